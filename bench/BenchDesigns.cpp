@@ -126,8 +126,9 @@ void Realistic(CPTrussDesign& d)
 void Realistic(CFTrussDesign& d)
 {
     KindSections(d, [&](int kind) {
-        return kind == TRUSS_BAR_BOTTOM ? d.m_pBottomSec.get() : kind == TRUSS_BAR_TOP ? d.m_pTopSec.get()
-                                                                                       : d.m_pWebSec.get();
+        return kind == TRUSS_BAR_BOTTOM ? d.m_pBottomSec.get()
+               : kind == TRUSS_BAR_TOP  ? d.m_pTopSec.get()
+                                        : d.m_pWebSec.get();
     });
 }
 
@@ -160,14 +161,10 @@ const std::vector<SDesignCase>& DesignCases()
 {
     // A design that lands joins here with its realistic form above.
     static const std::vector<SDesignCase> cases = {
-        Case<CRPurlineDesign>("RoofPurlin", false),
-        Case<CWPurlineDesign>("WallGirt", false),
-        Case<CWindColDesign>("WindColumn", false),
-        Case<CRBraceDesign>("RoofBracing", true),
-        Case<CCBraceDesign>("ColumnBracing", true),
-        Case<CPTrussDesign>("PurlinTruss", true),
-        Case<CFTrussDesign>("FloorTruss", true),
-        CompositeCase(),
+        Case<CRPurlineDesign>("RoofPurlin", false), Case<CWPurlineDesign>("WallGirt", false),
+        Case<CWindColDesign>("WindColumn", false),  Case<CRBraceDesign>("RoofBracing", true),
+        Case<CCBraceDesign>("ColumnBracing", true), Case<CPTrussDesign>("PurlinTruss", true),
+        Case<CFTrussDesign>("FloorTruss", true),    CompositeCase(),
     };
     return cases;
 }

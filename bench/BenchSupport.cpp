@@ -90,7 +90,7 @@ double PeakRssMiB()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;   // KiB on Linux
+    return static_cast<double>(u.ru_maxrss) / 1024.0; // KiB on Linux
 }
 
 double RssMiB()

@@ -35,12 +35,8 @@ std::vector<int64_t> FillDrawing(CGraph& g, int64_t count)
         const double y = static_cast<double>(made / 100) * 10.0;
         CGEle* e = nullptr;
         switch (made % 10) {
-        case 3:
-            e = m->Add(CText(CPt2D(x, y), "文字", 0.0));
-            break;
-        case 6:
-            e = m->Add(CDim(CPt2D(x, y), CPt2D(x + 5.0, y), CPt2D(x, y - 2.0), ""));
-            break;
+        case 3: e = m->Add(CText(CPt2D(x, y), "文字", 0.0)); break;
+        case 6: e = m->Add(CDim(CPt2D(x, y), CPt2D(x + 5.0, y), CPt2D(x, y - 2.0), "")); break;
         case 9: {
             auto* b = static_cast<CGBlock*>(m->AddT(CGBlock("B" + std::to_string(made))));
             m->SetCurBlock(b->GetName());
@@ -51,8 +47,7 @@ std::vector<int64_t> FillDrawing(CGraph& g, int64_t count)
             made += 2;
             break;
         }
-        default:
-            e = m->AddLine(CPt2D(x, y), CPt2D(x + 5.0, y + 5.0));
+        default: e = m->AddLine(CPt2D(x, y), CPt2D(x + 5.0, y + 5.0));
         }
         g.SetGEleID(e);
         ids.push_back(e->GetID());
@@ -122,11 +117,17 @@ void RegisterDrawingCases()
     // Sizes a step of ten apart: the growth shows a cost in proportion to
     // the elements or to their square.
     benchmark::RegisterBenchmark("Drawing/RemoveFirstMadeFirst", RemoveEveryElement, Order::FirstMadeFirst)
-        ->Arg(3200)->Arg(32000)->Unit(benchmark::kMillisecond);
+        ->Arg(3200)
+        ->Arg(32000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Drawing/RemoveLastMadeFirst", RemoveEveryElement, Order::LastMadeFirst)
-        ->Arg(3200)->Arg(32000)->Unit(benchmark::kMillisecond);
+        ->Arg(3200)
+        ->Arg(32000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Drawing/RemoveScattered", RemoveEveryElement, Order::Scattered)
-        ->Arg(3200)->Arg(32000)->Unit(benchmark::kMillisecond);
+        ->Arg(3200)
+        ->Arg(32000)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace bench

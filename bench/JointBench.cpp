@@ -83,7 +83,8 @@ void RegisterJointCases()
 {
     // The joints create their backups by key, as in the plug-in.
     RegisterLinkTypes();
-    benchmark::RegisterBenchmark("Joint/AutoDesign/BC.HH.SR.V", AutoDesignCase<CLink_BC_HH_SR_V, EndPlateForces>)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Joint/AutoDesign/BC.HH.SR.V", AutoDesignCase<CLink_BC_HH_SR_V, EndPlateForces>)
+        ->Unit(benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BC.HH.SR.V", CheckCase<CLink_BC_HH_SR_V>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BB.HH.SR.B", CheckCase<CLink_BB_HH_SR_B>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BB.HH.SR.W", CheckCase<CLink_BB_HH_SR_W>, benchmark::kMillisecond);

@@ -103,8 +103,8 @@ int Open(const char* path)
             }
         }
         std::printf("tool %d %lld %d %d %d %s\n", valid ? tool.GetType() : tool.TempType(),
-                    static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same,
-                    defaults ? 1 : 0, OneLine(name).c_str());
+                    static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same, defaults ? 1 : 0,
+                    OneLine(name).c_str());
     }
     // Messages shown while the tools were asked for count too.
     for (const CString& text : said.Texts())

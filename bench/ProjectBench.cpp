@@ -30,7 +30,10 @@ const int32_t kDesigns[] = {206, 208, 210, 211, 213, 221, 222, 239, 240};
 const int32_t kCraneBeam = 210;
 
 // One file a size, so that the cases of one size share it.
-std::string ProjectPath(int64_t tools) { return ScratchDir() + "/project" + std::to_string(tools) + ".qvt"; }
+std::string ProjectPath(int64_t tools)
+{
+    return ScratchDir() + "/project" + std::to_string(tools) + ".qvt";
+}
 
 // Points the program folder at the benchmark's for its lifetime.
 class CBenchFolder {
@@ -224,7 +227,9 @@ void RegisterProjectCases()
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Project/CraneBeamCheck", CraneInProjectCase)
-        ->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+        ->Arg(20)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace bench

@@ -22,7 +22,7 @@ namespace {
 
 // What the section tool shows of a section: these properties are read
 // after every change of a dimension.
-const int kShown[] = {SEC_CX, SEC_CY, SEC_A,   SEC_IX,  SEC_IY,  SEC_WX, SEC_WXMAX, SEC_WY,
+const int kShown[] = {SEC_CX,    SEC_CY,  SEC_A,   SEC_IX, SEC_IY, SEC_WX, SEC_WXMAX, SEC_WY,
                       SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IT, SEC_IW, SEC_SX, SEC_SY};
 
 struct SSectionCase {
@@ -140,8 +140,7 @@ void DatabaseCase(benchmark::State& state)
     // The module stays loaded while the program runs, as the section tools
     // keep it: loading it is not part of the case.
     static void* module = dlopen((GetSecDir() + "/ProfileTables.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto create =
-        module ? reinterpret_cast<IProfileTables::CreateRSFunc>(dlsym(module, "CreateRS")) : nullptr;
+    auto create = module ? reinterpret_cast<IProfileTables::CreateRSFunc>(dlsym(module, "CreateRS")) : nullptr;
     const std::string path = (GetSecDBDir() + "/China.db").str();
     long expected = 0;
     const std::string table = create ? LargestTable(path, create, expected) : std::string();

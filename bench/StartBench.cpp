@@ -89,7 +89,10 @@ struct SStart {
     std::string fault;
 };
 
-double Since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+double Since(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
 SStart StartOnce(const std::string& program, const std::string& home)
 {

@@ -68,9 +68,27 @@ CString GetAppPath(const char* relative)
     return CString(Join(ExeDir(), relative).c_str());
 }
 
-CString GetToolDir() { return GetAppPath("Tool"); }
-CString GetTemplateDir() { return GetAppPath("Template"); }
-CString GetEleDataDir() { return GetAppPath("Tool/ele/Data"); }
-CString GetSecDir() { return GetAppPath("Tool/Sec"); }
-CString GetSecDBDir() { return GetAppPath("Tool/Sec/DB"); }
-CString GetStructDataDir() { return GetAppPath("Tool/struct"); }
+CString GetToolDir()
+{
+    return GetAppPath("Tool");
+}
+CString GetTemplateDir()
+{
+    return GetAppPath("Template");
+}
+CString GetEleDataDir()
+{
+    return GetAppPath("Tool/ele/Data");
+}
+CString GetSecDir()
+{
+    return GetAppPath("Tool/Sec");
+}
+CString GetSecDBDir()
+{
+    return GetAppPath("Tool/Sec/DB");
+}
+CString GetStructDataDir()
+{
+    return GetAppPath("Tool/struct");
+}

@@ -6,8 +6,7 @@
 namespace {
 
 // One conversion descriptor per direction and thread, opened on first use.
-class Converter
-{
+class Converter {
 public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~Converter()

@@ -9,8 +9,7 @@
 
 #include "String.h"
 
-class CCodec
-{
+class CCodec {
 public:
     // UTF-8 (the CString bytes) to the stored GB18030 bytes.
     static std::string ToGB18030(const char* pch, size_t n);

@@ -134,13 +134,15 @@ bool CRecordset::ReadRows(const CFieldExchange& fx, const std::string& table)
             Cell& cell = row[i];
             if (b.kind == CFieldExchange::Kind::Text) {
                 const unsigned char* text = sqlite3_column_text(st.stmt, c);
-                cell.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(st.stmt, c)));
+                cell.text.assign(reinterpret_cast<const char*>(text),
+                                 static_cast<size_t>(sqlite3_column_bytes(st.stmt, c)));
                 continue;
             }
             const double v = sqlite3_column_double(st.stmt, c);
             bool fits = true;
             if (b.kind == CFieldExchange::Kind::Long) {
-                fits = std::isfinite(v) && v > static_cast<double>(INT32_MIN) - 1.0 && v < static_cast<double>(INT32_MAX) + 1.0;
+                fits = std::isfinite(v) && v > static_cast<double>(INT32_MIN) - 1.0 &&
+                       v < static_cast<double>(INT32_MAX) + 1.0;
                 cell.number = fits ? static_cast<double>(static_cast<int32_t>(v)) : 0.0;
             } else if (b.kind == CFieldExchange::Kind::Single) {
                 fits = !std::isfinite(v) || std::fabs(v) <= static_cast<double>(FLT_MAX);
@@ -149,8 +151,8 @@ bool CRecordset::ReadRows(const CFieldExchange& fx, const std::string& table)
                 cell.number = v;
             }
             if (!fits)
-                return Fail(CString::Formatted("%s的列%s中有超出范围的值%g（第%zu行）", Where().c_str(), b.column.c_str(), v,
-                                               m_rows.size() + 1));
+                return Fail(CString::Formatted("%s的列%s中有超出范围的值%g（第%zu行）", Where().c_str(),
+                                               b.column.c_str(), v, m_rows.size() + 1));
         }
         m_rows.push_back(std::move(row));
     }

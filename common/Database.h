@@ -56,7 +56,7 @@ private:
     friend class CRecordset;
     enum class Kind { Long, Single, Double, Text };
     struct Binding {
-        std::string column;   // as written in SQL, "[H]"
+        std::string column; // as written in SQL, "[H]"
         Kind kind;
         void* member;
     };
@@ -99,7 +99,7 @@ public:
 
 private:
     struct Cell {
-        double number = 0.0;   // long and single values already cut or narrowed
+        double number = 0.0; // long and single values already cut or narrowed
         std::string text;
     };
     bool Fail(const CString& text);

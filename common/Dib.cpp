@@ -30,15 +30,28 @@ void Put32(uint8_t* p, uint32_t v) {
 }
 
 // Header fields by offset in the information header.
-enum { H_SIZE = 0, H_WIDTH = 4, H_HEIGHT = 8, H_PLANES = 12, H_BITCOUNT = 14,
-       H_COMPRESSION = 16, H_SIZEIMAGE = 20, H_CLRUSED = 32, H_CLRIMPORTANT = 36 };
+enum {
+  H_SIZE = 0,
+  H_WIDTH = 4,
+  H_HEIGHT = 8,
+  H_PLANES = 12,
+  H_BITCOUNT = 14,
+  H_COMPRESSION = 16,
+  H_SIZEIMAGE = 20,
+  H_CLRUSED = 32,
+  H_CLRIMPORTANT = 36
+};
 
 int EntriesFor(int bitCount) {
   switch (bitCount) {
-  case 1: return 2;
-  case 4: return 16;
-  case 8: return 256;
-  default: return 0;
+  case 1:
+    return 2;
+  case 4:
+    return 16;
+  case 8:
+    return 256;
+  default:
+    return 0;
   }
 }
 
@@ -114,8 +127,7 @@ std::vector<uint8_t> EncodeRle(const uint8_t* bits, bool rle4, int32_t width, in
   std::vector<uint8_t> out;
   auto pixel = [&](int32_t y, int32_t x) -> uint8_t {
     const uint8_t* r = bits + static_cast<size_t>(static_cast<uint64_t>(y) * row);
-    return rle4 ? static_cast<uint8_t>((x % 2 == 0) ? (r[x / 2] >> 4) : (r[x / 2] & 0x0F))
-                : r[x];
+    return rle4 ? static_cast<uint8_t>((x % 2 == 0) ? (r[x / 2] >> 4) : (r[x / 2] & 0x0F)) : r[x];
   };
   for (int32_t y = 0; y < height; ++y) {
     int32_t x = 0;
@@ -207,9 +219,7 @@ int CDib::Fail(const char* message, const std::string& detail) {
 
 int CDib::GetBitCount() const { return m_pHeader ? Get16(m_pHeader + H_BITCOUNT) : 0; }
 
-uint32_t CDib::GetCompression() const {
-  return m_pHeader ? Get32(m_pHeader + H_COMPRESSION) : 0;
-}
+uint32_t CDib::GetCompression() const { return m_pHeader ? Get32(m_pHeader + H_COMPRESSION) : 0; }
 
 CDib::Size CDib::GetDimensions() const {
   Size s;
@@ -220,8 +230,7 @@ CDib::Size CDib::GetDimensions() const {
   return s;
 }
 
-bool CDib::Validate(const uint8_t* block, size_t blockSize, size_t bitsAvail,
-                    std::string& error) {
+bool CDib::Validate(const uint8_t* block, size_t blockSize, size_t bitsAvail, std::string& error) {
   if (blockSize < 40) {
     error = "header block shorter than 40 bytes";
     return false;
@@ -240,9 +249,8 @@ bool CDib::Validate(const uint8_t* block, size_t blockSize, size_t bitsAvail,
     error = "invalid image size";
     return false;
   }
-  if (Get16(block + H_PLANES) != 1 ||
-      (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
-       bitCount != 32)) {
+  if (Get16(block + H_PLANES) != 1 || (bitCount != 1 && bitCount != 4 && bitCount != 8 &&
+                                       bitCount != 16 && bitCount != 24 && bitCount != 32)) {
     error = "unsupported planes or bit count";
     return false;
   }
@@ -255,8 +263,8 @@ bool CDib::Validate(const uint8_t* block, size_t blockSize, size_t bitsAvail,
     error = "compressed image stored top-down";
     return false;
   }
-  int entries = clrUsed != 0 ? static_cast<int>(std::min<uint32_t>(clrUsed, 0x10000))
-                             : EntriesFor(bitCount);
+  int entries =
+      clrUsed != 0 ? static_cast<int>(std::min<uint32_t>(clrUsed, 0x10000)) : EntriesFor(bitCount);
   if (clrUsed > 256 || (bitCount <= 8 && clrUsed > (1u << bitCount))) {
     error = "colour table larger than the bit count allows";
     return false;
@@ -363,7 +371,7 @@ int CDib::AttachMemory(const void* block, size_t size) {
   uint32_t clrUsed = Get32(p + H_CLRUSED);
   int bitCount = Get16(p + H_BITCOUNT);
   size_t headerSize = 40 + 4 * static_cast<size_t>(clrUsed ? std::min<uint32_t>(clrUsed, 257)
-                                                            : EntriesFor(bitCount));
+                                                           : EntriesFor(bitCount));
   if (headerSize > size || !Validate(p, headerSize, size - headerSize, error))
     return Fail("AttachMemory error", error.empty() ? "colour table truncated" : error);
   m_Header.assign(p, p + GetSizeHeader());
@@ -536,7 +544,8 @@ bool CDib::ToRgba(std::vector<uint8_t>& rgba, std::string& error) const {
   rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
   const uint8_t* table = m_pHeader + 40;
   for (int32_t y = 0; y < h; ++y) {
-    const uint8_t* r = bits + static_cast<size_t>(row * static_cast<uint64_t>(topDown ? y : h - 1 - y));
+    const uint8_t* r =
+        bits + static_cast<size_t>(row * static_cast<uint64_t>(topDown ? y : h - 1 - y));
     uint8_t* o = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
     for (int32_t x = 0; x < w; ++x, o += 4) {
       uint8_t R = 0, G = 0, B = 0;

@@ -26,8 +26,7 @@ public:
     // Throws std::invalid_argument for a calculation kind outside 0..3, a
     // terrain category outside 0..3 (0..2 for the earlier code) or a tower
     // without a positive width ratio.
-    void InitWindRefer(float H, float B, float w0, float T1, int kind, int terrain, float H0,
-                       float widthRatio);
+    void InitWindRefer(float H, float B, float w0, float T1, int kind, int terrain, float H0, float widthRatio);
 
     // Linear interpolation and extrapolation through (x1, y1), (x2, y2); y1
     // when the two abscissae are closer than 0.00001.

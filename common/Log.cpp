@@ -68,10 +68,9 @@ bool CLogFile::Open(const CString& folder, const CString& name) {
     return false;
   }
   std::tm now = Now();
-  std::string head = COutputDevice::FormatC("********************** %ld **********************\n",
-                                            m_nRun) +
-                     COutputDevice::FormatC("%d年%d月%d日\n", now.tm_year + 1900,
-                                            now.tm_mon + 1, now.tm_mday);
+  std::string head =
+      COutputDevice::FormatC("********************** %ld **********************\n", m_nRun) +
+      COutputDevice::FormatC("%d年%d月%d日\n", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
   if (std::fwrite(head.data(), 1, head.size(), m_pFile) != head.size() ||
       std::fflush(m_pFile) != 0) {
     Close();
@@ -88,11 +87,10 @@ bool CLogFile::Log(const CString& first, const CString& second) {
   std::tm now = Now();
   std::string line =
       COutputDevice::Pad(COutputDevice::FormatC("%ld.%ld", m_nRun, m_nEntry), 7, true) +
-      COutputDevice::Pad(
-          COutputDevice::FormatC("%d:%d:%d", now.tm_hour, now.tm_min, now.tm_sec), 10, true) +
+      COutputDevice::Pad(COutputDevice::FormatC("%d:%d:%d", now.tm_hour, now.tm_min, now.tm_sec),
+                         10, true) +
       COutputDevice::Pad(first.str(), 14, true) + second.str() + "\n";
-  if (std::fwrite(line.data(), 1, line.size(), m_pFile) != line.size() ||
-      std::fflush(m_pFile) != 0)
+  if (std::fwrite(line.data(), 1, line.size(), m_pFile) != line.size() || std::fflush(m_pFile) != 0)
     return false;
   ++m_nEntry;
   m_strLastFirst = first;

@@ -11,19 +11,15 @@ int QdSafeAnswer(uint32_t type)
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:
-    case MB_RETRYCANCEL:
-        return IDCANCEL;
-    case MB_YESNO:
-        return IDNO;
-    default:
-        return IDOK;
+    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_YESNO: return IDNO;
+    default: return IDOK;
     }
 }
 
 namespace {
 
-class CStderrSink : public IMessageSink
-{
+class CStderrSink : public IMessageSink {
 public:
     int Show(const CString& text, const CString& caption, uint32_t type) override
     {
@@ -35,7 +31,7 @@ public:
 CStderrSink g_stderrSink;
 IMessageSink* g_sink = &g_stderrSink;
 
-}  // namespace
+} // namespace
 
 IMessageSink* SetMessageSink(IMessageSink* sink)
 {

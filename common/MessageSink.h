@@ -32,8 +32,7 @@ constexpr int IDNO = 7;
 // The caption every message of the program carries.
 extern const char* const QD_MESSAGE_CAPTION;
 
-class IMessageSink
-{
+class IMessageSink {
 public:
     virtual ~IMessageSink();
     // Shows the text with the buttons `type` asks for and returns the answer.
@@ -56,8 +55,7 @@ int QdMessageBox(const CString& text, uint32_t type = MB_OK, const CString& capt
 // answers from a queue of scripted answers, then the safe answer. Restores the
 // sink it replaced when it goes. The analysis driver uses one to carry the
 // engine's own text to its caller; tests use one to read what was said.
-class CMessageCollector : public IMessageSink
-{
+class CMessageCollector : public IMessageSink {
 public:
     CMessageCollector();
     explicit CMessageCollector(std::deque<int> answers);

@@ -163,8 +163,7 @@ CString CVersion::GetVersion() const
 
 bool CVersion::operator==(const CVersion& v) const
 {
-    return m_nMajor == v.m_nMajor && m_nMinor == v.m_nMinor && m_nRelease == v.m_nRelease &&
-           m_nBuild == v.m_nBuild;
+    return m_nMajor == v.m_nMajor && m_nMinor == v.m_nMinor && m_nRelease == v.m_nRelease && m_nBuild == v.m_nBuild;
 }
 
 bool CVersion::operator<(const CVersion& v) const

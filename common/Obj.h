@@ -12,8 +12,7 @@
 #include "Stream.h"
 #include "String.h"
 
-class CObj
-{
+class CObj {
 public:
     CObj() : m_nID(0) {}
     // Copies carry the identifier only; content is copied by CopyFrom.
@@ -25,9 +24,9 @@ public:
     }
     virtual ~CObj();
 
-    virtual CObj* Clone() const = 0;                 // a new copy, owned by the caller
+    virtual CObj* Clone() const = 0; // a new copy, owned by the caller
     virtual void CopyFrom(const CObj& other) = 0;
-    virtual CString GetType() const = 0;             // the type key, e.g. "GEle.GLine"
+    virtual CString GetType() const = 0; // the type key, e.g. "GEle.GLine"
     virtual CString GetDesc() const = 0;
     virtual void Save(CStream& ar) = 0;
     virtual void Load(CStream& ar) = 0;
@@ -65,8 +64,7 @@ public:
     // One level of that nesting, for a loader that makes and reads its
     // children itself (a drawing block attaches each child before reading
     // it): hold one while the children are read.
-    class CNestedLoad
-    {
+    class CNestedLoad {
     public:
         CNestedLoad();
         ~CNestedLoad();
@@ -82,8 +80,7 @@ protected:
 };
 
 // The process-wide map from type key to create function.
-class CObjCreator
-{
+class CObjCreator {
 public:
     typedef CObj* (*CreateFunc)();
 
@@ -121,8 +118,7 @@ private:
 // which takes away the keys of its tables that still name its own create
 // functions (a key another library registered since stays), so that the
 // factory never keeps a function of an unloaded library.
-class CObjRuntime
-{
+class CObjRuntime {
 public:
     struct SKey {
         const char* pszKey;
@@ -158,18 +154,20 @@ private:
 
 // The create function of a persistent class, declared in its body (the
 // declarations after it are public)...
-#define QD_DECLARE_OBJ(Class) \
-public:                       \
+#define QD_DECLARE_OBJ(Class)                                                                                          \
+public:                                                                                                                \
     static CObj* Class##Create();
 
 // ...and defined in its source. The class's key goes into its library's
 // table, never into a static record of the class.
-#define QD_IMPLEMENT_OBJ(Class) \
-    CObj* Class::Class##Create() { return new Class; }
+#define QD_IMPLEMENT_OBJ(Class)                                                                                        \
+    CObj* Class::Class##Create()                                                                                       \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }
 
 // Hands out increasing identifiers: the next is the last plus one.
-class CIDGen
-{
+class CIDGen {
 public:
     CIDGen() : m_nLast(0) {}
     int64_t NewID();
@@ -184,8 +182,7 @@ private:
 };
 
 // A four-part version: major, minor, release, build.
-class CVersion
-{
+class CVersion {
 public:
     CVersion() : m_nMajor(1), m_nMinor(0), m_nRelease(0), m_nBuild(0) {}
     CVersion(int32_t nMajor, int32_t nMinor, int32_t nRelease, int32_t nBuild)
@@ -194,7 +191,7 @@ public:
     }
 
     void Set(int32_t nMajor, int32_t nMinor, int32_t nRelease, int32_t nBuild);
-    CString GetVersion() const;   // "1.0.0.0"
+    CString GetVersion() const; // "1.0.0.0"
 
     int32_t GetMajor() const { return m_nMajor; }
     int32_t GetMinor() const { return m_nMinor; }

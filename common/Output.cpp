@@ -139,8 +139,8 @@ template <class T> COutput& COutput::PutNumber(T v) {
   if (!m_pDevice)
     return *this;
   // Padded figures of tables and columns stay as they are.
-  const bool bracket = v < 0 && EndsWithOperator(m_strLast) && !m_pDevice->InTable() &&
-                       m_pDevice->GetWidth() == 0;
+  const bool bracket =
+      v < 0 && EndsWithOperator(m_strLast) && !m_pDevice->InTable() && m_pDevice->GetWidth() == 0;
   if (bracket)
     *m_pDevice << CString("(");
   *m_pDevice << v;

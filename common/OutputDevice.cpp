@@ -142,9 +142,10 @@ bool COutputDevice::CheckWritable(const std::string& path, std::string& error) {
     error = "无法创建计算书文件：" + path + "（" + std::strerror(errno ? errno : ENOTDIR) + "）";
     return false;
   }
-  if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) {
-    error = "无法写入计算书文件：" + path + "（" + std::strerror(S_ISREG(st.st_mode) ? errno : EISDIR) +
-            "）";
+  if (::stat(path.c_str(), &st) == 0 &&
+      (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0)) {
+    error = "无法写入计算书文件：" + path + "（" +
+            std::strerror(S_ISREG(st.st_mode) ? errno : EISDIR) + "）";
     return false;
   }
   return true;

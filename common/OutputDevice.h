@@ -120,8 +120,7 @@ public:
   int GetTitleCount() const;
   int SetTitle(int index);
   CString TitleNumber();
-  void SetTextStyle(int index, bool bold, bool italic, float size, int alignment,
-                    int numbering);
+  void SetTextStyle(int index, bool bold, bool italic, float size, int alignment, int numbering);
 
   // Table protocol.
   void CreateTableHead(const CString& text, int width, uint32_t flag);

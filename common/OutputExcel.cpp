@@ -32,7 +32,8 @@ bool ParseNumber(const std::string& cellText, double& value, int& decimals) {
     return false;
   const std::string text = cellText.substr(first, cellText.find_last_not_of(' ') + 1 - first);
   const size_t lead = text[0] == '-' ? 1 : 0;
-  if (text[0] == '+' || (text.size() > lead + 1 && text[lead] == '0' && text[lead + 1] >= '0' && text[lead + 1] <= '9'))
+  if (text[0] == '+' || (text.size() > lead + 1 && text[lead] == '0' && text[lead + 1] >= '0' &&
+                         text[lead + 1] <= '9'))
     return false;
   size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
   size_t digits = 0, point = std::string::npos;
@@ -161,8 +162,8 @@ void COutputExcel::Append(const std::string& text, bool super) {
     return;
   const uint32_t flag = GetFlag();
   const int script = super || (flag & OUTFLAG_SUPERSCRIPT) ? SCRIPT_SUPER
-                     : (flag & OUTFLAG_SUBSCRIPT)         ? SCRIPT_SUB
-                                                          : SCRIPT_NORMAL;
+                     : (flag & OUTFLAG_SUBSCRIPT)          ? SCRIPT_SUB
+                                                           : SCRIPT_NORMAL;
   Cell& cell = Current();
   cell.text += text;
   if (!cell.runs.empty() && cell.runs.back().script == script)
@@ -311,7 +312,9 @@ bool COutputExcel::Close() {
       lxw_format*& nf = numberFormats[{alignment, decimals}];
       if (!nf) {
         nf = workbook_add_format(wb);
-        format_set_num_format(nf, decimals > 0 ? ("0." + std::string(static_cast<size_t>(decimals), '0')).c_str() : "0");
+        format_set_num_format(
+            nf,
+            decimals > 0 ? ("0." + std::string(static_cast<size_t>(decimals), '0')).c_str() : "0");
         if (alignment >= 0)
           format_set_align(nf, aligns[alignment]);
       }

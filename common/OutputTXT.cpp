@@ -14,8 +14,8 @@ bool COutputTXT::Open() {
   m_pFile = std::fopen(OutStd(m_strPath).c_str(), "ab");
   if (!m_pFile) {
     m_bFailed = true;
-    SetError(OutCs("无法创建或打开计算书文件：" + OutStd(m_strPath) + "（" +
-                   std::strerror(errno) + "）"));
+    SetError(OutCs("无法创建或打开计算书文件：" + OutStd(m_strPath) + "（" + std::strerror(errno) +
+                   "）"));
     return false;
   }
   return true;
@@ -28,8 +28,8 @@ void COutputTXT::Write(const std::string& text) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), m_pFile) != bytes.size() ||
       std::fflush(m_pFile) != 0) {
     if (!m_bFailed)
-      SetError(OutCs("写入计算书文件失败：" + OutStd(m_strPath) + "（" +
-                     std::strerror(errno) + "）"));
+      SetError(
+          OutCs("写入计算书文件失败：" + OutStd(m_strPath) + "（" + std::strerror(errno) + "）"));
     m_bFailed = true;
   }
 }

@@ -18,10 +18,18 @@ std::string Xml(const std::string& text) {
   std::string out;
   for (char c : OutXmlText(text)) {
     switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
     case '\n':
     case '\r':
       // Line ends made paragraphs already; none stays inside a run.
@@ -50,14 +58,16 @@ std::string PictureXml(const COutputWord::Picture& pic, int docPrId) {
     cx = kTextWidthEmu;
   }
   return COutputDevice::FormatC(
-      "<w:r><w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+      "<w:r><w:drawing><wp:inline "
+      "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
       "distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%lld\" cy=\"%lld\"/>"
       "<wp:docPr id=\"%d\" name=\"Picture %d\"/>"
       "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
       "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
       "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
       "<pic:nvPicPr><pic:cNvPr id=\"%d\" name=\"%s\"/><pic:cNvPicPr/></pic:nvPicPr>"
-      "<pic:blipFill><a:blip xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+      "<pic:blipFill><a:blip "
+      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
       "r:embed=\"%s\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
       "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%lld\" cy=\"%lld\"/></a:xfrm>"
       "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
@@ -97,18 +107,20 @@ std::string RunXml(const COutputWord::Run& r, const std::vector<COutputWord::Pic
 
 std::string ParagraphXml(const COutputWord::Paragraph& p,
                          const std::vector<COutputWord::Picture>& pictures = {}) {
-  std::string out = std::string("<w:p><w:pPr><w:jc w:val=\"") + JcValue(p.alignment) +
-                    "\"/></w:pPr>";
+  std::string out =
+      std::string("<w:p><w:pPr><w:jc w:val=\"") + JcValue(p.alignment) + "\"/></w:pPr>";
   for (const COutputWord::Run& r : p.runs)
     out += RunXml(r, pictures);
   return out + "</w:p>";
 }
 
-std::string TableXml(const COutputWord::Table& t, const std::vector<COutputWord::Picture>& pictures) {
+std::string TableXml(const COutputWord::Table& t,
+                     const std::vector<COutputWord::Picture>& pictures) {
   int colWidth = kTextWidth / (t.columns > 0 ? t.columns : 1);
   std::string out = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>";
   for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
-    out += std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
+    out +=
+        std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
   out += "</w:tblBorders></w:tblPr><w:tblGrid>";
   for (int c = 0; c < t.columns; ++c)
     out += COutputDevice::FormatC("<w:gridCol w:w=\"%d\"/>", colWidth);
@@ -130,28 +142,40 @@ std::string TableXml(const COutputWord::Table& t, const std::vector<COutputWord:
 const char* const kContentTypes =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"rels\" "
+    "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
     "<Default Extension=\"png\" ContentType=\"image/png\"/>"
-    "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-    "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
-    "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
+    "<Override PartName=\"/word/document.xml\" "
+    "ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+    "<Override PartName=\"/docProps/app.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
     "</Types>";
 
 const char* const kRootRels =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
-    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" Target=\"docProps/app.xml\"/>"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"word/document.xml\"/>"
+    "<Relationship Id=\"rId2\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+    "extended-properties\" Target=\"docProps/app.xml\"/>"
     "</Relationships>";
 
-const char* const kImageRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+const char* const kImageRelType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 
 std::string DocumentRels(const std::vector<COutputWord::Picture>& pictures) {
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-      "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>";
+      "<Relationship Id=\"rId1\" "
+      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+      "Target=\"styles.xml\"/>";
   for (const COutputWord::Picture& pic : pictures)
     out += "<Relationship Id=\"" + pic.relId + "\" Type=\"" + kImageRelType + "\" Target=\"media/" +
            pic.name + "\"/>";
@@ -162,16 +186,20 @@ const char* const kStyles =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
     "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
     "<w:docDefaults><w:rPrDefault><w:rPr>"
-    "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:eastAsia=\"SimSun\" w:cs=\"Times New Roman\"/>"
+    "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:eastAsia=\"SimSun\" "
+    "w:cs=\"Times New Roman\"/>"
     "<w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
     "</w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>"
-    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
+    "w:val=\"Normal\"/></w:style>"
     "</w:styles>";
 
 std::string AppXml() {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                     "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
-                     "<Application>") +
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+             "<Properties "
+             "xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
+             "<Application>") +
          kGenerator + "</Application></Properties>";
 }
 
@@ -216,7 +244,8 @@ bool COutputWord::Open() {
     // The pictures of the document go on with it.
     std::string rels;
     CZipPackage::ReadEntry(path, "word/_rels/document.xml.rels", rels);
-    static const std::regex rel("<Relationship Id=\"(rIdPic[0-9]+)\" Type=\"[^\"]*\" Target=\"media/([^\"/]+)\"/>");
+    static const std::regex rel(
+        "<Relationship Id=\"(rIdPic[0-9]+)\" Type=\"[^\"]*\" Target=\"media/([^\"/]+)\"/>");
     for (std::sregex_iterator it(rels.begin(), rels.end(), rel), end; it != end; ++it) {
       Picture pic;
       pic.relId = (*it)[1];
@@ -244,7 +273,9 @@ bool COutputWord::Open() {
 
 COutputWord::Paragraph& COutputWord::Caret() {
   if (InWordTable())
-    return m_Blocks.back().table.rows[static_cast<size_t>(m_nRow)][static_cast<size_t>(m_nCol)].back();
+    return m_Blocks.back()
+        .table.rows[static_cast<size_t>(m_nRow)][static_cast<size_t>(m_nCol)]
+        .back();
   if (m_Blocks.empty() || m_Blocks.back().table.columns > 0) {
     Block b;
     b.paragraph.alignment = m_nAlignment;
@@ -257,7 +288,8 @@ void COutputWord::NewParagraph() {
   Paragraph next;
   next.alignment = m_nAlignment;
   if (InWordTable()) {
-    m_Blocks.back().table.rows[static_cast<size_t>(m_nRow)][static_cast<size_t>(m_nCol)].push_back(next);
+    m_Blocks.back().table.rows[static_cast<size_t>(m_nRow)][static_cast<size_t>(m_nCol)].push_back(
+        next);
   } else {
     Block b;
     b.paragraph = next;
@@ -284,9 +316,9 @@ void COutputWord::TypeText(const std::string& text) {
       Paragraph& p = Caret();
       Run r = font;
       r.text = text.substr(start, i - start);
-      if (!p.runs.empty() && p.runs.back().picture < 0 && p.runs.back().bold == r.bold && p.runs.back().italic == r.italic &&
-          p.runs.back().subscript == r.subscript && p.runs.back().superscript == r.superscript &&
-          p.runs.back().size == r.size)
+      if (!p.runs.empty() && p.runs.back().picture < 0 && p.runs.back().bold == r.bold &&
+          p.runs.back().italic == r.italic && p.runs.back().subscript == r.subscript &&
+          p.runs.back().superscript == r.superscript && p.runs.back().size == r.size)
         p.runs.back().text += r.text;
       else
         p.runs.push_back(r);
@@ -473,7 +505,8 @@ void COutputWord::InsertPic(const CDib& dib) {
 std::string COutputWord::DocumentXml() const {
   std::string out = kDocumentHead + m_strPrefix;
   for (const Block& b : m_Blocks)
-    out += b.table.columns > 0 ? TableXml(b.table, m_Pictures) : ParagraphXml(b.paragraph, m_Pictures);
+    out +=
+        b.table.columns > 0 ? TableXml(b.table, m_Pictures) : ParagraphXml(b.paragraph, m_Pictures);
   // A table must be followed by a paragraph.
   if (!m_Blocks.empty() && m_Blocks.back().table.columns > 0)
     out += ParagraphXml(Paragraph());

@@ -19,9 +19,9 @@ public:
   };
   // A picture of the book, stored in the package as media/<name>.
   struct Picture {
-    std::string name;   // file name under word/media
-    std::string relId;  // relationship id from the document
-    std::string png;    // PNG data
+    std::string name;          // file name under word/media
+    std::string relId;         // relationship id from the document
+    std::string png;           // PNG data
     int width = 0, height = 0; // pixels, shown at 96 per inch
   };
   struct Paragraph {

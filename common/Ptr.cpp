@@ -111,7 +111,7 @@ void CPtrBase::Reset()
 {
     Release();
     if (CPtrlistBase* list = m_pList)
-        list->RemoveEmpty();   // may destroy this holder: touch nothing after
+        list->RemoveEmpty(); // may destroy this holder: touch nothing after
 }
 
 void CPtrBase::ResetOthers()

@@ -26,8 +26,7 @@
 class CPtrBase;
 
 // The list side of a CPtrlist as its elements see it.
-class CPtrlistBase
-{
+class CPtrlistBase {
 public:
     // Removes every element whose holder is empty.
     virtual void RemoveEmpty() = 0;
@@ -36,12 +35,10 @@ protected:
     virtual ~CPtrlistBase() = default;
 };
 
-class CPtrBase
-{
+class CPtrBase {
 public:
     // The record shared by all holders of one object.
-    struct CShare
-    {
+    struct CShare {
         int32_t m_nCount = 0;
         // In the order they joined. A holder that leaves clears its own slot
         // (it knows where it stands), so leaving costs the same however many
@@ -101,13 +98,13 @@ protected:
     CShare* m_pShare = nullptr;
     void* m_pObj = nullptr;
     CPtrlistBase* m_pList = nullptr;
-    size_t m_nSlot = 0;   // where this holder stands in its record's m_Holders
+    size_t m_nSlot = 0; // where this holder stands in its record's m_Holders
 };
 
 template <class T>
-class CPtr : public CPtrBase
-{
-    template <class U> friend class CPtr;
+class CPtr : public CPtrBase {
+    template <class U>
+    friend class CPtr;
 
 public:
     typedef T element_type;
@@ -167,9 +164,15 @@ public:
     }
 
     template <class U>
-    bool operator==(const CPtr<U>& other) const { return CPtrBase::operator==(other); }
+    bool operator==(const CPtr<U>& other) const
+    {
+        return CPtrBase::operator==(other);
+    }
     template <class U>
-    bool operator!=(const CPtr<U>& other) const { return !CPtrBase::operator==(other); }
+    bool operator!=(const CPtr<U>& other) const
+    {
+        return !CPtrBase::operator==(other);
+    }
     bool operator==(std::nullptr_t) const { return m_pObj == nullptr; }
     bool operator!=(std::nullptr_t) const { return m_pObj != nullptr; }
 
@@ -195,9 +198,9 @@ void swap(CPtr<T>& a, CPtr<T>& b)
 // A counted pointer: the object and a separately allocated count; the last
 // holder destroys the object through its virtual destructor.
 template <class T>
-class CSPtr
-{
-    template <class U> friend class CSPtr;
+class CSPtr {
+    template <class U>
+    friend class CSPtr;
 
 public:
     typedef T element_type;
@@ -261,8 +264,7 @@ private:
 // insertion order, the plain accessors, erasing, and the lookup by identifier
 // through the index that OnChange marks stale.
 template <class E>
-class CIDListBase
-{
+class CIDListBase {
 protected:
     typedef std::list<E> List;
 
@@ -342,9 +344,15 @@ protected:
 
 private:
     template <class U>
-    static U* ObjectOf(U* p) { return p; }
+    static U* ObjectOf(U* p)
+    {
+        return p;
+    }
     template <class U>
-    static U* ObjectOf(const CPtr<U>& p) { return p.get(); }
+    static U* ObjectOf(const CPtr<U>& p)
+    {
+        return p.get();
+    }
 
     void BuildIndex()
     {
@@ -364,8 +372,7 @@ private:
 
 // A list of raw pointers in insertion order; it never deletes its entries.
 template <class T>
-class CPList : public CIDListBase<T*>
-{
+class CPList : public CIDListBase<T*> {
     typedef CIDListBase<T*> Base;
     using Base::m_List;
 
@@ -373,8 +380,8 @@ protected:
     using Base::OnChange;
 
 public:
-    using typename Base::iterator;
     using typename Base::const_iterator;
+    using typename Base::iterator;
     using typename Base::size_type;
 
     static const size_type kMaxSize = 1073741823u;
@@ -393,8 +400,18 @@ public:
 
     size_type max_size() const { return kMaxSize; }
 
-    void push_back(T* p) { Grow(1); m_List.push_back(p); OnChange(); }
-    void push_front(T* p) { Grow(1); m_List.push_front(p); OnChange(); }
+    void push_back(T* p)
+    {
+        Grow(1);
+        m_List.push_back(p);
+        OnChange();
+    }
+    void push_front(T* p)
+    {
+        Grow(1);
+        m_List.push_front(p);
+        OnChange();
+    }
     iterator insert(const_iterator pos, T* p)
     {
         Grow(1);
@@ -410,13 +427,33 @@ public:
         OnChange();
         return it;
     }
-    void pop_front() { m_List.pop_front(); OnChange(); }
-    void pop_back() { m_List.pop_back(); OnChange(); }
+    void pop_front()
+    {
+        m_List.pop_front();
+        OnChange();
+    }
+    void pop_back()
+    {
+        m_List.pop_back();
+        OnChange();
+    }
     // Removes every entry equal to p.
-    void remove(T* p) { m_List.remove(p); OnChange(); }
-    void clear() { m_List.clear(); OnChange(); }
+    void remove(T* p)
+    {
+        m_List.remove(p);
+        OnChange();
+    }
+    void clear()
+    {
+        m_List.clear();
+        OnChange();
+    }
     template <class Compare>
-    void sort(Compare comp) { m_List.sort(comp); OnChange(); }
+    void sort(Compare comp)
+    {
+        m_List.sort(comp);
+        OnChange();
+    }
 
     // The first entry with the identifier, or null.
     T* GetByID(int64_t nID) const
@@ -439,8 +476,7 @@ private:
 
 // A list of CPtr<T> in insertion order; its elements know the list.
 template <class T>
-class CPtrlist : public CIDListBase<CPtr<T>>, public CPtrlistBase
-{
+class CPtrlist : public CIDListBase<CPtr<T>>, public CPtrlistBase {
     typedef CIDListBase<CPtr<T>> Base;
     using Base::m_List;
 
@@ -448,10 +484,10 @@ protected:
     using Base::OnChange;
 
 public:
-    using typename Base::iterator;
-    using typename Base::const_iterator;
-    using typename Base::size_type;
     using Base::erase;
+    using typename Base::const_iterator;
+    using typename Base::iterator;
+    using typename Base::size_type;
 
     static const size_type kMaxSize = 268435455u;
 
@@ -502,7 +538,11 @@ public:
 
     // Stable sort of the elements; they stay in this list.
     template <class Compare>
-    void sort(Compare comp) { m_List.sort(comp); OnChange(); }
+    void sort(Compare comp)
+    {
+        m_List.sort(comp);
+        OnChange();
+    }
 
     // The position of the first element whose object has the identifier,
     // or end().

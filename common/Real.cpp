@@ -14,12 +14,24 @@ namespace {
 
 // Tolerant relations of a (left) and b (right) with the precision p:
 // ordered only when further apart than p, equal only when closer than p.
-bool Less(double a, double b) { return a < b && std::fabs(a - b) > CReal::m_dPrecition; }
-bool Greater(double a, double b) { return a > b && std::fabs(a - b) > CReal::m_dPrecition; }
+bool Less(double a, double b)
+{
+    return a < b && std::fabs(a - b) > CReal::m_dPrecition;
+}
+bool Greater(double a, double b)
+{
+    return a > b && std::fabs(a - b) > CReal::m_dPrecition;
+}
 // Not greater (not less) within the precision. No number (NaN) stands in no
 // order with anything, so these are false for it, as "<" and ">" are.
-bool NotGreater(double a, double b) { return !std::isnan(a) && !std::isnan(b) && !Greater(a, b); }
-bool NotLess(double a, double b) { return !std::isnan(a) && !std::isnan(b) && !Less(a, b); }
+bool NotGreater(double a, double b)
+{
+    return !std::isnan(a) && !std::isnan(b) && !Greater(a, b);
+}
+bool NotLess(double a, double b)
+{
+    return !std::isnan(a) && !std::isnan(b) && !Less(a, b);
+}
 
 locale_t CLocale()
 {
@@ -35,26 +47,80 @@ void CReal::operator/=(const CReal& r)
         m_dValue /= r.m_dValue;
 }
 
-bool CReal::operator==(const CReal& r) const { return std::fabs(m_dValue - r.m_dValue) < m_dPrecition; }
-bool CReal::operator!=(const CReal& r) const { return !(*this == r); }
-bool CReal::operator<(const CReal& r) const { return Less(m_dValue, r.m_dValue); }
-bool CReal::operator<(double d) const { return Less(m_dValue, d); }
-bool CReal::operator>(const CReal& r) const { return Greater(m_dValue, r.m_dValue); }
-bool CReal::operator>(double d) const { return Greater(m_dValue, d); }
-bool CReal::operator<=(const CReal& r) const { return NotGreater(m_dValue, r.m_dValue); }
-bool CReal::operator<=(double d) const { return NotGreater(m_dValue, d); }
-bool CReal::operator>=(const CReal& r) const { return NotLess(m_dValue, r.m_dValue); }
-bool CReal::operator>=(double d) const { return NotLess(m_dValue, d); }
+bool CReal::operator==(const CReal& r) const
+{
+    return std::fabs(m_dValue - r.m_dValue) < m_dPrecition;
+}
+bool CReal::operator!=(const CReal& r) const
+{
+    return !(*this == r);
+}
+bool CReal::operator<(const CReal& r) const
+{
+    return Less(m_dValue, r.m_dValue);
+}
+bool CReal::operator<(double d) const
+{
+    return Less(m_dValue, d);
+}
+bool CReal::operator>(const CReal& r) const
+{
+    return Greater(m_dValue, r.m_dValue);
+}
+bool CReal::operator>(double d) const
+{
+    return Greater(m_dValue, d);
+}
+bool CReal::operator<=(const CReal& r) const
+{
+    return NotGreater(m_dValue, r.m_dValue);
+}
+bool CReal::operator<=(double d) const
+{
+    return NotGreater(m_dValue, d);
+}
+bool CReal::operator>=(const CReal& r) const
+{
+    return NotLess(m_dValue, r.m_dValue);
+}
+bool CReal::operator>=(double d) const
+{
+    return NotLess(m_dValue, d);
+}
 
-bool operator<(double a, const CReal& b) { return Less(a, b.m_dValue); }
-bool operator>(double a, const CReal& b) { return Greater(a, b.m_dValue); }
-bool operator<=(double a, const CReal& b) { return NotGreater(a, b.m_dValue); }
-bool operator>=(double a, const CReal& b) { return NotLess(a, b.m_dValue); }
+bool operator<(double a, const CReal& b)
+{
+    return Less(a, b.m_dValue);
+}
+bool operator>(double a, const CReal& b)
+{
+    return Greater(a, b.m_dValue);
+}
+bool operator<=(double a, const CReal& b)
+{
+    return NotGreater(a, b.m_dValue);
+}
+bool operator>=(double a, const CReal& b)
+{
+    return NotLess(a, b.m_dValue);
+}
 
-CReal operator+(const CReal& a, const CReal& b) { return CReal(a.m_dValue + b.m_dValue); }
-CReal operator*(const CReal& a, const CReal& b) { return CReal(a.m_dValue * b.m_dValue); }
-CReal operator/(const CReal& a, const CReal& b) { return CReal(a.m_dValue / b.m_dValue); }
-CReal operator-(double a, const CReal& b) { return CReal(a - b.m_dValue); }
+CReal operator+(const CReal& a, const CReal& b)
+{
+    return CReal(a.m_dValue + b.m_dValue);
+}
+CReal operator*(const CReal& a, const CReal& b)
+{
+    return CReal(a.m_dValue * b.m_dValue);
+}
+CReal operator/(const CReal& a, const CReal& b)
+{
+    return CReal(a.m_dValue / b.m_dValue);
+}
+CReal operator-(double a, const CReal& b)
+{
+    return CReal(a - b.m_dValue);
+}
 
 CReal& CReal::Retain(int n)
 {

@@ -8,14 +8,17 @@
 
 class CStream;
 
-class CReal
-{
+class CReal {
 public:
     CReal() : m_dValue(0.0) {}
     CReal(double d) : m_dValue(d) {}
     CReal(const CReal&) = default;
     CReal& operator=(const CReal&) = default;
-    CReal& operator=(double d) { m_dValue = d; return *this; }
+    CReal& operator=(double d)
+    {
+        m_dValue = d;
+        return *this;
+    }
 
     double toD() const { return m_dValue; }
 

@@ -87,8 +87,8 @@ void RemoveLeftTempFiles(const std::string& folder)
             continue;
         const std::string pid = mark.substr(0, dash);
         const std::string start = mark.substr(dash + 1, dot - dash - 1);
-        if (pid.find_first_not_of("0123456789") != std::string::npos || start.empty()
-            || start.find_first_not_of("0123456789") != std::string::npos)
+        if (pid.find_first_not_of("0123456789") != std::string::npos || start.empty() ||
+            start.find_first_not_of("0123456789") != std::string::npos)
             continue;
         // A process that still runs (or a new one under the same id that
         // started at that moment) may still be writing it.
@@ -131,7 +131,7 @@ CReplaceFile::CReplaceFile(const std::string& target, const std::string& modeOf)
     IgnoreFileSizeSignal();
     struct stat st;
     if (lstat(m_target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        m_err = ELOOP;   // a loop of links: no file to write
+        m_err = ELOOP; // a loop of links: no file to write
         return;
     }
     const std::filesystem::path t(m_target);

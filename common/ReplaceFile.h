@@ -37,8 +37,7 @@ std::string SaveTargetOf(const std::string& path);
 // SIGXFSZ and leave the temporary file behind; every CReplaceFile has the
 // process ignore that signal (unless the program handles it itself), so such a
 // write fails with EFBIG and is reported like any other failed write.
-class CReplaceFile
-{
+class CReplaceFile {
 public:
     // modeOf: the file whose mode the result takes; the target when empty.
     explicit CReplaceFile(const std::string& target, const std::string& modeOf = std::string());

@@ -54,8 +54,8 @@ void CResultInfo::OutputResult(COutput* out, const CString& relation) const {
   if (!out)
     return;
   if (Holds(m_dValue, m_dLimit, relation)) {
-    *out << m_dValue << relation << m_dLimit << fontcolor(kBlue) << "，合格！"
-         << fontcolor(kBlack) << endl;
+    *out << m_dValue << relation << m_dLimit << fontcolor(kBlue) << "，合格！" << fontcolor(kBlack)
+         << endl;
   } else {
     *out << m_dValue << Opposite(relation) << m_dLimit << fontcolor(kRed) << "，不合格！"
          << fontcolor(kBlack) << endl;

@@ -29,11 +29,11 @@ public:
   // The relation that holds when the given one fails; empty for an unknown one.
   static CString Opposite(const CString& relation);
 
-  CString m_strItem;      // the quantity under check
-  CString m_strResult;    // verdict text such as "满足"
-  CString m_strLimit;     // the limit as text
-  CString m_strValue;     // the value as text
-  CString m_strLoadCase;  // the load case or combination
+  CString m_strItem;     // the quantity under check
+  CString m_strResult;   // verdict text such as "满足"
+  CString m_strLimit;    // the limit as text
+  CString m_strValue;    // the value as text
+  CString m_strLoadCase; // the load case or combination
   bool m_bPassed = true;
   int m_nKey1 = 0;
   int m_nKey2 = 0;

@@ -28,9 +28,8 @@ struct CCharFormat {
   CString face = "Times New Roman";
 
   bool operator==(const CCharFormat& o) const {
-    return bold == o.bold && italic == o.italic && autoColor == o.autoColor &&
-           height == o.height && offset == o.offset && (autoColor || color == o.color) &&
-           face == o.face;
+    return bold == o.bold && italic == o.italic && autoColor == o.autoColor && height == o.height &&
+           offset == o.offset && (autoColor || color == o.color) && face == o.face;
   }
   bool operator!=(const CCharFormat& o) const { return !(*this == o); }
 };

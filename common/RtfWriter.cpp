@@ -139,9 +139,9 @@ private:
   }
 
   std::string Picture(const CRichPicture& pic) {
-    std::string out = COutputDevice::FormatC(
-        "{\\pict\\pngblip\\picw%d\\pich%d\\picwgoal%d\\pichgoal%d\n", pic.width, pic.height,
-        pic.width * 15, pic.height * 15);
+    std::string out =
+        COutputDevice::FormatC("{\\pict\\pngblip\\picw%d\\pich%d\\picwgoal%d\\pichgoal%d\n",
+                               pic.width, pic.height, pic.width * 15, pic.height * 15);
     static const char* hex = "0123456789abcdef";
     for (size_t k = 0; k < pic.png.size(); ++k) {
       out += hex[pic.png[k] >> 4];

@@ -12,16 +12,11 @@ bool CRuleTable::Refuses(const SInputRule& rule, double value)
     const double d = value - rule.bound;
     const bool apart = std::fabs(d) > tol;
     switch (rule.refuse) {
-    case ERefuse::Below:
-        return d < 0 && apart;
-    case ERefuse::AtMost:
-        return !(d > 0 && apart);
-    case ERefuse::Above:
-        return d > 0 && apart;
-    case ERefuse::AtLeast:
-        return !(d < 0 && apart);
-    case ERefuse::Equal:
-        return std::fabs(d) < tol;
+    case ERefuse::Below: return d < 0 && apart;
+    case ERefuse::AtMost: return !(d > 0 && apart);
+    case ERefuse::Above: return d > 0 && apart;
+    case ERefuse::AtLeast: return !(d < 0 && apart);
+    case ERefuse::Equal: return std::fabs(d) < tol;
     }
     return false;
 }

@@ -59,9 +59,8 @@ const size_t kMaxElements = 1u << 20;
 // ---------------------------------------------------------------------------
 // The in-memory tree of a compound file.
 
-struct Node
-{
-    std::string name;   // UTF-8
+struct Node {
+    std::string name; // UTF-8
     bool storage = false;
     std::vector<uint8_t> data;
     // In the order of the file; changed only through AddChild, PutChild,
@@ -270,8 +269,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     return ok;
 }
 
-struct ReadLimits
-{
+struct ReadLimits {
     uint64_t fileSize;
     size_t elements;
     size_t unnamed = 0;
@@ -327,7 +325,8 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
             if (child)
                 g_object_unref(child);
             if (ReadDamage().empty())
-                ReadDamage() = Formatted("目录已损坏：存储 %s 的第%d个元素未能读出", path.empty() ? "(根)" : path.c_str(), i + 1);
+                ReadDamage() =
+                    Formatted("目录已损坏：存储 %s 的第%d个元素未能读出", path.empty() ? "(根)" : path.c_str(), i + 1);
             return false;
         }
         auto c = std::make_shared<Node>();
@@ -374,7 +373,7 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
         if (FindChild(node, c->name) != node.children.end()) {
             NameReadTwice() = c->name;
             ReadDamage() = "目录已损坏：存储中有两个名为 " + where + " 的元素";
-            return false;   // two elements of one name: a corrupt directory
+            return false; // two elements of one name: a corrupt directory
         }
         AddChild(node, std::move(c));
     }
@@ -423,7 +422,8 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     const uint32_t kNone = 0xFFFFFFFFu;
     auto u16 = [&b](size_t at) { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); };
     auto u32 = [&b](size_t at) {
-        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) | (static_cast<uint32_t>(b[at + 3]) << 24);
+        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) |
+               (static_cast<uint32_t>(b[at + 3]) << 24);
     };
     auto put32 = [&b](size_t at, uint32_t v) {
         for (int k = 0; k < 4; ++k)
@@ -579,9 +579,9 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
                 if (type != 1 && type != 2)
                     type = child != kNone ? 1 : 2;
                 else if (type == 1 && child == kNone && size != 0)
-                    type = 2;   // bytes and no children: a stream
+                    type = 2; // bytes and no children: a stream
                 else if (type == 2 && child != kNone && size == 0)
-                    type = 1;   // children and no bytes: a storage
+                    type = 1; // children and no bytes: a storage
             }
             if (type == 1)
                 todo.push_back({child, s.entry, at + 76});
@@ -671,7 +671,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             const bool toSecond = secondBefore && (!firstBefore || second > first);
             put32(toSecond ? reachedBy[c.entry] : c.link, kNone);
             if (toSecond)
-                break;   // the walk that reached it first is gone: walk again
+                break; // the walk that reached it first is gone: walk again
         }
         mend();
     }
@@ -722,8 +722,8 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     // as if whole. Only the sectors a chain reads count: a chain that runs
     // on past its bytes into another one reads nothing there.
     struct SClaim {
-        const char* chain;   // the file's own chains
-        uint32_t entry;      // a stream's entry; 0 for the file's own chains
+        const char* chain; // the file's own chains
+        uint32_t entry;    // a stream's entry; 0 for the file's own chains
     };
     auto chainName = [&](const SClaim& c) {
         return c.entry == 0 ? std::string(c.chain) : "数据流 " + pathOf(c.entry) + " 的扇区链";
@@ -768,10 +768,10 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     std::vector<uint32_t> fatOwn;
     for (uint32_t s : fatSectors)
         fatOwn.push_back(s);
-    if (!claim(holder, fatOwn, fatOwn.size(), {"扇区分配表", 0}, "扇区")
-        || !claim(holder, dir, dir.size(), {"目录的扇区链", 0}, "扇区")
-        || !claim(holder, miniFat, miniFat.size(), {"小扇区分配表的扇区链", 0}, "扇区")
-        || !claim(holder, ministream, sectorsFor(rootSize, sector), {"小数据流所在的扇区链", 0}, "扇区"))
+    if (!claim(holder, fatOwn, fatOwn.size(), {"扇区分配表", 0}, "扇区") ||
+        !claim(holder, dir, dir.size(), {"目录的扇区链", 0}, "扇区") ||
+        !claim(holder, miniFat, miniFat.size(), {"小扇区分配表的扇区链", 0}, "扇区") ||
+        !claim(holder, ministream, sectorsFor(rootSize, sector), {"小数据流所在的扇区链", 0}, "扇区"))
         return false;
     for (uint32_t e = 1; e < entries; ++e) {
         const size_t at = entryAt(e);
@@ -780,8 +780,8 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             continue;
         loop = SLoop();
         const bool small = size < cutoff;
-        const std::vector<uint32_t> chain = small ? follow(u32(at + 116), miniSectors, nextMini, loop)
-                                                  : follow(u32(at + 116), sectors, next, loop);
+        const std::vector<uint32_t> chain =
+            small ? follow(u32(at + 116), miniSectors, nextMini, loop) : follow(u32(at + 116), sectors, next, loop);
         if (loop.found) {
             if (chain.size() < sectorsFor(size, small ? kMini : sector)) {
                 damage = loopText(("数据流 " + pathOf(e) + " 的扇区链").c_str(), loop, small ? "小扇区" : "扇区");
@@ -816,8 +816,7 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
         return nullptr;
     // Some of libgsf's complaints come without a log domain; they are
     // dropped while this file is read.
-    struct QuietDefaultDomain
-    {
+    struct QuietDefaultDomain {
         guint id = g_log_set_handler(nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
                                      DropGsfMessage, nullptr);
         ~QuietDefaultDomain() { g_log_remove_handler(nullptr, id); }
@@ -836,10 +835,11 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
         else if (why.find("Inconsistent") != std::string::npos)
             ReadDamage() = "扇区分配表已损坏：文件头所列的分配表扇区超出文件";
         else if (why.find("making block") != std::string::npos)
-            ReadDamage() = Formatted("目录的扇区链已损坏：自扇区%u起的链未以结束标记结束", bytes.size() >= 0x34
-                                         ? static_cast<unsigned>(bytes[0x30] | (bytes[0x31] << 8) | (bytes[0x32] << 16)
-                                                                 | (static_cast<unsigned>(bytes[0x33]) << 24))
-                                         : 0u);
+            ReadDamage() = Formatted(
+                "目录的扇区链已损坏：自扇区%u起的链未以结束标记结束",
+                bytes.size() >= 0x34 ? static_cast<unsigned>(bytes[0x30] | (bytes[0x31] << 8) | (bytes[0x32] << 16) |
+                                                             (static_cast<unsigned>(bytes[0x33]) << 24))
+                                     : 0u);
         else
             ReadDamage() = "目录已损坏：根目录项未能读出";
     }
@@ -932,7 +932,7 @@ bool BalanceDirectory(FILE* file, size_t count)
         uint8_t* e = entry(row[mid]);
         set32(e + 68, build(lo, mid, depth + 1));
         set32(e + 72, build(mid + 1, hi, depth + 1));
-        e[67] = depth == redDepth ? 0 : 1;   // 0 red, 1 black
+        e[67] = depth == redDepth ? 0 : 1; // 0 red, 1 black
         return row[mid];
     };
     for (uint32_t s = 0; s < count; ++s) {
@@ -991,10 +991,9 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
 // ---------------------------------------------------------------------------
 // An open compound file: its tree, its path and whether it changed.
 
-struct Doc
-{
-    std::string path;       // canonical
-    std::string modeOf;     // the file whose mode the written file takes
+struct Doc {
+    std::string path;   // canonical
+    std::string modeOf; // the file whose mode the written file takes
     std::shared_ptr<Node> root;
     bool dirty = false;
     // A Commit failed and nothing changed since: the caller was told, and the
@@ -1038,13 +1037,9 @@ struct Doc
 };
 
 // A stream on a node of a file tree, or on a node of its own (in memory).
-class NodeStream : public IStream
-{
+class NodeStream : public IStream {
 public:
-    NodeStream(std::shared_ptr<Doc> doc, std::shared_ptr<Node> node)
-        : m_doc(std::move(doc)), m_node(std::move(node))
-    {
-    }
+    NodeStream(std::shared_ptr<Doc> doc, std::shared_ptr<Node> node) : m_doc(std::move(doc)), m_node(std::move(node)) {}
 
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override
@@ -1089,10 +1084,10 @@ public:
 
     bool Seek(int64_t offset, int origin, uint64_t* pNewPosition) override
     {
-        int64_t base = origin == SeekSet ? 0
-                     : origin == SeekCur ? static_cast<int64_t>(m_pos)
-                     : origin == SeekEnd ? static_cast<int64_t>(m_node->data.size())
-                                         : -1;
+        int64_t base = origin == SeekSet   ? 0
+                       : origin == SeekCur ? static_cast<int64_t>(m_pos)
+                       : origin == SeekEnd ? static_cast<int64_t>(m_node->data.size())
+                                           : -1;
         if (base < 0)
             return false;
         int64_t pos = base + offset;
@@ -1133,8 +1128,7 @@ private:
 } // namespace
 
 // One storage of an open file (or of a tree in memory).
-class IStorage
-{
+class IStorage {
 public:
     IStorage(std::shared_ptr<Doc> doc, std::shared_ptr<Node> node) : m_doc(std::move(doc)), m_node(std::move(node)) {}
 
@@ -1324,15 +1318,51 @@ void CStream::ReadFixed(void* p, size_t n)
     memcpy(p, buf, n);
 }
 
-CStream& CStream::operator<<(char v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(int8_t v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(uint8_t v) { WriteFixed(&v, 1); return *this; }
-CStream& CStream::operator<<(int16_t v) { WriteFixed(&v, 2); return *this; }
-CStream& CStream::operator<<(uint16_t v) { WriteFixed(&v, 2); return *this; }
-CStream& CStream::operator<<(int32_t v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(uint32_t v) { WriteFixed(&v, 4); return *this; }
-CStream& CStream::operator<<(int64_t v) { WriteFixed(&v, 8); return *this; }
-CStream& CStream::operator<<(uint64_t v) { WriteFixed(&v, 8); return *this; }
+CStream& CStream::operator<<(char v)
+{
+    WriteFixed(&v, 1);
+    return *this;
+}
+CStream& CStream::operator<<(int8_t v)
+{
+    WriteFixed(&v, 1);
+    return *this;
+}
+CStream& CStream::operator<<(uint8_t v)
+{
+    WriteFixed(&v, 1);
+    return *this;
+}
+CStream& CStream::operator<<(int16_t v)
+{
+    WriteFixed(&v, 2);
+    return *this;
+}
+CStream& CStream::operator<<(uint16_t v)
+{
+    WriteFixed(&v, 2);
+    return *this;
+}
+CStream& CStream::operator<<(int32_t v)
+{
+    WriteFixed(&v, 4);
+    return *this;
+}
+CStream& CStream::operator<<(uint32_t v)
+{
+    WriteFixed(&v, 4);
+    return *this;
+}
+CStream& CStream::operator<<(int64_t v)
+{
+    WriteFixed(&v, 8);
+    return *this;
+}
+CStream& CStream::operator<<(uint64_t v)
+{
+    WriteFixed(&v, 8);
+    return *this;
+}
 
 CStream& CStream::operator<<(float v)
 {
@@ -1350,15 +1380,51 @@ CStream& CStream::operator<<(double v)
     return *this;
 }
 
-CStream& CStream::operator>>(char& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(int8_t& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(uint8_t& v) { ReadFixed(&v, 1); return *this; }
-CStream& CStream::operator>>(int16_t& v) { ReadFixed(&v, 2); return *this; }
-CStream& CStream::operator>>(uint16_t& v) { ReadFixed(&v, 2); return *this; }
-CStream& CStream::operator>>(int32_t& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(uint32_t& v) { ReadFixed(&v, 4); return *this; }
-CStream& CStream::operator>>(int64_t& v) { ReadFixed(&v, 8); return *this; }
-CStream& CStream::operator>>(uint64_t& v) { ReadFixed(&v, 8); return *this; }
+CStream& CStream::operator>>(char& v)
+{
+    ReadFixed(&v, 1);
+    return *this;
+}
+CStream& CStream::operator>>(int8_t& v)
+{
+    ReadFixed(&v, 1);
+    return *this;
+}
+CStream& CStream::operator>>(uint8_t& v)
+{
+    ReadFixed(&v, 1);
+    return *this;
+}
+CStream& CStream::operator>>(int16_t& v)
+{
+    ReadFixed(&v, 2);
+    return *this;
+}
+CStream& CStream::operator>>(uint16_t& v)
+{
+    ReadFixed(&v, 2);
+    return *this;
+}
+CStream& CStream::operator>>(int32_t& v)
+{
+    ReadFixed(&v, 4);
+    return *this;
+}
+CStream& CStream::operator>>(uint32_t& v)
+{
+    ReadFixed(&v, 4);
+    return *this;
+}
+CStream& CStream::operator>>(int64_t& v)
+{
+    ReadFixed(&v, 8);
+    return *this;
+}
+CStream& CStream::operator>>(uint64_t& v)
+{
+    ReadFixed(&v, 8);
+    return *this;
+}
 
 // The target keeps its value when the stored real is refused.
 CStream& CStream::operator>>(float& v)

@@ -34,8 +34,7 @@
 // A reference-counted byte stream with a position (ours, in place of the
 // platform's stream interface). Read and Write move the position; reading at
 // the end gives 0 bytes and success.
-class IStream
-{
+class IStream {
 public:
     enum { SeekSet = 0, SeekCur = 1, SeekEnd = 2 };
 
@@ -56,8 +55,7 @@ class IStorage;
 
 class CStorage;
 
-class CStream
-{
+class CStream {
 public:
     // What the project file is doing: 0 at start, 2 once a project save has
     // begun, 1 once a project load has opened its basic stream.
@@ -65,8 +63,8 @@ public:
     static OpenFlags m_OpenFlags;
     static OpenFlags GetOpenFlags() { return m_OpenFlags; }
 
-    static const char* const ReadErrorText;   // "文件读取有误，无法完成操作！"
-    static const char* const WriteErrorText;  // "文件写入有误，无法完成操作！"
+    static const char* const ReadErrorText;  // "文件读取有误，无法完成操作！"
+    static const char* const WriteErrorText; // "文件写入有误，无法完成操作！"
     [[noreturn]] static void ThrowReadError();
     [[noreturn]] static void ThrowWriteError();
 
@@ -168,15 +166,13 @@ private:
 };
 
 // One element of a storage as enumerated.
-struct CStorageElement
-{
+struct CStorageElement {
     CString m_strName;
-    bool m_bStorage = false;   // a child storage, otherwise a stream
-    uint64_t m_nSize = 0;      // bytes of a stream, 0 for a storage
+    bool m_bStorage = false; // a child storage, otherwise a stream
+    uint64_t m_nSize = 0;    // bytes of a stream, 0 for a storage
 };
 
-class CStorage
-{
+class CStorage {
 public:
     CStorage() : m_pStorage(nullptr) {}
     explicit CStorage(IStorage* pStorage) : m_pStorage(pStorage) {}

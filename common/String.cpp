@@ -11,12 +11,24 @@ namespace {
 
 const char kWhiteSpace[] = " \t\r\n\v\f";
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+int Clamp(int v, int lo, int hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
-int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+int Sign(int v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 // The "C" locale made once; formatting switches this thread to it for the
 // duration of one call, so a user locale with a decimal comma never leaks
@@ -259,9 +271,18 @@ CString& CString::MakeReverse()
     return *this;
 }
 
-CString& CString::TrimLeft() { return TrimLeft(kWhiteSpace); }
-CString& CString::TrimRight() { return TrimRight(kWhiteSpace); }
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::TrimLeft()
+{
+    return TrimLeft(kWhiteSpace);
+}
+CString& CString::TrimRight()
+{
+    return TrimRight(kWhiteSpace);
+}
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
 
 CString& CString::TrimLeft(char chTarget)
 {
@@ -275,7 +296,10 @@ CString& CString::TrimRight(char chTarget)
     return TrimRight(set);
 }
 
-CString& CString::Trim(char chTarget) { return TrimRight(chTarget).TrimLeft(chTarget); }
+CString& CString::Trim(char chTarget)
+{
+    return TrimRight(chTarget).TrimLeft(chTarget);
+}
 
 CString& CString::TrimLeft(const char* pszTargets)
 {
@@ -293,7 +317,10 @@ CString& CString::TrimRight(const char* pszTargets)
     return *this;
 }
 
-CString& CString::Trim(const char* pszTargets) { return TrimRight(pszTargets).TrimLeft(pszTargets); }
+CString& CString::Trim(const char* pszTargets)
+{
+    return TrimRight(pszTargets).TrimLeft(pszTargets);
+}
 
 CString CString::Tokenize(const char* pszTokens, int& iStart) const
 {
@@ -413,13 +440,42 @@ bool operator==(const CString& a, const char* b)
     return a.str() == (b ? b : "");
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const char* b) { CString s(a); s += b; return s; }
-CString operator+(const char* a, const CString& b) { CString s(a); s += b; return s; }
-CString operator+(const CString& a, char b) { CString s(a); s += b; return s; }
-CString operator+(char a, const CString& b) { CString s(a); s += b; return s; }
-CString operator+(const CString& a, const std::string& b) { return CString(a.str() + b); }
-CString operator+(const std::string& a, const CString& b) { return CString(a + b.str()); }
+CString operator+(const CString& a, const CString& b)
+{
+    return CString(a.str() + b.str());
+}
+CString operator+(const CString& a, const char* b)
+{
+    CString s(a);
+    s += b;
+    return s;
+}
+CString operator+(const char* a, const CString& b)
+{
+    CString s(a);
+    s += b;
+    return s;
+}
+CString operator+(const CString& a, char b)
+{
+    CString s(a);
+    s += b;
+    return s;
+}
+CString operator+(char a, const CString& b)
+{
+    CString s(a);
+    s += b;
+    return s;
+}
+CString operator+(const CString& a, const std::string& b)
+{
+    return CString(a.str() + b);
+}
+CString operator+(const std::string& a, const CString& b)
+{
+    return CString(a + b.str());
+}
 
 std::ostream& operator<<(std::ostream& os, const CString& s)
 {

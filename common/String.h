@@ -10,12 +10,11 @@
 #include <string>
 #include <type_traits>
 
-class CString
-{
+class CString {
 public:
     CString() = default;
-    CString(const char* psz);                 // null gives the empty string
-    CString(const char* pch, int nLength);    // the first nLength bytes
+    CString(const char* psz);              // null gives the empty string
+    CString(const char* pch, int nLength); // the first nLength bytes
     CString(const std::string& s) : m_str(s) {}
     CString(std::string&& s) : m_str(std::move(s)) {}
     CString(char ch, int nRepeat = 1);
@@ -47,7 +46,9 @@ public:
     template <class I, class = typename std::enable_if<std::is_integral<I>::value>::type>
     char operator[](I nIndex) const
     {
-        return (nIndex < 0 || static_cast<unsigned long long>(nIndex) >= m_str.size()) ? 0 : m_str[static_cast<size_t>(nIndex)];
+        return (nIndex < 0 || static_cast<unsigned long long>(nIndex) >= m_str.size())
+                   ? 0
+                   : m_str[static_cast<size_t>(nIndex)];
     }
     void SetAt(int nIndex, char ch);
 
@@ -66,12 +67,12 @@ public:
     int FindOneOf(const char* pszCharSet) const;
 
     // Editing; the counts returned are those of the Windows class.
-    int Replace(char chOld, char chNew);                  // number replaced
-    int Replace(const char* pszOld, const char* pszNew);  // number replaced
-    int Remove(char ch);                                  // number removed
-    int Insert(int nIndex, char ch);                      // new length
-    int Insert(int nIndex, const char* psz);              // new length
-    int Delete(int nIndex, int nCount = 1);               // new length
+    int Replace(char chOld, char chNew);                 // number replaced
+    int Replace(const char* pszOld, const char* pszNew); // number replaced
+    int Remove(char ch);                                 // number removed
+    int Insert(int nIndex, char ch);                     // new length
+    int Insert(int nIndex, const char* psz);             // new length
+    int Delete(int nIndex, int nCount = 1);              // new length
 
     // Case changes touch ASCII letters only, so multi-byte text stays intact.
     CString& MakeUpper();
@@ -105,10 +106,22 @@ public:
     int Compare(const char* psz) const;
     int CompareNoCase(const char* psz) const;
 
-    CString& operator+=(const CString& s) { m_str += s.m_str; return *this; }
+    CString& operator+=(const CString& s)
+    {
+        m_str += s.m_str;
+        return *this;
+    }
     CString& operator+=(const char* psz);
-    CString& operator+=(const std::string& s) { m_str += s; return *this; }
-    CString& operator+=(char ch) { m_str += ch; return *this; }
+    CString& operator+=(const std::string& s)
+    {
+        m_str += s;
+        return *this;
+    }
+    CString& operator+=(char ch)
+    {
+        m_str += ch;
+        return *this;
+    }
     void Append(const char* pch, int nLength);
 
     // Direct buffer access: GetBuffer makes room for at least nMinLength
@@ -124,24 +137,75 @@ private:
 
 // Comparisons are byte-wise (bytes as unsigned), so a CString orders a
 // std::map the same way on every platform.
-inline bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
+inline bool operator==(const CString& a, const CString& b)
+{
+    return a.str() == b.str();
+}
 bool operator==(const CString& a, const char* b);
-inline bool operator==(const char* a, const CString& b) { return b == a; }
-inline bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-inline bool operator!=(const CString& a, const char* b) { return !(a == b); }
-inline bool operator!=(const char* a, const CString& b) { return !(b == a); }
-inline bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
-inline bool operator<(const CString& a, const char* b) { return a.Compare(b) < 0; }
-inline bool operator<(const char* a, const CString& b) { return b.Compare(a) > 0; }
-inline bool operator>(const CString& a, const CString& b) { return b < a; }
-inline bool operator>(const CString& a, const char* b) { return a.Compare(b) > 0; }
-inline bool operator>(const char* a, const CString& b) { return b.Compare(a) < 0; }
-inline bool operator<=(const CString& a, const CString& b) { return !(b < a); }
-inline bool operator<=(const CString& a, const char* b) { return a.Compare(b) <= 0; }
-inline bool operator<=(const char* a, const CString& b) { return b.Compare(a) >= 0; }
-inline bool operator>=(const CString& a, const CString& b) { return !(a < b); }
-inline bool operator>=(const CString& a, const char* b) { return a.Compare(b) >= 0; }
-inline bool operator>=(const char* a, const CString& b) { return b.Compare(a) <= 0; }
+inline bool operator==(const char* a, const CString& b)
+{
+    return b == a;
+}
+inline bool operator!=(const CString& a, const CString& b)
+{
+    return !(a == b);
+}
+inline bool operator!=(const CString& a, const char* b)
+{
+    return !(a == b);
+}
+inline bool operator!=(const char* a, const CString& b)
+{
+    return !(b == a);
+}
+inline bool operator<(const CString& a, const CString& b)
+{
+    return a.str() < b.str();
+}
+inline bool operator<(const CString& a, const char* b)
+{
+    return a.Compare(b) < 0;
+}
+inline bool operator<(const char* a, const CString& b)
+{
+    return b.Compare(a) > 0;
+}
+inline bool operator>(const CString& a, const CString& b)
+{
+    return b < a;
+}
+inline bool operator>(const CString& a, const char* b)
+{
+    return a.Compare(b) > 0;
+}
+inline bool operator>(const char* a, const CString& b)
+{
+    return b.Compare(a) < 0;
+}
+inline bool operator<=(const CString& a, const CString& b)
+{
+    return !(b < a);
+}
+inline bool operator<=(const CString& a, const char* b)
+{
+    return a.Compare(b) <= 0;
+}
+inline bool operator<=(const char* a, const CString& b)
+{
+    return b.Compare(a) >= 0;
+}
+inline bool operator>=(const CString& a, const CString& b)
+{
+    return !(a < b);
+}
+inline bool operator>=(const CString& a, const char* b)
+{
+    return a.Compare(b) >= 0;
+}
+inline bool operator>=(const char* a, const CString& b)
+{
+    return b.Compare(a) <= 0;
+}
 
 CString operator+(const CString& a, const CString& b);
 CString operator+(const CString& a, const char* b);

@@ -17,24 +17,22 @@ int DirectionOf(const std::vector<double>& heads, size_t count, int previous)
     return previous;
 }
 
-void SetHeads(std::vector<double>& heads, int n, int& dir, std::initializer_list<double> v,
-              const char* what)
+void SetHeads(std::vector<double>& heads, int n, int& dir, std::initializer_list<double> v, const char* what)
 {
     if (static_cast<int>(v.size()) != n)
-        throw std::invalid_argument(std::string("CTable::") + what + ": " + std::to_string(n) +
-                                    " heads expected, " + std::to_string(v.size()) + " given");
+        throw std::invalid_argument(std::string("CTable::") + what + ": " + std::to_string(n) + " heads expected, " +
+                                    std::to_string(v.size()) + " given");
     if (n < 1)
         return;
     heads.assign(v.begin(), v.end());
     dir = DirectionOf(heads, heads.size(), dir);
 }
 
-void SetOneHead(std::vector<double>& heads, int n, int& dir, int index, double v,
-                const char* what)
+void SetOneHead(std::vector<double>& heads, int n, int& dir, int index, double v, const char* what)
 {
     if (index < 0 || index >= n)
-        throw std::out_of_range(std::string("CTable::") + what + ": head " +
-                                std::to_string(index) + " outside 0.." + std::to_string(n - 1));
+        throw std::out_of_range(std::string("CTable::") + what + ": head " + std::to_string(index) + " outside 0.." +
+                                std::to_string(n - 1));
     heads[index] = v;
     // The heads stored so far decide, so that a table filled one head at a
     // time gets its direction as soon as two heads differ.
@@ -43,8 +41,7 @@ void SetOneHead(std::vector<double>& heads, int n, int& dir, int index, double v
 
 // Interval (lo, hi) of the heads around v, with v clamped to the edge head
 // where that edge holds.
-void Bracket(const std::vector<double>& heads, int n, int dir, int lowEdge, int highEdge,
-             double& v, int& lo, int& hi)
+void Bracket(const std::vector<double>& heads, int n, int dir, int lowEdge, int highEdge, double& v, int& lo, int& hi)
 {
     int d = 0;
     while (d < n && !(dir == 0 ? heads[d] >= v : heads[d] <= v))
@@ -89,18 +86,24 @@ void CTable::SetHeadY(std::initializer_list<double> heads)
     SetHeads(m_headY, m_ny, m_dirY, heads, "SetHeadY");
 }
 
-void CTable::SetHeadX(int index, double v) { SetOneHead(m_headX, m_nx, m_dirX, index, v, "SetHeadX"); }
+void CTable::SetHeadX(int index, double v)
+{
+    SetOneHead(m_headX, m_nx, m_dirX, index, v, "SetHeadX");
+}
 
-void CTable::SetHeadY(int index, double v) { SetOneHead(m_headY, m_ny, m_dirY, index, v, "SetHeadY"); }
+void CTable::SetHeadY(int index, double v)
+{
+    SetOneHead(m_headY, m_ny, m_dirY, index, v, "SetHeadY");
+}
 
 void CTable::SetVal(std::initializer_list<double> row)
 {
     if (static_cast<int>(row.size()) != m_nx)
-        throw std::invalid_argument("CTable::SetVal: " + std::to_string(m_nx) +
-                                    " values expected, " + std::to_string(row.size()) + " given");
+        throw std::invalid_argument("CTable::SetVal: " + std::to_string(m_nx) + " values expected, " +
+                                    std::to_string(row.size()) + " given");
     if (m_nPos < 0 || m_nPos >= m_ny)
-        throw std::out_of_range("CTable::SetVal: row " + std::to_string(m_nPos) +
-                                " outside 0.." + std::to_string(m_ny - 1));
+        throw std::out_of_range("CTable::SetVal: row " + std::to_string(m_nPos) + " outside 0.." +
+                                std::to_string(m_ny - 1));
     int i = 0;
     for (double v : row)
         m_val[static_cast<size_t>(i++) + static_cast<size_t>(m_nx) * m_nPos] = v;
@@ -150,9 +153,7 @@ double CTable::GetVal(double x, double y) const
     int e = 0, d = 0, m = 0, l = 0;
     Bracket(m_headX, m_nx, m_dirX, m_edge[0], m_edge[1], x, e, d);
     Bracket(m_headY, m_ny, m_dirY, m_edge[2], m_edge[3], y, m, l);
-    auto val = [this](int col, int row) {
-        return m_val[static_cast<size_t>(col) + static_cast<size_t>(m_nx) * row];
-    };
+    auto val = [this](int col, int row) { return m_val[static_cast<size_t>(col) + static_cast<size_t>(m_nx) * row]; };
     const double xa = m_headX[e], xb = m_headX[d];
     const double ya = m_headY[m], yb = m_headY[l];
     double va = val(e, m), vb = val(e, l);

@@ -200,8 +200,7 @@ CTool::CTool(const CPPtr<IToolItem>& ptr)
     m_Ptr.Share(ptr);
 }
 
-CTool::CTool(const CTool& other)
-    : m_TempType(other.m_TempType), m_TempID(other.m_TempID), m_TempName(other.m_TempName)
+CTool::CTool(const CTool& other) : m_TempType(other.m_TempType), m_TempID(other.m_TempID), m_TempName(other.m_TempName)
 {
     m_Ptr.Share(other.m_Ptr);
 }
@@ -362,8 +361,7 @@ namespace {
 
 bool g_bMakingStoredTool = false;
 
-class CMakingStoredTool
-{
+class CMakingStoredTool {
 public:
     CMakingStoredTool() : m_was(g_bMakingStoredTool) { g_bMakingStoredTool = true; }
     ~CMakingStoredTool() { g_bMakingStoredTool = m_was; }

@@ -85,8 +85,8 @@ CString ShownName(const CString& name)
 CString ToolLoadError(const char* text, int32_t type, const CString& stream)
 {
     const CString key = CToolRegister::Inst().GetStr(type);
-    return CString(text) + "\n工具：" + (key.IsEmpty() ? CString::Formatted("%d", type) : key) + "\n数据流："
-           + ShownName(stream);
+    return CString(text) + "\n工具：" + (key.IsEmpty() ? CString::Formatted("%d", type) : key) + "\n数据流：" +
+           ShownName(stream);
 }
 
 // A library whose stored data cannot be trusted starts again from its
@@ -114,8 +114,7 @@ std::string NameKey(const CString& name)
 }
 
 // Stream names, asked for one in constant time: a project lists thousands.
-class CNameSet
-{
+class CNameSet {
 public:
     explicit CNameSet(const std::vector<CString>& names)
     {
@@ -164,8 +163,7 @@ CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
 // identifier>.<type key>"), so that a tool is matched by number and type
 // without formatting its name: a project of thousands of tools asks this for
 // every tool it adds or loads.
-class CToolName
-{
+class CToolName {
 public:
     explicit CToolName(const CString& name) : m_Whole(name)
     {
@@ -207,8 +205,8 @@ private:
 // identifier or has the name (or the name of a stream no record lists);
 // empty when neither is taken. Tools with an item at `settledBelow` or later
 // are not counted (not yet settled).
-CString ToolIdTaken(const std::vector<CTool>& tools, const std::vector<CString>& unlisted, int64_t id, const CString& name,
-              size_t except, size_t settledBelow = size_t(-1))
+CString ToolIdTaken(const std::vector<CTool>& tools, const std::vector<CString>& unlisted, int64_t id,
+                    const CString& name, size_t except, size_t settledBelow = size_t(-1))
 {
     const CToolName wanted(name);
     for (size_t k = 0; k < tools.size(); ++k) {
@@ -228,7 +226,7 @@ CString ToolIdTaken(const std::vector<CTool>& tools, const std::vector<CString>&
 // that no other record holds and whose stream name is free: a counter below
 // the stored identifiers (a damaged list) must never hand out one of them.
 int64_t UnusedToolID(CIDGen& gen, const std::vector<CTool>& tools, const std::vector<CString>& unlisted, int32_t type,
-                 size_t except)
+                     size_t except)
 {
     const CString key = CToolRegister::Inst().GetStr(type);
     for (;;) {
@@ -248,8 +246,8 @@ int64_t UnusedToolID(CIDGen& gen, const std::vector<CTool>& tools, const std::ve
 // the stream the tool was read from; streams: those of the records, when
 // known).
 void SettleToolID(CIDGen& gen, std::vector<CTool>& tools, const std::vector<CString>& unlisted, size_t index,
-              const CString& readFrom, CString& told, size_t settledBelow = size_t(-1),
-              const std::vector<CString>* streams = nullptr)
+                  const CString& readFrom, CString& told, size_t settledBelow = size_t(-1),
+                  const std::vector<CString>* streams = nullptr)
 {
     CTool tool = index < tools.size() ? tools[index] : CTool();
     if (!tool.IsValid())
@@ -262,7 +260,8 @@ void SettleToolID(CIDGen& gen, std::vector<CTool>& tools, const std::vector<CStr
         if (k == index || !tools[k].IsValid() || !SameName(tools[k].GetUniqueString(), other.c_str()))
             continue;
         other = (*streams)[k];
-        if (SameName(tool.GetUniqueString(), readFrom.c_str()) && !SameName(other, tools[k].GetUniqueString().c_str())) {
+        if (SameName(tool.GetUniqueString(), readFrom.c_str()) &&
+            !SameName(other, tools[k].GetUniqueString().c_str())) {
             tool = tools[k];
             index = k;
             std::swap(from, other);
@@ -270,8 +269,8 @@ void SettleToolID(CIDGen& gen, std::vector<CTool>& tools, const std::vector<CStr
         break;
     }
     tool.SetID(UnusedToolID(gen, tools, unlisted, tool.GetType(), index));
-    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + ShownName(from) + "\n与 "
-            + ShownName(other) + " 编号相同，改存为 " + tool.GetUniqueString();
+    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + ShownName(from) + "\n与 " +
+            ShownName(other) + " 编号相同，改存为 " + tool.GetUniqueString();
 }
 
 // A library whose record names a stream the file does not hold (a damaged
@@ -341,15 +340,9 @@ private:
 CTools* CTools::m_pTools = nullptr;
 
 CTools::CTools(const CTools& other)
-    : m_Tools(other.m_Tools),
-      m_IDGen(other.m_IDGen),
-      m_strFileName(other.m_strFileName),
-      m_strUnreadable(other.m_strUnreadable),
-      m_strIncomplete(other.m_strIncomplete),
-      m_Unlisted(other.m_Unlisted),
-      m_StreamFrom(other.m_StreamFrom),
-      m_Kept(other.m_Kept),
-      m_AsLoaded(other.m_AsLoaded)
+    : m_Tools(other.m_Tools), m_IDGen(other.m_IDGen), m_strFileName(other.m_strFileName),
+      m_strUnreadable(other.m_strUnreadable), m_strIncomplete(other.m_strIncomplete), m_Unlisted(other.m_Unlisted),
+      m_StreamFrom(other.m_StreamFrom), m_Kept(other.m_Kept), m_AsLoaded(other.m_AsLoaded)
 {
 }
 
@@ -491,8 +484,8 @@ CTool CTools::GetTool(int32_t type)
                 // record without an item, its stream kept as it is.
                 const CString first = name;
                 for (size_t k = 0; k < m_Tools.size(); ++k) {
-                    if (m_Tools[k].IsValid() || m_Tools[k].TempType() != type
-                        || SameName(m_Tools[k].GetUniqueString(), first.c_str()))
+                    if (m_Tools[k].IsValid() || m_Tools[k].TempType() != type ||
+                        SameName(m_Tools[k].GetUniqueString(), first.c_str()))
                         continue;
                     const CString other = m_Tools[k].GetUniqueString();
                     const int64_t otherId = m_Tools[k].TempID();
@@ -506,8 +499,8 @@ CTool CTools::GetTool(int32_t type)
                         std::vector<uint8_t> bytes;
                         if (const std::vector<uint8_t>* held = m_bLoading ? LoadedStream(first) : nullptr)
                             bytes = *held;
-                        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留："
-                                         + KeptToolLines(&bytes, type, first),
+                        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" +
+                                         KeptToolLines(&bytes, type, first),
                                      MB_OK | MB_ICONWARNING);
                     }
                     tool.Release();
@@ -554,8 +547,7 @@ CTool CTools::GetTool(int32_t type)
                 FallBackToDefaults(tool, type, storedId, error);
                 // ... and is named (see KeptToolLines).
                 if (!holds.IsEmpty())
-                    QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" + holds,
-                                 MB_OK | MB_ICONWARNING);
+                    QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" + holds, MB_OK | MB_ICONWARNING);
             }
             // Found again: loading may have run code that changed the list.
             // A library loaded from its own record's stream goes to that
@@ -695,9 +687,9 @@ bool CTools::Load()
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
-    CString toolsFrom;       // the tool list's storage read under a damaged name
-    CString fullFrom;        // and the tools' data storage
-    bool listLost = false;   // the tool list's storage not told among several
+    CString toolsFrom;     // the tool list's storage read under a damaged name
+    CString fullFrom;      // and the tools' data storage
+    bool listLost = false; // the tool list's storage not told among several
     std::vector<bool> fellBack;
     CString failure;
     try {
@@ -705,7 +697,8 @@ bool CTools::Load()
         if (!file.OpenFile(path)) {
             const CString twice = CStorage::NameReadTwice();
             if (!twice.IsEmpty())
-                failure = CString(CStream::ReadErrorText) + "\n数据流：" + ShownName(twice) + "\n原因：项目文件中有两个同名的数据流";
+                failure = CString(CStream::ReadErrorText) + "\n数据流：" + ShownName(twice) +
+                          "\n原因：项目文件中有两个同名的数据流";
             else if (!CStorage::ReadDamage().IsEmpty())
                 failure = CString(CStream::ReadErrorText) + "\n原因：" + CStorage::ReadDamage();
             throw CStream::ReadErrorText;
@@ -738,8 +731,8 @@ bool CTools::Load()
             // and the list must fill the stream exactly.
             int32_t count = 0;
             basic >> count;
-            if (count < 0 || basic.GetRemaining() < 8
-                || static_cast<uint64_t>(count) > (basic.GetRemaining() - 8) / kMinRecordBytes)
+            if (count < 0 || basic.GetRemaining() < 8 ||
+                static_cast<uint64_t>(count) > (basic.GetRemaining() - 8) / kMinRecordBytes)
                 throw CStream::ReadErrorText;
             basic >> m_IDGen;
             m_Tools.resize(static_cast<size_t>(count));
@@ -936,9 +929,9 @@ bool CTools::Load()
     m_strIncomplete.Empty();
     if (lost) {
         m_strIncomplete = path;
-        QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost)
-                         + (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy)
-                         + "\n保存项目时不覆盖原文件，请另存为其它文件。",
+        QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost) +
+                         (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy) +
+                         "\n保存项目时不覆盖原文件，请另存为其它文件。",
                      MB_OK | MB_ICONWARNING);
     }
     // A save in place would write the tool list anew beside the damaged one
@@ -951,8 +944,8 @@ bool CTools::Load()
         if (!toolsFrom.IsEmpty())
             text = "项目文件中工具表的存储名已损坏，已按其内容读出：" + ShownName(toolsFrom);
         if (!fullFrom.IsEmpty())
-            text += CString(text.IsEmpty() ? "" : "\n") + "项目文件中工具数据的存储名已损坏，已按其内容读出："
-                    + ShownName(fullFrom);
+            text += CString(text.IsEmpty() ? "" : "\n") + "项目文件中工具数据的存储名已损坏，已按其内容读出：" +
+                    ShownName(fullFrom);
         QdMessageBox(text + "\n保存项目时不覆盖原文件，请另存为其它文件。", MB_OK | MB_ICONWARNING);
     }
     // A library that fell back meanwhile named its kept stream itself.
@@ -974,8 +967,7 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
         // A library's stream that holds another tool's data (names swapped)
         // is that tool's only copy: it is named as the tool it holds.
         const std::vector<uint8_t>* bytes = LoadedStream(names[i]);
-        if (!CTool::IsDefaultTool(type)
-            || (bytes && StoredKey(bytes, type) != CToolRegister::Inst().GetStr(type)))
+        if (!CTool::IsDefaultTool(type) || (bytes && StoredKey(bytes, type) != CToolRegister::Inst().GetStr(type)))
             lost.emplace_back(type, names[i]);
     }
     for (size_t i = 0; i < unlisted && i < m_Unlisted.size(); ++i)
@@ -1011,8 +1003,8 @@ CString CTools::KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, c
     const CString listed = type < 0 ? CString() : CToolRegister::Inst().GetStr(type);
     const CString data = DataKey(bytes);
     const CString named = "\n工具：" + StoredKey(bytes, type) + "\n数据流：" + ShownName(stream);
-    if (listed.IsEmpty() || CToolRegister::Inst().GetType(data) < 0 || SameName(listed, data.c_str())
-        || CToolName(stream).HasKey(data))
+    if (listed.IsEmpty() || CToolRegister::Inst().GetType(data) < 0 || SameName(listed, data.c_str()) ||
+        CToolName(stream).HasKey(data))
         return named;
     // The list and the stream's name say one kind, its data another: a
     // stream swapped with one of that kind holds that tool's data; else the
@@ -1025,7 +1017,8 @@ CString CTools::KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, c
 bool CTools::SwappedWith(const CString& held, const CString& listed, const CString& stream) const
 {
     auto partner = [&](const CString& name, const std::vector<uint8_t>& bytes) {
-        return !SameName(name, stream.c_str()) && CToolName(name).HasKey(held) && SameName(DataKey(&bytes), listed.c_str());
+        return !SameName(name, stream.c_str()) && CToolName(name).HasKey(held) &&
+               SameName(DataKey(&bytes), listed.c_str());
     };
     if (m_bLoading) {
         for (const auto& [key, bytes] : m_LoadStreams)
@@ -1050,8 +1043,8 @@ std::vector<uint8_t> CTools::StreamBytes(const CString& name) const
         return *bytes;
     CStorage file, tools, full;
     CStream stream;
-    if (!m_strFileName.IsEmpty() && file.OpenFile(m_strFileName) && OpenFull(file, tools, full)
-        && stream.Open(InFile(name), full))
+    if (!m_strFileName.IsEmpty() && file.OpenFile(m_strFileName) && OpenFull(file, tools, full) &&
+        stream.Open(InFile(name), full))
         return stream.GetBytes();
     return {};
 }
@@ -1095,12 +1088,11 @@ const std::vector<uint8_t>& CTools::KeptBytes(SAsLoaded& kept, const std::vector
         return now;
     if (kept.replace == 0) {
         const CString key = StoredKey(&kept.written, -1);
-        kept.replace = QdMessageBox("以下资料库载入时数据有误，已改用缺省数据，此后又有改动：\n工具：" + key + "\n数据流："
-                                        + kept.name
-                                        + "\n是否以现在的数据替换项目文件中原有的数据？选“否”则原有数据原样保留，"
-                                          "本次的改动不保存。",
-                                    MB_YESNO | MB_ICONQUESTION)
-                               == IDYES
+        kept.replace = QdMessageBox("以下资料库载入时数据有误，已改用缺省数据，此后又有改动：\n工具：" + key +
+                                        "\n数据流：" + kept.name +
+                                        "\n是否以现在的数据替换项目文件中原有的数据？选“否”则原有数据原样保留，"
+                                        "本次的改动不保存。",
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES
                            ? 1
                            : -1;
     }
@@ -1135,7 +1127,7 @@ bool CTools::Save()
 
         std::error_code linkEc;
         if (path.IsEmpty() || fs::is_symlink(fs::symlink_status(fs::path(target.str()), linkEc)))
-            return Fail(CStream::WriteErrorText);   // no path, or a loop of links
+            return Fail(CStream::WriteErrorText); // no path, or a loop of links
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
             return Fail(CStream::ReadErrorText);
         if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
@@ -1209,8 +1201,8 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
         return Fail(CStream::WriteErrorText);
     if (targetTools.IsAttached())
         for (const CStorageElement& e : targetTools.EnumElements())
-            if (!SameName(e.m_strName, kBasic) && !SameName(e.m_strName, kFull)
-                && !targetTools.CopyElementTo(e.m_strName, tools))
+            if (!SameName(e.m_strName, kBasic) && !SameName(e.m_strName, kFull) &&
+                !targetTools.CopyElementTo(e.m_strName, tools))
                 return Fail(CStream::WriteErrorText);
 
     std::vector<CString> names;

@@ -143,8 +143,8 @@ private:
     struct SAsLoaded {
         const IToolItem* item = nullptr;
         CString name;
-        std::vector<uint8_t> read;     // the stream's bytes
-        std::vector<uint8_t> written;  // what the tool wrote just after
+        std::vector<uint8_t> read;    // the stream's bytes
+        std::vector<uint8_t> written; // what the tool wrote just after
         // A library that could not read its stream and took its defaults:
         // its stream is damaged data the engineer may still want.
         bool fellBack = false;
@@ -155,8 +155,7 @@ private:
     // writes stays what it wrote then, the next save writes the stream as it
     // was read (a library that fell back to its defaults keeps the damaged
     // data it could not read; an untouched tool keeps its bytes).
-    void KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes,
-                      bool fellBack = false);
+    void KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes, bool fellBack = false);
     // The tool as loaded under that name; null when it was not.
     SAsLoaded* AsLoaded(const CTool& tool, const CString& name);
     // What a save writes for a tool kept as loaded, now writing `now`: the

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "MessageSink.h"  // IDOK, IDCANCEL: the command ids of WM_COMMAND
+#include "MessageSink.h" // IDOK, IDCANCEL: the command ids of WM_COMMAND
 
 class CTool;
 
@@ -49,8 +49,5 @@ public:
 
     // Delivers a message synchronously and returns the window's answer; a
     // window that does not know the message answers 0.
-    virtual intptr_t SendMessage(uint32_t /*msg*/, uintptr_t /*wParam*/, intptr_t /*lParam*/)
-    {
-        return 0;
-    }
+    virtual intptr_t SendMessage(uint32_t /*msg*/, uintptr_t /*wParam*/, intptr_t /*lParam*/) { return 0; }
 };

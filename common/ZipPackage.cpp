@@ -33,8 +33,8 @@ bool CZipPackage::ReadAll(const std::string& path,
   zip_int64_t n = zip_get_num_entries(z, 0);
   for (zip_int64_t i = 0; ok && i < n; ++i) {
     zip_stat_t st;
-    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
-        !(st.valid & ZIP_STAT_SIZE) || st.size >= (64u << 20)) {
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+        !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size >= (64u << 20)) {
       ok = false;
       break;
     }
@@ -43,8 +43,8 @@ bool CZipPackage::ReadAll(const std::string& path,
       continue; // a folder entry
     std::string data(static_cast<size_t>(st.size), '\0');
     zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
-    ok = f && (data.empty() || zip_fread(f, &data[0], data.size()) ==
-                                   static_cast<zip_int64_t>(data.size()));
+    ok = f && (data.empty() ||
+               zip_fread(f, &data[0], data.size()) == static_cast<zip_int64_t>(data.size()));
     if (f)
       zip_fclose(f);
     entries.emplace_back(name, std::move(data));

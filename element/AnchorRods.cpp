@@ -12,11 +12,14 @@ struct EndTypeRow {
 };
 
 const EndTypeRow kEndTypes[5] = {
-    {"不作处理", "直锚栓库", 9, 13},  {"端部弯钩", "弯钩锚栓库", 9, 13},  {"焊接钢板", "焊板锚栓库", 13, 28},
+    {"不作处理", "直锚栓库", 9, 13},    {"端部弯钩", "弯钩锚栓库", 9, 13},  {"焊接钢板", "焊板锚栓库", 13, 28},
     {"螺母板件", "螺母锚栓库", 13, 28}, {"端部锚板", "锚板锚栓库", 19, 33},
 };
 
-const EndTypeRow* EndTypeOf(int endType) { return endType >= 0 && endType <= 4 ? &kEndTypes[endType] : nullptr; }
+const EndTypeRow* EndTypeOf(int endType)
+{
+    return endType >= 0 && endType <= 4 ? &kEndTypes[endType] : nullptr;
+}
 
 } // namespace
 
@@ -50,13 +53,25 @@ CAnchorRods& CAnchorRods::operator=(const CAnchorRods& other)
 
 CAnchorRods::~CAnchorRods() = default;
 
-CObj* CAnchorRods::Clone() const { return new CAnchorRods(*this); }
+CObj* CAnchorRods::Clone() const
+{
+    return new CAnchorRods(*this);
+}
 
-void CAnchorRods::CopyFrom(const CObj& other) { *this = dynamic_cast<const CAnchorRods&>(other); }
+void CAnchorRods::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CAnchorRods&>(other);
+}
 
-CString CAnchorRods::GetType() const { return "AnchorRods"; }
+CString CAnchorRods::GetType() const
+{
+    return "AnchorRods";
+}
 
-CString CAnchorRods::GetDesc() const { return "AnchorRods"; }
+CString CAnchorRods::GetDesc() const
+{
+    return "AnchorRods";
+}
 
 void CAnchorRods::Save(CStream& s)
 {
@@ -103,7 +118,10 @@ CString CAnchorRods::GetDefaultName() const
     return name;
 }
 
-void CAnchorRods::SetDefaultName() { m_name = GetDefaultName(); }
+void CAnchorRods::SetDefaultName()
+{
+    m_name = GetDefaultName();
+}
 
 void CAnchorRods::GenDBolts()
 {
@@ -134,7 +152,10 @@ void CAnchorRods::Output(COutput& out)
         out << tab << "锚栓库现有" << static_cast<int>(m_rods.size()) << "个锚栓" << endl;
 }
 
-CObj* CAnchorRods::CAnchorRodsCreate() { return new CAnchorRods(1, 2, true); }
+CObj* CAnchorRods::CAnchorRodsCreate()
+{
+    return new CAnchorRods(1, 2, true);
+}
 
 // ---------------------------------------------------------------- CAnchorRodLibs
 

@@ -11,11 +11,17 @@ namespace {
 
 const int64_t kDefaultCraneId = 37;
 
-double Tol() { return CReal::GetPrecition(); }
+double Tol()
+{
+    return CReal::GetPrecition();
+}
 
 } // namespace
 
-CString GetCraneLibPath() { return GetEleDataDir() + "/CraneLib.dat"; }
+CString GetCraneLibPath()
+{
+    return GetEleDataDir() + "/CraneLib.dat";
+}
 
 // ---------------------------------------------------------------- CCrane
 
@@ -27,8 +33,7 @@ CCrane::CCrane()
     m_name = GetCraneDesc();
 }
 
-CCrane::CCrane(const CCrane& other)
-    : CObj(), m_wheelCount(0), m_craneType(0), m_workGrade(0)
+CCrane::CCrane(const CCrane& other) : CObj(), m_wheelCount(0), m_craneType(0), m_workGrade(0)
 {
     *this = other;
 }
@@ -58,19 +63,31 @@ CCrane& CCrane::operator=(const CCrane& other)
 
 CCrane::~CCrane() = default;
 
-CObj* CCrane::Clone() const { return new CCrane(*this); }
+CObj* CCrane::Clone() const
+{
+    return new CCrane(*this);
+}
 
-void CCrane::CopyFrom(const CObj& other) { *this = dynamic_cast<const CCrane&>(other); }
+void CCrane::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CCrane&>(other);
+}
 
-CString CCrane::GetType() const { return "Crane"; }
+CString CCrane::GetType() const
+{
+    return "Crane";
+}
 
-CString CCrane::GetDesc() const { return "Crane"; }
+CString CCrane::GetDesc() const
+{
+    return "Crane";
+}
 
 void CCrane::Save(CStream& s)
 {
     SaveID(s);
-    s << m_span << m_hoistLoad << m_maxWheelPress << m_minWheelPress << m_totalWeight << m_trolleyWeight << m_c1
-      << m_c2 << m_c3 << m_width << m_wheelCount << m_craneType << m_workGrade << m_height << m_name;
+    s << m_span << m_hoistLoad << m_maxWheelPress << m_minWheelPress << m_totalWeight << m_trolleyWeight << m_c1 << m_c2
+      << m_c3 << m_width << m_wheelCount << m_craneType << m_workGrade << m_height << m_name;
 }
 
 void CCrane::Load(CStream& s)
@@ -97,13 +114,15 @@ bool CCrane::operator==(const CCrane& other) const
 {
     return m_span == other.m_span && m_hoistLoad == other.m_hoistLoad && m_maxWheelPress == other.m_maxWheelPress &&
            m_minWheelPress == other.m_minWheelPress && m_totalWeight == other.m_totalWeight &&
-           m_trolleyWeight == other.m_trolleyWeight && m_c1 == other.m_c1 && m_c2 == other.m_c2 &&
-           m_c3 == other.m_c3 && m_width == other.m_width && m_height == other.m_height &&
-           m_wheelCount == other.m_wheelCount && m_craneType == other.m_craneType &&
-           m_workGrade == other.m_workGrade && m_name.Compare(other.m_name) == 0;
+           m_trolleyWeight == other.m_trolleyWeight && m_c1 == other.m_c1 && m_c2 == other.m_c2 && m_c3 == other.m_c3 &&
+           m_width == other.m_width && m_height == other.m_height && m_wheelCount == other.m_wheelCount &&
+           m_craneType == other.m_craneType && m_workGrade == other.m_workGrade && m_name.Compare(other.m_name) == 0;
 }
 
-bool CCrane::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CCrane&>(other); }
+bool CCrane::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CCrane&>(other);
+}
 
 CString CCrane::GetCraneTypeDesc() const
 {
@@ -154,7 +173,10 @@ CReal CCrane::GetDynFactor() const
     return m_workGrade > GRADE_A4_A5 ? 1.1 : 1.05;
 }
 
-CReal CCrane::GetVFactor() const { return 0.1; }
+CReal CCrane::GetVFactor() const
+{
+    return 0.1;
+}
 
 CReal CCrane::GetSwayFactor() const
 {
@@ -186,18 +208,10 @@ void CCrane::GetLoad(std::vector<CReal>& g) const
 {
     const double b = m_width.toD(), c1 = m_c1.toD(), c2 = m_c2.toD(), c3 = m_c3.toD();
     switch (m_wheelCount) {
-    case 2:
-        g.insert(g.end(), {0.5 * (b - c1), c1});
-        break;
-    case 4:
-        g.insert(g.end(), {0.5 * (b - 2 * c1 - c2), c1, c2, c1});
-        break;
-    case 6:
-        g.insert(g.end(), {0.5 * (b - 2 * c1 - 2 * c2 - c3), c1, c2, c3, c2, c1});
-        break;
-    default:
-        g.insert(g.end(), {0.5 * (b - 4 * c1 - 2 * c2 - c3), c1, c2, c1, c3, c1, c2, c1});
-        break;
+    case 2: g.insert(g.end(), {0.5 * (b - c1), c1}); break;
+    case 4: g.insert(g.end(), {0.5 * (b - 2 * c1 - c2), c1, c2, c1}); break;
+    case 6: g.insert(g.end(), {0.5 * (b - 2 * c1 - 2 * c2 - c3), c1, c2, c3, c2, c1}); break;
+    default: g.insert(g.end(), {0.5 * (b - 4 * c1 - 2 * c2 - c3), c1, c2, c1, c3, c1, c2, c1}); break;
     }
 }
 
@@ -269,7 +283,10 @@ void CCrane::Output(COutput& out)
         out << tab << "吊车轮距C" << sub("3") << ":\t" << m_c3.toD() << "mm" << endl;
 }
 
-CObj* CCrane::CCraneCreate() { return new CCrane; }
+CObj* CCrane::CCraneCreate()
+{
+    return new CCrane;
+}
 
 // ---------------------------------------------------------------- CCranes
 
@@ -280,7 +297,10 @@ CCranes::CCranes() : m_cranes(QD_TOOL_CRANES)
     m_cranes.SetCounter(m_cranes.size());
 }
 
-CCranes::CCranes(const CCranes& other) : m_cranes(QD_TOOL_CRANES) { *this = other; }
+CCranes::CCranes(const CCranes& other) : m_cranes(QD_TOOL_CRANES)
+{
+    *this = other;
+}
 
 CCranes& CCranes::operator=(const CCranes& other)
 {
@@ -351,8 +371,8 @@ void CCranes::GenDefaultCranes()
     if (!file.IsOk())
         ReportElementProblem("缺省吊车库未能完整读入。" + file.GetError());
     else if (!m_cranes.Get(kDefaultCraneId).get())
-        ReportElementProblem(CString::Formatted("缺省吊车数据文件%s中没有编号为%d的缺省吊车",
-                                                file.GetPath().c_str(), static_cast<int>(kDefaultCraneId)));
+        ReportElementProblem(CString::Formatted("缺省吊车数据文件%s中没有编号为%d的缺省吊车", file.GetPath().c_str(),
+                                                static_cast<int>(kDefaultCraneId)));
     m_cranes.SetDefaultId(kDefaultCraneId);
     m_cranes.SetCur(1);
 }

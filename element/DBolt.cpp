@@ -61,13 +61,25 @@ CDBolt& CDBolt::operator=(const CDBolt& other)
 
 CDBolt::~CDBolt() = default;
 
-CObj* CDBolt::Clone() const { return new CDBolt(*this); }
+CObj* CDBolt::Clone() const
+{
+    return new CDBolt(*this);
+}
 
-void CDBolt::CopyFrom(const CObj& other) { *this = dynamic_cast<const CDBolt&>(other); }
+void CDBolt::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CDBolt&>(other);
+}
 
-CString CDBolt::GetType() const { return "DBolt"; }
+CString CDBolt::GetType() const
+{
+    return "DBolt";
+}
 
-CString CDBolt::GetDesc() const { return "DBolt"; }
+CString CDBolt::GetDesc() const
+{
+    return "DBolt";
+}
 
 void CDBolt::Save(CStream& s)
 {
@@ -95,11 +107,13 @@ CValueRange CDBolt::Range() const
 
 bool CDBolt::operator==(const CDBolt& other) const
 {
-    return m_d == other.m_d && m_de == other.m_de && m_do == other.m_do && m_grade == other.m_grade &&
-           m_P == other.m_P;
+    return m_d == other.m_d && m_de == other.m_de && m_do == other.m_do && m_grade == other.m_grade && m_P == other.m_P;
 }
 
-bool CDBolt::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CDBolt&>(other); }
+bool CDBolt::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CDBolt&>(other);
+}
 
 void CDBolt::Setd(int d, int type)
 {
@@ -108,9 +122,15 @@ void CDBolt::Setd(int d, int type)
     m_do = GetDBoltDo(d, type);
 }
 
-void CDBolt::SetP() { m_P = GetDBoltP(m_d, m_grade); }
+void CDBolt::SetP()
+{
+    m_P = GetDBoltP(m_d, m_grade);
+}
 
-int CDBolt::GetDBoltD(int index) const { return index >= 1 && index <= 33 ? kDiameters[index - 1] : 0; }
+int CDBolt::GetDBoltD(int index) const
+{
+    return index >= 1 && index <= 33 ? kDiameters[index - 1] : 0;
+}
 
 int CDBolt::FindDBoltId(int d) const
 {
@@ -162,9 +182,15 @@ CReal CDBolt::GetDBoltP(int d, int grade) const
     return 5.0 * std::trunc(GetA().toD() * factor) * 1000.0;
 }
 
-CReal CDBolt::GetA() const { return static_cast<double>(m_d) * m_d * 0.785398163397425; }
+CReal CDBolt::GetA() const
+{
+    return static_cast<double>(m_d) * m_d * 0.785398163397425;
+}
 
-CReal CDBolt::GetAe() const { return 3.1415926535897 * m_de.toD() * m_de.toD() / 4.0; }
+CReal CDBolt::GetAe() const
+{
+    return 3.1415926535897 * m_de.toD() * m_de.toD() / 4.0;
+}
 
 CReal CDBolt::GetNt() const
 {
@@ -224,11 +250,14 @@ void CDBolt::Output(COutput& out, bool bolt)
         << endl;
     out << tab << prefix << "有效直径" << strwidth(3) << "d" << strwidth(0) << sub("e ") << "=" << m_de.toD() << "mm"
         << endl;
-    out << tab << prefix << "有效面积" << strwidth(3) << "A" << strwidth(0) << sub("e ") << "=" << GetAe().toD()
-        << "mm" << super("2") << endl;
+    out << tab << prefix << "有效面积" << strwidth(3) << "A" << strwidth(0) << sub("e ") << "=" << GetAe().toD() << "mm"
+        << super("2") << endl;
     if (bolt && m_P > 0.0)
-        out << tab << prefix << "预拉力" << strwidth(5) << "P" << strwidth(0) << sub("  ") << "="
-            << m_P.toD() * 0.001 << "kN" << endl;
+        out << tab << prefix << "预拉力" << strwidth(5) << "P" << strwidth(0) << sub("  ") << "=" << m_P.toD() * 0.001
+            << "kN" << endl;
 }
 
-CObj* CDBolt::CDBoltCreate() { return new CDBolt(4); }
+CObj* CDBolt::CDBoltCreate()
+{
+    return new CDBolt(4);
+}

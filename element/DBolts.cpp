@@ -23,8 +23,8 @@ const FrictionRow kFriction[] = {
     {QD_STEEL_Q390, 0, {0.5, 0.4, 0.5, 0.35}},   {QD_STEEL_Q420, 0, {0.5, 0.4, 0.5, 0.4}},
 };
 
-const char* const kSurface[6] = {"不处理", "喷砂(丸)", "喷砂(丸)后涂无机富锌漆", "喷砂(丸)后生赤锈", "表面清除浮锈",
-                                 "自定义/冷轧钢表面除锈"};
+const char* const kSurface[6] = {"不处理",           "喷砂(丸)",     "喷砂(丸)后涂无机富锌漆",
+                                 "喷砂(丸)后生赤锈", "表面清除浮锈", "自定义/冷轧钢表面除锈"};
 const char* const kSimpleSurface[6] = {"不处理", "喷砂", "涂漆", "生赤锈", "除锈", "自定义"};
 
 int MatRank(int type)
@@ -70,13 +70,25 @@ CDBolts& CDBolts::operator=(const CDBolts& other)
 
 CDBolts::~CDBolts() = default;
 
-CObj* CDBolts::Clone() const { return new CDBolts(*this); }
+CObj* CDBolts::Clone() const
+{
+    return new CDBolts(*this);
+}
 
-void CDBolts::CopyFrom(const CObj& other) { *this = dynamic_cast<const CDBolts&>(other); }
+void CDBolts::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CDBolts&>(other);
+}
 
-CString CDBolts::GetType() const { return "DBolts"; }
+CString CDBolts::GetType() const
+{
+    return "DBolts";
+}
 
-CString CDBolts::GetDesc() const { return "DBolts"; }
+CString CDBolts::GetDesc() const
+{
+    return "DBolts";
+}
 
 void CDBolts::Save(CStream& s)
 {
@@ -115,8 +127,8 @@ CValueRange CDBolts::Range() const
 
 bool CDBolts::operator==(const CDBolts& other) const
 {
-    if (!m_bolts.SameEntries(other.m_bolts) || m_name.Compare(other.m_name) != 0 ||
-        m_boltType != other.m_boltType || m_surface != other.m_surface)
+    if (!m_bolts.SameEntries(other.m_bolts) || m_name.Compare(other.m_name) != 0 || m_boltType != other.m_boltType ||
+        m_surface != other.m_surface)
         return false;
     for (int i = 0; i < 6; ++i)
         if (m_friction[i] != other.m_friction[i])
@@ -124,7 +136,10 @@ bool CDBolts::operator==(const CDBolts& other) const
     return true;
 }
 
-bool CDBolts::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CDBolts&>(other); }
+bool CDBolts::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CDBolts&>(other);
+}
 
 void CDBolts::GenDBolts()
 {
@@ -215,7 +230,10 @@ void CDBolts::SetFriction(CReal value, int index)
         m_friction[index - 1] = value;
 }
 
-int CDBolts::GetMatDelt(int type) const { return MatRank(m_boltType) - MatRank(type); }
+int CDBolts::GetMatDelt(int type) const
+{
+    return MatRank(m_boltType) - MatRank(type);
+}
 
 void CDBolts::Output(COutput& out)
 {
@@ -242,7 +260,10 @@ void CDBolts::Output(COutput& out)
         out << tab << "螺栓库现有" << static_cast<int>(m_bolts.size()) << "个螺栓" << endl;
 }
 
-CObj* CDBolts::CDBoltsCreate() { return new CDBolts(0, true); }
+CObj* CDBolts::CDBoltsCreate()
+{
+    return new CDBolts(0, true);
+}
 
 // ---------------------------------------------------------------- CDBoltLibs
 

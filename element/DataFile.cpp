@@ -115,8 +115,8 @@ bool CDataFile::ReadName(CString& name, const char* what)
     if (!ReadInt(len, what))
         return false;
     if (len < 0 || len > kMaxNameBytes) {
-        Fail(CString::Formatted("%s%s有误：第%zu字节处的%s长度为%d字节（应为0至%d）", m_kind, m_path.c_str(), at,
-                                what, static_cast<int>(len), static_cast<int>(kMaxNameBytes)));
+        Fail(CString::Formatted("%s%s有误：第%zu字节处的%s长度为%d字节（应为0至%d）", m_kind, m_path.c_str(), at, what,
+                                static_cast<int>(len), static_cast<int>(kMaxNameBytes)));
         return false;
     }
     char buf[kMaxNameBytes];

@@ -397,24 +397,63 @@ private:
 // The named operations of one element list, spelled with the family's word:
 // QD_ELEMENT_LIST_OPS(CDBolt, DBolt, m_bolts) gives AddDBolt, RemoveDBolt,
 // GetDBolt, GetCurDBolt, SetCurDBolt, GetBeginDBolt, GetEndDBolt, GetDBoltNum.
-#define QD_ELEMENT_LIST_OPS(T, X, m)                                            \
-    CPtr<T> Add##X(const T& e) { return m.Add(e); }                             \
-    CPtr<T> Remove##X(int64_t id) { return m.Remove(id); }                      \
-    CPtr<T> Get##X(int64_t id) const { return m.Get(id); }                      \
-    CPtr<T> GetCur##X() const { return m.GetCur(); }                            \
-    void SetCur##X(int64_t id) { m.SetCur(id); }                                \
-    auto GetBegin##X() { return m.begin(); }                                    \
-    auto GetEnd##X() { return m.end(); }                                        \
-    auto GetBegin##X() const { return m.begin(); }                              \
-    auto GetEnd##X() const { return m.end(); }                                  \
-    unsigned Get##X##Num() const { return m.size(); }
+#define QD_ELEMENT_LIST_OPS(T, X, m)                                                                                   \
+    CPtr<T> Add##X(const T& e)                                                                                         \
+    {                                                                                                                  \
+        return m.Add(e);                                                                                               \
+    }                                                                                                                  \
+    CPtr<T> Remove##X(int64_t id)                                                                                      \
+    {                                                                                                                  \
+        return m.Remove(id);                                                                                           \
+    }                                                                                                                  \
+    CPtr<T> Get##X(int64_t id) const                                                                                   \
+    {                                                                                                                  \
+        return m.Get(id);                                                                                              \
+    }                                                                                                                  \
+    CPtr<T> GetCur##X() const                                                                                          \
+    {                                                                                                                  \
+        return m.GetCur();                                                                                             \
+    }                                                                                                                  \
+    void SetCur##X(int64_t id)                                                                                         \
+    {                                                                                                                  \
+        m.SetCur(id);                                                                                                  \
+    }                                                                                                                  \
+    auto GetBegin##X()                                                                                                 \
+    {                                                                                                                  \
+        return m.begin();                                                                                              \
+    }                                                                                                                  \
+    auto GetEnd##X()                                                                                                   \
+    {                                                                                                                  \
+        return m.end();                                                                                                \
+    }                                                                                                                  \
+    auto GetBegin##X() const                                                                                           \
+    {                                                                                                                  \
+        return m.begin();                                                                                              \
+    }                                                                                                                  \
+    auto GetEnd##X() const                                                                                             \
+    {                                                                                                                  \
+        return m.end();                                                                                                \
+    }                                                                                                                  \
+    unsigned Get##X##Num() const                                                                                       \
+    {                                                                                                                  \
+        return m.size();                                                                                               \
+    }
 
 // The default element and identifier of a family whose names follow the
 // common words (GetDefaultX, GetDefaultId, SetDefaultId).
-#define QD_ELEMENT_DEFAULT_OPS(T, X, m)                                         \
-    CPtr<T> GetDefault##X() const { return m.GetDefault(); }                    \
-    int64_t GetDefaultId() const { return m.GetDefaultId(); }                   \
-    void SetDefaultId(int64_t id) { m.SetDefaultId(id); }
+#define QD_ELEMENT_DEFAULT_OPS(T, X, m)                                                                                \
+    CPtr<T> GetDefault##X() const                                                                                      \
+    {                                                                                                                  \
+        return m.GetDefault();                                                                                         \
+    }                                                                                                                  \
+    int64_t GetDefaultId() const                                                                                       \
+    {                                                                                                                  \
+        return m.GetDefaultId();                                                                                       \
+    }                                                                                                                  \
+    void SetDefaultId(int64_t id)                                                                                      \
+    {                                                                                                                  \
+        m.SetDefaultId(id);                                                                                            \
+    }
 
 // A set of named libraries of one family: the data of its library tool.
 // Traits gives the family's differences:

@@ -24,8 +24,7 @@ public:
     template <class T>
     static void Register(int toolType)
     {
-        Register(toolType, Maker{[] { return static_cast<void*>(new T); },
-                                 [](void* p) { delete static_cast<T*>(p); }});
+        Register(toolType, Maker{[] { return static_cast<void*>(new T); }, [](void* p) { delete static_cast<T*>(p); }});
     }
 
     // The data object of the tool type: the current tool list's, else the

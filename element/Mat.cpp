@@ -36,8 +36,14 @@ const ThicknessBands kFv17[4] = {
 // GB 50018-2002, by grade code 14 to 17.
 const double kF18[4] = {205, 300, 340, 370};
 
-bool IsStructuralSteel(int g) { return g >= QD_STEEL_Q235 && g <= QD_STEEL_Q420; }
-bool IsBarGrade(int g) { return g >= QD_STEEL_HPB235 && g <= QD_STEEL_RRB400; }
+bool IsStructuralSteel(int g)
+{
+    return g >= QD_STEEL_Q235 && g <= QD_STEEL_Q420;
+}
+bool IsBarGrade(int g)
+{
+    return g >= QD_STEEL_HPB235 && g <= QD_STEEL_RRB400;
+}
 
 const char* SteelDesc(int g)
 {
@@ -140,13 +146,25 @@ CMatSteel& CMatSteel::operator=(const CMatSteel& other)
 
 CMatSteel::~CMatSteel() = default;
 
-CObj* CMatSteel::Clone() const { return new CMatSteel(*this); }
+CObj* CMatSteel::Clone() const
+{
+    return new CMatSteel(*this);
+}
 
-void CMatSteel::CopyFrom(const CObj& other) { *this = dynamic_cast<const CMatSteel&>(other); }
+void CMatSteel::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CMatSteel&>(other);
+}
 
-CString CMatSteel::GetType() const { return "Mat.Steel"; }
+CString CMatSteel::GetType() const
+{
+    return "Mat.Steel";
+}
 
-CString CMatSteel::GetDesc() const { return SteelDesc(m_typeDetail); }
+CString CMatSteel::GetDesc() const
+{
+    return SteelDesc(m_typeDetail);
+}
 
 void CMatSteel::Save(CStream& s)
 {
@@ -168,7 +186,10 @@ CValueRange CMatSteel::Range() const
     return r;
 }
 
-CReal CMatSteel::GetG() const { return CalcG(); }
+CReal CMatSteel::GetG() const
+{
+    return CalcG();
+}
 
 void CMatSteel::OutputOther(COutput& out)
 {
@@ -252,7 +273,10 @@ CReal CMatSteel::GetFce(int code) const
     }
 }
 
-CObj* CMatSteel::CMatSteelCreate() { return new CMatSteel; }
+CObj* CMatSteel::CMatSteelCreate()
+{
+    return new CMatSteel;
+}
 
 // ---------------------------------------------------------------- CMatConcrete
 
@@ -276,13 +300,25 @@ CMatConcrete& CMatConcrete::operator=(const CMatConcrete& other)
 
 CMatConcrete::~CMatConcrete() = default;
 
-CObj* CMatConcrete::Clone() const { return new CMatConcrete(*this); }
+CObj* CMatConcrete::Clone() const
+{
+    return new CMatConcrete(*this);
+}
 
-void CMatConcrete::CopyFrom(const CObj& other) { *this = dynamic_cast<const CMatConcrete&>(other); }
+void CMatConcrete::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CMatConcrete&>(other);
+}
 
-CString CMatConcrete::GetType() const { return "Mat.Concrete"; }
+CString CMatConcrete::GetType() const
+{
+    return "Mat.Concrete";
+}
 
-CString CMatConcrete::GetDesc() const { return ConcreteDesc(m_typeDetail); }
+CString CMatConcrete::GetDesc() const
+{
+    return ConcreteDesc(m_typeDetail);
+}
 
 void CMatConcrete::Save(CStream& s)
 {
@@ -308,7 +344,10 @@ CValueRange CMatConcrete::Range() const
     return r;
 }
 
-CReal CMatConcrete::GetG() const { return CalcG(); }
+CReal CMatConcrete::GetG() const
+{
+    return CalcG();
+}
 
 void CMatConcrete::OutputOther(COutput& out)
 {
@@ -318,7 +357,7 @@ void CMatConcrete::OutputOther(COutput& out)
         const CReal* value;
     };
     const Line lines[] = {
-        {"抗压标准值\tF", "ck", &m_fck}, {"抗拉标准值\tF", "tk", &m_ftk}, {"抗压设计值\tF", "c", &m_fc},
+        {"抗压标准值\tF", "ck", &m_fck}, {"抗拉标准值\tF", "tk", &m_ftk},   {"抗压设计值\tF", "c", &m_fc},
         {"抗拉设计值\tF", "t", &m_ft},   {"疲劳变形模量\tE", "cf", &m_Ecf},
     };
     for (const Line& l : lines)
@@ -344,4 +383,7 @@ CReal CMatConcrete::GetFcc() const
     return m_fc;
 }
 
-CObj* CMatConcrete::CMatConcreteCreate() { return new CMatConcrete; }
+CObj* CMatConcrete::CMatConcreteCreate()
+{
+    return new CMatConcrete;
+}

@@ -9,20 +9,32 @@ namespace {
 
 // Plausible ranges of the default file's values, mm: anything outside is a
 // damaged file, not a stud.
-bool PlausibleStud(int32_t d, int32_t h) { return d > 0 && d <= 100 && h > 0 && h <= 1000; }
-bool PlausibleSpacing(int32_t s) { return s > 0 && s <= 10000; }
+bool PlausibleStud(int32_t d, int32_t h)
+{
+    return d > 0 && d <= 100 && h > 0 && h <= 1000;
+}
+bool PlausibleSpacing(int32_t s)
+{
+    return s > 0 && s <= 10000;
+}
 
 const double kSpacings[6] = {100.0, 150.0, 200.0, 250.0, 300.0, 400.0};
 
 } // namespace
 
-CString GetPinNailLibPath() { return GetEleDataDir() + "/PinNailLib.dat"; }
+CString GetPinNailLibPath()
+{
+    return GetEleDataDir() + "/PinNailLib.dat";
+}
 
 // ---------------------------------------------------------------- CPinNail
 
 CPinNail::CPinNail() : m_H(100.0), m_d(19), m_S(100.0) {}
 
-CPinNail::CPinNail(const CPinNail& other) : CObj() { *this = other; }
+CPinNail::CPinNail(const CPinNail& other) : CObj()
+{
+    *this = other;
+}
 
 CPinNail& CPinNail::operator=(const CPinNail& other)
 {
@@ -35,13 +47,25 @@ CPinNail& CPinNail::operator=(const CPinNail& other)
 
 CPinNail::~CPinNail() = default;
 
-CObj* CPinNail::Clone() const { return new CPinNail(*this); }
+CObj* CPinNail::Clone() const
+{
+    return new CPinNail(*this);
+}
 
-void CPinNail::CopyFrom(const CObj& other) { *this = dynamic_cast<const CPinNail&>(other); }
+void CPinNail::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CPinNail&>(other);
+}
 
-CString CPinNail::GetType() const { return "PinNail"; }
+CString CPinNail::GetType() const
+{
+    return "PinNail";
+}
 
-CString CPinNail::GetDesc() const { return ""; }
+CString CPinNail::GetDesc() const
+{
+    return "";
+}
 
 void CPinNail::Save(CStream& s)
 {
@@ -68,11 +92,20 @@ bool CPinNail::operator==(const CPinNail& other) const
     return m_H == other.m_H && m_d == other.m_d && m_S == other.m_S;
 }
 
-bool CPinNail::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CPinNail&>(other); }
+bool CPinNail::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CPinNail&>(other);
+}
 
-CString CPinNail::GetName() const { return CString::Formatted("M%d*%g@%g", static_cast<int>(m_d), m_H.toD(), m_S.toD()); }
+CString CPinNail::GetName() const
+{
+    return CString::Formatted("M%d*%g@%g", static_cast<int>(m_d), m_H.toD(), m_S.toD());
+}
 
-CReal CPinNail::GetA() const { return static_cast<double>(m_d) * m_d * 0.785398163397425; }
+CReal CPinNail::GetA() const
+{
+    return static_cast<double>(m_d) * m_d * 0.785398163397425;
+}
 
 CReal CPinNail::GetK() const
 {
@@ -109,7 +142,10 @@ CReal CPinNail::GetDefaultH(const CReal& d)
     return 100.0;
 }
 
-bool CPinNail::CheckData(CString& /*message*/) const { return true; }
+bool CPinNail::CheckData(CString& /*message*/) const
+{
+    return true;
+}
 
 void CPinNail::Output(COutput& out)
 {
@@ -119,7 +155,10 @@ void CPinNail::Output(COutput& out)
     out << tab << "栓钉间距" << strwidth(5) << "S" << strwidth(0) << "=" << m_S.toD() << "mm" << endl;
 }
 
-CObj* CPinNail::CPinNailCreate() { return new CPinNail; }
+CObj* CPinNail::CPinNailCreate()
+{
+    return new CPinNail;
+}
 
 // ---------------------------------------------------------------- CPinNails
 
@@ -161,13 +200,25 @@ CPinNails& CPinNails::operator=(const CPinNails& other)
 
 CPinNails::~CPinNails() = default;
 
-CObj* CPinNails::Clone() const { return new CPinNails(*this); }
+CObj* CPinNails::Clone() const
+{
+    return new CPinNails(*this);
+}
 
-void CPinNails::CopyFrom(const CObj& other) { *this = dynamic_cast<const CPinNails&>(other); }
+void CPinNails::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CPinNails&>(other);
+}
 
-CString CPinNails::GetType() const { return "PinNails"; }
+CString CPinNails::GetType() const
+{
+    return "PinNails";
+}
 
-CString CPinNails::GetDesc() const { return ""; }
+CString CPinNails::GetDesc() const
+{
+    return "";
+}
 
 void CPinNails::Save(CStream& s)
 {
@@ -201,13 +252,19 @@ CValueRange CPinNails::Range() const
 
 bool CPinNails::operator==(const CPinNails& other) const
 {
-    return m_name.Compare(other.m_name) == 0 && m_nails.SameEntries(other.m_nails) &&
-           m_standard == other.m_standard && m_f == other.m_f && m_gama == other.m_gama;
+    return m_name.Compare(other.m_name) == 0 && m_nails.SameEntries(other.m_nails) && m_standard == other.m_standard &&
+           m_f == other.m_f && m_gama == other.m_gama;
 }
 
-bool CPinNails::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CPinNails&>(other); }
+bool CPinNails::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CPinNails&>(other);
+}
 
-CString CPinNails::GetDefStandard() const { return m_standard == 0 ? "GB/T 10433" : "其它标准"; }
+CString CPinNails::GetDefStandard() const
+{
+    return m_standard == 0 ? "GB/T 10433" : "其它标准";
+}
 
 void CPinNails::GenDefaultPinNails(int kind)
 {
@@ -275,7 +332,10 @@ void CPinNails::Output(COutput& out)
         out << tab << "栓钉库现有" << static_cast<int>(m_nails.size()) << "个栓钉" << endl;
 }
 
-CObj* CPinNails::CPinNailsCreate() { return new CPinNails(0); }
+CObj* CPinNails::CPinNailsCreate()
+{
+    return new CPinNails(0);
+}
 
 // ---------------------------------------------------------------- CPinNailLib
 

@@ -14,13 +14,22 @@ const char* const kColumns[13] = {"ID", "Type", "t", "H", "S", "B", "Be", "Ie", 
 
 } // namespace
 
-CString GetSPlateDBPath() { return GetEleDataDir() + "/压型钢板库.pdb"; }
+CString GetSPlateDBPath()
+{
+    return GetEleDataDir() + "/压型钢板库.pdb";
+}
 
 CRsSPlate::CRsSPlate() = default;
 
-CRsSPlate::~CRsSPlate() { Close(); }
+CRsSPlate::~CRsSPlate()
+{
+    Close();
+}
 
-CString CRsSPlate::GetDefaultSQL() { return "[中国压型钢板]"; }
+CString CRsSPlate::GetDefaultSQL()
+{
+    return "[中国压型钢板]";
+}
 
 CString CRsSPlate::GetDeckStatement()
 {

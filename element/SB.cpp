@@ -16,11 +16,8 @@ struct GradeRow {
 
 // Steel grades of reinforcing bars (GB 50010-2002 table 4.2.3-1 and 4.2.4).
 const GradeRow kGrades[] = {
-    {"USERS", "U%g", 0.0, 200000.0},
-    {"HPB235", "φ%g", 210.0, 210000.0},
-    {"HRB335", "D%g", 300.0, 200000.0},
-    {"HRB400", "E%g", 360.0, 200000.0},
-    {"RRB400", "F%g", 360.0, 200000.0},
+    {"USERS", "U%g", 0.0, 200000.0},    {"HPB235", "φ%g", 210.0, 210000.0}, {"HRB335", "D%g", 300.0, 200000.0},
+    {"HRB400", "E%g", 360.0, 200000.0}, {"RRB400", "F%g", 360.0, 200000.0},
 };
 
 const GradeRow* Grade(int grade)
@@ -31,7 +28,10 @@ const GradeRow* Grade(int grade)
 }
 
 // The cold-rolled ribbed wire: its area is the product's, not the circle's.
-bool IsWire82(const CReal& d) { return d == CReal(8.2); }
+bool IsWire82(const CReal& d)
+{
+    return d == CReal(8.2);
+}
 
 } // namespace
 
@@ -41,11 +41,20 @@ CSB::CSB() = default;
 
 CSB::~CSB() = default;
 
-CObj* CSB::Clone() const { return new CSB(*this); }
+CObj* CSB::Clone() const
+{
+    return new CSB(*this);
+}
 
-void CSB::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSB&>(other); }
+void CSB::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSB&>(other);
+}
 
-CString CSB::GetType() const { return "SB"; }
+CString CSB::GetType() const
+{
+    return "SB";
+}
 
 CString CSB::GetDesc() const
 {
@@ -81,9 +90,15 @@ bool CSB::operator==(const CSB& other) const
     return m_grade == other.m_grade && m_d == other.m_d && m_surface == other.m_surface;
 }
 
-bool CSB::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSB&>(other); }
+bool CSB::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSB&>(other);
+}
 
-void CSB::SetSurface(int surface) { m_surface = IsWire82(m_d) ? SURFACE_RIBBED : surface; }
+void CSB::SetSurface(int surface)
+{
+    m_surface = IsWire82(m_d) ? SURFACE_RIBBED : surface;
+}
 
 CString CSB::GradeName(int grade)
 {
@@ -97,21 +112,24 @@ CReal CSB::GradeFy(int grade)
     return g ? CReal(g->fy) : CReal(0.0);
 }
 
-CString CSB::GetGradeName() const { return GradeName(m_grade); }
+CString CSB::GetGradeName() const
+{
+    return GradeName(m_grade);
+}
 
 CString CSB::GetSurfaceName() const
 {
     switch (m_surface) {
-    case SURFACE_SMOOTH:
-        return "光面";
-    case SURFACE_RIBBED:
-        return "带肋";
-    default:
-        return CString();
+    case SURFACE_SMOOTH: return "光面";
+    case SURFACE_RIBBED: return "带肋";
+    default: return CString();
     }
 }
 
-CReal CSB::GetFy() const { return GradeFy(m_grade); }
+CReal CSB::GetFy() const
+{
+    return GradeFy(m_grade);
+}
 
 CReal CSB::GetEs() const
 {
@@ -135,13 +153,16 @@ void CSB::Output(COutput& out) const
     out << tab << "公称直径" << strwidth(3) << "d" << strwidth(2) << "=" << strwidth(0) << m_d << "mm" << endl;
     out << tab << "横截面积" << strwidth(3) << "A" << strwidth(2) << "=" << strwidth(0) << GetArea() << "mm"
         << super("2") << endl;
-    out << tab << "抗拉强度" << strwidth(3) << "f" << strwidth(0) << sub("y") << "=" << GetFy() << "N/mm"
-        << super("2") << endl;
-    out << tab << "弹性模量" << strwidth(3) << "E" << strwidth(0) << sub("s") << "=" << GetEs() << "N/mm"
-        << super("2") << endl;
+    out << tab << "抗拉强度" << strwidth(3) << "f" << strwidth(0) << sub("y") << "=" << GetFy() << "N/mm" << super("2")
+        << endl;
+    out << tab << "弹性模量" << strwidth(3) << "E" << strwidth(0) << sub("s") << "=" << GetEs() << "N/mm" << super("2")
+        << endl;
 }
 
-CObj* CSB::CSBCreate() { return new CSB; }
+CObj* CSB::CSBCreate()
+{
+    return new CSB;
+}
 
 bool ReadSBFromFile(CDataFile& file, CSB& bar, const char* what)
 {
@@ -155,9 +176,15 @@ bool ReadSBFromFile(CDataFile& file, CSB& bar, const char* what)
     return true;
 }
 
-CString GetSBDataPath(const char* fileName) { return GetEleDataDir() + "/" + fileName; }
+CString GetSBDataPath(const char* fileName)
+{
+    return GetEleDataDir() + "/" + fileName;
+}
 
-CDataFile OpenSBDataFile(const char* fileName) { return CDataFile(GetSBDataPath(fileName), kSBDataKind); }
+CDataFile OpenSBDataFile(const char* fileName)
+{
+    return CDataFile(GetSBDataPath(fileName), kSBDataKind);
+}
 
 void ReportSBDataFault(const CDataFile& file)
 {

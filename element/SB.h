@@ -127,8 +127,8 @@ void ReportSBDataFault(const CDataFile& file);
 
 // The book lines of a library of schemes: its name, then noneText, or
 // countHead, the number of schemes and countTail.
-void OutputSBLibLines(COutput& out, const CString& name, unsigned count, const char* noneText,
-                      const char* countHead, const char* countTail);
+void OutputSBLibLines(COutput& out, const CString& name, unsigned count, const char* noneText, const char* countHead,
+                      const char* countTail);
 
 // A named library of reinforcement schemes X (Derived is the library class).
 // Record: identifier, scheme count (int32), schemes with their keys, name,
@@ -153,10 +153,7 @@ public:
     ~TSBSchemes() override = default;
 
     CObj* Clone() const override { return new Derived(static_cast<const Derived&>(*this)); }
-    void CopyFrom(const CObj& other) override
-    {
-        static_cast<Derived&>(*this) = dynamic_cast<const Derived&>(other);
-    }
+    void CopyFrom(const CObj& other) override { static_cast<Derived&>(*this) = dynamic_cast<const Derived&>(other); }
     // The library's name.
     CString GetDesc() const override { return m_name; }
 
@@ -214,10 +211,7 @@ public:
     const SchemeList& GetSchemeList() const { return m_schemes; }
 
 protected:
-    bool CompSameType(const CObj& other) const override
-    {
-        return *this == dynamic_cast<const TSBSchemes&>(other);
-    }
+    bool CompSameType(const CObj& other) const override { return *this == dynamic_cast<const TSBSchemes&>(other); }
     // The first scheme whose description is desc (an automatic scheme by
     // its generated description).
     CPtr<X> FindByDesc(const CString& desc) const
@@ -237,10 +231,16 @@ protected:
 // The scheme operations of a named library under the family's word:
 // AddX, RemoveX, GetX, GetCurX, SetCurX, GetBeginX, GetEndX, GetXNum,
 // GetDefaultX and GetXByName.
-#define QD_SB_SCHEMES_OPS(T, X)                                                 \
-    QD_ELEMENT_LIST_OPS(T, X, m_schemes)                                        \
-    CPtr<T> GetDefault##X() const { return m_schemes.GetDefault(); }            \
-    CPtr<T> Get##X##ByName(const CString& desc) const { return FindByDesc(desc); }
+#define QD_SB_SCHEMES_OPS(T, X)                                                                                        \
+    QD_ELEMENT_LIST_OPS(T, X, m_schemes)                                                                               \
+    CPtr<T> GetDefault##X() const                                                                                      \
+    {                                                                                                                  \
+        return m_schemes.GetDefault();                                                                                 \
+    }                                                                                                                  \
+    CPtr<T> Get##X##ByName(const CString& desc) const                                                                  \
+    {                                                                                                                  \
+        return FindByDesc(desc);                                                                                       \
+    }
 
 // What the five families' sets have in common: their libraries are the
 // reinforcement library tool's, are copied by Clone, keep the current
@@ -410,8 +410,7 @@ protected:
         // A library of the file's schemes alone counts from its last one;
         // one that also holds the user's schemes keeps a counter above
         // every identifier it ever handed out.
-        schemes.SetCounter(schemes.size() == static_cast<unsigned>(read) ? read
-                                                                         : std::max<int64_t>(oldCounter, read));
+        schemes.SetCounter(schemes.size() == static_cast<unsigned>(read) ? read : std::max<int64_t>(oldCounter, read));
         return read == n;
     }
 
@@ -427,14 +426,32 @@ private:
 // The set operations under the family's library word: AddXs (a name or a
 // library), RemoveXs, GetXs, GetCurXs, SetCurXs, GetBeginXs, GetEndXs,
 // GetXsNum, GetDefaultXs, GetXsByName, GenDefaultXsLib and GenDefaultXs.
-#define QD_SB_SET_OPS(T, Xs)                                                    \
-    QD_ELEMENT_LIST_OPS(T, Xs, m_libs)                                          \
-    CPtr<T> Add##Xs(const CString& name) { return AddLibByName(name); }         \
-    CPtr<T> Add##Xs(const char* name) { return AddLibByName(CString(name)); }   \
-    CPtr<T> GetDefault##Xs() const { return m_libs.GetDefault(); }              \
-    CPtr<T> Get##Xs##ByName(const CString& name) const { return GetLibByNameFirst(name); } \
-    void GenDefault##Xs##Lib() { GenDefaultLib(); }                             \
-    void GenDefault##Xs(int id) { GenDefaultOne(id); }
+#define QD_SB_SET_OPS(T, Xs)                                                                                           \
+    QD_ELEMENT_LIST_OPS(T, Xs, m_libs)                                                                                 \
+    CPtr<T> Add##Xs(const CString& name)                                                                               \
+    {                                                                                                                  \
+        return AddLibByName(name);                                                                                     \
+    }                                                                                                                  \
+    CPtr<T> Add##Xs(const char* name)                                                                                  \
+    {                                                                                                                  \
+        return AddLibByName(CString(name));                                                                            \
+    }                                                                                                                  \
+    CPtr<T> GetDefault##Xs() const                                                                                     \
+    {                                                                                                                  \
+        return m_libs.GetDefault();                                                                                    \
+    }                                                                                                                  \
+    CPtr<T> Get##Xs##ByName(const CString& name) const                                                                 \
+    {                                                                                                                  \
+        return GetLibByNameFirst(name);                                                                                \
+    }                                                                                                                  \
+    void GenDefault##Xs##Lib()                                                                                         \
+    {                                                                                                                  \
+        GenDefaultLib();                                                                                               \
+    }                                                                                                                  \
+    void GenDefault##Xs(int id)                                                                                        \
+    {                                                                                                                  \
+        GenDefaultOne(id);                                                                                             \
+    }
 
 // Reads a float32 diameter, a grade and a surface code into a bar: the
 // surface through SetSurface after the diameter (the 8.2 mm rule).

@@ -9,11 +9,20 @@ CSBBan::CSBBan() = default;
 
 CSBBan::~CSBBan() = default;
 
-CObj* CSBBan::Clone() const { return new CSBBan(*this); }
+CObj* CSBBan::Clone() const
+{
+    return new CSBBan(*this);
+}
 
-void CSBBan::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBBan&>(other); }
+void CSBBan::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBBan&>(other);
+}
 
-CString CSBBan::GetType() const { return "SBBan"; }
+CString CSBBan::GetType() const
+{
+    return "SBBan";
+}
 
 CString CSBBan::GetDesc() const
 {
@@ -55,7 +64,10 @@ bool CSBBan::operator==(const CSBBan& other) const
            m_gap2 == other.m_gap2 && m_name == other.m_name;
 }
 
-bool CSBBan::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBBan&>(other); }
+bool CSBBan::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBBan&>(other);
+}
 
 CReal CSBBan::GetMaxD() const
 {
@@ -78,9 +90,9 @@ CReal CSBBan::GetArea() const
         // no strength of that bar there is nothing to express it in.
         const CSB& base = g1 > g2 ? m_bar2 : m_bar1;
         if (base.GetFy() <= 0.0) {
-            ReportElementProblem(CString::Formatted(
-                "板配筋方案%s中钢筋等级代码%d没有抗拉强度设计值，无法换算每米宽板配筋面积，按0计。",
-                GetDesc().c_str(), base.GetGrade()));
+            ReportElementProblem(
+                CString::Formatted("板配筋方案%s中钢筋等级代码%d没有抗拉强度设计值，无法换算每米宽板配筋面积，按0计。",
+                                   GetDesc().c_str(), base.GetGrade()));
             return 0.0;
         }
         if (g1 > g2)
@@ -95,7 +107,8 @@ CReal CSBBan::GetArea() const
 void CSBBan::Output(COutput& out) const
 {
     out << (m_two ? "配筋方案描述：  " : "配筋方案描述：\t") << GetDesc() << endl;
-    out << "每米宽板配筋面积：\t" << "A" << sub("s") << "=" << GetArea() << "mm" << super("2") << endl;
+    out << "每米宽板配筋面积：\t"
+        << "A" << sub("s") << "=" << GetArea() << "mm" << super("2") << endl;
     out << endl;
     if (!m_two) {
         out << tab << "该配筋方案有一种钢筋" << endl;
@@ -114,18 +127,27 @@ void CSBBan::Output(COutput& out) const
     out << tab << "钢筋2分布间距\t" << m_gap2 << "mm" << endl;
 }
 
-CObj* CSBBan::CSBBanCreate() { return new CSBBan; }
+CObj* CSBBan::CSBBanCreate()
+{
+    return new CSBBan;
+}
 
 // ---------------------------------------------------------------- CSBBans
 
-CString CSBBans::GetType() const { return "SBBans"; }
+CString CSBBans::GetType() const
+{
+    return "SBBans";
+}
 
 void CSBBans::Output(COutput& out) const
 {
     OutputLib(out, "钢筋库现没有配筋方案", "钢筋库现有", "个配筋方案");
 }
 
-CObj* CSBBans::CSBBansCreate() { return new CSBBans; }
+CObj* CSBBans::CSBBansCreate()
+{
+    return new CSBBans;
+}
 
 // ---------------------------------------------------------------- CSBBansLib
 

@@ -8,11 +8,20 @@ CSBBeamRow::CSBBeamRow() = default;
 
 CSBBeamRow::~CSBBeamRow() = default;
 
-CObj* CSBBeamRow::Clone() const { return new CSBBeamRow(*this); }
+CObj* CSBBeamRow::Clone() const
+{
+    return new CSBBeamRow(*this);
+}
 
-void CSBBeamRow::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBBeamRow&>(other); }
+void CSBBeamRow::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBBeamRow&>(other);
+}
 
-CString CSBBeamRow::GetType() const { return "SBBeamRow"; }
+CString CSBBeamRow::GetType() const
+{
+    return "SBBeamRow";
+}
 
 CString CSBBeamRow::GetDesc() const
 {
@@ -40,7 +49,10 @@ bool CSBBeamRow::operator==(const CSBBeamRow& other) const
     return m_gap == other.m_gap && m_mid == other.m_mid && m_cor == other.m_cor;
 }
 
-bool CSBBeamRow::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBBeamRow&>(other); }
+bool CSBBeamRow::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBBeamRow&>(other);
+}
 
 void CSBBeamRow::Output(COutput& out) const
 {
@@ -51,7 +63,10 @@ void CSBBeamRow::Output(COutput& out) const
     m_cor.Output(out);
 }
 
-CObj* CSBBeamRow::CSBBeamRowCreate() { return new CSBBeamRow; }
+CObj* CSBBeamRow::CSBBeamRowCreate()
+{
+    return new CSBBeamRow;
+}
 
 // ---------------------------------------------------------------- CSBBeam
 
@@ -71,11 +86,20 @@ CSBBeam& CSBBeam::operator=(const CSBBeam& other)
 
 CSBBeam::~CSBBeam() = default;
 
-CObj* CSBBeam::Clone() const { return new CSBBeam(*this); }
+CObj* CSBBeam::Clone() const
+{
+    return new CSBBeam(*this);
+}
 
-void CSBBeam::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBBeam&>(other); }
+void CSBBeam::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBBeam&>(other);
+}
 
-CString CSBBeam::GetType() const { return "SBBeam"; }
+CString CSBBeam::GetType() const
+{
+    return "SBBeam";
+}
 
 CString CSBBeam::GetDesc() const
 {
@@ -124,7 +148,10 @@ bool CSBBeam::operator==(const CSBBeam& other) const
     return true;
 }
 
-bool CSBBeam::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBBeam&>(other); }
+bool CSBBeam::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBBeam&>(other);
+}
 
 CPtr<CSBBeamRow> CSBBeam::GetSBBeamRowByName(const CString& desc) const
 {
@@ -157,18 +184,27 @@ void CSBBeam::Output(COutput& out) const
     }
 }
 
-CObj* CSBBeam::CSBBeamCreate() { return new CSBBeam; }
+CObj* CSBBeam::CSBBeamCreate()
+{
+    return new CSBBeam;
+}
 
 // ---------------------------------------------------------------- CSBBeams
 
-CString CSBBeams::GetType() const { return "SBBeams"; }
+CString CSBBeams::GetType() const
+{
+    return "SBBeams";
+}
 
 void CSBBeams::Output(COutput& out) const
 {
     OutputLib(out, "钢筋库现没有配筋方案", "该钢筋库现有", "个配筋方案");
 }
 
-CObj* CSBBeams::CSBBeamsCreate() { return new CSBBeams; }
+CObj* CSBBeams::CSBBeamsCreate()
+{
+    return new CSBBeams;
+}
 
 // ---------------------------------------------------------------- CSBBeamsLib
 

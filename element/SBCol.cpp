@@ -8,11 +8,20 @@ CSBCol::CSBCol() = default;
 
 CSBCol::~CSBCol() = default;
 
-CObj* CSBCol::Clone() const { return new CSBCol(*this); }
+CObj* CSBCol::Clone() const
+{
+    return new CSBCol(*this);
+}
 
-void CSBCol::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBCol&>(other); }
+void CSBCol::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBCol&>(other);
+}
 
-CString CSBCol::GetType() const { return "SBCol"; }
+CString CSBCol::GetType() const
+{
+    return "SBCol";
+}
 
 CString CSBCol::GetDesc() const
 {
@@ -44,7 +53,10 @@ bool CSBCol::operator==(const CSBCol& other) const
            m_name == other.m_name;
 }
 
-bool CSBCol::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBCol&>(other); }
+bool CSBCol::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBCol&>(other);
+}
 
 void CSBCol::Output(COutput& out) const
 {
@@ -57,18 +69,27 @@ void CSBCol::Output(COutput& out) const
     }
 }
 
-CObj* CSBCol::CSBColCreate() { return new CSBCol; }
+CObj* CSBCol::CSBColCreate()
+{
+    return new CSBCol;
+}
 
 // ---------------------------------------------------------------- CSBCols
 
-CString CSBCols::GetType() const { return "SBCols"; }
+CString CSBCols::GetType() const
+{
+    return "SBCols";
+}
 
 void CSBCols::Output(COutput& out) const
 {
     OutputLib(out, "钢筋库现没有配筋方案。", "钢筋库现有", "个配筋方案。");
 }
 
-CObj* CSBCols::CSBColsCreate() { return new CSBCols; }
+CObj* CSBCols::CSBColsCreate()
+{
+    return new CSBCols;
+}
 
 // ---------------------------------------------------------------- CSBColsLib
 

@@ -7,20 +7,13 @@
 CString CSBHorStyle::GetStyleName() const
 {
     switch (m_type) {
-    case HOR_RECT:
-        return "矩形箍筋";
-    case HOR_CIRCLE:
-        return "圆形箍筋";
-    case HOR_RECT_CIRCLE:
-        return "矩形内设圆形箍筋";
-    case HOR_CIRCLE_TIES:
-        return "圆形内设拉筋箍筋";
-    case HOR_RECT_RHOMBUS:
-        return "矩形内设菱形箍筋";
-    case HOR_CIRCLE_RHOMBUS:
-        return "圆形内设菱形箍筋";
-    default:
-        return "未定义";
+    case HOR_RECT: return "矩形箍筋";
+    case HOR_CIRCLE: return "圆形箍筋";
+    case HOR_RECT_CIRCLE: return "矩形内设圆形箍筋";
+    case HOR_CIRCLE_TIES: return "圆形内设拉筋箍筋";
+    case HOR_RECT_RHOMBUS: return "矩形内设菱形箍筋";
+    case HOR_CIRCLE_RHOMBUS: return "圆形内设菱形箍筋";
+    default: return "未定义";
     }
 }
 
@@ -28,42 +21,37 @@ CString CSBHorStyle::GetDesc() const
 {
     const int x = m_x, y = m_y;
     switch (m_type) {
-    case HOR_RECT:
-        return CString::Formatted("%d*%d矩形箍", x, y);
-    case HOR_CIRCLE:
-        return "圆形箍";
-    case HOR_RECT_CIRCLE:
-        return CString::Formatted("%d*%d矩形内设圆形箍", x, y);
-    case HOR_CIRCLE_TIES:
-        return CString::Formatted("圆形内设%d*%d拉筋箍", x, y);
-    case HOR_RECT_RHOMBUS:
-        return "矩形内设菱形箍";
-    case HOR_CIRCLE_RHOMBUS:
-        return "圆形内设菱形箍";
-    default:
-        return "未定义";
+    case HOR_RECT: return CString::Formatted("%d*%d矩形箍", x, y);
+    case HOR_CIRCLE: return "圆形箍";
+    case HOR_RECT_CIRCLE: return CString::Formatted("%d*%d矩形内设圆形箍", x, y);
+    case HOR_CIRCLE_TIES: return CString::Formatted("圆形内设%d*%d拉筋箍", x, y);
+    case HOR_RECT_RHOMBUS: return "矩形内设菱形箍";
+    case HOR_CIRCLE_RHOMBUS: return "圆形内设菱形箍";
+    default: return "未定义";
     }
 }
 
 int CSBHorStyle::GetNum(int n) const
 {
     switch (m_type) {
-    case HOR_CIRCLE:
-        return 2;
+    case HOR_CIRCLE: return 2;
     case HOR_RECT_CIRCLE:
     case HOR_CIRCLE_TIES:
-    case HOR_RECT_RHOMBUS:
-        return n + 2;
-    case HOR_CIRCLE_RHOMBUS:
-        return 4;
-    default:
-        return n;
+    case HOR_RECT_RHOMBUS: return n + 2;
+    case HOR_CIRCLE_RHOMBUS: return 4;
+    default: return n;
     }
 }
 
-void CSBHorStyle::Save(CStream& s) const { s << m_type << m_x << m_y; }
+void CSBHorStyle::Save(CStream& s) const
+{
+    s << m_type << m_x << m_y;
+}
 
-void CSBHorStyle::Load(CStream& s) { s >> m_type >> m_x >> m_y; }
+void CSBHorStyle::Load(CStream& s)
+{
+    s >> m_type >> m_x >> m_y;
+}
 
 void CSBHorStyle::Output(COutput& out) const
 {
@@ -80,11 +68,20 @@ CSBHor::CSBHor() = default;
 
 CSBHor::~CSBHor() = default;
 
-CObj* CSBHor::Clone() const { return new CSBHor(*this); }
+CObj* CSBHor::Clone() const
+{
+    return new CSBHor(*this);
+}
 
-void CSBHor::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBHor&>(other); }
+void CSBHor::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBHor&>(other);
+}
 
-CString CSBHor::GetType() const { return "SBHor"; }
+CString CSBHor::GetType() const
+{
+    return "SBHor";
+}
 
 CString CSBHor::GetDesc() const
 {
@@ -116,7 +113,10 @@ bool CSBHor::operator==(const CSBHor& other) const
     return m_bar == other.m_bar && m_style == other.m_style && m_gap == other.m_gap && m_name == other.m_name;
 }
 
-bool CSBHor::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBHor&>(other); }
+bool CSBHor::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBHor&>(other);
+}
 
 void CSBHor::Output(COutput& out) const
 {
@@ -130,18 +130,27 @@ void CSBHor::Output(COutput& out) const
     out << tab << "箍筋间距\t" << tab << m_gap << "mm" << endl;
 }
 
-CObj* CSBHor::CSBHorCreate() { return new CSBHor; }
+CObj* CSBHor::CSBHorCreate()
+{
+    return new CSBHor;
+}
 
 // ---------------------------------------------------------------- CSBHors
 
-CString CSBHors::GetType() const { return "SBHors"; }
+CString CSBHors::GetType() const
+{
+    return "SBHors";
+}
 
 void CSBHors::Output(COutput& out) const
 {
     OutputLib(out, "钢筋库现没有配筋方案", "钢筋库现有", "个配筋方案");
 }
 
-CObj* CSBHors::CSBHorsCreate() { return new CSBHors; }
+CObj* CSBHors::CSBHorsCreate()
+{
+    return new CSBHors;
+}
 
 // ---------------------------------------------------------------- CSBHorsLib
 

@@ -6,11 +6,20 @@ CSBRoundCol::CSBRoundCol() = default;
 
 CSBRoundCol::~CSBRoundCol() = default;
 
-CObj* CSBRoundCol::Clone() const { return new CSBRoundCol(*this); }
+CObj* CSBRoundCol::Clone() const
+{
+    return new CSBRoundCol(*this);
+}
 
-void CSBRoundCol::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBRoundCol&>(other); }
+void CSBRoundCol::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBRoundCol&>(other);
+}
 
-CString CSBRoundCol::GetType() const { return "SBRoundCol"; }
+CString CSBRoundCol::GetType() const
+{
+    return "SBRoundCol";
+}
 
 CString CSBRoundCol::GetDesc() const
 {
@@ -40,19 +49,31 @@ bool CSBRoundCol::operator==(const CSBRoundCol& other) const
     return m_bar == other.m_bar && m_num == other.m_num && m_name == other.m_name;
 }
 
-bool CSBRoundCol::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBRoundCol&>(other); }
+bool CSBRoundCol::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBRoundCol&>(other);
+}
 
 void CSBRoundCol::Output(COutput& /*out*/) const {}
 
-CObj* CSBRoundCol::CSBRoundColCreate() { return new CSBRoundCol; }
+CObj* CSBRoundCol::CSBRoundColCreate()
+{
+    return new CSBRoundCol;
+}
 
 // ---------------------------------------------------------------- CSBRoundCols
 
-CString CSBRoundCols::GetType() const { return "SBRoundCols"; }
+CString CSBRoundCols::GetType() const
+{
+    return "SBRoundCols";
+}
 
 void CSBRoundCols::Output(COutput& /*out*/) const {}
 
-CObj* CSBRoundCols::CSBRoundColsCreate() { return new CSBRoundCols; }
+CObj* CSBRoundCols::CSBRoundColsCreate()
+{
+    return new CSBRoundCols;
+}
 
 // ---------------------------------------------------------------- CSBRoundColsLib
 

@@ -8,7 +8,10 @@
 
 namespace {
 
-CMats* ProjectMats() { return GetLibData<CMats>(QD_TOOL_MATS); }
+CMats* ProjectMats()
+{
+    return GetLibData<CMats>(QD_TOOL_MATS);
+}
 
 } // namespace
 
@@ -31,13 +34,25 @@ CSBan& CSBan::operator=(const CSBan& other)
 
 CSBan::~CSBan() = default;
 
-CObj* CSBan::Clone() const { return new CSBan(*this); }
+CObj* CSBan::Clone() const
+{
+    return new CSBan(*this);
+}
 
-void CSBan::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBan&>(other); }
+void CSBan::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBan&>(other);
+}
 
-CString CSBan::GetType() const { return "SBan"; }
+CString CSBan::GetType() const
+{
+    return "SBan";
+}
 
-CString CSBan::GetDesc() const { return ""; }
+CString CSBan::GetDesc() const
+{
+    return "";
+}
 
 void CSBan::Save(CStream& s)
 {
@@ -74,14 +89,20 @@ CPtr<CMat> CSBan::GetMat() const
     return m_mat;
 }
 
-CString CSBan::GetMatDesc() const { return m_mat.get() ? m_mat->GetName() : CString(); }
+CString CSBan::GetMatDesc() const
+{
+    return m_mat.get() ? m_mat->GetName() : CString();
+}
 
 bool CSBan::operator==(const CSBan& other) const
 {
     return m_mat == other.GetMat() && m_t == other.m_t;
 }
 
-bool CSBan::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBan&>(other); }
+bool CSBan::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBan&>(other);
+}
 
 CString CSBan::GetDefaultName() const
 {
@@ -125,14 +146,16 @@ CReal CSBan::GetFce() const
     return s.get() ? s->GetFce(QD_CODE_GB50017) : CReal(0.0);
 }
 
-bool CSBan::CheckData(CString& /*message*/) const { return true; }
+bool CSBan::CheckData(CString& /*message*/) const
+{
+    return true;
+}
 
 void CSBan::Output(COutput& out)
 {
     const CPtr<CMat> mat = GetMat();
     out << tab << "钢板描述" << strwidth(4) << " " << strwidth(0) << GetDefaultName() << endl;
-    out << tab << "钢板材料" << strwidth(4) << " " << strwidth(0) << (mat.get() ? mat->GetName() : CString())
-        << endl;
+    out << tab << "钢板材料" << strwidth(4) << " " << strwidth(0) << (mat.get() ? mat->GetName() : CString()) << endl;
     out << tab << "零件钢板厚" << strwidth(3) << "T" << strwidth(0) << "=" << m_t.toD() << "mm" << endl;
     const CPtr<CMatSteel> s = Steel();
     if (!s.get())
@@ -149,7 +172,10 @@ void CSBan::Output(COutput& out)
     }
 }
 
-CObj* CSBan::CSBanCreate() { return new CSBan; }
+CObj* CSBan::CSBanCreate()
+{
+    return new CSBan;
+}
 
 // ---------------------------------------------------------------- CSBans
 
@@ -172,13 +198,25 @@ CSBans& CSBans::operator=(const CSBans& other)
 
 CSBans::~CSBans() = default;
 
-CObj* CSBans::Clone() const { return new CSBans(*this); }
+CObj* CSBans::Clone() const
+{
+    return new CSBans(*this);
+}
 
-void CSBans::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSBans&>(other); }
+void CSBans::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSBans&>(other);
+}
 
-CString CSBans::GetType() const { return "SBans"; }
+CString CSBans::GetType() const
+{
+    return "SBans";
+}
 
-CString CSBans::GetDesc() const { return ""; }
+CString CSBans::GetDesc() const
+{
+    return "";
+}
 
 void CSBans::Save(CStream& s)
 {
@@ -211,7 +249,10 @@ bool CSBans::operator==(const CSBans& other) const
     return m_plates.SameEntries(other.m_plates) && m_name.Compare(other.m_name) == 0;
 }
 
-bool CSBans::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSBans&>(other); }
+bool CSBans::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSBans&>(other);
+}
 
 void CSBans::GenDefaultSBans(bool setCounter, int gradeCode)
 {
@@ -267,8 +308,7 @@ CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool l
         const int c = mat->GetTypeDetail();
         if (p >= t && c >= g)
             scores[plate->GetID()] = (p - t).toD() + 9999.0 * (c - g);
-        if (p > 0.0 && c >= g &&
-            (fallback == -1 || c < fallbackGrade || (c == fallbackGrade && !(p < fallbackT)))) {
+        if (p > 0.0 && c >= g && (fallback == -1 || c < fallbackGrade || (c == fallbackGrade && !(p < fallbackT)))) {
             fallback = plate->GetID();
             fallbackGrade = c;
             fallbackT = p;
@@ -299,7 +339,10 @@ void CSBans::Output(COutput& out)
         out << tab << "零件钢板库现有" << static_cast<int>(m_plates.size()) << "个零件钢板" << endl;
 }
 
-CObj* CSBans::CSBansCreate() { return new CSBans; }
+CObj* CSBans::CSBansCreate()
+{
+    return new CSBans;
+}
 
 // ---------------------------------------------------------------- CSBansLib
 
@@ -318,7 +361,8 @@ void CSBansLib::GenDefaultSBansLib()
         int grade;
         const char* name;
     };
-    static const Row rows[3] = {{1, 0, "缺省零件钢板库"}, {2, QD_STEEL_Q235, "Q235钢板库"}, {3, QD_STEEL_Q345, "Q345钢板库"}};
+    static const Row rows[3] = {
+        {1, 0, "缺省零件钢板库"}, {2, QD_STEEL_Q235, "Q235钢板库"}, {3, QD_STEEL_Q345, "Q345钢板库"}};
     for (const Row& r : rows) {
         CSBans lib;
         lib.SetID(r.id);

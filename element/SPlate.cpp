@@ -10,12 +10,15 @@
 
 CSPlate::CSPlate()
     : m_desc("YX-75-200-600-0.6"), m_standard("国家标准"), m_B(1000.0), m_Be(600.0), m_b1(58.0), m_b2(112.0),
-      m_S(200.0), m_H(75.0), m_t(0.6), m_I(618000.0), m_Ie(618000.0), m_W(14750.0), m_We(14750.0),
-      m_squareW(8.31), m_Fy(215.0)
+      m_S(200.0), m_H(75.0), m_t(0.6), m_I(618000.0), m_Ie(618000.0), m_W(14750.0), m_We(14750.0), m_squareW(8.31),
+      m_Fy(215.0)
 {
 }
 
-CSPlate::CSPlate(const CSPlate& other) : CObj() { *this = other; }
+CSPlate::CSPlate(const CSPlate& other) : CObj()
+{
+    *this = other;
+}
 
 CSPlate& CSPlate::operator=(const CSPlate& other)
 {
@@ -40,13 +43,25 @@ CSPlate& CSPlate::operator=(const CSPlate& other)
 
 CSPlate::~CSPlate() = default;
 
-CObj* CSPlate::Clone() const { return new CSPlate(*this); }
+CObj* CSPlate::Clone() const
+{
+    return new CSPlate(*this);
+}
 
-void CSPlate::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSPlate&>(other); }
+void CSPlate::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSPlate&>(other);
+}
 
-CString CSPlate::GetType() const { return "SPlate"; }
+CString CSPlate::GetType() const
+{
+    return "SPlate";
+}
 
-CString CSPlate::GetDesc() const { return "SPlate"; }
+CString CSPlate::GetDesc() const
+{
+    return "SPlate";
+}
 
 void CSPlate::Save(CStream& s)
 {
@@ -79,12 +94,15 @@ CValueRange CSPlate::Range() const
 bool CSPlate::operator==(const CSPlate& other) const
 {
     return m_desc.Compare(other.m_desc) == 0 && m_standard.Compare(other.m_standard) == 0 && m_B == other.m_B &&
-           m_H == other.m_H && m_Be == other.m_Be && m_b1 == other.m_b1 && m_b2 == other.m_b2 &&
-           m_S == other.m_S && m_t == other.m_t && m_I == other.m_I && m_Ie == other.m_Ie && m_W == other.m_W &&
-           m_We == other.m_We && m_squareW == other.m_squareW && m_Fy == other.m_Fy;
+           m_H == other.m_H && m_Be == other.m_Be && m_b1 == other.m_b1 && m_b2 == other.m_b2 && m_S == other.m_S &&
+           m_t == other.m_t && m_I == other.m_I && m_Ie == other.m_Ie && m_W == other.m_W && m_We == other.m_We &&
+           m_squareW == other.m_squareW && m_Fy == other.m_Fy;
 }
 
-bool CSPlate::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSPlate&>(other); }
+bool CSPlate::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSPlate&>(other);
+}
 
 bool CSPlate::CheckData(CString& message) const
 {
@@ -124,7 +142,10 @@ bool CSPlate::CheckData(CString& message) const
     return true;
 }
 
-CReal CSPlate::CalSquareNetW() const { return 7.85 / m_Be.toD() * m_B.toD() * m_t.toD(); }
+CReal CSPlate::CalSquareNetW() const
+{
+    return 7.85 / m_Be.toD() * m_B.toD() * m_t.toD();
+}
 
 CReal CSPlate::CalSquareW() const
 {
@@ -172,8 +193,8 @@ void CSPlate::Output(COutput& out)
         const CReal* value;
     };
     const Line geometry[] = {
-        {"压型钢板波高", 7, "H", "  ", &m_H},        {"压型钢板有效宽度", 3, "B", "e ", &m_Be},
-        {"压型钢板厚度", 7, "T", "  ", &m_t},        {"压型钢板波距", 7, "S", "  ", &m_S},
+        {"压型钢板波高", 7, "H", "  ", &m_H},      {"压型钢板有效宽度", 3, "B", "e ", &m_Be},
+        {"压型钢板厚度", 7, "T", "  ", &m_t},      {"压型钢板波距", 7, "S", "  ", &m_S},
         {"压型钢板上波宽度", 3, "b", "1 ", &m_b1}, {"压型钢板下波宽度", 3, "b", "2 ", &m_b2},
         {"压型钢板展开宽度", 3, "B", "  ", &m_B},
     };
@@ -199,10 +220,14 @@ void CSPlate::Output(COutput& out)
         out << "cm" << super(powers[i]) << "/m" << endl;
     }
     head(Line{"压型钢板自重", 7, "W", "s ", &m_squareW});
-    out << "kg" << "/m" << super("2") << endl;
+    out << "kg"
+        << "/m" << super("2") << endl;
 }
 
-CObj* CSPlate::CSPlateCreate() { return new CSPlate; }
+CObj* CSPlate::CSPlateCreate()
+{
+    return new CSPlate;
+}
 
 // ---------------------------------------------------------------- CSPlates
 
@@ -214,7 +239,10 @@ CSPlates::CSPlates() : m_plates(QD_TOOL_SPLATES)
     m_plates.SetCur(15);
 }
 
-CSPlates::CSPlates(const CSPlates& other) : m_plates(QD_TOOL_SPLATES) { *this = other; }
+CSPlates::CSPlates(const CSPlates& other) : m_plates(QD_TOOL_SPLATES)
+{
+    *this = other;
+}
 
 CSPlates& CSPlates::operator=(const CSPlates& other)
 {

@@ -10,7 +10,10 @@
 
 CSoil::CSoil() : m_name("人工填土") {}
 
-CSoil::CSoil(const CSoil& other) : CObj() { *this = other; }
+CSoil::CSoil(const CSoil& other) : CObj()
+{
+    *this = other;
+}
 
 CSoil& CSoil::operator=(const CSoil& other)
 {
@@ -31,13 +34,25 @@ CSoil& CSoil::operator=(const CSoil& other)
 
 CSoil::~CSoil() = default;
 
-CObj* CSoil::Clone() const { return new CSoil(*this); }
+CObj* CSoil::Clone() const
+{
+    return new CSoil(*this);
+}
 
-void CSoil::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSoil&>(other); }
+void CSoil::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSoil&>(other);
+}
 
-CString CSoil::GetType() const { return "Soil"; }
+CString CSoil::GetType() const
+{
+    return "Soil";
+}
 
-CString CSoil::GetDesc() const { return "Soil"; }
+CString CSoil::GetDesc() const
+{
+    return "Soil";
+}
 
 void CSoil::Save(CStream& s)
 {
@@ -69,32 +84,46 @@ bool CSoil::operator==(const CSoil& other) const
 {
     return m_es == other.m_es && m_fak == other.m_fak && m_thickness == other.m_thickness &&
            m_adjust == other.m_adjust && m_gravity == other.m_gravity && m_saturatG == other.m_saturatG &&
-           m_beta == other.m_beta && m_theta == other.m_theta && m_yitaB == other.m_yitaB &&
-           m_yitaD == other.m_yitaD && m_name.Compare(other.m_name) == 0;
+           m_beta == other.m_beta && m_theta == other.m_theta && m_yitaB == other.m_yitaB && m_yitaD == other.m_yitaD &&
+           m_name.Compare(other.m_name) == 0;
 }
 
-bool CSoil::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSoil&>(other); }
+bool CSoil::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSoil&>(other);
+}
 
 void CSoil::Output(COutput& out)
 {
     out << "土类名称： " << m_name << endl;
-    out << "弹性模量： " << "E" << sub("s") << "=" << m_es.toD() << "mPa" << endl;
-    out << "承载力标准值：" << "f" << sub("ak") << "=" << m_fak.toD() * 1000 << "kPa" << endl;
-    out << "抗震调整系数：" << "ζ" << sub("a") << "=" << m_adjust.toD() << endl;
-    out << "宽度修正系数：" << "η" << sub("b") << "=" << m_yitaB.toD() << endl;
-    out << "深度修正系数：" << "η" << sub("d") << "=" << m_yitaD.toD() << endl;
+    out << "弹性模量： "
+        << "E" << sub("s") << "=" << m_es.toD() << "mPa" << endl;
+    out << "承载力标准值："
+        << "f" << sub("ak") << "=" << m_fak.toD() * 1000 << "kPa" << endl;
+    out << "抗震调整系数："
+        << "ζ" << sub("a") << "=" << m_adjust.toD() << endl;
+    out << "宽度修正系数："
+        << "η" << sub("b") << "=" << m_yitaB.toD() << endl;
+    out << "深度修正系数："
+        << "η" << sub("d") << "=" << m_yitaD.toD() << endl;
     out << "土层厚度： " << m_thickness.toD() * 0.001 << "m" << endl;
     out << "土重度： " << m_gravity.toD() * 1000000 << "kN/m" << super("^3") << endl;
     out << "饱和重度： " << m_saturatG.toD() * 1000000 << "kN/m" << super("^3") << endl;
 }
 
-CObj* CSoil::CSoilCreate() { return new CSoil; }
+CObj* CSoil::CSoilCreate()
+{
+    return new CSoil;
+}
 
 // ---------------------------------------------------------------- CSoils
 
 CSoils::CSoils() : m_soils(QD_TOOL_SOILS), m_name("缺省地基") {}
 
-CSoils::CSoils(const CSoils& other) : CObj(), m_soils(QD_TOOL_SOILS), m_name("缺省地基") { *this = other; }
+CSoils::CSoils(const CSoils& other) : CObj(), m_soils(QD_TOOL_SOILS), m_name("缺省地基")
+{
+    *this = other;
+}
 
 CSoils& CSoils::operator=(const CSoils& other)
 {
@@ -110,13 +139,25 @@ CSoils& CSoils::operator=(const CSoils& other)
 
 CSoils::~CSoils() = default;
 
-CObj* CSoils::Clone() const { return new CSoils(*this); }
+CObj* CSoils::Clone() const
+{
+    return new CSoils(*this);
+}
 
-void CSoils::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSoils&>(other); }
+void CSoils::CopyFrom(const CObj& other)
+{
+    *this = dynamic_cast<const CSoils&>(other);
+}
 
-CString CSoils::GetType() const { return "Soils"; }
+CString CSoils::GetType() const
+{
+    return "Soils";
+}
 
-CString CSoils::GetDesc() const { return m_name; }
+CString CSoils::GetDesc() const
+{
+    return m_name;
+}
 
 void CSoils::Save(CStream& s)
 {
@@ -149,7 +190,10 @@ bool CSoils::operator==(const CSoils& other) const
     return true;
 }
 
-bool CSoils::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSoils&>(other); }
+bool CSoils::CompSameType(const CObj& other) const
+{
+    return *this == dynamic_cast<const CSoils&>(other);
+}
 
 CPtr<CSoil> CSoils::InsertSoil(const CSoil& soil, int k)
 {
@@ -188,9 +232,15 @@ CPtr<CSoil> CSoils::Move(int64_t id, int step)
     return moved;
 }
 
-CPtr<CSoil> CSoils::UpWardSoil(int64_t id) { return Move(id, -1); }
+CPtr<CSoil> CSoils::UpWardSoil(int64_t id)
+{
+    return Move(id, -1);
+}
 
-CPtr<CSoil> CSoils::DownWardSoil(int64_t id) { return Move(id, +1); }
+CPtr<CSoil> CSoils::DownWardSoil(int64_t id)
+{
+    return Move(id, +1);
+}
 
 CReal CSoils::GetElevation(int64_t id)
 {
@@ -267,7 +317,10 @@ void CSoils::Output(COutput& out)
     }
 }
 
-CObj* CSoils::CSoilsCreate() { return new CSoils; }
+CObj* CSoils::CSoilsCreate()
+{
+    return new CSoils;
+}
 
 // ---------------------------------------------------------------- CSoilsLib
 

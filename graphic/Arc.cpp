@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Antiderivatives, in the arc parameter t, of the outline integrands over the
 // circle x = cx + r·cos t, y = cy + r·sin t.
 double AreaF(double cy, double r, double t)
@@ -21,8 +20,7 @@ double SxF(double cy, double r, double t)
 {
     const double u = std::cos(t);
     return r / 2.0 *
-           (-cy * cy * u + 2.0 * cy * r * (t / 2.0 - std::sin(2.0 * t) / 4.0) +
-            r * r * (-u + u * u * u / 3.0));
+           (-cy * cy * u + 2.0 * cy * r * (t / 2.0 - std::sin(2.0 * t) / 4.0) + r * r * (-u + u * u * u / 3.0));
 }
 
 double IxF(double cy, double r, double t)
@@ -31,8 +29,7 @@ double IxF(double cy, double r, double t)
     const double s2 = t / 2.0 - std::sin(2.0 * t) / 4.0;
     const double s3 = -u + u * u * u / 3.0;
     const double s4 = 3.0 * t / 8.0 - std::sin(2.0 * t) / 4.0 + std::sin(4.0 * t) / 32.0;
-    return r / 3.0 * (-cy * cy * cy * u + 3.0 * cy * cy * r * s2 + 3.0 * cy * r * r * s3 +
-                      r * r * r * s4);
+    return r / 3.0 * (-cy * cy * cy * u + 3.0 * cy * cy * r * s2 + 3.0 * cy * r * r * s3 + r * r * r * s4);
 }
 
 double IxyF(double cx, double cy, double r, double t)
@@ -41,9 +38,8 @@ double IxyF(double cx, double cy, double r, double t)
     const double s2 = t / 2.0 - std::sin(2.0 * t) / 4.0;
     const double s3 = -u + u * u * u / 3.0;
     return -r / 2.0 *
-           (-cx * cy * cy * u + 2.0 * cx * cy * r * s2 + cx * r * r * s3 +
-            r * cy * cy * s * s / 2.0 + 2.0 * cy * r * r * s * s * s / 3.0 +
-            r * r * r * s * s * s * s / 4.0);
+           (-cx * cy * cy * u + 2.0 * cx * cy * r * s2 + cx * r * r * s3 + r * cy * cy * s * s / 2.0 +
+            2.0 * cy * r * r * s * s * s / 3.0 + r * r * r * s * s * s * s / 4.0);
 }
 
 // Reduces an angle of huge magnitude into a few turns so that the
@@ -79,13 +75,25 @@ bool CCircle::operator<(const CCircle& o) const
     return m_c == o.m_c && m_r < o.m_r;
 }
 
-CReal CCircle::GetArea() const { return PI * m_r.toD() * m_r.toD(); }
+CReal CCircle::GetArea() const
+{
+    return PI * m_r.toD() * m_r.toD();
+}
 
-CReal CCircle::GetPerimeter() const { return PI2 * m_r.toD(); }
+CReal CCircle::GetPerimeter() const
+{
+    return PI2 * m_r.toD();
+}
 
-CReal CCircle::GetSx() const { return GetArea().toD() * m_c.y.toD(); }
+CReal CCircle::GetSx() const
+{
+    return GetArea().toD() * m_c.y.toD();
+}
 
-CReal CCircle::GetSy() const { return GetArea().toD() * m_c.x.toD(); }
+CReal CCircle::GetSy() const
+{
+    return GetArea().toD() * m_c.x.toD();
+}
 
 CReal CCircle::GetIx() const
 {
@@ -99,7 +107,10 @@ CReal CCircle::GetIy() const
     return PI * r * r * r * r / 4.0 + GetArea().toD() * cx * cx;
 }
 
-CReal CCircle::GetIxy() const { return -GetArea().toD() * m_c.x.toD() * m_c.y.toD(); }
+CReal CCircle::GetIxy() const
+{
+    return -GetArea().toD() * m_c.x.toD() * m_c.y.toD();
+}
 
 CReal CCircle::GetMinDist(const CPt2D& p) const
 {
@@ -116,9 +127,15 @@ CRt2D CCircle::GetRt2D() const
     return CRt2D(m_c.x - m_r, m_c.y - m_r, m_c.x + m_r, m_c.y + m_r);
 }
 
-void CCircle::MoveXY(const CReal& dx, const CReal& dy) { m_c += CPt2D(dx, dy); }
+void CCircle::MoveXY(const CReal& dx, const CReal& dy)
+{
+    m_c += CPt2D(dx, dy);
+}
 
-void CCircle::Mirror(const CLine& l) { Mirror(l.GetStPt(), l.GetEdPt()); }
+void CCircle::Mirror(const CLine& l)
+{
+    Mirror(l.GetStPt(), l.GetEdPt());
+}
 
 void CCircle::ReSize(const CReal& k, const CPt2D& c)
 {
@@ -164,8 +181,7 @@ CStream& operator>>(CStream& s, CCircle& c)
 
 // ---------------------------------------------------------------- CArc
 
-CArc::CArc(const CPt2D& c, const CReal& r, const CReal& a1, const CReal& a2)
-    : m_c(c), m_r(r), m_a1(a1), m_a2(a2)
+CArc::CArc(const CPt2D& c, const CReal& r, const CReal& a1, const CReal& a2) : m_c(c), m_r(r), m_a1(a1), m_a2(a2)
 {
     NormalizeAngle();
 }
@@ -226,7 +242,10 @@ int CArc::GetArcType() const
     return (sweep > PI && std::fabs(sweep - PI) > CReal::GetPrecition()) ? 0 : 1;
 }
 
-CReal CArc::GetPerimeter() const { return m_r.toD() * std::fabs(m_a2.toD() - m_a1.toD()); }
+CReal CArc::GetPerimeter() const
+{
+    return m_r.toD() * std::fabs(m_a2.toD() - m_a1.toD());
+}
 
 CRt2D CArc::GetRt2D() const
 {
@@ -275,7 +294,10 @@ int CArc::IsPtOnSeq(const CPt2D& p, bool withEnds) const
     return (m_a1 < psi && psi < m_a2) ? 1 : 0;
 }
 
-void CArc::MoveXY(const CReal& dx, const CReal& dy) { m_c += CPt2D(dx, dy); }
+void CArc::MoveXY(const CReal& dx, const CReal& dy)
+{
+    m_c += CPt2D(dx, dy);
+}
 
 void CArc::ReSize(const CReal& k, const CPt2D& c)
 {

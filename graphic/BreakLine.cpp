@@ -21,7 +21,9 @@ CBreakLine::CBreakLine() = default;
 
 CBreakLine::CBreakLine(const CPt2D& start, const CPt2D& end) : m_Start(start), m_End(end) {}
 
-CBreakLine::CBreakLine(const CBreakLine& other) : CGEditableBlock() { *this = other; }
+CBreakLine::CBreakLine(const CBreakLine& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CBreakLine& CBreakLine::operator=(const CBreakLine& o) {
     if (this == &o) return *this;
@@ -33,11 +35,21 @@ CBreakLine& CBreakLine::operator=(const CBreakLine& o) {
 
 CBreakLine::~CBreakLine() = default;
 
-CObj* CBreakLine::Clone() const { return new CBreakLine(*this); }
-void CBreakLine::CopyFrom(const CObj& other) { *this = dynamic_cast<const CBreakLine&>(other); }
-CString CBreakLine::GetType() const { return CString("GEle.BreakLine"); }
-CString CBreakLine::GetDesc() const { return CString(); }
-bool CBreakLine::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CBreakLine&>(other); }
+CObj* CBreakLine::Clone() const {
+    return new CBreakLine(*this);
+}
+void CBreakLine::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CBreakLine&>(other);
+}
+CString CBreakLine::GetType() const {
+    return CString("GEle.BreakLine");
+}
+CString CBreakLine::GetDesc() const {
+    return CString();
+}
+bool CBreakLine::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CBreakLine&>(other);
+}
 
 bool CBreakLine::operator==(const CBreakLine& o) const {
     return CGBlock::operator==(o) && m_Start == o.m_Start && m_End == o.m_End;
@@ -86,9 +98,12 @@ void CBreakLine::Load(CStream& ar) {
 
 CArcBreakLine::CArcBreakLine() = default;
 
-CArcBreakLine::CArcBreakLine(const CPt2D& start, const CPt2D& end, int kind) : m_Start(start), m_End(end), m_Kind(kind) {}
+CArcBreakLine::CArcBreakLine(const CPt2D& start, const CPt2D& end, int kind)
+    : m_Start(start), m_End(end), m_Kind(kind) {}
 
-CArcBreakLine::CArcBreakLine(const CArcBreakLine& other) : CGEditableBlock() { *this = other; }
+CArcBreakLine::CArcBreakLine(const CArcBreakLine& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CArcBreakLine& CArcBreakLine::operator=(const CArcBreakLine& o) {
     if (this == &o) return *this;
@@ -101,11 +116,21 @@ CArcBreakLine& CArcBreakLine::operator=(const CArcBreakLine& o) {
 
 CArcBreakLine::~CArcBreakLine() = default;
 
-CObj* CArcBreakLine::Clone() const { return new CArcBreakLine(*this); }
-void CArcBreakLine::CopyFrom(const CObj& other) { *this = dynamic_cast<const CArcBreakLine&>(other); }
-CString CArcBreakLine::GetType() const { return CString("GEle.ArcBreakLine"); }
-CString CArcBreakLine::GetDesc() const { return CString(); }
-bool CArcBreakLine::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CArcBreakLine&>(other); }
+CObj* CArcBreakLine::Clone() const {
+    return new CArcBreakLine(*this);
+}
+void CArcBreakLine::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CArcBreakLine&>(other);
+}
+CString CArcBreakLine::GetType() const {
+    return CString("GEle.ArcBreakLine");
+}
+CString CArcBreakLine::GetDesc() const {
+    return CString();
+}
+bool CArcBreakLine::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CArcBreakLine&>(other);
+}
 
 bool CArcBreakLine::operator==(const CArcBreakLine& o) const {
     return CGBlock::operator==(o) && m_Start == o.m_Start && m_End == o.m_End && m_Kind == o.m_Kind;

@@ -8,7 +8,6 @@
 #include "TextStyle.h"
 #include "Geometry.h"
 
-
 QD_IMPLEMENT_OBJ(CCrossSectionLine)
 QD_IMPLEMENT_OBJ(CSymmetryLine)
 QD_IMPLEMENT_OBJ(CMapNameLine)
@@ -20,7 +19,9 @@ CCrossSectionLine::CCrossSectionLine() = default;
 CCrossSectionLine::CCrossSectionLine(const CPt2D& pos, const CReal& angle, int side, const CString& label)
     : m_Pos(pos), m_Angle(angle), m_Side(side), m_Label(label) {}
 
-CCrossSectionLine::CCrossSectionLine(const CCrossSectionLine& other) : CGEditableBlock() { *this = other; }
+CCrossSectionLine::CCrossSectionLine(const CCrossSectionLine& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CCrossSectionLine& CCrossSectionLine::operator=(const CCrossSectionLine& o) {
     if (this == &o) return *this;
@@ -34,10 +35,18 @@ CCrossSectionLine& CCrossSectionLine::operator=(const CCrossSectionLine& o) {
 
 CCrossSectionLine::~CCrossSectionLine() = default;
 
-CObj* CCrossSectionLine::Clone() const { return new CCrossSectionLine(*this); }
-void CCrossSectionLine::CopyFrom(const CObj& other) { *this = dynamic_cast<const CCrossSectionLine&>(other); }
-CString CCrossSectionLine::GetType() const { return CString("GEle.CrossSectionLine"); }
-CString CCrossSectionLine::GetDesc() const { return CString(); }
+CObj* CCrossSectionLine::Clone() const {
+    return new CCrossSectionLine(*this);
+}
+void CCrossSectionLine::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CCrossSectionLine&>(other);
+}
+CString CCrossSectionLine::GetType() const {
+    return CString("GEle.CrossSectionLine");
+}
+CString CCrossSectionLine::GetDesc() const {
+    return CString();
+}
 bool CCrossSectionLine::CompSameType(const CObj& other) const {
     return *this == dynamic_cast<const CCrossSectionLine&>(other);
 }
@@ -95,7 +104,9 @@ CSymmetryLine::CSymmetryLine() = default;
 
 CSymmetryLine::CSymmetryLine(const CPt2D& start, const CPt2D& end) : m_Start(start), m_End(end) {}
 
-CSymmetryLine::CSymmetryLine(const CSymmetryLine& other) : CGEditableBlock() { *this = other; }
+CSymmetryLine::CSymmetryLine(const CSymmetryLine& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CSymmetryLine& CSymmetryLine::operator=(const CSymmetryLine& o) {
     if (this == &o) return *this;
@@ -107,11 +118,21 @@ CSymmetryLine& CSymmetryLine::operator=(const CSymmetryLine& o) {
 
 CSymmetryLine::~CSymmetryLine() = default;
 
-CObj* CSymmetryLine::Clone() const { return new CSymmetryLine(*this); }
-void CSymmetryLine::CopyFrom(const CObj& other) { *this = dynamic_cast<const CSymmetryLine&>(other); }
-CString CSymmetryLine::GetType() const { return CString("GEle.SymmetryLine"); }
-CString CSymmetryLine::GetDesc() const { return CString(); }
-bool CSymmetryLine::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CSymmetryLine&>(other); }
+CObj* CSymmetryLine::Clone() const {
+    return new CSymmetryLine(*this);
+}
+void CSymmetryLine::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CSymmetryLine&>(other);
+}
+CString CSymmetryLine::GetType() const {
+    return CString("GEle.SymmetryLine");
+}
+CString CSymmetryLine::GetDesc() const {
+    return CString();
+}
+bool CSymmetryLine::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CSymmetryLine&>(other);
+}
 
 bool CSymmetryLine::operator==(const CSymmetryLine& o) const {
     return CGBlock::operator==(o) && m_Start == o.m_Start && m_End == o.m_End;
@@ -158,7 +179,9 @@ CMapNameLine::CMapNameLine() = default;
 CMapNameLine::CMapNameLine(const CPt2D& pos, const CString& name, int nameStyle, int scale)
     : m_Pos(pos), m_Name(name), m_Scale(scale), m_NameStyle(nameStyle) {}
 
-CMapNameLine::CMapNameLine(const CMapNameLine& other) : CGEditableBlock() { *this = other; }
+CMapNameLine::CMapNameLine(const CMapNameLine& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CMapNameLine& CMapNameLine::operator=(const CMapNameLine& o) {
     if (this == &o) return *this;
@@ -172,11 +195,21 @@ CMapNameLine& CMapNameLine::operator=(const CMapNameLine& o) {
 
 CMapNameLine::~CMapNameLine() = default;
 
-CObj* CMapNameLine::Clone() const { return new CMapNameLine(*this); }
-void CMapNameLine::CopyFrom(const CObj& other) { *this = dynamic_cast<const CMapNameLine&>(other); }
-CString CMapNameLine::GetType() const { return CString("GEle.MapNameLine"); }
-CString CMapNameLine::GetDesc() const { return CString(); }
-bool CMapNameLine::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CMapNameLine&>(other); }
+CObj* CMapNameLine::Clone() const {
+    return new CMapNameLine(*this);
+}
+void CMapNameLine::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CMapNameLine&>(other);
+}
+CString CMapNameLine::GetType() const {
+    return CString("GEle.MapNameLine");
+}
+CString CMapNameLine::GetDesc() const {
+    return CString();
+}
+bool CMapNameLine::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CMapNameLine&>(other);
+}
 
 bool CMapNameLine::operator==(const CMapNameLine& o) const {
     return CGBlock::operator==(o) && m_Pos == o.m_Pos && m_Name == o.m_Name && m_Scale == o.m_Scale &&

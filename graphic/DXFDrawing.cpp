@@ -328,8 +328,8 @@ std::string CDXFDrawing::AddLineType(const std::string& name, const std::string&
     return h;
 }
 
-std::string CDXFDrawing::AddTextStyle(const std::string& name, const std::string& fontFile,
-                                      double widthFactor, double lastHeight)
+std::string CDXFDrawing::AddTextStyle(const std::string& name, const std::string& fontFile, double widthFactor,
+                                      double lastHeight)
 {
     STable* t = Table("STYLE");
     if (!m_bLoaded || t == nullptr)
@@ -473,8 +473,8 @@ void CDXFDrawing::AddEllipse(double cx, double cy, double a, double b)
     m_entities.push_back(std::move(e));
 }
 
-void CDXFDrawing::AddText(double x, double y, double height, double rotationDeg, double widthFactor,
-                          int hJust, int vJust, const std::string& style, const std::string& text)
+void CDXFDrawing::AddText(double x, double y, double height, double rotationDeg, double widthFactor, int hJust,
+                          int vJust, const std::string& style, const std::string& text)
 {
     if (!m_bLoaded)
         return;

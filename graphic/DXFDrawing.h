@@ -42,8 +42,8 @@ public:
     // negative one a gap, 0 a dot), empty for a solid line.
     std::string AddLineType(const std::string& name, const std::string& description,
                             const std::vector<double>& pattern = {});
-    std::string AddTextStyle(const std::string& name, const std::string& fontFile,
-                             double widthFactor, double lastHeight);
+    std::string AddTextStyle(const std::string& name, const std::string& fontFile, double widthFactor,
+                             double lastHeight);
     std::string AddLayer(const std::string& name, int colorIndex, const std::string& lineType);
 
     // Common properties of the entities added next.
@@ -60,8 +60,8 @@ public:
     void AddEllipse(double cx, double cy, double a, double b);
     // Vertical justification: 0 base line, 1 bottom, 2 middle, 3 top;
     // horizontal: 0 left, 1 centre, 2 right.
-    void AddText(double x, double y, double height, double rotationDeg, double widthFactor,
-                 int hJust, int vJust, const std::string& style, const std::string& text);
+    void AddText(double x, double y, double height, double rotationDeg, double widthFactor, int hJust, int vJust,
+                 const std::string& style, const std::string& text);
     // Four corners in the DXF order (the third and fourth form the far edge).
     void AddSolid(const double pts[4][2]);
     // A ring as a closed polyline of two half-circle arcs with constant width.
@@ -73,9 +73,9 @@ public:
 
 private:
     struct STable {
-        std::string name;      // LAYER, LTYPE, ...
-        size_t endTab = 0;     // index of the ENDTAB record in m_pairs
-        size_t countAt = 0;    // index of the table's entry count (group 70), 0 if none
+        std::string name;   // LAYER, LTYPE, ...
+        size_t endTab = 0;  // index of the ENDTAB record in m_pairs
+        size_t countAt = 0; // index of the table's entry count (group 70), 0 if none
         std::string handle;
         std::vector<std::vector<SDXFPair>> added;
     };
@@ -93,9 +93,9 @@ private:
     bool m_bLoaded = false;
     std::vector<SDXFPair> m_pairs;
     std::vector<STable> m_tables;
-    size_t m_entitiesEnd = 0;      // index of the ENDSEC closing ENTITIES
-    size_t m_handSeedAt = 0;       // index of the $HANDSEED value, 0 if none
-    std::string m_modelSpace;      // handle of the *Model_Space block record
+    size_t m_entitiesEnd = 0; // index of the ENDSEC closing ENTITIES
+    size_t m_handSeedAt = 0;  // index of the $HANDSEED value, 0 if none
+    std::string m_modelSpace; // handle of the *Model_Space block record
     uint64_t m_nextHandle = 1;
     std::vector<std::vector<SDXFPair>> m_entities;
     std::string m_sLayer = "0";

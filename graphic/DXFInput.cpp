@@ -14,41 +14,25 @@ CPtr<CGraph> CDXFInput::ReadFile(const CString&)
 uint32_t CDXFInput::ColorFromAtoW(int index)
 {
     switch (index) {
-    case 1:
-        return 0x0000FF;
-    case 2:
-        return 0x00FFFF;
-    case 3:
-        return 0x00FF00;
-    case 4:
-        return 0xFFFF00;
-    case 5:
-        return 0xFF0000;
-    case 6:
-        return 0xFF00FF;
-    case 8:
-        return 0x808080;
-    case 9:
-        return 0xC0C0C0;
-    case 256:
-        return 0xFFFFFFFF;
-    default:
-        return 0xFFFFFF;
+    case 1: return 0x0000FF;
+    case 2: return 0x00FFFF;
+    case 3: return 0x00FF00;
+    case 4: return 0xFFFF00;
+    case 5: return 0xFF0000;
+    case 6: return 0xFF00FF;
+    case 8: return 0x808080;
+    case 9: return 0xC0C0C0;
+    case 256: return 0xFFFFFFFF;
+    default: return 0xFFFFFF;
     }
 }
 
 void CDXFInput::TextAlignFromAtoW(unsigned h, unsigned v, unsigned& hFlags, unsigned& vFlags)
 {
     switch (h) {
-    case 1:
-        hFlags = 6;
-        break;
-    case 2:
-        hFlags = 2;
-        break;
-    default:
-        hFlags = 0;
-        break;
+    case 1: hFlags = 6; break;
+    case 2: hFlags = 2; break;
+    default: hFlags = 0; break;
     }
     vFlags = v == 3 ? 0 : 8;
 }

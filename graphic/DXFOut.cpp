@@ -94,28 +94,17 @@ int CDXFOut::ColorFromWtoA(uint32_t color, int current)
 {
     switch (color) {
     case 0x000000:
-    case 0xFFFFFF:
-        return 7;
-    case 0x0000FF:
-        return 1;
-    case 0x00FFFF:
-        return 2;
-    case 0x00FF00:
-        return 3;
-    case 0xFFFF00:
-        return 4;
-    case 0xFF0000:
-        return 5;
-    case 0xFF00FF:
-        return 6;
-    case 0x808080:
-        return 8;
-    case 0xC0C0C0:
-        return 9;
-    case 0xFFFFFFFF:
-        return 256;
-    default:
-        return current;
+    case 0xFFFFFF: return 7;
+    case 0x0000FF: return 1;
+    case 0x00FFFF: return 2;
+    case 0x00FF00: return 3;
+    case 0xFFFF00: return 4;
+    case 0xFF0000: return 5;
+    case 0xFF00FF: return 6;
+    case 0x808080: return 8;
+    case 0xC0C0C0: return 9;
+    case 0xFFFFFFFF: return 256;
+    default: return current;
     }
 }
 
@@ -137,8 +126,7 @@ void CDXFOut::WriteLayer(const CLayer& layer)
         return;
     // A layer drawn dotted or dash-dot on screen keeps a broken line type, so
     // that the bars an analysis switched off read as they do on screen.
-    m_pDrawing->AddLayer(layer.GetName().str(), ColorFromWtoA(layer.GetColor(), 7),
-                         LineTypeName(layer.GetLineType()));
+    m_pDrawing->AddLayer(layer.GetName().str(), ColorFromWtoA(layer.GetColor(), 7), LineTypeName(layer.GetLineType()));
 }
 
 void CDXFOut::SetCurrentLayer(const CString& name)
@@ -205,8 +193,7 @@ void CDXFOut::TextOutA(const CReal& x, const CReal& y, const char* text)
         return;
     if (!Accept({x.toD(), y.toD(), m_TextHeight, m_TextRotation}))
         return;
-    m_pDrawing->AddText(x.toD(), y.toD(), m_TextHeight * 0.8, m_TextRotation, 0.8, m_HJust, m_VJust,
-                        kTextStyle, text);
+    m_pDrawing->AddText(x.toD(), y.toD(), m_TextHeight * 0.8, m_TextRotation, 0.8, m_HJust, m_VJust, kTextStyle, text);
 }
 
 void CDXFOut::Rectangle(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2)
@@ -261,8 +248,8 @@ void CDXFOut::Arc(const CReal& cx, const CReal& cy, const CReal& r, const CReal&
         m_pDrawing->AddArc(cx.toD(), cy.toD(), r.toD(), a1.toD() * DEG_PER_RAD, a2.toD() * DEG_PER_RAD);
 }
 
-void CDXFOut::Arc(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2, const CReal& x3,
-                  const CReal& y3, const CReal& x4, const CReal& y4)
+void CDXFOut::Arc(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2, const CReal& x3, const CReal& y3,
+                  const CReal& x4, const CReal& y4)
 {
     CReal l = x1, r = x2, b = y1, t = y2;
     if (l > r)

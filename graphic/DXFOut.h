@@ -71,8 +71,8 @@ public:
     // Angles in radians.
     void Arc(const CReal& cx, const CReal& cy, const CReal& r, const CReal& a1, const CReal& a2);
     // The arc inscribed in a box, from the direction of (x3, y3) to that of (x4, y4).
-    void Arc(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2, const CReal& x3,
-             const CReal& y3, const CReal& x4, const CReal& y4);
+    void Arc(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2, const CReal& x3, const CReal& y3,
+             const CReal& x4, const CReal& y4);
     // The ellipse inscribed in a box (a circle when the box is square).
     void Ellipse(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2);
     void Donut(const CReal& cx, const CReal& cy, const CReal& outerR, const CReal& innerR);

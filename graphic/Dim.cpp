@@ -22,7 +22,9 @@ CDim::CDim() = default;
 CDim::CDim(const CPt2D& first, const CPt2D& second, const CPt2D& pos, const CString&)
     : m_PtPos(pos), m_Pt1(first), m_Pt2(second), m_TextAdjustPos(6) {}
 
-CDim::CDim(const CDim& other) : CGEditableBlock() { *this = other; }
+CDim::CDim(const CDim& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CDim& CDim::operator=(const CDim& o) {
     if (this == &o) return *this;
@@ -44,14 +46,18 @@ CDim::~CDim() {
     if (m_pDimStyle && m_bRegistered) m_pDimStyle->RemoveDim(this);
 }
 
-CObj* CDim::Clone() const { return new CDim(*this); }
+CObj* CDim::Clone() const {
+    return new CDim(*this);
+}
 
 void CDim::CopyFrom(const CObj& other) {
     // Another class copies nothing.
     if (const auto* d = dynamic_cast<const CDim*>(&other)) *this = *d;
 }
 
-CString CDim::GetType() const { return CString("GEle.Dim"); }
+CString CDim::GetType() const {
+    return CString("GEle.Dim");
+}
 
 bool CDim::CompSameType(const CObj& other) const {
     const auto* d = dynamic_cast<const CDim*>(&other);
@@ -235,12 +241,30 @@ void CDim::GenBlock() {
     const double d = 1.0 * F;
     CLine s(foot[0], foot[1]);
     switch (c) {
-    case 14: text->SetPt(s.GetMidPt()); text->SetTextAlign(14); break;
-    case 6: text->SetPt(s.GetMidPt()); text->SetTextAlign(6); break;
-    case 0: text->SetPt(s.GetPtwithLen1(CReal(-d))); text->SetTextAlign(2); break;
-    case 8: text->SetPt(s.GetPtwithLen1(CReal(-d))); text->SetTextAlign(10); break;
-    case 2: text->SetPt(s.GetPtwithLen2(CReal(-d))); text->SetTextAlign(0); break;
-    case 10: text->SetPt(s.GetPtwithLen2(CReal(-d))); text->SetTextAlign(8); break;
+    case 14:
+        text->SetPt(s.GetMidPt());
+        text->SetTextAlign(14);
+        break;
+    case 6:
+        text->SetPt(s.GetMidPt());
+        text->SetTextAlign(6);
+        break;
+    case 0:
+        text->SetPt(s.GetPtwithLen1(CReal(-d)));
+        text->SetTextAlign(2);
+        break;
+    case 8:
+        text->SetPt(s.GetPtwithLen1(CReal(-d)));
+        text->SetTextAlign(10);
+        break;
+    case 2:
+        text->SetPt(s.GetPtwithLen2(CReal(-d)));
+        text->SetTextAlign(0);
+        break;
+    case 10:
+        text->SetPt(s.GetPtwithLen2(CReal(-d)));
+        text->SetTextAlign(8);
+        break;
     default: break;
     }
 }
@@ -273,7 +297,6 @@ void CDim::Load(CStream& ar) {
     if (s != m_pDimStyle || (s && !m_bRegistered)) SetDimStyle(s);
 }
 
-CListPos& DimStylePos(CDim* d)
-{
+CListPos& DimStylePos(CDim* d) {
     return static_cast<CGEle*>(d)->m_StylePos;
 }

@@ -30,18 +30,43 @@ public:
 
     void Set(const CPt2D& first, const CPt2D& second, const CPt2D& pos, const CString& text);
     int GetDimType() const { return m_DimType; }
-    void SetDimType(int type) { m_DimType = type; SetIsChg(); }
+    void SetDimType(int type)
+    {
+        m_DimType = type;
+        SetIsChg();
+    }
     bool GetIsAutoText() const { return m_bAutoText; }
-    void SetIsAutoText(bool autoText) { m_bAutoText = autoText; SetIsChg(); }
+    void SetIsAutoText(bool autoText)
+    {
+        m_bAutoText = autoText;
+        SetIsChg();
+    }
     const CString& GetText() const { return m_Text; }
     // Also turns automatic text off.
-    void SetText(const CString& text) { m_Text = text; m_bAutoText = false; SetIsChg(); }
+    void SetText(const CString& text)
+    {
+        m_Text = text;
+        m_bAutoText = false;
+        SetIsChg();
+    }
     bool GetIsAutoPosText() const { return m_bAutoPosText; }
-    void SetIsAutoPosText(bool autoPos) { m_bAutoPosText = autoPos; SetIsChg(); }
+    void SetIsAutoPosText(bool autoPos)
+    {
+        m_bAutoPosText = autoPos;
+        SetIsChg();
+    }
     int GetTextPos() const { return m_TextPos; }
-    void SetTextPos(int pos) { m_TextPos = pos; SetIsChg(); }
+    void SetTextPos(int pos)
+    {
+        m_TextPos = pos;
+        SetIsChg();
+    }
     int GetTextAdjustPos() const { return m_TextAdjustPos; }
-    void SetTextAdjustPos(int pos) { m_TextAdjustPos = pos; SetIsChg(); }
+    void SetTextAdjustPos(int pos)
+    {
+        m_TextAdjustPos = pos;
+        SetIsChg();
+    }
     const CPt2D& GetFirstPt() const { return m_Pt1; }
     const CPt2D& GetSecondPt() const { return m_Pt2; }
     const CPt2D& GetPosPt() const { return m_PtPos; }

@@ -18,7 +18,9 @@ CDimStyle::CDimStyle()
     : m_BaseLineGap(1.5), m_BaseLineOut(0.0), m_EdgeLineOut(2.0), m_EdgeLineOffset(2.0), m_ObliqueLen(1.5),
       m_PropA(1.0) {}
 
-CDimStyle::CDimStyle(const CDimStyle& other) : CDimStyle() { *this = other; }
+CDimStyle::CDimStyle(const CDimStyle& other) : CDimStyle() {
+    *this = other;
+}
 
 CDimStyle& CDimStyle::operator=(const CDimStyle& o) {
     if (this == &o) return *this;
@@ -41,15 +43,25 @@ CDimStyle::~CDimStyle() {
     if (m_pTextStyle && m_bTextStyleRegistered) m_pTextStyle->RemoveDimStyle(this);
 }
 
-CObj* CDimStyle::Clone() const { return new CDimStyle(*this); }
+CObj* CDimStyle::Clone() const {
+    return new CDimStyle(*this);
+}
 
-void CDimStyle::CopyFrom(const CObj& other) { *this = dynamic_cast<const CDimStyle&>(other); }
+void CDimStyle::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CDimStyle&>(other);
+}
 
-CString CDimStyle::GetType() const { return CString("DimStyle"); }
+CString CDimStyle::GetType() const {
+    return CString("DimStyle");
+}
 
-CString CDimStyle::GetDesc() const { return CString(); }
+CString CDimStyle::GetDesc() const {
+    return CString();
+}
 
-bool CDimStyle::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CDimStyle&>(other); }
+bool CDimStyle::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CDimStyle&>(other);
+}
 
 bool CDimStyle::operator==(const CDimStyle& o) const {
     return m_Name == o.m_Name && GetTextStyle() == o.GetTextStyle() &&
@@ -64,13 +76,34 @@ void CDimStyle::SetDimChg() {
         if (d->GetDimStyle() == this) d->SetIsChg();
 }
 
-void CDimStyle::SetBaseLineGap(const CReal& v) { SetDimChg(); m_BaseLineGap = v; }
-void CDimStyle::SetBaseLineOut(const CReal& v) { SetDimChg(); m_BaseLineOut = v; }
-void CDimStyle::SetEdgeLineOut(const CReal& v) { SetDimChg(); m_EdgeLineOut = v; }
-void CDimStyle::SetEdgeLineOffset(const CReal& v) { SetDimChg(); m_EdgeLineOffset = v; }
-void CDimStyle::SetObliqueLen(const CReal& v) { SetDimChg(); m_ObliqueLen = v; }
-void CDimStyle::SetPrecision(int v) { SetDimChg(); m_Precision = v; }
-void CDimStyle::SetPropA(const CReal& v) { SetDimChg(); m_PropA = v; }
+void CDimStyle::SetBaseLineGap(const CReal& v) {
+    SetDimChg();
+    m_BaseLineGap = v;
+}
+void CDimStyle::SetBaseLineOut(const CReal& v) {
+    SetDimChg();
+    m_BaseLineOut = v;
+}
+void CDimStyle::SetEdgeLineOut(const CReal& v) {
+    SetDimChg();
+    m_EdgeLineOut = v;
+}
+void CDimStyle::SetEdgeLineOffset(const CReal& v) {
+    SetDimChg();
+    m_EdgeLineOffset = v;
+}
+void CDimStyle::SetObliqueLen(const CReal& v) {
+    SetDimChg();
+    m_ObliqueLen = v;
+}
+void CDimStyle::SetPrecision(int v) {
+    SetDimChg();
+    m_Precision = v;
+}
+void CDimStyle::SetPropA(const CReal& v) {
+    SetDimChg();
+    m_PropA = v;
+}
 
 CTextStyle* CDimStyle::GetTextStyle() const {
     if (!m_pTextStyle && m_pGraph) {
@@ -111,11 +144,17 @@ void CDimStyle::SetDefaultDimStyle() {
     SetTextStyle(m_pGraph ? m_pGraph->GetDefaultTextStyle() : nullptr);
 }
 
-void CDimStyle::AddDim(CDim* dim) { m_Dims.push_back(dim); }
+void CDimStyle::AddDim(CDim* dim) {
+    m_Dims.push_back(dim);
+}
 
-void CDimStyle::RemoveDim(CDim* dim) { m_Dims.Erase(dim); }
+void CDimStyle::RemoveDim(CDim* dim) {
+    m_Dims.Erase(dim);
+}
 
-void CDimStyle::ForgetDim(CDim* dim) { RemoveDim(dim); }
+void CDimStyle::ForgetDim(CDim* dim) {
+    RemoveDim(dim);
+}
 
 void CDimStyle::UnBuildRelation() {
     const std::vector<CDim*> dims = m_Dims.TakeAll();
@@ -148,7 +187,9 @@ void CDimStyle::Load(CStream& ar) {
     SetTextStyle(m_pGraph ? m_pGraph->GetTextStyle(id) : nullptr);
 }
 
-void CDimStyle::SaveRelation(CStream& ar) const { SaveRelationRecord(ar, m_Dims.Items()); }
+void CDimStyle::SaveRelation(CStream& ar) const {
+    SaveRelationRecord(ar, m_Dims.Items());
+}
 
 void CDimStyle::LoadRelation(CStream& ar) {
     // The dimensions entered themselves when they loaded.

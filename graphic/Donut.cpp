@@ -232,10 +232,10 @@ void CDonut::OutIt(CGOut& out, const CMx3& m) const
         out.GetDC()->FillOutlines(rings, out.GetPenColor());
     } else {
         IRenderDevice* dc = out.GetDC();
-        dc->Ellipse(ToDevice(c.x.toD() - R), ToDevice(c.y.toD() - R), ToDevice(c.x.toD() + R),
-                    ToDevice(c.y.toD() + R), false, 0);
-        dc->Ellipse(ToDevice(c.x.toD() - r), ToDevice(c.y.toD() - r), ToDevice(c.x.toD() + r),
-                    ToDevice(c.y.toD() + r), false, 0);
+        dc->Ellipse(ToDevice(c.x.toD() - R), ToDevice(c.y.toD() - R), ToDevice(c.x.toD() + R), ToDevice(c.y.toD() + R),
+                    false, 0);
+        dc->Ellipse(ToDevice(c.x.toD() - r), ToDevice(c.y.toD() - r), ToDevice(c.x.toD() + r), ToDevice(c.y.toD() + r),
+                    false, 0);
     }
     out.SetBkMode(oldBk);
 }

@@ -30,7 +30,9 @@ CElevationTag::CElevationTag(const CPt2D& pt, CReal rise, const std::vector<CRea
     }
 }
 
-CElevationTag::CElevationTag(const CElevationTag& other) : CGEditableBlock() { *this = other; }
+CElevationTag::CElevationTag(const CElevationTag& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CElevationTag& CElevationTag::operator=(const CElevationTag& o) {
     if (this == &o) return *this;
@@ -45,11 +47,21 @@ CElevationTag& CElevationTag::operator=(const CElevationTag& o) {
 
 CElevationTag::~CElevationTag() = default;
 
-CObj* CElevationTag::Clone() const { return new CElevationTag(*this); }
-void CElevationTag::CopyFrom(const CObj& other) { *this = dynamic_cast<const CElevationTag&>(other); }
-CString CElevationTag::GetType() const { return CString("GEle.ElevationTag"); }
-CString CElevationTag::GetDesc() const { return CString(); }
-bool CElevationTag::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CElevationTag&>(other); }
+CObj* CElevationTag::Clone() const {
+    return new CElevationTag(*this);
+}
+void CElevationTag::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CElevationTag&>(other);
+}
+CString CElevationTag::GetType() const {
+    return CString("GEle.ElevationTag");
+}
+CString CElevationTag::GetDesc() const {
+    return CString();
+}
+bool CElevationTag::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CElevationTag&>(other);
+}
 
 bool CElevationTag::operator==(const CElevationTag& o) const {
     return CGBlock::operator==(o) && m_Pt == o.m_Pt &&
@@ -83,7 +95,8 @@ void CElevationTag::GenBlock() {
     std::vector<const char*> keys(5, "GEle.GLine");
     keys.insert(keys.end(), m_Texts.size(), "GEle.Text");
     if (PrepareChildren(keys))
-        for (size_t i = 0; i < m_Texts.size(); ++i) SymbolChildren::InitText(*this, static_cast<CText*>(GetAt(int(5 + i))), 8);
+        for (size_t i = 0; i < m_Texts.size(); ++i)
+            SymbolChildren::InitText(*this, static_cast<CText*>(GetAt(int(5 + i))), 8);
 
     const double px = m_Pt.x.toD(), py = m_Pt.y.toD();
     const double a = 3 * k;

@@ -34,13 +34,25 @@ bool CEllipse::operator<(const CEllipse& o) const
     return m_a == o.m_a && m_b < o.m_b;
 }
 
-CReal CEllipse::GetArea() const { return PI * m_a.toD() * m_b.toD(); }
+CReal CEllipse::GetArea() const
+{
+    return PI * m_a.toD() * m_b.toD();
+}
 
-CReal CEllipse::GetPerimeter() const { return PI * (m_a.toD() + m_b.toD()); }
+CReal CEllipse::GetPerimeter() const
+{
+    return PI * (m_a.toD() + m_b.toD());
+}
 
-CReal CEllipse::GetSx() const { return GetArea().toD() * m_c.y.toD(); }
+CReal CEllipse::GetSx() const
+{
+    return GetArea().toD() * m_c.y.toD();
+}
 
-CReal CEllipse::GetSy() const { return GetArea().toD() * m_c.x.toD(); }
+CReal CEllipse::GetSy() const
+{
+    return GetArea().toD() * m_c.x.toD();
+}
 
 CReal CEllipse::GetIx() const
 {
@@ -54,7 +66,10 @@ CReal CEllipse::GetIy() const
     return PI * b * a * a * a / 4.0 + GetArea().toD() * cx * cx;
 }
 
-CReal CEllipse::GetIxy() const { return -GetArea().toD() * m_c.x.toD() * m_c.y.toD(); }
+CReal CEllipse::GetIxy() const
+{
+    return -GetArea().toD() * m_c.x.toD() * m_c.y.toD();
+}
 
 CPt2D CEllipse::GetPt(const CReal& theta) const
 {
@@ -64,7 +79,8 @@ CPt2D CEllipse::GetPt(const CReal& theta) const
     return CPt2D(m_c.x.toD() + rho * c, m_c.y.toD() + rho * s);
 }
 
-template <class DistFn> CReal CEllipse::SampleMin(DistFn dist) const
+template <class DistFn>
+CReal CEllipse::SampleMin(DistFn dist) const
 {
     const double step = 0.0017453292519942778;
     const double p = CReal::GetPrecition();
@@ -96,9 +112,15 @@ CRt2D CEllipse::GetRt2D() const
     return CRt2D(m_c.x - m_a, m_c.y - m_b, m_c.x + m_a, m_c.y + m_b);
 }
 
-void CEllipse::MoveXY(const CReal& dx, const CReal& dy) { m_c += CPt2D(dx, dy); }
+void CEllipse::MoveXY(const CReal& dx, const CReal& dy)
+{
+    m_c += CPt2D(dx, dy);
+}
 
-void CEllipse::Mirror(const CLine& l) { Mirror(l.GetStPt(), l.GetEdPt()); }
+void CEllipse::Mirror(const CLine& l)
+{
+    Mirror(l.GetStPt(), l.GetEdPt());
+}
 
 void CEllipse::ReSize(const CReal& k, const CPt2D& c)
 {

@@ -52,10 +52,7 @@ public:
     void Rotate(const CPt2D& c, const CReal& angle) { m_c.Rotate(c.x, c.y, angle); }
     void Mirror(const CReal& x, const CReal& y) { m_c.Mirror(x, y); }
     void Mirror(const CPt2D& c) { m_c.Mirror(c.x, c.y); }
-    void Mirror(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2)
-    {
-        m_c.Mirror(x1, y1, x2, y2);
-    }
+    void Mirror(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2) { m_c.Mirror(x1, y1, x2, y2); }
     void Mirror(const CPt2D& p1, const CPt2D& p2) { m_c.Mirror(p1.x, p1.y, p2.x, p2.y); }
     void Mirror(const CLine& l);
     void ReSize(const CReal& k, const CPt2D& c);
@@ -65,7 +62,8 @@ public:
     void Transfer(const CMx3& m);
 
 private:
-    template <class DistFn> CReal SampleMin(DistFn dist) const;
+    template <class DistFn>
+    CReal SampleMin(DistFn dist) const;
 
     CPt2D m_c;
     CReal m_a;

@@ -217,16 +217,11 @@ std::vector<CPt2D> CGArc::GetInsPt(const CLine& l) const
         if (m_RD != 1)
             return code;
         switch (code) {
-        case 0:
-            return 4;
-        case 1:
-            return 3;
-        case 3:
-            return 1;
-        case 4:
-            return 0;
-        default:
-            return code;
+        case 0: return 4;
+        case 1: return 3;
+        case 3: return 1;
+        case 4: return 0;
+        default: return code;
         }
     };
     std::vector<CPt2D> pts;

@@ -186,8 +186,7 @@ CObj* CGBlock::CGBlockCreate()
     return new CGBlock();
 }
 
-CGBlock::CGBlock(const CString& name, CReal x, CReal y, CReal angle, CReal sx, CReal sy)
-    : m_Name(name)
+CGBlock::CGBlock(const CString& name, CReal x, CReal y, CReal angle, CReal sx, CReal sy) : m_Name(name)
 {
     m_Mx.SetTransform(x, y, angle, sx, sy);
 }

@@ -14,8 +14,8 @@ class CGBlock : public CGEle {
 public:
     static CObj* CGBlockCreate();
 
-    CGBlock(const CString& name = CString(), CReal x = 0.0, CReal y = 0.0, CReal angle = 0.0,
-            CReal sx = 1.0, CReal sy = 1.0);
+    CGBlock(const CString& name = CString(), CReal x = 0.0, CReal y = 0.0, CReal angle = 0.0, CReal sx = 1.0,
+            CReal sy = 1.0);
     CGBlock(const CGBlock& other);
     CGBlock& operator=(const CGBlock& other);
     ~CGBlock() override;

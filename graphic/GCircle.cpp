@@ -192,8 +192,7 @@ void CGCircle::OutIt(CGOut& out, const CMx3& m) const
     const CPt2D c = out.GetPt(m_Center, m);
     const double r = out.GetLen(m_R, m).toD();
     const double x = c.x.toD(), y = c.y.toD();
-    out.GetDC()->Ellipse(ToDevice(x - r), ToDevice(y - r), ToDevice(x + r), ToDevice(y + r),
-                         m_Fill.GetFillMode() == 1, out.GetPenColor());
+    out.GetDC()->Ellipse(ToDevice(x - r), ToDevice(y - r), ToDevice(x + r), ToDevice(y + r), m_Fill.GetFillMode() == 1,
+                         out.GetPenColor());
     out.SetBkMode(oldBk);
 }
-

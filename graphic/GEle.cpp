@@ -24,13 +24,8 @@ constexpr double kDefaultLineWidth = 0.15;
 } // namespace
 
 CGEle::CGEle(const CGEle& other)
-    : CObj(other),
-      m_bSelect(other.m_bSelect),
-      m_Color(other.m_Color),
-      m_ColorMode(other.m_ColorMode),
-      m_LineType(other.m_LineType),
-      m_LineTypeMode(other.m_LineTypeMode),
-      m_LineWidth(other.m_LineWidth),
+    : CObj(other), m_bSelect(other.m_bSelect), m_Color(other.m_Color), m_ColorMode(other.m_ColorMode),
+      m_LineType(other.m_LineType), m_LineTypeMode(other.m_LineTypeMode), m_LineWidth(other.m_LineWidth),
       m_LineWidthMode(other.m_LineWidthMode)
 {
 }
@@ -53,9 +48,8 @@ CGEle& CGEle::operator=(const CGEle& other)
 bool CGEle::operator==(const CGEle& o) const
 {
     return m_pParent == o.m_pParent && GetLayer() == o.GetLayer() && m_Color == o.m_Color &&
-           m_ColorMode == o.m_ColorMode && m_LineType == o.m_LineType &&
-           m_LineTypeMode == o.m_LineTypeMode && m_LineWidth == o.m_LineWidth &&
-           m_LineWidthMode == o.m_LineWidthMode;
+           m_ColorMode == o.m_ColorMode && m_LineType == o.m_LineType && m_LineTypeMode == o.m_LineTypeMode &&
+           m_LineWidth == o.m_LineWidth && m_LineWidthMode == o.m_LineWidthMode;
 }
 
 CListPos& ChildPos(CGEle* e)
@@ -314,8 +308,7 @@ void CGEle::SaveCommon(CStream& ar)
     SaveID(ar);
     CLayer* l = GetLayer();
     const int64_t layerId = l ? l->GetID() : 0;
-    ar << m_Color << m_ColorMode << m_LineType << m_LineTypeMode << m_LineWidth << m_LineWidthMode
-       << layerId;
+    ar << m_Color << m_ColorMode << m_LineType << m_LineTypeMode << m_LineWidth << m_LineWidthMode << layerId;
 }
 
 void CGEle::LoadCommon(CStream& ar)
@@ -325,8 +318,7 @@ void CGEle::LoadCommon(CStream& ar)
     if (GetID() != old)
         CGBlock::Renamed(this, old);
     int64_t layerId = 0;
-    ar >> m_Color >> m_ColorMode >> m_LineType >> m_LineTypeMode >> m_LineWidth >> m_LineWidthMode >>
-        layerId;
+    ar >> m_Color >> m_ColorMode >> m_LineType >> m_LineTypeMode >> m_LineWidth >> m_LineWidthMode >> layerId;
     CGraph* g = GetGraph();
     SetLayer(g ? g->GetLayer(layerId) : nullptr);
 }

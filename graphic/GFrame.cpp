@@ -12,8 +12,9 @@
 
 namespace {
 
-
-bool Small(double v) { return std::fabs(v) < CReal::GetPrecition(); }
+bool Small(double v) {
+    return std::fabs(v) < CReal::GetPrecition();
+}
 
 // Lower and upper value of the largest gap between sorted values (the first
 // of equal gaps).
@@ -54,15 +55,25 @@ CGFrame& CGFrame::operator=(const CGFrame& other) {
 
 CGFrame::~CGFrame() = default;
 
-CObj* CGFrame::Clone() const { return new CGFrame(*this); }
+CObj* CGFrame::Clone() const {
+    return new CGFrame(*this);
+}
 
-void CGFrame::CopyFrom(const CObj& other) { *this = dynamic_cast<const CGFrame&>(other); }
+void CGFrame::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CGFrame&>(other);
+}
 
-CString CGFrame::GetType() const { return CString("GFrame"); }
+CString CGFrame::GetType() const {
+    return CString("GFrame");
+}
 
-CString CGFrame::GetDesc() const { return CString(); }
+CString CGFrame::GetDesc() const {
+    return CString();
+}
 
-bool CGFrame::CompSameType(const CObj& other) const { return GetID() == other.GetID(); }
+bool CGFrame::CompSameType(const CObj& other) const {
+    return GetID() == other.GetID();
+}
 
 void CGFrame::Save(CStream& ar) {
     SaveID(ar);
@@ -74,15 +85,25 @@ void CGFrame::Load(CStream& ar) {
     m_Graph.Load(ar);
 }
 
-void CGFrame::Out(CGOut& out, const CMx3& m) const { static_cast<const CGEle&>(m_Graph).OutIt(out, m); }
+void CGFrame::Out(CGOut& out, const CMx3& m) const {
+    static_cast<const CGEle&>(m_Graph).OutIt(out, m);
+}
 
-void CGFrame::DXF(CDXFOut& out, const CMx3& m) const { static_cast<const CGEle&>(m_Graph).DXF(out, m); }
+void CGFrame::DXF(CDXFOut& out, const CMx3& m) const {
+    static_cast<const CGEle&>(m_Graph).DXF(out, m);
+}
 
-CRt2D CGFrame::GetRt2D() const { return m_Graph.GetRt2D(); }
+CRt2D CGFrame::GetRt2D() const {
+    return m_Graph.GetRt2D();
+}
 
-CRt2D CGFrame::GetClientRect() const { return ClientRect(true); }
+CRt2D CGFrame::GetClientRect() const {
+    return ClientRect(true);
+}
 
-CRt2D CGFrame::GetClientRectUnplaced() const { return ClientRect(false); }
+CRt2D CGFrame::GetClientRectUnplaced() const {
+    return ClientRect(false);
+}
 
 CRt2D CGFrame::ClientRect(bool placed) const {
     // Without the placement the extent and the points are those of the frame
@@ -126,7 +147,9 @@ CRt2D CGFrame::ClientRect(bool placed) const {
     return CRt2D(x0, y0, x1, y1);
 }
 
-void CGFrame::ResetPlacement() { m_Graph.SetInfo(CReal(0.0), CReal(0.0), CReal(0.0), CReal(1.0), CReal(1.0)); }
+void CGFrame::ResetPlacement() {
+    m_Graph.SetInfo(CReal(0.0), CReal(0.0), CReal(0.0), CReal(1.0), CReal(1.0));
+}
 
 void CGFrame::TurnIfNeeded(CRt2D& c, const CRt2D& d) {
     const double cw = c.Width().toD(), ch = c.Height().toD(), dw = d.Width().toD(), dh = d.Height().toD();
@@ -254,9 +277,13 @@ void CGFrame::GetFitAndMinTextRtDAndRtS(CGraph& g, CRt2D& rtD, CRt2D& rtS) {
 
 // ---------------------------------------------------------------- CGFrames
 
-CGFrames::CGFrames() { GenDefaultFrames(); }
+CGFrames::CGFrames() {
+    GenDefaultFrames();
+}
 
-CGFrames::CGFrames(const CGFrames& other) { *this = other; }
+CGFrames::CGFrames(const CGFrames& other) {
+    *this = other;
+}
 
 CGFrames& CGFrames::operator=(const CGFrames& other) {
     if (this == &other) return *this;
@@ -267,7 +294,9 @@ CGFrames& CGFrames::operator=(const CGFrames& other) {
     return *this;
 }
 
-CGFrames::~CGFrames() { EmptyData(); }
+CGFrames::~CGFrames() {
+    EmptyData();
+}
 
 void CGFrames::EmptyData() {
     if (m_bOwner)
@@ -282,8 +311,8 @@ void CGFrames::GenDefaultFrames() {
         double w, h, l, b, r, t;
     };
     static const Sheet sheets[] = {
-        {297, 210, 15, 5, 292, 205},   {420, 297, 15, 5, 415, 292},   {594, 420, 25, 10, 584, 410},
-        {841, 594, 25, 10, 831, 584},  {1189, 841, 25, 10, 1179, 831},
+        {297, 210, 15, 5, 292, 205},  {420, 297, 15, 5, 415, 292},    {594, 420, 25, 10, 584, 410},
+        {841, 594, 25, 10, 831, 584}, {1189, 841, 25, 10, 1179, 831},
     };
     for (const Sheet& s : sheets) {
         auto* f = new CGFrame;

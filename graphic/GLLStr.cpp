@@ -20,7 +20,9 @@ bool SamePoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
     return true;
 }
 
-bool Near(const CReal& a, const CReal& b) { return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition(); }
+bool Near(const CReal& a, const CReal& b) {
+    return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition();
+}
 } // namespace
 
 QD_IMPLEMENT_OBJ(CGLLStr)
@@ -41,11 +43,13 @@ CGLLStr::CGLLStr(const CString& text, const CPt2D& pt, const CReal& angle, const
                  const std::vector<CPt2D>& extra, bool flip)
     : m_Pt(pt), m_Length(length), m_Angle(angle), m_Text(text), m_bFlip(flip), m_Extra(extra) {}
 
-CGLLStr::CGLLStr(int number, const CPt2D& pt, const CReal& angle, const CReal& length,
-                 const std::vector<CPt2D>& extra, bool flip)
+CGLLStr::CGLLStr(int number, const CPt2D& pt, const CReal& angle, const CReal& length, const std::vector<CPt2D>& extra,
+                 bool flip)
     : CGLLStr(Number(number), pt, angle, length, extra, flip) {}
 
-CGLLStr::CGLLStr(const CGLLStr& other) : CGLLStr() { *this = other; }
+CGLLStr::CGLLStr(const CGLLStr& other) : CGLLStr() {
+    *this = other;
+}
 
 CGLLStr& CGLLStr::operator=(const CGLLStr& o) {
     if (this == &o) return *this;
@@ -61,11 +65,21 @@ CGLLStr& CGLLStr::operator=(const CGLLStr& o) {
 
 CGLLStr::~CGLLStr() = default;
 
-CObj* CGLLStr::Clone() const { return new CGLLStr(*this); }
-void CGLLStr::CopyFrom(const CObj& other) { *this = dynamic_cast<const CGLLStr&>(other); }
-CString CGLLStr::GetType() const { return CString("GEle.GLLStr"); }
-CString CGLLStr::GetDesc() const { return CString(); }
-bool CGLLStr::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CGLLStr&>(other); }
+CObj* CGLLStr::Clone() const {
+    return new CGLLStr(*this);
+}
+void CGLLStr::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CGLLStr&>(other);
+}
+CString CGLLStr::GetType() const {
+    return CString("GEle.GLLStr");
+}
+CString CGLLStr::GetDesc() const {
+    return CString();
+}
+bool CGLLStr::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CGLLStr&>(other);
+}
 
 bool CGLLStr::operator==(const CGLLStr& o) const {
     return CGBlock::operator==(o) && m_Pt == o.m_Pt && Near(m_Length, o.m_Length) && m_Angle == o.m_Angle &&
@@ -97,12 +111,14 @@ void CGLLStr::Set(const CString& text, const CPt2D& pt, const CReal& angle, cons
     Set(text, pt, angle, length, flip);
 }
 
-void CGLLStr::Set(int number, const CPt2D& pt, const CReal& angle, const CReal& length,
-                  const std::vector<CPt2D>& extra, bool flip) {
+void CGLLStr::Set(int number, const CPt2D& pt, const CReal& angle, const CReal& length, const std::vector<CPt2D>& extra,
+                  bool flip) {
     Set(Number(number), pt, angle, length, extra, flip);
 }
 
-CPt2D CGLLStr::GetKnee() const { return m_Pt.GetPt(m_Angle, CReal(m_Length.toD() * SymbolChildren::Unit(*this).toD())); }
+CPt2D CGLLStr::GetKnee() const {
+    return m_Pt.GetPt(m_Angle, CReal(m_Length.toD() * SymbolChildren::Unit(*this).toD()));
+}
 
 double CGLLStr::ShelfSide(const CPt2D& knee, bool flip) const {
     double m = m_Pt.x < knee.x ? 1.0 : -1.0;
@@ -172,7 +188,9 @@ CGLC::CGLC(const CString& text, const CPt2D& pt, const CReal& angle, const CReal
 CGLC::CGLC(int number, const CPt2D& pt, const CReal& angle, const CReal& length, const CReal& radius)
     : CGLLStr(number, pt, angle, length, false), m_Radius(radius) {}
 
-CGLC::CGLC(const CGLC& other) : CGLC() { *this = other; }
+CGLC::CGLC(const CGLC& other) : CGLC() {
+    *this = other;
+}
 
 CGLC& CGLC::operator=(const CGLC& o) {
     if (this == &o) return *this;
@@ -183,12 +201,22 @@ CGLC& CGLC::operator=(const CGLC& o) {
 
 CGLC::~CGLC() = default;
 
-CObj* CGLC::Clone() const { return new CGLC(*this); }
-void CGLC::CopyFrom(const CObj& other) { *this = dynamic_cast<const CGLC&>(other); }
-CString CGLC::GetType() const { return CString("GEle.GLC"); }
-bool CGLC::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CGLC&>(other); }
+CObj* CGLC::Clone() const {
+    return new CGLC(*this);
+}
+void CGLC::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CGLC&>(other);
+}
+CString CGLC::GetType() const {
+    return CString("GEle.GLC");
+}
+bool CGLC::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CGLC&>(other);
+}
 
-bool CGLC::operator==(const CGLC& o) const { return CGLLStr::operator==(o) && Near(m_Radius, o.m_Radius); }
+bool CGLC::operator==(const CGLC& o) const {
+    return CGLLStr::operator==(o) && Near(m_Radius, o.m_Radius);
+}
 
 void CGLC::Set(const CString& text, const CPt2D& pt, const CReal& angle, const CReal& length, const CReal& radius) {
     m_Radius = radius;
@@ -234,11 +262,13 @@ CGLLC::CGLLC(const CString& text, const CPt2D& pt, const CReal& angle, const CRe
              const CReal& radius, const CReal& shelfLength)
     : CGLC(text, pt, angle, length, radius), m_ShelfLength(shelfLength), m_bShelfFlip(shelfFlip) {}
 
-CGLLC::CGLLC(int number, const CPt2D& pt, const CReal& angle, const CReal& length, bool shelfFlip,
-             const CReal& radius, const CReal& shelfLength)
+CGLLC::CGLLC(int number, const CPt2D& pt, const CReal& angle, const CReal& length, bool shelfFlip, const CReal& radius,
+             const CReal& shelfLength)
     : CGLC(number, pt, angle, length, radius), m_ShelfLength(shelfLength), m_bShelfFlip(shelfFlip) {}
 
-CGLLC::CGLLC(const CGLLC& other) : CGLLC() { *this = other; }
+CGLLC::CGLLC(const CGLLC& other) : CGLLC() {
+    *this = other;
+}
 
 CGLLC& CGLLC::operator=(const CGLLC& o) {
     if (this == &o) return *this;
@@ -250,10 +280,18 @@ CGLLC& CGLLC::operator=(const CGLLC& o) {
 
 CGLLC::~CGLLC() = default;
 
-CObj* CGLLC::Clone() const { return new CGLLC(*this); }
-void CGLLC::CopyFrom(const CObj& other) { *this = dynamic_cast<const CGLLC&>(other); }
-CString CGLLC::GetType() const { return CString("GEle.GLLC"); }
-bool CGLLC::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CGLLC&>(other); }
+CObj* CGLLC::Clone() const {
+    return new CGLLC(*this);
+}
+void CGLLC::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CGLLC&>(other);
+}
+CString CGLLC::GetType() const {
+    return CString("GEle.GLLC");
+}
+bool CGLLC::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CGLLC&>(other);
+}
 
 bool CGLLC::operator==(const CGLLC& o) const {
     return CGLC::operator==(o) && Near(m_ShelfLength, o.m_ShelfLength) && m_bShelfFlip == o.m_bShelfFlip;

@@ -117,8 +117,8 @@ public:
 
     void Set(const CString& text, const CPt2D& pt, const CReal& angle, const CReal& length, bool shelfFlip,
              const CReal& radius, const CReal& shelfLength);
-    void Set(int number, const CPt2D& pt, const CReal& angle, const CReal& length, bool shelfFlip,
-             const CReal& radius, const CReal& shelfLength);
+    void Set(int number, const CPt2D& pt, const CReal& angle, const CReal& length, bool shelfFlip, const CReal& radius,
+             const CReal& shelfLength);
 
     void GenBlock() override;
 

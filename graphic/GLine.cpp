@@ -394,7 +394,7 @@ void CGEllipse::OutIt(CGOut& out, const CMx3& m) const
     const double a = out.GetLen(m_A, m).toD();
     const double b = out.GetLen(m_B, m).toD();
     const double x = c.x.toD(), y = c.y.toD();
-    out.GetDC()->Ellipse(ToDevice(x - a), ToDevice(y - b), ToDevice(x + a), ToDevice(y + b),
-                         m_Fill.GetFillMode() == 1, out.GetPenColor());
+    out.GetDC()->Ellipse(ToDevice(x - a), ToDevice(y - b), ToDevice(x + a), ToDevice(y + b), m_Fill.GetFillMode() == 1,
+                         out.GetPenColor());
     out.SetBkMode(oldBk);
 }

@@ -34,23 +34,43 @@ CGBlock* CGMani::SetCurBlock(const CString& name) {
     return old;
 }
 
-void CGMani::ResetCurBlock() { m_pCurBlock = m_pGraph; }
+void CGMani::ResetCurBlock() {
+    m_pCurBlock = m_pGraph;
+}
 
-CLayer* CGMani::SetCurLayer(CLayer* layer) { return m_pGraph ? m_pGraph->SetCurLayer(layer) : nullptr; }
-CLayer* CGMani::SetCurLayer(const CString& name) { return m_pGraph ? m_pGraph->SetCurLayer(name) : nullptr; }
-CLayer* CGMani::GetCurLayer() { return m_pGraph ? m_pGraph->GetCurLayer() : nullptr; }
+CLayer* CGMani::SetCurLayer(CLayer* layer) {
+    return m_pGraph ? m_pGraph->SetCurLayer(layer) : nullptr;
+}
+CLayer* CGMani::SetCurLayer(const CString& name) {
+    return m_pGraph ? m_pGraph->SetCurLayer(name) : nullptr;
+}
+CLayer* CGMani::GetCurLayer() {
+    return m_pGraph ? m_pGraph->GetCurLayer() : nullptr;
+}
 void CGMani::ResetCurLayer() {
     if (m_pGraph) m_pGraph->ResetCurLayer();
 }
-CTextStyle* CGMani::SetCurTextStyle(CTextStyle* s) { return m_pGraph ? m_pGraph->SetCurTextStyle(s) : nullptr; }
-CTextStyle* CGMani::SetCurTextStyle(const CString& n) { return m_pGraph ? m_pGraph->SetCurTextStyle(n) : nullptr; }
-CTextStyle* CGMani::GetCurTextStyle() { return m_pGraph ? m_pGraph->GetCurTextStyle() : nullptr; }
+CTextStyle* CGMani::SetCurTextStyle(CTextStyle* s) {
+    return m_pGraph ? m_pGraph->SetCurTextStyle(s) : nullptr;
+}
+CTextStyle* CGMani::SetCurTextStyle(const CString& n) {
+    return m_pGraph ? m_pGraph->SetCurTextStyle(n) : nullptr;
+}
+CTextStyle* CGMani::GetCurTextStyle() {
+    return m_pGraph ? m_pGraph->GetCurTextStyle() : nullptr;
+}
 void CGMani::ResetCurTextStyle() {
     if (m_pGraph) m_pGraph->ResetCurTextStyle();
 }
-CDimStyle* CGMani::SetCurDimStyle(CDimStyle* s) { return m_pGraph ? m_pGraph->SetCurDimStyle(s) : nullptr; }
-CDimStyle* CGMani::SetCurDimStyle(const CString& n) { return m_pGraph ? m_pGraph->SetCurDimStyle(n) : nullptr; }
-CDimStyle* CGMani::GetCurDimStyle() { return m_pGraph ? m_pGraph->GetCurDimStyle() : nullptr; }
+CDimStyle* CGMani::SetCurDimStyle(CDimStyle* s) {
+    return m_pGraph ? m_pGraph->SetCurDimStyle(s) : nullptr;
+}
+CDimStyle* CGMani::SetCurDimStyle(const CString& n) {
+    return m_pGraph ? m_pGraph->SetCurDimStyle(n) : nullptr;
+}
+CDimStyle* CGMani::GetCurDimStyle() {
+    return m_pGraph ? m_pGraph->GetCurDimStyle() : nullptr;
+}
 void CGMani::ResetCurDimStyle() {
     if (m_pGraph) m_pGraph->ResetCurDimStyle();
 }
@@ -91,8 +111,7 @@ CDim* CGMani::Add(const CDim& templ) {
     return d;
 }
 
-template <class T>
-T* CGMani::AddFilled(const T& templ) {
+template <class T> T* CGMani::AddFilled(const T& templ) {
     auto* e = static_cast<T*>(Add(static_cast<const CGEle&>(templ)));
     if (!e) return nullptr;
     const CGEnv& env = CGEnv::Inst();
@@ -102,11 +121,21 @@ T* CGMani::AddFilled(const T& templ) {
     return e;
 }
 
-CDonut* CGMani::Add(const CDonut& templ) { return AddFilled(templ); }
-CGCircle* CGMani::Add(const CGCircle& templ) { return AddFilled(templ); }
-CGSeqCircle* CGMani::Add(const CGSeqCircle& templ) { return AddFilled(templ); }
-CPolyLine* CGMani::Add(const CPolyLine& templ) { return AddFilled(templ); }
-CRegion* CGMani::Add(const CRegion& templ) { return AddFilled(templ); }
+CDonut* CGMani::Add(const CDonut& templ) {
+    return AddFilled(templ);
+}
+CGCircle* CGMani::Add(const CGCircle& templ) {
+    return AddFilled(templ);
+}
+CGSeqCircle* CGMani::Add(const CGSeqCircle& templ) {
+    return AddFilled(templ);
+}
+CPolyLine* CGMani::Add(const CPolyLine& templ) {
+    return AddFilled(templ);
+}
+CRegion* CGMani::Add(const CRegion& templ) {
+    return AddFilled(templ);
+}
 
 CGBlock* CGMani::Add(const CGraph& graph) {
     if (!m_pGraph) return nullptr;
@@ -122,7 +151,9 @@ CGBlock* CGMani::Add(const CGraph& graph) {
     return blk;
 }
 
-CGLine* CGMani::AddLine(const CLine& line) { return AddLine(line.GetStPt(), line.GetEdPt()); }
+CGLine* CGMani::AddLine(const CLine& line) {
+    return AddLine(line.GetStPt(), line.GetEdPt());
+}
 
 CGLine* CGMani::AddLine(const CPt2D& p1, const CPt2D& p2) {
     if (p1 == p2) return nullptr;

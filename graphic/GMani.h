@@ -77,7 +77,10 @@ public:
     CGBlock* Add(const CGraph& graph);
     // Typed form of the general add for the other element classes.
     template <class T>
-    T* AddT(const T& templ) { return static_cast<T*>(Add(static_cast<const CGEle&>(templ))); }
+    T* AddT(const T& templ)
+    {
+        return static_cast<T*>(Add(static_cast<const CGEle&>(templ)));
+    }
 
     CGLine* AddLine(const CLine& line);
     CGLine* AddLine(const CPt2D& p1, const CPt2D& p2);

@@ -32,15 +32,9 @@ void CGOut::SetPen(const CGEle& e)
     const uint32_t color = e.GetColor();
     int32_t style;
     switch (e.GetLineType()) {
-    case 1:
-        style = RPS_DOT;
-        break;
-    case 2:
-        style = RPS_DASHDOT;
-        break;
-    default:
-        style = RPS_SOLID;
-        break;
+    case 1: style = RPS_DOT; break;
+    case 2: style = RPS_DASHDOT; break;
+    default: style = RPS_SOLID; break;
     }
     const int32_t width = static_cast<int32_t>(e.GetLineWidth().toD() * 100.0);
     SRenderPen pen;

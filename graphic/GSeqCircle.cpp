@@ -6,7 +6,6 @@
 #include "Intersect.h"
 #include "Geometry.h"
 
-
 CObj* CGSeqCircle::CGSeqCircleCreate()
 {
     return new CGSeqCircle();

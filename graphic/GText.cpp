@@ -13,7 +13,6 @@
 #include "TextStyle.h"
 #include "Geometry.h"
 
-
 QD_IMPLEMENT_OBJ(CText)
 
 CText::CText() = default;
@@ -41,19 +40,29 @@ CText::~CText() {
     if (m_bRegistered && m_pStyle) m_pStyle->RemoveText(this);
 }
 
-CObj* CText::Clone() const { return new CText(*this); }
+CObj* CText::Clone() const {
+    return new CText(*this);
+}
 
-void CText::CopyFrom(const CObj& other) { *this = dynamic_cast<const CText&>(other); }
+void CText::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CText&>(other);
+}
 
-CString CText::GetType() const { return CString("GEle.Text"); }
+CString CText::GetType() const {
+    return CString("GEle.Text");
+}
 
-CString CText::GetDesc() const { return CString(); }
+CString CText::GetDesc() const {
+    return CString();
+}
 
-bool CText::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CText&>(other); }
+bool CText::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CText&>(other);
+}
 
 bool CText::operator==(const CText& o) const {
-    return m_Pt == o.m_Pt && std::fabs(m_Angle.toD() - o.m_Angle.toD()) < CReal::GetPrecition() && m_Align == o.m_Align &&
-           GetTextStyle() == o.GetTextStyle() && m_Text == o.m_Text;
+    return m_Pt == o.m_Pt && std::fabs(m_Angle.toD() - o.m_Angle.toD()) < CReal::GetPrecition() &&
+           m_Align == o.m_Align && GetTextStyle() == o.GetTextStyle() && m_Text == o.m_Text;
 }
 
 bool CText::operator<(const CText& o) const {
@@ -114,12 +123,30 @@ CReal CText::GetSizeFactor() const {
 
 void CText::GetTag(int align, int& h, int& v) {
     switch (align) {
-    case 0: h = 1; v = -1; break;
-    case 2: h = -1; v = -1; break;
-    case 6: h = 0; v = -1; break;
-    case 8: h = 1; v = 1; break;
-    case 10: h = -1; v = 1; break;
-    case 14: h = 0; v = 1; break;
+    case 0:
+        h = 1;
+        v = -1;
+        break;
+    case 2:
+        h = -1;
+        v = -1;
+        break;
+    case 6:
+        h = 0;
+        v = -1;
+        break;
+    case 8:
+        h = 1;
+        v = 1;
+        break;
+    case 10:
+        h = -1;
+        v = 1;
+        break;
+    case 14:
+        h = 0;
+        v = 1;
+        break;
     default: break;
     }
 }
@@ -162,8 +189,7 @@ void CText::GetHorVerPt(CPt2D& hor, CPt2D& ver) const {
     ver = m_Pt.GetPt(CReal(m_Angle.toD() + HALF_PI), CReal(double(v)));
 }
 
-template <class Op>
-void CText::Place(Op op) {
+template <class Op> void CText::Place(Op op) {
     CPt2D hor, ver;
     GetHorVerPt(hor, ver);
     op(m_Pt);
@@ -174,7 +200,9 @@ void CText::Place(Op op) {
     m_Align = align;
 }
 
-bool CText::IsClosed() const { return false; }
+bool CText::IsClosed() const {
+    return false;
+}
 
 void CText::MoveXY(CReal dx, CReal dy) {
     m_Pt.x = CReal(m_Pt.x.toD() + dx.toD());
@@ -197,17 +225,37 @@ void CText::Transfer(const CMx3& m) {
     Place([&](CPt2D& p) { p.Transfer(m); });
 }
 
-void CText::ReSize(CReal f, const CPt2D& p) { m_Pt.ReSize(f, p); }
-void CText::ReSizeX(CReal f, const CPt2D& p) { m_Pt.ReSizeX(f, p); }
-void CText::ReSizeY(CReal f, const CPt2D& p) { m_Pt.ReSizeY(f, p); }
+void CText::ReSize(CReal f, const CPt2D& p) {
+    m_Pt.ReSize(f, p);
+}
+void CText::ReSizeX(CReal f, const CPt2D& p) {
+    m_Pt.ReSizeX(f, p);
+}
+void CText::ReSizeY(CReal f, const CPt2D& p) {
+    m_Pt.ReSizeY(f, p);
+}
 
-CReal CText::GetArea() { return CReal(0.0); }
-CReal CText::GetPerimeter() { return CReal(0.0); }
-CReal CText::GetIx() { return CReal(0.0); }
-CReal CText::GetIy() { return CReal(0.0); }
-CReal CText::GetIxy() { return CReal(0.0); }
-CReal CText::GetSx() { return CReal(0.0); }
-CReal CText::GetSy() { return CReal(0.0); }
+CReal CText::GetArea() {
+    return CReal(0.0);
+}
+CReal CText::GetPerimeter() {
+    return CReal(0.0);
+}
+CReal CText::GetIx() {
+    return CReal(0.0);
+}
+CReal CText::GetIy() {
+    return CReal(0.0);
+}
+CReal CText::GetIxy() {
+    return CReal(0.0);
+}
+CReal CText::GetSx() {
+    return CReal(0.0);
+}
+CReal CText::GetSy() {
+    return CReal(0.0);
+}
 
 CRt2D CText::GetRt2DMx(const CMx3& m) const {
     CPt2D hor, ver;
@@ -269,8 +317,9 @@ void CText::OutIt(CGOut& out, const CMx3& m) const {
     CalParam(p, hor, ver, c, a);
     CLogFont lf;
     style->GetLogFont(lf);
-    double height = style->GetDisplayType() != 0 ? style->GetTextH().toD() * 100.0
-                                                 : out.GetLen(CReal(style->GetTextH().toD() * GetSizeFactor().toD()), m).toD();
+    double height = style->GetDisplayType() != 0
+                        ? style->GetTextH().toD() * 100.0
+                        : out.GetLen(CReal(style->GetTextH().toD() * GetSizeFactor().toD()), m).toD();
     lf.lfHeight = int32_t(height);
     // The logical space has y up, where the device counts the escapement
     // counter-clockwise, so the base line angle keeps its sign.
@@ -330,7 +379,6 @@ void CText::Load(CStream& ar) {
     SetTextStyle(g ? g->GetTextStyle(id) : nullptr);
 }
 
-CListPos& TextStylePos(CText* t)
-{
+CListPos& TextStylePos(CText* t) {
     return static_cast<CGEle*>(t)->m_StylePos;
 }

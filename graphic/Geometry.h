@@ -39,5 +39,11 @@ private:
 };
 
 // Tolerant order of doubles under the current precision.
-inline bool GeomLess(double a, double b) { return a < b && std::fabs(a - b) > CReal::GetPrecition(); }
-inline bool GeomGreater(double a, double b) { return a > b && std::fabs(a - b) > CReal::GetPrecition(); }
+inline bool GeomLess(double a, double b)
+{
+    return a < b && std::fabs(a - b) > CReal::GetPrecition();
+}
+inline bool GeomGreater(double a, double b)
+{
+    return a > b && std::fabs(a - b) > CReal::GetPrecition();
+}

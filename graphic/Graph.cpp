@@ -47,8 +47,7 @@ CGraph& CGraph::operator=(const CGraph& other)
     m_Prop = other.m_Prop;
     m_pFrame = other.m_pFrame;
     m_pCurLayer = other.m_pCurLayer ? m_Layers.GetLayer(other.m_pCurLayer->GetID()) : nullptr;
-    m_pCurTextStyle =
-        other.m_pCurTextStyle ? m_TextStyles.GetTextStyle(other.m_pCurTextStyle->GetID()) : nullptr;
+    m_pCurTextStyle = other.m_pCurTextStyle ? m_TextStyles.GetTextStyle(other.m_pCurTextStyle->GetID()) : nullptr;
     m_pCurDimStyle = other.m_pCurDimStyle ? m_DimStyles.GetDimStyle(other.m_pCurDimStyle->GetID()) : nullptr;
     Refile(other);
     return *this;
@@ -286,11 +285,11 @@ CRt2D CGraph::GetRt2D(const CString& layer) const
     return l ? l->GetRt2D() : CRt2D();
 }
 
-#define QD_LAYER_VALUE(Name)                           \
-    CReal CGraph::Name(const CString& layer) const     \
-    {                                                  \
-        const CLayer* l = LayerNamed(layer);           \
-        return l ? l->Name() : CReal(0.0);             \
+#define QD_LAYER_VALUE(Name)                                                                                           \
+    CReal CGraph::Name(const CString& layer) const                                                                     \
+    {                                                                                                                  \
+        const CLayer* l = LayerNamed(layer);                                                                           \
+        return l ? l->Name() : CReal(0.0);                                                                             \
     }
 
 QD_LAYER_VALUE(GetArea)

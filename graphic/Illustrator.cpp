@@ -26,10 +26,7 @@ int32_t AtLeastOnePixel(double v)
 // lines come out black on the book's white.
 class CBackgroundScope {
 public:
-    explicit CBackgroundScope(uint32_t colour) : m_Old(CGEnv::Inst().GetBkColor())
-    {
-        CGEnv::Inst().SetBkColor(colour);
-    }
+    explicit CBackgroundScope(uint32_t colour) : m_Old(CGEnv::Inst().GetBkColor()) { CGEnv::Inst().SetBkColor(colour); }
     ~CBackgroundScope() { CGEnv::Inst().SetBkColor(m_Old); }
     CBackgroundScope(const CBackgroundScope&) = delete;
     CBackgroundScope& operator=(const CBackgroundScope&) = delete;
@@ -94,8 +91,8 @@ CDib* CIllustrator::GetBitmapHandle() const
     SRenderOutline page;
     page.x0 = l;
     page.y0 = t;
-    for (const auto& corner : {std::make_pair(r, t), std::make_pair(r, b), std::make_pair(l, b),
-                               std::make_pair(l, t)}) {
+    for (const auto& corner :
+         {std::make_pair(r, t), std::make_pair(r, b), std::make_pair(l, b), std::make_pair(l, t)}) {
         SRenderPiece p;
         p.x = corner.first;
         p.y = corner.second;

@@ -85,7 +85,8 @@ EITST::L2C LineCircle(const CLine& l, const CCircle& circle)
 
 // Stable insertion sort of four items under a tolerant order (which is not a
 // strict weak order, so the standard sorts are not used on it).
-template <class T, class Less> void SortFour(T (&items)[4], int (&index)[4], Less less)
+template <class T, class Less>
+void SortFour(T (&items)[4], int (&index)[4], Less less)
 {
     for (int i = 0; i < 4; ++i)
         index[i] = i;
@@ -149,8 +150,8 @@ EITST::L2L EITST::Intersect(const CLine& l1, const CLine& l2)
     const bool firstLonger = l1.GetLength().toD() >= l2.GetLength().toD();
     const CLine& ref = firstLonger ? l1 : l2;
     const CLine& other = firstLonger ? l2 : l1;
-    const bool collinear = ref.GetDist(other.GetStPt(), false).toD() < p &&
-                           ref.GetDist(other.GetEdPt(), false).toD() < p;
+    const bool collinear =
+        ref.GetDist(other.GetStPt(), false).toD() < p && ref.GetDist(other.GetEdPt(), false).toD() < p;
     if (!collinear) {
         r.distinct = 1;
         return r;
@@ -280,8 +281,7 @@ EITST::C2A EITST::Intersect(const CCircle& c, const CArc& a)
 
 EITST::A2A EITST::Intersect(const CArc& a1, const CArc& a2)
 {
-    const C2C cc =
-        Intersect(CCircle(a1.Center(), a1.GetRadius()), CCircle(a2.Center(), a2.GetRadius()));
+    const C2C cc = Intersect(CCircle(a1.Center(), a1.GetRadius()), CCircle(a2.Center(), a2.GetRadius()));
     A2A r;
     r.meets = cc.meets;
     r.pt1 = cc.pt1;

@@ -19,9 +19,9 @@ public:
     // Segment–segment.
     struct L2L {
         unsigned char parallel = 0;
-        CPt2D pt;      // crossing of the two infinite lines
-        int pos1 = 0;  // position code on the first segment
-        int pos2 = 0;  // position code on the second segment
+        CPt2D pt;                   // crossing of the two infinite lines
+        int pos1 = 0;               // position code on the first segment
+        int pos2 = 0;               // position code on the second segment
         unsigned char distinct = 0; // parallel: 1 two lines, 0 one line
         // Collinear segments: 0 the first wholly before the second, 1 the
         // second wholly before the first, 2 the same stretch, 3 touching or

@@ -18,20 +18,35 @@ void CLine::SetAD(const CPt2D& p, const CReal& angle, const CReal& length)
     m_ed = p.GetPt(angle, length);
 }
 
-CReal CLine::GetLength() const { return m_st.GetDist(m_ed); }
+CReal CLine::GetLength() const
+{
+    return m_st.GetDist(m_ed);
+}
 
-CReal CLine::GetAngle() const { return m_st.GetAngle(m_ed); }
+CReal CLine::GetAngle() const
+{
+    return m_st.GetAngle(m_ed);
+}
 
-CVec3D CLine::GetVec() const { return CVec3D(m_ed.x - m_st.x, m_ed.y - m_st.y, CReal(0.0)); }
+CVec3D CLine::GetVec() const
+{
+    return CVec3D(m_ed.x - m_st.x, m_ed.y - m_st.y, CReal(0.0));
+}
 
 CPt2D CLine::GetMidPt() const
 {
     return CPt2D((m_st.x.toD() + m_ed.x.toD()) / 2.0, (m_st.y.toD() + m_ed.y.toD()) / 2.0);
 }
 
-CPt2D CLine::GetPtwithRatio1(const CReal& t) const { return m_st + (m_ed - m_st) * t; }
+CPt2D CLine::GetPtwithRatio1(const CReal& t) const
+{
+    return m_st + (m_ed - m_st) * t;
+}
 
-CPt2D CLine::GetPtwithRatio2(const CReal& t) const { return m_ed + (m_st - m_ed) * t; }
+CPt2D CLine::GetPtwithRatio2(const CReal& t) const
+{
+    return m_ed + (m_st - m_ed) * t;
+}
 
 CPt2D CLine::GetPtwithLen1(const CReal& d) const
 {
@@ -58,7 +73,10 @@ void CLine::GetParam(CReal& a, CReal& b, CReal& c) const
     c = -pa * x1 - pb * y1;
 }
 
-void CLine::GetParam(CVec3D& v) const { GetParam(v.x, v.y, v.z); }
+void CLine::GetParam(CVec3D& v) const
+{
+    GetParam(v.x, v.y, v.z);
+}
 
 CReal CLine::GetDist(const CPt2D& p, bool isSigned) const
 {
@@ -88,8 +106,7 @@ int CLine::IsPtOnSeq(const CPt2D& p, bool withEnds) const
     const double p0 = CReal::GetPrecition();
     CPrecisionScope scope(p0 * p0);
     const CReal cu(u), cv(v), zero(0.0);
-    const bool inside = (u < 0.0 && std::fabs(u) > p0 * p0 && !(cv > zero)) ||
-                        (!(cu > zero) && cv < zero);
+    const bool inside = (u < 0.0 && std::fabs(u) > p0 * p0 && !(cv > zero)) || (!(cu > zero) && cv < zero);
     return inside ? 1 : 0;
 }
 
@@ -126,7 +143,10 @@ std::pair<CReal, bool> CLine::GetY(const CReal& x) const
     return {CReal((y1 - y2) / (x1 - x2) * (x.toD() - x1) + y1), true};
 }
 
-CReal CLine::GetMinDist(const CCircle& c) const { return c.GetMinDist(*this); }
+CReal CLine::GetMinDist(const CCircle& c) const
+{
+    return c.GetMinDist(*this);
+}
 
 CLine CLine::Parallel(const CReal& d1, const CReal& d2) const
 {
@@ -235,8 +255,7 @@ CReal CLine::GetIxy() const
 {
     const double x1 = m_st.x.toD(), y1 = m_st.y.toD(), x2 = m_ed.x.toD(), y2 = m_ed.y.toD();
     return (x2 - x1) / 24.0 *
-           (x1 * (3.0 * y1 * y1 + 2.0 * y1 * y2 + y2 * y2) +
-            x2 * (y1 * y1 + 2.0 * y1 * y2 + 3.0 * y2 * y2));
+           (x1 * (3.0 * y1 * y1 + 2.0 * y1 * y2 + y2 * y2) + x2 * (y1 * y1 + 2.0 * y1 * y2 + 3.0 * y2 * y2));
 }
 
 CStream& operator<<(CStream& s, const CLine& l)

@@ -20,10 +20,7 @@ class CCircle;
 class CLine {
 public:
     CLine() = default;
-    CLine(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2)
-        : m_st(x1, y1), m_ed(x2, y2)
-    {
-    }
+    CLine(const CReal& x1, const CReal& y1, const CReal& x2, const CReal& y2) : m_st(x1, y1), m_ed(x2, y2) {}
     CLine(const CPt2D& st, const CPt2D& ed) : m_st(st), m_ed(ed) {}
 
     void Set(const CPt2D& st, const CPt2D& ed)

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-CReal CLine3D::GetLength() const { return GetVector().GetDist(); }
+CReal CLine3D::GetLength() const
+{
+    return GetVector().GetDist();
+}
 
 CPt3D CLine3D::GetMidPt() const
 {

@@ -117,8 +117,8 @@ bool CMx3::operator==(const CMx3& o) const
 CReal CMx3::Det() const
 {
     auto e = [this](int k) { return m[k].toD(); };
-    return e(0) * e(4) * e(8) + e(1) * e(5) * e(6) + e(2) * e(3) * e(7) - e(2) * e(4) * e(6) -
-           e(0) * e(5) * e(7) - e(1) * e(3) * e(8);
+    return e(0) * e(4) * e(8) + e(1) * e(5) * e(6) + e(2) * e(3) * e(7) - e(2) * e(4) * e(6) - e(0) * e(5) * e(7) -
+           e(1) * e(3) * e(8);
 }
 
 CReal CMx3::Det(int i, int j) const
@@ -184,10 +184,12 @@ CMx3& CMx3::SetScale(const CReal& sx, const CReal& sy)
     return *this;
 }
 
-CMx3& CMx3::SetScale(const CReal& s) { return SetScale(s, s); }
+CMx3& CMx3::SetScale(const CReal& s)
+{
+    return SetScale(s, s);
+}
 
-CMx3& CMx3::SetTransform(const CReal& x, const CReal& y, const CReal& a, const CReal& sx,
-                         const CReal& sy)
+CMx3& CMx3::SetTransform(const CReal& x, const CReal& y, const CReal& a, const CReal& sx, const CReal& sy)
 {
     Identity();
     const double c = std::cos(a.toD()), s = std::sin(a.toD());
@@ -210,9 +212,15 @@ void CMx3::GetTransform(CReal& x, CReal& y, CReal& a, CReal& sx, CReal& sy) cons
     sy = m[4].toD() / c;
 }
 
-CReal CMx3::GetRotateAngle() const { return RealAsin(m[1]); }
+CReal CMx3::GetRotateAngle() const
+{
+    return RealAsin(m[1]);
+}
 
-CPt2D CMx3::GetPosition() const { return CPt2D(m[6], m[7]); }
+CPt2D CMx3::GetPosition() const
+{
+    return CPt2D(m[6], m[7]);
+}
 
 std::pair<CReal, CReal> CMx3::GetScale() const
 {

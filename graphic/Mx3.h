@@ -53,8 +53,7 @@ public:
     CMx3& SetRotate(const CReal& a);
     CMx3& SetScale(const CReal& sx, const CReal& sy);
     CMx3& SetScale(const CReal& s);
-    CMx3& SetTransform(const CReal& x, const CReal& y, const CReal& a, const CReal& sx,
-                       const CReal& sy);
+    CMx3& SetTransform(const CReal& x, const CReal& y, const CReal& a, const CReal& sx, const CReal& sy);
     void GetTransform(CReal& x, CReal& y, CReal& a, CReal& sx, CReal& sy) const;
     // asin(m01): an angle beyond a quarter turn reads back as its supplement.
     CReal GetRotateAngle() const;

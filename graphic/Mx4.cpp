@@ -171,7 +171,10 @@ CMx3 CMx4::GetMx3(int i, int j) const
     return r;
 }
 
-CReal CMx4::Det(int i, int j) const { return GetMx3(i, j).Det(); }
+CReal CMx4::Det(int i, int j) const
+{
+    return GetMx3(i, j).Det();
+}
 
 CReal CMx4::Det() const
 {
@@ -217,10 +220,14 @@ CMx4& CMx4::SetVP(const CPt3D& eye)
     const double t = std::sqrt(x * x + y * y + z * z);
     const double f = std::sqrt(x * x + y * y);
     if (f > 0.0 && f > p2) {
-        const double rows[16] = {-y / f, -x * z / (t * f), -x / t, 0.0,  //
-                                 x / f,  -y * z / (t * f), -y / t, 0.0,  //
-                                 0.0,    f / t,            -z / t, 0.0,  //
-                                 0.0,    0.0,              t,      1.0};
+        const double rows[16] = {-y / f, -x * z / (t * f),
+                                 -x / t, 0.0, //
+                                 x / f,  -y * z / (t * f),
+                                 -y / t, 0.0, //
+                                 0.0,    f / t,
+                                 -z / t, 0.0, //
+                                 0.0,    0.0,
+                                 t,      1.0};
         for (int k = 0; k < 16; ++k)
             m[k] = rows[k];
     } else if (z > 0.0 && std::fabs(z) > p2) {

@@ -40,4 +40,7 @@ struct CRect {
 };
 
 // Device coordinate of a real value: add 0.5 and truncate toward zero.
-inline int32_t ToDevice(double v) { return static_cast<int32_t>(v + 0.5); }
+inline int32_t ToDevice(double v)
+{
+    return static_cast<int32_t>(v + 0.5);
+}

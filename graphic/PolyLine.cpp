@@ -328,8 +328,8 @@ bool CPolyLine::IsContain(const CPt2D& p) const
     const double prec = CReal::GetPrecition();
     CPrecisionScope scope(prec * prec);
     auto negative = [&](const CPt2D& a, const CPt2D& b) {
-        const double c = (a.x.toD() - p.x.toD()) * (b.y.toD() - p.y.toD()) -
-                         (a.y.toD() - p.y.toD()) * (b.x.toD() - p.x.toD());
+        const double c =
+            (a.x.toD() - p.x.toD()) * (b.y.toD() - p.y.toD()) - (a.y.toD() - p.y.toD()) * (b.x.toD() - p.x.toD());
         return c < 0.0 && std::fabs(c) > CReal::GetPrecition();
     };
     const size_t n = v.size();

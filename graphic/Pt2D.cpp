@@ -23,7 +23,10 @@ CPt2D& CPt2D::operator=(const CPoint& p)
     return *this;
 }
 
-CPt3D CPt2D::toPt3D() const { return CPt3D(x, y, CReal(0.0)); }
+CPt3D CPt2D::toPt3D() const
+{
+    return CPt3D(x, y, CReal(0.0));
+}
 
 void CPt2D::operator/=(const CReal& k)
 {
@@ -31,13 +34,25 @@ void CPt2D::operator/=(const CReal& k)
     y /= k;
 }
 
-CPt2D CPt2D::operator+(const CRt2D& r) const { return CPt2D(x + r.Width(), y + r.Height()); }
+CPt2D CPt2D::operator+(const CRt2D& r) const
+{
+    return CPt2D(x + r.Width(), y + r.Height());
+}
 
-void CPt2D::operator+=(const CRt2D& r) { *this = *this + r; }
+void CPt2D::operator+=(const CRt2D& r)
+{
+    *this = *this + r;
+}
 
-CPt2D CPt2D::operator-(const CRt2D& r) const { return CPt2D(x - r.Width(), y - r.Height()); }
+CPt2D CPt2D::operator-(const CRt2D& r) const
+{
+    return CPt2D(x - r.Width(), y - r.Height());
+}
 
-void CPt2D::operator-=(const CRt2D& r) { *this = *this - r; }
+void CPt2D::operator-=(const CRt2D& r)
+{
+    *this = *this - r;
+}
 
 CPt2D CPt2D::operator*(const CMx3& m) const
 {
@@ -65,17 +80,25 @@ CReal CPt2D::GetDist(const CPt2D& p) const
     return std::hypot(x.toD() - p.x.toD(), y.toD() - p.y.toD());
 }
 
-CReal CPt2D::GetAngle(const CPt2D& p) const { return RealAtan2(p.y - y, p.x - x); }
+CReal CPt2D::GetAngle(const CPt2D& p) const
+{
+    return RealAtan2(p.y - y, p.x - x);
+}
 
 CPt2D CPt2D::GetPt(const CReal& angle, const CReal& dist) const
 {
-    return CPt2D(x.toD() + dist.toD() * std::cos(angle.toD()),
-                 y.toD() + dist.toD() * std::sin(angle.toD()));
+    return CPt2D(x.toD() + dist.toD() * std::cos(angle.toD()), y.toD() + dist.toD() * std::sin(angle.toD()));
 }
 
-CReal CPt2D::GetDist(const CLine& l) const { return l.GetDist(*this, false); }
+CReal CPt2D::GetDist(const CLine& l) const
+{
+    return l.GetDist(*this, false);
+}
 
-CReal CPt2D::GetMinDist(const CCircle& c) const { return c.GetMinDist(*this); }
+CReal CPt2D::GetMinDist(const CCircle& c) const
+{
+    return c.GetMinDist(*this);
+}
 
 void CPt2D::Rotate(const CReal& cx, const CReal& cy, const CReal& angle)
 {
@@ -109,9 +132,15 @@ void CPt2D::ReSize(const CReal& k, const CPt2D& c)
     ReSizeY(k, c);
 }
 
-void CPt2D::ReSizeX(const CReal& k, const CPt2D& c) { x = c.x + (x - c.x) * k; }
+void CPt2D::ReSizeX(const CReal& k, const CPt2D& c)
+{
+    x = c.x + (x - c.x) * k;
+}
 
-void CPt2D::ReSizeY(const CReal& k, const CPt2D& c) { y = c.y + (y - c.y) * k; }
+void CPt2D::ReSizeY(const CReal& k, const CPt2D& c)
+{
+    y = c.y + (y - c.y) * k;
+}
 
 CStream& operator<<(CStream& s, const CPt2D& p)
 {

@@ -28,10 +28,22 @@ public:
 
     CPt2D operator+(const CPt2D& o) const { return CPt2D(x + o.x, y + o.y); }
     CPt2D operator-(const CPt2D& o) const { return CPt2D(x - o.x, y - o.y); }
-    void operator+=(const CPt2D& o) { x += o.x; y += o.y; }
-    void operator-=(const CPt2D& o) { x -= o.x; y -= o.y; }
+    void operator+=(const CPt2D& o)
+    {
+        x += o.x;
+        y += o.y;
+    }
+    void operator-=(const CPt2D& o)
+    {
+        x -= o.x;
+        y -= o.y;
+    }
     CPt2D operator*(const CReal& k) const { return CPt2D(x * k, y * k); }
-    void operator*=(const CReal& k) { x *= k; y *= k; }
+    void operator*=(const CReal& k)
+    {
+        x *= k;
+        y *= k;
+    }
     CPt2D operator/(const CReal& k) const { return CPt2D(x / k, y / k); }
     void operator/=(const CReal& k);
 

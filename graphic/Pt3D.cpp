@@ -27,14 +27,38 @@ CPt3D& CPt3D::operator=(const CPt2D& p)
     return *this;
 }
 
-CPoint CPt3D::toPt() const { return CPoint(ToDevice(x.toD()), ToDevice(y.toD())); }
-CPt2D CPt3D::GetXY() const { return CPt2D(x, y); }
-CPt2D CPt3D::toPt2D() const { return CPt2D(x, y); }
-CPt2D CPt3D::GetYX() const { return CPt2D(y, x); }
-CPt2D CPt3D::GetYZ() const { return CPt2D(y, z); }
-CPt2D CPt3D::GetZY() const { return CPt2D(z, y); }
-CPt2D CPt3D::GetZX() const { return CPt2D(z, x); }
-CPt2D CPt3D::GetXZ() const { return CPt2D(x, z); }
+CPoint CPt3D::toPt() const
+{
+    return CPoint(ToDevice(x.toD()), ToDevice(y.toD()));
+}
+CPt2D CPt3D::GetXY() const
+{
+    return CPt2D(x, y);
+}
+CPt2D CPt3D::toPt2D() const
+{
+    return CPt2D(x, y);
+}
+CPt2D CPt3D::GetYX() const
+{
+    return CPt2D(y, x);
+}
+CPt2D CPt3D::GetYZ() const
+{
+    return CPt2D(y, z);
+}
+CPt2D CPt3D::GetZY() const
+{
+    return CPt2D(z, y);
+}
+CPt2D CPt3D::GetZX() const
+{
+    return CPt2D(z, x);
+}
+CPt2D CPt3D::GetXZ() const
+{
+    return CPt2D(x, z);
+}
 
 CPt3D& CPt3D::chgXY()
 {
@@ -78,16 +102,21 @@ CPt3D CPt3D::operator*(const CMx3& m) const
                  x * m(0, 2) + y * m(1, 2) + z * m(2, 2));
 }
 
-void CPt3D::operator*=(const CMx3& m) { *this = *this * m; }
+void CPt3D::operator*=(const CMx3& m)
+{
+    *this = *this * m;
+}
 
 CPt3D CPt3D::operator*(const CMx4& m) const
 {
-    return CPt3D(x * m(0, 0) + y * m(1, 0) + z * m(2, 0) + m(3, 0),
-                 x * m(0, 1) + y * m(1, 1) + z * m(2, 1) + m(3, 1),
+    return CPt3D(x * m(0, 0) + y * m(1, 0) + z * m(2, 0) + m(3, 0), x * m(0, 1) + y * m(1, 1) + z * m(2, 1) + m(3, 1),
                  x * m(0, 2) + y * m(1, 2) + z * m(2, 2) + m(3, 2));
 }
 
-void CPt3D::operator*=(const CMx4& m) { *this = *this * m; }
+void CPt3D::operator*=(const CMx4& m)
+{
+    *this = *this * m;
+}
 
 CPt3D CPt3D::GetPt3D(const CReal& d, const CVec3D& dir) const
 {
@@ -126,9 +155,15 @@ CVec3D CVec3D::operator&(const CVec3D& o) const
     return CVec3D(y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x);
 }
 
-CReal CVec3D::GetDist() const { return RealSqrt(x * x + y * y + z * z); }
+CReal CVec3D::GetDist() const
+{
+    return RealSqrt(x * x + y * y + z * z);
+}
 
-CReal CVec3D::GetCosAngle(const CVec3D& v) const { return (*this * v) / GetDist() / v.GetDist(); }
+CReal CVec3D::GetCosAngle(const CVec3D& v) const
+{
+    return (*this * v) / GetDist() / v.GetDist();
+}
 
 CReal CVec3D::GetSinAngle(const CVec3D& v) const
 {
@@ -155,9 +190,15 @@ void CVec3D::Normalize()
     z /= l;
 }
 
-CVec3D CVec3D::operator*(const CMx3& m) const { return CVec3D(CPt3D(*this) * m); }
+CVec3D CVec3D::operator*(const CMx3& m) const
+{
+    return CVec3D(CPt3D(*this) * m);
+}
 
-void CVec3D::operator*=(const CMx3& m) { *this = *this * m; }
+void CVec3D::operator*=(const CMx3& m)
+{
+    *this = *this * m;
+}
 
 CStream& operator<<(CStream& s, const CPt3D& p)
 {

@@ -40,10 +40,25 @@ public:
 
     CPt3D operator+(const CPt3D& o) const { return CPt3D(x + o.x, y + o.y, z + o.z); }
     CPt3D operator-(const CPt3D& o) const { return CPt3D(x - o.x, y - o.y, z - o.z); }
-    void operator+=(const CPt3D& o) { x += o.x; y += o.y; z += o.z; }
-    void operator-=(const CPt3D& o) { x -= o.x; y -= o.y; z -= o.z; }
+    void operator+=(const CPt3D& o)
+    {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+    }
+    void operator-=(const CPt3D& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+    }
     CPt3D operator*(const CReal& k) const { return CPt3D(x * k, y * k, z * k); }
-    void operator*=(const CReal& k) { x *= k; y *= k; z *= k; }
+    void operator*=(const CReal& k)
+    {
+        x *= k;
+        y *= k;
+        z *= k;
+    }
     CPt3D operator/(const CReal& k) const { return CPt3D(x / k, y / k, z / k); }
     void operator/=(const CReal& k);
 
@@ -77,15 +92,35 @@ public:
     CVec3D& operator=(const CPt2D& p);
 
     CPt3D toPt3D() const { return CPt3D(x, y, z); }
-    void Get(CReal& ox, CReal& oy, CReal& oz) const { ox = x; oy = y; oz = z; }
+    void Get(CReal& ox, CReal& oy, CReal& oz) const
+    {
+        ox = x;
+        oy = y;
+        oz = z;
+    }
 
     CVec3D operator+(const CVec3D& o) const { return CVec3D(x + o.x, y + o.y, z + o.z); }
     CVec3D operator-(const CVec3D& o) const { return CVec3D(x - o.x, y - o.y, z - o.z); }
     CVec3D operator-() const { return CVec3D(-x, -y, -z); }
-    void operator+=(const CVec3D& o) { x += o.x; y += o.y; z += o.z; }
-    void operator-=(const CVec3D& o) { x -= o.x; y -= o.y; z -= o.z; }
+    void operator+=(const CVec3D& o)
+    {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+    }
+    void operator-=(const CVec3D& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+    }
     CVec3D operator*(const CReal& k) const { return CVec3D(x * k, y * k, z * k); }
-    void operator*=(const CReal& k) { x *= k; y *= k; z *= k; }
+    void operator*=(const CReal& k)
+    {
+        x *= k;
+        y *= k;
+        z *= k;
+    }
     CVec3D operator/(const CReal& k) const { return CVec3D(x / k, y / k, z / k); }
     void operator/=(const CReal& k);
 
@@ -110,7 +145,10 @@ public:
 };
 
 inline CPt3D::CPt3D(const CVec3D& v) : x(v.x), y(v.y), z(v.z) {}
-inline CVec3D CPt3D::toVec3D() const { return CVec3D(x, y, z); }
+inline CVec3D CPt3D::toVec3D() const
+{
+    return CVec3D(x, y, z);
+}
 
 CStream& operator<<(CStream& s, const CPt3D& p);
 CStream& operator>>(CStream& s, CPt3D& p);

@@ -34,6 +34,12 @@ const CObjRuntime::SKey kKeys[] = {
 
 } // namespace
 
-void RegisterGraphicTextTypes() { CObjRuntime::Add(kKeys); }
+void RegisterGraphicTextTypes()
+{
+    CObjRuntime::Add(kKeys);
+}
 
-void UnregisterGraphicTextTypes() { CObjRuntime::Remove(kKeys); }
+void UnregisterGraphicTextTypes()
+{
+    CObjRuntime::Remove(kKeys);
+}

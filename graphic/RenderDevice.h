@@ -19,12 +19,9 @@ enum ERenderPenStyle : int32_t {
 
 struct SRenderPen {
     int32_t style = RPS_SOLID;
-    int32_t width = 0;       // logical units; 0 is the thinnest line the device draws
-    uint32_t color = 0;      // 0x00BBGGRR
-    bool operator==(const SRenderPen& o) const
-    {
-        return style == o.style && width == o.width && color == o.color;
-    }
+    int32_t width = 0;  // logical units; 0 is the thinnest line the device draws
+    uint32_t color = 0; // 0x00BBGGRR
+    bool operator==(const SRenderPen& o) const { return style == o.style && width == o.width && color == o.color; }
     bool operator!=(const SRenderPen& o) const { return !(*this == o); }
 };
 
@@ -72,8 +69,7 @@ public:
     virtual void LineTo(int32_t x, int32_t y) = 0;
     // Ellipse inscribed in a box; filled with fillColor when filled is set,
     // otherwise only its outline is stroked.
-    virtual void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool filled,
-                         uint32_t fillColor) = 0;
+    virtual void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool filled, uint32_t fillColor) = 0;
     // Arc of the circle about (cx, cy) with radius r, counter-clockwise from
     // the start angle to the end angle (radians, y up).
     virtual void Arc(int32_t cx, int32_t cy, int32_t r, double startAngle, double endAngle) = 0;
@@ -82,8 +78,7 @@ public:
     virtual void FillOutlines(const std::vector<SRenderOutline>& outlines, uint32_t color) = 0;
     // One line of text at (x, y); align holds the platform text-alignment
     // flags (0 left and top, 2 right, 6 centre, 8 bottom, added together).
-    virtual void TextOut(int32_t x, int32_t y, const std::string& utf8, const SRenderFont& font,
-                         int32_t align) = 0;
+    virtual void TextOut(int32_t x, int32_t y, const std::string& utf8, const SRenderFont& font, int32_t align) = 0;
 
     // Geometry of the surface.
     // The client area in device pixels (top-left origin, y down).
@@ -93,8 +88,7 @@ public:
     // Printing: whether this is a printer page, the physical page size and
     // the unprintable margins in device pixels, and the viewport origin.
     virtual bool IsPrinting() const { return false; }
-    virtual void GetPageMetrics(int32_t& width, int32_t& height, int32_t& offsetX,
-                                int32_t& offsetY) const
+    virtual void GetPageMetrics(int32_t& width, int32_t& height, int32_t& offsetX, int32_t& offsetY) const
     {
         width = height = offsetX = offsetY = 0;
     }

@@ -10,16 +10,24 @@ namespace {
 
 // Tolerant minimum and maximum: the first value wins only when it is
 // smaller (larger) by more than the precision.
-CReal TolMin(const CReal& a, const CReal& b) { return a < b ? a : b; }
-CReal TolMax(const CReal& a, const CReal& b) { return a > b ? a : b; }
+CReal TolMin(const CReal& a, const CReal& b)
+{
+    return a < b ? a : b;
+}
+CReal TolMax(const CReal& a, const CReal& b)
+{
+    return a > b ? a : b;
+}
 
-bool ZeroWithin(const CReal& v) { return std::fabs(v.toD()) < CReal::GetPrecition(); }
+bool ZeroWithin(const CReal& v)
+{
+    return std::fabs(v.toD()) < CReal::GetPrecition();
+}
 
 } // namespace
 
 CRt2D::CRt2D(double x1, double y1, double x2, double y2)
-    : left(std::min(x1, x2)), top(std::max(y1, y2)), right(std::max(x1, x2)),
-      bottom(std::min(y1, y2))
+    : left(std::min(x1, x2)), top(std::max(y1, y2)), right(std::max(x1, x2)), bottom(std::min(y1, y2))
 {
 }
 
@@ -40,8 +48,7 @@ CRt2D& CRt2D::operator=(const CRect& r)
 
 CRect CRt2D::toRt() const
 {
-    return CRect(ToDevice(left.toD()), ToDevice(bottom.toD()), ToDevice(right.toD()),
-                 ToDevice(top.toD()));
+    return CRect(ToDevice(left.toD()), ToDevice(bottom.toD()), ToDevice(right.toD()), ToDevice(top.toD()));
 }
 
 CPt2D CRt2D::CenterPoint() const
@@ -59,7 +66,10 @@ int CRt2D::IsRectNull() const
     return (ZeroWithin(left) && ZeroWithin(top) && ZeroWithin(right) && ZeroWithin(bottom)) ? 1 : 0;
 }
 
-bool CRt2D::IsValid() const { return left <= right && bottom <= top; }
+bool CRt2D::IsValid() const
+{
+    return left <= right && bottom <= top;
+}
 
 bool CRt2D::operator==(const CRt2D& o) const
 {
@@ -90,7 +100,10 @@ CReal CRt2D::operator/(const CRt2D& r) const
     return 1.0;
 }
 
-void CRt2D::SetRectEmpty() { left = top = right = bottom = 0.0; }
+void CRt2D::SetRectEmpty()
+{
+    left = top = right = bottom = 0.0;
+}
 
 void CRt2D::SetNULLifUnValid()
 {
@@ -148,9 +161,15 @@ void CRt2D::operator/=(const CReal& k)
     bottom /= k;
 }
 
-CRt2D CRt2D::operator*(const CReal& k) const { return CRt2D(TopLeft() * k, BottomRight() * k); }
+CRt2D CRt2D::operator*(const CReal& k) const
+{
+    return CRt2D(TopLeft() * k, BottomRight() * k);
+}
 
-CRt2D CRt2D::operator/(const CReal& k) const { return CRt2D(TopLeft() / k, BottomRight() / k); }
+CRt2D CRt2D::operator/(const CReal& k) const
+{
+    return CRt2D(TopLeft() / k, BottomRight() / k);
+}
 
 CRt2D CRt2D::operator|(const CRt2D& o) const
 {
@@ -196,15 +215,14 @@ CRt2D CRt2D::operator*(const CMx3& m) const
 }
 
 CRt3D::CRt3D(double x1, double x2, double y1, double y2, double z1, double z2)
-    : xmin(std::min(x1, x2)), xmax(std::max(x1, x2)), ymin(std::min(y1, y2)),
-      ymax(std::max(y1, y2)), zmin(std::min(z1, z2)), zmax(std::max(z1, z2))
+    : xmin(std::min(x1, x2)), xmax(std::max(x1, x2)), ymin(std::min(y1, y2)), ymax(std::max(y1, y2)),
+      zmin(std::min(z1, z2)), zmax(std::max(z1, z2))
 {
 }
 
-CRt3D::CRt3D(const CReal& x1, const CReal& x2, const CReal& y1, const CReal& y2,
-             const CReal& z1, const CReal& z2)
-    : xmin(TolMin(x1, x2)), xmax(TolMax(x1, x2)), ymin(TolMin(y1, y2)), ymax(TolMax(y1, y2)),
-      zmin(TolMin(z1, z2)), zmax(TolMax(z1, z2))
+CRt3D::CRt3D(const CReal& x1, const CReal& x2, const CReal& y1, const CReal& y2, const CReal& z1, const CReal& z2)
+    : xmin(TolMin(x1, x2)), xmax(TolMax(x1, x2)), ymin(TolMin(y1, y2)), ymax(TolMax(y1, y2)), zmin(TolMin(z1, z2)),
+      zmax(TolMax(z1, z2))
 {
 }
 
@@ -212,13 +230,21 @@ CRt3D::CRt3D(const CPt3D& p1, const CPt3D& p2) : CRt3D(p1.x, p2.x, p1.y, p2.y, p
 
 CPt3D CRt3D::CenterPoint() const
 {
-    return CPt3D((xmin.toD() + xmax.toD()) / 2.0, (ymin.toD() + ymax.toD()) / 2.0,
-                 (zmin.toD() + zmax.toD()) / 2.0);
+    return CPt3D((xmin.toD() + xmax.toD()) / 2.0, (ymin.toD() + ymax.toD()) / 2.0, (zmin.toD() + zmax.toD()) / 2.0);
 }
 
-CRt2D CRt3D::GetXOY() const { return CRt2D(xmin, ymin, xmax, ymax); }
-CRt2D CRt3D::GetYOZ() const { return CRt2D(ymin, zmin, ymax, zmax); }
-CRt2D CRt3D::GetZOX() const { return CRt2D(zmin, xmin, zmax, xmax); }
+CRt2D CRt3D::GetXOY() const
+{
+    return CRt2D(xmin, ymin, xmax, ymax);
+}
+CRt2D CRt3D::GetYOZ() const
+{
+    return CRt2D(ymin, zmin, ymax, zmax);
+}
+CRt2D CRt3D::GetZOX() const
+{
+    return CRt2D(zmin, xmin, zmax, xmax);
+}
 
 int CRt3D::IsRectEmpty() const
 {
@@ -227,21 +253,26 @@ int CRt3D::IsRectEmpty() const
 
 int CRt3D::IsRectNull() const
 {
-    return (ZeroWithin(xmin) && ZeroWithin(xmax) && ZeroWithin(ymin) && ZeroWithin(ymax) &&
-            ZeroWithin(zmin) && ZeroWithin(zmax))
+    return (ZeroWithin(xmin) && ZeroWithin(xmax) && ZeroWithin(ymin) && ZeroWithin(ymax) && ZeroWithin(zmin) &&
+            ZeroWithin(zmax))
                ? 1
                : 0;
 }
 
-bool CRt3D::IsValid() const { return xmin <= xmax && ymin <= ymax && zmin <= zmax; }
+bool CRt3D::IsValid() const
+{
+    return xmin <= xmax && ymin <= ymax && zmin <= zmax;
+}
 
 bool CRt3D::operator==(const CRt3D& o) const
 {
-    return xmin == o.xmin && xmax == o.xmax && ymin == o.ymin && ymax == o.ymax &&
-           zmin == o.zmin && zmax == o.zmax;
+    return xmin == o.xmin && xmax == o.xmax && ymin == o.ymin && ymax == o.ymax && zmin == o.zmin && zmax == o.zmax;
 }
 
-void CRt3D::SetRectEmpty() { xmin = xmax = ymin = ymax = zmin = zmax = 0.0; }
+void CRt3D::SetRectEmpty()
+{
+    xmin = xmax = ymin = ymax = zmin = zmax = 0.0;
+}
 
 void CRt3D::NormalizeRect()
 {
@@ -302,13 +333,8 @@ void CRt3D::OffsetRect(const CReal& x, const CReal& y, const CReal& z)
 int CRt3D::PtInRect(const CPt3D& p, bool inclusive) const
 {
     if (inclusive)
-        return (xmin <= p.x && p.x <= xmax && ymin <= p.y && p.y <= ymax && zmin <= p.z &&
-                p.z <= zmax)
-                   ? 1
-                   : 0;
-    return (xmin < p.x && p.x < xmax && ymin < p.y && p.y < ymax && zmin < p.z && p.z < zmax)
-               ? 1
-               : 0;
+        return (xmin <= p.x && p.x <= xmax && ymin <= p.y && p.y <= ymax && zmin <= p.z && p.z <= zmax) ? 1 : 0;
+    return (xmin < p.x && p.x < xmax && ymin < p.y && p.y < ymax && zmin < p.z && p.z < zmax) ? 1 : 0;
 }
 
 CRt3D CRt3D::operator|(const CRt3D& o) const

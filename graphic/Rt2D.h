@@ -28,8 +28,16 @@ public:
 
     CPt2D TopLeft() const { return CPt2D(left, top); }
     CPt2D BottomRight() const { return CPt2D(right, bottom); }
-    void SetTopLeft(const CPt2D& p) { left = p.x; top = p.y; }
-    void SetBottomRight(const CPt2D& p) { right = p.x; bottom = p.y; }
+    void SetTopLeft(const CPt2D& p)
+    {
+        left = p.x;
+        top = p.y;
+    }
+    void SetBottomRight(const CPt2D& p)
+    {
+        right = p.x;
+        bottom = p.y;
+    }
 
     CReal Width() const { return RealFabs(right - left); }
     CReal Height() const { return RealFabs(top - bottom); }
@@ -72,8 +80,7 @@ public:
     CRt3D() = default;
     // Arguments come in pairs per axis.
     CRt3D(double x1, double x2, double y1, double y2, double z1, double z2);
-    CRt3D(const CReal& x1, const CReal& x2, const CReal& y1, const CReal& y2, const CReal& z1,
-          const CReal& z2);
+    CRt3D(const CReal& x1, const CReal& x2, const CReal& y1, const CReal& y2, const CReal& z1, const CReal& z2);
     CRt3D(const CPt3D& p1, const CPt3D& p2);
 
     CReal DeltaX() const { return RealFabs(xmax - xmin); }

@@ -38,8 +38,7 @@ CPt2D TouchingPoint(const CCircle& c1, const CCircle& c2)
 
 bool SameCircle(const CCircle& c1, const CCircle& c2)
 {
-    return c1.Center() == c2.Center() &&
-           std::fabs(c1.GetRadius().toD() - c2.GetRadius().toD()) < CReal::GetPrecition();
+    return c1.Center() == c2.Center() && std::fabs(c1.GetRadius().toD() - c2.GetRadius().toD()) < CReal::GetPrecition();
 }
 
 } // namespace
@@ -132,8 +131,7 @@ TANC::LCTC TANC::Tangent(const CCircle& c, const CLine& l, CC_STATUS side, const
     return r;
 }
 
-TANC::CCTC TANC::Tangent(const CCircle& c1, const CCircle& c2, CC_STATUS side1, CC_STATUS side2,
-                         const CReal& R)
+TANC::CCTC TANC::Tangent(const CCircle& c1, const CCircle& c2, CC_STATUS side1, CC_STATUS side2, const CReal& R)
 {
     CCTC r;
     const double p = CReal::GetPrecition();

@@ -44,6 +44,5 @@ public:
     static CCOT TanCCEx(const CCircle& c1, const CCircle& c2);
     static CCIT TanCCIn(const CCircle& c1, const CCircle& c2);
     static LCTC Tangent(const CCircle& c, const CLine& l, CC_STATUS side, const CReal& R);
-    static CCTC Tangent(const CCircle& c1, const CCircle& c2, CC_STATUS side1, CC_STATUS side2,
-                        const CReal& R);
+    static CCTC Tangent(const CCircle& c1, const CCircle& c2, CC_STATUS side1, CC_STATUS side2, const CReal& R);
 };

@@ -18,7 +18,9 @@ QD_IMPLEMENT_OBJ(CTextStyle)
 
 CTextStyle::CTextStyle() : m_FaceName("Arial"), m_TextH(3.5) {}
 
-CTextStyle::CTextStyle(const CTextStyle& other) : CObj(), m_FaceName("Arial"), m_TextH(3.5) { *this = other; }
+CTextStyle::CTextStyle(const CTextStyle& other) : CObj(), m_FaceName("Arial"), m_TextH(3.5) {
+    *this = other;
+}
 
 CTextStyle& CTextStyle::operator=(const CTextStyle& other) {
     if (this == &other) return *this;
@@ -36,22 +38,34 @@ CTextStyle::~CTextStyle() {
     UnBuildRelation();
 }
 
-CObj* CTextStyle::Clone() const { return new CTextStyle(*this); }
+CObj* CTextStyle::Clone() const {
+    return new CTextStyle(*this);
+}
 
-void CTextStyle::CopyFrom(const CObj& other) { *this = dynamic_cast<const CTextStyle&>(other); }
+void CTextStyle::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CTextStyle&>(other);
+}
 
-CString CTextStyle::GetType() const { return CString("TextStyle"); }
+CString CTextStyle::GetType() const {
+    return CString("TextStyle");
+}
 
-CString CTextStyle::GetDesc() const { return CString(); }
+CString CTextStyle::GetDesc() const {
+    return CString();
+}
 
-bool CTextStyle::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CTextStyle&>(other); }
+bool CTextStyle::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CTextStyle&>(other);
+}
 
 bool CTextStyle::operator==(const CTextStyle& o) const {
     return m_Name == o.m_Name && m_bItalic == o.m_bItalic && m_FaceName == o.m_FaceName &&
            m_DisplayType == o.m_DisplayType && m_TextH == o.m_TextH;
 }
 
-void CTextStyle::SetDefaultTextStyle() { m_Name = "Standard"; }
+void CTextStyle::SetDefaultTextStyle() {
+    m_Name = "Standard";
+}
 
 void CTextStyle::GetLogFont(CLogFont& lf) const {
     lf = CLogFont();
@@ -79,13 +93,21 @@ long CTextStyle::GetDeviceH() const {
     return CTextMetrics::HimetricToPixels(int32_t(m_TextH.toD() * 100.0));
 }
 
-void CTextStyle::AddText(CText* text) { m_Texts.push_back(text); }
+void CTextStyle::AddText(CText* text) {
+    m_Texts.push_back(text);
+}
 
-void CTextStyle::RemoveText(CText* text) { m_Texts.Erase(text); }
+void CTextStyle::RemoveText(CText* text) {
+    m_Texts.Erase(text);
+}
 
-void CTextStyle::AddDimStyle(CDimStyle* style) { m_DimStyles.push_back(style); }
+void CTextStyle::AddDimStyle(CDimStyle* style) {
+    m_DimStyles.push_back(style);
+}
 
-void CTextStyle::RemoveDimStyle(CDimStyle* style) { EraseOnce(m_DimStyles, style); }
+void CTextStyle::RemoveDimStyle(CDimStyle* style) {
+    EraseOnce(m_DimStyles, style);
+}
 
 void CTextStyle::UnBuildRelation() {
     // Work on copies: the texts and styles call back into the lists.
@@ -129,7 +151,9 @@ void CTextStyle::LoadRelation(CStream& ar) {
 
 // ---------------------------------------------------------------- CTextStyles
 
-CTextStyles::CTextStyles(const CTextStyles& other) : TStyleList() { *this = other; }
+CTextStyles::CTextStyles(const CTextStyles& other) : TStyleList() {
+    *this = other;
+}
 
 CTextStyles& CTextStyles::operator=(const CTextStyles& other) {
     if (this == &other) return *this;

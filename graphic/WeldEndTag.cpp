@@ -13,7 +13,6 @@
 
 namespace {
 
-
 bool SamePoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -49,7 +48,9 @@ double TextHeight(CGEle* ele, const CGEle& owner) {
     return st ? st->GetTextH().toD() * SymbolChildren::Unit(owner).toD() : 0.0;
 }
 
-CPt2D Off(const CPt2D& p, double dx, double dy) { return CPt2D(p.x.toD() + dx, p.y.toD() + dy); }
+CPt2D Off(const CPt2D& p, double dx, double dy) {
+    return CPt2D(p.x.toD() + dx, p.y.toD() + dy);
+}
 
 } // namespace
 
@@ -60,12 +61,15 @@ QD_IMPLEMENT_OBJ(CWeldFilletEndTag)
 
 CWeldEndTag::CWeldEndTag() = default;
 
-CWeldEndTag::CWeldEndTag(const CPt2D& weld, const CPt2D& knee, int detail) : m_Welds{weld}, m_Knee(knee), m_Detail(detail) {}
+CWeldEndTag::CWeldEndTag(const CPt2D& weld, const CPt2D& knee, int detail)
+    : m_Welds{weld}, m_Knee(knee), m_Detail(detail) {}
 
 CWeldEndTag::CWeldEndTag(const std::vector<CPt2D>& welds, const CPt2D& knee, int detail)
     : m_Welds(welds), m_Knee(knee), m_Detail(detail) {}
 
-CWeldEndTag::CWeldEndTag(const CWeldEndTag& other) : CGEditableBlock() { *this = other; }
+CWeldEndTag::CWeldEndTag(const CWeldEndTag& other) : CGEditableBlock() {
+    *this = other;
+}
 
 CWeldEndTag& CWeldEndTag::operator=(const CWeldEndTag& o) {
     if (this == &o) return *this;
@@ -78,17 +82,29 @@ CWeldEndTag& CWeldEndTag::operator=(const CWeldEndTag& o) {
 
 CWeldEndTag::~CWeldEndTag() = default;
 
-CObj* CWeldEndTag::Clone() const { return new CWeldEndTag(*this); }
-void CWeldEndTag::CopyFrom(const CObj& other) { *this = dynamic_cast<const CWeldEndTag&>(other); }
-CString CWeldEndTag::GetType() const { return CString("GEle.WeldEndTag"); }
-CString CWeldEndTag::GetDesc() const { return CString(); }
-bool CWeldEndTag::CompSameType(const CObj& other) const { return *this == dynamic_cast<const CWeldEndTag&>(other); }
+CObj* CWeldEndTag::Clone() const {
+    return new CWeldEndTag(*this);
+}
+void CWeldEndTag::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CWeldEndTag&>(other);
+}
+CString CWeldEndTag::GetType() const {
+    return CString("GEle.WeldEndTag");
+}
+CString CWeldEndTag::GetDesc() const {
+    return CString();
+}
+bool CWeldEndTag::CompSameType(const CObj& other) const {
+    return *this == dynamic_cast<const CWeldEndTag&>(other);
+}
 
 bool CWeldEndTag::operator==(const CWeldEndTag& o) const {
     return CGBlock::operator==(o) && SamePoints(m_Welds, o.m_Welds) && m_Knee == o.m_Knee && m_Detail == o.m_Detail;
 }
 
-void CWeldEndTag::Set(const CPt2D& weld, const CPt2D& knee, int detail) { Set(std::vector<CPt2D>{weld}, knee, detail); }
+void CWeldEndTag::Set(const CPt2D& weld, const CPt2D& knee, int detail) {
+    Set(std::vector<CPt2D>{weld}, knee, detail);
+}
 
 void CWeldEndTag::Set(const std::vector<CPt2D>& welds, const CPt2D& knee, int detail) {
     m_Welds = welds;
@@ -188,7 +204,9 @@ CWeldFilletEndTag::CWeldFilletEndTag(const std::vector<CPt2D>& welds, const CPt2
     : m_Welds(welds), m_Knee(knee), m_Kind(3), m_Around(around), m_bSite(site), m_Size(size),
       m_BracketVariant(bracketVariant), m_bBracket(bracket), m_Angle(angle), m_Size2(secondSize) {}
 
-CWeldFilletEndTag::CWeldFilletEndTag(const CWeldFilletEndTag& other) : CWeldFilletEndTag() { *this = other; }
+CWeldFilletEndTag::CWeldFilletEndTag(const CWeldFilletEndTag& other) : CWeldFilletEndTag() {
+    *this = other;
+}
 
 CWeldFilletEndTag& CWeldFilletEndTag::operator=(const CWeldFilletEndTag& o) {
     if (this == &o) return *this;
@@ -208,10 +226,18 @@ CWeldFilletEndTag& CWeldFilletEndTag::operator=(const CWeldFilletEndTag& o) {
 
 CWeldFilletEndTag::~CWeldFilletEndTag() = default;
 
-CObj* CWeldFilletEndTag::Clone() const { return new CWeldFilletEndTag(*this); }
-void CWeldFilletEndTag::CopyFrom(const CObj& other) { *this = dynamic_cast<const CWeldFilletEndTag&>(other); }
-CString CWeldFilletEndTag::GetType() const { return CString("GEle.WeldFilletEndTag"); }
-CString CWeldFilletEndTag::GetDesc() const { return CString(); }
+CObj* CWeldFilletEndTag::Clone() const {
+    return new CWeldFilletEndTag(*this);
+}
+void CWeldFilletEndTag::CopyFrom(const CObj& other) {
+    *this = dynamic_cast<const CWeldFilletEndTag&>(other);
+}
+CString CWeldFilletEndTag::GetType() const {
+    return CString("GEle.WeldFilletEndTag");
+}
+CString CWeldFilletEndTag::GetDesc() const {
+    return CString();
+}
 bool CWeldFilletEndTag::CompSameType(const CObj& other) const {
     return *this == dynamic_cast<const CWeldFilletEndTag&>(other);
 }
@@ -248,9 +274,8 @@ void CWeldFilletEndTag::Set(const CPt2D& weld, const CPt2D& knee, const CReal& s
     Set(std::vector<CPt2D>{weld}, knee, size, angle, secondSize, site, around, bracket, bracketVariant);
 }
 
-void CWeldFilletEndTag::Set(const std::vector<CPt2D>& welds, const CPt2D& knee, const CReal& size,
-                            const CReal& angle, const CReal& secondSize, bool site, int around, bool bracket,
-                            int bracketVariant) {
+void CWeldFilletEndTag::Set(const std::vector<CPt2D>& welds, const CPt2D& knee, const CReal& size, const CReal& angle,
+                            const CReal& secondSize, bool site, int around, bool bracket, int bracketVariant) {
     m_Welds = welds;
     m_Knee = knee;
     m_Size = size;

@@ -51,10 +51,10 @@ public:
     static CObj* CWeldFilletEndTagCreate();
 
     CWeldFilletEndTag();
-    CWeldFilletEndTag(const CPt2D& weld, const CPt2D& knee, CReal size, bool site = true, int kind = 0,
+    CWeldFilletEndTag(const CPt2D& weld, const CPt2D& knee, CReal size, bool site = true, int kind = 0, int around = 0,
+                      bool bracket = false, int bracketVariant = 0);
+    CWeldFilletEndTag(const std::vector<CPt2D>& welds, const CPt2D& knee, CReal size, bool site = true, int kind = 0,
                       int around = 0, bool bracket = false, int bracketVariant = 0);
-    CWeldFilletEndTag(const std::vector<CPt2D>& welds, const CPt2D& knee, CReal size, bool site = true,
-                      int kind = 0, int around = 0, bool bracket = false, int bracketVariant = 0);
     // Groove form: the kind is 3.
     CWeldFilletEndTag(const CPt2D& weld, const CPt2D& knee, const CReal& size, const CReal& angle,
                       const CReal& secondSize, bool site, int around, bool bracket, int bracketVariant);
@@ -91,7 +91,11 @@ public:
     CReal GetSize() const { return m_Size; }
     CReal GetAngle() const { return m_Angle; }
     CReal GetSecondSize() const { return m_Size2; }
-    void SetAngle(const CReal& angle) { m_Angle = angle; SetIsChg(); }
+    void SetAngle(const CReal& angle)
+    {
+        m_Angle = angle;
+        SetIsChg();
+    }
 
     void GenBlock() override;
 

@@ -110,32 +110,19 @@ std::vector<QIcon> ResultImages()
 QIcon CommandIcon(uint32_t id)
 {
     switch (id) {
-    case cmd::FileNew:
-        return TaskIcons()[1];
-    case cmd::FileOpen:
-        return TaskIcons()[0];
-    case cmd::FileSave:
-        return BadgeIcon("存", kDeepBlue);
-    case cmd::WindowPrev:
-        return BadgeIcon("<", GlyphColour(6));
-    case cmd::WindowNext:
-        return BadgeIcon(">", GlyphColour(6));
-    case cmd::Options:
-        return BadgeIcon("选", GlyphColour(7));
-    case cmd::HomePage:
-        return TaskIcons()[3];
-    case cmd::Forum:
-        return TaskIcons()[4];
-    case cmd::Update:
-        return TaskIcons()[5];
-    case cmd::Mail:
-        return TaskIcons()[6];
-    case cmd::Help:
-        return BadgeIcon("帮", GlyphColour(0));
-    case cmd::About:
-        return TaskIcons()[7];
-    default:
-        return QIcon();
+    case cmd::FileNew: return TaskIcons()[1];
+    case cmd::FileOpen: return TaskIcons()[0];
+    case cmd::FileSave: return BadgeIcon("存", kDeepBlue);
+    case cmd::WindowPrev: return BadgeIcon("<", GlyphColour(6));
+    case cmd::WindowNext: return BadgeIcon(">", GlyphColour(6));
+    case cmd::Options: return BadgeIcon("选", GlyphColour(7));
+    case cmd::HomePage: return TaskIcons()[3];
+    case cmd::Forum: return TaskIcons()[4];
+    case cmd::Update: return TaskIcons()[5];
+    case cmd::Mail: return TaskIcons()[6];
+    case cmd::Help: return BadgeIcon("帮", GlyphColour(0));
+    case cmd::About: return TaskIcons()[7];
+    default: return QIcon();
     }
 }
 

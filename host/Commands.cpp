@@ -71,9 +71,22 @@ const SMenu& ViewHelpMenu()
 
 const std::vector<uint32_t>& ToolBarButtons()
 {
-    static const std::vector<uint32_t> buttons = {
-        cmd::FileNew, cmd::FileOpen, cmd::FileSave, 0, cmd::WindowPrev, cmd::WindowNext, 0, cmd::Options, 0,
-        cmd::HomePage, cmd::Forum, cmd::Update, cmd::Mail, 0, cmd::Help, cmd::About};
+    static const std::vector<uint32_t> buttons = {cmd::FileNew,
+                                                  cmd::FileOpen,
+                                                  cmd::FileSave,
+                                                  0,
+                                                  cmd::WindowPrev,
+                                                  cmd::WindowNext,
+                                                  0,
+                                                  cmd::Options,
+                                                  0,
+                                                  cmd::HomePage,
+                                                  cmd::Forum,
+                                                  cmd::Update,
+                                                  cmd::Mail,
+                                                  0,
+                                                  cmd::Help,
+                                                  cmd::About};
     return buttons;
 }
 
@@ -83,8 +96,9 @@ const char* FamilyCaption(uint32_t id)
         uint32_t id;
         const char* caption;
     } families[] = {
-        {cmd::ToolsSections, "截面属性查询"}, {cmd::ToolsMembers, "钢构件设计"},   {cmd::ToolsComposite, "组合构件设计"},
-        {cmd::ToolsFoundation, "地基基础设计"}, {cmd::ToolsJoints, "钢节点设计"}, {cmd::ToolsLibraries, "资料库查询"},
+        {cmd::ToolsSections, "截面属性查询"},  {cmd::ToolsMembers, "钢构件设计"},
+        {cmd::ToolsComposite, "组合构件设计"}, {cmd::ToolsFoundation, "地基基础设计"},
+        {cmd::ToolsJoints, "钢节点设计"},      {cmd::ToolsLibraries, "资料库查询"},
     };
     for (const auto& f : families)
         if (f.id == id)

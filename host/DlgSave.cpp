@@ -29,17 +29,12 @@ void SetUpGrid(CGridCtrl* grid, int32_t id, const char* heading)
 } // namespace
 
 CDlgSave::CDlgSave(std::vector<CTool> candidates, QWidget* parent)
-    : QDialog(parent),
-      m_pLeftGrid(new CGridCtrl),
-      m_pRightGrid(new CGridCtrl),
-      m_pLabel(new QLabel),
-      m_all(std::move(candidates)),
-      m_left(m_all)
+    : QDialog(parent), m_pLeftGrid(new CGridCtrl), m_pRightGrid(new CGridCtrl), m_pLabel(new QLabel),
+      m_all(std::move(candidates)), m_left(m_all)
 {
     setWindowTitle(QString::fromUtf8("保存"));
-    const bool sections = std::any_of(m_all.begin(), m_all.end(), [](const CTool& t) {
-        return t.GetType() >= 0 && t.GetType() <= 42;
-    });
+    const bool sections =
+        std::any_of(m_all.begin(), m_all.end(), [](const CTool& t) { return t.GetType() >= 0 && t.GetType() <= 42; });
     m_pLabel->setText(QString::fromUtf8(sections ? "请选择要保存到“结果”列表中的项目(截面查询结果将保存到“截面库”中)"
                                                  : "请选择要保存到“结果”列表中的项目"));
     SetDlgCtrlID(m_pLabel, 1052);

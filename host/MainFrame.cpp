@@ -147,8 +147,8 @@ void CMainFrame::BuildMenus()
     }
     menuBar()->addMenu(m_pViewHelp);
 
-    for (uint32_t id : {cmd::ToolsStart, cmd::ToolsResults, cmd::ToolsSections, cmd::ToolsMembers,
-                        cmd::ToolsComposite, cmd::ToolsFoundation, cmd::ToolsJoints, cmd::ToolsLibraries})
+    for (uint32_t id : {cmd::ToolsStart, cmd::ToolsResults, cmd::ToolsSections, cmd::ToolsMembers, cmd::ToolsComposite,
+                        cmd::ToolsFoundation, cmd::ToolsJoints, cmd::ToolsLibraries})
         GetAction(id)->setCheckable(true);
     QObject::connect(m_pToolsMenu, &QMenu::aboutToShow, this, [this] { UpdateToolsChecks(); });
 
@@ -158,9 +158,8 @@ void CMainFrame::BuildMenus()
     QAction* paneToggle = GetAction(cmd::ViewTaskPane);
     paneToggle->setCheckable(true);
     paneToggle->setChecked(true);
-    QObject::connect(m_pDock, &QDockWidget::visibilityChanged, paneToggle, [this, paneToggle] {
-        paneToggle->setChecked(m_pDock->isVisible());
-    });
+    QObject::connect(m_pDock, &QDockWidget::visibilityChanged, paneToggle,
+                     [this, paneToggle] { paneToggle->setChecked(m_pDock->isVisible()); });
 }
 
 void CMainFrame::BuildToolBar()
@@ -258,32 +257,18 @@ bool CMainFrame::OnCommand(uint32_t id)
     if (m_pTaskPane && m_pTaskPane->RouteCommand(id))
         return true;
     switch (id) {
-    case cmd::ViewTaskPane:
-        m_pDock->setVisible(!m_pDock->isVisible());
-        return true;
-    case cmd::ViewStatusBar:
-        statusBar()->setVisible(!statusBar()->isVisible());
-        return true;
-    case cmd::Options:
-        OnOptions();
-        return true;
-    case cmd::TrayShow:
-        Restore();
-        return true;
-    case cmd::ToolsStart:
-        ShowTaskPage(0);
-        return true;
-    case cmd::ToolsResults:
-        ShowTaskPage(1);
-        return true;
+    case cmd::ViewTaskPane: m_pDock->setVisible(!m_pDock->isVisible()); return true;
+    case cmd::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); return true;
+    case cmd::Options: OnOptions(); return true;
+    case cmd::TrayShow: Restore(); return true;
+    case cmd::ToolsStart: ShowTaskPage(0); return true;
+    case cmd::ToolsResults: ShowTaskPage(1); return true;
     case cmd::ToolsSections:
     case cmd::ToolsMembers:
     case cmd::ToolsComposite:
     case cmd::ToolsFoundation:
     case cmd::ToolsJoints:
-    case cmd::ToolsLibraries:
-        ShowFamilyPage(id);
-        return true;
+    case cmd::ToolsLibraries: ShowFamilyPage(id); return true;
     default: {
         CQuarvDeskApp* app = CQuarvDeskApp::Get();
         return app && app->OnCommand(id);

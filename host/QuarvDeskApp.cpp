@@ -55,14 +55,10 @@ const char* const kProjectExt = ".qvt";
 const char* WebAddress(uint32_t id)
 {
     switch (id) {
-    case cmd::HomePage:
-        return "https://www.dravik.example/";
-    case cmd::Forum:
-        return "https://www.dravik.example/forum/";
-    case cmd::Update:
-        return "https://www.dravik.example/download/";
-    default:
-        return "mailto:support@dravik.example";
+    case cmd::HomePage: return "https://www.dravik.example/";
+    case cmd::Forum: return "https://www.dravik.example/forum/";
+    case cmd::Update: return "https://www.dravik.example/download/";
+    default: return "mailto:support@dravik.example";
     }
 }
 
@@ -149,7 +145,8 @@ bool CQuarvDeskApp::InitInstance(const QStringList& arguments)
 {
     InstallQtTranslations();
     SetFileDialogFolderSource([this] {
-        return m_strProjectPath.IsEmpty() ? CString() : ToCString(QFileInfo(ToQString(m_strProjectPath)).absolutePath());
+        return m_strProjectPath.IsEmpty() ? CString()
+                                          : ToCString(QFileInfo(ToQString(m_strProjectPath)).absolutePath());
     });
     // The project named on the command line, as another copy could open it.
     QString project;
@@ -348,24 +345,12 @@ bool CQuarvDeskApp::OnCommand(uint32_t id)
         if (CloseProject() && StartPages().empty())
             OpenStartPage();
         return true;
-    case cmd::FileOpen:
-        OnFileOpen();
-        return true;
-    case cmd::FileClose:
-        CloseProject();
-        return true;
-    case cmd::FileSave:
-        OnFileSave();
-        return true;
-    case cmd::FileSaveAs:
-        OnFileSaveAs();
-        return true;
-    case cmd::AppExit:
-        OnAppExit();
-        return true;
-    case cmd::WindowStartPage:
-        OnGoToStartPage();
-        return true;
+    case cmd::FileOpen: OnFileOpen(); return true;
+    case cmd::FileClose: CloseProject(); return true;
+    case cmd::FileSave: OnFileSave(); return true;
+    case cmd::FileSaveAs: OnFileSaveAs(); return true;
+    case cmd::AppExit: OnAppExit(); return true;
+    case cmd::WindowStartPage: OnGoToStartPage(); return true;
     case cmd::WindowNext:
         if (mdi)
             mdi->activateNextSubWindow();
@@ -374,28 +359,19 @@ bool CQuarvDeskApp::OnCommand(uint32_t id)
         if (mdi)
             mdi->activatePreviousSubWindow();
         return true;
-    case cmd::WindowClose:
-        OnWindowClose();
-        return true;
-    case cmd::WindowCloseAll:
-        CloseAllViews(true);
-        return true;
-    case cmd::Help:
-        OnHelp();
-        return true;
+    case cmd::WindowClose: OnWindowClose(); return true;
+    case cmd::WindowCloseAll: CloseAllViews(true); return true;
+    case cmd::Help: OnHelp(); return true;
     case cmd::HomePage:
     case cmd::Forum:
     case cmd::Update:
-    case cmd::Mail:
-        OnWeb(id);
-        return true;
+    case cmd::Mail: OnWeb(id); return true;
     case cmd::About: {
         CAboutDlg about(m_pMainFrame.get());
         about.exec();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -45,8 +45,7 @@ QString QuarvProgramFolder()
         return QString();
     QProcess query;
     query.start("xdg-mime", {"query", "default", type.name()});
-    if (!query.waitForFinished(kQueryTimeoutMs) || query.exitStatus() != QProcess::NormalExit
-        || query.exitCode() != 0)
+    if (!query.waitForFinished(kQueryTimeoutMs) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
         return QString();
     const QString entry = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
     // A desktop entry's file name, never a path of someone else's choosing.
@@ -70,8 +69,8 @@ void CTaskPane::LaunchSibling(const char* program)
         name.chop(4);
     const QFileInfo target(folder + '/' + name);
     // Started directly, without arguments and without a shell.
-    const bool started = !folder.isEmpty() && target.isFile() && target.isExecutable()
-                         && QProcess::startDetached(target.absoluteFilePath(), {});
+    const bool started = !folder.isEmpty() && target.isFile() && target.isExecutable() &&
+                         QProcess::startDetached(target.absoluteFilePath(), {});
     QApplication::restoreOverrideCursor();
     if (!started)
         QdMessageBox("QUARV系列软件没有找到，可能没有安装。");

@@ -37,8 +37,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* icon = new QLabel;
     icon->setPixmap(art::AppIcon().pixmap(32, 32));
     column->addWidget(icon);
-    for (const char* line : {"QuarvDesk工具箱", "Ver 1.5.1.2", "日期: 2006年2月22日",
-                             "钢结构构件、组合构件与节点的设计和验算", "Dravik"})
+    for (const char* line :
+         {"QuarvDesk工具箱", "Ver 1.5.1.2", "日期: 2006年2月22日", "钢结构构件、组合构件与节点的设计和验算", "Dravik"})
         column->addWidget(new QLabel(QString::fromUtf8(line)));
     column->addStretch(1);
     auto* close = new QPushButton(QString::fromUtf8("关闭"));
@@ -77,8 +77,7 @@ void CDlgChgName::accept()
 }
 
 CDlgOption::CDlgOption(bool minToTray, bool closeToTray, QWidget* parent)
-    : QDialog(parent),
-      m_pMin(new QCheckBox(QString::fromUtf8("最小化时到系统托盘"))),
+    : QDialog(parent), m_pMin(new QCheckBox(QString::fromUtf8("最小化时到系统托盘"))),
       m_pClose(new QCheckBox(QString::fromUtf8("关闭时到系统托盘")))
 {
     setWindowTitle(QString::fromUtf8("选项"));

@@ -18,8 +18,7 @@ QRect SpotRect(const art::SHotSpot& s)
 
 } // namespace
 
-CStartView::CStartView(QWidget* parent)
-    : CQdWnd(parent), m_Image(art::StartImage(false)), m_Hot(art::StartImage(true))
+CStartView::CStartView(QWidget* parent) : CQdWnd(parent), m_Image(art::StartImage(false)), m_Hot(art::StartImage(true))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

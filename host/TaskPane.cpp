@@ -167,23 +167,12 @@ bool CTaskPane::RouteCommand(uint32_t id)
             return true;
     }
     switch (id) {
-    case cmd::OpenResult:
-        OpenResult();
-        return true;
-    case cmd::SaveToResults:
-        SaveToResults();
-        return true;
-    case cmd::RenameResult:
-        RenameResult();
-        return true;
-    case cmd::CopyResult:
-        CopyResult();
-        return true;
-    case cmd::DeleteResult:
-        DeleteResult();
-        return true;
-    default:
-        break;
+    case cmd::OpenResult: OpenResult(); return true;
+    case cmd::SaveToResults: SaveToResults(); return true;
+    case cmd::RenameResult: RenameResult(); return true;
+    case cmd::CopyResult: CopyResult(); return true;
+    case cmd::DeleteResult: DeleteResult(); return true;
+    default: break;
     }
     for (const SSibling& s : kSiblings)
         if (s.command == id) {
@@ -209,9 +198,7 @@ bool CTaskPane::RouteNotify(uintptr_t ctrlId, const SNotify* header)
 intptr_t CTaskPane::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {
-    case WM_OPENTOOL:
-        OnToolChosen(static_cast<int32_t>(wParam));
-        return 0;
+    case WM_OPENTOOL: OnToolChosen(static_cast<int32_t>(wParam)); return 0;
     case WM_COMMAND: {
         // A task link runs as the menu would: the frame offers it here first.
         CWnd* frame = ToWnd(window());
@@ -219,10 +206,8 @@ intptr_t CTaskPane::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
             return frame->SendMessage(WM_COMMAND, wParam, 0);
         return RouteCommand(static_cast<uint32_t>(wParam)) ? 1 : 0;
     }
-    case WM_NOTIFY:
-        return RouteNotify(wParam, reinterpret_cast<const SNotify*>(lParam)) ? 1 : 0;
-    default:
-        return 0;
+    case WM_NOTIFY: return RouteNotify(wParam, reinterpret_cast<const SNotify*>(lParam)) ? 1 : 0;
+    default: return 0;
     }
 }
 

@@ -16,7 +16,7 @@
 #include "Stream.h"
 
 namespace {
-const int kToolMats = 45;   // the project's material library tool
+const int kToolMats = 45; // the project's material library tool
 const char* const kSecLayer = "Sec";
 const char* const kDimLayer = "Dim";
 
@@ -278,14 +278,22 @@ bool CSecBase::CheckWebAndFlangeSizes(CString& msg) const
 {
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), B = d.Value(SEC_B), Tw = d.Value(SEC_TW), Tf = d.Value(SEC_TF);
-    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
-    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
-    if (Tw <= 0.0) return Refuse(msg, "截面腹板厚度必须大于零");
-    if (B <= 0.0) return Refuse(msg, "截面翼缘宽度必须大于零");
-    if (B > 10000.0) return Refuse(msg, "截面翼缘宽度太大了");
-    if (Tf <= 0.0) return Refuse(msg, "截面翼缘厚度必须大于零");
-    if (d.Value(SEC_RF) < 0.0) return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
-    if (d.Value(SEC_RW) < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    if (!(H > 0.0))
+        return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0)
+        return Refuse(msg, "截面高度太大了");
+    if (Tw <= 0.0)
+        return Refuse(msg, "截面腹板厚度必须大于零");
+    if (B <= 0.0)
+        return Refuse(msg, "截面翼缘宽度必须大于零");
+    if (B > 10000.0)
+        return Refuse(msg, "截面翼缘宽度太大了");
+    if (Tf <= 0.0)
+        return Refuse(msg, "截面翼缘厚度必须大于零");
+    if (d.Value(SEC_RF) < 0.0)
+        return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
+    if (d.Value(SEC_RW) < 0.0)
+        return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
     return true;
 }
 
@@ -448,9 +456,8 @@ bool HalfMoments(const Outline& src, int spread, Cut cut, CReal& sx, CReal& sy)
 void CSecBase::GenS(const CPolyLine& outline) const
 {
     CReal sx, sy;
-    if (HalfMoments(outline, 1,
-                    [](const CPolyLine& o, CPolyLine& p, const CLine& l) { o.GetPartPoly(p, l); }, sx,
-                    sy)) {
+    if (HalfMoments(
+            outline, 1, [](const CPolyLine& o, CPolyLine& p, const CLine& l) { o.GetPartPoly(p, l); }, sx, sy)) {
         StoreS(SEC_SX, sx);
         StoreS(SEC_SY, sy);
     }
@@ -459,9 +466,8 @@ void CSecBase::GenS(const CPolyLine& outline) const
 void CSecBase::GenRegionS(const CRegion& outline) const
 {
     CReal sx, sy;
-    if (HalfMoments(outline, 2,
-                    [](const CRegion& o, CRegion& p, const CLine& l) { o.GetPartRegion(p, l); }, sx,
-                    sy)) {
+    if (HalfMoments(
+            outline, 2, [](const CRegion& o, CRegion& p, const CLine& l) { o.GetPartRegion(p, l); }, sx, sy)) {
         StoreS(SEC_SX, sx);
         StoreS(SEC_SY, sy);
     }
@@ -480,8 +486,8 @@ void CSecBase::OutputHead(COutput& out)
 {
     out << tab << CString("截面型号:") << GetDesc() << endl;
     if (m_pLib)
-        out << tab << CString("截面选自") << SecCountryName(m_pLib->m_nLib) << CString("型钢库，")
-            << m_pLib->m_strTable << endl;
+        out << tab << CString("截面选自") << SecCountryName(m_pLib->m_nLib) << CString("型钢库，") << m_pLib->m_strTable
+            << endl;
     else
         out << tab << CString("用户自定义截面") << endl;
     out << tab << CString("截面材料类型:") << GetMatDesc() << endl;
@@ -492,8 +498,8 @@ void CSecBase::Output(COutput& out, bool detailed)
 {
     out << tab << CString("截面型号:") << GetDesc() << endl;
     if (m_pLib)
-        out << tab << CString("截面选自") << SecCountryName(m_pLib->m_nLib) << CString("型钢库，")
-            << m_pLib->m_strTable << endl;
+        out << tab << CString("截面选自") << SecCountryName(m_pLib->m_nLib) << CString("型钢库，") << m_pLib->m_strTable
+            << endl;
     else
         out << tab << CString("用户自定义截面") << endl;
     out << tab << CString("截面材料类型:") << GetMatDesc() << endl;
@@ -538,18 +544,18 @@ CReal GetBoxIt(const CReal& H, const CReal& B, const CReal& Tw, const CReal& Tf1
     return 2.0 * h * h * w * w / (h / Tw.toD() + w / (2.0 * Tf1.toD()) + w / (2.0 * Tf2.toD()));
 }
 
-void OutputSecDimLine(COutput& out, const char* label, int width, const char* symbol,
-                      const char* subscript, const CReal& value, int symWidth)
+void OutputSecDimLine(COutput& out, const char* label, int width, const char* symbol, const char* subscript,
+                      const CReal& value, int symWidth)
 {
-    out << tab << CString(label) << strwidth(width) << CString(symbol) << strwidth(symWidth)
-        << sub(CString(subscript)) << CString("=") << value.toD() << CString("mm") << endl;
+    out << tab << CString(label) << strwidth(width) << CString(symbol) << strwidth(symWidth) << sub(CString(subscript))
+        << CString("=") << value.toD() << CString("mm") << endl;
 }
 
-void OutputSecSlopeLine(COutput& out, const char* label, int width, const char* symbol,
-                        const char* subscript, const CReal& slope)
+void OutputSecSlopeLine(COutput& out, const char* label, int width, const char* symbol, const char* subscript,
+                        const CReal& slope)
 {
-    out << tab << CString(label) << strwidth(width) << CString(symbol) << strwidth(1)
-        << sub(CString(subscript)) << CString("=1:") << 1.0 / slope.toD() << endl;
+    out << tab << CString(label) << strwidth(width) << CString(symbol) << strwidth(1) << sub(CString(subscript))
+        << CString("=1:") << 1.0 / slope.toD() << endl;
 }
 
 void OutputSecSizeLines(COutput& out, const CSecData& d)

@@ -51,10 +51,10 @@ public:
     }
     bool operator!=(const CSecLibRecord& o) const { return !(*this == o); }
 
-    int32_t m_nLib = 0;      // SECLIB_COUNTRY
-    CString m_strTable;      // bracketed table name, "[热轧普通工字钢]"
-    int32_t m_nRecord = 0;   // record key in that table
-    CSecData m_Values;       // the library's property values (mm units)
+    int32_t m_nLib = 0;    // SECLIB_COUNTRY
+    CString m_strTable;    // bracketed table name, "[热轧普通工字钢]"
+    int32_t m_nRecord = 0; // record key in that table
+    CSecData m_Values;     // the library's property values (mm units)
 };
 
 class CSecBase : public CObj {
@@ -194,64 +194,79 @@ CReal GetBoxIt(const CReal& H, const CReal& B, const CReal& Tw, const CReal& Tf1
 // copy constructor, assignment from an object of the class, the type key,
 // the common record as the whole stream record, equality as sections, and
 // the create function the factory registers.
-#define QD_DECLARE_SEC(Class)                                   \
-public:                                                         \
-    static CObj* Class##Create();                               \
-    CObj* Clone() const override;                               \
-    void CopyFrom(const CObj& other) override;                  \
-    CString GetType() const override;                           \
-    void Save(CStream& ar) override;                            \
-    void Load(CStream& ar) override;                            \
-                                                                \
-protected:                                                      \
-    bool CompSameType(const CObj& other) const override;        \
-                                                                \
+#define QD_DECLARE_SEC(Class)                                                                                          \
+public:                                                                                                                \
+    static CObj* Class##Create();                                                                                      \
+    CObj* Clone() const override;                                                                                      \
+    void CopyFrom(const CObj& other) override;                                                                         \
+    CString GetType() const override;                                                                                  \
+    void Save(CStream& ar) override;                                                                                   \
+    void Load(CStream& ar) override;                                                                                   \
+                                                                                                                       \
+protected:                                                                                                             \
+    bool CompSameType(const CObj& other) const override;                                                               \
+                                                                                                                       \
 public:
 
 // The overrides every single shape with an outline of its own defines in
 // its source: description, extent, the basic-data test, the checks, the
 // drawing, the detailed data from the basic, the book's lines and the
 // properties worked out from the dimensions.
-#define QD_SEC_OUTLINE                                          \
-public:                                                         \
-    CString GetDesc() const override;                           \
-    CRt2D GetRt2D() const override;                             \
-    bool IsBasicData() const override;                          \
-    bool CheckData(CString& msg) const override;                \
-    void GenGraph(bool withDims, bool preview) const override;  \
-                                                                \
-protected:                                                      \
-    void GenAdvanceData() override;                             \
-    void OutputBasic(COutput& out) override;                    \
-    void OutputAdvance(COutput& out) override;                  \
-    CReal GetMechanic(int id) const override;                   \
-                                                                \
+#define QD_SEC_OUTLINE                                                                                                 \
+public:                                                                                                                \
+    CString GetDesc() const override;                                                                                  \
+    CRt2D GetRt2D() const override;                                                                                    \
+    bool IsBasicData() const override;                                                                                 \
+    bool CheckData(CString& msg) const override;                                                                       \
+    void GenGraph(bool withDims, bool preview) const override;                                                         \
+                                                                                                                       \
+protected:                                                                                                             \
+    void GenAdvanceData() override;                                                                                    \
+    void OutputBasic(COutput& out) override;                                                                           \
+    void OutputAdvance(COutput& out) override;                                                                         \
+    CReal GetMechanic(int id) const override;                                                                          \
+                                                                                                                       \
 public:
 
-#define QD_IMPLEMENT_SEC(Class, Key)                                         \
-    CObj* Class::Class##Create() { return new Class; }                       \
-    CObj* Class::Clone() const { return new Class(*this); }                  \
-    void Class::CopyFrom(const CObj& other)                                  \
-    {                                                                        \
-        if (const Class* p = dynamic_cast<const Class*>(&other))             \
-            *this = *p;                                                      \
-    }                                                                        \
-    CString Class::GetType() const { return CString(Key); }                  \
-    void Class::Save(CStream& ar) { SaveCommon(ar); }                        \
-    void Class::Load(CStream& ar) { LoadCommon(ar); }                        \
-    bool Class::CompSameType(const CObj& other) const                        \
-    {                                                                        \
-        const CSecBase* p = dynamic_cast<const CSecBase*>(&other);           \
-        return p && CSecBase::operator==(*p);                                \
+#define QD_IMPLEMENT_SEC(Class, Key)                                                                                   \
+    CObj* Class::Class##Create()                                                                                       \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }                                                                                                                  \
+    CObj* Class::Clone() const                                                                                         \
+    {                                                                                                                  \
+        return new Class(*this);                                                                                       \
+    }                                                                                                                  \
+    void Class::CopyFrom(const CObj& other)                                                                            \
+    {                                                                                                                  \
+        if (const Class* p = dynamic_cast<const Class*>(&other))                                                       \
+            *this = *p;                                                                                                \
+    }                                                                                                                  \
+    CString Class::GetType() const                                                                                     \
+    {                                                                                                                  \
+        return CString(Key);                                                                                           \
+    }                                                                                                                  \
+    void Class::Save(CStream& ar)                                                                                      \
+    {                                                                                                                  \
+        SaveCommon(ar);                                                                                                \
+    }                                                                                                                  \
+    void Class::Load(CStream& ar)                                                                                      \
+    {                                                                                                                  \
+        LoadCommon(ar);                                                                                                \
+    }                                                                                                                  \
+    bool Class::CompSameType(const CObj& other) const                                                                  \
+    {                                                                                                                  \
+        const CSecBase* p = dynamic_cast<const CSecBase*>(&other);                                                     \
+        return p && CSecBase::operator==(*p);                                                                          \
     }
 
 // One dimension line of a shape's report: tab, label, strwidth(width),
 // symbol, strwidth(symWidth), subscript, "=", the stored value, "mm".
-void OutputSecDimLine(COutput& out, const char* label, int width, const char* symbol,
-                      const char* subscript, const CReal& value, int symWidth = 1);
+void OutputSecDimLine(COutput& out, const char* label, int width, const char* symbol, const char* subscript,
+                      const CReal& value, int symWidth = 1);
 // The slope line: "=1:" and the inverse slope, without unit.
-void OutputSecSlopeLine(COutput& out, const char* label, int width, const char* symbol,
-                        const char* subscript, const CReal& slope);
+void OutputSecSlopeLine(COutput& out, const char* label, int width, const char* symbol, const char* subscript,
+                        const CReal& slope);
 
 // The report lines the flanged shapes (I, T, channel, angle, box) share.
 // Height H, width B, web and flange thicknesses Tw and Tf.

@@ -107,21 +107,36 @@ bool CSecBox::CheckData(CString& msg) const
     const CReal H = d.Value(SEC_H), Tw = d.Value(SEC_TW), B0 = d.Value(SEC_B0);
     const CReal Tf1 = d.Value(SEC_TF1), Tf2 = d.Value(SEC_TF2), Rwo = d.Value(SEC_RWO), Rwi = d.Value(SEC_RWI);
     const CReal b1 = d.Value(SEC_b1), b2 = d.Value(SEC_b2);
-    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
-    if (!(Tw > 0.0)) return Refuse(msg, "截面腹板厚度必须大于零");
-    if (!(B0 > 0.0)) return Refuse(msg, "翼缘宽度必须大于零");
-    if (!(Tf1 > 0.0)) return Refuse(msg, "截面上翼缘厚度必须大于零");
-    if (!(Tf2 > 0.0)) return Refuse(msg, "截面下翼缘厚度必须大于零");
-    if (!(B0 > 2.0 * Tw.toD())) return Refuse(msg, "截面翼缘宽度必须大于2倍的腹板厚度");
-    if (!(B0 > 2.0 * Tw.toD() + 2.0 * Rwi.toD())) return Refuse(msg, "截面翼缘宽度太小");
-    if (!(H > Tf1.toD() + Tf2.toD())) return Refuse(msg, "截面高度必须大于2倍的翼缘厚度");
-    if (!(H > Tf1.toD() + Tf2.toD() + 2.0 * Rwi.toD())) return Refuse(msg, "截面高度太小");
-    if (Rwo < 0.0) return Refuse(msg, "截面翼缘与腹板外交圆弧半径不能小于零");
-    if (Rwi < 0.0) return Refuse(msg, "截面翼缘与腹板内交圆弧半径不能小于零");
-    if (b1 < 0.0) return Refuse(msg, "截面上翼缘外伸自由长度不能小于零");
-    if (b2 < 0.0) return Refuse(msg, "截面下翼缘外伸自由长度不能小于零");
-    if (b1 > 0.0 && b1 < Rwo) return Refuse(msg, "截面上翼缘外伸自由长度不能小于外交圆弧半径");
-    if (b2 > 0.0 && b2 < Rwo) return Refuse(msg, "截面下翼缘外伸自由长度不能小于外交圆弧半径");
+    if (!(H > 0.0))
+        return Refuse(msg, "截面高度必须大于零");
+    if (!(Tw > 0.0))
+        return Refuse(msg, "截面腹板厚度必须大于零");
+    if (!(B0 > 0.0))
+        return Refuse(msg, "翼缘宽度必须大于零");
+    if (!(Tf1 > 0.0))
+        return Refuse(msg, "截面上翼缘厚度必须大于零");
+    if (!(Tf2 > 0.0))
+        return Refuse(msg, "截面下翼缘厚度必须大于零");
+    if (!(B0 > 2.0 * Tw.toD()))
+        return Refuse(msg, "截面翼缘宽度必须大于2倍的腹板厚度");
+    if (!(B0 > 2.0 * Tw.toD() + 2.0 * Rwi.toD()))
+        return Refuse(msg, "截面翼缘宽度太小");
+    if (!(H > Tf1.toD() + Tf2.toD()))
+        return Refuse(msg, "截面高度必须大于2倍的翼缘厚度");
+    if (!(H > Tf1.toD() + Tf2.toD() + 2.0 * Rwi.toD()))
+        return Refuse(msg, "截面高度太小");
+    if (Rwo < 0.0)
+        return Refuse(msg, "截面翼缘与腹板外交圆弧半径不能小于零");
+    if (Rwi < 0.0)
+        return Refuse(msg, "截面翼缘与腹板内交圆弧半径不能小于零");
+    if (b1 < 0.0)
+        return Refuse(msg, "截面上翼缘外伸自由长度不能小于零");
+    if (b2 < 0.0)
+        return Refuse(msg, "截面下翼缘外伸自由长度不能小于零");
+    if (b1 > 0.0 && b1 < Rwo)
+        return Refuse(msg, "截面上翼缘外伸自由长度不能小于外交圆弧半径");
+    if (b2 > 0.0 && b2 < Rwo)
+        return Refuse(msg, "截面下翼缘外伸自由长度不能小于外交圆弧半径");
     return true;
 }
 
@@ -224,19 +239,17 @@ void CSecBox::GenGraph(bool withDims, bool preview) const
         } else {
             CSecDimHelper(*this, CPt2D(b2 + B0 - Tw, H / 2.0), CPt2D(b2 + B0, H / 2.0),
                           CPt2D(b2 + B0 - Tw / 2.0, H / 2.0 + Tw / 999.0), 8);
-            CSecDimHelper(*this, CPt2D(b2 + Tw + 0.2928 * Rwi, H - Tf1 - 0.2928 * Rwi), H / 8.0,
-                          -0.785398163397425, SecFmt("%g", Rwi));
+            CSecDimHelper(*this, CPt2D(b2 + Tw + 0.2928 * Rwi, H - Tf1 - 0.2928 * Rwi), H / 8.0, -0.785398163397425,
+                          SecFmt("%g", Rwi));
         }
         CSecDimHelper(*this, CPt2D(Xr, 0.0), CPt2D(Xr, H), CPt2D(Xr + H / 8.0, H / 2.0), 14);
         if (hasB1) {
             CSecDimHelper(*this, CPt2D(b2 - b1, H), CPt2D(b2, H), CPt2D(b2 - b1 / 2.0, 1.08 * H), 14);
-            CSecDimHelper(*this, CPt2D(b2 + B0, H), CPt2D(b2 + B0 + b1, H), CPt2D(b2 + B0 + b1 / 2.0, 1.08 * H),
-                          14);
+            CSecDimHelper(*this, CPt2D(b2 + B0, H), CPt2D(b2 + B0 + b1, H), CPt2D(b2 + B0 + b1 / 2.0, 1.08 * H), 14);
         }
         if (hasB2) {
             CSecDimHelper(*this, CPt2D(0.0, 0.0), CPt2D(b2, 0.0), CPt2D(b2 / 2.0, -0.18 * H), 14);
-            CSecDimHelper(*this, CPt2D(b2 + B0, 0.0), CPt2D(B0 + 2.0 * b2, 0.0), CPt2D(B0 + 1.5 * b2, -0.18 * H),
-                          14);
+            CSecDimHelper(*this, CPt2D(b2 + B0, 0.0), CPt2D(B0 + 2.0 * b2, 0.0), CPt2D(B0 + 1.5 * b2, -0.18 * H), 14);
         }
         if (hasRwo)
             CSecDimHelper(*this, CPt2D(b2 - 0.2928 * Rwo, H - Tf1 - 0.2928 * Rwo), H / 8.0, 3.926990816987125,
@@ -256,20 +269,14 @@ CReal CSecBox::GetMechanic(int id) const
     const double b1 = d.Value(SEC_b1).toD(), b2 = d.Value(SEC_b2).toD();
     const double iw = B0 * B0 * B0 * H * H * (Tf1 + Tf2) / 48.0 + B0 * B0 * H * H * H * Tw / 24.0;
     switch (id) {
-    case SEC_AX:
-        return (B0 + b1) * Tf1 + (B0 + b2) * Tf2;
-    case SEC_AY:
-        return 2.0 * H * Tw;
+    case SEC_AX: return (B0 + b1) * Tf1 + (B0 + b2) * Tf2;
+    case SEC_AY: return 2.0 * H * Tw;
     case SEC_IT:
-        return GetBoxIt(H, B0, Tw, Tf1, Tf2).toD() + 2.0 * GetRectIt(b1, Tf1).toD() +
-               2.0 * GetRectIt(b2, Tf2).toD();
-    case SEC_IW:
-        return iw;
+        return GetBoxIt(H, B0, Tw, Tf1, Tf2).toD() + 2.0 * GetRectIt(b1, Tf1).toD() + 2.0 * GetRectIt(b2, Tf2).toD();
+    case SEC_IW: return iw;
     case SEC_WW1:
-    case SEC_WW2:
-        return iw / (B0 * H / 4.0);
-    default:
-        return CSecBase::GetMechanic(id);
+    case SEC_WW2: return iw / (B0 * H / 4.0);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 

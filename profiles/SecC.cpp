@@ -31,14 +31,23 @@ struct Geo {
 
     explicit Geo(const CSecData& d)
     {
-        H = d.Value(SEC_H).toD(); B1 = d.Value(SEC_B1).toD(); B2 = d.Value(SEC_B2).toD();
-        Tw = d.Value(SEC_TW).toD(); Tf1 = d.Value(SEC_TF1).toD(); Tf2 = d.Value(SEC_TF2).toD();
-        Rw = d.Value(SEC_RW).toD(); Rf = d.Value(SEC_RF).toD(); i = d.Value(SEC_S).toD();
-        C = d.Value(SEC_C).toD(); a = d.Value(SEC_ALPHA).toD();
+        H = d.Value(SEC_H).toD();
+        B1 = d.Value(SEC_B1).toD();
+        B2 = d.Value(SEC_B2).toD();
+        Tw = d.Value(SEC_TW).toD();
+        Tf1 = d.Value(SEC_TF1).toD();
+        Tf2 = d.Value(SEC_TF2).toD();
+        Rw = d.Value(SEC_RW).toD();
+        Rf = d.Value(SEC_RF).toD();
+        i = d.Value(SEC_S).toD();
+        C = d.Value(SEC_C).toD();
+        a = d.Value(SEC_ALPHA).toD();
         hasRw = d.Value(SEC_RW) > 0.0;
         hasRf = d.Value(SEC_RF) > 0.0;
-        w1 = B1 - Tw; w2 = B2 - Tw;
-        e1 = Tf1 - i * w1 / 2.0; e2 = Tf2 - i * w2 / 2.0;
+        w1 = B1 - Tw;
+        w2 = B2 - Tw;
+        e1 = Tf1 - i * w1 / 2.0;
+        e2 = Tf2 - i * w2 / 2.0;
         th = std::atan(i);
         ct = 1.0 / std::sqrt(1.0 + i * i);
         st = i / std::sqrt(1.0 + i * i);
@@ -88,13 +97,20 @@ struct LipB {
     CPt2D u1, u2, p1, p2, L1, L2, K1, K2;
     explicit LipB(const Geo& q)
     {
-        s = std::sin(q.a); c = std::cos(q.a); t = std::tan(kSecQuarterPi - q.a / 2.0);
-        l2 = q.e2 / (1.0 - q.i * t); l1 = q.e1 / (1.0 - q.i * t);
+        s = std::sin(q.a);
+        c = std::cos(q.a);
+        t = std::tan(kSecQuarterPi - q.a / 2.0);
+        l2 = q.e2 / (1.0 - q.i * t);
+        l1 = q.e1 / (1.0 - q.i * t);
         g = q.Rw * std::tan(kSecQuarterPi - q.a / 2.0 + q.th / 2.0);
-        u2 = Pt(s, c); p2 = Pt(-c, s);
-        L2 = Pt(q.B2 + q.C * s, q.C * c); K2 = Pt(q.B2 - l2 * t, l2);
-        u1 = Pt(s, -c); p1 = Pt(-c, -s);
-        L1 = Pt(q.B1 + q.C * s, q.H - q.C * c); K1 = Pt(q.B1 - l1 * t, q.H - l1);
+        u2 = Pt(s, c);
+        p2 = Pt(-c, s);
+        L2 = Pt(q.B2 + q.C * s, q.C * c);
+        K2 = Pt(q.B2 - l2 * t, l2);
+        u1 = Pt(s, -c);
+        p1 = Pt(-c, -s);
+        L1 = Pt(q.B1 + q.C * s, q.H - q.C * c);
+        K1 = Pt(q.B1 - l1 * t, q.H - l1);
     }
 };
 
@@ -104,21 +120,30 @@ struct LipC {
     CPt2D u1, u2, p1, p2, K1, K2, L1, L2, Q1;
     explicit LipC(const Geo& q)
     {
-        phi = kSecPi - q.a; sp = std::sin(phi); cp = std::cos(phi);
+        phi = kSecPi - q.a;
+        sp = std::sin(phi);
+        cp = std::cos(phi);
         T = std::tan(kSecQuarterPi - phi / 2.0);
         psi = kSecQuarterPi - phi / 2.0 - q.th / 2.0;
         const double den = q.ct - std::tan(psi) * q.st;
-        W2 = q.e2 / den; W1 = q.e1 / den;
+        W2 = q.e2 / den;
+        W1 = q.e1 / den;
         if (CReal(q.i) == CReal(0.0)) {
-            d2 = W2 * T; d1 = W1 * T;
+            d2 = W2 * T;
+            d1 = W1 * T;
         } else {
-            d2 = (W2 / q.ct - q.e2) / q.i; d1 = (W1 / q.ct - q.e1) / q.i;
+            d2 = (W2 / q.ct - q.e2) / q.i;
+            d1 = (W1 / q.ct - q.e1) / q.i;
         }
         g = q.Rw * T;
-        u2 = Pt(sp, -cp); p2 = Pt(cp, sp);
-        K2 = Pt(q.B2 - d2, 0.0); L2 = K2 + u2 * q.C;
-        u1 = Pt(sp, cp); p1 = Pt(cp, -sp);
-        K1 = Pt(q.B1 - d1, q.H); Q1 = Pt(q.B1, q.H - q.e1);
+        u2 = Pt(sp, -cp);
+        p2 = Pt(cp, sp);
+        K2 = Pt(q.B2 - d2, 0.0);
+        L2 = K2 + u2 * q.C;
+        u1 = Pt(sp, cp);
+        p1 = Pt(cp, -sp);
+        K1 = Pt(q.B1 - d1, q.H);
+        Q1 = Pt(q.B1, q.H - q.e1);
         L1 = Q1 + u1 * (q.C + W1 * std::tan(psi)) - p1 * W1;
     }
 };
@@ -256,30 +281,51 @@ bool CSecC::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), Tw = d.Value(SEC_TW), B1 = d.Value(SEC_B1), B2 = d.Value(SEC_B2);
     const CReal Tf1 = d.Value(SEC_TF1), Tf2 = d.Value(SEC_TF2), C = d.Value(SEC_C);
-    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
-    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
-    if (!(Tw > 0.0)) return Refuse(msg, "截面腹板厚度必须大于零");
-    if (!(B1 > 0.0)) return Refuse(msg, "截面上翼缘宽度必须大于零");
-    if (B1 > 10000.0) return Refuse(msg, "截面上翼缘宽度太大了");
-    if (!(B2 > 0.0)) return Refuse(msg, "截面下翼缘宽度必须大于零");
-    if (B2 > 10000.0) return Refuse(msg, "截面下翼缘宽度太大了");
-    if (!(Tf1 > 0.0)) return Refuse(msg, "截面上翼缘厚度必须大于零");
-    if (!(Tf2 > 0.0)) return Refuse(msg, "截面下翼缘厚度必须大于零");
-    if (d.Value(SEC_RF) < 0.0) return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
-    if (d.Value(SEC_RW) < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
-    if (d.Value(SEC_S) < 0.0) return Refuse(msg, "截面翼缘坡度不能小于零");
-    if (!(B1 > Tw)) return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
-    if (!(B2 > Tw)) return Refuse(msg, "截面下翼缘宽度必须大于腹板厚度");
-    if (!(H > Tf1)) return Refuse(msg, "截面高度必须大于上翼缘厚度");
-    if (!(H > Tf2)) return Refuse(msg, "截面高度必须大于下翼缘厚度");
-    if (!(CReal(q.e2) > 0.0)) return Refuse(msg, "截面翼缘坡度斜率太大或下翼缘宽度太大");
-    if (!(CReal(q.e1) > 0.0)) return Refuse(msg, "截面翼缘坡度斜率太大或上翼缘宽度太大");
+    if (!(H > 0.0))
+        return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0)
+        return Refuse(msg, "截面高度太大了");
+    if (!(Tw > 0.0))
+        return Refuse(msg, "截面腹板厚度必须大于零");
+    if (!(B1 > 0.0))
+        return Refuse(msg, "截面上翼缘宽度必须大于零");
+    if (B1 > 10000.0)
+        return Refuse(msg, "截面上翼缘宽度太大了");
+    if (!(B2 > 0.0))
+        return Refuse(msg, "截面下翼缘宽度必须大于零");
+    if (B2 > 10000.0)
+        return Refuse(msg, "截面下翼缘宽度太大了");
+    if (!(Tf1 > 0.0))
+        return Refuse(msg, "截面上翼缘厚度必须大于零");
+    if (!(Tf2 > 0.0))
+        return Refuse(msg, "截面下翼缘厚度必须大于零");
+    if (d.Value(SEC_RF) < 0.0)
+        return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
+    if (d.Value(SEC_RW) < 0.0)
+        return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    if (d.Value(SEC_S) < 0.0)
+        return Refuse(msg, "截面翼缘坡度不能小于零");
+    if (!(B1 > Tw))
+        return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
+    if (!(B2 > Tw))
+        return Refuse(msg, "截面下翼缘宽度必须大于腹板厚度");
+    if (!(H > Tf1))
+        return Refuse(msg, "截面高度必须大于上翼缘厚度");
+    if (!(H > Tf2))
+        return Refuse(msg, "截面高度必须大于下翼缘厚度");
+    if (!(CReal(q.e2) > 0.0))
+        return Refuse(msg, "截面翼缘坡度斜率太大或下翼缘宽度太大");
+    if (!(CReal(q.e1) > 0.0))
+        return Refuse(msg, "截面翼缘坡度斜率太大或上翼缘宽度太大");
 
     CReal rx1, ry1, rx2, ry2, tx, ty;
     if (C > 0.0) {
-        if (!(C > Tf1)) return Refuse(msg, "截面垂边长度必须大于上翼缘厚度");
-        if (!(C > Tf2)) return Refuse(msg, "截面垂边长度必须大于下翼缘厚度");
-        if (C > 10000.0) return Refuse(msg, "截面垂边长度太大了");
+        if (!(C > Tf1))
+            return Refuse(msg, "截面垂边长度必须大于上翼缘厚度");
+        if (!(C > Tf2))
+            return Refuse(msg, "截面垂边长度必须大于下翼缘厚度");
+        if (C > 10000.0)
+            return Refuse(msg, "截面垂边长度太大了");
         GetRootArcCenter(q.Tf1, q.w1, q.i, q.Rw, rx1, ry1);
         GetRootArcCenter(q.Tf2, q.w2, q.i, q.Rw, rx2, ry2);
         if (!(d.Value(SEC_ALPHA) > kSecHalfPi)) {
@@ -289,10 +335,13 @@ bool CSecC::CheckData(CString& msg) const
             if (CReal(-(q.C - b.l2 * b.t) * b.s) >= q.w2 - b.l2 * b.t)
                 return Refuse(msg, "截面下翼缘宽度太小或垂边长度太大");
             GetTipArcCenter(b.l1, q.C, 0.0, q.Rf, tx, ty);
-            if (CReal(tx.toD() + b.g) >= q.C - b.l1 * b.t) return Refuse(msg, "截面垂边长度太小或截面圆弧半径太大");
+            if (CReal(tx.toD() + b.g) >= q.C - b.l1 * b.t)
+                return Refuse(msg, "截面垂边长度太小或截面圆弧半径太大");
             GetTipArcCenter(b.l2, q.C, 0.0, q.Rf, tx, ty);
-            if (CReal(tx.toD() + b.g) >= q.C - b.l2 * b.t) return Refuse(msg, "截面垂边长度太小或截面圆弧半径太大");
-            if (CReal(ry1.toD() + ry2.toD()) >= H) return Refuse(msg, "截面高度太小或交接圆弧半径太大");
+            if (CReal(tx.toD() + b.g) >= q.C - b.l2 * b.t)
+                return Refuse(msg, "截面垂边长度太小或截面圆弧半径太大");
+            if (CReal(ry1.toD() + ry2.toD()) >= H)
+                return Refuse(msg, "截面高度太小或交接圆弧半径太大");
             if (CReal(rx1.toD() + q.Tw + b.g * q.ct + b.l1 * b.t) >= B1)
                 return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
             if (CReal(rx2.toD() + q.Tw + b.g * q.ct + b.l2 * b.t) >= B2)
@@ -300,22 +349,32 @@ bool CSecC::CheckData(CString& msg) const
         } else {
             const LipC c(q);
             const double tp = std::tan(c.psi);
-            if (CReal(c.d2 + q.Rw * c.T) >= B2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
-            if (CReal(q.Rw * c.T) >= C) return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
-            if (CReal(c.d1 + q.Rw * c.T) >= B1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
+            if (CReal(c.d2 + q.Rw * c.T) >= B2)
+                return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+            if (CReal(q.Rw * c.T) >= C)
+                return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
+            if (CReal(c.d1 + q.Rw * c.T) >= B1)
+                return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
             GetTipArcCenter(c.W2, q.C, 0.0, q.Rf, tx, ty);
-            if (tx >= q.C + c.W2 * tp) return Refuse(msg, "截面垂边长度太小或收边圆弧半径太大");
+            if (tx >= q.C + c.W2 * tp)
+                return Refuse(msg, "截面垂边长度太小或收边圆弧半径太大");
             GetTipArcCenter(c.W1, q.C, 0.0, q.Rf, tx, ty);
-            if (tx >= q.C + c.W1 * tp) return Refuse(msg, "截面垂边长度太小或收边圆弧半径太大");
-            if (rx1 >= q.w1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
-            if (rx2 >= q.w2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
-            if (CReal(ry1.toD() + ry2.toD()) >= H) return Refuse(msg, "截面高度太小或交接圆弧半径太大");
+            if (tx >= q.C + c.W1 * tp)
+                return Refuse(msg, "截面垂边长度太小或收边圆弧半径太大");
+            if (rx1 >= q.w1)
+                return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
+            if (rx2 >= q.w2)
+                return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+            if (CReal(ry1.toD() + ry2.toD()) >= H)
+                return Refuse(msg, "截面高度太小或交接圆弧半径太大");
             // The rounded outer faces of the lip bends lie on the flanges' inner
             // faces, between the root fillets and the lips' rounded ends.
             const OuterBends o(q, m_nMachineType);
             if (o.lip2 > 0.0) {
-                if (CReal(q.Tw + q.Rw + o.lip2 * c.T) >= B2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
-                if (CReal(q.Tw + q.Rw + o.lip1 * c.T) >= B1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
+                if (CReal(q.Tw + q.Rw + o.lip2 * c.T) >= B2)
+                    return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+                if (CReal(q.Tw + q.Rw + o.lip1 * c.T) >= B1)
+                    return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
                 GetTipArcCenter(c.W2, q.C, 0.0, q.Rf, tx, ty);
                 if (CReal(tx.toD() + o.lip2 * c.T) >= q.C + c.W2 * tp)
                     return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
@@ -329,14 +388,19 @@ bool CSecC::CheckData(CString& msg) const
 
     CReal tx1, ty1, tx2, ty2;
     GetTipArcCenter(q.Tf1, q.w1, q.i, q.Rf, tx1, ty1);
-    if (tx1 < 0.0) return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
+    if (tx1 < 0.0)
+        return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
     GetRootArcCenter(q.Tf1, q.w1, q.i, q.Rw, rx1, ry1);
-    if (CReal(rx1.toD() + tx1.toD()) > q.w1) return Refuse(msg, "截面上翼缘边距太小或截面圆弧半径太大");
+    if (CReal(rx1.toD() + tx1.toD()) > q.w1)
+        return Refuse(msg, "截面上翼缘边距太小或截面圆弧半径太大");
     GetTipArcCenter(q.Tf2, q.w2, q.i, q.Rf, tx2, ty2);
-    if (tx2 < 0.0) return Refuse(msg, "截面下翼缘边距太小或收边圆弧半径太大");
+    if (tx2 < 0.0)
+        return Refuse(msg, "截面下翼缘边距太小或收边圆弧半径太大");
     GetRootArcCenter(q.Tf2, q.w2, q.i, q.Rw, rx2, ry2);
-    if (CReal(rx2.toD() + tx2.toD()) > q.w2) return Refuse(msg, "截面下翼缘边距太小或截面圆弧半径太大");
-    if (H < ry1.toD() + ry2.toD()) return Refuse(msg, "截面高度太小或截面腹板与翼缘交接圆弧半径太大");
+    if (CReal(rx2.toD() + tx2.toD()) > q.w2)
+        return Refuse(msg, "截面下翼缘边距太小或截面圆弧半径太大");
+    if (H < ry1.toD() + ry2.toD())
+        return Refuse(msg, "截面高度太小或截面腹板与翼缘交接圆弧半径太大");
     return true;
 }
 
@@ -558,8 +622,7 @@ void CSecC::GenGraph(bool withDims, bool preview) const
         }
         CSecDimHelper(*this, Pt(0.0, 0.0), Pt(0.0, H), Pt(-0.08 * H, H / 2.0), 14);
         CSecDimHelper(*this, Pt(0.0, H / 2.0), Pt(q.Tw, H / 2.0), Pt(q.Tw / 2.0, H / 2.0 - q.Tw / 999.0), 10);
-        CSecDimHelper(*this, Pt(q.B2 / 2.0, 0.0), Pt(q.B2 / 2.0, q.Tf2), Pt(q.B2 / 2.0 + q.Tw / 999.0, q.Tf2 / 2.0),
-                      2);
+        CSecDimHelper(*this, Pt(q.B2 / 2.0, 0.0), Pt(q.B2 / 2.0, q.Tf2), Pt(q.B2 / 2.0 + q.Tw / 999.0, q.Tf2 / 2.0), 2);
         CSecDimHelper(*this, Pt(q.B1 / 2.0, H - q.Tf1), Pt(q.B1 / 2.0, H),
                       Pt(q.B1 / 2.0 + q.Tw / 999.0, H - q.Tf1 / 2.0), 2);
         if (m_Data.Value(SEC_S) > 0.0)
@@ -579,18 +642,20 @@ CReal CSecC::GetMechanic(int id) const
     const Geo q(m_Data);
     double h = q.H, b1 = q.B1, b2 = q.B2, a = q.C;
     if (m_nMachineType == SEC_MACHINE_COLD) {
-        h = q.H - 2.0 * q.Tw; b1 = q.B1 - q.Tw; b2 = q.B2 - q.Tw; a = q.C - q.Tw;
+        h = q.H - 2.0 * q.Tw;
+        b1 = q.B1 - q.Tw;
+        b2 = q.B2 - q.Tw;
+        a = q.C - q.Tw;
     }
     const double t = q.Tw;
     switch (id) {
-    case SEC_AX:
-        return 0.8333333333333334 * (b1 * q.Tf1 + b2 * q.Tf2);
-    case SEC_AY:
-        return h * t;
+    case SEC_AX: return 0.8333333333333334 * (b1 * q.Tf1 + b2 * q.Tf2);
+    case SEC_AY: return h * t;
     case SEC_IT: {
         if (m_nMachineType == SEC_MACHINE_COLD)
             return ((h - q.Tf1 / 2.0 - q.Tf2 / 2.0) * t * t * t + (b1 + a) * std::pow(q.Tf1, 3) +
-                    (b2 + a) * std::pow(q.Tf2, 3)) / 3.0;
+                    (b2 + a) * std::pow(q.Tf2, 3)) /
+                   3.0;
         const double cx = Get(SEC_CX).toD(), cy = Get(SEC_CY).toD();
         if (m_Data.Value(SEC_C) > 0.0)
             return GetAngleIt(cy, cx, q.Tw, q.Tf2, q.Rw).toD() + GetAngleIt(q.C, q.B2 - cx, q.Tf2, q.Tf2, q.Rw).toD() +
@@ -626,8 +691,7 @@ CReal CSecC::GetMechanic(int id) const
         // back the web's share e (the cold-formed tables agree within 2 %).
         return iw / (h / 2.0) / std::fabs(b1 - e);
     }
-    default:
-        return CSecBase::GetMechanic(id);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 

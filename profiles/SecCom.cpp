@@ -22,12 +22,15 @@ const int32_t kMaxMembers = 10000;
 
 CString SecPosName(int code)
 {
-    static const char* const names[] = {"默认位置",     "X轴对称",      "Y轴对称",      "Y=X对称",
+    static const char* const names[] = {"默认位置",     "X轴对称",      "Y轴对称",       "Y=X对称",
                                         "Y=X和X轴对称", "Y=X和Y轴对称", "Y=X和原点对称", "原点对称"};
     return code >= 0 && code < 8 ? CString(names[code]) : CString();
 }
 
-CObj* CSecCom::CSecComCreate() { return new CSecCom; }
+CObj* CSecCom::CSecComCreate()
+{
+    return new CSecCom;
+}
 
 CSecCom::CSecCom() = default;
 
@@ -52,15 +55,24 @@ CSecCom& CSecCom::operator=(const CSecCom& other)
 
 CSecCom::~CSecCom() = default;
 
-CObj* CSecCom::Clone() const { return new CSecCom(*this); }
+CObj* CSecCom::Clone() const
+{
+    return new CSecCom(*this);
+}
 
 void CSecCom::CopyFrom(const CObj& other)
 {
     *this = dynamic_cast<const CSecCom&>(other);
 }
 
-CString CSecCom::GetType() const { return CString("Sec.Com.OtherCom"); }
-CString CSecCom::GetDefaultDesc() const { return CString("组合截面"); }
+CString CSecCom::GetType() const
+{
+    return CString("Sec.Com.OtherCom");
+}
+CString CSecCom::GetDefaultDesc() const
+{
+    return CString("组合截面");
+}
 
 bool CSecCom::operator==(const CSecCom& other) const
 {
@@ -481,8 +493,7 @@ CReal CSecCom::GetMechanic(int id) const
 
 // ---------------------------------------------------------------- report
 
-void OutputComLine(COutput& out, const char* label, const char* symbol, const char* subscript,
-                   const CReal& value)
+void OutputComLine(COutput& out, const char* label, const char* symbol, const char* subscript, const CReal& value)
 {
     OutputSecDimLine(out, label, 3, symbol, subscript, value);
 }
@@ -506,8 +517,8 @@ void CSecCom::Output(COutput& out, bool /*detailed*/)
     out << tab << CString("截面型号:") << GetDesc() << endl;
     out << tab << CString("钢材组合截面") << endl;
     out << tab << CString("截面材料类型:") << GetMatDesc() << endl;
-    out << tab << CString("截面每米质量:")
-        << RoundForOutput(SEC_B, GetLinearWeight() * CReal(100.0), 2, 1.0).toD() << CString("kg/m") << endl;
+    out << tab << CString("截面每米质量:") << RoundForOutput(SEC_B, GetLinearWeight() * CReal(100.0), 2, 1.0).toD()
+        << CString("kg/m") << endl;
     out << endl << tab << CString("截面几何参数如下:") << endl;
     OutputBasic(out);
     out << endl << tab << CString("截面力学参数如下:") << endl;

@@ -129,13 +129,18 @@ private:
 
 // Choice rule of the fixed combinations: p only when larger (smaller) than
 // q by more than the tolerance, otherwise q.
-inline CReal SecMax(const CReal& p, const CReal& q) { return p > q ? p : q; }
-inline CReal SecMin(const CReal& p, const CReal& q) { return p < q ? p : q; }
+inline CReal SecMax(const CReal& p, const CReal& q)
+{
+    return p > q ? p : q;
+}
+inline CReal SecMin(const CReal& p, const CReal& q)
+{
+    return p < q ? p : q;
+}
 
 // One line of a combination's report: tab, label, strwidth(3), symbol,
 // strwidth(1), the subscript, "=", the value, "mm".
-void OutputComLine(COutput& out, const char* label, const char* symbol, const char* subscript,
-                   const CReal& value);
+void OutputComLine(COutput& out, const char* label, const char* symbol, const char* subscript, const CReal& value);
 // The three report lines of a pair side by side: the gap D between the top
 // flanges, then the height and width of the outer rectangle.
 void OutputComGapLines(COutput& out, const CReal& D, const CRt2D& outer);
@@ -145,28 +150,37 @@ void OutputComGapLines(COutput& out, const CReal& D, const CRt2D& outer);
 // registers it under the class's key), a copy of its own class,
 // assignment from an object of its own class (another class is a cast
 // failure), its key, and equality as its base defines it.
-#define QD_DECLARE_SECCOM(Class)                         \
-public:                                                  \
-    static CObj* Class##Create();                        \
-    CObj* Clone() const override;                        \
-    void CopyFrom(const CObj& other) override;           \
-    CString GetType() const override;                    \
-                                                         \
-protected:                                               \
-    bool CompSameType(const CObj& other) const override; \
-                                                         \
+#define QD_DECLARE_SECCOM(Class)                                                                                       \
+public:                                                                                                                \
+    static CObj* Class##Create();                                                                                      \
+    CObj* Clone() const override;                                                                                      \
+    void CopyFrom(const CObj& other) override;                                                                         \
+    CString GetType() const override;                                                                                  \
+                                                                                                                       \
+protected:                                                                                                             \
+    bool CompSameType(const CObj& other) const override;                                                               \
+                                                                                                                       \
 public:
 
-#define QD_IMPLEMENT_SECCOM(Class, Base, Key)                                        \
-    CObj* Class::Class##Create() { return new Class; }                               \
-    CObj* Class::Clone() const { return new Class(*this); }                          \
-    void Class::CopyFrom(const CObj& other)                                          \
-    {                                                                                \
-        Base::operator=(dynamic_cast<const Class&>(other));                          \
-    }                                                                                \
-    CString Class::GetType() const { return CString(Key); }                          \
-    bool Class::CompSameType(const CObj& other) const                                \
-    {                                                                                \
-        const Class* p = dynamic_cast<const Class*>(&other);                         \
-        return p && Base::operator==(*p);                                            \
+#define QD_IMPLEMENT_SECCOM(Class, Base, Key)                                                                          \
+    CObj* Class::Class##Create()                                                                                       \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }                                                                                                                  \
+    CObj* Class::Clone() const                                                                                         \
+    {                                                                                                                  \
+        return new Class(*this);                                                                                       \
+    }                                                                                                                  \
+    void Class::CopyFrom(const CObj& other)                                                                            \
+    {                                                                                                                  \
+        Base::operator=(dynamic_cast<const Class&>(other));                                                            \
+    }                                                                                                                  \
+    CString Class::GetType() const                                                                                     \
+    {                                                                                                                  \
+        return CString(Key);                                                                                           \
+    }                                                                                                                  \
+    bool Class::CompSameType(const CObj& other) const                                                                  \
+    {                                                                                                                  \
+        const Class* p = dynamic_cast<const Class*>(&other);                                                           \
+        return p && Base::operator==(*p);                                                                              \
     }

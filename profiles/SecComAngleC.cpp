@@ -102,16 +102,20 @@ bool CSecComAngleC::CheckData(CString& msg) const
     Legs(Lv, Lh, turned);
     const CReal D = GetCom(SEC_D);
     const bool plainWords = m_bChannel && m_bShortLegs;
-    if (D < 0.0) return Refuse(msg, plainWords ? "两单肢截面水平间距不能小于零" : "两单肢上翼缘水平间距不能小于零");
-    if (D > 1000.0) return Refuse(msg, plainWords ? "两单肢截面水平间距太大了" : "两单肢上翼缘水平间距太大了");
+    if (D < 0.0)
+        return Refuse(msg, plainWords ? "两单肢截面水平间距不能小于零" : "两单肢上翼缘水平间距不能小于零");
+    if (D > 1000.0)
+        return Refuse(msg, plainWords ? "两单肢截面水平间距太大了" : "两单肢上翼缘水平间距太大了");
     if (CReal(2.0 * Lv) > M(1, SEC_H)) {
         if (m_bChannel)
-            return Refuse(msg, m_bShortLegs ? "槽钢截面高度太小或角钢短肢尺寸太大" : "槽钢截面高度太小或角钢长肢尺寸太大");
+            return Refuse(msg,
+                          m_bShortLegs ? "槽钢截面高度太小或角钢短肢尺寸太大" : "槽钢截面高度太小或角钢长肢尺寸太大");
         return Refuse(msg, m_bShortLegs ? "H钢截面高度太小或角钢短肢尺寸太大" : "H钢截面高度太小或角钢长肢尺寸太大");
     }
     const bool overlap = m_bChannel ? CReal(M(1, SEC_B1).toD() + D.toD()) < M(1, SEC_B2)
                                     : CReal(M(1, SEC_b1).toD() + D.toD()) < M(1, SEC_b2);
-    if (overlap) return Refuse(msg, "两单肢上翼缘水平间距太小");
+    if (overlap)
+        return Refuse(msg, "两单肢上翼缘水平间距太小");
     return true;
 }
 

@@ -55,9 +55,12 @@ bool CSecCC::CheckData(CString& msg) const
     if (!CheckMembers(msg))
         return false;
     const CReal D = GetCom(SEC_D), B1 = M(0, SEC_B1), B2 = M(0, SEC_B2);
-    if (D < 0.0) return Fail(msg, "两单肢上翼缘水平间距不能小于零");
-    if (D > 1000.0) return Fail(msg, "两单肢上翼缘水平间距太大了");
-    if (CReal(2.0 * B1.toD() + D.toD()) < 2.0 * B2.toD()) return Fail(msg, "两单肢上翼缘水平间距太小");
+    if (D < 0.0)
+        return Fail(msg, "两单肢上翼缘水平间距不能小于零");
+    if (D > 1000.0)
+        return Fail(msg, "两单肢上翼缘水平间距太大了");
+    if (CReal(2.0 * B1.toD() + D.toD()) < 2.0 * B2.toD())
+        return Fail(msg, "两单肢上翼缘水平间距太小");
     return true;
 }
 
@@ -110,13 +113,16 @@ CReal CSecCC::GetMechanic(int id) const
     case SEC_WW1:
     case SEC_WW2: return Iw / (B1 * H / 4.0);
     case SEC_AX:
-        if (closed) return 2.4 * M(0, SEC_AX).toD();
+        if (closed)
+            return 2.4 * M(0, SEC_AX).toD();
         break;
     case SEC_AY:
-        if (closed) return 2.0 * M(0, SEC_AY).toD();
+        if (closed)
+            return 2.0 * M(0, SEC_AY).toD();
         break;
     case SEC_IT:
-        if (closed) return GetBoxIt(H, 2.0 * B1, Tw, Tf1, Tf2);
+        if (closed)
+            return GetBoxIt(H, 2.0 * B1, Tw, Tf1, Tf2);
         break;
     default: break;
     }
@@ -154,8 +160,7 @@ void CSecCI::GenSecPosList()
     ResizePos(GetSecNum());
     SetPos(0, 0, M(0, SEC_CX), M(0, SEC_CY));
     const CReal b1 = M(1, SEC_b1), m = SecMax(b1, M(1, SEC_b2));
-    SetPos(1, 0, M(0, SEC_B1).toD() + GetCom(SEC_D).toD() + b1.toD() - m.toD() + M(1, SEC_CX).toD(),
-           M(1, SEC_CY));
+    SetPos(1, 0, M(0, SEC_B1).toD() + GetCom(SEC_D).toD() + b1.toD() - m.toD() + M(1, SEC_CX).toD(), M(1, SEC_CY));
 }
 
 CRt2D CSecCI::GetRt2D() const
@@ -170,9 +175,12 @@ bool CSecCI::CheckData(CString& msg) const
     if (!CheckMembers(msg))
         return false;
     const CReal D = GetCom(SEC_D);
-    if (D < 0.0) return Fail(msg, "两单肢上翼缘水平间距不能小于零");
-    if (D > 1000.0) return Fail(msg, "两单肢上翼缘水平间距太大了");
-    if (M(0, SEC_H) != M(1, SEC_H)) return Fail(msg, "两单肢截面高度必须相等");
+    if (D < 0.0)
+        return Fail(msg, "两单肢上翼缘水平间距不能小于零");
+    if (D > 1000.0)
+        return Fail(msg, "两单肢上翼缘水平间距太大了");
+    if (M(0, SEC_H) != M(1, SEC_H))
+        return Fail(msg, "两单肢截面高度必须相等");
     if (CReal(M(0, SEC_B1).toD() + D.toD() + M(1, SEC_b1).toD()) < M(0, SEC_B2).toD() + M(1, SEC_b2).toD())
         return Fail(msg, "两单肢上翼缘水平间距太小");
     return true;

@@ -47,8 +47,7 @@ void CSecTTI::Axes(double& X0, double& X1, double& Y0, double& Y1) const
     X0 = SecMax(tb1, hi2).toD();
     X1 = SecMax(M(0, SEC_B).toD() - tb1, hi2).toD();
     Y0 = SecMax(SecMax(M(1, SEC_b1), M(1, SEC_b2)), stem).toD();
-    Y1 = SecMax(SecMax(M(1, SEC_B1).toD() - M(1, SEC_b1).toD(), M(1, SEC_B2).toD() - M(1, SEC_b2).toD()), stem)
-             .toD();
+    Y1 = SecMax(SecMax(M(1, SEC_B1).toD() - M(1, SEC_b1).toD(), M(1, SEC_B2).toD() - M(1, SEC_b2).toD()), stem).toD();
 }
 
 void CSecTTI::GenSecPosList()

@@ -40,8 +40,7 @@ void CSecIT::GenSecPosList()
     double bm, om, c;
     Layout(bm, om, c);
     SetPos(0, 3, c - M(0, SEC_H).toD() / 2.0 + M(0, SEC_CY).toD(), M(0, SEC_CX));
-    SetPos(1, 0, c - M(1, SEC_b1).toD() + M(1, SEC_CX).toD(),
-           bm + M(0, SEC_TW).toD() / 2.0 + M(1, SEC_CY).toD());
+    SetPos(1, 0, c - M(1, SEC_b1).toD() + M(1, SEC_CX).toD(), bm + M(0, SEC_TW).toD() / 2.0 + M(1, SEC_CY).toD());
 }
 
 CRt2D CSecIT::GetRt2D() const

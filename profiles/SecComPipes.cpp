@@ -15,14 +15,11 @@ bool Fail(CString& msg, const CString& text)
 }
 } // namespace
 
-CSecComGroup::CSecComGroup(int tubes, bool filled) : m_nTubes(tubes), m_bFilled(filled)
-{
-}
+CSecComGroup::CSecComGroup(int tubes, bool filled) : m_nTubes(tubes), m_bFilled(filled) {}
 
 std::vector<const char*> CSecComGroup::MemberKeys() const
 {
-    return std::vector<const char*>(static_cast<size_t>(m_nTubes),
-                                    m_bFilled ? "Sec.RC.SHRound" : "Sec.Base.Pipe");
+    return std::vector<const char*>(static_cast<size_t>(m_nTubes), m_bFilled ? "Sec.RC.SHRound" : "Sec.Base.Pipe");
 }
 
 CReal CSecComGroup::GetTubeD() const
@@ -74,28 +71,43 @@ bool CSecComGroup::CheckData(CString& msg) const
     const CString t(m_bFilled ? "圆钢管砼" : "圆管");
     const CReal d = GetTubeD(), D1 = GetDist1(), D2 = GetDist2();
     if (m_nTubes == 2) {
-        if (D1 < 0.0) return Fail(msg, CString("两") + t + CString("截面中心间距不能小于零"));
-        if (D1 > 10000.0) return Fail(msg, CString("两") + t + CString("截面中心间距太大了"));
-        if (D1 < d) return Fail(msg, CString("两") + t + CString("截面中心间距不能小于圆管直径"));
+        if (D1 < 0.0)
+            return Fail(msg, CString("两") + t + CString("截面中心间距不能小于零"));
+        if (D1 > 10000.0)
+            return Fail(msg, CString("两") + t + CString("截面中心间距太大了"));
+        if (D1 < d)
+            return Fail(msg, CString("两") + t + CString("截面中心间距不能小于圆管直径"));
         return true;
     }
     if (m_nTubes == 3) {
         const CString low = CString("底边上两") + t;
-        if (D1 < 0.0) return Fail(msg, low + CString("截面中心的水平间距不能小于零"));
-        if (D1 > 10000.0) return Fail(msg, low + CString("截面中心的水平间距太大了"));
-        if (D2 < 0.0) return Fail(msg, t + CString("截面中心的竖向间距不能小于零"));
-        if (D2 > 10000.0) return Fail(msg, t + CString("截面中心的竖向间距太大了"));
-        if (D1 < d) return Fail(msg, low + CString("截面中心水平间距不能小于圆管直径"));
+        if (D1 < 0.0)
+            return Fail(msg, low + CString("截面中心的水平间距不能小于零"));
+        if (D1 > 10000.0)
+            return Fail(msg, low + CString("截面中心的水平间距太大了"));
+        if (D2 < 0.0)
+            return Fail(msg, t + CString("截面中心的竖向间距不能小于零"));
+        if (D2 > 10000.0)
+            return Fail(msg, t + CString("截面中心的竖向间距太大了"));
+        if (D1 < d)
+            return Fail(msg, low + CString("截面中心水平间距不能小于圆管直径"));
         const double d1 = D1.toD(), d2 = D2.toD(), dd = d.toD();
-        if (CReal(d2 * d2 + d1 * d1 / 4.0) < dd * dd) return Fail(msg, t + CString("截面中心竖向间距太小"));
+        if (CReal(d2 * d2 + d1 * d1 / 4.0) < dd * dd)
+            return Fail(msg, t + CString("截面中心竖向间距太小"));
         return true;
     }
-    if (D1 < 0.0) return Fail(msg, t + CString("截面中心的水平间距不能小于零"));
-    if (D1 > 10000.0) return Fail(msg, t + CString("截面中心的水平间距太大了"));
-    if (D2 < 0.0) return Fail(msg, t + CString("截面中心的竖向间距不能小于零"));
-    if (D2 > 10000.0) return Fail(msg, t + CString("截面中心的竖向间距太大了"));
-    if (D1 < d) return Fail(msg, t + CString("截面中心的水平间距不能小于圆管直径"));
-    if (D2 < d) return Fail(msg, t + CString("截面中心的竖向间距不能小于圆管直径"));
+    if (D1 < 0.0)
+        return Fail(msg, t + CString("截面中心的水平间距不能小于零"));
+    if (D1 > 10000.0)
+        return Fail(msg, t + CString("截面中心的水平间距太大了"));
+    if (D2 < 0.0)
+        return Fail(msg, t + CString("截面中心的竖向间距不能小于零"));
+    if (D2 > 10000.0)
+        return Fail(msg, t + CString("截面中心的竖向间距太大了"));
+    if (D1 < d)
+        return Fail(msg, t + CString("截面中心的水平间距不能小于圆管直径"));
+    if (D2 < d)
+        return Fail(msg, t + CString("截面中心的竖向间距不能小于圆管直径"));
     return true;
 }
 

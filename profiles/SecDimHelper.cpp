@@ -12,8 +12,7 @@
 #include "SecBase.h"
 #include "SecHelpers.h"
 
-CSecDimHelper::CSecDimHelper(const CSecBase& sec, const CPt2D& p1, const CPt2D& p2, const CPt2D& pos,
-                             int textPos)
+CSecDimHelper::CSecDimHelper(const CSecBase& sec, const CPt2D& p1, const CPt2D& p2, const CPt2D& pos, int textPos)
     : m_pGraph(sec.m_pGraph.get())
 {
     if (!m_pGraph)
@@ -24,8 +23,8 @@ CSecDimHelper::CSecDimHelper(const CSecBase& sec, const CPt2D& p1, const CPt2D& 
         m_pDim->SetTextPos(textPos);
 }
 
-CSecDimHelper::CSecDimHelper(const CSecBase& sec, const CPt2D& start, const CReal& length,
-                             const CReal& angle, const CString& text)
+CSecDimHelper::CSecDimHelper(const CSecBase& sec, const CPt2D& start, const CReal& length, const CReal& angle,
+                             const CString& text)
     : m_pGraph(sec.m_pGraph.get())
 {
     if (!m_pGraph)
@@ -39,8 +38,7 @@ CSecDimHelper::CSecDimHelper(const CSecBase& sec, const CPt2D& start, const CRea
 
     const double q = l / 4.0, d = kSecPi / 12.0;
     CPolyLine arrow;
-    arrow.AddFirstLine(CPt2D(start.x.toD() + q * std::cos(a + d), start.y.toD() + q * std::sin(a + d)),
-                       start);
+    arrow.AddFirstLine(CPt2D(start.x.toD() + q * std::cos(a + d), start.y.toD() + q * std::sin(a + d)), start);
     arrow.AddNextLine(CPt2D(start.x.toD() + q * std::cos(a - d), start.y.toD() + q * std::sin(a - d)));
     arrow.AddCloseLine();
     mani->Add(arrow);
@@ -62,6 +60,6 @@ int CSecDimHelper::LeaderTextAlign(const CReal& angle)
     const double s = std::sin(angle.toD()), c = std::cos(angle.toD());
     const double eps = CReal::GetPrecition();
     if (s >= -eps)
-        return c >= -eps ? 8 : 10;   // TA_LEFT|TA_BOTTOM, TA_RIGHT|TA_BOTTOM
-    return c >= -eps ? 0 : 2;        // TA_LEFT|TA_TOP, TA_RIGHT|TA_TOP
+        return c >= -eps ? 8 : 10; // TA_LEFT|TA_BOTTOM, TA_RIGHT|TA_BOTTOM
+    return c >= -eps ? 0 : 2;      // TA_LEFT|TA_TOP, TA_RIGHT|TA_TOP
 }

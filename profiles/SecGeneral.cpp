@@ -21,7 +21,7 @@ CSecGeneral::CSecGeneral()
     m_Data[SEC_IYR] = 14.7;
     m_Data[SEC_TW] = 3.0;
     SetMachineType(SEC_MACHINE_COLD);
-    SetGraphChgFit();   // nothing to draw
+    SetGraphChgFit(); // nothing to draw
 }
 
 CObj* CSecGeneral::Clone() const

@@ -5,8 +5,7 @@
 
 #include "SecBase.h"
 
-CPt2D GetRootArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx,
-                       CReal& ty)
+CPt2D GetRootArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx, CReal& ty)
 {
     const double s = std::sqrt(k.toD() * k.toD() + 1.0);
     // The centres lie on the parallel to the inner face at the distance r;
@@ -17,12 +16,11 @@ CPt2D GetRootArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CR
     return CPt2D(r.toD(), y);
 }
 
-CPt2D GetTipArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx,
-                      CReal& ty)
+CPt2D GetTipArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx, CReal& ty)
 {
     const double kk = k.toD(), rr = r.toD();
     const double s = std::sqrt(kk * kk + 1.0);
-    const double y0 = tf.toD() - kk * w.toD() / 2.0 - rr * s;   // locus line: Y = y0 + k X
+    const double y0 = tf.toD() - kk * w.toD() / 2.0 - rr * s; // locus line: Y = y0 + k X
     const double y = y0 + kk * rr;
     ty = y;
     if (CReal(y) < 0.0) {
@@ -48,9 +46,15 @@ CReal GetAngleIt(const CReal& L1, const CReal& L2, const CReal& t1, const CReal&
 {
     double a, b, c, d;
     if (t1 > t2) {
-        a = L1.toD(); b = t1.toD(); c = L2.toD() - t1.toD(); d = t2.toD();
+        a = L1.toD();
+        b = t1.toD();
+        c = L2.toD() - t1.toD();
+        d = t2.toD();
     } else {
-        a = L2.toD(); b = t2.toD(); c = L1.toD() - t2.toD(); d = t1.toD();
+        a = L2.toD();
+        b = t2.toD();
+        c = L1.toD() - t2.toD();
+        d = t1.toD();
     }
     const double rr = r.toD();
     const double k1 = a * b * b * b * (1.0 / 3.0 - 0.21 * (b / a) * (1.0 - std::pow(b, 4) / (12.0 * std::pow(a, 4))));
@@ -62,12 +66,11 @@ CReal GetAngleIt(const CReal& L1, const CReal& L2, const CReal& t1, const CReal&
     return k1 + k2 + alpha * std::pow(D, 4);
 }
 
-CReal GetTeeIt(const CReal& a0, const CReal& B, const CReal& Tw, const CReal& Tf, const CReal& R,
-               const CReal& S)
+CReal GetTeeIt(const CReal& a0, const CReal& B, const CReal& Tw, const CReal& Tf, const CReal& R, const CReal& S)
 {
     const double tw = Tw.toD(), b = B.toD(), tf = Tf.toD(), r = R.toD();
     const double t = tf + S.toD() * ((b - tw) / 2.0 - r) / 2.0;
-    const double a = a0.toD() - t;   // free stem length
+    const double a = a0.toD() - t; // free stem length
     // The thin-rectangle formula needs the stem to be the long side: a stem
     // shorter than it is thick is a rectangle with its sides swapped, and a
     // stem that ends inside the flange (a centroid within the flange's
@@ -77,7 +80,8 @@ CReal GetTeeIt(const CReal& a0, const CReal& B, const CReal& Tw, const CReal& Tf
         ks = a * tw * tw * tw * (1.0 / 3.0 - 0.21 * (tw / a) * (1.0 - std::pow(tw, 4) / (12.0 * std::pow(a, 4))));
     else if (a > 0.0)
         ks = GetRectIt(a, tw).toD();
-    const double kf = b * tf * tf * tf * (1.0 / 3.0 - 0.105 * (tf / b) * (1.0 - std::pow(tf, 4) / (192.0 * std::pow(b, 4))));
+    const double kf =
+        b * tf * tf * tf * (1.0 / 3.0 - 0.105 * (tf / b) * (1.0 - std::pow(tf, 4) / (192.0 * std::pow(b, 4))));
     const double alpha = (CReal(tw) > t ? t / tw : tw / t) * (0.15 + 0.1 * r / t);
     double D = 0.0;
     if (CReal(tw) < 2.0 * (t + r))

@@ -11,22 +11,20 @@
 constexpr double kSecPi = 3.1415926535897;
 constexpr double kSecHalfPi = 1.57079632679485;
 constexpr double kSecQuarterPi = 0.785398163397425;
-constexpr double kSecDeg = 57.29577951308402;   // degrees per radian
+constexpr double kSecDeg = 57.29577951308402; // degrees per radian
 
 // In the local frame of one flange (X along the flange from the web face,
 // Y across it from the outer face; inner face of thickness tf at X = w/2,
 // slope k falling away from the web): the centre of the root fillet of
 // radius r touching the web face and the inner face. tx is the X of the
 // touching point on the flange, ty the Y of the one on the web face.
-CPt2D GetRootArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx,
-                       CReal& ty);
+CPt2D GetRootArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx, CReal& ty);
 
 // The same frame seen from the toe (X from the end face, the inner face
 // rising away from the toe): the centre of the toe rounding of radius r,
 // tangent to the inner face and to the end face, or through the outer
 // corner when a tangent arc would cut the outer face (ty is then 0).
-CPt2D GetTipArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx,
-                      CReal& ty);
+CPt2D GetTipArcCenter(const CReal& tf, const CReal& w, const CReal& k, const CReal& r, CReal& tx, CReal& ty);
 
 // Torsion constant of an L-shaped piece (legs L1 × t1 and L2 × t2, each
 // length over the whole piece) with an inner fillet of radius r.
@@ -35,8 +33,7 @@ CReal GetAngleIt(const CReal& L1, const CReal& L2, const CReal& t1, const CReal&
 // Torsion constant of a T-shaped piece: a flange B × Tf (thickness at the
 // middle of its outstands, inner slope S) and a stem of thickness Tw whose
 // length a0 runs from the flange's outer face, with root fillets R.
-CReal GetTeeIt(const CReal& a0, const CReal& B, const CReal& Tw, const CReal& Tf, const CReal& R,
-               const CReal& S);
+CReal GetTeeIt(const CReal& a0, const CReal& B, const CReal& Tw, const CReal& Tf, const CReal& R, const CReal& S);
 
 // 25.4 for unit 1 (inches), else 1.
 CReal GetLengthFactor(int unit);

@@ -14,8 +14,8 @@
 QD_IMPLEMENT_SEC(CSecI, "Sec.Base.I")
 
 namespace {
-const double kAngle5Q = 3.926990816987125;   // 5/4 of pi
-const double kAngle3Q = 2.3561944901922747;  // 3/4 of pi
+const double kAngle5Q = 3.926990816987125;  // 5/4 of pi
+const double kAngle3Q = 2.3561944901922747; // 3/4 of pi
 } // namespace
 
 CSecI::CSecI()
@@ -133,27 +133,47 @@ bool CSecI::CheckData(CString& msg) const
     const CReal H = d.Value(SEC_H), B1 = d.Value(SEC_B1), B2 = d.Value(SEC_B2), Tw = d.Value(SEC_TW);
     const CReal Tf1 = d.Value(SEC_TF1), Tf2 = d.Value(SEC_TF2), Rw = d.Value(SEC_RW), Rf = d.Value(SEC_RF);
     const CReal S = d.Value(SEC_S), b1 = d.Value(SEC_b1), b2 = d.Value(SEC_b2);
-    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
-    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
-    if (Tw <= 0.0) return Refuse(msg, "截面腹板厚度必须大于零");
-    if (B1 <= 0.0) return Refuse(msg, "截面上翼缘宽度必须大于零");
-    if (B1 > 10000.0) return Refuse(msg, "截面上翼缘宽度太大了");
-    if (B2 <= 0.0) return Refuse(msg, "截面下翼缘宽度必须大于零");
-    if (B2 > 10000.0) return Refuse(msg, "截面下翼缘宽度太大了");
-    if (Tf1 <= 0.0) return Refuse(msg, "截面上翼缘厚度必须大于零");
-    if (Tf2 <= 0.0) return Refuse(msg, "截面下翼缘厚度必须大于零");
-    if (Rf < 0.0) return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
-    if (Rw < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
-    if (S < 0.0) return Refuse(msg, "截面翼缘坡度不能小于零");
-    if (B1 <= Tw) return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
-    if (B2 <= Tw) return Refuse(msg, "截面下翼缘宽度必须大于腹板厚度");
-    if (H <= Tf1) return Refuse(msg, "截面高度必须大于上翼缘厚度");
-    if (H <= Tf2) return Refuse(msg, "截面高度必须大于下翼缘厚度");
-    if (b1 <= 0.0) return Refuse(msg, "截面上翼缘边距必须大于零");
-    if (b2 <= 0.0) return Refuse(msg, "截面下翼缘边距必须大于零");
+    if (!(H > 0.0))
+        return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0)
+        return Refuse(msg, "截面高度太大了");
+    if (Tw <= 0.0)
+        return Refuse(msg, "截面腹板厚度必须大于零");
+    if (B1 <= 0.0)
+        return Refuse(msg, "截面上翼缘宽度必须大于零");
+    if (B1 > 10000.0)
+        return Refuse(msg, "截面上翼缘宽度太大了");
+    if (B2 <= 0.0)
+        return Refuse(msg, "截面下翼缘宽度必须大于零");
+    if (B2 > 10000.0)
+        return Refuse(msg, "截面下翼缘宽度太大了");
+    if (Tf1 <= 0.0)
+        return Refuse(msg, "截面上翼缘厚度必须大于零");
+    if (Tf2 <= 0.0)
+        return Refuse(msg, "截面下翼缘厚度必须大于零");
+    if (Rf < 0.0)
+        return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
+    if (Rw < 0.0)
+        return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    if (S < 0.0)
+        return Refuse(msg, "截面翼缘坡度不能小于零");
+    if (B1 <= Tw)
+        return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
+    if (B2 <= Tw)
+        return Refuse(msg, "截面下翼缘宽度必须大于腹板厚度");
+    if (H <= Tf1)
+        return Refuse(msg, "截面高度必须大于上翼缘厚度");
+    if (H <= Tf2)
+        return Refuse(msg, "截面高度必须大于下翼缘厚度");
+    if (b1 <= 0.0)
+        return Refuse(msg, "截面上翼缘边距必须大于零");
+    if (b2 <= 0.0)
+        return Refuse(msg, "截面下翼缘边距必须大于零");
     const double tw2 = Tw.toD() / 2.0;
-    if (CReal(b1.toD() + tw2) > B1) return Refuse(msg, "截面上翼缘边距太大");
-    if (CReal(b2.toD() + tw2) > B2) return Refuse(msg, "截面下翼缘边距太大");
+    if (CReal(b1.toD() + tw2) > B1)
+        return Refuse(msg, "截面上翼缘边距太大");
+    if (CReal(b2.toD() + tw2) > B2)
+        return Refuse(msg, "截面下翼缘边距太大");
 
     const CReal c1L = b1.toD() - tw2, c1R = B1.toD() - b1.toD() - tw2;
     const CReal c2L = b2.toD() - tw2, c2R = B2.toD() - b2.toD() - tw2;
@@ -163,13 +183,17 @@ bool CSecI::CheckData(CString& msg) const
         return Refuse(msg, "截面翼缘坡度斜率太大");
     CReal tipX1, tipY1, rootX1, rootY1, tipX2, tipY2, rootX2, rootY2;
     GetTipArcCenter(Tf1, c1, S, Rf, tipX1, tipY1);
-    if (tipX1 < 0.0) return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
+    if (tipX1 < 0.0)
+        return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
     GetRootArcCenter(Tf1, c1, S, Rw, rootX1, rootY1);
-    if (CReal(rootX1.toD() + tipX1.toD()) > c1) return Refuse(msg, "截面上翼缘边距太小或截面圆弧半径太大");
+    if (CReal(rootX1.toD() + tipX1.toD()) > c1)
+        return Refuse(msg, "截面上翼缘边距太小或截面圆弧半径太大");
     GetTipArcCenter(Tf2, c2, S, Rf, tipX2, tipY2);
-    if (tipX2 < 0.0) return Refuse(msg, "截面下翼缘边距太小或截面圆弧半径太大");
+    if (tipX2 < 0.0)
+        return Refuse(msg, "截面下翼缘边距太小或截面圆弧半径太大");
     GetRootArcCenter(Tf2, c2, S, Rw, rootX2, rootY2);
-    if (CReal(rootX2.toD() + tipX2.toD()) > c2) return Refuse(msg, "截面下翼缘边距太小或截面圆弧半径太大");
+    if (CReal(rootX2.toD() + tipX2.toD()) > c2)
+        return Refuse(msg, "截面下翼缘边距太小或截面圆弧半径太大");
     const double m = std::max(b1.toD() + b2.toD(), (B1.toD() - b1.toD()) + (B2.toD() - b2.toD()));
     if (H < rootY1.toD() + rootY2.toD() + S.toD() * (m - Tw.toD() - c1.toD() - c2.toD()))
         return Refuse(msg, "截面高度太小或截面腹板与翼缘交接圆弧半径太大");
@@ -182,10 +206,8 @@ CReal CSecI::GetMechanic(int id) const
     const double H = d.Value(SEC_H).toD(), B1 = d.Value(SEC_B1).toD(), B2 = d.Value(SEC_B2).toD();
     const double Tw = d.Value(SEC_TW).toD(), Tf1 = d.Value(SEC_TF1).toD(), Tf2 = d.Value(SEC_TF2).toD();
     switch (id) {
-    case SEC_AX:
-        return 0.8333333333333334 * (B1 * Tf1 + B2 * Tf2);
-    case SEC_AY:
-        return H * Tw;
+    case SEC_AX: return 0.8333333333333334 * (B1 * Tf1 + B2 * Tf2);
+    case SEC_AY: return H * Tw;
     case SEC_IT:
         if (m_nMachineType == SEC_MACHINE_COLD)
             return ((H - Tf1 / 2.0 - Tf2 / 2.0) * Tw * Tw * Tw + B1 * Tf1 * Tf1 * Tf1 + B2 * Tf2 * Tf2 * Tf2) / 3.0;
@@ -209,8 +231,7 @@ CReal CSecI::GetMechanic(int id) const
         const double h1 = h * I2 / (I1 + I2), h2 = h * I1 / (I1 + I2);
         return id == SEC_WW1 ? Iw / (B1 * h1 / 2.0) : Iw / (B2 * h2 / 2.0);
     }
-    default:
-        return CSecBase::GetMechanic(id);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 
@@ -229,7 +250,7 @@ void CSecI::GenGraph(bool withDims, bool preview) const
     const double c2L = b2 - Tw / 2.0, c2R = B2 - b2 - Tw / 2.0;
     const double xR1 = b2 - b1 + B1;
     const double L = std::max({H, B1, B2});
-    const double wl = b2 - Tw / 2.0, wr = b2 + Tw / 2.0;   // web faces
+    const double wl = b2 - Tw / 2.0, wr = b2 + Tw / 2.0; // web faces
 
     if (withDims) {
         const double xb = wr + c2R / 2.0;

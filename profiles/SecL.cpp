@@ -111,14 +111,21 @@ bool CSecL::CheckData(CString& msg) const
     const CReal Rw = d.Value(SEC_RW), Rf = d.Value(SEC_RF), C = d.Value(SEC_C);
     if (!CheckWebAndFlangeSizes(msg))
         return false;
-    if (B <= Tw) return Refuse(msg, "截面翼缘宽度必须大于腹板厚度");
-    if (H <= Tf) return Refuse(msg, "截面高度必须大于翼缘厚度");
-    if (C < 0.0) return Refuse(msg, "截面垂边长度不能小于零");
-    if (C > 0.0 && C <= Tf) return Refuse(msg, "截面垂边长度必须大于翼缘厚度");
-    if (C > 0.0 && C <= Tw) return Refuse(msg, "截面垂边长度必须大于腹板厚度");
-    if (C > 10000.0) return Refuse(msg, "截面垂边长度太大了");
+    if (B <= Tw)
+        return Refuse(msg, "截面翼缘宽度必须大于腹板厚度");
+    if (H <= Tf)
+        return Refuse(msg, "截面高度必须大于翼缘厚度");
+    if (C < 0.0)
+        return Refuse(msg, "截面垂边长度不能小于零");
+    if (C > 0.0 && C <= Tf)
+        return Refuse(msg, "截面垂边长度必须大于翼缘厚度");
+    if (C > 0.0 && C <= Tw)
+        return Refuse(msg, "截面垂边长度必须大于腹板厚度");
+    if (C > 10000.0)
+        return Refuse(msg, "截面垂边长度太大了");
     const double g = -d.Value(SEC_ALPHA).toD();
-    if (CReal(g) <= -kSecHalfPi || CReal(g) >= kSecHalfPi) return Refuse(msg, "截面垂边偏离角度绝对值不能大于90度");
+    if (CReal(g) <= -kSecHalfPi || CReal(g) >= kSecHalfPi)
+        return Refuse(msg, "截面垂边偏离角度绝对值不能大于90度");
 
     double ef, hf, ew, hw;
     ToeExtent(Tf.toD(), Rf.toD(), ef, hf);
@@ -127,14 +134,19 @@ bool CSecL::CheckData(CString& msg) const
     if (C > 0.0) {
         const double t = std::tan(kSecQuarterPi + g / 2.0), c = C.toD();
         const CReal m = CReal(B.toD() - tw) < CReal(H.toD() - tf) ? B.toD() - tw : H.toD() - tf;
-        if (CReal(c * std::sin(g)) >= m) return Refuse(msg, "截面垂边长度太大或偏离角度太大");
+        if (CReal(c * std::sin(g)) >= m)
+            return Refuse(msg, "截面垂边长度太大或偏离角度太大");
         if (CReal(rw * t + ef) > c - tf * t || CReal(rw * t + ew) > c - tw * t)
             return Refuse(msg, "截面垂边长度太小或圆弧半径太大");
-        if (CReal(tw + rw + rw * t) > B.toD() - tf * t) return Refuse(msg, "截面翼缘宽度太小或圆弧半径太大");
-        if (CReal(tf + rw + rw * t) > H.toD() - tw * t) return Refuse(msg, "截面腹板高度太小或圆弧半径太大");
+        if (CReal(tw + rw + rw * t) > B.toD() - tf * t)
+            return Refuse(msg, "截面翼缘宽度太小或圆弧半径太大");
+        if (CReal(tf + rw + rw * t) > H.toD() - tw * t)
+            return Refuse(msg, "截面腹板高度太小或圆弧半径太大");
     } else {
-        if (CReal(tw + rw + ef) > B) return Refuse(msg, "截面翼缘宽度太小或圆弧半径太大");
-        if (CReal(tf + rw + ew) > H) return Refuse(msg, "截面腹板高度太小或圆弧半径太大");
+        if (CReal(tw + rw + ef) > B)
+            return Refuse(msg, "截面翼缘宽度太小或圆弧半径太大");
+        if (CReal(tf + rw + ew) > H)
+            return Refuse(msg, "截面腹板高度太小或圆弧半径太大");
     }
     return true;
 }
@@ -264,10 +276,8 @@ CReal CSecL::GetMechanic(int id) const
     const bool equalLegs = d.Value(SEC_B) == d.Value(SEC_H) && d.Value(SEC_TF) == d.Value(SEC_TW);
     const bool straightLips = d.Value(SEC_ALPHA) == CReal(0.0);
     switch (id) {
-    case SEC_AX:
-        return 0.8333333333333334 * B * Tf;
-    case SEC_AY:
-        return 0.8333333333333334 * H * Tw;
+    case SEC_AX: return 0.8333333333333334 * B * Tf;
+    case SEC_AY: return 0.8333333333333334 * H * Tw;
     case SEC_IT: {
         if (m_nMachineType == SEC_MACHINE_COLD)
             return ((H - Tf / 2.0 + C) * Tw * Tw * Tw + (B - Tw / 2.0 + C) * Tf * Tf * Tf) / 3.0;
@@ -297,8 +307,7 @@ CReal CSecL::GetMechanic(int id) const
         const double k = 0.70710678 * e * (1.5 * B - C) - B * C;
         return e * e * H * H * Tw * (B / 3.0 + C / 4.0) + (2.0 * C * Tw / 3.0) * k * k;
     }
-    default:
-        return CSecBase::GetMechanic(id);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 

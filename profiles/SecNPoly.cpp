@@ -32,10 +32,14 @@ double TorsionFactor(int n)
 
 double ShearFactor(int n)
 {
-    if (n <= 5) return 5.0 / 6.0;
-    if (n <= 7) return 6.0 / 7.0;
-    if (n <= 9) return 7.0 / 8.0;
-    if (n <= 11) return 8.0 / 9.0;
+    if (n <= 5)
+        return 5.0 / 6.0;
+    if (n <= 7)
+        return 6.0 / 7.0;
+    if (n <= 9)
+        return 7.0 / 8.0;
+    if (n <= 11)
+        return 8.0 / 9.0;
     return 0.9;
 }
 } // namespace
@@ -83,12 +87,18 @@ bool CSecNPoly::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal D = d.Value(SEC_D), T = d.Value(SEC_T), N = d.Value(SEC_N);
     const int n = Sides(d);
-    if (!(D > 0.0)) return Refuse(msg, "截面外接圆直径必须大于零");
-    if (D > 10000.0) return Refuse(msg, "截面外接圆直径太大了");
-    if (n <= 2) return Refuse(msg, "正多边形的边数必须大于2");
-    if (CReal(n) < N) return Refuse(msg, "正多边形的边数必须为整数个");
-    if (n > 100) return Refuse(msg, "正多边形的边数太大了");
-    if (T < 0.0) return Refuse(msg, "截面厚度必须大于零");
+    if (!(D > 0.0))
+        return Refuse(msg, "截面外接圆直径必须大于零");
+    if (D > 10000.0)
+        return Refuse(msg, "截面外接圆直径太大了");
+    if (n <= 2)
+        return Refuse(msg, "正多边形的边数必须大于2");
+    if (CReal(n) < N)
+        return Refuse(msg, "正多边形的边数必须为整数个");
+    if (n > 100)
+        return Refuse(msg, "正多边形的边数太大了");
+    if (T < 0.0)
+        return Refuse(msg, "截面厚度必须大于零");
     const double r = D.toD() * std::cos(kSecPi / n) / 2.0;
     if (T >= r) {
         msg.Format("截面厚度必须小于%g", r);
@@ -136,11 +146,9 @@ CReal CSecNPoly::GetMechanic(int id) const
     const int n = Sides(m_Data);
     switch (id) {
     case SEC_CX:
-    case SEC_CY:
-        return D / 2.0;
+    case SEC_CY: return D / 2.0;
     case SEC_AX:
-    case SEC_AY:
-        return tube ? 0.5 : ShearFactor(n);
+    case SEC_AY: return tube ? 0.5 : ShearFactor(n);
     case SEC_IT: {
         if (n < 3)
             return 0.0;
@@ -150,8 +158,7 @@ CReal CSecNPoly::GetMechanic(int id) const
         return TorsionFactor(n) * n * 0.0625 * ca * ca * ca * std::sin(static_cast<float>(a)) *
                (std::pow(D, 4) - std::pow(d, 4));
     }
-    default:
-        return CSecBase::GetMechanic(id);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 

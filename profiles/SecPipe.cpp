@@ -48,10 +48,14 @@ CRt2D CSecPipe::GetRt2D() const
 bool CSecPipe::CheckData(CString& msg) const
 {
     const CReal D = m_Data.Value(SEC_D), T = m_Data.Value(SEC_T);
-    if (!(D > 0.0)) return Refuse(msg, "截面直径必须大于零");
-    if (D > 10000.0) return Refuse(msg, "截面直径太大了");
-    if (!(T > 0.0)) return Refuse(msg, "截面厚度必须大于零");
-    if (!(CReal(D.toD() / 2.0) > T)) return Refuse(msg, "圆管半径必须大于圆管厚度");
+    if (!(D > 0.0))
+        return Refuse(msg, "截面直径必须大于零");
+    if (D > 10000.0)
+        return Refuse(msg, "截面直径太大了");
+    if (!(T > 0.0))
+        return Refuse(msg, "截面厚度必须大于零");
+    if (!(CReal(D.toD() / 2.0) > T))
+        return Refuse(msg, "圆管半径必须大于圆管厚度");
     return true;
 }
 
@@ -73,12 +77,9 @@ CReal CSecPipe::GetMechanic(int id) const
     const double D = m_Data.Value(SEC_D).toD(), T = m_Data.Value(SEC_T).toD();
     switch (id) {
     case SEC_AX:
-    case SEC_AY:
-        return kSecPi * D * T / 4.0;
-    case SEC_IT:
-        return kSecPi * (std::pow(D, 4) - std::pow(D - 2.0 * T, 4)) / 32.0;
-    default:
-        return CSecBase::GetMechanic(id);
+    case SEC_AY: return kSecPi * D * T / 4.0;
+    case SEC_IT: return kSecPi * (std::pow(D, 4) - std::pow(D - 2.0 * T, 4)) / 32.0;
+    default: return CSecBase::GetMechanic(id);
     }
 }
 

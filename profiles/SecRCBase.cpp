@@ -14,7 +14,10 @@
 #include "Output.h"
 #include "Stream.h"
 
-CObj* CSecRCBase::CSecRCBaseCreate() { return new CSecRCBase; }
+CObj* CSecRCBase::CSecRCBaseCreate()
+{
+    return new CSecRCBase;
+}
 
 CSecRCBase::CSecRCBase() = default;
 
@@ -34,14 +37,20 @@ CSecRCBase& CSecRCBase::operator=(const CSecRCBase& other)
 
 CSecRCBase::~CSecRCBase() = default;
 
-CObj* CSecRCBase::Clone() const { return new CSecRCBase(*this); }
+CObj* CSecRCBase::Clone() const
+{
+    return new CSecRCBase(*this);
+}
 
 void CSecRCBase::CopyFrom(const CObj& other)
 {
     *this = dynamic_cast<const CSecRCBase&>(other);
 }
 
-CString CSecRCBase::GetType() const { return CString("Sec.RC.OtherRC"); }
+CString CSecRCBase::GetType() const
+{
+    return CString("Sec.RC.OtherRC");
+}
 
 bool CSecRCBase::operator==(const CSecRCBase& other) const
 {
@@ -190,9 +199,11 @@ void CSecRCBase::GenGraph(bool withDims, bool preview) const
         mani.Add(CDim(CPt2D(B, 0.0), CPt2D(B, H), CPt2D(B + 0.15 * m, H / 2.0), CString()));
         mani.Add(CDim(CPt2D(0.0, 0.0), CPt2D(B, 0.0), CPt2D(B / 2.0, -0.15 * m), CString()));
         if (CReal(dx) != 0.0)
-            mani.Add(CDim(CPt2D(B / 2.0, H), CPt2D(B / 2.0 + dx, H), CPt2D(B / 2.0 + dx / 2.0, H + 0.1 * m), CString()));
+            mani.Add(
+                CDim(CPt2D(B / 2.0, H), CPt2D(B / 2.0 + dx, H), CPt2D(B / 2.0 + dx / 2.0, H + 0.1 * m), CString()));
         if (CReal(dy) != 0.0)
-            mani.Add(CDim(CPt2D(0.0, H / 2.0), CPt2D(0.0, H / 2.0 + dy), CPt2D(-0.1 * m, H / 2.0 + dy / 2.0), CString()));
+            mani.Add(
+                CDim(CPt2D(0.0, H / 2.0), CPt2D(0.0, H / 2.0 + dy), CPt2D(-0.1 * m, H / 2.0 + dy / 2.0), CString()));
         g.SetCurLayer(CString("Sec"));
     }
 }
@@ -217,8 +228,10 @@ CReal CSecRCBase::GetMechanic(int id) const
     case SEC_A: return A;
     case SEC_AX: return 5.0 / 6.0 * H * B + gr * s.Get(SEC_AX).toD();
     case SEC_AY: return 5.0 / 6.0 * H * B + gr * s.Get(SEC_AY).toD();
-    case SEC_IX: return B * H * H * H / 12.0 + n * s.Get(SEC_IX).toD() + ey * ey * H * B + (ey - Dy) * (ey - Dy) * n * As;
-    case SEC_IY: return H * B * B * B / 12.0 + n * s.Get(SEC_IY).toD() + ex * ex * H * B + (ex - Dx) * (ex - Dx) * n * As;
+    case SEC_IX:
+        return B * H * H * H / 12.0 + n * s.Get(SEC_IX).toD() + ey * ey * H * B + (ey - Dy) * (ey - Dy) * n * As;
+    case SEC_IY:
+        return H * B * B * B / 12.0 + n * s.Get(SEC_IY).toD() + ex * ex * H * B + (ex - Dx) * (ex - Dx) * n * As;
     case SEC_IT: return GetRectIt(H, B).toD() + gr * s.Get(SEC_IT).toD();
     case SEC_EA: return Ec * A;
     case SEC_GAX: return Gc * GetMechanic(SEC_AX).toD();

@@ -50,12 +50,18 @@ bool CSecRCEncased::CheckData(CString& msg) const
     SteelSize(hs, bs);
     const CReal H = m_Data.Value(SEC_H), B = m_Data.Value(SEC_B);
     const double dx = m_Data.Value(SEC_DXO).toD(), dy = m_Data.Value(SEC_DYO).toD();
-    if (H < hs) return Refuse(msg, "混凝土外包高度太小");
-    if (H > 10000.0) return Refuse(msg, "混凝土外包高度太大了");
-    if (B < bs) return Refuse(msg, "混凝土外包宽度太小");
-    if (B > 10000.0) return Refuse(msg, "混凝土外包宽度太大了");
-    if (H < hs + 2.0 * dy) return Refuse(msg, "混凝土外包高度太小");
-    if (B < bs + 2.0 * dx) return Refuse(msg, "混凝土外包宽度太小");
+    if (H < hs)
+        return Refuse(msg, "混凝土外包高度太小");
+    if (H > 10000.0)
+        return Refuse(msg, "混凝土外包高度太大了");
+    if (B < bs)
+        return Refuse(msg, "混凝土外包宽度太小");
+    if (B > 10000.0)
+        return Refuse(msg, "混凝土外包宽度太大了");
+    if (H < hs + 2.0 * dy)
+        return Refuse(msg, "混凝土外包高度太小");
+    if (B < bs + 2.0 * dx)
+        return Refuse(msg, "混凝土外包宽度太小");
     return true;
 }
 

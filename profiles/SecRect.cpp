@@ -62,12 +62,9 @@ CReal CSecRect::GetMechanic(int id) const
     const CReal H = m_Data.Value(SEC_H), B = m_Data.Value(SEC_B);
     switch (id) {
     case SEC_AX:
-    case SEC_AY:
-        return 0.8333333333333334 * B.toD() * H.toD();
-    case SEC_IT:
-        return GetRectIt(H, B);
-    default:
-        return CSecBase::GetMechanic(id);
+    case SEC_AY: return 0.8333333333333334 * B.toD() * H.toD();
+    case SEC_IT: return GetRectIt(H, B);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 
@@ -152,12 +149,9 @@ CReal CSecRound::GetMechanic(int id) const
     const double D = m_Data.Value(SEC_D).toD();
     switch (id) {
     case SEC_AX:
-    case SEC_AY:
-        return 0.7068583470576825 * D * D;
-    case SEC_IT:
-        return kSecPi * D * D * D * D / 32.0;
-    default:
-        return CSecBase::GetMechanic(id);
+    case SEC_AY: return 0.7068583470576825 * D * D;
+    case SEC_IT: return kSecPi * D * D * D * D / 32.0;
+    default: return CSecBase::GetMechanic(id);
     }
 }
 

@@ -15,7 +15,7 @@ CPt2D SecArcMiddle(const CPt2D& p1, const CPt2D& p2, const CReal& r, bool clockw
     const double h = std::sqrt(std::max(0.0, rr * rr - c * c / 4.0));
     // A minor arc turning counter-clockwise has its centre left of the
     // chord and bulges to the right; clockwise the other way round.
-    const double nx = -dy / c, ny = dx / c;   // left normal
+    const double nx = -dy / c, ny = dx / c; // left normal
     const double side = clockwise ? 1.0 : -1.0;
     return CPt2D(mx + side * nx * (rr - h), my + side * ny * (rr - h));
 }
@@ -44,8 +44,7 @@ double Turn(const CPt2D& dIn, const CPt2D& dOut)
 
 } // namespace
 
-void SecCornerTangents(const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r, CPt2D& in,
-                       CPt2D& out)
+void SecCornerTangents(const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r, CPt2D& in, CPt2D& out)
 {
     // tan(turn/2) = sin(turn) / (1 + cos(turn)).
     const double cross = Turn(dIn, dOut);

@@ -27,8 +27,7 @@ CString SecFmt(const char* format, double value);
 // along the unit direction dIn turns into the one along dOut: the points
 // where an arc of radius r touches the two edges, r·tan(turn/2) before and
 // after the corner.
-void SecCornerTangents(const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r, CPt2D& in,
-                       CPt2D& out);
+void SecCornerTangents(const CPt2D& corner, const CPt2D& dIn, const CPt2D& dOut, double r, CPt2D& in, CPt2D& out);
 
 // A line from the polyline's end to the first tangent point of the corner,
 // then the arc of radius r to the second: counter-clockwise round a left

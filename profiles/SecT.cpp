@@ -14,7 +14,7 @@
 QD_IMPLEMENT_SEC(CSecT, "Sec.Base.T")
 
 namespace {
-const double kAngle5Q = 3.926990816987125;    // 5/4 of pi
+const double kAngle5Q = 3.926990816987125;      // 5/4 of pi
 const double kAngleMinusQ = -0.785398163397425; // -1/4 of pi
 } // namespace
 
@@ -48,8 +48,8 @@ CSecT::CSecT()
 CString CSecT::GetDesc() const
 {
     CString s;
-    s.Format("T-%g*%g*%g*%g", m_Data.Value(SEC_H).toD(), m_Data.Value(SEC_B).toD(),
-             m_Data.Value(SEC_TW).toD(), m_Data.Value(SEC_TF).toD());
+    s.Format("T-%g*%g*%g*%g", m_Data.Value(SEC_H).toD(), m_Data.Value(SEC_B).toD(), m_Data.Value(SEC_TW).toD(),
+             m_Data.Value(SEC_TF).toD());
     return s;
 }
 
@@ -94,22 +94,30 @@ bool CSecT::CheckData(CString& msg) const
     const CReal Rw = d.Value(SEC_RW), Rf = d.Value(SEC_RF), S = d.Value(SEC_S), b1 = d.Value(SEC_b1);
     if (!CheckWebAndFlangeSizes(msg))
         return false;
-    if (S < 0.0) return Refuse(msg, "截面翼缘坡度不能小于零");
-    if (B <= Tw) return Refuse(msg, "截面翼缘宽度必须大于腹板厚度");
-    if (H <= Tf) return Refuse(msg, "截面高度必须大于翼缘厚度");
-    if (b1 <= 0.0) return Refuse(msg, "截面翼缘边距必须大于零");
+    if (S < 0.0)
+        return Refuse(msg, "截面翼缘坡度不能小于零");
+    if (B <= Tw)
+        return Refuse(msg, "截面翼缘宽度必须大于腹板厚度");
+    if (H <= Tf)
+        return Refuse(msg, "截面高度必须大于翼缘厚度");
+    if (b1 <= 0.0)
+        return Refuse(msg, "截面翼缘边距必须大于零");
     const CReal cL = b1.toD() - Tw.toD() / 2.0, cR = B.toD() - b1.toD() - Tw.toD() / 2.0;
     if (CReal(cL.toD() * S.toD()) >= 2.0 * Tf.toD() || CReal(cR.toD() * S.toD()) >= Tf.toD())
         return Refuse(msg, "截面翼缘坡度斜率太大");
     CReal tipXL, tipYL, rootXL, rootYL, tipXR, tipYR, rootXR, rootYR;
     GetTipArcCenter(Tf, cL, S, Rf, tipXL, tipYL);
-    if (tipXL < 0.0) return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
+    if (tipXL < 0.0)
+        return Refuse(msg, "截面上翼缘边距太小或收边圆弧半径太大");
     GetRootArcCenter(Tf, cL, S, Rw, rootXL, rootYL);
-    if (CReal(rootXL.toD() + tipXL.toD()) > cL) return Refuse(msg, "截面翼缘边距太小或截面圆弧半径太大");
+    if (CReal(rootXL.toD() + tipXL.toD()) > cL)
+        return Refuse(msg, "截面翼缘边距太小或截面圆弧半径太大");
     GetTipArcCenter(Tf, cR, S, Rf, tipXR, tipYR);
-    if (tipXR < 0.0) return Refuse(msg, "截面翼缘边距太大或收边圆弧半径太大");
+    if (tipXR < 0.0)
+        return Refuse(msg, "截面翼缘边距太大或收边圆弧半径太大");
     GetRootArcCenter(Tf, cR, S, Rw, rootXR, rootYR);
-    if (CReal(rootXR.toD() + tipXR.toD()) > cR) return Refuse(msg, "截面翼缘边距太大或截面圆弧半径太大");
+    if (CReal(rootXR.toD() + tipXR.toD()) > cR)
+        return Refuse(msg, "截面翼缘边距太大或截面圆弧半径太大");
     if (H < std::max(rootYL.toD(), rootYR.toD()))
         return Refuse(msg, "截面高度太小或截面腹板与翼缘交接圆弧半径太大");
     return true;
@@ -121,16 +129,13 @@ CReal CSecT::GetMechanic(int id) const
     const double H = d.Value(SEC_H).toD(), B = d.Value(SEC_B).toD();
     const double Tw = d.Value(SEC_TW).toD(), Tf = d.Value(SEC_TF).toD();
     switch (id) {
-    case SEC_AX:
-        return 0.8333333333333334 * B * Tf;
-    case SEC_AY:
-        return H * Tw;
+    case SEC_AX: return 0.8333333333333334 * B * Tf;
+    case SEC_AY: return H * Tw;
     case SEC_IT:
         if (m_nMachineType == SEC_MACHINE_COLD)
             return ((H - Tf / 2.0) * Tw * Tw * Tw + B * Tf * Tf * Tf) / 3.0;
         return GetTeeIt(H, B, Tw, Tf, d.Value(SEC_RW), d.Value(SEC_S));
-    default:
-        return CSecBase::GetMechanic(id);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 
@@ -147,7 +152,7 @@ void CSecT::GenGraph(bool withDims, bool preview) const
     const bool hasRw = d.Value(SEC_RW) > 0.0, hasRf = d.Value(SEC_RF) > 0.0, hasS = d.Value(SEC_S) > 0.0;
     const double cL = b1 - Tw / 2.0, cR = B - b1 - Tw / 2.0;
     const double L = std::max(H, 0.7 * B);
-    const double wl = b1 - Tw / 2.0, wr = b1 + Tw / 2.0;   // stem faces
+    const double wl = b1 - Tw / 2.0, wr = b1 + Tw / 2.0; // stem faces
 
     if (withDims) {
         const double xt = wr + cR / 2.0;

@@ -60,6 +60,6 @@ protected:
     void GenMechanic() const override {}
 
 private:
-    CPtr<CSecBase> m_pSec1;   // head
-    CPtr<CSecBase> m_pSec2;   // tail
+    CPtr<CSecBase> m_pSec1; // head
+    CPtr<CSecBase> m_pSec2; // tail
 };

@@ -107,17 +107,28 @@ bool CSecU::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), Tw = d.Value(SEC_TW), B1 = d.Value(SEC_B1), B2 = d.Value(SEC_B2);
     const CReal Rf = d.Value(SEC_RF), Rw = d.Value(SEC_RW);
-    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
-    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
-    if (Tw <= 0.0) return Refuse(msg, "截面厚度必须大于零");
-    if (B1 <= 0.0) return Refuse(msg, "截面上翼缘宽度必须大于零");
-    if (B1 > 10000.0) return Refuse(msg, "截面上翼缘宽度太大了");
-    if (B2 <= 0.0) return Refuse(msg, "截面下翼缘宽度必须大于零");
-    if (B2 > 10000.0) return Refuse(msg, "截面下翼缘宽度太大了");
-    if (Rf < 0.0) return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
-    if (Rw < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
-    if (H <= Tw) return Refuse(msg, "截面高度必须大于截面厚度");
-    if (B1 <= Tw) return Refuse(msg, "截面上翼缘宽度必须大于截面厚度");
+    if (!(H > 0.0))
+        return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0)
+        return Refuse(msg, "截面高度太大了");
+    if (Tw <= 0.0)
+        return Refuse(msg, "截面厚度必须大于零");
+    if (B1 <= 0.0)
+        return Refuse(msg, "截面上翼缘宽度必须大于零");
+    if (B1 > 10000.0)
+        return Refuse(msg, "截面上翼缘宽度太大了");
+    if (B2 <= 0.0)
+        return Refuse(msg, "截面下翼缘宽度必须大于零");
+    if (B2 > 10000.0)
+        return Refuse(msg, "截面下翼缘宽度太大了");
+    if (Rf < 0.0)
+        return Refuse(msg, "截面翼缘收边圆弧半径不能小于零");
+    if (Rw < 0.0)
+        return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    if (H <= Tw)
+        return Refuse(msg, "截面高度必须大于截面厚度");
+    if (B1 <= Tw)
+        return Refuse(msg, "截面上翼缘宽度必须大于截面厚度");
     if (CReal(2.0 * B1.toD() + 2.0 * B2.toD()) >= d.Value(SEC_B) && (Rf != CReal(0.0) || Rw != CReal(0.0)))
         return Refuse(msg, "下翼缘外凸时,不能考虑截面收边圆弧,请切换到简单数据操作");
     // The bends must leave a straight web tangent to both: otherwise the web
@@ -254,16 +265,13 @@ CReal CSecU::GetMechanic(int id) const
     const double h = m_nMachineType == SEC_MACHINE_COLD ? H - 2.0 * Tw : H;
     const double t3 = Tw * Tw * Tw;
     switch (id) {
-    case SEC_AX:
-        return 0.8333333333333334 * (B1 * Tw + B2 * Tw);
-    case SEC_AY:
-        return 2.0 * h * Tw;
+    case SEC_AX: return 0.8333333333333334 * (B1 * Tw + B2 * Tw);
+    case SEC_AY: return 2.0 * h * Tw;
     case SEC_IT:
         // Thin-walled open section, the sum of b t^3 / 3 over the plates: two
         // webs, two top flanges and the bottom plate, whose width is 2 B2.
         return (2.0 * (h - Tw) + 2.0 * B1 + 2.0 * B2) * t3 / 3.0;
-    case SEC_E0:
-        return Get(SEC_CY).toD() + h * h * B1 * B1 * Tw / Get(SEC_IY).toD();
+    case SEC_E0: return Get(SEC_CY).toD() + h * h * B1 * B1 * Tw / Get(SEC_IY).toD();
     case SEC_IW:
     case SEC_WW1:
     case SEC_WW2: {
@@ -278,8 +286,7 @@ CReal CSecU::GetMechanic(int id) const
         // as at the flange end of a channel.
         return iw / (B2 * std::fabs(h - dd));
     }
-    default:
-        return CSecBase::GetMechanic(id);
+    default: return CSecBase::GetMechanic(id);
     }
 }
 

@@ -124,26 +124,44 @@ bool CSecZ::CheckData(CString& msg) const
     const CSecData& d = m_Data;
     const CReal H = d.Value(SEC_H), T = d.Value(SEC_T), C = d.Value(SEC_C);
     const CReal B1 = d.Value(SEC_B1), B2 = d.Value(SEC_B2), a = d.Value(SEC_ALPHA);
-    if (!(H > 0.0)) return Refuse(msg, "截面高度必须大于零");
-    if (H > 10000.0) return Refuse(msg, "截面高度太大了");
-    if (T <= 0.0) return Refuse(msg, "截面板厚度必须大于零");
-    if (C < 0.0) return Refuse(msg, "截面垂边长度不能小于零");
-    if (C > 10000.0) return Refuse(msg, "截面垂边长度太大了");
-    if (C > 0.0 && C <= T) return Refuse(msg, "截面垂边长度必须大于截面厚度");
-    if (H <= T) return Refuse(msg, "截面高度必须大于截面板厚度");
-    if (H <= 2.0 * T.toD()) return Refuse(msg, "截面高度必须大于2倍截面板厚度");
-    if (B1 <= 0.0) return Refuse(msg, "截面上翼缘宽度必须大于零");
-    if (B1 > 10000.0) return Refuse(msg, "截面上翼缘宽度太大了");
-    if (B2 <= 0.0) return Refuse(msg, "截面下翼缘宽度必须大于零");
-    if (B2 > 10000.0) return Refuse(msg, "截面下翼缘宽度太大了");
-    if (B1 <= T) return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
-    if (B2 <= T) return Refuse(msg, "截面下翼缘宽度必须大于截面板厚度");
+    if (!(H > 0.0))
+        return Refuse(msg, "截面高度必须大于零");
+    if (H > 10000.0)
+        return Refuse(msg, "截面高度太大了");
+    if (T <= 0.0)
+        return Refuse(msg, "截面板厚度必须大于零");
+    if (C < 0.0)
+        return Refuse(msg, "截面垂边长度不能小于零");
+    if (C > 10000.0)
+        return Refuse(msg, "截面垂边长度太大了");
+    if (C > 0.0 && C <= T)
+        return Refuse(msg, "截面垂边长度必须大于截面厚度");
+    if (H <= T)
+        return Refuse(msg, "截面高度必须大于截面板厚度");
+    if (H <= 2.0 * T.toD())
+        return Refuse(msg, "截面高度必须大于2倍截面板厚度");
+    if (B1 <= 0.0)
+        return Refuse(msg, "截面上翼缘宽度必须大于零");
+    if (B1 > 10000.0)
+        return Refuse(msg, "截面上翼缘宽度太大了");
+    if (B2 <= 0.0)
+        return Refuse(msg, "截面下翼缘宽度必须大于零");
+    if (B2 > 10000.0)
+        return Refuse(msg, "截面下翼缘宽度太大了");
+    if (B1 <= T)
+        return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
+    if (B2 <= T)
+        return Refuse(msg, "截面下翼缘宽度必须大于截面板厚度");
     const double reach = std::min(B1.toD() - T.toD(), B2.toD() - T.toD());
-    if (CReal(-C.toD() * std::sin(a.toD())) >= reach) return Refuse(msg, "截面垂边长度太大或偏离角度太大");
-    if (a <= -kSecHalfPi) return Refuse(msg, "截面垂边偏离角度必须大于-90度");
-    if (a > kSecPi) return Refuse(msg, "截面垂边偏离角度不能大于180度");
+    if (CReal(-C.toD() * std::sin(a.toD())) >= reach)
+        return Refuse(msg, "截面垂边长度太大或偏离角度太大");
+    if (a <= -kSecHalfPi)
+        return Refuse(msg, "截面垂边偏离角度必须大于-90度");
+    if (a > kSecPi)
+        return Refuse(msg, "截面垂边偏离角度不能大于180度");
     const CReal Rw = d.Value(SEC_RW);
-    if (Rw < 0.0) return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
+    if (Rw < 0.0)
+        return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
     if (Rw > 0.0) {
         // A bend of inner radius Rw turning through pi/2 - alpha takes
         // Rw·|tan(pi/4 - alpha/2)| of each face it joins (Rw at the web), on
@@ -154,10 +172,14 @@ bool CSecZ::CheckData(CString& msg) const
         const double r = Rw.toD(), tt = T.toD();
         const double turn = C > 0.0 ? std::fabs(std::tan(kSecQuarterPi - a.toD() / 2.0)) : 0.0;
         const double lipIn = C > 0.0 ? std::max(tt * std::tan(kSecQuarterPi - a.toD() / 2.0), 0.0) : 0.0;
-        if (CReal(2.0 * (r + tt)) >= H) return Refuse(msg, "截面高度太小或交接圆弧半径太大");
-        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B1) return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
-        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B2) return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
-        if (C > 0.0 && CReal(r * turn) >= C.toD() - lipIn) return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
+        if (CReal(2.0 * (r + tt)) >= H)
+            return Refuse(msg, "截面高度太小或交接圆弧半径太大");
+        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B1)
+            return Refuse(msg, "截面上翼缘宽度太小或交接圆弧半径太大");
+        if (CReal(r * (1.0 + turn) + tt + lipIn) >= B2)
+            return Refuse(msg, "截面下翼缘宽度太小或交接圆弧半径太大");
+        if (C > 0.0 && CReal(r * turn) >= C.toD() - lipIn)
+            return Refuse(msg, "截面垂边长度太小或交接圆弧半径太大");
     }
     return true;
 }
@@ -185,17 +207,13 @@ void CSecZ::GenGraph(bool withDims, bool preview) const
     if (lipped) {
         const CPt2D top = Pt(XR - t + (C - t) * sa, H - T - (C - t) * ca);
         const CPt2D bottom = Pt(t - (C - t) * sa, T + (C - t) * ca);
-        corners = {bend(Pt(0.0, 0.0)),     bend(Pt(B2, 0.0)),
-                   bend(Pt(B2, H - T)),     bend(Pt(XR - t, H - T)),
-                   sharp(top),              sharp(top + Pt(T * ca, T * sa)),
-                   bend(Pt(XR, H)),         bend(Pt(B2 - T, H)),
-                   bend(Pt(B2 - T, T)),     bend(Pt(t, T)),
-                   sharp(bottom),           sharp(bottom - Pt(T * ca, T * sa))};
+        corners = {bend(Pt(0.0, 0.0)),      bend(Pt(B2, 0.0)),   bend(Pt(B2, H - T)),
+                   bend(Pt(XR - t, H - T)), sharp(top),          sharp(top + Pt(T * ca, T * sa)),
+                   bend(Pt(XR, H)),         bend(Pt(B2 - T, H)), bend(Pt(B2 - T, T)),
+                   bend(Pt(t, T)),          sharp(bottom),       sharp(bottom - Pt(T * ca, T * sa))};
     } else {
-        corners = {sharp(Pt(0.0, 0.0)),    bend(Pt(B2, 0.0)),
-                   bend(Pt(B2, H - T)),     sharp(Pt(XR, H - T)),
-                   sharp(Pt(XR, H)),        bend(Pt(B2 - T, H)),
-                   bend(Pt(B2 - T, T)),     sharp(Pt(0.0, T))};
+        corners = {sharp(Pt(0.0, 0.0)), bend(Pt(B2, 0.0)),   bend(Pt(B2, H - T)), sharp(Pt(XR, H - T)),
+                   sharp(Pt(XR, H)),    bend(Pt(B2 - T, H)), bend(Pt(B2 - T, T)), sharp(Pt(0.0, T))};
     }
     CPolyLine poly;
     SecRoundedPolygon(poly, corners);
@@ -259,8 +277,9 @@ CReal CSecZ::GetMechanic(int id) const
             // right-angled one below as the lip angle goes to 0.
             const double s = 2.0 * p;
             const double k = (b * h * (b + 2.0 * c) + c * c * s) / (h + 2.0 * b + 2.0 * c) / h;
-            return (T / 12.0) * (2.0 * h * h * k * k * k + 3.0 * h * h * h * k * k + 2.0 * h * h * std::pow(b - k, 3) +
-                                 6.0 * c * h * h * (b - k) * (b - k) + 6.0 * c * c * h * (b - k) * s + 2.0 * c * c * c * s * s);
+            return (T / 12.0) *
+                   (2.0 * h * h * k * k * k + 3.0 * h * h * h * k * k + 2.0 * h * h * std::pow(b - k, 3) +
+                    6.0 * c * h * h * (b - k) * (b - k) + 6.0 * c * c * h * (b - k) * s + 2.0 * c * c * c * s * s);
         }
         return b * b * T *
                (h * h * b * (2.0 * h + b) + 2.0 * c * h * (3.0 * h * h + 6.0 * c * h + 4.0 * c * c) +
@@ -268,10 +287,8 @@ CReal CSecZ::GetMechanic(int id) const
                12.0 / (h + 2.0 * b + 2.0 * c);
     };
     switch (id) {
-    case SEC_AX:
-        return 0.8333333333333334 * (b1 * T + b2 * T);
-    case SEC_AY:
-        return h * T;
+    case SEC_AX: return 0.8333333333333334 * (b1 * T + b2 * T);
+    case SEC_AY: return h * T;
     case SEC_IT:
         if (m_nMachineType == SEC_MACHINE_COLD)
             return (h + b1 + b2 + 2.0 * c) * T * T * T / 3.0;
@@ -283,18 +300,13 @@ CReal CSecZ::GetMechanic(int id) const
             const double cy = Get(SEC_CY).toD();
             return GetAngleIt(cy, B2, T, T, 0.0).toD() + GetAngleIt(H - cy, B1, T, T, 0.0).toD();
         }
-    case SEC_E0:
-        return 0.0;
-    case SEC_IW:
-        return iw();
+    case SEC_E0: return 0.0;
+    case SEC_IW: return iw();
     // Point 1 is the web-flange junction, where the normalised sectorial
     // coordinate is -wMean; point 2 the flange-lip junction, h·b/2 - wMean.
-    case SEC_WW1:
-        return iw() / wMean;
-    case SEC_WW2:
-        return iw() / std::fabs(h * b / 2.0 - wMean);
-    default:
-        break;
+    case SEC_WW1: return iw() / wMean;
+    case SEC_WW2: return iw() / std::fabs(h * b / 2.0 - wMean);
+    default: break;
     }
     if (id == SEC_IU || id == SEC_IV || (id >= SEC_WU1 && id <= SEC_WU2) || (id >= SEC_WV1 && id <= SEC_WV2) ||
         id == SEC_IUR || id == SEC_IVR || id == SEC_TAN) {

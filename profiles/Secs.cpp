@@ -17,8 +17,8 @@ namespace {
 void TakeEntrysMaterials(const CSecBase& entry, CSecBase& copy)
 {
     const CPtr<CMat> mine = entry.GetMat(), theirs = copy.GetMat();
-    if (mine && theirs && mine.get() != theirs.get() && mine->GetID() == theirs->GetID()
-        && typeid(*mine) == typeid(*theirs))
+    if (mine && theirs && mine.get() != theirs.get() && mine->GetID() == theirs->GetID() &&
+        typeid(*mine) == typeid(*theirs))
         copy.SetMat(mine);
     const auto* rcEntry = dynamic_cast<const CSecRCBase*>(&entry);
     const auto* rcCopy = dynamic_cast<const CSecRCBase*>(&copy);
@@ -136,7 +136,7 @@ void CSecs::Load(CStream& ar)
         CObj* obj = CObj::LoadContent(ar);
         CSecBase* sec = dynamic_cast<CSecBase*>(obj);
         if (!sec) {
-            delete obj;   // a stored object that is no section
+            delete obj; // a stored object that is no section
             CStream::ThrowReadError();
         }
         m_Secs.push_back(CPtr<CSecBase>(sec));

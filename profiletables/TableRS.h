@@ -50,7 +50,7 @@ private:
 
     const proftables::STable& m_table;
     std::vector<Field> m_fields;
-    double m_unit;   // length factor of the library: 25.4 for inches, else 1
+    double m_unit; // length factor of the library: 25.4 for inches, else 1
 };
 
 // A new record set of the library's table of that name (bracketed, compared

@@ -43,19 +43,27 @@ style_of() {
   echo file
 }
 
-bad=()
+# One clang-format run per style over many files at once, on every core:
+# starting it once a file made the check take minutes.
+declare -A groups
 for f in "${files[@]}"; do
   [ -f "$f" ] || continue
   style=$(style_of "$f")
+  groups[$style]+="$f"$'\n'
+done
+
+status=0
+for style in "${!groups[@]}"; do
   if [ $check -eq 1 ]; then
-    clang-format --style="$style" "$f" | cmp -s - "$f" || bad+=("$f")
+    printf '%s' "${groups[$style]}" |
+      xargs -d '\n' -n 40 -P "$(nproc)" clang-format --style="$style" --dry-run -Werror --ferror-limit=1 ||
+      status=1
   else
-    clang-format --style="$style" -i "$f"
+    printf '%s' "${groups[$style]}" | xargs -d '\n' -n 40 -P "$(nproc)" clang-format --style="$style" -i
   fi
 done
 
-if [ ${#bad[@]} -gt 0 ]; then
-  echo "Not formatted (scripts/format.sh formats them):" >&2
-  printf '  %s\n' "${bad[@]}" >&2
+if [ $status -ne 0 ]; then
+  echo "Some sources are not formatted (the lines above name them); scripts/format.sh formats them." >&2
   exit 1
 fi

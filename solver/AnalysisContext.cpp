@@ -214,9 +214,8 @@ static void ComputeModes(AnalysisContext& ctx)
     ctx.periods.assign(static_cast<size_t>(q), 0.0);
   }
   SubspaceSolver solver;
-  ctx.modesConverged =
-      solver.Solve(ctx.prefix, ctx.modeCount, ctx.options.blockTerms * 8, ctx.periods,
-                   ctx.subspaceSize, ctx.eigenTol, &ctx);
+  ctx.modesConverged = solver.Solve(ctx.prefix, ctx.modeCount, ctx.options.blockTerms * 8, ctx.periods,
+                                    ctx.subspaceSize, ctx.eigenTol, &ctx);
   if (!ctx.modesConverged) {
     // Unconverged vectors are no mode shapes: no modal results are written
     // and the dynamic stages stay undone, so the caller sees it in the code.
@@ -287,8 +286,7 @@ static void RunStaticDynamic(AnalysisContext& ctx)
 }
 
 namespace {
-class CLocaleScope
-{
+class CLocaleScope {
 public:
   CLocaleScope()
   {
@@ -308,7 +306,7 @@ private:
   locale_t loc_ = static_cast<locale_t>(0);
   locale_t old_ = static_cast<locale_t>(0);
 };
-}  // namespace
+} // namespace
 
 double RunAnalysis(AnalysisContext& ctx, const std::string& prefix)
 {

@@ -13,8 +13,7 @@
 
 // A failure that ends the run: a file that cannot be opened, read or written,
 // an input file that breaks its rules, a model beyond the engine's limits.
-class SolverError : public std::runtime_error
-{
+class SolverError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
@@ -22,8 +21,7 @@ public:
 // A displacement, force or mode that came out infinite or not a number: the
 // run ends as a failure (progress code kUnusableResults) and leaves no result
 // file behind, so no reader takes such a value for a result.
-class SolverResultError : public SolverError
-{
+class SolverResultError : public SolverError {
 public:
   using SolverError::SolverError;
 };
@@ -32,46 +30,40 @@ public:
 // member forces to read.
 constexpr double kUnusableResults = 4.0;
 
-struct FrameElementRecord
-{
-  int nodeI = 0, nodeJ = 0;  // 0-based
-  int beta = 0;              // millionths of a degree
-  int section = 0;           // 0-based
-  int offset = -1;           // 0-based, -1 none
-  int release = -1;          // 0-based, -1 none
-  int taperDir = 0;          // 1: the taper runs from end J
-  int kind = 1;              // 1 ordinary, 2 tension-only, 3 compression-only
-  double factor = 1.0;       // multiplies Iz
+struct FrameElementRecord {
+  int nodeI = 0, nodeJ = 0; // 0-based
+  int beta = 0;             // millionths of a degree
+  int section = 0;          // 0-based
+  int offset = -1;          // 0-based, -1 none
+  int release = -1;         // 0-based, -1 none
+  int taperDir = 0;         // 1: the taper runs from end J
+  int kind = 1;             // 1 ordinary, 2 tension-only, 3 compression-only
+  double factor = 1.0;      // multiplies Iz
 };
 
-struct ShellElementRecord
-{
-  int node[4] = {0, 0, 0, 0};  // 0-based
-  int material = 0;            // 0-based
-  int thickness = 0;           // mm
-  int angle = 0;               // millionths of a radian
+struct ShellElementRecord {
+  int node[4] = {0, 0, 0, 0}; // 0-based
+  int material = 0;           // 0-based
+  int thickness = 0;          // mm
+  int angle = 0;              // millionths of a radian
 };
 
-struct BlockRecord
-{
+struct BlockRecord {
   int first = 0, last = 0, connected = 0;
   int64_t count = 0;
 };
 
-struct ModeSummary
-{
+struct ModeSummary {
   double DX = 0, DY = 0, DZ = 0, Angle = 0, MassX = 0, MassY = 0, MassZ = 0;
 };
 
 // Limits that tests and the benchmark may change; a run does not reset them.
-struct AnalysisOptions
-{
-  int64_t blockTerms = 2500000;  // terms of one block buffer (20,000,000 bytes)
-  int maxIterations = 40000;     // subspace iteration limit
+struct AnalysisOptions {
+  int64_t blockTerms = 2500000; // terms of one block buffer (20,000,000 bytes)
+  int maxIterations = 40000;    // subspace iteration limit
 };
 
-struct AnalysisContext
-{
+struct AnalysisContext {
   AnalysisOptions options;
 
   std::string prefix;
@@ -84,20 +76,20 @@ struct AnalysisContext
   int sortAxis[3] = {0, 1, 2};
   float alphaMax = 0.08f, Tg = 0.45f, gamma = 0.9f, Tmax = 6.0f;
   int modeCount = 3, dirCount = 2;
-  int modeCountLine = 0;  // line of the input file that gave the number of modes
+  int modeCountLine = 0; // line of the input file that gave the number of modes
   double periodFactor = 1.0;
   float eigenTol = 0.0f;
   double damping = 0.02;
   int eccentric = 0;
-  std::vector<double> angles;  // degrees, one per direction
+  std::vector<double> angles; // degrees, one per direction
 
   std::vector<std::array<double, 4>> nodes;  // x, y, z, master (-1 none)
-  std::vector<int> masters;                   // sorted by z, highest first
-  std::vector<std::array<double, 2>> floors;  // extent x, y per master
+  std::vector<int> masters;                  // sorted by z, highest first
+  std::vector<std::array<double, 2>> floors; // extent x, y per master
   std::vector<std::array<int, 7>> restraints;
   std::vector<std::array<double, 7>> springs;
   std::vector<std::array<double, 7>> masses;
-  std::vector<std::array<double, 8>> loads;  // node, case, six values
+  std::vector<std::array<double, 8>> loads; // node, case, six values
   std::vector<int> groupTypes;
   std::vector<std::array<double, 12>> sections;
   std::vector<std::array<double, 6>> offsets;
@@ -111,8 +103,8 @@ struct AnalysisContext
 
   // Numbering.
   int neq = 0;
-  std::vector<std::array<int, 6>> eqn;  // per node, -1 none
-  std::vector<int64_t> addr;            // diagonal address of each equation
+  std::vector<std::array<int, 6>> eqn; // per node, -1 none
+  std::vector<int64_t> addr;           // diagonal address of each equation
   std::vector<BlockRecord> blocks;
 
   // Modal data.
@@ -124,7 +116,7 @@ struct AnalysisContext
   int currentCase = 0;
   std::string savedPrefix;
   int statusCaseCount = 0;
-  std::vector<int> status;  // element * statusCaseCount + case
+  std::vector<int> status; // element * statusCaseCount + case
   bool reanalysisMechanism = false;
 
   // Progress texts, in order (nobody listens; tests read them).
@@ -143,8 +135,7 @@ void ShowMessage(const std::string& text);
 void ShowProgress(AnalysisContext& ctx, const std::string& text);
 
 // Binary work file of little-endian doubles and ints; every failure throws.
-class BinFile
-{
+class BinFile {
 public:
   BinFile(const std::string& path, const char* mode);
   ~BinFile();
@@ -163,8 +154,7 @@ private:
 };
 
 // Text result file written with C formatting patterns.
-class TextFile
-{
+class TextFile {
 public:
   explicit TextFile(const std::string& path);
   ~TextFile();
@@ -204,8 +194,7 @@ void AssembleBlocks(AnalysisContext& ctx);
 // and "Sol". Returns false for a mechanism.
 bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report);
 void SolveBlocks(AnalysisContext& ctx, BinFile& rhs, int r);
-void WriteStaticDisplacements(AnalysisContext& ctx, const std::vector<double>& disp,
-                              const std::string& path);
+void WriteStaticDisplacements(AnalysisContext& ctx, const std::vector<double>& disp, const std::string& path);
 void StaticMemberForces(AnalysisContext& ctx);
 bool FormMassVector(AnalysisContext& ctx);
 void WriteModeResults(AnalysisContext& ctx);
@@ -219,8 +208,7 @@ std::string UnrestrainedFreedomMessage(const AnalysisContext& ctx, int eq);
 // Writes the error file naming the unheld equations and tells the engineer.
 void WriteErrorFile(AnalysisContext& ctx, const std::vector<int>& unheld);
 int DominantMode(const AnalysisContext& ctx, int set);
-double SeismicCoef(float alphaMax, float Tg, float gamma, float Tmax, double f, double T,
-                   double zeta);
+double SeismicCoef(float alphaMax, float Tg, float gamma, float Tmax, double f, double T, double zeta);
 double Correlation(double Ti, double Tj, double zeta);
 
 // One complete run on ctx (SetDefaults .. FreeModel); returns the progress code.
@@ -232,8 +220,7 @@ using Mat12 = std::array<double, 144>;
 void FrameElementMatrices(const AnalysisContext& ctx, int e, Mat12& K, Mat12& KG);
 // End forces in local axes from the element's twelve global displacements
 // (end I negated: internal forces with one sign convention).
-void FrameLocalForces(const AnalysisContext& ctx, int e, const Mat12& KG, const double* u,
-                      double* F);
+void FrameLocalForces(const AnalysisContext& ctx, int e, const Mat12& KG, const double* u, double* F);
 void FrameRotation(const AnalysisContext& ctx, int e, double R[9]);
 void CondenseReleases(double* K, int codes[12]);
 bool InvertMatrix(int n, double* A);
@@ -244,8 +231,7 @@ void TaperedBendingStiffness(double E, double L, double Iz, double r, double k[1
 void FrameEquations(const AnalysisContext& ctx, int e, int eq[12]);
 // Global 24 x 24 stiffness of a wall or slab element (masters applied when
 // withMasters), and its 24 equation numbers.
-void ShellStiffness(const AnalysisContext& ctx, bool wall, int e, bool withMasters, double* K,
-                    int eq[24]);
+void ShellStiffness(const AnalysisContext& ctx, bool wall, int e, bool withMasters, double* K, int eq[24]);
 
 // Helpers shared by the static and seismic member force steps.
 void GatherDisplacements(const int* eq, int n, const std::vector<double>& table, int r, int c, double* u);

@@ -9,8 +9,8 @@ namespace {
 // Adds the element matrix terms whose column lies in [first, last]. Every
 // (r, c) with e_r <= e_c goes to (e_r, e_c): freedoms that share an equation
 // (rigid-floor slaves) then sum correctly on the diagonal without merging.
-void AddElement(const AnalysisContext& ctx, const double* K, const int* eq, int n, int first,
-                int last, int64_t P0, double* buf)
+void AddElement(const AnalysisContext& ctx, const double* K, const int* eq, int n, int first, int last, int64_t P0,
+                double* buf)
 {
   for (int c = 0; c < n; ++c) {
     int j = eq[c];
@@ -34,7 +34,7 @@ bool Touches(const int* eq, int n, int first, int last)
   return false;
 }
 
-}  // namespace
+} // namespace
 
 void AssembleBlocks(AnalysisContext& ctx)
 {

@@ -30,7 +30,7 @@ inline double Dot(const double* a, const double* b, int64_t n)
   return (s0 + s1) + (s2 + s3);
 }
 
-}  // namespace
+} // namespace
 
 bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report)
 {
@@ -63,7 +63,7 @@ bool DecomposeBlocks(AnalysisContext& ctx, bool solveStatic, bool report)
         const int64_t PA = ctx.BlockStart(c);
         for (int j = b.first; j <= b.last; ++j) {
           const int64_t tj = ctx.Top(j);
-          double* colJ = B.data() + (ctx.addr[static_cast<size_t>(j)] - j - PB);  // colJ[k] = term (k, j)
+          double* colJ = B.data() + (ctx.addr[static_cast<size_t>(j)] - j - PB); // colJ[k] = term (k, j)
           const int64_t lo = std::max<int64_t>(tj, c.first), hi = std::min<int64_t>(j, c.last);
           for (int64_t i = lo; i <= hi; ++i) {
             const double* colI = A.data() + (ctx.addr[static_cast<size_t>(i)] - i - PA);

@@ -26,8 +26,7 @@ double ShearPhi(double E, double I, double G, double As, double L)
   return 12.0 * E * I / (gas * L * L);
 }
 
-void BendingTerms(double* K, double E, double I, double phi, double L, int u1, int r1, int u2,
-                  int r2, double sign)
+void BendingTerms(double* K, double E, double I, double phi, double L, int u1, int r1, int u2, int r2, double sign)
 {
   double a = E * I / ((1.0 + phi) * L * L * L);
   SetSym(K, u1, u1, 12 * a);
@@ -42,12 +41,11 @@ void BendingTerms(double* K, double E, double I, double phi, double L, int u1, i
   SetSym(K, r1, r2, (2 - phi) * a * L * L);
 }
 
-struct ElementGeometry
-{
-  double I[3], J[3];  // offset end points
+struct ElementGeometry {
+  double I[3], J[3]; // offset end points
   double L;
-  double R[9];        // rows: local x, y, z in global components
-  const double* off;  // offset record or null
+  double R[9];       // rows: local x, y, z in global components
+  const double* off; // offset record or null
 };
 
 ElementGeometry Geometry(const AnalysisContext& ctx, int e)
@@ -150,7 +148,7 @@ void OffsetMatrix(const double* off, double sign, double* O)
   }
 }
 
-}  // namespace
+} // namespace
 
 double TaperedTorsionStiffness(double G, double L, double Iy, double Iz, double r)
 {
@@ -188,10 +186,9 @@ void TaperedBendingStiffness(double E, double L, double Iz, double r, double k[1
   double k11 = E * (a0 * a0 * F0 + 2 * a0 * a1 * F1 + a1 * a1 * F4);
   double k12 = E * (a0 * b0 * F0 + (a0 * b1 + a1 * b0) * F1 + a1 * b1 * F4);
   double k22 = E * (b0 * b0 * F0 + 2 * b0 * b1 * F1 + b1 * b1 * F4);
-  const double m[16] = {k11,         k12,         -k11,        L * k11 - k12,
-                        k12,         k22,         -k12,        L * k12 - k22,
-                        -k11,        -k12,        k11,         k12 - L * k11,
-                        L * k11 - k12, L * k12 - k22, k12 - L * k11, k22 + L * L * k11 - 2 * L * k12};
+  const double m[16] = {
+      k11,  k12,  -k11, L * k11 - k12, k12,           k22,           -k12,          L * k12 - k22,
+      -k11, -k12, k11,  k12 - L * k11, L * k11 - k12, L * k12 - k22, k12 - L * k11, k22 + L * L * k11 - 2 * L * k12};
   std::memcpy(k, m, sizeof m);
 }
 

@@ -17,13 +17,9 @@ namespace {
 // match any white space, commas must be present. Every value is checked: a
 // file that breaks the rules ends the run naming the file, the line and the
 // field where it happened.
-class Scanner
-{
+class Scanner {
 public:
-  Scanner(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path))
-  {
-    p_ = text_.c_str();
-  }
+  Scanner(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path)) { p_ = text_.c_str(); }
 
   const std::string& Path() const { return path_; }
   int Line() const { return line_; }
@@ -147,8 +143,7 @@ private:
 };
 
 // Selection sort by z, highest first; the first of equal heights stays first.
-template <class T, class ZOf>
-void SortByZ(std::vector<T>& v, ZOf z)
+template <class T, class ZOf> void SortByZ(std::vector<T>& v, ZOf z)
 {
   for (size_t i = 0; i + 1 < v.size(); ++i) {
     size_t best = i;
@@ -183,12 +178,12 @@ void ReadShellGroup(Scanner& s, AnalysisContext& ctx, std::vector<ShellElementRe
 
 void ParseModel(AnalysisContext& ctx, Scanner& s);
 
-}  // namespace
+} // namespace
 
 void RemoveResultFiles(const AnalysisContext& ctx)
 {
-  static const char* const kOld[] = {"KKK", "eqt", "dia", "id",  "LOD",  "MM",  "RZ1", "Sol", "F1T",
-                                     "F1Et", "F2", "F2E", "F3t", "F3Et", "RIZ", "SPF", "SP0"};
+  static const char* const kOld[] = {"KKK",  "eqt", "dia", "id",  "LOD",  "MM",  "RZ1", "Sol", "F1T",
+                                     "F1Et", "F2",  "F2E", "F3t", "F3Et", "RIZ", "SPF", "SP0"};
   for (const char* suffix : kOld)
     if (FileExists(ctx.Path(suffix)))
       RemoveFile(ctx.Path(suffix));
@@ -304,8 +299,7 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
   for (int i = 0; i < N; ++i) {
     int m = static_cast<int>(ctx.nodes[static_cast<size_t>(i)][3]);
     if (m >= 0 && ctx.nodes[static_cast<size_t>(m)][3] >= 0)
-      s.FailAt(nodeLine[static_cast<size_t>(i)],
-               Format("%d号节点的主节点%d号本身是从节点（主节点）", i + 1, m + 1));
+      s.FailAt(nodeLine[static_cast<size_t>(i)], Format("%d号节点的主节点%d号本身是从节点（主节点）", i + 1, m + 1));
   }
   SortByZ(ctx.masters, [&](int m) { return ctx.nodes[static_cast<size_t>(m)][2]; });
   ctx.floors.assign(ctx.masters.size(), {});
@@ -366,8 +360,7 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
         kept.push_back(r);
     ctx.masses.swap(kept);
   }
-  SortByZ(ctx.masses,
-          [&](const std::array<double, 7>& r) { return ctx.nodes[static_cast<size_t>(r[0])][2]; });
+  SortByZ(ctx.masses, [&](const std::array<double, 7>& r) { return ctx.nodes[static_cast<size_t>(r[0])][2]; });
   if (ctx.kind != 0) {
     const int64_t c = 3 * static_cast<int64_t>(ctx.masses.size());
     if (ctx.subspaceSize >= c)
@@ -436,4 +429,4 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
   }
 }
 
-}  // namespace
+} // namespace

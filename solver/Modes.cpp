@@ -21,7 +21,7 @@ void NodeMasses(const AnalysisContext& ctx, std::vector<double>& m, std::vector<
   }
 }
 
-}  // namespace
+} // namespace
 
 void NodeMassTable(const AnalysisContext& ctx, std::vector<double>& m, std::vector<double>& J)
 {
@@ -114,8 +114,8 @@ void WriteModeResults(AnalysisContext& ctx)
       r.MassZ = std::min(1.0, r.MassZ + prev.MassZ);
     }
     riz.Printf("\n\n  Mode:%2d,    Period= %.5f\n", k + 1, ctx.periods[static_cast<size_t>(k)]);
-    riz.Printf("  DX= %.3f DY= %.3f DZ= %.3f Angle= %.1f  MassX= %.3f MassY= %.3f MassZ= %.3f \n", r.DX, r.DY,
-               r.DZ, r.Angle, r.MassX, r.MassY, r.MassZ);
+    riz.Printf("  DX= %.3f DY= %.3f DZ= %.3f Angle= %.1f  MassX= %.3f MassY= %.3f MassZ= %.3f \n", r.DX, r.DY, r.DZ,
+               r.Angle, r.MassX, r.MassY, r.MassZ);
     for (int n = 0; n < N; ++n) {
       const double* p = &phi[static_cast<size_t>(n) * 6];
       rz1.WriteDoubles(p, 6);

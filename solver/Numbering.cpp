@@ -9,18 +9,15 @@
 namespace {
 
 // Stable ascending sort by one coordinate (equal values keep their order).
-void BubbleSort(std::vector<int>& order, size_t from, size_t to, const AnalysisContext& ctx,
-                int axis)
+void BubbleSort(std::vector<int>& order, size_t from, size_t to, const AnalysisContext& ctx, int axis)
 {
   auto c = [&](int n) { return ctx.nodes[static_cast<size_t>(n)][static_cast<size_t>(axis)]; };
-  std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(from),
-                   order.begin() + static_cast<std::ptrdiff_t>(to),
+  std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(to),
                    [&](int a, int b) { return c(a) < c(b); });
 }
 
 // Groups of nodes that agree within 1 mm in the given axes are sorted by the next axis.
-void SortGroups(std::vector<int>& order, const AnalysisContext& ctx, const int* axes, int nAxes,
-                int sortAxis)
+void SortGroups(std::vector<int>& order, const AnalysisContext& ctx, const int* axes, int nAxes, int sortAxis)
 {
   size_t i = 0;
   while (i + 1 < order.size()) {
@@ -43,7 +40,7 @@ void SortGroups(std::vector<int>& order, const AnalysisContext& ctx, const int* 
   }
 }
 
-}  // namespace
+} // namespace
 
 void Preprocess(AnalysisContext& ctx)
 {
@@ -128,8 +125,7 @@ void Preprocess(AnalysisContext& ctx)
     for (int b = 0; b < neq; ++b) {
       if (h[static_cast<size_t>(b)] > limit)
         throw SolverError(Format("第%d个方程的刚度矩阵列高%lld超过计算程序分块容量%lld，无法计算！", b + 1,
-                                 static_cast<long long>(h[static_cast<size_t>(b)]),
-                                 static_cast<long long>(limit)));
+                                 static_cast<long long>(h[static_cast<size_t>(b)]), static_cast<long long>(limit)));
       if (ctx.addr[static_cast<size_t>(b)] - prev > limit) {
         cur.last = b - 1;
         ctx.blocks.push_back(cur);
@@ -168,8 +164,8 @@ void Preprocess(AnalysisContext& ctx)
     eqt.Printf("\tkBlock=%4d  \n", static_cast<int>(ctx.blocks.size()));
     for (size_t bi = 0; bi < ctx.blocks.size(); ++bi) {
       const auto& b = ctx.blocks[bi];
-      eqt.Printf("%3d, min=%10d  max=%10d   connected=%3d  total=%6lld\n", static_cast<int>(bi), b.first,
-                 b.last, b.connected, static_cast<long long>(b.count));
+      eqt.Printf("%3d, min=%10d  max=%10d   connected=%3d  total=%6lld\n", static_cast<int>(bi), b.first, b.last,
+                 b.connected, static_cast<long long>(b.count));
     }
   }
   eqt.Close();

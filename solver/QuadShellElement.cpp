@@ -81,15 +81,14 @@ void Transpose(const double* A, int m, int n, double* At)
 
 // Shape data at one point: bilinear functions, the drilling/edge coefficients
 // U_i, V_i and Cartesian derivatives of both.
-struct Point
-{
+struct Point {
   double J, xi, eta;
   double dxidx, detadx, dxidy, detady;
   double N[4], Nx[4], Ny[4];
   double U[4], V[4], Ux[4], Uy[4], Vx[4], Vy[4];
 };
 
-}  // namespace
+} // namespace
 
 QuadShellElement::QuadShellElement()
 {
@@ -188,8 +187,8 @@ Point Evaluate(double xi, double eta, double a1, double a2, double a3, double b1
     p.Ny[i] = dxi * p.dxidy + deta * p.detady;
   }
   // Mid-side functions and their natural derivatives.
-  const double M[4] = {(1 - xi * xi) * (1 - eta) / 2, (1 + xi) * (1 - eta * eta) / 2,
-                       (1 - xi * xi) * (1 + eta) / 2, (1 - xi) * (1 - eta * eta) / 2};
+  const double M[4] = {(1 - xi * xi) * (1 - eta) / 2, (1 + xi) * (1 - eta * eta) / 2, (1 - xi * xi) * (1 + eta) / 2,
+                       (1 - xi) * (1 - eta * eta) / 2};
   const double Mxi[4] = {-xi * (1 - eta), (1 - eta * eta) / 2, -xi * (1 + eta), -(1 - eta * eta) / 2};
   const double Meta[4] = {-(1 - xi * xi) / 2, -(1 + xi) * eta, (1 - xi * xi) / 2, -(1 - xi) * eta};
   for (int i = 0; i < 4; ++i)
@@ -199,7 +198,7 @@ Point Evaluate(double xi, double eta, double a1, double a2, double a3, double b1
     const double my = Mxi[k] * p.dxidy + Meta[k] * p.detady;
     for (int end = 0; end < 2; ++end) {
       const int i = kEdge[k][end];
-      const double s = end ? 1.0 : -1.0;  // (theta_j - theta_i)
+      const double s = end ? 1.0 : -1.0; // (theta_j - theta_i)
       p.U[i] += s * M[k] * dyE[k] / 8;
       p.Ux[i] += s * mx * dyE[k] / 8;
       p.Uy[i] += s * my * dyE[k] / 8;
@@ -211,7 +210,7 @@ Point Evaluate(double xi, double eta, double a1, double a2, double a3, double b1
   return p;
 }
 
-}  // namespace
+} // namespace
 
 void QuadShellElement::Membrane()
 {
@@ -407,8 +406,8 @@ void ShellNodeDisplacements(const AnalysisContext& ctx, const ShellElementRecord
 void ShellStiffness(const AnalysisContext& ctx, bool wall, int e, bool withMasters, double* Kout, int eq[24])
 {
   const auto& el = wall ? ctx.walls[static_cast<size_t>(e)] : ctx.slabs[static_cast<size_t>(e)];
-  const auto& mat = wall ? ctx.wallMaterials[static_cast<size_t>(el.material)]
-                         : ctx.slabMaterials[static_cast<size_t>(el.material)];
+  const auto& mat =
+      wall ? ctx.wallMaterials[static_cast<size_t>(el.material)] : ctx.slabMaterials[static_cast<size_t>(el.material)];
   QuadShellElement q;
   q.E = mat[0];
   q.nu = mat[2];
@@ -433,9 +432,9 @@ void ShellStiffness(const AnalysisContext& ctx, bool wall, int e, bool withMaste
     double dx = ctx.nodes[static_cast<size_t>(m)][0] - n[0];
     double dy = ctx.nodes[static_cast<size_t>(m)][1] - n[1];
     const int r = 6 * k + 5;
-    for (int j = 0; j < 24; ++j)  // rows: row r += dy*row(6k) - dx*row(6k+1)
+    for (int j = 0; j < 24; ++j) // rows: row r += dy*row(6k) - dx*row(6k+1)
       Kout[r * 24 + j] += dy * Kout[(6 * k) * 24 + j] - dx * Kout[(6 * k + 1) * 24 + j];
-    for (int i = 0; i < 24; ++i)  // columns likewise
+    for (int i = 0; i < 24; ++i) // columns likewise
       Kout[i * 24 + r] += dy * Kout[i * 24 + 6 * k] - dx * Kout[i * 24 + 6 * k + 1];
   }
 }

@@ -4,8 +4,7 @@
 
 #include "AnalysisContext.h"
 
-class QuadShellElement
-{
+class QuadShellElement {
 public:
   QuadShellElement();
   virtual ~QuadShellElement() = default;
@@ -14,8 +13,8 @@ public:
   double E = 0.0;
   double nu = 0.0;
   double xyz[4][3] = {};
-  double alpha = 0.0;  // wall angle, radians
-  double t = 0.0;      // thickness, m
+  double alpha = 0.0; // wall angle, radians
+  double t = 0.0;     // thickness, m
 
   // Fills K (24 x 24, global directions, freedoms per node ux uy uz rx ry rz).
   void Stiffness();
@@ -28,7 +27,7 @@ private:
   double R_[9];
   double x_[4], y_[4];
   double a1_ = 0, a2_ = 0, a3_ = 0, b1_ = 0, b2_ = 0, b3_ = 0;
-  double dxE_[4], dyE_[4];  // edge differences
+  double dxE_[4], dyE_[4]; // edge differences
   double Kb_[12 * 12];
   double Km_[12 * 12];
 

@@ -27,7 +27,7 @@ void RemoveIfExists(const AnalysisContext& ctx, std::initializer_list<const char
       RemoveFile(ctx.Path(s));
 }
 
-}  // namespace
+} // namespace
 
 void StaticReanalysis(AnalysisContext& ctx)
 {
@@ -120,8 +120,7 @@ void SeismicReanalysis(AnalysisContext& ctx)
         std::vector<double> one(neq * static_cast<size_t>(M));
         for (size_t e = 0; e < neq; ++e)
           for (int k = 0; k < M; ++k)
-            one[e * static_cast<size_t>(M) + static_cast<size_t>(k)] =
-                sp0[e * nCases + static_cast<size_t>(c * M + k)];
+            one[e * static_cast<size_t>(M) + static_cast<size_t>(k)] = sp0[e * nCases + static_cast<size_t>(c * M + k)];
         RemoveIfExists(ctx, {"SPF"});
         WriteAllDoubles(ctx.Path("SPF"), one);
       }
@@ -137,7 +136,8 @@ void SeismicReanalysis(AnalysisContext& ctx)
         std::vector<double> one = ReadAllDoubles(ctx.Path("SPF"), neq * static_cast<size_t>(M));
         for (size_t e = 0; e < neq; ++e)
           for (int k = 0; k < M; ++k)
-            table[e * nCases + static_cast<size_t>(c * M + k)] = one[e * static_cast<size_t>(M) + static_cast<size_t>(k)];
+            table[e * nCases + static_cast<size_t>(c * M + k)] =
+                one[e * static_cast<size_t>(M) + static_cast<size_t>(k)];
       }
       RemoveIfExists(ctx, {"SPF", "dia", "KKK", "LOD"});
       if (!ok) {

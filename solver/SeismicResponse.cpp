@@ -57,7 +57,7 @@ std::vector<double> ReadMode(BinFile& rz1, int k, int N)
   return v;
 }
 
-}  // namespace
+} // namespace
 
 void FormSpectrumLoads(AnalysisContext& ctx)
 {
@@ -200,7 +200,7 @@ void SeismicMemberForces(AnalysisContext& ctx)
 {
   const int M = ctx.modeCount;
   const int sets = ctx.dirCount * (ctx.eccentric ? 3 : 1);
-  const int nCases = M * sets;  // bounded by the window when the loads were formed
+  const int nCases = M * sets; // bounded by the window when the loads were formed
   const std::vector<double> spf =
       ReadAllDoubles(ctx.Path("SPF"), static_cast<size_t>(ctx.neq) * static_cast<size_t>(nCases));
   const size_t MM = static_cast<size_t>(M);
@@ -208,7 +208,7 @@ void SeismicMemberForces(AnalysisContext& ctx)
   for (int i = 0; i < M; ++i)
     for (int j = 0; j < M; ++j)
       rho[static_cast<size_t>(i) * MM + static_cast<size_t>(j)] = Coupling(ctx, i, j);
-  auto cqc = [&](const double* F, int stride) {  // F[i * stride], i over modes
+  auto cqc = [&](const double* F, int stride) { // F[i * stride], i over modes
     double S = 0;
     for (int i = 0; i < M; ++i)
       for (int j = 0; j < M; ++j)
@@ -243,9 +243,8 @@ void SeismicMemberForces(AnalysisContext& ctx)
           const double gov = base[dm * 12];
           comb[r] = (std::abs(gov) > 1e-7 && gov < 0 ? -1.0 : 1.0) * cqc(base, 12);
         }
-        RequireFinite(comb, 12, [&](size_t) {
-          return Format("%d号杆件第%d地震作用组的内力", static_cast<int>(e) + 1, d + 1);
-        });
+        RequireFinite(comb, 12,
+                      [&](size_t) { return Format("%d号杆件第%d地震作用组的内力", static_cast<int>(e) + 1, d + 1); });
         const size_t si = e * static_cast<size_t>(ctx.statusCaseCount) + static_cast<size_t>(d);
         const bool zero = ctx.reanalysis && !ctx.status.empty() && ctx.status[si] == 0;
         f.Printf("%6d\n", d + 1);
@@ -303,9 +302,8 @@ void SeismicMemberForces(AnalysisContext& ctx)
           double v[6];
           for (int i = 0; i < 6; ++i)
             v[i] = cqc(&F[static_cast<size_t>(d * M) * 24 + static_cast<size_t>(k * 6 + i)], 24);
-          RequireFinite(v, 6, [&](size_t) {
-            return Format("%d号板单元第%d地震作用组的内力", static_cast<int>(s) + 1, d + 1);
-          });
+          RequireFinite(
+              v, 6, [&](size_t) { return Format("%d号板单元第%d地震作用组的内力", static_cast<int>(s) + 1, d + 1); });
           f.Printf("%4d ", ctx.slabs[s].node[k] + 1);
           for (int i = 0; i < 6; ++i)
             f.Printf("%13.4f", v[i]);

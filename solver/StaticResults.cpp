@@ -7,9 +7,8 @@
 
 std::string FreedomName(const AnalysisContext& ctx, int eq)
 {
-  static const char* const kText[6] = {"%d号节点X向平动自由度",   "%d号节点Y向平动自由度",
-                                       "%d号节点Z向平动自由度",   "%d号节点绕X轴转动自由度",
-                                       "%d号节点绕Y轴转动自由度", "%d号节点绕Z轴转动自由度"};
+  static const char* const kText[6] = {"%d号节点X向平动自由度",   "%d号节点Y向平动自由度",   "%d号节点Z向平动自由度",
+                                       "%d号节点绕X轴转动自由度", "%d号节点绕Y轴转动自由度", "%d号节点绕Z轴转动自由度"};
   for (int n = 0; n < ctx.nodeCount; ++n)
     for (int k = 0; k < 6; ++k)
       if (ctx.eqn[static_cast<size_t>(n)][static_cast<size_t>(k)] == eq)
@@ -32,8 +31,8 @@ void WriteErrorFile(AnalysisContext& ctx, const std::vector<int>& unheld)
   std::time_t now = std::time(nullptr);
   std::tm tmv;
   if (now != static_cast<std::time_t>(-1) && localtime_r(&now, &tmv))
-    err.Printf("\n  结构计算时间：%d年%d月%d号%d时%d分\n", tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday,
-               tmv.tm_hour, tmv.tm_min);
+    err.Printf("\n  结构计算时间：%d年%d月%d号%d时%d分\n", tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour,
+               tmv.tm_min);
   else
     err.Printf("\n  结构计算时间：%d年%d月%d号%d时%d分\n", 0, 0, 0, -1, -1);
   for (size_t k = 0; k < unheld.size(); ++k) {
@@ -164,7 +163,8 @@ void StaticMemberForces(AnalysisContext& ctx)
           for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 24; ++j)
               v[i] += KW[static_cast<size_t>((k * 6 + i) * 24 + j)] * u[j];
-          RequireFinite(v, 6, [&](size_t) { return Format("%d号板单元第%d工况的内力", static_cast<int>(s) + 1, c + 1); });
+          RequireFinite(v, 6,
+                        [&](size_t) { return Format("%d号板单元第%d工况的内力", static_cast<int>(s) + 1, c + 1); });
           f.Printf("%5d ", ctx.slabs[s].node[k] + 1);
           for (int i = 0; i < 6; ++i)
             f.Printf("%12.4f", v[i]);

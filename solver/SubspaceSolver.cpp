@@ -34,7 +34,7 @@ void SubspaceSolver::SubstituteBlock(size_t b, bool forward, double* x)
 {
   const Block& bl = blocks_[b];
   const int q = q_;
-  auto term = [&](int64_t i, int j) {  // factor term of row i in column j (1-based)
+  auto term = [&](int64_t i, int j) { // factor term of row i in column j (1-based)
     return buf_[static_cast<size_t>(1 + (H_[static_cast<size_t>(j)] - 1 - (j - i)) - bl.offset)];
   };
   if (forward) {
@@ -126,8 +126,8 @@ void SubspaceSolver::JacobiSolve(int q, std::vector<double>& B, std::vector<doub
   }
 }
 
-bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std::vector<double>& lambda,
-                             double tol, const std::vector<double>& D)
+bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std::vector<double>& lambda, double tol,
+                             const std::vector<double>& D)
 {
   const int n = n_, q = q_;
   const size_t nq = static_cast<size_t>(n) * static_cast<size_t>(q);
@@ -256,8 +256,8 @@ bool SubspaceSolver::Iterate(std::vector<double>& X, std::vector<double>& s, std
   }
 }
 
-bool SubspaceSolver::Solve(const std::string& prefix, int m, int64_t blockBytes, std::vector<double>& periods,
-                           int q, float tolerance, AnalysisContext* ctx)
+bool SubspaceSolver::Solve(const std::string& prefix, int m, int64_t blockBytes, std::vector<double>& periods, int q,
+                           float tolerance, AnalysisContext* ctx)
 {
   ctx_ = ctx;
   prefix_ = prefix;

@@ -7,8 +7,7 @@
 
 struct AnalysisContext;
 
-class SubspaceSolver
-{
+class SubspaceSolver {
 public:
   SubspaceSolver() = default;
   virtual ~SubspaceSolver() = default;
@@ -17,21 +16,20 @@ public:
   // fills periods (m values, seconds) and writes prefix + "sub". Returns false
   // when the iteration did not converge within the context's limit (the
   // vectors and estimates of the last iteration are then delivered).
-  bool Solve(const std::string& prefix, int m, int64_t blockBytes, std::vector<double>& periods, int q,
-             float tolerance, AnalysisContext* ctx);
+  bool Solve(const std::string& prefix, int m, int64_t blockBytes, std::vector<double>& periods, int q, float tolerance,
+             AnalysisContext* ctx);
 
 private:
-  struct Block
-  {
-    int top, offset, first, last, count;  // 1-based columns, as in the block file header
+  struct Block {
+    int top, offset, first, last, count; // 1-based columns, as in the block file header
   };
 
   AnalysisContext* ctx_ = nullptr;
   std::string prefix_;
   int n_ = 0, q_ = 0, m_ = 0;
-  std::vector<int64_t> H_;  // H[j]: stored terms of columns 1..j
+  std::vector<int64_t> H_; // H[j]: stored terms of columns 1..j
   std::vector<Block> blocks_;
-  std::vector<double> buf_;  // one block of the factor, index 0 unused
+  std::vector<double> buf_; // one block of the factor, index 0 unused
   int resident_ = -1;
 
   std::string BlockName(size_t b) const;

@@ -15,9 +15,8 @@
 
 void CResultReader::SkipSeparators()
 {
-    while (m_Pos < m_Text.size() &&
-           (m_Text[m_Pos] == ' ' || m_Text[m_Pos] == '\t' || m_Text[m_Pos] == '\n' || m_Text[m_Pos] == '\r' ||
-            m_Text[m_Pos] == ','))
+    while (m_Pos < m_Text.size() && (m_Text[m_Pos] == ' ' || m_Text[m_Pos] == '\t' || m_Text[m_Pos] == '\n' ||
+                                     m_Text[m_Pos] == '\r' || m_Text[m_Pos] == ','))
         ++m_Pos;
 }
 
@@ -119,7 +118,7 @@ CVec3D ToMember(double X, double Y, double Z)
     return CVec3D(X, Z, -Y);
 }
 
-}   // namespace
+} // namespace
 
 bool CMem::ProcessReadResult(CString& msg)
 {

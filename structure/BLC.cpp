@@ -56,8 +56,8 @@ CBLC::CBLC(Kind kind)
 }
 
 CBLC::CBLC(const CBLC& other)
-    : CLC(other), m_Loads(other.m_Loads), m_nIndex(other.m_nIndex), m_bSeism(other.m_bSeism),
-      m_rEntry(other.m_rEntry), m_rCom(other.m_rCom)
+    : CLC(other), m_Loads(other.m_Loads), m_nIndex(other.m_nIndex), m_bSeism(other.m_bSeism), m_rEntry(other.m_rEntry),
+      m_rCom(other.m_rCom)
 {
 }
 
@@ -129,10 +129,19 @@ void CBLC::LoadCommon(CStream& ar)
     scope.Done();
 }
 
-#define QD_BLC_TEXTS(Class, KindValue)                                            \
-    CString Class::GetFullDesc() const { return kKinds[KindValue].full; }         \
-    CString Class::GetSimpleDesc() const { return kKinds[KindValue].simple; }     \
-    CString Class::GetSimpleSymbol() const { return kKinds[KindValue].symbol; }
+#define QD_BLC_TEXTS(Class, KindValue)                                                                                 \
+    CString Class::GetFullDesc() const                                                                                 \
+    {                                                                                                                  \
+        return kKinds[KindValue].full;                                                                                 \
+    }                                                                                                                  \
+    CString Class::GetSimpleDesc() const                                                                               \
+    {                                                                                                                  \
+        return kKinds[KindValue].simple;                                                                               \
+    }                                                                                                                  \
+    CString Class::GetSimpleSymbol() const                                                                             \
+    {                                                                                                                  \
+        return kKinds[KindValue].symbol;                                                                               \
+    }
 
 QD_BLC_TEXTS(CBLCDead, KIND_DEAD)
 QD_BLC_TEXTS(CBLCLive, KIND_LIVE)

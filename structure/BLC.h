@@ -109,60 +109,81 @@ protected:
 // The body the objects of the load-case library share: assignment (and
 // CopyFrom) copies what Base copies (for CLC the identifier only), and two
 // of one class compare equal.
-#define QD_LC_OBJECT(Class, Base, Key)                                                            \
-public:                                                                                         \
-    Class& operator=(const Class& other)                                                        \
-    {                                                                                           \
-        Base::operator=(other);                                                                 \
-        return *this;                                                                           \
-    }                                                                                           \
-    CObj* Clone() const override { return new Class(*this); }                                  \
-    void CopyFrom(const CObj& other) override { Base::operator=(dynamic_cast<const Class&>(other)); } \
-    CString GetType() const override { return Key; }                                            \
-    static CObj* Class##Create() { return new Class; }                                          \
-    bool operator==(const Class&) const { return true; }                                        \
-    bool operator!=(const Class&) const { return false; }                                       \
-                                                                                                \
-protected:                                                                                      \
-    bool CompSameType(const CObj&) const override { return true; }                              \
-                                                                                                \
+#define QD_LC_OBJECT(Class, Base, Key)                                                                                 \
+public:                                                                                                                \
+    Class& operator=(const Class& other)                                                                               \
+    {                                                                                                                  \
+        Base::operator=(other);                                                                                        \
+        return *this;                                                                                                  \
+    }                                                                                                                  \
+    CObj* Clone() const override                                                                                       \
+    {                                                                                                                  \
+        return new Class(*this);                                                                                       \
+    }                                                                                                                  \
+    void CopyFrom(const CObj& other) override                                                                          \
+    {                                                                                                                  \
+        Base::operator=(dynamic_cast<const Class&>(other));                                                            \
+    }                                                                                                                  \
+    CString GetType() const override                                                                                   \
+    {                                                                                                                  \
+        return Key;                                                                                                    \
+    }                                                                                                                  \
+    static CObj* Class##Create()                                                                                       \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }                                                                                                                  \
+    bool operator==(const Class&) const                                                                                \
+    {                                                                                                                  \
+        return true;                                                                                                   \
+    }                                                                                                                  \
+    bool operator!=(const Class&) const                                                                                \
+    {                                                                                                                  \
+        return false;                                                                                                  \
+    }                                                                                                                  \
+                                                                                                                       \
+protected:                                                                                                             \
+    bool CompSameType(const CObj&) const override                                                                      \
+    {                                                                                                                  \
+        return true;                                                                                                   \
+    }                                                                                                                  \
+                                                                                                                       \
 public:
 
 // The body of one kind: its key, texts, copies and create function.
-#define QD_BLC_KIND_COMMON(Class, KindValue)                                        \
-    QD_LC_OBJECT(Class, CBLC, KindKey(KindValue))                                   \
-    Class() : CBLC(KindValue) {}                                                    \
-    Class(const Class&) = default;                                                  \
-    CString GetFullDesc() const override;                                           \
-    CString GetSimpleDesc() const override;                                         \
+#define QD_BLC_KIND_COMMON(Class, KindValue)                                                                           \
+    QD_LC_OBJECT(Class, CBLC, KindKey(KindValue))                                                                      \
+    Class() : CBLC(KindValue) {}                                                                                       \
+    Class(const Class&) = default;                                                                                     \
+    CString GetFullDesc() const override;                                                                              \
+    CString GetSimpleDesc() const override;                                                                            \
     CString GetSimpleSymbol() const override;
 
-#define QD_BLC_KIND(Class, KindValue)                                               \
-    class Class : public CBLC {                                                     \
-        QD_BLC_KIND_COMMON(Class, KindValue)                                        \
-        void Save(CStream& ar) override { SaveCommon(ar); }                         \
-        void Load(CStream& ar) override { LoadCommon(ar); }                         \
+#define QD_BLC_KIND(Class, KindValue)                                                                                  \
+    class Class : public CBLC {                                                                                        \
+        QD_BLC_KIND_COMMON(Class, KindValue)                                                                           \
+        void Save(CStream& ar) override { SaveCommon(ar); }                                                            \
+        void Load(CStream& ar) override { LoadCommon(ar); }                                                            \
     };
 
 // A kind with one more value (direction or temperature) behind the record.
-#define QD_BLC_KIND_VALUE(Class, KindValue, Get, Set)                               \
-    class Class : public CBLC {                                                     \
-        QD_BLC_KIND_COMMON(Class, KindValue)                                        \
-        void Save(CStream& ar) override                                             \
-        {                                                                           \
-            SaveCommon(ar);                                                         \
-            ar << m_rValue;                                                         \
-        }                                                                           \
-        void Load(CStream& ar) override                                             \
-        {                                                                           \
-            LoadCommon(ar);                                                         \
-            ar >> m_rValue;                                                         \
-        }                                                                           \
-        CReal Get() const { return m_rValue; }                                      \
-        void Set(const CReal& r) { m_rValue = r; }                                  \
-                                                                                    \
-    private:                                                                        \
-        CReal m_rValue;                                                             \
+#define QD_BLC_KIND_VALUE(Class, KindValue, Get, Set)                                                                  \
+    class Class : public CBLC {                                                                                        \
+        QD_BLC_KIND_COMMON(Class, KindValue)                                                                           \
+        void Save(CStream& ar) override                                                                                \
+        {                                                                                                              \
+            SaveCommon(ar);                                                                                            \
+            ar << m_rValue;                                                                                            \
+        }                                                                                                              \
+        void Load(CStream& ar) override                                                                                \
+        {                                                                                                              \
+            LoadCommon(ar);                                                                                            \
+            ar >> m_rValue;                                                                                            \
+        }                                                                                                              \
+        CReal Get() const { return m_rValue; }                                                                         \
+        void Set(const CReal& r) { m_rValue = r; }                                                                     \
+                                                                                                                       \
+    private:                                                                                                           \
+        CReal m_rValue;                                                                                                \
     };
 
 QD_BLC_KIND(CBLCDead, KIND_DEAD)

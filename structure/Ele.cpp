@@ -78,8 +78,7 @@ void CNode::Load(CStream& ar)
 
 bool CNode::operator==(const CNode& o) const
 {
-    return CEle0D::operator==(o) && m_Ends == o.m_Ends && m_pMainNode == o.m_pMainNode &&
-           m_nNodeType == o.m_nNodeType;
+    return CEle0D::operator==(o) && m_Ends == o.m_Ends && m_pMainNode == o.m_pMainNode && m_nNodeType == o.m_nNodeType;
 }
 
 CMainNode::~CMainNode() = default;

@@ -63,8 +63,8 @@ public:
     CEle0D& operator=(const CEle0D&) = default;
     ~CEle0D() override;
 
-    CString GetType() const override = 0;   // "Ele.0D"
-    CString GetDesc() const override = 0;   // "Ele.0D"
+    CString GetType() const override = 0; // "Ele.0D"
+    CString GetDesc() const override = 0; // "Ele.0D"
 
     // The points only (within the tolerance).
     bool operator==(const CEle0D& o) const { return m_pt == o.m_pt; }

@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-
-
 namespace {
 // Closer than the real tolerance.
 bool Near(const CReal& a, const CReal& b)
 {
     return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition();
 }
-}
+} // namespace
 
 CEndOffset::~CEndOffset() = default;
 

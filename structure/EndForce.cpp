@@ -28,7 +28,7 @@ enum PieceKind { FORCE, MOMENT, UNIFORM, RISING };
 // (a rising piece grows from 0 at s to v at s + w).
 struct Piece {
     PieceKind kind;
-    double L, a, w, v;   // for distributed pieces a is the start s
+    double L, a, w, v; // for distributed pieces a is the start s
     // Resultant force and its moment about end 1.
     double Force() const
     {
@@ -45,7 +45,7 @@ struct Piece {
         case FORCE: return v * a;
         case UNIFORM: return v * w * (a + w / 2.0);
         case RISING: return v * w / 2.0 * (a + 2.0 * w / 3.0);
-        default: return v;   // a couple
+        default: return v; // a couple
         }
     }
     // Moment at x of the part of the load that lies before x, taken as
@@ -68,7 +68,7 @@ struct Piece {
                 return v * t * t * t / (6.0 * w);
             }
             return v * w / 2.0 * (x - a - 2.0 * w / 3.0);
-        default: return x > a ? -v : 0.0;   // a couple: two opposite forces a step apart
+        default: return x > a ? -v : 0.0; // a couple: two opposite forces a step apart
         }
     }
     // The points where the moment diagram changes its formula.
@@ -137,19 +137,19 @@ Shares Release(const Shares& s, int cond, double L)
 {
     Shares r = s;
     switch (cond) {
-    case 1:   // RJ
+    case 1: // RJ
         r.V1 = s.V1 - 3 * s.m2 / (2 * L);
         r.m1 = s.m1 - s.m2 / 2;
         r.V2 = s.V2 + 3 * s.m2 / (2 * L);
         r.m2 = 0;
         break;
-    case 2:   // JR
+    case 2: // JR
         r.V1 = s.V1 - 3 * s.m1 / (2 * L);
         r.m1 = 0;
         r.V2 = s.V2 + 3 * s.m1 / (2 * L);
         r.m2 = s.m2 - s.m1 / 2;
         break;
-    case 3:   // JJ
+    case 3: // JJ
         r.V1 = s.V1 - (s.m1 + s.m2) / L;
         r.m1 = 0;
         r.V2 = s.V2 + (s.m1 + s.m2) / L;
@@ -167,7 +167,7 @@ double TaperRatio(int taper, double k, double x, double L)
     return std::pow(1.0 + k * t / L, 2.2);
 }
 
-}   // namespace
+} // namespace
 
 namespace {
 
@@ -311,12 +311,12 @@ void AddBending(const Shares& s, int axis, bool moment, CD6& e1, CD6& e2)
         Comp(e1, 5) += s.m1;
         Comp(e2, 1) += s.V2;
         Comp(e2, 5) += s.m2;
-    } else if (axis == 3) {   // force along z: rotations about y turn z towards x
+    } else if (axis == 3) { // force along z: rotations about y turn z towards x
         Comp(e1, 2) += s.V1;
         Comp(e1, 4) -= s.m1;
         Comp(e2, 2) += s.V2;
         Comp(e2, 4) -= s.m2;
-    } else {   // moment about y, computed as the moment about z
+    } else { // moment about y, computed as the moment about z
         Comp(e1, 2) -= s.V1;
         Comp(e1, 4) += s.m1;
         Comp(e2, 2) -= s.V2;
@@ -349,18 +349,17 @@ void AddPiece(const Piece& p, int axis, int cond, int taper, double k, CD6& e1, 
     AddBending(s, axis, moment, e1, e2);
 }
 
-}   // namespace
+} // namespace
 
-#define QD_POINT_GUIDE(Name, Kind, Cond)                                                             \
-    void CEGuide::Name(double L, int axis, double a, double v, CD6& e1, CD6& e2, int taper, double k) \
-    {                                                                                                \
-        AddPiece(Piece{Kind, L, a, 0.0, v}, axis, Cond, taper, k, e1, e2);                            \
+#define QD_POINT_GUIDE(Name, Kind, Cond)                                                                               \
+    void CEGuide::Name(double L, int axis, double a, double v, CD6& e1, CD6& e2, int taper, double k)                  \
+    {                                                                                                                  \
+        AddPiece(Piece{Kind, L, a, 0.0, v}, axis, Cond, taper, k, e1, e2);                                             \
     }
-#define QD_PIECE_GUIDE(Name, Kind, Cond)                                                                   \
-    void CEGuide::Name(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper,     \
-                       double k)                                                                           \
-    {                                                                                                      \
-        AddPiece(Piece{Kind, L, s, w, q}, axis, Cond, taper, k, e1, e2);                                    \
+#define QD_PIECE_GUIDE(Name, Kind, Cond)                                                                               \
+    void CEGuide::Name(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper, double k)        \
+    {                                                                                                                  \
+        AddPiece(Piece{Kind, L, s, w, q}, axis, Cond, taper, k, e1, e2);                                               \
     }
 
 QD_POINT_GUIDE(CMGuideRR, MOMENT, 0)
@@ -414,10 +413,10 @@ bool Counts(double len, double q)
     return std::fabs(len) >= tol && std::fabs(q) >= tol;
 }
 
-}   // namespace
+} // namespace
 
-void CEGuide::Guide(CFEData& data, const CELine& line, const CLoad& load, const CEndRls& rls1,
-                    const CEndRls& rls2, const CCoord& coord)
+void CEGuide::Guide(CFEData& data, const CELine& line, const CLoad& load, const CEndRls& rls1, const CEndRls& rls2,
+                    const CCoord& coord)
 {
     // Forces are filed by basic load case: a load without one has nowhere to go.
     if (!load.GetBLCPtr())
@@ -474,8 +473,8 @@ void CEGuide::GuideCond(Cond cond, CFEData& data, const CELine& line, const CLoa
     const int axis = dir % 3 + 1;
     const CString key = load.GetLoadType();
 
-    std::vector<Piece> pieces;     // along or about the load axis
-    std::vector<Piece> torques;    // about x, from eccentric point forces
+    std::vector<Piece> pieces;  // along or about the load axis
+    std::vector<Piece> torques; // about x, from eccentric point forces
     if (key == "Load.0D") {
         CReal Q;
         CVec3D pos;

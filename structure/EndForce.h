@@ -24,8 +24,8 @@ public:
     // Adds the equivalent end forces of the whole load. A null system (all
     // axes zero) stands for the element's own local system. A load without a
     // basic load case has no case to file its forces under and adds nothing.
-    static void Guide(CFEData& data, const CELine& line, const CLoad& load, const CEndRls& rls1,
-                      const CEndRls& rls2, const CCoord& coord);
+    static void Guide(CFEData& data, const CELine& line, const CLoad& load, const CEndRls& rls1, const CEndRls& rls2,
+                      const CCoord& coord);
 
     // One load part whose direction is local, under one end condition.
     static void GuideRR(CFEData& data, const CELine& line, const CLoad& load);
@@ -39,7 +39,7 @@ public:
     enum { TAPER_NONE = -1 };
 
 private:
-    friend struct CEGuideFormulas;   // the formula tests
+    friend struct CEGuideFormulas; // the formula tests
 
     enum Cond { RR, RJ, JR, JJ };
     static void GuideCond(Cond cond, CFEData& data, const CELine& line, const CLoad& load);
@@ -55,18 +55,12 @@ private:
     static void CFGuideRJ(double L, int axis, double a, double P, CD6& e1, CD6& e2, int taper, double k);
     static void CFGuideJR(double L, int axis, double a, double P, CD6& e1, CD6& e2, int taper, double k);
     static void CFGuideJJ(double L, int axis, double a, double P, CD6& e1, CD6& e2);
-    static void UFGuideRR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper,
-                          double k);
-    static void UFGuideRJ(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper,
-                          double k);
-    static void UFGuideJR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper,
-                          double k);
+    static void UFGuideRR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper, double k);
+    static void UFGuideRJ(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper, double k);
+    static void UFGuideJR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper, double k);
     static void UFGuideJJ(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2);
-    static void TFGuideRR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper,
-                          double k);
-    static void TFGuideRJ(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper,
-                          double k);
-    static void TFGuideJR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper,
-                          double k);
+    static void TFGuideRR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper, double k);
+    static void TFGuideRJ(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper, double k);
+    static void TFGuideJR(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2, int taper, double k);
     static void TFGuideJJ(double L, int axis, double w, double s, double q, CD6& e1, CD6& e2);
 };

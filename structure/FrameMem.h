@@ -24,24 +24,24 @@ public:
 };
 
 // A framing member kind that carries only its identifier.
-#define QD_FRAMING_MEMBER(Class, Base, Key)                                                        \
-    class Class : public Base {                                                                    \
-    public:                                                                                        \
-        ~Class() override;                                                                         \
-        CObj* Clone() const override { return new Class(*this); }                                  \
-        void CopyFrom(const CObj& other) override { *this = dynamic_cast<const Class&>(other); }   \
-        CString GetType() const override { return Key; }                                           \
-        CString GetDesc() const override { return Key; }                                           \
-        void Save(CStream&) override {}                                                            \
-        void Load(CStream&) override {}                                                            \
-        static CObj* Class##Create() { return new Class; }                                         \
-                                                                                                   \
-    protected:                                                                                     \
-        bool CompSameType(const CObj& other) const override                                        \
-        {                                                                                          \
-            (void)dynamic_cast<const Class&>(other);                                               \
-            return true;                                                                           \
-        }                                                                                          \
+#define QD_FRAMING_MEMBER(Class, Base, Key)                                                                            \
+    class Class : public Base {                                                                                        \
+    public:                                                                                                            \
+        ~Class() override;                                                                                             \
+        CObj* Clone() const override { return new Class(*this); }                                                      \
+        void CopyFrom(const CObj& other) override { *this = dynamic_cast<const Class&>(other); }                       \
+        CString GetType() const override { return Key; }                                                               \
+        CString GetDesc() const override { return Key; }                                                               \
+        void Save(CStream&) override {}                                                                                \
+        void Load(CStream&) override {}                                                                                \
+        static CObj* Class##Create() { return new Class; }                                                             \
+                                                                                                                       \
+    protected:                                                                                                         \
+        bool CompSameType(const CObj& other) const override                                                            \
+        {                                                                                                              \
+            (void)dynamic_cast<const Class&>(other);                                                                   \
+            return true;                                                                                               \
+        }                                                                                                              \
     };
 
 QD_FRAMING_MEMBER(CLink, CFMem0D, "FMem.0D.Link")

@@ -19,8 +19,8 @@ CLCLib::CLCLib()
 }
 
 CLCLib::CLCLib(const CLCLib& other)
-    : CLC(other), CStoredList<CComLCs>(other), m_bChanged(other.m_bChanged), m_Gen(other.m_Gen),
-      m_BLCs(other.m_BLCs), m_pCurLC(other.m_pCurLC), m_pCurSet(other.m_pCurSet), m_SetOwner(other.m_SetOwner)
+    : CLC(other), CStoredList<CComLCs>(other), m_bChanged(other.m_bChanged), m_Gen(other.m_Gen), m_BLCs(other.m_BLCs),
+      m_pCurLC(other.m_pCurLC), m_pCurSet(other.m_pCurSet), m_SetOwner(other.m_SetOwner)
 {
     m_Gen.SetLCLib(this);
 }
@@ -78,8 +78,8 @@ int CLCLib::CountKinds(const char* const* keys, int n) const
 
 int CLCLib::GetStaticLCTypeNum() const
 {
-    static const char* const keys[] = {"LC.BLC.Dead",        "LC.BLC.Live",  "LC.BLC.Wind",
-                                       "LC.BLC.Crane",       "LC.BLC.Temperature", "LC.BLC.Other"};
+    static const char* const keys[] = {"LC.BLC.Dead",  "LC.BLC.Live",        "LC.BLC.Wind",
+                                       "LC.BLC.Crane", "LC.BLC.Temperature", "LC.BLC.Other"};
     return CountKinds(keys, 6);
 }
 

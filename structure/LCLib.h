@@ -107,5 +107,5 @@ private:
     CBLCs m_BLCs;
     CPtr<CLC> m_pCurLC;
     CPtr<CComLCs> m_pCurSet;
-    CSharedOwner m_SetOwner;   // shared by copies that hold the same sets
+    CSharedOwner m_SetOwner; // shared by copies that hold the same sets
 };

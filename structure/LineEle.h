@@ -98,8 +98,5 @@ public:
     static CObj* CEEdgeCreate() { return new CEEdge; }
 
 protected:
-    bool CompSameType(const CObj& other) const override
-    {
-        return CEle::operator==(dynamic_cast<const CEEdge&>(other));
-    }
+    bool CompSameType(const CObj& other) const override { return CEle::operator==(dynamic_cast<const CEEdge&>(other)); }
 };

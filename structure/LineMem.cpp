@@ -11,7 +11,7 @@ bool Near(const CReal& a, const CReal& b)
 {
     return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition();
 }
-}   // namespace
+} // namespace
 
 CStructPara::~CStructPara() = default;
 
@@ -19,8 +19,7 @@ bool CStructPara::operator==(const CStructPara& o) const
 {
     return m_bAddSelfWeight == o.m_bAddSelfWeight && m_bAutoSelCode == o.m_bAutoSelCode && m_nCode == o.m_nCode &&
            Near(m_rDeflectLimit2, o.m_rDeflectLimit2) && Near(m_rDeflectLimit3, o.m_rDeflectLimit3) &&
-           Near(m_rRigidLimit2, o.m_rRigidLimit2) && Near(m_rRigidLimit3, o.m_rRigidLimit3) &&
-           m_nSeqNum == o.m_nSeqNum;
+           Near(m_rRigidLimit2, o.m_rRigidLimit2) && Near(m_rRigidLimit3, o.m_rRigidLimit3) && m_nSeqNum == o.m_nSeqNum;
 }
 
 void CStructPara::Save(CStream& ar) const

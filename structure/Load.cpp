@@ -150,8 +150,7 @@ bool CLoad1DQuad::CompSameType(const CObj& other) const
 CLoad1D::CLoad1D() : m_pShape(new CLoad1DUniform) {}
 
 CLoad1D::CLoad1D(const CLoad1D& other)
-    : CLoadType(other), m_X1(other.m_X1), m_X2(other.m_X2),
-      m_pShape(static_cast<CLoad1DType*>(other.m_pShape->Clone()))
+    : CLoadType(other), m_X1(other.m_X1), m_X2(other.m_X2), m_pShape(static_cast<CLoad1DType*>(other.m_pShape->Clone()))
 {
 }
 
@@ -262,8 +261,7 @@ bool CLoad2DArbitrary::CompSameType(const CObj& other) const
 
 CLoad2D::CLoad2D() : m_pShape(new CLoad2DUniform) {}
 
-CLoad2D::CLoad2D(const CLoad2D& other)
-    : CLoadType(other), m_pShape(static_cast<CLoad2DType*>(other.m_pShape->Clone()))
+CLoad2D::CLoad2D(const CLoad2D& other) : CLoadType(other), m_pShape(static_cast<CLoad2DType*>(other.m_pShape->Clone()))
 {
 }
 
@@ -381,8 +379,8 @@ bool CLoad::operator==(const CLoad& other) const
 namespace {
 int LoadOrder(const CString& key)
 {
-    static const char* const keys[] = {"Load.0D",         "Load.1D.Uniform", "Load.1D.Tri",
-                                       "Load.1D.Quad",    "Load.2D.Uniform", "Load.2D.Arbitrary"};
+    static const char* const keys[] = {"Load.0D",      "Load.1D.Uniform", "Load.1D.Tri",
+                                       "Load.1D.Quad", "Load.2D.Uniform", "Load.2D.Arbitrary"};
     int i = 0;
     for (const char* k : keys) {
         if (key == k)
@@ -407,16 +405,12 @@ CVec3D CLoad::GetDirVec() const
 {
     switch (m_nDir) {
     case 0:
-    case 3:
-        return CVec3D(1, 0, 0);
+    case 3: return CVec3D(1, 0, 0);
     case 1:
-    case 4:
-        return CVec3D(0, 1, 0);
+    case 4: return CVec3D(0, 1, 0);
     case 2:
-    case 5:
-        return CVec3D(0, 0, 1);
-    default:
-        return CVec3D(0, 0, 0);
+    case 5: return CVec3D(0, 0, 1);
+    default: return CVec3D(0, 0, 0);
     }
 }
 
@@ -540,7 +534,7 @@ void CLoad::Get2DArbitrary(std::vector<CReal>& values) const
 void CLoad::Decompose(const CCoord& coord, CPtr<CLoad>& x, CPtr<CLoad>& y, CPtr<CLoad>& z) const
 {
     if (m_nDir < 0 || m_nDir > 5)
-        return;   // no axis to act along
+        return; // no axis to act along
     CPtr<CLoad>* outs[3] = {&x, &y, &z};
     if (m_nCoord == 1) {
         CPtr<CLoad>& out = *outs[m_nDir % 3];
@@ -584,10 +578,7 @@ void CLoad::Output(COutput& out) const
 
 // ---------------------------------------------------------------------------
 
-CLoads::CLoads(const CLoads& other)
-    : CObj(other), CStoredList<CLoad>(other), m_Owner(other.m_Owner)
-{
-}
+CLoads::CLoads(const CLoads& other) : CObj(other), CStoredList<CLoad>(other), m_Owner(other.m_Owner) {}
 
 CLoads& CLoads::operator=(const CLoads& other)
 {

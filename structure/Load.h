@@ -70,7 +70,7 @@ public:
     static CObj* CLoad0DCreate() { return new CLoad0D; }
 
     CReal m_Q1;
-    CVec3D m_D;   // D1 along the element, D2 and D3 across it
+    CVec3D m_D; // D1 along the element, D2 and D3 across it
 
 protected:
     bool CompSameType(const CObj& other) const override;
@@ -106,8 +106,8 @@ public:
     bool IsZero() const override;
     static CObj* CLoad1DTriCreate() { return new CLoad1DTri; }
 
-    CReal m_D;    // from the start of the loaded stretch to the peak
-    CReal m_Q1;   // the peak
+    CReal m_D;  // from the start of the loaded stretch to the peak
+    CReal m_Q1; // the peak
 
 protected:
     bool CompSameType(const CObj& other) const override;
@@ -125,7 +125,7 @@ public:
     bool IsZero() const override;
     static CObj* CLoad1DQuadCreate() { return new CLoad1DQuad; }
 
-    CReal m_D1, m_D2;   // rising length at the start, falling length at the end
+    CReal m_D1, m_D2; // rising length at the start, falling length at the end
     CReal m_Q1, m_Q2;
 
 protected:
@@ -154,7 +154,7 @@ public:
     void SetQuad(const CReal& d1, const CReal& d2, const CReal& q1, const CReal& q2);
     const CLoad1DType& GetShape() const { return *m_pShape; }
 
-    CReal m_X1, m_X2;   // the loaded stretch begins X1 after the start, ends X2 before the end
+    CReal m_X1, m_X2; // the loaded stretch begins X1 after the start, ends X2 before the end
 
 protected:
     bool CompSameType(const CObj& other) const override;
@@ -316,10 +316,7 @@ public:
     CString GetLoadType() const { return m_pType->GetLoadType(); }
     CString GetLoadTypeDesc() const { return m_pType->GetLoadTypeDesc(); }
     bool IsZero() const { return m_pType->IsZero(); }
-    void Split(const CReal& pos, CPtr<CLoad>& first, CPtr<CLoad>& second) const
-    {
-        m_pType->Split(pos, first, second);
-    }
+    void Split(const CReal& pos, CPtr<CLoad>& first, CPtr<CLoad>& second) const { m_pType->Split(pos, first, second); }
 
     void Set0D(const CReal& q1, const CVec3D& pos);
     void Set1DDist(const CReal& x1, const CReal& x2);

@@ -133,7 +133,7 @@ bool SameRls(const std::pair<CEndRls, CEndRls>& a, const std::pair<CEndRls, CEnd
     return a.first == b.first && a.second == b.second;
 }
 
-}   // namespace
+} // namespace
 
 void CMem1D::GetSecType(std::vector<CSPtr<CSecBase>>& secs) const
 {
@@ -214,7 +214,7 @@ CString ReleaseRecord(int n, const std::pair<CEndRls, CEndRls>& r)
     return CString::Formatted("%6d,0,0,0,0,%1d,%1d,0,0,0,0,%1d,%1d\n", n, a2, a3, b2, b3);
 }
 
-}   // namespace
+} // namespace
 
 bool CMem1D::WriteComputeFile(CString& msg)
 {
@@ -271,8 +271,8 @@ bool CMem1D::WriteComputeFile(CString& msg)
             return false;
         }
         secValues.push_back(SecValues{steel->GetE().toD(), steel->GetG().toD(), steel->GetPoisson().toD(),
-                                      sec->Get(28).toD(), sec->Get(29).toD(), sec->Get(30).toD(),
-                                      sec->Get(33).toD(), sec->Get(31).toD(), sec->Get(32).toD()});
+                                      sec->Get(28).toD(), sec->Get(29).toD(), sec->Get(30).toD(), sec->Get(33).toD(),
+                                      sec->Get(31).toD(), sec->Get(32).toD()});
     }
 
     CString text;
@@ -336,9 +336,9 @@ bool CMem1D::WriteComputeFile(CString& msg)
             ToModel(d[0].toD() / 1000.0, d[1].toD() / 1000.0, d[2].toD() / 1000.0, f);
             ToModel(d[3].toD() / 1e6, d[4].toD() / 1e6, d[5].toD() / 1e6, m);
             ++loadCount;
-            loads.AppendFormat("%5ld,%5ld,%2ld,%14.6f,%14.6f,%14.6f,%16.6f,%16.6f,%16.6f\n", static_cast<long>(loadCount),
-                               static_cast<long>(nn->second), static_cast<long>(cn->second), f[0], f[1], f[2], m[0],
-                               m[1], m[2]);
+            loads.AppendFormat("%5ld,%5ld,%2ld,%14.6f,%14.6f,%14.6f,%16.6f,%16.6f,%16.6f\n",
+                               static_cast<long>(loadCount), static_cast<long>(nn->second),
+                               static_cast<long>(cn->second), f[0], f[1], f[2], m[0], m[1], m[2]);
         }
     }
     text.AppendFormat("%6d\n", loadCount);
@@ -384,8 +384,8 @@ bool CMem1D::WriteComputeFile(CString& msg)
         // model's own turned by a further quarter turn about the element.
         const double beta = line->GetBeta().toD() + M_PI / 2.0;
         const int angle = static_cast<int>(beta * 57295779.513084024);
-        text.AppendFormat("%6d,%6d,%6d,%10i,%3d,%2d,%2d,%2d,%2d", ele, nodeNo[line->GetNode1()], nodeNo[line->GetNode2()],
-                          angle, secNo, offNo, rlsNo, 0, 1);
+        text.AppendFormat("%6d,%6d,%6d,%10i,%3d,%2d,%2d,%2d,%2d", ele, nodeNo[line->GetNode1()],
+                          nodeNo[line->GetNode2()], angle, secNo, offNo, rlsNo, 0, 1);
         text.AppendFormat(",%5.2f", 1.0);
         text += "\n";
     }

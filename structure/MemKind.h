@@ -170,25 +170,25 @@ private:
     std::unique_ptr<CBeamPara> m_pPara;
 };
 
-#define QD_LINE_TYPE(Class, Key)                                                                      \
-    class Class : public CMemLineType {                                                              \
-    public:                                                                                          \
-        Class() = default;                                                                           \
-        ~Class() override;                                                                           \
-        CObj* Clone() const override { return new Class; }                                           \
-        void CopyFrom(const CObj& other) override { (void)dynamic_cast<const Class&>(other); }       \
-        CString GetType() const override { return Key; }                                             \
-        CString GetDesc() const override { return Key; }                                             \
-        void Save(CStream&) override {}                                                              \
-        void Load(CStream&) override {}                                                              \
-        static CObj* Class##Create() { return new Class; }                                           \
-                                                                                                     \
-    protected:                                                                                       \
-        bool CompSameType(const CObj& other) const override                                          \
-        {                                                                                            \
-            (void)dynamic_cast<const Class&>(other);                                                 \
-            return true;                                                                             \
-        }                                                                                            \
+#define QD_LINE_TYPE(Class, Key)                                                                                       \
+    class Class : public CMemLineType {                                                                                \
+    public:                                                                                                            \
+        Class() = default;                                                                                             \
+        ~Class() override;                                                                                             \
+        CObj* Clone() const override { return new Class; }                                                             \
+        void CopyFrom(const CObj& other) override { (void)dynamic_cast<const Class&>(other); }                         \
+        CString GetType() const override { return Key; }                                                               \
+        CString GetDesc() const override { return Key; }                                                               \
+        void Save(CStream&) override {}                                                                                \
+        void Load(CStream&) override {}                                                                                \
+        static CObj* Class##Create() { return new Class; }                                                             \
+                                                                                                                       \
+    protected:                                                                                                         \
+        bool CompSameType(const CObj& other) const override                                                            \
+        {                                                                                                              \
+            (void)dynamic_cast<const Class&>(other);                                                                   \
+            return true;                                                                                               \
+        }                                                                                                              \
     };
 
 QD_LINE_TYPE(CBrace, "Mem.1D.Brace")

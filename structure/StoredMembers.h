@@ -67,17 +67,35 @@ struct Writer {
             e.Save(ar);
     }
     template <class C>
-    void Real(CReal C::*p) { ar << As<C>(d).*p; }
+    void Real(CReal C::*p)
+    {
+        ar << As<C>(d).*p;
+    }
     template <class C>
-    void AreaLoad(CReal C::*p) { ar << As<C>(d).*p; }
+    void AreaLoad(CReal C::*p)
+    {
+        ar << As<C>(d).*p;
+    }
     template <class C>
-    void Angle(CReal C::*p) { ar << As<C>(d).*p; }
+    void Angle(CReal C::*p)
+    {
+        ar << As<C>(d).*p;
+    }
     template <class C>
-    void Int(int32_t C::*p) { ar << As<C>(d).*p; }
+    void Int(int32_t C::*p)
+    {
+        ar << As<C>(d).*p;
+    }
     template <class C>
-    void Float(float C::*p) { ar << As<C>(d).*p; }
+    void Float(float C::*p)
+    {
+        ar << As<C>(d).*p;
+    }
     template <class C>
-    void Flag(bool C::*p) { WriteFlag(ar, As<C>(d).*p); }
+    void Flag(bool C::*p)
+    {
+        WriteFlag(ar, As<C>(d).*p);
+    }
     void OptionalFrom(uint64_t) {}
 };
 
@@ -104,17 +122,39 @@ struct Reader {
             e.Load(ar);
     }
     template <class C>
-    void Real(CReal C::*p) { if (!stopped) ar >> As<C>(d).*p; }
+    void Real(CReal C::*p)
+    {
+        if (!stopped)
+            ar >> As<C>(d).*p;
+    }
     template <class C>
-    void AreaLoad(CReal C::*p) { Real(p); }
+    void AreaLoad(CReal C::*p)
+    {
+        Real(p);
+    }
     template <class C>
-    void Angle(CReal C::*p) { Real(p); }
+    void Angle(CReal C::*p)
+    {
+        Real(p);
+    }
     template <class C>
-    void Int(int32_t C::*p) { if (!stopped) ar >> As<C>(d).*p; }
+    void Int(int32_t C::*p)
+    {
+        if (!stopped)
+            ar >> As<C>(d).*p;
+    }
     template <class C>
-    void Float(float C::*p) { if (!stopped) ar >> As<C>(d).*p; }
+    void Float(float C::*p)
+    {
+        if (!stopped)
+            ar >> As<C>(d).*p;
+    }
     template <class C>
-    void Flag(bool C::*p) { if (!stopped) As<C>(d).*p = ReadFlag(ar); }
+    void Flag(bool C::*p)
+    {
+        if (!stopped)
+            As<C>(d).*p = ReadFlag(ar);
+    }
     void OptionalFrom(uint64_t bytes) { stopped = ar.GetRemaining() < bytes; }
 };
 
@@ -123,23 +163,50 @@ struct Copier {
     B& d;
     const B& o;
     template <class C, class T>
-    void List(std::vector<T> C::*p, uint64_t) { As<C>(d).*p = As<C>(o).*p; }
+    void List(std::vector<T> C::*p, uint64_t)
+    {
+        As<C>(d).*p = As<C>(o).*p;
+    }
     template <class C, class T>
-    void Records(std::vector<T> C::*p, uint64_t) { As<C>(d).*p = As<C>(o).*p; }
+    void Records(std::vector<T> C::*p, uint64_t)
+    {
+        As<C>(d).*p = As<C>(o).*p;
+    }
     template <class C, class T>
-    void Copy(T C::*p) { As<C>(d).*p = As<C>(o).*p; }
+    void Copy(T C::*p)
+    {
+        As<C>(d).*p = As<C>(o).*p;
+    }
     template <class C>
-    void Real(CReal C::*p) { Copy(p); }
+    void Real(CReal C::*p)
+    {
+        Copy(p);
+    }
     template <class C>
-    void AreaLoad(CReal C::*p) { Copy(p); }
+    void AreaLoad(CReal C::*p)
+    {
+        Copy(p);
+    }
     template <class C>
-    void Angle(CReal C::*p) { Copy(p); }
+    void Angle(CReal C::*p)
+    {
+        Copy(p);
+    }
     template <class C>
-    void Int(int32_t C::*p) { Copy(p); }
+    void Int(int32_t C::*p)
+    {
+        Copy(p);
+    }
     template <class C>
-    void Float(float C::*p) { Copy(p); }
+    void Float(float C::*p)
+    {
+        Copy(p);
+    }
     template <class C>
-    void Flag(bool C::*p) { Copy(p); }
+    void Flag(bool C::*p)
+    {
+        Copy(p);
+    }
     void OptionalFrom(uint64_t) {}
 };
 
@@ -162,13 +229,25 @@ struct Comparer {
         equal = equal && same;
     }
     template <class C, class T>
-    void List(std::vector<T> C::*p, uint64_t) { Same(p); }
+    void List(std::vector<T> C::*p, uint64_t)
+    {
+        Same(p);
+    }
     template <class C, class T>
-    void Records(std::vector<T> C::*p, uint64_t) { Same(p); }
+    void Records(std::vector<T> C::*p, uint64_t)
+    {
+        Same(p);
+    }
     template <class C, class T>
-    void Same(T C::*p) { equal = equal && As<C>(d).*p == As<C>(o).*p; }
+    void Same(T C::*p)
+    {
+        equal = equal && As<C>(d).*p == As<C>(o).*p;
+    }
     template <class C>
-    void Real(CReal C::*p) { Same(p); }
+    void Real(CReal C::*p)
+    {
+        Same(p);
+    }
     template <class C>
     void AreaLoad(CReal C::*p)
     {
@@ -182,11 +261,20 @@ struct Comparer {
         equal = equal && CReal((As<C>(d).*p).toD() * deg) == CReal((As<C>(o).*p).toD() * deg);
     }
     template <class C>
-    void Int(int32_t C::*p) { Same(p); }
+    void Int(int32_t C::*p)
+    {
+        Same(p);
+    }
     template <class C>
-    void Float(float C::*p) { Same(p); }
+    void Float(float C::*p)
+    {
+        Same(p);
+    }
     template <class C>
-    void Flag(bool C::*p) { Same(p); }
+    void Flag(bool C::*p)
+    {
+        Same(p);
+    }
     void OptionalFrom(uint64_t) {}
 };
 

@@ -112,7 +112,10 @@ public:
     void CheckModel(CString&) {}
 
 protected:
-    bool CompSameType(const CObj& other) const override { return CEnsemble::operator==(dynamic_cast<const CStruct&>(other)); }
+    bool CompSameType(const CObj& other) const override
+    {
+        return CEnsemble::operator==(dynamic_cast<const CStruct&>(other));
+    }
 
 private:
     void ReleaseTools();

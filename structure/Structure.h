@@ -4,8 +4,8 @@
 
 // Library tool types whose data this library provides.
 enum {
-    QD_TOOL_LOADS = 43,   // the member-load library (CLoads)
-    QD_TOOL_LCLIB = 44,   // the load-case library (CLCLib)
+    QD_TOOL_LOADS = 43, // the member-load library (CLoads)
+    QD_TOOL_LCLIB = 44, // the load-case library (CLCLib)
 };
 
 // Registers the persistent types of the library with the object factory and

@@ -33,26 +33,26 @@ protected:
 };
 
 // A surface member kind that stores nothing of its own.
-#define QD_SURFACE_MEMBER(Class, Key)                                                              \
-    class Class : public CMem2D {                                                                  \
-    public:                                                                                        \
-        Class() = default;                                                                         \
-        Class(const Class&) = default;                                                             \
-        Class& operator=(const Class&) = default;                                                  \
-        ~Class() override;                                                                         \
-        CObj* Clone() const override { return new Class(*this); }                                  \
-        void CopyFrom(const CObj& other) override { *this = dynamic_cast<const Class&>(other); }   \
-        CString GetType() const override { return Key; }                                           \
-        CString GetDesc() const override { return Key; }                                           \
-        void Save(CStream&) override {}                                                            \
-        void Load(CStream&) override {}                                                            \
-        static CObj* Class##Create() { return new Class; }                                         \
-                                                                                                   \
-    protected:                                                                                     \
-        bool CompSameType(const CObj& other) const override                                        \
-        {                                                                                          \
-            return CMem2D::operator==(dynamic_cast<const Class&>(other));                          \
-        }                                                                                          \
+#define QD_SURFACE_MEMBER(Class, Key)                                                                                  \
+    class Class : public CMem2D {                                                                                      \
+    public:                                                                                                            \
+        Class() = default;                                                                                             \
+        Class(const Class&) = default;                                                                                 \
+        Class& operator=(const Class&) = default;                                                                      \
+        ~Class() override;                                                                                             \
+        CObj* Clone() const override { return new Class(*this); }                                                      \
+        void CopyFrom(const CObj& other) override { *this = dynamic_cast<const Class&>(other); }                       \
+        CString GetType() const override { return Key; }                                                               \
+        CString GetDesc() const override { return Key; }                                                               \
+        void Save(CStream&) override {}                                                                                \
+        void Load(CStream&) override {}                                                                                \
+        static CObj* Class##Create() { return new Class; }                                                             \
+                                                                                                                       \
+    protected:                                                                                                         \
+        bool CompSameType(const CObj& other) const override                                                            \
+        {                                                                                                              \
+            return CMem2D::operator==(dynamic_cast<const Class&>(other));                                              \
+        }                                                                                                              \
     };
 
 QD_SURFACE_MEMBER(CWall, "Mem.2D.Wall")

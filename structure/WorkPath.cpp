@@ -68,7 +68,7 @@ bool PrepareRoot(const std::string& root, CString& msg)
     return true;
 }
 
-}   // namespace
+} // namespace
 
 CString GetWorkRoot()
 {

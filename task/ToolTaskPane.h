@@ -14,7 +14,6 @@
 #include "TasksPane.h"
 #include "TreeItems.h"
 
-
 class CToolTaskPane : public IToolTaskPane {
 public:
     CString GetTitle() override { return CString(); }

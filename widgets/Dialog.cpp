@@ -97,10 +97,7 @@ private:
 
 } // namespace
 
-CDialog::CDialog(std::vector<SCtrlDef> controls, QWidget* parent)
-    : CQdWnd(parent), m_Controls(std::move(controls))
-{
-}
+CDialog::CDialog(std::vector<SCtrlDef> controls, QWidget* parent) : CQdWnd(parent), m_Controls(std::move(controls)) {}
 
 void CDialog::Create(QWidget* parent)
 {
@@ -126,9 +123,7 @@ void CDialog::Build()
         int32_t col = d.place.col;
         QWidget* w = nullptr;
         switch (d.kind) {
-        case ECtrl::Label:
-            w = new CDialogCaption(caption, this);
-            break;
+        case ECtrl::Label: w = new CDialogCaption(caption, this); break;
         case ECtrl::Edit:
         case ECtrl::Combo:
         case ECtrl::DropList:
@@ -146,9 +141,7 @@ void CDialog::Build()
                 layout->addWidget(new CDialogCaption(ToQString(CString(d.unit)), this), d.place.row,
                                   col + d.place.colSpan);
             break;
-        case ECtrl::Check:
-            w = new QCheckBox(caption, this);
-            break;
+        case ECtrl::Check: w = new QCheckBox(caption, this); break;
         case ECtrl::Radio: {
             auto* radio = new QRadioButton(caption, this);
             // Groups follow the table, not the parent: one group's choice
@@ -196,15 +189,9 @@ void CDialog::Build()
             w = button;
             break;
         }
-        case ECtrl::Group:
-            w = new QGroupBox(caption, this);
-            break;
-        case ECtrl::Grid:
-            w = new CGridCtrl(this);
-            break;
-        case ECtrl::List:
-            w = new CListCtrlEx(this);
-            break;
+        case ECtrl::Group: w = new QGroupBox(caption, this); break;
+        case ECtrl::Grid: w = new CGridCtrl(this); break;
+        case ECtrl::List: w = new CListCtrlEx(this); break;
         case ECtrl::RichText: {
             auto* text = new QTextEdit(this);
             text->setReadOnly(true);
@@ -269,8 +256,7 @@ bool CDialog::UpdateData(bool save)
             else
                 data.SetSelect(d.id, *static_cast<bool*>(b.value) ? 1 : 0);
             break;
-        case SBinding::None:
-            break;
+        case SBinding::None: break;
         }
     }
     return true;

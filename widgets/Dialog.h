@@ -55,10 +55,7 @@ struct SLimits {
 
     static SLimits AtLeast(double v, const char* msg) { return {true, false, v, false, false, 0, msg}; }
     static SLimits Above(double v, const char* msg) { return {true, true, v, false, false, 0, msg}; }
-    static SLimits Between(double lo, double hi, const char* msg)
-    {
-        return {true, false, lo, true, false, hi, msg};
-    }
+    static SLimits Between(double lo, double hi, const char* msg) { return {true, false, lo, true, false, hi, msg}; }
 };
 
 // Cell of the page's grid layout; an edit with a caption takes the caption
@@ -87,7 +84,7 @@ struct SCtrlDef {
     SLimits limits;
     SPlace place;
     const char* items = ""; // lists and tab bars: entries separated by ";"
-    bool group = false;      // starts a new group of controls
+    bool group = false;     // starts a new group of controls
 };
 
 // The text shown when a bound number cannot be read.

@@ -82,8 +82,7 @@ void CDlgForTool::resizeEvent(QResizeEvent* event)
 void CDlgForTool::keyPressEvent(QKeyEvent* event)
 {
     // Enter is OK even without a default button.
-    if (event->modifiers() == Qt::NoModifier &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         OnOK();
         return;
     }

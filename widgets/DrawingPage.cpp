@@ -9,9 +9,8 @@ namespace {
 std::vector<SCtrlDef> DrawingButtons()
 {
     const std::pair<int32_t, const char*> buttons[] = {
-        {CViewPreview::ID_ZOOMALL, "全图"},  {CViewPreview::ID_ZOOM, "动态缩放"},
-        {CViewPreview::ID_WINDOW, "窗口缩放"}, {CViewPreview::ID_PAN, "视图平移"},
-        {CViewPreview::ID_CANCEL, "取消"},   {CViewPreview::ID_DXFOUT, "DXF导出"},
+        {CViewPreview::ID_ZOOMALL, "全图"}, {CViewPreview::ID_ZOOM, "动态缩放"}, {CViewPreview::ID_WINDOW, "窗口缩放"},
+        {CViewPreview::ID_PAN, "视图平移"}, {CViewPreview::ID_CANCEL, "取消"},   {CViewPreview::ID_DXFOUT, "DXF导出"},
     };
     std::vector<SCtrlDef> defs;
     int32_t col = 0;

@@ -59,8 +59,8 @@ SField CheckField(SCtrlDef ctrl, std::function<double()> get, std::function<void
 SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale, const char* unreadable)
 {
     SField f = RealField(
-        ctrl, [value] { return static_cast<double>(value()); },
-        [value](double v) { value() = static_cast<float>(v); }, scale, unreadable);
+        ctrl, [value] { return static_cast<double>(value()); }, [value](double v) { value() = static_cast<float>(v); },
+        scale, unreadable);
     f.single = true;
     return f;
 }
@@ -279,18 +279,11 @@ bool ReadFieldIn(QWidget* wnd, const SField& f, double& value)
     if (!w)
         return false;
     switch (f.kind) {
-    case EFieldKind::Real:
-        return NumberOfText(f, GetControlText(w), value);
-    case EFieldKind::Int:
-        return NumberOfText(f, GetControlText(w), value) && FitsInt(value);
-    case EFieldKind::Choice:
-        value = CWndData(wnd).GetCurSel(f.ctrl.id);
-        return true;
-    case EFieldKind::Check:
-        value = CWndData(wnd).GetSelected(f.ctrl.id) == 1 ? 1 : 0;
-        return true;
-    case EFieldKind::Text:
-        break;
+    case EFieldKind::Real: return NumberOfText(f, GetControlText(w), value);
+    case EFieldKind::Int: return NumberOfText(f, GetControlText(w), value) && FitsInt(value);
+    case EFieldKind::Choice: value = CWndData(wnd).GetCurSel(f.ctrl.id); return true;
+    case EFieldKind::Check: value = CWndData(wnd).GetSelected(f.ctrl.id) == 1 ? 1 : 0; return true;
+    case EFieldKind::Text: break;
     }
     return false;
 }

@@ -34,9 +34,9 @@ enum class EFieldKind : int32_t {
 struct SField {
     SCtrlDef ctrl;
     EFieldKind kind = EFieldKind::Real;
-    std::function<double()> get;       // numbers and choices
+    std::function<double()> get; // numbers and choices
     std::function<void(double)> set;
-    std::function<CString()> getText;  // texts
+    std::function<CString()> getText; // texts
     std::function<void(const CString&)> setText;
     // Shown value = stored value × scale.
     double scale = 1.0;

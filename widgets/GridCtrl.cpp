@@ -258,8 +258,8 @@ bool CGridCtrl::SetItemState(int32_t row, int32_t col, uint32_t state)
         return false;
     it->setData(kStateRole, state & kKeptStates);
     RefreshCell(row, col);
-    selectionModel()->select(model()->index(row, col), (state & GVIS_SELECTED) ? QItemSelectionModel::Select
-                                                                               : QItemSelectionModel::Deselect);
+    selectionModel()->select(model()->index(row, col),
+                             (state & GVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
     return true;
 }
 

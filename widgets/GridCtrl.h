@@ -57,8 +57,7 @@ public:
     uint32_t GetItemBkColour(int32_t row, int32_t col) const;
     bool SetItemFormat(int32_t row, int32_t col, uint32_t format);
     // A drop-down list cell showing options[index].
-    bool SetComboCell(int32_t row, int32_t col, const std::vector<CString>& options, int32_t index,
-                      bool editable);
+    bool SetComboCell(int32_t row, int32_t col, const std::vector<CString>& options, int32_t index, bool editable);
     // Background of the fixed cells made from now on.
     void SetFixedBkColor(uint32_t color) { m_FixedBk = color; }
 

@@ -104,11 +104,11 @@ int32_t CGridData::AddCategory(const CString& text, const CString& comment, STAT
     return i;
 }
 
-#define QD_GRID_ADD(T, KIND)                                                                                     \
-    int32_t CGridData::AddItem(const CString& text, T* value, STATE itemState, STATE valueState,               \
-                               GridHandler click, GridHandler dbClick)                                         \
-    {                                                                                                          \
-        return Add(text, CGridDataItem::KIND, value, itemState, valueState, click, dbClick);                   \
+#define QD_GRID_ADD(T, KIND)                                                                                           \
+    int32_t CGridData::AddItem(const CString& text, T* value, STATE itemState, STATE valueState, GridHandler click,    \
+                               GridHandler dbClick)                                                                    \
+    {                                                                                                                  \
+        return Add(text, CGridDataItem::KIND, value, itemState, valueState, click, dbClick);                           \
     }
 QD_GRID_ADD(CString, STRING)
 QD_GRID_ADD(CReal, CREAL)
@@ -175,25 +175,19 @@ CString CGridData::ValueText(const CGridDataItem& item) const
     if (item.m_ValueState == CGridDataItem::NOTAPPLY)
         return kNotApplicable;
     switch (item.m_Kind) {
-    case CGridDataItem::STRING:
-        return *static_cast<CString*>(item.m_pValue);
-    case CGridDataItem::CREAL:
-        return CString::Formatted("%g", static_cast<CReal*>(item.m_pValue)->toD());
-    case CGridDataItem::DOUBLE:
-        return CString::Formatted("%g", *static_cast<double*>(item.m_pValue));
+    case CGridDataItem::STRING: return *static_cast<CString*>(item.m_pValue);
+    case CGridDataItem::CREAL: return CString::Formatted("%g", static_cast<CReal*>(item.m_pValue)->toD());
+    case CGridDataItem::DOUBLE: return CString::Formatted("%g", *static_cast<double*>(item.m_pValue));
     case CGridDataItem::FLOAT:
         return CString::Formatted("%g", static_cast<double>(*static_cast<float*>(item.m_pValue)));
-    case CGridDataItem::INT:
-        return CString::Formatted("%d", *static_cast<int32_t*>(item.m_pValue));
-    case CGridDataItem::BOOL:
-        return *static_cast<bool*>(item.m_pValue) ? kYes : kNo;
+    case CGridDataItem::INT: return CString::Formatted("%d", *static_cast<int32_t*>(item.m_pValue));
+    case CGridDataItem::BOOL: return *static_cast<bool*>(item.m_pValue) ? kYes : kNo;
     case CGridDataItem::CHOICE: {
         const std::vector<CString> choices = SplitChoices(item.m_strComment);
         const int32_t i = *static_cast<int32_t*>(item.m_pValue);
         return i >= 0 && i < static_cast<int32_t>(choices.size()) ? choices[i] : CString();
     }
-    case CGridDataItem::CATEGORY:
-        break;
+    case CGridDataItem::CATEGORY: break;
     }
     return item.m_strComment;
 }
@@ -215,8 +209,7 @@ void CGridData::FillGrid(CGridCtrl& grid)
 
         const bool editable = item.m_ValueState == CGridDataItem::EDIT;
         if (item.m_Kind == CGridDataItem::CHOICE && item.m_ValueState != CGridDataItem::NOTAPPLY)
-            grid.SetComboCell(row, 2, SplitChoices(item.m_strComment), *static_cast<int32_t*>(item.m_pValue),
-                              editable);
+            grid.SetComboCell(row, 2, SplitChoices(item.m_strComment), *static_cast<int32_t*>(item.m_pValue), editable);
         grid.SetItemText(row, 2, ValueText(item));
         grid.SetItemState(row, 2, editable ? 0u : static_cast<uint32_t>(GVIS_READONLY));
         grid.SetItemFormat(row, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -248,9 +241,7 @@ bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t 
         return false;
     double d = 0;
     switch (item.m_Kind) {
-    case CGridDataItem::STRING:
-        *static_cast<CString*>(item.m_pValue) = text;
-        return true;
+    case CGridDataItem::STRING: *static_cast<CString*>(item.m_pValue) = text; return true;
     case CGridDataItem::CREAL:
         if (!ScanReal(text, d, true))
             return false;
@@ -266,8 +257,7 @@ bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t 
             return false;
         *static_cast<float*>(item.m_pValue) = static_cast<float>(d);
         return true;
-    case CGridDataItem::INT:
-        return ScanInt(text, *static_cast<int32_t*>(item.m_pValue));
+    case CGridDataItem::INT: return ScanInt(text, *static_cast<int32_t*>(item.m_pValue));
     case CGridDataItem::BOOL:
         if (text != kYes && text != kNo)
             return false;
@@ -280,8 +270,7 @@ bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t 
         *static_cast<int32_t*>(item.m_pValue) = index;
         return true;
     }
-    case CGridDataItem::CATEGORY:
-        break;
+    case CGridDataItem::CATEGORY: break;
     }
     return false;
 }

@@ -117,6 +117,6 @@ private:
     void Unbind();
 
     std::vector<CGridDataItem> m_Items;
-    CWnd* m_pWnd = nullptr;   // not owned
+    CWnd* m_pWnd = nullptr;      // not owned
     QPointer<CGridCtrl> m_pGrid; // the grid whose edits come here
 };

@@ -130,8 +130,7 @@ intptr_t CListCtrlEx::SendMessage(uint32_t msg, uintptr_t /*wParam*/, intptr_t l
         m_TextBkColor = color;
         viewport()->update();
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

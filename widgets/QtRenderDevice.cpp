@@ -111,15 +111,9 @@ void CQtRenderDevice::SetPen(const SRenderPen& pen)
     // Below a pixel the device draws its thinnest line, as a zero-width pen.
     QPen qpen(ToQColor(pen.color), width < 1.0 ? 0.0 : width);
     switch (pen.style) {
-    case RPS_DOT:
-        qpen.setStyle(Qt::DotLine);
-        break;
-    case RPS_DASHDOT:
-        qpen.setStyle(Qt::DashDotLine);
-        break;
-    default:
-        qpen.setStyle(Qt::SolidLine);
-        break;
+    case RPS_DOT: qpen.setStyle(Qt::DotLine); break;
+    case RPS_DASHDOT: qpen.setStyle(Qt::DashDotLine); break;
+    default: qpen.setStyle(Qt::SolidLine); break;
     }
     m_pPainter->setPen(qpen);
 }
@@ -159,8 +153,7 @@ void CQtRenderDevice::LineTo(int32_t x, int32_t y)
     m_Current = to;
 }
 
-void CQtRenderDevice::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool filled,
-                              uint32_t fillColor)
+void CQtRenderDevice::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool filled, uint32_t fillColor)
 {
     if (!m_pPainter)
         return;
@@ -212,8 +205,7 @@ void CQtRenderDevice::FillOutlines(const std::vector<SRenderOutline>& outlines, 
     m_pPainter->fillPath(path, ToQColor(color));
 }
 
-void CQtRenderDevice::TextOut(int32_t x, int32_t y, const std::string& utf8, const SRenderFont& font,
-                              int32_t align)
+void CQtRenderDevice::TextOut(int32_t x, int32_t y, const std::string& utf8, const SRenderFont& font, int32_t align)
 {
     if (!m_pPainter || utf8.empty())
         return;
@@ -264,8 +256,7 @@ void CQtRenderDevice::DPtoLP(double& x, double& y) const
     y = -(y - m_Origin.y()) * kUnitsPerPixel;
 }
 
-void CQtRenderDevice::GetPageMetrics(int32_t& width, int32_t& height, int32_t& offsetX,
-                                     int32_t& offsetY) const
+void CQtRenderDevice::GetPageMetrics(int32_t& width, int32_t& height, int32_t& offsetX, int32_t& offsetY) const
 {
     width = m_Page[0];
     height = m_Page[1];
@@ -282,8 +273,7 @@ namespace {
 
 class CQImageSurface : public IRasterSurface {
 public:
-    CQImageSurface(int32_t width, int32_t height)
-        : m_Image(width, height, QImage::Format_RGB32), m_Device(&m_Image)
+    CQImageSurface(int32_t width, int32_t height) : m_Image(width, height, QImage::Format_RGB32), m_Device(&m_Image)
     {
         m_Image.fill(Qt::black);
         m_Device.Begin();

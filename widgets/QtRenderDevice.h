@@ -39,13 +39,11 @@ public:
     void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool filled, uint32_t fillColor) override;
     void Arc(int32_t cx, int32_t cy, int32_t r, double startAngle, double endAngle) override;
     void FillOutlines(const std::vector<SRenderOutline>& outlines, uint32_t color) override;
-    void TextOut(int32_t x, int32_t y, const std::string& utf8, const SRenderFont& font,
-                 int32_t align) override;
+    void TextOut(int32_t x, int32_t y, const std::string& utf8, const SRenderFont& font, int32_t align) override;
     CRect GetClientRect() const override;
     void DPtoLP(double& x, double& y) const override;
     bool IsPrinting() const override { return m_bPrinting; }
-    void GetPageMetrics(int32_t& width, int32_t& height, int32_t& offsetX,
-                        int32_t& offsetY) const override;
+    void GetPageMetrics(int32_t& width, int32_t& height, int32_t& offsetX, int32_t& offsetY) const override;
     void SetViewportOrg(int32_t x, int32_t y) override;
 
     // Logical units to device pixels.

@@ -81,7 +81,8 @@ void ShowCheckRows(CGridCtrl& grid, const SCheckGridStyle& style, const std::vec
             ++at;
             continue;
         }
-        grid.SetItemText(at, verdictCol, !r.verdict.IsEmpty() ? r.verdict : CString(r.passed ? style.pass : style.fail));
+        grid.SetItemText(at, verdictCol,
+                         !r.verdict.IsEmpty() ? r.verdict : CString(r.passed ? style.pass : style.fail));
         if (style.wholeRow) {
             const uint32_t colour = r.passed ? black : r.advisory ? orange : red;
             for (int32_t c = 0; c <= verdictCol; ++c)

@@ -56,9 +56,8 @@ CTasksPane::CTasksPane(QWidget* parent) : CWndBase<QWidget>(parent)
     m_pPages = new QStackedWidget(this);
     layout->addWidget(m_pSelector);
     layout->addWidget(m_pPages, 1);
-    QObject::connect(m_pSelector, qOverload<int>(&QComboBox::activated), this, [this](int page) {
-        SetActivePage(page);
-    });
+    QObject::connect(m_pSelector, qOverload<int>(&QComboBox::activated), this,
+                     [this](int page) { SetActivePage(page); });
 }
 
 CTasksPane::~CTasksPane()

@@ -49,10 +49,7 @@ public:
     void Load(CStream& stream, const CVersion& version) override;
     void SetParam(int32_t mode, CWnd* wnd, void* data) override;
     void* GetData() override { return nullptr; }
-    intptr_t SendMessageA(uint32_t /*msg*/, uintptr_t /*wParam*/, intptr_t /*lParam*/) const override
-    {
-        return 0;
-    }
+    intptr_t SendMessageA(uint32_t /*msg*/, uintptr_t /*wParam*/, intptr_t /*lParam*/) const override { return 0; }
     int64_t GetID() const override { return m_nID; }
     void SetID(int64_t id) override { m_nID = id; }
     CVersion GetVersion() const override { return CVersion(0, 0, 0, 0); }

@@ -26,19 +26,19 @@ IToolItem* QdMakeToolItem(int32_t type, FMake make)
     }
 }
 
-#define QD_TOOL_PLUGIN(make)                                                                                     \
-    namespace {                                                                                                  \
-    int32_t g_nQdModuleCount = 0;                                                                                \
-    }                                                                                                            \
-    extern "C" __attribute__((visibility("default"))) IToolItem* CreateToolItemInModule(int32_t type)            \
-    {                                                                                                            \
-        return QdMakeToolItem(type, make);                                                                       \
-    }                                                                                                            \
-    extern "C" __attribute__((visibility("default"))) int32_t AddLibRef()                                        \
-    {                                                                                                            \
-        return ++g_nQdModuleCount;                                                                               \
-    }                                                                                                            \
-    extern "C" __attribute__((visibility("default"))) int32_t ReleaseLib()                                       \
-    {                                                                                                            \
-        return --g_nQdModuleCount;                                                                               \
+#define QD_TOOL_PLUGIN(make)                                                                                           \
+    namespace {                                                                                                        \
+    int32_t g_nQdModuleCount = 0;                                                                                      \
+    }                                                                                                                  \
+    extern "C" __attribute__((visibility("default"))) IToolItem* CreateToolItemInModule(int32_t type)                  \
+    {                                                                                                                  \
+        return QdMakeToolItem(type, make);                                                                             \
+    }                                                                                                                  \
+    extern "C" __attribute__((visibility("default"))) int32_t AddLibRef()                                              \
+    {                                                                                                                  \
+        return ++g_nQdModuleCount;                                                                                     \
+    }                                                                                                                  \
+    extern "C" __attribute__((visibility("default"))) int32_t ReleaseLib()                                             \
+    {                                                                                                                  \
+        return --g_nQdModuleCount;                                                                                     \
     }

@@ -158,14 +158,10 @@ int32_t CViewPreview::CursorId() const
     if (m_bMiddlePan)
         return kCursorPan;
     switch (m_nOP) {
-    case OP_ZOOM:
-        return kCursorZoom;
-    case OP_WINDOW:
-        return kCursorWindow;
-    case OP_PAN:
-        return kCursorPan;
-    default:
-        return 0;
+    case OP_ZOOM: return kCursorZoom;
+    case OP_WINDOW: return kCursorWindow;
+    case OP_PAN: return kCursorPan;
+    default: return 0;
     }
 }
 
@@ -199,15 +195,12 @@ void CViewPreview::SetOP(int32_t op)
         break;
     case OP_ZOOM:
     case OP_WINDOW:
-    case OP_PAN:
-        m_nOP = op;
-        break;
+    case OP_PAN: m_nOP = op; break;
     case OP_ZOOMALL:
         m_nOP = OP_NONE;
         ZoomAll();
         break;
-    default:
-        return;
+    default: return;
     }
     InitTool();
 }
@@ -248,7 +241,8 @@ void CViewPreview::OnDXFOut()
 {
     if (!m_Graph)
         return;
-    const CString path = GetFileChooser().GetSaveFileName(this, ".DXF", "dxf Files (*.dxf)|*.dxf|All Files (*.*)|*.*||");
+    const CString path =
+        GetFileChooser().GetSaveFileName(this, ".DXF", "dxf Files (*.dxf)|*.dxf|All Files (*.*)|*.*||");
     if (path.IsEmpty())
         return;
     const CString templatePath = GetTemplateDir() + "/Quarv.dxf";
@@ -274,26 +268,13 @@ intptr_t CViewPreview::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lPar
 {
     if (msg == WM_COMMAND) {
         switch (static_cast<int32_t>(wParam)) {
-        case ID_CANCEL:
-            OnCancel();
-            return 1;
-        case ID_ZOOM:
-            OnZoom();
-            return 1;
-        case ID_WINDOW:
-            OnWindow();
-            return 1;
-        case ID_PAN:
-            OnPan();
-            return 1;
-        case ID_ZOOMALL:
-            OnZoomAll();
-            return 1;
-        case ID_DXFOUT:
-            OnDXFOut();
-            return 1;
-        default:
-            break;
+        case ID_CANCEL: OnCancel(); return 1;
+        case ID_ZOOM: OnZoom(); return 1;
+        case ID_WINDOW: OnWindow(); return 1;
+        case ID_PAN: OnPan(); return 1;
+        case ID_ZOOMALL: OnZoomAll(); return 1;
+        case ID_DXFOUT: OnDXFOut(); return 1;
+        default: break;
         }
     }
     return CViewInherited::SendMessage(msg, wParam, lParam);
@@ -351,9 +332,8 @@ void CViewPreview::ShowMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
     const std::pair<int32_t, const char*> entries[] = {
-        {ID_CANCEL, "取消(&C)"}, {ID_ZOOM, "动态缩放"}, {ID_WINDOW, "窗口缩放"},
-        {ID_PAN, "视图平移"},   {ID_ZOOMALL, "全图"},  {0, nullptr},
-        {ID_DXFOUT, "DXF导出"},
+        {ID_CANCEL, "取消(&C)"}, {ID_ZOOM, "动态缩放"}, {ID_WINDOW, "窗口缩放"}, {ID_PAN, "视图平移"},
+        {ID_ZOOMALL, "全图"},    {0, nullptr},          {ID_DXFOUT, "DXF导出"},
     };
     for (const auto& e : entries) {
         if (!e.second) {
@@ -391,11 +371,8 @@ void CViewPreview::mousePressEvent(QMouseEvent* event)
         m_bMiddlePan = true;
         m_Start = m_Current = pos;
         break;
-    case Qt::RightButton:
-        ShowMenu(event->globalPosition().toPoint());
-        break;
-    default:
-        break;
+    case Qt::RightButton: ShowMenu(event->globalPosition().toPoint()); break;
+    default: break;
     }
     UpdateCursor();
 }
@@ -424,8 +401,7 @@ void CViewPreview::mouseMoveEvent(QMouseEvent* event)
         // start inside, a mouse kept inside gives factors from 0.5 to 1.5.
         const int y = std::clamp(pos.y(), 0, h);
         m_Current = QPoint(pos.x(), y);
-        const double f = y <= m_Start.y() ? 1.0 + 0.5 * (m_Start.y() - y) / h
-                                          : 1.0 - 0.5 * (y - m_Start.y()) / h;
+        const double f = y <= m_Start.y() ? 1.0 + 0.5 * (m_Start.y() - y) / h : 1.0 - 0.5 * (y - m_Start.y()) / h;
         ApplyScale(f);
     } else if (m_nOP == OP_WINDOW && m_bFirstCorner) {
         m_Current = pos;

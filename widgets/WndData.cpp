@@ -163,8 +163,7 @@ std::vector<QAbstractButton*> RadioGroup(QWidget* first, bool stopAtOther)
     std::vector<QAbstractButton*> group;
     if (!first || !first->parentWidget())
         return group;
-    const QList<QWidget*> siblings =
-        first->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> siblings = first->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     qsizetype i = siblings.indexOf(first);
     for (; i >= 0 && i < siblings.size(); ++i) {
         QWidget* w = siblings[i];
@@ -326,18 +325,54 @@ void CWndData::SetCurSel(int32_t id, int32_t index, const CString& msg)
     }
 }
 
-QAbstractButton* CWndData::GetButton(int32_t id, const CString& msg) { return Typed<QAbstractButton>(id, msg); }
-QComboBox* CWndData::GetComboBox(int32_t id, const CString& msg) { return Typed<QComboBox>(id, msg); }
-QWidget* CWndData::GetCtlWnd(int32_t id, const CString& msg) { return Find(id, msg); }
-QDateTimeEdit* CWndData::GetDateTimeCtrl(int32_t id, const CString& msg) { return Typed<QDateTimeEdit>(id, msg); }
-QLineEdit* CWndData::GetEdit(int32_t id, const CString& msg) { return Typed<QLineEdit>(id, msg); }
-CGridCtrl* CWndData::GetGridCtrl(int32_t id, const CString& msg) { return Typed<CGridCtrl>(id, msg); }
-QListWidget* CWndData::GetListBox(int32_t id, const CString& msg) { return Typed<QListWidget>(id, msg); }
-CListCtrlEx* CWndData::GetListCtrlEx(int32_t id, const CString& msg) { return Typed<CListCtrlEx>(id, msg); }
-QTextEdit* CWndData::GetRichEditCtrl(int32_t id, const CString& msg) { return Typed<QTextEdit>(id, msg); }
-QLabel* CWndData::GetStatic(int32_t id, const CString& msg) { return Typed<QLabel>(id, msg); }
-QTabWidget* CWndData::GetTabCtrl(int32_t id, const CString& msg) { return Typed<QTabWidget>(id, msg); }
-QTreeWidget* CWndData::GetTreeCtrl(int32_t id, const CString& msg) { return Typed<QTreeWidget>(id, msg); }
+QAbstractButton* CWndData::GetButton(int32_t id, const CString& msg)
+{
+    return Typed<QAbstractButton>(id, msg);
+}
+QComboBox* CWndData::GetComboBox(int32_t id, const CString& msg)
+{
+    return Typed<QComboBox>(id, msg);
+}
+QWidget* CWndData::GetCtlWnd(int32_t id, const CString& msg)
+{
+    return Find(id, msg);
+}
+QDateTimeEdit* CWndData::GetDateTimeCtrl(int32_t id, const CString& msg)
+{
+    return Typed<QDateTimeEdit>(id, msg);
+}
+QLineEdit* CWndData::GetEdit(int32_t id, const CString& msg)
+{
+    return Typed<QLineEdit>(id, msg);
+}
+CGridCtrl* CWndData::GetGridCtrl(int32_t id, const CString& msg)
+{
+    return Typed<CGridCtrl>(id, msg);
+}
+QListWidget* CWndData::GetListBox(int32_t id, const CString& msg)
+{
+    return Typed<QListWidget>(id, msg);
+}
+CListCtrlEx* CWndData::GetListCtrlEx(int32_t id, const CString& msg)
+{
+    return Typed<CListCtrlEx>(id, msg);
+}
+QTextEdit* CWndData::GetRichEditCtrl(int32_t id, const CString& msg)
+{
+    return Typed<QTextEdit>(id, msg);
+}
+QLabel* CWndData::GetStatic(int32_t id, const CString& msg)
+{
+    return Typed<QLabel>(id, msg);
+}
+QTabWidget* CWndData::GetTabCtrl(int32_t id, const CString& msg)
+{
+    return Typed<QTabWidget>(id, msg);
+}
+QTreeWidget* CWndData::GetTreeCtrl(int32_t id, const CString& msg)
+{
+    return Typed<QTreeWidget>(id, msg);
+}
 
 template <class Rel>
 bool CWndData::CheckNumber(int32_t id, const CString& msg, Rel holds)

@@ -54,7 +54,8 @@ inline double EvalArithmetic(std::string text)
             char* end = nullptr;
             const double v = std::strtod(begin, &end);
             // Exponent forms are no way of a book's expression.
-            if (end == begin || std::string(begin, static_cast<size_t>(end - begin)).find_first_of("eExX") != std::string::npos)
+            if (end == begin ||
+                std::string(begin, static_cast<size_t>(end - begin)).find_first_of("eExX") != std::string::npos)
                 bad = true;
             i += static_cast<size_t>(end - begin);
             return v;

@@ -27,7 +27,9 @@ std::string Hex(const std::string& s) {
   return out;
 }
 
-bool Has(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+bool Has(const std::string& hay, const std::string& needle) {
+  return hay.find(needle) != std::string::npos;
+}
 
 // Cleans up the files a test leaves in its folder.
 struct TempFolder {
@@ -48,18 +50,20 @@ TEST(BookText, IllFormedSequencesAreReplacedAsPythonDecodes) {
   const std::vector<std::string> cases = {
       "",
       "plain ASCII",
-      "梁 L=6000 mm² 𝜎",            // well-formed, up to four bytes
-      "a\xFF" "b",                 // a byte that never starts a sequence
-      "\x80\xBF",                  // stray continuation bytes
-      "\xC0\xAF",                  // overlong '/'
-      "\xE0\x80\xAF",              // overlong in three bytes
-      "\xED\xA0\x80",              // a surrogate
-      "\xF4\x90\x80\x80",          // past U+10FFFF
-      "\xF5\x80",                  // a lead byte past the range
-      "\xE6\x88",                  // a sequence cut short at the end
-      "\xE6\x88" "x\xF0\x9F\x98",  // cut short before a character, and at the end
-      "\xF0\x9F\x98\x80\xF0\x9F",  // a whole emoji, then half of one
-      "\xC2\xC2\xA9",              // a lead byte followed by a whole sequence
+      "梁 L=6000 mm² 𝜎", // well-formed, up to four bytes
+      "a\xFF"
+      "b",                // a byte that never starts a sequence
+      "\x80\xBF",         // stray continuation bytes
+      "\xC0\xAF",         // overlong '/'
+      "\xE0\x80\xAF",     // overlong in three bytes
+      "\xED\xA0\x80",     // a surrogate
+      "\xF4\x90\x80\x80", // past U+10FFFF
+      "\xF5\x80",         // a lead byte past the range
+      "\xE6\x88",         // a sequence cut short at the end
+      "\xE6\x88"
+      "x\xF0\x9F\x98",            // cut short before a character, and at the end
+      "\xF0\x9F\x98\x80\xF0\x9F", // a whole emoji, then half of one
+      "\xC2\xC2\xA9",             // a lead byte followed by a whole sequence
   };
   TempFolder tmp;
   const std::string list = tmp.dir + "/cases.txt";
@@ -74,7 +78,9 @@ TEST(BookText, IllFormedSequencesAreReplacedAsPythonDecodes) {
   for (const std::string& c : cases)
     got += Hex(OutValidUtf8(c)) + "\n";
   EXPECT_EQ(got, expected);
-  EXPECT_EQ(OutValidUtf8("a\xFF" "b"), "a" + kR + "b");
+  EXPECT_EQ(OutValidUtf8("a\xFF"
+                         "b"),
+            "a" + kR + "b");
 }
 
 // The same ill-formed line in each kind of book: the book is written, its
@@ -101,7 +107,8 @@ TEST(BookText, EveryBookKindTakesIllFormedText) {
       o << "梁\xFF长\xE6\x88 L=6000";
       EXPECT_TRUE(o.Close()) << o.GetError();
     }
-    const std::string read = k.reader ? qdtest::RunTestScript(k.reader, path) : qdtest::ReadAll(path);
+    const std::string read =
+        k.reader ? qdtest::RunTestScript(k.reader, path) : qdtest::ReadAll(path);
     EXPECT_TRUE(Has(read, "梁" + kR + "长" + kR + " L=6000")) << read;
   }
 
@@ -120,10 +127,13 @@ TEST(BookText, EveryBookKindTakesIllFormedText) {
 // of the Word and Excel books, so that their readers take the file; the tab
 // stays.
 TEST(BookText, XmlBooksLeaveOutWhatXmlCannotHold) {
-  const std::string line = "a\x01" "b\xEF\xBF\xBF" "c\x1F\td";
+  const std::string line = "a\x01"
+                           "b\xEF\xBF\xBF"
+                           "c\x1F\td";
   TempFolder tmp;
   const std::string word = tmp.dir + "/book.docx", excel = tmp.dir + "/book.xlsx";
-  for (const auto& [type, path] : {std::make_pair(COutput::DEVICE_WORD, word), std::make_pair(COutput::DEVICE_EXCEL, excel)}) {
+  for (const auto& [type, path] :
+       {std::make_pair(COutput::DEVICE_WORD, word), std::make_pair(COutput::DEVICE_EXCEL, excel)}) {
     COutput o;
     ASSERT_TRUE(o.InitDevice(type, CString(path.c_str()), 1));
     o << line;
@@ -152,7 +162,7 @@ TEST(BookText, ExcelCarriesALongLineIntoTheRowsBelow) {
   const std::string path = tmp.dir + "/long.xlsx";
   std::string line;
   for (int i = 0; i < 20000; ++i)
-    line += i % 1000 == 999 ? "梁𝜎ab" : "梁长abc";   // 5 or 4 characters
+    line += i % 1000 == 999 ? "梁𝜎ab" : "梁长abc"; // 5 or 4 characters
   {
     COutput o;
     ASSERT_TRUE(o.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), 1));
@@ -173,7 +183,8 @@ TEST(BookText, ExcelCarriesALongLineIntoTheRowsBelow) {
          "    for c in row:\n"
          "        if c.value is not None:\n"
          "            v = str(c.value)\n"
-         "            print(c.coordinate, len(v.encode('utf-16-le')) // 2, v.encode('utf-8').hex())\n";
+         "            print(c.coordinate, len(v.encode('utf-16-le')) // 2, "
+         "v.encode('utf-8').hex())\n";
   }
   const std::string listing = qdtest::RunCommand("/usr/bin/python3 " + script + " " + path);
   ASSERT_FALSE(listing.empty()) << "openpyxl did not read the workbook";
@@ -207,7 +218,8 @@ TEST(BookText, ReplacedBooksKeepTheirMode) {
     const std::string path = tmp.dir + "/" + name;
     for (int pass = 0; pass < 2; ++pass) {
       COutput o;
-      const uint32_t mode = pass == 0 ? COutput::MODE_CREATE : COutput::MODE_CREATE | COutput::MODE_OPEN;
+      const uint32_t mode =
+          pass == 0 ? COutput::MODE_CREATE : COutput::MODE_CREATE | COutput::MODE_OPEN;
       ASSERT_TRUE(o.InitDevice(kind, CString(path.c_str()), mode)) << o.GetError();
       o << "梁长 6000 mm";
       ASSERT_TRUE(o.Close()) << o.GetError();

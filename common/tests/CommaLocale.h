@@ -14,8 +14,7 @@
 
 #include "TestFiles.h"
 
-class CCommaLocale
-{
+class CCommaLocale {
 public:
     CCommaLocale() : m_old(setlocale(LC_NUMERIC, nullptr))
     {
@@ -50,8 +49,7 @@ public:
 private:
     // The locale compiled once per test program (a process-wide folder: the
     // guards of every test set LOCPATH to it), removed when the program ends.
-    struct CompiledLocale
-    {
+    struct CompiledLocale {
         qdtest::CTempFolder folder{"qdlocale"};
         std::string path;
         CompiledLocale()

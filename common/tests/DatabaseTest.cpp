@@ -139,8 +139,9 @@ TEST_F(Database, AnEmptyTableOpensAtItsEnd)
 
 TEST_F(Database, FailuresReturnFalseWithATextNamingFileTableAndColumn)
 {
-    const std::string path = MakeDb(m_dir, kRows + std::string("CREATE TABLE [大数] ([ID] REAL, [Dimension] TEXT, [B] REAL);"
-                                                                "INSERT INTO [大数] VALUES (3e9, 'x', 1);"));
+    const std::string path =
+        MakeDb(m_dir, kRows + std::string("CREATE TABLE [大数] ([ID] REAL, [Dimension] TEXT, [B] REAL);"
+                                          "INSERT INTO [大数] VALUES (3e9, 'x', 1);"));
     CDatabase db;
     ASSERT_TRUE(db.Open(path.c_str()));
     const struct {
@@ -150,7 +151,7 @@ TEST_F(Database, FailuresReturnFalseWithATextNamingFileTableAndColumn)
     } cases[] = {
         {"[无此表]", "[B]", {path, "[无此表]"}},
         {"[型材]", "[无此列]", {path, "[型材]", "[无此列]"}},
-        {"[大数]", "[B]", {path, "[大数]", "[ID]"}},   // a long that no int32 holds
+        {"[大数]", "[B]", {path, "[大数]", "[ID]"}}, // a long that no int32 holds
     };
     for (const auto& c : cases) {
         Rs rs(&db, c.table, c.column);

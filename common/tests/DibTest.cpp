@@ -43,8 +43,8 @@ std::string MakeBmp(int32_t w, int32_t h, int bits, uint32_t clrUsed, int tableE
   Put32(s, 46, clrUsed);
   for (int i = 0; i < tableEntries; ++i) {
     size_t at = 54 + 4 * static_cast<size_t>(i);
-    s[at] = static_cast<char>(i);          // blue
-    s[at + 1] = static_cast<char>(2 * i);  // green
+    s[at] = static_cast<char>(i);           // blue
+    s[at + 1] = static_cast<char>(2 * i);   // green
     s[at + 2] = static_cast<char>(255 - i); // red
   }
   return s + pixels;
@@ -198,8 +198,7 @@ TEST(Dib, RunLengthCompressionRoundTrips) {
     ASSERT_EQ(dib.Write(CString(path.c_str())), 1);
     // An independent reader decodes our runs to the same pixels.
     std::string json = ImageDump(path);
-    EXPECT_NE(json.find(bits == 8 ? "\"compression\": 1" : "\"compression\": 2"),
-              std::string::npos)
+    EXPECT_NE(json.find(bits == 8 ? "\"compression\": 1" : "\"compression\": 2"), std::string::npos)
         << json;
     CDib plainDib(7, 3, bits);
     ASSERT_TRUE(plainDib.SetBits(plain));

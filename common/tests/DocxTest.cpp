@@ -29,8 +29,8 @@ TEST(WordDevice, RunsAlignmentAndRealTable) {
     COutput o;
     ASSERT_TRUE(o.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), 1));
     o << title(1) << "计算书" << endl << title(0);
-    o << fontbold << "粗" << normalstyle << fontitalic << "斜" << normalstyle << "A"
-      << sub("n") << "=" << precision(2) << 3.14159 << "mm" << super("2") << endl;
+    o << fontbold << "粗" << normalstyle << fontitalic << "斜" << normalstyle << "A" << sub("n")
+      << "=" << precision(2) << 3.14159 << "mm" << super("2") << endl;
     o << alignment(1) << "右" << endl << alignment(0);
     o.SetTableType(COutput::TABLE_WORD);
     o.CreateTableHead("项目", 10, 0);
@@ -44,10 +44,12 @@ TEST(WordDevice, RunsAlignmentAndRealTable) {
   }
   std::string json = Dump(path);
   ASSERT_FALSE(json.empty());
-  EXPECT_TRUE(Has(json, "{\"p\": \"计算书\", \"align\": \"CENTER\", \"runs\": [{\"t\": \"计算书\", "
-                        "\"b\": true, \"i\": false, \"sub\": false, \"sup\": false, \"size\": 22.0}]}"))
+  EXPECT_TRUE(Has(json,
+                  "{\"p\": \"计算书\", \"align\": \"CENTER\", \"runs\": [{\"t\": \"计算书\", "
+                  "\"b\": true, \"i\": false, \"sub\": false, \"sup\": false, \"size\": 22.0}]}"))
       << json;
-  EXPECT_TRUE(Has(json, "{\"t\": \"粗\", \"b\": true, \"i\": false, \"sub\": false, \"sup\": false"))
+  EXPECT_TRUE(
+      Has(json, "{\"t\": \"粗\", \"b\": true, \"i\": false, \"sub\": false, \"sup\": false"))
       << json;
   EXPECT_TRUE(Has(json, "{\"t\": \"斜\", \"b\": false, \"i\": true")) << json;
   EXPECT_TRUE(Has(json, "{\"t\": \"n\", \"b\": false, \"i\": false, \"sub\": true, \"sup\": false"))
@@ -127,9 +129,11 @@ TEST(WordDevice, PicturesGoWhereTheBookInsertsThem) {
     EXPECT_TRUE(o.Close()) << o.GetError().str();
   }
   std::string json = qdtest::RunTestScript("docx_images.py", path);
-  EXPECT_EQ(json, "{\"pictures\": [{\"after\": \"结构简图如下所示：\", \"size\": [2, 3], \"format\": \"PNG\"}, "
-                  "{\"after\": \"第二本：\", \"size\": [1000, 1], \"format\": \"PNG\"}], "
-                  "\"widths\": [19050, 5274310]}\n");
+  EXPECT_EQ(
+      json,
+      "{\"pictures\": [{\"after\": \"结构简图如下所示：\", \"size\": [2, 3], \"format\": \"PNG\"}, "
+      "{\"after\": \"第二本：\", \"size\": [1000, 1], \"format\": \"PNG\"}], "
+      "\"widths\": [19050, 5274310]}\n");
   EXPECT_TRUE(Has(Dump(path), "{\"p\": \"后文\"")) << Dump(path);
   ::unlink(path.c_str());
   ::rmdir(dir.c_str());

@@ -21,11 +21,10 @@ double MuZ(const Terrain& t, double z)
     return std::min(3.12, t.k * std::pow(std::max(z, t.minHeight) / 10.0, t.twoAlpha));
 }
 
-const double kHeights2001[] = {5,  10,  15,  20,  30,  40,  50,  60,  70, 80,
-                               90, 100, 150, 200, 250, 300, 350, 400, 450};
+const double kHeights2001[] = {5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 250, 300, 350, 400, 450};
 
-CLoadWindRefer Make(int kind, int terrain, float H = 100, float B = 25, float w0 = 0.5f,
-                    float T1 = 1.0f, float H0 = 0, float ratio = 1.0f)
+CLoadWindRefer Make(int kind, int terrain, float H = 100, float B = 25, float w0 = 0.5f, float T1 = 1.0f, float H0 = 0,
+                    float ratio = 1.0f)
 {
     CLoadWindRefer w;
     w.InitWindRefer(H, B, w0, T1, kind, terrain, H0, ratio);
@@ -47,8 +46,7 @@ TEST(LoadWindRefer, HeightFactor2001EveryCellAgainstTheFormula)
     // C 0.616(z/10)^0.44 from 15 m, D 0.318(z/10)^0.60 from 30 m.
     // The code prints 0.62 for D up to 30 m where the formula gives 0.615,
     // and rounds C at 60 m (1.355) down to 1.35: both within the 0.01 bound.
-    const Terrain terrains[4] = {{1.379, 0.24, 5}, {1.0, 0.32, 10}, {0.616, 0.44, 15},
-                                 {0.318, 0.60, 30}};
+    const Terrain terrains[4] = {{1.379, 0.24, 5}, {1.0, 0.32, 10}, {0.616, 0.44, 15}, {0.318, 0.60, 30}};
     for (int c = 0; c < 4; ++c) {
         const CLoadWindRefer w = Make(CLoadWindRefer::KIND_HIGHRISE, c);
         for (double h : kHeights2001)
@@ -149,9 +147,8 @@ TEST(LoadWindRefer, AmplificationModeShapeAndPulsationLookUps)
         float H, B;
         int terrain;
         double nu;
-    } nus[] = {{20, 100, 0, 0.44},  {400, 1000, 3, 0.22}, {40, 80, 1, 0.412},
-               {400, 40, 0, 0.42},  {200, 200, 1, 0.36},  {100, 12.5, 3, 0.54},
-               {30, 60, 2, 0.40},   {60, 0, 1, 0.532}};
+    } nus[] = {{20, 100, 0, 0.44},  {400, 1000, 3, 0.22}, {40, 80, 1, 0.412}, {400, 40, 0, 0.42},
+               {200, 200, 1, 0.36}, {100, 12.5, 3, 0.54}, {30, 60, 2, 0.40},  {60, 0, 1, 0.532}};
     for (const auto& k : nus) {
         CLoadWindRefer n = Make(CLoadWindRefer::KIND_HIGHRISE, k.terrain, k.H, k.B, 0.5f, 1.0f);
         n.GetBetZ(k.H);
@@ -234,13 +231,12 @@ TEST(LoadWindRefer, CellsAgreeWithThePublishedTables)
         float x;
         int type;
         double xi;
-    } xis[] = {{0.01f, W::STRUCT_STEEL, 1.47},        {0.06f, W::STRUCT_STEEL, 1.77},
-               {0.6f, W::STRUCT_STEEL, 2.36},         {10, W::STRUCT_STEEL, 3.54},
-               {30, W::STRUCT_STEEL, 4.14},           {0.02f, W::STRUCT_STEEL_INFILL, 1.32},
-               {0.4f, W::STRUCT_STEEL_INFILL, 1.73},  {6, W::STRUCT_STEEL_INFILL, 2.43},
-               {20, W::STRUCT_STEEL_INFILL, 2.85},    {0.08f, W::STRUCT_CONCRETE, 1.21},
-               {1, W::STRUCT_CONCRETE, 1.44},         {2, W::STRUCT_CONCRETE, 1.54},
-               {4, W::STRUCT_CONCRETE, 1.65},         {8, W::STRUCT_CONCRETE, 1.77}};
+    } xis[] = {
+        {0.01f, W::STRUCT_STEEL, 1.47},       {0.06f, W::STRUCT_STEEL, 1.77},    {0.6f, W::STRUCT_STEEL, 2.36},
+        {10, W::STRUCT_STEEL, 3.54},          {30, W::STRUCT_STEEL, 4.14},       {0.02f, W::STRUCT_STEEL_INFILL, 1.32},
+        {0.4f, W::STRUCT_STEEL_INFILL, 1.73}, {6, W::STRUCT_STEEL_INFILL, 2.43}, {20, W::STRUCT_STEEL_INFILL, 2.85},
+        {0.08f, W::STRUCT_CONCRETE, 1.21},    {1, W::STRUCT_CONCRETE, 1.44},     {2, W::STRUCT_CONCRETE, 1.54},
+        {4, W::STRUCT_CONCRETE, 1.65},        {8, W::STRUCT_CONCRETE, 1.77}};
     for (const auto& k : xis) {
         CLoadWindRefer w = Make(W::KIND_HIGHRISE, 1, 100, 25, k.x, 1.0f);
         w.SetStructType(k.type);
@@ -274,9 +270,8 @@ TEST(LoadWindRefer, CellsAgreeWithThePublishedTables)
     const struct {
         float ratio;
         double zh, phi;
-    } towers[] = {{0.2f, 0.9, 0.80}, {1.0f, 0.8, 0.79}, {0.2f, 0.1, 0.01}, {0.4f, 0.5, 0.26},
-                  {0.6f, 0.3, 0.11}, {0.8f, 0.7, 0.57}, {0.6f, 0.9, 0.85}, {0.4f, 0.6, 0.37},
-                  {0.8f, 0.4, 0.21}, {0.2f, 0.8, 0.61}};
+    } towers[] = {{0.2f, 0.9, 0.80}, {1.0f, 0.8, 0.79}, {0.2f, 0.1, 0.01}, {0.4f, 0.5, 0.26}, {0.6f, 0.3, 0.11},
+                  {0.8f, 0.7, 0.57}, {0.6f, 0.9, 0.85}, {0.4f, 0.6, 0.37}, {0.8f, 0.4, 0.21}, {0.2f, 0.8, 0.61}};
     for (const auto& k : towers) {
         CLoadWindRefer t = Make(W::KIND_TOWER, 1, 100, 25, 0.5f, 1.0f, 0, k.ratio);
         EXPECT_NEAR(PhiAt(t, 100 * k.zh), k.phi, 1e-4) << k.ratio << " at " << k.zh;

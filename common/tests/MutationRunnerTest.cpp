@@ -50,7 +50,7 @@ SRunOutcome RunTrivialLoads(uint32_t mutations, uint32_t batch, int parallel, ui
 // long before the child ends, and the parent must read them meanwhile.
 TEST(MutationRunner, ALongBatchDeliversEveryRecord)
 {
-    alarm(300);   // a child stuck on a full pipe would wait for ever
+    alarm(300); // a child stuck on a full pipe would wait for ever
     const uint32_t n = 6000;
     const SRunOutcome out = RunTrivialLoads(n, n, 1, UINT32_MAX);
     alarm(0);

@@ -29,8 +29,7 @@ const char* Thrown(F f)
 }
 
 // A small persistent class as the model libraries write them.
-class CTestBeam : public CObj
-{
+class CTestBeam : public CObj {
     QD_DECLARE_OBJ(CTestBeam)
 
 public:
@@ -72,8 +71,7 @@ protected:
 QD_IMPLEMENT_OBJ(CTestBeam)
 
 // Same content layout, another key.
-class CTestColumn : public CTestBeam
-{
+class CTestColumn : public CTestBeam {
 public:
     CObj* Clone() const override { return new CTestColumn(*this); }
     CString GetType() const override { return "Test.Column"; }
@@ -81,38 +79,51 @@ public:
 };
 
 // A key that only writes; its Load always fails part-way.
-class CTestBroken : public CTestBeam
-{
+class CTestBroken : public CTestBeam {
 public:
     CString GetType() const override { return "Test.Broken"; }
     void Load(CStream&) override { CStream::ThrowReadError(); }
     static CObj* Create() { return new CTestBroken; }
 };
 
-class CTestLine : public CTestBeam
-{
+class CTestLine : public CTestBeam {
 public:
     CString GetType() const override { return "GEle.GLine"; }
     void Save(CStream& ar) override { ar << 7; }
 };
 
-CObj* CreateOther() { return new CTestColumn; }
+CObj* CreateOther()
+{
+    return new CTestColumn;
+}
 
 // This program's table, registered when it loads as a library's is.
 const CObjRuntime::SKey kTestKeys[] = {{"Test.Beam", &CTestBeam::CTestBeamCreate}};
-void RegisterTestTypes() { CObjRuntime::Add(kTestKeys); }
-void UnregisterTestTypes() { CObjRuntime::Remove(kTestKeys); }
+void RegisterTestTypes()
+{
+    CObjRuntime::Add(kTestKeys);
+}
+void UnregisterTestTypes()
+{
+    CObjRuntime::Remove(kTestKeys);
+}
 const CObjRuntime registerAtLoad(&RegisterTestTypes, &UnregisterTestTypes);
 
 // The table of a library that comes and goes.
-const CObjRuntime::SKey kPluginKeys[] = {{"Test.Plugin", &CreateOther}, {"Test.Plugin.Beam", &CTestBeam::CTestBeamCreate}};
-void RegisterPluginTypes() { CObjRuntime::Add(kPluginKeys); }
-void UnregisterPluginTypes() { CObjRuntime::Remove(kPluginKeys); }
+const CObjRuntime::SKey kPluginKeys[] = {{"Test.Plugin", &CreateOther},
+                                         {"Test.Plugin.Beam", &CTestBeam::CTestBeamCreate}};
+void RegisterPluginTypes()
+{
+    CObjRuntime::Add(kPluginKeys);
+}
+void UnregisterPluginTypes()
+{
+    CObjRuntime::Remove(kPluginKeys);
+}
 
 // An object that holds another of its kind, read through LoadContent as
 // tapered and combined sections read their members.
-class CTestNest : public CTestBeam
-{
+class CTestNest : public CTestBeam {
 public:
     std::unique_ptr<CObj> m_child;
     CString GetType() const override { return "Test.Nest"; }
@@ -142,7 +153,7 @@ std::vector<uint8_t> NestedRecord(int depth)
     all.reserve(one.size() * static_cast<size_t>(depth));
     for (int i = 0; i < depth; ++i)
         all.insert(all.end(), one.begin(), one.end());
-    all[all.size() - 4] = 0;   // the innermost holds nothing
+    all[all.size() - 4] = 0; // the innermost holds nothing
     return all;
 }
 
@@ -156,9 +167,9 @@ TEST(ObjTest, IdentifierCopyAndEquality)
     a.m_strName = "B1";
     CTestBeam b(a);
     EXPECT_EQ(b.GetID(), 42);
-    EXPECT_EQ(b.m_strName, "B1");   // the class's own copy copies its fields
+    EXPECT_EQ(b.m_strName, "B1"); // the class's own copy copies its fields
     CTestBeam c;
-    static_cast<CObj&>(c) = a;      // the base copies the identifier only
+    static_cast<CObj&>(c) = a; // the base copies the identifier only
     EXPECT_EQ(c.GetID(), 42);
     EXPECT_EQ(c.m_strName, "");
     EXPECT_TRUE(a == c);
@@ -172,11 +183,11 @@ TEST(ObjTest, CompNeedsTheSameKey)
     CTestColumn column;
     beam.m_strName = column.m_strName = "X";
     beam.m_rLength = column.m_rLength = 6000.0;
-    EXPECT_FALSE(beam.Comp(column));   // equal content, different keys
+    EXPECT_FALSE(beam.Comp(column)); // equal content, different keys
     EXPECT_FALSE(column.Comp(beam));
     CTestBeam other;
     other.m_strName = "X";
-    other.m_rLength = 6000.0005;       // within the precision
+    other.m_rLength = 6000.0005; // within the precision
     EXPECT_TRUE(beam.Comp(other));
     other.m_nBays = 2;
     EXPECT_FALSE(beam.Comp(other));
@@ -199,7 +210,7 @@ TEST(ObjTest, FactoryRegistrationAndRemoval)
     std::unique_ptr<CObj> beam(f.Create("Test.Beam"));
     ASSERT_TRUE(beam);
     EXPECT_EQ(beam->GetType(), "Test.Beam");
-    EXPECT_EQ(f.Create("test.beam"), nullptr);   // keys are case-sensitive
+    EXPECT_EQ(f.Create("test.beam"), nullptr); // keys are case-sensitive
     EXPECT_EQ(f.Create("Test.Nobody"), nullptr);
 
     // The last registration of a key wins.
@@ -241,7 +252,7 @@ TEST(ObjTest, FactoryRegistrationAndRemoval)
 
 TEST(ObjTest, LoadContentOfAnUnknownKeyGivesTheReadError)
 {
-    CTestColumn column;   // its key is not registered
+    CTestColumn column; // its key is not registered
     column.m_strName = "C1";
     CStream s = CStream::CreateMemory();
     column.SaveContent(s);
@@ -275,7 +286,8 @@ TEST(ObjTest, NestingIsBoundedOnLoad)
         ASSERT_NE(obj, nullptr);
         EXPECT_EQ(s.GetRemaining(), 0u);
         int depth = 1;
-        for (CTestNest* n = static_cast<CTestNest*>(obj.get()); n->m_child; n = static_cast<CTestNest*>(n->m_child.get()))
+        for (CTestNest* n = static_cast<CTestNest*>(obj.get()); n->m_child;
+             n = static_cast<CTestNest*>(n->m_child.get()))
             ++depth;
         EXPECT_EQ(depth, CObj::kMaxLoadDepth);
     }
@@ -300,7 +312,8 @@ TEST(ObjTest, IdentifiersOnStreams)
     a.SaveID(s);
     a.SetID(0x0102030405060708);
     a.SaveIndex(s);
-    EXPECT_EQ(s.GetBytes(), (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(s.GetBytes(),
+              (std::vector<uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5, 4, 3, 2, 1}));
     s.SeekToBegin();
     CTestBeam b;
     b.LoadID(s);
@@ -323,7 +336,7 @@ TEST(ObjTest, IDGen)
     EXPECT_EQ(g.NewID(), 1);
     EXPECT_EQ(g.NewID(), 2);
     EXPECT_EQ(g.GetLast(), 2);
-    g.SetLast(0xFFFFFFFFll);   // the carry reaches the high half
+    g.SetLast(0xFFFFFFFFll); // the carry reaches the high half
     EXPECT_EQ(g.NewID(), 0x100000000ll);
 
     CStream s = CStream::CreateMemory();
@@ -343,12 +356,13 @@ TEST(ObjTest, Versions)
     EXPECT_EQ(def.GetVersion(), "1.0.0.0");
     EXPECT_EQ(CVersion(-1, 20, 3, 4000).GetVersion(), "-1.20.3.4000");
 
-    struct Case { CVersion a, b; bool less; } cases[] = {
-        {{1, 2, 0, 0}, {1, 10, 0, 0}, true},   // numeric, not textual
-        {{1, 10, 0, 0}, {1, 2, 0, 0}, false},
-        {{1, 0, 0, 1}, {1, 0, 1, 0}, true},
-        {{2, 0, 0, 0}, {1, 9, 9, 9}, false},
-        {{-1, 0, 0, 0}, {0, 0, 0, 0}, true},   // signed parts
+    struct Case {
+        CVersion a, b;
+        bool less;
+    } cases[] = {
+        {{1, 2, 0, 0}, {1, 10, 0, 0}, true}, // numeric, not textual
+        {{1, 10, 0, 0}, {1, 2, 0, 0}, false}, {{1, 0, 0, 1}, {1, 0, 1, 0}, true},
+        {{2, 0, 0, 0}, {1, 9, 9, 9}, false},  {{-1, 0, 0, 0}, {0, 0, 0, 0}, true}, // signed parts
         {{1, 2, 3, 4}, {1, 2, 3, 4}, false},
     };
     for (const auto& c : cases) {

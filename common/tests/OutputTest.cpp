@@ -113,8 +113,8 @@ TEST(OutputFormat, NumbersUnderAForeignLocaleKeepThePoint) {
 
 TEST(OutputWriter, StreamsThroughTheDevice) {
   std::string text = Book([](COutput& o) {
-    o << precision(2) << 12.3456 << " " << CReal(0.012345) << " " << 3.0f << tab << 42
-      << " " << 7L << endl;
+    o << precision(2) << 12.3456 << " " << CReal(0.012345) << " " << 3.0f << tab << 42 << " " << 7L
+      << endl;
     o << width(8) << 42 << endl << flagadd(0x2) << 42 << "|" << endl;
     o << flagsub(0x2) << width(0) << strwidth(6) << "ab" << tab << strwidth(0) << "|" << endl;
   });
@@ -146,10 +146,13 @@ TEST(OutputWriter, NegativeOperandsAreBracketed) {
   } cases[] = {
       {[](COutput& o) { o << "Mw=0.125×" << -0.9962 << "×" << 6 << "=" << -4.48; },
        "Mw=0.125×(-0.9962)×6=-4.48"},
-      {[](COutput& o) { o << "1.2×" << -0.03997 << "+1.4×" << -0.08395; }, "1.2×(-0.03997)+1.4×(-0.08395)"},
+      {[](COutput& o) { o << "1.2×" << -0.03997 << "+1.4×" << -0.08395; },
+       "1.2×(-0.03997)+1.4×(-0.08395)"},
       {[](COutput& o) { o << "(" << -1.4 << "×" << -0.6641f << "-" << -2L << "/" << -3 << ")"; },
        "(-1.4×(-0.6641)-(-2)/(-3))"},
-      {[](COutput& o) { o << "a-" << endl << -2 << tab << "+" << 1 << "-" << 0.5; }, "a-\r\n-2\t+1-0.5"},
+      {[](COutput& o) { o << "a-" << endl
+                          << -2 << tab << "+" << 1 << "-" << 0.5; },
+       "a-\r\n-2\t+1-0.5"},
       {[](COutput& o) { o << "x×" << width(6) << -1.5 << width(0); }, "x×  -1.5"},
   };
   for (const auto& c : cases)
@@ -198,7 +201,9 @@ TEST(OutputWriter, FlagManipulators) {
 
 TEST(OutputWriter, SuperscriptNumbersAreMarkedInPlainText) {
   std::string text = Book([](COutput& o) {
-    o << "mm" << super << 2 << normaltext << " " << "^abc" << " A" << sub("n") << endl;
+    o << "mm" << super << 2 << normaltext << " "
+      << "^abc"
+      << " A" << sub("n") << endl;
   });
   EXPECT_EQ(text, "mm^2 ^abc An\r\n");
 }
@@ -220,17 +225,17 @@ TEST(OutputTitles, ChineseChapterNumbers) {
 
 TEST(OutputTitles, ArabicNumbersRestartUnderANewParent) {
   std::string text = Book([](COutput& o) {
-    o << title(1) << title << "书名" << endl;   // no number
-    o << title(2) << title << "荷载" << endl;   // 一.
-    o << title(3) << title << endl;             // 1
-    o << title(4) << title << endl;             // 1.1
-    o << title << endl;                         // 1.2
-    o << title(5) << title << endl;             // 1.2.1
-    o << title(3) << title << endl;             // 2
-    o << title(4) << title << endl;             // 2.1
-    o << title(2) << title << "验算" << endl;   // 二.
-    o << title(3) << title << endl;             // 1
-    o << title(0) << title << "正文" << endl;   // no number
+    o << title(1) << title << "书名" << endl; // no number
+    o << title(2) << title << "荷载" << endl; // 一.
+    o << title(3) << title << endl;           // 1
+    o << title(4) << title << endl;           // 1.1
+    o << title << endl;                       // 1.2
+    o << title(5) << title << endl;           // 1.2.1
+    o << title(3) << title << endl;           // 2
+    o << title(4) << title << endl;           // 2.1
+    o << title(2) << title << "验算" << endl; // 二.
+    o << title(3) << title << endl;           // 1
+    o << title(0) << title << "正文" << endl; // no number
   });
   EXPECT_EQ(text, "书名\r\n一. 荷载\r\n1 \r\n1.1 \r\n1.2 \r\n1.2.1 \r\n2 \r\n2.1 \r\n"
                   "二. 验算\r\n1 \r\n正文\r\n");

@@ -180,12 +180,20 @@ inline size_t DirectoryEntryOf(const Bytes& file, const std::string& name)
 
 // The kinds of damage, one for each index modulo kMutationKinds.
 enum EMutationKind : uint32_t {
-    kFileBits, kFileCut, kStreamBits, kStreamCut, kField4, kField8Real, kField8Int, kShift, kRename,
-    kCount,         // a stored count of the project's list (SProject::counts), one after another
-    kStoredId,      // a tool's stored identifier set to another tool's
-    kListRecord,    // a record of the tool list: its identifier, name or type
-    kIdCounter,     // the list's identifier counter
-    kDirEntry,      // a stream's directory entry: its type, a link, its name or any byte
+    kFileBits,
+    kFileCut,
+    kStreamBits,
+    kStreamCut,
+    kField4,
+    kField8Real,
+    kField8Int,
+    kShift,
+    kRename,
+    kCount,      // a stored count of the project's list (SProject::counts), one after another
+    kStoredId,   // a tool's stored identifier set to another tool's
+    kListRecord, // a record of the tool list: its identifier, name or type
+    kIdCounter,  // the list's identifier counter
+    kDirEntry,   // a stream's directory entry: its type, a link, its name or any byte
     kMutationKinds
 };
 
@@ -318,13 +326,13 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         } else {
             const size_t field = 64 + pick(64);
             f[at + field] = static_cast<uint8_t>(rng());
-            what = "directory entry byte " + std::to_string(field) + " of " + element + " set to " + std::to_string(f[at + field]);
+            what = "directory entry byte " + std::to_string(field) + " of " + element + " set to " +
+                   std::to_string(f[at + field]);
         }
         PutFileBytes(path, f);
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     switch (kind) {
     case kFileBits: {
@@ -354,16 +362,24 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         b.resize(pick(b.size()));
         what = name + " cut to " + std::to_string(b.size());
         break;
-    case kField4: {   // a count or a length: 4 bytes anywhere
-        const uint32_t values[] = {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0u, 1u, 64u, 65u, 1000000u,
-                                   static_cast<uint32_t>(b.size()), static_cast<uint32_t>(b.size() + 1)};
+    case kField4: { // a count or a length: 4 bytes anywhere
+        const uint32_t values[] = {0xFFFFFFFFu,
+                                   0x7FFFFFFFu,
+                                   0x80000000u,
+                                   0u,
+                                   1u,
+                                   64u,
+                                   65u,
+                                   1000000u,
+                                   static_cast<uint32_t>(b.size()),
+                                   static_cast<uint32_t>(b.size() + 1)};
         const uint32_t v = values[pick(std::size(values))];
         if (b.size() >= 4)
             std::memcpy(&b[pick(b.size() - 3)], &v, 4);
         what = "a 4-byte field of " + name + " set to " + std::to_string(v);
         break;
     }
-    case kField8Real: {   // a real: 8 bytes anywhere
+    case kField8Real: { // a real: 8 bytes anywhere
         const double values[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -0.0, 5e-324};
         const double v = values[pick(std::size(values))];
         if (b.size() >= 8)
@@ -371,16 +387,16 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         what = "an 8-byte field of " + name + " set to " + std::to_string(v);
         break;
     }
-    case kField8Int: {   // an identifier or a long count: 8 bytes anywhere
-        const int64_t values[] = {-1, 0, 1, 12884901894LL, INT64_MAX, INT64_MIN, 0x100000000LL,
-                                  static_cast<int64_t>(b.size())};
+    case kField8Int: { // an identifier or a long count: 8 bytes anywhere
+        const int64_t values[] = {
+            -1, 0, 1, 12884901894LL, INT64_MAX, INT64_MIN, 0x100000000LL, static_cast<int64_t>(b.size())};
         const int64_t v = values[pick(std::size(values))];
         if (b.size() >= 8)
             std::memcpy(&b[pick(b.size() - 7)], &v, 8);
         what = "an 8-byte integer of " + name + " set to " + std::to_string(v);
         break;
     }
-    case kShift: {   // bytes taken out or put in: every later field shifts
+    case kShift: { // bytes taken out or put in: every later field shifts
         const size_t at = pick(b.size() + 1);
         const size_t n = 1 + pick(8);
         if (rng() % 2 && at < b.size())
@@ -391,9 +407,8 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         what = "bytes shifted at " + std::to_string(at) + " of " + name;
         break;
     }
-    case kStoredId:
-        break;
-    default: {   // a stream renamed: a name changed, or two tools' names swapped
+    case kStoredId: break;
+    default: { // a stream renamed: a name changed, or two tools' names swapped
         std::string to = good.names[pick(good.names.size())];
         const bool swap = rng() % 2 && to != name && to != "Tools.Basic" && name != "Tools.Basic";
         if (!swap) {
@@ -406,9 +421,9 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
         what = name + " and " + to + " swapped";
         PutFileBytes(path, good.file);
         CStorage file, tools, full;
-        return file.OpenFile(path.c_str()) && tools.Open("Tools", file) && full.Open("Tools.Full", tools)
-               && full.RenameElement(name.c_str(), "spare") && full.RenameElement(to.c_str(), name.c_str())
-               && full.RenameElement("spare", to.c_str()) && file.Commit();
+        return file.OpenFile(path.c_str()) && tools.Open("Tools", file) && full.Open("Tools.Full", tools) &&
+               full.RenameElement(name.c_str(), "spare") && full.RenameElement(to.c_str(), name.c_str()) &&
+               full.RenameElement("spare", to.c_str()) && file.Commit();
     }
     }
     return WriteWith(good, path, name, &b);
@@ -430,15 +445,15 @@ struct SLoadRecord {
 enum EChildExit { kChildDone = 0, kChildNotMade = 20, kChildLeaked = 22, kChildThrew = 23 };
 
 struct SRunLimits {
-    uint32_t first = 0;           // the first mutation
-    uint32_t mutations = 0;       // how many
-    uint32_t batch = 50;          // loads per child
-    int parallel = 2;             // children at a time
-    unsigned perLoadSeconds = 5;  // wall time of one load
-    rlim_t perLoadCpuSeconds = 0; // CPU time of one load (0: only the child's bound)
-    rlim_t cpuSeconds = 120;      // CPU time of one child
-    rlim_t extraBytes = rlim_t(2) << 30;   // address space beyond the child's start
-    std::string stderrPrefix;     // the children's error output: <prefix><first>.err
+    uint32_t first = 0;                  // the first mutation
+    uint32_t mutations = 0;              // how many
+    uint32_t batch = 50;                 // loads per child
+    int parallel = 2;                    // children at a time
+    unsigned perLoadSeconds = 5;         // wall time of one load
+    rlim_t perLoadCpuSeconds = 0;        // CPU time of one load (0: only the child's bound)
+    rlim_t cpuSeconds = 120;             // CPU time of one child
+    rlim_t extraBytes = rlim_t(2) << 30; // address space beyond the child's start
+    std::string stderrPrefix;            // the children's error output: <prefix><first>.err
     // Run in the parent before each fork: a child gets only the forking
     // thread, so a pool whose threads it would wait for must be emptied.
     std::function<void()> beforeFork;
@@ -448,7 +463,7 @@ struct SRunLimits {
 struct SChildDeath {
     uint32_t index = 0;
     int status = 0;
-    std::string errors;   // its error output
+    std::string errors; // its error output
 };
 
 // The fault a child's end and error output show: "hang", "crash",
@@ -461,8 +476,8 @@ inline std::string KindOfDeath(const SChildDeath& d)
         return sig == SIGALRM || sig == SIGXCPU ? "hang" : "crash";
     }
     const int code = WIFEXITED(d.status) ? WEXITSTATUS(d.status) : -1;
-    if (has("deadly signal") || has("AddressSanitizer: SEGV") || has("AddressSanitizer: BUS")
-        || has("AddressSanitizer: FPE") || has("AddressSanitizer: stack-overflow"))
+    if (has("deadly signal") || has("AddressSanitizer: SEGV") || has("AddressSanitizer: BUS") ||
+        has("AddressSanitizer: FPE") || has("AddressSanitizer: stack-overflow"))
         return "crash";
     if (has("runtime error:") || has("ERROR: AddressSanitizer") || has("ERROR: LeakSanitizer") || code == kChildLeaked)
         return "sanitizer";
@@ -508,14 +523,14 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
         int in;
         uint32_t first, last;
         std::string err;
-        uint32_t at;   // the mutation it loads (or loaded last)
+        uint32_t at; // the mutation it loads (or loaded last)
     };
     auto start = [&](uint32_t first, uint32_t last) -> Running {
         int fds[2];
         if (pipe(fds) != 0)
             return {-1, -1, first, last, {}, first};
-        const std::string err = limits.stderrPrefix.empty() ? std::string()
-                                                            : limits.stderrPrefix + std::to_string(first) + ".err";
+        const std::string err =
+            limits.stderrPrefix.empty() ? std::string() : limits.stderrPrefix + std::to_string(first) + ".err";
         if (limits.beforeFork)
             limits.beforeFork();
         std::fflush(nullptr);
@@ -541,8 +556,8 @@ void RunMutations(const SRunLimits& limits, const std::function<int(uint32_t, SL
                     // time, which a busy machine does not stretch.
                     struct rusage used {};
                     getrusage(RUSAGE_SELF, &used);
-                    const rlim_t soft = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + 1
-                                        + limits.perLoadCpuSeconds;
+                    const rlim_t soft =
+                        static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + 1 + limits.perLoadCpuSeconds;
                     struct rlimit cpu {};
                     getrlimit(RLIMIT_CPU, &cpu);
                     cpu.rlim_cur = std::min(soft, cpu.rlim_max);

@@ -12,8 +12,7 @@ namespace {
 
 int g_nDestroyed = 0;
 
-class CItem : public CObj
-{
+class CItem : public CObj {
 public:
     explicit CItem(int64_t id = 0) { SetID(id); }
     ~CItem() override { ++g_nDestroyed; }
@@ -28,23 +27,20 @@ protected:
     bool CompSameType(const CObj&) const override { return true; }
 };
 
-class CSpecial : public CItem
-{
+class CSpecial : public CItem {
 public:
     explicit CSpecial(int64_t id = 0) : CItem(id) {}
     int m_nExtra = 7;
 };
 
-class CPtrTest : public ::testing::Test
-{
+class CPtrTest : public ::testing::Test {
 protected:
     void SetUp() override { g_nDestroyed = 0; }
 };
 
 // A random-access range of any length that is never read, for the length
 // checks.
-struct CountIt
-{
+struct CountIt {
     typedef std::random_access_iterator_tag iterator_category;
     typedef CItem* value_type;
     typedef std::ptrdiff_t difference_type;
@@ -52,7 +48,11 @@ struct CountIt
     typedef CItem*& reference;
     std::ptrdiff_t n;
     CItem* operator*() const { return nullptr; }
-    CountIt& operator++() { ++n; return *this; }
+    CountIt& operator++()
+    {
+        ++n;
+        return *this;
+    }
     std::ptrdiff_t operator-(const CountIt& o) const { return n - o.n; }
     bool operator==(const CountIt& o) const { return n == o.n; }
     bool operator!=(const CountIt& o) const { return n != o.n; }
@@ -79,7 +79,7 @@ TEST_F(CPtrTest, SharedHoldersDestroyOnce)
     c.Release();
     EXPECT_EQ(g_nDestroyed, 1);
     EXPECT_TRUE(c.IsEmpty());
-    c.Release();   // an empty holder: nothing
+    c.Release(); // an empty holder: nothing
     EXPECT_EQ(g_nDestroyed, 1);
 }
 
@@ -125,9 +125,9 @@ TEST_F(CPtrTest, HoldersLeaveInAnyOrderAndKeepTheirOrder)
 TEST_F(CPtrTest, AssignmentAdoptionAndSwap)
 {
     CPtr<CItem> a(new CItem(1)), b(new CItem(2));
-    a = a;   // the same object: nothing happens
+    a = a; // the same object: nothing happens
     EXPECT_EQ(a.GetCount(), 1);
-    a = b;   // the first object loses its last holder
+    a = b; // the first object loses its last holder
     EXPECT_EQ(g_nDestroyed, 1);
     EXPECT_EQ(a->GetID(), 2);
     a = new CItem(3);
@@ -142,7 +142,7 @@ TEST_F(CPtrTest, AssignmentAdoptionAndSwap)
     EXPECT_FALSE(a);
     EXPECT_TRUE(a == empty);
     EXPECT_TRUE(a == nullptr);
-    EXPECT_EQ(g_nDestroyed, 2);   // a was the last holder of item 2
+    EXPECT_EQ(g_nDestroyed, 2); // a was the last holder of item 2
     CPtr<CItem> n(static_cast<CItem*>(nullptr));
     EXPECT_EQ(n.GetShare(), nullptr);
 }
@@ -150,14 +150,14 @@ TEST_F(CPtrTest, AssignmentAdoptionAndSwap)
 TEST_F(CPtrTest, ConversionsBetweenElementTypes)
 {
     CPtr<CSpecial> special(new CSpecial(5));
-    CPtr<CItem> base(special);   // shares
+    CPtr<CItem> base(special); // shares
     EXPECT_EQ(special.GetCount(), 2);
     EXPECT_TRUE(base == special);
-    CPtr<CSpecial> back(base);   // run-time test: it is a CSpecial
+    CPtr<CSpecial> back(base); // run-time test: it is a CSpecial
     EXPECT_EQ(back->m_nExtra, 7);
     EXPECT_EQ(special.GetCount(), 3);
     CPtr<CItem> plain(new CItem(6));
-    CPtr<CSpecial> none(plain);  // not a CSpecial: empty
+    CPtr<CSpecial> none(plain); // not a CSpecial: empty
     EXPECT_TRUE(none.IsEmpty());
     none = plain;
     EXPECT_TRUE(none.IsEmpty());
@@ -231,7 +231,7 @@ TEST_F(CPtrTest, HoldersSharingOneListLeaveTogether)
     CPtr<CItem> two(list.front());
     list.push_back(two);
     list.push_back(two);
-    list.front().DestroyShared();   // the caller sits in the same list
+    list.front().DestroyShared(); // the caller sits in the same list
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(two.IsEmpty());
     EXPECT_EQ(g_nDestroyed, 1);
@@ -242,8 +242,7 @@ TEST_F(CPtrTest, HoldersSharingOneListLeaveTogether)
 // An object that holds, in a list of its own, a holder of itself.
 TEST_F(CPtrTest, DestroySharedOfAnObjectHoldingItself)
 {
-    struct CSelf : CItem
-    {
+    struct CSelf : CItem {
         CPtrlist<CItem> m_Mine;
     };
     CPtr<CItem> p(new CSelf);
@@ -263,12 +262,12 @@ TEST_F(CPtrTest, ResetOfAListElementRemovesIt)
     list.front().Reset();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front()->GetID(), 2);
-    EXPECT_EQ(a.GetCount(), 1);   // the object lives on in its other holder
+    EXPECT_EQ(a.GetCount(), 1); // the object lives on in its other holder
     EXPECT_EQ(g_nDestroyed, 0);
     // An assigned element keeps its list.
     *list.begin() = a;
     EXPECT_EQ(list.front().GetOwnerList(), &list);
-    EXPECT_EQ(g_nDestroyed, 1);   // the second item lost its last holder
+    EXPECT_EQ(g_nDestroyed, 1); // the second item lost its last holder
     list.clear();
     a.Release();
     EXPECT_EQ(g_nDestroyed, 2);
@@ -314,20 +313,20 @@ TEST_F(CPtrTest, PListLookupByIdentifier)
     EXPECT_FALSE(l.IsIndexValid());
     EXPECT_EQ(l.GetByID(20), &b);
     EXPECT_EQ(l.GetByID(-5), &c);
-    EXPECT_EQ(l.GetByID(10), &a);   // the earlier of two equal identifiers
+    EXPECT_EQ(l.GetByID(10), &a); // the earlier of two equal identifiers
     EXPECT_EQ(l.GetByID(99), nullptr);
     l.EnableIndex(false);
     EXPECT_EQ(l.GetByID(10), &a);
     EXPECT_EQ(l.GetByID(99), nullptr);
     l.EnableIndex(true);
-    l.erase(std::next(l.begin()));   // removes a
+    l.erase(std::next(l.begin())); // removes a
     EXPECT_EQ(l.GetByID(10), &dup);
 
     CPList<CItem> copy(l);
     EXPECT_TRUE(copy == l);
     copy.pop_back();
     EXPECT_TRUE(copy != l);
-    l.clear();   // the entries are not deleted
+    l.clear(); // the entries are not deleted
     EXPECT_EQ(g_nDestroyed, 0);
 
     CPList<CItem> big;
@@ -371,7 +370,7 @@ TEST_F(CPtrTest, PtrlistLookupCopyAndCompare)
     EXPECT_EQ(l.size(), 2u);
     EXPECT_EQ(g_nDestroyed, 0);
     copy.clear();
-    EXPECT_EQ(g_nDestroyed, 1);   // only its own holder was left
+    EXPECT_EQ(g_nDestroyed, 1); // only its own holder was left
     l.clear();
     EXPECT_EQ(g_nDestroyed, 3);
 }

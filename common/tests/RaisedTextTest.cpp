@@ -15,8 +15,10 @@ namespace {
 
 void WriteBook(COutput& o)
 {
-    o << "构件型号：" << "^2 caret first" << endl;
-    o << "构件型号：" << "^" << endl;
+    o << "构件型号："
+      << "^2 caret first" << endl;
+    o << "构件型号："
+      << "^" << endl;
     o << "007" << endl;
     o << "A=2997 cm" << super("^2") << "，I=56193.75 cm" << super("4") << endl;
 }
@@ -39,18 +41,27 @@ TEST(BookDevices, NamesComeOutAsTypedAndOnlyTheManipulatorRaises)
         std::vector<std::string> raised; // parts that are raised text
     };
     const std::vector<SCase> cases = {
-        {COutput::DEVICE_TXT, "book.txt", nullptr,
-         {"构件型号：^2 caret first\n", "构件型号：^\n", "\n007\n", "A=2997 cm^2，I=56193.75 cm^4\n"}, {}},
-        {COutput::DEVICE_WORD, "book.docx", "docx_dump.py",
+        {COutput::DEVICE_TXT,
+         "book.txt",
+         nullptr,
+         {"构件型号：^2 caret first\n", "构件型号：^\n", "\n007\n", "A=2997 cm^2，I=56193.75 cm^4\n"},
+         {}},
+        {COutput::DEVICE_WORD,
+         "book.docx",
+         "docx_dump.py",
          {"\"p\": \"构件型号：^2 caret first\"", "\"p\": \"构件型号：^\"", "\"p\": \"007\"",
           "\"p\": \"A=2997 cm2，I=56193.75 cm4\""},
          {"{\"t\": \"2\", \"b\": false, \"i\": false, \"sub\": false, \"sup\": true",
           "{\"t\": \"4\", \"b\": false, \"i\": false, \"sub\": false, \"sup\": true"}},
-        {COutput::DEVICE_EXCEL, "book.xlsx", "xlsx_dump.py",
+        {COutput::DEVICE_EXCEL,
+         "book.xlsx",
+         "xlsx_dump.py",
          {"\"A1\": \"构件型号：^2 caret first\"", "\"A2\": \"构件型号：^\"", "\"A3\": \"007\"",
           "\"A4\": \"A=2997 cm2，I=56193.75 cm4\""},
          {}},
-        {COutput::DEVICE_RTF, "book.rtf", "rtf_text.py",
+        {COutput::DEVICE_RTF,
+         "book.rtf",
+         "rtf_text.py",
          {"构件型号：^2 caret first\\n", "构件型号：^\\n", "\\n007\\n", "A=2997 cm2，I=56193.75 cm4"},
          {"\"sup\": [\"2\", \"4\"]"}},
     };

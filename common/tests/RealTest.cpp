@@ -12,19 +12,20 @@
 namespace {
 
 // Restores the process-wide precision after each test.
-class RealTest : public ::testing::Test
-{
+class RealTest : public ::testing::Test {
 protected:
     void SetUp() override { m_dOld = CReal::GetPrecition(); }
     void TearDown() override { CReal::SetPrecition(m_dOld); }
     double m_dOld = 0;
 };
 
-struct Relations { bool eq, ne, lt, gt, le, ge; };
+struct Relations {
+    bool eq, ne, lt, gt, le, ge;
+};
 
 Relations Of(const CReal& a, const CReal& b)
 {
-    return {a == b, a != b, a < b, a > b, a <= b, a >= b};
+    return {a == b, a != b, a<b, a> b, a <= b, a >= b};
 }
 
 } // namespace
@@ -43,7 +44,10 @@ TEST_F(RealTest, DefaultsAndConversions)
 
 TEST_F(RealTest, ToleranceTable)
 {
-    struct Case { double a, b; Relations want; } cases[] = {
+    struct Case {
+        double a, b;
+        Relations want;
+    } cases[] = {
         // equal when closer than the precision (0.001)
         {1.0, 1.0009, {true, false, false, false, true, true}},
         // 1.001 - 1.0 is slightly below 0.001 in doubles
@@ -143,14 +147,15 @@ TEST_F(RealTest, Arithmetic)
 
 TEST_F(RealTest, Retain)
 {
-    struct Case { double v; int n; double want; } cases[] = {
-        {1.23456, 2, 1.23},
-        {1.235, 2, 1.24},    // 1.235 is stored slightly above: decimal text rounds up
-        {2.675, 2, 2.67},    // 2.675 is stored slightly below
-        {-1.5, 0, -2.0},
-        {0.5, 0, 0.0},       // printf rounds half to even on exact halves
-        {123.456, 5, 123.456},
-        {7.77, -1, 7.77},    // a negative count leaves the value
+    struct Case {
+        double v;
+        int n;
+        double want;
+    } cases[] = {
+        {1.23456, 2, 1.23},    {1.235, 2, 1.24}, // 1.235 is stored slightly above: decimal text rounds up
+        {2.675, 2, 2.67},                        // 2.675 is stored slightly below
+        {-1.5, 0, -2.0},       {0.5, 0, 0.0},    // printf rounds half to even on exact halves
+        {123.456, 5, 123.456}, {7.77, -1, 7.77}, // a negative count leaves the value
     };
     for (const auto& c : cases) {
         CReal r(c.v);

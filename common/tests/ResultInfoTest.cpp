@@ -112,8 +112,8 @@ TEST(ResultInfo, NullWriterAndRecordFields) {
 }
 
 TEST(ResultInfo, OppositeRelations) {
-  const char* pairs[][2] = {{"≤", ">"}, {"<", "≥"}, {"≥", "<"}, {">", "≤"}, {"=", "≠"},
-                            {"≠", "="}, {"<=", ""}};
+  const char* pairs[][2] = {{"≤", ">"}, {"<", "≥"}, {"≥", "<"}, {">", "≤"},
+                            {"=", "≠"}, {"≠", "="}, {"<=", ""}};
   for (auto& p : pairs)
     EXPECT_EQ(CResultInfo::Opposite(p[0]), CString(p[1])) << p[0];
 }
@@ -128,8 +128,9 @@ TEST(QuarvOutput, HeaderLines) {
     EXPECT_EQ(o.GetDevice()->GetFlag() & 0x10000, 0u);
   }
   const std::string rule(68, '=');
-  std::regex re(rule + "\r\n计算软件：\tQUARV钢结构系列设计软件\r\n计算时间：\t"
-                       "[0-9]{4}年[0-9]{2}月[0-9]{2}日 [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n" +
+  std::regex re(rule +
+                "\r\n计算软件：\tQUARV钢结构系列设计软件\r\n计算时间：\t"
+                "[0-9]{4}年[0-9]{2}月[0-9]{2}日 [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n" +
                 rule + "\r\n\r\n\r\n");
   EXPECT_TRUE(std::regex_match(wnd.text_, re)) << wnd.text_;
 }

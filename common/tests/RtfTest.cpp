@@ -39,7 +39,8 @@ TEST(RichEdit, CharacterFormatsFollowTheFlagWord) {
   RichWindow wnd;
   COutput o;
   ASSERT_TRUE(o.InitDevice(COutput::DEVICE_RICHEDIT, &wnd));
-  o << title(0) << "A" << strwidth(4) << "^raw" << "pad" << strwidth(0);
+  o << title(0) << "A" << strwidth(4) << "^raw"
+    << "pad" << strwidth(0);
   o << fontbold << "B" << sub("y") << "C" << normalstyle;
   o << "D" << super << "E" << fontbold << "F" << normaltext << "G";
   o << fontcolor(0x0000FF) << "H" << normaltext << "I" << endl;
@@ -116,8 +117,8 @@ TEST(RtfDevice, BookReadsBackInAnIndependentReader) {
   std::string dir = qdtest::MakeTempDir("qdrtf");
   std::string path = dir + "/book.rtf";
   CDib dib(2, 2, 24);
-  ASSERT_TRUE(dib.SetBits(std::vector<uint8_t>{0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
-                                               255, 255, 0}));
+  ASSERT_TRUE(dib.SetBits(
+      std::vector<uint8_t>{0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0}));
   {
     COutput o;
     ASSERT_TRUE(o.InitDevice(COutput::DEVICE_RTF, CString(path.c_str()), 1));

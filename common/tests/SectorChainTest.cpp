@@ -61,8 +61,8 @@ std::string OpenWithin(const fs::path& file, double* seconds)
                         CStream s;
                         s.Open(e.m_strName, stg);
                         const ChainBytes b = s.GetBytes();
-                        out += "\n" + prefix + e.m_strName.str() + " " + std::to_string(b.size()) + " "
-                               + std::to_string(std::hash<std::string>()(std::string(b.begin(), b.end())));
+                        out += "\n" + prefix + e.m_strName.str() + " " + std::to_string(b.size()) + " " +
+                               std::to_string(std::hash<std::string>()(std::string(b.begin(), b.end())));
                     }
                 }
             }
@@ -85,8 +85,7 @@ std::string OpenWithin(const fs::path& file, double* seconds)
     return out;
 }
 
-class SectorChain : public ::testing::Test
-{
+class SectorChain : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -120,11 +119,10 @@ protected:
     {
         fs::copy_file(good, copy, fs::copy_options::overwrite_existing);
         int status = -1;
-        const std::string out = qdtest::RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_chain.py' '"
-                                                       + copy.string() + "' '" + chain + "' "
-                                                       + std::to_string(from) + " " + std::to_string(to)
-                                                       + (into.empty() ? "" : " '" + into + "'"),
-                                                   &status);
+        const std::string out = qdtest::RunCommand(
+            "/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_chain.py' '" + copy.string() + "' '" + chain + "' " +
+                std::to_string(from) + " " + std::to_string(to) + (into.empty() ? "" : " '" + into + "'"),
+            &status);
         EXPECT_EQ(status, 0) << chain << " " << from << " " << to;
         return out.substr(0, out.find('\n'));
     }
@@ -177,15 +175,15 @@ TEST_F(SectorChain, ALoopThatCutsAChainShortIsRefusedByName)
         const char* chain;
         int from, to;
         const char* said;
-        const char* unit;   // sectors, or the mini stream's small sectors
+        const char* unit; // sectors, or the mini stream's small sectors
     };
-    for (const Case& c : {Case{"dir", 2, 1, "目录的扇区链", "扇区"}, Case{"dir", 3, 0, "目录的扇区链", "扇区"},
-                          Case{"dir", 1, 1, "目录的扇区链", "扇区"},
-                          Case{"ministream", 2, 0, "小数据流所在的扇区链", "扇区"},
-                          Case{"minifat", 0, 0, "小扇区分配表的扇区链", "扇区"},
-                          Case{"stream:Big", 5, 5, "数据流 Big 的扇区链", "扇区"},
-                          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 2, 1,
-                               "数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链", "小扇区"}}) {
+    for (const Case& c :
+         {Case{"dir", 2, 1, "目录的扇区链", "扇区"}, Case{"dir", 3, 0, "目录的扇区链", "扇区"},
+          Case{"dir", 1, 1, "目录的扇区链", "扇区"}, Case{"ministream", 2, 0, "小数据流所在的扇区链", "扇区"},
+          Case{"minifat", 0, 0, "小扇区分配表的扇区链", "扇区"},
+          Case{"stream:Big", 5, 5, "数据流 Big 的扇区链", "扇区"},
+          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 2, 1, "数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链",
+               "小扇区"}}) {
         const fs::path bad = m_dir / "bad.qd";
         const std::string sectors = Loop(bad, c.chain, c.from, c.to);
         SCOPED_TRACE(std::string(c.chain) + " " + sectors);
@@ -216,15 +214,18 @@ TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
         const char* chain;
         int from, to;
         const char* into;
-        const char* lost[2];   // the streams read as lost; none: the file is refused
-        const char* said[2];   // the two chains named
+        const char* lost[2]; // the streams read as lost; none: the file is refused
+        const char* said[2]; // the two chains named
         const char* unit;
     };
     const char* big = "数据流 Big 的扇区链";
     for (const Case& c :
          {Case{"stream:Big", 3, 1, "stream:Other", {"Big", "Other"}, {big, "数据流 Other 的扇区链"}, "扇区"},
           Case{"stream:Other", 0, 5, "stream:Big", {"Big", "Other"}, {big, "数据流 Other 的扇区链"}, "扇区"},
-          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 1, 2, "stream:Tools/Tools.Full/9.Steel.Purlin",
+          Case{"stream:Tools/Tools.Full/7.Steel.Purlin",
+               1,
+               2,
+               "stream:Tools/Tools.Full/9.Steel.Purlin",
                {"Tools/Tools.Full/7.Steel.Purlin", "Tools/Tools.Full/9.Steel.Purlin"},
                {"数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链", "数据流 Tools/Tools.Full/9.Steel.Purlin 的扇区链"},
                "小扇区"},

@@ -116,8 +116,7 @@ std::string OurDump(const fs::path& file)
     return out;
 }
 
-class StreamTest : public ::testing::Test
-{
+class StreamTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.Ok()); }
 
@@ -133,7 +132,10 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
     s << 1 << 1.0;
     EXPECT_EQ(s.GetBytes(), B({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
 
-    struct Case { std::function<void(CStream&)> write; Bytes want; } cases[] = {
+    struct Case {
+        std::function<void(CStream&)> write;
+        Bytes want;
+    } cases[] = {
         {[](CStream& a) { a << 'A'; }, B({0x41})},
         {[](CStream& a) { a << static_cast<unsigned char>(0xFE); }, B({0xFE})},
         {[](CStream& a) { a << static_cast<short>(-2); }, B({0xFE, 0xFF})},
@@ -161,19 +163,21 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
 
 // Whether `CStream << T` and `CStream >> T&` compile.
 template <class T, class = void>
-struct Streams : std::false_type {};
+struct Streams : std::false_type {
+};
 template <class T>
 struct Streams<T, std::void_t<decltype(std::declval<CStream&>() << std::declval<T>()),
-                              decltype(std::declval<CStream&>() >> std::declval<T&>())>> : std::true_type {};
+                              decltype(std::declval<CStream&>() >> std::declval<T&>())>> : std::true_type {
+};
 
 // Every stored integer names its width: the fixed-width types stream, a type
 // whose width is the platform's choice (or a flag) does not compile.
-static_assert(Streams<int8_t>::value && Streams<uint8_t>::value && Streams<int16_t>::value
-              && Streams<uint16_t>::value && Streams<int32_t>::value && Streams<uint32_t>::value
-              && Streams<int64_t>::value && Streams<uint64_t>::value && Streams<char>::value
-              && Streams<float>::value && Streams<double>::value && Streams<CString>::value);
-static_assert(!Streams<long long>::value && !Streams<unsigned long long>::value && !Streams<bool>::value
-              && !Streams<wchar_t>::value && !Streams<char16_t>::value);
+static_assert(Streams<int8_t>::value && Streams<uint8_t>::value && Streams<int16_t>::value &&
+              Streams<uint16_t>::value && Streams<int32_t>::value && Streams<uint32_t>::value &&
+              Streams<int64_t>::value && Streams<uint64_t>::value && Streams<char>::value && Streams<float>::value &&
+              Streams<double>::value && Streams<CString>::value);
+static_assert(!Streams<long long>::value && !Streams<unsigned long long>::value && !Streams<bool>::value &&
+              !Streams<wchar_t>::value && !Streams<char16_t>::value);
 
 // A real that is not finite is never read into an object, nor written into a
 // file that could then not be read.
@@ -219,8 +223,8 @@ TEST(StreamBytesTest, NonFiniteRealsAreRefused)
 TEST(StreamBytesTest, ValuesRoundTrip)
 {
     CStream s = CStream::CreateMemory();
-    s << 'x' << static_cast<signed char>(-3) << static_cast<short>(-300) << static_cast<unsigned short>(65000)
-      << -70000 << 4000000000u << static_cast<int64_t>(-(int64_t(1) << 40)) << uint64_t(1) << 0.1f << -2.5e300
+    s << 'x' << static_cast<signed char>(-3) << static_cast<short>(-300) << static_cast<unsigned short>(65000) << -70000
+      << 4000000000u << static_cast<int64_t>(-(int64_t(1) << 40)) << uint64_t(1) << 0.1f << -2.5e300
       << CString("钢结构 Q345") << CString("");
     s.SeekToBegin();
     char c;
@@ -265,12 +269,12 @@ TEST(StreamBytesTest, ZeroInsideStoredTextEndsTheString)
 TEST(StreamBytesTest, CorruptStoredLengthsGiveTheReadError)
 {
     const Bytes cases[] = {
-        B({0xFF, 0xFF, 0xFF, 0xFF, 'a', 0}),          // negative
-        B({0xFF, 0xFF, 0xFF, 0x7F, 'a', 'b', 0}),     // far beyond the stream
-        B({3, 0, 0, 0, 'a', 'b', 'c'}),               // no room for the final zero
-        B({3, 0, 0, 0, 'a'}),                         // cut short
-        B({3, 0, 0}),                                 // the length itself cut short
-        B({0, 0, 0, 0}),                              // empty text without its zero
+        B({0xFF, 0xFF, 0xFF, 0xFF, 'a', 0}),      // negative
+        B({0xFF, 0xFF, 0xFF, 0x7F, 'a', 'b', 0}), // far beyond the stream
+        B({3, 0, 0, 0, 'a', 'b', 'c'}),           // no room for the final zero
+        B({3, 0, 0, 0, 'a'}),                     // cut short
+        B({3, 0, 0}),                             // the length itself cut short
+        B({0, 0, 0, 0}),                          // empty text without its zero
     };
     for (const Bytes& b : cases) {
         CStream s = CStream::FromBytes(b);
@@ -303,7 +307,11 @@ TEST(StreamBytesTest, ReadPastTheEndAndDetachedStreams)
     EXPECT_EQ(none.Get(), nullptr);
     double d = 1.5;
     CString str("kept");
-    EXPECT_EQ(Thrown([&] { none << 1 << 2.0 << CString("x"); none >> d >> str; }), nullptr);
+    EXPECT_EQ(Thrown([&] {
+                  none << 1 << 2.0 << CString("x");
+                  none >> d >> str;
+              }),
+              nullptr);
     EXPECT_EQ(d, 1.5);
     EXPECT_EQ(str, "kept");
     EXPECT_TRUE(none.GetBytes().empty());
@@ -422,8 +430,7 @@ TEST_F(StreamTest, StorageOperations)
     ASSERT_TRUE(r2.CreateFile(other.string()));
     EXPECT_TRUE(root.CopyElementTo("Tools", r2));
     EXPECT_TRUE(r2.Commit());
-    EXPECT_EQ(OleDump(other),
-              "D Tools\nS Tools/Copy 09\nS Tools/Tools.Basic 07000000\n");
+    EXPECT_EQ(OleDump(other), "D Tools\nS Tools/Copy 09\nS Tools/Tools.Basic 07000000\n");
 }
 
 // Elements are found by name, in any case of ASCII letters, after removals,
@@ -446,15 +453,15 @@ TEST_F(StreamTest, ElementsAreFoundByNameAfterRemovalsRenamesAndReplacements)
         return std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == name; });
     };
     struct SStep {
-        char op;   // d: destroy, r: rename to `to`, c: create with `value`
+        char op; // d: destroy, r: rename to `to`, c: create with `value`
         const char* name;
         const char* to;
         int value;
     };
     const SStep steps[] = {
-        {'d', "s105", "", 0},    {'d', "S117", "", 0},     {'d', "S139", "", 0},
+        {'d', "s105", "", 0},      {'d', "S117", "", 0},     {'d', "S139", "", 0},
         {'r', "S110", "Moved", 0}, {'r', "s111", "S105", 0}, {'c', "s120", "", 99},
-        {'c', "New", "", 77},    {'d', "S100", "", 0},     {'r', "moved", "MOVED", 0},
+        {'c', "New", "", 77},      {'d', "S100", "", 0},     {'r', "moved", "MOVED", 0},
     };
     for (const SStep& step : steps) {
         std::string upper = step.name;
@@ -480,7 +487,7 @@ TEST_F(StreamTest, ElementsAreFoundByNameAfterRemovalsRenamesAndReplacements)
                 *it = {step.name, step.value};
         }
     }
-    EXPECT_FALSE(root.RenameElement("S101", "s102"));   // taken
+    EXPECT_FALSE(root.RenameElement("S101", "s102")); // taken
     EXPECT_FALSE(root.HasElement("S117"));
     EXPECT_FALSE(root.HasElement("S110"));
     EXPECT_NE(at("S105"), model.end());
@@ -527,7 +534,7 @@ TEST_F(StreamTest, IndependentReaderSeesTheSameNamesAndBytes)
         ASSERT_TRUE(s.Create("Tools.Basic", root));
         s << 3 << 1.0 << CString("中文abc");
         ASSERT_TRUE(s.Create("钢构件", root));
-        s.Write(big.data(), big.size());   // beyond the small-stream cut-off
+        s.Write(big.data(), big.size()); // beyond the small-stream cut-off
         ASSERT_TRUE(s.Create("Empty", root));
         s.Release();
         CStorage sub, deeper;
@@ -551,7 +558,8 @@ TEST_F(StreamTest, IndependentReaderSeesTheSameNamesAndBytes)
                        "S Tools.Basic 03000000000000000000f03f07000000d6d0cec461626300\n"
                        "S Tools.Full/EleType.SecLib 040000005132333500\n"
                        "S Tools.Full/截面库/数据 010000000000000001000000020000000300000004000000\n"
-                       "S 钢构件 " + Hex(big) + "\n";
+                       "S 钢构件 " +
+                       Hex(big) + "\n";
     EXPECT_EQ(theirs, want);
     EXPECT_EQ(OurDump(file), want);
 
@@ -607,8 +615,7 @@ TEST_F(StreamTest, ReadsFilesOfAnotherWriter)
     for (const auto& l : lines)
         want += l;
     EXPECT_EQ(OleDump(file), want);
-    EXPECT_EQ(OleDump(m_dir / "copy.qd"),
-              "S \x05SummaryInformation feff" + std::string(92, '0') + "\n");
+    EXPECT_EQ(OleDump(m_dir / "copy.qd"), "S \x05SummaryInformation feff" + std::string(92, '0') + "\n");
 }
 
 TEST_F(StreamTest, ChangesReachTheFileOnCommitOrLastRelease)
@@ -623,7 +630,7 @@ TEST_F(StreamTest, ChangesReachTheFileOnCommitOrLastRelease)
         EXPECT_FALSE(again.CreateFile((m_dir / "." / "p.qd").string()));
         CStream s;
         ASSERT_TRUE(s.Create("A", root));
-        root.Release();   // the stream still holds the file
+        root.Release(); // the stream still holds the file
         EXPECT_FALSE(fs::exists(file));
         s << 1;
     }
@@ -648,8 +655,8 @@ TEST_F(StreamTest, ChangesReachTheFileOnCommitOrLastRelease)
         ASSERT_TRUE(root.OpenFile(file.string()));
         CStream s;
         ASSERT_TRUE(s.Open("A", root));
-        s << 2;   // overwrites in place
-        s << 3;   // and extends
+        s << 2; // overwrites in place
+        s << 3; // and extends
     }
     EXPECT_EQ(OleDump(file), "S A 0200000003000000\n");
     // Saved through a symbolic link: the file it points at changes, the
@@ -660,7 +667,7 @@ TEST_F(StreamTest, ChangesReachTheFileOnCommitOrLastRelease)
         CStorage root;
         ASSERT_TRUE(root.OpenFile(link.string()));
         CStorage again;
-        EXPECT_FALSE(again.OpenFile(file.string()));   // the same file
+        EXPECT_FALSE(again.OpenFile(file.string())); // the same file
         CStream s;
         ASSERT_TRUE(s.Create("B", root));
         EXPECT_TRUE(root.Commit());
@@ -905,7 +912,7 @@ TEST_F(StreamTest, MutatedFilesGiveTheReadError)
             s << CString::Formatted("工具%d", i) << static_cast<int64_t>(i) << CReal(i * 0.5) << CVersion(1, i, 0, 0);
         for (int k = 0; k < 6; ++k) {
             ASSERT_TRUE(s.Create(CString::Formatted("Text%d", k), root));
-            int count = k == 5 ? 600 : 5;   // one stream in big blocks
+            int count = k == 5 ? 600 : 5; // one stream in big blocks
             for (int i = 0; i < count; ++i)
                 s << CString::Formatted("文本 %d-%d", k, i);
         }

@@ -15,7 +15,7 @@ TEST(StringTest, ConstructionAndAccess)
     EXPECT_EQ(CString('x', 3), "xxx");
     EXPECT_EQ(CString(std::string("s")), "s");
 
-    CString s("钢梁");   // two characters, six UTF-8 bytes
+    CString s("钢梁"); // two characters, six UTF-8 bytes
     EXPECT_EQ(s.GetLength(), 6);
     EXPECT_STREQ(static_cast<const char*>(s), "钢梁");
     EXPECT_EQ(s.str(), "钢梁");
@@ -34,12 +34,25 @@ TEST(StringTest, ConstructionAndAccess)
 TEST(StringTest, SubstringsClampToTheText)
 {
     const CString s("Q235B");
-    struct Case { CString got; const char* want; } cases[] = {
-        {s.Left(1), "Q"},      {s.Left(0), ""},     {s.Left(-2), ""},   {s.Left(99), "Q235B"},
-        {s.Right(1), "B"},     {s.Right(99), "Q235B"}, {s.Right(-1), ""},
-        {s.Mid(1), "235B"},    {s.Mid(1, 3), "235"}, {s.Mid(-3, 2), "Q2"}, {s.Mid(4, 9), "B"},
-        {s.Mid(9), ""},        {s.Mid(2, -1), ""},
-        {s.SpanIncluding("Q23"), "Q23"}, {s.SpanExcluding("5"), "Q23"},
+    struct Case {
+        CString got;
+        const char* want;
+    } cases[] = {
+        {s.Left(1), "Q"},
+        {s.Left(0), ""},
+        {s.Left(-2), ""},
+        {s.Left(99), "Q235B"},
+        {s.Right(1), "B"},
+        {s.Right(99), "Q235B"},
+        {s.Right(-1), ""},
+        {s.Mid(1), "235B"},
+        {s.Mid(1, 3), "235"},
+        {s.Mid(-3, 2), "Q2"},
+        {s.Mid(4, 9), "B"},
+        {s.Mid(9), ""},
+        {s.Mid(2, -1), ""},
+        {s.SpanIncluding("Q23"), "Q23"},
+        {s.SpanExcluding("5"), "Q23"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want);
@@ -133,7 +146,7 @@ TEST(StringTest, FormatUsesThePointWhateverTheLocale)
         GTEST_SKIP() << "no locale with a decimal comma available";
     char raw[32];
     snprintf(raw, sizeof raw, "%.2f", 3.25);
-    ASSERT_STREQ(raw, "3,25");   // the locale is really in force
+    ASSERT_STREQ(raw, "3,25"); // the locale is really in force
     EXPECT_EQ(CString::Formatted("%.2f", 3.25), "3.25");
 }
 
@@ -145,7 +158,7 @@ TEST(StringTest, ComparisonsAreByteWise)
     EXPECT_EQ(CString("ABC").CompareNoCase("abc"), 0);
     EXPECT_EQ(CString("ABC").CompareNoCase("abd"), -1);
     EXPECT_TRUE(CString("a") < CString("b"));
-    EXPECT_TRUE(CString("B") < CString("a"));   // case-sensitive, byte order
+    EXPECT_TRUE(CString("B") < CString("a")); // case-sensitive, byte order
     // Bytes above 0x7F sort after ASCII (unsigned), on every platform.
     EXPECT_TRUE(CString("z") < CString("钢"));
     EXPECT_TRUE("a" < CString("b"));
@@ -184,12 +197,12 @@ TEST(StringTest, ConcatenationAndBuffer)
 // outside GBK take four bytes; nothing is lost either way.
 TEST(StringTest, CodecRoundTripsThroughGB18030)
 {
-    struct Case { const char* utf8; std::string gb; } cases[] = {
-        {"abc", "abc"},
-        {"中文", "\xD6\xD0\xCE\xC4"},
-        {"钢", "\xB8\xD6"},
-        {"€", "\xA2\xE3"},
-        {"𠀀", "\x95\x32\x82\x36"},   // U+20000, a four-byte sequence
+    struct Case {
+        const char* utf8;
+        std::string gb;
+    } cases[] = {
+        {"abc", "abc"},    {"中文", "\xD6\xD0\xCE\xC4"}, {"钢", "\xB8\xD6"},
+        {"€", "\xA2\xE3"}, {"𠀀", "\x95\x32\x82\x36"}, // U+20000, a four-byte sequence
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -198,13 +211,14 @@ TEST(StringTest, CodecRoundTripsThroughGB18030)
         EXPECT_EQ(CCodec::StoredLength(CString(c.utf8)), static_cast<int>(c.gb.size()));
     }
     // Bytes that are not GB18030 do not stop the conversion.
-    CString bad = CCodec::FromGB18030(std::string("a\xFF" "b"));
+    CString bad = CCodec::FromGB18030(std::string("a\xFF"
+                                                  "b"));
     EXPECT_EQ(bad.Left(1), "a");
     EXPECT_EQ(bad.Right(1), "b");
     EXPECT_TRUE(CCodec::IsValidUtf8(bad.c_str(), bad.GetLength()));
 
     EXPECT_TRUE(CCodec::IsValidUtf8("中文", 6));
-    EXPECT_FALSE(CCodec::IsValidUtf8("\xC0\x80", 2));    // overlong
-    EXPECT_FALSE(CCodec::IsValidUtf8("\xE4\xB8", 2));    // cut short
+    EXPECT_FALSE(CCodec::IsValidUtf8("\xC0\x80", 2));     // overlong
+    EXPECT_FALSE(CCodec::IsValidUtf8("\xE4\xB8", 2));     // cut short
     EXPECT_FALSE(CCodec::IsValidUtf8("\xED\xA0\x80", 3)); // surrogate
 }

@@ -23,12 +23,23 @@ TEST(ToolTable, PluginFileOfEachTypeRange)
         int32_t type;
         const char* file;
     } cases[] = {
-        {-1, "ProfileTools.so"},  {-100, "ProfileTools.so"}, {0, "ProfileTools.so"},
-        {42, "ProfileTools.so"},  {43, "LibraryTools.so"},   {60, "LibraryTools.so"},
-        {61, "SupportTools.so"},  {62, "Link.so"},           {205, "Link.so"},
-        {206, "MemberTools.so"},  {240, "MemberTools.so"},   {241, "CompositeTools.so"},
-        {264, "CompositeTools.so"}, {265, "Base.so"},        {277, "Base.so"},
-        {278, ""},                {100000, ""},
+        {-1, "ProfileTools.so"},
+        {-100, "ProfileTools.so"},
+        {0, "ProfileTools.so"},
+        {42, "ProfileTools.so"},
+        {43, "LibraryTools.so"},
+        {60, "LibraryTools.so"},
+        {61, "SupportTools.so"},
+        {62, "Link.so"},
+        {205, "Link.so"},
+        {206, "MemberTools.so"},
+        {240, "MemberTools.so"},
+        {241, "CompositeTools.so"},
+        {264, "CompositeTools.so"},
+        {265, "Base.so"},
+        {277, "Base.so"},
+        {278, ""},
+        {100000, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CTool::GetDllName(c.type), c.file) << c.type;
@@ -296,7 +307,7 @@ TEST_F(ToolLoader, AnAlreadyLoadedPluginIsUsedWithoutSearching)
 TEST_F(ToolLoader, MissingOrBrokenPluginGivesAnEmptyRecord)
 {
     CTool tool;
-    EXPECT_FALSE(tool.Create(61)); // no SupportTools.so anywhere
+    EXPECT_FALSE(tool.Create(61));  // no SupportTools.so anywhere
     EXPECT_FALSE(tool.Create(278)); // no plug-in serves this id
     std::ofstream(root / "Tool/SupportTools.so") << "not a library";
     EXPECT_FALSE(tool.Create(61));
@@ -321,7 +332,8 @@ TEST_F(ToolLoader, MissingExportsAreSkipped)
     // No ReleaseLib: the item goes, the module stays.
     ASSERT_TRUE(tool.Create(241));
     tool.Release();
-    EXPECT_EQ(TakeLog(), (Lines{"CompositeTools create 241", "CompositeTools AddLibRef 2", "CompositeTools delete 241"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"CompositeTools create 241", "CompositeTools AddLibRef 2", "CompositeTools delete 241"}));
     EXPECT_TRUE(IsModuleLoaded(composite));
 }
 
@@ -375,8 +387,8 @@ TEST_F(ToolLoader, ShowToolCreatesResizesShowsThenTellsTheView)
 
     tool.ShowTool(&view);
     EXPECT_EQ(view.shown, &tool);
-    EXPECT_EQ(TakeLog(), (Lines{"LibraryTools CreateUI", "LibraryTools ResizeUI", "LibraryTools ShowUI",
-                                "view OnShowTool"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"LibraryTools CreateUI", "LibraryTools ResizeUI", "LibraryTools ShowUI", "view OnShowTool"}));
 }
 
 } // namespace

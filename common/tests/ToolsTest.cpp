@@ -51,7 +51,8 @@ OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
                              "        print('D', p)\n"
                              "print('END')\n";
     OleDump dump;
-    const std::string out = qdtest::RunCommand("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1");
+    const std::string out =
+        qdtest::RunCommand("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1");
     std::istringstream in(out);
     for (std::string kind; in >> kind;) {
         if (kind == "END") {
@@ -314,10 +315,12 @@ TEST_F(Project, ToolsOfAMissingPluginKeepTheirStreamsAndComeBack)
     const OleDump before = Dump();
     const Basic basic = ParseBasic(before.streams.at("Tools/Tools.Basic"));
     EXPECT_EQ(basic.last, 6);
-    EXPECT_EQ(basic.records,
-              (std::vector<BasicRecord>{{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2},
-                                        {"3.Sec.Base.I", 0, 3}, {"4.Link.BC.HH.SR.V", 67, 4},
-                                        {"5.Steel.Purlin", 206, 5}, {"6.EleType.SecLib", 53, 6}}));
+    EXPECT_EQ(basic.records, (std::vector<BasicRecord>{{"1.EleType.Mat", 45, 1},
+                                                       {"2.Steel.Purlin", 206, 2},
+                                                       {"3.Sec.Base.I", 0, 3},
+                                                       {"4.Link.BC.HH.SR.V", 67, 4},
+                                                       {"5.Steel.Purlin", 206, 5},
+                                                       {"6.EleType.SecLib", 53, 6}}));
     EXPECT_EQ(before.streams.at("Tools/Tools.Full/2.Steel.Purlin"),
               ToolBytes("Steel.Purlin", "purlin 1", 2, "span 6000"));
 
@@ -367,8 +370,8 @@ TEST_F(Project, AToolOfAnUnknownKeyIsKeptAndNeverLoadedIntoAnotherTool)
     EXPECT_EQ(d.streams.at("Tools/Tools.Full/7.Steel.Future"), future);
     EXPECT_EQ(d.streams.at("Tools/Tools.Full/8.Sec.Base.I"), odd);
     const Basic basic = ParseBasic(d.streams.at("Tools/Tools.Basic"));
-    EXPECT_EQ(basic.records, (std::vector<BasicRecord>{{"7.Steel.Future", 300, 7}, {"8.Sec.Base.I", 0, 8},
-                                                        {"9.EleType.SecLib", 53, 9}}));
+    EXPECT_EQ(basic.records, (std::vector<BasicRecord>{
+                                 {"7.Steel.Future", 300, 7}, {"8.Sec.Base.I", 0, 8}, {"9.EleType.SecLib", 53, 9}}));
 }
 
 TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
@@ -383,9 +386,13 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
         ProjectLayout layout;
         std::string error;
     } cases[] = {
-        {"count beyond the records", {true, BasicBytes(1000000, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", mat}}}, kReadError},
+        {"count beyond the records",
+         {true, BasicBytes(1000000, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", mat}}},
+         kReadError},
         {"negative count", {true, BasicBytes(-1, 1, {}), {}}, kReadError},
-        {"count below the records", {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}}, kReadError},
+        {"count below the records",
+         {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}},
+         kReadError},
         {"name length beyond the stream", {true, badName, {}}, kReadError},
         {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
         {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}, kReadError},
@@ -451,7 +458,7 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         const char* what;
         Bytes stream;
         bool pluginAtLoad;
-        int64_t id;   // of the library with its defaults
+        int64_t id; // of the library with its defaults
     } cases[] = {
         {"stream of another tool", ToolBytes("EleType.Crane", "cranes", 1, "10t"), true, 2},
         {"key changed in one byte, stream cut", Bytes(mat.begin(), mat.end() - 3), true, 2},
@@ -461,7 +468,7 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         SCOPED_TRACE(c.what);
         Bytes stream = c.stream;
         if (std::strcmp(c.what, "key changed in one byte, stream cut") == 0)
-            stream[4 + 10] = 'm';   // EleType.Mat -> EleType.Mam
+            stream[4 + 10] = 'm'; // EleType.Mat -> EleType.Mam
         WriteProject(path, {true, BasicBytes(1, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", stream}}});
         tools.SetFileName(path.string());
         if (!c.pluginAtLoad)
@@ -478,12 +485,12 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         // kinds; a key no tool has is named as the list names the tool.
         const bool foreign = c.id != 1;
         EXPECT_EQ(said.Joined().str(),
-                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。"
-                      + (foreign ? "\n以下工具未能载入，其数据在保存项目时原样保留：\n工具："
-                                       + std::string(std::strcmp(c.what, "stream of another tool") == 0
-                                                         ? "EleType.Mat\n数据流：1.EleType.Mat\n数据中记为：EleType.Crane"
-                                                         : "EleType.Mat\n数据流：1.EleType.Mat")
-                                 : ""));
+                  std::string(kReadError) + "\n工具：EleType.Mat\n数据流：1.EleType.Mat\n已改用缺省数据。" +
+                      (foreign ? "\n以下工具未能载入，其数据在保存项目时原样保留：\n工具：" +
+                                     std::string(std::strcmp(c.what, "stream of another tool") == 0
+                                                     ? "EleType.Mat\n数据流：1.EleType.Mat\n数据中记为：EleType.Crane"
+                                                     : "EleType.Mat\n数据流：1.EleType.Mat")
+                               : ""));
         ASSERT_TRUE(mats.IsValid());
         EXPECT_EQ(mats.GetID(), c.id);
         EXPECT_EQ(mats.GetDesc(), "Default");
@@ -528,20 +535,23 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
 // kind damaged) is unreadable, not silently another tool.
 TEST_F(Project, AToolWhoseDataNamesAnotherKindIsUnreadable)
 {
-    WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
+    WriteProject(path, {true,
+                        BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
                         {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 207")}}});
     {
         // It costs only itself: kept as it is, and named.
         CMessageCollector said;
         ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-        EXPECT_EQ(said.Joined().str(), std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n"
-                                                   "数据流：1.Steel.Purlin\n原因：")
-                                           + kReadError);
+        EXPECT_EQ(said.Joined().str(),
+                  std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n"
+                              "数据流：1.Steel.Purlin\n原因：") +
+                      kReadError);
         ASSERT_EQ(tools.GetToolNum(), 1);
         EXPECT_FALSE(tools.Get(0).IsValid());
     }
 
-    WriteProject(path, {true, BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
+    WriteProject(path, {true,
+                        BasicBytes(1, 1, {{"1.Steel.Purlin", 206, 1}}),
                         {{"1.Steel.Purlin", ToolBytes("Steel.Purlin", "purlin", 1, "stored kind 206")}}});
     ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
     EXPECT_EQ(Entries(tools), (std::vector<Entry>{{206, 1, "purlin", "stored kind 206", true}}));
@@ -587,8 +597,8 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
     const struct {
         const char* what;
         std::string from, to;
-        std::string said;      // what the engineer is told
-        const char* stream;    // the damaged stream as it stays in the file
+        std::string said;   // what the engineer is told
+        const char* stream; // the damaged stream as it stays in the file
     } cases[] = {
         // The listed stream is missing (nothing of it to keep); the renamed
         // one is kept.
@@ -597,7 +607,8 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
          "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：1.Steel.Purlim",
          "1.Steel.Purlim"},
         {"key damaged", key, std::string("\x0c\0\0\0", 4) + "Steel.Purlix",
-         "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：1.Steel.Purlin", "1.Steel.Purlin"},
+         "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：1.Steel.Purlin",
+         "1.Steel.Purlin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -620,7 +631,8 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
         const OleDump after = Dump();
         ASSERT_EQ(after.streams.count(stream), 1u);
         EXPECT_EQ(after.streams.at(stream), before.streams.at(stream));
-        EXPECT_EQ(after.streams.at("Tools/Tools.Full/2.Sec.Base.I"), before.streams.at("Tools/Tools.Full/2.Sec.Base.I"));
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/2.Sec.Base.I"),
+                  before.streams.at("Tools/Tools.Full/2.Sec.Base.I"));
         tools.UnInitial();
         tools.SetFileName(path.string());
     }
@@ -741,7 +753,8 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     expected.push_back(".p.qvt.ab12Cd");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FolderNames(root), expected);
-    EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.Steel.Purlin"), ToolBytes("Steel.Purlin", "purlin", 1, "span 9000"));
+    EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.Steel.Purlin"),
+              ToolBytes("Steel.Purlin", "purlin", 1, "span 9000"));
 }
 
 TEST_F(Project, LibraryToolsAreSharedAndDesignToolsAreNew)
@@ -887,7 +900,7 @@ TEST_F(Project, ToolsAddedWhileSavingAreSavedWithTheProject)
     AddDesign(tools, 207, "girt", "presave needs 48");
     const int before = tools.GetToolNum();
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    EXPECT_EQ(tools.GetToolNum(), before + 3);   // 47, 48 and the section library
+    EXPECT_EQ(tools.GetToolNum(), before + 3); // 47, 48 and the section library
     tools.UnInitial();
 
     CTools reopened;
@@ -971,9 +984,9 @@ std::string Poke(const fs::path& file, const char* what, const std::string& elem
         std::snprintf(two, sizeof two, "%02x", b);
         hex += two;
     }
-    const std::string out = qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + file.string()
-                                               + "' " + what + " '" + element + "' " + std::to_string(offset) + " "
-                                               + hex + "; echo rc=$?");
+    const std::string out =
+        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + file.string() + "' " + what +
+                           " '" + element + "' " + std::to_string(offset) + " " + hex + "; echo rc=$?");
     EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
     return out.substr(0, out.find('\n'));
 }
@@ -1054,8 +1067,9 @@ TEST_F(Project, ToolsNeverShareAnIdentifierOrAStream)
             EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
             AddDesign(tools, 206, "c", "span 9000");
         } else {
-            EXPECT_EQ(said.Joined().str(), "以下工具的编号与项目中另一工具相同，已改用新的编号：\n工具：Steel.Purlin"
-                                           "\n数据流：2.Steel.Purlin\n与 1.Steel.Purlin 编号相同，改存为 4.Steel.Purlin");
+            EXPECT_EQ(said.Joined().str(),
+                      "以下工具的编号与项目中另一工具相同，已改用新的编号：\n工具：Steel.Purlin"
+                      "\n数据流：2.Steel.Purlin\n与 1.Steel.Purlin 编号相同，改存为 4.Steel.Purlin");
         }
         std::set<int64_t> ids;
         for (int i = 0; i < tools.GetToolNum(); ++i)
@@ -1198,7 +1212,8 @@ TEST_F(Project, ARecordGivenALibrarysTypeDoesNotShadowTheLibrary)
     CTools::SetTools(nullptr);
     ASSERT_TRUE(library.IsValid());
     EXPECT_EQ(Data(library)->payload, "Q235 Q345 own");
-    EXPECT_EQ(said.Joined().str(), "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：2.Steel.Purlin");
+    EXPECT_EQ(said.Joined().str(),
+              "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：2.Steel.Purlin");
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     const OleDump saved = Dump();
     for (const char* stream : {"Tools/Tools.Full/2.Steel.Purlin", "Tools/Tools.Full/3.EleType.Mat"}) {
@@ -1252,7 +1267,6 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
     EXPECT_EQ(FileBytes(path), damaged);
 }
 
-
 // A damaged link of the directory (a left or right sibling, or a storage's
 // first child, set to nothing or to an entry reached elsewhere) leaves
 // elements that no link reaches: they are found in the directory array and
@@ -1267,8 +1281,8 @@ TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
     const Bytes good = FileBytes(path);
     const OleDump saved = Dump();
 
-    std::vector<std::pair<std::string, size_t>> links = {{"Tools", 76}, {"Tools/Tools.Full", 76},
-                                                          {"Tools/Tools.Full", 68}, {"Tools/Tools.Full", 72}};
+    std::vector<std::pair<std::string, size_t>> links = {
+        {"Tools", 76}, {"Tools/Tools.Full", 76}, {"Tools/Tools.Full", 68}, {"Tools/Tools.Full", 72}};
     for (const auto& [name, bytes] : saved.streams)
         for (size_t field : {68, 72})
             links.emplace_back(name, field);
@@ -1310,15 +1324,17 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
     tools.SetFileName(path.string());
     CMessageCollector said;
     ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-    EXPECT_EQ(said.Joined().str(),
-              "项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。\n保存项目时不覆盖原文件，请另存为其它文件。"
-              "\n以下工具的数据流在项目文件中缺失，未能载入：\n工具：Steel.Purlin\n数据流：3.Steel.Purlin");
+    EXPECT_EQ(
+        said.Joined().str(),
+        "项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。\n保存项目时不覆盖原文件，请另存为其它文件。"
+        "\n以下工具的数据流在项目文件中缺失，未能载入：\n工具：Steel.Purlin\n数据流：3.Steel.Purlin");
     for (int64_t id : {1, 2, 4})
         EXPECT_TRUE(tools.GetFromID(id).IsValid()) << id;
     EXPECT_FALSE(tools.GetFromID(3).IsValid());
 
     EXPECT_FALSE(tools.Save());
-    EXPECT_EQ(tools.GetErrorText().str(), "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
+    EXPECT_EQ(tools.GetErrorText().str(),
+              "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
     EXPECT_EQ(FileBytes(path), damaged);
     // ... also after a change.
     CTool first = tools.GetFromID(1);
@@ -1331,8 +1347,8 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     const OleDump copy = ReadWithOlefile(other, root);
     for (const auto& [name, bytes] : saved.streams)
-        if (name.find("Steel.Purlin") != std::string::npos && name != lost
-            && name != "Tools/Tools.Full/1.Steel.Purlin") {
+        if (name.find("Steel.Purlin") != std::string::npos && name != lost &&
+            name != "Tools/Tools.Full/1.Steel.Purlin") {
             EXPECT_EQ(copy.streams.at(name), bytes) << name;
         }
     EXPECT_EQ(Payloads(copy).at("Tools/Tools.Full/1.Steel.Purlin"), "span 7000");
@@ -1351,10 +1367,10 @@ TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
     tools.UnInitial();
     const std::string second = "Tools/Tools.Full/2.Steel.Purlin", third = "Tools/Tools.Full/3.Steel.Purlin";
     int status = -1;
-    const std::string sectors = qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_chain.py '"
-                                                       + path.string() + "' 'stream:" + second + "' 0 1 'stream:" + third
-                                                       + "'",
-                                                   &status);
+    const std::string sectors =
+        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_chain.py '" + path.string() +
+                               "' 'stream:" + second + "' 0 1 'stream:" + third + "'",
+                           &status);
     ASSERT_EQ(status, 0) << sectors;
     const std::string shared = sectors.substr(sectors.find(' ') + 1, sectors.find('\n') - sectors.find(' ') - 1);
     const Bytes damaged = FileBytes(path);
@@ -1367,13 +1383,15 @@ TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
     EXPECT_NE(told.find("交叉：小扇区" + shared + "同属两者\n保存项目时不覆盖原文件"), std::string::npos) << told;
     for (const std::string& name : {second, third})
         EXPECT_NE(told.find("数据流 " + name + " 的扇区链"), std::string::npos) << told;
-    EXPECT_NE(told.find("数据流：2.Steel.Purlin\n工具：Steel.Purlin\n数据流：3.Steel.Purlin"), std::string::npos) << told;
+    EXPECT_NE(told.find("数据流：2.Steel.Purlin\n工具：Steel.Purlin\n数据流：3.Steel.Purlin"), std::string::npos)
+        << told;
     for (int64_t id : {1, 4})
         EXPECT_TRUE(tools.GetFromID(id).IsValid()) << id;
     for (int64_t id : {2, 3})
         EXPECT_FALSE(tools.GetFromID(id).IsValid()) << id;
     EXPECT_FALSE(tools.Save());
-    EXPECT_EQ(tools.GetErrorText().str(), "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
+    EXPECT_EQ(tools.GetErrorText().str(),
+              "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
     EXPECT_EQ(FileBytes(path), damaged);
 }
 
@@ -1461,17 +1479,24 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
     auto rename = [&](const char* from, const char* to) { Poke(path, "entry", from, 0, EntryName(to)); };
     const struct {
         const char* what;
-        const char* key;                  // written over "Steel.Purlin" at the start of the third stream
-        std::function<void()> directory;  // damage to the directory
-        bool loads;                       // the third tool comes back
-        const char* said;                 // part of what the load says; nothing said when empty
+        const char* key;                 // written over "Steel.Purlin" at the start of the third stream
+        std::function<void()> directory; // damage to the directory
+        bool loads;                      // the third tool comes back
+        const char* said;                // part of what the load says; nothing said when empty
     } cases[] = {
         {"a forbidden character in the name", nullptr, [&] { rename(third.c_str(), "3.\\teel.Purlin"); }, true, ""},
         {"a forbidden character and a key no tool has", "Steel.Purlix",
          [&] { rename(third.c_str(), "3.St:el.Purlin"); }, false, "工具：Steel.Purlix\n数据流：~unnamed.1"},
-        {"the name lost", nullptr, [&] { Poke(path, "entry", third, 0, {0, 0}); }, true, ""},
+        {"the name lost", nullptr,
+         [&] {
+             Poke(path, "entry", third, 0, {0, 0});
+         },
+         true, ""},
         {"no link reaches the streams", nullptr,
-         [&] { Poke(path, "entry", "Tools/Tools.Full", 76, {0xFF, 0xFF, 0xFF, 0xFF}); }, true, ""},
+         [&] {
+             Poke(path, "entry", "Tools/Tools.Full", 76, {0xFF, 0xFF, 0xFF, 0xFF});
+         },
+         true, ""},
         {"a key no tool has", "Steel.Purlix", [] {}, false, "工具：Steel.Purlin\n数据流：3.Steel.Purlin"},
         {"the key of another kind", "Sec.Com.LLCs", [] {}, false,
          "工具：Steel.Purlin\n数据流：3.Steel.Purlin\n数据中记为：Sec.Com.LLCs"},
@@ -1521,7 +1546,8 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
             for (const auto& [name, bytes] : ReadWithOlefile(tools.GetFileName().str(), root).streams)
                 saved.insert(bytes);
             for (const Bytes& bytes : held)
-                EXPECT_TRUE(!written || saved.count(bytes) >= held.count(bytes)) << std::string(bytes.begin(), bytes.end());
+                EXPECT_TRUE(!written || saved.count(bytes) >= held.count(bytes))
+                    << std::string(bytes.begin(), bytes.end());
             tools.UnInitial();
         }
 }
@@ -1540,9 +1566,8 @@ TEST_F(Project, AProjectOfFiveThousandToolsIsWrittenAsBalancedTrees)
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     int status = -1;
-    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_tree.py '" + path.string()
-                                                  + "' 2>&1",
-                                              &status));
+    std::istringstream out(qdtest::RunCommand(
+        "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_tree.py '" + path.string() + "' 2>&1", &status));
     ASSERT_EQ(status, 0) << out.str();
     std::string word;
     size_t elements = 0;
@@ -1624,7 +1649,7 @@ TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
     const OleDump saved = Dump();
     const std::string damaged = "Tools/Tools.Full/2.Steel.Purlin";
     const Bytes whole = saved.streams.at(damaged);
-    const Bytes cut(whole.begin(), whole.begin() + 40);   // inside the identifier
+    const Bytes cut(whole.begin(), whole.begin() + 40); // inside the identifier
     {
         CStorage file, stg, full;
         ASSERT_TRUE(file.OpenFile(path.string()));
@@ -1637,9 +1662,10 @@ TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
     tools.SetFileName(path.string());
     CMessageCollector said;
     ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-    EXPECT_EQ(said.Joined().str(), std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流："
-                                               "2.Steel.Purlin\n原因：")
-                                       + kReadError);
+    EXPECT_EQ(said.Joined().str(),
+              std::string("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流："
+                          "2.Steel.Purlin\n原因：") +
+                  kReadError);
     EXPECT_TRUE(tools.GetFromID(1).IsValid());
     EXPECT_FALSE(tools.GetFromID(2).IsValid());
     EXPECT_TRUE(tools.GetFromID(3).IsValid());
@@ -1733,17 +1759,22 @@ TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
         int field;
         std::string target;
     } cases[] = {
-        {"Tools/Tools.Basic", 72, top},  {"Tools/Tools.Basic", 72, mats}, {"Tools/Tools.Basic", 68, mats},
-        {"Tools", 76, top},              {"Tools", 76, mats},             {"Tools/Tools.Full", 72, mats},
-        {mats.c_str(), 72, "Tools/Tools.Basic"}, {"Tools", 72, mats},
+        {"Tools/Tools.Basic", 72, top},
+        {"Tools/Tools.Basic", 72, mats},
+        {"Tools/Tools.Basic", 68, mats},
+        {"Tools", 76, top},
+        {"Tools", 76, mats},
+        {"Tools/Tools.Full", 72, mats},
+        {mats.c_str(), 72, "Tools/Tools.Basic"},
+        {"Tools", 72, mats},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.element) + " field " + std::to_string(c.field) + " to " + c.target);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
         int status = -1;
-        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + path.string() + "' link '"
-                               + c.element + "' " + std::to_string(c.field) + " '" + c.target + "'",
+        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + path.string() + "' link '" +
+                               c.element + "' " + std::to_string(c.field) + " '" + c.target + "'",
                            &status);
         ASSERT_EQ(status, 0);
         ASSERT_NE(FileBytes(path), good);
@@ -1790,8 +1821,8 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
         tools.SetFileName(path.string());
         CMessageCollector said;
         ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具表的存储名已损坏，已按其内容读出：") + c.shown
-                                           + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具表的存储名已损坏，已按其内容读出：") + c.shown +
+                                           "\n保存项目时不覆盖原文件，请另存为其它文件。");
         ASSERT_EQ(tools.GetToolNum(), 4);
         for (int64_t id : {1, 2, 3}) {
             CTool t = tools.GetFromID(id);
@@ -1832,8 +1863,8 @@ TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
         tools.SetFileName(path.string());
         CMessageCollector said;
         ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具数据的存储名已损坏，已按其内容读出：") + name
-                                           + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+        EXPECT_EQ(said.Joined().str(), std::string("项目文件中工具数据的存储名已损坏，已按其内容读出：") + name +
+                                           "\n保存项目时不覆盖原文件，请另存为其它文件。");
         ASSERT_EQ(tools.GetToolNum(), static_cast<int>(saved.streams.size()) - 1);
         for (int i = 0; i < tools.GetToolNum(); ++i)
             EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();

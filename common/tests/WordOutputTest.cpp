@@ -36,18 +36,19 @@ TEST(WordOutput, FillsATemplate) {
   qdtest::RunTestScript("make_docx_template.py", tpl);
   CWordOutput w;
   ASSERT_EQ(w.Initial(CString(tpl.c_str())), 1) << w.GetError();
-  w.Write("后记\n第二段");      // at the end of the document
-  w.GotoTable();                 // start of the first cell
+  w.Write("后记\n第二段"); // at the end of the document
+  w.GotoTable();           // start of the first cell
   w.Write("甲");
-  w.MoveRight(1);                // the next cell is selected
+  w.MoveRight(1); // the next cell is selected
   w.Write("乙");
-  w.MoveRight(3);                // past the last cell: a new row
+  w.MoveRight(3); // past the last cell: a new row
   w.Write("丙");
   w.CopyAll();
   w.Paste();
   ASSERT_TRUE(w.Save(CString(out.c_str()))) << w.GetError();
   std::string json = qdtest::RunTestScript("docx_dump.py", out);
-  const std::string once = "模板标题|[[\"甲名称\", \"乙\"], [\"\", \"\"], [\"丙\", \"\"]]|结尾后记|第二段|";
+  const std::string once =
+      "模板标题|[[\"甲名称\", \"乙\"], [\"\", \"\"], [\"丙\", \"\"]]|结尾后记|第二段|";
   EXPECT_EQ(Body(json), once + once) << json;
 
   CWordOutput bad;

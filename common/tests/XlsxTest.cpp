@@ -30,7 +30,8 @@ TEST(ExcelDevice, TableCellsAndTextAfterIt) {
     o.SetTableContent(CString("fv"));
     o.SetTableContent(125L);
     o.EndTable();
-    o << "后" << "文" << alignment(2);
+    o << "后"
+      << "文" << alignment(2);
     EXPECT_TRUE(o.Close());
   }
   std::string json = Dump(path);
@@ -52,15 +53,19 @@ TEST(ExcelDevice, CellTextRules) {
     ASSERT_TRUE(o.InitDevice(COutput::DEVICE_EXCEL, CString(path.c_str()), 1));
     // Two strings join in one cell, a line end starts the next row; a
     // string that starts with a caret is text like any other.
-    o << "ab" << "cd" << endl << "ef";
+    o << "ab"
+      << "cd" << endl
+      << "ef";
     o.CreateTableHead("H", 4, 0); // earlier text keeps its cell
     o.SetTableContent(CString("x"));
     o.EndTable();
-    o << "old" << "^new" << tab << 1.5;
+    o << "old"
+      << "^new" << tab << 1.5;
     EXPECT_TRUE(o.Close());
   }
   std::string json = Dump(path);
-  EXPECT_NE(json.find("\"A1\": \"abcd\", \"A2\": \"ef\", \"A3\": \"H\", \"A4\": \"x\", \"A5\": \"old^new\\t1.5\""),
+  EXPECT_NE(json.find("\"A1\": \"abcd\", \"A2\": \"ef\", \"A3\": \"H\", \"A4\": \"x\", \"A5\": "
+                      "\"old^new\\t1.5\""),
             std::string::npos)
       << json;
   // Mode 3 on a workbook of ours starts a new workbook over it; a foreign
@@ -148,9 +153,10 @@ TEST(ExcelDevice, LongBookKeepsEveryPowerAndTableFiguresReadAsPrinted) {
   EXPECT_EQ(supers, static_cast<size_t>(lines));
   std::string json = Dump(path);
   EXPECT_NE(json.find("\"A1\": \"Wx=0cm3\", \"A2\": \"Wx=1cm3\""), std::string::npos);
-  EXPECT_NE(json.find("\"A2002\": 1, \"B2002\": 0, \"C2002\": 43.66, \"A2003\": 2, \"B2003\": -12.5, "
-                      "\"C2003\": 0}"),
-            std::string::npos)
+  EXPECT_NE(
+      json.find("\"A2002\": 1, \"B2002\": 0, \"C2002\": 43.66, \"A2003\": 2, \"B2003\": -12.5, "
+                "\"C2003\": 0}"),
+      std::string::npos)
       << json.substr(json.size() > 600 ? json.size() - 600 : 0);
   EXPECT_NE(json.find("\"fmt\": {\"A2002\": \"0\", \"B2002\": \"0.000\", \"C2002\": \"0.00\", "
                       "\"A2003\": \"0\", \"B2003\": \"0.00\", \"C2003\": \"0.00\"}"),

@@ -280,8 +280,7 @@ void MakeDecks(const fs::path& src, const fs::path& dst)
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s <source folder> <element data folder> [<structure data folder>]\n",
-                     argv[0]);
+        std::fprintf(stderr, "usage: %s <source folder> <element data folder> [<structure data folder>]\n", argv[0]);
         return 2;
     }
     try {

@@ -49,10 +49,8 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"SBBans.txt", "SBBans.dat", "fiififiif"},
-    {"SBCols.txt", "SBCols.dat", "fiifiifii"},
-    {"SBBeams.txt", "SBBeams.dat", "*fiifiif"},
-    {"SBHors.txt", "SBHors.dat", "fiifiii"},
+    {"SBBans.txt", "SBBans.dat", "fiififiif"},      {"SBCols.txt", "SBCols.dat", "fiifiifii"},
+    {"SBBeams.txt", "SBBeams.dat", "*fiifiif"},     {"SBHors.txt", "SBHors.dat", "fiifiii"},
     {"SBRoundCols.txt", "SBRoundCols.dat", "fiii"},
 };
 

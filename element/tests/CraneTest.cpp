@@ -25,8 +25,8 @@ TEST_F(CraneTest, DynamicSwayAndBrakingFactors)
         double dyn, sway;
     };
     const Case cases[] = {
-        {0, 0, 1.05, 0}, {0, 1, 1.05, 0}, {0, 2, 1.1, 0.1}, {0, 4, 1.1, 0.1}, {1, 1, 1.1, 0},
-        {1, 2, 1.1, 0.2}, {2, 4, 1.0, 0}, {7, 3, 1.1, 0.2},
+        {0, 0, 1.05, 0}, {0, 1, 1.05, 0},  {0, 2, 1.1, 0.1}, {0, 4, 1.1, 0.1},
+        {1, 1, 1.1, 0},  {1, 2, 1.1, 0.2}, {2, 4, 1.0, 0},   {7, 3, 1.1, 0.2},
     };
     for (const Case& c : cases) {
         const CCrane crane = MakeCrane(c.hook, c.grade);
@@ -35,8 +35,8 @@ TEST_F(CraneTest, DynamicSwayAndBrakingFactors)
         EXPECT_DOUBLE_EQ(crane.GetVFactor().toD(), 0.1);
     }
     // Soft hook: capacity (t) -> braking factor.
-    const double soft[][2] = {{5, 0.12},  {10, 0.12}, {10.0005, 0.12}, {12, 0.12 - 0.02 * 2 / 6}, {16, 0.1},
-                              {50, 0.1}, {60, 0.092}, {75, 0.08},      {200, 0.08}};
+    const double soft[][2] = {{5, 0.12},   {10, 0.12}, {10.0005, 0.12}, {12, 0.12 - 0.02 * 2 / 6}, {16, 0.1}, {50, 0.1},
+                              {60, 0.092}, {75, 0.08}, {200, 0.08}};
     for (const auto& s : soft)
         EXPECT_NEAR(MakeCrane(0, 1, s[0]).GetHFactor().toD(), s[1], 1e-12) << s[0];
     EXPECT_NEAR(MakeCrane(0, 1, 12).GetHFactor().toD(), 0.11333, 1e-5);
@@ -124,7 +124,8 @@ TEST_F(CraneTest, DataChecks)
              c.SetCraneTread2(1000);
          },
          "吊车端部到第一个车轮的距离必须大于20mm，请加大吊车宽度或减小轮距参数"},
-        {"first wheel 20 mm from the end", [](CCrane& c) { c.SetCraneTread1(4460); }, "吊车端部到第一个车轮的距离必须大于20mm，请加大吊车宽度或减小轮距参数"},
+        {"first wheel 20 mm from the end", [](CCrane& c) { c.SetCraneTread1(4460); },
+         "吊车端部到第一个车轮的距离必须大于20mm，请加大吊车宽度或减小轮距参数"},
         {"first wheel 21 mm from the end", [](CCrane& c) { c.SetCraneTread1(4458); }, nullptr},
     };
     for (const Case& c : cases) {

@@ -48,9 +48,8 @@ namespace {
 // their sources.
 TEST(DefaultDataFilesTest, AgreeWithTheirSourcesByAnIndependentReader)
 {
-    const std::string cmd = std::string("/usr/bin/python3 '") + QD_TEST_SOURCE_DIR +
-                            "/data/check_default_files.py' '" + QD_TEST_SOURCE_DIR + "/../data' '" + QD_BIN_DIR +
-                            "/Tool/ele/Data'";
+    const std::string cmd = std::string("/usr/bin/python3 '") + QD_TEST_SOURCE_DIR + "/data/check_default_files.py' '" +
+                            QD_TEST_SOURCE_DIR + "/../data' '" + QD_BIN_DIR + "/Tool/ele/Data'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 

@@ -19,14 +19,16 @@ TEST_F(PinNailTest, NameAreaAndHeadSizes)
     EXPECT_DOUBLE_EQ(stud.GetA().toD(), 22 * 22 * 0.785398163397425);
 
     // d, K, Dk
-    const int heads[][3] = {{6, 5, 11}, {8, 7, 15}, {10, 7, 18}, {13, 10, 22}, {16, 10, 29}, {19, 12, 32}, {22, 12, 35}};
+    const int heads[][3] = {{6, 5, 11},   {8, 7, 15},   {10, 7, 18}, {13, 10, 22},
+                            {16, 10, 29}, {19, 12, 32}, {22, 12, 35}};
     for (const auto& h : heads) {
         stud.SetD(h[0]);
         EXPECT_EQ(stud.GetK().toD(), h[1]) << h[0];
         EXPECT_EQ(stud.GetDk().toD(), h[2]) << h[0];
     }
     // Diameter, proposed height; a bound counts as reached within the tolerance.
-    const double heights[][2] = {{10, 40}, {10.0005, 40}, {12, 60}, {13, 60}, {16, 80}, {19, 80}, {19.01, 100}, {22, 100}};
+    const double heights[][2] = {{10, 40}, {10.0005, 40}, {12, 60},     {13, 60},
+                                 {16, 80}, {19, 80},      {19.01, 100}, {22, 100}};
     for (const auto& h : heights)
         EXPECT_EQ(CPinNail::GetDefaultH(h[0]).toD(), h[1]) << h[0];
     CString message = "kept";
@@ -211,7 +213,20 @@ TEST_F(PinNailFileTest, DamagedFilesAreReported)
         b.resize(n);
         return b;
     };
-    const std::vector<uint8_t> good = LeBytes().Int(2).Int(16).Int(80).Int(19).Int(100).Int(2).Int(19).Int(80).Int(120).Int(22).Int(100).Int(200).bytes;
+    const std::vector<uint8_t> good = LeBytes()
+                                          .Int(2)
+                                          .Int(16)
+                                          .Int(80)
+                                          .Int(19)
+                                          .Int(100)
+                                          .Int(2)
+                                          .Int(19)
+                                          .Int(80)
+                                          .Int(120)
+                                          .Int(22)
+                                          .Int(100)
+                                          .Int(200)
+                                          .bytes;
     const Case cases[] = {
         {"empty file", {}, 1, 0},
         {"count only", cut(good, 4), 1, 0},

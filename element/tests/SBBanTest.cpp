@@ -26,7 +26,10 @@ CSBBan TwoBars(int g1, double d1, double s1, int g2, double d2, double s2)
     return s;
 }
 
-double Bar(double d) { return 0.785398163397425 * d * d; }
+double Bar(double d)
+{
+    return 0.785398163397425 * d * d;
+}
 
 TEST_F(SBBanTest, DescriptionAreaAndLargestBar)
 {

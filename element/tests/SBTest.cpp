@@ -24,9 +24,9 @@ TEST_F(SBTest, AreasMatchTheCodeBarTable)
     const struct {
         double d;
         double area;
-    } table[] = {{6, 28.3},   {8, 50.3},    {10, 78.5},   {12, 113.1},  {14, 153.9},
-                 {16, 201.1}, {18, 254.5},  {20, 314.2},  {22, 380.1},  {25, 490.9},
-                 {28, 615.8}, {32, 804.2},  {36, 1017.9}, {40, 1256.6}, {50, 1963.5}};
+    } table[] = {{6, 28.3},   {8, 50.3},   {10, 78.5},   {12, 113.1},  {14, 153.9},
+                 {16, 201.1}, {18, 254.5}, {20, 314.2},  {22, 380.1},  {25, 490.9},
+                 {28, 615.8}, {32, 804.2}, {36, 1017.9}, {40, 1256.6}, {50, 1963.5}};
     for (const auto& row : table) {
         CSB bar;
         bar.SetDiameter(row.d);
@@ -48,10 +48,10 @@ TEST_F(SBTest, GradeTable)
         double fy;
         double es;
     } table[] = {
-        {0, 8.2, "U8.2", "USERS", 0, 200000},   {1, 12, "φ12", "HPB235", 210, 210000},
-        {2, 25, "D25", "HRB335", 300, 200000},  {3, 20, "E20", "HRB400", 360, 200000},
-        {4, 16, "F16", "RRB400", 360, 200000},  {7, 12, "", "", 0, 200000},
-        {-1, 12, "", "", 0, 200000},            {1, 6.5, "φ6.5", "HPB235", 210, 210000},
+        {0, 8.2, "U8.2", "USERS", 0, 200000},  {1, 12, "φ12", "HPB235", 210, 210000},
+        {2, 25, "D25", "HRB335", 300, 200000}, {3, 20, "E20", "HRB400", 360, 200000},
+        {4, 16, "F16", "RRB400", 360, 200000}, {7, 12, "", "", 0, 200000},
+        {-1, 12, "", "", 0, 200000},           {1, 6.5, "φ6.5", "HPB235", 210, 210000},
     };
     for (const auto& r : table) {
         CSB bar;
@@ -169,8 +169,8 @@ TEST_F(SBTest, BookLines)
 
 TEST_F(SBTest, EveryReinforcementKeyMakesAndReloadsItsClass)
 {
-    const char* keys[] = {"SB",     "SBBan",  "SBBans", "SBBeamRow",  "SBBeam",     "SBBeams",
-                          "SBCol",  "SBCols", "SBHor",  "SBHors",     "SBRoundCol", "SBRoundCols"};
+    const char* keys[] = {"SB",    "SBBan",  "SBBans", "SBBeamRow", "SBBeam",     "SBBeams",
+                          "SBCol", "SBCols", "SBHor",  "SBHors",    "SBRoundCol", "SBRoundCols"};
     for (const char* key : keys) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
         ASSERT_TRUE(obj) << key;
@@ -368,7 +368,8 @@ struct RoundColumnFamily {
 };
 
 template <class F>
-class SBFrameTest : public ElementTest {};
+class SBFrameTest : public ElementTest {
+};
 using Families = ::testing::Types<SlabFamily, ColumnFamily, BeamFamily, StirrupFamily, RoundColumnFamily>;
 TYPED_TEST_SUITE(SBFrameTest, Families);
 

@@ -46,8 +46,14 @@ inline std::vector<SBCsvRow> SBSchemeTable(const std::string& name)
     return rows;
 }
 
-inline double SBNum(const SBCsvRow& r, const char* col) { return std::stod(r.at(col)); }
-inline int SBInt(const SBCsvRow& r, const char* col) { return std::stoi(r.at(col)); }
+inline double SBNum(const SBCsvRow& r, const char* col)
+{
+    return std::stod(r.at(col));
+}
+inline int SBInt(const SBCsvRow& r, const char* col)
+{
+    return std::stoi(r.at(col));
+}
 
 // A default file: library count, then per library its name (GB18030 bytes
 // given as they are) and its schemes, each already in bytes.

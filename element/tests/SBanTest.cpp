@@ -64,9 +64,9 @@ TEST_F(SBanTest, SelSBanPicksThinnestSufficientPlateOfTheGrade)
         const char* plateSteel;
     };
     const Case cases[] = {
-        {24.5, "Q235", false, 25, "Q235"}, {9, "Q420", false, 10, "Q390"},  {30, "Q235", false, 30, "Q235"},
+        {24.5, "Q235", false, 25, "Q235"}, {9, "Q420", false, 10, "Q390"},      {30, "Q235", false, 30, "Q235"},
         {30, "Q235", true, 30, "Q235"},    {29.9995, "Q235", true, 30, "Q235"}, {50, "Q235", true, 40, "Q235"},
-        {5, "Q345", false, 6, "Q345"},     {12, "HRB335", false, 12, "Q390"}, {50, "Q345", true, 40, "Q345"},
+        {5, "Q345", false, 6, "Q345"},     {12, "HRB335", false, 12, "Q390"},   {50, "Q345", true, 40, "Q345"},
     };
     for (const Case& c : cases) {
         CPtr<CSBan> p = lib1->SelSBan(c.t, Steel(c.steel), c.lastIfNone);

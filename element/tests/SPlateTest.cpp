@@ -205,8 +205,8 @@ TEST_F(SPlateDatabaseTest, RowsMappingAndStandards)
 TEST_F(SPlateDatabaseTest, FailuresAreReportedNotThrown)
 {
     const std::string cases[] = {
-        "",                                                     // no database file
-        "CREATE TABLE other (ID INTEGER);",                     // no table
+        "",                                                           // no database file
+        "CREATE TABLE other (ID INTEGER);",                           // no table
         "CREATE TABLE 中国压型钢板 (ID INTEGER, Type TEXT, t REAL);", // columns missing
         // A value that fails while the rows are read.
         Table() + Row(11, "A", "0.6") +

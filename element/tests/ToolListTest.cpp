@@ -77,7 +77,8 @@ TEST_F(ToolListTest, LibrariesAreSharedThroughTheProjectAndSavedWithIt)
     }
 
     // What an independent reader finds in the project file.
-    const std::string seen = RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/mats_record.py' '" + path.str() + "' 2>&1");
+    const std::string seen =
+        RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/mats_record.py' '" + path.str() + "' 2>&1");
     EXPECT_EQ(seen, "steels=9 Q235,Q345,Q390,Q420,HPB235,HRB335,HRB400,RRB400,Q460钢 "
                     "concretes=13 C20,C25,C30,C35,C40,C45,C50,C55,C60,C65,C70,C75,C80 "
                     "counter=24 defaults=2,11\n");

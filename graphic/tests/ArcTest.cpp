@@ -125,8 +125,11 @@ TEST(Arc, IntegralsMatchQuadrature)
 {
     const struct {
         double cx, cy, r, a1, a2;
-    } cases[] = {{1.5, 2.5, 3, 0.3, 2.2}, {-4, 1, 2, -3, 1.5}, {0, 0, 5, 2, 5},
-                 {7, -3, 1.25, -0.5, -0.5 + PI2}, {2, 3, 4, 2.9, 3.4}};
+    } cases[] = {{1.5, 2.5, 3, 0.3, 2.2},
+                 {-4, 1, 2, -3, 1.5},
+                 {0, 0, 5, 2, 5},
+                 {7, -3, 1.25, -0.5, -0.5 + PI2},
+                 {2, 3, 4, 2.9, 3.4}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.cx << " " << k.cy << " " << k.r << " " << k.a1);
         const CArc a(CPt2D(k.cx, k.cy), k.r, k.a1, k.a2);

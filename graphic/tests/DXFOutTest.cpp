@@ -58,7 +58,7 @@ for l in doc.layers:
 
 struct SReading {
     int errors = -1, fixes = -1;
-    std::map<std::string, int> counts;  // "TYPE layer" -> n
+    std::map<std::string, int> counts; // "TYPE layer" -> n
     std::vector<std::string> lines;
     bool Has(const std::string& line) const
     {
@@ -164,9 +164,8 @@ TEST(DXFOut, DrawingWithEveryElementReadsCleanly)
     EXPECT_EQ(r.errors, 0);
     EXPECT_EQ(r.fixes, 0);
     const std::map<std::string, int> expected = {
-        {"LINE 0", 1},      {"ELLIPSE 0", 1},   {"CIRCLE 0", 1},     {"ARC 0", 1},
-        {"LWPOLYLINE 钢梁", 2}, {"CIRCLE 钢梁", 2}, {"TEXT 钢梁", 1},
-        {"LINE 轮廓", 3 + 8 + 6}, {"ARC 轮廓", 1},
+        {"LINE 0", 1},      {"ELLIPSE 0", 1}, {"CIRCLE 0", 1},          {"ARC 0", 1},    {"LWPOLYLINE 钢梁", 2},
+        {"CIRCLE 钢梁", 2}, {"TEXT 钢梁", 1}, {"LINE 轮廓", 3 + 8 + 6}, {"ARC 轮廓", 1},
     };
     EXPECT_EQ(r.counts, expected);
     EXPECT_TRUE(r.Has("ARC 90.0 180.0"));
@@ -209,11 +208,11 @@ TEST(DXFOut, NonFiniteEntitiesAreLeftOutAndCounted)
     CDXFOut out;
     ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("nf.dxf").c_str()), 0);
     out.MoveTo(0.0, 0.0);
-    out.LineTo(10.0, 0.0);                   // written
-    out.Ellipse(0.0, 0.0, 20.0, 10.0);       // written
-    out.Ellipse(0.0, 0.0, inf, 10.0);        // an ellipse of infinite axis
-    out.LineTo(nan, 5.0);                    // a line to a point of NaN
-    out.LineTo(20.0, 0.0);                   // ...and the one from it
+    out.LineTo(10.0, 0.0);             // written
+    out.Ellipse(0.0, 0.0, 20.0, 10.0); // written
+    out.Ellipse(0.0, 0.0, inf, 10.0);  // an ellipse of infinite axis
+    out.LineTo(nan, 5.0);              // a line to a point of NaN
+    out.LineTo(20.0, 0.0);             // ...and the one from it
     out.Arc(0.0, 0.0, inf, 0.0, PI);
     out.Arc(-inf, -10.0, 10.0, 10.0, 0.0, 10.0, -10.0, 0.0);
     out.Donut(0.0, 0.0, nan, 1.0);
@@ -270,7 +269,7 @@ TEST(DXFOut, Mappings)
     struct {
         uint32_t color;
         int index;
-    } colors[] = {{0x000000, 7}, {0xFFFFFF, 7}, {0x0000FF, 1}, {0x00FFFF, 2}, {0x00FF00, 3}, {0xFFFF00, 4},
+    } colors[] = {{0x000000, 7}, {0xFFFFFF, 7}, {0x0000FF, 1}, {0x00FFFF, 2}, {0x00FF00, 3},     {0xFFFF00, 4},
                   {0xFF0000, 5}, {0xFF00FF, 6}, {0x808080, 8}, {0xC0C0C0, 9}, {0xFFFFFFFF, 256}, {0x0080FF, 3}};
     for (const auto& c : colors)
         EXPECT_EQ(CDXFOut::ColorFromWtoA(c.color, 3), c.index) << std::hex << c.color;

@@ -181,8 +181,8 @@ TEST_F(DimTest, LayerExtentOfFreshDimensionsIsSafe) {
     g.AddLayer(dims);
     g.SetCurLayer(CString("Dim"));
     for (int i = 0; i < 8; ++i) {
-        CDim* d = static_cast<CDim*>(g.GetMani()->AddT(CDim(CPt2D(0.0, 0.0), CPt2D(1000.0 * (i + 1), 0.0),
-                                                            CPt2D(0.0, -500.0 * (i + 1)), "")));
+        CDim* d = static_cast<CDim*>(
+            g.GetMani()->AddT(CDim(CPt2D(0.0, 0.0), CPt2D(1000.0 * (i + 1), 0.0), CPt2D(0.0, -500.0 * (i + 1)), "")));
         d->SetDimStyle(g.GetDefaultDimStyle());
         d->SetDimType(1);
     }

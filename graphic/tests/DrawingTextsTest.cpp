@@ -20,7 +20,9 @@
 
 namespace {
 
-bool Lists(const std::vector<CText*>& v, const CText* t) { return std::find(v.begin(), v.end(), t) != v.end(); }
+bool Lists(const std::vector<CText*>& v, const CText* t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+}
 
 // A drawing with its own text and dimension styles in use.
 void Fill(CGraph& g) {
@@ -96,8 +98,7 @@ TEST(DrawingTextsTest, RecordKeepsStylesAndRelations) {
 }
 
 // Every list a style or layer keeps names each user once.
-template <class V>
-void ExpectEachOnce(const V& v) {
+template <class V> void ExpectEachOnce(const V& v) {
     for (auto* p : v) EXPECT_EQ(std::count(v.begin(), v.end(), p), 1);
 }
 
@@ -124,9 +125,9 @@ TEST(DrawingTextsTest, SaveLoadSaveGivesTheSameBytes) {
     later->SetTextStyle(g.GetTextStyleByName("Big"));
     // A text and a dimension attached without a style take the defaults
     // when first asked for them.
-    for (CGEle* raw : std::initializer_list<CGEle*>{
-             new CText(CPt2D(7.0, 8.0), "raw", CReal(0.0)),
-             new CDim(CPt2D(0.0, 0.0), CPt2D(100.0, 0.0), CPt2D(0.0, -50.0), "")}) {
+    for (CGEle* raw :
+         std::initializer_list<CGEle*>{new CText(CPt2D(7.0, 8.0), "raw", CReal(0.0)),
+                                       new CDim(CPt2D(0.0, 0.0), CPt2D(100.0, 0.0), CPt2D(0.0, -50.0), "")}) {
         raw->SetParent(&g);
         raw->SetLayer(g.GetDefaultLayer());
     }

@@ -54,8 +54,8 @@ TEST(Line3D, BetweenTheEndPlanes)
     const struct {
         CPt3D p;
         bool between;
-    } cases[] = {{CPt3D(5, 0, 0), true},       {CPt3D(5, 3, 4), true},  {CPt3D(0, 5, 0), true},
-                 {CPt3D(10, 5, 0), true},      {CPt3D(0, 0, 0), true},  {CPt3D(10, 0, 0), true},
+    } cases[] = {{CPt3D(5, 0, 0), true},       {CPt3D(5, 3, 4), true},   {CPt3D(0, 5, 0), true},
+                 {CPt3D(10, 5, 0), true},      {CPt3D(0, 0, 0), true},   {CPt3D(10, 0, 0), true},
                  {CPt3D(10.0001, 0, 0), true}, {CPt3D(11, 0, 0), false}, {CPt3D(-1, 5, 0), false}};
     for (const auto& k : cases)
         EXPECT_EQ(l.IsPtBetween(k.p), k.between) << k.p.x.toD() << "," << k.p.y.toD();

@@ -226,7 +226,7 @@ TEST(GEditableBlock, RegeneratesWhenChangedAndWhenItsLayoutChanged)
     EXPECT_TRUE(ladder->GetIsChg());
     ladder->Extent();
     EXPECT_EQ(ladder->GetCount(), 3);
-    EXPECT_TRUE(ladder->GetIsChg());  // measuring marks it changed again
+    EXPECT_TRUE(ladder->GetIsChg()); // measuring marks it changed again
     CRecordingDevice dev;
     CGOut out(&dev, &g);
     out.SetOutStyle(1);
@@ -296,7 +296,7 @@ TEST(GBlock, ElementsAreFoundAndRemovedByIdentifierKeepingTheOrderOfTheRest)
 {
     auto g = std::make_unique<CGraph>();
     CGMani* m = g->GetMani();
-    std::vector<CGEle*> own;   // the drawing's own children, in order
+    std::vector<CGEle*> own; // the drawing's own children, in order
     for (int i = 0; i < 12; ++i) {
         const double x = i;
         if (i % 4 == 1)
@@ -324,8 +324,8 @@ TEST(GBlock, ElementsAreFoundAndRemovedByIdentifierKeepingTheOrderOfTheRest)
         for (const CGEle* e : *g)
             walked.push_back(e);
         for (const CGEle* e : walked) {
-            const auto first = std::find_if(walked.begin(), walked.end(),
-                                            [&](const CGEle* w) { return w->GetID() == e->GetID(); });
+            const auto first =
+                std::find_if(walked.begin(), walked.end(), [&](const CGEle* w) { return w->GetID() == e->GetID(); });
             EXPECT_EQ(g->GetFromBlock(e->GetID()), *first) << e->GetID();
         }
         EXPECT_EQ(block->GetFromBlock(inner->GetID()), inner);
@@ -428,7 +428,8 @@ TEST(GBlock, LookupAndRemovalByIdentifierFollowTheWalkThroughEveryChange)
     CGBlock* back = nullptr;
     using Step = std::pair<const char*, std::function<void()>>;
     const std::vector<Step> steps = {
-        {"identifiers set in place", [&] {
+        {"identifiers set in place",
+         [&] {
              int64_t id = 0;
              for (CGEle* e : *g)
                  e->SetID(++id % 4 + 4);
@@ -439,7 +440,8 @@ TEST(GBlock, LookupAndRemovalByIdentifierFollowTheWalkThroughEveryChange)
         {"a block with children moved", [&] { static_cast<CGEle*>(inner)->SetParent(g.get()); }},
         {"moved back", [&] { static_cast<CGEle*>(inner)->SetParent(outer); }},
         {"an element moved up", [&] { outer->GetAt(1)->SetParent(g.get()); }},
-        {"a block read back", [&] {
+        {"a block read back",
+         [&] {
              CStream s = CStream::CreateMemory();
              outer->Save(s);
              s.SeekToBegin();

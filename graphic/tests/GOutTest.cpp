@@ -151,7 +151,7 @@ TEST(GOut, HiddenLayersAndOutStyles)
     SView v;
     v.g.GetMani()->AddLine(CPt2D(0, 0), CPt2D(1, 0));
     v.g.GetDefaultLayer()->SetIsOn(0);
-    EXPECT_TRUE(v.Draw().size() == 1u);  // the clip rectangle only
+    EXPECT_TRUE(v.Draw().size() == 1u); // the clip rectangle only
     v.g.GetDefaultLayer()->SetIsOn(1);
     v.out.SetOutStyle(2);
     EXPECT_TRUE(v.Draw().size() == 1u);
@@ -240,7 +240,7 @@ public:
     bool IsPrinting() const override { return true; }
     void GetPageMetrics(int32_t& w, int32_t& h, int32_t& ox, int32_t& oy) const override
     {
-        w = 1123;  // A4 landscape at 96 dpi
+        w = 1123; // A4 landscape at 96 dpi
         h = 794;
         ox = oy = 0;
     }

@@ -14,12 +14,12 @@
 
 namespace {
 
-
 TEST(GTextTest, AnglesAreNormalisedSoTextReadsLeftToRight) {
     struct Case {
         double in, out;
-    } cases[] = {{PI, 0.0}, {-PI / 2, PI / 2}, {3 * PI / 4, -PI / 4}, {PI / 2, PI / 2},
-                 {5 * PI, 0.0}, {-7 * PI / 4, PI / 4}, {0.3, 0.3}};
+    } cases[] = {{PI, 0.0},        {-PI / 2, PI / 2}, {3 * PI / 4, -PI / 4},
+                 {PI / 2, PI / 2}, {5 * PI, 0.0},     {-7 * PI / 4, PI / 4},
+                 {0.3, 0.3}};
     for (const Case& c : cases) {
         CText t;
         t.SetAngle(CReal(c.in));

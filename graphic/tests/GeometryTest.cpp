@@ -49,7 +49,7 @@ TEST(GeometryStream, FieldOrderAndRoundTrip)
     ASSERT_EQ(d.size(), head.size() + 9 + 3);
     for (size_t i = 0; i < head.size(); ++i)
         EXPECT_EQ(d[i], head[i]) << i;
-    EXPECT_EQ(d[head.size()], 2);     // m00
+    EXPECT_EQ(d[head.size()], 2);      // m00
     EXPECT_EQ(d[head.size() + 6], 27); // m20
     EXPECT_EQ(d[head.size() + 7], 28); // m21
 

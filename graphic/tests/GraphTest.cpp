@@ -100,8 +100,8 @@ bool SameTree(const CGEle* a, const CGEle* b)
     auto* bb = dynamic_cast<const CGBlock*>(b);
     if (ab == nullptr || bb == nullptr)
         return a->Comp(*b);
-    if (a->GetType() != b->GetType() || ab->GetCount() != bb->GetCount() ||
-        ab->GetPlacement() != bb->GetPlacement() || ab->GetName() != bb->GetName())
+    if (a->GetType() != b->GetType() || ab->GetCount() != bb->GetCount() || ab->GetPlacement() != bb->GetPlacement() ||
+        ab->GetName() != bb->GetName())
         return false;
     for (int k = 0; k < ab->GetCount(); ++k)
         if (!SameTree(ab->GetAt(k), bb->GetAt(k)))

@@ -7,7 +7,10 @@
 
 namespace {
 
-CLine L(double x1, double y1, double x2, double y2) { return CLine(CPt2D(x1, y1), CPt2D(x2, y2)); }
+CLine L(double x1, double y1, double x2, double y2)
+{
+    return CLine(CPt2D(x1, y1), CPt2D(x2, y2));
+}
 
 void ExpectPt(const CPt2D& p, double x, double y, double tol = 1e-6)
 {
@@ -90,9 +93,12 @@ TEST(Intersect, SegmentAndCircle)
     const struct {
         CLine l;
         int count;
-    } tangency[] = {{L(-5, 1.999999, 5, 1.999999), 2}, {L(-5, 2.0000001, 5, 2.0000001), 1},
-                    {L(-5, 2.000001, 5, 2.000001), 0}, {L(1.99995, -5, 1.99995, 5), 1},
-                    {L(2.0001, -5, 2.0001, 5), 1},     {L(1.9995, -5, 1.9995, 5), 2},
+    } tangency[] = {{L(-5, 1.999999, 5, 1.999999), 2},
+                    {L(-5, 2.0000001, 5, 2.0000001), 1},
+                    {L(-5, 2.000001, 5, 2.000001), 0},
+                    {L(1.99995, -5, 1.99995, 5), 1},
+                    {L(2.0001, -5, 2.0001, 5), 1},
+                    {L(1.9995, -5, 1.9995, 5), 2},
                     {L(std::sqrt(8.0), 0, 0, std::sqrt(8.0)), 1},
                     {L(1, 1, 1, 1), 0}};
     for (const auto& k : tangency) {
@@ -113,15 +119,14 @@ TEST(Intersect, CircleRelations)
         double x2, y2, r2;
         int relation;
         double px1, py1, px2, py2;
-    } cases[] = {{8, 0, 5, 2, 4, -3, 4, 3},        {0, 8, 5, 2, -3, 4, 3, 4},
-                 {10, 0, 5, 1, 5, 0, 5, 0},        {10.0005, 0, 5, 1, 5, 0, 5, 0},
-                 {10.002, 0, 5, 0, 0, 0, 0, 0},    {2, 0, 3, 3, 5, 0, 5, 0},
-                 {1, 0, 2, 4, 0, 0, 0, 0},         {0, 0, 5, 5, 0, 0, 0, 0},
-                 {6, 8, 5, 1, 3, 4, 3, 4},         {3, 4, 5, 2, -1.9641016, 4.5980762, 4.9641016, -0.5980762}};
+    } cases[] = {{8, 0, 5, 2, 4, -3, 4, 3},     {0, 8, 5, 2, -3, 4, 3, 4},
+                 {10, 0, 5, 1, 5, 0, 5, 0},     {10.0005, 0, 5, 1, 5, 0, 5, 0},
+                 {10.002, 0, 5, 0, 0, 0, 0, 0}, {2, 0, 3, 3, 5, 0, 5, 0},
+                 {1, 0, 2, 4, 0, 0, 0, 0},      {0, 0, 5, 5, 0, 0, 0, 0},
+                 {6, 8, 5, 1, 3, 4, 3, 4},      {3, 4, 5, 2, -1.9641016, 4.5980762, 4.9641016, -0.5980762}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.x2 << "," << k.y2 << "," << k.r2);
-        const EITST::C2C r =
-            EITST::Intersect(CCircle(CPt2D(0, 0), 5), CCircle(CPt2D(k.x2, k.y2), k.r2));
+        const EITST::C2C r = EITST::Intersect(CCircle(CPt2D(0, 0), 5), CCircle(CPt2D(k.x2, k.y2), k.r2));
         EXPECT_EQ(r.relation, k.relation);
         EXPECT_EQ(r.meets, (k.relation >= 1 && k.relation <= 3) ? 1 : 0);
         ExpectPt(r.GetPt1(), k.px1, k.py1, 1e-3);
@@ -131,8 +136,7 @@ TEST(Intersect, CircleRelations)
 
 TEST(Intersect, ArcsAndTheirPositionCodes)
 {
-    const EITST::L2A la =
-        EITST::Intersect(L(-5, 0, 5, 0), CArc(CPt2D(0, 0), 2, 0, PI));
+    const EITST::L2A la = EITST::Intersect(L(-5, 0, 5, 0), CArc(CPt2D(0, 0), 2, 0, PI));
     EXPECT_EQ(la.count, 2);
     ExpectPt(la.GetPt1(), -2, 0);
     EXPECT_EQ(la.arcPos1, 3);
@@ -149,8 +153,7 @@ TEST(Intersect, ArcsAndTheirPositionCodes)
     const EITST::C2A ca = EITST::Intersect(CCircle(e + CPt2D(3 * std::cos(5.0), 3 * std::sin(5.0)), 3), a);
     EXPECT_EQ(ca.relation, 1);
     EXPECT_EQ(ca.arcPos1, 3);
-    const EITST::A2A aa = EITST::Intersect(
-        a, CArc(e + CPt2D(3 * std::cos(5.0), 3 * std::sin(5.0)), 3, 0, PI2));
+    const EITST::A2A aa = EITST::Intersect(a, CArc(e + CPt2D(3 * std::cos(5.0), 3 * std::sin(5.0)), 3, 0, PI2));
     EXPECT_EQ(aa.relation, 1);
     EXPECT_EQ(aa.pos1OnArc1, 3);
 
@@ -159,8 +162,7 @@ TEST(Intersect, ArcsAndTheirPositionCodes)
         int code;
     } codes[] = {{2, 1}, {3.5, 2}, {5, 3}, {1.9, 0}, {-0.5, 0}, {5.2, 0}};
     for (const auto& k : codes)
-        EXPECT_EQ(EITST::PosOnArc(a, CPt2D(std::cos(k.angle), std::sin(k.angle))), k.code)
-            << k.angle;
+        EXPECT_EQ(EITST::PosOnArc(a, CPt2D(std::cos(k.angle), std::sin(k.angle))), k.code) << k.angle;
     // Beyond the end up to the half turn the code is 4.
     EXPECT_EQ(EITST::PosOnArc(CArc(CPt2D(0, 0), 1, -3, 1), CPt2D(std::cos(2.0), std::sin(2.0))), 4);
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 struct SExpect {
     const char* layer;
     double A, Sx, Sy, Ix, Iy, Ixy;
@@ -46,8 +45,8 @@ void BuildSections(CGraph& g, std::vector<SExpect>& expect)
     mani->Add(Rect(10, 20, 50, 80));
     {
         const double b = 40, h = 60, cx = 30, cy = 50, A = b * h;
-        expect.push_back({"rect", A, A * cy, A * cx, b * h * h * h / 12 + A * cy * cy,
-                          h * b * b * b / 12 + A * cx * cx, -A * cx * cy});
+        expect.push_back({"rect", A, A * cy, A * cx, b * h * h * h / 12 + A * cy * cy, h * b * b * b / 12 + A * cx * cx,
+                          -A * cx * cy});
     }
 
     // 4 x 3 rectangle closed at the top by a half circle of radius 2.
@@ -61,7 +60,7 @@ void BuildSections(CGraph& g, std::vector<SExpect>& expect)
         mani->Add(p);
         const double A = 12 + 2 * PI;
         const double Sx = 18 + 6 * PI + 16.0 / 3.0;
-        const double Sy = 2 * A;  // symmetric about x = 2
+        const double Sy = 2 * A; // symmetric about x = 2
         const double Ix = 36 + 32 + 20 * PI;
         // About x = 2: rectangle 4^3*3/12 = 16, half disc pi r^4 / 8 = 2 pi.
         const double Iy = 16 + 2 * PI + A * 4;

@@ -37,8 +37,8 @@ TEST(Line, PointOnSegment)
     const struct {
         double x, y;
         int withoutEnds, withEnds;
-    } cases[] = {{5, 0.0009, 1, 1},   {10, 0, 0, 1},      {10.0005, 0, 0, 1}, {9.99999, 0, 1, 1},
-                 {0, 0, 0, 1},        {11, 0, 0, 0},      {5, 0.002, 0, 0},   {-0.5, 0, 0, 0}};
+    } cases[] = {{5, 0.0009, 1, 1}, {10, 0, 0, 1}, {10.0005, 0, 0, 1}, {9.99999, 0, 1, 1},
+                 {0, 0, 0, 1},      {11, 0, 0, 0}, {5, 0.002, 0, 0},   {-0.5, 0, 0, 0}};
     for (const auto& k : cases) {
         EXPECT_EQ(l.IsPtOnSeq(CPt2D(k.x, k.y), false), k.withoutEnds) << k.x << "," << k.y;
         EXPECT_EQ(l.IsPtOnSeq(CPt2D(k.x, k.y), true), k.withEnds) << k.x << "," << k.y;

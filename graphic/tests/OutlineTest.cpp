@@ -77,8 +77,8 @@ std::vector<Piece> Polygon(const std::vector<CPt2D>& v)
 }
 
 // Expected values are ∫∫ over the region; the outline sums give −∫∫xy dA.
-void ExpectProps(const Props& got, double A, double Sx, double Sy, double Ix, double Iy,
-                 double intXY, double rel = 1e-10)
+void ExpectProps(const Props& got, double A, double Sx, double Sy, double Ix, double Iy, double intXY,
+                 double rel = 1e-10)
 {
     const double scale = std::max({1.0, std::fabs(Ix), std::fabs(Iy)});
     EXPECT_NEAR(got.A, A, rel * std::max(1.0, std::fabs(A)));
@@ -117,17 +117,17 @@ TEST(Outline, SquareOfTheReferenceExample)
 TEST(Outline, RectangleAboutItsBaseAndItsCentroid)
 {
     const double b = 30, h = 70;
-    ExpectProps(Sum(Polygon({{0, 0}, {b, 0}, {b, h}, {0, h}})), b * h, b * h * h / 2,
-                h * b * b / 2, b * h * h * h / 3, h * b * b * b / 3, b * b * h * h / 4);
-    ExpectProps(Sum(Polygon({{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}})),
-                b * h, 0, 0, b * h * h * h / 12, h * b * b * b / 12, 0);
+    ExpectProps(Sum(Polygon({{0, 0}, {b, 0}, {b, h}, {0, h}})), b * h, b * h * h / 2, h * b * b / 2, b * h * h * h / 3,
+                h * b * b * b / 3, b * b * h * h / 4);
+    ExpectProps(Sum(Polygon({{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}})), b * h, 0, 0,
+                b * h * h * h / 12, h * b * b * b / 12, 0);
 }
 
 TEST(Outline, RightTriangle)
 {
     const double b = 12, h = 9;
-    ExpectProps(Sum(Polygon({{0, 0}, {b, 0}, {0, h}})), b * h / 2, b * h * h / 6, b * b * h / 6,
-                b * h * h * h / 12, h * b * b * b / 12, b * b * h * h / 24);
+    ExpectProps(Sum(Polygon({{0, 0}, {b, 0}, {0, h}})), b * h / 2, b * h * h / 6, b * b * h / 6, b * h * h * h / 12,
+                h * b * b * b / 12, b * b * h * h / 24);
 }
 
 TEST(Outline, CircleFromArcsAndWholeTurnMatchesCircle)
@@ -137,12 +137,10 @@ TEST(Outline, CircleFromArcsAndWholeTurnMatchesCircle)
     const double Ix = kPi * r * r * r * r / 4 + A * cy * cy;
     const double Iy = kPi * r * r * r * r / 4 + A * cx * cx;
     // Two half arcs, and one arc of a whole turn from several start angles.
-    ExpectProps(Sum({ArcP(cx, cy, r, 0, PI), ArcP(cx, cy, r, PI, PI2)}), A, A * cy, A * cx, Ix, Iy,
-                A * cx * cy, 1e-9);
+    ExpectProps(Sum({ArcP(cx, cy, r, 0, PI), ArcP(cx, cy, r, PI, PI2)}), A, A * cy, A * cx, Ix, Iy, A * cx * cy, 1e-9);
     for (double a1 : {0.0, -PI, 1.0, 2.5}) {
         SCOPED_TRACE(a1);
-        ExpectProps(Sum({ArcP(cx, cy, r, a1, a1 + PI2)}), A, A * cy, A * cx, Ix, Iy, A * cx * cy,
-                    1e-9);
+        ExpectProps(Sum({ArcP(cx, cy, r, a1, a1 + PI2)}), A, A * cy, A * cx, Ix, Iy, A * cx * cy, 1e-9);
     }
     // The whole turn from -PI to just short of PI is the circle, not an empty arc.
     const Props near = Sum({ArcP(cx, cy, r, -PI, PI - 0.0000001)});
@@ -163,36 +161,33 @@ TEST(Outline, HalfAndQuarterDiscs)
 {
     const double r = 2;
     // Half disc over the x axis: arc 0..PI, then back along the diameter.
-    ExpectProps(Sum({ArcP(0, 0, r, 0, PI), Seg(-r, 0, r, 0)}), kPi * r * r / 2, 2 * r * r * r / 3,
-                0, kPi * r * r * r * r / 8, kPi * r * r * r * r / 8, 0, 1e-9);
+    ExpectProps(Sum({ArcP(0, 0, r, 0, PI), Seg(-r, 0, r, 0)}), kPi * r * r / 2, 2 * r * r * r / 3, 0,
+                kPi * r * r * r * r / 8, kPi * r * r * r * r / 8, 0, 1e-9);
     EXPECT_NEAR(Sum({ArcP(0, 0, r, 0, PI), Seg(-r, 0, r, 0)}).Sx, 16.0 / 3, 1e-9);
 
     const double R = 5;
-    ExpectProps(Sum({Seg(0, 0, R, 0), ArcP(0, 0, R, 0, PI / 2), Seg(0, R, 0, 0)}), kPi * R * R / 4,
-                R * R * R / 3, R * R * R / 3, kPi * R * R * R * R / 16, kPi * R * R * R * R / 16,
-                R * R * R * R / 8, 1e-9);
+    ExpectProps(Sum({Seg(0, 0, R, 0), ArcP(0, 0, R, 0, PI / 2), Seg(0, R, 0, 0)}), kPi * R * R / 4, R * R * R / 3,
+                R * R * R / 3, kPi * R * R * R * R / 16, kPi * R * R * R * R / 16, R * R * R * R / 8, 1e-9);
     // The quarter in the third quadrant crosses the start of the angle range.
-    ExpectProps(Sum({Seg(0, 0, -R, 0), ArcP(0, 0, R, PI, 1.5 * PI), Seg(0, -R, 0, 0)}),
-                kPi * R * R / 4, -R * R * R / 3, -R * R * R / 3, kPi * R * R * R * R / 16,
-                kPi * R * R * R * R / 16, R * R * R * R / 8, 1e-9);
+    ExpectProps(Sum({Seg(0, 0, -R, 0), ArcP(0, 0, R, PI, 1.5 * PI), Seg(0, -R, 0, 0)}), kPi * R * R / 4, -R * R * R / 3,
+                -R * R * R / 3, kPi * R * R * R * R / 16, kPi * R * R * R * R / 16, R * R * R * R / 8, 1e-9);
 }
 
 TEST(Outline, AnnuliFromSegmentsAndArcs)
 {
     const double ro = 10, ri = 6;
     // Half annulus: inner arc run backwards.
-    ExpectProps(Sum({Seg(ri, 0, ro, 0), ArcP(0, 0, ro, 0, PI), Seg(-ro, 0, -ri, 0),
-                     ArcP(0, 0, ri, 0, PI, -1.0)}),
+    ExpectProps(Sum({Seg(ri, 0, ro, 0), ArcP(0, 0, ro, 0, PI), Seg(-ro, 0, -ri, 0), ArcP(0, 0, ri, 0, PI, -1.0)}),
                 kPi * (ro * ro - ri * ri) / 2, 2 * (ro * ro * ro - ri * ri * ri) / 3, 0,
-                kPi * (ro * ro * ro * ro - ri * ri * ri * ri) / 8,
-                kPi * (ro * ro * ro * ro - ri * ri * ri * ri) / 8, 0, 1e-9);
+                kPi * (ro * ro * ro * ro - ri * ri * ri * ri) / 8, kPi * (ro * ro * ro * ro - ri * ri * ri * ri) / 8, 0,
+                1e-9);
     // Whole annulus off the origin as a keyhole outline: outer turn, cut in,
     // inner turn backwards, cut out.
     const double cx = 20, cy = 15;
     const double A = kPi * (ro * ro - ri * ri);
     const double I0 = kPi * (ro * ro * ro * ro - ri * ri * ri * ri) / 4;
-    ExpectProps(Sum({ArcP(cx, cy, ro, 0, PI2), Seg(cx + ro, cy, cx + ri, cy),
-                     ArcP(cx, cy, ri, 0, PI2, -1.0), Seg(cx + ri, cy, cx + ro, cy)}),
+    ExpectProps(Sum({ArcP(cx, cy, ro, 0, PI2), Seg(cx + ro, cy, cx + ri, cy), ArcP(cx, cy, ri, 0, PI2, -1.0),
+                     Seg(cx + ri, cy, cx + ro, cy)}),
                 A, A * cy, A * cx, I0 + A * cy * cy, I0 + A * cx * cx, A * cx * cy, 1e-9);
 }
 
@@ -239,8 +234,8 @@ namespace {
 std::vector<Piece> RoundedPlate(const CMx3* m)
 {
     const double w = 40, h = 25, r = 8;
-    std::vector<Piece> out = {Seg(0, 0, w - r, 0), ArcP(w - r, r, r, -PI / 2, 0), Seg(w, r, w, h),
-                              Seg(w, h, 0, h), Seg(0, h, 0, 0)};
+    std::vector<Piece> out = {Seg(0, 0, w - r, 0), ArcP(w - r, r, r, -PI / 2, 0), Seg(w, r, w, h), Seg(w, h, 0, h),
+                              Seg(0, h, 0, 0)};
     if (m) {
         for (Piece& p : out) {
             if (p.isArc)

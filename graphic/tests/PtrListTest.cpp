@@ -61,8 +61,7 @@ TEST(PtrList, KeepsTheOrderOfAVectorThroughRemovalsAnywhere)
                 std::reverse(model.begin(), model.end());
             }
             break;
-        default:
-            ASSERT_EQ(list.Items(), model) << step;
+        default: ASSERT_EQ(list.Items(), model) << step;
         }
         ASSERT_EQ(list.size(), model.size()) << step;
         if (!model.empty()) {

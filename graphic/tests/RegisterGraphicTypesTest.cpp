@@ -12,14 +12,36 @@ namespace {
 
 // The keys as stored in drawing files.
 const char* const kKeys[] = {
-    "GEle.Donut",          "GEle.GArc",          "GEle.GBlock",        "GEle.GCircle",
-    "GEle.GEditableBlock", "GEle.GEllipse",      "GEle.GLine",         "Graph",
-    "GEle.GSeqArc",        "GEle.GSeqCircle",    "Layer",              "GEle.PolyLine",
-    "GEle.Region",         "GEle.Vex",           "GEle.Text",          "TextStyle",
-    "GEle.Dim",            "DimStyle",           "GFrame",             "GEle.ElevationTag",
-    "GEle.BreakLine",      "GEle.ArcBreakLine",  "GEle.CrossSectionLine", "GEle.SymmetryLine",
-    "GEle.MapNameLine",    "GEle.GLLStr",        "GEle.GLC",           "GEle.GLLC",
-    "GEle.WeldEndTag",     "GEle.WeldFilletEndTag",
+    "GEle.Donut",
+    "GEle.GArc",
+    "GEle.GBlock",
+    "GEle.GCircle",
+    "GEle.GEditableBlock",
+    "GEle.GEllipse",
+    "GEle.GLine",
+    "Graph",
+    "GEle.GSeqArc",
+    "GEle.GSeqCircle",
+    "Layer",
+    "GEle.PolyLine",
+    "GEle.Region",
+    "GEle.Vex",
+    "GEle.Text",
+    "TextStyle",
+    "GEle.Dim",
+    "DimStyle",
+    "GFrame",
+    "GEle.ElevationTag",
+    "GEle.BreakLine",
+    "GEle.ArcBreakLine",
+    "GEle.CrossSectionLine",
+    "GEle.SymmetryLine",
+    "GEle.MapNameLine",
+    "GEle.GLLStr",
+    "GEle.GLC",
+    "GEle.GLLC",
+    "GEle.WeldEndTag",
+    "GEle.WeldFilletEndTag",
 };
 
 void ExpectAllRegistered()
@@ -40,7 +62,7 @@ TEST(RegisterGraphicTypes, KeysComeWithTheLibraryAndLeaveWithIt)
     for (const char* key : kKeys)
         EXPECT_FALSE(CObjCreator::Inst().Has(key)) << key;
     RegisterGraphicTypes();
-    RegisterGraphicTypes();   // again: nothing changes
+    RegisterGraphicTypes(); // again: nothing changes
     ExpectAllRegistered();
 
     // A key another library registered since is not taken away.

@@ -31,14 +31,15 @@ void ExpectPt(const CPt2D& p, double x, double y, double tol = 1e-6) {
     EXPECT_NEAR(p.y.toD(), y, tol);
 }
 
-const CText* TextAt(const CGBlock* b, int i) { return dynamic_cast<const CText*>(b->GetAt(i)); }
+const CText* TextAt(const CGBlock* b, int i) {
+    return dynamic_cast<const CText*>(b->GetAt(i));
+}
 
 // A drawing whose size unit is 1 (drawing proportion 1, text scale 1).
 class SymbolsTest : public ::testing::Test {
 protected:
     void SetUp() override { g.SetDrawProp(CReal(1.0)); }
-    template <class T>
-    T* Add(const T& templ) {
+    template <class T> T* Add(const T& templ) {
         T* s = static_cast<T*>(g.GetMani()->AddT(templ));
         s->GenBlock();
         return s;
@@ -65,7 +66,8 @@ TEST_F(SymbolsTest, ElevationTag) {
     EXPECT_EQ(TextAt(r, 5)->GetText(), CString("±0.000"));
     ExpectPt(TextAt(r, 5)->GetPt(), 0.5, 5.125);
 
-    auto* v = Add(CElevationTag(CPt2D(0.0, 0.0), CReal(0.0), std::vector<CReal>{CReal(3.0), CReal(-1.2)}, false, false));
+    auto* v =
+        Add(CElevationTag(CPt2D(0.0, 0.0), CReal(0.0), std::vector<CReal>{CReal(3.0), CReal(-1.2)}, false, false));
     ASSERT_EQ(v->GetCount(), 7);
     EXPECT_EQ(TextAt(v, 6)->GetText(), CString("(-1.200)"));
     EXPECT_EQ(TextAt(v, 5)->GetTextAlign(), 2);

@@ -7,7 +7,10 @@
 
 namespace {
 
-CCircle C(double x, double y, double r) { return CCircle(CPt2D(x, y), r); }
+CCircle C(double x, double y, double r)
+{
+    return CCircle(CPt2D(x, y), r);
+}
 
 void ExpectPt(const CPt2D& p, double x, double y, double tol = 1e-4)
 {
@@ -110,8 +113,7 @@ TEST(Tangent, CirclesTouchingTwoCircles)
     ASSERT_EQ(t.count, 2);
     ExpectPt(t.circles[0].Center(), 7.1667, -3.5551);
     ExpectPt(t.circles[1].Center(), 7.1667, 3.5551);
-    EXPECT_EQ(TANC::Tangent(C(0, 0, 5), C(12, 0, 3), TANC::CC_OUTSIDE, TANC::CC_OUTSIDE, 0.5).count,
-              0);
+    EXPECT_EQ(TANC::Tangent(C(0, 0, 5), C(12, 0, 3), TANC::CC_OUTSIDE, TANC::CC_OUTSIDE, 0.5).count, 0);
     t = TANC::Tangent(C(0, 0, 5), C(3, 0, 3), TANC::CC_INSIDE, TANC::CC_INSIDE, 1);
     ASSERT_EQ(t.count, 2);
     ExpectPt(t.circles[0].Center(), 3.5, -1.9365);

@@ -47,8 +47,7 @@ std::string TempPath(const char* suffix) {
     return std::string(buf) + suffix;
 }
 
-template <class T>
-void Put(CGraph& g, const T& templ) {
+template <class T> void Put(CGraph& g, const T& templ) {
     g.GetMani()->AddT(templ);
 }
 

@@ -73,14 +73,14 @@ TEST_F(Desktop, ASecondCopyHandsItsProjectToTheFirstAndEnds)
     second.setProcessEnvironment(env);
     second.start(QD_BIN_DIR "/QuarvDesk", {"handed.qvt"});
     ASSERT_TRUE(second.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([&] { return second.state() == QProcess::NotRunning; }))
-        << "the second copy did not end";
+    ASSERT_TRUE(WaitFor([&] { return second.state() == QProcess::NotRunning; })) << "the second copy did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
     ASSERT_TRUE(WaitFor([&] { return FrameTitle() == "QuarvDesk - handed"; }, 10000)) << FrameTitle().c_str();
     EXPECT_EQ(app->GetProjectPath(), (folder / "handed.qvt").string());
-    EXPECT_EQ(ResultsTree(), "已有的设计结果\n  钢构件设计\n    Default\n      Default1\n  组合构件设计\n  钢节点设计\n");
+    EXPECT_EQ(ResultsTree(),
+              "已有的设计结果\n  钢构件设计\n    Default\n      Default1\n  组合构件设计\n  钢节点设计\n");
 }
 
 TEST_F(Desktop, SiblingsStartBesideTheProgramOfQuarvFilesWithoutATemporaryFile)

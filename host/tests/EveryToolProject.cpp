@@ -114,9 +114,8 @@ SToolCheck RunToolCheck(CTool& tool)
         for (const CBraceLine& l : brace->m_Lines)
             if (l.m_bActive)
                 out.figures.push_back(std::to_string(l.m_nID) + " " + std::to_string(l.m_nType) + ": N " +
-                                      CheckNumber(l.m_Force.toD()) + ", σ " + CheckNumber(l.m_Stress.toD()) +
-                                      ", λ " + CheckNumber(l.m_Lambda.toD()) + ", σE " +
-                                      CheckNumber(l.m_SeismStress.toD()));
+                                      CheckNumber(l.m_Force.toD()) + ", σ " + CheckNumber(l.m_Stress.toD()) + ", λ " +
+                                      CheckNumber(l.m_Lambda.toD()) + ", σE " + CheckNumber(l.m_SeismStress.toD()));
         break;
     }
     case 239:

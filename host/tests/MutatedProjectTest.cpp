@@ -52,24 +52,24 @@ namespace {
 
 // What one load counts.
 enum EFigure : size_t {
-    kRefused,            // not opened, with a message
-    kRefusedSilently,    // not opened, nothing said
-    kRefusalNamesTool,   // a refusal that names the tool and stream
+    kRefused,          // not opened, with a message
+    kRefusedSilently,  // not opened, nothing said
+    kRefusalNamesTool, // a refusal that names the tool and stream
     kLoaded,
     kLoadsLosingTools,
-    kLost,               // tools of the saved project missing after the load
-    kLostNamed,          // … named with their key and stream
-    kLostNamedByStream,  // … named by their stream under another key
-    kNamedStreams,       // streams the not-loaded report names
-    kNamedStreamsKept,   // … found byte for byte in the next save
-    kOwnDataReplaced,    // … of a library whose own data was damaged: its defaults replace it
+    kLost,              // tools of the saved project missing after the load
+    kLostNamed,         // … named with their key and stream
+    kLostNamedByStream, // … named by their stream under another key
+    kNamedStreams,      // streams the not-loaded report names
+    kNamedStreamsKept,  // … found byte for byte in the next save
+    kOwnDataReplaced,   // … of a library whose own data was damaged: its defaults replace it
     kToolsChecked,
     kRowsChecked,
-    kNonFinitePassed,    // rows that pass a value or limit that is no finite number
-    kNonFiniteSections,  // sections whose properties are not finite
-    kFellBack,           // loads that said a library went back to its defaults
-    kSaved,              // loads saved again, with a new tool added
-    kLostAtSave,         // tools of the list that the next save left without their own stream
+    kNonFinitePassed,   // rows that pass a value or limit that is no finite number
+    kNonFiniteSections, // sections whose properties are not finite
+    kFellBack,          // loads that said a library went back to its defaults
+    kSaved,             // loads saved again, with a new tool added
+    kLostAtSave,        // tools of the list that the next save left without their own stream
     kFigures
 };
 using Record = projmut::SLoadRecord<kFigures>;
@@ -98,8 +98,8 @@ size_t ThreadsOfThisProcess()
 std::map<std::string, projmut::Bytes> OleStreams(const std::string& path)
 {
     std::map<std::string, projmut::Bytes> streams;
-    std::istringstream in(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_dump.py '"
-                                             + path + "' 2>/dev/null"));
+    std::istringstream in(qdtest::RunCommand(
+        "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_dump.py '" + path + "' 2>/dev/null"));
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("S Tools/", 0) != 0)
             continue;
@@ -120,8 +120,8 @@ std::map<std::string, projmut::Bytes> OleStreams(const std::string& path)
 bool HoldsItsOwnKey(const std::string& name, const projmut::Bytes& bytes)
 {
     const std::string key = name.substr(name.find('.') + 1);
-    return bytes.size() >= 4 + key.size() && bytes[0] == key.size() && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0
-           && std::equal(key.begin(), key.end(), bytes.begin() + 4);
+    return bytes.size() >= 4 + key.size() && bytes[0] == key.size() && bytes[1] == 0 && bytes[2] == 0 &&
+           bytes[3] == 0 && std::equal(key.begin(), key.end(), bytes.begin() + 4);
 }
 
 // A value or limit the engineer would read as no number.
@@ -159,8 +159,7 @@ std::vector<SBracePageRow> BracePageRows(CBraceDesign& d, bool roof)
             const float seism = f / 0.8f * l.GetCoef(1);
             rows.push_back({"σE", l.m_SeismStress.toD(), seism, !(l.m_SeismStress > CReal(seism))});
         }
-        rows.push_back({"λ", l.m_Lambda.toD(), 220.0,
-                        !(l.m_Lambda != CReal(-1.0) && l.m_Lambda > CReal(220.0))});
+        rows.push_back({"λ", l.m_Lambda.toD(), 220.0, !(l.m_Lambda != CReal(-1.0) && l.m_Lambda > CReal(220.0))});
     }
     return rows;
 }
@@ -353,8 +352,8 @@ protected:
         std::vector<CTool> tools;
         CTools* list = CTools::GetTools();
         for (int i = 0; list && i < list->GetToolNum(); ++i)
-            if (list->Get(i).IsValid() && !CTool::IsDefaultTool(list->Get(i).GetType())
-                && (!only || only->count(list->Get(i).GetUniqueString().str())))
+            if (list->Get(i).IsValid() && !CTool::IsDefaultTool(list->Get(i).GetType()) &&
+                (!only || only->count(list->Get(i).GetUniqueString().str())))
                 tools.push_back(list->Get(i));
         for (CTool& tool : tools) {
             const int32_t type = tool.GetType();
@@ -374,13 +373,15 @@ protected:
             }
             for (const CResultInfo& row : check.rows) {
                 ++r.figures[kRowsChecked];
-                if (row.m_bPassed && (IsNonFinite(row.m_dValue, row.m_strValue) || IsNonFinite(row.m_dLimit, row.m_strLimit))) {
+                if (row.m_bPassed &&
+                    (IsNonFinite(row.m_dValue, row.m_strValue) || IsNonFinite(row.m_dLimit, row.m_strLimit))) {
                     ++r.figures[kNonFinitePassed];
                     Note(what + ": " + key + " passes " + CheckRowText(row));
                 }
             }
             if (type == 221 || type == 222)
-                for (const SBracePageRow& row : BracePageRows(*static_cast<CBraceDesign*>(tool.GetData()), type == 221)) {
+                for (const SBracePageRow& row :
+                     BracePageRows(*static_cast<CBraceDesign*>(tool.GetData()), type == 221)) {
                     ++r.figures[kRowsChecked];
                     if (row.passed && (!std::isfinite(row.value) || !std::isfinite(row.limit))) {
                         ++r.figures[kNonFinitePassed];
@@ -409,10 +410,11 @@ protected:
             if (a != m_good.streams.end() && b != damaged.streams.end() && a->second == b->second)
                 continue;
             const size_t dot = n.find('.');
-            const int32_t type = dot == std::string::npos ? -1 : CToolRegister::Inst().GetType(CString(n.substr(dot + 1)));
+            const int32_t type =
+                dot == std::string::npos ? -1 : CToolRegister::Inst().GetType(CString(n.substr(dot + 1)));
             if (n == "Tools.Basic" || (type >= 0 && CTool::IsDefaultTool(type)))
                 return false;
-            changed.insert(n);   // a key nobody knows names no tool: harmless
+            changed.insert(n); // a key nobody knows names no tool: harmless
         }
         return true;
     }
@@ -505,8 +507,8 @@ protected:
             if (asByStream)
                 Note(what + ": " + saved.front()->key + " (" + streams + ") lost, named under another key: " + told);
             if (missing > asNamed + asByStream)
-                Note(what + ": " + std::to_string(missing - asNamed - asByStream) + " of " + saved.front()->key + " ("
-                     + streams + ") lost without a word; said: " + told);
+                Note(what + ": " + std::to_string(missing - asNamed - asByStream) + " of " + saved.front()->key + " (" +
+                     streams + ") lost without a word; said: " + told);
         }
         if (lost)
             ++r.figures[kLoadsLosingTools];
@@ -539,9 +541,8 @@ protected:
         const projmut::EMutationKind kind = projmut::KindOf(i);
         if (!named.empty() || !fellBack.empty() || i % 4 == 0 || kind >= projmut::kStoredId) {
             ++r.figures[kSaved];
-            const std::map<std::string, projmut::Bytes> damaged = named.empty() && fellBack.empty()
-                                                                      ? std::map<std::string, projmut::Bytes>()
-                                                                      : OleStreams(path);
+            const std::map<std::string, projmut::Bytes> damaged =
+                named.empty() && fellBack.empty() ? std::map<std::string, projmut::Bytes>() : OleStreams(path);
             CTool added;
             if (added.Create(CToolRegister::Inst().GetType("Steel.Purlin")))
                 CTools::GetTools()->AddTool(added);
@@ -594,15 +595,15 @@ protected:
                 // The section library may join the list at the save.
                 if (own.size() < listed) {
                     r.figures[kLostAtSave] += static_cast<uint32_t>(listed - own.size());
-                    Note(what + ": the next save holds " + std::to_string(own.size()) + " tool streams for "
-                         + std::to_string(listed) + " tools");
+                    Note(what + ": the next save holds " + std::to_string(own.size()) + " tool streams for " +
+                         std::to_string(listed) + " tools");
                 }
             }
             for (const std::string& n : fellBack) {
                 auto it = damaged.find(n);
                 auto back = saved.streams.find(n);
-                if (it != damaged.end() && HoldsItsOwnKey(n, it->second)
-                    && (back == saved.streams.end() || back->second != it->second)) {
+                if (it != damaged.end() && HoldsItsOwnKey(n, it->second) &&
+                    (back == saved.streams.end() || back->second != it->second)) {
                     ++r.figures[kOwnDataReplaced];
                     Note(what + ": library stream " + n + " replaced by its defaults at the next save");
                 }
@@ -610,7 +611,7 @@ protected:
             for (const std::string& n : named) {
                 auto it = damaged.find(n);
                 if (it == damaged.end())
-                    continue;   // listed, with no stream to keep
+                    continue; // listed, with no stream to keep
                 if (std::find(fellBack.begin(), fellBack.end(), n) != fellBack.end())
                     continue;
                 ++r.figures[kNamedStreams];
@@ -633,7 +634,7 @@ protected:
     fs::path m_dir;
     std::string m_log;
     projmut::SProject m_good;
-    std::vector<SSavedTool> m_tools;   // every tool but the libraries
+    std::vector<SSavedTool> m_tools; // every tool but the libraries
     std::vector<int32_t> m_libraries;
     // Every loaded tool checked at every load, not only the changed ones.
     bool m_checkAll = MutationSetting("QD_MUTATION_CHECK_ALL", 0) != 0;
@@ -724,22 +725,21 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     auto summary = [&]() {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         const uint32_t* f = total.figures;
-        std::printf("mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
-                    "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
-                    "%u without a word; named streams %u, kept by the next save %u, a damaged library's own replaced by "
-                    "its defaults %u; libraries fell back in %u loads; saved again %u, tools left without a stream "
-                    "by the save %u; "
-                    "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
-                    "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, "
-                    "one load of it %.2f s; %d jobs, whole run %.0f s\n",
-                    finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded],
-                    f[kLoadsLosingTools], f[kLost], f[kLostNamed], f[kLostNamedByStream],
-                    f[kLost] - f[kLostNamed] - f[kLostNamedByStream], f[kNamedStreams], f[kNamedStreamsKept], f[kOwnDataReplaced],
-                    f[kFellBack], f[kSaved], f[kLostAtSave],
-                    f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
-                    deaths["sanitizer"], deaths["hang"],
-                    died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"],
-                    built, goodLoad, limits.parallel, now);
+        std::printf(
+            "mutations %u: refused with a message %u (naming tool and stream %u), refused silently %u; "
+            "loaded %u, of which %u lost tools: %u lost, %u named with key and stream, %u by stream only, "
+            "%u without a word; named streams %u, kept by the next save %u, a damaged library's own replaced by "
+            "its defaults %u; libraries fell back in %u loads; saved again %u, tools left without a stream "
+            "by the save %u; "
+            "tools checked %u, rows checked %u, non-finite rows passed %u, sections not finite %u; "
+            "crashes %d, sanitizer reports %d, hangs %d, other ends %d; project built in %.0f s, "
+            "one load of it %.2f s; %d jobs, whole run %.0f s\n",
+            finished, f[kRefused], f[kRefusalNamesTool], f[kRefusedSilently], f[kLoaded], f[kLoadsLosingTools],
+            f[kLost], f[kLostNamed], f[kLostNamedByStream], f[kLost] - f[kLostNamed] - f[kLostNamedByStream],
+            f[kNamedStreams], f[kNamedStreamsKept], f[kOwnDataReplaced], f[kFellBack], f[kSaved], f[kLostAtSave],
+            f[kToolsChecked], f[kRowsChecked], f[kNonFinitePassed], f[kNonFiniteSections], deaths["crash"],
+            deaths["sanitizer"], deaths["hang"], died - deaths["crash"] - deaths["sanitizer"] - deaths["hang"], built,
+            goodLoad, limits.parallel, now);
         std::fflush(stdout);
     };
     projmut::RunMutations<kFigures>(
@@ -830,22 +830,22 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
     std::ostringstream jobs;
     for (const projmut::SProject::SCount& c : counts)
         for (const int32_t bad : {INT32_MAX, -1}) {
-            if (bad == -1 && c.stream.find("Link.BC.HH.SR.DH") == std::string::npos
-                && c.stream.find("Link.BC.HP.J.P") == std::string::npos)
+            if (bad == -1 && c.stream.find("Link.BC.HH.SR.DH") == std::string::npos &&
+                c.stream.find("Link.BC.HP.J.P") == std::string::npos)
                 continue;
             const fs::path file = m_dir / ("damaged" + std::to_string(damages.size()) + ".qvt");
             char hex[9];
             std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x", bad & 0xFF, (bad >> 8) & 0xFF, (bad >> 16) & 0xFF,
                           (static_cast<uint32_t>(bad) >> 24) & 0xFF);
-            jobs << fileOf.at(c.stream).string() << '\t' << file.string() << "\tstream\tTools/Tools.Full/"
-                 << c.stream << '\t' << c.at << '\t' << hex << '\n';
+            jobs << fileOf.at(c.stream).string() << '\t' << file.string() << "\tstream\tTools/Tools.Full/" << c.stream
+                 << '\t' << c.at << '\t' << hex << '\n';
             damages.push_back({&c, bad, file});
         }
     const fs::path jobFile = m_dir / "damage.jobs";
     std::ofstream(jobFile) << jobs.str();
     std::istringstream poked(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR
-                                                "/../../common/tests/ole_poke.py batch '"
-                                                + jobFile.string() + "' 2>&1"));
+                                                "/../../common/tests/ole_poke.py batch '" +
+                                                jobFile.string() + "' 2>&1"));
     std::string pokedLine;
     for (const SDamage& d : damages) {
         const projmut::SProject::SCount& c = *d.count;
@@ -935,14 +935,15 @@ TEST_F(MutatedProject, ATextWhoseLengthIsDamagedIsRefusedNamingTheTool)
     for (; at + 4 < bytes.size(); ++at) {
         uint32_t n = 0;
         std::memcpy(&n, &bytes[at], 4);
-        if (n > 0 && n < 64 && at + 4 + n < bytes.size() && bytes[at + 4 + n] == 0 && bytes[at + 4] >= 0x20
-            && std::find(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                         bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + n), 0) == bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + n))
+        if (n > 0 && n < 64 && at + 4 + n < bytes.size() && bytes[at + 4 + n] == 0 && bytes[at + 4] >= 0x20 &&
+            std::find(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + n),
+                      0) == bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + n))
             break;
     }
     ASSERT_LT(at + 4, bytes.size());
-    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" + good.string()
-                            + "' stream 'Tools/Tools.Full/" + name + "' " + std::to_string(at) + " 00000000";
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" + good.string() +
+                            "' stream 'Tools/Tools.Full/" + name + "' " + std::to_string(at) + " 00000000";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 
     CMessageCollector said;
@@ -989,9 +990,9 @@ TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
     std::memcpy(pattern.data(), &e, 8);
     const auto at = std::search(stored.begin(), stored.end(), pattern.begin(), pattern.end());
     ASSERT_NE(at, stored.end());
-    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" + good.string()
-                            + "' stream 'Tools/Tools.Full/" + matsName + "' "
-                            + std::to_string(at - stored.begin()) + " 00000000000014c0";   // -5.0
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" + good.string() +
+                            "' stream 'Tools/Tools.Full/" + matsName + "' " + std::to_string(at - stored.begin()) +
+                            " 00000000000014c0"; // -5.0
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::map<std::string, projmut::Bytes> damaged = OleStreams(good.string());
 
@@ -1000,8 +1001,8 @@ TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
     Settle();
     const std::string told = said.Joined().str();
     EXPECT_NE(told.find("该项未载入"), std::string::npos) << told;
-    EXPECT_NE(told.find("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：" + name
-                        + "\n原因：所用材料（编号" + std::to_string(added->GetID()) + "）不在项目的材料库中"),
+    EXPECT_NE(told.find("以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：" + name +
+                        "\n原因：所用材料（编号" + std::to_string(added->GetID()) + "）不在项目的材料库中"),
               std::string::npos)
         << told;
     for (int k = 0; k < CTools::GetTools()->GetToolNum(); ++k)
@@ -1091,9 +1092,9 @@ TEST_F(MutatedProject, ALibraryIsWrittenAsReadAndOneThatFellBackIsReplacedOnlyWh
     head << CString("EleType.Mat") << CVersion(1, 0, 0, 0);
     const size_t at = static_cast<size_t>(head.GetLength());
     ASSERT_LT(at, mats.size());
-    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '"
-                            + damaged.string() + "' stream 'Tools/Tools.Full/" + matLib + "' "
-                            + std::to_string(at) + " ffffff7f";
+    const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" +
+                            damaged.string() + "' stream 'Tools/Tools.Full/" + matLib + "' " + std::to_string(at) +
+                            " ffffff7f";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const projmut::Bytes kept = OleStreams(damaged.string()).at(matLib);
     for (const int answer : {IDNO, IDYES}) {

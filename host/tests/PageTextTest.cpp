@@ -100,8 +100,8 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         opt.initFrom(e);
         const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
         // The edit's own text margins (2 px a side).
-        fault(e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 4, r.width() - e->textMargins().left() -
-                                                                                 e->textMargins().right());
+        fault(e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 4,
+              r.width() - e->textMargins().left() - e->textMargins().right());
     }
     for (QWidget* w : root->findChildren<QWidget*>()) {
         // The grids' headings are their fixed rows, drawn as cells.
@@ -283,7 +283,8 @@ void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep,
     Settle();
     std::vector<int32_t> notMade;
     for (int32_t type = 0; type < 300; ++type) {
-        if ((!only.empty() && only.count(type) == 0) || CToolRegister::Inst().GetStr(type).IsEmpty() || CTool::GetDllName(type).IsEmpty())
+        if ((!only.empty() && only.count(type) == 0) || CToolRegister::Inst().GetStr(type).IsEmpty() ||
+            CTool::GetDllName(type).IsEmpty())
             continue;
         CTool tool;
         if (CTool::IsDefaultTool(type))
@@ -365,9 +366,9 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
     // girt's load eccentricity, the column bracing's panel grid, the crane
     // beam's check list, the roof bracing's span and load grids, the
     // end-plate joint's bolt check rows.
-    for (const char* text : {"构件长度(mm)", "与XOY平面夹角(-60,60)", "梁翼处柱横向加劲肋", "布置斜向加劲肋",
-                             "P1距墙架外边缘e(mm)", "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)",
-                             "10号螺栓距翼缘(mm)"})
+    for (const char* text :
+         {"构件长度(mm)", "与XOY平面夹角(-60,60)", "梁翼处柱横向加劲肋", "布置斜向加劲肋", "P1距墙架外边缘e(mm)",
+          "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)", "10号螺栓距翼缘(mm)"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 

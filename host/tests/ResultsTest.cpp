@@ -60,7 +60,7 @@ TEST_F(Results, CommandsAnswerAMissingOrAGroupSelection)
     struct SCase {
         const char* select; // null: nothing
         uint32_t command;
-        const char* said;   // null: nothing said
+        const char* said; // null: nothing said
     };
     const SCase cases[] = {
         {nullptr, cmd::RenameResult, "请选中要更名的项目！"},
@@ -193,7 +193,8 @@ TEST_F(Results, SaveDialogMovesToolsInTheOrderChosen)
     Settle();
     EXPECT_EQ(messages->Joined(), "请选择要加入的项目！\n请选择要移除的项目！");
     // Only the second purlin joined.
-    EXPECT_EQ(ResultsTree(), "已有的设计结果\n  钢构件设计\n    Default\n      Default2\n  组合构件设计\n  钢节点设计\n");
+    EXPECT_EQ(ResultsTree(),
+              "已有的设计结果\n  钢构件设计\n    Default\n      Default2\n  组合构件设计\n  钢节点设计\n");
 }
 
 TEST_F(Results, TheActivePagesPaneSeesCommandsFirst)

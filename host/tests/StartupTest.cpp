@@ -24,10 +24,8 @@ TEST(FrameTitle, NamesTheProjectByItsFileNameWithoutTheExtension)
         const char* path;
         const char* title;
     } cases[] = {
-        {"", "QuarvDesk - 未命名"},
-        {"/home/u/a.b/proj.qvt", "QuarvDesk - proj"},
-        {"/home/u/proj", "QuarvDesk - proj"},
-        {"/home/u/proj.v2.qvt", "QuarvDesk - proj.v2"},
+        {"", "QuarvDesk - 未命名"},           {"/home/u/a.b/proj.qvt", "QuarvDesk - proj"},
+        {"/home/u/proj", "QuarvDesk - proj"}, {"/home/u/proj.v2.qvt", "QuarvDesk - proj.v2"},
         {"proj.qvt", "QuarvDesk - proj"},
     };
     for (const auto& c : cases)
@@ -61,8 +59,10 @@ TEST_F(Startup, PagesAreStartResultsTheFamiliesAndTheSiblings)
 {
     CTaskPane* pane = Pane();
     EXPECT_EQ(pane->GetCaption(), "操作面板");
-    const char* captions[] = {"开始工作", "结果", "工具－截面属性查询", "工具－钢构件设计", "工具－组合构件设计",
-                              "工具－钢节点设计", "工具－资料库查询", "QUARV系列软件"};
+    const char* captions[] = {"开始工作",           "结果",
+                              "工具－截面属性查询", "工具－钢构件设计",
+                              "工具－组合构件设计", "工具－钢节点设计",
+                              "工具－资料库查询",   "QUARV系列软件"};
     ASSERT_EQ(pane->GetPageCount(), 8);
     for (int32_t i = 0; i < 8; ++i)
         EXPECT_EQ(pane->GetPageCaption(i), captions[i]) << i;
@@ -97,8 +97,8 @@ TEST_F(Startup, ToolsMenuShowsTheFamilysPageOrSaysItIsNotInstalled)
     const struct {
         uint32_t id;
         int32_t page; // -1: not installed
-    } cases[] = {{cmd::ToolsSections, 2}, {cmd::ToolsMembers, 3}, {cmd::ToolsComposite, 4},
-                 {cmd::ToolsJoints, 5},   {cmd::ToolsLibraries, 6}, {cmd::ToolsResults, 1},
+    } cases[] = {{cmd::ToolsSections, 2}, {cmd::ToolsMembers, 3},    {cmd::ToolsComposite, 4},
+                 {cmd::ToolsJoints, 5},   {cmd::ToolsLibraries, 6},  {cmd::ToolsResults, 1},
                  {cmd::ToolsStart, 0},    {cmd::ToolsFoundation, -1}};
     for (const auto& c : cases) {
         messages->Clear();

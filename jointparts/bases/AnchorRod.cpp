@@ -14,7 +14,10 @@ QD_IMPLEMENT_LELE(CAnchorRod, "LEle.AnchorRod")
 namespace {
 
 // k·d rounded up to whole centimetres.
-int CeilTen(int k, int d) { return (k * d + 9) / 10 * 10; }
+int CeilTen(int k, int d)
+{
+    return (k * d + 9) / 10 * 10;
+}
 
 bool InList(int d, std::initializer_list<int> list)
 {
@@ -35,8 +38,11 @@ struct HookRow {
     int d;
     int len[4];
 };
-const HookRow kHooks[] = {{16, {530, 420, 740, 560}}, {18, {650, 470, 830, 630}}, {20, {720, 520, 920, 700}},
-                          {22, {790, 570, 1010, 770}}, {0, {860, 620, 1100, 840}}};
+const HookRow kHooks[] = {{16, {530, 420, 740, 560}},
+                          {18, {650, 470, 830, 630}},
+                          {20, {720, 520, 920, 700}},
+                          {22, {790, 570, 1010, 770}},
+                          {0, {860, 620, 1100, 840}}};
 
 // Projections p1, p2 above the plate with a single and with a double nut.
 struct HeadRow {
@@ -81,7 +87,10 @@ CAnchorRod& CAnchorRod::operator=(const CAnchorRod& other)
 
 CAnchorRod::~CAnchorRod() = default;
 
-CString CAnchorRod::GetDesc() const { return CString("LEle.AnchorRod"); }
+CString CAnchorRod::GetDesc() const
+{
+    return CString("LEle.AnchorRod");
+}
 
 void CAnchorRod::Save(CStream& ar)
 {

@@ -92,8 +92,8 @@ public:
     // symbol, in elevation (view 1 left, 2 middle, 3 right of the group's
     // centre) the washer, nuts, projection and the rod down to its end, or
     // cut at depth (with a break mark when brk) when it is deeper than that.
-    void OutputGraphAnchorRod(const CPt2D& pt, const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n,
-                              int view, bool dashed, const CReal& depth, bool brk) const;
+    void OutputGraphAnchorRod(const CPt2D& pt, const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n, int view,
+                              bool dashed, const CReal& depth, bool brk) const;
 
 private:
     TLibRef<AnchorRodRefTraits> m_Ref;

@@ -9,7 +9,10 @@
 
 QD_IMPLEMENT_LELE(CAnchorRodGroup, "LEle.AnchorRodGroup")
 
-CAnchorRodGroup::CAnchorRodGroup(const CAnchorRodGroup& other) : CLEle(other), CLEleGrid(other) { *this = other; }
+CAnchorRodGroup::CAnchorRodGroup(const CAnchorRodGroup& other) : CLEle(other), CLEleGrid(other)
+{
+    *this = other;
+}
 
 CAnchorRodGroup& CAnchorRodGroup::operator=(const CAnchorRodGroup& other)
 {
@@ -25,7 +28,10 @@ CAnchorRodGroup& CAnchorRodGroup::operator=(const CAnchorRodGroup& other)
 
 CAnchorRodGroup::~CAnchorRodGroup() = default;
 
-CString CAnchorRodGroup::GetDesc() const { return CString("LEle.AnchorRodGroup"); }
+CString CAnchorRodGroup::GetDesc() const
+{
+    return CString("LEle.AnchorRodGroup");
+}
 
 void CAnchorRodGroup::Save(CStream& ar)
 {
@@ -47,7 +53,8 @@ void CAnchorRodGroup::Load(CStream& ar)
 
 bool CAnchorRodGroup::operator==(const CAnchorRodGroup& other) const
 {
-    return CLEle::operator==(other) && m_Rod == other.m_Rod && SameGrid(other) && m_nType == other.m_nType && m_bFix == other.m_bFix;
+    return CLEle::operator==(other) && m_Rod == other.m_Rod && SameGrid(other) && m_nType == other.m_nType &&
+           m_bFix == other.m_bFix;
 }
 
 CRuleTable CAnchorRodGroup::InputRules() const
@@ -61,10 +68,11 @@ CRuleTable CAnchorRodGroup::InputRules() const
     switch (m_nInputLayout) {
     case INPUT_CENTRED:
         // The rod clears the centre line by half its diameter (whole mm).
-        layout = {{IN_CENTRE_Y, ERefuse::Below, 1e-6, "锚栓离板中心竖向距离必须大于零！", 0.0},
-                  {IN_CENTRE_Y, ERefuse::Above, 1000.0, "锚栓离板中心竖向距离不能大于1000 mm！", 0.0},
-                  {IN_CENTRE_X, ERefuse::Below, static_cast<double>(m_Rod.Getd() / 2), "锚栓离板中心横向距离太小了！", 0.0},
-                  {IN_CENTRE_X, ERefuse::Above, 1000.0, "锚栓离板中心横向距离不能大于1000 mm！", 0.0}};
+        layout = {
+            {IN_CENTRE_Y, ERefuse::Below, 1e-6, "锚栓离板中心竖向距离必须大于零！", 0.0},
+            {IN_CENTRE_Y, ERefuse::Above, 1000.0, "锚栓离板中心竖向距离不能大于1000 mm！", 0.0},
+            {IN_CENTRE_X, ERefuse::Below, static_cast<double>(m_Rod.Getd() / 2), "锚栓离板中心横向距离太小了！", 0.0},
+            {IN_CENTRE_X, ERefuse::Above, 1000.0, "锚栓离板中心横向距离不能大于1000 mm！", 0.0}};
         break;
     case INPUT_GRID: {
         const double least = 2.0 * m_Rod.Getdo().toD();
@@ -78,8 +86,7 @@ CRuleTable CAnchorRodGroup::InputRules() const
         layout = {{IN_TWO_COL_SPACING, ERefuse::Below, 0.01, "X向布置两排时，其间距必须大于零！", 0.0},
                   {IN_TWO_ROW_SPACING, ERefuse::Below, 0.01, "Y向布置两排时，其间距必须大于零！", 0.0}};
         break;
-    default:
-        break;
+    default: break;
     }
     rules.insert(rules.end(), layout.begin(), layout.end());
     return CRuleTable(std::move(rules));
@@ -153,8 +160,8 @@ void CAnchorRodGroup::OutputArray() const
     *out << endl;
 }
 
-void CAnchorRodGroup::OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n,
-                                                int view, bool dashed, const CReal& depth) const
+void CAnchorRodGroup::OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n, int view,
+                                                bool dashed, const CReal& depth) const
 {
     if (!graph || m_nType != LAY_PERIMETER || GetInsPtNum() == 0)
         return;
@@ -169,8 +176,7 @@ void CAnchorRodGroup::OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const
                 const CReal col(j);
                 variant = col < centre ? 1 : (col == centre ? 2 : 3);
             }
-            m_Rod.OutputGraphAnchorRod(GetAnchorPt(i, j, view), graph, plate, n, variant, dashed, depth,
-                                       m_nCols == 1);
+            m_Rod.OutputGraphAnchorRod(GetAnchorPt(i, j, view), graph, plate, n, variant, dashed, depth, m_nCols == 1);
         }
 }
 
@@ -207,8 +213,8 @@ int CAnchorRodGroup::CheckPullOut(const CReal& fd, const CReal& fw, const CReal&
         *out << tab << "柱间支撑的最不利分量：f" << sub("b") << "=" << fb.toD() * 0.001 << "kN" << endl;
         WriteRodLines(m);
         *out << tab << "单根锚栓承受的上拔力：f=[1.4*(f" << sub("w") << "+f" << sub("b") << ")-1.0*f" << sub("d")
-             << "]/m=[1.4×(" << fw.toD() * 0.001 << "+" << fb.toD() * 0.001 << ")-1.0×" << fd.toD() * 0.001
-             << "]/" << m << "=" << f * 0.001 << "kN" << endl;
+             << "]/m=[1.4×(" << fw.toD() * 0.001 << "+" << fb.toD() * 0.001 << ")-1.0×" << fd.toD() * 0.001 << "]/" << m
+             << "=" << f * 0.001 << "kN" << endl;
     }
     return PullOutVerdict(f);
 }

@@ -83,8 +83,8 @@ public:
     void OutputArray() const;
     // The rods of a perimeter group in plan (view 0, 2) or elevation (1);
     // nothing before the group is placed.
-    void OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n, int view,
-                                   bool dashed, const CReal& depth) const;
+    void OutputGraphAnchorRodGroup(const CPtr<CGraph>& graph, const CLinkBanSolo& plate, int n, int view, bool dashed,
+                                   const CReal& depth) const;
 
     // Uplift per rod (1.4 (fw + fb) - fd) / m against the rod's capacity.
     int CheckPullOut(const CReal& fd, const CReal& fw, const CReal& fb);

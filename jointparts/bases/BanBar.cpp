@@ -16,7 +16,10 @@ CBanBar& CBanBar::operator=(const CBanBar& other)
 
 CBanBar::~CBanBar() = default;
 
-CString CBanBar::GetDesc() const { return CString("LEle.BanBar"); }
+CString CBanBar::GetDesc() const
+{
+    return CString("LEle.BanBar");
+}
 
 void CBanBar::Save(CStream& ar)
 {

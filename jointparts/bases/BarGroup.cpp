@@ -17,20 +17,32 @@ QD_IMPLEMENT_LELE(CBarGroup, "LEle.BarGroup")
 namespace {
 
 // The larger of a and b; a tie goes to b.
-double Larger(double a, double b) { return CReal(a) > CReal(b) ? a : b; }
+double Larger(double a, double b)
+{
+    return CReal(a) > CReal(b) ? a : b;
+}
 
 // The least clear distance rule of bars: max(25, d) between them.
-double MinBarPitch(double d) { return std::max(25.0, d) + d; }
+double MinBarPitch(double d)
+{
+    return std::max(25.0, d) + d;
+}
 
 // The largest centre distance of the bars on a face.
 constexpr double kMaxBarPitch = 200.0;
 
 // 10·trunc(k·d + 0.98): k·10·d rounded up to whole 10 mm.
-double RoundedLen(double k, double d) { return 10.0 * std::trunc(k * d + 0.98); }
+double RoundedLen(double k, double d)
+{
+    return 10.0 * std::trunc(k * d + 0.98);
+}
 
 } // namespace
 
-CBarGroup::CBarGroup(const CBarGroup& other) : CLEle(other) { *this = other; }
+CBarGroup::CBarGroup(const CBarGroup& other) : CLEle(other)
+{
+    *this = other;
+}
 
 CBarGroup& CBarGroup::operator=(const CBarGroup& other)
 {
@@ -53,7 +65,10 @@ CBarGroup& CBarGroup::operator=(const CBarGroup& other)
 
 CBarGroup::~CBarGroup() = default;
 
-CString CBarGroup::GetDesc() const { return CString("LEle.BarGroup"); }
+CString CBarGroup::GetDesc() const
+{
+    return CString("LEle.BarGroup");
+}
 
 CRuleTable CBarGroup::InputRulesOf(EInputKind kind)
 {
@@ -63,11 +78,13 @@ CRuleTable CBarGroup::InputRulesOf(EInputKind kind)
     return CRuleTable(
         {{IN_X_COUNT, ERefuse::Below, 0.0, "X向中部钢筋数量不得小于零！", 0.0},
          {IN_X_COUNT, ERefuse::Above, 30.0, "X向中部钢筋数量太大了！", 0.0},
-         {IN_X_VALUE, ERefuse::Below, 0.01, cover ? "X向钢筋包护层厚度不得小于或等于零！" : "X向钢筋中心间距不得小于零！", 0.0},
+         {IN_X_VALUE, ERefuse::Below, 0.01,
+          cover ? "X向钢筋包护层厚度不得小于或等于零！" : "X向钢筋中心间距不得小于零！", 0.0},
          {IN_X_VALUE, ERefuse::Above, most, cover ? "X向钢筋包护层厚度太大了！" : "X向钢筋中心间距太大了！", 0.0},
          {IN_Y_COUNT, ERefuse::Below, 0.0, "Y向中部钢筋数量不得小于零！", 0.0},
          {IN_Y_COUNT, ERefuse::Above, 30.0, "Y向中部钢筋数量太大了！", 0.0},
-         {IN_Y_VALUE, ERefuse::Below, -0.01, cover ? "Y向钢筋包护层厚度不得小于零！" : "Y向钢筋中心间距不得小于零！", 0.0},
+         {IN_Y_VALUE, ERefuse::Below, -0.01, cover ? "Y向钢筋包护层厚度不得小于零！" : "Y向钢筋中心间距不得小于零！",
+          0.0},
          {IN_Y_VALUE, ERefuse::Above, most, cover ? "Y向钢筋包护层厚度太大了！" : "Y向钢筋中心间距太大了！", 0.0}});
 }
 
@@ -111,8 +128,7 @@ bool CBarGroup::operator==(const CBarGroup& other) const
 {
     return CLEle::operator==(other) && m_Ref == other.m_Ref && m_nX == other.m_nX && m_nY == other.m_nY &&
            m_Lx == other.m_Lx && m_Ly == other.m_Ly && m_Cx == other.m_Cx && m_Cy == other.m_Cy &&
-           m_VertX == other.m_VertX && m_VertY == other.m_VertY && m_TurnX == other.m_TurnX &&
-           m_TurnY == other.m_TurnY;
+           m_VertX == other.m_VertX && m_VertY == other.m_VertY && m_TurnX == other.m_TurnX && m_TurnY == other.m_TurnY;
 }
 
 CReal CBarGroup::GetAcx() const
@@ -228,15 +244,15 @@ CReal CBarGroup::CalM(const CReal& Mx, const CReal& My)
         for (const Dir& d : dirs) {
             const char* axis = d.minSub[0] == 'x' ? "X" : "Y";
             *out << tab << d.mid << sub(d.lenSub) << "=" << d.Am << " mm" << super("^2") << endl;
-            *out << tab << d.len << sub("0") << "=" << d.L << "-" << d.C << "-" << d.d << "×0.5" << "=" << d.L0
-                 << " mm" << endl;
+            *out << tab << d.len << sub("0") << "=" << d.L << "-" << d.C << "-" << d.d << "×0.5"
+                 << "=" << d.L0 << " mm" << endl;
             *out << tab << d.min << sub(d.minSub) << "=0.002×" << axis << sub("0") << d.other << d.Amin << " mm"
                  << super("^2") << endl;
             *out << tab << d.as << sub(d.asSub) << "=A" << sub("c") << "+A" << sub(d.lenSub) << "=" << d.As << " mm"
                  << super("^2");
             const bool enough = !LEleBelowMin(d.As, d.Amin);
-            *out << (enough ? "≥A" : "<A") << sub(d.minSub) << "=" << d.Amin
-                 << (enough ? "，满足要求" : "，不满足要求") << endl;
+            *out << (enough ? "≥A" : "<A") << sub(d.minSub) << "=" << d.Amin << (enough ? "，满足要求" : "，不满足要求")
+                 << endl;
         }
         struct Cap {
             const char *axis, *c, *m, *s, *v;
@@ -335,11 +351,12 @@ bool CBarGroup::AutoDesign(const CReal& /*N*/, const CReal& Mx, const CReal& My)
     for (auto it = lib->GetBeginSBCol(); it != lib->GetEndSBCol(); ++it)
         if (!((*it)->GetDiameter3() < CReal(22.0)))
             schemes.push_back(*it);
-    return LEleDesignOverLibrary(schemes, lib->GetDefaultSBCol(), true, [&](const CPtr<CSBCol>& s) { SetSBCol(s); },
-                                 [&](double& score) {
-                                     score = AutoDesignM(Mx, My).toD();
-                                     return LEleRatioPasses(score) && CReal(score) > 0.0;
-                                 });
+    return LEleDesignOverLibrary(
+        schemes, lib->GetDefaultSBCol(), true, [&](const CPtr<CSBCol>& s) { SetSBCol(s); },
+        [&](double& score) {
+            score = AutoDesignM(Mx, My).toD();
+            return LEleRatioPasses(score) && CReal(score) > 0.0;
+        });
 }
 
 void CBarGroup::CheckConstruct()

@@ -20,7 +20,10 @@ namespace {
 constexpr double kRhoCapBox = 0.012;
 constexpr double kRhoCapI = 0.006;
 
-bool IsBoxType(double b) { return !(CReal(b) > 0.0); }
+bool IsBoxType(double b)
+{
+    return !(CReal(b) > 0.0);
+}
 
 // The encasement's two shear capacities (N).
 struct ShearCaps {
@@ -47,7 +50,10 @@ CHoop& CHoop::operator=(const CHoop& other)
 
 CHoop::~CHoop() = default;
 
-CString CHoop::GetDesc() const { return CString("LEle.Hoop"); }
+CString CHoop::GetDesc() const
+{
+    return CString("LEle.Hoop");
+}
 
 void CHoop::Save(CStream& ar)
 {
@@ -61,7 +67,10 @@ void CHoop::Load(CStream& ar)
     m_Ref.Load(ar);
 }
 
-bool CHoop::operator==(const CHoop& other) const { return CLEle::operator==(other) && m_Ref == other.m_Ref; }
+bool CHoop::operator==(const CHoop& other) const
+{
+    return CLEle::operator==(other) && m_Ref == other.m_Ref;
+}
 
 CString CHoop::GetTextDesc() const
 {
@@ -127,7 +136,8 @@ CReal CHoop::CalShear(const CReal& Vx, const CReal& Vy, const CReal& fc, const C
         for (int i = 0; i < 2; ++i) {
             *out << tab << "水平箍筋" << axes[i] << "向配箍率：" << endl;
             *out << tab << tab << "ρ" << sub(subs[i]) << "=2×" << (i == 0 ? s->GetAx() : s->GetAy()).toD() << "/("
-                 << dirs[i].b << "+" << dirs[i].b2 << ")" << "/" << s->GetGap().toD() << "=" << dirs[i].rho0 << endl;
+                 << dirs[i].b << "+" << dirs[i].b2 << ")"
+                 << "/" << s->GetGap().toD() << "=" << dirs[i].rho0 << endl;
         }
         // The caps applied are printed as they are applied.
         const bool box = IsBoxType(dirs[0].b);
@@ -144,8 +154,9 @@ CReal CHoop::CalShear(const CReal& Vx, const CReal& Vy, const CReal& fc, const C
                  << d.caps.V1 * 1e-3 << " kN" << endl;
             if (!box)
                 *out << tab << tab << "V" << sub(rc[i][2]) << "=(0.14×" << fc.toD() << "×" << d.b2 << "/(" << d.b2
-                     << "+" << d.b << ")" << "+" << fyv << "×" << d.rho << ")×(" << d.b << "+" << d.b2 << ")×"
-                     << d.h0 << "×10" << super("^-3") << "=" << d.caps.V2 * 1e-3 << " kN" << endl;
+                     << "+" << d.b << ")"
+                     << "+" << fyv << "×" << d.rho << ")×(" << d.b << "+" << d.b2 << ")×" << d.h0 << "×10"
+                     << super("^-3") << "=" << d.caps.V2 * 1e-3 << " kN" << endl;
             if (i == 0)
                 *out << tab << "外包混凝土X向受剪承载力比值：" << endl;
             *out << tab << tab << "ξ" << sub(i == 0 ? "x" : "y") << "=" << std::fabs(d.V) * 1e-3 << "/";
@@ -186,11 +197,12 @@ bool CHoop::AutoDesignShear(const CReal& Vx, const CReal& Vy, const CReal& fc, c
     for (auto it = lib->GetBeginSBHor(); it != lib->GetEndSBHor(); ++it)
         if (!((*it)->GetDiameter() < CReal(6.0)) && !((*it)->GetGap() > CReal(250.0)))
             schemes.push_back(*it);
-    return LEleDesignOverLibrary(schemes, lib->GetDefaultSBHor(), true, [&](const CPtr<CSBHor>& s) { SetSBHor(s); },
-                                 [&](double& score) {
-                                     score = CalShear(Vx, Vy, fc, h0x, h0y, bx, by, bx2, by2).toD();
-                                     return LEleRatioPasses(score) && CReal(score) > 0.0;
-                                 });
+    return LEleDesignOverLibrary(
+        schemes, lib->GetDefaultSBHor(), true, [&](const CPtr<CSBHor>& s) { SetSBHor(s); },
+        [&](double& score) {
+            score = CalShear(Vx, Vy, fc, h0x, h0y, bx, by, bx2, by2).toD();
+            return LEleRatioPasses(score) && CReal(score) > 0.0;
+        });
 }
 
 void CHoop::CheckConstruct(const CReal& D)

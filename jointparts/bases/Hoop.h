@@ -49,12 +49,11 @@ public:
     virtual CReal CalShear(const CReal& Vx, const CReal& Vy, const CReal& fc, const CReal& h0x, const CReal& h0y,
                            const CReal& bx, const CReal& by, CReal& bx2, CReal& by2);
     // One direction (0 x, else y).
-    virtual CReal CalShear(const CReal& V, const CReal& fc, const CReal& h0, const CReal& b, const CReal& b2,
-                           int dir);
+    virtual CReal CalShear(const CReal& V, const CReal& fc, const CReal& h0, const CReal& b, const CReal& b2, int dir);
     // The scheme (bars of 6 and more, spacing up to 250) with the fullest
     // ratio not above 1; false with the default scheme when none.
-    virtual bool AutoDesignShear(const CReal& Vx, const CReal& Vy, const CReal& fc, const CReal& h0x,
-                                 const CReal& h0y, const CReal& bx, const CReal& by, CReal& bx2, CReal& by2);
+    virtual bool AutoDesignShear(const CReal& Vx, const CReal& Vy, const CReal& fc, const CReal& h0x, const CReal& h0y,
+                                 const CReal& bx, const CReal& by, CReal& bx2, CReal& by2);
     // Spacing and diameter against the largest longitudinal bar D.
     void CheckConstruct(const CReal& D);
     using CLEle::CheckConstruct;

@@ -29,7 +29,10 @@ CLinkBanSolo& CLinkBanSolo::operator=(const CLinkBanSolo& other)
 
 CLinkBanSolo::~CLinkBanSolo() = default;
 
-CString CLinkBanSolo::GetDesc() const { return CString("LEle.LinkBan.Solo"); }
+CString CLinkBanSolo::GetDesc() const
+{
+    return CString("LEle.LinkBan.Solo");
+}
 
 void CLinkBanSolo::Save(CStream& ar)
 {
@@ -98,18 +101,21 @@ CPtr<CMatConcrete> CLinkBanSolo::GetMatCon() const
 namespace {
 
 // f(x) of the cubic.
-double Cubic(double a, double b, double c, double d, double x) { return ((a * x + b) * x + c) * x + d; }
+double Cubic(double a, double b, double c, double d, double x)
+{
+    return ((a * x + b) * x + c) * x + d;
+}
 
 // The anchor layout distances c1, c2, c3 by rod diameter.
 struct SizeRow {
     int d, c1, c2, c3;
 };
-const SizeRow kSizes[] = {{20, 60, 40, 50},     {22, 65, 45, 55},     {24, 70, 50, 60},     {27, 70, 55, 70},
-                          {30, 75, 60, 75},     {33, 75, 65, 85},     {36, 80, 70, 90},     {39, 85, 80, 100},
-                          {42, 85, 85, 105},    {45, 90, 90, 110},    {48, 90, 95, 120},    {52, 100, 105, 130},
-                          {56, 105, 110, 140},  {60, 110, 120, 150},  {64, 120, 130, 160},  {68, 130, 135, 170},
-                          {72, 140, 145, 180},  {76, 150, 150, 190},  {80, 160, 160, 200},  {85, 170, 170, 210},
-                          {90, 180, 180, 230},  {95, 190, 190, 240},  {100, 200, 200, 250}};
+const SizeRow kSizes[] = {{20, 60, 40, 50},    {22, 65, 45, 55},    {24, 70, 50, 60},    {27, 70, 55, 70},
+                          {30, 75, 60, 75},    {33, 75, 65, 85},    {36, 80, 70, 90},    {39, 85, 80, 100},
+                          {42, 85, 85, 105},   {45, 90, 90, 110},   {48, 90, 95, 120},   {52, 100, 105, 130},
+                          {56, 105, 110, 140}, {60, 110, 120, 150}, {64, 120, 130, 160}, {68, 130, 135, 170},
+                          {72, 140, 145, 180}, {76, 150, 150, 190}, {80, 160, 160, 200}, {85, 170, 170, 210},
+                          {90, 180, 180, 230}, {95, 190, 190, 240}, {100, 200, 200, 250}};
 
 } // namespace
 
@@ -234,10 +240,11 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
 
     if (out) {
         if (noN)
-            *out << tab << "偏心距：e=" << "∞" << endl;
+            *out << tab << "偏心距：e="
+                 << "∞" << endl;
         else
-            *out << tab << "偏心距：e=" << M * 1e-6 << "/" << absN * 0.001 << " ×10" << super("^3") << "="
-                 << M / absN << " mm" << endl;
+            *out << tab << "偏心距：e=" << M * 1e-6 << "/" << absN * 0.001 << " ×10" << super("^3") << "=" << M / absN
+                 << " mm" << endl;
     }
     if (noN && noM)
         return;
@@ -249,8 +256,8 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         sigma = absN / (Lx * Ly);
         zero = std::numeric_limits<double>::infinity();
         if (out)
-            *out << tab << "σ" << sub(CString("c") + suffix) << "=" << absN * 0.001 << "/" << Lx << "/" << Ly
-                 << " ×10" << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
+            *out << tab << "σ" << sub(CString("c") + suffix) << "=" << absN * 0.001 << "/" << Lx << "/" << Ly << " ×10"
+                 << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
         anchorLines();
         return;
     }
@@ -266,8 +273,10 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         *out << tab << "底板垂直计算方向长度：B=" << B << " mm" << endl;
         *out << tab << "计算方向最外侧两锚栓间距：ｓ=" << s << " mm" << endl;
         *out << tab << "锚栓在计算方向离底板边缘距离：d=(L-s)/2=(" << L << "-" << s << ")/2=" << d << " mm" << endl;
-        *out << tab << "e" << sub("1") << "=L/6" << "=" << L << "/6=" << e1 << " mm" << endl;
-        *out << tab << "e" << sub("2") << "=L/6+d/3" << "=" << L << "/6+" << d << "/3=" << e2 << " mm" << endl;
+        *out << tab << "e" << sub("1") << "=L/6"
+             << "=" << L << "/6=" << e1 << " mm" << endl;
+        *out << tab << "e" << sub("2") << "=L/6+d/3"
+             << "=" << L << "/6+" << d << "/3=" << e2 << " mm" << endl;
     }
 
     if (uplift && !(CReal(M) > CReal(absN * (L / 2.0 - d)))) {
@@ -290,10 +299,11 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         Nta = share + (sumY2 > 0.0 ? M * yMax / sumY2 : 0.0);
         if (out) {
             *out << tab << "底板受上拔力，混凝土不受压，锚栓全部受拉：" << endl;
-            *out << tab << "σ" << sub(CString("c") + suffix) << "=0" << "N/mm" << super("^2") << endl;
+            *out << tab << "σ" << sub(CString("c") + suffix) << "=0"
+                 << "N/mm" << super("^2") << endl;
             *out << tab << "N" << sub(CString("ta") + suffix) << "=|N|/n+M*y" << sub("max") << "/Σy" << super("^2")
-                 << "=" << absN * 0.001 << "/" << count << "+" << M * 1e-6 << "×" << yMax << "/" << sumY2
-                 << " ×10" << super("^3") << "=" << Nta.toD() * 0.001 << " kN" << endl;
+                 << "=" << absN * 0.001 << "/" << count << "+" << M * 1e-6 << "×" << yMax << "/" << sumY2 << " ×10"
+                 << super("^3") << "=" << Nta.toD() * 0.001 << " kN" << endl;
         }
         return;
     }
@@ -304,9 +314,10 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
             sigma = absN * (1.0 + 6.0 * e / L) / (L * B);
             zero = e > 0.0 ? L * (L + 6.0 * e) / (12.0 * e) : std::numeric_limits<double>::infinity();
             if (out)
-                *out << tab << "e <= e" << sub("1") << "，故" << "σ" << sub(CString("c") + suffix)
-                     << "=N*(1+6*e/L)/L/B" << "=" << absN * 0.001 << "×(1+6×" << e << "/" << L << ")/" << Lx << "/"
-                     << Ly << " ×10" << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
+                *out << tab << "e <= e" << sub("1") << "，故"
+                     << "σ" << sub(CString("c") + suffix) << "=N*(1+6*e/L)/L/B"
+                     << "=" << absN * 0.001 << "×(1+6×" << e << "/" << L << ")/" << Lx << "/" << Ly << " ×10"
+                     << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
             anchorLines();
             return;
         }
@@ -314,10 +325,10 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
             sigma = 2.0 * absN / (3.0 * B * (L / 2.0 - e));
             zero = 3.0 * (L / 2.0 - e);
             if (out)
-                *out << tab << "e" << sub("1") << " < e < =e" << sub("2") << "，故" << "σ"
-                     << sub(CString("c") + suffix) << "=2*N/3/B/(L/2-e)" << "=2×" << absN * 0.001 << "/3/" << B
-                     << "/(" << L << "/2-" << e << ") ×10" << super("^3") << "=" << sigma.toD() << "N/mm"
-                     << super("^2") << endl;
+                *out << tab << "e" << sub("1") << " < e < =e" << sub("2") << "，故"
+                     << "σ" << sub(CString("c") + suffix) << "=2*N/3/B/(L/2-e)"
+                     << "=2×" << absN * 0.001 << "/3/" << B << "/(" << L << "/2-" << e << ") ×10" << super("^3") << "="
+                     << sigma.toD() << "N/mm" << super("^2") << endl;
             anchorLines();
             return;
         }
@@ -378,11 +389,11 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         *out << tab << tab << tab << "x=" << x << " mm" << endl;
         *out << tab << tab << tab << "σ" << sub(CString("c") + suffix) << "=2*(M+N*(L/2-d))/B/x/(L-d-x/3)" << endl;
         *out << tab << tab << tab << "=2×(" << M * 1e-6 << "+" << N * 0.001 << "×(" << L << "/2-" << d << ")×10"
-             << super("^-3") << ")/" << B << "/" << x << "/(" << L << "-" << d << "-" << x << "/3) ×10"
-             << super("^6") << endl;
+             << super("^-3") << ")/" << B << "/" << x << "/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^6")
+             << endl;
         *out << tab << tab << tab << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
-        *out << tab << tab << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix)
-             << "=(M-N*(L/2-x/3))/(L-d-x/3)" << endl;
+        *out << tab << tab << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix) << "=(M-N*(L/2-x/3))/(L-d-x/3)"
+             << endl;
         *out << tab << tab << tab << "=(" << M * 1e-6 << "-" << N * 0.001 << "×(" << L << "/2-" << x << "/3)×10"
              << super("^-3") << ")/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^3") << endl;
         *out << tab << tab << tab << "=" << Ta.toD() * 0.001 << " kN" << endl;

@@ -75,12 +75,11 @@ public:
     // zeroLine, when given, receives the distance from the compressed edge
     // at which the straight stress profile falls to zero (infinite for a
     // uniform stress, 0 when the concrete bears nothing).
-    void GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& M, int dir,
-                        bool labelled, double* zeroLine = nullptr) const;
+    void GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& M, int dir, bool labelled,
+                        double* zeroLine = nullptr) const;
     // The same for moments about both axes: My's eccentricity lies along
     // x, Mx's along y.
-    void GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& Mx,
-                       const CReal& My) const;
+    void GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& Mx, const CReal& My) const;
     // The bearing stress ux in from the edge that My presses and uy in from
     // the edge that Mx presses: the largest stress over a plate panel whose
     // nearest points lie there. Writes nothing.

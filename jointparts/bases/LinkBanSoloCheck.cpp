@@ -18,8 +18,8 @@ const CTable& BetaTable()
     static const CTable t = [] {
         CTable tab;
         tab.Init(23, 1);
-        tab.SetHeadX({0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 1.0, 1.1, 1.2, 1.3,
-                      1.4, 1.5, 1.75, 2.0, 2.01});
+        tab.SetHeadX({0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7,  0.75, 0.8, 0.85,
+                      0.9, 0.95, 1.0, 1.1,  1.2, 1.3,  1.4, 1.5,  1.75, 2.0,  2.01});
         tab.SetHeadY({1.0});
         tab.SetVal({0.027, 0.036, 0.044, 0.052, 0.060, 0.068, 0.075, 0.081, 0.087, 0.092, 0.097, 0.101,
                     0.105, 0.109, 0.112, 0.117, 0.121, 0.124, 0.126, 0.128, 0.130, 0.132, 0.133});
@@ -35,11 +35,11 @@ const CTable& AlphaTable()
     static const CTable t = [] {
         CTable tab;
         tab.Init(20, 1);
-        tab.SetHeadX({1.0, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.35, 1.4, 1.45, 1.5, 1.55, 1.6, 1.65, 1.7, 1.75, 1.8, 1.9,
-                      2.0, 2.01});
+        tab.SetHeadX({1.0, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.35, 1.4, 1.45,
+                      1.5, 1.55, 1.6, 1.65, 1.7, 1.75, 1.8, 1.9,  2.0, 2.01});
         tab.SetHeadY({1.0});
-        tab.SetVal({0.048, 0.052, 0.055, 0.059, 0.063, 0.066, 0.069, 0.072, 0.075, 0.078, 0.081, 0.084, 0.086, 0.089,
-                    0.091, 0.093, 0.095, 0.099, 0.102, 0.125});
+        tab.SetVal({0.048, 0.052, 0.055, 0.059, 0.063, 0.066, 0.069, 0.072, 0.075, 0.078,
+                    0.081, 0.084, 0.086, 0.089, 0.091, 0.093, 0.095, 0.099, 0.102, 0.125});
         tab.SetEdge(CTable::EDGE_EXTEND, CTable::EDGE_HOLD, CTable::EDGE_HOLD, CTable::EDGE_HOLD);
         return tab;
     }();
@@ -54,7 +54,10 @@ constexpr double kMaxPlateSide = 5000.0;
 // Friction coefficient of the plate on the grout.
 constexpr double kFriction = 0.4;
 
-bool Zero(double v) { return CReal(v) == 0.0; }
+bool Zero(double v)
+{
+    return CReal(v) == 0.0;
+}
 
 } // namespace
 
@@ -108,8 +111,7 @@ CReal CLinkBanSolo::GetTmin(int type, const CReal& q, const CReal& a, const CRea
     if (out) {
         *out << "=" << M * 0.001 << "kN·m/m" << endl;
         *out << tab << tab << "t" << sub("min1") << "=(6*M" << sub("imax") << "/f)" << super("^0.5") << "=(6×"
-             << M * 0.001 << "/" << f << " ×10" << super("^3") << ")" << super("^0.5") << "=" << tmin1 << " mm"
-             << endl;
+             << M * 0.001 << "/" << f << " ×10" << super("^3") << ")" << super("^0.5") << "=" << tmin1 << " mm" << endl;
     }
     if (Zero(Nta.toD()) || !m_pGroup) {
         const double t = CReal(tmin1) > CReal(tmin0) ? tmin1 : tmin0;
@@ -131,9 +133,8 @@ CReal CLinkBanSolo::GetTmin(int type, const CReal& q, const CReal& a, const CRea
              << endl;
         *out << tab << tab << "距离边缘的最大距离为：a=" << arm << " mm" << endl;
         *out << tab << tab << "锚栓的直径为：d=" << d << " mm" << endl;
-        *out << tab << "t" << sub("min2") << "=(6*T*a/(d+2*a)/f)" << super("^0.5") << "=[6×" << Nta.toD() << "×"
-             << arm << "/(" << d << "+2×" << arm << ")/" << f << "]" << super("^0.5") << "=" << tmin2 << " mm"
-             << endl;
+        *out << tab << "t" << sub("min2") << "=(6*T*a/(d+2*a)/f)" << super("^0.5") << "=[6×" << Nta.toD() << "×" << arm
+             << "/(" << d << "+2×" << arm << ")/" << f << "]" << super("^0.5") << "=" << tmin2 << " mm" << endl;
         *out << tab << "最小板厚允许值：[t" << sub("min") << "]=max(t" << sub("min0") << ",t" << sub("min1") << ",t"
              << sub("min2") << ")=" << t << " mm" << endl;
     }
@@ -151,8 +152,8 @@ int CLinkBanSolo::CheckTmin(int type, const CReal& q, const CReal& a, const CRea
         WriteVerdict(passed);
         *out << endl;
     }
-    AddCheckRow(LROW_RATIO, "底板厚度(mm)", CString::Formatted("%.1f", t), CString::Formatted("最小限值%.1f", tmin),
-                t, tmin, passed);
+    AddCheckRow(LROW_RATIO, "底板厚度(mm)", CString::Formatted("%.1f", t), CString::Formatted("最小限值%.1f", tmin), t,
+                tmin, passed);
     return passed ? 1 : 0;
 }
 
@@ -219,13 +220,12 @@ CReal CLinkBanSolo::FrictionV(const CReal& N, const CReal& Mx, const CReal& My, 
     // Friction needs the plate pressed on the grout: an uplift gives none.
     const double Vfb = std::max(0.0, kFriction * (N.toD() + Ta.toD()));
     if (out)
-        *out << tab << "柱脚底板的摩擦力：V" << sub("fb") << "=0.4*(N+T" << sub("a") << ")" << "=0.4×("
-             << N.toD() * 0.001 << "+" << Ta.toD() * 0.001 << ")=" << Vfb * 0.001 << " kN" << endl;
+        *out << tab << "柱脚底板的摩擦力：V" << sub("fb") << "=0.4*(N+T" << sub("a") << ")"
+             << "=0.4×(" << N.toD() * 0.001 << "+" << Ta.toD() * 0.001 << ")=" << Vfb * 0.001 << " kN" << endl;
     return Vfb;
 }
 
-int CLinkBanSolo::CheckV(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My,
-                         CReal& Vs)
+int CLinkBanSolo::CheckV(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My, CReal& Vs)
 {
     ClearResult();
     CReal Ta;
@@ -237,8 +237,8 @@ int CLinkBanSolo::CheckV(const CReal& N, const CReal& Vx, const CReal& Vy, const
     const bool passed = AddRatioRow("抗剪应力比", ratio, "%.3f");
     if (COutput* out = GetOutput()) {
         *out << tab << "柱脚所承受的剪力：V=(V" << sub("x") << super("^2") << "+V" << sub("y") << super("^2") << ")"
-             << super("^0.5") << "=(" << Vx.toD() * 0.001 << "×" << Vx.toD() * 0.001 << "+" << Vy.toD() * 0.001
-             << "×" << Vy.toD() * 0.001 << ")" << super("^0.5") << "=" << V * 0.001 << " kN" << endl;
+             << super("^0.5") << "=(" << Vx.toD() * 0.001 << "×" << Vx.toD() * 0.001 << "+" << Vy.toD() * 0.001 << "×"
+             << Vy.toD() * 0.001 << ")" << super("^0.5") << "=" << V * 0.001 << " kN" << endl;
         *out << tab << Vfb * 0.001 << (passed ? " >= " : " < ") << V * 0.001;
         if (passed) {
             *out << fontcolor(kLEleBlue) << "， 满足！" << fontcolor(0);
@@ -258,9 +258,8 @@ CReal CLinkBanSolo::GetShearResistorV(const CReal& N, const CReal& Vx, const CRe
     const double V = std::hypot(Vx.toD(), Vy.toD());
     const double Vs = V - Vfb;
     if (COutput* out = GetOutput()) {
-        *out << tab << "柱脚所承受的剪力：V=(" << Vx.toD() * 0.001 << "×" << Vx.toD() * 0.001 << "+"
-             << Vy.toD() * 0.001 << "×" << Vy.toD() * 0.001 << ")" << super("^0.5") << "=" << V * 0.001 << " kN"
-             << endl;
+        *out << tab << "柱脚所承受的剪力：V=(" << Vx.toD() * 0.001 << "×" << Vx.toD() * 0.001 << "+" << Vy.toD() * 0.001
+             << "×" << Vy.toD() * 0.001 << ")" << super("^0.5") << "=" << V * 0.001 << " kN" << endl;
         *out << tab << "抗剪键所承受的剪力为：V" << sub("s") << "=V-V" << sub("fb") << "=" << Vs * 0.001 << " kN";
         if (!(CReal(Vs) > 0.0))
             *out << "≤0";
@@ -269,8 +268,14 @@ CReal CLinkBanSolo::GetShearResistorV(const CReal& N, const CReal& Vx, const CRe
     return Vs;
 }
 
-double CLinkBanSolo::SecH() const { return m_Sec ? m_Sec->Get(0).toD() : 0.0; }
-double CLinkBanSolo::SecB1() const { return m_Sec ? m_Sec->Get(9).toD() : 0.0; }
+double CLinkBanSolo::SecH() const
+{
+    return m_Sec ? m_Sec->Get(0).toD() : 0.0;
+}
+double CLinkBanSolo::SecB1() const
+{
+    return m_Sec ? m_Sec->Get(9).toD() : 0.0;
+}
 
 void CLinkBanSolo::SetSize(double lx, double ly)
 {
@@ -298,9 +303,8 @@ bool CLinkBanSolo::AutoDesign(const CReal& N)
     const double H = SecH(), B1 = SecB1();
     const CString type = m_Sec ? m_Sec->GetType() : CString();
     const double rodMargin = 0.2 * c1.toD() + 0.2 * c2.toD() + 0.998;
-    double lx = m_pGroup && m_pGroup->GetColNum() >= 2 && type != "Sec.Com.TTI"
-                    ? 10.0 * std::floor(0.1 * H + rodMargin)
-                    : 10.0 * std::floor(0.1 * H + 10.998);
+    double lx = m_pGroup && m_pGroup->GetColNum() >= 2 && type != "Sec.Com.TTI" ? 10.0 * std::floor(0.1 * H + rodMargin)
+                                                                                : 10.0 * std::floor(0.1 * H + 10.998);
     double ly = m_pGroup && m_pGroup->GetRowNum() >= 2 && type == "Sec.Base.Box"
                     ? 10.0 * std::floor(0.1 * B1 + rodMargin)
                     : 10.0 * std::floor(0.1 * B1 + 10.998);

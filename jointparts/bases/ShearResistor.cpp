@@ -15,10 +15,16 @@ namespace {
 constexpr double kKeyFv = 125.0;
 
 // A level-4 heading of the book.
-void Heading(COutput& out, const char* text) { out << title(4) << title << text << endl << title(0); }
+void Heading(COutput& out, const char* text)
+{
+    out << title(4) << title << text << endl << title(0);
+}
 } // namespace
 
-CShearResistor::CShearResistor(const CShearResistor& other) : CLEle(other) { *this = other; }
+CShearResistor::CShearResistor(const CShearResistor& other) : CLEle(other)
+{
+    *this = other;
+}
 
 CShearResistor& CShearResistor::operator=(const CShearResistor& other)
 {
@@ -58,13 +64,15 @@ bool CShearResistor::InputValue(int32_t field, double& value) const
     case IN_WELD_H: value = m_Weld.GetH().toD(); return true;
     case IN_WELD_OVER_T1: return InputDifference(m_Weld.GetH().toD(), 1.5 * m_Para.T1.toD(), value);
     case IN_B_OVER_PLATE: return m_pPlate && InputDifference(m_Para.B.toD(), m_pPlate->GetLy().toD(), value);
-    case IN_HEIGHT_OVER_PLATE:
-        return m_pPlate && InputDifference(m_Para.Height.toD(), m_pPlate->GetLx().toD(), value);
+    case IN_HEIGHT_OVER_PLATE: return m_pPlate && InputDifference(m_Para.Height.toD(), m_pPlate->GetLx().toD(), value);
     default: return CLEle::InputValue(field, value);
     }
 }
 
-CString CShearResistor::GetDesc() const { return CString("LEle.ShearResistor"); }
+CString CShearResistor::GetDesc() const
+{
+    return CString("LEle.ShearResistor");
+}
 
 void CShearResistor::Save(CStream& ar)
 {
@@ -100,14 +108,17 @@ void CShearResistor::SetIDs(int& id)
     m_Weld.SetID(static_cast<int64_t>(id));
 }
 
-int CShearResistor::AutoDesign(const CReal& V) { return m_Weld.AutoDesign(0.0, V, 0.0, 0.0, 0.0) ? 1 : 0; }
+int CShearResistor::AutoDesign(const CReal& V)
+{
+    return m_Weld.AutoDesign(0.0, V, 0.0, 0.0, 0.0) ? 1 : 0;
+}
 
 void CShearResistor::Generate()
 {
     const double h = m_Para.H.toD() / 2, b = m_Para.B.toD() / 2;
     const double t1 = m_Para.T1.toD() / 2, t2 = m_Para.T2.toD() / 2;
     m_Weld.ClearLine();
-    const double lines[8][4] = {{t1, t2, b, t2},     {t1, t2, t1, h},     {-t1, t2, -t1, h},   {-t1, t2, -b, t2},
+    const double lines[8][4] = {{t1, t2, b, t2},     {t1, t2, t1, h},     {-t1, t2, -t1, h}, {-t1, t2, -b, t2},
                                 {-t1, -t2, -b, -t2}, {-t1, -t2, -t1, -h}, {t1, -t2, t1, -h}, {t1, -t2, b, -t2}};
     for (const auto& l : lines)
         m_Weld.AddLine(CLine(l[0], l[1], l[2], l[3]));

@@ -3,7 +3,10 @@
 #include "CodeTables.h"
 #include "Output.h"
 
-CString CBolt::GetDesc() const { return "Bolt"; }
+CString CBolt::GetDesc() const
+{
+    return "Bolt";
+}
 
 void CBolt::SetDBoltByIndex(int i)
 {
@@ -92,11 +95,20 @@ CReal CBolt::GetFriction(int steelType, int code) const
     return lib ? lib->GetFriction(steelType, code, lib->GetSurfaceType()) : CReal(0.0);
 }
 
-CReal CBolt::GetFt(int code) const { return BoltFt(GetBoltType(), GetMatGrade(), code); }
+CReal CBolt::GetFt(int code) const
+{
+    return BoltFt(GetBoltType(), GetMatGrade(), code);
+}
 
-CReal CBolt::GetFv(int code) const { return BoltFv(GetBoltType(), GetMatGrade(), code); }
+CReal CBolt::GetFv(int code) const
+{
+    return BoltFv(GetBoltType(), GetMatGrade(), code);
+}
 
-CReal CBolt::GetFc(int steelType, int code) const { return BoltFc(GetBoltType(), steelType, code); }
+CReal CBolt::GetFc(int steelType, int code) const
+{
+    return BoltFc(GetBoltType(), steelType, code);
+}
 
 CReal CBolt::GetNt(int code) const
 {
@@ -111,8 +123,8 @@ CReal CBolt::GetNt(int code) const
     const CReal Ae = GetAe(), ft = GetFt(code);
     const CReal Nt = Ae * ft;
     if (out)
-        *out << "N" << sub("t") << "=A" << sub("e") << "f" << sub("t") << "=" << Ae / 100.0 << "×" << ft
-             << " ×10" << super("^-1") << "=" << Nt * 0.001 << "kN" << endl;
+        *out << "N" << sub("t") << "=A" << sub("e") << "f" << sub("t") << "=" << Ae / 100.0 << "×" << ft << " ×10"
+             << super("^-1") << "=" << Nt * 0.001 << "kN" << endl;
     return Nt;
 }
 
@@ -124,8 +136,8 @@ CReal CBolt::GetNv(int nv, int steelType, bool threadsInShear, int code) const
         const CReal mu = GetFriction(steelType, code), P = GetP();
         const CReal Nv = 0.9 * nv * mu.toD() * P.toD();
         if (out)
-            *out << "N" << sub("v") << "=0.9n" << sub("f") << "μP=" << "0.9×" << nv << "×" << mu << "×" << P * 0.001
-                 << "=" << Nv * 0.001 << "kN" << endl;
+            *out << "N" << sub("v") << "=0.9n" << sub("f") << "μP="
+                 << "0.9×" << nv << "×" << mu << "×" << P * 0.001 << "=" << Nv * 0.001 << "kN" << endl;
         return Nv;
     }
     const CReal fv = GetFv(code);
@@ -133,15 +145,15 @@ CReal CBolt::GetNv(int nv, int steelType, bool threadsInShear, int code) const
         const CReal Ae = GetAe();
         const CReal Nv = nv * Ae.toD() * fv.toD();
         if (out)
-            *out << "N" << sub("v") << "=n" << sub("v") << "A" << sub("e") << "f" << sub("v") << "=" << nv << "×"
-                 << Ae << "×" << fv << " ×10" << super("^-3") << "=" << Nv * 0.001 << "kN" << endl;
+            *out << "N" << sub("v") << "=n" << sub("v") << "A" << sub("e") << "f" << sub("v") << "=" << nv << "×" << Ae
+                 << "×" << fv << " ×10" << super("^-3") << "=" << Nv * 0.001 << "kN" << endl;
         return Nv;
     }
     const CReal A = GetA();
     const CReal Nv = nv * A.toD() * fv.toD();
     if (out)
-        *out << "N" << sub("v") << "=n" << sub("v") << "Af" << sub("v") << "=" << nv << "×" << A << "×" << fv
-             << " ×10" << super("^-3") << "=" << Nv * 0.001 << "kN" << endl;
+        *out << "N" << sub("v") << "=n" << sub("v") << "Af" << sub("v") << "=" << nv << "×" << A << "×" << fv << " ×10"
+             << super("^-3") << "=" << Nv * 0.001 << "kN" << endl;
     return Nv;
 }
 
@@ -151,11 +163,14 @@ CReal CBolt::GetNc(int steelType, const CReal& sumT, int code) const
     const int d = Getd();
     const CReal Nc = fc.toD() * sumT.toD() * d;
     if (COutput* out = GetOutput())
-        *out << "N" << sub("c") << "=tdf" << sub("c") << "=" << sumT << "×" << d << "×" << fc << " ×10"
-             << super("^-3") << "=" << Nc * 0.001 << "kN" << endl;
+        *out << "N" << sub("c") << "=tdf" << sub("c") << "=" << sumT << "×" << d << "×" << fc << " ×10" << super("^-3")
+             << "=" << Nc * 0.001 << "kN" << endl;
     return Nc;
 }
 
-CReal CBolt::Get_Seismfu() const { return BoltSeismFu(GetMatGrade()); }
+CReal CBolt::Get_Seismfu() const
+{
+    return BoltSeismFu(GetMatGrade());
+}
 
 QD_IMPLEMENT_LELE(CBolt, "Bolt")

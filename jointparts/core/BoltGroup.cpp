@@ -112,7 +112,10 @@ const char* BoltRatioVerdictText(double ratio)
     return LEleRatioPasses(ratio) ? "<=1.0，满足" : ">1.0，不满足";
 }
 
-CBoltGroup::CBoltGroup(const CBoltGroup& other) : CLEle(other) { *this = other; }
+CBoltGroup::CBoltGroup(const CBoltGroup& other) : CLEle(other)
+{
+    *this = other;
+}
 
 CBoltGroup& CBoltGroup::operator=(const CBoltGroup& other)
 {
@@ -129,7 +132,10 @@ CBoltGroup& CBoltGroup::operator=(const CBoltGroup& other)
 
 CBoltGroup::~CBoltGroup() = default;
 
-CString CBoltGroup::GetDesc() const { return "LEle.BoltGroup"; }
+CString CBoltGroup::GetDesc() const
+{
+    return "LEle.BoltGroup";
+}
 
 void CBoltGroup::Save(CStream& ar)
 {
@@ -189,7 +195,10 @@ int CBoltGroup::GetBoltNum() const
     return lib ? static_cast<int>(lib->GetDBoltNum()) : 0;
 }
 
-int CBoltGroup::GetSurfaceNum() const { return m_LinkBans.size() >= 2 ? static_cast<int>(m_LinkBans.size()) - 1 : 1; }
+int CBoltGroup::GetSurfaceNum() const
+{
+    return m_LinkBans.size() >= 2 ? static_cast<int>(m_LinkBans.size()) - 1 : 1;
+}
 
 int CBoltGroup::GetBanMatType() const
 {
@@ -223,11 +232,20 @@ CReal CBoltGroup::GetBearingT() const
     return odd < even ? odd : even;
 }
 
-std::vector<double> CBoltGroup::GetRowPos() const { return SegmentPositions(m_RowNum, m_RowDist); }
+std::vector<double> CBoltGroup::GetRowPos() const
+{
+    return SegmentPositions(m_RowNum, m_RowDist);
+}
 
-std::vector<double> CBoltGroup::GetColPos() const { return SegmentPositions(m_ColNum, m_ColDist); }
+std::vector<double> CBoltGroup::GetColPos() const
+{
+    return SegmentPositions(m_ColNum, m_ColDist);
+}
 
-CPt2D CBoltGroup::GetCenPt() const { return CPt2D(Mean(GetColPos()), Mean(GetRowPos())); }
+CPt2D CBoltGroup::GetCenPt() const
+{
+    return CPt2D(Mean(GetColPos()), Mean(GetRowPos()));
+}
 
 CReal CBoltGroup::GetCigmaY_Sq() const
 {
@@ -276,8 +294,8 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
         if (std::fabs(N.toD()) < CReal::GetPrecition())
             *out << tab << "轴力作用下单个螺栓所承受的轴力：N" << sub("dn") << "=0 kN" << endl;
         else
-            *out << tab << "轴力作用下单个螺栓所承受的轴力：N" << sub("dn") << "=" << N * 0.001 << "/" << nr << "/" << nc
-                 << "=" << Nn * 0.001 << "kN" << endl;
+            *out << tab << "轴力作用下单个螺栓所承受的轴力：N" << sub("dn") << "=" << N * 0.001 << "/" << nr << "/"
+                 << nc << "=" << Nn * 0.001 << "kN" << endl;
         if (!(std::fabs(M.toD()) < CReal::GetPrecition())) {
             *out << tab << "螺栓群对中心的y坐标平方和：S=∑y" << super("^2") << "*" << nc << "=" << Sy << " mm"
                  << super("^2") << endl;
@@ -290,8 +308,8 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
     if (CReal(Nn) < CReal(Nm)) {
         Nmax = Nn + Nm;
         if (out)
-            *out << tab << "单个螺栓所承受的最大的轴力为：N" << sub("d") << "=" << Nn * 0.001 << "+" << Nm * 0.001 << "="
-                 << Nmax * 0.001 << "kN" << endl;
+            *out << tab << "单个螺栓所承受的最大的轴力为：N" << sub("d") << "=" << Nn * 0.001 << "+" << Nm * 0.001
+                 << "=" << Nmax * 0.001 << "kN" << endl;
     } else {
         // All bolts in tension: the group turns about its first row.
         double Sy1 = 0.0;
@@ -301,8 +319,8 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
         const double y1p = rows.back();
         Nmax = (M.toD() + N.toD() * yc) * y1p / Sy1;
         if (out) {
-            *out << tab << "N" << sub("t") << "=" << Nn * 0.001 << " kN > " << "N" << sub("m") << "=" << Nm * 0.001
-                 << " kN" << endl;
+            *out << tab << "N" << sub("t") << "=" << Nn * 0.001 << " kN > "
+                 << "N" << sub("m") << "=" << Nm * 0.001 << " kN" << endl;
             *out << tab << "所有螺栓均受拉，以边界的螺栓为支点，重新进行计算。" << endl;
             *out << tab << "螺栓群对边界的y坐标平方和：S=∑y" << super("^2") << "*" << nc << "=" << Sy1 << " mm"
                  << super("^2") << endl;
@@ -317,8 +335,7 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
     return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;
 }
 
-double CBoltGroup::TensionShearRatio(const CReal& V, int nr, int nc, double Nd, int nv, int steel,
-                                     const CReal& sumT)
+double CBoltGroup::TensionShearRatio(const CReal& V, int nr, int nc, double Nd, int nv, int steel, const CReal& sumT)
 {
     // The shear of one bolt acts whatever its sign; a bolt pressed rather
     // than pulled carries no tension, so a ratio is never below its shear
@@ -342,15 +359,16 @@ double CBoltGroup::TensionShearRatio(const CReal& V, int nr, int nc, double Nd, 
     if (m_Bolt.GetBoltType() == CDBolts::BOLT_FRICTION) {
         r = LEleGuardRatio(LEleRatio(Vd, Nv.toD()) + LEleRatio(Nd, Nt.toD()));
         if (out)
-            *out << tab << "拉剪作用下螺栓承载力验算：" << endl << tab << tab << "V" << sub("d") << "/N" << sub("v")
-                 << "+N" << sub("d") << "/N" << sub("t") << "=" << r << BoltRatioVerdictText(r) << endl;
+            *out << tab << "拉剪作用下螺栓承载力验算：" << endl
+                 << tab << tab << "V" << sub("d") << "/N" << sub("v") << "+N" << sub("d") << "/N" << sub("t") << "="
+                 << r << BoltRatioVerdictText(r) << endl;
     } else {
         const double rv = LEleRatio(Vd, Nv.toD()), rt = LEleRatio(Nd, Nt.toD());
         r = LEleGuardRatio(std::sqrt(rv * rv + rt * rt));
         if (out) {
-            *out << tab << "拉剪作用下螺栓承载力验算：" << endl << tab << tab << "sqrt((V" << sub("d") << "/N"
-                 << sub("v") << ")" << super("^2") << "+(N" << sub("d") << "/N" << sub("t") << ")" << super("^2")
-                 << ")=" << r << BoltRatioVerdictText(r) << endl;
+            *out << tab << "拉剪作用下螺栓承载力验算：" << endl
+                 << tab << tab << "sqrt((V" << sub("d") << "/N" << sub("v") << ")" << super("^2") << "+(N" << sub("d")
+                 << "/N" << sub("t") << ")" << super("^2") << ")=" << r << BoltRatioVerdictText(r) << endl;
             m_Bolt.SetOutput(out);
             *out << tab << "单个螺栓抗压承载力计算：" << endl << tab << tab;
             m_Bolt.GetNc(steel, sumT, 4);
@@ -360,8 +378,9 @@ double CBoltGroup::TensionShearRatio(const CReal& V, int nr, int nc, double Nd, 
         const bool bearingType = m_Bolt.GetBoltType() == CDBolts::BOLT_BEARING;
         const double rb = LEleRatio(bearingType ? 1.2 * Vd : Vd, Nc.toD());
         if (out)
-            *out << tab << "剪力作用下螺栓抗压承载力验算：" << endl << tab << tab << (bearingType ? "1.2V" : "V")
-                 << sub("d") << "/N" << sub("c") << "=" << rb << BoltRatioVerdictText(rb) << endl;
+            *out << tab << "剪力作用下螺栓抗压承载力验算：" << endl
+                 << tab << tab << (bearingType ? "1.2V" : "V") << sub("d") << "/N" << sub("c") << "=" << rb
+                 << BoltRatioVerdictText(rb) << endl;
         if (!(CReal(r) > CReal(rb)))
             r = rb;
         if (!(Nc > 0.0))

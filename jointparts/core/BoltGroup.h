@@ -40,8 +40,8 @@ public:
     bool operator!=(const CBoltGroup& other) const { return !(*this == other); }
 
     // Tells the tension/shear designs of the derived groups; none here.
-    virtual bool AutoDesignTension(const CReal&, const CReal&, const CReal&, const CReal&, CReal&, CReal&, bool,
-                                   bool, bool, bool)
+    virtual bool AutoDesignTension(const CReal&, const CReal&, const CReal&, const CReal&, CReal&, CReal&, bool, bool,
+                                   bool, bool)
     {
         return false;
     }

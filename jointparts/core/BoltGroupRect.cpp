@@ -145,26 +145,13 @@ CRuleTable CBoltGroupRect::Rules(double d0, ERules form)
 bool CBoltGroupRect::InputValue(int32_t field, double& value) const
 {
     switch (field) {
-    case IN_ROWS:
-        value = m_nRowNum;
-        return true;
-    case IN_ROW_PITCH:
-        value = m_RowDist1.toD();
-        return true;
-    case IN_COLS:
-        value = m_nColNum;
-        return true;
-    case IN_COL_PITCH:
-        value = m_ColDist1.toD();
-        return true;
-    case IN_ROW_EDGE:
-        value = GetRowEdge().toD();
-        return FramePlate() != nullptr;
-    case IN_COL_EDGE:
-        value = GetColEdge().toD();
-        return FramePlate() != nullptr;
-    default:
-        return false;
+    case IN_ROWS: value = m_nRowNum; return true;
+    case IN_ROW_PITCH: value = m_RowDist1.toD(); return true;
+    case IN_COLS: value = m_nColNum; return true;
+    case IN_COL_PITCH: value = m_ColDist1.toD(); return true;
+    case IN_ROW_EDGE: value = GetRowEdge().toD(); return FramePlate() != nullptr;
+    case IN_COL_EDGE: value = GetColEdge().toD(); return FramePlate() != nullptr;
+    default: return false;
     }
 }
 
@@ -174,13 +161,25 @@ CPt2D CBoltGroupRect::GetBoltPt(int i, int j) const
                  i * m_RowDist1.toD() - (m_nRowNum - 1) * m_RowDist1.toD() / 2.0);
 }
 
-CPt2D CBoltGroupRect::GetLBPt() const { return GetBoltPt(0, 0); }
+CPt2D CBoltGroupRect::GetLBPt() const
+{
+    return GetBoltPt(0, 0);
+}
 
-CPt2D CBoltGroupRect::GetRBPt() const { return GetBoltPt(0, m_nColNum - 1); }
+CPt2D CBoltGroupRect::GetRBPt() const
+{
+    return GetBoltPt(0, m_nColNum - 1);
+}
 
-CPt2D CBoltGroupRect::GetLTPt() const { return GetBoltPt(m_nRowNum - 1, 0); }
+CPt2D CBoltGroupRect::GetLTPt() const
+{
+    return GetBoltPt(m_nRowNum - 1, 0);
+}
 
-CPt2D CBoltGroupRect::GetRTPt() const { return GetBoltPt(m_nRowNum - 1, m_nColNum - 1); }
+CPt2D CBoltGroupRect::GetRTPt() const
+{
+    return GetBoltPt(m_nRowNum - 1, m_nColNum - 1);
+}
 
 const CLinkBanRect* CBoltGroupRect::FramePlate() const
 {
@@ -206,9 +205,15 @@ CString LineDesc(const CReal& dist, int n)
 }
 } // namespace
 
-CString CBoltGroupRect::GetRowDesc() const { return LineDesc(m_RowDist1, m_nRowNum); }
+CString CBoltGroupRect::GetRowDesc() const
+{
+    return LineDesc(m_RowDist1, m_nRowNum);
+}
 
-CString CBoltGroupRect::GetColDesc() const { return LineDesc(m_ColDist1, m_nColNum); }
+CString CBoltGroupRect::GetColDesc() const
+{
+    return LineDesc(m_ColDist1, m_nColNum);
+}
 
 void CBoltGroupRect::OutputBasicInfo(const CString& prefix, COutput* out) const
 {

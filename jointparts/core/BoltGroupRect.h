@@ -90,8 +90,8 @@ public:
     // for an in-plane load (shear) or an out-of-plane load (tension).
     bool AutoDesignTension(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx,
                            bool fixLy, bool fixLx, bool spreadRows, bool spreadCols) override;
-    bool AutoDesignShear(const CReal& M, const CReal& V, const CReal& H, CReal& Ly, CReal& Lx, bool fixLy,
-                         bool fixLx, bool spreadRows, bool spreadCols) override;
+    bool AutoDesignShear(const CReal& M, const CReal& V, const CReal& H, CReal& Ly, CReal& Lx, bool fixLy, bool fixLx,
+                         bool spreadRows, bool spreadCols) override;
 
     using CBoltGroup::CalShear;
     using CBoltGroup::CalTension;
@@ -137,8 +137,7 @@ private:
     };
     // The table's rows for this layout on a plate Ly by Lx: the check writes
     // them, the automatic design keeps only layouts that pass them all.
-    std::vector<SDetailRow> DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc, double Ly,
-                                       double Lx) const;
+    std::vector<SDetailRow> DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc, double Ly, double Lx) const;
     double AutoDesign_Base(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx,
                            bool fixLy, bool fixLx, bool spreadRows, bool spreadCols, int mode);
     bool Design(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx, bool fixLy,

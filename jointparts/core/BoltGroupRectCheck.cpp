@@ -10,7 +10,10 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return !(std::fabs(v.toD()) < CReal::GetPrecition()); }
+bool NonZero(const CReal& v)
+{
+    return !(std::fabs(v.toD()) < CReal::GetPrecition());
+}
 
 } // namespace
 
@@ -46,8 +49,8 @@ int CBoltGroupRect::CalShear(const CReal& M, const CReal& V, const CReal& H, CRe
         }
     const bool canCarry = S > 0.0 || !NonZero(M);
 
-    WriteCheckHead({{"水平剪力：H=", H, 0.001, " kN"}, {"竖向剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}},
-                   nv);
+    WriteCheckHead(
+        {{"水平剪力：H=", H, 0.001, " kN"}, {"竖向剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}}, nv);
     COutput* out = GetOutput();
     if (out) {
         m_Bolt.SetOutput(out);
@@ -158,8 +161,7 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
             *out << tab << "螺栓群对中心的y坐标平方和：S=∑y" << super("^2") << "*" << m_nColNum << "=" << S << " mm"
                  << super("^2") << endl;
             *out << tab << "弯距作用下单个螺栓所承受的最大拉力：N" << sub("Mt") << "=|" << M * 1e-6 << "×(" << m_nRowNum
-                 << "-1)×" << m_RowDist1 << "/" << S << "/2 ×10" << super("^3") << "|=" << NtM * 0.001 << " kN"
-                 << endl;
+                 << "-1)×" << m_RowDist1 << "/" << S << "/2 ×10" << super("^3") << "|=" << NtM * 0.001 << " kN" << endl;
         }
     }
 
@@ -180,8 +182,8 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
         if (CReal(NtN) < CReal(NtM))
             *out << tab << "N" << sub("Nt") << "<N" << sub("Mt") << ",部分螺栓受压，单个螺栓所承受的最大拉力：" << endl;
         else
-            *out << tab << "N" << sub("Nt") << "≥N" << sub("Mt") << ",小偏心受拉，所有螺栓均受拉，单个螺栓所承受的最大拉力："
-                 << endl;
+            *out << tab << "N" << sub("Nt") << "≥N" << sub("Mt")
+                 << ",小偏心受拉，所有螺栓均受拉，单个螺栓所承受的最大拉力：" << endl;
         *out << tab << tab << "N" << sub("dt") << "=N" << sub("Nt") << "+N" << sub("Mt") << "=" << NtN * 0.001 << "+"
              << NtM * 0.001 << "=" << Nd * 0.001 << " kN" << endl;
     }
@@ -193,7 +195,7 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
 }
 
 std::vector<CBoltGroupRect::SDetailRow> CBoltGroupRect::DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc,
-                                                                    double Ly, double Lx) const
+                                                                   double Ly, double Lx) const
 {
     const double d0 = m_Bolt.Getdo().toD();
     // GB 50017-2003 table 8.3.4: the maximum spacings and edge distances
@@ -309,17 +311,21 @@ CReal CBoltGroupRect::CheckLinkBan(const CReal& N, const CReal& V, const CString
             *out << tab << "连接板2截面厚度为：T" << sub("l2") << "=" << T2 << " mm" << endl;
         }
         *out << tab << "连接板材料抗剪强度为：f" << sub("v") << "=" << fv << " N/mm" << super("^2") << endl;
-        *out << tab << "连接板材料抗拉强度为：f" << "=" << f << " N/mm" << super("^2") << endl;
+        *out << tab << "连接板材料抗拉强度为：f"
+             << "=" << f << " N/mm" << super("^2") << endl;
         if (kind == 1)
-            *out << tab << "连接板全面积：A" << "=B" << sub("l") << "*T" << sub("l") << "*2=" << B1 << "×" << T1
-                 << "×2×10" << super("^-2") << "=" << A * 0.01 << " cm" << super("^2") << endl;
-        else if (kind == 2)
-            *out << tab << "连接板全面积：A" << "=B" << sub("l1") << "*T" << sub("l1") << "*2+B" << sub("l2") << "*T"
-                 << sub("l2") << "=(" << B1 << "×" << T1 << "×2+" << B2 << "×" << T2 << ")×10" << super("^-2") << "="
+            *out << tab << "连接板全面积：A"
+                 << "=B" << sub("l") << "*T" << sub("l") << "*2=" << B1 << "×" << T1 << "×2×10" << super("^-2") << "="
                  << A * 0.01 << " cm" << super("^2") << endl;
+        else if (kind == 2)
+            *out << tab << "连接板全面积：A"
+                 << "=B" << sub("l1") << "*T" << sub("l1") << "*2+B" << sub("l2") << "*T" << sub("l2") << "=(" << B1
+                 << "×" << T1 << "×2+" << B2 << "×" << T2 << ")×10" << super("^-2") << "=" << A * 0.01 << " cm"
+                 << super("^2") << endl;
         else
-            *out << tab << "连接板全面积：A" << "=B" << sub("l") << "*T" << sub("l") << "=" << B1 << "×" << T1 << "×10"
-                 << super("^-2") << "=" << A * 0.01 << " cm" << super("^2") << endl;
+            *out << tab << "连接板全面积：A"
+                 << "=B" << sub("l") << "*T" << sub("l") << "=" << B1 << "×" << T1 << "×10" << super("^-2") << "="
+                 << A * 0.01 << " cm" << super("^2") << endl;
         *out << tab << "开洞总面积：A" << sub("0") << "=" << m_nRowNum << "×" << d0;
         if (kind == 1)
             *out << "×" << T1 << "×2×10";
@@ -344,8 +350,7 @@ CReal CBoltGroupRect::CheckLinkBan(const CReal& N, const CReal& V, const CString
     const double sigma = hasNet ? relief * N.toD() / An : 0.0;
     const double sigmaGross = friction && A > 0.0 ? N.toD() / A : 0.0;
     const double rTau = hasNet ? LEleRatio(std::fabs(tau), fv) : kLEleNoRatio;
-    const double rSigma =
-        hasNet ? LEleRatio(std::fmax(std::fabs(sigma), std::fabs(sigmaGross)), f) : kLEleNoRatio;
+    const double rSigma = hasNet ? LEleRatio(std::fmax(std::fabs(sigma), std::fabs(sigmaGross)), f) : kLEleNoRatio;
     const bool tauPasses = LEleRatioPasses(rTau), sigmaPasses = LEleRatioPasses(rSigma);
     if (out && !hasNet) {
         *out << tab << "连接板净截面面积不大于零，承载力不满足要求";
@@ -353,29 +358,35 @@ CReal CBoltGroupRect::CheckLinkBan(const CReal& N, const CReal& V, const CString
         *out << endl;
     } else if (out) {
         if (!NonZero(V * 0.001)) {
-            *out << tab << "连接板净截面剪应力：τ" << "=0 N/mm" << super("^2");
+            *out << tab << "连接板净截面剪应力：τ"
+                 << "=0 N/mm" << super("^2");
         } else {
             *out << tab << "连接板净截面剪应力计算：" << endl
-                 << tab << tab << "τ" << "=V" << sub("l") << "/A" << sub("n") << "=" << V * 0.001 << "×10"
-                 << super("^3") << "/" << An * 0.01 << "/100=" << tau << " N/mm" << super("^2");
+                 << tab << tab << "τ"
+                 << "=V" << sub("l") << "/A" << sub("n") << "=" << V * 0.001 << "×10" << super("^3") << "/" << An * 0.01
+                 << "/100=" << tau << " N/mm" << super("^2");
         }
         *out << (tauPasses ? " <= " : " > ") << fv;
         WriteVerdict(tauPasses);
         *out << endl;
         if (!NonZero(N * 0.001)) {
-            *out << tab << "连接板净截面正应力：σ" << "=0 N/mm" << super("^2");
+            *out << tab << "连接板净截面正应力：σ"
+                 << "=0 N/mm" << super("^2");
         } else if (friction) {
-            *out << tab << "连接板毛截面正应力：σ" << "=N" << sub("l") << "/A=" << N * 0.001 << "/" << A * 0.01
-                 << "×10=" << sigmaGross << " N/mm" << super("^2") << endl;
+            *out << tab << "连接板毛截面正应力：σ"
+                 << "=N" << sub("l") << "/A=" << N * 0.001 << "/" << A * 0.01 << "×10=" << sigmaGross << " N/mm"
+                 << super("^2") << endl;
             *out << tab << "连接板净截面正应力计算(摩擦型高强螺栓，n" << sub("1") << "=" << m_nRowNum
                  << "，n=" << m_nRowNum * m_nColNum << ")：" << endl
-                 << tab << tab << "σ" << "=(1-0.5n" << sub("1") << "/n)N" << sub("l") << "/A" << sub("n")
-                 << "=(1-0.5×" << m_nRowNum << "/" << m_nRowNum * m_nColNum << ")×" << N * 0.001 << "/" << An * 0.01
-                 << "×10=" << sigma << " N/mm" << super("^2");
+                 << tab << tab << "σ"
+                 << "=(1-0.5n" << sub("1") << "/n)N" << sub("l") << "/A" << sub("n") << "=(1-0.5×" << m_nRowNum << "/"
+                 << m_nRowNum * m_nColNum << ")×" << N * 0.001 << "/" << An * 0.01 << "×10=" << sigma << " N/mm"
+                 << super("^2");
         } else {
             *out << tab << "连接板净截面正应力计算：" << endl
-                 << tab << tab << "σ" << "=N" << sub("l") << "/A" << sub("n") << "=" << N * 0.001 << "/"
-                 << An * 0.01 << "×10=" << sigma << " N/mm" << super("^2");
+                 << tab << tab << "σ"
+                 << "=N" << sub("l") << "/A" << sub("n") << "=" << N * 0.001 << "/" << An * 0.01 << "×10=" << sigma
+                 << " N/mm" << super("^2");
         }
         *out << (sigmaPasses ? " <= " : " > ") << f;
         WriteVerdict(sigmaPasses);

@@ -15,18 +15,33 @@ constexpr int kMaxLines = CBoltGroup::kMostLines;
 // Searches whose count is open end here (rows or columns).
 constexpr int kOpenSearchLimit = 30;
 
-bool NonZero(const CReal& v) { return !(std::fabs(v.toD()) < CReal::GetPrecition()); }
+bool NonZero(const CReal& v)
+{
+    return !(std::fabs(v.toD()) < CReal::GetPrecition());
+}
 
-double Down5(double x) { return 5.0 * std::floor(x / 5.0); }
+double Down5(double x)
+{
+    return 5.0 * std::floor(x / 5.0);
+}
 
 // Up to the next multiple of 5, a value within 0.05 mm above one kept.
-double Up5(double x) { return 5.0 * (std::floor(x / 5.0 - 0.01) + 1.0); }
+double Up5(double x)
+{
+    return 5.0 * (std::floor(x / 5.0 - 0.01) + 1.0);
+}
 
 // The extent a layout needs, up to a multiple of 5 (200.5 stays 200, 201
 // becomes 205).
-double NeededExtent(double edge, int n, double spacing) { return 5.0 * (std::floor((2.0 * edge + (n - 1) * spacing - 1.0) / 5.0) + 1.0); }
+double NeededExtent(double edge, int n, double spacing)
+{
+    return 5.0 * (std::floor((2.0 * edge + (n - 1) * spacing - 1.0) / 5.0) + 1.0);
+}
 
-int ClampCount(double n) { return n > kMaxLines ? kMaxLines : static_cast<int>(n); }
+int ClampCount(double n)
+{
+    return n > kMaxLines ? kMaxLines : static_cast<int>(n);
+}
 
 } // namespace
 

@@ -10,22 +10,22 @@ namespace {
 // (and, where given, the code).
 struct BoltRow {
     int type;
-    int code;   // 5 only under GB 50018, -5 only under any other code, 0 any code
+    int code; // 5 only under GB 50018, -5 only under any other code, 0 any code
     double v[4];
 };
 
 // ft and fv by grade 5.6, 8.8, 10.9 and the others.
 const BoltRow kFt[] = {
-    {1, 0, {210, 400, 0, 0}}, {2, 0, {210, 400, 0, 0}},    {3, 5, {165, 165, 165, 165}},
+    {1, 0, {210, 400, 0, 0}},      {2, 0, {210, 400, 0, 0}}, {3, 5, {165, 165, 165, 165}},
     {3, -5, {170, 170, 170, 170}}, {5, 0, {0, 400, 500, 0}},
 };
 const BoltRow kFv[] = {
-    {1, 0, {190, 320, 0, 0}}, {2, 0, {190, 320, 0, 0}},    {3, 5, {125, 125, 125, 125}},
+    {1, 0, {190, 320, 0, 0}},      {2, 0, {190, 320, 0, 0}}, {3, 5, {125, 125, 125, 125}},
     {3, -5, {140, 140, 140, 140}}, {5, 0, {0, 250, 310, 0}},
 };
 // fc by steel Q235, Q345, Q390, Q420.
 const BoltRow kFc[] = {
-    {1, 0, {405, 510, 530, 560}}, {2, 0, {405, 510, 530, 560}}, {3, 5, {290, 370, 0, 0}},
+    {1, 0, {405, 510, 530, 560}},  {2, 0, {405, 510, 530, 560}}, {3, 5, {290, 370, 0, 0}},
     {3, -5, {305, 385, 400, 425}}, {5, 0, {470, 590, 615, 655}},
 };
 
@@ -47,23 +47,35 @@ double Lookup(const BoltRow (&rows)[N], int type, int code, int column)
 int GradeColumn(int grade)
 {
     switch (grade) {
-    case 3: return 0;   // 5.6
-    case 4: return 1;   // 8.8
-    case 5: return 2;   // 10.9
+    case 3: return 0; // 5.6
+    case 4: return 1; // 8.8
+    case 5: return 2; // 10.9
     default: return 3;
     }
 }
 
 // The smaller of the two limits; the t-based one when they are equal.
-double Min2(double byD0, double byT) { return CReal(byD0) < CReal(byT) ? byD0 : byT; }
+double Min2(double byD0, double byT)
+{
+    return CReal(byD0) < CReal(byT) ? byD0 : byT;
+}
 
 } // namespace
 
-double BoltFt(int boltType, int grade, int code) { return Lookup(kFt, boltType, code, GradeColumn(grade)); }
+double BoltFt(int boltType, int grade, int code)
+{
+    return Lookup(kFt, boltType, code, GradeColumn(grade));
+}
 
-double BoltFv(int boltType, int grade, int code) { return Lookup(kFv, boltType, code, GradeColumn(grade)); }
+double BoltFv(int boltType, int grade, int code)
+{
+    return Lookup(kFv, boltType, code, GradeColumn(grade));
+}
 
-double BoltFc(int boltType, int steelType, int code) { return Lookup(kFc, boltType, code, steelType - 14); }
+double BoltFc(int boltType, int steelType, int code)
+{
+    return Lookup(kFc, boltType, code, steelType - 14);
+}
 
 double BoltSeismFu(int grade)
 {
@@ -74,9 +86,15 @@ double BoltSeismFu(int grade)
     return 0.0;
 }
 
-double BoltMinSpacing(double d0) { return 3.0 * d0; }
+double BoltMinSpacing(double d0)
+{
+    return 3.0 * d0;
+}
 
-double BoltMaxOuterSpacing(double d0, double t) { return Min2(8.0 * d0, 12.0 * t); }
+double BoltMaxOuterSpacing(double d0, double t)
+{
+    return Min2(8.0 * d0, 12.0 * t);
+}
 
 double BoltMaxMiddleSpacing(double d0, double t, bool compression)
 {
@@ -90,7 +108,10 @@ double BoltMinEdge(double d0, bool alongForce, int boltType)
     return boltType >= 4 ? 1.5 * d0 : 1.2 * d0;
 }
 
-double BoltMaxEdge(double d0, double t) { return Min2(4.0 * d0, 8.0 * t); }
+double BoltMaxEdge(double d0, double t)
+{
+    return Min2(4.0 * d0, 8.0 * t);
+}
 
 double AnchorBarFy(int grade)
 {

@@ -11,11 +11,20 @@ bool LEleRatioPasses(double ratio)
     return std::isfinite(ratio) && !(CReal(ratio) > 1.0);
 }
 
-bool LEleBelowMin(double value, double limit) { return CReal(value) < CReal(limit); }
+bool LEleBelowMin(double value, double limit)
+{
+    return CReal(value) < CReal(limit);
+}
 
-bool LEleAboveMax(double value, double limit) { return CReal(value) > CReal(limit); }
+bool LEleAboveMax(double value, double limit)
+{
+    return CReal(value) > CReal(limit);
+}
 
-double LEleGuardRatio(double ratio) { return std::isfinite(ratio) ? ratio : kLEleNoRatio; }
+double LEleGuardRatio(double ratio)
+{
+    return std::isfinite(ratio) ? ratio : kLEleNoRatio;
+}
 
 double LEleRatio(double demand, double capacity)
 {
@@ -35,7 +44,10 @@ void LoadHeldCount(CStream& ar, int32_t& count, int32_t least, int32_t most)
     count = n;
 }
 
-const char* LEleVerdictText(bool passed) { return passed ? "满足" : "不满足"; }
+const char* LEleVerdictText(bool passed)
+{
+    return passed ? "满足" : "不满足";
+}
 
 void LEleWriteVerdict(COutput* out, bool passed)
 {
@@ -69,11 +81,15 @@ bool CLEle::InputValue(int32_t /*field*/, double& /*value*/) const
 CString CLEle::InputRefusal() const
 {
     const CRuleTable rules = InputRules();
-    const SInputRule* broken = rules.FirstBroken([this](int32_t field, double& value) { return InputValue(field, value); });
+    const SInputRule* broken =
+        rules.FirstBroken([this](int32_t field, double& value) { return InputValue(field, value); });
     return broken ? CString(broken->message) : CString();
 }
 
-CLEle::CLEle(const CLEle& other) : CObj() { *this = other; }
+CLEle::CLEle(const CLEle& other) : CObj()
+{
+    *this = other;
+}
 
 CLEle& CLEle::operator=(const CLEle& other)
 {
@@ -140,7 +156,10 @@ CPt2D CLEle::GetPt(const CPt2D& p, int view, int i) const
     return LEleProject(s, view);
 }
 
-CPt2D CLEle::GetPt2D(int i, int view) const { return LEleProject(GetInsPt(i), view); }
+CPt2D CLEle::GetPt2D(int i, int view) const
+{
+    return LEleProject(GetInsPt(i), view);
+}
 
 CPt2D CLEle::GetRelativePt(const CLEle& other, int i, int view) const
 {
@@ -158,9 +177,9 @@ int CLEle::GetProjectType(int view) const
 
 bool CLEle::IsLinkBan() const
 {
-    static const char* const kPlateKeys[] = {"LEle.LinkBan",      "LEle.LinkBan.EP",   "LEle.LinkBan.Rect",
-                                             "LEle.LinkBan.Rib",  "LEle.LinkBan.Rib1", "LEle.LinkBan.Ring",
-                                             "LEle.LinkBan.Sec",  "LEle.LinkBan.Solo"};
+    static const char* const kPlateKeys[] = {"LEle.LinkBan",     "LEle.LinkBan.EP",   "LEle.LinkBan.Rect",
+                                             "LEle.LinkBan.Rib", "LEle.LinkBan.Rib1", "LEle.LinkBan.Ring",
+                                             "LEle.LinkBan.Sec", "LEle.LinkBan.Solo"};
     const CString key = GetType();
     for (const char* k : kPlateKeys)
         if (key == k)
@@ -174,7 +193,7 @@ int32_t CLEle::GetRowKey() const
 }
 
 CResultInfo& CLEle::AddCheckRow(int kind, const CString& item, const CString& valueText, const CString& limitText,
-                           double value, double limit, bool passed)
+                                double value, double limit, bool passed)
 {
     CResultInfo r;
     r.m_strItem = item;
@@ -191,7 +210,10 @@ CResultInfo& CLEle::AddCheckRow(int kind, const CString& item, const CString& va
     return m_Results.back();
 }
 
-void CLEle::AddHeadRow(const CString& item) { AddCheckRow(LROW_HEAD, item, CString(), CString(), 0.0, 0.0, true); }
+void CLEle::AddHeadRow(const CString& item)
+{
+    AddCheckRow(LROW_HEAD, item, CString(), CString(), 0.0, 0.0, true);
+}
 
 bool CLEle::AddRatioRow(const CString& item, double ratio, const char* valueFormat)
 {
@@ -237,7 +259,10 @@ bool CLEles::IsAlreadyExist(const CLEle* e) const
 }
 
 namespace {
-bool IsBracketHandle(const CLEle& e) { return e.GetType() == "LEle.BracketHandle"; }
+bool IsBracketHandle(const CLEle& e)
+{
+    return e.GetType() == "LEle.BracketHandle";
+}
 bool IsRingOrSec(const CLEle& e)
 {
     const CString key = e.GetType();

@@ -135,17 +135,15 @@ public:
 protected:
     // One check row of this element, appended and returned.
     CResultInfo& AddCheckRow(int kind, const CString& item, const CString& valueText, const CString& limitText,
-                        double value, double limit, bool passed);
+                             double value, double limit, bool passed);
     // A heading row that carries only its item.
     void AddHeadRow(const CString& item);
     // A strength ratio row (limit 1): the ratio is guarded first; returns
     // whether it passes.
     bool AddRatioRow(const CString& item, double ratio, const char* valueFormat);
     // Detailing rows against a minimum or a maximum; return the verdict.
-    bool AddMinRow(const CString& item, double value, const CString& valueText, double limit,
-                   const CString& limitText);
-    bool AddMaxRow(const CString& item, double value, const CString& valueText, double limit,
-                   const CString& limitText);
+    bool AddMinRow(const CString& item, double value, const CString& valueText, double limit, const CString& limitText);
+    bool AddMaxRow(const CString& item, double value, const CString& valueText, double limit, const CString& limitText);
     // The verdict end of a book line on the borrowed writer.
     void WriteVerdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
 
@@ -166,31 +164,40 @@ CPt2D LEleProject(const CPt3D& p, int view);
 // that the library registers under the key, a copy by the copy constructor,
 // assignment and comparison through the class's own operators (an object of
 // another class is neither copied nor equal), and the type key.
-#define QD_DECLARE_LELE(Class)                                  \
-public:                                                         \
-    static CObj* Class##Create();                               \
-    CObj* Clone() const override;                               \
-    void CopyFrom(const CObj& other) override;                  \
-    CString GetType() const override;                           \
-                                                                \
-protected:                                                      \
-    bool CompSameType(const CObj& other) const override;        \
-                                                                \
+#define QD_DECLARE_LELE(Class)                                                                                         \
+public:                                                                                                                \
+    static CObj* Class##Create();                                                                                      \
+    CObj* Clone() const override;                                                                                      \
+    void CopyFrom(const CObj& other) override;                                                                         \
+    CString GetType() const override;                                                                                  \
+                                                                                                                       \
+protected:                                                                                                             \
+    bool CompSameType(const CObj& other) const override;                                                               \
+                                                                                                                       \
 public:
 
-#define QD_IMPLEMENT_LELE(Class, Key)                                        \
-    CObj* Class::Class##Create() { return new Class; }                       \
-    CObj* Class::Clone() const { return new Class(*this); }                  \
-    void Class::CopyFrom(const CObj& other)                                  \
-    {                                                                        \
-        if (const Class* p = dynamic_cast<const Class*>(&other))             \
-            *this = *p;                                                      \
-    }                                                                        \
-    CString Class::GetType() const { return CString(Key); }                  \
-    bool Class::CompSameType(const CObj& other) const                        \
-    {                                                                        \
-        const Class* p = dynamic_cast<const Class*>(&other);                 \
-        return p && *this == *p;                                             \
+#define QD_IMPLEMENT_LELE(Class, Key)                                                                                  \
+    CObj* Class::Class##Create()                                                                                       \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }                                                                                                                  \
+    CObj* Class::Clone() const                                                                                         \
+    {                                                                                                                  \
+        return new Class(*this);                                                                                       \
+    }                                                                                                                  \
+    void Class::CopyFrom(const CObj& other)                                                                            \
+    {                                                                                                                  \
+        if (const Class* p = dynamic_cast<const Class*>(&other))                                                       \
+            *this = *p;                                                                                                \
+    }                                                                                                                  \
+    CString Class::GetType() const                                                                                     \
+    {                                                                                                                  \
+        return CString(Key);                                                                                           \
+    }                                                                                                                  \
+    bool Class::CompSameType(const CObj& other) const                                                                  \
+    {                                                                                                                  \
+        const Class* p = dynamic_cast<const Class*>(&other);                                                           \
+        return p && *this == *p;                                                                                       \
     }
 
 class CLEles {

@@ -12,11 +12,20 @@ CLEleLayer::CLEleLayer(CGraph& graph, const char* name) : m_Graph(graph), m_pPre
     m_Graph.SetCurLayer(CString(name));
 }
 
-CLEleLayer::~CLEleLayer() { m_Graph.SetCurLayer(m_pPrev); }
+CLEleLayer::~CLEleLayer()
+{
+    m_Graph.SetCurLayer(m_pPrev);
+}
 
-void CLEleLayer::Switch(const char* name) { m_Graph.SetCurLayer(CString(name)); }
+void CLEleLayer::Switch(const char* name)
+{
+    m_Graph.SetCurLayer(CString(name));
+}
 
-CReal LEleTextHeight(const CGraph& graph) { return graph.GetMinTextProp() * graph.GetDrawProp(); }
+CReal LEleTextHeight(const CGraph& graph)
+{
+    return graph.GetMinTextProp() * graph.GetDrawProp();
+}
 
 CGLine* LEleAddLine(CGMani& mani, const CPt2D& a, const CPt2D& b, bool dashed)
 {
@@ -26,8 +35,8 @@ CGLine* LEleAddLine(CGMani& mani, const CPt2D& a, const CPt2D& b, bool dashed)
     return l;
 }
 
-void LEleDrawOutline(const CLEle& ele, CGraph& graph, const std::vector<CPt2D>& outline, int view,
-                     const CReal& t, bool dashed, size_t edgeOnCount)
+void LEleDrawOutline(const CLEle& ele, CGraph& graph, const std::vector<CPt2D>& outline, int view, const CReal& t,
+                     bool dashed, size_t edgeOnCount)
 {
     CGMani& mani = *graph.GetMani();
     const bool faceOn = ele.GetProjectType(view) == 0;

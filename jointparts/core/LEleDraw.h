@@ -46,5 +46,5 @@ CGLine* LEleAddLine(CGMani& mani, const CPt2D& a, const CPt2D& b, bool dashed);
 // one band of thickness t for every edge that does not vanish in the view.
 // edgeOnCount, when smaller than the vertex count, takes only the first
 // vertices for the edge-on views.
-void LEleDrawOutline(const CLEle& ele, CGraph& graph, const std::vector<CPt2D>& outline, int view,
-                     const CReal& t, bool dashed, size_t edgeOnCount = static_cast<size_t>(-1));
+void LEleDrawOutline(const CLEle& ele, CGraph& graph, const std::vector<CPt2D>& outline, int view, const CReal& t,
+                     bool dashed, size_t edgeOnCount = static_cast<size_t>(-1));

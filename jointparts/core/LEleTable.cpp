@@ -12,9 +12,15 @@ bool LELE_IN_TABLE::operator==(const LELE_IN_TABLE& o) const
            m_nCount2 == o.m_nCount2 && m_Volume == o.m_Volume;
 }
 
-CReal LELE_IN_TABLE::GetSingleWeight() const { return m_Volume * kSteelDensity / kMm3PerDm3; }
+CReal LELE_IN_TABLE::GetSingleWeight() const
+{
+    return m_Volume * kSteelDensity / kMm3PerDm3;
+}
 
-CReal LELE_IN_TABLE::GetTotalWeight() const { return GetSingleWeight() * static_cast<double>(GetNum()); }
+CReal LELE_IN_TABLE::GetTotalWeight() const
+{
+    return GetSingleWeight() * static_cast<double>(GetNum());
+}
 
 CReal LMEM_IN_TABLE::GetWeight() const
 {
@@ -24,9 +30,15 @@ CReal LMEM_IN_TABLE::GetWeight() const
     return w;
 }
 
-CObj* CLEleTable::CLEleTableCreate() { return new CLEleTable; }
+CObj* CLEleTable::CLEleTableCreate()
+{
+    return new CLEleTable;
+}
 
-CLEleTable::CLEleTable(const CLEleTable& other) : CObj() { m_Mems = other.m_Mems; }
+CLEleTable::CLEleTable(const CLEleTable& other) : CObj()
+{
+    m_Mems = other.m_Mems;
+}
 
 CLEleTable& CLEleTable::operator=(const CLEleTable& other)
 {
@@ -36,7 +48,10 @@ CLEleTable& CLEleTable::operator=(const CLEleTable& other)
 
 CLEleTable::~CLEleTable() = default;
 
-CObj* CLEleTable::Clone() const { return new CLEleTable(*this); }
+CObj* CLEleTable::Clone() const
+{
+    return new CLEleTable(*this);
+}
 
 void CLEleTable::CopyFrom(const CObj& other)
 {
@@ -44,11 +59,20 @@ void CLEleTable::CopyFrom(const CObj& other)
         *this = *p;
 }
 
-CString CLEleTable::GetType() const { return "LEle.LEleTable"; }
+CString CLEleTable::GetType() const
+{
+    return "LEle.LEleTable";
+}
 
-CString CLEleTable::GetDesc() const { return "LEle.LEleTable"; }
+CString CLEleTable::GetDesc() const
+{
+    return "LEle.LEleTable";
+}
 
-void CLEleTable::CreateItem(CLEles&, int) { m_Mems.emplace_back(); }
+void CLEleTable::CreateItem(CLEles&, int)
+{
+    m_Mems.emplace_back();
+}
 
 CReal CLEleTable::GetWeight() const
 {

@@ -10,12 +10,12 @@
 
 // One element line.
 struct LELE_IN_TABLE {
-    int32_t m_nNum = 0;     // the element's number
-    CString m_strSpec;      // for a plate the size text of GetSpec, e.g. -200X10
-    CReal m_Length;         // mm
+    int32_t m_nNum = 0; // the element's number
+    CString m_strSpec;  // for a plate the size text of GetSpec, e.g. -200X10
+    CReal m_Length;     // mm
     int32_t m_nCount1 = 0;
     int32_t m_nCount2 = 0;
-    CReal m_Volume;         // one piece, mm³
+    CReal m_Volume; // one piece, mm³
 
     bool operator==(const LELE_IN_TABLE& o) const;
     bool operator!=(const LELE_IN_TABLE& o) const { return !(*this == o); }

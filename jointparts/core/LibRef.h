@@ -69,10 +69,7 @@ public:
     // Identity of the shared records; an empty link stands for the defaults
     // it would take, so both sides are resolved first.
     bool SameLib(const TLibRef& o) const { return GetLib().get() == o.GetLib().get(); }
-    bool SameEntry(const TLibRef& o, size_t slot = 0) const
-    {
-        return GetEntry(slot).get() == o.GetEntry(slot).get();
-    }
+    bool SameEntry(const TLibRef& o, size_t slot = 0) const { return GetEntry(slot).get() == o.GetEntry(slot).get(); }
     bool operator==(const TLibRef& o) const
     {
         if (!SameLib(o))

@@ -8,7 +8,10 @@
 
 // ---------------------------------------------------------------- CLinkBan
 
-CLinkBan::CLinkBan(const CLinkBan& other) : CLinkBanBase(other) { *this = other; }
+CLinkBan::CLinkBan(const CLinkBan& other) : CLinkBanBase(other)
+{
+    *this = other;
+}
 
 CLinkBan& CLinkBan::operator=(const CLinkBan& other)
 {
@@ -21,7 +24,10 @@ CLinkBan& CLinkBan::operator=(const CLinkBan& other)
 
 CLinkBan::~CLinkBan() = default;
 
-CString CLinkBan::GetDesc() const { return GetType(); }
+CString CLinkBan::GetDesc() const
+{
+    return GetType();
+}
 
 void CLinkBan::Save(CStream& ar)
 {
@@ -166,7 +172,10 @@ void CLinkBan::OutputGraphPart(const CPtr<CGraph>& graph, int, int view, int fir
 
 // ---------------------------------------------------------------- CLinkBanRect
 
-CLinkBanRect::CLinkBanRect(const CLinkBanRect& other) : CLinkBanBase(other) { *this = other; }
+CLinkBanRect::CLinkBanRect(const CLinkBanRect& other) : CLinkBanBase(other)
+{
+    *this = other;
+}
 
 CLinkBanRect& CLinkBanRect::operator=(const CLinkBanRect& other)
 {
@@ -181,7 +190,10 @@ CLinkBanRect& CLinkBanRect::operator=(const CLinkBanRect& other)
 
 CLinkBanRect::~CLinkBanRect() = default;
 
-CString CLinkBanRect::GetDesc() const { return GetType(); }
+CString CLinkBanRect::GetDesc() const
+{
+    return GetType();
+}
 
 void CLinkBanRect::Save(CStream& ar)
 {
@@ -197,13 +209,18 @@ void CLinkBanRect::Load(CStream& ar)
 
 bool CLinkBanRect::operator==(const CLinkBanRect& other) const
 {
-    return CLinkBanBase::operator==(other) && m_Lx == other.m_Lx && m_Ly == other.m_Ly &&
-           m_Corner == other.m_Corner;
+    return CLinkBanBase::operator==(other) && m_Lx == other.m_Lx && m_Ly == other.m_Ly && m_Corner == other.m_Corner;
 }
 
-CPt2D CLinkBanRect::GetCenter() const { return CPt2D(m_Corner.x + m_Lx / 2.0, m_Corner.y + m_Ly / 2.0); }
+CPt2D CLinkBanRect::GetCenter() const
+{
+    return CPt2D(m_Corner.x + m_Lx / 2.0, m_Corner.y + m_Ly / 2.0);
+}
 
-CRt2D CLinkBanRect::GetRt2D() const { return CRt2D(m_Corner.x, m_Corner.y, m_Corner.x + m_Lx, m_Corner.y + m_Ly); }
+CRt2D CLinkBanRect::GetRt2D() const
+{
+    return CRt2D(m_Corner.x, m_Corner.y, m_Corner.x + m_Lx, m_Corner.y + m_Ly);
+}
 
 void CLinkBanRect::GetInfo(CReal& width, CReal& t, CReal& length) const
 {
@@ -217,7 +234,10 @@ void CLinkBanRect::GetInfo(CReal& width, CReal& t, CReal& length) const
     t = GetT();
 }
 
-bool CLinkBanRect::IsPtInLinkBan(const CPt2D& p) const { return GetRt2D().PtInRect(p, true) != 0; }
+bool CLinkBanRect::IsPtInLinkBan(const CPt2D& p) const
+{
+    return GetRt2D().PtInRect(p, true) != 0;
+}
 
 std::vector<CPt2D> CLinkBanRect::CentredCorners() const
 {
@@ -259,7 +279,10 @@ CPtr<CMatSteel> DefaultSteel()
 }
 } // namespace
 
-CLinkBanSec::CLinkBanSec(const CLinkBanSec& other) : CLinkBan(other) { *this = other; }
+CLinkBanSec::CLinkBanSec(const CLinkBanSec& other) : CLinkBan(other)
+{
+    *this = other;
+}
 
 CLinkBanSec& CLinkBanSec::operator=(const CLinkBanSec& other)
 {
@@ -273,7 +296,10 @@ CLinkBanSec& CLinkBanSec::operator=(const CLinkBanSec& other)
 
 CLinkBanSec::~CLinkBanSec() = default;
 
-CString CLinkBanSec::GetDesc() const { return GetType(); }
+CString CLinkBanSec::GetDesc() const
+{
+    return GetType();
+}
 
 void CLinkBanSec::Save(CStream& ar)
 {

@@ -4,7 +4,10 @@
 
 // ---------------------------------------------------------------- ILinkBan
 
-ILinkBan::ILinkBan(const ILinkBan& other) : CLEle(other) { *this = other; }
+ILinkBan::ILinkBan(const ILinkBan& other) : CLEle(other)
+{
+    *this = other;
+}
 
 ILinkBan& ILinkBan::operator=(const ILinkBan& other)
 {
@@ -43,7 +46,10 @@ void ILinkBan::LoadCommon(CStream& ar)
 
 // ---------------------------------------------------------------- CLinkBanBase
 
-CLinkBanBase::CLinkBanBase(const CLinkBanBase& other) : ILinkBan(other) { *this = other; }
+CLinkBanBase::CLinkBanBase(const CLinkBanBase& other) : ILinkBan(other)
+{
+    *this = other;
+}
 
 CLinkBanBase& CLinkBanBase::operator=(const CLinkBanBase& other)
 {

@@ -26,13 +26,19 @@ CString PlateName(const CLinkBanBase& plate)
     return p ? p->GetDefaultName() : CString();
 }
 
-int Trunc(const CReal& v) { return static_cast<int>(v.toD()); }
+int Trunc(const CReal& v)
+{
+    return static_cast<int>(v.toD());
+}
 
 } // namespace
 
 // ---------------------------------------------------------------- CLinkBanRib
 
-CLinkBanRib::CLinkBanRib(const CLinkBanRib& other) : CLinkBanRect(other) { *this = other; }
+CLinkBanRib::CLinkBanRib(const CLinkBanRib& other) : CLinkBanRect(other)
+{
+    *this = other;
+}
 
 CLinkBanRib& CLinkBanRib::operator=(const CLinkBanRib& other)
 {
@@ -51,8 +57,7 @@ CLinkBanRib::~CLinkBanRib() = default;
 
 CString CLinkBanRib::GetDesc() const
 {
-    return PlateName(*this) +
-           CString::Formatted("_%d*%d(%d*%d)", Trunc(m_Ly), Trunc(m_Lx), Trunc(m_Ly1), Trunc(m_Lx1));
+    return PlateName(*this) + CString::Formatted("_%d*%d(%d*%d)", Trunc(m_Ly), Trunc(m_Lx), Trunc(m_Ly1), Trunc(m_Lx1));
 }
 
 void CLinkBanRib::Save(CStream& ar)
@@ -69,8 +74,8 @@ void CLinkBanRib::Load(CStream& ar)
 
 bool CLinkBanRib::operator==(const CLinkBanRib& other) const
 {
-    return CLinkBanRect::operator==(other) && m_Cut == other.m_Cut && m_Lx1 == other.m_Lx1 &&
-           m_Ly1 == other.m_Ly1 && m_RibAngle == other.m_RibAngle && m_nDir == other.m_nDir;
+    return CLinkBanRect::operator==(other) && m_Cut == other.m_Cut && m_Lx1 == other.m_Lx1 && m_Ly1 == other.m_Ly1 &&
+           m_RibAngle == other.m_RibAngle && m_nDir == other.m_nDir;
 }
 
 void CLinkBanRib::SetData(const CReal& ly, const CReal& lx, const CReal& ly1, const CReal& lx1)
@@ -89,7 +94,10 @@ std::vector<CPt2D> CLinkBanRib::GetOutline() const
     return {CPt2D(0.0, 0.0), CPt2D(-m_Lx, 0.0), CPt2D(-m_Lx, m_Ly1), CPt2D(-m_Lx1, m_Ly), CPt2D(s, m_Ly)};
 }
 
-CPt2D CLinkBanRib::GetCenter() const { return RibCenter(m_Corner, m_Lx, m_Ly, m_nDir); }
+CPt2D CLinkBanRib::GetCenter() const
+{
+    return RibCenter(m_Corner, m_Lx, m_Ly, m_nDir);
+}
 
 void CLinkBanRib::OutputGraph(const CPtr<CGraph>& graph, int, int view, bool dashed) const
 {
@@ -101,7 +109,10 @@ void CLinkBanRib::OutputGraph(const CPtr<CGraph>& graph, int, int view, bool das
 
 // ---------------------------------------------------------------- CLinkBanRib1
 
-CLinkBanRib1::CLinkBanRib1(const CLinkBanRib1& other) : CLinkBanRect(other) { *this = other; }
+CLinkBanRib1::CLinkBanRib1(const CLinkBanRib1& other) : CLinkBanRect(other)
+{
+    *this = other;
+}
 
 CLinkBanRib1& CLinkBanRib1::operator=(const CLinkBanRib1& other)
 {
@@ -203,16 +214,19 @@ std::vector<CPt2D> CLinkBanRib1::GetOutline() const
 {
     const CReal lx = m_Lx, ly = m_Ly;
     if (m_nCutType == 0 && m_nDir == -1)
-        return {CPt2D(0.0, ly),   CPt2D(lx - m_CutX, ly), CPt2D(lx, ly - m_CutY),
-                CPt2D(lx, 0.0),   CPt2D(m_CutX1, 0.0),    CPt2D(0.0, m_CutY1)};
+        return {CPt2D(0.0, ly), CPt2D(lx - m_CutX, ly), CPt2D(lx, ly - m_CutY),
+                CPt2D(lx, 0.0), CPt2D(m_CutX1, 0.0),    CPt2D(0.0, m_CutY1)};
     if (m_nCutType == 0)
         return {CPt2D(-lx, 0.0), CPt2D(-lx, ly - m_CutY), CPt2D(-lx + m_CutX, ly),
                 CPt2D(0.0, ly),  CPt2D(0.0, m_CutY1),     CPt2D(-m_CutX1, 0.0)};
-    return {CPt2D(0.0, 0.0),          CPt2D(0.0, ly - m_CutY),  CPt2D(m_CutX, ly),
-            CPt2D(lx - m_CutX1, ly),  CPt2D(lx, ly - m_CutY1),  CPt2D(lx, 0.0)};
+    return {CPt2D(0.0, 0.0),         CPt2D(0.0, ly - m_CutY), CPt2D(m_CutX, ly),
+            CPt2D(lx - m_CutX1, ly), CPt2D(lx, ly - m_CutY1), CPt2D(lx, 0.0)};
 }
 
-CPt2D CLinkBanRib1::GetCenter() const { return RibCenter(m_Corner, m_Lx, m_Ly, m_nDir); }
+CPt2D CLinkBanRib1::GetCenter() const
+{
+    return RibCenter(m_Corner, m_Lx, m_Ly, m_nDir);
+}
 
 void CLinkBanRib1::OutputGraph(const CPtr<CGraph>& graph, int, int view, bool dashed) const
 {

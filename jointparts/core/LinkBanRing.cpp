@@ -37,7 +37,10 @@ void ShortArc(CGMani& mani, const CPt2D& c, double r, const CPt2D& p, const CPt2
         mani.AddArc(c, r, a2, a1);
 }
 
-CPt2D Scale(const CPt2D& p, double k) { return CPt2D(p.x.toD() * k, p.y.toD() * k); }
+CPt2D Scale(const CPt2D& p, double k)
+{
+    return CPt2D(p.x.toD() * k, p.y.toD() * k);
+}
 
 } // namespace
 
@@ -55,7 +58,10 @@ CLinkBanRing::CLinkBanRing()
     }
 }
 
-CLinkBanRing::CLinkBanRing(const CLinkBanRing& other) : CLinkBanBase(other) { *this = other; }
+CLinkBanRing::CLinkBanRing(const CLinkBanRing& other) : CLinkBanBase(other)
+{
+    *this = other;
+}
 
 template <class V>
 void CLinkBanRing::VisitStored(V& v)
@@ -78,7 +84,10 @@ struct RingCopier {
     CLinkBanRing& to;
     const CLinkBanRing& from;
     template <class T>
-    void Value(T CLinkBanRing::*m) { to.*m = from.*m; }
+    void Value(T CLinkBanRing::*m)
+    {
+        to.*m = from.*m;
+    }
     void Plates(RingPlates CLinkBanRing::*m) { to.*m = from.*m; }
     void Section(CPtr<CSecBase> CLinkBanRing::*m) { to.*m = LEleCopySec(from.*m); }
 };
@@ -88,7 +97,10 @@ struct RingComparer {
     const CLinkBanRing& b;
     bool equal = true;
     template <class T>
-    void Value(T CLinkBanRing::*m) { equal = equal && a.*m == b.*m; }
+    void Value(T CLinkBanRing::*m)
+    {
+        equal = equal && a.*m == b.*m;
+    }
     void Plates(RingPlates CLinkBanRing::*m) { equal = equal && a.*m == b.*m; }
     void Section(CPtr<CSecBase> CLinkBanRing::*m) { equal = equal && LEleSameSec(a.*m, b.*m); }
 };
@@ -117,7 +129,10 @@ struct RingWriter {
     const CLinkBanRing& ring;
     CStream& ar;
     template <class T>
-    void Value(T CLinkBanRing::*m) { ar << ring.*m; }
+    void Value(T CLinkBanRing::*m)
+    {
+        ar << ring.*m;
+    }
     void Plates(RingPlates CLinkBanRing::*m) { SavePlates(ar, ring.*m); }
     void Section(CPtr<CSecBase> CLinkBanRing::*m) { LEleSaveSec(ar, ring.*m); }
 };
@@ -126,7 +141,10 @@ struct RingReader {
     CLinkBanRing& ring;
     CStream& ar;
     template <class T>
-    void Value(T CLinkBanRing::*m) { ar >> ring.*m; }
+    void Value(T CLinkBanRing::*m)
+    {
+        ar >> ring.*m;
+    }
     void Plates(RingPlates CLinkBanRing::*m) { LoadPlates(ar, ring.*m); }
     void Section(CPtr<CSecBase> CLinkBanRing::*m)
     {
@@ -156,7 +174,6 @@ CString CLinkBanRing::GetDesc() const
                               static_cast<int>(x.L.toD()));
 }
 
-
 void CLinkBanRing::Save(CStream& ar)
 {
     if (!m_Sec)
@@ -182,17 +199,35 @@ bool CLinkBanRing::operator==(const CLinkBanRing& other) const
     return comparer.equal;
 }
 
-CReal CLinkBanRing::GetD() const { return m_Sec ? m_Sec->Get(SEC_D) : CReal(0.0); }
+CReal CLinkBanRing::GetD() const
+{
+    return m_Sec ? m_Sec->Get(SEC_D) : CReal(0.0);
+}
 
-CReal CLinkBanRing::GetSecF() const { return m_Sec ? m_Sec->GetF() : CReal(0.0); }
+CReal CLinkBanRing::GetSecF() const
+{
+    return m_Sec ? m_Sec->GetF() : CReal(0.0);
+}
 
-CReal CLinkBanRing::GetR1() const { return GetD() / 2.0; }
+CReal CLinkBanRing::GetR1() const
+{
+    return GetD() / 2.0;
+}
 
-CReal CLinkBanRing::GetR2() const { return GetD() / 2.0 + m_C; }
+CReal CLinkBanRing::GetR2() const
+{
+    return GetD() / 2.0 + m_C;
+}
 
-void CLinkBanRing::SetSec(const CPtr<CSecBase>& sec) { m_Sec = LEleCopySec(sec); }
+void CLinkBanRing::SetSec(const CPtr<CSecBase>& sec)
+{
+    m_Sec = LEleCopySec(sec);
+}
 
-CString CLinkBanRing::GetMatDesc() const { return m_Sec ? m_Sec->GetMatDesc() : CString(); }
+CString CLinkBanRing::GetMatDesc() const
+{
+    return m_Sec ? m_Sec->GetMatDesc() : CString();
+}
 
 void CLinkBanRing::SetSides(std::vector<RINGXUANBAN>& list, int type)
 {
@@ -252,23 +287,14 @@ bool CLinkBanRing::InputValue(int32_t field, double& value) const
         return true;
     };
     switch (field) {
-    case IN_C:
-        value = m_C.toD();
-        return true;
-    case IN_L:
-        return stub(m_XBan, 0, true);
-    case IN_B:
-        return stub(m_XBan, 0, false);
-    case IN_UPPER_L:
-        return upper && stub(m_PerXBan, 0, true);
-    case IN_UPPER_B:
-        return upper && stub(m_PerXBan, 0, false);
-    case IN_LOWER_L:
-        return lower && stub(m_PerXBan, lowerAt, true);
-    case IN_LOWER_B:
-        return lower && stub(m_PerXBan, lowerAt, false);
-    default:
-        return false;
+    case IN_C: value = m_C.toD(); return true;
+    case IN_L: return stub(m_XBan, 0, true);
+    case IN_B: return stub(m_XBan, 0, false);
+    case IN_UPPER_L: return upper && stub(m_PerXBan, 0, true);
+    case IN_UPPER_B: return upper && stub(m_PerXBan, 0, false);
+    case IN_LOWER_L: return lower && stub(m_PerXBan, lowerAt, true);
+    case IN_LOWER_B: return lower && stub(m_PerXBan, lowerAt, false);
+    default: return false;
     }
 }
 
@@ -474,7 +500,8 @@ bool CLinkBanRing::CheckB(const CReal& N, int i)
         *out << tab << "截面最小宽度：B=" << B << "mm" << endl;
         *out << tab << "截面厚度：t=" << t << "mm" << endl;
         *out << tab << "受力面积：A=B*t=" << B << "×" << t << "=" << A << "mm" << super("^2") << endl;
-        *out << tab << "受拉应力：σ=|N|/A=" << std::fabs(N.toD()) << "/" << A << "=" << sigma << "N/mm" << super("^2") << endl;
+        *out << tab << "受拉应力：σ=|N|/A=" << std::fabs(N.toD()) << "/" << A << "=" << sigma << "N/mm" << super("^2")
+             << endl;
         *out << tab << sigma << (passed ? " <= " : " > ") << f;
         WriteVerdict(passed);
         *out << endl;

@@ -1,8 +1,14 @@
 #include "LinkForce.h"
 
-CLinkForce::CLinkForce() { AddInsPt(CPt3D()); }
+CLinkForce::CLinkForce()
+{
+    AddInsPt(CPt3D());
+}
 
-CLinkForce::CLinkForce(const CLinkForce& other) : CLEle(other) { *this = other; }
+CLinkForce::CLinkForce(const CLinkForce& other) : CLEle(other)
+{
+    *this = other;
+}
 
 CLinkForce& CLinkForce::operator=(const CLinkForce& other)
 {
@@ -20,7 +26,10 @@ CLinkForce& CLinkForce::operator=(const CLinkForce& other)
 
 CLinkForce::~CLinkForce() = default;
 
-CString CLinkForce::GetDesc() const { return "LEle.LinkForce"; }
+CString CLinkForce::GetDesc() const
+{
+    return "LEle.LinkForce";
+}
 
 void CLinkForce::Save(CStream& ar)
 {

@@ -18,12 +18,21 @@ constexpr int kMaxBars = 100;
 
 // The larger of value and limit; the limit only when the value is below it
 // beyond the tolerance.
-double AtLeast(double value, double limit) { return CReal(value) < CReal(limit) ? limit : value; }
+double AtLeast(double value, double limit)
+{
+    return CReal(value) < CReal(limit) ? limit : value;
+}
 
 // The next multiple of 5 above the truncated value (250 gives 255).
-double Next5(double x) { return 5.0 * (static_cast<long long>(std::trunc(x)) / 5 + 1); }
+double Next5(double x)
+{
+    return 5.0 * (static_cast<long long>(std::trunc(x)) / 5 + 1);
+}
 
-bool Nil(double v) { return std::fabs(v) < CReal::GetPrecition(); }
+bool Nil(double v)
+{
+    return std::fabs(v) < CReal::GetPrecition();
+}
 
 // x / den, 0 for a nil x; a lever arm of 0 cannot take a moment (infinite).
 double LeverTerm(double x, double den)
@@ -37,7 +46,10 @@ double LeverTerm(double x, double den)
 
 CMJGroup::CMJGroup() : CLEleGrid(3, 2, 0.0, 0.0) {}
 
-CMJGroup::CMJGroup(const CMJGroup& other) : CLEle(other), CLEleGrid(other) { *this = other; }
+CMJGroup::CMJGroup(const CMJGroup& other) : CLEle(other), CLEleGrid(other)
+{
+    *this = other;
+}
 
 CMJGroup& CMJGroup::operator=(const CMJGroup& other)
 {
@@ -53,7 +65,10 @@ CMJGroup& CMJGroup::operator=(const CMJGroup& other)
 
 CMJGroup::~CMJGroup() = default;
 
-CString CMJGroup::GetDesc() const { return CString::Formatted("%dΦ%g锚筋", GetBarNum(), m_Bar.GetDiameter().toD()); }
+CString CMJGroup::GetDesc() const
+{
+    return CString::Formatted("%dΦ%g锚筋", GetBarNum(), m_Bar.GetDiameter().toD());
+}
 
 int CMJGroup::GetBarNum() const
 {
@@ -64,7 +79,10 @@ int CMJGroup::GetBarNum() const
 namespace {
 
 // A count of bars along one side as the group can hold it.
-bool MJCountHeld(int32_t n) { return n >= 1 && n <= CMJGroup::kMaxCount; }
+bool MJCountHeld(int32_t n)
+{
+    return n >= 1 && n <= CMJGroup::kMaxCount;
+}
 
 } // namespace
 
@@ -98,7 +116,10 @@ CReal CMJGroup::GetAs() const
     return GetBarNum() * 0.785398163397425 * d * d;
 }
 
-CReal CMJGroup::PlateT() const { return m_pPlate ? m_pPlate->GetT() : CReal(0.0); }
+CReal CMJGroup::PlateT() const
+{
+    return m_pPlate ? m_pPlate->GetT() : CReal(0.0);
+}
 
 CReal CMJGroup::Fc() const
 {
@@ -114,11 +135,20 @@ CReal CMJGroup::GetRowDistMin(bool shear) const
     return shear ? AtLeast(6.0 * d, 70.0) : AtLeast(3.0 * d, 45.0);
 }
 
-CReal CMJGroup::GetEageDistMin() const { return AtLeast(2.0 * m_Bar.GetDiameter().toD(), 20.0); }
+CReal CMJGroup::GetEageDistMin() const
+{
+    return AtLeast(2.0 * m_Bar.GetDiameter().toD(), 20.0);
+}
 
-CReal CMJGroup::GetEageDistMax() const { return 12.0 * PlateT().toD(); }
+CReal CMJGroup::GetEageDistMax() const
+{
+    return 12.0 * PlateT().toD();
+}
 
-CReal CMJGroup::GetColDistMax() const { return 16.0 * PlateT().toD(); }
+CReal CMJGroup::GetColDistMax() const
+{
+    return 16.0 * PlateT().toD();
+}
 
 CReal CMJGroup::GetMaoBanMinT() const
 {
@@ -205,12 +235,12 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
             *out << tab << "承载力折减系数：k" << sub("1") << "=" << k1 << endl;
             shearCapacityLines();
             if (bends) {
-                *out << tab << "锚板弯曲变形折减系数：α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << t << "/" << d << "="
-                     << ab << endl;
+                *out << tab << "锚板弯曲变形折减系数：α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << t << "/" << d
+                     << "=" << ab << endl;
                 *out << tab << "外层锚筋中心线之间的距离：z=" << z << "mm" << endl;
                 *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
-                     << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+" << AsM / 1.3
-                     << "=" << As3 << "mm" << super("^2") << endl;
+                     << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+"
+                     << AsM / 1.3 << "=" << As3 << "mm" << super("^2") << endl;
                 *out << tab << "A" << sub("s2") << "=M/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
                      << "z)=" << As4 << "mm" << super("^2") << endl;
                 *out << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << need << (passed ? " <= " : " > ")
@@ -286,9 +316,9 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
              << "kN" << endl;
         shearCapacityLines();
         if (m_nType == 2)
-            *out << tab << "有端板，故：β=α" << sub("v") << "*α" << sub("r") << "*fy*A" << sub("s") << "/N"
-                 << sub("u0") << "=" << av << "×" << ar << "×" << fy << "×" << As << " ×10" << super("^-3") << "/"
-                 << Nu0 / 1000.0 << "=" << beta << endl;
+            *out << tab << "有端板，故：β=α" << sub("v") << "*α" << sub("r") << "*fy*A" << sub("s") << "/N" << sub("u0")
+                 << "=" << av << "×" << ar << "×" << fy << "×" << As << " ×10" << super("^-3") << "/" << Nu0 / 1000.0
+                 << "=" << beta << endl;
         else
             *out << tab << "无端板，故：β=α" << sub("v") << "*α" << sub("r") << "/(0.8*α*α" << sub("b") << "=" << av
                  << "×" << ar << "/(0.8×" << ab << ")=" << beta << endl;
@@ -296,14 +326,13 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
             *out << tab << tab << "最外侧两锚筋间距：γ=" << m_RowDist << "×(" << m_nRows << "-1)=" << gamma << " mm"
                  << endl;
         };
-        auto eta3Line = [&]() {
-            *out << tab << tab << "η" << sub("3") << "=1/(cosα+ν*sinα)=" << eta3 << endl;
-        };
+        auto eta3Line = [&]() { *out << tab << tab << "η" << sub("3") << "=1/(cosα+ν*sinα)=" << eta3 << endl; };
         if (caseA) {
-            *out << tab << "由于，V/V" << sub("u0") << "=" << v / Vu0 << " <= 0.7*(1-N/N" << sub("u0") << ")" << "="
-                 << 0.7 * (1.0 - n / Nu0) << "，得到：" << endl;
+            *out << tab << "由于，V/V" << sub("u0") << "=" << v / Vu0 << " <= 0.7*(1-N/N" << sub("u0") << ")"
+                 << "=" << 0.7 * (1.0 - n / Nu0) << "，得到：" << endl;
             gammaLine();
-            *out << tab << tab << "ν=β" << "=" << beta << endl;
+            *out << tab << tab << "ν=β"
+                 << "=" << beta << endl;
             eta3Line();
             *out << tab << tab << "P" << sub("u1") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r")
                  << "*fy*A" << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
@@ -320,8 +349,8 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
             *out << tab << tab << "ν=β*(1+e" << sub("0") << "/1.625/α" << sub("r") << "/γ)=" << beta << "×"
                  << "1/(1+" << e0 << "/(1.625×" << ar << "×" << gamma << ")=" << nu << endl;
             eta3Line();
-            *out << tab << tab << "P" << sub("u") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r")
-                 << "*fy*A" << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
+            *out << tab << tab << "P" << sub("u") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r") << "*fy*A"
+                 << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
                  << super("^-3") << "=" << Pu / 1000.0 << "kN" << endl;
         }
         *out << tab << (passed ? "P <= P" : "P > P") << sub("u");

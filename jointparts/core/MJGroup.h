@@ -83,8 +83,7 @@ public:
     // Anchorage length, spacings, layout and plate size for the load; false
     // when the first layout does not fit under the maximum height, or no
     // layout of up to 100 bars carries the load.
-    bool AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool limit, const CReal& maxHeight,
-                    CReal height);
+    bool AutoDesign(const CReal& N, const CReal& V, const CReal& M, bool limit, const CReal& maxHeight, CReal height);
 
     void OutputBasicInfo(const CString& title, COutput* out) const override;
     void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;

@@ -14,20 +14,27 @@ CReal StudShearCapacity(COutput* out, int d, const CReal& As, const CReal& ecfc,
         *out << tab << tab << "栓钉钉杆面积：" << endl;
         *out << tab << tab << tab << "A" << sub("s") << "=πd" << super("^2") << "/4=" << 3.1415926535897 << "×" << d
              << super("^2") << "/4=" << As << " mm" << super("^2") << endl;
-        *out << tab << tab << "N" << sub("vs1") << "=0.43*A" << sub("s") << "(E" << sub("c") << "*" << "f" << sub("c")
-             << ")" << super("^0.5") << endl
-             << tab << tab << tab << "=0.43" << "×" << As << "×(" << ecfc << ")" << super("^0.5") << " ×10"
-             << super("^-3") << endl
+        *out << tab << tab << "N" << sub("vs1") << "=0.43*A" << sub("s") << "(E" << sub("c") << "*"
+             << "f" << sub("c") << ")" << super("^0.5") << endl
+             << tab << tab << tab << "=0.43"
+             << "×" << As << "×(" << ecfc << ")" << super("^0.5") << " ×10" << super("^-3") << endl
              << tab << tab << tab << "=" << Nv1 * 0.001 << " kN" << endl;
-        *out << tab << tab << "N" << sub("vs2") << "=0.7*A" << sub("s") << "*" << "f" << "*" << "γ" << "=0.7×" << As
-             << "×" << f << "×" << gamma << " ×10" << super("^-3") << "=" << Nv2 * 0.001 << " kN" << endl;
+        *out << tab << tab << "N" << sub("vs2") << "=0.7*A" << sub("s") << "*"
+             << "f"
+             << "*"
+             << "γ"
+             << "=0.7×" << As << "×" << f << "×" << gamma << " ×10" << super("^-3") << "=" << Nv2 * 0.001 << " kN"
+             << endl;
         *out << tab << tab << "N" << sub("vs") << "=min(N" << sub("vs1") << "，N" << sub("vs2") << ")=" << Nv * 0.001
              << " kN" << endl;
     }
     return Nv;
 }
 
-CString CPNailRow::GetDesc() const { return "LEle.PNailRow"; }
+CString CPNailRow::GetDesc() const
+{
+    return "LEle.PNailRow";
+}
 
 int CPNailRow::GetD() const
 {
@@ -71,7 +78,10 @@ int CPNailRow::GetStandard() const
     return l ? l->GetStandard() : 0;
 }
 
-CString CPNailRow::GetName() const { return CString::Formatted("M%d*%g", GetD(), GetH().toD()); }
+CString CPNailRow::GetName() const
+{
+    return CString::Formatted("M%d*%g", GetD(), GetH().toD());
+}
 
 CReal CPNailRow::GetNv(const CReal& ecfc) const
 {
@@ -83,8 +93,10 @@ void CPNailRow::OutputBasicInfo(COutput& out, const CString& caption) const
     CPtr<CPinNails> l = GetPinNails();
     out << tab << caption << GetName() << endl;
     out << tab << tab << "栓钉生产符合：" << (l ? l->GetStrStandard() : CString()) << endl;
-    out << tab << tab << "栓钉抗拉强度设计值：f" << "=" << GetF() << " N/mm" << super("^2") << endl;
-    out << tab << tab << "栓钉强屈比：γ" << "=" << GetGama() << endl;
+    out << tab << tab << "栓钉抗拉强度设计值：f"
+        << "=" << GetF() << " N/mm" << super("^2") << endl;
+    out << tab << tab << "栓钉强屈比：γ"
+        << "=" << GetGama() << endl;
 }
 
 QD_IMPLEMENT_LELE(CPNailRow, "LEle.PNailRow")

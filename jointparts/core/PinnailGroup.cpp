@@ -14,7 +14,10 @@ constexpr double kPi = 3.1415926535897;
 constexpr double kHalfPi = 1.57079632679485;
 } // namespace
 
-void PINGROUP_PARA::Save(CStream& ar) const { ar << Rows << Cols << ColDist; }
+void PINGROUP_PARA::Save(CStream& ar) const
+{
+    ar << Rows << Cols << ColDist;
+}
 
 void PINGROUP_PARA::Load(CStream& ar)
 {
@@ -30,7 +33,10 @@ CPinnailGroup::CPinnailGroup()
     m_X.ColDist = 70.0;
 }
 
-CPinnailGroup::CPinnailGroup(const CPinnailGroup& other) : CLEle(other) { *this = other; }
+CPinnailGroup::CPinnailGroup(const CPinnailGroup& other) : CLEle(other)
+{
+    *this = other;
+}
 
 CPinnailGroup& CPinnailGroup::operator=(const CPinnailGroup& other)
 {
@@ -46,7 +52,10 @@ CPinnailGroup& CPinnailGroup::operator=(const CPinnailGroup& other)
 
 CPinnailGroup::~CPinnailGroup() = default;
 
-CString CPinnailGroup::GetDesc() const { return "LEle.PinnailGroup"; }
+CString CPinnailGroup::GetDesc() const
+{
+    return "LEle.PinnailGroup";
+}
 
 void CPinnailGroup::Save(CStream& ar)
 {
@@ -73,8 +82,7 @@ void CPinnailGroup::Load(CStream& ar)
 bool CPinnailGroup::operator==(const CPinnailGroup& other) const
 {
     return m_X == other.m_X && m_Y == other.m_Y && m_nBoth == other.m_nBoth && m_Ref.SameEntry(other.m_Ref, 0) &&
-           m_Ref.SameLib(other.m_Ref) && CLEle::operator==(other) &&
-           (m_nBoth == 0 || m_Ref.SameEntry(other.m_Ref, 1));
+           m_Ref.SameLib(other.m_Ref) && CLEle::operator==(other) && (m_nBoth == 0 || m_Ref.SameEntry(other.m_Ref, 1));
 }
 
 void CPinnailGroup::Set(int rows, int cols, const CReal& dist, int dir)
@@ -98,8 +106,10 @@ void CPinnailGroup::OutputBasicInfo(const CString&, COutput* out) const
         return;
     CPtr<CPinNails> lib = GetPinNails();
     *out << tab << "栓钉生产标准：" << (lib ? lib->GetStrStandard() : CString()) << endl;
-    *out << tab << "栓钉抗拉强度设计值：f" << "=" << (lib ? lib->GetF() : CReal(0.0)) << " N/mm" << super("^2") << endl;
-    *out << tab << "栓钉强屈比：γ" << "=" << (lib ? lib->GetGama() : CReal(0.0)) << endl;
+    *out << tab << "栓钉抗拉强度设计值：f"
+         << "=" << (lib ? lib->GetF() : CReal(0.0)) << " N/mm" << super("^2") << endl;
+    *out << tab << "栓钉强屈比：γ"
+         << "=" << (lib ? lib->GetGama() : CReal(0.0)) << endl;
     for (int dir = 0; dir <= (m_nBoth ? 1 : 0); ++dir) {
         CPtr<CPinNail> stud = GetPinNail(dir);
         if (!stud)
@@ -116,9 +126,10 @@ void CPinnailGroup::OutputForCB(COutput& out) const
     CPtr<CPinNails> lib = GetPinNails();
     CPtr<CPinNail> stud = GetPinNail(0);
     out << tab << tab << "栓钉生产标准：" << (lib ? lib->GetStrStandard() : CString()) << endl;
-    out << tab << tab << "栓钉抗拉强度设计值：f" << "=" << (lib ? lib->GetF() : CReal(0.0)) << " N/mm" << super("^2")
-        << endl;
-    out << tab << tab << "栓钉强屈比：γ" << "=" << (lib ? lib->GetGama() : CReal(0.0)) << endl;
+    out << tab << tab << "栓钉抗拉强度设计值：f"
+        << "=" << (lib ? lib->GetF() : CReal(0.0)) << " N/mm" << super("^2") << endl;
+    out << tab << tab << "栓钉强屈比：γ"
+        << "=" << (lib ? lib->GetGama() : CReal(0.0)) << endl;
     out << tab << tab << "栓钉采用：M" << (stud ? stud->GetD() : 0) << "×" << (stud ? stud->GetH() : CReal(0.0))
         << endl;
     out << tab << tab << "沿梁轴方向间距：p=" << (stud ? stud->GetS() : CReal(0.0)) << "mm" << endl;

@@ -96,8 +96,7 @@ public:
     CReal DetailDesign(const CReal& ecfc, const CReal& L, const CReal& W, const CReal& V, const CReal& F, int dir);
     // Chooses the direction's stud (the least shank area that passes) and
     // its layout; false, with the default stud laid out, when none passes.
-    virtual bool AutoDesign(const CReal& ecfc, const CReal& L, const CReal& W, const CReal& V, const CReal& F,
-                            int dir);
+    virtual bool AutoDesign(const CReal& ecfc, const CReal& L, const CReal& W, const CReal& V, const CReal& F, int dir);
 
 private:
     static size_t Slot(int dir) { return dir == 1 ? 1 : 0; }

@@ -14,9 +14,15 @@
 #include "Stream.h"
 #include "WeldButt.h"
 
-CPt2D LinkSecCross(const CLine& a, const CLine& b) { return EITST::Intersect(a, b).pt; }
+CPt2D LinkSecCross(const CLine& a, const CLine& b)
+{
+    return EITST::Intersect(a, b).pt;
+}
 
-void LinkSecMoveStart(CLine& l, const CReal& d) { l.SetStPt(l.GetPtwithLen1(d)); }
+void LinkSecMoveStart(CLine& l, const CReal& d)
+{
+    l.SetStPt(l.GetPtwithLen1(d));
+}
 
 CLine LinkSecMidLine(const CLine& a, const CLine& b)
 {
@@ -52,7 +58,10 @@ void LinkSecButtAcross(CWeldButt& w1, CWeldButt& w2, CWeldButt* w3, CWeldButt* w
     }
 }
 
-CLinkSec::CLinkSec(const CLinkSec& other) : CLEle(other) { *this = other; }
+CLinkSec::CLinkSec(const CLinkSec& other) : CLEle(other)
+{
+    *this = other;
+}
 
 CLinkSec& CLinkSec::operator=(const CLinkSec& other)
 {
@@ -72,7 +81,10 @@ bool CLinkSec::operator==(const CLinkSec& other) const
     return CLEle::operator==(other) && LEleSameSec(m_Sec, other.m_Sec) && m_bAxial == other.m_bAxial;
 }
 
-CString CLinkSec::GetDesc() const { return m_Sec ? m_Sec->GetDesc() : CString(); }
+CString CLinkSec::GetDesc() const
+{
+    return m_Sec ? m_Sec->GetDesc() : CString();
+}
 
 void CLinkSec::GetSecParam(int mode, CReal& h, CReal& b, CReal& tf, CReal& tw, CReal& r, CReal& /*extra*/) const
 {
@@ -103,7 +115,10 @@ CReal CLinkSec::Get(int id) const
     return sec ? sec->Get(id) : CReal(0.0);
 }
 
-bool CLinkSec::RunsTowardsPlusX() const { return m_Line.GetStPt().x < m_Line.GetEdPt().x; }
+bool CLinkSec::RunsTowardsPlusX() const
+{
+    return m_Line.GetStPt().x < m_Line.GetEdPt().x;
+}
 
 void CLinkSec::TakeSec(const CPtr<CSecBase>& sec)
 {
@@ -126,7 +141,10 @@ CLine CLinkSec::CutLine(const CReal& x, double verticalWidth) const
     return CLine(cx, -kReach, cx, kReach);
 }
 
-void CLinkSec::CutEnd(CLine& l, const CLine& cut) { l.SetEdPt(LinkSecCross(l, cut)); }
+void CLinkSec::CutEnd(CLine& l, const CLine& cut)
+{
+    l.SetEdPt(LinkSecCross(l, cut));
+}
 
 CPtr<CMatSteel> CLinkSec::GetSteel() const
 {

@@ -48,8 +48,7 @@ public:
     // Lays out the lines of a fillet weld around the member's end (only the
     // web's lines when webOnly), and the butt welds across its plates.
     virtual void InterSecFillet(CWeldFillet& /*weld*/, int /*webOnly*/) {}
-    virtual void InterSecButt(CWeldButt& /*first*/, CWeldButt& /*second*/, CWeldButt* /*third*/,
-                              CWeldButt* /*fourth*/)
+    virtual void InterSecButt(CWeldButt& /*first*/, CWeldButt& /*second*/, CWeldButt* /*third*/, CWeldButt* /*fourth*/)
     {
     }
     // The I-section sizes seen in the plane the member is drawn in (mode 0)

@@ -26,9 +26,11 @@ void CLinkSecBox::CheckColWTratio()
         if (out) {
             *out << tab;
             if (side == 0)
-                *out << "柱一边宽厚比为：(" << b1 << "-" << "2×" << tw << ")/" << tf1 << "=" << r;
+                *out << "柱一边宽厚比为：(" << b1 << "-"
+                     << "2×" << tw << ")/" << tf1 << "=" << r;
             else
-                *out << "柱另一边宽厚比为：(" << h << "-" << "2×" << tf1 << ")/" << tw << "=" << r;
+                *out << "柱另一边宽厚比为：(" << h << "-"
+                     << "2×" << tf1 << ")/" << tw << "=" << r;
         }
         // A stockier wall is never worse: only the upper limit fails.
         const bool passed = std::isfinite(r) && !LEleAboveMax(r, hi);

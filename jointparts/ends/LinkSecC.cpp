@@ -14,7 +14,10 @@
 #include "WeldButt.h"
 #include "WeldFillet.h"
 
-CLinkSecC::CLinkSecC() { CLinkSecC::SetSec(CPtr<CSecBase>(new CSecTTI), nullptr); }
+CLinkSecC::CLinkSecC()
+{
+    CLinkSecC::SetSec(CPtr<CSecBase>(new CSecTTI), nullptr);
+}
 
 CLinkSecC::~CLinkSecC() = default;
 
@@ -171,9 +174,8 @@ void CLinkSecC::InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CWeldB
     const CReal iMid = (iH - iTf) / 2.0, tMid = tH + iTw / 2.0 - tTf / 2.0;
     const bool tAlong = IsAxial();
     LinkSecButtAcross(w1, w2, &w3, &w4, CLine(m_Lines[0].GetStPt(), m_Lines[3].GetStPt()),
-                      LinkSecMidLine(m_Lines[0], m_Lines[1]), LinkSecMidLine(m_Lines[6], m_Lines[7]),
-                      tAlong ? tB : iB, tAlong ? tTf : iTf, tAlong ? iB : tB, tAlong ? iTf : tTf,
-                      tAlong ? iMid : tMid);
+                      LinkSecMidLine(m_Lines[0], m_Lines[1]), LinkSecMidLine(m_Lines[6], m_Lines[7]), tAlong ? tB : iB,
+                      tAlong ? tTf : iTf, tAlong ? iB : tB, tAlong ? iTf : tTf, tAlong ? iMid : tMid);
 }
 
 void CLinkSecC::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, bool /*dashed*/) const

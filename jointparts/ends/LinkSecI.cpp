@@ -129,7 +129,10 @@ void CLinkSecI::SetDefaultPts()
     m_LinkBan3.AddPt(m_Line3.GetStPt());
 }
 
-void CLinkSecI::OutputBasicInfo(const CString& title, COutput* out) const { WriteDescription(title, out); }
+void CLinkSecI::OutputBasicInfo(const CString& title, COutput* out) const
+{
+    WriteDescription(title, out);
+}
 
 // ---------------------------------------------------------------- cutting
 
@@ -152,10 +155,8 @@ void CLinkSecI::InterSec(CLinkSecI& other)
 
 void CLinkSecI::InterSecS(CLinkSecI& other)
 {
-    const std::pair<CLine*, CLine*> pairs[4] = {{&m_Line4, &other.m_Line1},
-                                                {&m_Line3, &other.m_Line2},
-                                                {&m_Line2, &other.m_Line3},
-                                                {&m_Line1, &other.m_Line4}};
+    const std::pair<CLine*, CLine*> pairs[4] = {
+        {&m_Line4, &other.m_Line1}, {&m_Line3, &other.m_Line2}, {&m_Line2, &other.m_Line3}, {&m_Line1, &other.m_Line4}};
     for (const auto& [a, b] : pairs) {
         const CPt2D p = LinkSecCross(*a, *b);
         a->SetStPt(p);
@@ -191,8 +192,7 @@ void CLinkSecI::InterSecButt(CWeldButt& first, CWeldButt& second, CWeldButt* /*t
 
 void CLinkSecI::InterSecFillet(CWeldFillet& weld, int webOnly)
 {
-    const CReal x1 = m_Line1.GetStPt().x, x2 = m_Line2.GetStPt().x, x3 = m_Line3.GetStPt().x,
-                x4 = m_Line4.GetStPt().x;
+    const CReal x1 = m_Line1.GetStPt().x, x2 = m_Line2.GetStPt().x, x3 = m_Line3.GetStPt().x, x4 = m_Line4.GetStPt().x;
     const CReal b = Get(SEC_B1) / 2.0, t = Get(SEC_TW) / 2.0;
     weld.ClearLine();
     if (webOnly != 0) {

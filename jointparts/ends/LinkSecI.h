@@ -107,8 +107,8 @@ public:
     void CheckColWTratio() override;
 
     // ---- ultimate capacities of seismic connections (one row each)
-    void CheckMu_Bolt(const CBoltGroupRect& flangeBolts, const CLinkBanRect& upperPlate, const CLinkBanRect& lowerPlates,
-                      const CReal& Mbp);
+    void CheckMu_Bolt(const CBoltGroupRect& flangeBolts, const CLinkBanRect& upperPlate,
+                      const CLinkBanRect& lowerPlates, const CReal& Mbp);
     void CheckVu_Bolt(const CBoltGroupRect& webBolts, const CReal& Vbp);
     void CheckMu_Weld(const CWeldFillet& webWeld, const CReal& Mbp, const CReal& r);
     void CheckVu_Weld(const CWeldFillet& webWeld, const CReal& Vbp);
@@ -128,8 +128,8 @@ public:
                          const CReal& e);
     CPt2D InterSecWebBanF(CLinkBan& plate, const CLinkSecI& other, const CReal& h, const CReal& b, const CReal& c1,
                           const CReal& c2);
-    CPt2D InterSecWebBan_Xuan(CLinkBan& plate, const CLinkSecI& other, const CReal& h, const CReal& b,
-                              const CReal& c1, const CReal& c2, const CReal& ct, const CReal& cb);
+    CPt2D InterSecWebBan_Xuan(CLinkBan& plate, const CLinkSecI& other, const CReal& h, const CReal& b, const CReal& c1,
+                              const CReal& c2, const CReal& ct, const CReal& cb);
     CPt2D InterSecWebBanLL(CLinkBan& plate, const CLinkSecI& other, const CReal& h, const CReal& b, const CReal& c,
                            bool flushBottom);
     CPt2D InterSecWebBanLL(CLinkBan& plate, const CLinkSecI& other, const CReal& h, const CReal& b, const CReal& c1,

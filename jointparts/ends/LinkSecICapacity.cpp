@@ -79,8 +79,8 @@ CReal CLinkSecI::GetM_Flg(const CBoltGroupRect* flangeBolts, const CBoltGroupRec
         in -= 4.0 * n * d0.toD() * std::pow(tf1.toD(), 3) / 12.0 +
               4.0 * n * d0.toD() * tf1.toD() * std::pow((h - tf1).toD(), 2) / 4.0;
         if (out)
-            *out << "-4×" << n << "×" << d0 << "×" << tf1 << super("^3") << "/12" << "-4×" << n << "×" << d0 << "×"
-                 << tf1 << "×(" << h << "-" << tf1 << ")" << super("^2") << "/4";
+            *out << "-4×" << n << "×" << d0 << "×" << tf1 << super("^3") << "/12"
+                 << "-4×" << n << "×" << d0 << "×" << tf1 << "×(" << h << "-" << tf1 << ")" << super("^2") << "/4";
     }
     if (webBolts) {
         // Rows symmetric about the centre, p apart.
@@ -92,7 +92,8 @@ CReal CLinkSecI::GetM_Flg(const CBoltGroupRect* flangeBolts, const CBoltGroupRec
         const CReal d0 = webBolts->Bolt().Getdo();
         in -= tw.toD() * std::pow(d0.toD(), 3) / 12.0 + tw.toD() * d0.toD() * s;
         if (out)
-            *out << "-" << tw << "×" << d0 << super("^3") << "/12" << "-" << tw << "×" << d0 << "×" << CReal(s);
+            *out << "-" << tw << "×" << d0 << super("^3") << "/12"
+                 << "-" << tw << "×" << d0 << "×" << CReal(s);
     }
     if (out) {
         if (flangeBolts || webBolts)
@@ -118,8 +119,8 @@ CReal CLinkSecI::GetM_Plastic(const CReal& N, int strongAxis) const
     } else {
         wp = (0.5 * b1 * b1 * tf1 + 0.25 * hw * tw * tw).toD();
         if (out)
-            *out << "[0.5×" << b1 << super("^2") << "×" << tf1 << "+0.25×(" << h << "-2×" << tf1 << ")" << "×" << tw
-                 << super("^2") << "]";
+            *out << "[0.5×" << b1 << super("^2") << "×" << tf1 << "+0.25×(" << h << "-2×" << tf1 << ")"
+                 << "×" << tw << super("^2") << "]";
     }
     // Above half the web's squash load the axial force reduces the moment.
     const CReal aw = tw * hw;
@@ -150,17 +151,29 @@ CReal CLinkSecI::GetV_Plastic(const CReal& Mp, const CReal& L) const
     const CReal vbp2 = 0.58 * hw * tw * fy;
     const CReal vp = v1 > vbp2 ? v1 : vbp2;
     if (COutput* out = GetOutput()) {
-        *out << "(1.3×" << "(2×" << Mp * 1e-6 << "/" << L << "×1000" << ")" << ")" << "=" << v1 / 1000.0 << "kN" << endl;
-        *out << tab << "V" << sub("bp2") << "=" << "0.58×" << hw << "×" << tw << "×" << fy << "/1000=" << vbp2 / 1000.0
-             << "kN" << endl;
-        *out << tab << "Vp=" << "max(" << v1 / 1000.0 << "," << vbp2 / 1000.0 << ")" << "=" << vp / 1000.0 << "kN";
+        *out << "(1.3×"
+             << "(2×" << Mp * 1e-6 << "/" << L << "×1000"
+             << ")"
+             << ")"
+             << "=" << v1 / 1000.0 << "kN" << endl;
+        *out << tab << "V" << sub("bp2") << "="
+             << "0.58×" << hw << "×" << tw << "×" << fy << "/1000=" << vbp2 / 1000.0 << "kN" << endl;
+        *out << tab << "Vp="
+             << "max(" << v1 / 1000.0 << "," << vbp2 / 1000.0 << ")"
+             << "=" << vp / 1000.0 << "kN";
     }
     return vp;
 }
 
-void CLinkSecI::CheckBeamWTratio() { CheckWT(true); }
+void CLinkSecI::CheckBeamWTratio()
+{
+    CheckWT(true);
+}
 
-void CLinkSecI::CheckColWTratio() { CheckWT(false); }
+void CLinkSecI::CheckColWTratio()
+{
+    CheckWT(false);
+}
 
 namespace {
 
@@ -173,8 +186,10 @@ struct WTLimits {
 };
 
 const WTLimits kWTLimits[] = {
-    {true, true, 9, 11, 60, 65},    {true, false, 7.5, 9.5, 51, 55},
-    {false, true, 9.5, 12, 43, 45}, {false, false, 8, 10, 37, 39},
+    {true, true, 9, 11, 60, 65},
+    {true, false, 7.5, 9.5, 51, 55},
+    {false, true, 9.5, 12, 43, 45},
+    {false, false, 8, 10, 37, 39},
 };
 
 } // namespace
@@ -213,7 +228,8 @@ void CLinkSecI::CheckWT(bool beam)
             if (i == 0)
                 *out << b1 << "-" << tw << ")/2/" << tf1;
             else
-                *out << h << "-" << "2×" << tf1 << ")/" << tw;
+                *out << h << "-"
+                     << "2×" << tf1 << ")/" << tw;
             *out << "=" << r.r;
         }
         WriteWTTail(r.lo, r.hi, passed);

@@ -11,13 +11,25 @@
 namespace {
 
 // The horizontal line through a point.
-CLine Horizontal(const CPt2D& p) { return CLine(p, CPt2D(p.x + 1.0, p.y)); }
-CLine Horizontal(const CReal& y) { return CLine(0.0, y, 1.0, y); }
+CLine Horizontal(const CPt2D& p)
+{
+    return CLine(p, CPt2D(p.x + 1.0, p.y));
+}
+CLine Horizontal(const CReal& y)
+{
+    return CLine(0.0, y, 1.0, y);
+}
 // The vertical line at x.
-CLine Vertical(const CReal& x) { return CLine(x, 0.0, x, 1.0); }
+CLine Vertical(const CReal& x)
+{
+    return CLine(x, 0.0, x, 1.0);
+}
 
 // 5 times the integer part of v.
-double Fives(double v) { return 5.0 * std::trunc(v); }
+double Fives(double v)
+{
+    return 5.0 * std::trunc(v);
+}
 
 // Clears the plate and adds the points, each scaled by (sx, sy).
 void SetPoints(CLinkBan& plate, std::initializer_list<CPt2D> pts, double sx = 1.0, double sy = 1.0)
@@ -28,9 +40,15 @@ void SetPoints(CLinkBan& plate, std::initializer_list<CPt2D> pts, double sx = 1.
 }
 
 // Moves the start of the line along it onto the vertical at x.
-void StartAtX(CLine& l, const CReal& x) { l.SetStPt(LinkSecCross(l, Vertical(x))); }
+void StartAtX(CLine& l, const CReal& x)
+{
+    l.SetStPt(LinkSecCross(l, Vertical(x)));
+}
 
-double Sign(bool plus) { return plus ? 1.0 : -1.0; }
+double Sign(bool plus)
+{
+    return plus ? 1.0 : -1.0;
+}
 
 } // namespace
 
@@ -85,9 +103,7 @@ CPt2D CLinkSecI::InterSecWebBanF(CLinkBan& plate, const CLinkSecI& other, const 
     const double two = other.Get(SEC_TW).toD() / 2.0;
     const double x1 = (other.Get(SEC_B1) / 2.0 + c1).toD(), x2 = x1 + (c2 + b).toD();
     // The points towards -x are those towards +x turned half round.
-    SetPoints(plate,
-              {{two, -m}, {x1, -m}, {x1, -hh}, {x2, -hh}, {x2, hh}, {x1, hh}, {x1, m}, {two, m}},
-              s, s);
+    SetPoints(plate, {{two, -m}, {x1, -m}, {x1, -hh}, {x2, -hh}, {x2, hh}, {x1, hh}, {x1, m}, {two, m}}, s, s);
     return CPt2D(s * (x1 + (c2 + b / 2.0).toD()), 0.0);
 }
 
@@ -132,8 +148,7 @@ CPt2D CLinkSecI::InterSecWebBanLL(CLinkBan& plate, const CLinkSecI& other, const
     const double H = Get(SEC_H).toD(), ho = other.Get(SEC_H).toD(), tf1o = other.Get(SEC_TF1).toD();
     const double hh = h.toD() / 2.0, hb = b.toD() / 2.0;
     const double top = H / 2.0 - tf1o, bottom = -ho + H / 2.0 + tf1o;
-    SetPoints(plate,
-              {{-u, -hh}, {hb, -hh}, {hb, hh}, {-u, hh}, {-u, top}, {-v, top}, {-v, bottom}, {-u, bottom}}, s);
+    SetPoints(plate, {{-u, -hh}, {hb, -hh}, {hb, hh}, {-u, hh}, {-u, top}, {-v, top}, {-v, bottom}, {-u, bottom}}, s);
     return CPt2D(s * (other.Get(SEC_B1) / 2.0 + c1 + b / 2.0).toD(), 0.0);
 }
 

@@ -40,10 +40,10 @@ void CLinkSecI::UltimateVerdict(const CReal& demand, const CReal& capacity, bool
     ClearResult();
     const double s = momentKind ? 1e-6 : 1e-3;
     const bool passed = !(demand > capacity);
-    CResultInfo& r = AddCheckRow(LROW_RATIO, momentKind ? "极限抗弯承载力(kN·m)" : "极限抗剪承载力(kN)",
-                                 CString::Formatted("%.1f", demand.toD() * s),
-                                 CString::Formatted("最大限值%.1f", capacity.toD() * s), demand.toD(), capacity.toD(),
-                                 passed);
+    CResultInfo& r =
+        AddCheckRow(LROW_RATIO, momentKind ? "极限抗弯承载力(kN·m)" : "极限抗剪承载力(kN)",
+                    CString::Formatted("%.1f", demand.toD() * s),
+                    CString::Formatted("最大限值%.1f", capacity.toD() * s), demand.toD(), capacity.toD(), passed);
     if (!keyed)
         r.m_nKey1 = 0;
     if (COutput* out = GetOutput()) {
@@ -83,25 +83,23 @@ void CLinkSecI::CheckMu_Bolt(const CBoltGroupRect& G, const CLinkBanRect& upper,
 
     if (COutput* out = GetOutput()) {
         *out << tab << "翼缘上部连接板的净面积为：" << endl;
-        *out << tab << "(" << lyu << "-2×" << nr << "×" << d0 << ")×" << tu << "=" << au << "mm" << super("^2")
-             << endl;
+        *out << tab << "(" << lyu << "-2×" << nr << "×" << d0 << ")×" << tu << "=" << au << "mm" << super("^2") << endl;
         *out << tab << "翼缘下部连接板的净面积为：" << endl;
-        *out << tab << "(" << lyl << "-" << nr << "×" << d0 << ")×" << tl << "×2=" << al << "mm" << super("^2")
-             << endl;
+        *out << tab << "(" << lyl << "-" << nr << "×" << d0 << ")×" << tl << "×2=" << al << "mm" << super("^2") << endl;
         *out << tab << "翼缘连接板的净截面抗拉最大承载力的相应最大弯矩：" << endl;
-        *out << tab << "M" << sub("u1") << "=[" << au << "×" << fu << "×(" << H << "+" << tu << ")+" << al << "×"
-             << fu << "×(" << H << "-2×" << Tf1 << "-" << tl << ")]×10" << super("^-6") << "=" << mu1 * 1e-6
-             << "kN·m" << endl;
+        *out << tab << "M" << sub("u1") << "=[" << au << "×" << fu << "×(" << H << "+" << tu << ")+" << al << "×" << fu
+             << "×(" << H << "-2×" << Tf1 << "-" << tl << ")]×10" << super("^-6") << "=" << mu1 * 1e-6 << "kN·m"
+             << endl;
         *out << tab << "翼缘螺栓群的抗剪最大承载力的相应最大弯矩：" << endl;
-        *out << tab << "M" << sub("u2") << "=[0.75×2×" << nc << "×" << nr << "×" << ae << "×" << fub << "×(" << H
-             << "-" << Tf1 << ")]×10" << super("^-6") << "=" << mu2 * 1e-6 << "kN·m" << endl;
+        *out << tab << "M" << sub("u2") << "=[0.75×2×" << nc << "×" << nr << "×" << ae << "×" << fub << "×(" << H << "-"
+             << Tf1 << ")]×10" << super("^-6") << "=" << mu2 * 1e-6 << "kN·m" << endl;
         *out << tab << "梁翼缘的边端截面抗拉最大承载力的相应最大弯矩：" << endl;
-        *out << tab << "M" << sub("u3") << "=[" << nc << "×" << nr << "×" << e << "×" << Tf1 << "×" << fu << "×("
-             << H << "-" << Tf1 << ")]×10" << super("^-6") << "=" << mu3 * 1e-6 << "kN·m" << endl;
+        *out << tab << "M" << sub("u3") << "=[" << nc << "×" << nr << "×" << e << "×" << Tf1 << "×" << fu << "×(" << H
+             << "-" << Tf1 << ")]×10" << super("^-6") << "=" << mu3 * 1e-6 << "kN·m" << endl;
         *out << tab << "翼缘连接板的边端截面抗拉最大承载力的相应最大弯矩：" << endl;
-        *out << tab << "M" << sub("u4") << "=[" << nc << "×" << nr << "×" << e << "×" << fu << "×[(" << tu << "×("
-             << H << "+" << tu << ")+" << tl << "×(" << H << "-2×" << Tf1 << "-" << tl << ")]]×10" << super("^-6")
-             << "=" << mu4 * 1e-6 << "kN·m" << endl;
+        *out << tab << "M" << sub("u4") << "=[" << nc << "×" << nr << "×" << e << "×" << fu << "×[(" << tu << "×(" << H
+             << "+" << tu << ")+" << tl << "×(" << H << "-2×" << Tf1 << "-" << tl << ")]]×10" << super("^-6") << "="
+             << mu4 * 1e-6 << "kN·m" << endl;
         *out << tab << "最大抗弯承载力：M" << sub("u") << "=min(M" << sub("u1") << ",M" << sub("u2") << ",M"
              << sub("u3") << ",M" << sub("u4") << ")=" << mu * 1e-6 << "kN·m" << endl;
     }
@@ -127,20 +125,20 @@ void CLinkSecI::CheckVu_Bolt(const CBoltGroupRect& G, const CReal& Vbp)
 
     if (COutput* out = GetOutput()) {
         *out << tab << "腹板的净面积为：" << endl;
-        *out << tab << Tw << "×(" << H << "-2×" << Tf1 << ")" << "-" << nr << "×" << Tw << "×" << d0 << "=" << awn
-             << "mm" << super("^2") << endl;
+        *out << tab << Tw << "×(" << H << "-2×" << Tf1 << ")"
+             << "-" << nr << "×" << Tw << "×" << d0 << "=" << awn << "mm" << super("^2") << endl;
         *out << tab << "梁腹板净截面的抗剪最大承载力：" << endl;
         *out << tab << "V" << sub("u1") << "=" << awn << "×" << fu << "/3" << super("^0.5") << " ×10" << super("^-3")
              << "=" << vu1 * 1e-3 << "kN" << endl;
         *out << tab << "腹板连接板的净面积为：" << endl;
-        *out << tab << "(" << ly << "-" << nr << "×" << d0 << ")×" << t << "×2=" << apn << "mm" << super("^2")
-             << endl;
+        *out << tab << "(" << ly << "-" << nr << "×" << d0 << ")×" << t << "×2=" << apn << "mm" << super("^2") << endl;
         *out << tab << "连接板净截面的抗剪最大承载力：" << endl;
         *out << tab << "V" << sub("u2") << "=" << apn << "×" << fu << "/3" << super("^0.5") << " ×10" << super("^-3")
              << "=" << vu2 * 1e-3 << "kN" << endl;
         *out << tab << "腹板螺栓群的抗剪最大承载力：" << endl;
-        *out << tab << "V" << sub("u3") << "=" << "0.75×2×" << nr << "×" << nc << "×" << ae << "×" << fub << " ×10"
-             << super("^-3") << "=" << vu3 * 1e-3 << "kN" << endl;
+        *out << tab << "V" << sub("u3") << "="
+             << "0.75×2×" << nr << "×" << nc << "×" << ae << "×" << fub << " ×10" << super("^-3") << "=" << vu3 * 1e-3
+             << "kN" << endl;
         *out << tab << "节点的最大抗剪承载力：V" << sub("u") << "=min(V" << sub("u1") << ",V" << sub("u2") << ",V"
              << sub("u3") << ")=" << vu * 1e-3 << "kN" << endl;
     }
@@ -158,8 +156,8 @@ void CLinkSecI::CheckMu_Weld(const CWeldFillet& W, const CReal& Mbp, const CReal
     if (out) {
         *out << tab << "梁截面抗弯最大承载力：" << endl;
         *out << tab << "M" << sub("u1") << "=[" << B1 << "×" << Tf1 << "×(" << H << "-" << Tf1 << ")×" << fu
-             << "+0.25×(" << H << "-2×" << Tf1 << "-2×" << r << ")" << super("^2") << "×" << Tw << "×" << fu
-             << "]×10" << super("^-6") << "=" << mu1 * 1e-6 << "kN·m" << endl;
+             << "+0.25×(" << H << "-2×" << Tf1 << "-2×" << r << ")" << super("^2") << "×" << Tw << "×" << fu << "]×10"
+             << super("^-6") << "=" << mu1 * 1e-6 << "kN·m" << endl;
         *out << tab << "翼缘对接焊缝和腹板角焊缝的抗弯最大承载力：" << tab << endl;
         *out << tab << "M" << sub("u2") << "=[" << B1 << "×" << Tf1 << "×(" << H << "-" << Tf1 << ")×" << fu
              << "+0.25×(";
@@ -171,12 +169,12 @@ void CLinkSecI::CheckMu_Weld(const CWeldFillet& W, const CReal& Mbp, const CReal
     const CReal lw = W.GetLineNum() > 0 ? W.GetELenY(0) : CReal(0.0);
     const CReal mu2 = flanges + 0.25 * aw * lw * fu / kSqrt3;
     if (out)
-        *out << ")×" << lw << "×" << fu << "/" << CReal(kSqrt3) << "]×10" << super("^-6") << "=" << mu2 * 1e-6
-             << "kN·m" << endl;
+        *out << ")×" << lw << "×" << fu << "/" << CReal(kSqrt3) << "]×10" << super("^-6") << "=" << mu2 * 1e-6 << "kN·m"
+             << endl;
     const CReal mu = Least({mu1, mu2});
     if (out)
-        *out << tab << "最大抗弯承载力：M" << sub("u") << "=min(M" << sub("u1") << ",M" << sub("u2") << ")=" << mu * 1e-6
-             << "kN·m" << endl;
+        *out << tab << "最大抗弯承载力：M" << sub("u") << "=min(M" << sub("u1") << ",M" << sub("u2")
+             << ")=" << mu * 1e-6 << "kN·m" << endl;
     const double eta = GetSteelCode() == 14 ? 1.3 : 1.2;
     UltimateVerdict(eta * Mbp, mu, true, eta, false);
 }

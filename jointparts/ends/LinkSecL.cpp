@@ -9,7 +9,10 @@
 #include "Output.h"
 #include "SecL.h"
 
-CLinkSecL::CLinkSecL() { SetSec(CPtr<CSecBase>(new CSecL)); }
+CLinkSecL::CLinkSecL()
+{
+    SetSec(CPtr<CSecBase>(new CSecL));
+}
 
 CLinkSecL::~CLinkSecL() = default;
 
@@ -62,7 +65,10 @@ void CLinkSecL::SetLine(const CLine* /*axis*/)
         m_Lines[i] = Line().Parallel(offsets[i]);
 }
 
-void CLinkSecL::OutputBasicInfo(const CString& title, COutput* out) const { WriteDescription(title, out); }
+void CLinkSecL::OutputBasicInfo(const CString& title, COutput* out) const
+{
+    WriteDescription(title, out);
+}
 
 void CLinkSecL::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, bool /*dashed*/) const
 {

@@ -13,7 +13,10 @@
 #include "Output.h"
 #include "SecPipe.h"
 
-CLinkSecPipe::CLinkSecPipe() { m_Sec = CPtr<CSecBase>(new CSecPipe); }
+CLinkSecPipe::CLinkSecPipe()
+{
+    m_Sec = CPtr<CSecBase>(new CSecPipe);
+}
 
 CLinkSecPipe::~CLinkSecPipe() = default;
 
@@ -73,7 +76,10 @@ void CLinkSecPipe::InterSec(CLinkSecI& beam)
         LinkSecMoveStart(*l, r);
 }
 
-void CLinkSecPipe::InterSecUpColumn(const CLinkSecI& beam) { MoveStarts(beam.Get(SEC_H) / 2.0); }
+void CLinkSecPipe::InterSecUpColumn(const CLinkSecI& beam)
+{
+    MoveStarts(beam.Get(SEC_H) / 2.0);
+}
 
 void CLinkSecPipe::CheckColWTratio()
 {
@@ -83,7 +89,8 @@ void CLinkSecPipe::CheckColWTratio()
     const double r = ((d - 2.0 * t) / t).toD();
     ClearResult();
     if (COutput* out = GetOutput())
-        *out << tab << "柱宽厚比为：(" << d << "-" << "2×" << t << ")/" << t << "=" << r;
+        *out << tab << "柱宽厚比为：(" << d << "-"
+             << "2×" << t << ")/" << t << "=" << r;
     // A stockier wall is never worse; the upper limit holds to 0.0001.
     const bool passed = std::isfinite(r) && r - hi < 0.0001;
     WriteWTTail(lo, hi, passed);

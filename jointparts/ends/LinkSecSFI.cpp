@@ -74,6 +74,9 @@ bool CLinkSecSFI::InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CWel
     return ButtWelds(w1, w2, &w3, &w4);
 }
 
-bool CLinkSecSFI::InterSecButt(CWeldButt& w1, CWeldButt& w2) { return ButtWelds(w1, w2, nullptr, nullptr); }
+bool CLinkSecSFI::InterSecButt(CWeldButt& w1, CWeldButt& w2)
+{
+    return ButtWelds(w1, w2, nullptr, nullptr);
+}
 
 QD_IMPLEMENT_LELE(CLinkSecSFI, "LEle.LinkSec.SFI")

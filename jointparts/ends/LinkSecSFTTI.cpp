@@ -17,7 +17,10 @@ bool LinkSecCrossParts(const CPtr<CSecBase>& sec, CPtr<CSecBase>& iPart, CPtr<CS
     return iPart && tPart;
 }
 
-CLinkSecSFTTI::CLinkSecSFTTI() { SetSec(CPtr<CSecBase>(new CSecSFTTI)); }
+CLinkSecSFTTI::CLinkSecSFTTI()
+{
+    SetSec(CPtr<CSecBase>(new CSecSFTTI));
+}
 
 CLinkSecSFTTI::~CLinkSecSFTTI() = default;
 
@@ -64,8 +67,7 @@ bool CLinkSecSFTTI::SetSec(const CPtr<CSecBase>& sec)
 
 void CLinkSecSFTTI::Cross(const CReal& x)
 {
-    CutLines(x, {&Line1(), &Line2(), &Line3(), &Line4(), &Line5(), &Line6(), &Line7(), &Line8(), &Line9(),
-                 &Line10()});
+    CutLines(x, {&Line1(), &Line2(), &Line3(), &Line4(), &Line5(), &Line6(), &Line7(), &Line8(), &Line9(), &Line10()});
 }
 
 bool CLinkSecSFTTI::InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CWeldButt& w4)
@@ -77,9 +79,8 @@ bool CLinkSecSFTTI::InterSecButt(CWeldButt& w1, CWeldButt& w2, CWeldButt& w3, CW
     const CReal ht = tPart->Get(SEC_H), bt = tPart->Get(SEC_B1), tft = tPart->Get(SEC_TF1);
     // Each weld runs across its flange's own width; a T's flange stands its
     // height beyond the I's web face.
-    LinkSecButtAcross(w1, w2, &w3, &w4, CLine(Line1().GetStPt(), Line4().GetStPt()),
-                      LinkSecMidLine(Line1(), Line2()), LinkSecMidLine(Line7(), Line8()), bi, tfi, bt, tft,
-                      ht + twi / 2.0 - tft / 2.0);
+    LinkSecButtAcross(w1, w2, &w3, &w4, CLine(Line1().GetStPt(), Line4().GetStPt()), LinkSecMidLine(Line1(), Line2()),
+                      LinkSecMidLine(Line7(), Line8()), bi, tfi, bt, tft, ht + twi / 2.0 - tft / 2.0);
     return true;
 }
 

@@ -18,7 +18,10 @@ CLinkSecWall::CLinkSecWall()
     m_Sec = CPtr<CSecBase>(rect);
 }
 
-CLinkSecWall::CLinkSecWall(const CLinkSecWall& other) : CLinkSec(other) { *this = other; }
+CLinkSecWall::CLinkSecWall(const CLinkSecWall& other) : CLinkSec(other)
+{
+    *this = other;
+}
 
 CLinkSecWall& CLinkSecWall::operator=(const CLinkSecWall& other)
 {
@@ -33,7 +36,10 @@ CLinkSecWall& CLinkSecWall::operator=(const CLinkSecWall& other)
 
 CLinkSecWall::~CLinkSecWall() = default;
 
-CString CLinkSecWall::GetDesc() const { return GetType(); }
+CString CLinkSecWall::GetDesc() const
+{
+    return GetType();
+}
 
 void CLinkSecWall::Save(CStream& ar)
 {

@@ -18,7 +18,10 @@ QD_IMPLEMENT_LELE(CBracketX, "LEle.BracketX")
 namespace {
 
 // A heading of the bracket's book.
-void Heading(COutput& out, const char* text) { out << title(3) << title << text << title(0) << endl; }
+void Heading(COutput& out, const char* text)
+{
+    out << title(3) << title << text << title(0) << endl;
+}
 
 // "value <= limit，满足！" in blue or "value > limit，不满足！" in red.
 void WriteAgainst(COutput& out, bool passed, const CReal& limit)
@@ -328,19 +331,18 @@ void CBracket::CheckWeb(const CReal& F, const CReal& M)
         *out << tab << "中和轴以上截面面积矩：S=" << CReal(S0 * 1e-3) << " cm" << super("^3") << endl;
         *out << tab << "腹板厚度：t" << sub("w") << "=" << CReal(w.tw) << " mm" << endl;
         *out << tab << "抗剪强度设计值：f" << sub("v") << "=" << CReal(fv) << " N/mm" << super("^2") << endl;
-        *out << tab << "最大剪应力：τ" << sub("max") << "=V·S/(I·t" << sub("w") << ")=" << CReal(V * 1e-3)
-             << "×10" << super("^3") << "×" << CReal(S0 * 1e-3) << "×10" << super("^3") << "/(" << CReal(w.I * 1e-4)
-             << "×10" << super("^4") << "×" << CReal(w.WidthAt(w.yc)) << ")=" << CReal(tau) << " N/mm" << super("^2")
-             << endl;
+        *out << tab << "最大剪应力：τ" << sub("max") << "=V·S/(I·t" << sub("w") << ")=" << CReal(V * 1e-3) << "×10"
+             << super("^3") << "×" << CReal(S0 * 1e-3) << "×10" << super("^3") << "/(" << CReal(w.I * 1e-4) << "×10"
+             << super("^4") << "×" << CReal(w.WidthAt(w.yc)) << ")=" << CReal(tau) << " N/mm" << super("^2") << endl;
         *out << tab << "τ" << sub("max") << "=" << CReal(tau);
         WriteAgainst(*out, tauPassed, fv);
         *out << tab << "腹板计算高度边缘正应力：σ" << sub("1") << "=M·y" << sub("1") << "/I=" << CReal(Mabs * 1e-6)
              << "×10" << super("^6") << "×" << CReal(e.y1) << "/(" << CReal(w.I * 1e-4) << "×10" << super("^4")
              << ")=" << CReal(e.sigma) << " N/mm" << super("^2") << endl;
         *out << tab << "腹板计算高度边缘剪应力：τ" << sub("1") << "=V·S" << sub("1") << "/(I·t" << sub("w")
-             << ")=" << CReal(V * 1e-3) << "×10" << super("^3") << "×" << CReal(e.S1 * 1e-3) << "×10"
-             << super("^3") << "/(" << CReal(w.I * 1e-4) << "×10" << super("^4") << "×" << CReal(w.tw)
-             << ")=" << CReal(e.tau) << " N/mm" << super("^2") << endl;
+             << ")=" << CReal(V * 1e-3) << "×10" << super("^3") << "×" << CReal(e.S1 * 1e-3) << "×10" << super("^3")
+             << "/(" << CReal(w.I * 1e-4) << "×10" << super("^4") << "×" << CReal(w.tw) << ")=" << CReal(e.tau)
+             << " N/mm" << super("^2") << endl;
         *out << tab << "折算应力：(σ" << sub("1") << super("^2") << "+3τ" << sub("1") << super("^2") << ")"
              << super("^0.5") << "=" << CReal(e.reduced);
         WriteAgainst(*out, redPassed, limit);
@@ -363,8 +365,8 @@ void CBracket::CheckConstruct()
     const auto widthRow = [&](const CLinkBanSec& plate, const char* item) {
         const CReal w = plate.GetT();
         const bool passed = !(w > b);
-        CResultInfo& r = AddCheckRow(LROW_RATIO, CString::Formatted(item, w.toD()), CString(), CString(), w.toD(),
-                                     b.toD(), passed);
+        CResultInfo& r =
+            AddCheckRow(LROW_RATIO, CString::Formatted(item, w.toD()), CString(), CString(), w.toD(), b.toD(), passed);
         r.m_nKey1 = plate.GetRowKey();
         if (out) {
             *out << tab << w;

@@ -19,7 +19,10 @@ void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos)
     mani.Add(CDim(a, b, pos, CString()));
 }
 
-void AdjustText(int pos) { CGEnv::Inst().SetTextAdjustPos(pos); }
+void AdjustText(int pos)
+{
+    CGEnv::Inst().SetTextAdjustPos(pos);
+}
 
 // A chain of dimensions along the vertical at x, each from where the last
 // one ended, its line at x + offset.

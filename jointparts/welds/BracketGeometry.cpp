@@ -9,17 +9,32 @@
 
 namespace {
 
-bool Above(const CReal& y) { return y.toD() > CReal::GetPrecition(); }
+bool Above(const CReal& y)
+{
+    return y.toD() > CReal::GetPrecition();
+}
 
-CLine Horizontal(const CReal& y) { return CLine(0.0, y, 1000.0, y); }
+CLine Horizontal(const CReal& y)
+{
+    return CLine(0.0, y, 1000.0, y);
+}
 
-CLine Vertical(const CReal& x) { return CLine(x, 0.0, x, 1000.0); }
+CLine Vertical(const CReal& x)
+{
+    return CLine(x, 0.0, x, 1000.0);
+}
 
 } // namespace
 
-const CLinkSecI* CBracket::UpperI() const { return dynamic_cast<const CLinkSecI*>(m_pUpper); }
+const CLinkSecI* CBracket::UpperI() const
+{
+    return dynamic_cast<const CLinkSecI*>(m_pUpper);
+}
 
-const CLinkSecI* CBracket::LowerI() const { return dynamic_cast<const CLinkSecI*>(m_pLower); }
+const CLinkSecI* CBracket::LowerI() const
+{
+    return dynamic_cast<const CLinkSecI*>(m_pLower);
+}
 
 CLine CBracket::FaceLine(bool upper) const
 {
@@ -245,8 +260,7 @@ CReal CBracket::GetLoadArm() const
 {
     if (m_FlangeTop.GetPtNum() < 1 || m_FlangeBottom.GetPtNum() < 4 || m_Param.GetRib().GetInsPtNum() < 1)
         return 0.0;
-    const CReal face =
-        (m_FlangeTop.Pt(0).x + m_FlangeBottom.Pt(m_Param.GetDirection() == 1 ? 3 : 1).x) / 2.0;
+    const CReal face = (m_FlangeTop.Pt(0).x + m_FlangeBottom.Pt(m_Param.GetDirection() == 1 ? 3 : 1).x) / 2.0;
     return m_Param.GetRib().GetInsPt(0).x - face;
 }
 
@@ -302,8 +316,7 @@ void CBracket::InterSecRibBanMerge(const CLinkBanSec& pL, const CLinkBanSec& pR,
     s.Pt(1) = LinkSecCross(lower, Above(yR) ? up->Line2() : up->Line3());
 }
 
-void CBracket::InterSecRibBanInCol(CLinkBanSec& s1, CLinkBanSec& s2, CLinkBanSec& s3, CLinkBanSec& s4,
-                                   CBracket* other)
+void CBracket::InterSecRibBanInCol(CLinkBanSec& s1, CLinkBanSec& s2, CLinkBanSec& s3, CLinkBanSec& s4, CBracket* other)
 {
     if (!other)
         return;
@@ -368,7 +381,7 @@ void CBracket::InterSecRibBanInCol(CLinkBanSec& s1, CLinkBanSec& s2, CLinkBanSec
     if (higher(U, X)) {
         if (close(U, X)) {
             const double g2 = W.Pt(1).y > topR(X) - 0.001 ? std::fabs((W.Pt(0).y - topR(X)).toD())
-                                                           : std::fabs((W.Pt(1).y - X.Pt(0).y).toD());
+                                                          : std::fabs((W.Pt(1).y - X.Pt(0).y).toD());
             if (CReal(gap(U, X)) < CReal(g2)) {
                 merged(U, X, s4);
                 own(L, false, s2);

@@ -2,22 +2,40 @@
 
 #include "Bracket.h"
 
-CBracket* CBracketHandle::GetBracket() { return static_cast<CBracket*>(m_pBracket); }
+CBracket* CBracketHandle::GetBracket()
+{
+    return static_cast<CBracket*>(m_pBracket);
+}
 
-const CBracket* CBracketHandle::GetBracket() const { return static_cast<const CBracket*>(m_pBracket); }
+const CBracket* CBracketHandle::GetBracket() const
+{
+    return static_cast<const CBracket*>(m_pBracket);
+}
 
-const CLinkBanSec* CBracketHandle::GetFlangeTop() const { return m_pBracket ? &GetBracket()->FlangeTop() : nullptr; }
+const CLinkBanSec* CBracketHandle::GetFlangeTop() const
+{
+    return m_pBracket ? &GetBracket()->FlangeTop() : nullptr;
+}
 
 const CLinkBanSec* CBracketHandle::GetFlangeBottom() const
 {
     return m_pBracket ? &GetBracket()->FlangeBottom() : nullptr;
 }
 
-const CLinkBanSec* CBracketHandle::GetWeb() const { return m_pBracket ? &GetBracket()->Web() : nullptr; }
+const CLinkBanSec* CBracketHandle::GetWeb() const
+{
+    return m_pBracket ? &GetBracket()->Web() : nullptr;
+}
 
-const CWeldFillet* CBracketHandle::GetWeld() const { return m_pBracket ? &GetBracket()->Weld() : nullptr; }
+const CWeldFillet* CBracketHandle::GetWeld() const
+{
+    return m_pBracket ? &GetBracket()->Weld() : nullptr;
+}
 
-CWeldFillet* CBracketHandle::GetWeld() { return m_pBracket ? &GetBracket()->Weld() : nullptr; }
+CWeldFillet* CBracketHandle::GetWeld()
+{
+    return m_pBracket ? &GetBracket()->Weld() : nullptr;
+}
 
 CString CBracketHandle::InputRefusal() const
 {
@@ -28,7 +46,10 @@ CString CBracketHandle::InputRefusal() const
     return weld ? weld->InputRefusal() : CString();
 }
 
-CObj* CBracketHandle::CBracketHandleCreate() { return new CBracketHandle; }
+CObj* CBracketHandle::CBracketHandleCreate()
+{
+    return new CBracketHandle;
+}
 
 CBracketHandle::CBracketHandle() : CBracketHandle(CString("LEle.BracketI")) {}
 
@@ -56,9 +77,15 @@ CBracketHandle& CBracketHandle::operator=(const CBracketHandle& other)
     return *this;
 }
 
-CBracketHandle::~CBracketHandle() { delete m_pBracket; }
+CBracketHandle::~CBracketHandle()
+{
+    delete m_pBracket;
+}
 
-CObj* CBracketHandle::Clone() const { return new CBracketHandle(*this); }
+CObj* CBracketHandle::Clone() const
+{
+    return new CBracketHandle(*this);
+}
 
 void CBracketHandle::CopyFrom(const CObj& other)
 {
@@ -212,7 +239,10 @@ void CBracketHandle::SetOutput(COutput* out)
         GetBracket()->SetOutput(out);
 }
 
-bool CBracketHandle::AutoDesign() { return m_pBracket ? GetBracket()->AutoDesign() : true; }
+bool CBracketHandle::AutoDesign()
+{
+    return m_pBracket ? GetBracket()->AutoDesign() : true;
+}
 
 bool CBracketHandle::Check()
 {
@@ -225,11 +255,20 @@ bool CBracketHandle::Check()
     return passed;
 }
 
-int CBracketHandle::GetDirection() const { return m_pBracket ? GetBracket()->GetDirection() : 0; }
+int CBracketHandle::GetDirection() const
+{
+    return m_pBracket ? GetBracket()->GetDirection() : 0;
+}
 
-int CBracketHandle::GetBracketType() const { return m_pBracket ? GetBracket()->GetBracketType() : -1; }
+int CBracketHandle::GetBracketType() const
+{
+    return m_pBracket ? GetBracket()->GetBracketType() : -1;
+}
 
-CReal CBracketHandle::GetLoadArm() const { return m_pBracket ? GetBracket()->GetLoadArm() : CReal(0.0); }
+CReal CBracketHandle::GetLoadArm() const
+{
+    return m_pBracket ? GetBracket()->GetLoadArm() : CReal(0.0);
+}
 
 void CBracketHandle::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool dashed) const
 {

@@ -73,8 +73,7 @@ public:
     void CopyID(const CBracketHandle& other);
     void SetRelation(const CLinkSec* upper, const CLinkSec* lower);
     void InterSecRibBanInCol(CLinkBanSec& top, CLinkBanSec& bottom);
-    void InterSecRibBanInCol(CLinkBanSec& s1, CLinkBanSec& s2, CLinkBanSec& s3, CLinkBanSec& s4,
-                             CBracketHandle& other);
+    void InterSecRibBanInCol(CLinkBanSec& s1, CLinkBanSec& s2, CLinkBanSec& s3, CLinkBanSec& s4, CBracketHandle& other);
     // Every bracket kind ignores the joint's forces here.
     void InterSecLinkForce(const CPtr<CLinkForce>&) {}
     void SetLoad(const CReal& n);

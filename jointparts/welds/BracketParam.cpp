@@ -38,7 +38,10 @@ void BRACKET_PARAM::SetSec(const CPtr<CSecBase>& sec)
         m_Sec = sec;
 }
 
-CPtr<CMat> BRACKET_PARAM::GetMat() const { return m_Sec ? m_Sec->GetMat() : CPtr<CMat>(); }
+CPtr<CMat> BRACKET_PARAM::GetMat() const
+{
+    return m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
+}
 
 CString BRACKET_PARAM::GetMatDesc() const
 {
@@ -46,17 +49,44 @@ CString BRACKET_PARAM::GetMatDesc() const
     return mat ? mat->GetName() : CString();
 }
 
-CString BRACKET_PARAM::GetSecType() const { return m_Sec ? m_Sec->GetType() : CString(); }
+CString BRACKET_PARAM::GetSecType() const
+{
+    return m_Sec ? m_Sec->GetType() : CString();
+}
 
-CString BRACKET_PARAM::GetSecDesc() const { return m_Sec ? m_Sec->GetDescWithMat() : CString(); }
+CString BRACKET_PARAM::GetSecDesc() const
+{
+    return m_Sec ? m_Sec->GetDescWithMat() : CString();
+}
 
-CReal BRACKET_PARAM::Sec(int id) const { return m_Sec ? m_Sec->Get(id) : CReal(0.0); }
-CReal BRACKET_PARAM::GetH() const { return Sec(SEC_H); }
-CReal BRACKET_PARAM::GetT() const { return Sec(SEC_TW); }
-CReal BRACKET_PARAM::GetB1() const { return Sec(SEC_B1); }
-CReal BRACKET_PARAM::GetB2() const { return Sec(SEC_B2); }
-CReal BRACKET_PARAM::GetTf1() const { return Sec(SEC_TF1); }
-CReal BRACKET_PARAM::GetTf2() const { return Sec(SEC_TF2); }
+CReal BRACKET_PARAM::Sec(int id) const
+{
+    return m_Sec ? m_Sec->Get(id) : CReal(0.0);
+}
+CReal BRACKET_PARAM::GetH() const
+{
+    return Sec(SEC_H);
+}
+CReal BRACKET_PARAM::GetT() const
+{
+    return Sec(SEC_TW);
+}
+CReal BRACKET_PARAM::GetB1() const
+{
+    return Sec(SEC_B1);
+}
+CReal BRACKET_PARAM::GetB2() const
+{
+    return Sec(SEC_B2);
+}
+CReal BRACKET_PARAM::GetTf1() const
+{
+    return Sec(SEC_TF1);
+}
+CReal BRACKET_PARAM::GetTf2() const
+{
+    return Sec(SEC_TF2);
+}
 
 void BRACKET_PARAM::Save(CStream& ar)
 {

@@ -35,7 +35,10 @@ size_t LoadCount(CStream& ar, uint64_t size)
     return static_cast<size_t>(n);
 }
 
-bool Near(const CReal& a, const CReal& b) { return CReal(a) == CReal(b); }
+bool Near(const CReal& a, const CReal& b)
+{
+    return CReal(a) == CReal(b);
+}
 
 } // namespace
 
@@ -43,7 +46,10 @@ QD_IMPLEMENT_LELE(CLinkBanEP, "LEle.LinkBan.EP")
 
 CLinkBanEP::CLinkBanEP() = default;
 
-CLinkBanEP::CLinkBanEP(const CLinkBanEP& other) : CLinkBanRect(other) { *this = other; }
+CLinkBanEP::CLinkBanEP(const CLinkBanEP& other) : CLinkBanRect(other)
+{
+    *this = other;
+}
 
 CLinkBanEP& CLinkBanEP::operator=(const CLinkBanEP& other)
 {
@@ -85,11 +91,20 @@ void CLinkBanEP::SetMemberT(const CReal& tf1, const CReal& tw, const CReal& tf3,
     m_WebSteel = webSteel;
 }
 
-CReal CLinkBanEP::GetFlange1T() const { return m_MemberT[0] > 0.0 ? m_MemberT[0] : m_SecBan1.GetT(); }
+CReal CLinkBanEP::GetFlange1T() const
+{
+    return m_MemberT[0] > 0.0 ? m_MemberT[0] : m_SecBan1.GetT();
+}
 
-CReal CLinkBanEP::GetWebT() const { return m_MemberT[1] > 0.0 ? m_MemberT[1] : m_SecBan2.GetT(); }
+CReal CLinkBanEP::GetWebT() const
+{
+    return m_MemberT[1] > 0.0 ? m_MemberT[1] : m_SecBan2.GetT();
+}
 
-CReal CLinkBanEP::GetFlange3T() const { return m_MemberT[2] > 0.0 ? m_MemberT[2] : m_SecBan3.GetT(); }
+CReal CLinkBanEP::GetFlange3T() const
+{
+    return m_MemberT[2] > 0.0 ? m_MemberT[2] : m_SecBan3.GetT();
+}
 
 CReal CLinkBanEP::GetWebF() const
 {
@@ -107,7 +122,10 @@ double CLinkBanEP::ShopLength(double mm)
     return std::round(mm);
 }
 
-CString CLinkBanEP::GetDesc() const { return "LEle.LinkBan.EP"; }
+CString CLinkBanEP::GetDesc() const
+{
+    return "LEle.LinkBan.EP";
+}
 
 void CLinkBanEP::Save(CStream& ar)
 {
@@ -242,9 +260,15 @@ void CLinkBanEP::InsertPart(int i, int kind, const CReal& dist, const CReal& t, 
     m_Parts.insert(m_Parts.begin() + i, p);
 }
 
-void CLinkBanEP::RemovePart(int i) { m_Parts.erase(m_Parts.begin() + i); }
+void CLinkBanEP::RemovePart(int i)
+{
+    m_Parts.erase(m_Parts.begin() + i);
+}
 
-void CLinkBanEP::ClearParts() { std::vector<SPart>().swap(m_Parts); }
+void CLinkBanEP::ClearParts()
+{
+    std::vector<SPart>().swap(m_Parts);
+}
 
 CReal CLinkBanEP::GetPartPos(int i) const
 {
@@ -267,10 +291,8 @@ void CLinkBanEP::OutputBasicInfo(const CString& title, COutput* out) const
         return;
     if (!title.IsEmpty())
         *out << tab << title << endl;
-    *out << tab
-         << "板采用：宽(mm)×长(mm)：" << ShopText(m_Lx.toD()) << "×"
-         << ShopText((m_Line.GetLength() + m_L1 + m_L2).toD())
-         << "，厚(mm)：" << GetT() << endl;
+    *out << tab << "板采用：宽(mm)×长(mm)：" << ShopText(m_Lx.toD()) << "×"
+         << ShopText((m_Line.GetLength() + m_L1 + m_L2).toD()) << "，厚(mm)：" << GetT() << endl;
     m_BoltGroup.OutputBasicInfo("螺栓采用：", out);
     *out << tab << "端板上从受拉端到受压端的零件排列为：" << endl;
     for (int i = 0; i < GetPartNum(); ++i) {
@@ -283,7 +305,8 @@ void CLinkBanEP::OutputBasicInfo(const CString& title, COutput* out) const
         }
         // The distances between the positions the shop sets out.
         const double at = ShopLength(GetPartPos(i).toD()), before = i > 0 ? ShopLength(GetPartPos(i - 1).toD()) : 0.0;
-        *out << "，" << (i == 0 ? "距边缘距离为：" : "距前一个零件的距离为：") << ShopText(at - before) << " mm" << endl;
+        *out << "，" << (i == 0 ? "距边缘距离为：" : "距前一个零件的距离为：") << ShopText(at - before) << " mm"
+             << endl;
     }
 }
 

@@ -10,7 +10,10 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return !(std::fabs(v.toD()) < CReal::GetPrecition()); }
+bool NonZero(const CReal& v)
+{
+    return !(std::fabs(v.toD()) < CReal::GetPrecition());
+}
 
 // A row of the plate's checks before it is judged.
 CResultInfo Row(const CString& item, const CString& valueText, const CString& limitText, double value, double limit,
@@ -36,10 +39,16 @@ void Heading(COutput* out, const char* text)
 }
 
 // A limit cut to an integer, as the spacing lines print it.
-int Cut(const CReal& v) { return static_cast<int>(v.toD()); }
+int Cut(const CReal& v)
+{
+    return static_cast<int>(v.toD());
+}
 
 // A length on the plate as the shop sets it out.
-CString Shop(const CReal& v) { return CLinkBanEP::ShopText(v.toD()); }
+CString Shop(const CReal& v)
+{
+    return CLinkBanEP::ShopText(v.toD());
+}
 
 // The distance between two positions on the plate as the shop sets them
 // out from its tension edge, each in shop lengths.
@@ -59,7 +68,10 @@ void CLinkBanEP::AddResult(CResultInfo& r)
     Judge(r, CResultInfo::Holds(r.m_dValue, r.m_dLimit, "≥"));
 }
 
-void CLinkBanEP::AddMaxResult(CResultInfo& r) { Judge(r, CResultInfo::Holds(r.m_dValue, r.m_dLimit, "≤")); }
+void CLinkBanEP::AddMaxResult(CResultInfo& r)
+{
+    Judge(r, CResultInfo::Holds(r.m_dValue, r.m_dLimit, "≤"));
+}
 
 void CLinkBanEP::Judge(CResultInfo& r, bool passed)
 {
@@ -92,7 +104,8 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
         if (NonZero(V * 0.001))
             *out << tab << "剪力：V=" << V * 0.001 << "kN" << endl;
         if (NonZero(M * 1e-6))
-            *out << tab << "弯矩：M" << "=" << M * 1e-6 << "kN·m" << endl;
+            *out << tab << "弯矩：M"
+                 << "=" << M * 1e-6 << "kN·m" << endl;
         Heading(out, "端板螺栓群验算");
     }
     m_BoltGroup.SetID(GetID());
@@ -105,8 +118,8 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
              << " mm" << precision(3) << endl;
         if (NonZero(N * 0.001)) {
             *out << tab << "端板所受轴力有偏心，偏心距为" << precision(3) << e << " mm" << endl;
-            *out << tab << "轴力产生的附加弯矩为：" << precision(3) << N * 0.001 << "×" << e << " ×10"
-                 << super("^-3") << "=" << N * e * 1e-6 << "kN·m" << endl;
+            *out << tab << "轴力产生的附加弯矩为：" << precision(3) << N * 0.001 << "×" << e << " ×10" << super("^-3")
+                 << "=" << N * e * 1e-6 << "kN·m" << endl;
         }
     }
 
@@ -224,12 +237,12 @@ int CLinkBanEP::CheckTensionGap(const std::vector<bool>& tension)
         if (prev >= 0 && (tension[row - 1] || tension[row])) {
             const CReal gap = GetPartPos(i) - GetPartPos(prev);
             if (out)
-                *out << tab << "受拉螺栓排间距为" << ShopSpan(GetPartPos(prev), GetPartPos(i)) << "，最大限值为min(16d" << sub("0") << ",24t)=" << gapMax
-                     << "，";
-            CResultInfo r = Row(CString::Formatted("%d号与%d号受拉螺栓最大间距(mm)", prev + 1, i + 1),
-                                ShopSpan(GetPartPos(prev), GetPartPos(i)),
-                                CString::Formatted("最大限值%.0f", gapMax.toD()), gap.toD(), gapMax.toD(),
-                                GetRowKey(), LROW_DETAIL);
+                *out << tab << "受拉螺栓排间距为" << ShopSpan(GetPartPos(prev), GetPartPos(i)) << "，最大限值为min(16d"
+                     << sub("0") << ",24t)=" << gapMax << "，";
+            CResultInfo r =
+                Row(CString::Formatted("%d号与%d号受拉螺栓最大间距(mm)", prev + 1, i + 1),
+                    ShopSpan(GetPartPos(prev), GetPartPos(i)), CString::Formatted("最大限值%.0f", gapMax.toD()),
+                    gap.toD(), gapMax.toD(), GetRowKey(), LROW_DETAIL);
             AddMaxResult(r);
             if (!r.m_bPassed)
                 result = 0;
@@ -244,9 +257,9 @@ int CLinkBanEP::CheckTensionGap(const std::vector<bool>& tension)
         const CReal edgeMin = d0 * 1.5;
         if (out)
             *out << tab << "柱翼缘上螺栓边距为" << edge << "，最小限值为1.5d" << sub("0") << "=" << edgeMin << "，";
-        CResultInfo r = Row("柱翼缘螺栓边距(mm)", CString::Formatted("%.1f", edge.toD()),
-                            CString::Formatted("最小限值%.1f", edgeMin.toD()), edge.toD(), edgeMin.toD(), GetRowKey(),
-                            LROW_DETAIL);
+        CResultInfo r =
+            Row("柱翼缘螺栓边距(mm)", CString::Formatted("%.1f", edge.toD()),
+                CString::Formatted("最小限值%.1f", edgeMin.toD()), edge.toD(), edgeMin.toD(), GetRowKey(), LROW_DETAIL);
         AddResult(r);
         if (!r.m_bPassed)
             result = 0;
@@ -277,7 +290,8 @@ int CLinkBanEP::CheckBoltGap()
                 endText = ShopSpan(GetPartPos(n - 1), GetLy());
             }
             if (out)
-                *out << tab << "螺栓端距为" << endText << "，" << "最小限值为" << Cut(endLimit) << "，";
+                *out << tab << "螺栓端距为" << endText << "，"
+                     << "最小限值为" << Cut(endLimit) << "，";
             judge(Row(CString::Formatted("%d号螺栓端距(mm)", i + 1), endText,
                       CString::Formatted("最小限值%.0f", endLimit.toD()), value.toD(), endLimit.toD(), GetRowKey(),
                       LROW_DETAIL));
@@ -297,13 +311,15 @@ int CLinkBanEP::CheckBoltGap()
             else
                 item = CString::Formatted("%d号螺栓距%d号加劲板(mm)", i + 1, i);
             if (out)
-                *out << tab << "螺栓到板件距离为" << Shop(value) << "，" << "最小限值为" << partLimit << "，";
-            judge(Row(item, Shop(value), CString::Formatted("最小限值%g", 35.0),
-                      value.toD(), partLimit.toD(), GetRowKey(), LROW_DETAIL));
+                *out << tab << "螺栓到板件距离为" << Shop(value) << "，"
+                     << "最小限值为" << partLimit << "，";
+            judge(Row(item, Shop(value), CString::Formatted("最小限值%g", 35.0), value.toD(), partLimit.toD(),
+                      GetRowKey(), LROW_DETAIL));
         }
         if (k == PART_BOLT && h == PART_BOLT) {
             if (out)
-                *out << tab << "螺栓间距为" << ShopSpan(GetPartPos(i - 1), GetPartPos(i)) << "，" << "最小限值为" << Cut(gapLimit) << "，";
+                *out << tab << "螺栓间距为" << ShopSpan(GetPartPos(i - 1), GetPartPos(i)) << "，"
+                     << "最小限值为" << Cut(gapLimit) << "，";
             judge(Row(CString::Formatted("%d号与%d号螺栓间距(mm)", i, i + 1),
                       ShopSpan(GetPartPos(i - 1), GetPartPos(i)), CString::Formatted("最小限值%.0f", gapLimit.toD()),
                       Dist(i).toD(), gapLimit.toD(), GetRowKey(), LROW_DETAIL));
@@ -455,21 +471,22 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
             *out << kClassText[cls] << endl << tab << "T" << sub("min") << precision(3);
             switch (cls) {
             case 0:
-                *out << "=(6×" << ef << "×" << nbt << "×10" << super("^3") << "/" << f
-                     << "/" << b << ")" << super("^0.5");
+                *out << "=(6×" << ef << "×" << nbt << "×10" << super("^3") << "/" << f << "/" << b << ")"
+                     << super("^0.5");
                 break;
             case 1:
-                *out << "=[3×" << ew << "×" << nbt << "×10" << super("^3") << "/(0.5×"
-                     << a << "+" << ew << ")" << "/" << f << "]" << super("^0.5");
+                *out << "=[3×" << ew << "×" << nbt << "×10" << super("^3") << "/(0.5×" << a << "+" << ew << ")"
+                     << "/" << f << "]" << super("^0.5");
                 break;
             case 2:
             case 3:
-                *out << (cls == 2 ? "=[6×" : "=[12×") << ef << "×" << ew << "×" << nbt << "×10" << super("^3") << "/(" << ew << "×" << b << (cls == 2 ? "+2×" : "+4×")
-                     << ef << "×(" << ef << "+" << ew << "))" << "/" << f << "]" << super("^0.5");
+                *out << (cls == 2 ? "=[6×" : "=[12×") << ef << "×" << ew << "×" << nbt << "×10" << super("^3") << "/("
+                     << ew << "×" << b << (cls == 2 ? "+2×" : "+4×") << ef << "×(" << ef << "+" << ew << "))"
+                     << "/" << f << "]" << super("^0.5");
                 break;
             default:
-                *out << "=[6×" << ef << "×" << ew << "×" << nbt << "×10"
-                     << super("^3") << "/(" << ew << "×(" << b << "+2×" << bs << ")+4×" << ef << "×" << ef << ")"
+                *out << "=[6×" << ef << "×" << ew << "×" << nbt << "×10" << super("^3") << "/(" << ew << "×(" << b
+                     << "+2×" << bs << ")+4×" << ef << "×" << ef << ")"
                      << "/" << f << "]" << super("^0.5");
                 break;
             }
@@ -483,9 +500,9 @@ bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool 
         *out << tab << (inTension ? "最小限值为" : "螺栓不受拉，最小限值为") << treq << " mm" << endl;
         *out << tab << "当前板厚为" << GetT() << "mm，" << tab;
     }
-    CResultInfo row = Row("端板厚度(mm)", CString::Formatted("%.1f", GetT().toD()),
-                          CString::Formatted("最小限值%.1f", treq.toD()), GetT().toD(), treq.toD(), GetRowKey(),
-                          LROW_RATIO);
+    CResultInfo row =
+        Row("端板厚度(mm)", CString::Formatted("%.1f", GetT().toD()), CString::Formatted("最小限值%.1f", treq.toD()),
+            GetT().toD(), treq.toD(), GetRowKey(), LROW_RATIO);
     AddResult(row);
     return row.m_bPassed;
 }
@@ -536,19 +553,22 @@ bool CLinkBanEP::CheckTwmin(const CReal& M, const CReal& V, const CReal& N)
             *out << tab << "螺栓中心到腹板表面的距离：e" << sub("w") << "=" << ew << " mm" << endl;
             *out << tab << "腹板厚度：t" << sub("w") << "=" << tw << " mm" << endl;
             if (byForce)
-                *out << tab << "N" << sub("t2") << " > " << "0.4*P，故" << endl << tab << "τ=N" << sub("t2") << "/e"
-                     << sub("w") << "/t" << sub("w") << "=" << Nt2 * 0.001 << "/" << ew << "/" << tw << " ×10"
-                     << super("^3") << "=" << tau << "N/mm" << super("^2") << endl;
+                *out << tab << "N" << sub("t2") << " > "
+                     << "0.4*P，故" << endl
+                     << tab << "τ=N" << sub("t2") << "/e" << sub("w") << "/t" << sub("w") << "=" << Nt2 * 0.001 << "/"
+                     << ew << "/" << tw << " ×10" << super("^3") << "=" << tau << "N/mm" << super("^2") << endl;
             else
-                *out << tab << "N" << sub("t2") << " <= " << "0.4*P，故" << endl << tab << "τ=0.4*P/e" << sub("w")
-                     << "/t" << sub("w") << "=0.4×" << P * 0.001 << "/" << ew << "/" << tw << " ×10" << super("^3")
-                     << "=" << tau << "N/mm" << super("^2") << endl;
-            *out << tab << "腹板钢材抗拉强度设计值：f" << "=" << fw << "N/mm" << super("^2") << endl;
+                *out << tab << "N" << sub("t2") << " <= "
+                     << "0.4*P，故" << endl
+                     << tab << "τ=0.4*P/e" << sub("w") << "/t" << sub("w") << "=0.4×" << P * 0.001 << "/" << ew << "/"
+                     << tw << " ×10" << super("^3") << "=" << tau << "N/mm" << super("^2") << endl;
+            *out << tab << "腹板钢材抗拉强度设计值：f"
+                 << "=" << fw << "N/mm" << super("^2") << endl;
         }
         const bool passed = std::isfinite(twMin.toD()) && !(tw < twMin);
-        CResultInfo row = Row("构件腹板厚度(mm)", CString::Formatted("%.1f", tw.toD()),
-                              CString::Formatted("最小限值%.1f", twMin.toD()), tw.toD(), twMin.toD(), GetRowKey(),
-                              LROW_RATIO);
+        CResultInfo row =
+            Row("构件腹板厚度(mm)", CString::Formatted("%.1f", tw.toD()),
+                CString::Formatted("最小限值%.1f", twMin.toD()), tw.toD(), twMin.toD(), GetRowKey(), LROW_RATIO);
         row.m_bPassed = passed;
         row.m_strResult = LEleVerdictText(passed);
         if (out)

@@ -157,8 +157,8 @@ int CLinkBanEP::CheckAddingRows(const CReal& M, const CReal& V, const CReal& N, 
     return rc;
 }
 
-int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio,
-                            bool plus2, int steps)
+int CLinkBanEP::DesignTrial(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, CReal& ratio, bool plus2,
+                            int steps)
 {
     int rc = CheckAddingRows(M, V, N, extStiffener, ratio);
     // Only the plate thickness fails; a spacing of rows in tension that no

@@ -62,7 +62,10 @@ void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos, const C
         dim->SetText(CString::Formatted(std::fabs(len - std::round(len)) > 1e-6 ? "%.1f" : "%.0f", len));
 }
 
-void AdjustText(int pos) { CGEnv::Inst().SetTextAdjustPos(pos); }
+void AdjustText(int pos)
+{
+    CGEnv::Inst().SetTextAdjustPos(pos);
+}
 
 } // namespace
 
@@ -193,8 +196,9 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
             const CReal r = m_BoltGroup.Bolt().Getdo() / 2.0;
             for (double s : {-1.0, 1.0}) {
                 const CReal x = s * (B1 / 2.0 - c).toD();
-                Highlight({mani.AddLine(CPt2D(x - r, y), CPt2D(x + r, y)), mani.AddLine(CPt2D(x, y - r), CPt2D(x, y + r))},
-                          current);
+                Highlight(
+                    {mani.AddLine(CPt2D(x - r, y), CPt2D(x + r, y)), mani.AddLine(CPt2D(x, y - r), CPt2D(x, y + r))},
+                    current);
             }
         } else if (kind == PART_RIB) {
             Highlight(AddBox(mani, -B1 / 2.0, -tw / 2.0, y - t / 2.0, y + t / 2.0), current);
@@ -236,8 +240,8 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
 
     {
         CLEleLayer dim(g, "Dim");
-        const double xs[] = {-W.toD() / 2.0, -B1.toD() / 2.0, (-B1 / 2.0 + c).toD(), 0.0, (B1 / 2.0 - c).toD(),
-                             B1.toD() / 2.0, W.toD() / 2.0};
+        const double xs[] = {-W.toD() / 2.0,       -B1.toD() / 2.0, (-B1 / 2.0 + c).toD(), 0.0,
+                             (B1 / 2.0 - c).toD(), B1.toD() / 2.0,  W.toD() / 2.0};
         const CReal yp = bottom - 6.0 * e;
         const auto across = [&](int k) {
             Dim(mani, CPt2D(xs[k], bottom), CPt2D(xs[k + 1], bottom), CPt2D((xs[k] + xs[k + 1]) / 2.0, yp), P);

@@ -9,11 +9,17 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return !(v == 0.0); }
+bool NonZero(const CReal& v)
+{
+    return !(v == 0.0);
+}
 
 } // namespace
 
-void WeldBreak(COutput& out) { out << endl << tab << tab; }
+void WeldBreak(COutput& out)
+{
+    out << endl << tab << tab;
+}
 
 // ---------------------------------------------------------------- CWeldTerms
 
@@ -43,7 +49,10 @@ void CWeldTerms::Finish()
 
 // ---------------------------------------------------------------- CWeld
 
-CWeld::CWeld(const CWeld& other) : CLEle(other) { *this = other; }
+CWeld::CWeld(const CWeld& other) : CLEle(other)
+{
+    *this = other;
+}
 
 CWeld& CWeld::operator=(const CWeld& other)
 {
@@ -100,15 +109,30 @@ CReal CWeld::SumLengths(const SumRule& rule, COutput* out) const
     return sum;
 }
 
-CReal CWeld::GetLx() const { return SumLengths(SumRule(true, false, false), GetOutput()); }
+CReal CWeld::GetLx() const
+{
+    return SumLengths(SumRule(true, false, false), GetOutput());
+}
 
-CReal CWeld::GetLy() const { return SumLengths(SumRule(false, true, false), GetOutput()); }
+CReal CWeld::GetLy() const
+{
+    return SumLengths(SumRule(false, true, false), GetOutput());
+}
 
-CReal CWeld::GetAx() const { return SumLengths(SumRule(true, false), GetOutput()); }
+CReal CWeld::GetAx() const
+{
+    return SumLengths(SumRule(true, false), GetOutput());
+}
 
-CReal CWeld::GetAy() const { return SumLengths(SumRule(false, true), GetOutput()); }
+CReal CWeld::GetAy() const
+{
+    return SumLengths(SumRule(false, true), GetOutput());
+}
 
-CReal CWeld::GetA() const { return SumLengths(SumRule(true, true, true, true), GetOutput()); }
+CReal CWeld::GetA() const
+{
+    return SumLengths(SumRule(true, true, true, true), GetOutput());
+}
 
 CPt2D CWeld::GetCenter() const
 {
@@ -165,7 +189,8 @@ CReal CWeld::SumInertia(bool aboutX, COutput* out) const
             if (!NonZero(b) || !NonZero(h))
                 continue;
             if (COutput* o = terms.Open(true))
-                *o << b << "×" << h << super("^3") << "/12" << "×10" << super("^-4");
+                *o << b << "×" << h << super("^3") << "/12"
+                   << "×10" << super("^-4");
             terms.Close(last);
             if (!NonZero(d))
                 continue;
@@ -177,9 +202,15 @@ CReal CWeld::SumInertia(bool aboutX, COutput* out) const
     return sum;
 }
 
-CReal CWeld::GetIx() const { return SumInertia(true, GetOutput()); }
+CReal CWeld::GetIx() const
+{
+    return SumInertia(true, GetOutput());
+}
 
-CReal CWeld::GetIy() const { return SumInertia(false, GetOutput()); }
+CReal CWeld::GetIy() const
+{
+    return SumInertia(false, GetOutput());
+}
 
 CReal CWeld::Modulus(bool aboutX) const
 {
@@ -199,16 +230,23 @@ CReal CWeld::Modulus(bool aboutX) const
         *out << "[";
     const CReal I = SumInertia(aboutX, out);
     if (out) {
-        *out << "]" << "/" << dmax << " ×10";
+        *out << "]"
+             << "/" << dmax << " ×10";
         if (GetLineNum() >= 5)
             WeldBreak(*out);
     }
     return I / dmax;
 }
 
-CReal CWeld::GetWx() const { return Modulus(true); }
+CReal CWeld::GetWx() const
+{
+    return Modulus(true);
+}
 
-CReal CWeld::GetWy() const { return Modulus(false); }
+CReal CWeld::GetWy() const
+{
+    return Modulus(false);
+}
 
 void CWeld::SaveCommon(CStream& ar)
 {
@@ -296,11 +334,13 @@ CReal CWeld::AxialStress(const CReal& N, STRESS_TEXT text, bool& lost) const
     COutput* out = GetOutput();
     if (!NonZero(N)) {
         if (out)
-            *out << tab << "轴力为零，σ" << sub("N") << (text == TEXT_BUTT ? "=0 N/mm" : "=0N/mm") << super("^2") << endl;
+            *out << tab << "轴力为零，σ" << sub("N") << (text == TEXT_BUTT ? "=0 N/mm" : "=0N/mm") << super("^2")
+                 << endl;
         return 0.0;
     }
     if (out)
-        *out << tab << "A" << "=";
+        *out << tab << "A"
+             << "=";
     const CReal A = GetA();
     if (out)
         *out << "=" << A / 100.0 << "cm" << super("^2") << endl;
@@ -324,8 +364,8 @@ CReal CWeld::BendingStress(bool aboutX, const CReal& M, STRESS_TEXT text, bool& 
     const char* stress = aboutX ? "Mx" : "My";
     if (!NonZero(M)) {
         if (out) {
-            const char* head = butt ? (aboutX ? "x向弯矩为零，σ" : "y向弯矩为零，σ")
-                                    : (aboutX ? "X向弯矩为零，σ" : "Y向弯矩为零，σ");
+            const char* head =
+                butt ? (aboutX ? "x向弯矩为零，σ" : "y向弯矩为零，σ") : (aboutX ? "X向弯矩为零，σ" : "Y向弯矩为零，σ");
             *out << tab << head << sub(stress) << (butt ? "=0 N/mm" : "=0N/mm") << super("^2") << endl;
         }
         return 0.0;

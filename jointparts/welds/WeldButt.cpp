@@ -14,7 +14,10 @@ CWeldButt::CWeldButt()
     CWeld::SetH(static_cast<double>(0.8f));
 }
 
-CWeldButt::CWeldButt(const CWeldButt& other) : CWeld() { *this = other; }
+CWeldButt::CWeldButt(const CWeldButt& other) : CWeld()
+{
+    *this = other;
+}
 
 CWeldButt& CWeldButt::operator=(const CWeldButt& other)
 {
@@ -71,9 +74,15 @@ CReal CWeldButt::ELen(int i, bool alongX) const
     return CReal(len) < 0.0 ? 0.0 : len;
 }
 
-CReal CWeldButt::GetELenX(int i) const { return ELen(i, true); }
+CReal CWeldButt::GetELenX(int i) const
+{
+    return ELen(i, true);
+}
 
-CReal CWeldButt::GetELenY(int i) const { return ELen(i, false); }
+CReal CWeldButt::GetELenY(int i) const
+{
+    return ELen(i, false);
+}
 
 CReal CWeldButt::Strength(int kind) const
 {
@@ -93,9 +102,15 @@ CReal CWeldButt::Getft() const
     return 0.0;
 }
 
-CReal CWeldButt::Getfc() const { return Strength(WELD_BUTT_FC); }
+CReal CWeldButt::Getfc() const
+{
+    return Strength(WELD_BUTT_FC);
+}
 
-CReal CWeldButt::Getfv() const { return Strength(WELD_BUTT_FV); }
+CReal CWeldButt::Getfv() const
+{
+    return Strength(WELD_BUTT_FV);
+}
 
 void CWeldButt::OutputBasicInfo(const CString& title, COutput* out) const
 {
@@ -138,6 +153,9 @@ CReal CWeldButt::Get_SeismNu(const CReal& f) const
     return (ax + ay) * f;
 }
 
-CReal CWeldButt::Get_SeismVu(const CReal& f) const { return Get_SeismNu(f) / std::sqrt(3.0); }
+CReal CWeldButt::Get_SeismVu(const CReal& f) const
+{
+    return Get_SeismNu(f) / std::sqrt(3.0);
+}
 
 QD_IMPLEMENT_LELE(CWeldButt, "LEle.WeldButt")

@@ -9,11 +9,17 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return !(v == 0.0); }
+bool NonZero(const CReal& v)
+{
+    return !(v == 0.0);
+}
 
 // The ratio of a stress to its strength; a strength of 0 (a steel the table
 // lacks, no first plate) cannot carry anything and fails.
-double StressRatio(double stress, double strength) { return LEleRatio(std::fabs(stress), strength); }
+double StressRatio(double stress, double strength)
+{
+    return LEleRatio(std::fabs(stress), strength);
+}
 
 } // namespace
 
@@ -45,9 +51,15 @@ void CWeldButt::FirstMoment(bool aboutX, const CReal& level, CReal& S, CReal& t)
     t = w;
 }
 
-void CWeldButt::Get_Sxand_t(const CReal& y0, CReal& S, CReal& t) const { FirstMoment(true, y0, S, t); }
+void CWeldButt::Get_Sxand_t(const CReal& y0, CReal& S, CReal& t) const
+{
+    FirstMoment(true, y0, S, t);
+}
 
-void CWeldButt::Get_Syand_t(const CReal& x0, CReal& S, CReal& t) const { FirstMoment(false, x0, S, t); }
+void CWeldButt::Get_Syand_t(const CReal& x0, CReal& S, CReal& t) const
+{
+    FirstMoment(false, x0, S, t);
+}
 
 int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My)
 {
@@ -133,7 +145,8 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
             *out << tab << "τ=" << (NonZero(tx) ? tx : ty) << "N/mm" << super("^2") << endl;
         if (tau > 0.0 && !shearLost) {
             const bool vPass = !(tau > fv);
-            *out << tab << "τ" << "=" << tau << (vPass ? " < " : " > ") << fv;
+            *out << tab << "τ"
+                 << "=" << tau << (vPass ? " < " : " > ") << fv;
             WriteVerdict(vPass);
             *out << endl;
         }

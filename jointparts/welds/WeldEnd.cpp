@@ -36,7 +36,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Below 13 mm beyond the tolerance.
-bool Below13(const CReal& t) { return CReal(t) < 13.0; }
+bool Below13(const CReal& t)
+{
+    return CReal(t) < 13.0;
+}
 
 // The detail's frame turned by θ about the origin.
 class CDetail {
@@ -96,9 +99,15 @@ CPt2D Tangent(const CPt2D& p, const CPt2D& c, double r, bool largerX)
     return first ? x.pt1 : x.pt2;
 }
 
-CPt2D Mid(const CPt2D& a, const CPt2D& b) { return CPt2D((a.x + b.x) / 2.0, (a.y + b.y) / 2.0); }
+CPt2D Mid(const CPt2D& a, const CPt2D& b)
+{
+    return CPt2D((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
+}
 
-CPt2D Mirrored(const CPt2D& p) { return CPt2D(-p.x, p.y); }
+CPt2D Mirrored(const CPt2D& p)
+{
+    return CPt2D(-p.x, p.y);
+}
 
 } // namespace
 
@@ -182,13 +191,25 @@ CReal CWeldEndMem::Getb() const
     return Below13(t) ? 6.0 : 9.0;
 }
 
-CReal CWeldEndMem::GetBeta(const CReal& t) { return Below13(t) ? 0.785398163397425 : 0.6108652381979972; }
+CReal CWeldEndMem::GetBeta(const CReal& t)
+{
+    return Below13(t) ? 0.785398163397425 : 0.6108652381979972;
+}
 
-CReal CWeldEndMem::HoleTop() const { return 5.0 * std::trunc(((m_T1 + m_R) * 0.2 + 0.998).toD()); }
+CReal CWeldEndMem::HoleTop() const
+{
+    return 5.0 * std::trunc(((m_T1 + m_R) * 0.2 + 0.998).toD());
+}
 
-CReal CWeldEndMem::GetMaxH() const { return m_H - m_T2 - m_HB - HoleTop(); }
+CReal CWeldEndMem::GetMaxH() const
+{
+    return m_H - m_T2 - m_HB - HoleTop();
+}
 
-CReal CWeldEndMem::GetDelt() const { return m_T2 + m_HB - HoleTop(); }
+CReal CWeldEndMem::GetDelt() const
+{
+    return m_T2 + m_HB - HoleTop();
+}
 
 int CWeldEndMem::GetLeftBreakPt(CPt2D& p1, CPt2D& p2) const
 {
@@ -210,7 +231,10 @@ int CWeldEndMem::GetRightBreakPt(CPt2D& p1, CPt2D& p2) const
     return 1;
 }
 
-void CWeldEndMem::SetDefaultB1() { m_B1 = m_R > 20.0 ? m_R : CReal(20.0); }
+void CWeldEndMem::SetDefaultB1()
+{
+    m_B1 = m_R > 20.0 ? m_R : CReal(20.0);
+}
 
 // ---------------------------------------------------------------- CWeldEnd43
 

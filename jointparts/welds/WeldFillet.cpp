@@ -11,16 +11,25 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return !(v == 0.0); }
+bool NonZero(const CReal& v)
+{
+    return !(v == 0.0);
+}
 
 // βf of GB 50017-2003 7.1.3: fillet welds loaded across their length.
 constexpr double kBetaF = 1.22;
 
 } // namespace
 
-CWeldFillet::CWeldFillet() { CWeld::SetH(8.0); }
+CWeldFillet::CWeldFillet()
+{
+    CWeld::SetH(8.0);
+}
 
-CWeldFillet::CWeldFillet(const CWeldFillet& other) : CWeld(), m_RuleForm(other.m_RuleForm) { *this = other; }
+CWeldFillet::CWeldFillet(const CWeldFillet& other) : CWeld(), m_RuleForm(other.m_RuleForm)
+{
+    *this = other;
+}
 
 CWeldFillet& CWeldFillet::operator=(const CWeldFillet& other)
 {
@@ -62,9 +71,15 @@ CReal CWeldFillet::ELen(int i, bool alongX) const
     return len < 0.0 ? CReal(0.0) : len;
 }
 
-CReal CWeldFillet::GetELenX(int i) const { return ELen(i, true); }
+CReal CWeldFillet::GetELenX(int i) const
+{
+    return ELen(i, true);
+}
 
-CReal CWeldFillet::GetELenY(int i) const { return ELen(i, false); }
+CReal CWeldFillet::GetELenY(int i) const
+{
+    return ELen(i, false);
+}
 
 CReal CWeldFillet::ShearArea(bool alongX) const
 {
@@ -77,9 +92,15 @@ CReal CWeldFillet::ShearArea(bool alongX) const
     return SumLengths(s, GetOutput());
 }
 
-CReal CWeldFillet::GetAvx() const { return ShearArea(true); }
+CReal CWeldFillet::GetAvx() const
+{
+    return ShearArea(true);
+}
 
-CReal CWeldFillet::GetAvy() const { return ShearArea(false); }
+CReal CWeldFillet::GetAvy() const
+{
+    return ShearArea(false);
+}
 
 CReal CWeldFillet::Getf() const
 {
@@ -178,7 +199,8 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
         *out << precision(3);
         WriteForces(N, Vx, Vy, Mx, My);
         OutputBasicInfo(CString(), out);
-        *out << tab << "强度设计值：f" << "=" << ff << "N/mm" << super("^2") << endl;
+        *out << tab << "强度设计值：f"
+             << "=" << ff << "N/mm" << super("^2") << endl;
     }
     // A force on a zero area or modulus has no stress that could be checked.
     bool lost = false;
@@ -193,8 +215,8 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
         const char* axis = alongX ? "x" : "y";
         if (!NonZero(V)) {
             if (out)
-                *out << tab << (alongX ? "X向剪力为零，τ" : "Y向剪力为零，τ") << sub(axis) << "=0" << "N/mm"
-                     << super("^2") << endl;
+                *out << tab << (alongX ? "X向剪力为零，τ" : "Y向剪力为零，τ") << sub(axis) << "=0"
+                     << "N/mm" << super("^2") << endl;
             return 0.0;
         }
         if (out)
@@ -227,8 +249,8 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
         *out << tab << "焊缝组合应力：" << endl;
         *out << tab << "σ=[(σ" << sub("N") << "+σ" << sub("Mx") << "+σ" << sub("My") << ")" << super("^2") << "/1.22"
              << super("^2") << "+τ" << super("^2") << "]" << super("^0.5") << endl;
-        *out << tab << tab << "=[(" << sNormal << "+" << sMx << "+" << sMy << ")" << super("^2") << "/" << "1.22"
-             << super("^2") << "+(" << tau << ")" << super("^2") << "]" << super("^0.5") << endl;
+        *out << tab << tab << "=[(" << sNormal << "+" << sMx << "+" << sMy << ")" << super("^2") << "/"
+             << "1.22" << super("^2") << "+(" << tau << ")" << super("^2") << "]" << super("^0.5") << endl;
         *out << tab << tab << "=" << sf << "N/mm" << super("^2") << endl;
         if (!lost && NonZero(ff)) {
             *out << tab << sf << (passed ? " <= " : " > ") << ff;

@@ -28,7 +28,10 @@ struct FilletRow {
 const FilletRow kFillet[] = {{14, 160}, {15, 200}, {16, 220}, {17, 220}};
 
 // Codes above Q420 count as Q420; 0 for codes below Q235.
-int TableCode(int code) { return code > 17 ? 17 : code < 14 ? 0 : code; }
+int TableCode(int code)
+{
+    return code > 17 ? 17 : code < 14 ? 0 : code;
+}
 
 } // namespace
 

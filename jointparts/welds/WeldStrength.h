@@ -6,9 +6,9 @@
 
 // What a butt weld is asked for.
 enum WELD_BUTT_STRENGTH {
-    WELD_BUTT_FC = 0,     // compression; tension for quality grades one and two
-    WELD_BUTT_FT3 = 1,    // tension for quality grade three
-    WELD_BUTT_FV = 2,     // shear
+    WELD_BUTT_FC = 0,  // compression; tension for quality grades one and two
+    WELD_BUTT_FT3 = 1, // tension for quality grade three
+    WELD_BUTT_FV = 2,  // shear
 };
 
 // A butt weld in a plate t thick (a flange or web of a section takes its own

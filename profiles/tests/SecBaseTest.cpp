@@ -52,14 +52,12 @@ TEST(SecMechanic, RectangleByOutlineIntegration)
     struct Case {
         int id;
         double expected;
-    } cases[] = {{SEC_CX, 50.0},          {SEC_CY, 100.0},         {SEC_A, 20000.0},
-                 {SEC_IX, 66666666.667},  {SEC_IY, 16666666.667},  {SEC_WX, 666666.667},
-                 {SEC_WXMAX, 666666.667}, {SEC_WY, 333333.333},    {SEC_WYMAX, 333333.333},
-                 {SEC_IXR, 57.735},       {SEC_IYR, 28.868},       {SEC_SX, 500000.0},
+    } cases[] = {{SEC_CX, 50.0},          {SEC_CY, 100.0},      {SEC_A, 20000.0},        {SEC_IX, 66666666.667},
+                 {SEC_IY, 16666666.667},  {SEC_WX, 666666.667}, {SEC_WXMAX, 666666.667}, {SEC_WY, 333333.333},
+                 {SEC_WYMAX, 333333.333}, {SEC_IXR, 57.735},    {SEC_IYR, 28.868},       {SEC_SX, 500000.0},
                  {SEC_SY, 250000.0},      {SEC_IXY, 0.0}};
     for (const Case& c : cases)
-        EXPECT_NEAR(r.Get(c.id).toD(), c.expected, std::max(1e-3, 1e-9 * std::fabs(c.expected)))
-            << "id " << c.id;
+        EXPECT_NEAR(r.Get(c.id).toD(), c.expected, std::max(1e-3, 1e-9 * std::fabs(c.expected))) << "id " << c.id;
     // The drawing has the centroid at its origin.
     CPtr<CGraph> g = r.GetGraph(true, true);
     ASSERT_TRUE(g);
@@ -85,9 +83,9 @@ TEST(SecBase, InvalidDataReadAsZeroNotAsTheOldOutline)
     r.Set(SEC_H, -5.0);
     for (int id : {SEC_A, SEC_IX, SEC_WX, SEC_IXR, SEC_IT, SEC_AX, SEC_SX})
         EXPECT_EQ(r.Get(id).toD(), 0.0) << "id " << id;
-    EXPECT_EQ(r.Get(SEC_H).toD(), -5.0);   // the dimension itself still reads
+    EXPECT_EQ(r.Get(SEC_H).toD(), -5.0); // the dimension itself still reads
     EXPECT_TRUE(r.IsGraphChanged());
-    EXPECT_EQ(r.GetGraph(true, false).get(), good.get());   // the last good drawing
+    EXPECT_EQ(r.GetGraph(true, false).get(), good.get()); // the last good drawing
 
     r.Set(SEC_H, 60.0);
     EXPECT_NEAR(r.Get(SEC_A).toD(), 360.0, 1e-9);
@@ -113,10 +111,10 @@ TEST(SecBase, SetAndGetRules)
 {
     CSecI i;
     ASSERT_TRUE(i.GetIsLib());
-    i.Set(24, 300.0);   // not held: nothing happens
+    i.Set(24, 300.0); // not held: nothing happens
     EXPECT_TRUE(i.GetIsLib());
     EXPECT_FALSE(i.GetData().Has(24));
-    EXPECT_EQ(i.Get(24).toD(), 0.0);   // GetSpecial of the base
+    EXPECT_EQ(i.Get(24).toD(), 0.0); // GetSpecial of the base
 
     // A library section answers from its record; 26 and 27 leave the store.
     EXPECT_NEAR(i.Get(SEC_IX).toD(), 147000000.0, 1e-3);
@@ -159,8 +157,8 @@ TEST(SecBase, PreviewDrawProportion)
 {
     struct Case {
         double h, b, prop;
-    } cases[] = {{450, 200, 10},  {1200, 100, 100}, {60, 20, 1},   {5, 2, 0.1},
-                 {100, 100, 10},  {99.99, 50, 1},   {0.5, 0.2, 0.01}};
+    } cases[] = {{450, 200, 10}, {1200, 100, 100}, {60, 20, 1},     {5, 2, 0.1},
+                 {100, 100, 10}, {99.99, 50, 1},   {0.5, 0.2, 0.01}};
     for (const Case& c : cases) {
         CSecRect r = Rect(c.h, c.b);
         CPtr<CGraph> g = r.GetGraph(false, true);
@@ -217,8 +215,8 @@ TEST(SecBase, EqualityAsksForTheSameMaterialObject)
     CSecRect a = Rect(60.0, 6.0), b = Rect(60.0, 6.0);
     EXPECT_TRUE(a == a);
     b.GetMat();
-    EXPECT_FALSE(a == b);   // a holds no material yet
-    EXPECT_TRUE(b == a);    // a now takes the default steel too
+    EXPECT_FALSE(a == b); // a holds no material yet
+    EXPECT_TRUE(b == a);  // a now takes the default steel too
     EXPECT_TRUE(a == b);
     b.Set(SEC_H, 61.0);
     EXPECT_TRUE(a != b);
@@ -253,8 +251,8 @@ TEST(SecBase, CommonRecord)
     const std::vector<uint8_t> bytes = s.GetBytes();
     ASSERT_EQ(bytes.size(), 8u + 4u + (4u + 2u * 12u) + 4u + 8u);
     EXPECT_EQ(bytes[0], 9);
-    EXPECT_EQ(bytes[8], 3);      // machine type: other
-    EXPECT_EQ(bytes[40], 0);     // no library record
+    EXPECT_EQ(bytes[8], 3);  // machine type: other
+    EXPECT_EQ(bytes[40], 0); // no library record
 
     // A library section round-trips with its record.
     CSecI lib;

@@ -44,7 +44,7 @@ inline PieceProps Pieces(const std::vector<Polygon>& polygons, const std::vector
             pyy += (y0 * y0 + y0 * y1 + y1 * y1) * c / 12;
             pxy += (x0 * y1 + 2 * x0 * y0 + 2 * x1 * y1 + x1 * y0) * c / 24;
         }
-        const double s = pa < 0 ? -1.0 : 1.0;   // either sense of the corners
+        const double s = pa < 0 ? -1.0 : 1.0; // either sense of the corners
         a += s * pa, sx += s * px, sy += s * py, xx += s * pxx, yy += s * pyy, xy += s * pxy;
     }
     for (const Bend& b : bends) {

@@ -70,7 +70,7 @@ TEST(SecBox, DesignationAndData)
     EXPECT_DOUBLE_EQ(b.GetData().Value(SEC_TF2).toD(), 16.0);
 
     CSecBox o = MakeBox({400, 200, 10, 10, 10, 0, 0, 20, 0});
-    EXPECT_DOUBLE_EQ(o.Get(SEC_B1).toD(), 240.0);   // derived, not stored
+    EXPECT_DOUBLE_EQ(o.Get(SEC_B1).toD(), 240.0); // derived, not stored
     EXPECT_DOUBLE_EQ(o.Get(SEC_B2).toD(), 200.0);
     CSecBox w = MakeBox({400, 200, 10, 10, 10, 0, 0, 35, 30});
     EXPECT_DOUBLE_EQ(w.GetRt2D().Width().toD(), 270.0);
@@ -118,7 +118,7 @@ TEST(SecBox, OverhangsCutAtTheTrueCentroidalAxes)
     for (const BoxDims& d : {BoxDims{400, 200, 10, 12, 14, 0, 0, 35, 30}, BoxDims{400, 200, 10, 12, 14, 0, 0, 0, 30},
                              BoxDims{300, 150, 8, 20, 10, 0, 0, 60, 0}}) {
         CSecBox b = MakeBox(d);
-        const double x0 = d.b2;   // left web's outer face
+        const double x0 = d.b2; // left web's outer face
         const sectest::PlateProps p = sectest::Plates({
             {0, 0, d.B0 + 2 * d.b2, d.Tf2},
             {x0 - d.b1, d.H - d.Tf1, x0 + d.B0 + d.b1, d.H},
@@ -172,11 +172,11 @@ TEST(SecBox, AiscRectangularHss)
         const struct {
             int id;
             double v;
-        } props[] = {{SEC_A, r.A},  {SEC_IX, r.Ix}, {SEC_WX, r.Wx}, {SEC_IXR, r.ix},
+        } props[] = {{SEC_A, r.A},   {SEC_IX, r.Ix}, {SEC_WX, r.Wx}, {SEC_IXR, r.ix},
                      {SEC_IY, r.Iy}, {SEC_WY, r.Wy}, {SEC_IYR, r.iy}};
         for (const auto& p : props)
-            EXPECT_LT(sectest::RelErr(b.Get(p.id).toD(), p.v), 0.006) << r.name << " id " << p.id << " "
-                                                                     << b.Get(p.id).toD();
+            EXPECT_LT(sectest::RelErr(b.Get(p.id).toD(), p.v), 0.006)
+                << r.name << " id " << p.id << " " << b.Get(p.id).toD();
     }
 }
 

@@ -49,7 +49,7 @@ void ExpectVertices(CSecC& c, const std::vector<std::pair<double, double>>& expe
     auto outlines = sectest::SecOutlines(c);
     ASSERT_EQ(outlines.size(), 1u);
     std::vector<CPt2D> v = sectest::Vertices(*outlines[0]);
-    ASSERT_EQ(v.size(), expected.size() + 1);   // closed: back at the start
+    ASSERT_EQ(v.size(), expected.size() + 1); // closed: back at the start
     for (size_t k = 0; k < expected.size(); ++k) {
         EXPECT_NEAR(v[k].x.toD(), expected[k].first, 1e-9) << "vertex " << k;
         EXPECT_NEAR(v[k].y.toD(), expected[k].second, 1e-9) << "vertex " << k;
@@ -132,8 +132,18 @@ TEST(SecC, DefaultSection)
 
     CSecC u;
     u.SetDefine();
-    ExpectVertices(u, {{0, 0}, {70, 0}, {70, 20}, {68, 20}, {68, 2}, {2, 2}, {2, 198}, {68, 198},
-                       {68, 180}, {70, 180}, {70, 200}, {0, 200}});
+    ExpectVertices(u, {{0, 0},
+                       {70, 0},
+                       {70, 20},
+                       {68, 20},
+                       {68, 2},
+                       {2, 2},
+                       {2, 198},
+                       {68, 198},
+                       {68, 180},
+                       {70, 180},
+                       {70, 200},
+                       {0, 200}});
     EXPECT_NEAR(u.Get(SEC_A).toD(), 744.0, 1e-9);
     // Without lips the toes run straight up at the flange ends.
     CSecC plain = MakeC({200, 70, 70, 2, 2, 2, 0, 0, 0, 0, 0});
@@ -258,8 +268,8 @@ TEST(SecC, GB706ChannelsWithinHalfAPerCent)
     for (const auto& r : rows) {
         if (r[1] == "[25c")
             continue;
-        static const std::vector<std::string> kLoose = {"[6.3", "[10", "[6.5", "[12.6", "[25b", "[27b", "[27c",
-                                                         "[28c", "[30a", "[32a", "[32b", "[32c"};
+        static const std::vector<std::string> kLoose = {"[6.3", "[10",  "[6.5", "[12.6", "[25b", "[27b",
+                                                        "[27c", "[28c", "[30a", "[32a",  "[32b", "[32c"};
         const bool loose = std::find(kLoose.begin(), kLoose.end(), r[1]) != kLoose.end();
         const double H = Num(r[2]), B = Num(r[3]), tw = Num(r[4]), tf = Num(r[5]), R = Num(r[6]), r1 = Num(r[7]);
         CSecC c = MakeC({H, B, B, tw, tf, tf, R, r1, 0.1, 0, 0}, SEC_MACHINE_ROLL);
@@ -268,7 +278,7 @@ TEST(SecC, GB706ChannelsWithinHalfAPerCent)
         const struct {
             int id;
             double table, toMm;
-        } props[] = {{SEC_A, Num(r[8]), 1e2},  {SEC_IX, Num(r[9]), 1e4}, {SEC_WX, Num(r[10]), 1e3},
+        } props[] = {{SEC_A, Num(r[8]), 1e2},   {SEC_IX, Num(r[9]), 1e4},  {SEC_WX, Num(r[10]), 1e3},
                      {SEC_IXR, Num(r[11]), 10}, {SEC_IY, Num(r[12]), 1e4}, {SEC_WY, Num(r[13]), 1e3},
                      {SEC_IYR, Num(r[14]), 10}, {SEC_CX, Num(r[15]), 10}};
         for (const auto& p : props)
@@ -293,7 +303,7 @@ TEST(SecC, AiscChannelsWithinFivePerCent)
         const struct {
             int id;
             double table;
-        } props[] = {{SEC_A, Num(r[6])},  {SEC_IX, Num(r[7])}, {SEC_WX, Num(r[8])}, {SEC_IXR, Num(r[9])},
+        } props[] = {{SEC_A, Num(r[6])},   {SEC_IX, Num(r[7])},  {SEC_WX, Num(r[8])},   {SEC_IXR, Num(r[9])},
                      {SEC_IY, Num(r[10])}, {SEC_WY, Num(r[11])}, {SEC_IYR, Num(r[12])}, {SEC_CX, Num(r[13])}};
         for (const auto& p : props)
             EXPECT_LT(sectest::RelErr(c.Get(p.id).toD(), p.table), 0.05) << r[1] << " id " << p.id;
@@ -320,7 +330,7 @@ TEST(SecC, ColdFormedLippedChannels)
     const auto rows = sectest::ReadSectionCsv("china/冷弯卷边C型钢.csv");
     ASSERT_EQ(rows.size(), 39u);
     static const std::vector<std::string> kThin = {"C140x50x20x2", "C160x60x20x2", "C180x70x20x2",
-                                                    "C200x70x20x2", "C220x75x20x2", "C220x75x20x2.5"};
+                                                   "C200x70x20x2", "C220x75x20x2", "C220x75x20x2.5"};
     int thin = 0;
     for (const auto& r : rows) {
         const double H = Num(r[2]), B = Num(r[3]), C = Num(r[4]), t = Num(r[5]);
@@ -329,12 +339,14 @@ TEST(SecC, ColdFormedLippedChannels)
             int id, col;
             double toMm, below, above;
         };
-        const Prop outline[] = {{SEC_A, 6, 1e2, 0.01, 0.01},     {SEC_IX, 7, 1e4, 0.01, 0.01},
-                                {SEC_WX, 8, 1e3, 0.01, 0.01},    {SEC_IY, 10, 1e4, 0.02, 0.02},
+        const Prop outline[] = {{SEC_A, 6, 1e2, 0.01, 0.01},      {SEC_IX, 7, 1e4, 0.01, 0.01},
+                                {SEC_WX, 8, 1e3, 0.01, 0.01},     {SEC_IY, 10, 1e4, 0.02, 0.02},
                                 {SEC_WYMAX, 11, 1e3, 0.02, 0.02}, {SEC_WY, 13, 1e3, 0.02, 0.02},
                                 {SEC_CX, 14, 10, 0.01, 0.01}};
-        const Prop thinWalled[] = {{SEC_E0, 15, 10, 0, 0.031},   {SEC_IT, 16, 1e4, 0, 0.01},
-                                   {SEC_IW, 17, 1e6, 0.01, 0.01}, {SEC_WW1, 19, 1e4, 0.076, 0},
+        const Prop thinWalled[] = {{SEC_E0, 15, 10, 0, 0.031},
+                                   {SEC_IT, 16, 1e4, 0, 0.01},
+                                   {SEC_IW, 17, 1e6, 0.01, 0.01},
+                                   {SEC_WW1, 19, 1e4, 0.076, 0},
                                    {SEC_WW2, 20, 1e4, 0, 0.021}};
         auto expect = [&](const Prop& q) {
             const double table = Num(r[q.col]) * q.toMm, v = c.Get(q.id).toD();
@@ -407,12 +419,15 @@ TEST(SecC, OuterCornersStaySharpUnlessBentFromOneStrip)
     struct Case {
         CDims d;
         int machine, arcs;
-        double removed;   // against the same channel welded
+        double removed; // against the same channel welded
     } cases[] = {
         {{200, 70, 70, 2, 2, 2, r, 0, 0, 20, 0}, SEC_MACHINE_COLD, 8, 4 * (r + 2) * (r + 2) * piece},
         {{200, 70, 70, 2, 2, 2, r, 0, 0, 20, 0}, SEC_MACHINE_ROLL, 4, 0},
         {{200, 70, 70, 3, 2, 2, r, 0, 0, 20, 0}, SEC_MACHINE_COLD, 6, 2 * (r + 2) * (r + 2) * piece},
-        {{200, 70, 70, 2, 3, 2, r, 0, 0, 20, 0}, SEC_MACHINE_COLD, 7, (2 * (r + 2) * (r + 2) + (r + 3) * (r + 3)) * piece},
+        {{200, 70, 70, 2, 3, 2, r, 0, 0, 20, 0},
+         SEC_MACHINE_COLD,
+         7,
+         (2 * (r + 2) * (r + 2) + (r + 3) * (r + 3)) * piece},
         {{200, 73, 73, 7, 11, 11, 11, 5.5, 0.1, 0, 0}, SEC_MACHINE_COLD, 4, 0},
         {{200, 70, 70, 2, 2, 2, 0, 0, 0, 20, 0}, SEC_MACHINE_COLD, 0, 0},
     };
@@ -460,8 +475,8 @@ TEST(SecC, ComputedProperties)
     EXPECT_NEAR(c.Get(SEC_AX).toD(), 0.8333333333333334 * 2 * 75 * 10, 1e-9);
     EXPECT_NEAR(c.Get(SEC_AY).toD(), 1600.0, 1e-9);
     const double cy = 100.0;
-    EXPECT_NEAR(c.Get(SEC_IT).toD(),
-                GetAngleIt(cy, 75, 8, 10, 0).toD() + GetAngleIt(200 - cy, 75, 8, 10, 0).toD(), 1e-6);
+    EXPECT_NEAR(c.Get(SEC_IT).toD(), GetAngleIt(cy, 75, 8, 10, 0).toD() + GetAngleIt(200 - cy, 75, 8, 10, 0).toD(),
+                1e-6);
     // Rolled with lips: the four L pieces cut at the centroid.
     CSecC l = MakeC({200, 70, 70, 6, 6, 6, 0, 0, 0, 20, 0}, SEC_MACHINE_ROLL);
     const double lx = l.Get(SEC_CX).toD(), ly = l.Get(SEC_CY).toD();
@@ -488,7 +503,7 @@ TEST(SecC, DrawingDimensionsAndLeaders)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "11"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "5.5"), texts.end());
     CSecC rn = MakeC({200, 73, 73, 7, 11, 11, 11, 5.5, 0.1, 0, 0}, SEC_MACHINE_ROLL);
-    EXPECT_EQ(sectest::CountOn(rn, "Dim", "GEle.Dim", true), 5);   // width, H, Tw, Tf2, Tf1
+    EXPECT_EQ(sectest::CountOn(rn, "Dim", "GEle.Dim", true), 5); // width, H, Tw, Tf2, Tf1
 
     // Unequal flanges add the top width; a lip its own dimension.
     CSecC u = MakeC({200, 70, 90, 2, 2, 2, 0, 0, 0, 20, 0});

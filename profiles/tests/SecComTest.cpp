@@ -152,9 +152,12 @@ TEST(SecCom, PlacementCodesMirrorAboutTheMembersCentroid)
         const double right = alone.GetRt2D().Width().toD() - alone.Get(SEC_CX).toD();
         double cyExpected = up;
         switch (code) {
-        case 1: case 7: cyExpected = down; break;
-        case 3: case 5: cyExpected = alone.Get(SEC_CX).toD(); break;
-        case 4: case 6: cyExpected = right; break;
+        case 1:
+        case 7: cyExpected = down; break;
+        case 3:
+        case 5: cyExpected = alone.Get(SEC_CX).toD(); break;
+        case 4:
+        case 6: cyExpected = right; break;
         default: break;
         }
         EXPECT_NEAR(c.Get(SEC_CY).toD(), cyExpected, 1e-6) << code;
@@ -286,7 +289,7 @@ TEST(SecComFixed, ParallelAxisForEveryCombination)
     all.emplace_back(new CSecLLIs);
     for (auto& c : all) {
         DefineMembers(*c);
-        c->GenSecPosList();   // from the members' own outlines now
+        c->GenSecPosList(); // from the members' own outlines now
         CString msg;
         EXPECT_TRUE(c->CheckData(msg)) << c->GetType() << " " << msg.str();
         ExpectParallelAxis(*c);
@@ -373,7 +376,7 @@ TEST(SecComFixed, DataChecks)
         std::function<CSecCom*()> make;
         int id;
         double value;
-        const char* message;   // null: passes
+        const char* message; // null: passes
     } cases[] = {
         {[] { return new CSecCC; }, SEC_D, 1000.0, nullptr},
         {[] { return new CSecCC; }, SEC_D, 1000.5, "两单肢上翼缘水平间距太大了"},
@@ -543,7 +546,7 @@ TEST(SecComAngles, DataChecks)
     CSecLLCl lc;
     lc.ReplaceSec(Angle(100, 100, 8));
     CString msg;
-    EXPECT_TRUE(lc.CheckData(msg));   // 2 x 100 equals the channel's 200
+    EXPECT_TRUE(lc.CheckData(msg)); // 2 x 100 equals the channel's 200
     lc.ReplaceSec(Angle(100.5, 100, 8));
     EXPECT_FALSE(lc.CheckData(msg));
     EXPECT_EQ(msg, CString("槽钢截面高度太小或角钢长肢尺寸太大"));
@@ -558,8 +561,7 @@ using sectest::Has;
 TEST(SecComReport, EmptyAndRepeatedMembers)
 {
     CSecCom empty;
-    EXPECT_EQ(sectest::Book([&](COutput& o) { empty.Output(o, false); }),
-              "\t组合截面无任何信息，请添加单肢截面\r\n");
+    EXPECT_EQ(sectest::Book([&](COutput& o) { empty.Output(o, false); }), "\t组合截面无任何信息，请添加单肢截面\r\n");
 
     CSecCom c;
     c.AddSec(Rect(10, 200), 0, 0.0, 105.0);
@@ -624,8 +626,8 @@ TEST(SecCom, MemberWhoseDataFailIsLeftOut)
     pipe->SetBasicData(d);
     CString msg;
     ASSERT_FALSE(pipe->CheckData(msg));
-    ASSERT_TRUE(pipe->GetGraph(true, true));   // the old drawing is still there
-    c.SetComData(c.GetComData());               // the combination redraws
+    ASSERT_TRUE(pipe->GetGraph(true, true)); // the old drawing is still there
+    c.SetComData(c.GetComData());            // the combination redraws
     EXPECT_NEAR(c.Get(SEC_A).toD(), plate, 1e-6);
 }
 
@@ -718,7 +720,7 @@ TEST(SecComFixed, MemberDependentChecks)
     // Angles with an I section: its bottom flange reaching past the gap.
     CSecLLIl li;
     li.ReplaceSec(ISec(390, 198, 398, 6, 8, 99, 199));
-    EXPECT_EQ(Check(li), "ok");   // b2 = b1 + D
+    EXPECT_EQ(Check(li), "ok"); // b2 = b1 + D
     li.ReplaceSec(ISec(390, 198, 400, 6, 8, 99, 200));
     EXPECT_EQ(Check(li), "两单肢上翼缘水平间距太小");
 
@@ -735,13 +737,13 @@ TEST(SecComFixed, MemberDependentChecks)
     crossing.ReplaceSec(Tee(100, 500, 10, 14));
     crossing.ReplaceSec(ISec(390, 198, 198, 6, 8, 99, 99));
     EXPECT_EQ(Check(crossing), "两单肢翼缘交叉");
-    crossing.ReplaceSec(Tee(120, 500, 10, 14));   // 99 <= 120 - 14: flanges clear
+    crossing.ReplaceSec(Tee(120, 500, 10, 14)); // 99 <= 120 - 14: flanges clear
     EXPECT_EQ(Check(crossing), "ok");
 
     // The I with a T: the T's web fits exactly between the flanges.
     CSecIT it;
     it.ReplaceSec(ISec(30, 198, 198, 6, 10, 99, 99, 2.5));
-    EXPECT_EQ(Check(it), "ok");   // 10 + 10 + 5 + 5 = 30
+    EXPECT_EQ(Check(it), "ok"); // 10 + 10 + 5 + 5 = 30
     it.ReplaceSec(ISec(29, 198, 198, 6, 10, 99, 99, 2.5));
     EXPECT_EQ(Check(it), "H钢截面高度太小");
     CSecIT lowTee;

@@ -26,10 +26,10 @@ typedef std::map<std::string, std::string> Row;
 
 // How a record's value follows from its row.
 enum Kind {
-    kColumn,   // the column's value, converted from the table's cm units
-    kHalf,     // half the column's value in mm (centroid of a symmetric shape)
-    kTeeCy,    // H − 10 × Cy: the tee's centroid above the stem's tip, mm
-    kOne,      // the constant 1 (equal angles' tan)
+    kColumn, // the column's value, converted from the table's cm units
+    kHalf,   // half the column's value in mm (centroid of a symmetric shape)
+    kTeeCy,  // H − 10 × Cy: the tee's centroid above the stem's tip, mm
+    kOne,    // the constant 1 (equal angles' tan)
 };
 
 struct Value {
@@ -64,35 +64,70 @@ double Cell(const Row& row, const char* column)
 TEST(SecDefaults, EveryDefaultRecordIsItsRowOfTheSectionTables)
 {
     const Case cases[] = {
-        {[] { return new CSecI; }, "china", "HT390x198",
+        {[] { return new CSecI; },
+         "china",
+         "HT390x198",
          {{SEC_H, "H"}, {SEC_B1, "B"}, {SEC_B2, "B"}, {SEC_TW, "T"}, {SEC_TF1, "Tf"}, {SEC_TF2, "Tf"}, {SEC_RW, "R"}},
-         {{SEC_A, kColumn, "A"}, {SEC_IX, kColumn, "Ix"}, {SEC_WX, kColumn, "Wx"}, {SEC_IXR, kColumn, "rx"},
-          {SEC_IY, kColumn, "Iy"}, {SEC_WY, kColumn, "Wy"}, {SEC_IYR, kColumn, "ry"}, {SEC_CX, kHalf, "B"},
+         {{SEC_A, kColumn, "A"},
+          {SEC_IX, kColumn, "Ix"},
+          {SEC_WX, kColumn, "Wx"},
+          {SEC_IXR, kColumn, "rx"},
+          {SEC_IY, kColumn, "Iy"},
+          {SEC_WY, kColumn, "Wy"},
+          {SEC_IYR, kColumn, "ry"},
+          {SEC_CX, kHalf, "B"},
           {SEC_CY, kHalf, "H"}}},
-        {[] { return new CSecL; }, "china", "L63x4",
+        {[] { return new CSecL; },
+         "china",
+         "L63x4",
          {{SEC_H, "B"}, {SEC_B, "B"}, {SEC_TW, "T"}, {SEC_TF, "T"}, {SEC_RW, "R"}},
-         {{SEC_CX, kColumn, "Cx"},     {SEC_CY, kColumn, "Cx"},      {SEC_A, kColumn, "A"},
-          {SEC_IX, kColumn, "Ix"},     {SEC_IY, kColumn, "Ix"},      {SEC_WX, kColumn, "Wxmin"},
-          {SEC_WXMAX, kColumn, "Wx"},  {SEC_WY, kColumn, "Wxmin"},   {SEC_WYMAX, kColumn, "Wx"},
-          {SEC_IXR, kColumn, "rx"},    {SEC_IYR, kColumn, "rx"},     {SEC_IU, kColumn, "Iu"},
-          {SEC_IV, kColumn, "Iv"},     {SEC_WU, kColumn, "Wumin"},   {SEC_WUMAX, kColumn, "Wu"},
-          {SEC_WV, kColumn, "Wv"},     {SEC_IUR, kColumn, "ru"},     {SEC_IVR, kColumn, "rv"},
-          {SEC_IX1, kColumn, "Ix1"},   {SEC_SURFACE, kColumn, "S"},  {SEC_TAN, kOne, nullptr}}},
-        {[] { return new CSecT; }, "china", "TN75x75",
+         {{SEC_CX, kColumn, "Cx"},    {SEC_CY, kColumn, "Cx"},     {SEC_A, kColumn, "A"},
+          {SEC_IX, kColumn, "Ix"},    {SEC_IY, kColumn, "Ix"},     {SEC_WX, kColumn, "Wxmin"},
+          {SEC_WXMAX, kColumn, "Wx"}, {SEC_WY, kColumn, "Wxmin"},  {SEC_WYMAX, kColumn, "Wx"},
+          {SEC_IXR, kColumn, "rx"},   {SEC_IYR, kColumn, "rx"},    {SEC_IU, kColumn, "Iu"},
+          {SEC_IV, kColumn, "Iv"},    {SEC_WU, kColumn, "Wumin"},  {SEC_WUMAX, kColumn, "Wu"},
+          {SEC_WV, kColumn, "Wv"},    {SEC_IUR, kColumn, "ru"},    {SEC_IVR, kColumn, "rv"},
+          {SEC_IX1, kColumn, "Ix1"},  {SEC_SURFACE, kColumn, "S"}, {SEC_TAN, kOne, nullptr}}},
+        {[] { return new CSecT; },
+         "china",
+         "TN75x75",
          {{SEC_H, "H"}, {SEC_B, "B"}, {SEC_TW, "T"}, {SEC_TF, "Tf"}, {SEC_RW, "R"}},
-         {{SEC_CX, kHalf, "B"}, {SEC_CY, kTeeCy, "Cy"}, {SEC_A, kColumn, "A"}, {SEC_IX, kColumn, "Ix"},
-          {SEC_IY, kColumn, "Iy"}, {SEC_WX, kColumn, "Wx"}, {SEC_WY, kColumn, "Wy"}, {SEC_IXR, kColumn, "rx"},
+         {{SEC_CX, kHalf, "B"},
+          {SEC_CY, kTeeCy, "Cy"},
+          {SEC_A, kColumn, "A"},
+          {SEC_IX, kColumn, "Ix"},
+          {SEC_IY, kColumn, "Iy"},
+          {SEC_WX, kColumn, "Wx"},
+          {SEC_WY, kColumn, "Wy"},
+          {SEC_IXR, kColumn, "rx"},
           {SEC_IYR, kColumn, "ry"}}},
-        {[] { return new CSecRound; }, "china", "φ20",
+        {[] { return new CSecRound; },
+         "china",
+         "φ20",
          {{SEC_D, "D"}},
-         {{SEC_CX, kHalf, "D"}, {SEC_CY, kHalf, "D"}, {SEC_A, kColumn, "A"}, {SEC_IX, kColumn, "Ix"},
-          {SEC_IY, kColumn, "Ix"}, {SEC_WX, kColumn, "Wx"}, {SEC_WY, kColumn, "Wx"}, {SEC_IXR, kColumn, "rx"},
+         {{SEC_CX, kHalf, "D"},
+          {SEC_CY, kHalf, "D"},
+          {SEC_A, kColumn, "A"},
+          {SEC_IX, kColumn, "Ix"},
+          {SEC_IY, kColumn, "Ix"},
+          {SEC_WX, kColumn, "Wx"},
+          {SEC_WY, kColumn, "Wx"},
+          {SEC_IXR, kColumn, "rx"},
           {SEC_IYR, kColumn, "rx"}}},
-        {[] { return new CSecPipe; }, "china", "φ102x4.5",
+        {[] { return new CSecPipe; },
+         "china",
+         "φ102x4.5",
          {{SEC_D, "D"}, {SEC_T, "T"}},
-         {{SEC_CX, kHalf, "D"}, {SEC_CY, kHalf, "D"}, {SEC_A, kColumn, "A"}, {SEC_SURFACE, kColumn, "Sa"},
-          {SEC_IX, kColumn, "Ix"}, {SEC_WX, kColumn, "Wx"}, {SEC_IXR, kColumn, "rx"}, {SEC_IY, kColumn, "Ix"},
-          {SEC_WY, kColumn, "Wx"}, {SEC_IYR, kColumn, "rx"}}},
+         {{SEC_CX, kHalf, "D"},
+          {SEC_CY, kHalf, "D"},
+          {SEC_A, kColumn, "A"},
+          {SEC_SURFACE, kColumn, "Sa"},
+          {SEC_IX, kColumn, "Ix"},
+          {SEC_WX, kColumn, "Wx"},
+          {SEC_IXR, kColumn, "rx"},
+          {SEC_IY, kColumn, "Ix"},
+          {SEC_WY, kColumn, "Wx"},
+          {SEC_IYR, kColumn, "rx"}}},
     };
     for (const Case& c : cases) {
         // Fresh, before any Get adds the values the shape computes itself.
@@ -121,15 +156,9 @@ TEST(SecDefaults, EveryDefaultRecordIsItsRowOfTheSectionTables)
                     << c.designation << " id " << v.id << " column " << v.column;
                 break;
             }
-            case kHalf:
-                EXPECT_NEAR(lib, Cell(row, v.column) / 2.0, 1e-9) << c.designation << " id " << v.id;
-                break;
-            case kTeeCy:
-                EXPECT_NEAR(lib, Cell(row, "H") - 10.0 * Cell(row, v.column), 1e-9) << c.designation;
-                break;
-            case kOne:
-                EXPECT_DOUBLE_EQ(lib, 1.0) << c.designation << " id " << v.id;
-                break;
+            case kHalf: EXPECT_NEAR(lib, Cell(row, v.column) / 2.0, 1e-9) << c.designation << " id " << v.id; break;
+            case kTeeCy: EXPECT_NEAR(lib, Cell(row, "H") - 10.0 * Cell(row, v.column), 1e-9) << c.designation; break;
+            case kOne: EXPECT_DOUBLE_EQ(lib, 1.0) << c.designation << " id " << v.id; break;
             }
         }
         // Nothing the record carries goes uncompared.

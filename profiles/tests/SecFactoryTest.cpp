@@ -19,11 +19,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {0, "Sec.Base.I", "H形", true},
-    {3, "Sec.Base.T", "T形", true},
-    {7, "Sec.Base.Round", "圆形", true},
-    {8, "Sec.Base.Rect", "矩形", true},
-    {42, "Sec.General", "", false},
+    {0, "Sec.Base.I", "H形", true},     {3, "Sec.Base.T", "T形", true}, {7, "Sec.Base.Round", "圆形", true},
+    {8, "Sec.Base.Rect", "矩形", true}, {42, "Sec.General", "", false},
 };
 
 } // namespace
@@ -32,7 +29,7 @@ TEST(SecFactory, KeysAreRegisteredAtLoad)
 {
     for (const Kind& k : kKinds)
         EXPECT_TRUE(CObjCreator::Inst().Has(CString(k.key))) << k.key;
-    RegisterProfilesTypes();   // again: nothing changes
+    RegisterProfilesTypes(); // again: nothing changes
     EXPECT_TRUE(CObjCreator::Inst().Has(CString("Sec.Base.I")));
 }
 
@@ -52,12 +49,11 @@ TEST(SecFactory, KeysLeaveWithTheUnregisteringAndComeBack)
 TEST(SecFactory, CombinedAndSteelConcreteKeysAreRegisteredAtLoad)
 {
     const char* const keys[] = {
-        "Sec.Com.OtherCom", "Sec.Com.LLCl",  "Sec.Com.LLCs",  "Sec.Com.LLIl",   "Sec.Com.LLIs",
-        "Sec.Com.LL",       "Sec.Com.LLLL",  "Sec.Com.CC",    "Sec.Com.CI",     "Sec.Com.TTI",
-        "Sec.Com.II",       "Sec.Com.JC",    "Sec.Com.JLl",   "Sec.Com.JLs",    "Sec.Com.IT",
-        "Sec.Com.PP",       "Sec.Com.PPP",   "Sec.Com.PPPP",  "Sec.RC.OtherRC", "Sec.RC.SHBox",
-        "Sec.RC.SFI",       "Sec.RC.SFIT",   "Sec.RC.SFTTI",  "Sec.RC.SFBox",   "Sec.RC.SHRound",
-        "Sec.RC.SHPP",      "Sec.RC.SHPPP",  "Sec.RC.SHPPPP",
+        "Sec.Com.OtherCom", "Sec.Com.LLCl", "Sec.Com.LLCs", "Sec.Com.LLIl",  "Sec.Com.LLIs", "Sec.Com.LL",
+        "Sec.Com.LLLL",     "Sec.Com.CC",   "Sec.Com.CI",   "Sec.Com.TTI",   "Sec.Com.II",   "Sec.Com.JC",
+        "Sec.Com.JLl",      "Sec.Com.JLs",  "Sec.Com.IT",   "Sec.Com.PP",    "Sec.Com.PPP",  "Sec.Com.PPPP",
+        "Sec.RC.OtherRC",   "Sec.RC.SHBox", "Sec.RC.SFI",   "Sec.RC.SFIT",   "Sec.RC.SFTTI", "Sec.RC.SFBox",
+        "Sec.RC.SHRound",   "Sec.RC.SHPP",  "Sec.RC.SHPPP", "Sec.RC.SHPPPP",
     };
     for (const char* key : keys) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(CString(key)));

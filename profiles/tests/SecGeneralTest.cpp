@@ -39,9 +39,9 @@ TEST(SecGeneral, MissingPropertyJoinsTheStore)
     sectest::RoundTrip([&](CStream& s) { g.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back.GetData().Has(SEC_IXY));
 
-    g.Set(SEC_IYR, 20.0);   // the designer's radius
+    g.Set(SEC_IYR, 20.0); // the designer's radius
     EXPECT_EQ(g.Get(SEC_IYR).toD(), 20.0);
-    g.Set(SEC_TW, 4.0);     // a dimension: the flag stays set, nothing is drawn
+    g.Set(SEC_TW, 4.0); // a dimension: the flag stays set, nothing is drawn
     EXPECT_EQ(g.GetDesc(), CString("PLANKORA 4.00"));
     EXPECT_EQ(g.Get(SEC_IYR).toD(), 20.0);
 }

@@ -53,8 +53,10 @@ TEST(SecHelpers, AngleTorsion)
     EXPECT_GT(D, 0.0);
     // A thick leg of at least twice the other plus the fillet: no junction.
     const double a2 = 80.0, b2 = 30.0, c2 = 60.0 - 30.0, d2 = 5.0;
-    const double j1 = a2 * std::pow(b2, 3) * (1.0 / 3.0 - 0.21 * (b2 / a2) * (1.0 - std::pow(b2, 4) / (12.0 * std::pow(a2, 4))));
-    const double j2 = c2 * std::pow(d2, 3) * (1.0 / 3.0 - 0.105 * (d2 / c2) * (1.0 - std::pow(d2, 4) / (192.0 * std::pow(c2, 4))));
+    const double j1 =
+        a2 * std::pow(b2, 3) * (1.0 / 3.0 - 0.21 * (b2 / a2) * (1.0 - std::pow(b2, 4) / (12.0 * std::pow(a2, 4))));
+    const double j2 =
+        c2 * std::pow(d2, 3) * (1.0 / 3.0 - 0.105 * (d2 / c2) * (1.0 - std::pow(d2, 4) / (192.0 * std::pow(c2, 4))));
     EXPECT_NEAR(GetAngleIt(80.0, 60.0, 30.0, 5.0, 2.0).toD(), j1 + j2, 1e-9);
 }
 

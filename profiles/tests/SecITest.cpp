@@ -142,8 +142,10 @@ TEST(SecI, TorsionConstants)
     EXPECT_NEAR(cold.Get(SEC_IT).toD(), 95088.0, 1e-6);
     // A stem thicker than twice flange plus fillet gets no junction term.
     const double t = 8.0, a = 100.0, tw = 50.0;
-    const double ks = a * std::pow(tw, 3) * (1.0 / 3.0 - 0.21 * (tw / a) * (1.0 - std::pow(tw, 4) / (12.0 * std::pow(a, 4))));
-    const double kf = 198.0 * 512.0 * (1.0 / 3.0 - 0.105 * (8.0 / 198.0) * (1.0 - 4096.0 / (192.0 * std::pow(198.0, 4))));
+    const double ks =
+        a * std::pow(tw, 3) * (1.0 / 3.0 - 0.21 * (tw / a) * (1.0 - std::pow(tw, 4) / (12.0 * std::pow(a, 4))));
+    const double kf =
+        198.0 * 512.0 * (1.0 / 3.0 - 0.105 * (8.0 / 198.0) * (1.0 - 4096.0 / (192.0 * std::pow(198.0, 4))));
     EXPECT_NEAR(GetTeeIt(a + t, 198.0, tw, 8.0, 1.0, 0.0).toD(), ks + kf, 1e-6);
 }
 
@@ -158,8 +160,7 @@ TEST(SecI, TeeTorsionWithoutAFreeStemStaysFinite)
         EXPECT_NEAR(it, flangeAndJunction, 1e-2) << a0;
     }
     // A stem shorter than its thickness counts as a rectangle on its side.
-    EXPECT_NEAR(GetTeeIt(11.0, 198.0, 6.0, 8.0, 13.0, 0.0).toD(),
-                flangeAndJunction + GetRectIt(3.0, 6.0).toD(), 2e-3);
+    EXPECT_NEAR(GetTeeIt(11.0, 198.0, 6.0, 8.0, 13.0, 0.0).toD(), flangeAndJunction + GetRectIt(3.0, 6.0).toD(), 2e-3);
     // An I whose centroid lies inside its heavy bottom flange.
     CSecI i = MakeI({30, 20, 400, 6, 5, 20, 0, 0, 0, 10, 200});
     CString msg;
@@ -221,16 +222,16 @@ TEST(SecI, OutlineExample)
     auto outlines = sectest::SecOutlines(i);
     ASSERT_EQ(outlines.size(), 1u);
     const std::vector<CPt2D> v = sectest::Vertices(*outlines[0]);
-    const double expected[][2] = {{0, 0},          {180, 0},           {180, 2.935},
-                                  {177.2985, 5.9201}, {104.7065, 13.1794}, {93, 26.1148},
-                                  {93, 365.4352},  {104.7065, 378.3706}, {186.2985, 386.5299},
-                                  {189, 389.515},  {189, 390},         {-9, 390}};
+    const double expected[][2] = {
+        {0, 0},        {180, 0},       {180, 2.935},         {177.2985, 5.9201},   {104.7065, 13.1794},
+        {93, 26.1148}, {93, 365.4352}, {104.7065, 378.3706}, {186.2985, 386.5299}, {189, 389.515},
+        {189, 390},    {-9, 390}};
     ASSERT_GE(v.size(), 12u);
     for (size_t k = 0; k < 12; ++k) {
         EXPECT_NEAR(v[k].x.toD(), expected[k][0], 1e-3) << "vertex " << k;
         EXPECT_NEAR(v[k].y.toD(), expected[k][1], 1e-3) << "vertex " << k;
     }
-    EXPECT_EQ(sectest::ArcCount(*outlines[0]), 8);   // four fillets, four roundings
+    EXPECT_EQ(sectest::ArcCount(*outlines[0]), 8); // four fillets, four roundings
 
     // The default: four fillets of 13, no toe roundings, web faces at 96 and 102.
     CSecI def;
@@ -249,7 +250,7 @@ TEST(SecI, DataChecks)
 {
     struct Case {
         IDims d;
-        const char* msg;   // null: passes
+        const char* msg; // null: passes
     } cases[] = {
         {{0, 198, 180, 6, 8, 10, 13, 3, 0.1, 99, 90}, "截面高度必须大于零"},
         {{10001, 198, 180, 6, 8, 10, 13, 3, 0.1, 99, 90}, "截面高度太大了"},
@@ -319,7 +320,7 @@ TEST(SecI, OffsetFlangesCutAtTheTrueCentroidalAxes)
     const double Sy = Tf1 * std::pow(B1 / 2, 2) / 2 + Tf2 * std::pow(B2 / 2, 2) / 2 + hw * std::pow(Tw / 2, 2) / 2;
     EXPECT_NEAR(i.Get(SEC_A).toD(), A, 1e-9 * A);
     EXPECT_NEAR(i.Get(SEC_CY).toD(), cy, 1e-9 * H);
-    EXPECT_NEAR(i.Get(SEC_CX).toD(), B1 / 2, 1e-9 * B1);   // from the top flange's left edge
+    EXPECT_NEAR(i.Get(SEC_CX).toD(), B1 / 2, 1e-9 * B1); // from the top flange's left edge
     EXPECT_NEAR(i.Get(SEC_IX).toD(), Ix, 1e-9 * Ix);
     EXPECT_NEAR(i.Get(SEC_WX).toD(), Ix / std::max(cy, H - cy), 1e-9 * Ix);
     EXPECT_NEAR(i.Get(SEC_WXMAX).toD(), Ix / std::min(cy, H - cy), 1e-9 * Ix);
@@ -343,34 +344,33 @@ TEST(SecReport, DefaultISection)
 {
     CSecI i;
     const std::string text = Book([&](COutput& o) { i.Output(o, true); });
-    const std::string expected =
-        "\t截面型号:H-390*198*6*8\r\n"
-        "\t截面选自中国型钢库，[热轧薄壁H型钢]\r\n"
-        "\t截面材料类型:Q235\r\n"
-        "\t截面每米质量:43.62kg/m\r\n"
-        "\r\n"
-        "\t截面几何参数如下:\r\n"
-        "\t截面高度      H  =390mm\r\n"
-        "\t截面宽度      B  =198mm\r\n"
-        "\t腹板厚度      Tw =6mm\r\n"
-        "\t翼缘厚度      Tf =8mm\r\n"
-        "\t交接圆弧半径  Rw =13mm\r\n"
-        "\r\n"
-        "\t截面力学参数如下:\r\n"
-        "形心距截面左边      Cx   =9.9cm\r\n"
-        "形心距截面下边      Cy   =19.5cm\r\n"
-        "截面面积            A    =55.57cm^2\r\n"
-        "x向剪切面积         Ax   =26.4cm^2\r\n"
-        "y向剪切面积         Ay   =23.4cm^2\r\n"
-        "x轴截面惯性矩       Ix   =14700cm^4\r\n"
-        "y轴截面惯性矩       Iy   =1040cm^4\r\n"
-        "截面抗扭惯性矩      Iz   =12.037cm^4\r\n"
-        "x轴截面抵抗矩       Wx   =752cm^3\r\n"
-        "y轴截面抵抗矩       Wy   =105cm^3\r\n"
-        "x轴回转半径         ix   =16.2cm\r\n"
-        "y轴回转半径         iy   =4.31cm\r\n"
-        "x轴截面面积矩       Sx   =420.8cm^3\r\n"
-        "y轴截面面积矩       Sy   =80.52cm^3\r\n";
+    const std::string expected = "\t截面型号:H-390*198*6*8\r\n"
+                                 "\t截面选自中国型钢库，[热轧薄壁H型钢]\r\n"
+                                 "\t截面材料类型:Q235\r\n"
+                                 "\t截面每米质量:43.62kg/m\r\n"
+                                 "\r\n"
+                                 "\t截面几何参数如下:\r\n"
+                                 "\t截面高度      H  =390mm\r\n"
+                                 "\t截面宽度      B  =198mm\r\n"
+                                 "\t腹板厚度      Tw =6mm\r\n"
+                                 "\t翼缘厚度      Tf =8mm\r\n"
+                                 "\t交接圆弧半径  Rw =13mm\r\n"
+                                 "\r\n"
+                                 "\t截面力学参数如下:\r\n"
+                                 "形心距截面左边      Cx   =9.9cm\r\n"
+                                 "形心距截面下边      Cy   =19.5cm\r\n"
+                                 "截面面积            A    =55.57cm^2\r\n"
+                                 "x向剪切面积         Ax   =26.4cm^2\r\n"
+                                 "y向剪切面积         Ay   =23.4cm^2\r\n"
+                                 "x轴截面惯性矩       Ix   =14700cm^4\r\n"
+                                 "y轴截面惯性矩       Iy   =1040cm^4\r\n"
+                                 "截面抗扭惯性矩      Iz   =12.037cm^4\r\n"
+                                 "x轴截面抵抗矩       Wx   =752cm^3\r\n"
+                                 "y轴截面抵抗矩       Wy   =105cm^3\r\n"
+                                 "x轴回转半径         ix   =16.2cm\r\n"
+                                 "y轴回转半径         iy   =4.31cm\r\n"
+                                 "x轴截面面积矩       Sx   =420.8cm^3\r\n"
+                                 "y轴截面面积矩       Sy   =80.52cm^3\r\n";
     EXPECT_EQ(text, expected);
     // A library section shows the dimension lines its data call for,
     // whatever the caller asks.
@@ -384,7 +384,7 @@ TEST(SecI, DimensionsAndLeaders)
     CSecI def;
     EXPECT_EQ(sectest::CountOn(def, "Dim", "GEle.Dim"), 5);
     EXPECT_EQ(sectest::CountOn(def, "Dim", "GEle.Text"), 1);
-    EXPECT_EQ(sectest::CountOn(def, "Dim", "GEle.PolyLine"), 1);   // its arrow
+    EXPECT_EQ(sectest::CountOn(def, "Dim", "GEle.PolyLine"), 1); // its arrow
     // Unequal centred flanges get a second width; the slope and the toe
     // rounding get leaders of their own.
     CSecI ex = MakeI(kExample);

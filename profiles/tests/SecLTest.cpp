@@ -178,7 +178,7 @@ TEST(SecL, OutlinesAgainstPlates)
     auto o = sectest::SecOutlines(r);
     ASSERT_EQ(o.size(), 1u);
     const std::vector<CPt2D> v = sectest::Vertices(*o[0]);
-    EXPECT_NEAR(v[2].x.toD(), 63.0 - std::sqrt(32.0), 1e-9);   // (B - ef, Tf)
+    EXPECT_NEAR(v[2].x.toD(), 63.0 - std::sqrt(32.0), 1e-9); // (B - ef, Tf)
     EXPECT_NEAR(v[2].y.toD(), 4.0, 1e-9);
     EXPECT_EQ(sectest::ArcCount(*o[0]), 3);
 }
@@ -198,13 +198,12 @@ TEST(SecL, GB706AnglesWithinHalfAPerCent)
         const struct {
             int id;
             double table, toMm;
-        } props[] = {{SEC_A, Num(r[5]), 1e2}, {SEC_IX, Num(r[6]), 1e4}, {SEC_IXR, Num(r[8]), 10},
+        } props[] = {{SEC_A, Num(r[5]), 1e2}, {SEC_IX, Num(r[6]), 1e4},  {SEC_IXR, Num(r[8]), 10},
                      {SEC_CX, Num(r[9]), 10}, {SEC_WX, Num(r[12]), 1e3}, {SEC_IY, Num(r[6]), 1e4}};
         for (const auto& p : props) {
             if (r[1] == "L180x18" && p.id == SEC_A)
                 continue;
-            EXPECT_NEAR(l.Get(p.id).toD() / p.toMm, p.table, 0.005 * p.table + 0.005)
-                << r[1] << " id " << p.id;
+            EXPECT_NEAR(l.Get(p.id).toD() / p.toMm, p.table, 0.005 * p.table + 0.005) << r[1] << " id " << p.id;
         }
         ++checked;
     }
@@ -216,9 +215,9 @@ TEST(SecL, GB706AnglesWithinHalfAPerCent)
         const struct {
             int id;
             double table, toMm;
-        } props[] = {{SEC_A, Num(r[6]), 1e2},  {SEC_IX, Num(r[7]), 1e4}, {SEC_IXR, Num(r[9]), 10},
+        } props[] = {{SEC_A, Num(r[6]), 1e2},   {SEC_IX, Num(r[7]), 1e4},  {SEC_IXR, Num(r[9]), 10},
                      {SEC_IY, Num(r[10]), 1e4}, {SEC_WY, Num(r[11]), 1e3}, {SEC_IYR, Num(r[12]), 10},
-                     {SEC_CX, Num(r[13]), 10}, {SEC_CY, Num(r[14]), 10}, {SEC_WX, Num(r[17]), 1e3}};
+                     {SEC_CX, Num(r[13]), 10},  {SEC_CY, Num(r[14]), 10},  {SEC_WX, Num(r[17]), 1e3}};
         for (const auto& p : props)
             EXPECT_NEAR(l.Get(p.id).toD() / p.toMm, p.table, 0.005 * p.table + 0.005) << r[1] << " id " << p.id;
         ++checked;
@@ -239,7 +238,7 @@ TEST(SecL, AiscAnglesWithinFivePerCent)
         const struct {
             int id;
             double table;
-        } props[] = {{SEC_A, Num(r[5])},  {SEC_IX, Num(r[6])}, {SEC_IXR, Num(r[8])}, {SEC_IY, Num(r[9])},
+        } props[] = {{SEC_A, Num(r[5])},    {SEC_IX, Num(r[6])},  {SEC_IXR, Num(r[8])}, {SEC_IY, Num(r[9])},
                      {SEC_IYR, Num(r[11])}, {SEC_CX, Num(r[12])}, {SEC_CY, Num(r[13])}};
         for (const auto& p : props)
             EXPECT_LT(sectest::RelErr(l.Get(p.id).toD(), p.table), 0.05)

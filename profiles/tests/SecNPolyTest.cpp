@@ -71,8 +71,9 @@ TEST(SecNPoly, SolidPolygonsAgainstTheClosedForm)
     }
     // The square: the torsion factor 0.5625 (D/2)^4 in this form.
     CSecNPoly sq = MakePoly(200, 4, 0);
-    EXPECT_NEAR(sq.Get(SEC_IT).toD(), 0.5625 * 4 * std::pow(std::cos(M_PI / 4), 3) *
-                                          std::sin(static_cast<float>(M_PI / 4)) * std::pow(100.0, 4),
+    EXPECT_NEAR(sq.Get(SEC_IT).toD(),
+                0.5625 * 4 * std::pow(std::cos(M_PI / 4), 3) * std::sin(static_cast<float>(M_PI / 4)) *
+                    std::pow(100.0, 4),
                 1e-3);
 }
 

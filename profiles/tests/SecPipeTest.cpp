@@ -52,12 +52,8 @@ TEST(SecPipe, DataChecks)
         double D, T;
         const char* msg;
     } cases[] = {
-        {0, 4, "截面直径必须大于零"},
-        {10000.5, 4, "截面直径太大了"},
-        {10000, 4, nullptr},
-        {100, 0, "截面厚度必须大于零"},
-        {100, 50, "圆管半径必须大于圆管厚度"},
-        {100, 49, nullptr},
+        {0, 4, "截面直径必须大于零"},   {10000.5, 4, "截面直径太大了"},        {10000, 4, nullptr},
+        {100, 0, "截面厚度必须大于零"}, {100, 50, "圆管半径必须大于圆管厚度"}, {100, 49, nullptr},
     };
     for (const Case& c : cases) {
         CSecPipe p = MakePipe(c.D, c.T);

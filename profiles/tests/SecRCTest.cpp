@@ -164,7 +164,8 @@ TEST(SecRC, EncasedSteelOffsetByTheTwoBodyForm)
     const double Es = steel.GetMat()->GetE().toD(), Ec = s.GetMat()->GetE().toD();
     const double n = Es / Ec - 1.0, As = steel.Get(SEC_A).toD(), HB = 500.0 * 300.0;
     // The gross rectangle and the steel's excess n·As, 50 apart.
-    const double Ix = 300.0 * std::pow(500.0, 3) / 12 + n * steel.Get(SEC_IX).toD() + HB * n * As / (HB + n * As) * 2500.0;
+    const double Ix =
+        300.0 * std::pow(500.0, 3) / 12 + n * steel.Get(SEC_IX).toD() + HB * n * As / (HB + n * As) * 2500.0;
     EXPECT_NEAR(RCProbe::Mech(s, SEC_IX).toD(), Ix, 1e-9 * Ix);
     EXPECT_NEAR(s.Get(SEC_EIX).toD(), Ec * Ix, 1e-9 * Ec * Ix);
     EXPECT_NEAR(RCProbe::Mech(s, SEC_CY).toD(), 250.0 + n * As * 50.0 / (HB + n * As), 1e-9);
@@ -231,10 +232,8 @@ TEST(SecRC, GetGivesTheTransformedSectionItsReportPrints)
     s.SetBasicData(d);
     const double Ec = s.GetMat()->GetE().toD(), n = s.GetSec()->GetMat()->GetE().toD() / Ec - 1.0;
     ASSERT_DOUBLE_EQ(Ec, 25500.0);
-    const Transformed t = Sum({{0, 0, 400, 600, 1.0},
-                               {120, 70, 200, 12, n},
-                               {216, 82, 8, 376, n},
-                               {120, 458, 200, 12, n}});
+    const Transformed t =
+        Sum({{0, 0, 400, 600, 1.0}, {120, 70, 200, 12, n}, {216, 82, 8, 376, n}, {120, 458, 200, 12, n}});
     EXPECT_NEAR(s.Get(SEC_CX).toD(), t.Cx, 1e-6);
     EXPECT_NEAR(s.Get(SEC_CY).toD(), t.Cy, 1e-6);
     EXPECT_NEAR(t.Cx, 203.74, 0.005);
@@ -375,9 +374,17 @@ TEST(SecRC, CompositeModulusLookUp)
         int steel, concrete;
         double ratio, expected;
     } cases[] = {
-        {15, 5, 0.04, 33426},  {15, 5, 0.045, 34736}, {15, 4, 0.04, 30624}, {14, 3, 0.03, 30896},
-        {16, 9, 0.03, 30896},  {14, 3, 0.25, 75147},  {15, 7, 0.25, 75147}, {16, 9, 0.20, 75147},
-        {14, 3, 0.20, 62485},  {15, 8, 0.20, 0.5 * (71147 + 75638)},        {14, 5, 0.125, 0.5 * (54892 + 56800)},
+        {15, 5, 0.04, 33426},
+        {15, 5, 0.045, 34736},
+        {15, 4, 0.04, 30624},
+        {14, 3, 0.03, 30896},
+        {16, 9, 0.03, 30896},
+        {14, 3, 0.25, 75147},
+        {15, 7, 0.25, 75147},
+        {16, 9, 0.20, 75147},
+        {14, 3, 0.20, 62485},
+        {15, 8, 0.20, 0.5 * (71147 + 75638)},
+        {14, 5, 0.125, 0.5 * (54892 + 56800)},
     };
     for (const Case& c : cases) {
         SHPProbe s = TubeAtRatio(c.steel, c.concrete, c.ratio);

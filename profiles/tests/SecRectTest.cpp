@@ -83,7 +83,7 @@ TEST(SecRound, DefaultBar)
     EXPECT_EQ(r.GetDefaultDesc(), CString("圆形"));
     EXPECT_NEAR(r.Get(SEC_AX).toD(), 282.743, 1e-3);
     EXPECT_NEAR(r.Get(SEC_IT).toD(), 15707.963, 1e-3);
-    EXPECT_NEAR(r.Get(SEC_A).toD(), 314.2, 1e-9);   // the library's value
+    EXPECT_NEAR(r.Get(SEC_A).toD(), 314.2, 1e-9); // the library's value
     // The library gives no first moments: they join its values.
     EXPECT_NEAR(r.Get(SEC_SX).toD(), 666.667, 1e-3);
     EXPECT_FALSE(r.GetData().Has(SEC_SX));

@@ -47,11 +47,10 @@ TEST(SecReport, HeadOfALibrarySection)
 {
     CSecT t;
     const std::string head = Book([&](COutput& o) { t.OutputHead(o); });
-    EXPECT_EQ(head,
-              "\t截面型号:T-75*75*5*7\r\n"
-              "\t截面选自中国型钢库，[热轧窄翼缘T型钢]\r\n"
-              "\t截面材料类型:Q235\r\n"
-              "\t截面每米质量:7 kg/m\r\n");
+    EXPECT_EQ(head, "\t截面型号:T-75*75*5*7\r\n"
+                    "\t截面选自中国型钢库，[热轧窄翼缘T型钢]\r\n"
+                    "\t截面材料类型:Q235\r\n"
+                    "\t截面每米质量:7 kg/m\r\n");
 }
 
 TEST(SecReport, TeeAdvancedLines)

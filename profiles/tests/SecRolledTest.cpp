@@ -12,8 +12,8 @@ namespace {
 
 struct Rolled {
     const char* name;
-    double H, B, Tw, Tf, r;                  // mm, or in for the W shapes
-    double A, Ix, Iy, Wx, Wy, ix, iy;        // cm units, or in units
+    double H, B, Tw, Tf, r;           // mm, or in for the W shapes
+    double A, Ix, Iy, Wx, Wy, ix, iy; // cm units, or in units
 };
 
 CSecI Build(const Rolled& s, double unit)

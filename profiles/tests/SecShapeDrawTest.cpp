@@ -14,8 +14,8 @@ TEST(SecShapeDraw, RoundedPolygonAgainstClosedForms)
     const double s = 10;
     for (double r : {0.0, 2.0, 5.0}) {
         CPolyLine poly;
-        SecRoundedPolygon(poly, {{CPt2D(0.0, 0.0), r, 0}, {CPt2D(s, 0.0), r, 0}, {CPt2D(s, s), r, 0},
-                                 {CPt2D(0.0, s), r, 0}});
+        SecRoundedPolygon(poly,
+                          {{CPt2D(0.0, 0.0), r, 0}, {CPt2D(s, 0.0), r, 0}, {CPt2D(s, s), r, 0}, {CPt2D(0.0, s), r, 0}});
         EXPECT_TRUE(poly.IsClosed()) << r;
         EXPECT_EQ(sectest::ArcCount(poly), r > 0 ? 4 : 0) << r;
         EXPECT_NEAR(poly.GetArea().toD(), s * s - 4 * r * r * (1 - M_PI / 4), 1e-9) << r;
@@ -23,8 +23,12 @@ TEST(SecShapeDraw, RoundedPolygonAgainstClosedForms)
     // A notch: the concave corner takes its own radius, turning clockwise,
     // and adds the corner piece the convex ones take off.
     CPolyLine notch;
-    SecRoundedPolygon(notch, {{CPt2D(0.0, 0.0), 0, 0}, {CPt2D(s, 0.0), 0, 0}, {CPt2D(s, s), 0, 0},
-                              {CPt2D(s / 2, s), 0, 0}, {CPt2D(s / 2, s / 2), 0, 1.0}, {CPt2D(0.0, s / 2), 0, 0}});
+    SecRoundedPolygon(notch, {{CPt2D(0.0, 0.0), 0, 0},
+                              {CPt2D(s, 0.0), 0, 0},
+                              {CPt2D(s, s), 0, 0},
+                              {CPt2D(s / 2, s), 0, 0},
+                              {CPt2D(s / 2, s / 2), 0, 1.0},
+                              {CPt2D(0.0, s / 2), 0, 0}});
     EXPECT_EQ(sectest::ArcCount(notch), 1);
     EXPECT_NEAR(notch.GetArea().toD(), 0.75 * s * s + (1 - M_PI / 4), 1e-9);
 }

@@ -16,18 +16,14 @@ struct Kind {
     int tool;
     const char* key;
     const char* defaultDesc;
-    const char* outline;   // element type on "Sec"
+    const char* outline; // element type on "Sec"
 };
 
 const Kind kKinds[] = {
-    {4, "Sec.Base.Pipe", "圆管", "GEle.Donut"},
-    {5, "Sec.Base.Box", "箱形", "GEle.Region"},
-    {2, "Sec.Base.C", "槽形", "GEle.PolyLine"},
-    {1, "Sec.Base.L", "角钢", "GEle.PolyLine"},
-    {6, "Sec.Base.Z", "Z形", "GEle.PolyLine"},
-    {11, "Sec.Base.U", "U形", "GEle.PolyLine"},
-    {9, "Sec.Base.NPoly", "正多边形", "GEle.Region"},
-    {10, "Sec.Base.Taper", "变截面", "GEle.Text"},
+    {4, "Sec.Base.Pipe", "圆管", "GEle.Donut"},       {5, "Sec.Base.Box", "箱形", "GEle.Region"},
+    {2, "Sec.Base.C", "槽形", "GEle.PolyLine"},       {1, "Sec.Base.L", "角钢", "GEle.PolyLine"},
+    {6, "Sec.Base.Z", "Z形", "GEle.PolyLine"},        {11, "Sec.Base.U", "U形", "GEle.PolyLine"},
+    {9, "Sec.Base.NPoly", "正多边形", "GEle.Region"}, {10, "Sec.Base.Taper", "变截面", "GEle.Text"},
 };
 
 } // namespace
@@ -42,7 +38,7 @@ TEST(SecShapeKinds, CreateByToolIdDrawCheckAndStore)
         EXPECT_EQ(sec->GetDefaultDesc(), CString(k.defaultDesc));
         CString msg;
         EXPECT_TRUE(sec->CheckData(msg)) << k.key;
-        const bool drawn = CString(k.key) != CString("Sec.Base.Taper");   // a notice on "Dim"
+        const bool drawn = CString(k.key) != CString("Sec.Base.Taper"); // a notice on "Dim"
         EXPECT_EQ(sectest::CountOn(*sec, drawn ? "Sec" : "Dim", k.outline, false), 1) << k.key;
         if (drawn) {
             EXPECT_GT(sec->Get(SEC_A).toD(), 0.0) << k.key;

@@ -66,9 +66,9 @@ TEST(SecT, OutlineExample)
     auto o = sectest::SecOutlines(t);
     ASSERT_EQ(o.size(), 1u);
     const std::vector<CPt2D> v = sectest::Vertices(*o[0]);
-    const double expected[][2] = {{27.5, 0},        {32.5, 0},        {32.5, 59.3275},   {40.1005, 67.3175},
-                                  {74.0499, 69.015}, {75, 70.0137},   {75, 75},          {0, 75},
-                                  {0, 69.6387},     {0.9501, 68.64},  {19.8995, 67.6925}, {27.5, 59.7025}};
+    const double expected[][2] = {{27.5, 0},         {32.5, 0},       {32.5, 59.3275},    {40.1005, 67.3175},
+                                  {74.0499, 69.015}, {75, 70.0137},   {75, 75},           {0, 75},
+                                  {0, 69.6387},      {0.9501, 68.64}, {19.8995, 67.6925}, {27.5, 59.7025}};
     ASSERT_GE(v.size(), 12u);
     for (size_t k = 0; k < 12; ++k) {
         EXPECT_NEAR(v[k].x.toD(), expected[k][0], 1e-3) << "vertex " << k;
@@ -122,8 +122,8 @@ TEST(SecT, PlatesAgainstTheParallelAxisTheorem)
     const double af = B * Tf, hw = H - Tf, aw = hw * Tw, A = af + aw;
     const double yf = H - Tf / 2, yw = hw / 2;
     const double cy = (af * yf + aw * yw) / A;
-    const double Ix = B * std::pow(Tf, 3) / 12 + af * std::pow(yf - cy, 2) + Tw * std::pow(hw, 3) / 12 +
-                      aw * std::pow(yw - cy, 2);
+    const double Ix =
+        B * std::pow(Tf, 3) / 12 + af * std::pow(yf - cy, 2) + Tw * std::pow(hw, 3) / 12 + aw * std::pow(yw - cy, 2);
     const double Iy = Tf * std::pow(B, 3) / 12 + hw * std::pow(Tw, 3) / 12;
     // Below the axis the stem alone (the axis lies in the stem here).
     ASSERT_LT(cy, hw);

@@ -18,7 +18,7 @@ namespace {
 
 struct ZDims {
     double H, B1, B2, T, C, a;
-    double Rw = 0;   // inner radius of the bends
+    double Rw = 0; // inner radius of the bends
 };
 
 CSecZ MakeZ(const ZDims& z, int machine = SEC_MACHINE_COLD)
@@ -89,7 +89,8 @@ struct Sectorial {
 Sectorial IntegrateSectorial(double h, double b, double c, double T, double a)
 {
     const double lx = std::sin(a) * c, ly = -std::cos(a) * c;
-    const double P[6][2] = {{-b - lx, -h / 2 - ly}, {-b, -h / 2}, {0, -h / 2}, {0, h / 2}, {b, h / 2}, {b + lx, h / 2 + ly}};
+    const double P[6][2] = {{-b - lx, -h / 2 - ly}, {-b, -h / 2}, {0, -h / 2}, {0, h / 2}, {b, h / 2},
+                            {b + lx, h / 2 + ly}};
     double w[6] = {0};
     for (int i = 0; i < 5; ++i)
         w[i + 1] = w[i] + P[i][0] * P[i + 1][1] - P[i][1] * P[i + 1][0];
@@ -124,7 +125,7 @@ TEST(SecZ, DefaultSection)
     EXPECT_NEAR(z.Get(SEC_A).toD(), 1005.0, 1e-9);
     EXPECT_NEAR(z.Get(SEC_IX).toD(), 4926100.0, 1e-6);
     EXPECT_NEAR(z.Get(SEC_K).toD(), 0.00045, 1e-12);
-    EXPECT_NEAR(z.Get(SEC_IT).toD(), 3016.0, 1e-9);   // the library's, while the record is kept
+    EXPECT_NEAR(z.Get(SEC_IT).toD(), 3016.0, 1e-9); // the library's, while the record is kept
     EXPECT_NEAR(z.Get(SEC_TAN).toD(), 0.3675320918167763, 1e-15);
     EXPECT_TRUE(z.GetIsLib());
 
@@ -214,11 +215,8 @@ TEST(SecZ, OutlinesAgainstPlates)
     const double H = 180, B1 = 60, B2 = 70, T = 3, C = 20;
     CSecZ z = MakeZ({H, B1, B2, T, C, 0});
     const double XR = B1 + B2 - T;
-    sectest::PlateProps p = sectest::Plates({{0, 0, B2, T},
-                                             {B2 - T, T, B2, H - T},
-                                             {B2 - T, H - T, XR, H},
-                                             {0, T, T, C},
-                                             {XR - T, H - C, XR, H - T}});
+    sectest::PlateProps p = sectest::Plates(
+        {{0, 0, B2, T}, {B2 - T, T, B2, H - T}, {B2 - T, H - T, XR, H}, {0, T, T, C}, {XR - T, H - C, XR, H - T}});
     EXPECT_NEAR(z.Get(SEC_A).toD(), p.A, 1e-9 * p.A);
     EXPECT_NEAR(z.Get(SEC_IX).toD(), p.Ix, 1e-9 * p.Ix);
     EXPECT_NEAR(z.Get(SEC_IY).toD(), p.Iy, 1e-9 * p.Iy);
@@ -285,7 +283,7 @@ TEST(SecZ, ColdFormedLippedZ)
         const struct {
             int id;
             double table, below, above;
-        } props[] = {{SEC_A, f[6] * 1e2, 0.01, 0.01},   {SEC_IX, f[18] * 1e4, 0.01, 0.01},
+        } props[] = {{SEC_A, f[6] * 1e2, 0.01, 0.01},     {SEC_IX, f[18] * 1e4, 0.01, 0.01},
                      {SEC_IY, f[19] * 1e4, 0.011, 0.011}, {SEC_IV, f[7] * 1e4, 0.011, 0.011},
                      {SEC_IU, f[10] * 1e4, 0.011, 0.011}, {SEC_IT, f[16] * 1e4, 0, 0.036}};
         for (const auto& p : props) {
@@ -333,8 +331,7 @@ TEST(SecZ, ColdFormedBendsAreRoundOnBothFaces)
     }
     // The bends' radius is reported with the dimensions.
     CSecZ z = MakeZ({H, B, B, T, C, 0, r});
-    EXPECT_TRUE(sectest::Has(sectest::Book([&](COutput& out) { z.Output(out, true); }),
-                             "\t交接圆弧半径  Rw =6mm\r\n"));
+    EXPECT_TRUE(sectest::Has(sectest::Book([&](COutput& out) { z.Output(out, true); }), "\t交接圆弧半径  Rw =6mm\r\n"));
     EXPECT_FALSE(sectest::Has(sectest::Book([&](COutput& out) { CSecZ().Output(out, true); }), "交接圆弧半径"));
 }
 

@@ -55,8 +55,8 @@ TEST(SectionDatabases, TheGeneratorRefusesAMalformedSourceAndWritesNoFile)
     const std::string dir = qdtest::MakeTempDir("qd-secdb-");
     const struct {
         const char* what;
-        const char* library;     // the database that must not be written
-        const char* named;       // in the message
+        const char* library; // the database that must not be written
+        const char* named;   // in the message
         std::function<void(const fs::path&)> spoil;
     } cases[] = {
         {"a header that differs", "China.db", "热轧圆钢.csv:1",

@@ -73,8 +73,8 @@ struct Case {
     const char* table;
     const char* designation;
     Row cells;
-    Ids adv;    // dimensions
-    Ids lib;    // properties
+    Ids adv; // dimensions
+    Ids lib; // properties
 };
 
 const double kF1524 = static_cast<double>(152.4f);
@@ -96,23 +96,54 @@ const Case kCases[] = {
     {"[热轧不等边角钢]", "L", {{"T", 20}}, {{SEC_RF, 6.6}}, {}},
     // Welded channel root radius: ((H − Ho) − 2 Tf) / 2, cut; B1 from [B],
     // Cy from [H], never from the table's own [B1] and [Cy].
-    {"[焊接槽形钢]", "C", {{"H", 250}, {"Ho", 226.4}, {"Tf", 10}, {"B", 70}, {"B1", 99}, {"Cy", 3}},
-     {{SEC_RW, 1.8}, {SEC_B1, 70}}, {{SEC_CY, 125}}},
+    {"[焊接槽形钢]",
+     "C",
+     {{"H", 250}, {"Ho", 226.4}, {"Tf", 10}, {"B", 70}, {"B1", 99}, {"Cy", 3}},
+     {{SEC_RW, 1.8}, {SEC_B1, 70}},
+     {{SEC_CY, 125}}},
     {"[焊接槽形钢]", "C", {{"H", 200}, {"Ho", 180}, {"Tf", 8}}, {{SEC_RW, 2.0}}, {}},
     {"[普通焊接H型钢]", "H", {{"H", 200}, {"Ho", 180}, {"Tf", 8}, {"Sx", 2}}, {{SEC_RW, 2.0}}, {{SEC_SX, 2000}}},
-    {"[大通高频焊接H型钢]", "H", {{"H", 200}, {"Ho", 180}, {"Tf", 8}, {"Sx", 2}}, {{SEC_RW, 0.0}}, {{SEC_SX, kUntouched}}},
+    {"[大通高频焊接H型钢]",
+     "H",
+     {{"H", 200}, {"Ho", 180}, {"Tf", 8}, {"Sx", 2}},
+     {{SEC_RW, 0.0}},
+     {{SEC_SX, kUntouched}}},
     // Inches: dimensions cut after × 25.4, properties by powers of 25.4.
-    {"[W型工字钢U]", "W", {{"H", 12}, {"B", 7.99}, {"T", 0.3}, {"Tf", 0.5}, {"A", 10}, {"Ix", 100}},
-     {{SEC_H, 304.8}, {SEC_B1, 202.9}, {SEC_B2, 202.9}, {SEC_TW, 7.6}, {SEC_TF1, 12.7}, {SEC_TF2, 12.7},
-      {SEC_b1, 101.4}, {SEC_b2, 101.4}, {SEC_RW, 0}, {SEC_RF, 0}, {SEC_S, 0}},
+    {"[W型工字钢U]",
+     "W",
+     {{"H", 12}, {"B", 7.99}, {"T", 0.3}, {"Tf", 0.5}, {"A", 10}, {"Ix", 100}},
+     {{SEC_H, 304.8},
+      {SEC_B1, 202.9},
+      {SEC_B2, 202.9},
+      {SEC_TW, 7.6},
+      {SEC_TF1, 12.7},
+      {SEC_TF2, 12.7},
+      {SEC_b1, 101.4},
+      {SEC_b2, 101.4},
+      {SEC_RW, 0},
+      {SEC_RF, 0},
+      {SEC_S, 0}},
      {{SEC_A, 10 * 25.4 * 25.4}, {SEC_IX, 100 * (25.4 * 25.4) * (25.4 * 25.4)}}},
-    {"[W型工字钢U]", "W", {{"H", 10.5}, {"T", 0.0394}, {"B", 0.5}}, {{SEC_H, 266.7}, {SEC_TW, 1.0}, {SEC_B1, 12.7}, {SEC_b1, 6.3}}, {}},
-    {"[正方形钢管U]", "HSS", {{"B", 4}, {"Ix", 2}, {"Wx", 1}, {"rx", 1.5}},
+    {"[W型工字钢U]",
+     "W",
+     {{"H", 10.5}, {"T", 0.0394}, {"B", 0.5}},
+     {{SEC_H, 266.7}, {SEC_TW, 1.0}, {SEC_B1, 12.7}, {SEC_b1, 6.3}},
+     {}},
+    {"[正方形钢管U]",
+     "HSS",
+     {{"B", 4}, {"Ix", 2}, {"Wx", 1}, {"rx", 1.5}},
      {{SEC_H, 101.6}, {SEC_B0, 101.6}, {SEC_B, kUntouched}},
-     {{SEC_CX, 50.8}, {SEC_CY, 50.8}, {SEC_IY, 2 * 25.4 * 25.4 * 25.4 * 25.4}, {SEC_WY, 25.4 * 25.4 * 25.4}, {SEC_IYR, 1.5 * 25.4}}},
+     {{SEC_CX, 50.8},
+      {SEC_CY, 50.8},
+      {SEC_IY, 2 * 25.4 * 25.4 * 25.4 * 25.4},
+      {SEC_WY, 25.4 * 25.4 * 25.4},
+      {SEC_IYR, 1.5 * 25.4}}},
     {"[角钢U]", "L", {{"tan", 0.44}, {"ru", 1}}, {}, {{SEC_TAN, 0.44}, {SEC_IUR, 25.4}}},
-    {"[圆钢管U]", "Pipe", {{"D", 4.5}, {"T", 0.237}},
-     {{SEC_D, 114.3}, {SEC_T, 6.0}, {SEC_H, kUntouched}, {SEC_B, kUntouched}, {SEC_RW, kUntouched}}, {}},
+    {"[圆钢管U]",
+     "Pipe",
+     {{"D", 4.5}, {"T", 0.237}},
+     {{SEC_D, 114.3}, {SEC_T, 6.0}, {SEC_H, kUntouched}, {SEC_B, kUntouched}, {SEC_RW, kUntouched}},
+     {}},
     {"[MT型钢U]", "MT", {{"H", 6}, {"Cy", 1.5}}, {}, {{SEC_CY, 25.4 * 4.5}}},
     {"[WT型钢U]", "WT", {{"H", 6}, {"Cy", 1.5}}, {}, {{SEC_CY, 1.5 * 25.4}}},
     {"[ST型钢U]", "ST", {{"H", 6}, {"Cy", 1.5}}, {}, {{SEC_CY, 1.5 * 25.4}}},
@@ -121,26 +152,50 @@ const Case kCases[] = {
     {"[热轧中翼缘T型钢]", "TM", {{"H", 200}, {"Cy", 3.5}}, {}, {{SEC_CY, 165}}},
     {"[H型切成T型钢E]", "T", {{"H", 152.4}, {"Cy", 3.5}}, {{SEC_H, 152.3}}, {{SEC_CY, kF1524 - 35}}},
     {"[工字型切成T型钢E]", "T", {{"H", 152.4}, {"Cy", 3.5}}, {{SEC_H, 152.3}}, {{SEC_CY, 35}}},
-    {"[T型钢J]", "T", {{"H", 150}, {"B", 152.4}, {"Cx", 3.5}},
-     {{SEC_H, 150}, {SEC_B, kF1524}, {SEC_b1, 76.1}, {SEC_b2, kUntouched}}, {{SEC_CX, kF1524 * 0.5}, {SEC_CY, 115}}},
+    {"[T型钢J]",
+     "T",
+     {{"H", 150}, {"B", 152.4}, {"Cx", 3.5}},
+     {{SEC_H, 150}, {SEC_B, kF1524}, {SEC_b1, 76.1}, {SEC_b2, kUntouched}},
+     {{SEC_CX, kF1524 * 0.5}, {SEC_CY, 115}}},
     // Angles: moduli crosswise for x, straight for y; swapped centroids.
-    {"[热轧不等边角钢]", "L", {{"Wx", 10}, {"Wxmin", 5}, {"Wy", 4}, {"Wymin", 2}}, {},
+    {"[热轧不等边角钢]",
+     "L",
+     {{"Wx", 10}, {"Wxmin", 5}, {"Wy", 4}, {"Wymin", 2}},
+     {},
      {{SEC_WX, 5000}, {SEC_WXMAX, 10000}, {SEC_WY, 4000}, {SEC_WYMAX, 2000}}},
     {"[不等边角钢E]", "L", {{"Cx", 1.5}, {"Cy", 4.25}}, {}, {{SEC_CX, 42.5}, {SEC_CY, 15}}},
-    {"[等边角钢E]", "L", {{"Cx", 2}}, {},
+    {"[等边角钢E]",
+     "L",
+     {{"Cx", 2}},
+     {},
      {{SEC_CX, 20}, {SEC_CY, 20}, {SEC_TAN, 1}, {SEC_IY, kUntouched}, {SEC_WY, kUntouched}, {SEC_IYR, kUntouched}}},
-    {"[热轧等边角钢]", "L", {{"Wx", 3}, {"Wxmin", 2}, {"Ix", 5}}, {},
-     {{SEC_WX, 2000}, {SEC_WXMAX, 3000}, {SEC_WY, 2000}, {SEC_WYMAX, 3000}, {SEC_IY, 50000}, {SEC_TAN, 1},
-      {SEC_IY1, kUntouched}, {SEC_SX, kUntouched}}},
+    {"[热轧等边角钢]",
+     "L",
+     {{"Wx", 3}, {"Wxmin", 2}, {"Ix", 5}},
+     {},
+     {{SEC_WX, 2000},
+      {SEC_WXMAX, 3000},
+      {SEC_WY, 2000},
+      {SEC_WYMAX, 3000},
+      {SEC_IY, 50000},
+      {SEC_TAN, 1},
+      {SEC_IY1, kUntouched},
+      {SEC_SX, kUntouched}}},
     {"[等边角钢J]", "L", {{"Ix", 5}, {"Iy", 9}}, {}, {{SEC_IX, 50000}, {SEC_IY, 50000}}},
     // Flange slope of the British 5° I-beams.
     {"[翼缘内表面倾斜5度工字钢E]", "J", {}, {{SEC_S, 0.0874}}, {}},
     // Box and bars: which dimensions are written.
     {"[冷弯方钢管]", "□", {{"B", 40}}, {{SEC_H, 40}, {SEC_B0, 40}, {SEC_B, kUntouched}}, {{SEC_CX, 20}}},
     {"[热轧方钢]", "□", {{"B", 40}}, {{SEC_H, 40}, {SEC_B, 40}}, {{SEC_CX, 20}, {SEC_CY, 20}}},
-    {"[冷弯矩钢管]", "□", {{"H", 60}, {"B", 40}},
-     {{SEC_H, 60}, {SEC_B0, 40}, {SEC_B, kUntouched}, {SEC_B1, kUntouched}, {SEC_B2, kUntouched}}, {}},
-    {"[热轧圆钢]", "φ20", {{"D", 20}, {"Ix", 0.75}, {"Wx", 0.5}, {"rx", 0.5}}, {{SEC_D, 20}},
+    {"[冷弯矩钢管]",
+     "□",
+     {{"H", 60}, {"B", 40}},
+     {{SEC_H, 60}, {SEC_B0, 40}, {SEC_B, kUntouched}, {SEC_B1, kUntouched}, {SEC_B2, kUntouched}},
+     {}},
+    {"[热轧圆钢]",
+     "φ20",
+     {{"D", 20}, {"Ix", 0.75}, {"Wx", 0.5}, {"rx", 0.5}},
+     {{SEC_D, 20}},
      {{SEC_CX, 10}, {SEC_CY, 10}, {SEC_IY, 7500}, {SEC_WY, 500}, {SEC_IYR, 5}}},
     // Japanese tubes: the column tube's corner radius, the large pipe's
     // whole-number diameter.
@@ -150,12 +205,21 @@ const Case kCases[] = {
     {"[大型钢管柱J]", "○", {{"D", 1016}}, {{SEC_D, 1016}}, {{SEC_CX, 508}, {SEC_CY, 508}}},
     {"[不等边不等厚角钢J]", "L", {{"T", 9}, {"Tf", 12.7}}, {{SEC_TW, 9}, {SEC_TF, 12}}, {}},
     // Lipped Z: Wx = 1000 × 20 Ix1 / H; Cx = B − T/2 (+ 0.7071 C inclined).
-    {"[冷弯卷边Z形]", "Z", {{"H", 200}, {"Ix1", 100}, {"B", 70}, {"T", 2}, {"C", 20}}, {{SEC_ALPHA, 0}},
+    {"[冷弯卷边Z形]",
+     "Z",
+     {{"H", 200}, {"Ix1", 100}, {"B", 70}, {"T", 2}, {"C", 20}},
+     {{SEC_ALPHA, 0}},
      {{SEC_WX, 10000}, {SEC_CX, 69}}},
-    {"[冷弯斜卷边Z形]", "Z", {{"H", 200}, {"Ix1", 100}, {"B", 70}, {"T", 2}, {"C", 20}}, {{SEC_ALPHA, 0.785398163397425}},
+    {"[冷弯斜卷边Z形]",
+     "Z",
+     {{"H", 200}, {"Ix1", 100}, {"B", 70}, {"T", 2}, {"C", 20}},
+     {{SEC_ALPHA, 0.785398163397425}},
      {{SEC_WX, 10000}, {SEC_CX, 70 - 0.5 * 2 + 0.7071 * 20}}},
     // Ix1 / A = 2: the radius is held in single precision before × 10.
-    {"[冷弯卷边Z形]", "Z", {{"Ix1", 20}, {"A", 10}, {"Iy1", 40}}, {},
+    {"[冷弯卷边Z形]",
+     "Z",
+     {{"Ix1", 20}, {"A", 10}, {"Iy1", 40}},
+     {},
      {{SEC_IXR, 14.142135381698608}, {SEC_IYR, 10.0 * static_cast<double>(static_cast<float>(2.0))}}},
 };
 
@@ -212,10 +276,10 @@ TEST_F(TableEdges, WeldedIBeamWebThicknessFromTheDesignation)
 {
     const struct {
         const char* designation;
-        double tw;   // kUntouched: not written
+        double tw; // kUntouched: not written
         const char* gridText;
     } cases[] = {
-        {"300x8x200x10", 8, "8"},  {"12.5", 12.5, "12.5"}, {"300X8", 300, "300"},
+        {"300x8x200x10", 8, "8"},     {"12.5", 12.5, "12.5"},       {"300X8", 300, "300"},
         {"H300", kUntouched, "keep"}, {"300x", kUntouched, "keep"}, {"  7.5", 7.5, "7.5"},
     };
     for (const auto& c : cases)

@@ -24,12 +24,12 @@ constexpr double kPi = 3.14159265358979323846;
 struct GeometryCase {
     const char* table;
     std::function<CSecBase*()> make;
-    double tolerance;                // relative, on A, Ix and Iy
-    std::set<std::string> skip;      // rows not compared (the reason at the table)
-    std::set<std::string> wide;      // rows held to kWide only (see there)
+    double tolerance;           // relative, on A, Ix and Iy
+    std::set<std::string> skip; // rows not compared (the reason at the table)
+    std::set<std::string> wide; // rows held to kWide only (see there)
     const char* area = "A";
     const char* ix = "Ix";
-    const char* iy = "Iy";           // equal angles publish one moment for both axes; null: Iy not compared
+    const char* iy = "Iy"; // equal angles publish one moment for both axes; null: Iy not compared
 };
 
 // Rows whose published figures stand further from the drawn outline than
@@ -51,7 +51,10 @@ const GeometryCase kCases[] = {
     {"[热轧中翼缘H型钢]", New<CSecI>, 0.005, {}, {}},
     {"[热轧窄翼缘H型钢]", New<CSecI>, 0.005, {}, {}},
     {"[热轧普通槽钢]", New<CSecC>, 0.005, {"[25c"}, {"[6.3", "[6.5", "[12.6", "[25b", "[28c", "[32a", "[32b", "[32c"}},
-    {"[热轧普通工字钢]", New<CSecI>, 0.005, {"I25b", "I28b", "I32b", "I32c", "I56b", "I56c", "I63c"},
+    {"[热轧普通工字钢]",
+     New<CSecI>,
+     0.005,
+     {"I25b", "I28b", "I32b", "I32c", "I56b", "I56c", "I63c"},
      {"I10", "I18", "I27b", "I36a", "I63b"}},
     {"[热轧等边角钢]", New<CSecL>, 0.005, {}, {"L20x4", "L180x18"}, "A", "Ix", "Ix"},
     {"[热轧不等边角钢]", New<CSecL>, 0.005, {}, {"L25x16x3", "L25x16x4", "L70x45x4", "L75x50x5", "L80x50x6"}},
@@ -87,7 +90,7 @@ TEST(TableGeometry, RecordDimensionsGiveThePublishedAreaAndMoments)
     for (const GeometryCase& c : kCases) {
         const proftables::STable& t = tabletest::Table(c.table);
         const tabletest::Csv csv = tabletest::ReadCsv(t);
-        const double unit = t.library == 1 ? 25.4 : 10.0;   // the properties' length unit in mm
+        const double unit = t.library == 1 ? 25.4 : 10.0; // the properties' length unit in mm
         CDatabase db;
         ASSERT_TRUE(db.Open((tabletest::kDbDir + "/" + proftables::LibraryDbName(t.library)).c_str()));
         auto rs = tabletest::OpenTable(db, t);
@@ -111,8 +114,8 @@ TEST(TableGeometry, RecordDimensionsGiveThePublishedAreaAndMoments)
                     continue;
                 const double want = std::stod(row[static_cast<size_t>(csv.Col(p.col))]) * std::pow(unit, p.power);
                 const double err = RelErr(sec->Get(p.id).toD(), want);
-                EXPECT_LE(err, tolerance) << c.table << " " << row[1] << " " << p.col << ": " << sec->Get(p.id).toD()
-                                          << " against " << want;
+                EXPECT_LE(err, tolerance)
+                    << c.table << " " << row[1] << " " << p.col << ": " << sec->Get(p.id).toD() << " against " << want;
                 if (!c.wide.count(row[1]))
                     worst = std::max(worst, err);
             }
@@ -131,7 +134,8 @@ TEST(TableGeometry, RecordDimensionsGiveThePublishedAreaAndMoments)
             EXPECT_FALSE(sec->GetIsDefine());
             for (int idLib : {SEC_A, SEC_IX, SEC_IY, SEC_WX, SEC_IXR}) {
                 if (lib.Has(idLib)) {
-                    EXPECT_EQ(sec->Get(idLib).toD(), lib.Value(idLib).toD()) << c.table << " " << row[1] << " id " << idLib;
+                    EXPECT_EQ(sec->Get(idLib).toD(), lib.Value(idLib).toD())
+                        << c.table << " " << row[1] << " id " << idLib;
                 }
             }
             rs->MoveNext();

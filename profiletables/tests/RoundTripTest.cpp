@@ -20,10 +20,10 @@ namespace {
 // Powers of length of the entries, as the section data lists them.
 int Power(int id)
 {
-    static const std::map<int, int> powers{
-        {26, 1}, {27, 1}, {28, 2}, {31, 4}, {32, 4}, {33, 4}, {42, 3}, {43, 3}, {44, 3}, {45, 3}, {46, 1},
-        {47, 1}, {48, 4}, {49, 4}, {50, 3}, {51, 3}, {52, 3}, {53, 3}, {54, 3}, {56, 3}, {57, 3}, {58, 1},
-        {59, 1}, {60, 4}, {61, 4}, {66, 3}, {69, 0}, {70, 1}, {71, 6}, {72, 4}, {73, 4}, {74, -1}};
+    static const std::map<int, int> powers{{26, 1}, {27, 1}, {28, 2}, {31, 4}, {32, 4}, {33, 4}, {42, 3}, {43, 3},
+                                           {44, 3}, {45, 3}, {46, 1}, {47, 1}, {48, 4}, {49, 4}, {50, 3}, {51, 3},
+                                           {52, 3}, {53, 3}, {54, 3}, {56, 3}, {57, 3}, {58, 1}, {59, 1}, {60, 4},
+                                           {61, 4}, {66, 3}, {69, 0}, {70, 1}, {71, 6}, {72, 4}, {73, 4}, {74, -1}};
     return powers.at(id);
 }
 
@@ -116,8 +116,8 @@ public:
             const int col = m_csv.Col(HeadingColumn(m_t.headings[i]));
             ASSERT_GE(col, 0) << m_t.name << " " << m_t.headings[i];
             const bool isLong = m_t.columns[static_cast<size_t>(col)].kind == ColKind::Long;
-            const CString want = isLong ? CString::Formatted("%d", static_cast<int>(Cell(col)))
-                                        : CString::Formatted("%g", Cell(col));
+            const CString want =
+                isLong ? CString::Formatted("%d", static_cast<int>(Cell(col))) : CString::Formatted("%g", Cell(col));
             EXPECT_EQ(texts[i], want) << m_t.name << " " << m_row[1] << " " << m_t.headings[i];
         }
     }
@@ -134,7 +134,8 @@ TEST(TableRoundTrip, EveryRowOfEveryTableReadsBackAsItsSource)
     size_t rows = 0;
     for (int32_t library = 0; library < proftables::kLibraryCount; ++library) {
         CDatabase db;
-        ASSERT_TRUE(db.Open((tabletest::kDbDir + "/" + proftables::LibraryDbName(library)).c_str())) << db.GetError().c_str();
+        ASSERT_TRUE(db.Open((tabletest::kDbDir + "/" + proftables::LibraryDbName(library)).c_str()))
+            << db.GetError().c_str();
         for (const STable& t : proftables::TableCatalogue()) {
             if (t.library != library)
                 continue;

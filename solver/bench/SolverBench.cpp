@@ -57,8 +57,7 @@ std::string FrameInput(int nx, int ny, int nz)
   return o.str();
 }
 
-struct Problem
-{
+struct Problem {
   ~Problem()
   {
     // The work files of the large frames take hundreds of megabytes.
@@ -67,7 +66,7 @@ struct Problem
   }
   std::string dir;
   AnalysisContext ctx;
-  Eigen::SparseMatrix<double> K;  // upper triangle, built when Eigen first needs it
+  Eigen::SparseMatrix<double> K; // upper triangle, built when Eigen first needs it
   Eigen::VectorXd b;
   Eigen::VectorXd engineX;
 };
@@ -185,6 +184,6 @@ void BM_EigenSimplicialLDLT(benchmark::State& state)
 BENCHMARK(BM_EngineFactorSolve)->Arg(3)->Arg(52)->Arg(260)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EigenSimplicialLDLT)->Arg(3)->Arg(52)->Arg(260)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

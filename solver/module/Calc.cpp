@@ -10,7 +10,7 @@ AnalysisContext& TheContext()
   return ctx;
 }
 
-}  // namespace
+} // namespace
 
 // Messages go through the message sink of Common.so, the one the program
 // installed.

@@ -35,7 +35,7 @@ TEST(AnalysisContextTest, ModuleExportsCalcAndResetsTheResultForEveryRun)
   // The engine's internal names stay inside the module.
   EXPECT_EQ(dlsym(h, "_Z10PreprocessR15AnalysisContext"), nullptr);
   WorkDir dir;
-  EXPECT_EQ(calc(dir.Prefix().c_str(), 0, 0), 0.0);  // no input file
+  EXPECT_EQ(calc(dir.Prefix().c_str(), 0, 0), 0.0); // no input file
   WriteText(dir.Path("dat"), Cantilever().Text());
   EXPECT_EQ(calc(dir.Prefix().c_str(), 0, 0), 5.0);
   // A run that fails after a good one must not report the good one's result.
@@ -92,7 +92,7 @@ TEST(AnalysisContextTest, MechanismNamesOnlyTheUnheldFreedoms)
 {
   // Each freedom is recorded when its own pivot vanishes; the freedoms
   // eliminated after it keep sound pivots and are not named.
-  TestModel column;  // pinned about its own axis at both ends, free to twist at the top
+  TestModel column; // pinned about its own axis at both ends, free to twist at the top
   column.AddNode(0, 0, 0);
   column.AddNode(0, 0, 3);
   column.Section(2e8, 8e7, 0.01, 0.005, 0.005, 1e-5, 1e-4, 1e-4);
@@ -103,7 +103,7 @@ TEST(AnalysisContextTest, MechanismNamesOnlyTheUnheldFreedoms)
   column.Fix(2, {1, 1, 1, 1, 1, 0});
   column.Load(2, 1, {0, 0, -10, 0, 0, 0});
 
-  TestModel portal;  // two columns and a beam, a hinge at every joint
+  TestModel portal; // two columns and a beam, a hinge at every joint
   portal.AddNode(0, 0, 0);
   portal.AddNode(4, 0, 0);
   portal.AddNode(0, 0, 3);
@@ -120,16 +120,15 @@ TEST(AnalysisContextTest, MechanismNamesOnlyTheUnheldFreedoms)
   portal.Fix(4, {0, 0, 0, 1, 1, 1});
   portal.Load(3, 1, {0, 0, -10, 0, 0, 0});
 
-  const struct
-  {
+  const struct {
     const char* name;
     const TestModel& model;
     std::vector<std::string> unheld;
   } cases[] = {
       {"column", column, {"2号节点绕Z轴转动自由度没有约束刚度!"}},
-      {"portal", portal,
-       {"3号节点Y向平动自由度没有约束刚度!", "4号节点X向平动自由度没有约束刚度!",
-        "4号节点Y向平动自由度没有约束刚度!"}},
+      {"portal",
+       portal,
+       {"3号节点Y向平动自由度没有约束刚度!", "4号节点X向平动自由度没有约束刚度!", "4号节点Y向平动自由度没有约束刚度!"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,8 +219,7 @@ TEST(AnalysisContextTest, DisplacementBeyondDoubleRangeIsNoResult)
 
 TEST(AnalysisContextTest, InvalidInputFailsWithAClearMessage)
 {
-  struct Case
-  {
+  struct Case {
     const char* name;
     void (*edit)(TestModel&);
   } cases[] = {
@@ -232,7 +230,8 @@ TEST(AnalysisContextTest, InvalidInputFailsWithAClearMessage)
       {"restraint on a missing node", [](TestModel& m) { m.restraints[0][0] = 0; }},
       {"analysis kind 3", [](TestModel& m) { m.kind = 3; }},
       {"sort axis 4", [](TestModel& m) { m.axes[2] = 4; }},
-      {"master that is a slave", [](TestModel& m) {
+      {"master that is a slave",
+       [](TestModel& m) {
          m.AddNode(5, 5, 5, 2);
          m.nodes[1].master = 1;
          m.nodes[0].master = 3;
@@ -261,7 +260,7 @@ TEST(AnalysisContextTest, ColumnTallerThanABlockFailsCleanly)
   TestModel m = Cantilever();
   WorkDir dir;
   AnalysisContext ctx;
-  ctx.options.blockTerms = 8;  // the free node's columns need up to 6 terms, the fixed node none
+  ctx.options.blockTerms = 8; // the free node's columns need up to 6 terms, the fixed node none
   m.restraints.clear();
   m.Fix(1, {0, 0, 0, 0, 0, 0});
   CMessageCollector said;
@@ -319,7 +318,7 @@ TEST(AnalysisContextTest, RigidFloorSlaveSharesItsMastersEquations)
   m.AddFrame(2, 4);
   m.Fix(1);
   m.Fix(2);
-  m.Load(4, 1, {10, 0, 0, 0, 0, 0});  // on the slave: goes to the master's equation
+  m.Load(4, 1, {10, 0, 0, 0, 0, 0}); // on the slave: goes to the master's equation
   WorkDir dir;
   AnalysisContext ctx;
   ASSERT_EQ(RunModel(m, dir, ctx), 5.0);
@@ -338,7 +337,7 @@ TEST(AnalysisContextTest, RigidFloorSlaveSharesItsMastersEquations)
     EXPECT_EQ(rows[1 + 18 + k], rows[1 + 12 + k]);
   EXPECT_NE(rows[1 + 18 + 2], rows[1 + 12 + 2]);
   auto f = ReadForces(dir.Path("F1T"), 2, 1);
-  EXPECT_NEAR(std::abs(f[0][0][0][2] + f[1][0][0][2]), 10.0, 1e-3);  // the two column shears carry the load
+  EXPECT_NEAR(std::abs(f[0][0][0][2] + f[1][0][0][2]), 10.0, 1e-3); // the two column shears carry the load
   EXPECT_NEAR(f[0][0][0][2], f[1][0][0][2], 1e-6);
 }
 
@@ -349,7 +348,7 @@ TEST(AnalysisContextTest, StaleResultsAreRemovedBeforeARun)
     WriteText(dir.Path(s), "stale");
   WriteText(dir.Path("Err"), "kept");
   TestModel m = Cantilever();
-  m.Fix(2);  // fully fixed: nothing to solve, but a valid run
+  m.Fix(2); // fully fixed: nothing to solve, but a valid run
   AnalysisContext ctx;
   EXPECT_EQ(RunModel(m, dir, ctx), 5.0);
   EXPECT_FALSE(FileExists(dir.Path("SPF")));
@@ -371,7 +370,8 @@ TEST(AnalysisContextTest, NumbersIgnoreTheUsersLocale)
   const std::string old = std::setlocale(LC_NUMERIC, nullptr);
   bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
   WorkDir locales;
-  if (!comma && std::system(("localedef -i de_DE -f UTF-8 '" + locales.Dir() + "/de_DE.UTF-8' >/dev/null 2>&1").c_str()) == 0) {
+  if (!comma &&
+      std::system(("localedef -i de_DE -f UTF-8 '" + locales.Dir() + "/de_DE.UTF-8' >/dev/null 2>&1").c_str()) == 0) {
     setenv("LOCPATH", locales.Dir().c_str(), 1);
     comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
   }
@@ -388,4 +388,4 @@ TEST(AnalysisContextTest, NumbersIgnoreTheUsersLocale)
   EXPECT_EQ(ReadText(dir.Path("F1T")), ReadText(ref.Path("F1T")));
 }
 
-}  // namespace
+} // namespace

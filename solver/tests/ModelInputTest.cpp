@@ -36,9 +36,9 @@ TEST(ModelInputTest, AcceptsTheStructureLibraryWriterFormat)
   auto sol = ReadSol(dir.Path("Sol"), 1, 3);
   const double E = static_cast<double>(2.06e8f), I = static_cast<double>(2.00e-5f);
   const double expect = 10.0 * 216 / (48 * E * I);
-  EXPECT_NEAR(sol[0][1][2], -expect, 1e-5 * expect);  // six digits in the text file
+  EXPECT_NEAR(sol[0][1][2], -expect, 1e-5 * expect); // six digits in the text file
   auto f = ReadForces(dir.Path("F1T"), 2, 1);
-  EXPECT_NEAR(f[0][0][1][4], -15.0, 1e-3);  // midspan moment P L / 4, sagging
+  EXPECT_NEAR(f[0][0][1][4], -15.0, 1e-3); // midspan moment P L / 4, sagging
 }
 
 // A cantilever along x, one record a line, so that each refusal below can
@@ -62,10 +62,9 @@ std::vector<std::string> CantileverLines()
 
 TEST(ModelInputTest, RefusalsNameFileLineAndField)
 {
-  struct Case
-  {
-    int line;              // 1-based line to replace
-    const char* text;      // its new text (a second line after "\n")
+  struct Case {
+    int line;         // 1-based line to replace
+    const char* text; // its new text (a second line after "\n")
     int reportedLine;
     const char* field;
   } cases[] = {
@@ -84,8 +83,8 @@ TEST(ModelInputTest, RefusalsNameFileLineAndField)
       {1, "2, 1, 1, 3, 1, 2, 3", 1, "计算类型"},
       {1, "2, 1, 1, 1, 1, 2, 3\n0, 1e-6", 2, "振型数"},
       {1, "2, 1, 1, 1, 1, 2, 3\n2147483647, 1e-6", 2, "振型数"},
-      {1, "2, 1, 1, 1, 1, 2, 3\n13, 1e-6", 2, "振型数"},  // two nodes have 12 freedoms
-      {1, "2, 1, 1, 1, 1, 2, 3\n7, 1e-6", 2, "振型数"},   // the tip alone is free: 6
+      {1, "2, 1, 1, 1, 1, 2, 3\n13, 1e-6", 2, "振型数"}, // two nodes have 12 freedoms
+      {1, "2, 1, 1, 1, 1, 2, 3\n7, 1e-6", 2, "振型数"},  // the tip alone is free: 6
       {1, "2, 1, 1, 2, 1, 2, 3\n0.08, 0.45, 0.9, 6, 2147483647, 1, 1, 1e-6, 0.05, 0\n0", 2, "振型数"},
       {10, "-2147483648", 10, "单元组类型"},
       {10, "4", 10, "单元组类型"},
@@ -93,7 +92,7 @@ TEST(ModelInputTest, RefusalsNameFileLineAndField)
       // Records that break the format.
       {5, "1, 1, 1 1, 1, 1, 1, 1", 5, "约束代码"},
       {13, "1, 1, 3, 0, 1, 0, 0, 0, 1, 1.0", 13, "杆件J端节点"},
-      {2, "1, 0, 0, 0, 2", 2, "主节点"},  // node 1's master is node 2, itself node 1's slave
+      {2, "1, 0, 0, 0, 2", 2, "主节点"}, // node 1's master is node 2, itself node 1's slave
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -135,7 +134,7 @@ TEST(ModelInputTest, MastersFloorsAndMassesOnSlaves)
   m.AddNode(2, 0, 3, 2);
   m.AddNode(0, 1, 3, 2);
   m.AddNode(0, 0, 6, 5);
-  m.floors = {{7, 8}, {5, 6}};  // in the sorted order: node 5 (z 6) first
+  m.floors = {{7, 8}, {5, 6}}; // in the sorted order: node 5 (z 6) first
   m.Section(2e8, 8e7, 0.01, 0, 0, 1e-5, 1e-4, 1e-4);
   m.AddFrame(1, 2);
   m.AddFrame(2, 5);
@@ -181,7 +180,7 @@ TEST(ModelInputTest, TooManyModesForTheMassesIsToldAndTheRunGoesOn)
   EXPECT_EQ(RunModel(m, dir, ctx), 5.1);
   ASSERT_FALSE(said.Texts().empty());
   EXPECT_EQ(said.Texts()[0], CString("需求的振型数大于有效质点总数的3倍，请减小振型数量!"));
-  EXPECT_EQ(ctx.modeCount, 2);  // only as many modes as the subspace holds
+  EXPECT_EQ(ctx.modeCount, 2); // only as many modes as the subspace holds
   EXPECT_EQ(ReadAllDoubles(dir.Path("pd1"), 2).size(), 2u);
 }
 
@@ -201,4 +200,4 @@ TEST(ModelInputTest, SubspaceBelowOneSkipsTheModes)
   EXPECT_TRUE(said.Texts().back().Find("子空间维数") >= 0);
 }
 
-}  // namespace
+} // namespace

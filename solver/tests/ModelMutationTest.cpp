@@ -97,13 +97,12 @@ TEST(ModelMutationTest, ModeWithoutPeriodCouplesWithItselfByOne)
 }
 
 // Numbers that break the file's rules or the engine's arithmetic.
-const char* const kHostile[] = {"0",          "-1",          "1",     "2",     "3",     "4",    "7",
-                                "2147483647", "-2147483648", "2147483648", "99999999999",  "nan",  "-nan",
-                                "inf",        "-inf",        "1e39",  "-1e39", "3.4e38", "-3.4e38", "1e-45",
-                                "1e-39",      "0x1p127",     "0.0",   "-0",    "1e-7",  "1e30", "x"};
+const char* const kHostile[] = {"0",          "-1",          "1",          "2",           "3",       "4",     "7",
+                                "2147483647", "-2147483648", "2147483648", "99999999999", "nan",     "-nan",  "inf",
+                                "-inf",       "1e39",        "-1e39",      "3.4e38",      "-3.4e38", "1e-45", "1e-39",
+                                "0x1p127",    "0.0",         "-0",         "1e-7",        "1e30",    "x"};
 
-struct Token
-{
+struct Token {
   size_t at, len;
 };
 
@@ -150,27 +149,27 @@ std::string Mutate(const std::string& base, std::mt19937& rng)
     switch (pick(10)) {
     case 0:
     case 1:
-    case 2:  // a hostile number in place of a number
+    case 2: // a hostile number in place of a number
       text.replace(t.at, t.len, kHostile[pick(sizeof kHostile / sizeof kHostile[0])]);
       break;
-    case 3: {  // a small or large count or code
+    case 3: { // a small or large count or code
       const int v = std::uniform_int_distribution<int>(-3, 40)(rng) * (pick(4) ? 1 : 1000);
       text.replace(t.at, t.len, std::to_string(v));
       break;
     }
-    case 4:  // a number scaled far out
+    case 4: // a number scaled far out
       text.replace(t.at, t.len, text.substr(t.at, t.len) + (pick(2) ? "e30" : "e-30"));
       break;
-    case 5:  // a number dropped or repeated
+    case 5: // a number dropped or repeated
       if (pick(2))
         text.erase(t.at, t.len);
       else
         text.insert(t.at, text.substr(t.at, t.len) + ",");
       break;
-    case 6:  // cut short
+    case 6: // cut short
       text.resize(pick(text.size()));
       break;
-    case 7: {  // a line dropped or repeated
+    case 7: { // a line dropped or repeated
       const size_t l = pick(lines.size());
       const size_t from = lines[l], to = l + 1 < lines.size() ? lines[l + 1] : text.size();
       if (pick(2))
@@ -179,7 +178,7 @@ std::string Mutate(const std::string& base, std::mt19937& rng)
         text.insert(from, text.substr(from, to - from));
       break;
     }
-    case 8: {  // a hostile first number of a line: counts, kinds and group types live there
+    case 8: { // a hostile first number of a line: counts, kinds and group types live there
       const size_t from = lines[pick(lines.size())];
       const size_t at = text.find_first_not_of(" \t\r\n", from);
       if (at != std::string::npos) {
@@ -190,7 +189,7 @@ std::string Mutate(const std::string& base, std::mt19937& rng)
       }
       break;
     }
-    default: {  // a comma lost or added
+    default: { // a comma lost or added
       const size_t comma = text.find(',', t.at);
       if (comma != std::string::npos && pick(2))
         text[comma] = ' ';
@@ -235,8 +234,7 @@ std::string NonFiniteIn(const WorkDir& dir)
 }
 
 // Shared with the child: the case it is working on and what went wrong.
-struct Shared
-{
+struct Shared {
   volatile int current;
   char failure[512];
 };
@@ -316,8 +314,7 @@ int RunBatch(const std::vector<std::string>& cases, int first, int end, Shared* 
 
 TEST(ModelMutationTest, MutatedInputNeverCrashesHangsOrPassesNonFiniteResults)
 {
-  const struct
-  {
+  const struct {
     const char* name;
     TestModel model;
     int count;
@@ -359,4 +356,4 @@ TEST(ModelMutationTest, MutatedInputNeverCrashesHangsOrPassesNonFiniteResults)
   munmap(mem, sizeof(Shared));
 }
 
-}  // namespace
+} // namespace

@@ -176,7 +176,7 @@ TEST(ModesTest, NoMassesAndNonConvergenceAreReported)
     AnalysisContext ctx;
     ctx.options.maxIterations = 1;
     CMessageCollector said;
-    EXPECT_EQ(RunModel(m, dir, ctx), 5.0);  // the modal stage is not reported done
+    EXPECT_EQ(RunModel(m, dir, ctx), 5.0); // the modal stage is not reported done
     ASSERT_FALSE(said.Texts().empty());
     EXPECT_EQ(said.Texts().back().Find("振型计算异常！"), 0);
     EXPECT_EQ(ReadText(dir.Path("kkkk.txt")), "    2\nrecycle is dead.\n");
@@ -255,4 +255,4 @@ TEST(ModesTest, ModeSummaryDirections)
   EXPECT_NEAR(ctx.periods[0], 2 * M_PI * std::sqrt(5.0 / k), 1e-6 * ctx.periods[0]);
 }
 
-}  // namespace
+} // namespace

@@ -25,14 +25,13 @@ Mat24 ElementMatrix(const double xyz[4][3], double E, double nu, double t, doubl
 
 TEST(QuadShellElementTest, RankEighteenWithSixRigidBodyModes)
 {
-  const double slab[4][3] = {{0, 0, 1}, {2.0, 0.2, 1}, {2.3, 1.7, 1}, {-0.2, 1.4, 1.5}};  // node 4 off-plane
-  const double a = 0.5;  // wall turned 0.5 rad about z, in its vertical plane
+  const double slab[4][3] = {{0, 0, 1}, {2.0, 0.2, 1}, {2.3, 1.7, 1}, {-0.2, 1.4, 1.5}}; // node 4 off-plane
+  const double a = 0.5; // wall turned 0.5 rad about z, in its vertical plane
   const double wall[4][3] = {{0, 0, 0},
                              {2 * std::cos(a), 2 * std::sin(a), 0.1},
                              {2.2 * std::cos(a), 2.2 * std::sin(a), 3},
                              {-0.1 * std::cos(a), -0.1 * std::sin(a), 2.8}};
-  struct Case
-  {
+  struct Case {
     const double (*xyz)[3];
     double alpha;
   } cases[] = {{slab, 0.0}, {wall, a}};
@@ -61,7 +60,7 @@ TEST(QuadShellElementTest, RankEighteenWithSixRigidBodyModes)
           u[mode] = 1;
         } else {
           double w[3] = {0, 0, 0};
-          w[mode - 3] = 1;  // rotation vector
+          w[mode - 3] = 1; // rotation vector
           u[0] = w[1] * z - w[2] * y;
           u[1] = w[2] * x - w[0] * z;
           u[2] = w[0] * y - w[1] * x;
@@ -77,12 +76,11 @@ TEST(QuadShellElementTest, RankEighteenWithSixRigidBodyModes)
   }
 }
 
-struct Patch
-{
+struct Patch {
   std::vector<std::array<double, 2>> nodes;
   std::vector<std::array<int, 4>> elements;
-  size_t boundary;       // the first nodes lie on the boundary
-  double bendingTol;     // relative tolerance of the interior rotations
+  size_t boundary;   // the first nodes lie on the boundary
+  double bendingTol; // relative tolerance of the interior rotations
 };
 
 // Imposes exact fields on the boundary nodes of a patch and compares the
@@ -110,9 +108,9 @@ void CheckPatch(const Patch& p)
     u[0] = 1e-3 * (x + y / 2) - 2e-3 * y;
     u[1] = 1e-3 * (y + x / 2) + 2e-3 * x;
     u[2] = 1e-3 * (1 + x + y + x * x / 2 + x * y / 2 + y * y / 2) / 2;
-    u[3] = 1e-3 * (1 + x / 2 + y) / 2;   // dw/dy
-    u[4] = -1e-3 * (1 + x + y / 2) / 2;  // -dw/dx
-    u[5] = 0.5 * (2.5e-3 - (-1.5e-3));   // (dv/dx - du/dy) / 2
+    u[3] = 1e-3 * (1 + x / 2 + y) / 2;  // dw/dy
+    u[4] = -1e-3 * (1 + x + y / 2) / 2; // -dw/dx
+    u[5] = 0.5 * (2.5e-3 - (-1.5e-3));  // (dv/dx - du/dy) / 2
   };
   Eigen::VectorXd ub(6 * nb), exact(6 * ni);
   for (int n = 0; n < nb; ++n)
@@ -122,7 +120,7 @@ void CheckPatch(const Patch& p)
   const Eigen::VectorXd ui =
       K.block(6 * nb, 6 * nb, 6 * ni, 6 * ni).ldlt().solve(-K.block(6 * nb, 0, 6 * ni, 6 * nb) * ub);
   for (int i = 0; i < 6 * ni; ++i) {
-    const bool rotation = i % 6 >= 2 && i % 6 <= 4;  // the bending freedoms w, rx, ry
+    const bool rotation = i % 6 >= 2 && i % 6 <= 4; // the bending freedoms w, rx, ry
     EXPECT_NEAR(ui(i), exact(i), 1e-12 + (rotation ? p.bendingTol : 1e-9) * std::abs(exact(i)))
         << "interior freedom " << i;
   }
@@ -222,7 +220,7 @@ TEST(QuadShellElementTest, ShearWallUnderTopLoad)
     m.Fix(id(i, 0));
   for (int k = 1; k <= nz; ++k)
     for (int i = 0; i <= nx; ++i)
-      m.Fix(id(i, k), {0, 1, 0, 1, 0, 1});  // in-plane behaviour only
+      m.Fix(id(i, k), {0, 1, 0, 1, 0, 1}); // in-plane behaviour only
   for (int i = 0; i <= nx; ++i)
     m.Load(id(i, nz), 1, {P / (nx + 1), 0, 0, 0, 0, 0});
   WorkDir dir;
@@ -240,4 +238,4 @@ TEST(QuadShellElementTest, ShearWallUnderTopLoad)
   EXPECT_NEAR(base, -P, 1e-6 * P);
 }
 
-}  // namespace
+} // namespace

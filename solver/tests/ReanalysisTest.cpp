@@ -64,8 +64,8 @@ TEST(ReanalysisTest, XBracedBayEqualsTheSingleDiagonalModel)
       s.frames[3].i = 2;
       s.frames[3].j = 3;
     }
-    s.Load(c == 0 ? 3 : 4, 1, c == 0 ? std::array<double, 6>{40, 0, 0, 0, 0, 0}
-                                     : std::array<double, 6>{-25, 0, -10, 0, 0, 0});
+    s.Load(c == 0 ? 3 : 4, 1,
+           c == 0 ? std::array<double, 6>{40, 0, 0, 0, 0, 0} : std::array<double, 6>{-25, 0, -10, 0, 0, 0});
     WorkDir ds;
     AnalysisContext cs;
     ASSERT_EQ(RunModel(s, ds, cs), 5.0);
@@ -136,11 +136,12 @@ TEST(ReanalysisTest, DropThresholdIsOneNewtonInKilonewtons)
     const auto f = ReadForces(dir.Path("F1T"), 1, 1);
     if (target > -0.001) {
       EXPECT_NE(f[0][0][0][0], 0.0);
-      EXPECT_EQ(std::find(ctx.progress.begin(), ctx.progress.end(), "第1静力工况只拉/压处理开始！"), ctx.progress.end());
+      EXPECT_EQ(std::find(ctx.progress.begin(), ctx.progress.end(), "第1静力工况只拉/压处理开始！"),
+                ctx.progress.end());
     } else {
       EXPECT_EQ(f[0][0][0][0], 0.0);
     }
   }
 }
 
-}  // namespace
+} // namespace

@@ -23,11 +23,10 @@ double CodeCurve(double amax, double Tg, double gamma, double T, double zeta)
 TEST(SpectrumTest, SeismicCoefficientFollowsTheCodeCurve)
 {
   const float am = 0.08f, Tg = 0.45f, g = 0.9f, Tmax = 6.0f;
-  struct Case
-  {
+  struct Case {
     double T, zeta;
-  } cases[] = {{0.0, 0.05}, {0.05, 0.05}, {0.1, 0.05}, {0.3, 0.05}, {0.45, 0.05}, {1.5, 0.05},
-               {4.0, 0.05}, {6.0, 0.05}, {0.05, 0.02}, {1.0, 0.02}, {3.0, 0.02}, {3.0, 0.35}};
+  } cases[] = {{0.0, 0.05}, {0.05, 0.05}, {0.1, 0.05},  {0.3, 0.05}, {0.45, 0.05}, {1.5, 0.05},
+               {4.0, 0.05}, {6.0, 0.05},  {0.05, 0.02}, {1.0, 0.02}, {3.0, 0.02},  {3.0, 0.35}};
   for (const Case& c : cases) {
     const double got = SeismicCoef(am, Tg, g, Tmax, 1.0, c.T, c.zeta);
     EXPECT_NEAR(got, CodeCurve(am, Tg, g, c.T, c.zeta), 2e-7) << c.T << " " << c.zeta;
@@ -86,12 +85,12 @@ TEST(SpectrumTest, TowerBaseShearIsAlphaTimesWeight)
   EXPECT_NEAR(ctx.periods[static_cast<size_t>(xMode)], Tx, 1e-4 * Tx);
   const double alpha = CodeCurve(static_cast<double>(0.08f), static_cast<double>(0.45f), static_cast<double>(0.9f),
                                  ctx.periods[static_cast<size_t>(xMode)], 0.05);
-  const double shear = alpha * 10 * 20.0;  // alpha G, G = 10 m/s^2 x 20 t
+  const double shear = alpha * 10 * 20.0; // alpha G, G = 10 m/s^2 x 20 t
   auto f = ReadForces(dir.Path("F1Et"), 1, 1);
   ASSERT_EQ(f.size(), 1u);
   EXPECT_NEAR(std::abs(f[0][0][0][2]), shear, 1e-3);
-  EXPECT_NEAR(std::abs(f[0][0][0][4]), shear * 4, 4e-3);  // base moment
-  EXPECT_NEAR(f[0][0][0][1], 0.0, 1e-3);                  // nothing along y
+  EXPECT_NEAR(std::abs(f[0][0][0][4]), shear * 4, 4e-3); // base moment
+  EXPECT_NEAR(f[0][0][0][1], 0.0, 1e-3);                 // nothing along y
 
   const std::string sp = ReadText(dir.Path("SP"));
   EXPECT_EQ(sp.rfind("振型数目：2\n各振型的动力系数:\n", 0), 0u);
@@ -131,9 +130,8 @@ TEST(SpectrumTest, GoverningModeFollowsTheDirectionOfTheSet)
   ctx.modes[0].Angle = 2.0;
   ctx.modes[1].Angle = 88.0;
   ctx.modes[2].Angle = -900.0;
-  ctx.modes[3].Angle = 45.0;  // beyond the first three: never chosen
-  struct Case
-  {
+  ctx.modes[3].Angle = 45.0; // beyond the first three: never chosen
+  struct Case {
     std::vector<double> angles;
     int eccentric;
     std::vector<int> expect;
@@ -245,4 +243,4 @@ TEST(SpectrumTest, WallAndSlabModalForceFiles)
     EXPECT_TRUE(std::isfinite(v));
 }
 
-}  // namespace
+} // namespace

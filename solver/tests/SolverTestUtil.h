@@ -16,21 +16,17 @@
 #include "MessageSink.h"
 #include "TestFiles.h"
 
-struct TestModel
-{
-  struct Node
-  {
+struct TestModel {
+  struct Node {
     double x, y, z;
-    int master = 0;  // 1-based, 0 none
+    int master = 0; // 1-based, 0 none
   };
-  struct Frame
-  {
-    int i, j;  // 1-based nodes
+  struct Frame {
+    int i, j; // 1-based nodes
     int beta = 0, section = 1, offset = 0, release = 0, taperDir = 0, kind = 1;
     double factor = 1.0;
   };
-  struct Shell
-  {
+  struct Shell {
     int n[4];
     int material = 1, thickness = 200, angle = 0;
   };
@@ -47,10 +43,10 @@ struct TestModel
   std::vector<double> angles = {0.0, 90.0};
 
   std::vector<Node> nodes;
-  std::vector<std::array<double, 2>> floors;  // in the engine's master order
+  std::vector<std::array<double, 2>> floors; // in the engine's master order
   std::vector<std::array<int, 7>> restraints;
   std::vector<std::array<double, 7>> springs, masses;
-  std::vector<std::array<double, 8>> loads;  // node, case (1-based), six values
+  std::vector<std::array<double, 8>> loads; // node, case (1-based), six values
   std::vector<std::array<double, 12>> sections;
   std::vector<std::array<double, 6>> offsets;
   std::vector<std::array<int, 12>> releases;
@@ -180,8 +176,7 @@ struct TestModel
   }
 };
 
-class WorkDir : public qdtest::CTempFolder
-{
+class WorkDir : public qdtest::CTempFolder {
 public:
   WorkDir() : CTempFolder("qd-solver-") { EXPECT_TRUE(Ok()); }
   std::string Prefix() const { return CTempFolder::Path() + "/Common."; }
@@ -259,8 +254,8 @@ inline std::vector<std::vector<std::array<double, 6>>> ReadSol(const std::string
 }
 
 // "F1T"/"F1Et": [element][case][station][6].
-inline std::vector<std::vector<std::array<std::array<double, 6>, 2>>> ReadForces(const std::string& path,
-                                                                                 int elements, int cases)
+inline std::vector<std::vector<std::array<std::array<double, 6>, 2>>> ReadForces(const std::string& path, int elements,
+                                                                                 int cases)
 {
   std::vector<std::vector<std::array<std::array<double, 6>, 2>>> r(static_cast<size_t>(elements));
   std::FILE* f = std::fopen(path.c_str(), "r");

@@ -35,10 +35,10 @@ TEST(StaticResultsTest, CantileverTipLoadWithShearDeformation)
   TestModel m = Line(L, 1, 0, A, Ay, Az, J, Iy, Iz);
   m.Fix(1);
   m.cases = 4;
-  m.Load(2, 1, {0, 0, -P, 0, 0, 0});  // bending in x-z: Iy, Az
-  m.Load(2, 2, {0, P, 0, 0, 0, 0});   // bending in x-y: Iz, Ay
-  m.Load(2, 3, {P, 0, 0, 0, 0, 0});   // axial
-  m.Load(2, 4, {0, 0, 0, P, 0, 0});   // torsion
+  m.Load(2, 1, {0, 0, -P, 0, 0, 0}); // bending in x-z: Iy, Az
+  m.Load(2, 2, {0, P, 0, 0, 0, 0});  // bending in x-y: Iz, Ay
+  m.Load(2, 3, {P, 0, 0, 0, 0, 0});  // axial
+  m.Load(2, 4, {0, 0, 0, P, 0, 0});  // torsion
   WorkDir dir;
   AnalysisContext ctx;
   ASSERT_EQ(RunModel(m, dir, ctx), 5.0);
@@ -66,7 +66,7 @@ TEST(StaticResultsTest, CantileverTipLoadWithShearDeformation)
   EXPECT_NEAR(s1[4], 0.0, 1e-3);
   for (int k : {0, 1, 3, 5})
     EXPECT_NEAR(s0[k], 0.0, 1e-4);
-  EXPECT_NEAR(f[0][2][0][0], P, 1e-3);  // tension positive
+  EXPECT_NEAR(f[0][2][0][0], P, 1e-3); // tension positive
   EXPECT_NEAR(f[0][3][0][3], P, 1e-3);
 
   std::string text = ReadText(dir.Path("F1T"));
@@ -79,10 +79,9 @@ TEST(StaticResultsTest, BeamsAgainstClosedForms)
 {
   // Zero shear areas mean no shear deformation (Euler-Bernoulli).
   const double L = 6.0, P = 20.0, I = 2e-4;
-  struct Case
-  {
+  struct Case {
     bool fixedEnds;
-    double deflection;  // at midspan, magnitude
+    double deflection; // at midspan, magnitude
     double endMoment;
   } cases[] = {{false, P * L * L * L / (48 * E * I), 0.0}, {true, P * L * L * L / (192 * E * I), P * L / 8}};
   for (const Case& c : cases) {
@@ -104,7 +103,7 @@ TEST(StaticResultsTest, BeamsAgainstClosedForms)
     EXPECT_TRUE(std::isfinite(sol[0][2][2]));
     auto f = ReadForces(dir.Path("F1T"), 4, 1);
     EXPECT_NEAR(f[0][0][0][4], c.endMoment, 1e-3) << c.fixedEnds;
-    EXPECT_NEAR(f[1][0][1][4], -(P * L / 4 - c.endMoment), 1e-3) << c.fixedEnds;  // sagging at midspan
+    EXPECT_NEAR(f[1][0][1][4], -(P * L / 4 - c.endMoment), 1e-3) << c.fixedEnds; // sagging at midspan
   }
 }
 
@@ -117,8 +116,8 @@ TEST(StaticResultsTest, PortalFrameSway)
   m.AddNode(0, 0, h);
   m.AddNode(b, 0, h);
   m.AddNode(b, 0, 0);
-  m.Section(E, G, 1.0, 0, 0, 1e-4, I, I);         // columns: stiff axially
-  m.Section(E, G, 1.0, 0, 0, 1e-4, 1e3, 1e3);     // beam: rigid in bending
+  m.Section(E, G, 1.0, 0, 0, 1e-4, I, I);     // columns: stiff axially
+  m.Section(E, G, 1.0, 0, 0, 1e-4, 1e3, 1e3); // beam: rigid in bending
   m.AddFrame(1, 2, 1);
   m.AddFrame(2, 3, 2);
   m.AddFrame(4, 3, 1);
@@ -188,7 +187,7 @@ TEST(StaticResultsTest, TaperedCantileverMatchesFlexibilityIntegral)
     double integral = 0;
     for (int k = 0; k <= n; ++k) {
       const double x = L * k / n;
-      const double xi = dirFlag ? L - x : x;  // reversed taper runs from end J
+      const double xi = dirFlag ? L - x : x; // reversed taper runs from end J
       const double I = F(I0) * std::pow(1 + F(r) * xi / L, 2.2);
       const double w = (k == 0 || k == n) ? 1 : (k % 2 ? 4 : 2);
       integral += w * (L - x) * (L - x) / I;
@@ -266,8 +265,9 @@ TEST(StaticResultsTest, ManyBlocksGiveTheSingleBlockSolution)
     const auto kkk = ReadAllDoubles(many.Path("KKK"), static_cast<size_t>(addr.back()) + 1);
     for (int32_t d : addr)
       ASSERT_EQ(kkk[static_cast<size_t>(d)], 1.0);
-    EXPECT_EQ(ReadAllDoubles(many.Path("dia"), static_cast<size_t>(c2.neq)), ReadAllDoubles(one.Path("dia"), static_cast<size_t>(c1.neq)));
+    EXPECT_EQ(ReadAllDoubles(many.Path("dia"), static_cast<size_t>(c2.neq)),
+              ReadAllDoubles(one.Path("dia"), static_cast<size_t>(c1.neq)));
   }
 }
 
-}  // namespace
+} // namespace

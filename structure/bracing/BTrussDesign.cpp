@@ -61,7 +61,7 @@ void VisitBracingTrussOwn(V& v)
     v.Real(&BT::m_ConcThick);
 }
 
-}   // namespace
+} // namespace
 
 CBTrussDesign::CBTrussDesign()
 {
@@ -281,7 +281,7 @@ CPtr<CGraph> CBTrussDesign::GetGraph(bool print, int label, int loadCase)
             const double x = at.x.toD(), y = at.y.toD();
             if (top)
                 topArrow(x, y, v > 0.0);
-            else if (v > 0.0)   // hangs below the bar, pointing down
+            else if (v > 0.0) // hangs below the bar, pointing down
                 AddArrow(mani, x, y - R + h, y, y - R, true, b, h);
             else
                 AddArrow(mani, x, y - h, y - R, y, false, b, h);

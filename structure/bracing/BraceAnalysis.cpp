@@ -16,14 +16,17 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return std::fabs(v.toD()) >= CReal::GetPrecition(); }
+bool NonZero(const CReal& v)
+{
+    return std::fabs(v.toD()) >= CReal::GetPrecition();
+}
 
 // The three values that describe a tapered section to the engine; zeros for
 // any other section.
 void AppendTaper(CString& text, const CSecBase& sec)
 {
-    const CSecTaper* taper = sec.GetType() == CString("Sec.Base.Taper") ? dynamic_cast<const CSecTaper*>(&sec)
-                                                                         : nullptr;
+    const CSecTaper* taper =
+        sec.GetType() == CString("Sec.Base.Taper") ? dynamic_cast<const CSecTaper*>(&sec) : nullptr;
     if (!taper || !taper->GetSec1() || !taper->GetSec2()) {
         text.AppendFormat("%.2e,%.2e,%.2e", 0.0, 0.0, 0.0);
         return;
@@ -72,8 +75,7 @@ double CBraceDesign::AlphaMax(int intensity, int accel)
 
 double CBraceDesign::SiteTg(int siteClass, int group)
 {
-    static const double kTg[4][3] = {
-        {0.25, 0.30, 0.35}, {0.35, 0.40, 0.45}, {0.45, 0.55, 0.65}, {0.65, 0.75, 0.90}};
+    static const double kTg[4][3] = {{0.25, 0.30, 0.35}, {0.35, 0.40, 0.45}, {0.45, 0.55, 0.65}, {0.65, 0.75, 0.90}};
     // A class outside 1 to 4 takes the nearest row.
     const int row = siteClass < 1 ? 0 : siteClass > 4 ? 3 : siteClass - 1;
     const int col = group == 1 ? 0 : group == 2 ? 1 : 2;

@@ -21,16 +21,28 @@ const double kPi2 = 9.869604401088772;
 const COLORREF kBlue = 0xFF0000;
 const COLORREF kRed = 0x0000FF;
 
-bool IsAngle(const CSecBase* sec) { return sec && sec->GetType() == CString("Sec.Base.L"); }
+bool IsAngle(const CSecBase* sec)
+{
+    return sec && sec->GetType() == CString("Sec.Base.L");
+}
 
 // A tensioned round rod has no slenderness limit (GB 50017-2003 table 5.3.9).
-bool IsRod(const CSecBase* sec) { return sec && sec->GetType() == CString("Sec.Base.Round"); }
+bool IsRod(const CSecBase* sec)
+{
+    return sec && sec->GetType() == CString("Sec.Base.Round");
+}
 
-bool Zero(const CReal& v) { return std::fabs(v.toD()) < CReal::GetPrecition(); }
+bool Zero(const CReal& v)
+{
+    return std::fabs(v.toD()) < CReal::GetPrecition();
+}
 
 // GB 50017-2003 3.4.2: a compressed single angle's slenderness is taken as
 // at least 20.
-CReal AngleLambda(const CReal& lambda) { return lambda < 20.0 ? CReal(20.0) : lambda; }
+CReal AngleLambda(const CReal& lambda)
+{
+    return lambda < 20.0 ? CReal(20.0) : lambda;
+}
 
 // A single angle compressed by force (a nonzero one) keeps that slenderness
 // as its own, in its rows and its book as in its factor.
@@ -45,24 +57,19 @@ void RaiseAngleLambda(CBraceLine& bar, const CReal& force)
 // limit. The verdicts and the book take their limits from here.
 struct SRule {
     bool seismic;
-    int sense;      // +1 tension, -1 compression
-    int tie;        // 0 ordinary bar, 1 tie bar under self weight, -1 either
+    int sense; // +1 tension, -1 compression
+    int tie;   // 0 ordinary bar, 1 tie bar under self weight, -1 either
     BraceQty qty;
-    bool slenderness;   // the slenderness limit of the sense, else a strength
-    bool withCoef;      // the strength times c
+    bool slenderness; // the slenderness limit of the sense, else a strength
+    bool withCoef;    // the strength times c
 };
 
 const SRule kRules[] = {
-    {false, +1, -1, BraceQty::Stress, false, true},
-    {false, +1, -1, BraceQty::Lambda, true, false},
-    {false, -1, -1, BraceQty::Lambda, true, false},
-    {false, -1, 0, BraceQty::Stress, false, true},
-    {false, -1, 1, BraceQty::Sigma1, false, false},
-    {false, -1, 1, BraceQty::Sigma2, false, true},
-    {true, +1, -1, BraceQty::Stress, false, true},
-    {true, -1, 0, BraceQty::Stress, false, true},
-    {true, -1, 1, BraceQty::Sigma1, false, false},
-    {true, -1, 1, BraceQty::Sigma2, false, true},
+    {false, +1, -1, BraceQty::Stress, false, true}, {false, +1, -1, BraceQty::Lambda, true, false},
+    {false, -1, -1, BraceQty::Lambda, true, false}, {false, -1, 0, BraceQty::Stress, false, true},
+    {false, -1, 1, BraceQty::Sigma1, false, false}, {false, -1, 1, BraceQty::Sigma2, false, true},
+    {true, +1, -1, BraceQty::Stress, false, true},  {true, -1, 0, BraceQty::Stress, false, true},
+    {true, -1, 1, BraceQty::Sigma1, false, false},  {true, -1, 1, BraceQty::Sigma2, false, true},
 };
 
 bool RuleApplies(const SRule& r, bool seismic, int sense, bool tie)
@@ -88,23 +95,25 @@ CReal RuleLimit(const SRule& r, const CReal& f, float c, const CReal& tensionLam
 
 // A check fails at its limit too: it passes only below it by more than the
 // tolerance.
-bool Passes(const CReal& value, const CReal& limit) { return value < limit; }
+bool Passes(const CReal& value, const CReal& limit)
+{
+    return value < limit;
+}
 
 // Effective areas of threaded rods (GB 50017-2003 table, mm and mm²).
 const double kEffectA[][2] = {
-    {16, 156.7}, {18, 192.5}, {20, 244.8}, {22, 303.4}, {24, 352.5}, {25, 382.5}, {27, 459.4}, {30, 560.6},
-    {33, 693.6}, {36, 816.7}, {39, 975.8}, {42, 1121}, {45, 1306}, {48, 1473}, {52, 1758}, {56, 2030},
-    {60, 2362}, {64, 2676}, {68, 3055}, {72, 3460}, {76, 3889}, {80, 4344}, {85, 4948}, {90, 5591},
-    {95, 6273}, {100, 6995},
+    {16, 156.7}, {18, 192.5}, {20, 244.8}, {22, 303.4}, {24, 352.5}, {25, 382.5}, {27, 459.4}, {30, 560.6}, {33, 693.6},
+    {36, 816.7}, {39, 975.8}, {42, 1121},  {45, 1306},  {48, 1473},  {52, 1758},  {56, 2030},  {60, 2362},  {64, 2676},
+    {68, 3055},  {72, 3460},  {76, 3889},  {80, 4344},  {85, 4948},  {90, 5591},  {95, 6273},  {100, 6995},
 };
 
 // Coarse pitches of GB/T 196 (diameter, pitch in mm); beyond the last size the
 // coarse pitch stays 6.
 const double kCoarsePitch[][2] = {
-    {1, 0.25}, {1.2, 0.25}, {1.6, 0.35}, {2, 0.4}, {2.5, 0.45}, {3, 0.5}, {4, 0.7}, {5, 0.8},
-    {6, 1}, {8, 1.25}, {10, 1.5}, {12, 1.75}, {14, 2}, {16, 2}, {18, 2.5}, {20, 2.5},
-    {22, 2.5}, {24, 3}, {27, 3}, {30, 3.5}, {33, 3.5}, {36, 4}, {39, 4}, {42, 4.5},
-    {45, 4.5}, {48, 5}, {52, 5}, {56, 5.5}, {60, 5.5}, {64, 6}, {68, 6},
+    {1, 0.25}, {1.2, 0.25}, {1.6, 0.35}, {2, 0.4},   {2.5, 0.45}, {3, 0.5}, {4, 0.7},  {5, 0.8},
+    {6, 1},    {8, 1.25},   {10, 1.5},   {12, 1.75}, {14, 2},     {16, 2},  {18, 2.5}, {20, 2.5},
+    {22, 2.5}, {24, 3},     {27, 3},     {30, 3.5},  {33, 3.5},   {36, 4},  {39, 4},   {42, 4.5},
+    {45, 4.5}, {48, 5},     {52, 5},     {56, 5.5},  {60, 5.5},   {64, 6},  {68, 6},
 };
 
 // A diameter between two standard sizes takes the pitch of the larger one,
@@ -149,7 +158,10 @@ double SingleAngleFactor(bool compressed, bool equalLegs, AngleLeg leg, double l
     return std::min(shortLeg, longLeg);
 }
 
-bool BraceStressFailed(const CReal& stress) { return !(stress.toD() < kFailed.toD()); }
+bool BraceStressFailed(const CReal& stress)
+{
+    return !(stress.toD() < kFailed.toD());
+}
 
 SBraceSecValues BraceSecValues(const CBraceLine& bar)
 {
@@ -234,7 +246,10 @@ STieBarStress TieBarStress(CCode& code, const CBraceLine& bar, const CReal& N)
     return t;
 }
 
-CReal TieBarGoverning(const STieBarStress& t) { return t.sigma1 >= t.sigma2 ? t.sigma1 : t.sigma2; }
+CReal TieBarGoverning(const STieBarStress& t)
+{
+    return t.sigma1 >= t.sigma2 ? t.sigma1 : t.sigma2;
+}
 
 std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool selfWeight, CCode& code,
                                          const CReal& tensionLambdaLimit)
@@ -286,9 +301,15 @@ float CBraceLine::GetCoef(int force) const
     return static_cast<float>(SingleAngleFactor(true, equal, AngleLeg::Either, lambda.toD()));
 }
 
-CReal CBraceDesign::GetEffectA(const CReal& d) { return BraceEffectA(d); }
+CReal CBraceDesign::GetEffectA(const CReal& d)
+{
+    return BraceEffectA(d);
+}
 
-CReal CBraceDesign::TensionLambdaLimit(const CBraceLine&) const { return 400.0; }
+CReal CBraceDesign::TensionLambdaLimit(const CBraceLine&) const
+{
+    return 400.0;
+}
 
 CReal CBraceDesign::LambdaLimit(const CBraceLine& bar) const
 {
@@ -382,13 +403,16 @@ void CBraceDesign::Check()
             return;
         if (m_pOutput) {
             m_pOutput->SetPrecision(3);
-            *m_pOutput << endl << title(2) << title << (seismic ? " 截面地震组合下承载力校核" : " 截面静力组合下承载力校核")
-                       << title(0) << endl << tab;
+            *m_pOutput << endl
+                       << title(2) << title << (seismic ? " 截面地震组合下承载力校核" : " 截面静力组合下承载力校核")
+                       << title(0) << endl
+                       << tab;
         }
         CheckPass(seismic);
         if (m_pOutput) {
             ReportGroups(seismic);
-            *m_pOutput << (seismic ? "结构抗震设计组合应力简图如下所示：" : "结构静力组合设计应力简图如下所示：") << endl
+            *m_pOutput << (seismic ? "结构抗震设计组合应力简图如下所示：" : "结构静力组合设计应力简图如下所示：")
+                       << endl
                        << tab;
             InsertGraph(GetGraph(true, seismic ? 5 : 3));
             *m_pOutput << endl << tab;
@@ -428,7 +452,7 @@ void CBraceDesign::CheckPass(bool seismic)
         // system has the limit of any other bar in tension.
         const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(bar.GetSec()));
         if (!seismic)
-            bar.m_Lambda = exempt          ? CReal(-1.0)
+            bar.m_Lambda = exempt        ? CReal(-1.0)
                            : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
                                          : v.L / v.i;
         RaiseAngleLambda(bar, force);
@@ -452,7 +476,8 @@ void CBraceDesign::ReportGroups(bool seismic)
             continue;
         CSecBase* sec = p.GetSec();
         o << (p.m_nType == 2 ? "最不利系杆 " : "最不利斜腹杆 ") << static_cast<int>(p.m_nID) << " 采用截面 "
-          << sec->GetDescWithMat() << endl << tab;
+          << sec->GetDescWithMat() << endl
+          << tab;
         const CReal& force = seismic ? p.m_SeismForce : p.m_Force;
         if (Zero(seismic ? p.m_SeismStress : p.m_Force))
             continue;
@@ -471,12 +496,13 @@ void CBraceDesign::ReportGroups(bool seismic)
             o << "截面强度：f=" << v.f << "/" << 0.8 << "=" << fBase << "MPa" << endl << tab;
         // The factor's kind of angle as the section has it: its legs equal
         // or not.
-        const char* const kindText = angle && !(sec->Get(SEC_B) == sec->Get(SEC_H)) ? "不等边单角钢强度折减系数："
-                                                                                    : "等边单角钢强度折减系数：";
+        const char* const kindText =
+            angle && !(sec->Get(SEC_B) == sec->Get(SEC_H)) ? "不等边单角钢强度折减系数：" : "等边单角钢强度折减系数：";
         auto angleLines = [&](const char* factorText) {
             o << factorText << c << endl << tab;
             o << "单角钢修正强度取值：" << fBase << "×" << c << "=" << fBase * CReal(static_cast<double>(c)) << "N/mm"
-              << super("^2") << endl << tab;
+              << super("^2") << endl
+              << tab;
         };
         if (sense > 0) {
             o << "强度验算：";
@@ -488,8 +514,8 @@ void CBraceDesign::ReportGroups(bool seismic)
                 o << "只拉构件，无须考虑长细比要求；" << endl << endl << tab;
             } else if (!seismic) {
                 // GB 50017-2003 table 5.3.9: bars in tension have their limit too.
-                const CReal lambdaLimit = RuleLimit(*FindRule(false, +1, false, BraceQty::Lambda), v.f, c,
-                                                    TensionLambdaLimit(p));
+                const CReal lambdaLimit =
+                    RuleLimit(*FindRule(false, +1, false, BraceQty::Lambda), v.f, c, TensionLambdaLimit(p));
                 const SBraceLambda sl = BraceTensionLambda(p, CrossedLength(p));
                 auto lambdaLine = [&](const char* name, const CReal& l, const CReal& i, const CReal& lambda) {
                     const bool pass = Passes(lambda, lambdaLimit);
@@ -503,7 +529,8 @@ void CBraceDesign::ReportGroups(bool seismic)
                     o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
                     lambdaLine("平面内长细比：", sl.lIn, sl.iIn, sl.lambdaIn);
                     o << tab << "平面外计算长度：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
-                    o << (IsAngle(sec) ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm" << endl
+                    o << (IsAngle(sec) ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm"
+                      << endl
                       << tab;
                     lambdaLine("平面外长细比：", sl.lOut, sl.iOut, sl.lambdaOut);
                 } else {
@@ -530,7 +557,8 @@ void CBraceDesign::ReportGroups(bool seismic)
                 const SRule* lambdaRule = FindRule(false, -1, tie, BraceQty::Lambda);
                 const bool pass = Passes(p.m_Lambda, RuleLimit(*lambdaRule, v.f, c, 0.0));
                 o << (pass ? "<220，" : ">220，") << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格")
-                  << fontcolor(0) << endl << tab;
+                  << fontcolor(0) << endl
+                  << tab;
             }
             // The seismic text gives a tie bar under self weight no factor
             // lines (its factor is 1).
@@ -562,22 +590,31 @@ void CBraceDesign::ReportTieBar(const STieBarStress& t, const CReal& N, const CR
     o << tab << tab << "φ" << sub("x") << "=" << t.phiX << endl << tab;
     o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
     o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << t.E << "×" << A / 100.0 << "/" << t.lambdaX
-      << "/" << t.lambdaX << "/1.1/10=" << t.NEx / 1000.0 << "kN" << endl << tab;
+      << "/" << t.lambdaX << "/1.1/10=" << t.NEx / 1000.0 << "kN" << endl
+      << tab;
     if (t.pastBuckling)
-        o << tab << "1-0.8×" << N / 1000.0 << "/" << t.NEx / 1000.0 << "=" << t.amp << "≤0，构件已失稳" << endl << tab
-          << tab;
+        o << tab << "1-0.8×" << N / 1000.0 << "/" << t.NEx / 1000.0 << "=" << t.amp << "≤0，构件已失稳" << endl
+          << tab << tab;
     else
-        o << tab << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << t.phiX << "×10+1.0×" << t.M * 1e-6 << "/"
-          << t.Wx / 1000.0 << "/(1-0.8×" << N / 1000.0 << "/" << t.NEx / 1000.0 << ")×1000=" << t.sigma1 << "N/mm"
-          << super("^2") << endl << tab << tab;
+        o << tab << "σ"
+          << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << t.phiX << "×10+1.0×" << t.M * 1e-6 << "/" << t.Wx / 1000.0
+          << "/(1-0.8×" << N / 1000.0 << "/" << t.NEx / 1000.0 << ")×1000=" << t.sigma1 << "N/mm" << super("^2") << endl
+          << tab << tab;
     Verdict(o, Passes(t.sigma1, limit1), limit1, true);
     o << "平面外压弯稳定验算：" << endl;
     o << tab << tab << "φ" << sub("y") << "=" << t.phiY << endl << tab;
-    o << tab << "β" << "tx" << "=1.0" << endl << tab;
+    o << tab << "β"
+      << "tx"
+      << "=1.0" << endl
+      << tab;
     o << tab << "η=1.0" << endl << tab;
-    o << tab << "φ" << "b" << "=" << t.phiB << endl << tab;
+    o << tab << "φ"
+      << "b"
+      << "=" << t.phiB << endl
+      << tab;
     o << tab << "σ=" << N / 1000.0 << "/" << A / 100.0 << "/" << t.phiY << "×10+1.0×1.0×" << t.M * 1e-6 << "/"
-      << t.Wx / 1000.0 << "/" << t.phiB << "×1000=" << t.sigma2 << "N/mm" << super("^2") << endl << tab << tab;
+      << t.Wx / 1000.0 << "/" << t.phiB << "×1000=" << t.sigma2 << "N/mm" << super("^2") << endl
+      << tab << tab;
     Verdict(o, Passes(t.sigma2, limit2), limit2, true);
 }
 
@@ -592,6 +629,7 @@ void CBraceDesign::OutputResult()
         if (!p.m_bActive || (p.m_nType != 2 && p.m_nType != 3))
             continue;
         o << (p.m_nType == 2 ? "系杆内力值：N" : "斜腹杆内力值：N") << sub << static_cast<int>(p.m_nID) << normaltext
-          << "=" << p.m_Force / 1000.0 << "kN；" << endl << tab;
+          << "=" << p.m_Force / 1000.0 << "kN；" << endl
+          << tab;
     }
 }

@@ -89,7 +89,10 @@ CBraceLine::CBraceLine(const CReal& x1, const CReal& y1, const CReal& x2, const 
     SetPt(x1, y1, x2, y2, type, active);
 }
 
-CBraceLine::CBraceLine(const CBraceLine& other) { *this = other; }
+CBraceLine::CBraceLine(const CBraceLine& other)
+{
+    *this = other;
+}
 
 CBraceLine& CBraceLine::operator=(const CBraceLine& o)
 {
@@ -118,11 +121,10 @@ CBraceLine::~CBraceLine() = default;
 
 bool CBraceLine::operator==(const CBraceLine& o) const
 {
-    return m_Start == o.m_Start && m_End == o.m_End && SameSec(m_pSec.get(), o.m_pSec.get()) &&
-           m_nType == o.m_nType && m_nBindType == o.m_nBindType && m_bActive == o.m_bActive &&
-           m_bSelect == o.m_bSelect && m_nStart == o.m_nStart && m_nEnd == o.m_nEnd &&
-           m_bFlexible == o.m_bFlexible && m_nID == o.m_nID && m_Force == o.m_Force &&
-           m_SeismForce == o.m_SeismForce && m_Lambda == o.m_Lambda && m_Stress == o.m_Stress &&
+    return m_Start == o.m_Start && m_End == o.m_End && SameSec(m_pSec.get(), o.m_pSec.get()) && m_nType == o.m_nType &&
+           m_nBindType == o.m_nBindType && m_bActive == o.m_bActive && m_bSelect == o.m_bSelect &&
+           m_nStart == o.m_nStart && m_nEnd == o.m_nEnd && m_bFlexible == o.m_bFlexible && m_nID == o.m_nID &&
+           m_Force == o.m_Force && m_SeismForce == o.m_SeismForce && m_Lambda == o.m_Lambda && m_Stress == o.m_Stress &&
            m_SeismStress == o.m_SeismStress;
 }
 
@@ -145,11 +147,20 @@ float CBraceLine::GetDist() const
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-void CBraceLine::SetSec(CSecBase* sec) { m_pSec.reset(sec); }
+void CBraceLine::SetSec(CSecBase* sec)
+{
+    m_pSec.reset(sec);
+}
 
-bool CBraceLine::IsHorizontal() const { return m_Start.y == m_End.y; }
+bool CBraceLine::IsHorizontal() const
+{
+    return m_Start.y == m_End.y;
+}
 
-bool CBraceLine::IsVertical() const { return m_Start.x == m_End.x; }
+bool CBraceLine::IsVertical() const
+{
+    return m_Start.x == m_End.x;
+}
 
 void CBraceLine::Save(CStream& ar) const
 {
@@ -201,7 +212,10 @@ CBraceDesign::CBraceDesign() : m_pCode(new CCode)
     m_pCode->SetCodeType(4);
 }
 
-CBraceDesign::CBraceDesign(const CBraceDesign& other) : CBraceDesign() { *this = other; }
+CBraceDesign::CBraceDesign(const CBraceDesign& other) : CBraceDesign()
+{
+    *this = other;
+}
 
 CBraceDesign& CBraceDesign::operator=(const CBraceDesign& o)
 {
@@ -358,9 +372,8 @@ CPtr<CGraph> CBraceDesign::NewGraph(bool picture)
         int lineType;
     };
     static const SLayer kLayers[] = {
-        {"Brace", 0x00FFFF, 0}, {"BraceSel", 0x0000FF, 0}, {"BraceDot", 0x00FFFF, 1},
-        {"BraceDotSel", 0x0000FF, 1}, {"Dim", 0x00FF00, 0}, {"Text", 0x00FF00, 0},
-        {"Support", 0xFFFFFF, 0}, {"Force", 0xFF00FF, 0},
+        {"Brace", 0x00FFFF, 0}, {"BraceSel", 0x0000FF, 0}, {"BraceDot", 0x00FFFF, 1}, {"BraceDotSel", 0x0000FF, 1},
+        {"Dim", 0x00FF00, 0},   {"Text", 0x00FF00, 0},     {"Support", 0xFFFFFF, 0},  {"Force", 0xFF00FF, 0},
     };
     for (const SLayer& l : kLayers) {
         CLayer layer;

@@ -197,12 +197,26 @@ public:
     // the panel's height H and width B, each as the one field "sum − bound"
     // (IN_D1_OVER_H = D1 − H).
     enum EInput : int32_t {
-        IN_BAY = 1, IN_BOTTOM, IN_SHAREHEIGHT, IN_BRACENUM,
-        IN_INTENSITY, IN_SITE, IN_GROUP, IN_DAMP, IN_PERIOD,
-        IN_SEGHEIGHT, IN_SPANLEN, IN_SPANNUM,
-        IN_D1, IN_D2, IN_D3,
-        IN_D1_OVER_H, IN_D2_OVER_H, IN_D1D2_OVER_H, // D1 + D2 − H
-        IN_D1_OVER_HALFB, IN_D2_OVER_HALFB,          // D − B/2
+        IN_BAY = 1,
+        IN_BOTTOM,
+        IN_SHAREHEIGHT,
+        IN_BRACENUM,
+        IN_INTENSITY,
+        IN_SITE,
+        IN_GROUP,
+        IN_DAMP,
+        IN_PERIOD,
+        IN_SEGHEIGHT,
+        IN_SPANLEN,
+        IN_SPANNUM,
+        IN_D1,
+        IN_D2,
+        IN_D3,
+        IN_D1_OVER_H,
+        IN_D2_OVER_H,
+        IN_D1D2_OVER_H, // D1 + D2 − H
+        IN_D1_OVER_HALFB,
+        IN_D2_OVER_HALFB, // D − B/2
         IN_D1_OVER_B,
         IN_D1_2D2_D3_OVER_H,  // D1 + 2·D2 + D3 − H
         IN_D1_3D2_2D3_OVER_H, // D1 + 3·D2 + 2·D3 − H

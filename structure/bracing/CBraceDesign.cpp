@@ -12,9 +12,15 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return std::fabs(v.toD()) >= CReal::GetPrecition(); }
+bool NonZero(const CReal& v)
+{
+    return std::fabs(v.toD()) >= CReal::GetPrecition();
+}
 
-bool IsTopStrut(const CBraceLine& l) { return l.m_nType == 2 && !NonZero(l.m_Start.x); }
+bool IsTopStrut(const CBraceLine& l)
+{
+    return l.m_nType == 2 && !NonZero(l.m_Start.x);
+}
 
 // The panel record's size.
 const uint64_t kPanelBytes = 88;
@@ -40,7 +46,10 @@ CCBraceDesign::CCBraceDesign()
     Generate();
 }
 
-CCBraceDesign::CCBraceDesign(const CCBraceDesign& other) : CBraceDesign() { *this = other; }
+CCBraceDesign::CCBraceDesign(const CCBraceDesign& other) : CBraceDesign()
+{
+    *this = other;
+}
 
 CCBraceDesign& CCBraceDesign::operator=(const CCBraceDesign& other)
 {
@@ -99,8 +108,8 @@ void CCBraceDesign::Generate()
     const CReal W = m_Bay;
     for (size_t i = 0; i < m_Segments.size(); ++i) {
         CCBraceElement& panel = m_Segments[i];
-        const bool merge = i > 0 && ((panel.m_nSegType == 5 && panel.m_D1 < W / 2.0) ||
-                                     (panel.m_nSegType == 8 && panel.m_D1 < W));
+        const bool merge =
+            i > 0 && ((panel.m_nSegType == 5 && panel.m_D1 < W / 2.0) || (panel.m_nSegType == 8 && panel.m_D1 < W));
         if (merge) {
             // Types 5 and 8 rest their diagonals on the strut below, which
             // gets joints at their feet.
@@ -122,9 +131,9 @@ void CCBraceDesign::Generate()
             if (panel.m_nSegType == 5)
                 interior(W - panel.m_D1);
             std::sort(points.begin(), points.end(), [](const CReal& a, const CReal& b) { return a.toD() < b.toD(); });
-            points.erase(std::unique(points.begin(), points.end(),
-                                     [](const CReal& a, const CReal& b) { return a == b; }),
-                         points.end());
+            points.erase(
+                std::unique(points.begin(), points.end(), [](const CReal& a, const CReal& b) { return a == b; }),
+                points.end());
             points.insert(points.begin(), CReal(0.0));
             points.push_back(W);
             const size_t pieces = points.size() - 1;
@@ -210,8 +219,9 @@ void CCBraceDesign::Design()
 
 CString CCBraceDesign::GetForceString(const CBracePoint& node, int index) const
 {
-    return CString::Formatted("%5ld,%5ld,%2ld,%10.3f,%10.3f,%10.3f,%14.3f,%14.3f,%14.3f\n", static_cast<long>(index + 1),
-                              static_cast<long>(index + 1), 1L, node.m_Load.toD() / 1000.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    return CString::Formatted("%5ld,%5ld,%2ld,%10.3f,%10.3f,%10.3f,%14.3f,%14.3f,%14.3f\n",
+                              static_cast<long>(index + 1), static_cast<long>(index + 1), 1L,
+                              node.m_Load.toD() / 1000.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 }
 
 void CCBraceDesign::Save(CStream& ar)
@@ -237,7 +247,8 @@ CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)
     mani.SetCurLayer("Dim");
     const CReal Zb = m_Height, W = m_Bay;
     if (kind == 0) {
-        const auto first = std::find_if(m_Lines.begin(), m_Lines.end(), [](const CBraceLine& l) { return l.m_nType == 2; });
+        const auto first =
+            std::find_if(m_Lines.begin(), m_Lines.end(), [](const CBraceLine& l) { return l.m_nType == 2; });
         if (first != m_Lines.end()) {
             const CReal y = first->m_Start.y;
             for (const CBraceLine& l : m_Lines) {
@@ -341,9 +352,11 @@ void CCBraceDesign::OutputHead()
     o << "地震：分项系数为1.3。" << endl << tab;
     o << "地震计算参数见下: " << endl << tab;
     o << tab << "地震烈度: " << static_cast<int>(m_nIntensity) << tab << "场地类别: " << static_cast<int>(m_nSiteClass)
-      << endl << tab;
+      << endl
+      << tab;
     o << tab << "地震分组: " << static_cast<int>(m_nGroup) << tab << "加速度类别: " << static_cast<int>(m_nAccel + 1)
-      << endl << tab;
+      << endl
+      << tab;
     o << tab << "结构阻尼" << m_fDamp << tab << "周期折减系数: " << m_fPeriodFactor << endl << tab;
     o << "质量取值计算:" << endl << tab;
     o << "同一柱列的柱间支撑个数为" << m_fBraceNum << "(质量将在这些柱间支撑间平均分配)。" << endl << tab;

@@ -4,7 +4,10 @@
 #include "SecBase.h"
 #include "Stream.h"
 
-CCBraceElement::CCBraceElement(const CCBraceElement& other) : CBraceDesign() { *this = other; }
+CCBraceElement::CCBraceElement(const CCBraceElement& other) : CBraceDesign()
+{
+    *this = other;
+}
 
 CCBraceElement& CCBraceElement::operator=(const CCBraceElement& o)
 {

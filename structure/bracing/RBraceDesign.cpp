@@ -11,7 +11,10 @@
 
 namespace {
 
-bool NonZero(const CReal& v) { return std::fabs(v.toD()) >= CReal::GetPrecition(); }
+bool NonZero(const CReal& v)
+{
+    return std::fabs(v.toD()) >= CReal::GetPrecition();
+}
 
 // The roof bracing's stored members in stream order: the record, the
 // assignment and the comparison walk this one list.
@@ -38,7 +41,10 @@ CRBraceDesign::CRBraceDesign()
     GuideForce();
 }
 
-CRBraceDesign::CRBraceDesign(const CRBraceDesign& other) : CBraceDesign() { *this = other; }
+CRBraceDesign::CRBraceDesign(const CRBraceDesign& other) : CBraceDesign()
+{
+    *this = other;
+}
 
 CRBraceDesign& CRBraceDesign::operator=(const CRBraceDesign& other)
 {
@@ -187,8 +193,9 @@ void CRBraceDesign::SetRigidBrace()
 
 CString CRBraceDesign::GetForceString(const CBracePoint& node, int index) const
 {
-    return CString::Formatted("%5ld,%5ld,%2ld,%10.3f,%10.3f,%10.3f,%14.3f,%14.3f,%14.3f\n", static_cast<long>(index + 1),
-                              static_cast<long>(index + 1), 1L, 0.0, 0.0, -node.m_Load.toD() / 1000.0, 0.0, 0.0, 0.0);
+    return CString::Formatted("%5ld,%5ld,%2ld,%10.3f,%10.3f,%10.3f,%14.3f,%14.3f,%14.3f\n",
+                              static_cast<long>(index + 1), static_cast<long>(index + 1), 1L, 0.0, 0.0,
+                              -node.m_Load.toD() / 1000.0, 0.0, 0.0, 0.0);
 }
 
 void CRBraceDesign::Save(CStream& ar)
@@ -205,9 +212,8 @@ void CRBraceDesign::Load(CStream& ar)
     // The stored bars carry the diagonals found when it was designed. A
     // flexible system saved before it ever ran has every diagonal in: it
     // finds its compressed ones when it first runs, as a new one does.
-    m_bDiagonalsPending = !m_bRigid && std::all_of(m_Lines.begin(), m_Lines.end(), [](const CBraceLine& l) {
-        return l.m_nType != 3 || l.m_bActive;
-    });
+    m_bDiagonalsPending = !m_bRigid && std::all_of(m_Lines.begin(), m_Lines.end(),
+                                                   [](const CBraceLine& l) { return l.m_nType != 3 || l.m_bActive; });
 }
 
 void CRBraceDesign::OutputHead()
@@ -216,8 +222,9 @@ void CRBraceDesign::OutputHead()
         return;
     COutput& o = *m_pOutput;
     OutputBookStart("屋面支撑计算书");
-    o << "开间为" << m_Bay / 1000.0 << "m," << "共同作用支撑数为" << m_fBraceNum
-      << "(风荷载将在这些屋面支撑间平均分配) 。" << endl << tab;
+    o << "开间为" << m_Bay / 1000.0 << "m,"
+      << "共同作用支撑数为" << m_fBraceNum << "(风荷载将在这些屋面支撑间平均分配) 。" << endl
+      << tab;
     o << "结构简图如下所示：" << endl << tab;
     CreateBitmap();
     if (m_hBitmap)
@@ -233,7 +240,9 @@ void CRBraceDesign::OutputHead()
     o << tab << "基本风压: " << m_W0 * 1000.0 << "kN/m" << super("^2") << "；" << endl << tab;
     o << tab << "体型系数" << m_MuS << "，风压高度变化系数" << m_MuZ << "；" << endl << tab;
     o << tab << "风振系数为" << m_BetaZ << "；风压综合调整系数" << m_Adjust << "；" << endl << tab;
-    o << tab << "分担风荷载的高度为 " << m_ShareHeight / 1000.0 << "m" << "。" << endl << tab;
+    o << tab << "分担风荷载的高度为 " << m_ShareHeight / 1000.0 << "m"
+      << "。" << endl
+      << tab;
     o << endl << tab;
     o << "结构风载下轴力设计值简图如下所示：" << endl << tab;
     InsertGraph(GetGraph(true, 2));

@@ -7,7 +7,10 @@
 #include "Output.h"
 #include "SecBase.h"
 
-CReal CCodeType::GetB(const CReal& /*q*/) { return 0.0; }
+CReal CCodeType::GetB(const CReal& /*q*/)
+{
+    return 0.0;
+}
 
 bool CCodeType::GetEffSec(const CReal&, const CReal&, const CReal&, CReal&, CReal&, CReal&, CReal&, CReal&)
 {
@@ -72,7 +75,10 @@ CReal YieldStrength(const CMatSteel& steel)
 
 CCode::CCode() : m_pCode(new CCode50017) {}
 
-CCode::~CCode() { delete m_pCode; }
+CCode::~CCode()
+{
+    delete m_pCode;
+}
 
 void CCode::SetCodeType(int code)
 {
@@ -92,11 +98,8 @@ namespace {
 // spans 1, 2, 3, 4, 5 or more; columns: moment form 0, moment form 1,
 // shear form 0, shear form 1.
 const double kContBeam[5][4] = {
-    {0.125, 0.25, 0.5, 0.5},
-    {-0.125, -0.188, 0.625, 0.688},
-    {-0.1, -0.15, 0.6, 0.65},
-    {-0.107, -0.161, 0.607, 0.661},
-    {-0.105, -0.158, 0.606, 0.658},
+    {0.125, 0.25, 0.5, 0.5},        {-0.125, -0.188, 0.625, 0.688}, {-0.1, -0.15, 0.6, 0.65},
+    {-0.107, -0.161, 0.607, 0.661}, {-0.105, -0.158, 0.606, 0.658},
 };
 
 CReal ContBeamCoef(int spans, int loadForm, int column)
@@ -109,6 +112,12 @@ CReal ContBeamCoef(int spans, int loadForm, int column)
 
 } // namespace
 
-CReal ContBeamMomentCoef(int spans, int loadForm) { return ContBeamCoef(spans, loadForm, 0); }
+CReal ContBeamMomentCoef(int spans, int loadForm)
+{
+    return ContBeamCoef(spans, loadForm, 0);
+}
 
-CReal ContBeamShearCoef(int spans, int loadForm) { return ContBeamCoef(spans, loadForm, 2); }
+CReal ContBeamShearCoef(int spans, int loadForm)
+{
+    return ContBeamCoef(spans, loadForm, 2);
+}

@@ -37,8 +37,8 @@ public:
     virtual CReal GetB(const CReal& q);
     // Area and moduli at the two extreme fibres about x and y, effective
     // where the clause set reduces the section; outputs untouched on false.
-    virtual bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                           CReal& W2x, CReal& W1y, CReal& W2y);
+    virtual bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                           CReal& W1y, CReal& W2y);
     // Axial stability factor of sec with this object's lengths; axis 0 the
     // governing axis, 3 the strong axis, any other the weak axis.
     virtual CReal GetPhi(CSecBase* sec, int axis) = 0;
@@ -46,8 +46,8 @@ public:
     virtual std::pair<CReal, bool> GetPhiB(CSecBase* sec) = 0;
 
     // Net values: every input times the net factor.
-    void GetNetSec(const CReal& A, const CReal& W1x, const CReal& W2x, const CReal& W1y, const CReal& W2y,
-                   CReal& An, CReal& W1nx, CReal& W2nx, CReal& W1ny, CReal& W2ny);
+    void GetNetSec(const CReal& A, const CReal& W1x, const CReal& W2x, const CReal& W1y, const CReal& W2y, CReal& An,
+                   CReal& W1nx, CReal& W2nx, CReal& W1ny, CReal& W2ny);
 
     void SetSec(CSecBase* sec, const CReal& l0x, const CReal& l0y)
     {
@@ -127,8 +127,8 @@ public:
     }
     void CheckLocalStab(CResultInfos& results) { m_pCode->CheckLocalStab(results); }
     CReal GetB(const CReal& q) { return m_pCode->GetB(q); }
-    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
-                   CReal& W1y, CReal& W2y)
+    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x, CReal& W1y,
+                   CReal& W2y)
     {
         return m_pCode->GetEffSec(N, Mx, My, A, W1x, W2x, W1y, W2y);
     }

@@ -11,8 +11,8 @@ public:
     bool CheckStrength(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q) override;
     bool CheckStability(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q) override;
     void CheckLocalStab(CResultInfos& /*results*/) override {}
-    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
-                   CReal& W1y, CReal& W2y) override;
+    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x, CReal& W1y,
+                   CReal& W2y) override;
     CReal GetPhi(CSecBase* sec, int axis) override;
     // φb of a beam loaded on its top flange: the top fibre in compression.
     std::pair<CReal, bool> GetPhiB(CSecBase* sec) override { return BeamPhiB(sec, true); }

@@ -15,12 +15,12 @@ struct Alpha {
     float a1, a2, a3;
 };
 const Alpha kAlpha[6] = {
-    {0.41f, 0.986f, 0.152f},  // a
-    {0.65f, 0.965f, 0.3f},    // b
-    {0.73f, 0.906f, 0.595f},  // c, λn ≤ 1.05
-    {0.73f, 1.216f, 0.302f},  // c, λn > 1.05
-    {1.35f, 0.868f, 0.915f},  // d, λn ≤ 1.05
-    {1.35f, 1.375f, 0.432f},  // d, λn > 1.05
+    {0.41f, 0.986f, 0.152f}, // a
+    {0.65f, 0.965f, 0.3f},   // b
+    {0.73f, 0.906f, 0.595f}, // c, λn ≤ 1.05
+    {0.73f, 1.216f, 0.302f}, // c, λn > 1.05
+    {1.35f, 0.868f, 0.915f}, // d, λn ≤ 1.05
+    {1.35f, 1.375f, 0.432f}, // d, λn > 1.05
 };
 const float kLambdaN0 = 0.215f;
 const float kLambdaN1 = 1.05f;
@@ -80,7 +80,10 @@ int CCode50017::GetSecClass(CSecBase* sec, bool strong)
     return 3;
 }
 
-CReal CCode50017::PhiOf(int cls, const CReal& lambdaN) { return PhiFrom(AlphaOf(cls, lambdaN), lambdaN); }
+CReal CCode50017::PhiOf(int cls, const CReal& lambdaN)
+{
+    return PhiFrom(AlphaOf(cls, lambdaN), lambdaN);
+}
 
 CReal CCode50017::GetPhi(CSecBase* sec, int axis)
 {
@@ -123,21 +126,24 @@ CReal CCode50017::GetPhi(CSecBase* sec, int axis)
         for (int i = 0; i < 3; ++i)
             o << tab << tab << tab << "α" << sub(CString::Formatted("%d", i + 1)) << "=" << double(as[i]) << endl;
         o << tab << tab << "正则化长细比：λ" << sub("n") << "=(f" << sub("y") << "/E)" << super("^0.5") << "*(λ/π)"
-          << "=(" << fy << "/" << E << ")" << super("^0.5") << "×(" << lambda << "/" << kPi << ")" << "=" << ln
-          << endl;
+          << "=(" << fy << "/" << E << ")" << super("^0.5") << "×(" << lambda << "/" << kPi << ")"
+          << "=" << ln << endl;
         const double a1 = a.a1, a2 = a.a2, a3 = a.a3;
         if (!(ln > CReal(kLambdaN0))) {
             o << tab << tab << "λ" << sub("n") << "=" << ln << "≤0.215" << endl;
-            o << tab << tab << "φ=1-α" << sub("1") << "λ" << sub("n") << super("^2") << "=" << "1-" << a1 << "×" << ln
-              << super("^2") << "=" << phi << endl;
+            o << tab << tab << "φ=1-α" << sub("1") << "λ" << sub("n") << super("^2") << "="
+              << "1-" << a1 << "×" << ln << super("^2") << "=" << phi << endl;
         } else {
             o << tab << tab << "λ" << sub("n") << "=" << ln << ">0.215" << endl;
-            o << tab << tab << "φ=1/(" << "2" << "λ" << sub("n") << super("^2") << ")" << "{(α" << sub("2") << "+α"
-              << sub("3") << "λ" << sub("n") << "+λ" << sub("n") << super("^2") << ")-[(" << "α" << sub("2") << "+α"
-              << sub("3") << "λ" << sub("n") << "+λ" << sub("n") << super("^2") << ")" << super("^2") << "-4λ"
-              << sub("n") << super("^2") << "]" << super("^0.5") << "}" << endl;
-            o << tab << tab << tab << "=" << "1/(2×" << ln << super("^2") << ")" << "×{(" << a2 << "+" << a3 << "×"
-              << ln << "+" << ln << super("^2") << ")" << endl;
+            o << tab << tab << "φ=1/("
+              << "2"
+              << "λ" << sub("n") << super("^2") << ")"
+              << "{(α" << sub("2") << "+α" << sub("3") << "λ" << sub("n") << "+λ" << sub("n") << super("^2") << ")-[("
+              << "α" << sub("2") << "+α" << sub("3") << "λ" << sub("n") << "+λ" << sub("n") << super("^2") << ")"
+              << super("^2") << "-4λ" << sub("n") << super("^2") << "]" << super("^0.5") << "}" << endl;
+            o << tab << tab << tab << "="
+              << "1/(2×" << ln << super("^2") << ")"
+              << "×{(" << a2 << "+" << a3 << "×" << ln << "+" << ln << super("^2") << ")" << endl;
             o << tab << tab << tab << tab << "-[(" << a2 << "+" << a3 << "×" << ln << "+" << ln << super("^2") << ")"
               << super("^2") << "-4×" << ln << super("^2") << "]" << super("^0.5") << "}" << endl;
             o << tab << tab << tab << "=" << phi << endl;

@@ -27,8 +27,8 @@ bool ExemptLimit(int grade, int n, double& limit)
 
 // Table B.2, hot-rolled ordinary I-beams: φb at l1 = 2 … 10 m.
 struct RolledRow {
-    int n;     // 0: no support, 1: any other
-    int load;  // 0 uniform, 1 other, -1 any
+    int n;    // 0: no support, 1: any other
+    int load; // 0 uniform, 1 other, -1 any
     int from, to;
     double phi[9];
 };
@@ -54,7 +54,10 @@ const RolledRow* RolledRowOf(int n, int loadType, const CReal& number)
     return nullptr;
 }
 
-const char* SupportText(int n) { return n != 0 ? "跨中有侧向支承点" : "跨中无侧向支承点"; }
+const char* SupportText(int n)
+{
+    return n != 0 ? "跨中有侧向支承点" : "跨中无侧向支承点";
+}
 
 } // namespace
 
@@ -112,7 +115,8 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
         CString table;
         long record = 0;
         sec->GetLibParam(lib, table, record);
-        const RolledRow* row = lib == 0 && table == "[热轧普通工字钢]" ? RolledRowOf(n, m_nLoadType, h / 10.0) : nullptr;
+        const RolledRow* row =
+            lib == 0 && table == "[热轧普通工字钢]" ? RolledRowOf(n, m_nLoadType, h / 10.0) : nullptr;
         if (row) {
             CTable tab9;
             tab9.Init(9, 1);
@@ -137,7 +141,9 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
         CReal etaB = 0.0, alphaB = 0.5;
         if (IsZeroDiff(b1, b2) && IsZeroDiff(t1, t2)) {
             if (out)
-                *out << tab << "双轴对称截面：" << "η" << sub("b") << "=" << "0" << endl;
+                *out << tab << "双轴对称截面："
+                     << "η" << sub("b") << "="
+                     << "0" << endl;
         } else {
             const CReal I1 = t1 * b1 * b1 * b1 / 12.0, I2 = t2 * b2 * b2 * b2 / 12.0;
             alphaB = I1 / (I1 + I2);
@@ -152,18 +158,42 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
                 o << tab << tab << "受拉翼缘对y轴惯性矩：I" << sub("2") << "=t" << sub("2") << "*b" << sub("2")
                   << super("^3") << "/12=" << t2 << "×" << b2 << super("^3") << "/12=" << I2 << "mm" << super("^4")
                   << endl;
-                o << tab << tab << tab << "α" << sub("b") << "=" << "I" << sub("1") << "/" << "(" << "I" << sub("1")
-                  << "+" << "I" << sub("2") << ")" << "=" << I1 << "/" << "(" << I1 << "+" << I2 << ")" << "="
-                  << alphaB << endl;
+                o << tab << tab << tab << "α" << sub("b") << "="
+                  << "I" << sub("1") << "/"
+                  << "("
+                  << "I" << sub("1") << "+"
+                  << "I" << sub("2") << ")"
+                  << "=" << I1 << "/"
+                  << "(" << I1 << "+" << I2 << ")"
+                  << "=" << alphaB << endl;
                 if (compressionLarger)
-                    o << tab << tab << "I" << sub("1") << ">" << "I" << sub("2") << "受压翼缘加强" << endl << tab << tab
-                      << "η" << sub("b") << "=" << "0.8" << "*" << "(" << "2" << "*" << "α" << sub("b") << "-" << "1"
-                      << ")" << "=" << "0.8" << "×" << "(" << 2 << "×" << alphaB << "-" << 1 << ")" << "=" << etaB
-                      << endl;
+                    o << tab << tab << "I" << sub("1") << ">"
+                      << "I" << sub("2") << "受压翼缘加强" << endl
+                      << tab << tab << "η" << sub("b") << "="
+                      << "0.8"
+                      << "*"
+                      << "("
+                      << "2"
+                      << "*"
+                      << "α" << sub("b") << "-"
+                      << "1"
+                      << ")"
+                      << "="
+                      << "0.8"
+                      << "×"
+                      << "(" << 2 << "×" << alphaB << "-" << 1 << ")"
+                      << "=" << etaB << endl;
                 else
                     o << tab << tab << "I" << sub("1") << (I1 == I2 ? "=" : "<") << "I" << sub("2")
-                      << (I1 == I2 ? "" : "受拉翼缘加强") << endl << tab << tab << "η" << sub("b") << "=" << "2" << "*" << "α" << sub("b") << "-" << "1" << "=" << 2 << "×"
-                      << alphaB << "-" << "1" << "=" << etaB << endl;
+                      << (I1 == I2 ? "" : "受拉翼缘加强") << endl
+                      << tab << tab << "η" << sub("b") << "="
+                      << "2"
+                      << "*"
+                      << "α" << sub("b") << "-"
+                      << "1"
+                      << "=" << 2 << "×" << alphaB << "-"
+                      << "1"
+                      << "=" << etaB << endl;
             }
         }
         // βb; uniform bending (equal end moments, table B.1 item 10) is 1.0.
@@ -190,29 +220,41 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
         betaB = betaB * note6;
         if (out) {
             COutput& o = *out;
-            o << tab << "等截面工字形简支梁" << "β" << sub("b") << "计算：" << endl;
+            o << tab << "等截面工字形简支梁"
+              << "β" << sub("b") << "计算：" << endl;
             o << tab << "受压翼缘无支撑长度：l" << sub("1") << "=" << l1 << "mm" << endl;
             o << tab << "受压翼缘宽度：b" << sub("1") << "=" << b1 << "mm" << endl;
             o << tab << "受压翼缘厚度：t" << sub("1") << "=t" << sub("f") << "=" << t1 << "mm" << endl;
-            o << tab << tab << "ξ" << "=" << "(" << fontitalic << "l" << normalstyle << sub("1") << "*" << fontitalic
-              << "t" << normalstyle << sub("1") << ")" << "/" << "(" << fontitalic << "b" << normalstyle << sub("1")
-              << "*" << "h" << ")" << "=" << "(" << l1 << "×" << t1 << ")" << "/" << "(" << b1 << "×" << h << ")"
+            o << tab << tab << "ξ"
+              << "="
+              << "(" << fontitalic << "l" << normalstyle << sub("1") << "*" << fontitalic << "t" << normalstyle
+              << sub("1") << ")"
+              << "/"
+              << "(" << fontitalic << "b" << normalstyle << sub("1") << "*"
+              << "h"
+              << ")"
+              << "="
+              << "(" << l1 << "×" << t1 << ")"
+              << "/"
+              << "(" << b1 << "×" << h << ")"
               << "=" << xi << endl;
             if (uniform)
                 o << tab << tab << "均匀弯曲：" << endl;
             else if (n == 0)
-                o << tab << tab << "跨中无侧向支承，" << (m_nLoadType != 0 ? "集中荷载作用在上翼缘" : "均布荷载作用在上翼缘")
-                  << endl;
+                o << tab << tab << "跨中无侧向支承，"
+                  << (m_nLoadType != 0 ? "集中荷载作用在上翼缘" : "均布荷载作用在上翼缘") << endl;
             else if (n == 1)
                 o << tab << tab << "跨度中有一个侧向支承点，"
                   << (m_nLoadType != 0 ? "集中荷载作用在截面高度上任意位置" : "均布荷载作用在上翼缘") << endl;
             else
                 o << tab << tab << "跨中点有不少于两个等距离的侧向支承点，任意荷载作用在上翼缘：" << endl;
             if (!uniform && n == 0 && xi <= CReal(2.0))
-                o << tab << tab << tab << "ξ<=2.0，" << "β" << sub("b") << "="
-                  << (m_nLoadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "=" << betaTable << endl;
+                o << tab << tab << tab << "ξ<=2.0，"
+                  << "β" << sub("b") << "=" << (m_nLoadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "="
+                  << betaTable << endl;
             else if (!uniform && n == 0)
-                o << tab << tab << tab << "ξ > 2.0，" << "β" << sub("b") << "=" << betaTable << endl;
+                o << tab << tab << tab << "ξ > 2.0，"
+                  << "β" << sub("b") << "=" << betaTable << endl;
             else
                 o << tab << tab << tab << "β" << sub("b") << "=" << betaTable << endl;
             if (note6 != CReal(1.0))
@@ -228,16 +270,55 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
         phiB = betaB * 4320.0 / lambdaY / lambdaY * A * h / Wx * bracket * 235.0 / fy;
         if (out) {
             COutput& o = *out;
-            o << tab << "φ" << sub("b") << "=" << "β" << sub("b") << "*" << "(" << "4320" << "/" << "λ" << sub("y")
-              << super("^2") << ")" << "*" << "(" << "A*h" << "/" << "W" << sub("x") << ")" << "*" << "{" << "["
-              << "1" << "+" << "(" << "λ" << sub("y") << "*" << "t" << sub("1") << ")" << super("^2") << "/" << "("
-              << "4.4" << "*" << "h" << ")" << super("^2") << "]" << super("^0.5") << "+" << "η" << sub("b") << "}"
-              << "*" << "(" << "235" << "/" << fontitalic << "f" << normalstyle << "y" << ")" << endl;
-            o << tab << tab << "=" << betaB << "×" << "(" << "4320" << "/" << lambdaY << super("^2") << ")" << "×" << "("
-              << A << "×" << h << "/" << Wx << ")" << "×" << endl;
-            o << tab << tab << tab << "{" << "[" << "1" << "+" << "(" << lambdaY << "×" << t1 << ")" << super("^2")
-              << "/" << "(" << "4.4" << "×" << h << ")" << super("^2") << "]" << super("^0.5") << "+" << etaB << "}"
-              << "×" << "(" << "235" << "/" << fy << ")" << endl;
+            o << tab << "φ" << sub("b") << "="
+              << "β" << sub("b") << "*"
+              << "("
+              << "4320"
+              << "/"
+              << "λ" << sub("y") << super("^2") << ")"
+              << "*"
+              << "("
+              << "A*h"
+              << "/"
+              << "W" << sub("x") << ")"
+              << "*"
+              << "{"
+              << "["
+              << "1"
+              << "+"
+              << "("
+              << "λ" << sub("y") << "*"
+              << "t" << sub("1") << ")" << super("^2") << "/"
+              << "("
+              << "4.4"
+              << "*"
+              << "h"
+              << ")" << super("^2") << "]" << super("^0.5") << "+"
+              << "η" << sub("b") << "}"
+              << "*"
+              << "("
+              << "235"
+              << "/" << fontitalic << "f" << normalstyle << "y"
+              << ")" << endl;
+            o << tab << tab << "=" << betaB << "×"
+              << "("
+              << "4320"
+              << "/" << lambdaY << super("^2") << ")"
+              << "×"
+              << "(" << A << "×" << h << "/" << Wx << ")"
+              << "×" << endl;
+            o << tab << tab << tab << "{"
+              << "["
+              << "1"
+              << "+"
+              << "(" << lambdaY << "×" << t1 << ")" << super("^2") << "/"
+              << "("
+              << "4.4"
+              << "×" << h << ")" << super("^2") << "]" << super("^0.5") << "+" << etaB << "}"
+              << "×"
+              << "("
+              << "235"
+              << "/" << fy << ")" << endl;
             o << tab << tab << "=" << phiB << endl;
         }
     }
@@ -251,8 +332,16 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
         if (out) {
             COutput& o = *out;
             o << tab << "φ" << sub("b") << ">0.6：" << endl;
-            o << tab << "φ" << sub("b") << super("^'") << "=" << "1.07" << "-" << "0.282" << "/" << "φ" << sub("b")
-              << "=" << "1.07" << "-" << "0.282" << "/" << before << "=" << phiB << endl;
+            o << tab << "φ" << sub("b") << super("^'") << "="
+              << "1.07"
+              << "-"
+              << "0.282"
+              << "/"
+              << "φ" << sub("b") << "="
+              << "1.07"
+              << "-"
+              << "0.282"
+              << "/" << before << "=" << phiB << endl;
             o << tab << "取φ" << sub("b") << "=φ" << sub("b") << super("^'") << "=" << phiB << endl;
         }
     }
@@ -290,8 +379,8 @@ CReal CCode50017::UniformPhiB(CSecBase* sec, bool topCompressed)
         if (IsZeroDiff(b1, b2) && IsZeroDiff(t1, t2)) {
             phiB = CReal(1.07) - lambdaY * lambdaY / 44000.0 * fy / 235.0;
             if (out)
-                *out << tab << "双轴对称工字形截面：φ" << sub("b") << "=1.07-" << lambdaY << super("^2") << "/44000×" << fy
-                     << "/235=" << phiB << endl;
+                *out << tab << "双轴对称工字形截面：φ" << sub("b") << "=1.07-" << lambdaY << super("^2") << "/44000×"
+                     << fy << "/235=" << phiB << endl;
         } else {
             const CReal I1 = t1 * b1 * b1 * b1 / 12.0, I2 = t2 * b2 * b2 * b2 / 12.0;
             const CReal alphaB = I1 / (I1 + I2);

@@ -72,8 +72,9 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
 
     // Strong axis.
     if (out)
-        *out << fontbold << endl << tab << "验算强轴整稳：" << normalstyle << endl << tab << "计算强轴方向的轴压稳定系数："
-             << endl;
+        *out << fontbold << endl
+             << tab << "验算强轴整稳：" << normalstyle << endl
+             << tab << "计算强轴方向的轴压稳定系数：" << endl;
     const CReal phiX = GetPhi(m_pSec, 3);
     if (out)
         *out << tab << "φ" << sub("x") << "=" << phiX;
@@ -86,14 +87,17 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
         COutput& o = *out;
         o << endl << tab << "β" << sub("mx") << "=1.0" << endl << tab;
         o << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << lx << "/" << lx
-          << "/1.1/10=" << nEx / 1000.0 << "kN" << endl << tab;
+          << "/1.1/10=" << nEx / 1000.0 << "kN" << endl
+          << tab;
         o << "γ" << sub("x") << "=" << gx << endl << tab;
         if (pastX)
             o << "1-0.8×" << N / 1000.0 << "/" << nEx / 1000.0 << "=" << ampX << "≤0，构件已失稳" << endl << tab;
         else
-            o << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiX << "×10+" << Mx * 1e-6 << "/"
-              << Wx / 1000.0 << "/" << gx << "/(1-0.8×" << N / 1000.0 << "/" << nEx / 1000.0 << ")×1000+"
-              << My * 1e-6 << "/" << Wy / 1000.0 << "×1000=" << sx << "N/mm" << super("^2") << endl << tab;
+            o << "σ"
+              << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiX << "×10+" << Mx * 1e-6 << "/" << Wx / 1000.0
+              << "/" << gx << "/(1-0.8×" << N / 1000.0 << "/" << nEx / 1000.0 << ")×1000+" << My * 1e-6 << "/"
+              << Wy / 1000.0 << "×1000=" << sx << "N/mm" << super("^2") << endl
+              << tab;
         if (m_bAxisVerdicts && !pastX)
             AxisVerdict(o, sx, m_pSec->GetF());
         o << endl;
@@ -101,11 +105,14 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
 
     // Weak axis.
     if (out)
-        *out << fontbold << "验算弱轴整稳：" << normalstyle << endl << tab << "计算弱轴方向的轴压稳定系数：" << endl
+        *out << fontbold << "验算弱轴整稳：" << normalstyle << endl
+             << tab << "计算弱轴方向的轴压稳定系数：" << endl
              << tab;
     const CReal phiY = GetPhi(m_pSec, 2);
     if (out)
-        *out << tab << "λ" << "y" << "=" << m_l0y << "/" << iy << "=" << ly;
+        *out << tab << "λ"
+             << "y"
+             << "=" << m_l0y << "/" << iy << "=" << ly;
     const CReal nEy = EulerLoad(E, A, ly);
     const CReal ampY = 1.0 - CReal(0.8) * N / nEy;
     const bool pastY = !(ampY > 0.0);
@@ -113,17 +120,28 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
     const CReal sy = pastY ? CReal(kInf) : N / A / phiY + mxTerm + My / Wy / gy / ampY;
     if (out) {
         COutput& o = *out;
-        o << endl << tab << "β" << "tx" << "=1.0" << endl << tab << "η=1.0" << endl << tab;
-        o << "γ" << sub("y") << "=" << gy << endl << tab << "φ" << "b" << "=" << phiB << endl << tab;
+        o << endl
+          << tab << "β"
+          << "tx"
+          << "=1.0" << endl
+          << tab << "η=1.0" << endl
+          << tab;
+        o << "γ" << sub("y") << "=" << gy << endl
+          << tab << "φ"
+          << "b"
+          << "=" << phiB << endl
+          << tab;
         o << "β" << sub("my") << "=1.0" << endl << tab;
         o << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << ly << "/" << ly
-          << "/1.1/10=" << nEy / 1000.0 << "kN" << endl << tab;
+          << "/1.1/10=" << nEy / 1000.0 << "kN" << endl
+          << tab;
         if (pastY)
             o << "1-0.8×" << N / 1000.0 << "/" << nEy / 1000.0 << "=" << ampY << "≤0，构件已失稳" << endl << tab;
         else
             o << "σ=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiY << "×10+1.0×1.0×" << Mx * 1e-6 << "/"
               << W1x / 1000.0 << "/" << phiB << "×1000+" << My * 1e-6 << "/" << Wy / 1000.0 << "/" << gy << "/(1-0.8×"
-              << N / 1000.0 << "/" << nEy / 1000.0 << ")×1000=" << sy << "N/mm" << super("^2") << endl << tab;
+              << N / 1000.0 << "/" << nEy / 1000.0 << ")×1000=" << sy << "N/mm" << super("^2") << endl
+              << tab;
         if (m_bAxisVerdicts && !pastY)
             AxisVerdict(o, sy, m_pSec->GetF());
         m_bWroteAxisVerdicts = m_bAxisVerdicts && !pastX && !pastY;
@@ -158,9 +176,13 @@ bool CCode50017::StabilityBending(const CReal& Mx, const CReal& My, bool top)
     const CReal s = (IsZero(Mx) ? CReal(0.0) : Mx / phiB / Wx) + My / gy / Wy;
     m_maxStress = s;
     if (out)
-        *out << "φ" << "b" << "=" << phiB << endl << tab << "γ" << sub("y") << "=" << gy << endl << tab << "σ="
-             << Mx * 1e-6 << "/" << Wx / 1000.0 << "/" << phiB << "×1000+" << My * 1e-6 << "/" << Wy / 1000.0 << "/"
-             << gy << "×1000=" << s << "N/mm" << super("^2") << endl << endl;
+        *out << "φ"
+             << "b"
+             << "=" << phiB << endl
+             << tab << "γ" << sub("y") << "=" << gy << endl
+             << tab << "σ=" << Mx * 1e-6 << "/" << Wx / 1000.0 << "/" << phiB << "×1000+" << My * 1e-6 << "/"
+             << Wy / 1000.0 << "/" << gy << "×1000=" << s << "N/mm" << super("^2") << endl
+             << endl;
     return true;
 }
 
@@ -174,7 +196,10 @@ bool CCode50017::StabilityAxial(const CReal& N)
     const CReal s = N / A / phi;
     m_maxStress = s;
     if (out)
-        *out << tab << "φ=" << phi << endl << tab << "σ" << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phi
-             << "×10=" << s << "N/mm" << super("^2") << endl << endl << tab;
+        *out << tab << "φ=" << phi << endl
+             << tab << "σ"
+             << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << s << "N/mm" << super("^2") << endl
+             << endl
+             << tab;
     return true;
 }

@@ -34,8 +34,8 @@ void CCode50017::GetGamma(CReal& gy, CReal& gx)
     const CReal C = std::sqrt(235.0 / fy.toD());
     COutput* out = m_pOutput;
     if (out)
-        *out << tab << "截面塑性发展系数" << endl << tab << tab << "C" << sub("F") << "=(235/" << fy << ")"
-             << super("^0.5") << "=" << C << endl;
+        *out << tab << "截面塑性发展系数" << endl
+             << tab << tab << "C" << sub("F") << "=(235/" << fy << ")" << super("^0.5") << "=" << C << endl;
     gy = gx = 1.0;
     const CString key = m_pSec->GetType();
     if (key == "Sec.Base.I" || key == "Sec.Base.C" || key == "Sec.Base.Z") {
@@ -56,13 +56,14 @@ void CCode50017::GetGamma(CReal& gy, CReal& gx)
         gx = r > c13 ? 1.0 : 1.05;
         if (out) {
             COutput& o = *out;
-            o << tab << "受压翼缘自由外伸宽厚比：" << endl << tab << tab << "b" << sub("0") << "/t" << sub("f") << "="
-              << b << "/" << t << "=" << r;
+            o << tab << "受压翼缘自由外伸宽厚比：" << endl
+              << tab << tab << "b" << sub("0") << "/t" << sub("f") << "=" << b << "/" << t << "=" << r;
             if (r < c13)
                 o << "＜13*C" << sub("F") << "=" << c13 << endl;
             else if (r <= c15)
-                o << endl << tab << tab << "b" << sub("t0") << "/t" << sub("tf") << ">=13*C" << sub("F") << "=" << c13
-                  << "且 b" << sub("t0") << "/t" << sub("tf") << "≤15*C" << sub("F") << "=" << c15 << endl;
+                o << endl
+                  << tab << tab << "b" << sub("t0") << "/t" << sub("tf") << ">=13*C" << sub("F") << "=" << c13 << "且 b"
+                  << sub("t0") << "/t" << sub("tf") << "≤15*C" << sub("F") << "=" << c15 << endl;
             else
                 o << "≥15*C" << sub("F") << "=" << c15 << endl;
             o << tab << tab << "γ" << sub("3") << "=" << gx << endl;
@@ -78,7 +79,8 @@ void CCode50017::GetGamma(CReal& gy, CReal& gx)
         gx = IsZero(D) ? 1.05 : 1.0;
     }
     if (out)
-        *out << tab << tab << "γ" << sub("2") << "=" << gy << endl << tab << tab << "γ" << sub("3") << "=" << gx << endl;
+        *out << tab << tab << "γ" << sub("2") << "=" << gy << endl
+             << tab << tab << "γ" << sub("3") << "=" << gx << endl;
 }
 
 bool CCode50017::CheckStrength(const CReal& N, const CReal& MxIn, const CReal& MyIn, const CReal& /*q*/)

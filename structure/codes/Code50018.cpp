@@ -15,18 +15,22 @@ namespace {
 // Case 3 at 5.5 is not printed in the table: 2.875, midway between its
 // neighbours.
 const double kDelta[3][44] = {
-    {12.6, 12.2, 11.6, 10.8, 9.7, 8.4, 7.5, 6.8, 6, 5.6, 5, 4.6, 4.2, 3.9, 3.6, 3.2, 3, 2.9, 2.8, 2.6, 2.5, 2.3,
-     2.2, 2.1, 2, 2, 1.9, 1.9, 1.8, 1.8, 1.7, 1.6, 1.5, 1.5, 1.5, 1.4, 1.4, 1.4, 1.3, 1.3, 1.2, 1.2, 1.1, 1.1},
-    {16.6, 15.8, 14.8, 12.8, 11.8, 10.2, 8.5, 7.2, 6, 5.1, 4.5, 3.9, 3.2, 2.8, 2.4, 2, 1.8, 1.5, 1.2, 1.1, 1, 0.9,
-     0.8, 0.7, 0.6, 0.5, 0.4, 0.4, 0.3, 0.3, 0.3, 0.2, 0.2, 0.2, 0.1, 0.1, 0.1, 0.05, 0.05, 0.04, 0.03, 0.02, 0.01, 0},
-    {12.6, 12, 11.15, 10.15, 9, 7.6, 6.5, 5.5, 4.6, 3.8, 3.25, 2.875, 2.5, 2.25, 1.95, 1.7, 1.5, 1.4, 1.25, 1.05,
-     0.95, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.35, 0.3, 0.3, 0.25, 0.25, 0.2, 0.2, 0.15, 0.15, 0.15, 0.1, 0.1, 0.08,
-     0.07, 0.03, 0.01, 0},
+    {12.6, 12.2, 11.6, 10.8, 9.7, 8.4, 7.5, 6.8, 6,   5.6, 5,   4.6, 4.2, 3.9, 3.6, 3.2, 3,   2.9, 2.8, 2.6, 2.5, 2.3,
+     2.2,  2.1,  2,    2,    1.9, 1.9, 1.8, 1.8, 1.7, 1.6, 1.5, 1.5, 1.5, 1.4, 1.4, 1.4, 1.3, 1.3, 1.2, 1.2, 1.1, 1.1},
+    {16.6, 15.8, 14.8, 12.8, 11.8, 10.2, 8.5, 7.2,  6,    5.1,  4.5,  3.9,  3.2,  2.8, 2.4,
+     2,    1.8,  1.5,  1.2,  1.1,  1,    0.9, 0.8,  0.7,  0.6,  0.5,  0.4,  0.4,  0.3, 0.3,
+     0.3,  0.2,  0.2,  0.2,  0.1,  0.1,  0.1, 0.05, 0.05, 0.04, 0.03, 0.02, 0.01, 0},
+    {12.6, 12,   11.15, 10.15, 9,    7.6,  6.5,  5.5, 4.6, 3.8,  3.25, 2.875, 2.5,  2.25, 1.95,
+     1.7,  1.5,  1.4,   1.25,  1.05, 0.95, 0.9,  0.8, 0.7, 0.6,  0.5,  0.4,   0.35, 0.3,  0.3,
+     0.25, 0.25, 0.2,   0.2,   0.15, 0.15, 0.15, 0.1, 0.1, 0.08, 0.07, 0.03,  0.01, 0},
 };
 
 } // namespace
 
-CCode50018::CCode50018() { InitTables(); }
+CCode50018::CCode50018()
+{
+    InitTables();
+}
 
 void CCode50018::InitTables()
 {
@@ -103,12 +107,14 @@ CReal CCode50018::GetB(const CReal& q)
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         o << "计算双弯矩B：" << endl << tab;
-        o << "k=(" << G << "×" << It / 1e4 << "/" << E << "/" << Iw / 1e6 << ")" << super("^0.5") << "×100="
-          << k * 1000.0 << "m" << super("^-1") << endl << tab;
+        o << "k=(" << G << "×" << It / 1e4 << "/" << E << "/" << Iw / 1e6 << ")" << super("^0.5")
+          << "×100=" << k * 1000.0 << "m" << super("^-1") << endl
+          << tab;
         o << "k×l=" << k * 1000.0 << "×" << m_l0x / 1000.0 << "=" << kl << endl << tab;
         o << "根据k×l查表得到：δ=" << delta << endl << tab;
         o << "B=" << delta << "×" << q << "×" << m_l0x / 1000.0 << "×" << m_l0x / 1000.0 << "×0.01=" << B / 1e9
-          << "kN·m" << super("^2") << endl << tab;
+          << "kN·m" << super("^2") << endl
+          << tab;
     }
     return B;
 }
@@ -188,10 +194,22 @@ CReal OverPairDistance(const CReal& I, const CReal& c, const CReal& e)
 
 } // namespace
 
-CReal CEffSection::Wx(const CReal& y) const { return OverDistance(Ix, y, ey); }
-CReal CEffSection::Wy(const CReal& x) const { return OverDistance(Iy, x, ex); }
-CReal CEffSection::WxPair(const CReal& y) const { return OverPairDistance(Ix, y, ey); }
-CReal CEffSection::WyPair(const CReal& x) const { return OverPairDistance(Iy, x, ex); }
+CReal CEffSection::Wx(const CReal& y) const
+{
+    return OverDistance(Ix, y, ey);
+}
+CReal CEffSection::Wy(const CReal& x) const
+{
+    return OverDistance(Iy, x, ex);
+}
+CReal CEffSection::WxPair(const CReal& y) const
+{
+    return OverPairDistance(Ix, y, ey);
+}
+CReal CEffSection::WyPair(const CReal& x) const
+{
+    return OverPairDistance(Iy, x, ex);
+}
 
 void FinishEff(COutput* o, CReal out[5], const CReal& Ae, const CReal& W1x, const CReal& W2x, const CReal& W1y,
                const CReal& W2y, bool oneXModulus)

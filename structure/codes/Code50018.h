@@ -23,24 +23,24 @@ public:
     bool CheckStability(const CReal& N, const CReal& Mx, const CReal& My, const CReal& q) override;
     void CheckLocalStab(CResultInfos& results) override;
     CReal GetB(const CReal& q) override;
-    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
-                   CReal& W1y, CReal& W2y) override;
+    bool GetEffSec(const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x, CReal& W1y,
+                   CReal& W2y) override;
     CReal GetPhi(CSecBase* sec, int axis) override;
     std::pair<CReal, bool> GetPhiB(CSecBase* sec) override;
 
     // Effective sections by shape; the section is passed explicitly.
-    bool GetEffSecC(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                    CReal& W2x, CReal& W1y, CReal& W2y);
-    bool GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                    CReal& W2x, CReal& W1y, CReal& W2y);
-    bool GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                    CReal& W2x, CReal& W1y, CReal& W2y);
-    bool GetEffSecBox(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                      CReal& W2x, CReal& W1y, CReal& W2y);
-    bool GetEffSecCC(CSecCom* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                     CReal& W2x, CReal& W1y, CReal& W2y);
-    bool GetEffSecU(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                    CReal& W2x, CReal& W1y, CReal& W2y);
+    bool GetEffSecC(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                    CReal& W1y, CReal& W2y);
+    bool GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                    CReal& W1y, CReal& W2y);
+    bool GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                    CReal& W1y, CReal& W2y);
+    bool GetEffSecBox(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                      CReal& W1y, CReal& W2y);
+    bool GetEffSecCC(CSecCom* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                     CReal& W1y, CReal& W2y);
+    bool GetEffSecU(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                    CReal& W1y, CReal& W2y);
 
     // The bimoment coefficient δ (cases 1 to 3 against k·l) and the φ tables.
     const CTable& DeltaTable() const { return m_tabDelta; }
@@ -55,8 +55,8 @@ private:
     // rows of the out-of-plane check; its governing stress.
     CReal InPlaneStability(const CStressLoad& outOfPlane, const std::vector<CStressRow>& rows);
     // The common effective-section procedure on one shape's description.
-    bool RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,
-                   CReal& W2x, CReal& W1y, CReal& W2y);
+    bool RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x, CReal& W2x,
+                   CReal& W1y, CReal& W2y);
 
     CTable m_tabDelta;
     CTable m_tabPhiQ235;

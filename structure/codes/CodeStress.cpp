@@ -2,8 +2,8 @@
 
 #include "Output.h"
 
-std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x, const CReal& W1y,
-                                   const CReal& W2y, const CReal& Ww1, const CReal& Ww2)
+std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x, const CReal& W1y, const CReal& W2y,
+                                   const CReal& Ww1, const CReal& Ww2)
 {
     struct Signs {
         int sx, wx, sy, wy, ww;
@@ -51,7 +51,11 @@ std::vector<CReal> PointStresses(const CStressLoad& load, const std::vector<CStr
 
 namespace {
 
-void WriteTen3(COutput& o) { o << "×" << "10" << super("^3"); }
+void WriteTen3(COutput& o)
+{
+    o << "×"
+      << "10" << super("^3");
+}
 
 } // namespace
 
@@ -67,9 +71,9 @@ void WriteStressLines(COutput* out, int style, const CStressLoad& load, const st
         const bool plus = r.sx > 0;
         o << "σ" << sub(CString::Formatted("%d", static_cast<int>(i) + 1));
         if (style == LINE_GAMMA) {
-            o << "=" << load.N / 1000.0 << "/" << load.A / 100.0 << (plus ? "×10+(" : "×10-(") << load.Mx * 1e-6
-              << ")/" << r.Wx / 1000.0 << "/" << load.gx << (r.sy > 0 ? "×1000+(" : "×1000-(") << load.My * 1e-6
-              << ")/" << r.Wy / 1000.0 << "/" << load.gy << "×1000=" << sigma[i];
+            o << "=" << load.N / 1000.0 << "/" << load.A / 100.0 << (plus ? "×10+(" : "×10-(") << load.Mx * 1e-6 << ")/"
+              << r.Wx / 1000.0 << "/" << load.gx << (r.sy > 0 ? "×1000+(" : "×1000-(") << load.My * 1e-6 << ")/"
+              << r.Wy / 1000.0 << "/" << load.gy << "×1000=" << sigma[i];
         } else {
             const bool check = style == LINE_CHECK;
             if (withN) {
@@ -92,7 +96,8 @@ void WriteStressLines(COutput* out, int style, const CStressLoad& load, const st
                     WriteTen3(o);
                 }
                 if (load.bimoment)
-                    o << "+" << load.B / 1e9 << "/" << r.Ww / 1e4 << "×" << "10" << super("^5");
+                    o << "+" << load.B / 1e9 << "/" << r.Ww / 1e4 << "×"
+                      << "10" << super("^5");
                 o << "=" << sigma[i];
             } else {
                 if (r.sy != 0)

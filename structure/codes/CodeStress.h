@@ -17,12 +17,12 @@
 class COutput;
 
 struct CStressRow {
-    int sx = 1;      // +1 / -1
-    CReal Wx;        // strong-axis modulus
-    int sy = 1;      // +1 / -1, 0 for no weak-axis term
-    CReal Wy;        // weak-axis modulus
-    CReal Ww;        // warping modulus (used only with a bimoment)
-    CString label;   // written after the unit ("（上翼缘支承边）"), may be empty
+    int sx = 1;    // +1 / -1
+    CReal Wx;      // strong-axis modulus
+    int sy = 1;    // +1 / -1, 0 for no weak-axis term
+    CReal Wy;      // weak-axis modulus
+    CReal Ww;      // warping modulus (used only with a bimoment)
+    CString label; // written after the unit ("（上翼缘支承边）"), may be empty
 };
 
 // Shapes of the four-corner sign table.
@@ -33,8 +33,8 @@ enum CORNER_SHAPE { CORNER_C = 0, CORNER_Z = 1, CORNER_OTHER = 2 };
 // +W1y), 2 (+W1x, −W2y), 3 (−W2x, +W1y), 4 (−W2x, −W2y). Z, whose corners 3
 // and 4 are the images of 1 and 2 through the centroid: 1 (+W1x, +W1y),
 // 2 (+W2x, −W2y), 3 (−W1x, −W1y), 4 (−W2x, +W2y).
-std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x, const CReal& W1y,
-                                   const CReal& W2y, const CReal& Ww1 = 0.0, const CReal& Ww2 = 0.0);
+std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x, const CReal& W1y, const CReal& W2y,
+                                   const CReal& Ww1 = 0.0, const CReal& Ww2 = 0.0);
 
 // How the lines are written.
 enum STRESS_LINE {
@@ -50,13 +50,13 @@ enum STRESS_LINE {
 struct CStressLoad {
     CReal N, Mx, My;
     CReal A;
-    CReal phi = 1.0;    // divides N/A
-    CReal phiB = 1.0;   // divides each Mx term
-    CReal gx = 1.0;     // divides each Mx term
-    CReal gy = 1.0;     // divides each My term
+    CReal phi = 1.0;  // divides N/A
+    CReal phiB = 1.0; // divides each Mx term
+    CReal gx = 1.0;   // divides each Mx term
+    CReal gy = 1.0;   // divides each My term
     bool bimoment = false;
-    CReal B;            // N·mm²
-    bool showPhi = false;   // LINE_CHECK: write "/φ" and "/φb"
+    CReal B;              // N·mm²
+    bool showPhi = false; // LINE_CHECK: write "/φ" and "/φb"
 };
 
 // σi = N/φ/A + sx·Mx/Wx/φb/γx + sy·My/Wy/γy (+ B/Ww).
@@ -73,8 +73,17 @@ CReal GoverningAbs(const std::vector<CReal>& sigma);
 // The greatest value with its sign, in the same way.
 CReal GoverningSigned(const std::vector<CReal>& sigma);
 
-inline CReal AbsReal(const CReal& r) { return CReal(r.toD() < 0 ? -r.toD() : r.toD()); }
+inline CReal AbsReal(const CReal& r)
+{
+    return CReal(r.toD() < 0 ? -r.toD() : r.toD());
+}
 // Zero within the CReal precision.
-inline bool IsZero(const CReal& r) { return AbsReal(r).toD() < CReal::GetPrecition(); }
+inline bool IsZero(const CReal& r)
+{
+    return AbsReal(r).toD() < CReal::GetPrecition();
+}
 // a == b within the CReal precision.
-inline bool IsZeroDiff(const CReal& a, const CReal& b) { return IsZero(a - b); }
+inline bool IsZeroDiff(const CReal& a, const CReal& b)
+{
+    return IsZero(a - b);
+}

@@ -14,17 +14,17 @@ class COutput;
 class CSecBase;
 
 struct CEffElement {
-    const char* name;   // "上翼缘": the headings and the design-stress line
-    int kind;           // CPlateEle support kind
-    int p1, p2;         // first and second point (indices of the stress rows)
+    const char* name; // "上翼缘": the headings and the design-stress line
+    int kind;         // CPlateEle support kind
+    int p1, p2;       // first and second point (indices of the stress rows)
     CReal t, b;
     bool adjTension = false;
-    int adjacent = 0;   // element whose width and k restrain this one
+    int adjacent = 0; // element whose width and k restrain this one
 };
 
 struct CEffShape {
-    CSecBase* sec = nullptr;   // design strength, steel and φ of the axial case
-    CReal A;                   // gross area of the point stresses
+    CSecBase* sec = nullptr; // design strength, steel and φ of the axial case
+    CReal A;                 // gross area of the point stresses
     std::vector<CStressRow> rows;
     bool lastEndlOnly = true;
     std::vector<CEffElement> elements;
@@ -37,7 +37,10 @@ struct CEffShape {
 };
 
 // max(a, b) as the shapes choose neighbours: a when a > b, else b.
-inline CReal MaxOf(const CReal& a, const CReal& b) { return a > b ? a : b; }
+inline CReal MaxOf(const CReal& a, const CReal& b)
+{
+    return a > b ? a : b;
+}
 
 // One strip that local buckling removes from a wall, about the gross
 // centroidal axes (a Z section's: its principal axes v for x, u for y): its

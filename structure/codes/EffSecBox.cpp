@@ -41,8 +41,10 @@ CEffShape BoxShape(const CBoxValues& v)
         shape.rows.push_back(r);
     }
     const int S = CPlateEle::STIFFENED;
-    shape.elements = {{"上翼缘", S, 1, 0, v.t1, v.B1}, {"下翼缘", S, 2, 3, v.t2, v.B2},
-                      {"右腹板", S, 2, 1, v.tw, v.H}, {"左腹板", S, 3, 0, v.tw, v.H}};
+    shape.elements = {{"上翼缘", S, 1, 0, v.t1, v.B1},
+                      {"下翼缘", S, 2, 3, v.t2, v.B2},
+                      {"右腹板", S, 2, 1, v.tw, v.H},
+                      {"左腹板", S, 3, 0, v.tw, v.H}};
     shape.link = [](const std::vector<CReal>& s, std::vector<CEffElement>& e) {
         e[0].adjTension = s[2] <= 0.0 && s[3] <= 0.0;
         e[1].adjTension = s[0] <= 0.0 && s[1] <= 0.0;
@@ -64,11 +66,10 @@ CEffShape BoxShape(const CBoxValues& v)
         auto web = [&](const CReal& d, const CReal& x, const CReal& pos) {
             return StripAt(d * tw, x, pos - v.Cy, d * d * d * tw / 12.0, d * tw * tw * tw / 12.0);
         };
-        const CEffSection eff =
-            OwnCentroid(v.A, v.Ix, v.Iy,
-                        {flange(duf, t1, e[0].m_delPos, v.H - v.Cy - t1 / 2.0),
-                         flange(dlf, t2, e[1].m_delPos, t2 / 2.0 - v.Cy), web(drw, tw / 2.0 - v.Cx, e[2].m_delPos),
-                         web(dlw, v.B1 - tw / 2.0 - v.Cx, e[3].m_delPos)});
+        const CEffSection eff = OwnCentroid(
+            v.A, v.Ix, v.Iy,
+            {flange(duf, t1, e[0].m_delPos, v.H - v.Cy - t1 / 2.0), flange(dlf, t2, e[1].m_delPos, t2 / 2.0 - v.Cy),
+             web(drw, tw / 2.0 - v.Cx, e[2].m_delPos), web(dlw, v.B1 - tw / 2.0 - v.Cx, e[3].m_delPos)});
         FinishEff(o, out, eff.A, eff.Wx(v.H - v.Cy), eff.Wx(-v.Cy), eff.Wy(v.B1 - v.Cx), eff.Wy(-v.Cx));
     };
     return shape;

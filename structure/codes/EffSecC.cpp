@@ -27,7 +27,8 @@ bool CCode50018::GetEffSecC(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         const CReal du = e[0].m_delWidth, dl = e[1].m_delWidth, dw = e[2].m_delWidth;
         const CEffSection eff = OwnCentroid(
             A0, Ix, Iy,
-            {StripAt(du * t1, e[0].m_delPos - Cx, H - Cy - t1 / 2.0, du * t1 * t1 * t1 / 12.0, du * du * du * t1 / 12.0),
+            {StripAt(du * t1, e[0].m_delPos - Cx, H - Cy - t1 / 2.0, du * t1 * t1 * t1 / 12.0,
+                     du * du * du * t1 / 12.0),
              StripAt(dl * t2, e[1].m_delPos - Cx, t2 / 2.0 - Cy, dl * t2 * t2 * t2 / 12.0, dl * dl * dl * t2 / 12.0),
              StripAt(dw * tw, tw / 2.0 - Cx, e[2].m_delPos - Cy, dw * dw * dw * tw / 12.0, dw * tw * tw * tw / 12.0)});
         const CReal W1x = eff.Wx(H - Cy), W2x = eff.Wx(-Cy);

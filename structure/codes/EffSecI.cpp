@@ -22,7 +22,7 @@ bool CCode50018::GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         int sx, sy;
         const char* label;
     };
-    const P pts[6] = {{1, 1, "（上翼缘左边）"}, {1, -1, "（上翼缘右边）"}, {1, 0, "（上翼缘中间）"},
+    const P pts[6] = {{1, 1, "（上翼缘左边）"},   {1, -1, "（上翼缘右边）"}, {1, 0, "（上翼缘中间）"},
                       {-1, -1, "（下翼缘右边）"}, {-1, 1, "（下翼缘左边）"}, {-1, 0, "（下翼缘中间）"}};
     for (const P& p : pts) {
         CStressRow r;
@@ -34,8 +34,10 @@ bool CCode50018::GetEffSecI(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         shape.rows.push_back(r);
     }
     const int U = CPlateEle::UNSTIFFENED;
-    shape.elements = {{"上翼缘左边", U, 2, 0, t1, B1 / 2.0}, {"上翼缘右边", U, 2, 1, t1, B1 / 2.0},
-                      {"下翼缘右边", U, 5, 3, t2, B2 / 2.0}, {"下翼缘左边", U, 5, 4, t2, B2 / 2.0},
+    shape.elements = {{"上翼缘左边", U, 2, 0, t1, B1 / 2.0},
+                      {"上翼缘右边", U, 2, 1, t1, B1 / 2.0},
+                      {"下翼缘右边", U, 5, 3, t2, B2 / 2.0},
+                      {"下翼缘左边", U, 5, 4, t2, B2 / 2.0},
                       {"腹板", CPlateEle::STIFFENED, 5, 2, tw, H}};
     shape.link = [](const std::vector<CReal>& s, std::vector<CEffElement>& e) {
         const bool webTension = s[2] <= 0.0 && s[5] <= 0.0;

@@ -32,9 +32,9 @@ bool CCode50018::GetEffSecU(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         CReal wy;
         const char* label;
     };
-    const P pts[6] = {{1, Wxmax, 1, Wy, "（上翼缘左边）"},  {1, Wxmax, -1, Wy, "（上翼缘右边）"},
-                      {1, Wxmax, 1, Wt, "（左腹板上边）"},  {1, Wxmax, -1, Wt, "（右腹板上边）"},
-                      {-1, Wx, 1, Wy, "（下翼缘左边）"},    {-1, Wx, -1, Wy, "（下翼缘右边）"}};
+    const P pts[6] = {{1, Wxmax, 1, Wy, "（上翼缘左边）"}, {1, Wxmax, -1, Wy, "（上翼缘右边）"},
+                      {1, Wxmax, 1, Wt, "（左腹板上边）"}, {1, Wxmax, -1, Wt, "（右腹板上边）"},
+                      {-1, Wx, 1, Wy, "（下翼缘左边）"},   {-1, Wx, -1, Wy, "（下翼缘右边）"}};
     for (const P& p : pts) {
         CStressRow r;
         r.sx = p.sx;
@@ -45,8 +45,10 @@ bool CCode50018::GetEffSecU(CSecBase* sec, const CReal& N, const CReal& Mx, cons
         shape.rows.push_back(r);
     }
     const int U = CPlateEle::UNSTIFFENED, S = CPlateEle::STIFFENED, P1 = CPlateEle::PARTIAL;
-    shape.elements = {{"上翼缘左边", U, 2, 0, t, B1}, {"上翼缘右边", U, 3, 1, t, B1},
-                      {"下翼缘", S, 4, 5, t, CReal(2.0) * B2}, {"左腹板", P1, 4, 2, t, webLen},
+    shape.elements = {{"上翼缘左边", U, 2, 0, t, B1},
+                      {"上翼缘右边", U, 3, 1, t, B1},
+                      {"下翼缘", S, 4, 5, t, CReal(2.0) * B2},
+                      {"左腹板", P1, 4, 2, t, webLen},
                       {"右腹板", P1, 5, 3, t, webLen}};
     shape.link = [](const std::vector<CReal>& s, std::vector<CEffElement>& e) {
         e[0].adjTension = s[2] <= 0.0 && s[4] <= 0.0;

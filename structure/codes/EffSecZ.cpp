@@ -5,7 +5,6 @@
 #include "EffSec.h"
 #include "SecBase.h"
 
-
 // Z section about its principal axes v (strong, for Mx) and u (weak, for
 // My); points 3 and 4 are the images of points 1 and 2 through the centroid.
 bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, const CReal& My, CReal& A, CReal& W1x,

@@ -6,8 +6,7 @@
 #include "Output.h"
 #include "SecBase.h"
 
-void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, double limit,
-                                  const char* clause)
+void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, double limit, const char* clause)
 {
     if (m_pOutput) {
         *m_pOutput << endl << title(2) << title << " 长细比" << title(0) << endl << tab;

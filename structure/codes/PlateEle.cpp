@@ -24,10 +24,10 @@ void CPlateEle::SetAdjacent(const CReal& width, const CReal& k)
 namespace {
 
 struct KRow {
-    const char* text;     // case text up to the last ψ
-    const char* numeric;  // numeric form up to the first ψ
-    const char* middle;   // between the two ψ
-    double a, b, c;       // k = a − b·ψ + c·ψ²
+    const char* text;    // case text up to the last ψ
+    const char* numeric; // numeric form up to the first ψ
+    const char* middle;  // between the two ψ
+    double a, b, c;      // k = a − b·ψ + c·ψ²
 };
 
 const KRow kK[8] = {
@@ -100,8 +100,8 @@ void CPlateEle::CalK()
             *o << (atFirst ? "较大应力出现在支承边，" : "较大应力出现在非支承边，");
         // A negative ψ in brackets, so that the line computes as printed.
         const bool negative = psiK < 0.0;
-        *o << r.text << super("^2") << r.numeric << (negative ? "(" : "") << psiK << (negative ? ")" : "")
-           << r.middle << (negative ? "(" : "") << psiK << (negative ? ")" : "") << super("^2") << "=" << m_k << endl;
+        *o << r.text << super("^2") << r.numeric << (negative ? "(" : "") << psiK << (negative ? ")" : "") << r.middle
+           << (negative ? "(" : "") << psiK << (negative ? ")" : "") << super("^2") << "=" << m_k << endl;
     }
 }
 
@@ -166,14 +166,16 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
         alpha = 1.15;
         bc = b / (1.0 - psi);
         if (o)
-            *o << tab << "ψ=" << psi << "<0，故" << endl << tab << "α=1.15" << endl << tab << "B" << sub("c") << "=" << b
-               << "/[1-(" << psi << ")]=" << bc << endl;
+            *o << tab << "ψ=" << psi << "<0，故" << endl
+               << tab << "α=1.15" << endl
+               << tab << "B" << sub("c") << "=" << b << "/[1-(" << psi << ")]=" << bc << endl;
     } else {
         alpha = CReal(1.15) - CReal(0.15) * psi;
         bc = b;
         if (o)
-            *o << tab << "ψ=" << psi << ">0，故" << endl << tab << "α=1.15-0.15×" << psi << "=" << alpha << endl << tab
-               << "B" << sub("c") << "=" << b << endl;
+            *o << tab << "ψ=" << psi << ">0，故" << endl
+               << tab << "α=1.15-0.15×" << psi << "=" << alpha << endl
+               << tab << "B" << sub("c") << "=" << b << endl;
     }
     const CReal rho = std::sqrt((CReal(205.0) * k1 * k / sigma).toD());
     const CReal ar = alpha * rho, bt = b / t;

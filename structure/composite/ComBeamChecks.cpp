@@ -55,10 +55,10 @@ bool CComBeamDesign::ConsCheck()
 
     AddHeading("钢梁施工阶段验算", kSecondKey);
     // Both ratios are held below their limits: the limits are maxima.
-    const bool bOk = AddRow("上翼缘宽厚比", Fmt("%.1f", rb.toD()), Fmt("最大限值%.1f", (15.0 * ek).toD()), rb <= 15.0 * ek,
-                            kSecondKey);
-    const bool hOk = AddRow("腹板高厚比", Fmt("%.1f", rh.toD()), Fmt("最大限值%.1f", (80.0 * ek).toD()), rh <= 80.0 * ek,
-                            kSecondKey);
+    const bool bOk = AddRow("上翼缘宽厚比", Fmt("%.1f", rb.toD()), Fmt("最大限值%.1f", (15.0 * ek).toD()),
+                            rb <= 15.0 * ek, kSecondKey);
+    const bool hOk = AddRow("腹板高厚比", Fmt("%.1f", rh.toD()), Fmt("最大限值%.1f", (80.0 * ek).toD()),
+                            rh <= 80.0 * ek, kSecondKey);
     const bool mOk = AddRow("正截面抗弯承载力比值", Fmt("%.3f", rM.toD()), "1.0", rM <= 1.0, kSecondKey);
     // Overall stability of the bare beam (4.2.2, appendix B.1): a deck
     // fastened to the top flange holds it laterally (4.2.1); otherwise the
@@ -84,20 +84,20 @@ bool CComBeamDesign::ConsCheck()
 
     Heading(out, 2, "施工阶段验算", true, true);
     Line(out, 1, "控制工况：", ConsDeadFactor, "施工恒载+", ConsLiveFactor, "施工活载");
-    Line(out, 1, "均布线荷载：F=γ", sub("cg"), "×g", sub("ck"), "+γ", sub("cq"), "×q", sub("ck"), "=", ConsDeadFactor, "×",
-         ConsDeadLoad, "+", ConsLiveFactor, "×", ConsLiveLoad, "=", F, " kN/m");
-    Line(out, 1, "跨中弯矩：M=F", kSpanL, super("^2"), "/8=", F, "×", l, super("^2"), "×10", super("^-6"), "/8=", 1e-6 * M,
-         " kN*m");
+    Line(out, 1, "均布线荷载：F=γ", sub("cg"), "×g", sub("ck"), "+γ", sub("cq"), "×q", sub("ck"), "=", ConsDeadFactor,
+         "×", ConsDeadLoad, "+", ConsLiveFactor, "×", ConsLiveLoad, "=", F, " kN/m");
+    Line(out, 1, "跨中弯矩：M=F", kSpanL, super("^2"), "/8=", F, "×", l, super("^2"), "×10", super("^-6"),
+         "/8=", 1e-6 * M, " kN*m");
     Line(out, 1, "梁端剪力：V=F", kSpanL, "/2=", F, "×", l, "×10", super("^-3"), "/2=", 0.001 * V, " kN");
     *out << endl;
     Heading(out, 3, "、局部稳定验算：");
     const bool inSlab = A * f <= be * SlabThick * fc;
     const char* s = inSlab ? "" : " (参使用阶段局稳验算)";
     if (inSlab) {
-        Line(out, 1, "上翼缘自由外伸宽度：B", sub("0"), "=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"), "=0.5*(", B1,
-             "-", Tw, ")-", Rw, "=", B0, " mm");
-        Line(out, 1, "截面腹板净高：H", sub("0"), "=H-T", sub("f1"), "-T", sub("f2"), "-2×R", sub("w"), "=", H, "-", Tf1, "-",
-             Tf2, "-2×", Rw, "=", H0, " mm");
+        Line(out, 1, "上翼缘自由外伸宽度：B", sub("0"), "=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"), "=0.5*(",
+             B1, "-", Tw, ")-", Rw, "=", B0, " mm");
+        Line(out, 1, "截面腹板净高：H", sub("0"), "=H-T", sub("f1"), "-T", sub("f2"), "-2×R", sub("w"), "=", H, "-",
+             Tf1, "-", Tf2, "-2×", Rw, "=", H0, " mm");
     }
     Line(out, 1, "截面自由外伸宽厚比限值(按弹性设计)：");
     Line(out, 2, "[b", sub("0"), "/t]=15*C", sub("F"), "=", 15, "×", ek, "=", 15.0 * ek);
@@ -110,20 +110,21 @@ bool CComBeamDesign::ConsCheck()
     *out << tab << "腹板高厚比：H" << sub("0") << "/T" << sub("w") << "=";
     if (inSlab)
         *out << H0 << "/" << Tw << "=";
-    Line(out, 0, rh, hOk ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, "(按弹性设计)", tab, Verdict(hOk),
-         s);
+    Line(out, 0, rh, hOk ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, "(按弹性设计)", tab,
+         Verdict(hOk), s);
 
     Heading(out, 3, "、正应力强度验算：");
     if (rb <= 13.0 * ek)
         Line(out, 1, "B", sub("0"), "/T", sub("f1"), "=", rb, "<=13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.05");
     else
         Line(out, 1, "B", sub("0"), "/T", sub("f1"), "=", rb, ">13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.0");
-    Line(out, 1, "净截面抵抗矩：W", sub("n"), "=n", sub("et"), "×W=", NetFactor, "×", 0.001 * Wx, "=", 0.001 * Wnx, " cm",
-         super("^3"));
+    Line(out, 1, "净截面抵抗矩：W", sub("n"), "=n", sub("et"), "×W=", NetFactor, "×", 0.001 * Wx, "=", 0.001 * Wnx,
+         " cm", super("^3"));
     Line(out, 1, "截面最大正应力：");
     Line(out, 2, "σ=M/(γ*W", sub("n"), ")=", 1e-6 * M, "/(", gx, "×", 0.001 * Wnx, "×10", super("^-3"), ")=", rM * ff,
          " N/mm", super("^2"));
-    Line(out, 1, mOk ? "最大正应力：σ<=" : "最大正应力：σ>", "f", "=", ff, " N/mm", super("^2"), mOk ? "，满足" : "，不满足");
+    Line(out, 1, mOk ? "最大正应力：σ<=" : "最大正应力：σ>", "f", "=", ff, " N/mm", super("^2"),
+         mOk ? "，满足" : "，不满足");
 
     Heading(out, 3, "、整体稳定验算：");
     if (deckHolds) {
@@ -140,15 +141,14 @@ bool CComBeamDesign::ConsCheck()
             Line(out, 1, "按GB 50017-2003第4.2.2条：");
             Line(out, 2, "M/(φ", sub("b"), "*W", sub("x"), "*f)=", 1e-6 * M, "/(", phiB.first, "×", 0.001 * Wc, "×10",
                  super("^-3"), "×", ff, ")=", rS);
-            Line(out, 1, "M/(φ", sub("b"), "*W", sub("x"), "*f)", sOk ? "<=1.0" : ">1.0", tab,
-                 Verdict(sOk));
+            Line(out, 1, "M/(φ", sub("b"), "*W", sub("x"), "*f)", sOk ? "<=1.0" : ">1.0", tab, Verdict(sOk));
         }
     }
 
     Heading(out, 3, "、剪应力强度验算：");
     Line(out, 1, "截面最大剪应力：");
-    Line(out, 2, "τ=V*S/(I*T", sub("w"), ")=", 0.001 * V, "×", 0.001 * Sx, "/", 0.0001 * Ix, "/", Tw, "×10", super("^2"),
-         "=", rV * fv, " N/mm", super("^2"));
+    Line(out, 2, "τ=V*S/(I*T", sub("w"), ")=", 0.001 * V, "×", 0.001 * Sx, "/", 0.0001 * Ix, "/", Tw, "×10",
+         super("^2"), "=", rV * fv, " N/mm", super("^2"));
     Line(out, 1, vOk ? "最大剪应力：τ<=" : "最大剪应力：τ>", "f", sub("v"), "=", fv, " N/mm", super("^2"),
          vOk ? "，满足" : "，不满足");
 
@@ -211,11 +211,11 @@ bool CComBeamDesign::FaceShearCheck()
     const char* const kNoBars = "未给出横向钢筋";
     const bool noBars1 = !bottom, noBars2 = !bottom && !top;
     const bool ok1 = AddRow("栓钉包络界面抗剪承载力比值", Fmt("%.3f", r1), "1.0", CReal(r1) <= 1.0, kSecondKey);
-    const bool okt1 = AddRow("栓钉包络界面横向钢筋配筋量比值", noBars1 ? CString(kNoBars) : Fmt("%.3f", t1), "最小限值1.0",
-                             !(CReal(t1) < 1.0), kSecondKey);
+    const bool okt1 = AddRow("栓钉包络界面横向钢筋配筋量比值", noBars1 ? CString(kNoBars) : Fmt("%.3f", t1),
+                             "最小限值1.0", !(CReal(t1) < 1.0), kSecondKey);
     const bool ok2 = AddRow("翼板纵向界面抗剪承载力比值", Fmt("%.3f", r2), "1.0", CReal(r2) <= 1.0, kSecondKey);
-    const bool okt2 = AddRow("翼板纵向界面横向钢筋配筋量比值", noBars2 ? CString(kNoBars) : Fmt("%.3f", t2), "最小限值1.0",
-                             !(CReal(t2) < 1.0), kSecondKey);
+    const bool okt2 = AddRow("翼板纵向界面横向钢筋配筋量比值", noBars2 ? CString(kNoBars) : Fmt("%.3f", t2),
+                             "最小限值1.0", !(CReal(t2) < 1.0), kSecondKey);
 
     COutput* out = m_pOutput;
     if (out) {
@@ -228,8 +228,8 @@ bool CComBeamDesign::FaceShearCheck()
         Line(out, 1, "纵向界面周长：");
         Line(out, 2, "u=2*h", sub("s"), "+B", sub("1"), "=2×", hd, "+", B1, "=", u1, " mm");
         Line(out, 1, "单位长度内横向钢筋抗剪承载力：");
-        Line(out, 2, "V", sub("s,tr"), "=2×A", sub("sd"), "/1000×F", sub("yd"), "=2×", 0.01 * Ab, "/10×", fyb, "=", Vtr1,
-             " N/mm");
+        Line(out, 2, "V", sub("s,tr"), "=2×A", sub("sd"), "/1000×F", sub("yd"), "=2×", 0.01 * Ab, "/10×", fyb, "=",
+             Vtr1, " N/mm");
         struct Plane {
             double u, Vtr, Vu, r, t;
             bool ok, okt;
@@ -256,17 +256,17 @@ bool CComBeamDesign::FaceShearCheck()
         barLines({u1, Vtr1, Vu1, r1, t1, ok1, okt1}, noBars1);
         Heading(out, 3, "、混凝土翼板纵向界面受剪承载力验算");
         Line(out, 1, "单位长度内纵向界面剪力：");
-        Line(out, 2, "按外侧有效宽度计算：V", sub("1"), "=V", sub("s"), "×b", sub("1"), "/b", sub("e"), "=", vs, "×", b1,
-             "/", be, "=", V1, " N/mm");
-        Line(out, 2, "按内侧有效宽度计算：V", sub("2"), "=V", sub("s"), "×b", sub("2"), "/b", sub("e"), "=", vs, "×", b2,
-             "/", be, "=", V2, " N/mm");
+        Line(out, 2, "按外侧有效宽度计算：V", sub("1"), "=V", sub("s"), "×b", sub("1"), "/b", sub("e"), "=", vs, "×",
+             b1, "/", be, "=", V1, " N/mm");
+        Line(out, 2, "按内侧有效宽度计算：V", sub("2"), "=V", sub("s"), "×b", sub("2"), "/b", sub("e"), "=", vs, "×",
+             b2, "/", be, "=", V2, " N/mm");
         Line(out, 2, "混凝土翼板纵向界面剪力：V=max(V", sub("1"), ", V", sub("2"), ")=max(", V1, ", ", V2, ")=", Vl,
              " N/mm");
         Line(out, 1, "纵向界面周长：");
         Line(out, 2, "u=h", sub("c1"), "=", hc1, " mm");
         Line(out, 1, "单位长度内横向钢筋抗剪承载力：");
-        Line(out, 2, "V", sub("s,tr"), "=A", sub("sd"), "/1000×F", sub("yd"), "+A", sub("su"), "/1000×F", sub("yu"), "=",
-             Ab, "/1000×", fyb, "+", At, "/1000×", fyt, "=", Vtr2, " N/mm");
+        Line(out, 2, "V", sub("s,tr"), "=A", sub("sd"), "/1000×F", sub("yd"), "+A", sub("su"), "/1000×F", sub("yu"),
+             "=", Ab, "/1000×", fyb, "+", At, "/1000×", fyt, "=", Vtr2, " N/mm");
         planeLines({u2, Vtr2, Vu2, r2, t2, ok2, okt2});
         Heading(out, 3, "、混凝土翼板纵向界面横向钢筋配筋量验算");
         barLines({u2, Vtr2, Vu2, r2, t2, ok2, okt2}, noBars2);

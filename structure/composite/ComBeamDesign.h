@@ -64,17 +64,28 @@ public:
     // bounds of the slab's overhangs and the haunch follow the section, the
     // beam's position and the haunch: the basis a table is made on.
     enum EInput : int32_t {
-        IN_NETFACTOR = 1, IN_SPAN, IN_HC1, IN_S1, IN_S0, IN_HAUNCHHC2, IN_HAUNCHB0,
-        IN_USE, IN_CONS, IN_TOTAL, IN_ROWS, IN_NV, IN_SPACING,
+        IN_NETFACTOR = 1,
+        IN_SPAN,
+        IN_HC1,
+        IN_S1,
+        IN_S0,
+        IN_HAUNCHHC2,
+        IN_HAUNCHB0,
+        IN_USE,
+        IN_CONS,
+        IN_TOTAL,
+        IN_ROWS,
+        IN_NV,
+        IN_SPACING,
     };
     struct SRuleBasis {
-        double bf = 0.0;          // top flange width
-        double b1 = 0.0;          // the section's b1
-        bool edge = false;        // an edge beam
-        bool haunch = false;      // a haunch under a cast slab
+        double bf = 0.0;            // top flange width
+        double b1 = 0.0;            // the section's b1
+        bool edge = false;          // an edge beam
+        bool haunch = false;        // a haunch under a cast slab
         double b0 = 0.0, hc2 = 0.0; // the haunch's top width and height
-        int32_t rows = 0;         // stud rows across the beam
-        bool userNv = false;      // the engineer's stud capacity
+        int32_t rows = 0;           // stud rows across the beam
+        bool userNv = false;        // the engineer's stud capacity
     };
     static CRuleTable Rules(const SRuleBasis& basis);
     // The basis of the design's own data.

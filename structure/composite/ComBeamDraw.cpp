@@ -190,8 +190,14 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
         const double o = 0.5 * (HaunchWidth.toD() - B1);
         xE = xR + o + b2 + (eR ? tc : 0.0);
         xS = xL - o - b1 - (eL ? tc : 0.0);
-        outline = {CPt2D(xa, ys),       CPt2D(xR, ys),       CPt2D(xR + o, ys + hc2), CPt2D(xE, ys + hc2),
-                   CPt2D(xE, ys + hc2 + tc), CPt2D(xS, ys + hc2 + tc), CPt2D(xS, ys + hc2), CPt2D(xL - o, ys + hc2),
+        outline = {CPt2D(xa, ys),
+                   CPt2D(xR, ys),
+                   CPt2D(xR + o, ys + hc2),
+                   CPt2D(xE, ys + hc2),
+                   CPt2D(xE, ys + hc2 + tc),
+                   CPt2D(xS, ys + hc2 + tc),
+                   CPt2D(xS, ys + hc2),
+                   CPt2D(xL - o, ys + hc2),
                    CPt2D(xL, ys)};
     } else {
         xE = xR + b2 + (eR ? tc : 0.0);
@@ -215,8 +221,7 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
     mani.AddLine(CPt2D(xE, y1 - 0.1 * V), CPt2D(xE, yt + 0.12 * V));
     if (IsMidBeam)
         mani.AddLine(CPt2D(xS, y1 - 0.1 * V), CPt2D(xS, yt + 0.12 * V));
-    dim(xa, xS, y1, yd1,
-        IsMidBeam ? CString::Formatted("S1/2=%g/2", S1.toD()) : CString::Formatted("S1=%g", S1.toD()));
+    dim(xa, xS, y1, yd1, IsMidBeam ? CString::Formatted("S1/2=%g/2", S1.toD()) : CString::Formatted("S1=%g", S1.toD()));
     const double y2 = yt + 0.15 * V, yd2 = y2 - 0.07 * V;
     if (kind == 2) {
         const int n = PinGroup.GetColNum(0);

@@ -68,8 +68,8 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
         xi = LEleRatio(M.toD(), Mu.toD());
         if (out) {
             Line(out, 1, "混凝土翼板有效受压区高度计算：");
-            Line(out, 2, "x=n", sub("r"), "*N", sub("vs"), "/b", sub("e"), "/f", sub("c"), "=", nr, "×", Nvr * 0.001, "/",
-                 be, "/", fc, "×10", super("^3"), "=", x, " mm");
+            Line(out, 2, "x=n", sub("r"), "*N", sub("vs"), "/b", sub("e"), "/f", sub("c"), "=", nr, "×", Nvr * 0.001,
+                 "/", be, "/", fc, "×10", super("^3"), "=", x, " mm");
             Line(out, 1, "钢梁有效受压区面积计算：");
             Line(out, 2, "A", sub("c"), "=(A*f-n", sub("r"), "*N", sub("vs"), ")/2/f=(", A * 0.01, "×", f, "/10-", nr,
                  "×", Nvr * 0.001, ")/2/", f, "×10", "=", Ac * 0.01, " cm", super("^2"));
@@ -100,8 +100,8 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
                 Line(out, 2, "y", sub("1"), "=y", sub("t"), "+h", sub("c1"), "-x/2=", ytr, "+", hc1, "-", x, "/2", "=",
                      y1, " mm");
             else
-                Line(out, 2, "y", sub("1"), "=y", sub("t"), "+h", sub("c1"), "-x/2", "+h", sub(gap), "=", ytr, "+",
-                     hc1, "-", x, "/2", "+", he, "=", y1, " mm");
+                Line(out, 2, "y", sub("1"), "=y", sub("t"), "+h", sub("c1"), "-x/2", "+h", sub(gap), "=", ytr, "+", hc1,
+                     "-", x, "/2", "+", he, "=", y1, " mm");
             Line(out, 1, "钢梁受拉区合力中心到受压区应力中心距离计算：");
             Line(out, 2, "y", sub("2"), "=y", sub("t"), "-y", sub("c"), "=", y2, " mm");
             Line(out, 1, "部分连接时组合梁截面抗弯承载力计算：");
@@ -119,10 +119,11 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
         Mu = be * x * fc * y;
         xi = LEleRatio(M.toD(), Mu.toD());
         if (out) {
-            Line(out, 1, "A*", "f", "<=", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "，塑性中和轴位于混凝土翼缘板内");
+            Line(out, 1, "A*", "f", "<=", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"),
+                 "，塑性中和轴位于混凝土翼缘板内");
             Line(out, 1, "中和轴到混凝土翼板顶面距离：");
-            Line(out, 2, "x=A*", "f", "/b", sub("e"), "/", "f", sub("c"), "=", A * f * 0.001, "×10", super("^3"), "/", be,
-                 "/", fc, "=", x, " mm");
+            Line(out, 2, "x=A*", "f", "/b", sub("e"), "/", "f", sub("c"), "=", A * f * 0.001, "×10", super("^3"), "/",
+                 be, "/", fc, "=", x, " mm");
             Line(out, 1, "钢梁截面合力中心到混凝土受压区合力中心的距离：");
             if (*gap == '\0')
                 Line(out, 2, "y=y", sub("t"), "+h", sub("c"), "-x/2=", yt, "+", hc1, "-", x, "/2", "=", y, " mm");
@@ -130,8 +131,8 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
                 Line(out, 1, "y=y", sub("t"), "+h", sub("c1"), "-x/2", "+h", sub(gap), "=", yt, "+", hc1, "-", x, "/2",
                      "+", he, "=", y, " mm");
             Line(out, 1, "抗弯承载力比值ξ计算：");
-            Line(out, 2, "ξ=M/(A*", "f", "*y", ")=", M * 1e-6, "/(", A * f * 0.001, "×", y, ")", "×10", super("^3"), "=",
-                 xi);
+            Line(out, 2, "ξ=M/(A*", "f", "*y", ")=", M * 1e-6, "/(", A * f * 0.001, "×", y, ")", "×10", super("^3"),
+                 "=", xi);
         }
     } else {
         // The plastic neutral axis lies in the steel beam: the tension zone's
@@ -154,7 +155,8 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
         Mu = C * y + Ac * f * y1;
         xi = LEleRatio(M.toD(), Mu.toD());
         if (out) {
-            Line(out, 1, "A*", "f", ">", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "，塑性中和轴位于钢梁截面内");
+            Line(out, 1, "A*", "f", ">", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"),
+                 "，塑性中和轴位于钢梁截面内");
             Line(out, 1, "钢梁受压区面积：");
             Line(out, 2, "A", sub("c"), "=0.5*(A-b", sub("e"), "×", "*h", sub("c1"), "*", "f", sub("c"), "/", "f",
                  ")=0.5×(", A * 0.01, "-", C * 0.001, "/", f, "×10)=", Ac * 0.01, " cm", super("^2"));
@@ -163,8 +165,8 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
                  Af1 * 0.01, " cm", super("^2"));
             if (web) {
                 Line(out, 1, "A", sub("c"), ">A", sub("f1"), "，钢梁腹板受压区高度：");
-                Line(out, 2, "h", sub("wc"), "=(A", sub("c"), "-A", sub("f1"), ")/T", sub("w"), ")", "=(", Ac * 0.01, "-",
-                     Af1 * 0.01, ")/", Tw, "×10", super("^2"), "=", hwc, " mm");
+                Line(out, 2, "h", sub("wc"), "=(A", sub("c"), "-A", sub("f1"), ")/T", sub("w"), ")", "=(", Ac * 0.01,
+                     "-", Af1 * 0.01, ")/", Tw, "×10", super("^2"), "=", hwc, " mm");
                 Line(out, 1, "钢梁受压区合力中心到梁顶面距离：");
                 Line(out, 2, "y", sub("c"), "=(A", sub("f1"), "*T", sub("f1"), "/2+T", sub("w"), "*h", sub("wc"), "×(h",
                      sub("wc"), "/2+T", sub("f1"), "))/A", sub("c"), ")");
@@ -214,8 +216,8 @@ bool CComBeamDesign::LimitCheck()
         Line(out, 1, "控制工况：", DeadFactor, "恒+", LiveFactor, "活");
         Line(out, 1, "均布线荷载：F=γ", sub("g"), "×g", sub("k"), "+γ", sub("q"), "×q", sub("k"), "=", DeadFactor, "×",
              DeadLoad, "+", LiveFactor, "×", LiveLoad, "=", F, " kN/m");
-        Line(out, 1, "跨中弯矩：M=F", kSpanL, super("^2"), "/8=", F, "×", Span, super("^2"), "×10", super("^-6"), "/8=",
-             M * 1e-6, " kN·m");
+        Line(out, 1, "跨中弯矩：M=F", kSpanL, super("^2"), "/8=", F, "×", Span, super("^2"), "×10", super("^-6"),
+             "/8=", M * 1e-6, " kN·m");
         Line(out, 1, "梁端剪力：V=F", kSpanL, "/2=", F, "×", Span, "×10", super("^-3"), "/2=", V * 0.001, " kN");
         *out << endl;
         Heading(out, 3, "、正应力强度验算：", false);
@@ -240,8 +242,8 @@ bool CComBeamDesign::LimitCheck()
     const bool shearOk = AddRow("斜截面抗剪承载力比值", Fmt("%.3f", xiv.toD()), "1.0", xiv <= 1.0, kUseKey);
     if (out) {
         Heading(out, 3, "、剪应力强度验算：");
-        Line(out, 1, "钢梁腹板高度：h", sub("w"), "=H-T", sub("f1"), "-T", sub("f2"), "=", H, "-", Tf1, "-", Tf2, "=", hw,
-             " mm");
+        Line(out, 1, "钢梁腹板高度：h", sub("w"), "=H-T", sub("f1"), "-T", sub("f2"), "=", H, "-", Tf1, "-", Tf2, "=",
+             hw, " mm");
         Line(out, 1, "抗剪承载力比值ξ计算：");
         Line(out, 2, "ξ=V/(", "h", sub("w"), "×t", sub("w"), "×", Italic{"f"}, sub("v"), ")=", V * 0.001, "/(", hw, "×",
              Tw, "×", fv, ")", "×10", super("^3"), "=", xiv);
@@ -259,20 +261,20 @@ bool CComBeamDesign::LimitCheck()
         const CReal B0 = 0.5 * (B1 - Tw) - Rw;
         const CReal H0 = H - Tf1 - Tf2 - 2.0 * Rw;
         const CReal rf = B0 / Tf1, rw = H0 / Tw;
-        const bool fOk = AddRow("上翼缘宽厚比", Fmt("%.1f", rf.toD()), Fmt("%.1f", (9.0 * CF).toD()), rf <= 9.0 * CF,
-                                kUseKey);
-        const bool wOk = AddRow("腹板高厚比", Fmt("%.1f", rw.toD()), Fmt("%.1f", (72.0 * CF).toD()), rw <= 72.0 * CF,
-                                kUseKey);
+        const bool fOk =
+            AddRow("上翼缘宽厚比", Fmt("%.1f", rf.toD()), Fmt("%.1f", (9.0 * CF).toD()), rf <= 9.0 * CF, kUseKey);
+        const bool wOk =
+            AddRow("腹板高厚比", Fmt("%.1f", rw.toD()), Fmt("%.1f", (72.0 * CF).toD()), rw <= 72.0 * CF, kUseKey);
         if (out) {
             Line(out, 1, "组合梁塑性中和轴位于钢梁截面内，钢梁上翼缘受压");
-            Line(out, 1, "上翼缘自由外伸宽度：B", sub("0"), "=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"), "=0.5*(",
-                 B1, "-", Tw, ")-", Rw, "=", B0, " mm");
-            Line(out, 1, "截面腹板净高：H", sub("0"), "=H-T", sub("f1"), "-T", sub("f2"), "-2×R", sub("w"), "=", H, "-", Tf1,
-                 "-", Tf2, "-2×", Rw, "=", H0, " mm");
+            Line(out, 1, "上翼缘自由外伸宽度：B", sub("0"), "=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"),
+                 "=0.5*(", B1, "-", Tw, ")-", Rw, "=", B0, " mm");
+            Line(out, 1, "截面腹板净高：H", sub("0"), "=H-T", sub("f1"), "-T", sub("f2"), "-2×R", sub("w"), "=", H, "-",
+                 Tf1, "-", Tf2, "-2×", Rw, "=", H0, " mm");
             Line(out, 1, "截面自由外伸宽厚比限值(按塑性设计)：");
             Line(out, 2, "[b", sub("0"), "/t]=9*C", sub("F"), "=", 9, "×", CF, "=", 9.0 * CF);
-            Line(out, 1, "上翼缘宽厚比：B", sub("0"), "/T", sub("f1"), "=", B0, "/", Tf1, "=", rf, fOk ? "<=" : ">", "[b",
-                 sub("0"), "/t]=", 9.0 * CF, "(按塑性设计)", tab, Verdict(fOk));
+            Line(out, 1, "上翼缘宽厚比：B", sub("0"), "/T", sub("f1"), "=", B0, "/", Tf1, "=", rf, fOk ? "<=" : ">",
+                 "[b", sub("0"), "/t]=", 9.0 * CF, "(按塑性设计)", tab, Verdict(fOk));
             Line(out, 1, "截面腹板高厚比限值：");
             Line(out, 2, "[h", sub("0"), "/t", sub("w"), "]=72*C", sub("F"), "=", 72, "×", CF, "=", 72.0 * CF);
             Line(out, 1, "腹板高厚比：H", sub("0"), "/T", sub("w"), "=", H0, "/", Tw, "=", rw, wOk ? "<=" : ">", "[h",
@@ -376,8 +378,8 @@ bool CComBeamDesign::DefCheck()
         if (hpR <= 0.0)
             Line(out, 2, "d", sub("c"), "=C", sub("y"), "+0.5×h", sub("c1"), "=", H - Cy, "+0.5×", hc1, "=", dc, " mm");
         else
-            Line(out, 2, "d", sub("c"), "=C", sub("y"), "+h", sub(SlabType == 1 ? "p" : "c2"), "+0.5×h", sub("c1"),
-                 "=", H - Cy, "+", hp, "+0.5×", hc1, "=", dc, " mm");
+            Line(out, 2, "d", sub("c"), "=C", sub("y"), "+h", sub(SlabType == 1 ? "p" : "c2"), "+0.5×h", sub("c1"), "=",
+                 H - Cy, "+", hp, "+0.5×", hc1, "=", dc, " mm");
         Line(out, 1, "抗剪连接件刚度系数：");
         Line(out, 2, "k=N", sub("vs"), "=", k, " N/mm");
         for (int pass = 0; pass < 2; ++pass) {
@@ -398,8 +400,8 @@ bool CComBeamDesign::DefCheck()
             else
                 Line(out, 2, "b", sub("eq"), "=b", sub("e"), "/α", sub("E"), "=", be, "/", alphaE, "=", c.beq, " mm");
             Line(out, 1, "组合梁截面形心到钢梁截面形心的距离：");
-            Line(out, 2, "x", sub("1"), "=A", sub("cf"), "*d", sub("c"), qs("/(2*α", "/(α"), sub("E"), "*A+A", sub("cf"),
-                 ")");
+            Line(out, 2, "x", sub("1"), "=A", sub("cf"), "*d", sub("c"), qs("/(2*α", "/(α"), sub("E"), "*A+A",
+                 sub("cf"), ")");
             Line(out, 3, "=", Acf * 0.01, "×", dc, qs("/(2×", "/("), alphaE, "×", A * 0.01, "+", Acf * 0.01, ")");
             Line(out, 3, "=", c.x1, " mm");
             Line(out, 1, "组合梁截面等效惯性矩：");
@@ -418,11 +420,13 @@ bool CComBeamDesign::DefCheck()
             Line(out, 2, "A", sub("1"), "=", "(I", sub("0"), "+", "A", sub("0"), "×", "d", sub("c"), super("^2"), ")",
                  "/", "A", sub("0"), "=", "(", c.I0 * 0.0001, "+", c.A0 * 0.01, "×", dc, super("^2"), "×10",
                  super("^-2"), ")/", c.A0 * 0.01, "=", c.A1 * 0.01, " cm", super("^2"));
-            Line(out, 2, "j=0.81*[(", "n", sub("s"), "×k*A", sub("1"), ")/(", "E*I", sub("0"), "×", "p)]", super("^0.5"));
+            Line(out, 2, "j=0.81*[(", "n", sub("s"), "×k*A", sub("1"), ")/(", "E*I", sub("0"), "×", "p)]",
+                 super("^0.5"));
             Line(out, 3, "=", 0.81, "×", "[(", ns, "×", k, "×", c.A1 * 0.01, "×10", super("^2"), ")/(", E, "×",
                  c.I0 * 0.0001, "×10", super("^4"), "×", p, ")]", super("^0.5"));
             Line(out, 3, "=", c.j, " mm", super("^-1"));
-            Line(out, 2, "η=", "( 36*E*d", sub("c"), "×p*A", sub("0"), ")/(", "n", sub("s"), "×k*h*l", super("^2"), ")");
+            Line(out, 2, "η=", "( 36*E*d", sub("c"), "×p*A", sub("0"), ")/(", "n", sub("s"), "×k*h*l", super("^2"),
+                 ")");
             Line(out, 3, "=", "(", 36, "×", E, "×", dc, "×", p, "×", c.A0 * 0.01, "×10", super("^2"), ")/(", ns, "×", k,
                  "×", Hz, "×", l, super("^2"), ")");
             Line(out, 3, "=", c.eta);
@@ -433,8 +437,8 @@ bool CComBeamDesign::DefCheck()
             if (CReal(c.zetaRaw) < 0.0)
                 Line(out, 1, "ζ<=0，取ζ=0");
             Line(out, 1, "组合梁考虑滑移效应的折减刚度：");
-            Line(out, 2, "B=EI", sub("eq"), "/(1+ζ)=", E, "×", c.Ieq * 0.0001, "×10", super("^4"), "/(1+", c.zeta, ")=",
-                 c.B, " N*mm", super("^2"));
+            Line(out, 2, "B=EI", sub("eq"), "/(1+ζ)=", E, "×", c.Ieq * 0.0001, "×10", super("^4"), "/(1+", c.zeta,
+                 ")=", c.B, " N*mm", super("^2"));
             Line(out, 1, qs("准永久组合下完全抗剪连接组合梁的最大挠度：", "标准组合下完全抗剪连接组合梁的最大挠度："));
             Line(out, 2, "ω", sub(qs("dcom", "scom")), "=5*F", sub(qs("d", "s")), "×", kSpanL, super("^4"), "/384/B");
             Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", c.B);
@@ -445,8 +449,8 @@ bool CComBeamDesign::DefCheck()
                 Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", E, "/", I);
                 Line(out, 3, "=", c.wst, " mm");
                 Line(out, 1, qs("准永久组合下该组合梁的最大挠度计算：", "标准组合下该组合梁的最大挠度计算："));
-                Line(out, 2, "ω", sub(qs("d", "s")), "=ω", sub(qs("dcom", "scom")), "+0.5*(ω", sub(qs("ds", "ss")), "-ω",
-                     sub(qs("dcom", "scom")), ")*(1-1/ξ", sub("s"), ")");
+                Line(out, 2, "ω", sub(qs("d", "s")), "=ω", sub(qs("dcom", "scom")), "+0.5*(ω", sub(qs("ds", "ss")),
+                     "-ω", sub(qs("dcom", "scom")), ")*(1-1/ξ", sub("s"), ")");
                 Line(out, 3, "=", c.wcom, "+0.5×(", c.wst, "-", c.wcom, ")×(1-1/", xis, ")");
                 Line(out, 3, "=", c.w, " mm(参栓钉承载力验算)");
             } else if (q) {
@@ -514,25 +518,26 @@ bool CComBeamDesign::DefCheck()
         } else if (ok) {
             Line(out, 1, "取总变形为使用阶段附加恒载变形、活载变形和施工阶段变形之和：");
             if (CReal(gka) > 0.0) {
-                Line(out, 1, "g", sub("k"), ">", "g", sub("ck"), "，取使用阶段附加恒载g", sub("ka"), "=g", sub("k"), "-g",
-                     sub("ck"), "=", gka, " kN/m");
-                Line(out, 1, "标准组合附加恒载变形：ω", sub("as"), "=g", sub("ka"), "/F", sub("s"), "×ω", sub("s"), "=", gka,
-                     "/", Fs, "×", ws, "=", was, " mm");
-                Line(out, 1, "准永久组合附加恒载变形：ω", sub("ad"), "=g", sub("ka"), "/F", sub("d"), "×ω", sub("d"), "=",
-                     gka, "/", Fd, "×", wd, "=", wad, " mm");
-                Line(out, 1, "使用阶段附加恒载变形：ω", sub("a"), "=max(ω", sub("as"), ",ω", sub("ad"), ")=", wa, " mm");
+                Line(out, 1, "g", sub("k"), ">", "g", sub("ck"), "，取使用阶段附加恒载g", sub("ka"), "=g", sub("k"),
+                     "-g", sub("ck"), "=", gka, " kN/m");
+                Line(out, 1, "标准组合附加恒载变形：ω", sub("as"), "=g", sub("ka"), "/F", sub("s"), "×ω", sub("s"), "=",
+                     gka, "/", Fs, "×", ws, "=", was, " mm");
+                Line(out, 1, "准永久组合附加恒载变形：ω", sub("ad"), "=g", sub("ka"), "/F", sub("d"), "×ω", sub("d"),
+                     "=", gka, "/", Fd, "×", wd, "=", wad, " mm");
+                Line(out, 1, "使用阶段附加恒载变形：ω", sub("a"), "=max(ω", sub("as"), ",ω", sub("ad"), ")=", wa,
+                     " mm");
             } else {
                 Line(out, 1, "g", sub("k"), "≤", "g", sub("ck"), "，取使用阶段附加恒载g", sub("ka"), "为零，其变形ω",
                      sub("a"), "为零");
             }
-            Line(out, 1, "标准组合活载变形：ω", sub("qs"), "=q", sub("k"), "/F", sub("s"), "×ω", sub("s"), "=", qk, "/", Fs,
-                 "×", ws, "=", wqs, " mm");
-            Line(out, 1, "准永久组合活载变形：ω", sub("qd"), "=γ", sub("qd"), "×q", sub("k"), "/F", sub("d"), "×ω", sub("d"),
-                 "=", gdq, "×", qk, "/", Fd, "×", wd, "=", wqd, " mm");
+            Line(out, 1, "标准组合活载变形：ω", sub("qs"), "=q", sub("k"), "/F", sub("s"), "×ω", sub("s"), "=", qk, "/",
+                 Fs, "×", ws, "=", wqs, " mm");
+            Line(out, 1, "准永久组合活载变形：ω", sub("qd"), "=γ", sub("qd"), "×q", sub("k"), "/F", sub("d"), "×ω",
+                 sub("d"), "=", gdq, "×", qk, "/", Fd, "×", wd, "=", wqd, " mm");
             Line(out, 1, "使用阶段活载变形：ω", sub("q"), "=max(ω", sub("qs"), ",ω", sub("qd"), ")=", wq, " mm");
             Line(out, 1, "施工阶段变形：ω", sub("c"), "=", wc, " mm (请参施工阶段变形验算)");
-            Line(out, 1, "总变形：ω", sub("g"), "=ω", sub("c"), "+ω", sub("a"), "+ω", sub("q"), "=", wc, "+", wa, "+", wq,
-                 "=", wg, " mm");
+            Line(out, 1, "总变形：ω", sub("g"), "=ω", sub("c"), "+ω", sub("a"), "+ω", sub("q"), "=", wc, "+", wa, "+",
+                 wq, "=", wg, " mm");
         }
         Line(out, 1, "总挠度允许值：");
         if (ngOk)

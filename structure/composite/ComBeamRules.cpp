@@ -139,12 +139,11 @@ CString CComBeamDesign::InputRefusal() const
         const char* name;
         const CReal& value;
     } loads[] = {
-        {"均布恒载标准值gk", DeadLoad},           {"恒载分项系数γg", DeadFactor},
-        {"均布活载标准值qk", LiveLoad},           {"活载分项系数γq", LiveFactor},
-        {"活载准永久系数ψq", LiveQuasiFactor},
-        {"均布施工恒载标准值gck", ConsDeadLoad}, {"施工恒载分项系数γcg", ConsDeadFactor},
-        {"均布施工活载标准值qck", ConsLiveLoad}, {"施工活载分项系数γcq", ConsLiveFactor},
-        {"施工活载准永久系数ψcq", ConsLiveQuasiFactor},
+        {"均布恒载标准值gk", DeadLoad},          {"恒载分项系数γg", DeadFactor},
+        {"均布活载标准值qk", LiveLoad},          {"活载分项系数γq", LiveFactor},
+        {"活载准永久系数ψq", LiveQuasiFactor},   {"均布施工恒载标准值gck", ConsDeadLoad},
+        {"施工恒载分项系数γcg", ConsDeadFactor}, {"均布施工活载标准值qck", ConsLiveLoad},
+        {"施工活载分项系数γcq", ConsLiveFactor}, {"施工活载准永久系数ψcq", ConsLiveQuasiFactor},
     };
     for (const auto& l : loads) {
         const double v = l.value.toD();

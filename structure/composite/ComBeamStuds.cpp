@@ -46,7 +46,8 @@ CReal CComBeamDesign::GetNv(COutput* out)
         if (perp && out)
             out->SetPrecision(3);
         Line(out, 1,
-             perp ? "压型钢楼板垂直于组合梁布置，计算栓钉承载力折减系数：" : "压型钢楼板平行于组合梁布置，计算栓钉承载力折减系数：");
+             perp ? "压型钢楼板垂直于组合梁布置，计算栓钉承载力折减系数："
+                  : "压型钢楼板平行于组合梁布置，计算栓钉承载力折减系数：");
         Line(out, 1, "压型钢板肋上部宽度：b", sub("1"), "=", b1, " mm");
         Line(out, 1, "压型钢板肋下部宽度：b", sub("2"), "=", b2, " mm");
         if (narrowTop) {
@@ -64,7 +65,8 @@ CReal CComBeamDesign::GetNv(COutput* out)
             if (ns > 3)
                 Line(out, 1, "栓钉列数：n", sub("s"), ">3，取一个肋中栓钉数：n", sub("0"), "=3 个");
             else
-                Line(out, 1, "栓钉列数：n", sub("s"), "<3，取一个肋中栓钉数：n", sub("0"), "=n", sub("s"), "=", n0, " 个");
+                Line(out, 1, "栓钉列数：n", sub("s"), "<3，取一个肋中栓钉数：n", sub("0"), "=n", sub("s"), "=", n0,
+                     " 个");
             Line(out, 1, "栓钉承载力折减系数：");
             Line(out, 2, "β", sub("v"), "=0.85/n", sub("0"), super("^0.5"), "×b", sub("w"), "×(h", sub("d"), "-h",
                  sub("p"), ")/h", sub("p"), super("^2"));
@@ -104,8 +106,8 @@ CReal CComBeamDesign::GetNv(COutput* out)
         Nvs = PinGroup.GetNv(Ec * fc, 0);
         Nv = Nvs;
     }
-    Line(out, 1, "折减后单个栓钉抗剪承载力设计值：N", sub("vs"), "=", Nvs / 1000.0, "×", beta, "=",
-         0.001 * beta * Nvs, "kN", "=", beta * Nvs, " N");
+    Line(out, 1, "折减后单个栓钉抗剪承载力设计值：N", sub("vs"), "=", Nvs / 1000.0, "×", beta, "=", 0.001 * beta * Nvs,
+         "kN", "=", beta * Nvs, " N");
     return Nvs * beta;
 }
 
@@ -120,7 +122,8 @@ CReal CComBeamDesign::GetNr(COutput* out) const
     Line(out, 1, "梁轴线方向上栓钉外侧边缘距离梁端取为100mm，则组合梁上有栓钉数目：");
     Line(out, 2, "N", sub("r"), "=n", sub("s"), "*Int((", kSpanL, "-200-ds)/p+1)=", ns, "*Int((", Span, "-200-",
          static_cast<int>(d), ")/", CReal(p), "+1)=", static_cast<int>(Nr), "个");
-    Line(out, 1, "简支组合梁分为两个对称的剪跨区，每个剪跨区内有栓钉数目：n", sub("r"), "=0.5*N", sub("r"), "=", nr, "个");
+    Line(out, 1, "简支组合梁分为两个对称的剪跨区，每个剪跨区内有栓钉数目：n", sub("r"), "=0.5*N", sub("r"), "=", nr,
+         "个");
     return nr;
 }
 
@@ -192,8 +195,8 @@ bool CComBeamDesign::IsPartLink(COutput* out)
         Line(out, 1, "钢梁全截面抗拉承载力：");
         Line(out, 2, "A*", "f", "=", 0.01 * A, "×", f, "/10", "=", 0.001 * A * f, " kN");
         Line(out, 1, "混凝土翼板全截面抗压承载力：");
-        Line(out, 2, "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "=", be, "×", SlabThick, "×", fc, "/1000=",
-             0.001 * be * SlabThick * fc, " kN");
+        Line(out, 2, "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "=", be, "×", SlabThick, "×", fc,
+             "/1000=", 0.001 * be * SlabThick * fc, " kN");
         Line(out, 1, "一个剪跨区内抗剪栓钉数目：n", sub("r"), "=", nr, "个(参栓钉承载力验算)");
         Line(out, 1, "每个栓钉纵向抗剪承载力：N", sub("vs"), "=", 0.001 * Nvr, " kN");
         Line(out, 1, "一个剪跨区内栓钉的总抗剪承载力：V", sub("p"), "=n", sub("b"), "*N", sub("vs"), "=", nr, "×",

@@ -57,7 +57,10 @@ inline void Heading(COutput* out, int level, const char* text, bool lead = true,
 }
 
 // "满足" / "不满足".
-inline const char* Verdict(bool passed) { return passed ? "满足" : "不满足"; }
+inline const char* Verdict(bool passed)
+{
+    return passed ? "满足" : "不满足";
+}
 
 // printf-style text in the "C" locale; a value that is not a finite number
 // reads "--" so that no row ever shows inf or nan.
@@ -70,7 +73,10 @@ inline CString Fmt(const char* format, double v)
 
 // Whether a divisor is usable: a finite number above zero beyond the
 // tolerance.
-inline bool Positive(double v) { return std::isfinite(v) && CReal(v) > 0.0; }
+inline bool Positive(double v)
+{
+    return std::isfinite(v) && CReal(v) > 0.0;
+}
 
 // The design writer detached for a call and restored afterwards.
 class WriterOff {

@@ -128,7 +128,7 @@ void CCraneBeamDesign::OutputHead()
     const bool twoDifferent = m_nCraneMode == 2 && !same;
     HeadingBreak(o, 3, "吊车信息:");
     o << tab
-      << (twoDifferent         ? "吊车梁上有两台不同吊车同时运行"
+      << (twoDifferent        ? "吊车梁上有两台不同吊车同时运行"
           : m_nCraneMode == 0 ? "吊车梁上仅运行一台吊车"
                               : "吊车梁上有两台完全相同的吊车同时运行")
       << endl;
@@ -162,9 +162,8 @@ void CCraneBeamDesign::OutputHead()
     o << tab << "吊车梁竖向挠度允许值：l/" << m_VDefLimit << endl;
     o << tab << "吊车梁水平挠度允许值：l/" << m_HDefLimit << endl;
     const bool medium1 = GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
-    const bool mediumDuty = m_nCraneMode < 2
-                                ? medium1
-                                : !IsHeavyWork() && (medium1 || GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
+    const bool mediumDuty =
+        m_nCraneMode < 2 ? medium1 : !IsHeavyWork() && (medium1 || GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
     if (mediumDuty)
         o << tab
           << (m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
@@ -205,8 +204,7 @@ void CCraneBeamDesign::OutputHead()
                                : "横向加劲肋布置方式：两侧成对布置")
       << endl;
     o << tab
-      << (m_nHRibEndWeld == 0 ? "横向加劲肋端部焊接方式：连续回焊，不断弧"
-                              : "横向加劲肋端部焊接方式：断续回焊，断弧")
+      << (m_nHRibEndWeld == 0 ? "横向加劲肋端部焊接方式：连续回焊，不断弧" : "横向加劲肋端部焊接方式：断续回焊，断弧")
       << endl;
     auto plateName = [](const CPtr<CSBan>& p) { return p ? p->GetDefaultName() : CString(); };
     o << tab << "横向加劲肋选用：" << plateName(GetHRib()) << endl;
@@ -346,8 +344,8 @@ void CCraneBeamDesign::OutputSec(COutput* out) const
         const char* subscript;
         int id;
     };
-    static const Dim dims[] = {{"截面高度", 7, "H", "  ", SEC_H},       {"上翼缘宽度", 5, "B", "1 ", SEC_B1},
-                               {"下翼缘宽度", 5, "B", "2 ", SEC_B2},    {"腹板厚度", 7, "T", "w ", SEC_TW},
+    static const Dim dims[] = {{"截面高度", 7, "H", "  ", SEC_H},     {"上翼缘宽度", 5, "B", "1 ", SEC_B1},
+                               {"下翼缘宽度", 5, "B", "2 ", SEC_B2},  {"腹板厚度", 7, "T", "w ", SEC_TW},
                                {"上翼缘厚度", 5, "T", "f1", SEC_TF1}, {"下翼缘厚度", 5, "T", "f2", SEC_TF2}};
     for (const Dim& d : dims)
         PropertyLine(o, d.label, d.n, d.symbol, d.subscript, m_Sec->Get(d.id), " mm", "");
@@ -366,7 +364,7 @@ void CCraneBeamDesign::OutputSec(COutput* out) const
 void CCraneBeamDesign::OutputHeadSec(COutput* out) const
 {
     COutput& o = *out;
-    const char* head = !m_bVarEnd         ? "吊车梁采用等截面梁:"
+    const char* head = !m_bVarEnd        ? "吊车梁采用等截面梁:"
                        : m_nEndType == 0 ? "吊车梁截面为梯形渐变式变腹板高度截面:"
                        : m_nEndType == 1 ? "吊车梁截面为阶形直角突变式变腹板高度截面:"
                                          : "吊车梁截面为阶形圆弧突变式变腹板高度截面:";
@@ -407,10 +405,10 @@ void CCraneBeamDesign::OutputCtrl(COutput* out) const
         }
         o << tab << "边梁面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
         o << tab << "边梁绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
-        o << tab << "制动结构绕y轴净截面惯性矩：I" << sub("cny") << "=" << GetCtrlIny() * 0.0001 << " cm"
-          << super("^4") << endl;
-        o << tab << "制动结构对梁上翼缘边净抵抗矩：W" << sub("cny1") << "=" << GetWny1() * 0.001 << " cm"
-          << super("^3") << endl;
+        o << tab << "制动结构绕y轴净截面惯性矩：I" << sub("cny") << "=" << GetCtrlIny() * 0.0001 << " cm" << super("^4")
+          << endl;
+        o << tab << "制动结构对梁上翼缘边净抵抗矩：W" << sub("cny1") << "=" << GetWny1() * 0.001 << " cm" << super("^3")
+          << endl;
     }
     o << tab << "制动结构绕y轴毛截面惯性矩：I" << sub("cy") << "=" << GetCtrlIy() * 0.0001 << " cm" << super("^4")
       << endl;
@@ -496,8 +494,8 @@ void CCraneBeamDesign::OutputPSAffectLine() const
     o << tab << "当X<=X" << sub("L") << "时：M" << sub("mean") << "=0.5*X*(2*L-X" << sub("L") << "-X" << sub("R")
       << ")/L" << endl;
     o << tab << "当X" << sub("L") << "<X<X" << sub("R") << "时：M" << sub("mean") << "=0.5*((L-X)*(X" << super("^2")
-      << "-X" << sub("L") << super("^2") << ")+X*(2*L-X-X" << sub("R") << ")*(X" << sub("R") << "-X))/L/(X"
-      << sub("R") << "-X" << sub("L") << ")" << endl;
+      << "-X" << sub("L") << super("^2") << ")+X*(2*L-X-X" << sub("R") << ")*(X" << sub("R") << "-X))/L/(X" << sub("R")
+      << "-X" << sub("L") << ")" << endl;
     o << tab << "当X>=X" << sub("R") << "时：M" << sub("mean") << "=0.5*(L-X)*(X" << sub("L") << "+X" << sub("R")
       << ")/L" << endl;
     CReal x0;
@@ -579,19 +577,19 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     const CReal Fk = wheels[k].m_P * m_Gamma * m_GFactor * psi[keyCrane] * 0.001;
     if (j < 0) {
         o << tab << "吊车轮压力仅有P" << sub(craneSub(keyCrane)) << "作用于" << name << "内" << endl;
-        o << tab << tab << "F=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane]
-          << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
+        o << tab << tab << "F=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane] << "×10"
+          << super("^-3") << "=" << Fk << " kN" << endl;
     } else {
         const int jCrane = 1 - keyCrane;
         const CReal Fj = wheels[j].m_P * m_Gamma * m_GFactor * psi[jCrane] * 0.001;
         o << tab << "吊车轮压力P" << sub(craneSub(keyCrane)) << "和P" << sub(craneSub(jCrane)) << "均作用于" << name
           << "内" << endl;
-        o << tab << tab << "F" << sub(craneSub(keyCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×"
-          << wheels[k].m_P << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
-        o << tab << tab << "F" << sub(craneSub(jCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×"
-          << wheels[j].m_P << "×" << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
-        o << tab << tab << "取最大集中力设计值：F=max(F" << sub(craneSub(keyCrane)) << ", F"
-          << sub(craneSub(jCrane)) << ")=" << (Fk > Fj ? Fk : Fj) << " kN" << endl;
+        o << tab << tab << "F" << sub(craneSub(keyCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P
+          << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
+        o << tab << tab << "F" << sub(craneSub(jCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×" << wheels[j].m_P
+          << "×" << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
+        o << tab << tab << "取最大集中力设计值：F=max(F" << sub(craneSub(keyCrane)) << ", F" << sub(craneSub(jCrane))
+          << ")=" << (Fk > Fj ? Fk : Fj) << " kN" << endl;
     }
 
     // The wheels on the span with their coordinates and sides of the panel.
@@ -616,8 +614,8 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     if (uniform) {
         o << tab << "附加竖向恒载产生的区格" << name << "平均剪力设计值：V" << sub("q") << "=" << Vq * 0.001 << " kN"
           << endl;
-        o << tab << "附加竖向恒载产生的区格" << name << "平均弯矩设计值：M" << sub("q") << "=" << Mq * 1e-6
-          << " kN*m" << endl;
+        o << tab << "附加竖向恒载产生的区格" << name << "平均弯矩设计值：M" << sub("q") << "=" << Mq * 1e-6 << " kN*m"
+          << endl;
     }
 
     o << tab << "吊车梁区格" << name << "平均剪力设计值计算：" << endl;
@@ -652,8 +650,9 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
         sum += P * PanelMeanV(L, XL, XR, x, side);
         if (side == PANEL_INSIDE) {
             counter += 10;
-            o << endl << tab << tab << tab << "+(" << P << "×((" << L << "+" << XL << "-" << XR << ")×" << x << "-"
-              << L << "×" << XL << ")/" << L << "/(" << XR << "-" << XL << "))";
+            o << endl
+              << tab << tab << tab << "+(" << P << "×((" << L << "+" << XL << "-" << XR << ")×" << x << "-" << L << "×"
+              << XL << ")/" << L << "/(" << XR << "-" << XL << "))";
             continue;
         }
         // A line breaks where the counter passes a multiple of ten.
@@ -666,7 +665,8 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
         else
             o << "+(" << P << "×(" << L << "-" << x << ")/" << L << ")";
     }
-    o << ")" << "×10" << super("^-3");
+    o << ")"
+      << "×10" << super("^-3");
     if (uniform)
         o << "+" << Vq * 0.001;
     o << endl;
@@ -704,14 +704,14 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
         } else if (side == PANEL_RIGHT) {
             o << "+(" << P << "×(" << L << "-" << x << ")×(" << XL << "+" << XR << ")/" << L << "×0.5)";
         } else {
-            o << "+(" << P << "×((" << L << "-" << x << ")×(" << x << "×" << x << "-" << XL << "×" << XL << ")"
-              << endl;
+            o << "+(" << P << "×((" << L << "-" << x << ")×(" << x << "×" << x << "-" << XL << "×" << XL << ")" << endl;
             indent();
             o << "+" << x << "×(2×" << L << "-" << x << "-" << XR << ")×(" << XR << "-" << x << "))"
               << "/" << L << "/(" << XR << "-" << XL << ")×0.5)";
         }
     }
-    o << ")" << "×10" << super("^-6");
+    o << ")"
+      << "×10" << super("^-6");
     if (uniform)
         o << "+" << Mq * 1e-6;
     o << endl;

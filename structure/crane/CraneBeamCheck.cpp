@@ -348,7 +348,7 @@ void CCraneBeamDesign::OutputPS(COutput* out)
         o.SetTitle(0);
         o << endl;
         o << tab
-          << (!m_bVRib   ? "吊车梁腹板仅设置横向加劲肋"
+          << (!m_bVRib  ? "吊车梁腹板仅设置横向加劲肋"
               : m_bSRib ? "吊车梁腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
                         : "吊车梁腹板同时设置横向加劲肋和纵向加劲肋")
           << endl;

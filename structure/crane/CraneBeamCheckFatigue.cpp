@@ -87,7 +87,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
         o << tab;
         GetAlphaF(crane, m_pOutput);
         o << tab
-          << (!fillet             ? "下翼缘与腹板采用T形对接和角接焊缝，为2类连接，取容许应力幅[Δ"
+          << (!fillet ? "下翼缘与腹板采用T形对接和角接焊缝，为2类连接，取容许应力幅[Δ"
               : m_nWeldProc == 1 ? "下翼缘与腹板采用自动焊角焊缝，为3类连接，取容许应力幅[Δ"
                                  : "下翼缘与腹板采用手工焊角焊缝，为4类连接，取容许应力幅[Δ")
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
@@ -95,8 +95,8 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
         o << endl;
         WriteMomentRange(o, *this, m);
         o << tab << "考虑欠载效应的疲劳应力幅" << endl;
-        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("ny") << "-T" << sub("f2")
-          << ")/I" << sub("nx") << endl;
+        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM"
+          << "*(C" << sub("ny") << "-T" << sub("f2") << ")/I" << sub("nx") << endl;
         o << tab << tab << tab << "=" << af << "×" << m.dM * 1e-6 << "×(" << Cny << "-" << tf2 << ")/" << Inx * 1e-4
           << "×10" << super("^2") << endl;
         o << tab << tab << tab << "=" << ds;
@@ -122,8 +122,8 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             o << tab << "下翼缘板对中和轴净截面矩：" << endl;
             o << tab << tab << "S" << sub("2") << "=B" << sub("2") << "*T" << sub("f2") << "*(C" << sub("y") << "-0.5*T"
               << sub("f2") << ")" << endl;
-            o << tab << tab << tab << "=" << B2 << "×" << tf2 << "×" << "(" << Cy << "-0.5×" << tf2 << ")×10"
-              << super("^-3") << endl;
+            o << tab << tab << tab << "=" << B2 << "×" << tf2 << "×"
+              << "(" << Cy << "-0.5×" << tf2 << ")×10" << super("^-3") << endl;
             o << tab << tab << tab << "=" << S2 * 0.001 << " cm" << super("^3") << endl;
             o << tab << "疲劳验算剪力差取同一吊车标准荷载作用下支座剪力：" << endl;
             o << tab << tab << "ΔV=g*V" << sub("p") << "=";
@@ -133,10 +133,10 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
                 o << m_GFactor << "×" << m_Vp << "×10" << super("^-3");
             o << "=" << m.dV * 0.001 << " kN" << endl;
             o << tab << "考虑欠载效应的疲劳剪应力幅" << endl;
-            o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*ΔV*S" << sub("2") << "/I"
-              << sub("x") << "/1.4/h" << sub("fd") << endl;
-            o << tab << tab << tab << "=" << af << "×" << m.dV * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4 << "/1.4/"
-              << m_Hfd << "×10" << super("^2") << endl;
+            o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*ΔV*S" << sub("2") << "/I" << sub("x")
+              << "/1.4/h" << sub("fd") << endl;
+            o << tab << tab << tab << "=" << af << "×" << m.dV * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4
+              << "/1.4/" << m_Hfd << "×10" << super("^2") << endl;
             o << tab << tab << tab << "=" << dt;
             StressUnit(o);
         }
@@ -161,14 +161,13 @@ bool CCraneBeamDesign::CheckRibFatigue()
         o << title(3) << title << "横加劲肋下端点附近主体金属疲劳计算" << title(0) << endl;
         o << tab;
         GetAlphaF(crane, m_pOutput);
-        o << tab
-          << (m_nHRibEndWeld ? "肋端断弧，为5类连接，取容许应力幅[Δ" : "肋端不断弧，为4类连接，取容许应力幅[Δ")
+        o << tab << (m_nHRibEndWeld ? "肋端断弧，为5类连接，取容许应力幅[Δ" : "肋端不断弧，为4类连接，取容许应力幅[Δ")
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
         StressUnit(o);
         o << endl;
         o << tab << "考虑欠载效应的疲劳应力幅" << endl;
-        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM" << "*(C" << sub("ny") << "-T" << sub("f2")
-          << "-a)/I" << sub("nx") << endl;
+        o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM"
+          << "*(C" << sub("ny") << "-T" << sub("f2") << "-a)/I" << sub("nx") << endl;
         o << tab << tab << tab << "=" << af << "×" << m.dM * 1e-6 << "×(" << Cy << "-" << tf2 << "-" << c << ")/"
           << Ix * 1e-4 << "×10" << super("^2") << endl;
         o << tab << tab << tab << "=" << ds;

@@ -63,21 +63,21 @@ void Lookup(const double (&t)[N][3], const CReal& x, CReal& p, CReal& q)
 // then the elastic 1.1/λ²; with a writer the case, in words of the rule.
 struct Reduction {
     double a, b, c;
-    const char* lowText;   // "≤0.85，取σ"
-    const char* midLead;   // "0.85≤λ"
-    const char* midText;   // "≤1.25，取σ"
+    const char* lowText;    // "≤0.85，取σ"
+    const char* midLead;    // "0.85≤λ"
+    const char* midText;    // "≤1.25，取σ"
     const char* midFormula; // "=(1-0.75*(λ"
-    const char* midTail;   // "-0.85))*f"
-    const char* highText;  // ">1.25，取σ"
-    const char* strength;  // "w" or "v"
+    const char* midTail;    // "-0.85))*f"
+    const char* highText;   // ">1.25，取σ"
+    const char* strength;   // "w" or "v"
 };
 
-const Reduction kBending = {0.85, 1.25, 0.75, "≤0.85，取σ", "0.85≤λ", "≤1.25，取σ", "=(1-0.75*(λ", "-0.85))*f",
-                            ">1.25，取σ", "w"};
-const Reduction kLocal = {0.9, 1.2, 0.79, "≤0.9，取σ", "0.9≤λ", "≤1.2，取σ", "=(1-0.79*(λ", "-0.9))*f",
-                          ">1.2，取σ", "w"};
-const Reduction kShear = {0.8, 1.2, 0.59, "≤0.8，取τ", "0.8≤λ", "≤1.2，取τ", "=(1-0.59*(λ", "-0.8))*f",
-                          ">1.2，取τ", "v"};
+const Reduction kBending = {0.85,         1.25,          0.75,        "≤0.85，取σ", "0.85≤λ",
+                            "≤1.25，取σ", "=(1-0.75*(λ", "-0.85))*f", ">1.25，取σ", "w"};
+const Reduction kLocal = {0.9,         1.2,           0.79,       "≤0.9，取σ", "0.9≤λ",
+                          "≤1.2，取σ", "=(1-0.79*(λ", "-0.9))*f", ">1.2，取σ", "w"};
+const Reduction kShear = {0.8,         1.2,           0.59,       "≤0.8，取τ", "0.8≤λ",
+                          "≤1.2，取τ", "=(1-0.59*(λ", "-0.8))*f", ">1.2，取τ", "v"};
 
 CReal Reduce(const Reduction& k, const CReal& lambda, const CString& s, const CString& r, COutput* out)
 {
@@ -226,8 +226,7 @@ struct WebPanel {
 // one panel's, labelled with its numeral.
 class PanelText {
 public:
-    PanelText(COutput& o, const WebPanel& p, const CString& label, bool whole)
-        : o(o), p(p), label(label), whole(whole)
+    PanelText(COutput& o, const WebPanel& p, const CString& label, bool whole) : o(o), p(p), label(label), whole(whole)
     {
     }
 
@@ -263,8 +262,8 @@ public:
           << (low ? "(4+5.34/(" : "(5.34+4/(");
         ratioText();
         o << sub(hSub) << ")" << super("^2") << ")" << super("^0.5") << "/C" << sub("f") << endl;
-        o << tab << tab << tab << "=" << h << "/" << p.Tw << (low ? "/41/(4+5.34/" : "/41/(5.34+4/") << r
-          << super("^2") << ")" << super("^0.5") << "/" << p.Cf << endl;
+        o << tab << tab << tab << "=" << h << "/" << p.Tw << (low ? "/41/(4+5.34/" : "/41/(5.34+4/") << r << super("^2")
+          << ")" << super("^0.5") << "/" << p.Cf << endl;
         o << tab << tab << tab << "=" << lambda << endl;
     }
 
@@ -274,8 +273,8 @@ public:
         if (r <= 1.5) {
             o << tab << tab << "a/h" << sub(hSub) << "=" << r << "≤1.5，取" << endl;
             o << tab << tab << "λ" << sub("c") << "=h" << sub(hSub) << "/T" << sub("w") << "/28"
-              << "(10.9+13.4*(1.83-a/h" << sub(hSub) << ")" << super("^3") << ")" << super("^0.5") << "/C"
-              << sub("f") << endl;
+              << "(10.9+13.4*(1.83-a/h" << sub(hSub) << ")" << super("^3") << ")" << super("^0.5") << "/C" << sub("f")
+              << endl;
             o << tab << tab << tab << "=" << h << "/" << p.Tw << "/28/(10.9+13.4×(1.83-" << r << ")" << super("^3")
               << ")" << super("^0.5") << "/" << p.Cf << endl;
         } else {
@@ -324,12 +323,14 @@ public:
     {
         StressUnit(o);
         o << endl;
-        o << tab << tab << "τ" << "=V" << sub("m") << "/h" << sub("0") << "/T" << sub("w") << "=" << p.V * 0.001 << "/"
-          << p.h0 << "/" << p.Tw << "×10" << super("^3") << "=" << p.tau;
+        o << tab << tab << "τ"
+          << "=V" << sub("m") << "/h" << sub("0") << "/T" << sub("w") << "=" << p.V * 0.001 << "/" << p.h0 << "/"
+          << p.Tw << "×10" << super("^3") << "=" << p.tau;
         StressUnit(o);
         o << endl;
-        o << tab << tab << "σ" << sub("c") << "=F" << "/L" << sub("z") << "/T" << sub("w") << "=" << p.F * 0.001 << "/"
-          << p.lz << "/" << p.Tw << "×10" << super("^3") << "=" << p.sigmac;
+        o << tab << tab << "σ" << sub("c") << "=F"
+          << "/L" << sub("z") << "/T" << sub("w") << "=" << p.F * 0.001 << "/" << p.lz << "/" << p.Tw << "×10"
+          << super("^3") << "=" << p.sigmac;
         StressUnit(o);
         o << endl;
     }
@@ -357,8 +358,9 @@ public:
         Local("0", p.h0, p.r, p.rc, p.lc, false);
         Factor(kLocal, p.lc, "c", "c,cr", p.sccr);
         o << tab << (whole ? CString("局部稳定性强度比") : "区格" + label + "局部稳定性强度比") << endl;
-        o << tab << tab << "ξ" << "=(σ/σ" << sub("cr") << ")" << super("^2") << "+(τ/τ" << sub("cr") << ")"
-          << super("^2") << "+σ" << sub("c") << "/σ" << sub("c,cr") << "=" << p.xi;
+        o << tab << tab << "ξ"
+          << "=(σ/σ" << sub("cr") << ")" << super("^2") << "+(τ/τ" << sub("cr") << ")" << super("^2") << "+σ"
+          << sub("c") << "/σ" << sub("c,cr") << "=" << p.xi;
     }
 
     void Block3()
@@ -384,16 +386,16 @@ public:
         if (p.srib) {
             if (p.r1 <= 1.2) {
                 o << tab << tab << "a" << sub("1") << "/h" << sub("1") << "=" << p.r1 << "≤1.2，取" << endl;
-                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/" << p.ShortRibDivisor()
-                  << "/C" << sub("f") << "=" << p.a1 << "/" << p.Tw << "/" << p.ShortRibDivisor() << "/" << p.Cf
-                  << "=" << p.lc1 << endl;
+                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/"
+                  << p.ShortRibDivisor() << "/C" << sub("f") << "=" << p.a1 << "/" << p.Tw << "/" << p.ShortRibDivisor()
+                  << "/" << p.Cf << "=" << p.lc1 << endl;
             } else {
                 o << tab << tab << "a" << sub("1") << "/h" << sub("1") << "=" << p.r1 << ">1.2，取" << endl;
-                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/" << p.ShortRibDivisor()
-                  << "/(0.4+0.5*a" << sub("1") << "/h" << sub("1") << ")" << super("^0.5") << "/C" << sub("f") << endl;
+                o << tab << tab << "λ" << sub("c1") << "=a" << sub("1") << "/T" << sub("w") << "/"
+                  << p.ShortRibDivisor() << "/(0.4+0.5*a" << sub("1") << "/h" << sub("1") << ")" << super("^0.5")
+                  << "/C" << sub("f") << endl;
                 o << tab << tab << tab << "=" << p.a1 << "/" << p.Tw << "/" << p.ShortRibDivisor() << "/(0.4+0.5×"
-                  << p.r1 << ")" << super("^0.5")
-                  << "/" << p.Cf << endl;
+                  << p.r1 << ")" << super("^0.5") << "/" << p.Cf << endl;
                 o << tab << tab << tab << "=" << p.lc1 << endl;
             }
         } else {
@@ -406,8 +408,9 @@ public:
             o << tab << "局部稳定性强度比" << endl;
         else
             o << tab << "区格" << label << sub("压") << "局稳强度比" << endl;
-        o << tab << tab << "ξ" << "=σ/σ" << sub("cr1") << "+(τ/τ" << sub("cr1") << ")" << super("^2") << "+(σ"
-          << sub("c") << "/σ" << sub("c,cr1") << ")" << super("^2") << "=" << p.xi1;
+        o << tab << tab << "ξ"
+          << "=σ/σ" << sub("cr1") << "+(τ/τ" << sub("cr1") << ")" << super("^2") << "+(σ" << sub("c") << "/σ"
+          << sub("c,cr1") << ")" << super("^2") << "=" << p.xi1;
     }
 
     void Block4()
@@ -416,8 +419,8 @@ public:
             HeadingBreak(o, 3, "受拉翼缘与纵向加劲肋间区格的局部稳定验算：");
         else
             HeadingBreak(o, 3, "吊车梁区格" + label + "拉区的局部稳定验算：");
-        o << tab << tab << "下翼缘到纵向加劲肋距离：h" << sub("2") << "=h" << sub("0") << "-h" << sub("1") << "=" << p.h2
-          << " mm" << endl;
+        o << tab << tab << "下翼缘到纵向加劲肋距离：h" << sub("2") << "=h" << sub("0") << "-h" << sub("1") << "="
+          << p.h2 << " mm" << endl;
         if (p.hogging) {
             o << tab << tab << "负弯矩下腹板下边缘的弯曲压应力：" << endl;
             o << tab << tab << tab << "σ" << sub("2") << "=σ=" << p.s2;
@@ -452,8 +455,9 @@ public:
             o << tab << "局部稳定性强度比" << endl;
         else
             o << tab << "区格" << label << sub("拉") << "局稳强度比" << endl;
-        o << tab << tab << "ξ" << "=(σ" << sub("2") << "/σ" << sub("cr2") << ")" << super("^2") << "+(τ/τ"
-          << sub("cr2") << ")" << super("^2") << "+σ" << sub("c2") << "/σ" << sub("c,cr2") << "=" << p.xi2;
+        o << tab << tab << "ξ"
+          << "=(σ" << sub("2") << "/σ" << sub("cr2") << ")" << super("^2") << "+(τ/τ" << sub("cr2") << ")"
+          << super("^2") << "+σ" << sub("c2") << "/σ" << sub("c,cr2") << "=" << p.xi2;
     }
 
 private:
@@ -467,9 +471,18 @@ private:
 
 // ------------------------------------------------------------ look-ups
 
-void CCraneBeamDesign::CalculateK12(const CReal& key, CReal& k1, CReal& k2) { Lookup(m_K1K2, key, k1, k2); }
-void CCraneBeamDesign::CalculateK34(const CReal& key, CReal& k3, CReal& k4) { Lookup(m_K3K4, key, k3, k4); }
-void CCraneBeamDesign::CalculateC12(const CReal& key, CReal& c1, CReal& c2) { Lookup(m_C1C2, key, c1, c2); }
+void CCraneBeamDesign::CalculateK12(const CReal& key, CReal& k1, CReal& k2)
+{
+    Lookup(m_K1K2, key, k1, k2);
+}
+void CCraneBeamDesign::CalculateK34(const CReal& key, CReal& k3, CReal& k4)
+{
+    Lookup(m_K3K4, key, k3, k4);
+}
+void CCraneBeamDesign::CalculateC12(const CReal& key, CReal& c1, CReal& c2)
+{
+    Lookup(m_C1C2, key, c1, c2);
+}
 
 CReal CCraneBeamDesign::GetCetaLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out)
 {
@@ -652,7 +665,8 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
 CReal CCraneBeamDesign::CheckPartStable()
 {
     WebPanel p;
-    FillPanel(*this, p, m_bVRib, GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true), m_Sec->Get(SEC_H), m_HRibA);
+    FillPanel(*this, p, m_bVRib, GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true), m_Sec->Get(SEC_H),
+              m_HRibA);
 
     COutput* out = m_pOutput;
     if (out) {
@@ -664,8 +678,9 @@ CReal CCraneBeamDesign::CheckPartStable()
         o << tab << "吊车梁腹板计算高度：h" << sub("0") << "=H-T" << sub("f1") << "-T" << sub("f2") << "=" << p.h0
           << " mm" << endl;
         o << tab << "吊车梁腹板计算高度边缘应力计算：" << endl;
-        o << tab << tab << "σ" << "=M" << sub("vm") << "*h" << sub("c") << "/I" << sub("x") << "=" << p.M * 1e-6
-          << "×" << p.hc << "/" << p.Ix * 1e-4 << "×10" << super("^2") << "=" << p.sigma;
+        o << tab << tab << "σ"
+          << "=M" << sub("vm") << "*h" << sub("c") << "/I" << sub("x") << "=" << p.M * 1e-6 << "×" << p.hc << "/"
+          << p.Ix * 1e-4 << "×10" << super("^2") << "=" << p.sigma;
         PanelText(o, p, CString(), true).Rest();
     }
     CResultInfo row = cranebook::HeadingRow(3, "腹板局部稳定性验算");

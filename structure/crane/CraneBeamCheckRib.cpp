@@ -30,10 +30,19 @@ const int kMaxSupportSteps = 200;
 // The most times the stiffener design closes the stiffening up.
 const int kMaxDesignSteps = 60;
 
-CReal Larger(const CReal& a, const CReal& b) { return a > b ? a : b; }
-CReal Smaller(const CReal& a, const CReal& b) { return a < b ? a : b; }
+CReal Larger(const CReal& a, const CReal& b)
+{
+    return a > b ? a : b;
+}
+CReal Smaller(const CReal& a, const CReal& b)
+{
+    return a < b ? a : b;
+}
 
-int GradeOf(const CPtr<CMat>& mat) { return mat ? mat->GetTypeDetail() : QD_STEEL_Q235; }
+int GradeOf(const CPtr<CMat>& mat)
+{
+    return mat ? mat->GetTypeDetail() : QD_STEEL_Q235;
+}
 
 // The transverse-stiffener record for a position x with the height
 // correction h of reduced ends.
@@ -402,9 +411,15 @@ bool CCraneBeamDesign::DesignRib()
     return true;
 }
 
-bool CCraneBeamDesign::PanelSpacing::TooLong() const { return !CResultInfo::Holds(aLong.toD(), limLong.toD(), "≤"); }
+bool CCraneBeamDesign::PanelSpacing::TooLong() const
+{
+    return !CResultInfo::Holds(aLong.toD(), limLong.toD(), "≤");
+}
 
-bool CCraneBeamDesign::PanelSpacing::TooShort() const { return !CResultInfo::Holds(aShort.toD(), limShort.toD(), "≥"); }
+bool CCraneBeamDesign::PanelSpacing::TooShort() const
+{
+    return !CResultInfo::Holds(aShort.toD(), limShort.toD(), "≥");
+}
 
 CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
 {
@@ -468,7 +483,8 @@ CPtr<CSBan> CCraneBeamDesign::StockPlate(const CReal& t, const CPtr<CMatSteel>& 
     CPtr<CSBans> lib = GetSBans();
     CPtr<CSBan> plate = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
     if (!plate && m_PlateMissing.IsEmpty())
-        m_PlateMissing = CString::Formatted("%s及以上、厚度不小于%.1fmm", steel ? steel->GetName().str().c_str() : "Q235", t.toD());
+        m_PlateMissing =
+            CString::Formatted("%s及以上、厚度不小于%.1fmm", steel ? steel->GetName().str().c_str() : "Q235", t.toD());
     return plate;
 }
 
@@ -580,8 +596,7 @@ CReal FlatBearingArea(const CReal& bs, const CReal& t, const CReal& c)
     return b > 0.0 ? b * 2.0 * t : CReal(0.0);
 }
 
-SupportSection ProtrudingSection(const CReal& bsf, const CReal& tp, const CReal& be, const CReal& tw,
-                                 const CReal& l0)
+SupportSection ProtrudingSection(const CReal& bsf, const CReal& tp, const CReal& be, const CReal& tw, const CReal& l0)
 {
     SupportSection s;
     s.A = bsf * tp + be * tw;
@@ -738,8 +753,7 @@ CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
     const CReal l0 = (m_bVarEnd ? m_EndH : H) - tf1 - tf2;
     const CReal Vd = GetVd(nullptr, true);
     CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
-    const CReal fw =
-        GetFilletF(std::min(GradeOf(m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+    const CReal fw = GetFilletF(std::min(GradeOf(m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
     // A flat stiffener's pair of plates: four welds; the protruding plate's
     // two carry 1.2·Vd.
     return protruding ? Vd * 1.2 * 0.5 / 0.7 / l0 / fw / hf : Vd / 4.0 / 0.7 / l0 / fw / hf;
@@ -786,10 +800,12 @@ bool CCraneBeamDesign::CheckSupportRib()
             Heading(o, 3, "梁端平板支座加劲肋强度验算:");
             o << tab << "加劲肋材料强度设计值：f" << sub("r") << "=" << fr;
             StressUnit(o);
-            o << endl << tab << "支座加劲肋截面强度设计值：f" << sub("f") << "=min(f" << sub("r") << ", f" << sub("w")
+            o << endl
+              << tab << "支座加劲肋截面强度设计值：f" << sub("f") << "=min(f" << sub("r") << ", f" << sub("w")
               << ")=" << ff;
             StressUnit(o);
-            o << endl << tab << "梁腹板伸出支座加劲肋外宽度：b" << sub("r") << "=0.5×(" << B << "-" << t << ")=" << s.br
+            o << endl
+              << tab << "梁腹板伸出支座加劲肋外宽度：b" << sub("r") << "=0.5×(" << B << "-" << t << ")=" << s.br
               << " mm" << endl;
             if (B < be * 2.0 + t)
                 o << tab << "b" << sub("r") << "<b" << sub("e") << "，取腹板有效总宽度：b" << sub("ef") << "=" << be
@@ -809,8 +825,10 @@ bool CCraneBeamDesign::CheckSupportRib()
         const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassB, out);
         const CReal xi = Vd / phi / s.A / ff;
         if (out)
-            *out << tab << "平面外稳定强度比：ξ" << "=V" << sub("d") << "/" << "ψ/A" << sub("f") << "/f" << sub("f")
-                 << "=" << Vd << "/" << phi << "/" << s.A << "/" << ff << "=" << xi;
+            *out << tab << "平面外稳定强度比：ξ"
+                 << "=V" << sub("d") << "/"
+                 << "ψ/A" << sub("f") << "/f" << sub("f") << "=" << Vd << "/" << phi << "/" << s.A << "/" << ff << "="
+                 << xi;
         add("平板加劲肋稳定强度比", xi);
 
         // GB 50017-2003 4.3.7: the planed ends bear on the bottom flange.
@@ -823,10 +841,12 @@ bool CCraneBeamDesign::CheckSupportRib()
             Heading(o, 3, "梁端平板支座加劲肋端面承压验算:");
             o << tab << "平板加劲肋端面承压强度设计值：f" << sub("ce") << "=" << fce;
             StressUnit(o);
-            o << endl << tab << "端面承压面积(扣除切角)：A" << sub("ce") << "=2×(b" << sub("s") << "-c)×t=2×(" << bs
-              << "-" << cut << ")×" << t << "=" << Ace << " mm" << super("^2") << endl;
-            o << tab << "平板端面承压强度比：ξ" << "=V" << sub("d") << "/A" << sub("ce") << "/f" << sub("ce") << "=" << Vd
-              << "/" << Ace << "/" << fce << "=" << xb;
+            o << endl
+              << tab << "端面承压面积(扣除切角)：A" << sub("ce") << "=2×(b" << sub("s") << "-c)×t=2×(" << bs << "-"
+              << cut << ")×" << t << "=" << Ace << " mm" << super("^2") << endl;
+            o << tab << "平板端面承压强度比：ξ"
+              << "=V" << sub("d") << "/A" << sub("ce") << "/f" << sub("ce") << "=" << Vd << "/" << Ace << "/" << fce
+              << "=" << xb;
         }
         add("平板端面承压强度比", xb);
 
@@ -840,8 +860,8 @@ bool CCraneBeamDesign::CheckSupportRib()
             StressUnit(o);
             o << endl << tab << "焊缝单侧计算长度：l" << sub("f") << "=" << l0 << " mm" << endl;
             o << tab << "焊缝强度比：" << endl;
-            o << tab << "ξ" << "=V" << sub("d") << "/4/0.7/l" << sub("f") << "/f" << sub("wf") << "/h" << sub("ff")
-              << endl;
+            o << tab << "ξ"
+              << "=V" << sub("d") << "/4/0.7/l" << sub("f") << "/f" << sub("wf") << "/h" << sub("ff") << endl;
             o << tab << tab << "=" << Vd << "/4/0.7/" << l0 << "/" << fwf << "/" << hff << endl;
             o << tab << tab << "=" << xw;
         }
@@ -859,11 +879,13 @@ bool CCraneBeamDesign::CheckSupportRib()
             Heading(o, 3, "梁端突缘支座加劲肋强度验算:");
             o << tab << "加劲肋材料强度设计值：f" << sub("r") << "=" << fr;
             StressUnit(o);
-            o << endl << tab << "支座加劲肋截面强度设计值：f" << sub("p") << "=min(f" << sub("r") << ", f" << sub("w")
+            o << endl
+              << tab << "支座加劲肋截面强度设计值：f" << sub("p") << "=min(f" << sub("r") << ", f" << sub("w")
               << ")=" << fp;
             StressUnit(o);
-            o << endl << tab << "加劲肋截面面积：A" << sub("p") << "=" << bsf << "×" << tp << "+" << be << "×" << tw
-              << "=" << s.A << " mm" << super("^2") << endl;
+            o << endl
+              << tab << "加劲肋截面面积：A" << sub("p") << "=" << bsf << "×" << tp << "+" << be << "×" << tw << "="
+              << s.A << " mm" << super("^2") << endl;
             o << tab << "加劲肋截面惯性矩：I" << sub("p") << "=" << bsf << super("^3") << "×" << tp << "/12+" << be
               << "×" << tw << super("^3") << "/12=" << s.I << " mm" << super("^4") << endl;
             o << tab << "加劲肋截面回转半径：i" << sub("p") << "=(I" << sub("p") << "/A" << sub("p") << ")"
@@ -874,8 +896,11 @@ bool CCraneBeamDesign::CheckSupportRib()
         const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassB, out);
         const CReal xi = Vd / phi / s.A / fp;
         if (out)
-            *out << tab << "平面外稳定强度比：" << "ξ" << "=V" << sub("d") << "/" << "ψ/A" << sub("p") << "/f"
-                 << sub("p") << "=" << Vd << "/" << phi << "/" << s.A << "/" << fp << "=" << xi;
+            *out << tab << "平面外稳定强度比："
+                 << "ξ"
+                 << "=V" << sub("d") << "/"
+                 << "ψ/A" << sub("p") << "/f" << sub("p") << "=" << Vd << "/" << phi << "/" << s.A << "/" << fp << "="
+                 << xi;
         add("突缘加劲肋稳定强度比", xi);
 
         const CReal fcp = plate ? plate->GetFce() : CReal(0.0);
@@ -885,7 +910,9 @@ bool CCraneBeamDesign::CheckSupportRib()
             Heading(o, 3, "梁端突缘截面承压验算:");
             o << tab << "突缘加劲肋承压强度设计值：f" << sub("cp") << "=" << fcp;
             StressUnit(o);
-            o << endl << tab << "突缘截面承压强度比：ξ" << "=V" << sub("d") << "/" << bsf << "/" << tp << "=" << xb;
+            o << endl
+              << tab << "突缘截面承压强度比：ξ"
+              << "=V" << sub("d") << "/" << bsf << "/" << tp << "=" << xb;
         }
         add("突缘端面承压强度比", xb);
 
@@ -899,8 +926,8 @@ bool CCraneBeamDesign::CheckSupportRib()
             StressUnit(o);
             o << endl << tab << "焊缝单侧计算长度：l" << sub("f") << "=" << l0 << " mm" << endl;
             o << tab << "焊缝强度比：" << endl;
-            o << tab << "ξ" << "=1.2*V" << sub("d") << "*0.5/0.7/l" << sub("f") << "/f" << sub("wp") << "/h"
-              << sub("fp") << endl;
+            o << tab << "ξ"
+              << "=1.2*V" << sub("d") << "*0.5/0.7/l" << sub("f") << "/f" << sub("wp") << "/h" << sub("fp") << endl;
             o << tab << tab << "=1.2×" << Vd << "*0.5/0.7/" << l0 << "/" << fwp << "/" << hfp << endl;
             o << tab << tab << "=" << xw;
         }

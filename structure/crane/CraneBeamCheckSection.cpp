@@ -44,7 +44,8 @@ double SpanDeflectionEI(const std::vector<double>& P, const std::vector<double>&
 
 // The largest of f over [a, b]: a scan of n steps, then a golden-section
 // search around the best step; x takes its place.
-template <typename F> double LargestOver(double a, double b, int n, const F& f, double& x)
+template <typename F>
+double LargestOver(double a, double b, int n, const F& f, double& x)
 {
     const double h = (b - a) / n;
     double best = f(a);
@@ -96,10 +97,12 @@ RowDeflection LargestRowDeflection(const std::vector<double>& P, const std::vect
     };
     auto curve = [&](double x0, double& x) {
         place(x0);
-        return LargestOver(0.0, L, 200, [&](double t) { return SpanDeflectionEI(P, at, L, t); }, x);
+        return LargestOver(
+            0.0, L, 200, [&](double t) { return SpanDeflectionEI(P, at, L, t); }, x);
     };
     double xAt = 0.0;
-    r.EIdelta = LargestOver(-offset.back(), L, 400, [&](double x0) { return curve(x0, xAt); }, r.x0);
+    r.EIdelta = LargestOver(
+        -offset.back(), L, 400, [&](double x0) { return curve(x0, xAt); }, r.x0);
     curve(r.x0, r.x);
     return r;
 }
@@ -120,8 +123,8 @@ CReal CCraneBeamDesign::GetLz(COutput* out) const
         o << tab << "轨道高度：h" << sub("R") << "=" << m_RailH << " mm" << endl;
         o << tab << "集中荷载沿跨度方向支承长度取为：50 mm" << endl;
         o << tab << "集中荷载在腹板计算高度上边缘的假定分布长度：" << endl;
-        o << tab << tab << "l" << sub("z") << "=50+5*h" << sub("y") << "+2*h" << sub("R") << "=" << "50+5×" << hy
-          << "+2×" << m_RailH << "=" << lz << " mm" << endl;
+        o << tab << tab << "l" << sub("z") << "=50+5*h" << sub("y") << "+2*h" << sub("R") << "="
+          << "50+5×" << hy << "+2×" << m_RailH << "=" << lz << " mm" << endl;
     }
     return lz;
 }
@@ -140,8 +143,9 @@ CReal CCraneBeamDesign::CheckPartPress()
         Heading(o, 3, "最大轮压下腹板局部承压强度验算:");
         GetMaxF(m_pOutput);
         GetLz(m_pOutput);
-        o << tab << "σ" << sub("c") << "=F" << "/T" << sub("w") << "l" << sub("z") << "=" << Fmax * 0.001 << "×10"
-          << super("^3") << "/" << tw << "/" << lz << "=" << sc;
+        o << tab << "σ" << sub("c") << "=F"
+          << "/T" << sub("w") << "l" << sub("z") << "=" << Fmax * 0.001 << "×10" << super("^3") << "/" << tw << "/"
+          << lz << "=" << sc;
         StressUnit(o);
         o << endl;
         o << tab << "腹板抗压强度设计值：f=" << f;
@@ -178,7 +182,7 @@ CReal CCraneBeamDesign::CheckTFStress()
             Heading(o, 2, "吊车梁截面强度验算:");
             Heading(o, 3, "上翼缘受压强度验算:");
             o << tab
-              << (!m_bCtrl              ? "吊车梁不采用制动结构"
+              << (!m_bCtrl           ? "吊车梁不采用制动结构"
                   : m_nCtrlType == 0 ? "吊车梁采用制动板"
                                      : "吊车梁采用带支撑的制动板")
               << endl;
@@ -227,9 +231,9 @@ CReal CCraneBeamDesign::CheckTFStress()
             o << tab << "水平弯矩在吊车梁上翼缘产生的轴心力" << endl;
             o << tab << tab << "N" << sub("T") << "=M" << sub("hm") << "/C=" << NT * 0.001 << " kN" << endl;
             o << tab << "上翼缘在桁架节间那的水平局部弯矩由第一台吊车控制" << endl;
-            o << tab << tab << "单轮横向刹车力：T" << sub("1") << "=" << m_Gamma << "×" << m_GFactor << "×" << "("
-              << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")×" << m_Beta[0] << "*0.5/" << l1.n << "="
-              << l1.T1 * m_Gamma * m_GFactor << " kN" << endl;
+            o << tab << tab << "单轮横向刹车力：T" << sub("1") << "=" << m_Gamma << "×" << m_GFactor << "×"
+              << "(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")×" << m_Beta[0] << "*0.5/" << l1.n
+              << "=" << l1.T1 * m_Gamma * m_GFactor << " kN" << endl;
             o << tab << tab << (l1.heavy ? "第一台吊车为重级工作制吊车" : "第一台吊车为轻、中级工作制吊车") << endl;
             o << tab << tab << "M" << sub("yl") << "=max(T" << sub("1") << ", T" << sub("2")
               << (l1.heavy ? ")*CW/3=" : ")*CW/4=") << Myl * 1e-6 << " kN*m" << endl;
@@ -302,8 +306,8 @@ CReal CCraneBeamDesign::CheckEqualStress()
         o << tab << "折算应力强度比" << endl;
         o << tab << tab << "ξ=(σ" << super("^2") << "+σ" << sub("c") << super("^2") << "-σ×σ" << sub("c") << "+3×τ"
           << super("^2") << ")" << super("^0.5") << "/β" << sub("1") << "/f" << endl;
-        o << tab << tab << tab << "=(" << s << super("^2") << "+" << sc << super("^2") << "-" << s << "×" << sc
-          << "+3×" << tau << super("^2") << ")" << super("^0.5") << "/" << beta1 << "/" << f << endl;
+        o << tab << tab << tab << "=(" << s << super("^2") << "+" << sc << super("^2") << "-" << s << "×" << sc << "+3×"
+          << tau << super("^2") << ")" << super("^0.5") << "/" << beta1 << "/" << f << endl;
         o << tab << tab << tab << "=" << xi;
     }
     CResultInfo row;
@@ -372,8 +376,8 @@ CReal CCraneBeamDesign::CheckWholeStab()
         o << tab << "整体稳定强度比：" << endl;
         o << tab << tab << "ξ=(M" << sub("vm") << "/W" << sub("x") << "/φ" << sub("b") << "+M" << sub("hm") << "/γ"
           << sub("y") << "/W" << sub("y") << ")/f" << endl;
-        o << tab << tab << tab << "=(" << Mv * 1e-6 << "/" << Wx * 1e-3 << "/" << phiB.first << "+" << Mh * 1e-6
-          << "/" << gy << "/" << Wy * 1e-3 << ")×10" << super("^3") << "/" << f << endl;
+        o << tab << tab << tab << "=(" << Mv * 1e-6 << "/" << Wx * 1e-3 << "/" << phiB.first << "+" << Mh * 1e-6 << "/"
+          << gy << "/" << Wy * 1e-3 << ")×10" << super("^3") << "/" << f << endl;
         o << tab << tab << tab << "=" << xi;
     }
     CResultInfo row;
@@ -494,12 +498,12 @@ CReal CCraneBeamDesign::CheckVDef()
                 a += gaps[j];
             if (!(a > 0.0) || !(a < L))
                 continue;
-            o << tab << tab << "P" << sub(std::to_string(j + 1).c_str()) << "=" << P[j] * 1e-3 << " kN，距左支座"
-              << a << " mm" << endl;
+            o << tab << tab << "P" << sub(std::to_string(j + 1).c_str()) << "=" << P[j] * 1e-3 << " kN，距左支座" << a
+              << " mm" << endl;
         }
         o << tab << "距左支座" << wheels.x << " mm处挠度最大，按等截面简支梁逐轮叠加：" << endl;
-        o << tab << tab << "δ" << sub("c") << "=ΣP*a*b*(l" << super("^2") << "-a" << super("^2") << "-b"
-          << super("^2") << ")/(6*E*I" << sub("x") << "*l)=" << dc << " mm" << endl;
+        o << tab << tab << "δ" << sub("c") << "=ΣP*a*b*(l" << super("^2") << "-a" << super("^2") << "-b" << super("^2")
+          << ")/(6*E*I" << sub("x") << "*l)=" << dc << " mm" << endl;
         o << tab << tab << "δ" << sub("q") << "=5*q*l" << super("^4") << "/(384*E*I" << sub("x") << ")=5×" << q << "×"
           << l << super("^4") << "/384/" << E << "/" << Ix << "=" << dq << " mm" << endl;
         if (m_bUserForce)
@@ -607,8 +611,10 @@ CReal CCraneBeamDesign::CheckBeamAdd()
         Heading(o, 3, "吊车梁腹板与上翼缘交接处补充验算:");
         o << tab << "计算点局部压应力：σ" << sub("c") << "=" << sc << " N/mm" << super("^2") << "(参腹板局部承压验算)"
           << endl;
-        o << tab << "计算点压应力：σ" << sub("x") << "=" << sx << " N/mm" << super("^2") << "(参折算应力强度验算)" << endl;
-        o << tab << "计算点剪应力：τ" << "=" << tau << " N/mm" << super("^2") << "(参折算应力强度验算)" << endl;
+        o << tab << "计算点压应力：σ" << sub("x") << "=" << sx << " N/mm" << super("^2") << "(参折算应力强度验算)"
+          << endl;
+        o << tab << "计算点剪应力：τ"
+          << "=" << tau << " N/mm" << super("^2") << "(参折算应力强度验算)" << endl;
         o << tab << "惯性矩：I" << sub("T") << "=I" << sub("Tr") << "+B" << sub("1") << "*T" << sub("f1") << super("^3")
           << "/3=" << m_RailI * 1e-4 << "+" << B1 << "×" << tf1 << super("^3") << "/3×10" << super("^-4") << "="
           << IT * 1e-4 << " cm" << super("^4") << endl;
@@ -749,13 +755,14 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
             o << clamp << endl;
             o << "P" << sub(s1) << "=1.4×9.8×" << p.pmax << "×" << p.alpha << "=" << p.P1 << " kN" << endl;
             o << brake << endl;
-            o << "P" << sub(s2) << "=1.4×9.8×(" << p.Q << "+" << p.g << ")" << "×" << p.beta << "*0.5/" << p.n << "="
-              << p.P2 << " kN" << endl;
+            o << "P" << sub(s2) << "=1.4×9.8×(" << p.Q << "+" << p.g << ")"
+              << "×" << p.beta << "*0.5/" << p.n << "=" << p.P2 << " kN" << endl;
         };
         pairText(c1, "一个吊车轮下吊车一卡轨力：", "一个吊车轮下吊车一制动力：", "11", "12");
         if (two)
             pairText(c2, "一个吊车轮下吊车二卡轨力：", "一个吊车轮下吊车二制动力：", "21", "22");
-        o << "V=max(" << "P" << sub("11") << ", P" << sub("12");
+        o << "V=max("
+          << "P" << sub("11") << ", P" << sub("12");
         if (two)
             o << ", P" << sub("21") << ", P" << sub("22");
         o << ")=" << V << " kN" << endl;

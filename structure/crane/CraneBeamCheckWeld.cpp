@@ -212,8 +212,8 @@ bool CCraneBeamDesign::CheckBeamFillet()
                   << tab;
                 o << tab << "上翼缘焊缝强度" << endl;
                 o << tab << tab << "ξ=((V" << sub("d") << "*S" << sub("du") << "/I" << sub("d") << ")" << super("^2")
-                  << "+(ψ*F/β" << sub("f") << "/l" << sub("z") << ")" << super("^2") << ")" << super("^0.5")
-                  << "*0.5/h" << sub("e") << "/f" << sub("w") << endl;
+                  << "+(ψ*F/β" << sub("f") << "/l" << sub("z") << ")" << super("^2") << ")" << super("^0.5") << "*0.5/h"
+                  << sub("e") << "/f" << sub("w") << endl;
                 o << tab << tab << tab << "=((" << Vd << "×" << m_EndSxu << "/" << m_EndIx << ")" << super("^2") << "+("
                   << psi << "×" << F << "/" << lz << ")" << super("^2") << ")" << super("^0.5") << "*0.5/"
                   << m_Hfu * 0.7 << "/" << fw << endl;
@@ -243,10 +243,10 @@ bool CCraneBeamDesign::CheckBeamFillet()
                 o << tab << "下翼缘焊脚计算高度：h" << sub("e") << "=0.7*h" << sub("fd") << "=" << m_Hfd * 0.7 << " mm"
                   << endl;
                 o << tab << "下翼缘焊缝强度" << endl;
-                o << tab << tab << "ξ=(V" << sub("d") << "*S" << sub("dd") << "/I" << sub("d") << ")" << "*0.5/h"
-                  << sub("e") << "/f" << sub("w") << endl;
-                o << tab << tab << tab << "=(" << Vd << "×" << m_EndSxd << "/" << m_EndIx << ")" << "*0.5/"
-                  << m_Hfd * 0.7 << "/" << fw << endl;
+                o << tab << tab << "ξ=(V" << sub("d") << "*S" << sub("dd") << "/I" << sub("d") << ")"
+                  << "*0.5/h" << sub("e") << "/f" << sub("w") << endl;
+                o << tab << tab << tab << "=(" << Vd << "×" << m_EndSxd << "/" << m_EndIx << ")"
+                  << "*0.5/" << m_Hfd * 0.7 << "/" << fw << endl;
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "下翼缘焊缝强度比";

@@ -20,8 +20,8 @@ namespace {
 using D = CCraneBeamDesign;
 
 // The plate members that the stream names by identifier, in stream order.
-CPtr<CSBan> D::* const kPlates[] = {&D::m_HRib, &D::m_VRib, &D::m_SRib, &D::m_FRib,
-                                    &D::m_FSBan, &D::m_PRib, &D::m_VBraceRib};
+CPtr<CSBan> D::*const kPlates[] = {&D::m_HRib,  &D::m_VRib, &D::m_SRib,     &D::m_FRib,
+                                   &D::m_FSBan, &D::m_PRib, &D::m_VBraceRib};
 
 // The stored members in stream order, one call of the visitor each. The
 // stream form, assignment and comparison all walk this one list.
@@ -86,8 +86,12 @@ void VisitStored(V& v)
     v.Real(&D::m_Mh);
     v.Pos(&D::m_PosMh);
     v.Int(&D::m_nMhType);
-    for (auto [value, pos] : {std::pair{&D::m_Mvk, &D::m_PosMvk}, {&D::m_Mvp, &D::m_PosMvp}, {&D::m_Vd, &D::m_PosVd},
-                              {&D::m_Vp, &D::m_PosVp}, {&D::m_Rmax, &D::m_PosRmax}, {&D::m_Rmin, &D::m_PosRmin}}) {
+    for (auto [value, pos] : {std::pair{&D::m_Mvk, &D::m_PosMvk},
+                              {&D::m_Mvp, &D::m_PosMvp},
+                              {&D::m_Vd, &D::m_PosVd},
+                              {&D::m_Vp, &D::m_PosVp},
+                              {&D::m_Rmax, &D::m_PosRmax},
+                              {&D::m_Rmin, &D::m_PosRmin}}) {
         v.Real(value);
         v.Pos(pos);
     }
@@ -533,7 +537,7 @@ double CCraneBeamDesign::EtaOfSpan(double span)
     static const struct {
         double below;
         double eta;
-    } bands[] = {{7500, 1.03}, {10500, 1.04}, {13500, 1.05}, {18000, 1.07},
+    } bands[] = {{7500, 1.03},  {10500, 1.04}, {13500, 1.05}, {18000, 1.07},
                  {24000, 1.09}, {30000, 1.11}, {36000, 1.13}};
     for (const auto& b : bands)
         if (span < b.below)

@@ -70,11 +70,11 @@ public:
     void Save(CStream& ar) const;
     void Load(CStream& ar);
 
-    CReal m_Pos;           // first wheel on the span, from the left support
-    int32_t m_nFirst = 0;  // index of that wheel in the wheel row
-    int32_t m_nLast = 1;   // last wheel on the span
-    int32_t m_nKey = 0;    // wheel at the section of the maximum
-    int32_t m_nLead = 1;   // 0 crane 1 leads the row, 1 crane 2 leads
+    CReal m_Pos;          // first wheel on the span, from the left support
+    int32_t m_nFirst = 0; // index of that wheel in the wheel row
+    int32_t m_nLast = 1;  // last wheel on the span
+    int32_t m_nKey = 0;   // wheel at the section of the maximum
+    int32_t m_nLead = 1;  // 0 crane 1 leads the row, 1 crane 2 leads
 };
 
 // One candidate section of the section optimiser with its nine check ratios.
@@ -301,27 +301,83 @@ public:
     // section's height, a hole less half the top flange, ...); a field
     // takes part only where its page shows it.
     enum EInput : int32_t {
-        IN_SPAN = 1, IN_OUTLEN, IN_OUTLEN_OVER, IN_GAMMA, IN_ETA, IN_ADDH, IN_ADDV, IN_VDEF, IN_HDEF,
-        IN_HD_LOW, IN_HD_HIGH, IN_SU, IN_R, IN_SD, IN_SD_ARC, IN_SD_STEP, IN_SD_TAPER, IN_UPHF, IN_DNHF,
-        IN_WIDTH_LOW, IN_WIDTH, IN_PANEL, IN_PANEL_SPAN, IN_THICKNESS, IN_RIGHTLAP, IN_LEFTLAP,
-        IN_D1, IN_D1_HIGH, IN_E1, IN_E1_HIGH, IN_D2, IN_D2_HIGH, IN_E2, IN_E2_HIGH, IN_GAP,
+        IN_SPAN = 1,
+        IN_OUTLEN,
+        IN_OUTLEN_OVER,
+        IN_GAMMA,
+        IN_ETA,
+        IN_ADDH,
+        IN_ADDV,
+        IN_VDEF,
+        IN_HDEF,
+        IN_HD_LOW,
+        IN_HD_HIGH,
+        IN_SU,
+        IN_R,
+        IN_SD,
+        IN_SD_ARC,
+        IN_SD_STEP,
+        IN_SD_TAPER,
+        IN_UPHF,
+        IN_DNHF,
+        IN_WIDTH_LOW,
+        IN_WIDTH,
+        IN_PANEL,
+        IN_PANEL_SPAN,
+        IN_THICKNESS,
+        IN_RIGHTLAP,
+        IN_LEFTLAP,
+        IN_D1,
+        IN_D1_HIGH,
+        IN_E1,
+        IN_E1_HIGH,
+        IN_D2,
+        IN_D2_HIGH,
+        IN_E2,
+        IN_E2_HIGH,
+        IN_GAP,
         // The support stiffeners' widths and weld legs, while their support
         // type uses them (a flat one's width once sized).
-        IN_FRIB_B, IN_FRIB_HF, IN_PRIB_B, IN_PRIB_HF,
+        IN_FRIB_B,
+        IN_FRIB_HF,
+        IN_PRIB_B,
+        IN_PRIB_HF,
         // The web stiffeners' widths and spacings (the longitudinal one's
         // distance to the top flange), while the stiffener is used, once
         // sized.
-        IN_HRIB_B, IN_HRIB_A, IN_VRIB_B, IN_VRIB_H1, IN_SRIB_B, IN_SRIB_A,
+        IN_HRIB_B,
+        IN_HRIB_A,
+        IN_VRIB_B,
+        IN_VRIB_H1,
+        IN_SRIB_B,
+        IN_SRIB_A,
         // The engineer's own forces, in kN and kN·m, while they are used.
-        IN_USER_VD, IN_USER_MV, IN_USER_VM, IN_USER_MH, IN_USER_MVK, IN_USER_MHK, IN_USER_MVP, IN_USER_VP,
+        IN_USER_VD,
+        IN_USER_MV,
+        IN_USER_VM,
+        IN_USER_MH,
+        IN_USER_MVK,
+        IN_USER_MHK,
+        IN_USER_MVP,
+        IN_USER_VP,
         // The factors of each crane; crane two's only with two different
         // cranes.
-        IN_MU1, IN_BETA1, IN_ALPHA1, IN_MU2, IN_BETA2, IN_ALPHA2,
+        IN_MU1,
+        IN_BETA1,
+        IN_ALPHA1,
+        IN_MU2,
+        IN_BETA2,
+        IN_ALPHA2,
         // The drawing information: the scales, the rows of beam-to-beam
         // bolts, the count of beam-to-column bolts, then the detailing
         // values from IN_DETAIL on (the last fields), each a length or a
         // length less the bound other values set.
-        IN_SCALE_L, IN_SCALE_H, IN_SCALE_S, IN_LINK_ROWS, IN_COL_BOLTS, IN_DETAIL,
+        IN_SCALE_L,
+        IN_SCALE_H,
+        IN_SCALE_S,
+        IN_LINK_ROWS,
+        IN_COL_BOLTS,
+        IN_DETAIL,
     };
     static const CRuleTable& Rules();
     // The rows of the drawing information (scales, bolt rows, detailing),
@@ -499,8 +555,8 @@ public:
     CPtr<CGraph> GetCurGraph() const { return m_Graph; }
 
     // ----------------------------------------------------- mass and area
-    CReal GetBeamWheight() const;  // kg
-    CReal GetSurfaceArea() const;  // mm²
+    CReal GetBeamWheight() const; // kg
+    CReal GetSurfaceArea() const; // mm²
 
     // ------------------------------------------------------- small helpers
     // "Ⅰ" … "Ⅸ" for 0 … 8, "Ⅹ" for any other n.
@@ -656,22 +712,22 @@ protected:
     // ------------------------------------------------------ force texts
     // Writes the crane part of a force: wheel loads and the arrangement's
     // expression, leaving moments and support shears open for the value.
-    void OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText,
-                            const CString& craneSub, CAL_TYPE kind) const;
+    void OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText, const CString& craneSub,
+                            CAL_TYPE kind) const;
 
 public:
     // ============================================================ data
     // Cranes and load factors (index 0 crane 1, 1 crane 2).
     mutable CPtr<CCrane> m_Crane[2];
-    int32_t m_nCraneMode = 1;  // 0 one crane, 1 two identical, 2 two that may differ
-    mutable CReal m_Mu[2];     // dynamic factors
-    mutable CReal m_Beta[2];   // lateral braking force factors
-    mutable CReal m_Alpha[2];  // swing force factors
+    int32_t m_nCraneMode = 1; // 0 one crane, 1 two identical, 2 two that may differ
+    mutable CReal m_Mu[2];    // dynamic factors
+    mutable CReal m_Beta[2];  // lateral braking force factors
+    mutable CReal m_Alpha[2]; // swing force factors
 
     // Span, loads and limits.
     CReal m_Span = 12000.0;
     CReal m_OutLen = 12000.0;
-    CReal m_AddVLoad = 0.0;  // characteristic, kN/m
+    CReal m_AddVLoad = 0.0; // characteristic, kN/m
     CReal m_AddHLoad = 0.0;
     CReal m_Eta = 1.05;
     CReal m_Gamma = 1.4;
@@ -699,20 +755,20 @@ public:
     // Section, reduced ends and flange welds.
     CPtr<CSecBase> m_Sec;
     int32_t m_bVarEnd = 0;
-    int32_t m_nEndType = 0;  // 0 tapered, 1 square step, 2 arc step
+    int32_t m_nEndType = 0; // 0 tapered, 1 square step, 2 arc step
     CReal m_EndH = 400.0;
     CReal m_EndL1 = 500.0;
     CReal m_EndL2 = 1500.0;
-    int32_t m_nUpWeld = 0;  // 0 full-penetration T weld, 1 double fillet
+    int32_t m_nUpWeld = 0; // 0 full-penetration T weld, 1 double fillet
     int32_t m_nDnWeld = 1;
     CReal m_Hfu = 8.0;
     CReal m_Hfd = 8.0;
-    int32_t m_nWeldProc = 1;  // 0 manual, other automatic
+    int32_t m_nWeldProc = 1; // 0 manual, other automatic
 
     // Holes in the top flange.
     CReal m_AddHoleD = 0.0;
     CReal m_AddHoleE = 0.0;
-    int32_t m_nRailFix = 1;  // 1: two rail holes through the top flange
+    int32_t m_nRailFix = 1; // 1: two rail holes through the top flange
     CReal m_RailHoleD = 21.5;
     CReal m_RailHoleS = 750.0;
     CReal m_RailHoleE = 90.0;
@@ -720,7 +776,7 @@ public:
 
     // Stiffeners.
     mutable CPtr<CSBans> m_SBans;
-    int32_t m_nHRibLayout = 2;  // 0 one side, 1 staggered, 2 paired
+    int32_t m_nHRibLayout = 2; // 0 one side, 1 staggered, 2 paired
     int32_t m_nHRibEndWeld = 0;
     CReal m_HRibHf = 6.0;
     CReal m_HRibA = 0.0;
@@ -743,7 +799,7 @@ public:
     CReal m_SRibB = 0.0;
 
     // Supports.
-    int32_t m_nSupport = 2;  // 0 flat, 1 projecting, 2 one projecting and one flat
+    int32_t m_nSupport = 2; // 0 flat, 1 projecting, 2 one projecting and one flat
     CReal m_FRibHf = 8.0;
     mutable CPtr<CSBan> m_FRib;
     CReal m_FRibB = 0.0;
@@ -762,8 +818,8 @@ public:
 
     // Brake structure.
     int32_t m_bCtrl = 0;
-    int32_t m_nCtrlType = 0;   // 0 plate, 1 truss, 2 plate with bracing
-    int32_t m_nColumnRow = 1;  // 0 middle row, 1 edge row
+    int32_t m_nCtrlType = 0;  // 0 plate, 1 truss, 2 plate with bracing
+    int32_t m_nColumnRow = 1; // 0 middle row, 1 edge row
     int32_t m_bAuxTruss = 0;
     CPtr<CSecBase> m_EdSec;
     int32_t m_nReserved = 1;
@@ -777,7 +833,7 @@ public:
     int32_t m_nScaleL = 30;
     int32_t m_nScaleH = 20;
     int32_t m_nScaleS = 20;
-    int32_t m_nBayType = 1;  // 0 middle, 1 end, 2 expansion-joint bay
+    int32_t m_nBayType = 1; // 0 middle, 1 end, 2 expansion-joint bay
     CReal m_EndOff = 5.0;
     CReal m_ColOff = 600.0;
     CReal m_EndOffA = 5.0;

@@ -50,7 +50,7 @@ const int kNoAdjust = -1;
 // empty text lets the drawing show the measured length. Returns the
 // dimension, null when none was added.
 CDim* Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust = kNoAdjust,
-         const CString& text = CString());
+          const CString& text = CString());
 // A dimension along the span [p → q] (model mm, scaled by sx) with its
 // measured points at drawing height y and its line d lower (d < 0: higher).
 CDim* HDim(CGMani& mani, const Scales& s, const CReal& p, const CReal& q, const CReal& y, const CReal& d,

@@ -18,7 +18,10 @@ using cranedraw::VDim;
 
 namespace {
 
-CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+CReal PlateT(const CPtr<CSBan>& p)
+{
+    return p ? p->GetT() : CReal(0.0);
+}
 
 } // namespace
 
@@ -149,10 +152,9 @@ void CCraneBeamDesign::GenBelowGraph() const
     const CReal textProp = s.prop * g.GetMinTextProp();
     auto note = [&](const CReal& xc, double angle) {
         const std::vector<CPt2D> extra = {CPt2D(xc * s.sx, rowY)};
-        mani.Add(static_cast<const CGEle&>(CGLLStr(CString::Formatted("孔Ф%.0f", d0p.toD()),
-                                                   CPt2D(xc * s.sx, -rowY), angle,
-                                                   textProp > 0.0 ? Hp * 1.25 / textProp : CReal(0.0), extra,
-                                                   false)));
+        mani.Add(
+            static_cast<const CGEle&>(CGLLStr(CString::Formatted("孔Ф%.0f", d0p.toD()), CPt2D(xc * s.sx, -rowY), angle,
+                                              textProp > 0.0 ? Hp * 1.25 / textProp : CReal(0.0), extra, false)));
     };
     if (flatLeft)
         note(xcL, 1.7016960206944207);

@@ -28,7 +28,10 @@ const double kHalfPi = 1.57079632679485;
 // The smallest short stiffener spacing that divides a panel, mm.
 const double kMinShortSpacing = 1.0;
 
-CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+CReal PlateT(const CPtr<CSBan>& p)
+{
+    return p ? p->GetT() : CReal(0.0);
+}
 
 } // namespace
 

@@ -24,8 +24,14 @@ const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kGreen = 
 
 // The next multiple of 5 or 10, a value within 0.01 of a multiple counting
 // as that multiple.
-CReal Up5(const CReal& x) { return 5.0 * std::trunc(x.toD() / 5.0 + 0.998); }
-CReal Up10(const CReal& x) { return 10.0 * std::trunc(x.toD() / 10.0 + 0.998); }
+CReal Up5(const CReal& x)
+{
+    return 5.0 * std::trunc(x.toD() / 5.0 + 0.998);
+}
+CReal Up10(const CReal& x)
+{
+    return 10.0 * std::trunc(x.toD() / 10.0 + 0.998);
+}
 
 // The fillet weld leg of two plates: the least leg of the thicker one, at
 // least 6.
@@ -35,7 +41,10 @@ CReal WeldLeg(const CReal& t1, const CReal& t2)
     return h > 6.0 ? h : CReal(6.0);
 }
 
-CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+CReal PlateT(const CPtr<CSBan>& p)
+{
+    return p ? p->GetT() : CReal(0.0);
+}
 
 } // namespace
 
@@ -61,7 +70,10 @@ CString GroupText(const GapGroup& g)
     return g.count == 1 ? CString::Formatted("%g", g.gap.toD()) : CString::Formatted("%d×%g", g.count, g.gap.toD());
 }
 
-CReal WholeBeamProp(const CReal& span, bool white) { return span / (white ? 180.0 : 250.0); }
+CReal WholeBeamProp(const CReal& span, bool white)
+{
+    return span / (white ? 180.0 : 250.0);
+}
 
 Scales GetScales(const CCraneBeamDesign& d, CGraph& graph)
 {
@@ -87,7 +99,10 @@ void PinDrawingDefaults()
     env.SetTextAdjustPos(6);
 }
 
-void Rect(CGMani& mani, const CPt2D& a, const CPt2D& b) { mani.AddRt2D(CRt2D(a, b)); }
+void Rect(CGMani& mani, const CPt2D& a, const CPt2D& b)
+{
+    mani.AddRt2D(CRt2D(a, b));
+}
 
 CDim* Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& line, int adjust, const CString& text)
 {
@@ -113,7 +128,10 @@ void VDim(CGMani& mani, const Scales& s, const CReal& x, const CReal& p, const C
     Dim(mani, CPt2D(x, p * s.sy), CPt2D(x, q * s.sy), CPt2D(x + d, (p + q) * 0.5 * s.sy), adjust, text);
 }
 
-CString Len(const CReal& v) { return CString::Formatted("%.0f", std::fabs(v.toD())); }
+CString Len(const CReal& v)
+{
+    return CString::Formatted("%.0f", std::fabs(v.toD()));
+}
 
 } // namespace cranedraw
 
@@ -133,8 +151,9 @@ void CCraneBeamDesign::InitGraph(bool wholeBeam, bool white) const
         int lineType;
     };
     static const Layer kLayers[] = {
-        {"Beam", kCyan, 0},  {"BeamDot", kCyan, 1}, {"Dim", kGreen, 0},     {"Weld", kGreen, 0}, {"Brace", kCyan, 0},
-        {"Support", kYellow, 0}, {"Text", kGreen, 0}, {"Section", kWhite, 0}, {"Axis", kRed, 2},
+        {"Beam", kCyan, 0},  {"BeamDot", kCyan, 1},  {"Dim", kGreen, 0},
+        {"Weld", kGreen, 0}, {"Brace", kCyan, 0},    {"Support", kYellow, 0},
+        {"Text", kGreen, 0}, {"Section", kWhite, 0}, {"Axis", kRed, 2},
     };
     for (const Layer& l : kLayers) {
         // Hidden outlines keep their colour on white: black dots would read

@@ -265,7 +265,9 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     // the caption goes.
     for (size_t k = 0; k + 1 < chain.size(); ++k)
         dim(chain[k], chain[k + 1], level, CString(),
-            k == 0 && chain.size() > 2 ? 8 : k + 2 == chain.size() && k > 0 ? 10 : cranedraw::kNoAdjust);
+            k == 0 && chain.size() > 2       ? 8
+            : k + 2 == chain.size() && k > 0 ? 10
+                                             : cranedraw::kNoAdjust);
     CReal xF = 0.0;
     if (moment && wheels) {
         // The critical wheel and the resultant stand e/2 either side of the

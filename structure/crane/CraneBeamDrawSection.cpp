@@ -16,18 +16,21 @@
 
 namespace {
 
-CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+CReal PlateT(const CPtr<CSBan>& p)
+{
+    return p ? p->GetT() : CReal(0.0);
+}
 
 // A vertical dimension at x with its line d beside it (d < 0: left).
-void DimV(CGMani& mani, const CReal& x, const CReal& p, const CReal& q, const CReal& d, int adjust = cranedraw::kNoAdjust,
-       const CString& text = CString())
+void DimV(CGMani& mani, const CReal& x, const CReal& p, const CReal& q, const CReal& d,
+          int adjust = cranedraw::kNoAdjust, const CString& text = CString())
 {
     cranedraw::Dim(mani, CPt2D(x, p), CPt2D(x, q), CPt2D(x + d, (p + q) * 0.5), adjust, text);
 }
 
 // A horizontal dimension at y with its line through y + d.
-void DimH(CGMani& mani, const CReal& p, const CReal& q, const CReal& y, const CReal& d, int adjust = cranedraw::kNoAdjust,
-       const CString& text = CString())
+void DimH(CGMani& mani, const CReal& p, const CReal& q, const CReal& y, const CReal& d,
+          int adjust = cranedraw::kNoAdjust, const CString& text = CString())
 {
     cranedraw::Dim(mani, CPt2D(p, y), CPt2D(q, y), CPt2D((p + q) * 0.5, y + d), adjust, text);
 }
@@ -128,16 +131,16 @@ void CCraneBeamDesign::GenFSecGraph() const
 
     const CReal e = (bsp + cw) * 0.5;
     mani.AddLine(CPt2D(-e - th * 2.0, yt - th * 2.0), CPt2D(e, yt));
-    mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(CPt2D(-e, yt), CPt2D(-e - th * 2.0, yt - th * 2.0),
-                                                         CReal(2.0), CReal(45.0), CReal(2.0), false, 2, false, 0)));
-    mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(
-        std::vector<CPt2D>{CPt2D(-Tw * 0.5, yb + cl + th * 0.1), CPt2D(-e, yb)},
-        CPt2D(-Tw * 0.5 - th - cl, yb + cl + th), hv, false, 1, 1, false, 1)));
+    mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(CPt2D(-e, yt), CPt2D(-e - th * 2.0, yt - th * 2.0), CReal(2.0),
+                                                         CReal(45.0), CReal(2.0), false, 2, false, 0)));
+    mani.Add(static_cast<const CGEle&>(
+        CWeldFilletEndTag(std::vector<CPt2D>{CPt2D(-Tw * 0.5, yb + cl + th * 0.1), CPt2D(-e, yb)},
+                          CPt2D(-Tw * 0.5 - th - cl, yb + cl + th), hv, false, 1, 1, false, 1)));
     CTextStyle* style = g.GetCurTextStyle();
     const CReal h = (style ? style->GetTextH() : CReal(3.5)) * 1.5;
-    mani.Add(static_cast<const CGEle&>(
-        CGLLStr(CString("刨平顶紧"), CPt2D(-bsp * 0.5, H * 0.4), 165.0 * 3.14159265358979 / 180.0, h,
-                std::vector<CPt2D>{CPt2D(bsp * 0.5, H * 0.6)}, false)));
+    mani.Add(static_cast<const CGEle&>(CGLLStr(CString("刨平顶紧"), CPt2D(-bsp * 0.5, H * 0.4),
+                                               165.0 * 3.14159265358979 / 180.0, h,
+                                               std::vector<CPt2D>{CPt2D(bsp * 0.5, H * 0.6)}, false)));
     mani.Add(static_cast<const CGEle&>(
         CGLLStr(CString("夹紧后焊"), CPt2D(-lp * 0.25, ts * 0.5), 225.0 * 3.14159265358979 / 180.0, h, false)));
 }
@@ -212,10 +215,9 @@ void CCraneBeamDesign::GenPSecGraph() const
 
     const CReal textProp = s.prop * g.GetMinTextProp();
     const int row = n > 1 ? 1 : 0;
-    mani.Add(static_cast<const CGEle&>(
-        CGLLStr(CString::Formatted("%dM%dФ%.0f", 2 * n, static_cast<int>(d0.toD() - 1.5), d0.toD()),
-                CPt2D(-gg * 0.5, yk(row)), 120.0 * 3.14159265358979 / 180.0,
-                textProp > 0.0 ? B1 * 0.5 / textProp : CReal(0.0), false)));
+    mani.Add(static_cast<const CGEle&>(CGLLStr(
+        CString::Formatted("%dM%dФ%.0f", 2 * n, static_cast<int>(d0.toD() - 1.5), d0.toD()), CPt2D(-gg * 0.5, yk(row)),
+        120.0 * 3.14159265358979 / 180.0, textProp > 0.0 ? B1 * 0.5 / textProp : CReal(0.0), false)));
 }
 
 void CCraneBeamDesign::GenSec2Graph() const
@@ -251,8 +253,8 @@ void CCraneBeamDesign::GenSec2Graph() const
     DimV(mani, xd + th * 1.7, 0.0, H, d);
     DimH(mani, -B1 * 0.5, B1 * 0.5, H + th * 0.5, th * 0.5);
     DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 1.5);
-    mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(
-        std::vector<CPt2D>{CPt2D(-Tw * 0.5, H - Tf1 - cl - th), CPt2D(-(bs + cw) * 0.5, H - Tf1)},
-        CPt2D(-B1 * 0.5, H - Tf1 - cl - th - B1 * 0.5), m_HRibHf, false, 1, 2, false, 1)));
+    mani.Add(static_cast<const CGEle&>(
+        CWeldFilletEndTag(std::vector<CPt2D>{CPt2D(-Tw * 0.5, H - Tf1 - cl - th), CPt2D(-(bs + cw) * 0.5, H - Tf1)},
+                          CPt2D(-B1 * 0.5, H - Tf1 - cl - th - B1 * 0.5), m_HRibHf, false, 1, 2, false, 1)));
     cranedraw::SectionTitle(*this, mani, s, "2-2");
 }

@@ -25,7 +25,10 @@ namespace {
 // never end.
 const double kMinSpacing = 1.0;
 
-CReal PlateT(const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); }
+CReal PlateT(const CPtr<CSBan>& p)
+{
+    return p ? p->GetT() : CReal(0.0);
+}
 
 // The beam-to-column bolts' pitch text ("70", or "80*2" for three or more
 // bolts).
@@ -60,7 +63,8 @@ void CCraneBeamDesign::GenHoleGraph(const CReal& x, const CReal& y, const CReal&
     mani.AddCircle(CPt2D(X, Y), r);
     mani.SetCurLayer("Axis");
     const CReal q = r * 0.25;
-    for (CGLine* cross : {mani.AddLine(CPt2D(X - q, Y), CPt2D(X + q, Y)), mani.AddLine(CPt2D(X, Y + q), CPt2D(X, Y - q))})
+    for (CGLine* cross :
+         {mani.AddLine(CPt2D(X - q, Y), CPt2D(X + q, Y)), mani.AddLine(CPt2D(X, Y + q), CPt2D(X, Y - q))})
         if (cross)
             cross->SetLineType(2, 0);
     mani.AddLine(CPt2D(X - r * 2.0, Y), CPt2D(X - r * 0.75, Y));

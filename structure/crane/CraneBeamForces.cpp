@@ -12,7 +12,10 @@ namespace {
 
 using D = CCraneBeamDesign;
 
-double Tol() { return CReal::GetPrecition(); }
+double Tol()
+{
+    return CReal::GetPrecition();
+}
 
 enum ForceId { FORCE_MV, FORCE_VM, FORCE_MH, FORCE_MVK, FORCE_MHK, FORCE_MVP, FORCE_MHP, FORCE_VP, FORCE_VD };
 
@@ -25,15 +28,15 @@ enum CraneRatio { RATIO_NONE, RATIO_ONE_CRANE };
 // craneValue × (γ) × (η) × g × (ratio).
 struct ForceRow {
     const char* heading;
-    int kind;  // CAL_TYPE of the arrangement text; -1: m_nMhType
+    int kind; // CAL_TYPE of the arrangement text; -1: m_nMhType
     CReal D::*user;
     bool moment;
     bool horizontal;
     double coef;
     const char* addLabel;
     const char* addSub;
-    const char* formula;  // after the symbol, before g
-    const char* numbers;  // the numeric substitution's start
+    const char* formula; // after the symbol, before g
+    const char* numbers; // the numeric substitution's start
     const char* zeroLabel;
     CReal D::*craneValue;
     CRANE_POS D::*pos;
@@ -56,34 +59,194 @@ const char* const kHorizontalDeadZero = "水平附加恒载作用下跨中弯矩
 const char* const kBrakingText = "考虑刹车力系数及其放大后单轮横向作用力标准值：";
 
 const ForceRow kForces[] = {
-    {"跨中最大竖向弯矩Mvm计算：(计算简图参上图)", D::CAL_MV, &D::m_UserMv, true, false, 0.175, kVerticalLive, "va",
-     "=1.4*0.125*g", "=1.4×0.125×", kVerticalDeadZero, &D::m_Mv, &D::m_PosMv, true, true, RATIO_NONE,
-     "考虑动力系数后单轮竖向作用力标准值：", "vc", "跨中最大弯矩计算值：M", "vm", "用户取跨中最大弯矩：M"},
-    {"跨中弯矩Mvm对应剪力Vm计算：(计算简图参上图)", D::CAL_VM, &D::m_UserVm, false, false, 0.0,
-     "竖向附加活载作用下端部剪力：", "ma", "=1.4*g", "=1.4×", "竖向附加恒载作用下端部剪力V", &D::m_VAtMv,
-     &D::m_PosMv, true, true, RATIO_NONE, "考虑动力系数后单轮竖向作用力标准值：", "mc",
-     "跨中最大弯矩对应的剪力计算值：V", "m", "用户取端部最大剪力：V"},
-    {"跨中最大水平弯矩Mhm计算：(计算简图参上图)", -1, &D::m_UserMh, true, true, 0.175, kHorizontalLive, "ha",
-     "=1.4*0.125*g", "=1.4×0.125×", "水平附加恒载作用下跨中弯矩M", &D::m_Mh, &D::m_PosMh, true, false, RATIO_NONE,
-     kBrakingText, "hc", "跨中最大水平弯矩计算值：M", "hm", "用户取跨中最大水平弯矩：M"},
-    {"跨中最大竖向挠度弯矩Mvk计算：(计算简图参上图)", D::CAL_MVK, &D::m_UserMvk, true, false, 0.125, kVerticalDead,
-     "vka", "=0.125*g", "=0.125×", kVerticalDeadZero, &D::m_Mvk, &D::m_PosMvk, false, true, RATIO_NONE,
-     "单轮最大轮压标准值：", "vkc", "跨中最大弯矩计算值：M", "vk", "用户取跨中最大弯矩：M"},
-    {"跨中最大水平挠度弯矩Mhk计算：(计算简图参上图)", D::CAL_MHK, &D::m_UserMhk, true, true, 0.125, kHorizontalDead,
-     "hka", "=0.125*g", "=0.125×", kHorizontalDeadZero, &D::m_Mvk, &D::m_PosMvk, false, false, RATIO_ONE_CRANE,
-     kBrakingText, "hkc", "跨中最大水平弯矩计算值：M", "hk", "用户取跨中最大水平弯矩：M"},
-    {"跨中最大竖向弯矩标准值Mvp计算：(计算简图参上图)", D::CAL_MVP, &D::m_UserMvp, true, false, 0.125,
-     kVerticalDead, "vpa", "=0.125*g", "=0.125×", kVerticalDeadZero, &D::m_Mvp, &D::m_PosMvp, false, true,
-     RATIO_NONE, "单轮最大轮压标准值：", "vpc", "跨中最大弯矩计算值：M", "vp", "用户取跨中最大弯矩：M"},
-    {"跨中最大水平疲劳弯矩Mhp计算：(计算简图参上图)", D::CAL_MHP, &D::m_UserMhp, true, true, 0.125,
-     kHorizontalDead, "hpa", "=0.125*g", "=0.125×", kHorizontalDeadZero, &D::m_Mvp, &D::m_PosMvp, false, false,
-     RATIO_ONE_CRANE, kBrakingText, "hpc", "跨中最大水平弯矩计算值：M", "hp", "用户取跨中最大水平弯矩：M"},
-    {"端部最大剪力标准值Vp计算：(计算简图参上图)", D::CAL_VP, &D::m_UserVp, false, false, 0.5,
-     "竖向附加恒载作用下端部剪力：", "pa", "=0.5*g", "=0.5×", "竖向附加恒载作用下端部剪力V", &D::m_Vp, &D::m_PosVp,
-     false, true, RATIO_NONE, "最大轮压标准值：", "pc", "端部最大剪力计算值：V", "p", "用户取端部最大剪力：V"},
-    {"端部最大剪力Vd计算：(计算简图参上图)", D::CAL_VD, &D::m_UserVd, false, false, 0.7,
-     "竖向附加恒载作用下端部剪力：", "da", "=1.4*0.5*g", "=1.4×0.5×", "竖向附加恒载作用下端部剪力V", &D::m_Vd,
-     &D::m_PosVd, true, true, RATIO_NONE, "考虑动力系数后最大轮压标准值：", "dc", "端部最大剪力计算值：V", "d",
+    {"跨中最大竖向弯矩Mvm计算：(计算简图参上图)",
+     D::CAL_MV,
+     &D::m_UserMv,
+     true,
+     false,
+     0.175,
+     kVerticalLive,
+     "va",
+     "=1.4*0.125*g",
+     "=1.4×0.125×",
+     kVerticalDeadZero,
+     &D::m_Mv,
+     &D::m_PosMv,
+     true,
+     true,
+     RATIO_NONE,
+     "考虑动力系数后单轮竖向作用力标准值：",
+     "vc",
+     "跨中最大弯矩计算值：M",
+     "vm",
+     "用户取跨中最大弯矩：M"},
+    {"跨中弯矩Mvm对应剪力Vm计算：(计算简图参上图)",
+     D::CAL_VM,
+     &D::m_UserVm,
+     false,
+     false,
+     0.0,
+     "竖向附加活载作用下端部剪力：",
+     "ma",
+     "=1.4*g",
+     "=1.4×",
+     "竖向附加恒载作用下端部剪力V",
+     &D::m_VAtMv,
+     &D::m_PosMv,
+     true,
+     true,
+     RATIO_NONE,
+     "考虑动力系数后单轮竖向作用力标准值：",
+     "mc",
+     "跨中最大弯矩对应的剪力计算值：V",
+     "m",
+     "用户取端部最大剪力：V"},
+    {"跨中最大水平弯矩Mhm计算：(计算简图参上图)",
+     -1,
+     &D::m_UserMh,
+     true,
+     true,
+     0.175,
+     kHorizontalLive,
+     "ha",
+     "=1.4*0.125*g",
+     "=1.4×0.125×",
+     "水平附加恒载作用下跨中弯矩M",
+     &D::m_Mh,
+     &D::m_PosMh,
+     true,
+     false,
+     RATIO_NONE,
+     kBrakingText,
+     "hc",
+     "跨中最大水平弯矩计算值：M",
+     "hm",
+     "用户取跨中最大水平弯矩：M"},
+    {"跨中最大竖向挠度弯矩Mvk计算：(计算简图参上图)",
+     D::CAL_MVK,
+     &D::m_UserMvk,
+     true,
+     false,
+     0.125,
+     kVerticalDead,
+     "vka",
+     "=0.125*g",
+     "=0.125×",
+     kVerticalDeadZero,
+     &D::m_Mvk,
+     &D::m_PosMvk,
+     false,
+     true,
+     RATIO_NONE,
+     "单轮最大轮压标准值：",
+     "vkc",
+     "跨中最大弯矩计算值：M",
+     "vk",
+     "用户取跨中最大弯矩：M"},
+    {"跨中最大水平挠度弯矩Mhk计算：(计算简图参上图)",
+     D::CAL_MHK,
+     &D::m_UserMhk,
+     true,
+     true,
+     0.125,
+     kHorizontalDead,
+     "hka",
+     "=0.125*g",
+     "=0.125×",
+     kHorizontalDeadZero,
+     &D::m_Mvk,
+     &D::m_PosMvk,
+     false,
+     false,
+     RATIO_ONE_CRANE,
+     kBrakingText,
+     "hkc",
+     "跨中最大水平弯矩计算值：M",
+     "hk",
+     "用户取跨中最大水平弯矩：M"},
+    {"跨中最大竖向弯矩标准值Mvp计算：(计算简图参上图)",
+     D::CAL_MVP,
+     &D::m_UserMvp,
+     true,
+     false,
+     0.125,
+     kVerticalDead,
+     "vpa",
+     "=0.125*g",
+     "=0.125×",
+     kVerticalDeadZero,
+     &D::m_Mvp,
+     &D::m_PosMvp,
+     false,
+     true,
+     RATIO_NONE,
+     "单轮最大轮压标准值：",
+     "vpc",
+     "跨中最大弯矩计算值：M",
+     "vp",
+     "用户取跨中最大弯矩：M"},
+    {"跨中最大水平疲劳弯矩Mhp计算：(计算简图参上图)",
+     D::CAL_MHP,
+     &D::m_UserMhp,
+     true,
+     true,
+     0.125,
+     kHorizontalDead,
+     "hpa",
+     "=0.125*g",
+     "=0.125×",
+     kHorizontalDeadZero,
+     &D::m_Mvp,
+     &D::m_PosMvp,
+     false,
+     false,
+     RATIO_ONE_CRANE,
+     kBrakingText,
+     "hpc",
+     "跨中最大水平弯矩计算值：M",
+     "hp",
+     "用户取跨中最大水平弯矩：M"},
+    {"端部最大剪力标准值Vp计算：(计算简图参上图)",
+     D::CAL_VP,
+     &D::m_UserVp,
+     false,
+     false,
+     0.5,
+     "竖向附加恒载作用下端部剪力：",
+     "pa",
+     "=0.5*g",
+     "=0.5×",
+     "竖向附加恒载作用下端部剪力V",
+     &D::m_Vp,
+     &D::m_PosVp,
+     false,
+     true,
+     RATIO_NONE,
+     "最大轮压标准值：",
+     "pc",
+     "端部最大剪力计算值：V",
+     "p",
+     "用户取端部最大剪力：V"},
+    {"端部最大剪力Vd计算：(计算简图参上图)",
+     D::CAL_VD,
+     &D::m_UserVd,
+     false,
+     false,
+     0.7,
+     "竖向附加恒载作用下端部剪力：",
+     "da",
+     "=1.4*0.5*g",
+     "=1.4×0.5×",
+     "竖向附加恒载作用下端部剪力V",
+     &D::m_Vd,
+     &D::m_PosVd,
+     true,
+     true,
+     RATIO_NONE,
+     "考虑动力系数后最大轮压标准值：",
+     "dc",
+     "端部最大剪力计算值：V",
+     "d",
      "用户取端部最大剪力：V"},
 };
 
@@ -177,7 +340,7 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     const CAL_TYPE textKind = kind;
     const bool swingText = (force == FORCE_MH && m_nMhType == CAL_MH_SWING) || textKind == CAL_MHP_SWING;
     const bool ownText = force == FORCE_MH && m_nMhType == CAL_MH_OWN;
-    const CString craneText = ownText     ? "取各自较大横向作用力(卡轨力或刹车力)后单轮横向作用力标准值："
+    const CString craneText = ownText ? "取各自较大横向作用力(卡轨力或刹车力)后单轮横向作用力标准值："
                               : swingText ? "考虑卡轨力系数后单轮横向作用力标准值："
                                           : row.craneText;
     OutputRtfCraneLoad(pos, out, craneText, row.craneSub, textKind);
@@ -192,9 +355,18 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     return result;
 }
 
-CReal CCraneBeamDesign::GetMaxMv(COutput* out, bool standalone) const { return DesignForce(FORCE_MV, out, standalone); }
-CReal CCraneBeamDesign::GetVm(COutput* out, bool standalone) const { return DesignForce(FORCE_VM, out, standalone); }
-CReal CCraneBeamDesign::GetMaxMh(COutput* out, bool standalone) const { return DesignForce(FORCE_MH, out, standalone); }
+CReal CCraneBeamDesign::GetMaxMv(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_MV, out, standalone);
+}
+CReal CCraneBeamDesign::GetVm(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_VM, out, standalone);
+}
+CReal CCraneBeamDesign::GetMaxMh(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_MH, out, standalone);
+}
 CReal CCraneBeamDesign::GetMaxMvk(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MVK, out, standalone);
@@ -211,8 +383,14 @@ CReal CCraneBeamDesign::GetMaxMhp(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MHP, out, standalone);
 }
-CReal CCraneBeamDesign::GetVp(COutput* out, bool standalone) const { return DesignForce(FORCE_VP, out, standalone); }
-CReal CCraneBeamDesign::GetVd(COutput* out, bool standalone) const { return DesignForce(FORCE_VD, out, standalone); }
+CReal CCraneBeamDesign::GetVp(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_VP, out, standalone);
+}
+CReal CCraneBeamDesign::GetVd(COutput* out, bool standalone) const
+{
+    return DesignForce(FORCE_VD, out, standalone);
+}
 
 // --------------------------------------------------- arrangement text
 
@@ -283,22 +461,14 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         switch (kind) {
         case CAL_MV:
         case CAL_VM:
-        case CAL_VD:
-            o << m_Gamma << "×" << m_Eta << "×" << m_GFactor;
-            break;
+        case CAL_VD: o << m_Gamma << "×" << m_Eta << "×" << m_GFactor; break;
         case CAL_MH_SWING:
         case CAL_MH:
-        case CAL_MH_OWN:
-            o << m_Gamma << "×" << m_GFactor;
-            break;
+        case CAL_MH_OWN: o << m_Gamma << "×" << m_GFactor; break;
         case CAL_MVK:
         case CAL_MVP:
-        case CAL_VP:
-            o << m_Eta << "×" << m_GFactor;
-            break;
-        default:
-            o << m_GFactor;
-            break;
+        case CAL_VP: o << m_Eta << "×" << m_GFactor; break;
+        default: o << m_GFactor; break;
         }
     };
     switch (kind) {
@@ -319,7 +489,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
 
     // 2: support shear.
     if (kind >= CAL_VD && kind != CAL_VM && kind != CAL_MH_OWN) {
-        auto spanSum = [&](int from, int to) {  // "-" L(f, j) for j = from … to
+        auto spanSum = [&](int from, int to) { // "-" L(f, j) for j = from … to
             for (int j = from; j <= to; ++j)
                 o << "-" << L(f, j);
         };

@@ -13,7 +13,10 @@
 
 namespace {
 
-double Tol() { return CReal::GetPrecition(); }
+double Tol()
+{
+    return CReal::GetPrecition();
+}
 
 // The design wheel load text that GetF, GetMaxF and GetMaxF1 share:
 // "F=γc*m_GFactor*<factors>*μ*Pmax=" and the numbers.
@@ -129,19 +132,13 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
     case CAL_MV:
     case CAL_VD:
     case CAL_VM:
-    case CAL_RMAX:
-        writeTimesPmax(m_Mu[k]);
-        return m_Mu[k];
+    case CAL_RMAX: writeTimesPmax(m_Mu[k]); return m_Mu[k];
     case CAL_MH_SWING:
     case CAL_MHK_SWING:
-    case CAL_RH_SWING:
-        writeTimesPmax(m_Alpha[k]);
-        return m_Alpha[k];
+    case CAL_RH_SWING: writeTimesPmax(m_Alpha[k]); return m_Alpha[k];
     case CAL_MH:
     case CAL_MHK:
-    case CAL_RH:
-        writeBraking();
-        return BrakeRatio(k);
+    case CAL_RH: writeBraking(); return BrakeRatio(k);
     case CAL_MH_OWN:
     case CAL_RH_OWN: {
         int lateral = 0;
@@ -157,12 +154,8 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
         if (out)
             *out << pmax;
         return GetAlphaF(k, nullptr);
-    case CAL_MHP_SWING:
-        writeTimesPmax(m_Alpha[k]);
-        return GetAlphaF(k, nullptr) * m_Alpha[k];
-    case CAL_MHP:
-        writeBraking();
-        return GetAlphaF(k, nullptr) * BrakeRatio(k);
+    case CAL_MHP_SWING: writeTimesPmax(m_Alpha[k]); return GetAlphaF(k, nullptr) * m_Alpha[k];
+    case CAL_MHP: writeBraking(); return GetAlphaF(k, nullptr) * BrakeRatio(k);
     case CAL_RMIN:
         if (out)
             *out << m_Mu[k] << "×" << c->GetMinWheelPress();
@@ -331,7 +324,7 @@ CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
 
 CReal CCraneBeamDesign::GetT(COutput* out) const
 {
-    const double e = 15.0;  // rail eccentricity, mm
+    const double e = 15.0; // rail eccentricity, mm
     struct Torque {
         CReal P, T1, T2, T, Tr;
     };
@@ -364,13 +357,13 @@ CReal CCraneBeamDesign::GetT(COutput* out) const
         o << tab << "吊车最大轮压标准值：P" << sub("max") << "=" << t.P << " t" << endl;
         o << tab << "吊车最大制动力标准值：T" << sub("1") << "=" << t.T1 << " t" << endl;
         o << tab << "吊车最大摆动力标准值：T" << sub("2") << "=" << t.T2 << " t" << endl;
-        o << tab << "吊车最大侧向力标准值：T" << "=max(T" << sub("1") << ", T" << sub("2") << ")=" << t.T << " t"
-          << endl;
+        o << tab << "吊车最大侧向力标准值：T"
+          << "=max(T" << sub("1") << ", T" << sub("2") << ")=" << t.T << " t" << endl;
         o << tab << "吊车侧向力和轨道偏心引起扭矩：" << endl;
-        o << tab << tab << "T" << sub("r") << "=γ" << sub("c") << "*m_GFactor*" << "(P" << sub("max")
-          << "*e+0.75*T*h" << sub("r") << ")" << endl;
-        o << tab << tab << tab << "=" << m_Gamma << "×m_GFactor" << "×(" << t.P << "×" << e << "+0.75×" << t.T
-          << "×" << m_RailH << ")×10" << super("^-3") << endl;
+        o << tab << tab << "T" << sub("r") << "=γ" << sub("c") << "*m_GFactor*"
+          << "(P" << sub("max") << "*e+0.75*T*h" << sub("r") << ")" << endl;
+        o << tab << tab << tab << "=" << m_Gamma << "×m_GFactor"
+          << "×(" << t.P << "×" << e << "+0.75×" << t.T << "×" << m_RailH << ")×10" << super("^-3") << endl;
         o << tab << tab << tab << "=" << result * 1e-6 << " kN*m" << endl;
     }
     return result;
@@ -738,8 +731,7 @@ CReal CCraneBeamDesign::PanelMeanM(const CReal& L, const CReal& XL, const CReal&
     switch (side) {
     case PANEL_LEFT: return X * (L * 2.0 - XL - XR) * 0.5 / L;
     case PANEL_RIGHT: return (L - X) * (XL + XR) * 0.5 / L;
-    default:
-        return ((L - X) * (X * X - XL * XL) + X * (L * 2.0 - X - XR) * (XR - X)) * 0.5 / L / (XR - XL);
+    default: return ((L - X) * (X * X - XL * XL) + X * (L * 2.0 - X - XR) * (XR - X)) * 0.5 / L / (XR - XL);
     }
 }
 
@@ -768,8 +760,8 @@ CReal CCraneBeamDesign::PanelUniformV(const CReal& L, const CReal& XL, const CRe
 }
 
 void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
-                                        const PanelCheck& check, const CReal& L, const CReal& XL,
-                                        const CReal& XR, double end) const
+                                        const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR,
+                                        double end) const
 {
     rec.m_Value = 0.0;
     const int n = static_cast<int>(row.size());

@@ -19,10 +19,7 @@ namespace {
 // it ends: the optimiser only proposes sections, the engineer applies one.
 class DesignSnapshot {
 public:
-    explicit DesignSnapshot(CCraneBeamDesign& d)
-        : m_d(d), m_keep(d), m_Sec(static_cast<CSecBase*>(d.m_Sec->Clone()))
-    {
-    }
+    explicit DesignSnapshot(CCraneBeamDesign& d) : m_d(d), m_keep(d), m_Sec(static_cast<CSecBase*>(d.m_Sec->Clone())) {}
     DesignSnapshot(const DesignSnapshot&) = delete;
     DesignSnapshot& operator=(const DesignSnapshot&) = delete;
     ~DesignSnapshot()
@@ -227,7 +224,7 @@ void CCraneBeamDesign::OptSection()
     };
     std::map<std::array<double, 6>, Verdict> verdicts;
     auto passesFullCheck = [&](SEC_DESIGN& rec) {
-        const std::array<double, 6> key = {sec.Get(SEC_H).toD(),  sec.Get(SEC_B1).toD(), sec.Get(SEC_B2).toD(),
+        const std::array<double, 6> key = {sec.Get(SEC_H).toD(),  sec.Get(SEC_B1).toD(),  sec.Get(SEC_B2).toD(),
                                            sec.Get(SEC_TW).toD(), sec.Get(SEC_TF1).toD(), sec.Get(SEC_TF2).toD()};
         auto it = verdicts.find(key);
         if (it == verdicts.end()) {

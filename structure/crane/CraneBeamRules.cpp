@@ -157,14 +157,26 @@ double CraneRulePlateT(const CPtr<CSBan>& plate)
 {
     return plate ? plate->GetT().toD() : 0.0;
 }
-double CraneRuleB1(const D& d) { return d.m_Sec ? d.m_Sec->Get(SEC_B1).toD() : 0.0; }
-double CraneRuleTf1(const D& d) { return d.m_Sec ? d.m_Sec->Get(SEC_TF1).toD() : 0.0; }
-double CraneRuleTf2(const D& d) { return d.m_Sec ? d.m_Sec->Get(SEC_TF2).toD() : 0.0; }
+double CraneRuleB1(const D& d)
+{
+    return d.m_Sec ? d.m_Sec->Get(SEC_B1).toD() : 0.0;
+}
+double CraneRuleTf1(const D& d)
+{
+    return d.m_Sec ? d.m_Sec->Get(SEC_TF1).toD() : 0.0;
+}
+double CraneRuleTf2(const D& d)
+{
+    return d.m_Sec ? d.m_Sec->Get(SEC_TF2).toD() : 0.0;
+}
 double CraneRuleFillHMin(const D& d)
 {
     return (d.m_nLinkRows - 1) * d.m_LinkHoleD2.toD() + 2.0 * d.m_LinkHoleD0.toD();
 }
-double CraneRuleFillCentre(const D& d) { return 0.5 * d.m_FillH.toD() + CraneRuleTf1(d); }
+double CraneRuleFillCentre(const D& d)
+{
+    return 0.5 * d.m_FillH.toD() + CraneRuleTf1(d);
+}
 double CraneRuleTrussD4Min(const D& d)
 {
     return 2.0 * d.m_TrussHoleD0.toD() + d.m_SupHoleD3.toD() + d.m_SupHoleD1.toD();
@@ -201,8 +213,7 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
         {W::Flat, R::Below, kE3, "平板支座底板围焊焊脚高度必须大于零", false, CRANE_DETAIL(d.m_FSBanHf.toD())},
         {W::Flat, R::Above, 50, "平板支座底板围焊焊脚高度太大了", false, CRANE_DETAIL(d.m_FSBanHf.toD())},
         {W::Flat, R::Below, kE3, "平板支座螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_FSBanD0.toD())},
-        {W::Flat, R::Above, 0, "平板支座螺栓孔径太大了", true,
-         CRANE_DETAIL(d.m_FSBanD0.toD() - 0.5 * CraneRuleB1(d))},
+        {W::Flat, R::Above, 0, "平板支座螺栓孔径太大了", true, CRANE_DETAIL(d.m_FSBanD0.toD() - 0.5 * CraneRuleB1(d))},
         {W::Flat, R::Below, 0, "平板支座螺栓孔到板端距离太小了", false,
          CRANE_DETAIL(d.m_FSBanS.toD() - (0.5 * d.m_FSBanD0.toD() + kE6))},
         {W::Flat, R::Above, 1000, "平板支座螺栓孔到板端距离太大了", false, CRANE_DETAIL(d.m_FSBanS.toD())},
@@ -212,10 +223,12 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
         {W::Flat, R::Below, 0, "平板支座底板宽度不能小于2倍的螺栓孔径", false,
          CRANE_DETAIL(d.m_FSBanB.toD() - (2.0 * d.m_FSBanD0.toD() + kE6))},
         {W::Flat, R::Above, 1000, "平板支座底板宽度太大了", false, CRANE_DETAIL(d.m_FSBanB.toD())},
-        {W::Projecting, R::Below, kE3, "突缘加劲肋与梁上翼缘焊脚高度必须大于零", false, CRANE_DETAIL(d.m_PRibHfu.toD())},
+        {W::Projecting, R::Below, kE3, "突缘加劲肋与梁上翼缘焊脚高度必须大于零", false,
+         CRANE_DETAIL(d.m_PRibHfu.toD())},
         {W::Projecting, R::Above, 0, "突缘加劲肋与梁上翼缘焊脚高度太大了", true,
          CRANE_DETAIL(d.m_PRibHfu.toD() - (CraneRuleTf1(d) - 2.0 + kE6))},
-        {W::Projecting, R::Below, kE3, "突缘加劲肋与梁下翼缘焊脚高度必须大于零", false, CRANE_DETAIL(d.m_PRibHfd.toD())},
+        {W::Projecting, R::Below, kE3, "突缘加劲肋与梁下翼缘焊脚高度必须大于零", false,
+         CRANE_DETAIL(d.m_PRibHfd.toD())},
         {W::Projecting, R::Above, 0, "突缘加劲肋与梁下翼缘焊脚高度太大了", true,
          CRANE_DETAIL(d.m_PRibHfd.toD() - (CraneRuleTf2(d) - 2.0 + kE6))},
         {W::Projecting, R::Below, kE6, "突缘加劲肋伸出梁下翼缘距离必须大于零", false, CRANE_DETAIL(d.m_PRibExt.toD())},
@@ -228,7 +241,8 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
          CRANE_DETAIL(d.m_RailHoleS.toD() - (d.m_RailHolePitch.toD() + kE6))},
         {W::Rail, R::Above, 3000, "轨道孔连接组的间距太大了", false, CRANE_DETAIL(d.m_RailHoleS.toD())},
         {W::Always, R::Below, kE6, "梁柱连接螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_BCHoleD0.toD())},
-        {W::Always, R::Above, 0, "梁柱连接螺栓孔径太大了", true, CRANE_DETAIL(d.m_BCHoleD0.toD() - 0.5 * CraneRuleB1(d))},
+        {W::Always, R::Above, 0, "梁柱连接螺栓孔径太大了", true,
+         CRANE_DETAIL(d.m_BCHoleD0.toD() - 0.5 * CraneRuleB1(d))},
         // The design names the pitch d1 and the first bolt's distance d2;
         // the drawing page the other way round.
         {W::Always, R::Below, 0, "梁柱连接螺栓孔间距必须大于2倍的螺栓孔径", false,
@@ -349,7 +363,8 @@ std::vector<SInputRule> CraneAllRows()
     const std::vector<SCraneDetailRule>& details = CraneDetailRules();
     for (size_t k = 0; k < details.size(); ++k) {
         const SCraneDetailRule& r = details[k];
-        rows.push_back({D::IN_DETAIL + static_cast<int32_t>(k), r.refuse, r.bound, r.message, r.onSection ? kTol : kPlain});
+        rows.push_back(
+            {D::IN_DETAIL + static_cast<int32_t>(k), r.refuse, r.bound, r.message, r.onSection ? kTol : kPlain});
     }
     return rows;
 }

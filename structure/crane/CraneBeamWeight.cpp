@@ -19,8 +19,8 @@ CReal MassDensity(const CPtr<CMat>& mat)
 
 // The running totals of the two figures.
 struct Totals {
-    CReal mass;  // kg
-    CReal area;  // mm²
+    CReal mass; // kg
+    CReal area; // mm²
 };
 
 // The support parts, the beam body and the transverse stiffeners, where
@@ -48,8 +48,8 @@ Totals BeamTotals(const CCraneBeamDesign& d)
     const int projecting = (support != 0 ? 1 : 0) + (support == 1 ? 1 : 0);
     const int flat = 2 - projecting;
     const CReal Lb = L - a - e0 - tP * static_cast<double>(projecting);
-    t.mass += rhoP * (w + 2.0) * bP * tP * static_cast<double>(projecting) +
-              rhoF * tF * Hp * Bp * static_cast<double>(flat);
+    t.mass +=
+        rhoP * (w + 2.0) * bP * tP * static_cast<double>(projecting) + rhoF * tF * Hp * Bp * static_cast<double>(flat);
     // A base plate's six faces, less the face on the support and its
     // contact with the bottom flange.
     t.area += (CReal(2.0) * (tF * Hp + Hp * Bp + Bp * tF) - Hp * Bp - CReal(2.0) * Bp * B2) * static_cast<double>(flat);
@@ -121,7 +121,8 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
                 // has none.
                 long long count = 0;
                 for (int k = nA; k < nB; ++k) {
-                    const long long c = static_cast<long long>(std::trunc(((rib[k + 1].m_F - rib[k].m_F) / a1).toD())) - 1;
+                    const long long c =
+                        static_cast<long long>(std::trunc(((rib[k + 1].m_F - rib[k].m_F) / a1).toD())) - 1;
                     count += c > 0 ? c : 0;
                 }
                 const CReal one = forArea ? bS * h1 * 2.0 - tS * bS * 2.0 : bS * tS * h1 * rhoSR;

@@ -7,5 +7,11 @@ CCtrlBan::~CCtrlBan() = default;
 CCtrlTruss::~CCtrlTruss() = default;
 
 // Only the identifier is copied: there is no content.
-void CCtrlBan::CopyFrom(const CObj& other) { CObj::operator=(other); }
-void CCtrlTruss::CopyFrom(const CObj& other) { CObj::operator=(other); }
+void CCtrlBan::CopyFrom(const CObj& other)
+{
+    CObj::operator=(other);
+}
+void CCtrlTruss::CopyFrom(const CObj& other)
+{
+    CObj::operator=(other);
+}

@@ -50,12 +50,12 @@ constexpr double kSame = std::numeric_limits<double>::quiet_NaN();
 constexpr unsigned N0 = 1u, N1 = 2u, N2 = 4u;
 
 struct SFigureRow {
-    int twoColumns;     // 0, 1
-    int cupKind;        // 0, 1, 2
-    int baseType;       // 0 sloped, 1 stepped
-    unsigned steps;     // mask of the steps index 0, 1, 2
+    int twoColumns; // 0, 1
+    int cupKind;    // 0, 1, 2
+    int baseType;   // 0 sloped, 1 stepped
+    unsigned steps; // mask of the steps index 0, 1, 2
     double bx1, bx2, by1, by2, h1, h2, h3, dx, dy, dt;
-    bool gaps;          // the cup gaps return to 50, 50, 75
+    bool gaps; // the cup gaps return to 50, 50, 75
 };
 
 // o: the dimension stays as it is.
@@ -109,12 +109,9 @@ struct SComboForces {
     double n, vx, my, rightN, rightVx, rightMy;
 };
 const SComboForces kComboForces[] = {
-    {QD_FOOTING_BASIC, 240, 80, 180, 200, 60, 150},
-    {QD_FOOTING_STANDARD, 190, 64, 144, 160, 48, 120},
-    {QD_FOOTING_STANDARD_EQ, 210, 58, 124, 150, 43, 106},
-    {QD_FOOTING_QUASI, 150, 51, 114, 130, 38, 96},
-    {QD_FOOTING_EXTRA_DEAD, 20, 0, 0, 15, 0, 0},
-    {QD_FOOTING_EXTRA_LIVE, 15, 0, 0, 13, 0, 0},
+    {QD_FOOTING_BASIC, 240, 80, 180, 200, 60, 150},       {QD_FOOTING_STANDARD, 190, 64, 144, 160, 48, 120},
+    {QD_FOOTING_STANDARD_EQ, 210, 58, 124, 150, 43, 106}, {QD_FOOTING_QUASI, 150, 51, 114, 130, 38, 96},
+    {QD_FOOTING_EXTRA_DEAD, 20, 0, 0, 15, 0, 0},          {QD_FOOTING_EXTRA_LIVE, 15, 0, 0, 13, 0, 0},
 };
 
 bool SameForces(const CFoundationDesign::ForceMap& a, const CFoundationDesign::ForceMap& b)
@@ -208,7 +205,8 @@ void LoadForces(CStream& ar, CFoundationDesign::ForceMap& map)
 // Library entries by identifier in the project's libraries; a library the
 // project cannot give finds nothing.
 template <class T>
-struct Tag {};
+struct Tag {
+};
 CPtr<CSoils> FindInLibrary(Tag<CSoils>, int64_t id)
 {
     CSoilsLib* lib = GetLibData<CSoilsLib>(QD_TOOL_SOILS);
@@ -265,9 +263,15 @@ using FD = CFoundationDesign;
 struct Writer : stored::Writer<FD> {
     void Section(CPtr<CSecBase> FD::*p) { SaveSection(ar, d.*p); }
     template <class T>
-    void Item(CPtr<T> FD::*p) { ar << IdOf(d.*p); }
+    void Item(CPtr<T> FD::*p)
+    {
+        ar << IdOf(d.*p);
+    }
     template <class T, class L>
-    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*) { ar << IdOf(d.*p); }
+    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*)
+    {
+        ar << IdOf(d.*p);
+    }
     void Forces(FD::ForceMap FD::*p) { SaveForces(ar, d.*p); }
     void Text(CString FD::*p) { ar << d.*p; }
 };
@@ -299,9 +303,15 @@ struct Reader : stored::Reader<FD> {
 struct Copier : stored::Copier<FD> {
     void Section(CPtr<CSecBase> FD::*p) { Copy(p); }
     template <class T>
-    void Item(CPtr<T> FD::*p) { Copy(p); }
+    void Item(CPtr<T> FD::*p)
+    {
+        Copy(p);
+    }
     template <class T, class L>
-    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*) { Copy(p); }
+    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*)
+    {
+        Copy(p);
+    }
     void Forces(FD::ForceMap FD::*p) { Copy(p); }
     void Text(CString FD::*p) { Copy(p); }
 };
@@ -309,9 +319,15 @@ struct Copier : stored::Copier<FD> {
 struct Comparer : stored::Comparer<FD> {
     void Section(CPtr<CSecBase> FD::*p) { Same(p); }
     template <class T>
-    void Item(CPtr<T> FD::*p) { Same(p); }
+    void Item(CPtr<T> FD::*p)
+    {
+        Same(p);
+    }
     template <class T, class L>
-    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*) { Same(p); }
+    void Entry(CPtr<T> FD::*p, CPtr<L> FD::*)
+    {
+        Same(p);
+    }
     void Forces(FD::ForceMap FD::*p) { equal = equal && SameForces(d.*p, o.*p); }
     void Text(CString FD::*p) { Same(p); }
 };
@@ -346,9 +362,9 @@ void VisitFooting(V& v)
         v.Int(i);
     v.Item(&FD::m_Concrete);
     v.Item(&FD::m_Steel);
-    for (CReal FD::*r : {&FD::m_BX1, &FD::m_BX11, &FD::m_BX2, &FD::m_BX21, &FD::m_BY1, &FD::m_BY11, &FD::m_BY2,
-                         &FD::m_BY21, &FD::m_H1, &FD::m_H2, &FD::m_H3, &FD::m_DX1, &FD::m_DX2, &FD::m_DY1,
-                         &FD::m_DY2, &FD::m_DT1, &FD::m_DT2, &FD::m_Cover})
+    for (CReal FD::*r :
+         {&FD::m_BX1, &FD::m_BX11, &FD::m_BX2, &FD::m_BX21, &FD::m_BY1, &FD::m_BY11, &FD::m_BY2, &FD::m_BY21, &FD::m_H1,
+          &FD::m_H2, &FD::m_H3, &FD::m_DX1, &FD::m_DX2, &FD::m_DY1, &FD::m_DY2, &FD::m_DT1, &FD::m_DT2, &FD::m_Cover})
         v.Real(r);
     v.Entry(&FD::m_SlabBarX, &FD::m_SlabBars);
     v.Item(&FD::m_SlabBars);

@@ -38,12 +38,12 @@ class CStream;
 // Keys of the combination entries of the force maps; a basic load case is
 // keyed by the low 32 bits of its identifier, widened with their sign.
 enum {
-    QD_FOOTING_BASIC = -1,         // "基本组合"
-    QD_FOOTING_STANDARD = -2,      // "标准组合"
-    QD_FOOTING_STANDARD_EQ = -3,   // "标准组合(地震)"
-    QD_FOOTING_QUASI = -4,         // "准永久组合"
-    QD_FOOTING_EXTRA_DEAD = -5,    // "附加恒载"
-    QD_FOOTING_EXTRA_LIVE = -6,    // "附加活载"
+    QD_FOOTING_BASIC = -1,       // "基本组合"
+    QD_FOOTING_STANDARD = -2,    // "标准组合"
+    QD_FOOTING_STANDARD_EQ = -3, // "标准组合(地震)"
+    QD_FOOTING_QUASI = -4,       // "准永久组合"
+    QD_FOOTING_EXTRA_DEAD = -5,  // "附加恒载"
+    QD_FOOTING_EXTRA_LIVE = -6,  // "附加活载"
 };
 
 class CFoundationDesign : public CMemDesign {
@@ -77,10 +77,35 @@ public:
     // the dimensions; IN_FORCES is the largest force or moment of either
     // column in kN or kN·m (not a number when one is not).
     enum EInput : int32_t {
-        IN_GAMMA = 1, IN_DEPTH, IN_INDOOR, IN_OUTDOOR, IN_FORCELEVEL, IN_SPACING, IN_PEDHEIGHT,
-        IN_BX1, IN_BX11, IN_BX2, IN_BX21, IN_BY1, IN_BY11, IN_BY2, IN_BY21, IN_H1, IN_H2, IN_H3,
-        IN_DX1, IN_DX2, IN_DY1, IN_DY2, IN_DT1, IN_DT2,
-        IN_MIDX, IN_MIDY, IN_RMIDX, IN_RMIDY, IN_FORCES,
+        IN_GAMMA = 1,
+        IN_DEPTH,
+        IN_INDOOR,
+        IN_OUTDOOR,
+        IN_FORCELEVEL,
+        IN_SPACING,
+        IN_PEDHEIGHT,
+        IN_BX1,
+        IN_BX11,
+        IN_BX2,
+        IN_BX21,
+        IN_BY1,
+        IN_BY11,
+        IN_BY2,
+        IN_BY21,
+        IN_H1,
+        IN_H2,
+        IN_H3,
+        IN_DX1,
+        IN_DX2,
+        IN_DY1,
+        IN_DY2,
+        IN_DT1,
+        IN_DT2,
+        IN_MIDX,
+        IN_MIDY,
+        IN_RMIDX,
+        IN_RMIDY,
+        IN_FORCES,
     };
     // The seventeen dimensions, IN_BX1 to IN_DT2, in the order of their
     // members above.
@@ -160,64 +185,64 @@ public:
     // The row of fillet-weld end tags of the result drawing.
     void GenBaseResult(const CPt2D& at) const;
 
-    int32_t m_TwoColumns = 0;             // "基顶设两根柱子"
-    CReal m_ColSpacing = 600.0;           // "柱距(mm)"
-    int32_t m_ColDir = 0;                 // second column along 0 X, 1 Y (pages only)
-    int32_t m_ColShape = 0;               // 0 rectangle, 1 round (pages only)
+    int32_t m_TwoColumns = 0;   // "基顶设两根柱子"
+    CReal m_ColSpacing = 600.0; // "柱距(mm)"
+    int32_t m_ColDir = 0;       // second column along 0 X, 1 Y (pages only)
+    int32_t m_ColShape = 0;     // 0 rectangle, 1 round (pages only)
     int32_t m_RightColShape = 0;
-    CPtr<CSecBase> m_ColSec;              // "柱子截面"
-    CPtr<CSecBase> m_RightColSec;         // "右柱截面"
+    CPtr<CSecBase> m_ColSec;      // "柱子截面"
+    CPtr<CSecBase> m_RightColSec; // "右柱截面"
     CPtr<CSoils> m_Soils;
-    CReal m_Depth = 1500.0;               // "基础埋深d(m)"
-    CReal m_IndoorLevel = 0.0;            // "室内标高(m)"
-    CReal m_OutdoorLevel = 0.0;           // "室外标高(m)"
-    CReal m_ForceLevel = 0.0;             // "作用力标高(m)"
-    CReal m_Gamma = 20.0;                 // kN/m³, footing and backfill
+    CReal m_Depth = 1500.0;     // "基础埋深d(m)"
+    CReal m_IndoorLevel = 0.0;  // "室内标高(m)"
+    CReal m_OutdoorLevel = 0.0; // "室外标高(m)"
+    CReal m_ForceLevel = 0.0;   // "作用力标高(m)"
+    CReal m_Gamma = 20.0;       // kN/m³, footing and backfill
     int32_t m_Reserved1 = 1;
     int32_t m_Reserved2 = 0;
     CReal m_Reserved3 = 150.0;
     CReal m_Reserved4 = 0.02;
-    int32_t m_LoadMode = 0;               // 0 combined, 1 basic load cases
-    int32_t m_AddForces = 0;              // "有基础附加内力"
-    int32_t m_Seismic = 0;                // "进行抗震设计"
-    ForceMap m_ColForces;                 // bottom of the (left) column
-    ForceMap m_RightColForces;            // bottom of the right column
-    int32_t m_BaseType = 0;               // 0 sloped, otherwise stepped
-    int32_t m_HasPedestal = 1;            // "基顶柱子为基础短柱"
-    int32_t m_CupJoint = 0;               // "基础采用杯口连接"
-    CReal m_PedestalHeight = 500.0;       // "短柱高度(mm)"
-    int32_t m_CupKind = 0;                // 0 no cup, 1 cup, other a cup with taller defaults
-    int32_t m_Symmetric = 1;              // "基础双轴对称"
-    int32_t m_HasCushion = 1;             // bedding layer under the footing
-    int32_t m_Steps = 2;                  // steps minus one
-    CPtr<CMatConcrete> m_Concrete;        // "基础材料"
+    int32_t m_LoadMode = 0;         // 0 combined, 1 basic load cases
+    int32_t m_AddForces = 0;        // "有基础附加内力"
+    int32_t m_Seismic = 0;          // "进行抗震设计"
+    ForceMap m_ColForces;           // bottom of the (left) column
+    ForceMap m_RightColForces;      // bottom of the right column
+    int32_t m_BaseType = 0;         // 0 sloped, otherwise stepped
+    int32_t m_HasPedestal = 1;      // "基顶柱子为基础短柱"
+    int32_t m_CupJoint = 0;         // "基础采用杯口连接"
+    CReal m_PedestalHeight = 500.0; // "短柱高度(mm)"
+    int32_t m_CupKind = 0;          // 0 no cup, 1 cup, other a cup with taller defaults
+    int32_t m_Symmetric = 1;        // "基础双轴对称"
+    int32_t m_HasCushion = 1;       // bedding layer under the footing
+    int32_t m_Steps = 2;            // steps minus one
+    CPtr<CMatConcrete> m_Concrete;  // "基础材料"
     CPtr<CMatSteel> m_Steel;
-    CReal m_BX1 = 2500.0;                 // footing length along X
-    CReal m_BX11 = 1000.0;                // (left) column axis to the left edge
-    CReal m_BX2 = 2000.0;                 // second step along X
+    CReal m_BX1 = 2500.0;  // footing length along X
+    CReal m_BX11 = 1000.0; // (left) column axis to the left edge
+    CReal m_BX2 = 2000.0;  // second step along X
     CReal m_BX21 = 700.0;
-    CReal m_BY1 = 2000.0;                 // footing width along Y
-    CReal m_BY11 = 1000.0;                // column axis to the lower edge
+    CReal m_BY1 = 2000.0;  // footing width along Y
+    CReal m_BY11 = 1000.0; // column axis to the lower edge
     CReal m_BY2 = 1500.0;
     CReal m_BY21 = 750.0;
-    CReal m_H1 = 250.0;                   // step heights
+    CReal m_H1 = 250.0; // step heights
     CReal m_H2 = 250.0;
     CReal m_H3 = 250.0;
-    CReal m_DX1 = 250.0;                  // top step past the left column face
-    CReal m_DX2 = 250.0;                  // ... past the right face
-    CReal m_DY1 = 250.0;                  // ... past the lower face
-    CReal m_DY2 = 250.0;                  // ... past the upper face
-    CReal m_DT1 = 200.0;                  // cup bottom slab thickness
-    CReal m_DT2 = 200.0;                  // the same under the right column
+    CReal m_DX1 = 250.0; // top step past the left column face
+    CReal m_DX2 = 250.0; // ... past the right face
+    CReal m_DY1 = 250.0; // ... past the lower face
+    CReal m_DY2 = 250.0; // ... past the upper face
+    CReal m_DT1 = 200.0; // cup bottom slab thickness
+    CReal m_DT2 = 200.0; // the same under the right column
     CReal m_Cover = 40.0;
-    CPtr<CSBBan> m_SlabBarX;              // bottom bars along X ("板底X向")
+    CPtr<CSBBan> m_SlabBarX; // bottom bars along X ("板底X向")
     CPtr<CSBBans> m_SlabBars;
-    CPtr<CSBBan> m_SlabBarY;              // bottom bars along Y ("板底Y向")
-    CPtr<CSBHor> m_PedStirrup;            // "短柱箍筋"
+    CPtr<CSBBan> m_SlabBarY;   // bottom bars along Y ("板底Y向")
+    CPtr<CSBHor> m_PedStirrup; // "短柱箍筋"
     CPtr<CSBHors> m_PedStirrups;
-    CPtr<CSBCol> m_PedBar;                // "短柱纵筋"
+    CPtr<CSBCol> m_PedBar; // "短柱纵筋"
     CPtr<CSBCols> m_PedBars;
-    int32_t m_PedMidBarsX = 1;            // middle bars of the pedestal along X
+    int32_t m_PedMidBarsX = 1; // middle bars of the pedestal along X
     int32_t m_PedMidBarsY = 1;
     CPtr<CSBHor> m_RightPedStirrup;
     CPtr<CSBHors> m_RightPedStirrups;
@@ -225,12 +250,12 @@ public:
     CPtr<CSBCols> m_RightPedBars;
     int32_t m_RightPedMidBarsX = 1;
     int32_t m_RightPedMidBarsY = 1;
-    CReal m_CushionThick = 100.0;         // bedding layer
-    CReal m_CushionOut = 100.0;           // bedding past the footing edges
-    CReal m_CupGap1 = 50.0;               // column end above the cup bottom
-    CReal m_CupGap2 = 50.0;               // column face to cup wall at the bottom
-    CReal m_CupGap3 = 75.0;               // ... at the rim
-    mutable CPtr<CGraph> m_Graph;         // the drawing last built
+    CReal m_CushionThick = 100.0; // bedding layer
+    CReal m_CushionOut = 100.0;   // bedding past the footing edges
+    CReal m_CupGap1 = 50.0;       // column end above the cup bottom
+    CReal m_CupGap2 = 50.0;       // column face to cup wall at the bottom
+    CReal m_CupGap3 = 75.0;       // ... at the rim
+    mutable CPtr<CGraph> m_Graph; // the drawing last built
     CString m_Text;
     CResultInfos m_Results;
     std::vector<CString> m_Texts;

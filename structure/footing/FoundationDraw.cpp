@@ -44,10 +44,16 @@ const SLayerRow kLayers[] = {
 // The scale of the geometry: 1:1 whatever the text proportion. (Drawing
 // the geometry at the text proportion made a 2.2 m footing 220,000 units
 // wide under texts that kept their size.)
-CReal Scale(const CGraph&) { return CReal(1.0); }
+CReal Scale(const CGraph&)
+{
+    return CReal(1.0);
+}
 
 // The factor a text height of the style takes in the drawing.
-CReal TextScale(const CGraph& graph) { return graph.GetDrawProp() * graph.GetMinTextProp(); }
+CReal TextScale(const CGraph& graph)
+{
+    return graph.GetDrawProp() * graph.GetMinTextProp();
+}
 
 // Adds elements through the drawing's builder, each point at the insertion
 // point plus S times its offset in mm.
@@ -126,8 +132,14 @@ CReal Spacing(const CReal& length, int32_t n)
 
 // Variant selectors: the footing type (0 sloped, 1 stepped) and the steps
 // (0, 1, and 2 for any other value).
-int BaseIndex(int32_t baseType) { return baseType != 0 ? 1 : 0; }
-int StepsIndex(int32_t steps) { return steps == 0 ? 0 : steps == 1 ? 1 : 2; }
+int BaseIndex(int32_t baseType)
+{
+    return baseType != 0 ? 1 : 0;
+}
+int StepsIndex(int32_t steps)
+{
+    return steps == 0 ? 0 : steps == 1 ? 1 : 2;
+}
 
 // The upper outline of the section: segments of the left side between the
 // footing edge A, the second-step edge C, the top-step edge E and the column
@@ -324,15 +336,9 @@ bool CFoundationDesign::InitGraph(bool /*flag1*/, bool flag2) const
 void CFoundationDesign::GenGraph(bool flag1, bool flag2, int type) const
 {
     switch (type) {
-    case 0:
-        GenGroundGraph(flag1, flag2);
-        break;
-    case 1:
-        GenBaseFigureGraph(flag1, flag2);
-        break;
-    case 2:
-        GenBaseSBsGraph(flag1, flag2);
-        break;
+    case 0: GenGroundGraph(flag1, flag2); break;
+    case 1: GenBaseFigureGraph(flag1, flag2); break;
+    case 2: GenBaseSBsGraph(flag1, flag2); break;
     default:
         if (!m_Graph)
             InitGraph(flag1, flag2);
@@ -481,9 +487,9 @@ void CFoundationDesign::GenSoilGraph(const CPt2D& at, const CPtr<CSoil>& layer) 
     mani.AddLine(at, at + CPt2D(CReal(2.12) * m_BX1 * S, 0.0));
     const CTextStyle* style = g.GetCurTextStyle();
     const CReal h = style ? style->GetTextH() * TextScale(g) : CReal(0.0);
-    const CString text = layer->GetName() + ":   fk=" + CString::Formatted("%gkPa;", layer->GetFak().toD() * 1000.0)
-                         + "   D=" + CString::Formatted("%gm;", layer->GetThickness().toD() * 0.001)
-                         + "   E=" + CString::Formatted("%gMPa", layer->GetEs().toD());
+    const CString text = layer->GetName() + ":   fk=" + CString::Formatted("%gkPa;", layer->GetFak().toD() * 1000.0) +
+                         "   D=" + CString::Formatted("%gm;", layer->GetThickness().toD() * 0.001) +
+                         "   E=" + CString::Formatted("%gMPa", layer->GetEs().toD());
     mani.Add(CText(at + CPt2D(0.0, CReal(0.5) * h), text, 0.0));
     mani.Add(CElevationTag(at + CPt2D(CReal(2.0) * m_BX1 * S, 0.0), 0.0, at.y / S * CReal(0.001), true, true));
 }
@@ -576,8 +582,7 @@ void CFoundationDesign::GenBaseSection(const CPt2D& at) const
     if (m_HasCushion)
         pen.Rect(xA - m_CushionOut, y0, xB + m_CushionOut, y0 - m_CushionThick);
 
-    const SOutline* row =
-        FindCupRow(kOutlines, std::size(kOutlines), cup, BaseIndex(m_BaseType), StepsIndex(m_Steps));
+    const SOutline* row = FindCupRow(kOutlines, std::size(kOutlines), cup, BaseIndex(m_BaseType), StepsIndex(m_Steps));
     // Left side, then its mirror: the outer column face (or cup rim) of the
     // right column on the right.
     const CReal xs[2][4] = {{xA, xC, xE, xL - bL - g3}, {xB, xD, xF, xR + bR + g3}};
@@ -678,24 +683,15 @@ void CFoundationDesign::GenBasePlane(const CPt2D& at) const
     const SPlanRow* row = FindCupRow(kPlans, std::size(kPlans), cup, BaseIndex(m_BaseType), StepsIndex(m_Steps));
     for (EPlan op : row->ops) {
         switch (op) {
-        case P_END:
-            return;
+        case P_END: return;
         case P_CUPS:
             for (const SColumn* c : columns)
                 pen.Rect(c->xc - c->b - g3, -c->h - g3, c->xc + c->b + g3, c->h + g3);
             break;
-        case P_TOP:
-            pen.Rect(top.l, top.b, top.r, top.t);
-            break;
-        case P_SECOND:
-            pen.Rect(second.l, second.b, second.r, second.t);
-            break;
-        case P_RIDGES_FOOTING_TOP:
-            Ridges(pen, footing, top);
-            break;
-        case P_RIDGES_TOP_SECOND:
-            Ridges(pen, top, second);
-            break;
+        case P_TOP: pen.Rect(top.l, top.b, top.r, top.t); break;
+        case P_SECOND: pen.Rect(second.l, second.b, second.r, second.t); break;
+        case P_RIDGES_FOOTING_TOP: Ridges(pen, footing, top); break;
+        case P_RIDGES_TOP_SECOND: Ridges(pen, top, second); break;
         }
     }
 }
@@ -746,9 +742,14 @@ void CFoundationDesign::GenBaseSectionSB(const CPt2D& at) const
     const CReal yA = y0 + T - 60.0;
     const struct {
         CReal x, y;
-    } dots[] = {{-(c - 100.0), yA},          {c - 100.0, yA},           {-(rim + 60.0), yA},
-                {rim + 60.0, yA},            {-(c - 60.0), y0 + T - 280.0}, {-(c - 60.0), y0 + T - 480.0},
-                {c - 60.0, y0 + T - 280.0}, {c - 60.0, y0 + T - 480.0}};
+    } dots[] = {{-(c - 100.0), yA},
+                {c - 100.0, yA},
+                {-(rim + 60.0), yA},
+                {rim + 60.0, yA},
+                {-(c - 60.0), y0 + T - 280.0},
+                {-(c - 60.0), y0 + T - 480.0},
+                {c - 60.0, y0 + T - 280.0},
+                {c - 60.0, y0 + T - 480.0}};
     CSolidDots solid;
     for (const auto& d : dots)
         pen.Circle(d.x, d.y, 20.0);
@@ -769,10 +770,8 @@ void CFoundationDesign::GenBasePlaneSB(const CPt2D& at) const
     // Bottom bars in the lower left quarter; a bar that would cross the
     // column stops at its face.
     pen.Layer("Bar");
-    WalkBars(100.0, 100.0, m_BY11,
-             [&](const CReal& y) { pen.Bar(-m_BX11 + 40.0, -y, y > h ? CReal(0.0) : -b, -y); });
-    WalkBars(120.0, 120.0, m_BX11,
-             [&](const CReal& x) { pen.Bar(-x, -m_BY11 + 40.0, -x, x > b ? CReal(0.0) : -h); });
+    WalkBars(100.0, 100.0, m_BY11, [&](const CReal& y) { pen.Bar(-m_BX11 + 40.0, -y, y > h ? CReal(0.0) : -b, -y); });
+    WalkBars(120.0, 120.0, m_BX11, [&](const CReal& x) { pen.Bar(-x, -m_BY11 + 40.0, -x, x > b ? CReal(0.0) : -h); });
 
     const CString type = m_ColSec ? m_ColSec->GetType() : CString();
     if (type == "Sec.Base.Rect") {
@@ -820,23 +819,12 @@ void CFoundationDesign::GenBasePlaneSB(const CPt2D& at) const
     const SBarPlanRow* row = FindRow(kBarPlans, std::size(kBarPlans), BaseIndex(m_BaseType), StepsIndex(m_Steps));
     for (EBarPlan op : row->ops) {
         switch (op) {
-        case B_END:
-            return;
-        case B_TOP:
-            PartialBox(pen, top, true);
-            break;
-        case B_TOP_AS_SECOND:
-            PartialBox(pen, top, false);
-            break;
-        case B_SECOND:
-            PartialBox(pen, second, false);
-            break;
-        case B_SLOPES_FOOTING:
-            slopes(footing);
-            break;
-        case B_SLOPES_SECOND:
-            slopes(second);
-            break;
+        case B_END: return;
+        case B_TOP: PartialBox(pen, top, true); break;
+        case B_TOP_AS_SECOND: PartialBox(pen, top, false); break;
+        case B_SECOND: PartialBox(pen, second, false); break;
+        case B_SLOPES_FOOTING: slopes(footing); break;
+        case B_SLOPES_SECOND: slopes(second); break;
         }
     }
 }
@@ -854,10 +842,10 @@ void CFoundationDesign::GenBaseResult(const CPt2D& at) const
         int variant;
     };
     static const STag kTags[] = {
-        {-50, 0, -150, 100, false, 0, 0, true, 1},     {-250, 0, -350, 100, false, 2, 0, true, 1},
-        {-350, 100, -550, 100, false, 1, 0, true, 1},  {-50, 0, -150, 100, false, 0, 2, true, 1},
-        {-850, 0, -950, 100, false, 0, 1, true, 1},    {-1050, 0, -1150, 100, true, 0, 2, true, 1},
-        {-1250, 0, -1350, 100, true, 0, 2, true, 3},   {-1450, 0, -1550, 100, true, 0, 2, true, 0},
+        {-50, 0, -150, 100, false, 0, 0, true, 1},    {-250, 0, -350, 100, false, 2, 0, true, 1},
+        {-350, 100, -550, 100, false, 1, 0, true, 1}, {-50, 0, -150, 100, false, 0, 2, true, 1},
+        {-850, 0, -950, 100, false, 0, 1, true, 1},   {-1050, 0, -1150, 100, true, 0, 2, true, 1},
+        {-1250, 0, -1350, 100, true, 0, 2, true, 3},  {-1450, 0, -1550, 100, true, 0, 2, true, 0},
         {-1650, 0, -1750, 100, true, 0, 2, true, 2},
     };
     CGMani& mani = *m_Graph->GetMani();

@@ -62,7 +62,10 @@ using KB = CKneeBraceDesign;
 struct Writer : stored::Writer<KB> {
     void Section(CPtr<CSecBase> KB::*p) { SaveSec(ar, d.*p); }
     template <class T>
-    void Item(CPtr<T> KB::*p) { SaveId(ar, d.*p); }
+    void Item(CPtr<T> KB::*p)
+    {
+        SaveId(ar, d.*p);
+    }
     void Text(CString KB::*p) { ar << d.*p; }
 };
 
@@ -84,14 +87,20 @@ struct Reader : stored::Reader<KB> {
 struct Copier : stored::Copier<KB> {
     void Section(CPtr<CSecBase> KB::*p) { d.*p = CloneSec(o.*p); }
     template <class T>
-    void Item(CPtr<T> KB::*p) { Copy(p); }
+    void Item(CPtr<T> KB::*p)
+    {
+        Copy(p);
+    }
     void Text(CString KB::*p) { Copy(p); }
 };
 
 struct Comparer : stored::Comparer<KB> {
     void Section(CPtr<CSecBase> KB::*p) { equal = equal && SameSec(d.*p, o.*p); }
     template <class T>
-    void Item(CPtr<T> KB::*p) { equal = equal && (d.*p).get() == (o.*p).get(); }
+    void Item(CPtr<T> KB::*p)
+    {
+        equal = equal && (d.*p).get() == (o.*p).get();
+    }
     void Text(CString KB::*p) { Same(p); }
 };
 
@@ -298,8 +307,8 @@ void CKneeBraceDesign::OutputSec(COutput* out)
         int id;
     };
     static const Dim kDims[] = {
-        {"截面高度", 7, "H", "  ", SEC_H},      {"上翼缘宽度", 5, "B", "1 ", SEC_B1},
-        {"下翼缘宽度", 5, "B", "2 ", SEC_B2},   {"腹板厚度", 7, "T", "w ", SEC_TW},
+        {"截面高度", 7, "H", "  ", SEC_H},     {"上翼缘宽度", 5, "B", "1 ", SEC_B1},
+        {"下翼缘宽度", 5, "B", "2 ", SEC_B2},  {"腹板厚度", 7, "T", "w ", SEC_TW},
         {"上翼缘厚度", 5, "T", "f1", SEC_TF1}, {"下翼缘厚度", 5, "T", "f2", SEC_TF2},
     };
     for (const Dim& d : kDims)
@@ -354,8 +363,7 @@ CPtr<CSBan> CKneeBraceDesign::GetKBBan()
     return m_Plate;
 }
 
-void CKneeBraceDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMax,
-                                 bool write) const
+void CKneeBraceDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMax, bool write) const
 {
     // Holds fails a value or limit that is no finite number.
     const bool pass = CResultInfo::Holds(value.toD(), limit.toD(), isMax ? "≤" : "≥");
@@ -402,9 +410,9 @@ void CKneeBraceDesign::InitGraph(bool print) const
         bool keepColorInPrint;
     };
     static const Layer kLayers[] = {
-        {"Beam", kCyan, 0, false},     {"BeamDot", kCyan, 1, true}, {"Dim", kGreen, 0, false},
-        {"Weld", kGreen, 0, false},    {"Brace", kCyan, 0, false},  {"Support", kYellow, 0, false},
-        {"Text", kGreen, 0, false},    {"Section", kWhite, 0, false}, {"Axis", kRed, 2, false},
+        {"Beam", kCyan, 0, false},  {"BeamDot", kCyan, 1, true},   {"Dim", kGreen, 0, false},
+        {"Weld", kGreen, 0, false}, {"Brace", kCyan, 0, false},    {"Support", kYellow, 0, false},
+        {"Text", kGreen, 0, false}, {"Section", kWhite, 0, false}, {"Axis", kRed, 2, false},
     };
     for (const Layer& l : kLayers) {
         CLayer layer;

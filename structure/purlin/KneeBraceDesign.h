@@ -40,8 +40,16 @@ public:
     // (degrees, mm); the drawing's plate, weld and scale have no control
     // there but are refused all the same.
     enum EInput : int32_t {
-        IN_ANGLE = 1, IN_BOLTEND, IN_BOLTTOPURLIN, IN_BOLTTOFLANGE, IN_EFFLENGTH, IN_BOLTSPACING,
-        IN_PLATEWIDTH, IN_PLATEHEIGHT, IN_WELDSIZE, IN_DRAWSCALE,
+        IN_ANGLE = 1,
+        IN_BOLTEND,
+        IN_BOLTTOPURLIN,
+        IN_BOLTTOFLANGE,
+        IN_EFFLENGTH,
+        IN_BOLTSPACING,
+        IN_PLATEWIDTH,
+        IN_PLATEHEIGHT,
+        IN_WELDSIZE,
+        IN_DRAWSCALE,
     };
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
@@ -85,13 +93,13 @@ public:
     // Builds the joint drawing frame and returns it.
     CPtr<CGraph> OutputGraph(bool print);
 
-    CPtr<CSecBase> m_BeamSec;           // the restrained beam or column
-    CPtr<CSecBase> m_BraceSec;          // the brace
-    int32_t m_nBraceSecType = 0;        // 0 angle, 1 channel, 2 round tube
-    CReal m_Angle = 45.0;               // degrees
-    int32_t m_nBraceForm = 0;           // 0 one side, 1 both sides
-    int32_t m_nAngleLeg = 0;            // 0 short leg connected, 1 long leg
-    int32_t m_nJointType = 0;           // 0 plate, 1 flange, 2 web
+    CPtr<CSecBase> m_BeamSec;    // the restrained beam or column
+    CPtr<CSecBase> m_BraceSec;   // the brace
+    int32_t m_nBraceSecType = 0; // 0 angle, 1 channel, 2 round tube
+    CReal m_Angle = 45.0;        // degrees
+    int32_t m_nBraceForm = 0;    // 0 one side, 1 both sides
+    int32_t m_nAngleLeg = 0;     // 0 short leg connected, 1 long leg
+    int32_t m_nJointType = 0;    // 0 plate, 1 flange, 2 web
     CReal m_BoltToPurlin = 80.0;
     CReal m_BoltToFlange = 50.0;
     CReal m_EffLength = 1200.0;
@@ -106,7 +114,7 @@ public:
     CReal m_PlateWidth = 80.0;
     CReal m_PlateHeight = 80.0;
     CReal m_WeldSize = 6.0;
-    int32_t m_nDrawScale = 10;          // 1 : m_nDrawScale
+    int32_t m_nDrawScale = 10; // 1 : m_nDrawScale
     CString m_GraphName = "隅撑节点图";
     mutable CPtr<CGraph> m_Graph;
     mutable CResultInfos m_Results;

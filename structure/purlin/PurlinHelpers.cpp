@@ -188,7 +188,8 @@ void WriteWindLines(COutput& o, const CReal& w0, const CReal& muS, const CReal& 
     // then, and the book says so (kN/m², to the page's 4 decimals).
     const double product = (muS * muZ * betaZ * adjust * w0 * CReal(1000.0)).toD(), typed = (wk * CReal(1000.0)).toD();
     if (std::fabs(product - typed) > 5e-5 + 1e-6 * std::fabs(typed)) {
-        o << "风载：" << tab << "风载标准值（直接输入）：" << wk * CReal(1000.0) << "kN/m" << super("^2") << "；" << endl;
+        o << "风载：" << tab << "风载标准值（直接输入）：" << wk * CReal(1000.0) << "kN/m" << super("^2") << "；"
+          << endl;
         return;
     }
     o << "风载：" << tab << "基本风压: " << w0 * CReal(1000.0) << "kN/m" << super("^2") << endl << tab;

@@ -183,7 +183,7 @@ struct SecProp {
     const char* index;
     const char* power;
     int id;
-    double scale;   // mm powers to cm powers
+    double scale; // mm powers to cm powers
     int tabs;
 };
 
@@ -191,12 +191,10 @@ const int kEnd = -1;
 
 // x and y of a Z section are its principal axes v and u.
 const SecProp kChannelProps[] = {
-    {"A", nullptr, "^2", SEC_A, 100, 3},    {"e", "0", nullptr, SEC_E0, 10, kEnd},
-    {"I", "x", "^4", SEC_IX, 1e4, 3},       {"i", "x", nullptr, SEC_IXR, 10, kEnd},
-    {"W", "x", "^3", SEC_WX, 1e3, kEnd},    {"I", "y", "^4", SEC_IY, 1e4, 3},
-    {"i", "y", nullptr, SEC_IYR, 10, kEnd}, {"W", "y1", "^3", SEC_WYMAX, 1e3, kEnd},
-    {"W", "y2", "^3", SEC_WY, 1e3, 3},      {"I", "t", "^4", SEC_IT, 1e4, 3},
-    {"I", "w", "^6", SEC_IW, 1e6, 2},
+    {"A", nullptr, "^2", SEC_A, 100, 3},    {"e", "0", nullptr, SEC_E0, 10, kEnd},   {"I", "x", "^4", SEC_IX, 1e4, 3},
+    {"i", "x", nullptr, SEC_IXR, 10, kEnd}, {"W", "x", "^3", SEC_WX, 1e3, kEnd},     {"I", "y", "^4", SEC_IY, 1e4, 3},
+    {"i", "y", nullptr, SEC_IYR, 10, kEnd}, {"W", "y1", "^3", SEC_WYMAX, 1e3, kEnd}, {"W", "y2", "^3", SEC_WY, 1e3, 3},
+    {"I", "t", "^4", SEC_IT, 1e4, 3},       {"I", "w", "^6", SEC_IW, 1e6, 2},
 };
 const SecProp kZProps[] = {
     {"A", nullptr, "^2", SEC_A, 100, kEnd}, {"I", "x", "^4", SEC_IV, 1e4, 3},
@@ -207,9 +205,8 @@ const SecProp kZProps[] = {
     {"I", "w", "^6", SEC_IW, 1e6, 2},
 };
 const SecProp kOtherProps[] = {
-    {"A", nullptr, "2", SEC_A, 100, kEnd},  {"I", "x", "^4", SEC_IX, 1e4, 3},
-    {"i", "x", nullptr, SEC_IXR, 10, kEnd}, {"W", "x", "^3", SEC_WX, 1e3, kEnd},
-    {"I", "y", "^4", SEC_IY, 1e4, 3},       {"i", "y", nullptr, SEC_IYR, 10, kEnd},
+    {"A", nullptr, "2", SEC_A, 100, kEnd}, {"I", "x", "^4", SEC_IX, 1e4, 3}, {"i", "x", nullptr, SEC_IXR, 10, kEnd},
+    {"W", "x", "^3", SEC_WX, 1e3, kEnd},   {"I", "y", "^4", SEC_IY, 1e4, 3}, {"i", "y", nullptr, SEC_IYR, 10, kEnd},
     {"W", "y", "^3", SEC_WY, 1e3, kEnd},
 };
 

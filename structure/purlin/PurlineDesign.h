@@ -39,11 +39,32 @@ public:
     // The fields of the rule tables of both designs; their values are in
     // the units the pages show (m, degrees, kN/m², kN/m, kN, mm, mm⁴/m).
     enum EInput : int32_t {
-        IN_SPACING = 1, IN_SPAN, IN_SAGRODS, IN_SLOPE, IN_NETFACTOR,
-        IN_PANEL, IN_SELFWEIGHT, IN_OTHERDEAD, IN_WALLWEIGHT, IN_LIVE, IN_SNOW, IN_ASH, IN_CONSTRUCTION,
-        IN_LONGWIND, IN_WALLECC,
-        IN_BETAZ, IN_MUZ, IN_MUS, IN_ADJUST, IN_W0, IN_WK,
-        IN_ECC, IN_FASTENERS, IN_SHEETIEFF, IN_DEFLLIMIT, IN_SPANS,
+        IN_SPACING = 1,
+        IN_SPAN,
+        IN_SAGRODS,
+        IN_SLOPE,
+        IN_NETFACTOR,
+        IN_PANEL,
+        IN_SELFWEIGHT,
+        IN_OTHERDEAD,
+        IN_WALLWEIGHT,
+        IN_LIVE,
+        IN_SNOW,
+        IN_ASH,
+        IN_CONSTRUCTION,
+        IN_LONGWIND,
+        IN_WALLECC,
+        IN_BETAZ,
+        IN_MUZ,
+        IN_MUS,
+        IN_ADJUST,
+        IN_W0,
+        IN_WK,
+        IN_ECC,
+        IN_FASTENERS,
+        IN_SHEETIEFF,
+        IN_DEFLLIMIT,
+        IN_SPANS,
     };
     // The rows both designs share: the wind-suction page's fields and the
     // deflection limit (each design's table holds them too).
@@ -64,36 +85,36 @@ public:
     // shows), else m_SelfWeight.
     CReal SelfWeightInUse() const;
 
-    int32_t m_nCode = 0;                 // sections other than C and Z: 0 GB 50018, else GB 50017
-    bool m_bExcludeOtherDead = false;    // other dead load kept out of the suction case
-    CReal m_LongWindForce = 0.0;         // N, compression positive
+    int32_t m_nCode = 0;              // sections other than C and Z: 0 GB 50018, else GB 50017
+    bool m_bExcludeOtherDead = false; // other dead load kept out of the suction case
+    CReal m_LongWindForce = 0.0;      // N, compression positive
     CReal m_NetFactor = 0.98;
-    bool m_bAutoSelfWeight = true;       // the tool derives m_SelfWeight from the section
+    bool m_bAutoSelfWeight = true; // the tool derives m_SelfWeight from the section
     CReal m_Spacing = 1500.0;
     bool m_bSimple = true;
     CReal m_Span = 6000.0;
-    int32_t m_nSpans = 2;                // spans of the continuous model
+    int32_t m_nSpans = 2; // spans of the continuous model
     int32_t m_nSagRods = 1;
-    CReal m_ReservedReal = 8.0;          // stored only
-    CSecBase* m_pSec = nullptr;          // owned
-    CReal m_SelfWeight = 0.075;          // N/mm
-    CReal m_OtherDead = 0.0;             // N/mm²
-    CReal m_Wk = -0.000664125;           // N/mm², negative: suction
-    CReal m_W0 = 0.00055;                // the wind factors only document m_Wk
+    CReal m_ReservedReal = 8.0; // stored only
+    CSecBase* m_pSec = nullptr; // owned
+    CReal m_SelfWeight = 0.075; // N/mm
+    CReal m_OtherDead = 0.0;    // N/mm²
+    CReal m_Wk = -0.000664125;  // N/mm², negative: suction
+    CReal m_W0 = 0.00055;       // the wind factors only document m_Wk
     CReal m_MuS = -1.15;
     CReal m_MuZ = 1.0;
     CReal m_BetaZ = 1.0;
     CReal m_WindAdjust = 1.05;
-    int32_t m_nReserved = 0;             // stored only
-    CReal m_SheetIeff = 200.0;           // mm⁴/mm
+    int32_t m_nReserved = 0;   // stored only
+    CReal m_SheetIeff = 200.0; // mm⁴/mm
     int32_t m_bBoltAtHalfFlange = 1;
-    CReal m_LoadEcc = 35.0;              // mm
-    int32_t m_nSheetSpans = 1;           // 0 single-span sheeting
-    int32_t m_nRibFixing = 1;            // 0 fastened at every rib
+    CReal m_LoadEcc = 35.0;    // mm
+    int32_t m_nSheetSpans = 1; // 0 single-span sheeting
+    int32_t m_nRibFixing = 1;  // 0 fastened at every rib
     int32_t m_nFastenersPerM = 3;
-    CReal m_DeflLimit = 150.0;           // allowed deflection span / m_DeflLimit
+    CReal m_DeflLimit = 150.0; // allowed deflection span / m_DeflLimit
     bool m_bConsiderB = false;
-    CCode* m_pCode;                      // owned; never copied, compared or stored
+    CCode* m_pCode; // owned; never copied, compared or stored
 
 protected:
     // A design's table: the geometry rows (slope for the roof), the load
@@ -110,10 +131,9 @@ protected:
     // Stability of a purlin restrained by its sheeting under wind suction
     // (CECS 102:2002 appendix E), g the dead line load (vertical) and slope
     // the angle of the sheeting to the horizontal: the part g·cos(slope)
-    // normal to the sheeting acts against the suction, with γG 1.0; deadMy a design moment of the dead load about the weak axis that adds
-    // to the free flange's stress (a girt's weight between its sag rods),
-    // loadCase the row's. Appends its row and returns true, on the gross
-    // section where its gross stress exceeds f; false when the effective
+    // normal to the sheeting acts against the suction, with γG 1.0; deadMy a design moment of the dead load about the
+    // weak axis that adds to the free flange's stress (a girt's weight between its sag rods), loadCase the row's.
+    // Appends its row and returns true, on the gross section where its gross stress exceeds f; false when the effective
     // section cannot be found otherwise or the section has no steel (no row
     // then).
     bool CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy = CReal(0.0),

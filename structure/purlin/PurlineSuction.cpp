@@ -60,14 +60,17 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
         COutput& w = *o;
         Heading3(o, "抗扭刚度C", "t", "计算");
         w << "C" << sub("100") << (m_nRibFixing == 0 ? "=2600 Nm/m/rad" : "=1700 Nm/m/rad") << endl << tab;
-        w << "C" << sub("t11") << "=" << C100 << "×" << "(" << b << "/" << 100 << ")×(" << b << "/" << 100
-          << ")=" << Ct11 << "Nm/m/rad" << endl << tab;
+        w << "C" << sub("t11") << "=" << C100 << "×"
+          << "(" << b << "/" << 100 << ")×(" << b << "/" << 100 << ")=" << Ct11 << "Nm/m/rad" << endl
+          << tab;
         w << "C" << sub("t12") << "=" << 130 << "×" << m_nFastenersPerM << "=" << Ct12 << "Nm/m/rad" << endl << tab;
         w << "取C" << sub("t1") << "=C" << sub(take11 ? "t11" : "t12") << "=" << Ct1 << "Nm/m/rad" << endl << tab;
         w << "C" << sub("t2") << "=" << k2 << "×" << 206000 << "×" << m_SheetIeff * CReal(1000.0) << "/" << s / 1000.0
-          << "/" << 1000 << "/" << 1000 << "=" << Ct2 << "Nm/m/rad" << endl << tab;
-        w << "C" << sub("t") << "=" << 1 << "/" << "(" << 1 << "/" << Ct1 << "+" << 1 << "/" << Ct2 << ")=" << Ct
-          << "Nm/m/rad" << endl << tab;
+          << "/" << 1000 << "/" << 1000 << "=" << Ct2 << "Nm/m/rad" << endl
+          << tab;
+        w << "C" << sub("t") << "=" << 1 << "/"
+          << "(" << 1 << "/" << Ct1 << "+" << 1 << "/" << Ct2 << ")=" << Ct << "Nm/m/rad" << endl
+          << tab;
     }
 
     // 2. Lateral spring on the free flange.
@@ -114,20 +117,25 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
     if (o) {
         COutput& w = *o;
         Heading3(o, "考虑自由翼缘约束影响的修正系数η计算");
-        w << "K" << "=" << 1 << "/(" << 4 << "×(" << 1 << "-" << 0.3 << "×" << 0.3 << ")×" << h << "×" << h << "×"
+        w << "K"
+          << "=" << 1 << "/(" << 4 << "×(" << 1 << "-" << 0.3 << "×" << 0.3 << ")×" << h << "×" << h << "×"
           << "(" << h << "+" << e << ")/" << 206000 << "/" << t << "/" << t << "/" << t << "+" << h << "×" << h << "/"
-          << Ct << ")=" << K << endl << tab;
+          << Ct << ")=" << K << endl
+          << tab;
         if (isC)
             w << "x" << sub("0") << "=" << Iy / 1e4 << "/" << Wymax / 1000.0 << "×10=" << x0 << "mm" << endl << tab;
         if (isZ)
-            w << "angle=" << "3.1415/2-" << std::atan(tanA) << "=" << theta << "rad" << endl << tab;
+            w << "angle="
+              << "3.1415/2-" << std::atan(tanA) << "=" << theta << "rad" << endl
+              << tab;
         w << "I" << sub("a") << "=";
         if (isZ) {
             w << t << "/" << 12 << "×(" << 2 << "×" << h << "/" << 3 << ")×((" << 2 << "×" << h << "/" << 3 << ")×("
-              << 2 << "×" << h << "/" << 3 << ")×cos(" << theta << "rad)×cos(" << theta << "rad)+" << t << "×"
-              << t << "×sin(" << theta << "rad)×sin(" << theta << "rad))";
+              << 2 << "×" << h << "/" << 3 << ")×cos(" << theta << "rad)×cos(" << theta << "rad)+" << t << "×" << t
+              << "×sin(" << theta << "rad)×sin(" << theta << "rad))";
         } else {
-            w << "(" << h << "×" << 2 << "/" << 3 << ")" << "×" << t << "×" << t << "×" << t;
+            w << "(" << h << "×" << 2 << "/" << 3 << ")"
+              << "×" << t << "×" << t << "×" << t;
             if (isC)
                 w << "/" << 12 << "+(" << h << "×" << 2 << "/" << 3 << ")×" << t << "×" << x0 << "×" << x0;
             else if (isI)
@@ -137,13 +145,17 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
         }
         w << "=" << Ia << "mm" << super("^4") << endl << tab;
         w << "I" << sub("fly") << "=(" << (isZ ? Iu : Iy) << "-" << Ia << ")/" << 2 << "=" << Ifly << "mm"
-          << super("^4") << endl << tab;
+          << super("^4") << endl
+          << tab;
         w << "R=" << K << "×" << la << "×" << la << "×" << la << "×" << la << "/" << kPi << "/" << kPi << "/" << kPi
-          << "/" << kPi << "/" << 206000 << "/" << Ifly << "=" << R << endl << tab;
+          << "/" << kPi << "/" << 206000 << "/" << Ifly << "=" << R << endl
+          << tab;
         if (n == 0)
-            w << "η=" << "(" << 1 << "-" << 0.0225 << "×" << R << ")/(" << 1 << "+" << 1.013 << "×" << R << ")=" << eta;
+            w << "η="
+              << "(" << 1 << "-" << 0.0225 << "×" << R << ")/(" << 1 << "+" << 1.013 << "×" << R << ")=" << eta;
         else if (n == 1)
-            w << "η=" << "(" << 1 << "+" << 0.0314 << "×" << R << ")/(" << 1 << "+" << 0.396 << "×" << R << ")=" << eta;
+            w << "η="
+              << "(" << 1 << "+" << 0.0314 << "×" << R << ")/(" << 1 << "+" << 0.396 << "×" << R << ")=" << eta;
         else
             w << "自由翼缘为拉条处铰支的" << n + 1 << "跨弹性地基连续梁，拉条处弯矩系数c=" << lateral;
         w << endl << tab;
@@ -168,7 +180,8 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
     if (o) {
         COutput& w = *o;
         Heading3(o, "对主轴y－y的弯矩计算");
-        w << "q=(" << "-" << 1.4 << "×" << m_Wk * CReal(1000.0) << "×" << s / 1000.0 << "-" << g;
+        w << "q=("
+          << "-" << 1.4 << "×" << m_Wk * CReal(1000.0) << "×" << s / 1000.0 << "-" << g;
         if (!IsZero(slope))
             w << "×cos(" << slope.toD() * 57.29577951308402 << "°)";
         w << ")=" << q << "KN/m" << endl << tab;
@@ -205,13 +218,17 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
     if (o) {
         COutput& w = *o;
         Heading3(o, "W", "fly", "计算");
-        w << "d1=" << (isZ ? Iu : Iy) / 1e4 << "/" << (isZ ? Wu1 : Wy) / 1000.0 << "*" << 10 << "=" << d1 << "mm" << endl
+        w << "d1=" << (isZ ? Iu : Iy) / 1e4 << "/" << (isZ ? Wu1 : Wy) / 1000.0 << "*" << 10 << "=" << d1 << "mm"
+          << endl
           << tab;
-        w << "d2=" << (isZ ? Iu : Iy) / 1e4 << "/" << (isZ ? Wu2 : (isC ? Wymax : Wy)) / 1000.0 << "*" << 10 << "=" << d2
-          << "mm" << endl << tab;
+        w << "d2=" << (isZ ? Iu : Iy) / 1e4 << "/" << (isZ ? Wu2 : (isC ? Wymax : Wy)) / 1000.0 << "*" << 10 << "="
+          << d2 << "mm" << endl
+          << tab;
         flyModuli();
-        w << "i" << sub("fly") << "=" << "(" << Ifly << "/" << t << "/" << "(" << h << "/" << 6 << "+" << c << "+" << b
-          << "))" << super("^0.5") << "=" << ifly << "mm" << endl << tab;
+        w << "i" << sub("fly") << "="
+          << "(" << Ifly << "/" << t << "/"
+          << "(" << h << "/" << 6 << "+" << c << "+" << b << "))" << super("^0.5") << "=" << ifly << "mm" << endl
+          << tab;
     }
 
     // 10. Buckling of the free flange over the whole span.
@@ -226,17 +243,24 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
         COutput& w = *o;
         Heading3(o, "χ计算");
         w << "R" << sub("0") << "=" << K << "*" << L << "*" << L << "*" << L << "*" << L << "/" << kPi << "/" << kPi
-          << "/" << kPi << "/" << kPi << "/" << 206000 << "/" << Ifly << "=" << R0 << endl << tab;
+          << "/" << kPi << "/" << kPi << "/" << 206000 << "/" << Ifly << "=" << R0 << endl
+          << tab;
         w << "l" << sub("fly") << "=" << 0.7 << "*" << L << "*(" << 1 << "+" << 13.1 << "*" << R0 << super("^1.6")
-          << ")" << super("^-0.125") << "=" << lfly << "mm" << endl << tab;
-        w << "λ" << sub("1") << "=" << kPi << "×" << "(" << 206000 << "/" << fy << ")" << super("^0.5") << "=" << lambda1
-          << endl << tab;
+          << ")" << super("^-0.125") << "=" << lfly << "mm" << endl
+          << tab;
+        w << "λ" << sub("1") << "=" << kPi << "×"
+          << "(" << 206000 << "/" << fy << ")" << super("^0.5") << "=" << lambda1 << endl
+          << tab;
         w << "λ" << sub("fly") << "=" << lfly << "/" << ifly << "=" << lambdaFly << endl << tab;
         w << "λ" << sub("n") << "=" << lambdaFly << "/" << lambda1 << "=" << lambdaN << endl << tab;
-        w << "φ=" << 0.5 << "×" << "(" << 1 << "+" << 0.21 << "×(" << lambdaN << "-" << 0.2 << ")+" << lambdaN << "×"
-          << lambdaN << ")=" << phi << endl << tab;
-        w << "χ=" << 1 << "/(" << phi << "+" << "(" << phi << "×" << phi << "-" << lambdaN << "×" << lambdaN << ")"
-          << super("^0.5") << ")" << "=" << chi << endl << tab;
+        w << "φ=" << 0.5 << "×"
+          << "(" << 1 << "+" << 0.21 << "×(" << lambdaN << "-" << 0.2 << ")+" << lambdaN << "×" << lambdaN
+          << ")=" << phi << endl
+          << tab;
+        w << "χ=" << 1 << "/(" << phi << "+"
+          << "(" << phi << "×" << phi << "-" << lambdaN << "×" << lambdaN << ")" << super("^0.5") << ")"
+          << "=" << chi << endl
+          << tab;
     }
 
     // 11. Effective section under the two moments.

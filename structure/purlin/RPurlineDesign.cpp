@@ -16,10 +16,22 @@ namespace {
 const double kDeg = 180.0 / 3.1415926535897;
 
 // Shown units: kN/m² from N/mm², m from mm, kN from N, kN·m from N·mm.
-CReal KNm2(const CReal& v) { return v * CReal(1000.0); }
-CReal M(const CReal& v) { return v / CReal(1000.0); }
-CReal KN(const CReal& v) { return v / CReal(1000.0); }
-CReal KNm(const CReal& v) { return v * CReal(1e-6); }
+CReal KNm2(const CReal& v)
+{
+    return v * CReal(1000.0);
+}
+CReal M(const CReal& v)
+{
+    return v / CReal(1000.0);
+}
+CReal KN(const CReal& v)
+{
+    return v / CReal(1000.0);
+}
+CReal KNm(const CReal& v)
+{
+    return v * CReal(1e-6);
+}
 
 // The roof purlin's own members in stream order, after every purlin's: the
 // record, the assignment and the comparison walk this one list.
@@ -269,9 +281,11 @@ void CRPurlineDesign::WriteForces(const Forces& f)
     // The strong- and weak-axis moment lines of a uniform line load q.
     auto moments = [&](const char* x, const char* y, const CReal& q, const CReal& Mx, const CReal& My) {
         o << tab << tab << "M" << sub(x) << "=" << f.bx << "×" << q << "×cos(" << aDeg << ")×" << M(f.L) << "×"
-          << M(f.L) << "=" << KNm(Mx) << "kN·m" << endl << tab;
+          << M(f.L) << "=" << KNm(Mx) << "kN·m" << endl
+          << tab;
         o << tab << tab << "M" << sub(y) << "=" << f.by << "×" << q << "×sin(" << aDeg << ")×(" << M(f.L) << "/("
-          << f.nr << "+" << 1 << "))" << super("^2") << "=" << KNm(My) << "kN·m" << endl << tab;
+          << f.nr << "+" << 1 << "))" << super("^2") << "=" << KNm(My) << "kN·m" << endl
+          << tab;
     };
     const CReal selfW = m_SelfWeight > 0.0 ? m_SelfWeight : CReal(0.0);
     const CReal panel = KNm2(m_PanelWeight) > 0.0 ? KNm2(m_PanelWeight) : CReal(0.0);
@@ -290,21 +304,27 @@ void CRPurlineDesign::WriteForces(const Forces& f)
             o << "檩距小于1m，雪荷载小于0.5kN/m" << super("^2") << "，跨中需考虑0.1kN的施工荷载！" << endl << tab;
             if (!IsZero(m_ConstructionLoad))
                 o << tab << tab << "施工荷载为：0.1＋" << KN(m_ConstructionLoad) << "="
-                  << KN(m_ConstructionLoad) + CReal(0.1) << "kN" << endl << tab;
+                  << KN(m_ConstructionLoad) + CReal(0.1) << "kN" << endl
+                  << tab;
             o << tab;
         }
         o << tab << "M" << sub("cx") << "=" << f.bcx << "×" << KN(f.Pc) << "×cos(" << aDeg << ")×" << M(f.L) << "="
-          << KNm(f.Mcx) << "kN·m" << endl << tab;
+          << KNm(f.Mcx) << "kN·m" << endl
+          << tab;
         o << tab << tab << "M" << sub("cy") << "=" << f.bcy << "×" << KN(f.Pc) << "×sin(" << aDeg << ")×" << M(f.L)
-          << "/(" << f.nr << "+" << 1 << ")" << "=" << KNm(f.Mcy) << "kN·m" << endl << tab;
+          << "/(" << f.nr << "+" << 1 << ")"
+          << "=" << KNm(f.Mcy) << "kN·m" << endl
+          << tab;
     }
     if (f.live) {
         o << "活载：" << tab << "q" << sub("l") << "=" << KNm2(f.liveLoad) << "×" << M(f.s) << "=" << f.ql << "kN/m"
-          << endl << tab;
+          << endl
+          << tab;
         moments("lx", "ly", f.ql, f.Mlx, f.Mly);
     }
     if (f.ash) {
-        o << "积灰活载： " << "q" << sub("u") << "=" << KNm2(m_AshLoad) << "×" << M(f.s) << "=" << f.qu << "kN/m" << endl
+        o << "积灰活载： "
+          << "q" << sub("u") << "=" << KNm2(m_AshLoad) << "×" << M(f.s) << "=" << f.qu << "kN/m" << endl
           << tab;
         moments("ux", "uy", f.qu, f.Mux, f.Muy);
     }
@@ -315,13 +335,16 @@ void CRPurlineDesign::WriteForces(const Forces& f)
           << tab;
         if (f.Mwy == CReal(0.0) && f.Mwx == f.Mw) {
             o << tab << tab << "M" << sub("w") << "=" << f.bx << "×" << f.qw << "×" << M(f.L) << "×" << M(f.L) << "="
-              << KNm(f.Mw) << "kN·m" << endl << tab;
+              << KNm(f.Mw) << "kN·m" << endl
+              << tab;
         } else {
             const CReal tDeg = CReal(std::atan(m_pSec->Get(SEC_TAN).toD())) * CReal(kDeg);
             o << tab << tab << "M" << sub("wx") << "=" << f.bx << "×" << f.qw << "×cos(" << tDeg << ")×" << M(f.L)
-              << "×" << M(f.L) << "=" << KNm(f.Mwx) << "kN·m" << endl << tab;
+              << "×" << M(f.L) << "=" << KNm(f.Mwx) << "kN·m" << endl
+              << tab;
             o << tab << tab << "M" << sub("wy") << "=" << f.by << "×" << f.qw << "×sin(" << tDeg << ")×(" << M(f.L)
-              << "/(" << f.nr << "+" << 1 << "))" << super("^2") << "=" << KNm(f.Mwy) << "kN·m" << endl << tab;
+              << "/(" << f.nr << "+" << 1 << "))" << super("^2") << "=" << KNm(f.Mwy) << "kN·m" << endl
+              << tab;
         }
     }
 }
@@ -416,7 +439,9 @@ void CRPurlineDesign::CheckDeflection(const Forces& f)
         const bool d = !IsZero(f.qd), l = !IsZero(f.ql), u = !IsZero(f.qu);
         const int terms = (d ? 1 : 0) + (l ? 1 : 0) + (u ? 1 : 0);
         if (terms == 3)
-            o << "=" << f.qd << "+" << "(" << f.ql << "+" << f.qu << ")=" << qk << "kN/m" << endl << tab;
+            o << "=" << f.qd << "+"
+              << "(" << f.ql << "+" << f.qu << ")=" << qk << "kN/m" << endl
+              << tab;
         else if (terms == 2)
             o << "=" << (d ? f.qd : f.ql) << "+" << (u ? f.qu : f.ql) << "=" << qk << "kN/m" << endl << tab;
         else if (terms == 1)

@@ -13,15 +13,15 @@
 // the factors it is formed with and the design forces they give.
 struct PURLIN_COMB {
     CString m_Name;
-    CReal m_Mx;   // N·mm about the strong axis
-    CReal m_My;   // N·mm about the weak axis
-    CReal m_N;    // N, compression positive
+    CReal m_Mx; // N·mm about the strong axis
+    CReal m_My; // N·mm about the weak axis
+    CReal m_N;  // N, compression positive
 
     // How the forces are formed: γD × dead + γL × (live or construction +
     // ash) + γW × transverse wind; γN × longitudinal force.
     double m_gD = 0.0, m_gL = 0.0, m_gW = 0.0, m_gN = 0.0;
-    bool m_bConstruction = false;   // the construction load stands for the live load
-    CReal m_Dx, m_Dy;               // the dead-load moments taken
+    bool m_bConstruction = false; // the construction load stands for the live load
+    CReal m_Dx, m_Dy;             // the dead-load moments taken
 };
 
 class CRPurlineDesign : public CPurlineDesign {
@@ -46,22 +46,22 @@ public:
     bool operator==(const CRPurlineDesign& other) const;
     bool operator!=(const CRPurlineDesign& other) const { return !(*this == other); }
 
-    int32_t m_bPanelRestraint = 1;              // the panel prevents lateral buckling
-    CReal m_RoofSlope = 0.099658298588889;      // rad (5.71°)
-    CReal m_PanelWeight = 0.0002;               // N/mm²
-    CReal m_RoofLive = 0.0005;                  // N/mm²
-    CReal m_ConstructionLoad = 0.0;             // N at mid-span
-    CReal m_AshLoad = 0.0;                      // N/mm²
-    CReal m_SnowLoad = 0.0;                     // N/mm²
+    int32_t m_bPanelRestraint = 1;         // the panel prevents lateral buckling
+    CReal m_RoofSlope = 0.099658298588889; // rad (5.71°)
+    CReal m_PanelWeight = 0.0002;          // N/mm²
+    CReal m_RoofLive = 0.0005;             // N/mm²
+    CReal m_ConstructionLoad = 0.0;        // N at mid-span
+    CReal m_AshLoad = 0.0;                 // N/mm²
+    CReal m_SnowLoad = 0.0;                // N/mm²
 
     // The characteristic line loads and moments of one run.
     struct Forces {
-        CReal s, L, ly, a;          // spacing, span, span between sag rods, load angle
-        int ns = 1, nr = 0;         // spans, sag rods
-        CReal bx, by, bcx, bcy;     // moment coefficients
-        CReal qd, Mdx, Mdy;         // dead
+        CReal s, L, ly, a;      // spacing, span, span between sag rods, load angle
+        int ns = 1, nr = 0;     // spans, sag rods
+        CReal bx, by, bcx, bcy; // moment coefficients
+        CReal qd, Mdx, Mdy;     // dead
         bool deadForSuction = false;
-        CReal qdw, Mdwx, Mdwy;      // dead taken with suction
+        CReal qdw, Mdwx, Mdwy; // dead taken with suction
         bool construction = false, constructionRule = false;
         CReal Pc, Mcx, Mcy;
         bool live = false;

@@ -118,9 +118,11 @@ CReal CWPurlineDesign::CheckShearStrength(const CReal& Vx, const CReal& Vy)
         COutput& o = *m_pOutput;
         o << fontbold << "计算剪应力：" << normalstyle << endl << tab;
         o << "τ" << sub("x") << "=3×" << Vx << "/4/(" << B1 << "-" << Tw << ")/" << Tf1 << "=" << tx << "N/mm"
-          << super("^2") << endl << tab;
+          << super("^2") << endl
+          << tab;
         o << "τ" << sub("y") << "=3×" << Vy << "/2/(" << H << "-2×" << Tf1 << ")/" << Tw << "=" << ty << "N/mm"
-          << super("^2") << endl << tab;
+          << super("^2") << endl
+          << tab;
     }
     return AbsReal(tx) > AbsReal(ty) ? AbsReal(tx) : AbsReal(ty);
 }
@@ -157,9 +159,11 @@ void CWPurlineDesign::Design()
         o << "恒载：" << tab << "q" << sub("d");
         WriteStripLoad(o, m_WallWeight * CReal(1000.0), m_OtherDead * CReal(1000.0), sm, m_SelfWeight, qd);
         o << tab << tab << "M" << sub("dy") << "=" << kMy << "×" << qd << "×(" << Lm << "/(" << nr << "+1))"
-          << super("^2") << "=" << Mdy * CReal(1e-6) << "kN·m" << endl << tab;
+          << super("^2") << "=" << Mdy * CReal(1e-6) << "kN·m" << endl
+          << tab;
         o << tab << tab << "V" << sub("dx") << "=" << kVy << "×" << qd << "×(" << Lm << "/(" << nr << "+1))"
-          << "=" << Vdx / CReal(1000.0) << "kN" << endl << tab;
+          << "=" << Vdx / CReal(1000.0) << "kN" << endl
+          << tab;
     }
     CReal qw, Mw, Vw;
     if (!IsZero(m_Wk * CReal(1000.0))) {
@@ -169,10 +173,13 @@ void CWPurlineDesign::Design()
         if (out) {
             COutput& o = *out;
             o << "风载：" << tab << "q" << sub("w") << "=" << m_Wk * CReal(1000.0) << "×" << sm << "=" << qw << "kN/m"
-              << endl << tab;
+              << endl
+              << tab;
             o << tab << tab << "M" << sub("w") << "=" << kM << "×" << qw << "×" << Lm << "×" << Lm << "="
-              << Mw * CReal(1e-6) << "kN·m" << endl << tab;
-            o << tab << tab << "V" << "=" << kV << "×" << qw << "×" << Lm << "=" << Vw / CReal(1000.0) << "kN" << endl
+              << Mw * CReal(1e-6) << "kN·m" << endl
+              << tab;
+            o << tab << tab << "V"
+              << "=" << kV << "×" << qw << "×" << Lm << "=" << Vw / CReal(1000.0) << "kN" << endl
               << tab;
         }
     }
@@ -188,7 +195,8 @@ void CWPurlineDesign::Design()
         o << "M" << sub("x") << "=" << kWind << "×" << Mw * CReal(1e-6) << "=" << Mx * CReal(1e-6) << "kN·m" << endl
           << tab;
         o << "M" << sub("y") << "=" << kDead << "×" << Mdy * CReal(1e-6) << "=" << CReal(kDead) * Mdy * CReal(1e-6)
-          << "kN·m" << endl << tab;
+          << "kN·m" << endl
+          << tab;
         o << "V" << sub("x") << "=" << kDead << "×" << Vdx / CReal(1000.0) << "=" << Vx / CReal(1000.0) << "kN" << endl
           << tab;
         o << "V" << sub("y") << "=" << kWind << "×" << Vw / CReal(1000.0) << "=" << Vy / CReal(1000.0) << "kN" << endl
@@ -208,12 +216,14 @@ void CWPurlineDesign::Design()
             if (out)
                 *out << "T=" << kDead << "×(" << m_WallWeight * CReal(1000.0) << ")×" << sm << "×(" << m_WallLoadEcc
                      << "+" << H << (m_bOpenDown ? "/2)/1000+" : "/2)/1000-") << kWind << "×(" << qw << ")×" << u
-                     << "/1000=" << T / CReal(1000.0) << "kN" << endl << tab;
+                     << "/1000=" << T / CReal(1000.0) << "kN" << endl
+                     << tab;
         } else if (m_nCladding == 2) {
             T = m_bOpenDown ? wind : -wind;
             if (out)
-                *out << "T=" << (m_bOpenDown ? "" : "-") << kWind << "×(" << qw << ")×" << u << "/1000="
-                     << T / CReal(1000.0) << "kN" << endl << tab;
+                *out << "T=" << (m_bOpenDown ? "" : "-") << kWind << "×(" << qw << ")×" << u
+                     << "/1000=" << T / CReal(1000.0) << "kN" << endl
+                     << tab;
         }
         if (out)
             m_pCode->GetB(T);
@@ -298,7 +308,8 @@ void CWPurlineDesign::Design()
         const CReal v = spans ? CReal(coef.Value()) * p.q * p.l * p.l * p.l * p.l / E / p.I : CReal(0.0);
         if (out && spans)
             *out << "v" << p.axis << "=(" << coef.num << "/" << coef.den << ")×" << p.q << "×" << p.l << super("^4")
-                 << "/" << E << "/" << p.I / CReal(10000.0) << "/10000=" << v << "mm" << endl << tab;
+                 << "/" << E << "/" << p.I / CReal(10000.0) << "/10000=" << v << "mm" << endl
+                 << tab;
         AddCheckRow(*this, p.item, "D+W", AbsReal(v), p.l / m_DeflLimit);
     }
 

@@ -30,10 +30,10 @@ public:
     bool operator==(const CWPurlineDesign& other) const;
     bool operator!=(const CWPurlineDesign& other) const { return !(*this == other); }
 
-    CReal m_WallWeight = 0.0001;   // N/mm², cladding weight P1
-    int32_t m_bOpenDown = 0;       // the section opens downwards
-    CReal m_WallLoadEcc = 0.0;     // mm, wall load from the girt's outer edge
-    int32_t m_nCladding = 0;       // sheeting on 0 both sides, 1 one side, 2 none
+    CReal m_WallWeight = 0.0001; // N/mm², cladding weight P1
+    int32_t m_bOpenDown = 0;     // the section opens downwards
+    CReal m_WallLoadEcc = 0.0;   // mm, wall load from the girt's outer edge
+    int32_t m_nCladding = 0;     // sheeting on 0 both sides, 1 one side, 2 none
 
 protected:
     // The governing shear stress of the shears along the flanges (Vx) and

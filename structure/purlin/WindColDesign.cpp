@@ -166,10 +166,14 @@ void CWindColDesign::OutputHead()
     o << endl << title(2) << title << " 截面参数" << endl << title(0) << tab;
     o << "A(cm" << super("^2") << ")=" << s.Get(SEC_A) / CReal(100.0) << endl << tab;
     o << "I" << sub("x") << "(cm" << super("^4") << ")=" << s.Get(SEC_IX) / CReal(10000.0) << tab << tab;
-    o << "i" << sub("x") << "(cm" << ")=" << s.Get(SEC_IXR) / CReal(10.0) << endl << tab;
+    o << "i" << sub("x") << "(cm"
+      << ")=" << s.Get(SEC_IXR) / CReal(10.0) << endl
+      << tab;
     o << "W" << sub("x") << "(cm" << super("^3") << ")=" << s.Get(SEC_WX) / CReal(1000.0) << endl << tab;
     o << "I" << sub("y") << "(cm" << super("^4") << ")=" << s.Get(SEC_IY) / CReal(10000.0) << tab << tab;
-    o << "i" << sub("y") << "(cm" << ")=" << s.Get(SEC_IYR) / CReal(10.0) << endl << tab;
+    o << "i" << sub("y") << "(cm"
+      << ")=" << s.Get(SEC_IYR) / CReal(10.0) << endl
+      << tab;
     o << "W" << sub("y") << "(cm" << super("^3") << ")=" << s.Get(SEC_WY) / CReal(1000.0) << endl << tab;
     o << endl << title(2) << title << " 荷载标准值" << endl << title(0) << tab;
     const CReal wall = m_WallLoad * CReal(1000.0);
@@ -207,7 +211,8 @@ void CWindColDesign::Design()
     if (out) {
         COutput& o = *out;
         o << "恒载：" << tab << "q" << sub("z") << "=" << m_WallLoad * CReal(1000.0) << "×" << s / CReal(1000.0) << "+"
-          << m_SelfWeight << "=" << qd << "kN/m" << endl << tab;
+          << m_SelfWeight << "=" << qd << "kN/m" << endl
+          << tab;
         if (!IsZero(m_TopDead))
             o << "恒载：" << tab << "N" << sub("d") << "=" << m_TopDead / CReal(1000.0) << "kN" << endl << tab;
         if (!IsZero(m_TopLive))
@@ -220,9 +225,11 @@ void CWindColDesign::Design()
         if (out) {
             COutput& o = *out;
             o << "风载：" << tab << "q" << sub("w") << "=" << m_Wk * CReal(1000.0) << "×" << s / CReal(1000.0) << "="
-              << qw << "kN/m" << endl << tab;
+              << qw << "kN/m" << endl
+              << tab;
             o << tab << "M" << sub("w") << "=" << 0.125 << "×" << qw << "×" << Hm << "×" << Hm << "="
-              << Mw * CReal(0.000001) << "kN·m" << endl << tab;
+              << Mw * CReal(0.000001) << "kN·m" << endl
+              << tab;
         }
     }
 
@@ -269,7 +276,8 @@ void CWindColDesign::Design()
             else
                 o << sc.Mw * CReal(0.000001);
             o << "=" << c.m_M * CReal(0.000001) << "kN·m" << endl << tab << tab;
-            o << "N" << "=" << c.m_gD << "×" << qd << "×" << Hm << "/2+" << c.m_gD << "×" << m_TopDead / CReal(1000.0);
+            o << "N"
+              << "=" << c.m_gD << "×" << qd << "×" << Hm << "/2+" << c.m_gD << "×" << m_TopDead / CReal(1000.0);
             if (c.m_gL != 0.0)
                 o << "+" << c.m_gL << "×" << m_TopLive / CReal(1000.0);
             o << "=" << c.m_N / CReal(1000.0) << "kN" << endl << tab;
@@ -293,9 +301,10 @@ void CWindColDesign::Design()
             if (stability)
                 m_pCode->SetSec(m_pSec, m_L0x, innerFree ? l0ySuction : m_L0y);
             if (innerFree && out && !noted) {
-                *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl << tab
-                     << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1") << "=H="
-                     << Hm << "m" << endl << tab;
+                *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl
+                     << tab << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1")
+                     << "=H=" << Hm << "m" << endl
+                     << tab;
                 noted = true;
             }
             const CReal Mx = aboutY ? CReal(0.0) : c.m_M, My = aboutY ? c.m_M : CReal(0.0);
@@ -333,7 +342,8 @@ void CWindColDesign::Design()
     const CReal v = CReal(coef.Value()) * qw * H * H * H * H / E / I;
     if (out)
         *out << "v=(" << coef.num << "/" << coef.den << ")×" << qw << "×" << H << super("^4") << "/" << E << "/" << I
-             << "=" << v << "mm" << endl << tab;
+             << "=" << v << "mm" << endl
+             << tab;
     AddCheckRow(*this, "挠度", "D+W", AbsReal(v), H / m_DeflLimit);
     if (out)
         *out << tab;

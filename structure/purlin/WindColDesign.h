@@ -21,8 +21,8 @@ class CStream;
 // factors and the design moment and axial force at mid-height they give.
 struct WINDCOL_COMB {
     CString m_Name;
-    CReal m_M;   // N·mm
-    CReal m_N;   // N, compression positive
+    CReal m_M; // N·mm
+    CReal m_N; // N, compression positive
     double m_gD = 0.0, m_gL = 0.0, m_gW = 0.0;
 };
 
@@ -49,8 +49,18 @@ public:
     // The fields of the rule table; their values are in the units the page
     // shows (m, kN/m², kN/m, kN).
     enum EInput : int32_t {
-        IN_SPACING = 1, IN_HEIGHT, IN_L0X, IN_L0Y, IN_WALLLOAD, IN_SELFWEIGHT, IN_DEFLLIMIT, IN_SUPPORTS,
-        IN_NETFACTOR, IN_TOPDEAD, IN_TOPLIVE, IN_WK,
+        IN_SPACING = 1,
+        IN_HEIGHT,
+        IN_L0X,
+        IN_L0Y,
+        IN_WALLLOAD,
+        IN_SELFWEIGHT,
+        IN_DEFLLIMIT,
+        IN_SUPPORTS,
+        IN_NETFACTOR,
+        IN_TOPDEAD,
+        IN_TOPLIVE,
+        IN_WK,
     };
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
@@ -73,27 +83,27 @@ public:
     // checked with its reverse, so any wind brings the suction rows.
     CReal SuctionUnbracedLength() const;
 
-    CReal m_Spacing = 8000.0;       // mm, width of the wall strip
-    CReal m_Height = 8000.0;        // mm
-    CReal m_Wk = 0.0005775;         // N/mm²
-    CReal m_WallLoad = 0.0003;      // N/mm²
-    CReal m_SelfWeight = 0.0;       // N/mm
+    CReal m_Spacing = 8000.0;  // mm, width of the wall strip
+    CReal m_Height = 8000.0;   // mm
+    CReal m_Wk = 0.0005775;    // N/mm²
+    CReal m_WallLoad = 0.0003; // N/mm²
+    CReal m_SelfWeight = 0.0;  // N/mm
     CReal m_L0x = 8000.0;
     CReal m_L0y = 5000.0;
-    CSecBase* m_pSec = nullptr;     // owned
+    CSecBase* m_pSec = nullptr; // owned
     CReal m_DeflLimit = 250.0;
-    int32_t m_bWindStrongAxis = 0;  // 0: wind bends about x; else about y
-    int32_t m_nSupportNum = 1;      // lateral supports out of the bending plane
+    int32_t m_bWindStrongAxis = 0; // 0: wind bends about x; else about y
+    int32_t m_nSupportNum = 1;     // lateral supports out of the bending plane
     CReal m_NetFactor = 0.98;
-    bool m_bAutoSelfWeight = true;  // the tool derives m_SelfWeight from the section
-    CReal m_TopDead = 0.0;          // N
-    CReal m_TopLive = 0.0;          // N
-    CReal m_BetaZ = 1.0;            // the wind factors only document m_Wk
+    bool m_bAutoSelfWeight = true; // the tool derives m_SelfWeight from the section
+    CReal m_TopDead = 0.0;         // N
+    CReal m_TopLive = 0.0;         // N
+    CReal m_BetaZ = 1.0;           // the wind factors only document m_Wk
     CReal m_MuZ = 1.0;
     CReal m_MuS = 1.0;
     CReal m_WindAdjust = 1.05;
     CReal m_W0 = 0.00055;
-    CCode* m_pCode;                 // owned; never copied, compared or stored
+    CCode* m_pCode; // owned; never copied, compared or stored
 
 protected:
     void OutputHead() override;

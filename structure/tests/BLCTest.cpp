@@ -89,7 +89,7 @@ TEST(BLC, EqualityMeansTheSameLoads)
     EXPECT_TRUE(x == y);
     EXPECT_TRUE(static_cast<const CBLC&>(x) == static_cast<const CBLC&>(y));
     EXPECT_FALSE(static_cast<const CBLC&>(x) == static_cast<const CBLC&>(z));
-    EXPECT_TRUE(x.Comp(z));   // any two cases of one kind
+    EXPECT_TRUE(x.Comp(z)); // any two cases of one kind
     CBLCDead d;
     EXPECT_FALSE(x.Comp(d));
 }
@@ -206,7 +206,7 @@ TEST(BLCs, AddingSortsByKindAndNumbersEachKind)
 
     EXPECT_FALSE(list.RemoveBLC(77));
     EXPECT_FALSE(list.AddBLC("LC.BLC.Unknown"));
-    EXPECT_FALSE(list.AddBLC("Load"));   // a registered key of another family
+    EXPECT_FALSE(list.AddBLC("Load")); // a registered key of another family
     EXPECT_TRUE(list.IsContain("LC.BLC.Wind"));
     EXPECT_FALSE(list.IsContain("lc.blc.wind"));
 

@@ -31,4 +31,4 @@ TEST(CalcLoaderTest, EngineLoadedPerCallAndResultsNamed)
     EXPECT_EQ(CalcFailureText(4.0), CString("计算未能完成，无法读取计算结果！"));
 }
 
-}   // namespace
+} // namespace

@@ -42,7 +42,7 @@ TEST(ComLC, DescriptionAndLookups)
     EXPECT_FALSE(c.IsContain("LC.BLC.Live"));
     EXPECT_EQ(c.GetFullSymbol("LC.BLC.Wind"), "W1");
     EXPECT_EQ(c.GetFullSymbol("LC.BLC.Live"), "");
-    EXPECT_DOUBLE_EQ(c.GetRatio("LC.BLC.Dead").toD(), 0.0);   // the first dead term
+    EXPECT_DOUBLE_EQ(c.GetRatio("LC.BLC.Dead").toD(), 0.0); // the first dead term
     EXPECT_DOUBLE_EQ(c.GetRatio("LC.BLC.Live").toD(), 0.0);
     c.SetIsCustom(2);
     EXPECT_EQ(c.GetCustomDesc(), "自定义");
@@ -88,7 +88,7 @@ TEST(ComLCs, IdentifiersRemovalAndGenerated)
     EXPECT_EQ(set.AddComLC(c)->GetID(), 40);
     CComLC custom2;
     custom2.SetIsCustom(1);
-    set.AddComLC(custom2);   // 3
+    set.AddComLC(custom2); // 3
     set.RemoveGens();
     ASSERT_EQ(set.GetNum(), 2);
     EXPECT_EQ(set.GetBegin()->get()->GetID(), 40);
@@ -132,7 +132,7 @@ TEST(ComLCs, RecordsRelationsAndReading)
     EXPECT_EQ(back->GetLoadComType(), 1);
     ASSERT_EQ(back->GetNum(), 2);
     CPtr<CComLC> first = *back->GetBegin();
-    EXPECT_FALSE(first->Isvalid());   // the cases come with the relations
+    EXPECT_FALSE(first->Isvalid()); // the cases come with the relations
     CStream rel = CStream::CreateMemory();
     set.SaveRelation(rel, list);
     EXPECT_EQ(rel.GetLength(), 2u * 2 * 8);

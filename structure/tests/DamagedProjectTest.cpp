@@ -71,8 +71,8 @@ GoodProject MakeGoodProject(const std::string& path)
 std::string StreamOf(const GoodProject& good, const char* key)
 {
     for (const std::string& n : good.names)
-        if (n.size() > std::strlen(key) && n.compare(n.size() - std::strlen(key), std::string::npos, key) == 0
-            && n[n.size() - std::strlen(key) - 1] == '.')
+        if (n.size() > std::strlen(key) && n.compare(n.size() - std::strlen(key), std::string::npos, key) == 0 &&
+            n[n.size() - std::strlen(key) - 1] == '.')
             return n;
     ADD_FAILURE() << "no stream of " << key;
     return std::string();
@@ -96,10 +96,7 @@ protected:
         m_good = MakeGoodProject(m_dir.File("good.qvt"));
         ASSERT_EQ(m_good.names.size(), std::size(kLibraries) + 1) << "the list and one stream per library";
     }
-    void TearDown() override
-    {
-        SetExeDir("");
-    }
+    void TearDown() override { SetExeDir(""); }
 
     structtest::TempDir m_dir;
     GoodProject m_good;
@@ -140,16 +137,16 @@ TEST_F(DamagedProject, ALibraryOfAChangedKeyIsReadWithItsDefaultsAndNamed)
             EXPECT_NE(GetLibData<void>(type), nullptr) << type;
         // The stream whose changed key is no tool's is kept as it is, and
         // named as the library the list names.
-        EXPECT_EQ(said.Joined().str(), std::string(kReadError) + "\n工具：" + c.key + "\n数据流：" + name
-                                           + "\n已改用缺省数据。\n以下工具未能载入，其数据在保存项目时原样保留：\n工具："
-                                           + c.key + "\n数据流：" + name);
+        EXPECT_EQ(said.Joined().str(),
+                  std::string(kReadError) + "\n工具：" + c.key + "\n数据流：" + name +
+                      "\n已改用缺省数据。\n以下工具未能载入，其数据在保存项目时原样保留：\n工具：" + c.key +
+                      "\n数据流：" + name);
         if (c.type == 51) {
             EXPECT_EQ(GetLibData<CAnchorRodLibs>(51)->GetAnchorRodsNum(), CAnchorRodLibs().GetAnchorRodsNum());
         } else {
             // The plates found the default steels again.
             CMats* mats = GetLibData<CMats>(45);
-            EXPECT_EQ(GetLibData<CSBansLib>(50)->GetSBans(1)->GetSBan(1)->GetMat().get(),
-                      mats->GetMatSteel(1).get());
+            EXPECT_EQ(GetLibData<CSBansLib>(50)->GetSBans(1)->GetSBan(1)->GetMat().get(), mats->GetMatSteel(1).get());
         }
         EXPECT_EQ(FileBytes(path), before);
     }

@@ -139,8 +139,8 @@ inline SDxfTexts ReadDxfTexts(const std::string& path, bool explode = false)
 
 // Whether two convex quadrilaterals overlap by more than a sliver: no axis
 // of either separates them once both are shrunk by inset on every side.
-inline bool BoxesOverlap(const std::array<std::array<double, 2>, 4>& a,
-                         const std::array<std::array<double, 2>, 4>& b, double inset)
+inline bool BoxesOverlap(const std::array<std::array<double, 2>, 4>& a, const std::array<std::array<double, 2>, 4>& b,
+                         double inset)
 {
     for (const auto* poly : {&a, &b}) {
         for (int i = 0; i < 4; ++i) {

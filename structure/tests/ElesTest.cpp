@@ -86,7 +86,7 @@ TEST(Eles, CopiesShareAndNeverDeleteTwice)
     EXPECT_TRUE(copy == *src);
     EXPECT_EQ(copy.GetEle(3), line);
     CEles assigned;
-    assigned.AddNode(CPt3D(5, 5, 5));   // its own node goes with the assignment
+    assigned.AddNode(CPt3D(5, 5, 5)); // its own node goes with the assignment
     assigned = *src;
     EXPECT_TRUE(assigned == *src);
     EXPECT_EQ(assigned.GetCounter(), 5);

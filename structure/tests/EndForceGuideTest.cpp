@@ -152,4 +152,4 @@ TEST_F(EndForceGuideTest, ElementGuidesItsLoadsThroughTheInstalledGuidance)
     EXPECT_NEAR(E1(5), 8.0 * 6000 / 8, 1e-6);
 }
 
-}   // namespace
+} // namespace

@@ -20,28 +20,44 @@ struct CEGuideFormulas {
     {
         switch (kind) {
         case CF:
-            if (cond == 0) CEGuide::CFGuideRR(L, axis, x, v, e1, e2, taper, k);
-            if (cond == 1) CEGuide::CFGuideRJ(L, axis, x, v, e1, e2, taper, k);
-            if (cond == 2) CEGuide::CFGuideJR(L, axis, x, v, e1, e2, taper, k);
-            if (cond == 3) CEGuide::CFGuideJJ(L, axis, x, v, e1, e2);
+            if (cond == 0)
+                CEGuide::CFGuideRR(L, axis, x, v, e1, e2, taper, k);
+            if (cond == 1)
+                CEGuide::CFGuideRJ(L, axis, x, v, e1, e2, taper, k);
+            if (cond == 2)
+                CEGuide::CFGuideJR(L, axis, x, v, e1, e2, taper, k);
+            if (cond == 3)
+                CEGuide::CFGuideJJ(L, axis, x, v, e1, e2);
             break;
         case CM:
-            if (cond == 0) CEGuide::CMGuideRR(L, axis, x, v, e1, e2, taper, k);
-            if (cond == 1) CEGuide::CMGuideRJ(L, axis, x, v, e1, e2, taper, k);
-            if (cond == 2) CEGuide::CMGuideJR(L, axis, x, v, e1, e2, taper, k);
-            if (cond == 3) CEGuide::CMGuideJJ(L, axis, x, v, e1, e2);
+            if (cond == 0)
+                CEGuide::CMGuideRR(L, axis, x, v, e1, e2, taper, k);
+            if (cond == 1)
+                CEGuide::CMGuideRJ(L, axis, x, v, e1, e2, taper, k);
+            if (cond == 2)
+                CEGuide::CMGuideJR(L, axis, x, v, e1, e2, taper, k);
+            if (cond == 3)
+                CEGuide::CMGuideJJ(L, axis, x, v, e1, e2);
             break;
         case UF:
-            if (cond == 0) CEGuide::UFGuideRR(L, axis, x, y, v, e1, e2, taper, k);
-            if (cond == 1) CEGuide::UFGuideRJ(L, axis, x, y, v, e1, e2, taper, k);
-            if (cond == 2) CEGuide::UFGuideJR(L, axis, x, y, v, e1, e2, taper, k);
-            if (cond == 3) CEGuide::UFGuideJJ(L, axis, x, y, v, e1, e2);
+            if (cond == 0)
+                CEGuide::UFGuideRR(L, axis, x, y, v, e1, e2, taper, k);
+            if (cond == 1)
+                CEGuide::UFGuideRJ(L, axis, x, y, v, e1, e2, taper, k);
+            if (cond == 2)
+                CEGuide::UFGuideJR(L, axis, x, y, v, e1, e2, taper, k);
+            if (cond == 3)
+                CEGuide::UFGuideJJ(L, axis, x, y, v, e1, e2);
             break;
         case TF:
-            if (cond == 0) CEGuide::TFGuideRR(L, axis, x, y, v, e1, e2, taper, k);
-            if (cond == 1) CEGuide::TFGuideRJ(L, axis, x, y, v, e1, e2, taper, k);
-            if (cond == 2) CEGuide::TFGuideJR(L, axis, x, y, v, e1, e2, taper, k);
-            if (cond == 3) CEGuide::TFGuideJJ(L, axis, x, y, v, e1, e2);
+            if (cond == 0)
+                CEGuide::TFGuideRR(L, axis, x, y, v, e1, e2, taper, k);
+            if (cond == 1)
+                CEGuide::TFGuideRJ(L, axis, x, y, v, e1, e2, taper, k);
+            if (cond == 2)
+                CEGuide::TFGuideJR(L, axis, x, y, v, e1, e2, taper, k);
+            if (cond == 3)
+                CEGuide::TFGuideJJ(L, axis, x, y, v, e1, e2);
             break;
         }
     }
@@ -51,7 +67,10 @@ namespace {
 
 using K = CEGuideFormulas;
 
-double V(const CD6& d, int i) { return d[i].toD(); }
+double V(const CD6& d, int i)
+{
+    return d[i].toD();
+}
 
 // Expected (V1, m1, V2, m2) in the x-y plane.
 struct Expect {
@@ -68,35 +87,35 @@ struct Expect {
 const double L = 8.0, P = 10.0, a = 3.0, b = 5.0, q = 2.0, M = 12.0;
 const Expect kCases[] = {
     // Point force P at a.
-    {"CF RR", K::CF, 0, L, a, 0, P, P * b * b * (3 * a + b) / (L * L * L), P * a * b * b / (L * L),
-     P * a * a * (a + 3 * b) / (L * L * L), -P * a * a * b / (L * L)},
+    {"CF RR", K::CF, 0, L, a, 0, P, P* b* b*(3 * a + b) / (L * L * L), P* a* b* b / (L * L),
+     P* a* a*(a + 3 * b) / (L * L * L), -P* a* a* b / (L * L)},
     // Propped cantilever, end 2 pinned: M1 = P a b (L + b) / (2 L^2).
-    {"CF RJ", K::CF, 1, L, a, 0, P, P * b * (3 * L * L - b * b) / (2 * L * L * L),
-     P * a * b * (L + b) / (2 * L * L), P * a * a * (3 * L - a) / (2 * L * L * L), 0},
-    {"CF JR", K::CF, 2, L, a, 0, P, P * b * b * (3 * L - b) / (2 * L * L * L), 0,
-     P * a * (3 * L * L - a * a) / (2 * L * L * L), -P * a * b * (L + a) / (2 * L * L)},
-    {"CF JJ", K::CF, 3, L, a, 0, P, P * b / L, 0, P * a / L, 0},
+    {"CF RJ", K::CF, 1, L, a, 0, P, P* b*(3 * L * L - b * b) / (2 * L * L * L), P* a* b*(L + b) / (2 * L * L),
+     P* a* a*(3 * L - a) / (2 * L * L * L), 0},
+    {"CF JR", K::CF, 2, L, a, 0, P, P* b* b*(3 * L - b) / (2 * L * L * L), 0,
+     P* a*(3 * L * L - a * a) / (2 * L * L * L), -P* a* b*(L + a) / (2 * L * L)},
+    {"CF JJ", K::CF, 3, L, a, 0, P, P* b / L, 0, P* a / L, 0},
     // Point moment M (about z) at a.
-    {"CM RR", K::CM, 0, L, a, 0, M, -6 * M * a * b / (L * L * L), M * b * (b - 2 * a) / (L * L),
-     6 * M * a * b / (L * L * L), M * a * (a - 2 * b) / (L * L)},
+    {"CM RR", K::CM, 0, L, a, 0, M, -6 * M* a* b / (L * L * L), M* b*(b - 2 * a) / (L * L), 6 * M* a* b / (L * L * L),
+     M* a*(a - 2 * b) / (L * L)},
     // Propped cantilever with a couple, b measured from the prop.
-    {"CM RJ", K::CM, 1, L, a, 0, M, -3 * M * (L * L - b * b) / (2 * L * L * L), M * (3 * b * b - L * L) / (2 * L * L),
-     3 * M * (L * L - b * b) / (2 * L * L * L), 0},
+    {"CM RJ", K::CM, 1, L, a, 0, M, -3 * M*(L* L - b * b) / (2 * L * L * L), M*(3 * b * b - L * L) / (2 * L * L),
+     3 * M*(L* L - b * b) / (2 * L * L * L), 0},
     {"CM JJ", K::CM, 3, L, a, 0, M, -M / L, 0, M / L, 0},
     // Uniform load over the whole span.
-    {"UF RR full", K::UF, 0, L, L, 0, q, q * L / 2, q * L * L / 12, q * L / 2, -q * L * L / 12},
-    {"UF RJ full", K::UF, 1, L, L, 0, q, 5 * q * L / 8, q * L * L / 8, 3 * q * L / 8, 0},
-    {"UF JR full", K::UF, 2, L, L, 0, q, 3 * q * L / 8, 0, 5 * q * L / 8, -q * L * L / 8},
-    {"UF JJ full", K::UF, 3, L, L, 0, q, q * L / 2, 0, q * L / 2, 0},
+    {"UF RR full", K::UF, 0, L, L, 0, q, q* L / 2, q* L* L / 12, q* L / 2, -q* L* L / 12},
+    {"UF RJ full", K::UF, 1, L, L, 0, q, 5 * q* L / 8, q* L* L / 8, 3 * q* L / 8, 0},
+    {"UF JR full", K::UF, 2, L, L, 0, q, 3 * q* L / 8, 0, 5 * q* L / 8, -q* L* L / 8},
+    {"UF JJ full", K::UF, 3, L, L, 0, q, q* L / 2, 0, q* L / 2, 0},
     // Uniform load over the first a of the span (partial).
-    {"UF RR part", K::UF, 0, L, a, 0, q, q * a / (2 * L * L * L) * (2 * L * L * L - 2 * a * a * L + a * a * a),
-     q * a * a / (12 * L * L) * (6 * L * L - 8 * a * L + 3 * a * a), q * a * a * a / (2 * L * L * L) * (2 * L - a),
-     -q * a * a * a / (12 * L * L) * (4 * L - 3 * a)},
+    {"UF RR part", K::UF, 0, L, a, 0, q, q* a / (2 * L * L * L) * (2 * L * L * L - 2 * a * a * L + a * a * a),
+     q* a* a / (12 * L * L) * (6 * L * L - 8 * a * L + 3 * a * a), q* a* a* a / (2 * L * L * L) * (2 * L - a),
+     -q* a* a* a / (12 * L * L) * (4 * L - 3 * a)},
     // Triangle rising to q over the whole span.
-    {"TF RR full", K::TF, 0, L, L, 0, q, 3 * q * L / 20, q * L * L / 30, 7 * q * L / 20, -q * L * L / 20},
-    {"TF RJ full", K::TF, 1, L, L, 0, q, 9 * q * L / 40, 7 * q * L * L / 120, 11 * q * L / 40, 0},
-    {"TF JR full", K::TF, 2, L, L, 0, q, q * L / 10, 0, 4 * q * L / 10, -q * L * L / 15},
-    {"TF JJ full", K::TF, 3, L, L, 0, q, q * L / 6, 0, q * L / 3, 0},
+    {"TF RR full", K::TF, 0, L, L, 0, q, 3 * q* L / 20, q* L* L / 30, 7 * q* L / 20, -q* L* L / 20},
+    {"TF RJ full", K::TF, 1, L, L, 0, q, 9 * q* L / 40, 7 * q* L* L / 120, 11 * q* L / 40, 0},
+    {"TF JR full", K::TF, 2, L, L, 0, q, q* L / 10, 0, 4 * q* L / 10, -q* L* L / 15},
+    {"TF JJ full", K::TF, 3, L, L, 0, q, q* L / 6, 0, q* L / 3, 0},
 };
 
 // Adds a piece bending in the x-y plane (force along y or moment about z).
@@ -133,15 +152,30 @@ TEST(EndForceTest, EquilibriumOfEveryPieceAndEndCondition)
         for (int kind = 0; kind < 4; ++kind) {
             for (int cond = 0; cond < 4; ++cond) {
                 for (double pos : {0.0, 1.5, 4.0, 6.5}) {
-                    SCOPED_TRACE(::testing::Message() << "taper " << taper << " kind " << kind << " cond " << cond
-                                                      << " pos " << pos);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "taper " << taper << " kind " << kind << " cond " << cond << " pos " << pos);
                     const K::Kind kk = static_cast<K::Kind>(kind);
                     double x = pos, y = 0, F = 0, Mo = 0;
                     const double v = 3.0;
-                    if (kk == K::CF) { F = v; Mo = v * x; }
-                    if (kk == K::CM) { Mo = v; }
-                    if (kk == K::UF) { x = L - pos - 1.0; y = pos; F = v * x; Mo = F * (y + x / 2); }
-                    if (kk == K::TF) { x = L - pos - 1.0; y = pos; F = v * x / 2; Mo = F * (y + 2 * x / 3); }
+                    if (kk == K::CF) {
+                        F = v;
+                        Mo = v * x;
+                    }
+                    if (kk == K::CM) {
+                        Mo = v;
+                    }
+                    if (kk == K::UF) {
+                        x = L - pos - 1.0;
+                        y = pos;
+                        F = v * x;
+                        Mo = F * (y + x / 2);
+                    }
+                    if (kk == K::TF) {
+                        x = L - pos - 1.0;
+                        y = pos;
+                        F = v * x / 2;
+                        Mo = F * (y + 2 * x / 3);
+                    }
                     CD6 e1, e2;
                     K::Call(kk, cond, L, kk == K::CM ? 3 : 2, x, y, v, e1, e2, taper, 0.4);
                     EXPECT_NEAR(V(e1, 1) + V(e2, 1), F, 1e-9);
@@ -164,7 +198,7 @@ TEST(EndForceTest, PlaneOfBendingSignsAndAxialShares)
     CD6 e1, e2;
     CEGuideFormulas::Call(K::CF, 0, 10.0, 3, 5.0, 0, 4.0, e1, e2);
     EXPECT_NEAR(V(e1, 2), 2.0, 1e-12);
-    EXPECT_NEAR(V(e1, 4), -5.0, 1e-12);   // -P L / 8
+    EXPECT_NEAR(V(e1, 4), -5.0, 1e-12); // -P L / 8
     EXPECT_NEAR(V(e2, 4), 5.0, 1e-12);
     EXPECT_EQ(V(e1, 1), 0.0);
     // A moment about y: Fz the negated shears of the same moment about z.
@@ -192,7 +226,7 @@ TEST(EndForceTest, PlaneOfBendingSignsAndAxialShares)
         CEGuideFormulas::Call(K::CM, cond, 10.0, 1, 2.0, 0, 5.0, t1, t2);
         EXPECT_DOUBLE_EQ(V(t1, 3), 4.0);
         EXPECT_DOUBLE_EQ(V(t2, 3), 1.0);
-        CEGuideFormulas::Call(K::TF, cond, 10.0, 1, 6.0, 1.0, 2.0, u1, u2);   // F 6 at x 5
+        CEGuideFormulas::Call(K::TF, cond, 10.0, 1, 6.0, 1.0, 2.0, u1, u2); // F 6 at x 5
         EXPECT_DOUBLE_EQ(V(u1, 0), 3.0);
         EXPECT_DOUBLE_EQ(V(u2, 0), 3.0);
     }
@@ -261,15 +295,12 @@ TEST(EndForceTest, TaperedElement)
 // end-1 reactions from the end conditions.
 struct Oracle {
     K::Kind kind;
-    double L, x, y, v;   // as K::Call: x is a (or w), y is s
+    double L, x, y, v; // as K::Call: x is a (or w), y is s
     int taper;
     double k;
 
     // EI(x) / EI0.
-    double Rho(double t) const
-    {
-        return std::pow(1.0 + k * (taper == 0 ? t : L - t) / L, 2.2);
-    }
+    double Rho(double t) const { return std::pow(1.0 + k * (taper == 0 ? t : L - t) / L, 2.2); }
     // Moment about the section at t of the load left of t, counterclockwise
     // positive: a force F at p adds (p - t) F, a couple adds itself.
     double LoadMoment(double t) const
@@ -282,7 +313,7 @@ struct Oracle {
         const double s = y, e = std::min(t, y + x);
         if (e <= s)
             return 0.0;
-        const int n = 200;   // Simpson, exact for the cubic integrand
+        const int n = 200; // Simpson, exact for the cubic integrand
         double sum = 0.0;
         for (int i = 0; i <= n; ++i) {
             const double p = s + (e - s) * i / n;
@@ -377,8 +408,8 @@ TEST(EndForceTest, TaperedElementAgainstTheFlexibilitySolution)
         K::Kind kind;
         double x, y, v;
     };
-    const Load loads[] = {{K::CM, 2.2, 0, 12.0}, {K::CM, 6.5, 0, -5.0}, {K::CF, 2.2, 0, 10.0},
-                          {K::UF, 5.0, 1.5, 2.0}, {K::TF, 8.0, 0, 3.0}, {K::TF, 4.0, 3.0, -1.5}};
+    const Load loads[] = {{K::CM, 2.2, 0, 12.0},  {K::CM, 6.5, 0, -5.0}, {K::CF, 2.2, 0, 10.0},
+                          {K::UF, 5.0, 1.5, 2.0}, {K::TF, 8.0, 0, 3.0},  {K::TF, 4.0, 3.0, -1.5}};
     for (const Load& l : loads)
         for (int taper : {0, 1})
             for (double k : {0.4, 1.5})
@@ -390,11 +421,11 @@ TEST(EndForceTest, TaperedElementAgainstTheFlexibilitySolution)
                     CD6 a1, a2;
                     K::Call(l.kind, cond, 8.0, l.kind == K::CM ? 3 : 2, l.x, l.y, l.v, a1, a2, taper, k);
                     const double got[4] = {V(a1, 1), V(a1, 5), V(a2, 1), V(a2, 5)};
-                    const double scale = std::fabs(want[0]) + std::fabs(want[1]) + std::fabs(want[2]) +
-                                         std::fabs(want[3]);
+                    const double scale =
+                        std::fabs(want[0]) + std::fabs(want[1]) + std::fabs(want[2]) + std::fabs(want[3]);
                     for (int i = 0; i < 4; ++i)
                         EXPECT_NEAR(got[i], want[i], 1e-8 * scale) << "share " << i;
                 }
 }
 
-}   // namespace
+} // namespace

@@ -55,17 +55,16 @@ std::unique_ptr<CLCLib> LibWith(std::initializer_list<const char*> keys)
 // Every combination with the permanent load at 1.2 (1.2 on G) has its twin
 // at 1.0, where the permanent load relieves (GB 50009-2001 3.2.5).
 const std::vector<std::string> kBasic = {
-    "1.20*D+1.40*L",          "1.00*D+1.40*L",          "1.20*D+1.40*W1",         "1.00*D+1.40*W1",
-    "1.20*D-1.40*W1",         "1.00*D-1.40*W1",         "1.20*D+1.40*W2",         "1.00*D+1.40*W2",
-    "1.20*D-1.40*W2",         "1.00*D-1.40*W2",         "1.20*D+1.26*L+1.26*W1",  "1.00*D+1.26*L+1.26*W1",
-    "1.20*D+1.26*L-1.26*W1",  "1.00*D+1.26*L-1.26*W1",  "1.20*D+1.26*L+1.26*W2",  "1.00*D+1.26*L+1.26*W2",
-    "1.20*D+1.26*L-1.26*W2",  "1.00*D+1.26*L-1.26*W2",  "1.35*D+0.98*L",          "1.20*G+1.30*E1",
-    "1.00*G+1.30*E1",         "1.20*G-1.30*E1",         "1.00*G-1.30*E1",         "1.20*G+1.30*E2",
-    "1.00*G+1.30*E2",         "1.20*G-1.30*E2",         "1.00*G-1.30*E2"};
-const std::vector<std::string> kStandard = {
-    "1.00*D+1.00*L",          "1.00*D+1.00*L+0.60*W1", "1.00*D+0.70*L+1.00*W1",
-    "1.00*D+1.00*L-0.60*W1",  "1.00*D+0.70*L-1.00*W1", "1.00*D+1.00*L+0.60*W2",
-    "1.00*D+0.70*L+1.00*W2",  "1.00*D+1.00*L-0.60*W2", "1.00*D+0.70*L-1.00*W2"};
+    "1.20*D+1.40*L",         "1.00*D+1.40*L",         "1.20*D+1.40*W1",        "1.00*D+1.40*W1",
+    "1.20*D-1.40*W1",        "1.00*D-1.40*W1",        "1.20*D+1.40*W2",        "1.00*D+1.40*W2",
+    "1.20*D-1.40*W2",        "1.00*D-1.40*W2",        "1.20*D+1.26*L+1.26*W1", "1.00*D+1.26*L+1.26*W1",
+    "1.20*D+1.26*L-1.26*W1", "1.00*D+1.26*L-1.26*W1", "1.20*D+1.26*L+1.26*W2", "1.00*D+1.26*L+1.26*W2",
+    "1.20*D+1.26*L-1.26*W2", "1.00*D+1.26*L-1.26*W2", "1.35*D+0.98*L",         "1.20*G+1.30*E1",
+    "1.00*G+1.30*E1",        "1.20*G-1.30*E1",        "1.00*G-1.30*E1",        "1.20*G+1.30*E2",
+    "1.00*G+1.30*E2",        "1.20*G-1.30*E2",        "1.00*G-1.30*E2"};
+const std::vector<std::string> kStandard = {"1.00*D+1.00*L",         "1.00*D+1.00*L+0.60*W1", "1.00*D+0.70*L+1.00*W1",
+                                            "1.00*D+1.00*L-0.60*W1", "1.00*D+0.70*L-1.00*W1", "1.00*D+1.00*L+0.60*W2",
+                                            "1.00*D+0.70*L+1.00*W2", "1.00*D+1.00*L-0.60*W2", "1.00*D+0.70*L-1.00*W2"};
 
 TEST(LCLib, NewLibraryHoldsTheUsualCasesAndCombinations)
 {
@@ -199,8 +198,8 @@ TEST(LCLib, CranesTemperatureAndVerticalEarthquake)
     lib->ResetLCs(4);
     EXPECT_EQ(Descs(*lib, "基本组合"),
               (std::vector<std::string>{"1.20*D+1.40*L", "1.20*D+1.40*C1", "1.20*D+1.40*C2", "1.20*D+1.40*T",
-                                        "1.20*D+1.26*L+1.26*C1", "1.20*D+1.26*L+1.26*C2",
-                                        "1.20*D+1.26*L+1.26*T", "1.20*D+1.26*C1+1.26*T", "1.20*D+1.26*C2+1.26*T",
+                                        "1.20*D+1.26*L+1.26*C1", "1.20*D+1.26*L+1.26*C2", "1.20*D+1.26*L+1.26*T",
+                                        "1.20*D+1.26*C1+1.26*T", "1.20*D+1.26*C2+1.26*T",
                                         "1.20*D+1.26*L+1.26*C1+1.26*T", "1.20*D+1.26*L+1.26*C2+1.26*T",
                                         "1.35*D+0.98*L+0.98*C1", "1.35*D+0.98*L+0.98*C2", "1.20*G+1.30*VE"}));
     EXPECT_EQ(Descs(*lib, "标准组合"),
@@ -209,8 +208,7 @@ TEST(LCLib, CranesTemperatureAndVerticalEarthquake)
                   "1.00*D+0.70*L+1.00*C2", "1.00*D+1.00*L+0.70*T", "1.00*D+0.70*L+1.00*T", "1.00*D+1.00*C1+0.70*T",
                   "1.00*D+0.70*C1+1.00*T", "1.00*D+1.00*C2+0.70*T", "1.00*D+0.70*C2+1.00*T",
                   "1.00*D+1.00*L+0.70*C1+0.70*T", "1.00*D+0.70*L+1.00*C1+0.70*T", "1.00*D+0.70*L+0.70*C1+1.00*T",
-                  "1.00*D+1.00*L+0.70*C2+0.70*T", "1.00*D+0.70*L+1.00*C2+0.70*T",
-                  "1.00*D+0.70*L+0.70*C2+1.00*T"}));
+                  "1.00*D+1.00*L+0.70*C2+0.70*T", "1.00*D+0.70*L+1.00*C2+0.70*T", "1.00*D+0.70*L+0.70*C2+1.00*T"}));
 }
 
 // A combination as (factor, case symbol) terms.
@@ -295,31 +293,48 @@ void ExpectTerms(const std::vector<Terms>& got, const std::vector<Terms>& want)
 TEST(LCLib, WindAndCraneActTogether)
 {
     CLCLib lib;
-    lib.SetIsDeadAvail(0);   // the twins have their own test
+    lib.SetIsDeadAvail(0); // the twins have their own test
     lib.AddBLC("LC.BLC.Crane");
     lib.ResetLCs(4);
-    EXPECT_EQ(Descs(lib, "基本组合"),
-              (std::vector<std::string>{
-                  "1.20*D+1.40*L", "1.20*D+1.40*W1", "1.20*D-1.40*W1", "1.20*D+1.40*W2", "1.20*D-1.40*W2",
-                  "1.20*D+1.40*C", "1.20*D+1.26*L+1.26*W1", "1.20*D+1.26*L-1.26*W1", "1.20*D+1.26*L+1.26*W2",
-                  "1.20*D+1.26*L-1.26*W2", "1.20*D+1.26*L+1.26*C", "1.20*D+1.26*W1+1.26*C",
-                  "1.20*D-1.26*W1+1.26*C", "1.20*D+1.26*W2+1.26*C", "1.20*D-1.26*W2+1.26*C",
-                  "1.20*D+1.26*L+1.26*W1+1.26*C", "1.20*D+1.26*L-1.26*W1+1.26*C", "1.20*D+1.26*L+1.26*W2+1.26*C",
-                  "1.20*D+1.26*L-1.26*W2+1.26*C", "1.35*D+0.98*L+0.98*C", "1.20*G+1.30*E1", "1.20*G-1.30*E1",
-                  "1.20*G+1.30*E2", "1.20*G-1.30*E2"}));
+    EXPECT_EQ(Descs(lib, "基本组合"), (std::vector<std::string>{"1.20*D+1.40*L",
+                                                                "1.20*D+1.40*W1",
+                                                                "1.20*D-1.40*W1",
+                                                                "1.20*D+1.40*W2",
+                                                                "1.20*D-1.40*W2",
+                                                                "1.20*D+1.40*C",
+                                                                "1.20*D+1.26*L+1.26*W1",
+                                                                "1.20*D+1.26*L-1.26*W1",
+                                                                "1.20*D+1.26*L+1.26*W2",
+                                                                "1.20*D+1.26*L-1.26*W2",
+                                                                "1.20*D+1.26*L+1.26*C",
+                                                                "1.20*D+1.26*W1+1.26*C",
+                                                                "1.20*D-1.26*W1+1.26*C",
+                                                                "1.20*D+1.26*W2+1.26*C",
+                                                                "1.20*D-1.26*W2+1.26*C",
+                                                                "1.20*D+1.26*L+1.26*W1+1.26*C",
+                                                                "1.20*D+1.26*L-1.26*W1+1.26*C",
+                                                                "1.20*D+1.26*L+1.26*W2+1.26*C",
+                                                                "1.20*D+1.26*L-1.26*W2+1.26*C",
+                                                                "1.35*D+0.98*L+0.98*C",
+                                                                "1.20*G+1.30*E1",
+                                                                "1.20*G-1.30*E1",
+                                                                "1.20*G+1.30*E2",
+                                                                "1.20*G-1.30*E2"}));
 
-    const std::vector<KindCases> kinds = {{{"L"}, 1.4, 0.7, false}, {{"W1", "W2"}, 1.4, 0.6, true},
-                                          {{"C"}, 1.4, 0.7, false}};
+    const std::vector<KindCases> kinds = {
+        {{"L"}, 1.4, 0.7, false}, {{"W1", "W2"}, 1.4, 0.6, true}, {{"C"}, 1.4, 0.7, false}};
     const double g09 = (CReal(0.9) * CReal(1.4)).toD();
     // Singles first, then the loads together, then the permanent load
     // leading and the earthquakes.
     auto basic = [&](std::vector<Terms> together) {
-        std::vector<Terms> all = {{{1.2, "D"}, {1.4, "L"}},  {{1.2, "D"}, {1.4, "W1"}}, {{1.2, "D"}, {-1.4, "W1"}},
+        std::vector<Terms> all = {{{1.2, "D"}, {1.4, "L"}},  {{1.2, "D"}, {1.4, "W1"}},  {{1.2, "D"}, {-1.4, "W1"}},
                                   {{1.2, "D"}, {1.4, "W2"}}, {{1.2, "D"}, {-1.4, "W2"}}, {{1.2, "D"}, {1.4, "C"}}};
         all.insert(all.end(), together.begin(), together.end());
         const std::vector<Terms> tail = {{{1.35, "D"}, {1.4 * 0.7, "L"}, {1.4 * 0.7, "C"}},
-                                         {{1.2, "G"}, {1.3, "E1"}}, {{1.2, "G"}, {-1.3, "E1"}},
-                                         {{1.2, "G"}, {1.3, "E2"}}, {{1.2, "G"}, {-1.3, "E2"}}};
+                                         {{1.2, "G"}, {1.3, "E1"}},
+                                         {{1.2, "G"}, {-1.3, "E1"}},
+                                         {{1.2, "G"}, {1.3, "E2"}},
+                                         {{1.2, "G"}, {-1.3, "E2"}}};
         all.insert(all.end(), tail.begin(), tail.end());
         return all;
     };
@@ -349,12 +364,12 @@ TEST(LCLib, WindAndCraneActTogether)
         }
         return out;
     });
-    EXPECT_EQ(leading.size(), 8u + 2u + 8u + 12u);   // L+W, L+C, W+C, L+W+C
+    EXPECT_EQ(leading.size(), 8u + 2u + 8u + 12u); // L+W, L+C, W+C, L+W+C
     ExpectTerms(TermsOf(lib, "基本组合"), basic(leading));
 
     // Standard set: 1.0·D, the leading load 1.0, the others ψ.
     std::vector<Terms> standard = {{{1.0, "D"}, {1.0, "L"}}};
-    for (const Terms& t : Together(kinds, [&](const auto& choice, double s) {
+    for (const Terms& t : Together(kinds, [&](const auto&choice, double s) {
              std::vector<Terms> out;
              for (const auto& lead : choice) {
                  Terms t{{1.0, "D"}};
@@ -477,7 +492,7 @@ TEST(LCLib, RemovingACaseRemovesEveryCombinationOnIt)
     for (auto s = lib.GetComLCsBegin(); s != lib.GetComLCsEnd(); ++s)
         for (auto c = (*s)->GetBegin(); c != (*s)->GetEnd(); ++c)
             EXPECT_FALSE((*c)->IsContain("LC.BLC.Live")) << (*c)->GetDesc().str();
-    EXPECT_EQ(basic->GetNum(), 16);   // the 27 less eleven with live terms and the custom one
+    EXPECT_EQ(basic->GetNum(), 16); // the 27 less eleven with live terms and the custom one
     EXPECT_FALSE(lib.RemoveBLC(9999));
 }
 

@@ -74,4 +74,4 @@ TEST(LineMemTest, DefaultParameterRecord)
     EXPECT_THROW(q.Load(cut), const char*);
 }
 
-}   // namespace
+} // namespace

@@ -64,22 +64,24 @@ protected:
         reads = &m_reads;
         CLibDataRegistry::Reset(QD_TOOL_LOADS);
         CLibDataRegistry::Reset(QD_TOOL_LCLIB);
-        CLibDataRegistry::Register(QD_TOOL_LOADS, CLibDataRegistry::Maker{[] {
-                                                                              ++*reads;
-                                                                              CLoads* p = new CLoads;
-                                                                              CStream ar = CStream::FromBytes(project->loads);
-                                                                              p->Load(ar);
-                                                                              return static_cast<void*>(p);
-                                                                          },
-                                                                          [](void* p) { delete static_cast<CLoads*>(p); }});
-        CLibDataRegistry::Register(QD_TOOL_LCLIB, CLibDataRegistry::Maker{[] {
-                                                                              ++*reads;
-                                                                              CLCLib* p = new CLCLib;
-                                                                              CStream ar = CStream::FromBytes(project->lib);
-                                                                              p->Load(ar);
-                                                                              return static_cast<void*>(p);
-                                                                          },
-                                                                          [](void* p) { delete static_cast<CLCLib*>(p); }});
+        CLibDataRegistry::Register(QD_TOOL_LOADS,
+                                   CLibDataRegistry::Maker{[] {
+                                                               ++*reads;
+                                                               CLoads* p = new CLoads;
+                                                               CStream ar = CStream::FromBytes(project->loads);
+                                                               p->Load(ar);
+                                                               return static_cast<void*>(p);
+                                                           },
+                                                           [](void* p) { delete static_cast<CLoads*>(p); }});
+        CLibDataRegistry::Register(QD_TOOL_LCLIB,
+                                   CLibDataRegistry::Maker{[] {
+                                                               ++*reads;
+                                                               CLCLib* p = new CLCLib;
+                                                               CStream ar = CStream::FromBytes(project->lib);
+                                                               p->Load(ar);
+                                                               return static_cast<void*>(p);
+                                                           },
+                                                           [](void* p) { delete static_cast<CLCLib*>(p); }});
     }
 
     void TearDown() override
@@ -94,7 +96,7 @@ protected:
         CLoads* loads = GetLibData<CLoads>(QD_TOOL_LOADS);
         CLCLib* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB);
         ASSERT_TRUE(loads && lib);
-        EXPECT_EQ(m_reads, 2);   // each library read once, no re-entrant second read
+        EXPECT_EQ(m_reads, 2); // each library read once, no re-entrant second read
         EXPECT_FALSE(CLoadLinks::IsReading());
         CPtr<CBLC> live = lib->GetBLC(m_project.liveID);
         CPtr<CBLC> wind = lib->GetBLC(m_project.windID);
@@ -199,7 +201,7 @@ TEST(LoadLinks, ReadLeftByAnExceptionDropsItsLinks)
     CLoads list;
     list.AddLoad(l);
     std::vector<uint8_t> listBytes = structtest::SaveBytes(list);
-    listBytes.resize(listBytes.size() - 4);   // the generator cut short
+    listBytes.resize(listBytes.size() - 4); // the generator cut short
     CLoads back;
     CStream ar = CStream::FromBytes(listBytes);
     EXPECT_THROW(back.Load(ar), const char*);

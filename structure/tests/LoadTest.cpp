@@ -69,7 +69,7 @@ TEST(LoadType, Descriptions)
 TEST(LoadType, ZeroTests)
 {
     CLoad l;
-    EXPECT_TRUE(l.IsZero());   // a new point load
+    EXPECT_TRUE(l.IsZero()); // a new point load
     l.Set1DTri(0, 3000);
     EXPECT_TRUE(l.IsZero());
     l.Set1DTri(100, 3000);
@@ -204,12 +204,12 @@ TEST(Load, EqualityWithAndWithoutCase)
 {
     CPtr<CBLC> live(new CBLCLive), live2(new CBLCLive), dead(new CBLCDead);
     CLoad a = PointLoad(100, 2), b = PointLoad(100, 2);
-    EXPECT_TRUE(a == b);   // neither has a case
+    EXPECT_TRUE(a == b); // neither has a case
     b.SetBLCPtr(live);
     EXPECT_FALSE(a == b);
     EXPECT_FALSE(b == a);
     a.SetBLCPtr(live2);
-    EXPECT_TRUE(a == b);   // cases of one kind compare equal
+    EXPECT_TRUE(a == b); // cases of one kind compare equal
     a.SetBLCPtr(dead);
     EXPECT_FALSE(a == b);
     a.SetBLCPtr(live);
@@ -369,7 +369,7 @@ TEST(Loads, AssignmentClonesCopySharesAndSelfAssignKeeps)
     dead.AddLoad(old);
     old = CPtr<CLoad>();
     dst = src;
-    EXPECT_EQ(dead.GetLoadNum(), 0);   // the old load is gone everywhere
+    EXPECT_EQ(dead.GetLoadNum(), 0); // the old load is gone everywhere
     ASSERT_EQ(dst.GetNum(), 2);
     EXPECT_NE(dst.GetLoad(1).get(), src.GetLoad(1).get());
     EXPECT_EQ(dst.GetLoad(2)->GetID(), 2);
@@ -394,10 +394,10 @@ TEST(Loads, TheLastLibraryTakesItsLoadsOutOfEveryHolder)
     auto loads = std::make_unique<CLoads>();
     CLoad l;
     l.SetBLCPtr(live);
-    live->AddLoad(loads->AddLoad(l));   // the case and the load hold each other
+    live->AddLoad(loads->AddLoad(l)); // the case and the load hold each other
     auto copy = std::make_unique<CLoads>(*loads);
     loads.reset();
-    EXPECT_EQ(live->GetLoadNum(), 1);   // the copy still holds it
+    EXPECT_EQ(live->GetLoadNum(), 1); // the copy still holds it
     copy.reset();
     EXPECT_EQ(live->GetLoadNum(), 0);
     l.SetBLCPtr(CPtr<CBLC>());

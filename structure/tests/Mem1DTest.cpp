@@ -80,9 +80,9 @@ TEST_F(Mem1DTest, NewMemberModel)
     EXPECT_EQ(f[6], "     2");
     EXPECT_EQ(f[7], "     1,     1,0,1,0,1,0,1");
     EXPECT_EQ(f[8], "     2,     2,0,1,0,1,0,1");
-    EXPECT_EQ(f[10], "0");   // springs
-    EXPECT_EQ(f[13], "0");   // masses
-    EXPECT_EQ(f[15], "     0");   // no loads
+    EXPECT_EQ(f[10], "0");      // springs
+    EXPECT_EQ(f[13], "0");      // masses
+    EXPECT_EQ(f[15], "     0"); // no loads
     EXPECT_EQ(f[18], "    1");
     EXPECT_EQ(f[19], "    1,    1,    1,    1");
     // The section record: every value to nine digits, the torsion constant
@@ -90,10 +90,18 @@ TEST_F(Mem1DTest, NewMemberModel)
     const std::vector<double> s = Numbers(f[21]);
     ASSERT_EQ(s.size(), 13u);
     CPtr<CMat> mat = m_Sec->GetMat();
-    const double want[12] = {mat->GetE().toD() * 1000, mat->GetG().toD() * 1000, mat->GetPoisson().toD(),
-                             m_Sec->Get(SEC_A).toD() * 1e-6, m_Sec->Get(SEC_AX).toD() * 1e-6,
-                             m_Sec->Get(SEC_AY).toD() * 1e-6, m_Sec->Get(SEC_IT).toD() * 1e-12,
-                             m_Sec->Get(SEC_IX).toD() * 1e-12, m_Sec->Get(SEC_IY).toD() * 1e-12, 0, 0, 0};
+    const double want[12] = {mat->GetE().toD() * 1000,
+                             mat->GetG().toD() * 1000,
+                             mat->GetPoisson().toD(),
+                             m_Sec->Get(SEC_A).toD() * 1e-6,
+                             m_Sec->Get(SEC_AX).toD() * 1e-6,
+                             m_Sec->Get(SEC_AY).toD() * 1e-6,
+                             m_Sec->Get(SEC_IT).toD() * 1e-12,
+                             m_Sec->Get(SEC_IX).toD() * 1e-12,
+                             m_Sec->Get(SEC_IY).toD() * 1e-12,
+                             0,
+                             0,
+                             0};
     for (int i = 0; i < 12; ++i)
         EXPECT_NEAR(s[static_cast<size_t>(i) + 1], want[i], std::fabs(want[i]) * 1e-8) << i;
     EXPECT_EQ(f[23], "     1,  0.000000, -0.000000,  0.000000,  0.000000, -0.000000,  0.000000");
@@ -120,7 +128,7 @@ TEST_F(Mem1DTest, SupportsReleasesLoadsAndSharedSections)
     CLCLib* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB);
     CPtr<CBLC> lc = *lib->GetBLCBegin();
     CPtr<CLoad> load(new CLoad);
-    load->Set(1, 0);   // along the member's y: the model's Z
+    load->Set(1, 0); // along the member's y: the model's Z
     load->Set0D(-4000.0, CVec3D(1500.0, 0, 0));
     load->SetBLCPtr(lc);
     l2->AddLoad(load);
@@ -137,11 +145,13 @@ TEST_F(Mem1DTest, SupportsReleasesLoadsAndSharedSections)
     // The middle node is number 2; a load along the member's y is the
     // model's FZ and its moment about z the model's -MY, in kN and kN·m:
     // propped at the released end, 11/16 of the force and 3 P L / 16.
-    EXPECT_NE(text.find("    1,    2, 1,      0.000000,     -0.000000,     -2.750000,        0.000000,        2.250000,"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("    1,    2, 1,      0.000000,     -0.000000,     -2.750000,        0.000000,        2.250000,"),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find("    2,    3, 1,      0.000000,     -0.000000,     -1.250000,        0.000000,       -0.000000,"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("    2,    3, 1,      0.000000,     -0.000000,     -1.250000,        0.000000,       -0.000000,"),
+        std::string::npos)
         << text;
     // One section for both elements, two release records (the released end
     // belongs to the last element only).
@@ -163,4 +173,4 @@ TEST_F(Mem1DTest, UnwritableFolder)
     EXPECT_EQ(msg, CString("无法创建文件！"));
 }
 
-}   // namespace
+} // namespace

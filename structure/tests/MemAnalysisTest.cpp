@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(m_pLib);
         ASSERT_GT(m_pLib->GetBLCNum(), 1);
         auto it = m_pLib->GetBLCBegin();
-        ++it;   // not the first case: numbering must follow the library
+        ++it; // not the first case: numbering must follow the library
         m_Case = *it;
         m_Sec = CPtr<CSecBase>(new CSecRect);
         m_Sec->Set(SEC_H, 300.0);
@@ -98,7 +98,7 @@ TEST_F(MemAnalysisTest, CantileverBentAboutEachAxis)
     const double L = 6000, P = 5000;
     struct Case {
         double beta;
-        int inertia, shear;   // section ids
+        int inertia, shear; // section ids
     } cases[] = {{0.0, SEC_IY, SEC_AX}, {M_PI / 2, SEC_IX, SEC_AY}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.beta);
@@ -227,7 +227,7 @@ TEST_F(MemAnalysisTest, SimplySupportedBeam)
     EXPECT_LT(Rel(Disp(mem, line->GetNode2())[5].toD(), theta), 2e-5);
     const CD6& f1 = mem.GetFEData()->GetEndIF(line->GetEnd1()->GetID(), m_Case->GetID());
     EXPECT_LT(Rel(std::fabs(f1[2].toD()), P / 2 + q * L / 2), 1e-4);
-    EXPECT_LT(std::fabs(f1[4].toD()), 1e3);   // no end moment (0.1 N·m file resolution)
+    EXPECT_LT(std::fabs(f1[4].toD()), 1e3); // no end moment (0.1 N·m file resolution)
     const CD6& f2 = mem.GetFEData()->GetEndIF(line->GetEnd2()->GetID(), m_Case->GetID());
     EXPECT_LT(Rel(std::fabs(f2[2].toD()), P / 2 + q * L / 2), 1e-4);
     EXPECT_LT(std::fabs(f2[4].toD()), 1e3);
@@ -258,7 +258,7 @@ TEST_F(MemAnalysisTest, EngineWordsReachTheCaller)
     {
         CMessageCollector shown;
         EXPECT_FALSE(mem.ProcessUseComputeModule(msg));
-        EXPECT_TRUE(shown.Texts().empty());   // the caller shows msg
+        EXPECT_TRUE(shown.Texts().empty()); // the caller shows msg
     }
     EXPECT_EQ(msg, CString("计算模块无法读取计算数据文件，无法完成计算！\n分析数据文件 ") + path +
                        " 第9行有误：实数不是有限数值或超出单精度范围（节点荷载第3项）");
@@ -320,4 +320,4 @@ TEST_F(MemAnalysisTest, FailuresAreReported)
     }
 }
 
-}   // namespace
+} // namespace

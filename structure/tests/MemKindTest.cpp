@@ -50,7 +50,7 @@ TEST(MemKindTest, NewLineMemberIsAStraightBeamWithJoints)
     CMemLine other;
     CELine* again = other.AddELine(CPt3D(6000, 0, 0), CPt3D(0, 0, 0));
     EXPECT_EQ(again, *other.GetELineList().begin());
-    EXPECT_EQ(other.GetEles().size(), 5u);   // two nodes, two ends, one line
+    EXPECT_EQ(other.GetEles().size(), 5u); // two nodes, two ends, one line
 }
 
 TEST(MemKindTest, BeamParametersAndLineTypes)
@@ -133,4 +133,4 @@ TEST(MemKindTest, WallsAndLinks)
     back.Load(e2);
 }
 
-}   // namespace
+} // namespace

@@ -34,7 +34,7 @@ TEST(MemTest, EndForcesOfLinesMeetingAtANodeAddUp)
     CString msg;
     ASSERT_TRUE(mem.ProcessGuide(*mem.GetFEData(), msg));
     const CD6& n2 = mem.GetFEData()->GetEqNodeF(l1->GetNode2()->GetID(), 3);
-    EXPECT_NEAR(n2[0].toD(), -P / 2, 1e-9);   // the second line's local y is -x
+    EXPECT_NEAR(n2[0].toD(), -P / 2, 1e-9); // the second line's local y is -x
     EXPECT_NEAR(n2[1].toD(), P / 2, 1e-9);
     EXPECT_NEAR(n2[5].toD(), P * (3000 - 6000) / 8, 1e-6);
     const CD6& n1 = mem.GetFEData()->GetEqNodeF(l1->GetNode1()->GetID(), 3);
@@ -70,4 +70,4 @@ TEST(MemTest, KindWithoutModelFailsAndLeavesNoFolder)
     EXPECT_EQ(msg, CString("静力位移文件没有找到，无法读取计算结果！"));
 }
 
-}   // namespace
+} // namespace

@@ -61,9 +61,8 @@ TEST(StructKeysTest, MemberKeysCreateTheirClasses)
     // Every class reports the key it is created under, except the line
     // member, which reports its line type.
     for (const char* key : {"Mem.2D.Ban", "Mem.0D.BkPt", "Mem.1D.Edge", "EndOffset", "EndRigid", "Mem.0D.Joint",
-                            "Mem.2D.LinkBeam", "Mem.Mems", "Ensemble", "Mem.2D.Wall", "Mem.2D.WallLimb",
-                            "FMem.0D.Link", "FMem.0D.LinkZone", "FMem.1D.SBeam", "Mem.1D.Column", "CtrlBan",
-                            "CtrlTruss"}) {
+                            "Mem.2D.LinkBeam", "Mem.Mems", "Ensemble", "Mem.2D.Wall", "Mem.2D.WallLimb", "FMem.0D.Link",
+                            "FMem.0D.LinkZone", "FMem.1D.SBeam", "Mem.1D.Column", "CtrlBan", "CtrlTruss"}) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
         EXPECT_EQ(obj->GetType(), CString(key));
         EXPECT_EQ(obj->GetDesc(), CString(key));
@@ -87,8 +86,8 @@ TEST(StructKeysTest, KeysLeaveWithTheUnregisteringAndComeBack)
 
 TEST(StructKeysTest, KindsStoreNothingOfTheirOwn)
 {
-    for (const char* key : {"Mem.2D.Ban", "Mem.0D.BkPt", "Mem.1D.Edge", "Mem.0D.Joint", "Mem.1D.Line",
-                            "Mem.1D.Beam", "Mem.2D.Wall", "FMem.1D.SBrace", "CtrlBan", "CtrlTruss"}) {
+    for (const char* key : {"Mem.2D.Ban", "Mem.0D.BkPt", "Mem.1D.Edge", "Mem.0D.Joint", "Mem.1D.Line", "Mem.1D.Beam",
+                            "Mem.2D.Wall", "FMem.1D.SBrace", "CtrlBan", "CtrlTruss"}) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
         CStream s = CStream::CreateMemory();
         obj->Save(s);
@@ -97,4 +96,4 @@ TEST(StructKeysTest, KindsStoreNothingOfTheirOwn)
     }
 }
 
-}   // namespace
+} // namespace

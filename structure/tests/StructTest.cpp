@@ -20,7 +20,7 @@ TEST(StructTest, MemberListNumbersAndUpdates)
     EXPECT_EQ(a->GetID(), 1);
     EXPECT_EQ(b->GetID(), 2);
     EXPECT_EQ(mems.AddMem("No.Such.Key"), nullptr);
-    EXPECT_EQ(mems.AddMem("Loads"), nullptr);   // registered, but not a member
+    EXPECT_EQ(mems.AddMem("Loads"), nullptr); // registered, but not a member
     // A member of a known identifier updates that member.
     CWall changed;
     changed.SetID(1);
@@ -64,4 +64,4 @@ TEST(StructTest, DocumentInstallsItsToolList)
     CTools::SetTools(before);
 }
 
-}   // namespace
+} // namespace

@@ -137,7 +137,7 @@ inline std::vector<std::string> PythonScriptLines(const std::string& script, con
 // the script defines read(path), run on each file in turn; a file whose
 // read raises gets the line "FAILED" and what it raised.
 inline std::vector<std::vector<std::string>> PythonReadEach(const std::string& script,
-                                                              const std::vector<std::string>& paths)
+                                                            const std::vector<std::string>& paths)
 {
     std::vector<std::vector<std::string>> lines(paths.size());
     if (paths.empty())
@@ -208,8 +208,7 @@ def read(path):
                 const size_t sp = line.find(' ', 6);
                 if (sp != std::string::npos)
                     r.lineTypes[line.substr(6, sp - 6)] = line.substr(sp + 1);
-            }
-            else if (line.rfind("COUNT ", 0) == 0) {
+            } else if (line.rfind("COUNT ", 0) == 0) {
                 const size_t sp = line.rfind(' ');
                 r.counts[line.substr(6, sp - 6)] = std::stoi(line.substr(sp + 1));
             } else if (line.rfind("TEXT ", 0) == 0)

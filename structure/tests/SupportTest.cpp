@@ -90,4 +90,4 @@ TEST(SupportTest, SaveAndLoadKeepOrderAndCurrent)
     EXPECT_EQ(copy.GetCurSupport()->GetID(), lib.GetCurSupport()->GetID());
 }
 
-}   // namespace
+} // namespace

@@ -135,4 +135,4 @@ TEST_F(WorkPathTest, ClearingEmptiesEveryTable)
     EXPECT_EQ(data.GetNodeDisp(7, 1)[2].toD(), 0.0);
 }
 
-}   // namespace
+} // namespace

@@ -21,7 +21,7 @@ double Abs(const CReal& v)
     return std::fabs(v.toD());
 }
 
-}   // namespace
+} // namespace
 
 struct CFTrussDesign::SRun {
     std::vector<SBarKind> kinds;
@@ -210,7 +210,7 @@ void CFTrussDesign::CheckWebs(const SRun& run)
         const SBarKind* k;
         const char* name;
         bool stability;
-        int weld;   // 0 none, 1 diagonal, 2 vertical
+        int weld; // 0 none, 1 diagonal, 2 vertical
         double slenderLimit;
     };
     const SWeb webs[] = {

@@ -51,9 +51,9 @@ void VisitFloorTrussOwn(V& v)
 }
 
 // The chord and web sections in stream order.
-CPtr<CSecBase> FT::* const kFloorTrussSections[] = {&FT::m_pTopSec, &FT::m_pBottomSec, &FT::m_pWebSec};
+CPtr<CSecBase> FT::*const kFloorTrussSections[] = {&FT::m_pTopSec, &FT::m_pBottomSec, &FT::m_pWebSec};
 
-}   // namespace
+} // namespace
 
 CFTrussDesign::CFTrussDesign()
     : m_pBottomSec(new CSecJLl), m_pTopSec(WithSteel(new CSecGeneral, "Q345")),

@@ -26,7 +26,7 @@ double AxialStability(const CReal& N, const CReal& phi, const CReal& A)
     return N.toD() == 0.0 ? 0.0 : N.toD() / (phi.toD() * A.toD());
 }
 
-}   // namespace
+} // namespace
 
 struct CPTrussDesign::SRun {
     std::vector<SBarKind> kinds;
@@ -115,7 +115,7 @@ struct CPTrussDesign::SChord {
     bool outFixed = false; // held out of plane along its whole length
     CReal N;               // signed, compression negative
     double Mx = 0.0, My = 0.0;
-    double Nc = 0.0;       // compression, positive or 0
+    double Nc = 0.0; // compression, positive or 0
     double McX = 0.0, McY = 0.0;
     // Results: the design strength, the area of the strength row, φx and
     // the stability stress.
@@ -355,8 +355,8 @@ void CPTrussDesign::CheckTopChord(SRun& run)
             *o << "上弦杆件平面内弯矩设计值：" << std::fabs(qxw) << "×" << Lt / 1000.0 << "×" << Lt / 1000.0
                << "/10 =" << c.Mx / 1e6 << "kN×m" << endl
                << tab;
-            *o << "上弦杆件平面外弯矩设计值：" << qyw << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << c.My / 1e6
-               << "kN×m" << endl
+            *o << "上弦杆件平面外弯矩设计值：" << qyw << "×" << TB / 1000.0 << "×" << TB / 1000.0
+               << "/10 =" << c.My / 1e6 << "kN×m" << endl
                << tab;
         }
     }
@@ -457,7 +457,7 @@ void CPTrussDesign::CheckWebs(SRun& run)
         const SBarKind* k;
         const char* name;
         bool exists;
-        int weld;   // 0 none, 1 diagonal, 2 vertical
+        int weld; // 0 none, 1 diagonal, 2 vertical
     };
     const SWeb webs[] = {
         {&run.Of(TRUSS_BAR_DIAG), "端斜腹杆", true, 1},

@@ -37,8 +37,8 @@ void VisitPurlinTrussOwn(V& v)
 
 // The kind sections in stream order; the end web, whose type can be chosen,
 // follows them with its key.
-CPtr<CSecBase> PT::* const kPurlinTrussSections[] = {&PT::m_pTopSec, &PT::m_pBottomSec, &PT::m_pEndDiagSec,
-                                                      &PT::m_pMidDiagSec, &PT::m_pVertSec};
+CPtr<CSecBase> PT::*const kPurlinTrussSections[] = {&PT::m_pTopSec, &PT::m_pBottomSec, &PT::m_pEndDiagSec,
+                                                    &PT::m_pMidDiagSec, &PT::m_pVertSec};
 
 } // namespace
 
@@ -222,16 +222,11 @@ int CPTrussDesign::GetCaseSlot(int, int c) const
 CReal CPTrussDesign::GetNodeLoad(const CTrussPoint& p, const CReal& self, int, int c) const
 {
     switch (c) {
-    case 0:
-        return p.m_Dead + p.m_Hang + p.m_Point + self;
-    case 1:
-        return p.m_Live;
-    case 2:
-        return p.m_ConsDead + self;
-    case 3:
-        return p.m_ConsLive;
-    default:
-        return p.m_Wind;
+    case 0: return p.m_Dead + p.m_Hang + p.m_Point + self;
+    case 1: return p.m_Live;
+    case 2: return p.m_ConsDead + self;
+    case 3: return p.m_ConsLive;
+    default: return p.m_Wind;
     }
 }
 

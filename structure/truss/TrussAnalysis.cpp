@@ -22,7 +22,7 @@ namespace {
 const char* const kSolName = "Common.Sol";
 const char* const kF1TName = "Common.F1T";
 
-}   // namespace
+} // namespace
 
 bool CTrussDesign::ModelText(int stage, CString& text, CString& msg) const
 {

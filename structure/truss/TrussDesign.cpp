@@ -74,7 +74,7 @@ void VisitTrussBase(V& v)
 
 const char* const kNoSectionSave = "某些构件没有指定截面，无法保存！";
 
-}   // namespace
+} // namespace
 
 // ---------------------------------------------------------------- nodes
 
@@ -710,8 +710,7 @@ void CTrussDesign::CheckWebRows(const CString& name, CSecBase* S, const CReal& L
             o << "λ" << sub("max") << "=max(" << lx << "," << t.lambdaYZ << ")=" << lmax << endl << tab;
             o << "φ" << sub("min") << "=" << phi << endl << tab;
             o << "σ"
-              << "=" << Nmin / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sb << "N/mm" << super("^2")
-              << endl
+              << "=" << Nmin / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sb << "N/mm" << super("^2") << endl
               << tab;
         } else if (Writes(sb)) {
             WriteStabilityText("验算" + name + "整稳：", l, r, lambda, phi, Nmin, A, sb);

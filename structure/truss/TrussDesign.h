@@ -48,9 +48,9 @@ enum TRUSS_BAR : int32_t {
     TRUSS_BAR_BOTTOM = 0,
     TRUSS_BAR_TOP = 1,
     TRUSS_BAR_VERT = 2,
-    TRUSS_BAR_DIAG = 3,   // diagonal web (roof: in the four end panels)
+    TRUSS_BAR_DIAG = 3, // diagonal web (roof: in the four end panels)
     TRUSS_BAR_ENDWEB = 4,
-    TRUSS_BAR_MIDDIAG = 5,   // roof: diagonal web elsewhere
+    TRUSS_BAR_MIDDIAG = 5, // roof: diagonal web elsewhere
 };
 
 class CTrussPoint {
@@ -177,9 +177,28 @@ public:
     // The fields of the trusses' rule tables, in mm and kN/m² as the pages
     // show them; the derived ones are differences the pages check too.
     enum EInput : int32_t {
-        IN_HEIGHT = 1, IN_SLOPE, IN_SPAN, IN_SPAN_OVER_H, IN_TOP_OVER_SPAN, IN_BOTTOM_OVER_SPAN, IN_PANELS,
-        IN_LEFT, IN_RIGHT, IN_SLAB, IN_HALF_H_OVER_DELTA, IN_TOPBRACE, IN_BOTTOMBRACE, IN_SPACING,
-        IN_DEAD, IN_LIVE, IN_HANG, IN_CONSDEAD, IN_CONSLIVE, IN_WIND, IN_DEFLIMIT, IN_LIVEDEFLIMIT,
+        IN_HEIGHT = 1,
+        IN_SLOPE,
+        IN_SPAN,
+        IN_SPAN_OVER_H,
+        IN_TOP_OVER_SPAN,
+        IN_BOTTOM_OVER_SPAN,
+        IN_PANELS,
+        IN_LEFT,
+        IN_RIGHT,
+        IN_SLAB,
+        IN_HALF_H_OVER_DELTA,
+        IN_TOPBRACE,
+        IN_BOTTOMBRACE,
+        IN_SPACING,
+        IN_DEAD,
+        IN_LIVE,
+        IN_HANG,
+        IN_CONSDEAD,
+        IN_CONSLIVE,
+        IN_WIND,
+        IN_DEFLIMIT,
+        IN_LIVEDEFLIMIT,
         IN_CONSDEFLIMIT,
     };
     bool InputValue(int32_t field, double& value) const override;
@@ -307,12 +326,12 @@ protected:
     // The working values of one bar kind over its bars in list order, from
     // the design forces m_NMax and m_NMin; every value starts at 0.
     struct SBarKind {
-        CSecBase* S = nullptr;   // the last bar's section
-        CReal L;                 // chords: the longest bar; webs: the first bar
-        CReal N;                 // the signed force of largest magnitude (m_NMax tried first)
-        CReal Nmax, Nmin;        // the largest and the smallest of all m_NMax and m_NMin
+        CSecBase* S = nullptr; // the last bar's section
+        CReal L;               // chords: the longest bar; webs: the first bar
+        CReal N;               // the signed force of largest magnitude (m_NMax tried first)
+        CReal Nmax, Nmin;      // the largest and the smallest of all m_NMax and m_NMin
         CReal smallestNMax, smallestNMin;
-        double thetaFirst = 0.0, thetaLast = 0.0;   // angle to the horizontal (rad)
+        double thetaFirst = 0.0, thetaLast = 0.0; // angle to the horizontal (rad)
         bool met = false;
     };
     // The working values of every kind, indexed by the bar kind.
@@ -342,13 +361,13 @@ protected:
 
     // Drawing constants of a design.
     struct SGraphStyle {
-        double gap, reach, head;   // g, R, s
-        bool floor;                // the floor truss's load arrows and labels
+        double gap, reach, head; // g, R, s
+        bool floor;              // the floor truss's load arrows and labels
     };
     // The loads a drawing shows for one load case: the line loads of one
     // chord's bars, or the nodes' loads.
     struct SLoadPick {
-        int chord = -1;   // 0 bottom, 1 top chord, -1 none
+        int chord = -1; // 0 bottom, 1 top chord, -1 none
         bool nodes = false;
         CReal (*bar)(const CTrussLine&) = nullptr;
         CReal (*node)(const CTrussPoint&) = nullptr;

@@ -47,7 +47,7 @@ void FitBarLabels(CGraph& g, const std::vector<std::pair<const CTrussLine*, CStr
         g.SetDrawProp(cell / textH);
 }
 
-}   // namespace
+} // namespace
 
 void CTrussDesign::AddArrow(CGMani& mani, double x, double shaft1, double shaft2, double apexY, bool down, double b,
                             double h)

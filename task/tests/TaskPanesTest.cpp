@@ -225,15 +225,9 @@ TEST_F(TaskPanes, TheLinkAndDoubleClickSendTheChosenToolOnly)
         bool asked; // "请选择项目！"
     };
     const SCase cases[] = {
-        {0, "U形", false, {11}, false},
-        {0, "变截面", false, {10}, false},
-        {0, "H形", true, {0}, false},
-        {0, "基本截面", false, {}, false},
-        {0, "基本截面", true, {}, false},
-        {0, nullptr, false, {}, true},
-        {1, "吊车梁", false, {210}, false},
-        {3, "锚筋连接", true, {152}, false},
-        {4, "荷载工况库", false, {44}, false},
+        {0, "U形", false, {11}, false},     {0, "变截面", false, {10}, false},   {0, "H形", true, {0}, false},
+        {0, "基本截面", false, {}, false},  {0, "基本截面", true, {}, false},    {0, nullptr, false, {}, true},
+        {1, "吊车梁", false, {210}, false}, {3, "锚筋连接", true, {152}, false}, {4, "荷载工况库", false, {44}, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.item ? c.item : "(none)");

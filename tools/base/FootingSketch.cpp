@@ -58,7 +58,7 @@ void VDim(QPainter& p, double x, double y1, double y2, const char* text, bool le
 
 // The sizes of a variant in pixels, along x in plan and in elevation.
 struct SSizes {
-    double w1, w2, top; // base, second step, top (the columns and DX)
+    double w1, w2, top;       // base, second step, top (the columns and DX)
     std::vector<double> axes; // column axes from the centre
 };
 

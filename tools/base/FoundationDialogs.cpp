@@ -41,11 +41,14 @@ SField ForceField(CD6& f, int32_t id, const char* caption, int32_t row, int i, d
 
 CDlgBaseLimit::CDlgBaseLimit(CWnd* parent)
     : CFieldDialog("自动设计基础尺寸限定",
-                   {::ChoiceField(SCtrlDef(IDC_KIND, ECtrl::DropList, "基础尺寸限定", "", {}, {}, SPlace(0, 0), " 无限制; 指定长宽比; 指定宽度; 指定长度"),
-                                  [this] { return static_cast<double>(m_nKind); },
-                                  [this](double v) { m_nKind = static_cast<int32_t>(v); }),
-                    ::RealField(Edit(IDC_VALUE, "", 0, 2), [this] { return static_cast<double>(m_fValue); },
-                                [this](double v) { m_fValue = v; })},
+                   {::ChoiceField(
+                        SCtrlDef(IDC_KIND, ECtrl::DropList, "基础尺寸限定", "", {}, {}, SPlace(0, 0),
+                                 " 无限制; 指定长宽比; 指定宽度; 指定长度"),
+                        [this] { return static_cast<double>(m_nKind); },
+                        [this](double v) { m_nKind = static_cast<int32_t>(v); }),
+                    ::RealField(
+                        Edit(IDC_VALUE, "", 0, 2), [this] { return static_cast<double>(m_fValue); },
+                        [this](double v) { m_fValue = v; })},
                    {SCtrlDef(IDC_UNIT, ECtrl::Label, "mm", "", {}, {}, SPlace(0, 3)),
                     SCtrlDef(IDOK, ECtrl::Button, "确定", "", {}, {}, SPlace(1, 1)),
                     SCtrlDef(IDCANCEL, ECtrl::Button, "取消", "", {}, {}, SPlace(1, 2))},

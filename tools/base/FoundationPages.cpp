@@ -75,8 +75,8 @@ std::function<CString(FD&)> Text(CPtr<L> FD::*lib, CPtr<S> FD::*scheme)
     return [lib, scheme](FD& d) { return LibSchemeText(d.*lib, d.*scheme); };
 }
 
-const int32_t kRightControls[] = {Pg::IDC_RPEDBARS, Pg::IDC_PICK_RPEDBARS, Pg::IDC_RMIDX, Pg::IDC_RMIDY,
-                                  Pg::IDC_RSTIRRUPS, Pg::IDC_PICK_RSTIRRUPS};
+const int32_t kRightControls[] = {Pg::IDC_RPEDBARS, Pg::IDC_PICK_RPEDBARS, Pg::IDC_RMIDX,
+                                  Pg::IDC_RMIDY,    Pg::IDC_RSTIRRUPS,     Pg::IDC_PICK_RSTIRRUPS};
 
 } // namespace
 
@@ -90,28 +90,32 @@ void SetGridHeads(CGridCtrl& grid, std::initializer_list<std::pair<const char*, 
 }
 
 CPgFoundationSBs::CPgFoundationSBs(const CPgFoundationGround* ground)
-    : CPgDesign("基础配筋", SBFields(m_nMid),
-                {CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", 10, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", 10, 1)},
-                FD::Rules().ForFields({{FD::IN_MIDX, IDC_MIDX}, {FD::IN_MIDY, IDC_MIDY}, {FD::IN_RMIDX, IDC_RMIDX},
-                                       {FD::IN_RMIDY, IDC_RMIDY}})),
+    : CPgDesign(
+          "基础配筋", SBFields(m_nMid),
+          {CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", 10, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", 10, 1)},
+          FD::Rules().ForFields({{FD::IN_MIDX, IDC_MIDX},
+                                 {FD::IN_MIDY, IDC_MIDY},
+                                 {FD::IN_RMIDX, IDC_RMIDX},
+                                 {FD::IN_RMIDY, IDC_RMIDY}})),
       m_pGround(ground)
 {
     m_Picks = {
         {IDC_PICK_X, IDC_XBARS, CSBLibs::KIND_SLAB, "板底X向配筋方案选择",
-         Preset(&FD::m_SlabBars, &FD::m_SlabBarX, &CSBLibs::bansLib), Take(&FD::m_SlabBars, &FD::m_SlabBarX, &CSBLibs::bansLib),
-         Text(&FD::m_SlabBars, &FD::m_SlabBarX)},
+         Preset(&FD::m_SlabBars, &FD::m_SlabBarX, &CSBLibs::bansLib),
+         Take(&FD::m_SlabBars, &FD::m_SlabBarX, &CSBLibs::bansLib), Text(&FD::m_SlabBars, &FD::m_SlabBarX)},
         {IDC_PICK_Y, IDC_YBARS, CSBLibs::KIND_SLAB, "板底Y向配筋方案选择",
-         Preset(&FD::m_SlabBars, &FD::m_SlabBarY, &CSBLibs::bansLib), Take(&FD::m_SlabBars, &FD::m_SlabBarY, &CSBLibs::bansLib),
-         Text(&FD::m_SlabBars, &FD::m_SlabBarY)},
+         Preset(&FD::m_SlabBars, &FD::m_SlabBarY, &CSBLibs::bansLib),
+         Take(&FD::m_SlabBars, &FD::m_SlabBarY, &CSBLibs::bansLib), Text(&FD::m_SlabBars, &FD::m_SlabBarY)},
         {IDC_PICK_STIRRUPS, IDC_STIRRUPS, CSBLibs::KIND_STIRRUP, "基础短柱箍筋方案选择",
          Preset(&FD::m_PedStirrups, &FD::m_PedStirrup, &CSBLibs::horsLib),
          Take(&FD::m_PedStirrups, &FD::m_PedStirrup, &CSBLibs::horsLib), Text(&FD::m_PedStirrups, &FD::m_PedStirrup)},
         {IDC_PICK_PEDBARS, IDC_PEDBARS, CSBLibs::KIND_COLUMN, "基础短柱纵筋方案选择",
-         Preset(&FD::m_PedBars, &FD::m_PedBar, &CSBLibs::colsLib), Take(&FD::m_PedBars, &FD::m_PedBar, &CSBLibs::colsLib),
-         Text(&FD::m_PedBars, &FD::m_PedBar)},
+         Preset(&FD::m_PedBars, &FD::m_PedBar, &CSBLibs::colsLib),
+         Take(&FD::m_PedBars, &FD::m_PedBar, &CSBLibs::colsLib), Text(&FD::m_PedBars, &FD::m_PedBar)},
         {IDC_PICK_RPEDBARS, IDC_RPEDBARS, CSBLibs::KIND_COLUMN, "基础右短柱纵筋方案选择",
          Preset(&FD::m_RightPedBars, &FD::m_RightPedBar, &CSBLibs::colsLib),
-         Take(&FD::m_RightPedBars, &FD::m_RightPedBar, &CSBLibs::colsLib), Text(&FD::m_RightPedBars, &FD::m_RightPedBar)},
+         Take(&FD::m_RightPedBars, &FD::m_RightPedBar, &CSBLibs::colsLib),
+         Text(&FD::m_RightPedBars, &FD::m_RightPedBar)},
         {IDC_PICK_RSTIRRUPS, IDC_RSTIRRUPS, CSBLibs::KIND_STIRRUP, "基础右侧短柱箍筋方案选择",
          Preset(&FD::m_RightPedStirrups, &FD::m_RightPedStirrup, &CSBLibs::horsLib),
          Take(&FD::m_RightPedStirrups, &FD::m_RightPedStirrup, &CSBLibs::horsLib),
@@ -290,8 +294,8 @@ const struct {
     const char* text;
     int32_t right; // x = page width less this; 0: at x 10
 } kDrawButtons[] = {
-    {CPgFootingDraw::IDC_ZOOMALL, "全 图(A)", 550}, {CPgFootingDraw::IDC_ZOOM, "缩 放(Z)", 440},
-    {CPgFootingDraw::IDC_WINDOW, "窗口缩放(W)", 330}, {CPgFootingDraw::IDC_PAN, "平 移(P)", 220},
+    {CPgFootingDraw::IDC_ZOOMALL, "全 图(A)", 550},       {CPgFootingDraw::IDC_ZOOM, "缩 放(Z)", 440},
+    {CPgFootingDraw::IDC_WINDOW, "窗口缩放(W)", 330},     {CPgFootingDraw::IDC_PAN, "平 移(P)", 220},
     {CPgFootingDraw::IDC_CANCEL, "取消视图操作(C)", 110}, {CPgFootingDraw::IDC_DXFOUT, "DXF导出(O)", 0},
 };
 

@@ -25,11 +25,26 @@ void SetGridHeads(CGridCtrl& grid, std::initializer_list<std::pair<const char*, 
 class CPgFoundationSBs : public CPgDesign {
 public:
     enum : int32_t {
-        IDC_XBARS = 24039, IDC_PICK_X = 24088, IDC_YBARS = 24040, IDC_PICK_Y = 24089, IDC_PEDBARS = 24042,
-        IDC_PICK_PEDBARS = 24094, IDC_MIDX = 24097, IDC_MIDY = 24098, IDC_STIRRUPS = 24041,
-        IDC_PICK_STIRRUPS = 24091, IDC_RPEDBARS = 24044, IDC_PICK_RPEDBARS = 24095, IDC_RMIDX = 24099,
-        IDC_RMIDY = 24100, IDC_RSTIRRUPS = 24043, IDC_PICK_RSTIRRUPS = 24092, IDC_DESIGN = 24096, IDC_CHECK = 24090,
-        IDC_PREVIEW = 25019, IDC_GRID = 25123,
+        IDC_XBARS = 24039,
+        IDC_PICK_X = 24088,
+        IDC_YBARS = 24040,
+        IDC_PICK_Y = 24089,
+        IDC_PEDBARS = 24042,
+        IDC_PICK_PEDBARS = 24094,
+        IDC_MIDX = 24097,
+        IDC_MIDY = 24098,
+        IDC_STIRRUPS = 24041,
+        IDC_PICK_STIRRUPS = 24091,
+        IDC_RPEDBARS = 24044,
+        IDC_PICK_RPEDBARS = 24095,
+        IDC_RMIDX = 24099,
+        IDC_RMIDY = 24100,
+        IDC_RSTIRRUPS = 24043,
+        IDC_PICK_RSTIRRUPS = 24092,
+        IDC_DESIGN = 24096,
+        IDC_CHECK = 24090,
+        IDC_PREVIEW = 25019,
+        IDC_GRID = 25123,
     };
     explicit CPgFoundationSBs(const CPgFoundationGround* ground);
 
@@ -90,8 +105,13 @@ private:
 class CPgFootingDraw : public CPropertyPage {
 public:
     enum : int32_t {
-        IDC_ZOOMALL = 25004, IDC_ZOOM = 25011, IDC_WINDOW = 25009, IDC_PAN = 25006, IDC_CANCEL = 25008,
-        IDC_DXFOUT = 25005, IDC_PREVIEW = 25015,
+        IDC_ZOOMALL = 25004,
+        IDC_ZOOM = 25011,
+        IDC_WINDOW = 25009,
+        IDC_PAN = 25006,
+        IDC_CANCEL = 25008,
+        IDC_DXFOUT = 25005,
+        IDC_PREVIEW = 25015,
     };
     CPgFootingDraw();
 

@@ -81,13 +81,12 @@ CReal FD::*const kDimMembers[Fig::kDims] = {
     &FD::m_H2,  &FD::m_H3,   &FD::m_DX1, &FD::m_DX2,  &FD::m_DY1, &FD::m_DY2,  &FD::m_DT1, &FD::m_DT2,
 };
 
-std::vector<SField> FigureFields(int32_t& type, int32_t& steps, int32_t& symmetric, int32_t& pedestal,
-                                     int32_t& cup, double& pedHeight, double* dims)
+std::vector<SField> FigureFields(int32_t& type, int32_t& steps, int32_t& symmetric, int32_t& pedestal, int32_t& cup,
+                                 double& pedHeight, double* dims)
 {
     std::vector<SField> f = {
         ChoiceField(&type, ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
-        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 0, 2),
-                    Member(&FD::m_Steps)),
+        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 0, 2), Member(&FD::m_Steps)),
         Ctrl(ListCtrl(Fig::IDC_CONCRETE, "基础材料", "", 1)),
         CheckField(&symmetric, CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 1, 2, 2),
                    Member(&FD::m_Symmetric)),
@@ -139,46 +138,48 @@ const int32_t kSecondColumn[] = {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSH
 } // namespace
 
 CPgFoundationGround::CPgFoundationGround()
-    : CPgDesign("控制参数",
-                {
-                    Ctrl(At(IDC_SOIL, ECtrl::Edit, "地基类型", 0, 0, 4)),
-                    Ctrl(At(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
-                    // The long caption takes the row's first three columns.
-                    Ctrl(At(0, ECtrl::Label, "基础及回填土平均重度(kN/m^3)", 1, 0, 3)),
-                    RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "", 1, 3), Member(&FD::m_Gamma)),
-                    RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
-                    RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3),
-                              Member(&FD::m_ForceLevel, unit::Metre)),
-                    RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 3),
-                              Member(&FD::m_IndoorLevel, unit::Metre)),
-                    RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3, 3),
-                              Member(&FD::m_OutdoorLevel, unit::Metre)),
-                    ChoiceField(&m_nColShape, ListCtrl(IDC_COLSHAPE, "柱子截面", "矩形;圆形", 4),
-                                Member(&FD::m_ColShape)),
-                    Ctrl(At(IDC_COLSEC, ECtrl::Edit, "", 4, 3, 2)),
-                    Ctrl(At(IDC_PICK_COLSEC, ECtrl::Button, "...", 4, 5)),
-                    CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
-                               Member(&FD::m_TwoColumns)),
-                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 5, 3), Member(&FD::m_ColSpacing)),
-                    ChoiceField(&m_nColDir, ListCtrl(IDC_COLDIR, "所在方向", "X向;Y向", 6), Member(&FD::m_ColDir)),
-                    ChoiceField(&m_nRightColShape, ListCtrl(IDC_RCOLSHAPE, "右柱截面", "矩形;圆形", 7),
-                                Member(&FD::m_RightColShape)),
-                    Ctrl(At(IDC_RCOLSEC, ECtrl::Edit, "", 7, 3, 2)),
-                    Ctrl(At(IDC_PICK_RCOLSEC, ECtrl::Button, "...", 7, 5)),
-                    ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 8),
-                                Member(&FD::m_LoadMode)),
-                    Ctrl(At(IDC_LCLIB, ECtrl::Button, "荷载组合库...", 8, 3, 2)),
-                    CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 9, 0, 2, true),
-                               Member(&FD::m_AddForces)),
-                    CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 3, 2),
-                               Member(&FD::m_Seismic)),
-                    ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
-                    Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
-                },
-                {},
-                FD::Rules().ForFields({{FD::IN_GAMMA, IDC_GAMMA}, {FD::IN_DEPTH, IDC_DEPTH},
-                                       {FD::IN_FORCELEVEL, IDC_FORCELEVEL}, {FD::IN_INDOOR, IDC_INDOOR},
-                                       {FD::IN_OUTDOOR, IDC_OUTDOOR}, {FD::IN_SPACING, IDC_SPACING}}))
+    : CPgDesign(
+          "控制参数",
+          {
+              Ctrl(At(IDC_SOIL, ECtrl::Edit, "地基类型", 0, 0, 4)),
+              Ctrl(At(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
+              // The long caption takes the row's first three columns.
+              Ctrl(At(0, ECtrl::Label, "基础及回填土平均重度(kN/m^3)", 1, 0, 3)),
+              RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "", 1, 3), Member(&FD::m_Gamma)),
+              RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
+              RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3),
+                        Member(&FD::m_ForceLevel, unit::Metre)),
+              RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 3), Member(&FD::m_IndoorLevel, unit::Metre)),
+              RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3, 3),
+                        Member(&FD::m_OutdoorLevel, unit::Metre)),
+              ChoiceField(&m_nColShape, ListCtrl(IDC_COLSHAPE, "柱子截面", "矩形;圆形", 4), Member(&FD::m_ColShape)),
+              Ctrl(At(IDC_COLSEC, ECtrl::Edit, "", 4, 3, 2)),
+              Ctrl(At(IDC_PICK_COLSEC, ECtrl::Button, "...", 4, 5)),
+              CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
+                         Member(&FD::m_TwoColumns)),
+              RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 5, 3), Member(&FD::m_ColSpacing)),
+              ChoiceField(&m_nColDir, ListCtrl(IDC_COLDIR, "所在方向", "X向;Y向", 6), Member(&FD::m_ColDir)),
+              ChoiceField(&m_nRightColShape, ListCtrl(IDC_RCOLSHAPE, "右柱截面", "矩形;圆形", 7),
+                          Member(&FD::m_RightColShape)),
+              Ctrl(At(IDC_RCOLSEC, ECtrl::Edit, "", 7, 3, 2)),
+              Ctrl(At(IDC_PICK_RCOLSEC, ECtrl::Button, "...", 7, 5)),
+              ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 8),
+                          Member(&FD::m_LoadMode)),
+              Ctrl(At(IDC_LCLIB, ECtrl::Button, "荷载组合库...", 8, 3, 2)),
+              CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 9, 0, 2, true),
+                         Member(&FD::m_AddForces)),
+              CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 3, 2),
+                         Member(&FD::m_Seismic)),
+              ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
+              Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
+          },
+          {},
+          FD::Rules().ForFields({{FD::IN_GAMMA, IDC_GAMMA},
+                                 {FD::IN_DEPTH, IDC_DEPTH},
+                                 {FD::IN_FORCELEVEL, IDC_FORCELEVEL},
+                                 {FD::IN_INDOOR, IDC_INDOOR},
+                                 {FD::IN_OUTDOOR, IDC_OUTDOOR},
+                                 {FD::IN_SPACING, IDC_SPACING}}))
 {
     for (int32_t column = 0; column < 2; ++column)
         for (int32_t shape = 0; shape < 2; ++shape)
@@ -383,8 +384,8 @@ void CPgFoundationGround::FillForces()
     }
     m_pGrid->DeleteAllItems();
     m_pGrid->SetRowCol(1, 1, static_cast<int32_t>(rows.size()) + 1, 6);
-    SetGridHeads(*m_pGrid, {{"工况", 90}, {"N(kN)", 45}, {"Vx(kN)", 45}, {"Vy(kN)", 45}, {"Mx(kN.m)", 55},
-                            {"My(kN.m)", 55}});
+    SetGridHeads(*m_pGrid,
+                 {{"工况", 90}, {"N(kN)", 45}, {"Vx(kN)", 45}, {"Vy(kN)", 45}, {"Mx(kN.m)", 55}, {"My(kN.m)", 55}});
     m_pGrid->SetItemText(0, 0, m_nLoadMode == 1 ? "基本工况(标准值)" : "组合工况(设计值)");
     FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
     static const std::pair<int, double> shown[5] = {{0, 0.001}, {1, 0.001}, {2, 0.001}, {4, 0.000001}, {5, 0.000001}};
@@ -609,7 +610,8 @@ void CPgFoundationFigure::OnConcrete()
         if (const CPtr<CMatConcrete> picked = PickOtherConcrete(ToWnd(this), concrete))
             concrete = picked;
         FillConcreteList();
-    } else if (CPtr<CMatConcrete> chosen = mats->GetMatConcreteByName(CString(combo->currentText().toUtf8().constData()), 0)) {
+    } else if (CPtr<CMatConcrete> chosen =
+                   mats->GetMatConcreteByName(CString(combo->currentText().toUtf8().constData()), 0)) {
         concrete = chosen;
     }
     FillGrid();

@@ -19,12 +19,30 @@ class QLabel;
 class CPgFoundationGround : public CPgDesign {
 public:
     enum : int32_t {
-        IDC_GAMMA = 24013, IDC_DEPTH = 24010, IDC_INDOOR = 24011, IDC_OUTDOOR = 24012, IDC_FORCELEVEL = 24019,
-        IDC_TWOCOLUMNS = 24096, IDC_SPACING = 25033, IDC_LOADMODE = 24094, IDC_ADDFORCES = 24093,
-        IDC_SEISMIC = 24095, IDC_LEFTFORCES = 25035, IDC_RIGHTFORCES = 25036, IDC_FORCEGRID = 25114,
-        IDC_PREVIEW = 25018, IDC_SOIL = 24014, IDC_PICK_SOIL = 25001, IDC_COLSHAPE = 25003, IDC_COLSEC = 24015,
-        IDC_PICK_COLSEC = 25006, IDC_COLDIR = 25002, IDC_RCOLSHAPE = 25005, IDC_RCOLSEC = 24016,
-        IDC_PICK_RCOLSEC = 25009, IDC_LCLIB = 25007,
+        IDC_GAMMA = 24013,
+        IDC_DEPTH = 24010,
+        IDC_INDOOR = 24011,
+        IDC_OUTDOOR = 24012,
+        IDC_FORCELEVEL = 24019,
+        IDC_TWOCOLUMNS = 24096,
+        IDC_SPACING = 25033,
+        IDC_LOADMODE = 24094,
+        IDC_ADDFORCES = 24093,
+        IDC_SEISMIC = 24095,
+        IDC_LEFTFORCES = 25035,
+        IDC_RIGHTFORCES = 25036,
+        IDC_FORCEGRID = 25114,
+        IDC_PREVIEW = 25018,
+        IDC_SOIL = 24014,
+        IDC_PICK_SOIL = 25001,
+        IDC_COLSHAPE = 25003,
+        IDC_COLSEC = 24015,
+        IDC_PICK_COLSEC = 25006,
+        IDC_COLDIR = 25002,
+        IDC_RCOLSHAPE = 25005,
+        IDC_RCOLSEC = 24016,
+        IDC_PICK_RCOLSEC = 25009,
+        IDC_LCLIB = 25007,
     };
     CPgFoundationGround();
 
@@ -96,14 +114,23 @@ private:
 class CPgFoundationFigure : public CPgDesign {
 public:
     enum : int32_t {
-        IDC_TYPE = 24090, IDC_STEPS = 24091, IDC_SYMMETRIC = 25026, IDC_PEDESTAL = 25028, IDC_CUP = 25027,
-        IDC_PEDHEIGHT = 25031, IDC_PEDLABEL = 25032, IDC_CONCRETE = 25006, IDC_GRID = 25120,
-        IDC_AUTODESIGN = 25012, IDC_CHECK = 24095, IDC_SKETCH = 25022, IDC_RESULTS = 25021, IDC_PREVIEW = 25019,
+        IDC_TYPE = 24090,
+        IDC_STEPS = 24091,
+        IDC_SYMMETRIC = 25026,
+        IDC_PEDESTAL = 25028,
+        IDC_CUP = 25027,
+        IDC_PEDHEIGHT = 25031,
+        IDC_PEDLABEL = 25032,
+        IDC_CONCRETE = 25006,
+        IDC_GRID = 25120,
+        IDC_AUTODESIGN = 25012,
+        IDC_CHECK = 24095,
+        IDC_SKETCH = 25022,
+        IDC_RESULTS = 25021,
+        IDC_PREVIEW = 25019,
     };
     // The seventeen dimensions, in the design's order.
-    enum EDim : int32_t {
-        BX1, BX11, BX2, BX21, BY1, BY11, BY2, BY21, H1, H2, H3, DX1, DX2, DY1, DY2, DT1, DT2, kDims
-    };
+    enum EDim : int32_t { BX1, BX11, BX2, BX21, BY1, BY11, BY2, BY21, H1, H2, H3, DX1, DX2, DY1, DY2, DT1, DT2, kDims };
     explicit CPgFoundationFigure(const CPgFoundationGround* ground);
 
     bool OnInitDialog() override;

@@ -38,9 +38,10 @@ using Pg = CPgComBeamParam;
 // The load grid's cells: (row, column) of the value's page slot, in the
 // order of CPgComBeamParam::m_Loads.
 CReal CD::*const kLoadMembers[12] = {
-    &CD::DeadLoad,     &CD::DeadFactor,     &CD::DeadQuasiFactor,     &CD::LiveLoad,
-    &CD::LiveFactor,   &CD::LiveQuasiFactor, &CD::ConsDeadLoad,        &CD::ConsDeadFactor,
-    &CD::ConsDeadQuasiFactor, &CD::ConsLiveLoad, &CD::ConsLiveFactor, &CD::ConsLiveQuasiFactor,
+    &CD::DeadLoad,     &CD::DeadFactor,     &CD::DeadQuasiFactor,
+    &CD::LiveLoad,     &CD::LiveFactor,     &CD::LiveQuasiFactor,
+    &CD::ConsDeadLoad, &CD::ConsDeadFactor, &CD::ConsDeadQuasiFactor,
+    &CD::ConsLiveLoad, &CD::ConsLiveFactor, &CD::ConsLiveQuasiFactor,
 };
 const char* const kLoadRows[4] = {"使用恒载：", "使用活载：", "施工恒载：", "施工活载："};
 const char* const kLoadCols[3] = {"线载值(kN/m)", "分项系数", "准永久系数"};
@@ -57,9 +58,8 @@ double R10(double x)
     return 10.0 * std::trunc(0.1 * x + 0.99);
 }
 
-std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* b0, double* hc2, double* s1,
-                                    double* s0, int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch,
-                                    double* loads)
+std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* b0, double* hc2, double* s1, double* s0,
+                                int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch, double* loads)
 {
     std::vector<SField> f = {
         Ctrl(EditCtrl(Pg::IDC_SECDESC, "钢梁截面", 0)),
@@ -98,8 +98,8 @@ std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* 
 } // namespace
 
 CPgComBeamParam::CPgComBeamParam()
-    : CPgComBeam("模型参数", ParamFields(&m_Span, &m_NetFactor, &m_Hc1, &m_HaunchB0, &m_HaunchHc2, &m_S1,
-                                         &m_S0, &m_MiddleBeam, &m_SlabType, &m_DeckPerp, &m_Haunch, m_Loads))
+    : CPgComBeam("模型参数", ParamFields(&m_Span, &m_NetFactor, &m_Hc1, &m_HaunchB0, &m_HaunchHc2, &m_S1, &m_S0,
+                                         &m_MiddleBeam, &m_SlabType, &m_DeckPerp, &m_Haunch, m_Loads))
 {
     KeepFieldsLeftOf(415);
 }

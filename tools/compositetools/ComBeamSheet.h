@@ -64,12 +64,34 @@ protected:
 class CPgComBeamParam : public CPgComBeam {
 public:
     enum : int32_t {
-        IDC_SPAN = 23081, IDC_NETFACTOR = 23082, IDC_HC1 = 23083, IDC_HAUNCHB0 = 23084, IDC_HAUNCHHC2 = 23085,
-        IDC_S1 = 23039, IDC_S0 = 23086, IDC_EDGE = 23046, IDC_MIDDLE = 23047, IDC_S1LABEL = 23018,
-        IDC_S0LABEL = 23032, IDC_CAST = 23005, IDC_DECK = 23006, IDC_HAUNCH = 29022, IDC_PARALLEL = 23041,
-        IDC_PERP = 23042, IDC_SECDESC = 23044, IDC_LOADGRID = 23100, IDC_PREVIEW = 23102, IDC_TEXT = 23103,
-        IDC_CONCRETE = 1215, IDC_PICK_SEC = 23065, IDC_TOPBARS = 23016, IDC_PICK_TOP = 23022,
-        IDC_BOTTOMBARS = 23024, IDC_PICK_BOTTOM = 23027, IDC_DECKDESC = 23067, IDC_PICK_DECK = 23066,
+        IDC_SPAN = 23081,
+        IDC_NETFACTOR = 23082,
+        IDC_HC1 = 23083,
+        IDC_HAUNCHB0 = 23084,
+        IDC_HAUNCHHC2 = 23085,
+        IDC_S1 = 23039,
+        IDC_S0 = 23086,
+        IDC_EDGE = 23046,
+        IDC_MIDDLE = 23047,
+        IDC_S1LABEL = 23018,
+        IDC_S0LABEL = 23032,
+        IDC_CAST = 23005,
+        IDC_DECK = 23006,
+        IDC_HAUNCH = 29022,
+        IDC_PARALLEL = 23041,
+        IDC_PERP = 23042,
+        IDC_SECDESC = 23044,
+        IDC_LOADGRID = 23100,
+        IDC_PREVIEW = 23102,
+        IDC_TEXT = 23103,
+        IDC_CONCRETE = 1215,
+        IDC_PICK_SEC = 23065,
+        IDC_TOPBARS = 23016,
+        IDC_PICK_TOP = 23022,
+        IDC_BOTTOMBARS = 23024,
+        IDC_PICK_BOTTOM = 23027,
+        IDC_DECKDESC = 23067,
+        IDC_PICK_DECK = 23066,
     };
     // The entry after the concretes, which opens the material table.
     static constexpr int32_t kOtherConcrete = -99;
@@ -133,9 +155,18 @@ private:
 class CPgComBeamPegDesign : public CPgComBeam {
 public:
     enum : int32_t {
-        IDC_LIBNAME = 23003, IDC_STUDNAME = 23004, IDC_ROWS = 23005, IDC_SPACING = 23006, IDC_NV = 23083,
-        IDC_USERNV = 23030, IDC_DESIGN = 23072, IDC_CHECK = 23071, IDC_GRID = 23104, IDC_PREVIEW = 23105,
-        IDC_TEXT = 23106, IDC_PICK = 23007,
+        IDC_LIBNAME = 23003,
+        IDC_STUDNAME = 23004,
+        IDC_ROWS = 23005,
+        IDC_SPACING = 23006,
+        IDC_NV = 23083,
+        IDC_USERNV = 23030,
+        IDC_DESIGN = 23072,
+        IDC_CHECK = 23071,
+        IDC_GRID = 23104,
+        IDC_PREVIEW = 23105,
+        IDC_TEXT = 23106,
+        IDC_PICK = 23007,
     };
     CPgComBeamPegDesign();
 
@@ -200,8 +231,13 @@ private:
 class CPgComBeamResult : public CPgComBeam {
 public:
     enum : int32_t {
-        IDC_USE = 23078, IDC_CONS = 23079, IDC_TOTAL = 23080, IDC_KIND = 1216, IDC_TEMPSUPPORT = 23026,
-        IDC_GRID = 23104, IDC_PREVIEW = 23105,
+        IDC_USE = 23078,
+        IDC_CONS = 23079,
+        IDC_TOTAL = 23080,
+        IDC_KIND = 1216,
+        IDC_TEMPSUPPORT = 23026,
+        IDC_GRID = 23104,
+        IDC_PREVIEW = 23105,
     };
     CPgComBeamResult();
 

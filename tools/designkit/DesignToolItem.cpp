@@ -121,8 +121,8 @@ void ResolveTrussMaterials(const CTrussDesign& design, std::initializer_list<con
 
 void ResolveSectionMaterials(CPTrussDesign& d)
 {
-    ResolveTrussMaterials(d, {&d.m_pBottomSec, &d.m_pTopSec, &d.m_pMidDiagSec, &d.m_pEndDiagSec, &d.m_pEndWebSec,
-                              &d.m_pVertSec});
+    ResolveTrussMaterials(
+        d, {&d.m_pBottomSec, &d.m_pTopSec, &d.m_pMidDiagSec, &d.m_pEndDiagSec, &d.m_pEndWebSec, &d.m_pVertSec});
 }
 
 void ResolveSectionMaterials(CFTrussDesign& d)

@@ -85,9 +85,11 @@ private:
 
 // Designs that own one section (m_pSec).
 template <class D, class = void>
-struct HasOwnSection : std::false_type {};
+struct HasOwnSection : std::false_type {
+};
 template <class D>
-struct HasOwnSection<D, std::void_t<decltype(std::declval<D&>().m_pSec)>> : std::true_type {};
+struct HasOwnSection<D, std::void_t<decltype(std::declval<D&>().m_pSec)>> : std::true_type {
+};
 
 // A section without a material takes the project's default steel when it is
 // first asked: the item asks before the project is written, so that writing
@@ -118,10 +120,7 @@ public:
             m_Design = *static_cast<D*>(data);
     }
     void* GetData() override { return &m_Design; }
-    void PreSave() override
-    {
-        ResolveSectionMaterials(m_Design);
-    }
+    void PreSave() override { ResolveSectionMaterials(m_Design); }
     // Only an item of the same tool has a design of this class.
     void CopyFrom(IToolItem* other) override
     {

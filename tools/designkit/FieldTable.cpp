@@ -22,8 +22,8 @@ SField MakeField(EFieldKind kind, std::function<double()> get, std::function<voi
 SField IntValueField(EFieldKind kind, int32_t* value, SCtrlDef ctrl, SDesignLink link)
 {
     return MakeField(
-        kind, [value] { return static_cast<double>(*value); },
-        [value](double v) { *value = static_cast<int32_t>(v); }, ctrl, std::move(link));
+        kind, [value] { return static_cast<double>(*value); }, [value](double v) { *value = static_cast<int32_t>(v); },
+        ctrl, std::move(link));
 }
 
 // A design value in page units. Divided by the factor to the design, not

@@ -27,11 +27,11 @@ struct SUnit {
 
 namespace unit {
 constexpr SUnit Same{1.0, 1.0};
-constexpr SUnit Metre{1000.0, 0.001};            // m on the page, mm in the design
-constexpr SUnit AreaLoad{0.001, 1000.0};         // kN/m², N/mm²
-constexpr SUnit Force{1000.0, 0.001};            // kN, N
+constexpr SUnit Metre{1000.0, 0.001};                           // m on the page, mm in the design
+constexpr SUnit AreaLoad{0.001, 1000.0};                        // kN/m², N/mm²
+constexpr SUnit Force{1000.0, 0.001};                           // kN, N
 constexpr SUnit Degree{0.01745329251994278, 57.29577951308402}; // degrees, radians
-constexpr SUnit PerMetreWidth{0.001, 1000.0};    // mm⁴/m, mm⁴/mm
+constexpr SUnit PerMetreWidth{0.001, 1000.0};                   // mm⁴/m, mm⁴/mm
 } // namespace unit
 
 // Marks a changed value sets on its sheet.

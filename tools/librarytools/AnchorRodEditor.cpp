@@ -8,12 +8,13 @@
 #include "MessageSink.h"
 
 CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib)
-    : CBoltFamilyDlg(lib,
-                     {false, 2, EAfterDelete::SamePosition, 0, "请选择要删除的锚栓库！", "不能删除基本锚栓库！",
-                      "您确定要删除这些锚栓库吗？", "请选择要用的锚栓！"},
-                     [](CAnchorRodLibs& s) { return s.GetCurAnchorRods(); },
-                     [](CAnchorRodLibs& s, int64_t id) { s.SetCurAnchorRods(id); },
-                     [](CAnchorRodLibs& s, int64_t id) { s.RemoveAnchorRods(id); })
+    : CBoltFamilyDlg(
+          lib,
+          {false, 2, EAfterDelete::SamePosition, 0, "请选择要删除的锚栓库！", "不能删除基本锚栓库！",
+           "您确定要删除这些锚栓库吗？", "请选择要用的锚栓！"},
+          [](CAnchorRodLibs& s) { return s.GetCurAnchorRods(); },
+          [](CAnchorRodLibs& s, int64_t id) { s.SetCurAnchorRods(id); },
+          [](CAnchorRodLibs& s, int64_t id) { s.RemoveAnchorRods(id); })
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
@@ -21,7 +22,8 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib)
         RowNoColumn("序号", 55),
         TextColumn<CAnchorRods>("锚栓库描述", 150, [](const CAnchorRods& l) { return l.GetLibName(); }),
         TextColumn<CAnchorRods>("端部类型", 80, [](const CAnchorRods& l) { return l.GetEndStrType(); }),
-        {"螺母个数", 80, [](const CObj& e, int32_t) {
+        {"螺母个数", 80,
+         [](const CObj& e, int32_t) {
              return CString::Formatted("%d", static_cast<const CAnchorRods&>(e).GetBoltType());
          }},
     };
@@ -44,9 +46,8 @@ CAnchorRodDlg::CAnchorRodDlg(CAnchorRodLibs* lib)
         RowNoColumn("序号", 44),
         TextColumn<CDBolt>("锚栓描述", 120, [](const CDBolt& b) { return b.GetDefaultDesc(false); }),
         TextColumn<CDBolt>("材料等级", 64, [](const CDBolt& b) { return b.GetMatStrGrade(false); }),
-        {"d(mm)", 48, [](const CObj& e, int32_t) {
-             return CString::Formatted("%d", static_cast<const CDBolt&>(e).Getd());
-         }},
+        {"d(mm)", 48,
+         [](const CObj& e, int32_t) { return CString::Formatted("%d", static_cast<const CDBolt&>(e).Getd()); }},
         NumColumn<CDBolt>("do(mm)", 48, [](const CDBolt& b) { return b.Getdo().toD(); }),
     };
     ListBolts(rods, IDC_PANE);
@@ -102,11 +103,12 @@ const char* const kEndTypes = "不作处理;端部弯钩;焊接钢板;螺母板�
 
 CDlgAnchorRodLib::CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode)
     : CEntryDialog(mode, mode == MODE_ADD ? "锚栓库添加" : "编辑锚栓库",
-                   {TextField(EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                              [this](const CString& s) { m_strName = s; })},
+                   {TextField(
+                       EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
+                       [this](const CString& s) { m_strName = s; })},
                    {ListAt(IDC_NUTS, "螺母个数:", "一个螺母;两个螺母", 1), ListAt(IDC_END, "端部处理:", kEndTypes, 2),
-                    ButtonAt(IDC_ENDPICK, "...", 2, 2), ListAt(IDC_TEMPLATE, "库模板:", "", 3), ButtonAt(IDC_OK, "确定", 4, 1),
-                    ButtonAt(IDCANCEL, "取消", 4, 2)},
+                    ButtonAt(IDC_ENDPICK, "...", 2, 2), ListAt(IDC_TEMPLATE, "库模板:", "", 3),
+                    ButtonAt(IDC_OK, "确定", 4, 1), ButtonAt(IDCANCEL, "取消", 4, 2)},
                    nullptr, IDC_OK, IDCANCEL),
       m_pSet(set), m_Lib(1, 2, true)
 {
@@ -136,7 +138,9 @@ bool CDlgAnchorRodLib::OnInitDialog()
     CEntryDialog::OnInitDialog();
     SetCaption(IDCANCEL, "取消");
     FillTemplates(IDC_TEMPLATE,
-                  TemplateEntries(*m_pSet, [](const CAnchorRods& l) { return "按" + l.GetLibName() + "生成"; }, "按默认库生成"), 0);
+                  TemplateEntries(
+                      *m_pSet, [](const CAnchorRods& l) { return "按" + l.GetLibName() + "生成"; }, "按默认库生成"),
+                  0);
     if (auto* n = dynamic_cast<QComboBox*>(GetDlgItem(IDC_NUTS)))
         n->setCurrentIndex(m_Lib.GetBoltType() == 1 ? 0 : 1);
     if (auto* e = dynamic_cast<QComboBox*>(GetDlgItem(IDC_END)))
@@ -147,7 +151,10 @@ bool CDlgAnchorRodLib::OnInitDialog()
 CPictureChoiceDlg::SChoices AnchorEndChoices()
 {
     // A double click closes the dialog on the first three pictures.
-    return {"螺栓编辑对话框", {"不作处理", "端部弯钩", "焊接钢板", "螺母板件", "端部锚板"}, 110, &libpic::AnchorEnd,
+    return {"螺栓编辑对话框",
+            {"不作处理", "端部弯钩", "焊接钢板", "螺母板件", "端部锚板"},
+            110,
+            &libpic::AnchorEnd,
             {0, 1, 2}};
 }
 

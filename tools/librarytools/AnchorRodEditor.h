@@ -21,7 +21,12 @@ private:
 class CDlgAnchorRodLib : public CEntryDialog {
 public:
     enum : int32_t {
-        IDC_NAME = 19035, IDC_NUTS = 14005, IDC_TEMPLATE = 14006, IDC_END = 19039, IDC_ENDPICK = 19040, IDC_OK = 14054
+        IDC_NAME = 19035,
+        IDC_NUTS = 14005,
+        IDC_TEMPLATE = 14006,
+        IDC_END = 19039,
+        IDC_ENDPICK = 19040,
+        IDC_OK = 14054
     };
     CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode);
 

@@ -27,12 +27,12 @@ std::vector<std::pair<int, const char*>> GradesOf(int type)
 } // namespace
 
 CBoltDlg::CBoltDlg(CDBoltLibs* lib)
-    : CBoltFamilyDlg(lib,
-                     {true, 4, EAfterDelete::LastRow, 1, "请选择要删除的螺栓库！", "不能删除基本螺栓库！",
-                      "您确定要删除这些螺栓库吗？", "请选择要用的螺栓！"},
-                     [](CDBoltLibs& s) { return s.GetCurDBolts(); },
-                     [](CDBoltLibs& s, int64_t id) { s.SetCurDBolts(id); },
-                     [](CDBoltLibs& s, int64_t id) { s.RemoveDBolts(id); })
+    : CBoltFamilyDlg(
+          lib,
+          {true, 4, EAfterDelete::LastRow, 1, "请选择要删除的螺栓库！", "不能删除基本螺栓库！",
+           "您确定要删除这些螺栓库吗？", "请选择要用的螺栓！"},
+          [](CDBoltLibs& s) { return s.GetCurDBolts(); }, [](CDBoltLibs& s, int64_t id) { s.SetCurDBolts(id); },
+          [](CDBoltLibs& s, int64_t id) { s.RemoveDBolts(id); })
 {
     SLibGrid libs;
     libs.id = IDC_LIBS;
@@ -62,13 +62,13 @@ CBoltDlg::CBoltDlg(CDBoltLibs* lib)
             RowNoColumn("序号", 44),
             TextColumn<CDBolt>("螺栓描述", 120, [](const CDBolt& b) { return b.GetDefaultDesc(true); }),
             TextColumn<CDBolt>("材料等级", 64, [](const CDBolt& b) { return b.GetMatStrGrade(true); }),
-            {"d(mm)", 48, [](const CObj& e, int32_t) {
-                 return CString::Formatted("%d", static_cast<const CDBolt&>(e).Getd());
-             }},
+            {"d(mm)", 48,
+             [](const CObj& e, int32_t) { return CString::Formatted("%d", static_cast<const CDBolt&>(e).Getd()); }},
             NumColumn<CDBolt>("do(mm)", 48, [](const CDBolt& b) { return b.Getdo().toD(); }),
         };
         if (CurLib() && !CurLib()->IsNormalBolt())
-            cols.push_back(NumColumn<CDBolt>("预拉力P(kN)", 72, [](const CDBolt& b) { return b.GetP().toD() * 0.001; }));
+            cols.push_back(
+                NumColumn<CDBolt>("预拉力P(kN)", 72, [](const CDBolt& b) { return b.GetP().toD() * 0.001; }));
         return cols;
     };
     ListBolts(bolts, IDC_PANE);
@@ -125,16 +125,16 @@ void CBoltDlg::EditLib()
 }
 
 CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)
-    : CEntryDialog(mode, "螺栓属性",
-                   {RealField(EditAt(IDC_D, "d(mm)", 1), [this] { return m_Bolt.Getd(); },
-                              [this](double v) { m_dD = v; }),
-                    RealField(EditAt(IDC_DO, "do(mm)", 2), [this] { return m_Bolt.Getdo().toD(); },
-                              [this](double v) { m_dDo = v; }),
-                    RealField(EditAt(IDC_DE, "de(mm)", 3), [this] { return m_Bolt.Getde().toD(); },
-                              [this](double v) { m_dDe = v; })},
-                   {ListAt(IDC_GRADE, "材料等级", "", 0), ButtonAt(IDC_OK, "确定", 4, 1),
-                    ButtonAt(IDC_CANCEL, "取消", 4, 2)},
-                   parent, IDC_OK, IDC_CANCEL),
+    : CEntryDialog(
+          mode, "螺栓属性",
+          {RealField(
+               EditAt(IDC_D, "d(mm)", 1), [this] { return m_Bolt.Getd(); }, [this](double v) { m_dD = v; }),
+           RealField(
+               EditAt(IDC_DO, "do(mm)", 2), [this] { return m_Bolt.Getdo().toD(); }, [this](double v) { m_dDo = v; }),
+           RealField(
+               EditAt(IDC_DE, "de(mm)", 3), [this] { return m_Bolt.Getde().toD(); }, [this](double v) { m_dDe = v; })},
+          {ListAt(IDC_GRADE, "材料等级", "", 0), ButtonAt(IDC_OK, "确定", 4, 1), ButtonAt(IDC_CANCEL, "取消", 4, 2)},
+          parent, IDC_OK, IDC_CANCEL),
       m_nType(type), m_Bolt(type)
 {
     // A bolt of no diameter has no area; the diameter is kept as a whole
@@ -212,9 +212,12 @@ void CDlgBolt::Apply()
         return;
     const bool rod = m_nType == 0;
     const CString name = m_Bolt.GetDefaultDesc(!rod);
-    SendRecord(&m_Bolt, "螺栓" + name + "已成功加入螺栓库！",
-               "螺栓库中已经存在一个完全一样的螺栓，添加失败！", rod ? "同样属性的锚栓已经存在于锚栓库，请修改锚栓属性！" : "同样属性的螺栓已经存在于螺栓库，请修改螺栓属性！",
-               IDC_D, CString(rod ? "锚栓库" : "螺栓库") + "中已有名为\"" + name + "\"的" + (rod ? "锚栓" : "螺栓") + "，请修改直径d或材料等级！");
+    SendRecord(&m_Bolt, "螺栓" + name + "已成功加入螺栓库！", "螺栓库中已经存在一个完全一样的螺栓，添加失败！",
+               rod ? "同样属性的锚栓已经存在于锚栓库，请修改锚栓属性！"
+                   : "同样属性的螺栓已经存在于螺栓库，请修改螺栓属性！",
+               IDC_D,
+               CString(rod ? "锚栓库" : "螺栓库") + "中已有名为\"" + name + "\"的" + (rod ? "锚栓" : "螺栓") +
+                   "，请修改直径d或材料等级！");
 }
 
 namespace {
@@ -238,8 +241,9 @@ int FamilyOf(int type)
 
 CDlgBoltLib::CDlgBoltLib(CDBoltLibs* set, int32_t mode)
     : CEntryDialog(mode, mode == MODE_ADD ? "螺栓库添加" : "编辑螺栓库",
-                   {TextField(EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                              [this](const CString& s) { m_strName = s; })},
+                   {TextField(
+                       EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
+                       [this](const CString& s) { m_strName = s; })},
                    {ListAt(IDC_TYPE, "螺栓类型:", "", 1), ListAt(IDC_TEMPLATE, "库模板:", "", 2),
                     SCtrlDef(IDC_SURFACE, ECtrl::Label, "", "", {}, {}, SPlace(3, 0)),
                     ButtonAt(IDC_SURFACE_BUTTON, "...", 3, 1), ButtonAt(IDC_OK, "确定", 4, 1),
@@ -275,7 +279,9 @@ bool CDlgBoltLib::OnInitDialog()
     CEntryDialog::OnInitDialog();
     SetCaption(IDCANCEL, "取消");
     FillTemplates(IDC_TEMPLATE,
-                  TemplateEntries(*m_pSet, [](const CDBolts& l) { return "按" + l.GetBoltsName() + "生成"; }, "按默认库生成"), 0);
+                  TemplateEntries(
+                      *m_pSet, [](const CDBolts& l) { return "按" + l.GetBoltsName() + "生成"; }, "按默认库生成"),
+                  0);
     if (auto* types = dynamic_cast<QComboBox*>(GetDlgItem(IDC_TYPE))) {
         types->clear();
         for (const STypeItem& t : kTypes) {
@@ -379,9 +385,8 @@ bool CDlgSurface::OnInitDialog()
         return true;
     grid->SetListStyle();
     grid->SetEditable(true);
-    grid->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
-        return OnEdit(row, col, text);
-    });
+    grid->SetEditHandler(
+        [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnEdit(row, col, text); });
     QObject::connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         SetText(IDC_HINT, row == 5 ? "提示:双击可以编辑自定义表面处理的摩擦系数" : "");
     });

@@ -70,7 +70,14 @@ class CDlgBolt : public CEntryDialog {
 public:
     // The diameter is a whole number of millimetres: up to an int.
     static constexpr double kMostD = 2147483647.0;
-    enum : int32_t { IDC_GRADE = 14008, IDC_D = 19034, IDC_DO = 14039, IDC_DE = 14018, IDC_OK = 14054, IDC_CANCEL = 14053 };
+    enum : int32_t {
+        IDC_GRADE = 14008,
+        IDC_D = 19034,
+        IDC_DO = 14039,
+        IDC_DE = 14018,
+        IDC_OK = 14054,
+        IDC_CANCEL = 14053
+    };
     CDlgBolt(int32_t type, int32_t mode, CWnd* parent);
     CDBolt& Bolt() { return m_Bolt; }
 
@@ -250,8 +257,14 @@ private:
 
 class CDlgBoltLib : public CEntryDialog {
 public:
-    enum : int32_t { IDC_NAME = 19035, IDC_TYPE = 14005, IDC_TEMPLATE = 14006, IDC_SURFACE = 19039,
-                     IDC_SURFACE_BUTTON = 19040, IDC_OK = 14054 };
+    enum : int32_t {
+        IDC_NAME = 19035,
+        IDC_TYPE = 14005,
+        IDC_TEMPLATE = 14006,
+        IDC_SURFACE = 19039,
+        IDC_SURFACE_BUTTON = 19040,
+        IDC_OK = 14054
+    };
     CDlgBoltLib(CDBoltLibs* set, int32_t mode);
     CDBolts& Lib() { return m_Lib; }
 

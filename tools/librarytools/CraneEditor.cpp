@@ -164,24 +164,29 @@ std::vector<SField> CDlgCrane::FieldsOf(CCrane* c)
     using G = CReal (CCrane::*)() const;
     using S = void (CCrane::*)(const CReal&);
     const auto real = [c](int32_t id, const char* caption, G get, S set, int32_t row, int32_t col) {
-        return RealField(EditAt(id, caption, row, col), [c, get] { return (c->*get)().toD(); },
-                         [c, set](double v) { (c->*set)(v); });
+        return RealField(
+            EditAt(id, caption, row, col), [c, get] { return (c->*get)().toD(); },
+            [c, set](double v) { (c->*set)(v); });
     };
     return {
-        TextField(EditAt(IDC_NAME, "吊车名称描述：", 0), [c] { return c->GetCraneName(); },
-                  [c](const CString& s) { c->SetCraneName(s); }),
-        ChoiceField(ListAt(IDC_WHEELS, "吊车在其单侧的轮子数目(个)", " 2个; 4个; 6个; 8个", 1),
-                    [c] { return (c->GetWheelCount() - 2) / 2; },
-                    [c](double p) { c->SetWheelCount(2 * static_cast<int>(p) + 2); }),
+        TextField(
+            EditAt(IDC_NAME, "吊车名称描述：", 0), [c] { return c->GetCraneName(); },
+            [c](const CString& s) { c->SetCraneName(s); }),
+        ChoiceField(
+            ListAt(IDC_WHEELS, "吊车在其单侧的轮子数目(个)", " 2个; 4个; 6个; 8个", 1),
+            [c] { return (c->GetWheelCount() - 2) / 2; },
+            [c](double p) { c->SetWheelCount(2 * static_cast<int>(p) + 2); }),
         real(IDC_HEIGHT, "总高度(mm)", &CCrane::GetCraneHeight, &CCrane::SetCraneHeight, 2, 0),
         real(IDC_B, "宽度B(mm)", &CCrane::GetCraneWidth, &CCrane::SetCraneWidth, 3, 0),
         real(IDC_C1, "轮距C1(mm)", &CCrane::GetCraneTread1, &CCrane::SetCraneTread1, 4, 0),
         real(IDC_C2, "轮距C2(mm)", &CCrane::GetCraneTread2, &CCrane::SetCraneTread2, 5, 0),
         real(IDC_C3, "轮距C3(mm)", &CCrane::GetCraneTread3, &CCrane::SetCraneTread3, 6, 0),
-        ChoiceField(ListAt(IDC_TYPE, "吊车类型", "软钩吊车;硬钩吊车;手动/悬挂", 0, 3),
-                    [c] { return c->GetCraneType(); }, [c](double v) { c->SetCraneType(static_cast<int>(v)); }),
-        ChoiceField(ListAt(IDC_GRADE, "吊车工作级别", "A1~A3轻级;A4~A5中级;A6重级;A7重级;A8特重级", 1, 3),
-                    [c] { return c->GetWorkGrade(); }, [c](double v) { c->SetWorkGrade(static_cast<int>(v)); }),
+        ChoiceField(
+            ListAt(IDC_TYPE, "吊车类型", "软钩吊车;硬钩吊车;手动/悬挂", 0, 3), [c] { return c->GetCraneType(); },
+            [c](double v) { c->SetCraneType(static_cast<int>(v)); }),
+        ChoiceField(
+            ListAt(IDC_GRADE, "吊车工作级别", "A1~A3轻级;A4~A5中级;A6重级;A7重级;A8特重级", 1, 3),
+            [c] { return c->GetWorkGrade(); }, [c](double v) { c->SetWorkGrade(static_cast<int>(v)); }),
         real(IDC_G, "吊车自重(t)", &CCrane::GetTotalWheight, &CCrane::SetTotalWheight, 2, 3),
         real(IDC_Q, "吊车起重量(t)", &CCrane::GetHoistLoad, &CCrane::SetHoistLoad, 3, 3),
         real(IDC_SPAN, "吊车跨度(mm)", &CCrane::GetSpan, &CCrane::SetSpan, 4, 3),
@@ -192,12 +197,12 @@ std::vector<SField> CDlgCrane::FieldsOf(CCrane* c)
 }
 
 CDlgCrane::CDlgCrane(int32_t mode, CWnd* parent)
-    : CEntryDialog(mode, "吊车编辑对话框", FieldsOf(&m_Crane),
-                   {SCtrlDef(IDC_HINT, ECtrl::Label, "提示：吊车轮压为估算值，以用户输入为准", "", {}, {},
-                             SPlace(8, 0, 1, 6)),
-                    SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(10, 0, 1, 6)),
-                    ButtonAt(IDC_APPLY, "确定", 9, 3), ButtonAt(IDCANCEL, "取消", 9, 4)},
-                   parent, IDC_APPLY, IDCANCEL, "退出")
+    : CEntryDialog(
+          mode, "吊车编辑对话框", FieldsOf(&m_Crane),
+          {SCtrlDef(IDC_HINT, ECtrl::Label, "提示：吊车轮压为估算值，以用户输入为准", "", {}, {}, SPlace(8, 0, 1, 6)),
+           SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(10, 0, 1, 6)), ButtonAt(IDC_APPLY, "确定", 9, 3),
+           ButtonAt(IDCANCEL, "取消", 9, 4)},
+          parent, IDC_APPLY, IDCANCEL, "退出")
 {
 }
 

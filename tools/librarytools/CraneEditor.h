@@ -9,8 +9,19 @@
 class CCraneLibDlg : public CLibEditor {
 public:
     enum : int32_t {
-        IDC_GRID = 19015, IDC_PREVIEW = 19064, IDC_LOAD = 19002, IDC_SPAN = 19001, IDC_GRADE = 19003, IDC_TYPE = 19004, IDC_PANE = 19022,
-        IDC_MENU = 19016, ID_ADD = 32879, ID_EDIT = 32877, ID_DELETE = 32882, ID_DEFAULT = 33064, ID_RESET = 33035,
+        IDC_GRID = 19015,
+        IDC_PREVIEW = 19064,
+        IDC_LOAD = 19002,
+        IDC_SPAN = 19001,
+        IDC_GRADE = 19003,
+        IDC_TYPE = 19004,
+        IDC_PANE = 19022,
+        IDC_MENU = 19016,
+        ID_ADD = 32879,
+        ID_EDIT = 32877,
+        ID_DELETE = 32882,
+        ID_DEFAULT = 33064,
+        ID_RESET = 33035,
     };
     explicit CCraneLibDlg(CCranes* lib);
 
@@ -28,9 +39,24 @@ private:
 class CDlgCrane : public CEntryDialog {
 public:
     enum : int32_t {
-        IDC_NAME = 19072, IDC_WHEELS = 19029, IDC_HEIGHT = 19039, IDC_B = 19040, IDC_C1 = 19041, IDC_C2 = 19042,
-        IDC_C3 = 19036, IDC_TYPE = 14005, IDC_GRADE = 19003, IDC_G = 19030, IDC_Q = 19026, IDC_SPAN = 19024,
-        IDC_TROLLEY = 19025, IDC_PMAX = 33088, IDC_PMIN = 33089, IDC_HINT = 19160, IDC_APPLY = 19138, IDC_SKETCH = 14002,
+        IDC_NAME = 19072,
+        IDC_WHEELS = 19029,
+        IDC_HEIGHT = 19039,
+        IDC_B = 19040,
+        IDC_C1 = 19041,
+        IDC_C2 = 19042,
+        IDC_C3 = 19036,
+        IDC_TYPE = 14005,
+        IDC_GRADE = 19003,
+        IDC_G = 19030,
+        IDC_Q = 19026,
+        IDC_SPAN = 19024,
+        IDC_TROLLEY = 19025,
+        IDC_PMAX = 33088,
+        IDC_PMIN = 33089,
+        IDC_HINT = 19160,
+        IDC_APPLY = 19138,
+        IDC_SKETCH = 14002,
     };
     CDlgCrane(int32_t mode, CWnd* parent);
 

@@ -24,18 +24,18 @@ struct SRangeField {
 
 // The steps of an entry dialog that fills its fields, follows the choices
 // of its lists and writes the entry (the declarations after it are private).
-#define QD_ENTRY_DIALOG_STEPS                     \
-protected:                                       \
-    bool OnInitDialog() override;                \
-    void OnChoiceChanged(int32_t id) override;   \
-    void Apply() override;                       \
-                                                 \
+#define QD_ENTRY_DIALOG_STEPS                                                                                          \
+protected:                                                                                                             \
+    bool OnInitDialog() override;                                                                                      \
+    void OnChoiceChanged(int32_t id) override;                                                                         \
+    void Apply() override;                                                                                             \
+                                                                                                                       \
 private:
 
 // The same for a dialog whose buttons run commands of its own.
-#define QD_ENTRY_DIALOG_STEPS_AND_COMMANDS        \
-protected:                                       \
-    void OnCommand(int32_t id) override;         \
+#define QD_ENTRY_DIALOG_STEPS_AND_COMMANDS                                                                             \
+protected:                                                                                                             \
+    void OnCommand(int32_t id) override;                                                                               \
     QD_ENTRY_DIALOG_STEPS
 
 class CEntryDialog : public CFieldDialog {

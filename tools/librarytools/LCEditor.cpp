@@ -135,11 +135,12 @@ CPtr<CComLCs> CLCLibDlg::ShownSet() const
 void CLCLibDlg::AddCase()
 {
     int32_t chosen = 1;
-    CEntryDialog dlg(CEntryDialog::MODE_EDIT, "荷载基本工况",
-                     {ChoiceField(ListAt(19073, "基本工况",
-                                         "恒荷载;活荷载;风荷载;吊车荷载;温度荷载;其他荷载;重力代表;水平地震;竖向地震", 0),
-                                  [&chosen] { return chosen; }, [&chosen](double v) { chosen = static_cast<int32_t>(v); })},
-                     {ButtonAt(14054, "确定", 1, 0), ButtonAt(IDCANCEL, "取消", 1, 1)}, this, 14054, IDCANCEL);
+    CEntryDialog dlg(
+        CEntryDialog::MODE_EDIT, "荷载基本工况",
+        {ChoiceField(
+            ListAt(19073, "基本工况", "恒荷载;活荷载;风荷载;吊车荷载;温度荷载;其他荷载;重力代表;水平地震;竖向地震", 0),
+            [&chosen] { return chosen; }, [&chosen](double v) { chosen = static_cast<int32_t>(v); })},
+        {ButtonAt(14054, "确定", 1, 0), ButtonAt(IDCANCEL, "取消", 1, 1)}, this, 14054, IDCANCEL);
     if (dlg.DoModal() != IDOK || chosen < 0)
         return;
     const SKind& k = kKinds[chosen];
@@ -265,15 +266,16 @@ void CLCLibDlg::EditParameters()
 }
 
 CDlgLCPara::CDlgLCPara(CWnd* parent)
-    : CFieldDialog("缺省组合参数设定",
-                   {::FloatField(EditAt(IDC_RATIO, "有利作用时系数", 5), [this]() -> float& { return m_fRatio; })},
-                   {SCtrlDef(IDC_SIMPLE, ECtrl::Radio, "简化规则（一般框架、排架）", "", {}, {}, SPlace(0, 0, 1, 2), "", true),
-                    SCtrlDef(IDC_STANDARD, ECtrl::Radio, "标准规则", "", {}, {}, SPlace(1, 0, 1, 2)),
-                    SCtrlDef(IDC_WMINUS, ECtrl::Check, "考虑风荷载的正负组合", "", {}, {}, SPlace(2, 0, 1, 2), "", true),
-                    SCtrlDef(IDC_EMINUS, ECtrl::Check, "考虑地震荷载的正负组合", "", {}, {}, SPlace(3, 0, 1, 2)),
-                    SCtrlDef(IDC_DEADAVAIL, ECtrl::Check, "考虑恒载有利作用", "", {}, {}, SPlace(4, 0, 1, 2)),
-                    ButtonAt(IDC_OK, "确定", 6, 0), ButtonAt(IDCANCEL, "取消", 6, 1)},
-                   parent, IDC_OK, IDCANCEL)
+    : CFieldDialog(
+          "缺省组合参数设定",
+          {::FloatField(EditAt(IDC_RATIO, "有利作用时系数", 5), [this]() -> float& { return m_fRatio; })},
+          {SCtrlDef(IDC_SIMPLE, ECtrl::Radio, "简化规则（一般框架、排架）", "", {}, {}, SPlace(0, 0, 1, 2), "", true),
+           SCtrlDef(IDC_STANDARD, ECtrl::Radio, "标准规则", "", {}, {}, SPlace(1, 0, 1, 2)),
+           SCtrlDef(IDC_WMINUS, ECtrl::Check, "考虑风荷载的正负组合", "", {}, {}, SPlace(2, 0, 1, 2), "", true),
+           SCtrlDef(IDC_EMINUS, ECtrl::Check, "考虑地震荷载的正负组合", "", {}, {}, SPlace(3, 0, 1, 2)),
+           SCtrlDef(IDC_DEADAVAIL, ECtrl::Check, "考虑恒载有利作用", "", {}, {}, SPlace(4, 0, 1, 2)),
+           ButtonAt(IDC_OK, "确定", 6, 0), ButtonAt(IDCANCEL, "取消", 6, 1)},
+          parent, IDC_OK, IDCANCEL)
 {
 }
 
@@ -309,7 +311,8 @@ void CDlgLCPara::Apply()
 
 CDlgLC::CDlgLC(CLCLib* lib, bool seismic)
     : CEntryDialog(MODE_EDIT, "荷载组合定义", {},
-                   {EditAt(IDC_DESC, "工况组合描述", 0), SCtrlDef(IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(1, 0, 1, 3)),
+                   {EditAt(IDC_DESC, "工况组合描述", 0),
+                    SCtrlDef(IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(1, 0, 1, 3)),
                     SCtrlDef(IDC_CUSTOM, ECtrl::Check, "是否是自定义组合", "", {}, {}, SPlace(2, 0)),
                     ButtonAt(IDC_OK, "确定", 3, 1), ButtonAt(IDCANCEL, "取消", 3, 2)},
                    nullptr, IDC_OK, IDCANCEL),
@@ -403,12 +406,8 @@ bool CDlgLC::OnEdit(int32_t row, int32_t col, const CString& text, int32_t index
         return false;
     SRow& r = m_Rows[static_cast<size_t>(row - 1)];
     switch (col) {
-    case 0:
-        r.included = index == 1 || (index < 0 && text == "是");
-        break;
-    case 1:
-        r.symbol = text;
-        break;
+    case 0: r.included = index == 1 || (index < 0 && text == "是"); break;
+    case 1: r.symbol = text; break;
     case 2: {
         double v = 0;
         // Read in single precision, as the factors are typed.
@@ -419,8 +418,7 @@ bool CDlgLC::OnEdit(int32_t row, int32_t col, const CString& text, int32_t index
         r.factor = static_cast<double>(static_cast<float>(v));
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     ShowDescription();
     return true;

@@ -11,10 +11,21 @@
 class CLCLibDlg : public CLibEditor {
 public:
     enum : int32_t {
-        IDC_CASES = 19047, IDC_COMBOS = 19048, IDC_KIND = 19029, IDC_SET = 19028, IDC_CASE_MENU = 19049,
-        IDC_COMBO_MENU = 19050, ID_ADD_CASE = 33034, ID_EDIT_CASE = 32983, ID_DELETE_CASE = 32966,
-        ID_ADD_STATIC = 32967, ID_ADD_SEISM = 32984, ID_EDIT_COMBO = 32987, ID_DELETE_COMBO = 32969,
-        ID_GENERATE = 32970, ID_PARAMETERS = 32986,
+        IDC_CASES = 19047,
+        IDC_COMBOS = 19048,
+        IDC_KIND = 19029,
+        IDC_SET = 19028,
+        IDC_CASE_MENU = 19049,
+        IDC_COMBO_MENU = 19050,
+        ID_ADD_CASE = 33034,
+        ID_EDIT_CASE = 32983,
+        ID_DELETE_CASE = 32966,
+        ID_ADD_STATIC = 32967,
+        ID_ADD_SEISM = 32984,
+        ID_EDIT_COMBO = 32987,
+        ID_DELETE_COMBO = 32969,
+        ID_GENERATE = 32970,
+        ID_PARAMETERS = 32986,
     };
     explicit CLCLibDlg(CLCLib* lib);
 
@@ -41,8 +52,13 @@ private:
 class CDlgLCPara : public CFieldDialog {
 public:
     enum : int32_t {
-        IDC_SIMPLE = 19065, IDC_STANDARD = 19085, IDC_WMINUS = 19087, IDC_EMINUS = 19086, IDC_DEADAVAIL = 19084,
-        IDC_RATIO = 19077, IDC_OK = 14054,
+        IDC_SIMPLE = 19065,
+        IDC_STANDARD = 19085,
+        IDC_WMINUS = 19087,
+        IDC_EMINUS = 19086,
+        IDC_DEADAVAIL = 19084,
+        IDC_RATIO = 19077,
+        IDC_OK = 14054,
     };
     explicit CDlgLCPara(CWnd* parent = nullptr);
 

@@ -185,8 +185,8 @@ void CLibEditor::Layout()
     int x = W - 10;
     for (size_t i = m_Picks.size(); i-- > 0;) {
         const SPickButton& p = m_Picks[i];
-        const bool shown = m_nMode != 0 && (p.modes.empty() || std::find(p.modes.begin(), p.modes.end(),
-                                                                         m_nMode) != p.modes.end());
+        const bool shown =
+            m_nMode != 0 && (p.modes.empty() || std::find(p.modes.begin(), p.modes.end(), m_nMode) != p.modes.end());
         m_pPickButtons[i]->setVisible(shown);
         if (shown) {
             x -= p.width;
@@ -442,16 +442,11 @@ void CLibEditor::OnFilterChanged()
 intptr_t CLibEditor::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {
-    case WM_ADDTOLIB:
-        return OnAddToLib(reinterpret_cast<void*>(wParam));
-    case WM_MODIFYINLIB:
-        return OnModifyInLib(reinterpret_cast<void*>(wParam));
-    case WM_TOOLOK:
-        return OnToolOK();
-    case WM_COMMAND:
-        break;
-    default:
-        return CDialog::SendMessage(msg, wParam, lParam);
+    case WM_ADDTOLIB: return OnAddToLib(reinterpret_cast<void*>(wParam));
+    case WM_MODIFYINLIB: return OnModifyInLib(reinterpret_cast<void*>(wParam));
+    case WM_TOOLOK: return OnToolOK();
+    case WM_COMMAND: break;
+    default: return CDialog::SendMessage(msg, wParam, lParam);
     }
     const int32_t id = static_cast<int32_t>(wParam);
     for (size_t i = 0; i < m_Grids.size(); ++i)

@@ -55,9 +55,8 @@ struct SLibColumn {
 template <class T>
 SLibColumn NumColumn(const char* title, int32_t width, std::function<double(const T&)> get)
 {
-    return {title, width, [get](const CObj& e, int32_t) {
-                return CString::Formatted("%g", get(static_cast<const T&>(e)));
-            }};
+    return {title, width,
+            [get](const CObj& e, int32_t) { return CString::Formatted("%g", get(static_cast<const T&>(e))); }};
 }
 template <class T>
 SLibColumn TextColumn(const char* title, int32_t width, std::function<CString(const T&)> get)
@@ -191,18 +190,25 @@ struct SPickButton {
 // The usual pair: "use" (19102, caption given) and "cancel" (19103 "取消"),
 // 70 pixels wide; cancel ends the pick with IDCANCEL.
 class CLibEditor;
-std::vector<SPickButton> UseCancelButtons(CLibEditor* editor, std::function<void()> use, const char* useCaption = "确定",
-                                          int32_t width = 70);
+std::vector<SPickButton> UseCancelButtons(CLibEditor* editor, std::function<void()> use,
+                                          const char* useCaption = "确定", int32_t width = 70);
 
 // The ids of a two-level editor (libraries above, their entries below): the
 // library menu and its add, edit, delete and default commands, then the
 // entry menu's add, edit, delete, default and reset. Each editor names its
 // entry grid and entry menu itself.
-#define QD_TWO_LEVEL_IDS(libMenu, addLib, editLib, deleteLib, defaultLib, add, edit, del, def, reset)            \
-    enum : int32_t {                                                                                          \
-        IDC_LIB_MENU = libMenu, ID_ADD_LIB = addLib, ID_EDIT_LIB = editLib, ID_DELETE_LIB = deleteLib,       \
-        ID_DEFAULT_LIB = defaultLib, ID_ADD = add, ID_EDIT = edit, ID_DELETE = del, ID_DEFAULT = def,         \
-        ID_RESET = reset,                                                                                     \
+#define QD_TWO_LEVEL_IDS(libMenu, addLib, editLib, deleteLib, defaultLib, add, edit, del, def, reset)                  \
+    enum : int32_t {                                                                                                   \
+        IDC_LIB_MENU = libMenu,                                                                                        \
+        ID_ADD_LIB = addLib,                                                                                           \
+        ID_EDIT_LIB = editLib,                                                                                         \
+        ID_DELETE_LIB = deleteLib,                                                                                     \
+        ID_DEFAULT_LIB = defaultLib,                                                                                   \
+        ID_ADD = add,                                                                                                  \
+        ID_EDIT = edit,                                                                                                \
+        ID_DELETE = del,                                                                                               \
+        ID_DEFAULT = def,                                                                                              \
+        ID_RESET = reset,                                                                                              \
     }
 
 // Where the selection goes after a delete.
@@ -346,12 +352,12 @@ template <class Set, class Lib, class LibDlg, class EntryDlg>
 class CTwoLevelEditor : public CLibEditor {
 protected:
     struct SAccess {
-        std::function<CPtr<Lib>(Set&)> cur;         // the current library
-        std::function<unsigned(Lib&)> count;        // its number of entries
-        std::function<void(Lib&, int64_t)> setCur;  // makes an entry current
-        const char* editLibNone;                    // no library selected to edit
-        const char* editNone;                       // no entry selected to edit
-        const char* pickNone;                       // no entry selected to use
+        std::function<CPtr<Lib>(Set&)> cur;        // the current library
+        std::function<unsigned(Lib&)> count;       // its number of entries
+        std::function<void(Lib&, int64_t)> setCur; // makes an entry current
+        const char* editLibNone;                   // no library selected to edit
+        const char* editNone;                      // no entry selected to edit
+        const char* pickNone;                      // no entry selected to use
     };
     CTwoLevelEditor(Set* set, SAccess access) : m_pLib(set), m_Access(std::move(access)) {}
 
@@ -388,8 +394,9 @@ protected:
     void EditEntry()
     {
         Lib* cur = CurLib();
-        RunEditEntry(cur, m_Access.editNone, [this, cur](int64_t id) { m_Access.setCur(*cur, id); },
-                     [cur] { EntryDlg(cur, CEntryDialog::MODE_EDIT).DoModal(); });
+        RunEditEntry(
+            cur, m_Access.editNone, [this, cur](int64_t id) { m_Access.setCur(*cur, id); },
+            [cur] { EntryDlg(cur, CEntryDialog::MODE_EDIT).DoModal(); });
     }
     // The pick of the selected entry: made current, the pick ends.
     void PickEntry()

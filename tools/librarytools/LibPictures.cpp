@@ -57,9 +57,7 @@ QPixmap Stirrup(int32_t style, bool chosen)
         p.drawLine(QPointF(14, 40), QPointF(90, 40));
         p.drawLine(QPointF(14, 64), QPointF(90, 64));
         break;
-    case 2:
-        p.drawEllipse(c, 30, 30);
-        break;
+    case 2: p.drawEllipse(c, 30, 30); break;
     case 3: // a tie across the circle
         p.drawLine(QPointF(16, c.y()), QPointF(88, c.y()));
         break;
@@ -70,8 +68,7 @@ QPixmap Stirrup(int32_t style, bool chosen)
         p.drawPolygon(diamond, 4);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return pm;
 }
@@ -171,22 +168,22 @@ QPixmap Deck(int32_t width, int32_t height)
 } // namespace libpic
 
 CPictureChoiceDlg::CPictureChoiceDlg(const SChoices& choices, CWnd* parent)
-    : CFieldDialog(choices.caption, {},
-                   [&choices] {
-                       std::vector<SCtrlDef> c;
-                       const int32_t n = static_cast<int32_t>(choices.labels.size());
-                       for (int32_t i = 0; i < n; ++i) {
-                           c.push_back(SCtrlDef(IDC_FIRST + i, ECtrl::Button, "", "", {}, {},
-                                                SPlace((i / 3) * 2, i % 3)));
-                           c.push_back(SCtrlDef(0, ECtrl::Label, choices.labels[static_cast<size_t>(i)], "", {}, {},
-                                                SPlace((i / 3) * 2 + 1, i % 3)));
-                       }
-                       const int32_t row = ((n + 2) / 3) * 2;
-                       c.push_back(ButtonAt(IDOK, "确定", row, 1));
-                       c.push_back(ButtonAt(IDCANCEL, "取消", row, 2));
-                       return c;
-                   }(),
-                   parent),
+    : CFieldDialog(
+          choices.caption, {},
+          [&choices] {
+              std::vector<SCtrlDef> c;
+              const int32_t n = static_cast<int32_t>(choices.labels.size());
+              for (int32_t i = 0; i < n; ++i) {
+                  c.push_back(SCtrlDef(IDC_FIRST + i, ECtrl::Button, "", "", {}, {}, SPlace((i / 3) * 2, i % 3)));
+                  c.push_back(SCtrlDef(0, ECtrl::Label, choices.labels[static_cast<size_t>(i)], "", {}, {},
+                                       SPlace((i / 3) * 2 + 1, i % 3)));
+              }
+              const int32_t row = ((n + 2) / 3) * 2;
+              c.push_back(ButtonAt(IDOK, "确定", row, 1));
+              c.push_back(ButtonAt(IDCANCEL, "取消", row, 2));
+              return c;
+          }(),
+          parent),
       m_Choices(choices)
 {
 }

@@ -42,13 +42,13 @@ CLoadLibDlg::CLoadLibDlg(CLoads* lib) : m_pLib(lib)
     g.id = IDC_GRID;
     g.columns = {
         RowNoColumn("编号", 50),
-        {"工况", 50, [](const CObj& e, int32_t) {
+        {"工况", 50,
+         [](const CObj& e, int32_t) {
              auto blc = LoadOf(e).GetBLCPtr();
              return blc ? blc->GetFullSymbol() : CString("-");
          }},
-        {"坐标系", 90, [](const CObj& e, int32_t) {
-             return CString(LoadOf(e).GetCoordinate() == 0 ? "整体坐标系" : "局部坐标系");
-         }},
+        {"坐标系", 90,
+         [](const CObj& e, int32_t) { return CString(LoadOf(e).GetCoordinate() == 0 ? "整体坐标系" : "局部坐标系"); }},
         {"方向", 50, [](const CObj& e, int32_t) { return LoadOf(e).GetDirName(); }},
         {"荷载描述", 300, [](const CObj& e, int32_t) { return LoadOf(e).GetLoadTypeDesc(); }},
     };
@@ -198,7 +198,8 @@ namespace {
 
 SField Value(int32_t id, const char* caption, double* v, int32_t row)
 {
-    return RealField(EditAt(id, caption, row), [v] { return *v; }, [v](double x) { *v = x; });
+    return RealField(
+        EditAt(id, caption, row), [v] { return *v; }, [v](double x) { *v = x; });
 }
 
 } // namespace
@@ -257,9 +258,7 @@ bool CDlgLoad::OnInitDialog()
             m_d2 = d2.toD();
             m_q2 = q2.toD() * 0.001;
             break;
-        default:
-            m_Load.Get1DUniform(q);
-            break;
+        default: m_Load.Get1DUniform(q); break;
         }
         m_q = q.toD() * 0.001;
         if (m_nShape != SHAPE_POINT) {
@@ -327,18 +326,10 @@ void CDlgLoad::Apply()
         load.SetBLCPtr(m_pCases->GetBLC(list->currentData().toLongLong()));
     load.Set(dir ? std::max(0, dir->currentIndex()) : 2, system ? std::max(0, system->currentIndex()) : 0);
     switch (m_nShape) {
-    case SHAPE_POINT:
-        load.Set0D(m_q * 1000, CVec3D(m_d1, m_d2, m_d3));
-        break;
-    case SHAPE_TRI:
-        load.Set1DTri(m_d1, m_q * 1000);
-        break;
-    case SHAPE_QUAD:
-        load.Set1DQuad(m_d1, m_d2, m_q * 1000, m_q2 * 1000);
-        break;
-    default:
-        load.Set1DUniform(m_q * 1000);
-        break;
+    case SHAPE_POINT: load.Set0D(m_q * 1000, CVec3D(m_d1, m_d2, m_d3)); break;
+    case SHAPE_TRI: load.Set1DTri(m_d1, m_q * 1000); break;
+    case SHAPE_QUAD: load.Set1DQuad(m_d1, m_d2, m_q * 1000, m_q2 * 1000); break;
+    default: load.Set1DUniform(m_q * 1000); break;
     }
     if (m_nShape != SHAPE_POINT)
         load.Set1DDist(m_x1, m_x2);

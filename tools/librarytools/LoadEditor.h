@@ -12,8 +12,17 @@ class CLCLib;
 class CLoadLibDlg : public CLibEditor {
 public:
     enum : int32_t {
-        IDC_GRID = 19015, IDC_CASE = 19073, IDC_SYSTEM = 19076, IDC_DIR = 19075, IDC_PANE = 19056, IDC_MENU = 19053,
-        ID_ADD_UNIFORM = 33029, ID_ADD_POINT = 33031, ID_ADD_TRI = 33032, ID_ADD_QUAD = 33033, ID_EDIT = 33027,
+        IDC_GRID = 19015,
+        IDC_CASE = 19073,
+        IDC_SYSTEM = 19076,
+        IDC_DIR = 19075,
+        IDC_PANE = 19056,
+        IDC_MENU = 19053,
+        ID_ADD_UNIFORM = 33029,
+        ID_ADD_POINT = 33031,
+        ID_ADD_TRI = 33032,
+        ID_ADD_QUAD = 33033,
+        ID_EDIT = 33027,
         ID_DELETE = 32996,
     };
     explicit CLoadLibDlg(CLoads* lib);
@@ -34,8 +43,17 @@ class CDlgLoad : public CEntryDialog {
 public:
     enum EShape : int32_t { SHAPE_UNIFORM = 0, SHAPE_POINT = 1, SHAPE_TRI = 2, SHAPE_QUAD = 3 };
     enum : int32_t {
-        IDC_CASE = 19073, IDC_SYSTEM = 19076, IDC_DIR = 19075, IDC_Q = 19128, IDC_Q2 = 19129, IDC_X1 = 19123,
-        IDC_X2 = 19124, IDC_D1 = 19125, IDC_D2 = 19126, IDC_D3 = 19146, IDC_OK = 14054,
+        IDC_CASE = 19073,
+        IDC_SYSTEM = 19076,
+        IDC_DIR = 19075,
+        IDC_Q = 19128,
+        IDC_Q2 = 19129,
+        IDC_X1 = 19123,
+        IDC_X2 = 19124,
+        IDC_D1 = 19125,
+        IDC_D2 = 19126,
+        IDC_D3 = 19146,
+        IDC_OK = 14054,
     };
     CDlgLoad(int32_t shape, CLCLib* cases, int32_t mode, CWnd* parent);
     CLoad& Load() { return m_Load; }

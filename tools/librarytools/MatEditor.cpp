@@ -24,8 +24,10 @@ std::vector<SLibColumn> MatColumns(bool steel)
         cols.push_back(NumColumn<CMat>("密度(Kg/m3)", 100, [](const CMat& m) { return m.GetDensity().toD() * 1e8; }));
         cols.push_back(NumColumn<CMatSteel>("Fy(N/mm2)", 120, [](const CMatSteel& m) { return m.GetFy().toD(); }));
     } else {
-        cols.push_back(NumColumn<CMatConcrete>("Fc(N/mm2)", 100, [](const CMatConcrete& m) { return m.GetFc().toD(); }));
-        cols.push_back(NumColumn<CMatConcrete>("Ft(N/mm2)", 100, [](const CMatConcrete& m) { return m.GetFt().toD(); }));
+        cols.push_back(
+            NumColumn<CMatConcrete>("Fc(N/mm2)", 100, [](const CMatConcrete& m) { return m.GetFc().toD(); }));
+        cols.push_back(
+            NumColumn<CMatConcrete>("Ft(N/mm2)", 100, [](const CMatConcrete& m) { return m.GetFt().toD(); }));
     }
     return cols;
 }
@@ -178,13 +180,12 @@ CMatDlg::CMatDlg(CMats* lib) : m_pLib(lib)
          [this] { RunReset(1, "本操作将重置材料库，您确定吗？", [this] { m_pLib->GenDefaultConcreteMats(); }); }},
     };
 
-    Define({steels, concretes},
-           {{IDC_PICK_STEEL, "选定钢材", 130, {3, 4}, [this] { Pick(true); }},
-            {IDC_PICK_CONCRETE, "选定混凝土材料", 130, {3, 5}, [this] { Pick(false); }},
-            {IDC_CANCEL, "取消", 80, {}, [this] {
-                 m_bPicked = false;
-                 EndPick(IDCANCEL);
-             }}});
+    Define({steels, concretes}, {{IDC_PICK_STEEL, "选定钢材", 130, {3, 4}, [this] { Pick(true); }},
+                                 {IDC_PICK_CONCRETE, "选定混凝土材料", 130, {3, 5}, [this] { Pick(false); }},
+                                 {IDC_CANCEL, "取消", 80, {}, [this] {
+                                      m_bPicked = false;
+                                      EndPick(IDCANCEL);
+                                  }}});
 }
 
 void CMatDlg::Pick(bool steel)
@@ -283,14 +284,16 @@ intptr_t CMatDlg::OnModifyInLib(void* record)
 
 std::vector<SField> CDlgMat::FieldsOf(bool steel, CMat* rec)
 {
-    const auto real = [rec](int32_t id, const char* caption, CReal (CMat::*get)() const, void (CMat::*set)(const CReal&),
-                            int32_t row, double scale = 1.0) {
-        return RealField(EditAt(id, caption, row), [rec, get] { return (rec->*get)().toD(); },
-                         [rec, set](double v) { (rec->*set)(v); }, scale);
+    const auto real = [rec](int32_t id, const char* caption, CReal (CMat::*get)() const,
+                            void (CMat::*set)(const CReal&), int32_t row, double scale = 1.0) {
+        return RealField(
+            EditAt(id, caption, row), [rec, get] { return (rec->*get)().toD(); },
+            [rec, set](double v) { (rec->*set)(v); }, scale);
     };
     std::vector<SField> f = {
-        TextField(EditAt(IDC_NAME, steel ? "钢材描述：" : "材料描述：", 1), [rec] { return rec->GetName(); },
-                  [rec](const CString& s) { rec->SetName(s); }),
+        TextField(
+            EditAt(IDC_NAME, steel ? "钢材描述：" : "材料描述：", 1), [rec] { return rec->GetName(); },
+            [rec](const CString& s) { rec->SetName(s); }),
         real(IDC_E, "弹性模量(MPa)", &CMat::GetE, &CMat::SetE, 2),
         real(IDC_DENSITY, steel ? "钢材密度(kg/m3)" : "材料密度(kg/m3)", &CMat::GetDensity, &CMat::SetDensity, 3, 1e8),
         real(IDC_EXPAND, "线膨胀系数(1e-6/℃)", &CMat::GetExpand, &CMat::SetExpand, 4),
@@ -298,15 +301,15 @@ std::vector<SField> CDlgMat::FieldsOf(bool steel, CMat* rec)
     };
     if (steel) {
         auto* s = static_cast<CMatSteel*>(rec);
-        f.push_back(RealField(EditAt(IDC_FY, "屈服强度Fy(N/mm2)", 6), [s] { return s->GetFy().toD(); },
-                              [s](double v) { s->SetFy(v); }));
+        f.push_back(RealField(
+            EditAt(IDC_FY, "屈服强度Fy(N/mm2)", 6), [s] { return s->GetFy().toD(); }, [s](double v) { s->SetFy(v); }));
     } else {
         auto* c = static_cast<CMatConcrete*>(rec);
         using G = CReal (CMatConcrete::*)() const;
         using S = void (CMatConcrete::*)(const CReal&);
         const auto con = [c](int32_t id, const char* caption, G get, S set, int32_t row) {
-            return RealField(EditAt(id, caption, row), [c, get] { return (c->*get)().toD(); },
-                             [c, set](double v) { (c->*set)(v); });
+            return RealField(
+                EditAt(id, caption, row), [c, get] { return (c->*get)().toD(); }, [c, set](double v) { (c->*set)(v); });
         };
         f.push_back(con(IDC_ECF, "疲 劳变形模量 Ecf(MPa)", &CMatConcrete::GetEcf, &CMatConcrete::SetEcf, 6));
         f.push_back(con(IDC_FCK, "轴心抗压强度标准值Fck", &CMatConcrete::GetFck, &CMatConcrete::SetFck, 7));
@@ -419,5 +422,6 @@ void CDlgMat::Apply()
                                       {"抗拉强度设计值ft", IDC_FT}}))
         return;
     SendRecord(m_pRecord.get(), "材料" + m_pRecord->GetName() + "已成功加入材料库！",
-               "材料库中已经存在一个同样名称的材料，添加失败！", "材料库已经存在同样名称的材料，请用新名称！", IDC_NAME);
+               "材料库中已经存在一个同样名称的材料，添加失败！", "材料库已经存在同样名称的材料，请用新名称！",
+               IDC_NAME);
 }

@@ -63,14 +63,14 @@ CSBanDlg::CSBanDlg(CSBansLib* lib)
         RowNoColumn("索引", 45),
         TextColumn<CSBan>("描述", 150, [](const CSBan& p) { return p.GetDefaultName(); }),
         NumColumn<CSBan>("厚度(mm)", 120, [](const CSBan& p) { return p.GetT().toD(); }),
-        TextColumn<CSBan>("材料", 120, [](const CSBan& p) {
-            auto m = p.GetMat();
-            return m ? m->GetName() : CString();
-        }),
+        TextColumn<CSBan>("材料", 120,
+                          [](const CSBan& p) {
+                              auto m = p.GetMat();
+                              return m ? m->GetName() : CString();
+                          }),
     };
     ListCurrentLibrary<CSBans, CSBan>(
-        plates, [this] { return CurLib(); },
-        [](CSBans& l) { return EntriesBetween(l.GetBeginSBan(), l.GetEndSBan()); },
+        plates, [this] { return CurLib(); }, [](CSBans& l) { return EntriesBetween(l.GetBeginSBan(), l.GetEndSBan()); },
         [](CSBans& l) { return l.GetCurSBan(); }, IDC_PANE);
     plates.onDoubleClick = [this] { EditEntry(); };
     plates.menuId = IDC_PLATE_MENU;
@@ -105,8 +105,7 @@ void CSBanDlg::Use()
 {
     if (GetMode() == 2) {
         QWidget* pick = parentWidget() ? parentWidget()->parentWidget() : nullptr;
-        const intptr_t answer =
-            SendWndMessage(pick, WM_ADDTOLIB, reinterpret_cast<uintptr_t>(m_pLib), 0);
+        const intptr_t answer = SendWndMessage(pick, WM_ADDTOLIB, reinterpret_cast<uintptr_t>(m_pLib), 0);
         QdMessageBox(answer == -1 ? "添加失败！" : "添加成功！", MB_OK);
         return;
     }
@@ -184,12 +183,13 @@ void CDlgSBan::Apply()
 }
 
 CDlgSBanLib::CDlgSBanLib(CSBansLib* set, int32_t mode)
-    : CEntryDialog(mode, mode == MODE_ADD ? "添加零件钢板库" : "编辑零件钢板库",
-                   {TextField(EditAt(IDC_NAME, "库名称:", 1), [this] { return m_strName; },
-                              [this](const CString& s) { m_strName = s; })},
-                   {ListAt(IDC_TEMPLATE, "库模板:", "", 0), ButtonAt(IDC_OK, "确定", 2, 1),
-                    ButtonAt(IDCANCEL, "取消", 2, 2)},
-                   nullptr, IDC_OK, IDCANCEL),
+    : CEntryDialog(
+          mode, mode == MODE_ADD ? "添加零件钢板库" : "编辑零件钢板库",
+          {TextField(
+              EditAt(IDC_NAME, "库名称:", 1), [this] { return m_strName; },
+              [this](const CString& s) { m_strName = s; })},
+          {ListAt(IDC_TEMPLATE, "库模板:", "", 0), ButtonAt(IDC_OK, "确定", 2, 1), ButtonAt(IDCANCEL, "取消", 2, 2)},
+          nullptr, IDC_OK, IDCANCEL),
       m_pSet(set)
 {
     auto cur = set->GetCurSBans();

@@ -9,8 +9,9 @@
 
 namespace {
 
-const char* const kHelp = "钢筋直径、间距批量输入格式示例:\n (直径:6,8,14-18@2 表示增加的直径有6,8,14,16,18)\n "
-                          "(间距:150,200-300@50 表示增加的间距有150,200,250,300)\n 其中增量@2、@50不写时分别默认为@2、@50";
+const char* const kHelp =
+    "钢筋直径、间距批量输入格式示例:\n (直径:6,8,14-18@2 表示增加的直径有6,8,14,16,18)\n "
+    "(间距:150,200-300@50 表示增加的间距有150,200,250,300)\n 其中增量@2、@50不写时分别默认为@2、@50";
 
 SCtrlDef Span(SCtrlDef d, int32_t cols)
 {
@@ -22,20 +23,22 @@ SCtrlDef Span(SCtrlDef d, int32_t cols)
 
 CDlgSBBan::CDlgSBBan(const CPtr<CSBBans>& lib, bool add, CWnd* parent)
     : CSBSchemeDlgOf(lib, "板纵筋方案", add, IDC_DESC,
-                   {Span(EditAt(IDC_DESC, "方案描述:", 0), 3), EditAt(IDC_D1, "钢筋直径:", 1, 0, "mm"),
-                    ListAt(IDC_GRADE1, "等级:", kGrades, 1, 3), EditAt(IDC_GAP1, "分布间距:", 2, 0, "mm"),
-                    ListAt(IDC_SURFACE1, "表面:", kSurfaces, 2, 3),
-                    SCtrlDef(IDC_TWO, ECtrl::Check, "有第二钢筋", "", {}, {}, SPlace(3, 0, 1, 2), "", true),
-                    EditAt(IDC_D2, "钢筋直径:", 4, 0, "mm"), ListAt(IDC_GRADE2, "等级:", kGrades, 4, 3),
-                    EditAt(IDC_GAP2, "分布间距:", 5, 0, "mm"), ListAt(IDC_SURFACE2, "表面:", kSurfaces, 5, 3),
-                    SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(6, 0, 1, 5)),
-                    ButtonAt(IDC_OK, "确定", 7, 3), ButtonAt(IDC_CANCEL, "取消", 7, 4)},
-                   parent, IDC_OK, IDC_CANCEL)
+                     {Span(EditAt(IDC_DESC, "方案描述:", 0), 3), EditAt(IDC_D1, "钢筋直径:", 1, 0, "mm"),
+                      ListAt(IDC_GRADE1, "等级:", kGrades, 1, 3), EditAt(IDC_GAP1, "分布间距:", 2, 0, "mm"),
+                      ListAt(IDC_SURFACE1, "表面:", kSurfaces, 2, 3),
+                      SCtrlDef(IDC_TWO, ECtrl::Check, "有第二钢筋", "", {}, {}, SPlace(3, 0, 1, 2), "", true),
+                      EditAt(IDC_D2, "钢筋直径:", 4, 0, "mm"), ListAt(IDC_GRADE2, "等级:", kGrades, 4, 3),
+                      EditAt(IDC_GAP2, "分布间距:", 5, 0, "mm"), ListAt(IDC_SURFACE2, "表面:", kSurfaces, 5, 3),
+                      SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(6, 0, 1, 5)),
+                      ButtonAt(IDC_OK, "确定", 7, 3), ButtonAt(IDC_CANCEL, "取消", 7, 4)},
+                     parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D1, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
     AddBatchField(IDC_GAP1, 50.0, [this](const CReal& v) { m_Scheme.SetGap1(v); });
-    AddBarField(IDC_D2, [this](const CReal& v) { m_Scheme.SetDiameter2(v); }, [this] { return TwoBars(); });
-    AddBatchField(IDC_GAP2, 50.0, [this](const CReal& v) { m_Scheme.SetGap2(v); }, [this] { return TwoBars(); });
+    AddBarField(
+        IDC_D2, [this](const CReal& v) { m_Scheme.SetDiameter2(v); }, [this] { return TwoBars(); });
+    AddBatchField(
+        IDC_GAP2, 50.0, [this](const CReal& v) { m_Scheme.SetGap2(v); }, [this] { return TwoBars(); });
 }
 
 bool CDlgSBBan::TwoBars() const
@@ -122,14 +125,9 @@ void CDlgSBBan::OnChoiceChanged(int32_t id)
         data.SetCurSel(IDC_SURFACE2, data.GetCurSel(IDC_SURFACE1));
         m_Scheme.SetSurface2(data.GetCurSel(IDC_SURFACE2));
         break;
-    case IDC_GRADE2:
-        m_Scheme.SetGrade2(data.GetCurSel(IDC_GRADE2) + 1);
-        break;
-    case IDC_SURFACE2:
-        m_Scheme.SetSurface2(data.GetCurSel(IDC_SURFACE2));
-        break;
-    default:
-        return;
+    case IDC_GRADE2: m_Scheme.SetGrade2(data.GetCurSel(IDC_GRADE2) + 1); break;
+    case IDC_SURFACE2: m_Scheme.SetSurface2(data.GetCurSel(IDC_SURFACE2)); break;
+    default: return;
     }
     SchemeChanged(shown);
 }

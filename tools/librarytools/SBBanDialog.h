@@ -9,9 +9,19 @@
 class CDlgSBBan : public CSBSchemeDlgOf<CSBBans, CSBBan> {
 public:
     enum : int32_t {
-        IDC_DESC = 19066, IDC_D1 = 19104, IDC_GRADE1 = 19029, IDC_GAP1 = 19013, IDC_SURFACE1 = 19030,
-        IDC_TWO = 19084, IDC_D2 = 19105, IDC_GRADE2 = 19031, IDC_GAP2 = 19073, IDC_SURFACE2 = 19032,
-        IDC_HELP = 19141, IDC_OK = 14054, IDC_CANCEL = 14053,
+        IDC_DESC = 19066,
+        IDC_D1 = 19104,
+        IDC_GRADE1 = 19029,
+        IDC_GAP1 = 19013,
+        IDC_SURFACE1 = 19030,
+        IDC_TWO = 19084,
+        IDC_D2 = 19105,
+        IDC_GRADE2 = 19031,
+        IDC_GAP2 = 19073,
+        IDC_SURFACE2 = 19032,
+        IDC_HELP = 19141,
+        IDC_OK = 14054,
+        IDC_CANCEL = 14053,
     };
     CDlgSBBan(const CPtr<CSBBans>& lib, bool add, CWnd* parent);
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const kHelp = "钢筋直径批量输入格式示例:\n (直径:6,8,14-18@2 表示增加的直径有6,8,14,16,18)\n 其中增量@2不写时默认为@2";
+const char* const kHelp =
+    "钢筋直径批量输入格式示例:\n (直径:6,8,14-18@2 表示增加的直径有6,8,14,16,18)\n 其中增量@2不写时默认为@2";
 
 std::vector<SCtrlDef> BeamControls()
 {
@@ -24,7 +25,8 @@ std::vector<SCtrlDef> BeamControls()
         c.push_back(ListAt(D::kSurface[k], "表面:", D::kSurfaces, row + 1, 3));
         row += 2;
         if (k > 0)
-            c.push_back(EditAt(k == 1 ? D::IDC_GAP2 : D::IDC_GAP3, k == 1 ? "至一排排距:" : "至二排排距:", row++, 0, "mm"));
+            c.push_back(
+                EditAt(k == 1 ? D::IDC_GAP2 : D::IDC_GAP3, k == 1 ? "至一排排距:" : "至二排排距:", row++, 0, "mm"));
     }
     SCtrlDef help(D::IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(row++, 0, 1, 5));
     c.push_back(help);
@@ -199,9 +201,10 @@ bool CDlgSBBeam::CheckRowGap(int32_t k)
         gap = 0;
     const double m = MinRowGap(LargestOfRow(k), LargestOfRow(k + 1));
     if (CReal(gap) < CReal(m)) {
-        QdMessageBox(CString(k == 1 ? "一二排钢筋排距太小，请修改！\n最小值为  " : "二三排钢筋排距太小，请修改！\n最小值为  ") +
-                         CString::Formatted("%.0f", m),
-                     MB_OK);
+        QdMessageBox(
+            CString(k == 1 ? "一二排钢筋排距太小，请修改！\n最小值为  " : "二三排钢筋排距太小，请修改！\n最小值为  ") +
+                CString::Formatted("%.0f", m),
+            MB_OK);
         FocusField(id);
         return false;
     }

@@ -9,7 +9,12 @@
 class CDlgSBBeam : public CSBSchemeDlgOf<CSBBeams, CSBBeam> {
 public:
     enum : int32_t {
-        IDC_DESC = 19066, IDC_ROWS = 19029, IDC_GAP2 = 19107, IDC_GAP3 = 19108, IDC_HELP = 19141, IDC_OK = 14054,
+        IDC_DESC = 19066,
+        IDC_ROWS = 19029,
+        IDC_GAP2 = 19107,
+        IDC_GAP3 = 19108,
+        IDC_HELP = 19141,
+        IDC_OK = 14054,
         IDC_CANCEL = 14053,
     };
     // Per row: end diameters, middle diameters, grade, surface.

@@ -109,8 +109,7 @@ private:
 
 std::vector<SLibColumn> DescColumns()
 {
-    return {RowNoColumn("序号", 50),
-            {"配筋方案描述", 350, [](const CObj& e, int32_t) { return e.GetDesc(); }}};
+    return {RowNoColumn("序号", 50), {"配筋方案描述", 350, [](const CObj& e, int32_t) { return e.GetDesc(); }}};
 }
 
 template <class Dlg, class Lib>
@@ -126,7 +125,8 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
 {
     m_Kinds.emplace_back(new TSBKind<CSBBansLib, CSBBans, CSBBan>(
         libs->bansLib, "板纵筋", 3,
-        {RowNoColumn("序号", 100), {"配筋方案描述", 250, [](const CObj& e, int32_t) { return e.GetDesc(); }},
+        {RowNoColumn("序号", 100),
+         {"配筋方案描述", 250, [](const CObj& e, int32_t) { return e.GetDesc(); }},
          NumColumn<CSBBan>("配筋面积(mm2)", 200, [](const CSBBan& b) { return b.GetArea().toD(); })},
         &RunDialog<CDlgSBBan, CSBBans>));
     // The beam kind numbers its schemes by identifier.
@@ -135,11 +135,12 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
         {{"序号", 50, [](const CObj& e, int32_t) { return CString::Formatted("%d", static_cast<int32_t>(e.GetID())); }},
          {"配筋方案描述", 350, [](const CObj& e, int32_t) { return e.GetDesc(); }}},
         &RunDialog<CDlgSBBeam, CSBBeams>));
-    m_Kinds.emplace_back(new TSBKind<CSBColsLib, CSBCols, CSBCol>(libs->colsLib, "柱纵筋", 1, DescColumns(), &RunDialog<CDlgSBCol, CSBCols>));
-    m_Kinds.emplace_back(new TSBKind<CSBHorsLib, CSBHors, CSBHor>(libs->horsLib, "箍筋", 6, DescColumns(), &RunDialog<CDlgSBHor, CSBHors>));
-    m_Kinds.emplace_back(
-        new TSBKind<CSBRoundColsLib, CSBRoundCols, CSBRoundCol>(libs->roundColsLib, "圆柱纵筋", 1, DescColumns(),
-                                                                 &RunDialog<CDlgSBRoundCol, CSBRoundCols>));
+    m_Kinds.emplace_back(new TSBKind<CSBColsLib, CSBCols, CSBCol>(libs->colsLib, "柱纵筋", 1, DescColumns(),
+                                                                  &RunDialog<CDlgSBCol, CSBCols>));
+    m_Kinds.emplace_back(new TSBKind<CSBHorsLib, CSBHors, CSBHor>(libs->horsLib, "箍筋", 6, DescColumns(),
+                                                                  &RunDialog<CDlgSBHor, CSBHors>));
+    m_Kinds.emplace_back(new TSBKind<CSBRoundColsLib, CSBRoundCols, CSBRoundCol>(
+        libs->roundColsLib, "圆柱纵筋", 1, DescColumns(), &RunDialog<CDlgSBRoundCol, CSBRoundCols>));
 
     SLibFilter kinds;
     kinds.id = IDC_KIND;
@@ -154,8 +155,7 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
     SLibGrid libs0;
     libs0.id = IDC_LIBS;
     libs0.hiddenInModes = {5};
-    libs0.columns = {RowNoColumn("序号", 80),
-                     {"钢筋库名称", 200, [](const CObj& e, int32_t) { return e.GetDesc(); }}};
+    libs0.columns = {RowNoColumn("序号", 80), {"钢筋库名称", 200, [](const CObj& e, int32_t) { return e.GetDesc(); }}};
     libs0.entries = [this] { return Kind().Libraries(); };
     libs0.defaultId = [this] { return Kind().DefaultLibId(); };
     libs0.currentId = [this] { return Kind().CurLib() ? Kind().CurLib()->GetID() : int64_t(0); };
@@ -190,7 +190,9 @@ CSBDlg::CSBDlg(CSBLibs* libs) : m_pLibs(libs)
              RunDelete(0, spec);
          }},
         {ID_DEFAULT_LIB, "设置为默认钢筋库",
-         [this] { RunSetDefault(0, "请选择要设置的默认钢筋库！", [this](int64_t id) { Kind().SetDefaultLibId(id); }); }},
+         [this] {
+             RunSetDefault(0, "请选择要设置的默认钢筋库！", [this](int64_t id) { Kind().SetDefaultLibId(id); });
+         }},
         {ID_RESET_LIBS, "重置缺省钢筋库...",
          [this] { RunReset(0, "本操作将重置所有的默认钢筋库，您确定吗？", [this] { Kind().ResetAll(); }); }},
     };
@@ -353,8 +355,8 @@ void CSBDlg::ResetScheme()
         return;
     }
     // The slab kind resets the selected library, the others the current one.
-    const int64_t id = ShownKind() == CSBLibs::KIND_SLAB || !Kind().CurLib() ? FirstSelectedId(0)
-                                                                              : Kind().CurLib()->GetID();
+    const int64_t id =
+        ShownKind() == CSBLibs::KIND_SLAB || !Kind().CurLib() ? FirstSelectedId(0) : Kind().CurLib()->GetID();
     if (!(id < 0 || id <= Kind().builtInLimit)) {
         QdMessageBox(" 非缺省钢筋库，不能重置！", MB_OK);
         return;

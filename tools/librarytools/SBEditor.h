@@ -50,10 +50,22 @@ public:
 class CSBDlg : public CLibEditor {
 public:
     enum : int32_t {
-        IDC_KIND = 19029, IDC_PANE = 19036, IDC_LIBS = 19033, IDC_SCHEMES = 19034, IDC_LIB_MENU = 19037,
-        IDC_SCHEME_MENU = 19038, ID_ADD_LIB = 32981, ID_EDIT_LIB = 32977, ID_DELETE_LIB = 32978,
-        ID_DEFAULT_LIB = 33054, ID_RESET_LIBS = 32982, ID_ADD = 32973, ID_EDIT = 32974, ID_DELETE = 32975,
-        ID_DEFAULT = 33052, ID_RESET = 32976,
+        IDC_KIND = 19029,
+        IDC_PANE = 19036,
+        IDC_LIBS = 19033,
+        IDC_SCHEMES = 19034,
+        IDC_LIB_MENU = 19037,
+        IDC_SCHEME_MENU = 19038,
+        ID_ADD_LIB = 32981,
+        ID_EDIT_LIB = 32977,
+        ID_DELETE_LIB = 32978,
+        ID_DEFAULT_LIB = 33054,
+        ID_RESET_LIBS = 32982,
+        ID_ADD = 32973,
+        ID_EDIT = 32974,
+        ID_DELETE = 32975,
+        ID_DEFAULT = 33052,
+        ID_RESET = 32976,
     };
     explicit CSBDlg(CSBLibs* lib);
     ~CSBDlg() override;

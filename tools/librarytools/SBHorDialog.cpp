@@ -7,7 +7,8 @@
 
 namespace {
 
-const char* const kStyleLabels[6] = {"矩形箍筋", "圆形箍筋", "矩形内设圆形", "圆形内设拉筋", "矩形内设菱形", "圆形内设菱形"};
+const char* const kStyleLabels[6] = {"矩形箍筋",     "圆形箍筋",     "矩形内设圆形",
+                                     "圆形内设拉筋", "矩形内设菱形", "圆形内设菱形"};
 
 // The whole number a leg field begins with.
 bool LeadingInt(const CString& text, int& n)
@@ -25,19 +26,19 @@ bool LeadingInt(const CString& text, int& n)
 
 CDlgSBHor::CDlgSBHor(const CPtr<CSBHors>& lib, bool add, CWnd* parent)
     : CSBSchemeDlgOf(lib, "箍筋方案", add, IDC_DESC,
-                   {[] {
-                        SCtrlDef d = EditAt(IDC_DESC, "方案描述:", 0);
-                        d.place.colSpan = 4;
-                        return d;
-                    }(),
-                    EditAt(IDC_D, "箍筋直径:", 1, 0, "mm"), ListAt(IDC_GRADE, "等级:", kGrades, 1, 3),
-                    EditAt(IDC_GAP, "箍筋间距:", 2, 0, "mm"), ListAt(IDC_SURFACE, "表面:", kSurfaces, 2, 3),
-                    SCtrlDef(IDC_STYLENAME, ECtrl::Label, "", "", {}, {}, SPlace(3, 1, 1, 2)),
-                    ButtonAt(IDC_STYLE, "...", 3, 3), EditAt(IDC_XLEGS, "箍筋肢数:", 4, 0),
-                    EditAt(IDC_YLEGS, "X", 4, 3),
-                    SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
-                    ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
-                   parent, IDC_OK, IDC_CANCEL)
+                     {[] {
+                          SCtrlDef d = EditAt(IDC_DESC, "方案描述:", 0);
+                          d.place.colSpan = 4;
+                          return d;
+                      }(),
+                      EditAt(IDC_D, "箍筋直径:", 1, 0, "mm"), ListAt(IDC_GRADE, "等级:", kGrades, 1, 3),
+                      EditAt(IDC_GAP, "箍筋间距:", 2, 0, "mm"), ListAt(IDC_SURFACE, "表面:", kSurfaces, 2, 3),
+                      SCtrlDef(IDC_STYLENAME, ECtrl::Label, "", "", {}, {}, SPlace(3, 1, 1, 2)),
+                      ButtonAt(IDC_STYLE, "...", 3, 3), EditAt(IDC_XLEGS, "箍筋肢数:", 4, 0),
+                      EditAt(IDC_YLEGS, "X", 4, 3),
+                      SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
+                      ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
+                     parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
     AddBatchField(IDC_GAP, 50.0, [this](const CReal& v) { m_Scheme.SetGap(v); });
@@ -155,6 +156,9 @@ void CDlgSBHor::Apply()
 
 CPictureChoiceDlg::SChoices StirrupStyleChoices()
 {
-    return {"箍筋形式对话框", std::vector<const char*>(std::begin(kStyleLabels), std::end(kStyleLabels)), 104,
-            &libpic::Stirrup, {}};
+    return {"箍筋形式对话框",
+            std::vector<const char*>(std::begin(kStyleLabels), std::end(kStyleLabels)),
+            104,
+            &libpic::Stirrup,
+            {}};
 }

@@ -10,9 +10,18 @@
 class CDlgSBHor : public CSBSchemeDlgOf<CSBHors, CSBHor> {
 public:
     enum : int32_t {
-        IDC_DESC = 19066, IDC_D = 19104, IDC_GRADE = 19029, IDC_GAP = 19013, IDC_SURFACE = 19030,
-        IDC_STYLENAME = 19140, IDC_STYLE = 19139, IDC_XLEGS = 19110, IDC_YLEGS = 19074, IDC_HELP = 19141,
-        IDC_OK = 14054, IDC_CANCEL = 14053,
+        IDC_DESC = 19066,
+        IDC_D = 19104,
+        IDC_GRADE = 19029,
+        IDC_GAP = 19013,
+        IDC_SURFACE = 19030,
+        IDC_STYLENAME = 19140,
+        IDC_STYLE = 19139,
+        IDC_XLEGS = 19110,
+        IDC_YLEGS = 19074,
+        IDC_HELP = 19141,
+        IDC_OK = 14054,
+        IDC_CANCEL = 14053,
     };
     CDlgSBHor(const CPtr<CSBHors>& lib, bool add, CWnd* parent);
 

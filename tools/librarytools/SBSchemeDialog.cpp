@@ -113,7 +113,8 @@ bool CSBSchemeDlg::CheckBatchField(int32_t id)
         ParseBatchValues(GetText(f.id), f.values, f.step);
         const bool ok = m_bAdd ? !f.values.empty() : f.values.size() == 1;
         if (!ok) {
-            QdMessageBox(CString("您输入的字符串\n\n") + GetText(f.id) + CString("\n\n不符合规则，请检查修改！"), MB_OK);
+            QdMessageBox(CString("您输入的字符串\n\n") + GetText(f.id) + CString("\n\n不符合规则，请检查修改！"),
+                         MB_OK);
             FocusField(f.id);
             return false;
         }
@@ -146,8 +147,8 @@ bool CSBSchemeDlg::ConfirmBatch(size_t count) const
 {
     if (count <= 1)
         return true;
-    return QdMessageBox(CString::Formatted("您的操作将添加 %d 个配筋方案，确定吗？", static_cast<int>(count)), MB_YESNO) ==
-           IDYES;
+    return QdMessageBox(CString::Formatted("您的操作将添加 %d 个配筋方案，确定吗？", static_cast<int>(count)),
+                        MB_YESNO) == IDYES;
 }
 
 void CSBSchemeDlg::ForEachCombination(const std::function<void()>& make)

@@ -22,20 +22,23 @@ struct SAddSec {
     const char* text;
 };
 const SAddSec kAddBase[] = {
-    {40001, "H形..."},     {40002, "L形..."},    {40003, "槽（C）形..."}, {40004, "T形..."},
-    {40005, "圆管..."},    {40006, "箱形..."},   {40007, "Z形..."},       {40008, "圆形..."},
-    {40009, "矩形..."},    {40010, "正多边形..."}, {40011, "变截面..."},    {40012, "U型"},
+    {40001, "H形..."},  {40002, "L形..."},      {40003, "槽（C）形..."}, {40004, "T形..."},
+    {40005, "圆管..."}, {40006, "箱形..."},     {40007, "Z形..."},       {40008, "圆形..."},
+    {40009, "矩形..."}, {40010, "正多边形..."}, {40011, "变截面..."},    {40012, "U型"},
 };
 const SAddSec kAddSF[] = {
-    {40039, "工字钢骨砼..."}, {40040, "箱形钢骨砼..."}, {40041, "十字钢骨砼..."}, {40042, "山形钢骨砼..."},
+    {40039, "工字钢骨砼..."},
+    {40040, "箱形钢骨砼..."},
+    {40041, "十字钢骨砼..."},
+    {40042, "山形钢骨砼..."},
 };
 const SAddSec kAddSH[] = {{40037, "圆形钢管砼..."}, {40038, "矩形钢管砼..."}};
 const SAddSec kAddCom[] = {
-    {40015, "双角钢对顶十字..."}, {40016, "双角钢长肢背对..."}, {40017, "双角钢短肢背对..."},
-    {40018, "四角钢箱形..."},     {40019, "双槽(C)钢箱形..."},  {40020, "双槽(C)钢H形..."},
-    {40021, "双工字钢箱形..."},   {40022, "工槽箱形..."},       {40023, "槽角长肢共线..."},
-    {40024, "槽角短肢共线..."},   {40025, "工角长肢共线..."},   {40026, "工角短肢共线..."},
-    {40027, "TTI十字..."},        {40028, "IT山形..."},         {40029, "双圆形钢管..."},
+    {40015, "双角钢对顶十字..."},   {40016, "双角钢长肢背对..."}, {40017, "双角钢短肢背对..."},
+    {40018, "四角钢箱形..."},       {40019, "双槽(C)钢箱形..."},  {40020, "双槽(C)钢H形..."},
+    {40021, "双工字钢箱形..."},     {40022, "工槽箱形..."},       {40023, "槽角长肢共线..."},
+    {40024, "槽角短肢共线..."},     {40025, "工角长肢共线..."},   {40026, "工角短肢共线..."},
+    {40027, "TTI十字..."},          {40028, "IT山形..."},         {40029, "双圆形钢管..."},
     {40030, "三角组合圆形钢管..."}, {40031, "矩形四圆形钢管..."},
 };
 const SAddSec kAddSHCom[] = {{40032, "双圆钢管砼..."}, {40033, "三角三圆钢管砼..."}, {40034, "矩形四圆钢管砼..."}};
@@ -87,18 +90,20 @@ CSecLibDlg::CSecLibDlg(CSecs* lib) : m_pLib(lib)
     g.id = IDC_GRID;
     g.makeColumns = [this] {
         const CString kind = Filter(0) ? ToCString(Filter(0)->currentText()) : CString("全部");
-        const SLibColumn desc = {"描述", 180, [](const CObj& e, int32_t) {
-                                     return const_cast<CSecBase&>(Sec(e)).GetDescWithMat();
-                                 }};
+        const SLibColumn desc = {"描述", 180,
+                                 [](const CObj& e, int32_t) { return const_cast<CSecBase&>(Sec(e)).GetDescWithMat(); }};
         const SLibColumn mat = {"材料", 50, [](const CObj& e, int32_t) { return Sec(e).GetMatDesc(); }};
         if (!Filter(0) || Filter(0)->currentIndex() <= 0)
-            return std::vector<SLibColumn>{RowNoColumn("编号", 40), desc,
-                                           {"类型", 70, [](const CObj& e, int32_t) { return KindName(Sec(e)); }}, mat};
+            return std::vector<SLibColumn>{RowNoColumn("编号", 40),
+                                           desc,
+                                           {"类型", 70, [](const CObj& e, int32_t) { return KindName(Sec(e)); }},
+                                           mat};
         if (kind == "基本截面")
-            return std::vector<SLibColumn>{
-                RowNoColumn("编号", 40), {"描述", 140, desc.text},
-                {"来源", 50, [](const CObj& e, int32_t) { return SourceName(Sec(e)); }},
-                {"加工类型", 60, [](const CObj& e, int32_t) { return MakeName(Sec(e)); }}, mat};
+            return std::vector<SLibColumn>{RowNoColumn("编号", 40),
+                                           {"描述", 140, desc.text},
+                                           {"来源", 50, [](const CObj& e, int32_t) { return SourceName(Sec(e)); }},
+                                           {"加工类型", 60, [](const CObj& e, int32_t) { return MakeName(Sec(e)); }},
+                                           mat};
         return std::vector<SLibColumn>{RowNoColumn("编号", 40), {"描述", 210, desc.text}, {"材料", 90, mat.text}};
     };
     g.entries = [this] {
@@ -127,7 +132,8 @@ CSecLibDlg::CSecLibDlg(CSecs* lib) : m_pLib(lib)
     const auto mat = [](const CSecBase& s) { return s.GetMatDesc(); };
     g.filters = {
         {IDC_KIND, "", 110, values(&KindName), false, match(&KindName)},
-        {IDC_SOURCE, "", 80, [this, values] {
+        {IDC_SOURCE, "", 80,
+         [this, values] {
              const CString kind = Filter(0) ? ToCString(Filter(0)->currentText()) : CString();
              if (Filter(0) && Filter(0)->currentIndex() > 0 && kind != "基本截面")
                  return std::vector<CString>();
@@ -147,14 +153,16 @@ CSecLibDlg::CSecLibDlg(CSecs* lib) : m_pLib(lib)
         }
         return v;
     };
-    for (const auto& group : {adds(std::begin(kAddBase), std::end(kAddBase)), adds(std::begin(kAddSF), std::end(kAddSF)),
-                              adds(std::begin(kAddSH), std::end(kAddSH)), adds(std::begin(kAddCom), std::end(kAddCom)),
-                              adds(std::begin(kAddSHCom), std::end(kAddSHCom))})
+    for (const auto& group :
+         {adds(std::begin(kAddBase), std::end(kAddBase)), adds(std::begin(kAddSF), std::end(kAddSF)),
+          adds(std::begin(kAddSH), std::end(kAddSH)), adds(std::begin(kAddCom), std::end(kAddCom)),
+          adds(std::begin(kAddSHCom), std::end(kAddSHCom))})
         g.menu.insert(g.menu.end(), group.begin(), group.end());
     g.menu.push_back({});
     g.menu.push_back({ID_EDIT, "编辑当前截面...", [this] { Edit(); }});
     g.menu.push_back({ID_DELETE, "删除所选截面", [this] { Delete(); }});
-    Define({g}, UseCancelButtons(this, [this] { Use(); }, "确定", 80));
+    Define({g}, UseCancelButtons(
+                    this, [this] { Use(); }, "确定", 80));
 }
 
 void CSecLibDlg::Use()

@@ -11,8 +11,16 @@ class CSecBase;
 class CSecLibDlg : public CLibEditor {
 public:
     enum : int32_t {
-        IDC_GRID = 19010, IDC_KIND = 14005, IDC_SOURCE = 14006, IDC_MAT = 14008, IDC_PANE = 19009, IDC_MENU = 19013,
-        ID_EDIT = 33023, ID_DELETE = 32871, ID_ADD_FIRST = 40001, ID_ADD_LAST = 40042,
+        IDC_GRID = 19010,
+        IDC_KIND = 14005,
+        IDC_SOURCE = 14006,
+        IDC_MAT = 14008,
+        IDC_PANE = 19009,
+        IDC_MENU = 19013,
+        ID_EDIT = 33023,
+        ID_DELETE = 32871,
+        ID_ADD_FIRST = 40001,
+        ID_ADD_LAST = 40042,
     };
     explicit CSecLibDlg(CSecs* lib);
 

@@ -58,9 +58,11 @@ CSoilDlg::CSoilDlg(CSoilsLib* lib) : m_pLib(lib)
     profiles.id = IDC_PROFILES;
     profiles.columns = {
         TextColumn<CSoils>("名称", 100, [](const CSoils& s) { return s.GetName(); }),
-        TextColumn<CSoils>("地下水位(m)", 100, [](const CSoils& s) {
-            return s.IsWater() ? CString::Formatted("%g", s.GetWaterLevel().toD() * 0.001) : CString("无地下水");
-        }),
+        TextColumn<CSoils>("地下水位(m)", 100,
+                           [](const CSoils& s) {
+                               return s.IsWater() ? CString::Formatted("%g", s.GetWaterLevel().toD() * 0.001)
+                                                  : CString("无地下水");
+                           }),
     };
     profiles.entries = [this] { return EntriesOf(m_pLib->GetLibList()); };
     profiles.defaultId = [this] { return m_pLib->GetDefaultId(); };
@@ -153,20 +155,23 @@ CSoilDlg::CSoilDlg(CSoilsLib* lib) : m_pLib(lib)
         {ID_UP, "上移所选土层", [this] { Move(true); }},
         {ID_DOWN, "下移所选土层", [this] { Move(false); }},
     };
-    Define({profiles, layers},
-           {{19102, "选定地基", 110, {3}, [this] {
-                 if (FirstSelectedRow(0) < 1) {
-                     QdMessageBox("请在表格中选择一个地基！", MB_OK);
-                     return;
-                 }
-                 m_pLib->SetCurSoils(FirstSelectedId(0));
-                 m_bPicked = true;
-                 EndPick(IDOK);
-             }},
-            {19103, "取消", 80, {3, 4}, [this] {
-                 m_bPicked = false;
-                 EndPick(IDCANCEL);
-             }}});
+    Define({profiles, layers}, {{19102,
+                                 "选定地基",
+                                 110,
+                                 {3},
+                                 [this] {
+                                     if (FirstSelectedRow(0) < 1) {
+                                         QdMessageBox("请在表格中选择一个地基！", MB_OK);
+                                         return;
+                                     }
+                                     m_pLib->SetCurSoils(FirstSelectedId(0));
+                                     m_bPicked = true;
+                                     EndPick(IDOK);
+                                 }},
+                                {19103, "取消", 80, {3, 4}, [this] {
+                                     m_bPicked = false;
+                                     EndPick(IDCANCEL);
+                                 }}});
 }
 
 void CSoilDlg::RunProfileDialog(int32_t mode)
@@ -259,10 +264,11 @@ void CSoilDlg::Move(bool up)
 
 CDlgSoilLib::CDlgSoilLib(CSoilsLib* lib, int32_t mode)
     : CEntryDialog(mode, "地基库",
-                   {TextField(EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                              [this](const CString& s) { m_strName = s; }),
-                    RealField(EditAt(IDC_LEVEL, "", 2, 1), [this] { return m_dLevel; },
-                              [this](double v) { m_dLevel = v; })},
+                   {TextField(
+                        EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
+                        [this](const CString& s) { m_strName = s; }),
+                    RealField(
+                        EditAt(IDC_LEVEL, "", 2, 1), [this] { return m_dLevel; }, [this](double v) { m_dLevel = v; })},
                    {ListAt(IDC_TEMPLATE, "库模板:", "", 1),
                     SCtrlDef(IDC_WATER, ECtrl::Check, "地下水位(m)", "", {}, {}, SPlace(2, 0)),
                     ButtonAt(IDC_OK, "确定", 3, 1), ButtonAt(IDCANCEL, "取消", 3, 2)},
@@ -379,8 +385,9 @@ std::vector<SField> SoilFields(CSoil* s)
     using G = CReal (CSoil::*)() const;
     using S = void (CSoil::*)(const CReal&);
     const auto real = [s](int32_t id, const char* caption, G get, S set, double scale, int32_t row, int32_t col) {
-        return RealField(EditAt(id, caption, row, col), [s, get] { return (s->*get)().toD(); },
-                         [s, set](double v) { (s->*set)(v); }, scale);
+        return RealField(
+            EditAt(id, caption, row, col), [s, get] { return (s->*get)().toD(); }, [s, set](double v) { (s->*set)(v); },
+            scale);
     };
     return {
         real(CDlgSoil::IDC_THICK, "土层厚度(m):", &CSoil::GetThickness, &CSoil::SetThickness, 0.001, 1, 0),

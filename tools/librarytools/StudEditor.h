@@ -22,8 +22,13 @@ public:
 class CDlgPinNailLib : public CEntryDialog {
 public:
     enum : int32_t {
-        IDC_NAME = 19035, IDC_TEMPLATE = 14006, IDC_STANDARD = 19112, IDC_STDTEXT = 19040, IDC_F = 19036,
-        IDC_GAMA = 19039, IDC_OK = 14054,
+        IDC_NAME = 19035,
+        IDC_TEMPLATE = 14006,
+        IDC_STANDARD = 19112,
+        IDC_STDTEXT = 19040,
+        IDC_F = 19036,
+        IDC_GAMA = 19039,
+        IDC_OK = 14054,
     };
     CDlgPinNailLib(CPinNailLib* set, int32_t mode);
 

@@ -16,14 +16,10 @@
 CString LinkMethodText(int method)
 {
     switch (method) {
-    case 0:
-        return "常用设计";
-    case 1:
-        return "精确设计";
-    case 2:
-        return "等强设计";
-    default:
-        return CString();
+    case 0: return "常用设计";
+    case 1: return "精确设计";
+    case 2: return "等强设计";
+    default: return CString();
     }
 }
 
@@ -55,8 +51,7 @@ CLinkBase::~CLinkBase() = default;
 bool CLinkBase::operator==(const CLinkBase& other) const
 {
     return m_bSeismic == other.m_bSeismic && m_bUserForce == other.m_bUserForce &&
-           m_bAutoSearchForce == other.m_bAutoSearchForce &&
-           m_nDesignMethod == other.m_nDesignMethod &&
+           m_bAutoSearchForce == other.m_bAutoSearchForce && m_nDesignMethod == other.m_nDesignMethod &&
            SameForceSets(m_ForceSets, other.m_ForceSets) && SameForces(m_Forces, other.m_Forces) &&
            m_Eles == other.m_Eles;
 }

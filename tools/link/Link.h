@@ -251,33 +251,39 @@ CReal LinkFabs(const CReal& a);
 // default joint that takes this one's content), CopyFrom and CompSameType,
 // which pair only joints of the same key (another is left alone, or unequal,
 // with no exception), and the key.
-#define QD_DECLARE_LINK(Class)                                  \
-public:                                                         \
-    static CObj* Class##Create();                               \
-    CObj* Clone() const override;                               \
-    void CopyFrom(const CObj& other) override;                  \
-    CString GetType() const override;                           \
-                                                                \
-protected:                                                      \
-    bool CompSameType(const CObj& other) const override;        \
-                                                                \
+#define QD_DECLARE_LINK(Class)                                                                                         \
+public:                                                                                                                \
+    static CObj* Class##Create();                                                                                      \
+    CObj* Clone() const override;                                                                                      \
+    void CopyFrom(const CObj& other) override;                                                                         \
+    CString GetType() const override;                                                                                  \
+                                                                                                                       \
+protected:                                                                                                             \
+    bool CompSameType(const CObj& other) const override;                                                               \
+                                                                                                                       \
 public:
 
-#define QD_IMPLEMENT_LINK(Class, Key)                                        \
-    CObj* Class::Class##Create() { return new Class; }                       \
-    CObj* Class::Clone() const                                               \
-    {                                                                        \
-        Class* p = new Class;                                                \
-        *p = *this;                                                          \
-        return p;                                                            \
-    }                                                                        \
-    void Class::CopyFrom(const CObj& other)                                  \
-    {                                                                        \
-        if (&other != this && other.GetType() == GetType())                  \
-            *this = static_cast<const Class&>(other);                        \
-    }                                                                        \
-    CString Class::GetType() const { return CString(Key); }                  \
-    bool Class::CompSameType(const CObj& other) const                        \
-    {                                                                        \
-        return other.GetType() == GetType() && *this == static_cast<const Class&>(other); \
+#define QD_IMPLEMENT_LINK(Class, Key)                                                                                  \
+    CObj* Class::Class##Create()                                                                                       \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }                                                                                                                  \
+    CObj* Class::Clone() const                                                                                         \
+    {                                                                                                                  \
+        Class* p = new Class;                                                                                          \
+        *p = *this;                                                                                                    \
+        return p;                                                                                                      \
+    }                                                                                                                  \
+    void Class::CopyFrom(const CObj& other)                                                                            \
+    {                                                                                                                  \
+        if (&other != this && other.GetType() == GetType())                                                            \
+            *this = static_cast<const Class&>(other);                                                                  \
+    }                                                                                                                  \
+    CString Class::GetType() const                                                                                     \
+    {                                                                                                                  \
+        return CString(Key);                                                                                           \
+    }                                                                                                                  \
+    bool Class::CompSameType(const CObj& other) const                                                                  \
+    {                                                                                                                  \
+        return other.GetType() == GetType() && *this == static_cast<const Class&>(other);                              \
     }

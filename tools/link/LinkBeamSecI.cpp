@@ -26,10 +26,22 @@
 
 QD_IMPLEMENT_LINK(CLinkBeamSecI, "Link.BeamSecI")
 
-CReal LinkCos(const CReal& a) { return std::cos(a.toD()); }
-CReal LinkSin(const CReal& a) { return std::sin(a.toD()); }
-CReal LinkSqrt(const CReal& a) { return std::sqrt(a.toD()); }
-CReal LinkFabs(const CReal& a) { return std::fabs(a.toD()); }
+CReal LinkCos(const CReal& a)
+{
+    return std::cos(a.toD());
+}
+CReal LinkSin(const CReal& a)
+{
+    return std::sin(a.toD());
+}
+CReal LinkSqrt(const CReal& a)
+{
+    return std::sqrt(a.toD());
+}
+CReal LinkFabs(const CReal& a)
+{
+    return std::fabs(a.toD());
+}
 
 double BeamAngleToRadians(float degrees)
 {
@@ -121,13 +133,9 @@ bool CLinkBeamSecI::InputValue(int32_t field, double& value) const
     };
     const CLinkSec* left = LeftBeamMember();
     switch (field) {
-    case IN_LENGTH:
-        return shown(m_Beam.Line().GetLength());
-    case IN_ANGLE:
-        value = BeamAngleFromRadians(m_Beam.Line().GetAngle().toD());
-        return true;
-    case IN_LEFT_LENGTH:
-        return left && shown(left->GetLength());
+    case IN_LENGTH: return shown(m_Beam.Line().GetLength());
+    case IN_ANGLE: value = BeamAngleFromRadians(m_Beam.Line().GetAngle().toD()); return true;
+    case IN_LEFT_LENGTH: return left && shown(left->GetLength());
     case IN_LEFT_ANGLE: {
         if (!left)
             return false;
@@ -137,8 +145,7 @@ bool CLinkBeamSecI::InputValue(int32_t field, double& value) const
         value = a;
         return true;
     }
-    case IN_COLUMN_LENGTH:
-        return m_pColumn && shown(m_pColumn->GetLength());
+    case IN_COLUMN_LENGTH: return m_pColumn && shown(m_pColumn->GetLength());
     case IN_INSET_LEFT_OVER:
     case IN_INSET_RIGHT_OVER: {
         double inset = 0.0;
@@ -147,8 +154,7 @@ bool CLinkBeamSecI::InputValue(int32_t field, double& value) const
         value = inset - LapInsetLimit(m_pColumn ? m_pColumn->GetSec().get() : nullptr);
         return true;
     }
-    default:
-        return CLinkBase::InputValue(field, value);
+    default: return CLinkBase::InputValue(field, value);
     }
 }
 
@@ -225,8 +231,8 @@ void CLinkBeamSecI::CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const C
 
 void CLinkBeamSecI::BoxWallsAcrossBeam(CLinkSecI& box)
 {
-    const CReal x0 = box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0
-                                   : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
+    const CReal x0 =
+        box.IsAxial() ? (box.Get(SEC_H) - box.Get(SEC_TF1)) / 2.0 : (box.Get(SEC_B1) - box.Get(SEC_TW)) / 2.0;
     CLinkBanSec& walls = box.LinkBan2();
     walls.ResizeInsPt(2);
     walls.GetInsPt(0).x = x0;
@@ -396,9 +402,15 @@ CPt2D PlateCorner(const CLinkBanRect& plate, double sx, double sy)
 
 } // namespace
 
-CReal ChainTop(const CLinkBanRect& plate, const CReal& du) { return PlateCorner(plate, 1.0, 1.0).y + du; }
+CReal ChainTop(const CLinkBanRect& plate, const CReal& du)
+{
+    return PlateCorner(plate, 1.0, 1.0).y + du;
+}
 
-CReal ChainBottom(const CLinkBanRect& plate, const CReal& dd) { return PlateCorner(plate, -1.0, -1.0).y - dd; }
+CReal ChainBottom(const CLinkBanRect& plate, const CReal& dd)
+{
+    return PlateCorner(plate, -1.0, -1.0).y - dd;
+}
 
 void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CReal& face, bool below, bool flip)
 {
@@ -423,9 +435,8 @@ CString PitchText(int lines, const CReal& pitch)
     return CString::Formatted("%d×%g", lines - 1, pitch.toD());
 }
 
-void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGroupRect& bolts,
-                                      const CLinkBanRect& plate, const CReal& du, const CReal& dd, const CReal& a,
-                                      const CReal& L, int flag) const
+void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGroupRect& bolts, const CLinkBanRect& plate,
+                                      const CReal& du, const CReal& dd, const CReal& a, const CReal& L, int flag) const
 {
     CGraph& g0 = *graph;
     const CReal u = TextUnit(g0), g = CReal(6.0) * u;

@@ -160,8 +160,8 @@ public:
     // the seismic flag is set.
     void CheckSeismicHybrid(const CBoltGroupRect& webBolts, const CLinkBanRect& webPlate);
     void CheckSeismicWeld(const CWeldFillet& webWeld);
-    void CheckSeismicBolt(const CBoltGroupRect& webBolts, const CBoltGroupRect& flangeBolts,
-                          const CLinkBanRect& plate1, const CLinkBanRect& plate2);
+    void CheckSeismicBolt(const CBoltGroupRect& webBolts, const CBoltGroupRect& flangeBolts, const CLinkBanRect& plate1,
+                          const CLinkBanRect& plate2);
 
     CLinkSecI& Beam() { return m_Beam; }
     const CLinkSecI& Beam() const { return m_Beam; }

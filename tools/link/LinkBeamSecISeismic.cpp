@@ -103,8 +103,8 @@ void CLinkBeamSecI::CheckSeismicBolt(const CBoltGroupRect& webBolts, const CBolt
     if (COutput* o = m_pOutput) {
         Heading(3, "螺栓孔对梁截面的削弱率验算");
         *o << tab << "梁的毛截面面积：A=" << A.toD() / 100.0 << "cm" << super("^2") << endl;
-        *o << tab << "螺栓孔的削弱面积：A" << sub("b") << "=(2×2×" << nf << "×" << tf << "×" << d0f << "+" << nw
-           << "×" << tw << "×" << d0w << ")/100=" << Ab.toD() / 100.0 << "cm" << super("^2") << endl;
+        *o << tab << "螺栓孔的削弱面积：A" << sub("b") << "=(2×2×" << nf << "×" << tf << "×" << d0f << "+" << nw << "×"
+           << tw << "×" << d0w << ")/100=" << Ab.toD() / 100.0 << "cm" << super("^2") << endl;
         *o << tab << "孔洞削弱率为：A" << sub("b") << "/A*100%=" << Ab.toD() / 100.0 << "/" << A.toD() / 100.0
            << "×100%=" << ratio << "%" << endl;
         *o << tab << ratio << "%" << (passed ? " < 25%" : " > 25%");

@@ -20,17 +20,17 @@ struct SLinkLayer {
     uint32_t colour;
 };
 const SLinkLayer kLinkLayers[] = {
-    {"ReinForce", 0xFF00FF}, {"Hoop", 0xFF0000}, {"Pin", 0xFFFF00},    {"Axis", 0x0000FF},
+    {"ReinForce", 0xFF00FF}, {"Hoop", 0xFF0000},   {"Pin", 0xFFFF00},  {"Axis", 0x0000FF},
     {"Beam", 0xFFFFFF},      {"Column", 0xFFFFFF}, {"Dim", 0x00FFFF},  {"Text", 0xFFFF00},
-    {"Pannel", 0xFFFFFF},    {"Bolt", 0xFFFFFF}, {"Weld", 0x00FF00},   {"Brace", 0xFFFFFF},
+    {"Pannel", 0xFFFFFF},    {"Bolt", 0xFFFFFF},   {"Weld", 0x00FF00}, {"Brace", 0xFFFFFF},
 };
 const char* const kLinkBlocks[] = {"Left", "Below", "Front", "LEle1", "LEle2", "LEle3", "LEle4"};
 
 // The embedded and encased column bases are drawn at proportion 24.
 bool IsEncasedBase(const CString& key)
 {
-    for (const char* k : {"Link.Base.C.RP", "Link.Base.C.RE", "Link.Base.X.RP", "Link.Base.X.RE", "Link.Base.H.RP",
-                          "Link.Base.H.RE"})
+    for (const char* k :
+         {"Link.Base.C.RP", "Link.Base.C.RE", "Link.Base.X.RP", "Link.Base.X.RE", "Link.Base.H.RP", "Link.Base.H.RE"})
         if (key == CString(k))
             return true;
     return false;

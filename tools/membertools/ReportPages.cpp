@@ -5,11 +5,11 @@
 
 CPgMemberOutput::CPgMemberOutput()
     : CPgMemberOutput({{1, EReportRun::Calculate},
-                 {2, EReportRun::Calculate},
-                 {3, EReportRun::Calculate},
-                 {4, EReportRun::SheetBook},
-                 {5, EReportRun::Nothing}},
-                110, 120)
+                       {2, EReportRun::Calculate},
+                       {3, EReportRun::Calculate},
+                       {4, EReportRun::SheetBook},
+                       {5, EReportRun::Nothing}},
+                      110, 120)
 {
 }
 
@@ -20,10 +20,10 @@ CPgMemberOutput::CPgMemberOutput(std::vector<SReportKind> kinds, int32_t buttonW
 
 CPgSubOutput::CPgSubOutput()
     : CPgMemberOutput({{1, EReportRun::CalculateTwice},
-                 {2, EReportRun::Calculate},
-                 {3, EReportRun::Calculate},
-                 {4, EReportRun::Calculate}},
-                90, 100)
+                       {2, EReportRun::Calculate},
+                       {3, EReportRun::Calculate},
+                       {4, EReportRun::Calculate}},
+                      90, 100)
 {
 }
 
@@ -37,9 +37,7 @@ void CPgMemberOutput::WriteReport(COutput* out)
         if (k.kind == m_nKind)
             run = k.run;
     switch (run) {
-    case EReportRun::CalculateTwice:
-        sheet->Calculate();
-        [[fallthrough]];
+    case EReportRun::CalculateTwice: sheet->Calculate(); [[fallthrough]];
     case EReportRun::Calculate:
         sheet->SetReportWriter(out);
         sheet->Calculate();
@@ -49,8 +47,7 @@ void CPgMemberOutput::WriteReport(COutput* out)
         if (out)
             sheet->WriteBook(*out);
         break;
-    case EReportRun::Nothing:
-        break;
+    case EReportRun::Nothing: break;
     }
 }
 

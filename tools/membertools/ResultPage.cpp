@@ -18,8 +18,8 @@ std::vector<SField> ResultFields(CPgMemberResult* p, const CPgMemberResult::SSty
         return {};
     return {
         Ctrl(CtrlAt(IDC_LIMITLABEL, ECtrl::Label, "挠度容许值", 0, 0)),
-        ChoiceField(&p->m_nLimitKind, SCtrlDef(IDC_LIMITKIND, ECtrl::DropList, "", "", {}, {}, SPlace(0, 1),
-                                               s.limitItems)),
+        ChoiceField(&p->m_nLimitKind,
+                    SCtrlDef(IDC_LIMITKIND, ECtrl::DropList, "", "", {}, {}, SPlace(0, 1), s.limitItems)),
         Ctrl(CtrlAt(IDC_LIMITSLASH, ECtrl::Label, "L/", 0, 2)),
         RealField(&p->m_fLimit, SCtrlDef(IDC_LIMIT, ECtrl::Edit, "", "", {}, {}, SPlace(0, 3)),
                   Member(&CPurlineDesign::m_DeflLimit)),

@@ -20,7 +20,7 @@ public:
         int32_t loadCaseWidth;  // the grid's load-case column before widening
         int32_t gridBottom;     // room under the grid
         const char* limitItems; // the list of usual limits; null: no limit on this page
-        double limits[2];        // the limit each entry writes
+        double limits[2];       // the limit each entry writes
     };
     static const SStyle kRoof;
     static const SStyle kWall;

@@ -10,8 +10,8 @@ CPtr<CSecBase> CloneSec(const CSecBase* sec)
     return sec ? CPtr<CSecBase>(CloneSection(sec)) : CPtr<CSecBase>();
 }
 
-CPgWithSection::CPgWithSection(const CString& caption, std::vector<SField> fields,
-                               std::vector<SInputRule> rules, int32_t previewId, int32_t reportId)
+CPgWithSection::CPgWithSection(const CString& caption, std::vector<SField> fields, std::vector<SInputRule> rules,
+                               int32_t previewId, int32_t reportId)
     : CPgDesign(caption, std::move(fields), {}, std::move(rules)), m_nPreviewId(previewId), m_nReportId(reportId)
 {
 }

@@ -13,8 +13,8 @@
 
 class CPgWithSection : public CPgDesign {
 public:
-    CPgWithSection(const CString& caption, std::vector<SField> fields, std::vector<SInputRule> rules,
-                   int32_t previewId, int32_t reportId);
+    CPgWithSection(const CString& caption, std::vector<SField> fields, std::vector<SInputRule> rules, int32_t previewId,
+                   int32_t reportId);
 
     CSecBase* GetSection() const { return m_pSec.get(); }
     // The page's section becomes the holder's.

@@ -14,10 +14,21 @@
 namespace {
 
 enum : int32_t {
-    IDC_BETAZ = 21042, IDC_MUZ = 21057, IDC_MUS = 21058, IDC_ADJUST = 21045, IDC_W0 = 21059,
-    IDC_MUZ_BUTTON = 21071, IDC_MUS_BUTTON = 21072,
-    IDC_REFHEIGHT = 21049, IDC_ENDHEIGHT = 21050, IDC_ROUGHNESS = 21051,
-    IDC_ZONE = 23160, IDC_ENCLOSURE = 23162, IDC_AREA = 23099, IDC_WINDTYPE = 23163, IDC_WINDTYPE_LABEL = 23164,
+    IDC_BETAZ = 21042,
+    IDC_MUZ = 21057,
+    IDC_MUS = 21058,
+    IDC_ADJUST = 21045,
+    IDC_W0 = 21059,
+    IDC_MUZ_BUTTON = 21071,
+    IDC_MUS_BUTTON = 21072,
+    IDC_REFHEIGHT = 21049,
+    IDC_ENDHEIGHT = 21050,
+    IDC_ROUGHNESS = 21051,
+    IDC_ZONE = 23160,
+    IDC_ENCLOSURE = 23162,
+    IDC_AREA = 23099,
+    IDC_WINDTYPE = 23163,
+    IDC_WINDTYPE_LABEL = 23164,
 };
 
 SCtrlDef Edit(int32_t id, const char* caption, int32_t row, const char* unit = "")
@@ -83,8 +94,7 @@ bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, floa
         else
             muS = wind == 0 ? (zone == 0 ? -1.4f : -1.5f) : 1.1f;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -129,23 +139,24 @@ void CDlgWindHeightCoef::OnOK()
 }
 
 CDlgPurlineWindCoef::CDlgPurlineWindCoef(CWnd* parent)
-    : CModalDialog("风荷载体形系数",
-                   CFieldTable({ChoiceField(&m_nZone, SCtrlDef(IDC_ZONE, ECtrl::DropList, "所属区域:", "", {}, {},
-                                                               SPlace(0, 0))),
-                                ChoiceField(&m_nEnclosure, SCtrlDef(IDC_ENCLOSURE, ECtrl::DropList, "围护类型:", "",
-                                                                    {}, {}, SPlace(1, 0), "封闭式;部分封闭式")),
-                                RealField(&m_fArea, Edit(IDC_AREA, "有效受风面积(m2):", 2)),
-                                ChoiceField(&m_nWindType, SCtrlDef(IDC_WINDTYPE, ECtrl::DropList, "", "", {}, {},
-                                                                   SPlace(3, 1), "风吸力;风压力"))},
-                               {}),
-                   [] {
-                       std::vector<SCtrlDef> other{
-                           SCtrlDef(IDC_WINDTYPE_LABEL, ECtrl::Label, "风类型:", "", {}, {}, SPlace(3, 0))};
-                       for (const SCtrlDef& d : OkCancel(4))
-                           other.push_back(d);
-                       return other;
-                   }(),
-                   parent)
+    : CModalDialog(
+          "风荷载体形系数",
+          CFieldTable(
+              {ChoiceField(&m_nZone, SCtrlDef(IDC_ZONE, ECtrl::DropList, "所属区域:", "", {}, {}, SPlace(0, 0))),
+               ChoiceField(&m_nEnclosure, SCtrlDef(IDC_ENCLOSURE, ECtrl::DropList, "围护类型:", "", {}, {},
+                                                   SPlace(1, 0), "封闭式;部分封闭式")),
+               RealField(&m_fArea, Edit(IDC_AREA, "有效受风面积(m2):", 2)),
+               ChoiceField(&m_nWindType,
+                           SCtrlDef(IDC_WINDTYPE, ECtrl::DropList, "", "", {}, {}, SPlace(3, 1), "风吸力;风压力"))},
+              {}),
+          [] {
+              std::vector<SCtrlDef> other{
+                  SCtrlDef(IDC_WINDTYPE_LABEL, ECtrl::Label, "风类型:", "", {}, {}, SPlace(3, 0))};
+              for (const SCtrlDef& d : OkCancel(4))
+                  other.push_back(d);
+              return other;
+          }(),
+          parent)
 {
 }
 
@@ -177,22 +188,22 @@ void CDlgPurlineWindCoef::OnOK()
 }
 
 CDlgCalWind::CDlgCalWind(int32_t /*tag*/, CWnd* parent)
-    : CModalDialog("计算风压标准值",
-                   CFieldTable({RealField(&m_fBetZ, Edit(IDC_BETAZ, "风振系数", 0)),
-                                RealField(&m_fNiuZ, Edit(IDC_MUZ, "高度变化系数", 1)),
-                                RealField(&m_fNiuS, Edit(IDC_MUS, "风载体型系数", 2)),
-                                RealField(&m_fAdjust, Edit(IDC_ADJUST, "风压综合调整系数", 3)),
-                                RealField(&m_fW0, Edit(IDC_W0, "基本风压 (kN/m2)", 4))},
-                               {}),
-                   [] {
-                       std::vector<SCtrlDef> other{
-                           SCtrlDef(IDC_MUZ_BUTTON, ECtrl::Button, "...", "", {}, {}, SPlace(1, 3)),
-                           SCtrlDef(IDC_MUS_BUTTON, ECtrl::Button, "...", "", {}, {}, SPlace(2, 3))};
-                       for (const SCtrlDef& d : OkCancel(5))
-                           other.push_back(d);
-                       return other;
-                   }(),
-                   parent)
+    : CModalDialog(
+          "计算风压标准值",
+          CFieldTable({RealField(&m_fBetZ, Edit(IDC_BETAZ, "风振系数", 0)),
+                       RealField(&m_fNiuZ, Edit(IDC_MUZ, "高度变化系数", 1)),
+                       RealField(&m_fNiuS, Edit(IDC_MUS, "风载体型系数", 2)),
+                       RealField(&m_fAdjust, Edit(IDC_ADJUST, "风压综合调整系数", 3)),
+                       RealField(&m_fW0, Edit(IDC_W0, "基本风压 (kN/m2)", 4))},
+                      {}),
+          [] {
+              std::vector<SCtrlDef> other{SCtrlDef(IDC_MUZ_BUTTON, ECtrl::Button, "...", "", {}, {}, SPlace(1, 3)),
+                                          SCtrlDef(IDC_MUS_BUTTON, ECtrl::Button, "...", "", {}, {}, SPlace(2, 3))};
+              for (const SCtrlDef& d : OkCancel(5))
+                  other.push_back(d);
+              return other;
+          }(),
+          parent)
 {
 }
 

@@ -23,10 +23,10 @@ class CDlgWindHeightCoef : public CModalDialog {
 public:
     explicit CDlgWindHeightCoef(CWnd* parent);
 
-    double m_fNiuZ = 0.0;       // the result
-    double m_fRefHeight = 0.0;  // m
-    double m_fEndHeight = 0.0;  // m; none (0) starts at 10
-    int32_t m_nRoughness = 1;   // A to D
+    double m_fNiuZ = 0.0;      // the result
+    double m_fRefHeight = 0.0; // m
+    double m_fEndHeight = 0.0; // m; none (0) starts at 10
+    int32_t m_nRoughness = 1;  // A to D
 
 protected:
     bool OnInitDialog() override;
@@ -42,10 +42,10 @@ public:
 
     int32_t m_nZone = 0;
     int32_t m_nEnclosure = 0;
-    double m_fArea = 0.0;       // m²
+    double m_fArea = 0.0; // m²
     int32_t m_nWindType = 0;
-    int32_t m_nMode = 0;        // set before opening: 0 roof, 1 wall, 2 general
-    double m_fNiuS = 0.0;       // the result
+    int32_t m_nMode = 0;  // set before opening: 0 roof, 1 wall, 2 general
+    double m_fNiuS = 0.0; // the result
 
 protected:
     // The zone list always starts at the middle zone; a roof offers the
@@ -63,14 +63,14 @@ public:
     // wk of the present fields, without opening the dialog.
     float CalcWk() const;
 
-    double m_fWk = 0.0;        // the result, kN/m²
+    double m_fWk = 0.0; // the result, kN/m²
     double m_fBetZ = 1.0;
     double m_fNiuZ = 1.0;
     double m_fNiuS = 1.0;
     double m_fAdjust = 1.05;
-    double m_fW0 = 0.55;       // kN/m²
-    double m_fHeight = 0.0;    // m: the height dialog's end height
-    int32_t m_nShapeMode = 2;  // the shape dialog's mode
+    double m_fW0 = 0.55;      // kN/m²
+    double m_fHeight = 0.0;   // m: the height dialog's end height
+    int32_t m_nShapeMode = 2; // the shape dialog's mode
 
 protected:
     void OnOK() override;

@@ -130,8 +130,9 @@ void CBaseSecDlg::OnCreate()
     OnActivated(IDC_TABLE, [this] { OnTableChange(); });
     OnActivated(IDC_MACHINE, [this] { OnDataChanged(); });
     OnActivated(IDC_MATERIAL, [this] {
-        ChooseMat(CWndData(this).GetComboBox(IDC_MATERIAL),
-                  m_nMode == 4 ? EMats::Steels : m_nMode == 5 ? EMats::Concretes : EMats::Both);
+        ChooseMat(CWndData(this).GetComboBox(IDC_MATERIAL), m_nMode == 4   ? EMats::Steels
+                                                            : m_nMode == 5 ? EMats::Concretes
+                                                                           : EMats::Both);
         ShowReport();
     });
 
@@ -146,8 +147,7 @@ void CBaseSecDlg::OnCreate()
             // A keystroke only fills the boxes that follow from this one; the
             // section, its drawing and report take the entry once it is
             // finished (Tab, Enter, the focus leaving, a save).
-            QObject::connect(edit, &QLineEdit::textChanged, this,
-                             [this, id] { Guarded([&] { OnEditChanged(id); }); });
+            QObject::connect(edit, &QLineEdit::textChanged, this, [this, id] { Guarded([&] { OnEditChanged(id); }); });
             TakeWhenFinished(
                 edit, [this] { return ReadData(); },
                 [this] {
@@ -264,9 +264,7 @@ void CBaseSecDlg::ShowBySource()
 void CBaseSecDlg::ApplyVisibility(bool show)
 {
     CWndData data(this);
-    auto inSet = [this](EDimSet set) {
-        return set == EDimSet::Both || (set == EDimSet::Detailed) == m_bDetail;
-    };
+    auto inSet = [this](EDimSet set) { return set == EDimSet::Both || (set == EDimSet::Detailed) == m_bDetail; };
     for (const SDimCtl& d : m_Def.ctls) {
         const bool visible = show && inSet(d.set);
         data.SetVisible(d.label, visible);

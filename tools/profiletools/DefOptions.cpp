@@ -33,19 +33,32 @@ struct SMenuItem {
 };
 
 const SMenuItem kMenu[] = {
-    {ID_OPT_EDITSEC, "编辑截面...", -1}, {32788, "工字型截面...", 0}, {32787, "L型截面...", 1},
-    {32785, "C型截面...", 2},           {32778, "T型截面...", 3},     {32779, "圆管截面...", 4},
-    {32780, "箱形截面...", 5},           {32781, "Z型截面...", 6},     {32782, "圆截面...", 7},
-    {32783, "矩形截面...", 8},           {32784, "正多边截面...", 9},  {32790, "U型截面...", 11},
+    {ID_OPT_EDITSEC, "编辑截面...", -1},
+    {32788, "工字型截面...", 0},
+    {32787, "L型截面...", 1},
+    {32785, "C型截面...", 2},
+    {32778, "T型截面...", 3},
+    {32779, "圆管截面...", 4},
+    {32780, "箱形截面...", 5},
+    {32781, "Z型截面...", 6},
+    {32782, "圆截面...", 7},
+    {32783, "矩形截面...", 8},
+    {32784, "正多边截面...", 9},
+    {32790, "U型截面...", 11},
 };
 
-const char* const kPlacements[] = {" 默认位置",          " 根据X轴对称",      " 根据Y轴对称",
-                                   " 根据Y=X对称",       " 根据Y=X和X轴对称", " 根据Y=X和Y轴对称",
-                                   " 根据Y=X和原点对称", " 根据原点对称"};
+const char* const kPlacements[] = {" 默认位置",         " 根据X轴对称",      " 根据Y轴对称",       " 根据Y=X对称",
+                                   " 根据Y=X和X轴对称", " 根据Y=X和Y轴对称", " 根据Y=X和原点对称", " 根据原点对称"};
 
 // Beyond the tolerance on the positive (or negative) side.
-bool Above(double v) { return v > CReal::GetPrecition(); }
-bool Below(double v) { return v < -CReal::GetPrecition(); }
+bool Above(double v)
+{
+    return v > CReal::GetPrecition();
+}
+bool Below(double v)
+{
+    return v < -CReal::GetPrecition();
+}
 
 } // namespace
 
@@ -64,8 +77,7 @@ void PlaceMember(CGBlock& block, int32_t code)
     }
 }
 
-CDefOptions::CDefOptions(bool add, QWidget* parent)
-    : CWndBase<QDialog>(parent), m_bAdd(add), m_pGraph(new CGraph)
+CDefOptions::CDefOptions(bool add, QWidget* parent) : CWndBase<QDialog>(parent), m_bAdd(add), m_pGraph(new CGraph)
 {
     setWindowTitle(ToQString(CString("组合截面单肢编辑对话框")));
     resize(640, 330);
@@ -167,8 +179,8 @@ void CDefOptions::ShowMember()
         return;
     CWndData data(m_pPage);
     data.SetString(IDC_OPT_MEMBER, CString(" ") + m_pSec->GetDescWithMat());
-    data.SetString(IDC_OPT_CENTROID, CString::Formatted("(单肢:Cx=%g, Cy=%g)", m_pSec->Get(SEC_CX).toD(),
-                                                         m_pSec->Get(SEC_CY).toD()));
+    data.SetString(IDC_OPT_CENTROID,
+                   CString::Formatted("(单肢:Cx=%g, Cy=%g)", m_pSec->Get(SEC_CX).toD(), m_pSec->Get(SEC_CY).toD()));
 }
 
 void CDefOptions::OnOffsetChanged(int32_t id)

@@ -12,8 +12,8 @@ class CViewPreview;
 
 // Ids of the combined-section dialog's controls.
 enum : int32_t {
-    IDC_COM_EDIT1 = 14053,   // "单肢1编辑..." ("编辑..." with one kind)
-    IDC_COM_EDIT2 = 14017,   // "单肢2编辑..."
+    IDC_COM_EDIT1 = 14053, // "单肢1编辑..." ("编辑..." with one kind)
+    IDC_COM_EDIT2 = 14017, // "单肢2编辑..."
     IDC_COM_D1LABEL = 14054,
     IDC_COM_D2LABEL = 14055,
     IDC_COM_D1 = 14056,

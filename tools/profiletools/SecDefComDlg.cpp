@@ -38,8 +38,7 @@ void CSecDefComDlg::OnCreate()
     m_pGrid->SetListStyle();
     // Several members can be chosen at once, to delete them.
     m_pGrid->SetSingleRowSelection(false);
-    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this,
-                     [this] { Guarded([&] { EditMember(); }); });
+    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this] { Guarded([&] { EditMember(); }); });
     m_pPreview = MakePreview(IDC_DEFCOM_PREVIEW);
     m_pReport = MakeReport(IDC_DEFCOM_REPORT);
 

@@ -18,7 +18,8 @@ struct SCatalogRow {
 const std::vector<SCatalogRow>& CatalogRows()
 {
     static const std::vector<SCatalogRow> rows = {
-        {0, 0,
+        {0,
+         0,
          {"[热轧宽翼缘H型钢]", "[热轧中翼缘H型钢]", "[热轧窄翼缘H型钢]", "[热轧薄壁H型钢]", "[热轧普通工字钢]",
           "[热轧轻型工字钢]", "[大通高频焊接H型钢]"}},
         {0, 1, {"[HP型工字钢U]", "[M型工字钢U]", "[S型工字钢U]", "[W型工字钢U]"}},
@@ -120,8 +121,7 @@ void CSecLibTable::Close()
 
 // ------------------------------------------------------------- connection
 
-CSecLibConnection::CSecLibConnection(int32_t library, const std::vector<const char*>& tables)
-    : m_nLibrary(library)
+CSecLibConnection::CSecLibConnection(int32_t library, const std::vector<const char*>& tables) : m_nLibrary(library)
 {
     for (const char* name : tables)
         m_Tables.emplace_back(CString(name));

@@ -45,8 +45,8 @@ struct SPrefill {
 };
 
 struct SSingleSecDef {
-    int32_t tool;     // tool type id, also the section type
-    uint32_t dialog;  // dialog resource
+    int32_t tool;    // tool type id, also the section type
+    uint32_t dialog; // dialog resource
     std::vector<SDimCtl> ctls;
     std::vector<SDimRead> simple;
     std::vector<SDimRead> detailed; // empty: one set only

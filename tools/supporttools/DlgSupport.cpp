@@ -42,7 +42,8 @@ bool AllStates(const int32_t* states, int32_t first, int32_t last, int32_t state
 } // namespace
 
 CDlgSupport::CDlgSupport(CSupports* lib, bool add, CWnd* parent)
-    : CFieldDialog(add ? "添加支座" : "编辑支座", {}, SupportControls(add), parent), m_pLib(lib), m_pOwner(parent), m_bAdd(add)
+    : CFieldDialog(add ? "添加支座" : "编辑支座", {}, SupportControls(add), parent), m_pLib(lib), m_pOwner(parent),
+      m_bAdd(add)
 {
 }
 

@@ -31,8 +31,8 @@ TEST(DlgForTool, OkClosesInModesThreeToFiveUnlessTheItemSaysNo)
         int32_t mode;
         intptr_t answer;
         bool closes;
-    } cases[] = {{2, 0, false}, {3, 0, true}, {4, 0, true}, {5, 0, true}, {3, -1, false},
-                 {4, -1, false}, {5, -1, false}, {7, 0, false}};
+    } cases[] = {{2, 0, false},  {3, 0, true},   {4, 0, true},   {5, 0, true},
+                 {3, -1, false}, {4, -1, false}, {5, -1, false}, {7, 0, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " answer " << c.answer);
         COwner owner;

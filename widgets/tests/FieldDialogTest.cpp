@@ -40,12 +40,15 @@ struct SValues {
 std::vector<SField> FieldsOf(SValues& v)
 {
     return {
-        RealField(SCtrlDef(DENSITY, ECtrl::Edit, "density", "kg/m3", {}, {}, SPlace(0, 0)), [&v] { return v.density; },
-                  [&v](double d) { v.density = d; }, 1e8),
-        TextField(SCtrlDef(NAME, ECtrl::Edit, "name", "", {}, {}, SPlace(1, 0)), [&v] { return v.name; },
-                  [&v](const CString& s) { v.name = s; }),
-        IntField(SCtrlDef(COUNT, ECtrl::Edit, "count", "", {}, {}, SPlace(2, 0)), [&v] { return v.count; },
-                 [&v](double d) { v.count = d; }),
+        RealField(
+            SCtrlDef(DENSITY, ECtrl::Edit, "density", "kg/m3", {}, {}, SPlace(0, 0)), [&v] { return v.density; },
+            [&v](double d) { v.density = d; }, 1e8),
+        TextField(
+            SCtrlDef(NAME, ECtrl::Edit, "name", "", {}, {}, SPlace(1, 0)), [&v] { return v.name; },
+            [&v](const CString& s) { v.name = s; }),
+        IntField(
+            SCtrlDef(COUNT, ECtrl::Edit, "count", "", {}, {}, SPlace(2, 0)), [&v] { return v.count; },
+            [&v](double d) { v.count = d; }),
     };
 }
 
@@ -108,8 +111,9 @@ TEST(FieldDialog, PageReaderKeepsStoredPrecisionAndSkipsHiddenRows)
 {
     float length = 1.0f, other = 2.0f;
     std::vector<SField> fields = {
-        FloatField(SCtrlDef(DENSITY, ECtrl::Edit, "length", "", {}, {}, SPlace(0, 0)), [&]() -> float& { return length; },
-                   1.0, "length?"),
+        FloatField(
+            SCtrlDef(DENSITY, ECtrl::Edit, "length", "", {}, {}, SPlace(0, 0)), [&]() -> float& { return length; }, 1.0,
+            "length?"),
         FloatField(SCtrlDef(COUNT, ECtrl::Edit, "other", "", {}, {}, SPlace(1, 0)), [&]() -> float& { return other; })};
     SInputRule below;
     below.field = DENSITY;
@@ -135,9 +139,9 @@ TEST(FieldDialog, PageReaderKeepsStoredPrecisionAndSkipsHiddenRows)
         bool otherRead;
     } cases[] = {{"0.01", "2", false, "too small", true}, // 0.01f is below 0.01
                  {"0.0100001", "2", false, nullptr, true},
-                 {"x", "y", false, "length?", false}, // the first field's own words
+                 {"x", "y", false, "length?", false},                             // the first field's own words
                  {"5", "y", false, "other：输入数据不合法，请检查数据！", false}, // named
-                 {"5", "y", true, nullptr, false}}; // a hidden row is not read
+                 {"5", "y", true, nullptr, false}};                               // a hidden row is not read
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
         SetControlText(page.GetDlgItem(DENSITY), c.typed);
@@ -187,7 +191,8 @@ TEST(FieldDialog, NumbersReadWithNoEditAreWrittenBackAsTheyWere)
         const SCtrlDef ctrl(DENSITY, ECtrl::Edit, "value", "", {}, {}, SPlace(0, 0));
         const std::vector<SField> fields = {
             c.single ? FloatField(ctrl, [&]() -> float& { return single; })
-                     : RealField(ctrl, [&] { return value; }, [&](double v) { value = v; }, c.scale)};
+                     : RealField(
+                           ctrl, [&] { return value; }, [&](double v) { value = v; }, c.scale)};
         CDialog page({ctrl});
         page.Create(nullptr);
         ShowFieldIn(&page, fields[0]);

@@ -222,8 +222,16 @@ TEST(GridData, EditedCellsAreWrittenBackAndNonNumbersRefused)
         struct SBad {
             int32_t row;
             const char* text;
-        } bad[] = {{3, "abc"}, {3, "7,5"}, {3, "12abc"}, {3, "nan"}, {4, "inf"}, {6, "2.5"},
-                   {6, "99999999999"}, {7, "对"}, {5, "2"} /* not applicable */, {1, "x"} /* category */};
+        } bad[] = {{3, "abc"},
+                   {3, "7,5"},
+                   {3, "12abc"},
+                   {3, "nan"},
+                   {4, "inf"},
+                   {6, "2.5"},
+                   {6, "99999999999"},
+                   {7, "对"},
+                   {5, "2"} /* not applicable */,
+                   {1, "x"} /* category */};
         for (const SBad& b : bad) {
             SCOPED_TRACE(b.text);
             const CString before = d.grid.GetItemText(b.row, 2);
@@ -314,7 +322,8 @@ TEST(GridCtrl, EveryToolsCheckGridShowsItsRowsWithItsOwnWords)
         std::vector<bool> red;                   // each data row's verdict
     };
     const std::vector<SCase> cases = {
-        {"member tool", [&](CResultGrid& g) {
+        {"member tool",
+         [&](CResultGrid& g) {
              CResultInfos two;
              two.Add(ok);
              two.Add(bad);

@@ -40,17 +40,24 @@ TEST(InputRules, BoundsCompareTolerantlyAsCRealDoes)
         bool refused;
     } cases[] = {
         // "zero or negative": a value under the tolerance counts as zero.
-        {ERefuse::AtMost, 0, 0.001, 0.0, true},     {ERefuse::AtMost, 0, 0.001, 0.0009, true},
-        {ERefuse::AtMost, 0, 0.001, 0.01, false},   {ERefuse::AtMost, 0, 0.001, -5, true},
+        {ERefuse::AtMost, 0, 0.001, 0.0, true},
+        {ERefuse::AtMost, 0, 0.001, 0.0009, true},
+        {ERefuse::AtMost, 0, 0.001, 0.01, false},
+        {ERefuse::AtMost, 0, 0.001, -5, true},
         // "above": the bound itself and values within the tolerance pass.
-        {ERefuse::Above, 100, 0.001, 100, false},   {ERefuse::Above, 100, 0.001, 100.0005, false},
+        {ERefuse::Above, 100, 0.001, 100, false},
+        {ERefuse::Above, 100, 0.001, 100.0005, false},
         {ERefuse::Above, 100, 0.001, 100.5, true},
         // "below": only further below than the tolerance.
-        {ERefuse::Below, 0, 0.001, -0.0005, false}, {ERefuse::Below, 0, 0.001, -0.002, true},
-        {ERefuse::AtLeast, 90, 0.001, 89.9, false}, {ERefuse::AtLeast, 90, 0.001, 89.9995, true},
-        {ERefuse::Equal, 0, 0.001, 0.0002, true},   {ERefuse::Equal, 0, 0.001, 0.01, false},
+        {ERefuse::Below, 0, 0.001, -0.0005, false},
+        {ERefuse::Below, 0, 0.001, -0.002, true},
+        {ERefuse::AtLeast, 90, 0.001, 89.9, false},
+        {ERefuse::AtLeast, 90, 0.001, 89.9995, true},
+        {ERefuse::Equal, 0, 0.001, 0.0002, true},
+        {ERefuse::Equal, 0, 0.001, 0.01, false},
         // A rule's own tolerance, not the process-wide one.
-        {ERefuse::Above, 1, 0.1, 1.05, false},      {ERefuse::Above, 1, 0.0, 1.05, true},
+        {ERefuse::Above, 1, 0.1, 1.05, false},
+        {ERefuse::Above, 1, 0.0, 1.05, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.refuse) << " " << c.bound << " " << c.value);
@@ -105,8 +112,7 @@ TEST(InputRules, ModesReportTheFirstFailureAndFocusItsControl)
         CMessageCollector sink;
         CString shown;
         edit->deselect();
-        EXPECT_FALSE(rules.Check(CInputRules::MODE_TEXT, v, &page, nullptr,
-                                 [&](const CString& t) { shown = t; }));
+        EXPECT_FALSE(rules.Check(CInputRules::MODE_TEXT, v, &page, nullptr, [&](const CString& t) { shown = t; }));
         EXPECT_EQ(shown, CString("高度太大了！"));
         EXPECT_TRUE(sink.Texts().empty());
         EXPECT_EQ(edit->selectedText(), QString("12.5"));

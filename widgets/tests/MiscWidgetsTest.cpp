@@ -87,8 +87,7 @@ TEST(QtMessageSink, StylesMapToButtonsIconsAndAnswers)
 {
     EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_OK), QMessageBox::Ok);
     EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_OKCANCEL | MB_ICONQUESTION), QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_YESNOCANCEL),
-              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_YESNOCANCEL), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_YESNO), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(CQtMessageSink::ButtonsFor(MB_RETRYCANCEL), QMessageBox::Retry | QMessageBox::Cancel);
     EXPECT_EQ(CQtMessageSink::IconFor(MB_ICONERROR), QMessageBox::Critical);

@@ -104,9 +104,9 @@ TEST(QtRenderDevice, TextAlignmentPlacesTheInk)
         int32_t align;
         QRect inked, clear;
     } cases[] = {
-        {0, QRect(100, 100, 100, 25), QRect(0, 0, 200, 98)},        // left, top: below right
-        {2 + 8, QRect(0, 75, 100, 25), QRect(0, 102, 200, 98)},     // right, bottom: above left
-        {6, QRect(50, 100, 100, 25), QRect(0, 0, 200, 98)},         // centred
+        {0, QRect(100, 100, 100, 25), QRect(0, 0, 200, 98)},    // left, top: below right
+        {2 + 8, QRect(0, 75, 100, 25), QRect(0, 102, 200, 98)}, // right, bottom: above left
+        {6, QRect(50, 100, 100, 25), QRect(0, 0, 200, 98)},     // centred
     };
     for (const SCase& k : cases) {
         SCOPED_TRACE(k.align);

@@ -77,9 +77,18 @@ TEST(ToolItem, RecordIsTheDescriptionAndTheEightByteIdentifier)
         int64_t id;
         const char* hex; // the record after the key and version
     } cases[] = {
-        {"", 0, "00000000" "00" "0000000000000000"},
-        {"钢梁", 7, "04000000" "b8d6c1ba00" "0700000000000000"},
-        {"", (int64_t(1) << 32) + 5, "00000000" "00" "0500000001000000"},
+        {"", 0,
+         "00000000"
+         "00"
+         "0000000000000000"},
+        {"钢梁", 7,
+         "04000000"
+         "b8d6c1ba00"
+         "0700000000000000"},
+        {"", (int64_t(1) << 32) + 5,
+         "00000000"
+         "00"
+         "0500000001000000"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.desc);

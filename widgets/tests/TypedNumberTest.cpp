@@ -16,9 +16,9 @@ namespace {
 // What an engineer's fingers make of a number: a letter O for a zero, a
 // point twice, a unit typed after it, words the C library reads as numbers,
 // a number no double holds, nothing at all.
-const char* const kNotNumbers[] = {"15O", "3OO", "12abc", "6x", "7..5", "1.2.3", "2,5", "inf", "-inf", "nan",
-                                   "infinity", "1e999", "-1e999", "0x10", "", "   ", "abc", "1e", "--3", "+",
-                                   ".", "1 2", "12 kN"};
+const char* const kNotNumbers[] = {"15O",  "3OO", "12abc",    "6x",    "7..5",   "1.2.3", "2,5",  "inf",
+                                   "-inf", "nan", "infinity", "1e999", "-1e999", "0x10",  "",     "   ",
+                                   "abc",  "1e",  "--3",      "+",     ".",      "1 2",   "12 kN"};
 
 } // namespace
 
@@ -36,7 +36,7 @@ TEST(TypedNumber, AnythingButOneWholeFiniteNumberIsRefusedAndKeepsTheValue)
         const struct {
             const char* text;
             double value;
-        } numbers[] = {{"150", 150.0}, {" 7.5 ", 7.5}, {"-0.5", -0.5}, {"+3", 3.0}, {".5", 0.5},
+        } numbers[] = {{"150", 150.0}, {" 7.5 ", 7.5},    {"-0.5", -0.5},  {"+3", 3.0},     {".5", 0.5},
                        {"5.", 5.0},    {"1.5e3", 1500.0}, {"2E-3", 0.002}, {"1e308", 1e308}};
         for (const auto& n : numbers) {
             SCOPED_TRACE(n.text);

@@ -58,10 +58,10 @@ TEST(WndData, NumbersAreWrittenAndReadInTheCLocale)
             const char* text;
             bool ok;
             double value;
-        } reads[] = {{" -1.5e2 ", true, -150}, {".5", true, 0.5},      {"12abc", false, 0}, {"2,5", false, 0},
-                     {"15O", false, 0},        {"7..5", false, 0},     {"abc", false, 0},   {"", false, 0},
-                     {"nan", false, 0},        {"inf", false, 0},      {"-infinity", false, 0},
-                     {"0x10", false, 0},       {"1e999", false, 0}};
+        } reads[] = {{" -1.5e2 ", true, -150}, {".5", true, 0.5},  {"12abc", false, 0},     {"2,5", false, 0},
+                     {"15O", false, 0},        {"7..5", false, 0}, {"abc", false, 0},       {"", false, 0},
+                     {"nan", false, 0},        {"inf", false, 0},  {"-infinity", false, 0}, {"0x10", false, 0},
+                     {"1e999", false, 0}};
         for (const SRead& r : reads) {
             SCOPED_TRACE(r.text);
             p.Edit()->setText(QString::fromUtf8(r.text));

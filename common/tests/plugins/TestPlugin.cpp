@@ -142,8 +142,14 @@ protected:
 QD_IMPLEMENT_OBJ(CTestPluginObj)
 
 const CObjRuntime::SKey kKeys[] = {{PLUGIN_FACTORY_KEY, &CTestPluginObj::CTestPluginObjCreate}};
-void RegisterPluginTypes() { CObjRuntime::Add(kKeys); }
-void UnregisterPluginTypes() { CObjRuntime::Remove(kKeys); }
+void RegisterPluginTypes()
+{
+    CObjRuntime::Add(kKeys);
+}
+void UnregisterPluginTypes()
+{
+    CObjRuntime::Remove(kKeys);
+}
 const CObjRuntime registerAtLoad(&RegisterPluginTypes, &UnregisterPluginTypes);
 #endif
 

@@ -61,19 +61,18 @@ TEST_F(AnchorRodTest, AnchorageLengthsOfTheDesignTables)
         bool construct;
         double length;
     } cases[] = {
-        {0, 20, 1, 3, false, 720},   {1, 20, 1, 0, false, 720},   {1, 20, 1, 1, false, 720},
-        {1, 20, 1, 2, false, 520},   {1, 24, 1, 0, false, 860},   {1, 24, 1, 5, false, 620},
-        {1, 16, 2, 4, false, 560},   {2, 27, 1, 1, false, 950},   {2, 27, 1, 1, true, 680},
-        {2, 27, 1, 6, true, 680},    {2, 24, 2, 3, false, 960},   {3, 27, 2, 0, false, 1220},
-        {3, 27, 2, 1, false, 1220},  {3, 27, 2, 2, false, 950},   {3, 27, 2, 3, false, 1080},
-        {3, 27, 2, 4, false, 950},   {3, 33, 1, 2, false, 1100},  {3, 33, 1, 3, false, 990},
-        {4, 100, 2, 3, false, 3500}, {4, 42, 1, 0, false, 1260},  {4, 48, 2, 1, false, 1920},
-        {1, 20, 1, -1, false, 720},  {3, 24, 1, -2, false, 840},
+        {0, 20, 1, 3, false, 720},  {1, 20, 1, 0, false, 720},  {1, 20, 1, 1, false, 720},   {1, 20, 1, 2, false, 520},
+        {1, 24, 1, 0, false, 860},  {1, 24, 1, 5, false, 620},  {1, 16, 2, 4, false, 560},   {2, 27, 1, 1, false, 950},
+        {2, 27, 1, 1, true, 680},   {2, 27, 1, 6, true, 680},   {2, 24, 2, 3, false, 960},   {3, 27, 2, 0, false, 1220},
+        {3, 27, 2, 1, false, 1220}, {3, 27, 2, 2, false, 950},  {3, 27, 2, 3, false, 1080},  {3, 27, 2, 4, false, 950},
+        {3, 33, 1, 2, false, 1100}, {3, 33, 1, 3, false, 990},  {4, 100, 2, 3, false, 3500}, {4, 42, 1, 0, false, 1260},
+        {4, 48, 2, 1, false, 1920}, {1, 20, 1, -1, false, 720}, {3, 24, 1, -2, false, 840},
     };
     for (const Case& c : cases) {
         CAnchorRod rod = RodOf(c.endType, c.d, c.grade);
         rod.SetConstruct(c.construct);
-        EXPECT_EQ(rod.GetLength(c.c).toD(), c.length) << c.endType << " M" << c.d << " grade " << c.grade << " c " << c.c;
+        EXPECT_EQ(rod.GetLength(c.c).toD(), c.length)
+            << c.endType << " M" << c.d << " grade " << c.grade << " c " << c.c;
     }
 }
 

@@ -13,9 +13,15 @@ namespace {
 
 // Scheme i (1-based) of the default column library: 4 is 20/20 with 25 at
 // the corners, HRB335.
-CPtr<CSBCol> ColScheme(int64_t id) { return GetLibData<CSBLibs>(QD_TOOL_SBLIBS)->colsLib.GetDefaultSBCols()->GetSBCol(id); }
+CPtr<CSBCol> ColScheme(int64_t id)
+{
+    return GetLibData<CSBLibs>(QD_TOOL_SBLIBS)->colsLib.GetDefaultSBCols()->GetSBCol(id);
+}
 
-double Bar(double d) { return M_PI / 4 * d * d; }
+double Bar(double d)
+{
+    return M_PI / 4 * d * d;
+}
 
 } // namespace
 

@@ -108,17 +108,18 @@ TEST_F(BaseInputsTest, AnchorPairAboutThePlateCentre)
         ASSERT_TRUE(UseRod(g.AnchorRod(), 24, 1));
         g.Set(2, 300.0, 2, 200.0);
     };
-    ExpectRefusals<G>(sound,
-                      {{"rows together", [](G& g) { g.SetRowDist(0.0); }, "锚栓离板中心竖向距离必须大于零！"},
-                       {"rows NaN", [](G& g) { g.SetRowDist(kBaseNaN); }, "锚栓离板中心竖向距离必须大于零！"},
-                       {"rows 2000.2 apart", [](G& g) { g.SetRowDist(2000.2); }, "锚栓离板中心竖向距离不能大于1000 mm！"},
-                       {"columns 24 apart", [](G& g) { g.SetColDist(24.0); }, ""},
-                       {"columns 23.8 apart", [](G& g) { g.SetColDist(23.8); }, "锚栓离板中心横向距离太小了！"},
-                       {"columns inf", [](G& g) { g.SetColDist(kBaseInf); }, "锚栓离板中心横向距离太小了！"},
-                       {"columns 1e300", [](G& g) { g.SetColDist(1e300); }, "锚栓离板中心横向距离不能大于1000 mm！"},
-                       // A single column has no column distance to test.
-                       {"one column", [](G& g) { g.Set(2, 300.0, 1, 0.0); }, ""}},
-                      [](G& g) { return g.InputRefusal(); });
+    ExpectRefusals<G>(
+        sound,
+        {{"rows together", [](G& g) { g.SetRowDist(0.0); }, "锚栓离板中心竖向距离必须大于零！"},
+         {"rows NaN", [](G& g) { g.SetRowDist(kBaseNaN); }, "锚栓离板中心竖向距离必须大于零！"},
+         {"rows 2000.2 apart", [](G& g) { g.SetRowDist(2000.2); }, "锚栓离板中心竖向距离不能大于1000 mm！"},
+         {"columns 24 apart", [](G& g) { g.SetColDist(24.0); }, ""},
+         {"columns 23.8 apart", [](G& g) { g.SetColDist(23.8); }, "锚栓离板中心横向距离太小了！"},
+         {"columns inf", [](G& g) { g.SetColDist(kBaseInf); }, "锚栓离板中心横向距离太小了！"},
+         {"columns 1e300", [](G& g) { g.SetColDist(1e300); }, "锚栓离板中心横向距离不能大于1000 mm！"},
+         // A single column has no column distance to test.
+         {"one column", [](G& g) { g.Set(2, 300.0, 1, 0.0); }, ""}},
+        [](G& g) { return g.InputRefusal(); });
 }
 
 // The plate page's rods: two rows or columns need a spacing, within the

@@ -68,7 +68,9 @@ TEST_F(LinkBanSoloTest, UniformAndEccentricCompression)
     PlateWithRods q(600, 400, 2, 2, 500, 300);
     struct Case {
         double M, sigma;
-    } cases[] = {{60e6, 1e6 * 1.6 / 240000}, {100e6, 1e6 * 2.0 / 240000}, {110e6, 2e6 / (3 * 400 * 190.0)},
+    } cases[] = {{60e6, 1e6 * 1.6 / 240000},
+                 {100e6, 1e6 * 2.0 / 240000},
+                 {110e6, 2e6 / (3 * 400 * 190.0)},
                  {116.66e6, 2e6 / (3 * 400 * (300 - 116.66))}};
     for (const Case& c : cases) {
         for (double sign : {1.0, -1.0}) {
@@ -222,12 +224,10 @@ TEST_F(LinkBanSoloTest, FrictionNeedsCompression)
     // With a moment the rods' tension presses the plate: N + Ta.
     CReal s, Ta, Nta;
     p.plate.GetSigmaAndTa(s, Ta, Nta, 200e3, 0, 200e6);
-    EXPECT_NEAR(p.plate.GetShearResistorV(200e3, 300e3, 0, 0, 200e6).toD(), 300e3 - 0.4 * (200e3 + Ta.toD()),
-                1e-6);
+    EXPECT_NEAR(p.plate.GetShearResistorV(200e3, 300e3, 0, 0, 200e6).toD(), 300e3 - 0.4 * (200e3 + Ta.toD()), 1e-6);
     // An uplift with a large moment: friction from what the concrete takes.
     p.plate.GetSigmaAndTa(s, Ta, Nta, -200e3, 0, 200e6);
-    EXPECT_NEAR(p.plate.GetShearResistorV(-200e3, 300e3, 0, 0, 200e6).toD(),
-                300e3 - 0.4 * (Ta.toD() - 200e3), 1e-6);
+    EXPECT_NEAR(p.plate.GetShearResistorV(-200e3, 300e3, 0, 0, 200e6).toD(), 300e3 - 0.4 * (Ta.toD() - 200e3), 1e-6);
 }
 
 TEST_F(LinkBanSoloTest, BearingWithMomentsUsesTheSignedForce)
@@ -313,8 +313,8 @@ TEST_F(LinkBanSoloTest, BookOfTheStressesAndChecks)
         p.plate.GetShearResistorV(500e3, 100e3, 0, 0, 0);
         p.plate.OutputRelease();
     });
-    for (const char* line : {"柱脚底板X向单向偏压", "e > e", "x=", "单个锚栓承受的最大拉力:N", "锚栓全部受拉",
-                             "e <= e", "底板面积：A=240000", "最小板厚允许值", "锚栓所承受的拉力为：T",
-                             "抗剪键所承受的剪力为：V", "≤0"})
+    for (const char* line :
+         {"柱脚底板X向单向偏压", "e > e", "x=", "单个锚栓承受的最大拉力:N", "锚栓全部受拉", "e <= e",
+          "底板面积：A=240000", "最小板厚允许值", "锚栓所承受的拉力为：T", "抗剪键所承受的剪力为：V", "≤0"})
         EXPECT_NE(book.find(line), std::string::npos) << line << "\n" << book;
 }

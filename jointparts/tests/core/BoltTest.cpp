@@ -6,9 +6,15 @@
 
 namespace {
 
-CDBoltLibs& BoltLibs() { return *GetLibData<CDBoltLibs>(QD_TOOL_DBOLTS); }
+CDBoltLibs& BoltLibs()
+{
+    return *GetLibData<CDBoltLibs>(QD_TOOL_DBOLTS);
+}
 
-double kN(const CReal& v) { return v.toD() * 0.001; }
+double kN(const CReal& v)
+{
+    return v.toD() * 0.001;
+}
 
 } // namespace
 
@@ -123,9 +129,9 @@ TEST_F(BoltTest, LibraryLinkTakesTheDefaultsAndSharesRecords)
     EXPECT_EQ(a.Getd(), 24);
 
     b.SetDBoltByIndex(2);
-    EXPECT_EQ(b.GetDBolt().get(), (++++b.GetDBolts()->GetBeginDBolt())->get());
+    EXPECT_EQ(b.GetDBolt().get(), (++ ++b.GetDBolts()->GetBeginDBolt())->get());
     b.SetDBoltByIndex(999);
-    EXPECT_EQ(b.GetDBolt().get(), (++++b.GetDBolts()->GetBeginDBolt())->get());
+    EXPECT_EQ(b.GetDBolt().get(), (++ ++b.GetDBolts()->GetBeginDBolt())->get());
 }
 
 TEST_F(BoltTest, RecordNamesTheLibraryAndTheBolt)

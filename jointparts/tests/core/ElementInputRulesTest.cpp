@@ -59,36 +59,49 @@ TEST_F(ElementInputRulesTest, BoltGroupRefusesCountsPitchesAndEdgesAgainstItsHol
     ASSERT_DOUBLE_EQ(d0, 21.5);
     using G = CBoltGroupRect;
     ExpectEachElementRefusal<G>(
-        sound,
-        {{"10 rows", [&plate](G& g) {
-              g.SetRowNum(10);
-              plate.SetLy(9.0 * 70.0 + 80.0);
-          }, ""},
-         {"11 rows", [](G& g) { g.SetRowNum(11); }, "螺栓行数太大了！"},
-         {"0 rows", [](G& g) { g.SetRowNum(0); }, "螺栓行数不得小于或者等于零！"},
-         {"-3 columns", [](G& g) { g.SetColNum(-3); }, "螺栓列数不得小于或者等于零！"},
-         {"row pitch -0.005 is typing", [&plate](G& g) {
-              g.SetRowDist(-0.005);
-              plate.SetLy(80.0);
-          }, ""},
-         {"row pitch -1", [](G& g) { g.SetRowDist(-1.0); }, "螺栓行间距不得小于零！"},
-         {"row pitch NaN", [](G& g) { g.SetRowDist(kRuleNaN); }, "螺栓行间距不得小于零！"},
-         {"row pitch 8·d0", [&plate, d0](G& g) {
-              g.SetRowDist(8.0 * d0);
-              plate.SetLy(16.0 * d0 + 80.0);
-          }, ""},
-         {"row pitch beyond 8·d0", [&plate, d0](G& g) {
-              g.SetRowDist(8.0 * d0 + 0.1);
-              plate.SetLy(16.0 * d0 + 80.2);
-          }, "螺栓行间距不得大于8倍的螺栓孔径！"},
-         {"column pitch 1e300", [](G& g) { g.SetColDist(1e300); }, "螺栓列间距不得大于8倍的螺栓孔径！"},
-         {"column pitch beyond 8·d0", [d0](G& g) { g.SetColDist(8.0 * d0 + 0.1); }, "螺栓列间距不得大于8倍的螺栓孔径！"},
-         {"row edge 0", [&plate](G&) { plate.SetLy(140.0); }, "螺栓群行边距不得小于或者等于零！"},
-         {"row edge beyond 4·d0", [&plate, d0](G&) { plate.SetLy(140.0 + 8.0 * d0 + 0.2); },
-          "螺栓群行边距不得大于4倍的螺栓孔径！"},
-         {"column edge inf", [&plate](G&) { plate.SetLx(kRuleInf); }, "螺栓群列边距不得小于或者等于零！"},
-         {"column edge exactly 4·d0", [&plate, d0](G&) { plate.SetLx(8.0 * d0); }, ""},
-         {"counts before edges", [&plate](G& g) { plate.SetLx(0.0); g.SetRowNum(11); }, "螺栓行数太大了！"}});
+        sound, {{"10 rows",
+                 [&plate](G& g) {
+                     g.SetRowNum(10);
+                     plate.SetLy(9.0 * 70.0 + 80.0);
+                 },
+                 ""},
+                {"11 rows", [](G& g) { g.SetRowNum(11); }, "螺栓行数太大了！"},
+                {"0 rows", [](G& g) { g.SetRowNum(0); }, "螺栓行数不得小于或者等于零！"},
+                {"-3 columns", [](G& g) { g.SetColNum(-3); }, "螺栓列数不得小于或者等于零！"},
+                {"row pitch -0.005 is typing",
+                 [&plate](G& g) {
+                     g.SetRowDist(-0.005);
+                     plate.SetLy(80.0);
+                 },
+                 ""},
+                {"row pitch -1", [](G& g) { g.SetRowDist(-1.0); }, "螺栓行间距不得小于零！"},
+                {"row pitch NaN", [](G& g) { g.SetRowDist(kRuleNaN); }, "螺栓行间距不得小于零！"},
+                {"row pitch 8·d0",
+                 [&plate, d0](G& g) {
+                     g.SetRowDist(8.0 * d0);
+                     plate.SetLy(16.0 * d0 + 80.0);
+                 },
+                 ""},
+                {"row pitch beyond 8·d0",
+                 [&plate, d0](G& g) {
+                     g.SetRowDist(8.0 * d0 + 0.1);
+                     plate.SetLy(16.0 * d0 + 80.2);
+                 },
+                 "螺栓行间距不得大于8倍的螺栓孔径！"},
+                {"column pitch 1e300", [](G& g) { g.SetColDist(1e300); }, "螺栓列间距不得大于8倍的螺栓孔径！"},
+                {"column pitch beyond 8·d0", [d0](G& g) { g.SetColDist(8.0 * d0 + 0.1); },
+                 "螺栓列间距不得大于8倍的螺栓孔径！"},
+                {"row edge 0", [&plate](G&) { plate.SetLy(140.0); }, "螺栓群行边距不得小于或者等于零！"},
+                {"row edge beyond 4·d0", [&plate, d0](G&) { plate.SetLy(140.0 + 8.0 * d0 + 0.2); },
+                 "螺栓群行边距不得大于4倍的螺栓孔径！"},
+                {"column edge inf", [&plate](G&) { plate.SetLx(kRuleInf); }, "螺栓群列边距不得小于或者等于零！"},
+                {"column edge exactly 4·d0", [&plate, d0](G&) { plate.SetLx(8.0 * d0); }, ""},
+                {"counts before edges",
+                 [&plate](G& g) {
+                     plate.SetLx(0.0);
+                     g.SetRowNum(11);
+                 },
+                 "螺栓行数太大了！"}});
 
     // The forms: a flange splice has its own words for the row pitch; a
     // leg's column edge follows the angle and is no rule; a group without a
@@ -135,15 +148,19 @@ TEST_F(ElementInputRulesTest, RingRefusesItsWidthAndTheStubsOfTheSidesItHas)
                 {"upper width 0.005", [](R& r) { r.SetPerB(0.005, 0); }, "上侧悬伸宽度不得小于或者等于零！"},
                 {"lower length inf", [](R& r) { r.SetPerL(kRuleInf, 1); }, "下侧悬伸长度不得小于或者等于零！"},
                 {"lower width -inf", [](R& r) { r.SetPerB(-kRuleInf, 1); }, "下侧悬伸宽度不得小于或者等于零！"},
-                {"lower beam only: its stub is the first", [](R& r) {
+                {"lower beam only: its stub is the first",
+                 [](R& r) {
                      r.SetPerType(-1);
                      r.SetPerL(0.0, 0);
-                 }, "下侧悬伸长度不得小于或者等于零！"},
-                {"no side beams: nothing of theirs is tested", [](R& r) {
+                 },
+                 "下侧悬伸长度不得小于或者等于零！"},
+                {"no side beams: nothing of theirs is tested",
+                 [](R& r) {
                      r.SetPerType(0);
                      r.ClearPerXBan();
                      r.AddPerXBan(RINGXUANBAN{1, 0.0, 0.0});
-                 }, ""}});
+                 },
+                 ""}});
 }
 
 TEST_F(ElementInputRulesTest, RibRefusesItsSizeAndCutsByItsCutType)
@@ -165,11 +182,13 @@ TEST_F(ElementInputRulesTest, RibRefusesItsSizeAndCutsByItsCutType)
                 {"lower cut 0 wide", [](R& r) { r.SetCutX1(0.0); }, "下水平切角必须大于零！"},
                 {"lower cut past the width", [](R& r) { r.SetCutX1(250.0); }, "下水平切角必须小于宽度B！"},
                 {"lower cut past the height", [](R& r) { r.SetCutY1(300.0); }, "下竖向切角必须小于高度H！"},
-                {"the bound follows the width", [](R& r) {
+                {"the bound follows the width",
+                 [](R& r) {
                      r.SetLx(40.0);
                      r.SetCutX(30.0);
                      r.SetCutX1(30.0);
-                 }, ""}});
+                 },
+                 ""}});
     // Both top corners cut alike: the two cuts must leave some width.
     const auto alike = [](R& r) {
         r.SetData(300.0, 200.0, 50.0, 50.0, 50.0, 50.0);
@@ -187,12 +206,13 @@ TEST_F(ElementInputRulesTest, FilletWeldTypedOnAPageRefusesItsLeg)
 {
     using W = CWeldFillet;
     const auto onAPage = [](W& w) { w.SetRuleForm(W::ERules::Leg); };
-    ExpectEachElementRefusal<W>(onAPage, {{"leg 0", [](W& w) { w.SetH(0.0); }, "角焊缝焊脚高度不得小于或者等于零！"},
-                                 {"leg 0.01 as typed", [](W& w) { w.SetH(static_cast<double>(0.01f)); },
-                                  "角焊缝焊脚高度不得小于或者等于零！"},
-                                 {"leg 50", [](W& w) { w.SetH(50.0); }, ""},
-                                 {"leg 50.5", [](W& w) { w.SetH(50.5); }, "角焊缝焊脚高度太大了！"},
-                                 {"leg NaN", [](W& w) { w.SetH(kRuleNaN); }, "角焊缝焊脚高度不得小于或者等于零！"}});
+    ExpectEachElementRefusal<W>(
+        onAPage,
+        {{"leg 0", [](W& w) { w.SetH(0.0); }, "角焊缝焊脚高度不得小于或者等于零！"},
+         {"leg 0.01 as typed", [](W& w) { w.SetH(static_cast<double>(0.01f)); }, "角焊缝焊脚高度不得小于或者等于零！"},
+         {"leg 50", [](W& w) { w.SetH(50.0); }, ""},
+         {"leg 50.5", [](W& w) { w.SetH(50.5); }, "角焊缝焊脚高度太大了！"},
+         {"leg NaN", [](W& w) { w.SetH(kRuleNaN); }, "角焊缝焊脚高度不得小于或者等于零！"}});
     // A weld no page types has no rule here.
     W designed;
     designed.SetH(0.0);

@@ -13,12 +13,15 @@ using KeysTest = JointTest;
 
 namespace {
 
-const char* const kKeys[] = {"LEle.LEleTable",    "LEle.LinkBan.Rib1", "LEle.LinkForce",   "LEle.LinkBan",
-                             "LEle.LinkBan.Rect", "LEle.LinkBan.Rib",  "LEle.LinkBan.Ring", "LEle.LinkBan.Sec",
-                             "Bolt",              "LEle.BoltGroup",    "LEle.BoltGroupRect", "LEle.MJGroup",
-                             "LEle.PinnailGroup", "LEle.PNailRow"};
+const char* const kKeys[] = {
+    "LEle.LEleTable",     "LEle.LinkBan.Rib1", "LEle.LinkForce",    "LEle.LinkBan", "LEle.LinkBan.Rect",
+    "LEle.LinkBan.Rib",   "LEle.LinkBan.Ring", "LEle.LinkBan.Sec",  "Bolt",         "LEle.BoltGroup",
+    "LEle.BoltGroupRect", "LEle.MJGroup",      "LEle.PinnailGroup", "LEle.PNailRow"};
 
-std::unique_ptr<CObj> Make(const char* key) { return std::unique_ptr<CObj>(CObjCreator::Inst().Create(key)); }
+std::unique_ptr<CObj> Make(const char* key)
+{
+    return std::unique_ptr<CObj>(CObjCreator::Inst().Create(key));
+}
 
 } // namespace
 

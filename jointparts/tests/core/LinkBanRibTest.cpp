@@ -12,8 +12,8 @@ TEST_F(RibTest, ChamferedRibOutline)
     EXPECT_EQ(r.GetOutline(),
               (std::vector<CPt2D>{CPt2D(0, 0), CPt2D(0, 120), CPt2D(20, 120), CPt2D(150, 20), CPt2D(150, 0)}));
     r.SetDir(1);
-    EXPECT_EQ(r.GetOutline(), (std::vector<CPt2D>{CPt2D(0, 0), CPt2D(-150, 0), CPt2D(-150, 20), CPt2D(-20, 120),
-                                                  CPt2D(0, 120)}));
+    EXPECT_EQ(r.GetOutline(),
+              (std::vector<CPt2D>{CPt2D(0, 0), CPt2D(-150, 0), CPt2D(-150, 20), CPt2D(-20, 120), CPt2D(0, 120)}));
     EXPECT_EQ(r.GetCenter(), CPt2D(-75, 60));
     r.SetDir(-1);
     EXPECT_EQ(r.GetCenter(), CPt2D(75, 60));

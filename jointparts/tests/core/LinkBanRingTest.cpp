@@ -277,8 +277,8 @@ TEST_F(RingTest, LeastRingWidth)
         int side;
         double psi;
     };
-    const Case cases[] = {{100, 20, 1, 0.25}, {100, 20, -1, 0.35}, {120, 20, 1, 0.35}, {120, 20, -1, 0.55},
-                          {200, 20, 1, 0.45}, {200, 20, -1, 0.65}};
+    const Case cases[] = {{100, 20, 1, 0.25},  {100, 20, -1, 0.35}, {120, 20, 1, 0.35},
+                          {120, 20, -1, 0.55}, {200, 20, 1, 0.45},  {200, 20, -1, 0.65}};
     for (const Case& c : cases) {
         CLinkBanRing p;
         p.SetSec(Pipe(c.D, c.T));

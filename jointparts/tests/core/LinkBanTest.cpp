@@ -7,7 +7,10 @@
 
 namespace {
 
-CSBansLib& PlateLibs() { return *GetLibData<CSBansLib>(QD_TOOL_SBANS); }
+CSBansLib& PlateLibs()
+{
+    return *GetLibData<CSBansLib>(QD_TOOL_SBANS);
+}
 
 } // namespace
 
@@ -84,7 +87,17 @@ TEST_F(LinkBanTest, PlateRecordIsByteExactAndRestoresTheLibraryPlate)
 
     // A library plate the project no longer holds leaves the default.
     CRecordBytes gone;
-    gone.Common(0, {CPt3D()}).F64(0).F64(0).F64(0).Raw({0, 0, 0, 0}).I64(libId).I64(99999).F64(200).F64(200).F64(0).F64(0);
+    gone.Common(0, {CPt3D()})
+        .F64(0)
+        .F64(0)
+        .F64(0)
+        .Raw({0, 0, 0, 0})
+        .I64(libId)
+        .I64(99999)
+        .F64(200)
+        .F64(200)
+        .F64(0)
+        .F64(0);
     CStream in2 = CStream::FromBytes(gone.Get());
     CLinkBanRect fallback;
     fallback.Load(in2);

@@ -189,8 +189,8 @@ TEST_F(AnchorBarTest, AnchorageLength)
         int type;
         double la;
     };
-    const Case cases[] = {{"C30", 16, 2, 250}, {"C30", 16, 0, 480}, {"C20", 16, 0, 640}, {"C25", 8, 0, 250},
-                          {"C80", 20, 0, 600}, {"C20", 8, 1, 250}};
+    const Case cases[] = {{"C30", 16, 2, 250}, {"C30", 16, 0, 480}, {"C20", 16, 0, 640},
+                          {"C25", 8, 0, 250},  {"C80", 20, 0, 600}, {"C20", 8, 1, 250}};
     for (const Case& c : cases) {
         Embedded e(3, 2, c.d, 2);
         e.wall.SetMatCon(Concrete(c.concrete));

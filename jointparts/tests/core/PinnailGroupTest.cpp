@@ -8,7 +8,10 @@
 
 namespace {
 
-CPinNailLib& StudLibs() { return *GetLibData<CPinNailLib>(QD_TOOL_PINNAILS); }
+CPinNailLib& StudLibs()
+{
+    return *GetLibData<CPinNailLib>(QD_TOOL_PINNAILS);
+}
 
 // Ec·fc of C30.
 constexpr double kC30 = 3.0e4 * 14.3;

@@ -25,9 +25,9 @@ inline CPtr<CMatSteel> SteelOf(int code)
 inline CPtr<CSecBase> ISection(double H, double B1, double Tf1, double Tf2, double Tw, int code = 14)
 {
     CSecI* s = new CSecI;
-    const std::pair<int, double> dims[] = {{SEC_H, H},          {SEC_B1, B1},  {SEC_B2, B1},  {SEC_b1, B1 / 2.0},
-                                           {SEC_b2, B1 / 2.0}, {SEC_TF1, Tf1}, {SEC_TF2, Tf2}, {SEC_TW, Tw},
-                                           {SEC_RW, 0}};
+    const std::pair<int, double> dims[] = {{SEC_H, H},         {SEC_B1, B1},       {SEC_B2, B1},
+                                           {SEC_b1, B1 / 2.0}, {SEC_b2, B1 / 2.0}, {SEC_TF1, Tf1},
+                                           {SEC_TF2, Tf2},     {SEC_TW, Tw},       {SEC_RW, 0}};
     for (const auto& [id, v] : dims)
         s->Set(id, v);
     s->SetMat(CPtr<CMat>(SteelOf(code)));

@@ -61,13 +61,15 @@ TEST_F(LinkSecCapacityTest, PlasticMomentAndShearOfTheOracleBeam)
 {
     CLinkSecI beam = Beam();
     double mp = 0;
-    std::string book = Terms(beam, [&] { return beam.GetM_Plastic(0, 1); }, &mp);
+    std::string book = Terms(
+        beam, [&] { return beam.GetM_Plastic(0, 1); }, &mp);
     EXPECT_EQ(mp, 1285952.0 * 235);
     EXPECT_NEAR(mp * 1e-6, 302.20, 0.005);
     EXPECT_EQ(book, "[200×13×(400-13)+0.25×(400-2×13)^2×8]×235 ×10^-6") << book;
 
     double vp = 0;
-    book = Terms(beam, [&] { return beam.GetV_Plastic(mp, 6000); }, &vp);
+    book = Terms(
+        beam, [&] { return beam.GetV_Plastic(mp, 6000); }, &vp);
     EXPECT_NEAR(vp, 0.58 * 374 * 8 * 235, 1e-6);
     EXPECT_NEAR(vp / 1000, 407.81, 0.005);
     EXPECT_TRUE(sectest::Has(book, "=130.953kN")) << "2.6·Mp/L is shown too\n" << book;
@@ -82,12 +84,14 @@ TEST_F(LinkSecCapacityTest, AxialForceReducesThePlasticMomentAboveHalfTheWebsSqu
     CLinkSecI beam = Beam();
     const double A = beam.Get(SEC_A).toD(), aw = 374.0 * 8, fy = 235, wp = 1285952.0;
     double m = 0;
-    std::string book = Terms(beam, [&] { return beam.GetM_Plastic(0.5 * aw * fy, 1); }, &m);
+    std::string book = Terms(
+        beam, [&] { return beam.GetM_Plastic(0.5 * aw * fy, 1); }, &m);
     EXPECT_EQ(m, wp * fy);
     EXPECT_FALSE(sectest::Has(book, "1.14")) << book;
 
     const double N = 800000;
-    book = Terms(beam, [&] { return beam.GetM_Plastic(N, 1); }, &m);
+    book = Terms(
+        beam, [&] { return beam.GetM_Plastic(N, 1); }, &m);
     EXPECT_NEAR(m, wp * 1.14 * (1 - N / A / fy) * fy, 1e-6);
     EXPECT_TRUE(sectest::Has(book, "×1.14×(1-800000/8192/235)")) << book;
 
@@ -100,30 +104,35 @@ TEST_F(LinkSecCapacityTest, WebShearAndNetSectionMomentPrintTheHoleTheyUse)
 {
     CLinkSecI beam = Beam();
     double v = 0;
-    std::string book = Terms(beam, [&] { return beam.GetV_Web(nullptr); }, &v);
+    std::string book = Terms(
+        beam, [&] { return beam.GetV_Web(nullptr); }, &v);
     EXPECT_EQ(v, 374000.0);
     EXPECT_EQ(book, "8×(400-2×13)×125");
 
     // Friction M20 bolts have 22 mm holes: the book shows the hole the
     // value uses.
     const CBoltGroupRect web = Bolts(3, 1);
-    book = Terms(beam, [&] { return beam.GetV_Web(&web); }, &v);
+    book = Terms(
+        beam, [&] { return beam.GetV_Web(&web); }, &v);
     EXPECT_EQ(v, 125.0 * (8 * 374 - 3 * 22 * 8));
     EXPECT_EQ(book, "[8×(400-2×13)-3×22×8]×125");
 
     const double ix = beam.Get(SEC_IX).toD();
-    book = Terms(beam, [&] { return beam.GetM_Flg(nullptr, nullptr); }, &v);
+    book = Terms(
+        beam, [&] { return beam.GetM_Flg(nullptr, nullptr); }, &v);
     EXPECT_NEAR(v, 215 * ix / 200, 1e-6);
     EXPECT_FALSE(sectest::Has(book, "[")) << book;
 
     // Three web rows 80 apart: S = 80² + 0 + 80².
-    book = Terms(beam, [&] { return beam.GetM_Flg(nullptr, &web); }, &v);
+    book = Terms(
+        beam, [&] { return beam.GetM_Flg(nullptr, &web); }, &v);
     EXPECT_NEAR(v, 215 * (ix - 8 * 22.0 * 22 * 22 / 12 - 8 * 22 * 12800.0) / 200, 1e-6);
     EXPECT_TRUE(sectest::Has(book, "-8×22^3/12-8×22×12800]/0.5/400×215")) << book;
 
     const CBoltGroupRect flange = Bolts(2, 2);
     const double dif = 4 * 2 * 22 * 13.0 * 13 * 13 / 12 + 4 * 2 * 22 * 13 * 387.0 * 387 / 4;
-    book = Terms(beam, [&] { return beam.GetM_Flg(&flange, nullptr); }, &v);
+    book = Terms(
+        beam, [&] { return beam.GetM_Flg(&flange, nullptr); }, &v);
     EXPECT_NEAR(v, 215 * (ix - dif) / 200, 1e-6);
     EXPECT_TRUE(sectest::Has(book, "-4×2×22×13^3/12-4×2×22×13×(400-13)^2/4]")) << book;
     EXPECT_FALSE(sectest::Has(book, "1.5")) << book;
@@ -133,11 +142,17 @@ TEST_F(LinkSecCapacityTest, AreasAndInertiasOfFlangesAndWeb)
 {
     CLinkSecI beam = Beam();
     double v = 0;
-    EXPECT_EQ(Terms(beam, [&] { return beam.GetA_Flange(); }, &v), "200×13×2/100");
+    EXPECT_EQ(Terms(
+                  beam, [&] { return beam.GetA_Flange(); }, &v),
+              "200×13×2/100");
     EXPECT_EQ(v, 5200.0);
-    EXPECT_EQ(Terms(beam, [&] { return beam.GetA_Web(); }, &v), "374×8/100");
+    EXPECT_EQ(Terms(
+                  beam, [&] { return beam.GetA_Web(); }, &v),
+              "374×8/100");
     EXPECT_EQ(v, 2992.0);
-    EXPECT_EQ(Terms(beam, [&] { return beam.GetI_Web(); }, &v), "8×(400-2×13)^3/12");
+    EXPECT_EQ(Terms(
+                  beam, [&] { return beam.GetI_Web(); }, &v),
+              "8×(400-2×13)^3/12");
     EXPECT_NEAR(v, 8 * std::pow(374.0, 3) / 12, 1e-6);
     EXPECT_NEAR(beam.GetI_Flange().toD() + v, beam.Get(SEC_IX).toD(), 1e-3) << "the section's own Ix";
 }
@@ -218,7 +233,7 @@ TEST_F(LinkSecCapacityTest, BoxWallsAndPipeWallFailOnlyAboveTheirUpperLimits)
         int code;
         bool passes;
     };
-    const Case cases[] = {{500, 10, 14, true},      {500, 10, 15, true},    {520.001, 10, 15, true},
+    const Case cases[] = {{500, 10, 14, true},      {500, 10, 15, true},     {520.001, 10, 15, true},
                           {520.0005, 10, 15, true}, {520.01, 10, 15, false}, {740, 10, 14, false}};
     for (const Case& c : cases) {
         CLinkSecPipe pipe;
@@ -244,8 +259,9 @@ TEST_F(LinkSecCapacityTest, BoltedSpliceUltimateMomentAndShear)
     const double au = (300 - 2 * 2 * d0) * 20, al = 2 * (120 - 2 * d0) * 16;
     EXPECT_EQ(au, 4280.0);
     const double e = (500 - 2 * 70) / 2.0;
-    const double mu = std::min({au * fu * (H + 20) + al * fu * (H - 2 * Tf - 16), 1.5 * 3 * 2 * ae * fub * (H - Tf),
-                                3 * 2 * e * Tf * fu * (H - Tf), 3 * 2 * e * fu * (20 * (H + 20) + 16 * (H - 2 * Tf - 16))});
+    const double mu =
+        std::min({au * fu * (H + 20) + al * fu * (H - 2 * Tf - 16), 1.5 * 3 * 2 * ae * fub * (H - Tf),
+                  3 * 2 * e * Tf * fu * (H - Tf), 3 * 2 * e * fu * (20 * (H + 20) + 16 * (H - 2 * Tf - 16))});
 
     std::string book = Terms(beam, [&] {
         beam.CheckMu_Bolt(flangeBolts, upper, lower, 300e6);
@@ -333,8 +349,8 @@ TEST_F(LinkSecCapacityTest, HybridConnectionKeysItsRowsByTheMemberEnd)
 
     beam.CheckVu_Composite(plate, bolts, 200000, 0);
     const double fu = 375, s3 = std::sqrt(3.0);
-    const double vu = std::min({(374 - 3 * 22.0) * 8 * fu / s3, (280 - 3 * 22.0) * 10 * plate.GetFu().toD() / s3,
-                                bolts.Get_SeismVu().toD()});
+    const double vu = std::min(
+        {(374 - 3 * 22.0) * 8 * fu / s3, (280 - 3 * 22.0) * 10 * plate.GetFu().toD() / s3, bolts.Get_SeismVu().toD()});
     EXPECT_NEAR(beam.GetResults()[0].m_dLimit, vu, 1e-6);
     EXPECT_EQ(beam.GetResults()[0].m_nKey1, 12);
 }

@@ -30,7 +30,10 @@ CLinkSecI End(const CPtr<CSecBase>& sec, const CLine& axis, bool axial = true)
     return e;
 }
 
-CLine AsLine(const CGLine* l) { return CLine(l->GetStPt(), l->GetEdPt()); }
+CLine AsLine(const CGLine* l)
+{
+    return CLine(l->GetStPt(), l->GetEdPt());
+}
 
 const CBreakLine* BreakLineOf(const CGraph& g)
 {

@@ -34,9 +34,8 @@ using LinkSecITest = JointTest;
 
 TEST_F(LinkSecITest, EveryKindIsMadeByItsKeyStoredExactlyAndCopiedWithItsOwnSection)
 {
-    const char* const keys[] = {"LEle.LinkSec.I",    "LEle.LinkSec.Box",   "LEle.LinkSec.SFI",
-                                "LEle.LinkSec.SFTTI", "LEle.LinkSec.C",    "LEle.LinkSec.Pipe",
-                                "LEle.LinkSec.L",    "LEle.LinkSec.Wall"};
+    const char* const keys[] = {"LEle.LinkSec.I", "LEle.LinkSec.Box",  "LEle.LinkSec.SFI", "LEle.LinkSec.SFTTI",
+                                "LEle.LinkSec.C", "LEle.LinkSec.Pipe", "LEle.LinkSec.L",   "LEle.LinkSec.Wall"};
     for (const char* key : keys) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(CString(key)));
         ASSERT_TRUE(obj) << key;
@@ -163,8 +162,11 @@ TEST_F(LinkSecITest, TaperTypePlacesTheDeeperEnd)
         int type;
         bool line1Parallel, line4Parallel;
     };
-    const Case cases[] = {{600, 400, 0, true, false}, {600, 400, 1, false, true}, {600, 400, 2, false, false},
-                          {400, 600, 0, true, false}, {400, 600, 1, false, true}};
+    const Case cases[] = {{600, 400, 0, true, false},
+                          {600, 400, 1, false, true},
+                          {600, 400, 2, false, false},
+                          {400, 600, 0, true, false},
+                          {400, 600, 1, false, true}};
     for (const Case& c : cases) {
         CLinkSecI e;
         e.SetTaperType(c.type);

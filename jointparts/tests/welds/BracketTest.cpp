@@ -179,7 +179,7 @@ TEST_F(BracketTest, PlatesLieOnTheColumnFaceAndFollowTheCut)
     CBracketHandle h;
     BRACKET_PARAM p = IParam(500, 300, 20, 10);
     Place(h, p, c);
-        // LevelUp 0 is not above the origin: the lower column's face.
+    // LevelUp 0 is not above the origin: the lower column's face.
     EXPECT_EQ(h.GetFlangeTop()->Pt(3), CPt2D(face, 0));
     EXPECT_EQ(h.GetFlangeTop()->Pt(0), CPt2D(face, -20));
     EXPECT_EQ(h.GetFlangeTop()->Pt(2), CPt2D(face + 300, 0));
@@ -239,7 +239,7 @@ TEST_F(BracketTest, BoxBracketRunsAtFullDepthWithARectangularWeld)
     p.SetSec(BoxSection(500, 300, 12, 16));
     p.GetRib().SetLy(400);
     Place(h, p, c);
-        EXPECT_EQ(h.GetFlangeBottom()->Pt(1), CPt2D(550, -500));
+    EXPECT_EQ(h.GetFlangeBottom()->Pt(1), CPt2D(550, -500));
     EXPECT_EQ(h.GetFlangeBottom()->Pt(2), CPt2D(550, -484));
     ASSERT_EQ(h.GetWeld()->GetLineNum(), 4);
     EXPECT_EQ(h.GetWeld()->GetLine(1), CLine(-150, 250, -150, -250));

@@ -170,8 +170,8 @@ TEST_F(LinkBanEPTest, SizesFollowTheLineExtensionsAndWidthAndIdentifiersCountOn)
 
 TEST_F(LinkBanEPTest, ReportListsThePartsFromTheTensionEdge)
 {
-    CLinkBanEP p = Plate(400, 0, 12, 10, 20,
-                         {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
+    CLinkBanEP p =
+        Plate(400, 0, 12, 10, 20, {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
     const std::string book = sectest::Book([&](COutput& out) { p.OutputBasicInfo("端板", &out); });
     EXPECT_TRUE(sectest::Has(book, "板采用：宽(mm)×长(mm)：200×400，厚(mm)：20")) << book;
     EXPECT_TRUE(sectest::Has(book, "螺栓采用："));
@@ -233,8 +233,8 @@ TEST_F(LinkBanEPTest, GenerateTakesTheMemberAndFitsASequenceToANewDepth)
 
 TEST_F(LinkBanEPTest, ElementsComeFromTheSequenceAndMirrorCopiesTheTensionHalf)
 {
-    CLinkBanEP p = Plate(400, 0, 12, 10, 20,
-                         {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
+    CLinkBanEP p =
+        Plate(400, 0, 12, 10, 20, {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
     const std::vector<double> rows = p.BoltGroup().GetRowPos();
     EXPECT_EQ(rows, (std::vector<double>{0, 160}));
     EXPECT_EQ(p.BoltGroup().GetColNum(), 1);
@@ -245,8 +245,8 @@ TEST_F(LinkBanEPTest, ElementsComeFromTheSequenceAndMirrorCopiesTheTensionHalf)
     EXPECT_EQ(p.Rib(0).GetT(), 8.0);
     EXPECT_EQ(p.Rib(0).GetInsPtNum(), 2);
 
-    CLinkBanEP m = Plate(400, 50, 12, 10, 20,
-                         {{0, 56, 12, 0}, {1, 45, 0, 0}, {1, 100, 0, 0}, {1, 150, 0, 0}, {0, 93, 12, 0}});
+    CLinkBanEP m =
+        Plate(400, 50, 12, 10, 20, {{0, 56, 12, 0}, {1, 45, 0, 0}, {1, 100, 0, 0}, {1, 150, 0, 0}, {0, 93, 12, 0}});
     m.Mirror();
     EXPECT_EQ(Dists(m), (std::vector<double>{56, 45, 100, 98, 100, 45}));
     EXPECT_EQ(m.GetL2(), 50.0);
@@ -280,16 +280,24 @@ TEST_F(LinkBanEPTest, PlateThicknessBySupportClass)
          {{1, 60, 0, 0}, {0, 48, 16, 0}, {1, 340, 0, 0}, {0, 44, 16, 0}},
          "为两边支承类（端板外伸）",
          20.33},
-        {"flush, two edges", 0, false, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 280, 0, 0}, {0, 56, 16, 0}},
-         "为两边支承类（端板平齐）", 24.04},
+        {"flush, two edges",
+         0,
+         false,
+         {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 280, 0, 0}, {0, 56, 16, 0}},
+         "为两边支承类（端板平齐）",
+         24.04},
         {"no stiffener",
          0,
          false,
          {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 80, 0, 0}, {1, 200, 0, 0}, {0, 56, 16, 0}},
          "为无加劲肋类",
          30.99},
-        {"three edges", 0, false, {{0, 8, 16, 0}, {1, 48, 0, 0}, {2, 60, 8, 60}, {1, 220, 0, 0}, {0, 56, 16, 0}},
-         "为三边支承类", 16.52},
+        {"three edges",
+         0,
+         false,
+         {{0, 8, 16, 0}, {1, 48, 0, 0}, {2, 60, 8, 60}, {1, 220, 0, 0}, {0, 56, 16, 0}},
+         "为三边支承类",
+         16.52},
     };
     for (const Case& c : cases) {
         for (double t : {25.0, 28.0}) {
@@ -354,7 +362,8 @@ TEST_F(LinkBanEPTest, WebAtTheFirstTensionRowInsideTheFlange)
     EXPECT_NEAR(62e3 / 46 / 215, 6.27, 0.005);
 
     // A stiffener anywhere: no check needed.
-    CLinkBanEP r = Plate(400, 0, 16, 8, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {2, 60, 8, 60}, {1, 220, 0, 0}, {0, 56, 16, 0}});
+    CLinkBanEP r =
+        Plate(400, 0, 16, 8, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {2, 60, 8, 60}, {1, 220, 0, 0}, {0, 56, 16, 0}});
     EXPECT_TRUE(r.CheckTwmin(1e9, 0, 0));
     EXPECT_EQ(r.GetResults()[0].m_strValue, "腹板加劲肋");
 }
@@ -421,9 +430,9 @@ TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
 {
     // Bolt row, flange, bolt row, bolt row, flange with d0 22: end distance
     // 40 < 44, spacing 80 ≥ 66, bolt to flange clear distances.
-    CLinkBanEP p = Plate(400, 32, 16, 10, 20,
-                         {{1, 40, 0, 0}, {0, 45, 16, 0}, {1, 50, 0, 0}, {1, 80, 0, 0}, {0, 50, 16, 0}},
-                         Friction(155000, 22));
+    CLinkBanEP p =
+        Plate(400, 32, 16, 10, 20, {{1, 40, 0, 0}, {0, 45, 16, 0}, {1, 50, 0, 0}, {1, 80, 0, 0}, {0, 50, 16, 0}},
+              Friction(155000, 22));
     EXPECT_EQ(p.CheckBoltGap(), 0);
     std::vector<std::string> items;
     for (const CResultInfo& r : p.GetResults())

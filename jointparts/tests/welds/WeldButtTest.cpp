@@ -58,7 +58,18 @@ TEST_F(WeldButtTest, NewWeldAndItsRecord)
     w.SetGrade(1);
     w.SetEPlate(0);
     CRecordBytes expected;
-    expected.Common(7, {CPt3D()}, 2).I32(1).F64(-100).F64(0).F64(100).F64(0).I32(1).I32(1).F64(12).F64(12).I32(1).I32(0);
+    expected.Common(7, {CPt3D()}, 2)
+        .I32(1)
+        .F64(-100)
+        .F64(0)
+        .F64(100)
+        .F64(0)
+        .I32(1)
+        .I32(1)
+        .F64(12)
+        .F64(12)
+        .I32(1)
+        .I32(0);
     EXPECT_EQ(SavedBytes(w), expected.Get());
 
     CWeldButt back;
@@ -138,12 +149,12 @@ TEST_F(WeldButtTest, StrengthsFollowTheTableByThicknessGroup)
     };
     const Case cases[] = {
         {14, 16, 215, 185, 125},  {14, 16.0005, 215, 185, 125}, {14, 16.5, 205, 175, 120}, {14, 17, 205, 175, 120},
-        {14, 40, 205, 175, 120},  {14, 41, 200, 170, 115},     {14, 60, 200, 170, 115},   {14, 61, 190, 160, 110},
-        {14, 100, 190, 160, 110}, {15, 16, 310, 265, 180},     {15, 17, 295, 250, 170},   {15, 35, 295, 250, 170},
-        {15, 36, 265, 225, 155},  {15, 50, 265, 225, 155},     {15, 51, 250, 210, 145},   {16, 16, 350, 300, 205},
-        {16, 17, 335, 285, 190},  {16, 35, 335, 285, 190},     {16, 36, 315, 270, 180},   {16, 50, 315, 270, 180},
-        {16, 51, 295, 250, 170},  {17, 16, 380, 320, 220},     {17, 17, 360, 305, 210},   {17, 35, 360, 305, 210},
-        {17, 36, 340, 290, 195},  {17, 50, 340, 290, 195},     {17, 51, 325, 275, 185},   {20, 40, 340, 290, 195},
+        {14, 40, 205, 175, 120},  {14, 41, 200, 170, 115},      {14, 60, 200, 170, 115},   {14, 61, 190, 160, 110},
+        {14, 100, 190, 160, 110}, {15, 16, 310, 265, 180},      {15, 17, 295, 250, 170},   {15, 35, 295, 250, 170},
+        {15, 36, 265, 225, 155},  {15, 50, 265, 225, 155},      {15, 51, 250, 210, 145},   {16, 16, 350, 300, 205},
+        {16, 17, 335, 285, 190},  {16, 35, 335, 285, 190},      {16, 36, 315, 270, 180},   {16, 50, 315, 270, 180},
+        {16, 51, 295, 250, 170},  {17, 16, 380, 320, 220},      {17, 17, 360, 305, 210},   {17, 35, 360, 305, 210},
+        {17, 36, 340, 290, 195},  {17, 50, 340, 290, 195},      {17, 51, 325, 275, 185},   {20, 40, 340, 290, 195},
         {3, 10, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -213,7 +224,8 @@ TEST_F(WeldButtTest, BasicLinesShowOneFlangesLengthForTwoEqualLines)
         std::vector<double> lengths;
         const char* shown;
     };
-    const Case cases[] = {{{300, 300}, "焊缝长度为300mm"}, {{300, 200}, "焊缝长度为500mm"}, {{100, 100, 100}, "焊缝长度为300mm"}};
+    const Case cases[] = {
+        {{300, 300}, "焊缝长度为300mm"}, {{300, 200}, "焊缝长度为500mm"}, {{100, 100, 100}, "焊缝长度为300mm"}};
     for (const Case& c : cases) {
         CWeldButt w;
         for (double l : c.lengths)
@@ -333,12 +345,11 @@ TEST_F(WeldButtTest, NormalAndShearStressTogetherTakeTheReducedStress)
         CWeldButt flanges;
         FlangePair(flanges, plate);
         flanges.SetGrade(c.grade);
-        const std::string book =
-            sectest::Book([&](COutput& out) {
-                flanges.SetOutput(&out);
-                EXPECT_EQ(flanges.Cal(0, c.V, 0, c.M, 0), c.result);
-                flanges.SetOutput(nullptr);
-            });
+        const std::string book = sectest::Book([&](COutput& out) {
+            flanges.SetOutput(&out);
+            EXPECT_EQ(flanges.Cal(0, c.V, 0, c.M, 0), c.result);
+            flanges.SetOutput(nullptr);
+        });
         EXPECT_TRUE(Row(flanges, "抗拉应力比")->m_bPassed);
         EXPECT_TRUE(Row(flanges, "抗剪应力比")->m_bPassed);
         const CResultInfo* r = Row(flanges, "折算应力比");

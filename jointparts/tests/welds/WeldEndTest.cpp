@@ -63,8 +63,8 @@ using WeldEndTest = JointTest;
 
 TEST_F(WeldEndTest, EveryDetailIsMadeByItsKeyAndReadBackByteForByte)
 {
-    for (const char* key : {"LEle.WeldEndMem", "LEle.WeldEnd.1", "LEle.WeldEnd.43", "LEle.WeldEnd.44",
-                            "LEle.WeldEnd.45"}) {
+    for (const char* key :
+         {"LEle.WeldEndMem", "LEle.WeldEnd.1", "LEle.WeldEnd.43", "LEle.WeldEnd.44", "LEle.WeldEnd.45"}) {
         std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(CString(key)));
         ASSERT_TRUE(obj) << key;
         EXPECT_EQ(obj->GetType(), key);

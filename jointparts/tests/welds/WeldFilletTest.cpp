@@ -47,7 +47,19 @@ TEST_F(WeldFilletTest, NewWeldEffectiveLengthsAndRecord)
     EXPECT_NEAR(he, 6.99999988079071, 1e-14);
 
     CRecordBytes expected;
-    expected.Common(0, {CPt3D()}).I32(2).F64(0).F64(0).F64(200).F64(0).F64(0).F64(0).F64(12).F64(0).I32(0).F64(10).F64(he);
+    expected.Common(0, {CPt3D()})
+        .I32(2)
+        .F64(0)
+        .F64(0)
+        .F64(200)
+        .F64(0)
+        .F64(0)
+        .F64(0)
+        .F64(12)
+        .F64(0)
+        .I32(0)
+        .F64(10)
+        .F64(he);
     EXPECT_EQ(SavedBytes(w), expected.Get());
     std::unique_ptr<CObj> back = ThroughKey(w);
     ASSERT_TRUE(back);
@@ -215,9 +227,9 @@ TEST_F(WeldFilletTest, CheckWithoutForcesWritesTheZeroLinesAndPasses)
         web.weld.SetOutput(&out);
         EXPECT_EQ(web.weld.Cal(0, 0, 0, 0, 0), 1);
     });
-    for (const char* line : {"焊脚高度为8mm；", "强度设计值：f=160N/mm^2", "轴力为零，σN=0N/mm^2",
-                             "X向弯矩为零，σMx=0N/mm^2", "Y向弯矩为零，σMy=0N/mm^2", "X向剪力为零，τx=0N/mm^2",
-                             "Y向剪力为零，τy=0N/mm^2", "0 <= 160，满足！"})
+    for (const char* line :
+         {"焊脚高度为8mm；", "强度设计值：f=160N/mm^2", "轴力为零，σN=0N/mm^2", "X向弯矩为零，σMx=0N/mm^2",
+          "Y向弯矩为零，σMy=0N/mm^2", "X向剪力为零，τx=0N/mm^2", "Y向剪力为零，τy=0N/mm^2", "0 <= 160，满足！"})
         EXPECT_TRUE(sectest::Has(book, line)) << line << "\n" << book;
     EXPECT_EQ(Row(web.weld, "应力比")->m_strValue, "0.000");
 }
@@ -247,8 +259,7 @@ TEST_F(WeldFilletTest, AutomaticLegIsTheSmallestThatCarriesTheForces)
         EXPECT_EQ(web.weld.GetH().toD(), c.leg) << c.Vy;
         // The rows belong to the chosen leg.
         EXPECT_EQ(Row(web.weld, "应力比")->m_bPassed, c.passes) << c.Vy;
-        EXPECT_NEAR(Row(web.weld, "应力比")->m_dValue,
-                    c.Vy / (2 * 0.7f * c.leg * (220 - 2 * c.leg)) / 160, 1e-6);
+        EXPECT_NEAR(Row(web.weld, "应力比")->m_dValue, c.Vy / (2 * 0.7f * c.leg * (220 - 2 * c.leg)) / 160, 1e-6);
     }
 }
 
@@ -262,7 +273,7 @@ TEST_F(WeldFilletTest, FurtherCapacitiesOfEnclosingWelds)
     EXPECT_NEAR(web.weld.TriEnclosedWeld(0.7, 100, 2, 300000, 1, 0).toD(),
                 (300000 * 0.7 - 0.7 * 8 * 100 * 160 / 2) / (0.7 * 8 * 2), 1e-9);
     EXPECT_EQ(web.weld.TriEnclosedWeld(0.1, 1000, 2, 1000, 0, 0).toD(), 0.0);
-    EXPECT_NEAR(web.weld.TriWeld_SeismNu(100, 200, 2, 300).toD(),
-                (0.7 * 8 * 200 * 300 + 0.7 * 8 * 100 * 300 / 2) / 2, 1e-9);
+    EXPECT_NEAR(web.weld.TriWeld_SeismNu(100, 200, 2, 300).toD(), (0.7 * 8 * 200 * 300 + 0.7 * 8 * 100 * 300 / 2) / 2,
+                1e-9);
     EXPECT_NEAR(web.weld.Get_SeismNuVu(375).toD(), web.weld.GetA().toD() * 375 / std::sqrt(3.0), 1e-9);
 }

@@ -104,7 +104,7 @@ std::vector<double> JointForces(const CTrussDesign& d, const std::map<int, doubl
     a[2 * supports[0] + 1][m + 1] = 1.0;
     a[2 * supports[1] + 1][m + 2] = 1.0;
     for (const auto& [node, P] : loads)
-        b[2 * node + 1] += P;   // the unknowns balance the downward load
+        b[2 * node + 1] += P; // the unknowns balance the downward load
     std::vector<double> x;
     EXPECT_TRUE(Solve(a, b, x));
     x.resize(m);
@@ -124,7 +124,7 @@ void ExpectForces(const CTrussDesign& d, int slot, const std::vector<double>& or
             << "slot " << slot << ", bar " << j + 1 << " of kind " << d.m_Lines[j].m_Type;
 }
 
-}   // namespace
+} // namespace
 
 // Each of the five area loads is its own load case, on its own chord, its
 // results in its own slot; a point load joins case 0. Every web layout.
@@ -137,7 +137,7 @@ TEST(BTrussAnalysis, FiveAreaLoadsMatchTheMethodOfJoints)
         d.m_Gap1 = 1200.0;
         d.m_Gap2 = 1800.0;
         d.m_Load2 = 0.0008;
-        d.m_Load3 = -0.0005;   // suction
+        d.m_Load3 = -0.0005; // suction
         d.Generate();
         CTrussPoint* loaded = trusstest::NodeAt(d, 3000, 0);
         ASSERT_TRUE(loaded);

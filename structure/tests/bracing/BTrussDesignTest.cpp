@@ -56,7 +56,7 @@ CMats& ProjectMats()
     return *GetLibData<CMats>(QD_TOOL_MATS);
 }
 
-}   // namespace
+} // namespace
 
 // 600 + 14 × 600 = 9000 long: the bottom chord from 300 to 8700, verticals
 // and end diagonals in the end panels, borne at the ends of the top chord.
@@ -185,7 +185,7 @@ TEST(BTrussLoads, AreaLoadsOverTheGap)
     EXPECT_EQ(d.GetGap(), 1500.0f);
     d.m_Load2 = 0.0004;
     d.GuideForce();
-    d.GuideForce();   // loads are set anew, not added up
+    d.GuideForce(); // loads are set anew, not added up
 
     const CTrussLine* top = BarBetween(d, 600, 0, 1200, 0);
     ASSERT_TRUE(top);
@@ -217,8 +217,8 @@ TEST(BTrussLoads, AreaLoadsOverTheGap)
         for (int c = 0; c < 6; ++c)
             sums[c] += loads[c]->toD();
     }
-    const double expected[6] = {0.003 * 1500 * 9000, 0.0025 * 1500 * 9000, 0.0004 * 1500 * 8400,
-                                0.0015 * 1500 * 9000, 0.003 * 1500 * 9000, 0.0};
+    const double expected[6] = {0.003 * 1500 * 9000,  0.0025 * 1500 * 9000, 0.0004 * 1500 * 8400,
+                                0.0015 * 1500 * 9000, 0.003 * 1500 * 9000,  0.0};
     for (int c = 0; c < 6; ++c)
         EXPECT_NEAR(sums[c], expected[c], 1e-6) << "case " << c;
 }
@@ -281,7 +281,8 @@ TEST(BTrussRecords, CopiesAndComparison)
         {"load 4", [](Truss& t) { t.m_Load4 = 0.0025; }},
         {"thickness", [](Truss& t) { t.m_ConcThick = 150.0; }},
         {"material", [](Truss& t) { t.SetMat(CPtr<CMatConcrete>(new CMatConcrete(*t.GetMat()))); }},
-        {"height", [](Truss& t) {
+        {"height",
+         [](Truss& t) {
              t.m_Height = 550.0;
              t.Generate();
          }},

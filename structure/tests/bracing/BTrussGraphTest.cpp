@@ -87,7 +87,7 @@ std::vector<trusstest::SDrawing> ThroughDxf(const std::vector<CPtr<CGraph>>& gra
     return read;
 }
 
-}   // namespace
+} // namespace
 
 // The default truss in a picture: every bar labelled with its length along
 // the bar, the chords dimensioned 400 above and below, the span 800 above
@@ -167,8 +167,11 @@ TEST(BTrussGraph, LabelKindsAndScreenColours)
         bool print;
         int label;
         size_t texts, dims;
-        const char* second;   // the second bar's label
-    } cases[] = {{false, 0, 0, 32, nullptr}, {true, 1, 63, 0, "2"}, {false, 2, 63, 0, "-999.88"}, {true, 3, 0, 0, nullptr},
+        const char* second; // the second bar's label
+    } cases[] = {{false, 0, 0, 32, nullptr},
+                 {true, 1, 63, 0, "2"},
+                 {false, 2, 63, 0, "-999.88"},
+                 {true, 3, 0, 0, nullptr},
                  {true, 4, 0, 0, nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -223,9 +226,8 @@ TEST(BTrussGraph, LineLoadsOfEachCase)
         const char* text;
         double tx, ty;
         int align;
-    } cases[] = {{0, 51, "4.50kN/m", 4500, 0, 6},     {1, 51, "3.00kN/m", 4500, 0, 6},
-                 {2, 42, "1.50kN/m", 4500, -500, 14}, {3, 51, "2.25kN/m", 4500, 0, 6},
-                 {4, 51, "4.50kN/m", 4500, 0, 6},     {5, 0, nullptr, 0, 0, 0}};
+    } cases[] = {{0, 51, "4.50kN/m", 4500, 0, 6}, {1, 51, "3.00kN/m", 4500, 0, 6}, {2, 42, "1.50kN/m", 4500, -500, 14},
+                 {3, 51, "2.25kN/m", 4500, 0, 6}, {4, 51, "4.50kN/m", 4500, 0, 6}, {5, 0, nullptr, 0, 0, 0}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.kind);
         const CPtr<CGraph> graph = d.GetGraph(true, 3, c.kind);

@@ -32,4 +32,4 @@ inline int CountNodes(const CTrussDesign& d, bool top)
     return n;
 }
 
-}   // namespace btrusstest
+} // namespace btrusstest

@@ -113,8 +113,9 @@ TEST_F(BraceAnalysisTest, OnlyActiveBarsBecomeElementsNumberedInBarOrder)
         EXPECT_EQ(std::stoi(now.substr(0, 6)), static_cast<int>(e + 1));
     }
     EXPECT_NE(std::string(text.c_str()).find("   20,    0,    3,   20\n"), std::string::npos);
-    EXPECT_NE(std::string(text.c_str()).find("1,0,1,1,1,1,1,0,1,1,1,1,1\n2,0,0,0,0,1,1,0,0,0,0,0,0\n"
-                                             "3,0,0,0,0,0,0,0,0,0,0,1,1\n"),
+    EXPECT_NE(std::string(text.c_str())
+                  .find("1,0,1,1,1,1,1,0,1,1,1,1,1\n2,0,0,0,0,1,1,0,0,0,0,0,0\n"
+                        "3,0,0,0,0,0,0,0,0,0,0,1,1\n"),
               std::string::npos);
 
     // No active bar: the counts and the release records alone.
@@ -157,8 +158,7 @@ TEST_F(BraceAnalysisTest, AMissingOrShortResultFileIsNoAnalysis)
         for (int e = 1; e <= 2; ++e) {
             f << "\n     " << e << "\n";
             for (int c = 1; c <= 2; ++c)
-                f << "     " << c << "\n  0.00:  " << 10.5 * e << " 0 0 0 0 0\n  6.00:  " << 10.5 * e
-                  << " 0 0 0 0 0\n";
+                f << "     " << c << "\n  0.00:  " << 10.5 * e << " 0 0 0 0 0\n  6.00:  " << 10.5 * e << " 0 0 0 0 0\n";
         }
     }
     EXPECT_FALSE(d.ReadFromFile(folder));

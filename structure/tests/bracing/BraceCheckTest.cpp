@@ -30,8 +30,13 @@ protected:
     static CBraceLine MakeBar(const char* key, int kind, double force, double length = 3000.0, bool equalLegs = true)
     {
         CBraceLine bar(CPt2D(0.0, 0.0), CPt2D(length, 0.0), kind, true);
-        FakeSec* sec = new FakeSec(key, {{SEC_H, 100.0}, {SEC_B, equalLegs ? 100.0 : 80.0}, {SEC_D, 24.0},
-                                         {SEC_A, 1000.0}, {SEC_IXR, 20.0}, {SEC_IYR, 20.0}, {SEC_IUR, 20.0},
+        FakeSec* sec = new FakeSec(key, {{SEC_H, 100.0},
+                                         {SEC_B, equalLegs ? 100.0 : 80.0},
+                                         {SEC_D, 24.0},
+                                         {SEC_A, 1000.0},
+                                         {SEC_IXR, 20.0},
+                                         {SEC_IYR, 20.0},
+                                         {SEC_IUR, 20.0},
                                          {SEC_WX, 20000.0}});
         CPtr<CMat> steel = codetest::Steel();
         steel->SetDensity(7.85e-5);
@@ -67,18 +72,13 @@ TEST_F(BraceCheckTest, SingleAngleFactorsOfTheClause)
         AngleLeg leg;
         double lambda, factor;
     } cases[] = {
-        {false, true, AngleLeg::Either, 150, 0.85},
-        {false, false, AngleLeg::Short, 150, 0.85},
-        {true, true, AngleLeg::Either, 100, 0.75},
-        {true, true, AngleLeg::Either, 112.4, 0.7686},
-        {true, true, AngleLeg::Either, 12, 0.63},     // λ taken as 20
-        {true, true, AngleLeg::Either, 300, 1.0},     // at most 1
-        {true, false, AngleLeg::Short, 60, 0.65},
-        {true, false, AngleLeg::Short, 10, 0.55},
-        {true, false, AngleLeg::Short, 250, 1.0},
-        {true, false, AngleLeg::Long, 60, 0.70},
-        {true, false, AngleLeg::Long, 250, 0.70},
-        {true, false, AngleLeg::Either, 60, 0.65},    // the smaller of the two
+        {false, true, AngleLeg::Either, 150, 0.85}, {false, false, AngleLeg::Short, 150, 0.85},
+        {true, true, AngleLeg::Either, 100, 0.75},  {true, true, AngleLeg::Either, 112.4, 0.7686},
+        {true, true, AngleLeg::Either, 12, 0.63}, // λ taken as 20
+        {true, true, AngleLeg::Either, 300, 1.0}, // at most 1
+        {true, false, AngleLeg::Short, 60, 0.65},   {true, false, AngleLeg::Short, 10, 0.55},
+        {true, false, AngleLeg::Short, 250, 1.0},   {true, false, AngleLeg::Long, 60, 0.70},
+        {true, false, AngleLeg::Long, 250, 0.70},   {true, false, AngleLeg::Either, 60, 0.65}, // the smaller of the two
         {true, false, AngleLeg::Either, 120, 0.70},
     };
     for (const auto& c : cases)
@@ -97,12 +97,12 @@ TEST_F(BraceCheckTest, BarsTakeTheirSingleAngleFactor)
         float coef;
         double lambdaAfter;
     } cases[] = {
-        {"Sec.Base.L", -1000, 12, true, 0.63f, 12},      // at 20; the getter keeps the bar's own
-        {"Sec.Base.L", -1000, 300, true, 1.0f, 300},     // capped at 1
+        {"Sec.Base.L", -1000, 12, true, 0.63f, 12},  // at 20; the getter keeps the bar's own
+        {"Sec.Base.L", -1000, 300, true, 1.0f, 300}, // capped at 1
         {"Sec.Base.L", -1000, 100, true, 0.75f, 100},
-        {"Sec.Base.L", -1000, 60, false, 0.65f, 60},     // unequal legs, leg not known
+        {"Sec.Base.L", -1000, 60, false, 0.65f, 60}, // unequal legs, leg not known
         {"Sec.Base.L", -1000, 100, false, 0.7f, 100},
-        {"Sec.Base.L", 1000, 12, true, 0.85f, 12},       // tension
+        {"Sec.Base.L", 1000, 12, true, 0.85f, 12}, // tension
         {"Sec.Base.Pipe", 1000, 12, true, 1.0f, 12},
         {"Sec.Base.Pipe", -1000, 12, true, 1.0f, 12},
         {"Sec.Base.L", 0, 12, true, 1.0f, 12},
@@ -153,7 +153,7 @@ TEST_F(BraceCheckTest, StressAreasOfThreadedRods)
     EXPECT_NEAR(BraceEffectA(26.0).toD(), M_PI / 4 * std::pow(26 - 0.9382 * 3, 2), 1e-6);
     EXPECT_LT(BraceEffectA(26.0).toD(), M_PI * 26 * 26 / 4);
     EXPECT_NEAR(BraceEffectA(110.0).toD(), M_PI / 4 * std::pow(110 - 0.9382 * 6, 2), 1e-6);
-    EXPECT_NEAR(BraceEffectA(10.0).toD(), 58.0, 0.1);   // M10: 58.0 mm² by ISO 898-1
+    EXPECT_NEAR(BraceEffectA(10.0).toD(), 58.0, 0.1); // M10: 58.0 mm² by ISO 898-1
     EXPECT_DOUBLE_EQ(BraceEffectA(0.0).toD(), 0.0);
     // The design's own entry point gives the same.
     EXPECT_DOUBLE_EQ(bracetest::Open<CCBraceDesign>::GetEffectA(80.0).toD(), 4344.0);
@@ -162,14 +162,14 @@ TEST_F(BraceCheckTest, StressAreasOfThreadedRods)
 TEST_F(BraceCheckTest, GroupsKeepTheMostUnfavourableBarOfLikeBars)
 {
     bracetest::Open<CCBraceDesign> d;
-    d.m_Lines = {MakeBar("Sec.Base.Pipe", 3, -80000), MakeBar("Sec.Base.Pipe", 3, -120000),
-                 MakeBar("Sec.Base.Pipe", 3, 50000),  MakeBar("Sec.Base.Pipe", 3, 0),
+    d.m_Lines = {MakeBar("Sec.Base.Pipe", 3, -80000),  MakeBar("Sec.Base.Pipe", 3, -120000),
+                 MakeBar("Sec.Base.Pipe", 3, 50000),   MakeBar("Sec.Base.Pipe", 3, 0),
                  MakeBar("Sec.Base.Pipe", 2, -120000), MakeBar("Sec.Base.Pipe", 3, -120000)};
     d.Category();
     ASSERT_EQ(d.m_Groups.size(), 3u);
-    EXPECT_EQ(d.m_Groups[0], 1u);   // −120 kN replaced −80 kN in place; the equal later bar joined
+    EXPECT_EQ(d.m_Groups[0], 1u); // −120 kN replaced −80 kN in place; the equal later bar joined
     EXPECT_EQ(d.m_Groups[1], 2u);
-    EXPECT_EQ(d.m_Groups[2], 4u);   // another kind
+    EXPECT_EQ(d.m_Groups[2], 4u); // another kind
     // Inactive bars without a section do not stop the run; active ones do.
     EXPECT_TRUE(d.CheckSec());
     d.m_Lines[3].SetSec(nullptr);
@@ -253,7 +253,7 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
     } cases[] = {
         {bar("Sec.Base.L", 9000, 18000, false), 450, 400, false},
         {bar("Sec.Base.L", 9000, 16000, false), 350, 400, true},
-        {bar("Sec.Base.L", 0, 7000, false), 350, 300, false},   // below the crane beam
+        {bar("Sec.Base.L", 0, 7000, false), 350, 300, false}, // below the crane beam
         {bar("Sec.Base.Pipe", 0, 5000, false), 250, 300, true},
         {bar("Sec.Base.L", 9000, 18000, true), 450, 400, false}, // an angle in a flexible system
         {bar("Sec.Base.Round", 9000, 18000, true), -1, 0, true}, // tensioned rod
@@ -301,8 +301,8 @@ TEST_F(BraceCheckTest, CrossedTensionDiagonalsTakeTheirOwnLengths)
     code.SetCodeType(4);
     auto bar = [](const char* key, double x1, double y1, double x2, double y2, bool active) {
         CBraceLine b(CPt2D(x1, y1), CPt2D(x2, y2), 3, active);
-        b.SetSec(new FakeSec(key, {{SEC_H, 100.0}, {SEC_B, 80.0}, {SEC_A, 1000.0}, {SEC_IXR, 21.6},
-                                   {SEC_IYR, 25.0}, {SEC_IUR, 14.0}}));
+        b.SetSec(new FakeSec(
+            key, {{SEC_H, 100.0}, {SEC_B, 80.0}, {SEC_A, 1000.0}, {SEC_IXR, 21.6}, {SEC_IYR, 25.0}, {SEC_IUR, 14.0}}));
         b.m_Force = active ? 10000.0 : 0.0;
         return b;
     };
@@ -385,8 +385,8 @@ TEST_F(BraceCheckTest, CrossedAnglesOfBothBracingsPassAsPublished)
             EXPECT_TRUE(v[1].pass) << roof;
         }
         EXPECT_GT(checked, 0) << roof;
-        for (const char* part : {"交叉杆件（交叉点相连）", "平面内长细比：λ=4.036/1.39×100=290.3",
-                                 "平面外长细比：λ=8.072/2.16×100=373.7"})
+        for (const char* part :
+             {"交叉杆件（交叉点相连）", "平面内长细比：λ=4.036/1.39×100=290.3", "平面外长细比：λ=8.072/2.16×100=373.7"})
             EXPECT_TRUE(codetest::Has(book, part)) << roof << " " << part << "\n" << book;
         EXPECT_FALSE(codetest::Has(book, "580.")) << book;
         EXPECT_TRUE(booktest::Recomputes(book, 2));
@@ -417,8 +417,8 @@ TEST_F(BraceCheckTest, TieBarPastBucklingInItsPlaneFails)
     EXPECT_NEAR(ok.M.toD(), 1.2 * q * 4000.0 * 4000.0 / 8.0, 1e-6 * ok.M.toD());
     const double nEx = 9.869604401088772 * 206000.0 * 1000.0 / 200.0 / 200.0 / 1.1;
     EXPECT_NEAR(ok.NEx.toD(), nEx, 1e-6);
-    EXPECT_NEAR(ok.sigma1.toD(), 10000.0 / (ok.phiX.toD() * 1000.0) + ok.M.toD() / (20000.0 * (1 - 0.8 * 10000.0 / nEx)),
-                1e-9);
+    EXPECT_NEAR(ok.sigma1.toD(),
+                10000.0 / (ok.phiX.toD() * 1000.0) + ok.M.toD() / (20000.0 * (1 - 0.8 * 10000.0 / nEx)), 1e-9);
     EXPECT_DOUBLE_EQ(d.m_Lines[1].m_Stress.toD(), TieBarGoverning(ok).toD());
 }
 
@@ -430,8 +430,7 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     const std::string book = CheckedBook(d);
     for (const char* part : {"截面静力组合下承载力校核", "最不利斜腹杆 1 采用截面", "单角钢强度折减系数：0.85",
                              ">182.75MPa，", "不合格", "长细比：λ=3/2×100=150<400，", "最不利系杆 2",
-                             "长细比：λ=0.3/2×100=20", "<220，", "稳定验算：σ=",
-                             "结构静力组合设计应力简图如下所示："})
+                             "长细比：λ=0.3/2×100=20", "<220，", "稳定验算：σ=", "结构静力组合设计应力简图如下所示："})
         EXPECT_TRUE(codetest::Has(book, part)) << part << "\n" << book;
     // λ = 15 was raised by the factor: no line about it; chords not reported.
     EXPECT_FALSE(codetest::Has(book, "单角钢长细比小于20"));

@@ -56,29 +56,35 @@ TEST_F(BraceInputRules, ImpossibleColumnBracingIsRefusedByItsRule)
         {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {0.0, -6000.0, kNaN, kInf}, "柱距必须大于1！"},
         {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {1e300}, "柱距必须小于50米！"},
         {"base", [](CBraceDesign& d, double v) { d.m_Height = v; }, {1e300, -1e6}, "柱底标高"},
-        {"bracings", [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); }, {0.0, -2.0, kNaN},
+        {"bracings",
+         [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); },
+         {0.0, -2.0, kNaN},
          "同一柱列纵向支撑个数必须大于0！"},
         {"intensity",
          [](CBraceDesign& d, double v) {
              d.m_bSeism = 1;
              d.m_nIntensity = static_cast<int32_t>(v);
          },
-         {0.0, 10.0}, "地震烈度必须在6到9之间！"},
+         {0.0, 10.0},
+         "地震烈度必须在6到9之间！"},
         {"damping",
          [](CBraceDesign& d, double v) {
              d.m_bSeism = 1;
              d.m_fDamp = static_cast<float>(v);
          },
-         {0.0, kNaN, kInf}, "结构阻尼必须在0.01到0.1之间！"},
+         {0.0, kNaN, kInf},
+         "结构阻尼必须在0.01到0.1之间！"},
         {"period factor",
          [](CBraceDesign& d, double v) {
              d.m_bSeism = 1;
              d.m_fPeriodFactor = static_cast<float>(v);
          },
-         {0.0, -1.0}, "周期折减系数必须在0.5到1之间！"},
+         {0.0, -1.0},
+         "周期折减系数必须在0.5到1之间！"},
         {"panel height",
          [&column](CBraceDesign& d, double v) { column(d).m_Segments[0].m_SegHeight = v; },
-         {0.0, -9000.0, kNaN}, "第1节段：节段高度必须大于0！"},
+         {0.0, -9000.0, kNaN},
+         "第1节段：节段高度必须大于0！"},
     };
     structtest::ForEachImpossible<CBraceDesign>(cases, [](const SCase& c, double v) {
         CCBraceDesign d;
@@ -95,18 +101,31 @@ TEST_F(BraceInputRules, ImpossibleRoofBracingIsRefusedByItsRule)
 {
     auto roof = [](CBraceDesign& d) -> CRBraceDesign& { return static_cast<CRBraceDesign&>(d); };
     const std::vector<SCase> cases = {
-        {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {0.0, -6000.0, kNaN, kInf},
+        {"spacing",
+         [](CBraceDesign& d, double v) { d.m_Bay = v; },
+         {0.0, -6000.0, kNaN, kInf},
          "屋面支撑的间距必须大于0！"},
         {"spacing", [](CBraceDesign& d, double v) { d.m_Bay = v; }, {1e300}, "屋面支撑的间距必须小于50000！"},
-        {"wind height", [&roof](CBraceDesign& d, double v) { roof(d).m_ShareHeight = v; }, {0.0, kNaN, 1e300},
+        {"wind height",
+         [&roof](CBraceDesign& d, double v) { roof(d).m_ShareHeight = v; },
+         {0.0, kNaN, 1e300},
          "分担风荷载宽度"},
-        {"bracings", [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); }, {0.0, -1.0, kInf},
+        {"bracings",
+         [](CBraceDesign& d, double v) { d.m_fBraceNum = static_cast<float>(v); },
+         {0.0, -1.0, kInf},
          "共同作用的支撑数必须大于0！"},
-        {"span", [](CBraceDesign& d, double v) { d.m_SpanLen[0] = v; }, {0.0, -6000.0, kNaN}, "第1组跨度：间距必须大于0！"},
+        {"span",
+         [](CBraceDesign& d, double v) { d.m_SpanLen[0] = v; },
+         {0.0, -6000.0, kNaN},
+         "第1组跨度：间距必须大于0！"},
         {"span", [](CBraceDesign& d, double v) { d.m_SpanLen[0] = v; }, {1e300}, "第1组跨度：间距必须小于50000！"},
-        {"count", [](CBraceDesign& d, double v) { d.m_SpanNum[0] = static_cast<int32_t>(v); }, {0.0, -4.0},
+        {"count",
+         [](CBraceDesign& d, double v) { d.m_SpanNum[0] = static_cast<int32_t>(v); },
+         {0.0, -4.0},
          "第1组跨度：个数必须大于0！"},
-        {"count", [](CBraceDesign& d, double v) { d.m_SpanNum[0] = static_cast<int32_t>(v); }, {1000.0},
+        {"count",
+         [](CBraceDesign& d, double v) { d.m_SpanNum[0] = static_cast<int32_t>(v); },
+         {1000.0},
          "第1组跨度：个数必须小于100！"},
     };
     structtest::ForEachImpossible<CBraceDesign>(cases, [](const SCase& c, double v) {
@@ -172,9 +191,13 @@ TEST_F(BraceInputRules, PanelParametersAreRefusedByTheirFormsRules)
 TEST_F(BraceInputRules, EveryNodeLoadOfTheRoofBracingIsRefusedByItsRule)
 {
     const std::vector<SCase> cases = {
-        {"second node load", [](CBraceDesign& d, double v) { d.m_Loads[1] = v; },
-         {0.0, 0.999, -5000.0, kNaN, kInf, -kInf}, "节点荷载F2：荷载设计值不得小于0.001kN！"},
-        {"last node load", [](CBraceDesign& d, double v) { d.m_Loads.back() = v; }, {0.0},
+        {"second node load",
+         [](CBraceDesign& d, double v) { d.m_Loads[1] = v; },
+         {0.0, 0.999, -5000.0, kNaN, kInf, -kInf},
+         "节点荷载F2：荷载设计值不得小于0.001kN！"},
+        {"last node load",
+         [](CBraceDesign& d, double v) { d.m_Loads.back() = v; },
+         {0.0},
          "节点荷载F5：荷载设计值不得小于0.001kN！"},
     };
     structtest::ForEachImpossible<CBraceDesign>(cases, [](const SCase& c, double v) {

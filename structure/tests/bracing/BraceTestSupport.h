@@ -86,6 +86,9 @@ inline CSecBase* TableAngle(double h, double t, double A, double ix, double iu)
 using structtest::HasText;
 using structtest::ReadDxf;
 using structtest::SDxf;
-inline SDxf Export(const CPtr<CGraph>& graph) { return structtest::ExportDxf(graph); }
+inline SDxf Export(const CPtr<CGraph>& graph)
+{
+    return structtest::ExportDxf(graph);
+}
 
 } // namespace bracetest

@@ -242,8 +242,9 @@ TEST_F(RBraceDesignTest, LoadRecordsPointTowardsTheSupportedChordInKilonewtons)
     CRBraceDesign d;
     CBracePoint node;
     node.m_Load = 9702.0;
-    EXPECT_EQ(d.GetForceString(node, 5),
-              CString("    6,    6, 1,     0.000,     0.000,    -9.702,         0.000,         0.000,         0.000\n"));
+    EXPECT_EQ(
+        d.GetForceString(node, 5),
+        CString("    6,    6, 1,     0.000,     0.000,    -9.702,         0.000,         0.000,         0.000\n"));
 }
 
 TEST_F(RBraceDesignTest, HeadWritesTheDesignDataAndEveryBar)
@@ -254,8 +255,9 @@ TEST_F(RBraceDesignTest, HeadWritesTheDesignDataAndEveryBar)
         d.m_pOutput = &o;
         d.OutputHead();
     });
-    for (const char* part : {"屋面支撑计算书", "开间为6", "共同作用支撑数为1", "屋面支撑采用柔性支撑体系。", "恒载：分项系数为1.2，只考虑系杆自重。",
-                             "基本风压: 0.55", "分担风荷载的高度为 4", "结构风载下轴力设计值简图如下所示："})
+    for (const char* part : {"屋面支撑计算书", "开间为6", "共同作用支撑数为1", "屋面支撑采用柔性支撑体系。",
+                             "恒载：分项系数为1.2，只考虑系杆自重。", "基本风压: 0.55", "分担风荷载的高度为 4",
+                             "结构风载下轴力设计值简图如下所示："})
         EXPECT_TRUE(codetest::Has(book, part)) << part;
     // The section list holds all 21 bars, switched-off diagonals too.
     EXPECT_TRUE(codetest::Has(book, "21"));

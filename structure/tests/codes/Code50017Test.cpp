@@ -18,13 +18,25 @@ namespace {
 const double kSqrtQ345 = std::sqrt(345.0 / 235.0);
 
 // λn of Q235 with E 206000 at the slenderness λ.
-double LambdaN(double lambda) { return lambda * std::sqrt(235.0 / 206000.0) / 3.1415926535897; }
+double LambdaN(double lambda)
+{
+    return lambda * std::sqrt(235.0 / 206000.0) / 3.1415926535897;
+}
 
 // Welded I: h 500, b 200, tf 12, tw 8 (A 8608, Wx 1.4309e6, iy 43.14).
 FakeSec WeldedI()
 {
-    FakeSec s("Sec.Base.I", {{SEC_H, 500}, {SEC_B1, 200}, {SEC_B2, 200}, {SEC_TF1, 12}, {SEC_TF2, 12}, {SEC_TW, 8},
-                             {SEC_A, 8608}, {SEC_WX, 1.43098e6}, {SEC_IYR, 43.1405}, {SEC_CY, 250}},
+    FakeSec s("Sec.Base.I",
+              {{SEC_H, 500},
+               {SEC_B1, 200},
+               {SEC_B2, 200},
+               {SEC_TF1, 12},
+               {SEC_TF2, 12},
+               {SEC_TW, 8},
+               {SEC_A, 8608},
+               {SEC_WX, 1.43098e6},
+               {SEC_IYR, 43.1405},
+               {SEC_CY, 250}},
               12);
     s.SetMat(Steel());
     return s;
@@ -49,9 +61,22 @@ TEST(Code50017Phi, AppendixCValues)
         int cls;
         double lambda, phi;
     } cases[] = {
-        {1, 40, 0.941}, {1, 100, 0.638}, {1, 150, 0.339}, {2, 40, 0.899}, {2, 80, 0.688}, {2, 100, 0.555},
-        {2, 200, 0.186}, {3, 40, 0.839}, {3, 100, 0.463}, {3, 150, 0.280}, {4, 80, 0.493}, {4, 100, 0.394},
-        {4, 200, 0.162}, {2, 100 * kSqrtQ345, 0.431}, {2, 60 * kSqrtQ345, 0.734}, {1, 80 * kSqrtQ345, 0.661},
+        {1, 40, 0.941},
+        {1, 100, 0.638},
+        {1, 150, 0.339},
+        {2, 40, 0.899},
+        {2, 80, 0.688},
+        {2, 100, 0.555},
+        {2, 200, 0.186},
+        {3, 40, 0.839},
+        {3, 100, 0.463},
+        {3, 150, 0.280},
+        {4, 80, 0.493},
+        {4, 100, 0.394},
+        {4, 200, 0.162},
+        {2, 100 * kSqrtQ345, 0.431},
+        {2, 60 * kSqrtQ345, 0.734},
+        {1, 80 * kSqrtQ345, 0.661},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(CCode50017::PhiOf(c.cls, LambdaN(c.lambda)).toD(), c.phi, 0.0006) << c.cls << " " << c.lambda;
@@ -68,7 +93,7 @@ TEST(Code50017Phi, GetPhiChoosesTheAxisAndClass)
     c.SetSec(&s, 6000, 3000);
     EXPECT_NEAR(c.GetPhi(&s, 3).toD(), 0.638, 6e-4);
     EXPECT_NEAR(c.GetPhi(&s, 2).toD(), 0.555, 6e-4);
-    EXPECT_NEAR(c.GetPhi(&s, 0).toD(), c.GetPhi(&s, 2).toD(), 1e-6);  // a tie is the weak axis
+    EXPECT_NEAR(c.GetPhi(&s, 0).toD(), c.GetPhi(&s, 2).toD(), 1e-6); // a tie is the weak axis
     const std::string book = TextBook([&](COutput& o) {
         c.SetOutput(&o);
         c.GetPhi(&s, 0);
@@ -117,17 +142,13 @@ TEST(Code50017Phi, SectionClasses)
         double t, b1, h;
         int strong, weak;
     } cases[] = {
-        {"Sec.Base.I", SEC_MACHINE_ROLL, 20, 240, 300, 1, 2},   // B1/H = 0.8 exactly: a
-        {"Sec.Base.I", SEC_MACHINE_ROLL, 20, 300, 300, 2, 2},
-        {"Sec.Base.I", SEC_MACHINE_WELD, 20, 300, 300, 2, 3},
-        {"Sec.Base.I", SEC_MACHINE_ROLL, 40, 300, 300, 2, 3},   // t = 40 takes the thick rows
-        {"Sec.Base.I", SEC_MACHINE_ROLL, 80, 300, 300, 3, 4},
-        {"Sec.Base.I", SEC_MACHINE_WELD, 40, 300, 300, 3, 4},
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 20, 240, 300, 1, 2}, // B1/H = 0.8 exactly: a
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 20, 300, 300, 2, 2},   {"Sec.Base.I", SEC_MACHINE_WELD, 20, 300, 300, 2, 3},
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 40, 300, 300, 2, 3}, // t = 40 takes the thick rows
+        {"Sec.Base.I", SEC_MACHINE_ROLL, 80, 300, 300, 3, 4},   {"Sec.Base.I", SEC_MACHINE_WELD, 40, 300, 300, 3, 4},
         {"Sec.Base.Box", SEC_MACHINE_WELD, 10, 200, 300, 3, 3}, // b/t = 20 exactly: c
-        {"Sec.Base.Box", SEC_MACHINE_WELD, 10, 250, 300, 2, 2},
-        {"Sec.Base.Pipe", SEC_MACHINE_ROLL, 10, 0, 0, 1, 1},
-        {"Sec.Base.Round", SEC_MACHINE_WELD, 10, 0, 0, 2, 2},
-        {"Sec.Base.L", SEC_MACHINE_ROLL, 10, 0, 0, 2, 2},
+        {"Sec.Base.Box", SEC_MACHINE_WELD, 10, 250, 300, 2, 2}, {"Sec.Base.Pipe", SEC_MACHINE_ROLL, 10, 0, 0, 1, 1},
+        {"Sec.Base.Round", SEC_MACHINE_WELD, 10, 0, 0, 2, 2},   {"Sec.Base.L", SEC_MACHINE_ROLL, 10, 0, 0, 2, 2},
         {"Sec.Base.T", SEC_MACHINE_ROLL, 10, 0, 0, 3, 3},
     };
     for (const Case& c : cases) {
@@ -143,8 +164,15 @@ TEST(Code50017Strength, FourCornersWithGammaAndNetSection)
 {
     // Welded I whose compression flange has b/t = 14: γx 1.0, the book shows
     // the 13…15 line.
-    FakeSec s("Sec.Base.I", {{SEC_B1, 344}, {SEC_B2, 344}, {SEC_TW, 8}, {SEC_TF1, 12}, {SEC_TF2, 12}, {SEC_A, 1e4},
-                             {SEC_WX, 1e6}, {SEC_WY, 2e5}},
+    FakeSec s("Sec.Base.I",
+              {{SEC_B1, 344},
+               {SEC_B2, 344},
+               {SEC_TW, 8},
+               {SEC_TF1, 12},
+               {SEC_TF2, 12},
+               {SEC_A, 1e4},
+               {SEC_WX, 1e6},
+               {SEC_WY, 2e5}},
               12);
     s.SetMat(Steel());
     CCode50017 c;
@@ -175,14 +203,17 @@ TEST(Code50017Strength, GammaBySection)
         const char* key;
         double b, gx, gy;
     } cases[] = {
-        {"Sec.Base.I", 320, 1.05, 1.2},  // outstand 156/12 = 13.0: within 13·C
-        {"Sec.Base.C", 160, 1.0, 1.2},   // 152/10 > 13
+        {"Sec.Base.I", 320, 1.05, 1.2}, // outstand 156/12 = 13.0: within 13·C
+        {"Sec.Base.C", 160, 1.0, 1.2},  // 152/10 > 13
         {"Sec.Base.Box", 0, double(1.05f), double(1.05f)},
         {"Sec.Base.Pipe", 0, 1.0, 1.0},
         {"Sec.Base.L", 0, 1.0, 1.0},
     };
     for (const Case& k : cases) {
-        FakeSec s(k.key, {{SEC_B1, k.b}, {SEC_B2, k.b}, {SEC_TW, 8}, {SEC_TF1, k.key[9] == 'C' ? 10 : 12},
+        FakeSec s(k.key, {{SEC_B1, k.b},
+                          {SEC_B2, k.b},
+                          {SEC_TW, 8},
+                          {SEC_TF1, k.key[9] == 'C' ? 10 : 12},
                           {SEC_TF2, k.key[9] == 'C' ? 10 : 12}});
         s.SetMat(Steel());
         CCode50017 c;
@@ -207,14 +238,14 @@ TEST(Code50017PhiB, WeldedIBeam)
         c.SetOutput(nullptr);
     });
     EXPECT_TRUE(r.second);
-    EXPECT_NEAR(r.first.toD(), 1.07 - 0.282 / 0.66072, 2e-4);  // 0.6432
+    EXPECT_NEAR(r.first.toD(), 1.07 - 0.282 / 0.66072, 2e-4); // 0.6432
     EXPECT_NEAR(r.first.toD(), 0.6432, 1e-4);
     EXPECT_TRUE(Has(book, "双轴对称截面：ηb=0")) << book;
     EXPECT_TRUE(Has(book, "ξ<=2.0，βb=0.69+0.13×0.72=0.7836")) << book;
     EXPECT_TRUE(Has(book, "φb>0.6：")) << book;
 
     c.SetSec(&s, 4000, 4000);
-    EXPECT_NEAR(c.GetPhiB(&s).first.toD(), 1.07 - 0.282 / 1.2744, 2e-4);  // 0.8487
+    EXPECT_NEAR(c.GetPhiB(&s).first.toD(), 1.07 - 0.282 / 1.2744, 2e-4); // 0.8487
     EXPECT_NEAR(c.GetPhiB(&s).first.toD(), 0.8487, 1e-4);
 
     // Q345: the same geometry at 235/345, below 0.6, so no reduction.
@@ -237,8 +268,17 @@ TEST(Code50017PhiB, EtaBFromFlangeSecondMoments)
         double b1, b2, eta;
     } cases[] = {{300, 200, 0.434286}, {200, 300, -0.542857}};
     for (const Case& k : cases) {
-        FakeSec s("Sec.Base.I", {{SEC_H, 600}, {SEC_B1, k.b1}, {SEC_B2, k.b2}, {SEC_TF1, 12}, {SEC_TF2, 12},
-                                 {SEC_TW, 8}, {SEC_A, 10000}, {SEC_WX, 2e6}, {SEC_IYR, 40}, {SEC_CY, 300}},
+        FakeSec s("Sec.Base.I",
+                  {{SEC_H, 600},
+                   {SEC_B1, k.b1},
+                   {SEC_B2, k.b2},
+                   {SEC_TF1, 12},
+                   {SEC_TF2, 12},
+                   {SEC_TW, 8},
+                   {SEC_A, 10000},
+                   {SEC_WX, 2e6},
+                   {SEC_IYR, 40},
+                   {SEC_CY, 300}},
                   12);
         s.SetMat(Steel());
         CCode50017 c;
@@ -261,8 +301,17 @@ TEST(Code50017PhiB, EtaBFromFlangeSecondMoments)
     const double I1 = 15 * 200.0 * 200 * 200 / 12, I2 = 10 * 300.0 * 300 * 300 / 12;
     const double eta = 2 * I1 / (I1 + I2) - 1;
     EXPECT_NEAR(eta, -0.385, 5e-4);
-    FakeSec u("Sec.Base.I", {{SEC_H, 600}, {SEC_B1, 200}, {SEC_B2, 300}, {SEC_TF1, 15}, {SEC_TF2, 10}, {SEC_TW, 8},
-                             {SEC_A, 10000}, {SEC_WX, 2e6}, {SEC_IYR, 40}, {SEC_CY, 300}},
+    FakeSec u("Sec.Base.I",
+              {{SEC_H, 600},
+               {SEC_B1, 200},
+               {SEC_B2, 300},
+               {SEC_TF1, 15},
+               {SEC_TF2, 10},
+               {SEC_TW, 8},
+               {SEC_A, 10000},
+               {SEC_WX, 2e6},
+               {SEC_IYR, 40},
+               {SEC_CY, 300}},
               15);
     u.SetMat(Steel());
     CCode50017 c;
@@ -286,9 +335,20 @@ FakeSec PlateI(double h, double b1, double t1, double b2, double t2, double tw, 
     const double Ix = b1 * t1 * t1 * t1 / 12 + a1 * sq(h - t1 / 2 - cy) + b2 * t2 * t2 * t2 / 12 +
                       a2 * sq(cy - t2 / 2) + tw * hw * hw * hw / 12 + aw * sq(t2 + hw / 2 - cy);
     const double Iy = t1 * b1 * b1 * b1 / 12 + t2 * b2 * b2 * b2 / 12 + hw * tw * tw * tw / 12;
-    FakeSec s("Sec.Base.I", {{SEC_H, h}, {SEC_B1, b1}, {SEC_B2, b2}, {SEC_TF1, t1}, {SEC_TF2, t2}, {SEC_TW, tw},
-                             {SEC_A, A}, {SEC_CY, cy}, {SEC_IX, Ix}, {SEC_IY, Iy}, {SEC_IYR, std::sqrt(Iy / A)},
-                             {SEC_WX, Ix / std::max(cy, h - cy)}, {SEC_WXMAX, Ix / std::min(cy, h - cy)}},
+    FakeSec s("Sec.Base.I",
+              {{SEC_H, h},
+               {SEC_B1, b1},
+               {SEC_B2, b2},
+               {SEC_TF1, t1},
+               {SEC_TF2, t2},
+               {SEC_TW, tw},
+               {SEC_A, A},
+               {SEC_CY, cy},
+               {SEC_IX, Ix},
+               {SEC_IY, Iy},
+               {SEC_IYR, std::sqrt(Iy / A)},
+               {SEC_WX, Ix / std::max(cy, h - cy)},
+               {SEC_WXMAX, Ix / std::min(cy, h - cy)}},
               std::max(t1, t2));
     s.SetMat(Steel(grade, fy));
     return s;
@@ -306,12 +366,12 @@ TEST(Code50017PhiB, CompressionFibreModulusAndNote6)
         bool top;
         double phi;
     } cases[] = {
-        {400, 20, 300, 16, 12000, 1, true, 0.44715},   // smallest 0.5869
-        {300, 16, 400, 20, 12000, 1, true, 0.23618},   // larger flange in tension: unchanged
-        {400, 20, 300, 16, 12000, 1, false, 0.23618},  // hogging: the bottom flange is compressed
-        {400, 20, 200, 12, 12000, 1, true, 0.44447},   // αb 0.930, ξ 0.579: βb × 0.95
-        {400, 20, 200, 12, 12000, 0, true, 0.40773},   // uniform load, ξ ≤ 1: βb × 0.95
-        {400, 20, 200, 12, 6000, 1, true, 0.87484},    // ξ 0.290 ≤ 0.5: βb × 0.90, then φb'
+        {400, 20, 300, 16, 12000, 1, true, 0.44715},  // smallest 0.5869
+        {300, 16, 400, 20, 12000, 1, true, 0.23618},  // larger flange in tension: unchanged
+        {400, 20, 300, 16, 12000, 1, false, 0.23618}, // hogging: the bottom flange is compressed
+        {400, 20, 200, 12, 12000, 1, true, 0.44447},  // αb 0.930, ξ 0.579: βb × 0.95
+        {400, 20, 200, 12, 12000, 0, true, 0.40773},  // uniform load, ξ ≤ 1: βb × 0.95
+        {400, 20, 200, 12, 6000, 1, true, 0.87484},   // ξ 0.290 ≤ 0.5: βb × 0.90, then φb'
     };
     for (const Case& k : cases) {
         FakeSec s = PlateI(1036, k.b1, k.t1, k.b2, k.t2, 10, QD_STEEL_Q345, 345);
@@ -341,13 +401,13 @@ TEST(Code50017PhiB, ExemptionComparesL1OverB1WithTheGradeLimit)
         int supports;
         bool exempt;
     } cases[] = {
-        {QD_STEEL_Q235, 235, 3000, 250, 0, true},    // 12 < 13
-        {QD_STEEL_Q235, 235, 3250, 250, 0, false},   // 13 is not below 13
-        {QD_STEEL_Q345, 345, 3000, 250, 0, false},   // 12 > 10.5
-        {QD_STEEL_Q345, 345, 2500, 250, 0, true},    // 10 < 10.5
-        {QD_STEEL_Q390, 390, 2400, 250, 0, true},    // 9.6 < 10
-        {QD_STEEL_Q345, 345, 3000, 250, 1, true},    // 12 < 13 with a support
-        {QD_STEEL_HPB235, 235, 100, 250, 0, false},  // no limit for the grade
+        {QD_STEEL_Q235, 235, 3000, 250, 0, true},   // 12 < 13
+        {QD_STEEL_Q235, 235, 3250, 250, 0, false},  // 13 is not below 13
+        {QD_STEEL_Q345, 345, 3000, 250, 0, false},  // 12 > 10.5
+        {QD_STEEL_Q345, 345, 2500, 250, 0, true},   // 10 < 10.5
+        {QD_STEEL_Q390, 390, 2400, 250, 0, true},   // 9.6 < 10
+        {QD_STEEL_Q345, 345, 3000, 250, 1, true},   // 12 < 13 with a support
+        {QD_STEEL_HPB235, 235, 100, 250, 0, false}, // no limit for the grade
     };
     for (const Case& k : cases) {
         FakeSec s = WeldedI();
@@ -409,7 +469,7 @@ TEST(Code50017Stability, ExemptBeamUnderCompressionIsStillChecked)
 {
     FakeSec s = WeldedColumn();
     CCode50017 c;
-    c.SetSec(&s, 2000, 2000);  // l1/b1 = 10 < 13
+    c.SetSec(&s, 2000, 2000); // l1/b1 = 10 < 13
     ASSERT_FALSE(c.GetPhiB(&s).second);
     EXPECT_TRUE(c.CheckStability(2e5, 1e8, 0, 0));
     const double A = 8608, phiY = c.GetPhi(&s, 2).toD();
@@ -429,10 +489,10 @@ TEST(Code50017Stability, OutOfPlaneTakesUniformBendingPhiB)
         bool top;
         double phiB;
     } cases[] = {
-        {false, 3000, true, 0.96009},   // 1.07 − 69.54²/44000
-        {false, 6000, true, 0.73554},   // λy 139.1 > 120: B.1 0.8431, then φb'
-        {true, 6000, true, 0.92589},    // B.5-2, top flange compressed
-        {true, 6000, false, 0.78031},   // B.5-2, bottom flange compressed
+        {false, 3000, true, 0.96009}, // 1.07 − 69.54²/44000
+        {false, 6000, true, 0.73554}, // λy 139.1 > 120: B.1 0.8431, then φb'
+        {true, 6000, true, 0.92589},  // B.5-2, top flange compressed
+        {true, 6000, false, 0.78031}, // B.5-2, bottom flange compressed
     };
     for (const Case& k : cases) {
         FakeSec s = k.welded1036 ? PlateI(1036, 400, 20, 300, 16, 10, QD_STEEL_Q345, 345) : WeldedColumn();

@@ -18,8 +18,15 @@ namespace {
 // Lipped channel C 200×70×20×2.5 with the properties the φb oracle gives.
 FakeSec Channel()
 {
-    FakeSec s("Sec.Base.C", {{SEC_H, 200}, {SEC_A, 1065.3}, {SEC_WX, 63150}, {SEC_IYR, 24.7}, {SEC_IW, 5050.5e6},
-                             {SEC_IT, 3196}, {SEC_IY, 64.9e4}, {SEC_IXR, 77.0}},
+    FakeSec s("Sec.Base.C",
+              {{SEC_H, 200},
+               {SEC_A, 1065.3},
+               {SEC_WX, 63150},
+               {SEC_IYR, 24.7},
+               {SEC_IW, 5050.5e6},
+               {SEC_IT, 3196},
+               {SEC_IY, 64.9e4},
+               {SEC_IXR, 77.0}},
               2.5, SEC_MACHINE_COLD);
     s.SetMat(Steel());
     return s;
@@ -41,9 +48,9 @@ TEST(Code50018Phi, TablesA11)
 {
     struct Case {
         double lambda, q235, q345;
-    } cases[] = {{0, 1.0, 1.0},         {1, 0.997, 0.997},     {50, 0.852, 0.829}, {80, 0.722, 0.632},
-                 {100, 0.588, 0.475},   {100.5, 0.584, 0.471}, {120, 0.452, 0.347}, {150, 0.308, 0.229},
-                 {200, 0.180, 0.132},   {209, 0.166, 0.121},   {250, 0.117, 0.085}, {300, 0.117, 0.085}};
+    } cases[] = {{0, 1.0, 1.0},       {1, 0.997, 0.997},     {50, 0.852, 0.829},  {80, 0.722, 0.632},
+                 {100, 0.588, 0.475}, {100.5, 0.584, 0.471}, {120, 0.452, 0.347}, {150, 0.308, 0.229},
+                 {200, 0.180, 0.132}, {209, 0.166, 0.121},   {250, 0.117, 0.085}, {300, 0.117, 0.085}};
     for (const Case& c : cases) {
         EXPECT_NEAR(PhiAt(c.lambda, QD_STEEL_Q235, 235), c.q235, 1e-9) << c.lambda;
         EXPECT_NEAR(PhiAt(c.lambda, QD_STEEL_Q345, 345), c.q345, 1e-9) << c.lambda;
@@ -62,7 +69,7 @@ TEST(Code50018Phi, GreaterSlendernessAndBook)
     FakeSec s("Sec.Base.C", {{SEC_IXR, 50}, {SEC_IYR, 25}});
     s.SetMat(Steel());
     CCode50018 c;
-    c.SetSec(&s, 4000, 3000);  // λx 80, λy 120
+    c.SetSec(&s, 4000, 3000); // λx 80, λy 120
     std::string book = TextBook([&](COutput& o) {
         c.SetOutput(&o);
         EXPECT_NEAR(c.GetPhi(&s, 3).toD(), 0.452, 1e-9);
@@ -129,7 +136,7 @@ TEST(Code50018PhiB, LippedChannel)
 TEST(Code50018PhiB, MidSpanPointLoadXi1)
 {
     FakeSec s = Channel();
-    s.SetValue(SEC_IYR, 10.0);  // slender: φb stays below 0.7
+    s.SetValue(SEC_IYR, 10.0); // slender: φb stays below 0.7
     CCode50018 c;
     c.SetSec(&s, 6000, 6000);
     c.SetLoadType(0);
@@ -196,10 +203,11 @@ TEST(Code50018Local, WidthThicknessRows)
 TEST(Code50018Checks, CornerStresses)
 {
     // Gross moduli large enough that every wall is fully effective.
-    FakeSec c("Sec.Base.C", {{SEC_H, 100}, {SEC_TW, 5}, {SEC_B1, 50}, {SEC_B2, 50}, {SEC_TF1, 5}, {SEC_TF2, 5},
-                             {SEC_C, 15}, {SEC_CX, 15}, {SEC_CY, 50}, {SEC_A, 1000}, {SEC_IX, 5e6}, {SEC_IY, 1e6},
-                             {SEC_WX, 1e5}, {SEC_WY, 2.5e4}, {SEC_WYMAX, 5e4}, {SEC_IXR, 70}, {SEC_IYR, 31},
-                             {SEC_WW1, 1e6}, {SEC_WW2, 2e6}, {SEC_IW, 1e9}, {SEC_IT, 8000}},
+    FakeSec c("Sec.Base.C",
+              {{SEC_H, 100},   {SEC_TW, 5},     {SEC_B1, 50},     {SEC_B2, 50},  {SEC_TF1, 5},  {SEC_TF2, 5},
+               {SEC_C, 15},    {SEC_CX, 15},    {SEC_CY, 50},     {SEC_A, 1000}, {SEC_IX, 5e6}, {SEC_IY, 1e6},
+               {SEC_WX, 1e5},  {SEC_WY, 2.5e4}, {SEC_WYMAX, 5e4}, {SEC_IXR, 70}, {SEC_IYR, 31}, {SEC_WW1, 1e6},
+               {SEC_WW2, 2e6}, {SEC_IW, 1e9},   {SEC_IT, 8000}},
               5, SEC_MACHINE_COLD);
     c.SetMat(Steel());
     CCode50018 code;
@@ -228,9 +236,24 @@ TEST(Code50018Checks, CornerStresses)
     EXPECT_TRUE(Has(book, "×10^5=")) << book;
 
     // Z: point 2 uses the modulus at point 2.
-    FakeSec z("Sec.Base.Z", {{SEC_H, 100}, {SEC_TW, 5}, {SEC_B1, 50}, {SEC_B2, 50}, {SEC_TF1, 5}, {SEC_TF2, 5},
-                             {SEC_C, 15}, {SEC_A, 1000}, {SEC_IU, 5e5}, {SEC_IV, 6e6}, {SEC_WU1, 2e4}, {SEC_WU2, 4e4},
-                             {SEC_WV1, 1.2e5}, {SEC_WV2, 1e5}, {SEC_TAN, 0.3}, {SEC_IXR, 70}, {SEC_IYR, 31}},
+    FakeSec z("Sec.Base.Z",
+              {{SEC_H, 100},
+               {SEC_TW, 5},
+               {SEC_B1, 50},
+               {SEC_B2, 50},
+               {SEC_TF1, 5},
+               {SEC_TF2, 5},
+               {SEC_C, 15},
+               {SEC_A, 1000},
+               {SEC_IU, 5e5},
+               {SEC_IV, 6e6},
+               {SEC_WU1, 2e4},
+               {SEC_WU2, 4e4},
+               {SEC_WV1, 1.2e5},
+               {SEC_WV2, 1e5},
+               {SEC_TAN, 0.3},
+               {SEC_IXR, 70},
+               {SEC_IYR, 31}},
               5, SEC_MACHINE_COLD);
     z.SetMat(Steel());
     code.SetConsiderB(false);
@@ -298,12 +321,13 @@ TEST(Code50018Phi, GeneratorRefusesBadRows)
     };
     std::string good = "lambda,Q235,Q345\n";
     for (int i = 0; i <= 250; ++i)
-        good += std::to_string(i) + "," + std::to_string(1.0 - i * 0.003) + "," + std::to_string(1.0 - i * 0.0035) + "\n";
+        good +=
+            std::to_string(i) + "," + std::to_string(1.0 - i * 0.003) + "," + std::to_string(1.0 - i * 0.0035) + "\n";
     EXPECT_TRUE(run(good));
     std::string rising = good;
     rising.replace(rising.find("\n5,"), 12, "\n5,0.999,0.9");
     EXPECT_FALSE(run(rising));
-    EXPECT_FALSE(run(good.substr(0, good.rfind("250,"))));            // row 250 missing
+    EXPECT_FALSE(run(good.substr(0, good.rfind("250,")))); // row 250 missing
     std::string gap = good;
     gap.replace(gap.find("\n7,"), 3, "\n8,");
     EXPECT_FALSE(run(gap));

@@ -18,7 +18,7 @@ TEST(Code, ClauseSetReplacementResetsTheSettings)
     EXPECT_EQ(code.GetMaxStress().toD(), 0.0);
     code.SetSec(&s, 3000, 2000);
     code.SetNetFactor(0.8);
-    code.SetCodeType(7);  // unknown: nothing changes
+    code.SetCodeType(7); // unknown: nothing changes
     EXPECT_EQ(code.GetCodeType()->m_pSec, &s);
     EXPECT_EQ(code.GetCodeType()->m_l0x.toD(), 3000.0);
     EXPECT_EQ(code.GetCodeType()->m_l0y.toD(), 2000.0);
@@ -43,9 +43,9 @@ TEST(Code, ContinuousBeamCoefficients)
     struct Case {
         int spans, form;
         double moment, shear;
-    } cases[] = {{1, 0, 0.125, 0.5},     {1, 1, 0.25, 0.5},     {2, 0, -0.125, 0.625}, {2, 1, -0.188, 0.688},
-                 {3, 0, -0.1, 0.6},      {4, 1, -0.161, 0.661}, {5, 0, -0.105, 0.606}, {8, 1, -0.158, 0.658},
-                 {0, 0, 0.0, 0.0},       {3, 2, 0.0, 0.0},      {-1, 1, 0.0, 0.0}};
+    } cases[] = {{1, 0, 0.125, 0.5}, {1, 1, 0.25, 0.5},     {2, 0, -0.125, 0.625}, {2, 1, -0.188, 0.688},
+                 {3, 0, -0.1, 0.6},  {4, 1, -0.161, 0.661}, {5, 0, -0.105, 0.606}, {8, 1, -0.158, 0.658},
+                 {0, 0, 0.0, 0.0},   {3, 2, 0.0, 0.0},      {-1, 1, 0.0, 0.0}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(ContBeamMomentCoef(c.spans, c.form).toD(), c.moment) << c.spans << " " << c.form;
         EXPECT_DOUBLE_EQ(ContBeamShearCoef(c.spans, c.form).toD(), c.shear) << c.spans << " " << c.form;
@@ -87,10 +87,26 @@ TEST(Code, NetSectionFactor)
 // bending (φy) and in it (φx and the N'Ex amplifier) into one book.
 TEST(Code, Gb50018StabilityBook)
 {
-    FakeSec s("Sec.Base.C", {{SEC_H, 200}, {SEC_TW, 2.5}, {SEC_B1, 70}, {SEC_B2, 70}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
-                             {SEC_C, 20}, {SEC_CX, 21.1}, {SEC_CY, 100}, {SEC_A, 1065.3}, {SEC_IX, 6.315e6},
-                             {SEC_IY, 6.49e5}, {SEC_WX, 63150}, {SEC_WY, 13350}, {SEC_WYMAX, 30760}, {SEC_IXR, 77.0},
-                             {SEC_IYR, 24.7}, {SEC_IW, 5050.5e6}, {SEC_IT, 3196}},
+    FakeSec s("Sec.Base.C",
+              {{SEC_H, 200},
+               {SEC_TW, 2.5},
+               {SEC_B1, 70},
+               {SEC_B2, 70},
+               {SEC_TF1, 2.5},
+               {SEC_TF2, 2.5},
+               {SEC_C, 20},
+               {SEC_CX, 21.1},
+               {SEC_CY, 100},
+               {SEC_A, 1065.3},
+               {SEC_IX, 6.315e6},
+               {SEC_IY, 6.49e5},
+               {SEC_WX, 63150},
+               {SEC_WY, 13350},
+               {SEC_WYMAX, 30760},
+               {SEC_IXR, 77.0},
+               {SEC_IYR, 24.7},
+               {SEC_IW, 5050.5e6},
+               {SEC_IT, 3196}},
               2.5, SEC_MACHINE_COLD);
     s.SetMat(Steel());
     CCode code;
@@ -102,9 +118,10 @@ TEST(Code, Gb50018StabilityBook)
         EXPECT_TRUE(code.CheckStability(2e4, 4e6, 0, 0));
         code.SetOutput(nullptr);
     });
-    const char* const lines[] = {"计算有效截面：", "毛截面应力计算", "扣除失效板件，计算可知", "λy=3/2.47×100=121.457",
-                                 "ξ1=1.35", "弯矩作用平面外稳定：", "λy=3000/24.7=121.457", "σ1=20/",
-                                 "弯矩作用平面内稳定：", "λx=6000/77=77.9221", "N'Ex=", "σ1=20/"};
+    const char* const lines[] = {"计算有效截面：",        "毛截面应力计算", "扣除失效板件，计算可知",
+                                 "λy=3/2.47×100=121.457", "ξ1=1.35",        "弯矩作用平面外稳定：",
+                                 "λy=3000/24.7=121.457",  "σ1=20/",         "弯矩作用平面内稳定：",
+                                 "λx=6000/77=77.9221",    "N'Ex=",          "σ1=20/"};
     size_t at = 0;
     for (const char* l : lines) {
         const size_t p = book.find(l, at);

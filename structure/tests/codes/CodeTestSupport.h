@@ -102,7 +102,10 @@ inline std::string TextBook(const std::function<void(COutput&)>& write)
     return ss.str();
 }
 
-inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+inline bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // Evaluates a book's numeric expression as a checking engineer reads it:
 // numbers, + − × * / ^ and round brackets, "^" binding tighter than a sign

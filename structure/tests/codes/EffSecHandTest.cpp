@@ -50,7 +50,7 @@ struct HandEff {
 HandEff HandEffOf(CSecBase* s, double N, double Mx)
 {
     CCode50018 c;
-    c.SetSec(s, 0.0, 0.0);  // no length: φ = 1 in axial compression
+    c.SetSec(s, 0.0, 0.0); // no length: φ = 1 in axial compression
     HandEff e;
     CReal A, w1, w2, w3, w4;
     e.book = TextBook([&](COutput& o) {
@@ -84,10 +84,23 @@ FakeSec HandLippedC()
 {
     const double Ix = 5649427.1, Iy = 601150.06, Cx = 20.4054;
     return ColdSec("Sec.Base.C",
-                   {{SEC_H, 200}, {SEC_TW, 2.5}, {SEC_B1, 70}, {SEC_B2, 70}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
-                    {SEC_C, 20}, {SEC_CX, Cx}, {SEC_CY, 100}, {SEC_A, 925}, {SEC_IX, Ix}, {SEC_IY, Iy},
-                    {SEC_WX, Ix / 100}, {SEC_WY, Iy / (70 - Cx)}, {SEC_WYMAX, Iy / Cx},
-                    {SEC_IXR, std::sqrt(Ix / 925)}, {SEC_IYR, std::sqrt(Iy / 925)}},
+                   {{SEC_H, 200},
+                    {SEC_TW, 2.5},
+                    {SEC_B1, 70},
+                    {SEC_B2, 70},
+                    {SEC_TF1, 2.5},
+                    {SEC_TF2, 2.5},
+                    {SEC_C, 20},
+                    {SEC_CX, Cx},
+                    {SEC_CY, 100},
+                    {SEC_A, 925},
+                    {SEC_IX, Ix},
+                    {SEC_IY, Iy},
+                    {SEC_WX, Ix / 100},
+                    {SEC_WY, Iy / (70 - Cx)},
+                    {SEC_WYMAX, Iy / Cx},
+                    {SEC_IXR, std::sqrt(Ix / 925)},
+                    {SEC_IYR, std::sqrt(Iy / 925)}},
                    2.5);
 }
 
@@ -97,10 +110,23 @@ FakeSec HandPlainC()
 {
     const double Ix = 2636432.3, Iy = 240247.2, Cx = 5.9545;
     return ColdSec("Sec.Base.C",
-                   {{SEC_H, 160}, {SEC_TW, 2.5}, {SEC_B1, 60}, {SEC_B2, 60}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
-                    {SEC_C, 0}, {SEC_CX, Cx}, {SEC_CY, 80}, {SEC_A, 687.5}, {SEC_IX, Ix}, {SEC_IY, Iy},
-                    {SEC_WX, Ix / 80}, {SEC_WY, Iy / (60 - Cx)}, {SEC_WYMAX, Iy / Cx},
-                    {SEC_IXR, std::sqrt(Ix / 687.5)}, {SEC_IYR, std::sqrt(Iy / 687.5)}},
+                   {{SEC_H, 160},
+                    {SEC_TW, 2.5},
+                    {SEC_B1, 60},
+                    {SEC_B2, 60},
+                    {SEC_TF1, 2.5},
+                    {SEC_TF2, 2.5},
+                    {SEC_C, 0},
+                    {SEC_CX, Cx},
+                    {SEC_CY, 80},
+                    {SEC_A, 687.5},
+                    {SEC_IX, Ix},
+                    {SEC_IY, Iy},
+                    {SEC_WX, Ix / 80},
+                    {SEC_WY, Iy / (60 - Cx)},
+                    {SEC_WYMAX, Iy / Cx},
+                    {SEC_IXR, std::sqrt(Ix / 687.5)},
+                    {SEC_IYR, std::sqrt(Iy / 687.5)}},
                    2.5);
 }
 
@@ -109,9 +135,22 @@ FakeSec HandPlainC()
 FakeSec HandZ()
 {
     return ColdSec("Sec.Base.Z",
-                   {{SEC_H, 160}, {SEC_TW, 2.5}, {SEC_B1, 60}, {SEC_B2, 60}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
-                    {SEC_C, 20}, {SEC_A, 775}, {SEC_IU, 2.3e5}, {SEC_IV, 3.3e6}, {SEC_WU1, -1.1e4},
-                    {SEC_WU2, 6.5e3}, {SEC_WV1, 4.5e4}, {SEC_WV2, 3.7e4}, {SEC_TAN, 0.42}, {SEC_IXR, 65},
+                   {{SEC_H, 160},
+                    {SEC_TW, 2.5},
+                    {SEC_B1, 60},
+                    {SEC_B2, 60},
+                    {SEC_TF1, 2.5},
+                    {SEC_TF2, 2.5},
+                    {SEC_C, 20},
+                    {SEC_A, 775},
+                    {SEC_IU, 2.3e5},
+                    {SEC_IV, 3.3e6},
+                    {SEC_WU1, -1.1e4},
+                    {SEC_WU2, 6.5e3},
+                    {SEC_WV1, 4.5e4},
+                    {SEC_WV2, 3.7e4},
+                    {SEC_TAN, 0.42},
+                    {SEC_IXR, 65},
                     {SEC_IYR, 17}},
                    2.5);
 }
@@ -123,10 +162,23 @@ FakeSec HandZ()
 FakeSec HandZBent()
 {
     return ColdSec("Sec.Base.Z",
-                   {{SEC_H, 160}, {SEC_TW, 2.5}, {SEC_B1, 60}, {SEC_B2, 60}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
-                    {SEC_C, 20}, {SEC_A, 775}, {SEC_IU, 251811.7}, {SEC_IV, 3426261.2}, {SEC_WU1, 9300.3},
-                    {SEC_WU2, 9354.4}, {SEC_WV1, 3426261.2 / 73.9491}, {SEC_WV2, 3426261.2 / 93.7186},
-                    {SEC_TAN, 0.366138}, {SEC_IXR, 66.5}, {SEC_IYR, 18.0}},
+                   {{SEC_H, 160},
+                    {SEC_TW, 2.5},
+                    {SEC_B1, 60},
+                    {SEC_B2, 60},
+                    {SEC_TF1, 2.5},
+                    {SEC_TF2, 2.5},
+                    {SEC_C, 20},
+                    {SEC_A, 775},
+                    {SEC_IU, 251811.7},
+                    {SEC_IV, 3426261.2},
+                    {SEC_WU1, 9300.3},
+                    {SEC_WU2, 9354.4},
+                    {SEC_WV1, 3426261.2 / 73.9491},
+                    {SEC_WV2, 3426261.2 / 93.7186},
+                    {SEC_TAN, 0.366138},
+                    {SEC_IXR, 66.5},
+                    {SEC_IYR, 18.0}},
                    2.5);
 }
 
@@ -135,9 +187,21 @@ FakeSec HandBox()
 {
     const double I = 15294292.0;
     return ColdSec("Sec.Base.Box",
-                   {{SEC_H, 200}, {SEC_TW, 3}, {SEC_B1, 200}, {SEC_B2, 200}, {SEC_TF1, 3}, {SEC_TF2, 3},
-                    {SEC_CX, 100}, {SEC_CY, 100}, {SEC_A, 2364}, {SEC_IX, I}, {SEC_IY, I}, {SEC_WX, I / 100},
-                    {SEC_WY, I / 100}, {SEC_IXR, std::sqrt(I / 2364)}, {SEC_IYR, std::sqrt(I / 2364)}},
+                   {{SEC_H, 200},
+                    {SEC_TW, 3},
+                    {SEC_B1, 200},
+                    {SEC_B2, 200},
+                    {SEC_TF1, 3},
+                    {SEC_TF2, 3},
+                    {SEC_CX, 100},
+                    {SEC_CY, 100},
+                    {SEC_A, 2364},
+                    {SEC_IX, I},
+                    {SEC_IY, I},
+                    {SEC_WX, I / 100},
+                    {SEC_WY, I / 100},
+                    {SEC_IXR, std::sqrt(I / 2364)},
+                    {SEC_IYR, std::sqrt(I / 2364)}},
                    3);
 }
 
@@ -146,9 +210,21 @@ FakeSec HandI()
 {
     const double Ix = 5175456.0, Iy = 333464.0;
     return ColdSec("Sec.Base.I",
-                   {{SEC_H, 200}, {SEC_TW, 2}, {SEC_B1, 100}, {SEC_B2, 100}, {SEC_TF1, 2}, {SEC_TF2, 2},
-                    {SEC_CX, 50}, {SEC_CY, 100}, {SEC_A, 792}, {SEC_IX, Ix}, {SEC_IY, Iy}, {SEC_WX, Ix / 100},
-                    {SEC_WY, Iy / 50}, {SEC_IXR, std::sqrt(Ix / 792)}, {SEC_IYR, std::sqrt(Iy / 792)}},
+                   {{SEC_H, 200},
+                    {SEC_TW, 2},
+                    {SEC_B1, 100},
+                    {SEC_B2, 100},
+                    {SEC_TF1, 2},
+                    {SEC_TF2, 2},
+                    {SEC_CX, 50},
+                    {SEC_CY, 100},
+                    {SEC_A, 792},
+                    {SEC_IX, Ix},
+                    {SEC_IY, Iy},
+                    {SEC_WX, Ix / 100},
+                    {SEC_WY, Iy / 50},
+                    {SEC_IXR, std::sqrt(Ix / 792)},
+                    {SEC_IYR, std::sqrt(Iy / 792)}},
                    2);
 }
 
@@ -158,9 +234,20 @@ FakeSec HandU()
 {
     const double Ix = 833739.53, Iy = 1643486.6, Cy = 52.6498;
     return ColdSec("Sec.Base.U",
-                   {{SEC_H, 100}, {SEC_TW, 1.2}, {SEC_B1, 60}, {SEC_B2, 50}, {SEC_ALPHA, 0}, {SEC_CY, Cy},
-                    {SEC_A, 501.12}, {SEC_IX, Ix}, {SEC_IY, Iy}, {SEC_WX, Ix / Cy}, {SEC_WXMAX, Ix / (100 - Cy)},
-                    {SEC_WY, Iy / 110}, {SEC_IXR, std::sqrt(Ix / 501.12)}, {SEC_IYR, std::sqrt(Iy / 501.12)}},
+                   {{SEC_H, 100},
+                    {SEC_TW, 1.2},
+                    {SEC_B1, 60},
+                    {SEC_B2, 50},
+                    {SEC_ALPHA, 0},
+                    {SEC_CY, Cy},
+                    {SEC_A, 501.12},
+                    {SEC_IX, Ix},
+                    {SEC_IY, Iy},
+                    {SEC_WX, Ix / Cy},
+                    {SEC_WXMAX, Ix / (100 - Cy)},
+                    {SEC_WY, Iy / 110},
+                    {SEC_IXR, std::sqrt(Ix / 501.12)},
+                    {SEC_IYR, std::sqrt(Iy / 501.12)}},
                    1.2);
 }
 

@@ -116,9 +116,19 @@ TEST(EffSecOwnCentroid, BoxAndIInBending)
 TEST(EffSecOwnCentroid, TroughUnderCompressionAndBothMoments)
 {
     FakeSec u("Sec.Base.U",
-              {{SEC_H, 59.5}, {SEC_TW, 2.5}, {SEC_B1, 30}, {SEC_B2, 9}, {SEC_ALPHA, 0.33091378},
-               {SEC_CY, 33.85954409}, {SEC_A, 578.43880101}, {SEC_IX, 284276.5796504}, {SEC_IY, 886504.98494894},
-               {SEC_WX, 8395.75922507}, {SEC_WXMAX, 11087.03295481}, {SEC_WY, 11820.06646599}, {SEC_IXR, 22.17},
+              {{SEC_H, 59.5},
+               {SEC_TW, 2.5},
+               {SEC_B1, 30},
+               {SEC_B2, 9},
+               {SEC_ALPHA, 0.33091378},
+               {SEC_CY, 33.85954409},
+               {SEC_A, 578.43880101},
+               {SEC_IX, 284276.5796504},
+               {SEC_IY, 886504.98494894},
+               {SEC_WX, 8395.75922507},
+               {SEC_WXMAX, 11087.03295481},
+               {SEC_WY, 11820.06646599},
+               {SEC_IXR, 22.17},
                {SEC_IYR, 39.15}},
               2.5, SEC_MACHINE_COLD);
     u.SetMat(Steel());

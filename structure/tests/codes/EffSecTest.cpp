@@ -42,10 +42,24 @@ Eff EffOf(CCode50018& c, CSecBase* s, double N, double Mx, double My, double l0 
 // Lipped channel C 200×70×20×2.5 (Cy at mid-height).
 FakeSec LippedChannel()
 {
-    FakeSec s("Sec.Base.C", {{SEC_H, 200}, {SEC_TW, 2.5}, {SEC_B1, 70}, {SEC_B2, 70}, {SEC_TF1, 2.5}, {SEC_TF2, 2.5},
-                             {SEC_C, 20}, {SEC_CX, 21.1}, {SEC_CY, 100}, {SEC_A, 1065.3}, {SEC_IX, 6.315e6},
-                             {SEC_IY, 6.49e5}, {SEC_WX, 63150}, {SEC_WY, 13350}, {SEC_WYMAX, 30760},
-                             {SEC_IXR, 77.0}, {SEC_IYR, 24.7}},
+    FakeSec s("Sec.Base.C",
+              {{SEC_H, 200},
+               {SEC_TW, 2.5},
+               {SEC_B1, 70},
+               {SEC_B2, 70},
+               {SEC_TF1, 2.5},
+               {SEC_TF2, 2.5},
+               {SEC_C, 20},
+               {SEC_CX, 21.1},
+               {SEC_CY, 100},
+               {SEC_A, 1065.3},
+               {SEC_IX, 6.315e6},
+               {SEC_IY, 6.49e5},
+               {SEC_WX, 63150},
+               {SEC_WY, 13350},
+               {SEC_WYMAX, 30760},
+               {SEC_IXR, 77.0},
+               {SEC_IYR, 24.7}},
               2.5, SEC_MACHINE_COLD);
     s.SetMat(Steel());
     return s;
@@ -92,7 +106,7 @@ TEST(EffSecC, GrossStressAboveTheStrengthStillGivesTheEffectiveSection)
 {
     FakeSec s = LippedChannel();
     CCode50018 c;
-    const Eff e = EffOf(c, &s, -3e5, 0, 0);  // tension 281.6 > 205
+    const Eff e = EffOf(c, &s, -3e5, 0, 0); // tension 281.6 > 205
     EXPECT_TRUE(e.ok);
     EXPECT_DOUBLE_EQ(e.A, 1065.3);
     EXPECT_NEAR(c.GetMaxStress().toD(), 3e5 / 1065.3, 1e-9);
@@ -106,7 +120,7 @@ TEST(EffSecC, TensionWithBendingWithoutCompression)
 {
     FakeSec s = LippedChannel();
     CCode50018 c;
-    const double N = -1e4, Mx = 1e4 / 1065.3 * 63150;  // top fibre exactly 0
+    const double N = -1e4, Mx = 1e4 / 1065.3 * 63150; // top fibre exactly 0
     const Eff e = EffOf(c, &s, N, Mx, 0);
     ASSERT_TRUE(e.ok);
     EXPECT_DOUBLE_EQ(e.A, 1065.3);
@@ -137,10 +151,24 @@ TEST(EffSecC, BendingTakesTheGreaterEdgeStressAndScalesWithAxialForce)
 
 TEST(EffSecZ, FullyEffectiveGivesTheGrossPrincipalModuli)
 {
-    FakeSec z("Sec.Base.Z", {{SEC_H, 160}, {SEC_TW, 2.5}, {SEC_B1, 60}, {SEC_B2, 60}, {SEC_TF1, 2.5},
-                             {SEC_TF2, 2.5}, {SEC_C, 20}, {SEC_A, 765}, {SEC_IU, 2.1e5}, {SEC_IV, 3.2e6},
-                             {SEC_WU1, -1.0e4}, {SEC_WU2, 6.2e3}, {SEC_WV1, 4.4e4}, {SEC_WV2, 3.6e4},
-                             {SEC_TAN, 0.42}, {SEC_IXR, 60}, {SEC_IYR, 20}},
+    FakeSec z("Sec.Base.Z",
+              {{SEC_H, 160},
+               {SEC_TW, 2.5},
+               {SEC_B1, 60},
+               {SEC_B2, 60},
+               {SEC_TF1, 2.5},
+               {SEC_TF2, 2.5},
+               {SEC_C, 20},
+               {SEC_A, 765},
+               {SEC_IU, 2.1e5},
+               {SEC_IV, 3.2e6},
+               {SEC_WU1, -1.0e4},
+               {SEC_WU2, 6.2e3},
+               {SEC_WV1, 4.4e4},
+               {SEC_WV2, 3.6e4},
+               {SEC_TAN, 0.42},
+               {SEC_IXR, 60},
+               {SEC_IYR, 20}},
               2.5, SEC_MACHINE_COLD);
     z.SetMat(Steel());
     CCode50018 c;
@@ -164,7 +192,7 @@ TEST(EffSecZ, FullyEffectiveGivesTheGrossPrincipalModuli)
 // The 500-slice sum of a flange strip against the closed form ∫ t·q² ds.
 TEST(EffSecZ, SliceSumApproachesTheIntegral)
 {
-    const double t = 2.5, d = 20, q0 = 80, slope = 0.4;  // q = q0 + slope·s over s in [0, d]
+    const double t = 2.5, d = 20, q0 = 80, slope = 0.4; // q = q0 + slope·s over s in [0, d]
     const CReal sum = SliceSum(t * d / 500, q0, q0 + slope * d, [](const CReal& q) { return q; });
     const double exact = t / slope * (std::pow(q0 + slope * d, 3) - std::pow(q0, 3)) / 3;
     EXPECT_NEAR(sum.toD(), exact, 0.002 * exact);
@@ -174,9 +202,22 @@ TEST(EffSecZ, SliceSumApproachesTheIntegral)
 
 TEST(EffSecI, GrossAndBending)
 {
-    FakeSec s("Sec.Base.I", {{SEC_H, 200}, {SEC_TW, 3}, {SEC_B1, 100}, {SEC_B2, 100}, {SEC_TF1, 3}, {SEC_TF2, 3},
-                             {SEC_CX, 50}, {SEC_CY, 100}, {SEC_A, 1182}, {SEC_IX, 7.8e6}, {SEC_IY, 5.0e5},
-                             {SEC_WX, 7.8e4}, {SEC_WY, 1.0e4}, {SEC_IXR, 81}, {SEC_IYR, 20.6}},
+    FakeSec s("Sec.Base.I",
+              {{SEC_H, 200},
+               {SEC_TW, 3},
+               {SEC_B1, 100},
+               {SEC_B2, 100},
+               {SEC_TF1, 3},
+               {SEC_TF2, 3},
+               {SEC_CX, 50},
+               {SEC_CY, 100},
+               {SEC_A, 1182},
+               {SEC_IX, 7.8e6},
+               {SEC_IY, 5.0e5},
+               {SEC_WX, 7.8e4},
+               {SEC_WY, 1.0e4},
+               {SEC_IXR, 81},
+               {SEC_IYR, 20.6}},
               3, SEC_MACHINE_COLD);
     s.SetMat(Steel());
     CCode50018 c;
@@ -196,9 +237,22 @@ TEST(EffSecI, GrossAndBending)
 
 TEST(EffSecBox, GrossAndBending)
 {
-    FakeSec s("Sec.Base.Box", {{SEC_H, 200}, {SEC_TW, 2}, {SEC_B1, 200}, {SEC_B2, 200}, {SEC_TF1, 2}, {SEC_TF2, 2},
-                               {SEC_CX, 100}, {SEC_CY, 100}, {SEC_A, 1584}, {SEC_IX, 1.04e7}, {SEC_IY, 1.04e7},
-                               {SEC_WX, 1.04e5}, {SEC_WY, 1.04e5}, {SEC_IXR, 81}, {SEC_IYR, 81}},
+    FakeSec s("Sec.Base.Box",
+              {{SEC_H, 200},
+               {SEC_TW, 2},
+               {SEC_B1, 200},
+               {SEC_B2, 200},
+               {SEC_TF1, 2},
+               {SEC_TF2, 2},
+               {SEC_CX, 100},
+               {SEC_CY, 100},
+               {SEC_A, 1584},
+               {SEC_IX, 1.04e7},
+               {SEC_IY, 1.04e7},
+               {SEC_WX, 1.04e5},
+               {SEC_WY, 1.04e5},
+               {SEC_IXR, 81},
+               {SEC_IYR, 81}},
               2, SEC_MACHINE_COLD);
     s.SetMat(Steel());
     CCode50018 c;
@@ -217,9 +271,21 @@ TEST(EffSecBox, GrossAndBending)
 
 TEST(EffSecU, GrossAndBending)
 {
-    FakeSec s("Sec.Base.U", {{SEC_H, 100}, {SEC_TW, 2}, {SEC_B1, 30}, {SEC_B2, 50}, {SEC_ALPHA, 0.2},
-                             {SEC_CY, 45}, {SEC_A, 780}, {SEC_IX, 1.2e6}, {SEC_IY, 2.6e6}, {SEC_WX, 2.67e4},
-                             {SEC_WXMAX, 2.18e4}, {SEC_WY, 2.3e4}, {SEC_IXR, 39}, {SEC_IYR, 57}},
+    FakeSec s("Sec.Base.U",
+              {{SEC_H, 100},
+               {SEC_TW, 2},
+               {SEC_B1, 30},
+               {SEC_B2, 50},
+               {SEC_ALPHA, 0.2},
+               {SEC_CY, 45},
+               {SEC_A, 780},
+               {SEC_IX, 1.2e6},
+               {SEC_IY, 2.6e6},
+               {SEC_WX, 2.67e4},
+               {SEC_WXMAX, 2.18e4},
+               {SEC_WY, 2.3e4},
+               {SEC_IXR, 39},
+               {SEC_IYR, 57}},
               2, SEC_MACHINE_COLD);
     s.SetMat(Steel());
     CCode50018 c;

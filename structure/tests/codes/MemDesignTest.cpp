@@ -24,8 +24,8 @@ TEST(MemDesign, SlendernessRowsAboutBothAxes)
         double lx, ly;
         bool passX, passY;
     } cases[] = {
-        {"Sec.Base.I", 200.0, 200.5, true, false},  // λx 200 passes, 200.5 fails
-        {"Sec.Base.Z", 100.0, 401.0, true, false},  // v and u radii
+        {"Sec.Base.I", 200.0, 200.5, true, false}, // λx 200 passes, 200.5 fails
+        {"Sec.Base.Z", 100.0, 401.0, true, false}, // v and u radii
     };
     for (const Case& c : cases) {
         FakeSec s(c.key, {{SEC_IXR, 10}, {SEC_IYR, 10}, {SEC_IVR, 20}, {SEC_IUR, 5}});

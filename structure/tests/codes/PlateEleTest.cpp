@@ -14,15 +14,15 @@ TEST(PlateEle, BucklingCoefficientByKindAndStressRatio)
         int kind;
         double s1, s2, k;
     } cases[] = {
-        {0, 100, 100, 4.0},                                    // ψ 1
-        {1, 100, 100, 0.975},                                  // tie: greater stress at the lipped edge
-        {0, 100, -200, 7.8 + 6.29 + 9.78},                     // ψ −2 bounded to −1
-        {2, 100, -40, 6.07 + 3.804 + 1.3328},                  // ψ −0.4 exactly: third row
-        {2, 100, -20, 1.70 + 0.35 + 2.2},                      // ψ −0.2
-        {0, 100, 0.05, 7.8 - 6.29 * 0.0005 + 9.78 * 0.0005 * 0.0005},  // ψ within ε of 0
-        {2, 50, 100, 0.567 - 0.213 * 0.5 + 0.071 * 0.25},      // greater stress at the free edge
-        {1, 100, 50, 5.89 - 11.59 * 0.5 + 6.68 * 0.25},        // at the supported edge
-        {0, 0, -50, 1.0},                                      // wholly in tension
+        {0, 100, 100, 4.0},                                           // ψ 1
+        {1, 100, 100, 0.975},                                         // tie: greater stress at the lipped edge
+        {0, 100, -200, 7.8 + 6.29 + 9.78},                            // ψ −2 bounded to −1
+        {2, 100, -40, 6.07 + 3.804 + 1.3328},                         // ψ −0.4 exactly: third row
+        {2, 100, -20, 1.70 + 0.35 + 2.2},                             // ψ −0.2
+        {0, 100, 0.05, 7.8 - 6.29 * 0.0005 + 9.78 * 0.0005 * 0.0005}, // ψ within ε of 0
+        {2, 50, 100, 0.567 - 0.213 * 0.5 + 0.071 * 0.25},             // greater stress at the free edge
+        {1, 100, 50, 5.89 - 11.59 * 0.5 + 6.68 * 0.25},               // at the supported edge
+        {0, 0, -50, 1.0},                                             // wholly in tension
     };
     for (const Case& c : cases) {
         CPlateEle e;
@@ -100,15 +100,15 @@ TEST(PlateEle, RestraintLimitsAndStripPositions)
         int kind;
         double s1, s2, b;
     } cases[] = {
-        {0, 100, 50, 100}, {0, 50, 100, 100}, {0, 100, -100, 100}, {0, -100, 100, 100}, {1, 100, 50, 100},
-        {1, 50, 100, 100}, {1, 50, -100, 100}, {2, 100, 50, 100}, {2, 100, -50, 100}, {2, -50, 100, 100},
+        {0, 100, 50, 100}, {0, 50, 100, 100},  {0, 100, -100, 100}, {0, -100, 100, 100}, {1, 100, 50, 100},
+        {1, 50, 100, 100}, {1, 50, -100, 100}, {2, 100, 50, 100},   {2, 100, -50, 100},  {2, -50, 100, 100},
     };
     for (const Case& c : cases) {
         CPlateEle e;
         e.SetPlate(c.kind, c.s1, c.s2, 5.0, c.b, false);
         e.CalK();
         e.SetAdjacent(c.b, e.m_k);
-        e.CalEffWidth(1e6);  // very high stress: a slender element loses width
+        e.CalEffWidth(1e6); // very high stress: a slender element loses width
         const double psi = std::min(c.s1, c.s2) / std::max(c.s1, c.s2);
         const double bc = psi < 0 ? c.b / (1 - psi) : c.b;
         const double d = e.m_delWidth.toD(), be = bc - d;

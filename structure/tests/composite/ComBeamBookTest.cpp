@@ -37,9 +37,9 @@ TEST_F(ComBeamTest, WordBookOpensInPythonDocx)
     d.Check();
     const std::string text = WordBookText(d);
     ASSERT_FALSE(text.empty());
-    for (const char* piece : {"简支组合梁验算计算书", "设计依据：钢结构设计规范(GB 50017-2003)", "强度验算",
-                              "变形验算", "栓钉承载力验算", "界面受剪承载力验算", "施工阶段验算",
-                              "该简支组合梁采用完全抗剪连接设计"})
+    for (const char* piece :
+         {"简支组合梁验算计算书", "设计依据：钢结构设计规范(GB 50017-2003)", "强度验算", "变形验算", "栓钉承载力验算",
+          "界面受剪承载力验算", "施工阶段验算", "该简支组合梁采用完全抗剪连接设计"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece;
     EXPECT_EQ(text.find("GB 50017-2001"), std::string::npos);
     EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -160,12 +160,37 @@ TEST_F(ComBeamTest, EveryVariantChecksAndWritesItsBook)
     };
     const Variant variants[] = {
         {"cast", [](CComBeamDesign&) {}, "梁顶不设板托，取：b"},
-        {"haunch", [](CComBeamDesign& d) { d.HasHaunch = 1; d.HaunchHeight = 50; }, "即板托倾角小于45°"},
-        {"deck across", [](CComBeamDesign& d) { d.SlabType = 1; d.DeckDir = 1; }, "压型钢板布置方向：垂直于组合梁"},
-        {"deck along", [](CComBeamDesign& d) { d.SlabType = 1; d.DeckDir = 0; }, "压型钢楼板平行于组合梁布置"},
-        {"edge", [](CComBeamDesign& d) { d.IsMidBeam = 0; d.S1 = 600; }, "按边梁的间距计算翼缘计算宽度"},
+        {"haunch",
+         [](CComBeamDesign& d) {
+             d.HasHaunch = 1;
+             d.HaunchHeight = 50;
+         },
+         "即板托倾角小于45°"},
+        {"deck across",
+         [](CComBeamDesign& d) {
+             d.SlabType = 1;
+             d.DeckDir = 1;
+         },
+         "压型钢板布置方向：垂直于组合梁"},
+        {"deck along",
+         [](CComBeamDesign& d) {
+             d.SlabType = 1;
+             d.DeckDir = 0;
+         },
+         "压型钢楼板平行于组合梁布置"},
+        {"edge",
+         [](CComBeamDesign& d) {
+             d.IsMidBeam = 0;
+             d.S1 = 600;
+         },
+         "按边梁的间距计算翼缘计算宽度"},
         {"shored", [](CComBeamDesign& d) { d.TempSupport = 1; }, "施工中使用临时支撑"},
-        {"partial", [](CComBeamDesign& d) { d.UserNv = 1; d.Nv = 30000.0; }, "纯钢梁的最大挠度"},
+        {"partial",
+         [](CComBeamDesign& d) {
+             d.UserNv = 1;
+             d.Nv = 30000.0;
+         },
+         "纯钢梁的最大挠度"},
         {"steel axis", [](CComBeamDesign& d) { d.SlabThick = 80; }, "塑性中和轴位于钢梁截面内"},
     };
     for (const Variant& v : variants) {
@@ -243,7 +268,8 @@ TEST_F(ComBeamTest, ExcelBookHoldsTheTextBooksText)
         "print(''.join(str(c.value) for r in ws.iter_rows() for c in r if c.value is not None))",
         path);
     auto strip = [](std::string s) {
-        s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '^' || std::isspace(static_cast<unsigned char>(c)); }),
+        s.erase(std::remove_if(s.begin(), s.end(),
+                               [](char c) { return c == '^' || std::isspace(static_cast<unsigned char>(c)); }),
                 s.end());
         // The two books are written apart: their clock times may differ.
         const std::string clock = "计算时间：";
@@ -277,8 +303,8 @@ TEST_F(ComBeamTest, BookCarriesTheDetailingGroup)
         }
         if (!inGroup)
             continue;
-        const std::string line = r.m_strItem.str() + "：" + r.m_strValue.str() + "，" + r.m_strLimit.str() + "，" +
-                                 r.m_strResult.str();
+        const std::string line =
+            r.m_strItem.str() + "：" + r.m_strValue.str() + "，" + r.m_strLimit.str() + "，" + r.m_strResult.str();
         const size_t found = word.find(line, at);
         EXPECT_NE(found, std::string::npos) << line;
         if (found != std::string::npos)
@@ -347,7 +373,8 @@ TEST_F(ComBeamTest, CentroidDistanceIsLoweredAndPowersRaisedOnEveryDevice)
                   "  for a,b in zip(rs,rs[1:]):\n"
                   "    if (a.find(m+'t').text or '').endswith('C') and (b.find(m+'t').text or '').startswith('y'):\n"
                   "      v=b.find(m+'rPr/'+m+'vertAlign')\n"
-                  "      print({'subscript':'sub','superscript':'sup'}.get(v.get('val') if v is not None else '', 'none'))\n";
+                  "      print({'subscript':'sub','superscript':'sup'}.get(v.get('val') if v is not None else '', "
+                  "'none'))\n";
         const std::string runs = structtest::PythonOutput(program, path);
         EXPECT_NE(runs.find("sub"), std::string::npos) << path << "\n" << runs;
         EXPECT_EQ(runs.find("sup"), std::string::npos) << path << "\n" << runs;

@@ -129,8 +129,8 @@ TEST_F(ComBeamTest, FlexuralCapacityAgainstStressBlocks)
     // Full connection, axis in the slab.
     EXPECT_NEAR(Mu(d, false), 528.35, 0.01);
     const double slabCap = 1e30;
-    EXPECT_NEAR(Mu(d, false), 1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215),
-                                                  {400, 550, 2000, 11.9}, slabCap),
+    EXPECT_NEAR(Mu(d, false),
+                1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215), {400, 550, 2000, 11.9}, slabCap),
                 0.01);
     d.Check();
     EXPECT_EQ(RowsOf(d, "正截面抗弯承载力比值")[0].m_strValue.str(), "0.075");
@@ -141,8 +141,8 @@ TEST_F(ComBeamTest, FlexuralCapacityAgainstStressBlocks)
     // Slab 80: b_e 1160, the axis in the steel.
     d.SlabThick = 80;
     EXPECT_NEAR(Mu(d, false), 378.0, 0.05);
-    EXPECT_NEAR(Mu(d, false), 1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215),
-                                                  {400, 480, 1160, 11.9}, slabCap),
+    EXPECT_NEAR(Mu(d, false),
+                1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215), {400, 480, 1160, 11.9}, slabCap),
                 0.01);
 
     // Partial connection: n_r N_v = 870000 N.
@@ -151,8 +151,8 @@ TEST_F(ComBeamTest, FlexuralCapacityAgainstStressBlocks)
     d.Nv = 30000.0;
     ASSERT_TRUE(d.IsPartLink(nullptr));
     EXPECT_NEAR(Mu(d, true), 446.54, 0.01);
-    EXPECT_NEAR(Mu(d, true), 1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215),
-                                                 {400, 550, 2000, 11.9}, 870000.0),
+    EXPECT_NEAR(Mu(d, true),
+                1e-6 * PlasticMoment(WeldedBlocks(400, 200, 200, 8, 12, 12, 215), {400, 550, 2000, 11.9}, 870000.0),
                 0.01);
 }
 

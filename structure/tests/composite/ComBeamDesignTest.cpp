@@ -61,12 +61,27 @@ TEST_F(ComBeamTest, NewDesignHoldsAChosenStudAndRowsOfEveryCheck)
     ASSERT_TRUE(d.BottomBar.GetSBBan(0));
     EXPECT_EQ(d.BottomBar.GetSBBan(0)->GetID(), 12);
 
-    const std::vector<std::string> order = {
-        "组合梁使用阶段验算", "正截面抗弯承载力比值", "斜截面抗剪承载力比值", "上翼缘宽厚比", "腹板高厚比",
-        "栓钉抗剪承载力比值", "使用阶段变形(mm)", "总变形(mm)", "栓钉抗剪承载力比值",
-        "栓钉包络界面抗剪承载力比值", "栓钉包络界面横向钢筋配筋量比值", "翼板纵向界面抗剪承载力比值",
-        "翼板纵向界面横向钢筋配筋量比值", "钢梁施工阶段验算", "上翼缘宽厚比", "腹板高厚比", "正截面抗弯承载力比值",
-        "整体稳定承载力比值", "斜截面抗剪承载力比值", "钢梁挠度", "组合梁构造检查"};
+    const std::vector<std::string> order = {"组合梁使用阶段验算",
+                                            "正截面抗弯承载力比值",
+                                            "斜截面抗剪承载力比值",
+                                            "上翼缘宽厚比",
+                                            "腹板高厚比",
+                                            "栓钉抗剪承载力比值",
+                                            "使用阶段变形(mm)",
+                                            "总变形(mm)",
+                                            "栓钉抗剪承载力比值",
+                                            "栓钉包络界面抗剪承载力比值",
+                                            "栓钉包络界面横向钢筋配筋量比值",
+                                            "翼板纵向界面抗剪承载力比值",
+                                            "翼板纵向界面横向钢筋配筋量比值",
+                                            "钢梁施工阶段验算",
+                                            "上翼缘宽厚比",
+                                            "腹板高厚比",
+                                            "正截面抗弯承载力比值",
+                                            "整体稳定承载力比值",
+                                            "斜截面抗剪承载力比值",
+                                            "钢梁挠度",
+                                            "组合梁构造检查"};
     ASSERT_GE(d.Results.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(d.Results[i].m_strItem.str(), order[i]) << i;
@@ -128,9 +143,10 @@ TEST_F(ComBeamTest, RecordLayoutAndRoundTrip)
     d.HasHaunch = 1;
     d.HaunchWidth = 330;
     d.HaunchHeight = 55;
-    CReal* reals[] = {&d.LiveLoad,       &d.DeadFactor,          &d.DeadQuasiFactor, &d.LiveFactor,
-                      &d.DeadLoad,       &d.LiveQuasiFactor,     &d.ConsLiveLoad,    &d.ConsLiveFactor,
-                      &d.ConsLiveQuasiFactor, &d.ConsDeadLoad,   &d.ConsDeadFactor,  &d.ConsDeadQuasiFactor};
+    CReal* reals[] = {&d.LiveLoad,     &d.DeadFactor,     &d.DeadQuasiFactor,
+                      &d.LiveFactor,   &d.DeadLoad,       &d.LiveQuasiFactor,
+                      &d.ConsLiveLoad, &d.ConsLiveFactor, &d.ConsLiveQuasiFactor,
+                      &d.ConsDeadLoad, &d.ConsDeadFactor, &d.ConsDeadQuasiFactor};
     for (int i = 0; i < 12; ++i)
         *reals[i] = 101.0 + i;
     d.Reserved = 7;
@@ -444,39 +460,56 @@ TEST_F(ComBeamTest, ImpossibleInputsAreRefusedByTheirRule)
     const std::vector<structtest::SImpossible<CComBeamDesign>> cases = {
         {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {0.0, -6000.0, kNaN}, "梁的计算跨度必须大于零！"},
         {"span", [](CComBeamDesign& d, double v) { d.Span = v; }, {1e300, kInf}, "梁的计算跨度"},
-        {"net factor", [](CComBeamDesign& d, double v) { d.NetFactor = v; }, {0.0, -0.9, 1.5, kNaN},
+        {"net factor",
+         [](CComBeamDesign& d, double v) { d.NetFactor = v; },
+         {0.0, -0.9, 1.5, kNaN},
          "梁截面净截面系数必须介于0~1之间！"},
         {"slab", [](CComBeamDesign& d, double v) { d.SlabThick = v; }, {0.0, 60.0, 1e300, kNaN}, "楼板现浇混凝土厚度"},
-        {"right overhang", [](CComBeamDesign& d, double v) { d.S0 = v; }, {0.0, -3000.0, kNaN, 1e300},
+        {"right overhang",
+         [](CComBeamDesign& d, double v) { d.S0 = v; },
+         {0.0, -3000.0, kNaN, 1e300},
          "梁右侧翼板中心距"},
         {"edge overhang",
          [](CComBeamDesign& d, double v) {
              d.IsMidBeam = 0;
              d.S1 = v;
          },
-         {0.0, 149.0, kNaN}, "梁外侧翼板伸出梁中心宽度不能小于150mm！"},
+         {0.0, 149.0, kNaN},
+         "梁外侧翼板伸出梁中心宽度不能小于150mm！"},
         {"haunch",
          [](CComBeamDesign& d, double v) {
              d.HasHaunch = 1;
              d.HaunchHeight = v;
          },
-         {0.0, -60.0, kNaN, 1e300}, "板托高度"},
-        {"use limit", [](CComBeamDesign& d, double v) { d.UseDefLimit = static_cast<int32_t>(v); }, {0.0, -400.0},
+         {0.0, -60.0, kNaN, 1e300},
+         "板托高度"},
+        {"use limit",
+         [](CComBeamDesign& d, double v) { d.UseDefLimit = static_cast<int32_t>(v); },
+         {0.0, -400.0},
          "使用阶段变形限值参数必须大于零！"},
-        {"total limit", [](CComBeamDesign& d, double v) { d.TotalDefLimit = static_cast<int32_t>(v); }, {0.0},
+        {"total limit",
+         [](CComBeamDesign& d, double v) { d.TotalDefLimit = static_cast<int32_t>(v); },
+         {0.0},
          "总变形限值参数必须大于零！"},
-        {"stud rows", [](CComBeamDesign& d, double v) { d.PinGroup.SetColNum(static_cast<int>(v), 0); },
-         {0.0, -2.0, 11.0}, "垂直梁轴线方向栓钉行数"},
-        {"stud spacing", [](CComBeamDesign& d, double v) { d.PinGroup.SetColDist(v, 0); }, {0.0, kNaN, 1e300},
+        {"stud rows",
+         [](CComBeamDesign& d, double v) { d.PinGroup.SetColNum(static_cast<int>(v), 0); },
+         {0.0, -2.0, 11.0},
+         "垂直梁轴线方向栓钉行数"},
+        {"stud spacing",
+         [](CComBeamDesign& d, double v) { d.PinGroup.SetColDist(v, 0); },
+         {0.0, kNaN, 1e300},
          "垂直梁轴线方向栓钉间距"},
         {"stud capacity",
          [](CComBeamDesign& d, double v) {
              d.UserNv = 1;
              d.Nv = v;
          },
-         {0.0, -5e4, kNaN, 1e300}, "用户自定义栓钉抗剪承载力设计值"},
+         {0.0, -5e4, kNaN, 1e300},
+         "用户自定义栓钉抗剪承载力设计值"},
         {"dead load", [](CComBeamDesign& d, double v) { d.DeadLoad = v; }, {1e300, kInf}, "均布恒载标准值gk="},
-        {"quasi-permanent factor", [](CComBeamDesign& d, double v) { d.LiveQuasiFactor = v; }, {-0.5, kNaN},
+        {"quasi-permanent factor",
+         [](CComBeamDesign& d, double v) { d.LiveQuasiFactor = v; },
+         {-0.5, kNaN},
          "活载准永久系数ψq="},
     };
     structtest::ForEachImpossible<CComBeamDesign>(cases, [](const auto& c, double v) {

@@ -37,9 +37,10 @@ using qdtest::RunCommand;
 // number of its pictures in a last line "pictures=N".
 std::string DocxText(const std::string& path)
 {
-    return RunCommand("/usr/bin/python3 -c \"import docx,sys; d=docx.Document(sys.argv[1]); "
-               "print('\\n'.join(p.text for p in d.paragraphs)); print('pictures=%d' % len(d.inline_shapes))\" '" +
-               path + "' 2>&1");
+    return RunCommand(
+        "/usr/bin/python3 -c \"import docx,sys; d=docx.Document(sys.argv[1]); "
+        "print('\\n'.join(p.text for p in d.paragraphs)); print('pictures=%d' % len(d.inline_shapes))\" '" +
+        path + "' 2>&1");
 }
 
 std::string Fixed2(const CReal& v, double scale)
@@ -140,7 +141,8 @@ TEST_F(CraneBeamTest, TheBookAndTheCheckLeaveOneListOfRows)
     Folder folder;
     {
         COutput out;
-        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(folder.File("book.rtf").c_str()), COutput::MODE_CREATE));
+        ASSERT_TRUE(
+            out.InitDevice(COutput::DEVICE_RTF, CString(folder.File("book.rtf").c_str()), COutput::MODE_CREATE));
         d.Output(&out);
         ASSERT_TRUE(out.Close());
     }
@@ -408,14 +410,14 @@ TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
 {
     CraneProbe d;
     d.m_nCraneMode = 2;
-    CPtr<CCrane> heavy = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(53);  // A6: ψ' 1.0
+    CPtr<CCrane> heavy = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(53); // A6: ψ' 1.0
     d.SetCrane(heavy, 1);
     d.m_Mu[1] = 1.1;
     CRANE_POS pos;
     pos.m_nLead = 0;
     pos.m_nFirst = 0;
     pos.m_nLast = 3;
-    pos.m_nKey = 2;  // crane 2's first wheel, at 5550; crane 1's second wheel at 4400
+    pos.m_nKey = 2; // crane 2's first wheel, at 5550; crane 1's second wheel at 4400
     pos.m_Pos = 0.0;
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(6);

@@ -226,8 +226,8 @@ TEST_F(CraneBeamTest, StiffenerGapRoundsToFiveMillimetres)
     struct Case {
         double need, gap;
         bool within;
-    } cases[] = {{55.005, 55, true}, {55.02, 60, true}, {100.0005, 100, true}, {101, 100, false},
-                 {49.9995, 50, true}, {12, 50, true}, {std::nan(""), 100, false}};
+    } cases[] = {{55.005, 55, true},  {55.02, 60, true}, {100.0005, 100, true},     {101, 100, false},
+                 {49.9995, 50, true}, {12, 50, true},    {std::nan(""), 100, false}};
     for (const Case& c : cases) {
         CReal gap;
         EXPECT_EQ(CCraneBeamDesign::RibGapFor(c.need, gap), c.within) << c.need;
@@ -288,8 +288,8 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
                 1e-9);
     d.m_nCtrlType = 1;
     const CReal truss = d.CheckHDef();
-    EXPECT_NEAR(truss.toD(), d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0),
-                1e-9);
+    EXPECT_NEAR(truss.toD(),
+                d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0), 1e-9);
 }
 
 TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
@@ -298,10 +298,10 @@ TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
         void (*f)(const CReal&, CReal&, CReal&);
         double key, p, q;
     } looks[] = {
-        {&CCraneBeamDesign::CalculateK12, 0.1, 712, 700},    {&CCraneBeamDesign::CalculateK12, 6.0, 408, 323},
-        {&CCraneBeamDesign::CalculateK12, 4.9995, 408, 323}, {&CCraneBeamDesign::CalculateK12, 0.25, 710.5, 698.5},
+        {&CCraneBeamDesign::CalculateK12, 0.1, 712, 700},      {&CCraneBeamDesign::CalculateK12, 6.0, 408, 323},
+        {&CCraneBeamDesign::CalculateK12, 4.9995, 408, 323},   {&CCraneBeamDesign::CalculateK12, 0.25, 710.5, 698.5},
         {&CCraneBeamDesign::CalculateK12, 1.95, 564.5, 515.5}, {&CCraneBeamDesign::CalculateK34, 1.05, 450, 915.5},
-        {&CCraneBeamDesign::CalculateK34, 0.02, 21, 2362},   {&CCraneBeamDesign::CalculateC12, 0.7, 550.5, 715},
+        {&CCraneBeamDesign::CalculateK34, 0.02, 21, 2362},     {&CCraneBeamDesign::CalculateC12, 0.7, 550.5, 715},
         {&CCraneBeamDesign::CalculateC12, 2.5, 166, 1745},
     };
     for (const Look& l : looks) {
@@ -315,16 +315,15 @@ TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
         CReal (*f)(const CReal&, const CString&, const CString&, COutput*);
         double lambda, value;
     } factors[] = {
-        {&CCraneBeamDesign::GetCetaLimit, 0.8505, 1.0},       {&CCraneBeamDesign::GetCetaLimit, 1.0, 0.8875},
-        {&CCraneBeamDesign::GetCetaLimit, 1.25, 0.7},         {&CCraneBeamDesign::GetCetaLimit, 1.26, 1.1 / 1.5876},
-        {&CCraneBeamDesign::GetTaoLimit, 1.0, 0.882},         {&CCraneBeamDesign::GetTaoLimit, 2.0, 0.275},
-        {&CCraneBeamDesign::GetCetaCLimit, 1.2, 0.763},       {&CCraneBeamDesign::GetCetaCLimit, 1.5, 1.1 / 2.25},
+        {&CCraneBeamDesign::GetCetaLimit, 0.8505, 1.0}, {&CCraneBeamDesign::GetCetaLimit, 1.0, 0.8875},
+        {&CCraneBeamDesign::GetCetaLimit, 1.25, 0.7},   {&CCraneBeamDesign::GetCetaLimit, 1.26, 1.1 / 1.5876},
+        {&CCraneBeamDesign::GetTaoLimit, 1.0, 0.882},   {&CCraneBeamDesign::GetTaoLimit, 2.0, 0.275},
+        {&CCraneBeamDesign::GetCetaCLimit, 1.2, 0.763}, {&CCraneBeamDesign::GetCetaCLimit, 1.5, 1.1 / 2.25},
         {&CCraneBeamDesign::GetCetaLimit, 0.0, 1.0},
     };
     for (const Factor& f : factors)
         EXPECT_NEAR(f.f(f.lambda, none, none, nullptr).toD(), f.value, 1e-9) << f.lambda;
-    const std::string text =
-        TextBook([&](COutput& o) { CCraneBeamDesign::GetCetaLimit(1.0, "b", "cr", &o); });
+    const std::string text = TextBook([&](COutput& o) { CCraneBeamDesign::GetCetaLimit(1.0, "b", "cr", &o); });
     EXPECT_EQ(text, "0.85≤λb≤1.25，取σcr=(1-0.75*(λb-0.85))*fw");
 }
 
@@ -540,7 +539,9 @@ TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
     const double tw = 10, h0 = 960, cy = d.m_Sec->Get(SEC_CY).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
     const double hc = 1000 - cy - 20, cf = 1.0, lz = 50 + 5 * 20 + 2 * 140;
     const double s = M.toD() * hc / Ix, t = V.toD() / h0 / tw, sc = F.toD() / lz / tw;
-    auto phi = [](double l, double a, double b, double c) { return l <= a ? 1.0 : l <= b ? 1 - c * (l - a) : 1.1 / l / l; };
+    auto phi = [](double l, double a, double b, double c) {
+        return l <= a ? 1.0 : l <= b ? 1 - c * (l - a) : 1.1 / l / l;
+    };
     const double lb = 2 * hc / tw / 177 / cf, r = 1500.0 / h0;
     const double ls = h0 / tw / (41 * std::sqrt(5.34 + 4 / r / r)) / cf;
     const double lc = h0 / tw / (28 * std::sqrt(18.9 - 5 * r)) / cf;
@@ -684,7 +685,7 @@ TEST_F(CraneBeamTest, RowsAreTheSameWithAndWithoutAWriter)
     auto drop = [](std::vector<std::string>& rows) {
         for (auto it = rows.begin(); it != rows.end();)
             it = it->rfind("肋端金属疲劳验算|", 0) == 0 || it->rfind("横向加劲肋补充验算|", 0) == 0 ? rows.erase(it)
-                                                                                                       : it + 1;
+                                                                                                    : it + 1;
     };
     drop(plain);
     drop(written);
@@ -718,8 +719,7 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
     const auto start = std::chrono::steady_clock::now();
     d.InitSecOpt();
     d.OptSection();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("optimiser: %zu candidates in %.0f ms\n", d.m_SecDesigns.size(), ms);
 
     ASSERT_GE(d.m_SecDesigns.size(), 2u);
@@ -772,8 +772,7 @@ TEST_F(CraneBeamTest, CheckRunBenchmark)
     d.GetRibPos();
     const auto start = std::chrono::steady_clock::now();
     d.Check();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("check of %zu stiffener records: %.1f ms\n", d.m_Panels.size(), ms);
     EXPECT_FALSE(d.m_results.empty());
 }
@@ -803,7 +802,7 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
     CraneProbe d;
     Fixture(d);
     d.m_RailH = 140.0;
-    const double F = 1.4 * 9.8 * 1.05 * static_cast<double>(17.1f) * 1000.0;  // ψ 1.0, medium duty
+    const double F = 1.4 * 9.8 * 1.05 * static_cast<double>(17.1f) * 1000.0; // ψ 1.0, medium duty
     const double lz = 50.0 + 5.0 * 20.0 + 2.0 * 140.0;
     const double sc = F / (10.0 * lz);
     d.m_results.RemoveAll();
@@ -854,8 +853,10 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        EXPECT_NEAR(d.CheckBeamFatigue().toD() * (d.m_nDnWeld == 0 ? 144.0 : d.m_nWeldProc == 1 ? 118.0 : 103.0), ds,
-                    ds * 1e-6);
+        EXPECT_NEAR(d.CheckBeamFatigue().toD() * (d.m_nDnWeld == 0     ? 144.0
+                                                  : d.m_nWeldProc == 1 ? 118.0
+                                                                       : 103.0),
+                    ds, ds * 1e-6);
         d.CheckRibFatigue();
         d.m_pOutput = nullptr;
     });
@@ -954,81 +955,120 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
     using structtest::kInf;
     using structtest::kNaN;
     const std::vector<structtest::SImpossible<CCraneBeamDesign>> cases = {
-        {"calculation length", [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; }, {0.0, -12000.0, kNaN},
+        {"calculation length",
+         [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; },
+         {0.0, -12000.0, kNaN},
          "吊车梁计算跨度必须大于0！"},
-        {"calculation length", [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; }, {1e300, 24001.0},
+        {"calculation length",
+         [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; },
+         {1e300, 24001.0},
          "吊车梁计算跨度太大了！"},
-        {"load factor", [](CCraneBeamDesign& d, double v) { d.m_Gamma = v; }, {0.0, -1.4, kInf},
-         "吊车梁荷载分项系数"},
-        {"increase factor", [](CCraneBeamDesign& d, double v) { d.m_Eta = v; }, {0.0, 0.5, kNaN},
+        {"load factor", [](CCraneBeamDesign& d, double v) { d.m_Gamma = v; }, {0.0, -1.4, kInf}, "吊车梁荷载分项系数"},
+        {"increase factor",
+         [](CCraneBeamDesign& d, double v) { d.m_Eta = v; },
+         {0.0, 0.5, kNaN},
          "竖向荷载增大系数不能小于1.0！"},
-        {"added vertical load", [](CCraneBeamDesign& d, double v) { d.m_AddVLoad = v; }, {-5.0, kNaN},
+        {"added vertical load",
+         [](CCraneBeamDesign& d, double v) { d.m_AddVLoad = v; },
+         {-5.0, kNaN},
          "附加竖向恒载不能小于零！"},
-        {"added horizontal load", [](CCraneBeamDesign& d, double v) { d.m_AddHLoad = v; }, {1e300},
+        {"added horizontal load",
+         [](CCraneBeamDesign& d, double v) { d.m_AddHLoad = v; },
+         {1e300},
          "附加水平恒载太大了！"},
-        {"vertical limit", [](CCraneBeamDesign& d, double v) { d.m_VDefLimit = v; }, {0.0, -600.0, kNaN},
+        {"vertical limit",
+         [](CCraneBeamDesign& d, double v) { d.m_VDefLimit = v; },
+         {0.0, -600.0, kNaN},
          "竖向允许最大挠度值不能小于零！"},
-        {"horizontal limit", [](CCraneBeamDesign& d, double v) { d.m_HDefLimit = v; }, {kInf, 1e300},
+        {"horizontal limit",
+         [](CCraneBeamDesign& d, double v) { d.m_HDefLimit = v; },
+         {kInf, 1e300},
          "水平允许最大挠度值"},
-        {"top fillet", [](CCraneBeamDesign& d, double v) { d.m_Hfu = v; }, {0.0, kNaN},
+        {"top fillet",
+         [](CCraneBeamDesign& d, double v) { d.m_Hfu = v; },
+         {0.0, kNaN},
          "吊车梁上翼缘与腹板的连接焊缝高度必须大于0！"},
         {"bottom fillet", [](CCraneBeamDesign& d, double v) { d.m_Hfd = v; }, {1e300}, "连接焊缝高度太大了！"},
-        {"stiffener gap", [](CCraneBeamDesign& d, double v) { d.m_HRibGap = v; }, {0.0, -80.0, 1e300},
+        {"stiffener gap",
+         [](CCraneBeamDesign& d, double v) { d.m_HRibGap = v; },
+         {0.0, -80.0, 1e300},
          "肋端到吊车梁下翼缘距离"},
-        {"rail hole", [](CCraneBeamDesign& d, double v) { d.m_RailHoleD = v; }, {kNaN, 1e300},
+        {"rail hole",
+         [](CCraneBeamDesign& d, double v) { d.m_RailHoleD = v; },
+         {kNaN, 1e300},
          "吊车梁轨道连接螺栓孔直径"},
         {"end height",
          [](CCraneBeamDesign& d, double v) {
              d.m_bVarEnd = 1;
              d.m_EndH = v;
          },
-         {0.0, 1e300, kNaN}, "吊车梁端部高度必须大于0且不能大于跨中截面高度！"},
+         {0.0, 1e300, kNaN},
+         "吊车梁端部高度必须大于0且不能大于跨中截面高度！"},
         {"brake plate",
          [](CCraneBeamDesign& d, double v) {
              d.m_bCtrl = 1;
              d.m_nCtrlType = 0;
              d.m_CtrlT = v;
          },
-         {0.0, 1e300}, "制动板厚度"},
+         {0.0, 1e300},
+         "制动板厚度"},
         {"own moment",
          [](CCraneBeamDesign& d, double v) {
              d.m_bUserForce = 1;
              d.m_UserMv = v;
          },
-         {-2e8, kNaN}, "强度计算用跨中最大竖向弯矩设计值不应小于零！"},
+         {-2e8, kNaN},
+         "强度计算用跨中最大竖向弯矩设计值不应小于零！"},
         {"own shear",
          [](CCraneBeamDesign& d, double v) {
              d.m_bUserForce = 1;
              d.m_UserVd = v;
          },
-         {1e300}, "强度计算用端部最大剪力设计值太大了！"},
+         {1e300},
+         "强度计算用端部最大剪力设计值太大了！"},
         // The crane grid's factors.
-        {"dynamic factor", [](CCraneBeamDesign& d, double v) { d.m_Mu[0] = v; }, {0.999, -1.05, kNaN},
+        {"dynamic factor",
+         [](CCraneBeamDesign& d, double v) { d.m_Mu[0] = v; },
+         {0.999, -1.05, kNaN},
          "吊车一的动力系数不能小于1.0！"},
-        {"braking factor", [](CCraneBeamDesign& d, double v) { d.m_Beta[0] = v; }, {-0.1, kInf},
+        {"braking factor",
+         [](CCraneBeamDesign& d, double v) { d.m_Beta[0] = v; },
+         {-0.1, kInf},
          "吊车一的横向水平刹车力系数"},
-        {"sway factor", [](CCraneBeamDesign& d, double v) { d.m_Alpha[0] = v; }, {10.5, 1e300},
+        {"sway factor",
+         [](CCraneBeamDesign& d, double v) { d.m_Alpha[0] = v; },
+         {10.5, 1e300},
          "吊车一的横向水平摆动力系数太大了！"},
         {"second crane's factor",
          [](CCraneBeamDesign& d, double v) {
              d.m_nCraneMode = 2;
              d.m_Mu[1] = v;
          },
-         {0.5, kNaN}, "吊车二的动力系数不能小于1.0！"},
+         {0.5, kNaN},
+         "吊车二的动力系数不能小于1.0！"},
         // The drawing page's scales, bolt rows and detailing.
-        {"length scale", [](CCraneBeamDesign& d, double v) { d.m_nScaleL = static_cast<int32_t>(v); }, {0.0, -30.0},
+        {"length scale",
+         [](CCraneBeamDesign& d, double v) { d.m_nScaleL = static_cast<int32_t>(v); },
+         {0.0, -30.0},
          "梁长方向的画图比例不能小于1"},
-        {"section scale", [](CCraneBeamDesign& d, double v) { d.m_nScaleS = static_cast<int32_t>(v); }, {0.0},
+        {"section scale",
+         [](CCraneBeamDesign& d, double v) { d.m_nScaleS = static_cast<int32_t>(v); },
+         {0.0},
          "剖面图的画图比例不能小于1"},
         {"beam-to-beam bolt rows",
          [](CCraneBeamDesign& d, double v) {
              d.m_nSupport = 1;
              d.m_nLinkRows = static_cast<int32_t>(v);
          },
-         {1.0, -2.0}, "梁梁连接螺栓孔排数必须大于1"},
-        {"end offset", [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; }, {0.0, -5.0, kNaN},
+         {1.0, -2.0},
+         "梁梁连接螺栓孔排数必须大于1"},
+        {"end offset",
+         [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; },
+         {0.0, -5.0, kNaN},
          "吊车梁端部偏离轴线的距离必须大于零"},
-        {"end offset", [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; }, {100.5, 1e300},
+        {"end offset",
+         [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; },
+         {100.5, 1e300},
          "吊车梁端部偏离轴线的距离太大了"},
         {"stiffener weld", [](CCraneBeamDesign& d, double v) { d.m_HRibHf = v; }, {0.0, kInf}, "横向加劲肋焊脚高度"},
         {"column bolt pitch",
@@ -1036,33 +1076,38 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
              d.m_BCHoleD0 = 21.5;
              d.m_BCHoleD1 = v;
          },
-         {43.0, 16 * 21.5 + 1}, "梁柱连接螺栓孔间距"},
+         {43.0, 16 * 21.5 + 1},
+         "梁柱连接螺栓孔间距"},
         {"support bolts from the axis",
          [](CCraneBeamDesign& d, double v) {
              d.m_SupHoleD0 = 21.5;
              d.m_SupHoleD1 = v;
          },
-         {250.0}, "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了"},
+         {250.0},
+         "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了"},
         {"projecting stiffener below the flange",
          [](CCraneBeamDesign& d, double v) {
              d.m_nSupport = 1;
              d.m_PRibExt = v;
          },
-         {0.0, kNaN}, "突缘加劲肋伸出梁下翼缘距离必须大于零"},
+         {0.0, kNaN},
+         "突缘加劲肋伸出梁下翼缘距离必须大于零"},
         {"rail group spacing",
          [](CCraneBeamDesign& d, double v) {
              d.m_nRailFix = 1;
              d.m_RailHolePitch = 90.0;
              d.m_RailHoleS = v;
          },
-         {90.0, 3001.0}, "轨道孔连接组的间距"},
+         {90.0, 3001.0},
+         "轨道孔连接组的间距"},
         {"auxiliary truss panel",
          [](CCraneBeamDesign& d, double v) {
              d.m_bCtrl = 1;
              d.m_bAuxTruss = 1;
              d.m_TrussS = v;
          },
-         {0.0, kNaN}, "水平辅助桁架节间距离必须大于螺栓间距"},
+         {0.0, kNaN},
+         "水平辅助桁架节间距离必须大于螺栓间距"},
     };
     structtest::ForEachImpossible<CCraneBeamDesign>(cases, [](const auto& c, double v) {
         CraneProbe d;
@@ -1127,7 +1172,8 @@ TEST_F(CraneBeamTest, ADesignedBeamKeepsItsOwnRules)
         {"bolted brake plate and auxiliary truss",
          [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 0, d.m_nCtrlLink = 0, d.m_bAuxTruss = 1; }},
         {"bolted brake truss", [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 1, d.m_nCtrlLink = 0; }},
-        {"two different cranes on 18 m", [](CCraneBeamDesign& d) { d.m_nCraneMode = 2, d.m_Span = 18000.0, d.m_OutLen = 18000.0; }},
+        {"two different cranes on 18 m",
+         [](CCraneBeamDesign& d) { d.m_nCraneMode = 2, d.m_Span = 18000.0, d.m_OutLen = 18000.0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1173,8 +1219,8 @@ TEST_F(CraneBeamTest, OptimisersPickPassesTheFullCheck)
         for (const CResultInfo& r : e.m_results) {
             if (r.m_nKey2 == 2)
                 continue;
-            EXPECT_TRUE(r.m_bPassed) << pick->GetDesc().str() << ": " << r.m_strItem.str() << " "
-                                     << r.m_strValue.str() << " " << r.m_strLimit.str();
+            EXPECT_TRUE(r.m_bPassed) << pick->GetDesc().str() << ": " << r.m_strItem.str() << " " << r.m_strValue.str()
+                                     << " " << r.m_strLimit.str();
         }
         CraneProbe thinner(d);
         take(thinner, pick->m_Tw - 2.0);
@@ -1266,9 +1312,18 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
 
 namespace governtest {
 
-double PhiBending(double l) { return l <= 0.85 ? 1.0 : l <= 1.25 ? 1.0 - 0.75 * (l - 0.85) : 1.1 / (l * l); }
-double PhiShear(double l) { return l <= 0.8 ? 1.0 : l <= 1.2 ? 1.0 - 0.59 * (l - 0.8) : 1.1 / (l * l); }
-double PhiLocal(double l) { return l <= 0.9 ? 1.0 : l <= 1.2 ? 1.0 - 0.79 * (l - 0.9) : 1.1 / (l * l); }
+double PhiBending(double l)
+{
+    return l <= 0.85 ? 1.0 : l <= 1.25 ? 1.0 - 0.75 * (l - 0.85) : 1.1 / (l * l);
+}
+double PhiShear(double l)
+{
+    return l <= 0.8 ? 1.0 : l <= 1.2 ? 1.0 - 0.59 * (l - 0.8) : 1.1 / (l * l);
+}
+double PhiLocal(double l)
+{
+    return l <= 0.9 ? 1.0 : l <= 1.2 ? 1.0 - 0.79 * (l - 0.9) : 1.1 / (l * l);
+}
 double ShearSlenderness(double h, double tw, double r)
 {
     return h / tw / (41.0 * std::sqrt(r <= 1.0 ? 4.0 + 5.34 / (r * r) : 5.34 + 4.0 / (r * r)));
@@ -1281,10 +1336,8 @@ struct Restraint {
     bool restrained;
 };
 const Restraint kRestraints[] = {
-    {"bolted rail, no brake", 1, 0, 0, false},
-    {"bolted rail, brake plate", 1, 1, 0, true},
-    {"bolted rail, plate with bracing", 1, 1, 2, true},
-    {"bolted rail, brake truss", 1, 1, 1, false},
+    {"bolted rail, no brake", 1, 0, 0, false},          {"bolted rail, brake plate", 1, 1, 0, true},
+    {"bolted rail, plate with bracing", 1, 1, 2, true}, {"bolted rail, brake truss", 1, 1, 1, false},
     {"welded rail, no brake", 0, 0, 0, true},
 };
 
@@ -1372,9 +1425,10 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
                 r1 = a1 / h1;
                 lc1 = a1 / tw / k4 / (a1 > 1.2 * h1 ? std::sqrt(0.4 + 0.5 * a1 / h1) : 1.0);
             }
-            const double upper = s / (governtest::PhiBending(lb1) * 215) +
-                                 std::pow(tau / (governtest::PhiShear(governtest::ShearSlenderness(h1, tw, r1)) * 125), 2) +
-                                 std::pow(sc / (governtest::PhiBending(lc1) * 215), 2);
+            const double upper =
+                s / (governtest::PhiBending(lb1) * 215) +
+                std::pow(tau / (governtest::PhiShear(governtest::ShearSlenderness(h1, tw, r1)) * 125), 2) +
+                std::pow(sc / (governtest::PhiBending(lc1) * 215), 2);
             d.m_results.RemoveAll();
             d.CheckPartStable(1, F, V, M, H, a, "Ⅲ", true);
             const CResultInfo* row = ResultRow(d, "区格Ⅲ压区局稳强度比");
@@ -1538,7 +1592,7 @@ TEST_F(CraneBeamTest, LongitudinalStiffenerIsSizedToItsSpacing)
     ASSERT_TRUE(d.GetVRib());
     const double t = d.GetVRib()->GetT().toD();
     EXPECT_GE(pairIy(t), need) << t;
-    EXPECT_LT(pairIy(t - 2.0), need) << t;  // the library's next thinner plate
+    EXPECT_LT(pairIy(t - 2.0), need) << t; // the library's next thinner plate
     d.m_results.RemoveAll();
     d.CheckRibCons();
     const CResultInfo* row = FindRow(d, "纵向加劲肋Iy(cm4)");
@@ -1552,8 +1606,8 @@ namespace governtest {
 
 // The exact means over [xl, xr] of the shear and the moment of point loads
 // P at x on a simple span l, integrated stretch by stretch between the loads.
-void PanelMeans(const std::vector<double>& P, const std::vector<double>& x, double l, double xl, double xr,
-                double& V, double& M)
+void PanelMeans(const std::vector<double>& P, const std::vector<double>& x, double l, double xl, double xr, double& V,
+                double& M)
 {
     auto shear = [&](double s) {
         double v = 0.0;
@@ -1613,7 +1667,7 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
 
     CReal x0;
     const double L = d.CalPSLen(x0).toD();
-    const double P = 26.0 * 1.1 * 1000.0, G = 1.4 * 9.8 * 1.05, F = P * 1.4 * 9.8;  // ψ' 1.0 for A8
+    const double P = 26.0 * 1.1 * 1000.0, G = 1.4 * 9.8 * 1.05, F = P * 1.4 * 9.8; // ψ' 1.0 for A8
     for (size_t i = 0; i < panels.size(); ++i) {
         SCOPED_TRACE(i);
         const double xl = (d.m_Panels[i].m_F - x0).toD(), xr = (d.m_Panels[i + 1].m_F - x0).toD();
@@ -1633,8 +1687,7 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
                 continue;
             double V = 0, M = 0;
             governtest::PanelMeans(loads, at, L, xl, xr, V, M);
-            const double r =
-                d.CheckPartStable(d.m_bVRib, F, G * V, G * M, H, xr - xl, CString(), false).toD();
+            const double r = d.CheckPartStable(d.m_bVRib, F, G * V, G * M, H, xr - xl, CString(), false).toD();
             if (r > worst) {
                 worst = r;
                 worstM = G * M;

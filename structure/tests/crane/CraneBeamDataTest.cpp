@@ -17,8 +17,14 @@ using cranetest::CraneProbe;
 
 namespace {
 
-CCranes& Cranes() { return *GetLibData<CCranes>(QD_TOOL_CRANES); }
-CSBansLib& PlateLibs() { return *GetLibData<CSBansLib>(QD_TOOL_SBANS); }
+CCranes& Cranes()
+{
+    return *GetLibData<CCranes>(QD_TOOL_CRANES);
+}
+CSBansLib& PlateLibs()
+{
+    return *GetLibData<CSBansLib>(QD_TOOL_SBANS);
+}
 
 std::vector<uint8_t> SavedBytes(CCraneBeamDesign& d)
 {
@@ -261,7 +267,7 @@ TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
 TEST_F(CraneBeamTest, SaveRefusesAPlateLibraryWithoutDefaultPlate)
 {
     CraneProbe d;
-    d.SetSBans(CPtr<CSBans>(new CSBans));  // empty: no default plate
+    d.SetSBans(CPtr<CSBans>(new CSBans)); // empty: no default plate
     d.SetHRib(CPtr<CSBan>());
     CStream ar = CStream::CreateMemory();
     try {
@@ -365,7 +371,7 @@ TEST_F(CraneBeamTest, RecordsAndSmallHelpers)
 
     struct Size {
         int kind, w, h;
-    } sizes[] = {{-3, 400, 200}, {0, 400, 200}, {6, 400, 200}, {7, 340, 140}, {8, 340, 140}, {11, 400, 200},
+    } sizes[] = {{-3, 400, 200}, {0, 400, 200},  {6, 400, 200},  {7, 340, 140},  {8, 340, 140},  {11, 400, 200},
                  {12, 340, 100}, {15, 340, 100}, {16, 400, 180}, {18, 400, 180}, {19, 560, 180}, {25, 400, 180}};
     for (const Size& s : sizes) {
         const CRt2D r = CCraneBeamDesign::GetBitmapRect(s.kind);
@@ -463,8 +469,8 @@ TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
             d.SetSBans(library);
             for (CPtr<CSBan>* slot : {&d.m_HRib, &d.m_VRib, &d.m_SRib, &d.m_FRib, &d.m_FSBan, &d.m_PRib})
                 *slot = CPtr<CSBan>();
-            const bool held = library == 1 || (library == 2 && grade == QD_STEEL_Q235) ||
-                              (library == 3 && grade <= QD_STEEL_Q345);
+            const bool held =
+                library == 1 || (library == 2 && grade == QD_STEEL_Q235) || (library == 3 && grade <= QD_STEEL_Q345);
             d.DesignOther();
             d.m_results.RemoveAll();
             d.CheckRibCons();
@@ -504,7 +510,7 @@ TEST(CraneBeamRules, SpanBandsAndTheWeldLegsOfTwoPlates)
 {
     const struct {
         double span, eta;
-    } bands[] = {{6000, 1.03}, {7499, 1.03}, {7500, 1.04}, {12000, 1.05}, {13500, 1.07},
+    } bands[] = {{6000, 1.03},  {7499, 1.03},  {7500, 1.04},  {12000, 1.05}, {13500, 1.07},
                  {20000, 1.09}, {29999, 1.11}, {30000, 1.13}, {36000, 1.15}, {60000, 1.15}};
     for (const auto& b : bands)
         EXPECT_EQ(CCraneBeamDesign::EtaOfSpan(b.span), b.eta) << b.span;

@@ -41,8 +41,8 @@ std::string FailingRows(const CCraneBeamDesign& d)
     std::string failing;
     for (const CResultInfo& r : d.m_results)
         if (r.m_nKey2 != 2 && !r.m_bPassed)
-            failing += std::string(r.m_strItem) + " " + std::string(r.m_strValue) + " " + std::string(r.m_strLimit) +
-                       "\n";
+            failing +=
+                std::string(r.m_strItem) + " " + std::string(r.m_strValue) + " " + std::string(r.m_strLimit) + "\n";
     return failing;
 }
 
@@ -162,7 +162,7 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
     struct Case {
         const char* what;
         bool endBay;
-        int endType;  // -1: no reduced ends
+        int endType; // -1: no reduced ends
     } cases[] = {{"A8 crane, middle bay of 9 m", false, -1},
                  {"A8 crane, end bay of 12 m, 1400 high", true, -1},
                  {"A8 crane, end bay of 12 m, 1400 high, square steps 360 from the ends", true, 1}};
@@ -198,8 +198,7 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
         d.InitSecOpt();
         const auto start = std::chrono::steady_clock::now();
         d.OptSection();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("optimiser, %s: %zu entries in %.0f ms\n", k.what, d.m_SecDesigns.size(), ms);
         ASSERT_GE(d.m_SecDesigns.size(), 2u);
 

@@ -50,9 +50,9 @@ TEST_F(CraneBeamTest, DrawingSetLayersBlocksAndScale)
         const char* name;
         uint32_t dark;
         int type;
-    } const layers[] = {{"Beam", 0xFFFF00, 0},  {"BeamDot", 0xFFFF00, 1}, {"Dim", 0x00FF00, 0},
-                        {"Weld", 0x00FF00, 0},  {"Brace", 0xFFFF00, 0},   {"Support", 0x00FFFF, 0},
-                        {"Text", 0x00FF00, 0},  {"Section", 0xFFFFFF, 0}, {"Axis", 0x0000FF, 2}};
+    } const layers[] = {{"Beam", 0xFFFF00, 0}, {"BeamDot", 0xFFFF00, 1}, {"Dim", 0x00FF00, 0},
+                        {"Weld", 0x00FF00, 0}, {"Brace", 0xFFFF00, 0},   {"Support", 0x00FFFF, 0},
+                        {"Text", 0x00FF00, 0}, {"Section", 0xFFFFFF, 0}, {"Axis", 0x0000FF, 2}};
     for (bool white : {false, true}) {
         d.InitGraph(true, white);
         const CGraph& g = *d.GetCurGraph();
@@ -72,8 +72,8 @@ TEST_F(CraneBeamTest, DrawingSetLayersBlocksAndScale)
         for (const CGEle* e : g.GetChildren())
             if (const CGBlock* b = dynamic_cast<const CGBlock*>(e))
                 blocks.push_back(b->GetName().str());
-        EXPECT_EQ(blocks, (std::vector<std::string>{"Left", "Up", "Front", "Below", "Section1", "Section2",
-                                                    "Section3", "Section4"}));
+        EXPECT_EQ(blocks, (std::vector<std::string>{"Left", "Up", "Front", "Below", "Section1", "Section2", "Section3",
+                                                    "Section4"}));
         for (const char* style : {"MapName", "MapName1", "MapName2"})
             EXPECT_TRUE(g.GetTextStyleByName(style)) << style;
     }
@@ -256,8 +256,8 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
             d.m_nCtrlType = kind;
             d.m_nColumnRow = row;
             const structtest::SDxf r = structtest::ExportDxf(d.GetCtrlGraph());
-            ExpectClean(r, {"Sec", "BlackDim", "Ctrl", "Dim"}, "kind " + std::to_string(kind) + " row " +
-                                                                   std::to_string(row));
+            ExpectClean(r, {"Sec", "BlackDim", "Ctrl", "Dim"},
+                        "kind " + std::to_string(kind) + " row " + std::to_string(row));
             EXPECT_GT(r.counts.count("LINE@Ctrl") ? r.counts.at("LINE@Ctrl") : 0, 0);
         }
     }
@@ -283,8 +283,10 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         int64_t crane2;
         int support;
         double span;
-    } cases[] = {{"one crane", 0, 37, 0, 12000},       {"identical cranes", 1, 37, 1, 12000},
-                 {"different cranes", 2, 48, 2, 12000}, {"heavy crane 2", 2, 53, 0, 12000},
+    } cases[] = {{"one crane", 0, 37, 0, 12000},
+                 {"identical cranes", 1, 37, 1, 12000},
+                 {"different cranes", 2, 48, 2, 12000},
+                 {"heavy crane 2", 2, 53, 0, 12000},
                  {"short span", 1, 37, 0, 6000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,8 +305,8 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         structtest::TempDir folder;
         {
             COutput out;
-            ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(folder.File("book.rtf").c_str()),
-                                       COutput::MODE_CREATE));
+            ASSERT_TRUE(
+                out.InitDevice(COutput::DEVICE_RTF, CString(folder.File("book.rtf").c_str()), COutput::MODE_CREATE));
             d.Output(&out);
             ASSERT_TRUE(out.Close());
         }
@@ -323,9 +325,9 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
                 EXPECT_FALSE(p.lines.empty()) << i;
                 for (const cranetest::LineRec& l : p.lines)
                     if (cranetest::LineCrossesBox(l, t, px))
-                        ADD_FAILURE() << "picture " << i << ": the line " << l.x1 << "," << l.y1 << " – " << l.x2
-                                      << "," << l.y2 << " crosses \"" << t.text << "\" (" << t.x0 << "," << t.y0
-                                      << " – " << t.x1 << "," << t.y1 << ")";
+                        ADD_FAILURE() << "picture " << i << ": the line " << l.x1 << "," << l.y1 << " – " << l.x2 << ","
+                                      << l.y2 << " crosses \"" << t.text << "\" (" << t.x0 << "," << t.y0 << " – "
+                                      << t.x1 << "," << t.y1 << ")";
             }
         }
         EXPECT_TRUE(captions);
@@ -340,7 +342,10 @@ TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
     struct Case {
         const char* name;
         int support, varEnd, endType;
-    } cases[] = {{"flat", 0, 0, 0}, {"protruding", 1, 0, 0}, {"both", 2, 0, 0}, {"protruding, reduced", 1, 1, 0},
+    } cases[] = {{"flat", 0, 0, 0},
+                 {"protruding", 1, 0, 0},
+                 {"both", 2, 0, 0},
+                 {"protruding, reduced", 1, 1, 0},
                  {"both, reduced", 2, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

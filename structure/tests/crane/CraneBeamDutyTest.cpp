@@ -22,13 +22,11 @@ using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
 using cranetest::PutCrane;
 using cranetest::ResultRow;
-using cranetest::TwoWheelCrane;
 using cranetest::SetWeldedI;
+using cranetest::TwoWheelCrane;
 using cranetest::WeldedIProps;
 
 namespace {
-
-
 
 } // namespace
 
@@ -49,27 +47,90 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
     struct Case {
         const char* what;
         double span, H, B1, B2, tw, t1, t2;
-        int steel;  // 0 Q235, 1 Q345
+        int steel; // 0 Q235, 1 Q345
         int cranes;
         double p1, tread1, width1;
         int grade1, hook1;
         double p2, tread2, width2;
         int grade2, hook2;
         double eta, q;
-        double limit;   // mm
-        double closed;  // the hand figure, 0: the scan's
+        double limit;  // mm
+        double closed; // the hand figure, 0: the scan's
     } cases[] = {
-        {"two 11.5 t wheels on 7.5 m", 7500, 605, 320, 260, 8, 14, 12, 1, 2, 11.5, 3400, 4400,
-         CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK, 7.5, 3000, 3800, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK,
-         1.05, 0.0, 9.375, 9.530},
-        {"50 t A5 with 20 t A8 on 9 m", 9000, 1200, 500, 400, 12, 22, 20, 1, 2, 43.0, 5250, 6650,
-         CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK, 23.0, 4400, 5600, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK,
-         1.04, 1.5, 7.5, 0.0},
-        {"20 t A8 with 50 t A5 on 9 m", 9000, 1200, 500, 400, 12, 22, 20, 1, 2, 23.0, 4400, 5600,
-         CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK, 43.0, 5250, 6650, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK,
-         1.04, 0.0, 7.5, 0.0},
-        {"one A5 crane on 12 m", 12000, 1000, 400, 300, 10, 20, 20, 0, 0, 28.0, 4400, 5600,
-         CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK, 0, 0, 0, 0, 0, 1.05, 1.0, 12.0, 0.0},
+        {"two 11.5 t wheels on 7.5 m",
+         7500,
+         605,
+         320,
+         260,
+         8,
+         14,
+         12,
+         1,
+         2,
+         11.5,
+         3400,
+         4400,
+         CCrane::GRADE_A1_A3,
+         CCrane::CRANE_SOFT_HOOK,
+         7.5,
+         3000,
+         3800,
+         CCrane::GRADE_A1_A3,
+         CCrane::CRANE_SOFT_HOOK,
+         1.05,
+         0.0,
+         9.375,
+         9.530},
+        {"50 t A5 with 20 t A8 on 9 m",
+         9000,
+         1200,
+         500,
+         400,
+         12,
+         22,
+         20,
+         1,
+         2,
+         43.0,
+         5250,
+         6650,
+         CCrane::GRADE_A4_A5,
+         CCrane::CRANE_SOFT_HOOK,
+         23.0,
+         4400,
+         5600,
+         CCrane::GRADE_A8,
+         CCrane::CRANE_HARD_HOOK,
+         1.04,
+         1.5,
+         7.5,
+         0.0},
+        {"20 t A8 with 50 t A5 on 9 m",
+         9000,
+         1200,
+         500,
+         400,
+         12,
+         22,
+         20,
+         1,
+         2,
+         23.0,
+         4400,
+         5600,
+         CCrane::GRADE_A8,
+         CCrane::CRANE_HARD_HOOK,
+         43.0,
+         5250,
+         6650,
+         CCrane::GRADE_A4_A5,
+         CCrane::CRANE_SOFT_HOOK,
+         1.04,
+         0.0,
+         7.5,
+         0.0},
+        {"one A5 crane on 12 m",  12000, 1000, 400, 300, 10, 20,   20,  0,    0,  28.0, 4400, 5600, CCrane::GRADE_A4_A5,
+         CCrane::CRANE_SOFT_HOOK, 0,     0,    0,   0,   0,  1.05, 1.0, 12.0, 0.0},
     };
     CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
     for (const Case& c : cases) {
@@ -100,7 +161,8 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
         const double tread = first ? c.tread1 : c.tread2;
         double hand = c.closed;
         if (hand == 0.0)
-            hand = (cranetest::ScanMaxDeflectionEI({p, p}, {0.0, tread}, L, 2.5) + 5.0 * c.q * L * L * L * L / 384.0) / (E * Ix);
+            hand = (cranetest::ScanMaxDeflectionEI({p, p}, {0.0, tread}, L, 2.5) + 5.0 * c.q * L * L * L * L / 384.0) /
+                   (E * Ix);
         d.m_results.RemoveAll();
         const double ratio = d.CheckVDef().toD();
         EXPECT_NEAR(ratio * c.limit, hand, hand * 2e-4);

@@ -24,11 +24,17 @@ using D = CCraneBeamDesign;
 
 namespace {
 
-CPtr<CCrane> LibCrane(int64_t id) { return GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(id); }
+CPtr<CCrane> LibCrane(int64_t id)
+{
+    return GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(id);
+}
 
 // Crane 37's maximum wheel load in kg (the library keeps it in single
 // precision, as the crane file has it).
-double P37() { return static_cast<double>(17.1f) * 1000.0; }
+double P37()
+{
+    return static_cast<double>(17.1f) * 1000.0;
+}
 
 // A design with one crane.
 void OneCrane(CraneProbe& d)
@@ -109,10 +115,14 @@ TEST_F(CraneBeamTest, LoadFactorsOfEveryKind)
         double factor;
         const char* text;
     } cases[] = {
-        {D::CAL_MV, 1.05, "1.05×17.1"},       {D::CAL_VD, 1.05, "1.05×17.1"},
-        {D::CAL_MH_SWING, 0.0, "0×17.1"},     {D::CAL_MH, brake, "0.1×(16+6)/2/2"},
-        {D::CAL_MHK, brake, "0.1×(16+6)/2/2"}, {D::CAL_MVK, 1.0, "17.1"},
-        {D::CAL_MVP, 0.5, "17.1"},            {D::CAL_VP, 0.5, "17.1"},
+        {D::CAL_MV, 1.05, "1.05×17.1"},
+        {D::CAL_VD, 1.05, "1.05×17.1"},
+        {D::CAL_MH_SWING, 0.0, "0×17.1"},
+        {D::CAL_MH, brake, "0.1×(16+6)/2/2"},
+        {D::CAL_MHK, brake, "0.1×(16+6)/2/2"},
+        {D::CAL_MVK, 1.0, "17.1"},
+        {D::CAL_MVP, 0.5, "17.1"},
+        {D::CAL_VP, 0.5, "17.1"},
         {D::CAL_MHP, 0.5 * brake, "0.1×(16+6)/2/2"},
         {D::CAL_RMIN, 1.05 * pmin / pmax, "1.05×4.9"},
         {D::CAL_PIC_CRANE1, 1.0, "17.1"},
@@ -158,14 +168,13 @@ TEST_F(CraneBeamTest, IncreaseFactorFollowsAHeavyDutyBeam)
 {
     CraneProbe d;
     EXPECT_EQ(d.GetIncreaseFactor(1, nullptr).toD(), 1.0) << "A4~A5 cranes";
-    d.SetCrane(LibCrane(17), 0);  // A1~A3
+    d.SetCrane(LibCrane(17), 0); // A1~A3
     d.m_Mu[0] = 1.05;
-    TwoCranes(d, 53);  // A6, heavier
+    TwoCranes(d, 53); // A6, heavier
     ASSERT_TRUE(d.IsHeavyWork());
     for (int number : {1, 2}) {
-        std::string text = codetest::TextBook([&](COutput& o) {
-            EXPECT_EQ(d.GetIncreaseFactor(number, &o).toD(), 1.35) << number;
-        });
+        std::string text =
+            codetest::TextBook([&](COutput& o) { EXPECT_EQ(d.GetIncreaseFactor(number, &o).toD(), 1.35) << number; });
         EXPECT_EQ(text, "重级工作制吊车梁，依《钢规》4.1.3取增大系数：ψ=1.35\n");
     }
     const double p2 = LibCrane(53)->GetMaxWheelPress().toD();
@@ -367,7 +376,7 @@ TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
 
 TEST_F(CraneBeamTest, GuidanceOfTwoCranes)
 {
-    CraneProbe d;  // two identical cranes 37
+    CraneProbe d; // two identical cranes 37
     const double P = P37(), mu = 1.05;
     EXPECT_NEAR(d.m_Mv.toD() / (mu * P), 6477.55, 1e-2);
     EXPECT_EQ(d.m_PosMv.m_nKey, 1);
@@ -411,7 +420,7 @@ TEST_F(CraneBeamTest, FatigueResultsOfDifferentCranes)
     d.m_bFatigue = 0;
     d.m_Mvp = 123.0;
     d.m_Vp = 456.0;
-    TwoCranes(d, 48);  // both medium duty, no fatigue asked
+    TwoCranes(d, 48); // both medium duty, no fatigue asked
     EXPECT_EQ(d.m_Mvp.toD(), 123.0);
     EXPECT_EQ(d.m_Vp.toD(), 456.0);
     d.m_bFatigue = 1;
@@ -445,7 +454,7 @@ TEST_F(CraneBeamTest, PanelInfluencesMatchNumericalAveraging)
         double X;
         CraneProbe::PanelSide side;
     } cases[] = {{1000, CraneProbe::PANEL_LEFT}, {X0, CraneProbe::PANEL_INSIDE}, {2000, CraneProbe::PANEL_INSIDE},
-                 {XR, CraneProbe::PANEL_INSIDE}, {XR, CraneProbe::PANEL_RIGHT}, {9000, CraneProbe::PANEL_RIGHT}};
+                 {XR, CraneProbe::PANEL_INSIDE}, {XR, CraneProbe::PANEL_RIGHT},  {9000, CraneProbe::PANEL_RIGHT}};
     for (const Case& c : cases) {
         EXPECT_NEAR(CraneProbe::PanelMeanV(L, XL, XR, c.X, c.side).toD(), average(c.X, false), 1e-5) << c.X;
         EXPECT_NEAR(CraneProbe::PanelMeanM(L, XL, XR, c.X, c.side).toD(), average(c.X, true), 1e-4) << c.X;
@@ -477,7 +486,7 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     d.m_nCraneMode = 0;
     d.m_AddVLoad = 1.0;
     const double L = 12000, XL = 1500, XR = 3000;
-    const double P = 10000, G = 1.4 * 9.8 * 1.05, psi = 0.9;  // A4~A5: ψ' 0.9
+    const double P = 10000, G = 1.4 * 9.8 * 1.05, psi = 0.9; // A4~A5: ψ' 0.9
     const double Vq = d.PanelUniformV(L, XL, XR).toD(), Mq = d.PanelUniformM(L, XL, XR).toD();
     // One wheel on the span (the other 20 m away); the mean shear is largest
     // with the wheel at the panel's right edge.
@@ -500,22 +509,23 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     // right end.
     pos = CRANE_POS();
     pos.m_nLead = 0;
-    d.GetMaxPSForOneCL(row, pos, rec, [](const CReal&, const CReal&, const CReal&) { return CReal(1.0); }, L, XL,
-                       XR);
+    d.GetMaxPSForOneCL(
+        row, pos, rec, [](const CReal&, const CReal&, const CReal&) { return CReal(1.0); }, L, XL, XR);
     EXPECT_EQ(pos.m_Pos.toD(), XR);
     EXPECT_EQ(pos.m_nKey, 0);
 
     // A wheel exactly on a panel end stands over the panel: the largest
     // concentrated force is the heavier wheel's.
     const auto edge = Row({1000, 5000}, {0, XR - 2718.75});
-    d.GetMaxPSForOneCL(edge, pos, rec, [](const CReal& F, const CReal&, const CReal&) { return F; }, L, XL, XR);
+    d.GetMaxPSForOneCL(
+        edge, pos, rec, [](const CReal& F, const CReal&, const CReal&) { return F; }, L, XL, XR);
     EXPECT_NEAR(rec.m_F.toD(), 5000 * psi * 1.4 * 9.8, 1e-9);
     EXPECT_EQ(pos.m_nKey, 1);
 
     // Nothing above 0: the record's value 0 and the rest as they were.
     pos.m_Pos = 5.0;
-    d.GetMaxPSForOneCL(row, pos, rec, [](const CReal&, const CReal&, const CReal&) { return CReal(0.0); }, L, XL,
-                       XR);
+    d.GetMaxPSForOneCL(
+        row, pos, rec, [](const CReal&, const CReal&, const CReal&) { return CReal(0.0); }, L, XL, XR);
     EXPECT_EQ(rec.m_Value.toD(), 0.0);
     EXPECT_EQ(pos.m_Pos.toD(), 5.0);
 }
@@ -588,7 +598,6 @@ TEST_F(CraneBeamTest, GroupTestOfTheMomentSearch)
     EXPECT_TRUE(std::isfinite(V.toD()));
 }
 
-
 // The absolute maximum moment under moving wheels may stand under any wheel,
 // not only next to the group's resultant: worked by a scan of wheel
 // positions at 0.5 mm, Mv = γ·η·g·μ·ΣP·y with γ 1.4, η 1.05, g 9.8.
@@ -660,8 +669,7 @@ TEST_F(CraneBeamTest, MaximumMomentOfRandomRowsMatchesAScan)
         const double scan = ScanMaxMoment(row, l, 1.0);
         EXPECT_GE(m, scan * (1 - 1e-9));
         EXPECT_NEAR(m, scan, scan * 1e-6);
-        const std::vector<double> x =
-            cranetest::Coords(row, pos.m_Pos.toD() - d.GetTotalL(row, 0, pos.m_nFirst).toD());
+        const std::vector<double> x = cranetest::Coords(row, pos.m_Pos.toD() - d.GetTotalL(row, 0, pos.m_nFirst).toD());
         double under = 0.0;
         for (size_t j = 0; j < row.size(); ++j) {
             const bool inGroup = static_cast<int>(j) >= pos.m_nFirst && static_cast<int>(j) <= pos.m_nLast;

@@ -232,8 +232,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
                    : CString::Formatted("%.0f", d.m_BCHoleD1.toD()).str(),
             CString::Formatted("%.0f", d.m_BCHoleD2.toD()).str(),
             CString::Formatted("%.0f", d.m_CtrlHoleD4.toD()).str(),
-            CString::Formatted("%.0f", d.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(),
-            d.m_PlotName.str()};
+            CString::Formatted("%.0f", d.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(), d.m_PlotName.str()};
         for (const std::string& t : texts)
             EXPECT_EQ(faults.find("\"" + t + "\""), std::string::npos) << t << "\n" << faults;
     }

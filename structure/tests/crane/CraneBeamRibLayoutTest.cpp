@@ -151,7 +151,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfDegenerateData)
             ASSERT_TRUE(std::isfinite(r.m_M.toD()));
             const double x = r.m_F.toD();
             if (i == 1 || i + 2 == d.m_Panels.size())
-                continue;  // the two plates at su
+                continue; // the two plates at su
             // Beyond su the web has its full height; before it the end height.
             EXPECT_EQ(r.m_M.toD(), x > 505 && x < 11495 ? yE + c - 400 : yE + c) << sd << " at " << x;
         }

@@ -51,7 +51,8 @@ TEST_F(CraneBeamTest, NetTopFlangeAgainstStripIntegration)
     SetWeldedI(d, 1000, 400, 300, 10, 20, 16);
     // The default rail holes: 2 × 21.5 at ±90.
     EXPECT_DOUBLE_EQ(d.GetAnu().toD(), 7140.0);
-    EXPECT_DOUBLE_EQ(d.GetIny().toD(), 20.0 * 400 * 400 * 400 / 12 - (2 * 20 * 21.5 * 90 * 90 + 20 * 21.5 * 21.5 * 21.5 / 6));
+    EXPECT_DOUBLE_EQ(d.GetIny().toD(),
+                     20.0 * 400 * 400 * 400 / 12 - (2 * 20 * 21.5 * 90 * 90 + 20 * 21.5 * 21.5 * 21.5 / 6));
     EXPECT_DOUBLE_EQ(d.GetYnu().toD(), 200.0);
 
     // With an additional hole toward the brake structure.
@@ -114,7 +115,7 @@ TEST_F(CraneBeamTest, HolesWiderThanTheFlangeAreRefused)
     SetWeldedI(d, 1000, 400, 300, 10, 20, 16);
     CString message;
     EXPECT_TRUE(d.CheckData(message));
-    d.m_AddHoleD = 357.0;  // with the two rail holes exactly the flange width
+    d.m_AddHoleD = 357.0; // with the two rail holes exactly the flange width
     d.m_AddHoleE = 100.0;
     d.CalNetMechanics();
     EXPECT_FALSE(d.CheckData(message));
@@ -164,8 +165,8 @@ TEST_F(CraneBeamTest, TopFlangeWithTheBrakeStructure)
     d.m_nColumnRow = 1;
     EXPECT_EQ(d.GetEdArea().toD(), d.m_EdSec->Get(SEC_A).toD());
     EXPECT_EQ(d.GetEdIy().toD(), d.m_EdSec->Get(SEC_IY).toD());
-    EXPECT_NEAR(d.GetCtrlBanB().toD(),
-                1000 - 200 - d.m_EdSec->Get(SEC_B1).toD() + d.m_EdSec->Get(SEC_CX).toD() + 100, 1e-9);
+    EXPECT_NEAR(d.GetCtrlBanB().toD(), 1000 - 200 - d.m_EdSec->Get(SEC_B1).toD() + d.m_EdSec->Get(SEC_CX).toD() + 100,
+                1e-9);
 }
 
 TEST_F(CraneBeamTest, SettersAccessorsAndRounding)
@@ -199,8 +200,8 @@ TEST_F(CraneBeamTest, SettersAccessorsAndRounding)
         bool up;
         double result;
     } cases[] = {{1234, 0, false, 1200}, {1234, 0, true, 1300}, {1200, 0, true, 1300}, {1200, 0, false, 1200},
-                 {1234, 1, false, 1200}, {1234, 1, true, 1250}, {130, 2, false, 120},   {130, 2, true, 140},
-                 {150, 2, false, 150},   {150, 2, true, 160},   {130, 3, true, 140},    {137, 4, false, 130},
+                 {1234, 1, false, 1200}, {1234, 1, true, 1250}, {130, 2, false, 120},  {130, 2, true, 140},
+                 {150, 2, false, 150},   {150, 2, true, 160},   {130, 3, true, 140},   {137, 4, false, 130},
                  {137, 9, true, 140},    {700, 3, false, 700}};
     for (const Case& c : cases)
         EXPECT_EQ(CCraneBeamDesign::GetLenByLen(c.length, c.kind, c.up).toD(), c.result)

@@ -17,9 +17,9 @@
 
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
+using cranetest::DefaultSpan;
 using cranetest::DimRec;
 using cranetest::DimsOf;
-using cranetest::DefaultSpan;
 using cranetest::SetWeldedI;
 
 namespace {
@@ -59,8 +59,7 @@ TEST_F(CraneBeamTest, ElevationChainOfTheDefaultSpan)
     // same base line, each at its place along the span, every gap once.
     const std::vector<std::string> stiffeners = {"5", "45", "1450", "6×1500", "1450", "45", "5"};
     for (const std::string& t : stiffeners)
-        EXPECT_GE(std::count(chain.begin(), chain.end(), t), std::count(stiffeners.begin(), stiffeners.end(), t))
-            << t;
+        EXPECT_GE(std::count(chain.begin(), chain.end(), t), std::count(stiffeners.begin(), stiffeners.end(), t)) << t;
     EXPECT_EQ(std::count(chain.begin(), chain.end(), "1450"), 2) << "the first gap is measured once";
     // The end height at the right end.
     bool height = false;
@@ -189,8 +188,8 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
         d.m_VRibH1 = 200;
         d.m_SRibA = 500;
         d.GetRibPos();
-        const std::string what = "support " + std::to_string(c.support) + " bay " + std::to_string(c.bay) +
-                                 " end " + std::to_string(c.varEnd) + "/" + std::to_string(c.endType) + " ribs " +
+        const std::string what = "support " + std::to_string(c.support) + " bay " + std::to_string(c.bay) + " end " +
+                                 std::to_string(c.varEnd) + "/" + std::to_string(c.endType) + " ribs " +
                                  std::to_string(c.ribs);
         drawings.Add(d.OutputGraph(7, 0, c.bay == 1, CString()));
         whats.push_back(what);

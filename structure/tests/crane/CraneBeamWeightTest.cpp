@@ -13,7 +13,7 @@ using cranetest::SetWeldedI;
 
 namespace {
 
-const double kRho = 7.85e-5 * 0.1;  // kg/mm³ of the default steels
+const double kRho = 7.85e-5 * 0.1; // kg/mm³ of the default steels
 
 // A 1000 × 400/300 × 10 × 20/16 beam with plates of one thickness t.
 void Beam(CraneProbe& d, double t)

@@ -24,7 +24,7 @@ namespace cranetest {
 struct Seg {
     double x1, y1, x2, y2;
     std::string layer;
-    double width;  // the element's own pen width, 0 without one
+    double width; // the element's own pen width, 0 without one
 };
 
 inline std::string LayerName(const CGEle* e)
@@ -131,8 +131,8 @@ class TextRecorder : public IRasteriser {
         }
         void LineTo(int32_t x, int32_t y) override
         {
-            m_picture.lines.push_back({static_cast<double>(m_x), static_cast<double>(m_y), static_cast<double>(x),
-                                       static_cast<double>(y)});
+            m_picture.lines.push_back(
+                {static_cast<double>(m_x), static_cast<double>(m_y), static_cast<double>(x), static_cast<double>(y)});
             MoveTo(x, y);
         }
         int32_t m_x = 0, m_y = 0;
@@ -191,7 +191,7 @@ inline void CollectTextBoxes(const CGBlock& block, std::vector<TextBox>& out)
                            std::min(r.top.toD(), r.bottom.toD()), std::max(r.left.toD(), r.right.toD()),
                            std::max(r.top.toD(), r.bottom.toD())});
         } else if (const CGBlock* b = dynamic_cast<const CGBlock*>(e)) {
-            b->GetRt2D();  // an editable block makes its parts first
+            b->GetRt2D(); // an editable block makes its parts first
             CollectTextBoxes(*b, out);
         }
     }
@@ -211,11 +211,10 @@ inline std::vector<std::string> OverlappingTexts(const std::vector<TextBox>& t)
             const double h = std::min(t[i].y1, t[j].y1) - std::max(t[i].y0, t[j].y0);
             if (w > tol && h > tol) {
                 auto box = [](const TextBox& b) {
-                    return " [" + std::to_string(b.x0) + "," + std::to_string(b.y0) + " " + std::to_string(b.x1) +
-                           "," + std::to_string(b.y1) + "]";
+                    return " [" + std::to_string(b.x0) + "," + std::to_string(b.y0) + " " + std::to_string(b.x1) + "," +
+                           std::to_string(b.y1) + "]";
                 };
-                faults.push_back("\"" + t[i].text + "\"" + box(t[i]) + " overlaps \"" + t[j].text + "\"" +
-                                 box(t[j]));
+                faults.push_back("\"" + t[i].text + "\"" + box(t[i]) + " overlaps \"" + t[j].text + "\"" + box(t[j]));
             }
         }
     return faults;

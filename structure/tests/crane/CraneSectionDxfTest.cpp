@@ -61,9 +61,8 @@ TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
         const char* name;
         int64_t crane;
         double H, B1, B2, tw, t1, t2;
-    } beams[] = {{"default", 0, 0, 0, 0, 0, 0, 0},
-                 {"crane 53", 53, 0, 0, 0, 0, 0, 0},
-                 {"1500", 0, 1500, 600, 450, 14, 30, 25}};
+    } beams[] = {
+        {"default", 0, 0, 0, 0, 0, 0, 0}, {"crane 53", 53, 0, 0, 0, 0, 0, 0}, {"1500", 0, 1500, 600, 450, 14, 30, 25}};
     for (const Beam& b : beams) {
         CraneProbe d;
         if (b.crane) {

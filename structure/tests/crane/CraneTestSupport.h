@@ -43,12 +43,12 @@ public:
     using CCraneBeamDesign::IsHeavyWork;
     using CCraneBeamDesign::IsTwoCraneSame;
     using CCraneBeamDesign::OutputRtfCraneLoad;
-    using CCraneBeamDesign::PanelSide;
     using CCraneBeamDesign::PANEL_INSIDE;
     using CCraneBeamDesign::PANEL_LEFT;
     using CCraneBeamDesign::PANEL_RIGHT;
     using CCraneBeamDesign::PanelMeanM;
     using CCraneBeamDesign::PanelMeanV;
+    using CCraneBeamDesign::PanelSide;
     using CCraneBeamDesign::PanelUniformM;
     using CCraneBeamDesign::PanelUniformV;
 };

@@ -58,8 +58,8 @@ inline void NewDrawing(const CFoundationDesign& d)
 struct SLine {
     double x1, y1, x2, y2;
     std::string layer;
-    double ownWidth;     // 0 unless the element has a width of its own
-    int ownLineType;     // -1 unless the element has a line type of its own
+    double ownWidth; // 0 unless the element has a width of its own
+    int ownLineType; // -1 unless the element has a line type of its own
 };
 struct SDot {
     double x, y, r;
@@ -106,8 +106,8 @@ inline std::vector<SLine> Breaks(const CGraph& g)
     std::vector<SLine> r;
     for (const CGEle* e : g.GetChildren())
         if (const CBreakLine* b = dynamic_cast<const CBreakLine*>(e))
-            r.push_back({b->GetStartPt().x.toD(), b->GetStartPt().y.toD(), b->GetEndPt().x.toD(),
-                         b->GetEndPt().y.toD(), LayerOf(e), 0.0, -1});
+            r.push_back({b->GetStartPt().x.toD(), b->GetStartPt().y.toD(), b->GetEndPt().x.toD(), b->GetEndPt().y.toD(),
+                         LayerOf(e), 0.0, -1});
     return r;
 }
 

@@ -80,12 +80,12 @@ TEST(Footing, NewFootingTakesTheDefaultsAndTheLibraries)
     EXPECT_EQ(d.m_HasCushion, 1);
     EXPECT_EQ(d.m_Reserved1, 1);
     EXPECT_DOUBLE_EQ(d.m_Reserved4.toD(), 0.02);
-    const double reals[][2] = {{d.m_ColSpacing.toD(), 600}, {d.m_Depth.toD(), 1500}, {d.m_Gamma.toD(), 20},
-                               {d.m_PedestalHeight.toD(), 500}, {d.m_BX1.toD(), 2500}, {d.m_BX11.toD(), 1000},
-                               {d.m_BX2.toD(), 2000}, {d.m_BX21.toD(), 700}, {d.m_BY1.toD(), 2000},
-                               {d.m_BY11.toD(), 1000}, {d.m_BY2.toD(), 1500}, {d.m_BY21.toD(), 750},
-                               {d.m_H1.toD(), 250}, {d.m_DT1.toD(), 200}, {d.m_Cover.toD(), 40},
-                               {d.m_CushionThick.toD(), 100}, {d.m_CupGap1.toD(), 50}, {d.m_CupGap3.toD(), 75}};
+    const double reals[][2] = {
+        {d.m_ColSpacing.toD(), 600}, {d.m_Depth.toD(), 1500}, {d.m_Gamma.toD(), 20}, {d.m_PedestalHeight.toD(), 500},
+        {d.m_BX1.toD(), 2500},       {d.m_BX11.toD(), 1000},  {d.m_BX2.toD(), 2000}, {d.m_BX21.toD(), 700},
+        {d.m_BY1.toD(), 2000},       {d.m_BY11.toD(), 1000},  {d.m_BY2.toD(), 1500}, {d.m_BY21.toD(), 750},
+        {d.m_H1.toD(), 250},         {d.m_DT1.toD(), 200},    {d.m_Cover.toD(), 40}, {d.m_CushionThick.toD(), 100},
+        {d.m_CupGap1.toD(), 50},     {d.m_CupGap3.toD(), 75}};
     for (const auto& r : reals)
         EXPECT_EQ(r[0], r[1]);
     EXPECT_EQ(d.m_PedMidBarsX, 1);
@@ -188,9 +188,9 @@ TEST(Footing, DefaultDimensionsOfEveryShape)
     const double mark = 7777.0, spacing = 800.0;
     CFoundationDesign d;
     d.m_ColSpacing = spacing;
-    CReal* dims[] = {&d.m_BX1, &d.m_BX11, &d.m_BX2, &d.m_BX21, &d.m_BY1, &d.m_BY11, &d.m_BY2, &d.m_BY21,
-                     &d.m_H1,  &d.m_H2,   &d.m_H3,  &d.m_DX1,  &d.m_DX2, &d.m_DY1,  &d.m_DY2, &d.m_DT1,
-                     &d.m_DT2, &d.m_CupGap1, &d.m_CupGap2, &d.m_CupGap3};
+    CReal* dims[] = {&d.m_BX1,  &d.m_BX11, &d.m_BX2, &d.m_BX21,    &d.m_BY1,     &d.m_BY11,   &d.m_BY2,
+                     &d.m_BY21, &d.m_H1,   &d.m_H2,  &d.m_H3,      &d.m_DX1,     &d.m_DX2,    &d.m_DY1,
+                     &d.m_DY2,  &d.m_DT1,  &d.m_DT2, &d.m_CupGap1, &d.m_CupGap2, &d.m_CupGap3};
     // Values that are not 0 or 1 count as the last choice of their column.
     const int anyT = 3, anyK = 5, anyB = 9, anyN = 7;
     for (const SDefaults& r : kDefaults) {
@@ -371,8 +371,8 @@ TEST(Footing, CopiesKeepEveryEditedMember)
 
     // The members the pages edit are compared too.
     int32_t CFoundationDesign::*flags[] = {&CFoundationDesign::m_Steps, &CFoundationDesign::m_Symmetric,
-                                                 &CFoundationDesign::m_HasCushion, &CFoundationDesign::m_CupKind,
-                                                 &CFoundationDesign::m_PedMidBarsX};
+                                           &CFoundationDesign::m_HasCushion, &CFoundationDesign::m_CupKind,
+                                           &CFoundationDesign::m_PedMidBarsX};
     for (auto f : flags) {
         CFoundationDesign other(edited);
         other.*f += 1;
@@ -419,9 +419,12 @@ TEST_F(FootingProject, ColumnForcesOfTheBasicCasesAndTheCombinations)
     const struct {
         int key;
         double n, vx, my, rn, rvx, rmy;
-    } combos[] = {{-1, 240e3, 80e3, 180e6, 200e3, 60e3, 150e6}, {-2, 190e3, 64e3, 144e6, 160e3, 48e3, 120e6},
-                  {-3, 210e3, 58e3, 124e6, 150e3, 43e3, 106e6}, {-4, 150e3, 51e3, 114e6, 130e3, 38e3, 96e6},
-                  {-5, 20e3, 0, 0, 15e3, 0, 0},                 {-6, 15e3, 0, 0, 13e3, 0, 0}};
+    } combos[] = {{-1, 240e3, 80e3, 180e6, 200e3, 60e3, 150e6},
+                  {-2, 190e3, 64e3, 144e6, 160e3, 48e3, 120e6},
+                  {-3, 210e3, 58e3, 124e6, 150e3, 43e3, 106e6},
+                  {-4, 150e3, 51e3, 114e6, 130e3, 38e3, 96e6},
+                  {-5, 20e3, 0, 0, 15e3, 0, 0},
+                  {-6, 15e3, 0, 0, 13e3, 0, 0}};
     for (const auto& c : combos) {
         const CD6& f = d.m_ColForces.at(c.key);
         const CD6& r = d.m_RightColForces.at(c.key);
@@ -513,8 +516,8 @@ TEST(Footing, MissingLibrariesLeaveTheirMembersEmpty)
         CMissingLibrary<CSoilsLib> soils(QD_TOOL_SOILS);
         ASSERT_EQ(GetLibData<CMats>(QD_TOOL_MATS), nullptr);
         CFoundationDesign bare;
-        EXPECT_FALSE(bare.m_Soils || bare.m_Concrete || bare.m_Steel || bare.m_SlabBars || bare.m_SlabBarX
-                     || bare.m_PedStirrups || bare.m_PedBar || bare.m_RightPedBars);
+        EXPECT_FALSE(bare.m_Soils || bare.m_Concrete || bare.m_Steel || bare.m_SlabBars || bare.m_SlabBarX ||
+                     bare.m_PedStirrups || bare.m_PedBar || bare.m_RightPedBars);
         EXPECT_EQ(bare.m_ColForces.size(), 6u) << "only the combinations";
         EXPECT_TRUE(bare.m_ColSec);
         d = bare;
@@ -588,9 +591,11 @@ TEST(FootingInputs, ImpossibleValuesAreRefusedWithTheFieldsMessage)
         {"unit weight 0", [](D& d) { d.m_Gamma = 0.0; }, "基础及回填土平均重度必须大于0！"},
         {"depth -1500", [](D& d) { d.m_Depth = -1500.0; }, "基础埋深必须大于0！"},
         {"depth 1e300", [](D& d) { d.m_Depth = 1e300; }, "基础埋深太大了！"},
-        {"indoor level NaN", [](D& d) { d.m_IndoorLevel = std::numeric_limits<double>::quiet_NaN(); }, "室内标高不合理！"},
+        {"indoor level NaN", [](D& d) { d.m_IndoorLevel = std::numeric_limits<double>::quiet_NaN(); },
+         "室内标高不合理！"},
         {"outdoor level 1e300", [](D& d) { d.m_OutdoorLevel = 1e300; }, "室外标高不合理！"},
-        {"force level -inf", [](D& d) { d.m_ForceLevel = -std::numeric_limits<double>::infinity(); }, "作用力标高不合理！"},
+        {"force level -inf", [](D& d) { d.m_ForceLevel = -std::numeric_limits<double>::infinity(); },
+         "作用力标高不合理！"},
         {"two columns 0 apart",
          [](D& d) {
              d.m_TwoColumns = 1;
@@ -601,9 +606,11 @@ TEST(FootingInputs, ImpossibleValuesAreRefusedWithTheFieldsMessage)
         {"length BX1 -5", [](D& d) { d.m_BX1 = -5.0; }, "基底长度BX1不能小于0！"},
         {"length BX1 1e300", [](D& d) { d.m_BX1 = 1e300; }, "基底长度BX1太大了！"},
         {"height H1 NaN", [](D& d) { d.m_H1 = std::numeric_limits<double>::quiet_NaN(); }, "一阶高度H1不能小于0！"},
-        {"cup slab DT2 inf", [](D& d) { d.m_DT2 = std::numeric_limits<double>::infinity(); }, "右柱杯底板厚DT2不能小于0！"},
+        {"cup slab DT2 inf", [](D& d) { d.m_DT2 = std::numeric_limits<double>::infinity(); },
+         "右柱杯底板厚DT2不能小于0！"},
         {"middle bars -1", [](D& d) { d.m_PedMidBarsY = -1; }, "中部主筋数量不能小于0！"},
-        {"moment NaN", [](D& d) { d.m_ColForces[QD_FOOTING_BASIC][5] = std::numeric_limits<double>::quiet_NaN(); }, "柱底内力不合理！"},
+        {"moment NaN", [](D& d) { d.m_ColForces[QD_FOOTING_BASIC][5] = std::numeric_limits<double>::quiet_NaN(); },
+         "柱底内力不合理！"},
         {"axial force 1e300", [](D& d) { d.m_ColForces[QD_FOOTING_QUASI][0] = 1e300; }, "柱底内力不合理！"},
     });
     // What takes no part now is not refused: the spacing, the right
@@ -716,7 +723,7 @@ TEST(FootingRecord, RecordsWithoutTheBlockOrDamagedKeepTheDesign)
     CFoundationDesign edited;
     edited.m_Steps = 0;
     edited.m_Soils = CPtr<CSoils>(new CSoils);
-    edited.m_Soils->SetID(9999);                  // not in the library
+    edited.m_Soils->SetID(9999); // not in the library
     edited.m_Concrete = CPtr<CMatConcrete>();
     CStream ar = CStream::CreateMemory();
     edited.Save(ar);
@@ -827,8 +834,14 @@ std::vector<FootingMember> FootingMembers()
         {"load mode", [](D& d) { d.m_LoadMode = 1; }},
         {"added forces", [](D& d) { d.m_AddForces = 1; }},
         {"seismic", [](D& d) { d.m_Seismic = 1; }},
-        {"column forces", [](D& d) { d.m_ColForces = {{7, CD6(1, 2, 3, 0, 5, 6)}}; }},
-        {"right column forces", [](D& d) { d.m_RightColForces = {{-1, CD6(11, 12, 13, 0, 15, 16)}}; }},
+        {"column forces",
+         [](D& d) {
+             d.m_ColForces = {{7, CD6(1, 2, 3, 0, 5, 6)}};
+         }},
+        {"right column forces",
+         [](D& d) {
+             d.m_RightColForces = {{-1, CD6(11, 12, 13, 0, 15, 16)}};
+         }},
         {"base type", [](D& d) { d.m_BaseType = 1; }},
         {"pedestal", [](D& d) { d.m_HasPedestal = 0; }},
         {"cup joint", [](D& d) { d.m_CupJoint = 1; }},
@@ -873,7 +886,10 @@ std::vector<FootingMember> FootingMembers()
         {"cup gap 2", [](D& d) { d.m_CupGap2 = 70.0; }},
         {"cup gap 3", [](D& d) { d.m_CupGap3 = 90.0; }},
         {"text", [](D& d) { d.m_Text = "note"; }},
-        {"texts", [](D& d) { d.m_Texts = {CString("a"), CString("乙")}; }},
+        {"texts",
+         [](D& d) {
+             d.m_Texts = {CString("a"), CString("乙")};
+         }},
     };
     m.insert(m.end(), tail.begin(), tail.end());
     return m;

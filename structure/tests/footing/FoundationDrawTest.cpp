@@ -35,7 +35,7 @@ TEST(FootingDrawing, NewDrawingHasTheSixLayersAndATextProportion)
     const struct {
         const char* name;
         uint32_t colour;
-    } layers[] = {{"Sec", 0x00FFFF}, {"Dim", 0x00FF00}, {"Soil", 0xFFFF00},
+    } layers[] = {{"Sec", 0x00FFFF}, {"Dim", 0x00FF00},   {"Soil", 0xFFFF00},
                   {"Bar", 0xFF00FF}, {"Water", 0xFF0000}, {"Axes", 0x0000FF}};
     const CLayers& list = g.GetLayers();
     ASSERT_EQ(list.GetCount(), 7) << "the default layer and six more";
@@ -57,17 +57,28 @@ TEST(FootingDrawing, SectionOfTheSteppedExample)
     d.GenBaseSection(CPt2D(0.0, 0.0));
     const CGraph& g = *d.m_Graph;
     EXPECT_EQ(d.m_Graph->GetCurLayer()->GetName(), CString("Sec"));
-    const std::vector<SSeg> want = {
-        {-1100, -1500, 1100, -1500}, {-1100, -1500, -1100, -1150}, {1100, -1500, 1100, -1150},
-        // bedding
-        {-1200, -1600, 1200, -1600}, {1200, -1600, 1200, -1500}, {1200, -1500, -1200, -1500},
-        {-1200, -1500, -1200, -1600},
-        // treads, risers and tops
-        {-1100, -1150, -800, -1150}, {1100, -1150, 800, -1150}, {-800, -1150, -800, -800}, {800, -1150, 800, -800},
-        {-800, -800, -500, -800}, {800, -800, 500, -800}, {-500, -800, -500, -450}, {500, -800, 500, -450},
-        {-500, -450, -250, -450}, {500, -450, 250, -450},
-        // column faces up to the force level
-        {-250, -450, -250, 0}, {250, -450, 250, 0}};
+    const std::vector<SSeg> want = {{-1100, -1500, 1100, -1500},
+                                    {-1100, -1500, -1100, -1150},
+                                    {1100, -1500, 1100, -1150},
+                                    // bedding
+                                    {-1200, -1600, 1200, -1600},
+                                    {1200, -1600, 1200, -1500},
+                                    {1200, -1500, -1200, -1500},
+                                    {-1200, -1500, -1200, -1600},
+                                    // treads, risers and tops
+                                    {-1100, -1150, -800, -1150},
+                                    {1100, -1150, 800, -1150},
+                                    {-800, -1150, -800, -800},
+                                    {800, -1150, 800, -800},
+                                    {-800, -800, -500, -800},
+                                    {800, -800, 500, -800},
+                                    {-500, -800, -500, -450},
+                                    {500, -800, 500, -450},
+                                    {-500, -450, -250, -450},
+                                    {500, -450, 250, -450},
+                                    // column faces up to the force level
+                                    {-250, -450, -250, 0},
+                                    {250, -450, 250, 0}};
     EXPECT_EQ(Keys(Lines(g, "Sec")), Keys(want));
     const std::vector<SLine> breaks = Breaks(g);
     ASSERT_EQ(breaks.size(), 1u);
@@ -85,10 +96,11 @@ TEST(FootingDrawing, SectionVariants)
     NewDrawing(d);
     d.GenBaseSection(CPt2D(0.0, 0.0));
     const std::vector<SSeg> sloped = {
-        {-1000, -1500, 1500, -1500}, {-1000, -1500, -1000, -1250}, {1500, -1500, 1500, -1250},
-        {-1100, -1600, 1600, -1600}, {1600, -1600, 1600, -1500}, {1600, -1500, -1100, -1500},
-        {-1100, -1500, -1100, -1600}, {-1000, -1250, -450, -1000}, {1500, -1250, 450, -1000},
-        {-450, -1000, -200, -1000}, {450, -1000, 200, -1000}, {-200, -1000, -200, 0}, {200, -1000, 200, 0}};
+        {-1000, -1500, 1500, -1500},  {-1000, -1500, -1000, -1250}, {1500, -1500, 1500, -1250},
+        {-1100, -1600, 1600, -1600},  {1600, -1600, 1600, -1500},   {1600, -1500, -1100, -1500},
+        {-1100, -1500, -1100, -1600}, {-1000, -1250, -450, -1000},  {1500, -1250, 450, -1000},
+        {-450, -1000, -200, -1000},   {450, -1000, 200, -1000},     {-200, -1000, -200, 0},
+        {200, -1000, 200, 0}};
     EXPECT_EQ(Keys(Lines(*d.m_Graph)), Keys(sloped));
     EXPECT_EQ(Key(Breaks(*d.m_Graph)[0].x1, 0, Breaks(*d.m_Graph)[0].x2, 0), Key(-325, 0, 325, 0));
 
@@ -125,12 +137,12 @@ TEST(FootingDrawing, SectionVariants)
     NewDrawing(two);
     two.GenBaseSection(CPt2D(0.0, 0.0));
     const std::vector<SSeg> pair = {
-        {-1600, -1500, 1600, -1500}, {-1600, -1500, -1600, -1150}, {1600, -1500, 1600, -1150},
-        {-1700, -1600, 1700, -1600}, {1700, -1600, 1700, -1500}, {1700, -1500, -1700, -1500},
+        {-1600, -1500, 1600, -1500},  {-1600, -1500, -1600, -1150}, {1600, -1500, 1600, -1150},
+        {-1700, -1600, 1700, -1600},  {1700, -1600, 1700, -1500},   {1700, -1500, -1700, -1500},
         {-1700, -1500, -1700, -1600}, {-1600, -1150, -1200, -1150}, {1600, -1150, 1200, -1150},
-        {-1200, -1150, -700, -900}, {1200, -1150, 700, -900}, {-700, -900, -650, -900}, {700, -900, 650, -900},
-        {-650, -900, -650, 0}, {-150, -900, -150, 0}, {150, -900, 150, 0}, {650, -900, 650, 0},
-        {-150, -900, 150, -900}};
+        {-1200, -1150, -700, -900},   {1200, -1150, 700, -900},     {-700, -900, -650, -900},
+        {700, -900, 650, -900},       {-650, -900, -650, 0},        {-150, -900, -150, 0},
+        {150, -900, 150, 0},          {650, -900, 650, 0},          {-150, -900, 150, -900}};
     EXPECT_EQ(Keys(Lines(*two.m_Graph)), Keys(pair));
     const std::vector<SLine> breaks = Breaks(*two.m_Graph);
     ASSERT_EQ(breaks.size(), 2u);
@@ -155,7 +167,7 @@ TEST(FootingDrawing, PlanOfTheSteppedExampleAndItsVariants)
         return all;
     };
     EXPECT_EQ(Keys(Lines(*d.m_Graph, "Soil")), Keys(join({box(-250, -250, 250, 250), box(-1100, -950, 1100, 950),
-                                                           box(-800, -700, 800, 700), box(-500, -300, 500, 300)})));
+                                                          box(-800, -700, 800, 700), box(-500, -300, 500, 300)})));
 
     // Sloped, one step, a 400 × 600 column: the ridges from the footing's
     // corners to the top's.
@@ -164,10 +176,13 @@ TEST(FootingDrawing, PlanOfTheSteppedExampleAndItsVariants)
     s.m_ColSec->Set(SEC_H, 600.0);
     NewDrawing(s);
     s.GenBasePlane(CPt2D(0.0, 0.0));
-    EXPECT_EQ(Keys(Lines(*s.m_Graph)),
-              Keys(join({box(-200, -300, 200, 300), box(-1000, -1000, 1500, 1000), box(-450, -550, 450, 550),
-                         {{-1000, -1000, -450, -550}, {1500, -1000, 450, -550}, {1500, 1000, 450, 550},
-                          {-1000, 1000, -450, 550}}})));
+    EXPECT_EQ(Keys(Lines(*s.m_Graph)), Keys(join({box(-200, -300, 200, 300),
+                                                  box(-1000, -1000, 1500, 1000),
+                                                  box(-450, -550, 450, 550),
+                                                  {{-1000, -1000, -450, -550},
+                                                   {1500, -1000, 450, -550},
+                                                   {1500, 1000, 450, 550},
+                                                   {-1000, 1000, -450, 550}}})));
     // A box column: no outline, taken as 400 × 400.
     s.m_ColSec = CPtr<CSecBase>(new CSecBox);
     NewDrawing(s);
@@ -218,15 +233,28 @@ TEST(FootingDrawing, CupSectionPlanAndBars)
     d.m_SlabBarX = Scheme(200.0);
     NewDrawing(d);
     d.GenBaseSection(CPt2D(0.0, 0.0));
-    const std::vector<SSeg> section = {
-        {-1200, -1500, 1200, -1500}, {-1200, -1500, -1200, -1150}, {1200, -1500, 1200, -1150},
-        {-1300, -1600, 1300, -1600}, {1300, -1600, 1300, -1500}, {1300, -1500, -1300, -1500},
-        {-1300, -1500, -1300, -1600}, {-1200, -1150, -800, -1150}, {1200, -1150, 800, -1150},
-        {-800, -1150, -575, -700}, {800, -1150, 575, -700}, {-575, -700, -575, -450}, {575, -700, 575, -450},
-        {-575, -450, -325, -450}, {575, -450, 325, -450},
-        // walls, bottom, the column's end and faces
-        {-325, -450, -300, -1250}, {325, -450, 300, -1250}, {-300, -1250, 300, -1250}, {-250, -1200, 250, -1200},
-        {-250, -1200, -250, 50}, {250, -1200, 250, 50}};
+    const std::vector<SSeg> section = {{-1200, -1500, 1200, -1500},
+                                       {-1200, -1500, -1200, -1150},
+                                       {1200, -1500, 1200, -1150},
+                                       {-1300, -1600, 1300, -1600},
+                                       {1300, -1600, 1300, -1500},
+                                       {1300, -1500, -1300, -1500},
+                                       {-1300, -1500, -1300, -1600},
+                                       {-1200, -1150, -800, -1150},
+                                       {1200, -1150, 800, -1150},
+                                       {-800, -1150, -575, -700},
+                                       {800, -1150, 575, -700},
+                                       {-575, -700, -575, -450},
+                                       {575, -700, 575, -450},
+                                       {-575, -450, -325, -450},
+                                       {575, -450, 325, -450},
+                                       // walls, bottom, the column's end and faces
+                                       {-325, -450, -300, -1250},
+                                       {325, -450, 300, -1250},
+                                       {-300, -1250, 300, -1250},
+                                       {-250, -1200, 250, -1200},
+                                       {-250, -1200, -250, 50},
+                                       {250, -1200, 250, 50}};
     EXPECT_EQ(Keys(Lines(*d.m_Graph)), Keys(section));
     ASSERT_EQ(Breaks(*d.m_Graph).size(), 1u);
     EXPECT_EQ(Key(Breaks(*d.m_Graph)[0].x1, Breaks(*d.m_Graph)[0].y1, Breaks(*d.m_Graph)[0].x2, 50),
@@ -242,15 +270,14 @@ TEST(FootingDrawing, CupSectionPlanAndBars)
 
     NewDrawing(d);
     d.GenBaseSectionSB(CPt2D(0.0, 0.0));
-    const std::vector<SSeg> bars = {{-1160, -1460, 1160, -1460}, {-495, -1380, -695, -1380},
-                                    {495, -1380, 695, -1380},    {-495, -1380, -495, -780},
-                                    {495, -1380, 495, -780},     {-495, -780, -365, -780},
+    const std::vector<SSeg> bars = {{-1160, -1460, 1160, -1460}, {-495, -1380, -695, -1380}, {495, -1380, 695, -1380},
+                                    {-495, -1380, -495, -780},   {495, -1380, 495, -780},    {-495, -780, -365, -780},
                                     {495, -780, 365, -780}};
     EXPECT_EQ(Keys(Lines(*d.m_Graph)), Keys(bars));
     const std::vector<SDot> dots = Dots(*d.m_Graph);
     ASSERT_EQ(dots.size(), 12u + 8u);
-    const double cup[8][2] = {{-475, -760}, {475, -760}, {-385, -760}, {385, -760},
-                              {-515, -980}, {-515, -1180}, {515, -980}, {515, -1180}};
+    const double cup[8][2] = {{-475, -760}, {475, -760},   {-385, -760}, {385, -760},
+                              {-515, -980}, {-515, -1180}, {515, -980},  {515, -1180}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(dots[12 + i].x, cup[i][0]) << i;
         EXPECT_EQ(dots[12 + i].y, cup[i][1]) << i;
@@ -291,10 +318,10 @@ TEST(FootingDrawing, ReinforcementOfTheSteppedExample)
     d.m_Graph->SetCurLayer("Bar");
     d.GenBaseSectionSB(CPt2D(0.0, 0.0));
     const CGraph& g = *d.m_Graph;
-    const std::vector<SSeg> section = {{-1060, -1460, 1060, -1460}, {-210, -1380, -410, -1380},
-                                       {210, -1380, 410, -1380},    {-210, -1380, -210, 0},
-                                       {0, -1380, 0, 0},            {210, -1380, 210, 0},
-                                       {-210, -550, 210, -550},     {-210, -965, 210, -965}};
+    const std::vector<SSeg> section = {
+        {-1060, -1460, 1060, -1460}, {-210, -1380, -410, -1380}, {210, -1380, 410, -1380},
+        {-210, -1380, -210, 0},      {0, -1380, 0, 0},           {210, -1380, 210, 0},
+        {-210, -550, 210, -550},     {-210, -965, 210, -965}};
     const std::vector<SLine> lines = Lines(g, "Bar");
     EXPECT_EQ(Keys(lines), Keys(section));
     for (const SLine& l : lines)
@@ -323,11 +350,12 @@ TEST(FootingDrawing, ReinforcementOfTheSteppedExample)
     for (int x = 120; x <= 1080; x += 120)
         bars.push_back({-double(x), -910, -double(x), x > 250 ? 0.0 : -250.0});
     const std::vector<SSeg> stirrup = {{210, 210, 210, -210}, {210, -210, -210, -210}, {-210, -210, -210, 210},
-                                       {-210, 210, 210, 210},   {-180, 210, -140, 170},  {-210, 180, -170, 140}};
+                                       {-210, 210, 210, 210}, {-180, 210, -140, 170},  {-210, 180, -170, 140}};
     bars.insert(bars.end(), stirrup.begin(), stirrup.end());
     EXPECT_EQ(Keys(Lines(p, "Bar")), Keys(bars));
     const std::vector<SDot> columnBars = Dots(p, "Bar");
-    const double at[8][2] = {{195, 195}, {195, -195}, {0, 195}, {0, -195}, {-195, 195}, {-195, -195}, {-195, 0}, {195, 0}};
+    const double at[8][2] = {{195, 195},  {195, -195},  {0, 195},  {0, -195},
+                             {-195, 195}, {-195, -195}, {-195, 0}, {195, 0}};
     ASSERT_EQ(columnBars.size(), 8u);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(columnBars[i].x, at[i][0]) << i;
@@ -337,10 +365,10 @@ TEST(FootingDrawing, ReinforcementOfTheSteppedExample)
     // Column, footing, the second step and the top step without the quarter
     // where the bars lie.
     const std::vector<SSeg> outline = {
-        {250, 250, -250, 250},   {-250, 250, -250, -250}, {-250, -250, 250, -250}, {250, -250, 250, 250},
+        {250, 250, -250, 250},   {-250, 250, -250, -250},   {-250, -250, 250, -250},   {250, -250, 250, 250},
         {1100, 950, -1100, 950}, {-1100, 950, -1100, -950}, {-1100, -950, 1100, -950}, {1100, -950, 1100, 950},
-        {800, 700, 800, -700},   {800, 700, -800, 700},   {-800, 700, -800, 0},    {800, -700, 0, -700},
-        {500, 300, 500, -300},   {500, 300, -500, 300},   {-500, 300, -500, 0},    {500, -300, 0, -300}};
+        {800, 700, 800, -700},   {800, 700, -800, 700},     {-800, 700, -800, 0},      {800, -700, 0, -700},
+        {500, 300, 500, -300},   {500, 300, -500, 300},     {-500, 300, -500, 0},      {500, -300, 0, -300}};
     EXPECT_EQ(Keys(Lines(p, "Sec")), Keys(outline));
 
     // A bar row exactly at the column's half depth stops at the face.
@@ -386,12 +414,9 @@ TEST(FootingDrawing, BarGroupsWithoutAForwardStepEnd)
         bool plan;
         size_t dots, bars;
     } cases[] = {
-        {"plan, column 100 wide", 100, 1, 200, true, 4, 0},
-        {"plan, column 110 wide", 110, 1, 200, true, 4, 0},
-        {"section, column 80 wide", 80, 1, 200, false, 12, 1},
-        {"section, nX = -3", 400, -3, 200, false, 12, 1},
-        {"section, nX = -1", 400, -1, 200, false, 12, 1},
-        {"section, spacing 0", 400, 1, 0, false, 1, 3},
+        {"plan, column 100 wide", 100, 1, 200, true, 4, 0},    {"plan, column 110 wide", 110, 1, 200, true, 4, 0},
+        {"section, column 80 wide", 80, 1, 200, false, 12, 1}, {"section, nX = -3", 400, -3, 200, false, 12, 1},
+        {"section, nX = -1", 400, -1, 200, false, 12, 1},      {"section, spacing 0", 400, 1, 0, false, 1, 3},
         {"section, spacing -100", 400, 1, -100, false, 1, 3},
     };
     for (const Case& c : cases) {
@@ -475,8 +500,8 @@ TEST(FootingDrawing, GroundProfile)
     for (const CGEle* e : w.GetChildren())
         if (const CElevationTag* t = dynamic_cast<const CElevationTag*>(e))
             tags.push_back(t->GetTexts()[0].str() + (t->GetIsRight() ? " right" : " left"));
-    EXPECT_EQ(tags, (std::vector<std::string>{"-1.800 right", "-2.500 right", "-6.500 right", "0.300 right",
-                                              "-0.150 left"}));
+    EXPECT_EQ(tags,
+              (std::vector<std::string>{"-1.800 right", "-2.500 right", "-6.500 right", "0.300 right", "-0.150 left"}));
     std::vector<double> centres;
     for (const CGEle* e : w.GetChildren())
         if (const CGArc* a = dynamic_cast<const CGArc*>(e))
@@ -551,8 +576,8 @@ TEST(FootingDrawing, EachTypeReplacesTheDrawingAndResultsAddTags)
     for (const CGEle* e : marks->GetChildren())
         if (const CWeldFilletEndTag* t = dynamic_cast<const CWeldFilletEndTag*>(e))
             styles.emplace_back(t->GetKind(), t->GetAround());
-    EXPECT_EQ(styles, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {1, 0}, {0, 2}, {0, 1}, {0, 2}, {0, 2},
-                                                         {0, 2}, {0, 2}}));
+    EXPECT_EQ(styles, (std::vector<std::pair<int, int>>{
+                          {0, 0}, {2, 0}, {1, 0}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}, {0, 2}}));
 }
 
 TEST(FootingDrawing, ReinforcementDrawingLeavesTheFillModeItFound)

@@ -98,7 +98,8 @@ std::vector<KneeMember> KneeMembers()
         {"effective length", [](D& d) { d.m_EffLength = 1500.0; }},
         {"own effective length", [](D& d) { d.m_bUserEffLength = 1; }},
         // A bolt is read back through its library.
-        {"bolt", [bolts](D& d) {
+        {"bolt",
+         [bolts](D& d) {
              d.m_BoltLib = bolts->GetDefaultDBolts();
              d.m_Bolt = *(++d.m_BoltLib->GetBeginDBolt());
          }},
@@ -106,7 +107,8 @@ std::vector<KneeMember> KneeMembers()
         {"bolt end distance", [](D& d) { d.m_BoltEndDist = 35.0; }},
         {"bolt spacing", [](D& d) { d.m_BoltSpacing = 60.0; }},
         {"two bolts", [](D& d) { d.m_bTwoBolts = 1; }},
-        {"plate", [](D& d) {
+        {"plate",
+         [](D& d) {
              d.SetSBans(3);
              d.m_Plate = *(++d.m_PlateLib->GetBeginSBan());
          }},
@@ -250,7 +252,8 @@ TEST(KneeBrace, ImpossibleValuesAreRefusedWithTheFieldsMessage)
     codetest::ExpectEachRefused<D>({
         {"angle 0", [](D& d) { d.m_Angle = 0.0; }, "隅撑倾斜角必须在0和90度之间！"},
         {"angle 90", [](D& d) { d.m_Angle = 90.0; }, "隅撑倾斜角必须在0和90度之间！"},
-        {"angle NaN", [](D& d) { d.m_Angle = std::numeric_limits<double>::quiet_NaN(); }, "隅撑倾斜角必须在0和90度之间！"},
+        {"angle NaN", [](D& d) { d.m_Angle = std::numeric_limits<double>::quiet_NaN(); },
+         "隅撑倾斜角必须在0和90度之间！"},
         {"bolt end -30", [](D& d) { d.m_BoltEndDist = -30.0; }, "螺栓孔中心到隅撑端部距离必须大于0！"},
         {"bolt to purlin inf", [](D& d) { d.m_BoltToPurlin = std::numeric_limits<double>::infinity(); },
          "螺栓孔中心到檩条下翼缘的距离必须大于0！"},
@@ -263,7 +266,8 @@ TEST(KneeBrace, ImpossibleValuesAreRefusedWithTheFieldsMessage)
              d.m_BoltSpacing = 0.0;
          },
          "螺栓间距必须大于0！"},
-        {"plate width NaN", [](D& d) { d.m_PlateWidth = std::numeric_limits<double>::quiet_NaN(); }, "连接板宽度必须大于0！"},
+        {"plate width NaN", [](D& d) { d.m_PlateWidth = std::numeric_limits<double>::quiet_NaN(); },
+         "连接板宽度必须大于0！"},
         {"plate height -80", [](D& d) { d.m_PlateHeight = -80.0; }, "连接板高度必须大于0！"},
         {"weld 0", [](D& d) { d.m_WeldSize = 0.0; }, "焊脚尺寸必须大于0！"},
         {"scale 0", [](D& d) { d.m_nDrawScale = 0; }, "绘图比例必须不小于1！"},

@@ -88,9 +88,8 @@ TEST(NonFiniteRows, CraneAndKneeBraceRowsFailAgainstALimitThatIsNoNumber)
         bool isMax, passes;
     };
     const Case cases[] = {
-        {100.0, 215.0, true, true}, {100.0, inf, true, false}, {100.0, nan, true, false},
-        {nan, 215.0, true, false},  {300.0, 215.0, false, true}, {300.0, -inf, false, false},
-        {inf, 215.0, false, false},
+        {100.0, 215.0, true, true},  {100.0, inf, true, false},   {100.0, nan, true, false},  {nan, 215.0, true, false},
+        {300.0, 215.0, false, true}, {300.0, -inf, false, false}, {inf, 215.0, false, false},
     };
     CCraneBeamDesign crane;
     CKneeBraceDesign knee;

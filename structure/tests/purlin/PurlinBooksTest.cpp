@@ -44,10 +44,30 @@ TEST(PurlinBooks, WordBooksOpenInAnIndependentReader)
         std::function<void(COutput&)> write;
         const char* verdict;
     } cases[] = {
-        {"roof.docx", "屋檩计算书", [&](COutput& o) { roof.m_pOutput = &o; roof.Design(); }, "，合格！"},
-        {"girt.docx", "墙架计算书", [&](COutput& o) { girt.m_pOutput = &o; girt.Design(); }, "，合格！"},
-        {"column.docx", "抗风柱计算书", [&](COutput& o) { col.m_pOutput = &o; col.Design(); }, "，合格！"},
-        {"knee.docx", "隅撑设计计算书", [&](COutput& o) { knee.Output(&o); knee.OutputSec(&o); }, "截面几何参数如下:"},
+        {"roof.docx", "屋檩计算书",
+         [&](COutput& o) {
+             roof.m_pOutput = &o;
+             roof.Design();
+         },
+         "，合格！"},
+        {"girt.docx", "墙架计算书",
+         [&](COutput& o) {
+             girt.m_pOutput = &o;
+             girt.Design();
+         },
+         "，合格！"},
+        {"column.docx", "抗风柱计算书",
+         [&](COutput& o) {
+             col.m_pOutput = &o;
+             col.Design();
+         },
+         "，合格！"},
+        {"knee.docx", "隅撑设计计算书",
+         [&](COutput& o) {
+             knee.Output(&o);
+             knee.OutputSec(&o);
+         },
+         "截面几何参数如下:"},
     };
     // The rows of a run without a writer, to compare with the book runs.
     std::vector<CResultInfos> quiet;

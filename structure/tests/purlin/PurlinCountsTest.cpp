@@ -29,7 +29,8 @@ TEST(PurlinCounts, ACountItsRulesRefuseIsNeitherWrittenNorRead)
     const struct {
         int32_t spans;
         const char* said;
-    } cases[] = {{INT_MAX, "连续檩条的跨数太大了！"}, {1001, "连续檩条的跨数太大了！"}, {1, "连续檩条的跨数必须不小于2！"}};
+    } cases[] = {
+        {INT_MAX, "连续檩条的跨数太大了！"}, {1001, "连续檩条的跨数太大了！"}, {1, "连续檩条的跨数必须不小于2！"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spans);
         d.m_nSpans = c.spans;

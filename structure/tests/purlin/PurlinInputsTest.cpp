@@ -61,10 +61,12 @@ TEST(PurlinInputs, ImpossibleRoofPurlinValuesAreRefusedWithTheFieldsMessage)
         {"eccentricity -5", [](D& d) { d.m_LoadEcc = -5.0; }, "荷载偏心距必须大于等于0！"},
         {"sheeting stiffness 0", [](D& d) { d.m_SheetIeff = 0.0; }, "每米宽度面板的有效面惯性矩必须大于0！"},
         {"deflection limit 1e-300", [](D& d) { d.m_DeflLimit = 1e-300; }, "挠度限值不得小于或者等于0！"},
-        {"one continuous span", [](D& d) {
+        {"one continuous span",
+         [](D& d) {
              d.m_bSimple = false;
              d.m_nSpans = 1;
-         }, "连续檩条的跨数必须不小于2！"},
+         },
+         "连续檩条的跨数必须不小于2！"},
     });
 }
 
@@ -75,10 +77,12 @@ TEST(PurlinInputs, ImpossibleWallGirtValuesAreRefusedWithTheFieldsMessage)
         {"net factor 0", [](D& d) { d.m_NetFactor = 0.0; }, "净截面折减系数必须在0和1之间！"},
         {"span NaN", [](D& d) { d.m_Span = kNaN; }, "檩条跨度必须大于0！"},
         {"wall weight -1 kN/m²", [](D& d) { d.m_WallWeight = -0.001; }, "荷载必须不小于0！"},
-        {"self weight 1e300", [](D& d) {
+        {"self weight 1e300",
+         [](D& d) {
              d.m_bAutoSelfWeight = false;
              d.m_SelfWeight = 1e300;
-         }, "荷载值太大了！"},
+         },
+         "荷载值太大了！"},
         {"wall load eccentricity inf", [](D& d) { d.m_WallLoadEcc = kInf; }, "P1距墙架外边缘距离不合理！"},
         {"gust factor 0", [](D& d) { d.m_BetaZ = 0.0; }, "风振系数必须大于0！"},
     });

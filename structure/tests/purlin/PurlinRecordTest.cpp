@@ -79,7 +79,8 @@ std::vector<WindColMember> WindColMembers()
         {"deflection limit", [](D& d) { d.m_DeflLimit = 400.0; }},
         {"wind about the strong axis", [](D& d) { d.m_bWindStrongAxis = 1; }},
         {"supports", [](D& d) { d.m_nSupportNum = 2; }},
-        {"section", [](D& d) {
+        {"section",
+         [](D& d) {
              delete d.m_pSec;
              d.m_pSec = PlateI300();
          }},

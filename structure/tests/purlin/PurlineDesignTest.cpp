@@ -147,7 +147,7 @@ TEST(PurlinBase, SuctionCheckOfEverySectionShape)
     struct Case {
         CSecBase* sec;
         const char* line;
-    } cases[] = {{new CSecZ, "angle=3.1415/2-"}, {new CSecI, "/12=" }};
+    } cases[] = {{new CSecZ, "angle=3.1415/2-"}, {new CSecI, "/12="}};
     for (const Case& c : cases) {
         CRPurlineDesign d;
         d.m_pSec = c.sec;

@@ -34,7 +34,6 @@ CRPurlineDesign HandPurlin(const char* designation)
     return d;
 }
 
-
 } // namespace
 
 TEST(RoofPurlin, HandCalculatedC200x70x20x3)
@@ -45,7 +44,8 @@ TEST(RoofPurlin, HandCalculatedC200x70x20x3)
     // Mx = 1.2 × 0.375 × 36 / 8 + 1.4 × 0.75 × 36 / 8 = 6.75 kN·m on the
     // fully effective net section.
     EXPECT_NEAR(OneRow(d, "强度", "1.2D+1.4L(活)").m_dValue, 6.75e6 * 100 / (0.98 * Ix), 0.005 * 109.08);
-    EXPECT_NEAR(OneRow(d, "挠度", "D+L").m_dValue, 5.0 / 384 * 1.125 * std::pow(6000.0, 4) / (206000 * Ix), 0.005 * 14.59);
+    EXPECT_NEAR(OneRow(d, "挠度", "D+L").m_dValue, 5.0 / 384 * 1.125 * std::pow(6000.0, 4) / (206000 * Ix),
+                0.005 * 14.59);
     EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"强度|1.2D+1.4L(活)", "局稳|－", "局稳|－", "挠度|D+L",
                                                     "强轴长细比|－", "弱轴长细比|－"}));
     EXPECT_NEAR(d.m_results.GetAt(1).m_dValue, 70.0 / 3, 1e-9);
@@ -90,20 +90,25 @@ TEST(RoofPurlin, CombinationLists)
         const char* what;
         double wk, longForce;
         int restraint;
-        std::vector<std::string> rows;   // strength and stability rows
+        std::vector<std::string> rows; // strength and stability rows
     } cases[] = {
         // A restrained purlin that struts the bracing is still checked for
         // stability under its axial force.
-        {"pressure and longitudinal force", 0.0005, 3000, 1,
+        {"pressure and longitudinal force",
+         0.0005,
+         3000,
+         1,
          {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "强度|1.2D+1.4L(活)+0.84W(纵)",
           "强度|1.2D+0.98L(活)+1.4W(纵)", "整稳|1.2D+1.4L(活)+0.84W(纵)", "整稳|1.2D+0.98L(活)+1.4W(纵)"}},
         {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "整稳|1.0D+1.4W"}},
         // Without wind pressure an unrestrained purlin is checked under the
         // gravity live load; suction adds the uplift case.
         {"unrestrained, no wind", 0.0, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)"}},
-        {"unrestrained, suction", -0.0005, 0, 0,
-         {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)", "整稳|1.0D+1.4W(活)"}},
-        {"unrestrained, pressure", 0.0005, 0, 0,
+        {"unrestrained, suction", -0.0005, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)", "整稳|1.0D+1.4W(活)"}},
+        {"unrestrained, pressure",
+         0.0005,
+         0,
+         0,
          {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "整稳|1.2D+1.4L(活)+0.84W",
           "整稳|1.2D+0.98L(活)+1.4W"}},
     };
@@ -194,7 +199,7 @@ TEST(RoofPurlin, DeflectionCoefficientBySpanCount)
         int spans;
         double coef;
         const char* text;
-    } cases[] = {{true, 2, 5.0 / 384, "v=(5/384)×"},   {false, 2, 1.0 / 185, "v=(1/185)×"},
+    } cases[] = {{true, 2, 5.0 / 384, "v=(5/384)×"},      {false, 2, 1.0 / 185, "v=(1/185)×"},
                  {false, 3, 1.0 / 145.3, "v=(1/145.3)×"}, {false, 4, 1.0 / 154.8, "v=(1/154.8)×"},
                  {false, 5, 1.0 / 152.2, "v=(1/152.2)×"}, {false, 8, 1.0 / 152.2, "v=(1/152.2)×"}};
     for (const Case& c : cases) {
@@ -202,7 +207,8 @@ TEST(RoofPurlin, DeflectionCoefficientBySpanCount)
         d.m_bSimple = c.simple;
         d.m_nSpans = c.spans;
         const std::string book = RunBook(d);
-        EXPECT_NEAR(OneRow(d, "挠度").m_dValue, c.coef * 1.125 * std::pow(6000.0, 4) / (206000 * 631.46e4), 1e-9) << c.spans;
+        EXPECT_NEAR(OneRow(d, "挠度").m_dValue, c.coef * 1.125 * std::pow(6000.0, 4) / (206000 * 631.46e4), 1e-9)
+            << c.spans;
         EXPECT_TRUE(Has(book, c.text)) << c.spans;
     }
     // A continuous purlin of no span is refused: a deflection of 0 would
@@ -244,7 +250,7 @@ TEST(RoofPurlin, ExemptBeamUnderGb50017Passes)
     d.m_nCode = 1;
     d.m_bPanelRestraint = 0;
     d.m_Wk = 0.0;
-    d.m_nSagRods = 2;   // l1/b1 = 2000/198 < 16
+    d.m_nSagRods = 2; // l1/b1 = 2000/198 < 16
     const std::string book = RunBook(d);
     EXPECT_TRUE(Rows(d, "局稳").empty());
     const CResultInfo st = OneRow(d, "整稳");
@@ -272,7 +278,9 @@ TEST(RoofPurlin, HeadLines)
         EXPECT_TRUE(Has(book, "屋檩计算书")) << book;
         EXPECT_FALSE(Has(book, "恒载：")) << book;
         EXPECT_TRUE(Has(book, "活载：\t\t雪荷载: 0.4kN/m^2\n")) << book;
-        const char* sentence = rods == 0 ? "没有布置拉条；" : rods == 1 ? "跨度中央布置一道拉条；" : "跨度中等间距的布置3道拉条；";
+        const char* sentence = rods == 0   ? "没有布置拉条；"
+                               : rods == 1 ? "跨度中央布置一道拉条；"
+                                           : "跨度中等间距的布置3道拉条；";
         EXPECT_TRUE(Has(book, sentence)) << rods;
         EXPECT_TRUE(Has(book, "风载标准值：-1.15×1×1×1.05×0.55=-0.6641kN/m^2；")) << book;
     }
@@ -298,7 +306,8 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
     d.m_RoofLive = 0.0000145;
     const std::string book = RunBook(d);
     const double A = 898.2, Iy = 56.2e4, It = 0.1871e4, Iw = 4420.8e6, h = 200, W = 53.81e3, lambdaY = 6000 / 25.0;
-    const double eta = 2 * 0.46 * (-h / 2) / h, zeta = 4 * Iw / (h * h * Iy) + 0.156 * It / Iy * (6000 / h) * (6000 / h);
+    const double eta = 2 * 0.46 * (-h / 2) / h,
+                 zeta = 4 * Iw / (h * h * Iy) + 0.156 * It / Iy * (6000 / h) * (6000 / h);
     const double phiB = 4320 * A * h / (lambdaY * lambdaY * W) * 1.13 * (std::sqrt(eta * eta + zeta) + eta);
     EXPECT_NEAR(phiB, 0.2124, 5e-5);
     const double slope = d.m_RoofSlope.toD(), q = 1.2 * (0.2 * 1.5 + 0.075) + 1.4 * 0.0145 * 1.5;
@@ -407,9 +416,9 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
     // 298.69, 218.66 and 233.56.
     const struct {
         int sagRods;
-        double muB, xi1, xi2;       // table A.2.1, uniform load
-        double governing[2];        // the two strut combinations, rounded, with the moduli
-        bool inPlane;               // about the effective section's own axis
+        double muB, xi1, xi2; // table A.2.1, uniform load
+        double governing[2];  // the two strut combinations, rounded, with the moduli
+        bool inPlane;         // about the effective section's own axis
     } cases[] = {
         {1, 0.5, 1.35, 0.14, {271.99, 299.06}, false},
         {2, 0.33, 1.37, 0.06, {219.05, 233.92}, true},
@@ -452,7 +461,6 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
             EXPECT_LT(r.m_dValue, 205.0) << r.m_strLoadCase.str();
     }
 }
-
 
 // A Z section's principal axes lie at θ to its web (the default Z180×70×
 // 20×3: tan θ = tan 0.35221, θ = 20.18°). Wind acts normal to the roof,

@@ -21,7 +21,6 @@ CWPurlineDesign TableGirt()
     return d;
 }
 
-
 } // namespace
 
 // Defaults: simple 6 m, 1.5 m spacing, one sag rod, wall 0.1 kN/m²,
@@ -56,11 +55,11 @@ TEST(WallGirt, InPlaneDeflectionBySagRods)
     // of every span, as its moment takes it: three spans with one sag rod
     // are six bays, 1/152.2 (exactly 1/152.9) where two bays gave 1/185.
     struct Case {
-        int spans;   // 0: simply supported
+        int spans; // 0: simply supported
         int rods;
         double coef;
         const char* text;
-    } cases[] = {{0, 0, 5.0 / 384, "vy=(5/384)×"},   {0, 1, 1.0 / 185, "vy=(1/185)×"},
+    } cases[] = {{0, 0, 5.0 / 384, "vy=(5/384)×"},     {0, 1, 1.0 / 185, "vy=(1/185)×"},
                  {0, 2, 1.0 / 145.3, "vy=(1/145.3)×"}, {0, 3, 1.0 / 154.8, "vy=(1/154.8)×"},
                  {0, 5, 1.0 / 152.2, "vy=(1/152.2)×"}, {3, 1, 1.0 / 152.2, "vy=(1/152.2)×"},
                  {2, 0, 1.0 / 185, "vy=(1/185)×"}};
@@ -82,7 +81,7 @@ TEST(WallGirt, CladdingDecidesTheStabilityCheck)
     struct Case {
         int cladding;
         double wk;
-        const char* row;   // null: no stability row
+        const char* row; // null: no stability row
         int headings;
     } cases[] = {{0, -0.00063525, nullptr, 1},
                  {1, -0.00063525, "1.2D+1.4W", 1},

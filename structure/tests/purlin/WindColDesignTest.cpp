@@ -18,7 +18,7 @@ namespace {
 CWindColDesign Column()
 {
     CWindColDesign d;
-    d.m_pSec = new CSecI;   // HT390x198, Ix 14700 cm⁴, Iy 1040 cm⁴
+    d.m_pSec = new CSecI;        // HT390x198, Ix 14700 cm⁴, Iy 1040 cm⁴
     d.m_bAutoSelfWeight = false; // the self weight given (none unless set)
     return d;
 }
@@ -31,9 +31,9 @@ TEST(WindColumn, DefaultsByHand)
 {
     CWindColDesign d = Column();
     const std::string book = RunBook(d);
-    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"强度|1.2D+1.4W(风压)", "强度|1.2D+1.4W(风吸)",
-                                                    "整稳|1.2D+1.4W(风压)", "整稳|1.2D+1.4W(风吸)", "挠度|D+W",
-                                                    "强轴长细比|－", "弱轴长细比|－"}));
+    EXPECT_EQ(RowKeys(d),
+              (std::vector<std::string>{"强度|1.2D+1.4W(风压)", "强度|1.2D+1.4W(风吸)", "整稳|1.2D+1.4W(风压)",
+                                        "整稳|1.2D+1.4W(风吸)", "挠度|D+W", "强轴长细比|－", "弱轴长细比|－"}));
     const std::vector<WINDCOL_COMB> c = d.Combinations(2.4, 36.96e6);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_DOUBLE_EQ(c[0].m_M.toD(), 51.744e6);
@@ -155,7 +155,7 @@ TEST(WindColumn, OutOfPlaneTakesUniformBendingPhiB)
         double spacing, l0y;
         int machine;
         char yClass;
-        double sigma;   // rounded hand figure
+        double sigma; // rounded hand figure
     } cases[] = {
         {8000, 5000, SEC_MACHINE_ROLL, 'b', 129.0},
         {6000, 4500, SEC_MACHINE_ROLL, 'b', 91.47},
@@ -272,8 +272,8 @@ TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
         const double lambdaY = c.l / iy, Wx = Ix / 150;
         double phiB = 1.07 - lambdaY * lambdaY / 44000;
         if (lambdaY > 120) {
-            const double b1 = 4320 / (lambdaY * lambdaY) * A * 300 / Wx *
-                              std::sqrt(1 + std::pow(lambdaY * 10 / (4.4 * 300), 2));
+            const double b1 =
+                4320 / (lambdaY * lambdaY) * A * 300 / Wx * std::sqrt(1 + std::pow(lambdaY * 10 / (4.4 * 300), 2));
             phiB = b1 > 0.6 ? 1.07 - 0.282 / b1 : b1;
         }
         phiB = std::min(phiB, 1.0);

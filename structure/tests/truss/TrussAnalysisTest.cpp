@@ -66,7 +66,7 @@ std::set<std::string> Entries(const std::string& dir)
     return names;
 }
 
-}   // namespace
+} // namespace
 
 TEST(TrussAnalysis, ModelFileLayout)
 {

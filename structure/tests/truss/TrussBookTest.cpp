@@ -26,7 +26,7 @@ bool Has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-}   // namespace
+} // namespace
 
 TEST(TrussBook, RoofHead)
 {

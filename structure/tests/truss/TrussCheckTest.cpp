@@ -106,7 +106,7 @@ std::vector<std::string> Without(const std::vector<std::string>& items, const ch
     return kept;
 }
 
-}   // namespace
+} // namespace
 
 // All 26 rows in order; the middle diagonals' rows only with such bars
 // (more than eight panels), the vertical webs' only with verticals.
@@ -545,7 +545,6 @@ TEST(FloorTrussChecks, TopChordTexts)
     EXPECT_NE(CheckText(book, "上弦施工阶段平面内压弯稳定验算：").find("，不合格！"), std::string::npos);
 }
 
-
 // The default joist at a live load of 5 kN/m², analysed by the engine. Its
 // diagonals are HPB235 rods of 20 mm, 474.3 mm long (150 across, 450 up):
 // - stability: λ = 474.34/5 = 94.87; GB 50017-2003 appendix C takes the
@@ -578,7 +577,6 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
     EXPECT_NEAR(lw, 44.705, 1e-3);
     EXPECT_NEAR(Row(d, "斜腹杆焊缝强度").m_dValue, nMax / (2 * 0.7 * 4 * lw), 1e-6 * nMax);
 }
-
 
 // GB 50018-2002 5.6.7: the top chord's effective section follows the stress
 // gradient of its compression with both moments, not the compression alone.
@@ -671,7 +669,6 @@ TEST(TrussChecks, WholeBooksRecompute)
     }
 }
 
-
 // A 15 m purlin truss (h 650, spacing 1.5 m, slope 0.05, bottom brace 3 m)
 // with a hanging load of 0.3 kN/m² and its bottom chord compressed by the
 // wind (w0 0.9): the hanging load bends the chord between panel points,
@@ -738,7 +735,6 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
         }
     }
 }
-
 
 // The default purlin truss's T end web (TN75×75×5×7: A 892, Cy 57.1 from the
 // stem's tip, ix 21.8, iy 16.6, It 14 676.8; bar 696.1 mm) buckles about its

@@ -48,7 +48,7 @@ std::vector<int> Diagonals(const CPTrussDesign& d)
     return kinds;
 }
 
-}   // namespace
+} // namespace
 
 TEST(TrussLayout, RoofDefaults)
 {

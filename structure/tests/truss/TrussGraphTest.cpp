@@ -41,7 +41,7 @@ void LoadEverything(Design& d)
     d.m_Lines[2].m_Select = true;
 }
 
-}   // namespace
+} // namespace
 
 // Every label kind with every load case, on screen and for the book.
 TEST(TrussGraph, EveryDrawingAuditsClean)
@@ -188,8 +188,8 @@ TEST(TrussGraph, ForceLabelsLieOnTheirBars)
     SmallLayout(small);
     structtest::CDrawingTextBatch drawings;
     std::vector<int> labels;
-    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&small),
-                            static_cast<CTrussDesign*>(&floor)}) {
+    for (CTrussDesign* d :
+         {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&small), static_cast<CTrussDesign*>(&floor)}) {
         load(*d);
         for (int label : {1, 2, 4}) {
             drawings.Add(d->GetGraph(true, label, -1));

@@ -21,8 +21,16 @@ TEST(TrussInputs, ImpossiblePurlinTrussValuesAreRefusedBeforeTheAnalysis)
     codetest::ExpectEachRefused<D>({
         {"height 0", [](D& d) { d.m_Height = 0.0; }, "桁架高度必须大于100mm！"},
         {"height NaN", [](D& d) { d.m_Height = kNaN; }, "桁架高度必须大于100mm！"},
-        {"panels 0 long", [](D& d) { d.m_TopLen = {0.0, 0.0}; }, "桁架跨度必须大于2500mm！"},
-        {"panel 1e300 long", [](D& d) { d.m_TopLen = {1e300, 1e300}; }, "桁架跨度必须小于30000mm！"},
+        {"panels 0 long",
+         [](D& d) {
+             d.m_TopLen = {0.0, 0.0};
+         },
+         "桁架跨度必须大于2500mm！"},
+        {"panel 1e300 long",
+         [](D& d) {
+             d.m_TopLen = {1e300, 1e300};
+         },
+         "桁架跨度必须小于30000mm！"},
         {"slope -0.05", [](D& d) { d.m_Slope = -0.05; }, "屋面坡度必须大于0！"},
         {"spacing 0", [](D& d) { d.m_Spacing = 0.0; }, "桁架间距必须大于0！"},
         {"live -1 kN/m²", [](D& d) { d.m_Live = -0.001; }, "荷载必须不小于0！"},

@@ -146,10 +146,10 @@ inline CTrussPoint* NodeAt(CTrussDesign& d, double x, double y)
 // What ezdxf reads of a drawing: the audit, the layers, the entities.
 struct SDrawing {
     int errors = -1, fixes = -1;
-    std::map<std::string, int> layers;   // name -> colour index
-    std::map<std::string, int> counts;   // "TYPE layer" -> n
-    std::vector<std::string> texts;      // "layer text"
-    std::vector<std::string> lines;      // "layer x1 y1 x2 y2", to 0.001 mm
+    std::map<std::string, int> layers; // name -> colour index
+    std::map<std::string, int> counts; // "TYPE layer" -> n
+    std::vector<std::string> texts;    // "layer text"
+    std::vector<std::string> lines;    // "layer x1 y1 x2 y2", to 0.001 mm
     std::vector<std::string> problems;
     int Count(const std::string& key) const
     {
@@ -219,7 +219,8 @@ inline std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vecto
 }
 
 // The eight layers of a truss drawing.
-inline const char* const kLayers[] = {"Truss", "TrussSel", "TrussDot", "TrussDotSel", "Dim", "Text", "Support", "Force"};
+inline const char* const kLayers[] = {"Truss", "TrussSel", "TrussDot", "TrussDotSel",
+                                      "Dim",   "Text",     "Support",  "Force"};
 
 // The audit found nothing to mend and the drawing has its eight layers.
 inline void ExpectAuditedClean(const SDrawing& d)
@@ -258,4 +259,4 @@ inline void LoadFromCompoundFile(CTrussDesign& d, const std::string& path)
 
 using structtest::BlankRasteriser;
 
-}   // namespace trusstest
+} // namespace trusstest

@@ -25,8 +25,7 @@ TEST_F(FootingEveryField, EveryStoredFieldComesBack)
 {
     roundtrip::SContext ctx;
     ctx.newItem = [] {
-        return std::unique_ptr<CDesignItemBase>(
-            dynamic_cast<CDesignItemBase*>(CreateToolItemInModule(kFootingTool)));
+        return std::unique_ptr<CDesignItemBase>(dynamic_cast<CDesignItemBase*>(CreateToolItemInModule(kFootingTool)));
     };
     ctx.tools = &m_Tools;
     ctx.file = m_Dir + "/every-field.qdp";
@@ -48,7 +47,8 @@ TEST_F(FootingEveryField, EveryStoredFieldComesBack)
                   RealOf<D>("cup gap 2", [](D& d) -> CReal& { return d.m_CupGap2; }),
                   RealOf<D>("cup gap 3", [](D& d) -> CReal& { return d.m_CupGap3; })};
     for (int k = 0; k < 6; ++k) {
-        kind.extra.push_back(RealOf<D>("basic force", [k](D& d) -> CReal& { return d.m_ColForces[QD_FOOTING_BASIC][k]; }));
+        kind.extra.push_back(
+            RealOf<D>("basic force", [k](D& d) -> CReal& { return d.m_ColForces[QD_FOOTING_BASIC][k]; }));
         kind.extra.push_back(
             RealOf<D>("right basic force", [k](D& d) -> CReal& { return d.m_RightColForces[QD_FOOTING_BASIC][k]; }));
     }

@@ -251,8 +251,15 @@ TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatAreWhollyANumber)
         bool taken;
         float value;
     } cases[] = {
-        {"", false, 0}, {"   ", false, 0}, {"abc", false, 0}, {"nan", false, 0}, {"inf", false, 0},
-        {"-5", false, 0}, {"-0.0005", true, -0.0005f}, {"1200abc", false, 0}, {"2750.5", true, 2750.5f},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"nan", false, 0},
+        {"inf", false, 0},
+        {"-5", false, 0},
+        {"-0.0005", true, -0.0005f},
+        {"1200abc", false, 0},
+        {"2750.5", true, 2750.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -334,9 +341,9 @@ TEST_F(FoundationTool, DimensionGridListsOneRowPerDimensionPair)
         sheet->UpdatePages();
         fig.FillGrid();
         EXPECT_EQ(fig.Grid()->GetRowCount(), c.rows);
-        EXPECT_EQ(fig.Grid()->GetItemText(c.rows - 1, 0),
-                  CString(c.steps == 2 ? "三阶高度H3(mm)" : (c.type == 0 || c.steps >= 1) ? "二阶高度H2(mm)"
-                                                                                          : "一阶高度H1(mm)"));
+        EXPECT_EQ(fig.Grid()->GetItemText(c.rows - 1, 0), CString(c.steps == 2                    ? "三阶高度H3(mm)"
+                                                                  : (c.type == 0 || c.steps >= 1) ? "二阶高度H2(mm)"
+                                                                                                  : "一阶高度H1(mm)"));
     }
 }
 

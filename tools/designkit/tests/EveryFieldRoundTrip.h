@@ -133,16 +133,16 @@ inline std::vector<SStoredField> LinkedFields(CDesignSheet& sheet)
             if (!pf.IsValue() || !link)
                 continue;
             SStoredField f;
-            f.name = page->windowTitle().toStdString() + ": " + pf.ctrl.caption + " (" +
-                     std::to_string(pf.ctrl.id) + ")";
+            f.name =
+                page->windowTitle().toStdString() + ": " + pf.ctrl.caption + " (" + std::to_string(pf.ctrl.id) + ")";
             f.link = *link;
             f.kind = pf.kind;
             f.id = pf.ctrl.id;
             f.page = page;
             if (pf.kind == EFieldKind::Choice) {
                 if (pf.ctrl.items && *pf.ctrl.items)
-                    f.choices = 1 + static_cast<int32_t>(std::count(
-                                        pf.ctrl.items, pf.ctrl.items + std::strlen(pf.ctrl.items), ';'));
+                    f.choices = 1 + static_cast<int32_t>(
+                                        std::count(pf.ctrl.items, pf.ctrl.items + std::strlen(pf.ctrl.items), ';'));
                 else if (pf.ctrl.kind == ECtrl::Radio) {
                     f.choices = 1;
                     for (size_t j = i + 1; j < fields.size() && !fields[j].IsValue() &&
@@ -268,8 +268,8 @@ struct SContext {
     // A new item of the tool made by the test's own copy of its code (so
     // that its sheet and pages are reached).
     std::function<std::unique_ptr<CDesignItemBase>()> newItem;
-    CTools* tools = nullptr; // the project (empty)
-    std::string file;        // where it is saved
+    CTools* tools = nullptr;           // the project (empty)
+    std::string file;                  // where it is saved
     std::function<std::string()> said; // what the message sink heard
 };
 

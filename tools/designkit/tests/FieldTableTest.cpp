@@ -53,9 +53,8 @@ TEST(FieldTable, RealsGoBackAsStoredOrAsTyped)
         CFieldTableTestDesign design;
         design.m_Value = c.stored;
         double page = 0.0;
-        const CFieldTable table({RealField(&page, EditCtrl(kValueEdit, "value", 0),
-                                           Member(&CFieldTableTestDesign::m_Value, c.unit))},
-                                {});
+        const CFieldTable table(
+            {RealField(&page, EditCtrl(kValueEdit, "value", 0), Member(&CFieldTableTestDesign::m_Value, c.unit))}, {});
         CDialog wnd(table.Controls({}));
         wnd.Create(nullptr);
         auto* edit = dynamic_cast<QLineEdit*>(wnd.GetDlgItem(kValueEdit));

@@ -93,7 +93,8 @@ TEST_F(BoltEditor, UnreadableAndNonPositiveDiametersSendNothing)
     const struct {
         const char* d;
         const char* said;
-    } cases[] = {{"0", "螺栓的直径必须大于零！"}, {"-5", "螺栓的直径必须大于零！"}, {"M20", "d：输入数据不合法，请检查数据！"}};
+    } cases[] = {
+        {"0", "螺栓的直径必须大于零！"}, {"-5", "螺栓的直径必须大于零！"}, {"M20", "d：输入数据不合法，请检查数据！"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.d);
         CMessageCollector said;
@@ -186,10 +187,8 @@ TEST_F(BoltEditor, EntriesABoltCannotHaveAreRefusedNamingTheField)
     const struct {
         const char *d, *d0, *de, *said;
     } cases[] = {
-        {"20", "18", "17", "孔直径do必须大于直径d！"},
-        {"20", "20", "17", "孔直径do必须大于直径d！"},
-        {"30", "10", "26", "孔直径do必须大于直径d！"},
-        {"20", "22", "25", "有效直径de必须小于直径d！"},
+        {"20", "18", "17", "孔直径do必须大于直径d！"},   {"20", "20", "17", "孔直径do必须大于直径d！"},
+        {"30", "10", "26", "孔直径do必须大于直径d！"},   {"20", "22", "25", "有效直径de必须小于直径d！"},
         {"20", "22", "20", "有效直径de必须小于直径d！"},
     };
     for (const auto& e : editors) {

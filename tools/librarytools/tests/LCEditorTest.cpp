@@ -46,8 +46,8 @@ TEST_F(LCEditor, NewStaticCombinationFollowsTheRows)
         EXPECT_EQ(Text(w, CDlgLC::IDC_DESC), "1.20*D+1.40*" + dlg.Rows()[l - 1].symbol.str());
         EXPECT_TRUE(grid->CommitEdit(wind, 0, "是", 1));
         EXPECT_TRUE(grid->CommitEdit(wind, 2, "-0.6"));
-        EXPECT_EQ(Text(w, CDlgLC::IDC_DESC), "1.20*D+1.40*" + dlg.Rows()[l - 1].symbol.str() + "-0.60*" +
-                                                 dlg.Rows()[wind - 1].symbol.str());
+        EXPECT_EQ(Text(w, CDlgLC::IDC_DESC),
+                  "1.20*D+1.40*" + dlg.Rows()[l - 1].symbol.str() + "-0.60*" + dlg.Rows()[wind - 1].symbol.str());
         for (const char* bad : {"0", "abc"}) {
             CMessageCollector said;
             EXPECT_FALSE(grid->CommitEdit(wind, 2, bad));
@@ -148,7 +148,7 @@ TEST_F(LCEditor, CombinationParametersRegenerateTheSets)
     Lib().SetIsDeadAvail(0);
     Lib().SetDeadAvailRatio(1.0);
     Lib().SetIsWMinus(0);
-    Lib().ResetLCs(4);   // the sets of these settings (a new library has the favourable dead load on)
+    Lib().ResetLCs(4); // the sets of these settings (a new library has the favourable dead load on)
     const int before = Basic()->GetNum();
     WhenShown([](QWidget* w) {
         EXPECT_FALSE(Ctl(w, CDlgLCPara::IDC_RATIO)->isEnabled());

@@ -98,8 +98,8 @@ TEST_F(LibPictures, AnchorEndTypePictures)
             QWidget* picker = QApplication::activeModalWidget();
             ASSERT_NE(picker, nullptr);
             QWidget* hook = Ctl(picker, CPictureChoiceDlg::IDC_FIRST + 2);
-            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
             QApplication::sendEvent(hook, &dbl);
         });
         Click(w, CDlgAnchorRodLib::IDC_ENDPICK);

@@ -214,7 +214,7 @@ TEST_F(PluginProject, ADamagedLibraryFallsBackToItsDefaultsNamingToolAndStream)
         const std::vector<uint8_t> loaded = Bytes(Library<CMats>(45));
         ASSERT_FALSE(m_Said.Texts().empty());
         EXPECT_EQ(m_Said.Texts().back(), CString(CStream::ReadErrorText) + "\n工具：EleType.Mat\n数据流：" +
-                                              CString(stream.substr(stream.rfind('/') + 1)) + "\n已改用缺省数据。");
+                                             CString(stream.substr(stream.rfind('/') + 1)) + "\n已改用缺省数据。");
         EXPECT_EQ(loaded, defaults);
         EXPECT_EQ(LibraryBytes(Item(46)), cranes);
         m_Tools.UnInitial();
@@ -248,8 +248,9 @@ TEST_F(PluginProject, AnEntryOutOfRangeIsLeftOutAndTheRestLoads)
     m_Said.Clear();
     ASSERT_TRUE(m_Tools.Initial(path.c_str())) << m_Tools.GetErrorText().str();
     CMats& back = Library<CMats>(45);
-    EXPECT_EQ(m_Said.Joined(), CString("材料“Q235X”的数据超出合理范围，文件可能已损坏：\n弹性模量E为-5（应大于0且不大于1e+07）"
-                                       "\n该项未载入，其余数据照常载入。"));
+    EXPECT_EQ(m_Said.Joined(),
+              CString("材料“Q235X”的数据超出合理范围，文件可能已损坏：\n弹性模量E为-5（应大于0且不大于1e+07）"
+                      "\n该项未载入，其余数据照常载入。"));
     std::vector<CString> loaded;
     for (auto it = back.GetBeginMatSteel(); it != back.GetEndMatSteel(); ++it)
         loaded.push_back((*it)->GetName());

@@ -50,9 +50,8 @@ TEST(RangeList, RangesThatWouldNeverEndAndValuesWithoutSizeAreLeftOut)
         const char* text;
         std::vector<double> values;
     } cases[] = {
-        {"100-200@0", {}},       {"100-200@-50", {}},  {"100-inf@50", {}},   {"100-1e400", {}},
-        {"0,100", {100}},        {"-5,100", {100}},    {"0-100@50", {50, 100}}, {"nan", {}},
-        {"100-200@nan,300", {300}},
+        {"100-200@0", {}}, {"100-200@-50", {}},     {"100-inf@50", {}}, {"100-1e400", {}},          {"0,100", {100}},
+        {"-5,100", {100}}, {"0-100@50", {50, 100}}, {"nan", {}},        {"100-200@nan,300", {300}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -128,9 +128,8 @@ TEST_F(SBEditor, SlabBatchAddsEveryCombinationInOrder)
     for (int i = 0; i < 3; ++i)
         --it;
     for (; it != lib.GetEndSBBan(); ++it)
-        added.push_back((*it)->GetName().str() + " " + CString::Formatted("%g@%g", (*it)->GetDiameter1().toD(),
-                                                                            (*it)->GetGap1().toD())
-                                                           .str());
+        added.push_back((*it)->GetName().str() + " " +
+                        CString::Formatted("%g@%g", (*it)->GetDiameter1().toD(), (*it)->GetGap1().toD()).str());
     // The existing scheme (6@200, "X_2") is skipped and uses no number.
     EXPECT_EQ(added, (std::vector<std::string>{"X_1 6@150", "X_2 8@150", "X_3 8@200"}));
     EXPECT_EQ(GridOf(page, CSBDlg::IDC_SCHEMES)->GetRowCount(), static_cast<int32_t>(lib.GetSBBanNum()) + 1);
@@ -380,8 +379,8 @@ TEST_F(SBEditor, StirrupBatchAndArrangement)
             QWidget* picker = QApplication::activeModalWidget();
             ASSERT_NE(picker, nullptr);
             QWidget* round = Ctl(picker, CPictureChoiceDlg::IDC_FIRST + 1);
-            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
             QApplication::sendEvent(round, &dbl);
         });
         Click(w, CDlgSBHor::IDC_STYLE);

@@ -52,12 +52,9 @@ TEST_F(StudEditor, RefusedStudsLeaveTheLibraryAsItWas)
         const char* s;
         const char* said;
     } cases[] = {
-        {"100", "400-200@50", "输入的栓钉间距不对，请修改！"},
-        {"100", "0", "输入的栓钉间距不对，请修改！"},
-        {"100", "100-200@0", "输入的栓钉间距不对，请修改！"},
-        {"100", "1-2000@1", "输入的栓钉间距不对，请修改！"},
-        {"abc", "100", "高度H：输入数据不合法，请检查数据！"},
-        {"0", "100", "输入数据不合法，请检查数据！"},
+        {"100", "400-200@50", "输入的栓钉间距不对，请修改！"}, {"100", "0", "输入的栓钉间距不对，请修改！"},
+        {"100", "100-200@0", "输入的栓钉间距不对，请修改！"},  {"100", "1-2000@1", "输入的栓钉间距不对，请修改！"},
+        {"abc", "100", "高度H：输入数据不合法，请检查数据！"}, {"0", "100", "输入数据不合法，请检查数据！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.s);
@@ -91,7 +88,8 @@ TEST_F(StudEditor, LibraryOfZeroStrengthIsRefused)
         });
         Menu(page, CPinNailDlg::IDC_LIB_MENU, CPinNailDlg::ID_ADD_LIB);
         // No number at all names its field.
-        EXPECT_EQ(said.Joined(), CString(*f == 'x' ? "设计强度f：输入数据不合法，请检查数据！" : "输入数据不合法，请检查数据！"));
+        EXPECT_EQ(said.Joined(),
+                  CString(*f == 'x' ? "设计强度f：输入数据不合法，请检查数据！" : "输入数据不合法，请检查数据！"));
         EXPECT_EQ(Bytes(Studs()), before);
     }
 }

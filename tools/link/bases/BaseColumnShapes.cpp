@@ -17,8 +17,7 @@ double RodSpacing(double s, double d)
     return s > 0.0 ? s : baserules::MinAnchorSpacing(d);
 }
 
-void LinkExtraWelds(CWeldButt& w3, CWeldButt& w4, ILinkBan* first3, ILinkBan* first4, ILinkBan* plate,
-                    int weldType)
+void LinkExtraWelds(CWeldButt& w3, CWeldButt& w4, ILinkBan* first3, ILinkBan* first4, ILinkBan* plate, int weldType)
 {
     if (weldType != 0) {
         w3.SetLinkBan1(first3);

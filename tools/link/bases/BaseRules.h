@@ -20,7 +20,10 @@ CReal Uplift(const CReal& dead, const CReal& wind, const CReal& brace);
 void ShareByWeldAreas(const CReal& a11, const CReal& a12, const CReal& a2, const CReal& N, CReal& n1, CReal& n2);
 // The axial force of a butt weld of column to plate from the column's: the
 // column's is positive in compression, the weld's in tension.
-inline CReal ButtWeldAxial(const CReal& columnN) { return CReal(0.0) - columnN; }
+inline CReal ButtWeldAxial(const CReal& columnN)
+{
+    return CReal(0.0) - columnN;
+}
 
 // Drops the lines of a fillet weld group whose calculated length, the line
 // less one leg at each end, is below 8 legs or 40 mm (GB 50017-2003 8.2.7):

@@ -108,8 +108,8 @@ void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabb
         o << "+A" << sub("b3") << "+A" << sub("b4");
     o << "=" << ab / 100.0 << unit << super("^2") << endl;
     o << tab << "翼缘对接焊缝承受轴力：N" << sub("b") << "=A" << sub("b") << "/(A" << sub("b") << "+A" << sub("f")
-      << ")*N=" << ab / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
-      << nb * 0.001 << "kN" << endl;
+      << ")*N=" << ab / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "=" << nb * 0.001
+      << "kN" << endl;
     o << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("f") << "/(A" << sub("b") << "+A" << sub("f")
       << ")*N=" << s.af / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
       << nf * 0.001 << "kN" << endl;

@@ -80,8 +80,7 @@ bool CLinkBaseRE::InputValue(int32_t field, double& value) const
     case IN_STIFFENER_DEPTH: value = m_StiffenerDepth.toD(); return true;
     case IN_STIFFENER_OVER_EMBED: return InputDifference(m_StiffenerDepth.toD(), m_EmbedDepth.toD(), value);
     case IN_EMBED: value = m_EmbedDepth.toD(); return true;
-    default:
-        return CLinkConcreteColumn::InputValue(field, value);
+    default: return CLinkConcreteColumn::InputValue(field, value);
     }
 }
 
@@ -104,9 +103,8 @@ CLinkBaseRE::~CLinkBaseRE() = default;
 bool CLinkBaseRE::operator==(const CLinkBaseRE& other) const
 {
     return SameConcrete(other) && m_nSplitPanel == other.m_nSplitPanel && m_nSpareInt == other.m_nSpareInt &&
-           m_StiffenerDepth == other.m_StiffenerDepth &&
-           m_SpareLength == other.m_SpareLength && m_ShearAreaY == other.m_ShearAreaY &&
-           m_ShearAreaX == other.m_ShearAreaX;
+           m_StiffenerDepth == other.m_StiffenerDepth && m_SpareLength == other.m_SpareLength &&
+           m_ShearAreaY == other.m_ShearAreaY && m_ShearAreaX == other.m_ShearAreaX;
 }
 
 void CLinkBaseRE::Save(CStream& ar)
@@ -257,14 +255,13 @@ void CLinkBaseRE::CheckStuds(bool twoDirections)
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
     // Without y studs the detailing's second width is the depth.
-    CLinkConcreteColumn::CheckStuds(runs, ecfc, widths[0], twoDirections ? widths[1] : runs[0].h,
-                                    [&](COutput& o, int dir, const SStudRun& run) {
-                                        const char *m = dir == 0 ? "y" : "x", *v = dir == 0 ? "x" : "y";
-                                        o << tab << (dir == 0 ? "X" : "Y") << "向栓钉承受剪力：V=M" << sub(m) << "/(h"
-                                          << sub(v) << "-t" << sub(v) << ")=" << std::fabs(M[dir]) * 1e-6 << "/("
-                                          << run.h << "-" << run.t << ")" << (dir == 0 ? "×10" : " ×10")
-                                          << super("^3") << "=" << run.V.toD() * 0.001 << "kN" << endl;
-                                    });
+    CLinkConcreteColumn::CheckStuds(
+        runs, ecfc, widths[0], twoDirections ? widths[1] : runs[0].h, [&](COutput& o, int dir, const SStudRun& run) {
+            const char *m = dir == 0 ? "y" : "x", *v = dir == 0 ? "x" : "y";
+            o << tab << (dir == 0 ? "X" : "Y") << "向栓钉承受剪力：V=M" << sub(m) << "/(h" << sub(v) << "-t" << sub(v)
+              << ")=" << std::fabs(M[dir]) * 1e-6 << "/(" << run.h << "-" << run.t << ")" << (dir == 0 ? "×10" : " ×10")
+              << super("^3") << "=" << run.V.toD() * 0.001 << "kN" << endl;
+        });
 }
 
 void CLinkBaseRE::MainBarMoments(CReal& mx, CReal& my) const
@@ -375,15 +372,14 @@ bool CLinkBaseRE::AutoDesign()
     CWeldFillet& fillet = FilletWeld();
     bool weldOk = true;
     if (GetWeldType() == 0 || fillet.IsExist())
-        weldOk = DesignFilletOnItsLines([&] { LayColumnWelds(); },
-                                        [&](bool check) {
-                                            CReal nb, nf = absN;
-                                            if (GetWeldType() != 0)
-                                                baserules::ShareByWeldAreas(ButtWeldArea(), 0.0, fillet.GetA(), absN,
-                                                                            nb, nf);
-                                            return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0
-                                                         : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
-                                        });
+        weldOk = DesignFilletOnItsLines(
+            [&] { LayColumnWelds(); },
+            [&](bool check) {
+                CReal nb, nf = absN;
+                if (GetWeldType() != 0)
+                    baserules::ShareByWeldAreas(ButtWeldArea(), 0.0, fillet.GetA(), absN, nb, nf);
+                return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0 : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+            });
     if (!weldOk)
         fail(kWeldFailure);
 
@@ -497,7 +493,8 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         o << tab << "柱子受压翼缘宽度： b" << sub("f") << "=" << bf << "mm" << endl;
         o << tab << "柱子翼缘厚度： t" << sub("f") << "=" << tf << "mm" << endl;
         o << tab << "柱子腹板厚度： t" << sub("w") << "=" << tw << "mm" << endl;
-        o << tab << "柱子腹板弯角半径： r" << "=" << r << "mm" << endl;
+        o << tab << "柱子腹板弯角半径： r"
+          << "=" << r << "mm" << endl;
         if (first) {
             o << tab << "基础梁混凝土标号：" << (con ? con->GetName() : CString()) << endl;
             o << tab << "弹性模量：E" << sub("c") << "=" << Ec << "N/mm" << super("^2") << endl;
@@ -512,16 +509,16 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         const char* v = dir == 0 ? "x" : "y";
         o << tab << "基础梁抗剪面积:A" << sub("cs") << "=" << Acs / 100.0 << "cm" << super("^2") << endl;
         o << tab << "柱脚上部加劲肋有效承压宽度b" << sub("e,s") << "计算：" << endl;
-        o << tab << "b" << sub("e,s") << "=2*t" << sub("f") << "+2*t" << sub("s") << "=2×" << tf << "+2×" << t_s
-          << "=" << bes << "mm" << endl;
+        o << tab << "b" << sub("e,s") << "=2*t" << sub("f") << "+2*t" << sub("s") << "=2×" << tf << "+2×" << t_s << "="
+          << bes << "mm" << endl;
         o << tab << "柱腹板的有效承压宽度b" << sub("e,w") << "计算：" << endl;
-        o << tab << "b" << sub("e,w") << "=2*t" << sub("f") << "+2*r+t" << sub("w") << "=2×" << tf << "+2×" << r
-          << "+" << tw << "=" << bew << "mm" << endl;
+        o << tab << "b" << sub("e,w") << "=2*t" << sub("f") << "+2*r+t" << sub("w") << "=2×" << tf << "+2×" << r << "+"
+          << tw << "=" << bew << "mm" << endl;
         o << tab << "钢柱承压区的承压力合力到混凝土顶面的距离d" << sub("c") << "计算：" << endl;
-        o << tab << "d" << sub("c") << "=(" << "b" << sub("f") << "*b" << sub("e,s") << "*d" << sub("s")
-          << "+d*d*b" << sub("e,w") << "/8-b" << sub("e,s") << "*b" << sub("e,w") << "*d" << sub("s") << ")/(b"
-          << sub("f") << "*b" << sub("e,s") << "+d*b" << sub("e,w") << "/2-b" << sub("e,s") << "*b" << sub("e,w")
-          << ")" << endl;
+        o << tab << "d" << sub("c") << "=("
+          << "b" << sub("f") << "*b" << sub("e,s") << "*d" << sub("s") << "+d*d*b" << sub("e,w") << "/8-b" << sub("e,s")
+          << "*b" << sub("e,w") << "*d" << sub("s") << ")/(b" << sub("f") << "*b" << sub("e,s") << "+d*b" << sub("e,w")
+          << "/2-b" << sub("e,s") << "*b" << sub("e,w") << ")" << endl;
         o << tab << tab << "=(" << bf << "×" << bes << "×" << ds << "+" << d << "×" << d << "×" << bew << "/8-" << bes
           << "×" << bew << "×" << ds << ")/(" << bf << "×" << bes << "+" << d << "×" << bew << "/2-" << bes << "×"
           << bew << ")" << endl;
@@ -530,8 +527,8 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         o << tab << "h" << sub("0") << "=M" << sub(m) << "/V" << sub(v) << "=" << M * 1e-6 << "/" << V / 1000.0
           << "×1000=" << h0 << "mm" << endl;
         o << tab << "承受剪力：V=(h" << sub("0") << "+d" << sub("c") << ")*V" << sub(v) << "/(3*d/4-d" << sub("c")
-          << ")=(" << h0 << "+" << dc << ")×" << V * 0.001 << "/(3×" << d << "/4-" << dc << ")=" << Vfb / 1000.0
-          << "kN" << endl;
+          << ")=(" << h0 << "+" << dc << ")×" << V * 0.001 << "/(3×" << d << "/4-" << dc << ")=" << Vfb / 1000.0 << "kN"
+          << endl;
         o << tab << "最大抵抗剪力：V" << sub("cap") << "=A" << sub("cs") << "*f" << sub("t") << "=" << Acs / 100.0
           << "×" << ft << "/10=" << Vcap / 1000.0 << "kN" << endl;
         const bool sp = LEleRatioPasses(shearRatio);
@@ -559,9 +556,9 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         o << tab << "混凝土承压力：" << endl;
         o << tab << "σ=(2*h" << sub("0") << "/d+1)*[1+(1+1/(2*h" << sub("0") << "/d+1)" << super("^2") << ")"
           << super("^0.5") << "]*V/b" << sub("f") << "/d" << endl;
-        o << tab << tab << "=" << "(2×" << h0 << "/" << d << "+1)×[1+(1+1/(2×" << h0 << "/" << d << "+1)"
-          << super("^2") << ")" << super("^0.5") << "]×" << V * 0.001 << "/" << bf << "/" << d << "×10"
-          << super("^3") << endl;
+        o << tab << tab << "="
+          << "(2×" << h0 << "/" << d << "+1)×[1+(1+1/(2×" << h0 << "/" << d << "+1)" << super("^2") << ")"
+          << super("^0.5") << "]×" << V * 0.001 << "/" << bf << "/" << d << "×10" << super("^3") << endl;
         o << tab << tab << "=" << sigma << "N/mm" << super("^2") << endl;
         const bool bp = LEleRatioPasses(bearRatio);
         o << tab << sigma << (bp ? " <= " : " > ") << fc;
@@ -749,8 +746,7 @@ void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
            10);
     AddDim(mani, CPt2D(xr, yc - Lyp / 2.0 + rowEdge), CPt2D(xr, yc - Lyp / 2.0), CPt2D(xr - 8.0 * h, 0.0), CString(),
            8);
-    AddDim(mani, CPt2D(xL - 14.0 * h, yc + Lyp / 2.0), CPt2D(xL - 14.0 * h, yc - Lyp / 2.0),
-           CPt2D(xL - 22.0 * h, 0.0));
+    AddDim(mani, CPt2D(xL - 14.0 * h, yc + Lyp / 2.0), CPt2D(xL - 14.0 * h, yc - Lyp / 2.0), CPt2D(xL - 22.0 * h, 0.0));
     const double colEdge = (Lxp - group.GetColDist().toD()) / 2.0;
     const double yr = yB - 6.0 * h;
     AddDim(mani, CPt2D(xc - Lxp / 2.0, yr), CPt2D(xc - Lxp / 2.0 + colEdge, yr), CPt2D(0.0, yr + 8.0 * h), CString(),

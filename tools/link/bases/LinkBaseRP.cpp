@@ -74,8 +74,7 @@ bool CLinkBaseRP::InputValue(int32_t field, double& value) const
     case IN_B1: value = m_EncaseY1.toD(); return true;
     case IN_B2: value = m_EncaseY2.toD(); return true;
     case IN_EMBED: value = m_EmbedDepth.toD(); return true;
-    default:
-        return CLinkConcreteColumn::InputValue(field, value);
+    default: return CLinkConcreteColumn::InputValue(field, value);
     }
 }
 
@@ -95,8 +94,8 @@ CLinkBaseRP::~CLinkBaseRP() = default;
 
 bool CLinkBaseRP::operator==(const CLinkBaseRP& other) const
 {
-    return SameConcrete(other) && m_EncaseX1 == other.m_EncaseX1 &&
-           m_EncaseX2 == other.m_EncaseX2 && m_EncaseY1 == other.m_EncaseY1 && m_EncaseY2 == other.m_EncaseY2;
+    return SameConcrete(other) && m_EncaseX1 == other.m_EncaseX1 && m_EncaseX2 == other.m_EncaseX2 &&
+           m_EncaseY1 == other.m_EncaseY1 && m_EncaseY2 == other.m_EncaseY2;
 }
 
 void CLinkBaseRP::Save(CStream& ar)
@@ -218,9 +217,9 @@ void CLinkBaseRP::WriteStudShear(COutput& o, int dir, const SStudRun& run) const
     const double M = (dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD();
     const double Vf = (dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD();
     o << tab << axis << "向栓钉承受剪力：V=|M" << sub(m) << "-V" << sub(v) << "×(d-" << kShearLever << ")|/(h" << sub(v)
-      << "-t" << sub(v) << ")=|" << M / 1e6 << (Vf < 0.0 ? "+" : "-") << std::fabs(Vf) / 1e3 << "×(" << m_EmbedDepth.toD() / 1000.0 << "-"
-      << kShearLever / 1000.0 << ")|×10" << super("^3") << "/(" << run.h << "-" << run.t << ")=" << run.V.toD() * 0.001
-      << "kN" << endl;
+      << "-t" << sub(v) << ")=|" << M / 1e6 << (Vf < 0.0 ? "+" : "-") << std::fabs(Vf) / 1e3 << "×("
+      << m_EmbedDepth.toD() / 1000.0 << "-" << kShearLever / 1000.0 << ")|×10" << super("^3") << "/(" << run.h << "-"
+      << run.t << ")=" << run.V.toD() * 0.001 << "kN" << endl;
 }
 
 int CLinkBaseRP::RunCheck()
@@ -254,8 +253,8 @@ int CLinkBaseRP::RunCheck()
     Heading(3, "外部混凝土抗剪验算");
     const CReal Lx = m_MainBars.GetLx(), Ly = m_MainBars.GetLy();
     CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
-    m_Stirrups.CalShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, Lx - m_MainBars.GetCx(),
-                        Ly - m_MainBars.GetCy(), s.hy, s.hx, by2, bx2);
+    m_Stirrups.CalShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, Lx - m_MainBars.GetCx(), Ly - m_MainBars.GetCy(),
+                        s.hy, s.hx, by2, bx2);
     TakeBookRows(m_Stirrups);
     m_Stirrups.CheckConstruct(m_MainBars.GetMaxD());
     TakeBookRows(m_Stirrups);
@@ -276,8 +275,8 @@ void CLinkBaseRP::DesignEncasement(const SSizes& s)
             if (ay < stud->GetH().toD() + kEncaseClear)
                 ay = stud->GetH().toD() + kEncaseClear;
     const CReal rx = baserules::EncasementStep(ax), ry = baserules::EncasementStep(ay);
-    for (auto [member, need] : {std::pair<CReal*, CReal>{&m_EncaseX1, rx}, {&m_EncaseY1, ry}, {&m_EncaseX2, rx},
-                                {&m_EncaseY2, ry}})
+    for (auto [member, need] :
+         {std::pair<CReal*, CReal>{&m_EncaseX1, rx}, {&m_EncaseY1, ry}, {&m_EncaseX2, rx}, {&m_EncaseY2, ry}})
         if (*member < need)
             *member = need;
 }
@@ -313,15 +312,14 @@ bool CLinkBaseRP::DesignEncased()
     bool weldOk = true;
     CWeldFillet& fillet = FilletWeld();
     if (GetWeldType() == 0 || fillet.IsExist())
-        weldOk = DesignFilletOnItsLines([&] { LayColumnWelds(); },
-                                        [&](bool check) {
-                                            CReal nb, nf = Nabs;
-                                            if (GetWeldType() != 0)
-                                                concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4)
-                                                    .Share(Nabs.toD(), nb, nf);
-                                            return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0
-                                                         : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
-                                        });
+        weldOk = DesignFilletOnItsLines(
+            [&] { LayColumnWelds(); },
+            [&](bool check) {
+                CReal nb, nf = Nabs;
+                if (GetWeldType() != 0)
+                    concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4).Share(Nabs.toD(), nb, nf);
+                return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0 : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+            });
     if (!weldOk)
         SetMessage(kWeldFailure);
 

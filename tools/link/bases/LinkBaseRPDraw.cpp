@@ -28,8 +28,7 @@ constexpr double kTextShare = 0.55;
 // adjust: where a text too long for its dimension goes (8 before the lower
 // or left end, 10 past the upper or right one); the edge distance at the
 // lower or left edge takes 8 so that it never meets its neighbour's text.
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
-         int adjust = 0)
+void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(), int adjust = 0)
 {
     if (CDim* d = mani.Add(CDim(a, b, at, text)); d && adjust != 0)
         d->SetTextAdjustPos(adjust);
@@ -113,8 +112,8 @@ void CLinkBaseRP::DrawElevationText(CGMani& mani, double h)
     const double S = stud ? stud->GetS().toD() : 0.0;
     const int n = m_Studs.GetRowNum(0);
     Dim(mani, CPt2D(x0, 0.0), CPt2D(x0, kStudLevel), CPt2D(x0 + 8.0 * h, 0.0));
-    Dim(mani, CPt2D(x0, kStudLevel), CPt2D(x0, kStudLevel + S * (n - 1)),
-        CPt2D(x0 + 8.0 * h, kStudLevel), SpacingText(S, n - 1));
+    Dim(mani, CPt2D(x0, kStudLevel), CPt2D(x0, kStudLevel + S * (n - 1)), CPt2D(x0 + 8.0 * h, kStudLevel),
+        SpacingText(S, n - 1));
     Dim(mani, CPt2D(x0 + 16.0 * h, 0.0), CPt2D(x0 + 16.0 * h, D), CPt2D(x0 + 24.0 * h, 0.0));
 
     mani.SetCurLayer("Text");

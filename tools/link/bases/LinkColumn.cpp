@@ -108,8 +108,8 @@ CLinkColumn::~CLinkColumn() = default;
 
 bool CLinkColumn::operator==(const CLinkColumn& other) const
 {
-    if (!(CLinkBase::operator==(other) && m_UpliftDead == other.m_UpliftDead &&
-          m_UpliftWind == other.m_UpliftWind && m_UpliftBrace == other.m_UpliftBrace && m_bRigid == other.m_bRigid &&
+    if (!(CLinkBase::operator==(other) && m_UpliftDead == other.m_UpliftDead && m_UpliftWind == other.m_UpliftWind &&
+          m_UpliftBrace == other.m_UpliftBrace && m_bRigid == other.m_bRigid &&
           m_bPlateMoments == other.m_bPlateMoments && m_strColumnName == other.m_strColumnName &&
           m_nWeldType == other.m_nWeldType))
         return false;
@@ -124,7 +124,8 @@ CRuleTable CLinkColumn::InputRules() const
 {
     // The pages compare exactly (tolerance 0).
     std::vector<SInputRule> rules = {
-        {IN_WELD_H, ERefuse::Below, 0.01, m_bPlatePage ? "角焊缝高度不得小于或等于零！" : "角焊缝高度不得小于等于零！", 0.0},
+        {IN_WELD_H, ERefuse::Below, 0.01, m_bPlatePage ? "角焊缝高度不得小于或等于零！" : "角焊缝高度不得小于等于零！",
+         0.0},
         {IN_WELD_H, ERefuse::Above, 1.5 * m_BasePlate.GetT().toD(), "角焊缝高度太大了！", 0.0}};
     const CRuleTable base = CLinkBase::InputRules();
     rules.insert(rules.end(), base.Rules().begin(), base.Rules().end());
@@ -315,8 +316,7 @@ bool CLinkColumn::DesignWeld()
             CReal n = N, mx = Mx, my = My;
             if (m_nWeldType == 1) {
                 CReal n1;
-                baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1,
-                                            n);
+                baserules::ShareByWeldAreas(m_FlangeWeld1.GetA(), m_FlangeWeld2.GetA(), m_FilletWeld.GetA(), N, n1, n);
                 mx = my = 0.0;
             }
             return check ? m_FilletWeld.Cal(n, Vx, Vy, mx, my) != 0 : m_FilletWeld.AutoDesign(n, Vx, Vy, mx, my);
@@ -395,8 +395,8 @@ int CLinkColumn::RunCheck()
                  << sub("11") << "+A" << sub("12") << "+A" << sub("2") << ")*N=(" << a11 << "+" << a12 << ")/(" << a11
                  << "+" << a12 << "+" << a2 << ")×" << N.toD() * 0.001 << "=" << n1.toD() * 0.001 << "kN" << endl;
             *out << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("2") << "/(A" << sub("11") << "+A"
-                 << sub("12") << "+A" << sub("2") << ")*N=" << a2 << "/(" << a11 << "+" << a12 << "+" << a2
-                 << ")×" << N.toD() * 0.001 << "=" << n2.toD() * 0.001 << "kN" << endl;
+                 << sub("12") << "+A" << sub("2") << ")*N=" << a2 << "/(" << a11 << "+" << a12 << "+" << a2 << ")×"
+                 << N.toD() * 0.001 << "=" << n2.toD() * 0.001 << "kN" << endl;
         }
         Heading(3, "翼缘对接焊缝验算");
         both.SetOutput(out);
@@ -595,8 +595,8 @@ bool CLinkColumn::DesignShearKey()
     return m_ShearKey.AutoDesign(Vkey) != 0;
 }
 
-bool CLinkColumn::CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a,
-                                         const CReal& b, const CReal& Nt, const std::function<void()>& panelLines)
+bool CLinkColumn::CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a, const CReal& b,
+                                         const CReal& Nt, const std::function<void()>& panelLines)
 {
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY);
     const CReal Mx = withMoments ? Force(LB_MX) : CReal(0.0), My = withMoments ? Force(LB_MY) : CReal(0.0);

@@ -138,7 +138,8 @@ void CLinkConcreteColumn::WriteWeldTakesNAlone(COutput& out, const SWeldBook& bo
 {
     // The weld's own lines below say the moments and shears are zero: they
     // are its share, not the column's.
-    out << tab << "柱底弯矩和剪力由" << book.carrier << "承担，柱与底板的焊缝只承受轴力|N|=" << std::fabs(Force(LB_N).toD()) * 0.001
+    out << tab << "柱底弯矩和剪力由" << book.carrier
+        << "承担，柱与底板的焊缝只承受轴力|N|=" << std::fabs(Force(LB_N).toD()) * 0.001
         << "kN，焊缝验算中弯矩和剪力取为零" << endl;
 }
 
@@ -314,8 +315,8 @@ void CLinkConcreteColumn::GenerateConcrete(const SLevels& levels)
     group.AnchorRod().SetLength(levels.rodLength);
 
     concretebase::PlaceStuds(m_Studs, H, B1, levels.studLevel);
-    concretebase::AnchorMainBars(
-        m_MainBars, std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - levels.barAnchorShort));
+    concretebase::AnchorMainBars(m_MainBars,
+                                 std::trunc(group.AnchorRod().GetLength(-1).toD() + 30.0 - levels.barAnchorShort));
     m_MainBars.ResizeInsPt(1);
     m_MainBars.GetInsPt(0) = CPt3D(0.0, 0.0, levels.barLevel);
 

@@ -86,8 +86,7 @@ protected:
     // studs its sizes, its shear line and the studs' check under its shear
     // (the y faces without studs say so); then the studs' detailing over
     // the widths bx and second.
-    void CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
-                    const StudShearLine& line);
+    void CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second, const StudShearLine& line);
     // The rows of a direction's studs that the embedment holds at the
     // stud's spacing; -1 without a stud or spacing.
     int StudRowsThatFit(int dir) const;

@@ -249,9 +249,8 @@ bool CLink_Base_H_JN::CheckRodPullBending()
         o << tab << tab << "锚栓至腹板边距离：c=" << r.c << " mm" << endl;
         o << tab << tab << "有效宽度：b=min(d+2c," << (r.width < r.d + 2.0 * r.c ? "净距" : "d+2c") << ")=" << r.width
           << " mm" << endl;
-        o << tab << tab << "t" << sub("min") << "=(6*N" << sub("ta") << "*c/(b*f))" << super("^0.5") << "=(6×"
-          << r.Nta << "×" << r.c << "/(" << r.width << "×" << f << "))" << super("^0.5") << "=" << tmin << " mm"
-          << endl;
+        o << tab << tab << "t" << sub("min") << "=(6*N" << sub("ta") << "*c/(b*f))" << super("^0.5") << "=(6×" << r.Nta
+          << "×" << r.c << "/(" << r.width << "×" << f << "))" << super("^0.5") << "=" << tmin << " mm" << endl;
         o << tab << t << (passed ? " >= " : " < ") << tmin;
         Verdict(passed);
         o << endl;
@@ -346,8 +345,8 @@ void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         if (GetWeldType() == 0 && FilletWeld().IsExist()) {
             const double xc = plate.GetInsPtNum() > 0 ? plate.GetPt2D(0, 1).x.toD() : 0.0;
             const CPt2D foot(xc + m_ColumnEnd.Get(SEC_H).toD() / 2.0, 0.0);
-            mani.Add(CWeldFilletEndTag(foot, CPt2D(foot.x + 4.0 * g, foot.y + 4.0 * g), FilletWeld().GetH(), false,
-                                       1, 1, false, 0));
+            mani.Add(CWeldFilletEndTag(foot, CPt2D(foot.x + 4.0 * g, foot.y + 4.0 * g), FilletWeld().GetH(), false, 1,
+                                       1, false, 0));
         }
         return;
     }

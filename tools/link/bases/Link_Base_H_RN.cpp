@@ -101,10 +101,11 @@ CLink_Base_H_RN::CLink_Base_H_RN()
 CRuleTable CLink_Base_H_RN::InputRules() const
 {
     // The page compares exactly (tolerance 0).
-    const SInputRule back = m_YRib1.IsExist()
-                                ? SInputRule{IN_EDGE_RIB, ERefuse::Below, -m_YRib1.GetLx().toD(), "X向边肋离开柱边距离太大了！", 0.0}
-                                : SInputRule{IN_EDGE_RIB, ERefuse::Below, -0.001,
-                                             "取消Y向加劲肋的情况下，X向边肋离开柱边距离应该大于零！", 0.0};
+    const SInputRule back =
+        m_YRib1.IsExist()
+            ? SInputRule{IN_EDGE_RIB, ERefuse::Below, -m_YRib1.GetLx().toD(), "X向边肋离开柱边距离太大了！", 0.0}
+            : SInputRule{IN_EDGE_RIB, ERefuse::Below, -0.001, "取消Y向加劲肋的情况下，X向边肋离开柱边距离应该大于零！",
+                         0.0};
     return WithColumnRules({{IN_EDGE_RIB_OVER_RODS, ERefuse::Above, 0.0, "X向边肋离开柱边距离太大了！", 0.0}, back});
 }
 
@@ -397,8 +398,7 @@ bool CLink_Base_H_RN::GoverningPanel(SPanel& panel, CReal& q, CReal& M, bool wri
         if (out) {
             static const char* const kinds[] = {"悬臂板", "两边或三边支承板", "四边支承板"};
             *out << tab << p.name << "：" << kinds[p.kind] << "，a=" << p.a << "mm，b=" << p.b
-                 << "mm，该区格最大压应力q=" << qi << "N/mm" << super("^2") << "，M=" << Mi * 0.001 << "kN·m/m"
-                 << endl;
+                 << "mm，该区格最大压应力q=" << qi << "N/mm" << super("^2") << "，M=" << Mi * 0.001 << "kN·m/m" << endl;
         }
     }
     plate.SetOutput(attached);
@@ -506,8 +506,8 @@ void CLink_Base_H_RN::Generate()
         }
     } else {
         const double Lx0 = m_FlangeRibs.GetLx().toD(), t0 = m_FlangeRibs.GetT().toD();
-        place(m_FlangeRibs, {CPt3D(xc - Lx0 / 2.0, B1 / 2.0 + t0 / 2.0, 0.0),
-                             CPt3D(xc - Lx0 / 2.0, -B1 / 2.0 - t0 / 2.0, 0.0)});
+        place(m_FlangeRibs,
+              {CPt3D(xc - Lx0 / 2.0, B1 / 2.0 + t0 / 2.0, 0.0), CPt3D(xc - Lx0 / 2.0, -B1 / 2.0 - t0 / 2.0, 0.0)});
         if (rows > 3) {
             place(m_XRib1, {CPt3D(xc - H / 2.0, 0.0, 0.0)});
             place(m_XRib2, {CPt3D(xc + H / 2.0, 0.0, 0.0)});
@@ -583,8 +583,8 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         {
             CLEleLayer layer(*graph, "Dim");
             CGEnv::Inst().SetTextAdjustPos(10);
-            mani.Add(CDim(CPt2D(-Lp / 2.0, 0.0), CPt2D(-Lp / 2.0, -tp), CPt2D(-Lp / 2.0 - 6.0 * th, -tp / 2.0),
-                          CString()));
+            mani.Add(
+                CDim(CPt2D(-Lp / 2.0, 0.0), CPt2D(-Lp / 2.0, -tp), CPt2D(-Lp / 2.0 - 6.0 * th, -tp / 2.0), CString()));
         }
         CLEleLayer layer(*graph, "Text");
         CString text;

@@ -33,7 +33,10 @@ CPtr<CMatSteel> BeamSteel(const CLinkSecI& beam)
 }
 
 // The larger of t and the least thickness.
-CReal AtLeast(const CReal& t, double least) { return t > least ? t : CReal(least); }
+CReal AtLeast(const CReal& t, double least)
+{
+    return t > least ? t : CReal(least);
+}
 
 } // namespace
 
@@ -55,7 +58,10 @@ CLinkBeamSecIBolt::CLinkBeamSecIBolt()
     m_FlangeLayout.SetExist(0);
 }
 
-CLinkBeamSecIBolt::CLinkBeamSecIBolt(const CLinkBeamSecIBolt& other) : CLinkBeamSecIBolt() { *this = other; }
+CLinkBeamSecIBolt::CLinkBeamSecIBolt(const CLinkBeamSecIBolt& other) : CLinkBeamSecIBolt()
+{
+    *this = other;
+}
 
 CLinkBeamSecIBolt& CLinkBeamSecIBolt::operator=(const CLinkBeamSecIBolt& other)
 {
@@ -219,9 +225,10 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     auto flangeForce = [&] { return (LinkFabs(s.Mf) / (H - tf) + LinkFabs(s.Nf) / 2.0) / 2.0; };
     auto flangeLine = [&] {
         if (o)
-            *o << tab << "V" << sub("f") << "=(|M" << sub("f") << "|/(h-t" << sub("f") << ")+|N" << sub("f")
-               << "|/2)/2" << "=(" << LinkFabs(s.Mf) / 1.0e6 << "/(" << H << "-" << tf << ")×1e3+"
-               << LinkFabs(s.Nf) / 1000.0 << "/2)/2" << "=" << s.Vf / 1000.0 << "kN" << endl;
+            *o << tab << "V" << sub("f") << "=(|M" << sub("f") << "|/(h-t" << sub("f") << ")+|N" << sub("f") << "|/2)/2"
+               << "=(" << LinkFabs(s.Mf) / 1.0e6 << "/(" << H << "-" << tf << ")×1e3+" << LinkFabs(s.Nf) / 1000.0
+               << "/2)/2"
+               << "=" << s.Vf / 1000.0 << "kN" << endl;
     };
 
     if (method == 0) {
@@ -464,17 +471,17 @@ void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s, const CLinkSecI& be
     if (COutput* o = m_pOutput) {
         *o << tab << name << "翼缘在第一排螺栓处的净截面验算：" << endl;
         *o << tab << "梁翼缘承受的轴力：N=" << r.N * 0.001 << " kN" << endl;
-        *o << tab << "梁翼缘净面积：A" << sub("n") << "=(" << r.B << "-2×" << r.nf << "×" << r.d0 << ")×" << r.tf
-           << "=" << r.An << " mm" << super("^2") << endl;
+        *o << tab << "梁翼缘净面积：A" << sub("n") << "=(" << r.B << "-2×" << r.nf << "×" << r.d0 << ")×" << r.tf << "="
+           << r.An << " mm" << super("^2") << endl;
         if (!(r.An > 0.0)) {
             *o << tab << "梁翼缘净截面面积不大于零，承载力不满足要求";
         } else if (r.friction) {
             *o << tab << "梁翼缘毛截面正应力：σ=N/A=" << r.N * 0.001 << "×10" << super("^3") << "/(" << r.B << "×"
                << r.tf << ")=" << CReal(r.sigmaGross) << " N/mm" << super("^2") << endl;
-            *o << tab << "梁翼缘净截面正应力(摩擦型高强螺栓，n" << sub("1") << "=" << n1 << "，n=" << n << ")：" << endl;
-            *o << tab << tab << "σ=(1-0.5n" << sub("1") << "/n)N/A" << sub("n") << "=(1-0.5×" << n1 << "/" << n
-               << ")×" << r.N * 0.001 << "×10" << super("^3") << "/" << r.An << "=" << CReal(r.sigma) << " N/mm"
-               << super("^2");
+            *o << tab << "梁翼缘净截面正应力(摩擦型高强螺栓，n" << sub("1") << "=" << n1 << "，n=" << n << ")："
+               << endl;
+            *o << tab << tab << "σ=(1-0.5n" << sub("1") << "/n)N/A" << sub("n") << "=(1-0.5×" << n1 << "/" << n << ")×"
+               << r.N * 0.001 << "×10" << super("^3") << "/" << r.An << "=" << CReal(r.sigma) << " N/mm" << super("^2");
         } else {
             *o << tab << "梁翼缘净截面正应力：σ=N/A" << sub("n") << "=" << r.N * 0.001 << "×10" << super("^3") << "/"
                << r.An << "=" << CReal(r.sigma) << " N/mm" << super("^2");
@@ -987,7 +994,10 @@ void CLinkBeamSecIBolt::GetViews(bool& left, bool& front, bool& below, bool& ext
     extra = false;
 }
 
-CReal CLinkBeamSecIBolt::DrawScale(const CPtr<CGraph>& graph) { return TextUnit(*graph); }
+CReal CLinkBeamSecIBolt::DrawScale(const CPtr<CGraph>& graph)
+{
+    return TextUnit(*graph);
+}
 
 namespace {
 
@@ -1254,13 +1264,8 @@ bool CLinkBeamSecIBolt::InputValue(int32_t field, double& value) const
 {
     // As the basic page holds it.
     switch (field) {
-    case IN_GAP:
-        value = static_cast<float>(m_a.toD());
-        return true;
-    case IN_CANTILEVER:
-        value = static_cast<float>(m_L.toD());
-        return true;
-    default:
-        return CLinkBeamSecI::InputValue(field, value);
+    case IN_GAP: value = static_cast<float>(m_a.toD()); return true;
+    case IN_CANTILEVER: value = static_cast<float>(m_L.toD()); return true;
+    default: return CLinkBeamSecI::InputValue(field, value);
     }
 }

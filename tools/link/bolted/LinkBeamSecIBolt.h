@@ -116,8 +116,8 @@ public:
     virtual const CLinkSecI* OtherSplicedBeam() const { return nullptr; }
     // The figures of that row.
     struct SFlangeNet {
-        int nf = 0, nc = 0;           // the group's rows across and columns along
-        CReal d0, B, tf, An, N, f;    // hole, governing flange, its net area, force, strength
+        int nf = 0, nc = 0;        // the group's rows across and columns along
+        CReal d0, B, tf, An, N, f; // hole, governing flange, its net area, force, strength
         bool friction = false;
         double sigma = 0.0, sigmaGross = 0.0, ratio = 0.0;
     };

@@ -9,7 +9,10 @@ class CLink_BB_HH_SR_B : public CLinkBeamSecIBolt {
     QD_DECLARE_LINK(CLink_BB_HH_SR_B)
 
 public:
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH | SBeamInputs::GAP, "左右梁"}; }
+    SBeamInputs BeamInputs() const override
+    {
+        return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH | SBeamInputs::GAP, "左右梁"};
+    }
 
     // The bolted base's elements, then the left beam; no stub, no ribs.
     CLink_BB_HH_SR_B();

@@ -10,7 +10,10 @@ class CLink_BC_HH_WR_X : public CLinkBeamSecIBolt {
     QD_DECLARE_LINK(CLink_BC_HH_WR_X)
 
 public:
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::CANTILEVER | SBeamInputs::CANTILEVER_FIRST | SBeamInputs::GAP}; }
+    SBeamInputs BeamInputs() const override
+    {
+        return {SBeamInputs::CANTILEVER | SBeamInputs::CANTILEVER_FIRST | SBeamInputs::GAP};
+    }
 
     // The bolted base's elements, then the upper and the lower column, both
     // taken about their weak axis.

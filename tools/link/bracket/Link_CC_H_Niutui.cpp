@@ -215,41 +215,18 @@ const CRuleTable& CLink_CC_H_Niutui::BracketRules()
 bool CLink_CC_H_Niutui::BracketValue(const SBracketInputs& in, int32_t field, double& value)
 {
     switch (field) {
-    case IN_TOP_OVER_LENGTH:
-        value = in.bracketTop - in.columnLength;
-        return true;
-    case IN_COLUMN_LENGTH:
-        value = in.columnLength;
-        return true;
-    case IN_TOP_OVER_DEPTH:
-        value = in.bracketTop - in.H;
-        return true;
-    case IN_H1_OVER_DEPTH:
-        value = in.H1 - in.H;
-        return in.I;
-    case IN_RIB_OVER_WEB:
-        value = in.ribHeight - (in.H - in.tf1 - in.tf2);
-        return in.ribs && !in.ribAsWeb;
-    case IN_RIB_HEIGHT:
-        value = in.ribHeight;
-        return in.ribs;
-    case IN_H1_OVER_FLANGE:
-        value = in.H1 - in.tf1;
-        return in.I;
-    case IN_L1:
-        value = in.L1;
-        return true;
-    case IN_L_OVER_L1:
-        value = in.L - in.L1;
-        return true;
-    case IN_L2_OVER_L:
-        value = in.L2 - in.L;
-        return true;
-    case IN_L:
-        value = in.L;
-        return true;
-    default:
-        return false;
+    case IN_TOP_OVER_LENGTH: value = in.bracketTop - in.columnLength; return true;
+    case IN_COLUMN_LENGTH: value = in.columnLength; return true;
+    case IN_TOP_OVER_DEPTH: value = in.bracketTop - in.H; return true;
+    case IN_H1_OVER_DEPTH: value = in.H1 - in.H; return in.I;
+    case IN_RIB_OVER_WEB: value = in.ribHeight - (in.H - in.tf1 - in.tf2); return in.ribs && !in.ribAsWeb;
+    case IN_RIB_HEIGHT: value = in.ribHeight; return in.ribs;
+    case IN_H1_OVER_FLANGE: value = in.H1 - in.tf1; return in.I;
+    case IN_L1: value = in.L1; return true;
+    case IN_L_OVER_L1: value = in.L - in.L1; return true;
+    case IN_L2_OVER_L: value = in.L2 - in.L; return true;
+    case IN_L: value = in.L; return true;
+    default: return false;
     }
 }
 

@@ -37,13 +37,15 @@ SField Mm(int32_t id, const char* caption, int32_t row, int32_t col, float& valu
 SField Index(SCtrlDef ctrl, int32_t& value)
 {
     int32_t* v = &value;
-    return ChoiceField(ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = static_cast<int32_t>(d); });
+    return ChoiceField(
+        ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = static_cast<int32_t>(d); });
 }
 
 SField Check(SCtrlDef ctrl, int32_t& value)
 {
     int32_t* v = &value;
-    return CheckField(ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = d != 0 ? 1 : 0; });
+    return CheckField(
+        ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = d != 0 ? 1 : 0; });
 }
 
 // The rod's rows: library, rod, its "...", the uplift and its dialog.
@@ -80,19 +82,18 @@ double SingleColumnAnchorDistance(int32_t d)
 // ---------------------------------------------------------------------------
 
 CDlgAnchorForce::CDlgAnchorForce()
-    : CFieldDialog(
-          "锚栓上拔力编辑",
-          {FloatField(At(IDC_BRACE, ECtrl::Edit, "柱间支撑最不利设计内力的垂直分量(kN)", 0, 0),
-                      [this]() -> float& { return m_fBrace; }),
-           FloatField(At(IDC_WIND, ECtrl::Edit, "风荷载作用下锚栓的上拔力设计值(kN)", 1, 0),
-                      [this]() -> float& { return m_fWind; }),
-           FloatField(At(IDC_DEAD, ECtrl::Edit, "柱底恒载作用下锚栓上拔力设计值(kN)", 2, 0),
-                      [this]() -> float& { return m_fDead; })},
-          {At(0, ECtrl::Label, "*1.4＋", 0, 2), At(0, ECtrl::Label, "*1.4－", 1, 2), At(0, ECtrl::Label, "*1.0＝", 2, 2),
-           At(0, ECtrl::Label, "────────────", 3, 1),
-           At(IDC_TOTAL, ECtrl::Edit, "各荷载作用下锚栓的总设计上拔力(kN)", 4, 0),
-           At(IDOK, ECtrl::Button, "确  定", 5, 0), At(IDCANCEL, ECtrl::Button, "取  消", 5, 1)},
-          nullptr)
+    : CFieldDialog("锚栓上拔力编辑",
+                   {FloatField(At(IDC_BRACE, ECtrl::Edit, "柱间支撑最不利设计内力的垂直分量(kN)", 0, 0),
+                               [this]() -> float& { return m_fBrace; }),
+                    FloatField(At(IDC_WIND, ECtrl::Edit, "风荷载作用下锚栓的上拔力设计值(kN)", 1, 0),
+                               [this]() -> float& { return m_fWind; }),
+                    FloatField(At(IDC_DEAD, ECtrl::Edit, "柱底恒载作用下锚栓上拔力设计值(kN)", 2, 0),
+                               [this]() -> float& { return m_fDead; })},
+                   {At(0, ECtrl::Label, "*1.4＋", 0, 2), At(0, ECtrl::Label, "*1.4－", 1, 2),
+                    At(0, ECtrl::Label, "*1.0＝", 2, 2), At(0, ECtrl::Label, "────────────", 3, 1),
+                    At(IDC_TOTAL, ECtrl::Edit, "各荷载作用下锚栓的总设计上拔力(kN)", 4, 0),
+                    At(IDOK, ECtrl::Button, "确  定", 5, 0), At(IDCANCEL, ECtrl::Button, "取  消", 5, 1)},
+                   nullptr)
 {
 }
 
@@ -206,7 +207,8 @@ void CPgAnchorBase::OnPickRod()
         OnEditChange();
     };
     // Some pages refresh after either button, the others only on OK.
-    RunLibPick(this, RefreshAfterCancelledPick() ? AnchorRodLibPick(&rod, refresh) : AnchorRodLibPick(&rod, {}, refresh));
+    RunLibPick(this,
+               RefreshAfterCancelledPick() ? AnchorRodLibPick(&rod, refresh) : AnchorRodLibPick(&rod, {}, refresh));
 }
 
 void CPgAnchorBase::OnUpliftDialog()
@@ -235,17 +237,17 @@ void CPgAnchorBase::OnUpliftDialog()
 
 // The radios stay neighbours in the table: one group for the choice.
 CPgAnchorJN::CPgAnchorJN()
-    : CPgAnchorBase({Check(At(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0), m_nRibs),
-                     Mm(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0, m_fVertical),
-                     Mm(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0, m_fHorizontal),
-                     Index(At(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true), m_nArrangement)},
-                    Joined({At(IDC_TWO_COLUMNS, ECtrl::Radio, "双列排布", 5, 2),
-                            At(0, ECtrl::Label, "底板锚栓布置", 4, 0, 4, "", true),
-                            At(0, ECtrl::Label, "底板锚栓排布方式", 5, 0),
-                            At(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2), At(IDC_RIB_EDIT, ECtrl::Button, "...", 8, 3),
-                            At(0, ECtrl::Label, "锚栓群验算结果输出", 9, 0, 4)},
-                           RodAndUplift(0, 3)),
-                    278)
+    : CPgAnchorBase(
+          {Check(At(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0), m_nRibs),
+           Mm(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0, m_fVertical),
+           Mm(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0, m_fHorizontal),
+           Index(At(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true), m_nArrangement)},
+          Joined({At(IDC_TWO_COLUMNS, ECtrl::Radio, "双列排布", 5, 2),
+                  At(0, ECtrl::Label, "底板锚栓布置", 4, 0, 4, "", true), At(0, ECtrl::Label, "底板锚栓排布方式", 5, 0),
+                  At(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2), At(IDC_RIB_EDIT, ECtrl::Button, "...", 8, 3),
+                  At(0, ECtrl::Label, "锚栓群验算结果输出", 9, 0, 4)},
+                 RodAndUplift(0, 3)),
+          278)
 {
 }
 
@@ -392,7 +394,8 @@ CPgAnchorRN::CPgAnchorRN()
            Mm(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0, m_fEdgeRib),
            Index(At(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋"), m_nRibType),
            Check(At(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2), m_nNoYRibs)},
-          Joined({At(0, ECtrl::Label, "加劲肋设置", 6, 0, 4), At(0, ECtrl::Label, "提示：双击可选择加劲肋板件", 9, 0, 4),
+          Joined({At(0, ECtrl::Label, "加劲肋设置", 6, 0, 4),
+                  At(0, ECtrl::Label, "提示：双击可选择加劲肋板件", 9, 0, 4),
                   At(IDC_RIB_LIST, ECtrl::Grid, "", 10, 0, 4), At(0, ECtrl::Label, "锚栓群验算结果输出", 11, 0, 4)},
                  RodAndUplift(0, 5)),
           365)
@@ -408,8 +411,8 @@ void CPgAnchorRN::Bind(CLinkBase& joint)
 void CPgAnchorRN::InitResultKeys()
 {
     if (m_pJoint)
-        SetResultKeys({m_pJoint->AnchorGroup().GetRowKey(), m_pJoint->XRib1().GetRowKey(),
-                       m_pJoint->YRib1().GetRowKey()});
+        SetResultKeys(
+            {m_pJoint->AnchorGroup().GetRowKey(), m_pJoint->XRib1().GetRowKey(), m_pJoint->YRib1().GetRowKey()});
 }
 
 bool CPgAnchorRN::OnInitDialog()

@@ -59,11 +59,11 @@ struct SSchemeFamily {
 };
 
 const SSchemeFamily<CSBColsLib, CSBCols, CSBCol> kMainBarSchemes = {
-    CSBLibs::KIND_COLUMN,       &CSBLibs::colsLib,       &CSBColsLib::SetCurSBCols, &CSBColsLib::GetCurSBCols,
-    &CSBCols::SetCurSBCol,      &CSBCols::GetCurSBCol};
+    CSBLibs::KIND_COLUMN,      &CSBLibs::colsLib,     &CSBColsLib::SetCurSBCols,
+    &CSBColsLib::GetCurSBCols, &CSBCols::SetCurSBCol, &CSBCols::GetCurSBCol};
 const SSchemeFamily<CSBHorsLib, CSBHors, CSBHor> kStirrupSchemes = {
-    CSBLibs::KIND_STIRRUP,      &CSBLibs::horsLib,       &CSBHorsLib::SetCurSBHors, &CSBHorsLib::GetCurSBHors,
-    &CSBHors::SetCurSBHor,      &CSBHors::GetCurSBHor};
+    CSBLibs::KIND_STIRRUP,     &CSBLibs::horsLib,     &CSBHorsLib::SetCurSBHors,
+    &CSBHorsLib::GetCurSBHors, &CSBHors::SetCurSBHor, &CSBHors::GetCurSBHor};
 
 // The family alone gives the pick's types.
 template <class T>
@@ -118,15 +118,16 @@ CString NameOf(const CPtr<CSBans>& lib)
 CPgSBar::CPgSBar()
     : CPgElement("钢筋参数",
                  {Count(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0, m_nX),
-                  Mm(IDC_XVALUE, "", 4, 1, [this]() -> float& { return m_fX; }),
-                  Count(IDC_YNUM, "Y向", 3, 2, m_nY), Mm(IDC_YVALUE, "Y向", 4, 2, [this]() -> float& { return m_fY; })},
+                  Mm(IDC_XVALUE, "", 4, 1, [this]() -> float& { return m_fX; }), Count(IDC_YNUM, "Y向", 3, 2, m_nY),
+                  Mm(IDC_YVALUE, "Y向", 4, 2, [this]() -> float& { return m_fY; })},
                  {At(kStatic, ECtrl::Label, "柱主筋钢筋", 0, 0), At(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0),
                   At(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3), At(kStatic, ECtrl::Label, "主筋方案选用", 2, 0),
                   At(IDC_COL, ECtrl::Label, "", 2, 1, 3), At(IDC_PICK_COL, ECtrl::Button, "...", 2, 4),
                   At(IDC_XVALUE_LABEL, ECtrl::Label, kCoverLabel, 4, 0), At(kStatic, ECtrl::Label, "柱箍筋", 5, 0),
                   At(kStatic, ECtrl::Label, "柱箍筋库选用", 6, 0), At(IDC_HORS_LIB, ECtrl::Label, "", 6, 1, 3),
                   At(kStatic, ECtrl::Label, "箍筋方案选用", 7, 0), At(IDC_HOR, ECtrl::Label, "", 7, 1, 3),
-                  At(IDC_PICK_HOR, ECtrl::Button, "...", 7, 4), At(kStatic, ECtrl::Label, "钢筋群验算结果输出", 8, 0, 2)},
+                  At(IDC_PICK_HOR, ECtrl::Button, "...", 7, 4),
+                  At(kStatic, ECtrl::Label, "钢筋群验算结果输出", 8, 0, 2)},
                  true)
 {
     SetGridTop(280);
@@ -233,17 +234,10 @@ void CPgSBar::ShowSchemes()
 void CPgSBar::OnCommand(int32_t id)
 {
     switch (id) {
-    case IDC_PICK_COL:
-        OnPickBars();
-        break;
-    case IDC_PICK_HOR:
-        OnPickHoops();
-        break;
-    case IDC_DESIGN_COL:
-        OnDesignWithScheme();
-        break;
-    default:
-        CPgElement::OnCommand(id);
+    case IDC_PICK_COL: OnPickBars(); break;
+    case IDC_PICK_HOR: OnPickHoops(); break;
+    case IDC_DESIGN_COL: OnDesignWithScheme(); break;
+    default: CPgElement::OnCommand(id);
     }
 }
 
@@ -313,15 +307,15 @@ CPinnailGroup* StudsOf(CLinkBase& joint)
 } // namespace
 
 CPgPinnail::CPgPinnail()
-    : CPgPinnail(
-          {Count(IDC_COLS, "栓钉群列数：", 3, 0, m_nCols),
-           RealField(At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)：", 4, 0), [this] { return m_dSpacing; },
-                     [this](double v) { m_dSpacing = v; })},
-          {At(kStatic, ECtrl::Label, "栓钉群", 0, 0), At(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
-           At(IDC_LIB, ECtrl::Label, "", 1, 1, 2), At(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
-           At(IDC_STUD, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK, ECtrl::Button, "...", 2, 3),
-           At(kStatic, ECtrl::Label, "栓钉群验算结果输出", 5, 0, 2)},
-          IDC_PICK, 155)
+    : CPgPinnail({Count(IDC_COLS, "栓钉群列数：", 3, 0, m_nCols),
+                  RealField(
+                      At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)：", 4, 0), [this] { return m_dSpacing; },
+                      [this](double v) { m_dSpacing = v; })},
+                 {At(kStatic, ECtrl::Label, "栓钉群", 0, 0), At(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
+                  At(IDC_LIB, ECtrl::Label, "", 1, 1, 2), At(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
+                  At(IDC_STUD, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK, ECtrl::Button, "...", 2, 3),
+                  At(kStatic, ECtrl::Label, "栓钉群验算结果输出", 5, 0, 2)},
+                 IDC_PICK, 155)
 {
     // The spacing is kept in single precision here.
     FieldOf(IDC_SPACING)->single = true;
@@ -364,18 +358,19 @@ void CPgPinnail::ApplyToEles()
     m_pStuds->SetColDist(m_dSpacing, 0);
 }
 
-bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId, int32_t spacingId,
-                              CString& message, int32_t& id) const
+bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId, int32_t spacingId, CString& message,
+                              int32_t& id) const
 {
     namespace cb = concretebase;
     const bool y = dir == 1;
     // A single column's spacing and a spacing of more are one control: the
     // count typed decides which of their rows take part.
-    const std::vector<SInputRule> rules = cb::StudRules(m_bDirWords).ForFields(
-        {{y ? cb::IN_STUD_Y_COLS : cb::IN_STUD_COLS, countId},
-         {y ? cb::IN_STUD_Y_TYPED_COLS : cb::IN_STUD_TYPED_COLS, countId},
-         {y ? cb::IN_STUD_Y_SINGLE_SPACING : cb::IN_STUD_SINGLE_SPACING, kSingleSpacing, 1.0, spacingId},
-         {y ? cb::IN_STUD_Y_SPACING : cb::IN_STUD_SPACING, spacingId}});
+    const std::vector<SInputRule> rules =
+        cb::StudRules(m_bDirWords)
+            .ForFields({{y ? cb::IN_STUD_Y_COLS : cb::IN_STUD_COLS, countId},
+                        {y ? cb::IN_STUD_Y_TYPED_COLS : cb::IN_STUD_TYPED_COLS, countId},
+                        {y ? cb::IN_STUD_Y_SINGLE_SPACING : cb::IN_STUD_SINGLE_SPACING, kSingleSpacing, 1.0, spacingId},
+                        {y ? cb::IN_STUD_Y_SPACING : cb::IN_STUD_SPACING, spacingId}});
     return PassesRules(
         rules,
         [&](int32_t field, double& v) {
@@ -457,11 +452,13 @@ std::vector<SField> YFields(int32_t& count, double& spacing)
 {
     int32_t* n = &count;
     double* s = &spacing;
-    std::vector<SField> fields = {
-        IntField(At(CPgPinnailBoth::IDC_YCOLS, ECtrl::Edit, "栓钉群列数", 8, 0), [n] { return static_cast<double>(*n); },
-                 [n](double v) { *n = static_cast<int32_t>(v); }, CPgLink::kNotANumber),
-        RealField(At(CPgPinnailBoth::IDC_YSPACING, ECtrl::Edit, "栓钉群列间距(mm)", 9, 0), [s] { return *s; },
-                  [s](double v) { *s = v; }, 1.0, CPgLink::kNotANumber)};
+    std::vector<SField> fields = {IntField(
+                                      At(CPgPinnailBoth::IDC_YCOLS, ECtrl::Edit, "栓钉群列数", 8, 0),
+                                      [n] { return static_cast<double>(*n); },
+                                      [n](double v) { *n = static_cast<int32_t>(v); }, CPgLink::kNotANumber),
+                                  RealField(
+                                      At(CPgPinnailBoth::IDC_YSPACING, ECtrl::Edit, "栓钉群列间距(mm)", 9, 0),
+                                      [s] { return *s; }, [s](double v) { *s = v; }, 1.0, CPgLink::kNotANumber)};
     return fields;
 }
 
@@ -478,16 +475,20 @@ std::vector<SCtrlDef> Ctrls(const std::vector<SField>& fields)
 CPgPinnailBoth::CPgPinnailBoth()
     : CPgPinnail(
           {Count(IDC_COLS, "栓钉群列数", 3, 0, m_nCols),
-           RealField(At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)", 4, 0), [this] { return m_dSpacing; },
-                     [this](double v) { m_dSpacing = v; }),
-           CheckField(At(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2), [this] { return m_nYOn; },
-                      [this](double v) { m_nYOn = v != 0 ? 1 : 0; })},
+           RealField(
+               At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)", 4, 0), [this] { return m_dSpacing; },
+               [this](double v) { m_dSpacing = v; }),
+           CheckField(
+               At(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2), [this] { return m_nYOn; },
+               [this](double v) { m_nYOn = v != 0 ? 1 : 0; })},
           [this] {
-              std::vector<SCtrlDef> c = {
-                  At(kStatic, ECtrl::Label, "X向栓钉群", 0, 0), At(kStatic, ECtrl::Label, "栓钉库选用", 1, 0),
-                  At(IDC_LIB, ECtrl::Label, "", 1, 1, 2), At(kStatic, ECtrl::Label, "栓钉选用", 2, 0),
-                  At(IDC_STUD, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK_X, ECtrl::Button, "...", 2, 3),
-                  At(IDC_YSTUD, ECtrl::DropList, "栓钉选用", 7, 0, 2)};
+              std::vector<SCtrlDef> c = {At(kStatic, ECtrl::Label, "X向栓钉群", 0, 0),
+                                         At(kStatic, ECtrl::Label, "栓钉库选用", 1, 0),
+                                         At(IDC_LIB, ECtrl::Label, "", 1, 1, 2),
+                                         At(kStatic, ECtrl::Label, "栓钉选用", 2, 0),
+                                         At(IDC_STUD, ECtrl::Label, "", 2, 1, 2),
+                                         At(IDC_PICK_X, ECtrl::Button, "...", 2, 3),
+                                         At(IDC_YSTUD, ECtrl::DropList, "栓钉选用", 7, 0, 2)};
               const std::vector<SCtrlDef> y = Ctrls(YFields(m_nYCols, m_dYSpacing));
               c.insert(c.end(), y.begin(), y.end());
               c.push_back(At(kStatic, ECtrl::Label, "栓钉群验算结果输出", 10, 0, 2));
@@ -616,12 +617,13 @@ CPgShearResistor::CPgShearResistor()
            Mm(IDC_KEY_T2, "横向厚T2(mm)", 10, 2, [this]() -> float& { return m_fT2; }),
            Mm(IDC_KEY_HEIGHT, "抗剪键高度(mm)", 11, 0, [this]() -> float& { return m_fKeyHeight; }),
            Mm(IDC_KEY_WELD, "角焊缝高度(mm)", 11, 2, [this]() -> float& { return m_fKeyWeld; }),
-           ChoiceField(At(IDC_WELD_FORM, ECtrl::DropList, "焊缝形式", 4, 0, 1, "翼缘,腹板角焊缝;翼缘对接,腹板角焊缝"),
-                       [this] { return static_cast<double>(m_nWeldForm); },
-                       [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
-           ChoiceField(At(IDC_GRADE12, ECtrl::Radio, "Ⅰ/Ⅱ级", 5, 1, 1, "", true),
-                       [this] { return static_cast<double>(m_nGrade); },
-                       [this](double v) { m_nGrade = v > 0 ? 1 : 0; }),
+           ChoiceField(
+               At(IDC_WELD_FORM, ECtrl::DropList, "焊缝形式", 4, 0, 1, "翼缘,腹板角焊缝;翼缘对接,腹板角焊缝"),
+               [this] { return static_cast<double>(m_nWeldForm); },
+               [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
+           ChoiceField(
+               At(IDC_GRADE12, ECtrl::Radio, "Ⅰ/Ⅱ级", 5, 1, 1, "", true),
+               [this] { return static_cast<double>(m_nGrade); }, [this](double v) { m_nGrade = v > 0 ? 1 : 0; }),
            [] {
                // The second radio of the grade: it holds no value of its own.
                SField second;
@@ -629,12 +631,12 @@ CPgShearResistor::CPgShearResistor()
                second.kind = EFieldKind::Text;
                return second;
            }(),
-           CheckField(At(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 6, 0, 2, "", true),
-                      [this] { return static_cast<double>(m_nEPlate); },
-                      [this](double v) { m_nEPlate = v != 0 ? 1 : 0; }),
-           CheckField(At(IDC_KEY_ON, ECtrl::Check, "底板下设置抗剪键", 7, 0, 2),
-                      [this] { return static_cast<double>(m_nKeyOn); },
-                      [this](double v) { m_nKeyOn = v != 0 ? 1 : 0; })},
+           CheckField(
+               At(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 6, 0, 2, "", true),
+               [this] { return static_cast<double>(m_nEPlate); }, [this](double v) { m_nEPlate = v != 0 ? 1 : 0; }),
+           CheckField(
+               At(IDC_KEY_ON, ECtrl::Check, "底板下设置抗剪键", 7, 0, 2),
+               [this] { return static_cast<double>(m_nKeyOn); }, [this](double v) { m_nKeyOn = v != 0 ? 1 : 0; })},
           {At(kStatic, ECtrl::Label, "底板设置", 0, 0), At(kStatic, ECtrl::Label, "底板库选用", 1, 0),
            At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 1, 1, 3), At(kStatic, ECtrl::Label, "底板选用", 2, 0),
            At(IDC_PLATE_TEXT, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK_PLATE, ECtrl::Button, "...", 2, 3),
@@ -732,7 +734,8 @@ bool CPgShearResistor::CheckMore(CString& message, int32_t& id)
     using P = CLinkBanSolo;
     using K = CShearResistor;
     // The plate's size, the column's weld, then the key while it is set.
-    std::vector<SInputRule> rules = m_pJoint->BasePlate().InputRules().ForFields({{P::IN_LX, IDC_L}, {P::IN_LY, IDC_B}});
+    std::vector<SInputRule> rules =
+        m_pJoint->BasePlate().InputRules().ForFields({{P::IN_LX, IDC_L}, {P::IN_LY, IDC_B}});
     const std::vector<SInputRule> weld = m_pJoint->InputRules().ForFields({{CLinkColumn::IN_WELD_H, IDC_WELD_H}});
     rules.insert(rules.end(), weld.begin(), weld.end());
     if (m_nKeyOn) {
@@ -823,14 +826,12 @@ void CPgShearResistor::OnControlChanged(int32_t id)
         return;
     case IDC_GRADE12:
     case IDC_GRADE3:
-    case IDC_EPLATE:
-        return;
+    case IDC_EPLATE: return;
     case IDC_KEY_ON:
         EnableKey(CWndData(this).GetSelected(IDC_KEY_ON) == 1);
         OnEditChange();
         return;
-    default:
-        CPgElement::OnControlChanged(id);
+    default: CPgElement::OnControlChanged(id);
     }
 }
 

@@ -153,17 +153,20 @@ CPg_Base_RN::CPg_Base_RN()
 
 CPg_Base_JN::CPg_Base_JN()
     : CPgBaseInfo(
-          {ChoiceField(At(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 0, 0, 1, "等截面;变截面"),
-                       [this] { return static_cast<double>(m_nColumnKind); },
-                       [this](double v) { m_nColumnKind = static_cast<int32_t>(v); }),
-           ChoiceField(At(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 1, 0, 1,
-                          "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜"),
-                       [this] { return static_cast<double>(m_nTaperType); },
-                       [this](double v) { m_nTaperType = static_cast<int32_t>(v); }),
+          {ChoiceField(
+               At(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 0, 0, 1, "等截面;变截面"),
+               [this] { return static_cast<double>(m_nColumnKind); },
+               [this](double v) { m_nColumnKind = static_cast<int32_t>(v); }),
+           ChoiceField(
+               At(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 1, 0, 1,
+                  "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜"),
+               [this] { return static_cast<double>(m_nTaperType); },
+               [this](double v) { m_nTaperType = static_cast<int32_t>(v); }),
            FloatField(SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(2, 0)),
                       [this]() -> float& { return m_fColumnLength; })},
           [] {
-              std::vector<SCtrlDef> c = {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 2, 2), At(29008, ECtrl::Button, "...", 0, 4)};
+              std::vector<SCtrlDef> c = {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 2, 2),
+                                         At(29008, ECtrl::Button, "...", 0, 4)};
               const std::vector<SCtrlDef> more = ConcreteAndForceControls(3, "底板混凝土");
               c.insert(c.end(), more.begin(), more.end());
               return c;
@@ -323,11 +326,8 @@ CPg_Base_RP::CPg_Base_RP()
                   CForceTable::Base(), 323)
 {
     using J = CLinkBaseRP;
-    SetRules(J::EncasedRules().ForFields({{J::IN_H1, IDC_H1},
-                                          {J::IN_H2, IDC_H2},
-                                          {J::IN_B1, IDC_B1},
-                                          {J::IN_B2, IDC_B2},
-                                          {J::IN_EMBED, IDC_EMBED}}));
+    SetRules(J::EncasedRules().ForFields(
+        {{J::IN_H1, IDC_H1}, {J::IN_H2, IDC_H2}, {J::IN_B1, IDC_B1}, {J::IN_B2, IDC_B2}, {J::IN_EMBED, IDC_EMBED}}));
 }
 
 void CPg_Base_RP::ReadFromLink(CLinkBase& joint)
@@ -389,7 +389,11 @@ QImage CPg_Base_RP::Sketch(int32_t sketch)
         p.drawRect(66, 30, 28, 22);
         p.drawRect(70, 34, 20, 14);
     } else if (sketch == IDB_SKETCH_CROSS) {
-        lines({{66, 41, 94, 41}, {80, 30, 80, 52}, {66, 36, 66, 46}, {94, 36, 94, 46}, {75, 30, 85, 30},
+        lines({{66, 41, 94, 41},
+               {80, 30, 80, 52},
+               {66, 36, 66, 46},
+               {94, 36, 94, 46},
+               {75, 30, 85, 30},
                {75, 52, 85, 52}});
     } else {
         lines({{66, 30, 94, 30}, {66, 52, 94, 52}, {80, 30, 80, 52}});
@@ -400,8 +404,14 @@ QImage CPg_Base_RP::Sketch(int32_t sketch)
     QFont font = p.font();
     font.setPixelSize(8);
     p.setFont(font);
-    lines({{30, 78, 30, 92}, {66, 54, 66, 92}, {94, 54, 94, 92}, {130, 78, 130, 92},
-           {14, 6, 28, 6}, {14, 30, 64, 30}, {14, 52, 64, 52}, {14, 76, 28, 76}});
+    lines({{30, 78, 30, 92},
+           {66, 54, 66, 92},
+           {94, 54, 94, 92},
+           {130, 78, 130, 92},
+           {14, 6, 28, 6},
+           {14, 30, 64, 30},
+           {14, 52, 64, 52},
+           {14, 76, 28, 76}});
     const struct {
         QLine line;
         QPoint label;

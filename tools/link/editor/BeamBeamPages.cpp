@@ -28,7 +28,8 @@ SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<f
 std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
 {
     return {At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
-            At(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2), At(29024, ECtrl::Label, label, row + 1, 0, 3)};
+            At(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2),
+            At(29024, ECtrl::Label, label, row + 1, 0, 3)};
 }
 
 CLinkSec* OtherBeam(CLinkBase& joint)
@@ -41,18 +42,20 @@ CLinkSec* OtherBeam(CLinkBase& joint)
 CPgBBSplice::CPgBBSplice(bool gap)
     : CPgBCInfo(
           [this, gap] {
-              std::vector<SField> f = {
-                  Length(this, "节点右侧梁长(mm)", 2),
-                  OtherLength(IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1, [this]() -> float& { return m_fLeftBeamLength; })};
+              std::vector<SField> f = {Length(this, "节点右侧梁长(mm)", 2),
+                                       OtherLength(IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1,
+                                                   [this]() -> float& { return m_fLeftBeamLength; })};
               if (gap)
-                  f.push_back(FloatField(SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)),
-                                         [this]() -> float& { return m_fGap; }, 1.0, "左右梁的间距输入不对"));
+                  f.push_back(FloatField(
+                      SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)),
+                      [this]() -> float& { return m_fGap; }, 1.0, "左右梁的间距输入不对"));
               f.push_back(MethodField(this, 4));
               f.push_back(SeismicField(this, 5));
               return f;
           }(),
           [] {
-              std::vector<SCtrlDef> c = {At(29002, ECtrl::Label, "梁截面", 0, 0), At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 1, 2),
+              std::vector<SCtrlDef> c = {At(29002, ECtrl::Label, "梁截面", 0, 0),
+                                         At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 1, 2),
                                          At(29016, ECtrl::Button, "...", 0, 3)};
               const std::vector<SCtrlDef> f = ForceControls(6, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
@@ -93,17 +96,21 @@ std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
 {
     std::vector<SField> f = {
         Length(page, "搭接梁长度(mm)", 2),
-        OtherLength(CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3, [page]() -> float& { return page->m_fMainBeamLength; }),
-        FloatField(SCtrlDef(CPgBBLap::IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
-                   [page]() -> float& { return page->m_fInsetLeft; }, 1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
-        FloatField(SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
-                   [page]() -> float& { return page->m_fInsetRight; }, 1.0, "加劲肋缩进主梁右侧翼缘值输入不对")};
+        OtherLength(CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3,
+                    [page]() -> float& { return page->m_fMainBeamLength; }),
+        FloatField(
+            SCtrlDef(CPgBBLap::IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
+            [page]() -> float& { return page->m_fInsetLeft; }, 1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
+        FloatField(
+            SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
+            [page]() -> float& { return page->m_fInsetRight; }, 1.0, "加劲肋缩进主梁右侧翼缘值输入不对")};
     if (pinned) {
         // The gap is checked after the two lengths, before the insets.
         f.insert(f.begin() + 2,
-                 FloatField(SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {},
-                                     SPlace(6, 0)),
-                            [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
+                 FloatField(
+                     SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {},
+                              SPlace(6, 0)),
+                     [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
     } else {
         f.push_back(CPgBCInfo::MethodField(page, 6));
         f.push_back(CPgBCInfo::SeismicField(page, 7));
@@ -114,19 +121,18 @@ std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
 } // namespace
 
 CPgBBLap::CPgBBLap(bool pinned)
-    : CPgBCInfo(LapFields(this, pinned),
-                [] {
-                    std::vector<SCtrlDef> c = {At(29006, ECtrl::Label, "被搭接梁截面", 0, 0),
-                                               At(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                                               At(29087, ECtrl::Button, "...", 0, 3),
-                                               At(29002, ECtrl::Label, "搭接梁截面", 1, 0),
-                                               At(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),
-                                               At(29016, ECtrl::Button, "...", 1, 3)};
-                    const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
-                    c.insert(c.end(), f.begin(), f.end());
-                    return c;
-                }(),
-                !pinned),
+    : CPgBCInfo(
+          LapFields(this, pinned),
+          [] {
+              std::vector<SCtrlDef> c = {
+                  At(29006, ECtrl::Label, "被搭接梁截面", 0, 0), At(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                  At(29087, ECtrl::Button, "...", 0, 3),         At(29002, ECtrl::Label, "搭接梁截面", 1, 0),
+                  At(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),  At(29016, ECtrl::Button, "...", 1, 3)};
+              const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
+              c.insert(c.end(), f.begin(), f.end());
+              return c;
+          }(),
+          !pinned),
       m_bPinned(pinned)
 {
     SetGridTop(pinned ? 278 : 283);
@@ -156,15 +162,10 @@ bool CPgBBLap::CheckMore(CString& message, int32_t& id)
         [this, limit](int32_t key, double& v) {
             switch (key) {
             case IDC_INSET_LEFT:
-            case KEY_LEFT_OVER:
-                v = m_fInsetLeft;
-                break;
+            case KEY_LEFT_OVER: v = m_fInsetLeft; break;
             case IDC_INSET_RIGHT:
-            case KEY_RIGHT_OVER:
-                v = m_fInsetRight;
-                break;
-            default:
-                return false;
+            case KEY_RIGHT_OVER: v = m_fInsetRight; break;
+            default: return false;
             }
             if (key < 0)
                 v -= limit;
@@ -224,9 +225,10 @@ CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
     : CPgBCInfo(
           [this] {
               std::vector<SField> f = {
-                  ChoiceField(SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {}, SPlace(0, 0), "等截面;变截面"),
-                              [this] { return static_cast<double>(m_bTaperBeam); },
-                              [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }),
+                  ChoiceField(
+                      SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {}, SPlace(0, 0), "等截面;变截面"),
+                      [this] { return static_cast<double>(m_bTaperBeam); },
+                      [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }),
                   LengthField(this, 1), AngleField(this, 2)};
               f[1].unreadable = "右梁构件长度输入不对";
               f[2].unreadable = "右梁构件倾角输入不对";
@@ -237,10 +239,11 @@ CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
               return f;
           }(),
           [] {
-              std::vector<SCtrlDef> c = {At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2), At(29016, ECtrl::Button, "...", 0, 5),
-                                         At(29086, ECtrl::Label, "", 3, 3, 2), At(29087, ECtrl::Button, "...", 3, 5),
-                                         At(29104, ECtrl::Label, "零件板库选用", 6, 0),
-                                         At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2), At(29076, ECtrl::Button, "...", 6, 3)};
+              std::vector<SCtrlDef> c = {
+                  At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2),  At(29016, ECtrl::Button, "...", 0, 5),
+                  At(29086, ECtrl::Label, "", 3, 3, 2),          At(29087, ECtrl::Button, "...", 3, 5),
+                  At(29104, ECtrl::Label, "零件板库选用", 6, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2),
+                  At(29076, ECtrl::Button, "...", 6, 3)};
               const std::vector<SCtrlDef> f = ForceControls(7, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
               return c;

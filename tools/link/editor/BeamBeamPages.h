@@ -38,7 +38,12 @@ public:
 // instead, and only N and V among the user's forces.
 class CPgBBLap : public CPgBCInfo {
 public:
-    enum : int32_t { IDC_MAIN_LENGTH = IDC_LEFT_LENGTH, IDC_MAIN_TEXT = 29086, IDC_INSET_LEFT = 29108, IDC_INSET_RIGHT = 29109 };
+    enum : int32_t {
+        IDC_MAIN_LENGTH = IDC_LEFT_LENGTH,
+        IDC_MAIN_TEXT = 29086,
+        IDC_INSET_LEFT = 29108,
+        IDC_INSET_RIGHT = 29109
+    };
 
     explicit CPgBBLap(bool pinned = false);
 

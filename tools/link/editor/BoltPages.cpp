@@ -39,12 +39,9 @@ bool HasTop(EBoltBlock kind)
 CBoltGroupRect::ERules BoltPageRuleForm(EBoltBlock kind)
 {
     switch (kind) {
-    case EBoltBlock::Flange:
-        return CBoltGroupRect::ERules::FlangeSplice;
-    case EBoltBlock::Web:
-        return CBoltGroupRect::ERules::Plate;
-    default:
-        return CBoltGroupRect::ERules::Leg;
+    case EBoltBlock::Flange: return CBoltGroupRect::ERules::FlangeSplice;
+    case EBoltBlock::Web: return CBoltGroupRect::ERules::Plate;
+    default: return CBoltGroupRect::ERules::Leg;
     }
 }
 
@@ -119,8 +116,9 @@ std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
 {
     using R = CPgBoltBase;
     auto count = [](int32_t id, const char* caption, int32_t row, std::function<int32_t&()> value) {
-        return IntField(At(id, ECtrl::Edit, caption, row, 0), [value] { return static_cast<double>(value()); },
-                        [value](double v) { value() = static_cast<int32_t>(v); });
+        return IntField(
+            At(id, ECtrl::Edit, caption, row, 0), [value] { return static_cast<double>(value()); },
+            [value](double v) { value() = static_cast<int32_t>(v); });
     };
     auto length = [](int32_t id, const char* caption, int32_t row, int32_t col, std::function<float&()> value) {
         return FloatField(At(id, ECtrl::Edit, caption, row, col), std::move(value));
@@ -150,10 +148,9 @@ std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
 std::vector<SCtrlDef> BlockControls(EBoltBlock kind, std::vector<SCtrlDef> plate)
 {
     using R = CPgBoltBase;
-    std::vector<SCtrlDef> c = {At(R::IDC_BOLT_BOX, ECtrl::Group, "螺栓群", 0, 0, 3),
-                               At(R::IDC_BOLT_LIB, ECtrl::Edit, "螺栓库选用", 1, 0),
-                               At(R::IDC_BOLT, ECtrl::Edit, "螺栓选用", 2, 0),
-                               At(R::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 2)};
+    std::vector<SCtrlDef> c = {
+        At(R::IDC_BOLT_BOX, ECtrl::Group, "螺栓群", 0, 0, 3), At(R::IDC_BOLT_LIB, ECtrl::Edit, "螺栓库选用", 1, 0),
+        At(R::IDC_BOLT, ECtrl::Edit, "螺栓选用", 2, 0), At(R::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 2)};
     if (kind == EBoltBlock::Web)
         c.push_back(At(R::IDC_TOP_LABEL, ECtrl::Label, "顶排螺栓孔中心到梁端上翼缘距离(mm)", 9, 0));
     else if (kind != EBoltBlock::Flange)
@@ -302,12 +299,8 @@ bool CPgBoltBase::OnKillActive()
 void CPgBoltBase::OnCommand(int32_t id)
 {
     switch (id) {
-    case IDC_BOLT_PICK:
-        OnPickBolt();
-        break;
-    case IDC_LIB_DESIGN:
-        OnDesignWithLibrary();
-        break;
+    case IDC_BOLT_PICK: OnPickBolt(); break;
+    case IDC_LIB_DESIGN: OnDesignWithLibrary(); break;
     case IDC_CENTRE:
         ApplyToEles();
         Sheet()->ResetBoltLayout();
@@ -316,11 +309,8 @@ void CPgBoltBase::OnCommand(int32_t id)
         break;
     case IDC_PLATE_PICK:
     case IDC_INNER_PICK:
-    case IDC_OUTER_PICK:
-        OnPlateCommand(id);
-        break;
-    default:
-        CPgElement::OnCommand(id);
+    case IDC_OUTER_PICK: OnPlateCommand(id); break;
+    default: CPgElement::OnCommand(id);
     }
 }
 
@@ -424,10 +414,8 @@ CPgBoltFlg::CPgBoltFlg()
     : CPgBoltBase("翼缘螺栓群参数", EBoltBlock::Flange,
                   {At(IDC_PLATE_BOX, ECtrl::Group, "连接板", 10, 0, 3),
                    At(IDC_PLATE_LIB, ECtrl::Edit, "连接板件库选用", 11, 0),
-                   At(IDC_PLATE_PICK, ECtrl::Button, "...", 11, 2),
-                   At(IDC_INNER, ECtrl::Edit, "内侧大盖板选用", 12, 0),
-                   At(IDC_INNER_PICK, ECtrl::Button, "...", 12, 2),
-                   At(IDC_OUTER, ECtrl::Edit, "外侧连接板选用", 13, 0),
+                   At(IDC_PLATE_PICK, ECtrl::Button, "...", 11, 2), At(IDC_INNER, ECtrl::Edit, "内侧大盖板选用", 12, 0),
+                   At(IDC_INNER_PICK, ECtrl::Button, "...", 12, 2), At(IDC_OUTER, ECtrl::Edit, "外侧连接板选用", 13, 0),
                    At(IDC_OUTER_PICK, ECtrl::Button, "...", 13, 2)},
                   330)
 {

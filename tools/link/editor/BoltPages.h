@@ -56,11 +56,28 @@ bool CheckBoltBlock(const SBoltBlock& block, double d0, EBoltBlock kind, CString
 class CPgBoltBase : public CPgElement {
 public:
     enum : int32_t {
-        IDC_ROWS = 29031, IDC_COLS = 29032, IDC_COL_PITCH = 29033, IDC_ROW_PITCH = 29034, IDC_ROW_EDGE = 29117,
-        IDC_COL_EDGE = 29118, IDC_TOP = 29039, IDC_TOP_LABEL = 29126, IDC_BOLT_LIB = 29015, IDC_BOLT = 29038,
-        IDC_BOLT_PICK = 29037, IDC_LIB_DESIGN = 29024, IDC_CENTRE = 29040, IDC_BOLT_BOX = 29114,
-        IDC_PLATE_BOX = 29115, IDC_PLATE_LIB = 29019, IDC_PLATE = 29017, IDC_PLATE_PICK = 29018,
-        IDC_INNER = 29111, IDC_INNER_PICK = 29021, IDC_OUTER = 29020, IDC_OUTER_PICK = 29022,
+        IDC_ROWS = 29031,
+        IDC_COLS = 29032,
+        IDC_COL_PITCH = 29033,
+        IDC_ROW_PITCH = 29034,
+        IDC_ROW_EDGE = 29117,
+        IDC_COL_EDGE = 29118,
+        IDC_TOP = 29039,
+        IDC_TOP_LABEL = 29126,
+        IDC_BOLT_LIB = 29015,
+        IDC_BOLT = 29038,
+        IDC_BOLT_PICK = 29037,
+        IDC_LIB_DESIGN = 29024,
+        IDC_CENTRE = 29040,
+        IDC_BOLT_BOX = 29114,
+        IDC_PLATE_BOX = 29115,
+        IDC_PLATE_LIB = 29019,
+        IDC_PLATE = 29017,
+        IDC_PLATE_PICK = 29018,
+        IDC_INNER = 29111,
+        IDC_INNER_PICK = 29021,
+        IDC_OUTER = 29020,
+        IDC_OUTER_PICK = 29022,
     };
     static constexpr const char* kAskLibDesign = "按所选定的螺栓库对节点进行重新设计，您确定吗？";
 

@@ -38,19 +38,22 @@ SField Mm(int32_t id, const char* caption, int32_t row, std::function<float&()> 
 SField Choice(SCtrlDef ctrl, int32_t& value)
 {
     int32_t* v = &value;
-    return ChoiceField(ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
+    return ChoiceField(
+        ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
 }
 
 SField Check(SCtrlDef ctrl, int32_t& value)
 {
     int32_t* v = &value;
-    return CheckField(ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
+    return CheckField(
+        ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
 }
 
 SField Count(SCtrlDef ctrl, int32_t& value)
 {
     int32_t* v = &value;
-    return IntField(ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
+    return IntField(
+        ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
 }
 
 constexpr double kN = 0.001, kToN = 1000.0;
@@ -193,8 +196,8 @@ void CPgNiutui::UpdateTaperAtBracket()
         m_pBelow = CPtr<CSecBase>(new CSecTaper);
     auto& below = static_cast<CSecTaper&>(*m_pBelow);
     const CPtr<CSecBase>& base = taper->GetSec1();
-    const double hb = BracketTaperDepth(base->Get(SEC_H).toD(), taper->GetSec2()->Get(SEC_H).toD(), m_fBracketTop,
-                                        m_fColumnLength);
+    const double hb =
+        BracketTaperDepth(base->Get(SEC_H).toD(), taper->GetSec2()->Get(SEC_H).toD(), m_fBracketTop, m_fColumnLength);
     below.GetSec1() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
     below.GetSec1()->Set(SEC_H, hb);
     below.GetSec2() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
@@ -322,9 +325,7 @@ void CPgNiutui::OnControlChanged(int32_t id)
         UpdateBracketControls();
         OnEditChange();
         break;
-    case IDC_BRACKET_KIND:
-        OnBracketKindChange();
-        break;
+    case IDC_BRACKET_KIND: OnBracketKindChange(); break;
     case IDC_COLUMN_KIND:
         CPgInfoBase::OnControlChanged(id);
         UpdateColumnControls();
@@ -439,8 +440,7 @@ CPgWallBeam::CPgWallBeam()
                    Mm(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2, [this]() -> float& { return m_fAngle; }),
                    Mm(IDC_LENGTH, "长度(mm)", 1, [this]() -> float& { return m_fLength; })},
                   {At(29002, ECtrl::Label, "梁构件", 0, 0), At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                   At(29008, ECtrl::Button, "...", 0, 3),
-                   At(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
+                   At(29008, ECtrl::Button, "...", 0, 3), At(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
                    At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
                    At(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
                   WallForces(), 268)
@@ -492,22 +492,23 @@ void CPgWallBeam::OnControlChanged(int32_t id)
 // The wall joint's anchor page.
 
 CPgAnchorWall::CPgAnchorWall()
-    : CPgElement("锚筋参数",
-                 {Mm(IDC_DIAMETER, "锚筋直径(mm)", 1, [this]() -> float& { return m_fDiameter; }),
-                  Mm(IDC_BAR_LENGTH, "锚筋长度(mm)", 3, [this]() -> float& { return m_fBarLength; }),
-                  Mm(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10, [this]() -> float& { return m_fPlateWidth; }),
-                  Mm(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11, [this]() -> float& { return m_fPlateHeight; }),
-                  Count(At(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0), m_nCols),
-                  Mm(IDC_COL_DIST, "锚筋群列间距(mm)", 9, [this]() -> float& { return m_fColDist; }),
-                  Count(At(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0), m_nRows),
-                  Mm(IDC_ROW_DIST, "锚筋群行间距(mm)", 7, [this]() -> float& { return m_fRowDist; }),
-                  Choice(At(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345"), m_nSteel),
-                  Choice(At(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"), m_nEndForm)},
-                 {At(29001, ECtrl::Label, "锚筋设置", 0, 0), At(11197, ECtrl::Label, "锚筋排布", 5, 0),
-                  At(29002, ECtrl::Label, "锚板", 12, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
-                  At(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), At(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
-                  At(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
-                 true)
+    : CPgElement(
+          "锚筋参数",
+          {Mm(IDC_DIAMETER, "锚筋直径(mm)", 1, [this]() -> float& { return m_fDiameter; }),
+           Mm(IDC_BAR_LENGTH, "锚筋长度(mm)", 3, [this]() -> float& { return m_fBarLength; }),
+           Mm(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10, [this]() -> float& { return m_fPlateWidth; }),
+           Mm(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11, [this]() -> float& { return m_fPlateHeight; }),
+           Count(At(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0), m_nCols),
+           Mm(IDC_COL_DIST, "锚筋群列间距(mm)", 9, [this]() -> float& { return m_fColDist; }),
+           Count(At(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0), m_nRows),
+           Mm(IDC_ROW_DIST, "锚筋群行间距(mm)", 7, [this]() -> float& { return m_fRowDist; }),
+           Choice(At(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345"), m_nSteel),
+           Choice(At(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"), m_nEndForm)},
+          {At(29001, ECtrl::Label, "锚筋设置", 0, 0), At(11197, ECtrl::Label, "锚筋排布", 5, 0),
+           At(29002, ECtrl::Label, "锚板", 12, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+           At(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), At(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
+           At(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
+          true)
 {
     SetGridTop(330);
     using J = CLink_WB_H_MJ;
@@ -549,23 +550,12 @@ bool CPgAnchorWall::CheckMore(CString& message, int32_t& id)
         rules,
         [&](int32_t key, double& v) {
             switch (key) {
-            case IDC_COL_DIST:
-                v = colDist;
-                return m_nCols > 1;
-            case KEY_LONE_COL:
-                v = std::fabs(colDist);
-                return m_nCols == 1;
-            case IDC_ROWS:
-                v = m_nRows;
-                return true;
-            case IDC_ROW_DIST:
-                v = rowDist;
-                return m_nRows > 1;
-            case KEY_LONE_ROW:
-                v = std::fabs(rowDist);
-                return m_nRows == 1;
-            default:
-                return false;
+            case IDC_COL_DIST: v = colDist; return m_nCols > 1;
+            case KEY_LONE_COL: v = std::fabs(colDist); return m_nCols == 1;
+            case IDC_ROWS: v = m_nRows; return true;
+            case IDC_ROW_DIST: v = rowDist; return m_nRows > 1;
+            case KEY_LONE_ROW: v = std::fabs(rowDist); return m_nRows == 1;
+            default: return false;
             }
         },
         message, id);

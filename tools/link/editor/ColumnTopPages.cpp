@@ -47,18 +47,23 @@ std::vector<SField> CPgColumnTop::ColumnAndBeamFields(CPgColumnTop* page, const 
         angle.unreadable = "右梁构件倾角输入不对";
     }
     // In the order of the checks: the beam, then the column's length.
-    return {ChoiceField(At(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1, kKinds),
-                        [page] { return static_cast<double>(page->m_nColumnKind); },
-                        [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); }),
-            ChoiceField(At(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers),
-                        [page] { return static_cast<double>(page->m_nTaperType); },
-                        [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); }),
-            ChoiceField(At(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds),
-                        [page] { return static_cast<double>(page->m_bTaperBeam); },
-                        [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }),
-            length, angle,
-            FloatField(SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)),
-                       [page]() -> float& { return page->m_fColumnLength; }, 1.0, "柱构件长度输入不对")};
+    return {ChoiceField(
+                At(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1, kKinds),
+                [page] { return static_cast<double>(page->m_nColumnKind); },
+                [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); }),
+            ChoiceField(
+                At(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers),
+                [page] { return static_cast<double>(page->m_nTaperType); },
+                [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); }),
+            ChoiceField(
+                At(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds),
+                [page] { return static_cast<double>(page->m_bTaperBeam); },
+                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }),
+            length,
+            angle,
+            FloatField(
+                SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)),
+                [page]() -> float& { return page->m_fColumnLength; }, 1.0, "柱构件长度输入不对")};
 }
 
 std::vector<SCtrlDef> CPgColumnTop::ColumnAndBeamControls()
@@ -70,7 +75,8 @@ std::vector<SCtrlDef> CPgColumnTop::ColumnAndBeamControls()
 std::vector<SCtrlDef> CPgColumnTop::LibraryAndForceControls(int32_t row)
 {
     return {At(29104, ECtrl::Label, "零件板库选用", row, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", row, 1, 2),
-            At(29076, ECtrl::Button, "...", row, 3), At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
+            At(29076, ECtrl::Button, "...", row, 3),
+            At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
             At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", row + 2, 0, 3)};
 }
 
@@ -116,9 +122,10 @@ CPg_BC_HH_TTJ::CPg_BC_HH_TTJ()
     : CPgColumnTop(
           [this] {
               std::vector<SField> f = ColumnAndBeamFields(this, "");
-              f.push_back(CheckField(At(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0),
-                                     [this] { return static_cast<double>(m_bDiagStiffener); },
-                                     [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); }));
+              f.push_back(CheckField(
+                  At(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0),
+                  [this] { return static_cast<double>(m_bDiagStiffener); },
+                  [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); }));
               return f;
           }(),
           [] {
@@ -230,15 +237,16 @@ void CPg_BC_HH_TTT::WriteToLink(CLinkBase& joint)
 }
 
 CPg_BC_HH_TT_T::CPg_BC_HH_TT_T()
-    : CPgColumnTop(ColumnAndBeamFields(this, ""),
-                   [] {
-                       std::vector<SCtrlDef> c = ColumnAndBeamControls();
-                       c.push_back(At(29105, ECtrl::Label, "变截面柱两侧同等倾斜", 1, 3, 2));
-                       const std::vector<SCtrlDef> lib = LibraryAndForceControls(6);
-                       c.insert(c.end(), lib.begin(), lib.end());
-                       return c;
-                   }(),
-                   270)
+    : CPgColumnTop(
+          ColumnAndBeamFields(this, ""),
+          [] {
+              std::vector<SCtrlDef> c = ColumnAndBeamControls();
+              c.push_back(At(29105, ECtrl::Label, "变截面柱两侧同等倾斜", 1, 3, 2));
+              const std::vector<SCtrlDef> lib = LibraryAndForceControls(6);
+              c.insert(c.end(), lib.begin(), lib.end());
+              return c;
+          }(),
+          270)
 {
 }
 

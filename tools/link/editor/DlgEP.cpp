@@ -32,30 +32,32 @@ SField Radio(SCtrlDef ctrl)
 } // namespace
 
 CDlgEP::CDlgEP()
-    : CFieldDialog(
-          "螺栓或加劲板添加",
-          // The radios of a pair follow each other: a group runs to the next
-          // control that starts one.
-          {ChoiceField(Ctl(IDC_BOLT, ECtrl::Radio, "一排螺栓", 1, 0, 1, true), [this] { return m_nKind; },
-                       [this](double v) { m_nKind = static_cast<int32_t>(v); }),
-           Radio(Ctl(IDC_RIB, ECtrl::Radio, "一排加劲板", 1, 2)),
-           ChoiceField(Ctl(IDC_AFTER, ECtrl::Radio, "放在第", 5, 0, 1, true), [this] { return m_nPlace; },
-                       [this](double v) { m_nPlace = static_cast<int32_t>(v); }),
-           Radio(Ctl(IDC_FIRST, ECtrl::Radio, "放在第一个", 7, 0)),
-           ChoiceField(Ctl(IDC_PART, ECtrl::DropList, "", 5, 1, 1, true), [this] { return m_nAfter; },
-                       [this](double v) { m_nAfter = static_cast<int32_t>(v); }),
-           FloatField(SCtrlDef(IDC_THICK, ECtrl::Edit, "厚度", "mm", {}, {}, SPlace(2, 0)),
-                      [this]() -> float& { return m_fT; }),
-           FloatField(SCtrlDef(IDC_HEIGHT, ECtrl::Edit, "高度", "mm", {}, {}, SPlace(3, 0)),
-                      [this]() -> float& { return m_fH; }),
-           FloatField(SCtrlDef(IDC_DIST, ECtrl::Edit, "距离为", "mm", {}, {}, SPlace(6, 0)),
-                      [this]() -> float& { return m_fDist; }),
-           FloatField(SCtrlDef(IDC_EDGE, ECtrl::Edit, "离开边缘的距离为", "mm", {}, {}, SPlace(8, 0)),
-                      [this]() -> float& { return m_fEdge; })},
-          {Ctl(0, ECtrl::Group, "零件类型", 0, 0, 4), Ctl(0, ECtrl::Group, "放置位置", 4, 0, 4),
-           Ctl(0, ECtrl::Label, "个零件之后", 5, 2), Ctl(0, ECtrl::Label, "注：放置顺序为从下到上", 9, 0, 4),
-           Ctl(IDOK, ECtrl::Button, "确  定", 10, 0), Ctl(IDCANCEL, ECtrl::Button, "取  消", 10, 2)},
-          nullptr)
+    : CFieldDialog("螺栓或加劲板添加",
+                   // The radios of a pair follow each other: a group runs to the next
+                   // control that starts one.
+                   {ChoiceField(
+                        Ctl(IDC_BOLT, ECtrl::Radio, "一排螺栓", 1, 0, 1, true), [this] { return m_nKind; },
+                        [this](double v) { m_nKind = static_cast<int32_t>(v); }),
+                    Radio(Ctl(IDC_RIB, ECtrl::Radio, "一排加劲板", 1, 2)),
+                    ChoiceField(
+                        Ctl(IDC_AFTER, ECtrl::Radio, "放在第", 5, 0, 1, true), [this] { return m_nPlace; },
+                        [this](double v) { m_nPlace = static_cast<int32_t>(v); }),
+                    Radio(Ctl(IDC_FIRST, ECtrl::Radio, "放在第一个", 7, 0)),
+                    ChoiceField(
+                        Ctl(IDC_PART, ECtrl::DropList, "", 5, 1, 1, true), [this] { return m_nAfter; },
+                        [this](double v) { m_nAfter = static_cast<int32_t>(v); }),
+                    FloatField(SCtrlDef(IDC_THICK, ECtrl::Edit, "厚度", "mm", {}, {}, SPlace(2, 0)),
+                               [this]() -> float& { return m_fT; }),
+                    FloatField(SCtrlDef(IDC_HEIGHT, ECtrl::Edit, "高度", "mm", {}, {}, SPlace(3, 0)),
+                               [this]() -> float& { return m_fH; }),
+                    FloatField(SCtrlDef(IDC_DIST, ECtrl::Edit, "距离为", "mm", {}, {}, SPlace(6, 0)),
+                               [this]() -> float& { return m_fDist; }),
+                    FloatField(SCtrlDef(IDC_EDGE, ECtrl::Edit, "离开边缘的距离为", "mm", {}, {}, SPlace(8, 0)),
+                               [this]() -> float& { return m_fEdge; })},
+                   {Ctl(0, ECtrl::Group, "零件类型", 0, 0, 4), Ctl(0, ECtrl::Group, "放置位置", 4, 0, 4),
+                    Ctl(0, ECtrl::Label, "个零件之后", 5, 2), Ctl(0, ECtrl::Label, "注：放置顺序为从下到上", 9, 0, 4),
+                    Ctl(IDOK, ECtrl::Button, "确  定", 10, 0), Ctl(IDCANCEL, ECtrl::Button, "取  消", 10, 2)},
+                   nullptr)
 {
 }
 
@@ -113,8 +115,8 @@ bool CDlgEP::Validate(const SFieldValues& values)
     if (a < 0.0f || std::fabs(a) < 0.01f)
         return refuse(kNotPositive);
     const bool bolt = number(IDC_BOLT) == 0;
-    if (!EndPlatePartFits(EndPlatePartsOf(*m_pPlate), m_pPlate->BoltGroup().Bolt().Getd(), EndPlateLength(*m_pPlate),
-                          k, bolt, static_cast<float>(number(IDC_THICK)), a))
+    if (!EndPlatePartFits(EndPlatePartsOf(*m_pPlate), m_pPlate->BoltGroup().Bolt().Getd(), EndPlateLength(*m_pPlate), k,
+                          bolt, static_cast<float>(number(IDC_THICK)), a))
         return refuse(kCollision);
     m_nIndex = k;
     m_fChosen = a;

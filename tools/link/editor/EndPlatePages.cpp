@@ -1,6 +1,5 @@
 #include "EndPlatePages.h"
 
-
 #include "DBolts.h"
 #include "DlgEP.h"
 #include "ElementFields.h"
@@ -35,16 +34,12 @@ std::vector<SField> EndPlateFields(CPgEndPlate* page)
 std::vector<SCtrlDef> EndPlateControls(bool rib)
 {
     using P = CPgEndPlate;
-    std::vector<SCtrlDef> c = {Ctl(29001, ECtrl::Group, "螺栓群", 0, 0, 4),
-                               Ctl(0, ECtrl::Label, "螺栓库选用", 1, 0),
-                               Ctl(P::IDC_BOLTLIB_TEXT, ECtrl::Label, "", 1, 1, 2),
-                               Ctl(0, ECtrl::Label, "螺栓选用", 2, 0),
-                               Ctl(P::IDC_BOLT_TEXT, ECtrl::Label, "", 2, 1, 2),
-                               Ctl(P::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 3),
-                               Ctl(29002, ECtrl::Group, "端板参数", 3, 0, 4),
-                               Ctl(0, ECtrl::Label, "端板选用", 4, 0),
-                               Ctl(P::IDC_PLATE_TEXT, ECtrl::Label, "", 4, 1, 2),
-                               Ctl(P::IDC_PLATE_PICK, ECtrl::Button, "...", 4, 3)};
+    std::vector<SCtrlDef> c = {
+        Ctl(29001, ECtrl::Group, "螺栓群", 0, 0, 4),         Ctl(0, ECtrl::Label, "螺栓库选用", 1, 0),
+        Ctl(P::IDC_BOLTLIB_TEXT, ECtrl::Label, "", 1, 1, 2), Ctl(0, ECtrl::Label, "螺栓选用", 2, 0),
+        Ctl(P::IDC_BOLT_TEXT, ECtrl::Label, "", 2, 1, 2),    Ctl(P::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 3),
+        Ctl(29002, ECtrl::Group, "端板参数", 3, 0, 4),       Ctl(0, ECtrl::Label, "端板选用", 4, 0),
+        Ctl(P::IDC_PLATE_TEXT, ECtrl::Label, "", 4, 1, 2),   Ctl(P::IDC_PLATE_PICK, ECtrl::Button, "...", 4, 3)};
     if (rib) {
         c.push_back(Ctl(0, ECtrl::Label, "翼缘加劲肋选用", 5, 0));
         c.push_back(Ctl(P::IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2));
@@ -61,12 +56,9 @@ std::vector<SCtrlDef> EndPlateControls(bool rib)
 const char* PartTypeText(int type)
 {
     switch (type) {
-    case CLinkBanEP::PART_FLANGE:
-        return "翼缘";
-    case CLinkBanEP::PART_BOLT:
-        return "螺栓";
-    default:
-        return "加劲板";
+    case CLinkBanEP::PART_FLANGE: return "翼缘";
+    case CLinkBanEP::PART_BOLT: return "螺栓";
+    default: return "加劲板";
     }
 }
 
@@ -309,9 +301,7 @@ void CPgEndPlate::OnL2Typed()
 void CPgEndPlate::OnCommand(int32_t id)
 {
     switch (id) {
-    case IDC_BOLT_PICK:
-        OnPickBolt();
-        break;
+    case IDC_BOLT_PICK: OnPickBolt(); break;
     case IDC_PLATE_PICK:
         // The plate takes effect at the next change or activation.
         OnPickPlate(m_pEndPlate, IDC_PLATE_TEXT, false);
@@ -320,21 +310,11 @@ void CPgEndPlate::OnCommand(int32_t id)
         if (m_bRib)
             OnPickPlate(m_pStiffener, IDC_RIB_TEXT, true);
         break;
-    case IDC_LIBDESIGN:
-        OnDesignWithLibrary();
-        break;
-    case IDC_ADD:
-        OnAddPart();
-        break;
-    case IDC_REMOVE:
-        OnRemovePart();
-        break;
-    case IDC_MIRROR:
-        OnMirror();
-        break;
-    default:
-        CPgElement::OnCommand(id);
-        break;
+    case IDC_LIBDESIGN: OnDesignWithLibrary(); break;
+    case IDC_ADD: OnAddPart(); break;
+    case IDC_REMOVE: OnRemovePart(); break;
+    case IDC_MIRROR: OnMirror(); break;
+    default: CPgElement::OnCommand(id); break;
     }
 }
 
@@ -343,16 +323,17 @@ void CPgEndPlate::OnPickBolt()
     auto* libs = GetLibData<CDBoltLibs>(kToolBolts);
     if (!m_pEndPlate || !libs)
         return;
-    RunLibPick(this, BoltLibPick(&m_pEndPlate->BoltGroup().Bolt(), "端板螺栓选择", [this] { OnEditChange(); },
-                                 [this] { ShowBolt(); }));
+    RunLibPick(this, BoltLibPick(
+                         &m_pEndPlate->BoltGroup().Bolt(), "端板螺栓选择", [this] { OnEditChange(); },
+                         [this] { ShowBolt(); }));
 }
 
 void CPgEndPlate::OnPickPlate(CLinkBanBase* plate, int32_t textId, bool change)
 {
     if (!plate)
         return;
-    if (const CPtr<CSBan> chosen = ChooseElementPlate(this, *plate, "节点端部所用板件选择", 5, EPlatePreset::Element,
-                                                      EPlateTakes::Plate))
+    if (const CPtr<CSBan> chosen =
+            ChooseElementPlate(this, *plate, "节点端部所用板件选择", 5, EPlatePreset::Element, EPlateTakes::Plate))
         CWndData(this).SetString(textId, chosen->GetDefaultName());
     if (change)
         OnEditChange();

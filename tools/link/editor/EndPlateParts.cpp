@@ -47,8 +47,8 @@ std::vector<SEndPlatePart> EndPlatePartsOf(const CLinkBanEP& plate)
 {
     std::vector<SEndPlatePart> parts;
     for (int i = 0; i < plate.GetPartNum(); ++i)
-        parts.push_back({plate.GetType(i), static_cast<float>(plate.Dist(i).toD()),
-                         static_cast<float>(plate.GetEleT(i).toD())});
+        parts.push_back(
+            {plate.GetType(i), static_cast<float>(plate.Dist(i).toD()), static_cast<float>(plate.GetEleT(i).toD())});
     return parts;
 }
 

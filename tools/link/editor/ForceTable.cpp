@@ -9,23 +9,19 @@
 
 namespace {
 
-constexpr double kN = 0.001, kToN = 1000.0;        // kN, N
+constexpr double kN = 0.001, kToN = 1000.0;       // kN, N
 constexpr double kNmm = 0.000001, kToNmm = 1.0e6; // kN·m, N·mm
 
 } // namespace
 
 const CForceTable& CForceTable::Beam(bool moment)
 {
-    static const CForceTable withMoment({{"轴力 N(kN)", LF_N, kN, kToN},
-                                         {"剪力 V(kN)", LF_V, kN, kToN},
-                                         {"弯矩 M(kN*m)", LF_M, kNmm, kToNmm}},
-                                        {{"N(kN)", LF_N, kN, kToN},
-                                         {"V(kN)", LF_V, kN, kToN},
-                                         {"M(kN·m)", LF_M, kNmm, kToNmm}});
-    static const CForceTable noMoment({{"N(kN)", LF_N, kN, kToN}, {"V(kN)", LF_V, kN, kToN}},
-                                      {{"N(kN)", LF_N, kN, kToN},
-                                       {"V(kN)", LF_V, kN, kToN},
-                                       {"M(kN·m)", LF_M, kNmm, kToNmm}});
+    static const CForceTable withMoment(
+        {{"轴力 N(kN)", LF_N, kN, kToN}, {"剪力 V(kN)", LF_V, kN, kToN}, {"弯矩 M(kN*m)", LF_M, kNmm, kToNmm}},
+        {{"N(kN)", LF_N, kN, kToN}, {"V(kN)", LF_V, kN, kToN}, {"M(kN·m)", LF_M, kNmm, kToNmm}});
+    static const CForceTable noMoment(
+        {{"N(kN)", LF_N, kN, kToN}, {"V(kN)", LF_V, kN, kToN}},
+        {{"N(kN)", LF_N, kN, kToN}, {"V(kN)", LF_V, kN, kToN}, {"M(kN·m)", LF_M, kNmm, kToNmm}});
     return moment ? withMoment : noMoment;
 }
 

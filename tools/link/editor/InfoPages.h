@@ -30,8 +30,13 @@ struct SLinkTarget {
 
 class CPgInfoBase : public CPgLink {
 public:
-    enum : int32_t { IDC_USERFORCE = 29021, IDC_COLUMN_TEXT = 29004, IDC_PLATELIB_TEXT = 29044, IDC_COLUMN_KIND = 29018,
-                     IDC_PLATELIB_PICK = 29076 };
+    enum : int32_t {
+        IDC_USERFORCE = 29021,
+        IDC_COLUMN_TEXT = 29004,
+        IDC_PLATELIB_TEXT = 29044,
+        IDC_COLUMN_KIND = 29018,
+        IDC_PLATELIB_PICK = 29076
+    };
 
     CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces);
 

@@ -26,10 +26,10 @@ struct SLibPick {
     int32_t tool = 0; // the tool id (the section tool's: SectionToolId)
     int32_t mode = 3; // 3: pick one item; 4: edit the data given
     CString title;
-    void* data = nullptr;          // handed to the tool item (the section in mode 4)
-    std::function<void()> preset;  // before the dialog: the library's current entries
-    std::function<void()> take;    // on OK: the choice into the element, its texts
-    std::function<void()> after;   // after either button (a refresh, a change, a design)
+    void* data = nullptr;         // handed to the tool item (the section in mode 4)
+    std::function<void()> preset; // before the dialog: the library's current entries
+    std::function<void()> take;   // on OK: the choice into the element, its texts
+    std::function<void()> after;  // after either button (a refresh, a change, a design)
 };
 
 // Runs the pick on the page; true when OK was pressed (take ran). Without a

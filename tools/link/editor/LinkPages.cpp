@@ -57,13 +57,14 @@ void InitResultGrid(CGridCtrl& grid)
 }
 
 CPgLink::CPgLink(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other, bool buttons)
-    : CPropertyPage(caption, [&] {
-          std::vector<SCtrlDef> all;
-          for (const SField& f : fields)
-              all.push_back(f.ctrl);
-          all.insert(all.end(), other.begin(), other.end());
-          return all;
-      }()),
+    : CPropertyPage(caption,
+                    [&] {
+                        std::vector<SCtrlDef> all;
+                        for (const SField& f : fields)
+                            all.push_back(f.ctrl);
+                        all.insert(all.end(), other.begin(), other.end());
+                        return all;
+                    }()),
       m_Fields(std::move(fields)), m_bButtons(buttons)
 {
     // A number that does not read is refused with the pages' own words,
@@ -413,9 +414,9 @@ bool AxisAsRead(const CLine& own, const CLine& typed, bool lengthOnly)
     const auto single = [](const CReal& v) { return static_cast<float>(v.toD()); };
     if (single(own.GetLength()) != single(typed.GetLength()))
         return false;
-    return lengthOnly || (single(own.GetStPt().x) == single(typed.GetStPt().x) &&
-                          single(own.GetStPt().y) == single(typed.GetStPt().y) &&
-                          single(own.GetAngle()) == single(typed.GetAngle()));
+    return lengthOnly ||
+           (single(own.GetStPt().x) == single(typed.GetStPt().x) &&
+            single(own.GetStPt().y) == single(typed.GetStPt().y) && single(own.GetAngle()) == single(typed.GetAngle()));
 }
 
 } // namespace

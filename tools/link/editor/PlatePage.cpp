@@ -28,9 +28,9 @@ CPgPlate::CPgPlate()
               };
               const auto flag = [](int32_t id, const char* caption, int32_t row, int32_t col,
                                    std::function<int32_t&()> value) {
-                  return CheckField(PageCell(id, ECtrl::Check, caption, row, col),
-                                    [value] { return static_cast<double>(value()); },
-                                    [value](double v) { value() = v != 0 ? 1 : 0; });
+                  return CheckField(
+                      PageCell(id, ECtrl::Check, caption, row, col), [value] { return static_cast<double>(value()); },
+                      [value](double v) { value() = v != 0 ? 1 : 0; });
               };
               // The order of the fields is the order in which a text that
               // is no number is reported.
@@ -40,10 +40,10 @@ CPgPlate::CPgPlate()
                   mm(IDC_WELD_SIZE, "底板角焊缝的焊脚高度(mm)", 5, 0, [this]() -> float& { return m_fWeld; }),
                   mm(IDC_DIST_X, "", 7, 1, [this]() -> float& { return m_fDistX; }),
                   mm(IDC_DIST_Y, "", 8, 1, [this]() -> float& { return m_fDistY; }),
-                  ChoiceField(PageCell(IDC_WELD_FORM, ECtrl::DropList, "柱与底板间连接的焊缝形式", 4, 0, 1, false,
-                                       kWeldForms),
-                              [this] { return static_cast<double>(m_nWeldForm); },
-                              [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
+                  ChoiceField(
+                      PageCell(IDC_WELD_FORM, ECtrl::DropList, "柱与底板间连接的焊缝形式", 4, 0, 1, false, kWeldForms),
+                      [this] { return static_cast<double>(m_nWeldForm); },
+                      [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
                   flag(IDC_TWO_COLS, "X向2排,间距(mm)", 7, 0, [this]() -> int32_t& { return m_nTwoCols; }),
                   flag(IDC_TWO_ROWS, "Y向2排,间距(mm)", 8, 0, [this]() -> int32_t& { return m_nTwoRows; })};
           }(),
@@ -82,8 +82,8 @@ void CPgPlate::Bind(CLinkBase& joint)
 void CPgPlate::InitResultKeys()
 {
     std::vector<int32_t> keys;
-    for (const CLEle* e : {static_cast<const CLEle*>(m_pPlate), static_cast<const CLEle*>(m_pWeld),
-                           static_cast<const CLEle*>(m_pRods)})
+    for (const CLEle* e :
+         {static_cast<const CLEle*>(m_pPlate), static_cast<const CLEle*>(m_pWeld), static_cast<const CLEle*>(m_pRods)})
         if (e)
             keys.push_back(e->GetRowKey());
     SetResultKeys(std::move(keys));
@@ -152,7 +152,9 @@ bool CPgPlate::CheckMore(CString& message, int32_t& id)
     // plate's size, the column weld, then each spacing (two rods in a line
     // apart, and within the plate as typed).
     std::vector<SInputRule> rules = m_pPlate->InputRules().ForFields({{P::IN_LX, IDC_L}, {P::IN_LY, IDC_B}});
-    const auto add = [&rules](const std::vector<SInputRule>& more) { rules.insert(rules.end(), more.begin(), more.end()); };
+    const auto add = [&rules](const std::vector<SInputRule>& more) {
+        rules.insert(rules.end(), more.begin(), more.end());
+    };
     add(m_pColumn->InputRules().ForFields({{CLinkColumn::IN_WELD_H, IDC_WELD_SIZE}}));
     add(m_pRods->InputRules().ForFields({{G::IN_TWO_COL_SPACING, IDC_DIST_X}}));
     add(m_pPlate->InputRules().ForFields({{P::IN_RODS_X_OVER_LX, kDistXOverL, 1.0, IDC_DIST_X}}));

@@ -61,7 +61,7 @@ private:
     static constexpr int32_t kDistXOverL = -29066;
     static constexpr int32_t kDistYOverB = -29067;
 
-    SLinkTarget m_WeldLayout;          // the joint's switch
+    SLinkTarget m_WeldLayout; // the joint's switch
     // The joint's, not owned.
     CWeldFillet* m_pWeld = nullptr;
     CLinkBanSolo* m_pPlate = nullptr;

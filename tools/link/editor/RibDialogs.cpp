@@ -80,8 +80,9 @@ CDlgRibBase::CDlgRibBase(std::vector<SField> fields, std::vector<SCtrlDef> other
 SField CDlgRibBase::MmField(int32_t id, const char* caption, int32_t row, int32_t col, int32_t& value)
 {
     int32_t* v = &value;
-    return IntField(SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, col)),
-                    [v] { return static_cast<double>(*v); }, [v](double d) { *v = static_cast<int32_t>(d); });
+    return IntField(
+        SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, col)), [v] { return static_cast<double>(*v); },
+        [v](double d) { *v = static_cast<int32_t>(d); });
 }
 
 void CDlgRibBase::Take(const CLinkBanRib1& rib, const CReal& minThickness)
@@ -179,8 +180,12 @@ std::vector<SInputRule> CDlgRib1::SizeRules(const SFieldValues& values) const
 {
     using R = CLinkBanRib1;
     return R::SizeRules(true, ValueOf(values, IDC_WIDTH), ValueOf(values, IDC_HEIGHT))
-        .ForFields({{R::IN_HEIGHT, IDC_HEIGHT}, {R::IN_WIDTH, IDC_WIDTH}, {R::IN_CUT_X, IDC_CUT_X},
-                    {R::IN_CUT_Y, IDC_CUT_Y}, {R::IN_CUT_X1, IDC_CUT_X1}, {R::IN_CUT_Y1, IDC_CUT_Y1}});
+        .ForFields({{R::IN_HEIGHT, IDC_HEIGHT},
+                    {R::IN_WIDTH, IDC_WIDTH},
+                    {R::IN_CUT_X, IDC_CUT_X},
+                    {R::IN_CUT_Y, IDC_CUT_Y},
+                    {R::IN_CUT_X1, IDC_CUT_X1},
+                    {R::IN_CUT_Y1, IDC_CUT_Y1}});
 }
 
 void CDlgRib1::TakeCuts(const CLinkBanRib1& rib)
@@ -205,16 +210,16 @@ QImage CDlgRib1::Sketch() const
 }
 
 CDlgRib2::CDlgRib2()
-    : CDlgRibBase({MmField(IDC_WIDTH, "整体宽度(mm)", 1, 0, m_nB), MmField(IDC_HEIGHT, "整体高度(mm)", 2, 0, m_nH),
-                   MmField(IDC_CUT_X, "切角水平(mm)", 3, 0, m_nCutX), MmField(IDC_CUT_Y, "切角竖向(mm)", 4, 0, m_nCutY)},
-                  [] {
-                      std::vector<SCtrlDef> c = {
-                          SCtrlDef(29001, ECtrl::Label, "加劲肋参数", "", {}, {}, SPlace(0, 0, 1, 5)),
-                          SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
-                      for (const SCtrlDef& d : PlateAndButtons(5))
-                          c.push_back(d);
-                      return c;
-                  }())
+    : CDlgRibBase(
+          {MmField(IDC_WIDTH, "整体宽度(mm)", 1, 0, m_nB), MmField(IDC_HEIGHT, "整体高度(mm)", 2, 0, m_nH),
+           MmField(IDC_CUT_X, "切角水平(mm)", 3, 0, m_nCutX), MmField(IDC_CUT_Y, "切角竖向(mm)", 4, 0, m_nCutY)},
+          [] {
+              std::vector<SCtrlDef> c = {SCtrlDef(29001, ECtrl::Label, "加劲肋参数", "", {}, {}, SPlace(0, 0, 1, 5)),
+                                         SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
+              for (const SCtrlDef& d : PlateAndButtons(5))
+                  c.push_back(d);
+              return c;
+          }())
 {
 }
 
@@ -222,8 +227,8 @@ std::vector<SInputRule> CDlgRib2::SizeRules(const SFieldValues& values) const
 {
     using R = CLinkBanRib1;
     return R::SizeRules(false, ValueOf(values, IDC_WIDTH), ValueOf(values, IDC_HEIGHT))
-        .ForFields({{R::IN_HEIGHT, IDC_HEIGHT}, {R::IN_WIDTH, IDC_WIDTH}, {R::IN_CUT_X, IDC_CUT_X},
-                    {R::IN_CUT_Y, IDC_CUT_Y}});
+        .ForFields(
+            {{R::IN_HEIGHT, IDC_HEIGHT}, {R::IN_WIDTH, IDC_WIDTH}, {R::IN_CUT_X, IDC_CUT_X}, {R::IN_CUT_Y, IDC_CUT_Y}});
 }
 
 void CDlgRib2::TakeCuts(const CLinkBanRib1& rib)

@@ -27,13 +27,14 @@ QPixmap RingOutlinePicture(int32_t type, bool selected)
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF o(65.0, 40.0);
     const double pipe = 15.0, ring = 26.0, half = 6.0; // radii and half a stub's width
-    const double reachX = 60.0, reachY = 37.0;        // stub ends from the centre
+    const double reachX = 60.0, reachY = 37.0;         // stub ends from the centre
     // The outline runs round the four stubs; between two stubs it is the
     // ring's circle (0), a straight chamfer (1), the ring's circle again
     // beside stubs that widen towards the pipe (2) or a concave arc (3).
     const double rootHalf = type == 2 ? half * 2.2 : half;
-    const double along = type == 1 ? ring * 1.25 : type == 3 ? ring * 1.4
-                                                            : std::sqrt(ring * ring - rootHalf * rootHalf);
+    const double along = type == 1   ? ring * 1.25
+                         : type == 3 ? ring * 1.4
+                                     : std::sqrt(ring * ring - rootHalf * rootHalf);
     const double a = std::asin(rootHalf / ring) * 180.0 / M_PI; // degrees beside a stub on the circle
     QPainterPath outline;
     for (int q = 0; q < 4; ++q) {
@@ -87,16 +88,17 @@ CPgRibRing::CPgRibRing()
                                        mm(IDC_LD, "悬伸长Ld(mm)", 10, 0, [this]() -> float& { return m_fLd; }),
                                        mm(IDC_BU, "悬伸宽Bu(mm)", 8, 0, [this]() -> float& { return m_fBu; }),
                                        mm(IDC_BD, "悬伸宽Bd(mm)", 11, 0, [this]() -> float& { return m_fBd; })};
-              const std::vector<SField> types =
-                  RadioFields({PageCell(IDC_TYPE0, ECtrl::Radio, "", 2, 0), PageCell(IDC_TYPE0 + 1, ECtrl::Radio, "", 2, 1),
-                               PageCell(IDC_TYPE0 + 2, ECtrl::Radio, "", 2, 2), PageCell(IDC_TYPE0 + 3, ECtrl::Radio, "", 2, 3)},
-                              [this]() -> int32_t& { return m_nType; });
+              const std::vector<SField> types = RadioFields(
+                  {PageCell(IDC_TYPE0, ECtrl::Radio, "", 2, 0), PageCell(IDC_TYPE0 + 1, ECtrl::Radio, "", 2, 1),
+                   PageCell(IDC_TYPE0 + 2, ECtrl::Radio, "", 2, 2), PageCell(IDC_TYPE0 + 3, ECtrl::Radio, "", 2, 3)},
+                  [this]() -> int32_t& { return m_nType; });
               f.insert(f.end(), types.begin(), types.end());
               const auto check = [](int32_t id, const char* caption, int32_t row, int32_t col,
                                     std::function<int32_t&()> value) {
-                  return CheckField(PageCell(id, ECtrl::Check, caption, row, col, 2),
-                                    [value] { return static_cast<double>(value()); },
-                                    [value](double v) { value() = v != 0 ? 1 : 0; });
+                  return CheckField(
+                      PageCell(id, ECtrl::Check, caption, row, col, 2),
+                      [value] { return static_cast<double>(value()); },
+                      [value](double v) { value() = v != 0 ? 1 : 0; });
               };
               f.push_back(check(IDC_SAME_WIDTH, "悬伸段与梁等宽", 5, 2, [this]() -> int32_t& { return m_nSameWidth; }));
               f.push_back(check(IDC_UPPER, "上侧有梁", 6, 0, [this]() -> int32_t& { return m_nUpper; }));

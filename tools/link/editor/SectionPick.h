@@ -37,8 +37,8 @@ CPtr<CSBans> ChoosePlateLibrary(QWidget* page, const CPtr<CSBans>& current);
 // preset, under the title, in the tool's mode (3: any library; 5: within the
 // current one); null when cancelled or when the library tool is not
 // installed.
-using FPlateChooser =
-    std::function<CPtr<CSBan>(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title)>;
+using FPlateChooser = std::function<CPtr<CSBan>(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate,
+                                                const CString& title)>;
 FPlateChooser SetPlateChooser(FPlateChooser chooser);
 CPtr<CSBan> ChoosePlate(QWidget* page, const CPtr<CSBans>& library, const CPtr<CSBan>& plate, const CString& title,
                         int32_t mode);

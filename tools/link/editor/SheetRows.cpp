@@ -45,8 +45,8 @@ void BindFlangeEndPlate(CPropertyPage& page, CLinkBase& joint)
     auto& p = static_cast<CPg_BC_HH_TEJ_EP&>(page);
     auto& j = static_cast<CLink_BC_HH_SR_V&>(joint);
     p.SetStiffener(&j.Stiffeners());
-    for (CLinkBanBase* plate : std::initializer_list<CLinkBanBase*>{&j.Stiffeners(), &j.TopRib(), &j.BottomRib(),
-                                                                    &j.EndPlate()})
+    for (CLinkBanBase* plate :
+         std::initializer_list<CLinkBanBase*>{&j.Stiffeners(), &j.TopRib(), &j.BottomRib(), &j.EndPlate()})
         p.AddPlate(plate);
 }
 
@@ -249,52 +249,29 @@ void BindEPFlat(CPropertyPage& page, CLinkBase& /*joint*/)
 std::unique_ptr<CPropertyPage> MakePage(EPage page)
 {
     switch (page) {
-    case EPage::BB_HH_E:
-        return std::make_unique<CPg_BB_HH_E>();
-    case EPage::BB_HH_E_A:
-        return std::make_unique<CPg_BB_HH_E_A>();
-    case EPage::BB_HH_EE:
-        return std::make_unique<CPg_BB_HH_EE>();
-    case EPage::Base_RN:
-        return std::make_unique<CPg_Base_RN>();
-    case EPage::Base_JN:
-        return std::make_unique<CPg_Base_JN>();
-    case EPage::Base_RE:
-        return std::make_unique<CPg_Base_RE>();
-    case EPage::Base_RP:
-        return std::make_unique<CPg_Base_RP>();
-    case EPage::BB_HH_EEJ:
-        return std::make_unique<CPg_BB_HH_EEJ>();
-    case EPage::BB_HH_TTJ:
-        return std::make_unique<CPg_BB_HH_TTJ>();
-    case EPage::BC_HH_EEP:
-        return std::make_unique<CPg_BC_HH_EEP>();
-    case EPage::BC_HH_EE:
-        return std::make_unique<CPg_BC_HH_EE>();
-    case EPage::BC_HH_EE_X:
-        return std::make_unique<CPg_BC_HH_EE_X>();
-    case EPage::BC_HH_EEJ:
-        return std::make_unique<CPg_BC_HH_EEJ>();
-    case EPage::BC_HH_TEJ:
-        return std::make_unique<CPg_BC_HH_TEJ>();
-    case EPage::BC_HH_TEJ_L:
-        return std::make_unique<CPg_BC_HH_TEJ_L>();
-    case EPage::BC_HH_ET_X:
-        return std::make_unique<CPg_BC_HH_ET_X>();
-    case EPage::BC_HH_TEJ_EP:
-        return std::make_unique<CPg_BC_HH_TEJ_EP>();
-    case EPage::BC_HH_TTJ:
-        return std::make_unique<CPg_BC_HH_TTJ>();
-    case EPage::BC_HH_TTT:
-        return std::make_unique<CPg_BC_HH_TTT>();
-    case EPage::BC_HH_TT_T:
-        return std::make_unique<CPg_BC_HH_TT_T>();
-    case EPage::Niutui:
-        return std::make_unique<CPgNiutui>();
-    case EPage::WallBeam:
-        return std::make_unique<CPgWallBeam>();
-    default:
-        return MakeElementPage(page);
+    case EPage::BB_HH_E: return std::make_unique<CPg_BB_HH_E>();
+    case EPage::BB_HH_E_A: return std::make_unique<CPg_BB_HH_E_A>();
+    case EPage::BB_HH_EE: return std::make_unique<CPg_BB_HH_EE>();
+    case EPage::Base_RN: return std::make_unique<CPg_Base_RN>();
+    case EPage::Base_JN: return std::make_unique<CPg_Base_JN>();
+    case EPage::Base_RE: return std::make_unique<CPg_Base_RE>();
+    case EPage::Base_RP: return std::make_unique<CPg_Base_RP>();
+    case EPage::BB_HH_EEJ: return std::make_unique<CPg_BB_HH_EEJ>();
+    case EPage::BB_HH_TTJ: return std::make_unique<CPg_BB_HH_TTJ>();
+    case EPage::BC_HH_EEP: return std::make_unique<CPg_BC_HH_EEP>();
+    case EPage::BC_HH_EE: return std::make_unique<CPg_BC_HH_EE>();
+    case EPage::BC_HH_EE_X: return std::make_unique<CPg_BC_HH_EE_X>();
+    case EPage::BC_HH_EEJ: return std::make_unique<CPg_BC_HH_EEJ>();
+    case EPage::BC_HH_TEJ: return std::make_unique<CPg_BC_HH_TEJ>();
+    case EPage::BC_HH_TEJ_L: return std::make_unique<CPg_BC_HH_TEJ_L>();
+    case EPage::BC_HH_ET_X: return std::make_unique<CPg_BC_HH_ET_X>();
+    case EPage::BC_HH_TEJ_EP: return std::make_unique<CPg_BC_HH_TEJ_EP>();
+    case EPage::BC_HH_TTJ: return std::make_unique<CPg_BC_HH_TTJ>();
+    case EPage::BC_HH_TTT: return std::make_unique<CPg_BC_HH_TTT>();
+    case EPage::BC_HH_TT_T: return std::make_unique<CPg_BC_HH_TT_T>();
+    case EPage::Niutui: return std::make_unique<CPgNiutui>();
+    case EPage::WallBeam: return std::make_unique<CPgWallBeam>();
+    default: return MakeElementPage(page);
     }
 }
 
@@ -363,17 +340,29 @@ const std::vector<SSheetRow>& SheetRows()
          {{P::BC_HH_EEP, BindBoltGap}, {P::RibRing, BindPipeRing<CLink_BC_HP_R_X>}, {P::Bolt}, {P::BoltFlg}}},
         {113, "Link.BB.HH.SR.B", {{P::BB_HH_E, BindSpliceGap}, {P::Bolt}, {P::BoltFlg}}},
         // End plates.
-        {67, "Link.BC.HH.SR.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP, BindEPRib<CLink_BC_HH_SR_V, &CLink_BC_HH_SR_V::TopRib>}}},
-        {68, "Link.BC.HH.SR.SV", {{P::BC_HH_TTJ, BindTopSV}, {P::EP, BindEPRib<CLink_BC_HH_SR_SV, &CLink_BC_HH_SR_SV::UpperRib>}}},
-        {69, "Link.BC.HH.SR.SH", {{P::BC_HH_TTJ, BindTopSH}, {P::EP, BindEPRib<CLink_BC_HH_SR_SH, &CLink_BC_HH_SR_SH::BeamRib>}}},
-        {70, "Link.BC.HH.SR.SS", {{P::BC_HH_TTJ, BindTopSS}, {P::EP, BindEPRib<CLink_BC_HH_SR_SS, &CLink_BC_HH_SR_SS::UpperRib>}}},
+        {67,
+         "Link.BC.HH.SR.V",
+         {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP, BindEPRib<CLink_BC_HH_SR_V, &CLink_BC_HH_SR_V::TopRib>}}},
+        {68,
+         "Link.BC.HH.SR.SV",
+         {{P::BC_HH_TTJ, BindTopSV}, {P::EP, BindEPRib<CLink_BC_HH_SR_SV, &CLink_BC_HH_SR_SV::UpperRib>}}},
+        {69,
+         "Link.BC.HH.SR.SH",
+         {{P::BC_HH_TTJ, BindTopSH}, {P::EP, BindEPRib<CLink_BC_HH_SR_SH, &CLink_BC_HH_SR_SH::BeamRib>}}},
+        {70,
+         "Link.BC.HH.SR.SS",
+         {{P::BC_HH_TTJ, BindTopSS}, {P::EP, BindEPRib<CLink_BC_HH_SR_SS, &CLink_BC_HH_SR_SS::UpperRib>}}},
         {71, "Link.BC.HH.SR.DV", {{P::BC_HH_TTT, BindTopDV}, {P::EP, BindEPRight}, {P::EP, BindEPLeft}}},
         {72, "Link.BC.HH.SR.DH", {{P::BC_HH_TT_T, BindTopDH}, {P::EP, BindEPFlatRib}}},
         {73, "Link.BC.HH.SJ.DH", {{P::BC_HH_TT_T, BindEndPlateOnly}, {P::EP1, BindEPFlat}}},
         {74, "Link.BC.HH.WJ.DH", {{P::BC_HH_TTT, BindEndPlateOnly}, {P::EP1}}},
         {79, "Link.BC.HH.SJ.V", {{P::BC_HH_TEJ_EP, BindEndPlateOnly}, {P::EP1}}},
-        {93, "Link.BC.HX.R.V", {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP, BindEPRib<CLink_BC_HH_SR_V, &CLink_BC_HH_SR_V::TopRib>}}},
-        {114, "Link.BB.HH.SR.V", {{P::BB_HH_TTJ, BindSpliceV}, {P::EP, BindEPRib<CLink_BB_HH_SR_V, &CLink_BB_HH_SR_V::UpperRib>}}},
+        {93,
+         "Link.BC.HX.R.V",
+         {{P::BC_HH_TEJ_EP, BindFlangeEndPlate}, {P::EP, BindEPRib<CLink_BC_HH_SR_V, &CLink_BC_HH_SR_V::TopRib>}}},
+        {114,
+         "Link.BB.HH.SR.V",
+         {{P::BB_HH_TTJ, BindSpliceV}, {P::EP, BindEPRib<CLink_BB_HH_SR_V, &CLink_BB_HH_SR_V::UpperRib>}}},
         // Column bases and the bracket.
         {122, "Link.Base.H.RN", {{P::Base_RN}, {P::AnchorRN}, {P::ShearResistor}}},
         {125, "Link.Base.H.JN", {{P::Base_JN}, {P::AnchorJN}, {P::ShearResistor}}},
@@ -401,25 +390,18 @@ CString PageCaption(EPage page)
 {
     switch (page) {
     case EPage::EP:
-    case EPage::EP1:
-        return "端板";
+    case EPage::EP1: return "端板";
     case EPage::Weld:
     case EPage::WeldButt:
-    case EPage::WeldFillet:
-        return "焊缝";
+    case EPage::WeldFillet: return "焊缝";
     case EPage::Bolt:
     case EPage::BoltFlg:
-    case EPage::BoltL:
-        return "螺栓";
-    case EPage::SBar:
-        return "钢筋参数";
-    case EPage::ShearResistor:
-        return "抗剪键参数";
+    case EPage::BoltL: return "螺栓";
+    case EPage::SBar: return "钢筋参数";
+    case EPage::ShearResistor: return "抗剪键参数";
     case EPage::Pinnail:
-    case EPage::PinnailBoth:
-        return "栓钉群参数";
-    default:
-        return "基本参数";
+    case EPage::PinnailBoth: return "栓钉群参数";
+    default: return "基本参数";
     }
 }
 

@@ -16,8 +16,9 @@ namespace {
 // below the bound and is refused.
 SField LegField(int32_t row, std::function<float&()> value)
 {
-    return FloatField(SCtrlDef(CPgWeld::IDC_LEG, ECtrl::Edit, "连接板角焊缝焊脚高度(mm)：", "", {}, {}, SPlace(row, 0, 1, 2)),
-                      std::move(value));
+    return FloatField(
+        SCtrlDef(CPgWeld::IDC_LEG, ECtrl::Edit, "连接板角焊缝焊脚高度(mm)：", "", {}, {}, SPlace(row, 0, 1, 2)),
+        std::move(value));
 }
 
 std::vector<SInputRule> LegRules()
@@ -41,32 +42,32 @@ void AddKey(std::vector<int32_t>& keys, const CLEle* element)
 
 } // namespace
 
-CPgWeldButt::CPgWeldButt() : CPgWeldButt("对接焊缝参数", {}, {PageCell(29114, ECtrl::Label, "对接焊缝验算结果输出", 4, 0, 3)}, 125)
+CPgWeldButt::CPgWeldButt()
+    : CPgWeldButt("对接焊缝参数", {}, {PageCell(29114, ECtrl::Label, "对接焊缝验算结果输出", 4, 0, 3)}, 125)
 {
 }
 
-CPgWeldButt::CPgWeldButt(const CString& caption, std::vector<SField> more, std::vector<SCtrlDef> other,
-                         int32_t gridTop)
-    : CPgElement(caption,
-                 [&] {
-                     std::vector<SField> fields = {
-                         CheckField(PageCell(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 1, 0, 3),
-                                    [this] { return static_cast<double>(m_nEPlate); },
-                                    [this](double v) { m_nEPlate = v != 0 ? 1 : 0; })};
-                     const std::vector<SField> grade = RadioFields(
-                         {PageCell(IDC_GRADE, ECtrl::Radio, "Ⅰ、Ⅱ级", 2, 1), PageCell(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 2, 2)},
-                         [this]() -> int32_t& { return m_nGrade; });
-                     fields.insert(fields.end(), grade.begin(), grade.end());
-                     fields.insert(fields.end(), more.begin(), more.end());
-                     return fields;
-                 }(),
-                 [&] {
-                     std::vector<SCtrlDef> c = {PageCell(29112, ECtrl::Group, "对接焊缝", 0, 0, 3),
-                                                PageCell(29115, ECtrl::Label, "翼缘对接焊缝等级：", 2, 0)};
-                     c.insert(c.end(), other.begin(), other.end());
-                     return c;
-                 }(),
-                 true)
+CPgWeldButt::CPgWeldButt(const CString& caption, std::vector<SField> more, std::vector<SCtrlDef> other, int32_t gridTop)
+    : CPgElement(
+          caption,
+          [&] {
+              std::vector<SField> fields = {CheckField(
+                  PageCell(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 1, 0, 3),
+                  [this] { return static_cast<double>(m_nEPlate); }, [this](double v) { m_nEPlate = v != 0 ? 1 : 0; })};
+              const std::vector<SField> grade = RadioFields(
+                  {PageCell(IDC_GRADE, ECtrl::Radio, "Ⅰ、Ⅱ级", 2, 1), PageCell(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 2, 2)},
+                  [this]() -> int32_t& { return m_nGrade; });
+              fields.insert(fields.end(), grade.begin(), grade.end());
+              fields.insert(fields.end(), more.begin(), more.end());
+              return fields;
+          }(),
+          [&] {
+              std::vector<SCtrlDef> c = {PageCell(29112, ECtrl::Group, "对接焊缝", 0, 0, 3),
+                                         PageCell(29115, ECtrl::Label, "翼缘对接焊缝等级：", 2, 0)};
+              c.insert(c.end(), other.begin(), other.end());
+              return c;
+          }(),
+          true)
 {
     SetGridTop(gridTop);
 }
@@ -126,7 +127,6 @@ void CPgWeld::Bind(CLinkBase& joint)
         SetWelds(&j->WebWeld(), &j->FlangeButtTop(), &j->FlangeButtBottom());
     else if (auto* w = dynamic_cast<CLinkBeamSecIWeld*>(&joint))
         SetWelds(&w->WebWeld(), &w->TopButt(), &w->BottomButt());
-
 }
 
 void CPgWeld::InitResultKeys()
@@ -158,8 +158,7 @@ void CPgWeld::OnControlChanged(int32_t id)
 }
 
 CPgWeldFillet::CPgWeldFillet()
-    : CPgElement("角焊缝参数",
-                 {LegField(1, [this]() -> float& { return m_fLeg; })},
+    : CPgElement("角焊缝参数", {LegField(1, [this]() -> float& { return m_fLeg; })},
                  {PageCell(29113, ECtrl::Group, "角焊缝", 0, 0, 3),
                   PageCell(29114, ECtrl::Label, "焊缝验算结果输出", 2, 0, 3)},
                  true)

@@ -128,18 +128,18 @@ void CLinkBeamSecILinkBanEP::RestoreFixed()
 
 bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
 {
-    return ThicknessLoop({&m_EndPlate},
-                         [&] {
-                             CReal Vp, Np;
-                             PlateForces(Vp, Np);
-                             return m_EndPlate.AutoDesign(0.0, Np, BoltTension(Vp), ribs, 0);
-                         },
-                         CLink_BC_HH_SR_V::kDesignFailure);
+    return ThicknessLoop(
+        {&m_EndPlate},
+        [&] {
+            CReal Vp, Np;
+            PlateForces(Vp, Np);
+            return m_EndPlate.AutoDesign(0.0, Np, BoltTension(Vp), ribs, 0);
+        },
+        CLink_BC_HH_SR_V::kDesignFailure);
 }
 
 bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates,
-                                           const std::function<bool()>& pass, const CString& failure,
-                                           bool passSaysWhy)
+                                           const std::function<bool()>& pass, const CString& failure, bool passSaysWhy)
 {
     std::vector<CReal> last;
     for (int n = 0; n < kMaxThicknessPasses; ++n) {
@@ -223,8 +223,7 @@ CLine CLinkBeamSecILinkBanEP::ShiftX(const CLine& l, const CReal& d)
 
 CLine CLinkBeamSecILinkBanEP::Offset(const CLine& l, const CPt2D& n, const CReal& d)
 {
-    return CLine(l.GetStPt().x + n.x * d, l.GetStPt().y + n.y * d, l.GetEdPt().x + n.x * d,
-                 l.GetEdPt().y + n.y * d);
+    return CLine(l.GetStPt().x + n.x * d, l.GetStPt().y + n.y * d, l.GetEdPt().x + n.x * d, l.GetEdPt().y + n.y * d);
 }
 
 CLine CLinkBeamSecILinkBanEP::FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2,
@@ -309,9 +308,9 @@ int CLinkBeamSecILinkBanEP::CheckFootWelds(CLinkBan& web, const CReal& Vp, const
     // the web's foot.
     if (web.GetPtNum() < 2)
         return 0;
-    const CLine foot(CPt2D(0.0, 0.0), CPt2D(CReal(std::hypot((web.Pt(1).x - web.Pt(0).x).toD(),
-                                                             (web.Pt(1).y - web.Pt(0).y).toD())),
-                                            0.0));
+    const CLine foot(
+        CPt2D(0.0, 0.0),
+        CPt2D(CReal(std::hypot((web.Pt(1).x - web.Pt(0).x).toD(), (web.Pt(1).y - web.Pt(0).y).toD())), 0.0));
     return CheckWebWelds(m_MatePlate, web, foot, Vp, Np, 0.0);
 }
 
@@ -356,8 +355,7 @@ void CLinkBeamSecILinkBanEP::DrawLevelStack(const CPtr<CGraph>& graph, int mode,
 }
 
 void CLinkBeamSecILinkBanEP::LabelLevelStack(const CPtr<CGraph>& graph, int mode, int view, const CLinkBan& rightRib,
-                                             const CLinkBan& leftRib, const CLinkBan& rightWeb,
-                                             const CLinkBan& leftWeb)
+                                             const CLinkBan& leftRib, const CLinkBan& rightWeb, const CLinkBan& leftWeb)
 {
     if (view != 1 || mode == 0)
         return;
@@ -575,14 +573,8 @@ bool CLinkBeamSecILinkBanEP::InputValue(int32_t field, double& value) const
         return false;
     // As the page holds them (single precision).
     switch (second ? field - (IN_SECOND_L1 - IN_PLATE_L1) : field) {
-    case IN_PLATE_L1:
-        value = static_cast<float>(plate->GetL1().toD());
-        return true;
-    case IN_PLATE_L2:
-        value = static_cast<float>(plate->GetL2().toD());
-        return true;
-    default:
-        value = static_cast<float>(plate->GetExtraWidth().toD() / 2.0);
-        return true;
+    case IN_PLATE_L1: value = static_cast<float>(plate->GetL1().toD()); return true;
+    case IN_PLATE_L2: value = static_cast<float>(plate->GetL2().toD()); return true;
+    default: value = static_cast<float>(plate->GetExtraWidth().toD() / 2.0); return true;
     }
 }

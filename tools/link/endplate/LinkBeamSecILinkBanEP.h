@@ -118,8 +118,7 @@ public:
     // flange face down to the level L2 below its bottom flange face, on the
     // column face line; the beam's four lines then start on F0 moved by gap
     // towards the beam. Returns F0.
-    static CLine FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2,
-                                  const CReal& gap);
+    static CLine FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2, const CReal& gap);
 
     // The far flanges of the columns are drawn from the beam's axis level.
     static void FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s);
@@ -144,8 +143,7 @@ public:
     int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
     // The plate and the panel with the panel's thickness and steel given
     // (the end plate of a column top, whose welds are not the web's).
-    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CPtr<CMatSteel>& steel,
-                           bool diagonal);
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CPtr<CMatSteel>& steel, bool diagonal);
     // The plate stack on a column top with the beams standing on it through
     // their panel webs, on "Pannel": in the elevation the ribs under the
     // projections, the webs, the end plate and the mating plate edge-on;

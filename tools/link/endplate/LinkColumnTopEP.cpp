@@ -37,14 +37,15 @@ bool CLinkColumnTopEP::DesignEndPlate(bool ribs, int form)
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();
-    return ThicknessLoop({&ep},
-                         [&] {
-                             // The plate's reading at its current line.
-                             CReal V, N;
-                             PlateReading(V, N);
-                             return ep.AutoDesign(Force(LF_M), V, N, ribs, form);
-                         },
-                         CLink_BC_HH_SR_V::kDesignFailure);
+    return ThicknessLoop(
+        {&ep},
+        [&] {
+            // The plate's reading at its current line.
+            CReal V, N;
+            PlateReading(V, N);
+            return ep.AutoDesign(Force(LF_M), V, N, ribs, form);
+        },
+        CLink_BC_HH_SR_V::kDesignFailure);
 }
 
 CReal CLinkColumnTopEP::LibraryT(const CLinkBanSec& plate)

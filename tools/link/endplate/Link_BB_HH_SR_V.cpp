@@ -69,8 +69,14 @@ void CLink_BB_HH_SR_V::SetDefaultForce()
 
 void CLink_BB_HH_SR_V::InitEles()
 {
-    Place({{&Beam(), 1, 1},    {&m_Left, 1, 2},      {&EndPlate(), 2, 3},  {&MatePlate(), 2, 0},
-           {&m_Upper, 1, 1},  {&m_Lower, 1, 1},     {&m_LeftUpper, 1, 2}, {&m_LeftLower, 1, 2}});
+    Place({{&Beam(), 1, 1},
+           {&m_Left, 1, 2},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 0},
+           {&m_Upper, 1, 1},
+           {&m_Lower, 1, 1},
+           {&m_LeftUpper, 1, 2},
+           {&m_LeftLower, 1, 2}});
 }
 
 CPt2D CLink_BB_HH_SR_V::SplicePoint(const CLine& right, const CLine& left, const CLinkSecI& rightBeam)
@@ -156,12 +162,9 @@ bool CLink_BB_HH_SR_V::AutoDesign()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();
-    const bool ok = ThicknessLoop({&ep},
-                                  [&] {
-                                      return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N),
-                                                           m_Upper.IsExist() != 0, 2);
-                                  },
-                                  CLink_BC_HH_SR_V::kDesignFailure);
+    const bool ok = ThicknessLoop(
+        {&ep}, [&] { return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), m_Upper.IsExist() != 0, 2); },
+        CLink_BC_HH_SR_V::kDesignFailure);
     m_Upper.SetSBan(Beam().Get(SEC_TW),
                     Beam().GetSec() ? CPtr<CMatSteel>(Beam().GetSec()->GetMat()) : CPtr<CMatSteel>());
     return ok;

@@ -12,7 +12,10 @@ class CLink_BB_HH_SR_V : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BB_HH_SR_V)
 
 public:
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE}; }
+    SBeamInputs BeamInputs() const override
+    {
+        return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE};
+    }
 
     // Elements in stored order: right beam, end plate, left beam, upper rib,
     // lower rib, left upper rib, left lower rib.

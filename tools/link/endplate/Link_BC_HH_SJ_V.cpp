@@ -70,8 +70,9 @@ bool CLink_BC_HH_SJ_V::AutoDesign()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();
-    return ThicknessLoop({&ep}, [&] { return ep.AutoDesign(0.0, Force(LF_V), Force(LF_N), false, 1); },
-                         CLink_BC_HH_SR_V::kDesignFailure);
+    return ThicknessLoop(
+        {&ep}, [&] { return ep.AutoDesign(0.0, Force(LF_V), Force(LF_N), false, 1); },
+        CLink_BC_HH_SR_V::kDesignFailure);
 }
 
 void CLink_BC_HH_SJ_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

@@ -20,7 +20,6 @@ CPt2D MirrorX(const CPt2D& p)
     return CPt2D(CReal(0.0) - p.x, p.y);
 }
 
-
 } // namespace
 
 CLink_BC_HH_SR_DH::CLink_BC_HH_SR_DH() : CLink_BC_HH_SR_DH(true) {}
@@ -196,13 +195,14 @@ bool CLink_BC_HH_SR_DH::AutoDesign()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();
-    const bool ok = ThicknessLoop({&ep},
-                                  [&] {
-                                      CReal Vp, Np;
-                                      PlateForces(Vp, Np);
-                                      return ep.AutoDesign(Force(LF_M), Np, BoltTension(Vp), m_RightRib.IsExist() != 0, 2);
-                                  },
-                                  CLink_BC_HH_SR_V::kDesignFailure);
+    const bool ok = ThicknessLoop(
+        {&ep},
+        [&] {
+            CReal Vp, Np;
+            PlateForces(Vp, Np);
+            return ep.AutoDesign(Force(LF_M), Np, BoltTension(Vp), m_RightRib.IsExist() != 0, 2);
+        },
+        CLink_BC_HH_SR_V::kDesignFailure);
     m_RightRib.SetSBan(m_Column.Get(SEC_TW), MemberSteel(Beam()));
     return ok;
 }

@@ -84,10 +84,22 @@ void CLink_BC_HH_SR_DV::SetDefaultForce()
 
 void CLink_BC_HH_SR_DV::InitEles()
 {
-    Place({{&Beam(), 1, 2},       {&EndPlate(), 2, 3},  {&MatePlate(), 2, 1}, {&m_Left, 1, 4},
-           {&m_Column, 1, 1},     {&m_LeftPlate, 2, 5}, {&m_LeftMate, 2, 1},  {&m_Ribs[0], 1, 2},
-           {&m_Ribs[1], 1, 2},    {&m_Ribs[2], 1, 1},   {&m_Ribs[3], 1, 4},   {&m_Ribs[4], 1, 4},
-           {&m_Ribs[5], 1, 1},    {&m_Panel, 1, 1},     {&m_Cap, 1, 1},       {&m_Bottom, 1, 1}});
+    Place({{&Beam(), 1, 2},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 1},
+           {&m_Left, 1, 4},
+           {&m_Column, 1, 1},
+           {&m_LeftPlate, 2, 5},
+           {&m_LeftMate, 2, 1},
+           {&m_Ribs[0], 1, 2},
+           {&m_Ribs[1], 1, 2},
+           {&m_Ribs[2], 1, 1},
+           {&m_Ribs[3], 1, 4},
+           {&m_Ribs[4], 1, 4},
+           {&m_Ribs[5], 1, 1},
+           {&m_Panel, 1, 1},
+           {&m_Cap, 1, 1},
+           {&m_Bottom, 1, 1}});
 }
 
 void CLink_BC_HH_SR_DV::Generate()
@@ -175,8 +187,8 @@ void CLink_BC_HH_SR_DV::Generate()
     const CLine D(LinkSecCross(R.Line2(), C.Line4()), LinkSecCross(L.Line3(), C.Line1()));
     const CLine D2 = D.Parallel(R.Get(SEC_TF1));
     m_Bottom.ClearPt();
-    for (const CPt2D& p : {LinkSecCross(D, right.W), LinkSecCross(D, left.W), LinkSecCross(D2, left.W),
-                           LinkSecCross(D2, right.W)})
+    for (const CPt2D& p :
+         {LinkSecCross(D, right.W), LinkSecCross(D, left.W), LinkSecCross(D2, left.W), LinkSecCross(D2, right.W)})
         m_Bottom.AddPt(p);
     m_Bottom.SetSBan((C.Get(SEC_B1) - C.Get(SEC_TW)) / 2.0, MemberSteel(C));
     m_Bottom.SetAngle(CLine(m_Bottom.Pt(0), m_Bottom.Pt(1)).GetAngle());
@@ -204,8 +216,7 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
             // thickness the last design changed.
             if (!started || rp.GetT() != tR) {
                 tR = rp.GetT();
-                if (!rp.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0,
-                                   1)) {
+                if (!rp.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0, 1)) {
                     SetMessage("无法完成右端板自动设计，请手工进行调整！");
                     return false;
                 }
@@ -239,8 +250,7 @@ int CLink_BC_HH_SR_DV::RunCheck()
     TakeRows(m_LeftPlate);
     CLinkBanEP& rp = EndPlate();
     Heading(3, "右边端板验算");
-    if (rp.Check(Force(LF_M), Force(LF_V), Force(LF_N), m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0, ratio,
-                 "右边端板") != 0)
+    if (rp.Check(Force(LF_M), Force(LF_V), Force(LF_N), m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0, ratio, "右边端板") != 0)
         result = 0;
     TakeRows(rp);
     // The panel zone is the column's web, sheared by both beams' moments
@@ -267,12 +277,10 @@ void CLink_BC_HH_SR_DV::OutputForce()
         CReal value;
         double scale;
         const char* unit;
-    } lines[] = {{"左边轴力：N", "1", m_LeftForces[LF_N], 1e-3, " kN"},
-                 {"左边弯矩：M", "1", m_LeftForces[LF_M], 1e-6, " kN·m"},
-                 {"左边剪力：V", "1", m_LeftForces[LF_V], 1e-3, " kN"},
-                 {"右边轴力：N", "2", Force(LF_N), 1e-3, " kN"},
-                 {"右边弯矩：M", "2", Force(LF_M), 1e-6, " kN·m"},
-                 {"右边剪力：V", "2", Force(LF_V), 1e-3, " kN"}};
+    } lines[] = {
+        {"左边轴力：N", "1", m_LeftForces[LF_N], 1e-3, " kN"}, {"左边弯矩：M", "1", m_LeftForces[LF_M], 1e-6, " kN·m"},
+        {"左边剪力：V", "1", m_LeftForces[LF_V], 1e-3, " kN"}, {"右边轴力：N", "2", Force(LF_N), 1e-3, " kN"},
+        {"右边弯矩：M", "2", Force(LF_M), 1e-6, " kN·m"},      {"右边剪力：V", "2", Force(LF_V), 1e-3, " kN"}};
     for (const auto& l : lines)
         if (l.value * CReal(l.scale) != 0.0)
             o << tab << l.label << sub(l.sub) << "=" << l.value.toD() * l.scale << l.unit << endl;
@@ -313,8 +321,7 @@ void CLink_BC_HH_SR_DV::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
             if (second && first && !leftFocus && !rightFocus) {
                 const CRt2D a = first->GetRt2D(), b = second->GetRt2D();
                 const CReal k = TextUnit(*graph);
-                second->MoveXY(a.right + CReal(15.0) * k - b.left,
-                               (a.top + a.bottom) / 2.0 - (b.top + b.bottom) / 2.0);
+                second->MoveXY(a.right + CReal(15.0) * k - b.left, (a.top + a.bottom) / 2.0 - (b.top + b.bottom) / 2.0);
             }
         }
     }

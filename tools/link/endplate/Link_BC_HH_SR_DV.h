@@ -18,7 +18,11 @@ public:
     // A rigid joint on a column: its panel keeps 7.4.2-2's thickness.
     bool HasPanelZone() const override { return true; }
     // A beam on each side of the column top.
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE | SBeamInputs::COLUMN_LENGTH}; }
+    SBeamInputs BeamInputs() const override
+    {
+        return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE |
+                SBeamInputs::COLUMN_LENGTH};
+    }
 
     // Elements in stored order: right beam, right end plate, left beam,
     // column, left end plate, the six ribs, cap plate, bottom-flange

@@ -72,8 +72,8 @@ void CLink_BC_HH_SR_SS::Generate()
     // The cut diagonal of the knee, from the bottom flange's end to the top
     // flange's for a beam towards +x; the beam is cut T beyond it and the
     // column 2T short of the beam cut, the two plates between.
-    const CLine d0 = R > 0 ? CLine(b.botInner.GetStPt(), b.topInner.GetStPt())
-                           : CLine(b.topInner.GetStPt(), b.botInner.GetStPt());
+    const CLine d0 =
+        R > 0 ? CLine(b.botInner.GetStPt(), b.topInner.GetStPt()) : CLine(b.topInner.GetStPt(), b.botInner.GetStPt());
     const CLine m = d0.Parallel(CReal(0.0) - T);
     for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
         l->SetStPt(LinkSecCross(*l, m));

@@ -47,9 +47,16 @@ void CLink_BC_HH_SR_SV::SetDefaultForce()
 
 void CLink_BC_HH_SR_SV::InitEles()
 {
-    Place({{&Beam(), 1, 2},     {&m_Column, 1, 1},    {&EndPlate(), 2, 3},   {&MatePlate(), 2, 1},
-           {&m_HStiff, 1, 1},  {&m_UpperRib, 1, 2},  {&m_LowerRib, 1, 2},  {&m_ColumnRib, 1, 1},
-           {&m_Diagonal, 1, 1}, {&m_Cap, 1, 1}});
+    Place({{&Beam(), 1, 2},
+           {&m_Column, 1, 1},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 1},
+           {&m_HStiff, 1, 1},
+           {&m_UpperRib, 1, 2},
+           {&m_LowerRib, 1, 2},
+           {&m_ColumnRib, 1, 1},
+           {&m_Diagonal, 1, 1},
+           {&m_Cap, 1, 1}});
 }
 
 void CLink_BC_HH_SR_SV::Generate()

@@ -58,8 +58,14 @@ void CLink_BC_HH_SR_V::SetDefaultForce()
 void CLink_BC_HH_SR_V::InitEles()
 {
     CLinkBeamSecILinkBanEP::InitEles();
-    Place({{&Beam(), 1, 2},       {&m_Upper, 1, 4},  {&m_Lower, 1, 1},  {&EndPlate(), 2, 3},
-           {&MatePlate(), 2, 2}, {&m_Stiff, 1, 1}, {&m_TopRib, 1, 2}, {&m_BotRib, 1, 2}});
+    Place({{&Beam(), 1, 2},
+           {&m_Upper, 1, 4},
+           {&m_Lower, 1, 1},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 2},
+           {&m_Stiff, 1, 1},
+           {&m_TopRib, 1, 2},
+           {&m_BotRib, 1, 2}});
 }
 
 void CLink_BC_HH_SR_V::Generate()
@@ -158,12 +164,9 @@ bool CLink_BC_HH_SR_V::AutoDesign()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();
-    const bool ok = ThicknessLoop({&ep},
-                                  [&] {
-                                      return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N),
-                                                           m_TopRib.IsExist() != 0, 1);
-                                  },
-                                  kDesignFailure);
+    const bool ok = ThicknessLoop(
+        {&ep}, [&] { return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), m_TopRib.IsExist() != 0, 1); },
+        kDesignFailure);
     m_TopRib.SetSBan(Beam().Get(SEC_TW),
                      Beam().GetSec() ? CPtr<CMatSteel>(Beam().GetSec()->GetMat()) : CPtr<CMatSteel>());
     return ok;

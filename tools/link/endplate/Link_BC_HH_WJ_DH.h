@@ -14,7 +14,11 @@ class CLink_BC_HH_WJ_DH : public CLinkBeamSecILinkBanEP {
 
 public:
     // A beam on each side of the column top.
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE | SBeamInputs::COLUMN_LENGTH}; }
+    SBeamInputs BeamInputs() const override
+    {
+        return {SBeamInputs::RIGHT | SBeamInputs::ANGLE | SBeamInputs::LEFT_LENGTH | SBeamInputs::LEFT_ANGLE |
+                SBeamInputs::COLUMN_LENGTH};
+    }
 
     // Elements in stored order: right beam, end plate, left beam, column,
     // right web plate, left web plate, right stiffener, left stiffener.

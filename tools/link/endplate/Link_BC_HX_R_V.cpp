@@ -37,8 +37,14 @@ CLink_BC_HX_R_V::~CLink_BC_HX_R_V() = default;
 void CLink_BC_HX_R_V::InitEles()
 {
     CLinkBeamSecI::InitEles();
-    Place({{&Beam(), 1, 2},        {&m_UpperBox, 1, 4},   {&m_LowerBox, 1, 1}, {&EndPlate(), 2, 3},
-           {&MatePlate(), 2, 2},  {&Stiffeners(), 1, 1}, {&TopRib(), 1, 2},   {&BottomRib(), 1, 2}});
+    Place({{&Beam(), 1, 2},
+           {&m_UpperBox, 1, 4},
+           {&m_LowerBox, 1, 1},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 2},
+           {&Stiffeners(), 1, 1},
+           {&TopRib(), 1, 2},
+           {&BottomRib(), 1, 2}});
 }
 
 void CLink_BC_HX_R_V::Generate()
@@ -72,8 +78,8 @@ CReal CLink_BC_HX_R_V::WallThicknessNeeded(COutput* o)
         if (ep.GetType(i) == CLinkBanEP::PART_FLANGE)
             flanges.push_back(ep.GetPartPos(i).toD());
     if (o)
-        *o << tab << "柱壁钢材强度设计值：f=" << CReal(f) << "N/mm" << super("^2") << "，一个高强度螺栓的受拉承载力设计值："
-           << CReal(Nbt * 0.001) << "kN" << endl;
+        *o << tab << "柱壁钢材强度设计值：f=" << CReal(f) << "N/mm" << super("^2")
+           << "，一个高强度螺栓的受拉承载力设计值：" << CReal(Nbt * 0.001) << "kN" << endl;
     double need = 0.0;
     size_t row = 0;
     for (int i = 0; i < ep.GetPartNum(); ++i) {
@@ -134,8 +140,8 @@ bool CLink_BC_HX_R_V::CheckWallAndPlates()
     bool plates = true;
     const auto least = [&](const char* item, const char* text, const CReal& t, const CReal& tmin) {
         const bool ok = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
-        AddResult(GeneralCheckRow(item, CString::Formatted("%g", t.toD()),
-                                  CString::Formatted("最小限值%g", tmin.toD()), ok, t.toD(), tmin.toD()));
+        AddResult(GeneralCheckRow(item, CString::Formatted("%g", t.toD()), CString::Formatted("最小限值%g", tmin.toD()),
+                                  ok, t.toD(), tmin.toD()));
         if (o) {
             *o << tab << text << t << (ok ? " >= " : " < ") << tmin;
             Verdict(ok);
@@ -155,18 +161,14 @@ bool CLink_BC_HX_R_V::AutoDesign()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();
-    const bool ok = ThicknessLoop({&ep},
-                                  [&] {
-                                      return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N),
-                                                           TopRib().IsExist() != 0, 2);
-                                  },
-                                  kDesignFailure);
+    const bool ok = ThicknessLoop(
+        {&ep}, [&] { return ep.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), TopRib().IsExist() != 0, 2); },
+        kDesignFailure);
     const CPtr<CMatSteel> boxSteel =
         m_LowerBox.GetSec() ? CPtr<CMatSteel>(m_LowerBox.GetSec()->GetMat()) : CPtr<CMatSteel>();
     const CReal tf1 = Beam().Get(SEC_TF1), tf2 = Beam().Get(SEC_TF2);
     Stiffeners().SetSBan(tf2 > tf1 ? tf2 : tf1, boxSteel);
-    const CPtr<CMatSteel> beamSteel =
-        Beam().GetSec() ? CPtr<CMatSteel>(Beam().GetSec()->GetMat()) : CPtr<CMatSteel>();
+    const CPtr<CMatSteel> beamSteel = Beam().GetSec() ? CPtr<CMatSteel>(Beam().GetSec()->GetMat()) : CPtr<CMatSteel>();
     TopRib().SetSBan(Beam().Get(SEC_TW), beamSteel);
     BottomRib().SetSBan(Beam().Get(SEC_TW), beamSteel);
     if (!ok)

@@ -157,15 +157,16 @@ SCompositShare CLinkBeamSecIComposit::ShareForces(const SCompositShareIn& in, bo
                << endl;
             *o << tab << "下翼缘对接焊缝面积：A" << sub("12") << "=" << precision(3) << a12 << "cm" << super("^2")
                << endl;
-            *o << tab << "腹板角焊缝有效面积：A" << sub("2") << "=" << precision(3) << a2 << "cm" << super("^2") << endl;
+            *o << tab << "腹板角焊缝有效面积：A" << sub("2") << "=" << precision(3) << a2 << "cm" << super("^2")
+               << endl;
             *o << tab << "翼缘对接焊缝承受轴力：" << endl
                << tab << "N" << sub("1") << "=(A" << sub("11") << "+A" << sub("12") << ")/(A" << sub("11") << "+A"
                << sub("12") << "+A" << sub("2") << ")*N=(" << a11 << "+" << a12 << ")/(" << a11 << "+" << a12 << "+"
                << a2 << ")×" << N.toD() * 0.001 << "=" << s.N1.toD() * 0.001 << "kN" << endl;
             *o << tab << "腹板角焊缝承受轴力：" << endl
                << tab << "N" << sub("2") << "=A" << sub("2") << "/(A" << sub("11") << "+A" << sub("12") << "+A"
-               << sub("2") << ")*N=" << a2 << "/(" << a11 << "+" << a12 << "+" << a2 << ")×" << N.toD() * 0.001
-               << "=" << s.N2.toD() * 0.001 << "kN" << endl;
+               << sub("2") << ")*N=" << a2 << "/(" << a11 << "+" << a12 << "+" << a2 << ")×" << N.toD() * 0.001 << "="
+               << s.N2.toD() * 0.001 << "kN" << endl;
         }
     }
     if (method == 1) {
@@ -240,8 +241,8 @@ SCompositShareIn CLinkBeamSecIComposit::WeldShareIn(const CWeldButt& flange)
     quietFlange.SetOutput(nullptr);
     COutput* const webOut = m_WebWeld.GetOutput();
     m_WebWeld.SetOutput(nullptr);
-    const SCompositShareIn in{m_FlangeButtTop.GetA(), m_FlangeButtBottom.GetA(), m_WebWeld.GetA(),
-                              quietFlange.GetIx(), m_WebWeld.GetIx()};
+    const SCompositShareIn in{m_FlangeButtTop.GetA(), m_FlangeButtBottom.GetA(), m_WebWeld.GetA(), quietFlange.GetIx(),
+                              m_WebWeld.GetIx()};
     m_WebWeld.SetOutput(webOut);
     return in;
 }
@@ -417,7 +418,8 @@ void CLinkBeamSecIComposit::AddGeneralHead()
 CReal CLinkBeamSecIComposit::FlangeMidDistance() const
 {
     const CLinkSecI& b = Beam();
-    return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 - (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
+    return (b.Line3().GetStPt().y + b.Line4().GetStPt().y) / 2.0 -
+           (b.Line1().GetStPt().y + b.Line2().GetStPt().y) / 2.0;
 }
 
 CReal CLinkBeamSecIComposit::HStiffenerExtent(const CLinkSecI& column)
@@ -480,7 +482,7 @@ CReal CLinkBeamSecIComposit::WebBoltMoment(const CReal& M2, const CReal& V2)
 }
 
 bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
-                                                        CReal& w, bool widthGiven)
+                                                    CReal& w, bool widthGiven)
 {
     CBoltGroupRect& bolts = m_WebBolts;
     const CReal h0 = h;
@@ -564,16 +566,16 @@ CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
     return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
 }
 
-void CLinkBeamSecIComposit::AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text,
-                                         const CPt2D& at, const CReal& top, bool left)
+void CLinkBeamSecIComposit::AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
+                                         const CReal& top, bool left)
 {
     const CReal u = TextUnit(*graph);
     const CReal rise = top + CReal(4.0) * u - at.y;
     mani.Add(CGLLStr(text, at, left ? 2.0 * PI / 3.0 : PI / 3.0, rise / std::sin(PI / 3.0) / u));
 }
 
-void CLinkBeamSecIComposit::AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text,
-                                         const CPt2D& at, const CReal& bottom)
+void CLinkBeamSecIComposit::AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
+                                         const CReal& bottom)
 {
     const CReal u = TextUnit(*graph);
     const CReal drop = at.y - (bottom - CReal(17.0) * u);

@@ -162,8 +162,7 @@ protected:
     CReal WebBoltMoment(const CReal& M2, const CReal& V2);
     // The web bolt group's layout for the web's moment share, the shear and
     // the axial share, the shear's lever following the width chosen.
-    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w,
-                                 bool widthGiven);
+    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w, bool widthGiven);
 
 private:
     CLinkBan m_WebPlate;

@@ -115,9 +115,9 @@ void CLinkBeamSecICompositXuan::DrawRingArms(CGMani& mani, const CLinkSecPipe& p
     }
 }
 
-void CLinkBeamSecICompositXuan::DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view,
-                                             const CLinkSecPipe& pipe, const CLinkBanRing& ring,
-                                             const CLinkBanRect* stubWeb, const CWeldEndMem& end)
+void CLinkBeamSecICompositXuan::DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
+                                             const CLinkBanRing& ring, const CLinkBanRect* stubWeb,
+                                             const CWeldEndMem& end)
 {
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Pannel"));
@@ -132,8 +132,8 @@ void CLinkBeamSecICompositXuan::DrawPipeStub(const CPtr<CGraph>& graph, int mode
     }
 }
 
-void CLinkBeamSecICompositXuan::DrawPipeNotes(const CPtr<CGraph>& graph, int mode, int view,
-                                              const CLinkSecPipe& pipe, const CLinkBanRing& ring)
+void CLinkBeamSecICompositXuan::DrawPipeNotes(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
+                                              const CLinkBanRing& ring)
 {
     ring.GenDim(graph, mode, view, true);
     CGMani& mani = *graph->GetMani();
@@ -373,8 +373,8 @@ CResultInfo CLinkBeamSecICompositXuan::TaperSlopeRow() const
 {
     const CLinkSec* c = GetColumn();
     if (m_ArmLength <= 0.0 || !c)
-        return GeneralCheckRow("加劲板变化斜率", CString("悬伸臂长度不能小于等于零"), CString("最大限值0.25"), false, 0.0,
-                          0.25);
+        return GeneralCheckRow("加劲板变化斜率", CString("悬伸臂长度不能小于等于零"), CString("最大限值0.25"), false,
+                               0.0, 0.25);
     const CReal slope =
         0.5 * (c->Get(SEC_H) - c->Get(SEC_TF1) - c->Get(SEC_TF2) - Beam().Get(SEC_B1)).toD() / m_ArmLength.toD();
     CString v;
@@ -460,10 +460,7 @@ bool CLinkBeamSecICompositXuan::InputValue(int32_t field, double& value) const
 {
     // As the basic page holds it.
     switch (field) {
-    case IN_CANTILEVER:
-        value = static_cast<float>(m_ArmLength.toD());
-        return true;
-    default:
-        return CLinkBeamSecIComposit::InputValue(field, value);
+    case IN_CANTILEVER: value = static_cast<float>(m_ArmLength.toD()); return true;
+    default: return CLinkBeamSecIComposit::InputValue(field, value);
     }
 }

@@ -95,8 +95,8 @@ protected:
     // The main drawing of a pipe stub: in the side view the web splice and
     // the rings' outstanding plates, in plan the ring, the web plate and the
     // stub web.
-    void DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe,
-                      const CLinkBanRing& ring, const CLinkBanRect* stubWeb, const CWeldEndMem& end);
+    void DrawPipeStub(const CPtr<CGraph>& graph, int mode, int view, const CLinkSecPipe& pipe, const CLinkBanRing& ring,
+                      const CLinkBanRect* stubWeb, const CWeldEndMem& end);
     // The rings' outstanding plates at both flanges in the side view.
     void DrawRingArms(CGMani& mani, const CLinkSecPipe& pipe, const CLinkBanRing& ring, const CWeldEndMem& end);
     // The ring's dimensions and the pipe's section in the plan view.

@@ -9,7 +9,6 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-
 CLinkBeamSecILap::CLinkBeamSecILap(bool nearUpper)
 {
     LapOnMainBeam(m_MainBeam, CLine(-6000.0, 0.0, 0.0, 0.0));
@@ -194,14 +193,17 @@ void CLinkBeamSecILap::DrawLappedWeb(CGMani& mani)
 namespace {
 
 // A plate's anchor: its insertion point in the side view, moved along x.
-CPt2D At(const CLinkBanRect& p, const CReal& dx) { return CPt2D(p.GetInsPt(0).x + dx, p.GetInsPt(0).z); }
+CPt2D At(const CLinkBanRect& p, const CReal& dx)
+{
+    return CPt2D(p.GetInsPt(0).x + dx, p.GetInsPt(0).z);
+}
 
 } // namespace
 
 void CLinkBeamSecILap::LabelFarUpper(CGMani& mani, const CReal& u)
 {
-    mani.Add(CGLLStr(m_FarUpper.GetNo(), At(m_FarUpper, CReal(0.0) - CReal(2.0) * u), PI,
-                     m_FarUpper.GetLx() / 2.0 / u));
+    mani.Add(
+        CGLLStr(m_FarUpper.GetNo(), At(m_FarUpper, CReal(0.0) - CReal(2.0) * u), PI, m_FarUpper.GetLx() / 2.0 / u));
 }
 
 void CLinkBeamSecILap::LabelLowerPlates(CGMani& mani, const CReal& u)
@@ -210,8 +212,7 @@ void CLinkBeamSecILap::LabelLowerPlates(CGMani& mani, const CReal& u)
         return;
     const CReal two = CReal(2.0) * u;
     auto at = At;
-    mani.Add(
-        CGLLStr(m_Horizontal.GetNo(), at(m_Horizontal, CReal(0.0) - two), PI, m_Horizontal.GetLx() / 2.0 / u));
+    mani.Add(CGLLStr(m_Horizontal.GetNo(), at(m_Horizontal, CReal(0.0) - two), PI, m_Horizontal.GetLx() / 2.0 / u));
     mani.Add(CGLLStr(m_FarLower.GetNo(), at(m_FarLower, CReal(0.0) - two), PI, m_FarLower.GetLx() / 2.0 / u));
     const CPt3D& nl = m_NearLower.GetInsPt(0);
     const CReal w = m_NearLower.GetLx(), h = m_NearLower.GetLy();
@@ -223,13 +224,8 @@ bool CLinkBeamSecILap::InputValue(int32_t field, double& value) const
 {
     // As the basic page holds it.
     switch (field) {
-    case IN_INSET_LEFT:
-        value = static_cast<float>(m_C1.toD());
-        return true;
-    case IN_INSET_RIGHT:
-        value = static_cast<float>(m_C2.toD());
-        return true;
-    default:
-        return CLinkBeamSecICompositXuan::InputValue(field, value);
+    case IN_INSET_LEFT: value = static_cast<float>(m_C1.toD()); return true;
+    case IN_INSET_RIGHT: value = static_cast<float>(m_C2.toD()); return true;
+    default: return CLinkBeamSecICompositXuan::InputValue(field, value);
     }
 }

@@ -14,7 +14,10 @@
 class CLinkBeamSecILap : public CLinkBeamSecICompositXuan {
 public:
     // Both beams' lengths and the stiffener set-backs C1, C2.
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH | SBeamInputs::INSETS}; }
+    SBeamInputs BeamInputs() const override
+    {
+        return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH | SBeamInputs::INSETS};
+    }
     bool InputValue(int32_t field, double& value) const override;
 
     CLinkBeamSecILap(const CLinkBeamSecILap&) = delete;

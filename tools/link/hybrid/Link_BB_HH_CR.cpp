@@ -11,7 +11,6 @@
 QD_IMPLEMENT_LINK(CLink_BB_HH_CR_R, "Link.BB.HH.CR.R")
 QD_IMPLEMENT_LINK(CLink_BB_HH_CR_W, "Link.BB.HH.CR.W")
 
-
 CLink_BB_HH_CR_R::CLink_BB_HH_CR_R() : CLinkBeamSecILap(false)
 {
     WebBolts().ResizeInsPt(1);

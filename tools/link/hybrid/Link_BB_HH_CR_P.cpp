@@ -12,7 +12,6 @@
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CR_P, "Link.BB.HH.CR.P")
 
-
 CLink_BB_HH_CR_P::CLink_BB_HH_CR_P() : CLinkBeamSecILap(true)
 {
     WebBolts().ResizeInsPt(2);

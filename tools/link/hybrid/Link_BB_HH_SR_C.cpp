@@ -14,7 +14,6 @@ QD_IMPLEMENT_LINK(CLink_BB_HH_SR_C, "Link.BB.HH.SR.C")
 
 namespace {
 
-
 void StartAt(CLinkSecI& beam, const CReal& x)
 {
     for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {

@@ -12,7 +12,6 @@
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_C, "Link.BC.HH.SR.C")
 QD_IMPLEMENT_LINK(CLink_BC_HX_R_C, "Link.BC.HX.R.C")
 
-
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C(bool design)
@@ -143,8 +142,7 @@ void CLink_BC_HX_R_C::Generate()
     BoxWallsAcrossBeam(m_BoxBelow);
     GenerateOn(m_BoxBelow);
     // The diaphragms span the box inside, one at each beam flange.
-    StiffenBox(Stiffeners(), m_BoxBelow,
-               m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2));
+    StiffenBox(Stiffeners(), m_BoxBelow, m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2));
     Beam().SetDefaultPts();
     m_BoxBelow.SetDefaultPts();
     m_BoxAbove.SetDefaultPts();

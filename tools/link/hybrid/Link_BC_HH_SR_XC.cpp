@@ -14,7 +14,6 @@ QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC1, "Link.BC.HH.SR.XC1")
 
 namespace {
 
-
 // The planes and member ids of the stub types' own members.
 void StubPlanes(CLinkSecI& above, CLinkSecI& below, CLinkBan& arm, CLinkBan& stiffeners)
 {
@@ -117,7 +116,8 @@ void CLink_BC_HH_SR_XC1::Generate()
     const CReal tw = beam.Get(SEC_TW), L = GetArmLength(), gap = m_WeldEnd.m_E0;
     CLinkSecI& column = StubColumn();
     // The arm flanges end at the arm end, and the beam starts the gap beyond.
-    LayStubArm(*this, column, [this] { StiffenColumn(); }, m_ArmFlanges, m_WeldEnd, L);
+    LayStubArm(
+        *this, column, [this] { StiffenColumn(); }, m_ArmFlanges, m_WeldEnd, L);
     const double s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
     if (BeamBeyondGap())
         for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {
@@ -130,8 +130,8 @@ void CLink_BC_HH_SR_XC1::Generate()
     CLinkBanRect& rect = WebPlateRect();
     CLinkBan& plate = WebPlate();
     plate.SetSBan(rect.GetT(), rect.GetMat());
-    const CPt2D P = beam.InterSecWebBan_Xuan(plate, column, rect.GetLy(), rect.GetLx(), L, gap, m_WeldEnd.m_R,
-                                             m_WeldEnd.m_HB);
+    const CPt2D P =
+        beam.InterSecWebBan_Xuan(plate, column, rect.GetLy(), rect.GetLx(), L, gap, m_WeldEnd.m_R, m_WeldEnd.m_HB);
     CBoltGroupRect& bolts = WebBolts();
     const CReal zb = BoltCentreZ();
     const CReal T = plate.GetT();
@@ -260,7 +260,8 @@ void CLink_BC_HH_SR_XC2::Generate()
     CLinkSecI& beam = Beam();
     const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tw = beam.Get(SEC_TW);
     const CReal L = GetArmLength(), gap = m_WeldEnd.m_E0;
-    LayStubArm(*this, StubColumn(), [this] { StiffenColumn(); }, m_ArmFlanges, m_WeldEnd, L);
+    LayStubArm(
+        *this, StubColumn(), [this] { StiffenColumn(); }, m_ArmFlanges, m_WeldEnd, L);
     const CReal s = beam.RunsTowardsPlusX() ? 1.0 : -1.0;
 
     m_ArmWeb.Set(L, H - CReal(2.0) * tf1);

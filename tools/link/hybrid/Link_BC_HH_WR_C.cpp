@@ -12,7 +12,6 @@
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_WR_C, "Link.BC.HH.WR.C")
 
-
 CLink_BC_HH_WR_C::CLink_BC_HH_WR_C()
 {
     m_ColumnBelow.SetAxial(false);
@@ -169,6 +168,6 @@ void CLink_BC_HH_WR_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
                      Beam().Get(SEC_H) / 2.0);
         AddBoltNote(mani, 1, 1, true, 4.0);
     }
-    DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0,
-                      GetArmLength(), 0);
+    DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(),
+                      0);
 }

@@ -18,7 +18,6 @@ QD_IMPLEMENT_LINK(CLink_BC_HP_R_C, "Link.BC.HP.R.C")
 
 namespace {
 
-
 // The circled section mark "1" under the below view on the drawing page, as
 // large as the callout "1" in the side view that it answers (4 text units
 // of the drawing, as that callout measures them), its top six units below

@@ -80,13 +80,22 @@ const CLine& CLinkBeamSecIL::BeamBottom() const
 namespace {
 
 // Leg H is the longer one, or the legs are equal.
-bool LongLegIsH(const CLinkSecL& angle) { return !(angle.Get(SEC_B) > angle.Get(SEC_H)); }
+bool LongLegIsH(const CLinkSecL& angle)
+{
+    return !(angle.Get(SEC_B) > angle.Get(SEC_H));
+}
 
 } // namespace
 
-bool CLinkBeamSecIL::LongLegAlongWeb(const CLinkSecL& angle) { return angle.IsAxial() == LongLegIsH(angle); }
+bool CLinkBeamSecIL::LongLegAlongWeb(const CLinkSecL& angle)
+{
+    return angle.IsAxial() == LongLegIsH(angle);
+}
 
-void CLinkBeamSecIL::SetLongLegAlongWeb(CLinkSecL& angle, bool along) { angle.SetAxial(along == LongLegIsH(angle)); }
+void CLinkBeamSecIL::SetLongLegAlongWeb(CLinkSecL& angle, bool along)
+{
+    angle.SetAxial(along == LongLegIsH(angle));
+}
 
 void CLinkBeamSecIL::ReleaseFixed()
 {
@@ -134,8 +143,7 @@ void CLinkBeamSecIL::InitEles()
     m_FlangeBolts.AddLinkBan(&m_FlangeLegRect);
     const CLinkSecI* column = dynamic_cast<const CLinkSecI*>(GetColumn());
     if (column && column->GetSec())
-        m_FlangeBolts.AddLinkBan(
-            ColumnWall(BoxWallAcrossBeam(*column), CPtr<CMatSteel>(column->GetSec()->GetMat())));
+        m_FlangeBolts.AddLinkBan(ColumnWall(BoxWallAcrossBeam(*column), CPtr<CMatSteel>(column->GetSec()->GetMat())));
 }
 
 void CLinkBeamSecIL::SetOutput(COutput* out)
@@ -276,10 +284,7 @@ bool CLinkBeamSecIL::InputValue(int32_t field, double& value) const
 {
     // As the basic page holds it.
     switch (field) {
-    case IN_GAP:
-        value = static_cast<float>(m_Gap.toD());
-        return true;
-    default:
-        return CLinkBeamSecI::InputValue(field, value);
+    case IN_GAP: value = static_cast<float>(m_Gap.toD()); return true;
+    default: return CLinkBeamSecI::InputValue(field, value);
     }
 }

@@ -15,11 +15,11 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-
 CReal CLinkBeamSecIL::GetTopClearance() const
 {
-    const CLine edge(m_WebLegRect.GetPt(CPt2D(CReal(0.0) - m_WebLegRect.GetLx() / 2.0, m_WebLegRect.GetLy() / 2.0), 1, 0),
-                     m_WebLegRect.GetPt(CPt2D(m_WebLegRect.GetLx() / 2.0, m_WebLegRect.GetLy() / 2.0), 1, 0));
+    const CLine edge(
+        m_WebLegRect.GetPt(CPt2D(CReal(0.0) - m_WebLegRect.GetLx() / 2.0, m_WebLegRect.GetLy() / 2.0), 1, 0),
+        m_WebLegRect.GetPt(CPt2D(m_WebLegRect.GetLx() / 2.0, m_WebLegRect.GetLy() / 2.0), 1, 0));
     return edge.GetDist(BeamTop().GetStPt(), false);
 }
 

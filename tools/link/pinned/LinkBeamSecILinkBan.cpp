@@ -23,9 +23,11 @@ const char* const CLinkBeamSecILinkBan::kWeldFailure = "\n角焊缝无法满足�
 
 namespace {
 
-
 // A force that shows in the book: not 0 once scaled to kN.
-bool Shows(const CReal& force) { return force * CReal(0.001) != 0.0; }
+bool Shows(const CReal& force)
+{
+    return force * CReal(0.001) != 0.0;
+}
 
 } // namespace
 
@@ -57,8 +59,7 @@ CLinkBeamSecILinkBan::~CLinkBeamSecILinkBan() = default;
 
 bool CLinkBeamSecILinkBan::operator==(const CLinkBeamSecILinkBan& other) const
 {
-    return CLinkBeamSecI::operator==(other) && m_ExtraEccentricity == other.m_ExtraEccentricity &&
-           m_Gap == other.m_Gap;
+    return CLinkBeamSecI::operator==(other) && m_ExtraEccentricity == other.m_ExtraEccentricity && m_Gap == other.m_Gap;
 }
 
 void CLinkBeamSecILinkBan::Save(CStream& ar)
@@ -142,8 +143,8 @@ int CLinkBeamSecILinkBan::RunCheck()
         if (Shows(V)) {
             *o << tab << "腹板螺栓群承受竖向剪力：V=" << V.toD() * 0.001 << "kN" << endl;
             *o << tab << "腹板螺栓群偏心：e=" << BoltLeverText(m_PlateRect.GetLx(), e) << "mm" << endl;
-            *o << tab << "腹板螺栓群承受附加弯矩：M=" << V.toD() * 0.001 << "×" << e.toD()
-               << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
+            *o << tab << "腹板螺栓群承受附加弯矩：M=" << V.toD() * 0.001 << "×" << e.toD() << "/1000=" << M.toD() * 1e-6
+               << "kN·m" << endl;
         }
     }
 
@@ -285,8 +286,8 @@ double CLinkBeamSecILinkBan::PlateSectionRatio(const CReal& N, const CReal& V) c
     const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
     double worst = 0.0;
     for (const SPlateSection& s : PlateSections())
-        worst = std::fmax(worst,
-                          SPlateStress(s.h.toD(), t, s.lever.toD(), N.toD(), V.toD(), f, fv, s.d0.toD(), s.holes).Worst());
+        worst = std::fmax(
+            worst, SPlateStress(s.h.toD(), t, s.lever.toD(), N.toD(), V.toD(), f, fv, s.d0.toD(), s.holes).Worst());
     return worst;
 }
 
@@ -305,8 +306,7 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
         const size_t holes = s.holes.size();
         const SPlateStress p(h, t, e, N.toD(), V.toD(), f, fv, d0, s.holes);
         if (o) {
-            auto against = [&](double stress, bool passed, const char* limitName, const char* subscript,
-                               double limit) {
+            auto against = [&](double stress, bool passed, const char* limitName, const char* subscript, double limit) {
                 *o << CReal(stress) << (passed ? " <= " : " > ") << limitName;
                 if (*subscript)
                     *o << sub(subscript);
@@ -320,9 +320,8 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
             if (holes == 0) {
                 *o << tab << "截面面积：A=h·t=" << CReal(h) << "×" << CReal(t) << "×10" << super("^-2") << "="
                    << CReal(p.A * 0.01) << " cm" << super("^2") << endl;
-                *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h)
-                   << super("^2") << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3")
-                   << endl;
+                *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h) << super("^2")
+                   << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
             } else {
                 double y2 = 0.0;
                 for (double y : s.holes)
@@ -330,23 +329,23 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
                 *o << tab << "螺栓孔：n=" << static_cast<int>(holes) << "，d" << sub("0") << "=" << CReal(d0)
                    << " mm，∑y" << super("^2") << "=" << CReal(y2) << " mm" << super("^2") << endl;
                 *o << tab << "净截面面积：A=(h-n·d" << sub("0") << ")·t=(" << CReal(h) << "-" << static_cast<int>(holes)
-                   << "×" << CReal(d0) << ")×" << CReal(t) << "×10" << super("^-2") << "=" << CReal(p.A * 0.01)
-                   << " cm" << super("^2") << endl;
+                   << "×" << CReal(d0) << ")×" << CReal(t) << "×10" << super("^-2") << "=" << CReal(p.A * 0.01) << " cm"
+                   << super("^2") << endl;
                 *o << tab << "净截面惯性矩：I=t·h" << super("^3") << "/12-t·d" << sub("0") << "·(n·d" << sub("0")
                    << super("^2") << "/12+∑y" << super("^2") << ")=" << CReal(p.I * 1e-4) << " cm" << super("^4")
                    << endl;
                 *o << tab << "净截面抵抗矩：W=2I/h=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
             }
-            *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01)
-               << "+" << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
+            *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01) << "+"
+               << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
             against(p.sigma, LEleRatioPasses(p.rSigma), "f", "", f);
             if (holes == 0) {
                 *o << tab << "剪应力：τ=1.5V/(h·t)=1.5×" << CReal(std::fabs(V.toD()) * 0.001) << "×10" << super("^3")
                    << "/(" << CReal(h) << "×" << CReal(t) << ")=";
             } else {
-                *o << tab << "剪应力：τ=V·S/(I·t)（" << (p.tauNet ? "净" : "毛") << "截面）="
-                   << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001)
-                   << "×10" << super("^2") << "/(" << CReal(p.IS * 1e-4) << "×" << CReal(t) << ")=";
+                *o << tab << "剪应力：τ=V·S/(I·t)（" << (p.tauNet ? "净" : "毛")
+                   << "截面）=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001) << "×10"
+                   << super("^2") << "/(" << CReal(p.IS * 1e-4) << "×" << CReal(t) << ")=";
             }
             against(p.tau, LEleRatioPasses(p.rTau), "f", "v", fv);
             *o << tab << "折算应力（最不利点y=" << CReal(p.y) << " mm，σ=" << CReal(p.sigmaY) << "，τ=" << CReal(p.tauY)
@@ -359,9 +358,8 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
         head.m_nKey1 = key;
         head.m_nKey2 = LROW_HEAD;
         AddResult(head);
-        for (const auto& [item, ratio] : {std::pair<const char*, double>{"正应力比", p.rSigma},
-                                          {"剪应力比", p.rTau},
-                                          {"折算应力比", p.rReduced}}) {
+        for (const auto& [item, ratio] :
+             {std::pair<const char*, double>{"正应力比", p.rSigma}, {"剪应力比", p.rTau}, {"折算应力比", p.rReduced}}) {
             CResultInfo r;
             r.m_strItem = CString(item);
             r.m_strValue = CString::Formatted("%.3lf", ratio);
@@ -411,8 +409,7 @@ bool CLinkBeamSecILinkBan::AutoDesign()
     // A plate too thin for the bending of its sections takes the next
     // stock plate, up to 40 times, before its weld is sized; with no
     // thicker stock it stays, and the check names the failing section.
-    for (int more = 0; H > 0.0 && more < 40 && !LEleRatioPasses(PlateSectionRatio(Force(LF_N), Force(LF_V)));
-         ++more) {
+    for (int more = 0; H > 0.0 && more < 40 && !LEleRatioPasses(PlateSectionRatio(Force(LF_N), Force(LF_V))); ++more) {
         if (!m_PlateRect.PickSBan(m_PlateRect.GetT() + 1.0, steel))
             break;
         m_Plate.SetSBan(m_PlateRect.GetSBan());
@@ -558,7 +555,8 @@ void CLinkBeamSecILinkBan::PlaceOnWeb(const CPt2D& c)
 {
     const CReal zb = BoltCentreZ();
     const CReal t = m_Plate.GetT(), tw = Beam().Get(SEC_TW);
-    for (CLEle* e : {static_cast<CLEle*>(&m_Plate), static_cast<CLEle*>(&m_WebBolts), static_cast<CLEle*>(&m_PlateRect)})
+    for (CLEle* e :
+         {static_cast<CLEle*>(&m_Plate), static_cast<CLEle*>(&m_WebBolts), static_cast<CLEle*>(&m_PlateRect)})
         if (e->GetInsPtNum() < 1)
             e->ResizeInsPt(1);
     CPt3D& plate = m_Plate.GetInsPt(0);
@@ -693,10 +691,7 @@ bool CLinkBeamSecILinkBan::InputValue(int32_t field, double& value) const
 {
     // As the basic page holds it.
     switch (field) {
-    case IN_GAP:
-        value = static_cast<float>(m_Gap.toD());
-        return true;
-    default:
-        return CLinkBeamSecI::InputValue(field, value);
+    case IN_GAP: value = static_cast<float>(m_Gap.toD()); return true;
+    default: return CLinkBeamSecI::InputValue(field, value);
     }
 }

@@ -56,7 +56,10 @@ void CLinkPinnedLap::InitEles()
     m_MainBeam.SetBeamId(1);
 }
 
-void CLinkPinnedLap::SetDefaultForce() { PinnedDefaultForce(*this); }
+void CLinkPinnedLap::SetDefaultForce()
+{
+    PinnedDefaultForce(*this);
+}
 
 CReal CLinkPinnedLap::StiffenerWidth(const CReal& c) const
 {
@@ -146,13 +149,8 @@ bool CLinkPinnedLap::InputValue(int32_t field, double& value) const
 {
     // As the basic page holds it.
     switch (field) {
-    case IN_INSET_LEFT:
-        value = static_cast<float>(m_C1.toD());
-        return true;
-    case IN_INSET_RIGHT:
-        value = static_cast<float>(m_C2.toD());
-        return true;
-    default:
-        return CLinkBeamSecILinkBan::InputValue(field, value);
+    case IN_INSET_LEFT: value = static_cast<float>(m_C1.toD()); return true;
+    case IN_INSET_RIGHT: value = static_cast<float>(m_C2.toD()); return true;
+    default: return CLinkBeamSecILinkBan::InputValue(field, value);
     }
 }

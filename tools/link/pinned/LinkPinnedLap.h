@@ -13,7 +13,11 @@
 
 class CLinkPinnedLap : public CLinkBeamSecILinkBan {
 public:
-    SBeamInputs BeamInputs() const override { return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH | SBeamInputs::GAP | SBeamInputs::INSETS, "搭接梁与被搭接梁翼缘"}; }
+    SBeamInputs BeamInputs() const override
+    {
+        return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH | SBeamInputs::GAP | SBeamInputs::INSETS,
+                "搭接梁与被搭接梁翼缘"};
+    }
     bool InputValue(int32_t field, double& value) const override;
 
     ~CLinkPinnedLap() override;

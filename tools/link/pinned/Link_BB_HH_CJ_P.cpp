@@ -16,13 +16,15 @@ const char* const CLink_BB_HH_CJ_P::kNoStiffener = "被搭接梁翼缘宽度不�
 
 namespace {
 
-
 CPtr<CMatSteel> SteelOfSection(const CLinkSec& m)
 {
     return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
 }
 
-CReal AtLeastZero(const CReal& v) { return v > 0.0 ? v : CReal(0.0); }
+CReal AtLeastZero(const CReal& v)
+{
+    return v > 0.0 ? v : CReal(0.0);
+}
 
 } // namespace
 
@@ -122,8 +124,8 @@ void CLink_BB_HH_CJ_P::Generate()
         plate.SetSBan(PlateRect().GetSBan());
         plate.SetXY(2.0 * Lx + c2 + g, Ly);
         plate.ResizeInsPt(1);
-        plate.GetInsPt(0) = CPt3D(s * (BM / 2.0 - c2 + (c2 + g) / 2.0).toD(),
-                                  CReal(0.0) - (plate.GetT() + TwS) / 2.0, z);
+        plate.GetInsPt(0) =
+            CPt3D(s * (BM / 2.0 - c2 + (c2 + g) / 2.0).toD(), CReal(0.0) - (plate.GetT() + TwS) / 2.0, z);
         CBoltGroupRect& bolts = WebBolts();
         bolts.ResizeInsPt(2);
         const CReal x0 = s * (BM / 2.0 - c2 - Lx / 2.0).toD();

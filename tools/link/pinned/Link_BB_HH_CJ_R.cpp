@@ -12,7 +12,6 @@
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_R, "Link.BB.HH.CJ.R")
 
-
 CLink_BB_HH_CJ_R::CLink_BB_HH_CJ_R()
 {
     Eles().AddEle(&m_Back);

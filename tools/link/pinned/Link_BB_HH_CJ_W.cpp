@@ -12,7 +12,6 @@
 
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_W, "Link.BB.HH.CJ.W")
 
-
 CLink_BB_HH_CJ_W::CLink_BB_HH_CJ_W()
 {
     Eles().AddEle(&m_Far);

@@ -20,8 +20,8 @@ void CLinkAngleOnColumn::Setup(CLinkSecI& below, CLinkSecI& above)
     // A cleat that carries the default shear: the angle element's own
     // default is too small for it.
     CPtr<CSecBase> cleat(new CSecL);
-    for (const auto& [id, v] : {std::pair<int, double>{SEC_H, 100.0}, {SEC_B, 100.0}, {SEC_TW, 10.0},
-                                {SEC_TF, 10.0}, {SEC_RW, 12.0}})
+    for (const auto& [id, v] :
+         {std::pair<int, double>{SEC_H, 100.0}, {SEC_B, 100.0}, {SEC_TW, 10.0}, {SEC_TF, 10.0}, {SEC_RW, 12.0}})
         cleat->Set(id, v);
     cleat->SetMat(Beam().GetSec() ? Beam().GetSec()->GetMat() : CPtr<CMat>());
     Angle().SetSec(cleat);
@@ -32,7 +32,10 @@ void CLinkAngleOnColumn::Setup(CLinkSecI& below, CLinkSecI& above)
     Generate();
 }
 
-void CLinkAngleOnColumn::SetDefaultForce() { PinnedDefaultForce(*this); }
+void CLinkAngleOnColumn::SetDefaultForce()
+{
+    PinnedDefaultForce(*this);
+}
 
 void CLinkAngleOnColumn::InitEles()
 {
@@ -98,8 +101,8 @@ void CLinkAngleOnColumn::Generate()
     const CReal Rw = beam.Get(SEC_RW);
     const CPt2D c = beam.InterSecWebBan(outline, webRect.GetLy(), webRect.GetLx(), Rw, Rw, 0.0);
 
-    const CReal zb = BeamTop().GetStPt().y - GetBoltTop() -
-                     0.5 * webBolts.GetRowDist() * CReal(webBolts.GetRowNum() - 1);
+    const CReal zb =
+        BeamTop().GetStPt().y - GetBoltTop() - 0.5 * webBolts.GetRowDist() * CReal(webBolts.GetRowNum() - 1);
     const CReal t = outline.GetT(), twb = beam.Get(SEC_TW);
     if (outline.GetInsPtNum() < 1)
         outline.ResizeInsPt(1);
@@ -151,7 +154,10 @@ void CLinkAngleOnColumn::Generate()
         m_pAbove->SetDefaultPts();
 }
 
-CLink_BC_HH_SJ_J::CLink_BC_HH_SJ_J() { Setup(m_ColumnBelow, m_ColumnAbove); }
+CLink_BC_HH_SJ_J::CLink_BC_HH_SJ_J()
+{
+    Setup(m_ColumnBelow, m_ColumnAbove);
+}
 
 CLink_BC_HH_SJ_J& CLink_BC_HH_SJ_J::operator=(const CLink_BC_HH_SJ_J& other)
 {
@@ -161,7 +167,10 @@ CLink_BC_HH_SJ_J& CLink_BC_HH_SJ_J::operator=(const CLink_BC_HH_SJ_J& other)
 
 CLink_BC_HH_SJ_J::~CLink_BC_HH_SJ_J() = default;
 
-CLink_BC_HX_J_J::CLink_BC_HX_J_J() { Setup(m_BoxBelow, m_BoxAbove); }
+CLink_BC_HX_J_J::CLink_BC_HX_J_J()
+{
+    Setup(m_BoxBelow, m_BoxAbove);
+}
 
 CLink_BC_HX_J_J& CLink_BC_HX_J_J::operator=(const CLink_BC_HX_J_J& other)
 {

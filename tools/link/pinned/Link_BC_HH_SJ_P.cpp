@@ -12,7 +12,6 @@
 QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_P, "Link.BC.HH.SJ.P")
 QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_P, "Link.BC.HH.WJ.P")
 
-
 CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_P()
 {
     StandOnColumns(m_ColumnBelow, m_ColumnAbove);
@@ -32,7 +31,10 @@ CLink_BC_HH_SJ_P& CLink_BC_HH_SJ_P::operator=(const CLink_BC_HH_SJ_P& other)
 
 CLink_BC_HH_SJ_P::~CLink_BC_HH_SJ_P() = default;
 
-void CLink_BC_HH_SJ_P::SetDefaultForce() { PinnedDefaultForce(*this); }
+void CLink_BC_HH_SJ_P::SetDefaultForce()
+{
+    PinnedDefaultForce(*this);
+}
 
 void CLink_BC_HH_SJ_P::InitEles()
 {
@@ -46,8 +48,8 @@ void CLink_BC_HH_SJ_P::InitEles()
     // both plates. The flange plate follows the column section, which may
     // just have taken the beam's sizes.
     if (GetColumn() == &m_ColumnBelow && m_ColumnBelow.IsExist() && WebWeld().IsExist()) {
-        const CPtr<CMatSteel> steel = m_ColumnBelow.GetSec() ? CPtr<CMatSteel>(m_ColumnBelow.GetSec()->GetMat())
-                                                             : CPtr<CMatSteel>();
+        const CPtr<CMatSteel> steel =
+            m_ColumnBelow.GetSec() ? CPtr<CMatSteel>(m_ColumnBelow.GetSec()->GetMat()) : CPtr<CMatSteel>();
         m_ColumnBelow.LinkBan1().SetSBan(m_ColumnBelow.Get(SEC_TF1), steel);
         WebWeld().SetLinkBan2(&m_ColumnBelow.LinkBan1());
     }
@@ -108,7 +110,10 @@ CLink_BC_HH_WJ_P& CLink_BC_HH_WJ_P::operator=(const CLink_BC_HH_WJ_P& other)
 
 CLink_BC_HH_WJ_P::~CLink_BC_HH_WJ_P() = default;
 
-void CLink_BC_HH_WJ_P::SetDefaultForce() { PinnedDefaultForce(*this); }
+void CLink_BC_HH_WJ_P::SetDefaultForce()
+{
+    PinnedDefaultForce(*this);
+}
 
 void CLink_BC_HH_WJ_P::GetViews(bool& left, bool& front, bool& below, bool& extra) const
 {
@@ -197,8 +202,8 @@ void CLink_BC_HH_WJ_P::Generate()
     m_Stiffeners.GetInsPt(2).z = h - tf2 / 2.0;
 
     Plate().SetSBan(PlateRect().GetSBan());
-    const CPt2D c = beam.InterSecWebBanF(Plate(), m_ColumnBelow, PlateRect().GetLy(), PlateRect().GetLx(), 0.0,
-                                         GetGap());
+    const CPt2D c =
+        beam.InterSecWebBanF(Plate(), m_ColumnBelow, PlateRect().GetLy(), PlateRect().GetLx(), 0.0, GetGap());
     PlaceOnWeb(c);
     // The plate's edge on the column web, between the beam flanges' levels.
     if (Plate().GetPtNum() == 8)

@@ -31,7 +31,10 @@ CLink_BC_HP_J_P& CLink_BC_HP_J_P::operator=(const CLink_BC_HP_J_P& other)
 
 CLink_BC_HP_J_P::~CLink_BC_HP_J_P() = default;
 
-void CLink_BC_HP_J_P::SetDefaultForce() { PinnedDefaultForce(*this); }
+void CLink_BC_HP_J_P::SetDefaultForce()
+{
+    PinnedDefaultForce(*this);
+}
 
 void CLink_BC_HP_J_P::GetViews(bool& left, bool& front, bool& below, bool& extra) const
 {

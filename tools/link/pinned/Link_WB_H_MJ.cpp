@@ -22,9 +22,11 @@ const char* const CLink_WB_H_MJ::kAnchorFailure = "\n锚板太小无法排布足
 
 namespace {
 
-
 // The wall's thickness: its section's value 1.
-CReal WallThickness(const CLinkSecWall& w) { return w.Get(SEC_B); }
+CReal WallThickness(const CLinkSecWall& w)
+{
+    return w.Get(SEC_B);
+}
 
 } // namespace
 
@@ -54,7 +56,10 @@ CLink_WB_H_MJ& CLink_WB_H_MJ::operator=(const CLink_WB_H_MJ& other)
 
 CLink_WB_H_MJ::~CLink_WB_H_MJ() = default;
 
-void CLink_WB_H_MJ::SetDefaultForce() { PinnedDefaultForce(*this); }
+void CLink_WB_H_MJ::SetDefaultForce()
+{
+    PinnedDefaultForce(*this);
+}
 
 void CLink_WB_H_MJ::SetOutput(COutput* out)
 {
@@ -129,8 +134,7 @@ bool CLink_WB_H_MJ::AutoDesign()
 {
     InitEles();
     bool ok = CLinkBeamSecILinkBan::AutoDesign();
-    if (!m_AnchorBars.AutoDesign(Force(LF_N), Force(LF_V), AnchorMoment(), false, 0.0,
-                                 PlateRect().GetLy() + 100.0)) {
+    if (!m_AnchorBars.AutoDesign(Force(LF_N), Force(LF_V), AnchorMoment(), false, 0.0, PlateRect().GetLy() + 100.0)) {
         SetMessage(CString(kAnchorFailure));
         ok = false;
     }
@@ -229,8 +233,7 @@ void CLink_WB_H_MJ::DrawBeam(const CPtr<CGraph>& graph, int /*mode*/, int view)
     CGMani& mani = *graph->GetMani();
     CLinkSecI& beam = Beam();
     const CReal X = BlockTextUnit(graph);
-    beam.Cross(WallThickness(m_UpperWall) / 2.0 + GetExtraEccentricity() + GetGap() + PlateRect().GetLx() +
-               25.0 * X);
+    beam.Cross(WallThickness(m_UpperWall) / 2.0 + GetExtraEccentricity() + GetGap() + PlateRect().GetLx() + 25.0 * X);
     beam.OutputGraph(graph, 0, 1, false);
     const CReal du = beam.Getdu(PlateRect()), dd = beam.Getdd(PlateRect());
     const CPt2D top = beam.Line4().GetStPt(), bottom = beam.Line1().GetStPt();
@@ -394,31 +397,19 @@ bool CLink_WB_H_MJ::InputValue(int32_t field, double& value) const
     };
     const CMJGroup& bars = m_AnchorBars;
     switch (field) {
-    case IN_WALL_THICKNESS:
-        return shown(WallThickness(m_LowerWall));
-    case IN_BAR_DIAMETER:
-        return shown(bars.GetSBar().GetDiameter());
-    case IN_BAR_LENGTH:
-        return shown(bars.GetLength());
-    case IN_PLATE_WIDTH:
-        return shown(m_AnchorPlate.GetLx());
-    case IN_PLATE_HEIGHT:
-        return shown(m_AnchorPlate.GetLy());
-    case IN_COLS:
-        value = bars.GetColNum();
-        return true;
-    case IN_ROWS:
-        value = bars.GetRowNum();
-        return true;
-    case IN_COL_DIST:
-        return bars.GetColNum() > 1 && shown(bars.GetColDist());
-    case IN_ROW_DIST:
-        return bars.GetRowNum() > 1 && shown(bars.GetRowDist());
+    case IN_WALL_THICKNESS: return shown(WallThickness(m_LowerWall));
+    case IN_BAR_DIAMETER: return shown(bars.GetSBar().GetDiameter());
+    case IN_BAR_LENGTH: return shown(bars.GetLength());
+    case IN_PLATE_WIDTH: return shown(m_AnchorPlate.GetLx());
+    case IN_PLATE_HEIGHT: return shown(m_AnchorPlate.GetLy());
+    case IN_COLS: value = bars.GetColNum(); return true;
+    case IN_ROWS: value = bars.GetRowNum(); return true;
+    case IN_COL_DIST: return bars.GetColNum() > 1 && shown(bars.GetColDist());
+    case IN_ROW_DIST: return bars.GetRowNum() > 1 && shown(bars.GetRowDist());
     case IN_LONE_COL_DIST:
         return bars.GetColNum() == 1 && shown(std::fabs(static_cast<float>(bars.GetColDist().toD())));
     case IN_LONE_ROW_DIST:
         return bars.GetRowNum() == 1 && shown(std::fabs(static_cast<float>(bars.GetRowDist().toD())));
-    default:
-        return CLinkBeamSecILinkBan::InputValue(field, value);
+    default: return CLinkBeamSecILinkBan::InputValue(field, value);
     }
 }

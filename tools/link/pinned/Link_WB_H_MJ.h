@@ -26,11 +26,11 @@ public:
         IN_PLATE_WIDTH,
         IN_PLATE_HEIGHT,
         IN_COLS,
-        IN_COL_DIST,       // with more than one column
-        IN_LONE_COL_DIST,  // its size, with one column
+        IN_COL_DIST,      // with more than one column
+        IN_LONE_COL_DIST, // its size, with one column
         IN_ROWS,
-        IN_ROW_DIST,       // with more than one row
-        IN_LONE_ROW_DIST,  // its size, with one row
+        IN_ROW_DIST,      // with more than one row
+        IN_LONE_ROW_DIST, // its size, with one row
     };
     static const CRuleTable& WallRules();
     CRuleTable InputRules() const override { return WallRules(); }

@@ -8,18 +8,12 @@ const SPinnedType kPlain = {"", 0.0, true, false};
 
 // key, default shear, dashed beam end, pipe support
 const SPinnedType kPinnedTypes[] = {
-    {"Link.BeamSecILinkBan", 0.0, true, false},
-    {"Link.BeamSecIL", 0.0, true, false},
-    {"Link.BC.HH.SJ.P", 140219.0, true, false},
-    {"Link.BC.HH.WJ.P", 140219.0, true, false},
-    {"Link.BC.HP.J.P", 140219.0, true, true},
-    {"Link.BC.HX.J.P", 140219.0, true, false},
-    {"Link.BC.HH.SJ.J", 140219.0, true, false},
-    {"Link.BC.HX.J.J", 140219.0, true, false},
-    {"Link.BB.HH.CJ.P", 100219.0, true, false},
-    {"Link.BB.HH.CJ.R", 100219.0, true, false},
-    {"Link.BB.HH.CJ.W", 100000.0, false, false},
-    {"Link.WB.H.MJ", 123000.0, true, false},
+    {"Link.BeamSecILinkBan", 0.0, true, false},  {"Link.BeamSecIL", 0.0, true, false},
+    {"Link.BC.HH.SJ.P", 140219.0, true, false},  {"Link.BC.HH.WJ.P", 140219.0, true, false},
+    {"Link.BC.HP.J.P", 140219.0, true, true},    {"Link.BC.HX.J.P", 140219.0, true, false},
+    {"Link.BC.HH.SJ.J", 140219.0, true, false},  {"Link.BC.HX.J.J", 140219.0, true, false},
+    {"Link.BB.HH.CJ.P", 100219.0, true, false},  {"Link.BB.HH.CJ.R", 100219.0, true, false},
+    {"Link.BB.HH.CJ.W", 100000.0, false, false}, {"Link.WB.H.MJ", 123000.0, true, false},
 };
 
 } // namespace

@@ -56,8 +56,8 @@ std::string BoltDimsRunTogether(const std::vector<structtest::SDxfText>& texts)
             BoltDimsSpan(b, dx, dy, bLo, bHi);
             const double gap = std::max(bLo - aHi, aLo - bHi);
             if (gap < 0.5 * h)
-                f << "\"" << a.text << "\" at " << a.x << "," << a.y << " and \"" << b.text << "\" at " << b.x
-                  << "," << b.y << " " << gap << " apart\n";
+                f << "\"" << a.text << "\" at " << a.x << "," << a.y << " and \"" << b.text << "\" at " << b.x << ","
+                  << b.y << " " << gap << " apart\n";
         }
     return f.str();
 }

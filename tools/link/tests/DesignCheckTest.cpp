@@ -162,8 +162,8 @@ TEST_F(LinkTest, PreciseShareDesignOfTheHybridJointEndsOnItsOwnCheck)
             const double N = std::hypot(Nmx, Nmy + 150e3 / n);
             const CResultInfo* r = RowUnder(*j, "腹板螺栓群验算", "拉剪应力比");
             ASSERT_NE(r, nullptr);
-            EXPECT_NEAR(r->m_dValue, N / 62775.0, 1e-3) << rows << "×" << cols << " hf " << hf << " Ly "
-                                                        << j->WebPlateRect().GetLy().toD();
+            EXPECT_NEAR(r->m_dValue, N / 62775.0, 1e-3)
+                << rows << "×" << cols << " hf " << hf << " Ly " << j->WebPlateRect().GetLy().toD();
             EXPECT_LE(N, 62775.0);
         }
     }

@@ -97,10 +97,7 @@ public:
         m_Absent.SetExist(0);
         m_Absent.SetLx(-1.0);
     }
-    CRuleTable InputRules() const override
-    {
-        return CRuleTable({{IN_M, ERefuse::Below, -1e30, "弯矩必须是数值！"}});
-    }
+    CRuleTable InputRules() const override { return CRuleTable({{IN_M, ERefuse::Below, -1e30, "弯矩必须是数值！"}}); }
     bool InputValue(int32_t field, double& value) const override
     {
         value = Force(LF_M).toD();

@@ -68,9 +68,9 @@ TEST_F(LinkTest, LayerTable)
     struct SLayer {
         const char* name;
         uint32_t colour;
-    } expected[] = {{"ReinForce", 0xFF00FF}, {"Hoop", 0xFF0000}, {"Pin", 0xFFFF00},   {"Axis", 0x0000FF},
-                    {"Beam", 0xFFFFFF},      {"Column", 0xFFFFFF}, {"Dim", 0x00FFFF}, {"Text", 0xFFFF00},
-                    {"Pannel", 0xFFFFFF},    {"Bolt", 0xFFFFFF}, {"Weld", 0x00FF00},  {"Brace", 0xFFFFFF}};
+    } expected[] = {{"ReinForce", 0xFF00FF}, {"Hoop", 0xFF0000},   {"Pin", 0xFFFF00},  {"Axis", 0x0000FF},
+                    {"Beam", 0xFFFFFF},      {"Column", 0xFFFFFF}, {"Dim", 0x00FFFF},  {"Text", 0xFFFF00},
+                    {"Pannel", 0xFFFFFF},    {"Bolt", 0xFFFFFF},   {"Weld", 0x00FF00}, {"Brace", 0xFFFFFF}};
     for (bool white : {false, true}) {
         SCOPED_TRACE(white);
         CPtr<CGraph> g = NewGraph(white);

@@ -202,8 +202,8 @@ TEST_F(LinkTest, DetailCalloutsStandClearOfTheBasePlan)
         }
         for (const auto& c : d.callouts) {
             EXPECT_NEAR(c[2], 40.0, 1e-6);
-            const bool clear = c[0] + c[2] <= plan[0] || c[0] - c[2] >= plan[2] || c[1] + c[2] <= plan[1] ||
-                               c[1] - c[2] >= plan[3];
+            const bool clear =
+                c[0] + c[2] <= plan[0] || c[0] - c[2] >= plan[2] || c[1] + c[2] <= plan[1] || c[1] - c[2] >= plan[3];
             EXPECT_TRUE(clear) << "circle at " << c[0] << "," << c[1] << " r " << c[2] << " on the plan " << plan[0]
                                << "," << plan[1] << " .. " << plan[2] << "," << plan[3];
         }

@@ -106,8 +106,8 @@ inline bool SegmentCrossesBox(const SDxfText& t, const SDxfSegment& s, double in
     const double d[2] = {q[0] - p[0], q[1] - p[1]};
     const double lo[2] = {inset, inset}, hi[2] = {w - inset, h - inset};
     for (int k = 0; k < 2; ++k) {
-        for (const auto& [num, den] : {std::pair<double, double>{p[k] - lo[k], -d[k]},
-                                       std::pair<double, double>{hi[k] - p[k], d[k]}}) {
+        for (const auto& [num, den] :
+             {std::pair<double, double>{p[k] - lo[k], -d[k]}, std::pair<double, double>{hi[k] - p[k], d[k]}}) {
             if (std::fabs(den) < 1e-12) {
                 if (num < 0)
                     return false;
@@ -136,8 +136,8 @@ std::string TextsCrossed(const SDxfClearance& r, Pick pick, double share = 0.05)
         for (const SDxfSegment& s : r.segments) {
             if (s.owner == r.textOwners[i] || !SegmentCrossesBox(t, s, share * t.height))
                 continue;
-            f << "\"" << t.text << "\" at " << t.x << "," << t.y << " crossed by a " << s.layer << " line "
-              << s.x0 << "," << s.y0 << " - " << s.x1 << "," << s.y1 << "\n";
+            f << "\"" << t.text << "\" at " << t.x << "," << t.y << " crossed by a " << s.layer << " line " << s.x0
+              << "," << s.y0 << " - " << s.x1 << "," << s.y1 << "\n";
         }
     }
     return f.str();

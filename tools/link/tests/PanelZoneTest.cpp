@@ -50,11 +50,11 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
         const char* key;
         bool box, ownShearRow;
     } const kinds[] = {
-        {"Link.BC.HH.SR.W", false, false},  {"Link.BC.HH.SR.C", false, false},  {"Link.BC.HH.SR.X", false, false},
+        {"Link.BC.HH.SR.W", false, false},   {"Link.BC.HH.SR.C", false, false},   {"Link.BC.HH.SR.X", false, false},
         {"Link.BC.HH.SR.XC1", false, false}, {"Link.BC.HH.SR.XC2", false, false}, {"Link.BC.HH.SR.SS", false, false},
-        {"Link.BC.HX.R.W", true, false},    {"Link.BC.HX.R.C", true, false},    {"Link.BC.HX.R.X", true, false},
-        {"Link.BC.HX.R.XC1", true, false},  {"Link.BC.HX.R.XC2", true, false},  {"Link.BC.HH.SR.V", false, false},
-        {"Link.BC.HH.SR.SV", false, true},  {"Link.BC.HH.SR.DV", false, true},  {"Link.BC.HX.R.V", true, false},
+        {"Link.BC.HX.R.W", true, false},     {"Link.BC.HX.R.C", true, false},     {"Link.BC.HX.R.X", true, false},
+        {"Link.BC.HX.R.XC1", true, false},   {"Link.BC.HX.R.XC2", true, false},   {"Link.BC.HH.SR.V", false, false},
+        {"Link.BC.HH.SR.SV", false, true},   {"Link.BC.HH.SR.DV", false, true},   {"Link.BC.HX.R.V", true, false},
     };
     struct SCase {
         bool box;

@@ -25,7 +25,10 @@ CLinkBeamSecIWeld::CLinkBeamSecIWeld()
     Eles().AddEle(&m_WeldEnd);
 }
 
-CLinkBeamSecIWeld::CLinkBeamSecIWeld(const CLinkBeamSecIWeld& other) : CLinkBeamSecIWeld() { *this = other; }
+CLinkBeamSecIWeld::CLinkBeamSecIWeld(const CLinkBeamSecIWeld& other) : CLinkBeamSecIWeld()
+{
+    *this = other;
+}
 
 CLinkBeamSecIWeld& CLinkBeamSecIWeld::operator=(const CLinkBeamSecIWeld& other)
 {
@@ -57,7 +60,10 @@ void CLinkBeamSecIWeld::SetOutput(COutput* out)
     Beam().SetOutput(out);
 }
 
-void CLinkBeamSecIWeld::FitWeldEnd() { FitWeldEnd(m_WeldEnd); }
+void CLinkBeamSecIWeld::FitWeldEnd()
+{
+    FitWeldEnd(m_WeldEnd);
+}
 
 void CLinkBeamSecIWeld::FitWeldEnd(CWeldEnd43& end) const
 {

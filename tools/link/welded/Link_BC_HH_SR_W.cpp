@@ -111,7 +111,10 @@ CPtr<CMatSteel> CLink_BC_HH_SR_W::ColumnSteel() const
     return column && column->GetSec() ? CPtr<CMatSteel>(column->GetSec()->GetMat()) : CPtr<CMatSteel>();
 }
 
-bool CLink_BC_HH_SR_W::OnHColumn() const { return GetColumn() == &m_Lower && m_Lower.IsExist(); }
+bool CLink_BC_HH_SR_W::OnHColumn() const
+{
+    return GetColumn() == &m_Lower && m_Lower.IsExist();
+}
 
 int CLink_BC_HH_SR_W::RunCheck()
 {

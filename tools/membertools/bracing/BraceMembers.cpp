@@ -19,12 +19,12 @@
 const std::vector<SMenuEntry>& BraceSectionMenu()
 {
     static const std::vector<SMenuEntry> menu = [] {
-        static const char* const basic[] = {"H形...",  "L形...",  "槽（C）形...", "T形...",      "圆管...",   "箱形...",
-                                            "Z形...",  "圆形...", "矩形...",     "正多边形...", "变截面...", "U型..."};
+        static const char* const basic[] = {"H形...", "L形...",  "槽（C）形...", "T形...",      "圆管...",   "箱形...",
+                                            "Z形...", "圆形...", "矩形...",      "正多边形...", "变截面...", "U型..."};
         static const char* const combined[] = {
-            "双角钢对顶十字...", "双角钢长肢背对...", "双角钢短肢背对...", "四角钢箱形...",   "双槽(C)钢箱形...",
-            "双槽(C)钢H形...",  "双工字钢箱形...",   "工槽箱形...",       "槽角长肢共线...", "槽角短肢共线...",
-            "工角长肢共线...",  "工角短肢共线...",   "TTI十字...",        "IT山形...",       "双圆形钢管...",
+            "双角钢对顶十字...",   "双角钢长肢背对...", "双角钢短肢背对...", "四角钢箱形...",   "双槽(C)钢箱形...",
+            "双槽(C)钢H形...",     "双工字钢箱形...",   "工槽箱形...",       "槽角长肢共线...", "槽角短肢共线...",
+            "工角长肢共线...",     "工角短肢共线...",   "TTI十字...",        "IT山形...",       "双圆形钢管...",
             "三角组合圆形钢管...", "矩形四圆形钢管..."};
         SMenuEntry basicMenu{0, "基本截面", {}};
         for (int32_t t = 0; t < 12; ++t)
@@ -32,8 +32,11 @@ const std::vector<SMenuEntry>& BraceSectionMenu()
         SMenuEntry combinedMenu{0, "组合截面", {}};
         for (int32_t t = 14; t <= 30; ++t)
             combinedMenu.sub.push_back({ID_BRACE_FIRST_SECTYPE + t, combined[t - 14], {}});
-        return std::vector<SMenuEntry>{{ID_BRACE_SECLIB, "截面库...", {}}, basicMenu, combinedMenu,
-                                       SMenuEntry::Separator(), {ID_BRACE_CANCEL, "取消操作", {}}};
+        return std::vector<SMenuEntry>{{ID_BRACE_SECLIB, "截面库...", {}},
+                                       basicMenu,
+                                       combinedMenu,
+                                       SMenuEntry::Separator(),
+                                       {ID_BRACE_CANCEL, "取消操作", {}}};
     }();
     return menu;
 }
@@ -67,8 +70,8 @@ void CBraceSheet::Calculate()
         // Forces that were never computed must not be re-checked next time:
         // a design refused for a missing section keeps the forces of an
         // earlier analysis, which are not this model's.
-        const bool allSections = std::all_of(d.m_Lines.begin(), d.m_Lines.end(),
-                                             [](const CBraceLine& l) { return l.GetSec() != nullptr; });
+        const bool allSections =
+            std::all_of(d.m_Lines.begin(), d.m_Lines.end(), [](const CBraceLine& l) { return l.GetSec() != nullptr; });
         m_bChanged = !d.IsAnalysed() || !allSections;
     } else if (d.m_pOutput) {
         d.m_bCompute = false;
@@ -258,9 +261,9 @@ std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& d, bool all, bool seism
         }
         row.lambdaLimit = d.LambdaLimit(l).toD();
         // Without a limit (a tensioned rod) only a value that is not a number fails.
-        row.lambdaFails = l.m_Lambda != CReal(-1.0) && (row.lambdaLimit > 0.0
-                                                            ? BraceRowExceeds(l.m_Lambda, row.lambdaLimit)
-                                                            : !std::isfinite(l.m_Lambda.toD()));
+        row.lambdaFails =
+            l.m_Lambda != CReal(-1.0) &&
+            (row.lambdaLimit > 0.0 ? BraceRowExceeds(l.m_Lambda, row.lambdaLimit) : !std::isfinite(l.m_Lambda.toD()));
         rows.push_back(row);
     }
     return rows;

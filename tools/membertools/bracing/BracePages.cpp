@@ -10,8 +10,15 @@
 namespace {
 
 enum : int32_t {
-    IDC_PREVIEW = 29145, IDC_MEMBERS = 19016, IDC_SELFWEIGHT = 23170, IDC_SELECTMENU = 24036, IDC_SECMENU = 24034,
-    IDC_RESULTS = 24021, IDC_SHOWGROUPS = 24019, IDC_SHOWALL = 24020, IDC_NOTE = 24022,
+    IDC_PREVIEW = 29145,
+    IDC_MEMBERS = 19016,
+    IDC_SELFWEIGHT = 23170,
+    IDC_SELECTMENU = 24036,
+    IDC_SECMENU = 24034,
+    IDC_RESULTS = 24021,
+    IDC_SHOWGROUPS = 24019,
+    IDC_SHOWALL = 24020,
+    IDC_NOTE = 24022,
 };
 
 } // namespace
@@ -19,9 +26,8 @@ enum : int32_t {
 // ---------------------------------------------------------------- sections
 
 CPgBraceSec::CPgBraceSec(CBraceSheet& sheet, const SBraceStyle& style)
-    : CPgDesign("截面参数",
-                {CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
-                            Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
+    : CPgDesign("截面参数", {CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
+                                        Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
       m_Sheet(sheet), m_Style(style), m_Members(sheet, style.kinds, style.areaWidth, style.descWidth)
 {
 }

@@ -14,11 +14,27 @@
 namespace {
 
 enum : int32_t {
-    IDC_CRANES = 24046, IDC_WHEELS = 21043, IDC_WHEELLOAD = 24047,
-    IDC_BETAZ = 21042, IDC_MUZ = 21057, IDC_MUS = 21058, IDC_ADJUST = 21045, IDC_W0 = 21059,
-    IDC_WHEIGHT = 24048, IDC_WWIDTH = 24008, IDC_MUZ_BUTTON = 21071, IDC_MUS_BUTTON = 21072,
-    IDC_INTENSITY = 23189, IDC_SITE = 23190, IDC_GROUP = 23191, IDC_DAMP = 23192, IDC_PERIOD = 23193,
-    IDC_ACCEL1 = 24058, IDC_ACCEL2 = 24020, IDC_ACCEL1TEXT = 23194, IDC_ACCEL2TEXT = 23195,
+    IDC_CRANES = 24046,
+    IDC_WHEELS = 21043,
+    IDC_WHEELLOAD = 24047,
+    IDC_BETAZ = 21042,
+    IDC_MUZ = 21057,
+    IDC_MUS = 21058,
+    IDC_ADJUST = 21045,
+    IDC_W0 = 21059,
+    IDC_WHEIGHT = 24048,
+    IDC_WWIDTH = 24008,
+    IDC_MUZ_BUTTON = 21071,
+    IDC_MUS_BUTTON = 21072,
+    IDC_INTENSITY = 23189,
+    IDC_SITE = 23190,
+    IDC_GROUP = 23191,
+    IDC_DAMP = 23192,
+    IDC_PERIOD = 23193,
+    IDC_ACCEL1 = 24058,
+    IDC_ACCEL2 = 24020,
+    IDC_ACCEL1TEXT = 23194,
+    IDC_ACCEL2TEXT = 23195,
 };
 
 constexpr double kExact = 0.0;
@@ -60,23 +76,24 @@ float ColBraceHeightCoef(float top)
 }
 
 CDlgColBraceWind::CDlgColBraceWind(CWnd* parent)
-    : CModalDialog("计算风荷载标准值",
-                   CFieldTable({RealField(&m_fBetZ, EditCtrl(IDC_BETAZ, "风振系数", 0)),
-                                RealField(&m_fNiuZ, EditCtrl(IDC_MUZ, "高度变化系数", 1)),
-                                RealField(&m_fNiuS, EditCtrl(IDC_MUS, "风载体型系数", 2)),
-                                RealField(&m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", 3)),
-                                RealField(&m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", 4)),
-                                RealField(&m_fHeight, EditCtrl(IDC_WHEIGHT, "承担风载高度(m)", 5)),
-                                RealField(&m_fWidth, EditCtrl(IDC_WWIDTH, "承担风载宽度(m)", 6))},
-                               {}),
-                   [] {
-                       std::vector<SCtrlDef> other{CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", 1, 3),
-                                                   CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", 2, 3)};
-                       for (const SCtrlDef& d : OkCancelButtons(7))
-                           other.push_back(d);
-                       return other;
-                   }(),
-                   parent)
+    : CModalDialog(
+          "计算风荷载标准值",
+          CFieldTable({RealField(&m_fBetZ, EditCtrl(IDC_BETAZ, "风振系数", 0)),
+                       RealField(&m_fNiuZ, EditCtrl(IDC_MUZ, "高度变化系数", 1)),
+                       RealField(&m_fNiuS, EditCtrl(IDC_MUS, "风载体型系数", 2)),
+                       RealField(&m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", 3)),
+                       RealField(&m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", 4)),
+                       RealField(&m_fHeight, EditCtrl(IDC_WHEIGHT, "承担风载高度(m)", 5)),
+                       RealField(&m_fWidth, EditCtrl(IDC_WWIDTH, "承担风载宽度(m)", 6))},
+                      {}),
+          [] {
+              std::vector<SCtrlDef> other{CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", 1, 3),
+                                          CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", 2, 3)};
+              for (const SCtrlDef& d : OkCancelButtons(7))
+                  other.push_back(d);
+              return other;
+          }(),
+          parent)
 {
 }
 
@@ -223,7 +240,9 @@ const std::vector<SFormRow>& Forms()
         {{"无支撑", 0, -1, true, 24016}, true, {Zero, Zero, Zero}, {}},
         {{"十字一层", 1, 0, true, 24017}, true, {Zero, Zero, Zero}, {}},
         {{"十字二层", 1, 0, true, 24018}, false, {{0, 0, 0, 0.5, 0}, Zero, Zero}, {}},
-        {{"十字三层", 3, 0, true, 24019}, false, {{0, 0, 0, 1.0 / 3, 0}, {0, 0, 0, 1.0 / 3, 0}, Zero},
+        {{"十字三层", 3, 0, true, 24019},
+         false,
+         {{0, 0, 0, 1.0 / 3, 0}, {0, 0, 0, 1.0 / 3, 0}, Zero},
          {{CBraceDesign::IN_D1D2_OVER_H, 2}}},
         {{"八字正放", 3, 1, true, 24022}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero}, {}},
         {{"八字反放", 1, 1, true, 24023}, false, {{0, 0, 0, 0, 1.0 / 3}, Zero, Zero}, {}},
@@ -231,8 +250,14 @@ const std::vector<SFormRow>& Forms()
         {{"人字正放", 3, 1, true, 24020}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero}, {}},
         {{"人字反放", 1, 1, true, 24021}, false, {{0, 0, 0, 0, 0.5}, Zero, Zero}, {}},
         {{"X字一层", 3, 0, true, 24025}, false, {Zero, H, Zero}, {}},
-        {{"X字二层", 7, 0, true, 24026}, false, {Zero, {0, 0, 0, 0.5, 0}, Zero}, {{CBraceDesign::IN_D1_2D2_D3_OVER_H, 7}}},
-        {{"X字三层", 7, 0, true, 24027}, false, {Zero, {0, 0, 0, 1.0 / 3, 0}, Zero}, {{CBraceDesign::IN_D1_3D2_2D3_OVER_H, 7}}},
+        {{"X字二层", 7, 0, true, 24026},
+         false,
+         {Zero, {0, 0, 0, 0.5, 0}, Zero},
+         {{CBraceDesign::IN_D1_2D2_D3_OVER_H, 7}}},
+        {{"X字三层", 7, 0, true, 24027},
+         false,
+         {Zero, {0, 0, 0, 1.0 / 3, 0}, Zero},
+         {{CBraceDesign::IN_D1_3D2_2D3_OVER_H, 7}}},
         {{"门式桁架", 7, 1, false, 24028}, false, {{0, 0, 0, 0.8, 0}, {0, 0, 0, 0, 1.0 / 3}, {0, 0, 0, 0.4, 0}}, {}},
         {{"八字桁架", 3, 1, false, 24029}, false, {{0, 0, 0, 2.0 / 3, 0}, {0, 0, 0, 0, 0.25}, Zero}, {}},
     };
@@ -268,8 +293,8 @@ void ChoosePanelForm(CCBraceElement& panel, int32_t form)
 
 bool CheckPanelForm(const CCBraceElement& panel, const char*& message, int32_t& focus, uint32_t& restore)
 {
-    const SInputRule* broken =
-        panel.InputRules().FirstBroken([&panel](int32_t field, double& value) { return panel.InputValue(field, value); });
+    const SInputRule* broken = panel.InputRules().FirstBroken(
+        [&panel](int32_t field, double& value) { return panel.InputValue(field, value); });
     if (!broken)
         return false;
     message = broken->message;

@@ -40,11 +40,11 @@ public:
     double m_fNiuZ = 1.0;
     double m_fNiuS = 1.0;
     double m_fAdjust = 1.05;
-    double m_fW0 = 0.55;     // kN/m²
-    double m_fHeight = 4.5;  // m: the tributary height
-    double m_fWidth = 12.0;  // m: the tributary width
-    double m_fTop = 9.0;     // m: the loaded point's elevation
-    double m_fResult = 0.0;  // kN
+    double m_fW0 = 0.55;    // kN/m²
+    double m_fHeight = 4.5; // m: the tributary height
+    double m_fWidth = 12.0; // m: the tributary width
+    double m_fTop = 9.0;    // m: the loaded point's elevation
+    double m_fResult = 0.0; // kN
 
 protected:
     // μz from the top elevation.

@@ -21,13 +21,35 @@ namespace {
 
 enum : int32_t {
     // panel dialog
-    IDC_HEIGHT = 24048, IDC_FORM = 23176, IDC_D1 = 21046, IDC_D2 = 21060, IDC_D3 = 21061, IDC_FLEXIBLE = 24009,
-    IDC_RIGID = 24010, IDC_WIND = 23177, IDC_WIND_BUTTON = 23180, IDC_CRANE = 23178, IDC_CRANE_BUTTON = 23065,
-    IDC_MASS = 23179, IDC_SKETCH = 23188, IDC_PANEL_PREVIEW = 24051,
+    IDC_HEIGHT = 24048,
+    IDC_FORM = 23176,
+    IDC_D1 = 21046,
+    IDC_D2 = 21060,
+    IDC_D3 = 21061,
+    IDC_FLEXIBLE = 24009,
+    IDC_RIGID = 24010,
+    IDC_WIND = 23177,
+    IDC_WIND_BUTTON = 23180,
+    IDC_CRANE = 23178,
+    IDC_CRANE_BUTTON = 23065,
+    IDC_MASS = 23179,
+    IDC_SKETCH = 23188,
+    IDC_PANEL_PREVIEW = 24051,
     // model page
-    IDC_BRACENUM = 24045, IDC_SPACING = 24008, IDC_BOTTOM = 24009, IDC_SEISM = 23066, IDC_SEISMDATA = 23193,
-    IDC_PANELS = 24035, IDC_PANELMENU = 24032, IDC_PREVIEW = 29145, IDC_HINT = 24050, IDC_BUILDING = 21060,
-    ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772, ID_CANCEL = 32773,
+    IDC_BRACENUM = 24045,
+    IDC_SPACING = 24008,
+    IDC_BOTTOM = 24009,
+    IDC_SEISM = 23066,
+    IDC_SEISMDATA = 23193,
+    IDC_PANELS = 24035,
+    IDC_PANELMENU = 24032,
+    IDC_PREVIEW = 29145,
+    IDC_HINT = 24050,
+    IDC_BUILDING = 21060,
+    ID_ADD = 32771,
+    ID_EDIT = 32795,
+    ID_DELETE = 32772,
+    ID_CANCEL = 32773,
 };
 
 std::string FormItems()
@@ -546,7 +568,11 @@ bool CPgColBraceFigure::OnKillActive()
 
 const SBraceStyle CSH_ColBrace::kStyle{
     {"左柱", "右柱", "系杆", "腹杆"},
-    {{32812, "全选", -1}, {32811, "全选斜腹杆", 3}, {32810, "全选系杆", 2}, {32809, "全选左柱", 0}, {32813, "全选右柱", 1}},
+    {{32812, "全选", -1},
+     {32811, "全选斜腹杆", 3},
+     {32810, "全选系杆", 2},
+     {32809, "全选左柱", 0},
+     {32813, "全选右柱", 1}},
     100,
     150,
     false,

@@ -23,11 +23,28 @@
 namespace {
 
 enum : int32_t {
-    IDC_SPACING = 24008, IDC_FLEXIBLE = 24009, IDC_RIGID = 24010, IDC_WK = 24011, IDC_GUIDE = 24012,
-    IDC_WIDTH = 24013, IDC_BRACENUM = 24015, IDC_WIND = 21036, IDC_SPANS = 24031, IDC_SPANMENU = 24032,
-    IDC_LOADS = 24041, IDC_SUPPORTS = 24042, IDC_PREVIEW = 29145, IDC_LOADHINT = 24043,
-    IDC_COUNT = 24034, IDC_SPAN = 24035, IDC_SKETCH = 23152,
-    ID_MOVEUP = 32791, ID_MOVEDOWN = 32793, ID_ADD = 32771, ID_EDIT = 32795, ID_DELETE = 32772,
+    IDC_SPACING = 24008,
+    IDC_FLEXIBLE = 24009,
+    IDC_RIGID = 24010,
+    IDC_WK = 24011,
+    IDC_GUIDE = 24012,
+    IDC_WIDTH = 24013,
+    IDC_BRACENUM = 24015,
+    IDC_WIND = 21036,
+    IDC_SPANS = 24031,
+    IDC_SPANMENU = 24032,
+    IDC_LOADS = 24041,
+    IDC_SUPPORTS = 24042,
+    IDC_PREVIEW = 29145,
+    IDC_LOADHINT = 24043,
+    IDC_COUNT = 24034,
+    IDC_SPAN = 24035,
+    IDC_SKETCH = 23152,
+    ID_MOVEUP = 32791,
+    ID_MOVEDOWN = 32793,
+    ID_ADD = 32771,
+    ID_EDIT = 32795,
+    ID_DELETE = 32772,
 };
 
 std::vector<SInputRule> FigureRules()
@@ -343,8 +360,7 @@ void CPgRoofBraceFigure::SpanCommand(int32_t command)
         m_SpanLen.erase(m_SpanLen.begin() + i);
         SpansChanged(std::min(i + 1, n - 1));
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -480,12 +496,15 @@ bool CPgRoofBraceFigure::OnKillActive()
     return true;
 }
 
-
 // ---------------------------------------------------------------- sheet
 
 const SBraceStyle CSH_RoofBrace::kStyle{
     {"下弦杆", "上弦杆", "系杆", "腹杆"},
-    {{32832, "全选", -1}, {32833, "全选斜腹杆", 3}, {32834, "全选系杆", 2}, {32835, "全选上弦杆", 1}, {32836, "全选下弦杆", 0}},
+    {{32832, "全选", -1},
+     {32833, "全选斜腹杆", 3},
+     {32834, "全选系杆", 2},
+     {32835, "全选上弦杆", 1},
+     {32836, "全选下弦杆", 0}},
     150,
     300,
     true,

@@ -75,7 +75,7 @@ public:
     double m_fWidth = 4000.0;   // mm: the wind-loaded width
     int32_t m_nRigid = 0;
     double m_fBraceNum = 1.0;
-    double m_fWk = 0.5775;      // kN/m², shown only
+    double m_fWk = 0.5775; // kN/m², shown only
     std::vector<int32_t> m_SpanNum;
     std::vector<double> m_SpanLen; // mm
     std::vector<double> m_Loads;   // kN

@@ -14,8 +14,8 @@ bool CPgCraneDraw::OnInitDialog()
     CPgDrawBase::OnInitDialog();
     // The crane beam's buttons carry no access letters.
     static const std::pair<int32_t, const char*> captions[] = {
-        {CViewPreview::ID_ZOOMALL, "全 图"}, {CViewPreview::ID_ZOOM, "缩 放"},
-        {CViewPreview::ID_WINDOW, "窗口缩放"}, {CViewPreview::ID_PAN, "平 移"},
+        {CViewPreview::ID_ZOOMALL, "全 图"},       {CViewPreview::ID_ZOOM, "缩 放"},
+        {CViewPreview::ID_WINDOW, "窗口缩放"},     {CViewPreview::ID_PAN, "平 移"},
         {CViewPreview::ID_CANCEL, "取消视图操作"}, {CViewPreview::ID_DXFOUT, "DXF导出"},
     };
     for (const auto& c : captions)

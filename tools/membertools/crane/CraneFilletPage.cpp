@@ -158,29 +158,14 @@ bool CPgCraneBeamFillet::DerivedValue(int32_t key, double& value) const
 {
     const double H = SectionH();
     switch (key) {
-    case KEY_HD_LOW:
-        value = m_fHd - 0.2 * H;
-        return true;
-    case KEY_HD_HIGH:
-        value = m_fHd - H;
-        return true;
-    case KEY_SU:
-        value = m_fSu;
-        return m_nShape != 2;
-    case KEY_R:
-        value = m_fSu;
-        return m_nShape == 2;
-    case KEY_SD_ARC:
-        value = m_fSd - m_fSu;
-        return m_nShape == 2;
-    case KEY_SD_STEP:
-        value = m_fSd - m_fSu;
-        return m_nShape == 1;
-    case KEY_SD_TAPER:
-        value = m_fSd - m_fSu;
-        return m_nShape == 0;
-    default:
-        return false;
+    case KEY_HD_LOW: value = m_fHd - 0.2 * H; return true;
+    case KEY_HD_HIGH: value = m_fHd - H; return true;
+    case KEY_SU: value = m_fSu; return m_nShape != 2;
+    case KEY_R: value = m_fSu; return m_nShape == 2;
+    case KEY_SD_ARC: value = m_fSd - m_fSu; return m_nShape == 2;
+    case KEY_SD_STEP: value = m_fSd - m_fSu; return m_nShape == 1;
+    case KEY_SD_TAPER: value = m_fSd - m_fSu; return m_nShape == 0;
+    default: return false;
     }
 }
 

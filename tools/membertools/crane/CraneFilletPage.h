@@ -15,9 +15,21 @@ class CGridCtrl;
 class CPgCraneBeamFillet : public CPgCraneBase {
 public:
     enum : int32_t {
-        IDC_VAREND = 23100, IDC_SHAPE = 23114, IDC_HD = 23093, IDC_SU = 23094, IDC_SD = 23095,
-        IDC_UPFORM = 23083, IDC_UPHF = 21081, IDC_DNFORM = 23087, IDC_DNHF = 21099, IDC_MANUAL = 23098,
-        IDC_AUTO = 23099, IDC_CHECK = 23091, IDC_DESIGN = 23074, IDC_GRIDCAPTION = 23138, IDC_GRID = 24021,
+        IDC_VAREND = 23100,
+        IDC_SHAPE = 23114,
+        IDC_HD = 23093,
+        IDC_SU = 23094,
+        IDC_SD = 23095,
+        IDC_UPFORM = 23083,
+        IDC_UPHF = 21081,
+        IDC_DNFORM = 23087,
+        IDC_DNHF = 21099,
+        IDC_MANUAL = 23098,
+        IDC_AUTO = 23099,
+        IDC_CHECK = 23091,
+        IDC_DESIGN = 23074,
+        IDC_GRIDCAPTION = 23138,
+        IDC_GRID = 24021,
         IDC_SKETCH = 14002,
     };
 

@@ -52,38 +52,30 @@ const D::EInput kFactorFields[2][3] = {{D::IN_MU1, D::IN_BETA1, D::IN_ALPHA1}, {
 
 // The design's user value of each page force.
 CReal D::*const kUserForce[P::F_COUNT] = {&D::m_UserMv,  &D::m_UserVm,  &D::m_UserVd,  &D::m_UserMh, &D::m_UserMvk,
-                                           &D::m_UserMhk, &D::m_UserMvp, &D::m_UserMhp, &D::m_UserVp};
+                                          &D::m_UserMhk, &D::m_UserMvp, &D::m_UserMhp, &D::m_UserVp};
 
 // The design's force (its user value while the user forces are on); with
 // a writer, its calculation.
 CReal DesignForce(const D& d, P::EForce f, COutput* out, bool standalone)
 {
     switch (f) {
-    case P::F_MV:
-        return d.GetMaxMv(out, standalone);
-    case P::F_VM:
-        return d.GetVm(out, standalone);
-    case P::F_VD:
-        return d.GetVd(out, standalone);
-    case P::F_MH:
-        return d.GetMaxMh(out, standalone);
-    case P::F_MVK:
-        return d.GetMaxMvk(out, standalone);
-    case P::F_MHK:
-        return d.GetMaxMhk(out, standalone);
-    case P::F_MVP:
-        return d.GetMaxMvp(out, standalone);
-    case P::F_VP:
-        return d.GetVp(out, standalone);
-    default:
-        return d.GetMaxMhp(out, standalone);
+    case P::F_MV: return d.GetMaxMv(out, standalone);
+    case P::F_VM: return d.GetVm(out, standalone);
+    case P::F_VD: return d.GetVd(out, standalone);
+    case P::F_MH: return d.GetMaxMh(out, standalone);
+    case P::F_MVK: return d.GetMaxMvk(out, standalone);
+    case P::F_MHK: return d.GetMaxMhk(out, standalone);
+    case P::F_MVP: return d.GetMaxMvp(out, standalone);
+    case P::F_VP: return d.GetVp(out, standalone);
+    default: return d.GetMaxMhp(out, standalone);
     }
 }
 
 std::vector<SField> LoadFields(P* p)
 {
     return {
-        ChoiceField(&p->m_nArrangement, ListCtrl(P::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
+        ChoiceField(&p->m_nArrangement,
+                    ListCtrl(P::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
         Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
         Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
@@ -99,12 +91,11 @@ std::vector<SField> LoadFields(P* p)
         RealField(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_HDefLimit)),
         Ctrl(CtrlAt(23098, ECtrl::Label, "验算控制", 13, 0, 3)),
         CheckField(&p->m_bFatigue,
-                   CtrlAt(P::IDC_FATIGUE, ECtrl::Check,
-                          "依《钢结构设计规范》6.1.1条，对中级工作制吊车梁进行疲劳验算", 14, 0, 3),
+                   CtrlAt(P::IDC_FATIGUE, ECtrl::Check, "依《钢结构设计规范》6.1.1条，对中级工作制吊车梁进行疲劳验算",
+                          14, 0, 3),
                    Member(&D::m_bFatigue)),
         CheckField(&p->m_bTorque,
-                   CtrlAt(P::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15,
-                          0, 3),
+                   CtrlAt(P::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15, 0, 3),
                    Member(&D::m_bTorque)),
         CheckField(&p->m_bUserForce, CtrlAt(P::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
         Ctrl(CtrlAt(P::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
@@ -115,14 +106,10 @@ std::vector<SField> LoadFields(P* p)
 }
 
 const std::vector<SCraneCheck> kLoadChecks = {
-    {P::IDC_SPAN, "吊车梁跨度输入不对！"},
-    {P::IDC_OUTLEN, "吊车梁计算跨度输入不对！"},
-    {P::IDC_GAMMA, "吊车梁荷载分项系数输入不对！"},
-    {P::IDC_ETA, "竖向荷载增大系数输入不对！"},
-    {P::IDC_ADDH, "附加水平恒载输入不对！"},
-    {P::IDC_ADDV, "附加竖向恒载输入不对！"},
-    {P::IDC_VDEF, "竖向允许最大挠度值输入不对！"},
-    {P::IDC_HDEF, "水平允许最大挠度值输入不对！"},
+    {P::IDC_SPAN, "吊车梁跨度输入不对！"},          {P::IDC_OUTLEN, "吊车梁计算跨度输入不对！"},
+    {P::IDC_GAMMA, "吊车梁荷载分项系数输入不对！"}, {P::IDC_ETA, "竖向荷载增大系数输入不对！"},
+    {P::IDC_ADDH, "附加水平恒载输入不对！"},        {P::IDC_ADDV, "附加竖向恒载输入不对！"},
+    {P::IDC_VDEF, "竖向允许最大挠度值输入不对！"},  {P::IDC_HDEF, "水平允许最大挠度值输入不对！"},
 };
 
 const std::vector<SInputRule> kLoadRules = D::Rules().ForFields({
@@ -301,7 +288,8 @@ void CPgCraneBeamLoad::FillCraneGrid()
         SetRowReadOnly(*grid, r, 2, false);
     }
     // The cranes' names show whole ("吊车一", wider than its heading).
-    grid->SetColumnWidth(0, std::max(grid->GetColumnWidth(0), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(0)));
+    grid->SetColumnWidth(
+        0, std::max(grid->GetColumnWidth(0), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(0)));
     grid->ExpandColumnsToFit();
     if (selected >= 1 && selected < rows)
         grid->SelectRow(selected);

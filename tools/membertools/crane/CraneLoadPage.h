@@ -18,10 +18,23 @@ class CGridCtrl;
 class CPgCraneBeamLoad : public CPgCraneBase {
 public:
     enum : int32_t {
-        IDC_ARRANGEMENT = 23079, IDC_SPAN = 23067, IDC_OUTLEN = 21076, IDC_ETA = 23070, IDC_GAMMA = 21089,
-        IDC_ADDV = 23071, IDC_ADDH = 23072, IDC_RAILNAME = 23128, IDC_RAILBUTTON = 23127, IDC_VDEF = 23068,
-        IDC_HDEF = 23073, IDC_FATIGUE = 23082, IDC_TORQUE = 23084, IDC_USERFORCE = 23083,
-        IDC_FORCECAPTION = 23095, IDC_CRANEGRID = 24019, IDC_FORCEGRID = 24020,
+        IDC_ARRANGEMENT = 23079,
+        IDC_SPAN = 23067,
+        IDC_OUTLEN = 21076,
+        IDC_ETA = 23070,
+        IDC_GAMMA = 21089,
+        IDC_ADDV = 23071,
+        IDC_ADDH = 23072,
+        IDC_RAILNAME = 23128,
+        IDC_RAILBUTTON = 23127,
+        IDC_VDEF = 23068,
+        IDC_HDEF = 23073,
+        IDC_FATIGUE = 23082,
+        IDC_TORQUE = 23084,
+        IDC_USERFORCE = 23083,
+        IDC_FORCECAPTION = 23095,
+        IDC_CRANEGRID = 24019,
+        IDC_FORCEGRID = 24020,
     };
     // The page's forces, in N and N·mm.
     enum EForce : int32_t { F_MV, F_VM, F_VD, F_MH, F_MVK, F_MHK, F_MVP, F_MHP, F_VP, F_COUNT };

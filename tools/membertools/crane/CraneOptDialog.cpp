@@ -29,9 +29,9 @@ namespace {
 using G = CDlgCraneBeamDesign;
 using D = CCraneBeamDesign;
 
-const char* const kRatioText[SEC_DESIGN::RATIO_COUNT] = {
-    "板件宽厚比/限值", "上翼缘受压强度比", "下翼缘受拉强度比", "腹板顶局压强度比", "腹板顶折算强度比",
-    "整体稳定强度比",  "腹板抗剪强度比",   "局部稳定强度比",   "竖向挠度限值比"};
+const char* const kRatioText[SEC_DESIGN::RATIO_COUNT] = {"板件宽厚比/限值",  "上翼缘受压强度比", "下翼缘受拉强度比",
+                                                         "腹板顶局压强度比", "腹板顶折算强度比", "整体稳定强度比",
+                                                         "腹板抗剪强度比",   "局部稳定强度比",   "竖向挠度限值比"};
 
 const char* const kOptimise = "<<  进行截面优化设计";
 const char* const kReset = "重新设置优化参数  >>";
@@ -66,8 +66,17 @@ CDlgCraneBeamDesign::CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent)
     : CModalDialog("吊车梁自动设计", CFieldTable(OptFields(this), {}), {}, parent), m_Design(design)
 {
     D& d = m_Design;
-    m_Snapshot = {CloneSec(d.m_Sec.get()), d.m_bOptHLimit, d.m_bOptVarEnd, d.m_nOptHRound, d.m_nOptBRound,
-                  d.m_bVarEnd, d.m_OptHMax, d.m_OptB1Min, d.m_OptB2Min, d.m_OptWebRatio, d.m_SecDesigns,
+    m_Snapshot = {CloneSec(d.m_Sec.get()),
+                  d.m_bOptHLimit,
+                  d.m_bOptVarEnd,
+                  d.m_nOptHRound,
+                  d.m_nOptBRound,
+                  d.m_bVarEnd,
+                  d.m_OptHMax,
+                  d.m_OptB1Min,
+                  d.m_OptB2Min,
+                  d.m_OptWebRatio,
+                  d.m_SecDesigns,
                   d.m_SBans};
 }
 
@@ -198,7 +207,8 @@ void CDlgCraneBeamDesign::CheckParameters()
 void CDlgCraneBeamDesign::EnableParameters(bool enable)
 {
     CWndData data(this);
-    for (int32_t id : {IDC_AIM, IDC_HMAX, IDC_B1MIN, IDC_B2MIN, IDC_LIMITH, IDC_VAREND, IDC_HSTEP, IDC_BSTEP, IDC_LIBBUTTON})
+    for (int32_t id :
+         {IDC_AIM, IDC_HMAX, IDC_B1MIN, IDC_B2MIN, IDC_LIMITH, IDC_VAREND, IDC_HSTEP, IDC_BSTEP, IDC_LIBBUTTON})
         data.SetEnable(id, enable ? 1 : 0);
 }
 

@@ -24,9 +24,21 @@ class CViewPreview;
 class CDlgCraneBeamDesign : public CModalDialog {
 public:
     enum : int32_t {
-        IDC_HSTEP = 11012, IDC_AIM = 11026, IDC_LIMITH = 23080, IDC_HMAX = 23070, IDC_VAREND = 23100,
-        IDC_BSTEP = 11018, IDC_B1MIN = 11024, IDC_B2MIN = 11025, IDC_LIMITS = 19015, IDC_CANDIDATES = 19016,
-        IDC_OPTIMISE = 3, IDC_GROUP = 23126, IDC_LIBRARY = 21077, IDC_LIBBUTTON = 21078, IDC_PREVIEW = 22061,
+        IDC_HSTEP = 11012,
+        IDC_AIM = 11026,
+        IDC_LIMITH = 23080,
+        IDC_HMAX = 23070,
+        IDC_VAREND = 23100,
+        IDC_BSTEP = 11018,
+        IDC_B1MIN = 11024,
+        IDC_B2MIN = 11025,
+        IDC_LIMITS = 19015,
+        IDC_CANDIDATES = 19016,
+        IDC_OPTIMISE = 3,
+        IDC_GROUP = 23126,
+        IDC_LIBRARY = 21077,
+        IDC_LIBBUTTON = 21078,
+        IDC_PREVIEW = 22061,
         IDC_REPORT = 22064,
     };
 

@@ -27,8 +27,7 @@ enum : int32_t { IDC_PREVIEW = 24028, IDC_TEXT = 22064 };
 
 CPgCraneBase::CPgCraneBase(const CString& caption, std::vector<SField> fields, std::vector<SCtrlDef> other,
                            std::vector<SCraneCheck> checks, std::vector<SInputRule> rules)
-    : CPgDesign(caption, std::move(fields), std::move(other)), m_Checks(std::move(checks)),
-      m_RuleList(std::move(rules))
+    : CPgDesign(caption, std::move(fields), std::move(other)), m_Checks(std::move(checks)), m_RuleList(std::move(rules))
 {
 }
 

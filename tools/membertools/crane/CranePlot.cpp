@@ -23,28 +23,28 @@ using D = CCraneBeamDesign;
 // is its d3 and their transverse spacing its d2; the auxiliary truss's
 // distance from the beam end (550 by default) is its d5 and the spacing its
 // d4.
-CReal D::* const kValues[PV_COUNT] = {
-    &D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD,
-    &D::m_HRibCutH, &D::m_HRibCutV, &D::m_HRibHf, &D::m_VRibCutH, &D::m_VRibCutV, &D::m_VRibHf, &D::m_SRibHf,
-    &D::m_FSBanD0, &D::m_FSBanS, &D::m_FSBanB, &D::m_FSBanH, &D::m_FSBanHf,
-    &D::m_PRibHfu, &D::m_PRibHfd, &D::m_PRibExt,
-    &D::m_RailHolePitch, &D::m_RailHoleS,
-    &D::m_BCHoleD0, nullptr, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3, &D::m_CtrlHoleD4, &D::m_CtrlHoleD5,
-    &D::m_SupHoleD0, &D::m_SupHoleD1, &D::m_SupHoleD3, &D::m_SupHoleD2,
-    &D::m_LinkHoleD0, &D::m_LinkHoleD1, &D::m_LinkHoleD2, &D::m_LinkHoleD3, &D::m_FillB, &D::m_FillH,
-    &D::m_VBraceHoleD0, &D::m_VBraceRibB, &D::m_VBraceD1, &D::m_VBraceD2, &D::m_VBraceD3, &D::m_VBraceD4,
-    &D::m_TrussS, &D::m_TrussHoleD0, &D::m_TrussD5, &D::m_TrussD4, &D::m_TrussEdge,
+CReal D::*const kValues[PV_COUNT] = {
+    &D::m_EndOff,    &D::m_ColOff,        &D::m_EndOffA,      &D::m_EndRibD,     &D::m_HRibCutH,   &D::m_HRibCutV,
+    &D::m_HRibHf,    &D::m_VRibCutH,      &D::m_VRibCutV,     &D::m_VRibHf,      &D::m_SRibHf,     &D::m_FSBanD0,
+    &D::m_FSBanS,    &D::m_FSBanB,        &D::m_FSBanH,       &D::m_FSBanHf,     &D::m_PRibHfu,    &D::m_PRibHfd,
+    &D::m_PRibExt,   &D::m_RailHolePitch, &D::m_RailHoleS,    &D::m_BCHoleD0,    nullptr,          &D::m_BCHoleD2,
+    &D::m_BCHoleD1,  &D::m_BCHoleD3,      &D::m_CtrlHoleD4,   &D::m_CtrlHoleD5,  &D::m_SupHoleD0,  &D::m_SupHoleD1,
+    &D::m_SupHoleD3, &D::m_SupHoleD2,     &D::m_LinkHoleD0,   &D::m_LinkHoleD1,  &D::m_LinkHoleD2, &D::m_LinkHoleD3,
+    &D::m_FillB,     &D::m_FillH,         &D::m_VBraceHoleD0, &D::m_VBraceRibB,  &D::m_VBraceD1,   &D::m_VBraceD2,
+    &D::m_VBraceD3,  &D::m_VBraceD4,      &D::m_TrussS,       &D::m_TrussHoleD0, &D::m_TrussD5,    &D::m_TrussD4,
+    &D::m_TrussEdge,
 };
 
-int32_t D::* const kSwitches[PS_COUNT] = {
-    &D::m_nScaleL, &D::m_nScaleH, &D::m_nScaleS, &D::m_nBayType, &D::m_bSRib, &D::m_bVRib, &D::m_nSupport,
-    &D::m_nCtrlType, &D::m_nRailFix, &D::m_bAuxTruss, &D::m_bCtrl, &D::m_nCtrlLink, &D::m_bTrussVert,
-    &D::m_bTrussEndDiag, &D::m_nLinkRows, &D::m_nTrussFlag1, &D::m_nTrussFlag2, &D::m_nVBracePos, &D::m_nVBraceEnd,
+int32_t D::*const kSwitches[PS_COUNT] = {
+    &D::m_nScaleL,     &D::m_nScaleH,     &D::m_nScaleS,    &D::m_nBayType,      &D::m_bSRib,
+    &D::m_bVRib,       &D::m_nSupport,    &D::m_nCtrlType,  &D::m_nRailFix,      &D::m_bAuxTruss,
+    &D::m_bCtrl,       &D::m_nCtrlLink,   &D::m_bTrussVert, &D::m_bTrussEndDiag, &D::m_nLinkRows,
+    &D::m_nTrussFlag1, &D::m_nTrussFlag2, &D::m_nVBracePos, &D::m_nVBraceEnd,
 };
 
 // Switches the page edits; the others go back as they came.
-constexpr EPlotSwitch kEdited[] = {PS_SCALEL, PS_SCALEH, PS_SCALES, PS_BRAKEJOINT, PS_BTVERT, PS_BTDIAG,
-                                   PS_LINKROWS, PS_HTVERT, PS_HTDIAG, PS_VBPOS, PS_VBEND};
+constexpr EPlotSwitch kEdited[] = {PS_SCALEL,   PS_SCALEH, PS_SCALES, PS_BRAKEJOINT, PS_BTVERT, PS_BTDIAG,
+                                   PS_LINKROWS, PS_HTVERT, PS_HTDIAG, PS_VBPOS,      PS_VBEND};
 
 CReal PlateT(const CPtr<CSBan>& plate)
 {
@@ -230,9 +230,18 @@ struct SPiece {
     double value = 0.0;
 };
 
-SPiece S(const char* sub) { return {SPiece::Sub, sub}; }
-SPiece N(double value) { return {SPiece::Number, CString(), value}; }
-SPiece N(const CReal& value) { return N(value.toD()); }
+SPiece S(const char* sub)
+{
+    return {SPiece::Sub, sub};
+}
+SPiece N(double value)
+{
+    return {SPiece::Number, CString(), value};
+}
+SPiece N(const CReal& value)
+{
+    return N(value.toD());
+}
 
 void Line(COutput& o, std::initializer_list<SPiece> pieces)
 {
@@ -252,14 +261,18 @@ void Line(COutput& o, const char* text)
     o << text << endl;
 }
 
-SPiece T(const char* text) { return {SPiece::Text, text}; }
+SPiece T(const char* text)
+{
+    return {SPiece::Text, text};
+}
 const SPiece MM = T(" mm");
 
 void Hints(COutput& o)
 {
     o << endl;
-    for (const char* line : {"*****操作提示：", "浅蓝色区格——为基本参数，由用户决定", "浅绿色区格——为一般参数，可自动设值，可编辑",
-                             "‘双击设默认值’——双击，程序即自动设置一般参数"})
+    for (const char* line :
+         {"*****操作提示：", "浅蓝色区格——为基本参数，由用户决定", "浅绿色区格——为一般参数，可自动设值，可编辑",
+          "‘双击设默认值’——双击，程序即自动设置一般参数"})
         Line(o, line);
 }
 
@@ -479,7 +492,8 @@ std::vector<SPlotRow> PlotRows(const SPlotData& p)
             else if (def.index == PV_HTD4)
                 row.dashed = !p.sw[PS_HTDIAG];
         }
-        if (def.kind == EPlotRow::Combo && p.BrakeTruss() && welded && (def.index == PS_BTDIAG || def.index == PS_BTVERT))
+        if (def.kind == EPlotRow::Combo && p.BrakeTruss() && welded &&
+            (def.index == PS_BTDIAG || def.index == PS_BTVERT))
             row.readOnly = true;
         row.readOnly = row.readOnly || row.dashed || def.kind == EPlotRow::Header || def.kind == EPlotRow::Defaults ||
                        def.kind == EPlotRow::Plate;
@@ -496,8 +510,7 @@ CString PlotCellText(const SPlotData& p, const SPlotRow& row)
     case EPlotRow::Name: return p.name;
     case EPlotRow::Scale:
     case EPlotRow::Rows: return CString::Formatted("%d", p.sw[row.index]);
-    case EPlotRow::Value:
-        return row.dashed ? CString("——") : CString::Formatted(row.format, p.v[row.index]);
+    case EPlotRow::Value: return row.dashed ? CString("——") : CString::Formatted(row.format, p.v[row.index]);
     case EPlotRow::Plate: {
         const CPtr<CSBan>& plate = row.index == 0 ? p.fsban : p.vbrib;
         return plate ? plate->GetDefaultName() : CString();
@@ -531,7 +544,10 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     const CReal tP = PlateT(d.GetPRib());
     auto banner = [&o](const char* title) { o << PlotBanner(title) << endl << endl; };
     switch (id) {
-    case 0: banner("绘图基本信息"); Line(o, "本栏用于绘图基本信息的编辑"); return;
+    case 0:
+        banner("绘图基本信息");
+        Line(o, "本栏用于绘图基本信息的编辑");
+        return;
     case 1:
         banner("吊车梁名称");
         for (const char* l : {"GDL——代表钢吊车梁", "B——代表端跨（连接车挡的位置）", "S——代表伸缩缝跨", "Z——代表中间跨"})
@@ -549,16 +565,32 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, {T(id == 3 ? "按当前比例，吊车梁绘制高度为：" : "按当前比例，剖面图绘制高度为："),
                  N(H.toD() / std::max(1, id == 3 ? d.m_nScaleH : d.m_nScaleS)), MM});
         return;
-    case 11: banner("梁端信息"); Line(o, "本栏用于梁端信息的编辑"); return;
-    case 12: banner("梁端离开轴线距离"); Line(o, "梁端离开轴线的间距一般可取5mm、10mm"); return;
-    case 13: banner("端/伸缩缝跨柱内移距离"); Line(o, "柱子内移距离由建筑使用要求决定"); return;
-    case 14: banner("端/伸缩缝跨梁端离开轴线距离"); Line(o, "端跨/伸缩缝跨梁端离开轴线的间距一般可取5mm、10mm"); return;
-    case 15: banner("端加劲肋到梁端距离"); Line(o, "端加劲肋一般位于车挡翼缘板正下方"); return;
+    case 11:
+        banner("梁端信息");
+        Line(o, "本栏用于梁端信息的编辑");
+        return;
+    case 12:
+        banner("梁端离开轴线距离");
+        Line(o, "梁端离开轴线的间距一般可取5mm、10mm");
+        return;
+    case 13:
+        banner("端/伸缩缝跨柱内移距离");
+        Line(o, "柱子内移距离由建筑使用要求决定");
+        return;
+    case 14:
+        banner("端/伸缩缝跨梁端离开轴线距离");
+        Line(o, "端跨/伸缩缝跨梁端离开轴线的间距一般可取5mm、10mm");
+        return;
+    case 15:
+        banner("端加劲肋到梁端距离");
+        Line(o, "端加劲肋一般位于车挡翼缘板正下方");
+        return;
     case 21:
         banner("腹板加劲肋信息");
-        for (const char* l : {"本栏用于腹板加劲肋的切角和焊缝焊脚信息的编辑", "焊脚高度——默认按允许最小高度和习惯取值，可编辑",
-                              "加劲肋切角——默认取为规范建议值，用户可编辑", "纵向加劲肋——两端切角，默认按横向加劲肋取值，可编辑",
-                              "横向短加劲肋——两端切角，按横向加劲肋取值"})
+        for (const char* l :
+             {"本栏用于腹板加劲肋的切角和焊缝焊脚信息的编辑", "焊脚高度——默认按允许最小高度和习惯取值，可编辑",
+              "加劲肋切角——默认取为规范建议值，用户可编辑", "纵向加劲肋——两端切角，默认按横向加劲肋取值，可编辑",
+              "横向短加劲肋——两端切角，按横向加劲肋取值"})
             Line(o, l);
         return;
     case 22:
@@ -584,15 +616,18 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         const CReal ts = PlateT(id == 24 ? d.GetHRib() : id == 27 ? d.GetVRib() : d.GetSRib());
         banner(id == 24 ? "横加劲肋焊脚高度" : id == 27 ? "纵加劲肋焊脚高度" : "短加劲肋焊脚高度");
         Line(o, {T("吊车梁腹板厚度：t"), S("w"), T("="), N(tw), MM});
-        Line(o, {T(id == 24 ? "横向加劲肋厚度：t" : id == 27 ? "纵向加劲肋厚度：t" : "横向短加劲肋厚度：t"), S("s"), T("="),
-                 N(ts), MM});
+        Line(o, {T(id == 24   ? "横向加劲肋厚度：t"
+                   : id == 27 ? "纵向加劲肋厚度：t"
+                              : "横向短加劲肋厚度：t"),
+                 S("s"), T("="), N(ts), MM});
         WeldLegs(o, tw, ts);
         return;
     }
     case 31:
         banner("平板支座信息");
-        for (const char* l : {"本栏用于平板支座底板尺寸、焊缝和开孔信息的编辑", "围焊焊脚——默认按允许最小值和习惯取值，可编辑",
-                              "螺栓端距——默认取为规范允许最小值，可编辑", "底板尺寸——默认按螺栓端距取为最小值，可编辑"})
+        for (const char* l :
+             {"本栏用于平板支座底板尺寸、焊缝和开孔信息的编辑", "围焊焊脚——默认按允许最小值和习惯取值，可编辑",
+              "螺栓端距——默认取为规范允许最小值，可编辑", "底板尺寸——默认按螺栓端距取为最小值，可编辑"})
             Line(o, l);
         Hints(o);
         return;
@@ -653,8 +688,9 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     }
     case 41:
         banner("突缘支座信息");
-        for (const char* l : {"本栏用于突缘加劲肋与翼缘焊缝和突出长度信息的编辑", "与翼缘焊脚——默认按允许最小值和习惯取值，可编辑",
-                              "突出下翼长度——默认取为允许最大值，可编辑"})
+        for (const char* l :
+             {"本栏用于突缘加劲肋与翼缘焊缝和突出长度信息的编辑", "与翼缘焊脚——默认按允许最小值和习惯取值，可编辑",
+              "突出下翼长度——默认取为允许最大值，可编辑"})
             Line(o, l);
         return;
     case 42:
@@ -729,8 +765,9 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 62:
         banner("制动板与上翼连接方式");
-        for (const char* l : {"重级工作制吊车梁应首先采用高强度螺栓连接", "轻、中级工作制吊车梁可采用工地焊接",
-                              "工地焊接时，一般构造选用6~8mm沿全长搭接焊缝", "俯焊部分应连续焊缝，仰焊部分可为间断焊缝"})
+        for (const char* l :
+             {"重级工作制吊车梁应首先采用高强度螺栓连接", "轻、中级工作制吊车梁可采用工地焊接",
+              "工地焊接时，一般构造选用6~8mm沿全长搭接焊缝", "俯焊部分应连续焊缝，仰焊部分可为间断焊缝"})
             Line(o, l);
         return;
     case 63:
@@ -755,8 +792,14 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, "重级工作制吊车梁宜采用高强度螺栓连接");
         Line(o, "轻、中级工作制吊车梁可采用工地焊接");
         return;
-    case 67: banner("桁架斜腹杆设置"); TrussChoices(o, true, d.m_bTrussVert != 0); return;
-    case 68: banner("桁架直腹杆设置"); TrussChoices(o, false, d.m_bTrussEndDiag != 0); return;
+    case 67:
+        banner("桁架斜腹杆设置");
+        TrussChoices(o, true, d.m_bTrussVert != 0);
+        return;
+    case 68:
+        banner("桁架直腹杆设置");
+        TrussChoices(o, false, d.m_bTrussEndDiag != 0);
+        return;
     case 71:
         banner("与支座连接信息");
         Line(o, "本栏用于梁与支座连接螺栓信息的编辑");
@@ -788,8 +831,8 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         const double e = EdgeMin(d0);
         Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(B2), MM});
         EdgeLine(o, "螺栓孔到梁翼缘边距允许最小距离：", d0);
-        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("2"), T("-2*d"), S("min"), T("="), N(B2), T("-2×"), N(e), T("="),
-                 N(B2.toD() - 2.0 * e), MM});
+        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("2"), T("-2*d"), S("min"), T("="), N(B2), T("-2×"), N(e),
+                 T("="), N(B2.toD() - 2.0 * e), MM});
         return;
     }
     case 81:
@@ -820,8 +863,26 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
         Line(o, {T("加劲肋顶端到梁顶距离：a="), N(a), MM});
         Line(o, "填板中心宜与梁端高度中心尽量对齐");
-        Line(o, {T("间距d1宜取为：d"), S("1"), T("="), T("0.5*h"), S("d"), T("-a-"), T("0.5*(n-1)*d"), S("2"), T("=0.5×"),
-                 N(hd), T("-"), N(a), T("-0.5×"), T("("), N(n), T("-1)×"), N(d2), T("="), N(d1), MM});
+        Line(o, {T("间距d1宜取为：d"),
+                 S("1"),
+                 T("="),
+                 T("0.5*h"),
+                 S("d"),
+                 T("-a-"),
+                 T("0.5*(n-1)*d"),
+                 S("2"),
+                 T("=0.5×"),
+                 N(hd),
+                 T("-"),
+                 N(a),
+                 T("-0.5×"),
+                 T("("),
+                 N(n),
+                 T("-1)×"),
+                 N(d2),
+                 T("="),
+                 N(d1),
+                 MM});
         return;
     }
     case 85: {
@@ -840,8 +901,8 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         D0Line(o, d.m_LinkHoleD0);
         Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_PRibB), MM});
         EdgeLine(o, "螺栓孔到加劲肋边距允许最小距离：", d.m_LinkHoleD0.toD());
-        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_PRibB), T("-2*"), N(e),
-                 T("="), N(d.m_PRibB.toD() - 2.0 * e), MM});
+        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_PRibB), T("-2*"),
+                 N(e), T("="), N(d.m_PRibB.toD() - 2.0 * e), MM});
         return;
     }
     case 87:
@@ -857,8 +918,8 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
         Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d.m_LinkHoleD0), MM});
         EdgeLine(o, "螺栓孔端距允许最小距离：", d.m_LinkHoleD0.toD());
-        Line(o, {T("填板高度可取：h"), S("min"), T("=(n-1)*d"), S("2"), T("+2*d"), S("min"), T("=("), N(n), T("-1)×"), N(d2),
-                 T("+2*"), N(e), T("="), N((n - 1) * d2 + 2.0 * e), MM});
+        Line(o, {T("填板高度可取：h"), S("min"), T("=(n-1)*d"), S("2"), T("+2*d"), S("min"), T("=("), N(n), T("-1)×"),
+                 N(d2), T("+2*"), N(e), T("="), N((n - 1) * d2 + 2.0 * e), MM});
         return;
     }
     case 91:
@@ -867,8 +928,14 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, "垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓");
         Hints(o);
         return;
-    case 92: banner("加劲肋端部处理"); Line(o, "垂直支撑加劲肋宜与下翼缘刨平顶紧，并加垫板"); return;
-    case 93: banner("垂直支撑布置位置"); Line(o, "垂直支撑不宜设置在吊车梁竖向挠度较大处"); return;
+    case 92:
+        banner("加劲肋端部处理");
+        Line(o, "垂直支撑加劲肋宜与下翼缘刨平顶紧，并加垫板");
+        return;
+    case 93:
+        banner("垂直支撑布置位置");
+        Line(o, "垂直支撑不宜设置在吊车梁竖向挠度较大处");
+        return;
     case 94:
         banner("支撑螺栓孔径");
         Line(o, "垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓");
@@ -932,8 +999,14 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, "水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓");
         Hints(o);
         return;
-    case 102: banner("水平桁架斜腹杆设置"); TrussChoices(o, true, d.m_nTrussFlag1 != 0); return;
-    case 103: banner("水平桁架直腹杆设置"); TrussChoices(o, false, d.m_nTrussFlag2 != 0); return;
+    case 102:
+        banner("水平桁架斜腹杆设置");
+        TrussChoices(o, true, d.m_nTrussFlag1 != 0);
+        return;
+    case 103:
+        banner("水平桁架直腹杆设置");
+        TrussChoices(o, false, d.m_nTrussFlag2 != 0);
+        return;
     case 104: Line(o, "水平辅助桁架节间长度一般取为横向加劲肋间距的倍数"); return;
     case 105:
         banner("水平桁架螺栓孔径");
@@ -941,7 +1014,10 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         HoleSizes(o);
         return;
     case 106: banner("螺栓孔到梁端轴线距离"); return;
-    case 107: banner("水平桁架螺栓间距"); D0Line(o, d.m_TrussHoleD0); return;
+    case 107:
+        banner("水平桁架螺栓间距");
+        D0Line(o, d.m_TrussHoleD0);
+        return;
     case 108:
         banner("水平桁架螺栓边距");
         D0Line(o, d.m_TrussHoleD0);

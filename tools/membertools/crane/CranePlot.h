@@ -20,30 +20,78 @@ class CSBans;
 
 // The lengths of the working copy (mm; the bolt count as a real).
 enum EPlotValue : int32_t {
-    PV_ENDOFF, PV_COLSHIFT, PV_SPANENDOFF, PV_ENDRIBD,
-    PV_HRIBCUTH, PV_HRIBCUTV, PV_HRIBWELD, PV_VRIBCUTH, PV_VRIBCUTV, PV_VRIBWELD, PV_SRIBWELD,
-    PV_FSHOLED, PV_FSHOLEEND, PV_FSWIDTH, PV_FSLENGTH, PV_FSWELD,
-    PV_PRIBTOP, PV_PRIBBOTTOM, PV_PRIBPROJ,
-    PV_RAILSPACING, PV_RAILGROUP,
-    PV_COLHOLED, PV_COLCOUNT, PV_COLD1, PV_COLD2, PV_COLD3, PV_BRAKED4, PV_BRAKED5,
-    PV_SUPHOLED, PV_SUPD1, PV_SUPD2, PV_SUPD3,
-    PV_LINKHOLED, PV_LINKD1, PV_LINKD2, PV_LINKD3, PV_FILLW, PV_FILLH,
-    PV_VBHOLED, PV_VBRIBW, PV_VBD1, PV_VBD2, PV_VBD3, PV_VBD4,
-    PV_HTPANEL, PV_HTHOLED, PV_HTD4, PV_HTD5, PV_HTEDGE,
+    PV_ENDOFF,
+    PV_COLSHIFT,
+    PV_SPANENDOFF,
+    PV_ENDRIBD,
+    PV_HRIBCUTH,
+    PV_HRIBCUTV,
+    PV_HRIBWELD,
+    PV_VRIBCUTH,
+    PV_VRIBCUTV,
+    PV_VRIBWELD,
+    PV_SRIBWELD,
+    PV_FSHOLED,
+    PV_FSHOLEEND,
+    PV_FSWIDTH,
+    PV_FSLENGTH,
+    PV_FSWELD,
+    PV_PRIBTOP,
+    PV_PRIBBOTTOM,
+    PV_PRIBPROJ,
+    PV_RAILSPACING,
+    PV_RAILGROUP,
+    PV_COLHOLED,
+    PV_COLCOUNT,
+    PV_COLD1,
+    PV_COLD2,
+    PV_COLD3,
+    PV_BRAKED4,
+    PV_BRAKED5,
+    PV_SUPHOLED,
+    PV_SUPD1,
+    PV_SUPD2,
+    PV_SUPD3,
+    PV_LINKHOLED,
+    PV_LINKD1,
+    PV_LINKD2,
+    PV_LINKD3,
+    PV_FILLW,
+    PV_FILLH,
+    PV_VBHOLED,
+    PV_VBRIBW,
+    PV_VBD1,
+    PV_VBD2,
+    PV_VBD3,
+    PV_VBD4,
+    PV_HTPANEL,
+    PV_HTHOLED,
+    PV_HTD4,
+    PV_HTD5,
+    PV_HTEDGE,
     PV_COUNT
 };
 
 // The whole numbers and switches of the working copy.
 enum EPlotSwitch : int32_t {
-    PS_SCALEL, PS_SCALEH, PS_SCALES,
-    PS_SPAN,       // 0 middle, 1 end, 2 expansion-joint bay
-    PS_SRIB, PS_VRIB,
-    PS_SUPPORT,    // 0 flat, 1 projecting, 2 both
-    PS_BRAKETYPE,  // 1 brake truss
-    PS_RAILBOLTED, PS_VERTBRACE, PS_BRAKE,
+    PS_SCALEL,
+    PS_SCALEH,
+    PS_SCALES,
+    PS_SPAN, // 0 middle, 1 end, 2 expansion-joint bay
+    PS_SRIB,
+    PS_VRIB,
+    PS_SUPPORT,   // 0 flat, 1 projecting, 2 both
+    PS_BRAKETYPE, // 1 brake truss
+    PS_RAILBOLTED,
+    PS_VERTBRACE,
+    PS_BRAKE,
     PS_BRAKEJOINT, // 0 bolted, 1 welded
-    PS_BTVERT, PS_BTDIAG, PS_LINKROWS, PS_HTVERT, PS_HTDIAG,
-    PS_VBPOS,      // from 1
+    PS_BTVERT,
+    PS_BTDIAG,
+    PS_LINKROWS,
+    PS_HTVERT,
+    PS_HTDIAG,
+    PS_VBPOS, // from 1
     PS_VBEND,
     PS_COUNT
 };
@@ -52,9 +100,9 @@ struct SPlotData {
     CString name;
     int32_t sw[PS_COUNT] = {};
     double v[PV_COUNT] = {};
-    CPtr<CSBan> fsban;  // the flat support's base plate
-    CPtr<CSBan> vbrib;  // the vertical bracing's stiffener
-    CPtr<CSBans> lib;   // the design's plate library
+    CPtr<CSBan> fsban; // the flat support's base plate
+    CPtr<CSBan> vbrib; // the vertical bracing's stiffener
+    CPtr<CSBans> lib;  // the design's plate library
     // The stiffener positions offered for the vertical bracing.
     int32_t N = 1;
 
@@ -91,7 +139,7 @@ enum class EPlotRow : int32_t {
 struct SPlotRow {
     CString caption;
     EPlotRow kind = EPlotRow::Header;
-    int32_t index = 0;   // EPlotValue, EPlotSwitch, defaults group or plate (0 base plate, 1 bracing stiffener)
+    int32_t index = 0; // EPlotValue, EPlotSwitch, defaults group or plate (0 base plate, 1 bracing stiffener)
     const char* format = "%g";
     bool general = false; // light green: the group's defaults set it
     int32_t help = 0;

@@ -53,10 +53,9 @@ bool CPgCraneBeamPlot::OnInitDialog()
     SetUpCraneGrid(*m_pGrid, true);
     m_pGrid->SetListMode(false);
     m_pPicture = CreateSketch(this, IDC_PICTURE, QRect(0, 0, 460, 195));
-    m_pGrid->SetEditHandler(
-        [this](int32_t row, int32_t col, const CString& text, int32_t index) {
-            return col == 2 && EndEdit(row, text, index);
-        });
+    m_pGrid->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t index) {
+        return col == 2 && EndEdit(row, text, index);
+    });
     QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
         if (col == 2)
             DoubleClick(row);
@@ -236,11 +235,8 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
         ShowRow();
         return true;
     case EPlotRow::Scale:
-    case EPlotRow::Rows:
-        FillRow(r);
-        return false; // the cell shows the whole number, not what was typed
-    default:
-        return true;
+    case EPlotRow::Rows: FillRow(r); return false; // the cell shows the whole number, not what was typed
+    default: return true;
     }
 }
 

@@ -319,9 +319,8 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     if (!CellEntry(text, v))
         return false;
     // The design's own rules, as for the support grid.
-    static const int32_t fields[3][2] = {{D::IN_HRIB_B, D::IN_HRIB_A},
-                                         {D::IN_VRIB_B, D::IN_VRIB_H1},
-                                         {D::IN_SRIB_B, D::IN_SRIB_A}};
+    static const int32_t fields[3][2] = {
+        {D::IN_HRIB_B, D::IN_HRIB_A}, {D::IN_VRIB_B, D::IN_VRIB_H1}, {D::IN_SRIB_B, D::IN_SRIB_A}};
     double* values[3][2] = {{&m_fHRibB, &m_fHRibA}, {&m_fVRibB, &m_fVRibH1}, {&m_fSRibB, &m_fSRibA}};
     const CString why = CellRefusal(fields[row - 1][col - 2], v);
     if (!why.IsEmpty()) {

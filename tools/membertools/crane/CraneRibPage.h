@@ -16,9 +16,18 @@ class CGridCtrl;
 class CPgCraneBeamRib : public CPgCraneBase {
 public:
     enum : int32_t {
-        IDC_LONG = 23067, IDC_SHORT = 23087, IDC_LAYOUT = 23084, IDC_ENDWELD0 = 23116, IDC_ENDWELD1 = 23117,
-        IDC_GAP = 23115, IDC_BAY = 23080, IDC_SUPPORT = 23064, IDC_RIBGRID = 24019, IDC_SUPPORTGRID = 24020,
-        IDC_GRID = 24021, IDC_MENU = 24043,
+        IDC_LONG = 23067,
+        IDC_SHORT = 23087,
+        IDC_LAYOUT = 23084,
+        IDC_ENDWELD0 = 23116,
+        IDC_ENDWELD1 = 23117,
+        IDC_GAP = 23115,
+        IDC_BAY = 23080,
+        IDC_SUPPORT = 23064,
+        IDC_RIBGRID = 24019,
+        IDC_SUPPORTGRID = 24020,
+        IDC_GRID = 24021,
+        IDC_MENU = 24043,
     };
     enum : int32_t { ID_RIB_CHECK = 32777, ID_RIB_DESIGN = 32778, ID_RIB_REPORT = 32779, ID_RIB_CANCEL = 32780 };
 

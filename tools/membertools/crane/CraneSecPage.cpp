@@ -175,16 +175,12 @@ bool CPgCraneBeamSec::FieldApplies(int32_t id) const
 {
     switch (id) {
     case IDC_WIDTH:
-    case IDC_T:
-        return m_bBrake != 0;
+    case IDC_T: return m_bBrake != 0;
     case IDC_LEFTLAP:
-    case IDC_RIGHTLAP:
-        return m_bBrake != 0 && m_nBrakeKind == 0;
+    case IDC_RIGHTLAP: return m_bBrake != 0 && m_nBrakeKind == 0;
     case IDC_D1:
-    case IDC_E1:
-        return m_nRailFix == 1;
-    default:
-        return true;
+    case IDC_E1: return m_nRailFix == 1;
+    default: return true;
     }
 }
 
@@ -199,12 +195,8 @@ bool CPgCraneBeamSec::DerivedValue(int32_t key, double& value) const
 {
     const double half = 0.5 * B1();
     switch (key) {
-    case KEY_WIDTH_LOW:
-        value = m_fWidth - half;
-        return true;
-    case KEY_PANEL:
-        value = m_fT;
-        return m_nBrakeKind == 1;
+    case KEY_WIDTH_LOW: value = m_fWidth - half; return true;
+    case KEY_PANEL: value = m_fT; return m_nBrakeKind == 1;
     case KEY_PANEL_SPAN: {
         const double span = Design()->m_Span.toD();
         if (m_nBrakeKind != 1 || !(m_fT > 0))
@@ -212,23 +204,12 @@ bool CPgCraneBeamSec::DerivedValue(int32_t key, double& value) const
         value = std::trunc(span / m_fT) * m_fT - span;
         return true;
     }
-    case KEY_THICKNESS:
-        value = m_fT;
-        return m_nBrakeKind == 0;
-    case KEY_D1_HIGH:
-        value = m_fD1 - half;
-        return true;
-    case KEY_E1_HIGH:
-        value = m_fE1 - half;
-        return true;
-    case KEY_D2_HIGH:
-        value = m_fD2 - half;
-        return true;
-    case KEY_E2_HIGH:
-        value = m_fE2 - half;
-        return true;
-    default:
-        return false;
+    case KEY_THICKNESS: value = m_fT; return m_nBrakeKind == 0;
+    case KEY_D1_HIGH: value = m_fD1 - half; return true;
+    case KEY_E1_HIGH: value = m_fE1 - half; return true;
+    case KEY_D2_HIGH: value = m_fD2 - half; return true;
+    case KEY_E2_HIGH: value = m_fE2 - half; return true;
+    default: return false;
     }
 }
 

@@ -17,17 +17,10 @@ std::vector<SMenuEntry> CraneFileMenu()
 bool CraneFileOfCommand(int32_t command, ECraneFile& kind)
 {
     switch (command) {
-    case ID_FILE_RTF:
-        kind = ECraneFile::Rtf;
-        return true;
-    case ID_FILE_WORD:
-        kind = ECraneFile::Word;
-        return true;
-    case ID_FILE_TXT:
-        kind = ECraneFile::Txt;
-        return true;
-    default:
-        return false;
+    case ID_FILE_RTF: kind = ECraneFile::Rtf; return true;
+    case ID_FILE_WORD: kind = ECraneFile::Word; return true;
+    case ID_FILE_TXT: kind = ECraneFile::Txt; return true;
+    default: return false;
     }
 }
 

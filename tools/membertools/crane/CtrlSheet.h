@@ -25,11 +25,30 @@ class QLabel;
 class CPgCtrlBan : public CPgDesign {
 public:
     enum : int32_t {
-        IDC_ADDV = 23071, IDC_ADDH = 23072, IDC_LINK = 23184, IDC_SPACINGLABEL = 23194, IDC_SPACING = 29034,
-        IDC_BOLTLABEL = 23197, IDC_BOLT = 23201, IDC_BOLTBUTTON = 23186, IDC_WELDLABEL = 23196, IDC_WELD = 29044,
-        IDC_GAPPED = 23183, IDC_GAPLABEL = 23199, IDC_WELDLEN = 23073, IDC_SLASH = 23198, IDC_WELDGAP = 23115,
-        IDC_ROWS = 23077, IDC_COLS = 23078, IDC_LIBRARY = 23132, IDC_LIBBUTTON = 23131, IDC_COLBOLT = 23133,
-        IDC_COLBOLTBUTTON = 23129, IDC_PREVIEW = 22063, IDC_CHECKS = 24021, IDC_LIBLABEL = 23130,
+        IDC_ADDV = 23071,
+        IDC_ADDH = 23072,
+        IDC_LINK = 23184,
+        IDC_SPACINGLABEL = 23194,
+        IDC_SPACING = 29034,
+        IDC_BOLTLABEL = 23197,
+        IDC_BOLT = 23201,
+        IDC_BOLTBUTTON = 23186,
+        IDC_WELDLABEL = 23196,
+        IDC_WELD = 29044,
+        IDC_GAPPED = 23183,
+        IDC_GAPLABEL = 23199,
+        IDC_WELDLEN = 23073,
+        IDC_SLASH = 23198,
+        IDC_WELDGAP = 23115,
+        IDC_ROWS = 23077,
+        IDC_COLS = 23078,
+        IDC_LIBRARY = 23132,
+        IDC_LIBBUTTON = 23131,
+        IDC_COLBOLT = 23133,
+        IDC_COLBOLTBUTTON = 23129,
+        IDC_PREVIEW = 22063,
+        IDC_CHECKS = 24021,
+        IDC_LIBLABEL = 23130,
         IDC_COLBOLTLABEL = 23128,
     };
 
@@ -45,9 +64,9 @@ public:
     bool OnSetActive() override;
 
     double m_fAddV = 0.0, m_fAddH = 0.0; // kN/m
-    int32_t m_nLink = 0;                  // 0 bolted, 1 welded
-    double m_fBoltSpacing = 100.0;        // mm
-    double m_fWeld = 6.0;                 // mm
+    int32_t m_nLink = 0;                 // 0 bolted, 1 welded
+    double m_fBoltSpacing = 100.0;       // mm
+    double m_fWeld = 6.0;                // mm
     int32_t m_bGapped = 0;
     double m_fWeldLen = 100.0, m_fWeldGap = 100.0; // mm
     int32_t m_nRows = 2, m_nCols = 2;
@@ -100,7 +119,8 @@ public:
     double m_fColEdge = 50, m_fRowSpacing = 80, m_fRowEdge = 50, m_fColSpacing = 80, m_fColEdge2 = 50, m_fColWeld = 6;
     double m_fAngleDist = 100, m_fHoleD = 21.5;
     int32_t m_nBoltCount = 2;
-    double m_fToFlange = 50, m_fToBeamEnd = 50, m_fToAngleEnd = 50, m_fBoltSpacing2 = 80, m_fWeldCol = 6, m_fWeldAngle = 6;
+    double m_fToFlange = 50, m_fToBeamEnd = 50, m_fToAngleEnd = 50, m_fBoltSpacing2 = 80, m_fWeldCol = 6,
+           m_fWeldAngle = 6;
 
 protected:
     bool OnInitDialog() override;

@@ -107,8 +107,8 @@ CDlgOrbit::CDlgOrbit(CWnd* parent)
     : CModalDialog("吊车轨道选用", CFieldTable({}, {}),
                    {
                        SCtrlDef(IDC_RAILGRID, ECtrl::Grid, "", "", {}, {}, SPlace(0, 0, 1, 3)),
-                       SCtrlDef(IDC_RAILNOTE, ECtrl::Label, "提示：双击第一行各数据可自定义吊车轨道信息", "", {},
-                                {}, SPlace(1, 0, 1, 3)),
+                       SCtrlDef(IDC_RAILNOTE, ECtrl::Label, "提示：双击第一行各数据可自定义吊车轨道信息", "", {}, {},
+                                SPlace(1, 0, 1, 3)),
                        SCtrlDef(IDOK, ECtrl::Button, "选定", "", {}, {}, SPlace(2, 1)),
                        SCtrlDef(IDCANCEL, ECtrl::Button, "取消", "", {}, {}, SPlace(2, 2)),
                    },
@@ -141,10 +141,10 @@ void CDlgOrbit::LoadRailTable()
     if (!grid)
         return;
     const std::vector<CRANE_ORBIT> rails = ReadRailTable(GetRailTablePath());
-    FillGridHead(*grid,
-                 {{"编号", 30}, {"规格", 80}, {"高度(mm)", 50}, {"下端宽度(mm)", 60}, {"重量(kg/m)", 50},
-                  {"Iy(cm4)", 50}},
-                 static_cast<int32_t>(rails.size()) + 1);
+    FillGridHead(
+        *grid,
+        {{"编号", 30}, {"规格", 80}, {"高度(mm)", 50}, {"下端宽度(mm)", 60}, {"重量(kg/m)", 50}, {"Iy(cm4)", 50}},
+        static_cast<int32_t>(rails.size()) + 1);
     m_Shown.clear();
     for (size_t i = 0; i < rails.size(); ++i) {
         const int32_t row = static_cast<int32_t>(i) + 1;

@@ -13,11 +13,26 @@
 namespace {
 
 enum : int32_t {
-    IDC_BEAMSEC = 23053, IDC_BEAMSECBUTTON = 23051, IDC_SECKIND = 23046, IDC_BRACESEC = 23048,
-    IDC_BRACESECBUTTON = 23049, IDC_FORM = 23045, IDC_JOINT = 23052, IDC_ANGLE = 23050, IDC_ANGLELEG = 23047,
-    IDC_BOLT = 29038, IDC_BOLTBUTTON = 29037, IDC_BOLTEND = 29035, IDC_BOLTTOPURLIN = 29036,
-    IDC_BOLTTOFLANGE = 29039, IDC_EFFLENGTH = 29040, IDC_USEREFF = 23054, IDC_CHECK = 23071,
-    IDC_PREVIEW = 22061, IDC_PLOTPREVIEW = 22063, IDC_GRID = 24021,
+    IDC_BEAMSEC = 23053,
+    IDC_BEAMSECBUTTON = 23051,
+    IDC_SECKIND = 23046,
+    IDC_BRACESEC = 23048,
+    IDC_BRACESECBUTTON = 23049,
+    IDC_FORM = 23045,
+    IDC_JOINT = 23052,
+    IDC_ANGLE = 23050,
+    IDC_ANGLELEG = 23047,
+    IDC_BOLT = 29038,
+    IDC_BOLTBUTTON = 29037,
+    IDC_BOLTEND = 29035,
+    IDC_BOLTTOPURLIN = 29036,
+    IDC_BOLTTOFLANGE = 29039,
+    IDC_EFFLENGTH = 29040,
+    IDC_USEREFF = 23054,
+    IDC_CHECK = 23071,
+    IDC_PREVIEW = 22061,
+    IDC_PLOTPREVIEW = 22063,
+    IDC_GRID = 24021,
 };
 
 const uint32_t kFixedBk = RGB(236, 233, 216);
@@ -50,8 +65,10 @@ CGridCtrl* CreateGrid(CWnd* page, bool editable)
 std::vector<SInputRule> KneeBraceRules()
 {
     using D = CKneeBraceDesign;
-    return D::Rules().ForFields({{D::IN_ANGLE, IDC_ANGLE}, {D::IN_BOLTEND, IDC_BOLTEND},
-                                 {D::IN_BOLTTOPURLIN, IDC_BOLTTOPURLIN}, {D::IN_BOLTTOFLANGE, IDC_BOLTTOFLANGE},
+    return D::Rules().ForFields({{D::IN_ANGLE, IDC_ANGLE},
+                                 {D::IN_BOLTEND, IDC_BOLTEND},
+                                 {D::IN_BOLTTOPURLIN, IDC_BOLTTOPURLIN},
+                                 {D::IN_BOLTTOFLANGE, IDC_BOLTTOFLANGE},
                                  {D::IN_EFFLENGTH, IDC_EFFLENGTH}});
 }
 
@@ -81,8 +98,7 @@ CPgKneeBraceParam::CPgKneeBraceParam()
                               Member(&CKneeBraceDesign::m_BoltEndDist)),
                     RealField(&m_fBoltToPurlin, EditCtrl(IDC_BOLTTOPURLIN, "螺栓孔中心到檩条下翼缘的距离(mm)", 11),
                               Member(&CKneeBraceDesign::m_BoltToPurlin)),
-                    RealField(&m_fBoltToFlange,
-                              EditCtrl(IDC_BOLTTOFLANGE, "螺栓孔中心到梁/柱受压翼缘的距离(mm)", 12),
+                    RealField(&m_fBoltToFlange, EditCtrl(IDC_BOLTTOFLANGE, "螺栓孔中心到梁/柱受压翼缘的距离(mm)", 12),
                               Member(&CKneeBraceDesign::m_BoltToFlange)),
                     Ctrl(Label("计算参数", 13)),
                     RealField(&m_fEffLength, EditCtrl(IDC_EFFLENGTH, "隅撑的计算长度(mm)", 14),

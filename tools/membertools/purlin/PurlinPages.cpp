@@ -21,21 +21,58 @@ namespace {
 
 enum : int32_t {
     // geometry
-    IDC_SECDESC = 21067, IDC_SECTYPE = 21074, IDC_SECBUTTON = 21069, IDC_CODE = 21076, IDC_CECS = 21077,
-    IDC_SPACING = 21075, IDC_SLOPE = 21083, IDC_SPAN = 21037, IDC_SAGRODS = 21080, IDC_NETFACTOR = 23151,
+    IDC_SECDESC = 21067,
+    IDC_SECTYPE = 21074,
+    IDC_SECBUTTON = 21069,
+    IDC_CODE = 21076,
+    IDC_CECS = 21077,
+    IDC_SPACING = 21075,
+    IDC_SLOPE = 21083,
+    IDC_SPAN = 21037,
+    IDC_SAGRODS = 21080,
+    IDC_NETFACTOR = 23151,
     IDC_RESTRAINT = 21002,
     // loads
-    IDC_PANEL = 21038, IDC_SELFWEIGHT = 21039, IDC_AUTOWEIGHT = 23119, IDC_OTHERDEAD = 21040,
-    IDC_EXCLUDEOTHER = 23118, IDC_LIVE = 21041, IDC_SNOW = 21086, IDC_ASH = 21082, IDC_CONSTRUCTION = 21084,
-    IDC_LONGWIND = 21085, IDC_BETAZ = 21042, IDC_MUZ = 21043, IDC_MUS = 21044, IDC_ADJUST = 21045,
-    IDC_W0 = 21046, IDC_WK = 29113, IDC_MUZ_BUTTON = 21071, IDC_MUS_BUTTON = 21072, IDC_CALC = 21047,
+    IDC_PANEL = 21038,
+    IDC_SELFWEIGHT = 21039,
+    IDC_AUTOWEIGHT = 23119,
+    IDC_OTHERDEAD = 21040,
+    IDC_EXCLUDEOTHER = 23118,
+    IDC_LIVE = 21041,
+    IDC_SNOW = 21086,
+    IDC_ASH = 21082,
+    IDC_CONSTRUCTION = 21084,
+    IDC_LONGWIND = 21085,
+    IDC_BETAZ = 21042,
+    IDC_MUZ = 21043,
+    IDC_MUS = 21044,
+    IDC_ADJUST = 21045,
+    IDC_W0 = 21046,
+    IDC_WK = 29113,
+    IDC_MUZ_BUTTON = 21071,
+    IDC_MUS_BUTTON = 21072,
+    IDC_CALC = 21047,
     // wall loads
-    IDC_WALLWEIGHT = 21076, IDC_WALLECC = 21079, IDC_OPENUP = 21021, IDC_OPENDOWN = 21022, IDC_BOTHSIDES = 21018,
-    IDC_ONESIDE = 21019, IDC_NOSHEETING = 21020, IDC_SHEETTEXT = 21023, IDC_SKETCH = 21060, IDC_WALLCALC = 21070,
+    IDC_WALLWEIGHT = 21076,
+    IDC_WALLECC = 21079,
+    IDC_OPENUP = 21021,
+    IDC_OPENDOWN = 21022,
+    IDC_BOTHSIDES = 21018,
+    IDC_ONESIDE = 21019,
+    IDC_NOSHEETING = 21020,
+    IDC_SHEETTEXT = 21023,
+    IDC_SKETCH = 21060,
+    IDC_WALLCALC = 21070,
     IDC_WALLWK = 21048,
     // wind suction
-    IDC_BOLTHALF = 21003, IDC_ECC = 21008, IDC_EVERYRIB = 21006, IDC_OTHERRIB = 21007, IDC_FASTENERS = 21011,
-    IDC_SINGLESPAN = 21004, IDC_MULTISPAN = 21005, IDC_SHEETIEFF = 21013,
+    IDC_BOLTHALF = 21003,
+    IDC_ECC = 21008,
+    IDC_EVERYRIB = 21006,
+    IDC_OTHERRIB = 21007,
+    IDC_FASTENERS = 21011,
+    IDC_SINGLESPAN = 21004,
+    IDC_MULTISPAN = 21005,
+    IDC_SHEETIEFF = 21013,
 };
 
 // A number entry is taken when it is finished (Tab, Enter, the focus
@@ -105,16 +142,19 @@ std::vector<SField> FigureFields(CPgPurlinFigure* p, bool roof)
         Ctrl(EditCtrl(IDC_SECDESC, roof ? "截面" : "截面:", 0)),
         Ctrl(CtrlAt(IDC_SECBUTTON, ECtrl::Button, "...", 0, 3)),
         Ctrl(SCtrlDef(IDC_SECTYPE, ECtrl::DropList, "", "", {}, {}, SPlace(1, 1), "C形钢;Z形钢;H形钢;箱形;双槽箱形")),
-        ChoiceField(&p->m_nCode,
-                    ListCtrl(IDC_CODE, "采用规范", "冷弯薄壁型钢结构技术规范 GB50018-2002;钢结构设计规范 GB50017-2003", 2),
-                    Member(&CPurlineDesign::m_nCode)),
+        ChoiceField(
+            &p->m_nCode,
+            ListCtrl(IDC_CODE, "采用规范", "冷弯薄壁型钢结构技术规范 GB50018-2002;钢结构设计规范 GB50017-2003", 2),
+            Member(&CPurlineDesign::m_nCode)),
         Ctrl(CtrlAt(IDC_CECS, ECtrl::Label, "门式刚架轻型房屋钢结构技术规程 CECS 102:2002", 3, 1, 3)),
-        RealField(&p->m_fSpacing, EditCtrl(IDC_SPACING, "檩条间距(m)", 4), Member(&CPurlineDesign::m_Spacing, unit::Metre)),
+        RealField(&p->m_fSpacing, EditCtrl(IDC_SPACING, "檩条间距(m)", 4),
+                  Member(&CPurlineDesign::m_Spacing, unit::Metre)),
     };
     if (roof)
         f.push_back(RealField(&p->m_fSlope, EditCtrl(IDC_SLOPE, "屋面倾角(°)", 5),
                               Member(&CRPurlineDesign::m_RoofSlope, unit::Degree)));
-    f.push_back(RealField(&p->m_fSpan, EditCtrl(IDC_SPAN, "檩条跨度(m)", 6), Member(&CPurlineDesign::m_Span, unit::Metre)));
+    f.push_back(
+        RealField(&p->m_fSpan, EditCtrl(IDC_SPAN, "檩条跨度(m)", 6), Member(&CPurlineDesign::m_Span, unit::Metre)));
     f.push_back(IntField(&p->m_nSagRods, EditCtrl(IDC_SAGRODS, "拉条根数", 7), Member(&CPurlineDesign::m_nSagRods)));
     f.push_back(RealField(&p->m_fNetFactor, EditCtrl(IDC_NETFACTOR, "净截面折减系数", 8),
                           Member(&CPurlineDesign::m_NetFactor)));
@@ -127,7 +167,8 @@ std::vector<SField> FigureFields(CPgPurlinFigure* p, bool roof)
 std::vector<SInputRule> FigureRules(bool roof)
 {
     std::vector<SInputRule> r = DesignRules(
-        roof, {{D::IN_SPACING, IDC_SPACING}, {D::IN_SPAN, IDC_SPAN}, {D::IN_SAGRODS, IDC_SAGRODS}, {D::IN_SLOPE, IDC_SLOPE}});
+        roof,
+        {{D::IN_SPACING, IDC_SPACING}, {D::IN_SPAN, IDC_SPAN}, {D::IN_SAGRODS, IDC_SAGRODS}, {D::IN_SLOPE, IDC_SLOPE}});
     // The design takes a flat roof; the page asks for a slope.
     if (roof)
         r.push_back({IDC_SLOPE, ERefuse::AtMost, 0.0, "屋面倾角不合理！", 0.001});
@@ -277,7 +318,7 @@ CPgPurlinLoadBase::CPgPurlinLoadBase(std::vector<SField> own, std::vector<SInput
 }
 
 std::vector<SField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vector<SField> f, int32_t row,
-                                                    int32_t calcId, int32_t wkId, const char* muSCaption)
+                                                int32_t calcId, int32_t wkId, const char* muSCaption)
 {
     const SField wind[] = {
         Ctrl(Label("风荷载(标准值)", row)),
@@ -286,8 +327,10 @@ std::vector<SField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vecto
         Ctrl(CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", row + 2, 3)),
         RealField(&p->m_fMuS, EditCtrl(IDC_MUS, muSCaption, row + 3), Member(&CPurlineDesign::m_MuS)),
         Ctrl(CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", row + 3, 3)),
-        RealField(&p->m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", row + 4), Member(&CPurlineDesign::m_WindAdjust)),
-        RealField(&p->m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", row + 5), Member(&CPurlineDesign::m_W0, unit::AreaLoad)),
+        RealField(&p->m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", row + 4),
+                  Member(&CPurlineDesign::m_WindAdjust)),
+        RealField(&p->m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", row + 5),
+                  Member(&CPurlineDesign::m_W0, unit::AreaLoad)),
         Ctrl(CtrlAt(calcId, ECtrl::Button, "计算", row + 6, 3)),
         RealField(&p->m_fWk, EditCtrl(wkId, "风荷载 (kN/m2)", row + 6), Member(&CPurlineDesign::m_Wk, unit::AreaLoad)),
     };
@@ -342,7 +385,8 @@ CPgPurlinLoad::CPgPurlinLoad()
               Ctrl(Label("恒荷载(标准值)", 0)),
               RealField(&m_fPanelWeight, EditCtrl(IDC_PANEL, "面板自重 (kN/m2)", 1),
                         Member(&CRPurlineDesign::m_PanelWeight, unit::AreaLoad)),
-              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "檩条自重 (kN/m)", 2), Member(&CPurlineDesign::m_SelfWeight)),
+              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "檩条自重 (kN/m)", 2),
+                        Member(&CPurlineDesign::m_SelfWeight)),
               CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 2, 3, 1),
                          Member(&CPurlineDesign::m_bAutoSelfWeight)),
               RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重 (kN/m2)", 3),
@@ -352,19 +396,29 @@ CPgPurlinLoad::CPgPurlinLoad()
               Ctrl(Label("活荷载(标准值)", 5)),
               RealField(&m_fLive, EditCtrl(IDC_LIVE, "面板活载 (kN/m2)", 6),
                         Member(&CRPurlineDesign::m_RoofLive, unit::AreaLoad)),
-              RealField(&m_fSnow, EditCtrl(IDC_SNOW, "雪荷载 (kN/m2)", 7), Member(&CRPurlineDesign::m_SnowLoad, unit::AreaLoad)),
-              RealField(&m_fAsh, EditCtrl(IDC_ASH, "积灰荷载 (kN/m2)", 8), Member(&CRPurlineDesign::m_AshLoad, unit::AreaLoad)),
+              RealField(&m_fSnow, EditCtrl(IDC_SNOW, "雪荷载 (kN/m2)", 7),
+                        Member(&CRPurlineDesign::m_SnowLoad, unit::AreaLoad)),
+              RealField(&m_fAsh, EditCtrl(IDC_ASH, "积灰荷载 (kN/m2)", 8),
+                        Member(&CRPurlineDesign::m_AshLoad, unit::AreaLoad)),
               RealField(&m_fConstruction, EditCtrl(IDC_CONSTRUCTION, "施工荷载(作用于跨中点)(kN)", 9),
                         Member(&CRPurlineDesign::m_ConstructionLoad, unit::Force)),
               Ctrl(Label("檩条兼做屋面支撑系杆时承受的纵向风荷载(标准值)", 10)),
               RealField(&m_fLongWind, EditCtrl(IDC_LONGWIND, "纵向风荷载(受压为正)(kN)", 11),
                         Member(&CPurlineDesign::m_LongWindForce, unit::Force)),
           },
-          DesignRules(true, {{D::IN_PANEL, IDC_PANEL}, {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
-                             {D::IN_OTHERDEAD, IDC_OTHERDEAD}, {D::IN_LIVE, IDC_LIVE}, {D::IN_SNOW, IDC_SNOW},
-                             {D::IN_ASH, IDC_ASH}, {D::IN_CONSTRUCTION, IDC_CONSTRUCTION},
-                             {D::IN_LONGWIND, IDC_LONGWIND}, {D::IN_BETAZ, IDC_BETAZ}, {D::IN_MUZ, IDC_MUZ},
-                             {D::IN_MUS, IDC_MUS}, {D::IN_ADJUST, IDC_ADJUST}, {D::IN_W0, IDC_W0},
+          DesignRules(true, {{D::IN_PANEL, IDC_PANEL},
+                             {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
+                             {D::IN_OTHERDEAD, IDC_OTHERDEAD},
+                             {D::IN_LIVE, IDC_LIVE},
+                             {D::IN_SNOW, IDC_SNOW},
+                             {D::IN_ASH, IDC_ASH},
+                             {D::IN_CONSTRUCTION, IDC_CONSTRUCTION},
+                             {D::IN_LONGWIND, IDC_LONGWIND},
+                             {D::IN_BETAZ, IDC_BETAZ},
+                             {D::IN_MUZ, IDC_MUZ},
+                             {D::IN_MUS, IDC_MUS},
+                             {D::IN_ADJUST, IDC_ADJUST},
+                             {D::IN_W0, IDC_W0},
                              {D::IN_WK, IDC_WK}}),
           12, IDC_CALC, IDC_WK, "风载体型系数", 0)
 {
@@ -374,12 +428,14 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
     : CPgPurlinLoadBase(
           {
               Ctrl(Label("恒荷载(标准值)", 0)),
-              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "墙架自重P(kN/m)", 1), Member(&CPurlineDesign::m_SelfWeight)),
+              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "墙架自重P(kN/m)", 1),
+                        Member(&CPurlineDesign::m_SelfWeight)),
               CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1),
                          Member(&CPurlineDesign::m_bAutoSelfWeight)),
               RealField(&m_fWallWeight, EditCtrl(IDC_WALLWEIGHT, "墙自重P1(kN/m2)", 2),
                         Member(&CWPurlineDesign::m_WallWeight, unit::AreaLoad)),
-              RealField(&m_fWallEcc, EditCtrl(IDC_WALLECC, "P1距墙架外边缘e(mm)", 3), Member(&CWPurlineDesign::m_WallLoadEcc)),
+              RealField(&m_fWallEcc, EditCtrl(IDC_WALLECC, "P1距墙架外边缘e(mm)", 3),
+                        Member(&CWPurlineDesign::m_WallLoadEcc)),
               RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重(kN/m2)", 4),
                         Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
               ChoiceField(&m_nOpening, CtrlAt(IDC_OPENUP, ECtrl::Radio, "开口向上", 5, 1, 1, true),
@@ -391,10 +447,16 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
               Ctrl(CtrlAt(IDC_NOSHEETING, ECtrl::Radio, "无压型钢板", 6, 3)),
               Ctrl(CtrlAt(IDC_SHEETTEXT, ECtrl::Label, kSheetingText[0], 7, 0, 4, true)),
           },
-          DesignRules(false, {{D::IN_OTHERDEAD, IDC_OTHERDEAD}, {D::IN_WALLWEIGHT, IDC_WALLWEIGHT},
-                              {D::IN_SELFWEIGHT, IDC_SELFWEIGHT}, {D::IN_WALLECC, IDC_WALLECC},
-                              {D::IN_BETAZ, IDC_BETAZ}, {D::IN_MUZ, IDC_MUZ}, {D::IN_MUS, IDC_MUS},
-                              {D::IN_ADJUST, IDC_ADJUST}, {D::IN_W0, IDC_W0}, {D::IN_WK, IDC_WALLWK}}),
+          DesignRules(false, {{D::IN_OTHERDEAD, IDC_OTHERDEAD},
+                              {D::IN_WALLWEIGHT, IDC_WALLWEIGHT},
+                              {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
+                              {D::IN_WALLECC, IDC_WALLECC},
+                              {D::IN_BETAZ, IDC_BETAZ},
+                              {D::IN_MUZ, IDC_MUZ},
+                              {D::IN_MUS, IDC_MUS},
+                              {D::IN_ADJUST, IDC_ADJUST},
+                              {D::IN_W0, IDC_W0},
+                              {D::IN_WK, IDC_WALLWK}}),
           8, IDC_WALLCALC, IDC_WALLWK, "风载体形系数", 1)
 {
 }

@@ -79,8 +79,8 @@ protected:
 private:
     // Runs before the page is constructed: it only takes the values'
     // addresses.
-    static std::vector<SField> WithWind(CPgPurlinLoadBase* page, std::vector<SField> own, int32_t row,
-                                            int32_t calcId, int32_t wkId, const char* muSCaption);
+    static std::vector<SField> WithWind(CPgPurlinLoadBase* page, std::vector<SField> own, int32_t row, int32_t calcId,
+                                        int32_t wkId, const char* muSCaption);
 
     int32_t m_nCalcId;
     int32_t m_nShapeMode;

@@ -7,19 +7,13 @@ void CSH_WallPurlin::DesignFromPages()
     CPurlinSheetT::DesignFromPages();
     CWPurlineDesign& d = m_Design;
     switch (d.m_nCladding) {
-    case 0:
-        d.m_bConsiderB = false;
-        break;
-    case 1:
-        d.m_bConsiderB = d.m_nSagRods < 1;
-        break;
+    case 0: d.m_bConsiderB = false; break;
+    case 1: d.m_bConsiderB = d.m_nSagRods < 1; break;
     case 2:
         d.m_WallWeight = 0.0;
         d.m_bConsiderB = true;
         break;
-    default:
-        d.m_bConsiderB = true;
-        break;
+    default: d.m_bConsiderB = true; break;
     }
     if (d.m_pSec && d.m_pSec->GetType() == "Sec.Base.I")
         d.m_bConsiderB = false;

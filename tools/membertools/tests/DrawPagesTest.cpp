@@ -61,9 +61,9 @@ TEST(DrawPages, MenuByDrawingKind)
     EXPECT_EQ(MenuTexts(sheet.m_Draw.GetMenuButton()),
               (std::vector<std::string>{"计算简图", "拉力包络图", "压力包络图", "1.2D+1.4L内力图", "-", "取消操作"}));
     sheet.m_Draw.SetDrawKind(4);
-    EXPECT_EQ(MenuTexts(sheet.m_Draw.GetMenuButton()),
-              (std::vector<std::string>{"计算简图", "使用阶段包络图", "施工阶段包络图", "1.2D+1.4L内力图", "-",
-                                        "取消操作"}));
+    EXPECT_EQ(
+        MenuTexts(sheet.m_Draw.GetMenuButton()),
+        (std::vector<std::string>{"计算简图", "使用阶段包络图", "施工阶段包络图", "1.2D+1.4L内力图", "-", "取消操作"}));
 }
 
 TEST(DrawPages, EachChoiceAsksItsDrawingAndCancelKeepsTheShownOne)

@@ -89,9 +89,9 @@ std::vector<std::string> BraceRows(CBraceDesign& d)
     for (const SBraceCheckRow& r : BraceCheckRows(d, true, d.m_bSeism != 0)) {
         const CBraceLine& l = d.m_Lines.at(r.member);
         std::string s = std::to_string(r.member);
-        for (double v : {l.m_Force.toD(), l.m_Stress.toD(), l.m_SeismForce.toD(), l.m_SeismStress.toD(),
-                         l.m_Lambda.toD(), static_cast<double>(r.limit), static_cast<double>(r.seismLimit),
-                         r.lambdaLimit})
+        for (double v :
+             {l.m_Force.toD(), l.m_Stress.toD(), l.m_SeismForce.toD(), l.m_SeismStress.toD(), l.m_Lambda.toD(),
+              static_cast<double>(r.limit), static_cast<double>(r.seismLimit), r.lambdaLimit})
             s += "|" + std::to_string(roundtrip::Bits(v));
         s += r.Passed() ? "|pass" : "|fail";
         out.push_back(s);
@@ -128,8 +128,14 @@ TEST_F(EveryField, WallGirt)
     kind.extra.push_back(IntOf<D>("cladding", [](D& d) -> int32_t& { return d.m_nCladding; }));
     RoundTrip<D>(208, kind);
 }
-TEST_F(EveryField, CraneBeam) { RoundTrip<CCraneBeamDesign>(210); }
-TEST_F(EveryField, WindColumn) { RoundTrip<CWindColDesign>(211); }
+TEST_F(EveryField, CraneBeam)
+{
+    RoundTrip<CCraneBeamDesign>(210);
+}
+TEST_F(EveryField, WindColumn)
+{
+    RoundTrip<CWindColDesign>(211);
+}
 TEST_F(EveryField, KneeBrace)
 {
     using D = CKneeBraceDesign;

@@ -126,7 +126,8 @@ TEST_F(FieldEntries, FiguresNoIntHoldsAreRefusedByNameAndChangeNothing)
             if (!page)
                 continue;
             SCOPED_TRACE(page->GetCaption().str());
-            TypeEveryText(page, page->Table(), [page] { return page->OnKillActive(); }, design);
+            TypeEveryText(
+                page, page->Table(), [page] { return page->OnKillActive(); }, design);
 
             // The dialogs the page's buttons open, each once.
             QList<QPointer<QPushButton>> buttons;

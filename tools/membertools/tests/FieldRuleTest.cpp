@@ -95,8 +95,7 @@ TEST_F(FieldRule, EveryKindOfWindowTakesAFinishedEntryAndGivesARefusedOneBack)
         ASSERT_EQ(ShowTab(m_Sheet, TabOf(&page)), TabOf(&page));
         const int32_t row = page.RowOf("底板长度H(mm)");
         ASSERT_GT(row, 0);
-        ExpectTheRule({"drawing page", nullptr,
-                       [&page, row](const char* t) { page.Grid()->CommitEdit(row, 2, t); },
+        ExpectTheRule({"drawing page", nullptr, [&page, row](const char* t) { page.Grid()->CommitEdit(row, 2, t); },
                        [&page] { return page.Data().v[PV_FSLENGTH]; },
                        [&page, row] { return page.Grid()->GetItemText(row, 2).str(); }, "100",
                        "平板支座底板高度太小了，修改无效!", "600", 600.0});

@@ -192,9 +192,8 @@ void ProjectTest::ExpectBooksThroughWord(std::initializer_list<int32_t> types)
 
 std::string OleStreamHex(const std::string& file, const std::string& stream)
 {
-    return structtest::PythonOutput("import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).openstream('" +
-                                        stream + "').read().hex())",
-                                    file);
+    return structtest::PythonOutput(
+        "import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).openstream('" + stream + "').read().hex())", file);
 }
 
 std::string CHeard::operator()()

@@ -33,8 +33,8 @@ class Sketches : public ProjectTest {};
 
 TEST_F(Sketches, EveryNamedSketchIsAResource)
 {
-    std::vector<int32_t> ids = {24000, 24001, 173, 24013, 24014, 24002, 24011, 24012, 24007, 24010,
-                                21034, 21035, 21036, 21019, 21009, 21012, 21015, 21017};
+    std::vector<int32_t> ids = {24000, 24001, 173,   24013, 24014, 24002, 24011, 24012, 24007,
+                                24010, 21034, 21035, 21036, 21019, 21009, 21012, 21015, 21017};
     for (int32_t f = 0; f < kPanelForms; ++f)
         ids.push_back(PanelForm(f).sketch);
     // Every picture a drawing information row can carry, over all the

@@ -20,7 +20,13 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    SPACING = 21075, SPAN = 21037, SLOPE = 21083, NETFACTOR = 23151, ANGLE = 23050, EFFLENGTH = 29040, FORM = 23045
+    SPACING = 21075,
+    SPAN = 21037,
+    SLOPE = 21083,
+    NETFACTOR = 23151,
+    ANGLE = 23050,
+    EFFLENGTH = 29040,
+    FORM = 23045
 };
 
 // The key and version the tool list writes before an item's record, in hex.
@@ -83,13 +89,21 @@ TEST_F(ToolItems, RecordsInTheProjectFileAsOlefileReadsThem)
     // After key and version: the description "简支屋檩设计" in GB18030 (its
     // length, the bytes, a zero), the identifier, then the design's record.
     const auto* roofDesign = static_cast<CRPurlineDesign*>(roof.GetData());
-    EXPECT_EQ(roofHex, KeyAndVersion("Steel.Purlin") + "0c000000" "bcf2d6a7cedde9ddc9e8bcc6" "00" +
-                           IdHex(roof.GetID()) + purlintest::Hex(purlintest::SaveBytes(*const_cast<CRPurlineDesign*>(roofDesign))));
+    EXPECT_EQ(roofHex, KeyAndVersion("Steel.Purlin") +
+                           "0c000000"
+                           "bcf2d6a7cedde9ddc9e8bcc6"
+                           "00" +
+                           IdHex(roof.GetID()) +
+                           purlintest::Hex(purlintest::SaveBytes(*const_cast<CRPurlineDesign*>(roofDesign))));
     // "隅撑设计": 21 bytes, then the knee brace's own block.
     auto* kneeDesign = static_cast<CKneeBraceDesign*>(knee.GetData());
-    const std::string kneeBase = "08000000" "d3e7b3c5c9e8bcc6" "00" + IdHex(knee.GetID());
+    const std::string kneeBase = "08000000"
+                                 "d3e7b3c5c9e8bcc6"
+                                 "00" +
+                                 IdHex(knee.GetID());
     EXPECT_EQ(kneeBase.size(), 2u * 21);
-    EXPECT_EQ(kneeHex, KeyAndVersion("Steel.KneeBrace") + kneeBase + purlintest::Hex(purlintest::SaveBytes(*kneeDesign)));
+    EXPECT_EQ(kneeHex,
+              KeyAndVersion("Steel.KneeBrace") + kneeBase + purlintest::Hex(purlintest::SaveBytes(*kneeDesign)));
 }
 
 TEST_F(ToolItems, StoredVersionDecidesWhetherTheDesignIsRead)
@@ -196,7 +210,8 @@ TEST_F(ToolItems, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
         ASSERT_NE(at, std::string::npos);
         damaged = good.substr(0, at) + spoilt + good.substr(at + record.size());
         structtest::PythonOutput("import olefile,sys; o=olefile.OleFileIO(sys.argv[1], write_mode=True); "
-                                 "o.write_stream('" + stream + "', bytes.fromhex('" + damaged + "')); o.close()",
+                                 "o.write_stream('" +
+                                     stream + "', bytes.fromhex('" + damaged + "')); o.close()",
                                  file);
         ASSERT_EQ(OleStreamHex(file, stream), damaged);
         roof.Release();
@@ -294,10 +309,14 @@ TEST_F(ToolItems, TrussItemsOwnTheirDesigns)
     const std::string floorHex = OleStreamHex(file, "Tools/Tools.Full/" + floor.GetUniqueString().str());
     // After key and version, the empty description (length 0, a zero) and
     // the identifier, the design's own record.
-    EXPECT_EQ(purlinHex, KeyAndVersion("Steel.TegmoraTruss") + "00000000" "00" + IdHex(purlin.GetID()) +
-                             purlintest::Hex(purlintest::SaveBytes(*p)));
-    EXPECT_EQ(floorHex, KeyAndVersion("Steel.PlankoraTruss") + "00000000" "00" + IdHex(floor.GetID()) +
-                            purlintest::Hex(purlintest::SaveBytes(*f)));
+    EXPECT_EQ(purlinHex, KeyAndVersion("Steel.TegmoraTruss") +
+                             "00000000"
+                             "00" +
+                             IdHex(purlin.GetID()) + purlintest::Hex(purlintest::SaveBytes(*p)));
+    EXPECT_EQ(floorHex, KeyAndVersion("Steel.PlankoraTruss") +
+                            "00000000"
+                            "00" +
+                            IdHex(floor.GetID()) + purlintest::Hex(purlintest::SaveBytes(*f)));
     purlin.Release();
     floor.Release();
     m_Tools.UnInitial();

@@ -56,8 +56,9 @@ TEST_F(RoofBraceCells, NodeLoads)
     CGridCtrl* loads = m_Sheet->m_Figure.LoadGrid();
     ASSERT_GE(loads->GetRowCount(), 3);
     for (int32_t row = 1; row < loads->GetRowCount(); ++row)
-        ExpectEveryTypoRefused(m_Said, loads, row, 1, [&d, row] { return d.m_Loads[static_cast<size_t>(row - 1)].toD(); },
-                               "节点荷载F" + std::to_string(row) + "：" + kNoNumber);
+        ExpectEveryTypoRefused(
+            m_Said, loads, row, 1, [&d, row] { return d.m_Loads[static_cast<size_t>(row - 1)].toD(); },
+            "节点荷载F" + std::to_string(row) + "：" + kNoNumber);
     m_Said.Clear();
     EXPECT_TRUE(loads->CommitEdit(2, 1, "12"));
     EXPECT_DOUBLE_EQ(d.m_Loads[1].toD(), 12000.0);
@@ -73,9 +74,9 @@ TEST_F(FloorTrussCells, SuspendedNodeLoads)
     ASSERT_NE(nodes, nullptr);
     ASSERT_TRUE(nodes->CommitEdit(2, 1, "2"));
     for (int32_t row : {1, 2})
-        ExpectEveryTypoRefused(m_Said, nodes, row, 1,
-                               [&d, row] { return d.m_Points[static_cast<size_t>(row - 1)].m_Point.toD(); },
-                               std::string("集中荷载：") + kNoNumber);
+        ExpectEveryTypoRefused(
+            m_Said, nodes, row, 1, [&d, row] { return d.m_Points[static_cast<size_t>(row - 1)].m_Point.toD(); },
+            std::string("集中荷载：") + kNoNumber);
     EXPECT_DOUBLE_EQ(d.m_Points[1].m_Point.toD(), 2000.0);
 }
 
@@ -88,10 +89,10 @@ TEST_F(PurlinTrussCells, NodeAndConstructionLoads)
     ASSERT_NE(nodes, nullptr);
     ASSERT_TRUE(nodes->CommitEdit(2, 1, "3"));
     ASSERT_TRUE(nodes->CommitEdit(2, 2, "4"));
-    ExpectEveryTypoRefused(m_Said, nodes, 2, 1, [&d] { return d.m_Points[1].m_Point.toD(); },
-                           std::string("集中荷载：") + kNoNumber);
-    ExpectEveryTypoRefused(m_Said, nodes, 2, 2, [&d] { return d.m_Points[1].m_ConsLive.toD(); },
-                           std::string("施工荷载：") + kNoNumber);
+    ExpectEveryTypoRefused(
+        m_Said, nodes, 2, 1, [&d] { return d.m_Points[1].m_Point.toD(); }, std::string("集中荷载：") + kNoNumber);
+    ExpectEveryTypoRefused(
+        m_Said, nodes, 2, 2, [&d] { return d.m_Points[1].m_ConsLive.toD(); }, std::string("施工荷载：") + kNoNumber);
     EXPECT_DOUBLE_EQ(d.m_Points[1].m_Point.toD(), 3000.0);
     EXPECT_DOUBLE_EQ(d.m_Points[1].m_ConsLive.toD(), 4000.0);
     // A number whose newtons no double holds is no load either.
@@ -108,22 +109,26 @@ TEST_F(CraneCells, FactorForceAndStiffenerGrids)
     // Crane 1's dynamic, braking and sway factors.
     CReal* factors[] = {&d.m_Mu[0], &d.m_Beta[0], &d.m_Alpha[0]};
     for (int32_t col = 2; col <= 4; ++col)
-        ExpectEveryTypoRefused(m_Said, load.CraneGrid(), 1, col, [&factors, col] { return factors[col - 2]->toD(); },
-                               kNoNumber);
+        ExpectEveryTypoRefused(
+            m_Said, load.CraneGrid(), 1, col, [&factors, col] { return factors[col - 2]->toD(); }, kNoNumber);
     // The user's forces, row by row.
     Click(&load, CPgCraneBeamLoad::IDC_USERFORCE);
     ASSERT_EQ(d.m_bUserForce, 1);
     for (int32_t row = 1; row <= 8; ++row)
-        ExpectEveryTypoRefused(m_Said, load.ForceGrid(), row, 2, [&load] {
-            double sum = 0.0;
-            for (double f : load.m_Force)
-                sum += f;
-            return sum;
-        }, kNoNumber);
+        ExpectEveryTypoRefused(
+            m_Said, load.ForceGrid(), row, 2,
+            [&load] {
+                double sum = 0.0;
+                for (double f : load.m_Force)
+                    sum += f;
+                return sum;
+            },
+            kNoNumber);
     // The stiffeners' list.
     ASSERT_EQ(ShowTab(m_Sheet, 3), 3);
     CGridCtrl* ribs = m_Sheet->m_Rib.RibGrid();
-    ExpectEveryTypoRefused(m_Said, ribs, 1, 2, [&d] { return d.m_HRibB.toD(); }, kNoNumber);
+    ExpectEveryTypoRefused(
+        m_Said, ribs, 1, 2, [&d] { return d.m_HRibB.toD(); }, kNoNumber);
 }
 
 TEST_F(ProjectTest, RailDialogRefusesEveryTypoAtOkAndKeepsTheRail)
@@ -137,7 +142,8 @@ TEST_F(ProjectTest, RailDialogRefusesEveryTypoAtOkAndKeepsTheRail)
     dlg.m_Rail.m_Weight = 50;
     dlg.m_Rail.m_Iy = 3000000;
     const char* const said[] = {"所选吊车轨道高度必须大于零，请修改！", "所选吊车轨道下翼宽度必须大于零，请修改！",
-                                "所选吊车轨道每米质量必须大于零，请修改！", "所选吊车轨道y轴惯性矩必须大于零，请修改！"};
+                                "所选吊车轨道每米质量必须大于零，请修改！",
+                                "所选吊车轨道y轴惯性矩必须大于零，请修改！"};
     WhenShown([&](QWidget*) {
         CGridCtrl* grid = dlg.GetGrid();
         ASSERT_NE(grid, nullptr);

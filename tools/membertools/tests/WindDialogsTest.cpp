@@ -16,10 +16,19 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    MUZ = 21057, MUS = 21058, MUZ_BUTTON = 21071, MUS_BUTTON = 21072, REFHEIGHT = 21049, ENDHEIGHT = 21050,
-    ROUGHNESS = 21051, ZONE = 23160, ENCLOSURE = 23162, AREA = 23099, WINDTYPE = 23163, WINDTYPE_LABEL = 23164,
+    MUZ = 21057,
+    MUS = 21058,
+    MUZ_BUTTON = 21071,
+    MUS_BUTTON = 21072,
+    REFHEIGHT = 21049,
+    ENDHEIGHT = 21050,
+    ROUGHNESS = 21051,
+    ZONE = 23160,
+    ENCLOSURE = 23162,
+    AREA = 23099,
+    WINDTYPE = 23163,
+    WINDTYPE_LABEL = 23164,
 };
-
 
 } // namespace
 
@@ -37,14 +46,26 @@ TEST(WindLoad, ShapeCoefficientOfComponentsAndCladding)
         float area, muS;
     } cases[] = {
         // roof: suction only, whatever the wind asked
-        {0, 0, 0, 1, 1, -1.3f},    {0, 0, 0, 0, 5, static_cast<float>(0.15 * std::log10(5.0) - 1.3)},
-        {0, 0, 0, 0, 10, -1.15f},  {0, 0, 1, 0, 0.5f, -1.7f},  {0, 0, 0, 0, -2, -1.3f},
-        {0, 1, 1, 0, 6.3f, -2.1f}, {0, 1, 1, 0, 8, static_cast<float>(1.5 * std::log10(8.0) - 3.3)},
-        {0, 1, 0, 0, 12, -1.4f},   {0, 2, 0, 0, 1, -2.9f},     {0, 2, 1, 0, 10, -1.8f},
+        {0, 0, 0, 1, 1, -1.3f},
+        {0, 0, 0, 0, 5, static_cast<float>(0.15 * std::log10(5.0) - 1.3)},
+        {0, 0, 0, 0, 10, -1.15f},
+        {0, 0, 1, 0, 0.5f, -1.7f},
+        {0, 0, 0, 0, -2, -1.3f},
+        {0, 1, 1, 0, 6.3f, -2.1f},
+        {0, 1, 1, 0, 8, static_cast<float>(1.5 * std::log10(8.0) - 3.3)},
+        {0, 1, 0, 0, 12, -1.4f},
+        {0, 2, 0, 0, 1, -2.9f},
+        {0, 2, 1, 0, 10, -1.8f},
         // wall: the middle zone's values, the zone does not enter
-        {1, 1, 1, 1, 12, 1.1f},    {1, 0, 1, 1, 9, 1.0f},      {1, 0, 1, 0, 10, -1.5f}, {1, 0, 0, 0, 20, -1.1f},
+        {1, 1, 1, 1, 12, 1.1f},
+        {1, 0, 1, 1, 9, 1.0f},
+        {1, 0, 1, 0, 10, -1.5f},
+        {1, 0, 0, 0, 20, -1.1f},
         // general
-        {2, 0, 0, 0, 20, -1.0f},   {2, 1, 0, 0, 20, -1.1f},    {2, 0, 1, 1, 25, 1.1f},  {2, 1, 1, 0, 19.9f, -1.1f},
+        {2, 0, 0, 0, 20, -1.0f},
+        {2, 1, 0, 0, 20, -1.1f},
+        {2, 0, 1, 1, 25, 1.1f},
+        {2, 1, 1, 0, 19.9f, -1.1f},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.zone << " " << c.enclosure << " " << c.wind << " "

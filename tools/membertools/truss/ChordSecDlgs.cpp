@@ -19,8 +19,14 @@
 namespace {
 
 enum : int32_t {
-    IDC_STEEL = 21015, IDC_SKETCH = 23152, IDC_REPORT = 24037, IDC_PLANKORA_THICK = 24076, IDC_TEGMORA_THICK = 24075,
-    IDC_TYPE = 23159, IDC_PREVIEW = 21060, IDC_EDIT = 3,
+    IDC_STEEL = 21015,
+    IDC_SKETCH = 23152,
+    IDC_REPORT = 24037,
+    IDC_PLANKORA_THICK = 24076,
+    IDC_TEGMORA_THICK = 24075,
+    IDC_TYPE = 23159,
+    IDC_PREVIEW = 21060,
+    IDC_EDIT = 3,
 };
 enum : int { PROP_T = 2, PROP_H = 0 };
 enum : int32_t { TYPE_T = 3, TYPE_RECT = 8 };
@@ -200,14 +206,14 @@ void CDlgTegmoraSec::WriteThickness()
 }
 
 CDlgEndSecType::CDlgEndSecType(CWnd* parent)
-    : CModalDialog("端弦杆截面选择",
-                   CFieldTable({ChoiceField(&m_nEntry, ListCtrl(IDC_TYPE, "截面类型", "矩形;T形", 0))}, {}),
-                   [] {
-                       std::vector<SCtrlDef> other = OkCancel(2, "选定");
-                       other.push_back(SCtrlDef(IDC_EDIT, ECtrl::Button, "编辑...", "", {}, {}, SPlace(1, 1)));
-                       return other;
-                   }(),
-                   parent)
+    : CModalDialog(
+          "端弦杆截面选择", CFieldTable({ChoiceField(&m_nEntry, ListCtrl(IDC_TYPE, "截面类型", "矩形;T形", 0))}, {}),
+          [] {
+              std::vector<SCtrlDef> other = OkCancel(2, "选定");
+              other.push_back(SCtrlDef(IDC_EDIT, ECtrl::Button, "编辑...", "", {}, {}, SPlace(1, 1)));
+              return other;
+          }(),
+          parent)
 {
 }
 

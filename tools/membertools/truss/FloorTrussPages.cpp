@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-
 #include "ChordSecDlgs.h"
 #include "ConcretePick.h"
 #include "DlgForTool.h"
@@ -24,15 +23,36 @@ namespace {
 
 enum : int32_t {
     // geometry
-    IDC_HEIGHT = 24051, IDC_DELTA = 24052, IDC_SPAN = 24053, IDC_NOVERT = 24058, IDC_ENDVERT = 24020,
-    IDC_VERT45 = 24021, IDC_VERT60 = 24022, IDC_BRACE = 24063, IDC_SLAB = 24071, IDC_LEFT = 24067,
-    IDC_RIGHT = 24069, IDC_REGENERATE = 24075, IDC_CONCRETE = 24065,
+    IDC_HEIGHT = 24051,
+    IDC_DELTA = 24052,
+    IDC_SPAN = 24053,
+    IDC_NOVERT = 24058,
+    IDC_ENDVERT = 24020,
+    IDC_VERT45 = 24021,
+    IDC_VERT60 = 24022,
+    IDC_BRACE = 24063,
+    IDC_SLAB = 24071,
+    IDC_LEFT = 24067,
+    IDC_RIGHT = 24069,
+    IDC_REGENERATE = 24075,
+    IDC_CONCRETE = 24065,
     // loads
-    IDC_WIDTH = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_CONSDEAD = 24060,
-    IDC_CONSLIVE = 24056, IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062,
-    IDC_KIND_HANG = 24067, IDC_KIND_CONSDEAD = 24065, IDC_KIND_CONSLIVE = 24064, IDC_KIND_POINT = 24066,
+    IDC_WIDTH = 24057,
+    IDC_DEAD = 24053,
+    IDC_LIVE = 24054,
+    IDC_HANG = 24055,
+    IDC_CONSDEAD = 24060,
+    IDC_CONSLIVE = 24056,
+    IDC_SELFWEIGHT = 23170,
+    IDC_KIND_DEAD = 24061,
+    IDC_KIND_LIVE = 24062,
+    IDC_KIND_HANG = 24067,
+    IDC_KIND_CONSDEAD = 24065,
+    IDC_KIND_CONSLIVE = 24064,
+    IDC_KIND_POINT = 24066,
     // derived values of the geometry check
-    KEY_SPAN_OVER_H = -10, KEY_HALF_H_OVER_DELTA = -11,
+    KEY_SPAN_OVER_H = -10,
+    KEY_HALF_H_OVER_DELTA = -11,
 };
 
 constexpr uint32_t kModel = MARK_CHANGED | MARK_REGENERATE;
@@ -42,14 +62,14 @@ constexpr int32_t kOtherConcrete = -99; // the list's "其它..."
 const CInputRules& Geometry()
 {
     using D = CFTrussDesign;
-    static const CInputRules rules(D::Rules().ForFields({{D::IN_HEIGHT, IDC_HEIGHT},
-                                                         {D::IN_SPAN, IDC_SPAN},
-                                                         {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_SPAN},
-                                                         {D::IN_LEFT, IDC_LEFT},
-                                                         {D::IN_RIGHT, IDC_RIGHT},
-                                                         {D::IN_SLAB, IDC_SLAB},
-                                                         {D::IN_HALF_H_OVER_DELTA, KEY_HALF_H_OVER_DELTA, 1.0,
-                                                          IDC_DELTA}}));
+    static const CInputRules rules(
+        D::Rules().ForFields({{D::IN_HEIGHT, IDC_HEIGHT},
+                              {D::IN_SPAN, IDC_SPAN},
+                              {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_SPAN},
+                              {D::IN_LEFT, IDC_LEFT},
+                              {D::IN_RIGHT, IDC_RIGHT},
+                              {D::IN_SLAB, IDC_SLAB},
+                              {D::IN_HALF_H_OVER_DELTA, KEY_HALF_H_OVER_DELTA, 1.0, IDC_DELTA}}));
     return rules;
 }
 
@@ -64,29 +84,29 @@ CPtr<CSecBase>& GroupSection(CFTrussDesign& d, int32_t row)
 
 CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
     : CPgTrussFigure(sheet,
-                {
-                    RealField(&m_fSpan, EditCtrl(IDC_SPAN, "桁架跨度L(mm)", 0)),
-                    RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "桁架高度H(mm)", 1),
-                              Member(&CTrussDesign::m_Height, unit::Same, kModel)),
-                    RealField(&m_fDelta, EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
-                              Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
-                    RealField(&m_fBrace, EditCtrl(IDC_BRACE, "施工阶段平面外支撑间距(mm)", 3),
-                              Member(&CTrussDesign::m_TopBraceLen)),
-                    RealField(&m_fSlab, EditCtrl(IDC_SLAB, "楼板厚度hf(mm)", 4),
-                              Member(&CFTrussDesign::m_SlabThick, unit::Same, MARK_REGENERATE)),
-                    RealField(&m_fLeft, EditCtrl(IDC_LEFT, "左侧S1(mm)", 5),
-                              Member(&CFTrussDesign::m_LeftGap, unit::Same, MARK_REGENERATE)),
-                    RealField(&m_fRight, EditCtrl(IDC_RIGHT, "右侧S2(mm)", 6),
-                              Member(&CFTrussDesign::m_RightGap, unit::Same, MARK_REGENERATE)),
-                    ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
-                                Member(&CTrussDesign::m_VertWebType, kModel)),
-                    Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
-                    Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
-                    Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
-                    Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 9)),
-                    Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
-                },
-                3),
+                     {
+                         RealField(&m_fSpan, EditCtrl(IDC_SPAN, "桁架跨度L(mm)", 0)),
+                         RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "桁架高度H(mm)", 1),
+                                   Member(&CTrussDesign::m_Height, unit::Same, kModel)),
+                         RealField(&m_fDelta, EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
+                                   Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
+                         RealField(&m_fBrace, EditCtrl(IDC_BRACE, "施工阶段平面外支撑间距(mm)", 3),
+                                   Member(&CTrussDesign::m_TopBraceLen)),
+                         RealField(&m_fSlab, EditCtrl(IDC_SLAB, "楼板厚度hf(mm)", 4),
+                                   Member(&CFTrussDesign::m_SlabThick, unit::Same, MARK_REGENERATE)),
+                         RealField(&m_fLeft, EditCtrl(IDC_LEFT, "左侧S1(mm)", 5),
+                                   Member(&CFTrussDesign::m_LeftGap, unit::Same, MARK_REGENERATE)),
+                         RealField(&m_fRight, EditCtrl(IDC_RIGHT, "右侧S2(mm)", 6),
+                                   Member(&CFTrussDesign::m_RightGap, unit::Same, MARK_REGENERATE)),
+                         ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
+                                     Member(&CTrussDesign::m_VertWebType, kModel)),
+                         Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
+                         Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
+                         Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
+                         Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 9)),
+                         Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
+                     },
+                     3),
       m_Sheet(sheet)
 {
 }
@@ -158,13 +178,16 @@ bool CPgFloorTrussFigure::CheckInput()
 {
     if (!GetDlgItem(IDC_HEIGHT))
         return true;
-    return CheckGeometryPage(*this, Geometry(), [this](int32_t id, double& v) {
-        switch (id) {
-        case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
-        case KEY_HALF_H_OVER_DELTA: v = m_fHeight / 2.0 - m_fDelta; return true;
-        default: return false;
-        }
-    }, m_Panels);
+    return CheckGeometryPage(
+        *this, Geometry(),
+        [this](int32_t id, double& v) {
+            switch (id) {
+            case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
+            case KEY_HALF_H_OVER_DELTA: v = m_fHeight / 2.0 - m_fDelta; return true;
+            default: return false;
+            }
+        },
+        m_Panels);
 }
 
 void CPgFloorTrussFigure::GenerateLayout()
@@ -187,7 +210,8 @@ void CPgFloorTrussFigure::GenerateLayout()
 void CPgFloorTrussFigure::FillGrid()
 {
     CFTrussDesign& d = m_Sheet.GetDesign();
-    FillMemberGrid(m_pGrid, {{"上弦杆", d.m_pTopSec.Get()}, {"下弦杆", d.m_pBottomSec.Get()}, {"腹杆", d.m_pWebSec.Get()}});
+    FillMemberGrid(m_pGrid,
+                   {{"上弦杆", d.m_pTopSec.Get()}, {"下弦杆", d.m_pBottomSec.Get()}, {"腹杆", d.m_pWebSec.Get()}});
 }
 
 int32_t CPgFloorTrussFigure::LayoutSketch() const
@@ -264,27 +288,27 @@ bool CPgFloorTrussFigure::ApplySection(int32_t row, const CSecBase& sec)
 
 CPgFloorTrussLoad::CPgFloorTrussLoad(CSH_FloorTruss& sheet)
     : CPgTrussLoad(sheet,
-                {
-                    RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "承载宽度(mm)", 0)),
-                    RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
-                              Member(&CFTrussDesign::m_Dead, unit::AreaLoad, kModel)),
-                    RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
-                              Member(&CFTrussDesign::m_Live, unit::AreaLoad, kModel)),
-                    RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
-                              Member(&CFTrussDesign::m_Hang, unit::AreaLoad, kModel)),
-                    RealField(&m_fConsDead, EditCtrl(IDC_CONSDEAD, "施工恒(kN/m2)", 4),
-                              Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
-                    RealField(&m_fConsLive, EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 5),
-                              Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
-                    CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
-                               Member(&CTrussDesign::m_SelfWeight, kModel)),
-                    ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 7, 0, 1, true)),
-                    Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 7, 1)),
-                    Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 7, 2)),
-                    Ctrl(CtrlAt(IDC_KIND_CONSDEAD, ECtrl::Radio, "施工恒", 8, 0)),
-                    Ctrl(CtrlAt(IDC_KIND_CONSLIVE, ECtrl::Radio, "施工活", 8, 1)),
-                    Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 8, 2)),
-                }),
+                   {
+                       RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "承载宽度(mm)", 0)),
+                       RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
+                                 Member(&CFTrussDesign::m_Dead, unit::AreaLoad, kModel)),
+                       RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
+                                 Member(&CFTrussDesign::m_Live, unit::AreaLoad, kModel)),
+                       RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
+                                 Member(&CFTrussDesign::m_Hang, unit::AreaLoad, kModel)),
+                       RealField(&m_fConsDead, EditCtrl(IDC_CONSDEAD, "施工恒(kN/m2)", 4),
+                                 Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
+                       RealField(&m_fConsLive, EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 5),
+                                 Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
+                       CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
+                                  Member(&CTrussDesign::m_SelfWeight, kModel)),
+                       ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 7, 0, 1, true)),
+                       Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 7, 1)),
+                       Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 7, 2)),
+                       Ctrl(CtrlAt(IDC_KIND_CONSDEAD, ECtrl::Radio, "施工恒", 8, 0)),
+                       Ctrl(CtrlAt(IDC_KIND_CONSLIVE, ECtrl::Radio, "施工活", 8, 1)),
+                       Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 8, 2)),
+                   }),
       m_Sheet(sheet)
 {
 }
@@ -296,8 +320,8 @@ bool CPgFloorTrussLoad::OnInitDialog()
         width->setReadOnly(true);
     for (int32_t id : {IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_CONSDEAD, IDC_CONSLIVE})
         OnControl(id, [this] { ApplyLoads(); });
-    for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_CONSDEAD, IDC_KIND_CONSLIVE,
-                       IDC_KIND_POINT})
+    for (int32_t id :
+         {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_CONSDEAD, IDC_KIND_CONSLIVE, IDC_KIND_POINT})
         OnControl(id, [this] {
             if (ReadControls())
                 Redraw();

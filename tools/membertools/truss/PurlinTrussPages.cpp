@@ -19,16 +19,39 @@ namespace {
 
 enum : int32_t {
     // geometry
-    IDC_HEIGHT = 24051, IDC_SLOPE = 24052, IDC_SPAN = 24053, IDC_PANELS = 24054, IDC_NOVERT = 24058,
-    IDC_ENDVERT = 24020, IDC_ALLVERT = 24021, IDC_TOPBRACE = 24063, IDC_BOTTOMBRACE = 24064, IDC_FIXED = 23187,
+    IDC_HEIGHT = 24051,
+    IDC_SLOPE = 24052,
+    IDC_SPAN = 24053,
+    IDC_PANELS = 24054,
+    IDC_NOVERT = 24058,
+    IDC_ENDVERT = 24020,
+    IDC_ALLVERT = 24021,
+    IDC_TOPBRACE = 24063,
+    IDC_BOTTOMBRACE = 24064,
+    IDC_FIXED = 23187,
     IDC_REGENERATE = 24073,
     // loads
-    IDC_BEARING = 24057, IDC_DEAD = 24053, IDC_LIVE = 24054, IDC_HANG = 24055, IDC_WIND = 24060,
-    IDC_SELFWEIGHT = 23170, IDC_KIND_DEAD = 24061, IDC_KIND_LIVE = 24062, IDC_KIND_HANG = 24067,
-    IDC_KIND_WIND = 24065, IDC_KIND_CONS = 24064, IDC_KIND_POINT = 24066, IDC_WINDBUTTON = 21036,
+    IDC_BEARING = 24057,
+    IDC_DEAD = 24053,
+    IDC_LIVE = 24054,
+    IDC_HANG = 24055,
+    IDC_WIND = 24060,
+    IDC_SELFWEIGHT = 23170,
+    IDC_KIND_DEAD = 24061,
+    IDC_KIND_LIVE = 24062,
+    IDC_KIND_HANG = 24067,
+    IDC_KIND_WIND = 24065,
+    IDC_KIND_CONS = 24064,
+    IDC_KIND_POINT = 24066,
+    IDC_WINDBUTTON = 21036,
     // values without a control of their own, and the geometry's derived values
-    KEY_BETAZ = -1, KEY_MUS = -2, KEY_ADJUST = -3, KEY_W0 = -4,
-    KEY_SPAN_OVER_H = -10, KEY_TOP_OVER_SPAN = -11, KEY_BOTTOM_OVER_SPAN = -12,
+    KEY_BETAZ = -1,
+    KEY_MUS = -2,
+    KEY_ADJUST = -3,
+    KEY_W0 = -4,
+    KEY_SPAN_OVER_H = -10,
+    KEY_TOP_OVER_SPAN = -11,
+    KEY_BOTTOM_OVER_SPAN = -12,
 };
 
 constexpr uint32_t kModel = MARK_CHANGED | MARK_REGENERATE;
@@ -40,8 +63,8 @@ struct SKindRow {
     int32_t kind;
 };
 const SKindRow kKindRows[] = {
-    {"上弦杆", TRUSS_BAR_TOP},         {"下弦杆", TRUSS_BAR_BOTTOM},   {"斜腹杆中区", TRUSS_BAR_MIDDIAG},
-    {"斜腹杆端区", TRUSS_BAR_DIAG},    {"端腹杆", TRUSS_BAR_ENDWEB},   {"直腹杆", TRUSS_BAR_VERT},
+    {"上弦杆", TRUSS_BAR_TOP},      {"下弦杆", TRUSS_BAR_BOTTOM}, {"斜腹杆中区", TRUSS_BAR_MIDDIAG},
+    {"斜腹杆端区", TRUSS_BAR_DIAG}, {"端腹杆", TRUSS_BAR_ENDWEB}, {"直腹杆", TRUSS_BAR_VERT},
 };
 
 CPtr<CSecBase>& KindSection(CPTrussDesign& d, int32_t kind)
@@ -80,25 +103,25 @@ const CInputRules& Geometry()
 
 CPgPurlinTrussFigure::CPgPurlinTrussFigure(CSH_PurlinTruss& sheet)
     : CPgTrussFigure(sheet,
-                {
-                    RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "高度H(mm)", 0),
-                              Member(&CTrussDesign::m_Height, unit::Same, kModel)),
-                    RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度(mm)", 1)),
-                    IntField(&m_nPanels, EditCtrl(IDC_PANELS, "分段(段)", 2)),
-                    RealField(&m_fSlope, EditCtrl(IDC_SLOPE, "坡度(f/L)", 3), Member(&CPTrussDesign::m_Slope)),
-                    RealField(&m_fTopBrace, EditCtrl(IDC_TOPBRACE, "上弦平面外支撑长度(mm)", 4),
-                              Member(&CTrussDesign::m_TopBraceLen)),
-                    RealField(&m_fBottomBrace, EditCtrl(IDC_BOTTOMBRACE, "下弦平面外支撑长度(mm)", 5),
-                              Member(&CTrussDesign::m_BottomBraceLen)),
-                    CheckField(&m_bFixed, CtrlAt(IDC_FIXED, ECtrl::Check, "平面外全约束", 6, 0),
-                               Member(&CTrussDesign::m_OutPlaneFixed)),
-                    ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
-                                Member(&CTrussDesign::m_VertWebType, kModel)),
-                    Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
-                    Ctrl(CtrlAt(IDC_ALLVERT, ECtrl::Radio, "全部上弦直腹杆", 7, 2)),
-                    Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 8, 0, 1, true)),
-                },
-                6),
+                     {
+                         RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "高度H(mm)", 0),
+                                   Member(&CTrussDesign::m_Height, unit::Same, kModel)),
+                         RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度(mm)", 1)),
+                         IntField(&m_nPanels, EditCtrl(IDC_PANELS, "分段(段)", 2)),
+                         RealField(&m_fSlope, EditCtrl(IDC_SLOPE, "坡度(f/L)", 3), Member(&CPTrussDesign::m_Slope)),
+                         RealField(&m_fTopBrace, EditCtrl(IDC_TOPBRACE, "上弦平面外支撑长度(mm)", 4),
+                                   Member(&CTrussDesign::m_TopBraceLen)),
+                         RealField(&m_fBottomBrace, EditCtrl(IDC_BOTTOMBRACE, "下弦平面外支撑长度(mm)", 5),
+                                   Member(&CTrussDesign::m_BottomBraceLen)),
+                         CheckField(&m_bFixed, CtrlAt(IDC_FIXED, ECtrl::Check, "平面外全约束", 6, 0),
+                                    Member(&CTrussDesign::m_OutPlaneFixed)),
+                         ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
+                                     Member(&CTrussDesign::m_VertWebType, kModel)),
+                         Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
+                         Ctrl(CtrlAt(IDC_ALLVERT, ECtrl::Radio, "全部上弦直腹杆", 7, 2)),
+                         Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 8, 0, 1, true)),
+                     },
+                     6),
       m_Sheet(sheet)
 {
 }
@@ -138,14 +161,17 @@ bool CPgPurlinTrussFigure::CheckInput()
 {
     if (!GetDlgItem(IDC_HEIGHT))
         return true;
-    return CheckGeometryPage(*this, Geometry(), [this](int32_t id, double& v) {
-        switch (id) {
-        case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
-        case KEY_TOP_OVER_SPAN: v = double(m_fTopBrace) - m_fSpan; return true;
-        case KEY_BOTTOM_OVER_SPAN: v = double(m_fBottomBrace) - m_fSpan; return true;
-        default: return false;
-        }
-    }, m_Panels);
+    return CheckGeometryPage(
+        *this, Geometry(),
+        [this](int32_t id, double& v) {
+            switch (id) {
+            case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
+            case KEY_TOP_OVER_SPAN: v = double(m_fTopBrace) - m_fSpan; return true;
+            case KEY_BOTTOM_OVER_SPAN: v = double(m_fBottomBrace) - m_fSpan; return true;
+            default: return false;
+            }
+        },
+        m_Panels);
 }
 
 void CPgPurlinTrussFigure::SuggestPanels()
@@ -231,8 +257,7 @@ void CPgPurlinTrussFigure::EditSection(int32_t row)
         taken = dlg.DoModal() == IDOK;
         break;
     }
-    default:
-        taken = EditSectionInTool(this, *copy);
+    default: taken = EditSectionInTool(this, *copy);
     }
     if (!taken)
         return;
@@ -245,33 +270,33 @@ void CPgPurlinTrussFigure::EditSection(int32_t row)
 // ---------------------------------------------------------------- loads
 
 CPgPurlinTrussLoad::CPgPurlinTrussLoad(CSH_PurlinTruss& sheet)
-    : CPgTrussLoad(sheet,
-                {
-                    RealField(&m_fSpacing, EditCtrl(IDC_BEARING, "承载宽度(mm)", 0),
-                              Member(&CPTrussDesign::m_Spacing, unit::Same, MARK_CHANGED)),
-                    RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
-                              Member(&CPTrussDesign::m_Dead, unit::AreaLoad, MARK_CHANGED)),
-                    RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
-                              Member(&CPTrussDesign::m_Live, unit::AreaLoad, MARK_CHANGED)),
-                    RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
-                              Member(&CPTrussDesign::m_Hang, unit::AreaLoad, MARK_CHANGED)),
-                    RealField(&m_fWind, EditCtrl(IDC_WIND, "风载(kN/m2)", 4),
-                              Member(&CPTrussDesign::m_Wind, unit::AreaLoad, MARK_CHANGED)),
-                    Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 4, 3)),
-                    CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 5, 0),
-                               Member(&CTrussDesign::m_SelfWeight, kModel)),
-                    ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 6, 0, 1, true)),
-                    Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 6, 1)),
-                    Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 6, 2)),
-                    Ctrl(CtrlAt(IDC_KIND_WIND, ECtrl::Radio, "风载", 7, 0)),
-                    Ctrl(CtrlAt(IDC_KIND_CONS, ECtrl::Radio, "施工", 7, 1)),
-                    Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 7, 2)),
-                    HiddenField(&m_fBetaZ, KEY_BETAZ, Member(&CPTrussDesign::m_BetaZ, unit::Same, MARK_CHANGED)),
-                    HiddenField(&m_fMuS, KEY_MUS, Member(&CPTrussDesign::m_Mus, unit::Same, MARK_CHANGED)),
-                    HiddenField(&m_fAdjust, KEY_ADJUST,
-                                Member(&CPTrussDesign::m_WindAdjust, unit::Same, MARK_CHANGED)),
-                    HiddenField(&m_fW0, KEY_W0, Member(&CPTrussDesign::m_W0, unit::AreaLoad, MARK_CHANGED)),
-                }),
+    : CPgTrussLoad(
+          sheet,
+          {
+              RealField(&m_fSpacing, EditCtrl(IDC_BEARING, "承载宽度(mm)", 0),
+                        Member(&CPTrussDesign::m_Spacing, unit::Same, MARK_CHANGED)),
+              RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
+                        Member(&CPTrussDesign::m_Dead, unit::AreaLoad, MARK_CHANGED)),
+              RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
+                        Member(&CPTrussDesign::m_Live, unit::AreaLoad, MARK_CHANGED)),
+              RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
+                        Member(&CPTrussDesign::m_Hang, unit::AreaLoad, MARK_CHANGED)),
+              RealField(&m_fWind, EditCtrl(IDC_WIND, "风载(kN/m2)", 4),
+                        Member(&CPTrussDesign::m_Wind, unit::AreaLoad, MARK_CHANGED)),
+              Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 4, 3)),
+              CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 5, 0),
+                         Member(&CTrussDesign::m_SelfWeight, kModel)),
+              ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 6, 0, 1, true)),
+              Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 6, 1)),
+              Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 6, 2)),
+              Ctrl(CtrlAt(IDC_KIND_WIND, ECtrl::Radio, "风载", 7, 0)),
+              Ctrl(CtrlAt(IDC_KIND_CONS, ECtrl::Radio, "施工", 7, 1)),
+              Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 7, 2)),
+              HiddenField(&m_fBetaZ, KEY_BETAZ, Member(&CPTrussDesign::m_BetaZ, unit::Same, MARK_CHANGED)),
+              HiddenField(&m_fMuS, KEY_MUS, Member(&CPTrussDesign::m_Mus, unit::Same, MARK_CHANGED)),
+              HiddenField(&m_fAdjust, KEY_ADJUST, Member(&CPTrussDesign::m_WindAdjust, unit::Same, MARK_CHANGED)),
+              HiddenField(&m_fW0, KEY_W0, Member(&CPTrussDesign::m_W0, unit::AreaLoad, MARK_CHANGED)),
+          }),
       m_Sheet(sheet)
 {
 }

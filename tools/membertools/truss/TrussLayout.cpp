@@ -94,7 +94,7 @@ void AssignByKind(CTrussDesign& design, const CSecBase* (&byKind)[TRUSS_BAR_MIDD
 
 void AssignSections(CPTrussDesign& d)
 {
-    const CSecBase* byKind[] = {d.m_pBottomSec.Get(),  d.m_pTopSec.Get(),     d.m_pVertSec.Get(),
+    const CSecBase* byKind[] = {d.m_pBottomSec.Get(),  d.m_pTopSec.Get(),    d.m_pVertSec.Get(),
                                 d.m_pEndDiagSec.Get(), d.m_pEndWebSec.Get(), d.m_pMidDiagSec.Get()};
     AssignByKind(d, byKind);
 }

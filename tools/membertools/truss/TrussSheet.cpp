@@ -21,8 +21,16 @@
 namespace {
 
 enum : int32_t {
-    IDC_CASE = 21014, IDC_LIMIT = 21016, IDC_VERTWELD = 21017, IDC_DIAGWELD = 21018, IDC_WEIGHT = 21019,
-    IDC_RECHECK = 24033, IDC_RESULTS = 24021, IDC_MEMBERS = 19016, IDC_NODES = 24041, IDC_PREVIEW = 29145,
+    IDC_CASE = 21014,
+    IDC_LIMIT = 21016,
+    IDC_VERTWELD = 21017,
+    IDC_DIAGWELD = 21018,
+    IDC_WEIGHT = 21019,
+    IDC_RECHECK = 24033,
+    IDC_RESULTS = 24021,
+    IDC_MEMBERS = 19016,
+    IDC_NODES = 24041,
+    IDC_PREVIEW = 29145,
     IDC_SKETCH = 21060,
 };
 
@@ -31,17 +39,17 @@ enum : int32_t {
 // ---------------------------------------------------------------- results
 
 CPgTrussResult::CPgTrussResult(CTrussSheet& sheet, double limit, double vertWeld, double diagWeld)
-    : CPgDesign("验算结果",
-                {
-                    ChoiceField(&m_nCase, ListCtrl(IDC_CASE, "挠度容许值",
-                                                   "使用阶段1.0恒+1.0活验算;使用阶段1.0活载验算;施工阶段1.0恒+1.0活验算",
-                                                   0)),
-                    RealField(&m_fLimit, EditCtrl(IDC_LIMIT, "L/", 1)),
-                    RealField(&m_fVertWeld, EditCtrl(IDC_VERTWELD, "直腹杆焊角hf(mm)", 2)),
-                    RealField(&m_fDiagWeld, EditCtrl(IDC_DIAGWELD, "斜腹杆焊角hf(mm)", 3)),
-                    Ctrl(CtrlAt(IDC_RECHECK, ECtrl::Button, "焊缝重验算", 3, 3)),
-                    RealField(&m_fWeight, EditCtrl(IDC_WEIGHT, "单根构件自重(kg)", 4)),
-                }),
+    : CPgDesign(
+          "验算结果",
+          {
+              ChoiceField(&m_nCase, ListCtrl(IDC_CASE, "挠度容许值",
+                                             "使用阶段1.0恒+1.0活验算;使用阶段1.0活载验算;施工阶段1.0恒+1.0活验算", 0)),
+              RealField(&m_fLimit, EditCtrl(IDC_LIMIT, "L/", 1)),
+              RealField(&m_fVertWeld, EditCtrl(IDC_VERTWELD, "直腹杆焊角hf(mm)", 2)),
+              RealField(&m_fDiagWeld, EditCtrl(IDC_DIAGWELD, "斜腹杆焊角hf(mm)", 3)),
+              Ctrl(CtrlAt(IDC_RECHECK, ECtrl::Button, "焊缝重验算", 3, 3)),
+              RealField(&m_fWeight, EditCtrl(IDC_WEIGHT, "单根构件自重(kg)", 4)),
+          }),
       m_fLimit(limit), m_fVertWeld(vertWeld), m_fDiagWeld(diagWeld), m_Sheet(sheet)
 {
 }
@@ -219,8 +227,7 @@ void CTrussSheet::Calculate()
 
 // ---------------------------------------------------------------- pages
 
-bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleValue& derived,
-                       const STrussPanels& panels)
+bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleValue& derived, const STrussPanels& panels)
 {
     struct SSaved {
         const SField* field;
@@ -333,9 +340,8 @@ bool CPgTrussLoad::OnInitDialog()
     m_Top.Create(this, false);
     m_pNodes = new CGridCtrl;
     m_pNodes->Create(QRect(), this, IDC_NODES);
-    m_pNodes->SetEditHandler([this](int32_t row, int32_t col, const CString& text, int32_t) {
-        return EditNodeLoad(row, col, text);
-    });
+    m_pNodes->SetEditHandler(
+        [this](int32_t row, int32_t col, const CString& text, int32_t) { return EditNodeLoad(row, col, text); });
     // A node clicked in the table is circled in the drawing.
     QObject::connect(m_pNodes, &QTableWidget::cellClicked, this, [this](int row, int) {
         std::vector<CTrussPoint>& points = m_Truss.Truss().m_Points;

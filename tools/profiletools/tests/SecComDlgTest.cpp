@@ -68,7 +68,7 @@ TEST_F(SecToolTest, FixedCombinationsShowTheirSpacingsAndMemberButtons)
         bool d2;
         bool twoKinds;
     } cases[] = {{15, "D (mm):", false, false}, {14, "D1 (mm):", true, false}, {21, "D (mm):", false, true},
-                 {26, nullptr, false, true},     {27, nullptr, false, true},    {32, "D1 (mm):", true, false}};
+                 {26, nullptr, false, true},    {27, nullptr, false, true},    {32, "D1 (mm):", true, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.type);
         auto o = Open(c.type, 3);

@@ -56,7 +56,8 @@ TEST_F(SecToolTest, TheSimpleSetIsReadAndTheDetailedSetShowsWhatTheSectionDerive
     auto o = OpenTyped(0);
     if (o->Text(kSwitch) != "切换至详细数据>>")
         o->Click(kSwitch);
-    for (const auto& [edit, text] : {std::pair{14003, "400"}, {14004, "200"}, {14035, "12"}, {14039, "8"}, {14018, "13"}})
+    for (const auto& [edit, text] :
+         {std::pair{14003, "400"}, {14004, "200"}, {14035, "12"}, {14039, "8"}, {14018, "13"}})
         o->Type(edit, text);
     CSecBase& sec = *o->Sec();
     EXPECT_TRUE(sec.IsBasicData());
@@ -91,8 +92,17 @@ TEST_F(SecToolTest, SwitchingToTheSimpleSetDerivesTheDetailedSetAnew)
 
     // A section whose flanges differ opens on its detailed set.
     auto uneven = OpenTyped(0, 3, [](CSecBase& s) {
-        s.SetAdvanceData(Data({{SEC_H, 400}, {SEC_B1, 250}, {SEC_B2, 300}, {SEC_TF1, 12}, {SEC_TF2, 12},
-                               {SEC_TW, 8}, {SEC_RW, 13}, {SEC_RF, 0}, {SEC_b1, 125}, {SEC_b2, 150}, {SEC_S, 0}}));
+        s.SetAdvanceData(Data({{SEC_H, 400},
+                               {SEC_B1, 250},
+                               {SEC_B2, 300},
+                               {SEC_TF1, 12},
+                               {SEC_TF2, 12},
+                               {SEC_TW, 8},
+                               {SEC_RW, 13},
+                               {SEC_RF, 0},
+                               {SEC_b1, 125},
+                               {SEC_b2, 150},
+                               {SEC_S, 0}}));
     });
     EXPECT_EQ(uneven->Text(kSwitch), "切换至简单数据>>");
     EXPECT_TRUE(uneven->Ctl(14032)->isVisible());
@@ -111,7 +121,8 @@ TEST_F(SecToolTest, TypingIntoOneEditFillsTheEditsThatFollowFromIt)
         bool detailed;
         std::vector<SStep> steps;
     } cases[] = {
-        {0, true,
+        {0,
+         true,
          {{14038, "250", {{14032, "250"}, {14021, "125"}, {14029, "125"}}},
           {14032, "300", {{14029, "150"}, {14021, "125"}}},
           {14038, "", {{14032, ""}, {14021, "0"}, {14029, "0"}}},
@@ -177,8 +188,16 @@ TEST_F(SecToolTest, ASlopedSectionOpensWithItsSlopeAndKeepsItInEveryFlangedDialo
             CSecData d;
             if (type == 2) {
                 // A hot-rolled channel, without lips.
-                d = Data({{SEC_H, 200}, {SEC_B1, 73}, {SEC_B2, 75}, {SEC_TW, 7}, {SEC_TF1, 11}, {SEC_TF2, 11},
-                          {SEC_RW, 11}, {SEC_RF, 5.5}, {SEC_C, 0}, {SEC_ALPHA, 0}});
+                d = Data({{SEC_H, 200},
+                          {SEC_B1, 73},
+                          {SEC_B2, 75},
+                          {SEC_TW, 7},
+                          {SEC_TF1, 11},
+                          {SEC_TF2, 11},
+                          {SEC_RW, 11},
+                          {SEC_RF, 5.5},
+                          {SEC_C, 0},
+                          {SEC_ALPHA, 0}});
             } else {
                 for (int32_t id = SEC_H; id <= SEC_b2; ++id)
                     if (s.GetData().Has(id))
@@ -267,8 +286,8 @@ TEST_F(SecToolTest, TheMaterialListFollowsTheModeAndOtherOpensTheMaterialLibrary
     const size_t steels = Mats().GetMatSteelNum(), concretes = Mats().GetMatConcreteNum();
     ASSERT_GT(steels, 0u);
     ASSERT_GT(concretes, 0u);
-    const std::pair<int32_t, size_t> counts[] = {{0, steels + concretes}, {2, steels + concretes},
-                                                 {3, steels + concretes}, {4, steels}, {5, concretes}};
+    const std::pair<int32_t, size_t> counts[] = {
+        {0, steels + concretes}, {2, steels + concretes}, {3, steels + concretes}, {4, steels}, {5, concretes}};
     for (const auto& [mode, n] : counts) {
         auto o = OpenTyped(8, mode);
         QComboBox* list = o->Combo(kMaterial);

@@ -128,7 +128,8 @@ TEST_F(BaseJointInputsTest, EmbeddedBase)
         {"bar rows 3000.5 apart", [](J& j) { j.MainBars().SetRowDists(3000.5, 300.0); }, "X向钢筋中心间距太大了！"},
         {"weld 0", [](J& j) { j.FilletWeld().SetH(0.0); }, "角焊缝高度不得小于或等于零！"},
         {"plate 0", [](J& j) { j.BasePlate().SetLx(0.0); }, "底板长度不得小于或等于零！"},
-        {"two rod columns at 0", [](J& j) { j.AnchorGroup().Set(1, 0.0, 2, 0.0); }, "X向布置两排时，其间距必须大于零！"},
+        {"two rod columns at 0", [](J& j) { j.AnchorGroup().Set(1, 0.0, 2, 0.0); },
+         "X向布置两排时，其间距必须大于零！"},
     });
 }
 
@@ -138,11 +139,14 @@ TEST_F(BaseJointInputsTest, EmbeddedBoxStudsOnFourFaces)
 {
     using J = CLink_Base_X_RE;
     ExpectJointRefusals<J>({
-        {"x spacing 1000.5", [](J& j) { j.Studs().Set(j.Studs().GetRowNum(0), 2, 1000.5, 0); }, "X向栓钉列间距太大了！"},
-        {"y columns 0 unset", [](J& j) {
+        {"x spacing 1000.5", [](J& j) { j.Studs().Set(j.Studs().GetRowNum(0), 2, 1000.5, 0); },
+         "X向栓钉列间距太大了！"},
+        {"y columns 0 unset",
+         [](J& j) {
              j.Studs().SetBoth(0);
              j.Studs().SetColNum(0, 1);
-         }, ""},
+         },
+         ""},
         {"y columns 0",
          [](J& j) {
              j.Studs().SetBoth(1);
@@ -183,12 +187,22 @@ TEST_F(BaseJointInputsTest, StudCountAndSpacingOfOneLine)
         double s;
         const char* message;
     } cases[] = {
-        {1, 0.0, ""},          {1, 0.01, ""},          {1, -0.01, ""},
-        {1, -0.0101, single},  {1, 100.0, single},     {2, 0.0, notPositive},
-        {2, 0.009, notPositive}, {2, 0.01, ""},        {3, 0.0101, ""},
-        {0, 100.0, "栓钉列数不得小于或者等于零！"}, {-1, 0.0, "栓钉列数不得小于或者等于零！"},
-        {10, 100.0, ""},       {11, 100.0, ""}, {10, 1000.0, ""},
-        {3, 1000.5, "向栓钉列间距太大了！"}, {3, kBaseJointNaN, notPositive},
+        {1, 0.0, ""},
+        {1, 0.01, ""},
+        {1, -0.01, ""},
+        {1, -0.0101, single},
+        {1, 100.0, single},
+        {2, 0.0, notPositive},
+        {2, 0.009, notPositive},
+        {2, 0.01, ""},
+        {3, 0.0101, ""},
+        {0, 100.0, "栓钉列数不得小于或者等于零！"},
+        {-1, 0.0, "栓钉列数不得小于或者等于零！"},
+        {10, 100.0, ""},
+        {11, 100.0, ""},
+        {10, 1000.0, ""},
+        {3, 1000.5, "向栓钉列间距太大了！"},
+        {3, kBaseJointNaN, notPositive},
     };
     CPinnailGroup studs;
     for (const auto& c : cases) {

@@ -27,8 +27,8 @@ std::vector<int> GroupKeys(CLinkBase& j)
 
 TEST_F(ConcreteBaseBookTest, EveryStudBarAndStirrupRowIsInTheBook)
 {
-    for (const char* key : {"Link.Base.H.RE", "Link.Base.X.RE", "Link.Base.C.RE", "Link.Base.H.RP", "Link.Base.X.RP",
-                            "Link.Base.C.RP"}) {
+    for (const char* key :
+         {"Link.Base.H.RE", "Link.Base.X.RE", "Link.Base.C.RE", "Link.Base.H.RP", "Link.Base.X.RP", "Link.Base.C.RP"}) {
         SCOPED_TRACE(key);
         std::unique_ptr<CLinkBase> j(dynamic_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));
         ASSERT_TRUE(j);

@@ -131,7 +131,10 @@ std::string LineAfter(const std::string& book, const std::string& label, size_t 
 }
 
 // The number a printed value starts with.
-double Leading(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+double Leading(const std::string& s)
+{
+    return std::strtod(s.c_str(), nullptr);
+}
 
 // Digits after the point of a printed number.
 int Decimals(const std::string& s)

@@ -15,16 +15,16 @@
 namespace {
 
 struct HandBaseRow {
-    const char* heading;  // null: the first row of the item
+    const char* heading; // null: the first row of the item
     const char* item;
-    double value;         // by hand
-    bool limit = false;   // compare the row's limit, not its value
+    double value;       // by hand
+    bool limit = false; // compare the row's limit, not its value
 };
 
 struct HandBaseCase {
     const char* key;
-    std::vector<std::pair<int, double>> forces;  // set over the defaults (N, N·mm)
-    std::vector<const char*> inputs;  // book lines the working rests on
+    std::vector<std::pair<int, double>> forces; // set over the defaults (N, N·mm)
+    std::vector<const char*> inputs;            // book lines the working rests on
     std::vector<HandBaseRow> rows;
 };
 
@@ -52,7 +52,9 @@ TEST_F(LinkTest, HandWorkedColumnBases)
          {},
          {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：5mm", "底板尺寸：590 mm×300 mm，厚：20 mm", "底板下混凝土采用C20",
           "采用锚栓：M20（Q235）", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "Y向剪力：Vy=10 kN"},
-         {{nullptr, "应力比", 0.36121}, {nullptr, "抗压应力比", 0.17655}, {nullptr, "抗剪应力比", 0.67186},
+         {{nullptr, "应力比", 0.36121},
+          {nullptr, "抗压应力比", 0.17655},
+          {nullptr, "抗剪应力比", 0.67186},
           {nullptr, "抗拔承载力", 34272, true}}},
         // H 390×198×10×14 rigid on a 630 × 440 plate, 6 M24 Q345 anchors (3 a
         // side, 50 from the edge), N 300 kN, My 80 kN·m, Vx 80 kN. Concrete
@@ -80,8 +82,11 @@ TEST_F(LinkTest, HandWorkedColumnBases)
          {"柱截面：H-390*198*10*14", "底板尺寸：630 mm×440 mm，厚：20 mm", "个数：6", "M24（Q345）",
           "底板下混凝土采用C20", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "绕Y向弯矩：My=80 kN·m",
           "计算方向最外侧两锚栓间距：ｓ=530 mm", "角焊缝的焊脚高度：6mm"},
-         {{nullptr, "应力比", 0.87725}, {nullptr, "抗压应力比", 0.50687}, {nullptr, "抗剪应力比", 0.59632},
-          {nullptr, "受拉承载力(kN)", 11796.0}, {nullptr, "受拉承载力(kN)", 63450.0, true},
+         {{nullptr, "应力比", 0.87725},
+          {nullptr, "抗压应力比", 0.50687},
+          {nullptr, "抗剪应力比", 0.59632},
+          {nullptr, "受拉承载力(kN)", 11796.0},
+          {nullptr, "受拉承载力(kN)", 63450.0, true},
           {nullptr, "底板厚度(mm)", 20.0, true}}},
         // H 390×198×6×8 embedded 1.8 m, N 1592.32 kN, My −189.178 kN·m.
         // Weld carrying N (7.1.3, he 4.9): lw 2 × (184 + 2 × 82 + 360) = 1416,
@@ -127,23 +132,28 @@ TEST_F(LinkTest, HandWorkedColumnBases)
          {},
          {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：7mm", "底板尺寸：520 mm×330 mm", "底板下混凝土采用C20",
           "轴力：N=1592.32 kN", "基础梁混凝土采用C20", "基础埋深：1.5m", "X向栓钉采用：M19×80", "行向排列：70×2"},
-         {{nullptr, "应力比", 1.17569}, {nullptr, "抗压应力比", 0.96659},
-          {"栓钉群验算", "X向栓钉行数", 11.0, true}, {"栓钉群验算", "X向抗剪应力比", 0.34915}}},
+         {{nullptr, "应力比", 1.17569},
+          {nullptr, "抗压应力比", 0.96659},
+          {"栓钉群验算", "X向栓钉行数", 11.0, true},
+          {"栓钉群验算", "X向抗剪应力比", 0.34915}}},
         // Encased box 400×200×10: 0.95270 and 0.75394 as embedded. Studs
         // as the H base: 453.845 kN (hx − tx = 390) on 11 × 2: 0.34199.
         {"Link.Base.X.RP",
          {},
          {"柱截面：BOX-400*200*10", "角焊缝的焊脚高度：11mm", "底板尺寸：500 mm×440 mm", "轴力：N=1592.32 kN",
           "基础梁混凝土采用C20", "基础埋深：1.5m"},
-         {{nullptr, "应力比", 0.95270}, {nullptr, "抗压应力比", 0.75394},
-          {"栓钉群验算", "X向栓钉行数", 11.0, true}, {"栓钉群验算", "X向抗剪应力比", 0.34199}}},
+         {{nullptr, "应力比", 0.95270},
+          {nullptr, "抗压应力比", 0.75394},
+          {"栓钉群验算", "X向栓钉行数", 11.0, true},
+          {"栓钉群验算", "X向抗剪应力比", 0.34199}}},
         // Encased cross column: concrete 0.66374 as embedded; studs 451.53 kN
         // (406 − 14) on 11 × 2: 0.34025.
         {"Link.Base.C.RP",
          {},
          {"底板尺寸：510 mm×490 mm", "底板下混凝土采用C20", "轴力：N=1592.32 kN", "基础梁混凝土采用C20",
           "基础埋深：1.5m"},
-         {{nullptr, "抗压应力比", 0.66374}, {"栓钉群验算", "X向栓钉行数", 11.0, true},
+         {{nullptr, "抗压应力比", 0.66374},
+          {"栓钉群验算", "X向栓钉行数", 11.0, true},
           {"栓钉群验算", "X向抗剪应力比", 0.34025}}},
         // The pinned base again under N 500, Vx 150, Vy 50 kN: the web welds
         // take N and Vx, √((98.658/1.22)² + 58.870²) = 100.03, 0.62516;
@@ -164,7 +174,8 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         {"Link.Base.H.JN",
          {{LB_N, -66e3}, {LB_VX, 0.0}, {LB_VY, 0.0}},
          {"轴力：N=-66 kN", "底板尺寸：590 mm×300 mm，厚：20 mm", "采用锚栓：M20（Q235）", "c=97 mm"},
-         {{nullptr, "底板厚度(mm)", 20.0, true}, {nullptr, "锚栓拉力下底板厚度(mm)", 20.923, true},
+         {{nullptr, "底板厚度(mm)", 20.0, true},
+          {nullptr, "锚栓拉力下底板厚度(mm)", 20.923, true},
           {nullptr, "抗拔承载力", 33000.0}}},
         // The rigid base with the load inside the kern, N 600 kN, My 50 kN·m
         // (e 83.3 ≤ L/6 = 105): σmax = N/(BL) + 6M/(BL²) = 2.1645 + 1.7180 =

@@ -194,8 +194,8 @@ TEST_F(EmbeddedBaseTest, WeldsByTheColumnsFlanges)
     h.SetWeldType(1);
     h.Generate();
     std::string book = CheckBook(h);
-    for (const char* s : {"内力分配", "上翼缘对接焊缝面积：Ab1=", "下翼缘对接焊缝面积：Ab2=", "对接焊缝面积：Ab=Ab1+Ab2=",
-                          "翼缘对接焊缝验算", "腹板角焊缝验算"})
+    for (const char* s : {"内力分配", "上翼缘对接焊缝面积：Ab1=", "下翼缘对接焊缝面积：Ab2=",
+                          "对接焊缝面积：Ab=Ab1+Ab2=", "翼缘对接焊缝验算", "腹板角焊缝验算"})
         EXPECT_TRUE(Has(book, s)) << s << "\n" << book;
     EXPECT_FALSE(Has(book, "左翼缘对接焊缝面积"));
     // The combined butt weld's rows belong to the first flange weld.
@@ -428,8 +428,8 @@ TEST_F(EmbeddedBaseTest, DrawingOfTheAnchorageAndTheBarLabels)
     ASSERT_TRUE(lib);
     CPtr<CSBCol> same, mixed;
     for (auto it = lib->GetBeginSBCol(); it != lib->GetEndSBCol(); ++it) {
-        const bool one = (*it)->GetDiameter1() == (*it)->GetDiameter3() &&
-                         (*it)->GetDiameter2() == (*it)->GetDiameter3();
+        const bool one =
+            (*it)->GetDiameter1() == (*it)->GetDiameter3() && (*it)->GetDiameter2() == (*it)->GetDiameter3();
         (one ? same : mixed) = *it;
     }
     ASSERT_TRUE(same && mixed);

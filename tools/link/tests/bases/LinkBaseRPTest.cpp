@@ -291,8 +291,7 @@ TEST_F(EncasedBaseTest, AutoDesignRaisesDepthAndEncasement)
     EXPECT_EQ(deep.GetEmbedDepth().toD(), 1800.0);
     EXPECT_EQ(deep.BasePlate().GetT().toD(), 20.0);
     // The cage's outer sizes follow the encasement.
-    EXPECT_EQ(deep.MainBars().GetLx().toD(),
-              (deep.GetEncaseX1() + deep.GetEncaseX2()).toD() + 600.0);
+    EXPECT_EQ(deep.MainBars().GetLx().toD(), (deep.GetEncaseX1() + deep.GetEncaseX2()).toD() + 600.0);
 
     // A thicker encasement stays; a thinner one becomes the rounded need.
     CTestEncased j;
@@ -303,8 +302,8 @@ TEST_F(EncasedBaseTest, AutoDesignRaisesDepthAndEncasement)
     EXPECT_EQ(j.GetEncaseX1().toD(), 400.0);
     EXPECT_EQ(j.GetEncaseY1().toD(), 400.0);
     const double cx = j.MainBars().GetCx().toD();
-    const double ax = std::max((j.BasePlate().GetLx().toD() - 300.0) / 2.0 + cx + 30.0,
-                               j.Studs().GetPinNail(0)->GetH().toD() + 30.0);
+    const double ax =
+        std::max((j.BasePlate().GetLx().toD() - 300.0) / 2.0 + cx + 30.0, j.Studs().GetPinNail(0)->GetH().toD() + 30.0);
     EXPECT_EQ(j.GetEncaseX2().toD(), baserules::EncasementStep(ax));
     // No y studs on an H column: y is not raised by the stud height.
     const double ay = (j.BasePlate().GetLy().toD() - 300.0) / 2.0 + j.MainBars().GetCy().toD() + 30.0;

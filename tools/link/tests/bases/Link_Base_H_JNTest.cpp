@@ -277,6 +277,6 @@ TEST_F(PinnedBaseTest, BookAndDrawingReadByIndependentReaders)
     CPtr<CGraph> left = JointGraph();
     j.DrawText(left, 3, 1);
     EXPECT_EQ(CountByLayer(*left)["GEle.WeldFilletEndTag Text"], 1);
-    ExpectBookAndDrawing(j, {"“H柱外露铰接”节点计算书", "柱脚内力", "底板验算", "底板下混凝土受压验算", "最小底板厚度验算",
-                             "锚栓抗拔力验算", "底板下混凝土采用"});
+    ExpectBookAndDrawing(j, {"“H柱外露铰接”节点计算书", "柱脚内力", "底板验算", "底板下混凝土受压验算",
+                             "最小底板厚度验算", "锚栓抗拔力验算", "底板下混凝土采用"});
 }

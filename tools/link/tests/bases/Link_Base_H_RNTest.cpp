@@ -157,8 +157,8 @@ TEST_F(RigidBaseTest, RecordCopiesBookAndDrawing)
 
     j.AutoDesignWithBackup();
     j.Generate();
-    ExpectBookAndDrawing(j, {"“H柱外露刚接”节点计算书", "底板验算", "底板下混凝土受压验算", "锚栓抗拔力验算",
-                             "锚栓拉力验算"});
+    ExpectBookAndDrawing(
+        j, {"“H柱外露刚接”节点计算书", "底板验算", "底板下混凝土受压验算", "锚栓抗拔力验算", "锚栓拉力验算"});
 }
 
 TEST_F(RigidBaseTest, FlangeButtWeldsTakeTheColumnsTensionAsTension)

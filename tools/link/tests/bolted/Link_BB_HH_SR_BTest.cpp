@@ -255,7 +255,10 @@ TEST_F(LinkTest, BoltedSpliceDesignPassesItsOwnCheck)
 namespace {
 
 // The design strength of Q235 plate t thick (GB 50017-2003 table 3.4.1-1).
-double Q235f(double t) { return t <= 16.0 ? 215.0 : t <= 40.0 ? 205.0 : 200.0; }
+double Q235f(double t)
+{
+    return t <= 16.0 ? 215.0 : t <= 40.0 ? 205.0 : 200.0;
+}
 
 // The net-section ratio of one side's outer flange plate bf × t with `rows`
 // holes d0 across and `cols` friction bolts along the force F
@@ -297,8 +300,8 @@ TEST_F(LinkTest, OuterOnlySplicePlatesAreSizedForTheirNetSection)
     // design method: the flange plate's net section passes; with the web
     // taking V alone (method 0) its ratio is the hand one, the moment at
     // the splice M (beam splice) or M + V·(L + a/2) (stub splices).
-    for (const char* key : {"Link.BB.HH.SR.B", "Link.BC.HH.SR.X", "Link.BC.HH.WR.X", "Link.BC.HP.R.X",
-                            "Link.BC.HX.R.X"}) {
+    for (const char* key :
+         {"Link.BB.HH.SR.B", "Link.BC.HH.SR.X", "Link.BC.HH.WR.X", "Link.BC.HP.R.X", "Link.BC.HX.R.X"}) {
         for (int method : {0, 1, 2}) {
             SCOPED_TRACE(std::string(key) + " method " + std::to_string(method));
             std::unique_ptr<CLinkBeamSecIBolt> j(static_cast<CLinkBeamSecIBolt*>(CObjCreator::Inst().Create(key)));

@@ -20,7 +20,10 @@
 namespace {
 
 // The preload of a 10.9 bolt (GB 50017-2003 table 7.2.2-2), kN.
-double Preload109(int d) { return d == 20 ? 155.0 : d == 22 ? 190.0 : d == 24 ? 225.0 : d == 27 ? 290.0 : 355.0; }
+double Preload109(int d)
+{
+    return d == 20 ? 155.0 : d == 22 ? 190.0 : d == 24 ? 225.0 : d == 27 ? 290.0 : 355.0;
+}
 
 // The corner bolt's ratio of a web group of the joint under V (N) with the
 // lever e, worked from the layout alone.
@@ -59,7 +62,7 @@ TEST_F(LinkTest, SpliceWebBoltsTakeTheShearsLever)
         double V, ratio;
         bool passed;
     } cases[] = {
-        {"Link.BB.HH.SR.B", 200e3, 146.56 / 125.55, false}, {"Link.BB.HH.SR.B", -140.129e3, 102.69 / 125.55, true},
+        {"Link.BB.HH.SR.B", 200e3, 146.56 / 125.55, false},    {"Link.BB.HH.SR.B", -140.129e3, 102.69 / 125.55, true},
         {"Link.BC.HH.SR.X", 140.219e3, 102.76 / 125.55, true}, {"Link.BC.HH.WR.X", 200e3, 146.56 / 125.55, false},
         {"Link.BC.HX.R.X", 140.219e3, 102.76 / 125.55, true},  {"Link.BC.HP.R.X", -200e3, 146.56 / 125.55, false},
     };

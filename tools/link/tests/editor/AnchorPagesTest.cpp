@@ -85,7 +85,8 @@ TEST(CountSpacingRule, SpacingOfACountAndRespacing)
         int32_t count;
         double spacing;
         double kept;
-    } counts[] = {{0, 50.0, 0.0}, {1, 0.01, 0.0}, {1, 100.0, 0.0}, {2, 0.0, 0.0}, {3, 0.0101, 0.0101}, {10, 1000.0, 1000.0}};
+    } counts[] = {{0, 50.0, 0.0}, {1, 0.01, 0.0},      {1, 100.0, 0.0},
+                  {2, 0.0, 0.0},  {3, 0.0101, 0.0101}, {10, 1000.0, 1000.0}};
     for (const auto& c : counts)
         EXPECT_DOUBLE_EQ(SpacingOfCount(c.count, c.spacing), c.kept) << c.count << " at " << c.spacing;
     const struct {
@@ -152,7 +153,6 @@ protected:
     {
         return static_cast<J&>(*m_Sheet->Joint());
     }
-
 };
 
 // "单列排布" puts the rods on the centre line at the default distance, takes

@@ -172,8 +172,10 @@ TEST_F(BarStudPagesTest, EncasedBarsEditTheCoverWithinItsLimits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(Leave<CPgSBar>(sheet, c.typed), CString(c.message));
-        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
-                 {CPgSBar::IDC_XNUM, "2"}, {CPgSBar::IDC_YNUM, "2"}, {CPgSBar::IDC_XVALUE, "35"}, {CPgSBar::IDC_YVALUE, "40"}})
+        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{{CPgSBar::IDC_XNUM, "2"},
+                                                                                   {CPgSBar::IDC_YNUM, "2"},
+                                                                                   {CPgSBar::IDC_XVALUE, "35"},
+                                                                                   {CPgSBar::IDC_YVALUE, "40"}})
             TypeIn(page, id, text);
     }
     // The last case was taken: 30 middle bars along X.
@@ -215,7 +217,11 @@ TEST_F(BarStudPagesTest, SchemePicksPresetTheGroupsSchemeAndTakeTheChoice)
     } asked;
     bool ok = false;
     SetLibDialog([&](int32_t tool, int32_t mode, const CString& title) {
-        asked = {tool, mode, libs.kind, title, libs.colsLib.GetCurSBCols()->GetCurSBCol()->GetID(),
+        asked = {tool,
+                 mode,
+                 libs.kind,
+                 title,
+                 libs.colsLib.GetCurSBCols()->GetCurSBCol()->GetID(),
                  libs.horsLib.GetCurSBHors()->GetCurSBHor()->GetID()};
         libs.colsLib.GetCurSBCols()->SetCurSBCol(other->GetID());
         libs.horsLib.GetCurSBHors()->SetCurSBHor(otherHor->GetID());
@@ -440,7 +446,8 @@ TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
     } cases[] = {
         {{{CPgPinnailBoth::IDC_YCOLS, ""}}, "请输入数值！"},
         {{{CPgPinnailBoth::IDC_YCOLS, "0"}}, "Y向栓钉列数不得小于或者等于零！"},
-        {{{CPgPinnailBoth::IDC_YCOLS, "1"}, {CPgPinnailBoth::IDC_YSPACING, "100"}}, "Y向仅一列栓钉时，列间距必须等于零！"},
+        {{{CPgPinnailBoth::IDC_YCOLS, "1"}, {CPgPinnailBoth::IDC_YSPACING, "100"}},
+         "Y向仅一列栓钉时，列间距必须等于零！"},
         {{{CPgPinnailBoth::IDC_YSPACING, "1000.5"}}, "Y向栓钉列间距太大了！"},
         {{{CPgPinnailBoth::IDC_COLS, "11"}, {CPgPinnailBoth::IDC_YCOLS, "0"}}, "X向栓钉列数太大了！"},
         {{{CPgPinnailBoth::IDC_COLS, "2"}, {CPgPinnailBoth::IDC_SPACING, "0"}}, "X向栓钉列间距不得小于或等于零！"},
@@ -451,10 +458,11 @@ TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(Leave<CPgPinnailBoth>(sheet, c.typed), CString(c.message));
-        for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{{CPgPinnailBoth::IDC_COLS, "2"},
-                                                                                  {CPgPinnailBoth::IDC_SPACING, "80"},
-                                                                                  {CPgPinnailBoth::IDC_YCOLS, "4"},
-                                                                                  {CPgPinnailBoth::IDC_YSPACING, "90"}})
+        for (const auto& [id, text] :
+             std::vector<std::pair<int32_t, const char*>>{{CPgPinnailBoth::IDC_COLS, "2"},
+                                                          {CPgPinnailBoth::IDC_SPACING, "80"},
+                                                          {CPgPinnailBoth::IDC_YCOLS, "4"},
+                                                          {CPgPinnailBoth::IDC_YSPACING, "90"}})
             TypeIn(page, id, text);
     }
     EXPECT_EQ(studs.GetBoth(), 1);
@@ -473,10 +481,15 @@ TEST_F(BarStudPagesTest, TheYGroupIsTestedAndWrittenOnlyWhileItIsOn)
 void TypeShearKeyPageSound(QWidget* page)
 {
     using S = CPgShearResistor;
-    for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{
-             {S::IDC_L, "500"}, {S::IDC_B, "400"}, {S::IDC_WELD_H, "10"}, {S::IDC_KEY_H, "80"},
-             {S::IDC_KEY_B, "80"}, {S::IDC_KEY_T1, "10"}, {S::IDC_KEY_T2, "10"}, {S::IDC_KEY_HEIGHT, "80"},
-             {S::IDC_KEY_WELD, "8"}})
+    for (const auto& [id, text] : std::vector<std::pair<int32_t, const char*>>{{S::IDC_L, "500"},
+                                                                               {S::IDC_B, "400"},
+                                                                               {S::IDC_WELD_H, "10"},
+                                                                               {S::IDC_KEY_H, "80"},
+                                                                               {S::IDC_KEY_B, "80"},
+                                                                               {S::IDC_KEY_T1, "10"},
+                                                                               {S::IDC_KEY_T2, "10"},
+                                                                               {S::IDC_KEY_HEIGHT, "80"},
+                                                                               {S::IDC_KEY_WELD, "8"}})
         TypeIn(page, id, text);
 }
 
@@ -588,7 +601,10 @@ TEST_F(BarStudPagesTest, ShearKeyPageAndJointRefuseTheSameValuesInTheSameWords)
         {true, {{S::IDC_KEY_H, "1000.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::H, 1000.5), "抗剪键H太大了！"},
         {true, {{S::IDC_KEY_B, "400.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::B, 400.5), "抗剪键B太大了！"},
         {true, {{S::IDC_KEY_T2, "-1"}}, keySize(&SHEARRESISTOR_PARA_CORSS::T2, -1.0), "T2不得小于等于零！"},
-        {true, {{S::IDC_KEY_HEIGHT, "500.5"}}, keySize(&SHEARRESISTOR_PARA_CORSS::Height, 500.5), "抗剪键纵向尺寸太大了！"},
+        {true,
+         {{S::IDC_KEY_HEIGHT, "500.5"}},
+         keySize(&SHEARRESISTOR_PARA_CORSS::Height, 500.5),
+         "抗剪键纵向尺寸太大了！"},
         {true, {{S::IDC_KEY_WELD, "15.5"}}, [](J& j) { j.ShearKey().SetWeldH(15.5); }, "角焊缝高度太大了！"},
         {true, {{S::IDC_KEY_WELD, "15"}}, [](J& j) { j.ShearKey().SetWeldH(15.0); }, ""},
     };

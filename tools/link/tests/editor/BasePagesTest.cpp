@@ -35,9 +35,12 @@ TEST_F(EditorTest, PinnedBaseColumnLengthAndShearRows)
     struct SCase {
         const char* typed;
         const char* message;
-    } cases[] = {{"0", "柱子长度不得小于或等于零！"}, {"30000.5", "柱子长度不得大于30m！"},
-                 {"abc", "请输入数值！"},             {"0.01", "柱子长度不得小于或等于零！"},
-                 {"30000", nullptr},                  {"6000", nullptr}};
+    } cases[] = {{"0", "柱子长度不得小于或等于零！"},
+                 {"30000.5", "柱子长度不得大于30m！"},
+                 {"abc", "请输入数值！"},
+                 {"0.01", "柱子长度不得小于或等于零！"},
+                 {"30000", nullptr},
+                 {"6000", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
         ExpectLeave(sheet, page, {{CPg_Base_JN::IDC_COLUMN_LENGTH, c.typed}}, c.message);
@@ -238,8 +241,8 @@ TEST_F(EditorTest, EmbeddedBaseStiffenerPickRefreshesOnCancel)
     CString asked;
     CPtr<CSBan> answer;
     bool preset = true;
-    const FPlateChooser previous = SetPlateChooser(
-        [&](QWidget*, const CPtr<CSBans>& lib, const CPtr<CSBan>& plate, const CString& title) {
+    const FPlateChooser previous =
+        SetPlateChooser([&](QWidget*, const CPtr<CSBans>& lib, const CPtr<CSBan>& plate, const CString& title) {
             asked = title;
             preset = lib || plate;
             return answer;

@@ -31,16 +31,12 @@ TEST_F(EditorTest, LapAxisAndInsetLimitFromTheMainBeam)
         const char* left;
         const char* right;
         const char* message;
-    } cases[] = {{"66.5", "10", "加劲肋缩进主梁左侧翼缘值太大了"},
-                 {"10", "66.5", "加劲肋缩进主梁右侧翼缘值太大了"},
-                 {"-1", "10", "加劲肋缩进主梁左侧翼缘值不能小于零"},
-                 {"10", "-1", "加劲肋缩进主梁右侧翼缘值不能小于零"},
-                 {"x", "10", "加劲肋缩进主梁左侧翼缘值输入不对"},
-                 {"0", "66", nullptr}};
+    } cases[] = {{"66.5", "10", "加劲肋缩进主梁左侧翼缘值太大了"},   {"10", "66.5", "加劲肋缩进主梁右侧翼缘值太大了"},
+                 {"-1", "10", "加劲肋缩进主梁左侧翼缘值不能小于零"}, {"10", "-1", "加劲肋缩进主梁右侧翼缘值不能小于零"},
+                 {"x", "10", "加劲肋缩进主梁左侧翼缘值输入不对"},    {"0", "66", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.left);
-        ExpectLeave(sheet, page, {{CPgBBLap::IDC_INSET_LEFT, c.left}, {CPgBBLap::IDC_INSET_RIGHT, c.right}},
-                    c.message);
+        ExpectLeave(sheet, page, {{CPgBBLap::IDC_INSET_LEFT, c.left}, {CPgBBLap::IDC_INSET_RIGHT, c.right}}, c.message);
     }
     auto& joint = static_cast<CLink_BB_HH_CR_P&>(*sheet.Joint());
     EXPECT_DOUBLE_EQ(joint.GetC1().toD(), 0.0);
@@ -154,9 +150,10 @@ TEST_F(EditorTest, PinnedLapGapAndSetBacksReachTheJoint)
         EXPECT_EQ(page->Grid()->GetRowCount(), 3);
         ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "0"}}, "搭接梁与被搭接梁翼缘的间距不能小于等于零");
         ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "abc"}}, "搭接梁与被搭接梁翼缘的间距输入不对");
-        ExpectLeave(sheet, page, {{CPgBCInfo::IDC_SPACING, "20"}, {CPgBBLap::IDC_INSET_LEFT, "12"},
-                                  {CPgBBLap::IDC_INSET_RIGHT, "14"}},
-                    nullptr);
+        ExpectLeave(
+            sheet, page,
+            {{CPgBCInfo::IDC_SPACING, "20"}, {CPgBBLap::IDC_INSET_LEFT, "12"}, {CPgBBLap::IDC_INSET_RIGHT, "14"}},
+            nullptr);
         auto& joint = static_cast<CLinkBeamSecILinkBan&>(*sheet.Joint());
         EXPECT_DOUBLE_EQ(joint.GetGap().toD(), 20.0);
         if (tool == 119) {

@@ -38,11 +38,11 @@ TEST_F(EditorTest, CantileverRowsShowWhereTheJointHasThem)
         int32_t id;
         CPgBCEdge::EKind kind;
         bool cantilever, gap;
-    } cases[] = {{62, CPgBCEdge::EKind::EE, false, false},   {63, CPgBCEdge::EKind::EE, false, false},
-                 {65, CPgBCEdge::EKind::EE, true, false},    {66, CPgBCEdge::EKind::EE, true, false},
-                 {85, CPgBCEdge::EKind::EEP, true, false},   {102, CPgBCEdge::EKind::EEP, false, true},
-                 {64, CPgBCEdge::EKind::EE_X, true, true},   {90, CPgBCEdge::EKind::EE_X, true, true},
-                 {86, CPgBCEdge::EKind::ET_X, true, true},   {88, CPgBCEdge::EKind::EE, false, false}};
+    } cases[] = {{62, CPgBCEdge::EKind::EE, false, false}, {63, CPgBCEdge::EKind::EE, false, false},
+                 {65, CPgBCEdge::EKind::EE, true, false},  {66, CPgBCEdge::EKind::EE, true, false},
+                 {85, CPgBCEdge::EKind::EEP, true, false}, {102, CPgBCEdge::EKind::EEP, false, true},
+                 {64, CPgBCEdge::EKind::EE_X, true, true}, {90, CPgBCEdge::EKind::EE_X, true, true},
+                 {86, CPgBCEdge::EKind::ET_X, true, true}, {88, CPgBCEdge::EKind::EE, false, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.id);
         std::unique_ptr<CLinkTool> item = Open(c.id);
@@ -215,7 +215,8 @@ TEST_F(EditorTest, PinnedBeamGapTakesThePagePrefixAndReachesTheJoint)
         }
     }
     // The level beam page labels the gap with its prefix.
-    for (const auto& [tool, label] : {std::pair<int32_t, const char*>{106, "梁到柱边间距(mm)"}, {87, "梁与柱翼缘间距(mm)"}}) {
+    for (const auto& [tool, label] :
+         {std::pair<int32_t, const char*>{106, "梁到柱边间距(mm)"}, {87, "梁与柱翼缘间距(mm)"}}) {
         auto* page = PageOf<CPgBCPinned>(*items[tool]->GetSheet());
         ASSERT_NE(page, nullptr);
         for (const SField& f : page->Fields())
@@ -286,7 +287,10 @@ CPtr<CSecBase> CleatAngle(const CLinkSecL& like, double h, double b)
 }
 
 // The leg of the angle that the joint lays along the beam web.
-double LegAlongWeb(const CLinkSecL& a) { return (a.IsAxial() ? a.Get(SEC_H) : a.Get(SEC_B)).toD(); }
+double LegAlongWeb(const CLinkSecL& a)
+{
+    return (a.IsAxial() ? a.Get(SEC_H) : a.Get(SEC_B)).toD();
+}
 
 } // namespace
 

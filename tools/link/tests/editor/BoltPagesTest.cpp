@@ -44,7 +44,10 @@ TEST(BoltPlateSize, LengthFromTheLayoutAndEdgeBack)
     const struct {
         int32_t count;
         double pitch, edge, length;
-    } cases[] = {{3, 80.0, 45.0, 250.0}, {4, 70.0, 40.0, 290.0}, {1, 0.0, 40.0, 80.0}, {1, 45.0, 40.0, 80.0},
+    } cases[] = {{3, 80.0, 45.0, 250.0},
+                 {4, 70.0, 40.0, 290.0},
+                 {1, 0.0, 40.0, 80.0},
+                 {1, 45.0, 40.0, 80.0},
                  {10, 80.0, 40.0, 800.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
@@ -86,19 +89,41 @@ TEST(BoltBlockRules, LimitsOfAHole215)
          "螺栓列间距不得大于8倍的螺栓孔径！"},
         {"row edge 0.005", EBoltBlock::Web, [](SBoltBlock& b) { b.rowEdge = 0.005f; }, B::IDC_ROW_EDGE,
          "螺栓群行边距不得小于或者等于零！"},
-        {"row edge 86", EBoltBlock::Web, [](SBoltBlock& b) { b.rowEdge = 86.0f; b.top = 96.0f; }, 0, ""},
-        {"row edge 86.1", EBoltBlock::Web, [](SBoltBlock& b) { b.rowEdge = 86.1f; b.top = 200.0f; }, B::IDC_ROW_EDGE,
-         "螺栓群行边距不得大于4倍的螺栓孔径！"},
+        {"row edge 86", EBoltBlock::Web,
+         [](SBoltBlock& b) {
+             b.rowEdge = 86.0f;
+             b.top = 96.0f;
+         },
+         0, ""},
+        {"row edge 86.1", EBoltBlock::Web,
+         [](SBoltBlock& b) {
+             b.rowEdge = 86.1f;
+             b.top = 200.0f;
+         },
+         B::IDC_ROW_EDGE, "螺栓群行边距不得大于4倍的螺栓孔径！"},
         {"column edge 0", EBoltBlock::Web, [](SBoltBlock& b) { b.colEdge = 0.0; }, B::IDC_COL_EDGE,
          "螺栓群列边距不得小于或者等于零！"},
         {"column edge 86.1", EBoltBlock::Web, [](SBoltBlock& b) { b.colEdge = 86.1f; }, B::IDC_COL_EDGE,
          "螺栓群列边距不得大于4倍的螺栓孔径！"},
         // The first broken rule in the table's order names its control.
-        {"rows before edges", EBoltBlock::Web, [](SBoltBlock& b) { b.colEdge = 0.0; b.rows = 11; }, B::IDC_ROWS,
-         "螺栓行数太大了！"},
-        {"top 55 over edge 45", EBoltBlock::Web, [](SBoltBlock& b) { b.rowEdge = 45.0f; b.top = 55.0f; }, 0, ""},
-        {"top 54.9 over edge 45", EBoltBlock::Web, [](SBoltBlock& b) { b.rowEdge = 45.0f; b.top = 54.9f; }, B::IDC_TOP,
-         "最上一行螺栓孔中心到梁端上翼缘的距离太小！"},
+        {"rows before edges", EBoltBlock::Web,
+         [](SBoltBlock& b) {
+             b.colEdge = 0.0;
+             b.rows = 11;
+         },
+         B::IDC_ROWS, "螺栓行数太大了！"},
+        {"top 55 over edge 45", EBoltBlock::Web,
+         [](SBoltBlock& b) {
+             b.rowEdge = 45.0f;
+             b.top = 55.0f;
+         },
+         0, ""},
+        {"top 54.9 over edge 45", EBoltBlock::Web,
+         [](SBoltBlock& b) {
+             b.rowEdge = 45.0f;
+             b.top = 54.9f;
+         },
+         B::IDC_TOP, "最上一行螺栓孔中心到梁端上翼缘的距离太小！"},
         {"top 1000", EBoltBlock::LegWithTop, [](SBoltBlock& b) { b.top = 1000.0f; }, 0, ""},
         {"top 1000.5", EBoltBlock::LegWithTop, [](SBoltBlock& b) { b.top = 1000.5f; }, B::IDC_TOP,
          "最上一行螺栓孔中心到梁端上翼缘的距离太大！"},

@@ -48,8 +48,7 @@ void Choose(QWidget* page, int32_t id, int index)
 
 // With the texts typed into the tab at index, leaving it for the tab at
 // other is refused with the message (null: it is left, silently).
-void ExpectLeaveAt(CShBase& sheet, QWidget* page, int32_t index, int32_t other, const Typed& typed,
-                   const char* message)
+void ExpectLeaveAt(CShBase& sheet, QWidget* page, int32_t index, int32_t other, const Typed& typed, const char* message)
 {
     ASSERT_TRUE(sheet.SetActivePage(index));
     for (const auto& [id, text] : typed)
@@ -116,7 +115,7 @@ TEST(BracketTaper, DepthAtTheBracket)
 {
     const struct {
         double base, top, h, Lc, depth;
-    } cases[] = {{600, 300, 4500, 6000, 375}, {600, 300, 0, 6000, 600},  {600, 300, 6000, 6000, 300},
+    } cases[] = {{600, 300, 4500, 6000, 375}, {600, 300, 0, 6000, 600},    {600, 300, 6000, 6000, 300},
                  {300, 600, 1500, 6000, 375}, {500, 500, 2500, 7000, 500}, {600, 300, 4500, 0, 600},
                  {600, 300, 4500, -10, 600}};
     for (const auto& c : cases)
@@ -192,8 +191,11 @@ TEST_F(BracketWallPagesTest, BracketLimits)
     const double H = ParamOf(Bracket()).GetSec()->Get(SEC_H).toD();
     const std::string H1above = std::to_string(H + 1.0);
     // Every case starts from lengths that pass.
-    const Typed fine = {{P::IDC_COLUMN_LENGTH, "6000"}, {P::IDC_BRACKET_TOP, "4500"}, {P::IDC_L1, "300"},
-                        {P::IDC_L, "200"},             {P::IDC_L2, "50"}};
+    const Typed fine = {{P::IDC_COLUMN_LENGTH, "6000"},
+                        {P::IDC_BRACKET_TOP, "4500"},
+                        {P::IDC_L1, "300"},
+                        {P::IDC_L, "200"},
+                        {P::IDC_L2, "50"}};
     const struct {
         Typed typed;
         const char* message;
@@ -344,8 +346,8 @@ TEST_F(BracketWallPagesTest, BracketLoadAndPicks)
     ASSERT_TRUE(other);
     CString title;
     CPtr<CSBan> offered;
-    const FPlateChooser chooser = SetPlateChooser(
-        [&](QWidget*, const CPtr<CSBans>&, const CPtr<CSBan>& plate, const CString& t) {
+    const FPlateChooser chooser =
+        SetPlateChooser([&](QWidget*, const CPtr<CSBans>&, const CPtr<CSBan>& plate, const CString& t) {
             title = t;
             offered = plate;
             return CPtr<CSBan>();
@@ -370,8 +372,8 @@ TEST_F(BracketWallPagesTest, WallBeamLimitsAndAxis)
     auto* page = PageOf<CPgWallBeam>(*m_Sheet);
     ASSERT_NE(page, nullptr);
     using P = CPgWallBeam;
-    const Typed fine = {{P::IDC_ANGLE, "0"}, {P::IDC_LENGTH, "1000"}, {P::IDC_WALL_THICKNESS, "300"},
-                        {P::IDC_GAP, "20"}};
+    const Typed fine = {
+        {P::IDC_ANGLE, "0"}, {P::IDC_LENGTH, "1000"}, {P::IDC_WALL_THICKNESS, "300"}, {P::IDC_GAP, "20"}};
     const char* angle = "梁构件与XOY平面夹角超过了允许范围！";
     const struct {
         Typed typed;
@@ -445,8 +447,8 @@ TEST_F(BracketWallPagesTest, AnchorWallLimitsAndWrites)
     ASSERT_NE(page, nullptr);
     const int32_t index = IndexOf<CPgAnchorWall>(*m_Sheet);
     using P = CPgAnchorWall;
-    const Typed fine = {{P::IDC_DIAMETER, "20"}, {P::IDC_BAR_LENGTH, "400"}, {P::IDC_PLATE_WIDTH, "300"},
-                        {P::IDC_PLATE_HEIGHT, "400"}, {P::IDC_COLS, "2"},   {P::IDC_COL_DIST, "150"},
+    const Typed fine = {{P::IDC_DIAMETER, "20"},      {P::IDC_BAR_LENGTH, "400"}, {P::IDC_PLATE_WIDTH, "300"},
+                        {P::IDC_PLATE_HEIGHT, "400"}, {P::IDC_COLS, "2"},         {P::IDC_COL_DIST, "150"},
                         {P::IDC_ROWS, "3"},           {P::IDC_ROW_DIST, "100"}};
     const struct {
         Typed typed;
@@ -523,8 +525,8 @@ TEST_F(BracketWallPagesTest, AnchorWallPlatePickAndResults)
     const CPtr<CSBan> before = j.AnchorPlate().GetSBan();
     bool preset = true;
     CString title;
-    const FPlateChooser chooser = SetPlateChooser(
-        [&](QWidget*, const CPtr<CSBans>& l, const CPtr<CSBan>& p, const CString& t) {
+    const FPlateChooser chooser =
+        SetPlateChooser([&](QWidget*, const CPtr<CSBans>& l, const CPtr<CSBan>& p, const CString& t) {
             preset = l || p;
             title = t;
             return CPtr<CSBan>();

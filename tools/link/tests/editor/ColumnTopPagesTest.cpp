@@ -99,7 +99,8 @@ TEST_F(EditorTest, LeftBeamBelowTheAxisReadsOneTurnOn)
     struct SCase {
         const char* typed;
         const char* message;
-    } cases[] = {{"120", "左梁构件倾角必须在(120,240)的范围内"}, {"240", "左梁构件倾角必须在(120,240)的范围内"},
+    } cases[] = {{"120", "左梁构件倾角必须在(120,240)的范围内"},
+                 {"240", "左梁构件倾角必须在(120,240)的范围内"},
                  {"120.1", nullptr}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -191,9 +191,12 @@ TEST_F(EndPlateEditorTest, BeamLengthLimitsKeepTheTabAndSelectTheText)
     struct SCase {
         const char* typed;
         const char* message; // null: accepted
-    } cases[] = {{"1000", "梁构件长度太小了"},   {"1000.5", nullptr},
-                 {"100000", nullptr},             {"100000.5", "梁构件长度太大了"},
-                 {"6000x", "梁构件长度输入不对"}, {"-59.9", "梁构件长度太小了"}};
+    } cases[] = {{"1000", "梁构件长度太小了"},
+                 {"1000.5", nullptr},
+                 {"100000", nullptr},
+                 {"100000.5", "梁构件长度太大了"},
+                 {"6000x", "梁构件长度输入不对"},
+                 {"-59.9", "梁构件长度太小了"}};
     // A refused length goes back to the one last taken, selected.
     ASSERT_TRUE(m_Sheet->SetActivePage(0));
     QString taken = Edit(CPgBCInfo::IDC_LENGTH)->text();
@@ -368,8 +371,7 @@ TEST_F(EndPlateEditorTest, SectionPickEditsACopyAndCancelLeavesTheJoint)
     answer = true;
     m_Page->SendMessage(WM_COMMAND, 29016, 0);
     EXPECT_DOUBLE_EQ(Joint().Beam().GetSec()->Get(SEC_H).toD(), 450.0);
-    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgBCInfo::IDC_BEAM_TEXT)),
-              Joint().Beam().GetSec()->GetDescWithMat());
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgBCInfo::IDC_BEAM_TEXT)), Joint().Beam().GetSec()->GetDescWithMat());
     SetSectionEditor(previous);
 }
 
@@ -444,12 +446,12 @@ TEST_F(EndPlateEditorTest, StiffenerPlatePick)
             thickest = *it;
     CString asked;
     CPtr<CSBan> answer;
-    const FPlateChooser previous = SetPlateChooser([&](QWidget*, const CPtr<CSBans>& lib, const CPtr<CSBan>&,
-                                                       const CString& title) {
-        asked = title;
-        EXPECT_EQ(lib.get(), library.get());
-        return answer;
-    });
+    const FPlateChooser previous =
+        SetPlateChooser([&](QWidget*, const CPtr<CSBans>& lib, const CPtr<CSBan>&, const CString& title) {
+            asked = title;
+            EXPECT_EQ(lib.get(), library.get());
+            return answer;
+        });
     const CSBan* before = Joint().Stiffeners().GetSBan().get();
     m_Page->SendMessage(WM_COMMAND, CPg_BC_HH_TEJ_EP::IDC_STIFF_PICK, 0);
     EXPECT_EQ(asked, CString("加劲板所用板件选择"));

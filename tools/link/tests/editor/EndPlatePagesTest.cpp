@@ -183,7 +183,7 @@ TEST_F(EndPlatePartsTest, FirstFlangeStaysAtTheExtensionPlusHalfItsThickness)
         std::vector<std::pair<int, double>> parts; // type, distance
         double expected;
     } cases[] = {
-        {{{F, 50}, {B, 60}, {F, 300}}, 86.0},         // flange first
+        {{{F, 50}, {B, 60}, {F, 300}}, 86.0},          // flange first
         {{{B, 30}, {F, 50}, {B, 60}, {F, 300}}, 36.0}, // 80 + 6 − 50
         {{{B, 10}, {B, 30}, {F, 40}, {F, 300}}, 16.0}, // 80 + 6 − 70
     };
@@ -215,8 +215,8 @@ TEST_F(EndPlatePartsTest, PartDialogRefusesWhatCollidesAndGivesIndexAndDistance)
     ep.BoltGroup().Bolt() = BoltOf(4, 20, 5);
     ASSERT_EQ(ep.BoltGroup().Bolt().Getd(), 20);
     struct SCase {
-        bool first;   // "放在第一个"
-        bool rib;     // "一排加劲板"
+        bool first; // "放在第一个"
+        bool rib;   // "一排加劲板"
         const char* a;
         const char* said; // empty: closed with OK
         int32_t index;

@@ -102,11 +102,9 @@ struct SShownJoint {
 std::vector<double> OtherValues(const SField& f, double v)
 {
     switch (f.kind) {
-    case EFieldKind::Check:
-        return {v != 0 ? 0.0 : 1.0};
+    case EFieldKind::Check: return {v != 0 ? 0.0 : 1.0};
     case EFieldKind::Choice:
-    case EFieldKind::Int:
-        return {v + 1, v - 1, v + 2};
+    case EFieldKind::Int: return {v + 1, v - 1, v + 2};
     default:
         if (v == 0)
             return {1.0, -1.0, 0.5};
@@ -366,8 +364,8 @@ void ExpectComparisonSeesEveryField(CShBase& sheet, const std::string& kind)
                 page->ApplyToLink();
                 const bool stored = Bytes(j) != bytes;
                 if (stored) {
-                    EXPECT_FALSE(j.Comp(*before)) << kind << ": the comparison misses " << page->GetCaption().c_str()
-                                                  << " / " << f.ctrl.caption;
+                    EXPECT_FALSE(j.Comp(*before))
+                        << kind << ": the comparison misses " << page->GetCaption().c_str() << " / " << f.ctrl.caption;
                 }
                 f.set(old);
                 page->ApplyToLink();
@@ -449,8 +447,8 @@ TEST_F(EveryJointField, IsKeptByCopySaveAndLoadAndSeenByTheComparison)
     for (SKind& k : kinds) {
         const std::string kind = k.row->key;
         // The save took the editor's joint into the tool's.
-        EXPECT_TRUE(Bytes(JointOf(*k.item)) == k.shown.bytes)
-            << kind << ": the tool stores other bytes than its editor" << FirstDiff(Bytes(JointOf(*k.item)), k.shown.bytes);
+        EXPECT_TRUE(Bytes(JointOf(*k.item)) == k.shown.bytes) << kind << ": the tool stores other bytes than its editor"
+                                                              << FirstDiff(Bytes(JointOf(*k.item)), k.shown.bytes);
 
         std::unique_ptr<CLinkTool> copy(static_cast<CLinkTool*>(CreateLinkTool(k.row->toolId)));
         copy->CopyFrom(k.item.get());

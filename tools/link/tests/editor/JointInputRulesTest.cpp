@@ -69,10 +69,13 @@ TEST_F(JointRulesTest, BoltPageAndBoltGroupRefuseTheSameValuesInTheSameWords)
         {BoltPage::IDC_ROWS, "0", [](J& j) { j.WebBolts().SetRowNum(0); }, "螺栓行数不得小于或者等于零！"},
         {BoltPage::IDC_ROWS, "11", [](J& j) { j.WebBolts().SetRowNum(11); }, "螺栓行数太大了！"},
         {BoltPage::IDC_ROW_PITCH, "-1", [](J& j) { j.WebBolts().SetRowDist(-1.0); }, "螺栓行间距不得小于零！"},
-        {BoltPage::IDC_ROW_PITCH, "172.1", [](J& j) { j.WebBolts().SetRowDist(172.1); }, "螺栓行间距不得大于8倍的螺栓孔径！"},
-        {BoltPage::IDC_COL_PITCH, "172.1", [](J& j) { j.WebBolts().SetColDist(172.1); }, "螺栓列间距不得大于8倍的螺栓孔径！"},
+        {BoltPage::IDC_ROW_PITCH, "172.1", [](J& j) { j.WebBolts().SetRowDist(172.1); },
+         "螺栓行间距不得大于8倍的螺栓孔径！"},
+        {BoltPage::IDC_COL_PITCH, "172.1", [](J& j) { j.WebBolts().SetColDist(172.1); },
+         "螺栓列间距不得大于8倍的螺栓孔径！"},
         {BoltPage::IDC_ROW_EDGE, "0", [](J& j) { j.PlateRect().SetLy(140.0); }, "螺栓群行边距不得小于或者等于零！"},
-        {BoltPage::IDC_ROW_EDGE, "86.5", [](J& j) { j.PlateRect().SetLy(313.0); }, "螺栓群行边距不得大于4倍的螺栓孔径！"},
+        {BoltPage::IDC_ROW_EDGE, "86.5", [](J& j) { j.PlateRect().SetLy(313.0); },
+         "螺栓群行边距不得大于4倍的螺栓孔径！"},
         {BoltPage::IDC_COL_EDGE, "-2", [](J& j) { j.PlateRect().SetLx(-4.0); }, "螺栓群列边距不得小于或者等于零！"},
         {BoltPage::IDC_COL_EDGE, "86", [](J& j) { j.PlateRect().SetLx(172.0); }, ""},
     };
@@ -93,7 +96,10 @@ TEST_F(JointRulesTest, BoltPageAndBoltGroupRefuseTheSameValuesInTheSameWords)
         EXPECT_EQ(joint.InputRefusal(), CString(c.why));
         // Back to the sound layout for the next case.
         m_Sheet->SetActivePage(m_Index);
-        TypeIn(m_Page, c.id, c.id == BoltPage::IDC_ROWS ? "3" : c.id == BoltPage::IDC_ROW_EDGE || c.id == BoltPage::IDC_COL_EDGE ? "40" : "70");
+        TypeIn(m_Page, c.id,
+               c.id == BoltPage::IDC_ROWS                                         ? "3"
+               : c.id == BoltPage::IDC_ROW_EDGE || c.id == BoltPage::IDC_COL_EDGE ? "40"
+                                                                                  : "70");
         ASSERT_TRUE(m_Sheet->SetActivePage(0));
     }
 }

@@ -133,8 +133,8 @@ TEST_F(EditorTest, EachJointRefusesWhatItsPagesRefuseInTheirWords)
          "端板横向外伸尺寸太大了！"},
         // The bracket: its lengths and the differences the page tests.
         {147, "L1 0", [](CLinkBase& j) { Bracket(j, [](BRACKET_PARAM& p) { p.SetLUp(0.0); }); }, "L1必须大于零！"},
-        {147, "L beyond L1", [](CLinkBase& j) { Bracket(j, [](BRACKET_PARAM& p) { p.SetLN(p.GetLUp().toD() + 1.0); }); },
-         "L不能大于L1！"},
+        {147, "L beyond L1",
+         [](CLinkBase& j) { Bracket(j, [](BRACKET_PARAM& p) { p.SetLN(p.GetLUp().toD() + 1.0); }); }, "L不能大于L1！"},
         {147, "top at the column's length",
          [](CLinkBase& j) {
              auto& b = As<CLink_CC_H_Niutui>(j);
@@ -234,8 +234,7 @@ TEST_F(EditorTest, BracketPageAndJointRefuseTheSameValuesInTheSameWords)
     } cases[] = {
         {CPgNiutui::IDC_L1, "0", [](CPgNiutui& p) { p.m_fL1 = 0.0f; }, "L1必须大于零！"},
         {CPgNiutui::IDC_L2, "100000", [](CPgNiutui& p) { p.m_fL2 = 100000.0f; }, "L2不能大于L！"},
-        {CPgNiutui::IDC_COLUMN_LENGTH, "30001", [](CPgNiutui& p) { p.m_fColumnLength = 30001.0f; },
-         "柱子长度太大了！"},
+        {CPgNiutui::IDC_COLUMN_LENGTH, "30001", [](CPgNiutui& p) { p.m_fColumnLength = 30001.0f; }, "柱子长度太大了！"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -302,8 +301,8 @@ TEST_F(EditorTest, BracketEditorKeepsTheStoredAxesItDoesNotEdit)
         stored.LowerColumn().Line() = c.lower;
         ASSERT_NE(OpenEditor<CPgNiutui>(), nullptr);
         m_Item->CreateUI(View()); // the pages go back into the joint first
-        for (const auto& [member, axis] : {std::make_pair(&stored.Column(), c.column),
-                                          std::make_pair(&stored.LowerColumn(), c.lower)}) {
+        for (const auto& [member, axis] :
+             {std::make_pair(&stored.Column(), c.column), std::make_pair(&stored.LowerColumn(), c.lower)}) {
             const CLine& now = member->Line();
             EXPECT_EQ(now.GetStPt().y.toD(), axis.GetStPt().y.toD());
             EXPECT_EQ(std::signbit(now.GetStPt().y.toD()), std::signbit(axis.GetStPt().y.toD()));

@@ -341,13 +341,16 @@ TEST_F(PlatePageTest, PageAndJointRefuseTheSameValuesInTheSameWords)
         {P::IDC_L, "0", [](CLinkColumn& j) { j.BasePlate().SetLx(0.0); }, "底板长度不得小于或等于零！"},
         {P::IDC_L, "5000.5", [](CLinkColumn& j) { j.BasePlate().SetLx(5000.5); }, "底板长度太大了！"},
         {P::IDC_B, "-1", [](CLinkColumn& j) { j.BasePlate().SetLy(-1.0); }, "底板宽度不得小于或等于零！"},
-        {P::IDC_WELD_SIZE, "0.005", [](CLinkColumn& j) { j.FilletWeld().SetH(0.005f); }, "角焊缝高度不得小于或等于零！"},
+        {P::IDC_WELD_SIZE, "0.005", [](CLinkColumn& j) { j.FilletWeld().SetH(0.005f); },
+         "角焊缝高度不得小于或等于零！"},
         {P::IDC_WELD_SIZE, "30.5", [](CLinkColumn& j) { j.FilletWeld().SetH(30.5); }, "角焊缝高度太大了！"},
         {P::IDC_WELD_SIZE, "30", [](CLinkColumn& j) { j.FilletWeld().SetH(30.0); }, ""},
-        {P::IDC_DIST_X, "0", [](CLinkColumn& j) { j.AnchorGroup().SetColDist(0.0); }, "X向布置两排时，其间距必须大于零！"},
+        {P::IDC_DIST_X, "0", [](CLinkColumn& j) { j.AnchorGroup().SetColDist(0.0); },
+         "X向布置两排时，其间距必须大于零！"},
         {P::IDC_DIST_X, "600", [](CLinkColumn& j) { j.AnchorGroup().SetColDist(600.0); }, ""},
         {P::IDC_DIST_X, "600.5", [](CLinkColumn& j) { j.AnchorGroup().SetColDist(600.5); }, "X向锚栓间距太大了！"},
-        {P::IDC_DIST_Y, "0.005", [](CLinkColumn& j) { j.AnchorGroup().SetRowDist(0.005f); }, "Y向布置两排时，其间距必须大于零！"},
+        {P::IDC_DIST_Y, "0.005", [](CLinkColumn& j) { j.AnchorGroup().SetRowDist(0.005f); },
+         "Y向布置两排时，其间距必须大于零！"},
         {P::IDC_DIST_Y, "500.5", [](CLinkColumn& j) { j.AnchorGroup().SetRowDist(500.5); }, "Y向锚栓间距太多了！"},
     };
     ChangeAndShow([&] { sound(Joint()); });
@@ -359,8 +362,12 @@ TEST_F(PlatePageTest, PageAndJointRefuseTheSameValuesInTheSameWords)
         ASSERT_TRUE(Checked(P::IDC_TWO_ROWS));
         EXPECT_EQ(Leave({{c.id, c.typed}}), CString(c.message));
         // Put right for the next case.
-        TypeIn(m_Page, c.id, c.id == P::IDC_L ? "600" : c.id == P::IDC_B ? "500" : c.id == P::IDC_WELD_SIZE ? "10"
-                           : c.id == P::IDC_DIST_X ? "300" : "200");
+        TypeIn(m_Page, c.id,
+               c.id == P::IDC_L           ? "600"
+               : c.id == P::IDC_B         ? "500"
+               : c.id == P::IDC_WELD_SIZE ? "10"
+               : c.id == P::IDC_DIST_X    ? "300"
+                                          : "200");
         std::unique_ptr<CObj> copy(Joint().Clone());
         auto& other = static_cast<CLinkColumn&>(*copy);
         sound(other);

@@ -13,8 +13,8 @@
 
 namespace {
 
-const char* const kNotForces[] = {"15O", "3OO", "12abc", "7..5", "inf", "-inf", "nan", "1e999", "1e39", "",
-                                  "abc", "12 kN", "0x10"};
+const char* const kNotForces[] = {"15O",   "3OO",  "12abc", "7..5", "inf",   "-inf", "nan",
+                                  "1e999", "1e39", "",      "abc",  "12 kN", "0x10"};
 
 // The row's caption without its unit, then the common words.
 std::string RefusalOf(const std::string& caption)

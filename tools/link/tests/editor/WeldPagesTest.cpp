@@ -14,7 +14,6 @@
 #include "SecBox.h"
 #include "WeldPages.h"
 
-
 // The leg size is kept in single precision: a typed 0.01 lies below 0.01.
 // The same rules on both pages that edit a fillet weld.
 TEST_F(EditorTest, WeldLegRulesOfBothFilletPages)

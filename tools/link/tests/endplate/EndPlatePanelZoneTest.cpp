@@ -13,7 +13,10 @@
 
 namespace {
 
-CPtr<CSecBase> Beam500() { return ISection(500, 200, 16, 16, 10); }
+CPtr<CSecBase> Beam500()
+{
+    return ISection(500, 200, 16, 16, 10);
+}
 
 // The beam on a column of its own section, at M, checked.
 void OnColumnOf(CLinkBeamSecI& j, const CPtr<CSecBase>& column, double M)
@@ -84,8 +87,7 @@ TEST_F(LinkTest, EndPlatePanelZonesTakeTheClauseForm)
     // Two beams on the column: Mb1 + Mb2 = 150 + 100 kN·m over the H
     // column's web, 250e6/(468·368·10) = 145.16 ≤ 166.67; 170 + 100 gives
     // 270e6/(468·368·10) = 156.77, 180 + 150 gives 191.61 > 166.67.
-    for (const auto& [right, left, passes] : {std::make_tuple(150e6, 100e6, true),
-                                              std::make_tuple(170e6, 100e6, true),
+    for (const auto& [right, left, passes] : {std::make_tuple(150e6, 100e6, true), std::make_tuple(170e6, 100e6, true),
                                               std::make_tuple(180e6, 150e6, false)}) {
         SCOPED_TRACE(right + left);
         CLink_BC_HH_SR_DV j;

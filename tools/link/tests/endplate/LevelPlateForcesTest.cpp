@@ -93,8 +93,8 @@ TEST_F(LinkTest, LevelPlateBoltsTakeTheAxialForceAsShearAndTheShearAsTension)
 
         // The automatic design under each of these forces offers only what
         // its own full check accepts.
-        for (const auto& [N, V] : {std::make_pair(-300e3, 0.0), std::make_pair(0.0, 200e3),
-                                   std::make_pair(0.0, -200e3), std::make_pair(-300e3, 200e3)}) {
+        for (const auto& [N, V] : {std::make_pair(-300e3, 0.0), std::make_pair(0.0, 200e3), std::make_pair(0.0, -200e3),
+                                   std::make_pair(-300e3, 200e3)}) {
             SCOPED_TRACE(N);
             SCOPED_TRACE(V);
             j->Force(LF_N) = N;

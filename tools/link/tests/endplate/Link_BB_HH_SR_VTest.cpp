@@ -25,7 +25,7 @@ TEST_F(LinkTest, NewEndPlateSplice)
     EXPECT_EQ(j.GetDesc(), CString("梁梁端板刚接拼接"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
-    const CLEle* order[] = {&j.Beam(),    &j.EndPlate(),    &j.LeftBeam(),    &j.UpperRib(),
+    const CLEle* order[] = {&j.Beam(),     &j.EndPlate(),     &j.LeftBeam(),    &j.UpperRib(),
                             &j.LowerRib(), &j.LeftUpperRib(), &j.LeftLowerRib()};
     ASSERT_EQ(j.Eles().GetSize(), 7);
     for (int i = 0; i < 7; ++i)

@@ -17,8 +17,7 @@ double Dist(const CPt2D& a, const CPt2D& b)
 // A vertical prismatic column and two beams of one I section.
 void Prismatic(CLink_BC_HH_SR_DH& j, double rightRise, double leftRise)
 {
-    const CLine column(0.0, 0.0, 0.0, -6000.0), right(0.0, 0.0, 6000.0, rightRise),
-        left(0.0, 0.0, -6000.0, leftRise);
+    const CLine column(0.0, 0.0, 0.0, -6000.0), right(0.0, 0.0, 6000.0, rightRise), left(0.0, 0.0, -6000.0, leftRise);
     j.Column().SetSec(ISection(400, 200, 13, 13, 8), &column);
     j.Beam().SetSec(ISection(400, 200, 13, 13, 8), &right);
     j.LeftBeam().SetSec(ISection(400, 200, 13, 13, 8), &left);

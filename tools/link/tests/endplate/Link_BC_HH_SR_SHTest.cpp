@@ -7,8 +7,14 @@ TEST_F(LinkTest, NewSingleSidedHorizontalPlateJoint)
     CLink_BC_HH_SR_SH j;
     EXPECT_EQ(j.GetDesc(), CString("梁柱顶端单边刚接端板横放"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
-    const CLEle* order[] = {&j.Beam(), &j.EndPlate(), &j.Column(), &j.BeamRib(), &j.ColumnRib(),
-                            &j.DiagonalStiffener(), &j.VerticalStiffener(), &j.PanelWeb()};
+    const CLEle* order[] = {&j.Beam(),
+                            &j.EndPlate(),
+                            &j.Column(),
+                            &j.BeamRib(),
+                            &j.ColumnRib(),
+                            &j.DiagonalStiffener(),
+                            &j.VerticalStiffener(),
+                            &j.PanelWeb()};
     ASSERT_EQ(j.Eles().GetSize(), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(j.Eles()[i], order[i]) << i;

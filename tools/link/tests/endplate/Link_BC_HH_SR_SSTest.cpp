@@ -32,9 +32,9 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
     // The first design sizes the plate but cannot thicken the 6 mm panel.
     EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
-    const CLEle* order[] = {&j.Beam(),          &j.EndPlate(),          &j.Column(),
-                            &j.ColumnStiffener(), &j.VerticalStiffener(), &j.UpperRib(),
-                            &j.LowerRib(),        &j.FarColumnRib(),      &j.NearColumnRib()};
+    const CLEle* order[] = {
+        &j.Beam(),     &j.EndPlate(), &j.Column(),       &j.ColumnStiffener(), &j.VerticalStiffener(),
+        &j.UpperRib(), &j.LowerRib(), &j.FarColumnRib(), &j.NearColumnRib()};
     ASSERT_EQ(j.Eles().GetSize(), 9);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(j.Eles()[i], order[i]) << i;

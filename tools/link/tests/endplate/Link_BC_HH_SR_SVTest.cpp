@@ -34,8 +34,8 @@ TEST_F(LinkTest, NewSingleSidedVerticalPlateJoint)
     EXPECT_EQ(j.Force(LF_M).toD(), 2.4e8);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
     EXPECT_EQ(j.GetColumnFlag(), 1);
-    const CLEle* order[] = {&j.Beam(),       &j.EndPlate(),          &j.Column(),   &j.HorizontalStiffener(),
-                            &j.UpperRib(),   &j.LowerRib(),          &j.ColumnRib(), &j.DiagonalStiffener(),
+    const CLEle* order[] = {&j.Beam(),     &j.EndPlate(), &j.Column(),    &j.HorizontalStiffener(),
+                            &j.UpperRib(), &j.LowerRib(), &j.ColumnRib(), &j.DiagonalStiffener(),
                             &j.CapPlate()};
     ASSERT_EQ(j.Eles().GetSize(), 9);
     for (int i = 0; i < 9; ++i)

@@ -43,8 +43,8 @@ TEST_F(LinkTest, NewRigidEndPlateJoint)
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
     EXPECT_EQ(j.Force(LF_N).toD(), 0.0);
-    const CLEle* order[] = {&j.Beam(), &j.EndPlate(), &j.UpperColumn(), &j.LowerColumn(),
-                            &j.Stiffeners(), &j.TopRib(), &j.BottomRib()};
+    const CLEle* order[] = {&j.Beam(),       &j.EndPlate(), &j.UpperColumn(), &j.LowerColumn(),
+                            &j.Stiffeners(), &j.TopRib(),   &j.BottomRib()};
     ASSERT_EQ(j.Eles().GetSize(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(j.Eles()[i], order[i]) << i;
@@ -141,11 +141,10 @@ TEST_F(LinkTest, OracleChecksOfTheRigidJoint)
         double M;
         double ratio, tau;
         bool bolts, panel;
-    } cases[] = {{120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (374.0 * 374.0 * 10.0), true, true},
-                 {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (374.0 * 374.0 * 10.0), false,
-                  true},
-                 {200e6, 12.5 / 62.78 + 200e6 * 250.0 / 325076.0 / 124000.0, 200e6 / (374.0 * 374.0 * 10.0), false,
-                  true}};
+    } cases[] = {
+        {120e6, 12.5 / 62.78 + 92.29 / 124.0, 120e6 / (374.0 * 374.0 * 10.0), true, true},
+        {150e6, 12.5 / 62.78 + 150e6 * 250.0 / 325076.0 / 124000.0, 150e6 / (374.0 * 374.0 * 10.0), false, true},
+        {200e6, 12.5 / 62.78 + 200e6 * 250.0 / 325076.0 / 124000.0, 200e6 / (374.0 * 374.0 * 10.0), false, true}};
     // The panel (GB 50017-2003 7.4.2-1): the webs' clear heights
     // hb = hc = 400 − 2·13 = 374, τ = M/(374·374·10) ≤ (4/3)·125 = 166.67.
     for (const SCase& c : cases) {
@@ -221,14 +220,15 @@ public:
     bool Run(bool oscillate)
     {
         passes = 0;
-        return ThicknessLoop({&EndPlate()},
-                             [&] {
-                                 ++passes;
-                                 if (oscillate)
-                                     EndPlate().SetSBan(passes % 2 ? 20.0 : 22.0, SteelOf(14));
-                                 return true;
-                             },
-                             kDesignFailure);
+        return ThicknessLoop(
+            {&EndPlate()},
+            [&] {
+                ++passes;
+                if (oscillate)
+                    EndPlate().SetSBan(passes % 2 ? 20.0 : 22.0, SteelOf(14));
+                return true;
+            },
+            kDesignFailure);
     }
     int passes = 0;
 };
@@ -566,11 +566,11 @@ TEST_F(LinkTest, BoltSegmentCountsOutsideTheRulesAreRefusedByTheJoint)
         int32_t count;
         const char* why;
     };
-    for (const SCase& c : {SCase{"0 rows", true, 0, "螺栓行数不得小于或者等于零！"},
-                           SCase{"-1 rows", true, -1, "螺栓行数不得小于或者等于零！"},
-                           SCase{"11 rows", true, 11, "螺栓行数太大了！"},
-                           SCase{"0 columns", false, 0, "螺栓列数不得小于或者等于零！"},
-                           SCase{"11 columns", false, 11, "螺栓列数太大了！"}}) {
+    for (const SCase& c :
+         {SCase{"0 rows", true, 0, "螺栓行数不得小于或者等于零！"},
+          SCase{"-1 rows", true, -1, "螺栓行数不得小于或者等于零！"}, SCase{"11 rows", true, 11, "螺栓行数太大了！"},
+          SCase{"0 columns", false, 0, "螺栓列数不得小于或者等于零！"},
+          SCase{"11 columns", false, 11, "螺栓列数太大了！"}}) {
         SCOPED_TRACE(c.name);
         CLink_BC_HH_SR_V j;
         MakeJointA(j);

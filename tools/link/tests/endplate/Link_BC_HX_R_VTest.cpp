@@ -10,9 +10,9 @@ TEST_F(LinkTest, NewBoxColumnEndPlateJoint)
     CLink_BC_HX_R_V j;
     EXPECT_EQ(j.GetDesc(), CString("梁箱柱端板刚接"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
-    const CLEle* order[] = {&j.Beam(),      &j.EndPlate(),   &j.UpperColumn(), &j.LowerColumn(),
-                            &j.Stiffeners(), &j.TopRib(),    &j.BottomRib(),   &j.UpperBox(),
-                            &j.LowerBox(),   &j.Stiffeners(), &j.TopRib(),     &j.BottomRib()};
+    const CLEle* order[] = {&j.Beam(),       &j.EndPlate(),   &j.UpperColumn(), &j.LowerColumn(),
+                            &j.Stiffeners(), &j.TopRib(),     &j.BottomRib(),   &j.UpperBox(),
+                            &j.LowerBox(),   &j.Stiffeners(), &j.TopRib(),      &j.BottomRib()};
     ASSERT_EQ(j.Eles().GetSize(), 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(j.Eles()[i], order[i]) << i;

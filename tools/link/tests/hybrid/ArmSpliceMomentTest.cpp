@@ -58,14 +58,10 @@ TEST_F(LinkTest, ArmSpliceWeldsTakeTheMomentAtTheSplice)
         const char* key;
         double L, N, V, ratio;
     } cases[] = {
-        {"Link.BC.HH.SR.XC1", 300.0, 0.0, 140219.0, 1.0946},
-        {"Link.BC.HH.SR.XC2", 300.0, 0.0, 140219.0, 1.0946},
-        {"Link.BC.HX.R.XC1", 300.0, 0.0, 140219.0, 1.0946},
-        {"Link.BC.HX.R.XC2", 300.0, 0.0, 140219.0, 1.0946},
-        {"Link.BC.HH.WR.C", 300.0, 0.0, 140219.0, 1.0946},
-        {"Link.BC.HP.R.C", 500.0, 0.0, 40239.0, 0.9240},
-        {"Link.BC.HP.R.XC1", 500.0, 20000.0, 140219.0, 1.3273},
-        {"Link.BC.HP.R.XC2", 500.0, 20000.0, 140219.0, 1.3273},
+        {"Link.BC.HH.SR.XC1", 300.0, 0.0, 140219.0, 1.0946},    {"Link.BC.HH.SR.XC2", 300.0, 0.0, 140219.0, 1.0946},
+        {"Link.BC.HX.R.XC1", 300.0, 0.0, 140219.0, 1.0946},     {"Link.BC.HX.R.XC2", 300.0, 0.0, 140219.0, 1.0946},
+        {"Link.BC.HH.WR.C", 300.0, 0.0, 140219.0, 1.0946},      {"Link.BC.HP.R.C", 500.0, 0.0, 40239.0, 0.9240},
+        {"Link.BC.HP.R.XC1", 500.0, 20000.0, 140219.0, 1.3273}, {"Link.BC.HP.R.XC2", 500.0, 20000.0, 140219.0, 1.3273},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

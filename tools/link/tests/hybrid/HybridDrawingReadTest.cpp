@@ -119,9 +119,9 @@ def read(path):
 }
 
 const char* const kHydKinds[] = {
-    "Link.BC.HH.SR.C",   "Link.BC.HX.R.C",   "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HX.R.XC1",
-    "Link.BC.HX.R.XC2",  "Link.BC.HH.WR.C",  "Link.BC.HP.R.C",    "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2",
-    "Link.BB.HH.SR.C",   "Link.BB.HH.CR.W",  "Link.BB.HH.CR.R",   "Link.BB.HH.CR.P",
+    "Link.BC.HH.SR.C",  "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HX.R.XC1",
+    "Link.BC.HX.R.XC2", "Link.BC.HH.WR.C", "Link.BC.HP.R.C",    "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2",
+    "Link.BB.HH.SR.C",  "Link.BB.HH.CR.W", "Link.BB.HH.CR.R",   "Link.BB.HH.CR.P",
 };
 
 // The marks whose box a line crosses, one a line; the box shrunk by a

@@ -54,8 +54,8 @@ TEST_F(LinkTest, HybridTableRowsMakeTheirJoints)
             x->GetViews(left, front, below, extra);
             if (x->GetColumn()) {
                 const bool axial = x->GetColumn()->IsAxial();
-                EXPECT_EQ(
-                    below, t.below == SHybridType::BELOW_ANY || (t.below == SHybridType::BELOW_NOT_AXIAL && !axial));
+                EXPECT_EQ(below,
+                          t.below == SHybridType::BELOW_ANY || (t.below == SHybridType::BELOW_NOT_AXIAL && !axial));
             }
             x->Check();
             EXPECT_EQ(FindHybridRow(*x, 0, "加劲板变化斜率") != nullptr, t.slopeRow);

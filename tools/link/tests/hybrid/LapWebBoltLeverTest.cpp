@@ -23,8 +23,7 @@ namespace {
 
 std::unique_ptr<CLinkBeamSecILap> LeverLap(const char* key)
 {
-    return std::unique_ptr<CLinkBeamSecILap>(
-        static_cast<CLinkBeamSecILap*>(CObjCreator::Inst().Create(CString(key))));
+    return std::unique_ptr<CLinkBeamSecILap>(static_cast<CLinkBeamSecILap*>(CObjCreator::Inst().Create(CString(key))));
 }
 
 // The corner bolt's force (kN) of an n-row, m-column group at pitch p
@@ -41,7 +40,10 @@ double LeverCornerRatio(double V, double e, int rows, int cols, double p, double
     return std::hypot(V / (rows * cols) + T * x1 / sum, T * y1 / sum) / Nv;
 }
 
-const CResultInfo* LeverBoltRow(const CLinkBase& j) { return RowUnder(j, "腹板螺栓群验算", "拉剪应力比"); }
+const CResultInfo* LeverBoltRow(const CLinkBase& j)
+{
+    return RowUnder(j, "腹板螺栓群验算", "拉剪应力比");
+}
 
 } // namespace
 

@@ -104,5 +104,6 @@ TEST_F(LinkTest, LapByPlateBoltsInSingleShear)
     const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
     const double T = 200.0 * 85.0;
-    EXPECT_NEAR(bolt->m_dValue, std::hypot(25.0 + T * 35.0 / 58800.0, T * 105.0 / 58800.0) / (0.9 * 0.45 * 155.0), 1e-4);
+    EXPECT_NEAR(bolt->m_dValue, std::hypot(25.0 + T * 35.0 / 58800.0, T * 105.0 / 58800.0) / (0.9 * 0.45 * 155.0),
+                1e-4);
 }

@@ -25,7 +25,6 @@ void MakeOracle(CLinkBeamSecIComposit& j, double tf1 = 13.0, double tf2 = 13.0, 
     j.Generate();
 }
 
-
 } // namespace
 
 TEST_F(LinkTest, HybridJointsOnHAndBoxColumnsListTheirElements)
@@ -216,7 +215,8 @@ TEST_F(LinkTest, HybridBookReadByPythonDocx)
             ASSERT_TRUE(out.Close()) << out.GetError().str();
         }
         const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
-        for (const char* s : {"内力分配", "翼缘对接焊缝验算", "腹板螺栓群验算", "翼缘对接焊缝承受轴力：", "梁腹板角焊缝："})
+        for (const char* s :
+             {"内力分配", "翼缘对接焊缝验算", "腹板螺栓群验算", "翼缘对接焊缝承受轴力：", "梁腹板角焊缝："})
             EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
         // The distribution prints its own lines, not the welds' formulas.
         EXPECT_EQ(text.find("内力分配\n3.5×"), std::string::npos) << text;

@@ -19,8 +19,8 @@ TEST_F(LinkTest, CantileverStubOnBoxListsBoxPiecesLast)
     EXPECT_EQ(one.Eles()[12], &one.BoxBelow());
     EXPECT_EQ(two.Eles()[12], &two.BoxAbove());
     EXPECT_EQ(two.Eles()[13], &two.BoxBelow());
-    for (CLinkBeamSecICompositXuan* j : {static_cast<CLinkBeamSecICompositXuan*>(&one),
-                                         static_cast<CLinkBeamSecICompositXuan*>(&two)}) {
+    for (CLinkBeamSecICompositXuan* j :
+         {static_cast<CLinkBeamSecICompositXuan*>(&one), static_cast<CLinkBeamSecICompositXuan*>(&two)}) {
         SCOPED_TRACE(j->GetType().str());
         EXPECT_EQ(j->Force(LF_V).toD(), 140219.0);
         EXPECT_EQ(j->Force(LF_M).toD(), 1e8);
@@ -46,8 +46,8 @@ TEST_F(LinkTest, CantileverStubOnBoxDiaphragms)
     CLink_BC_HX_R_XC1 one;
     CLink_BC_HX_R_XC2 two;
     // Box 400 × 300, walls 12 along the depth, 16 across the width.
-    for (CLinkBeamSecICompositXuan* j : {static_cast<CLinkBeamSecICompositXuan*>(&one),
-                                         static_cast<CLinkBeamSecICompositXuan*>(&two)}) {
+    for (CLinkBeamSecICompositXuan* j :
+         {static_cast<CLinkBeamSecICompositXuan*>(&one), static_cast<CLinkBeamSecICompositXuan*>(&two)}) {
         j->SetColumnFlag(1);
         j->Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
     }

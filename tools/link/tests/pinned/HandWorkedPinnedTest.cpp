@@ -18,20 +18,20 @@
 namespace {
 
 enum PinnedHandMode {
-    kPinnedEqual,    // the row's value equals the hand figure (±0.3 %)
-    kPinnedSafeSide  // the row's value lies between the hand figure and 3 % above it
+    kPinnedEqual,   // the row's value equals the hand figure (±0.3 %)
+    kPinnedSafeSide // the row's value lies between the hand figure and 3 % above it
 };
 
 struct PinnedHandRow {
     const char* item;
-    int nth;  // 0: the first row of the item, 1: the second …
+    int nth; // 0: the first row of the item, 1: the second …
     double value;
     PinnedHandMode mode = kPinnedEqual;
 };
 
 struct PinnedHandCase {
     const char* key;
-    double V;  // 0: the joint's default shear
+    double V; // 0: the joint's default shear
     std::vector<const char*> inputs;
     std::vector<PinnedHandRow> rows;
 };
@@ -64,7 +64,9 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
          0,
          {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "腹板连接板：-165X12X230", "剪力：V=100.219 kN",
           "腹板螺栓群偏心：e=(10+15+70)/2=47.5mm", "M=100.219×98.5/1000", "焊脚高度为4mm"},
-         {{"拉剪应力比", 0, 0.75934}, {"净截面剪应力比", 0, 0.40739}, {"正应力比", 0, 0.26668},
+         {{"拉剪应力比", 0, 0.75934},
+          {"净截面剪应力比", 0, 0.40739},
+          {"正应力比", 0, 0.26668},
           {"应力比", 0, 0.50696, kPinnedSafeSide}}},
         // Lap by stiffener: e 45, M·70/9800 = 32.213, 46.408/62.775 =
         // 0.73927; net shear 0.40739 as above; the stiffener 374 × 12 at its
@@ -81,8 +83,12 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
          {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "剪力：V=100.219 kN", "腹板螺栓群偏心：e=10+70/2+0=45mm",
           "M=100.219×141/1000", "焊脚高度为6mm", "连接板焊缝处截面：h=374 mm，t=12 mm",
           "连接板螺栓区截面：h=230 mm，t=12 mm", "M=V·e=100.219×55/1000", "腹板连接板：-176X12X374"},
-         {{"拉剪应力比", 0, 0.73927}, {"净截面剪应力比", 0, 0.40739}, {"正应力比", 0, 0.23494},
-          {"应力比", 0, 0.44512, kPinnedSafeSide}, {"正应力比", 1, 0.30879}, {"剪应力比", 1, 0.43574},
+         {{"拉剪应力比", 0, 0.73927},
+          {"净截面剪应力比", 0, 0.40739},
+          {"正应力比", 0, 0.23494},
+          {"应力比", 0, 0.44512, kPinnedSafeSide},
+          {"正应力比", 1, 0.30879},
+          {"剪应力比", 1, 0.43574},
           {"折算应力比", 1, 0.39890}}},
         // Lap by web: V 100, e 50: 33.333 and 35.714, 48.853/62.775 =
         // 0.77822; the 6 mm web, An (230 − 66)·6: 101.63, 0.81301; at the weld
@@ -92,7 +98,9 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
          0,
          {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "剪力：V=100 kN", "腹板螺栓群偏心：e=15+70/2+0=50mm",
           "M=100×101/1000", "腹板连接板：230 mm×70 mm，厚：6 mm"},
-         {{"拉剪应力比", 0, 0.77822}, {"净截面剪应力比", 0, 0.81301}, {"正应力比", 0, 0.33585},
+         {{"拉剪应力比", 0, 0.77822},
+          {"净截面剪应力比", 0, 0.81301},
+          {"正应力比", 0, 0.33585},
           {"应力比", 0, 0.51406, kPinnedSafeSide}}},
         // Double angles L100×10 to an H column: web bolts in double shear,
         // 0.9·2·0.45·155 = 125.55; V 140.219, e 55: 46.740 and 55.086,
@@ -113,21 +121,27 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
          0,
          {"10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：-80X10X300", "剪力：V=140.219 kN",
           "腹板螺栓群偏心：e=10+70/2+0=45mm", "焊脚高度为5mm"},
-         {{"拉剪应力比", 0, 0.70527}, {"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.19565},
+         {{"拉剪应力比", 0, 0.70527},
+          {"净截面剪应力比", 0, 0.52913},
+          {"正应力比", 0, 0.19565},
           {"应力比", 0, 0.54306, kPinnedSafeSide}}},
         // The same plate on a pipe column.
         {"Link.BC.HP.J.P",
          0,
          {"10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：-80X10X300", "剪力：V=140.219 kN",
           "腹板螺栓群偏心：e=10+70/2+0=45mm", "焊脚高度为5mm"},
-         {{"拉剪应力比", 0, 0.70527}, {"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.19565},
+         {{"拉剪应力比", 0, 0.70527},
+          {"净截面剪应力比", 0, 0.52913},
+          {"正应力比", 0, 0.19565},
           {"应力比", 0, 0.54306, kPinnedSafeSide}}},
         // The same plate on a box column.
         {"Link.BC.HX.J.P",
          0,
          {"10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：-80X10X300", "剪力：V=140.219 kN",
           "腹板螺栓群偏心：e=10+70/2+0=45mm", "焊脚高度为5mm"},
-         {{"拉剪应力比", 0, 0.70527}, {"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.19565},
+         {{"拉剪应力比", 0, 0.70527},
+          {"净截面剪应力比", 0, 0.52913},
+          {"正应力比", 0, 0.19565},
           {"应力比", 0, 0.54306, kPinnedSafeSide}}},
         // Beam to a wall on an embedded plate: 3 M20, V 123, e 45: 41.000 and
         // 39.536, 56.957/62.775 = 0.90732. Anchor bars 12 φ12 HPB235 (fy
@@ -148,7 +162,9 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         {"Link.BC.HH.SJ.P",
          200e3,
          {"剪力：V=200 kN", "排列为：4行；行间距70mm；1列；", "腹板连接板：-80X10X300"},
-         {{"拉剪应力比", 0, 1.00595}, {"净截面剪应力比", 0, 0.75472}, {"正应力比", 0, 0.27907},
+         {{"拉剪应力比", 0, 1.00595},
+          {"净截面剪应力比", 0, 0.75472},
+          {"正应力比", 0, 0.27907},
           {"应力比", 0, 0.77459, kPinnedSafeSide}}},
         // Lap by web under V 150 kN: 50.000 and 53.571, 73.276/62.775 =
         // 1.16728 (fails); the 6 mm web's net section 152.44, 1.21951
@@ -157,7 +173,9 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
         {"Link.BB.HH.CJ.W",
          150e3,
          {"剪力：V=150 kN", "腹板螺栓群偏心：e=15+70/2+0=50mm", "腹板连接板：230 mm×70 mm，厚：6 mm"},
-         {{"拉剪应力比", 0, 1.16728}, {"净截面剪应力比", 0, 1.21951}, {"正应力比", 0, 0.50377},
+         {{"拉剪应力比", 0, 1.16728},
+          {"净截面剪应力比", 0, 1.21951},
+          {"正应力比", 0, 0.50377},
           {"应力比", 0, 0.77109, kPinnedSafeSide}}},
     };
     for (const PinnedHandCase& c : cases) {

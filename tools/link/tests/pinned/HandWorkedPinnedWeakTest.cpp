@@ -19,13 +19,13 @@
 namespace {
 
 enum WeakHandMode {
-    kWeakEqual,    // the row's value equals the hand figure (±0.3 %)
-    kWeakSafeSide  // the row's value lies between the hand figure and 3 % above it
+    kWeakEqual,   // the row's value equals the hand figure (±0.3 %)
+    kWeakSafeSide // the row's value lies between the hand figure and 3 % above it
 };
 
 struct WeakHandRow {
     const char* item;
-    int nth;  // 0: the first row of the item, 1: the second …
+    int nth; // 0: the first row of the item, 1: the second …
     double value;
     WeakHandMode mode = kWeakEqual;
 };
@@ -99,9 +99,15 @@ TEST_F(LinkTest, HandWorkedWeakAxisAndBoxAngleJoints)
          {"梁截面：H-390*198*6*8", "10.9级-M20", "排列为：4行；行间距70mm；1列；", "连接板截面宽度为：Bl=300 mm",
           "连接板截面厚度为：Tl=10 mm", "剪力：V=140.219 kN", "焊脚高度为5mm", "连接板焊缝处截面：h=374 mm，t=10 mm",
           "M=140.219×141/1000", "螺栓受剪面个数为1个", "腹板螺栓群偏心：e=10+70/2+96=141mm"},
-         {{"拉剪应力比", 0, 1.46073}, {"净截面剪应力比", 0, 0.52913}, {"正应力比", 0, 0.39445},
-          {"正应力比", 1, 0.25782}, {"剪应力比", 0, 0.44990}, {"剪应力比", 1, 0.56088}, {"折算应力比", 0, 0.41187},
-          {"折算应力比", 1, 0.51346}, {"应力比", 0, 0.74002, kWeakSafeSide}},
+         {{"拉剪应力比", 0, 1.46073},
+          {"净截面剪应力比", 0, 0.52913},
+          {"正应力比", 0, 0.39445},
+          {"正应力比", 1, 0.25782},
+          {"剪应力比", 0, 0.44990},
+          {"剪应力比", 1, 0.56088},
+          {"折算应力比", 0, 0.41187},
+          {"折算应力比", 1, 0.51346},
+          {"应力比", 0, 0.74002, kWeakSafeSide}},
          LayWeakHandOldDefaults},
         // Double angles L100×10 to a box column, beam HN390×198×6×8: the web
         // legs 90 wide beyond the gap 10, 3 M20 at 70 (Σy² 9800) in double

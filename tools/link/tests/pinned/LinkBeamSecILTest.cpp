@@ -362,8 +362,8 @@ TEST_F(LinkTest, AngleWebLegsNetShearCountsEveryAngle)
         const std::string book = PinnedCheckBook(j);
         EXPECT_NE(book.find(c.line), std::string::npos) << book;
         const CLinkBanRect& leg = j.WebLegRect();
-        const double An = (leg.GetLy().toD() - j.WebBolts().GetRowNum() * j.WebBolts().Bolt().Getdo().toD()) *
-                          leg.GetT().toD();
+        const double An =
+            (leg.GetLy().toD() - j.WebBolts().GetRowNum() * j.WebBolts().Bolt().Getdo().toD()) * leg.GetT().toD();
         const CResultInfo* tau = RowUnder(j, "腹板连接板验算", "净截面剪应力比");
         ASSERT_NE(tau, nullptr);
         EXPECT_NEAR(tau->m_dValue, 240e3 / (c.legs * An) / leg.GetFv().toD(), 1e-3);

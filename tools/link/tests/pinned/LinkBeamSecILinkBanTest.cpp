@@ -73,8 +73,9 @@ TEST_F(LinkTest, ShearPlateBoltsAndPlateAgainstHandCalculation)
         j.Check();
         j.SetOutput(nullptr);
     });
-    for (const char* s : {"内力分配", "腹板角焊缝验算", "腹板螺栓群验算", "腹板连接板验算", "腹板螺栓群偏心：e=10+80/2+0=50mm",
-                          "腹板螺栓群承受附加弯矩：M=100.219×50/1000=5.01095kN·m", "S=∑x^2+∑y^2=9800", "Nmx=5.011×70×(3-1)/2/9800 ×10^3=35.793 kN", "Nv=100.219/3/1=33.406 kN",
+    for (const char* s : {"内力分配", "腹板角焊缝验算", "腹板螺栓群验算", "腹板连接板验算",
+                          "腹板螺栓群偏心：e=10+80/2+0=50mm", "腹板螺栓群承受附加弯矩：M=100.219×50/1000=5.01095kN·m",
+                          "S=∑x^2+∑y^2=9800", "Nmx=5.011×70×(3-1)/2/9800 ×10^3=35.793 kN", "Nv=100.219/3/1=33.406 kN",
                           "=48.96 kN", "τ=Vl/An=100.219×10^3/12.44/100=80.562 N/mm^2"})
         EXPECT_NE(book.find(s), std::string::npos) << s << "\n" << book;
 
@@ -95,7 +96,9 @@ TEST_F(LinkTest, ShearPlateForceLinesFollowTheForcesAndWeld)
         std::vector<const char*> present, absent;
     };
     const Case cases[] = {
-        {"plain", true, 100219.0,
+        {"plain",
+         true,
+         100219.0,
          {"腹板角焊缝承受剪力：V=100.219kN", "腹板螺栓群承受竖向剪力：V=100.219kN", "腹板螺栓群偏心", "附加弯矩",
           "腹板角焊缝验算"},
          {"腹板螺栓群承受水平剪力"}},

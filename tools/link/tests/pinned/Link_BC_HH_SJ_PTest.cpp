@@ -106,8 +106,7 @@ TEST_F(LinkTest, PinnedStrongAxisJointGeometryBothWays)
     // One bolt row: its centre the first-row offset below the beam's top.
     j.WebBolts().SetRowNum(1);
     j.Generate();
-    EXPECT_NEAR(j.WebBolts().GetInsPt(0).z.toD(),
-                (j.Beam().Line4().GetStPt().y - j.GetBoltDist()).toD(), 1e-9);
+    EXPECT_NEAR(j.WebBolts().GetInsPt(0).z.toD(), (j.Beam().Line4().GetStPt().y - j.GetBoltDist()).toD(), 1e-9);
 
     // Toward -x the mirror image.
     ReverseBeam(j);
@@ -147,8 +146,8 @@ TEST_F(LinkTest, PinnedWeakAxisJointGeometryAndBook)
     EXPECT_NE(book.find("腹板连接板验算"), std::string::npos) << book;
     // The weld runs on the column web between the beam flanges.
     ASSERT_EQ(j.WebWeld().GetLineNum(), 2);
-    EXPECT_NEAR(j.WebWeld().GetLine(0).GetLength().toD(),
-                (j.Beam().Get(SEC_H) - 2.0 * j.Beam().Get(SEC_TF1)).toD(), 1e-6);
+    EXPECT_NEAR(j.WebWeld().GetLine(0).GetLength().toD(), (j.Beam().Get(SEC_H) - 2.0 * j.Beam().Get(SEC_TF1)).toD(),
+                1e-6);
 }
 
 TEST_F(LinkTest, PinnedPlateDrawingSwitches)

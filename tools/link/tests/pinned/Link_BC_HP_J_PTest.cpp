@@ -98,8 +98,7 @@ TEST_F(LinkTest, ShearPlateWeldTakesTheShearAtItsLever)
     for (const Case& c : {Case{"Link.BC.HP.J.P", 140e3, 0.46}, Case{"Link.BC.HP.J.P", 190e3, 0.62},
                           Case{"Link.BC.HH.SJ.P", 140e3, 0.46}, Case{"Link.BC.HH.WJ.P", 140e3, 0.0}}) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.V));
-        std::unique_ptr<CLinkBeamSecILinkBan> j(
-            static_cast<CLinkBeamSecILinkBan*>(CObjCreator::Inst().Create(c.key)));
+        std::unique_ptr<CLinkBeamSecILinkBan> j(static_cast<CLinkBeamSecILinkBan*>(CObjCreator::Inst().Create(c.key)));
         ASSERT_NE(j, nullptr);
         LayPlate(*j, 70.0, 300.0, 10.0, 4, 1, 70.0);
         j->SetGap(10.0);

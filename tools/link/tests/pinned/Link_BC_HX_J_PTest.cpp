@@ -14,7 +14,7 @@ TEST_F(LinkTest, PinnedBoxJointElementsAndDefaults)
     EXPECT_EQ(j.Force(LF_N).toD(), 0.0);
     EXPECT_EQ(j.Force(LF_V).toD(), 140219.0);
     ASSERT_EQ(j.Eles().GetSize(), 9);
-    const CLEle* order[9] = {&j.Beam(),       &j.Plate(),       &j.WebBolts(),   &j.WebWeld(), &j.PlateRect(),
+    const CLEle* order[9] = {&j.Beam(),        &j.Plate(),       &j.WebBolts(), &j.WebWeld(), &j.PlateRect(),
                              &j.ColumnAbove(), &j.ColumnBelow(), &j.UpperBox(), &j.LowerBox()};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(j.Eles()[i], order[i]) << i;

@@ -16,7 +16,7 @@ TEST_F(LinkTest, WallJointListsItsElementsAndDefaults)
     CLink_WB_H_MJ j;
     EXPECT_EQ(j.GetDesc(), CString("墙梁锚筋"));
     ASSERT_EQ(j.Eles().GetSize(), 9);
-    const CLEle* order[] = {&j.Beam(),      &j.Plate(),     &j.WebBolts(),   &j.WebWeld(),     &j.PlateRect(),
+    const CLEle* order[] = {&j.Beam(),      &j.Plate(),     &j.WebBolts(),   &j.WebWeld(),    &j.PlateRect(),
                             &j.UpperWall(), &j.LowerWall(), &j.AnchorBars(), &j.AnchorPlate()};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(j.Eles()[i], order[i]) << i;
@@ -123,8 +123,7 @@ TEST_F(LinkTest, WallJointDrawingsReadByEzdxf)
         const std::string notes = PinnedDxfNotes(j, mode);
         EXPECT_NE(notes.find("ERRORS 0"), std::string::npos) << notes;
         const bool page = mode == 3;
-        EXPECT_EQ(notes.find("TEXT Text " + j.WebBolts().GetDesc().str() + "\n") != std::string::npos, page)
-            << notes;
+        EXPECT_EQ(notes.find("TEXT Text " + j.WebBolts().GetDesc().str() + "\n") != std::string::npos, page) << notes;
         EXPECT_EQ(notes.find("TEXT Text 1\n") != std::string::npos, page) << notes;
         EXPECT_NE(notes.find("TEXT Text " + j.AnchorBars().GetDesc().str() + "\n"), std::string::npos) << notes;
         // One column: no column spread across the plate; three rows: 200.

@@ -71,9 +71,8 @@ TEST_F(LinkTest, PinnedPlateMarksStandClearOfLines)
 TEST_F(LinkTest, ShearPlateBeamsAreDrawnAsStubs)
 {
     structtest::TempDir dir;
-    const std::vector<const char*> keys = {"Link.BB.HH.CJ.P", "Link.BB.HH.CJ.R", "Link.BB.HH.CJ.W",
-                                           "Link.BC.HH.SJ.P", "Link.BC.HH.WJ.P", "Link.BC.HX.J.P",
-                                           "Link.BC.HP.J.P"};
+    const std::vector<const char*> keys = {"Link.BB.HH.CJ.P", "Link.BB.HH.CJ.R", "Link.BB.HH.CJ.W", "Link.BC.HH.SJ.P",
+                                           "Link.BC.HH.WJ.P", "Link.BC.HX.J.P",  "Link.BC.HP.J.P"};
     const SPinnedDrawn d = DrawPinned(keys, dir);
     ASSERT_EQ(d.texts.size(), keys.size());
     ASSERT_EQ(d.read.size(), keys.size());

@@ -47,8 +47,8 @@ TEST_F(LinkTest, PinnedTypesDesignStoreReportAndDraw)
         CString note;
         // Every bolt pattern of the group counts, one per insertion point.
         const int patterns = bolts->GetInsPtNum() > 1 ? bolts->GetInsPtNum() : 1;
-        note.Format("TEXT Text %dM%d孔Φ%g\n", patterns * bolts->GetColNum() * bolts->GetRowNum(),
-                    bolts->Bolt().Getd(), bolts->Bolt().Getdo().toD());
+        note.Format("TEXT Text %dM%d孔Φ%g\n", patterns * bolts->GetColNum() * bolts->GetRowNum(), bolts->Bolt().Getd(),
+                    bolts->Bolt().Getdo().toD());
         EXPECT_NE(dxf.find(note.str()), std::string::npos) << note.str() << "\n" << dxf;
     }
 }

@@ -94,12 +94,11 @@ TEST_F(LinkTest, WeakAxisPlateBoltsTakeTheirEccentricityFromTheColumnWeb)
         const char* item;
         double ratio;
     };
-    for (const Row& r : {Row{"腹板螺栓群验算", "拉剪应力比", 0.86960}, Row{"连接板焊缝处截面验算", "正应力比", 0.49237},
-                         Row{"连接板焊缝处截面验算", "剪应力比", 0.44990},
-                         Row{"连接板焊缝处截面验算", "折算应力比", 0.44761},
-                         Row{"连接板螺栓区截面验算", "正应力比", 0.45835},
-                         Row{"连接板螺栓区截面验算", "剪应力比", 0.56088},
-                         Row{"连接板螺栓区截面验算", "折算应力比", 0.51346}}) {
+    for (const Row& r :
+         {Row{"腹板螺栓群验算", "拉剪应力比", 0.86960}, Row{"连接板焊缝处截面验算", "正应力比", 0.49237},
+          Row{"连接板焊缝处截面验算", "剪应力比", 0.44990}, Row{"连接板焊缝处截面验算", "折算应力比", 0.44761},
+          Row{"连接板螺栓区截面验算", "正应力比", 0.45835}, Row{"连接板螺栓区截面验算", "剪应力比", 0.56088},
+          Row{"连接板螺栓区截面验算", "折算应力比", 0.51346}}) {
         const CResultInfo* row = RowUnder(j, r.heading, r.item);
         ASSERT_NE(row, nullptr) << r.heading << r.item << "\n" << book;
         EXPECT_NEAR(row->m_dValue, r.ratio, 5e-5) << r.heading << r.item;

@@ -16,7 +16,10 @@
 #include "PinnedTypes.h"
 
 // HN300×150×6.5×9 in Q235 without root radius.
-inline CPtr<CSecBase> Beam300() { return ISection(300, 150, 9, 9, 6.5); }
+inline CPtr<CSecBase> Beam300()
+{
+    return ISection(300, 150, 9, 9, 6.5);
+}
 
 // The plate rectangle Lx × Ly × t in Q235 and the bolts rows × cols at the
 // pitch (M20 bearing-type, grade 8.8, 21.5 mm holes), the plies linked.
@@ -61,8 +64,8 @@ inline int LibraryIndex(const CBolt& b)
 // its design and reports that ratio; any other fails.
 class CCountingBolts : public CBoltGroupRect {
 public:
-    bool AutoDesignShear(const CReal& M, const CReal& V, const CReal& H, CReal& Ly, CReal& Lx, bool fixLy,
-                         bool fixLx, bool spreadRows, bool spreadCols) override
+    bool AutoDesignShear(const CReal& M, const CReal& V, const CReal& H, CReal& Ly, CReal& Lx, bool fixLy, bool fixLx,
+                         bool spreadRows, bool spreadCols) override
     {
         ++designs;
         if (designs == 1)

@@ -34,8 +34,7 @@ struct SSectionCase {
 
 std::unique_ptr<CLinkBeamSecILinkBan> NewPlateJoint(const char* key)
 {
-    return std::unique_ptr<CLinkBeamSecILinkBan>(
-        dynamic_cast<CLinkBeamSecILinkBan*>(CObjCreator::Inst().Create(key)));
+    return std::unique_ptr<CLinkBeamSecILinkBan>(dynamic_cast<CLinkBeamSecILinkBan*>(CObjCreator::Inst().Create(key)));
 }
 
 // The weak-axis joint on a column whose 500 mm flanges put the bolts far

@@ -11,7 +11,8 @@
 
 namespace {
 
-template <class J> void Prepare(J& j, double M, double V)
+template <class J>
+void Prepare(J& j, double M, double V)
 {
     j.Beam().SetSec(Beam400(), nullptr);
     j.SetDesignMethod(0);
@@ -101,8 +102,8 @@ TEST_F(LinkTest, WeldedWebWeldRunsBetweenTheAccessHoles)
             }
             j.Force(LF_N) = 100e3;
             const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-            const std::string len = "角焊缝的有效长度为：289-2*" + std::to_string(int(hf)) + "=" +
-                                    std::to_string(289 - 2 * int(hf)) + "mm";
+            const std::string len =
+                "角焊缝的有效长度为：289-2*" + std::to_string(int(hf)) + "=" + std::to_string(289 - 2 * int(hf)) + "mm";
             EXPECT_TRUE(sectest::Has(book, len)) << len << "\n" << book;
             j.Force(LF_N) = 0.0;
         }
@@ -241,10 +242,10 @@ TEST_F(LinkTest, WeldedHColumnPanelZone)
         double twc, M, tau;
         bool strong, thick;
     } cases[] = {
-        {8.0, 260e6, 209.27, false, false},  // 260e6/(422·368·8)
-        {10.0, 200e6, 128.79, true, true},   // 200e6/(422·368·10)
-        {10.0, 260e6, 167.42, false, true},  // just above 166.67
-        {10.0, -200e6, 128.79, true, true},  // a negative moment shears the panel alike
+        {8.0, 260e6, 209.27, false, false}, // 260e6/(422·368·8)
+        {10.0, 200e6, 128.79, true, true},  // 200e6/(422·368·10)
+        {10.0, 260e6, 167.42, false, true}, // just above 166.67
+        {10.0, -200e6, 128.79, true, true}, // a negative moment shears the panel alike
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.twc);
@@ -451,7 +452,6 @@ TEST_F(LinkTest, WeldedTubeColumnWebWeldLegsTakeTheWall)
     }
 }
 
-
 TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
 {
     // The flange butt welds are 200×13 at ±193.5 (GB 50017-2003 7.1.2):
@@ -539,7 +539,8 @@ TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheShareItsLegDraws)
         // no derivation of the welds' areas or inertias run into them.
         j.SetDesignMethod(1);
         const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-        for (const char* s : {"内力分配\r\n\t上翼缘对接焊缝面积", "对接焊缝惯性矩：\r\n\t\tI1=", "\n\t角焊缝惯性矩：I2="})
+        for (const char* s :
+             {"内力分配\r\n\t上翼缘对接焊缝面积", "对接焊缝惯性矩：\r\n\t\tI1=", "\n\t角焊缝惯性矩：I2="})
             EXPECT_TRUE(sectest::Has(book, s)) << s << "\n" << book;
     }
 }

@@ -99,46 +99,52 @@ TEST_F(BraceReaders, EveryPagesDrawingAuditsClean)
 
 TEST_F(BraceReaders, RoofBracingKeepsSupportsLoadsAndSections)
 {
-    SaveAndReopen<CRBraceDesign>(221, [](CRBraceDesign& d) {
-        d.GetDownNode(3)->m_bSupport = true;
-        d.m_Loads[1] = 25000.0;
-        for (CBraceLine& l : d.m_Lines)
-            if (l.m_nType == 2) {
-                auto* pipe = new CSecPipe;
-                pipe->Set(SEC_D, 114.0);
-                l.SetSec(pipe);
-            }
-        d.SetRigidBrace();
-        d.Design();
-        ASSERT_TRUE(d.IsAnalysed());
-    }, [](CRBraceDesign& d) {
-        EXPECT_EQ(d.GetSupportNum(), 3);
-        EXPECT_TRUE(d.GetDownNode(3)->m_bSupport);
-        EXPECT_DOUBLE_EQ(d.m_Loads[1].toD(), 25000.0);
-        for (const CBraceLine& l : d.m_Lines)
-            if (l.m_nType == 2) {
-                ASSERT_NE(l.GetSec(), nullptr);
-                EXPECT_DOUBLE_EQ(l.GetSec()->Get(SEC_D).toD(), 114.0);
-            }
-    });
+    SaveAndReopen<CRBraceDesign>(
+        221,
+        [](CRBraceDesign& d) {
+            d.GetDownNode(3)->m_bSupport = true;
+            d.m_Loads[1] = 25000.0;
+            for (CBraceLine& l : d.m_Lines)
+                if (l.m_nType == 2) {
+                    auto* pipe = new CSecPipe;
+                    pipe->Set(SEC_D, 114.0);
+                    l.SetSec(pipe);
+                }
+            d.SetRigidBrace();
+            d.Design();
+            ASSERT_TRUE(d.IsAnalysed());
+        },
+        [](CRBraceDesign& d) {
+            EXPECT_EQ(d.GetSupportNum(), 3);
+            EXPECT_TRUE(d.GetDownNode(3)->m_bSupport);
+            EXPECT_DOUBLE_EQ(d.m_Loads[1].toD(), 25000.0);
+            for (const CBraceLine& l : d.m_Lines)
+                if (l.m_nType == 2) {
+                    ASSERT_NE(l.GetSec(), nullptr);
+                    EXPECT_DOUBLE_EQ(l.GetSec()->Get(SEC_D).toD(), 114.0);
+                }
+        });
 }
 
 TEST_F(BraceReaders, ColumnBracingKeepsItsPanels)
 {
-    SaveAndReopen<CCBraceDesign>(222, [](CCBraceDesign& d) {
-        CCBraceElement top = d.m_Segments[0];
-        top.m_SegBottom = d.m_Segments[0].GetZ();
-        top.m_SegHeight = 6000.0;
-        ChoosePanelForm(top, 12);
-        d.m_Segments.push_back(top);
-        d.Generate();
-        d.Design();
-        ASSERT_TRUE(d.IsAnalysed());
-    }, [](CCBraceDesign& d) {
-        ASSERT_EQ(d.m_Segments.size(), 2u);
-        EXPECT_EQ(d.m_Segments[1].m_nSegType, 12);
-        EXPECT_DOUBLE_EQ(d.m_Segments[1].m_SegBottom.toD(), 9000.0);
-        EXPECT_DOUBLE_EQ(d.m_Segments[1].m_D3.toD(), 2400.0);
-        EXPECT_TRUE(d.m_Segments[1].m_bSegRigid);
-    });
+    SaveAndReopen<CCBraceDesign>(
+        222,
+        [](CCBraceDesign& d) {
+            CCBraceElement top = d.m_Segments[0];
+            top.m_SegBottom = d.m_Segments[0].GetZ();
+            top.m_SegHeight = 6000.0;
+            ChoosePanelForm(top, 12);
+            d.m_Segments.push_back(top);
+            d.Generate();
+            d.Design();
+            ASSERT_TRUE(d.IsAnalysed());
+        },
+        [](CCBraceDesign& d) {
+            ASSERT_EQ(d.m_Segments.size(), 2u);
+            EXPECT_EQ(d.m_Segments[1].m_nSegType, 12);
+            EXPECT_DOUBLE_EQ(d.m_Segments[1].m_SegBottom.toD(), 9000.0);
+            EXPECT_DOUBLE_EQ(d.m_Segments[1].m_D3.toD(), 2400.0);
+            EXPECT_TRUE(d.m_Segments[1].m_bSegRigid);
+        });
 }

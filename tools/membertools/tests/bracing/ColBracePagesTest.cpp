@@ -21,9 +21,22 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    WHEELLOAD = 24047, INTENSITY = 23189, DAMP = 23192, PERIOD = 23193, ACCEL1 = 24058, ACCEL2 = 24020,
-    ACCEL1TEXT = 23194, PANEL_HEIGHT = 24048, BRACENUM = 24045, SPACING = 24008, BOTTOM = 24009,
-    ID_DELETE = 32772, SEISM = 23066, WIND = 23177, RIGID = 24010, FORM = 23176,
+    WHEELLOAD = 24047,
+    INTENSITY = 23189,
+    DAMP = 23192,
+    PERIOD = 23193,
+    ACCEL1 = 24058,
+    ACCEL2 = 24020,
+    ACCEL1TEXT = 23194,
+    PANEL_HEIGHT = 24048,
+    BRACENUM = 24045,
+    SPACING = 24008,
+    BOTTOM = 24009,
+    ID_DELETE = 32772,
+    SEISM = 23066,
+    WIND = 23177,
+    RIGID = 24010,
+    FORM = 23176,
 };
 
 const int32_t PARAMS[3] = {21046, 21060, 21061};
@@ -335,8 +348,10 @@ TEST_F(ColBracePages, NewPanelAndTheModelLimits)
         const char* typed;
         const char* message;
     } cases[] = {
-        {SPACING, "1", "柱距必须大于1！"},  {SPACING, "50", "柱距必须小于50米！"},
-        {SPACING, "1.01", ""},              {SPACING, "49.9", ""},
+        {SPACING, "1", "柱距必须大于1！"},
+        {SPACING, "50", "柱距必须小于50米！"},
+        {SPACING, "1.01", ""},
+        {SPACING, "49.9", ""},
         {BRACENUM, "0", "同一柱列纵向支撑个数必须大于0！"},
         {BOTTOM, "100", "柱底标高必须小于100！"},
     };

@@ -20,9 +20,21 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    SPACING = 24008, WIDTH = 24013, BRACENUM = 24015, RIGID = 24010, SHOWALL = 24020,
-    COUNT = 24034, SPAN = 24035, ID_DELETE = 32772, ID_MOVEUP = 32791, ID_ADD = 32771,
-    SELECT_ALL = 32832, SELECT_WEBS = 32833, SELECT_TIES = 32834, PIPE = 40005, SELFWEIGHT = 23170,
+    SPACING = 24008,
+    WIDTH = 24013,
+    BRACENUM = 24015,
+    RIGID = 24010,
+    SHOWALL = 24020,
+    COUNT = 24034,
+    SPAN = 24035,
+    ID_DELETE = 32772,
+    ID_MOVEUP = 32791,
+    ID_ADD = 32771,
+    SELECT_ALL = 32832,
+    SELECT_WEBS = 32833,
+    SELECT_TIES = 32834,
+    PIPE = 40005,
+    SELFWEIGHT = 23170,
 };
 
 class RoofBracePages : public SheetTest<CSH_RoofBrace> {
@@ -220,7 +232,8 @@ TEST_F(RoofBracePages, LoadGridAndDesignRefuseTheSameLoads)
         d.m_Loads[1] = std::strtod(typed, nullptr) * 1000.0;
         EXPECT_EQ(d.InputRefusal(), CString("节点荷载F2：荷载设计值不得小于0.001kN！"));
         const bool number = std::isfinite(std::strtod(typed, nullptr));
-        EXPECT_EQ(Said(), number ? "节点荷载F2：荷载设计值不得小于0.001kN！" : "节点荷载F2：输入数据不合法，请检查数据！");
+        EXPECT_EQ(Said(),
+                  number ? "节点荷载F2：荷载设计值不得小于0.001kN！" : "节点荷载F2：输入数据不合法，请检查数据！");
     }
     // Beyond a float's range: no load the page can hold.
     EXPECT_FALSE(loads->CommitEdit(2, 1, "1e300"));
@@ -247,7 +260,8 @@ TEST_F(RoofBracePages, KindCommandsSelectEveryMemberOfTheKind)
 {
     // Bars of one kind apart in the list: a tie moved to the end.
     CRBraceDesign& d = Design();
-    const auto tie = std::find_if(d.m_Lines.begin(), d.m_Lines.end(), [](const CBraceLine& l) { return l.m_nType == 2; });
+    const auto tie =
+        std::find_if(d.m_Lines.begin(), d.m_Lines.end(), [](const CBraceLine& l) { return l.m_nType == 2; });
     ASSERT_NE(tie, d.m_Lines.end());
     std::rotate(tie, tie + 1, d.m_Lines.end());
     CPgBraceSec& sec = m_Sheet->m_Sec;
@@ -374,7 +388,8 @@ TEST_F(RoofBracePages, ATieShowsTheSelfWeightMomentOfTheDesignsCheck)
         if (grid->GetItemText(r, 1).str() != "系杆")
             continue;
         ++ties;
-        const CBraceLine& l = Design().m_Lines[static_cast<size_t>(std::atoi(grid->GetItemText(r, 0).str().c_str()) - 1)];
+        const CBraceLine& l =
+            Design().m_Lines[static_cast<size_t>(std::atoi(grid->GetItemText(r, 0).str().c_str()) - 1)];
         ASSERT_NEAR(l.GetDist(), 6000.0, 1e-6);
         EXPECT_EQ(grid->GetItemText(r, 2).str(), CString::Formatted("%.2f/0.58", l.m_Force.toD() / 1000.0).str());
     }

@@ -57,7 +57,9 @@ TEST_F(CraneDraw, ProjectRecordStartsWithTheItemsBaseAndReadsBackEqual)
     const std::string hex = OleStreamHex(file, "Tools/Tools.Full/" + tool.GetUniqueString().str());
     // After the key and version: "吊车梁设计" (length 10, the GB18030
     // bytes, a zero) and the 64-bit identifier: 23 bytes.
-    const std::string base = "0a000000" "b5f5b3b5c1bac9e8bcc6" "00";
+    const std::string base = "0a000000"
+                             "b5f5b3b5c1bac9e8bcc6"
+                             "00";
     const size_t at = hex.find(base);
     ASSERT_NE(at, std::string::npos) << hex.substr(0, 120);
     EXPECT_EQ(base.size() / 2 + 8, 23u);

@@ -64,8 +64,9 @@ protected:
         for (const CRichParagraph& para : Page().Pane().Report()->GetDocument().Paragraphs())
             for (const CRichRun& run : para.runs)
                 if (run.picture)
-                    pictures.push_back(QImage::fromData(run.picture->png.data(), static_cast<int>(run.picture->png.size()))
-                                           .convertToFormat(QImage::Format_RGB888));
+                    pictures.push_back(
+                        QImage::fromData(run.picture->png.data(), static_cast<int>(run.picture->png.size()))
+                            .convertToFormat(QImage::Format_RGB888));
         return pictures;
     }
     int32_t m_nTab = -1;
@@ -111,16 +112,16 @@ TEST_F(CranePlot, RulesInOrderWithTheirConditions)
         {"plate length 421 on B1 300, d0 22, s 50",
          [](SPlotData& p) { p.v[PV_FSHOLED] = 22, p.v[PV_FSHOLEEND] = 50, p.v[PV_FSLENGTH] = 421; },
          "平板支座底板高度太小了，修改无效!"},
-        {"plate length 422",
-         [](SPlotData& p) { p.v[PV_FSHOLED] = 22, p.v[PV_FSHOLEEND] = 50, p.v[PV_FSLENGTH] = 422; }, ""},
+        {"plate length 422", [](SPlotData& p) { p.v[PV_FSHOLED] = 22, p.v[PV_FSHOLEEND] = 50, p.v[PV_FSLENGTH] = 422; },
+         ""},
         {"end offset at its limit", [](SPlotData& p) { p.v[PV_ENDOFF] = 100; }, ""},
-        {"end offset above it", [](SPlotData& p) { p.v[PV_ENDOFF] = 100.5f; }, "吊车梁端部偏离轴线的距离太大了，修改无效!"},
+        {"end offset above it", [](SPlotData& p) { p.v[PV_ENDOFF] = 100.5f; },
+         "吊车梁端部偏离轴线的距离太大了，修改无效!"},
         {"vertical cut 0", [](SPlotData& p) { p.v[PV_HRIBCUTV] = 0; }, ""},
         {"column bolt pitch 16 d0", [](SPlotData& p) { p.v[PV_COLD2] = 16 * p.v[PV_COLHOLED]; }, ""},
         {"column bolt pitch above", [](SPlotData& p) { p.v[PV_COLD2] = 16 * p.v[PV_COLHOLED] + 1; },
          "梁柱连接螺栓孔间距太大了，修改无效!"},
-        {"middle span skips the end bay rules",
-         [](SPlotData& p) { p.sw[PS_SPAN] = 0, p.v[PV_SPANENDOFF] = 0; }, ""},
+        {"middle span skips the end bay rules", [](SPlotData& p) { p.sw[PS_SPAN] = 0, p.v[PV_SPANENDOFF] = 0; }, ""},
         {"end bay", [](SPlotData& p) { p.sw[PS_SPAN] = 1, p.v[PV_SPANENDOFF] = 0; },
          "吊车梁柱内移端偏离轴线的距离必须大于零，修改无效!"},
         {"short stiffener alone", [](SPlotData& p) { p.sw[PS_VRIB] = 0, p.sw[PS_SRIB] = 1, p.v[PV_SRIBWELD] = 0; }, ""},
@@ -128,16 +129,15 @@ TEST_F(CranePlot, RulesInOrderWithTheirConditions)
          "横向短加劲肋焊脚高度必须大于零，修改无效!"},
         {"projecting support skips the flat plate", [](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_FSWELD] = 0; }, ""},
         {"projection beyond twice the stiffener",
-         [tP](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_PRIBPROJ] = 2 * static_cast<float>(tP) + 1; },
-         nullptr},
+         [tP](SPlotData& p) { p.sw[PS_SUPPORT] = 1, p.v[PV_PRIBPROJ] = 2 * static_cast<float>(tP) + 1; }, nullptr},
         // Support bolts keep 12 hole diameters from the axis: 258 for 21.5.
         {"support bolts 258 from the axis", [](SPlotData& p) { p.v[PV_SUPD1] = 258; }, ""},
         {"support bolts 250 from the axis", [](SPlotData& p) { p.v[PV_SUPD1] = 250; },
          "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了，修改无效!"},
         {"welded brake joint: no brake bolts",
-         [](SPlotData& p) { p.sw[PS_BRAKE] = 1, p.sw[PS_BRAKEJOINT] = 1, p.v[PV_BRAKED5] = 0, p.v[PV_BRAKED4] = 0; }, ""},
-        {"bolted brake plate",
-         [](SPlotData& p) { p.sw[PS_BRAKE] = 1, p.sw[PS_BRAKEJOINT] = 0, p.v[PV_BRAKED4] = 0; },
+         [](SPlotData& p) { p.sw[PS_BRAKE] = 1, p.sw[PS_BRAKEJOINT] = 1, p.v[PV_BRAKED5] = 0, p.v[PV_BRAKED4] = 0; },
+         ""},
+        {"bolted brake plate", [](SPlotData& p) { p.sw[PS_BRAKE] = 1, p.sw[PS_BRAKEJOINT] = 0, p.v[PV_BRAKED4] = 0; },
          "制动螺栓孔到梁柱连接螺栓孔距离d4必须大于2倍的螺栓孔径，修改无效!"},
         {"bolted brake truss without end diagonal has no d4",
          [](SPlotData& p) {
@@ -155,8 +155,9 @@ TEST_F(CranePlot, RulesInOrderWithTheirConditions)
         const bool passes = ValidatePlot(Design(), p, message);
         if (!c.message) {
             EXPECT_FALSE(passes);
-            EXPECT_EQ(message, CString::Formatted("突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)，修改无效!",
-                                                  2.0 * tP));
+            EXPECT_EQ(message,
+                      CString::Formatted("突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)，修改无效!",
+                                         2.0 * tP));
         } else {
             EXPECT_EQ(passes, !*c.message) << message.str();
             if (*c.message) {
@@ -297,8 +298,8 @@ TEST_F(CranePlot, PageAndDesignRefuseTheSameValuesInTheSameWords)
         bool designRefuses;
     } cases[] = {
         {"剖面图比例1:", "0.9995", [](CCraneBeamDesign& d) { d.m_nScaleS = 0; }, "剖面图的画图比例不能小于1", true},
-        {"梁端偏离轴线距离(mm)", "0", [](CCraneBeamDesign& d) { d.m_EndOff = 0.0; }, "吊车梁端部偏离轴线的距离必须大于零",
-         true},
+        {"梁端偏离轴线距离(mm)", "0", [](CCraneBeamDesign& d) { d.m_EndOff = 0.0; },
+         "吊车梁端部偏离轴线的距离必须大于零", true},
         {"填板高度(mm)", "100", [](CCraneBeamDesign& d) { d.m_FillH = 100.0; },
          CString::Formatted("为螺栓排布，填板高度不能小于%.0f", fillMin).str(), true},
         {"加劲肋伸出下翼缘长度(mm)", "1000", [](CCraneBeamDesign& d) { d.m_PRibExt = 1000.0; },
@@ -380,8 +381,7 @@ TEST_F(CranePlot, BasePlatePickedFromTheLibrary)
 
 TEST_F(CranePlot, HelpOfTheRows)
 {
-    EXPECT_EQ(PlotBanner("梁端信息").str(),
-              std::string(21, '*') + "梁端信息" + std::string(21, '*'));
+    EXPECT_EQ(PlotBanner("梁端信息").str(), std::string(21, '*') + "梁端信息" + std::string(21, '*'));
     EXPECT_EQ(PlotBanner("底板长度").str(), std::string(21, '*') + "底板长度" + std::string(21, '*'));
     // 50 − 9 columns: the left run one longer.
     EXPECT_EQ(PlotBanner("轨道孔S").str(), std::string(22, '*') + "轨道孔S" + std::string(21, '*'));
@@ -452,9 +452,9 @@ TEST_F(CranePlot, HelpShowsTheTrussBothWays)
         int32_t vertical, diagonal;
         int32_t first, second;
     } cases[] = {
-        {1, "梁端设置桁架斜腹杆", 1, 0, 22037, 22035}, {1, "梁端设置桁架斜腹杆", 0, 1, 22036, 22034},
+        {1, "梁端设置桁架斜腹杆", 1, 0, 22037, 22035},   {1, "梁端设置桁架斜腹杆", 0, 1, 22036, 22034},
         {1, "制动桁架设置垂直腹杆", 0, 1, 22037, 22036}, {1, "制动桁架设置垂直腹杆", 1, 0, 22035, 22034},
-        {0, "梁端设置桁架斜腹杆", 1, 0, 22037, 22035}, {0, "梁端设置桁架斜腹杆", 0, 1, 22036, 22034},
+        {0, "梁端设置桁架斜腹杆", 1, 0, 22037, 22035},   {0, "梁端设置桁架斜腹杆", 0, 1, 22036, 22034},
         {0, "制动桁架设置垂直腹杆", 0, 1, 22037, 22036}, {0, "制动桁架设置垂直腹杆", 1, 0, 22035, 22034},
     };
     Design().m_bCtrl = 1;
@@ -469,8 +469,10 @@ TEST_F(CranePlot, HelpShowsTheTrussBothWays)
         Help(c.caption);
         const std::vector<QImage> shown = HelpPictures();
         ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[0], QImage(QString(":/membertools/%1.png").arg(c.first)).convertToFormat(QImage::Format_RGB888));
-        EXPECT_EQ(shown[1], QImage(QString(":/membertools/%1.png").arg(c.second)).convertToFormat(QImage::Format_RGB888));
+        EXPECT_EQ(shown[0],
+                  QImage(QString(":/membertools/%1.png").arg(c.first)).convertToFormat(QImage::Format_RGB888));
+        EXPECT_EQ(shown[1],
+                  QImage(QString(":/membertools/%1.png").arg(c.second)).convertToFormat(QImage::Format_RGB888));
         ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
     }
 }

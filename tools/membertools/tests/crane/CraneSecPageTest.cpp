@@ -144,7 +144,7 @@ struct SDims {
 SDims Dims(const CCraneBeamDesign& d)
 {
     const CSecBase& s = *d.m_Sec;
-    return {s.Get(SEC_H).toD(), s.Get(SEC_B1).toD(), s.Get(SEC_B2).toD(),
+    return {s.Get(SEC_H).toD(),  s.Get(SEC_B1).toD(),  s.Get(SEC_B2).toD(),
             s.Get(SEC_TW).toD(), s.Get(SEC_TF1).toD(), s.Get(SEC_TF2).toD()};
 }
 

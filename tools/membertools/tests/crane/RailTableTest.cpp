@@ -81,8 +81,11 @@ TEST_F(RailTable, HolesOfTheRailsFootAndWeight)
     struct SCase {
         double b, weight;
         double distance, diameter;
-    } cases[] = {{114, 44.7, 90, 23.5}, {150, 88.96, 110, 23.5}, {150, 52.8, 110, 23.5},
-                 {114, 38.0, 90, 21.5}, {132, 51.514, 100, 23.5}};
+    } cases[] = {{114, 44.7, 90, 23.5},
+                 {150, 88.96, 110, 23.5},
+                 {150, 52.8, 110, 23.5},
+                 {114, 38.0, 90, 21.5},
+                 {132, 51.514, 100, 23.5}};
     for (const SCase& c : cases) {
         CRANE_ORBIT r;
         r.m_B = c.b;

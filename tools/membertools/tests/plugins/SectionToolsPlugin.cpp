@@ -76,6 +76,12 @@ IToolItem* CreateToolItemInModule(int32_t type)
     return type >= 0 && type <= 42 ? new CAnsweringSecTool(type) : nullptr;
 }
 
-int32_t AddLibRef() { return ++g_refs; }
-int32_t ReleaseLib() { return --g_refs; }
+int32_t AddLibRef()
+{
+    return ++g_refs;
+}
+int32_t ReleaseLib()
+{
+    return --g_refs;
+}
 }

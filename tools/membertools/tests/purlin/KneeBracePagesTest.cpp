@@ -15,8 +15,18 @@ using namespace mttest;
 
 namespace {
 
-enum : int32_t { SECKIND = 23046, FORM = 23045, JOINT = 23052, ANGLE = 23050, ANGLELEG = 23047, BOLTEND = 29035,
-                 BOLTTOPURLIN = 29036, BOLTTOFLANGE = 29039, EFFLENGTH = 29040, USEREFF = 23054 };
+enum : int32_t {
+    SECKIND = 23046,
+    FORM = 23045,
+    JOINT = 23052,
+    ANGLE = 23050,
+    ANGLELEG = 23047,
+    BOLTEND = 29035,
+    BOLTTOPURLIN = 29036,
+    BOLTTOFLANGE = 29039,
+    EFFLENGTH = 29040,
+    USEREFF = 23054
+};
 
 class KneeBracePages : public SheetTest<CSH_KneeBrace> {
 protected:
@@ -66,10 +76,18 @@ TEST_F(KneeBracePages, InformationGridIsRebuiltOnEveryVisit)
     ASSERT_EQ(ShowTab(m_Sheet, 2), 2);
     CGridCtrl* grid = m_Sheet->m_Plot.GetGrid();
     const char* expected[][2] = {
-        {"绘图基本信息", ""}, {"隅撑图名称", "隅撑节点图"}, {"绘图比例1:", "10"},
-        {"隅撑与刚架构件连接信息", ""}, {"连接板高度(mm)", "80"}, {"连接板宽度(mm)", "80"},
-        {"其它信息", ""}, {"连接构件截面类型", "槽钢"}, {"连接构件截面", "C_100*80*25"},
-        {"连接类型", "连接板连接"}, {"连接板高度(mm)", "100"}, {"连接板宽度(mm)", "120"},
+        {"绘图基本信息", ""},
+        {"隅撑图名称", "隅撑节点图"},
+        {"绘图比例1:", "10"},
+        {"隅撑与刚架构件连接信息", ""},
+        {"连接板高度(mm)", "80"},
+        {"连接板宽度(mm)", "80"},
+        {"其它信息", ""},
+        {"连接构件截面类型", "槽钢"},
+        {"连接构件截面", "C_100*80*25"},
+        {"连接类型", "连接板连接"},
+        {"连接板高度(mm)", "100"},
+        {"连接板宽度(mm)", "120"},
     };
     ASSERT_EQ(grid->GetRowCount(), 13);
     EXPECT_EQ(grid->GetItemText(0, 1), CString("项目"));

@@ -16,9 +16,26 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    SECDESC = 21067, SECTYPE = 21074, SECBUTTON = 21069, CODE = 21076, SPACING = 21075, SLOPE = 21083, SPAN = 21037,
-    SAGRODS = 21080, NETFACTOR = 23151, PANEL = 21038, SELFWEIGHT = 21039, AUTOWEIGHT = 23119, LIVE = 21041,
-    CALC = 21047, WK = 29113, BOLTHALF = 21003, ECC = 21008, LIMITKIND = 21014, LIMIT = 21016, BETAZ = 21042,
+    SECDESC = 21067,
+    SECTYPE = 21074,
+    SECBUTTON = 21069,
+    CODE = 21076,
+    SPACING = 21075,
+    SLOPE = 21083,
+    SPAN = 21037,
+    SAGRODS = 21080,
+    NETFACTOR = 23151,
+    PANEL = 21038,
+    SELFWEIGHT = 21039,
+    AUTOWEIGHT = 23119,
+    LIVE = 21041,
+    CALC = 21047,
+    WK = 29113,
+    BOLTHALF = 21003,
+    ECC = 21008,
+    LIMITKIND = 21014,
+    LIMIT = 21016,
+    BETAZ = 21042,
     SHEETIEFF = 21013,
 };
 
@@ -104,12 +121,18 @@ TEST_F(RoofPurlinPages, GeometryChecksInTheirOrder)
         const char* text;
         const char* said; // null: passes
     } cases[] = {
-        {SPACING, "0", "檩条间距必须大于0！"}, {SPACING, "0.0005", "檩条间距必须大于0！"},
-        {SPACING, "10001", "檩条间距太大了！"}, {SPAN, "-6", "檩条跨度必须大于0！"},
-        {SPAN, "10000", nullptr},               {SAGRODS, "0", nullptr},
-        {SAGRODS, "11", "拉条根数太大了！"},     {SLOPE, "90", "屋面倾角不合理！"},
-        {SLOPE, "89.9", nullptr},               {NETFACTOR, "1", nullptr},
-        {NETFACTOR, "1.01", "净截面折减系数必须在0和1之间！"}, {NETFACTOR, "0", "净截面折减系数必须在0和1之间！"},
+        {SPACING, "0", "檩条间距必须大于0！"},
+        {SPACING, "0.0005", "檩条间距必须大于0！"},
+        {SPACING, "10001", "檩条间距太大了！"},
+        {SPAN, "-6", "檩条跨度必须大于0！"},
+        {SPAN, "10000", nullptr},
+        {SAGRODS, "0", nullptr},
+        {SAGRODS, "11", "拉条根数太大了！"},
+        {SLOPE, "90", "屋面倾角不合理！"},
+        {SLOPE, "89.9", nullptr},
+        {NETFACTOR, "1", nullptr},
+        {NETFACTOR, "1.01", "净截面折减系数必须在0和1之间！"},
+        {NETFACTOR, "0", "净截面折减系数必须在0和1之间！"},
         {SPAN, "6m", "檩条跨度：输入数据不合法，请检查数据！"},
     };
     for (const SCase& c : cases) {

@@ -14,9 +14,24 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    SECTYPE = 21074, SAGRODS = 21080, SELFWEIGHT = 21039, AUTOWEIGHT = 23119, WALLWEIGHT = 21076, OTHERDEAD = 21040,
-    OPENUP = 21021, OPENDOWN = 21022, BOTHSIDES = 21018, ONESIDE = 21019, NOSHEETING = 21020, SHEETTEXT = 21023,
-    SKETCH = 21060, MUS = 21044, WK = 21048, CALC = 21070, LIMITKIND = 21014, LIMIT = 21016,
+    SECTYPE = 21074,
+    SAGRODS = 21080,
+    SELFWEIGHT = 21039,
+    AUTOWEIGHT = 23119,
+    WALLWEIGHT = 21076,
+    OTHERDEAD = 21040,
+    OPENUP = 21021,
+    OPENDOWN = 21022,
+    BOTHSIDES = 21018,
+    ONESIDE = 21019,
+    NOSHEETING = 21020,
+    SHEETTEXT = 21023,
+    SKETCH = 21060,
+    MUS = 21044,
+    WK = 21048,
+    CALC = 21070,
+    LIMITKIND = 21014,
+    LIMIT = 21016,
 };
 
 class WallGirtPages : public SheetTest<CSH_WallPurlin> {
@@ -53,7 +68,7 @@ TEST_F(WallGirtPages, SheetingDecidesTheOverallStabilityCheck)
     struct SCase {
         int32_t sheeting; // the radio
         const char* sagRods;
-        int32_t type;     // of the type list: 0 C, 2 H
+        int32_t type; // of the type list: 0 C, 2 H
         bool checked;
         double wallWeight; // N/mm² in the design afterwards
         const char* text;
@@ -83,7 +98,7 @@ TEST_F(WallGirtPages, SketchFollowsSheetingAndOpening)
 {
     struct SCase {
         int32_t sheeting, opening, sketch;
-    } cases[] = {{ONESIDE, OPENUP, 21009}, {ONESIDE, OPENDOWN, 21017}, {BOTHSIDES, OPENUP, 21012},
+    } cases[] = {{ONESIDE, OPENUP, 21009},      {ONESIDE, OPENDOWN, 21017},   {BOTHSIDES, OPENUP, 21012},
                  {NOSHEETING, OPENDOWN, 21015}, {BOTHSIDES, OPENDOWN, 21015}, {NOSHEETING, OPENUP, 21012}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.sketch);

@@ -15,11 +15,28 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    SECDESC = 21024, SECBUTTON = 21033, NETFACTOR = 23151, SPACING = 21029, HEIGHT = 21030, L0X = 21031, L0Y = 21073,
-    WALLLOAD = 21032, SELFWEIGHT = 21078, AUTOWEIGHT = 23119, TOPDEAD = 21039, TOPLIVE = 21040, WK = 21081,
-    WINDBUTTON = 21036, WEAKAXIS = 21037, STRONGAXIS = 21038, SUPPORTS = 21074, DEFLLIMIT = 21077,
+    SECDESC = 21024,
+    SECBUTTON = 21033,
+    NETFACTOR = 23151,
+    SPACING = 21029,
+    HEIGHT = 21030,
+    L0X = 21031,
+    L0Y = 21073,
+    WALLLOAD = 21032,
+    SELFWEIGHT = 21078,
+    AUTOWEIGHT = 23119,
+    TOPDEAD = 21039,
+    TOPLIVE = 21040,
+    WK = 21081,
+    WINDBUTTON = 21036,
+    WEAKAXIS = 21037,
+    STRONGAXIS = 21038,
+    SUPPORTS = 21074,
+    DEFLLIMIT = 21077,
     // the wind dialogs
-    MUZ_BUTTON = 21071, ENDHEIGHT = 21050, BETAZ = 21042,
+    MUZ_BUTTON = 21071,
+    ENDHEIGHT = 21050,
+    BETAZ = 21042,
 };
 
 class WindColumnPages : public SheetTest<CSH_WindCol> {
@@ -33,14 +50,13 @@ protected:
     QWidget* Param() { return &m_Sheet->m_Param; }
 };
 
-
 } // namespace
 
 TEST_F(WindColumnPages, NewToolShowsTheDesignsDefaults)
 {
-    const std::pair<int32_t, const char*> shown[] = {
-        {SPACING, "8"}, {HEIGHT, "8"}, {L0X, "8"}, {L0Y, "5"}, {WALLLOAD, "0.3"},
-        {WK, "0.5775"}, {SUPPORTS, "1"}, {DEFLLIMIT, "250"}, {NETFACTOR, "0.98"}};
+    const std::pair<int32_t, const char*> shown[] = {{SPACING, "8"},  {HEIGHT, "8"},      {L0X, "8"},
+                                                     {L0Y, "5"},      {WALLLOAD, "0.3"},  {WK, "0.5775"},
+                                                     {SUPPORTS, "1"}, {DEFLLIMIT, "250"}, {NETFACTOR, "0.98"}};
     for (const auto& s : shown)
         EXPECT_EQ(Text(Param(), s.first), s.second) << s.first;
     EXPECT_TRUE(Checked(Param(), WEAKAXIS));

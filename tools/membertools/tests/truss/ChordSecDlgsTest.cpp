@@ -112,8 +112,8 @@ TEST_F(TrussSectionDialogs, ChoicesWriteTheRowAndTheSteel)
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     const SPlankoraRow& r = PlankoraRow(2);
-    const std::pair<int, double> want[] = {{T, 3.5},   {A, 564.6},  {AX, 564.6}, {AY, 564.6}, {IX, 427000.0},
-                                           {WX, 7625}, {IY, r.Iy},  {RX, r.ix},  {RY, r.iy}};
+    const std::pair<int, double> want[] = {{T, 3.5},   {A, 564.6}, {AX, 564.6}, {AY, 564.6}, {IX, 427000.0},
+                                           {WX, 7625}, {IY, r.Iy}, {RX, r.ix},  {RY, r.iy}};
     for (const auto& [id, value] : want)
         EXPECT_NEAR(sec->Get(id).toD(), value, 1e-6) << id;
     EXPECT_NEAR(sec->Get(RX).toD(), std::sqrt(427000.0 / 564.6), 1e-9);

@@ -24,9 +24,22 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    HEIGHT = 24051, DELTA = 24052, SPAN = 24053, NOVERT = 24058, ENDVERT = 24020, VERT45 = 24021, SLAB = 24071,
-    LEFT = 24067, RIGHT = 24069, REGENERATE = 24075,
-    WIDTH = 24057, DEAD = 24053, LIVE = 24054, HANG = 24055, CONSDEAD = 24060, CONSLIVE = 24056,
+    HEIGHT = 24051,
+    DELTA = 24052,
+    SPAN = 24053,
+    NOVERT = 24058,
+    ENDVERT = 24020,
+    VERT45 = 24021,
+    SLAB = 24071,
+    LEFT = 24067,
+    RIGHT = 24069,
+    REGENERATE = 24075,
+    WIDTH = 24057,
+    DEAD = 24053,
+    LIVE = 24054,
+    HANG = 24055,
+    CONSDEAD = 24060,
+    CONSLIVE = 24056,
 };
 
 class FloorTrussPages : public SheetTest<CSH_FloorTruss> {
@@ -58,8 +71,8 @@ TEST_F(FloorTrussPages, NewToolShowsItsLoadsAndIsNamedByItsDesignation)
 {
     ShowTab(m_Sheet, 1);
     QWidget* load = &m_Sheet->m_Load;
-    const std::pair<int32_t, const char*> shown[] = {{DEAD, "3"}, {LIVE, "2.5"}, {HANG, "0"}, {CONSDEAD, "2.5"},
-                                                     {CONSLIVE, "0.5"}, {WIDTH, "1250"}};
+    const std::pair<int32_t, const char*> shown[] = {{DEAD, "3"},       {LIVE, "2.5"},     {HANG, "0"},
+                                                     {CONSDEAD, "2.5"}, {CONSLIVE, "0.5"}, {WIDTH, "1250"}};
     for (const auto& [id, text] : shown)
         EXPECT_EQ(Text(load, id), text) << id;
     EXPECT_EQ(Text(Figure(), SPAN), "7500");
@@ -75,12 +88,18 @@ TEST_F(FloorTrussPages, GeometryCheckAndLayouts)
         const char* typed;
         const char* message;
     } cases[] = {
-        {HEIGHT, "100.0005", "桁架高度必须大于100mm！"}, {HEIGHT, "100.002", ""},
-        {HEIGHT, "650", "桁架高度必须小于650mm！"},       {SPAN, "15000", "桁架跨度必须小于15000mm！"},
-        {SPAN, "14999.99", ""},                           {LEFT, "100", "左侧S1必须大于100mm！"},
-        {RIGHT, "3000", "右侧S2必须小于3000mm！"},         {SLAB, "65", "楼板厚度必须大于65mm！"},
-        {SLAB, "110", "楼板厚度必须小于110mm！"},          {DELTA, "250", "端直腹杆偏移不能大于桁架高度的一半！"},
-        {DELTA, "0", ""},                                 {DELTA, "-20", ""},
+        {HEIGHT, "100.0005", "桁架高度必须大于100mm！"},
+        {HEIGHT, "100.002", ""},
+        {HEIGHT, "650", "桁架高度必须小于650mm！"},
+        {SPAN, "15000", "桁架跨度必须小于15000mm！"},
+        {SPAN, "14999.99", ""},
+        {LEFT, "100", "左侧S1必须大于100mm！"},
+        {RIGHT, "3000", "右侧S2必须小于3000mm！"},
+        {SLAB, "65", "楼板厚度必须大于65mm！"},
+        {SLAB, "110", "楼板厚度必须小于110mm！"},
+        {DELTA, "250", "端直腹杆偏移不能大于桁架高度的一半！"},
+        {DELTA, "0", ""},
+        {DELTA, "-20", ""},
     };
     Type(Figure(), HEIGHT, "500");
     for (const SCase& c : cases) {

@@ -18,9 +18,21 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    HEIGHT = 24051, SLOPE = 24052, SPAN = 24053, PANELS = 24054, NOVERT = 24058, ENDVERT = 24020,
-    TOPBRACE = 24063, BOTTOMBRACE = 24064, FIXED = 23187, REGENERATE = 24073,
-    BEARING = 24057, DEAD = 24053, WIND = 24060, LIMIT = 21016, CASE = 21014,
+    HEIGHT = 24051,
+    SLOPE = 24052,
+    SPAN = 24053,
+    PANELS = 24054,
+    NOVERT = 24058,
+    ENDVERT = 24020,
+    TOPBRACE = 24063,
+    BOTTOMBRACE = 24064,
+    FIXED = 23187,
+    REGENERATE = 24073,
+    BEARING = 24057,
+    DEAD = 24053,
+    WIND = 24060,
+    LIMIT = 21016,
+    CASE = 21014,
 };
 
 class PurlinTrussPages : public SheetTest<CSH_PurlinTruss> {
@@ -63,13 +75,20 @@ TEST_F(PurlinTrussPages, GeometryCheckRefusesInItsOrderAndKeepsThePreviousValue)
         const char* typed;
         const char* message; // empty: accepted
     } cases[] = {
-        {HEIGHT, "100", "桁架高度必须大于100mm！"},   {HEIGHT, "100.5", ""},
-        {HEIGHT, "3000", "桁架高度必须小于3000mm！"}, {HEIGHT, "2999", ""},
-        {SPAN, "2500", "桁架跨度必须大于2500mm！"},   {SPAN, "30000", "桁架跨度必须小于30000mm！"},
-        {SLOPE, "0", ""},                             {SLOPE, "0.1005", ""},
-        {SLOPE, "0.102", "屋面坡度必须小于0.1！"},     {PANELS, "2", ""},
-        {PANELS, "100", ""},                          {PANELS, "1", "桁架分段数必须大于2！"},
-        {PANELS, "101", "桁架分段数必须小于100！"},    {TOPBRACE, "12000", ""},
+        {HEIGHT, "100", "桁架高度必须大于100mm！"},
+        {HEIGHT, "100.5", ""},
+        {HEIGHT, "3000", "桁架高度必须小于3000mm！"},
+        {HEIGHT, "2999", ""},
+        {SPAN, "2500", "桁架跨度必须大于2500mm！"},
+        {SPAN, "30000", "桁架跨度必须小于30000mm！"},
+        {SLOPE, "0", ""},
+        {SLOPE, "0.1005", ""},
+        {SLOPE, "0.102", "屋面坡度必须小于0.1！"},
+        {PANELS, "2", ""},
+        {PANELS, "100", ""},
+        {PANELS, "1", "桁架分段数必须大于2！"},
+        {PANELS, "101", "桁架分段数必须小于100！"},
+        {TOPBRACE, "12000", ""},
         {TOPBRACE, "12001", "上弦平面外计算长度不能大于跨度！"},
         {BOTTOMBRACE, "12001", "下弦平面外计算长度不能大于跨度！"},
     };
@@ -197,9 +216,9 @@ TEST_F(PurlinTrussPages, AnalysisThroughTheEngineFromThePages)
     m_Sheet->UpdatePages();
     for (CTrussPoint& p : d.m_Points) {
         const double x = p.m_Pt.x.toD(), y = p.m_Pt.y.toD();
-        const bool loaded = std::fabs(y) < 1e-6 && (std::fabs(x - 500) < 1e-6 || std::fabs(x - 1000) < 1e-6 ||
-                                                     std::fabs(x - 2000) < 1e-6 || std::fabs(x - 3000) < 1e-6 ||
-                                                     std::fabs(x - 3500) < 1e-6);
+        const bool loaded = std::fabs(y) < 1e-6 &&
+                            (std::fabs(x - 500) < 1e-6 || std::fabs(x - 1000) < 1e-6 || std::fabs(x - 2000) < 1e-6 ||
+                             std::fabs(x - 3000) < 1e-6 || std::fabs(x - 3500) < 1e-6);
         p.m_Point = loaded ? 10000.0 : 0.0;
         p.m_ConsLive = 0.0;
     }

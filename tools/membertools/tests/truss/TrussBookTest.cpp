@@ -76,8 +76,8 @@ TEST_F(TrussBooks, DrawingsOfBothTrusses)
         ASSERT_NE(sheet, nullptr);
         ASSERT_EQ(ShowTab(sheet, 2), 2);
         ASSERT_EQ(ShowTab(sheet, 4), 4);
-        auto& draw = type == 239 ? static_cast<CSH_PurlinTruss*>(sheet)->m_Draw
-                                 : static_cast<CSH_FloorTruss*>(sheet)->m_Draw;
+        auto& draw =
+            type == 239 ? static_cast<CSH_PurlinTruss*>(sheet)->m_Draw : static_cast<CSH_FloorTruss*>(sheet)->m_Draw;
         for (int32_t drawing = 1; drawing <= 4; ++drawing) {
             draw.ShowDrawing(drawing);
             const CPtr<CGraph> graph = draw.GetPreview()->GetGraph();

@@ -62,8 +62,18 @@ TEST(TrussLayout, FloorTrussArrangements)
     } cases[] = {
         // No verticals: fixed end panels around the middle ones; the new
         // design's layout.
-        {7500.0f, 450.0f, 0, {{750, 600, 1}, {750, 750, 1}, {650, 650, 1}, {533.33, 416.67, 1}, {533.33, 533.33, 4},
-                              {533.33, 416.67, 1}, {650, 416.67, 1}, {750, 650, 1}, {750, 750, 1}}},
+        {7500.0f,
+         450.0f,
+         0,
+         {{750, 600, 1},
+          {750, 750, 1},
+          {650, 650, 1},
+          {533.33, 416.67, 1},
+          {533.33, 533.33, 4},
+          {533.33, 416.67, 1},
+          {650, 416.67, 1},
+          {750, 650, 1},
+          {750, 750, 1}}},
         {9000.0f, 500.0f, 1, {{600, 300, 1}, {600, 600, 14}}},
         {9000.0f, 500.0f, 2, {{1000, 500, 1}, {1000, 1000, 8}}},
         {9000.0f, 500.0f, 3, {{600, 300, 1}, {600, 600, 14}}},
@@ -103,7 +113,7 @@ TEST(TrussLayout, BarsTakeTheirOwnCopyOfTheirKindsSection)
 {
     CPTrussDesign purlin;
     AssignSections(purlin);
-    const CSecBase* byKind[] = {purlin.m_pBottomSec.Get(),  purlin.m_pTopSec.Get(),     purlin.m_pVertSec.Get(),
+    const CSecBase* byKind[] = {purlin.m_pBottomSec.Get(),  purlin.m_pTopSec.Get(),    purlin.m_pVertSec.Get(),
                                 purlin.m_pEndDiagSec.Get(), purlin.m_pEndWebSec.Get(), purlin.m_pMidDiagSec.Get()};
     int kinds[6] = {};
     for (const CTrussLine& l : purlin.m_Lines) {

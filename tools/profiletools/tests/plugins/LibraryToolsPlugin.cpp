@@ -38,6 +38,12 @@ IToolItem* CreateToolItemInModule(int32_t type)
     }
 }
 
-int32_t AddLibRef() { return ++g_refs; }
-int32_t ReleaseLib() { return --g_refs; }
+int32_t AddLibRef()
+{
+    return ++g_refs;
+}
+int32_t ReleaseLib()
+{
+    return --g_refs;
+}
 }
