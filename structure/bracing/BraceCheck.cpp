@@ -48,7 +48,9 @@ CReal AngleLambda(const CReal& lambda)
 // as its own, in its rows and its book as in its factor.
 void RaiseAngleLambda(CBraceLine& bar, const CReal& force)
 {
-    if (IsAngle(bar.GetSec()) && !Zero(force) && !(force > 0.0))
+    // -1 marks a bar that needs no slenderness (a flexible system drops it
+    // in compression): it stays without one.
+    if (IsAngle(bar.GetSec()) && !Zero(force) && !(force > 0.0) && !(bar.m_Lambda < 0.0))
         bar.m_Lambda = AngleLambda(bar.m_Lambda);
 }
 
@@ -546,14 +548,17 @@ void CBraceDesign::ReportGroups(bool seismic)
             const CReal N = -force;
             o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
             o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
-            o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << p.m_Lambda;
+            // The formula shows its own quotient; a single angle's raise to 20
+            // (already in the bar's λ) is said on its own line.
+            const CReal quotient = v.L / v.i;
+            o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << quotient;
             if (seismic) {
                 o << endl << tab;
+            } else if (p.m_Lambda < 0.0) {
+                o << "，柔性支撑受压杆件，无须考虑长细比要求；" << endl << tab;
             } else {
-                if (angle && p.m_Lambda < 20.0) {
-                    p.m_Lambda = 20.0;
+                if (angle && quotient < 20.0)
                     o << "单角钢长细比小于20，取为20。" << endl << tab;
-                }
                 const SRule* lambdaRule = FindRule(false, -1, tie, BraceQty::Lambda);
                 const bool pass = Passes(p.m_Lambda, RuleLimit(*lambdaRule, v.f, c, 0.0));
                 o << (pass ? "<220，" : ">220，") << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格")

@@ -428,12 +428,14 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     d.m_Lines = {MakeBar("Sec.Base.L", 3, 200000), MakeBar("Sec.Base.L", 2, -30000, 300.0),
                  MakeBar("Sec.Base.I", 0, -30000)};
     const std::string book = CheckedBook(d);
-    for (const char* part : {"截面静力组合下承载力校核", "最不利斜腹杆 1 采用截面", "单角钢强度折减系数：0.85",
-                             ">182.75MPa，", "不合格", "长细比：λ=3/2×100=150<400，", "最不利系杆 2",
-                             "长细比：λ=0.3/2×100=20", "<220，", "稳定验算：σ=", "结构静力组合设计应力简图如下所示："})
+    for (const char* part :
+         {"截面静力组合下承载力校核", "最不利斜腹杆 1 采用截面", "单角钢强度折减系数：0.85", ">182.75MPa，", "不合格",
+          "长细比：λ=3/2×100=150<400，", "最不利系杆 2", "长细比：λ=0.3/2×100=15单角钢长细比小于20，取为20。", "<220，",
+          "稳定验算：σ=", "结构静力组合设计应力简图如下所示："})
         EXPECT_TRUE(codetest::Has(book, part)) << part << "\n" << book;
-    // λ = 15 was raised by the factor: no line about it; chords not reported.
-    EXPECT_FALSE(codetest::Has(book, "单角钢长细比小于20"));
+    // 300 / 20 = 15: the formula gives its own quotient, the raise to 20
+    // (GB 50017-2003 3.4.2) is said; chords are not reported.
+    EXPECT_FALSE(codetest::Has(book, "0.3/2×100=20"));
     EXPECT_FALSE(codetest::Has(book, "最不利斜腹杆 3"));
     EXPECT_FALSE(codetest::Has(book, "截面地震组合"));
 
@@ -444,6 +446,26 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     for (const char* part : {"单角钢强度折减系数：0.85", ">182.75MPa，", "等边单角钢强度折减系数：0.63"})
         EXPECT_TRUE(codetest::Has(weighed, part)) << part << "\n" << weighed;
     EXPECT_FALSE(codetest::Has(weighed, "单角钢强度折减系数：1\n")) << weighed;
+}
+
+// A compressed angle of a flexible system is dropped by it and needs no
+// slenderness: it keeps the mark -1 (shown "-"), never the single angle's 20.
+TEST_F(BraceCheckTest, CompressedAngleOfAFlexibleSystemKeepsNoSlenderness)
+{
+    CCode code;
+    code.SetCodeType(4);
+    CCBraceDesign d;
+    d.m_Lines = {MakeBar("Sec.Base.L", 3, -30000, 300.0)};
+    d.m_Lines[0].m_bFlexible = 1;
+    const std::string book = CheckedBook(d);
+    const CBraceLine& bar = d.m_Lines[0];
+    EXPECT_DOUBLE_EQ(bar.m_Lambda.toD(), -1.0);
+    for (const SBraceVerdict& v : JudgeBraceBar(d.m_Lines[0], false, false, code, d.TensionLambdaLimit(bar)))
+        if (v.qty == BraceQty::Lambda)
+            EXPECT_TRUE(v.pass);
+    EXPECT_TRUE(codetest::Has(book, "长细比：λ=0.3/2×100=15，柔性支撑受压杆件，无须考虑长细比要求；")) << book;
+    EXPECT_FALSE(codetest::Has(book, "取为20")) << book;
+    EXPECT_FALSE(codetest::Has(book, "<220，")) << book;
 }
 
 TEST_F(BraceCheckTest, SeismicBookUsesTheRaisedStrength)
