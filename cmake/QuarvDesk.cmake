@@ -151,61 +151,31 @@ function(qd_add_tests name)
     QD_REBAR_SCHEME_DIR="${CMAKE_SOURCE_DIR}/element/rebar_data/schemes"
     QD_BIN_DIR="${QD_BIN_DIR}")
   set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  # The longest runs start first, so that none of them is left running alone
+  # at the end of a parallel run. A cold run has no timings of a previous
+  # one, and CTest then orders by these (seconds of the last full run).
+  set(costs "HostTests.MutatedProject=136;MemberToolsTests=87;LinkTests.LinkTest=79;StructureTests.CraneBeamTest=77;HostTests.PageTexts=69;StructureTests.DamagedProject=62;LinkTests=40;HostTests.EveryTool=30;LinkTests.EveryJointField=22;StructureTests=22;CommonTests=22")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
+    add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
     # The suite learns that it has the process to itself.
-    qd_add_test_entry(${name}.${suite} ${name} --gtest_filter=${suite}.* "${env};QD_TEST_OWN_PROCESS=${suite}")
+    set_tests_properties(${name}.${suite} PROPERTIES ENVIRONMENT "${env};QD_TEST_OWN_PROCESS=${suite}" TIMEOUT 900)
+    qd_test_cost(${name}.${suite} "${costs}")
     string(APPEND others "${suite}.*:")
   endforeach()
   if(others)
-    qd_add_test_entry(${name} ${name} --gtest_filter=-${others} "${env}")
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${others})
   else()
-    qd_add_test_entry(${name} ${name} "" "${env}")
+    add_test(NAME ${name} COMMAND ${name})
   endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  qd_test_cost(${name} "${costs}")
 endfunction()
 
-# The longest runs start first, so that none of them is left running alone
-# at the end of a parallel run. A cold run has no timings of a previous one,
-# and CTest then orders by these (seconds of the last full run).
-set(QD_TEST_COSTS "HostTests.MutatedProject=136;MemberToolsTests=87;LinkTests.LinkTest=79;StructureTests.CraneBeamTest=77;HostTests.PageTexts=69;StructureTests.DamagedProject=62;LinkTests=40;HostTests.EveryTool=30;LinkTests.EveryJointField=22;StructureTests=22;CommonTests=22")
-# A long entry still ends a run on two cores alone: GoogleTest's sharding
-# splits it into entries that each run every n-th of its tests, so no test
-# can be left out. Shards of a suite that runs in its own process each get
-# a process of their own too.
-set(QD_TEST_SHARDS "")
-
-# One CTest entry running the test program with the filter (may be empty),
-# or the shards of it, each costing its share.
-function(qd_add_test_entry test exe filter env)
-  set(shards 1)
-  foreach(entry IN LISTS QD_TEST_SHARDS)
+function(qd_test_cost test costs)
+  foreach(entry IN LISTS costs)
     if(entry MATCHES "^${test}=([0-9]+)$")
-      set(shards ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
-  set(cost 0)
-  foreach(entry IN LISTS QD_TEST_COSTS)
-    if(entry MATCHES "^${test}=([0-9]+)$")
-      set(cost ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
-  if(shards EQUAL 1)
-    add_test(NAME ${test} COMMAND ${exe} ${filter})
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
-    if(cost)
-      set_tests_properties(${test} PROPERTIES COST ${cost})
-    endif()
-    return()
-  endif()
-  math(EXPR last "${shards} - 1")
-  math(EXPR share "(${cost} + ${shards} - 1) / ${shards}")
-  foreach(i RANGE ${last})
-    math(EXPR n "${i} + 1")
-    add_test(NAME ${test}-${n}of${shards} COMMAND ${exe} ${filter})
-    set_tests_properties(${test}-${n}of${shards} PROPERTIES
-      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}" TIMEOUT 900)
-    if(cost)
-      set_tests_properties(${test}-${n}of${shards} PROPERTIES COST ${share})
+      set_tests_properties(${test} PROPERTIES COST ${CMAKE_MATCH_1})
     endif()
   endforeach()
 endfunction()
