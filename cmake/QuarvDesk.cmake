@@ -137,12 +137,11 @@ function(qd_add_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
   if(QD_SANITIZE)
-    # The test bodies' own objects carry AddressSanitizer alone and line
-    # tables only: the libraries under test keep both sanitizers and full
-    # debug information, and the undefined-behaviour checks of the assertion
-    # macros would nearly double the tests' compile time. The executable
-    # still links both runtimes for the libraries.
-    target_compile_options(${name} PRIVATE -fno-sanitize=undefined -g1)
+    # The test bodies' own objects carry AddressSanitizer alone: the
+    # libraries under test keep both sanitizers, and the undefined-behaviour
+    # checks of the assertion macros would nearly double the tests' compile
+    # time. The executable still links both runtimes for the libraries.
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
   endif()
   # The shared helpers of every test program (TestFiles.h) after its own.
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/common/tests)
