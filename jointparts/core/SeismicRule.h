@@ -13,8 +13,13 @@ class ILinkBan;
 namespace seismic {
 
 // 8.2.8-1, -4, -5, -6: a rigid connection's, a splice's or a base's
-// ultimate moment at least 1.2 times the member's plastic moment.
-constexpr double kMomentFactor = 1.2;
+// ultimate moment at least 1.2 times the member's plastic moment; a Q235
+// member (steel code 14) is held to the stricter 1.3, as its bolted and
+// welded joints always were, in every kind alike.
+inline double MomentFactor(int steelCode)
+{
+    return steelCode == 14 ? 1.3 : 1.2;
+}
 // 8.2.8-2: the ultimate shear at least 1.3·(2Mp/ln).
 constexpr double kShearFactor = 1.3;
 // 8.2.8-2, -8, -9: shear over tension strength, for the web's yield shear

@@ -128,7 +128,7 @@ void CLinkSecI::CheckMu_Bolt(const CBoltGroupRect& G, const CLinkBanRect& upper,
     const CReal mu3 = nc * nr * e * Tf1 * fu * (H - Tf1);
     const CReal mu4 = nc * nr * e * fu * (tu * (H + tu) + tl * (H - 2.0 * Tf1 - tl));
     const CReal mu = Least({mu1, mu2, mu3, mu4});
-    const double eta = seismic::kMomentFactor;
+    const double eta = seismic::MomentFactor(GetSteelCode());
 
     if (COutput* out = GetOutput()) {
         *out << tab << "翼缘上部连接板的净面积为：" << endl;
@@ -230,7 +230,7 @@ void CLinkSecI::CheckMu_Weld(const CWeldFillet& W, const CReal& Mbp, const CReal
     if (out)
         *out << tab << "最大抗弯承载力：M" << sub("u") << "=min(M" << sub("u1") << ",M" << sub("u2")
              << ")=" << mu * 1e-6 << "kN·m" << endl;
-    const double eta = seismic::kMomentFactor;
+    const double eta = seismic::MomentFactor(GetSteelCode());
     UltimateVerdict(eta * Mbp, mu, true, eta, false);
 }
 
@@ -258,7 +258,8 @@ void CLinkSecI::CheckMu_Composite(const CBoltGroupRect& /*webBolts*/, const CRea
     if (COutput* out = GetOutput())
         *out << tab << "M" << sub("u") << "=" << B1 << "×" << Tf1 << "×(" << H << "-" << Tf1 << ")×" << fu << " ×10"
              << super("^-6") << "=" << mu * 1e-6 << "kN·m" << endl;
-    UltimateVerdict(seismic::kMomentFactor * Mbp, mu, true, seismic::kMomentFactor, true);
+    const double eta = seismic::MomentFactor(GetSteelCode());
+    UltimateVerdict(eta * Mbp, mu, true, eta, true);
 }
 
 void CLinkSecI::CheckVu_Composite(const CLinkBanRect& P, const CBoltGroupRect& G, const CReal& Vbp, const CReal& r)

@@ -278,19 +278,19 @@ TEST_F(LinkSecCapacityTest, BoltedSpliceUltimateMomentAndShear)
     ASSERT_EQ(beam.GetResults().size(), 1u);
     const CResultInfo moment = beam.GetResults()[0];
     EXPECT_NEAR(moment.m_dLimit, mu, 1e-6 * mu);
-    EXPECT_EQ(moment.m_dValue, 1.2 * 300e6) << "8.2.8-4: 1.2 Mp for every steel";
+    EXPECT_EQ(moment.m_dValue, 1.3 * 300e6) << "1.3 Mp for Q235";
     EXPECT_EQ(moment.m_strItem, "极限抗弯承载力(kN·m)");
     EXPECT_EQ(moment.m_nKey1, 0);
     EXPECT_TRUE(sectest::Has(book, "(300-2×2×21.5)×20=4280mm^2")) << book;
-    EXPECT_TRUE(sectest::Has(book, "1.2*Mbp=360")) << book;
+    EXPECT_TRUE(sectest::Has(book, "1.3*Mbp=390")) << book;
     EXPECT_TRUE(sectest::Has(book, "=min(0.58×2×244.794×830,1.5×20×13×375)×10^-3=146.25kN")) << book;
 
     // A demand equal to the capacity passes; without a writer the row is
     // the same.
-    beam.CheckMu_Bolt(flangeBolts, upper, lower, CReal(mu / 1.2));
+    beam.CheckMu_Bolt(flangeBolts, upper, lower, CReal(mu / 1.3));
     EXPECT_TRUE(beam.GetResults()[0].m_bPassed);
     book = Terms(beam, [&] {
-        beam.CheckMu_Bolt(flangeBolts, upper, lower, CReal(mu / 1.2));
+        beam.CheckMu_Bolt(flangeBolts, upper, lower, CReal(mu / 1.3));
         return CReal(0.0);
     });
     EXPECT_TRUE(sectest::Has(book, " <= Mu=")) << book;
@@ -361,7 +361,7 @@ TEST_F(LinkSecCapacityTest, HybridConnectionKeysItsRowsByTheMemberEnd)
     beam.CheckMu_Composite(bolts, 100e6);
     ASSERT_EQ(beam.GetResults().size(), 1u);
     EXPECT_EQ(beam.GetResults()[0].m_nKey1, 12);
-    EXPECT_EQ(beam.GetResults()[0].m_dValue, 1.2 * 100e6) << "1.2 also for Q235";
+    EXPECT_EQ(beam.GetResults()[0].m_dValue, 1.3 * 100e6) << "1.3 for Q235 in every kind";
     EXPECT_EQ(beam.GetResults()[0].m_dLimit, 200 * 13 * 387 * 375.0);
 
     beam.CheckVu_Composite(plate, bolts, 200000, 0);

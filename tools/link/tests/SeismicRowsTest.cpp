@@ -1,6 +1,6 @@
 // The seismic rows of the rigid beam joints follow one rule (GB 50011-2001
 // 8.2.8): every kind, welded, bolted or welded-flange bolted-web, compares
-// its ultimate moment with 1.2·Mp (8.2.8-1, -4), whatever the steel, Mp the
+// its ultimate moment with 1.2·Mp (8.2.8-1, -4), 1.3·Mp for Q235 beams, Mp the
 // beam's plastic moment (B1·tf·(H − tf) + (H − 2tf)²·tw/4)·fy at N = 0.
 #include <memory>
 
@@ -30,6 +30,6 @@ TEST_F(LinkTest, SeismicRowsTakeOneMomentFactor)
         const double Mp = (B1 * tf * (H - tf) + 0.25 * (H - 2 * tf) * (H - 2 * tf) * tw) * fy;
         const CResultInfo* mu = RowOf(*j, "极限抗弯承载力(kN·m)");
         ASSERT_NE(mu, nullptr);
-        EXPECT_NEAR(mu->m_dValue, 1.2 * Mp, 1e-6 * Mp);
+        EXPECT_NEAR(mu->m_dValue, 1.3 * Mp, 1e-6 * Mp);
     }
 }

@@ -554,9 +554,12 @@ TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheSeismicRows)
     // Aw = 2·0.7·hf·lw, lw = 289 − 2hf:
     //   hf 7: Aw = 2695, Vu = 586.16 < 611.71;
     //   hf 8: Aw = 3057.6, Vu = 665.02 ≥ 611.71.
-    // The moment then holds: Mbp = (200·13·387 + 0.25·374²·12)·235 = 335.07
-    // kN·m, 1.2·Mbp = 402.08 (8.2.8-1); Mu2 = 200·13·387·375 + 0.25·Aw·lw·
-    // 0.58·375 = 377.33 + 45.39 = 422.72 at hf 8.
+    // The moment needs more still: Mbp = (200·13·387 + 0.25·374²·12)·235 =
+    // 335.07 kN·m, 1.3·Mbp = 435.59 for Q235; Mu2 = 200·13·387·375 +
+    // 0.25·Aw·lw·0.58·375:
+    //   hf 10: Aw = 3766, lw 269: 377.33 + 55.08 = 432.41 < 435.59;
+    //   hf 11: Aw = 4111.8, lw 267: 377.33 + 59.70 = 437.02 ≥ 435.59,
+    // where Vu = 0.58·4111.8·375 = 894.32 kN.
     for (auto& jp : WeldedKinds()) {
         CLinkBeamSecIWeld& j = *jp;
         SCOPED_TRACE(j.GetType().str());
@@ -569,16 +572,22 @@ TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheSeismicRows)
         j.Force(LF_M) = 100e6;
         j.Generate();
         ASSERT_TRUE(j.DesignAndCheck()) << j.GetMessage().str() << "\n" << FailedRows(j);
-        EXPECT_EQ(j.WebWeld().GetH().toD(), 8.0);
+        EXPECT_EQ(j.WebWeld().GetH().toD(), 11.0);
         const CResultInfo* mu = RowOf(j, "极限抗弯承载力(kN·m)");
         ASSERT_NE(mu, nullptr);
-        EXPECT_NEAR(mu->m_dLimit * 1e-6, 422.72, 0.01);
-        EXPECT_NEAR(mu->m_dValue * 1e-6, 402.08, 0.01);
+        EXPECT_NEAR(mu->m_dLimit * 1e-6, 437.02, 0.01);
+        EXPECT_NEAR(mu->m_dValue * 1e-6, 435.59, 0.01);
         const CResultInfo* vu = RowOf(j, "极限抗剪承载力(kN)");
         ASSERT_NE(vu, nullptr);
-        EXPECT_NEAR(vu->m_dLimit * 1e-3, 665.02, 0.01);
+        EXPECT_NEAR(vu->m_dLimit * 1e-3, 894.32, 0.01);
         EXPECT_NEAR(vu->m_dValue * 1e-3, 611.71, 0.01);
         EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
+        j.WebWeld().SetH(10.0);
+        j.Generate();
+        j.Check();
+        ASSERT_NE(RowOf(j, "极限抗弯承载力(kN·m)"), nullptr);
+        EXPECT_NEAR(RowOf(j, "极限抗弯承载力(kN·m)")->m_dLimit * 1e-6, 432.41, 0.01);
+        EXPECT_FALSE(RowOf(j, "极限抗弯承载力(kN·m)")->m_bPassed);
         j.WebWeld().SetH(7.0);
         j.Generate();
         j.Check();
