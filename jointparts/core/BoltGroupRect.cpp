@@ -8,6 +8,7 @@
 #include "LEleDraw.h"
 #include "LinkBan.h"
 #include "Output.h"
+#include "SeismicRule.h"
 
 CBoltGroupRect::CBoltGroupRect()
 {
@@ -284,23 +285,42 @@ CReal CBoltGroupRect::Get_SeismNu() const
     return m_nRowNum * m_nColNum * m_Bolt.GetAe().toD() * m_Bolt.Get_Seismfu().toD();
 }
 
+seismic::SBoltUltimate CBoltGroupRect::SeismBolt(seismic::SBearingPly& ply) const
+{
+    std::vector<const ILinkBan*> plates;
+    for (int i = 0; i < GetLinkBanNum(); ++i)
+        plates.push_back(GetLinkBan(i));
+    ply = seismic::WeakerPly(seismic::AlternatingPlies(plates));
+    seismic::SBoltUltimate b;
+    b.nf = GetSurfaceNum();
+    b.Ae = m_Bolt.GetAe().toD();
+    b.fub = m_Bolt.Get_Seismfu().toD();
+    b.d = m_Bolt.Getd();
+    b.tfu = ply.Tfu();
+    return b;
+}
+
 CReal CBoltGroupRect::Get_SeismVu() const
 {
-    const int nv = GetSurfaceNum();
-    const CReal Ae = m_Bolt.GetAe(), fu = m_Bolt.Get_Seismfu();
-    if (COutput* out = GetOutput())
-        *out << "0.75×" << nv << "×" << m_nColNum << "×" << m_nRowNum << "×" << Ae << "×" << fu << "×10"
-             << super("^-3");
-    return 0.75 * nv * m_nColNum * m_nRowNum * Ae.toD() * fu.toD();
+    seismic::SBearingPly ply;
+    const seismic::SBoltUltimate b = SeismBolt(ply);
+    if (COutput* out = GetOutput()) {
+        *out << m_nColNum << "×" << m_nRowNum << "×";
+        seismic::WriteBoltUltimate(*out, b, ply);
+        *out << "×10" << super("^-3");
+    }
+    return m_nColNum * m_nRowNum * b.Value();
 }
 
 CReal CBoltGroupRect::Get_SeismMx_Vu() const
 {
-    const int nv = GetSurfaceNum();
-    const CReal Ae = m_Bolt.GetAe(), fu = m_Bolt.Get_Seismfu();
+    seismic::SBearingPly ply;
+    const seismic::SBoltUltimate b = SeismBolt(ply);
     COutput* out = GetOutput();
-    if (out)
-        *out << "0.75×" << nv << "×" << Ae << "×" << fu << "×" << m_nColNum << "×(";
+    if (out) {
+        seismic::WriteBoltUltimate(*out, b, ply);
+        *out << "×" << m_nColNum << "×(";
+    }
     double sumY = 0.0;
     bool first = true;
     for (int i = 0; i < m_nRowNum; ++i) {
@@ -317,7 +337,7 @@ CReal CBoltGroupRect::Get_SeismMx_Vu() const
     }
     if (out)
         *out << ")";
-    return 0.75 * nv * Ae.toD() * fu.toD() * m_nColNum * sumY;
+    return b.Value() * m_nColNum * sumY;
 }
 
 CReal CBoltGroupRect::Get_SeismNu_Vu(const CReal& theta, const CReal& e) const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "BoltGroup.h"
+#include "SeismicRule.h"
 
 class CLinkBanRect;
 
@@ -102,13 +103,18 @@ public:
     // tension N.
     virtual int CalTension(const CReal& M, const CReal& V, const CReal& N, CReal& ratio, const CString& title);
 
-    // Seismic capacities: n·Ae·fu; 0.75·nv·n·Ae·fu; the moment capacity
-    // 0.75·nv·Ae·fu·colNum·Σ(y > 0) y; the axial capacity under the shear
+    // Seismic capacities: n·Ae·fu; n times one bolt's ultimate shear (the
+    // lesser of 0.58·nv·Ae·fu and its bearing on the weaker ply of the
+    // group's plates, GB 50011-2001 8.2.8); the moment capacity of that
+    // shear, colNum·Σ(y > 0) y times it; the axial capacity under the shear
     // angle θ and the eccentricity e.
     CReal Get_SeismNu() const;
     CReal Get_SeismVu() const;
     CReal Get_SeismMx_Vu() const;
     CReal Get_SeismNu_Vu(const CReal& theta, const CReal& e) const;
+    // One bolt's ultimate shear against the weaker ply of the plates, which
+    // it returns in ply.
+    seismic::SBoltUltimate SeismBolt(seismic::SBearingPly& ply) const;
 
     using CLEle::CheckConstruct;
     // Spacings and edge distances against GB 50017-2003 table 8.3.4, the

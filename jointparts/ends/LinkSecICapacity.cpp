@@ -8,6 +8,7 @@
 #include "LinkSecI.h"
 #include "Output.h"
 #include "SecBase.h"
+#include "SeismicRule.h"
 
 CReal CLinkSecI::GetA_Flange() const
 {
@@ -147,17 +148,18 @@ CReal CLinkSecI::GetV_Plastic(const CReal& Mp, const CReal& L) const
     const CReal hw = Get(SEC_H) - 2.0 * Get(SEC_TF1), tw = Get(SEC_TW);
     const CPtr<CMatSteel> steel = GetSteel();
     const CReal fy = steel ? steel->GetFy() : CReal(0.0);
-    const CReal v1 = 2.6 * Mp / L;
-    const CReal vbp2 = 0.58 * hw * tw * fy;
+    // GB 50011-2001 8.2.8-2: 1.3·(2Mp/ln) and 0.58·hw·tw·fy.
+    const CReal v1 = seismic::kShearFactor * 2.0 * Mp / L;
+    const CReal vbp2 = seismic::kShearRatio * hw * tw * fy;
     const CReal vp = v1 > vbp2 ? v1 : vbp2;
     if (COutput* out = GetOutput()) {
-        *out << "(1.3×"
+        *out << "(" << seismic::kShearFactor << "×"
              << "(2×" << Mp * 1e-6 << "/" << L << "×1000"
              << ")"
              << ")"
              << "=" << v1 / 1000.0 << "kN" << endl;
-        *out << tab << "V" << sub("bp2") << "="
-             << "0.58×" << hw << "×" << tw << "×" << fy << "/1000=" << vbp2 / 1000.0 << "kN" << endl;
+        *out << tab << "V" << sub("bp2") << "=" << seismic::kShearRatio << "×" << hw << "×" << tw << "×" << fy
+             << "/1000=" << vbp2 / 1000.0 << "kN" << endl;
         *out << tab << "Vp="
              << "max(" << v1 / 1000.0 << "," << vbp2 / 1000.0 << ")"
              << "=" << vp / 1000.0 << "kN";

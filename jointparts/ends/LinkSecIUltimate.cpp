@@ -1,7 +1,8 @@
 // The ultimate capacities of the seismic connections at an I member end:
 // bolted splices, welded connections and welded flanges with a bolted web.
 // Each check writes its derivation while a writer is lent and leaves exactly
-// one row.
+// one row. The factors and the bolts' and welds' ultimate shear are those of
+// GB 50011-2001 8.2.8 (SeismicRule.h).
 #include <cmath>
 #include <initializer_list>
 
@@ -10,6 +11,7 @@
 #include "LinkSecI.h"
 #include "Output.h"
 #include "SecBase.h"
+#include "SeismicRule.h"
 #include "WeldFillet.h"
 
 namespace {
@@ -31,6 +33,48 @@ CReal Least(std::initializer_list<CReal> candidates)
 const CLinkBanRect* FirstRectPlate(const CBoltGroup& g)
 {
     return g.GetLinkBanNum() > 0 ? dynamic_cast<const CLinkBanRect*>(g.GetLinkBan(0)) : nullptr;
+}
+
+// One bolt of G in nf shear planes, bearing one way on the member's part
+// (thickness t, strength fu) and the other way on the plates.
+seismic::SBoltUltimate UltimateBolt(const CBoltGroupRect& G, int nf, const seismic::SBearingPly& ply)
+{
+    seismic::SBoltUltimate b;
+    b.nf = nf;
+    b.Ae = G.Bolt().GetAe().toD();
+    b.fub = G.Bolt().Get_Seismfu().toD();
+    b.d = G.Bolt().Getd();
+    b.tfu = ply.Tfu();
+    return b;
+}
+
+// The weaker of the member's part and the plates' ply.
+seismic::SBearingPly WeakerOf(const CReal& t, const CReal& fu, const seismic::SBearingPly& plates)
+{
+    seismic::SBearingPly member;
+    member.t.push_back(t.toD());
+    member.fu.push_back(fu.toD());
+    return seismic::WeakerPly({member, plates});
+}
+
+// The plates' ply: each plate `times` over.
+seismic::SBearingPly PlatesPly(std::initializer_list<std::pair<const CLinkBanRect*, int>> plates)
+{
+    seismic::SBearingPly ply;
+    for (const auto& p : plates)
+        for (int i = 0; p.first && i < p.second; ++i) {
+            ply.t.push_back(p.first->GetT().toD());
+            ply.fu.push_back(p.first->GetFu().toD());
+        }
+    return ply;
+}
+
+// "N_u^b=min(…)=…kN" on its own line.
+void WriteUltimateBoltLine(COutput& out, const seismic::SBoltUltimate& b, const seismic::SBearingPly& ply)
+{
+    out << tab << "单个螺栓的极限受剪承载力：N" << sub("u") << super("b") << "=";
+    seismic::WriteBoltUltimate(out, b, ply);
+    out << "×10" << super("^-3") << "=" << b.Value() * 1e-3 << "kN" << endl;
 }
 
 } // namespace
@@ -68,18 +112,23 @@ void CLinkSecI::CheckMu_Bolt(const CBoltGroupRect& G, const CLinkBanRect& upper,
     const CReal d0 = d + 1.5;
     const int nr = G.GetRowNum(), nc = G.GetColNum();
     const CReal lyu = upper.GetLy(), tu = upper.GetT(), lyl = lower.GetLy(), tl = lower.GetT();
-    const CReal ae = G.Bolt().GetAe(), fub = G.Bolt().Get_Seismfu();
+    // Every bolt of a flange on one side of the splice, nr across on each
+    // side of the web, in two planes, bearing on the flange one way and on
+    // the upper and a lower plate the other.
+    const int nb = 2 * nr * nc;
+    const seismic::SBearingPly ply = WeakerOf(Tf1, fu, PlatesPly({{&upper, 1}, {&lower, 1}}));
+    const seismic::SBoltUltimate bolt = UltimateBolt(G, 2, ply);
 
     const CReal au = (lyu - 2.0 * nr * d0) * tu;
     const CReal al = 2.0 * (lyl - nr * d0) * tl;
     const CReal mu1 = au * fu * (H + tu) + al * fu * (H - 2.0 * Tf1 - tl);
-    const CReal mu2 = 1.5 * nc * nr * ae * fub * (H - Tf1);
+    const CReal mu2 = nb * bolt.Value() * (H - Tf1);
     const CLinkBanRect* plate = FirstRectPlate(G);
     const CReal e = plate ? (plate->GetLx() - (nc - 1) * G.GetColDist()) / 2.0 : CReal(0.0);
     const CReal mu3 = nc * nr * e * Tf1 * fu * (H - Tf1);
     const CReal mu4 = nc * nr * e * fu * (tu * (H + tu) + tl * (H - 2.0 * Tf1 - tl));
     const CReal mu = Least({mu1, mu2, mu3, mu4});
-    const double eta = GetSteelCode() == 14 ? 1.3 : 1.2;
+    const double eta = seismic::MomentFactor(GetSteelCode());
 
     if (COutput* out = GetOutput()) {
         *out << tab << "翼缘上部连接板的净面积为：" << endl;
@@ -91,8 +140,10 @@ void CLinkSecI::CheckMu_Bolt(const CBoltGroupRect& G, const CLinkBanRect& upper,
              << "×(" << H << "-2×" << Tf1 << "-" << tl << ")]×10" << super("^-6") << "=" << mu1 * 1e-6 << "kN·m"
              << endl;
         *out << tab << "翼缘螺栓群的抗剪最大承载力的相应最大弯矩：" << endl;
-        *out << tab << "M" << sub("u2") << "=[0.75×2×" << nc << "×" << nr << "×" << ae << "×" << fub << "×(" << H << "-"
-             << Tf1 << ")]×10" << super("^-6") << "=" << mu2 * 1e-6 << "kN·m" << endl;
+        WriteUltimateBoltLine(*out, bolt, ply);
+        *out << tab << "M" << sub("u2") << "=[2×" << nc << "×" << nr << "×" << bolt.Value() * 1e-3 << "×10"
+             << super("^3") << "×(" << H << "-" << Tf1 << ")]×10" << super("^-6") << "=" << mu2 * 1e-6 << "kN·m"
+             << endl;
         *out << tab << "梁翼缘的边端截面抗拉最大承载力的相应最大弯矩：" << endl;
         *out << tab << "M" << sub("u3") << "=[" << nc << "×" << nr << "×" << e << "×" << Tf1 << "×" << fu << "×(" << H
              << "-" << Tf1 << ")]×10" << super("^-6") << "=" << mu3 * 1e-6 << "kN·m" << endl;
@@ -114,13 +165,16 @@ void CLinkSecI::CheckVu_Bolt(const CBoltGroupRect& G, const CReal& Vbp)
     const CReal ly = plate ? plate->GetLy() : CReal(0.0), t = plate ? plate->GetT() : CReal(0.0);
     const int nr = G.GetRowNum(), nc = G.GetColNum();
     const CReal d0 = G.Bolt().Getd() + 1.5;
-    const CReal ae = G.Bolt().GetAe(), fub = G.Bolt().Get_Seismfu();
+    // Two web plates: two planes, bearing on the web one way and on both
+    // plates the other.
+    const seismic::SBearingPly ply = WeakerOf(Tw, fu, PlatesPly({{plate, 2}}));
+    const seismic::SBoltUltimate bolt = UltimateBolt(G, 2, ply);
 
     const CReal awn = Tw * (H - 2.0 * Tf1) - nr * Tw * d0;
     const CReal vu1 = awn * fu / kSqrt3;
     const CReal apn = 2.0 * (ly - nr * d0) * t;
     const CReal vu2 = apn * fu / kSqrt3;
-    const CReal vu3 = 1.5 * nc * nr * ae * fub;
+    const CReal vu3 = nc * nr * bolt.Value();
     const CReal vu = Least({vu1, vu2, vu3});
 
     if (COutput* out = GetOutput()) {
@@ -136,8 +190,8 @@ void CLinkSecI::CheckVu_Bolt(const CBoltGroupRect& G, const CReal& Vbp)
         *out << tab << "V" << sub("u2") << "=" << apn << "×" << fu << "/3" << super("^0.5") << " ×10" << super("^-3")
              << "=" << vu2 * 1e-3 << "kN" << endl;
         *out << tab << "腹板螺栓群的抗剪最大承载力：" << endl;
-        *out << tab << "V" << sub("u3") << "="
-             << "0.75×2×" << nr << "×" << nc << "×" << ae << "×" << fub << " ×10" << super("^-3") << "=" << vu3 * 1e-3
+        WriteUltimateBoltLine(*out, bolt, ply);
+        *out << tab << "V" << sub("u3") << "=" << nr << "×" << nc << "×" << bolt.Value() * 1e-3 << "=" << vu3 * 1e-3
              << "kN" << endl;
         *out << tab << "节点的最大抗剪承载力：V" << sub("u") << "=min(V" << sub("u1") << ",V" << sub("u2") << ",V"
              << sub("u3") << ")=" << vu * 1e-3 << "kN" << endl;
@@ -162,20 +216,21 @@ void CLinkSecI::CheckMu_Weld(const CWeldFillet& W, const CReal& Mbp, const CReal
         *out << tab << "M" << sub("u2") << "=[" << B1 << "×" << Tf1 << "×(" << H << "-" << Tf1 << ")×" << fu
              << "+0.25×(";
     }
-    // The web welds' plastic moment at the ultimate shear strength: their
-    // whole area (all lines) with a quarter of one line's length as the
-    // lever arm, as for a web of that area and height.
+    // The web welds' plastic moment at the fillets' ultimate shear strength
+    // 0.58fu (GB 50011-2001 8.2.8-8): their whole area (all lines) with a
+    // quarter of one line's length as the lever arm, as for a web of that
+    // area and height.
     const CReal aw = W.GetA();
     const CReal lw = W.GetLineNum() > 0 ? W.GetELenY(0) : CReal(0.0);
-    const CReal mu2 = flanges + 0.25 * aw * lw * fu / kSqrt3;
+    const CReal mu2 = flanges + 0.25 * aw * lw * fu * seismic::kShearRatio;
     if (out)
-        *out << ")×" << lw << "×" << fu << "/" << CReal(kSqrt3) << "]×10" << super("^-6") << "=" << mu2 * 1e-6 << "kN·m"
-             << endl;
+        *out << ")×" << lw << "×" << seismic::kShearRatio << "×" << fu << "]×10" << super("^-6") << "=" << mu2 * 1e-6
+             << "kN·m" << endl;
     const CReal mu = Least({mu1, mu2});
     if (out)
         *out << tab << "最大抗弯承载力：M" << sub("u") << "=min(M" << sub("u1") << ",M" << sub("u2")
              << ")=" << mu * 1e-6 << "kN·m" << endl;
-    const double eta = GetSteelCode() == 14 ? 1.3 : 1.2;
+    const double eta = seismic::MomentFactor(GetSteelCode());
     UltimateVerdict(eta * Mbp, mu, true, eta, false);
 }
 
@@ -185,12 +240,13 @@ void CLinkSecI::CheckVu_Weld(const CWeldFillet& W, const CReal& Vbp)
     COutput* out = GetOutput();
     if (out) {
         *out << tab << "腹板角焊缝的抗剪最大承载力：" << endl;
-        *out << tab << "V" << sub("u") << "=(";
+        *out << tab << "V" << sub("u") << "=" << seismic::kShearRatio << "×(";
     }
+    // GB 50011-2001 8.2.8-8: Vu = 0.58·Af·fu.
     const CReal aw = W.GetA();
-    const CReal vu = aw * fu / kSqrt3;
+    const CReal vu = seismic::kShearRatio * aw * fu;
     if (out)
-        *out << ")×" << fu << "/" << CReal(kSqrt3) << " ×10" << super("^-3") << "=" << vu * 1e-3 << "kN" << endl;
+        *out << ")×" << fu << " ×10" << super("^-3") << "=" << vu * 1e-3 << "kN" << endl;
     UltimateVerdict(Vbp, vu, false, 0.0, false);
 }
 
@@ -202,7 +258,8 @@ void CLinkSecI::CheckMu_Composite(const CBoltGroupRect& /*webBolts*/, const CRea
     if (COutput* out = GetOutput())
         *out << tab << "M" << sub("u") << "=" << B1 << "×" << Tf1 << "×(" << H << "-" << Tf1 << ")×" << fu << " ×10"
              << super("^-6") << "=" << mu * 1e-6 << "kN·m" << endl;
-    UltimateVerdict(1.2 * Mbp, mu, true, 1.2, true);
+    const double eta = seismic::MomentFactor(GetSteelCode());
+    UltimateVerdict(eta * Mbp, mu, true, eta, true);
 }
 
 void CLinkSecI::CheckVu_Composite(const CLinkBanRect& P, const CBoltGroupRect& G, const CReal& Vbp, const CReal& r)
@@ -227,9 +284,15 @@ void CLinkSecI::CheckVu_Composite(const CLinkBanRect& P, const CBoltGroupRect& G
         *out << tab << "腹板螺栓群的抗剪最大承载力：" << endl;
         *out << tab << "V" << sub("u3") << "=";
     }
-    const CReal vu3 = G.Get_SeismVu();
-    if (out)
-        *out << "=" << vu3 * 1e-3 << "kN" << endl;
+    // One plate: the bolts bear on it one way and on the web the other.
+    const seismic::SBearingPly ply = WeakerOf(Tw, fu, PlatesPly({{&P, 1}}));
+    const seismic::SBoltUltimate bolt = UltimateBolt(G, G.GetSurfaceNum(), ply);
+    const CReal vu3 = G.GetRowNum() * G.GetColNum() * bolt.Value();
+    if (out) {
+        *out << G.GetRowNum() << "×" << G.GetColNum() << "×";
+        seismic::WriteBoltUltimate(*out, bolt, ply);
+        *out << "×10" << super("^-3") << "=" << vu3 * 1e-3 << "kN" << endl;
+    }
     const CReal vu = Least({vu1, vu2, vu3});
     if (out)
         *out << tab << "节点的最大抗剪承载力：V" << sub("u") << "=min(V" << sub("u1") << ",V" << sub("u2") << ",V"

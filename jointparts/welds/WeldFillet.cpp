@@ -6,6 +6,7 @@
 #include "LEleDesign.h"
 #include "LinkBanBase.h"
 #include "Output.h"
+#include "SeismicRule.h"
 #include "WeldLimits.h"
 #include "WeldStrength.h"
 
@@ -292,7 +293,8 @@ CReal CWeldFillet::Get_SeismNuVu(const CReal& f) const
 {
     const CReal ay = GetAy();
     const CReal ax = GetAx();
-    return (ax + ay) * f / std::sqrt(3.0);
+    // GB 50011-2001 8.2.8-8: a fillet weld's ultimate shear 0.58·Af·fu.
+    return (ax + ay) * f * seismic::kShearRatio;
 }
 
 QD_IMPLEMENT_LELE(CWeldFillet, "LEle.WeldFillet")

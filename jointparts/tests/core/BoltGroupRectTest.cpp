@@ -251,9 +251,15 @@ TEST_F(BoltGroupRectTest, SeismicCapacities)
     Plates three({10, 20, 10});
     three.Attach(g);
     const double Ae = g.Bolt().GetAe().toD(), fu = 1040;
+    ASSERT_NEAR(Ae, 244.8, 0.01);
     EXPECT_NEAR(g.Get_SeismNu().toD(), 6 * Ae * fu, 1e-6);
-    EXPECT_NEAR(g.Get_SeismVu().toD(), 0.75 * 2 * 6 * Ae * fu, 1e-6);
-    EXPECT_NEAR(g.Get_SeismMx_Vu().toD(), 0.75 * 2 * Ae * fu * 2 * 100, 1e-6);
+    // GB 50011-2001 8.2.8-9/-10: two planes 0.58·2·244.8·1040 = 295.309 kN
+    // against the bearing of the 20 mm middle plate (10 + 10 the other
+    // way), 20·20·1.5·375 = 225 kN, the lesser; six bolts 1 350 kN; rows at
+    // ±100: the moment 2 columns·100·225 kN.
+    ASSERT_EQ(three.p[1].GetFu().toD(), 375.0);
+    EXPECT_NEAR(g.Get_SeismVu().toD(), 6 * 225000.0, 1e-6);
+    EXPECT_NEAR(g.Get_SeismMx_Vu().toD(), 225000.0 * 2 * 100, 1e-6);
     // No shear angle and no eccentricity: the axial capacity n·Ae·fu.
     EXPECT_NEAR(g.Get_SeismNu_Vu(0.0, 0.0).toD(), 6 * Ae * fu, 1e-6);
     g.Set(1, 2, 0.0, 80.0);

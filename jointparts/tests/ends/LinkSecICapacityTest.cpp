@@ -255,13 +255,21 @@ TEST_F(LinkSecCapacityTest, BoltedSpliceUltimateMomentAndShear)
     CBoltGroupRect flangeBolts = Bolts(2, 3), webBolts = Bolts(3, 2);
     flangeBolts.AddLinkBan(&upper);
     webBolts.AddLinkBan(&webPlate);
-    const double fu = 375, H = 400, Tf = 13, Tw = 8, d0 = 21.5, ae = BoltOf(4, 20, 4).GetAe().toD(), fub = 830;
+    const double fu = 375, H = 400, Tf = 13, Tw = 8, d0 = 21.5, fub = 830;
+    ASSERT_NEAR(BoltOf(4, 20, 4).GetAe().toD(), 244.8, 0.01);
     const double au = (300 - 2 * 2 * d0) * 20, al = 2 * (120 - 2 * d0) * 16;
     EXPECT_EQ(au, 4280.0);
+    // GB 50011-2001 8.2.8-9/-10: one flange bolt in two planes, 0.58·2·244.8·
+    // 830 = 235.697 kN, bears on the 13 mm flange (the plates give 20 + 16):
+    // 20·13·1.5·375 = 146.25 kN governs; 2·2·3 = 12 bolts on the flange's
+    // side of the splice at H − Tf = 387: Mu2 = 12·146.25·387 = 679.185 kN·m,
+    // below Mu1 = 4280·375·420 + 2464·375·358 = 1004.9 and the tearing
+    // 6·180·13·375·387 = 2037.5.
     const double e = (500 - 2 * 70) / 2.0;
     const double mu =
-        std::min({au * fu * (H + 20) + al * fu * (H - 2 * Tf - 16), 1.5 * 3 * 2 * ae * fub * (H - Tf),
+        std::min({au * fu * (H + 20) + al * fu * (H - 2 * Tf - 16), 12 * 146250.0 * (H - Tf),
                   3 * 2 * e * Tf * fu * (H - Tf), 3 * 2 * e * fu * (20 * (H + 20) + 16 * (H - 2 * Tf - 16))});
+    EXPECT_NEAR(mu * 1e-6, 679.185, 1e-9);
 
     std::string book = Terms(beam, [&] {
         beam.CheckMu_Bolt(flangeBolts, upper, lower, 300e6);
@@ -270,11 +278,12 @@ TEST_F(LinkSecCapacityTest, BoltedSpliceUltimateMomentAndShear)
     ASSERT_EQ(beam.GetResults().size(), 1u);
     const CResultInfo moment = beam.GetResults()[0];
     EXPECT_NEAR(moment.m_dLimit, mu, 1e-6 * mu);
-    EXPECT_EQ(moment.m_dValue, 1.3 * 300e6) << "η 1.3 for Q235";
+    EXPECT_EQ(moment.m_dValue, 1.3 * 300e6) << "1.3 Mp for Q235";
     EXPECT_EQ(moment.m_strItem, "极限抗弯承载力(kN·m)");
     EXPECT_EQ(moment.m_nKey1, 0);
     EXPECT_TRUE(sectest::Has(book, "(300-2×2×21.5)×20=4280mm^2")) << book;
     EXPECT_TRUE(sectest::Has(book, "1.3*Mbp=390")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=min(0.58×2×244.794×830,1.5×20×13×375)×10^-3=146.25kN")) << book;
 
     // A demand equal to the capacity passes; without a writer the row is
     // the same.
@@ -289,11 +298,18 @@ TEST_F(LinkSecCapacityTest, BoltedSpliceUltimateMomentAndShear)
     q345.CheckMu_Bolt(flangeBolts, upper, lower, 300e6);
     EXPECT_EQ(q345.GetResults()[0].m_dValue, 1.2 * 300e6);
 
-    beam.CheckVu_Bolt(webBolts, 400000);
+    // The web bolts bear on the 8 mm web (the two plates give 20):
+    // 20·8·1.5·375 = 90 kN each, 6 of them 540 kN; the net web
+    // (8·374 − 3·8·21.5)·375/√3 = 536.07 kN governs.
+    book = Terms(beam, [&] {
+        beam.CheckVu_Bolt(webBolts, 400000);
+        return CReal(0.0);
+    });
     ASSERT_EQ(beam.GetResults().size(), 1u) << "only the shear row is left";
     const double vu = std::min({(Tw * (H - 2 * Tf) - 3 * Tw * d0) * fu / std::sqrt(3.0),
-                                2 * (280 - 3 * d0) * 10 * fu / std::sqrt(3.0), 1.5 * 2 * 3 * ae * fub});
+                                2 * (280 - 3 * d0) * 10 * fu / std::sqrt(3.0), 6 * 90000.0});
     EXPECT_NEAR(beam.GetResults()[0].m_dLimit, vu, 1e-6 * vu);
+    EXPECT_TRUE(sectest::Has(book, "Vu3=3×2×90=540kN")) << book;
     EXPECT_EQ(beam.GetResults()[0].m_strItem, "极限抗剪承载力(kN)");
 }
 
@@ -309,8 +325,9 @@ TEST_F(LinkSecCapacityTest, WeldedConnectionCountsEachWebWeldLineOnce)
     const double fu = 375, aw = weld.GetA().toD(), lw = 340 - 12;
     const double flanges = 200 * 13 * 387 * fu;
     const double mu1 = flanges + 0.25 * 374 * 374 * 8 * fu;
-    // Two lines: their plastic moment is 0.25·Aw·lw·fu/√3, not twice that.
-    const double mu2 = flanges + 0.25 * aw * lw * fu / std::sqrt(3.0);
+    // Two lines: their plastic moment is 0.25·Aw·lw·0.58fu (GB 50011-2001
+    // 8.2.8-8), not twice that.
+    const double mu2 = flanges + 0.25 * aw * lw * fu * 0.58;
     std::string book = Terms(beam, [&] {
         beam.CheckMu_Weld(weld, 100e6, 0);
         return CReal(0.0);
@@ -318,10 +335,10 @@ TEST_F(LinkSecCapacityTest, WeldedConnectionCountsEachWebWeldLineOnce)
     ASSERT_EQ(beam.GetResults().size(), 1u);
     EXPECT_NEAR(beam.GetResults()[0].m_dLimit, std::min(mu1, mu2), 1e-3);
     EXPECT_LT(mu2, mu1);
-    EXPECT_TRUE(sectest::Has(book, "+0.25×()×328×375/1.73205]×10^-6")) << book;
+    EXPECT_TRUE(sectest::Has(book, "+0.25×()×328×0.58×375]×10^-6")) << book;
 
     beam.CheckVu_Weld(weld, 100000);
-    EXPECT_NEAR(beam.GetResults()[0].m_dLimit, aw * fu / std::sqrt(3.0), 1e-6);
+    EXPECT_NEAR(beam.GetResults()[0].m_dLimit, 0.58 * aw * fu, 1e-6);
     // The weld writes its own terms while it has a writer.
     book = sectest::Book([&](COutput& out) {
         beam.SetOutput(&out);
@@ -330,7 +347,7 @@ TEST_F(LinkSecCapacityTest, WeldedConnectionCountsEachWebWeldLineOnce)
         beam.SetOutput(nullptr);
         weld.SetOutput(nullptr);
     });
-    EXPECT_TRUE(sectest::Has(book, "Vu=(4.2×328/100+4.2×328/100)×375/1.732 ×10^-3")) << book;
+    EXPECT_TRUE(sectest::Has(book, "Vu=0.58×(4.2×328/100+4.2×328/100)×375 ×10^-3")) << book;
 }
 
 TEST_F(LinkSecCapacityTest, HybridConnectionKeysItsRowsByTheMemberEnd)
@@ -344,7 +361,7 @@ TEST_F(LinkSecCapacityTest, HybridConnectionKeysItsRowsByTheMemberEnd)
     beam.CheckMu_Composite(bolts, 100e6);
     ASSERT_EQ(beam.GetResults().size(), 1u);
     EXPECT_EQ(beam.GetResults()[0].m_nKey1, 12);
-    EXPECT_EQ(beam.GetResults()[0].m_dValue, 1.2 * 100e6) << "1.2 also for Q235";
+    EXPECT_EQ(beam.GetResults()[0].m_dValue, 1.3 * 100e6) << "1.3 for Q235 in every kind";
     EXPECT_EQ(beam.GetResults()[0].m_dLimit, 200 * 13 * 387 * 375.0);
 
     beam.CheckVu_Composite(plate, bolts, 200000, 0);

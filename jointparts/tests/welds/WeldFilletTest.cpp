@@ -275,5 +275,6 @@ TEST_F(WeldFilletTest, FurtherCapacitiesOfEnclosingWelds)
     EXPECT_EQ(web.weld.TriEnclosedWeld(0.1, 1000, 2, 1000, 0, 0).toD(), 0.0);
     EXPECT_NEAR(web.weld.TriWeld_SeismNu(100, 200, 2, 300).toD(), (0.7 * 8 * 200 * 300 + 0.7 * 8 * 100 * 300 / 2) / 2,
                 1e-9);
-    EXPECT_NEAR(web.weld.Get_SeismNuVu(375).toD(), web.weld.GetA().toD() * 375 / std::sqrt(3.0), 1e-9);
+    // GB 50011-2001 8.2.8-8: Vu = 0.58·Af·fu.
+    EXPECT_NEAR(web.weld.Get_SeismNuVu(375).toD(), web.weld.GetA().toD() * 375 * 0.58, 1e-9);
 }

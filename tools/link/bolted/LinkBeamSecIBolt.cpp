@@ -208,6 +208,10 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     // from it. The beam splice has its forces at the splice itself.
     const bool atSplice = rule.atFace || (!rule.moveMomentForAll && GetType() == CString("Link.BB.HH.SR.B"));
     s.Ml = atSplice ? M : M + V * (m_L + 0.5 * m_a);
+    // Welds behind the face take the shear's moment about them beside M,
+    // in the sense least favourable to them.
+    if (rule.atFace && rule.behindFace > 0.0)
+        s.Ml = (M < 0.0 ? CReal(-1.0) : CReal(1.0)) * (LinkFabs(M) + LinkFabs(V) * rule.behindFace);
     auto momentLine = [&] {
         if (!o)
             return;
@@ -311,6 +315,18 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::FaceShares(int method)
     m_pOutput = nullptr;
     SShareRule rule;
     rule.atFace = true;
+    const SShares s = Distribute(method, rule);
+    m_pOutput = saved;
+    return s;
+}
+
+CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::StubWeldShares(int method)
+{
+    COutput* const saved = m_pOutput;
+    m_pOutput = nullptr;
+    SShareRule rule;
+    rule.atFace = true;
+    rule.behindFace = StubWeldSetBack();
     const SShares s = Distribute(method, rule);
     m_pOutput = saved;
     return s;
@@ -559,8 +575,16 @@ int CLinkBeamSecIBolt::RunCheck()
         CheckStubWebWeld(FaceShares(GetDesignMethod()));
     } else if (m_SecPlate1.IsExist() && m_SecPlate2.IsExist() && m_L != 0.0) {
         // A stub of flange and web plates welded to the column carries the
-        // forces at the column face through those welds.
-        const SShares face = FaceShares(GetDesignMethod());
+        // forces at the column face through those welds; welds behind the
+        // face (on a column web) take the shear's moment about them too.
+        const CReal back = StubWeldSetBack();
+        const SShares face = StubWeldShares(GetDesignMethod());
+        if (COutput* o = m_pOutput; o && back > 0.0) {
+            const CReal M = Force(LF_M), V = Force(LF_V);
+            *o << tab << "悬伸段与柱腹板连接焊缝处弯矩：M=|M|+|V|×e=" << LinkFabs(M) / 1.0e6 << "+"
+               << LinkFabs(V) / 1000.0 << "×" << back << "×10" << super("^-3") << "=" << LinkFabs(face.Ml) / 1.0e6
+               << "kN·m" << endl;
+        }
         CheckStubFlangeWelds(face);
         CheckStubWebWeld(face);
     }

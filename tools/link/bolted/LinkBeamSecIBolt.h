@@ -87,6 +87,9 @@ public:
         double factor = 1.0;
         bool grossFirst = false;
         bool atFace = false; // the moment where the forces act, at the column face
+        // With atFace: how far behind the face the stub's welds stand; the
+        // shear's moment about them is added.
+        CReal behindFace = 0.0;
     };
     // The distribution; its lines go to the writer when one is attached.
     SShares Distribute(int method, const SShareRule& rule);
@@ -103,6 +106,11 @@ public:
     // The distribution of the forces at the column face, without the book;
     // the ring's tension T = |Mf|/(h - tf) + Nf/2 from it.
     SShares FaceShares(int method);
+    // The same where the stub is welded to the column, StubWeldSetBack()
+    // behind the face.
+    SShares StubWeldShares(int method);
+    // How far behind the column face the stub's welds stand; none here.
+    virtual CReal StubWeldSetBack() const { return 0.0; }
     CReal RingTension(const SShares& face) const;
     // The stub web's butt weld to the pipe at the column face: its rows.
     void CheckStubWebWeld(const SShares& face);

@@ -96,3 +96,8 @@ void CLink_BC_HH_WR_X::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
             m->GenBreakLine(graph, mode, view);
     }
 }
+
+CReal CLink_BC_HH_WR_X::StubWeldSetBack() const
+{
+    return (m_Lower.Get(SEC_B1) - m_Lower.Get(SEC_TW)) / 2.0;
+}

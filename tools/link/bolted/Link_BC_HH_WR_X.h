@@ -35,6 +35,11 @@ public:
     CLinkSecI& LowerColumn() { return m_Lower; }
     CLinkSecI& UpperColumn() { return m_Upper; }
 
+protected:
+    // The stub is welded to the column web, the flange's outstand
+    // (B − tw)/2 behind the flange tips where the forces act.
+    CReal StubWeldSetBack() const override;
+
 private:
     CLinkSecI m_Lower;
     CLinkSecI m_Upper;

@@ -39,9 +39,21 @@ void CLink_BB_HH_CJ_R::InitEles()
     WeldToWall(Plate(), MainBeam(), MainBeam().Get(SEC_TW));
 }
 
-CReal CLink_BB_HH_CJ_R::WeldLever() const
+CReal CLink_BB_HH_CJ_R::FlangeOutstand() const
 {
-    return LeverFromWebOf(MainBeam());
+    return (MainBeam().Get(SEC_B1) - MainBeam().Get(SEC_TW)) / 2.0;
+}
+
+CReal CLink_BB_HH_CJ_R::BoltLever(const CReal& Lx) const
+{
+    return CLinkPinnedLap::BoltLever(Lx) + FlangeOutstand();
+}
+
+CString CLink_BB_HH_CJ_R::BoltLeverText(const CReal& Lx, const CReal& e) const
+{
+    CString text;
+    text.Format("%g+%g/2+%g=%g", GetGap().toD(), Lx.toD(), (GetExtraEccentricity() + FlangeOutstand()).toD(), e.toD());
+    return text;
 }
 
 void CLink_BB_HH_CJ_R::LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const
@@ -55,7 +67,9 @@ std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BB_HH_CJ_R::PlateSections
         return {};
     std::vector<SPlateSection> sections = CLinkPinnedLap::PlateSections();
     // Through the bolt holes: the net section (GB 50017-2003 4.1.1).
-    sections.push_back(BoltLineSection(BoltEccentricity() + GetC2(), "连接板螺栓区截面"));
+    // Its lever: from the bolts' centre to where the stiffener steps down,
+    // c2 inside the flange tips.
+    sections.push_back(BoltLineSection(CLinkPinnedLap::BoltLever(PlateRect().GetLx()) + GetC2(), "连接板螺栓区截面"));
     return sections;
 }
 

@@ -30,16 +30,27 @@ public:
     CLinkBanRect& BackStiffener() { return m_Back; }
     const CLinkBanRect& BackStiffener() const { return m_Back; }
 
+    // The stiffening plate is welded to the main beam's web alone: the
+    // bolts' eccentricity runs from that weld line, the gap and half the
+    // bolted width past the flange tips plus the flange's outstand from the
+    // web, (B_M − Tw_M)/2.
+    CReal BoltLever(const CReal& Lx) const override;
+
 protected:
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
     // The welded edge on the main beam's web, and the bolted part where the
     // stiffener steps down, c2 inside the main beam's flange tips: the root
     // of what projects to the bolts.
     std::vector<SPlateSection> PlateSections() const override;
-    // From the main beam's web face to the bolts: the bolts' eccentricity
-    // from the flange tips and (B_M − Tw_M)/2.
-    CReal WeldLever() const override;
+    // From the weld on the main beam's web to the bolts: their
+    // eccentricity itself.
+    CReal WeldLever() const override { return BoltEccentricity(); }
+    // The book's expression shows the flange's outstand as the extra.
+    CString BoltLeverText(const CReal& Lx, const CReal& e) const override;
 
 private:
+    // The main beam's flange outstand from its web, (B_M − Tw_M)/2.
+    CReal FlangeOutstand() const;
+
     CLinkBanRect m_Back;
 };

@@ -47,7 +47,10 @@ TEST_F(LinkTest, StubWeldsCarryTheForcesAtTheColumnFace)
             j->Check();
             const CResultInfo* flange = RowUnder(*j, "悬伸段翼缘与柱连接焊缝验算", "抗拉应力比");
             ASSERT_NE(flange, nullptr);
-            EXPECT_NEAR(flange->m_dValue, c.M / kStubFlangeW / 215.0, 1e-3);
+            // On a column web (WR.X) the welds stand the column flange's
+            // outstand (198 − 6)/2 = 96 behind the face and take |V|·96 more.
+            const double back = std::string(key) == "Link.BC.HH.WR.X" ? 96.0 : 0.0;
+            EXPECT_NEAR(flange->m_dValue, (c.M + std::fabs(c.V) * back) / kStubFlangeW / 215.0, 1e-3);
             EXPECT_EQ(flange->m_bPassed, c.flangePassed);
             const CResultInfo* web = RowUnder(*j, "悬伸段腹板与柱连接焊缝验算", "抗剪应力比");
             ASSERT_NE(web, nullptr);

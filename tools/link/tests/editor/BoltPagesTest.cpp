@@ -444,13 +444,15 @@ TEST_F(BoltPageOracleTest, ShowsTheModelsLayoutAndItsOwnResults)
             EXPECT_EQ(grid.GetItemText(static_cast<int32_t>(i) + 1, 1), rows[i].m_strValue);
         }
     }
-    // The rows are of the hand-calculated layout: the top bolt takes
-    // 35.793 kN across and 33.406 kN down, 48.96 kN together.
+    // The rows are of the hand-calculated layout: the stiffener is welded
+    // to the main beam's web, so the bolts stand e = 10 + 80/2 + (200 −
+    // 8)/2 = 146 from that weld; the top bolt takes 100.219 × 146 × 70/9 800
+    // = 104.514 kN across and 33.406 kN down, 109.723 kN together.
     std::unique_ptr<CObj> copy(Joint().Clone());
     auto& model = static_cast<CLinkBase&>(*copy);
     model.Generate();
     const std::string book = PinnedCheckBook(model);
-    EXPECT_NE(book.find("=[(35.793+0)^2+(0+33.406)^2]^0.5=48.96 kN"), std::string::npos) << book;
+    EXPECT_NE(book.find("=[(104.514+0)^2+(0+33.406)^2]^0.5=109.723 kN"), std::string::npos) << book;
 }
 
 TEST_F(BoltPageOracleTest, TypedLayoutSizesThePlateAndReadsBack)

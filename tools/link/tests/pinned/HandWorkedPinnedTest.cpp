@@ -68,28 +68,33 @@ TEST_F(LinkTest, HandWorkedPinnedJoints)
           {"净截面剪应力比", 0, 0.40739},
           {"正应力比", 0, 0.26668},
           {"应力比", 0, 0.50696, kPinnedSafeSide}}},
-        // Lap by stiffener: e 45, M·70/9800 = 32.213, 46.408/62.775 =
-        // 0.73927; net shear 0.40739 as above; the stiffener 374 × 12 at its
-        // weld, M = V × 141: 14.131e6/(12·374²/6) = 50.512, 0.23494. Welds
-        // 2 × (374 − 12), hf 6: 71.22/160 = 0.44512. The plate 230 × 12
-        // through its three holes (4.1.1, the net section): In = 9 547 856
-        // as above, Wn = 83 024.8, M = V × (45 + 10) = 5.512e6: σ = 66.390,
-        // 0.30879; τ by 4.1.2 at mid-height of the gross section, 1.5 ×
-        // 100 219/2760 = 54.467, 0.43574; reduced stress by 4.1.4 at the
-        // worst point, max(66.390 at the edge, √3 × 54.467 = 94.339 at
-        // mid-height) of 1.1 × 215: 0.39890.
+        // Lap by stiffener, welded to the main beam's web alone: its bolts'
+        // lever runs from that weld line. The default design lays 3 rows and
+        // 2 columns of M20 at 70 (Lx 140): e = 10 + 70 + (198 − 6)/2 = 176,
+        // T = 17 638.5 kN·mm, Σr² = 6·35² + 4·70² = 26 950; the corner
+        // (35, 70): 16.703 + 22.907 = 39.610 down, 45.815 across, N1 =
+        // 60.564/62.775 = 0.96478. Net shear (230 − 66)·12: 0.40739. The
+        // stiffener 374 × 12 at its weld, M = V × 176: 17.639e6/(12·374²/6)
+        // = 63.052, 0.29326. Welds 2 × (374 − 12), hf 6: 85.43/160 =
+        // 0.53392. The plate 230 × 12 through its three holes (4.1.1, the
+        // net section): In = 9 547 856, Wn = 83 024.8, M = V × (10 + 70 +
+        // 10) = 9.020e6: σ = 108.640, 0.50530; τ by 4.1.2 at mid-height of
+        // the gross section, 1.5 × 100 219/2760 = 54.467, 0.43574; reduced
+        // stress by 4.1.4 at the worst point, max(108.640 at the edge,
+        // √3 × 54.467 = 94.339) of 1.1 × 215: 0.45937.
         {"Link.BB.HH.CJ.R",
          0,
-         {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "剪力：V=100.219 kN", "腹板螺栓群偏心：e=10+70/2+0=45mm",
-          "M=100.219×141/1000", "焊脚高度为6mm", "连接板焊缝处截面：h=374 mm，t=12 mm",
-          "连接板螺栓区截面：h=230 mm，t=12 mm", "M=V·e=100.219×55/1000", "腹板连接板：-176X12X374"},
-         {{"拉剪应力比", 0, 0.73927},
+         {"10.9级-M20", "排列为：3行；行间距70mm；2列；列间距70mm；", "剪力：V=100.219 kN",
+          "腹板螺栓群偏心：e=10+140/2+96=176mm", "M=100.219×176/1000", "焊脚高度为6mm",
+          "连接板焊缝处截面：h=374 mm，t=12 mm", "连接板螺栓区截面：h=230 mm，t=12 mm", "M=V·e=100.219×90/1000",
+          "腹板连接板：-246X12X374"},
+         {{"拉剪应力比", 0, 0.96478},
           {"净截面剪应力比", 0, 0.40739},
-          {"正应力比", 0, 0.23494},
-          {"应力比", 0, 0.44512, kPinnedSafeSide},
-          {"正应力比", 1, 0.30879},
+          {"正应力比", 0, 0.29326},
+          {"应力比", 0, 0.53392, kPinnedSafeSide},
+          {"正应力比", 1, 0.50530},
           {"剪应力比", 1, 0.43574},
-          {"折算应力比", 1, 0.39890}}},
+          {"折算应力比", 1, 0.45937}}},
         // Lap by web: V 100, e 50: 33.333 and 35.714, 48.853/62.775 =
         // 0.77822; the 6 mm web, An (230 − 66)·6: 101.63, 0.81301; at the weld
         // 374 × 6, M = V × 101: 72.207, 0.33585. Welds 2 × 366, hf 4:

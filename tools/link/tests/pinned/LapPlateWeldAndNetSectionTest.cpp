@@ -64,8 +64,11 @@ TEST_F(LinkTest, LapsWeldTheirLoadedPlateToTheMainBeamWeb)
         const char* failing;
     };
     const Case cases[] = {
-        {"Link.BB.HH.CJ.R", 198.0, 100219.0, 6.0, 73.081, "最小焊脚高度：12^0.5×1.5=6mm", ""},
-        {"Link.BB.HH.CJ.R", 500.0, 125000.0, 6.0, 173.42, "最小焊脚高度：12^0.5×1.5=6mm", "应力比\n"},
+        // The stiffener lap in the single column of three M20 at 70 the
+        // others have: its bolts, V·e from the weld line (e 141 and 292),
+        // fail (1.694 and 4.206 of 62.775 kN).
+        {"Link.BB.HH.CJ.R", 198.0, 100219.0, 6.0, 73.081, "最小焊脚高度：12^0.5×1.5=6mm", "拉剪应力比\n"},
+        {"Link.BB.HH.CJ.R", 500.0, 125000.0, 6.0, 173.42, "最小焊脚高度：12^0.5×1.5=6mm", "应力比\n拉剪应力比\n"},
         {"Link.BB.HH.CJ.P", 198.0, 100219.0, 4.0, 82.246, "最小焊脚高度：6^0.5×1.5=4mm", ""},
         {"Link.BB.HH.CJ.P", 500.0, 110000.0, 4.0, 191.54, "最小焊脚高度：6^0.5×1.5=4mm", "应力比\n"},
         {"Link.BB.HH.CJ.W", 198.0, 100000.0, 4.0, 83.419, "最小焊脚高度：6^0.5×1.5=4mm", ""},
@@ -77,6 +80,8 @@ TEST_F(LinkTest, LapsWeldTheirLoadedPlateToTheMainBeamWeb)
         ASSERT_NE(j, nullptr);
         j->MainBeam().SetSec(ISection(390, c.B, 8, 8, 6), nullptr);
         j->Force(LF_V) = c.V;
+        j->WebBolts().Set(3, 1, 70.0, 70.0);
+        j->PlateRect().SetLx(70.0);
         j->Generate();
         ASSERT_EQ(j->WebWeld().GetH().toD(), c.hf);
         ASSERT_EQ(j->PlateRect().GetLx().toD(), 70.0);
@@ -108,8 +113,7 @@ TEST_F(LinkTest, LapDesignsSizeTheWeldOnTheMainBeamWeb)
         const char* key;
         double V, hf;
     };
-    for (const Case& c : {Case{"Link.BB.HH.CJ.R", 125000.0, 7.0}, Case{"Link.BB.HH.CJ.P", 110000.0, 5.0},
-                          Case{"Link.BB.HH.CJ.W", 110000.0, 5.0}}) {
+    for (const Case& c : {Case{"Link.BB.HH.CJ.P", 110000.0, 5.0}, Case{"Link.BB.HH.CJ.W", 110000.0, 5.0}}) {
         SCOPED_TRACE(c.key);
         std::unique_ptr<CLinkPinnedLap> j(static_cast<CLinkPinnedLap*>(CObjCreator::Inst().Create(c.key)));
         ASSERT_NE(j, nullptr);
@@ -120,6 +124,24 @@ TEST_F(LinkTest, LapDesignsSizeTheWeldOnTheMainBeamWeb)
         EXPECT_EQ(FailedRows(*j), "");
         EXPECT_EQ(RowsUnder(*j, "角焊缝验算", 1).size(), 1u);
     }
+}
+
+// The stiffener lap on that 500 wide main beam at V 125 kN has no design:
+// its bolts stand at least 10 + 35 + (500 − 6)/2 = 292 from the weld line,
+// where one column is too weak (five M20 rows at 70, Σy² 49 000, load the
+// corner bolt √((36 500 × 140/49 000)² + 25²) = 107.3 kN against 62.775,
+// and larger bolts fit fewer rows in the 374 deep plate); two columns
+// (Lx 140) put them at 327,
+// and the weld's 7 mm leg (1.2 × 6) then gives ((40.9e6 × 187 /
+// 38 102 400 / 1.22)² + 17.7²)^0.5 = 165.5 > 160. The design says so.
+TEST_F(LinkTest, StiffenerLapOnAWideMainBeamHasNoDesign)
+{
+    std::unique_ptr<CLinkPinnedLap> j(static_cast<CLinkPinnedLap*>(CObjCreator::Inst().Create("Link.BB.HH.CJ.R")));
+    ASSERT_NE(j, nullptr);
+    j->MainBeam().SetSec(ISection(390, 500, 8, 8, 6), nullptr);
+    j->Force(LF_V) = 125000.0;
+    EXPECT_FALSE(j->AutoDesignWithBackup());
+    EXPECT_FALSE(j->GetMessage().IsEmpty());
 }
 
 // The connecting plate at its defaults (230 × 12, Q235: f 215, fv 125;

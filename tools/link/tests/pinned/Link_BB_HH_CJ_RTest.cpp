@@ -60,11 +60,14 @@ TEST_F(LinkTest, LapByStiffeningPlateAgainstTheHandCalculation)
     LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
     j.Generate();
     const std::string book = PinnedCheckBook(j);
-    // e = 10 + 80/2 = 50 mm; M = 100.219 × 0.05 = 5.011 kN·m; Σy² = 2·70².
-    for (const char* s : {"腹板螺栓群偏心：e=10+80/2+0=50mm", "M=100.219×50/1000=5.01095kN·m", "S=∑x^2+∑y^2=9800 mm^2",
-                          "=35.793 kN", "Nv=100.219/3/1=33.406 kN", "=[(35.793+0)^2+(0+33.406)^2]^0.5=48.96 kN",
-                          // An = (220 − 3·21.5)·8 = 1244 mm²; τ = V/An.
-                          "An=A-A0=17.6-5.16=12.44 cm^2", "=80.562 N/mm^2 <= 125"})
+    // The plate is welded to the main beam's web: e = 10 + 80/2 + (200 −
+    // 8)/2 = 146 mm from that weld line; M = 100.219 × 0.146 = 14.632
+    // kN·m; Σy² = 2·70²: 14.632e3·70/9800 = 104.514 kN across.
+    for (const char* s :
+         {"腹板螺栓群偏心：e=10+80/2+96=146mm", "M=100.219×146/1000=14.632kN·m", "S=∑x^2+∑y^2=9800 mm^2", "=104.514 kN",
+          "Nv=100.219/3/1=33.406 kN", "=[(104.514+0)^2+(0+33.406)^2]^0.5=109.723 kN",
+          // An = (220 − 3·21.5)·8 = 1244 mm²; τ = V/An.
+          "An=A-A0=17.6-5.16=12.44 cm^2", "=80.562 N/mm^2 <= 125"})
         EXPECT_NE(book.find(s), std::string::npos) << s << "\n" << book;
     // The lap's plate shears once: the rectangle and the secondary web.
     EXPECT_NE(book.find("螺栓受剪面个数为1个"), std::string::npos);

@@ -80,11 +80,12 @@ void LayWideColumn(CLink_BC_HH_WJ_P& j)
 //    45 / (12 × 230² / 6) = 52.316, τ = 1.5 × 123000 / 2760 = 66.848,
 //    √3 × 66.848 = 115.784.
 //  - a main beam's stiffener lapping the secondary beam: it steps down to
-//    230 × 12 at c2 = 10 inside the flange tips, e = 10 + 10 + 70/2 = 55,
-//    V 100.219 kN, through its three holes of 22 at 0, ±70: In = 12 ×
-//    230³/12 − 12 × 22 × (3 × 22²/12 + 2 × 70²) = 9 547 856, Wn =
-//    83 024.8, σ = 100219 × 55 / Wn = 66.390, τ = 1.5 × 100219 / 2760 =
-//    54.467 on the gross section, √3 × 54.467 = 94.339.
+//    230 × 12 at c2 = 10 inside the flange tips; its default bolts (two
+//    columns, 140 wide) put e = 10 + 140/2 + 10 = 90, V 100.219 kN, through
+//    its three holes of 22 at 0, ±70: In = 12 × 230³/12 − 12 × 22 × (3 ×
+//    22²/12 + 2 × 70²) = 9 547 856, Wn = 83 024.8, σ = 100219 × 90 / Wn =
+//    108.640, τ = 1.5 × 100219 / 2760 = 54.467 on the gross section,
+//    max(108.640, √3 × 54.467 = 94.339) = 108.640.
 TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
 {
     const SSectionCase cases[] = {
@@ -94,7 +95,7 @@ TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
         {"Link.BC.HH.WJ.P", "连接板焊缝处截面验算", 374, 10, 140219, 105.859 / 215, 56.238 / 125, 105.859 / 236.5},
         {"Link.BC.HH.WJ.P", "连接板螺栓区截面验算", 300, 10, 140219, 98.546 / 215, 70.110 / 125, 121.433 / 236.5},
         {"Link.WB.H.MJ", "连接板焊缝处截面验算", 230, 12, 123000, 52.316 / 215, 66.848 / 125, 115.784 / 236.5},
-        {"Link.BB.HH.CJ.R", "连接板螺栓区截面验算", 230, 12, 100219, 66.390 / 215, 54.467 / 125, 94.339 / 236.5},
+        {"Link.BB.HH.CJ.R", "连接板螺栓区截面验算", 230, 12, 100219, 108.640 / 215, 54.467 / 125, 108.640 / 236.5},
     };
     for (const SSectionCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.heading);

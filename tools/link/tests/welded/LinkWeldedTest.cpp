@@ -549,13 +549,17 @@ TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheSeismicRows)
 {
     // Beam 400×200×12×13 in Q235 (fy 235, fu 375), seismic, V 100 kN, M 100
     // kN·m: the strength rows take a leg of 6 (1.5·√13 → 6), but the joint's
-    // ultimate moment needs more. Mbp = (200·13·387 + 0.25·374²·12)·235 =
-    // 335.07 kN·m and 1.3·Mbp = 435.59; Mu2 = 200·13·387·375 + 0.25·Aw·lw·
-    // 375/√3 with Aw = 2·0.7·hf·lw, lw = 289 − 2hf:
-    //   hf 10: Aw = 3766, lw 269: 377.33 + 54.83 = 432.16 < 435.59;
-    //   hf 11: Aw = 4111.8, lw 267: 377.33 + 59.42 = 436.75 ≥ 435.59;
-    // Mu1 = (200·13·387 + 0.25·374²·12)·375 = 534.69 and Vu = 4111.8·375/√3
-    // = 890.2 ≥ Vbp = 0.58·374·12·235 = 611.7 kN hold.
+    // ultimate shear needs more (GB 50011-2001 8.2.8-2, -8). Vbp =
+    // 0.58·374·12·235 = 611.71 kN (above 2.6·Mbp/l); Vu = 0.58·Aw·375 with
+    // Aw = 2·0.7·hf·lw, lw = 289 − 2hf:
+    //   hf 7: Aw = 2695, Vu = 586.16 < 611.71;
+    //   hf 8: Aw = 3057.6, Vu = 665.02 ≥ 611.71.
+    // The moment needs more still: Mbp = (200·13·387 + 0.25·374²·12)·235 =
+    // 335.07 kN·m, 1.3·Mbp = 435.59 for Q235; Mu2 = 200·13·387·375 +
+    // 0.25·Aw·lw·0.58·375:
+    //   hf 10: Aw = 3766, lw 269: 377.33 + 55.08 = 432.41 < 435.59;
+    //   hf 11: Aw = 4111.8, lw 267: 377.33 + 59.70 = 437.02 ≥ 435.59,
+    // where Vu = 0.58·4111.8·375 = 894.32 kN.
     for (auto& jp : WeldedKinds()) {
         CLinkBeamSecIWeld& j = *jp;
         SCOPED_TRACE(j.GetType().str());
@@ -571,13 +575,24 @@ TEST_F(LinkTest, WeldedDesignSizesTheWebWeldForTheSeismicRows)
         EXPECT_EQ(j.WebWeld().GetH().toD(), 11.0);
         const CResultInfo* mu = RowOf(j, "极限抗弯承载力(kN·m)");
         ASSERT_NE(mu, nullptr);
-        EXPECT_NEAR(mu->m_dLimit * 1e-6, 436.75, 0.01);
+        EXPECT_NEAR(mu->m_dLimit * 1e-6, 437.02, 0.01);
+        EXPECT_NEAR(mu->m_dValue * 1e-6, 435.59, 0.01);
+        const CResultInfo* vu = RowOf(j, "极限抗剪承载力(kN)");
+        ASSERT_NE(vu, nullptr);
+        EXPECT_NEAR(vu->m_dLimit * 1e-3, 894.32, 0.01);
+        EXPECT_NEAR(vu->m_dValue * 1e-3, 611.71, 0.01);
         EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
         j.WebWeld().SetH(10.0);
         j.Generate();
         j.Check();
         ASSERT_NE(RowOf(j, "极限抗弯承载力(kN·m)"), nullptr);
-        EXPECT_NEAR(RowOf(j, "极限抗弯承载力(kN·m)")->m_dLimit * 1e-6, 432.16, 0.01);
+        EXPECT_NEAR(RowOf(j, "极限抗弯承载力(kN·m)")->m_dLimit * 1e-6, 432.41, 0.01);
         EXPECT_FALSE(RowOf(j, "极限抗弯承载力(kN·m)")->m_bPassed);
+        j.WebWeld().SetH(7.0);
+        j.Generate();
+        j.Check();
+        ASSERT_NE(RowOf(j, "极限抗剪承载力(kN)"), nullptr);
+        EXPECT_NEAR(RowOf(j, "极限抗剪承载力(kN)")->m_dLimit * 1e-3, 586.16, 0.01);
+        EXPECT_FALSE(RowOf(j, "极限抗剪承载力(kN)")->m_bPassed);
     }
 }
