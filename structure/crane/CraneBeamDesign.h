@@ -940,8 +940,9 @@ private:
     // then, and the run stops.
     bool RefuseRun(int key, bool say);
 
-    // The crane position that the load diagram of a kind shows.
-    CRANE_POS DiagramPos(CAL_TYPE kind) const;
+    // The crane position that the load diagram of a kind shows and the kind
+    // whose wheel row it draws: those of the force the figure stands for.
+    CRANE_POS DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const;
     void GenGraph(const CString& name, CAL_TYPE kind, int panel) const;
     void GenCtrlGraph() const;
 
