@@ -305,10 +305,22 @@ void CCraneBeamDesign::OutputLoad()
             GetVp(out, false);
         }
     } else {
+        // Mhk is the hardest-braking crane alone: where its position is
+        // not Mvk's, it has a picture of its own.
+        CRANE_POS mhkPos;
+        CAL_TYPE mhkKind = CAL_MHK;
+        OneCraneLateralM(false, mhkPos, mhkKind);
+        const bool mhkApart = !(mhkPos == m_PosMvk);
         HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅵ)：");
-        InsertPicture(o, "图Ⅵ——跨中最大弯矩标准值Mvk与Mhk计算简图", CAL_MVK, -1);
+        InsertPicture(o, mhkApart ? "图Ⅵ——跨中最大弯矩标准值Mvk计算简图" : "图Ⅵ——跨中最大弯矩标准值Mvk与Mhk计算简图",
+                      CAL_MVK, -1);
         GetMaxMvk(out, false);
-        mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅵ)：");
+        if (mhkApart) {
+            HeadingBreak(o, 3, "跨中最大水平弯矩标准值Mhk计算(参下图)：");
+            InsertPicture(o, "跨中最大水平弯矩标准值Mhk计算简图", CAL_MHK, -1);
+        } else {
+            mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅵ)：");
+        }
         GetMaxMhk(out, false);
         // Light-duty cranes have no fatigue forces (no αf).
         if (BeamWorkGrade() >= CCrane::GRADE_A4_A5) {

@@ -53,28 +53,59 @@ CCraneBeamDesign::PartStableInfo Rib(const CReal& x, const CReal& y, const CReal
 
 // GB 50017-2003 4.3.6 asks 0.5·h0 at least between transverse stiffeners.
 // A spacing that does not divide the length between the fixed plates a and
-// b leaves a short panel at an end: its stiffener goes where the panel with
-// its neighbour stays within 2·h0, else to the middle of the two. h0(x1,
-// x2) is the web height of the panel from x1 to x2.
+// b leaves a short panel at an end: it and as few of its neighbours as it
+// takes are evened out, each then at least 0.5·h0 and none longer than the
+// spacing, so no panel beside a support (where the shear is greatest)
+// grows past the spacing the stiffener design chose for its stability.
+// Only where no evening keeps 0.5·h0 does the short panel join its
+// neighbour. h0(x1, x2) is the web height of the panel from x1 to x2.
 template <class WebHeight>
 void SettleEndPanels(std::vector<CReal>& at, const CReal& a, const CReal& b, const WebHeight& h0)
 {
     const double tol = CReal::GetPrecition();
     auto shortGap = [&](const CReal& x1, const CReal& x2) { return (x2 - x1).toD() < 0.5 * h0(x1, x2).toD() - tol; };
-    auto fits = [&](const CReal& x1, const CReal& x2) { return (x2 - x1).toD() <= 2.0 * h0(x1, x2).toD() + tol; };
+    // The k panels from `from` to `to` evened out, in order; empty when one
+    // of them would be short.
+    auto even = [&](const CReal& from, const CReal& to, int k) {
+        std::vector<CReal> xs;
+        CReal prev = from;
+        for (int i = 1; i <= k; ++i) {
+            const CReal x = i == k ? to : from + (to - from) * (static_cast<double>(i) / k);
+            if (shortGap(prev, x))
+                return std::vector<CReal>();
+            if (i < k)
+                xs.push_back(x);
+            prev = x;
+        }
+        return xs;
+    };
     if (!at.empty() && shortGap(at.back(), b)) {
-        const CReal prev = at.size() > 1 ? at[at.size() - 2] : a;
-        if (fits(prev, b))
+        bool settled = false;
+        const int n = static_cast<int>(at.size());
+        for (int k = 2; k <= n + 1 && !settled; ++k) {
+            const CReal from = k <= n ? at[n - k] : a;
+            const std::vector<CReal> xs = even(from, b, k);
+            if (xs.empty())
+                continue;
+            std::copy(xs.begin(), xs.end(), at.end() - (k - 1));
+            settled = true;
+        }
+        if (!settled)
             at.pop_back();
-        else
-            at.back() = (prev + b) * 0.5;
     }
     if (!at.empty() && shortGap(a, at.front())) {
-        const CReal next = at.size() > 1 ? at[1] : b;
-        if (fits(a, next))
+        bool settled = false;
+        const int n = static_cast<int>(at.size());
+        for (int k = 2; k <= n + 1 && !settled; ++k) {
+            const CReal to = k <= n ? at[k - 1] : b;
+            const std::vector<CReal> xs = even(a, to, k);
+            if (xs.empty())
+                continue;
+            std::copy(xs.begin(), xs.end(), at.begin());
+            settled = true;
+        }
+        if (!settled)
             at.erase(at.begin());
-        else
-            at.front() = (a + next) * 0.5;
     }
 }
 
@@ -176,7 +207,11 @@ void CCraneBeamDesign::GetRibPos()
             m_Panels.push_back(Rib(xR, yF, tH, bs));
         } else {
             const CReal r = su;
-            for (CReal x = x0 + firstGap(x0); more(x, xs); x += a) {
+            std::vector<CReal> at;
+            for (CReal x = x0 + firstGap(x0); more(x, xs); x += a)
+                at.push_back(x);
+            SettleEndPanels(at, x0, xs, webHeight);
+            for (const CReal& x : at) {
                 CReal h = 0.0;
                 auto arc = [&](const CReal& u) {
                     const double v = r.toD() * r.toD() - u.toD() * u.toD();

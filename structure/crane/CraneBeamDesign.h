@@ -173,6 +173,32 @@ public:
     // trunc(length/step) within 0 … kMaxSteps (0 for no number).
     static int StepCount(const CReal& length, const CReal& step);
 
+    // Detailing rules that the tool's pages and new designs take their
+    // values from.
+    // The rail bolts' holes a rail of width b (mm) and weight (kg/m) asks
+    // for: distance from the beam axis ⌊0.05·b + 3.98⌋·10 mm, diameter
+    // 23.5 mm above 38 kg/m, else 21.5 mm.
+    static void RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter);
+    // The rail bolts' distance e1 from the axis for holes d1 on a top flange
+    // B1 wide: kept while 2·e1 + 4·d1 ≤ B1, else moved in to
+    // 5·⌊(B1 − 4·d1)/10⌋.
+    static double RailBoltE1InFlange(double e1, double d1, double B1);
+    // A longitudinal stiffener's distance h1 below the top flange when the
+    // engineer adds one: about 0.09·h0 (h0 from the neutral axis to the top
+    // flange, tf1 its thickness), on the 5 mm grid.
+    static double LongRibDefaultH1(double h0, double tf1);
+    // The lengths su and sd a reduced end of a shape (0 taper, 1 step, 2
+    // arc) starts with on a section H high with the end hd high.
+    static void DefaultEndLengths(int shape, double H, double hd, double& su, double& sd);
+    // The least edge distance of a bolt hole d0: twice d0 rounded up to
+    // 5 mm; the bolt rows of the supports keep it at both edges.
+    static CReal BoltEdgeDistance(const CReal& d0);
+    // The distance d1 from the top of the end to the first of n rows of
+    // bolts between protruding supports at the pitch p, the rows centred
+    // on an end hd high below the stiffener's weld hfw and 2 mm, on the
+    // 5 mm grid: 5·⌊(hd − 2·hfw − 4 − (n − 1)·p)/10⌋.
+    static CReal LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n);
+
     // The defaults, both cranes from the crane library, and the load
     // guidance with the net and end section properties.
     CCraneBeamDesign();
@@ -940,8 +966,9 @@ private:
     // then, and the run stops.
     bool RefuseRun(int key, bool say);
 
-    // The crane position that the load diagram of a kind shows.
-    CRANE_POS DiagramPos(CAL_TYPE kind) const;
+    // The crane position that the load diagram of a kind shows and the kind
+    // whose wheel row it draws: those of the force the figure stands for.
+    CRANE_POS DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const;
     void GenGraph(const CString& name, CAL_TYPE kind, int panel) const;
     void GenCtrlGraph() const;
 

@@ -105,10 +105,25 @@ void CCraneBeamDesign::GenBelowGraph() const
         plate(xcR);
 
     mani.SetCurLayer("Dim");
+    // A half width whose text does not fit stands beyond the flange's edge.
     const CReal xr = L * s.sx + th * 0.1;
-    VDim(mani, s, xr, 0.0, B2 * 0.5, th * 1.5, CString());
-    VDim(mani, s, xr, 0.0, -B2 * 0.5, th * 1.5, CString());
-    const CReal yh = -bh - th * 0.1;
+    VDim(mani, s, xr, 0.0, B2 * 0.5, th * 1.5, CString(), 10);
+    VDim(mani, s, xr, 0.0, -B2 * 0.5, th * 1.5, CString(), 8);
+    // The half pitch across the beam, when its text does not fit, stands
+    // below the hole row and may reach past the plate: the bolt rows along
+    // the beam, and the lines under them, step down clear of it.
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal textProp = s.prop * g.GetMinTextProp();
+    auto textW = [&](const CString& t) { return (style ? style->GetTextB(t) : CReal(0.0)) * textProp; };
+    const CReal halfPitch = d2s * 0.5 * s.sy, halfW = textW(Len(d2s * 0.5));
+    CReal drop = 0.0;
+    if (halfW > halfPitch) {
+        const CReal lowest = -(halfPitch + textProp + halfW);
+        const CReal rowTop = -bh - th * 1.6 + th * 1.25 + th * 0.2;
+        if (rowTop > lowest)
+            drop = rowTop - lowest;
+    }
+    const CReal yh = -bh - th * 0.1 - drop;
     HDim(mani, s, xhL, xhL + d1s, yh, th * 1.5, Len(d1s), 8);
     HDim(mani, s, xhL + d1s, xhL + d1s + d3s, yh, th * 1.5, Len(d3s), 10);
     VDim(mani, s, -th * 0.3, -d2s * 0.5, 0.0, -th * 0.5, CString(), 8);
@@ -138,8 +153,8 @@ void CCraneBeamDesign::GenBelowGraph() const
         VDim(mani, s, -th * 1.8, 0.0, bsf * 0.5, -th * 0.5, CString(), 10);
         VDim(mani, s, -th * 1.8, 0.0, -bsf * 0.5, -th * 0.5, CString(), 8);
     }
-    CReal lastLine = -b - th * 3.0;
-    HDim(mani, s, 0.0, L, -b - th * 1.5, th * 1.5, Len(L));
+    CReal lastLine = -b - th * 3.0 - drop;
+    HDim(mani, s, 0.0, L, -b - th * 1.5 - drop, th * 1.5, Len(L));
     if (!middle && type != 1) {
         const CReal y = -B2 * 0.5 * s.sy - th * 0.1;
         HDim(mani, s, L - ec, L, y, th * 1.5, Len(ec));
@@ -149,7 +164,6 @@ void CCraneBeamDesign::GenBelowGraph() const
     }
 
     mani.SetCurLayer("Text");
-    const CReal textProp = s.prop * g.GetMinTextProp();
     auto note = [&](const CReal& xc, double angle) {
         const std::vector<CPt2D> extra = {CPt2D(xc * s.sx, rowY)};
         mani.Add(
@@ -175,7 +189,6 @@ void CCraneBeamDesign::GenBelowGraph() const
     }
 
     mani.SetCurLayer("Section");
-    CTextStyle* style = g.GetCurTextStyle();
     const CReal w = style ? style->GetTextB(Len(L)) : CReal(0.0);
     mani.Add(static_cast<const CGEle&>(
         CMapNameLine(CPt2D(L * s.sx * 0.5 - w * 0.7 * textProp, lastLine - th * 4.1), m_PlotName, 3, m_nScaleL)));

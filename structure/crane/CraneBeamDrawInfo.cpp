@@ -48,6 +48,16 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 } // namespace
 
+CReal CCraneBeamDesign::BoltEdgeDistance(const CReal& d0)
+{
+    return Up5(d0) * 2.0;
+}
+
+CReal CCraneBeamDesign::LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n)
+{
+    return 5.0 * std::trunc(((hd - hfw * 2.0 - 4.0 - p * static_cast<double>(n - 1)) / 10.0).toD());
+}
+
 namespace cranedraw {
 
 std::vector<GapGroup> GroupGaps(const std::vector<CReal>& xs)
@@ -262,10 +272,10 @@ void CCraneBeamDesign::SetPlotInfo(int group)
             p = 80.0;
         m_LinkHoleD2 = p;
         m_FillB = m_PRibB;
-        m_FillH = p * static_cast<double>(n - 1) + Up5(d0) * 4.0;
-        m_LinkHoleD3 = m_PRibB - Up5(d0) * 4.0;
+        m_FillH = p * static_cast<double>(n - 1) + BoltEdgeDistance(d0) * 2.0;
+        m_LinkHoleD3 = m_PRibB - BoltEdgeDistance(d0) * 2.0;
         const CReal hx = m_bVarEnd ? m_EndH : H;
-        m_LinkHoleD1 = 5.0 * std::trunc(((hx - m_PRibHfw * 2.0 - 4.0 - p * static_cast<double>(n - 1)) / 10.0).toD());
+        m_LinkHoleD1 = LinkBoltD1(hx, m_PRibHfw, p, n);
     }
 
     if (all || group == 2) {
@@ -287,7 +297,7 @@ void CCraneBeamDesign::SetPlotInfo(int group)
 
     if (all || group == 3) {
         const CReal d = m_SupHoleD0;
-        m_SupHoleD2 = B2 - Up5(d) * 4.0;
+        m_SupHoleD2 = B2 - BoltEdgeDistance(d) * 2.0;
         CReal p = Up10(d * 3.0);
         if (p < 79.0)
             p = 80.0;

@@ -64,19 +64,28 @@ CReal BufferDistance(const CPtr<CCrane>& crane)
 
 } // namespace
 
-CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind) const
+CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
 {
+    // The lateral figures draw the arrangement their forces take: the
+    // governing lateral kind's row (each crane's own force, or all swaying),
+    // and for Mhk and Mhp one crane alone.
+    rowKind = kind;
+    const bool same = IsTwoCraneSame();
+    CRANE_POS pos;
     switch (kind) {
     case CAL_MV:
     case CAL_VM: return m_PosMv;
     case CAL_MH_SWING:
     case CAL_MH:
     case CAL_MH_OWN:
+        if (!same)
+            rowKind = static_cast<CAL_TYPE>(m_nMhType);
+        return m_PosMh;
     case CAL_MHP_SWING:
-    case CAL_MHP: return m_PosMh;
-    case CAL_MVK:
+    case CAL_MHP: OneCraneLateralM(true, pos, rowKind); return pos;
+    case CAL_MVK: return m_PosMvk;
     case CAL_MHK_SWING:
-    case CAL_MHK: return m_PosMvk;
+    case CAL_MHK: OneCraneLateralM(false, pos, rowKind); return pos;
     case CAL_MVP: return m_PosMvp;
     case CAL_VD: return m_PosVd;
     case CAL_VP: return m_PosVp;
@@ -84,7 +93,10 @@ CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind) const
     case CAL_RMIN: return m_PosRmin;
     case CAL_RH_SWING:
     case CAL_RH:
-    case CAL_RH_OWN: return m_PosRh;
+    case CAL_RH_OWN:
+        if (!same)
+            rowKind = static_cast<CAL_TYPE>(m_nRhType);
+        return m_PosRh;
     default: return CRANE_POS();
     }
 }
@@ -112,7 +124,8 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     CGEnv& env = CGEnv::Inst();
-    const CRANE_POS pos = DiagramPos(kind);
+    CAL_TYPE rowKind = kind;
+    const CRANE_POS pos = DiagramPos(kind, rowKind);
     const CReal L = m_Span;
     CReal a = L, c0 = 0.0;
     const bool reaction = (kind >= CAL_RMAX && kind <= CAL_RH) || kind == CAL_RH_OWN;
@@ -124,7 +137,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) c
     }
     std::vector<CraneLoad> row;
     int cranes = 1;
-    GetCraneLoadByPos(pos, kind, row, cranes);
+    GetCraneLoadByPos(pos, rowKind, row, cranes);
     const bool moment = kind < CAL_VD || kind == CAL_VM;
     const int n = static_cast<int>(row.size());
     // Wheels the position names that the row does not have are not drawn.

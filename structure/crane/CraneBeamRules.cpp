@@ -522,3 +522,43 @@ bool CCraneBeamDesign::RefuseRun(int key, bool say)
         row.m_nKey1 = key;
     return true;
 }
+
+// ------------------------------------------------------ detailing defaults
+
+void CCraneBeamDesign::RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter)
+{
+    // Truncated as a real: an engineer's rail may be any width.
+    distance = std::trunc(0.05 * b.toD() + 3.98) * 10.0;
+    diameter = weight > CReal(38.0) ? 23.5 : 21.5;
+}
+
+double CCraneBeamDesign::RailBoltE1InFlange(double e1, double d1, double B1)
+{
+    if (2.0 * e1 + 4.0 * d1 <= B1)
+        return e1;
+    return 5.0 * std::trunc(0.1 * (B1 - 4.0 * d1));
+}
+
+double CCraneBeamDesign::LongRibDefaultH1(double h0, double tf1)
+{
+    return 5.0 * std::trunc(0.09 * h0 + 0.2 * tf1) - tf1;
+}
+
+void CCraneBeamDesign::DefaultEndLengths(int shape, double H, double hd, double& su, double& sd)
+{
+    switch (shape) {
+    case 1:
+        su = 550;
+        sd = 500;
+        break;
+    case 2:
+        su = 200;
+        sd = 500;
+        break;
+    default:
+        su = 500;
+        // Truncated as a real: hd is as typed, any size.
+        sd = std::trunc(10 + 0.08 * H - 0.08 * hd) * 50;
+        break;
+    }
+}

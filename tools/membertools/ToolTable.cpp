@@ -8,7 +8,6 @@
 #include "PTrussDesign.h"
 #include "CraneSheet.h"
 #include "PurlinSheets.h"
-#include "RailTable.h"
 #include "FloorTrussPages.h"
 #include "PurlinTrussPages.h"
 #include "RBraceDesign.h"
@@ -38,7 +37,7 @@ void PrepareNewDesign(D& design)
     } else if constexpr (std::is_same_v<D, CCraneBeamDesign>) {
         // The rail bolts' holes are those of the design's own rail.
         double distance = 0, diameter = 0;
-        RailHoles(CRANE_ORBIT::Of(design), distance, diameter);
+        D::RailBoltHoles(design.m_RailB, design.m_RailWeight, distance, diameter);
         design.m_RailHoleE = distance;
         design.m_RailHoleD = diameter;
     }

@@ -157,15 +157,23 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
 //  - the same with square steps 360 from the ends: the panels from the
 //    supports to the steps (360 − 45 = 315) are the steps' length, not a
 //    spacing, and keep 2·h0 and their stability only.
+//  - the same with arc ends: no stiffener stands at an arc, so every panel
+//    is the layout's. A spacing that leaves a short panel at a support
+//    (H 2000: 10500 to the column support at 11400, 900 < 0.5·h0 = 988)
+//    is evened out with its neighbours, not joined to one: joined, the
+//    first panel of H 1350 at a = 666.67 ran 50 to 1333.33 and failed its
+//    local stability (1.33), where evened every panel is 0.5·h0 to a.
 TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
 {
     struct Case {
         const char* what;
         bool endBay;
         int endType; // -1: no reduced ends
-    } cases[] = {{"A8 crane, middle bay of 9 m", false, -1},
-                 {"A8 crane, end bay of 12 m, 1400 high", true, -1},
-                 {"A8 crane, end bay of 12 m, 1400 high, square steps 360 from the ends", true, 1}};
+        double su, sd;
+    } cases[] = {{"A8 crane, middle bay of 9 m", false, -1, 0, 0},
+                 {"A8 crane, end bay of 12 m, 1400 high", true, -1, 0, 0},
+                 {"A8 crane, end bay of 12 m, 1400 high, square steps 360 from the ends", true, 1, 1500, 360},
+                 {"A8 crane, end bay of 12 m, 1400 high, arcs r 300 ending 800 from the ends", true, 2, 300, 800}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         CraneProbe d;
@@ -173,8 +181,8 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
         if (k.endType >= 0) {
             d.m_bVarEnd = 1;
             d.m_nEndType = k.endType;
-            d.m_EndL1 = 1500.0;
-            d.m_EndL2 = 360.0;
+            d.m_EndL1 = k.su;
+            d.m_EndL2 = k.sd;
         }
         if (k.endBay) {
             d.m_Span = 12000.0;

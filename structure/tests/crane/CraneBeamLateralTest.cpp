@@ -2,8 +2,11 @@
 // horizontal moment Mhk, the horizontal fatigue moment Mhp and the
 // horizontal reaction Rh at the column, worked by hand from the influence
 // lines.
+#include <cmath>
+#include <set>
 #include <string>
 
+#include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
 #include "codes/CodeTestSupport.h"
 
@@ -93,4 +96,44 @@ TEST_F(CraneBeamTest, HorizontalReactionTakesEachCranesOwnLateralForce)
     EXPECT_NEAR(d.m_Rh.toD(), 4.4e3 * (1.0 + 1.0 - 4400.0 / 6000.0) + 0.825e3 * (1.0 - 1250.0 / 6000.0), 1e-6);
     EXPECT_NEAR(d.m_Rh.toD(), 6226.46, 0.01);
     EXPECT_EQ(d.m_nRhType, CCraneBeamDesign::CAL_RH_OWN);
+}
+
+// The book's load pictures draw the arrangement their figures take, read
+// off the pictures (the wheels' load arrows and labels) against the
+// positions worked above: Mhk (the hardest-braking crane alone) and Mhp
+// (each crane alone with its own larger force) crane 2 alone, one wheel at
+// mid-span, 3000, the other 4400 off the span, labelled P2; Rh over the two
+// spans (the column at 6000) crane 2's wheels at 6000 and 10400 and crane
+// 1's last 1250 before, at 4750, its first at −50 off the spans. (Mhk drew
+// the two-crane Mvk arrangement, crane 1's wheel at 3000; Mhp the design
+// Mh arrangement of both cranes; Rh the swaying row.)
+TEST_F(CraneBeamTest, LateralLoadPicturesDrawTheirFiguresArrangement)
+{
+    CraneProbe d;
+    TwoDifferentCranes(d);
+    struct Case {
+        CCraneBeamDesign::CAL_TYPE kind;
+        std::set<long> wheels;
+        int p1, p2;
+    } cases[] = {{CCraneBeamDesign::CAL_MHK, {3000}, 0, 1},
+                 {CCraneBeamDesign::CAL_MHP, {3000}, 0, 1},
+                 {CCraneBeamDesign::CAL_RH_SWING, {4750, 6000, 10400}, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const CPtr<CGraph> g = d.GetGraph(CString(), true, c.kind, -1);
+        ASSERT_TRUE(g);
+        // A wheel's arrow runs from 2·J above the beam's axis to J below.
+        std::set<long> wheels;
+        for (const cranetest::Seg& s : cranetest::LinesOf(*g, "Dim"))
+            if (std::fabs(s.x1 - s.x2) < 1e-6 && s.y1 > 0 && std::fabs(s.y1 + 2.0 * s.y2) < 1e-6)
+                wheels.insert(std::lround(s.x1));
+        EXPECT_EQ(wheels, c.wheels);
+        const std::vector<std::string> texts = cranetest::TextsOf(*g);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "P1"), c.p1);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "P2"), c.p2);
+    }
+    // Mhk, not at Mvk's position, has its own picture in the book.
+    const std::string book = codetest::TextBook([&](COutput& o) { d.Output(&o); });
+    EXPECT_NE(book.find("Mhk计算(参下图)"), std::string::npos) << book;
+    EXPECT_EQ(book.find("Mvk与Mhk"), std::string::npos) << book;
 }

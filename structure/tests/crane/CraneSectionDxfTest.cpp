@@ -56,13 +56,19 @@ TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
     };
 
     // Crane beams: the default design, one designed for a heavier crane, and
-    // one 1500 high whose section drawing had texts 296 high.
+    // two set by hand 1500 high: the section drawing of the first had texts
+    // 296 high; the construction drawings of both had the half widths of
+    // the bottom flange ("225" twice) over each other and over the support
+    // plate's chain, and the half pitch of the support bolts across the
+    // beam over the bolt pitch along it.
     struct Beam {
         const char* name;
         int64_t crane;
         double H, B1, B2, tw, t1, t2;
-    } beams[] = {
-        {"default", 0, 0, 0, 0, 0, 0, 0}, {"crane 53", 53, 0, 0, 0, 0, 0, 0}, {"1500", 0, 1500, 600, 450, 14, 30, 25}};
+    } beams[] = {{"default", 0, 0, 0, 0, 0, 0, 0},
+                 {"crane 53", 53, 0, 0, 0, 0, 0, 0},
+                 {"1500 × 600", 0, 1500, 600, 450, 14, 30, 25},
+                 {"1500 × 560", 0, 1500, 560, 460, 12, 25, 20}};
     for (const Beam& b : beams) {
         CraneProbe d;
         if (b.crane) {
@@ -80,8 +86,7 @@ TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
         d.m_nCtrlType = 0;
         d.m_CtrlB = 1000;
         add(d.GetCtrlGraph(), std::string(b.name) + " brake", false);
-        if (!(b.H > 0))
-            add(d.OutputGraph(7, 0, false, CString()), std::string(b.name) + " construction", false);
+        add(d.OutputGraph(7, 0, false, CString()), std::string(b.name) + " construction", false);
     }
     // The section tool's shapes: its default C200 and two I sections.
     CSecC c200;

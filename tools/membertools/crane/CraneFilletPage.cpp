@@ -241,21 +241,7 @@ void CPgCraneBeamFillet::OnShapeChange()
     CReal hd;
     if (CWndData(this).GetReal(IDC_HD, hd))
         m_fHd = hd.toD();
-    switch (shape) {
-    case 1:
-        m_fSu = 550;
-        m_fSd = 500;
-        break;
-    case 2:
-        m_fSu = 200;
-        m_fSd = 500;
-        break;
-    default:
-        m_fSu = 500;
-        // Truncated as a real: hd is as typed, any size.
-        m_fSd = std::trunc(10 + 0.08 * SectionH() - 0.08 * m_fHd) * 50;
-        break;
-    }
+    D::DefaultEndLengths(shape, SectionH(), m_fHd, m_fSu, m_fSd);
     {
         const QSignalBlocker b1(GetDlgItem(IDC_SU)), b2(GetDlgItem(IDC_SD));
         ShowField(IDC_SU);

@@ -291,25 +291,18 @@ void WeldLegs(COutput& o, const CReal& t1, const CReal& t2, const CReal& edge = 
     Line(o, {T("允许最大焊脚高度值：h"), S("fmax"), T("="), N(CCraneBeamDesign::GreatestWeldLeg(t1, t2, edge)), MM});
 }
 
-// The hole diameter rounded up to 5 mm, as the design details the holes.
-double HoleUp5(double d0)
+// The edge distance the design keeps at a bolt row (twice the hole
+// rounded up to 5 mm): the help prints the design's own value.
+double BoltEdge(double d0)
 {
-    return 5.0 * std::trunc(d0 / 5.0 + 0.998);
-}
-
-// The edge distance the design gives a bolt row (SetPlotInfo: d3 = B −
-// 4·up5(d0), the fill height (n − 1)·d2 + 4·up5(d0)): twice the hole
-// diameter rounded up to 5 mm.
-double EdgeMin(double d0)
-{
-    return 2.0 * HoleUp5(d0);
+    return D::BoltEdgeDistance(d0).toD();
 }
 
 // The line of the edge distance: "d_min=2*d0'=", d0' the hole rounded up.
 void EdgeLine(COutput& o, const char* text, double d0)
 {
-    Line(o, {T("孔径按5mm向上取整：d"), S("0'"), T("="), N(HoleUp5(d0)), MM});
-    Line(o, {T(text), T("d"), S("min"), T("=2*d"), S("0'"), T("="), N(EdgeMin(d0)), MM});
+    Line(o, {T("孔径按5mm向上取整：d"), S("0'"), T("="), N(BoltEdge(d0) * 0.5), MM});
+    Line(o, {T(text), T("d"), S("min"), T("=2*d"), S("0'"), T("="), N(BoltEdge(d0)), MM});
 }
 
 void D0Line(COutput& o, const CReal& d0)
@@ -828,7 +821,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
             Line(o, {T("间距d2允许最大距离：12*T"), S("f2"), T("="), N(12.0 * Tf2.toD()), MM});
             return;
         }
-        const double e = EdgeMin(d0);
+        const double e = BoltEdge(d0);
         Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(B2), MM});
         EdgeLine(o, "螺栓孔到梁翼缘边距允许最小距离：", d0);
         Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("2"), T("-2*d"), S("min"), T("="), N(B2), T("-2×"), N(e),
@@ -856,7 +849,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         const double hd = (d.m_bVarEnd ? d.m_EndH : H).toD(), a = d.m_PRibHfw.toD() + 2.0;
         const int n = d.m_nLinkRows;
         const double d2 = d.m_LinkHoleD2.toD();
-        const double d1 = 5.0 * std::trunc(0.1 * hd - 0.2 * a - 0.1 * (n - 1) * d2);
+        const double d1 = D::LinkBoltD1(hd, d.m_PRibHfw, d2, n).toD();
         banner("连接螺栓孔间距");
         Line(o, {T("梁端截面高度：h"), S("d"), T("="), N(hd), MM});
         Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
@@ -896,7 +889,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     }
     case 86: {
-        const double e = EdgeMin(d.m_LinkHoleD0.toD());
+        const double e = BoltEdge(d.m_LinkHoleD0.toD());
         banner("连接螺栓孔间距");
         D0Line(o, d.m_LinkHoleD0);
         Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_PRibB), MM});
@@ -912,7 +905,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 88: {
         const int n = d.m_nLinkRows;
-        const double d2 = d.m_LinkHoleD2.toD(), e = EdgeMin(d.m_LinkHoleD0.toD());
+        const double d2 = d.m_LinkHoleD2.toD(), e = BoltEdge(d.m_LinkHoleD0.toD());
         banner("填板高度");
         Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
         Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});

@@ -137,14 +137,14 @@ bool CPgCraneBeamRib::OnInitDialog()
     OnControl(IDC_LONG, [this] {
         m_bLong = CWndData(this).GetSelected(IDC_LONG) == 1 ? 1 : 0;
         if (m_bLong) {
-            // Its plate and width are the transverse ones; it sits at about
-            // 0.09·h0 below the top flange, on the 5 mm grid.
+            // Its plate and width are the transverse ones; the design gives
+            // where it sits.
             const D& d = *Design();
             const double tf1 = d.m_Sec->Get(SEC_TF1).toD();
             const double h0 = d.m_Sec->Get(SEC_H).toD() - d.m_Sec->Get(SEC_CY).toD() - tf1;
             Design()->SetVRib(Design()->GetHRib());
             m_fVRibB = m_fHRibB;
-            m_fVRibH1 = 5.0 * std::trunc(0.09 * h0 + 0.2 * tf1) - tf1;
+            m_fVRibH1 = D::LongRibDefaultH1(h0, tf1);
         }
         Rerun([this] { Design()->GetRibPos(); });
     });

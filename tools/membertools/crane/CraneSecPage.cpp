@@ -103,13 +103,6 @@ const std::vector<SInputRule> kSecRules = D::Rules().ForFields({
 
 CPgCraneBeamSec::CPgCraneBeamSec() : CPgCraneBase("截面参数", SecFields(this), {}, kSecChecks, kSecRules) {}
 
-double CPgCraneBeamSec::BoltedE1(double e1, double d1, double B1)
-{
-    if (2.0 * e1 + 4.0 * d1 <= B1)
-        return e1;
-    return 5.0 * std::trunc(0.1 * (B1 - 4.0 * d1));
-}
-
 bool CPgCraneBeamSec::OnInitDialog()
 {
     CPgCraneBase::OnInitDialog();
@@ -151,7 +144,7 @@ bool CPgCraneBeamSec::OnInitDialog()
     OnControl(IDC_RAILFIX, [this] {
         m_nRailFix = CWndData(this).GetCurSel(IDC_RAILFIX);
         if (m_nRailFix == 1) {
-            m_fE1 = BoltedE1(m_fE1, m_fD1, B1());
+            m_fE1 = D::RailBoltE1InFlange(m_fE1, m_fD1, B1());
             ShowField(IDC_E1);
         }
         if (Validate(CInputRules::MODE_TEXT))
@@ -314,7 +307,7 @@ void CPgCraneBeamSec::OnPickSection()
         d.SetSBans(CPtr<CSBans>());
     if (m_nRailFix == 1) {
         if (B1() > 6.0 * m_fD1)
-            m_fE1 = BoltedE1(m_fE1, m_fD1, B1());
+            m_fE1 = D::RailBoltE1InFlange(m_fE1, m_fD1, B1());
         else
             m_nRailFix = 0;
         ShowField(IDC_E1);

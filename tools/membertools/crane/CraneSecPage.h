@@ -47,10 +47,6 @@ public:
     bool OnSetActive() override;
     void UpdatePage() override;
 
-    // The rail bolts' distance e1 when the fastening is bolted: the half
-    // flange width beside the holes, down to 5 mm, when 2·e1 + 4·d1 > B1.
-    static double BoltedE1(double e1, double d1, double B1);
-
     // "验算", "按经验设计", and the two section pickers.
     void OnCheck();
     void OnExperience();

@@ -1,7 +1,5 @@
 #include "RailTable.h"
 
-#include <cmath>
-
 #include "AppPath.h"
 #include "Codec.h"
 #include "CraneBeamDesign.h"
@@ -94,13 +92,6 @@ std::vector<CRANE_ORBIT> ReadRailTable(const CString& path, CString* error)
     if (error)
         *error = file.GetError();
     return rails;
-}
-
-void RailHoles(const CRANE_ORBIT& rail, double& distance, double& diameter)
-{
-    // Truncated as a real: an engineer's rail may be any width.
-    distance = std::trunc(0.05 * rail.m_B.toD() + 3.98) * 10.0;
-    diameter = rail.m_Weight > CReal(38.0) ? 23.5 : 21.5;
 }
 
 CDlgOrbit::CDlgOrbit(CWnd* parent)

@@ -36,10 +36,6 @@ CString GetRailTablePath();
 // (empty when the whole file was read).
 std::vector<CRANE_ORBIT> ReadRailTable(const CString& path, CString* error = nullptr);
 
-// The rail fastening holes a rail asks for: distance from the beam axis
-// ⌊0.05·b + 3.98⌋·10 mm, diameter 23.5 mm above 38 kg/m, else 21.5 mm.
-void RailHoles(const CRANE_ORBIT& rail, double& distance, double& diameter);
-
 class CDlgOrbit : public CModalDialog {
 public:
     explicit CDlgOrbit(CWnd* parent);

@@ -39,10 +39,10 @@ protected:
 
 } // namespace
 
-TEST_F(CraneSec, BoltedRailHolesMoveInsideTheFlange)
+TEST_F(CraneSec, BoltedRailBoltsMoveInsideTheFlange)
 {
-    EXPECT_EQ(S::BoltedE1(120, 22, 300), 105.0);
-    EXPECT_EQ(S::BoltedE1(100, 22, 300), 100.0) << "2·100 + 88 ≤ 300 keeps e1";
+    EXPECT_EQ(CCraneBeamDesign::RailBoltE1InFlange(120, 22, 300), 105.0);
+    EXPECT_EQ(CCraneBeamDesign::RailBoltE1InFlange(100, 22, 300), 100.0) << "2·100 + 88 ≤ 300 keeps e1";
     Choose(Page(), S::IDC_RAILFIX, 0);
     EXPECT_EQ(Design().m_nRailFix, 0);
     EXPECT_FALSE(Enabled(Page(), S::IDC_D1));

@@ -441,7 +441,7 @@ TEST_F(CraneSheet, CranePickWithoutTheCraneLibraryToolSaysSo)
 // brings its own (the rule: e1 = 10 trunc(0.05 B + 3.98), d1 23.5 above
 // 38 kg/m, else 21.5). A new design starts with its 43 kg/m rail's holes:
 // B 114 gives e1 = 10 trunc(9.68) = 90, 44.7 kg/m gives d1 23.5.
-TEST_F(CraneSheet, RailHolesFollowARailPickedNeverAnUnchangedOk)
+TEST_F(CraneSheet, RailBoltHolesFollowARailPickedNeverAnUnchangedOk)
 {
     EXPECT_DOUBLE_EQ(Design().m_RailHoleD.toD(), 23.5);
     EXPECT_DOUBLE_EQ(Design().m_RailHoleE.toD(), 90.0);
@@ -458,7 +458,7 @@ TEST_F(CraneSheet, RailHolesFollowARailPickedNeverAnUnchangedOk)
         double e1 = 100.0, d1 = 25.5;
         if (c.row > 0 && c.row != 7) {
             ASSERT_GE(table.size(), static_cast<size_t>(c.row));
-            RailHoles(table[c.row - 1], e1, d1);
+            CCraneBeamDesign::RailBoltHoles(table[c.row - 1].m_B, table[c.row - 1].m_Weight, e1, d1);
             ASSERT_TRUE(e1 != 100.0 || d1 != 25.5);
         }
         WhenShown([&](QWidget* dlg) {

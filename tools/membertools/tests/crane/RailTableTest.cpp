@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Codec.h"
+#include "CraneBeamDesign.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "RailTable.h"
@@ -87,11 +88,8 @@ TEST_F(RailTable, HolesOfTheRailsFootAndWeight)
                  {114, 38.0, 90, 21.5},
                  {132, 51.514, 100, 23.5}};
     for (const SCase& c : cases) {
-        CRANE_ORBIT r;
-        r.m_B = c.b;
-        r.m_Weight = c.weight;
         double distance = 0, diameter = 0;
-        RailHoles(r, distance, diameter);
+        CCraneBeamDesign::RailBoltHoles(c.b, c.weight, distance, diameter);
         EXPECT_EQ(distance, c.distance) << c.b;
         EXPECT_EQ(diameter, c.diameter) << c.weight;
     }
