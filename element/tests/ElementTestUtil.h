@@ -25,20 +25,13 @@ protected:
     void TearDown() override { CLibDataRegistry::Reset(); }
 };
 
-// A private temporary folder, removed with what the test put in it.
-class TempDir : public qdtest::CTempFolder {
-public:
-    TempDir() : CTempFolder("qd-element-") {}
-    std::string Path(const std::string& name) const { return File(name); }
-};
-
 // Writes obj.Save into stream "Rec" of a new compound file, then loads that
 // stream into out. The file is closed and opened again in between.
 template <class T, class U>
 void RoundTripFile(T& obj, U& out)
 {
-    TempDir dir;
-    const CString path = dir.Path("rec.qvt").c_str();
+    qdtest::CTempFolder dir;
+    const CString path = dir.File("rec.qvt").c_str();
     {
         CStorage root;
         ASSERT_TRUE(root.CreateFile(path));

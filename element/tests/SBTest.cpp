@@ -690,8 +690,8 @@ TEST_F(SBTest, ConverterWritesAllOrNothing)
     namespace fs = std::filesystem;
     const std::string sources = std::string(QD_TEST_SOURCE_DIR) + "/../rebar_data";
     const char* names[] = {"SBBans", "SBCols", "SBBeams", "SBHors", "SBRoundCols"};
-    TempDir dir;
-    const std::string src = dir.Path("src"), out = dir.Path("out");
+    qdtest::CTempFolder dir;
+    const std::string src = dir.File("src"), out = dir.File("out");
     fs::create_directories(src);
     for (const char* n : names)
         fs::copy_file(sources + "/" + n + ".txt", src + "/" + n + ".txt");

@@ -96,12 +96,6 @@ inline std::vector<uint8_t> SavedBytes(CObj& obj)
     return s.GetBytes();
 }
 
-// A private temporary folder, removed with its files at the end.
-class CTempDir : public qdtest::CTempFolder {
-public:
-    CTempDir() : CTempFolder("qd-draw-") {}
-};
-
 // Saves a drawing into a compound file and reads it back into another.
 inline void RoundTripThroughFile(CGraph& g, CGraph& back, const std::string& path)
 {

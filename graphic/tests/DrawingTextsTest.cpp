@@ -51,7 +51,7 @@ void Fill(CGraph& g) {
 TEST(DrawingTextsTest, RecordKeepsStylesAndRelations) {
     CGraph g;
     Fill(g);
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CGraph back;
     RoundTripThroughFile(g, back, dir.File("texts.qvt"));
     ASSERT_EQ(back.GetCount(), g.GetCount());

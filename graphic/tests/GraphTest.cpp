@@ -168,7 +168,7 @@ TEST(Graph, EveryClassSurvivesACompoundFile)
 {
     CGraph g;
     BuildAll(g);
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("drawing.qd");
     CGraph back;
     RoundTripThroughFile(g, back, path);

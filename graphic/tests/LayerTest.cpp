@@ -114,7 +114,7 @@ TEST(LayerArea, ClosedFormsOfDrawnSectionsAlsoAfterReload)
     BuildSections(g, expect);
     CheckSections(g, expect);
 
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CGraph back;
     RoundTripThroughFile(g, back, dir.File("sections.qd"));
     CheckSections(back, expect);

@@ -243,7 +243,7 @@ TEST(GSeqCircle, DrawnOnItsLayerBeforeAndAfterReload)
     out.Out(&dev);
     EXPECT_EQ(dev.Named("lineto").size(), 6u);
 
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CGraph back;
     RoundTripThroughFile(g, back, dir.File("seq.qd"));
     CRecordingDevice dev2;

@@ -163,7 +163,7 @@ TEST(BLC, StoredLoadsAbsentFromTheLibraryReadBackEmpty)
 
 TEST(BLC, RecordsRoundTripThroughACompoundFile)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     CBLCHSeism e;
     e.SetID(5);
     e.SetDir(45);
@@ -240,7 +240,7 @@ TEST(BLCs, SaveAndLoadKeepOrderIndicesAndGenerator)
     for (const char* k : {"LC.BLC.Wind", "LC.BLC.Dead", "LC.BLC.Wind", "LC.BLC.Other"})
         list.AddBLC(k);
     list.SetID(42);
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     std::unique_ptr<CObj> obj(structtest::RoundTripFile(list, dir.File("blcs.qvt")));
     CBLCs* back = dynamic_cast<CBLCs*>(obj.get());
     ASSERT_NE(back, nullptr);

@@ -123,7 +123,7 @@ TEST(ComLCs, RecordsRelationsAndReading)
     set.AddComLC(c);
     set.AddComLC(c);
 
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     std::unique_ptr<CObj> obj(structtest::RoundTripFile(set, dir.File("set.qvt")));
     CComLCs* back = dynamic_cast<CComLCs*>(obj.get());
     ASSERT_NE(back, nullptr);

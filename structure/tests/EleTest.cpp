@@ -139,7 +139,7 @@ TEST(Ele, LoadingAnEndChangesOnlyItsOffset)
 
 TEST(Ele, RecordsRoundTripThroughACompoundFile)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     CMainNode m;
     m.SetMx(1.5);
     m.SetMz(-2);

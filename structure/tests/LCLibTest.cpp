@@ -174,7 +174,7 @@ TEST(LCLib, FavourablePermanentLoadIsOnUnlessTheProjectSwitchedItOff)
     for (const char* uplift : {"1.00*D-1.40*W1", "1.00*D-1.40*W2", "1.00*G-1.30*E1"})
         EXPECT_NE(std::find(basic.begin(), basic.end(), uplift), basic.end()) << uplift;
 
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     CLCLib off;
     off.SetIsDeadAvail(0);
@@ -531,7 +531,7 @@ TEST(LCLib, CurrentObject)
 
 TEST(LCLib, RecordRoundTripsThroughACompoundFile)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     CLCLib lib;
     lib.SetIsLCChanged(true);

@@ -134,7 +134,7 @@ TEST_F(OnDemandLibraries, CasesReadFirst)
 TEST(LoadLinks, ProjectReadsEachLibraryOnceAndLinksThem)
 {
     SetExeDir(QD_BIN_DIR "/structuretests");
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     for (int casesFirst = 0; casesFirst < 2; ++casesFirst) {
         SCOPED_TRACE(casesFirst);
         const CString path = dir.File(casesFirst ? "b.qvt" : "a.qvt").c_str();

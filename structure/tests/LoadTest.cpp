@@ -302,7 +302,7 @@ TEST(Load, DecomposeGlobalForceAndMoment)
 
 TEST(Load, OutputWritesFourLines)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("book.txt");
     CPtr<CBLC> live(new CBLCLive);
     live->SetIndex(2);
@@ -418,7 +418,7 @@ TEST(Loads, RecordRoundTripsThroughACompoundFile)
     CLoad t;
     t.SetT();
     loads.AddLoad(t);
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     std::unique_ptr<CObj> obj(structtest::RoundTripFile(loads, dir.File("loads.qvt")));
     CLoads* back = dynamic_cast<CLoads*>(obj.get());
     ASSERT_NE(back, nullptr);

@@ -40,12 +40,6 @@ inline std::vector<uint8_t> SaveBytes(CObj& obj)
     return ar.GetBytes();
 }
 
-// A private folder removed with the object.
-class TempDir : public qdtest::CTempFolder {
-public:
-    TempDir() : CTempFolder("qdstruct") {}
-};
-
 // Writes the object with SaveContent into stream "Obj" of a new compound
 // file, commits it, opens the file again and reads the object back through
 // the factory. The caller owns the result (null on failure).
@@ -142,7 +136,7 @@ inline std::vector<std::vector<std::string>> PythonReadEach(const std::string& s
     std::vector<std::vector<std::string>> lines(paths.size());
     if (paths.empty())
         return lines;
-    TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string list = dir.File("files");
     {
         std::ofstream out(list);
@@ -256,7 +250,7 @@ public:
     }
 
 private:
-    TempDir m_dir;
+    qdtest::CTempFolder m_dir;
     std::vector<std::string> m_paths;
 };
 

@@ -288,7 +288,8 @@ TEST_F(LEleTest, RatioRulesAreTolerantAndNeverPassNaN)
 TEST_F(LEleTest, VerdictsAreBlueOrRedInTheBook)
 {
     // Written to a rich-text book and read back by unrtf.
-    const std::string dir = qdtest::MakeTempDir("qd-joint-");
+    const qdtest::CTempFolder scratch("qd-joint-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/verdicts.rtf";
     {
         COutput out;
@@ -301,8 +302,6 @@ TEST_F(LEleTest, VerdictsAreBlueOrRedInTheBook)
         ASSERT_TRUE(out.Close());
     }
     const std::string read = qdtest::RunTestScript("verdict_colours.py", path);
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
     EXPECT_TRUE(sectest::Has(read, "VERDICT #0000ff ，满足！")) << read;
     EXPECT_TRUE(sectest::Has(read, "VERDICT #ff0000 ，不满足！")) << read;
 }

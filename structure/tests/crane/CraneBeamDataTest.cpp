@@ -212,7 +212,7 @@ TEST_F(CraneBeamTest, CompoundFileStreamIsWhatAnIndependentReaderFinds)
     CraneProbe d;
     ChangeEverything(d);
     const std::vector<uint8_t> bytes = SavedBytes(d);
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string path = dir.File("crane.qvt");
     {

@@ -22,7 +22,7 @@ TEST(CtrlTest, BrakeObjectsRoundTripThroughACompoundFile)
         EXPECT_TRUE(copy->Comp(*obj)) << key;
         EXPECT_EQ(copy->GetID(), 42);
 
-        structtest::TempDir dir;
+        qdtest::CTempFolder dir;
         ASSERT_TRUE(dir.Ok());
         const std::string path = dir.File("ctrl.qvt");
         std::unique_ptr<CObj> back(structtest::RoundTripFile(*obj, path));

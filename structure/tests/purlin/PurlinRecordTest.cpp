@@ -127,7 +127,7 @@ TEST(PurlinRecords, RoofRecordInACompoundFile)
     CRPurlineDesign d;
     d.m_pSec = new CSecC;
     const std::vector<uint8_t> bytes = SaveBytes(d);
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string path = dir.File("purlin.qd");
     ASSERT_TRUE(SaveToFile(d, path));
