@@ -245,7 +245,7 @@ TEST(GSeqCircle, DrawnOnItsLayerBeforeAndAfterReload)
 
     qdtest::CTempFolder dir;
     CGraph back;
-    RoundTripThroughFile(g, back, dir.File("seq.qd"));
+    qdtest::ReadBack(g, back, qdtest::ThroughFile(dir.File("seq.qd"), "Graph"));
     CRecordingDevice dev2;
     CGOut out2(&dev2, &back);
     out2.Out(&dev2);

@@ -179,7 +179,9 @@ TEST(LCLib, FavourablePermanentLoadIsOnUnlessTheProjectSwitchedItOff)
     CLCLib off;
     off.SetIsDeadAvail(0);
     off.ResetLCs(4);
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(off, dir.File("off.qvt")));
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(off, &unread, qdtest::ThroughFile(dir.File("off.qvt")));
+    EXPECT_EQ(unread, 0u);
     CLCLib* back = dynamic_cast<CLCLib*>(obj.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetIsDeadAvail(), 0);
@@ -543,7 +545,11 @@ TEST(LCLib, RecordRoundTripsThroughACompoundFile)
     lib.SetCurComLC(2, comID);
     ASSERT_EQ(lib.GetCurLC()->GetID(), comID);
 
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(lib, dir.File("lib.qvt")));
+    uint64_t unread = 1;
+
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(lib, &unread, qdtest::ThroughFile(dir.File("lib.qvt")));
+
+    EXPECT_EQ(unread, 0u);
     // An independent reader finds the same record in the file.
     EXPECT_EQ(structtest::OleStreamHex(dir.File("lib.qvt")), structtest::ContentHex(lib));
     CLCLib* back = dynamic_cast<CLCLib*>(obj.get());

@@ -45,7 +45,7 @@ TEST_F(LinkTest, EveryTypeRoundTripsAndRunsItsOperations)
         ASSERT_NE(j, nullptr);
         j->Force(LF_M) = 0.8 * j->Force(LF_M).toD();
         std::unique_ptr<CLinkBase> back = NewJoint(t->key);
-        RoundTrip(*j, *back);
+        qdtest::ReadBack(*j, *back);
         EXPECT_TRUE(back->Comp(*j));
 
         j->Generate();
