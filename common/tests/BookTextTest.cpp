@@ -31,16 +31,6 @@ bool Has(const std::string& hay, const std::string& needle) {
   return hay.find(needle) != std::string::npos;
 }
 
-// Cleans up the files a test leaves in its folder.
-struct TempFolder {
-  std::string dir = qdtest::MakeTempDir("qdbook");
-  ~TempFolder() {
-    std::string cmd = "rm -rf '" + dir + "'";
-    if (dir.rfind("/tmp/qdbook", 0) == 0)
-      (void)std::system(cmd.c_str());
-  }
-};
-
 // U+FFFD as UTF-8.
 const std::string kR = "\xEF\xBF\xBD";
 
@@ -65,8 +55,8 @@ TEST(BookText, IllFormedSequencesAreReplacedAsPythonDecodes) {
       "\xF0\x9F\x98\x80\xF0\x9F", // a whole emoji, then half of one
       "\xC2\xC2\xA9",             // a lead byte followed by a whole sequence
   };
-  TempFolder tmp;
-  const std::string list = tmp.dir + "/cases.txt";
+  const qdtest::CTempFolder tmp("qdbook");
+  const std::string list = tmp.Path() + "/cases.txt";
   {
     std::ofstream f(list);
     for (const std::string& c : cases)
@@ -97,10 +87,10 @@ TEST(BookText, EveryBookKindTakesIllFormedText) {
       {COutput::DEVICE_WORD, "book.docx", "docx_dump.py"},
       {COutput::DEVICE_EXCEL, "book.xlsx", "xlsx_dump.py"},
   };
-  TempFolder tmp;
+  const qdtest::CTempFolder tmp("qdbook");
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.file);
-    const std::string path = tmp.dir + "/" + k.file;
+    const std::string path = tmp.Path() + "/" + k.file;
     {
       COutput o;
       ASSERT_TRUE(o.InitDevice(k.type, CString(path.c_str()), 1));
@@ -113,7 +103,7 @@ TEST(BookText, EveryBookKindTakesIllFormedText) {
   }
 
   // A Word book filled from a template.
-  const std::string tpl = tmp.dir + "/form.docx", out = tmp.dir + "/filled.docx";
+  const std::string tpl = tmp.Path() + "/form.docx", out = tmp.Path() + "/filled.docx";
   qdtest::RunTestScript("make_docx_template.py", tpl);
   CWordOutput w;
   ASSERT_EQ(w.Initial(CString(tpl.c_str())), 1) << w.GetError();
@@ -130,8 +120,8 @@ TEST(BookText, XmlBooksLeaveOutWhatXmlCannotHold) {
   const std::string line = "a\x01"
                            "b\xEF\xBF\xBF"
                            "c\x1F\td";
-  TempFolder tmp;
-  const std::string word = tmp.dir + "/book.docx", excel = tmp.dir + "/book.xlsx";
+  const qdtest::CTempFolder tmp("qdbook");
+  const std::string word = tmp.Path() + "/book.docx", excel = tmp.Path() + "/book.xlsx";
   for (const auto& [type, path] :
        {std::make_pair(COutput::DEVICE_WORD, word), std::make_pair(COutput::DEVICE_EXCEL, excel)}) {
     COutput o;
@@ -144,7 +134,7 @@ TEST(BookText, XmlBooksLeaveOutWhatXmlCannotHold) {
   const std::string xlsx = qdtest::RunTestScript("xlsx_dump.py", excel);
   EXPECT_TRUE(Has(xlsx, "\"A1\": \"abc\\td\"")) << xlsx;
 
-  const std::string tpl = tmp.dir + "/form.docx", out = tmp.dir + "/filled.docx";
+  const std::string tpl = tmp.Path() + "/form.docx", out = tmp.Path() + "/filled.docx";
   qdtest::RunTestScript("make_docx_template.py", tpl);
   CWordOutput w;
   ASSERT_EQ(w.Initial(CString(tpl.c_str())), 1) << w.GetError();
@@ -158,8 +148,8 @@ TEST(BookText, XmlBooksLeaveOutWhatXmlCannotHold) {
 // below it, cut on whole characters (a character beyond the BMP counts two
 // toward a cell's 32,767); what follows moves down past it.
 TEST(BookText, ExcelCarriesALongLineIntoTheRowsBelow) {
-  TempFolder tmp;
-  const std::string path = tmp.dir + "/long.xlsx";
+  const qdtest::CTempFolder tmp("qdbook");
+  const std::string path = tmp.Path() + "/long.xlsx";
   std::string line;
   for (int i = 0; i < 20000; ++i)
     line += i % 1000 == 999 ? "梁𝜎ab" : "梁长abc"; // 5 or 4 characters
@@ -174,7 +164,7 @@ TEST(BookText, ExcelCarriesALongLineIntoTheRowsBelow) {
     o.EndTable();
     EXPECT_TRUE(o.Close()) << o.GetError();
   }
-  const std::string script = tmp.dir + "/cells.py";
+  const std::string script = tmp.Path() + "/cells.py";
   {
     std::ofstream f(script);
     f << "import openpyxl, sys\n"
@@ -206,7 +196,7 @@ TEST(BookText, ExcelCarriesALongLineIntoTheRowsBelow) {
 // A book continued in its file keeps that file's permissions (a private book
 // stays private); a new book gets the user's default.
 TEST(BookText, ReplacedBooksKeepTheirMode) {
-  TempFolder tmp;
+  const qdtest::CTempFolder tmp("qdbook");
   const mode_t mask = ::umask(022);
   const std::pair<COutput::DEVICE_TYPE, const char*> kinds[] = {
       {COutput::DEVICE_TXT, "book.txt"},
@@ -215,7 +205,7 @@ TEST(BookText, ReplacedBooksKeepTheirMode) {
       {COutput::DEVICE_EXCEL, "book.xlsx"}};
   for (const auto& [kind, name] : kinds) {
     SCOPED_TRACE(name);
-    const std::string path = tmp.dir + "/" + name;
+    const std::string path = tmp.Path() + "/" + name;
     for (int pass = 0; pass < 2; ++pass) {
       COutput o;
       const uint32_t mode =

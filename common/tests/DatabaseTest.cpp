@@ -63,9 +63,8 @@ private:
 
 class Database : public ::testing::Test {
 protected:
-    void SetUp() override { m_dir = qdtest::MakeTempDir("qd-db-"); }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string m_dir;
+    const qdtest::CTempFolder m_folder{"qd-db-"};
+    const std::string m_dir = m_folder.Path();
 };
 
 TEST_F(Database, OpenNeverCreatesAFileAndRefusesOneThatIsNoDatabase)

@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string TempDir() { return qdtest::MakeTempDir("qddib"); }
-
 std::string ImageDump(const std::string& path) {
   return qdtest::RunTestScript("image_dump.py", path);
 }
@@ -57,7 +55,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 } // namespace
 
 TEST(Dib, WritesA24BitImageAndAnIndependentReaderAgrees) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddib");
+  std::string dir = scratch.Path();
   std::string path = dir + "/a.bmp";
   CDib dib(2, 2, 24);
   EXPECT_EQ(dib.GetSizeImage(), 16u); // rows of 6 bytes rounded up to 8
@@ -92,13 +91,11 @@ TEST(Dib, WritesA24BitImageAndAnIndependentReaderAgrees) {
   WriteFile(pngPath, std::string(png.begin(), png.end()));
   EXPECT_NE(ImageDump(pngPath).find("[[255, 0, 0], [255, 255, 255], [0, 0, 255], [0, 255, 0]]"),
             std::string::npos);
-  ::unlink(path.c_str());
-  ::unlink(pngPath.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(Dib, ColourEntriesFromTheHeader) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddib");
+  std::string dir = scratch.Path();
   std::string path = dir + "/p.bmp";
   std::string row(4, '\x05');
   WriteFile(path, MakeBmp(4, 1, 8, 0, 256, row));
@@ -112,12 +109,11 @@ TEST(Dib, ColourEntriesFromTheHeader) {
   ASSERT_EQ(b.Read(CString(path.c_str())), 1);
   EXPECT_EQ(b.GetColorEntries(), 20);
   EXPECT_EQ(b.GetSizeHeader(), 120);
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(Dib, MalformedFilesGiveErrors) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddib");
+  std::string dir = scratch.Path();
   std::string path = dir + "/bad.bmp";
   const std::string good = MakeBmp(4, 2, 8, 4, 4, std::string(8, '\x01'));
   struct Case {
@@ -171,12 +167,11 @@ TEST(Dib, MalformedFilesGiveErrors) {
   }
   CDib dib;
   EXPECT_EQ(dib.Read(CString((dir + "/missing.bmp").c_str())), 0);
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(Dib, RunLengthCompressionRoundTrips) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddib");
+  std::string dir = scratch.Path();
   std::string path = dir + "/r.bmp";
   for (int bits : {8, 4}) {
     SCOPED_TRACE(bits);
@@ -213,8 +208,6 @@ TEST(Dib, RunLengthCompressionRoundTrips) {
     EXPECT_EQ(std::vector<uint8_t>(back.GetBits(), back.GetBits() + plain.size()), plain);
     ::unlink(plainPath.c_str());
   }
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(Dib, CorruptRunLengthDataStaysInBounds) {
@@ -231,7 +224,8 @@ TEST(Dib, CorruptRunLengthDataStaysInBounds) {
 }
 
 TEST(Dib, MappedFiles) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddib");
+  std::string dir = scratch.Path();
   std::string path = dir + "/m.bmp";
   WriteFile(path, MakeBmp(4, 1, 8, 2, 2, std::string("\x00\x01\x01\x00", 4)));
   CDib dib;
@@ -252,7 +246,4 @@ TEST(Dib, MappedFiles) {
   // A copy that cannot be made leaves the image as it was.
   ASSERT_EQ(back.CopyToMapFile(CString((dir + "/no/dir.bmp").c_str())), 0);
   EXPECT_EQ(back.GetDimensions().cx, 4);
-  ::unlink(path.c_str());
-  ::unlink(copy.c_str());
-  ::rmdir(dir.c_str());
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string TempDir() { return qdtest::MakeTempDir("qddocx"); }
-
 std::string Dump(const std::string& path) { return qdtest::RunTestScript("docx_dump.py", path); }
 
 using qdtest::ReadAll;
@@ -23,7 +21,8 @@ bool Has(const std::string& hay, const std::string& needle) {
 } // namespace
 
 TEST(WordDevice, RunsAlignmentAndRealTable) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddocx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/book.docx";
   {
     COutput o;
@@ -62,12 +61,11 @@ TEST(WordDevice, RunsAlignmentAndRealTable) {
   EXPECT_TRUE(Has(json, "{\"table\": [[\"项目\", \"值\"], [\"f\", \"215\"], [\"fv\", \"\"]]}, "
                         "{\"p\": \"后\""))
       << json;
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(WordDevice, TextTableAndContinuingOwnDocument) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddocx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/book.docx";
   for (int pass = 0; pass < 2; ++pass) {
     COutput o;
@@ -85,12 +83,11 @@ TEST(WordDevice, TextTableAndContinuingOwnDocument) {
   EXPECT_TRUE(Has(json, "\"p\": \"  1  2\"")) << json;
   EXPECT_TRUE(json.find("第二本") > json.find("第一本")) << json;
   EXPECT_FALSE(Has(json, "table"));
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(WordDevice, ForeignFileIsNotContinued) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddocx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/other.docx";
   {
     std::ofstream f(path, std::ios::binary);
@@ -105,8 +102,6 @@ TEST(WordDevice, ForeignFileIsNotContinued) {
   EXPECT_TRUE(o.Close());
   EXPECT_EQ(ReadAll(path).substr(0, 2), "PK");
   EXPECT_FALSE(o.InitDevice(COutput::DEVICE_WORD, CString((dir + "/none/x.docx").c_str()), 1));
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 // "结构简图如下所示：" is followed by its picture: the Word book carries
@@ -115,7 +110,8 @@ TEST(WordDevice, ForeignFileIsNotContinued) {
 // wide one shrunk to the text column (8306 twips = 5274310 EMU); a book
 // continued in the same document keeps the first book's picture.
 TEST(WordDevice, PicturesGoWhereTheBookInsertsThem) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qddocx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/pictures.docx";
   CDib small(2, 3, 24), wide(1000, 1, 24);
   ASSERT_TRUE(small.SetBits(std::vector<uint8_t>(small.GetSizeImage(), 0x80)));
@@ -135,6 +131,4 @@ TEST(WordDevice, PicturesGoWhereTheBookInsertsThem) {
       "{\"after\": \"第二本：\", \"size\": [1000, 1], \"format\": \"PNG\"}], "
       "\"widths\": [19050, 5274310]}\n");
   EXPECT_TRUE(Has(Dump(path), "{\"p\": \"后文\"")) << Dump(path);
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string MakeDir() { return qdtest::MakeTempDir("qdlog"); }
-
 std::string Read(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream ss;
@@ -36,7 +34,8 @@ std::time_t NineOhFive() {
 } // namespace
 
 TEST(LogFile, RunsEntriesAndFormat) {
-  std::string dir = MakeDir();
+  const qdtest::CTempFolder scratch("qdlog");
+  std::string dir = scratch.Path();
   std::string path = dir + "/calc.log";
   {
     std::ofstream f(path);
@@ -67,12 +66,11 @@ TEST(LogFile, RunsEntriesAndFormat) {
   EXPECT_EQ(log.GetRun(), 6);
   EXPECT_EQ(log.GetEntry(), 1);
   log.Close();
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(LogFile, NewLogAndFailures) {
-  std::string dir = MakeDir();
+  const qdtest::CTempFolder scratch("qdlog");
+  std::string dir = scratch.Path();
   CLogFile log;
   ASSERT_TRUE(log.Open(dir.c_str(), "new"));
   EXPECT_EQ(log.GetRun(), 1);
@@ -88,7 +86,4 @@ TEST(LogFile, NewLogAndFailures) {
   bad.Switch(true);
   EXPECT_TRUE(bad.Open(dir.c_str(), "x"));
   bad.Close();
-  ::unlink((dir + "/new.log").c_str());
-  ::unlink((dir + "/x.log").c_str());
-  ::rmdir(dir.c_str());
 }

@@ -40,8 +40,6 @@ template <class F> std::string Book(F&& write) {
   return wnd.text_;
 }
 
-std::string TempDir() { return qdtest::MakeTempDir("qdout"); }
-
 std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream ss;
@@ -324,7 +322,8 @@ TEST(OutputTable, CellFlagAndWidthsAreRestored) {
 }
 
 TEST(OutputDevice, InitDeviceRefusals) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qdout");
+  std::string dir = scratch.Path();
   FakeWindow wnd;
   COutput o;
   EXPECT_FALSE(o.InitDevice(COutput::DEVICE_WND, CString((dir + "/a.txt").c_str()), 1));
@@ -340,11 +339,11 @@ TEST(OutputDevice, InitDeviceRefusals) {
   EXPECT_FALSE(o.InitDevice(COutput::DEVICE_TXT, CString((dir + "/no/such/dir/a.txt").c_str()), 1));
   EXPECT_FALSE(o.GetError().IsEmpty());
   EXPECT_EQ(o.GetDevice(), nullptr);
-  ::rmdir(dir.c_str());
 }
 
 TEST(OutputDevice, TextFileModes) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qdout");
+  std::string dir = scratch.Path();
   std::string path = dir + "/book.txt";
   auto write = [&](uint32_t mode, const char* text) {
     COutput o;
@@ -359,8 +358,6 @@ TEST(OutputDevice, TextFileModes) {
   EXPECT_EQ(ReadFile(path), "第三本\nmm^2\n");
   write(2, "续");
   EXPECT_EQ(ReadFile(path), "第三本\nmm^2\n续\nmm^2\n");
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(OutputDevice, WindowGetsTextAtClose) {

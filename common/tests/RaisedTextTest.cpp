@@ -65,7 +65,8 @@ TEST(BookDevices, NamesComeOutAsTypedAndOnlyTheManipulatorRaises)
          {"构件型号：^2 caret first\\n", "构件型号：^\\n", "\\n007\\n", "A=2997 cm2，I=56193.75 cm4"},
          {"\"sup\": [\"2\", \"4\"]"}},
     };
-    const std::string dir = qdtest::MakeTempDir("qdraised");
+    const qdtest::CTempFolder scratch("qdraised");
+    const std::string dir = scratch.Path();
     for (const SCase& c : cases) {
         const std::string path = dir + "/" + c.file;
         {
@@ -95,5 +96,4 @@ TEST(BookDevices, NamesComeOutAsTypedAndOnlyTheManipulatorRaises)
                                                                "superscript 4\n");
         ::unlink(path.c_str());
     }
-    ::rmdir(dir.c_str());
 }

@@ -114,7 +114,8 @@ TEST(RtfWriter, EscapesAndUnicode) {
 }
 
 TEST(RtfDevice, BookReadsBackInAnIndependentReader) {
-  std::string dir = qdtest::MakeTempDir("qdrtf");
+  const qdtest::CTempFolder scratch("qdrtf");
+  std::string dir = scratch.Path();
   std::string path = dir + "/book.rtf";
   CDib dib(2, 2, 24);
   ASSERT_TRUE(dib.SetBits(
@@ -142,12 +143,11 @@ TEST(RtfDevice, BookReadsBackInAnIndependentReader) {
   EXPECT_NE(text.find("{end}\\\\"), std::string::npos) << json;
   EXPECT_NE(json.find("\"sup\": [\"2\"]"), std::string::npos) << json;
   EXPECT_NE(json.find(".png"), std::string::npos) << json;
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(RtfDevice, EmptyBookAndUnwritablePath) {
-  std::string dir = qdtest::MakeTempDir("qdrtf");
+  const qdtest::CTempFolder scratch("qdrtf");
+  std::string dir = scratch.Path();
   std::string path = dir + "/empty.rtf";
   {
     COutput o;
@@ -159,6 +159,4 @@ TEST(RtfDevice, EmptyBookAndUnwritablePath) {
   COutput bad;
   EXPECT_FALSE(bad.InitDevice(COutput::DEVICE_RTF, CString((dir + "/no/dir/x.rtf").c_str()), 1));
   EXPECT_NE(bad.GetError().str().find("x.rtf"), std::string::npos);
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }

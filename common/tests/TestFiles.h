@@ -14,14 +14,6 @@
 
 namespace qdtest {
 
-// A new empty folder under /tmp whose name starts with prefix ("/tmp" when
-// none can be made).
-inline std::string MakeTempDir(const std::string& prefix) {
-  std::string tmpl = "/tmp/" + prefix + "XXXXXX";
-  const char* d = mkdtemp(&tmpl[0]);
-  return d ? d : "/tmp";
-}
-
 // A new empty folder under /tmp, removed with all it holds when the object
 // goes; empty Path() when none could be made.
 class CTempFolder {

@@ -31,7 +31,8 @@ std::string Body(const std::string& json) {
 } // namespace
 
 TEST(WordOutput, FillsATemplate) {
-  std::string dir = qdtest::MakeTempDir("qdwo");
+  const qdtest::CTempFolder scratch("qdwo");
+  std::string dir = scratch.Path();
   std::string tpl = dir + "/form.docx", out = dir + "/filled.docx";
   qdtest::RunTestScript("make_docx_template.py", tpl);
   CWordOutput w;
@@ -55,7 +56,4 @@ TEST(WordOutput, FillsATemplate) {
   EXPECT_EQ(bad.Initial(CString((dir + "/none.docx").c_str())), 0);
   EXPECT_FALSE(bad.GetError().IsEmpty());
   EXPECT_FALSE(bad.Save(CString(out.c_str())));
-  ::unlink(tpl.c_str());
-  ::unlink(out.c_str());
-  ::rmdir(dir.c_str());
 }

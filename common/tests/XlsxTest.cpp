@@ -9,14 +9,13 @@
 
 namespace {
 
-std::string TempDir() { return qdtest::MakeTempDir("qdxlsx"); }
-
 std::string Dump(const std::string& path) { return qdtest::RunTestScript("xlsx_dump.py", path); }
 
 } // namespace
 
 TEST(ExcelDevice, TableCellsAndTextAfterIt) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qdxlsx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/book.xlsx";
   {
     COutput o;
@@ -41,12 +40,11 @@ TEST(ExcelDevice, TableCellsAndTextAfterIt) {
             std::string::npos)
       << json;
   EXPECT_NE(json.find("\"A4\": \"center\""), std::string::npos) << json;
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(ExcelDevice, CellTextRules) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qdxlsx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/cells.xlsx";
   {
     COutput o;
@@ -88,9 +86,6 @@ TEST(ExcelDevice, CellTextRules) {
   EXPECT_EQ(content, "plain");
   EXPECT_FALSE(o.InitDevice(COutput::DEVICE_EXCEL, CString((dir + "/no/dir/x.xlsx").c_str()), 1));
   EXPECT_NE(o.GetError().str().find("x.xlsx"), std::string::npos);
-  ::unlink(path.c_str());
-  ::unlink(other.c_str());
-  ::rmdir(dir.c_str());
 }
 
 // A power written after a text joins the cell: the book line
@@ -98,7 +93,8 @@ TEST(ExcelDevice, CellTextRules) {
 // power as a superscript run, read back by openpyxl and from the workbook's
 // shared strings.
 TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qdxlsx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/power.xlsx";
   {
     COutput o;
@@ -119,8 +115,6 @@ TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
   EXPECT_NE(runs.find("none 截面面积 A=78.08cm\nsuperscript 2\n"), std::string::npos) << runs;
   EXPECT_NE(runs.find("superscript 3\n"), std::string::npos) << runs;
   EXPECT_NE(runs.find("subscript y\n"), std::string::npos) << runs;
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }
 
 // A book of two thousand lines goes a line per row, never into one cell past
@@ -129,7 +123,8 @@ TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
 // Table figures read as the book printed them: "0.000" keeps its decimals
 // and " 43.66" is the number 43.66, shown with two.
 TEST(ExcelDevice, LongBookKeepsEveryPowerAndTableFiguresReadAsPrinted) {
-  std::string dir = TempDir();
+  const qdtest::CTempFolder scratch("qdxlsx");
+  std::string dir = scratch.Path();
   std::string path = dir + "/long.xlsx";
   const int lines = 2000;
   {
@@ -162,6 +157,4 @@ TEST(ExcelDevice, LongBookKeepsEveryPowerAndTableFiguresReadAsPrinted) {
                       "\"A2003\": \"0\", \"B2003\": \"0.00\", \"C2003\": \"0.00\"}"),
             std::string::npos)
       << json.substr(json.size() > 600 ? json.size() - 600 : 0);
-  ::unlink(path.c_str());
-  ::rmdir(dir.c_str());
 }

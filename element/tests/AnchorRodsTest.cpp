@@ -166,7 +166,7 @@ TEST_F(AnchorRodsTest, LibraryRecordOrderAndRoundTrip)
 
     // identifier, count, rods, name, end type, nut count, default, position,
     // counter.
-    CStream s = CStream::FromBytes(SavedBytes(lib));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(lib));
     int64_t id, def, counter;
     int32_t n, endType, nuts, pos;
     s >> id >> n;
@@ -190,7 +190,7 @@ TEST_F(AnchorRodsTest, LibraryRecordOrderAndRoundTrip)
     EXPECT_EQ(counter, 30);
 
     CAnchorRods loaded(0, 2, false);
-    RoundTripFile(lib, loaded);
+    qdtest::ReadBack(lib, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetID(), 9);
     EXPECT_EQ(loaded.GetDBoltNum(), 30u);
     EXPECT_EQ(loaded.GetCurDBolt()->GetID(), 8);
@@ -199,7 +199,7 @@ TEST_F(AnchorRodsTest, LibraryRecordOrderAndRoundTrip)
     EXPECT_STREQ(loaded.GetLibName(), "单螺母锚板锚栓库");
 
     CAnchorRods noCur(1, 2, true);
-    CStream t = CStream::FromBytes(SavedBytes(noCur));
+    CStream t = CStream::FromBytes(qdtest::SaveToBytes(noCur));
     CAnchorRods back(0, 2, false);
     back.Load(t);
     EXPECT_FALSE(back.GetCurDBolt());
@@ -212,7 +212,7 @@ TEST_F(AnchorRodsTest, SetRoundTrip)
     CAnchorRods extra(0, 1, true);
     libs.AddAnchorRods(extra);
     CAnchorRodLibs loaded;
-    RoundTripFile(libs, loaded);
+    qdtest::ReadBack(libs, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetAnchorRodsNum(), 6u);
     EXPECT_EQ(loaded.GetCurAnchorRods()->GetID(), 4);
     EXPECT_EQ(loaded.GetDefaultAnchorRods()->GetID(), 2);

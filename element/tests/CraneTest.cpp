@@ -147,12 +147,12 @@ TEST_F(CraneTest, RecordCopyAndBook)
     crane.SetCraneTread2(900);
     crane.SetCraneName("我的吊车");
     CCrane back;
-    RoundTripFile(crane, back);
+    qdtest::ReadBack(crane, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == crane);
     EXPECT_EQ(back.GetID(), 9);
     EXPECT_EQ(back.GetCraneHeight().toD(), 2700);
     // The name is stored in GB18030, two bytes a character.
-    EXPECT_EQ(SavedBytes(crane).size(), 8u + 10 * 8 + 3 * 4 + 8 + 4 + 8 + 1);
+    EXPECT_EQ(qdtest::SaveToBytes(crane).size(), 8u + 10 * 8 + 3 * 4 + 8 + 4 + 8 + 1);
 
     CCrane other = crane;
     other.SetID(1);
@@ -251,7 +251,7 @@ TEST_F(CraneTest, ListRegenerationRecordAndNames)
 
     CCranes back;
     back.GetCraneList().Destroy();
-    RoundTripFile(cranes, back);
+    qdtest::ReadBack(cranes, back, qdtest::ThroughFile());
     EXPECT_EQ(back.GetCraneNum(), n);
     EXPECT_EQ(back.GetIDCounter(), 100);
     EXPECT_EQ(back.GetDefaultId(), 37);

@@ -235,7 +235,7 @@ TEST_F(DBoltTest, CopyCompareAndRecord)
     EXPECT_TRUE(copy != b);
 
     // identifier, d, de, do, P, grade
-    const std::vector<uint8_t> bytes = SavedBytes(b);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(b);
     ASSERT_EQ(bytes.size(), 8u + 4 + 8 + 8 + 8 + 4);
     CStream s = CStream::FromBytes(bytes);
     int64_t id = 0;
@@ -250,7 +250,7 @@ TEST_F(DBoltTest, CopyCompareAndRecord)
     EXPECT_EQ(grade, 4);
 
     CDBolt loaded(0);
-    RoundTripFile(b, loaded);
+    qdtest::ReadBack(b, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetID(), 42);
     EXPECT_TRUE(loaded == b);
 }

@@ -340,7 +340,7 @@ TEST_F(DBoltsTest, LibraryRecordLayoutAndRoundTrip)
 
     // identifier, count, bolts with keys, name, counter, type, surface,
     // six coefficients, position, default.
-    CStream s = CStream::FromBytes(SavedBytes(lib));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(lib));
     int64_t id, counter, def;
     int32_t n, type, surface, pos;
     s >> id >> n;
@@ -368,7 +368,7 @@ TEST_F(DBoltsTest, LibraryRecordLayoutAndRoundTrip)
     EXPECT_EQ(def, 6);
 
     CDBolts loaded(1, false);
-    RoundTripFile(lib, loaded);
+    qdtest::ReadBack(lib, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetDBoltNum(), 8u);
     EXPECT_EQ(Ids(loaded), Ids(lib));
     EXPECT_EQ(loaded.GetCurDBolt()->GetID(), 3);
@@ -382,7 +382,7 @@ TEST_F(DBoltsTest, LibraryRecordLayoutAndRoundTrip)
     // No current: the count is stored as the position, and none comes back.
     lib.SetCurDBolt(0);
     CDBolts none(1, false);
-    RoundTripFile(lib, none);
+    qdtest::ReadBack(lib, none, qdtest::ThroughFile());
     EXPECT_FALSE(none.GetCurDBolt());
 }
 
@@ -390,7 +390,7 @@ TEST_F(DBoltsTest, StoredPositionOutOfRangeGivesNoCurrent)
 {
     CDBolts lib(4, true);
     for (int32_t pos : {-1, -8, 8, 9, 100, 2147483647}) {
-        std::vector<uint8_t> bytes = SavedBytes(lib);
+        std::vector<uint8_t> bytes = qdtest::SaveToBytes(lib);
         const size_t at = bytes.size() - 12;
         for (int i = 0; i < 4; ++i)
             bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(pos) >> (8 * i));
@@ -407,12 +407,12 @@ TEST_F(DBoltsTest, LoadDestroysHeldBoltsAndStopsAtShortRecords)
     CDBolts lib(4, true);
     CPtr<CDBolt> held = lib.GetDBolt(1);
     CDBolts other(2, true);
-    CStream s = CStream::FromBytes(SavedBytes(other));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(other));
     lib.Load(s);
     EXPECT_FALSE(held) << "holders of the old bolts are emptied";
     EXPECT_EQ(lib.GetBoltType(), 2);
 
-    std::vector<uint8_t> bytes = SavedBytes(other);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(other);
     bytes.resize(bytes.size() - 1);
     CStream shortRec = CStream::FromBytes(bytes);
     EXPECT_THROW(lib.Load(shortRec), const char*);
@@ -435,7 +435,7 @@ TEST_F(DBoltsTest, SetRecordLayoutAndRoundTrip)
     libs.SetDefaultId(5);
     libs.GetDBolts(5)->SetCurDBolt(7);
 
-    CStream s = CStream::FromBytes(SavedBytes(libs));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(libs));
     int32_t n;
     s >> n;
     ASSERT_EQ(n, 5);
@@ -456,7 +456,7 @@ TEST_F(DBoltsTest, SetRecordLayoutAndRoundTrip)
 
     CDBoltLibs loaded;
     CPtr<CDBolts> old = loaded.GetDBolts(1);
-    RoundTripFile(libs, loaded);
+    qdtest::ReadBack(libs, loaded, qdtest::ThroughFile());
     EXPECT_FALSE(old);
     EXPECT_EQ(loaded.GetDBoltsNum(), 5u);
     EXPECT_EQ(loaded.GetCurDBolts()->GetID(), 2);

@@ -24,12 +24,10 @@ public:
     FakeProgramDir()
     {
         std::filesystem::create_directories(DataDir());
-        std::string dir = m_dir.Path("");
-        dir.pop_back();
-        SetExeDir(dir.c_str());
+        SetExeDir(m_dir.Path().c_str());
     }
     ~FakeProgramDir() { SetExeDir(CString()); }
-    std::string DataDir() const { return m_dir.Path("Tool/ele/Data"); }
+    std::string DataDir() const { return m_dir.File("Tool/ele/Data"); }
     void Write(const std::string& name, const std::vector<uint8_t>& bytes) const
     {
         std::ofstream out(DataDir() + "/" + name, std::ios::binary | std::ios::trunc);
@@ -37,7 +35,7 @@ public:
     }
 
 private:
-    TempDir m_dir;
+    qdtest::CTempFolder m_dir;
 };
 
 // Little-endian int32 and float32 values, as the default files hold them.

@@ -1,10 +1,11 @@
 #pragma once
-// Helpers of the element library tests: fresh in-process libraries, and
-// saving records into a compound file and reading them back.
+// Helpers of the element library tests: fresh in-process libraries (records
+// are saved and read back with ReadBack.h).
 
 #include "Element.h"
 #include "LibData.h"
 #include "Stream.h"
+#include "ReadBack.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -24,43 +25,3 @@ protected:
     }
     void TearDown() override { CLibDataRegistry::Reset(); }
 };
-
-// A private temporary folder, removed with what the test put in it.
-class TempDir : public qdtest::CTempFolder {
-public:
-    TempDir() : CTempFolder("qd-element-") {}
-    std::string Path(const std::string& name) const { return File(name); }
-};
-
-// Writes obj.Save into stream "Rec" of a new compound file, then loads that
-// stream into out. The file is closed and opened again in between.
-template <class T, class U>
-void RoundTripFile(T& obj, U& out)
-{
-    TempDir dir;
-    const CString path = dir.Path("rec.qvt").c_str();
-    {
-        CStorage root;
-        ASSERT_TRUE(root.CreateFile(path));
-        CStream s;
-        ASSERT_TRUE(s.Create("Rec", root));
-        obj.Save(s);
-        s.Release();
-        ASSERT_TRUE(root.Commit());
-    }
-    CStorage root;
-    ASSERT_TRUE(root.OpenFile(path));
-    CStream s;
-    ASSERT_TRUE(s.Open("Rec", root));
-    out.Load(s);
-    EXPECT_EQ(s.GetRemaining(), 0u) << "record not read to its end";
-}
-
-// The bytes obj.Save writes.
-template <class T>
-std::vector<uint8_t> SavedBytes(T& obj)
-{
-    CStream s = CStream::CreateMemory();
-    obj.Save(s);
-    return s.GetBytes();
-}

@@ -247,7 +247,7 @@ TEST_F(MatTest, MaterialRecordsLayoutAndRoundTrip)
 {
     CMats mats;
     CMatSteel s = *mats.GetMatSteel(2);
-    const std::vector<uint8_t> bytes = SavedBytes(s);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(s);
     // id 8, grade 4, name 4+4+1, four reals, fy.
     ASSERT_EQ(bytes.size(), 8u + 4 + 9 + 32 + 8);
     EXPECT_EQ(bytes[0], 2);
@@ -255,13 +255,13 @@ TEST_F(MatTest, MaterialRecordsLayoutAndRoundTrip)
     EXPECT_EQ(std::string(bytes.begin() + 16, bytes.begin() + 20), "Q345");
 
     CMatSteel loaded;
-    RoundTripFile(s, loaded);
+    qdtest::ReadBack(s, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetID(), 2);
     EXPECT_TRUE(loaded == s);
 
     CMatConcrete c = *mats.GetMatConcrete(13);
     CMatConcrete lc;
-    RoundTripFile(c, lc);
+    qdtest::ReadBack(c, lc, qdtest::ThroughFile());
     EXPECT_EQ(lc.GetID(), 13);
     EXPECT_TRUE(lc == c);
     EXPECT_DOUBLE_EQ(lc.GetFt().toD(), 1.43);
@@ -279,7 +279,7 @@ TEST_F(MatTest, TableRoundTripKeepsMaterialsCounterAndDefaults)
     mats.SetCurMatSteel(2);
 
     CMats loaded;
-    RoundTripFile(mats, loaded);
+    qdtest::ReadBack(mats, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetMatSteelNum(), 9u);
     EXPECT_EQ(loaded.GetMatConcreteNum(), 13u);
     EXPECT_STREQ(loaded.GetMatSteel(24)->GetName(), "自定义钢");
@@ -323,7 +323,7 @@ TEST_F(MatTest, LoadOfEmptyTableAndOfLowCounter)
 TEST_F(MatTest, ShortRecordThrowsReadError)
 {
     CMats mats;
-    std::vector<uint8_t> bytes = SavedBytes(mats);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(mats);
     bytes.resize(bytes.size() - 3);
     CStream s = CStream::FromBytes(bytes);
     CMats loaded;

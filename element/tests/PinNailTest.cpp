@@ -44,10 +44,10 @@ TEST_F(PinNailTest, StudRecordAndLibraryRecordOrder)
     stud.SetH(80);
     stud.SetS(150);
     CPinNail back;
-    RoundTripFile(stud, back);
+    qdtest::ReadBack(stud, back, qdtest::ThroughFile());
     EXPECT_EQ(back.GetID(), 7);
     EXPECT_TRUE(back == stud);
-    EXPECT_EQ(SavedBytes(stud).size(), 8u + 8 + 4 + 8);
+    EXPECT_EQ(qdtest::SaveToBytes(stud).size(), 8u + 8 + 4 + 8);
 
     CPinNails lib;
     lib.SetID(3);
@@ -61,7 +61,7 @@ TEST_F(PinNailTest, StudRecordAndLibraryRecordOrder)
     lib.SetDefaultId(8);
     lib.SetCurPinNail(7);
     // Settings come before the studs.
-    CStream s = CStream::FromBytes(SavedBytes(lib));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(lib));
     int64_t id = 0;
     CString name;
     CReal f, gama;
@@ -73,7 +73,7 @@ TEST_F(PinNailTest, StudRecordAndLibraryRecordOrder)
     EXPECT_EQ(standard, 1);
 
     CPinNails loaded(1);
-    RoundTripFile(lib, loaded);
+    qdtest::ReadBack(lib, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetID(), 3);
     EXPECT_STREQ(loaded.GetStrStandard(), "企业标准");
     EXPECT_EQ(loaded.GetPinNailNum(), 2u);
@@ -148,7 +148,7 @@ TEST_F(PinNailTest, DefaultSetFromTheBuildFile)
 
     CPinNailLib back;
     back.GetLibList().Destroy();
-    RoundTripFile(set, back);
+    qdtest::ReadBack(set, back, qdtest::ThroughFile());
     ASSERT_EQ(back.GetPinNailsNum(), 2u);
     EXPECT_EQ(back.GetPinNails(1)->GetPinNailNum(), expected1);
     EXPECT_STREQ(back.GetPinNails(2)->GetPinNail(3)->GetName(), encased->GetPinNail(3)->GetName());

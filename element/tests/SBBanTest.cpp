@@ -93,7 +93,7 @@ TEST_F(SBBanTest, RecordAndFlagBytes)
     CSBBan s = TwoBars(2, 10, 150, 3, 12, 200);
     s.SetID(7);
     s.SetName("板");
-    const std::vector<uint8_t> bytes = SavedBytes(s);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(s);
     // id 8, name 4+2+1 (GB18030), bar 24, spacing 8, flag 4, bar 24,
     // spacing 8.
     ASSERT_EQ(bytes.size(), 8u + 7 + 24 + 8 + 4 + 24 + 8);
@@ -102,7 +102,7 @@ TEST_F(SBBanTest, RecordAndFlagBytes)
     EXPECT_EQ(bytes[flag + 1], 0);
 
     CSBBan back;
-    RoundTripFile(s, back);
+    qdtest::ReadBack(s, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == s);
     EXPECT_EQ(back.GetID(), 7);
     EXPECT_TRUE(back.GetTwoSBsFlag());

@@ -43,9 +43,9 @@ TEST_F(SBBeamTest, RowsAndTheirSetters)
     EXPECT_FALSE(copy == r);
 
     CSBBeamRow back;
-    RoundTripFile(r, back);
+    qdtest::ReadBack(r, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == r);
-    EXPECT_EQ(SavedBytes(r).size(), 64u);
+    EXPECT_EQ(qdtest::SaveToBytes(r).size(), 64u);
 }
 
 TEST_F(SBBeamTest, SchemeRowsCounterAndCurrent)
@@ -76,7 +76,7 @@ TEST_F(SBBeamTest, SchemeRowsCounterAndCurrent)
     // The third row current comes back current.
     s.SetCurSBBeamRow(4);
     CSBBeam back;
-    RoundTripFile(s, back);
+    qdtest::ReadBack(s, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == s);
     ASSERT_TRUE(back.GetCurSBBeamRow().get());
     EXPECT_EQ(back.GetCurSBBeamRow()->GetID(), 4);
@@ -92,7 +92,7 @@ TEST_F(SBBeamTest, SchemeRowsCounterAndCurrent)
     EXPECT_FALSE(s.GetCurSBBeamRow().get());
     EXPECT_EQ(s.AddSBBeamRow(Row(2, 20, 22))->GetID(), 1);
     s.ClearData();
-    const std::vector<uint8_t> rec = SavedBytes(s);
+    const std::vector<uint8_t> rec = qdtest::SaveToBytes(s);
     int32_t pos = -1;
     std::memcpy(&pos, &rec[rec.size() - 4], 4);
     EXPECT_EQ(pos, 0) << "no rows: the position is the row count";

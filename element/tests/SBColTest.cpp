@@ -49,10 +49,10 @@ TEST_F(SBColTest, RecordRoundTripAndBook)
     s.SetID(5);
     s.SetSurface1(1);
     CSBCol back;
-    RoundTripFile(s, back);
+    qdtest::ReadBack(s, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == s);
     EXPECT_EQ(back.GetID(), 5);
-    EXPECT_EQ(SavedBytes(s).size(), 8u + 4 + 4 + 1 + 3 * 24);
+    EXPECT_EQ(qdtest::SaveToBytes(s).size(), 8u + 4 + 4 + 1 + 3 * 24);
 
     const auto lines = OutputLines([&](COutput& o) { s.Output(o); });
     ASSERT_EQ(lines.size(), 1u + 3 * 8);

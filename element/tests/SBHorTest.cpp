@@ -59,10 +59,10 @@ TEST_F(SBHorTest, SchemeAreasDescriptionAndRecord)
     s.SetHorType(3);
     s.SetName("加密区");
     CSBHor back;
-    RoundTripFile(s, back);
+    qdtest::ReadBack(s, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == s);
     EXPECT_EQ(back.GetID(), 4);
-    EXPECT_EQ(SavedBytes(s).size(), 8u + 4 + 6 + 1 + 24 + 8 + 12);
+    EXPECT_EQ(qdtest::SaveToBytes(s).size(), 8u + 4 + 6 + 1 + 24 + 8 + 12);
     CSBHor other = s;
     other.SetID(5);
     EXPECT_TRUE(other == s);

@@ -24,10 +24,10 @@ TEST_F(SBRoundColTest, AreasDescriptionAndRecord)
 
     s.SetID(3);
     CSBRoundCol back;
-    RoundTripFile(s, back);
+    qdtest::ReadBack(s, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == s);
     EXPECT_EQ(back.GetNum(), 12);
-    EXPECT_EQ(SavedBytes(s).size(), 8u + 4 + 4 + 1 + 24 + 4);
+    EXPECT_EQ(qdtest::SaveToBytes(s).size(), 8u + 4 + 4 + 1 + 24 + 4);
     back.SetID(9);
     EXPECT_TRUE(back == s);
     back.SetName("自动 ");

@@ -121,7 +121,7 @@ TEST_F(SBTest, RecordLayoutAndRoundTrip)
     bar.SetGrade(3);
     bar.SetDiameter(25.0);
     bar.SetSurface(1);
-    const std::vector<uint8_t> bytes = SavedBytes(bar);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(bar);
     ASSERT_EQ(bytes.size(), 24u);
     EXPECT_EQ(bytes[0], 0x08);
     EXPECT_EQ(bytes[8], 3);
@@ -131,7 +131,7 @@ TEST_F(SBTest, RecordLayoutAndRoundTrip)
     EXPECT_EQ(bytes[20], 1);
 
     CSB back;
-    RoundTripFile(bar, back);
+    qdtest::ReadBack(bar, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == bar);
     EXPECT_EQ(back.GetID(), bar.GetID());
 
@@ -450,7 +450,7 @@ TYPED_TEST(SBFrameTest, SetRoundTripKeepsEveryField)
     auto added = schemes.Add(named);
 
     typename F::Set back;
-    RoundTripFile(set, back);
+    qdtest::ReadBack(set, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == set);
     auto& backLibs = back.GetLibList();
     EXPECT_EQ(backLibs.GetCur()->GetID(), 2);
@@ -465,7 +465,7 @@ TYPED_TEST(SBFrameTest, SetRoundTripKeepsEveryField)
     ASSERT_TRUE(backNamed.get());
     EXPECT_EQ(backNamed->GetDesc().str(), "我的方案");
     EXPECT_DOUBLE_EQ(F::D(*backNamed), 14.0);
-    EXPECT_EQ(SavedBytes(back), SavedBytes(set)) << "saving again gives the same bytes";
+    EXPECT_EQ(qdtest::SaveToBytes(back), qdtest::SaveToBytes(set)) << "saving again gives the same bytes";
 
     // Equality is by content: one changed scheme makes the sets differ.
     F::SetD(*backNamed, 16.0);
@@ -484,7 +484,7 @@ TYPED_TEST(SBFrameTest, LoadFaultsLeaveNoDanglingState)
     EXPECT_EQ(set.GetLibList().size(), n);
 
     // A record cut inside a library throws and keeps the libraries before.
-    std::vector<uint8_t> bytes = SavedBytes(set);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(set);
     bytes.resize(bytes.size() / 2);
     CStream cut = CStream::FromBytes(bytes);
     typename F::Set partial;
@@ -496,7 +496,7 @@ TYPED_TEST(SBFrameTest, LoadFaultsLeaveNoDanglingState)
     typename F::Lib lib = *set.GetLibList().Get(1);
     const int32_t count = static_cast<int32_t>(lib.GetSchemeList().size());
     for (int32_t pos : {count, count + 3, -1, -count, 0x7fffffff}) {
-        std::vector<uint8_t> rec = SavedBytes(lib);
+        std::vector<uint8_t> rec = qdtest::SaveToBytes(lib);
         // Tail of the record: counter, default identifier, position.
         const int64_t zero = 0;
         std::memcpy(&rec[rec.size() - 20], &zero, 8);
@@ -512,7 +512,7 @@ TYPED_TEST(SBFrameTest, LoadFaultsLeaveNoDanglingState)
     // A record of another family's key is refused.
     CSBBans wrong;
     wrong.AddSBBan(CSBBan());
-    std::vector<uint8_t> other = SavedBytes(wrong);
+    std::vector<uint8_t> other = qdtest::SaveToBytes(wrong);
     if (std::string(F::file) != "SBBans.dat") {
         CStream s = CStream::FromBytes(other);
         typename F::Lib back;
@@ -690,8 +690,8 @@ TEST_F(SBTest, ConverterWritesAllOrNothing)
     namespace fs = std::filesystem;
     const std::string sources = std::string(QD_TEST_SOURCE_DIR) + "/../rebar_data";
     const char* names[] = {"SBBans", "SBCols", "SBBeams", "SBHors", "SBRoundCols"};
-    TempDir dir;
-    const std::string src = dir.Path("src"), out = dir.Path("out");
+    qdtest::CTempFolder dir;
+    const std::string src = dir.File("src"), out = dir.File("out");
     fs::create_directories(src);
     for (const char* n : names)
         fs::copy_file(sources + "/" + n + ".txt", src + "/" + n + ".txt");

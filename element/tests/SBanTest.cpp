@@ -160,7 +160,7 @@ TEST_F(SBanTest, PlateRecordKeepsMaterialByIdentifier)
     plate.SetID(7);
     plate.SetT(14);
     // No material: the default steel's identifier is stored and kept.
-    const std::vector<uint8_t> bytes = SavedBytes(plate);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(plate);
     ASSERT_EQ(bytes.size(), 24u);
     CStream s = CStream::FromBytes(bytes);
     int64_t id, matId;
@@ -173,13 +173,13 @@ TEST_F(SBanTest, PlateRecordKeepsMaterialByIdentifier)
 
     plate.SetMat(CPtr<CMat>(Mats().GetMatSteel(3)));
     CSBan loaded;
-    RoundTripFile(plate, loaded);
+    qdtest::ReadBack(plate, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetID(), 7);
     EXPECT_EQ(loaded.GetMat().get(), Mats().GetMatSteel(3).get());
     EXPECT_TRUE(loaded == plate);
 
     // A material the table no longer has comes back as none.
-    const std::vector<uint8_t> q390Bytes = SavedBytes(plate);
+    const std::vector<uint8_t> q390Bytes = qdtest::SaveToBytes(plate);
     Mats().RemoveMatSteel(3);
     EXPECT_FALSE(plate.IsMatValid()) << "removing a material empties its holders";
     CSBan orphan;
@@ -197,7 +197,7 @@ TEST_F(SBanTest, LibraryAndSetRecordOrder)
     lib->SetCurSBan(5);
 
     // identifier, count, name, plates, counter, default, position.
-    CStream s = CStream::FromBytes(SavedBytes(*lib));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(*lib));
     int64_t id, counter, def;
     int32_t n, pos;
     CString name;
@@ -220,7 +220,7 @@ TEST_F(SBanTest, LibraryAndSetRecordOrder)
 
     // count, libraries, counter, position, default.
     set.SetCurSBans(3);
-    CStream t = CStream::FromBytes(SavedBytes(set));
+    CStream t = CStream::FromBytes(qdtest::SaveToBytes(set));
     t >> n;
     ASSERT_EQ(n, 3);
     for (int i = 0; i < n; ++i) {
@@ -237,7 +237,7 @@ TEST_F(SBanTest, LibraryAndSetRecordOrder)
     EXPECT_EQ(def, 1);
 
     CSBansLib loaded;
-    RoundTripFile(set, loaded);
+    qdtest::ReadBack(set, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetSBansNum(), 3u);
     EXPECT_EQ(loaded.GetCurSBans()->GetID(), 3);
     EXPECT_EQ(loaded.GetDefaultSBans()->GetID(), 1);

@@ -66,11 +66,11 @@ TEST_F(SPlateTest, RecordsEqualityAndBook)
     plate.SetSPlateDesc("YX-51-250-750-1");
     plate.SetFy(300);
     CSPlate back;
-    RoundTripFile(plate, back);
+    qdtest::ReadBack(plate, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == plate);
     EXPECT_EQ(back.GetID(), 33);
     // Field order: identifier, texts, then B, H, Be.
-    CStream s = CStream::FromBytes(SavedBytes(plate));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(plate));
     int64_t id = 0;
     CString desc, standard;
     CReal b, h, be;
@@ -145,11 +145,11 @@ TEST_F(SPlateTest, DefaultLibraryFromTheBuildDatabase)
     EXPECT_EQ(copy.AddSPlate(CSPlate())->GetID(), counter + 1);
     copy.SetCurSPlate(999);
     CSPlates loaded;
-    RoundTripFile(copy, loaded);
+    qdtest::ReadBack(copy, loaded, qdtest::ThroughFile());
     EXPECT_EQ(loaded.GetSPlateNum(), copy.GetSPlateNum());
     EXPECT_EQ(loaded.GetCurSPlate().get(), nullptr);
     EXPECT_EQ(loaded.GetIDCounter(), counter + 1);
-    EXPECT_EQ(SavedBytes(copy).size(), SavedBytes(loaded).size());
+    EXPECT_EQ(qdtest::SaveToBytes(copy).size(), qdtest::SaveToBytes(loaded).size());
 }
 
 class SPlateDatabaseTest : public ElementTest {

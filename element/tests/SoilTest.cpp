@@ -78,7 +78,7 @@ TEST_F(SoilTest, Records)
     CSoils profile = DefaultProfile();
     CSoil layer = *profile.GetSoil(2);
     layer.SetBeta(12.5);
-    CStream s = CStream::FromBytes(SavedBytes(layer));
+    CStream s = CStream::FromBytes(qdtest::SaveToBytes(layer));
     int64_t id = 0;
     CString name;
     CReal es, fak, thickness, gamma, adjust;
@@ -87,7 +87,7 @@ TEST_F(SoilTest, Records)
     EXPECT_EQ(gamma.toD(), 1.8e-5) << "unit weight before the adjustment factor";
     EXPECT_EQ(adjust.toD(), 1.3);
     CSoil back;
-    RoundTripFile(layer, back);
+    qdtest::ReadBack(layer, back, qdtest::ThroughFile());
     EXPECT_TRUE(back == layer);
     EXPECT_EQ(back.GetBeta().toD(), 12.5);
 
@@ -95,7 +95,7 @@ TEST_F(SoilTest, Records)
     profile.SetWaterLevel(-800);
     profile.SetCurSoil(3);
     CSoils loaded;
-    RoundTripFile(profile, loaded);
+    qdtest::ReadBack(profile, loaded, qdtest::ThroughFile());
     EXPECT_EQ(Order(loaded), Order(profile));
     EXPECT_EQ(loaded.GetCurSoil()->GetID(), 3);
     EXPECT_EQ(loaded.IsWater(), 1);
@@ -109,7 +109,7 @@ TEST_F(SoilTest, Records)
     CSoilsLib set;
     set.AddSoils("第二地基");
     CSoilsLib setBack;
-    RoundTripFile(set, setBack);
+    qdtest::ReadBack(set, setBack, qdtest::ThroughFile());
     EXPECT_EQ(setBack.GetSoilsNum(), 2u);
     EXPECT_EQ(setBack.GetCurSoils()->GetID(), 2);
     EXPECT_EQ(setBack.GetDefaultId(), 1);

@@ -45,8 +45,8 @@ TEST_F(ToolListTest, WithoutToolListTheInProcessLibrariesServe)
 
 TEST_F(ToolListTest, LibrariesAreSharedThroughTheProjectAndSavedWithIt)
 {
-    TempDir dir;
-    const CString path = dir.Path("project.qvt").c_str();
+    qdtest::CTempFolder dir;
+    const CString path = dir.File("project.qvt").c_str();
     {
         CTools tools;
         CTools::SetTools(&tools);

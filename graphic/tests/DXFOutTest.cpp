@@ -69,7 +69,7 @@ struct SReading {
     }
 };
 
-SReading ReadWithEzdxf(const CTempDir& dir, const std::string& dxf)
+SReading ReadWithEzdxf(const qdtest::CTempFolder& dir, const std::string& dxf)
 {
     const std::string script = dir.File("reader.py");
     std::ofstream(script) << kReader;
@@ -146,7 +146,7 @@ TEST(DXFOut, DrawingWithEveryElementReadsCleanly)
     }
     mani->ResetCurLayer();
 
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("全部.dxf");
     CDXFOut out;
     ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError();
@@ -184,7 +184,7 @@ TEST(DXFOut, DrawingWithEveryElementReadsCleanly)
 
 TEST(DXFOut, FailuresAreReported)
 {
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CDXFOut missing;
     EXPECT_EQ(missing.IntialDXFFile(dir.File("none.dxf").c_str(), dir.File("out.dxf").c_str()), 1);
     EXPECT_FALSE(missing.GetLastError().IsEmpty());
@@ -204,7 +204,7 @@ TEST(DXFOut, NonFiniteEntitiesAreLeftOutAndCounted)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CDXFOut out;
     ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("nf.dxf").c_str()), 0);
     out.MoveTo(0.0, 0.0);
@@ -249,7 +249,7 @@ TEST(DXFOut, LayersKeepTheirBrokenLineTypes)
         mani->AddLine(CPt2D(0, 0), CPt2D(6000, 0));
     }
     mani->ResetCurLayer();
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("linetypes.dxf");
     CDXFOut out;
     ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError();
@@ -302,7 +302,7 @@ TEST(DXFOut, WriterGeometry)
     CDXFDrawing d;
     std::ifstream f(CDXFOut::GetTemplatePath().str());
     ASSERT_TRUE(f.good());
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CDXFOut out;
     ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("g.dxf").c_str()), 0);
     out.Arc(0.0, 0.0, 10.0, PI / 2, PI);

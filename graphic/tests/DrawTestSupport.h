@@ -1,5 +1,5 @@
 // Helpers of the drawing-model tests: a render device that records every
-// call, and stream round trips through memory and through a compound file.
+// call (drawings are saved and read back with ReadBack.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Graph.h"
+#include "ReadBack.h"
 #include "RenderDevice.h"
 #include "Stream.h"
 #include "TestFiles.h"
@@ -87,38 +88,3 @@ private:
         calls.push_back(os.str());
     }
 };
-
-// The bytes an object writes.
-inline std::vector<uint8_t> SavedBytes(CObj& obj)
-{
-    CStream s = CStream::CreateMemory();
-    obj.Save(s);
-    return s.GetBytes();
-}
-
-// A private temporary folder, removed with its files at the end.
-class CTempDir : public qdtest::CTempFolder {
-public:
-    CTempDir() : CTempFolder("qd-draw-") {}
-};
-
-// Saves a drawing into a compound file and reads it back into another.
-inline void RoundTripThroughFile(CGraph& g, CGraph& back, const std::string& path)
-{
-    {
-        CStorage stg;
-        ASSERT_TRUE(stg.CreateFile(path.c_str()));
-        CStream s;
-        ASSERT_TRUE(s.Create("Graph", stg));
-        g.Save(s);
-        s.Release();
-        ASSERT_TRUE(stg.Commit());
-        stg.Release();
-    }
-    CStorage stg;
-    ASSERT_TRUE(stg.OpenFile(path.c_str()));
-    CStream s;
-    ASSERT_TRUE(s.Open("Graph", stg));
-    back.Load(s);
-    EXPECT_EQ(s.GetRemaining(), 0u);
-}

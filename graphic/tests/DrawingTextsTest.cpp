@@ -51,9 +51,9 @@ void Fill(CGraph& g) {
 TEST(DrawingTextsTest, RecordKeepsStylesAndRelations) {
     CGraph g;
     Fill(g);
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CGraph back;
-    RoundTripThroughFile(g, back, dir.File("texts.qvt"));
+    qdtest::ReadBack(g, back, qdtest::ThroughFile(dir.File("texts.qvt"), "Graph"));
     ASSERT_EQ(back.GetCount(), g.GetCount());
 
     CTextStyle* big = back.GetTextStyleByName("Big");
@@ -134,7 +134,7 @@ TEST(DrawingTextsTest, SaveLoadSaveGivesTheSameBytes) {
     g.GetRt2D();
     ExpectRelationsOnce(g);
 
-    const std::vector<uint8_t> first = SavedBytes(g);
+    const std::vector<uint8_t> first = qdtest::SaveToBytes(g);
     std::vector<uint8_t> bytes = first;
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
@@ -143,7 +143,7 @@ TEST(DrawingTextsTest, SaveLoadSaveGivesTheSameBytes) {
         back.Load(in);
         EXPECT_EQ(in.GetRemaining(), 0u);
         ExpectRelationsOnce(back);
-        bytes = SavedBytes(back);
+        bytes = qdtest::SaveToBytes(back);
         EXPECT_EQ(bytes.size(), first.size());
         EXPECT_TRUE(bytes == first);
     }

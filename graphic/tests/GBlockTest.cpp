@@ -97,7 +97,7 @@ TEST(GEle, CommonRecordAndCopies)
     CGraph g;
     CGLine line(CPt2D(1, 2), CPt2D(3, 4));
     line.SetParent(&g);
-    const std::vector<uint8_t> b = SavedBytes(line);
+    const std::vector<uint8_t> b = qdtest::SaveToBytes(line);
     ASSERT_EQ(b.size(), 76u);
     // The layer identifier of an element without a layer of its own is the default layer's.
     int64_t layerId = 0;

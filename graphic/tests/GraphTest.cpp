@@ -168,10 +168,10 @@ TEST(Graph, EveryClassSurvivesACompoundFile)
 {
     CGraph g;
     BuildAll(g);
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("drawing.qd");
     CGraph back;
-    RoundTripThroughFile(g, back, path);
+    qdtest::ReadBack(g, back, qdtest::ThroughFile(path, "Graph"));
 
     // Settings, lists and the identifier counter.
     EXPECT_EQ(back.GetLastGEleID(), g.GetLastGEleID());
@@ -232,7 +232,7 @@ TEST(Graph, EveryClassSurvivesACompoundFile)
     EXPECT_EQ(seqArc->GetDividNum(), 3);
 
     // An independent reader finds the stream with the bytes the drawing writes.
-    const std::vector<uint8_t> bytes = SavedBytes(g);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(g);
     const std::string script = dir.File("read.py");
     std::ofstream(script) << "import olefile, sys\n"
                              "f = olefile.OleFileIO(sys.argv[1])\n"
@@ -260,11 +260,11 @@ TEST(Graph, RecordSizesOfTheElementClasses)
     };
     for (auto& r : rows) {
         SCOPED_TRACE(r.e->GetType().str());
-        EXPECT_EQ(SavedBytes(*r.e).size(), r.size);
+        EXPECT_EQ(qdtest::SaveToBytes(*r.e).size(), r.size);
     }
     // The donut writes its radii before its centre.
     CDonut d(CPt2D(1, 2), 3.0, 4.0);
-    const std::vector<uint8_t> b = SavedBytes(d);
+    const std::vector<uint8_t> b = qdtest::SaveToBytes(d);
     double v[4];
     std::memcpy(v, b.data() + 44, sizeof v);
     EXPECT_EQ(v[0], 3.0);

@@ -114,9 +114,9 @@ TEST(LayerArea, ClosedFormsOfDrawnSectionsAlsoAfterReload)
     BuildSections(g, expect);
     CheckSections(g, expect);
 
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CGraph back;
-    RoundTripThroughFile(g, back, dir.File("sections.qd"));
+    qdtest::ReadBack(g, back, qdtest::ThroughFile(dir.File("sections.qd"), "Graph"));
     CheckSections(back, expect);
     // Each element is listed once in its layer, not once more per relation
     // record (the region's outlines are listed beside it, marked inner).
@@ -130,7 +130,7 @@ TEST(LayerArea, ClosedFormsOfDrawnSectionsAlsoAfterReload)
     }
     // A second generation reads the same.
     CGraph again;
-    RoundTripThroughFile(back, again, dir.File("again.qd"));
+    qdtest::ReadBack(back, again, qdtest::ThroughFile(dir.File("again.qd"), "Graph"));
     CheckSections(again, expect);
 }
 
@@ -196,7 +196,7 @@ TEST(Layers, RecordLayout)
     CLayer l("AB", 0x00FF00, 2, 0.5);
     l.SetID(3);
     l.SetComment("c");
-    const std::vector<uint8_t> b = SavedBytes(l);
+    const std::vector<uint8_t> b = qdtest::SaveToBytes(l);
     // id 8, name 4+2+1, on/frozen/locked/type 16, width 8, colour 4, comment 4+1+1.
     ASSERT_EQ(b.size(), 8u + 7 + 16 + 8 + 4 + 6);
     EXPECT_EQ(b[0], 3);

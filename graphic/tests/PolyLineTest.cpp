@@ -243,9 +243,9 @@ TEST(GSeqCircle, DrawnOnItsLayerBeforeAndAfterReload)
     out.Out(&dev);
     EXPECT_EQ(dev.Named("lineto").size(), 6u);
 
-    CTempDir dir;
+    qdtest::CTempFolder dir;
     CGraph back;
-    RoundTripThroughFile(g, back, dir.File("seq.qd"));
+    qdtest::ReadBack(g, back, qdtest::ThroughFile(dir.File("seq.qd"), "Graph"));
     CRecordingDevice dev2;
     CGOut out2(&dev2, &back);
     out2.Out(&dev2);

@@ -106,7 +106,7 @@ TEST_F(Desktop, SiblingsStartBesideTheProgramOfQuarvFilesWithoutATemporaryFile)
 
     const auto temporaries = [] {
         int n = 0;
-        for (const auto& e : fs::directory_iterator(TempDir()))
+        for (const auto& e : fs::directory_iterator(TmpDir()))
             n += e.path().filename() == "1.quarv";
         return n;
     };

@@ -16,9 +16,9 @@ namespace ht {
 
 namespace {
 
-std::string g_config;
-std::string g_temp;
-std::string g_data;
+std::unique_ptr<qdtest::CTempFolder> g_config;
+std::unique_ptr<qdtest::CTempFolder> g_temp;
+std::unique_ptr<qdtest::CTempFolder> g_data;
 
 class CHostEnvironment : public ::testing::Environment {
 public:
@@ -26,12 +26,12 @@ public:
     {
         // Set before Qt reads them: nothing of the run reaches the user's
         // own settings, sockets or desktop data.
-        g_config = qdtest::MakeTempDir("qd-host-config-");
-        g_temp = qdtest::MakeTempDir("qd-host-tmp-");
-        g_data = qdtest::MakeTempDir("qd-host-data-");
-        setenv("XDG_CONFIG_HOME", g_config.c_str(), 1);
-        setenv("TMPDIR", g_temp.c_str(), 1);
-        setenv("XDG_DATA_HOME", g_data.c_str(), 1);
+        g_config = std::make_unique<qdtest::CTempFolder>("qd-host-config-");
+        g_temp = std::make_unique<qdtest::CTempFolder>("qd-host-tmp-");
+        g_data = std::make_unique<qdtest::CTempFolder>("qd-host-data-");
+        setenv("XDG_CONFIG_HOME", g_config->Path().c_str(), 1);
+        setenv("TMPDIR", g_temp->Path().c_str(), 1);
+        setenv("XDG_DATA_HOME", g_data->Path().c_str(), 1);
         static int argc = 1;
         static char name[] = "HostTests";
         static char* argv[] = {name, nullptr};
@@ -43,9 +43,9 @@ public:
     {
         delete m_pApp;
         m_pApp = nullptr;
-        std::error_code ec;
-        for (const std::string& dir : {g_config, g_temp, g_data})
-            fs::remove_all(dir, ec);
+        g_config.reset();
+        g_temp.reset();
+        g_data.reset();
     }
 
 private:
@@ -65,17 +65,17 @@ void Walk(QTreeWidgetItem* item, int depth, const std::function<void(QTreeWidget
 
 std::string ConfigDir()
 {
-    return g_config;
+    return g_config->Path();
 }
 
-std::string TempDir()
+std::string TmpDir()
 {
-    return g_temp;
+    return g_temp->Path();
 }
 
 std::string DataDir()
 {
-    return g_data;
+    return g_data->Path();
 }
 
 CScriptedChooser::CScriptedChooser() : m_pPrevious(SetFileChooser(this)) {}

@@ -25,7 +25,7 @@ namespace ht {
 // The private folders the run's settings (XDG_CONFIG_HOME), sockets and
 // temporary files (TMPDIR) and desktop data (XDG_DATA_HOME) live in.
 std::string ConfigDir();
-std::string TempDir();
+std::string TmpDir();
 std::string DataDir();
 
 // Answers save and open requests from a queue (empty: cancelled) and keeps

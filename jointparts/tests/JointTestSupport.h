@@ -25,6 +25,7 @@
 #include "Pt3D.h"
 #include "Stream.h"
 #include "Real.h"
+#include "ReadBack.h"
 #include "SBan.h"
 #include "SecTestSupport.h"
 #include "TestFiles.h"
@@ -109,36 +110,17 @@ private:
     std::vector<uint8_t> m_Bytes;
 };
 
-// The bytes obj.Save writes.
-template <class T>
-std::vector<uint8_t> SavedBytes(T& obj)
-{
-    CStream s = CStream::CreateMemory();
-    obj.Save(s);
-    return s.GetBytes();
-}
-
-// Saves obj and loads the bytes into out; the whole record is read.
-template <class T, class U>
-void RoundTrip(T& obj, U& out)
-{
-    CStream in = CStream::FromBytes(SavedBytes(obj));
-    out.Load(in);
-    EXPECT_EQ(in.GetRemaining(), 0u) << "record not read to its end";
-}
-
 // The record of obj, read by a new object made from the same key: read to
 // its end into an equal object that writes the same bytes again.
 inline void ExpectKeyRoundTrip(const char* key, CObj& obj)
 {
-    const std::vector<uint8_t> bytes = SavedBytes(obj);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(obj);
     std::unique_ptr<CObj> back(CObjCreator::Inst().Create(key));
     ASSERT_TRUE(back) << key;
-    CStream in = CStream::FromBytes(bytes);
-    back->Load(in);
-    EXPECT_EQ(in.GetRemaining(), 0u) << key;
+    EXPECT_EQ(qdtest::SaveAndLoad([&obj](CStream& s) { obj.Save(s); }, [&back](CStream& s) { back->Load(s); }), 0u)
+        << key;
     EXPECT_TRUE(back->Comp(obj)) << key;
-    EXPECT_EQ(SavedBytes(*back), bytes) << key;
+    EXPECT_EQ(qdtest::SaveToBytes(*back), bytes) << key;
 }
 
 // A joint drawing with the layers the elements draw on.

@@ -16,7 +16,6 @@
 #include "SecTestSupport.h"
 
 using sectest::Book;
-using sectest::RoundTrip;
 
 namespace {
 
@@ -259,7 +258,7 @@ TEST(SecBase, CommonRecord)
     lib.SetID(5);
     CSecI back;
     back.SetDefine();
-    RoundTrip([&](CStream& o) { lib.Save(o); }, [&](CStream& i) { back.Load(i); });
+    qdtest::SaveAndLoad([&](CStream& o) { lib.Save(o); }, [&](CStream& i) { back.Load(i); });
     EXPECT_TRUE(back.GetIsLib());
     int country = -1;
     CString table;

@@ -186,7 +186,7 @@ TEST(SecBox, DrawingAndStream)
     EXPECT_EQ(sectest::CountOn(b, "Dim", "GEle.Dim", true), 9);
     EXPECT_GT(b.Get(SEC_A).toD(), 0.0);
     CSecBox back;
-    sectest::RoundTrip([&](CStream& s) { b.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { b.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == b);
     EXPECT_NEAR(back.Get(SEC_IX).toD(), b.Get(SEC_IX).toD(), 1e-6);
 }

@@ -534,13 +534,13 @@ TEST(SecC, RoundTripsThroughAStream)
     CSecC c = MakeC({200, 73, 75, 7, 11, 12, 11, 5.5, 0.1, 0, 0}, SEC_MACHINE_ROLL);
     c.Get(SEC_A);
     CSecC back;
-    sectest::RoundTrip([&](CStream& s) { c.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { c.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == c);
     EXPECT_EQ(back.GetMachineType(), SEC_MACHINE_ROLL);
     EXPECT_NEAR(back.Get(SEC_IX).toD(), c.Get(SEC_IX).toD(), 1e-6);
     CSecC lib;
     CSecC libBack;
-    sectest::RoundTrip([&](CStream& s) { lib.Save(s); }, [&](CStream& s) { libBack.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { lib.Save(s); }, [&](CStream& s) { libBack.Load(s); });
     EXPECT_TRUE(libBack == lib);
     EXPECT_TRUE(libBack.GetIsLib());
 }

@@ -5,7 +5,6 @@
 #include "SecTestSupport.h"
 
 using sectest::Book;
-using sectest::RoundTrip;
 
 TEST(SecData, UnitPowers)
 {
@@ -91,7 +90,7 @@ TEST(SecData, StreamRecord)
     target[26] = 5.0;
     CSecData src;
     src[26] = 10.0;
-    RoundTrip([&](CStream& s) { src.Save(s); }, [&](CStream& s) { target.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { src.Save(s); }, [&](CStream& s) { target.Load(s); });
     EXPECT_EQ(target.Size(), 2u);
     EXPECT_EQ(target.Value(0).toD(), 200.0);
     EXPECT_EQ(target.Value(26).toD(), 10.0);

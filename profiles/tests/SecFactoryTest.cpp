@@ -83,7 +83,7 @@ TEST(SecFactory, CreateByToolIdDrawCheckAndStore)
         // Stored by its key, it comes back as its own class.
         sec->SetID(7);
         uint64_t unread = 1;
-        std::unique_ptr<CObj> back = sectest::ThroughContent(*sec, &unread);
+        std::unique_ptr<CObj> back = qdtest::ReadBackByKey(*sec, &unread);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->GetType(), CString(k.key));
         EXPECT_TRUE(back->Comp(*sec)) << k.key;

@@ -36,7 +36,7 @@ TEST(SecGeneral, MissingPropertyJoinsTheStore)
     EXPECT_EQ(g.Get(SEC_IXY).toD(), 0.0);
     EXPECT_TRUE(g.GetData().Has(SEC_IXY));
     CSecGeneral back;
-    sectest::RoundTrip([&](CStream& s) { g.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { g.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back.GetData().Has(SEC_IXY));
 
     g.Set(SEC_IYR, 20.0); // the designer's radius
@@ -63,7 +63,7 @@ TEST(SecGeneral, SectionClassesAreNotStored)
     EXPECT_FALSE(c->Comp(g));
 
     CSecGeneral back;
-    sectest::RoundTrip([&](CStream& s) { g.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { g.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_EQ(back.GetSecType(true), 3);
     EXPECT_EQ(back.GetSecType(false), 3);
 }

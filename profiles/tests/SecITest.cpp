@@ -334,7 +334,7 @@ TEST(SecI, RoundTripsThroughAStream)
     i.SetMachineType(SEC_MACHINE_WELD);
     i.Get(SEC_A);
     CSecI back;
-    sectest::RoundTrip([&](CStream& s) { i.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { i.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == i);
     EXPECT_TRUE(back.GetIsDefine());
     EXPECT_NEAR(back.Get(SEC_IX).toD(), i.Get(SEC_IX).toD(), 1e-6);

@@ -272,7 +272,7 @@ TEST(SecL, DrawingMarksAndStream)
     EXPECT_NEAR(a.Get(SEC_SX).toD(), b.Get(SEC_SX).toD(), 1e-9);
 
     CSecL back;
-    sectest::RoundTrip([&](CStream& s) { a.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { a.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == a);
     EXPECT_NEAR(back.Get(SEC_IX).toD(), a.Get(SEC_IX).toD(), 1e-6);
 }

@@ -129,6 +129,6 @@ TEST(SecNPoly, DrawingAndStream)
         EXPECT_NE(e->GetLayer()->GetName(), CString("Dim"));
     p.Get(SEC_A);
     CSecNPoly back;
-    sectest::RoundTrip([&](CStream& s) { p.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { p.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == p);
 }

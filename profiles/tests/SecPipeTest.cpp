@@ -123,7 +123,7 @@ TEST(SecPipe, DrawingAndStream)
     EXPECT_DOUBLE_EQ(r.Width().toD(), 219.0);
     p.Get(SEC_A);
     CSecPipe back;
-    sectest::RoundTrip([&](CStream& s) { p.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { p.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == p);
     EXPECT_TRUE(back.GetIsDefine());
 }

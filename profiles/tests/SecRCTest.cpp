@@ -345,7 +345,7 @@ TEST(SecRC, FilledRoundTubeByItsFormulas)
     EXPECT_NEAR(s.Get(SEC_CX).toD(), 109.5, 1e-3);
     EXPECT_TRUE(s.GetData().Has(SEC_DXO));
     EXPECT_FALSE(s.GetData().Has(SEC_H));
-    std::unique_ptr<CObj> back = sectest::ThroughContent(s);
+    std::unique_ptr<CObj> back = qdtest::ReadBackByKey(s);
     EXPECT_TRUE(back->Comp(s));
 }
 
@@ -435,7 +435,7 @@ TEST(SecRC, FilledRectangularTube)
     EXPECT_NEAR(s.GetLinearWeight().toD(), As * 7.85e-5 + Ac * 2.5e-5, 1e-12);
     EXPECT_NEAR(s.GetRt2D().Width().toD(), 200.0, 1e-12);
     EXPECT_NEAR(s.Get(SEC_CY).toD(), 200.0, 1e-6);
-    std::unique_ptr<CObj> back = sectest::ThroughContent(s);
+    std::unique_ptr<CObj> back = qdtest::ReadBackByKey(s);
     EXPECT_TRUE(back->Comp(s));
 }
 
@@ -489,7 +489,7 @@ TEST(SecRC, GroupsOfFilledTubes)
     EXPECT_TRUE(small.CheckData(msg));
 
     for (CSecCom* g : std::initializer_list<CSecCom*>{&pp, &ppp, &pppp}) {
-        std::unique_ptr<CObj> back = sectest::ThroughContent(*g);
+        std::unique_ptr<CObj> back = qdtest::ReadBackByKey(*g);
         EXPECT_TRUE(back->Comp(*g)) << g->GetType();
     }
     EXPECT_EQ(ppp.GetDesc(), CString("三角组合三") + filled->GetDesc());
@@ -506,7 +506,7 @@ TEST(SecRC, EveryKeyByToolIdRoundTrips)
             EXPECT_GT(s->Get(SEC_A).toD(), 0.0) << id;
         }
         EXPECT_TRUE(s->GetGraph(true, true) || id == 34) << id;
-        std::unique_ptr<CObj> back = sectest::ThroughContent(*s);
+        std::unique_ptr<CObj> back = qdtest::ReadBackByKey(*s);
         EXPECT_TRUE(back->Comp(*s)) << id;
     }
 }

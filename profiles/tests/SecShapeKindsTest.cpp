@@ -46,7 +46,7 @@ TEST(SecShapeKinds, CreateByToolIdDrawCheckAndStore)
 
         sec->SetID(11);
         uint64_t unread = 1;
-        std::unique_ptr<CObj> back = sectest::ThroughContent(*sec, &unread);
+        std::unique_ptr<CObj> back = qdtest::ReadBackByKey(*sec, &unread);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->GetType(), CString(k.key));
         EXPECT_TRUE(back->Comp(*sec)) << k.key;

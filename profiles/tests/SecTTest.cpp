@@ -151,7 +151,7 @@ TEST(SecT, RoundTripsThroughAStream)
 {
     CSecT t = MakeT(kExample);
     CSecT back;
-    sectest::RoundTrip([&](CStream& s) { t.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { t.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == t);
     EXPECT_NEAR(back.Get(SEC_IX).toD(), t.Get(SEC_IX).toD(), 1e-6);
 }

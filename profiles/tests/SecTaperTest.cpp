@@ -97,7 +97,7 @@ TEST(SecTaper, StreamRecord)
     t.GetSec2() = CPtr<CSecBase>(new CSecBox);
     t.SetID(5);
     CSecTaper back;
-    sectest::RoundTrip([&](CStream& s) { t.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { t.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == t);
     EXPECT_EQ(back.GetSec2()->GetType(), CString("Sec.Base.Box"));
     EXPECT_TRUE(back.GetSec1()->GetIsLib());

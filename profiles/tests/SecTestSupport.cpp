@@ -10,17 +10,6 @@
 
 namespace sectest {
 
-std::unique_ptr<CObj> ThroughContent(CObj& obj, uint64_t* remaining)
-{
-    CStream out = CStream::CreateMemory();
-    obj.SaveContent(out);
-    CStream in = CStream::FromBytes(out.GetBytes());
-    std::unique_ptr<CObj> back(CObj::LoadContent(in));
-    if (remaining)
-        *remaining = in.GetRemaining();
-    return back;
-}
-
 ::testing::AssertionResult CheckGives(const CSecBase& sec, const char* expected)
 {
     CString msg("unchanged");

@@ -1,6 +1,6 @@
 // Shared helpers of the section tests: books written into a string and
-// searched, stream round trips in memory, relative comparisons, data checks,
-// section tables.
+// searched, relative comparisons, data checks, section tables (records are
+// saved and read back with ReadBack.h).
 #pragma once
 
 #include <cmath>
@@ -15,7 +15,7 @@
 
 #include "Output.h"
 #include "OutputDevice.h"
-#include "Stream.h"
+#include "ReadBack.h"
 
 class CObj;
 class CSecBase;
@@ -43,16 +43,6 @@ inline std::string Book(const std::function<void(COutput&)>& write)
     return wnd.text_;
 }
 
-// Writes with save, reads the bytes back with load into a fresh stream.
-template <class Save, class Load>
-void RoundTrip(Save save, Load load)
-{
-    CStream out = CStream::CreateMemory();
-    save(out);
-    CStream in = CStream::FromBytes(out.GetBytes());
-    load(in);
-}
-
 inline double RelErr(double actual, double expected)
 {
     return std::fabs(actual - expected) / std::fabs(expected);
@@ -63,10 +53,6 @@ inline bool Has(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
 }
-
-// Stores the object with its key, as a project does, and reads it back
-// through the factory; remaining, when given, gets the bytes left unread.
-std::unique_ptr<CObj> ThroughContent(CObj& obj, uint64_t* remaining = nullptr);
 
 // The section's data check fails with exactly the expected message, or, with
 // none expected (null), passes and leaves the message as it was.

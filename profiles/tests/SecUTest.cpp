@@ -169,7 +169,7 @@ TEST(SecU, DrawingAndStream)
     EXPECT_EQ(sectest::CountOn(w, "Dim", "GEle.Dim", false), 0);
     u.Get(SEC_A);
     CSecU back;
-    sectest::RoundTrip([&](CStream& s) { u.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { u.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == u);
     EXPECT_NEAR(back.Get(SEC_IW).toD(), u.Get(SEC_IW).toD(), 1e-3);
 }

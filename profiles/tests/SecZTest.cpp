@@ -410,7 +410,7 @@ TEST(SecZ, RoundTripsThroughAStream)
     CSecZ z = MakeZ({180, 60, 70, 3, 20, 0.3}, SEC_MACHINE_WELD);
     z.Get(SEC_A);
     CSecZ back;
-    sectest::RoundTrip([&](CStream& s) { z.Save(s); }, [&](CStream& s) { back.Load(s); });
+    qdtest::SaveAndLoad([&](CStream& s) { z.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == z);
     EXPECT_NEAR(back.Get(SEC_IU).toD(), z.Get(SEC_IU).toD(), 1e-6);
 }

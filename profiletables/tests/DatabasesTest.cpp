@@ -52,7 +52,8 @@ void ReplaceFirstLine(const fs::path& file, const std::string& header)
 
 TEST(SectionDatabases, TheGeneratorRefusesAMalformedSourceAndWritesNoFile)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-secdb-");
+    const qdtest::CTempFolder scratch("qd-secdb-");
+    const std::string dir = scratch.Path();
     const struct {
         const char* what;
         const char* library; // the database that must not be written
@@ -93,7 +94,6 @@ TEST(SectionDatabases, TheGeneratorRefusesAMalformedSourceAndWritesNoFile)
     EXPECT_EQ(ok.status, 0) << ok.output;
     for (const char* db : {"China.db", "Ame.db", "Eng.db", "Jap.db"})
         EXPECT_TRUE(fs::exists(fs::path(dir) / "out" / db)) << db;
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -29,16 +29,8 @@ struct Record {
 
 class TableEdges : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = qdtest::MakeTempDir("qd-tables-");
-        m_db = std::make_unique<tabletest::SmallDb>(m_dir + "/small.db");
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        std::filesystem::remove_all(m_dir);
-    }
+    void SetUp() override { m_db = std::make_unique<tabletest::SmallDb>(m_dir + "/small.db"); }
+    void TearDown() override { m_db.reset(); }
 
     // The record at that position, read into stores that hold kUntouched
     // for every id, and a grid list of five "keep" texts.
@@ -64,7 +56,8 @@ protected:
         return r;
     }
 
-    std::string m_dir;
+    const qdtest::CTempFolder m_folder{"qd-tables-"};
+    const std::string m_dir = m_folder.Path();
     std::unique_ptr<tabletest::SmallDb> m_db;
 };
 

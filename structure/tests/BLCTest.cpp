@@ -135,7 +135,7 @@ TEST(BLC, RecordLayout)
         b->SetIndex(2);
     }
     t.SetIsSeism(true);
-    const std::vector<uint8_t> bt = structtest::SaveBytes(t), bc = structtest::SaveBytes(c);
+    const std::vector<uint8_t> bt = qdtest::SaveToBytes(t), bc = qdtest::SaveToBytes(c);
     EXPECT_EQ(bc.size(), 8u + 4 + 2 * 8 + 4 + 4 + 8 + 8);
     EXPECT_EQ(bt.size(), bc.size() + 8);
     // The load identifiers in full 64 bits, the flag in its first byte.
@@ -153,7 +153,7 @@ TEST(BLC, StoredLoadsAbsentFromTheLibraryReadBackEmpty)
     CBLCLive src;
     src.AddLoad(l1);
     src.AddLoad(l2);
-    CStream ar = CStream::FromBytes(structtest::SaveBytes(src));
+    CStream ar = CStream::FromBytes(qdtest::SaveToBytes(src));
     CBLCLive back;
     back.Load(ar);
     ASSERT_EQ(back.GetLoadNum(), 2);
@@ -163,13 +163,15 @@ TEST(BLC, StoredLoadsAbsentFromTheLibraryReadBackEmpty)
 
 TEST(BLC, RecordsRoundTripThroughACompoundFile)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     CBLCHSeism e;
     e.SetID(5);
     e.SetDir(45);
     e.SetIndex(2);
     e.SetComRatio(0.25);
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(e, dir.File("e.qvt")));
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(e, &unread, qdtest::ThroughFile(dir.File("e.qvt")));
+    EXPECT_EQ(unread, 0u);
     CBLCHSeism* back = dynamic_cast<CBLCHSeism*>(obj.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetID(), 5);
@@ -240,8 +242,10 @@ TEST(BLCs, SaveAndLoadKeepOrderIndicesAndGenerator)
     for (const char* k : {"LC.BLC.Wind", "LC.BLC.Dead", "LC.BLC.Wind", "LC.BLC.Other"})
         list.AddBLC(k);
     list.SetID(42);
-    structtest::TempDir dir;
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(list, dir.File("blcs.qvt")));
+    qdtest::CTempFolder dir;
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(list, &unread, qdtest::ThroughFile(dir.File("blcs.qvt")));
+    EXPECT_EQ(unread, 0u);
     CBLCs* back = dynamic_cast<CBLCs*>(obj.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetID(), 42);
@@ -258,7 +262,7 @@ TEST(BLCs, SaveAndLoadKeepOrderIndicesAndGenerator)
     CPtr<CBLC> held = target.AddBLC("LC.BLC.Wind");
     CComLC c;
     c.Add(1.0, held);
-    CStream ar = CStream::FromBytes(structtest::SaveBytes(list));
+    CStream ar = CStream::FromBytes(qdtest::SaveToBytes(list));
     target.Load(ar);
     EXPECT_FALSE(held);
     EXPECT_FALSE(c.GetTerms()[0].m_pBLC);

@@ -18,7 +18,7 @@ TEST(ComLC, EmptyCombination)
     CD6 r = c.GetD6(CSh1D6());
     for (int i = 0; i < 6; ++i)
         EXPECT_DOUBLE_EQ(r[i].toD(), 0);
-    EXPECT_EQ(structtest::SaveBytes(c).size(), 8u + 4 + 4);
+    EXPECT_EQ(qdtest::SaveToBytes(c).size(), 8u + 4 + 4);
     CStream ar = CStream::CreateMemory();
     c.SaveRelation(ar, CBLCs());
     EXPECT_EQ(ar.GetLength(), 0u);
@@ -123,8 +123,10 @@ TEST(ComLCs, RecordsRelationsAndReading)
     set.AddComLC(c);
     set.AddComLC(c);
 
-    structtest::TempDir dir;
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(set, dir.File("set.qvt")));
+    qdtest::CTempFolder dir;
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(set, &unread, qdtest::ThroughFile(dir.File("set.qvt")));
+    EXPECT_EQ(unread, 0u);
     CComLCs* back = dynamic_cast<CComLCs*>(obj.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetID(), 4);
@@ -155,13 +157,13 @@ TEST(ComLCs, RecordsRelationsAndReading)
     // a combination into one with terms appends to them.
     CComLCs target;
     CPtr<CComLC> old = target.AddComLC(CComLC());
-    CStream ar = CStream::FromBytes(structtest::SaveBytes(set));
+    CStream ar = CStream::FromBytes(qdtest::SaveToBytes(set));
     target.Load(ar);
     EXPECT_FALSE(old);
     EXPECT_EQ(target.GetNum(), 2);
     CComLC more;
     more.Add(5.0, d);
-    CStream cr = CStream::FromBytes(structtest::SaveBytes(c));
+    CStream cr = CStream::FromBytes(qdtest::SaveToBytes(c));
     more.Load(cr);
     EXPECT_EQ(more.GetTermNum(), 3);
     EXPECT_DOUBLE_EQ(more.GetTerms()[2].m_rFactor.toD(), -0.7);

@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override { SetExeDir(""); }
 
-    structtest::TempDir m_dir;
+    qdtest::CTempFolder m_dir;
     GoodProject m_good;
 };
 

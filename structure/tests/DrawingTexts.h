@@ -239,7 +239,7 @@ public:
     }
 
 private:
-    TempDir m_dir;
+    qdtest::CTempFolder m_dir;
     // Per drawing: empty when written, else what went wrong.
     std::vector<std::string> m_written;
     std::vector<std::string> m_paths;

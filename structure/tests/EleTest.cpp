@@ -92,13 +92,13 @@ TEST(Ele, EndsCompareOffsetsAndSectionHolders)
 TEST(Ele, RecordsWithMissingLinksStoreZero)
 {
     CNode node;
-    std::vector<uint8_t> bytes = structtest::SaveBytes(node);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(node);
     ASSERT_EQ(bytes.size(), 12u);
     for (uint8_t b : bytes)
         EXPECT_EQ(b, 0);
 
     CEnd end;
-    bytes = structtest::SaveBytes(end);
+    bytes = qdtest::SaveToBytes(end);
     ASSERT_EQ(bytes.size(), 3u * 8 + 8 + 24);
     for (size_t i = 0; i < 24; ++i)
         EXPECT_EQ(bytes[i], 0);
@@ -107,11 +107,11 @@ TEST(Ele, RecordsWithMissingLinksStoreZero)
     m.SetID(0x200000001LL);
     node.SetMainNode(&m);
     node.SetNodeType(3);
-    bytes = structtest::SaveBytes(node);
+    bytes = qdtest::SaveToBytes(node);
     EXPECT_EQ(bytes[0], 1);
     EXPECT_EQ(bytes[4], 2);
     EXPECT_EQ(bytes[8], 3);
-    EXPECT_EQ(structtest::SaveBytes(m).size(), 24u);
+    EXPECT_EQ(qdtest::SaveToBytes(m).size(), 24u);
 }
 
 TEST(Ele, LoadingAnEndChangesOnlyItsOffset)
@@ -122,7 +122,7 @@ TEST(Ele, LoadingAnEndChangesOnlyItsOffset)
     l.SetID(6);
     CEnd src(&n, &l);
     src.SetOffset(COffset(10, 20, 30));
-    CStream ar = CStream::FromBytes(structtest::SaveBytes(src));
+    CStream ar = CStream::FromBytes(qdtest::SaveToBytes(src));
     CNode other;
     CEnd dst(&other, nullptr);
     dst.Load(ar);
@@ -132,18 +132,20 @@ TEST(Ele, LoadingAnEndChangesOnlyItsOffset)
 
     CNode loaded;
     loaded.SetMainNode(nullptr);
-    CStream nr = CStream::FromBytes(structtest::SaveBytes(n));
+    CStream nr = CStream::FromBytes(qdtest::SaveToBytes(n));
     loaded.Load(nr);
     EXPECT_EQ(loaded.GetMainNode(), nullptr);
 }
 
 TEST(Ele, RecordsRoundTripThroughACompoundFile)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     CMainNode m;
     m.SetMx(1.5);
     m.SetMz(-2);
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(m, dir.File("m.qvt")));
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(m, &unread, qdtest::ThroughFile(dir.File("m.qvt")));
+    EXPECT_EQ(unread, 0u);
     CMainNode* mb = dynamic_cast<CMainNode*>(obj.get());
     ASSERT_NE(mb, nullptr);
     EXPECT_DOUBLE_EQ(mb->GetMx().toD(), 1.5);
@@ -153,7 +155,8 @@ TEST(Ele, RecordsRoundTripThroughACompoundFile)
     r.m_R1 = 1;
     r.m_R2 = 2;
     r.m_R3 = 3;
-    obj.reset(structtest::RoundTripFile(r, dir.File("r.qvt")));
+    obj = qdtest::ReadBackByKey(r, &unread, qdtest::ThroughFile(dir.File("r.qvt")));
+    EXPECT_EQ(unread, 0u);
     CHoleRect* rb = dynamic_cast<CHoleRect*>(obj.get());
     ASSERT_NE(rb, nullptr);
     EXPECT_DOUBLE_EQ(rb->m_R3.toD(), 3);
@@ -161,7 +164,8 @@ TEST(Ele, RecordsRoundTripThroughACompoundFile)
 
     CEndRls rls(true, false);
     rls.SetID(12);
-    obj.reset(structtest::RoundTripFile(rls, dir.File("rls.qvt")));
+    obj = qdtest::ReadBackByKey(rls, &unread, qdtest::ThroughFile(dir.File("rls.qvt")));
+    EXPECT_EQ(unread, 0u);
     CEndRls* rlsb = dynamic_cast<CEndRls*>(obj.get());
     ASSERT_NE(rlsb, nullptr);
     EXPECT_TRUE(rlsb->GetIsRls2());
@@ -175,12 +179,12 @@ TEST(Ele, AreaElements)
     CHoleCircle c;
     EXPECT_EQ(r.GetHoleType(), 0);
     EXPECT_EQ(c.GetHoleType(), 1);
-    EXPECT_EQ(structtest::SaveBytes(r).size(), 24u);
-    EXPECT_EQ(structtest::SaveBytes(c).size(), 8u);
+    EXPECT_EQ(qdtest::SaveToBytes(r).size(), 24u);
+    EXPECT_EQ(qdtest::SaveToBytes(c).size(), 8u);
     CGrid g;
     CZone z;
-    EXPECT_EQ(structtest::SaveBytes(g).size(), 0u);
-    EXPECT_EQ(structtest::SaveBytes(z).size(), 0u);
+    EXPECT_EQ(qdtest::SaveToBytes(g).size(), 0u);
+    EXPECT_EQ(qdtest::SaveToBytes(z).size(), 0u);
     CStream hs = CStream::CreateMemory();
     c.SaveCommon(hs);
     EXPECT_EQ(hs.GetLength(), 8u + 8 + 4);
@@ -277,9 +281,9 @@ TEST(LineEle, CopyCompareAndStoredForm)
     EXPECT_FALSE(other == bar.line);
     EXPECT_EQ(other.GetNode1(), &bar.n1);
     EXPECT_DOUBLE_EQ(bar.line.toLine3D().GetLength().toD(), 1000);
-    EXPECT_EQ(structtest::SaveBytes(bar.line).size(), 0u);
+    EXPECT_EQ(qdtest::SaveToBytes(bar.line).size(), 0u);
     CEEdge edge;
-    EXPECT_EQ(structtest::SaveBytes(edge).size(), 0u);
+    EXPECT_EQ(qdtest::SaveToBytes(edge).size(), 0u);
     EXPECT_TRUE(edge.GetCoord().GetVecX() == CVec3D(0, 0, 0));
     bar.e2.SetOffset(COffset(5, 0, 0));
     EXPECT_DOUBLE_EQ(bar.line.GetOffset().second.GetX().toD(), 5);

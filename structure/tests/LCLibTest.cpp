@@ -174,12 +174,14 @@ TEST(LCLib, FavourablePermanentLoadIsOnUnlessTheProjectSwitchedItOff)
     for (const char* uplift : {"1.00*D-1.40*W1", "1.00*D-1.40*W2", "1.00*G-1.30*E1"})
         EXPECT_NE(std::find(basic.begin(), basic.end(), uplift), basic.end()) << uplift;
 
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     CLCLib off;
     off.SetIsDeadAvail(0);
     off.ResetLCs(4);
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(off, dir.File("off.qvt")));
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(off, &unread, qdtest::ThroughFile(dir.File("off.qvt")));
+    EXPECT_EQ(unread, 0u);
     CLCLib* back = dynamic_cast<CLCLib*>(obj.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetIsDeadAvail(), 0);
@@ -531,7 +533,7 @@ TEST(LCLib, CurrentObject)
 
 TEST(LCLib, RecordRoundTripsThroughACompoundFile)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     CLCLib lib;
     lib.SetIsLCChanged(true);
@@ -543,7 +545,11 @@ TEST(LCLib, RecordRoundTripsThroughACompoundFile)
     lib.SetCurComLC(2, comID);
     ASSERT_EQ(lib.GetCurLC()->GetID(), comID);
 
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(lib, dir.File("lib.qvt")));
+    uint64_t unread = 1;
+
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(lib, &unread, qdtest::ThroughFile(dir.File("lib.qvt")));
+
+    EXPECT_EQ(unread, 0u);
     // An independent reader finds the same record in the file.
     EXPECT_EQ(structtest::OleStreamHex(dir.File("lib.qvt")), structtest::ContentHex(lib));
     CLCLib* back = dynamic_cast<CLCLib*>(obj.get());

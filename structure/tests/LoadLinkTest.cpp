@@ -46,8 +46,8 @@ struct Project {
         loadIDs[0] = a->GetID();
         loadIDs[1] = b->GetID();
         loadIDs[2] = c->GetID();
-        this->loads = structtest::SaveBytes(list);
-        this->lib = structtest::SaveBytes(lib);
+        this->loads = qdtest::SaveToBytes(list);
+        this->lib = qdtest::SaveToBytes(lib);
     }
 };
 
@@ -134,7 +134,7 @@ TEST_F(OnDemandLibraries, CasesReadFirst)
 TEST(LoadLinks, ProjectReadsEachLibraryOnceAndLinksThem)
 {
     SetExeDir(QD_BIN_DIR "/structuretests");
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     for (int casesFirst = 0; casesFirst < 2; ++casesFirst) {
         SCOPED_TRACE(casesFirst);
         const CString path = dir.File(casesFirst ? "b.qvt" : "a.qvt").c_str();
@@ -197,10 +197,10 @@ TEST(LoadLinks, ReadLeftByAnExceptionDropsItsLinks)
 {
     CLoad l;
     l.SetBLCPtr(CPtr<CBLC>(new CBLCDead));
-    std::vector<uint8_t> bytes = structtest::SaveBytes(l);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(l);
     CLoads list;
     list.AddLoad(l);
-    std::vector<uint8_t> listBytes = structtest::SaveBytes(list);
+    std::vector<uint8_t> listBytes = qdtest::SaveToBytes(list);
     listBytes.resize(listBytes.size() - 4); // the generator cut short
     CLoads back;
     CStream ar = CStream::FromBytes(listBytes);
@@ -220,13 +220,13 @@ TEST(LoadLinks, LoadWithCaseFindsItInTheProjectLibrary)
     CPtr<CBLC> dead = lib->GetDeadLoad();
     CLoad l;
     l.SetBLCPtr(dead);
-    CStream ar = CStream::FromBytes(structtest::SaveBytes(l));
+    CStream ar = CStream::FromBytes(qdtest::SaveToBytes(l));
     CLoad back;
     back.Load(ar);
     EXPECT_EQ(back.GetBLCPtr().get(), dead.get());
 
     CLoad none;
-    CStream br = CStream::FromBytes(structtest::SaveBytes(none));
+    CStream br = CStream::FromBytes(qdtest::SaveToBytes(none));
     CLoad backNone;
     backNone.Load(br);
     EXPECT_FALSE(backNone.GetBLCPtr());

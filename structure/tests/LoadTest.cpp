@@ -113,7 +113,7 @@ TEST(LoadType, ArbitraryAreaLoadRecord)
 {
     CLoad2DArbitrary a;
     a.m_Values = {1.5, -2, 3};
-    const std::vector<uint8_t> bytes = structtest::SaveBytes(a);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(a);
     EXPECT_EQ(bytes.size(), 4u + 3 * 8);
     CLoad2DArbitrary back;
     CStream ar = CStream::FromBytes(bytes);
@@ -302,7 +302,7 @@ TEST(Load, DecomposeGlobalForceAndMoment)
 
 TEST(Load, OutputWritesFourLines)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("book.txt");
     CPtr<CBLC> live(new CBLCLive);
     live->SetIndex(2);
@@ -326,7 +326,7 @@ TEST(Load, RecordWithoutCaseStoresZero)
 {
     CLoad l = PointLoad(1, 0);
     l.SetID(0x123456789LL);
-    const std::vector<uint8_t> bytes = structtest::SaveBytes(l);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(l);
     // id, dir, coord, key "Load.0D" (4 + 7 + 1), Q1 D1 D2 D3, case id.
     ASSERT_EQ(bytes.size(), 8u + 4 + 4 + 12 + 32 + 8);
     for (size_t i = bytes.size() - 8; i < bytes.size(); ++i)
@@ -418,8 +418,10 @@ TEST(Loads, RecordRoundTripsThroughACompoundFile)
     CLoad t;
     t.SetT();
     loads.AddLoad(t);
-    structtest::TempDir dir;
-    std::unique_ptr<CObj> obj(structtest::RoundTripFile(loads, dir.File("loads.qvt")));
+    qdtest::CTempFolder dir;
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> obj = qdtest::ReadBackByKey(loads, &unread, qdtest::ThroughFile(dir.File("loads.qvt")));
+    EXPECT_EQ(unread, 0u);
     CLoads* back = dynamic_cast<CLoads*>(obj.get());
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(*back == loads);

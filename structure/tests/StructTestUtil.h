@@ -1,6 +1,6 @@
-// Helpers of the structure tests: records through memory streams and through
-// a stream of a compound file on disk, and drawings exported to DXF and read
-// back with ezdxf.
+// Helpers of the structure tests: a record's stored bytes as independent
+// readers see them, and drawings exported to DXF and read back with ezdxf
+// (records are saved and read back with ReadBack.h).
 #pragma once
 
 #include <cstdint>
@@ -27,52 +27,11 @@
 #include "Obj.h"
 #include "Ptr.h"
 #include "Rasteriser.h"
+#include "ReadBack.h"
 #include "Stream.h"
 #include "TestFiles.h"
 
 namespace structtest {
-
-// The bytes an object's Save writes.
-inline std::vector<uint8_t> SaveBytes(CObj& obj)
-{
-    CStream ar = CStream::CreateMemory();
-    obj.Save(ar);
-    return ar.GetBytes();
-}
-
-// A private folder removed with the object.
-class TempDir : public qdtest::CTempFolder {
-public:
-    TempDir() : CTempFolder("qdstruct") {}
-};
-
-// Writes the object with SaveContent into stream "Obj" of a new compound
-// file, commits it, opens the file again and reads the object back through
-// the factory. The caller owns the result (null on failure).
-inline CObj* RoundTripFile(CObj& obj, const std::string& path)
-{
-    {
-        CStorage file;
-        if (!file.CreateFile(CString(path.c_str())))
-            return nullptr;
-        CStream ar;
-        if (!ar.Create("Obj", file))
-            return nullptr;
-        obj.SaveContent(ar);
-        ar.Release();
-        if (!file.Commit())
-            return nullptr;
-    }
-    CStorage file;
-    if (!file.OpenFile(CString(path.c_str())))
-        return nullptr;
-    CStream ar;
-    if (!ar.Open("Obj", file))
-        return nullptr;
-    CObj* back = CObj::LoadContent(ar);
-    EXPECT_EQ(ar.GetRemaining(), 0u);
-    return back;
-}
 
 // The bytes SaveContent writes, as lower-case hex.
 inline std::string ContentHex(CObj& obj)
@@ -142,7 +101,7 @@ inline std::vector<std::vector<std::string>> PythonReadEach(const std::string& s
     std::vector<std::vector<std::string>> lines(paths.size());
     if (paths.empty())
         return lines;
-    TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string list = dir.File("files");
     {
         std::ofstream out(list);
@@ -256,7 +215,7 @@ public:
     }
 
 private:
-    TempDir m_dir;
+    qdtest::CTempFolder m_dir;
     std::vector<std::string> m_paths;
 };
 

@@ -190,7 +190,8 @@ TEST(ReportView, BookWrittenByTheWriterIsShownAndSavedThroughCommonsWriters)
     EXPECT_EQ(view.toPlainText().toStdString(), view.GetDocument().PlainText());
     EXPECT_NE(view.toPlainText().indexOf(QString::fromUtf8("钢梁验算")), -1);
 
-    const std::string dir = qdtest::MakeTempDir("qd-report-");
+    const qdtest::CTempFolder scratch("qd-report-");
+    const std::string dir = scratch.Path();
     ASSERT_TRUE(view.SaveAs(CString(dir + "/book.txt")));
     EXPECT_EQ(qdtest::ReadAll(dir + "/book.txt"), "钢梁验算\n强度 = 180.5\n");
     {

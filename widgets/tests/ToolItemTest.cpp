@@ -20,7 +20,8 @@ namespace {
 // and the item's record, as olefile reads it (hex).
 std::string RecordThroughOle(CToolItemWithData& item)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-item-");
+    const qdtest::CTempFolder scratch("qd-item-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/p.qd";
     {
         CStorage stg;

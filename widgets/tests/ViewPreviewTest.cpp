@@ -150,7 +150,8 @@ TEST(ViewPreview, CreateKeepsTheBackgroundBlackAndCommandsArriveAsMessages)
 
 TEST(ViewPreview, DxfExportWritesTheRectangleFromTheTemplate)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-preview-");
+    const qdtest::CTempFolder scratch("qd-preview-");
+    const std::string dir = scratch.Path();
     const std::string out = dir + "/rect.dxf";
     SPreview p(420, 320);
     {

@@ -40,12 +40,12 @@ TEST_F(AnchorRodTest, NewRodStoresTheCurrentLibraryAndItsDefaultRod)
     EXPECT_EQ(rod.GetLength(-1).toD(), 720.0);
     CRecordBytes want;
     want.Common(0, {CPt3D()}).I64(lib->GetID()).I64(lib->GetDefaultDBolt()->GetID()).F64(720.0).I32(0);
-    EXPECT_EQ(SavedBytes(rod), want.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(rod), want.Get());
 
     rod.SetConstruct(true);
     rod.SetLength(650.0);
     CAnchorRod back;
-    RoundTrip(rod, back);
+    qdtest::ReadBack(rod, back);
     EXPECT_TRUE(back == rod);
     EXPECT_TRUE(back.IsConstruct());
     // Equal entries held as different objects are different rods.
@@ -133,13 +133,13 @@ TEST_F(AnchorRodTest, GroupCountsAndSpacings)
 
     // The fixed-rod field is one byte and three zeros.
     CAnchorRodGroup fixed;
-    const std::vector<uint8_t> bytes = SavedBytes(fixed);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(fixed);
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 4, bytes.end()), (std::vector<uint8_t>{1, 0, 0, 0}));
     fixed.SetFix(false);
     fixed.Set(3, 100, 3, 120);
     CAnchorRodGroup back;
-    RoundTrip(fixed, back);
+    qdtest::ReadBack(fixed, back);
     EXPECT_TRUE(back == fixed);
     EXPECT_FALSE(back.GetFix());
 }

@@ -19,12 +19,12 @@ TEST_F(BanBarTest, NewElementStoresTheDefaultLibraryAndItsThirdScheme)
 
     CRecordBytes want;
     want.Common(7, {CPt3D()}).I32(0).I64(lib->GetID()).I64(3).I32(0);
-    EXPECT_EQ(SavedBytes(bar), want.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(bar), want.Get());
 
     CBanBar back;
-    RoundTrip(bar, back);
+    qdtest::ReadBack(bar, back);
     EXPECT_TRUE(back == bar);
-    EXPECT_EQ(SavedBytes(back), want.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(back), want.Get());
     EXPECT_TRUE(back.GetTextDesc(5).IsEmpty());
 }
 
@@ -39,16 +39,16 @@ TEST_F(BanBarTest, SecondSchemeIsStoredOnlyWhileItsFlagIsSet)
     EXPECT_EQ(bar.GetSBBan(-1).get(), lib->GetSBBan(5).get());
 
     CBanBar unflagged;
-    RoundTrip(bar, unflagged);
+    qdtest::ReadBack(bar, unflagged);
     EXPECT_EQ(unflagged.GetSBBan(0).get(), lib->GetSBBan(12).get());
     EXPECT_EQ(unflagged.GetSBBan(1).get(), lib->GetSBBan(3).get()) << "an unstored slot takes scheme 3";
 
     bar.SetTwoFlag(1);
     CRecordBytes want;
     want.Common(0, {CPt3D()}).I32(1).I64(lib->GetID()).I64(12).I32(1).I64(5);
-    EXPECT_EQ(SavedBytes(bar), want.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(bar), want.Get());
     CBanBar back;
-    RoundTrip(bar, back);
+    qdtest::ReadBack(bar, back);
     EXPECT_EQ(back.GetSBBan(1).get(), lib->GetSBBan(5).get());
     EXPECT_TRUE(back == bar);
     EXPECT_FALSE(back == unflagged);
@@ -104,5 +104,5 @@ TEST_F(JointTest, BanBarWithoutReinforcementLibraryStoresZeros)
     EXPECT_FALSE(bar.GetSBBan(0));
     CRecordBytes want;
     want.Common(0, {CPt3D()}).I32(0).I64(0).I64(0).I32(0);
-    EXPECT_EQ(SavedBytes(bar), want.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(bar), want.Get());
 }

@@ -34,12 +34,12 @@ TEST_F(BarGroupTest, NewGroupStoresItsDefaults)
     for (double v : {400, 400, 30, 30, 300, 300, 240, 240})
         want.F64(v);
     want.I64(lib->GetID()).I64(lib->GetDefaultSBCol()->GetID());
-    EXPECT_EQ(SavedBytes(g), want.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(g), want.Get());
     g.SetXNum(2);
     g.SetSBCol(ColScheme(4));
     g.SetFix(true);
     CBarGroup back;
-    RoundTrip(g, back);
+    qdtest::ReadBack(g, back);
     EXPECT_TRUE(back == g);
     EXPECT_FALSE(back.GetFix()) << "the fixed flag is not stored";
 }
@@ -264,8 +264,8 @@ TEST_F(BarGroupTest, StirrupDetailing)
     EXPECT_TRUE(h.GetResults()[1].m_bPassed);
 
     CHoop back;
-    RoundTrip(h, back);
-    EXPECT_EQ(SavedBytes(back), SavedBytes(h));
+    qdtest::ReadBack(h, back);
+    EXPECT_EQ(qdtest::SaveToBytes(back), qdtest::SaveToBytes(h));
 }
 
 TEST_F(BarGroupTest, BarsAndStirrupsDrawn)

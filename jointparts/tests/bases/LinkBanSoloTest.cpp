@@ -49,9 +49,9 @@ TEST_F(LinkBanSoloTest, ConcreteIsLookedUpOnceAndComparedByIdentity)
     a.SetMat(Concrete("C30"));
     a.SetID(5);
     CLinkBanSolo back;
-    RoundTrip(a, back);
+    qdtest::ReadBack(a, back);
     EXPECT_TRUE(back == a);
-    EXPECT_EQ(SavedBytes(back), SavedBytes(a));
+    EXPECT_EQ(qdtest::SaveToBytes(back), qdtest::SaveToBytes(a));
 }
 
 TEST_F(LinkBanSoloTest, UniformAndEccentricCompression)

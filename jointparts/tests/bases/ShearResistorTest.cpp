@@ -48,10 +48,10 @@ TEST_F(ShearResistorTest, CrossOfTwoPlatesAndItsWeld)
     key.SetWeldH(6.0);
     key.GetParam().H = 120.0;
     CShearResistor back;
-    RoundTrip(key, back);
+    qdtest::ReadBack(key, back);
     EXPECT_TRUE(back == key);
     EXPECT_EQ(back.GetWeld().GetID(), 9);
-    EXPECT_EQ(SavedBytes(back), SavedBytes(key));
+    EXPECT_EQ(qdtest::SaveToBytes(back), qdtest::SaveToBytes(key));
 }
 
 TEST_F(ShearResistorTest, ShearStressAndWeldBothDecide)

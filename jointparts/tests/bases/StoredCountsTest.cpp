@@ -35,7 +35,7 @@ std::function<Bytes(int32_t)> SavedWith(Set set)
     return [set](int32_t n) {
         G g;
         set(g, n);
-        return SavedBytes(g);
+        return qdtest::SaveToBytes(g);
     };
 }
 

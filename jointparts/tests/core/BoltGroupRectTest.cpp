@@ -100,10 +100,10 @@ TEST_F(BoltGroupRectTest, RecordAppendsTheFourLayoutValues)
         .I32(2)
         .F64(80)
         .F64(100);
-    EXPECT_EQ(SavedBytes(g), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(g), expected.Get());
     CBoltGroupRect back;
     back.SetFix(false);
-    RoundTrip(g, back);
+    qdtest::ReadBack(g, back);
     EXPECT_TRUE(back == g);
     EXPECT_FALSE(back.GetFix());
     EXPECT_EQ(back.CBoltGroup::GetRowPos(), (std::vector<double>{0, 80, 160}));

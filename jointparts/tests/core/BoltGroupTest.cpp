@@ -239,9 +239,9 @@ TEST_F(BoltGroupTest, RecordHoldsTheLayoutAndTheBoltButNoPlates)
         .Common(0, {CPt3D()})
         .I64(4)
         .I64(4);
-    EXPECT_EQ(SavedBytes(g), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(g), expected.Get());
     CBoltGroup back;
-    RoundTrip(g, back);
+    qdtest::ReadBack(g, back);
     EXPECT_TRUE(back == g);
     EXPECT_EQ(back.GetLinkBanNum(), 0);
     CBoltGroup copy(g);

@@ -140,9 +140,9 @@ TEST_F(BoltTest, RecordNamesTheLibraryAndTheBolt)
     b.SetDBolts(5);
     b.SetDBolt(3);
     const CRecordBytes expected = CRecordBytes().Common(0, {CPt3D()}).I64(5).I64(3);
-    EXPECT_EQ(SavedBytes(b), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(b), expected.Get());
     CBolt back;
-    RoundTrip(b, back);
+    qdtest::ReadBack(b, back);
     EXPECT_TRUE(back == b);
     EXPECT_EQ(back.GetBoltType(), 5);
 

@@ -37,7 +37,7 @@ TEST_F(TableTest, CreateItemAppendsAnEmptyRowAndNothingIsStored)
     table.CreateItem(eles, 7);
     ASSERT_EQ(table.GetLMemNum(), 3);
     EXPECT_TRUE(table.GetLMem(2).m_Eles.empty());
-    EXPECT_TRUE(SavedBytes(table).empty());
+    EXPECT_TRUE(qdtest::SaveToBytes(table).empty());
     CStream in = CStream::FromBytes(std::vector<uint8_t>{1, 2, 3});
     table.Load(in);
     EXPECT_EQ(in.GetPosition(), 0u);

@@ -109,10 +109,10 @@ TEST_F(LEleTest, CommonRecordIsByteExactAndRoundTrips)
         .F64(0.5)
         .F64(1200)
         .I32(1);
-    EXPECT_EQ(SavedBytes(f), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(f), expected.Get());
 
     CLinkForce g;
-    RoundTrip(f, g);
+    qdtest::ReadBack(f, g);
     EXPECT_TRUE(g == f);
     EXPECT_EQ(g.GetID(), f.GetID());
     EXPECT_EQ(g.GetInsPtNum(), 2);
@@ -120,13 +120,13 @@ TEST_F(LEleTest, CommonRecordIsByteExactAndRoundTrips)
     // Without points: n = 0 and no point.
     CKeyed bare;
     bare.ClearInsPt();
-    EXPECT_EQ(SavedBytes(bare), CRecordBytes().Common(0, {}).Get());
+    EXPECT_EQ(qdtest::SaveToBytes(bare), CRecordBytes().Common(0, {}).Get());
 }
 
 TEST_F(LEleTest, ShortRecordThrowsTheReadError)
 {
     CLinkForce f;
-    std::vector<uint8_t> bytes = SavedBytes(f);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(f);
     bytes.pop_back();
     CStream in = CStream::FromBytes(bytes);
     CLinkForce g;
@@ -288,7 +288,8 @@ TEST_F(LEleTest, RatioRulesAreTolerantAndNeverPassNaN)
 TEST_F(LEleTest, VerdictsAreBlueOrRedInTheBook)
 {
     // Written to a rich-text book and read back by unrtf.
-    const std::string dir = qdtest::MakeTempDir("qd-joint-");
+    const qdtest::CTempFolder scratch("qd-joint-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/verdicts.rtf";
     {
         COutput out;
@@ -301,8 +302,6 @@ TEST_F(LEleTest, VerdictsAreBlueOrRedInTheBook)
         ASSERT_TRUE(out.Close());
     }
     const std::string read = qdtest::RunTestScript("verdict_colours.py", path);
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
     EXPECT_TRUE(sectest::Has(read, "VERDICT #0000ff ，满足！")) << read;
     EXPECT_TRUE(sectest::Has(read, "VERDICT #ff0000 ，不满足！")) << read;
 }

@@ -84,13 +84,13 @@ TEST_F(RibTest, RecordsKeepTheirFieldOrder)
     r.SetData(150, 180, 21, 22, 31, 42);
     r.SetCutType(1);
     r.SetDir(1);
-    const std::vector<uint8_t> bytes = SavedBytes(r);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(r);
     // The second cut comes first, then the first, Dir and CutType.
     const std::vector<uint8_t> tail = CRecordBytes().F64(42).F64(31).F64(22).F64(21).I32(1).I32(1).Get();
     ASSERT_GT(bytes.size(), tail.size());
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size())));
     CLinkBanRib1 back;
-    RoundTrip(r, back);
+    qdtest::ReadBack(r, back);
     EXPECT_TRUE(back == r);
     back.SetCutY1(31.5);
     EXPECT_FALSE(back == r);
@@ -99,11 +99,11 @@ TEST_F(RibTest, RecordsKeepTheirFieldOrder)
     rib.SetCut(12);
     rib.SetAngle(1.2);
     rib.SetDir(1);
-    const std::vector<uint8_t> ribBytes = SavedBytes(rib);
+    const std::vector<uint8_t> ribBytes = qdtest::SaveToBytes(rib);
     const std::vector<uint8_t> ribTail = CRecordBytes().F64(12).F64(20).F64(20).F64(1.2).I32(1).Get();
     EXPECT_TRUE(std::equal(ribTail.begin(), ribTail.end(), ribBytes.end() - static_cast<long>(ribTail.size())));
     CLinkBanRib ribBack;
-    RoundTrip(rib, ribBack);
+    qdtest::ReadBack(rib, ribBack);
     EXPECT_TRUE(ribBack == rib);
     EXPECT_EQ(ribBack.GetAngle().toD(), 1.2);
 }

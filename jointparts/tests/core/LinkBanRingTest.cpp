@@ -188,7 +188,7 @@ TEST_F(RingTest, RecordAndCopiesCarryTheSection)
     r.SetB(250, 1);
     r.SetC(120);
     CLinkBanRing back;
-    RoundTrip(r, back);
+    qdtest::ReadBack(r, back);
     EXPECT_TRUE(back == r);
     ASSERT_TRUE(back.GetSec());
     EXPECT_EQ(back.GetSec()->GetType(), "Sec.Base.Pipe");
@@ -202,7 +202,7 @@ TEST_F(RingTest, RecordAndCopiesCarryTheSection)
     CLinkBanRing assigned;
     assigned = r;
     EXPECT_TRUE(assigned == r);
-    EXPECT_TRUE(SavedBytes(assigned) == SavedBytes(r));
+    EXPECT_TRUE(qdtest::SaveToBytes(assigned) == qdtest::SaveToBytes(r));
     CLinkBanRing other = Ring350(2);
     other.SetType(2);
     other.SetB(250, 1);

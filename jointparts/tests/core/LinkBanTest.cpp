@@ -67,11 +67,11 @@ TEST_F(LinkBanTest, PlateRecordIsByteExactAndRestoresTheLibraryPlate)
         .F64(150)
         .F64(-5)
         .F64(6);
-    std::vector<uint8_t> bytes = SavedBytes(r);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(r);
     EXPECT_EQ(bytes, expected.Get());
 
     CLinkBanRect back;
-    RoundTrip(r, back);
+    qdtest::ReadBack(r, back);
     EXPECT_TRUE(back == r);
     EXPECT_EQ(back.GetT().toD(), 12.0);
     EXPECT_EQ(back.GetLx().toD(), 300.0);
@@ -264,7 +264,7 @@ TEST_F(LinkBanTest, SectionPartPlateKeepsItsOwnThicknessAndSteel)
     EXPECT_EQ(s.GetT().toD(), 16.0);
 
     CLinkBanSec back;
-    RoundTrip(s, back);
+    qdtest::ReadBack(s, back);
     EXPECT_TRUE(back == s);
     EXPECT_EQ(back.GetMat().get(), q345.get());
     EXPECT_EQ(back.GetPtNum(), 4);

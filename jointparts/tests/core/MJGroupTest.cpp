@@ -275,10 +275,10 @@ TEST_F(AnchorBarTest, CopiesCarryNoLinksAndTheRecordHasNoLength)
     EXPECT_EQ(c.GetDesc(), "6Φ20锚筋");
     EXPECT_TRUE(c == e.group);
     CMJGroup back;
-    RoundTrip(e.group, back);
+    qdtest::ReadBack(e.group, back);
     EXPECT_TRUE(back == e.group);
     EXPECT_EQ(back.GetLength().toD(), 400);
-    const std::vector<uint8_t> bytes = SavedBytes(e.group);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(e.group);
     const std::vector<uint8_t> tail = CRecordBytes().I32(3).I32(2).F64(100).F64(100).F64(400).I32(2).Get();
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size())));
 }
@@ -309,7 +309,7 @@ TEST_F(AnchorBarTest, CountsOutsideTheirRuleAreNeitherStoredNorRead)
     // refused when read, and the group never multiplies it.
     Embedded e(3, 2, 20, 2);
     e.group.SetLength(400);
-    std::vector<uint8_t> good = SavedBytes(e.group);
+    std::vector<uint8_t> good = qdtest::SaveToBytes(e.group);
     const size_t rowsAt = good.size() - (4 + 4 + 8 + 8 + 8 + 4);
     for (int32_t bad : {INT32_MIN, -1, 0, CMJGroup::kMaxCount + 1, INT32_MAX}) {
         for (size_t at : {rowsAt, rowsAt + 4}) {
@@ -326,11 +326,11 @@ TEST_F(AnchorBarTest, CountsOutsideTheirRuleAreNeitherStoredNorRead)
     e.group.SetRowNum(INT32_MIN);
     EXPECT_EQ(e.group.GetBarNum(), 0);
     EXPECT_EQ(e.group.GetAs().toD(), 0.0);
-    EXPECT_THROW(SavedBytes(e.group), const char*);
+    EXPECT_THROW(qdtest::SaveToBytes(e.group), const char*);
     e.group.SetRowNum(CMJGroup::kMaxCount);
     e.group.SetColNum(CMJGroup::kMaxCount);
     EXPECT_EQ(e.group.GetBarNum(), 10000);
     CMJGroup back;
-    RoundTrip(e.group, back);
+    qdtest::ReadBack(e.group, back);
     EXPECT_EQ(back.GetRowNum(), CMJGroup::kMaxCount);
 }

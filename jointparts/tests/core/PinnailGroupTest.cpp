@@ -37,7 +37,7 @@ TEST_F(StudTest, StudRowTakesLibraryTwoAndItsCurrentStud)
     EXPECT_FALSE(other == r);
     CPNailRow back;
     r.SetPinNail(lib->GetCurPinNail());
-    RoundTrip(r, back);
+    qdtest::ReadBack(r, back);
     EXPECT_TRUE(back == r);
 }
 
@@ -100,9 +100,9 @@ TEST_F(StudTest, GroupDefaultsComparisonAndRecord)
                                       .I32(7)
                                       .F64(100)
                                       .I64(lib->GetDefaultPinNail()->GetID());
-    EXPECT_EQ(SavedBytes(fresh), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(fresh), expected.Get());
     CPinnailGroup back;
-    RoundTrip(fresh, back);
+    qdtest::ReadBack(fresh, back);
     EXPECT_TRUE(back == fresh);
     EXPECT_EQ(back.GetPinNail(0).get(), lib->GetDefaultPinNail().get());
     EXPECT_EQ(back.GetTextDesc(0), "2×200M19*80@120");

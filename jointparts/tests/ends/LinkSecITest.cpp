@@ -47,11 +47,11 @@ TEST_F(LinkSecITest, EveryKindIsMadeByItsKeyStoredExactlyAndCopiedWithItsOwnSect
         end->SetSec(end->GetSec(), &kBeamAxis);
         end->Cross(2000);
 
-        const std::vector<uint8_t> bytes = SavedBytes(*end);
+        const std::vector<uint8_t> bytes = qdtest::SaveToBytes(*end);
         std::unique_ptr<CObj> back = ThroughKey(*end);
         ASSERT_TRUE(back) << key;
         EXPECT_TRUE(back->Comp(*end)) << key;
-        EXPECT_EQ(SavedBytes(*back), bytes) << key << ": the record reads back byte for byte";
+        EXPECT_EQ(qdtest::SaveToBytes(*back), bytes) << key << ": the record reads back byte for byte";
 
         std::unique_ptr<CObj> copy(end->Clone());
         CLinkSec* c = dynamic_cast<CLinkSec*>(copy.get());
@@ -284,7 +284,7 @@ TEST_F(LinkSecITest, LoadKeepsTheStoredOutlineAndSetSecOnItsOwnSectionDerivesAga
     e.Cross(1000);
     e.SetTaperType(1);
     CLinkSecI back;
-    RoundTrip(e, back);
+    qdtest::ReadBack(e, back);
     EXPECT_TRUE(back == e);
     EXPECT_EQ(back.Line1().GetEdPt().x, CReal(1000)) << "not derived again from the section";
     EXPECT_EQ(back.GetTaperType(), 1);

@@ -81,7 +81,7 @@ TEST_F(LinkSecKindsTest, BoxEndWeldsItsFourWalls)
     asI.LinkBan2().ResizeInsPt(2);
     CLinkSecBox same;
     same.SetSec(box.GetSec(), &axis);
-    EXPECT_EQ(SavedBytes(asI), SavedBytes(same));
+    EXPECT_EQ(qdtest::SaveToBytes(asI), qdtest::SaveToBytes(same));
 }
 
 TEST_F(LinkSecKindsTest, SteelConcreteIEndCutsSixLinesAndWeldsItsSteel)
@@ -105,7 +105,7 @@ TEST_F(LinkSecKindsTest, SteelConcreteIEndCutsSixLinesAndWeldsItsSteel)
     for (const CLine* l : {&e.Line1(), &e.Line2(), &e.Line3(), &e.Line4(), &e.Line5(), &e.Line6()})
         EXPECT_EQ(l->GetEdPt().y, CReal(-500));
     CLinkSecSFI back;
-    RoundTrip(e, back);
+    qdtest::ReadBack(e, back);
     EXPECT_TRUE(back == e);
     EXPECT_EQ(back.GetH().toD(), 300.0);
 
@@ -155,7 +155,7 @@ TEST_F(LinkSecKindsTest, SteelConcreteCrossTakesItsSevenPlatesFromTheSteelParts)
         EXPECT_EQ(lines[i]->GetStPt().y, CReal(0)) << i;
     }
     CLinkSecSFTTI back;
-    RoundTrip(e, back);
+    qdtest::ReadBack(e, back);
     EXPECT_TRUE(back == e);
 
     // Each weld runs across its own flange's width.
@@ -370,7 +370,7 @@ TEST_F(LinkSecKindsTest, AngleCleatKeepsItsSettingsAndDrawsInTwoViews)
     EXPECT_FALSE(m == l);
     m.SetLen(120);
     CLinkSecL back;
-    RoundTrip(m, back);
+    qdtest::ReadBack(m, back);
     EXPECT_TRUE(back == m);
     EXPECT_FALSE(back.IsLeftA());
 

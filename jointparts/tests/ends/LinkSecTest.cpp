@@ -39,7 +39,7 @@ TEST_F(WallTest, ConcreteIsTheDefaultUntilSetAndIsComparedByIdentity)
     a.SetMatCon(c40);
     a.SetAxial(false);
     CLinkSecWall back;
-    RoundTrip(a, back);
+    qdtest::ReadBack(a, back);
     EXPECT_TRUE(back == a);
     EXPECT_FALSE(back.IsAxial());
     EXPECT_EQ(back.GetMatCon().get(), c40.get());

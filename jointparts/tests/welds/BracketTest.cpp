@@ -124,25 +124,25 @@ TEST_F(BracketTest, RecordsByKeyReadBackAsTheKindTheSectionNames)
     h->SetID();
     h->SetRelation(&c.upper, &c.lower);
     h->Generate();
-    const std::vector<uint8_t> bytes = SavedBytes(*h);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(*h);
 
     CBracketHandle back;
-    RoundTrip(*h, back);
+    qdtest::ReadBack(*h, back);
     EXPECT_EQ(back.GetType(), "LEle.BracketX");
     BRACKET_PARAM read;
     back.GetParameter(read);
     EXPECT_EQ(read.GetSecType(), "Sec.Base.Box");
     EXPECT_EQ(read.GetB1(), 300.0);
     EXPECT_TRUE(back == *h);
-    EXPECT_EQ(SavedBytes(back), bytes);
+    EXPECT_EQ(qdtest::SaveToBytes(back), bytes);
     EXPECT_EQ(back.GetWeld()->GetID(), 31);
 
     // The plain bracket's record has no section.
     CBracketHandle plain("LEle.Bracket");
     CBracketHandle plainBack("LEle.Bracket");
-    RoundTrip(plain, plainBack);
+    qdtest::ReadBack(plain, plainBack);
     EXPECT_TRUE(plainBack == plain);
-    EXPECT_EQ(SavedBytes(plainBack), SavedBytes(plain));
+    EXPECT_EQ(qdtest::SaveToBytes(plainBack), qdtest::SaveToBytes(plain));
 
     std::unique_ptr<CObj> copy(h->Clone());
     EXPECT_TRUE(copy->Comp(*h));

@@ -225,7 +225,8 @@ TEST_F(LinkBanEPDrawTest, ChainUnderThePlateAddsUpToTheFlange)
     CPtr<CGraph> g = PlateGraph();
     p.OutputGraph(g, 3, 0, false, false);
 
-    const std::string dir = qdtest::MakeTempDir("qd-joint-");
+    const qdtest::CTempFolder scratch("qd-joint-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/chain.dxf";
     {
         CDXFOut out;
@@ -234,8 +235,6 @@ TEST_F(LinkBanEPDrawTest, ChainUnderThePlateAddsUpToTheFlange)
         ASSERT_TRUE(out.EndOutput());
     }
     const std::string texts = qdtest::RunTestScript("dxf_texts.py", path);
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
     // The dimension texts below the plate by rows: the lowest the plate's
     // overall width, the one above it the chain across the bolts.
     std::map<double, std::vector<std::pair<double, std::string>>> rows;

@@ -108,11 +108,11 @@ TEST_F(LinkBanEPTest, NewPlateByKeyAndItsRecordReadBackByteForByte)
     p.SetFix(false);
     ASSERT_EQ(p.GetRibNum(), 1);
 
-    const std::vector<uint8_t> bytes = SavedBytes(p);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(p);
     std::unique_ptr<CObj> back = ThroughKey(p);
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->Comp(p));
-    EXPECT_EQ(SavedBytes(*back), bytes);
+    EXPECT_EQ(qdtest::SaveToBytes(*back), bytes);
     std::unique_ptr<CObj> copy(p.Clone());
     EXPECT_TRUE(copy->Comp(p));
 

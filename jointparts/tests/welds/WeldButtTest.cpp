@@ -70,17 +70,17 @@ TEST_F(WeldButtTest, NewWeldAndItsRecord)
         .F64(12)
         .I32(1)
         .I32(0);
-    EXPECT_EQ(SavedBytes(w), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(w), expected.Get());
 
     CWeldButt back;
-    RoundTrip(w, back);
+    qdtest::ReadBack(w, back);
     EXPECT_TRUE(back == w);
     std::unique_ptr<CObj> viaKey = ThroughKey(w);
     ASSERT_TRUE(viaKey);
     EXPECT_TRUE(viaKey->Comp(w)) << "created by its key";
 
     // A line count the record cannot hold is damage, not a huge allocation.
-    std::vector<uint8_t> bytes = SavedBytes(w);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(w);
     const size_t countAt = 8 + 4 + 24 + 4 * 3 + 8;
     bytes[countAt + 3] = 0x7F;
     CStream in = CStream::FromBytes(bytes);

@@ -77,11 +77,11 @@ TEST_F(WeldEndTest, EveryDetailIsMadeByItsKeyAndReadBackByteForByte)
             d->m_Alpha = -0.2;
         if (CWeldEnd1* d = dynamic_cast<CWeldEnd1*>(obj.get()))
             d->SetB(3);
-        const std::vector<uint8_t> bytes = SavedBytes(*obj);
+        const std::vector<uint8_t> bytes = qdtest::SaveToBytes(*obj);
         std::unique_ptr<CObj> back = ThroughKey(*obj);
         ASSERT_TRUE(back) << key;
         EXPECT_TRUE(back->Comp(*obj)) << key;
-        EXPECT_EQ(SavedBytes(*back), bytes) << key;
+        EXPECT_EQ(qdtest::SaveToBytes(*back), bytes) << key;
         std::unique_ptr<CObj> copy(obj->Clone());
         EXPECT_TRUE(copy->Comp(*obj)) << key;
     }
@@ -96,7 +96,7 @@ TEST_F(WeldEndTest, EveryDetailIsMadeByItsKeyAndReadBackByteForByte)
     expected.Common(5, {CPt3D()});
     for (double v : {10.0, 10.0, 450.0, 160.0, 0.25, 120.0, 120.0, 35.0, 50.0, 5.0, 35.0})
         expected.F64(v);
-    EXPECT_EQ(SavedBytes(m), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(m), expected.Get());
 
     CWeldEnd43 d43;
     EXPECT_EQ(d43.m_E0, 15.0);

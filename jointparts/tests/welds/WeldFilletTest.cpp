@@ -60,7 +60,7 @@ TEST_F(WeldFilletTest, NewWeldEffectiveLengthsAndRecord)
         .I32(0)
         .F64(10)
         .F64(he);
-    EXPECT_EQ(SavedBytes(w), expected.Get());
+    EXPECT_EQ(qdtest::SaveToBytes(w), expected.Get());
     std::unique_ptr<CObj> back = ThroughKey(w);
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->Comp(w));

@@ -11,7 +11,7 @@
 #include "LEle.h"
 #include "LinkBanBase.h"
 #include "Mat.h"
-#include "Stream.h"
+#include "ReadBack.h"
 
 // The first of the element's rows with the item; null without one.
 inline const CResultInfo* Row(const CLEle& e, const char* item)
@@ -26,11 +26,9 @@ inline const CResultInfo* Row(const CLEle& e, const char* item)
 // the factory makes of it by its key; the whole record is read.
 inline std::unique_ptr<CObj> ThroughKey(CObj& obj)
 {
-    CStream out = CStream::CreateMemory();
-    obj.SaveContent(out);
-    CStream in = CStream::FromBytes(out.GetBytes());
-    std::unique_ptr<CObj> back(CObj::LoadContent(in));
-    EXPECT_EQ(in.GetRemaining(), 0u) << "record not read to its end";
+    uint64_t unread = 1;
+    std::unique_ptr<CObj> back = qdtest::ReadBackByKey(obj, &unread);
+    EXPECT_EQ(unread, 0u) << "record not read to its end";
     return back;
 }
 

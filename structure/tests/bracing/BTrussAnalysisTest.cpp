@@ -202,7 +202,8 @@ TEST(BTrussAnalysis, FailedRunIsReportedAndLeavesNoResults)
     ASSERT_TRUE(d.Compute(msg)) << msg.c_str();
     ASSERT_GT(std::fabs(d.m_Lines[0].m_N[0].toD()), 1000.0);
 
-    const std::string dir = trusstest::TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path();
     SetExeDir(CString(dir.c_str()));
     std::string book;
     {
@@ -215,7 +216,6 @@ TEST(BTrussAnalysis, FailedRunIsReportedAndLeavesNoResults)
         EXPECT_TRUE(said.Said("找不到计算模块Solver.so"));
     }
     SetExeDir(CString());
-    rmdir(dir.c_str());
     EXPECT_NE(book.find("找不到计算模块Solver.so"), std::string::npos) << book;
     for (const CTrussLine& l : d.m_Lines)
         for (const CReal& N : l.m_N)

@@ -320,7 +320,7 @@ TEST(BTrussRecords, RoundTripThroughACompoundFile)
     a.SetMat(c40);
     const std::vector<uint8_t> bytes = Bytes(a);
 
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("truss.qd");
     trusstest::SaveToCompoundFile(a, path);
     EXPECT_EQ(structtest::PythonOutput("import olefile,struct,sys; "

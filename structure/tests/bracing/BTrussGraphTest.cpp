@@ -80,9 +80,9 @@ std::string DxfLine(const char* layer, double x1, double y1, double x2, double y
 // The drawings through DXF and ezdxf in a folder of their own.
 std::vector<trusstest::SDrawing> ThroughDxf(const std::vector<CPtr<CGraph>>& graphs)
 {
-    const std::string dir = trusstest::TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path();
     std::vector<trusstest::SDrawing> read = trusstest::ThroughDxf(dir, graphs);
-    rmdir(dir.c_str());
     EXPECT_EQ(read.size(), graphs.size());
     return read;
 }

@@ -7,6 +7,7 @@
 
 #include "Code50018.h"
 #include "CodeTestSupport.h"
+#include "TestFiles.h"
 
 using codetest::FakeSec;
 using codetest::Has;
@@ -312,7 +313,8 @@ TEST(CodeNoSteel, ChecksRefuseAndFactorsAreZero)
 // The φ table is generated at build time; a bad row stops the generator.
 TEST(Code50018Phi, GeneratorRefusesBadRows)
 {
-    const std::string dir = ::testing::TempDir();
+    const qdtest::CTempFolder scratch("qdphi");
+    const std::string dir = scratch.Path();
     auto run = [&](const std::string& csv) {
         const std::string in = dir + "/phi.csv", out = dir + "/phi.cpp";
         std::ofstream(in) << csv;

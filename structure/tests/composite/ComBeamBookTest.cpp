@@ -15,7 +15,7 @@ namespace {
 std::string WordBookText(Probe& d)
 {
     structtest::BlankRasteriser raster;
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("book.docx");
     COutput out;
     if (!out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE)) {
@@ -254,7 +254,7 @@ TEST_F(ComBeamTest, ExcelBookHoldsTheTextBooksText)
     SetExample(d);
     d.Design();
     structtest::BlankRasteriser raster;
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("book.xlsx");
     {
         COutput out;
@@ -346,7 +346,7 @@ TEST_F(ComBeamTest, CentroidDistanceIsLoweredAndPowersRaisedOnEveryDevice)
     EXPECT_EQ(text.find(" cm4"), std::string::npos);
     EXPECT_NE(text.find(" cm^4"), std::string::npos);
     structtest::BlankRasteriser raster;
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     for (const auto device : {COutput::DEVICE_WORD, COutput::DEVICE_EXCEL}) {
         const std::string path = dir.File(device == COutput::DEVICE_WORD ? "book.docx" : "book.xlsx");
         {

@@ -112,7 +112,7 @@ inline std::vector<CResultInfo> RowsOf(const CComBeamDesign& d, const std::strin
 // What the writer writes through a text file.
 inline std::string BookText(const std::function<void(COutput*)>& write)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("book.txt");
     {
         COutput out;

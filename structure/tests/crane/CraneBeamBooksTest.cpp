@@ -29,7 +29,7 @@ using D = CCraneBeamDesign;
 namespace {
 
 using structtest::BlankRasteriser;
-using Folder = structtest::TempDir;
+using Folder = qdtest::CTempFolder;
 
 using qdtest::RunCommand;
 

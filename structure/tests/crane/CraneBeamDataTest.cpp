@@ -26,13 +26,6 @@ CSBansLib& PlateLibs()
     return *GetLibData<CSBansLib>(QD_TOOL_SBANS);
 }
 
-std::vector<uint8_t> SavedBytes(CCraneBeamDesign& d)
-{
-    CStream ar = CStream::CreateMemory();
-    d.Save(ar);
-    return ar.GetBytes();
-}
-
 // A design with every kind of stored member away from its default.
 void ChangeEverything(CCraneBeamDesign& d)
 {
@@ -166,7 +159,7 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     ChangeEverything(d);
     d.m_RailH = 170.0;
     d.m_GFactor = 9.81;
-    const std::vector<uint8_t> bytes = SavedBytes(d);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
 
     // The record starts with the crane mode and crane 1's identifier and factors.
     ASSERT_GT(bytes.size(), 44u);
@@ -204,15 +197,15 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     EXPECT_EQ(back.m_EndIx.toD(), fresh.m_EndIx.toD());
 
     // Saved again, the loaded design writes the same bytes.
-    EXPECT_EQ(SavedBytes(back), bytes);
+    EXPECT_EQ(qdtest::SaveToBytes(back), bytes);
 }
 
 TEST_F(CraneBeamTest, CompoundFileStreamIsWhatAnIndependentReaderFinds)
 {
     CraneProbe d;
     ChangeEverything(d);
-    const std::vector<uint8_t> bytes = SavedBytes(d);
-    structtest::TempDir dir;
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string path = dir.File("crane.qvt");
     {
@@ -244,7 +237,7 @@ TEST_F(CraneBeamTest, CompoundFileStreamIsWhatAnIndependentReaderFinds)
 TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
 {
     CraneProbe d;
-    std::vector<uint8_t> bytes = SavedBytes(d);
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
     const int64_t unknown = 9999;
     std::memcpy(bytes.data() + 4, &unknown, 8);
     CStream ar = CStream::FromBytes(bytes);

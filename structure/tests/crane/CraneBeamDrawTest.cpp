@@ -302,7 +302,7 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         d.m_Beta[1] = crane2->GetHFactor();
         d.Design();
         cranetest::TextRecorder recorder;
-        structtest::TempDir folder;
+        qdtest::CTempFolder folder;
         {
             COutput out;
             ASSERT_TRUE(

@@ -44,7 +44,7 @@ std::string BlockArithmetic(std::string text)
             text.erase(at, (end == std::string::npos ? text.size() : end) - at);
         }
     }
-    structtest::TempDir folder;
+    qdtest::CTempFolder folder;
     const std::string path = folder.File("block.txt");
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
@@ -64,7 +64,7 @@ std::string BlockArithmetic(std::string text)
 // of 0.05 those whose boxes overlap.
 std::string OverlapsInDxf(const CPtr<CGraph>& graph, double share = -0.2)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("drawing.dxf");
     const std::string written = structtest::WriteDxf(graph, path);
     if (!written.empty())

@@ -173,7 +173,7 @@ namespace {
 // as drawn (the lines reaching the top) at xl and xr.
 std::vector<double> DrawnStiffeners(const CCraneBeamDesign& d, double xl, double xr)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("ribs.dxf");
     CDXFOut out;
     CPtr<CGraph> graph = d.OutputGraph(1, 3, false, CString());

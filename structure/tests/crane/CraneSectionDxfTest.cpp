@@ -44,7 +44,7 @@ double LowestShare(const structtest::SDxfTexts& r)
 
 TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     std::vector<std::string> paths, names;
     std::vector<bool> section;
     auto add = [&](const CPtr<CGraph>& g, const std::string& name, bool isSection) {

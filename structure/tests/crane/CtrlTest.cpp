@@ -22,10 +22,12 @@ TEST(CtrlTest, BrakeObjectsRoundTripThroughACompoundFile)
         EXPECT_TRUE(copy->Comp(*obj)) << key;
         EXPECT_EQ(copy->GetID(), 42);
 
-        structtest::TempDir dir;
+        qdtest::CTempFolder dir;
         ASSERT_TRUE(dir.Ok());
         const std::string path = dir.File("ctrl.qvt");
-        std::unique_ptr<CObj> back(structtest::RoundTripFile(*obj, path));
+        uint64_t unread = 1;
+        std::unique_ptr<CObj> back = qdtest::ReadBackByKey(*obj, &unread, qdtest::ThroughFile(path));
+        EXPECT_EQ(unread, 0u);
         ASSERT_TRUE(back) << key;
         EXPECT_EQ(back->GetType(), CString(key));
         EXPECT_TRUE(back->Comp(*obj));

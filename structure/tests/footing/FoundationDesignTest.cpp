@@ -565,7 +565,7 @@ TEST(FootingBook, HeadCitesTheCodeEditions)
     // Without a writer the run writes nowhere.
     d.Design();
 
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string path = dir.File("footing.docx");
     {

@@ -50,11 +50,11 @@ TEST(KneeBrace, RecordBlock)
     ASSERT_TRUE(d.m_BoltLib);
     d.m_Bolt = d.m_BoltLib->GetDefaultDBolt();
     ASSERT_TRUE(d.GetKBBan());
-    const std::vector<uint8_t> bytes = SaveBytes(d);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
     EXPECT_EQ(Read<int32_t>(bytes, 0), 1);
 
     CKneeBraceDesign back;
-    RoundTrip(d, back);
+    qdtest::ReadBack(d, back);
     EXPECT_TRUE(back == d);
     EXPECT_EQ(back.m_Plate.get(), d.m_Plate.get());
     EXPECT_EQ(back.m_Bolt.get(), d.m_Bolt.get());
@@ -127,7 +127,9 @@ std::vector<KneeMember> KneeMembers()
 // copy and a reloaded record carry it.
 TEST(KneeBrace, EveryStoredMemberIsComparedCopiedSavedAndRead)
 {
-    ExpectEachStoredMemberCarried<CKneeBraceDesign>(CKneeBraceDesign(), KneeMembers(), RoundTrip<CKneeBraceDesign>);
+    ExpectEachStoredMemberCarried<CKneeBraceDesign>(
+        CKneeBraceDesign(), KneeMembers(),
+        [](CKneeBraceDesign& d, CKneeBraceDesign& back) { qdtest::ReadBack(d, back); });
 }
 
 // The record with every member changed, byte for byte in the order the
@@ -150,10 +152,10 @@ TEST(KneeBrace, RecordBytesWithEveryMemberChanged)
     want << int32_t(2) << 40.0 << int32_t(1) << int32_t(1) << int32_t(2) << 85.0 << 55.0 << 1500.0 << int32_t(1);
     want << d.m_Bolt->GetID() << d.m_BoltLib->GetID() << 35.0 << 60.0 << int32_t(1);
     want << d.m_Plate->GetID() << int64_t(3) << 90.0 << 100.0 << 8.0 << int32_t(20) << CString("隅撑节点图2");
-    EXPECT_EQ(Hex(SaveBytes(d)), Hex(want.GetBytes()));
+    EXPECT_EQ(Hex(qdtest::SaveToBytes(d)), Hex(want.GetBytes()));
 
     CKneeBraceDesign back;
-    RoundTrip(d, back);
+    qdtest::ReadBack(d, back);
     EXPECT_TRUE(back == d);
     EXPECT_EQ(back.m_Plate.get(), d.m_Plate.get());
     EXPECT_EQ(back.m_PlateLib->GetID(), 3);

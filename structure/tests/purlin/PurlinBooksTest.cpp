@@ -75,7 +75,7 @@ TEST(PurlinBooks, WordBooksOpenInAnIndependentReader)
         d->Design();
         quiet.push_back(d->m_results);
     }
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     for (const Case& c : cases) {
         const std::string path = dir.File(c.file);

@@ -17,9 +17,9 @@ TEST(PurlinCounts, ACountItsRulesRefuseIsNeitherWrittenNorRead)
     d.m_pSec = TableC("C200x70x20x3");
     d.m_bSimple = false;
     d.m_nSpans = 3;
-    const std::vector<uint8_t> three = SaveBytes(d);
+    const std::vector<uint8_t> three = qdtest::SaveToBytes(d);
     d.m_nSpans = 4;
-    const std::vector<uint8_t> four = SaveBytes(d);
+    const std::vector<uint8_t> four = qdtest::SaveToBytes(d);
     ASSERT_EQ(three.size(), four.size());
     size_t at = 0;
     while (at < three.size() && three[at] == four[at])
@@ -35,7 +35,7 @@ TEST(PurlinCounts, ACountItsRulesRefuseIsNeitherWrittenNorRead)
         SCOPED_TRACE(c.spans);
         d.m_nSpans = c.spans;
         EXPECT_EQ(d.InputRefusal(), CString(c.said));
-        EXPECT_THROW(SaveBytes(d), const char*);
+        EXPECT_THROW(qdtest::SaveToBytes(d), const char*);
         std::vector<uint8_t> bytes = three;
         std::memcpy(&bytes[at], &c.spans, sizeof c.spans);
         CStream in = CStream::FromBytes(bytes);
@@ -46,6 +46,6 @@ TEST(PurlinCounts, ACountItsRulesRefuseIsNeitherWrittenNorRead)
     d.m_nSpans = 1000;
     EXPECT_EQ(d.InputRefusal(), CString());
     CRPurlineDesign back;
-    RoundTrip(d, back);
+    qdtest::ReadBack(d, back);
     EXPECT_EQ(back.m_nSpans, 1000);
 }

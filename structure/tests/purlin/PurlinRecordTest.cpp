@@ -23,13 +23,13 @@ template <class D, class Change>
 void ExpectRecordRoundTrip(const char* what, D& base, Change change)
 {
     D back;
-    RoundTrip(base, back);
+    qdtest::ReadBack(base, back);
     EXPECT_TRUE(back == base) << what;
     D changed(base);
     change(changed);
     EXPECT_TRUE(changed != base) << what;
     D back2;
-    RoundTrip(changed, back2);
+    qdtest::ReadBack(changed, back2);
     EXPECT_TRUE(back2 == changed) << what;
     EXPECT_TRUE(back2 != base) << what;
 }
@@ -104,7 +104,8 @@ TEST(PurlinRecords, WindColumnComparesCopiesAndStoresEveryMember)
 {
     CWindColDesign base;
     base.m_pSec = new CSecI;
-    ExpectEachStoredMemberCarried<CWindColDesign>(base, WindColMembers(), RoundTrip<CWindColDesign>);
+    ExpectEachStoredMemberCarried<CWindColDesign>(
+        base, WindColMembers(), [](CWindColDesign& d, CWindColDesign& back) { qdtest::ReadBack(d, back); });
 }
 
 // The wind column's record with every member changed, byte for byte.
@@ -117,7 +118,7 @@ TEST(PurlinRecords, WindColumnBytesWithEveryMemberChanged)
     want << 6000.0 << 9000.0 << 0.0007 << 0.0004 << 0.5 << 7000.0 << 3000.0 << 400.0 << int32_t(1) << int32_t(2);
     d.m_pSec->SaveContent(want);
     want << 0.9 << int32_t(0) << 1000.0 << 2000.0 << 1.2 << 1.1 << 0.8 << 1.1 << 0.0006;
-    EXPECT_EQ(Hex(SaveBytes(d)), Hex(want.GetBytes()));
+    EXPECT_EQ(Hex(qdtest::SaveToBytes(d)), Hex(want.GetBytes()));
 }
 
 // The roof purlin's record in a compound file: olefile reads the bytes we
@@ -126,8 +127,8 @@ TEST(PurlinRecords, RoofRecordInACompoundFile)
 {
     CRPurlineDesign d;
     d.m_pSec = new CSecC;
-    const std::vector<uint8_t> bytes = SaveBytes(d);
-    structtest::TempDir dir;
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string path = dir.File("purlin.qd");
     ASSERT_TRUE(SaveToFile(d, path));
@@ -170,7 +171,7 @@ TEST(PurlinRecords, GirtRecordEndsWithItsOwnFields)
     d.m_pSec = new CSecC;
     d.m_bOpenDown = 1;
     d.m_WallLoadEcc = 20.0;
-    const std::vector<uint8_t> bytes = SaveBytes(d);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
     const size_t n = bytes.size();
     EXPECT_EQ(Read<double>(bytes, n - 24), 0.0001);
     EXPECT_EQ(Read<int32_t>(bytes, n - 16), 1);
@@ -178,7 +179,7 @@ TEST(PurlinRecords, GirtRecordEndsWithItsOwnFields)
     EXPECT_EQ(Read<int32_t>(bytes, n - 4), 0);
     // The girt's own wind and deflection defaults travel in the base part.
     CWPurlineDesign back;
-    RoundTrip(d, back);
+    qdtest::ReadBack(d, back);
     EXPECT_DOUBLE_EQ(back.m_Wk.toD(), -0.00063525);
     EXPECT_DOUBLE_EQ(back.m_MuS.toD(), -1.1);
     EXPECT_DOUBLE_EQ(back.m_DeflLimit.toD(), 100.0);

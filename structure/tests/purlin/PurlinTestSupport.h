@@ -1,6 +1,6 @@
 // Helpers of the purlin family's tests: sections of the project's section
-// tables, books as text, records through memory and through a compound file
-// read back by olefile, and the rows of a run.
+// tables, books as text, records in a compound file read back by olefile, and
+// the rows of a run.
 #pragma once
 
 #include <cstdint>
@@ -147,24 +147,6 @@ inline std::vector<std::string> RowKeys(const CMemDesign& d)
     for (const CResultInfo& r : d.m_results)
         out.push_back(r.m_strItem.str() + "|" + r.m_strLoadCase.str());
     return out;
-}
-
-// The bytes Save writes.
-template <class D>
-std::vector<uint8_t> SaveBytes(D& d)
-{
-    CStream ar = CStream::CreateMemory();
-    d.Save(ar);
-    return ar.GetBytes();
-}
-
-// Saves d, loads the bytes into back and checks every byte was read.
-template <class D>
-void RoundTrip(D& d, D& back)
-{
-    CStream in = CStream::FromBytes(SaveBytes(d));
-    back.Load(in);
-    EXPECT_EQ(in.GetRemaining(), 0u);
 }
 
 inline std::string Hex(const std::vector<uint8_t>& bytes)

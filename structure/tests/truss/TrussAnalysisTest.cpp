@@ -217,7 +217,8 @@ TEST(TrussAnalysis, WorkFolderIsPrivateAndRemoved)
     SetAllSections(d, *Rect());
     // A temporary folder of the test's own: other test programs running at
     // the same time make and remove work folders under the shared one.
-    const std::string tmp = TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string tmp = scratch.Path();
     const char* oldTmp = std::getenv("TMPDIR");
     const std::string savedTmp = oldTmp ? oldTmp : "";
     setenv("TMPDIR", tmp.c_str(), 1);
@@ -246,7 +247,8 @@ TEST(TrussAnalysis, MissingEngineIsReportedAndNoRowsAreMade)
     d.Design();
     ASSERT_EQ(d.m_results.GetSize(), 26);
 
-    const std::string empty = TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string empty = scratch.Path();
     SetExeDir(CString(empty.c_str()));
     d.m_NeedCompute = true;
     EXPECT_FALSE(d.Compute(msg));
@@ -268,7 +270,6 @@ TEST(TrussAnalysis, MissingEngineIsReportedAndNoRowsAreMade)
     }
     EXPECT_EQ(f.m_results.GetSize(), 0);
     SetExeDir(CString());
-    rmdir(empty.c_str());
 }
 
 // Results that do not belong to the model (a short file, another node
@@ -279,7 +280,8 @@ TEST(TrussAnalysis, ReadersCheckTheBlocks)
     SmallLayout(d);
     for (CTrussLine& l : d.m_Lines)
         l.m_N[0] = 7.0;
-    const std::string dir = TempDir() + "/";
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path() + "/";
     auto write = [&](const char* name, const std::string& text) {
         std::FILE* f = std::fopen((dir + name).c_str(), "w");
         std::fputs(text.c_str(), f);
@@ -298,6 +300,4 @@ TEST(TrussAnalysis, ReadersCheckTheBlocks)
     EXPECT_EQ(NodeAt(d, 2000, 0)->m_Disp[0].toD(), 0.0);
     std::remove((dir + "Common.F1T").c_str());
     EXPECT_FALSE(d.ReadFromFile(CString(dir.c_str()), 1, msg));
-    std::remove((dir + "Common.Sol").c_str());
-    rmdir(dir.c_str());
 }

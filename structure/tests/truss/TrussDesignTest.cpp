@@ -390,7 +390,8 @@ TEST(TrussRecords, FloorDesignThroughACompoundFile)
     a.m_Delta = 25.0;
     a.m_Points[4].m_Point = 800.0;
     const std::vector<uint8_t> bytes = Bytes(a);
-    const std::string dir = TempDir(), path = dir + "/truss.qd";
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path(), path = dir + "/truss.qd";
     SaveToCompoundFile(a, path);
     static const char digits[] = "0123456789abcdef";
     std::string hex;
@@ -407,8 +408,6 @@ TEST(TrussRecords, FloorDesignThroughACompoundFile)
     // The concrete is the project's, found again by its identifier.
     EXPECT_EQ(b.m_pConcrete.get(), a.m_pConcrete.get());
     EXPECT_EQ(Bytes(b), bytes);
-    std::remove(path.c_str());
-    rmdir(dir.c_str());
 }
 
 // A bar without a section cannot be stored: the save is refused before

@@ -55,9 +55,9 @@ TEST(TrussGraph, EveryDrawingAuditsClean)
         for (int label = 0; label <= 4; ++label)
             for (int loadCase = -1; loadCase <= 5; ++loadCase)
                 graphs.push_back(d->GetGraph((label + loadCase) % 2 == 0, label, loadCase));
-    const std::string dir = TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path();
     const std::vector<SDrawing> read = ThroughDxf(dir, graphs);
-    rmdir(dir.c_str());
     ASSERT_EQ(read.size(), graphs.size());
     for (size_t i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(i);
@@ -75,10 +75,10 @@ TEST(TrussGraph, LoadArrowsLabelsAndColours)
     SmallLayout(d);
     d.m_Dead = 0.0001;
     d.GuideForce();
-    const std::string dir = TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path();
     const std::vector<SDrawing> read =
         ThroughDxf(dir, {d.GetGraph(false, -1, 0), d.GetGraph(true, 3, -1), d.GetGraph(false, 0, -1)});
-    rmdir(dir.c_str());
     ASSERT_EQ(read.size(), 3u);
     // Four bars of 500 and two of 1000 mm on a truss 600 mm high.
     const int arrows = 4 * 4 + 2 * 6;
@@ -120,11 +120,11 @@ TEST(TrussGraph, ForceLabels)
     CFTrussDesign floor;
     prepare(roof);
     prepare(floor);
-    const std::string dir = TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path();
     const std::vector<SDrawing> read =
         ThroughDxf(dir, {roof.GetGraph(true, 1, -1), roof.GetGraph(true, 2, -1), floor.GetGraph(true, 1, -1),
                          floor.GetGraph(true, 2, -1), floor.GetGraph(true, 4, -1)});
-    rmdir(dir.c_str());
     ASSERT_EQ(read.size(), 5u);
     EXPECT_EQ(read[0].texts, std::vector<std::string>{"Text 12.3"});
     EXPECT_EQ(read[1].texts, (std::vector<std::string>{"Text -23.5", "Text -3.5"}));
@@ -142,7 +142,8 @@ TEST(TrussGraph, FewerThanTwoSupports)
     SmallLayout(d);
     d.m_Dead = 0.0001;
     d.GuideForce();
-    const std::string dir = TempDir();
+    const qdtest::CTempFolder scratch("qdtruss");
+    const std::string dir = scratch.Path();
     std::vector<CPtr<CGraph>> graphs = {d.GetGraph(true, 0, 0)};
     bool first = true;
     for (CTrussPoint& p : d.m_Points) {
@@ -153,7 +154,6 @@ TEST(TrussGraph, FewerThanTwoSupports)
     }
     graphs.push_back(d.GetGraph(true, 0, 0));
     const std::vector<SDrawing> read = ThroughDxf(dir, graphs);
-    rmdir(dir.c_str());
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[1].errors, 0);
     EXPECT_TRUE(read[0].HasText("Force 0.15kN/m"));
@@ -213,7 +213,7 @@ TEST(TrussGraph, ModelSketchLabelsStandOverTheirOwnPanels)
     for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
         const CPtr<CGraph> graph = d->GetGraph(true, 0, -1);
         EXPECT_EQ(structtest::TextFaults(graph), "");
-        structtest::TempDir dir;
+        qdtest::CTempFolder dir;
         ASSERT_TRUE(dir.Ok());
         const std::string path = dir.File("sketch.dxf");
         {

@@ -31,12 +31,6 @@
 
 namespace trusstest {
 
-// A new empty folder under /tmp.
-inline std::string TempDir()
-{
-    return qdtest::MakeTempDir("qdtruss");
-}
-
 // A solid rectangle h × b of the project's default steel (E 206000).
 inline std::unique_ptr<CSecBase> Rect(double h = 50.0, double b = 20.0)
 {

@@ -237,7 +237,8 @@ TEST_F(ComBeamTool, ANewSheetStartsFromTheOlderSheetsEdits)
 // design's record and the stud capacity, as olefile reads it.
 TEST_F(ComBeamTool, ProjectStreamHoldsTheCapacityAfterTheDesign)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-combeam-");
+    const qdtest::CTempFolder scratch("qd-combeam-");
+    const std::string dir = scratch.Path();
     const std::string file = dir + "/p.qdp";
     m_Tools.SetFileName(file.c_str());
     CTool tool;
@@ -266,8 +267,6 @@ TEST_F(ComBeamTool, ProjectStreamHoldsTheCapacityAfterTheDesign)
     // The beam goes before the libraries whose entries it holds.
     m_Tools.RemoveTool(item->GetID());
     tool.Release();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 namespace {
@@ -561,7 +560,8 @@ TEST_F(ComBeamOracle, LimitKindsAndTheirChecks)
 TEST_F(ComBeamOracle, BookAsWordAndTheBookPage)
 {
     CSH_ComBeam* sheet = OpenExample();
-    const std::string dir = qdtest::MakeTempDir("qd-combeam-book-");
+    const qdtest::CTempFolder scratch("qd-combeam-book-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/book.docx";
     {
         COutput out;
@@ -597,8 +597,6 @@ TEST_F(ComBeamOracle, BookAsWordAndTheBookPage)
     book.SaveTxt();
     EXPECT_TRUE(said.Said("no/such/book.txt")) << said.Joined().str();
     EXPECT_FALSE(said.Said("计算书输出完毕！"));
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 TEST_F(ComBeamOracle, LoadGridAndConcreteList)

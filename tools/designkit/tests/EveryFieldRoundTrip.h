@@ -19,8 +19,8 @@
 
 #include "DesignSheet.h"
 #include "DesignToolItem.h"
+#include "ToolTestHost.h"
 #include "Tools.h"
-#include "WndBase.h"
 #include "ResultInfo.h"
 
 namespace roundtrip {
@@ -273,23 +273,10 @@ struct SContext {
     std::function<std::string()> said; // what the message sink heard
 };
 
-// A window for the sheets, as the host's tool view.
-class CView : public CQdWnd {
-public:
-    CView()
-    {
-        resize(1000, 700);
-        show();
-    }
-};
-
-// The item's sheet opened in the view as the host does.
-inline CDesignSheet* Open(CDesignItemBase& item, CView& view)
+// The item's sheet opened in the host's tool view.
+inline CDesignSheet* Open(CDesignItemBase& item, tooltest::CHostView& view)
 {
-    item.SetParam(0, &view, nullptr);
-    item.CreateUI(&view);
-    item.ResizeUI(&view);
-    item.ShowUI();
+    view.Open(item);
     return item.GetSheet();
 }
 
@@ -298,7 +285,7 @@ template <class D>
 std::vector<std::string> SheetRows(const SContext& ctx, D& design, const SKind<D>& kind)
 {
     std::unique_ptr<CDesignItemBase> item = ctx.newItem();
-    CView view;
+    tooltest::CHostView view;
     item->SetParam(0, &view, &design);
     CDesignSheet* sheet = Open(*item, view);
     EXPECT_NE(sheet, nullptr);
@@ -327,7 +314,7 @@ void RoundTrip(int32_t type, const SKind<D>& kind, const SContext& ctx)
     // The field list: what the pages edit, and the members they do not.
     std::unique_ptr<CDesignItemBase> judge = ctx.newItem();
     ASSERT_NE(judge, nullptr);
-    CView judgeView;
+    tooltest::CHostView judgeView;
     CDesignSheet* sheet = Open(*judge, judgeView);
     ASSERT_NE(sheet, nullptr);
     std::vector<SStoredField> fields = LinkedFields(*sheet);

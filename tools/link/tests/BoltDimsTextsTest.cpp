@@ -66,7 +66,7 @@ std::string BoltDimsRunTogether(const std::vector<structtest::SDxfText>& texts)
 
 TEST_F(LinkTest, NoTwoDimensionTextsOfAJointDrawingReadAsOne)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::vector<const char*> keys = JointKindKeys();
     std::vector<std::string> paths;
     for (const char* key : keys) {

@@ -188,8 +188,8 @@ TEST_F(LinkBaseTest, RecordLayoutAndRoundTrip)
     std::vector<uint8_t> bytes = expected.Get();
     auto append = [&](const std::vector<uint8_t>& b) { bytes.insert(bytes.end(), b.begin(), b.end()); };
     append(StringBytes("设计失败"));
-    append(SavedBytes(j.Beam()));
-    append(SavedBytes(j.m_Plate));
+    append(qdtest::SaveToBytes(j.Beam()));
+    append(qdtest::SaveToBytes(j.m_Plate));
     CRecordBytes tail;
     tail.F64(1.5).F64(0).F64(0).F64(0).F64(0).F64(2.5e8).I32(2);
     // Force sets in ascending key order.
@@ -198,10 +198,10 @@ TEST_F(LinkBaseTest, RecordLayoutAndRoundTrip)
     append(tail.Get());
     append(StringBytes("柱"));
     append(CRecordBytes().I32(1).F64(95.0).Get());
-    EXPECT_EQ(SavedBytes(j), bytes);
+    EXPECT_EQ(qdtest::SaveToBytes(j), bytes);
 
     CTestJoint back;
-    RoundTrip(j, back);
+    qdtest::ReadBack(j, back);
     EXPECT_EQ(back.GetID(), 77);
     EXPECT_FALSE(back.IsUserForce());
     EXPECT_TRUE(back.IsAutoSearchForce());
@@ -287,7 +287,7 @@ TEST_F(LinkBaseTest, EveryStoredInputTakesPartInTheComparison)
         plain->CopyFrom(*changed);
         EXPECT_TRUE(plain->Comp(*changed)) << c.name;
         std::unique_ptr<CObj> back(c.make());
-        RoundTrip(*changed, *back);
+        qdtest::ReadBack(*changed, *back);
         EXPECT_TRUE(back->Comp(*changed)) << c.name;
     }
 }

@@ -54,7 +54,7 @@ std::string WriteJointDrawing(CLinkBase& j, const std::string& path, int view = 
 
 SDrawnJoint ReadJointDrawing(CLinkBase& j, int view = 3)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("joint.dxf");
     const std::string fault = WriteJointDrawing(j, path, view);
     if (!fault.empty()) {
@@ -158,7 +158,7 @@ TEST_F(LinkTest, WeldedPipeJointIsDrawnAtThePipeFaceWithItsRing)
 TEST_F(LinkTest, EveryJointDrawingKeepsItsMarksOffItsDimensions)
 {
     // Every kind's drawing is written first and all are read in one run.
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::vector<const char*> keys = JointKindKeys();
     std::vector<std::string> paths;
     for (const char* key : keys) {

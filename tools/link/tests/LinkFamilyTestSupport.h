@@ -69,7 +69,8 @@ inline const CResultInfo* RowUnder(const CLinkBase& j, const char* heading, cons
 // python-docx; empty when the document could not be written.
 inline std::string DocxBookText(CLinkBase& j)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-link-");
+    const qdtest::CTempFolder scratch("qd-link-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/book.docx";
     bool written = false;
     {
@@ -81,7 +82,5 @@ inline std::string DocxBookText(CLinkBase& j)
         }
     }
     const std::string text = written ? qdtest::RunTestScript("readers.py", "docx " + path) : std::string();
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
     return text;
 }

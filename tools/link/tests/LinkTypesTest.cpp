@@ -45,7 +45,7 @@ TEST_F(LinkTest, EveryTypeRoundTripsAndRunsItsOperations)
         ASSERT_NE(j, nullptr);
         j->Force(LF_M) = 0.8 * j->Force(LF_M).toD();
         std::unique_ptr<CLinkBase> back = NewJoint(t->key);
-        RoundTrip(*j, *back);
+        qdtest::ReadBack(*j, *back);
         EXPECT_TRUE(back->Comp(*j));
 
         j->Generate();
@@ -76,7 +76,8 @@ TEST_F(LinkTest, CalcBookReadByPythonDocx)
 {
     std::unique_ptr<CLinkBase> j = NewJoint("Link.BC.HH.SR.V");
     ASSERT_NE(j, nullptr);
-    const std::string dir = qdtest::MakeTempDir("qd-link-");
+    const qdtest::CTempFolder scratch("qd-link-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/book.docx";
     {
         COutput out;
@@ -104,15 +105,14 @@ TEST_F(LinkTest, CalcBookReadByPythonDocx)
     for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
         ++pictures;
     EXPECT_EQ(pictures, 1u);
-    std::remove(rtfPath.c_str());
-    ::rmdir(dir.c_str());
 }
 
 TEST_F(LinkTest, ToolStreamReadByOlefile)
 {
     std::unique_ptr<IToolItem> item(CreateLinkTool(67));
     ASSERT_NE(item, nullptr);
-    const std::string dir = qdtest::MakeTempDir("qd-link-");
+    const qdtest::CTempFolder scratch("qd-link-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/joint.qd";
     std::vector<uint8_t> joint;
     {
@@ -147,6 +147,4 @@ TEST_F(LinkTest, ToolStreamReadByOlefile)
         hex += b;
     }
     EXPECT_NE(out.find("STREAM 0.Link.BC.HH.SR.V " + hex + "\n"), std::string::npos) << out.substr(0, 400);
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
 }

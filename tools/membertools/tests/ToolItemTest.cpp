@@ -94,7 +94,7 @@ TEST_F(ToolItems, RecordsInTheProjectFileAsOlefileReadsThem)
                            "bcf2d6a7cedde9ddc9e8bcc6"
                            "00" +
                            IdHex(roof.GetID()) +
-                           purlintest::Hex(purlintest::SaveBytes(*const_cast<CRPurlineDesign*>(roofDesign))));
+                           purlintest::Hex(qdtest::SaveToBytes(*const_cast<CRPurlineDesign*>(roofDesign))));
     // "隅撑设计": 21 bytes, then the knee brace's own block.
     auto* kneeDesign = static_cast<CKneeBraceDesign*>(knee.GetData());
     const std::string kneeBase = "08000000"
@@ -102,8 +102,7 @@ TEST_F(ToolItems, RecordsInTheProjectFileAsOlefileReadsThem)
                                  "00" +
                                  IdHex(knee.GetID());
     EXPECT_EQ(kneeBase.size(), 2u * 21);
-    EXPECT_EQ(kneeHex,
-              KeyAndVersion("Steel.KneeBrace") + kneeBase + purlintest::Hex(purlintest::SaveBytes(*kneeDesign)));
+    EXPECT_EQ(kneeHex, KeyAndVersion("Steel.KneeBrace") + kneeBase + purlintest::Hex(qdtest::SaveToBytes(*kneeDesign)));
 }
 
 TEST_F(ToolItems, StoredVersionDecidesWhetherTheDesignIsRead)
@@ -203,9 +202,9 @@ TEST_F(ToolItems, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
         // The file is damaged where the design's record holds its net
         // factor: 0, a value its page never lets through.
         auto& design = *static_cast<CRPurlineDesign*>(roof.GetData());
-        const std::string record = purlintest::Hex(purlintest::SaveBytes(design));
+        const std::string record = purlintest::Hex(qdtest::SaveToBytes(design));
         design.m_NetFactor = 0.0;
-        const std::string spoilt = purlintest::Hex(purlintest::SaveBytes(design));
+        const std::string spoilt = purlintest::Hex(qdtest::SaveToBytes(design));
         const size_t at = good.rfind(record);
         ASSERT_NE(at, std::string::npos);
         damaged = good.substr(0, at) + spoilt + good.substr(at + record.size());
@@ -312,11 +311,11 @@ TEST_F(ToolItems, TrussItemsOwnTheirDesigns)
     EXPECT_EQ(purlinHex, KeyAndVersion("Steel.TegmoraTruss") +
                              "00000000"
                              "00" +
-                             IdHex(purlin.GetID()) + purlintest::Hex(purlintest::SaveBytes(*p)));
+                             IdHex(purlin.GetID()) + purlintest::Hex(qdtest::SaveToBytes(*p)));
     EXPECT_EQ(floorHex, KeyAndVersion("Steel.PlankoraTruss") +
                             "00000000"
                             "00" +
-                            IdHex(floor.GetID()) + purlintest::Hex(purlintest::SaveBytes(*f)));
+                            IdHex(floor.GetID()) + purlintest::Hex(qdtest::SaveToBytes(*f)));
     purlin.Release();
     floor.Release();
     m_Tools.UnInitial();

@@ -220,7 +220,8 @@ TEST_F(SecToolTest, ToolItemsHandOutTheirLastValidSectionAndCopyOneAnother)
 
 TEST_F(SecToolTest, TheReportReadsTheSameInTheDialogAndInAWordDocument)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-secreport-");
+    const qdtest::CTempFolder scratch("qd-secreport-");
+    const std::string dir = scratch.Path();
     const std::string docx = dir + "/report.docx";
     auto o = Open(0, 3);
     const std::string shown = ReportText(o->Report(14111));
@@ -244,12 +245,12 @@ TEST_F(SecToolTest, TheReportReadsTheSameInTheDialogAndInAWordDocument)
         if (at != std::string::npos)
             from = at;
     }
-    fs::remove_all(dir);
 }
 
 TEST_F(SecToolTest, TheDrawingExportsAsDxfWithItsOutlineAndDimensionLayers)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-secdxf-");
+    const qdtest::CTempFolder scratch("qd-secdxf-");
+    const std::string dir = scratch.Path();
     const std::string dxf = dir + "/section.dxf";
     auto o = Open(0, 3);
     auto* preview = dynamic_cast<CViewPreview*>(o->Ctl(14110));
@@ -263,5 +264,4 @@ TEST_F(SecToolTest, TheDrawingExportsAsDxfWithItsOutlineAndDimensionLayers)
     EXPECT_NE(reading.find("ERRORS 0\n"), std::string::npos) << reading;
     EXPECT_NE(reading.find("LAYER Sec\n"), std::string::npos) << reading;
     EXPECT_NE(reading.find("LAYER Dim\n"), std::string::npos) << reading;
-    fs::remove_all(dir);
 }

@@ -26,7 +26,8 @@ inline const CResultInfo* FindBaseRow(const CResultInfos& rows, const char* item
 // with entities on the four layers.
 inline void ExpectBookAndDrawing(CLinkBase& j, const std::vector<const char*>& texts)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-base-");
+    const qdtest::CTempFolder scratch("qd-base-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/book.docx";
     {
         COutput out;
@@ -37,8 +38,6 @@ inline void ExpectBookAndDrawing(CLinkBase& j, const std::vector<const char*>& t
     const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
     for (const char* s : texts)
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
 
     CPtr<CGraph> g(new CGraph);
     CLinkBase::BuildLayerTable(g, 3, false);

@@ -17,7 +17,7 @@ TEST_F(LinkTest, EncasedStudEdgeTextsStandOnTheirSegments)
             dynamic_cast<CLinkConcreteColumn*>(CObjCreator::Inst().Create(CString(key))));
         ASSERT_TRUE(j);
         j->Generate();
-        structtest::TempDir dir;
+        qdtest::CTempFolder dir;
         const std::string path = dir.File("plan.dxf");
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, 3, false);

@@ -143,7 +143,7 @@ TEST_F(EmbeddedBaseTest, DefaultsRecordAndBook)
     // An unset beam concrete is stored as the library's default.
     ExpectKeyRoundTrip("Link.Base.RE", j);
     CLinkBaseRE back;
-    CStream in = CStream::FromBytes(SavedBytes(j));
+    CStream in = CStream::FromBytes(qdtest::SaveToBytes(j));
     back.Load(in);
     EXPECT_EQ(back.GetBeamConcrete().get(), GetLibData<CMats>(QD_TOOL_MATS)->GetDefaultConcrete().get());
     CLinkBaseRE other;

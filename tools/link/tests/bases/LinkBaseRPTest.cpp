@@ -104,7 +104,7 @@ TEST_F(EncasedBaseTest, DefaultsRecordAndComparison)
     // An unset encasement concrete is stored as the library's default.
     ExpectKeyRoundTrip("Link.Base.RP", j);
     CLinkBaseRP back;
-    CStream in = CStream::FromBytes(SavedBytes(j));
+    CStream in = CStream::FromBytes(qdtest::SaveToBytes(j));
     back.Load(in);
     EXPECT_EQ(back.GetBeamConcrete().get(), GetLibData<CMats>(QD_TOOL_MATS)->GetDefaultConcrete().get());
 

@@ -261,7 +261,7 @@ TEST_F(PinnedBaseTest, ElementOrderRecordAndCopies)
     j.SetConcrete(stray);
     CLink_Base_H_JN back;
     back.SetConcrete(Concrete("C25"));
-    CStream in = CStream::FromBytes(SavedBytes(j));
+    CStream in = CStream::FromBytes(qdtest::SaveToBytes(j));
     back.Load(in);
     EXPECT_EQ(back.GetConcrete().get(), Concrete("C25").get());
 }

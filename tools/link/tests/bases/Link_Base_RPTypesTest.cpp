@@ -63,7 +63,7 @@ TEST_F(EncasedTypesTest, EveryTypeIsDesignedStoredAndDrawn)
 
         ExpectKeyRoundTrip(c.key, *j);
         std::unique_ptr<CLinkBaseRP> back = NewEncased(c.key);
-        CStream in = CStream::FromBytes(SavedBytes(*j));
+        CStream in = CStream::FromBytes(qdtest::SaveToBytes(*j));
         back->Load(in);
         EXPECT_TRUE(back->Comp(*j));
         back->SetEmbedDepth(back->GetEmbedDepth() + CReal(100.0));

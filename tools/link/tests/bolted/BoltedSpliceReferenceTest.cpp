@@ -154,7 +154,8 @@ TEST_F(LinkTest, SpliceDrawsSectionAndPlanWithTheFlangeBolts)
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, v.view, false);
         j.GenGraph(g, 3, v.view);
-        const std::string dir = qdtest::MakeTempDir("qd-splice-");
+        const qdtest::CTempFolder scratch("qd-splice-");
+        const std::string dir = scratch.Path();
         const std::string path = dir + "/splice.dxf";
         {
             CDXFOut out;
@@ -163,8 +164,6 @@ TEST_F(LinkTest, SpliceDrawsSectionAndPlanWithTheFlangeBolts)
             ASSERT_TRUE(out.EndOutput());
         }
         const std::string read = qdtest::RunTestScript("bolted/dxf_views.py", path);
-        std::remove(path.c_str());
-        ::rmdir(dir.c_str());
         EXPECT_NE(read.find("ERRORS 0"), std::string::npos) << read;
         EXPECT_NE(read.find("TEXT"), std::string::npos) << read;
         for (const char* t : v.texts)

@@ -56,7 +56,7 @@ TEST_F(LinkTest, BracketColumnChoiceIsStoredAndCompared)
     a.SetColumnChoice(1);
     EXPECT_FALSE(a.Comp(b));
     CLink_CC_H_Niutui back;
-    RoundTrip(a, back);
+    qdtest::ReadBack(a, back);
     EXPECT_EQ(back.GetColumnChoice(), 1);
     EXPECT_TRUE(back.Comp(a));
     b.CopyFrom(a);

@@ -628,7 +628,8 @@ TEST_F(BoltPageOracleTest, CentringShowsTheJointsTopRowDistance)
 
 TEST_F(BoltPageOracleTest, SavedProjectReadByOlefileReopensWithTheLayout)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-bolt-");
+    const qdtest::CTempFolder scratch("qd-bolt-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/project.qd";
     const char* const stream = "0.Link.BB.HH.CJ.R";
     ASSERT_TRUE(SaveToolProject(*m_Item, path, stream));
@@ -647,8 +648,6 @@ TEST_F(BoltPageOracleTest, SavedProjectReadByOlefileReopensWithTheLayout)
     ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgBolt>(sheet)));
     EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_ROWS)), CString("3"));
     EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_ROW_PITCH)), CString("70"));
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
 }
 
 } // namespace

@@ -281,7 +281,8 @@ TEST_F(EndPlateEditorTest, AnEntryIsTakenWhenFinishedAndARefusedOneGoesBack)
 
 TEST_F(EndPlateEditorTest, BookSavedAsTextAndRichTextAndReadBack)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-editor-");
+    const qdtest::CTempFolder scratch("qd-editor-");
+    const std::string dir = scratch.Path();
     const std::string txt = dir + "/book.txt", rtf = dir + "/book.rtf";
     ASSERT_TRUE(m_Sheet->SetActivePage(IndexOf<CPgOutput>(*m_Sheet)));
     auto* book = PageOf<CPgOutput>(*m_Sheet);
@@ -305,9 +306,6 @@ TEST_F(EndPlateEditorTest, BookSavedAsTextAndRichTextAndReadBack)
     for (const std::string& read : {rtfText, docx})
         for (const char* s : {"“梁H形柱强刚端板连接”节点计算书", "端板验算"})
             EXPECT_NE(read.find(s), std::string::npos) << s << "\n" << read.substr(0, 300);
-    std::remove(txt.c_str());
-    std::remove(rtf.c_str());
-    ::rmdir(dir.c_str());
 }
 
 TEST_F(EndPlateEditorTest, FailedSavesSayWhyNotDone)
@@ -336,7 +334,8 @@ TEST_F(EndPlateEditorTest, SavedWithOnlyTheFirstTabOpenedReadByOlefile)
 {
     const double plate = Joint().EndPlate().GetT().toD();
     Type(CPgBCInfo::IDC_LENGTH, "7500");
-    const std::string dir = qdtest::MakeTempDir("qd-editor-");
+    const qdtest::CTempFolder scratch("qd-editor-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/project.qd";
     ASSERT_TRUE(SaveToolProject(*m_Item, path, "0.Link.BC.HH.SR.V"));
     const std::string out = qdtest::RunTestScript("readers.py", "ole " + path);
@@ -349,8 +348,6 @@ TEST_F(EndPlateEditorTest, SavedWithOnlyTheFirstTabOpenedReadByOlefile)
     auto& j = static_cast<CLink_BC_HH_SR_V&>(*back->GetJoint());
     EXPECT_NEAR(j.Beam().GetLength().toD(), 7500.0, 0.01);
     EXPECT_DOUBLE_EQ(j.EndPlate().GetT().toD(), plate);
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
 }
 
 TEST_F(EndPlateEditorTest, SectionPickEditsACopyAndCancelLeavesTheJoint)

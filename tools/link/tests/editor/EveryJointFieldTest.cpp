@@ -429,7 +429,8 @@ TEST_F(EveryJointField, IsKeptByCopySaveAndLoadAndSeenByTheComparison)
     }
 
     // One project holds every kind.
-    const std::string path = qdtest::MakeTempDir("qd-every-joint-") + "/every.qvt";
+    const qdtest::CTempFolder scratch("qd-every-joint-");
+    const std::string path = scratch.Path() + "/every.qvt";
     {
         CStorage file;
         ASSERT_TRUE(file.CreateFile(CString(path.c_str())));

@@ -152,7 +152,8 @@ TEST_F(JointRulesTest, ARefusedJointRunsNothingOnAnyEditorPathAndGivesOneRow)
 
 TEST_F(JointRulesTest, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-joint-rules-");
+    const qdtest::CTempFolder scratch("qd-joint-rules-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/damaged.qd", again = dir + "/again.qd";
     const char* const stream = "0.Link.BB.HH.CJ.R";
     // The project as saved, then damaged where the joint's record holds the
@@ -212,7 +213,4 @@ TEST_F(JointRulesTest, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
     ASSERT_TRUE(SaveToolProject(*twice, again, stream));
     EXPECT_EQ(JointRulesOleStream(again, stream), damaged);
     twice.reset();
-    std::remove(path.c_str());
-    std::remove(again.c_str());
-    ::rmdir(dir.c_str());
 }

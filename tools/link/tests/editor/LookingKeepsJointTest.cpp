@@ -38,7 +38,8 @@ class LookingKeepsJoint : public EditorTest {};
 TEST_F(LookingKeepsJoint, ShowingResultsAndDrawingOfAReadJointStoresTheSameBytes)
 {
     CMessageCollector quiet; // a refused joint says why as its editor opens
-    const std::string dir = qdtest::MakeTempDir("qd-looked-joint-");
+    const qdtest::CTempFolder scratch("qd-looked-joint-");
+    const std::string dir = scratch.Path();
     // What each look shows, by the page's class.
     struct SLook {
         const char* name;

@@ -157,15 +157,14 @@ TEST_F(LinkTest, PlateThicknessLinesOfJointBComputeToTheirResult)
         SCOPED_TRACE(M);
         CLink_BB_HH_SR_V j;
         MakeJointB(j, M, 100e3);
-        const std::string dir = qdtest::MakeTempDir("qd-link-");
+        const qdtest::CTempFolder scratch("qd-link-");
+        const std::string dir = scratch.Path();
         const std::string path = dir + "/book.txt";
         {
             std::ofstream f(path, std::ios::binary);
             f << Book([&](COutput& out) { j.WriteCalcBook(out); });
         }
         const std::string got = qdtest::RunTestScript("readers.py", "arith " + path + " min");
-        std::remove(path.c_str());
-        ::rmdir(dir.c_str());
         EXPECT_TRUE(sectest::Has(got, "OK ")) << got;
         EXPECT_TRUE(sectest::Has(got, "=[3×57.5×")) << got;
         EXPECT_TRUE(sectest::Has(got, " bad 0\n")) << got;

@@ -44,7 +44,7 @@ TEST_F(LinkTest, DoubleSidedRecordCarriesTheLeftSide)
     EXPECT_FALSE(j.EndPlate().IsReverseOutput());
     CLink_BC_HH_SR_DV back;
     back.LeftForceSets()[9] = CLinkForces{};
-    RoundTrip(j, back);
+    qdtest::ReadBack(j, back);
     EXPECT_EQ(back.LeftForces()[LF_M].toD(), -7e7);
     EXPECT_EQ(back.LeftForceSets().size(), 2u);
     back.LeftForceSets().erase(9);

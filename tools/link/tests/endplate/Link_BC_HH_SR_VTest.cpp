@@ -258,7 +258,7 @@ TEST_F(LinkTest, RigidJointRoundTripAndCopies)
     j.SetSeismic(true);
     j.Force(LF_M) = 2e8;
     CLink_BC_HH_SR_V back;
-    RoundTrip(j, back);
+    qdtest::ReadBack(j, back);
     EXPECT_TRUE(back.Comp(j));
     EXPECT_EQ(back.EndPlate().GetPartNum(), j.EndPlate().GetPartNum());
     std::unique_ptr<CObj> clone(j.Clone());

@@ -34,7 +34,7 @@ TEST_F(LinkTest, BoxJointRecordHoldsTheListedElementsTwice)
     j.Generate();
     EXPECT_TRUE(j.EndPlate().IsReverseOutput());
     CLink_BC_HX_R_V back;
-    RoundTrip(j, back);
+    qdtest::ReadBack(j, back);
     EXPECT_TRUE(back.Comp(j));
     j.Force(LF_M) = 8e7;
     j.Generate();

@@ -10,7 +10,7 @@ TEST_F(LinkTest, RockingJointIsDrawnWithItsPlatesBoltsAndSecondBeam)
 {
     CLink_BC_HH_WJ_DH j;
     j.Generate();
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("rocking.dxf");
     CPtr<CGraph> g(new CGraph);
     CLinkBase::BuildLayerTable(g, 3, false);

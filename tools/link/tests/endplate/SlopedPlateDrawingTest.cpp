@@ -24,7 +24,7 @@ std::unique_ptr<CLinkBeamSecILinkBanEP> NewEndPlateJoint(const char* key)
 }
 
 // The joint's drawing written as DXF to the folder.
-std::string DrawnJoint(CLinkBase& j, const structtest::TempDir& dir, const std::string& name)
+std::string DrawnJoint(CLinkBase& j, const qdtest::CTempFolder& dir, const std::string& name)
 {
     const std::string path = dir.File(name + ".dxf");
     CPtr<CGraph> g(new CGraph);
@@ -111,7 +111,7 @@ bool SegmentMeetsBox(const SSegment& s, const std::array<std::array<double, 2>, 
 // millimetres or a whole half, and the book's spacing lines say the same.
 TEST_F(LinkTest, EndPlateDimensionsReadInTheShopsMillimetres)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     std::vector<std::string> paths;
     std::vector<std::string> lengths;
     const std::vector<const char*> keys = {"Link.BC.HH.SR.SS", "Link.BC.HH.SR.SV", "Link.BC.HH.SR.DV",
@@ -166,7 +166,7 @@ TEST_F(LinkTest, SlopedPlateMarksStandClearOfTheJointsLines)
     ASSERT_NE(j, nullptr);
     j->Generate();
     ASSERT_GT(j->EndPlate().GetRibNum(), 0);
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = DrawnJoint(*j, dir, "sloped");
     const structtest::SDxfTexts r = structtest::ReadDxfTextsOf({path}, true).front();
     EXPECT_EQ(r.errors, 0);

@@ -150,7 +150,7 @@ bool HydIsHybrid(const std::string& key)
 
 TEST_F(LinkTest, JointDrawingsAsCadReadsThem)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::vector<const char*> keys = JointKindKeys();
     std::vector<std::string> paths;
     std::map<std::string, double> depth;

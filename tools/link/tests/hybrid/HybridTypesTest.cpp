@@ -76,7 +76,8 @@ TEST_F(LinkTest, HybridDrawingsOnTheirLayers)
 {
     size_t n = 0;
     const SHybridType* rows = HybridTypeTable(n);
-    const std::string dir = qdtest::MakeTempDir("qd-hybrid-dxf-");
+    const qdtest::CTempFolder scratch("qd-hybrid-dxf-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/joint.dxf";
     for (size_t i = 0; i < n; ++i) {
         const char* key = rows[i].key;
@@ -102,14 +103,14 @@ TEST_F(LinkTest, HybridDrawingsOnTheirLayers)
         EXPECT_EQ(read.find("LAYER Column\n") != std::string::npos, !splice) << read;
         std::remove(path.c_str());
     }
-    ::rmdir(dir.c_str());
 }
 
 TEST_F(LinkTest, HybridBooksReadByPythonDocx)
 {
     size_t n = 0;
     const SHybridType* rows = HybridTypeTable(n);
-    const std::string dir = qdtest::MakeTempDir("qd-hybrid-book-");
+    const qdtest::CTempFolder scratch("qd-hybrid-book-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/book.docx";
     for (size_t i = 0; i < n; ++i) {
         SCOPED_TRACE(rows[i].key);
@@ -126,5 +127,4 @@ TEST_F(LinkTest, HybridBooksReadByPythonDocx)
             EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
         std::remove(path.c_str());
     }
-    ::rmdir(dir.c_str());
 }

@@ -201,7 +201,8 @@ TEST_F(LinkTest, HybridBoxWallsAcrossTheBeam)
 
 TEST_F(LinkTest, HybridBookReadByPythonDocx)
 {
-    const std::string dir = qdtest::MakeTempDir("qd-hybrid-");
+    const qdtest::CTempFolder scratch("qd-hybrid-");
+    const std::string dir = scratch.Path();
     for (const char* key : {"Link.BC.HH.SR.C", "Link.BC.HX.R.C"}) {
         SCOPED_TRACE(key);
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));
@@ -222,5 +223,4 @@ TEST_F(LinkTest, HybridBookReadByPythonDocx)
         EXPECT_EQ(text.find("内力分配\n3.5×"), std::string::npos) << text;
         std::remove(path.c_str());
     }
-    ::rmdir(dir.c_str());
 }

@@ -159,13 +159,13 @@ TEST_F(LinkTest, CantileverStubTypeTwoStiffenersStandTheirExtentOffTheWeb)
 
     // The stored record is the library plate as it was: a saved joint,
     // loaded and generated again, writes the same bytes.
-    const std::vector<uint8_t> bytes = SavedBytes(j);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(j);
     CLink_BC_HH_SR_XC2 back;
     CStream in = CStream::FromBytes(bytes);
     back.Load(in);
     EXPECT_EQ(in.GetRemaining(), 0u);
     back.Generate();
-    EXPECT_EQ(SavedBytes(back), bytes);
+    EXPECT_EQ(qdtest::SaveToBytes(back), bytes);
     EXPECT_DOUBLE_EQ(back.Stiffeners().GetInsPt(0).y.toD(), 46.0);
 }
 

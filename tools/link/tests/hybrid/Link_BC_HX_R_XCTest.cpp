@@ -70,12 +70,12 @@ TEST_F(LinkTest, CantileverStubOnBoxDiaphragms)
     // as well, though its library plate records a thickness only.
     EXPECT_DOUBLE_EQ(two.StiffenerExtent().toD(), 268.0);
     EXPECT_EQ(PlanLinesInsideColumn(two, 200.0), (std::set<double>{134.0}));
-    const std::vector<uint8_t> bytes = SavedBytes(two);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(two);
     CLink_BC_HX_R_XC2 back;
     CStream in = CStream::FromBytes(bytes);
     back.Load(in);
     back.Generate();
-    EXPECT_EQ(SavedBytes(back), bytes);
+    EXPECT_EQ(qdtest::SaveToBytes(back), bytes);
 
     // The flange width row reads the box's flange width.
     for (double width : {300.0, 199.0}) {

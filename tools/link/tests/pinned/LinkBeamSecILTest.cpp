@@ -89,7 +89,7 @@ TEST_F(LinkTest, AngleJointsRoundTripTheirRecord)
     b.SetGap(7.5);
     b.SetAngleForm(0);
     b.SetBoltTop(66.0);
-    const std::vector<uint8_t> bytes = SavedBytes(b);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(b);
     const std::vector<uint8_t> tail = CRecordBytes().F64(7.5).I32(0).F64(66.0).Get();
     ASSERT_GE(bytes.size(), tail.size());
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size())));
@@ -313,7 +313,7 @@ TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
     j.CopyFrom(other);
     EXPECT_EQ(j.GetBeamLegEdge().toD(), edge);
     CLink_BC_HH_SJ_J loaded;
-    RoundTrip(other, loaded);
+    qdtest::ReadBack(other, loaded);
     EXPECT_EQ(loaded.GetBeamLegEdge().toD(), edge);
 }
 

@@ -45,7 +45,7 @@ TEST_F(LinkTest, ShearPlateBaseListsItsElementsAndKeepsItsRecord)
     // The two reals follow the beam-joint record, extra eccentricity first.
     j.SetExtraEccentricity(7.5);
     j.SetGap(15.0);
-    const std::vector<uint8_t> bytes = SavedBytes(j);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(j);
     ASSERT_GE(bytes.size(), 16u);
     double tail[2];
     std::memcpy(tail, bytes.data() + bytes.size() - 16, 16);

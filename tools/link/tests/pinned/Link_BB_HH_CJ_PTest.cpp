@@ -53,7 +53,7 @@ TEST_F(LinkTest, PinnedLapByPlateDefaultsAndRecord)
     // The clearances follow the base's record, far first.
     j.SetFarClearance(12.0);
     j.SetNearClearance(14.0);
-    const std::vector<uint8_t> bytes = SavedBytes(j);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(j);
     double tail[2];
     std::memcpy(tail, bytes.data() + bytes.size() - 16, 16);
     EXPECT_EQ(tail[0], 12.0);

@@ -25,7 +25,7 @@ struct SPinnedDrawn {
     std::vector<structtest::SDxfTexts> texts;
 };
 
-SPinnedDrawn DrawPinned(const std::vector<const char*>& keys, structtest::TempDir& dir)
+SPinnedDrawn DrawPinned(const std::vector<const char*>& keys, qdtest::CTempFolder& dir)
 {
     SPinnedDrawn d;
     std::vector<std::string> paths;
@@ -51,7 +51,7 @@ SPinnedDrawn DrawPinned(const std::vector<const char*>& keys, structtest::TempDi
 
 TEST_F(LinkTest, PinnedPlateMarksStandClearOfLines)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::vector<const char*> keys = {"Link.BB.HH.CJ.P", "Link.BB.HH.CJ.W"};
     const SPinnedDrawn d = DrawPinned(keys, dir);
     ASSERT_EQ(d.read.size(), keys.size());
@@ -70,7 +70,7 @@ TEST_F(LinkTest, PinnedPlateMarksStandClearOfLines)
 
 TEST_F(LinkTest, ShearPlateBeamsAreDrawnAsStubs)
 {
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::vector<const char*> keys = {"Link.BB.HH.CJ.P", "Link.BB.HH.CJ.R", "Link.BB.HH.CJ.W", "Link.BC.HH.SJ.P",
                                            "Link.BC.HH.WJ.P", "Link.BC.HX.J.P",  "Link.BC.HP.J.P"};
     const SPinnedDrawn d = DrawPinned(keys, dir);

@@ -107,7 +107,8 @@ inline std::string PinnedDxfNotes(CLinkBase& j, int mode = 3, int view = 3)
     CPtr<CGraph> g(new CGraph);
     CLinkBase::BuildLayerTable(g, view, false);
     j.GenGraph(g, mode, view);
-    const std::string dir = qdtest::MakeTempDir("qd-pinned-dxf-");
+    const qdtest::CTempFolder scratch("qd-pinned-dxf-");
+    const std::string dir = scratch.Path();
     const std::string path = dir + "/joint.dxf";
     std::string read;
     {
@@ -119,7 +120,5 @@ inline std::string PinnedDxfNotes(CLinkBase& j, int mode = 3, int view = 3)
             return "not written: " + out.GetLastError().str();
     }
     read = qdtest::RunTestScript("pinned/dxf_notes.py", path);
-    std::remove(path.c_str());
-    ::rmdir(dir.c_str());
     return read;
 }

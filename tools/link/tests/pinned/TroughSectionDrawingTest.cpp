@@ -27,7 +27,7 @@ TEST_F(LinkTest, TroughSectionDrawingKeepsItsTextsApart)
         CPtr<CGraph> g = u.GetGraph(true, true);
         ASSERT_TRUE(g);
         EXPECT_EQ(CGEnv::Inst().GetTextAdjustPos(), adjust);
-        structtest::TempDir dir;
+        qdtest::CTempFolder dir;
         const std::string path = dir.File("trough.dxf");
         ASSERT_EQ(structtest::WriteDxf(g, path), "");
         const structtest::SDxfTexts r = structtest::ReadDxfTexts(path, true);

@@ -13,7 +13,7 @@ TEST_F(LinkTest, WallAnchorSectionMarkCoversNoText)
     std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString("Link.WB.H.MJ"))));
     ASSERT_NE(j, nullptr);
     j->Generate();
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("wall.dxf");
     CPtr<CGraph> g(new CGraph);
     CLinkBase::BuildLayerTable(g, 3, false);

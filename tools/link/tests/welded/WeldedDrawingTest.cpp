@@ -34,7 +34,7 @@ bool HasDimText(const structtest::SDxfTexts& r, const std::string& text)
 TEST_F(LinkTest, WeldedKindsDrawWhatTheBookChecksWithItsSizes)
 {
     const char* const keys[] = {"Link.BB.HH.SR.W", "Link.BC.HH.SR.W", "Link.BC.HX.R.W"};
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     std::vector<std::string> paths;
     for (const char* key : keys) {
         std::unique_ptr<CLinkBase> base(static_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));

@@ -40,7 +40,7 @@ protected:
             m_Tools.SetFileName(file.c_str());
             ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
             const std::string hex = OleStreamHex(file, "Tools/Tools.Full/" + tool.GetUniqueString().str());
-            const std::string record = purlintest::Hex(purlintest::SaveBytes(*saved));
+            const std::string record = purlintest::Hex(qdtest::SaveToBytes(*saved));
             ASSERT_GT(hex.size(), record.size());
             EXPECT_EQ(hex.substr(hex.size() - record.size()), record);
             tool.Release();
@@ -56,7 +56,7 @@ protected:
         ASSERT_NE(reopened, nullptr);
         // Read back, it writes the same record (the groups of the last
         // check are no part of it).
-        EXPECT_EQ(purlintest::Hex(purlintest::SaveBytes(*reopened)), purlintest::Hex(purlintest::SaveBytes(*saved)));
+        EXPECT_EQ(purlintest::Hex(qdtest::SaveToBytes(*reopened)), purlintest::Hex(qdtest::SaveToBytes(*saved)));
         check(*reopened);
         tool.Release();
     }
