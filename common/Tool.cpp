@@ -28,7 +28,7 @@ struct Module {
     bool unloadPending = false;
 };
 
-// The loaded plug-ins by file name. Never destroyed, so records released by
+// The loaded plug-ins by full path. Never destroyed, so records released by
 // static destructors still find it.
 std::map<std::string, Module>& LoadedModules()
 {
@@ -36,19 +36,36 @@ std::map<std::string, Module>& LoadedModules()
     return *modules;
 }
 
-// The plug-in that made each living item, so that its last release goes to
-// the module that made it even when the item reports another type.
+// The plug-in that made each living item (its path), so that its last
+// release goes to the module that made it even when the item reports
+// another type.
 std::map<const IToolItem*, std::string>& ItemModules()
 {
     static auto* items = new std::map<const IToolItem*, std::string>;
     return *items;
 }
 
-void* LoadedModule(const std::string& name)
+void* LoadedModule(const std::string& path)
 {
     auto& modules = LoadedModules();
-    auto it = modules.find(name);
+    auto it = modules.find(path);
     return it == modules.end() ? nullptr : it->second.handle;
+}
+
+// The path of the loaded plug-in of that file name that serves the tool
+// folder: one loaded from another folder (a plug-in kept loaded after the
+// program's folder was changed) makes none of this folder's tools, or its
+// items would meet another folder's libraries. Empty when none is loaded.
+std::string LoadedModulePath(const std::string& fileName)
+{
+    const fs::path folder = fs::path(GetToolDir().str()).lexically_normal();
+    for (const auto& loaded : LoadedModules()) {
+        const fs::path p = fs::path(loaded.first).lexically_normal();
+        if (p.filename() == fileName &&
+            std::mismatch(folder.begin(), folder.end(), p.begin(), p.end()).first == folder.end())
+            return loaded.first;
+    }
+    return std::string();
 }
 
 template <class Fn>
@@ -67,10 +84,10 @@ void* LoadModule(const std::string& path)
 }
 
 // Frees the plug-in's data and unloads it.
-void UnloadModule(const std::string& name)
+void UnloadModule(const std::string& path)
 {
     auto& modules = LoadedModules();
-    auto it = modules.find(name);
+    auto it = modules.find(path);
     if (it == modules.end())
         return;
     void* handle = it->second.handle;
@@ -167,31 +184,32 @@ IToolItem* CTool::GreateToolItem(int32_t type)
     if (name.empty())
         return nullptr;
 
-    void* module = LoadedModule(name);
+    std::string path = LoadedModulePath(name);
+    void* module = LoadedModule(path);
     if (!module) {
-        CString path = FindFileInTree(GetToolDir(), CString(name));
-        if (path.IsEmpty())
+        path = FindFileInTree(GetToolDir(), CString(name)).str();
+        if (path.empty())
             return nullptr;
-        module = LoadModule(path.str());
+        module = LoadModule(path);
         if (!module)
             return nullptr;
-        LoadedModules()[name].handle = module;
+        LoadedModules()[path].handle = module;
     }
 
     IToolItem* item = nullptr;
     {
         // The plug-in's count rises only after the item is made; until then
         // the call itself keeps the plug-in loaded.
-        ModuleCall call(name);
+        ModuleCall call(path);
         if (auto create = Export<PFN_CreateToolItemInModule>(module, "CreateToolItemInModule"))
             item = create(type);
         if (auto addRef = Export<PFN_AddLibRef>(module, "AddLibRef")) {
             if (addRef() > 0)
-                LoadedModules()[name].unloadPending = false;
+                LoadedModules()[path].unloadPending = false;
         }
     }
     if (item)
-        ItemModules()[item] = name;
+        ItemModules()[item] = path;
     return item;
 }
 
@@ -242,23 +260,23 @@ void CTool::Release()
         return;
     }
 
-    std::string name;
+    std::string path;
     auto& items = ItemModules();
     auto it = items.find(item);
     if (it != items.end()) {
-        name = it->second;
+        path = it->second;
         items.erase(it);
     } else {
-        name = GetDllName(item->GetType()).str();
+        path = LoadedModulePath(GetDllName(item->GetType()).str());
     }
     // The item is destroyed while its plug-in is loaded; a count of 0 unloads
     // the plug-in (its data freed first) once the deletion and every other
     // call into it have returned.
-    ModuleCall call(name);
-    if (void* module = LoadedModule(name)) {
+    ModuleCall call(path);
+    if (void* module = LoadedModule(path)) {
         auto releaseLib = Export<PFN_ReleaseLib>(module, "ReleaseLib");
         if (releaseLib && releaseLib() == 0)
-            LoadedModules()[name].unloadPending = true;
+            LoadedModules()[path].unloadPending = true;
     }
     m_Ptr.Release();
 }

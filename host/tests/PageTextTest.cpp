@@ -49,8 +49,6 @@ std::string Utf8(const QString& s)
 struct SSweep {
     std::set<std::string> measured;
     std::vector<std::string> faults;
-    // Read-only texts measured too (open in some tools' pages yet).
-    bool readOnlyTexts = false;
 };
 
 // What of the window's text does not show: captions narrower than their
@@ -94,7 +92,7 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
     // A read-only text (a picked section, a library's name) shows whole:
     // nothing but it tells what was picked.
     for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
-        if (!sweep.readOnlyTexts || !e->isReadOnly() || !e->isVisibleTo(root) || e->text().isEmpty())
+        if (!e->isReadOnly() || !e->isVisibleTo(root) || e->text().isEmpty())
             continue;
         QStyleOptionFrame opt;
         opt.initFrom(e);
@@ -345,18 +343,6 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
 {
     SSweep sweep;
     Sweep({}, sweep);
-    // Read-only texts are measured on the named pages only: the crane
-    // girder's and wind column's section names and the foundation's rebar
-    // names are still cut (open).
-    // Known and still open: grids laid over the controls of the support
-    // dialog and of the foundation's pages (placed by those pages, mended
-    // there). Only their overlaps are let pass; they must not spread.
-    const auto open = [](const std::string& f) {
-        return f.find(" overlap by ") != std::string::npos &&
-               (f.rfind("61 StructType.Support", 0) == 0 || f.rfind("265 Foundation.OD / 基础配筋", 0) == 0 ||
-                f.rfind("265 Foundation.OD / 控制参数", 0) == 0);
-    };
-    sweep.faults.erase(std::remove_if(sweep.faults.begin(), sweep.faults.end(), open), sweep.faults.end());
     std::string all;
     for (const std::string& f : sweep.faults)
         all += f + "\n";
@@ -383,7 +369,6 @@ TEST_F(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
     // The joint's basic pages keep the user-force switch hidden and show
     // the text that the design forces are the engineer's in its place.
     std::vector<std::string> stray;
-    sweep.readOnlyTexts = true;
     Sweep({67, 113, 147, 257}, sweep, [&](QWidget& page, const std::string& where) {
         // The hidden switch takes no room: its place is the first column,
         // where the force table's label below stands.

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "ResultGrid.h"
 #include "DesignSheet.h"
 #include "FoundationDialogs.h"
@@ -75,6 +77,9 @@ std::function<CString(FD&)> Text(CPtr<L> FD::*lib, CPtr<S> FD::*scheme)
     return [lib, scheme](FD& d) { return LibSchemeText(d.*lib, d.*scheme); };
 }
 
+// The row of the check list, after the fields' ten.
+const int32_t kSBGridRow = 10;
+
 const int32_t kRightControls[] = {Pg::IDC_RPEDBARS, Pg::IDC_PICK_RPEDBARS, Pg::IDC_RMIDX,
                                   Pg::IDC_RMIDY,    Pg::IDC_RSTIRRUPS,     Pg::IDC_PICK_RSTIRRUPS};
 
@@ -90,13 +95,15 @@ void SetGridHeads(CGridCtrl& grid, std::initializer_list<std::pair<const char*, 
 }
 
 CPgFoundationSBs::CPgFoundationSBs(const CPgFoundationGround* ground)
-    : CPgDesign(
-          "基础配筋", SBFields(m_nMid),
-          {CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", 10, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", 10, 1)},
-          FD::Rules().ForFields({{FD::IN_MIDX, IDC_MIDX},
-                                 {FD::IN_MIDY, IDC_MIDY},
-                                 {FD::IN_RMIDX, IDC_RMIDX},
-                                 {FD::IN_RMIDY, IDC_RMIDY}})),
+    : CPgDesign("基础配筋", SBFields(m_nMid),
+                // The check list below the fields, the buttons below it.
+                {CtrlAt(IDC_GRID, ECtrl::Grid, "", kSBGridRow, 0, 3),
+                 CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", kSBGridRow + 1, 0),
+                 CtrlAt(IDC_CHECK, ECtrl::Button, "配筋验算", kSBGridRow + 1, 1)},
+                FD::Rules().ForFields({{FD::IN_MIDX, IDC_MIDX},
+                                       {FD::IN_MIDY, IDC_MIDY},
+                                       {FD::IN_RMIDX, IDC_RMIDX},
+                                       {FD::IN_RMIDY, IDC_RMIDY}})),
       m_pGround(ground)
 {
     m_Picks = {
@@ -139,12 +146,13 @@ bool CPgFoundationSBs::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
     for (const SPick& p : m_Picks)
-        if (auto* e = dynamic_cast<QLineEdit*>(GetDlgItem(p.edit)))
-            e->setReadOnly(true);
+        ShowNamesWhole({p.edit});
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), ToWnd(this), IDC_GRID);
+    m_pGrid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
+    if (!m_pGrid)
+        return false;
+    GrowRow(kSBGridRow);
     m_pGrid->SetListStyle();
     m_pGrid->SetRowCol(1, 0, 1, 4);
     SetGridHeads(*m_pGrid, {{"比较内容", 80}, {"数值", 40}, {"限值", 40}, {"结果", 20}});
@@ -226,14 +234,10 @@ void CPgFoundationSBs::resizeEvent(QResizeEvent* event)
     CPgDesign::resizeEvent(event);
     if (!m_pGrid || !m_pPreview)
         return;
-    const int w = width(), h = height();
-    const bool two = m_pGround && m_pGround->TwoColumns();
-    m_pPreview->setGeometry(425, 10, w - 435, h - 20);
-    m_pGrid->setGeometry(10, two ? 310 : 230, 405, h - (two ? 354 : 274));
-    if (QWidget* b = GetDlgItem(IDC_DESIGN))
-        b->setGeometry(185, h - 34, 110, 24);
-    if (QWidget* b = GetDlgItem(IDC_CHECK))
-        b->setGeometry(305, h - 34, 110, 24);
+    // The fields, the check list and its buttons are laid out by the page's
+    // table; the preview takes the right.
+    const int left = std::max(425, FieldsRight() + 10);
+    m_pPreview->setGeometry(left, 10, width() - left - 10, height() - 20);
     ShowCheckList(*m_pGrid, m_Results);
 }
 

@@ -131,6 +131,9 @@ CPtr<CSecBase> SpareSection(int32_t shape)
     return CPtr<CSecBase>(sec);
 }
 
+// The row of the force grid, after the fields' eleven.
+const int32_t kForceGridRow = 11;
+
 // What two columns enable, and what they show.
 const int32_t kSecondColumn[] = {Gr::IDC_SPACING, Gr::IDC_COLDIR, Gr::IDC_RCOLSHAPE, Gr::IDC_RCOLSEC,
                                  Gr::IDC_PICK_RCOLSEC};
@@ -172,6 +175,8 @@ CPgFoundationGround::CPgFoundationGround()
                          Member(&FD::m_Seismic)),
               ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
               Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
+              // The forces of the cases, below the fields.
+              Ctrl(At(IDC_FORCEGRID, ECtrl::Grid, "", kForceGridRow, 0, 6)),
           },
           {},
           FD::Rules().ForFields({{FD::IN_GAMMA, IDC_GAMMA},
@@ -195,8 +200,10 @@ bool CPgFoundationGround::OnInitDialog()
             e->setReadOnly(true);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), ToWnd(this), IDC_PREVIEW);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), ToWnd(this), IDC_FORCEGRID);
+    m_pGrid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_FORCEGRID));
+    if (!m_pGrid)
+        return false;
+    GrowRow(kForceGridRow);
     m_pGrid->SetListStyle();
     QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditForces(row); });
     for (int32_t id : {int32_t(IDC_LOADMODE), int32_t(IDC_ADDFORCES), int32_t(IDC_SEISMIC), int32_t(IDC_LEFTFORCES),
@@ -237,8 +244,8 @@ void CPgFoundationGround::resizeEvent(QResizeEvent* event)
     if (!m_pGrid || !m_pPreview)
         return;
     const int cx = width(), cy = height();
+    // The force grid is laid out by the page's table, below the fields.
     m_pPreview->setGeometry(421, 10, cx - 435, cy - 20);
-    m_pGrid->setGeometry(11, 310, 400, cy - 350);
     m_pGrid->ExpandColumnsToFit();
 }
 

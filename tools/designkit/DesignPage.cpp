@@ -4,6 +4,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 #include "DesignSheet.h"
 
@@ -32,7 +37,8 @@ bool CPgDesign::OnInitDialog()
     m_Table.LimitIntEdits(this);
     // The field table sits at the top left; what is left stays empty.
     if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
-        grid->setRowStretch(grid->rowCount(), 1);
+        m_nSpareRow = grid->rowCount();
+        grid->setRowStretch(m_nSpareRow, 1);
         grid->setColumnStretch(grid->columnCount(), 1);
     }
     ShowValues();
@@ -62,10 +68,56 @@ void CPgDesign::KeepFieldsLeftOf(int32_t x)
     m_nFieldsRight = x;
 }
 
+void CPgDesign::GrowRow(int32_t row)
+{
+    auto* grid = dynamic_cast<QGridLayout*>(layout());
+    if (!grid)
+        return;
+    if (m_nSpareRow >= 0)
+        grid->setRowStretch(m_nSpareRow, 0);
+    grid->setRowStretch(row, 1);
+}
+
+int32_t CPgDesign::FieldsRight() const
+{
+    QLayout* fields = layout();
+    if (m_nFieldsRight <= 0 || !fields)
+        return m_nFieldsRight;
+    // The fields' least width, their right margin left out.
+    const int32_t least = fields->minimumSize().width() - fields->contentsMargins().right();
+    return std::max(m_nFieldsRight, std::min(least, width() / 2));
+}
+
+void CPgDesign::ShowNamesWhole(std::initializer_list<int32_t> ids)
+{
+    for (int32_t id : ids) {
+        auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id));
+        if (!edit)
+            continue;
+        edit->setReadOnly(true);
+        const auto fit = [this, edit] {
+            QStyleOptionFrame opt;
+            opt.initFrom(edit);
+            const int frame =
+                edit->width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width();
+            const QMargins m = edit->textMargins();
+            // The text with the edit's own 2 px a side, its margins and frame.
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + m.left() + m.right() +
+                                  frame);
+            if (layout())
+                layout()->invalidate();
+            QResizeEvent same(size(), size());
+            resizeEvent(&same);
+        };
+        QObject::connect(edit, &QLineEdit::textChanged, this, fit);
+        fit();
+    }
+}
+
 void CPgDesign::resizeEvent(QResizeEvent* event)
 {
     if (m_nFieldsRight > 0 && layout())
-        layout()->setContentsMargins(10, 10, std::max(0, width() - m_nFieldsRight), 10);
+        layout()->setContentsMargins(10, 10, std::max(0, width() - FieldsRight()), 10);
     CPropertyPage::resizeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "FieldTable.h"
 #include "PropertySheet.h"
@@ -45,6 +46,16 @@ protected:
     bool IsSheetReady() const;
     // The page's right-hand pane starts here; the field table keeps left.
     void KeepFieldsLeftOf(int32_t x);
+    // Where the page's right-hand pane starts: where KeepFieldsLeftOf put
+    // it, or further right (up to half the page) where the fields need the
+    // room for a name they show whole.
+    int32_t FieldsRight() const;
+    // The read-only edits show their names (a picked section, a library's
+    // scheme) whole: the fields widen for them.
+    void ShowNamesWhole(std::initializer_list<int32_t> ids);
+    // The table's row that takes the page's spare height (a list below the
+    // fields), in place of the empty row below them.
+    void GrowRow(int32_t row);
     // Runs handler when the engineer uses the control: a button or check
     // box is clicked, a list entry chosen, an edit's entry finished (Enter,
     // or the focus leaves it).
@@ -54,4 +65,5 @@ protected:
 private:
     CFieldTable m_Table;
     int32_t m_nFieldsRight = 0;
+    int32_t m_nSpareRow = -1;
 };

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "PurlinHelpers.h"
 #include "WndData.h"
 
@@ -36,7 +38,8 @@ bool CPgWithSection::OnInitDialog()
 void CPgWithSection::resizeEvent(QResizeEvent* event)
 {
     CPgDesign::resizeEvent(event);
-    m_Pane.Layout(width(), height());
+    // Right of the fields, which may widen for a name they show whole.
+    m_Pane.Layout(width(), height(), std::max(450, FieldsRight() + 10));
     ShowSection(m_bRegenerateOnResize);
 }
 

@@ -30,12 +30,12 @@ CReportView* CreateReportView(CWnd* page, int32_t id)
     return view;
 }
 
-void CSectionPane::Layout(int cx, int cy)
+void CSectionPane::Layout(int cx, int cy, int left)
 {
     if (!IsCreated())
         return;
-    m_pPreview->setGeometry(450, 10, cx - 460, cy - 350);
-    m_pReport->setGeometry(450, cy - 330, cx - 460, 320);
+    m_pPreview->setGeometry(left, 10, cx - left - 10, cy - 350);
+    m_pReport->setGeometry(left, cy - 330, cx - left - 10, 320);
 }
 
 void CSectionPane::Show(CSecBase* sec, bool regenerate)

@@ -20,7 +20,7 @@ public:
     // The page's client size: the preview at (450, 10) sized (cx − 460) ×
     // (cy − 350), the report below it at (450, cy − 330) sized (cx − 460) ×
     // 320.
-    void Layout(int cx, int cy);
+    void Layout(int cx, int cy, int left = 450);
     // Draws the section (its outline regenerated first when asked) and
     // writes its report; nothing without a section or before Create.
     void Show(CSecBase* sec, bool regenerate = false);

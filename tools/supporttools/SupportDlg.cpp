@@ -1,5 +1,6 @@
 #include "SupportDlg.h"
 
+#include <QGridLayout>
 #include <QResizeEvent>
 
 #include "DlgSupport.h"
@@ -11,7 +12,10 @@ namespace {
 
 std::vector<SCtrlDef> ListControls()
 {
-    std::vector<SCtrlDef> c;
+    // The grid over the whole first row, the buttons in the row below it;
+    // the empty column 3 parts the list's buttons from OK and Cancel.
+    std::vector<SCtrlDef> c = {
+        SCtrlDef(CSupportDlg::IDC_GRID, ECtrl::Grid, "", "", SBinding{}, SLimits{}, SPlace(0, 0, 1, 6))};
     const struct {
         int32_t id;
         const char* text;
@@ -26,9 +30,6 @@ std::vector<SCtrlDef> ListControls()
     return c;
 }
 
-// Where the grid stands whatever the dialog's size.
-const QRect kGridRect(10, 10, 463, 299);
-
 } // namespace
 
 CSupportDlg::CSupportDlg(CSupports* lib) : CDialog(ListControls()), m_pLib(lib) {}
@@ -37,11 +38,16 @@ bool CSupportDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (!m_pGrid) {
-        m_pGrid = new CGridCtrl;
-        m_pGrid->Create(QRect(0, 0, 100, 100), this, IDC_GRID);
+        m_pGrid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
+        if (!m_pGrid)
+            return false;
+        // The grid takes what height and width the buttons leave.
+        if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
+            grid->setRowStretch(0, 1);
+            grid->setColumnStretch(3, 1);
+        }
         m_pGrid->SetListStyle();
         m_pGrid->SetSingleRowSelection(false);
-        m_pGrid->setGeometry(kGridRect);
         QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
             if (row > 0)
                 OnEditSupport();
@@ -64,10 +70,8 @@ bool CSupportDlg::OnInitDialog()
 void CSupportDlg::resizeEvent(QResizeEvent* event)
 {
     CDialog::resizeEvent(event);
-    if (m_pGrid) {
-        m_pGrid->setGeometry(kGridRect);
+    if (m_pGrid)
         Refresh();
-    }
 }
 
 void CSupportDlg::FillRows()

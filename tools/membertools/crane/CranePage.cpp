@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -48,7 +50,8 @@ bool CPgCraneBase::OnInitDialog()
 void CPgCraneBase::resizeEvent(QResizeEvent* event)
 {
     CPgDesign::resizeEvent(event);
-    m_Pane.Layout(width(), height());
+    // Right of the fields, which may widen for a name they show whole.
+    m_Pane.Layout(width(), height(), std::max(450, FieldsRight() + 10));
 }
 
 std::set<int32_t> CPgCraneBase::Take(int32_t mode, CString* message)

@@ -112,9 +112,7 @@ bool CPgCraneBeamSec::OnInitDialog()
     SetUpCraneGrid(*grid, false);
     grid->setMinimumHeight(150);
     FillGridHead(*grid, {{"验算项目", 135}, {"数值", 55}, {"限值", 65}, {"结果", 35}});
-    for (int32_t id : {IDC_SECTION, IDC_EDGE})
-        if (auto* edit = CWndData(this).GetEdit(id))
-            edit->setReadOnly(true);
+    ShowNamesWhole({IDC_SECTION, IDC_EDGE});
 
     // The event table.
     for (int32_t id : {IDC_D2, IDC_E2, IDC_D1, IDC_E1, IDC_LEFTLAP, IDC_T, IDC_RIGHTLAP})

@@ -106,9 +106,7 @@ CPgWindColParam::CPgWindColParam()
 bool CPgWindColParam::OnInitDialog()
 {
     CPgWithSection::OnInitDialog();
-    CWndData data(this);
-    if (QLineEdit* edit = data.GetEdit(IDC_SECDESC))
-        edit->setReadOnly(true);
+    ShowNamesWhole({IDC_SECDESC});
     for (int32_t id : {IDC_WEAKAXIS, IDC_STRONGAXIS})
         OnControl(id, [this] {
             m_nWindAxis = CWndData(this).GetCurSel(IDC_WEAKAXIS);

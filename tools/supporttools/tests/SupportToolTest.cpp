@@ -103,6 +103,20 @@ protected:
         dlg->Grid()->clearSelection();
         dlg->Grid()->SetSel(rows);
     }
+    // The grid lies inside the dialog and over none of its buttons.
+    static void GridClearOfButtons(CSupportDlg* dlg)
+    {
+        const QRect grid = dlg->Grid()->geometry();
+        EXPECT_TRUE(dlg->rect().contains(grid))
+            << grid.x() << "," << grid.y() << " " << grid.width() << "x" << grid.height();
+        for (int32_t id : {int32_t(CSupportDlg::IDC_ADD), int32_t(CSupportDlg::IDC_EDIT),
+                           int32_t(CSupportDlg::IDC_DELETE), int32_t(IDOK), int32_t(IDCANCEL)}) {
+            QWidget* b = GetDlgItem(dlg, id);
+            ASSERT_NE(b, nullptr) << id;
+            EXPECT_TRUE(b->isVisible()) << id;
+            EXPECT_FALSE(grid.intersects(b->geometry())) << id;
+        }
+    }
     std::vector<int32_t> Selected(CSupportDlg* dlg)
     {
         std::vector<int32_t> rows;
@@ -210,7 +224,7 @@ TEST_F(SupportTool, FreshListShowsTwoShadedRowsAndSelectsTheFirst)
         EXPECT_EQ(grid->GetItemBkColour(r, 1), CSupportDlg::kBuiltInColour);
     }
     EXPECT_EQ(Selected(dlg), std::vector<int32_t>{1});
-    EXPECT_EQ(grid->geometry(), QRect(10, 10, 463, 299));
+    GridClearOfButtons(dlg);
 }
 
 TEST_F(SupportTool, BuiltInRowsAreNeitherEditedNorDeleted)
@@ -398,15 +412,20 @@ TEST_F(SupportTool, EditChecksOtherSupportsButNotItself)
     EXPECT_EQ(dlg->Grid()->GetItemText(4, 1), Spring(1, 75).GetDesc());
 }
 
-TEST_F(SupportTool, ResizingKeepsTheGridPlaceAndTheSelectedRows)
+TEST_F(SupportTool, ResizingKeepsTheGridClearOfTheButtonsAndTheSelectedRows)
 {
     Lib().AddSupport(Spring(0, 50));
     Lib().AddSupport(Spring(1, 50));
     CSupportDlg* dlg = Open();
     Select(dlg, {2, 4});
+    const QSize before = dlg->Grid()->size();
     dlg->resize(900, 700);
+    QApplication::processEvents();
+    GridClearOfButtons(dlg);
+    // The grid takes the room the dialog gains.
+    EXPECT_GT(dlg->Grid()->width(), before.width());
+    EXPECT_GT(dlg->Grid()->height(), before.height());
     dlg->resize(300, 200);
-    EXPECT_EQ(dlg->Grid()->geometry(), QRect(10, 10, 463, 299));
     EXPECT_EQ(Selected(dlg), (std::vector<int32_t>{2, 4}));
     EXPECT_EQ(dlg->Grid()->GetRowCount(), 5);
 }
