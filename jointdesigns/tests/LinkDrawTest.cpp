@@ -8,6 +8,7 @@
 #include "Layer.h"
 #include "LinkBeamSecI.h"
 #include "LinkTestSupport.h"
+#include "StructTestUtil.h"
 
 namespace {
 
@@ -143,6 +144,8 @@ TEST_F(LinkTest, LayoutOfViewsAndDetails)
 
 TEST_F(LinkTest, PictureOfTheBook)
 {
+    // The model makes pictures through whichever rasteriser is installed.
+    structtest::BlankRasteriser raster;
     CDrawJoint j;
     j.MakeBitmap(0, 1);
     ASSERT_EQ(j.GetPictureCount(), 1);

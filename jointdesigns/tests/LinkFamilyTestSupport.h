@@ -80,7 +80,10 @@ inline std::string DocxBookText(CLinkBase& j)
             written = out.Close();
         }
     }
-    const std::string text = written ? qdtest::RunTestScript("readers.py", "docx " + path) : std::string();
+    // The joint design tests' reader, whichever test program includes this.
+    const std::string text =
+        written ? qdtest::RunCommand("/usr/bin/python3 " QD_SOURCE_DIR "/jointdesigns/tests/readers.py docx " + path)
+                : std::string();
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
     return text;

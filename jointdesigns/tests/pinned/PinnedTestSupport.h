@@ -118,7 +118,7 @@ inline std::string PinnedDxfNotes(CLinkBase& j, int mode = 3, int view = 3)
         if (!out.EndOutput())
             return "not written: " + out.GetLastError().str();
     }
-    read = qdtest::RunTestScript("pinned/dxf_notes.py", path);
+    read = qdtest::RunCommand("/usr/bin/python3 " QD_SOURCE_DIR "/jointdesigns/tests/pinned/dxf_notes.py " + path);
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
     return read;
