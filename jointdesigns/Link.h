@@ -17,6 +17,7 @@
 
 #include "Dib.h"
 #include "LEle.h"
+#include "LinkTypes.h"
 #include "Obj.h"
 #include "Ptr.h"
 #include "Real.h"
@@ -250,7 +251,9 @@ CReal LinkFabs(const CReal& a);
 // The persistent slots of a joint type: its create function, Clone (a new
 // default joint that takes this one's content), CopyFrom and CompSameType,
 // which pair only joints of the same key (another is left alone, or unequal,
-// with no exception), and the key.
+// with no exception), and the key. A joint class of the joint tool list takes
+// its key from the list (QD_IMPLEMENT_LINK); a class outside it, a test's
+// own joint, names one (QD_IMPLEMENT_LINK_KEY).
 #define QD_DECLARE_LINK(Class)                                                                                         \
 public:                                                                                                                \
     static CObj* Class##Create();                                                                                      \
@@ -263,7 +266,7 @@ protected:                                                                      
                                                                                                                        \
 public:
 
-#define QD_IMPLEMENT_LINK(Class, Key)                                                                                  \
+#define QD_IMPLEMENT_LINK_KEY(Class, Key)                                                                              \
     CObj* Class::Class##Create()                                                                                       \
     {                                                                                                                  \
         return new Class;                                                                                              \
@@ -287,3 +290,6 @@ public:
     {                                                                                                                  \
         return other.GetType() == GetType() && *this == static_cast<const Class&>(other);                              \
     }
+
+// The slots of a joint class of the joint tool list, under its key there.
+#define QD_IMPLEMENT_LINK(Class) QD_IMPLEMENT_LINK_KEY(Class, SLinkKey<Class>::value)

@@ -24,7 +24,7 @@
 #include "Stream.h"
 #include "TextStyle.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecI, "Link.BeamSecI")
+QD_IMPLEMENT_LINK(CLinkBeamSecI)
 
 CReal LinkCos(const CReal& a)
 {

@@ -24,7 +24,7 @@
 #include "SecData.h"
 #include "Stream.h"
 
-QD_IMPLEMENT_LINK(CLinkBaseRE, "Link.Base.RE")
+QD_IMPLEMENT_LINK(CLinkBaseRE)
 
 const char* const CLinkBaseRE::kDepthFailure = "柱脚埋深无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRE::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";

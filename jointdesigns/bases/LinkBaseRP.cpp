@@ -12,7 +12,7 @@
 #include "SecData.h"
 #include "Stream.h"
 
-QD_IMPLEMENT_LINK(CLinkBaseRP, "Link.Base.RP")
+QD_IMPLEMENT_LINK(CLinkBaseRP)
 
 const char* const CLinkBaseRP::kShearFailure = "外包混凝土抗剪承载力不足,自动设计失败!";
 const char* const CLinkBaseRP::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";

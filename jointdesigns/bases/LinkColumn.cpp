@@ -19,7 +19,7 @@
 #include "SecData.h"
 #include "Stream.h"
 
-QD_IMPLEMENT_LINK(CLinkColumn, "Link.Column")
+QD_IMPLEMENT_LINK(CLinkColumn)
 
 const char* const CLinkColumn::kNoSection = "截面没有选择,自动设计失败!";
 const char* const CLinkColumn::kWeldFailure = "角焊缝无法满足受力条件,自动设计失败!";

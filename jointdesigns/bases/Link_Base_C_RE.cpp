@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-QD_IMPLEMENT_LINK(CLink_Base_C_RE, "Link.Base.C.RE")
+QD_IMPLEMENT_LINK(CLink_Base_C_RE)
 
 CLink_Base_C_RE::CLink_Base_C_RE()
 {

@@ -1,6 +1,6 @@
 #include "Link_Base_C_RP.h"
 
-QD_IMPLEMENT_LINK(CLink_Base_C_RP, "Link.Base.C.RP")
+QD_IMPLEMENT_LINK(CLink_Base_C_RP)
 
 CLink_Base_C_RP::CLink_Base_C_RP()
 {

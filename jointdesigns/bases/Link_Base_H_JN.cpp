@@ -15,7 +15,7 @@
 #include "Stream.h"
 #include "WeldEndTag.h"
 
-QD_IMPLEMENT_LINK(CLink_Base_H_JN, "Link.Base.H.JN")
+QD_IMPLEMENT_LINK(CLink_Base_H_JN)
 
 const char* const CLink_Base_H_JN::kRodFailure = "锚栓无法满足抗拔要求,自动设计失败!";
 

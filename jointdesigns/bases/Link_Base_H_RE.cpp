@@ -2,7 +2,7 @@
 
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_Base_H_RE, "Link.Base.H.RE")
+QD_IMPLEMENT_LINK(CLink_Base_H_RE)
 
 CLink_Base_H_RE::CLink_Base_H_RE()
 {

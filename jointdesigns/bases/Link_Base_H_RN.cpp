@@ -14,7 +14,7 @@
 #include "SecData.h"
 #include "Stream.h"
 
-QD_IMPLEMENT_LINK(CLink_Base_H_RN, "Link.Base.H.RN")
+QD_IMPLEMENT_LINK(CLink_Base_H_RN)
 
 const char* const CLink_Base_H_RN::kPanelFailure = "底板尺寸不足以布置加劲肋,自动设计失败!";
 

@@ -1,6 +1,6 @@
 #include "Link_Base_H_RP.h"
 
-QD_IMPLEMENT_LINK(CLink_Base_H_RP, "Link.Base.H.RP")
+QD_IMPLEMENT_LINK(CLink_Base_H_RP)
 
 CLink_Base_H_RP::CLink_Base_H_RP()
 {

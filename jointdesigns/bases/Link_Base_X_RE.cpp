@@ -1,6 +1,6 @@
 #include "Link_Base_X_RE.h"
 
-QD_IMPLEMENT_LINK(CLink_Base_X_RE, "Link.Base.X.RE")
+QD_IMPLEMENT_LINK(CLink_Base_X_RE)
 
 CLink_Base_X_RE::CLink_Base_X_RE()
 {

@@ -1,6 +1,6 @@
 #include "Link_Base_X_RP.h"
 
-QD_IMPLEMENT_LINK(CLink_Base_X_RP, "Link.Base.X.RP")
+QD_IMPLEMENT_LINK(CLink_Base_X_RP)
 
 CLink_Base_X_RP::CLink_Base_X_RP()
 {

@@ -17,7 +17,7 @@
 #include "Stream.h"
 #include "WeldButt.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecIBolt, "Link.BeamSecIBolt")
+QD_IMPLEMENT_LINK(CLinkBeamSecIBolt)
 
 const char* const CLinkBeamSecIBolt::kDesignFailure = "螺栓群无法满足受力条件或者连接板尺寸条件,自动设计失败!";
 

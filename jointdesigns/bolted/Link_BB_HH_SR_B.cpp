@@ -9,7 +9,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_SR_B, "Link.BB.HH.SR.B")
+QD_IMPLEMENT_LINK(CLink_BB_HH_SR_B)
 
 CLink_BB_HH_SR_B::CLink_BB_HH_SR_B()
 {

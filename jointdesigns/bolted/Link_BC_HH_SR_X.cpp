@@ -5,7 +5,7 @@
 #include "LinkShared.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_X, "Link.BC.HH.SR.X")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_X)
 
 CLink_BC_HH_SR_X::CLink_BC_HH_SR_X()
 {

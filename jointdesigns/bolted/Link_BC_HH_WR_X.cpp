@@ -7,7 +7,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_WR_X, "Link.BC.HH.WR.X")
+QD_IMPLEMENT_LINK(CLink_BC_HH_WR_X)
 
 CLink_BC_HH_WR_X::CLink_BC_HH_WR_X()
 {

@@ -7,7 +7,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HP_R_X, "Link.BC.HP.R.X")
+QD_IMPLEMENT_LINK(CLink_BC_HP_R_X)
 
 CLink_BC_HP_R_X::CLink_BC_HP_R_X()
 {

@@ -4,7 +4,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HX_R_X, "Link.BC.HX.R.X")
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_X)
 
 CLink_BC_HX_R_X::CLink_BC_HX_R_X()
 {

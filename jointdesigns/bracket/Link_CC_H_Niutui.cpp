@@ -9,7 +9,7 @@
 #include "SecData.h"
 #include "Stream.h"
 
-QD_IMPLEMENT_LINK(CLink_CC_H_Niutui, "Link.CC.H.Niutui")
+QD_IMPLEMENT_LINK(CLink_CC_H_Niutui)
 
 const char* const CLink_CC_H_Niutui::kDesignFailure = "\n角焊缝无法满足受力条件,自动设计失败!";
 const char* const CLink_CC_H_Niutui::kSectionFailure = "\n牛腿截面无法满足受力条件,自动设计失败!";

@@ -15,7 +15,7 @@
 #include "SecTaper.h"
 #include "WeldFillet.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecILinkBanEP, "Link.BeamSecILinkBanEP")
+QD_IMPLEMENT_LINK(CLinkBeamSecILinkBanEP)
 
 CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP()
 {

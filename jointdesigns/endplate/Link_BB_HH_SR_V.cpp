@@ -8,7 +8,7 @@
 #include "Link_BC_HH_SR_V.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_SR_V, "Link.BB.HH.SR.V")
+QD_IMPLEMENT_LINK(CLink_BB_HH_SR_V)
 
 namespace {
 

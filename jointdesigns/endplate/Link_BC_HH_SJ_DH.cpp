@@ -1,6 +1,6 @@
 #include "Link_BC_HH_SJ_DH.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_DH, "Link.BC.HH.SJ.DH")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_DH)
 
 CLink_BC_HH_SJ_DH::CLink_BC_HH_SJ_DH() : CLink_BC_HH_SR_DH(false)
 {

@@ -4,7 +4,7 @@
 #include "Graph.h"
 #include "Link_BC_HH_SR_V.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_V, "Link.BC.HH.SJ.V")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_V)
 
 CLink_BC_HH_SJ_V::CLink_BC_HH_SJ_V()
 {

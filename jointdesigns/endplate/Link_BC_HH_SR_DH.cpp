@@ -6,7 +6,7 @@
 #include "Link_BC_HH_WJ_DH.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_DH, "Link.BC.HH.SR.DH")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_DH)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Output.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_DV, "Link.BC.HH.SR.DV")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_DV)
 
 namespace {
 

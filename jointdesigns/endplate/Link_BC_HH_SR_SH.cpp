@@ -9,7 +9,7 @@
 #include "SBan.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SH, "Link.BC.HH.SR.SH")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SH)
 
 namespace {
 

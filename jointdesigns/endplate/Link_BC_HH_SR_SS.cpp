@@ -6,7 +6,7 @@
 #include "SBan.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SS, "Link.BC.HH.SR.SS")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SS)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "SBan.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SV, "Link.BC.HH.SR.SV")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SV)
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Output.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_V, "Link.BC.HH.SR.V")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_V)
 
 const char* const CLink_BC_HH_SR_V::kDesignFailure = "无法完成自动设计，请手工进行调整！";
 

@@ -4,7 +4,7 @@
 #include "SecData.h"
 #include "SecTaper.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_DH, "Link.BC.HH.WJ.DH")
+QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_DH)
 
 namespace {
 

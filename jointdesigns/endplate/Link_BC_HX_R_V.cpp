@@ -6,7 +6,7 @@
 #include "Output.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HX_R_V, "Link.BC.HX.R.V")
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_V)
 
 CLink_BC_HX_R_V::CLink_BC_HX_R_V() : CLink_BC_HH_SR_V(false)
 {

@@ -13,7 +13,7 @@
 #include "Output.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecIComposit, "Link.BeamSecIComposit")
+QD_IMPLEMENT_LINK(CLinkBeamSecIComposit)
 
 const char* const CLinkBeamSecIComposit::kBoltFailure = "螺栓群无法满足受力条件或者连接板尺寸条件,自动设计失败!";
 const char* const CLinkBeamSecIComposit::kWeldFailure = "角焊缝无法满足受力条件,自动设计失败!";

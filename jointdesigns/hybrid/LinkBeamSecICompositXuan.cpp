@@ -15,7 +15,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecICompositXuan, "Link.BeamSecICompositXuan")
+QD_IMPLEMENT_LINK(CLinkBeamSecICompositXuan)
 
 CLinkBeamSecICompositXuan::CLinkBeamSecICompositXuan()
 {

@@ -8,8 +8,8 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_CR_R, "Link.BB.HH.CR.R")
-QD_IMPLEMENT_LINK(CLink_BB_HH_CR_W, "Link.BB.HH.CR.W")
+QD_IMPLEMENT_LINK(CLink_BB_HH_CR_R)
+QD_IMPLEMENT_LINK(CLink_BB_HH_CR_W)
 
 CLink_BB_HH_CR_R::CLink_BB_HH_CR_R() : CLinkBeamSecILap(false)
 {

@@ -10,7 +10,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_CR_P, "Link.BB.HH.CR.P")
+QD_IMPLEMENT_LINK(CLink_BB_HH_CR_P)
 
 CLink_BB_HH_CR_P::CLink_BB_HH_CR_P() : CLinkBeamSecILap(true)
 {

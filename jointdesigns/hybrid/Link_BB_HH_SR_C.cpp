@@ -10,7 +10,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_SR_C, "Link.BB.HH.SR.C")
+QD_IMPLEMENT_LINK(CLink_BB_HH_SR_C)
 
 namespace {
 

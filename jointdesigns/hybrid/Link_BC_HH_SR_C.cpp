@@ -9,8 +9,8 @@
 #include "WeldEndTag.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_C, "Link.BC.HH.SR.C")
-QD_IMPLEMENT_LINK(CLink_BC_HX_R_C, "Link.BC.HX.R.C")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_C)
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_C)
 
 CLink_BC_HH_SR_C::CLink_BC_HH_SR_C() : CLink_BC_HH_SR_C(true) {}
 

@@ -10,7 +10,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC1, "Link.BC.HH.SR.XC1")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC1)
 
 namespace {
 
@@ -211,7 +211,7 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(), 0);
 }
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC2, "Link.BC.HH.SR.XC2")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_XC2)
 
 CLink_BC_HH_SR_XC2::CLink_BC_HH_SR_XC2()
 {

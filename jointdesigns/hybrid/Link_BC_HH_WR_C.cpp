@@ -10,7 +10,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_WR_C, "Link.BC.HH.WR.C")
+QD_IMPLEMENT_LINK(CLink_BC_HH_WR_C)
 
 CLink_BC_HH_WR_C::CLink_BC_HH_WR_C()
 {

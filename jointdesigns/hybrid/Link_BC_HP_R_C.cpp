@@ -14,7 +14,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HP_R_C, "Link.BC.HP.R.C")
+QD_IMPLEMENT_LINK(CLink_BC_HP_R_C)
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HX_R_XC1, "Link.BC.HX.R.XC1")
-QD_IMPLEMENT_LINK(CLink_BC_HX_R_XC2, "Link.BC.HX.R.XC2")
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_XC1)
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_XC2)
 
 namespace {
 

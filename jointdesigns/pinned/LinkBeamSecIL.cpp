@@ -9,7 +9,7 @@
 #include "SecData.h"
 #include "Stream.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecIL, "Link.BeamSecIL")
+QD_IMPLEMENT_LINK(CLinkBeamSecIL)
 
 const char* const CLinkBeamSecIL::kBoltFailure = "螺栓群无法满足受力条件,自动设计失败!";
 

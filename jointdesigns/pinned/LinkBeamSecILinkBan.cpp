@@ -16,7 +16,7 @@
 #include "WeldEndTag.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecILinkBan, "Link.BeamSecILinkBan")
+QD_IMPLEMENT_LINK(CLinkBeamSecILinkBan)
 
 const char* const CLinkBeamSecILinkBan::kBoltFailure = "螺栓群无法满足受力条件,自动设计失败!";
 const char* const CLinkBeamSecILinkBan::kWeldFailure = "\n角焊缝无法满足受力条件,自动设计失败!";

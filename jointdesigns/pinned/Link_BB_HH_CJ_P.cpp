@@ -10,7 +10,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_P, "Link.BB.HH.CJ.P")
+QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_P)
 
 const char* const CLink_BB_HH_CJ_P::kNoStiffener = "被搭接梁翼缘宽度不足以布置加劲肋,自动设计失败!";
 

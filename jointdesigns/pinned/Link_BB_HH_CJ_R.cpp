@@ -10,7 +10,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_R, "Link.BB.HH.CJ.R")
+QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_R)
 
 CLink_BB_HH_CJ_R::CLink_BB_HH_CJ_R()
 {

@@ -10,7 +10,7 @@
 #include "SecData.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_W, "Link.BB.HH.CJ.W")
+QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_W)
 
 CLink_BB_HH_CJ_W::CLink_BB_HH_CJ_W()
 {

@@ -4,8 +4,8 @@
 #include "SecData.h"
 #include "SecL.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_J, "Link.BC.HH.SJ.J")
-QD_IMPLEMENT_LINK(CLink_BC_HX_J_J, "Link.BC.HX.J.J")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_J)
+QD_IMPLEMENT_LINK(CLink_BC_HX_J_J)
 
 CLinkAngleOnColumn::~CLinkAngleOnColumn() = default;
 

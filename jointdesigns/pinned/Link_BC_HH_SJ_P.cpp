@@ -9,8 +9,8 @@
 #include "WeldEndTag.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_P, "Link.BC.HH.SJ.P")
-QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_P, "Link.BC.HH.WJ.P")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_P)
+QD_IMPLEMENT_LINK(CLink_BC_HH_WJ_P)
 
 CLink_BC_HH_SJ_P::CLink_BC_HH_SJ_P()
 {

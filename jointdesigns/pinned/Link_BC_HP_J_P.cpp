@@ -7,7 +7,7 @@
 #include "PinnedTypes.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HP_J_P, "Link.BC.HP.J.P")
+QD_IMPLEMENT_LINK(CLink_BC_HP_J_P)
 
 CLink_BC_HP_J_P::CLink_BC_HP_J_P()
 {

@@ -3,7 +3,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HX_J_P, "Link.BC.HX.J.P")
+QD_IMPLEMENT_LINK(CLink_BC_HX_J_P)
 
 CLink_BC_HX_J_P::CLink_BC_HX_J_P()
 {

@@ -16,7 +16,7 @@
 #include "WeldEndTag.h"
 #include "Geometry.h"
 
-QD_IMPLEMENT_LINK(CLink_WB_H_MJ, "Link.WB.H.MJ")
+QD_IMPLEMENT_LINK(CLink_WB_H_MJ)
 
 const char* const CLink_WB_H_MJ::kAnchorFailure = "\n锚板太小无法排布足够的锚筋,自动设计失败!";
 

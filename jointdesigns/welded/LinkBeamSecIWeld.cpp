@@ -15,7 +15,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLinkBeamSecIWeld, "Link.BeamSecIWeld")
+QD_IMPLEMENT_LINK(CLinkBeamSecIWeld)
 
 CLinkBeamSecIWeld::CLinkBeamSecIWeld()
 {

@@ -4,7 +4,7 @@
 #include "Graph.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BB_HH_SR_W, "Link.BB.HH.SR.W")
+QD_IMPLEMENT_LINK(CLink_BB_HH_SR_W)
 
 CLink_BB_HH_SR_W::CLink_BB_HH_SR_W()
 {

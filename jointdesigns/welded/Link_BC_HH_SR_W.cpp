@@ -10,8 +10,8 @@
 #include "SecData.h"
 #include "WeldEndTag.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HH_SR_W, "Link.BC.HH.SR.W")
-QD_IMPLEMENT_LINK(CLink_BC_HX_R_W, "Link.BC.HX.R.W")
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_W)
+QD_IMPLEMENT_LINK(CLink_BC_HX_R_W)
 
 CLink_BC_HH_SR_W::CLink_BC_HH_SR_W()
 {

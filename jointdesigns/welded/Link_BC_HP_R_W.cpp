@@ -8,7 +8,7 @@
 #include "SecBase.h"
 #include "SecData.h"
 
-QD_IMPLEMENT_LINK(CLink_BC_HP_R_W, "Link.BC.HP.R.W")
+QD_IMPLEMENT_LINK(CLink_BC_HP_R_W)
 
 CLink_BC_HP_R_W::CLink_BC_HP_R_W()
 {
