@@ -1,5 +1,8 @@
 #include "ToolRegister.h"
 
+#include "JointToolRows.h"
+#include "MemberToolRows.h"
+
 namespace {
 
 struct ToolRow {
@@ -70,84 +73,36 @@ const ToolRow kToolRows[] = {
 
     {61, "StructType.Support"},
 
-    {62, "Link.BC.HH.SR.W"},
-    {63, "Link.BC.HH.SR.C"},
-    {64, "Link.BC.HH.SR.X"},
-    {65, "Link.BC.HH.SR.XC1"},
-    {66, "Link.BC.HH.SR.XC2"},
-    {67, "Link.BC.HH.SR.V"},
-    {68, "Link.BC.HH.SR.SV"},
-    {69, "Link.BC.HH.SR.SH"},
-    {70, "Link.BC.HH.SR.SS"},
-    {71, "Link.BC.HH.SR.DV"},
-    {72, "Link.BC.HH.SR.DH"},
-    {73, "Link.BC.HH.SJ.DH"},
-    {74, "Link.BC.HH.WJ.DH"},
-    {77, "Link.BC.HH.SJ.P"},
-    {78, "Link.BC.HH.SJ.J"},
-    {79, "Link.BC.HH.SJ.V"},
-    {85, "Link.BC.HH.WR.C"},
-    {86, "Link.BC.HH.WR.X"},
-    {87, "Link.BC.HH.WJ.P"},
-    {88, "Link.BC.HX.R.W"},
-    {89, "Link.BC.HX.R.C"},
-    {90, "Link.BC.HX.R.X"},
-    {91, "Link.BC.HX.R.XC1"},
-    {92, "Link.BC.HX.R.XC2"},
-    {93, "Link.BC.HX.R.V"},
-    {94, "Link.BC.HX.J.P"},
-    {95, "Link.BC.HX.J.J"},
-
-    {101, "Link.BC.HP.R.C"},
-    {102, "Link.BC.HP.R.X"},
-    {103, "Link.BC.HP.R.XC1"},
-    {104, "Link.BC.HP.R.XC2"},
-    {105, "Link.BC.HP.R.W"},
-    {106, "Link.BC.HP.J.P"},
-    {112, "Link.BB.HH.SR.W"},
-    {113, "Link.BB.HH.SR.B"},
-    {114, "Link.BB.HH.SR.V"},
-    {115, "Link.BB.HH.SR.C"},
-    {116, "Link.BB.HH.CR.W"},
-    {117, "Link.BB.HH.CR.R"},
-    {118, "Link.BB.HH.CR.P"},
-    {119, "Link.BB.HH.CJ.W"},
-    {120, "Link.BB.HH.CJ.R"},
-    {121, "Link.BB.HH.CJ.P"},
-
-    {122, "Link.Base.H.RN"},
-    {123, "Link.Base.H.RP"},
-    {124, "Link.Base.H.RE"},
-    {125, "Link.Base.H.JN"},
-    {126, "Link.Base.X.RE"},
-    {127, "Link.Base.X.RP"},
-    {134, "Link.Base.C.RE"},
-    {135, "Link.Base.C.RP"},
-    {136, "Link.Base.HF.RE"},
-    {137, "Link.Base.CF.RE"},
-    {138, "Link.Base.XF.RE"},
-    {147, "Link.CC.H.Niutui"},
-    {152, "Link.WB.H.MJ"},
+    // The joints (62 to 152) and the member design tools (206 to 240) come
+    // from their families' lists.
 
     {205, "WeldEnd"},
-    {206, "Steel.Purlin"},
-    {208, "Steel.WallPurlin"},
-    {210, "Steel.CraneGirder"},
-    {211, "Steel.WindColumn"},
-    {213, "Steel.KneeBrace"},
-    {221, "Steel.RoomBrace"},
-    {222, "Steel.ColBrace"},
-    {239, "Steel.TegmoraTruss"},
-    {240, "Steel.PlankoraTruss"},
     {257, "SH.ComBeam"},
     {265, "Foundation.OD"},
 };
+
+#define QD_REGISTER_JOINT_TOOL(id, key, Class, caption) {id, key},
+#define QD_REGISTER_JOINT_BASE(key, Class, caption)
+#define QD_REGISTER_JOINT_RESERVED(id, key) {id, key},
+const ToolRow kJointToolRows[] = {
+    QD_JOINT_TOOLS(QD_REGISTER_JOINT_TOOL, QD_REGISTER_JOINT_BASE, QD_REGISTER_JOINT_RESERVED)};
+#undef QD_REGISTER_JOINT_TOOL
+#undef QD_REGISTER_JOINT_BASE
+#undef QD_REGISTER_JOINT_RESERVED
+
+#define QD_REGISTER_MEMBER_TOOL(id, key, Design, Sheet, title, desc, flags) {id, key},
+const ToolRow kMemberToolRows[] = {QD_MEMBER_TOOLS(QD_REGISTER_MEMBER_TOOL)};
+#undef QD_REGISTER_MEMBER_TOOL
 
 } // namespace
 
 CToolRegister::CToolRegister()
 {
     for (const ToolRow& row : kToolRows)
+        m_Map.emplace(row.id, CString(row.key));
+    for (const ToolRow& row : kJointToolRows)
+        m_Map.emplace(row.id, CString(row.key));
+    for (const ToolRow& row : kMemberToolRows)
         m_Map.emplace(row.id, CString(row.key));
 }
 

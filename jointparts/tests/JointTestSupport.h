@@ -171,8 +171,10 @@ inline std::vector<std::string> AuditDxfOf(const std::vector<const CGraph*>& gra
             results[i] = "not written: " + out.GetLastError().str();
         paths += " '" + path + "'";
     }
-    // One file's lines come without a heading.
-    std::istringstream read(qdtest::RunTestScript("dxf_audit.py", paths));
+    // One file's lines come without a heading. The script is the joint
+    // parts' own, whichever test program includes this.
+    std::istringstream read(
+        qdtest::RunCommand("/usr/bin/python3 " QD_SOURCE_DIR "/jointparts/tests/dxf_audit.py" + paths));
     std::string* result = graphs.size() == 1 && results[0].empty() ? &results[0] : nullptr;
     for (std::string line; std::getline(read, line);) {
         if (line.rfind("FILE ", 0) == 0) {

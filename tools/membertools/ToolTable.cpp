@@ -13,6 +13,7 @@
 #include "RBraceDesign.h"
 #include "RoofBracePages.h"
 #include "ColBracePages.h"
+#include "MemberToolRows.h"
 #include "SecC.h"
 #include "SecI.h"
 #include "TrussLayout.h"
@@ -64,17 +65,9 @@ constexpr SItemFlags kPlain{};
 constexpr SItemFlags kCrane{true, true, false, false};
 constexpr SItemFlags kNamed{true, true, true, true};
 
-const SToolRow kTools[] = {
-    {206, "Steel.Purlin", Item<CRPurlineDesign>, Sheet<CSH_Purlin>, "檩条", "简支屋檩设计", kPlain},
-    {208, "Steel.WallPurlin", Item<CWPurlineDesign>, Sheet<CSH_WallPurlin>, "墙架", "简支墙架设计", kPlain},
-    {210, "Steel.CraneGirder", Item<CCraneBeamDesign>, Sheet<CSH_CraneBeam>, "吊车梁", "吊车梁设计", kCrane},
-    {211, "Steel.WindColumn", Item<CWindColDesign>, Sheet<CSH_WindCol>, "抗风柱", "抗风柱设计", kPlain},
-    {213, "Steel.KneeBrace", Item<CKneeBraceDesign>, Sheet<CSH_KneeBrace>, "厂房隅撑", "隅撑设计", kPlain},
-    {221, "Steel.RoomBrace", Item<CRBraceDesign>, Sheet<CSH_RoofBrace>, "屋面支撑", "屋面支撑设计", kPlain},
-    {222, "Steel.ColBrace", Item<CCBraceDesign>, Sheet<CSH_ColBrace>, "柱间支撑", "柱间支撑设计", kPlain},
-    {239, "Steel.TegmoraTruss", Item<CPTrussDesign>, Sheet<CSH_PurlinTruss>, "桁架檩条", "", kNamed},
-    {240, "Steel.PlankoraTruss", Item<CFTrussDesign>, Sheet<CSH_FloorTruss>, "桁架次梁", "", kNamed},
-};
+#define QD_MEMBER_TOOL_ROW(id, key, D, S, title, desc, flags) {id, key, Item<D>, Sheet<S>, title, desc, flags},
+const SToolRow kTools[] = {QD_MEMBER_TOOLS(QD_MEMBER_TOOL_ROW)};
+#undef QD_MEMBER_TOOL_ROW
 
 } // namespace
 

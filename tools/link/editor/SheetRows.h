@@ -70,7 +70,7 @@ struct STab {
 
 struct SSheetRow {
     int32_t toolId;
-    const char* key;
+    const char* key;        // the joint tool list's key of the tool
     std::vector<STab> tabs; // before the common three
 };
 

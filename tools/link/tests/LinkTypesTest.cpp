@@ -85,7 +85,7 @@ TEST_F(LinkTest, CalcBookReadByPythonDocx)
         j->WriteCalcBook(out);
         ASSERT_TRUE(out.Close()) << out.GetError().str();
     }
-    const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
+    const std::string text = qdtest::RunTestScript("../../../jointdesigns/tests/readers.py", "docx " + path);
     for (const char* s : {"“梁H形柱强刚端板连接”节点计算书", "节点基本资料", "节点受力验算", "端板验算", "节点域验算",
                           "端板尺寸示意图如下："})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
@@ -130,7 +130,7 @@ TEST_F(LinkTest, ToolStreamReadByOlefile)
         item->Save(mem);
         joint = mem.GetBytes();
     }
-    const std::string out = qdtest::RunTestScript("readers.py", "ole " + path);
+    const std::string out = qdtest::RunTestScript("../../../jointdesigns/tests/readers.py", "ole " + path);
     // "Link.BC.HH.SR.V" as a stored string (length 15, then its characters and a zero), then
     // the version 0, 8, 0, 0, then the item's record.
     CStream head = CStream::CreateMemory();

@@ -11,7 +11,7 @@
 #include "SheetRows.h"
 #include "EditorTestSupport.h"
 #include "GridCtrl.h"
-#include "../LinkFamilyTestSupport.h"
+#include "LinkFamilyTestSupport.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
 #include "LinkColumn.h"

@@ -5,7 +5,7 @@
 #include "BoltPages.h"
 #include "EditorTestSupport.h"
 #include "Link_BB_HH_CJ_R.h"
-#include "../pinned/PinnedTestSupport.h"
+#include "pinned/PinnedTestSupport.h"
 
 class BoltPageOracleEditor : public EditorTest {
 protected:

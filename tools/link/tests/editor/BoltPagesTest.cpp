@@ -23,8 +23,8 @@
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_CJ_R.h"
 #include "Link_WB_H_MJ.h"
-#include "../pinned/PinnedCheckBook.h"
-#include "../pinned/PinnedTestSupport.h"
+#include "pinned/PinnedCheckBook.h"
+#include "pinned/PinnedTestSupport.h"
 #include "ResultGroups.h"
 #include "ViewPreview.h"
 
@@ -633,7 +633,7 @@ TEST_F(BoltPageOracleTest, SavedProjectReadByOlefileReopensWithTheLayout)
     const std::string path = dir + "/project.qd";
     const char* const stream = "0.Link.BB.HH.CJ.R";
     ASSERT_TRUE(SaveToolProject(*m_Item, path, stream));
-    const std::string out = qdtest::RunTestScript("readers.py", "ole " + path);
+    const std::string out = qdtest::RunTestScript("../../../jointdesigns/tests/readers.py", "ole " + path);
     // "Link.BB.HH.CJ.R" stored as its length (15) and characters.
     EXPECT_NE(out.find("STREAM 0.Link.BB.HH.CJ.R 0f0000004c696e6b2e42422e48482e434a2e52"), std::string::npos)
         << out.substr(0, 200);

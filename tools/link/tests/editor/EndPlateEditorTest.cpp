@@ -338,7 +338,7 @@ TEST_F(EndPlateEditorTest, SavedWithOnlyTheFirstTabOpenedReadByOlefile)
     const std::string dir = scratch.Path();
     const std::string path = dir + "/project.qd";
     ASSERT_TRUE(SaveToolProject(*m_Item, path, "0.Link.BC.HH.SR.V"));
-    const std::string out = qdtest::RunTestScript("readers.py", "ole " + path);
+    const std::string out = qdtest::RunTestScript("../../../jointdesigns/tests/readers.py", "ole " + path);
     // "Link.BC.HH.SR.V" stored as its length (15) and characters.
     EXPECT_NE(out.find("STREAM 0.Link.BC.HH.SR.V 0f0000004c696e6b2e42432e48482e53522e56"), std::string::npos)
         << out.substr(0, 200);

@@ -14,7 +14,7 @@
 #include "Link_BB_HH_CJ_R.h"
 #include "Output.h"
 #include "TestFiles.h"
-#include "../pinned/PinnedTestSupport.h"
+#include "pinned/PinnedTestSupport.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using BoltPage = CPgBoltBase;
 // The stream's bytes in hex as olefile reads them.
 std::string JointRulesOleStream(const std::string& path, const char* stream)
 {
-    std::string out = qdtest::RunTestScript("readers.py", "stream " + path + " " + stream);
+    std::string out = qdtest::RunTestScript("../../../jointdesigns/tests/readers.py", "stream " + path + " " + stream);
     while (!out.empty() && out.back() == '\n')
         out.pop_back();
     return out;
@@ -169,7 +169,7 @@ TEST_F(JointRulesTest, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
     ASSERT_NE(at, std::string::npos) << good.substr(0, 120);
     const std::string damaged = good.substr(0, at) + JointRulesRecordHex(spoiled) + good.substr(at + record.size());
     ASSERT_NE(damaged, good);
-    qdtest::RunTestScript("readers.py", "write " + path + " " + stream + " " + damaged);
+    qdtest::RunTestScript("../../../jointdesigns/tests/readers.py", "write " + path + " " + stream + " " + damaged);
     ASSERT_EQ(JointRulesOleStream(path, stream), damaged);
     m_Item.reset();
 

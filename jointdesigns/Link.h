@@ -1,0 +1,295 @@
+// The joint interface ILink and its one implementation base CLinkBase: what
+// every joint of the joint tools shares (option flags, design method, check
+// rows, the borrowed book writer, the element list, the message of the last
+// failed automatic design, six design forces and the force sets, the book's
+// pictures), the frame of the calculation book, the automatic design with
+// rollback, the common stored record, and the drawing framework.
+//
+// Units: mm, N, N·mm; the book prints kN and kN·m. The six forces of a beam
+// joint are N (index 0), V (1) and M (5).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Dib.h"
+#include "LEle.h"
+#include "LinkTypes.h"
+#include "Obj.h"
+#include "Ptr.h"
+#include "Real.h"
+#include "ResultInfo.h"
+#include "Rt2D.h"
+#include "String.h"
+
+class CGraph;
+class COutput;
+
+// Indices of the six forces of a beam joint.
+enum LINK_FORCE { LF_N = 0, LF_V = 1, LF_M = 5 };
+
+using CLinkForces = std::array<CReal, 6>;
+using CLinkForceSets = std::map<int64_t, CLinkForces>;
+
+class ILink : public CObj {
+public:
+    ~ILink() override = default;
+
+    // Runs every check, fills the result list and writes the check chapter
+    // while a writer is attached; 1 when all passed.
+    virtual int Check() = 0;
+    // Rebuilds the geometry from the parameters.
+    virtual void Generate() = 0;
+    // Sizes the elements for the forces; on failure sets the message.
+    virtual bool AutoDesign() = 0;
+    virtual void OutputBasic() = 0;
+    virtual void CheckGeneral() = 0;
+    // Links the elements to one another before the geometry is built.
+    virtual void InitEles() = 0;
+    virtual void SetDefaultForce() = 0;
+
+    virtual bool IsAutoSearchForce() const = 0;
+    virtual void SetAutoSearchForce(bool on) = 0;
+    virtual bool IsUserForce() const = 0;
+    virtual void SetUserForce(bool on) = 0;
+    virtual bool IsSeismic() const = 0;
+    virtual void SetSeismic(bool on) = 0;
+    virtual int GetDesignMethod() const = 0;
+    virtual void SetDesignMethod(int method) = 0;
+    virtual void GetResults(CResultInfos& out) const = 0;
+    virtual bool IsAllPassed() const = 0;
+};
+
+class CLinkBase : public ILink {
+public:
+    CLinkBase() = default;
+    // Starts with an empty element list (the copy's type lists its own
+    // members) and takes the other's common part.
+    CLinkBase(const CLinkBase& other);
+    // The common part: identifier, auto-search, user-force and seismic
+    // flags, method, results, spare flag, message, force sets, forces and
+    // the elements one by one; never the writer or the pictures.
+    CLinkBase& operator=(const CLinkBase& other);
+    ~CLinkBase() override;
+
+    // Seismic and user-force flags, method, force sets, forces (tolerant)
+    // and elements.
+    bool operator==(const CLinkBase& other) const;
+    bool operator!=(const CLinkBase& other) const { return !(*this == other); }
+
+    // The display name of the type, from the registry.
+    CString GetDesc() const override;
+
+    bool IsAutoSearchForce() const override { return m_bAutoSearchForce; }
+    void SetAutoSearchForce(bool on) override { m_bAutoSearchForce = on; }
+    bool IsUserForce() const override { return m_bUserForce; }
+    void SetUserForce(bool on) override { m_bUserForce = on; }
+    bool IsSeismic() const override { return m_bSeismic; }
+    void SetSeismic(bool on) override { m_bSeismic = on; }
+    int GetDesignMethod() const override { return m_nDesignMethod; }
+    void SetDesignMethod(int method) override { m_nDesignMethod = method; }
+    void GetResults(CResultInfos& out) const override { out = m_Results; }
+    bool IsAllPassed() const override;
+    // The joint's checks (RunCheck), then a failing row for each plate the
+    // library could not give; 1 only when the type's own answer and every
+    // row pass, 0 as soon as one row fails.
+    int Check() override;
+    void OutputBasic() override;
+
+    // The joint's own inputs (what its joint-level pages hold) and their
+    // rules, as for an element.
+    virtual CRuleTable InputRules() const { return {}; }
+    virtual bool InputValue(int32_t field, double& value) const;
+    // The joint's own first broken rule, then that of each existing element
+    // of Eles() in list order; empty when sound. A type whose refusal is
+    // not a plain bound may override it (calling the base first).
+    virtual CString InputRefusal() const;
+    // When InputRefusal() is not empty: the results are cleared and get one
+    // failing row, item "输入数据", value text and load case the reason;
+    // with a writer the book gets the reason on its own line; with say the
+    // reason goes through the message sink. True then: nothing of the check
+    // or design may run. False, nothing touched, when sound.
+    bool RefuseInput(bool say = true);
+
+    // The rows of one element key (any for -1) and one row kind (any for -1).
+    void GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const;
+    // The whole calculation book through the writer.
+    void WriteCalcBook(COutput& out);
+    // The automatic design as the editor runs it: on failure the joint is
+    // restored from a backup and keeps the message.
+    bool AutoDesignWithBackup();
+    // The design every path runs (the editor's, the constructors' first
+    // one): the message cleared, AutoDesign, then the joint's full check
+    // without the writer. A design that says success while a row fails
+    // fails, the message naming the first failing row; a success leaves
+    // the message empty.
+    bool DesignAndCheck();
+    // Followed by the item of the first row a design fails.
+    static const char* const kCheckFailure;
+
+    virtual void OutputForce();
+    // Draws the views the argument asks for (3: all) and lays them out.
+    virtual void GenGraph(const CPtr<CGraph>& graph, int mode, int view);
+    virtual void SetOutput(COutput* /*out*/) {}
+    virtual void GetViews(bool& left, bool& front, bool& below, bool& extra) const;
+    virtual void DrawExtra(const CPtr<CGraph>& /*graph*/) {}
+    virtual void DrawMain(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) {}
+    virtual void DrawBeam(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) {}
+    virtual void DrawText(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) {}
+    virtual void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) {}
+    // Renders the views into the one picture of the pictures list.
+    virtual void MakeBitmap(int mode, int view);
+    virtual CRt2D GetDrawRect() const { return CRt2D(0.0, 0.0, 500.0, 350.0); }
+
+    // Prepares an empty drawing: background, the twelve layers, proportion
+    // 10, the seven blocks.
+    static void BuildLayerTable(const CPtr<CGraph>& graph, int view, bool whiteBack);
+    // The text unit of a drawing: draw proportion times minimum text
+    // proportion.
+    static CReal TextUnit(const CGraph& graph);
+
+    // The common record (every type's Save and Load start with it).
+    void SaveBase(CStream& ar);
+    void LoadBase(CStream& ar);
+
+    // Runs InitEles, Generate and AutoDesign, each try from an empty
+    // message; when the design fails, frees what the type keeps fixed,
+    // designs once more and fixes it again. A design that succeeds is
+    // generated and checked: the message names the first failing row, or
+    // is empty; the rows stay those the design left. The types'
+    // constructors call it.
+    void FirstDesign();
+
+    CReal& Force(int i) { return m_Forces[static_cast<size_t>(i)]; }
+    const CReal& Force(int i) const { return m_Forces[static_cast<size_t>(i)]; }
+    CLinkForces& Forces() { return m_Forces; }
+    CLinkForceSets& ForceSets() { return m_ForceSets; }
+    const CLinkForceSets& ForceSets() const { return m_ForceSets; }
+    CLEles& Eles() { return m_Eles; }
+    const CLEles& Eles() const { return m_Eles; }
+    const CString& GetMessage() const { return m_strMessage; }
+    void SetMessage(const CString& msg) { m_strMessage = msg; }
+    bool GetSpareFlag() const { return m_bSpare; }
+    void SetSpareFlag(bool on) { m_bSpare = on; }
+    COutput* GetOutput() const { return m_pOutput; }
+    const CResultInfos& Results() const { return m_Results; }
+    int GetPictureCount() const { return static_cast<int>(m_Pictures.size()); }
+    const CDib* GetPicture(int i) const { return m_Pictures[static_cast<size_t>(i)].get(); }
+    // The first picture into the book; nothing without one or a writer.
+    void InsertPicture() const;
+
+protected:
+    // The type's checks: fills the result list and writes the check chapter
+    // while a writer is attached; 0 when the type itself finds a failure.
+    virtual int RunCheck() = 0;
+    // A failing row for every existing plate whose thickness the plate
+    // library could not give, with its line in the book.
+    void AddRefusedPlateRows();
+
+    // What FirstDesign frees for its second try and fixes again afterwards;
+    // the types with something fixed override both.
+    virtual void ReleaseFixed() {}
+    virtual void RestoreFixed() {}
+
+    // Six forces, and a force-set table (count, then per entry in key order
+    // the key and six values), as stored; equality within the tolerance.
+    static void SaveForces(CStream& ar, const CLinkForces& f);
+    static void LoadForces(CStream& ar, CLinkForces& f);
+    static void SaveForceSets(CStream& ar, const CLinkForceSets& sets);
+    // Entries read replace those of the same key; the others stay.
+    static void LoadForceSets(CStream& ar, CLinkForceSets& sets);
+    static bool SameForces(const CLinkForces& a, const CLinkForces& b);
+    static bool SameForceSets(const CLinkForceSets& a, const CLinkForceSets& b);
+
+    // Rebuilds and checks what a design left, without the writer; false
+    // when any row fails, with the first failing item in the message when
+    // say is set.
+    bool DesignPassesCheck(bool say = true);
+
+    // A heading of level n through the writer.
+    void Heading(int level, const CString& text) const;
+    // The verdict end of a book line: blue when passed, red otherwise.
+    void Verdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
+    // The element's rows appended to the result list.
+    void TakeRows(const CLEle& e) { e.ExportResult(m_Results); }
+    void AddResult(const CResultInfo& r) { m_Results.push_back(r); }
+    void ClearResults() { m_Results.clear(); }
+
+    COutput* m_pOutput = nullptr;
+
+private:
+    bool m_bAutoSearchForce = false;
+    bool m_bSeismic = false;
+    bool m_bUserForce = true;
+    int32_t m_nDesignMethod = 0;
+    CResultInfos m_Results;
+    CLEles m_Eles;
+    bool m_bSpare = false;
+    CString m_strMessage;
+    CLinkForceSets m_ForceSets;
+    CLinkForces m_Forces{};
+    std::vector<std::unique_ptr<CDib>> m_Pictures;
+};
+
+// The views of a joint seen across the weak axis of what it stands on: the
+// elevation, the plan and the extra view, not the front.
+void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra);
+
+// The text of a design method: "常用设计", "精确设计", "等强设计"; empty
+// for any other.
+CString LinkMethodText(int method);
+
+// A function of a CReal's value as a new CReal.
+CReal LinkCos(const CReal& a);
+CReal LinkSin(const CReal& a);
+CReal LinkSqrt(const CReal& a);
+CReal LinkFabs(const CReal& a);
+
+// The persistent slots of a joint type: its create function, Clone (a new
+// default joint that takes this one's content), CopyFrom and CompSameType,
+// which pair only joints of the same key (another is left alone, or unequal,
+// with no exception), and the key. A joint class of the joint tool list takes
+// its key from the list (QD_IMPLEMENT_LINK); a class outside it, a test's
+// own joint, names one (QD_IMPLEMENT_LINK_KEY).
+#define QD_DECLARE_LINK(Class)                                                                                         \
+public:                                                                                                                \
+    static CObj* Class##Create();                                                                                      \
+    CObj* Clone() const override;                                                                                      \
+    void CopyFrom(const CObj& other) override;                                                                         \
+    CString GetType() const override;                                                                                  \
+                                                                                                                       \
+protected:                                                                                                             \
+    bool CompSameType(const CObj& other) const override;                                                               \
+                                                                                                                       \
+public:
+
+#define QD_IMPLEMENT_LINK_KEY(Class, Key)                                                                              \
+    CObj* Class::Class##Create()                                                                                       \
+    {                                                                                                                  \
+        return new Class;                                                                                              \
+    }                                                                                                                  \
+    CObj* Class::Clone() const                                                                                         \
+    {                                                                                                                  \
+        Class* p = new Class;                                                                                          \
+        *p = *this;                                                                                                    \
+        return p;                                                                                                      \
+    }                                                                                                                  \
+    void Class::CopyFrom(const CObj& other)                                                                            \
+    {                                                                                                                  \
+        if (&other != this && other.GetType() == GetType())                                                            \
+            *this = static_cast<const Class&>(other);                                                                  \
+    }                                                                                                                  \
+    CString Class::GetType() const                                                                                     \
+    {                                                                                                                  \
+        return CString(Key);                                                                                           \
+    }                                                                                                                  \
+    bool Class::CompSameType(const CObj& other) const                                                                  \
+    {                                                                                                                  \
+        return other.GetType() == GetType() && *this == static_cast<const Class&>(other);                              \
+    }
+
+// The slots of a joint class of the joint tool list, under its key there.
+#define QD_IMPLEMENT_LINK(Class) QD_IMPLEMENT_LINK_KEY(Class, SLinkKey<Class>::value)

@@ -1,0 +1,784 @@
+#include "LinkBaseRE.h"
+
+#include <cmath>
+#include <map>
+
+#include "BaseRules.h"
+#include "ConcreteBaseParts.h"
+#include "InputDifference.h"
+#include "BreakLine.h"
+#include "Dim.h"
+#include "GEnv.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "GText.h"
+#include "Graph.h"
+#include "LEleDraw.h"
+#include "LibData.h"
+#include "Mats.h"
+#include "Output.h"
+#include "PinNail.h"
+#include "SBCol.h"
+#include "SBHor.h"
+#include "SecData.h"
+#include "Stream.h"
+
+QD_IMPLEMENT_LINK(CLinkBaseRE)
+
+const char* const CLinkBaseRE::kDepthFailure = "柱脚埋深无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRE::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRE::kStudYFailure = "Y向栓钉无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRE::kBarFailure = "钢筋无法满足受力条件,自动设计失败!";
+
+namespace {
+
+constexpr double kBed = 50.0;
+constexpr int kRowHeading = 2;
+// The lowest library grade the depth search falls back on: C25.
+constexpr int kLeastFallbackGrade = 2;
+
+using concretebase::StudShear;
+
+} // namespace
+
+CLinkBaseRE::CLinkBaseRE() : CLinkConcreteColumn(CBarGroup::INPUT_ROW_DISTANCE)
+{
+    m_Studs.ResizeInsPt(2);
+    m_Stirrups.SetSBHor(15);
+    SetDefaultForce();
+}
+
+const CRuleTable& CLinkBaseRE::EmbeddedRules()
+{
+    static const CRuleTable rules = [] {
+        // The page compares exactly (tolerance 0).
+        std::vector<SInputRule> r = {
+            {IN_SHEAR_X, ERefuse::Below, 0.01, "基础梁X向抗剪面积不得小于或等于零！", 0.0},
+            {IN_SHEAR_X, ERefuse::Above, 100000000.0, "基础梁X向抗剪面积不得超过100000000 mm2！", 0.0},
+            {IN_SHEAR_Y, ERefuse::Below, 0.01, "基础梁Y向抗剪面积不得小于或等于零！", 0.0},
+            {IN_SHEAR_Y, ERefuse::Above, 100000000.0, "基础梁Y向抗剪面积不得超过100000000 mm2！", 0.0},
+            {IN_STIFFENER_DEPTH, ERefuse::Below, 0.01, "加劲板距离基础梁顶面不得小于或者等于零！", 0.0},
+            {IN_STIFFENER_OVER_EMBED, ERefuse::Above, 0.0, "加劲板距离基础梁顶面不得大于柱脚埋深长度！", 0.0}};
+        const std::vector<SInputRule> embed = concretebase::EmbedDepthRules(IN_EMBED);
+        r.insert(r.end(), embed.begin(), embed.end());
+        return CRuleTable(std::move(r));
+    }();
+    return rules;
+}
+
+CRuleTable CLinkBaseRE::InputRules() const
+{
+    return ConcreteRules(EmbeddedRules());
+}
+
+bool CLinkBaseRE::InputValue(int32_t field, double& value) const
+{
+    switch (field) {
+    case IN_SHEAR_X: value = m_ShearAreaX.toD(); return true;
+    case IN_SHEAR_Y: value = m_ShearAreaY.toD(); return true;
+    case IN_STIFFENER_DEPTH: value = m_StiffenerDepth.toD(); return true;
+    case IN_STIFFENER_OVER_EMBED: return InputDifference(m_StiffenerDepth.toD(), m_EmbedDepth.toD(), value);
+    case IN_EMBED: value = m_EmbedDepth.toD(); return true;
+    default: return CLinkConcreteColumn::InputValue(field, value);
+    }
+}
+
+CLinkBaseRE& CLinkBaseRE::operator=(const CLinkBaseRE& other)
+{
+    if (this == &other)
+        return *this;
+    CopyConcrete(other);
+    m_nSpareInt = other.m_nSpareInt;
+    m_nSplitPanel = other.m_nSplitPanel;
+    m_StiffenerDepth = other.m_StiffenerDepth;
+    m_ShearAreaX = other.m_ShearAreaX;
+    m_ShearAreaY = other.m_ShearAreaY;
+    m_SpareLength = other.m_SpareLength;
+    return *this;
+}
+
+CLinkBaseRE::~CLinkBaseRE() = default;
+
+bool CLinkBaseRE::operator==(const CLinkBaseRE& other) const
+{
+    return SameConcrete(other) && m_nSplitPanel == other.m_nSplitPanel && m_nSpareInt == other.m_nSpareInt &&
+           m_StiffenerDepth == other.m_StiffenerDepth && m_SpareLength == other.m_SpareLength &&
+           m_ShearAreaY == other.m_ShearAreaY && m_ShearAreaX == other.m_ShearAreaX;
+}
+
+void CLinkBaseRE::Save(CStream& ar)
+{
+    CLinkColumn::Save(ar);
+    ar << m_nSpareInt << ConcreteId();
+    ar << m_EmbedDepth.toD() << m_StiffenerDepth.toD() << m_ShearAreaX.toD() << m_ShearAreaY.toD()
+       << m_SpareLength.toD() << m_nSplitPanel;
+}
+
+void CLinkBaseRE::Load(CStream& ar)
+{
+    CLinkColumn::Load(ar);
+    int64_t id = 0;
+    double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    ar >> m_nSpareInt >> id >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> m_nSplitPanel;
+    LoadConcrete(id);
+    m_EmbedDepth = v[0];
+    m_StiffenerDepth = v[1];
+    m_ShearAreaX = v[2];
+    m_ShearAreaY = v[3];
+    m_SpareLength = v[4];
+}
+
+void CLinkBaseRE::SetDefaultForce()
+{
+    Force(LB_N) = 1592320.0;
+    Force(LB_VX) = -211984.0;
+    Force(LB_VY) = 189409.0;
+    Force(LB_MX) = 1.3946e7;
+    Force(LB_MY) = -1.89178e8;
+}
+
+void CLinkBaseRE::InitEles()
+{
+    CLinkConcreteColumn::InitEles();
+    if (m_pStiffener) {
+        m_pStiffener->SetPlane(0);
+        m_pStiffener->SetBeamId(0);
+    }
+}
+
+void CLinkBaseRE::BuildShaped(CBaseColumnShape& shape, CLinkBanRect& stiffener, int stiffenerPoints)
+{
+    shape.Construct();
+    shape.AppendEnd(Eles());
+    Eles().AddEle(&stiffener);
+    shape.AppendWelds(Eles());
+    Eles().Reset();
+    SetShape(&shape);
+    SetStiffenerPlate(&stiffener);
+    stiffener.ResizeInsPt(stiffenerPoints);
+    SetShearAreasFromSection();
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CReal CLinkBaseRE::MeanPlatePressure()
+{
+    Heading(4, "最小底板厚度验算");
+    const double area = BasePlate().GetLx().toD() * BasePlate().GetLy().toD();
+    return area > 0.0 ? std::fabs(Force(LB_N).toD() / area) : 0.0;
+}
+
+void CLinkBaseRE::SetShearAreasFromSection()
+{
+    CLinkSec* column = GetColumn();
+    if (!column || !column->GetSec())
+        return;
+    const CRt2D rect = column->GetSec()->GetRt2D();
+    const double H = rect.Height().toD(), B = rect.Width().toD();
+    m_ShearAreaX = (B + 360.0) * (250.0 + H / 2.0) - B * H / 2.0;
+    m_ShearAreaY = (H + 360.0) * (250.0 + B / 2.0) - B * H / 2.0;
+}
+
+void CLinkBaseRE::Generate()
+{
+    // The plate lies on its bed, the column's parts stand on it.
+    const double t = BasePlate().GetT().toD();
+    SLevels levels;
+    levels.turnUpLimit = TurnUpLimit();
+    levels.plateBottom = kBed;
+    levels.partsOnPlate = true;
+    levels.studLevel = t + 100.0;
+    levels.rodLength = baserules::EmbeddedRodLength(t, AnchorGroup().Getd().toD());
+    levels.barAnchorShort = t;
+    levels.barLevel = kBed;
+    GenerateConcrete(levels);
+}
+
+void CLinkBaseRE::PlaceColumnParts()
+{
+    PlaceStiffener((m_EmbedDepth - m_StiffenerDepth).toD());
+}
+
+void CLinkBaseRE::OutputBasic()
+{
+    if (!m_pOutput)
+        return;
+    OutputConcreteBasic();
+    COutput& o = *m_pOutput;
+    m_MainBars.OutputBasicInfo("实配钢筋：", m_pOutput);
+    o << tab << "近似取X向钢筋保护层厚度：C" << sub("x") << "=" << m_MainBars.GetCx().toD() << " mm" << endl;
+    o << tab << "近似取Y向钢筋保护层厚度：C" << sub("y") << "=" << m_MainBars.GetCy().toD() << " mm" << endl;
+}
+
+CReal CLinkBaseRE::ButtWeldArea()
+{
+    CReal a = FlangeWeld1().GetA() + FlangeWeld2().GetA();
+    if (m_pFlangeWeld3 && m_pFlangeWeld4)
+        a = a + m_pFlangeWeld3->GetA() + m_pFlangeWeld4->GetA();
+    return a;
+}
+
+int CLinkBaseRE::RunCheck()
+{
+    ClearResults();
+    const bool twoDirections = BothStudDirections();
+    CheckWelds({"cm", false, "柱脚埋入部分"});
+
+    Heading(3, "底板下混凝土受压验算");
+    AddHeadingRow("底板下混凝土验算", 0);
+    BasePlate().CheckN(std::fabs(Force(LB_N).toD()));
+    TakeRows(BasePlate());
+    CheckBasePlate();
+
+    Heading(3, "基础梁混凝土验算");
+    CheckFoundationBeam(twoDirections);
+    CheckStuds(twoDirections);
+    CheckBars();
+    // Every failing row fails the check.
+    return IsAllPassed() ? 1 : 0;
+}
+
+void CLinkBaseRE::CheckStuds(bool twoDirections)
+{
+    CLinkSec* column = GetColumn();
+    SStudRun runs[2];
+    double widths[2] = {0.0, 0.0};
+    const double M[2] = {Force(LB_MY).toD(), Force(LB_MX).toD()};
+    for (int dir = 0; dir < (twoDirections ? 2 : 1); ++dir) {
+        CReal h, b, t, tw, r, extra;
+        if (column)
+            column->GetSecParam(dir, h, b, t, tw, r, extra);
+        runs[dir] = {h.toD(), t.toD(), StudShear(M[dir], h.toD(), t.toD())};
+        widths[dir] = b.toD();
+    }
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
+    // Without y studs the detailing's second width is the depth.
+    CLinkConcreteColumn::CheckStuds(
+        runs, ecfc, widths[0], twoDirections ? widths[1] : runs[0].h, [&](COutput& o, int dir, const SStudRun& run) {
+            const char *m = dir == 0 ? "y" : "x", *v = dir == 0 ? "x" : "y";
+            o << tab << (dir == 0 ? "X" : "Y") << "向栓钉承受剪力：V=M" << sub(m) << "/(h" << sub(v) << "-t" << sub(v)
+              << ")=" << std::fabs(M[dir]) * 1e-6 << "/(" << run.h << "-" << run.t << ")" << (dir == 0 ? "×10" : " ×10")
+              << super("^3") << "=" << run.V.toD() * 0.001 << "kN" << endl;
+        });
+}
+
+void CLinkBaseRE::MainBarMoments(CReal& mx, CReal& my) const
+{
+    const double a = m_EmbedDepth.toD() - 100.0;
+    mx = std::fabs(Force(LB_MX).toD() + Force(LB_VY).toD() * a);
+    my = std::fabs(Force(LB_MY).toD() + Force(LB_VX).toD() * a);
+}
+
+void CLinkBaseRE::CheckBars()
+{
+    CReal mx, my;
+    MainBarMoments(mx, my);
+    if (COutput* out = m_pOutput) {
+        COutput& o = *out;
+        const double a = m_EmbedDepth.toD() - 100.0;
+        Heading(3, "钢筋验算");
+        // The bars take the moments' size, as the lines print it.
+        o << tab << "X向弯矩：Mx=|" << Force(LB_MX).toD() * 1e-6 << "+" << Force(LB_VY).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "|=" << mx.toD() / 1e6 << "kN·m" << endl;
+        o << tab << "Y向弯矩：My=|" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
+          << "×10" << super("^-3") << "|=" << my.toD() / 1e6 << "kN·m" << endl;
+    }
+    CheckMainBars(mx, my);
+}
+
+bool CLinkBaseRE::DesignEmbedDepth()
+{
+    CLinkSec* column = GetColumn();
+    if (!column || !column->GetSec())
+        return false;
+    const double h = column->Get(SEC_H).toD();
+    const bool twoDirections = column->GetSec()->GetType() != CString("Sec.Base.I");
+    const double d0 = 100.0 * std::trunc(0.03 * h + 0.98);
+    const CReal deepest = 5.0 * h;
+    // From d0 down in steps of 100 to 5h; a failed search keeps the last
+    // depth tried.
+    auto search = [&]() {
+        for (m_EmbedDepth = d0; m_EmbedDepth <= deepest; m_EmbedDepth = m_EmbedDepth + 100.0)
+            if (CheckFoundationBeam(twoDirections) > 0.5)
+                return true;
+        m_EmbedDepth = m_EmbedDepth - 100.0;
+        return false;
+    };
+    if (search())
+        return true;
+    CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+    if (!mats)
+        return false;
+    // A stronger concrete at the last depth tried: the passing one of the
+    // smallest identifier.
+    const CPtr<CMatConcrete> before = m_BeamConcrete;
+    std::map<int64_t, double> values;
+    for (auto it = mats->GetBeginMatConcrete(); it != mats->GetEndMatConcrete(); ++it) {
+        const CPtr<CMatConcrete>& con = *it;
+        if (!con || con->GetTypeDetail() < kLeastFallbackGrade)
+            continue;
+        m_BeamConcrete = con;
+        values[con->GetID()] = CheckFoundationBeam(twoDirections).toD();
+    }
+    int64_t chosen = 0;
+    double best = 0.0;
+    bool found = false;
+    for (const auto& [id, v] : values)
+        if (v > 0.0 && v <= 1.0 && v > best) {
+            best = v;
+            chosen = id;
+            found = true;
+        }
+    if (!found) {
+        // Nothing passes: the beam keeps the concrete it had.
+        m_BeamConcrete = before;
+        return false;
+    }
+    m_BeamConcrete = mats->GetMatConcrete(chosen);
+    return search();
+}
+
+bool CLinkBaseRE::AutoDesign()
+{
+    InitEles();
+    CLinkSec* column = GetColumn();
+    if (!column || !column->GetSec()) {
+        SetMessage(kNoSection);
+        return false;
+    }
+    if (m_pShape)
+        m_pShape->LayOutRodsBefore(AnchorGroup());
+    // Every step runs; any that fails fails the design and leaves its
+    // message (the last failure's stands).
+    bool ok = true;
+    auto fail = [&](const char* msg) {
+        SetMessage(msg);
+        ok = false;
+    };
+    if (!DesignEmbedDepth())
+        fail(kDepthFailure);
+
+    const double absN = std::fabs(Force(LB_N).toD());
+    CLinkBanSolo& plate = BasePlate();
+    const bool plateOk = plate.AutoDesign(absN);
+    plate.SetSBan(20.0, ColumnSteel());
+    if (!plateOk)
+        fail(kPlateFailure);
+
+    // The weld after the plate: its least size follows the plate it stands
+    // on.
+    CWeldFillet& fillet = FilletWeld();
+    bool weldOk = true;
+    if (GetWeldType() == 0 || fillet.IsExist())
+        weldOk = DesignFilletOnItsLines(
+            [&] { LayColumnWelds(); },
+            [&](bool check) {
+                CReal nb, nf = absN;
+                if (GetWeldType() != 0)
+                    baserules::ShareByWeldAreas(ButtWeldArea(), 0.0, fillet.GetA(), absN, nb, nf);
+                return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0 : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+            });
+    if (!weldOk)
+        fail(kWeldFailure);
+
+    CReal hxR, bxR, txR, twR, rR, extra, hyR, byR, tyR;
+    column->GetSecParam(0, hxR, bxR, txR, twR, rR, extra);
+    column->GetSecParam(1, hyR, byR, tyR, twR, rR, extra);
+    const double hx = hxR.toD(), bx = bxR.toD(), tx = txR.toD();
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
+    const CReal Hs = m_EmbedDepth - plate.GetT() - 100.0;
+    const bool twoDirections = BothStudDirections();
+    if (!m_Studs.AutoDesign(ecfc, Hs, bx, StudShear(Force(LB_MY).toD(), hx, tx), 0.0, 0))
+        fail(kStudXFailure);
+    if (twoDirections &&
+        !m_Studs.AutoDesign(ecfc, Hs, byR, StudShear(Force(LB_MX).toD(), hyR.toD(), tyR.toD()), 0.0, 1))
+        fail(kStudYFailure);
+
+    CReal mx, my;
+    MainBarMoments(mx, my);
+    const double Lxp = plate.GetLx().toD(), Lyp = plate.GetLy().toD();
+    const CPtr<CPinNail> stud0 = m_Studs.GetPinNail(0);
+    const double L0 = stud0 ? stud0->GetH().toD() : 0.0;
+    double Sx = std::trunc(hx + 2.0 * L0 + 60.0);
+    if (Sx < Lxp + 250.0)
+        Sx = std::trunc(Lxp + 250.0);
+    double Sy = std::trunc(Lyp + 250.0);
+    if (twoDirections) {
+        const CPtr<CPinNail> stud1 = m_Studs.GetPinNail(1);
+        const double L1 = stud1 ? stud1->GetH().toD() : 0.0;
+        if (Sy < bx + 2.0 * L1 + 60.0)
+            Sy = std::trunc(bx + 2.0 * L1 + 60.0);
+    }
+    m_MainBars.SetLx(Sx + 60.0 + 22.0);
+    m_MainBars.SetLy(Sy + 60.0 + 22.0);
+    m_MainBars.SetCx(30.0);
+    m_MainBars.SetCy(30.0);
+    if (!m_MainBars.AutoDesign(0.0, mx, my))
+        fail(kBarFailure);
+    if (const CPtr<CSBCol> scheme = m_MainBars.GetSBCol()) {
+        const double d1 = scheme->GetDiameter1().toD(), d2 = scheme->GetDiameter2().toD(),
+                     d3 = scheme->GetDiameter3().toD();
+        m_MainBars.SetLx(Sx + 60.0 + (d1 > d3 ? d1 : d3));
+        m_MainBars.SetLy(Sy + 60.0 + (d2 > d3 ? d2 : d3));
+    }
+    if (!DesignBasePlate())
+        fail(kPlateFailure);
+    if (m_pShape)
+        m_pShape->LayOutRodsAfter(AnchorGroup(), plate);
+    // The depth search's trial rows say nothing of the joint designed; the
+    // plate that does not bear is named by a failing row.
+    ClearResults();
+    if (!plateOk)
+        AddPlateFailureRow();
+    return ok;
+}
+
+CReal CLinkBaseRE::CheckFoundationBeam(bool twoDirections)
+{
+    CResultInfo head;
+    head.m_strItem = "基础梁验算";
+    head.m_nKey1 = 0;
+    head.m_nKey2 = kRowHeading;
+    AddResult(head);
+    const CReal ts = m_pStiffener ? m_pStiffener->GetT() : CReal(0.0);
+    bool ok = CheckBeamDirection(0, twoDirections ? "X向" : "", true, twoDirections, ts);
+    if (twoDirections)
+        ok = CheckBeamDirection(1, "Y向", false, true, ts) && ok;
+    return ok ? 1.0 : 0.0;
+}
+
+bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, bool twoDirections, const CReal& ts)
+{
+    CLinkSec* column = GetColumn();
+    CReal hcR, bfR, tfR, twR, rR, spare;
+    if (column)
+        column->GetSecParam(dir, hcR, bfR, tfR, twR, rR, spare);
+    double hc = hcR.toD(), bf = bfR.toD(), tf = tfR.toD(), tw = twR.toD(), r = rR.toD();
+    if (twoDirections && dir == 0 && column && column->GetSec() &&
+        column->GetSec()->GetType() == CString("Sec.Base.Box")) {
+        tw *= 2.0;
+        r = 0.0;
+    }
+    const double d = m_EmbedDepth.toD(), ds = m_StiffenerDepth.toD(), t_s = ts.toD();
+    const double V = std::fabs((dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD());
+    const double M = std::fabs((dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD());
+    const double Acs = (dir == 0 ? m_ShearAreaX : m_ShearAreaY).toD();
+    const CPtr<CMatConcrete> con = GetBeamConcrete();
+    const double Ec = con ? con->GetE().toD() : 0.0, fc = con ? con->GetFc().toD() : 0.0,
+                 ft = con ? con->GetFt().toD() : 0.0;
+
+    const double h0 = CReal(V) == CReal(0.0) ? 0.0 : std::fabs(M / V);
+    const double bes = 2.0 * (tf + t_s);
+    const double bew = 2.0 * (tf + r) + tw;
+    const double alpha = 2.0 * h0 / d + 1.0;
+    const double sigma = alpha * (1.0 + std::sqrt(1.0 + 1.0 / (alpha * alpha))) * V / bf / d;
+    const double dcDen = bf * bes + d * bew / 2.0 - bes * bew;
+    const double dc = (bf * bes * ds + d * d * bew / 8.0 - bes * bew * ds) / dcDen;
+    // The couple's lever 3d/4 − dc must be positive: a resultant at or
+    // below it, or no shear area, leaves no capacity to compare with.
+    const double lever = 0.75 * d - dc;
+    const double Vfb = lever > 0.0 ? (h0 + dc) * V / lever : 0.0;
+    const double Vcap = Acs * ft;
+    const double shearRatio = lever > 0.0 && std::isfinite(dc) ? LEleRatio(Vfb, Vcap) : kLEleNoRatio;
+    const double bearRatio = LEleRatio(sigma, fc);
+
+    COutput* out = m_pOutput;
+    if (out) {
+        COutput& o = *out;
+        Heading(4, label + "基本参数");
+        o << tab << "柱子截面高度： h" << sub("c") << "=" << hc << "mm" << endl;
+        o << tab << "柱子受压翼缘宽度： b" << sub("f") << "=" << bf << "mm" << endl;
+        o << tab << "柱子翼缘厚度： t" << sub("f") << "=" << tf << "mm" << endl;
+        o << tab << "柱子腹板厚度： t" << sub("w") << "=" << tw << "mm" << endl;
+        o << tab << "柱子腹板弯角半径： r"
+          << "=" << r << "mm" << endl;
+        if (first) {
+            o << tab << "基础梁混凝土标号：" << (con ? con->GetName() : CString()) << endl;
+            o << tab << "弹性模量：E" << sub("c") << "=" << Ec << "N/mm" << super("^2") << endl;
+            o << tab << "抗压强度：f" << sub("c") << "=" << fc << "N/mm" << super("^2") << endl;
+            o << tab << "抗拉强度：f" << sub("t") << "=" << ft << "N/mm" << super("^2") << endl;
+            o << tab << "基础埋置深度： d=" << d / 1000.0 << "m" << endl;
+            o << tab << "加劲肋厚度： t" << sub("s") << "=" << t_s << "mm" << endl;
+            o << tab << "加劲肋中心到混凝土顶面距离：d" << sub("s") << "=" << ds << "mm" << endl;
+        }
+        Heading(4, label + "抗剪验算");
+        const char* m = dir == 0 ? "y" : "x";
+        const char* v = dir == 0 ? "x" : "y";
+        o << tab << "基础梁抗剪面积:A" << sub("cs") << "=" << Acs / 100.0 << "cm" << super("^2") << endl;
+        o << tab << "柱脚上部加劲肋有效承压宽度b" << sub("e,s") << "计算：" << endl;
+        o << tab << "b" << sub("e,s") << "=2*t" << sub("f") << "+2*t" << sub("s") << "=2×" << tf << "+2×" << t_s << "="
+          << bes << "mm" << endl;
+        o << tab << "柱腹板的有效承压宽度b" << sub("e,w") << "计算：" << endl;
+        o << tab << "b" << sub("e,w") << "=2*t" << sub("f") << "+2*r+t" << sub("w") << "=2×" << tf << "+2×" << r << "+"
+          << tw << "=" << bew << "mm" << endl;
+        o << tab << "钢柱承压区的承压力合力到混凝土顶面的距离d" << sub("c") << "计算：" << endl;
+        o << tab << "d" << sub("c") << "=("
+          << "b" << sub("f") << "*b" << sub("e,s") << "*d" << sub("s") << "+d*d*b" << sub("e,w") << "/8-b" << sub("e,s")
+          << "*b" << sub("e,w") << "*d" << sub("s") << ")/(b" << sub("f") << "*b" << sub("e,s") << "+d*b" << sub("e,w")
+          << "/2-b" << sub("e,s") << "*b" << sub("e,w") << ")" << endl;
+        o << tab << tab << "=(" << bf << "×" << bes << "×" << ds << "+" << d << "×" << d << "×" << bew << "/8-" << bes
+          << "×" << bew << "×" << ds << ")/(" << bf << "×" << bes << "+" << d << "×" << bew << "/2-" << bes << "×"
+          << bew << ")" << endl;
+        o << tab << tab << "=" << dc << "mm" << endl;
+        o << tab << "柱子反弯点距离混凝土顶面高度h" << sub("0") << "计算：" << endl;
+        o << tab << "h" << sub("0") << "=M" << sub(m) << "/V" << sub(v) << "=" << M * 1e-6 << "/" << V / 1000.0
+          << "×1000=" << h0 << "mm" << endl;
+        o << tab << "承受剪力：V=(h" << sub("0") << "+d" << sub("c") << ")*V" << sub(v) << "/(3*d/4-d" << sub("c")
+          << ")=(" << h0 << "+" << dc << ")×" << V * 0.001 << "/(3×" << d << "/4-" << dc << ")=" << Vfb / 1000.0 << "kN"
+          << endl;
+        o << tab << "最大抵抗剪力：V" << sub("cap") << "=A" << sub("cs") << "*f" << sub("t") << "=" << Acs / 100.0
+          << "×" << ft << "/10=" << Vcap / 1000.0 << "kN" << endl;
+        const bool sp = LEleRatioPasses(shearRatio);
+        o << tab << Vfb / 1000.0 << (sp ? " <= " : " > ") << Vcap / 1000.0;
+        Verdict(sp);
+        o << endl;
+    }
+    auto row = [&](const char* what, double ratio) {
+        CResultInfo r0;
+        r0.m_strItem = label + what;
+        r0.m_dValue = ratio;
+        r0.m_strValue.Format("%.2f", ratio);
+        r0.m_dLimit = 1.0;
+        r0.m_bPassed = LEleRatioPasses(ratio);
+        r0.m_strResult = LEleVerdictText(r0.m_bPassed);
+        r0.m_nKey1 = 0;
+        r0.m_nKey2 = 0;
+        AddResult(r0);
+        return r0.m_bPassed;
+    };
+    const bool shearOk = row("抗剪应力比", shearRatio);
+    if (out) {
+        COutput& o = *out;
+        Heading(4, label + "承压验算");
+        o << tab << "混凝土承压力：" << endl;
+        o << tab << "σ=(2*h" << sub("0") << "/d+1)*[1+(1+1/(2*h" << sub("0") << "/d+1)" << super("^2") << ")"
+          << super("^0.5") << "]*V/b" << sub("f") << "/d" << endl;
+        o << tab << tab << "="
+          << "(2×" << h0 << "/" << d << "+1)×[1+(1+1/(2×" << h0 << "/" << d << "+1)" << super("^2") << ")"
+          << super("^0.5") << "]×" << V * 0.001 << "/" << bf << "/" << d << "×10" << super("^3") << endl;
+        o << tab << tab << "=" << sigma << "N/mm" << super("^2") << endl;
+        const bool bp = LEleRatioPasses(bearRatio);
+        o << tab << sigma << (bp ? " <= " : " > ") << fc;
+        Verdict(bp);
+        o << endl;
+    }
+    const bool bearOk = row("承压应力比", bearRatio);
+    return shearOk && bearOk;
+}
+
+// ---- drawing
+
+namespace {
+
+// A short slanted stroke from a to b, its line heavier: the mark of a bar end or a stirrup.
+void Stroke(CGMani& mani, const CPt2D& a, const CPt2D& b)
+{
+    if (CGLine* l = mani.AddLine(a, b))
+        l->SetLineWidth(2, 0.5);
+}
+
+void AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
+            int adjust = 0)
+{
+    CDim dim(a, b, at, CString());
+    if (!text.IsEmpty())
+        dim.SetText(text);
+    // The drawing's current setting is taken on adding; this one's own after.
+    CDim* added = mani.Add(dim);
+    if (added && adjust != 0)
+        added->SetTextAdjustPos(adjust);
+}
+
+} // namespace
+
+void CLinkBaseRE::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CLinkColumn::DrawMain(graph, mode, view);
+    CLEleLayer layer(*graph, "Pannel");
+    CGMani& mani = *graph->GetMani();
+    const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD(), D = m_EmbedDepth.toD();
+    if (view == 0) {
+        // The concrete around the cage.
+        const double x = Lx / 2.0 + 100.0, y = Ly / 2.0 + 100.0;
+        LEleAddLine(mani, CPt2D(-x, -y), CPt2D(x, -y), true);
+        LEleAddLine(mani, CPt2D(x, -y), CPt2D(x, y), true);
+        LEleAddLine(mani, CPt2D(x, y), CPt2D(-x, y), true);
+        LEleAddLine(mani, CPt2D(-x, y), CPt2D(-x, -y), true);
+    } else if (view == 1) {
+        const double t = BasePlate().GetT().toD(), L = AnchorGroup().AnchorRod().GetLength(-1).toD();
+        // The deepened foundation reaches 100 below the rods' lower ends.
+        const double U = L - t + 50.0;
+        const double x1 = -Lx / 2.0 - 100.0, x2 = Lx / 2.0 + 100.0;
+        const double xa = x1 - 100.0 - U / 2.0, xb = x2 + 100.0 + U / 2.0;
+        auto line = [&](double ax, double ay, double bx, double by, bool dashed = false) {
+            LEleAddLine(mani, CPt2D(ax, ay), CPt2D(bx, by), dashed);
+        };
+        line(xa - 150.0, D, xb + 150.0, D);
+        line(xa - 150.0, 0.0, xa, 0.0);
+        line(xb, 0.0, xb + 150.0, 0.0);
+        line(xa - 150.0, -100.0, xa - 100.0, -100.0);
+        line(xb + 100.0, -100.0, xb + 150.0, -100.0);
+        line(xa, 0.0, xb, 0.0, true);
+        line(xa, 0.0, x1, -U);
+        line(x1, -U, x2, -U);
+        line(x2, -U, xb, 0.0);
+        line(xa - 100.0, -100.0, x1 - 100.0, -U - 100.0);
+        line(x1 - 100.0, -U - 100.0, x2 + 100.0, -U - 100.0);
+        line(x2 + 100.0, -U - 100.0, xb + 100.0, -100.0);
+        mani.Add(CBreakLine(CPt2D(xa - 150.0, D), CPt2D(xa - 150.0, -100.0)));
+        mani.Add(CBreakLine(CPt2D(xb + 150.0, D), CPt2D(xb + 150.0, -100.0)));
+        const double a = BasePlate().GetLx().toD() / 2.0;
+        line(-a - 50.0, 0.0, -a, 50.0);
+        line(a, 50.0, a + 50.0, 0.0);
+        if (m_pStiffener) {
+            const CLinkSec* column = GetColumn();
+            const bool box = column && column->GetSec() && column->GetSec()->GetType() == CString("Sec.Base.Box");
+            m_pStiffener->OutputGraphRect(graph, mode, 1, box);
+        }
+    }
+    m_Studs.OutputGraph(graph, mode, view, false);
+    m_MainBars.OutputGraphBarGroup(static_cast<int>(std::floor(D - 100.0)), true, graph, mode, view, false);
+    m_Stirrups.OutputGraphHoop(m_MainBars, false, graph, mode, view, false);
+}
+
+void CLinkBaseRE::DrawText(const CPtr<CGraph>& graph, int /*mode*/, int view)
+{
+    if (view != 0 && view != 1)
+        return;
+    CLEleLayer layer(*graph, "Dim");
+    CGMani& mani = *graph->GetMani();
+    const double h = TextUnit(*graph).toD() * 0.55;
+    if (view == 1)
+        DrawLeftText(mani, layer, h);
+    else
+        DrawPlanText(mani, layer, h);
+}
+
+void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
+{
+    const double Lx = m_MainBars.GetLx().toD(), Cx = m_MainBars.GetCx().toD(), D = m_EmbedDepth.toD();
+    const double t = BasePlate().GetT().toD(), L = AnchorGroup().AnchorRod().GetLength(-1).toD();
+    CGEnv::Inst().SetTextAdjustPos(10);
+    const double x0 = Lx / 2.0 + 100.0;
+    auto vdim = [&](double z1, double z2, double x, const CString& text = CString()) {
+        AddDim(mani, CPt2D(x0, z1), CPt2D(x0, z2), CPt2D(x, z1), text);
+    };
+    // The short first step's text goes below the foundation top, clear of
+    // the next step's.
+    AddDim(mani, CPt2D(x0, 0.0), CPt2D(x0, t + 50.0), CPt2D(x0 + 8.0 * h, 0.0), CString(), 8);
+    vdim(t + 50.0, t + 100.0, x0 + 8.0 * h);
+    const int n = m_Studs.GetRowNum(0);
+    const CPtr<CPinNail> stud = m_Studs.GetPinNail(0);
+    if (stud && n > 1) {
+        const double S = stud->GetS().toD();
+        CString text;
+        text.Format("%.0f×%d", S, n - 1);
+        vdim(t + 100.0, t + 100.0 + S * (n - 1), x0 + 8.0 * h, text);
+    }
+    vdim(D - 50.0, D, x0 + 8.0 * h);
+    vdim(0.0, D, x0 + 24.0 * h);
+
+    layer.Switch("Text");
+    CString text;
+    text.Format("Φ%d锚栓", static_cast<int>(AnchorGroup().Getd().toD()));
+    mani.Add(CGLLStr(text, CPt2D(AnchorGroup().GetAnchorPt(0, 0, 0).x, -0.4 * L), 0.0, h / 2.0));
+
+    // The stirrups doubled at the top of the beam.
+    auto strokes = [&](double x, double z0, double step, int count) {
+        for (int i = 0; i < count; ++i) {
+            const double z = z0 + i * step;
+            Stroke(mani, CPt2D(x - 2.0 * h, z + 2.0 * h), CPt2D(x + 2.0 * h, z - 2.0 * h));
+        }
+    };
+    strokes(0.0, D - 200.0, 50.0, 3);
+    mani.Add(CGLLStr("3Ф12@50", CPt2D(0.0, D - 200.0), M_PI / 2.0, (175.0 / h) / 2.0 + 5.0));
+    const CPtr<CSBHor> hoop = m_Stirrups.GetSBHor();
+    const double g = hoop ? hoop->GetGap().toD() : 100.0;
+    const double xBars = m_MainBars.GetInsPtNum() > 0 ? m_MainBars.GetInsPt(0).x.toD() : 0.0;
+    const CPt2D P(xBars - Lx / 2.0 + Cx + 25.0 + 4.0 * h, D - 200.0 - 6.0 * g);
+    strokes(P.x.toD(), P.y.toD(), g, 4);
+    mani.Add(CGLLStr(hoop ? hoop->GetDesc() : CString(), P, M_PI / 2.0, 1.5 * g / h + 5.0));
+
+    // The main bars' anchorage left of the cage.
+    const double Dm = m_MainBars.GetMaxD().toD(), xp = xBars - Lx / 2.0 - 100.0;
+    const double vert = m_MainBars.GetVertLenX().toD(), turn = m_MainBars.GetTurnLenX().toD();
+    LEleAddLine(mani, CPt2D(xp - 2.0 * h, 50.0), CPt2D(xp + 4.0 * h, 50.0), false);
+    Stroke(mani, CPt2D(xp - 2.0 * h, 50.0 + 2.0 * h), CPt2D(xp + 2.0 * h, 50.0 - 2.0 * h));
+    if (turn > 0.0) {
+        const double r = 5.0 * Dm + 50.0, zc = 50.0 - vert + 5.0 * Dm;
+        LEleAddLine(mani, CPt2D(xp, 50.0), CPt2D(xp, zc), false);
+        mani.AddArc(CPt2D(xp + r, zc), r, M_PI, 1.5 * M_PI);
+        const double z = zc - r, xe = -Lx / 2.0 + Cx + Dm / 2.0 + turn;
+        LEleAddLine(mani, CPt2D(xp + r, z), CPt2D(xe, z), false);
+        LEleAddLine(mani, CPt2D(xe, z + 4.0 * h), CPt2D(xe, z - 2.0 * h), false);
+        Stroke(mani, CPt2D(xe + 2.0 * h, z + 2.0 * h), CPt2D(xe - 2.0 * h, z - 2.0 * h));
+    } else {
+        const double z = 50.0 - vert;
+        LEleAddLine(mani, CPt2D(xp, 50.0), CPt2D(xp, z), false);
+        LEleAddLine(mani, CPt2D(xp + 4.0 * h, z), CPt2D(xp - 2.0 * h, z), false);
+        Stroke(mani, CPt2D(xp + 2.0 * h, z - 2.0 * h), CPt2D(xp - 2.0 * h, z + 2.0 * h));
+    }
+    text.Format("锚长%.0f", m_MainBars.GetFixLenX().toD());
+    mani.Add(CText(CPt2D(xp - 6.0 * h, 50.0 - vert / 2.0), text, M_PI / 2.0));
+}
+
+void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
+{
+    const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD();
+    const CLinkBanSolo& plate = BasePlate();
+    const double Lxp = plate.GetLx().toD(), Lyp = plate.GetLy().toD();
+    const double xc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).x.toD() : 0.0;
+    const double yc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).y.toD() : 0.0;
+    const double xL = -Lx / 2.0 - 100.0, xR = Lx / 2.0 + 100.0 + 12.0 * h;
+    const double yT = Ly / 2.0 + 100.0 + 6.0 * h, yB = -Ly / 2.0 - 100.0 - 6.0 * h;
+    const CAnchorRodGroup& group = AnchorGroup();
+
+    // Anchor rows along y, then columns along x: the edge distances, then
+    // the plate's whole side.
+    const double rowEdge = (Lyp - group.GetRowDist().toD()) / 2.0;
+    const double xr = xL - 6.0 * h;
+    // Edge distances too short for their texts put them outside the plate,
+    // each past its own edge, so the two never meet.
+    AddDim(mani, CPt2D(xr, yc + Lyp / 2.0), CPt2D(xr, yc + Lyp / 2.0 - rowEdge), CPt2D(xr - 8.0 * h, 0.0), CString(),
+           10);
+    AddDim(mani, CPt2D(xr, yc - Lyp / 2.0 + rowEdge), CPt2D(xr, yc - Lyp / 2.0), CPt2D(xr - 8.0 * h, 0.0), CString(),
+           8);
+    AddDim(mani, CPt2D(xL - 14.0 * h, yc + Lyp / 2.0), CPt2D(xL - 14.0 * h, yc - Lyp / 2.0), CPt2D(xL - 22.0 * h, 0.0));
+    const double colEdge = (Lxp - group.GetColDist().toD()) / 2.0;
+    const double yr = yB - 6.0 * h;
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, yr), CPt2D(xc - Lxp / 2.0 + colEdge, yr), CPt2D(0.0, yr + 8.0 * h), CString(),
+           8);
+    AddDim(mani, CPt2D(xc + Lxp / 2.0 - colEdge, yr), CPt2D(xc + Lxp / 2.0, yr), CPt2D(0.0, yr + 8.0 * h), CString(),
+           10);
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, yB - 14.0 * h), CPt2D(xc + Lxp / 2.0, yB - 14.0 * h), CPt2D(0.0, yB - 6.0 * h));
+
+    // The studs across each face: the two edge distances and, with more
+    // than two columns, the span between them.
+    auto studs = [&](int dir) {
+        CReal hR, wR, tf, tw, r, extra;
+        if (const CLinkSec* column = GetColumn())
+            column->GetSecParam(dir, hR, wR, tf, tw, r, extra);
+        const double W = wR.toD(), c = m_Studs.GetColDist(dir).toD();
+        const int n = m_Studs.GetColNum(dir);
+        const double e = (W - c * (n - 1)) / 2.0;
+        auto at = [&](double u) { return dir == 0 ? CPt2D(xR, u) : CPt2D(u, yT); };
+        const CPt2D off = dir == 0 ? CPt2D(-8.0 * h, 0.0) : CPt2D(0.0, 8.0 * h);
+        auto line = [&](double u) { return CPt2D(at(u).x + off.x, at(u).y + off.y); };
+        AddDim(mani, at(W / 2.0), at(W / 2.0 - e), line(W / 2.0));
+        AddDim(mani, at(-W / 2.0), at(-W / 2.0 + e), line(-W / 2.0), CString(), 8);
+        if (n - 1 > 1) {
+            CString text;
+            text.Format("%.0f×%d", c, n - 1);
+            AddDim(mani, at(W / 2.0 - e), at(-W / 2.0 + e), line(W / 2.0 - e), text);
+        }
+    };
+    studs(0);
+    if (m_Studs.GetInsPtNum() > 2)
+        studs(1);
+
+    layer.Switch("Text");
+    concretebase::DrawBarLabels(mani, m_MainBars, m_Stirrups, h);
+}

@@ -1,0 +1,266 @@
+#include "Link_CC_H_Niutui.h"
+
+#include <cmath>
+
+#include "GMani.h"
+#include "Graph.h"
+#include "Output.h"
+#include "SecBase.h"
+#include "SecData.h"
+#include "Stream.h"
+
+QD_IMPLEMENT_LINK(CLink_CC_H_Niutui)
+
+const char* const CLink_CC_H_Niutui::kDesignFailure = "\n角焊缝无法满足受力条件,自动设计失败!";
+const char* const CLink_CC_H_Niutui::kSectionFailure = "\n牛腿截面无法满足受力条件,自动设计失败!";
+
+CLink_CC_H_Niutui::CLink_CC_H_Niutui()
+{
+    const CLine column(0.0, -4500.0, 0.0, 1500.0), lower(0.0, 0.0, 0.0, -4500.0);
+    m_Column.SetLine(&column);
+    m_LowerColumn.SetTaperType(1);
+    m_LowerColumn.SetLine(&lower);
+    Eles().AddEle(&m_Column);
+    Eles().AddEle(&m_LowerColumn);
+    Eles().AddEle(&m_LowerStiff);
+    Eles().AddEle(&m_UpperStiff);
+    Eles().AddEle(&m_Bracket);
+    Eles().Reset();
+    m_Bracket.SetID();
+    for (CLinkBanSec* s : {&m_LowerStiff, &m_UpperStiff}) {
+        s->ResizeInsPt(2);
+        s->ResizePt(4);
+    }
+    SetDefaultForce();
+    // The bracket is designed and checked for the load its page shows: the
+    // joint's F, which the page writes into the bracket on every apply.
+    BRACKET_PARAM param;
+    m_Bracket.GetParameter(param);
+    param.SetN(Force(0));
+    m_Bracket.SetParameter(param);
+    InitEles();
+    Generate();
+    AutoDesign();
+    Generate();
+}
+
+CLink_CC_H_Niutui& CLink_CC_H_Niutui::operator=(const CLink_CC_H_Niutui& other)
+{
+    CLinkBase::operator=(other);
+    m_nColumnChoice = other.m_nColumnChoice;
+    return *this;
+}
+
+CLink_CC_H_Niutui::~CLink_CC_H_Niutui() = default;
+
+void CLink_CC_H_Niutui::Save(CStream& ar)
+{
+    SaveBase(ar);
+    ar << m_nColumnChoice;
+}
+
+void CLink_CC_H_Niutui::Load(CStream& ar)
+{
+    LoadBase(ar);
+    ar >> m_nColumnChoice;
+}
+
+void CLink_CC_H_Niutui::InitEles()
+{
+    m_Bracket.SetRelation(&m_Column, &m_LowerColumn);
+    m_Bracket.SetBeamId(1);
+    m_Column.SetPlane(1);
+    m_Column.SetBeamId(2);
+    m_LowerColumn.SetPlane(1);
+    m_LowerColumn.SetBeamId(1);
+    for (CLinkBanSec* s : {&m_LowerStiff, &m_UpperStiff}) {
+        s->SetPlane(1);
+        s->SetBeamId(1);
+    }
+}
+
+void CLink_CC_H_Niutui::Generate()
+{
+    InitEles();
+    m_Bracket.Generate();
+    m_Bracket.InterSecRibBanInCol(m_LowerStiff, m_UpperStiff);
+    m_Column.SetDefaultPts();
+    m_LowerColumn.SetDefaultPts();
+    // The column's outline starts at the bracket's top level.
+    const CReal r = CReal(10.0) * m_Column.Get(SEC_H);
+    const CLine level(CReal(0.0) - r, 0.0, r, 0.0);
+    for (CLine* l : {&m_Column.Line1(), &m_Column.Line2(), &m_Column.Line3(), &m_Column.Line4()})
+        l->SetStPt(LinkSecCross(*l, level));
+}
+
+bool CLink_CC_H_Niutui::AutoDesign()
+{
+    // The joint's load is the bracket's, however it was set.
+    m_Bracket.SetLoad(Force(0));
+    if (!m_Bracket.AutoDesign()) {
+        SetMessage(GetMessage() + kDesignFailure);
+        return false;
+    }
+    // The weld is all the design sizes: a section whose own check fails
+    // leaves the design failed.
+    COutput* const out = m_pOutput;
+    m_Bracket.SetOutput(nullptr);
+    const bool passed = m_Bracket.Check();
+    m_Bracket.SetOutput(out);
+    if (!passed)
+        SetMessage(GetMessage() + kSectionFailure);
+    return passed;
+}
+
+int CLink_CC_H_Niutui::RunCheck()
+{
+    ClearResults();
+    if (m_pOutput)
+        *m_pOutput << endl;
+    Heading(2, "牛腿受力验算");
+    m_Bracket.SetLoad(Force(0));
+    m_Bracket.Check();
+    TakeRows(m_Bracket);
+    return 1;
+}
+
+void CLink_CC_H_Niutui::OutputBasic()
+{
+    if (!m_pOutput)
+        return;
+    CLinkBase::OutputBasic();
+    m_Column.OutputBasicInfo("柱截面尺寸：", m_pOutput);
+    m_Bracket.OutputBasicInfo("牛腿信息：", m_pOutput);
+    if (m_LowerStiff == m_UpperStiff) {
+        m_LowerStiff.OutputBasicInfo("柱加劲肋：", m_pOutput);
+    } else {
+        m_LowerStiff.OutputBasicInfo("柱下侧加劲肋：", m_pOutput);
+        m_UpperStiff.OutputBasicInfo("柱上侧加劲肋：", m_pOutput);
+    }
+}
+
+void CLink_CC_H_Niutui::OutputForce()
+{
+    if (!m_pOutput)
+        return;
+    // The bracket's one load is a concentrated force, not an axial force.
+    COutput& o = *m_pOutput;
+    o << endl;
+    Heading(2, "节点受力验算");
+    Heading(3, "节点内力");
+    o.SetPrecision(3);
+    o << tab << "集中力：F=" << Force(0).toD() / 1000.0 << " kN" << endl;
+}
+
+void CLink_CC_H_Niutui::SetOutput(COutput* out)
+{
+    m_pOutput = out;
+    m_Bracket.SetOutput(out);
+}
+
+void CLink_CC_H_Niutui::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    graph->GetMani()->SetCurLayer(CString("Column"));
+    BRACKET_PARAM param;
+    m_Bracket.GetParameter(param);
+    const CReal hb = param.GetH();
+    m_LowerColumn.Cross(CReal(1.6) * hb);
+    m_LowerColumn.OutputGraph(graph, mode, view, false);
+    m_Column.Cross(CReal(0.6) * hb);
+    m_Column.OutputGraph(graph, mode, view, false);
+}
+
+void CLink_CC_H_Niutui::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGMani& mani = *graph->GetMani();
+    CLayer* previous = mani.SetCurLayer(CString("Pannel"));
+    m_LowerStiff.OutputGraph(graph, mode, view, false);
+    m_UpperStiff.OutputGraph(graph, mode, view, false);
+    m_Bracket.OutputGraph(graph, mode, view, false);
+    mani.SetCurLayer(previous);
+}
+
+void CLink_CC_H_Niutui::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGMani& mani = *graph->GetMani();
+    CLayer* previous = mani.SetCurLayer(CString("Dim"));
+    m_Bracket.GenDim(graph, mode, view);
+    m_Bracket.GenText(graph, m_Column, mode, view);
+    mani.SetCurLayer(previous);
+}
+
+const CRuleTable& CLink_CC_H_Niutui::BracketRules()
+{
+    using R = ERefuse;
+    constexpr double x = 0.0; // the page's values are compared exactly
+    static const CRuleTable rules({
+        {IN_TOP_OVER_LENGTH, R::Above, -0.001, "牛腿顶面相对柱底高度必须小于柱子长度！", x},
+        {IN_COLUMN_LENGTH, R::Below, 0.001, "柱子长度必须大于零！", x},
+        {IN_COLUMN_LENGTH, R::Above, 30000.0, "柱子长度太大了！", x},
+        {IN_TOP_OVER_DEPTH, R::Below, 0.001, "牛腿顶面相对柱底高度太小！", x},
+        {IN_H1_OVER_DEPTH, R::Above, 0.001, "H1不能大于柱边截面高度！", x},
+        {IN_RIB_OVER_WEB, R::Above, 0.001, "加劲板高度不能大于腹板高度！", x},
+        {IN_RIB_HEIGHT, R::Below, 0.001, "加劲板高度必须大于零！", x},
+        {IN_H1_OVER_FLANGE, R::Below, 0.001, "H1必须大于牛腿上翼缘板厚度！", x},
+        {IN_L1, R::Below, 0.001, "L1必须大于零！", x},
+        {IN_L_OVER_L1, R::Above, 0.001, "L不能大于L1！", x},
+        {IN_L2_OVER_L, R::Above, 0.001, "L2不能大于L！", x},
+        {IN_L, R::Below, 0.001, "L必须大于零！", x},
+        {IN_L, R::Above, 10000.0, "L太大了！", x},
+        {IN_FORCE, R::Below, 0.001, "牛腿集中力F不能为零！", x},
+    });
+    return rules;
+}
+
+bool CLink_CC_H_Niutui::BracketValue(const SBracketInputs& in, int32_t field, double& value)
+{
+    switch (field) {
+    case IN_TOP_OVER_LENGTH: value = in.bracketTop - in.columnLength; return true;
+    case IN_COLUMN_LENGTH: value = in.columnLength; return true;
+    case IN_TOP_OVER_DEPTH: value = in.bracketTop - in.H; return true;
+    case IN_H1_OVER_DEPTH: value = in.H1 - in.H; return in.I;
+    case IN_RIB_OVER_WEB: value = in.ribHeight - (in.H - in.tf1 - in.tf2); return in.ribs && !in.ribAsWeb;
+    case IN_RIB_HEIGHT: value = in.ribHeight; return in.ribs;
+    case IN_H1_OVER_FLANGE: value = in.H1 - in.tf1; return in.I;
+    case IN_L1: value = in.L1; return true;
+    case IN_L_OVER_L1: value = in.L - in.L1; return true;
+    case IN_L2_OVER_L: value = in.L2 - in.L; return true;
+    case IN_L: value = in.L; return true;
+    default: return false;
+    }
+}
+
+SBracketInputs CLink_CC_H_Niutui::BracketInputs() const
+{
+    // As the page holds them (single precision).
+    const auto shown = [](const CReal& v) { return static_cast<double>(static_cast<float>(v.toD())); };
+    BRACKET_PARAM p;
+    m_Bracket.GetParameter(p);
+    SBracketInputs in;
+    in.columnLength = shown(m_Column.GetLength());
+    in.bracketTop = shown(m_LowerColumn.GetLength());
+    if (const CPtr<CSecBase> s = p.GetSec()) {
+        in.H = s->Get(SEC_H).toD();
+        in.tf1 = s->Get(SEC_TF1).toD();
+        in.tf2 = s->Get(SEC_TF2).toD();
+    }
+    in.H1 = shown(p.GetH1());
+    in.L1 = shown(p.GetLUp());
+    in.L = shown(p.GetLN());
+    in.L2 = shown(p.GetLDnCut());
+    in.ribHeight = shown(p.GetRib().GetLy());
+    in.ribs = p.GetRib().IsExist();
+    in.ribAsWeb = p.RibHSelfDefine() == 0;
+    in.I = m_Bracket.GetType() == CString("LEle.BracketI");
+    return in;
+}
+
+bool CLink_CC_H_Niutui::InputValue(int32_t field, double& value) const
+{
+    // The load lives in the joint's forces, not among the page's inputs.
+    if (field == IN_FORCE) {
+        value = std::fabs(Force(0).toD());
+        return true;
+    }
+    return BracketValue(BracketInputs(), field, value) || CLinkBase::InputValue(field, value);
+}

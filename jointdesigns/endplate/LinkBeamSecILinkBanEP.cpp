@@ -1,0 +1,580 @@
+#include "LinkBeamSecILinkBanEP.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "GBlock.h"
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LinkBan.h"
+#include "Link_BC_HH_SR_V.h"
+#include "Output.h"
+#include "SecData.h"
+#include "SecTaper.h"
+#include "WeldFillet.h"
+
+QD_IMPLEMENT_LINK(CLinkBeamSecILinkBanEP)
+
+CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP()
+{
+    Eles().AddEle(&m_EndPlate);
+}
+
+CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP(const CLinkBeamSecILinkBanEP& other) : CLinkBeamSecILinkBanEP()
+{
+    *this = other;
+}
+
+CLinkBeamSecILinkBanEP& CLinkBeamSecILinkBanEP::operator=(const CLinkBeamSecILinkBanEP& other)
+{
+    CLinkBeamSecI::operator=(other);
+    return *this;
+}
+
+CLinkBeamSecILinkBanEP::~CLinkBeamSecILinkBanEP() = default;
+
+void CLinkBeamSecILinkBanEP::OutputBasic()
+{
+    OutputBasicOf({{&Beam(), "梁截面："}}, {{&m_EndPlate, "端板信息："}});
+}
+
+void CLinkBeamSecILinkBanEP::OutputBasicOf(std::initializer_list<STitled> beams, std::initializer_list<STitled> plates)
+{
+    if (!m_pOutput)
+        return;
+    CLinkBase::OutputBasic();
+    COutput& o = *m_pOutput;
+    for (const STitled& b : beams)
+        b.e->OutputBasicInfo(b.title, &o);
+    if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
+        GetColumn()->OutputBasicInfo(GetColumnName() + "截面：", &o);
+    o << tab << "端板尺寸示意图如下：" << endl;
+    MakeBitmap(0, 2);
+    InsertPicture();
+    o << endl;
+    o.SetTitle(0);
+    for (const STitled& p : plates)
+        p.e->OutputBasicInfo(p.title, &o);
+}
+
+void CLinkBeamSecILinkBanEP::SetOutput(COutput* out)
+{
+    m_pOutput = out;
+    Beam().SetOutput(out);
+    m_EndPlate.SetOutput(out);
+    if (m_pSecondPlate)
+        m_pSecondPlate->SetOutput(out);
+    if (m_pExtra1)
+        m_pExtra1->SetOutput(out);
+}
+
+void CLinkBeamSecILinkBanEP::GetViews(bool& left, bool& front, bool& below, bool& /*extra*/) const
+{
+    left = true;
+    front = true;
+    below = false;
+}
+
+void CLinkBeamSecILinkBanEP::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Beam"));
+    if (Beam().GetProjectType(1) != 0)
+        return;
+    // Without a column the beam is cut at 1.2 of its own depth.
+    const CReal H = GetColumn() ? GetColumn()->Get(SEC_H) : Beam().Get(SEC_H);
+    Beam().Cross(CReal(1.2) * H);
+    Beam().OutputGraph(graph, mode, 1, false);
+}
+
+void CLinkBeamSecILinkBanEP::DrawBeams(const CPtr<CGraph>& graph, int mode, int view,
+                                       std::initializer_list<CLinkSecI*> beams)
+{
+    if (view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Beam"));
+    const CReal cut = CReal(1.2) * (GetColumn() ? GetColumn()->Get(SEC_H) : Beam().Get(SEC_H));
+    for (CLinkSecI* b : beams) {
+        b->Cross(cut);
+        b->OutputGraph(graph, mode, 1, false);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view == 1)
+        CLinkBeamSecI::DrawColumn(graph, mode, 1);
+}
+
+void CLinkBeamSecILinkBanEP::ReleaseFixed()
+{
+    m_bSavedFix = m_EndPlate.GetFix();
+    m_EndPlate.SetFix(false);
+    if (m_bFreeMate) {
+        m_bSavedMateFix = m_MatePlate.GetFix();
+        m_MatePlate.SetFix(false);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::RestoreFixed()
+{
+    m_EndPlate.SetFix(m_bSavedFix);
+    if (m_bFreeMate)
+        m_MatePlate.SetFix(m_bSavedMateFix);
+}
+
+bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
+{
+    return ThicknessLoop(
+        {&m_EndPlate},
+        [&] {
+            CReal Vp, Np;
+            PlateForces(Vp, Np);
+            return m_EndPlate.AutoDesign(0.0, Np, BoltTension(Vp), ribs, 0);
+        },
+        CLink_BC_HH_SR_V::kDesignFailure);
+}
+
+bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates,
+                                           const std::function<bool()>& pass, const CString& failure, bool passSaysWhy)
+{
+    std::vector<CReal> last;
+    for (int n = 0; n < kMaxThicknessPasses; ++n) {
+        last.clear();
+        for (const CLinkBanEP* p : plates)
+            last.push_back(p->GetT());
+        if (!pass()) {
+            if (!passSaysWhy) {
+                // A plate thicker than the library stocks is said as such.
+                CString why = failure;
+                for (const CLinkBanEP* p : plates)
+                    if (p->GetStockShort() > 0.0) {
+                        why += StockShortText(p->GetStockShort());
+                        break;
+                    }
+                SetMessage(why);
+            }
+            return false;
+        }
+        Generate();
+        bool steady = true;
+        size_t i = 0;
+        for (const CLinkBanEP* p : plates)
+            steady = steady && p->GetT() == last[i++];
+        if (steady)
+            return true;
+    }
+    SetMessage(failure);
+    return false;
+}
+
+void CLinkBeamSecILinkBanEP::RibOutline(CLinkBan& rib, const CLine& c, const CLine& b, const CReal& L)
+{
+    const double kPi = 3.1415926535897;
+    const CPt2D A = LinkSecCross(c, b);
+    // L beyond the end line's end, and L along the face from its start.
+    const CPt2D B = b.GetPtwithLen1(b.GetLength() + L);
+    const CPt2D D = c.GetPtwithLen1(L);
+    double between = std::fabs(c.GetAngle().toD() - b.GetAngle().toD());
+    if (between > kPi)
+        between = 6.2831853071794 - between;
+    rib.SetAngle(c.GetAngle());
+    rib.ClearPt();
+    rib.AddPt(A);
+    rib.AddPt(B);
+    // A right angle, the normal case, is a triangle: the angle must exceed
+    // it beyond the tolerance.
+    if (CReal(between) > CReal(1.57079632679485))
+        rib.AddPt(CPt2D(B.x + D.x - A.x, B.y + D.y - A.y));
+    rib.AddPt(D);
+}
+
+CLinkBeamSecILinkBanEP::SBeamFaces CLinkBeamSecILinkBanEP::BeamFaces(CLinkSecI& beam, int s)
+{
+    if (s > 0)
+        return {beam.Line4(), beam.Line3(), beam.Line1(), beam.Line2()};
+    return {beam.Line1(), beam.Line2(), beam.Line4(), beam.Line3()};
+}
+
+CLinkBeamSecILinkBanEP::SColumnFaces CLinkBeamSecILinkBanEP::ColumnFaces(CLinkSecI& column, int s)
+{
+    const bool down = column.Line().GetEdPt().y < column.Line().GetStPt().y;
+    // Flange 1 (lines 3 and 4) lies on +x for a column running down.
+    const bool nearIsFlange1 = down == (s > 0);
+    if (nearIsFlange1)
+        return {column.Line3(), column.Line4(), column.Line2(), column.Line1()};
+    return {column.Line2(), column.Line1(), column.Line3(), column.Line4()};
+}
+
+CPt2D CLinkBeamSecILinkBanEP::BeamUp(const CLinkSecI& beam)
+{
+    const double a = beam.Line().GetAngle().toD();
+    const double x = -std::sin(a), y = std::cos(a);
+    return y < 0.0 ? CPt2D(-x, -y) : CPt2D(x, y);
+}
+
+CLine CLinkBeamSecILinkBanEP::ShiftX(const CLine& l, const CReal& d)
+{
+    return CLine(l.GetStPt().x + d, l.GetStPt().y, l.GetEdPt().x + d, l.GetEdPt().y);
+}
+
+CLine CLinkBeamSecILinkBanEP::Offset(const CLine& l, const CPt2D& n, const CReal& d)
+{
+    return CLine(l.GetStPt().x + n.x * d, l.GetStPt().y + n.y * d, l.GetEdPt().x + n.x * d, l.GetEdPt().y + n.y * d);
+}
+
+CLine CLinkBeamSecILinkBanEP::FaceAndBeamStart(CLinkSecI& beam, int s, const CLine& columnFace, const CReal& L2,
+                                               const CReal& gap)
+{
+    SBeamFaces f = BeamFaces(beam, s);
+    const CLine lowerEdge = Offset(f.botOuter, BeamUp(beam), CReal(0.0) - L2);
+    const CPt2D P = LinkSecCross(lowerEdge, columnFace);
+    const CPt2D Q = LinkSecCross(CLine(P.x, P.y, P.x, P.y + 1000.0), f.topOuter);
+    const CLine F0(Q, P);
+    const CLine F1 = ShiftX(F0, CReal(s) * gap);
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
+        l->SetStPt(LinkSecCross(*l, F1));
+    return F0;
+}
+
+void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s)
+{
+    for (CLinkSecI* c : columns) {
+        SColumnFaces f = ColumnFaces(*c, s);
+        for (CLine* l : {&f.farIn, &f.farOut})
+            l->SetStPt(CPt2D(l->GetStPt().x, 0.0));
+    }
+}
+
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
+{
+    const int joint = CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), MemberSteel(column), diagonal);
+    // The end plate closes the beam's end: its web is welded on over the
+    // clear depth.
+    const int welds = CheckWebWelds(Force(LF_V));
+    return joint != 0 && welds != 0 ? 1 : 0;
+}
+
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp,
+                                               const CPtr<CMatSteel>& steel, bool diagonal)
+{
+    const CReal M = Force(LF_M);
+    CReal V, N;
+    PlateReading(V, N);
+    const int plate = CheckEndPlate(M, V, N, ribs);
+    bool panel = true;
+    if (diagonal) {
+        Heading(3, "节点域验算");
+        const CReal fv = steel ? steel->GetFv(tp, 4) : CReal(0.0);
+        panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, true);
+        TakeRows(m_EndPlate);
+    } else {
+        // The panel takes GB 50017-2003 7.4.2-1 as every rigid joint on a
+        // column does: 4/3·fv, and 1.8 on a box.
+        panel = CheckPanelShear(M, tp, steel);
+    }
+    // A rigid joint's panel keeps its least thickness whatever stiffens it.
+    const bool thick = !HasPanelZone() || CheckPanelThickness(tp, column);
+    return plate != 0 && panel && thick ? 1 : 0;
+}
+
+int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs)
+{
+    ClearResults();
+    Heading(3, "端板验算");
+    CReal ratio = 0.0;
+    const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
+    TakeRows(m_EndPlate);
+    return r == 0 ? 1 : 0;
+}
+
+int CLinkBeamSecILinkBanEP::CheckWebWelds(const CReal& V)
+{
+    // The beam web's fillet welds on the end plate, both faces over the
+    // web's clear depth, carry the shear along them.
+    CLinkSecI& beam = Beam();
+    const CReal L = beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2);
+    const CLine line(CPt2D(0.0, CReal(0.0) - L / 2.0), CPt2D(0.0, L / 2.0));
+    return CheckWebWelds(m_EndPlate, beam.LinkBan2(), line, 0.0, 0.0, V);
+}
+
+int CLinkBeamSecILinkBanEP::CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np)
+{
+    // The beam stands on the mating plate through its panel web: the force
+    // normal to the plate and the one along it pass through the welds of
+    // the web's foot.
+    if (web.GetPtNum() < 2)
+        return 0;
+    const CLine foot(
+        CPt2D(0.0, 0.0),
+        CPt2D(CReal(std::hypot((web.Pt(1).x - web.Pt(0).x).toD(), (web.Pt(1).y - web.Pt(0).y).toD())), 0.0));
+    return CheckWebWelds(m_MatePlate, web, foot, Vp, Np, 0.0);
+}
+
+int CLinkBeamSecILinkBanEP::CheckWebWelds(ILinkBan& plate, ILinkBan& web, const CLine& line, const CReal& N,
+                                          const CReal& Vx, const CReal& Vy)
+{
+    // Both faces of the web along the line (GB 50017-2003 7.1.3); the leg
+    // is the least from the minimum leg up that carries the forces, the
+    // largest allowed when none does, and the book gives it.
+    CWeldFillet weld;
+    weld.SetLinkBan1(&plate);
+    weld.SetLinkBan2(&web);
+    weld.AddLine(line);
+    weld.AddLine(line);
+    if (!weld.AutoDesign(N, Vx, Vy, 0.0, 0.0))
+        weld.SetH(weld.GetMaxH());
+    Heading(3, "梁腹板与端板角焊缝验算");
+    weld.SetOutput(m_pOutput);
+    const int strength = weld.Cal(N, Vx, Vy, 0.0, 0.0);
+    TakeRows(weld);
+    weld.CheckConstruct();
+    TakeRows(weld);
+    bool construct = true;
+    for (const CResultInfo& row : weld.GetResults())
+        construct = construct && row.m_bPassed;
+    weld.SetOutput(nullptr);
+    return strength == 1 && construct ? 1 : 0;
+}
+
+void CLinkBeamSecILinkBanEP::DrawLevelStack(const CPtr<CGraph>& graph, int mode, int view, CLinkBan& rightRib,
+                                            CLinkBan& leftRib, CLinkBan& rightWeb, CLinkBan& leftWeb)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        for (CLinkBan* p : {&rightRib, &leftRib, &rightWeb, &leftWeb})
+            p->OutputGraph(graph, mode, 1, false);
+        m_EndPlate.OutputGraph(graph, mode, 1, false, false);
+        m_MatePlate.OutputGraphRect(graph, mode, 1, false);
+    } else if (view == 2) {
+        DrawEndPlateFace(graph, mode);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::LabelLevelStack(const CPtr<CGraph>& graph, int mode, int view, const CLinkBan& rightRib,
+                                             const CLinkBan& leftRib, const CLinkBan& rightWeb, const CLinkBan& leftWeb)
+{
+    if (view != 1 || mode == 0)
+        return;
+    const double kPi = 3.1415926535897;
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    // The panel webs are labelled at their edges over the column faces.
+    const CReal h = TextUnit(*graph);
+    auto edgeLabel = [&](const CLinkBan& web, int a, int b, int towards, double angle) {
+        if (web.GetPtNum() < 4)
+            return;
+        const CPt2D at((web.Pt(a).x + web.Pt(b).x) / 2.0 + CReal(2.0 * towards) * h, (web.Pt(a).y + web.Pt(b).y) / 2.0);
+        mani.Add(CGLLStr(web.GetNo(), at, angle, 3.0));
+    };
+    edgeLabel(rightWeb, 1, 2, -1, 0.0);
+    edgeLabel(leftWeb, 0, 3, 1, kPi);
+    Labels(graph, {{&rightRib, false, -kPi / 3.0, false}, {&leftRib, false, -2.0 * kPi / 3.0, false}});
+}
+
+void CLinkBeamSecILinkBanEP::DrawEndPlateFace(const CPtr<CGraph>& graph, int mode)
+{
+    DrawPlateFace(graph, mode, m_EndPlate, "EndPlate");
+}
+
+CGBlock* CLinkBeamSecILinkBanEP::DrawPlateFace(const CPtr<CGraph>& graph, int mode, const CLinkBanEP& plate,
+                                               const CString& name)
+{
+    CGMani& mani = *graph->GetMani();
+    CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(name, 0.0, 0.0, 0.0, 1.0, 1.0)));
+    if (!block)
+        return nullptr;
+    CGBlock* previous = mani.SetCurBlock(block);
+    plate.OutputGraph(graph, mode, 2, false, false);
+    mani.SetCurBlock(previous);
+    if (const CGBlock* left = graph->GetBlockByName("Left")) {
+        const CRt2D l = left->GetRt2D(), e = block->GetRt2D();
+        block->MoveXY(0.0, (l.top + l.bottom) / 2.0 - (e.top + e.bottom) / 2.0);
+    }
+    return block;
+}
+
+void CLinkBeamSecILinkBanEP::OnColumnFlange(CLinkBanEP& plate, const CLinkSecI& column)
+{
+    const CReal t1 = column.Get(SEC_TF1), t2 = column.Get(SEC_TF2);
+    plate.SetMateFlange(column.Get(SEC_B1), t2 < t1 ? t2 : t1);
+}
+
+void CLinkBeamSecILinkBanEP::PlateForces(CReal& Vp, CReal& Np) const
+{
+    const double a = m_EndPlate.Line().GetAngle().toD();
+    // A beam running towards -x pulls its plate towards -x: the mirror
+    // image reads as the joint does.
+    const CReal s = Beam().RunsTowardsPlusX() ? 1.0 : -1.0;
+    const CReal V = Force(LF_V), N = s * Force(LF_N);
+    Vp = V * CReal(std::cos(a)) + N * CReal(std::sin(a));
+    Np = N * CReal(std::cos(a)) - V * CReal(std::sin(a));
+}
+
+void CLinkBeamSecILinkBanEP::PlateReading(CReal& V, CReal& N) const
+{
+    V = Force(LF_V);
+    N = Force(LF_N);
+}
+
+void CLinkBeamSecILinkBanEP::StandingPlateReading(CReal& V, CReal& N) const
+{
+    CReal Vp, Np;
+    PlateForces(Vp, Np);
+    V = Np;
+    N = BoltTension(Vp);
+}
+
+CPtr<CMatSteel> CLinkBeamSecILinkBanEP::MemberSteel(const CLinkSec& member)
+{
+    return member.GetSec() ? CPtr<CMatSteel>(member.GetSec()->GetMat()) : CPtr<CMatSteel>();
+}
+
+CPtr<CSecBase> CLinkBeamSecILinkBanEP::SwappedTaper()
+{
+    CSecTaper* taper = new CSecTaper;
+    taper->Swap();
+    return CPtr<CSecBase>(taper);
+}
+
+void CLinkBeamSecILinkBanEP::Place(std::initializer_list<SPlace> places)
+{
+    for (const SPlace& p : places) {
+        p.e->SetPlane(p.plane);
+        p.e->SetBeamId(p.member);
+    }
+}
+
+void CLinkBeamSecILinkBanEP::TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkBan& lower)
+{
+    lower.SetSBan(upper.GetT(), upper.GetMat());
+    plate.SetHasL1Ban(upper.IsExist() != 0);
+    plate.SetHasL2Ban(lower.IsExist() != 0);
+    plate.SetL1T(upper.GetT());
+    plate.SetL2T(lower.GetT());
+}
+
+void CLinkBeamSecILinkBanEP::StandOnColumn(CLinkSecI& lower, CLinkSecI& upper)
+{
+    StandOnColumns(lower, upper);
+}
+
+bool CLinkBeamSecILinkBanEP::RunParallel(const CLine& a, const CLine& b)
+{
+    const double ax = (a.GetEdPt().x - a.GetStPt().x).toD(), ay = (a.GetEdPt().y - a.GetStPt().y).toD();
+    const double bx = (b.GetEdPt().x - b.GetStPt().x).toD(), by = (b.GetEdPt().y - b.GetStPt().y).toD();
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    return la <= 0.0 || lb <= 0.0 || std::fabs(ax * by - ay * bx) / (la * lb) < 1e-9;
+}
+
+void CLinkBeamSecILinkBanEP::KneeOnColumn(CLinkSecI& column)
+{
+    const CPtr<CSecBase> sec = SwappedTaper();
+    const CLine down(0.0, 0.0, 0.0, -6000.0), rafter(0.0, 0.0, 6000.0, 600.0);
+    column.SetSec(sec, &down);
+    Beam().SetTaperType(1);
+    Beam().SetSec(sec, &rafter);
+    SetColumn(&column);
+    SetColumnName("柱");
+}
+
+void CLinkBeamSecILinkBanEP::RaftersOnColumn(CLinkSecI& column, CLinkSecI& left)
+{
+    column.SetTaperType(2);
+    KneeOnColumn(column);
+    const CLine leftAxis(0.0, 0.0, -6000.0, 600.0);
+    left.SetSec(Beam().GetSec(), &leftAxis);
+    SetColumnFlag(0);
+    SetSecondBeam(&left);
+}
+
+void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Text"));
+    for (const SLabel& l : labels)
+        if (l.always || l.plate->IsExist())
+            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
+}
+
+CRuleTable CLinkBeamSecILinkBanEP::InputRules() const
+{
+    std::vector<SInputRule> r = BeamRules(BeamInputs()).Rules();
+    // A negative extension within 0.01 mm of zero is zero; the page's values
+    // are compared exactly.
+    const auto plate = [&r](int32_t l1, int32_t l2, int32_t lateral) {
+        r.insert(r.end(), {{l1, ERefuse::Below, -0.01, "端板的受拉端外伸尺寸不得小于零！", 0.0},
+                           {l1, ERefuse::Above, 300.0, "端板的受拉端外伸尺寸太大了！", 0.0},
+                           {l2, ERefuse::Below, -0.01, "端板的受压端外伸尺寸不得小于零！", 0.0},
+                           {l2, ERefuse::Above, 300.0, "端板的受压端外伸尺寸太大了！", 0.0},
+                           {lateral, ERefuse::Below, -0.01, "端板横向外伸尺寸不得小于零！", 0.0},
+                           {lateral, ERefuse::Above, 300.0, "端板横向外伸尺寸太大了！", 0.0}});
+    };
+    plate(IN_PLATE_L1, IN_PLATE_L2, IN_PLATE_LATERAL);
+    if (m_pSecondPlate)
+        plate(IN_SECOND_L1, IN_SECOND_L2, IN_SECOND_LATERAL);
+    // No plate or web without thickness (a value within CReal's tolerance
+    // of zero included) reaches a check that divides by it.
+    r.push_back({IN_PLATE_T, ERefuse::AtMost, 0.0, "端板厚度必须大于零！"});
+    if (m_pSecondPlate)
+        r.push_back({IN_SECOND_T, ERefuse::AtMost, 0.0, "端板厚度必须大于零！"});
+    r.push_back({IN_WEB_T, ERefuse::AtMost, 0.0, "梁腹板厚度必须大于零！"});
+    // The stored layout of each plate's bolt group: Generate lays one row
+    // per bolt part and two columns, so a segment without rows or columns,
+    // or with more than a group holds, came from outside and is refused
+    // rather than silently laid out again.
+    const auto bolts = [&r](int32_t first) {
+        r.insert(r.end(), {{first, ERefuse::AtMost, 0.0, "螺栓行数不得小于或者等于零！", 0.0},
+                           {first + 1, ERefuse::Above, 10.0, "螺栓行数太大了！", 0.0},
+                           {first + 2, ERefuse::AtMost, 0.0, "螺栓列数不得小于或者等于零！", 0.0},
+                           {first + 3, ERefuse::Above, 10.0, "螺栓列数太大了！", 0.0}});
+    };
+    bolts(IN_BOLT_ROWS_MIN);
+    if (m_pSecondPlate)
+        bolts(IN_SECOND_BOLT_ROWS_MIN);
+    return CRuleTable(std::move(r));
+}
+
+bool CLinkBeamSecILinkBanEP::InputValue(int32_t field, double& value) const
+{
+    if (field >= IN_BOLT_ROWS_MIN && field <= IN_SECOND_BOLT_COLS_MAX) {
+        const bool second = field >= IN_SECOND_BOLT_ROWS_MIN;
+        const CLinkBanEP* p = second ? m_pSecondPlate : &m_EndPlate;
+        const int k = field - (second ? IN_SECOND_BOLT_ROWS_MIN : IN_BOLT_ROWS_MIN);
+        if (!p)
+            return false;
+        const std::vector<int32_t>& counts = k < 2 ? p->BoltGroup().RowCounts() : p->BoltGroup().ColCounts();
+        // A plate without bolts is the check's own finding.
+        if (counts.empty())
+            return false;
+        const auto [lo, hi] = std::minmax_element(counts.begin(), counts.end());
+        value = k % 2 == 0 ? *lo : *hi;
+        return true;
+    }
+    if (field == IN_PLATE_T || field == IN_SECOND_T) {
+        const CLinkBanEP* p = field == IN_SECOND_T ? m_pSecondPlate : &m_EndPlate;
+        if (!p)
+            return false;
+        value = p->GetT().toD();
+        return true;
+    }
+    if (field == IN_WEB_T) {
+        value = Beam().Get(SEC_TW).toD();
+        return true;
+    }
+    const bool second = field >= IN_SECOND_L1 && field <= IN_SECOND_LATERAL;
+    const CLinkBanEP* plate = second ? m_pSecondPlate : &m_EndPlate;
+    if (field < IN_PLATE_L1 || field > IN_SECOND_LATERAL)
+        return CLinkBeamSecI::InputValue(field, value);
+    if (!plate)
+        return false;
+    // As the page holds them (single precision).
+    switch (second ? field - (IN_SECOND_L1 - IN_PLATE_L1) : field) {
+    case IN_PLATE_L1: value = static_cast<float>(plate->GetL1().toD()); return true;
+    case IN_PLATE_L2: value = static_cast<float>(plate->GetL2().toD()); return true;
+    default: value = static_cast<float>(plate->GetExtraWidth().toD() / 2.0); return true;
+    }
+}

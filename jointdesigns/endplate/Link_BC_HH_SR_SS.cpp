@@ -1,0 +1,182 @@
+#include "Link_BC_HH_SR_SS.h"
+
+#include "Graph.h"
+#include "GMani.h"
+#include "Link_BC_HH_SR_V.h"
+#include "SBan.h"
+#include "SecData.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SS)
+
+namespace {
+
+const double kPi = 3.1415926535897;
+
+CLine Reversed(const CLine& l)
+{
+    return CLine(l.GetEdPt(), l.GetStPt());
+}
+
+} // namespace
+
+CLink_BC_HH_SR_SS::CLink_BC_HH_SR_SS()
+{
+    ListPlates({&m_ColumnStiff, &m_Vertical, &m_UpperRib, &m_LowerRib, &m_FarRib, &m_NearRib});
+    m_ColumnStiff.ResizeInsPt(2);
+    m_Vertical.ResizeInsPt(2);
+    for (CLinkBan* r : {&m_UpperRib, &m_LowerRib, &m_FarRib, &m_NearRib})
+        r->SetExist(0);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_BC_HH_SR_SS& CLink_BC_HH_SR_SS::operator=(const CLink_BC_HH_SR_SS& other)
+{
+    CLinkColumnTopEP::operator=(other);
+    return *this;
+}
+
+CLink_BC_HH_SR_SS::~CLink_BC_HH_SR_SS() = default;
+
+void CLink_BC_HH_SR_SS::SetDefaultForce()
+{
+    DefaultForces(1.0e8);
+}
+
+void CLink_BC_HH_SR_SS::InitEles()
+{
+    Place({{&Beam(), 1, 2},
+           {&m_Column, 1, 1},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 2},
+           {&m_ColumnStiff, 1, 1},
+           {&m_Vertical, 1, 2},
+           {&m_UpperRib, 1, 2},
+           {&m_LowerRib, 1, 2},
+           {&m_FarRib, 1, 1},
+           {&m_NearRib, 1, 1}});
+}
+
+void CLink_BC_HH_SR_SS::Generate()
+{
+    InitEles();
+    CLinkSecI& beam = Beam();
+    m_Column.InterSecS(beam);
+    const int R = beam.RunsTowardsPlusX() ? 1 : -1;
+    CLinkBanEP& ep = EndPlate();
+    CLinkBanEP& mate = MatePlate();
+    const CReal T = ep.GetT(), L1 = ep.GetL1(), L2 = ep.GetL2();
+    const SBeamFaces b = BeamFaces(beam, R);
+    const SColumnFaces c = ColumnFaces(m_Column, R);
+
+    // The cut diagonal of the knee, from the bottom flange's end to the top
+    // flange's for a beam towards +x; the beam is cut T beyond it and the
+    // column 2T short of the beam cut, the two plates between.
+    const CLine d0 =
+        R > 0 ? CLine(b.botInner.GetStPt(), b.topInner.GetStPt()) : CLine(b.topInner.GetStPt(), b.botInner.GetStPt());
+    const CLine m = d0.Parallel(CReal(0.0) - T);
+    for (CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
+        l->SetStPt(LinkSecCross(*l, m));
+    const CPt2D F = b.botInner.GetStPt();
+    // The plates run from the top-flange end to the bottom-flange end.
+    auto plateLine = [&](const CReal& d) { return R > 0 ? Reversed(m.Parallel(d)) : m.Parallel(d); };
+    ep.SetLine(plateLine(T / 2.0));
+    const CLine h = m.Parallel(CReal(2.0) * T);
+    for (CLine* l : {&m_Column.Line1(), &m_Column.Line2(), &m_Column.Line3(), &m_Column.Line4()})
+        l->SetStPt(LinkSecCross(*l, h));
+    const CPt2D E = c.nearIn.GetStPt();
+    const CLine mateLine = plateLine(CReal(1.5) * T);
+
+    // The vertical stiffener in the beam web, its thickness away from the
+    // end plate.
+    const CLine up(F.x, F.y, F.x, F.y + 100.0);
+    const CPt2D G2 = LinkSecCross(up, b.topInner);
+    const CLine up2 = ShiftX(CLine(F, G2), CReal(R) * LibraryT(m_Vertical));
+    m_Vertical.ClearPt();
+    for (const CPt2D& p : {F, LinkSecCross(up2, b.botInner), LinkSecCross(up2, b.topInner), G2})
+        m_Vertical.AddPt(p);
+    m_Vertical.SetSBan((beam.Get(SEC_B1) - beam.Get(SEC_TW)) / 2.0, MemberSteel(beam));
+
+    // The column stiffener hanging from the column cut's lower corner.
+    const CLine across(E.x, E.y, E.x + 100.0, E.y);
+    const CPt2D E2 = LinkSecCross(across, c.farIn);
+    const CReal a2 = LibraryT(m_ColumnStiff);
+    const CLine below(E.x, E.y - a2, E2.x, E2.y - a2);
+    m_ColumnStiff.ClearPt();
+    for (const CPt2D& p : {E, E2, LinkSecCross(below, c.farIn), LinkSecCross(below, c.nearIn)})
+        m_ColumnStiff.AddPt(p);
+    m_ColumnStiff.SetSBan((m_Column.Get(SEC_B1) - m_Column.Get(SEC_TW)) / 2.0, MemberSteel(m_Column));
+
+    mate = ep;
+    mate.SetLine(mateLine);
+    ep.SetSide(R);
+    mate.SetSide(-R);
+    ep.Generate(beam, R, true);
+    mate.Generate(m_Column, -R, true);
+
+    // Ribs at the plates' projections: the top-flange end carries L1, the
+    // bottom-flange end L2; each against its member's outer edge there.
+    const int parts = ep.GetTypeNum();
+    const bool top = L1 > 0.0 && parts > 0 && ep.GetType(0) != 0;
+    const bool bottom = L2 != 0.0 && parts > 0 && ep.GetType(parts - 1) != 0;
+    m_UpperRib.SetExist(top ? 1 : 0);
+    m_FarRib.SetExist(top ? 1 : 0);
+    m_LowerRib.SetExist(bottom ? 1 : 0);
+    m_NearRib.SetExist(bottom ? 1 : 0);
+    auto rib = [](CLinkBan& r, const CLine& a, const CLine& other, const CReal& N) {
+        RibOutline(r, a, CLine(other.GetStPt(), a.GetStPt()), N);
+    };
+    rib(m_UpperRib, b.topOuter, b.botOuter, L1);
+    rib(m_LowerRib, b.botOuter, b.topOuter, L2);
+    rib(m_FarRib, c.farOut, c.nearOut, mate.GetL1());
+    rib(m_NearRib, c.nearOut, c.farOut, mate.GetL2());
+
+    beam.SetDefaultPts();
+    m_Column.SetDefaultPts();
+
+    ep.SetReverseOutput(Force(LF_M) < 0.0);
+    TellRibs(ep, m_UpperRib, m_LowerRib);
+}
+
+int CLink_BC_HH_SR_SS::RunCheck()
+{
+    CReal V, N;
+    PlateReading(V, N);
+    const int plate = CheckEndPlate(Force(LF_M), V, N, m_UpperRib.IsExist() != 0);
+    return CheckPanelZone() ? plate : 0;
+}
+
+bool CLink_BC_HH_SR_SS::AutoDesign()
+{
+    const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
+    m_Vertical.SetSBan(m_Column.Get(SEC_TF1), MemberSteel(Beam()));
+    m_ColumnStiff.SetSBan(Beam().Get(SEC_TF1), MemberSteel(m_Column));
+    m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
+    return ok;
+}
+
+void CLink_BC_HH_SR_SS::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        for (CLinkBan* p : {static_cast<CLinkBan*>(&m_ColumnStiff), static_cast<CLinkBan*>(&m_Vertical), &m_UpperRib,
+                            &m_LowerRib, &m_FarRib, &m_NearRib})
+            p->OutputGraph(graph, mode, 1, false);
+        EndPlate().OutputGraph(graph, mode, 1, false, false);
+        MatePlate().OutputGraphRect(graph, mode, 1, false);
+    } else if (view == 2) {
+        DrawEndPlateFace(graph, mode);
+    }
+}
+
+void CLink_BC_HH_SR_SS::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1 || mode == 0)
+        return;
+    Labels(graph, {{&m_ColumnStiff, true, -2.0 * kPi / 3.0, false},
+                   {&m_Vertical, false, kPi / 3.0, false},
+                   {&m_UpperRib, false, kPi / 3.0, false},
+                   {&m_LowerRib, false, -kPi / 3.0, false},
+                   {&m_FarRib, false, -2.0 * kPi / 3.0, false},
+                   {&m_NearRib, false, -kPi / 3.0, false}});
+}

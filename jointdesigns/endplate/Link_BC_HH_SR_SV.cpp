@@ -1,0 +1,202 @@
+#include "Link_BC_HH_SR_SV.h"
+
+#include <cmath>
+
+#include "GLLStr.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "Link_BC_HH_SR_V.h"
+#include "SBan.h"
+#include "SecData.h"
+
+QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SV)
+
+namespace {
+
+CLine Horizontal(const CPt2D& p)
+{
+    return CLine(p.x, p.y, p.x + 100.0, p.y);
+}
+
+} // namespace
+
+CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SV()
+{
+    SetColumnFlag(1);
+    ListPlates({&m_HStiff, &m_UpperRib, &m_LowerRib, &m_ColumnRib, &m_Diagonal, &m_Cap});
+    m_HStiff.ResizeInsPt(2);
+    m_Diagonal.ResizeInsPt(2);
+    for (CLinkBan* r : {&m_UpperRib, &m_LowerRib, &m_ColumnRib})
+        r->SetExist(0);
+    SetDefaultForce();
+    FirstDesign();
+}
+
+CLink_BC_HH_SR_SV& CLink_BC_HH_SR_SV::operator=(const CLink_BC_HH_SR_SV& other)
+{
+    CLinkColumnTopEP::operator=(other);
+    return *this;
+}
+
+CLink_BC_HH_SR_SV::~CLink_BC_HH_SR_SV() = default;
+
+void CLink_BC_HH_SR_SV::SetDefaultForce()
+{
+    DefaultForces(2.4e8);
+}
+
+void CLink_BC_HH_SR_SV::InitEles()
+{
+    Place({{&Beam(), 1, 2},
+           {&m_Column, 1, 1},
+           {&EndPlate(), 2, 3},
+           {&MatePlate(), 2, 1},
+           {&m_HStiff, 1, 1},
+           {&m_UpperRib, 1, 2},
+           {&m_LowerRib, 1, 2},
+           {&m_ColumnRib, 1, 1},
+           {&m_Diagonal, 1, 1},
+           {&m_Cap, 1, 1}});
+}
+
+void CLink_BC_HH_SR_SV::Generate()
+{
+    InitEles();
+    CLinkSecI& beam = Beam();
+    m_Column.InterSecS(beam);
+    const int R = beam.RunsTowardsPlusX() ? 1 : -1;
+    CLinkBanEP& ep = EndPlate();
+    const CReal T = ep.GetT(), L1 = ep.GetL1(), L2 = ep.GetL2();
+    const SBeamFaces b = BeamFaces(beam, R);
+    const SColumnFaces c = ColumnFaces(m_Column, R);
+
+    // The cut 2T from the column's near inner face; the cut segment J from
+    // the beam's top corner to its bottom corner.
+    FaceAndBeamStart(beam, R, c.nearIn, L2, CReal(2.0) * T);
+    const CPt2D top = b.topOuter.GetStPt(), bottom = b.botOuter.GetStPt();
+    const CLine J(top, bottom);
+    ep.SetLine(ShiftX(J, CReal(-0.5 * R) * T));
+    const CLine mateLine = ShiftX(J, CReal(-1.5 * R) * T);
+    const CLine f = ShiftX(J, CReal(-2.0 * R) * T);
+
+    // The column's own near flange stops at the plates' lower edge.
+    const CLine lowerEdge = Horizontal(CPt2D(bottom.x, bottom.y - L2));
+    for (CLine* l : {&c.nearOut, &c.nearIn})
+        l->SetStPt(LinkSecCross(*l, lowerEdge));
+
+    // Horizontal stiffener at the bottom flange.
+    const CReal B1 = m_Column.Get(SEC_B1), Tw = m_Column.Get(SEC_TW);
+    m_HStiff.SetSBan((B1 - Tw) / 2.0, CPtr<CMatSteel>());
+    const CReal a1 = LibraryT(m_HStiff);
+    const CLine h1 = Horizontal(bottom);
+    const CLine h2 = Offset(h1, CPt2D(0.0, 1.0), a1);
+    m_HStiff.ClearPt();
+    m_HStiff.AddPt(LinkSecCross(h1, f));
+    m_HStiff.AddPt(LinkSecCross(h1, c.farIn));
+    m_HStiff.AddPt(LinkSecCross(h2, c.farIn));
+    m_HStiff.AddPt(LinkSecCross(h2, f));
+
+    // Cap plate in line with the beam's top flange; the far flange stops
+    // under it.
+    const CReal a0 = beam.Get(SEC_TF1) / LinkFabs(LinkCos(beam.Line().GetAngle()));
+    m_Cap.SetSBan(B1, MemberSteel(m_Column));
+    const CLine capTop = b.topOuter;
+    const CLine capUnder = Offset(capTop, CPt2D(0.0, -1.0), a0);
+    const CPt2D cap1 = LinkSecCross(capTop, f), cap2 = LinkSecCross(capTop, c.farOut);
+    const CPt2D cap3 = LinkSecCross(capUnder, c.farOut), cap4 = LinkSecCross(capUnder, f);
+    m_Cap.ClearPt();
+    for (const CPt2D& p : {cap1, cap2, cap3, cap4})
+        m_Cap.AddPt(p);
+    m_Cap.SetAngle(CLine(cap1, cap2).GetAngle());
+    const CPt2D capFarIn = LinkSecCross(capUnder, c.farIn);
+    c.farOut.SetStPt(cap3);
+    c.farIn.SetStPt(capFarIn);
+
+    // The mating plate replaces the column flange over the plate's height.
+    CLinkBanEP& mate = MatePlate();
+    mate = ep;
+    mate.SetLine(mateLine);
+    ep.SetSide(R);
+    mate.SetSide(-R);
+    ep.Generate(beam, R, true);
+    mate.Generate(m_Column, -R, true);
+
+    // Diagonal stiffener from the horizontal stiffener to the cap plate.
+    m_Diagonal.SetSBan((B1 - Tw) / 2.0, CPtr<CMatSteel>());
+    const CReal d1 = LibraryT(m_Diagonal);
+    const CPt2D P1 = LinkSecCross(h2, f), P2 = capFarIn;
+    const CLine diag(P1, P2);
+    // Shifted to its lower side, away from the cap plate.
+    const double dx = (P2.x - P1.x).toD(), dy = (P2.y - P1.y).toD(), len = std::hypot(dx, dy);
+    CPt2D down(0.0, -1.0);
+    if (len > 0.0) {
+        down = CPt2D(-dy / len, dx / len);
+        if (down.y > 0.0)
+            down = CPt2D(CReal(0.0) - down.x, CReal(0.0) - down.y);
+    }
+    const CLine shifted = Offset(diag, down, d1);
+    m_Diagonal.ClearPt();
+    m_Diagonal.AddPt(P1);
+    m_Diagonal.AddPt(P2);
+    m_Diagonal.AddPt(LinkSecCross(shifted, c.farIn));
+    m_Diagonal.AddPt(LinkSecCross(shifted, h2));
+    m_Diagonal.SetAngle(shifted.GetAngle());
+
+    // Ribs.
+    const int nParts = ep.GetTypeNum();
+    const bool upper = L1 > 0.0 && nParts > 0 && ep.GetType(0) != 0;
+    m_UpperRib.SetExist(upper ? 1 : 0);
+    m_ColumnRib.SetExist(upper ? 1 : 0);
+    m_LowerRib.SetExist(L2 != 0.0 && nParts > 0 && ep.GetType(nParts - 1) != 0 ? 1 : 0);
+    RibOutline(m_UpperRib, b.topOuter, CLine(bottom, top), L1);
+    RibOutline(m_LowerRib, b.botOuter, CLine(top, bottom), L2);
+    const CLine fUp(f.GetEdPt(), f.GetStPt());
+    const CPt2D onTop = LinkSecCross(b.topOuter, fUp);
+    const CLine overColumn(onTop, b.topOuter.GetPtwithLen1(-1000.0));
+    RibOutline(m_ColumnRib, overColumn, fUp, mate.GetL1());
+    m_ColumnRib.SetAngle(fUp.GetAngle());
+
+    beam.SetDefaultPts();
+    m_Column.SetDefaultPts();
+
+    ep.SetReverseOutput(Force(LF_M) < 0.0);
+    TellRibs(ep, m_UpperRib, m_LowerRib);
+}
+
+int CLink_BC_HH_SR_SV::RunCheck()
+{
+    return CheckPlateAndPanel(m_UpperRib.IsExist() != 0, m_Column, m_Diagonal.IsExist() != 0);
+}
+
+bool CLink_BC_HH_SR_SV::AutoDesign()
+{
+    const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
+    m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
+    return ok;
+}
+
+void CLink_BC_HH_SR_SV::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    if (view == 1) {
+        for (CLinkBan* p : {static_cast<CLinkBan*>(&m_HStiff), &m_UpperRib, &m_LowerRib, &m_ColumnRib,
+                            static_cast<CLinkBan*>(&m_Diagonal), static_cast<CLinkBan*>(&m_Cap)})
+            p->OutputGraph(graph, mode, 1, false);
+        EndPlate().OutputGraph(graph, mode, 1, false, false);
+        MatePlate().OutputGraphRect(graph, mode, 1, false);
+    } else if (view == 2) {
+        DrawEndPlateFace(graph, mode);
+    }
+}
+
+void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1 || mode == 0)
+        return;
+    Labels(graph, {{&m_HStiff, true, -2.094395102393133, false},
+                   {&m_Diagonal, false, -2.094395102393133, false},
+                   {&m_Cap, true, 2.094395102393133, false},
+                   {&m_ColumnRib, false, 2.094395102393133, false},
+                   {&m_UpperRib, false, 1.0471975511965665, false},
+                   {&m_LowerRib, false, -1.0471975511965665, false}});
+}

@@ -1,0 +1,697 @@
+#include "LinkBeamSecILinkBan.h"
+
+#include <cmath>
+#include <map>
+
+#include "GBlock.h"
+#include "GLLStr.h"
+#include "GLine.h"
+#include "GMani.h"
+#include "Graph.h"
+#include "LinkRounding.h"
+#include "Output.h"
+#include "PinnedTypes.h"
+#include "SecData.h"
+#include "Stream.h"
+#include "WeldEndTag.h"
+#include "Geometry.h"
+
+QD_IMPLEMENT_LINK(CLinkBeamSecILinkBan)
+
+const char* const CLinkBeamSecILinkBan::kBoltFailure = "螺栓群无法满足受力条件,自动设计失败!";
+const char* const CLinkBeamSecILinkBan::kWeldFailure = "\n角焊缝无法满足受力条件,自动设计失败!";
+
+namespace {
+
+// A force that shows in the book: not 0 once scaled to kN.
+bool Shows(const CReal& force)
+{
+    return force * CReal(0.001) != 0.0;
+}
+
+} // namespace
+
+CLinkBeamSecILinkBan::CLinkBeamSecILinkBan()
+{
+    Eles().AddEle(&m_Plate);
+    Eles().AddEle(&m_WebBolts);
+    Eles().AddEle(&m_WebWeld);
+    Eles().AddEle(&m_PlateRect);
+    m_PlateRect.SetExist(0);
+}
+
+CLinkBeamSecILinkBan::CLinkBeamSecILinkBan(const CLinkBeamSecILinkBan& other) : CLinkBeamSecILinkBan()
+{
+    *this = other;
+}
+
+CLinkBeamSecILinkBan& CLinkBeamSecILinkBan::operator=(const CLinkBeamSecILinkBan& other)
+{
+    if (this == &other)
+        return *this;
+    CLinkBeamSecI::operator=(other);
+    m_ExtraEccentricity = other.m_ExtraEccentricity;
+    m_Gap = other.m_Gap;
+    return *this;
+}
+
+CLinkBeamSecILinkBan::~CLinkBeamSecILinkBan() = default;
+
+bool CLinkBeamSecILinkBan::operator==(const CLinkBeamSecILinkBan& other) const
+{
+    return CLinkBeamSecI::operator==(other) && m_ExtraEccentricity == other.m_ExtraEccentricity && m_Gap == other.m_Gap;
+}
+
+void CLinkBeamSecILinkBan::Save(CStream& ar)
+{
+    CLinkBeamSecI::Save(ar);
+    ar << m_ExtraEccentricity.toD() << m_Gap.toD();
+}
+
+void CLinkBeamSecILinkBan::Load(CStream& ar)
+{
+    CLinkBeamSecI::Load(ar);
+    double e = 0.0, a = 0.0;
+    ar >> e >> a;
+    m_ExtraEccentricity = e;
+    m_Gap = a;
+}
+
+void CLinkBeamSecILinkBan::InitEles()
+{
+    CLinkBeamSecI::InitEles();
+    Beam().SetPlane(1);
+    m_Plate.SetPlane(1);
+    m_Plate.SetBeamId(1);
+    m_WebBolts.SetPlane(1);
+    m_WebBolts.SetBeamId(0);
+    if (m_WebWeld.IsExist()) {
+        m_WebWeld.SetPlane(1);
+        m_WebWeld.SetBeamId(1);
+        m_WebWeld.SetLinkBan1(&m_Plate);
+    }
+    m_PlateRect.SetPlane(1);
+    m_PlateRect.SetBeamId(-1);
+    // The bolts bear on the plate first and on the beam web second.
+    m_WebBolts.ClearLinkBan();
+    m_WebBolts.AddLinkBan(&m_PlateRect);
+    m_WebBolts.AddLinkBan(&Beam().LinkBan2());
+}
+
+void CLinkBeamSecILinkBan::SetOutput(COutput* out)
+{
+    m_pOutput = out;
+    m_WebBolts.SetOutput(out);
+    m_WebWeld.SetOutput(out);
+}
+
+CReal CLinkBeamSecILinkBan::BoltLever(const CReal& Lx) const
+{
+    return m_Gap + Lx / 2.0 + m_ExtraEccentricity;
+}
+
+CString CLinkBeamSecILinkBan::BoltLeverText(const CReal& Lx, const CReal& e) const
+{
+    CString text;
+    text.Format("%g+%g/2+%g=%g", m_Gap.toD(), Lx.toD(), m_ExtraEccentricity.toD(), e.toD());
+    return text;
+}
+
+int CLinkBeamSecILinkBan::RunCheck()
+{
+    if (CLinkBeamSecI::RunCheck() == 0)
+        return 0;
+    const CReal N = Force(LF_N), V = Force(LF_V);
+    const CReal e = BoltEccentricity();
+    const CReal M = V * e;
+    const bool weld = m_WebWeld.IsExist();
+    const CReal ew = WeldLever(), Mw = V * ew;
+
+    Heading(3, CString("内力分配"));
+    if (COutput* o = m_pOutput) {
+        if (weld) {
+            if (Shows(N))
+                *o << tab << "腹板角焊缝承受轴力：N=" << N.toD() * 0.001 << "kN" << endl;
+            if (Shows(V)) {
+                *o << tab << "腹板角焊缝承受剪力：V=" << V.toD() * 0.001 << "kN" << endl;
+                *o << tab << "腹板角焊缝承受弯矩：M=" << V.toD() * 0.001 << "×" << ew.toD()
+                   << "/1000=" << Mw.toD() * 1e-6 << "kN·m" << endl;
+            }
+        }
+        if (Shows(N))
+            *o << tab << "腹板螺栓群承受水平剪力：N=" << N.toD() * 0.001 << "kN" << endl;
+        if (Shows(V)) {
+            *o << tab << "腹板螺栓群承受竖向剪力：V=" << V.toD() * 0.001 << "kN" << endl;
+            *o << tab << "腹板螺栓群偏心：e=" << BoltLeverText(m_PlateRect.GetLx(), e) << "mm" << endl;
+            *o << tab << "腹板螺栓群承受附加弯矩：M=" << V.toD() * 0.001 << "×" << e.toD() << "/1000=" << M.toD() * 1e-6
+               << "kN·m" << endl;
+        }
+    }
+
+    if (weld) {
+        Heading(3, CString("腹板角焊缝验算"));
+        // The weld on the support's face takes the shear at its lever to
+        // the bolts besides the axial force.
+        m_WebWeld.Cal(N, 0.0, V, Mw, 0.0);
+        TakeRows(m_WebWeld);
+        m_WebWeld.CheckConstruct();
+        TakeRows(m_WebWeld);
+    }
+
+    CheckWebBolts(m_WebBolts, M, V, N);
+    CheckPlateSections(N, V);
+    return 1;
+}
+
+std::vector<CLinkBeamSecILinkBan::SPlateSection> CLinkBeamSecILinkBan::PlateSections() const
+{
+    if (!m_WebWeld.IsExist() || m_WebWeld.GetLineNum() < 1)
+        return {};
+    return {{m_WebWeld.GetLine(0).GetLength(), WeldLever(), "连接板焊缝处截面"}};
+}
+
+CLinkBeamSecILinkBan::SPlateSection CLinkBeamSecILinkBan::BoltLineSection(const CReal& lever, const char* name) const
+{
+    SPlateSection s{m_PlateRect.GetLy(), lever, name};
+    s.d0 = m_WebBolts.Bolt().Getdo();
+    for (int i = 0; i < m_WebBolts.GetRowNum(); ++i)
+        s.holes.push_back(m_WebBolts.GetBoltPt(i, 0).y.toD());
+    return s;
+}
+
+namespace {
+
+// The stresses of a plate section h deep and t thick, less its holes,
+// under N, V and V times the lever, and their ratios to f, fv and 1.1f
+// (GB 50017-2003 4.1.1, 4.1.2, 4.1.4). The shear follows VS/(It) over the
+// depth, 1.5 V/(ht) at the middle of a solid section: the gross
+// section's as the clause has it, or, beside the holes crossing it, the
+// net section's where that is the greater. The reduced stress is the
+// greatest over the depth of (σ(y)² + 3τ(y)²)^0.5 with σ(y) = N/A +
+// M·|y|/I on the net section, for the edge's σ and the middle's τ need
+// not meet.
+struct SPlateStress {
+    double A = 0.0, I = 0.0, W = 0.0, M = 0.0, sigma = 0.0, tau = 0.0, reduced = 0.0;
+    // The first moment and the second moment that give the greatest τ, and
+    // the point (from the middle) with its stresses where the reduced
+    // stress is greatest.
+    double S = 0.0, IS = 0.0, y = 0.0, sigmaY = 0.0, tauY = 0.0;
+    bool tauNet = false;
+    double rSigma = 0.0, rTau = 0.0, rReduced = 0.0;
+
+    SPlateStress(double h, double t, double lever, double N, double V, double f, double fv, double d0 = 0.0,
+                 const std::vector<double>& holes = {})
+    {
+        const double n = std::fabs(N), v = std::fabs(V);
+        A = (h - d0 * static_cast<double>(holes.size())) * t;
+        // Each hole takes its own second moment and its area's at its
+        // offset from the middle.
+        const double Ig = t * h * h * h / 12.0;
+        I = Ig;
+        for (double c : holes)
+            I -= t * d0 * (d0 * d0 / 12.0 + c * c);
+        W = h > 0.0 ? I / (h / 2.0) : 0.0;
+        M = v * std::fabs(lever);
+        // A section without area carries nothing.
+        if (!(A > 0.0 && I > 0.0 && t > 0.0)) {
+            sigma = tau = reduced = HUGE_VAL;
+        } else {
+            sigma = n / A + M / W;
+            Scan(h, t, n, v, Ig, d0, holes);
+        }
+        rSigma = LEleGuardRatio(LEleRatio(sigma, f));
+        rTau = LEleGuardRatio(LEleRatio(tau, fv));
+        rReduced = LEleGuardRatio(LEleRatio(reduced, 1.1 * f));
+    }
+    double Worst() const { return std::fmax(rSigma, std::fmax(rTau, rReduced)); }
+
+private:
+    // The depth walked in fine steps, with the middle, the edges and the
+    // holes' edges among the points; inside a hole only the gross
+    // section's shear counts.
+    void Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
+    {
+        const double r = d0 / 2.0, top = h / 2.0;
+        std::vector<double> ys;
+        const int steps = 4000;
+        for (int i = 0; i <= steps; ++i)
+            ys.push_back(top - h * i / steps);
+        for (double c : holes) {
+            ys.push_back(c - r);
+            ys.push_back(c + r);
+        }
+        ys.push_back(0.0);
+        for (double yi : ys) {
+            if (std::fabs(yi) > top)
+                continue;
+            bool inHole = false;
+            for (double c : holes)
+                inHole = inHole || (yi > c - r && yi < c + r);
+            // The first moment about the middle of the part beyond y, away
+            // from the middle: gross, and less the holes in that part.
+            const double a = std::fabs(yi), sg = t * (top * top - a * a) / 2.0;
+            double sn = sg;
+            for (double c : holes) {
+                // The hole's stretch beyond y on the same side.
+                const double lo = yi >= 0.0 ? std::fmax(c - r, a) : std::fmax(-(c + r), a);
+                const double hi = yi >= 0.0 ? c + r : -(c - r);
+                if (hi > lo)
+                    sn -= t * (hi * hi - lo * lo) / 2.0;
+            }
+            const bool net = !holes.empty() && !inHole && sn / I > sg / Ig;
+            const double s = net ? sn : sg, is = net ? I : Ig;
+            const double ty = v * s / (is * t);
+            const double sy = n / A + M * a / I;
+            const double red = std::sqrt(sy * sy + 3.0 * ty * ty);
+            if (ty > tau) {
+                tau = ty;
+                S = s;
+                IS = is;
+                tauNet = net;
+            }
+            if (red > reduced) {
+                reduced = red;
+                y = yi;
+                sigmaY = sy;
+                tauY = ty;
+            }
+        }
+    }
+};
+
+} // namespace
+
+double CLinkBeamSecILinkBan::PlateSectionRatio(const CReal& N, const CReal& V) const
+{
+    const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
+    double worst = 0.0;
+    for (const SPlateSection& s : PlateSections())
+        worst = std::fmax(
+            worst, SPlateStress(s.h.toD(), t, s.lever.toD(), N.toD(), V.toD(), f, fv, s.d0.toD(), s.holes).Worst());
+    return worst;
+}
+
+void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
+{
+    const std::vector<SPlateSection> sections = PlateSections();
+    if (sections.empty())
+        return;
+    // The plate as the bolt checks take it: its thickness and steel.
+    const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
+    COutput* o = m_pOutput;
+    Heading(3, CString("腹板连接板截面验算"));
+    for (const SPlateSection& s : sections) {
+        const double h = s.h.toD(), e = std::fabs(s.lever.toD());
+        const double d0 = s.d0.toD();
+        const size_t holes = s.holes.size();
+        const SPlateStress p(h, t, e, N.toD(), V.toD(), f, fv, d0, s.holes);
+        if (o) {
+            auto against = [&](double stress, bool passed, const char* limitName, const char* subscript, double limit) {
+                *o << CReal(stress) << (passed ? " <= " : " > ") << limitName;
+                if (*subscript)
+                    *o << sub(subscript);
+                *o << "=" << CReal(limit) << " N/mm" << super("^2");
+                Verdict(passed);
+                *o << endl;
+            };
+            *o << tab << s.name << "：h=" << CReal(h) << " mm，t=" << CReal(t) << " mm" << endl;
+            *o << tab << "弯矩：M=V·e=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(e)
+               << "/1000=" << CReal(p.M * 1e-6) << " kN·m" << endl;
+            if (holes == 0) {
+                *o << tab << "截面面积：A=h·t=" << CReal(h) << "×" << CReal(t) << "×10" << super("^-2") << "="
+                   << CReal(p.A * 0.01) << " cm" << super("^2") << endl;
+                *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h) << super("^2")
+                   << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+            } else {
+                double y2 = 0.0;
+                for (double y : s.holes)
+                    y2 += y * y;
+                *o << tab << "螺栓孔：n=" << static_cast<int>(holes) << "，d" << sub("0") << "=" << CReal(d0)
+                   << " mm，∑y" << super("^2") << "=" << CReal(y2) << " mm" << super("^2") << endl;
+                *o << tab << "净截面面积：A=(h-n·d" << sub("0") << ")·t=(" << CReal(h) << "-" << static_cast<int>(holes)
+                   << "×" << CReal(d0) << ")×" << CReal(t) << "×10" << super("^-2") << "=" << CReal(p.A * 0.01) << " cm"
+                   << super("^2") << endl;
+                *o << tab << "净截面惯性矩：I=t·h" << super("^3") << "/12-t·d" << sub("0") << "·(n·d" << sub("0")
+                   << super("^2") << "/12+∑y" << super("^2") << ")=" << CReal(p.I * 1e-4) << " cm" << super("^4")
+                   << endl;
+                *o << tab << "净截面抵抗矩：W=2I/h=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+            }
+            *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01) << "+"
+               << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
+            against(p.sigma, LEleRatioPasses(p.rSigma), "f", "", f);
+            if (holes == 0) {
+                *o << tab << "剪应力：τ=1.5V/(h·t)=1.5×" << CReal(std::fabs(V.toD()) * 0.001) << "×10" << super("^3")
+                   << "/(" << CReal(h) << "×" << CReal(t) << ")=";
+            } else {
+                *o << tab << "剪应力：τ=V·S/(I·t)（" << (p.tauNet ? "净" : "毛")
+                   << "截面）=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001) << "×10"
+                   << super("^2") << "/(" << CReal(p.IS * 1e-4) << "×" << CReal(t) << ")=";
+            }
+            against(p.tau, LEleRatioPasses(p.rTau), "f", "v", fv);
+            *o << tab << "折算应力（最不利点y=" << CReal(p.y) << " mm，σ=" << CReal(p.sigmaY) << "，τ=" << CReal(p.tauY)
+               << "）：(σ" << super("^2") << "+3τ" << super("^2") << ")" << super("^0.5") << "=";
+            against(p.reduced, LEleRatioPasses(p.rReduced), "1.1f", "", 1.1 * f);
+        }
+        const int32_t key = m_Plate.GetRowKey();
+        CResultInfo head;
+        head.m_strItem = CString(s.name) + CString("验算");
+        head.m_nKey1 = key;
+        head.m_nKey2 = LROW_HEAD;
+        AddResult(head);
+        for (const auto& [item, ratio] :
+             {std::pair<const char*, double>{"正应力比", p.rSigma}, {"剪应力比", p.rTau}, {"折算应力比", p.rReduced}}) {
+            CResultInfo r;
+            r.m_strItem = CString(item);
+            r.m_strValue = CString::Formatted("%.3lf", ratio);
+            r.m_dValue = ratio;
+            r.m_dLimit = 1.0;
+            r.m_nKey1 = key;
+            r.m_nKey2 = LROW_RATIO;
+            r.m_bPassed = LEleRatioPasses(ratio);
+            r.m_strResult = LEleVerdictText(r.m_bPassed);
+            AddResult(r);
+        }
+    }
+}
+
+CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const
+{
+    const CLinkSecI& b = Beam();
+    const CReal x = (b.Get(SEC_H) - b.Get(SEC_TF1) - b.Get(SEC_TF2)) * b.Get(SEC_TW) / H + 2.0;
+    return LinkRoundPlateThickness(x, 8.0);
+}
+
+bool CLinkBeamSecILinkBan::AutoDesign()
+{
+    InitEles();
+    CLinkSecI& beam = Beam();
+    const CReal Rw = beam.Get(SEC_RW);
+    CReal W = GetPlateOffset();
+    CReal H = beam.GetLinkBanMaxH(Rw, m_Gap);
+    CReal M = 0.0;
+    bool ok = DesignWebBoltsBest(H, W, M) != 0;
+    if (!ok)
+        SetMessage(CString(kBoltFailure));
+
+    m_PlateRect.SetLx(W);
+    m_PlateRect.SetLy(H);
+    const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
+    // A failed bolt design may leave no plate height; the design has failed
+    // already and no thickness follows from it.
+    if (H > 0.0) {
+        m_PlateRect.SetSBan(PlateThickness(H), steel);
+        m_Plate.SetSBan(m_PlateRect.GetSBan());
+    }
+
+    // The welded edge's section needs the plate laid out.
+    if (m_WebWeld.IsExist())
+        Generate();
+    // A plate too thin for the bending of its sections takes the next
+    // stock plate, up to 40 times, before its weld is sized; with no
+    // thicker stock it stays, and the check names the failing section.
+    for (int more = 0; H > 0.0 && more < 40 && !LEleRatioPasses(PlateSectionRatio(Force(LF_N), Force(LF_V))); ++more) {
+        if (!m_PlateRect.PickSBan(m_PlateRect.GetT() + 1.0, steel))
+            break;
+        m_Plate.SetSBan(m_PlateRect.GetSBan());
+    }
+
+    if (m_WebWeld.IsExist()) {
+        if (!m_WebWeld.AutoDesign(Force(LF_N), 0.0, Force(LF_V), Force(LF_V) * WeldLever(), 0.0)) {
+            SetMessage(CString(kWeldFailure));
+            ok = false;
+        }
+    }
+
+    const CReal Ly = m_PlateRect.GetLy(), Lx = m_PlateRect.GetLx();
+    const CPt2D p = beam.InterSecWebBan(m_Plate, Ly, Lx, Rw, Rw, 0.0);
+    SetBoltDist(beam.Line4().GetStPt().y - p.y - 0.5 * Ly.toD() + m_WebBolts.GetRowEdge());
+    return ok;
+}
+
+int CLinkBeamSecILinkBan::DesignWebBolts(CBoltGroupRect& bolts, CReal& H, CReal& W, CReal& M)
+{
+    const CReal N = Force(LF_N), V = Force(LF_V);
+    const CLinkSecI& beam = Beam();
+    const CReal Rw = beam.Get(SEC_RW);
+    const bool fixW = W != 0.0;
+    if (!fixW) {
+        const double k = N > 0.0 ? 0.4 : (bolts.Bolt().GetBoltType() > 3 ? 0.3 : 0.24);
+        W = 10.0 * (std::trunc(k * bolts.Bolt().Getdo().toD() - 0.1) + 1.0);
+    }
+    H = beam.GetLinkBanMaxH(Rw, W);
+
+    // The width the layout chooses moves the bolts' lever arm: up to two
+    // more passes with the new width, the last with the width kept.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass > 0)
+            H = beam.GetLinkBanMaxH(Rw, W);
+        M = V * BoltLever(W);
+        const CReal W0 = W;
+        const bool last = pass == 2;
+        if (!bolts.AutoDesignShear(M, V, N, H, W, true, last ? true : fixW, false, last))
+            return 0;
+        if (last || W == W0)
+            return 1;
+    }
+    return 1;
+}
+
+int CLinkBeamSecILinkBan::DesignWebBoltsBest(CBoltGroupRect& bolts, CReal& H, CReal& W, CReal& M)
+{
+    if (bolts.GetFix())
+        return DesignWebBolts(bolts, H, W, M);
+    const CReal N = Force(LF_N), V = Force(LF_V);
+    const CReal H0 = H, W0 = W;
+    bolts.SetFix(true);
+    std::map<int, CReal> value;
+    const int n = bolts.GetBoltNum();
+    for (int i = 0; i < n; ++i) {
+        bolts.Bolt().SetDBoltByIndex(i);
+        if (DesignWebBolts(bolts, H, W, M)) {
+            CReal r = 0.0;
+            bolts.CalShear(M, V, N, r, CString("腹板"));
+            value[i] = r * H;
+        }
+        H = H0;
+        W = W0;
+    }
+    int best = 0;
+    CReal greatest = 0.0;
+    for (const auto& [i, v] : value)
+        if (v > greatest) {
+            greatest = v;
+            best = i;
+        }
+    bolts.Bolt().SetDBoltByIndex(best);
+    const int result = DesignWebBolts(bolts, H, W, M);
+    bolts.SetFix(false);
+    return result;
+}
+
+void CLinkBeamSecILinkBan::CheckGeneral()
+{
+    CResultInfo head;
+    head.m_strItem = CString("一般验算项");
+    head.m_nKey1 = 0;
+    head.m_nKey2 = 2;
+    AddResult(head);
+
+    const CReal Ly = m_PlateRect.GetLy();
+    const CReal Hmax = Beam().GetLinkBanMaxH(Beam().Get(SEC_RW), m_PlateRect.GetLx());
+    CString value, limit;
+    value.Format("%g", Ly.toD());
+    limit.Format("最大限值%g", Hmax.toD());
+    AddResult(GeneralCheckRow("连接板高度(mm)", value, limit, Ly <= Hmax, Ly.toD(), Hmax.toD()));
+}
+
+void CLinkBeamSecILinkBan::OutputBasic()
+{
+    CLinkBase::OutputBasic();
+    COutput* o = m_pOutput;
+    Beam().OutputBasicInfo(CString("梁截面："), o);
+    if (GetColumn() && (GetColumnFlag() != 0 || GetColumnName() != CString("柱")))
+        GetColumn()->OutputBasicInfo(GetColumnName() + CString("截面："), o);
+    m_WebBolts.OutputBasicInfo(CString("腹板螺栓群："), o);
+    if (m_WebWeld.IsExist())
+        m_WebWeld.OutputBasicInfo(CString("梁腹板角焊缝："), o);
+    // One plate, named once: as drawn and marked where the joint cuts one
+    // (its bolted part lies within it), else the bolted rectangle.
+    if (m_Plate.IsExist() && m_Plate.GetPtNum() > 0) {
+        if (o)
+            *o << tab << "腹板连接板：" << m_Plate.GetNo() << endl;
+    } else {
+        m_PlateRect.OutputBasicInfo(CString("腹板连接板："), o);
+    }
+    if (o)
+        *o << tab << "间距为：a=" << m_Gap.toD() << "mm" << endl;
+}
+
+void CLinkBeamSecILinkBan::CenterBolts()
+{
+    const CReal yTop = Beam().Line4().GetStPt().y, yBottom = Beam().Line1().GetStPt().y;
+    SetBoltDist(0.5 * (yTop - yBottom - CReal(m_WebBolts.GetRowNum() - 1) * m_WebBolts.GetRowDist()).toD());
+}
+
+bool CLinkBeamSecILinkBan::BeamRunsPlusX() const
+{
+    return Beam().Line().GetStPt().x < Beam().Line().GetEdPt().x;
+}
+
+void CLinkBeamSecILinkBan::EndBeamAtGap(const CLinkSecI& support)
+{
+    const CLine cut = BeamRunsPlusX() ? support.Line4().Parallel(m_Gap) : support.Line1().Parallel(CReal(0.0) - m_Gap);
+    CLinkSecI& b = Beam();
+    for (CLine* l : {&b.Line1(), &b.Line2(), &b.Line3(), &b.Line4()})
+        l->SetStPt(LinkSecCross(*l, cut));
+}
+
+CReal CLinkBeamSecILinkBan::BoltCentreZ() const
+{
+    return Beam().Line4().GetStPt().y - GetBoltDist() -
+           0.5 * m_WebBolts.GetRowDist().toD() * (m_WebBolts.GetRowNum() - 1);
+}
+
+void CLinkBeamSecILinkBan::PlaceOnWeb(const CPt2D& c)
+{
+    const CReal zb = BoltCentreZ();
+    const CReal t = m_Plate.GetT(), tw = Beam().Get(SEC_TW);
+    for (CLEle* e :
+         {static_cast<CLEle*>(&m_Plate), static_cast<CLEle*>(&m_WebBolts), static_cast<CLEle*>(&m_PlateRect)})
+        if (e->GetInsPtNum() < 1)
+            e->ResizeInsPt(1);
+    CPt3D& plate = m_Plate.GetInsPt(0);
+    plate.y = CReal(0.0) - (t + tw) / 2.0;
+    plate.z = zb - c.y;
+    CPt3D& bolts = m_WebBolts.GetInsPt(0);
+    bolts.x = c.x;
+    bolts.z = zb;
+    bolts.y = CReal(0.0) - t / 2.0;
+    CPt3D& rect = m_PlateRect.GetInsPt(0);
+    rect.x = c.x;
+    rect.z = zb;
+}
+
+void CLinkBeamSecILinkBan::PlateToSupport()
+{
+    if (m_Plate.GetPtNum() < 4)
+        return;
+    const CReal dx = BeamRunsPlusX() ? CReal(0.0) - m_Gap : m_Gap;
+    m_Plate.Pt(0).x += dx;
+    m_Plate.Pt(3).x += dx;
+    WeldEdgeToSupport(CLine(m_Plate.Pt(0), m_Plate.Pt(3)));
+}
+
+void CLinkBeamSecILinkBan::WeldEdgeToSupport(const CLine& edge)
+{
+    m_WebWeld.ClearLine();
+    m_WebWeld.AddLine(edge);
+    m_WebWeld.AddLine(edge);
+}
+
+void CLinkBeamSecILinkBan::WeldToWall(ILinkBan& plate, const CLinkSec& member, const CReal& t)
+{
+    m_WebWeld.SetExist(1);
+    m_WebWeld.SetPlane(1);
+    m_WebWeld.SetBeamId(1);
+    m_WebWeld.SetLinkBan1(&plate);
+    if (member.GetSec())
+        m_WebWeld.SetLinkBan2(ColumnWall(t, CPtr<CMatSteel>(member.GetSec()->GetMat())));
+}
+
+void CLinkBeamSecILinkBan::DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x)
+{
+    const CPt2D A(x, 0.0);
+    const CPt2D knee = A.GetPt(2.0 * PI / 3.0, Beam().Get(SEC_H) / 4.0 / std::sin(PI / 3.0));
+    graph->GetMani()->Add(CWeldFilletEndTag(A, knee, m_WebWeld.GetH(), false, 1, 0, false, 0));
+}
+
+void CLinkBeamSecILinkBan::StartAtBeamAxis(CLinkSecI& column)
+{
+    for (CLine* l : {&column.Line1(), &column.Line2(), &column.Line3(), &column.Line4()})
+        l->SetStPt(CPt2D(l->GetStPt().x, 0.0));
+}
+
+CReal CLinkBeamSecILinkBan::BlockTextUnit(const CPtr<CGraph>& graph)
+{
+    const CGBlock* block = graph->GetMani()->GetCurBlock();
+    return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
+}
+
+void CLinkBeamSecILinkBan::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
+{
+    graph->GetMani()->SetCurLayer(CString("Pannel"));
+    m_Plate.OutputGraph(graph, mode, view, view == 0);
+    m_WebBolts.OutputGraph(graph, mode, view, false);
+    m_PlateRect.OutputGraph(graph, mode, view, false);
+}
+
+void CLinkBeamSecILinkBan::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
+{
+    CGMani& mani = *graph->GetMani();
+    mani.SetCurLayer(CString("Beam"));
+    const SPinnedType& type = PinnedTypeOf(GetType());
+    CReal c = 0.0;
+    if (const CLinkSec* support = GetSecond()) {
+        if (type.pipeSupport)
+            c = support->Get(SEC_D) / 2.0;
+        else if (support->IsAxial() && support->GetPlane() != 0)
+            c = support->Get(SEC_H) / 2.0;
+        else
+            c = support->Get(SEC_B1) / 2.0;
+    }
+    // A stub drawn from a copy, cut with its break line half a beam depth
+    // past the plate: the stored member keeps its outline.
+    CLinkSecI stub = Beam();
+    stub.Cross(c + m_ExtraEccentricity + m_Gap + m_PlateRect.GetLx() + stub.Get(SEC_H) / 2.0);
+    if (view != 1) {
+        stub.OutputGraph(graph, mode, view, false);
+        const CReal x = stub.Line4().GetStPt().x, b = stub.Get(SEC_B1) / 2.0;
+        mani.AddLine(CPt2D(x, CReal(0.0) - b), CPt2D(x, b));
+        return;
+    }
+    stub.OutputGraph(graph, 0, 1, false);
+    const CReal du = stub.Getdu(m_PlateRect), dd = stub.Getdd(m_PlateRect);
+    const CPt2D top = stub.Line4().GetStPt(), bottom = stub.Line1().GetStPt();
+    const CPt2D topIn(top.x, top.y - du), bottomIn(bottom.x, bottom.y + dd);
+    mani.AddLine(top, topIn);
+    mani.AddLine(bottom, bottomIn);
+    if (type.beamEndDashed)
+        if (CGLine* l = mani.AddLine(topIn, bottomIn))
+            l->SetLineType(2, 1);
+}
+
+void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du)
+{
+    CGMani& mani = *graph->GetMani();
+    const CReal s = BlockTextUnit(graph);
+    const CPt2D corner = m_PlateRect.GetPt(CPt2D(m_PlateRect.GetLx() / 2.0, m_PlateRect.GetLy() / 2.0), 1, 0);
+    ChainedMark(*graph, m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), ChainTop(m_PlateRect, du));
+    CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
+    p.x = p.x - m_WebBolts.Bolt().Getdo() / 2.0;
+    CString note;
+    // Every pattern of the group counts, one per insertion point.
+    const int patterns = m_WebBolts.GetInsPtNum() > 1 ? m_WebBolts.GetInsPtNum() : 1;
+    note.Format("%dM%d孔Φ%g", patterns * m_WebBolts.GetColNum() * m_WebBolts.GetRowNum(), m_WebBolts.Bolt().Getd(),
+                m_WebBolts.Bolt().Getdo().toD());
+    mani.Add(CGLLStr(note, p, PI, 5.0));
+}
+
+void CLinkBeamSecILinkBan::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view != 1)
+        return;
+    graph->GetMani()->SetCurLayer(CString("Text"));
+    const CReal du = Beam().Getdu(m_PlateRect), dd = Beam().Getdd(m_PlateRect);
+    if (mode != 0)
+        DrawPlateNotes(graph, du);
+    DrawBoltGroupDims(graph, m_WebBolts, m_PlateRect, du, dd, m_Gap, m_ExtraEccentricity, 0);
+}
+
+bool CLinkBeamSecILinkBan::InputValue(int32_t field, double& value) const
+{
+    // As the basic page holds it.
+    switch (field) {
+    case IN_GAP: value = static_cast<float>(m_Gap.toD()); return true;
+    default: return CLinkBeamSecI::InputValue(field, value);
+    }
+}

@@ -1,0 +1,89 @@
+// Helpers of the bolted and welded joint tests: the user-defined beam of
+// their hand calculations, the look-up of a check row and the book as Word
+// shows it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "LinkTestSupport.h"
+#include "Output.h"
+#include "SecData.h"
+
+// The 400×200×8×13 beam in Q235 (bottom flange tf2), its flange width and
+// thickness also in the basic data, as the section editor keeps them.
+inline CPtr<CSecBase> Beam400(double tf2 = 13.0)
+{
+    CPtr<CSecBase> s = ISection(400, 200, 13, tf2, 8);
+    s->Set(SEC_B, 200.0);
+    s->Set(SEC_TF, 13.0);
+    s->Set(SEC_TF2, tf2);
+    return s;
+}
+
+// The first row of the item; null when there is none.
+inline const CResultInfo* RowOf(const CLinkBase& j, const char* item)
+{
+    for (const CResultInfo& r : j.Results())
+        if (r.m_strItem == CString(item))
+            return &r;
+    return nullptr;
+}
+
+// The items of the rows that fail, one a line.
+inline std::string FailedRows(const CLinkBase& j)
+{
+    std::string items;
+    for (const CResultInfo& r : j.Results())
+        if (!r.m_bPassed)
+            items += r.m_strItem.str() + "\n";
+    return items;
+}
+
+// The row after the first row of the item (the first row under a heading).
+inline const CResultInfo* RowAfter(const CLinkBase& j, const char* heading)
+{
+    const CResultInfos& rows = j.Results();
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i].m_strItem == CString(heading))
+            return &rows[i + 1];
+    return nullptr;
+}
+
+// The first row of the item after the heading row (the rows of one
+// element follow its heading); null when there is none.
+inline const CResultInfo* RowUnder(const CLinkBase& j, const char* heading, const char* item)
+{
+    bool under = false;
+    for (const CResultInfo& r : j.Results()) {
+        if (r.m_strItem == CString(heading))
+            under = true;
+        else if (under && r.m_strItem == CString(item))
+            return &r;
+    }
+    return nullptr;
+}
+
+// The joint's calculation book written as a Word document and read back by
+// python-docx; empty when the document could not be written.
+inline std::string DocxBookText(CLinkBase& j)
+{
+    const qdtest::CTempFolder scratch("qd-link-");
+    const std::string dir = scratch.Path();
+    const std::string path = dir + "/book.docx";
+    bool written = false;
+    {
+        COutput out;
+        written = out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE);
+        if (written) {
+            j.WriteCalcBook(out);
+            written = out.Close();
+        }
+    }
+    // The joint design tests' reader, whichever test program includes this.
+    const std::string text =
+        written ? qdtest::RunCommand("/usr/bin/python3 " QD_SOURCE_DIR "/jointdesigns/tests/readers.py docx " + path)
+                : std::string();
+    return text;
+}

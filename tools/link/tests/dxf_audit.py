@@ -1,1 +1,0 @@
-../../../jointparts/tests/dxf_audit.py
