@@ -16,6 +16,7 @@
 
 class CBoltGroupRect;
 class CLinkBanRect;
+class CWeldEndMem;
 class CWeldFillet;
 
 // One dimension of a chain: from a to b, its text at the middle of the span
@@ -128,7 +129,10 @@ public:
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
 
     virtual void CenterBolts() {}
-    virtual void PrepareWeldMarks(const CPtr<CGraph>& /*graph*/) {}
+    // Sets, on the drawing's copy of the beam-end detail, what only the
+    // drawing needs (the drawn lengths); the stored detail stays as the
+    // design laid it.
+    virtual void PrepareWeldMarks(const CPtr<CGraph>& /*graph*/, CWeldEndMem& /*drawn*/) const {}
     // How far the further member of the side (0 the column member, 1 the
     // second member) is drawn beyond the beam.
     virtual CReal GetColumnDrawLength(int side) const;

@@ -389,6 +389,8 @@ void CLinkBeamSecIComposit::LayFlangeButts()
         std::swap(m_FlangeButtTop.GetInsPt(0), m_FlangeButtBottom.GetInsPt(0));
     m_FlangeButtTop.SetH(b.Get(SEC_TF1));
     m_FlangeButtBottom.SetH(b.Get(SEC_TF2));
+    // The plate is laid by now: the detail's distances to it follow.
+    SettleWeldEnd();
 }
 
 CReal CLinkBeamSecIComposit::BoltCentreZ() const
@@ -582,31 +584,44 @@ void CLinkBeamSecIComposit::AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph
     mani.Add(CGLLStr(text, at, CReal(0.0) - PI / 3.0, drop / std::sin(PI / 3.0) / u));
 }
 
-void CLinkBeamSecIComposit::PrepareWeldMarks(const CPtr<CGraph>& graph)
+void CLinkBeamSecIComposit::SettleWeldEnd()
 {
     if (!m_pWeldEnd)
         return;
+    m_pWeldEnd->m_Du = Beam().Getdu(m_WebPlateRect);
+    m_pWeldEnd->m_Dl = Beam().Getdd(m_WebPlateRect);
+}
+
+void CLinkBeamSecIComposit::PrepareWeldMarks(const CPtr<CGraph>& graph, CWeldEndMem& drawn) const
+{
     // The beam end is drawn 25 text units of the drawing past the plate and
     // broken there: the unit of the drawing's texts and callouts, not of
     // the block, whose proportion would draw metres of beam.
-    const CReal s = TextUnit(*graph);
-    m_pWeldEnd->m_Du = Beam().Getdu(m_WebPlateRect);
-    m_pWeldEnd->m_Dl = Beam().Getdd(m_WebPlateRect);
-    m_pWeldEnd->m_LB = m_WebPlateRect.GetLx() + 25.0 * s;
+    drawn.m_LB = m_WebPlateRect.GetLx() + 25.0 * TextUnit(*graph);
+}
+
+std::unique_ptr<CWeldEndMem> CLinkBeamSecIComposit::DrawnWeldEnd(const CPtr<CGraph>& graph) const
+{
+    if (!m_pWeldEnd)
+        return nullptr;
+    std::unique_ptr<CWeldEndMem> drawn(static_cast<CWeldEndMem*>(m_pWeldEnd->Clone()));
+    if (drawn)
+        PrepareWeldMarks(graph, *drawn);
+    return drawn;
 }
 
 void CLinkBeamSecIComposit::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 {
-    if (!m_pWeldEnd)
+    const std::unique_ptr<CWeldEndMem> drawn = DrawnWeldEnd(graph);
+    if (!drawn)
         return;
-    PrepareWeldMarks(graph);
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Beam"));
     CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
     if (!block)
         return;
     CGBlock* previous = mani.SetCurBlock(block);
-    m_pWeldEnd->OutputGraph(graph, mode, view, false, true);
+    drawn->OutputGraph(graph, mode, view, false, true);
     const CReal depth = GetColumn() ? GetColumn()->Get(SEC_H) : CReal(0.0);
     block->MoveXY(depth / 2.0, CReal(0.0) - Beam().Get(SEC_H) / 2.0);
     mani.SetCurBlock(previous);

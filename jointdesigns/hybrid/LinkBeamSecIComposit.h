@@ -9,6 +9,8 @@
 // weld-end detail and the geometry.
 #pragma once
 
+#include <memory>
+
 #include "BoltGroupRect.h"
 #include "LinkBan.h"
 #include "LinkBeamSecI.h"
@@ -55,7 +57,9 @@ public:
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
     void CenterBolts() override;
-    void PrepareWeldMarks(const CPtr<CGraph>& graph) override;
+    void PrepareWeldMarks(const CPtr<CGraph>& graph, CWeldEndMem& drawn) const override;
+    // The stored detail's copy the drawing draws: the drawn lengths set.
+    std::unique_ptr<CWeldEndMem> DrawnWeldEnd(const CPtr<CGraph>& graph) const;
 
     // The web plate thickness (share·(H − Tf1 − Tf2)·Tw/h + 2)/plates
     // rounded with the minimum; false (nothing computed) for a plate height
@@ -141,6 +145,9 @@ protected:
     // The flange butt welds across the beam's start face, the top one the
     // top flange's thickness, the bottom one the bottom flange's.
     void LayFlangeButts();
+    // The beam-end detail's distances from the beam's faces to the web
+    // plate (E1, E2), as the plate is laid.
+    void SettleWeldEnd();
     // The height of the web bolt group's centre: the top bolt row the bolt
     // distance below the beam's top face.
     CReal BoltCentreZ() const;

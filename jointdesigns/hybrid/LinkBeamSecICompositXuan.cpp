@@ -407,10 +407,10 @@ void CLinkBeamSecICompositXuan::GetViews(bool& left, bool& front, bool& below, b
 
 void CLinkBeamSecICompositXuan::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 {
-    CWeldEndMem* end = WeldEnd();
-    if (!end)
+    const std::unique_ptr<CWeldEndMem> copy = DrawnWeldEnd(graph);
+    if (!copy)
         return;
-    PrepareWeldMarks(graph);
+    const CWeldEndMem* end = copy.get();
     const CLinkSec* support = GetColumn();
     CReal x0 = support ? (support->IsAxial() ? support->Get(SEC_H) : support->Get(SEC_B1)) / 2.0 : CReal(0.0);
     if (dynamic_cast<const CLinkSecPipe*>(support))

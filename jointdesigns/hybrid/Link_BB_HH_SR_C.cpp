@@ -104,19 +104,20 @@ void CLink_BB_HH_SR_C::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     mani.SetCurLayer(CString("Beam"));
     if (view != 1)
         return;
-    PrepareWeldMarks(graph);
     // As the other hybrid joints: 25 text units of the drawing past the
-    // plate.
-    const CReal length = m_WeldEnd.m_E0 / 2.0 + WebPlateRect().GetLx() + 25.0 * TextUnit(*graph);
-    m_WeldEnd.m_LB = length;
-    m_WeldEnd.m_B1 = length;
+    // plate, on the drawing's copy of the detail.
+    CWeldEnd45 end = m_WeldEnd;
+    PrepareWeldMarks(graph, end);
+    const CReal length = end.m_E0 / 2.0 + WebPlateRect().GetLx() + 25.0 * TextUnit(*graph);
+    end.m_LB = length;
+    end.m_B1 = length;
     CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
     if (!block)
         return;
     CGBlock* previous = mani.SetCurBlock(block);
-    m_WeldEnd.OutputGraph(graph, mode, 1, false, true);
+    end.OutputGraph(graph, mode, 1, false, true);
     CPt2D p1, p2;
-    m_WeldEnd.GetLeftBreakPt(p1, p2);
+    end.GetLeftBreakPt(p1, p2);
     mani.Add(CBreakLine(p1, p2));
     // The detail draws the beams from their bottom face up: the block goes
     // down by half the depth onto the beams' axis, its break lines with it.

@@ -331,16 +331,15 @@ void CLinkBeamSecIWeld::CheckGeneral()
                               CResultInfo::Holds(B1.toD(), limit.toD(), "≤"), B1.toD(), limit.toD()));
 }
 
-void CLinkBeamSecIWeld::PrepareWeldMarks(const CPtr<CGraph>& /*graph*/)
+void CLinkBeamSecIWeld::PrepareWeldMarks(const CPtr<CGraph>& /*graph*/, CWeldEndMem& drawn) const
 {
-    m_WeldEnd.m_Du = 0.0;
-    m_WeldEnd.m_Dl = 0.0;
-    m_WeldEnd.m_LB = Beam().Get(SEC_H);
+    drawn.m_Du = 0.0;
+    drawn.m_Dl = 0.0;
+    drawn.m_LB = Beam().Get(SEC_H);
 }
 
 void CLinkBeamSecIWeld::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 {
-    PrepareWeldMarks(graph);
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Beam"));
     CGBlock* block = static_cast<CGBlock*>(mani.Add(CGBlock(CString("BeamEnd"), 0.0, 0.0, 0.0, 1.0, 1.0)));
@@ -348,6 +347,7 @@ void CLinkBeamSecIWeld::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
     // The beam end is drawn as the beam stands, whether or not the stored
     // detail was fitted to it.
     CWeldEnd43 end = m_WeldEnd;
+    PrepareWeldMarks(graph, end);
     FitWeldEnd(end);
     end.OutputGraph(graph, mode, view, false, true);
     if (block)

@@ -37,7 +37,7 @@ public:
     void InitEles() override;
     void SetOutput(COutput* out) override;
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
-    void PrepareWeldMarks(const CPtr<CGraph>& graph) override;
+    void PrepareWeldMarks(const CPtr<CGraph>& graph, CWeldEndMem& drawn) const override;
 
     // The forces of the flange butt welds (1) and the web fillet weld (2).
     struct SShares {

@@ -78,9 +78,17 @@ void CBracket::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int m
     mani.Add(CGLLStr(m_Web.GetNo(), CPt2D(fb.Pt(0).x + 3.0 * s, -X / 3.0), M_PI, 6.0));
     const CLinkBanRect& rib = m_Param.GetRib();
     if (rib.IsExist() && rib.GetInsPtNum() > 0) {
+        // Between the flanges the rib's mark would lie on the bottom flange
+        // and across the rib's own height dimension: it is led up from the
+        // rib's top, past the top flange and the rib's position dimension
+        // (6 text units above the flange, its text above its line), toward
+        // the bracket's tip.
         const CPt3D& o = rib.GetInsPt(0);
-        mani.Add(CGLLStr(rib.GetNo(), CPt2D(o.x, o.z - rib.GetLy() / 2.0 + s), -2.0 * M_PI / 3.0,
-                         (X - rib.GetLy()) / (2.0 * sin60) / s));
+        const CPt2D from(o.x, o.z + rib.GetLy() / 2.0 - s);
+        const CReal top = ft.Pt(2).y > ft.Pt(0).y ? ft.Pt(2).y : ft.Pt(0).y;
+        const bool towardMinusX = ft.Pt(2).x < o.x;
+        const CReal rise = top + 11.0 * s - from.y;
+        mani.Add(CGLLStr(rib.GetNo(), from, towardMinusX ? 2.0 * M_PI / 3.0 : M_PI / 3.0, rise / sin60 / s));
     }
 }
 
