@@ -15,7 +15,7 @@ TEST_F(LinkTest, BracketMarksStandClearOfItsLines)
     CPtr<CGraph> g(new CGraph);
     CLinkBase::BuildLayerTable(g, 3, false);
     j->GenGraph(g, 3, 3);
-    structtest::TempDir dir;
+    qdtest::CTempFolder dir;
     const std::string path = dir.File("bracket.dxf");
     ASSERT_EQ(structtest::WriteDxf(g, path), "");
     const structtest::SDxfClearance r = structtest::ReadDxfClearanceOf({path}).front();
