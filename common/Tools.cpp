@@ -588,12 +588,9 @@ CTool CTools::GetTool(int32_t type)
             for (size_t k = at; k < m_Tools.size(); ++k)
                 if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
                     m_Tools[k].m_Ptr.Share(tool.m_Ptr);
-                    CString told, renamed;
+                    CString told;
                     SettleToolID(m_IDGen, m_Tools, m_Unlisted, k, name, told);
                     ReportRenumberedTools(told);
-                    if (told.IsEmpty() && loaded == ELoad::Loaded)
-                        AddRenamedTool(m_Tools[k], name, renamed);
-                    ReportRenamedTools(renamed);
                     KeepAsLoaded(m_Tools[k], name, StreamBytes(name), loaded != ELoad::Loaded);
                     break;
                 }
@@ -718,6 +715,7 @@ bool CTools::Load()
     bool listLost = false; // the tool list's storage not told among several
     std::vector<bool> fellBack;
     std::vector<CString> readFrom; // the stream each tool was read from
+    std::vector<bool> readHere;    // and whether it was read from it here
     CString failure;
     try {
         CStorage file;
@@ -853,6 +851,7 @@ bool CTools::Load()
         unlistedAtRead = m_Unlisted.size();
         fellBack.assign(names.size(), false);
         readFrom = names;
+        readHere.assign(names.size(), false);
 
         for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
             if (m_Tools[i].IsValid())
@@ -897,8 +896,10 @@ bool CTools::Load()
                 refused.emplace_back(names[i], CString(text.substr(0, text.find("\n工具："))));
                 loaded = ELoad::Kept;
             }
-            if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid())
+            if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid()) {
                 m_Tools[i].m_Ptr.Share(tool.m_Ptr);
+                readHere[i] = !fellBack[i];
+            }
         }
     } catch (const char* text) {
         if (failure.IsEmpty())
@@ -942,7 +943,7 @@ bool CTools::Load()
         // identifier gives: the engineer is told (one renumbered above was
         // told there).
         for (size_t i = 0; i < m_Tools.size() && i < readFrom.size(); ++i)
-            if (m_Tools[i].IsValid() && !fellBack[i] && SameName(m_Tools[i].GetUniqueString(), named[i].c_str()))
+            if (m_Tools[i].IsValid() && readHere[i] && SameName(m_Tools[i].GetUniqueString(), named[i].c_str()))
                 AddRenamedTool(m_Tools[i], readFrom[i], renamed);
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
             if (const std::vector<uint8_t>* bytes = LoadedStream(names[i])) {
