@@ -406,8 +406,8 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 // the file unreadable.
 // - An entry reached from the root that claims a stream longer than the
 //   file would have libgsf drop it with every element beside and below it:
-//   it is read as an empty stream whose path goes into `dropped`, and is
-//   counted in `lost`.
+//   it is read as an empty stream whose path goes into `dropped`, is
+//   counted in `lost`, and `losses` names it.
 // - Two chains that hold one sector: two streams are both read as lost
 //   (which of them holds its own bytes there is not known), and `losses`
 //   says which and where; the file's own chains (the FAT, the directory, the
@@ -680,8 +680,11 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     for (uint32_t e = 1; e < entries; ++e) {
         const size_t at = entryAt(e);
         if (seen[e] && b[at + 66] == 2 && u32(at + 120) > b.size()) {
-            dropped.insert(pathOf(e));
+            const std::string path = pathOf(e);
+            dropped.insert(path);
             ++lost;
+            // Named, so the engineer can tell the tool whose data it is.
+            losses += (losses.empty() ? "" : "\n") + ("目录已损坏：数据流 " + path + " 记载的长度超出文件");
             put32(at + 116, kEndOfChain);
             put32(at + 120, 0);
         }
@@ -759,8 +762,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
                 put32(at + 116, kEndOfChain);
                 put32(at + 120, 0);
             }
-            if (losses.empty())
-                losses = text;
+            losses += (losses.empty() ? "" : "\n") + text;
             break;
         }
         return true;

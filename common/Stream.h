@@ -222,8 +222,9 @@ public:
     static CString NameReadTwice();
     // When the last OpenFile failed because the file is damaged: what is
     // damaged (the header, a sector chain, the directory) and where; when it
-    // read the file but lost streams whose sector chains share a sector:
-    // which chains and sector; empty otherwise.
+    // read the file but lost streams (sector chains that share a sector, a
+    // length beyond the file): which streams and why, a line each; empty
+    // otherwise.
     static CString ReadDamage();
 
     void Release();

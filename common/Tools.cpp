@@ -27,6 +27,8 @@ const char* const kFull = "Tools.Full";
 
 // A save over a file read without some of its streams.
 const char* const kIncompleteText = "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。";
+// The end of a refused save's text: what the engineer does instead.
+const char* const kKeepFileText = "保存时不覆盖原文件，请另存为其它文件。";
 // A stream the load promised to keep that the save cannot write.
 const char* const kKeptNotWrittenText = "以下数据流应原样保留，但无法写入项目文件，未保存：\n数据流：";
 
@@ -294,6 +296,24 @@ void ReportRenumberedTools(const CString& told)
         QdMessageBox("以下工具的编号与项目中另一工具相同，已改用新的编号：" + told, MB_OK | MB_ICONWARNING);
 }
 
+// Adds the lines of a loaded tool that is no longer named as the stream it
+// was read from (the identifier in its data is not the one the name holds)
+// to `told`: the tool, the stream, and the name it is saved under.
+void AddRenamedTool(const CTool& tool, const CString& readFrom, CString& told)
+{
+    if (!tool.IsValid() || readFrom.IsEmpty() || SameName(tool.GetUniqueString(), readFrom.c_str()))
+        return;
+    told += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + ShownName(readFrom) +
+            "\n改存为 " + tool.GetUniqueString();
+}
+
+// Tells the engineer which tools are saved under a new name.
+void ReportRenamedTools(const CString& told)
+{
+    if (!told.IsEmpty())
+        QdMessageBox("以下工具数据中的编号与其数据流名不符，已按数据中的编号改存：" + told, MB_OK | MB_ICONWARNING);
+}
+
 // A design tool refused while it loads (see CTools::RefuseToolLoad).
 struct SToolRefused {
     CString why;
@@ -341,8 +361,9 @@ CTools* CTools::m_pTools = nullptr;
 
 CTools::CTools(const CTools& other)
     : m_Tools(other.m_Tools), m_IDGen(other.m_IDGen), m_strFileName(other.m_strFileName),
-      m_strUnreadable(other.m_strUnreadable), m_strIncomplete(other.m_strIncomplete), m_Unlisted(other.m_Unlisted),
-      m_StreamFrom(other.m_StreamFrom), m_Kept(other.m_Kept), m_AsLoaded(other.m_AsLoaded)
+      m_strUnreadable(other.m_strUnreadable), m_strIncomplete(other.m_strIncomplete),
+      m_strIncompleteWhy(other.m_strIncompleteWhy), m_Unlisted(other.m_Unlisted), m_StreamFrom(other.m_StreamFrom),
+      m_Kept(other.m_Kept), m_AsLoaded(other.m_AsLoaded)
 {
 }
 
@@ -357,6 +378,7 @@ CTools& CTools::operator=(const CTools& other)
         m_strFileName = other.m_strFileName;
         m_strUnreadable = other.m_strUnreadable;
         m_strIncomplete = other.m_strIncomplete;
+        m_strIncompleteWhy = other.m_strIncompleteWhy;
         m_Unlisted = other.m_Unlisted;
         m_StreamFrom = other.m_StreamFrom;
         m_Kept = other.m_Kept;
@@ -407,6 +429,7 @@ void CTools::UnInitial()
     m_strFileName.Empty();
     m_strUnreadable.Empty();
     m_strIncomplete.Empty();
+    m_strIncompleteWhy.Empty();
     m_Unlisted.clear();
     m_StreamFrom.clear();
     m_Kept.clear();
@@ -691,6 +714,8 @@ bool CTools::Load()
     CString fullFrom;      // and the tools' data storage
     bool listLost = false; // the tool list's storage not told among several
     std::vector<bool> fellBack;
+    std::vector<CString> readFrom; // the stream each tool was read from
+    std::vector<bool> readHere;    // and whether it was read from it here
     CString failure;
     try {
         CStorage file;
@@ -825,6 +850,8 @@ bool CTools::Load()
         file.Release();
         unlistedAtRead = m_Unlisted.size();
         fellBack.assign(names.size(), false);
+        readFrom = names;
+        readHere.assign(names.size(), false);
 
         for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
             if (m_Tools[i].IsValid())
@@ -844,6 +871,7 @@ bool CTools::Load()
                     return true;
                 });
                 if (k != size_t(-1)) {
+                    readFrom[i] = m_Unlisted[k];
                     m_Unlisted.erase(m_Unlisted.begin() + static_cast<std::ptrdiff_t>(k));
                     if (k < unlistedAtRead)
                         --unlistedAtRead;
@@ -868,8 +896,10 @@ bool CTools::Load()
                 refused.emplace_back(names[i], CString(text.substr(0, text.find("\n工具："))));
                 loaded = ELoad::Kept;
             }
-            if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid())
+            if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid()) {
                 m_Tools[i].m_Ptr.Share(tool.m_Ptr);
+                readHere[i] = !fellBack[i];
+            }
         }
     } catch (const char* text) {
         if (failure.IsEmpty())
@@ -877,7 +907,7 @@ bool CTools::Load()
     } catch (const std::exception&) {
         failure = CStream::ReadErrorText;
     }
-    CString renumbered;
+    CString renumbered, renamed;
     if (failure.IsEmpty()) {
         // The counter is raised over every stored identifier (a damaged one
         // would hand out identifiers the project holds), and a tool whose
@@ -899,12 +929,22 @@ bool CTools::Load()
         }
         for (const CString& other : m_Unlisted)
             ++nameCount[NameKey(other)];
+        std::vector<CString> named(m_Tools.size());
+        for (size_t i = 0; i < m_Tools.size(); ++i)
+            named[i] = m_Tools[i].GetUniqueString();
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i) {
             const CTool& t = m_Tools[i];
             if (t.IsValid() && idCount[t.GetID()] < 2 && nameCount[NameKey(t.GetUniqueString())] < 2)
                 continue;
             SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i, &names);
         }
+        // A tool whose data holds another identifier than the name of its
+        // stream says (a damaged identifier) is saved under the name its
+        // identifier gives: the engineer is told (one renumbered above was
+        // told there).
+        for (size_t i = 0; i < m_Tools.size() && i < readFrom.size(); ++i)
+            if (m_Tools[i].IsValid() && readHere[i] && SameName(m_Tools[i].GetUniqueString(), named[i].c_str()))
+                AddRenamedTool(m_Tools[i], readFrom[i], renamed);
         for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
             if (const std::vector<uint8_t>* bytes = LoadedStream(names[i])) {
                 KeepAsLoaded(m_Tools[i], names[i], *bytes, fellBack[i]);
@@ -927,8 +967,10 @@ bool CTools::Load()
 
     m_strUnreadable.Empty();
     m_strIncomplete.Empty();
+    m_strIncompleteWhy.Empty();
     if (lost) {
         m_strIncomplete = path;
+        m_strIncompleteWhy = kIncompleteText;
         QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost) +
                          (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy) +
                          "\n保存项目时不覆盖原文件，请另存为其它文件。",
@@ -947,10 +989,13 @@ bool CTools::Load()
             text += CString(text.IsEmpty() ? "" : "\n") + "项目文件中工具数据的存储名已损坏，已按其内容读出：" +
                     ShownName(fullFrom);
         QdMessageBox(text + "\n保存项目时不覆盖原文件，请另存为其它文件。", MB_OK | MB_ICONWARNING);
+        // The refusal says what was found, not that streams were lost.
+        m_strIncompleteWhy += CString(m_strIncompleteWhy.IsEmpty() ? "" : "\n") + text + "\n" + kKeepFileText;
     }
     // A library that fell back meanwhile named its kept stream itself.
     ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);
+    ReportRenamedTools(renamed);
     return true;
 }
 
@@ -1131,7 +1176,7 @@ bool CTools::Save()
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
             return Fail(CStream::ReadErrorText);
         if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
-            return Fail(kIncompleteText);
+            return Fail(m_strIncompleteWhy.IsEmpty() ? kIncompleteText : m_strIncompleteWhy.c_str());
 
         std::error_code ec;
         fs::remove(fs::path(tmpPath.str()), ec);

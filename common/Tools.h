@@ -175,6 +175,8 @@ private:
     // A file read without some of its streams (CStorage::LostStreams): Save
     // refuses to replace it, the engineer saves under another name.
     CString m_strIncomplete;
+    // Why Save refuses m_strIncomplete: what the load found damaged.
+    CString m_strIncompleteWhy;
     // Streams of "Tools.Full" that no listed tool named when the project was
     // read: another tool's data under a damaged name, kept byte for byte.
     std::vector<CString> m_Unlisted;

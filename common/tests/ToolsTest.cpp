@@ -238,10 +238,12 @@ protected:
 
     // A project read from a damaged file: the save in place is refused and
     // leaves the file as it was; Save As writes every stream of the project
-    // as it was saved before the damage.
-    void KeepsTheFileAndSavesEveryStreamAs(const Bytes& damaged, const OleDump& saved)
+    // as it was saved before the damage. The refusal says what the load
+    // found (`refusal`).
+    void KeepsTheFileAndSavesEveryStreamAs(const Bytes& damaged, const OleDump& saved, const std::string& refusal)
     {
         EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(tools.GetErrorText().str(), refusal);
         EXPECT_EQ(FileBytes(path), damaged);
         const fs::path other = root / "other.qvt";
         fs::remove(other);
@@ -1355,6 +1357,46 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
     EXPECT_EQ(FileBytes(path), damaged);
 }
 
+// A stream whose directory entry claims more bytes than the file holds is
+// lost, and the load names it (a library's too, which the list of missing
+// tools does not name), not only how many were lost; the file is never
+// replaced.
+TEST_F(Project, AStreamLongerThanTheFileIsNamed)
+{
+    {
+        CTool mats = tools.GetTool(45);
+        Data(mats)->payload = "Q235 own";
+    }
+    AddDesign(tools, 206, "d", "span 6000");
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    for (const char* stream : {"1.EleType.Mat", "2.Steel.Purlin"}) {
+        SCOPED_TRACE(stream);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        const uint32_t size = static_cast<uint32_t>(good.size() + 1);
+        Poke(path, "entry", std::string("Tools/Tools.Full/") + stream, 120,
+             {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16), uint8_t(size >> 24)});
+        const Bytes damaged = FileBytes(path);
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        const std::string told = said.Joined().str();
+        EXPECT_EQ(
+            told.rfind(
+                std::string("项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。\n原因：目录已损坏：数据流 "
+                            "Tools/Tools.Full/") +
+                    stream + " 记载的长度超出文件\n保存项目时不覆盖原文件",
+                0),
+            0u)
+            << told;
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+        tools.UnInitial();
+    }
+}
+
 // Two tools' streams whose sector chains share a sector (a mini FAT entry
 // damaged into the other's chain): neither is known to hold its own bytes,
 // so neither is loaded from them. The load names the two chains and the
@@ -1550,6 +1592,64 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
                     << std::string(bytes.begin(), bytes.end());
             tools.UnInitial();
         }
+}
+
+// A tool whose data holds another identifier than its stream's name (the
+// identifier damaged to one no other tool holds) is saved under the name
+// that identifier gives: the engineer is told the tool, the stream it was
+// read from and its new name, and the next save holds every byte of its
+// data under that name, every other stream as it was.
+TEST_F(Project, AToolRenamedByADamagedIdentifierIsNamed)
+{
+    {
+        CTool mats = tools.GetTool(45);
+        mats.SetDesc("steels");
+        Data(mats)->payload = "Q235 own";
+    }
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const Bytes good = FileBytes(path);
+    const OleDump saved = Dump();
+    const struct {
+        const char* stream;
+        size_t at;
+        int64_t id;
+        const char* key;
+        const char* renamed;
+    } cases[] = {
+        {"2.Steel.Purlin", StoredIdAt("Steel.Purlin", "d"), 9, "Steel.Purlin", "9.Steel.Purlin"},
+        {"1.EleType.Mat", StoredIdAt("EleType.Mat", "steels"), -3, "EleType.Mat", "-3.EleType.Mat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stream);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        const std::string from = std::string("Tools/Tools.Full/") + c.stream;
+        Poke(path, "stream", from, c.at, Int64Bytes(c.id));
+        const Bytes data = Dump().streams.at(from);
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        tools.GetTool(45);
+        EXPECT_EQ(said.Joined().str(),
+                  std::string("以下工具数据中的编号与其数据流名不符，已按数据中的编号改存：\n工具：") + c.key +
+                      "\n数据流：" + c.stream + "\n改存为 " + c.renamed);
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        std::map<std::string, Bytes> expected = saved.streams;
+        expected.erase(from);
+        expected["Tools/Tools.Full/" + std::string(c.renamed)] = data;
+        std::map<std::string, Bytes> after = Dump().streams;
+        const Basic basic = ParseBasic(after.at("Tools/Tools.Basic"));
+        EXPECT_EQ(std::count_if(basic.records.begin(), basic.records.end(),
+                                [&](const BasicRecord& r) { return r.name == c.renamed && r.id == c.id; }),
+                  1);
+        after.erase("Tools/Tools.Basic");
+        expected.erase("Tools/Tools.Basic");
+        EXPECT_EQ(after, expected);
+        tools.UnInitial();
+    }
 }
 
 } // namespace
@@ -1829,7 +1929,9 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
             ASSERT_TRUE(t.IsValid()) << id;
             EXPECT_EQ(Data(t)->payload.str(), "span " + std::to_string(5999 + id));
         }
-        KeepsTheFileAndSavesEveryStreamAs(damaged, saved);
+        KeepsTheFileAndSavesEveryStreamAs(damaged, saved,
+                                          std::string("项目文件中工具表的存储名已损坏，已按其内容读出：") + c.shown +
+                                              "\n保存时不覆盖原文件，请另存为其它文件。");
         tools.UnInitial();
     }
 }
@@ -1870,7 +1972,9 @@ TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
             EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
         CTool library = tools.GetTool(45);
         EXPECT_EQ(Data(library)->payload, "user steel Q345GJ");
-        KeepsTheFileAndSavesEveryStreamAs(damaged, saved);
+        KeepsTheFileAndSavesEveryStreamAs(damaged, saved,
+                                          std::string("项目文件中工具数据的存储名已损坏，已按其内容读出：") + name +
+                                              "\n保存时不覆盖原文件，请另存为其它文件。");
         tools.UnInitial();
     }
 }
@@ -1913,5 +2017,7 @@ TEST_F(Project, AToolListThatCannotBeToldIsSaidAndTheFileIsNeverReplaced)
               "项目文件中的工具表已损坏，未能读出，项目中没有工具。\n保存项目时不覆盖原文件，请另存为其它文件。");
     EXPECT_EQ(tools.GetToolNum(), 0);
     EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText().str(),
+              "项目文件中的工具表已损坏，未能读出，项目中没有工具。\n保存时不覆盖原文件，请另存为其它文件。");
     EXPECT_EQ(FileBytes(path), damaged);
 }
