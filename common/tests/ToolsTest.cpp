@@ -264,6 +264,21 @@ protected:
         return tool;
     }
 
+    // A project of the material library with the engineer's own contents
+    // and purlin designs of these spans, saved and closed.
+    void SaveOwnLibraryAndPurlins(const char* library, std::initializer_list<const char*> spans,
+                                  const char* desc = "purlin")
+    {
+        {
+            CTool mats = tools.GetTool(45);
+            Data(mats)->payload = library;
+        }
+        for (const char* span : spans)
+            AddDesign(tools, 206, desc, span);
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        tools.UnInitial();
+    }
+
     static std::vector<Entry> Entries(const CTools& list)
     {
         std::vector<Entry> entries;
@@ -1123,13 +1138,7 @@ TEST_F(Project, ALibraryWhoseRecordNamesAnotherIdentifierLoadsItsOwnStream)
 // byte for byte at the next save.
 TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
 {
-    {
-        CTool mats = tools.GetTool(45);
-        Data(mats)->payload = "Q235 Q345 own";
-    }
-    AddDesign(tools, 206, "purlin", "span 6000");
-    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    tools.UnInitial();
+    SaveOwnLibraryAndPurlins("Q235 Q345 own", {"span 6000"});
     const OleDump good = Dump();
     Poke(path, "entry", "Tools/Tools.Full/1.EleType.Mat", 0, EntryName("2.Steel.Purlix"));
     Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlin", 0, EntryName("1.EleType.Mat"));
@@ -1150,13 +1159,7 @@ TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
     // The library asked for by a tool loaded before it: named the same way.
     tools.SetFileName(path.string());
     AddDesign(tools, 0, "first", "need 45");
-    {
-        CTool mats = tools.GetTool(45);
-        Data(mats)->payload = "Q235 Q345 own";
-    }
-    AddDesign(tools, 206, "purlin", "span 6000");
-    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    tools.UnInitial();
+    SaveOwnLibraryAndPurlins("Q235 Q345 own", {"span 6000"});
     Poke(path, "entry", "Tools/Tools.Full/2.EleType.Mat", 0, EntryName("3.Steel.Purlix"));
     Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, EntryName("2.EleType.Mat"));
     Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlix", 0, EntryName("3.Steel.Purlin"));
@@ -1177,12 +1180,7 @@ TEST_F(Project, ARecordGivenALibrarysTypeDoesNotShadowTheLibrary)
 {
     AddDesign(tools, 0, "first", "need 45");
     AddDesign(tools, 206, "purlin", "span 6000");
-    {
-        CTool mats = tools.GetTool(45);
-        Data(mats)->payload = "Q235 Q345 own";
-    }
-    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    tools.UnInitial();
+    SaveOwnLibraryAndPurlins("Q235 Q345 own", {});
     const OleDump good = Dump();
     // The purlin's record takes the library's type: count, counter, then
     // name, type and identifier of each record.
@@ -1363,13 +1361,7 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
 // replaced.
 TEST_F(Project, AStreamLongerThanTheFileIsNamed)
 {
-    {
-        CTool mats = tools.GetTool(45);
-        Data(mats)->payload = "Q235 own";
-    }
-    AddDesign(tools, 206, "d", "span 6000");
-    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    tools.UnInitial();
+    SaveOwnLibraryAndPurlins("Q235 own", {"span 6000"}, "d");
     const Bytes good = FileBytes(path);
     for (const char* stream : {"1.EleType.Mat", "2.Steel.Purlin"}) {
         SCOPED_TRACE(stream);
