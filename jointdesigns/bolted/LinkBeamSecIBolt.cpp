@@ -306,7 +306,7 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     return s;
 }
 
-CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::FaceShares(int method)
+CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::FaceShares(int method, const CReal& behindFace)
 {
     // The shares of the joint's forces where they act, at the column face:
     // what the ring and the stub's weld there carry, whatever the moment
@@ -315,18 +315,7 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::FaceShares(int method)
     m_pOutput = nullptr;
     SShareRule rule;
     rule.atFace = true;
-    const SShares s = Distribute(method, rule);
-    m_pOutput = saved;
-    return s;
-}
-
-CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::StubWeldShares(int method)
-{
-    COutput* const saved = m_pOutput;
-    m_pOutput = nullptr;
-    SShareRule rule;
-    rule.atFace = true;
-    rule.behindFace = StubWeldSetBack();
+    rule.behindFace = behindFace;
     const SShares s = Distribute(method, rule);
     m_pOutput = saved;
     return s;
@@ -578,7 +567,7 @@ int CLinkBeamSecIBolt::RunCheck()
         // forces at the column face through those welds; welds behind the
         // face (on a column web) take the shear's moment about them too.
         const CReal back = StubWeldSetBack();
-        const SShares face = StubWeldShares(GetDesignMethod());
+        const SShares face = FaceShares(GetDesignMethod(), back);
         if (COutput* o = m_pOutput; o && back > 0.0) {
             const CReal M = Force(LF_M), V = Force(LF_V);
             *o << tab << "悬伸段与柱腹板连接焊缝处弯矩：M=|M|+|V|×e=" << LinkFabs(M) / 1.0e6 << "+"

@@ -104,11 +104,10 @@ public:
     // The force the flange plates' net section carries in the check.
     CReal FlangePlateForce(const SShares& s) const;
     // The distribution of the forces at the column face, without the book;
-    // the ring's tension T = |Mf|/(h - tf) + Nf/2 from it.
-    SShares FaceShares(int method);
-    // The same where the stub is welded to the column, StubWeldSetBack()
-    // behind the face.
-    SShares StubWeldShares(int method);
+    // the ring's tension T = |Mf|/(h - tf) + Nf/2 from it. Welds standing
+    // behindFace behind the face (StubWeldSetBack()) take the shear's
+    // moment about them too.
+    SShares FaceShares(int method, const CReal& behindFace = 0.0);
     // How far behind the column face the stub's welds stand; none here.
     virtual CReal StubWeldSetBack() const { return 0.0; }
     CReal RingTension(const SShares& face) const;

@@ -291,8 +291,13 @@ seismic::SBoltUltimate CBoltGroupRect::SeismBolt(seismic::SBearingPly& ply) cons
     for (int i = 0; i < GetLinkBanNum(); ++i)
         plates.push_back(GetLinkBan(i));
     ply = seismic::WeakerPly(seismic::AlternatingPlies(plates));
+    return SeismBolt(GetSurfaceNum(), ply);
+}
+
+seismic::SBoltUltimate CBoltGroupRect::SeismBolt(int nf, const seismic::SBearingPly& ply) const
+{
     seismic::SBoltUltimate b;
-    b.nf = GetSurfaceNum();
+    b.nf = nf;
     b.Ae = m_Bolt.GetAe().toD();
     b.fub = m_Bolt.Get_Seismfu().toD();
     b.d = m_Bolt.Getd();

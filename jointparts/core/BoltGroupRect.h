@@ -115,6 +115,8 @@ public:
     // One bolt's ultimate shear against the weaker ply of the plates, which
     // it returns in ply.
     seismic::SBoltUltimate SeismBolt(seismic::SBearingPly& ply) const;
+    // One bolt of the group in nf shear planes bearing on the given ply.
+    seismic::SBoltUltimate SeismBolt(int nf, const seismic::SBearingPly& ply) const;
 
     using CLEle::CheckConstruct;
     // Spacings and edge distances against GB 50017-2003 table 8.3.4, the

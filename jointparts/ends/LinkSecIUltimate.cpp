@@ -35,19 +35,6 @@ const CLinkBanRect* FirstRectPlate(const CBoltGroup& g)
     return g.GetLinkBanNum() > 0 ? dynamic_cast<const CLinkBanRect*>(g.GetLinkBan(0)) : nullptr;
 }
 
-// One bolt of G in nf shear planes, bearing one way on the member's part
-// (thickness t, strength fu) and the other way on the plates.
-seismic::SBoltUltimate UltimateBolt(const CBoltGroupRect& G, int nf, const seismic::SBearingPly& ply)
-{
-    seismic::SBoltUltimate b;
-    b.nf = nf;
-    b.Ae = G.Bolt().GetAe().toD();
-    b.fub = G.Bolt().Get_Seismfu().toD();
-    b.d = G.Bolt().Getd();
-    b.tfu = ply.Tfu();
-    return b;
-}
-
 // The weaker of the member's part and the plates' ply.
 seismic::SBearingPly WeakerOf(const CReal& t, const CReal& fu, const seismic::SBearingPly& plates)
 {
@@ -117,7 +104,7 @@ void CLinkSecI::CheckMu_Bolt(const CBoltGroupRect& G, const CLinkBanRect& upper,
     // the upper and a lower plate the other.
     const int nb = 2 * nr * nc;
     const seismic::SBearingPly ply = WeakerOf(Tf1, fu, PlatesPly({{&upper, 1}, {&lower, 1}}));
-    const seismic::SBoltUltimate bolt = UltimateBolt(G, 2, ply);
+    const seismic::SBoltUltimate bolt = G.SeismBolt(2, ply);
 
     const CReal au = (lyu - 2.0 * nr * d0) * tu;
     const CReal al = 2.0 * (lyl - nr * d0) * tl;
@@ -168,7 +155,7 @@ void CLinkSecI::CheckVu_Bolt(const CBoltGroupRect& G, const CReal& Vbp)
     // Two web plates: two planes, bearing on the web one way and on both
     // plates the other.
     const seismic::SBearingPly ply = WeakerOf(Tw, fu, PlatesPly({{plate, 2}}));
-    const seismic::SBoltUltimate bolt = UltimateBolt(G, 2, ply);
+    const seismic::SBoltUltimate bolt = G.SeismBolt(2, ply);
 
     const CReal awn = Tw * (H - 2.0 * Tf1) - nr * Tw * d0;
     const CReal vu1 = awn * fu / kSqrt3;
@@ -286,7 +273,7 @@ void CLinkSecI::CheckVu_Composite(const CLinkBanRect& P, const CBoltGroupRect& G
     }
     // One plate: the bolts bear on it one way and on the web the other.
     const seismic::SBearingPly ply = WeakerOf(Tw, fu, PlatesPly({{&P, 1}}));
-    const seismic::SBoltUltimate bolt = UltimateBolt(G, G.GetSurfaceNum(), ply);
+    const seismic::SBoltUltimate bolt = G.SeismBolt(G.GetSurfaceNum(), ply);
     const CReal vu3 = G.GetRowNum() * G.GetColNum() * bolt.Value();
     if (out) {
         *out << G.GetRowNum() << "×" << G.GetColNum() << "×";
