@@ -27,6 +27,7 @@
 
 class CGraph;
 class COutput;
+struct SLinkPlateSection;
 
 // Indices of the six forces of a beam joint.
 enum LINK_FORCE { LF_N = 0, LF_V = 1, LF_M = 5 };
@@ -211,6 +212,9 @@ protected:
 
     // A heading of level n through the writer.
     void Heading(int level, const CString& text) const;
+    // A plate section's stresses, book lines and rows (LinkPlateSection.h).
+    void CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N, const CReal& V,
+                           int32_t key, const CReal& M0 = 0.0);
     // The verdict end of a book line: blue when passed, red otherwise.
     void Verdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
     // The element's rows appended to the result list.

@@ -373,6 +373,41 @@ CReal CLinkBeamSecIBolt::WebBoltMoment(const CReal& Mw, const CReal& Vw)
     return M;
 }
 
+SLinkPlateSection CLinkBeamSecIBolt::WebPlateFirstLine() const
+{
+    // The bolt columns are centred on the group, e from the splice line;
+    // the first of them stands (nc - 1)/2 pitches nearer. The rows are
+    // centred on the plate.
+    const int nr = m_WebBolts.GetRowNum(), nc = m_WebBolts.GetColNum();
+    const CReal e = WebBoltLever(m_WebLayout.GetLx()) - CReal(nc > 1 ? nc - 1 : 0) * m_WebBolts.GetColDist() / 2.0;
+    SLinkPlateSection sec{m_WebLayout.GetLy(), e, "腹板连接板第一列螺栓处净截面"};
+    sec.d0 = m_WebBolts.Bolt().Getdo();
+    const CReal pw = m_WebBolts.GetRowDist();
+    for (int i = 0; i < nr; ++i)
+        sec.holes.push_back((CReal(i) * pw - CReal(nr - 1) * pw / 2.0).toD());
+    return sec;
+}
+
+double CLinkBeamSecIBolt::WebPlateSectionRatio(const SShares& s) const
+{
+    const SLinkPlateSection sec = WebPlateFirstLine();
+    const double t = 2.0 * m_WebLayout.GetT().toD();
+    return SPlateStress(sec.h.toD(), t, sec.lever.toD(), s.Nw.toD(), s.Vw.toD(), m_WebLayout.GetF().toD(),
+                        m_WebLayout.GetFv().toD(), sec.d0.toD(), sec.holes, s.Mw.toD())
+        .Worst();
+}
+
+void CLinkBeamSecIBolt::CheckWebPlateSection(const SShares& s)
+{
+    // The plates on both faces of the web take the web's share of the
+    // moment, the shear's moment about the line and the axial force on
+    // their net section there (GB 50017-2003 4.1.1, 4.1.2, 4.1.4).
+    Heading(3, "腹板连接板截面验算");
+    const double t = 2.0 * m_WebLayout.GetT().toD();
+    CheckPlateSection(WebPlateFirstLine(), t, m_WebLayout.GetF().toD(), m_WebLayout.GetFv().toD(), s.Nw, s.Vw,
+                      m_WebLayout.GetRowKey(), s.Mw);
+}
+
 bool CLinkBeamSecIBolt::DesignWebBolts(const CReal& Mw, const CReal& Vw, const CReal& Nw, CReal& hw, CReal& Lw,
                                        bool lapLimited)
 {
@@ -554,6 +589,7 @@ int CLinkBeamSecIBolt::RunCheck()
     Heading(3, "腹板连接板验算");
     m_WebBolts.CheckLinkBan(s.Nw, s.Vw, "腹板");
     TakeRows(m_WebBolts);
+    CheckWebPlateSection(s);
 
     if (m_pExtra) {
         Heading(3, "加劲环验算");
@@ -876,8 +912,10 @@ bool CLinkBeamSecIBolt::AutoDesign()
         Generate();
         const SShares c = Distribute(method, SShareRule{});
         auto thicken = [&](CBoltGroupRect& bolts, CLinkBanRect& plate, const CReal& N, const CReal& V) {
+            const bool web = &bolts == &m_WebBolts;
             for (int i = 0; ok && i < 40; ++i) {
-                if (LEleRatioPasses(bolts.CheckLinkBan(N, V, CString()).toD()))
+                if (LEleRatioPasses(bolts.CheckLinkBan(N, V, CString()).toD()) &&
+                    (!web || LEleRatioPasses(WebPlateSectionRatio(c))))
                     return;
                 pick(plate, plate.GetT() + 1.0);
             }

@@ -13,6 +13,7 @@
 #include "LinkBan.h"
 #include "LinkBanRing.h"
 #include "LinkBeamSecI.h"
+#include "LinkPlateSection.h"
 
 // The members' outlines laid again along their axes, as a drawing that cut
 // them to its length or an earlier cut against another member left them:
@@ -101,6 +102,12 @@ public:
     // The web group's layout for those forces, the lever following the
     // plate length the layout chooses.
     bool DesignWebBolts(const CReal& Mw, const CReal& Vw, const CReal& Nw, CReal& hw, CReal& Lw, bool lapLimited);
+    // The two web plates' net section through the bolt line nearest the
+    // splice: their depth, holes and the shear's lever from the splice
+    // line; with the web's moment share beside V·e there.
+    SLinkPlateSection WebPlateFirstLine() const;
+    double WebPlateSectionRatio(const SShares& s) const;
+    void CheckWebPlateSection(const SShares& s);
     // The force the flange plates' net section carries in the check.
     CReal FlangePlateForce(const SShares& s) const;
     // The distribution of the forces at the column face, without the book;

@@ -8,6 +8,7 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "LinkPlateSection.h"
 #include "LinkRounding.h"
 #include "Output.h"
 #include "PinnedTypes.h"
@@ -179,108 +180,6 @@ CLinkBeamSecILinkBan::SPlateSection CLinkBeamSecILinkBan::BoltLineSection(const 
     return s;
 }
 
-namespace {
-
-// The stresses of a plate section h deep and t thick, less its holes,
-// under N, V and V times the lever, and their ratios to f, fv and 1.1f
-// (GB 50017-2003 4.1.1, 4.1.2, 4.1.4). The shear follows VS/(It) over the
-// depth, 1.5 V/(ht) at the middle of a solid section: the gross
-// section's as the clause has it, or, beside the holes crossing it, the
-// net section's where that is the greater. The reduced stress is the
-// greatest over the depth of (σ(y)² + 3τ(y)²)^0.5 with σ(y) = N/A +
-// M·|y|/I on the net section, for the edge's σ and the middle's τ need
-// not meet.
-struct SPlateStress {
-    double A = 0.0, I = 0.0, W = 0.0, M = 0.0, sigma = 0.0, tau = 0.0, reduced = 0.0;
-    // The first moment and the second moment that give the greatest τ, and
-    // the point (from the middle) with its stresses where the reduced
-    // stress is greatest.
-    double S = 0.0, IS = 0.0, y = 0.0, sigmaY = 0.0, tauY = 0.0;
-    bool tauNet = false;
-    double rSigma = 0.0, rTau = 0.0, rReduced = 0.0;
-
-    SPlateStress(double h, double t, double lever, double N, double V, double f, double fv, double d0 = 0.0,
-                 const std::vector<double>& holes = {})
-    {
-        const double n = std::fabs(N), v = std::fabs(V);
-        A = (h - d0 * static_cast<double>(holes.size())) * t;
-        // Each hole takes its own second moment and its area's at its
-        // offset from the middle.
-        const double Ig = t * h * h * h / 12.0;
-        I = Ig;
-        for (double c : holes)
-            I -= t * d0 * (d0 * d0 / 12.0 + c * c);
-        W = h > 0.0 ? I / (h / 2.0) : 0.0;
-        M = v * std::fabs(lever);
-        // A section without area carries nothing.
-        if (!(A > 0.0 && I > 0.0 && t > 0.0)) {
-            sigma = tau = reduced = HUGE_VAL;
-        } else {
-            sigma = n / A + M / W;
-            Scan(h, t, n, v, Ig, d0, holes);
-        }
-        rSigma = LEleGuardRatio(LEleRatio(sigma, f));
-        rTau = LEleGuardRatio(LEleRatio(tau, fv));
-        rReduced = LEleGuardRatio(LEleRatio(reduced, 1.1 * f));
-    }
-    double Worst() const { return std::fmax(rSigma, std::fmax(rTau, rReduced)); }
-
-private:
-    // The depth walked in fine steps, with the middle, the edges and the
-    // holes' edges among the points; inside a hole only the gross
-    // section's shear counts.
-    void Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
-    {
-        const double r = d0 / 2.0, top = h / 2.0;
-        std::vector<double> ys;
-        const int steps = 4000;
-        for (int i = 0; i <= steps; ++i)
-            ys.push_back(top - h * i / steps);
-        for (double c : holes) {
-            ys.push_back(c - r);
-            ys.push_back(c + r);
-        }
-        ys.push_back(0.0);
-        for (double yi : ys) {
-            if (std::fabs(yi) > top)
-                continue;
-            bool inHole = false;
-            for (double c : holes)
-                inHole = inHole || (yi > c - r && yi < c + r);
-            // The first moment about the middle of the part beyond y, away
-            // from the middle: gross, and less the holes in that part.
-            const double a = std::fabs(yi), sg = t * (top * top - a * a) / 2.0;
-            double sn = sg;
-            for (double c : holes) {
-                // The hole's stretch beyond y on the same side.
-                const double lo = yi >= 0.0 ? std::fmax(c - r, a) : std::fmax(-(c + r), a);
-                const double hi = yi >= 0.0 ? c + r : -(c - r);
-                if (hi > lo)
-                    sn -= t * (hi * hi - lo * lo) / 2.0;
-            }
-            const bool net = !holes.empty() && !inHole && sn / I > sg / Ig;
-            const double s = net ? sn : sg, is = net ? I : Ig;
-            const double ty = v * s / (is * t);
-            const double sy = n / A + M * a / I;
-            const double red = std::sqrt(sy * sy + 3.0 * ty * ty);
-            if (ty > tau) {
-                tau = ty;
-                S = s;
-                IS = is;
-                tauNet = net;
-            }
-            if (red > reduced) {
-                reduced = red;
-                y = yi;
-                sigmaY = sy;
-                tauY = ty;
-            }
-        }
-    }
-};
-
-} // namespace
-
 double CLinkBeamSecILinkBan::PlateSectionRatio(const CReal& N, const CReal& V) const
 {
     const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
@@ -298,80 +197,9 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
         return;
     // The plate as the bolt checks take it: its thickness and steel.
     const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
-    COutput* o = m_pOutput;
     Heading(3, CString("腹板连接板截面验算"));
-    for (const SPlateSection& s : sections) {
-        const double h = s.h.toD(), e = std::fabs(s.lever.toD());
-        const double d0 = s.d0.toD();
-        const size_t holes = s.holes.size();
-        const SPlateStress p(h, t, e, N.toD(), V.toD(), f, fv, d0, s.holes);
-        if (o) {
-            auto against = [&](double stress, bool passed, const char* limitName, const char* subscript, double limit) {
-                *o << CReal(stress) << (passed ? " <= " : " > ") << limitName;
-                if (*subscript)
-                    *o << sub(subscript);
-                *o << "=" << CReal(limit) << " N/mm" << super("^2");
-                Verdict(passed);
-                *o << endl;
-            };
-            *o << tab << s.name << "：h=" << CReal(h) << " mm，t=" << CReal(t) << " mm" << endl;
-            *o << tab << "弯矩：M=V·e=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(e)
-               << "/1000=" << CReal(p.M * 1e-6) << " kN·m" << endl;
-            if (holes == 0) {
-                *o << tab << "截面面积：A=h·t=" << CReal(h) << "×" << CReal(t) << "×10" << super("^-2") << "="
-                   << CReal(p.A * 0.01) << " cm" << super("^2") << endl;
-                *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h) << super("^2")
-                   << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
-            } else {
-                double y2 = 0.0;
-                for (double y : s.holes)
-                    y2 += y * y;
-                *o << tab << "螺栓孔：n=" << static_cast<int>(holes) << "，d" << sub("0") << "=" << CReal(d0)
-                   << " mm，∑y" << super("^2") << "=" << CReal(y2) << " mm" << super("^2") << endl;
-                *o << tab << "净截面面积：A=(h-n·d" << sub("0") << ")·t=(" << CReal(h) << "-" << static_cast<int>(holes)
-                   << "×" << CReal(d0) << ")×" << CReal(t) << "×10" << super("^-2") << "=" << CReal(p.A * 0.01) << " cm"
-                   << super("^2") << endl;
-                *o << tab << "净截面惯性矩：I=t·h" << super("^3") << "/12-t·d" << sub("0") << "·(n·d" << sub("0")
-                   << super("^2") << "/12+∑y" << super("^2") << ")=" << CReal(p.I * 1e-4) << " cm" << super("^4")
-                   << endl;
-                *o << tab << "净截面抵抗矩：W=2I/h=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
-            }
-            *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01) << "+"
-               << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
-            against(p.sigma, LEleRatioPasses(p.rSigma), "f", "", f);
-            if (holes == 0) {
-                *o << tab << "剪应力：τ=1.5V/(h·t)=1.5×" << CReal(std::fabs(V.toD()) * 0.001) << "×10" << super("^3")
-                   << "/(" << CReal(h) << "×" << CReal(t) << ")=";
-            } else {
-                *o << tab << "剪应力：τ=V·S/(I·t)（" << (p.tauNet ? "净" : "毛")
-                   << "截面）=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001) << "×10"
-                   << super("^2") << "/(" << CReal(p.IS * 1e-4) << "×" << CReal(t) << ")=";
-            }
-            against(p.tau, LEleRatioPasses(p.rTau), "f", "v", fv);
-            *o << tab << "折算应力（最不利点y=" << CReal(p.y) << " mm，σ=" << CReal(p.sigmaY) << "，τ=" << CReal(p.tauY)
-               << "）：(σ" << super("^2") << "+3τ" << super("^2") << ")" << super("^0.5") << "=";
-            against(p.reduced, LEleRatioPasses(p.rReduced), "1.1f", "", 1.1 * f);
-        }
-        const int32_t key = m_Plate.GetRowKey();
-        CResultInfo head;
-        head.m_strItem = CString(s.name) + CString("验算");
-        head.m_nKey1 = key;
-        head.m_nKey2 = LROW_HEAD;
-        AddResult(head);
-        for (const auto& [item, ratio] :
-             {std::pair<const char*, double>{"正应力比", p.rSigma}, {"剪应力比", p.rTau}, {"折算应力比", p.rReduced}}) {
-            CResultInfo r;
-            r.m_strItem = CString(item);
-            r.m_strValue = CString::Formatted("%.3lf", ratio);
-            r.m_dValue = ratio;
-            r.m_dLimit = 1.0;
-            r.m_nKey1 = key;
-            r.m_nKey2 = LROW_RATIO;
-            r.m_bPassed = LEleRatioPasses(ratio);
-            r.m_strResult = LEleVerdictText(r.m_bPassed);
-            AddResult(r);
-        }
-    }
+    for (const SPlateSection& s : sections)
+        CheckPlateSection(s, t, f, fv, N, V, m_Plate.GetRowKey());
 }
 
 CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const

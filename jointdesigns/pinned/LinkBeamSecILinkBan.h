@@ -13,6 +13,7 @@
 #include "BoltGroupRect.h"
 #include "LinkBan.h"
 #include "LinkBeamSecI.h"
+#include "LinkPlateSection.h"
 #include "WeldFillet.h"
 
 class CLinkBeamSecILinkBan : public CLinkBeamSecI {
@@ -129,18 +130,8 @@ protected:
     {
         return BoltEccentricity() + (member.Get(SEC_B1) - member.Get(SEC_TW)) / 2.0;
     }
-    // A section across the plate: its depth, the lever of the shear about
-    // it (to the bolts' centre) and its name in the book and the rows; a
-    // section through a bolt line also has its holes' diameter and their
-    // centres measured from the section's middle, and the holes are taken
-    // off its area and its modulus.
-    struct SPlateSection {
-        CReal h;
-        CReal lever;
-        const char* name;
-        CReal d0 = 0.0;
-        std::vector<double> holes = {};
-    };
+    // A section across the plate (LinkPlateSection.h).
+    using SPlateSection = SLinkPlateSection;
     // The section through one bolt column of the group, as deep as the
     // plate rectangle and centred on the group.
     SPlateSection BoltLineSection(const CReal& lever, const char* name) const;

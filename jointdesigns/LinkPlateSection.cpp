@@ -1,0 +1,87 @@
+#include "LinkPlateSection.h"
+
+#include <utility>
+
+#include "Link.h"
+#include "Output.h"
+#include "ResultInfo.h"
+
+void CLinkBase::CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N,
+                                  const CReal& V, int32_t key, const CReal& M0)
+{
+    COutput* o = m_pOutput;
+    const double h = s.h.toD(), e = std::fabs(s.lever.toD());
+    const double d0 = s.d0.toD();
+    const size_t holes = s.holes.size();
+    const SPlateStress p(h, t, e, N.toD(), V.toD(), f, fv, d0, s.holes, M0.toD());
+    if (o) {
+        auto against = [&](double stress, bool passed, const char* limitName, const char* subscript, double limit) {
+            *o << CReal(stress) << (passed ? " <= " : " > ") << limitName;
+            if (*subscript)
+                *o << sub(subscript);
+            *o << "=" << CReal(limit) << " N/mm" << super("^2");
+            Verdict(passed);
+            *o << endl;
+        };
+        *o << tab << s.name << "：h=" << CReal(h) << " mm，t=" << CReal(t) << " mm" << endl;
+        if (M0.toD() == 0.0) {
+            *o << tab << "弯矩：M=V·e=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(e)
+               << "/1000=" << CReal(p.M * 1e-6) << " kN·m" << endl;
+        } else {
+            *o << tab << "弯矩：M=|M" << sub("0") << "|+|V|·e=" << CReal(std::fabs(M0.toD()) * 1e-6) << "+"
+               << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(e) << "/1000=" << CReal(p.M * 1e-6) << " kN·m"
+               << endl;
+        }
+        if (holes == 0) {
+            *o << tab << "截面面积：A=h·t=" << CReal(h) << "×" << CReal(t) << "×10" << super("^-2") << "="
+               << CReal(p.A * 0.01) << " cm" << super("^2") << endl;
+            *o << tab << "截面抵抗矩：W=t·h" << super("^2") << "/6=" << CReal(t) << "×" << CReal(h) << super("^2")
+               << "/6×10" << super("^-3") << "=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+        } else {
+            double y2 = 0.0;
+            for (double y : s.holes)
+                y2 += y * y;
+            *o << tab << "螺栓孔：n=" << static_cast<int>(holes) << "，d" << sub("0") << "=" << CReal(d0) << " mm，∑y"
+               << super("^2") << "=" << CReal(y2) << " mm" << super("^2") << endl;
+            *o << tab << "净截面面积：A=(h-n·d" << sub("0") << ")·t=(" << CReal(h) << "-" << static_cast<int>(holes)
+               << "×" << CReal(d0) << ")×" << CReal(t) << "×10" << super("^-2") << "=" << CReal(p.A * 0.01) << " cm"
+               << super("^2") << endl;
+            *o << tab << "净截面惯性矩：I=t·h" << super("^3") << "/12-t·d" << sub("0") << "·(n·d" << sub("0")
+               << super("^2") << "/12+∑y" << super("^2") << ")=" << CReal(p.I * 1e-4) << " cm" << super("^4") << endl;
+            *o << tab << "净截面抵抗矩：W=2I/h=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+        }
+        *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01) << "+"
+           << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";
+        against(p.sigma, LEleRatioPasses(p.rSigma), "f", "", f);
+        if (holes == 0) {
+            *o << tab << "剪应力：τ=1.5V/(h·t)=1.5×" << CReal(std::fabs(V.toD()) * 0.001) << "×10" << super("^3")
+               << "/(" << CReal(h) << "×" << CReal(t) << ")=";
+        } else {
+            *o << tab << "剪应力：τ=V·S/(I·t)（" << (p.tauNet ? "净" : "毛")
+               << "截面）=" << CReal(std::fabs(V.toD()) * 0.001) << "×" << CReal(p.S * 0.001) << "×10" << super("^2")
+               << "/(" << CReal(p.IS * 1e-4) << "×" << CReal(t) << ")=";
+        }
+        against(p.tau, LEleRatioPasses(p.rTau), "f", "v", fv);
+        *o << tab << "折算应力（最不利点y=" << CReal(p.y) << " mm，σ=" << CReal(p.sigmaY) << "，τ=" << CReal(p.tauY)
+           << "）：(σ" << super("^2") << "+3τ" << super("^2") << ")" << super("^0.5") << "=";
+        against(p.reduced, LEleRatioPasses(p.rReduced), "1.1f", "", 1.1 * f);
+    }
+    CResultInfo head;
+    head.m_strItem = CString(s.name) + CString("验算");
+    head.m_nKey1 = key;
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    for (const auto& [item, ratio] :
+         {std::pair<const char*, double>{"正应力比", p.rSigma}, {"剪应力比", p.rTau}, {"折算应力比", p.rReduced}}) {
+        CResultInfo r;
+        r.m_strItem = CString(item);
+        r.m_strValue = CString::Formatted("%.3lf", ratio);
+        r.m_dValue = ratio;
+        r.m_dLimit = 1.0;
+        r.m_nKey1 = key;
+        r.m_nKey2 = LROW_RATIO;
+        r.m_bPassed = LEleRatioPasses(ratio);
+        r.m_strResult = LEleVerdictText(r.m_bPassed);
+        AddResult(r);
+    }
+}
