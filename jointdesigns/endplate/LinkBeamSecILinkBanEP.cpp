@@ -308,10 +308,12 @@ int CLinkBeamSecILinkBanEP::CheckFootWelds(CLinkBan& web, const CReal& Vp, const
     // the web's foot.
     if (web.GetPtNum() < 2)
         return 0;
-    const CLine foot(
-        CPt2D(0.0, 0.0),
-        CPt2D(CReal(std::hypot((web.Pt(1).x - web.Pt(0).x).toD(), (web.Pt(1).y - web.Pt(0).y).toD())), 0.0));
-    return CheckWebWelds(m_MatePlate, web, foot, Vp, Np, 0.0);
+    return CheckWebWelds(m_MatePlate, web, FootLine(web.Pt(0), web.Pt(1)), Vp, Np, 0.0);
+}
+
+CLine CLinkBeamSecILinkBanEP::FootLine(const CPt2D& a, const CPt2D& b)
+{
+    return CLine(CPt2D(0.0, 0.0), CPt2D(CReal(std::hypot((b.x - a.x).toD(), (b.y - a.y).toD())), 0.0));
 }
 
 int CLinkBeamSecILinkBanEP::CheckWebWelds(ILinkBan& plate, ILinkBan& web, const CLine& line, const CReal& N,

@@ -230,6 +230,9 @@ protected:
     // the force N normal to the plate and the shears along x and y.
     int CheckWebWelds(ILinkBan& plate, ILinkBan& web, const CLine& line, const CReal& N, const CReal& Vx,
                       const CReal& Vy);
+    // A weld line as long as the stretch from a to b, laid along x: the
+    // force normal to the plate is N, the one along the stretch Vx.
+    static CLine FootLine(const CPt2D& a, const CPt2D& b);
 
     // The basic chapter: each beam's section under its title, the column's
     // where it is reported, the end-plate sketch, then each plate under its

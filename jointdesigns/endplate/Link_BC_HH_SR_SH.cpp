@@ -173,8 +173,17 @@ void CLink_BC_HH_SR_SH::Generate()
 
 int CLink_BC_HH_SR_SH::RunCheck()
 {
-    return CheckPlateAndPanel(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetMat(),
-                              m_Diagonal.IsExist() != 0);
+    const int joint = CheckPlateAndPanel(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetMat(),
+                                         m_Diagonal.IsExist() != 0);
+    // The beam stands on the mating plate through the panel web, whose foot
+    // (its last and first points) lies on the plate: the force normal to
+    // the plate and the one along it pass through the foot's welds.
+    CReal Vp, Np;
+    PlateForces(Vp, Np);
+    const int welds = m_Panel.GetPtNum() < 4
+                          ? 0
+                          : CheckWebWelds(MatePlate(), m_Panel, FootLine(m_Panel.Pt(3), m_Panel.Pt(0)), Vp, Np, 0.0);
+    return joint != 0 && welds != 0 ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SH::AutoDesign()

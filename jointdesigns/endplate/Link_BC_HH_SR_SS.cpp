@@ -143,7 +143,16 @@ int CLink_BC_HH_SR_SS::RunCheck()
     CReal V, N;
     PlateReading(V, N);
     const int plate = CheckEndPlate(Force(LF_M), V, N, m_UpperRib.IsExist() != 0);
-    return CheckPanelZone() ? plate : 0;
+    const int panel = CheckPanelZone() ? plate : 0;
+    // The beam's web is welded to the end plate along the cut between the
+    // flanges' inner faces: the force normal to the plate and the one along
+    // it pass through those welds.
+    CReal Vp, Np;
+    PlateForces(Vp, Np);
+    const SBeamFaces b = BeamFaces(Beam(), Beam().RunsTowardsPlusX() ? 1 : -1);
+    const int welds =
+        CheckWebWelds(EndPlate(), Beam().LinkBan2(), FootLine(b.botInner.GetStPt(), b.topInner.GetStPt()), Vp, Np, 0.0);
+    return panel != 0 && welds != 0 ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SS::AutoDesign()

@@ -221,12 +221,13 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         // the rigid joints' 6 mm panel is below (484 + 484)/90 = 10.76,
         // which no plate design mends, and the horizontal stacks' 22 mm
         // plate (V pulls their bolts) leaves the 6 mm panel web no leg (8 at
-        // least, 7 at most).
+        // least, 7 at most); so does the sloped plate the beam's 6 mm web
+        // (1.5·√t ≥ 8 on a plate over 21.8 mm, GB 50017-2003 8.2.7).
         EXPECT_FALSE(j->Check());
         const std::string k = key;
         const char* failed = k == "Link.BC.HH.SR.DH"   ? "焊脚高度(mm)\n节点域腹板厚度(mm)\n"
                              : k == "Link.BC.HH.SJ.DH" ? "焊脚高度(mm)\n"
-                                                       : "节点域腹板厚度(mm)\n";
+                                                       : "节点域腹板厚度(mm)\n焊脚高度(mm)\n";
         EXPECT_EQ(FailedRows(*j), failed);
 
         j->Force(LF_M) = 5e10;
