@@ -384,11 +384,31 @@ void CLinkBeamSecI::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
 
 void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust, const CString& text)
 {
+    ChainDimAt(graph, a, b, off, adjust, text);
+}
+
+CDim* ChainDimAt(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust, const CString& text)
+{
     CGEnv::Inst().SetTextAdjustPos(adjust);
     const CPt2D mid((a.x + b.x) / 2.0 + off.x, (a.y + b.y) / 2.0 + off.y);
     CDim* d = graph.GetMani()->Add(CDim(a, b, mid, text));
     if (d && !text.IsEmpty())
         d->SetText(text);
+    return d;
+}
+
+void ChainDimFitted(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust, const CString& text)
+{
+    CDim* d = ChainDimAt(graph, a, b, off, adjust, text);
+    if (!d)
+        return;
+    const CReal len(std::hypot((b.x - a.x).toD(), (b.y - a.y).toD()));
+    const CDimStyle* style = d->GetDimStyle();
+    const CTextStyle* ts = style ? style->GetTextStyle() : nullptr;
+    const CString shown = text.IsEmpty() ? CString::Formatted("%g", len.toD()) : text;
+    // The style's sizes are the plotted millimetres.
+    if (ts && (ts->GetTextB(shown) + ts->GetTextH() / 2.0) * graph.GetDrawProp() > len)
+        d->SetTextPos(adjust);
 }
 
 namespace {
@@ -481,18 +501,7 @@ void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGrou
     // side by side ("35" "35") read in CAD as one number.
     auto alongC = [&](const CReal& len, int adjust, const CString& text) {
         const CReal next = xc + len;
-        CGEnv::Inst().SetTextAdjustPos(adjust);
-        CDim* d = g0.GetMani()->Add(CDim(CPt2D(xc, yc), CPt2D(next, yc), CPt2D((xc + next) / 2.0, yc - g), text));
-        if (d) {
-            if (!text.IsEmpty())
-                d->SetText(text);
-            const CDimStyle* style = d->GetDimStyle();
-            const CTextStyle* ts = style ? style->GetTextStyle() : nullptr;
-            const CString shown = text.IsEmpty() ? CString::Formatted("%g", LinkFabs(len).toD()) : text;
-            // The style's sizes are the plotted millimetres.
-            if (ts && (ts->GetTextB(shown) + ts->GetTextH() / 2.0) * g0.GetDrawProp() > LinkFabs(len))
-                d->SetTextPos(adjust);
-        }
+        ChainDimFitted(g0, CPt2D(xc, yc), CPt2D(next, yc), CPt2D(0.0, CReal(0.0) - g), adjust, text);
         xc = next;
     };
     if (a > 0.0)

@@ -15,6 +15,7 @@
 #include "RuleTable.h"
 
 class CBoltGroupRect;
+class CDim;
 class CLinkBanRect;
 class CWeldEndMem;
 class CWeldFillet;
@@ -23,6 +24,13 @@ class CWeldFillet;
 // moved by off, after the text adjust position is set.
 void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
               const CString& text = CString());
+CDim* ChainDimAt(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
+                 const CString& text = CString());
+// The same, its text moved out at once (adjust gives where) when, with half
+// a text height to spare, it does not fit between the feet: texts that
+// just fit side by side ("35" "35") read in CAD as one number.
+void ChainDimFitted(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
+                    const CString& text = CString());
 // "n×p" for three lines or more, the measured length for fewer.
 CString PitchText(int lines, const CReal& pitch);
 // The mark of a plate or bolt group beside the chains of its bolt group's

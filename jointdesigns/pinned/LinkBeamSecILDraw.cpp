@@ -171,7 +171,7 @@ void CLinkBeamSecIL::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     const CReal yl = ins.z - Ly / 2.0, inner = twc / 2.0;
     CReal xc = inner + Lx;
     auto inward = [&](const CReal& len, int adjust, const CString& text) {
-        ChainDim(g, CPt2D(xc, yl), CPt2D(xc - len, yl), CPt2D(0.0, CReal(0.0) - e), adjust, text);
+        ChainDimFitted(g, CPt2D(xc, yl), CPt2D(xc - len, yl), CPt2D(0.0, CReal(0.0) - e), adjust, text);
         xc = xc - len;
     };
     inward(m_FlangeBolts.GetColEdge(), 2, CString());

@@ -1,5 +1,9 @@
 #include "Link_BC_HH_SJ_J.h"
 
+#include <iterator>
+#include <limits>
+#include <utility>
+
 #include "PinnedTypes.h"
 #include "SecData.h"
 #include "SecL.h"
@@ -17,11 +21,27 @@ void CLinkAngleOnColumn::Setup(CLinkSecI& below, CLinkSecI& above)
     Eles().AddEle(&above);
     Eles().AddEle(&below);
     Eles().Reset();
-    // A cleat that carries the default shear: the angle element's own
-    // default is too small for it.
+    // A cleat that carries the default shear (the angle element's own
+    // default is too small for it) and whose leg on the column stands on
+    // its half of the face beside the beam web, as the general check asks:
+    // the widest rolled equal angle of 10 mm that fits.
+    const CLinkSec* column = GetColumn();
+    const double face =
+        column ? (column->Get(SEC_B1) - Beam().Get(SEC_TW)).toD() / 2.0 : std::numeric_limits<double>::max();
+    // Leg and root radius of the rolled equal angles L100×10 … L75×10.
+    const std::pair<double, double> rolled[] = {{100.0, 12.0}, {90.0, 10.0}, {80.0, 9.0}, {75.0, 9.0}};
+    std::pair<double, double> leg = rolled[std::size(rolled) - 1];
+    for (const auto& r : rolled)
+        if (r.first <= face) {
+            leg = r;
+            break;
+        }
     CPtr<CSecBase> cleat(new CSecL);
-    for (const auto& [id, v] :
-         {std::pair<int, double>{SEC_H, 100.0}, {SEC_B, 100.0}, {SEC_TW, 10.0}, {SEC_TF, 10.0}, {SEC_RW, 12.0}})
+    for (const auto& [id, v] : {std::pair<int, double>{SEC_H, leg.first},
+                                {SEC_B, leg.first},
+                                {SEC_TW, 10.0},
+                                {SEC_TF, 10.0},
+                                {SEC_RW, leg.second}})
         cleat->Set(id, v);
     cleat->SetMat(Beam().GetSec() ? Beam().GetSec()->GetMat() : CPtr<CMat>());
     Angle().SetSec(cleat);

@@ -109,18 +109,19 @@ TEST_F(LinkTest, HandWorkedWeakAxisAndBoxAngleJoints)
           {"折算应力比", 1, 0.51346},
           {"应力比", 0, 0.74002, kWeakSafeSide}},
          LayWeakHandOldDefaults},
-        // Double angles L100×10 to a box column, beam HN390×198×6×8: the web
-        // legs 90 wide beyond the gap 10, 3 M20 at 70 (Σy² 9800) in double
-        // shear, 0.9·2·0.45·155 = 125.55; V 140.219, e = 10 + 90/2 = 55: V/3
-        // = 46.740, 7.7120e6·70/9800 = 55.086, 72.244/125.55 = 0.57541. The
-        // two legs' net section (230 − 3·22)·10 each: 140 219/3280 =
-        // 42.750, 0.34200. The column-face bolts V/2 on 3 in single shear:
-        // 23.370/62.775 = 0.37228.
+        // Double angles L90×10 to a box column (L100 is wider than the
+        // (200 − 6)/2 = 97 beside the web), beam HN390×198×6×8: the web
+        // legs 80 wide beyond the gap 10, 2 M20 at 70 (Σy² 2450) in double
+        // shear, 0.9·2·0.45·155 = 125.55; V 140.219, e = 10 + 80/2 = 50:
+        // V/2 = 70.110, 7.0110e6·35/2450 = 100.156, 122.257/125.55 =
+        // 0.97377. The two legs' net section (160 − 2·22)·10 each: 140 219/
+        // 2320 = 60.439, 0.48351. The column-face bolts V/2 on 2 in single
+        // shear: 35.055/62.775 = 0.55842.
         {"Link.BC.HX.J.J",
-         {"梁截面：H-390*198*6*8", "角钢截面：L-100*10", "10.9级-M20", "排列为：3行；行间距70mm；1列；",
-          "剪力：V=140.219 kN", "腹板螺栓群偏心：e=10+90/2=55mm", "角钢连接形式：双角钢连接", "螺栓受剪面个数为2个",
-          "连接板截面宽度为：Bl=230 mm"},
-         {{"拉剪应力比", 0, 0.57541}, {"净截面剪应力比", 0, 0.34200}, {"拉剪应力比", 1, 0.37228}}},
+         {"梁截面：H-390*198*6*8", "角钢截面：L-90*10", "10.9级-M20", "排列为：2行；行间距70mm；1列；",
+          "剪力：V=140.219 kN", "腹板螺栓群偏心：e=10+80/2=50mm", "角钢连接形式：双角钢连接", "螺栓受剪面个数为2个",
+          "连接板截面宽度为：Bl=160 mm"},
+         {{"拉剪应力比", 0, 0.97377}, {"净截面剪应力比", 0, 0.48351}, {"拉剪应力比", 1, 0.55842}}},
     };
     for (const WeakHandCase& c : cases) {
         SCOPED_TRACE(c.key);

@@ -158,7 +158,7 @@ TEST_F(LinkTest, AngleGeneralChecks)
     ASSERT_NE(RowOf(j, "梁翼缘的宽度(mm)"), nullptr);
     const CResultInfo* leg = RowOf(j, "柱翼缘方向角钢宽度(mm)");
     ASSERT_NE(leg, nullptr);
-    EXPECT_EQ(leg->m_strValue, CString("100"));
+    EXPECT_EQ(leg->m_strValue, CString("90"));
     // An angle too long for the web fails its row.
     j.Angle().SetLen(380.0);
     j.Check();
@@ -278,10 +278,9 @@ TEST_F(LinkTest, AngleJointDefaultDesignPasses)
 {
     CLink_BC_HH_SJ_J j;
     j.Check();
-    // All but the 100 mm leg, wider than (200 − 8)/2 = 96 beside the web.
+    // Every row, the 90 mm leg within (198 − 6)/2 = 96 beside the web.
     for (const CResultInfo& r : j.Results())
-        EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed || r.m_strItem == CString("柱翼缘方向角钢宽度(mm)"))
-            << r.m_strItem.str() << " " << r.m_strValue.str();
+        EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
     EXPECT_EQ(j.Angle().Get(SEC_CY).toD() > 0.0, true);
 }
 
@@ -346,8 +345,9 @@ TEST_F(LinkTest, AngleJointFrontViewColumnHiddenLines)
 TEST_F(LinkTest, AngleWebLegsNetShearCountsEveryAngle)
 {
     // At V 240 kN each web leg's net section An = (Ly − n·d0)·t; a pair of
-    // angles shares V over both legs (the default pair: 1640 mm² each,
-    // 240e3/(2·1640)/125 = 0.585), a single angle carries it alone.
+    // angles shares V over both legs (the default pair of L90×10 on 2 rows:
+    // (160 − 2·22)·10 = 1160 mm² each, 240e3/(2·1160)/125 = 0.82759), a
+    // single angle carries it alone.
     struct Case {
         int form;
         const char* line;
@@ -368,8 +368,8 @@ TEST_F(LinkTest, AngleWebLegsNetShearCountsEveryAngle)
         ASSERT_NE(tau, nullptr);
         EXPECT_NEAR(tau->m_dValue, 240e3 / (c.legs * An) / leg.GetFv().toD(), 1e-3);
         if (c.form == 1) {
-            EXPECT_NEAR(An, 1640.0, 1e-6);
-            EXPECT_NEAR(tau->m_dValue, 0.585, 1e-3);
+            EXPECT_NEAR(An, 1160.0, 1e-6);
+            EXPECT_NEAR(tau->m_dValue, 0.82759, 1e-3);
         }
     }
 }
@@ -377,9 +377,10 @@ TEST_F(LinkTest, AngleWebLegsNetShearCountsEveryAngle)
 TEST_F(LinkTest, AngleWidthRowsAreUpperLimitsPerLeg)
 {
     // Each 100 mm leg stands beside the beam web on its half of the
-    // column face: at the defaults (200 − 6)/2 = 97 on the box column and
-    // (200 − 8)/2 = 96 on the H column, so both fail; the beam flange is
-    // at most as wide as the column face. The book gives both rows.
+    // column face: at the default members (200 − 6)/2 = 97 on the box
+    // column and (198 − 6)/2 = 96 on the H column, so an L100×10 fails
+    // both; the beam flange is at most as wide as the column face. The
+    // book gives both rows.
     struct Case {
         const char* key;
         double legLimit;
@@ -388,6 +389,11 @@ TEST_F(LinkTest, AngleWidthRowsAreUpperLimitsPerLeg)
         SCOPED_TRACE(c.key);
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
         ASSERT_NE(j, nullptr);
+        CPtr<CSecBase> angle(new CSecL);
+        for (const auto& [id, v] :
+             {std::pair<int, double>{SEC_H, 100.0}, {SEC_B, 100.0}, {SEC_TW, 10.0}, {SEC_TF, 10.0}, {SEC_RW, 12.0}})
+            angle->Set(id, v);
+        static_cast<CLinkBeamSecIL*>(j.get())->Angle().SetSec(angle);
         j->Generate();
         const std::string book = PinnedCheckBook(*j);
         const CResultInfo* leg = RowOf(*j, "柱翼缘方向角钢宽度(mm)");
@@ -419,10 +425,11 @@ TEST_F(LinkTest, AngleBoltsBearOnEveryPlyTheyPass)
     // and the 6 mm beam web: one angle is single shear with Σt =
     // min(t_leg, tw), a pair double shear with min(2·t_leg, tw)
     // (GB 50017-2003 7.2.2: N_c^b = d·Σt·f_c^b). With 10 mm legs both give
-    // 20·6·470 = 56.4 kN; the default three rows at 70 with e = 10 + 90/2
-    // carry V·e = 7.712 kN·m and V: N = √(55.086² + 46.74²) = 72.24 kN, so
-    // the single angle fails at 72.24/56.4 = 1.281 (the legs alone would
-    // give 20·10·470 = 94 and 72.24/78.54 = 0.920). A support bolt passes
+    // 20·6·470 = 56.4 kN; the default two rows at 70 on the L90×10 with
+    // e = 10 + 80/2 carry V·e = 7.011 kN·m and V: N = √(100.156² + 70.110²)
+    // = 122.26 kN, so the single angle fails at 122.26/56.4 = 2.1677 (the
+    // legs alone would give 20·10·470 = 94 and 122.26/78.54 = 1.557). A
+    // support bolt passes
     // the support leg and the column wall facing the beam: Σt = min(t_leg,
     // t_wall), checked as 1.2·V_d/N_c^b beside V_d/N_v^b (7.2.3).
     CLink_BC_HH_SJ_J h;
@@ -454,7 +461,7 @@ TEST_F(LinkTest, AngleBoltsBearOnEveryPlyTheyPass)
             EXPECT_NEAR(web->m_dValue, webRatio, 1e-3);
             EXPECT_EQ(web->m_bPassed, webRatio <= 1.0);
             if (form == 0) {
-                EXPECT_NEAR(webRatio, 1.281, 1e-3);
+                EXPECT_NEAR(webRatio, 2.1677, 1e-3);
                 EXPECT_FALSE(web->m_bPassed);
             }
 

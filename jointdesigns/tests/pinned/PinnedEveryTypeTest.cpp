@@ -20,14 +20,7 @@ TEST_F(LinkTest, PinnedTypesDesignStoreReportAndDraw)
         EXPECT_EQ(j->GetDesc(), CString(t->desc));
         j->Generate();
         j->Check();
-        // The angle joints keep the 100 mm cleat they start with, whose leg
-        // is wider than half the column face beside the beam web: that row
-        // alone fails.
-        const bool angles = std::string(t->key) == "Link.BC.HH.SJ.J" || std::string(t->key) == "Link.BC.HX.J.J";
-        if (angles)
-            EXPECT_EQ(FailedRows(*j), "柱翼缘方向角钢宽度(mm)\n");
-        else
-            EXPECT_TRUE(j->IsAllPassed()) << j->GetMessage().str();
+        EXPECT_TRUE(j->IsAllPassed()) << j->GetMessage().str() << FailedRows(*j);
         ExpectKeyRoundTrip(t->key, *j);
 
         const std::string book = DocxBookText(*j);
