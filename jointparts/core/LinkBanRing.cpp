@@ -1,5 +1,6 @@
 #include "LinkBanRing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Dim.h"
@@ -212,6 +213,11 @@ CReal CLinkBanRing::GetSecF() const
 CReal CLinkBanRing::GetR1() const
 {
     return GetD() / 2.0;
+}
+
+float CLinkBanRing::StubWidthLimit(double C, double D, double B1)
+{
+    return static_cast<float>(std::max(1.4 * C + 0.7 * D, B1 + 100.0));
 }
 
 CReal CLinkBanRing::GetR2() const

@@ -96,6 +96,12 @@ public:
     CRuleTable InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
 
+    // The widest stub the ring allows: the larger of 1.4·C + 0.7·D and
+    // B1 + 100 (mm) for the ring width C, the column diameter D and the
+    // beam's flange width B1, worked in double precision and kept in
+    // single precision as the ring's page keeps its values.
+    static float StubWidthLimit(double C, double D, double B1);
+
     // Whether a plate stands on the side for the type.
     static bool BeamExist(int side, int type);
 

@@ -14,11 +14,6 @@
 #include "LinkBeamSecICompositXuan.h"
 #include "WndData.h"
 
-float RingStubWidthLimit(double C, double D, double B1)
-{
-    return static_cast<float>(std::max(1.4 * C + 0.7 * D, B1 + 100.0));
-}
-
 QPixmap RingOutlinePicture(int32_t type, bool selected)
 {
     QPixmap picture(130, 80);
@@ -208,7 +203,7 @@ bool CPgRibRing::CheckMore(CString& message, int32_t& id)
     // to the page only; the other rules are the ring's.
     using R = CLinkBanRing;
     const auto rows = [](int32_t field, int32_t control) { return R::Rules().ForFields({{field, control}}); };
-    const double w = RingStubWidthLimit(static_cast<double>(m_fC), Diameter(), FlangeWidth());
+    const double w = R::StubWidthLimit(static_cast<double>(m_fC), Diameter(), FlangeWidth());
     std::vector<SPageCheck> checks = {{true, m_fB, PageRule(IDC_B, ERefuse::Above, w, "悬伸宽度太大了！")}};
     AddPageChecks(checks, m_nUpper != 0, m_fLu, rows(R::IN_UPPER_L, IDC_LU));
     AddPageChecks(checks, m_nUpper != 0, m_fBu, rows(R::IN_UPPER_B, IDC_BU));

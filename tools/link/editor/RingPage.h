@@ -15,11 +15,6 @@
 
 class CLinkBanRing;
 
-// The widest stub the ring allows: the larger of 1.4·C + 0.7·D and
-// B1 + 100 (mm), worked in double precision and kept in single precision
-// as the page keeps its values.
-float RingStubWidthLimit(double C, double D, double B1);
-
 // The plan of the ring of outline type 0 to 3 with its four stubs,
 // 130 × 80 pixels: the chosen type on white, the others on grey.
 QPixmap RingOutlinePicture(int32_t type, bool selected);

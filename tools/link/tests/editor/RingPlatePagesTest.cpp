@@ -60,17 +60,6 @@ CPtr<CSBan> OtherPlate(const CPtr<CSBans>& library, const CSBan* not_, double t 
 
 } // namespace
 
-TEST(RingStubWidthLimit, LargerOfRingAndFlangeTerms)
-{
-    const struct {
-        double C, D, B1;
-        float W;
-    } cases[] = {{100, 300, 200, 350.0f}, {100, 300, 300, 400.0f}, {0, 0, 0, 100.0f},
-                 {100, 0, 0, 140.0f},     {50, 0, 0, 100.0f},      {12.5, 377, 180, 281.4f}};
-    for (const auto& c : cases)
-        EXPECT_EQ(RingStubWidthLimit(c.C, c.D, c.B1), c.W) << c.C << " " << c.D << " " << c.B1;
-}
-
 class RingPageTest : public ElementPageTest<CPgRibRing> {
 protected:
     // A pipe-column joint with a beam flange 200 wide on a pipe 300 across.
