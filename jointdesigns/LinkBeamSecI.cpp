@@ -428,6 +428,18 @@ void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CR
     graph.GetMani()->Add(CGLLStr(text, from, s * PI / 3.0, rise / std::sin(PI / 3.0) / u, flip));
 }
 
+void MoveTightDimText(CGraph& graph, CDim* dim, const CReal& len, int adjust)
+{
+    if (!dim)
+        return;
+    const CDimStyle* style = dim->GetDimStyle();
+    const CTextStyle* ts = style ? style->GetTextStyle() : nullptr;
+    const CString shown = dim->GetIsAutoText() ? CString::Formatted("%g", LinkFabs(len).toD()) : dim->GetText();
+    // The style's sizes are the plotted millimetres.
+    if (ts && (ts->GetTextB(shown) + ts->GetTextH() / 2.0) * graph.GetDrawProp() > LinkFabs(len))
+        dim->SetTextPos(adjust);
+}
+
 CString PitchText(int lines, const CReal& pitch)
 {
     if (lines < 3)
@@ -476,23 +488,13 @@ void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGrou
     const CPt2D p0 = corner(CReal(0.0) - Lx / 2.0, CReal(0.0) - Ly / 2.0);
     const CReal yc = p0.y - dd;
     CReal xc = p0.x - a;
-    // A step whose text, with half a text height to spare, does not fit
-    // between its feet has its text moved out at once: texts that just fit
-    // side by side ("35" "35") read in CAD as one number.
     auto alongC = [&](const CReal& len, int adjust, const CString& text) {
         const CReal next = xc + len;
         CGEnv::Inst().SetTextAdjustPos(adjust);
         CDim* d = g0.GetMani()->Add(CDim(CPt2D(xc, yc), CPt2D(next, yc), CPt2D((xc + next) / 2.0, yc - g), text));
-        if (d) {
-            if (!text.IsEmpty())
-                d->SetText(text);
-            const CDimStyle* style = d->GetDimStyle();
-            const CTextStyle* ts = style ? style->GetTextStyle() : nullptr;
-            const CString shown = text.IsEmpty() ? CString::Formatted("%g", LinkFabs(len).toD()) : text;
-            // The style's sizes are the plotted millimetres.
-            if (ts && (ts->GetTextB(shown) + ts->GetTextH() / 2.0) * g0.GetDrawProp() > LinkFabs(len))
-                d->SetTextPos(adjust);
-        }
+        if (d && !text.IsEmpty())
+            d->SetText(text);
+        MoveTightDimText(g0, d, len, adjust);
         xc = next;
     };
     if (a > 0.0)

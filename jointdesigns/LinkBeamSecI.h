@@ -17,12 +17,18 @@
 class CBoltGroupRect;
 class CLinkBanRect;
 class CWeldEndMem;
+class CDim;
 class CWeldFillet;
 
 // One dimension of a chain: from a to b, its text at the middle of the span
 // moved by off, after the text adjust position is set.
 void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
               const CString& text = CString());
+// A chain's step whose text, with half a text height to spare, does not fit
+// between its feet has it moved out at once to its adjust position: texts
+// that just fit side by side ("35" "35") read in CAD as one number, and the
+// ticks at the feet reach into a text that only just fits.
+void MoveTightDimText(CGraph& graph, CDim* dim, const CReal& len, int adjust);
 // "n×p" for three lines or more, the measured length for fewer.
 CString PitchText(int lines, const CReal& pitch);
 // The mark of a plate or bolt group beside the chains of its bolt group's

@@ -26,8 +26,6 @@ struct SStillCrossed {
 };
 
 // Why each is still crossed, by what crosses it.
-const char* const kSplicePlan = "flange splice plan: the dimensions across the flange stand on the beam drawn past "
-                                "the plate, the end steps' texts on their neighbours' ticks";
 const char* const kWeldDetail = "flange groove weld detail: its sizes on the symbol's own lines";
 const char* const kBasePlan = "base plan or elevation: a dimension or bar label on the plate's, rods', encasement's "
                               "or bars' lines, or on its neighbour's ticks";
@@ -38,25 +36,13 @@ const char* const kTicks = "short step's text put out beside its chain, on the n
 const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HH.WJ.DH", "434", kLeader},
     {"Link.BC.HH.SR.DH", "-60X8X96", kMember},
-    {"Link.BB.HH.SR.B", "35", kSplicePlan},
-    {"Link.BB.HH.SR.B", "128", kSplicePlan},
-    {"Link.BB.HH.SR.B", "198", kSplicePlan},
+    {"Link.BB.HH.SR.B", "35", kWeldDetail},
     {"Link.BC.HH.SR.X", "-198X12X325", kMember},
-    {"Link.BC.HH.SR.X", "35", kSplicePlan},
-    {"Link.BC.HH.SR.X", "128", kSplicePlan},
-    {"Link.BC.HH.SR.X", "198", kSplicePlan},
-    {"Link.BC.HH.WR.X", "35", kSplicePlan},
-    {"Link.BC.HH.WR.X", "128", kSplicePlan},
-    {"Link.BC.HH.WR.X", "198", kSplicePlan},
+    {"Link.BC.HH.SR.X", "35", kWeldDetail},
     {"Link.BC.HH.WR.X", "45", kMember},
     {"Link.BC.HH.WR.X", "70", kMember},
-    {"Link.BC.HP.R.X", "35", kSplicePlan},
-    {"Link.BC.HP.R.X", "128", kSplicePlan},
-    {"Link.BC.HP.R.X", "198", kSplicePlan},
     {"Link.BC.HX.R.X", "-198X12X325", kMember},
-    {"Link.BC.HX.R.X", "35", kSplicePlan},
-    {"Link.BC.HX.R.X", "128", kSplicePlan},
-    {"Link.BC.HX.R.X", "198", kSplicePlan},
+    {"Link.BC.HX.R.X", "35", kWeldDetail},
     {"Link.Base.H.RN", "170", kBasePlan},
     {"Link.Base.H.RE", "3Ф12@50", kBasePlan},
     {"Link.Base.H.RE", "85", kBasePlan},
