@@ -246,7 +246,9 @@ void CDim::GenBlock() {
         text->SetTextAlign(14);
         break;
     case 6:
-        text->SetPt(s.GetMidPt());
+        // Under the line the ticks reach into the text's top: it hangs
+        // below their ends.
+        text->SetPt(s.GetMidPt().GetPt(foot[0].GetAngle(foot[1]) - CReal(HALF_PI), CReal(h * std::sqrt(0.5))));
         text->SetTextAlign(6);
         break;
     case 0:

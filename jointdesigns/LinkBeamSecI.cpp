@@ -399,16 +399,8 @@ CDim* ChainDimAt(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off
 
 void ChainDimFitted(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust, const CString& text)
 {
-    CDim* d = ChainDimAt(graph, a, b, off, adjust, text);
-    if (!d)
-        return;
-    const CReal len(std::hypot((b.x - a.x).toD(), (b.y - a.y).toD()));
-    const CDimStyle* style = d->GetDimStyle();
-    const CTextStyle* ts = style ? style->GetTextStyle() : nullptr;
-    const CString shown = text.IsEmpty() ? CString::Formatted("%g", len.toD()) : text;
-    // The style's sizes are the plotted millimetres.
-    if (ts && (ts->GetTextB(shown) + ts->GetTextH() / 2.0) * graph.GetDrawProp() > len)
-        d->SetTextPos(adjust);
+    MoveTightDimText(graph, ChainDimAt(graph, a, b, off, adjust, text),
+                     CReal(std::hypot((b.x - a.x).toD(), (b.y - a.y).toD())), adjust);
 }
 
 namespace {
@@ -446,6 +438,18 @@ void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CR
     if (rise < past)
         rise = past;
     graph.GetMani()->Add(CGLLStr(text, from, s * PI / 3.0, rise / std::sin(PI / 3.0) / u, flip));
+}
+
+void MoveTightDimText(CGraph& graph, CDim* dim, const CReal& len, int adjust)
+{
+    if (!dim)
+        return;
+    const CDimStyle* style = dim->GetDimStyle();
+    const CTextStyle* ts = style ? style->GetTextStyle() : nullptr;
+    const CString shown = dim->GetIsAutoText() ? CString::Formatted("%g", LinkFabs(len).toD()) : dim->GetText();
+    // The style's sizes are the plotted millimetres.
+    if (ts && (ts->GetTextB(shown) + ts->GetTextH() / 2.0) * graph.GetDrawProp() > LinkFabs(len))
+        dim->SetTextPos(adjust);
 }
 
 CString PitchText(int lines, const CReal& pitch)
@@ -496,9 +500,6 @@ void CLinkBeamSecI::DrawBoltGroupDims(const CPtr<CGraph>& graph, const CBoltGrou
     const CPt2D p0 = corner(CReal(0.0) - Lx / 2.0, CReal(0.0) - Ly / 2.0);
     const CReal yc = p0.y - dd;
     CReal xc = p0.x - a;
-    // A step whose text, with half a text height to spare, does not fit
-    // between its feet has its text moved out at once: texts that just fit
-    // side by side ("35" "35") read in CAD as one number.
     auto alongC = [&](const CReal& len, int adjust, const CString& text) {
         const CReal next = xc + len;
         ChainDimFitted(g0, CPt2D(xc, yc), CPt2D(next, yc), CPt2D(0.0, CReal(0.0) - g), adjust, text);

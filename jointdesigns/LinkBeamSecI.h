@@ -26,11 +26,14 @@ void ChainDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, i
               const CString& text = CString());
 CDim* ChainDimAt(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
                  const CString& text = CString());
-// The same, its text moved out at once (adjust gives where) when, with half
-// a text height to spare, it does not fit between the feet: texts that
-// just fit side by side ("35" "35") read in CAD as one number.
+// The same, its step's text moved out by MoveTightDimText.
 void ChainDimFitted(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& off, int adjust,
                     const CString& text = CString());
+// A chain's step whose text, with half a text height to spare, does not fit
+// between its feet has it moved out at once to its adjust position: texts
+// that just fit side by side ("35" "35") read in CAD as one number, and the
+// ticks at the feet reach into a text that only just fits.
+void MoveTightDimText(CGraph& graph, CDim* dim, const CReal& len, int adjust);
 // "n×p" for three lines or more, the measured length for fewer.
 CString PitchText(int lines, const CReal& pitch);
 // The mark of a plate or bolt group beside the chains of its bolt group's

@@ -580,8 +580,8 @@ void Stroke(CGMani& mani, const CPt2D& a, const CPt2D& b)
         l->SetLineWidth(2, 0.5);
 }
 
-void AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
-            int adjust = 0)
+CDim* AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
+             int adjust = 0)
 {
     CDim dim(a, b, at, CString());
     if (!text.IsEmpty())
@@ -590,6 +590,7 @@ void AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const
     CDim* added = mani.Add(dim);
     if (added && adjust != 0)
         added->SetTextAdjustPos(adjust);
+    return added;
 }
 
 } // namespace
@@ -767,8 +768,16 @@ void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
         auto at = [&](double u) { return dir == 0 ? CPt2D(xR, u) : CPt2D(u, yT); };
         const CPt2D off = dir == 0 ? CPt2D(-8.0 * h, 0.0) : CPt2D(0.0, 8.0 * h);
         auto line = [&](double u) { return CPt2D(at(u).x + off.x, at(u).y + off.y); };
-        AddDim(mani, at(W / 2.0), at(W / 2.0 - e), line(W / 2.0));
-        AddDim(mani, at(-W / 2.0), at(-W / 2.0 + e), line(-W / 2.0), CString(), 8);
+        // One or two columns of studs, no spacing dimensioned between the
+        // edge distances: their texts would stand side by side and read as
+        // one number; each stands past its own face instead.
+        const bool meet = n < 3;
+        CDim* upper = AddDim(mani, at(W / 2.0), at(W / 2.0 - e), line(W / 2.0), CString(), meet ? 10 : 0);
+        CDim* lower = AddDim(mani, at(-W / 2.0), at(-W / 2.0 + e), line(-W / 2.0), CString(), 8);
+        if (meet && upper && lower) {
+            upper->SetTextPos(10);
+            lower->SetTextPos(8);
+        }
         if (n - 1 > 1) {
             CString text;
             text.Format("%.0f×%d", c, n - 1);

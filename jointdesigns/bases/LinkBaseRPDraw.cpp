@@ -28,10 +28,28 @@ constexpr double kTextShare = 0.55;
 // adjust: where a text too long for its dimension goes (8 before the lower
 // or left end, 10 past the upper or right one); the edge distance at the
 // lower or left edge takes 8 so that it never meets its neighbour's text.
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(), int adjust = 0)
+CDim* Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
+          int adjust = 0)
 {
-    if (CDim* d = mani.Add(CDim(a, b, at, text)); d && adjust != 0)
+    CDim* d = mani.Add(CDim(a, b, at, text));
+    if (d && adjust != 0)
         d->SetTextAdjustPos(adjust);
+    return d;
+}
+
+// The edge distances of a row of studs: centred on their own segments
+// (the spacing's text between them stays on its own), but where one or two
+// studs leave no spacing dimensioned between them, each stands past its own
+// face, so that the two never read as one number.
+void StudEdgeDims(CGMani& mani, const CPt2D& a0, const CPt2D& a1, const CPt2D& b0, const CPt2D& b1, const CPt2D& at,
+                  bool meet)
+{
+    CDim* a = Dim(mani, a0, a1, at, CString(), meet ? 10 : 14);
+    CDim* b = Dim(mani, b0, b1, at, CString(), meet ? 8 : 14);
+    if (meet && a && b) {
+        a->SetTextPos(10);
+        b->SetTextPos(8);
+    }
 }
 
 // A short slanted stroke marking a bar or stirrup at p.
@@ -189,8 +207,8 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
     // The edge distances keep their texts on their own segments (14:
     // centred), even where a text is wider: the spacing's text between
     // them stays on its own.
-    Dim(mani, CPt2D(xs, s.bx / 2.0), CPt2D(xs, s.bx / 2.0 - e0), CPt2D(uL - 16.0 * h, 0.0), CString(), 14);
-    Dim(mani, CPt2D(xs, -s.bx / 2.0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0), CString(), 14);
+    StudEdgeDims(mani, CPt2D(xs, s.bx / 2.0), CPt2D(xs, s.bx / 2.0 - e0), CPt2D(xs, -s.bx / 2.0),
+                 CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0), m0 < 3);
     if (m0 - 1 > 1)
         Dim(mani, CPt2D(xs, s.bx / 2.0 - e0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(uL - 16.0 * h, 0.0),
             SpacingText(c0, m0 - 1));
@@ -199,8 +217,8 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
         const double c1 = m_Studs.GetColDist(1).toD();
         const int m1 = m_Studs.GetColNum(1);
         const double e1 = (s.by - c1 * (m1 - 1)) / 2.0;
-        Dim(mani, CPt2D(s.by / 2.0, vT), CPt2D(s.by / 2.0 - e1, vT), CPt2D(0.0, vT + 8.0 * h), CString(), 14);
-        Dim(mani, CPt2D(-s.by / 2.0, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h), CString(), 14);
+        StudEdgeDims(mani, CPt2D(s.by / 2.0, vT), CPt2D(s.by / 2.0 - e1, vT), CPt2D(-s.by / 2.0, vT),
+                     CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h), m1 < 3);
         if (m1 - 1 > 1)
             Dim(mani, CPt2D(s.by / 2.0 - e1, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, vT + 8.0 * h),
                 SpacingText(c1, m1 - 1));

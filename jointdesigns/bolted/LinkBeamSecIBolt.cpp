@@ -1060,11 +1060,11 @@ void HiddenLine(CGMani& mani, const CPt2D& a, const CPt2D& b)
 }
 
 // One dimension from a to b with its line through at.
-void Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, int adjust)
+CDim* Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, int adjust)
 {
     if (adjust)
         CGEnv::Inst().SetTextAdjustPos(adjust);
-    mani.Add(CDim(a, b, at, CString()));
+    return mani.Add(CDim(a, b, at, CString()));
 }
 
 } // namespace
@@ -1194,12 +1194,19 @@ void CLinkBeamSecIBolt::DrawFlangeSpliceDims(const CPtr<CGraph>& graph, const CR
     const CReal pr = m_FlangeBolts.GetRowDist(), pc = m_FlangeBolts.GetColDist();
     const CReal er = m_FlangeBolts.GetRowEdge(), ec = m_FlangeBolts.GetColEdge();
 
-    // Across the flange at the plate's right end.
-    const CReal x = X0 + Lo / 2.0;
+    // Across the flange past the plate's right end, and past the beam the
+    // plan has drawn by now (it runs on past the plate to its break line),
+    // so that the texts stand clear of the beam's lines.
+    CReal x = X0 + Lo / 2.0;
+    if (const CGBlock* plan = mani.GetCurBlock(); plan && plan->GetCount() > 0 && plan->GetRt2D().right > x)
+        x = plan->GetRt2D().right;
     CReal y = B1 / 2.0;
     auto down = [&](const CReal& len, int adjust) {
         const CReal y1 = y - len;
-        Dim(mani, CPt2D(x, y), CPt2D(x, y1), CPt2D(x + k, (y + y1) / 2.0), adjust);
+        CDim* d = Dim(mani, CPt2D(x, y), CPt2D(x, y1), CPt2D(x + k, (y + y1) / 2.0), adjust);
+        // The edge distances at the flange's edges.
+        if (adjust == 8 || adjust == 10)
+            MoveTightDimText(*graph, d, len, adjust);
         y = y1;
     };
     down(er, 10);

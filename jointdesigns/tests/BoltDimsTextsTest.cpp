@@ -86,10 +86,6 @@ TEST_F(LinkTest, NoTwoDimensionTextsOfAJointDrawingReadAsOne)
         EXPECT_EQ(read[i].errors, 0);
         EXPECT_TRUE(std::any_of(read[i].texts.begin(), read[i].texts.end(),
                                 [](const structtest::SDxfText& t) { return t.layer == "Dim"; }));
-        // The base plates' drawings chain their anchor dimensions by a
-        // routine of their own, not held to this yet.
-        if (std::string(keys[i]).rfind("Link.Base.", 0) == 0)
-            continue;
         EXPECT_EQ(BoltDimsRunTogether(read[i].texts), "");
     }
 }

@@ -1,8 +1,10 @@
 // Whether the texts of a drawing stand clear of its lines, as CAD reads it
 // (ezdxf): blocks and dimensions exploded into what CAD shows, every text
-// box measured with the program's own text metrics and every straight
-// segment (LINE, LWPOLYLINE, POLYLINE) tried against it. A text's own
-// leader or dimension (the same entity of the model space) does not count.
+// box measured with the program's own text metrics and every line tried
+// against it: the straight segments (LINE, LWPOLYLINE, POLYLINE, the edges
+// of a SOLID such as an arrowhead) and ARC and CIRCLE flattened into chords
+// within a hundredth of their radius. A text's own leader or dimension (the
+// same entity of the model space) does not count.
 #pragma once
 
 #include <algorithm>
@@ -46,6 +48,15 @@ def walk(owner, entities):
             for v in e.virtual_entities():
                 if v.dxftype() == "LINE":
                     s, f = v.dxf.start, v.dxf.end
+                    print("SEG", owner, e.dxf.layer, s[0], s[1], f[0], f[1])
+        elif t in ("ARC", "CIRCLE"):
+            p = list(e.flattening(max(0.01 * e.dxf.radius, 1e-6)))
+            for s, f in zip(p, p[1:]):
+                print("SEG", owner, e.dxf.layer, s[0], s[1], f[0], f[1])
+        elif t == "SOLID":
+            p = [e.dxf.vtx0, e.dxf.vtx1, e.dxf.get("vtx3", e.dxf.vtx2), e.dxf.vtx2]
+            for s, f in zip(p, p[1:] + p[:1]):
+                if (s[0], s[1]) != (f[0], f[1]):
                     print("SEG", owner, e.dxf.layer, s[0], s[1], f[0], f[1])
         elif t == "TEXT":
             h, v = e.dxf.get("halign", 0), e.dxf.get("valign", 0)

@@ -247,19 +247,23 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
             Dim(mani, CPt2D(xs[k], bottom), CPt2D(xs[k + 1], bottom), CPt2D((xs[k] + xs[k + 1]) / 2.0, yp), P);
         };
         // A plate wider than the flange puts its overhangs' texts outside;
-        // the bolts' edge distances keep theirs over their own spans, since
-        // past the plate's edges they would stand in the side chains'
-        // columns, where those chains' lowest texts hang.
+        // the bolts' edge distances, when their texts do not fit between
+        // their feet, put theirs past their outer feet and under the
+        // dimension line, below the side chains' lowest texts, which may
+        // hang past the plate's edge.
         if (!(CReal(xs[1] - xs[0]) == 0.0)) {
             AdjustText(8);
             across(0);
         }
-        AdjustText(14);
+        AdjustText(0);
         across(1);
+        AdjustText(14);
         // The gauge between the bolt lines in one: its halves either side
         // of the web are too short for their texts to stand apart.
         Dim(mani, CPt2D(xs[2], bottom), CPt2D(xs[4], bottom), CPt2D(0.0, yp), P);
+        AdjustText(2);
         across(4);
+        AdjustText(14);
         if (!(CReal(xs[6] - xs[5]) == 0.0)) {
             AdjustText(10);
             across(5);
