@@ -86,7 +86,6 @@ const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HH.WR.C", "-374X8X391", kLeader},
     {"Link.BC.HH.WR.C", "2M20孔Φ22", kLeader},
     {"Link.BB.HH.CR.P", "15", kTicks},
-    {"Link.BC.HX.J.J", "50", kMember},
     {"Link.WB.H.MJ", "6", kMember},
     {"Link.WB.H.MJ", "35", kTicks},
     {"Link.WB.H.MJ", "36", kTicks},
