@@ -22,6 +22,7 @@
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input.h>
+#include <gsf/gsf-msole-utils.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
@@ -862,9 +863,39 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
 // ---------------------------------------------------------------------------
 // Writing a compound file through libgsf.
 
+// The children of a storage in the order they are handed to libgsf: by its
+// own name order, descending. libgsf files each new child into the
+// storage's list sorted by name, walking the list from its smallest name;
+// handed in descending order, each goes in at the front after one
+// comparison, where the file's order (ascending, as read) would walk the
+// whole list each time: the square of the children for a storage of
+// thousands. The directory's entries (each still after its storage) and
+// the streams' sectors come in this order; each storage's list, and so its
+// tree, is the same.
+std::vector<const Node*> WriteOrder(const Node& node)
+{
+    struct Keyed {
+        GsfMSOleSortingKey* key;
+        const Node* node;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(node.children.size());
+    for (const auto& c : node.children)
+        keyed.push_back({gsf_msole_sorting_key_new(c->name.c_str()), c.get()});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return gsf_msole_sorting_key_cmp(b.key, a.key) < 0; });
+    std::vector<const Node*> order;
+    order.reserve(keyed.size());
+    for (const Keyed& k : keyed) {
+        order.push_back(k.node);
+        gsf_msole_sorting_key_free(k.key);
+    }
+    return order;
+}
+
 bool WriteTree(GsfOutfile* parent, const Node& node)
 {
-    for (const auto& c : node.children) {
+    for (const Node* c : WriteOrder(node)) {
         GsfOutput* out = gsf_outfile_new_child(parent, c->name.c_str(), c->storage ? TRUE : FALSE);
         if (!out)
             return false;
