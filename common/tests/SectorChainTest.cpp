@@ -268,3 +268,36 @@ TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
     ASSERT_TRUE(root.OpenFile(bad.string()));
     EXPECT_EQ(CStorage::ReadDamage().str(), "");
 }
+
+// The directory's chain run into a stream's sectors (a FAT entry of a
+// directory sector damaged) reads the stream's bytes as directory and cuts
+// off the entries beyond: olefile, reading the damaged file the way the
+// format says, no longer finds the stream. The file is refused naming the
+// directory's chain, the stream whose entry was cut off and the sector both
+// hold, at the stream's first sector or in its middle.
+TEST_F(SectorChain, ADirectoryRunIntoAStreamWhoseEntryItCutOffIsRefusedByName)
+{
+    auto OlefileFinds = [](const fs::path& file, const char* stream) {
+        return qdtest::RunCommand("/usr/bin/python3 -c 'import sys, olefile; "
+                                  "print(olefile.OleFileIO(sys.argv[1]).exists(sys.argv[2]))' '" +
+                                  file.string() + "' " + stream + " 2>/dev/null");
+    };
+    struct Case {
+        int from, to;
+        const char* into;
+        const char* stream;
+    };
+    for (const Case& c : {Case{1, 0, "stream:Big", "Big"}, Case{1, 0, "stream:Other", "Other"},
+                          Case{5, 2, "stream:Other", "Other"}, Case{3, 4, "stream:Big", "Big"}}) {
+        const fs::path bad = m_dir / "bad.qd";
+        const std::string sectors = Loop(bad, "dir", c.from, c.to, c.into);
+        SCOPED_TRACE(std::string("dir ") + std::to_string(c.from) + " into " + c.into + " " + sectors);
+        EXPECT_EQ(OlefileFinds(good, c.stream), "True\n");
+        EXPECT_NE(OlefileFinds(bad, c.stream), "True\n") << "the stream's entry is not cut off";
+        double seconds = 0;
+        const std::string got = OpenWithin(bad, &seconds);
+        EXPECT_LT(seconds, kHangSeconds);
+        EXPECT_EQ(got, "refused: 目录的扇区链与数据流 " + std::string(c.stream) + " 的扇区链交叉：扇区" +
+                           sectors.substr(sectors.find(' ') + 1) + "同属两者");
+    }
+}
