@@ -638,22 +638,34 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // load may ask the list for a library, which is loaded meanwhile. Outside
     // Load the file is let go before the item reads (the library's load opens
     // it again).
+    // Without data the tool is kept as it is; `error` says why (a library
+    // then starts from its defaults and names the stream it looked for).
+    const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
+    const CString missing =
+        ToolLoadError("数据流在项目文件中缺失", type, CString(kTools) + "/" + kFull + "/" + InFile(name));
     CStream data;
     if (m_bLoading) {
         const std::vector<uint8_t>* bytes = LoadedStream(name);
-        if (!bytes)
+        if (!bytes) {
+            error = missing;
             return ELoad::Kept;
+        }
         data = CStream::FromBytes(*bytes);
     } else {
         CStorage file, tools, full;
         CStream stream;
-        if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName) || !OpenFull(file, tools, full))
+        if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName)) {
+            const CString damage = CStorage::ReadDamage();
+            error = ToolLoadError(damage.IsEmpty() ? "项目文件未能读出" : ("项目文件未能读出：" + damage).c_str(), type,
+                                  CString(kTools) + "/" + kFull + "/" + InFile(name));
             return ELoad::Kept;
-        if (!full.IsStream(InFile(name)) || !stream.Open(InFile(name), full))
+        }
+        if (!OpenFull(file, tools, full) || !full.IsStream(InFile(name)) || !stream.Open(InFile(name), full)) {
+            error = missing;
             return ELoad::Kept;
+        }
         data = CStream::FromBytes(stream.GetBytes());
     }
-    const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
     // Whatever the reading throws ends here: the data comes from a file that
     // may be damaged, and a failure must reach the engineer, not end the
     // program.
@@ -1224,8 +1236,12 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     // of tools without an item come from it unchanged.
     CStorage target, targetTools, targetFull;
     if (FileExists(m_strFileName)) {
-        if (!target.OpenFile(m_strFileName))
-            return Fail(CStream::ReadErrorText);
+        if (!target.OpenFile(m_strFileName)) {
+            // Damaged since it was loaded: said as the load says it.
+            const CString damage = CStorage::ReadDamage();
+            return Fail(damage.IsEmpty() ? CStream::ReadErrorText
+                                         : (CString(CStream::ReadErrorText) + "\n原因：" + damage).c_str());
+        }
         if (target.IsStorage(kTools) && targetTools.Open(kTools, target) && targetTools.IsStorage(kFull))
             targetFull.Open(kFull, targetTools);
     }

@@ -548,6 +548,53 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
     }
 }
 
+// A library that comes back without data says which library and why, with
+// the path its stream was looked for at: the stream missing from the file,
+// or the file no longer readable. The library's data the file holds under
+// another name stays byte for byte at the next save, and a file that can no
+// longer be read is not replaced by one with the library's defaults.
+TEST_F(Project, ALibraryWithoutItsStreamSaysWhichAndWhy)
+{
+    const std::string where = "\n工具：EleType.Mat\n数据流：Tools/Tools.Full/1.EleType.Mat\n已改用缺省数据。";
+    const Bytes own = ToolBytes("EleType.Mat", "steels", 7, "Q345 own row");
+    const Bytes cut(own.begin(), own.end() - 3);
+    WriteProject(path, {true, BasicBytes(1, 7, {{"1.EleType.Mat", 45, 1}}), {{"7.EleType.Mat", cut}}});
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    {
+        CMessageCollector said;
+        ASSERT_TRUE(tools.GetTool(45).IsValid());
+        EXPECT_EQ(said.Joined().str(), "数据流在项目文件中缺失" + where);
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump saved = Dump();
+    ASSERT_EQ(saved.streams.count("Tools/Tools.Full/7.EleType.Mat"), 1u);
+    EXPECT_EQ(saved.streams.at("Tools/Tools.Full/7.EleType.Mat"), cut);
+    tools.UnInitial();
+
+    // Unreadable: the library asked for after the file was damaged.
+    WriteProject(path, {true, BasicBytes(1, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", own}}});
+    tools.SetFileName(path.string());
+    fs::remove(library);
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    library = Put("LibraryTools.so");
+    TakeLog();
+    const Bytes whole = FileBytes(path);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(whole.data()), std::streamsize(whole.size() / 2));
+    const Bytes damaged = FileBytes(path);
+    {
+        CMessageCollector said;
+        ASSERT_TRUE(tools.GetTool(45).IsValid());
+        const std::string text = said.Joined().str();
+        EXPECT_EQ(text.rfind("项目文件未能读出：", 0), 0u) << text;
+        EXPECT_GT(text.size(), std::string("项目文件未能读出：").size() + where.size()) << "the damage named";
+        EXPECT_EQ(text.substr(text.size() - std::min(text.size(), where.size())), where);
+    }
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText().str().rfind(std::string(kReadError) + "\n原因：", 0), 0u) << tools.GetErrorText();
+    EXPECT_EQ(FileBytes(path), damaged);
+}
+
 // A tool whose data names another kind than the list (a section's stored
 // kind damaged) is unreadable, not silently another tool.
 TEST_F(Project, AToolWhoseDataNamesAnotherKindIsUnreadable)
