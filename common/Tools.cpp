@@ -760,8 +760,12 @@ bool CTools::Load()
         if (file.HasElement(toolsName)) {
             CStorage tools;
             CStream basic;
-            if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools))
+            if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools)) {
+                // What is missing, and what the read found damaged.
+                failure = CString(CStream::ReadErrorText) + "\n原因：项目文件中缺少工具表的数据流 " +
+                          ShownName(toolsName) + "/" + kBasic + (lostWhy.IsEmpty() ? CString() : "\n" + lostWhy);
                 throw CStream::ReadErrorText;
+            }
             CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);
 
             // The stored count is checked against the bytes that follow it,

@@ -412,7 +412,9 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
          kReadError},
         {"name length beyond the stream", {true, badName, {}}, kReadError},
         {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
-        {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}, kReadError},
+        {"no basic stream",
+         {false, {}, {{"1.EleType.Mat", mat}}},
+         std::string(kReadError) + "\n原因：项目文件中缺少工具表的数据流 Tools/Tools.Basic"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1434,6 +1436,19 @@ TEST_F(Project, AStreamLongerThanTheFileIsNamed)
         EXPECT_EQ(FileBytes(path), damaged);
         tools.UnInitial();
     }
+    // The tool list's own stream: the project cannot be read without it,
+    // and the refusal says which stream is missing and why.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+    Poke(path, "entry", "Tools/Tools.Basic", 120, {0xFF, 0xFF, 0xFF, 0x7F});
+    const Bytes damaged = FileBytes(path);
+    tools.SetFileName(path.string());
+    EXPECT_FALSE(tools.Load());
+    EXPECT_EQ(tools.GetErrorText().str(),
+              std::string(kReadError) + "\n原因：项目文件中缺少工具表的数据流 Tools/Tools.Basic\n目录已损坏：数据流 "
+                                        "Tools/Tools.Basic 记载的长度超出文件");
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 // Two tools' streams whose sector chains share a sector (a mini FAT entry
