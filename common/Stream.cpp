@@ -430,6 +430,10 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             b[at + k] = static_cast<uint8_t>(v >> (8 * k));
     };
     static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (b.size() >= 8 && b.size() < 512 && std::memcmp(b.data(), kMagic, 8) == 0) {
+        damage = Formatted("文件头已损坏：文件只有%zu字节，短于512字节的文件头", b.size());
+        return false;
+    }
     if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
         return true;
     const uint32_t shift = u16(0x1E);
@@ -873,8 +877,12 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     NameReadTwice().clear();
     ReadDamage().clear();
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.empty())
+    if (!ReadWholeFile(path, bytes))
         return nullptr;
+    if (bytes.empty()) {
+        ReadDamage() = "文件头已损坏：文件长度为0";
+        return nullptr;
+    }
     std::set<std::string> dropped;
     std::string losses;
     if (!MendDirectory(bytes, lost, ReadDamage(), dropped, losses))

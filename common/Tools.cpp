@@ -361,9 +361,9 @@ CTools* CTools::m_pTools = nullptr;
 
 CTools::CTools(const CTools& other)
     : m_Tools(other.m_Tools), m_IDGen(other.m_IDGen), m_strFileName(other.m_strFileName),
-      m_strUnreadable(other.m_strUnreadable), m_strIncomplete(other.m_strIncomplete),
-      m_strIncompleteWhy(other.m_strIncompleteWhy), m_Unlisted(other.m_Unlisted), m_StreamFrom(other.m_StreamFrom),
-      m_Kept(other.m_Kept), m_AsLoaded(other.m_AsLoaded)
+      m_strUnreadable(other.m_strUnreadable), m_strUnreadableWhy(other.m_strUnreadableWhy),
+      m_strIncomplete(other.m_strIncomplete), m_strIncompleteWhy(other.m_strIncompleteWhy),
+      m_Unlisted(other.m_Unlisted), m_StreamFrom(other.m_StreamFrom), m_Kept(other.m_Kept), m_AsLoaded(other.m_AsLoaded)
 {
 }
 
@@ -377,6 +377,7 @@ CTools& CTools::operator=(const CTools& other)
         m_IDGen = other.m_IDGen;
         m_strFileName = other.m_strFileName;
         m_strUnreadable = other.m_strUnreadable;
+        m_strUnreadableWhy = other.m_strUnreadableWhy;
         m_strIncomplete = other.m_strIncomplete;
         m_strIncompleteWhy = other.m_strIncompleteWhy;
         m_Unlisted = other.m_Unlisted;
@@ -977,6 +978,7 @@ bool CTools::Load()
         m_Unlisted.clear();
         m_Kept.clear();
         m_strUnreadable = path;
+        m_strUnreadableWhy = failure;
         m_strError = failure;
         return false;
     }
@@ -1190,7 +1192,7 @@ bool CTools::Save()
         if (path.IsEmpty() || fs::is_symlink(fs::symlink_status(fs::path(target.str()), linkEc)))
             return Fail(CStream::WriteErrorText); // no path, or a loop of links
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
-            return Fail(CStream::ReadErrorText);
+            return Fail(m_strUnreadableWhy.IsEmpty() ? CStream::ReadErrorText : m_strUnreadableWhy.c_str());
         if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
             return Fail(m_strIncompleteWhy.IsEmpty() ? kIncompleteText : m_strIncompleteWhy.c_str());
 

@@ -443,14 +443,18 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     WriteProject(path, {true, name, {{"1.EleType.Mat", mat}}});
     ASSERT_TRUE(tools.Load());
     const Bytes whole = FileBytes(path);
+    // Each refusal, and the refused save after it, says what is damaged.
     for (size_t keep : {size_t(0), size_t(100), whole.size() / 2, whole.size() - 1}) {
         SCOPED_TRACE(keep);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(whole.data()), std::streamsize(keep));
         const Bytes original = FileBytes(path);
         EXPECT_FALSE(tools.Load());
+        const std::string refusal = tools.GetErrorText().str();
+        EXPECT_EQ(refusal.rfind(std::string(kReadError) + "\n原因：", 0), 0u) << refusal;
         EXPECT_EQ(tools.GetToolNum(), 0);
         EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(tools.GetErrorText().str(), refusal);
         EXPECT_EQ(FileBytes(path), original);
     }
 
