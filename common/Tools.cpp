@@ -768,14 +768,22 @@ bool CTools::Load()
                 throw CStream::ReadErrorText;
             }
             CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);
+            // A list that cannot be read refuses the project, saying where.
+            auto listDamaged = [&](const CString& what) {
+                failure = CString(CStream::ReadErrorText) + "\n原因：工具表的数据流 " + ShownName(toolsName) + "/" +
+                          kBasic + " 已损坏：" + what;
+                throw CStream::ReadErrorText;
+            };
 
             // The stored count is checked against the bytes that follow it,
             // and the list must fill the stream exactly.
             int32_t count = 0;
+            if (basic.GetRemaining() < 4)
+                listDamaged(CString::Formatted("只有%llu字节", static_cast<unsigned long long>(basic.GetLength())));
             basic >> count;
             if (count < 0 || basic.GetRemaining() < 8 ||
                 static_cast<uint64_t>(count) > (basic.GetRemaining() - 8) / kMinRecordBytes)
-                throw CStream::ReadErrorText;
+                listDamaged(CString::Formatted("记载的工具数%d与其长度不符", count));
             basic >> m_IDGen;
             m_Tools.resize(static_cast<size_t>(count));
             const std::vector<uint8_t> listBytes = basic.GetBytes();
@@ -784,7 +792,11 @@ bool CTools::Load()
                 int32_t type = 0;
                 int64_t id = 0;
                 const uint64_t at = basic.GetPosition();
-                basic >> name >> type >> id;
+                try {
+                    basic >> name >> type >> id;
+                } catch (const char*) {
+                    listDamaged(CString::Formatted("第%zu条记录未能读出", names.size() + 1));
+                }
                 // Stored bytes that are no text (a damaged name) read as
                 // '?': the name keeps them as escapes, so the engineer can
                 // tell the tool.
@@ -799,7 +811,8 @@ bool CTools::Load()
                 names.push_back(name);
             }
             if (basic.GetRemaining() != 0)
-                throw CStream::ReadErrorText;
+                listDamaged(CString::Formatted("%d条记录之后多出%llu字节", count,
+                                               static_cast<unsigned long long>(basic.GetRemaining())));
             CStorage full;
             const CNameSet listed(names);
             // Likewise "Tools.Full": the only storage of the list's that

@@ -398,6 +398,8 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     Bytes badName = name;
     badName[12] = 0xFF; // the name's length, now far beyond the stream
     badName[15] = 0x7F;
+    // Each refusal names the list's stream and what is wrong with it.
+    const std::string list = std::string(kReadError) + "\n原因：工具表的数据流 Tools/Tools.Basic 已损坏：";
     const struct {
         const char* what;
         ProjectLayout layout;
@@ -405,13 +407,16 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     } cases[] = {
         {"count beyond the records",
          {true, BasicBytes(1000000, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", mat}}},
-         kReadError},
-        {"negative count", {true, BasicBytes(-1, 1, {}), {}}, kReadError},
+         list + "记载的工具数1000000与其长度不符"},
+        {"negative count", {true, BasicBytes(-1, 1, {}), {}}, list + "记载的工具数-1与其长度不符"},
         {"count below the records",
          {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}},
-         kReadError},
-        {"name length beyond the stream", {true, badName, {}}, kReadError},
-        {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
+         list + "1条记录之后多出31字节"},
+        {"name length beyond the stream", {true, badName, {}}, list + "第1条记录未能读出"},
+        {"basic stream cut short",
+         {true, Bytes(name.begin(), name.begin() + 6), {}},
+         list + "记载的工具数1与其长度不符"},
+        {"basic stream of two bytes", {true, Bytes(name.begin(), name.begin() + 2), {}}, list + "只有2字节"},
         {"no basic stream",
          {false, {}, {{"1.EleType.Mat", mat}}},
          std::string(kReadError) + "\n原因：项目文件中缺少工具表的数据流 Tools/Tools.Basic"},
