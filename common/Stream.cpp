@@ -1628,6 +1628,9 @@ bool CStorage::CreateFile(const CString& path, const CString& modeOf)
 
 bool CStorage::OpenFile(const CString& path)
 {
+    // What an earlier read found is no reason for this one to fail.
+    ::ReadDamage().clear();
+    ::NameReadTwice().clear();
     std::string canon = CanonicalPath(path.str());
     if (canon.empty() || OpenFiles().count(canon))
         return false;

@@ -301,3 +301,18 @@ TEST_F(SectorChain, ADirectoryRunIntoAStreamWhoseEntryItCutOffIsRefusedByName)
                            sectors.substr(sectors.find(' ') + 1) + "同属两者");
     }
 }
+
+// A file refused for another reason (held open by this process) is not said
+// to be damaged by what an earlier read of another file found.
+TEST_F(SectorChain, AnEarlierReadsDamageIsNotTheNextRefusalsReason)
+{
+    const fs::path bad = m_dir / "bad.qd";
+    Loop(bad, "dir", 2, 1);
+    CStorage held, again, damaged;
+    EXPECT_FALSE(damaged.OpenFile(bad.string()));
+    EXPECT_NE(CStorage::ReadDamage().str(), "");
+    ASSERT_TRUE(held.OpenFile(good.string()));
+    EXPECT_FALSE(damaged.OpenFile(bad.string()));
+    EXPECT_FALSE(again.OpenFile(good.string()));
+    EXPECT_EQ(CStorage::ReadDamage().str(), "");
+}
