@@ -441,6 +441,10 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         damage = Formatted("文件头已损坏：扇区大小（2的%u次方字节）不可用", shift);
         return false;
     }
+    // The format fixes the size below which a stream lies in the mini stream
+    // at 4096 bytes; another figure there (a damaged header) would read
+    // every stream from the wrong sectors.
+    put32(0x38, 4096);
     const size_t sector = size_t(1) << shift;
     const size_t sectors = (b.size() - std::min(b.size(), sector)) / sector;
     auto offsetOf = [&](uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };

@@ -24,6 +24,9 @@ meet:
 Usage:
   scripts/damage_campaign.py [--loads N] [--jobs J] [--seed S] [--build DIR]
                              [--timeout SECONDS] [--keep DIR] [--batch N]
+                             [--classes NAME,...]
+--classes runs only the classes named (their labels, as the table prints
+them), to run a class again after a mend.
 Loads run --batch at a time in one process; a batch that does not end
 cleanly is run again load by load, each in a process of its own.
 The build directory (build-test by default) is a sanitizer build
@@ -370,7 +373,14 @@ def main():
     ap.add_argument("--timeout", type=float, default=10.0)
     ap.add_argument("--keep", default=None)
     ap.add_argument("--batch", type=int, default=20)
+    ap.add_argument("--classes", default=None)
     args = ap.parse_args()
+    classes = CLASSES
+    if args.classes:
+        wanted = args.classes.split(",")
+        classes = [c for c in CLASSES if c[0] in wanted]
+        if len(classes) != len(wanted):
+            sys.exit("unknown class in %s; the classes: %s" % (args.classes, ", ".join(c[0] for c in CLASSES)))
 
     loader = os.path.join(args.build, "bin", "QdOpenProject")
     subprocess.run(["cmake", "--build", args.build, "--target", "QdOpenProject", "-j", str(args.jobs)], check=True,
@@ -393,7 +403,7 @@ def main():
     rnd = random.Random(args.seed)
     jobs = []
     for k in range(args.loads):
-        label, damage = CLASSES[k % len(CLASSES)]
+        label, damage = classes[k % len(classes)]
         base, good_tools = bases[rnd.randrange(len(bases))]
         copy = os.path.join(work, "%05d.qvt" % k)
         for _ in range(50):
@@ -472,7 +482,7 @@ def main():
              "nonfinite", "bare"]
     print("%-26s" % "class" + "".join("%10s" % n for n in names))
     total = collections.Counter()
-    for label, _ in CLASSES:
+    for label, _ in classes:
         total.update(counts[label])
         print("%-26s" % label + "".join("%10d" % counts[label][n] for n in names))
     print("%-26s" % "all" + "".join("%10d" % total[n] for n in names))

@@ -316,3 +316,24 @@ TEST_F(SectorChain, AnEarlierReadsDamageIsNotTheNextRefusalsReason)
     EXPECT_FALSE(again.OpenFile(good.string()));
     EXPECT_EQ(CStorage::ReadDamage().str(), "");
 }
+
+// The header's mini stream cutoff damaged: the format fixes it at 4096
+// bytes, and every stream reads as the undamaged file's.
+TEST_F(SectorChain, ADamagedMiniStreamCutoffReadsEveryStream)
+{
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    ASSERT_EQ(whole.rfind("read\n", 0), 0u) << whole;
+    for (const uint32_t cutoff : {0u, 1u, 64u, 1u << 20, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(cutoff);
+        const fs::path bad = m_dir / "bad.qd";
+        fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
+        {
+            std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(0x38);
+            const char bytes[4] = {char(cutoff), char(cutoff >> 8), char(cutoff >> 16), char(cutoff >> 24)};
+            f.write(bytes, 4);
+        }
+        EXPECT_EQ(OpenWithin(bad, &seconds), whole);
+    }
+}
