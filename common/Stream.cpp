@@ -513,6 +513,11 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
     if (entries == 0)
         return true;
+    // The root entry has no siblings: libgsf would read what such a link
+    // reaches under no storage (and never free it); an entry reached only
+    // that way is linked back below like any other no link reaches.
+    put32(entryAt(0) + 68, kNone);
+    put32(entryAt(0) + 72, kNone);
     if (dirLoop.found)
         for (uint32_t e = 0; e < entries; ++e) {
             const size_t at = entryAt(e);

@@ -337,3 +337,33 @@ TEST_F(SectorChain, ADamagedMiniStreamCutoffReadsEveryStream)
         EXPECT_EQ(OpenWithin(bad, &seconds), whole);
     }
 }
+
+// A sibling link damaged into the root entry, which has none: every stream
+// reads as the undamaged file's (read here in the test's own process, so
+// that the sanitizer build's leak check sees what the read leaves behind).
+TEST_F(SectorChain, ASiblingLinkOfTheRootEntryReadsEveryStream)
+{
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    for (const int field : {68, 72}) {
+        for (const uint32_t link : {1u, 23u, 150u}) {
+            SCOPED_TRACE(std::to_string(field) + " -> " + std::to_string(link));
+            const fs::path bad = m_dir / "bad.qd";
+            fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
+            {
+                std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
+                char header[0x34];
+                f.read(header, sizeof header);
+                uint32_t first = 0;
+                std::memcpy(&first, header + 0x30, 4);
+                f.seekp(std::streamoff(first + 1) * 512 + field);
+                const char bytes[4] = {char(link), char(link >> 8), char(link >> 16), char(link >> 24)};
+                f.write(bytes, 4);
+            }
+            EXPECT_EQ(OpenWithin(bad, &seconds), whole);
+            CStorage root;
+            EXPECT_TRUE(root.OpenFile(bad.string()));
+            EXPECT_EQ(root.LostStreams(), 0u);
+        }
+    }
+}
