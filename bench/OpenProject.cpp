@@ -136,6 +136,13 @@ int Open(const char* path)
     if (!doc.GetErrorText().IsEmpty())
         std::printf("error %s\n", OneLine(doc.GetErrorText()).c_str());
     CTools& tools = *doc.GetTools();
+    // Libraries not read at the load come back when the program first asks
+    // for them, and say so then: asked for here as the program's panes do.
+    for (int i = 0; loaded && i < tools.GetToolNum(); ++i) {
+        const CTool listed = tools.Get(i);
+        if (!listed.IsValid() && CTool::IsDefaultTool(listed.TempType()))
+            tools.GetTool(listed.TempType());
+    }
     CStorage file, list, full;
     const bool open = loaded && file.OpenFile(path) && list.Open("Tools", file) && full.Open("Tools.Full", list);
     for (int i = 0; i < tools.GetToolNum(); ++i) {
