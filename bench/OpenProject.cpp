@@ -4,16 +4,23 @@
 //   loaded <1|0>
 //   error <text>                 the list's error text (a refused file)
 //   message <text>               each message the engineer was shown
-//   tool <type> <id> <valid> <same> <defaults> <stream>
+//   tool <type> <id> <valid> <same> <defaults> <record> <stored> <stream>
 //                                each tool of the list; `same` is 1 when
 //                                the tool writes back the bytes of the
 //                                stream of its name (-1: no such stream, or
 //                                not loaded), `defaults` when a
-//                                library holds what a new one holds
+//                                library holds what a new one holds;
+//                                `record` a digest of the record it writes
+//                                (- without an item, "nonfinite" when it
+//                                holds a value no file may store),
+//                                `stored` one of the bytes of the stream
+//                                of its name (- without one)
 // Texts have their line breaks written as "\n". Given several projects, it
 // opens each in turn, each one's lines after a line "file <path>".
 //   QdOpenProject make <path> <tools>
-// writes the benchmark's project of that many tools instead, and
+// writes the benchmark's project of that many tools instead, its libraries
+// holding contents of their own (a user steel, a changed material, a user
+// bolt), so that one given its defaults differs from what was saved, and
 //   QdOpenProject save <path> <times>
 // opens the project and saves it that many times (for a profiler).
 #include <cstdio>
@@ -22,9 +29,12 @@
 #include <string>
 
 #include "AppPath.h"
+#include "DBolts.h"
+#include "Mats.h"
 #include "MessageSink.h"
 #include "Stream.h"
 #include "Struct.h"
+#include "ToolRegister.h"
 #include "Tools.h"
 
 namespace {
@@ -40,6 +50,62 @@ std::string OneLine(const CString& text)
     return out;
 }
 
+// The engineer's own library contents: a steel of their own, a changed
+// material and a bolt of their own, and a description of their own.
+bool OwnLibraries(CTools& tools)
+{
+    auto* mats = static_cast<CMats*>(tools.GetTool(QD_TOOL_MATS).GetData());
+    auto* bolts = static_cast<CDBoltLibs*>(tools.GetTool(QD_TOOL_DBOLTS).GetData());
+    if (!mats || !bolts || !mats->GetDefaultSteel() || !bolts->GetDefaultDBolts() ||
+        !bolts->GetDefaultDBolts()->GetDefaultDBolt())
+        return false;
+    CMatSteel steel = *mats->GetDefaultSteel();
+    steel.SetID(0);
+    steel.SetName("Q345-own");
+    steel.SetFy(CReal(333.0));
+    mats->AddMatSteel(steel);
+    mats->GetDefaultSteel()->SetE(CReal(205000.0));
+    const CPtr<CDBolts> lib = bolts->GetDefaultDBolts();
+    CDBolt bolt = *lib->GetDefaultDBolt();
+    bolt.SetID(0);
+    bolt.Setd(36, lib->GetBoltType());
+    lib->AddDBolt(bolt);
+    // Every other library told from its defaults by its description.
+    for (int32_t type : kLibraries) {
+        CTool tool = tools.GetTool(type);
+        tool.SetDesc("own " + CToolRegister::Inst().GetStr(type));
+    }
+    return true;
+}
+
+std::string Digest(const std::vector<uint8_t>& bytes)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+// A digest of the record the tool writes: "-" without an item, "nonfinite"
+// when a value it holds cannot be written.
+std::string RecordDigest(CTool tool)
+{
+    if (!tool.IsValid())
+        return "-";
+    try {
+        CStream written = CStream::CreateMemory();
+        tool.Save(written);
+        return Digest(written.GetBytes());
+    } catch (const char* text) {
+        if (text == CStream::WriteErrorText)
+            return "nonfinite";
+    } catch (...) {
+    }
+    return "unwritable";
+}
+
 int Make(const char* path, int count)
 {
     CStruct doc;
@@ -47,6 +113,8 @@ int Make(const char* path, int count)
     for (int32_t type : kLibraries)
         if (!tools.GetTool(type).IsValid())
             return 3;
+    if (!OwnLibraries(tools))
+        return 3;
     tools.GetTool(53);
     for (int i = 0; tools.GetToolNum() < count; ++i) {
         CTool tool;
@@ -68,6 +136,13 @@ int Open(const char* path)
     if (!doc.GetErrorText().IsEmpty())
         std::printf("error %s\n", OneLine(doc.GetErrorText()).c_str());
     CTools& tools = *doc.GetTools();
+    // Libraries not read at the load come back when the program first asks
+    // for them, and say so then: asked for here as the program's panes do.
+    for (int i = 0; loaded && i < tools.GetToolNum(); ++i) {
+        const CTool listed = tools.Get(i);
+        if (!listed.IsValid() && CTool::IsDefaultTool(listed.TempType()))
+            tools.GetTool(listed.TempType());
+    }
     CStorage file, list, full;
     const bool open = loaded && file.OpenFile(path) && list.Open("Tools", file) && full.Open("Tools.Full", list);
     for (int i = 0; i < tools.GetToolNum(); ++i) {
@@ -76,7 +151,8 @@ int Open(const char* path)
         const CString name = tool.GetUniqueString();
         int same = -1;
         CStream stream;
-        if (valid && open && stream.Open(name, full)) {
+        const bool stored = open && stream.Open(name, full);
+        if (valid && stored) {
             same = 0;
             try {
                 CStream written = CStream::CreateMemory();
@@ -102,8 +178,9 @@ int Open(const char* path)
             } catch (...) {
             }
         }
-        std::printf("tool %d %lld %d %d %d %s\n", valid ? tool.GetType() : tool.TempType(),
+        std::printf("tool %d %lld %d %d %d %s %s %s\n", valid ? tool.GetType() : tool.TempType(),
                     static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same, defaults ? 1 : 0,
+                    RecordDigest(tool).c_str(), stored ? Digest(stream.GetBytes()).c_str() : "-",
                     OneLine(name).c_str());
     }
     // Messages shown while the tools were asked for count too.

@@ -431,6 +431,10 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             b[at + k] = static_cast<uint8_t>(v >> (8 * k));
     };
     static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (b.size() >= 8 && b.size() < 512 && std::memcmp(b.data(), kMagic, 8) == 0) {
+        damage = Formatted("文件头已损坏：文件只有%zu字节，短于512字节的文件头", b.size());
+        return false;
+    }
     if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
         return true;
     const uint32_t shift = u16(0x1E);
@@ -438,6 +442,10 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         damage = Formatted("文件头已损坏：扇区大小（2的%u次方字节）不可用", shift);
         return false;
     }
+    // The format fixes the size below which a stream lies in the mini stream
+    // at 4096 bytes; another figure there (a damaged header) would read
+    // every stream from the wrong sectors.
+    put32(0x38, 4096);
     const size_t sector = size_t(1) << shift;
     const size_t sectors = (b.size() - std::min(b.size(), sector)) / sector;
     auto offsetOf = [&](uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };
@@ -506,6 +514,11 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
     if (entries == 0)
         return true;
+    // The root entry has no siblings: libgsf would read what such a link
+    // reaches under no storage (and never free it); an entry reached only
+    // that way is linked back below like any other no link reaches.
+    put32(entryAt(0) + 68, kNone);
+    put32(entryAt(0) + 72, kNone);
     if (dirLoop.found)
         for (uint32_t e = 0; e < entries; ++e) {
             const size_t at = entryAt(e);
@@ -768,6 +781,73 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         }
         return true;
     };
+    // The directory's chain run into another chain (a FAT entry of it
+    // damaged) reads that chain's sectors as directory, and the entries past
+    // the damage are cut off: a stream whose entry is among them is neither
+    // read nor claimed, so the claims below would not see the two chains
+    // meet. In a sound file no sector has two FAT entries pointing at it and
+    // every chain starts where an entry says; a directory sector that another
+    // chain reaches too, or where another chain starts (an entry reached, or
+    // one of the directory's entries the damage cut off: they lie in a chain
+    // that nothing starts any more), is a cross-link of the directory.
+    if (dir.size() > 1) {
+        std::vector<uint32_t> preds(sectors, 0), firstPred(sectors, kNone), secondPred(sectors, kNone);
+        for (uint32_t s = 0; s < sectors; ++s) {
+            const uint32_t n = next(s);
+            if (n >= sectors)
+                continue;
+            (preds[n]++ == 0 ? firstPred : secondPred)[n] = s;
+        }
+        // Where chains start, and whose they are.
+        std::unordered_map<uint32_t, std::string> startOf;
+        startOf.emplace(u32(0x3C), "小扇区分配表的扇区链");
+        startOf.emplace(u32(entryAt(0) + 116), "小数据流所在的扇区链");
+        auto bigStream = [&](size_t at) {
+            const uint32_t size = u32(at + 120);
+            return b[at + 66] == 2 && size >= cutoff && size <= b.size() && named(at) && b[at + 67] <= 1;
+        };
+        std::vector<bool> started(sectors, false);
+        for (uint32_t e = 1; e < entries; ++e) {
+            const size_t at = entryAt(e);
+            if (!bigStream(at) || u32(at + 116) >= sectors)
+                continue;
+            started[u32(at + 116)] = true;
+            if (seen[e])
+                startOf.emplace(u32(at + 116), "数据流 " + pathOf(e) + " 的扇区链");
+        }
+        size_t budget = 2 * sectors;
+        for (uint32_t h = 0; h < sectors && budget > 0; ++h) {
+            const uint32_t n = next(h);
+            if (preds[h] != 0 || (n >= sectors && n != kEndOfChain) || h == dir.front() || started[h] ||
+                startOf.count(h))
+                continue;
+            SLoop ignored;
+            for (uint32_t s : follow(h, sectors, next, ignored)) {
+                if (budget-- == 0)
+                    break;
+                for (size_t at = offsetOf(s); at + 128 <= offsetOf(s) + sector; at += 128)
+                    if (bigStream(at) && u32(at + 116) < sectors)
+                        startOf.emplace(u32(at + 116), "数据流 " + nameOf(at) + " 的扇区链");
+            }
+        }
+        for (size_t j = 1; j < dir.size(); ++j) {
+            const uint32_t s = dir[j];
+            std::string other;
+            if (preds[s] >= 2) {
+                uint32_t h = firstPred[s] == dir[j - 1] ? secondPred[s] : firstPred[s];
+                for (size_t hops = 0; preds[h] == 1 && hops < sectors; ++hops)
+                    h = firstPred[h];
+                const auto it = preds[h] == 0 ? startOf.find(h) : startOf.end();
+                other = it != startOf.end() ? it->second : "另一条扇区链";
+            } else if (const auto it = startOf.find(s); it != startOf.end()) {
+                other = it->second;
+            } else {
+                continue;
+            }
+            damage = Formatted("目录的扇区链与%s交叉：扇区%u同属两者", other.c_str(), s);
+            return false;
+        }
+    }
     std::vector<uint32_t> fatOwn;
     for (uint32_t s : fatSectors)
         fatOwn.push_back(s);
@@ -807,8 +887,12 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     NameReadTwice().clear();
     ReadDamage().clear();
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.empty())
+    if (!ReadWholeFile(path, bytes))
         return nullptr;
+    if (bytes.empty()) {
+        ReadDamage() = "文件头已损坏：文件长度为0";
+        return nullptr;
+    }
     std::set<std::string> dropped;
     std::string losses;
     if (!MendDirectory(bytes, lost, ReadDamage(), dropped, losses))
@@ -1584,6 +1668,9 @@ bool CStorage::CreateFile(const CString& path, const CString& modeOf)
 
 bool CStorage::OpenFile(const CString& path)
 {
+    // What an earlier read found is no reason for this one to fail.
+    ::ReadDamage().clear();
+    ::NameReadTwice().clear();
     std::string canon = CanonicalPath(path.str());
     if (canon.empty() || OpenFiles().count(canon))
         return false;

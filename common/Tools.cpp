@@ -361,9 +361,9 @@ CTools* CTools::m_pTools = nullptr;
 
 CTools::CTools(const CTools& other)
     : m_Tools(other.m_Tools), m_IDGen(other.m_IDGen), m_strFileName(other.m_strFileName),
-      m_strUnreadable(other.m_strUnreadable), m_strIncomplete(other.m_strIncomplete),
-      m_strIncompleteWhy(other.m_strIncompleteWhy), m_Unlisted(other.m_Unlisted), m_StreamFrom(other.m_StreamFrom),
-      m_Kept(other.m_Kept), m_AsLoaded(other.m_AsLoaded)
+      m_strUnreadable(other.m_strUnreadable), m_strUnreadableWhy(other.m_strUnreadableWhy),
+      m_strIncomplete(other.m_strIncomplete), m_strIncompleteWhy(other.m_strIncompleteWhy),
+      m_Unlisted(other.m_Unlisted), m_StreamFrom(other.m_StreamFrom), m_Kept(other.m_Kept), m_AsLoaded(other.m_AsLoaded)
 {
 }
 
@@ -377,6 +377,7 @@ CTools& CTools::operator=(const CTools& other)
         m_IDGen = other.m_IDGen;
         m_strFileName = other.m_strFileName;
         m_strUnreadable = other.m_strUnreadable;
+        m_strUnreadableWhy = other.m_strUnreadableWhy;
         m_strIncomplete = other.m_strIncomplete;
         m_strIncompleteWhy = other.m_strIncompleteWhy;
         m_Unlisted = other.m_Unlisted;
@@ -638,22 +639,34 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // load may ask the list for a library, which is loaded meanwhile. Outside
     // Load the file is let go before the item reads (the library's load opens
     // it again).
+    // Without data the tool is kept as it is; `error` says why (a library
+    // then starts from its defaults and names the stream it looked for).
+    const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
+    const CString missing =
+        ToolLoadError("数据流在项目文件中缺失", type, CString(kTools) + "/" + kFull + "/" + InFile(name));
     CStream data;
     if (m_bLoading) {
         const std::vector<uint8_t>* bytes = LoadedStream(name);
-        if (!bytes)
+        if (!bytes) {
+            error = missing;
             return ELoad::Kept;
+        }
         data = CStream::FromBytes(*bytes);
     } else {
         CStorage file, tools, full;
         CStream stream;
-        if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName) || !OpenFull(file, tools, full))
+        if (m_strFileName.IsEmpty() || !file.OpenFile(m_strFileName)) {
+            const CString damage = CStorage::ReadDamage();
+            error = ToolLoadError(damage.IsEmpty() ? "项目文件未能读出" : ("项目文件未能读出：" + damage).c_str(), type,
+                                  CString(kTools) + "/" + kFull + "/" + InFile(name));
             return ELoad::Kept;
-        if (!full.IsStream(InFile(name)) || !stream.Open(InFile(name), full))
+        }
+        if (!OpenFull(file, tools, full) || !full.IsStream(InFile(name)) || !stream.Open(InFile(name), full)) {
+            error = missing;
             return ELoad::Kept;
+        }
         data = CStream::FromBytes(stream.GetBytes());
     }
-    const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
     // Whatever the reading throws ends here: the data comes from a file that
     // may be damaged, and a failure must reach the engineer, not end the
     // program.
@@ -748,17 +761,29 @@ bool CTools::Load()
         if (file.HasElement(toolsName)) {
             CStorage tools;
             CStream basic;
-            if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools))
+            if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools)) {
+                // What is missing, and what the read found damaged.
+                failure = CString(CStream::ReadErrorText) + "\n原因：项目文件中缺少工具表的数据流 " +
+                          ShownName(toolsName) + "/" + kBasic + (lostWhy.IsEmpty() ? CString() : "\n" + lostWhy);
                 throw CStream::ReadErrorText;
+            }
             CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);
+            // A list that cannot be read refuses the project, saying where.
+            auto listDamaged = [&](const CString& what) {
+                failure = CString(CStream::ReadErrorText) + "\n原因：工具表的数据流 " + ShownName(toolsName) + "/" +
+                          kBasic + " 已损坏：" + what;
+                throw CStream::ReadErrorText;
+            };
 
             // The stored count is checked against the bytes that follow it,
             // and the list must fill the stream exactly.
             int32_t count = 0;
+            if (basic.GetRemaining() < 4)
+                listDamaged(CString::Formatted("只有%llu字节", static_cast<unsigned long long>(basic.GetLength())));
             basic >> count;
             if (count < 0 || basic.GetRemaining() < 8 ||
                 static_cast<uint64_t>(count) > (basic.GetRemaining() - 8) / kMinRecordBytes)
-                throw CStream::ReadErrorText;
+                listDamaged(CString::Formatted("记载的工具数%d与其长度不符", count));
             basic >> m_IDGen;
             m_Tools.resize(static_cast<size_t>(count));
             const std::vector<uint8_t> listBytes = basic.GetBytes();
@@ -767,7 +792,11 @@ bool CTools::Load()
                 int32_t type = 0;
                 int64_t id = 0;
                 const uint64_t at = basic.GetPosition();
-                basic >> name >> type >> id;
+                try {
+                    basic >> name >> type >> id;
+                } catch (const char*) {
+                    listDamaged(CString::Formatted("第%zu条记录未能读出", names.size() + 1));
+                }
                 // Stored bytes that are no text (a damaged name) read as
                 // '?': the name keeps them as escapes, so the engineer can
                 // tell the tool.
@@ -782,7 +811,8 @@ bool CTools::Load()
                 names.push_back(name);
             }
             if (basic.GetRemaining() != 0)
-                throw CStream::ReadErrorText;
+                listDamaged(CString::Formatted("%d条记录之后多出%llu字节", count,
+                                               static_cast<unsigned long long>(basic.GetRemaining())));
             CStorage full;
             const CNameSet listed(names);
             // Likewise "Tools.Full": the only storage of the list's that
@@ -961,6 +991,7 @@ bool CTools::Load()
         m_Unlisted.clear();
         m_Kept.clear();
         m_strUnreadable = path;
+        m_strUnreadableWhy = failure;
         m_strError = failure;
         return false;
     }
@@ -1174,7 +1205,7 @@ bool CTools::Save()
         if (path.IsEmpty() || fs::is_symlink(fs::symlink_status(fs::path(target.str()), linkEc)))
             return Fail(CStream::WriteErrorText); // no path, or a loop of links
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
-            return Fail(CStream::ReadErrorText);
+            return Fail(m_strUnreadableWhy.IsEmpty() ? CStream::ReadErrorText : m_strUnreadableWhy.c_str());
         if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
             return Fail(m_strIncompleteWhy.IsEmpty() ? kIncompleteText : m_strIncompleteWhy.c_str());
 
@@ -1224,8 +1255,12 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     // of tools without an item come from it unchanged.
     CStorage target, targetTools, targetFull;
     if (FileExists(m_strFileName)) {
-        if (!target.OpenFile(m_strFileName))
-            return Fail(CStream::ReadErrorText);
+        if (!target.OpenFile(m_strFileName)) {
+            // Damaged since it was loaded: said as the load says it.
+            const CString damage = CStorage::ReadDamage();
+            return Fail(damage.IsEmpty() ? CStream::ReadErrorText
+                                         : (CString(CStream::ReadErrorText) + "\n原因：" + damage).c_str());
+        }
         if (target.IsStorage(kTools) && targetTools.Open(kTools, target) && targetTools.IsStorage(kFull))
             targetFull.Open(kFull, targetTools);
     }

@@ -172,6 +172,8 @@ private:
 
     // A file that exists but could not be read: Save refuses to replace it.
     CString m_strUnreadable;
+    // Why it could not be read (the load's error text).
+    CString m_strUnreadableWhy;
     // A file read without some of its streams (CStorage::LostStreams): Save
     // refuses to replace it, the engineer saves under another name.
     CString m_strIncomplete;

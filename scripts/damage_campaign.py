@@ -16,11 +16,17 @@ meet:
   sanitizer   AddressSanitizer, LeakSanitizer or UBSan reported
   silent      refused without a word (no error text)
   lost        a tool of the saved project neither back nor named in a message
-  replaced    a library back with its defaults in place of the other data
-              its stream holds, not named
+  replaced    a library back with other contents than the saved project's
+              (its defaults, say), not named: the projects' libraries hold
+              contents of their own, so a fall-back shows
+  nonfinite   a tool back holding a value no file may store (NaN, inf)
+  bare        refused with the bare read error, naming nothing
 Usage:
   scripts/damage_campaign.py [--loads N] [--jobs J] [--seed S] [--build DIR]
                              [--timeout SECONDS] [--keep DIR] [--batch N]
+                             [--classes NAME,...]
+--classes runs only the classes named (their labels, as the table prints
+them), to run a class again after a mend.
 Loads run --batch at a time in one process; a batch that does not end
 cleanly is run again load by load, each in a process of its own.
 The build directory (build-test by default) is a sanitizer build
@@ -111,6 +117,21 @@ def chain_loop(path, rnd):
     except ole_chain.Unfit:
         raise Unfit()
     return "loop %s %d %d (%d->%d)" % (which, a, b, *s)
+
+
+def dir_into_stream(path, rnd):
+    """The directory's chain run into a big stream's sectors, at its start or
+    in its middle, from a directory sector before or after that stream's
+    entry."""
+    big, _ = big_and_small(path)
+    if not big:
+        raise Unfit()
+    try:
+        s = ole_chain.damage(path, "dir", rnd.choice([-1, rnd.randrange(0, 12)]), rnd.choice([0, 0, 1, 2, -1]),
+                             rnd.choice(big))
+    except ole_chain.Unfit:
+        raise Unfit()
+    return "dir into a stream (%d->%d)" % s
 
 
 def cross_link(path, rnd):
@@ -261,6 +282,7 @@ def truncation(path, rnd):
 
 
 CLASSES = [("directory link", dir_link), ("chain loop", chain_loop), ("cross-link", cross_link),
+           ("dir run into a stream", dir_into_stream),
            ("mini stream / mini FAT", mini_damage), ("size beyond the file", size_beyond),
            ("count 0/-1/2^31-1/65536", counts), ("invalid name", invalid_name), ("NaN/inf", non_finite),
            ("two tools one id", same_id), ("truncation", truncation)]
@@ -288,8 +310,8 @@ def parse(out):
         elif word == "message":
             messages.append(rest)
         elif word == "tool":
-            t, i, valid, same, defaults, name = rest.split(" ", 5)
-            tools.append((int(t), int(i), valid == "1", int(same), defaults == "1", name))
+            t, i, valid, same, defaults, record, stored, name = rest.split(" ", 7)
+            tools.append((int(t), int(i), valid == "1", int(same), defaults == "1", (record, stored), name))
     return loaded, error, messages, tools
 
 
@@ -298,8 +320,12 @@ def sanitizer_said(err):
             or "UndefinedBehaviorSanitizer" in err)
 
 
-def judge(rc, out, err, good_tools):
+BARE = "文件读取有误，无法完成操作！"
+
+
+def judge(rc, out, err, good):
     """The faults of one load, as names of the counts."""
+    good_tools, good_libraries = good
     if rc is None:
         return ["hang"]
     faults = []
@@ -312,17 +338,29 @@ def judge(rc, out, err, good_tools):
     loaded, error, messages, tools = parse(out)
     said = "\n".join(messages) + "\n" + error
     if not loaded:
-        return [] if error else ["silent"]
-    back = {name for _, _, valid, _, _, name in tools if valid}
+        if not error:
+            return ["silent"]
+        return ["bare"] if error == BARE else []
+    back = {name for _, _, valid, _, _, _, name in tools if valid}
     for t, _, name in good_tools:
         if name not in back and name not in said:
             faults.append("lost")
             break
-    for t, _, valid, same, defaults, name in tools:
-        # Its defaults in place of what its stream holds, and nothing said.
-        if valid and t in LIBRARY_TYPES and same == 0 and defaults and name not in said:
-            faults.append("replaced")
-            break
+    for t, _, valid, _, defaults, (record, stored), name in tools:
+        # Other contents than the saved library's, and nothing said of it:
+        # read from a stream the damage left whole, or its defaults where
+        # the saved library's contents were its own. (A byte damaged inside
+        # the library's own stream is read as the file holds it.)
+        if not valid or t not in good_libraries or record == good_libraries[t][0]:
+            continue
+        good_record, good_stored, good_defaults, good_name = good_libraries[t]
+        if stored == good_stored or (defaults and not good_defaults):
+            key = name.partition(".")[2]
+            if name not in said and good_name not in said and ("工具：" + key) not in said:
+                faults.append("replaced")
+                break
+    if any(valid and record[0] == "nonfinite" for _, _, valid, _, _, record, _ in tools):
+        faults.append("nonfinite")
     return faults
 
 
@@ -335,7 +373,14 @@ def main():
     ap.add_argument("--timeout", type=float, default=10.0)
     ap.add_argument("--keep", default=None)
     ap.add_argument("--batch", type=int, default=20)
+    ap.add_argument("--classes", default=None)
     args = ap.parse_args()
+    classes = CLASSES
+    if args.classes:
+        wanted = args.classes.split(",")
+        classes = [c for c in CLASSES if c[0] in wanted]
+        if len(classes) != len(wanted):
+            sys.exit("unknown class in %s; the classes: %s" % (args.classes, ", ".join(c[0] for c in CLASSES)))
 
     loader = os.path.join(args.build, "bin", "QdOpenProject")
     subprocess.run(["cmake", "--build", args.build, "--target", "QdOpenProject", "-j", str(args.jobs)], check=True,
@@ -349,14 +394,16 @@ def main():
         subprocess.run([loader, "make", base, str(tools)], check=True)
         rc, out, err = run_loader(loader, base, 60)
         loaded, error, messages, listed = parse(out)
-        if rc != 0 or not loaded or messages or not all(valid for t, _, valid, _, _, _ in listed if t != 53):
+        if rc != 0 or not loaded or messages or not all(valid for t, _, valid, _, _, _, _ in listed if t != 53):
             sys.exit("the undamaged project %s does not load whole:\n%s%s" % (base, out, err))
-        bases.append((base, [(t, i, name) for t, i, valid, _, _, name in listed if valid]))
+        libraries = {t: (record[0], record[1], defaults, name)
+                     for t, _, valid, _, defaults, record, name in listed if valid and t in LIBRARY_TYPES}
+        bases.append((base, ([(t, i, name) for t, i, valid, _, _, _, name in listed if valid], libraries)))
 
     rnd = random.Random(args.seed)
     jobs = []
     for k in range(args.loads):
-        label, damage = CLASSES[k % len(CLASSES)]
+        label, damage = classes[k % len(classes)]
         base, good_tools = bases[rnd.randrange(len(bases))]
         copy = os.path.join(work, "%05d.qvt" % k)
         for _ in range(50):
@@ -373,6 +420,8 @@ def main():
 
     counts = collections.defaultdict(collections.Counter)
     faults_seen = []
+    # What the refusals say, numbers left out, for a look at each kind.
+    refusals = collections.Counter()
 
     def alone(job):
         label, copy, how, good_tools = job
@@ -415,6 +464,9 @@ def main():
                 counts[label]["loads"] += 1
                 loaded = parse(out)[0] if rc == 0 else False
                 counts[label]["opened" if loaded else "refused"] += 1
+                if rc == 0 and not loaded:
+                    said = parse(out)[1]
+                    refusals[(label, "".join("#" if c.isdigit() else c for c in said))] += 1
                 for f in faults:
                     counts[label][f] += 1
                 if [f for f in faults if f != "slow"]:
@@ -426,15 +478,19 @@ def main():
                     faults_seen.append((label, how, faults, dest))
                 os.remove(copy)
 
-    names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "replaced"]
+    names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "replaced",
+             "nonfinite", "bare"]
     print("%-26s" % "class" + "".join("%10s" % n for n in names))
     total = collections.Counter()
-    for label, _ in CLASSES:
+    for label, _ in classes:
         total.update(counts[label])
         print("%-26s" % label + "".join("%10d" % counts[label][n] for n in names))
     print("%-26s" % "all" + "".join("%10d" % total[n] for n in names))
     for label, how, faults, dest in faults_seen[:40]:
         print("%s: %s: %s (%s)" % (",".join(faults), label, how, dest))
+    with open(os.path.join(keep, "refusals.txt"), "w", encoding="utf-8") as f:
+        for (label, said), n in sorted(refusals.items()):
+            f.write("%6d  %s  %s\n" % (n, label, said))
     print("faulty files kept in", keep)
 
 

@@ -268,3 +268,102 @@ TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
     ASSERT_TRUE(root.OpenFile(bad.string()));
     EXPECT_EQ(CStorage::ReadDamage().str(), "");
 }
+
+// The directory's chain run into a stream's sectors (a FAT entry of a
+// directory sector damaged) reads the stream's bytes as directory and cuts
+// off the entries beyond: olefile, reading the damaged file the way the
+// format says, no longer finds the stream. The file is refused naming the
+// directory's chain, the stream whose entry was cut off and the sector both
+// hold, at the stream's first sector or in its middle.
+TEST_F(SectorChain, ADirectoryRunIntoAStreamWhoseEntryItCutOffIsRefusedByName)
+{
+    auto OlefileFinds = [](const fs::path& file, const char* stream) {
+        return qdtest::RunCommand("/usr/bin/python3 -c 'import sys, olefile; "
+                                  "print(olefile.OleFileIO(sys.argv[1]).exists(sys.argv[2]))' '" +
+                                  file.string() + "' " + stream + " 2>/dev/null");
+    };
+    struct Case {
+        int from, to;
+        const char* into;
+        const char* stream;
+    };
+    for (const Case& c : {Case{1, 0, "stream:Big", "Big"}, Case{1, 0, "stream:Other", "Other"},
+                          Case{5, 2, "stream:Other", "Other"}, Case{3, 4, "stream:Big", "Big"}}) {
+        const fs::path bad = m_dir / "bad.qd";
+        const std::string sectors = Loop(bad, "dir", c.from, c.to, c.into);
+        SCOPED_TRACE(std::string("dir ") + std::to_string(c.from) + " into " + c.into + " " + sectors);
+        EXPECT_EQ(OlefileFinds(good, c.stream), "True\n");
+        EXPECT_NE(OlefileFinds(bad, c.stream), "True\n") << "the stream's entry is not cut off";
+        double seconds = 0;
+        const std::string got = OpenWithin(bad, &seconds);
+        EXPECT_LT(seconds, kHangSeconds);
+        EXPECT_EQ(got, "refused: 目录的扇区链与数据流 " + std::string(c.stream) + " 的扇区链交叉：扇区" +
+                           sectors.substr(sectors.find(' ') + 1) + "同属两者");
+    }
+}
+
+// A file refused for another reason (held open by this process) is not said
+// to be damaged by what an earlier read of another file found.
+TEST_F(SectorChain, AnEarlierReadsDamageIsNotTheNextRefusalsReason)
+{
+    const fs::path bad = m_dir / "bad.qd";
+    Loop(bad, "dir", 2, 1);
+    CStorage held, again, damaged;
+    EXPECT_FALSE(damaged.OpenFile(bad.string()));
+    EXPECT_NE(CStorage::ReadDamage().str(), "");
+    ASSERT_TRUE(held.OpenFile(good.string()));
+    EXPECT_FALSE(damaged.OpenFile(bad.string()));
+    EXPECT_FALSE(again.OpenFile(good.string()));
+    EXPECT_EQ(CStorage::ReadDamage().str(), "");
+}
+
+// The header's mini stream cutoff damaged: the format fixes it at 4096
+// bytes, and every stream reads as the undamaged file's.
+TEST_F(SectorChain, ADamagedMiniStreamCutoffReadsEveryStream)
+{
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    ASSERT_EQ(whole.rfind("read\n", 0), 0u) << whole;
+    for (const uint32_t cutoff : {0u, 1u, 64u, 1u << 20, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(cutoff);
+        const fs::path bad = m_dir / "bad.qd";
+        fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
+        {
+            std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(0x38);
+            const char bytes[4] = {char(cutoff), char(cutoff >> 8), char(cutoff >> 16), char(cutoff >> 24)};
+            f.write(bytes, 4);
+        }
+        EXPECT_EQ(OpenWithin(bad, &seconds), whole);
+    }
+}
+
+// A sibling link damaged into the root entry, which has none: every stream
+// reads as the undamaged file's (read here in the test's own process, so
+// that the sanitizer build's leak check sees what the read leaves behind).
+TEST_F(SectorChain, ASiblingLinkOfTheRootEntryReadsEveryStream)
+{
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    for (const int field : {68, 72}) {
+        for (const uint32_t link : {1u, 23u, 150u}) {
+            SCOPED_TRACE(std::to_string(field) + " -> " + std::to_string(link));
+            const fs::path bad = m_dir / "bad.qd";
+            fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
+            {
+                std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
+                char header[0x34];
+                f.read(header, sizeof header);
+                uint32_t first = 0;
+                std::memcpy(&first, header + 0x30, 4);
+                f.seekp(std::streamoff(first + 1) * 512 + field);
+                const char bytes[4] = {char(link), char(link >> 8), char(link >> 16), char(link >> 24)};
+                f.write(bytes, 4);
+            }
+            EXPECT_EQ(OpenWithin(bad, &seconds), whole);
+            CStorage root;
+            EXPECT_TRUE(root.OpenFile(bad.string()));
+            EXPECT_EQ(root.LostStreams(), 0u);
+        }
+    }
+}

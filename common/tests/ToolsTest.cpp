@@ -398,6 +398,8 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     Bytes badName = name;
     badName[12] = 0xFF; // the name's length, now far beyond the stream
     badName[15] = 0x7F;
+    // Each refusal names the list's stream and what is wrong with it.
+    const std::string list = std::string(kReadError) + "\n原因：工具表的数据流 Tools/Tools.Basic 已损坏：";
     const struct {
         const char* what;
         ProjectLayout layout;
@@ -405,14 +407,19 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     } cases[] = {
         {"count beyond the records",
          {true, BasicBytes(1000000, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", mat}}},
-         kReadError},
-        {"negative count", {true, BasicBytes(-1, 1, {}), {}}, kReadError},
+         list + "记载的工具数1000000与其长度不符"},
+        {"negative count", {true, BasicBytes(-1, 1, {}), {}}, list + "记载的工具数-1与其长度不符"},
         {"count below the records",
          {true, BasicBytes(1, 2, {{"1.EleType.Mat", 45, 1}, {"2.Steel.Purlin", 206, 2}}), {}},
-         kReadError},
-        {"name length beyond the stream", {true, badName, {}}, kReadError},
-        {"basic stream cut short", {true, Bytes(name.begin(), name.begin() + 6), {}}, kReadError},
-        {"no basic stream", {false, {}, {{"1.EleType.Mat", mat}}}, kReadError},
+         list + "1条记录之后多出31字节"},
+        {"name length beyond the stream", {true, badName, {}}, list + "第1条记录未能读出"},
+        {"basic stream cut short",
+         {true, Bytes(name.begin(), name.begin() + 6), {}},
+         list + "记载的工具数1与其长度不符"},
+        {"basic stream of two bytes", {true, Bytes(name.begin(), name.begin() + 2), {}}, list + "只有2字节"},
+        {"no basic stream",
+         {false, {}, {{"1.EleType.Mat", mat}}},
+         std::string(kReadError) + "\n原因：项目文件中缺少工具表的数据流 Tools/Tools.Basic"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -441,14 +448,18 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     WriteProject(path, {true, name, {{"1.EleType.Mat", mat}}});
     ASSERT_TRUE(tools.Load());
     const Bytes whole = FileBytes(path);
+    // Each refusal, and the refused save after it, says what is damaged.
     for (size_t keep : {size_t(0), size_t(100), whole.size() / 2, whole.size() - 1}) {
         SCOPED_TRACE(keep);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(whole.data()), std::streamsize(keep));
         const Bytes original = FileBytes(path);
         EXPECT_FALSE(tools.Load());
+        const std::string refusal = tools.GetErrorText().str();
+        EXPECT_EQ(refusal.rfind(std::string(kReadError) + "\n原因：", 0), 0u) << refusal;
         EXPECT_EQ(tools.GetToolNum(), 0);
         EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(tools.GetErrorText().str(), refusal);
         EXPECT_EQ(FileBytes(path), original);
     }
 
@@ -546,6 +557,53 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         }
         tools.UnInitial();
     }
+}
+
+// A library that comes back without data says which library and why, with
+// the path its stream was looked for at: the stream missing from the file,
+// or the file no longer readable. The library's data the file holds under
+// another name stays byte for byte at the next save, and a file that can no
+// longer be read is not replaced by one with the library's defaults.
+TEST_F(Project, ALibraryWithoutItsStreamSaysWhichAndWhy)
+{
+    const std::string where = "\n工具：EleType.Mat\n数据流：Tools/Tools.Full/1.EleType.Mat\n已改用缺省数据。";
+    const Bytes own = ToolBytes("EleType.Mat", "steels", 7, "Q345 own row");
+    const Bytes cut(own.begin(), own.end() - 3);
+    WriteProject(path, {true, BasicBytes(1, 7, {{"1.EleType.Mat", 45, 1}}), {{"7.EleType.Mat", cut}}});
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    {
+        CMessageCollector said;
+        ASSERT_TRUE(tools.GetTool(45).IsValid());
+        EXPECT_EQ(said.Joined().str(), "数据流在项目文件中缺失" + where);
+    }
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    const OleDump saved = Dump();
+    ASSERT_EQ(saved.streams.count("Tools/Tools.Full/7.EleType.Mat"), 1u);
+    EXPECT_EQ(saved.streams.at("Tools/Tools.Full/7.EleType.Mat"), cut);
+    tools.UnInitial();
+
+    // Unreadable: the library asked for after the file was damaged.
+    WriteProject(path, {true, BasicBytes(1, 1, {{"1.EleType.Mat", 45, 1}}), {{"1.EleType.Mat", own}}});
+    tools.SetFileName(path.string());
+    fs::remove(library);
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    library = Put("LibraryTools.so");
+    TakeLog();
+    const Bytes whole = FileBytes(path);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(whole.data()), std::streamsize(whole.size() / 2));
+    const Bytes damaged = FileBytes(path);
+    {
+        CMessageCollector said;
+        ASSERT_TRUE(tools.GetTool(45).IsValid());
+        const std::string text = said.Joined().str();
+        EXPECT_EQ(text.rfind("项目文件未能读出：", 0), 0u) << text;
+        EXPECT_GT(text.size(), std::string("项目文件未能读出：").size() + where.size()) << "the damage named";
+        EXPECT_EQ(text.substr(text.size() - std::min(text.size(), where.size())), where);
+    }
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText().str().rfind(std::string(kReadError) + "\n原因：", 0), 0u) << tools.GetErrorText();
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 // A tool whose data names another kind than the list (a section's stored
@@ -1387,6 +1445,19 @@ TEST_F(Project, AStreamLongerThanTheFileIsNamed)
         EXPECT_EQ(FileBytes(path), damaged);
         tools.UnInitial();
     }
+    // The tool list's own stream: the project cannot be read without it,
+    // and the refusal says which stream is missing and why.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+    Poke(path, "entry", "Tools/Tools.Basic", 120, {0xFF, 0xFF, 0xFF, 0x7F});
+    const Bytes damaged = FileBytes(path);
+    tools.SetFileName(path.string());
+    EXPECT_FALSE(tools.Load());
+    EXPECT_EQ(tools.GetErrorText().str(),
+              std::string(kReadError) + "\n原因：项目文件中缺少工具表的数据流 Tools/Tools.Basic\n目录已损坏：数据流 "
+                                        "Tools/Tools.Basic 记载的长度超出文件");
+    EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 // Two tools' streams whose sector chains share a sector (a mini FAT entry
