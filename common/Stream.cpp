@@ -398,7 +398,8 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 //   storage of the nearest entry before it in the array (the file is written
 //   storage by storage, each element after its storage). One whose name
 //   another element of that storage already has is left out, and counted in
-//   `lost` when it holds bytes.
+//   `lost` when it holds bytes. A link to an unused slot is cut first, so
+//   what it hid is linked back the same way.
 // Every chain of sectors the reader follows (the directory's, the mini FAT's,
 // the mini stream's, each stream's) ends at a sector it already passed: a
 // FAT entry pointing back would have libgsf follow it for ever. A chain that
@@ -581,14 +582,21 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
                     crossed.push_back(s);
                 continue;
             }
+            const size_t at = entryAt(s.entry);
+            uint8_t& type = b[at + 66];
+            const uint32_t nameBytes = u16(at + 64);
+            // A link to an unused slot (no name, no type) is no link: libgsf
+            // would drop the slot with every element linked beside or below
+            // it, and the entries it hid are linked back where they belong.
+            if (!named(at) && type != 1 && type != 2 && type != 5) {
+                put32(s.link, kNone);
+                continue;
+            }
             seen[s.entry] = true;
             storageOf[s.entry] = s.storage;
             reachedBy[s.entry] = s.link;
-            const size_t at = entryAt(s.entry);
             const uint32_t child = u32(at + 76);
             const uint32_t size = u32(at + 120);
-            uint8_t& type = b[at + 66];
-            const uint32_t nameBytes = u16(at + 64);
             if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
                 if (type != 1 && type != 2)
                     type = child != kNone ? 1 : 2;

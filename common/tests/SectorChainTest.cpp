@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -366,4 +368,50 @@ TEST_F(SectorChain, ASiblingLinkOfTheRootEntryReadsEveryStream)
             EXPECT_EQ(root.LostStreams(), 0u);
         }
     }
+}
+
+// The root's child link damaged to an unused slot of the directory (no
+// name, no type), which hides every element behind it: every stream reads
+// as the undamaged file's, none lost.
+TEST_F(SectorChain, ALinkToAnUnusedSlotHidesNoStream)
+{
+    // olefile, reading the directory as the format lays it out, names the
+    // last unused slot.
+    const std::string slot = qdtest::RunCommand(
+        "/usr/bin/python3 -c 'import sys, olefile; o = olefile.OleFileIO(sys.argv[1]); "
+        "d = o.directory_fp; d.seek(0); b = d.read(); "
+        "print(max(i for i in range(len(b) // 128) if b[i * 128 + 66] == 0 and b[i * 128] == 0))' '" +
+        good.string() + "' 2>/dev/null");
+    ASSERT_FALSE(slot.empty());
+    const uint32_t link = static_cast<uint32_t>(std::stoul(slot));
+    ASSERT_GT(link, 160u);
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    const fs::path bad = m_dir / "bad.qd";
+    fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
+    {
+        std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
+        char header[0x34];
+        f.read(header, sizeof header);
+        uint32_t first = 0;
+        std::memcpy(&first, header + 0x30, 4);
+        f.seekp(std::streamoff(first + 1) * 512 + 76);
+        const char bytes[4] = {char(link), char(link >> 8), char(link >> 16), char(link >> 24)};
+        f.write(bytes, 4);
+    }
+    const std::string got = OpenWithin(bad, &seconds);
+    // The tools' streams read where they were; the root's own streams, which
+    // the array's order no longer places, read whole somewhere.
+    auto lines = [](const std::string& text, bool names) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(names && line.rfind('/') != std::string::npos ? line.substr(line.rfind('/') + 1) : line);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(lines(got, true), lines(whole, true));
+    for (const std::string& line : lines(whole, false))
+        if (line.rfind("Tools/Tools.Full/", 0) == 0)
+            EXPECT_NE(got.find(line), std::string::npos) << line;
 }
