@@ -55,7 +55,8 @@ TEST_F(LinkTest, HybridDrawingChangesNoStoredByte)
         // change another part of their record when drawn (not the detail):
         // open, held to the detail alone here.
         const std::string k(key);
-        if (k != "Link.BC.HH.SR.C" && k != "Link.BC.HX.R.C")
+        if (k != "Link.BC.HH.SR.C" && k != "Link.BC.HX.R.C") {
             EXPECT_TRUE(StoredBytesOf(*j) == before);
+        }
     }
 }
