@@ -11,9 +11,9 @@
 #include "Geometry.h"
 
 namespace {
-constexpr double kSixty = 1.0471975511965665;
+constexpr double kSixtyDegrees = 1.0471975511965665;
 
-bool SamePoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
+bool SameExtraPoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (!(a[i].x == b[i].x) || !(a[i].y == b[i].y)) return false;
@@ -31,7 +31,7 @@ QD_IMPLEMENT_OBJ(CGLLC)
 
 // ---------------------------------------------------------------- CGLLStr
 
-CGLLStr::CGLLStr() : m_Length(4.0), m_Angle(kSixty) {}
+CGLLStr::CGLLStr() : m_Length(4.0), m_Angle(kSixtyDegrees) {}
 
 CGLLStr::CGLLStr(const CString& text, const CPt2D& pt, const CReal& angle, const CReal& length, bool flip)
     : m_Pt(pt), m_Length(length), m_Angle(angle), m_Text(text), m_bFlip(flip) {}
@@ -83,7 +83,7 @@ bool CGLLStr::CompSameType(const CObj& other) const {
 
 bool CGLLStr::operator==(const CGLLStr& o) const {
     return CGBlock::operator==(o) && m_Pt == o.m_Pt && Near(m_Length, o.m_Length) && m_Angle == o.m_Angle &&
-           m_Text == o.m_Text && m_bFlip == o.m_bFlip && SamePoints(m_Extra, o.m_Extra);
+           m_Text == o.m_Text && m_bFlip == o.m_bFlip && SameExtraPoints(m_Extra, o.m_Extra);
 }
 
 CString CGLLStr::Number(int n) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const CObjRuntime::SKey kKeys[] = {
+const CObjRuntime::SKey kTextKeys[] = {
     {"GEle.Text", &CText::CTextCreate},
     {"TextStyle", &CTextStyle::CTextStyleCreate},
     {"GEle.Dim", &CDim::CDimCreate},
@@ -36,10 +36,10 @@ const CObjRuntime::SKey kKeys[] = {
 
 void RegisterGraphicTextTypes()
 {
-    CObjRuntime::Add(kKeys);
+    CObjRuntime::Add(kTextKeys);
 }
 
 void UnregisterGraphicTextTypes()
 {
-    CObjRuntime::Remove(kKeys);
+    CObjRuntime::Remove(kTextKeys);
 }

@@ -9,7 +9,10 @@ file scope (its unnamed namespaces, static functions, variables, types,
 enumerators, macros, the names it takes in with using, the names of the
 project's namespaces it opens with "using namespace", and the global names of
 the project headers it includes) with universal-ctags, and fills the batches of each target, a source going into the first batch
-that has room and holds none of its names.
+that has room and holds none of its names. Names that stand for one entity
+do not clash: one entity taken in by two sources ("using a::X;"), one function
+declared alike in two headers, and the overloads that each belong to a class
+their own header declares (see header_origins).
 
 Usage: unity_groups.py <batch size> <sources file> <groups file> <source top>
 The sources file holds lines "target<TAB>absolute path"; the groups file gets
@@ -70,9 +73,9 @@ def file_local_names(tag):
     return kind in TYPE_KINDS
 
 
-def ctags(paths, kinds):
+def ctags(paths, kinds, fields=""):
     out = subprocess.run(
-        ["ctags", "--output-format=json", "--fields=+KsZf", "--extras=+F",
+        ["ctags", "--output-format=json", "--fields=+KsZf" + fields, "--extras=+F",
          "--kinds-C++=" + kinds, "--language-force=C++", "-f", "-", "-L", "-"],
         input="\n".join(paths), capture_output=True, text=True, check=True).stdout
     for line in out.splitlines():
@@ -93,12 +96,103 @@ def header_names(top):
         headers += [os.path.join(root, f) for f in files if f.endswith((".h", ".hpp"))]
     spaces = defaultdict(set)
     globals_ = defaultdict(set)
-    for tag in ctags(sorted(headers), "+NAp"):
+    tags = list(ctags(sorted(headers), "+NAp", "S"))
+    classes = defaultdict(set)
+    for tag in tags:
+        if not tag.get("scope") and tag.get("kind") in ("class", "struct", "union", "enum"):
+            classes[tag["path"]].add(tag["name"])
+    found = []
+    for tag in tags:
         if tag.get("scopeKind") == "namespace" and tag.get("scope"):
             spaces[tag["scope"]].add(tag["name"])
         elif not tag.get("scope") and tag.get("kind") in TYPE_KINDS | {"function", "prototype"}:
-            globals_[os.path.basename(tag["path"])].add((tag["name"], tag["path"]))
+            found.append(tag)
+    origin = header_origins(found, classes)
+    for tag in found:
+        globals_[os.path.basename(tag["path"])].add((tag["name"], origin[tag["name"], tag["path"]]))
     return spaces, globals_
+
+
+PARAM_NAME = re.compile(r"(?<=[\w&*>\s])\s*\b([A-Za-z_]\w*)\s*(\[[^\]]*\])?$")
+BUILTIN = {"int", "char", "short", "long", "double", "float", "bool", "unsigned",
+           "signed", "const", "volatile", "void", "wchar_t", "size_t"}
+QUALIFIERS = {"const", "volatile", "struct", "class", "enum", "typename"}
+
+
+def parameter_types(signature):
+    """A signature's parameter types, without the parameters' names and
+    default values: one function declared in two headers reads the same."""
+    params, depth, cur = [], 0, ""
+    for ch in signature.strip()[1:-1]:
+        if ch in "<([":
+            depth += 1
+        elif ch in ">)]":
+            depth -= 1
+        if ch == "," and depth == 0:
+            params.append(cur)
+            cur = ""
+        else:
+            cur += ch
+    params.append(cur)
+    out = []
+    for param in params:
+        param = re.sub(r"\s*([&*])\s*", r"\1 ", " ".join(param.partition("=")[0].split())).strip()
+        m = PARAM_NAME.search(param)
+        # Strip a trailing name, but not the type of an unnamed parameter.
+        if m and m.group(1) not in BUILTIN and set(param[:m.start()].split()) - QUALIFIERS:
+            param = param[:m.start()].strip()
+        out.append(param)
+    return ",".join(out)
+
+
+def header_origins(tags, classes):
+    """Where each header's global name comes from, by (name, header). A name
+    comes from its header, but one function declared alike in two headers is
+    one declaration, and functions that each take a class their own header
+    declares (CStream& operator<<(CStream&, const CPt2D&)) are one family:
+    an argument of such a class is complete only where its header is
+    included, and there it finds its own overload exactly, which no overload
+    of another class can outdo."""
+    parent = {}
+
+    def root(node):
+        while parent.setdefault(node, node) != node:
+            node = parent[node]
+        return node
+
+    def join(a, b):
+        parent[root(a)] = root(b)
+
+    by_types = {}
+    owned = defaultdict(lambda: True)
+    for tag in tags:
+        node = (tag["name"], tag["path"])
+        root(node)
+        if tag.get("kind") not in ("function", "prototype") or not tag.get("signature"):
+            owned[node] = False
+            continue
+        types = parameter_types(tag["signature"])
+        join(node, by_types.setdefault((tag["name"], types), node))
+        words = set(re.findall(r"[A-Za-z_]\w*", types))
+        owned[node] = owned[node] and bool(words & classes[tag["path"]])
+    family = {}
+    for node in list(parent):
+        if owned[node]:
+            join(node, family.setdefault(node[0], node))
+    return {node: "%s@%s" % root(node) for node in parent}
+
+
+USING = re.compile(r"^/\^\s*using\s+(?:typename\s+)?(?:::)?([\w:]+::\w+)\s*;")
+
+
+def taken_from(tag):
+    """A name's origin: the entity "using a::X;" names, so that two sources
+    taking in one entity do not clash; else the source that defines it."""
+    if tag.get("kind") == "name":
+        m = USING.match(tag.get("pattern", ""))
+        if m:
+            return m.group(1)
+    return tag["path"]
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -120,11 +214,11 @@ def read_names(paths, top):
             if top_scope(tag) is not None:
                 used[tag["path"]].add(tag["name"])
         elif file_local_names(tag):
-            names[tag["path"]].add((tag["name"], tag["path"]))
+            names[tag["path"]].add((tag["name"], taken_from(tag)))
     declared, globals_ = header_names(top)
     for path, spaces in used.items():
         for space in spaces:
-            names[path] |= {(n, space) for n in declared.get(space, ())}
+            names[path] |= {(n, space + "::" + n) for n in declared.get(space, ())}
     # A header's global names meet the next sources of the batch too.
     for path in paths:
         try:
@@ -153,23 +247,29 @@ def batches_of(paths, names, size):
         return any(batch.get(n, {o}) != {o} for n, o in mine)
 
     order = sorted(paths, key=lambda p: -spread(p) if spread(p) > 2 else 0)
+
+    def fill(room):
+        batches = []  # [name -> origins, [paths]]
+        for path in order:
+            mine = names.get(path, set())
+            for batch in batches:
+                if len(batch[1]) < room and not clashes(batch[0], mine):
+                    break
+            else:
+                batch = [defaultdict(set), []]
+                batches.append(batch)
+            for n, o in mine:
+                batch[0][n].add(o)
+            batch[1].append(path)
+        return [b[1] for b in batches]
+
     # As many batches as the size or the most widely defined name asks,
-    # filled evenly, so that none is left with a single source.
+    # filled evenly, so that none is left with a single source; when the
+    # clashes leave more batches than that, fuller ones may need fewer, and
+    # every batch costs one more pass over the headers.
     wanted = max(-(-len(paths) // size), max(count.values(), default=1))
-    room = min(size, -(-len(paths) // wanted))
-    batches = []  # [name -> origins, [paths]]
-    for path in order:
-        mine = names.get(path, set())
-        for batch in batches:
-            if len(batch[1]) < room and not clashes(batch[0], mine):
-                break
-        else:
-            batch = [defaultdict(set), []]
-            batches.append(batch)
-        for n, o in mine:
-            batch[0][n].add(o)
-        batch[1].append(path)
-    return [b[1] for b in batches]
+    even = min(size, -(-len(paths) // wanted))
+    return min((fill(room) for room in range(even, max(even, size) + 1)), key=len)
 
 
 def main():

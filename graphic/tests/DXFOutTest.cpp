@@ -94,7 +94,7 @@ SReading ReadWithEzdxf(const qdtest::CTempFolder& dir, const std::string& dxf)
     return r;
 }
 
-CPolyLine Square(double x0, double y0, double s)
+CPolyLine DxfSquare(double x0, double y0, double s)
 {
     CPolyLine p;
     p.AddFirstLine(CPt2D(x0, y0), CPt2D(x0 + s, y0));
@@ -139,8 +139,8 @@ TEST(DXFOut, DrawingWithEveryElementReadsCleanly)
         p.AddNextArc(CPt2D(20, 130), 20.0, PI, 0);
         p.AddCloseLine();
         mani->Add(p);
-        CRegion r(Square(100, 100, 50));
-        r.AddPolygonInner(Square(120, 120, 10));
+        CRegion r(DxfSquare(100, 100, 50));
+        r.AddPolygonInner(DxfSquare(120, 120, 10));
         mani->Add(r);
         mani->Add(CGSeqCircle(CPt2D(300, 100), 10.0, 6));
     }

@@ -30,7 +30,7 @@ struct SView {
     }
 };
 
-CPolyLine Square(double x0, double y0, double s)
+CPolyLine OutSquare(double x0, double y0, double s)
 {
     CPolyLine p;
     p.AddFirstLine(CPt2D(x0, y0), CPt2D(x0 + s, y0));
@@ -122,8 +122,8 @@ TEST(GOut, FilledElementsPaintTheirTrueOutlines)
     arched.AddNextArc(CPt2D(20, 30), 20.0, PI, 0);
     arched.AddCloseLine();
     m->Add(arched);
-    CRegion r(Square(100, 100, 50));
-    r.AddPolygonInner(Square(120, 120, 10));
+    CRegion r(OutSquare(100, 100, 50));
+    r.AddPolygonInner(OutSquare(120, 120, 10));
     m->Add(r);
     m->Add(CDonut(CPt2D(0, 0), 10.0, 4.0));
     CGEnv::Inst().SetFillMode(0);
@@ -198,7 +198,7 @@ TEST(GOut, ZoomAndPick)
 TEST(GOut, MovedPolylineDrawsWhereItIsMeasured)
 {
     SView v;
-    CPolyLine* p = v.g.GetMani()->Add(Square(0, 0, 10));
+    CPolyLine* p = v.g.GetMani()->Add(OutSquare(0, 0, 10));
     const double sy0 = p->GetSy().toD();
     p->MoveXY(100, 0);
     // First moment about the y axis follows the move ...

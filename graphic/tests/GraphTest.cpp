@@ -20,7 +20,7 @@
 
 namespace {
 
-CPolyLine Square(double x0, double y0, double s)
+CPolyLine GraphSquare(double x0, double y0, double s)
 {
     CPolyLine p;
     p.AddFirstLine(CPt2D(x0, y0), CPt2D(x0 + s, y0));
@@ -72,8 +72,8 @@ void BuildAll(CGraph& g)
     poly.AddNextArc(CPt2D(4, 4), 2.0, 1, 1);
     poly.AddCloseLine();
     Dress(m->Add(poly), 0x556677);
-    CRegion reg(Square(0, 0, 10));
-    reg.AddPolygonInner(Square(2, 2, 3));
+    CRegion reg(GraphSquare(0, 0, 10));
+    reg.AddPolygonInner(GraphSquare(2, 2, 3));
     Dress(m->Add(reg), 0x667788);
     Dress(m->Add(CDonut(CPt2D(1, 1), 3.0, 1.5)), 0x778899);
     CGEnv::Inst().SetFillMode(0);

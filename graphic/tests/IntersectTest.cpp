@@ -12,7 +12,7 @@ CLine L(double x1, double y1, double x2, double y2)
     return CLine(CPt2D(x1, y1), CPt2D(x2, y2));
 }
 
-void ExpectPt(const CPt2D& p, double x, double y, double tol = 1e-6)
+void ExpectCrossing(const CPt2D& p, double x, double y, double tol = 1e-6)
 {
     EXPECT_NEAR(p.x.toD(), x, tol);
     EXPECT_NEAR(p.y.toD(), y, tol);
@@ -34,7 +34,7 @@ TEST(Intersect, CrossingSegments)
     for (const auto& k : cases) {
         const EITST::L2L r = EITST::Intersect(k.a, k.b);
         EXPECT_EQ(r.parallel, 0);
-        ExpectPt(r.GetPt1(), k.x, k.y);
+        ExpectCrossing(r.GetPt1(), k.x, k.y);
         EXPECT_EQ(r.pos1, k.pos1);
         EXPECT_EQ(r.pos2, k.pos2);
     }
@@ -79,8 +79,8 @@ TEST(Intersect, SegmentAndCircle)
     const CCircle c(CPt2D(0, 0), 2);
     EITST::L2C r = EITST::Intersect(L(-5, 0, 5, 0), c);
     EXPECT_EQ(r.count, 2);
-    ExpectPt(r.GetPt1(), -2, 0);
-    ExpectPt(r.GetPt2(), 2, 0);
+    ExpectCrossing(r.GetPt1(), -2, 0);
+    ExpectCrossing(r.GetPt2(), 2, 0);
     EXPECT_EQ(r.pos1, 2);
     EXPECT_EQ(r.pos2, 2);
     r = EITST::Intersect(L(0, 0, 1, 0), c);
@@ -88,7 +88,7 @@ TEST(Intersect, SegmentAndCircle)
     EXPECT_EQ(r.pos2, 4);
     // Reversed direction: the points still come in increasing x.
     r = EITST::Intersect(L(5, 0, -5, 0), c);
-    ExpectPt(r.GetPt1(), -2, 0);
+    ExpectCrossing(r.GetPt1(), -2, 0);
 
     const struct {
         CLine l;
@@ -107,10 +107,10 @@ TEST(Intersect, SegmentAndCircle)
         EXPECT_EQ(t.meets, k.count > 0 ? 1 : 0);
     }
     const EITST::L2C v = EITST::Intersect(L(1.99995, -5, 1.99995, 5), c);
-    ExpectPt(v.GetPt1(), 1.99995, 0);
-    ExpectPt(v.GetPt2(), 1.99995, 0);
+    ExpectCrossing(v.GetPt1(), 1.99995, 0);
+    ExpectCrossing(v.GetPt2(), 1.99995, 0);
     const EITST::L2C vert = EITST::Intersect(L(0, 5, 0, -5), c);
-    ExpectPt(vert.GetPt1(), 0, -2);
+    ExpectCrossing(vert.GetPt1(), 0, -2);
 }
 
 TEST(Intersect, CircleRelations)
@@ -129,8 +129,8 @@ TEST(Intersect, CircleRelations)
         const EITST::C2C r = EITST::Intersect(CCircle(CPt2D(0, 0), 5), CCircle(CPt2D(k.x2, k.y2), k.r2));
         EXPECT_EQ(r.relation, k.relation);
         EXPECT_EQ(r.meets, (k.relation >= 1 && k.relation <= 3) ? 1 : 0);
-        ExpectPt(r.GetPt1(), k.px1, k.py1, 1e-3);
-        ExpectPt(r.GetPt2(), k.px2, k.py2, 1e-3);
+        ExpectCrossing(r.GetPt1(), k.px1, k.py1, 1e-3);
+        ExpectCrossing(r.GetPt2(), k.px2, k.py2, 1e-3);
     }
 }
 
@@ -138,7 +138,7 @@ TEST(Intersect, ArcsAndTheirPositionCodes)
 {
     const EITST::L2A la = EITST::Intersect(L(-5, 0, 5, 0), CArc(CPt2D(0, 0), 2, 0, PI));
     EXPECT_EQ(la.count, 2);
-    ExpectPt(la.GetPt1(), -2, 0);
+    ExpectCrossing(la.GetPt1(), -2, 0);
     EXPECT_EQ(la.arcPos1, 3);
     EXPECT_EQ(la.arcPos2, 1);
     EXPECT_EQ(la.pos1, 2);

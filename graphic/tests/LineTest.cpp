@@ -8,7 +8,7 @@
 
 namespace {
 
-void ExpectPt(const CPt2D& p, double x, double y, double tol = 1e-9)
+void ExpectLinePt(const CPt2D& p, double x, double y, double tol = 1e-9)
 {
     EXPECT_NEAR(p.x.toD(), x, tol);
     EXPECT_NEAR(p.y.toD(), y, tol);
@@ -21,14 +21,14 @@ TEST(Line, DistancesAndFeet)
     const CLine l(CPt2D(0, 0), CPt2D(10, 0));
     EXPECT_DOUBLE_EQ(l.GetDist(CPt2D(3, -2), true).toD(), -2);
     EXPECT_DOUBLE_EQ(l.GetDist(CPt2D(3, -2), false).toD(), 2);
-    ExpectPt(CLine(CPt2D(0, 0), CPt2D(10, 10)).GetOnPerPt(CPt2D(0, 4)), 2, 2);
-    ExpectPt(l.GetOutPerPt(CPt2D(5, 0), 3), 5, 3);
+    ExpectLinePt(CLine(CPt2D(0, 0), CPt2D(10, 10)).GetOnPerPt(CPt2D(0, 4)), 2, 2);
+    ExpectLinePt(l.GetOutPerPt(CPt2D(5, 0), 3), 5, 3);
     // A segment without length measures from its point.
     const CLine dot(CPt2D(1, 1), CPt2D(1, 1));
     EXPECT_DOUBLE_EQ(dot.GetDist(CPt2D(4, 5), true).toD(), 5);
-    ExpectPt(dot.GetOnPerPt(CPt2D(4, 5)), 1, 1);
-    ExpectPt(dot.GetPtwithLen1(5), 1, 1);
-    ExpectPt(dot.GetPtwithLen2(5), 1, 1);
+    ExpectLinePt(dot.GetOnPerPt(CPt2D(4, 5)), 1, 1);
+    ExpectLinePt(dot.GetPtwithLen1(5), 1, 1);
+    ExpectLinePt(dot.GetPtwithLen2(5), 1, 1);
 }
 
 TEST(Line, PointOnSegment)
@@ -73,34 +73,34 @@ TEST(Line, OffsetsAndPointsAlong)
 {
     const CLine l(CPt2D(0, 0), CPt2D(10, 0));
     const CLine p = l.Parallel(2, 3);
-    ExpectPt(p.GetStPt(), 0, 2);
-    ExpectPt(p.GetEdPt(), 10, 3);
+    ExpectLinePt(p.GetStPt(), 0, 2);
+    ExpectLinePt(p.GetEdPt(), 10, 3);
     CLine left, right;
     l.Parallel2(1, left, right);
-    ExpectPt(left.GetStPt(), 0, 1);
-    ExpectPt(right.GetEdPt(), 10, -1);
-    ExpectPt(l.GetPtwithLen1(4), 4, 0);
-    ExpectPt(l.GetPtwithLen2(4), 6, 0);
-    ExpectPt(l.GetPtwithRatio2(0.25), 7.5, 0);
-    ExpectPt(l.GetMidPt(), 5, 0);
+    ExpectLinePt(left.GetStPt(), 0, 1);
+    ExpectLinePt(right.GetEdPt(), 10, -1);
+    ExpectLinePt(l.GetPtwithLen1(4), 4, 0);
+    ExpectLinePt(l.GetPtwithLen2(4), 6, 0);
+    ExpectLinePt(l.GetPtwithRatio2(0.25), 7.5, 0);
+    ExpectLinePt(l.GetMidPt(), 5, 0);
     CLine s;
     s.SetAD(CPt2D(1, 1), M_PI / 2, 5);
-    ExpectPt(s.GetEdPt(), 1, 6);
+    ExpectLinePt(s.GetEdPt(), 1, 6);
 }
 
 TEST(Line, MovesAndOrder)
 {
     CLine l(CPt2D(1, 0), CPt2D(2, 0));
     l.Rotate(CPt2D(0, 0), M_PI / 2);
-    ExpectPt(l.GetStPt(), 0, 1);
-    ExpectPt(l.GetEdPt(), 0, 2);
+    ExpectLinePt(l.GetStPt(), 0, 1);
+    ExpectLinePt(l.GetEdPt(), 0, 2);
     l.Mirror(CPt2D(0, 0), CPt2D(1, 1));
-    ExpectPt(l.GetStPt(), 1, 0);
+    ExpectLinePt(l.GetStPt(), 1, 0);
     l.Mirror(0, 0);
-    ExpectPt(l.GetEdPt(), -2, 0);
+    ExpectLinePt(l.GetEdPt(), -2, 0);
     l.ReSizeY(3, CPt2D(0, 0));
     l.MoveXY(1, 1);
-    ExpectPt(l.GetStPt(), 0, 1);
+    ExpectLinePt(l.GetStPt(), 0, 1);
     EXPECT_TRUE(CLine(CPt2D(0, 0), CPt2D(1, 1)) < CLine(CPt2D(0, 0), CPt2D(1, 2)));
     EXPECT_FALSE(CLine(CPt2D(0, 0), CPt2D(1, 1)) < CLine(CPt2D(0, 0), CPt2D(1, 1.0005)));
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-void ExpectPt(const CPt2D& p, double x, double y, double tol = 1e-9)
+void ExpectMappedPt(const CPt2D& p, double x, double y, double tol = 1e-9)
 {
     EXPECT_NEAR(p.x.toD(), x, tol);
     EXPECT_NEAR(p.y.toD(), y, tol);
@@ -23,11 +23,11 @@ TEST(Mx3, RotationMoveAndComposition)
 {
     CMx3 r;
     r.SetRotate(M_PI / 2);
-    ExpectPt(CPt2D(1, 0) * r, 0, 1);
+    ExpectMappedPt(CPt2D(1, 0) * r, 0, 1);
     CMx3 mv;
     mv.SetMove(5, 7);
     // A * B applies A first.
-    ExpectPt(CPt2D(1, 0) * (mv * r), -7, 6);
+    ExpectMappedPt(CPt2D(1, 0) * (mv * r), -7, 6);
     EXPECT_TRUE((r ^ 0) == CMx3());
     EXPECT_TRUE((r ^ -3) == CMx3());
     CMx3 r4 = r ^ 4;
@@ -38,7 +38,7 @@ TEST(Mx3, TransformReadBack)
 {
     CMx3 m;
     m.SetTransform(0, 0, 0, 2, 3);
-    ExpectPt(CPt2D(1, 1) * m, 2, 3);
+    ExpectMappedPt(CPt2D(1, 1) * m, 2, 3);
     CReal x, y, a, sx, sy;
     m.GetTransform(x, y, a, sx, sy);
     EXPECT_NEAR(sx.toD(), 2, 1e-12);
@@ -109,7 +109,7 @@ TEST(Mx3, ZoomMatrix)
     CMx3 z;
     z.SetZoomMatrix(CRt2D(0.0, 0.0, 200.0, 100.0), CRt2D(10.0, 10.0, 30.0, 20.0));
     EXPECT_NEAR(z(0, 0).toD(), 10, 1e-12);
-    ExpectPt(CPt2D(20, 15) * z, 100, 50);
+    ExpectMappedPt(CPt2D(20, 15) * z, 100, 50);
     z.SetZoomMatrix(CRt2D(0.0, 0.0, 200.0, 100.0), CRt2D(10.0, 10.0, 30.0, 10.0));
     EXPECT_TRUE(z == CMx3());
 }

@@ -12,16 +12,16 @@ CCircle C(double x, double y, double r)
     return CCircle(CPt2D(x, y), r);
 }
 
-void ExpectPt(const CPt2D& p, double x, double y, double tol = 1e-4)
+void ExpectTangentPt(const CPt2D& p, double x, double y, double tol = 1e-4)
 {
     EXPECT_NEAR(p.x.toD(), x, tol);
     EXPECT_NEAR(p.y.toD(), y, tol);
 }
 
-void ExpectLine(const CLine& l, double x1, double y1, double x2, double y2)
+void ExpectTangentLine(const CLine& l, double x1, double y1, double x2, double y2)
 {
-    ExpectPt(l.GetStPt(), x1, y1);
-    ExpectPt(l.GetEdPt(), x2, y2);
+    ExpectTangentPt(l.GetStPt(), x1, y1);
+    ExpectTangentPt(l.GetEdPt(), x2, y2);
 }
 
 // A line touches a circle when the centre is one radius from it.
@@ -38,19 +38,19 @@ TEST(Tangent, OuterCommonTangents)
     EXPECT_EQ(t.count, 2);
     EXPECT_EQ(t.relation, 0);
     EXPECT_EQ(t.has, 1);
-    ExpectLine(t.line1, 0.6, 2.9394, 10.2, 0.9798);
-    ExpectLine(t.line2, 0.6, -2.9394, 10.2, -0.9798);
+    ExpectTangentLine(t.line1, 0.6, 2.9394, 10.2, 0.9798);
+    ExpectTangentLine(t.line2, 0.6, -2.9394, 10.2, -0.9798);
     t = TANC::TanCCEx(C(0, 0, 1), C(10, 0, 3));
-    ExpectLine(t.line1, -0.2, 0.9798, 9.4, 2.9394);
+    ExpectTangentLine(t.line1, -0.2, 0.9798, 9.4, 2.9394);
     ExpectTouches(t.line1, C(0, 0, 1));
     ExpectTouches(t.line1, C(10, 0, 3));
     t = TANC::TanCCEx(C(0, 0, 2), C(10, 0, 2));
-    ExpectLine(t.line1, 0, 2, 10, 2);
-    ExpectLine(t.line2, 0, -2, 10, -2);
+    ExpectTangentLine(t.line1, 0, 2, 10, 2);
+    ExpectTangentLine(t.line2, 0, -2, 10, -2);
     t = TANC::TanCCEx(C(0, 0, 5), C(2, 0, 3));
     EXPECT_EQ(t.relation, 3);
     EXPECT_EQ(t.count, 1);
-    ExpectLine(t.line1, 5, 0, 5, 10);
+    ExpectTangentLine(t.line1, 5, 0, 5, 10);
     t = TANC::TanCCEx(C(0, 0, 5), C(1, 0, 2));
     EXPECT_EQ(t.count, 0);
     EXPECT_EQ(t.relation, 4);
@@ -66,20 +66,20 @@ TEST(Tangent, InnerCommonTangents)
 {
     TANC::CCIT t = TANC::TanCCIn(C(0, 0, 3), C(10, 0, 1));
     EXPECT_EQ(t.count, 2);
-    ExpectLine(t.line1, 1.2, 2.7495, 9.6, -0.9165);
-    ExpectLine(t.line2, 1.2, -2.7495, 9.6, 0.9165);
+    ExpectTangentLine(t.line1, 1.2, 2.7495, 9.6, -0.9165);
+    ExpectTangentLine(t.line2, 1.2, -2.7495, 9.6, 0.9165);
     ExpectTouches(t.line2, C(10, 0, 1));
     t = TANC::TanCCIn(C(0, 0, 5), C(10, 0, 5));
     EXPECT_EQ(t.count, 1);
     EXPECT_EQ(t.relation, 1);
-    ExpectLine(t.line1, 5, 0, 5, 10);
+    ExpectTangentLine(t.line1, 5, 0, 5, 10);
     t = TANC::TanCCIn(C(0, 0, 5), C(8, 0, 5));
     EXPECT_EQ(t.count, 0);
     EXPECT_EQ(t.has, 0);
     EXPECT_EQ(TANC::TanCCIn(C(0, 0, 5), C(0, 0, 5)).count, -1);
     // A sloped centre line puts the second point 10 to the right.
     t = TANC::TanCCIn(C(0, 0, 5), C(6, 8, 5));
-    ExpectPt(t.line1.GetStPt(), 3, 4);
+    ExpectTangentPt(t.line1.GetStPt(), 3, 4);
     EXPECT_NEAR(t.line1.GetEdPt().x.toD(), 13, 1e-9);
     ExpectTouches(t.line1, C(0, 0, 5));
 }
@@ -91,19 +91,19 @@ TEST(Tangent, CirclesTouchingACircleAndALine)
     ASSERT_EQ(t.count, 4);
     const double outer[4][2] = {{-6.7082, 2}, {6.7082, 2}, {-6.7082, -2}, {6.7082, -2}};
     for (int i = 0; i < 4; ++i) {
-        ExpectPt(t.circles[i].Center(), outer[i][0], outer[i][1]);
+        ExpectTangentPt(t.circles[i].Center(), outer[i][0], outer[i][1]);
         EXPECT_DOUBLE_EQ(t.circles[i].GetRadius().toD(), 2);
     }
     t = TANC::Tangent(C(0, 0, 5), axis, TANC::CC_INSIDE, 2);
     ASSERT_EQ(t.count, 4);
-    ExpectPt(t.circles[0].Center(), -2.2361, 2);
-    ExpectPt(t.circles[3].Center(), 2.2361, -2);
+    ExpectTangentPt(t.circles[0].Center(), -2.2361, 2);
+    ExpectTangentPt(t.circles[3].Center(), 2.2361, -2);
     EXPECT_EQ(TANC::Tangent(C(0, 0, 5), axis, TANC::CC_INSIDE, 6).count, 0);
     EXPECT_EQ(TANC::Tangent(C(0, 0, 5), axis, static_cast<TANC::CC_STATUS>(2), 2).count, 0);
     t = TANC::Tangent(C(0, 0, 5), CLine(CPt2D(-20, -7), CPt2D(20, -7)), TANC::CC_OUTSIDE, 2);
     ASSERT_EQ(t.count, 2);
-    ExpectPt(t.circles[0].Center(), -4.899, -5, 1e-3);
-    ExpectPt(t.circles[1].Center(), 4.899, -5, 1e-3);
+    ExpectTangentPt(t.circles[0].Center(), -4.899, -5, 1e-3);
+    ExpectTangentPt(t.circles[1].Center(), 4.899, -5, 1e-3);
     EXPECT_EQ(t.circles[2].GetRadius().toD(), 0);
 }
 
@@ -111,18 +111,18 @@ TEST(Tangent, CirclesTouchingTwoCircles)
 {
     TANC::CCTC t = TANC::Tangent(C(0, 0, 5), C(12, 0, 3), TANC::CC_OUTSIDE, TANC::CC_OUTSIDE, 3);
     ASSERT_EQ(t.count, 2);
-    ExpectPt(t.circles[0].Center(), 7.1667, -3.5551);
-    ExpectPt(t.circles[1].Center(), 7.1667, 3.5551);
+    ExpectTangentPt(t.circles[0].Center(), 7.1667, -3.5551);
+    ExpectTangentPt(t.circles[1].Center(), 7.1667, 3.5551);
     EXPECT_EQ(TANC::Tangent(C(0, 0, 5), C(12, 0, 3), TANC::CC_OUTSIDE, TANC::CC_OUTSIDE, 0.5).count, 0);
     t = TANC::Tangent(C(0, 0, 5), C(3, 0, 3), TANC::CC_INSIDE, TANC::CC_INSIDE, 1);
     ASSERT_EQ(t.count, 2);
-    ExpectPt(t.circles[0].Center(), 3.5, -1.9365);
+    ExpectTangentPt(t.circles[0].Center(), 3.5, -1.9365);
     t = TANC::Tangent(C(0, 0, 5), C(6, 0, 3), TANC::CC_INSIDE, TANC::CC_OUTSIDE, 1);
     ASSERT_EQ(t.count, 2);
-    ExpectPt(t.circles[1].Center(), 3, 2.6458);
+    ExpectTangentPt(t.circles[1].Center(), 3, 2.6458);
     EXPECT_EQ(TANC::Tangent(C(0, 0, 5), C(6, 0, 3), TANC::CC_OUTSIDE, TANC::CC_INSIDE, 3).count, 0);
     // Construction circles that touch leave exactly one fillet.
     t = TANC::Tangent(C(0, 0, 5), C(12, 0, 3), TANC::CC_OUTSIDE, TANC::CC_OUTSIDE, 2);
     ASSERT_EQ(t.count, 1);
-    ExpectPt(t.circles[0].Center(), 7, 0);
+    ExpectTangentPt(t.circles[0].Center(), 7, 0);
 }

@@ -88,7 +88,8 @@ TEST_F(ConcreteBaseShortFilletTest, AutomaticDesignCountsOnlyPiecesLongEnoughFor
             EXPECT_GE(w.GetLine(i).GetLength().toD() - 2.0 * hf, least - 1e-6) << "piece " << i << " at hf " << hf;
         j->Check();
         for (const CResultInfo& r : j->Results())
-            if (r.m_nKey1 == w.GetRowKey() && r.m_strItem == CString("应力比"))
+            if (r.m_nKey1 == w.GetRowKey() && r.m_strItem == CString("应力比")) {
                 EXPECT_TRUE(r.m_bPassed) << r.m_dValue << " at hf " << hf;
+            }
     }
 }

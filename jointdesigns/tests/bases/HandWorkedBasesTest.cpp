@@ -211,8 +211,9 @@ TEST_F(LinkTest, HandWorkedColumnBases)
             // 0.3 %: the printed operands are rounded; tables of anchors
             // give 34.2 and 63.4 kN (safe side of Ae·ft).
             EXPECT_NEAR(got, r.value, 0.003 * r.value) << r.item;
-            if (!r.limit && std::string(r.item).find("比") != std::string::npos)
+            if (!r.limit && std::string(r.item).find("比") != std::string::npos) {
                 EXPECT_EQ(row->m_bPassed, r.value <= 1.0) << r.item;
+            }
         }
     }
 }

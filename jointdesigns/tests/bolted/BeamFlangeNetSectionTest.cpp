@@ -76,7 +76,8 @@ TEST_F(LinkTest, SpliceDesignPassesTheBeamFlangeRow)
         EXPECT_EQ(designed, M < 220e6) << j.GetMessage().str() << FailedRows(j);
         EXPECT_EQ(beam->m_bPassed, designed) << beam->m_strValue.str();
         EXPECT_EQ(designed, j.IsAllPassed()) << FailedRows(j);
-        if (!designed)
+        if (!designed) {
             EXPECT_NE(j.GetMessage().str().find("梁翼缘净截面正应力比"), std::string::npos) << j.GetMessage().str();
+        }
     }
 }

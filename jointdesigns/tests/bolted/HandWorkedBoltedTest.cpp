@@ -98,8 +98,9 @@ TEST_F(LinkTest, BoltedKindsAgreeWithHandWorkedFigures)
             j->Force(LF_V) = sign * c.V * 1e3;
             j->Generate();
             EXPECT_NEAR(j->GetGap().toD(), 5.0, 1e-9);
-            if (c.L > 0.0)
+            if (c.L > 0.0) {
                 EXPECT_NEAR(j->GetL().toD(), c.L, 1e-9);
+            }
             j->Check();
             for (const SHandBoltedRow& r : HandBoltedRows(c)) {
                 SCOPED_TRACE(std::string(r.heading) + " / " + r.item);

@@ -59,8 +59,9 @@ TEST_F(LinkTest, PipeStubWebWeldAtTheColumnFace)
         ASSERT_NE(weld, nullptr);
         EXPECT_NEAR(weld->m_dValue, c.ratio, 1e-4);
         EXPECT_EQ(weld->m_bPassed, c.passed);
-        if (!c.passed)
+        if (!c.passed) {
             EXPECT_FALSE(j.IsAllPassed());
+        }
     }
 }
 

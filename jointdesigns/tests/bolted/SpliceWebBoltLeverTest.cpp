@@ -85,8 +85,9 @@ TEST_F(LinkTest, SpliceWebBoltsTakeTheShearsLever)
         EXPECT_NEAR(row->m_dValue, c.ratio, 1e-3);
         EXPECT_NEAR(row->m_dValue, HandWebRatio(*j, c.V), 1e-3);
         EXPECT_EQ(row->m_bPassed, c.passed);
-        if (!c.passed)
+        if (!c.passed) {
             EXPECT_FALSE(j->IsAllPassed());
+        }
     }
 }
 

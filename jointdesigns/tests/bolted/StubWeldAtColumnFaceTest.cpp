@@ -56,8 +56,9 @@ TEST_F(LinkTest, StubWeldsCarryTheForcesAtTheColumnFace)
             ASSERT_NE(web, nullptr);
             EXPECT_NEAR(web->m_dValue, 1.5 * std::fabs(c.V) / (374.0 * 6.0) / 125.0, 1e-3);
             EXPECT_EQ(web->m_bPassed, c.webPassed);
-            if (!c.flangePassed || !c.webPassed)
+            if (!c.flangePassed || !c.webPassed) {
                 EXPECT_FALSE(j->IsAllPassed());
+            }
         }
 }
 
@@ -85,7 +86,8 @@ TEST_F(LinkTest, StubWeldsInTheBookAndTheDesign)
         EXPECT_EQ(designed, M < 100e6) << FailedRows(*j);
         EXPECT_EQ(designed, j->IsAllPassed()) << FailedRows(*j);
         EXPECT_EQ(flange->m_bPassed, M < 100e6);
-        if (!designed)
+        if (!designed) {
             EXPECT_FALSE(j->GetMessage().IsEmpty());
+        }
     }
 }

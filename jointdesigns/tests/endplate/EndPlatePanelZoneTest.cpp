@@ -73,15 +73,17 @@ TEST_F(LinkTest, EndPlatePanelZonesTakeTheClauseForm)
         ASSERT_NE(tw, nullptr);
         EXPECT_NEAR(tw->m_dLimit, (468.0 + (c.box ? 372.0 : 368.0)) / 90.0, 1e-9);
         EXPECT_TRUE(tw->m_bPassed);
-        if (!c.strong)
+        if (!c.strong) {
             EXPECT_FALSE(j->IsAllPassed());
+        }
         // Its design offers only what its full check accepts.
         if (j->DesignAndCheck())
             EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
         else
             EXPECT_NE(j->GetMessage().str(), "");
-        if (!c.strong)
+        if (!c.strong) {
             EXPECT_FALSE(j->IsAllPassed());
+        }
     }
 
     // Two beams on the column: Mb1 + Mb2 = 150 + 100 kN·m over the H

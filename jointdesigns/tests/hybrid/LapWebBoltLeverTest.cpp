@@ -91,8 +91,9 @@ TEST_F(LinkTest, LapWebBoltsTakeTheShearAtItsLever)
         ASSERT_NE(bolt, nullptr);
         EXPECT_NEAR(bolt->m_dValue, c.ratio, 1e-3);
         EXPECT_EQ(bolt->m_bPassed, c.ratio <= 1.0);
-        if (c.ratio > 1.0)
+        if (c.ratio > 1.0) {
             EXPECT_FALSE(j->IsAllPassed());
+        }
     }
 }
 
@@ -136,7 +137,8 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
         ASSERT_NE(bolt, nullptr);
         EXPECT_NEAR(bolt->m_dValue, c.ratio, 1e-3);
         EXPECT_TRUE(bolt->m_bPassed);
-        if (c.designed)
+        if (c.designed) {
             EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+        }
     }
 }

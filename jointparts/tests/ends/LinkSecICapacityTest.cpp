@@ -255,7 +255,7 @@ TEST_F(LinkSecCapacityTest, BoltedSpliceUltimateMomentAndShear)
     CBoltGroupRect flangeBolts = Bolts(2, 3), webBolts = Bolts(3, 2);
     flangeBolts.AddLinkBan(&upper);
     webBolts.AddLinkBan(&webPlate);
-    const double fu = 375, H = 400, Tf = 13, Tw = 8, d0 = 21.5, fub = 830;
+    const double fu = 375, H = 400, Tf = 13, Tw = 8, d0 = 21.5;
     ASSERT_NEAR(BoltOf(4, 20, 4).GetAe().toD(), 244.8, 0.01);
     const double au = (300 - 2 * 2 * d0) * 20, al = 2 * (120 - 2 * d0) * 16;
     EXPECT_EQ(au, 4280.0);

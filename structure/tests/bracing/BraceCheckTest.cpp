@@ -461,8 +461,9 @@ TEST_F(BraceCheckTest, CompressedAngleOfAFlexibleSystemKeepsNoSlenderness)
     const CBraceLine& bar = d.m_Lines[0];
     EXPECT_DOUBLE_EQ(bar.m_Lambda.toD(), -1.0);
     for (const SBraceVerdict& v : JudgeBraceBar(d.m_Lines[0], false, false, code, d.TensionLambdaLimit(bar)))
-        if (v.qty == BraceQty::Lambda)
+        if (v.qty == BraceQty::Lambda) {
             EXPECT_TRUE(v.pass);
+        }
     EXPECT_TRUE(codetest::Has(book, "长细比：λ=0.3/2×100=15，柔性支撑受压杆件，无须考虑长细比要求；")) << book;
     EXPECT_FALSE(codetest::Has(book, "取为20")) << book;
     EXPECT_FALSE(codetest::Has(book, "<220，")) << book;

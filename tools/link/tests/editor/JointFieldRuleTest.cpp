@@ -57,8 +57,9 @@ TEST_F(EditorTest, JointPagesTakeAFinishedEntryAndGiveARefusedOneBack)
                 emit edit->editingFinished();
                 return;
             }
-            if (sheet.SetActivePage(sheet.GetPageCount() - 3))
+            if (sheet.SetActivePage(sheet.GetPageCount() - 3)) {
                 ASSERT_TRUE(sheet.SetActivePage(tab));
+            }
         };
         ExpectTheRule({c.kind, [edit](const char* t) { TypeInto(edit, t); }, finish, held,
                        [edit] { return edit->text().toStdString(); }, c.refused, c.said, c.accepted, c.value});
