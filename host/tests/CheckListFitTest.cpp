@@ -82,4 +82,6 @@ TEST_P(CheckListFit, FailingRowsAndItemNamesShowWholeInAJointPageGrid)
 }
 
 // The desktop's usual sizes: small, the common default and a large one.
-INSTANTIATE_TEST_SUITE_P(Fonts, CheckListFit, ::testing::Values(9.0, 10.5, 12.0));
+INSTANTIATE_TEST_SUITE_P(, CheckListFit, ::testing::Values(9.0, 10.5, 12.0), [](const auto& info) {
+    return std::to_string(static_cast<int>(info.param * 10)) + "tenthsPt";
+});
