@@ -430,6 +430,12 @@ TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
         QWidget* label = GetDlgItem(&page, 29024);
         if (text && label && text->isVisibleTo(&page) && text->x() != label->x())
             stray.push_back(where);
+        // Pictures of the pages to look at, when asked for.
+        if (qEnvironmentVariableIsSet("QD_GRAB")) {
+            QString name = QString::fromStdString(where + " " + std::to_string(GetParam()));
+            name.replace('/', '_').replace(' ', '_');
+            page.window()->grab().save(qEnvironmentVariable("QD_GRAB") + "/" + name + ".png");
+        }
     });
     EXPECT_TRUE(stray.empty()) << stray.front();
     ExpectWholeTexts(sweep, GetParam());
