@@ -183,6 +183,12 @@ bool CGridCtrl::SetItemText(int32_t row, int32_t col, const CString& text)
     return true;
 }
 
+int32_t CGridCtrl::GridLine() const
+{
+    // A cell is drawn inside its right and bottom grid lines.
+    return showGrid() ? 1 : 0;
+}
+
 int32_t CGridCtrl::HeadingWidth(int32_t col) const
 {
     int32_t need = 0;
@@ -197,11 +203,13 @@ int32_t CGridCtrl::HeadingWidth(int32_t col) const
             continue;
         need = std::max(need, itemDelegate()->sizeHint(opt, model()->index(r, col)).width());
     }
-    return need;
+    return need > 0 ? need + GridLine() : 0;
 }
 
-int32_t CGridCtrl::TextWidth(int32_t col) const
+int32_t CGridCtrl::TextWidth(int32_t col, bool* words) const
 {
+    if (words)
+        *words = false;
     // Only read-only grids: an edited cell's text is the engineer's to
     // change, and columns must not jump while typing.
     if (m_bEditable || col < 0 || col >= columnCount())
@@ -209,7 +217,6 @@ int32_t CGridCtrl::TextWidth(int32_t col) const
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
     int32_t need = 0;
-    bool text = false;
     for (int32_t r = m_nFixedRows; r < rowCount(); ++r) {
         const QTableWidgetItem* it = item(r, col);
         if (!it || it->text().isEmpty() || columnSpan(r, col) > 1)
@@ -218,15 +225,23 @@ int32_t CGridCtrl::TextWidth(int32_t col) const
         if (shown.isEmpty())
             continue;
         double number = 0.0;
-        text = text || !ScanReal(ToCString(shown), number);
+        if (words && !ScanReal(ToCString(shown), number))
+            *words = true;
         need = std::max(need, itemDelegate()->sizeHint(opt, model()->index(r, col)).width());
     }
-    return text ? need : 0;
+    return need > 0 ? need + GridLine() : 0;
 }
 
-int32_t CGridCtrl::LeastWidth(int32_t col) const
+int32_t CGridCtrl::DescriptionColumn() const
 {
-    return std::max(HeadingWidth(col), TextWidth(col));
+    if (m_bEditable)
+        return -1;
+    for (int32_t c = m_nFixedCols; c < columnCount(); ++c) {
+        bool words = false;
+        if (columnWidth(c) > 0 && TextWidth(c, &words) > 0 && words)
+            return c;
+    }
+    return -1;
 }
 
 void CGridCtrl::SetColumnWidth(int32_t col, int32_t width)
@@ -365,49 +380,84 @@ void CGridCtrl::ExpandColumnsToFit(bool /*expandSmall*/)
 void CGridCtrl::FitColumns()
 {
     const int32_t cols = columnCount();
-    // Every shown column at least as wide as its heading and, in a text
-    // column of a read-only grid, its widest text: a cut item name reads
-    // as another item.
-    std::vector<int32_t> least(static_cast<size_t>(cols));
+    // Every shown column at least as wide as its heading and, in a
+    // read-only grid, its widest text: a cut figure or limit cannot be read,
+    // a cut item name reads as another item. Only the description column
+    // (the first of words, the item names) gives way below its widest text
+    // when the grid has no room for all, its texts wrapping into taller
+    // rows, so that the figures, limits and verdicts stay whole and in view.
+    const int32_t description = DescriptionColumn();
+    std::vector<int32_t> whole(static_cast<size_t>(cols));
     int32_t total = 0;
     for (int32_t c = 0; c < cols; ++c) {
-        least[c] = columnWidth(c) > 0 ? std::max(LeastWidth(c), 1) : 0;
-        if (columnWidth(c) > 0 && columnWidth(c) < least[c])
-            setColumnWidth(c, least[c]);
+        if (columnWidth(c) <= 0)
+            continue;
+        whole[c] = std::max({HeadingWidth(c), TextWidth(c), 1});
+        if (columnWidth(c) < whole[c])
+            setColumnWidth(c, whole[c]);
         total += columnWidth(c);
     }
     const int32_t avail = viewport()->width();
     const int32_t extra = avail - total;
-    if (extra == 0 || avail <= 0)
-        return;
     // A grid not laid out yet has a placeholder width: shrinking to it would
     // leave slivers once the grid gets its real size.
-    if (extra < 0 && !testAttribute(Qt::WA_Resized) && !isVisible())
+    if (extra == 0 || avail <= 0 || (extra < 0 && !testAttribute(Qt::WA_Resized) && !isVisible())) {
+        FitRows();
         return;
+    }
     if (extra > 0) {
         for (int32_t c = 0; c < cols; ++c)
             setColumnWidth(c, columnWidth(c) + extra / cols + (c == cols - 1 ? extra % cols : 0));
+        FitRows();
         return;
     }
-    // Wider than the grid: shrink every column in proportion, so the last
-    // columns (limit, verdict) stay in view without scrolling sideways; but
-    // none below its least width (a grid too narrow for them scrolls).
+    // Wider than the grid: shrink every column in proportion down to its
+    // whole texts, so the last columns (limit, verdict) stay in view without
+    // scrolling sideways; then the description column, down to its heading.
+    // A grid too narrow even so scrolls, its item names whole.
     int64_t slack = 0;
-    for (int32_t c = 0; c < cols; ++c) {
-        least[c] = std::min(columnWidth(c), least[c]);
-        slack += columnWidth(c) - least[c];
-    }
+    for (int32_t c = 0; c < cols; ++c)
+        slack += columnWidth(c) - std::min(columnWidth(c), whole[c]);
     const int64_t cut = std::min<int64_t>(-extra, slack);
-    if (cut <= 0)
+    if (cut > 0) {
+        int64_t taken = 0, seen = 0;
+        for (int32_t c = 0; c < cols; ++c) {
+            seen += columnWidth(c) - std::min(columnWidth(c), whole[c]);
+            // Rounded on the running sums, so the cuts add up to the whole.
+            const int64_t upTo = seen * cut / slack;
+            setColumnWidth(c, columnWidth(c) - static_cast<int32_t>(upTo - taken));
+            taken = upTo;
+        }
+    }
+    const int64_t still = -extra - std::max<int64_t>(cut, 0);
+    if (still > 0 && description >= 0) {
+        const int32_t width = columnWidth(description);
+        if (still <= width - std::max(HeadingWidth(description), 1))
+            setColumnWidth(description, width - static_cast<int32_t>(still));
+    }
+    FitRows();
+}
+
+void CGridCtrl::FitRows()
+{
+    // A read-only grid's row is as tall as its texts need, wrapped to their
+    // columns' widths; an edited grid's rows keep their heights.
+    if (m_bEditable)
         return;
-    int64_t taken = 0, seen = 0;
-    for (int32_t c = 0; c < cols; ++c) {
-        const int32_t own = columnWidth(c) - least[c];
-        seen += own;
-        // Rounded on the running sums, so the cuts add up to the whole.
-        const int64_t upTo = seen * cut / slack;
-        setColumnWidth(c, columnWidth(c) - static_cast<int32_t>(upTo - taken));
-        taken = upTo;
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.features |= QStyleOptionViewItem::WrapText;
+    for (int32_t r = 0; r < rowCount(); ++r) {
+        int32_t need = 0;
+        for (int32_t c = 0; c < columnCount(); ++c) {
+            const QTableWidgetItem* it = item(r, c);
+            if (!it || it->text().isEmpty() || columnWidth(c) <= 0 || columnSpan(r, c) > 1 || rowSpan(r, c) > 1)
+                continue;
+            opt.rect = QRect(0, 0, columnWidth(c) - GridLine(), rowHeight(r) - GridLine());
+            need = std::max(need, itemDelegate()->sizeHint(opt, model()->index(r, c)).height() + GridLine());
+        }
+        if (need > rowHeight(r))
+            setRowHeight(r, need);
     }
 }
 

@@ -72,16 +72,23 @@ public:
     int32_t GetDefCellWidth() const { return m_nDefWidth; }
     // Widens the columns (or rows) evenly to fill the client area. Columns
     // shrink in proportion where they are too wide, none below its heading
-    // nor, in a read-only grid, a text column below its widest text;
-    // the columns keep fitting when the client area changes (a scroll bar
+    // nor, in a read-only grid, below its widest text; only the description
+    // column then gives way, when that brings every column into view, down
+    // to its heading, its texts wrapping (a read-only grid's rows grow to
+    // the lines their texts need). The
+    // columns keep fitting when the client area changes (a scroll bar
     // comes), until a width is set again.
     void ExpandColumnsToFit(bool expandSmall = true);
-    // The width the column's heading needs; 0 when it has none.
+    // The width the column's heading needs, its grid line included; 0 when
+    // it has none.
     int32_t HeadingWidth(int32_t col) const;
-    // In a read-only grid, the width the widest text under the heading needs
-    // when the column holds a text that is no number (item names, load
-    // cases); 0 for a column of numbers, or in an editable grid.
-    int32_t TextWidth(int32_t col) const;
+    // In a read-only grid, the width the widest text under the heading
+    // needs, its grid line included; 0 in an editable grid. words (when given) tells whether a text
+    // of the column is no number.
+    int32_t TextWidth(int32_t col, bool* words = nullptr) const;
+    // In a read-only grid, the first shown column holding a text that is no
+    // number (the item names); -1 when none, or in an editable grid.
+    int32_t DescriptionColumn() const;
     void ExpandRowsToFit(bool expandSmall = true);
 
     void SetEditable(bool editable);
@@ -140,7 +147,8 @@ private:
     void RefreshCell(int32_t row, int32_t col);
     void RefreshAll();
     void FitColumns();
-    int32_t LeastWidth(int32_t col) const;
+    void FitRows();
+    int32_t GridLine() const;
 
     int32_t m_nFixedRows = 0;
     int32_t m_nFixedCols = 0;

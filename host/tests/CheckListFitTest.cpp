@@ -25,9 +25,13 @@ CResultInfo CheckRow(const char* item, const char* value, const char* limit, boo
 
 } // namespace
 
-TEST(CheckListFit, FailingRowsAndItemNamesShowWholeInAJointPageGrid)
+class CheckListFit : public ::testing::TestWithParam<double> {};
+
+TEST_P(CheckListFit, FailingRowsAndItemNamesShowWholeInAJointPageGrid)
 {
-    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    QFont font("WenQuanYi Micro Hei");
+    font.setPointSizeF(GetParam());
+    QApplication::setFont(font);
     QWidget page;
     page.resize(1100, 600);
     CGridCtrl grid(&page);
@@ -47,16 +51,37 @@ TEST(CheckListFit, FailingRowsAndItemNamesShowWholeInAJointPageGrid)
                          CheckRow("连接板净抵抗矩(cm^3)", "653.7", "梁净抵抗矩708.4", false),
                          CheckRow("HPB235与HRB335板配筋", "0.21", "最小限值0.20", true)});
     QApplication::processEvents();
+    grid.grab().save(QString("/tmp/ty_grid_%1.png").arg(GetParam()));
     QStyleOptionViewItem opt;
     opt.initFrom(&grid);
+    // A cell is drawn inside its right and bottom grid lines.
+    const int line = grid.showGrid() ? 1 : 0;
     for (int32_t r = 1; r < grid.rowCount(); ++r)
         for (int32_t c = 0; c < grid.columnCount(); ++c) {
-            const QString text = grid.item(r, c)->text();
-            const int need = grid.itemDelegate()->sizeHint(opt, grid.model()->index(r, c)).width();
-            EXPECT_LE(need, grid.columnWidth(c)) << text.toStdString();
-            EXPECT_LE(grid.columnViewportPosition(c) + need, grid.viewport()->width()) << text.toStdString();
-            // A wrapped text takes the lines it needs.
-            EXPECT_LE(grid.itemDelegate()->sizeHint(opt, grid.model()->index(r, c)).height(), grid.rowHeight(r))
-                << text.toStdString();
+            const std::string text = grid.item(r, c)->text().toStdString();
+            const QModelIndex at = grid.model()->index(r, c);
+            const int has = grid.columnWidth(c) - line;
+            EXPECT_LE(grid.columnViewportPosition(c) + grid.columnWidth(c), grid.viewport()->width()) << text;
+            // The figures, limits and verdicts on one line.
+            const QSize need = grid.itemDelegate()->sizeHint(opt, at);
+            if (c > 0) {
+                EXPECT_LE(need.width(), has) << text;
+                EXPECT_LE(need.height(), grid.rowHeight(r) - line) << text;
+                continue;
+            }
+            // An item name too long for the grid wraps into the lines it needs.
+            QStyleOptionViewItem wrapped = opt;
+            wrapped.features |= QStyleOptionViewItem::WrapText;
+            wrapped.rect = QRect(0, 0, has, grid.rowHeight(r) - line);
+            const QSize lines = grid.itemDelegate()->sizeHint(wrapped, at);
+            EXPECT_LE(lines.width(), has) << text;
+            EXPECT_LE(lines.height(), grid.rowHeight(r) - line) << text;
         }
+    if (qEnvironmentVariableIsSet("QD_GRAB"))
+        grid.grab().save(QString("%1/checklist_%2.png").arg(qEnvironmentVariable("QD_GRAB")).arg(GetParam()));
 }
+
+// The desktop's usual sizes: small, the common default and a large one.
+INSTANTIATE_TEST_SUITE_P(, CheckListFit, ::testing::Values(9.0, 10.5, 12.0), [](const auto& info) {
+    return std::to_string(static_cast<int>(info.param * 10)) + "tenthsPt";
+});

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -49,6 +50,7 @@ std::string Utf8(const QString& s)
 struct SSweep {
     std::set<std::string> measured;
     std::vector<std::string> faults;
+    std::vector<std::string> gridFaults; // those of the grids' texts
 };
 
 // What of the window's text does not show: captions narrower than their
@@ -56,6 +58,7 @@ struct SSweep {
 // than their heading or out of the grid's view when it opens.
 void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
 {
+    bool inGrid = false;
     const auto fault = [&](const QString& text, int need, int has) {
         sweep.measured.insert(Utf8(text));
         if (need <= has)
@@ -63,6 +66,8 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         std::ostringstream s;
         s << where << ": \"" << Utf8(text) << "\" needs " << need << " px, has " << has;
         sweep.faults.push_back(s.str());
+        if (inGrid)
+            sweep.gridFaults.push_back(s.str());
     };
     for (QLabel* l : root->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(root) || l->text().isEmpty() || l->textFormat() == Qt::RichText)
@@ -106,12 +111,47 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         auto* t = dynamic_cast<CGridCtrl*>(w);
         if (!t || !t->isVisibleTo(root))
             continue;
+        inGrid = true;
         QStyleOptionViewItem opt;
         opt.initFrom(t);
+        // A cell is drawn inside its right and bottom grid lines.
+        const int line = t->showGrid() ? 1 : 0;
         const auto needs = [&](int r, int c) {
-            return t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).width();
+            return t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).width() + line;
         };
-        // The least width that shows every heading and item name whole.
+        // The texts as the grid draws them: on one line, or the item names
+        // (the first column of words in a result list) wrapped into the
+        // lines their row holds.
+        int description = -1;
+        for (int c = 0; c < t->columnCount() && description < 0 && !t->IsEditable(); ++c)
+            for (int r = t->GetFixedRowCount(); r < t->rowCount() && !t->isColumnHidden(c) && t->columnWidth(c) > 0;
+                 ++r) {
+                const QTableWidgetItem* cell = t->item(r, c);
+                bool number = true;
+                if (cell && !cell->text().trimmed().isEmpty())
+                    cell->text().trimmed().toDouble(&number);
+                if (!number) {
+                    description = c;
+                    break;
+                }
+            }
+        const auto cellFault = [&](int r, int c, const QString& text) {
+            const int has = t->columnWidth(c);
+            if (c != description || needs(r, c) <= has) {
+                fault(text, needs(r, c), has);
+                if (t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).height() + line > t->rowHeight(r))
+                    fault(text + " (height)", t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).height() + line,
+                          t->rowHeight(r));
+                return;
+            }
+            QStyleOptionViewItem wrapped = opt;
+            wrapped.features |= QStyleOptionViewItem::WrapText;
+            wrapped.rect = QRect(0, 0, has - line, t->rowHeight(r) - line);
+            const QSize lines = t->itemDelegate()->sizeHint(wrapped, t->model()->index(r, c));
+            fault(text + " (wrapped)", lines.width() + line, has);
+            fault(text + " (wrapped, height)", lines.height() + line, t->rowHeight(r));
+        };
+        // The least width that shows every heading and text whole.
         int least = 0;
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c) || t->columnWidth(c) == 0)
@@ -128,22 +168,15 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
                 if (t->columnSpan(r, c) == 1)
                     column = std::max(column, needs(r, c));
             }
-            // The item names and load cases of a result list show whole; a
-            // column of figures may be narrower than its longest figure.
-            bool figures = true;
-            for (int r = t->GetFixedRowCount(); r < t->rowCount() && figures && !t->IsEditable(); ++r) {
-                const QTableWidgetItem* cell = t->item(r, c);
-                bool number = true;
-                if (cell && !cell->text().trimmed().isEmpty())
-                    cell->text().trimmed().toDouble(&number);
-                figures = number;
-            }
-            for (int r = t->GetFixedRowCount(); r < t->rowCount() && !figures; ++r) {
+            // Every text of a result list shows whole: the item names and
+            // load cases, the figures, limits and verdicts.
+            for (int r = t->GetFixedRowCount(); r < t->rowCount() && !t->IsEditable(); ++r) {
                 const QTableWidgetItem* cell = t->item(r, c);
                 if (!cell || cell->text().isEmpty() || t->columnSpan(r, c) != 1)
                     continue;
-                fault(cell->text(), needs(r, c), t->columnWidth(c));
-                column = std::max(column, needs(r, c));
+                cellFault(r, c, cell->text());
+                if (c != description)
+                    column = std::max(column, needs(r, c));
             }
             least += std::max(column, 1);
         }
@@ -153,13 +186,12 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             const QTableWidgetItem* verdict = t->item(r, t->columnCount() - 1);
             if (!verdict || (verdict->text() != "不满足" && verdict->text() != "未通过"))
                 continue;
-            for (int c = 0; c + 1 < t->columnCount(); ++c) {
+            for (int c = 0; c < t->columnCount(); ++c) {
                 const QTableWidgetItem* cell = t->item(r, c);
                 if (!cell || cell->text().isEmpty() || t->isColumnHidden(c) || t->columnSpan(r, c) != 1)
                     continue;
-                fault(cell->text() + " (failing row)", needs(r, c), t->columnWidth(c));
-                fault(cell->text() + " (failing row, out of view)", t->columnViewportPosition(c) + needs(r, c),
-                      t->viewport()->width());
+                fault(cell->text() + " (failing row, out of view)",
+                      t->columnViewportPosition(c) + std::min(needs(r, c), t->columnWidth(c)), t->viewport()->width());
             }
         }
         // Opened at its left edge, the grid shows every column whole; only a
@@ -180,6 +212,7 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             }
         }
     }
+    inGrid = false;
     // No control lies over another: a button half under a grid cannot be
     // read or pressed. Frames that hold controls (group boxes, tab pages)
     // and the parts of composite controls are no controls here.
@@ -231,12 +264,36 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
     }
 }
 
-class PageTexts : public EveryToolHost {
+// Run at the desktop's usual font sizes: small, the common default and a
+// large one, whatever the desktop would give.
+// At the small font every text shows whole and no control lies over
+// another. At the larger ones the grids' texts do (figures, limits and
+// verdicts above all); the fixed layouts of some pages are still too small
+// for those fonts, and what they cut is listed, not failed.
+void ExpectWholeTexts(const SSweep& sweep, double points)
+{
+    std::string all;
+    for (const std::string& f : sweep.faults)
+        all += f + "\n";
+    if (points <= 9.0) {
+        EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.size() << " cut:\n" << all;
+        return;
+    }
+    std::string grids;
+    for (const std::string& f : sweep.gridFaults)
+        grids += f + "\n";
+    EXPECT_TRUE(sweep.gridFaults.empty()) << sweep.gridFaults.size() << " cut in grids:\n" << grids;
+    if (!sweep.faults.empty())
+        std::printf("At %g pt, outside the grids, still open:\n%s", points, all.c_str());
+}
+
+class PageTexts : public EveryToolHost, public ::testing::WithParamInterface<double> {
 protected:
     void SetUp() override
     {
-        // One font for every run, whatever the desktop would give.
-        QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+        QFont font("WenQuanYi Micro Hei");
+        font.setPointSizeF(GetParam());
+        QApplication::setFont(font);
         EveryToolHost::SetUp();
     }
     // Each page, once opened, is also handed to page.
@@ -339,14 +396,11 @@ void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep,
     watch.stop();
 }
 
-TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
+TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
 {
     SSweep sweep;
     Sweep({}, sweep);
-    std::string all;
-    for (const std::string& f : sweep.faults)
-        all += f + "\n";
-    EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.size() << " cut:\n" << all;
+    ExpectWholeTexts(sweep, GetParam());
     // Among them the captions and headings engineers found cut: the joint
     // pages' member length and angle, the end-plate joint's stiffeners, the
     // girt's load eccentricity, the column bracing's panel grid, the crane
@@ -363,7 +417,7 @@ TEST_F(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
 // rows and design-force text), the bracket joint's section texts, the
 // composite beam's stud page with its buttons and its parameter page with
 // the slab rebar names.
-TEST_F(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
+TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
 {
     SSweep sweep;
     // The joint's basic pages keep the user-force switch hidden and show
@@ -376,12 +430,19 @@ TEST_F(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
         QWidget* label = GetDlgItem(&page, 29024);
         if (text && label && text->isVisibleTo(&page) && text->x() != label->x())
             stray.push_back(where);
+        // Pictures of the pages to look at, when asked for.
+        if (qEnvironmentVariableIsSet("QD_GRAB")) {
+            QString name = QString::fromStdString(where + " " + std::to_string(GetParam()));
+            name.replace('/', '_').replace(' ', '_');
+            page.window()->grab().save(qEnvironmentVariable("QD_GRAB") + "/" + name + ".png");
+        }
     });
     EXPECT_TRUE(stray.empty()) << stray.front();
-    std::string all;
-    for (const std::string& f : sweep.faults)
-        all += f + "\n";
-    EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.size() << " cut:\n" << all;
+    ExpectWholeTexts(sweep, GetParam());
     for (const char* text : {"采用用户自定义设计内力", "设计", "验算"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(, PageTexts, ::testing::Values(9.0, 10.5, 12.0), [](const auto& info) {
+    return std::to_string(static_cast<int>(info.param * 10)) + "tenthsPt";
+});
