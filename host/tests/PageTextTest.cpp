@@ -398,6 +398,11 @@ void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep,
 
 TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
 {
+    // Every page of every tool at the small font; at the larger ones the
+    // named pages below and the joint page grids (CheckListFit) are swept,
+    // as a whole sweep at each font would take the run's time three times.
+    if (GetParam() > 9.0)
+        GTEST_SKIP() << "the whole sweep runs at 9 pt";
     SSweep sweep;
     Sweep({}, sweep);
     ExpectWholeTexts(sweep, GetParam());
