@@ -659,18 +659,7 @@ void CLinkBaseRE::DrawText(const CPtr<CGraph>& graph, int /*mode*/, int view)
         DrawLeftText(mani, layer, h);
         return;
     }
-    // A chain whose figures face the concrete (below it, right of it)
-    // stands a figure's height off the outline, and the next one out as far
-    // again with the extension lines' overshoot: neither figure lies on the
-    // outline or on the inner chain's extension lines.
-    double step = 8.0 * h;
-    if (CDimStyle* style = graph->GetCurDimStyle()) {
-        const double F = TextUnit(*graph).toD();
-        const CTextStyle* text = style->GetTextStyle();
-        const double figure = text ? text->GetTextH().toD() * F : 6.0 * h;
-        step = std::max(step, figure + style->GetEdgeLineOut().toD() * F + h);
-    }
-    DrawPlanText(mani, layer, h, step);
+    DrawPlanText(mani, layer, h, concretebase::ChainStep(*graph, TextUnit(*graph).toD(), h));
 }
 
 void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
