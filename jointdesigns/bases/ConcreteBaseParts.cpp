@@ -1,11 +1,14 @@
 #include "ConcreteBaseParts.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "BaseColumnShapes.h"
 #include "BaseRules.h"
+#include "DimStyle.h"
 #include "GLLStr.h"
+#include "Graph.h"
 #include "GMani.h"
 #include "GText.h"
 #include "Hoop.h"
@@ -13,6 +16,7 @@
 #include "Output.h"
 #include "SBCol.h"
 #include "SBHor.h"
+#include "TextStyle.h"
 
 namespace concretebase {
 
@@ -113,6 +117,17 @@ void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabb
     o << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("f") << "/(A" << sub("b") << "+A" << sub("f")
       << ")*N=" << s.af / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
       << nf * 0.001 << "kN" << endl;
+}
+
+double ChainStep(CGraph& graph, double unit, double h)
+{
+    double step = 8.0 * h;
+    if (CDimStyle* style = graph.GetCurDimStyle()) {
+        const CTextStyle* text = style->GetTextStyle();
+        const double figure = text ? text->GetTextH().toD() * unit : 6.0 * h;
+        step = std::max(step, figure + style->GetEdgeLineOut().toD() * unit + h);
+    }
+    return step;
 }
 
 void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h)

@@ -13,6 +13,7 @@
 
 class CBaseColumnShape;
 class CGMani;
+class CGraph;
 class CHoop;
 class CLinkColumn;
 class COutput;
@@ -52,6 +53,11 @@ void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabb
 // label, else the corner bars' label and the bars of each face, with the
 // stirrups' scheme; Lx, Ly the cage, h the text unit.
 void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h);
+// How far a chain of dimensions whose figures face the concrete stands off
+// its outline, and the next chain off it: a figure's height, the extension
+// lines' overshoot and a gap, so that no figure lies on the outline or on
+// the inner chain's extension lines; never less than the usual 8 h.
+double ChainStep(CGraph& graph, double unit, double h);
 
 // The rods' first point under the base plate's centre in x.
 void AlignRodsWithPlate(CLinkColumn& joint);

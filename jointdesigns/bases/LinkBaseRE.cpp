@@ -1,5 +1,6 @@
 #include "LinkBaseRE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "InputDifference.h"
 #include "BreakLine.h"
 #include "Dim.h"
+#include "DimStyle.h"
 #include "GEnv.h"
 #include "GLLStr.h"
 #include "GLine.h"
@@ -23,6 +25,7 @@
 #include "SBHor.h"
 #include "SecData.h"
 #include "Stream.h"
+#include "TextStyle.h"
 
 QD_IMPLEMENT_LINK(CLinkBaseRE)
 
@@ -652,10 +655,11 @@ void CLinkBaseRE::DrawText(const CPtr<CGraph>& graph, int /*mode*/, int view)
     CLEleLayer layer(*graph, "Dim");
     CGMani& mani = *graph->GetMani();
     const double h = TextUnit(*graph).toD() * 0.55;
-    if (view == 1)
+    if (view == 1) {
         DrawLeftText(mani, layer, h);
-    else
-        DrawPlanText(mani, layer, h);
+        return;
+    }
+    DrawPlanText(mani, layer, h, concretebase::ChainStep(*graph, TextUnit(*graph).toD(), h));
 }
 
 void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
@@ -726,15 +730,15 @@ void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
     mani.Add(CText(CPt2D(xp - 6.0 * h, 50.0 - vert / 2.0), text, M_PI / 2.0));
 }
 
-void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
+void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h, double step)
 {
     const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD();
     const CLinkBanSolo& plate = BasePlate();
     const double Lxp = plate.GetLx().toD(), Lyp = plate.GetLy().toD();
     const double xc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).x.toD() : 0.0;
     const double yc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).y.toD() : 0.0;
-    const double xL = -Lx / 2.0 - 100.0, xR = Lx / 2.0 + 100.0 + 12.0 * h;
-    const double yT = Ly / 2.0 + 100.0 + 6.0 * h, yB = -Ly / 2.0 - 100.0 - 6.0 * h;
+    const double xL = -Lx / 2.0 - 100.0, xR = Lx / 2.0 + 100.0;
+    const double yT = Ly / 2.0 + 100.0 + 6.0 * h, yB = -Ly / 2.0 - 100.0;
     const CAnchorRodGroup& group = AnchorGroup();
 
     // Anchor rows along y, then columns along x: the edge distances, then
@@ -749,12 +753,9 @@ void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
            8);
     AddDim(mani, CPt2D(xL - 14.0 * h, yc + Lyp / 2.0), CPt2D(xL - 14.0 * h, yc - Lyp / 2.0), CPt2D(xL - 22.0 * h, 0.0));
     const double colEdge = (Lxp - group.GetColDist().toD()) / 2.0;
-    const double yr = yB - 6.0 * h;
-    AddDim(mani, CPt2D(xc - Lxp / 2.0, yr), CPt2D(xc - Lxp / 2.0 + colEdge, yr), CPt2D(0.0, yr + 8.0 * h), CString(),
-           8);
-    AddDim(mani, CPt2D(xc + Lxp / 2.0 - colEdge, yr), CPt2D(xc + Lxp / 2.0, yr), CPt2D(0.0, yr + 8.0 * h), CString(),
-           10);
-    AddDim(mani, CPt2D(xc - Lxp / 2.0, yB - 14.0 * h), CPt2D(xc + Lxp / 2.0, yB - 14.0 * h), CPt2D(0.0, yB - 6.0 * h));
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, yB), CPt2D(xc - Lxp / 2.0 + colEdge, yB), CPt2D(0.0, yB - step), CString(), 8);
+    AddDim(mani, CPt2D(xc + Lxp / 2.0 - colEdge, yB), CPt2D(xc + Lxp / 2.0, yB), CPt2D(0.0, yB - step), CString(), 10);
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, yB), CPt2D(xc + Lxp / 2.0, yB), CPt2D(0.0, yB - 2.0 * step));
 
     // The studs across each face: the two edge distances and, with more
     // than two columns, the span between them.
@@ -766,7 +767,7 @@ void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h)
         const int n = m_Studs.GetColNum(dir);
         const double e = (W - c * (n - 1)) / 2.0;
         auto at = [&](double u) { return dir == 0 ? CPt2D(xR, u) : CPt2D(u, yT); };
-        const CPt2D off = dir == 0 ? CPt2D(-8.0 * h, 0.0) : CPt2D(0.0, 8.0 * h);
+        const CPt2D off = dir == 0 ? CPt2D(step, 0.0) : CPt2D(0.0, 8.0 * h);
         auto line = [&](double u) { return CPt2D(at(u).x + off.x, at(u).y + off.y); };
         // One or two columns of studs, no spacing dimensioned between the
         // edge distances: their texts would stand side by side and read as

@@ -119,7 +119,7 @@ private:
     void MainBarMoments(CReal& mx, CReal& my) const;
     // The texts of the left view and of the plan, h the text unit.
     void DrawLeftText(CGMani& mani, CLEleLayer& layer, double h);
-    void DrawPlanText(CGMani& mani, CLEleLayer& layer, double h);
+    void DrawPlanText(CGMani& mani, CLEleLayer& layer, double h, double step);
 
     // One direction of the foundation-beam check; false when a ratio fails.
     bool CheckBeamDirection(int dir, const CString& label, bool first, bool twoDirections, const CReal& ts);

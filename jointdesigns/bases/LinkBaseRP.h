@@ -103,7 +103,7 @@ private:
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.
     bool DesignEncased();
-    void DrawPlanText(CGMani& mani, double h);
+    void DrawPlanText(CGMani& mani, double h, double step);
     void DrawElevationText(CGMani& mani, double h);
 
     CReal m_EncaseX1 = 180.0;

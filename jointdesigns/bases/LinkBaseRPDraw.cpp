@@ -2,6 +2,7 @@
 // encasement, the foundation and the bar anchorage, and the plan (view 0)
 // with the encasement outline, the cage and the dimensions of plate, rods,
 // studs and encasement.
+#include <algorithm>
 #include <cmath>
 
 #include "BreakLine.h"
@@ -118,7 +119,7 @@ void CLinkBaseRP::DrawText(const CPtr<CGraph>& graph, int /*mode*/, int view)
     if (view == 1)
         DrawElevationText(mani, h);
     else
-        DrawPlanText(mani, h);
+        DrawPlanText(mani, h, concretebase::ChainStep(*graph, TextUnit(*graph).toD(), h));
 }
 
 void CLinkBaseRP::DrawElevationText(CGMani& mani, double h)
@@ -177,7 +178,7 @@ void CLinkBaseRP::DrawElevationText(CGMani& mani, double h)
     mani.Add(CText(CPt2D(xb - 2.0 * h, -vert / 2.0), fix, M_PI / 2.0));
 }
 
-void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
+void CLinkBaseRP::DrawPlanText(CGMani& mani, double h, double step)
 {
     const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD();
     const double uL = -Lx / 2.0, uR = Lx / 2.0;
@@ -190,15 +191,18 @@ void CLinkBaseRP::DrawPlanText(CGMani& mani, double h)
     const double ar = AnchorGroup().GetRowDist().toD(), ac = AnchorGroup().GetColDist().toD();
     const SSizes s = ColumnSizes();
 
-    // Rod rows on the right, rod columns below, each with the plate's size.
-    Dim(mani, CPt2D(uR, py + Lyp / 2.0), CPt2D(uR, py + Lyp / 2.0 - (Lyp - ar) / 2.0), CPt2D(uR + 8.0 * h, 0.0));
-    Dim(mani, CPt2D(uR, py - Lyp / 2.0 + (Lyp - ar) / 2.0), CPt2D(uR, py - Lyp / 2.0), CPt2D(uR + 8.0 * h, 0.0),
-        CString(), 8);
-    Dim(mani, CPt2D(uR + 8.0 * h, py + Lyp / 2.0), CPt2D(uR + 8.0 * h, py - Lyp / 2.0), CPt2D(uR + 16.0 * h, 0.0));
-    Dim(mani, CPt2D(px - Lxp / 2.0, vB), CPt2D(px - Lxp / 2.0 + (Lxp - ac) / 2.0, vB), CPt2D(0.0, vB - 8.0 * h),
-        CString(), 8);
-    Dim(mani, CPt2D(px + Lxp / 2.0 - (Lxp - ac) / 2.0, vB), CPt2D(px + Lxp / 2.0, vB), CPt2D(0.0, vB - 8.0 * h));
-    Dim(mani, CPt2D(px - Lxp / 2.0, vB - 8.0 * h), CPt2D(px + Lxp / 2.0, vB - 8.0 * h), CPt2D(0.0, vB - 16.0 * h));
+    // Rod rows on the right, rod columns below, each with the plate's size,
+    // their figures facing the encasement: the chains stand off its faces.
+    const double xO = std::max({uR, px + Lxp / 2.0, s.hx / 2.0 + m_EncaseX2.toD()});
+    const double yO = std::min({vB, py - Lyp / 2.0, -s.hy / 2.0 - m_EncaseY1.toD()});
+    Dim(mani, CPt2D(xO, py + Lyp / 2.0), CPt2D(xO, py + Lyp / 2.0 - (Lyp - ar) / 2.0), CPt2D(xO + step, 0.0));
+    Dim(mani, CPt2D(xO, py - Lyp / 2.0 + (Lyp - ar) / 2.0), CPt2D(xO, py - Lyp / 2.0), CPt2D(xO + step, 0.0), CString(),
+        8);
+    Dim(mani, CPt2D(xO, py + Lyp / 2.0), CPt2D(xO, py - Lyp / 2.0), CPt2D(xO + 2.0 * step, 0.0));
+    Dim(mani, CPt2D(px - Lxp / 2.0, yO), CPt2D(px - Lxp / 2.0 + (Lxp - ac) / 2.0, yO), CPt2D(0.0, yO - step), CString(),
+        8);
+    Dim(mani, CPt2D(px + Lxp / 2.0 - (Lxp - ac) / 2.0, yO), CPt2D(px + Lxp / 2.0, yO), CPt2D(0.0, yO - step));
+    Dim(mani, CPt2D(px - Lxp / 2.0, yO), CPt2D(px + Lxp / 2.0, yO), CPt2D(0.0, yO - 2.0 * step));
 
     // Studs of x on the left.
     const double c0 = m_Studs.GetColDist(0).toD();
