@@ -37,7 +37,7 @@ void PropertyLine(COutput& o, const char* label, int n, const char* symbol, cons
 
 // --------------------------------------------------------------- pictures
 
-CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int index)
+CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view)
 {
     CPtr<CGraph> graph;
     CRt2D rect = GetBitmapRect(kind);
@@ -49,7 +49,7 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
         // The stiffener layout: the elevation with its stiffener chain.
         graph = OutputGraph(1, 3, true, caption);
     } else {
-        graph = GetGraph(caption, true, kind, index);
+        graph = GetGraph(caption, true, kind, index, view);
     }
     if (!graph)
         return nullptr;
@@ -59,11 +59,12 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
     return dib;
 }
 
-void CCraneBeamDesign::InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index)
+void CCraneBeamDesign::InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index,
+                                     const PanelView* view)
 {
     // Only a picture made now goes in: an older one of the list must not
     // stand for it.
-    if (CDib* dib = CreateBitmap(caption, kind, index))
+    if (CDib* dib = CreateBitmap(caption, kind, index, view))
         out.InsertPic(*dib);
 }
 

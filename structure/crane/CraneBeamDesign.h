@@ -159,6 +159,13 @@ public:
     // mean moment (N·mm) over the panel.
     using PanelCheck = std::function<CReal(const CReal& F, const CReal& V, const CReal& M)>;
 
+    // What a web panel's force picture shows: the crane position its check
+    // found, drawn at the proportion of the span it is calculated on.
+    struct PanelView {
+        CRANE_POS pos;
+        CReal span;
+    };
+
     // The rail that a new design carries (the tool's rail table, entry 7).
     static constexpr const char* kRailName = "43kg/m";
     static constexpr double kRailH = 140.0;
@@ -291,7 +298,8 @@ public:
     PartStableInfo CheckPSPanel(int i, CRANE_POS& pos);
     // The web-panel local stability report.
     void OutputPS(COutput* out);
-    void OutputPSOne(const PartStableInfo& panel, int i, const CReal& x0);
+    // Panel i under the crane position pos that its check found.
+    void OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0);
 
     // The compression flange is restrained against torsion (GB 50017-2003
     // 4.3.2): a brake plate or a welded rail; and the h0/tw limit without
@@ -525,7 +533,7 @@ public:
     // Renders the picture of a kind (a crane, the stiffener layout, or the
     // load diagram of the kind with index as its web panel) and appends it
     // to m_TempFiles; null when none could be made.
-    CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index);
+    CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
     // ------------------------------------------------------------ drawings
     // A fresh construction drawing with its layers, text styles and the
@@ -540,8 +548,10 @@ public:
     // 4 protruding-support bolts, 5 bracing of the brake plate).
     void SetPlotInfo(int group);
     // The load arrangement diagram of a kind; a panel number (0 or more)
-    // draws the stiffeners and the numbered web panels.
-    CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel) const;
+    // draws the stiffeners and the numbered web panels. A view draws the
+    // wheels where it stands them, at the draw proportion of its span.
+    CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
+                          const PanelView* view = nullptr) const;
     // The brake structure drawing, or the beam section's own drawing
     // without a brake structure.
     CPtr<CGraph> GetCtrlGraph() const;
@@ -969,7 +979,7 @@ private:
     // The crane position that the load diagram of a kind shows and the kind
     // whose wheel row it draws: those of the force the figure stands for.
     CRANE_POS DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const;
-    void GenGraph(const CString& name, CAL_TYPE kind, int panel) const;
+    void GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const;
     void GenCtrlGraph() const;
 
     // The construction drawing or diagram being built (not stored, not
@@ -1017,7 +1027,7 @@ private:
     // The one force operation that the nine getters share.
     CReal DesignForce(int force, COutput* out, bool standalone) const;
     // Renders a picture of the kind and inserts it, when one could be made.
-    void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index);
+    void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
     // The crane number (1 or 2) whose wheel load F the local web checks take:
     // the larger design wheel load, crane 1 on a tie or with like cranes.
