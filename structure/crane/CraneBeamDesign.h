@@ -476,12 +476,6 @@ public:
     CReal GetCtrlIy() const;
     CReal GetCtrlIny() const;
     CReal GetWny1() const;
-    // H, B1, t1, tw, B, t2, Rw.
-    void GetSecBasic(CReal& H, CReal& B1, CReal& t1, CReal& tw, CReal& B, CReal& t2, CReal& Rw) const;
-    // Ix, Wx, Sx, A, Cy.
-    void GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const;
-    // fy, E, fv for the web, f of the section, f for the thicker flange.
-    void GetSecMat(CReal& fy, CReal& E, CReal& fv, CReal& f, CReal& ff) const;
     // The setters change the section object, which copies share.
     void SetB1(const CReal& b) const;
     void SetB2(const CReal& b) const;

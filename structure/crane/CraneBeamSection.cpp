@@ -182,39 +182,6 @@ CReal CCraneBeamDesign::GetWny1() const
     return Ratio(I, B1 * 0.5 + xbar);
 }
 
-void CCraneBeamDesign::GetSecBasic(CReal& H, CReal& B1, CReal& t1, CReal& tw, CReal& B, CReal& t2, CReal& Rw) const
-{
-    H = m_Sec->Get(SEC_H);
-    B1 = m_Sec->Get(SEC_B1);
-    t1 = m_Sec->Get(SEC_TF1);
-    tw = m_Sec->Get(SEC_TW);
-    B = m_Sec->Get(SEC_B);
-    t2 = m_Sec->Get(SEC_TF2);
-    Rw = m_Sec->Get(SEC_RW);
-}
-
-void CCraneBeamDesign::GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const
-{
-    Ix = m_Sec->Get(SEC_IX);
-    Wx = m_Sec->Get(SEC_WX);
-    Sx = m_Sec->Get(SEC_SX);
-    A = m_Sec->Get(SEC_A);
-    Cy = m_Sec->Get(SEC_CY);
-}
-
-void CCraneBeamDesign::GetSecMat(CReal& fy, CReal& E, CReal& fv, CReal& f, CReal& ff) const
-{
-    fy = E = fv = f = ff = 0.0;
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
-    if (!steel)
-        return;
-    fy = steel->GetFy();
-    E = steel->GetE();
-    fv = steel->GetFv(m_Sec->Get(SEC_TW), 4);
-    f = m_Sec->GetF();
-    ff = steel->GetF(std::max(m_Sec->Get(SEC_TF1).toD(), m_Sec->Get(SEC_TF2).toD()), 4);
-}
-
 void CCraneBeamDesign::SetB1(const CReal& b) const
 {
     m_Sec->Set(SEC_B1, b);

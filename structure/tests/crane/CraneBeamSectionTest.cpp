@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CraneTestSupport.h"
+#include "ISectionValues.h"
 #include "Mat.h"
 
 using cranetest::CraneBeamTest;
@@ -179,20 +180,17 @@ TEST_F(CraneBeamTest, SettersAccessorsAndRounding)
     const double values[] = {360, 360, 180, 180, 25, 25};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(d.m_Sec->Get(ids[i]).toD(), values[i]) << ids[i];
-    CReal H, B1, t1, tw, B, t2, Rw;
-    d.GetSecBasic(H, B1, t1, tw, B, t2, Rw);
-    EXPECT_EQ(H.toD(), 1000.0);
-    EXPECT_EQ(tw.toD(), 10.0);
-    EXPECT_EQ(Rw.toD(), 0.0);
-    CReal Ix, Wx, Sx, A, Cy;
-    d.GetSecMechanic(Ix, Wx, Sx, A, Cy);
-    EXPECT_NEAR(A.toD(), CCraneBeamDesign::CalArea(1000, 360, 360, 10, 25, 25).toD(), 1e-6);
-    EXPECT_NEAR(Cy.toD(), 500.0, 1e-9);
-    CReal fy, E, fv, f, ff;
-    d.GetSecMat(fy, E, fv, f, ff);
-    EXPECT_EQ(fy.toD(), 235.0);
-    EXPECT_EQ(fv.toD(), 125.0) << "Q235 web of 10 mm";
-    EXPECT_EQ(ff.toD(), 205.0) << "Q235 flange of 25 mm";
+    const SISectionValues v = ISectionValues(d.m_Sec.get());
+    EXPECT_EQ(v.H.toD(), 1000.0);
+    EXPECT_EQ(v.Tw.toD(), 10.0);
+    EXPECT_EQ(v.B2.toD(), 360.0);
+    EXPECT_EQ(v.Rw.toD(), 0.0);
+    EXPECT_NEAR(v.A.toD(), CCraneBeamDesign::CalArea(1000, 360, 360, 10, 25, 25).toD(), 1e-6);
+    EXPECT_NEAR(v.Cy.toD(), 500.0, 1e-9);
+    EXPECT_EQ(v.fy.toD(), 235.0);
+    EXPECT_EQ(v.E.toD(), 206000.0);
+    EXPECT_EQ(v.fv.toD(), 125.0) << "Q235 web of 10 mm";
+    EXPECT_EQ(v.ff.toD(), 205.0) << "Q235 flange of 25 mm";
 
     struct Case {
         double length;
