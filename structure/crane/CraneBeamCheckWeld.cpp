@@ -78,8 +78,17 @@ bool CCraneBeamDesign::DesignHead()
         }
         // The panels at the supports, whose length the end's shape fixes
         // (the stiffener design closes up the others); at hd = H too,
-        // where no end height helps a panel too long for the web.
-        GetRibPos();
+        // where no end height helps a panel too long for the web. They
+        // stand as the design lays them after the end: the stiffeners and
+        // supports designed for this end height, not those the design held
+        // before, so that the end height does not depend on them. The
+        // stored values, rows and writer are put back afterwards.
+        const CCraneBeamDesign keep(*this);
+        const CResultInfos rows = m_results;
+        COutput* const out = m_pOutput;
+        m_pOutput = nullptr;
+        DesignOther();
+        bool panelsHold = true;
         const int records = static_cast<int>(m_Panels.size());
         const int right = records - (m_nBayType != 0 ? 2 : 1);
         for (int i : {0, right - 1}) {
@@ -87,9 +96,12 @@ bool CCraneBeamDesign::DesignHead()
                 continue;
             CRANE_POS pos;
             if (cranebook::Exceeds(CheckPSPanel(i, pos).m_Value, 1.0))
-                return false;
+                panelsHold = false;
         }
-        return true;
+        *this = keep;
+        m_results = rows;
+        m_pOutput = out;
+        return panelsHold;
     };
     // Raises hd from half the web, at most to the section height.
     CReal hd = GetLenByLen(h0 * 0.5, m_nOptHRound, true);

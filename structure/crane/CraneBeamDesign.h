@@ -247,7 +247,9 @@ public:
     // The least end height of reduced ends at which the end shear, the
     // deflection, the panels on the reduced web and the bearing
     // stiffener's welds hold; false (and a word to the engineer) when none
-    // up to the section height does. The section is never changed.
+    // up to the section height does. The section is never changed. The
+    // panels are those of the stiffeners and supports that DesignOther
+    // lays for the end, whatever the design held before.
     bool DesignHead();
     // Transverse, longitudinal and short stiffeners; rebuilds the stiffener
     // list; always true.
