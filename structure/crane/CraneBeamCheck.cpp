@@ -92,7 +92,7 @@ int CCraneBeamDesign::FatigueCraneIndex() const
 {
     if (IsTwoCraneSame())
         return 0;
-    return m_PosMvp.m_nLead == 0 ? 0 : 1;
+    return m_Result.m_PosMvp.m_nLead == 0 ? 0 : 1;
 }
 
 int CCraneBeamDesign::ReportCraneNumber() const
@@ -100,7 +100,7 @@ int CCraneBeamDesign::ReportCraneNumber() const
     // The position holds the leading crane's index (0 crane 1, 1 crane 2).
     if (IsTwoCraneSame())
         return 1;
-    return m_PosVd.m_nLead == 0 ? 1 : 2;
+    return m_Result.m_PosVd.m_nLead == 0 ? 1 : 2;
 }
 
 // ------------------------------------------------------------ design runs

@@ -19,6 +19,25 @@
 namespace {
 
 using D = CCraneBeamDesign;
+using R = CCraneBeamDesign::Results;
+
+} // namespace
+
+// The list reaches the design's results through its part.
+namespace stored {
+template <>
+inline R& As<R, D>(D& d)
+{
+    return d.m_Result;
+}
+template <>
+inline const R& As<R, D>(const D& d)
+{
+    return d.m_Result;
+}
+} // namespace stored
+
+namespace {
 
 // The plate members that the stream names by identifier, in stream order.
 CPtr<CSBan> D::*const kPlates[] = {&D::m_HRib,  &D::m_VRib, &D::m_SRib,     &D::m_FRib,
@@ -96,23 +115,24 @@ void VisitStored(V& v)
     v.Real(&D::m_VBraceRibB);
     v.Int(&D::m_nVBracePos);
     Reals(v, {&D::m_VBraceHoleD0, &D::m_VBraceD1, &D::m_VBraceD3, &D::m_VBraceD2, &D::m_VBraceD4});
-    Reals(v, {&D::m_Mv, &D::m_VAtMv});
-    v.Record(&D::m_PosMv);
-    v.Real(&D::m_Mh);
-    v.Record(&D::m_PosMh);
-    v.Int(&D::m_nMhType);
-    for (auto [value, pos] : {std::pair{&D::m_Mvk, &D::m_PosMvk},
-                              {&D::m_Mvp, &D::m_PosMvp},
-                              {&D::m_Vd, &D::m_PosVd},
-                              {&D::m_Vp, &D::m_PosVp},
-                              {&D::m_Rmax, &D::m_PosRmax},
-                              {&D::m_Rmin, &D::m_PosRmin}}) {
+    v.Real(&R::m_Mv);
+    v.Real(&R::m_VAtMv);
+    v.Record(&R::m_PosMv);
+    v.Real(&R::m_Mh);
+    v.Record(&R::m_PosMh);
+    v.Int(&R::m_nMhType);
+    for (auto [value, pos] : {std::pair{&R::m_Mvk, &R::m_PosMvk},
+                              {&R::m_Mvp, &R::m_PosMvp},
+                              {&R::m_Vd, &R::m_PosVd},
+                              {&R::m_Vp, &R::m_PosVp},
+                              {&R::m_Rmax, &R::m_PosRmax},
+                              {&R::m_Rmin, &R::m_PosRmin}}) {
         v.Real(value);
         v.Record(pos);
     }
-    v.Real(&D::m_Rh);
-    v.Int(&D::m_nRhType);
-    v.Record(&D::m_PosRh);
+    v.Real(&R::m_Rh);
+    v.Int(&R::m_nRhType);
+    v.Record(&R::m_PosRh);
     // The auxiliary truss details follow; they take no part in comparisons.
     v.Uncompared();
     Ints(v, {&D::m_nTrussFlag1, &D::m_nTrussFlag2});

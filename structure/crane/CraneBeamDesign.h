@@ -909,28 +909,38 @@ public:
     CReal m_VBraceD2 = 80.0;
     CReal m_VBraceD4 = 80.0;
 
-    // Load guidance results (kg·mm, kg) with their arrangements.
-    CReal m_Mv;
-    CReal m_VAtMv;
-    CRANE_POS m_PosMv;
-    CReal m_Mh;
-    CRANE_POS m_PosMh;
-    int32_t m_nMhType = CAL_MH;
-    CReal m_Mvk;
-    CRANE_POS m_PosMvk;
-    CReal m_Mvp;
-    CRANE_POS m_PosMvp;
-    CReal m_Vd;
-    CRANE_POS m_PosVd;
-    CReal m_Vp;
-    CRANE_POS m_PosVp;
-    CReal m_Rmax;
-    CRANE_POS m_PosRmax;
-    CReal m_Rmin;
-    CRANE_POS m_PosRmin;
-    CReal m_Rh;
-    int32_t m_nRhType = 0;
-    CRANE_POS m_PosRh;
+    // What the design finds: the load guidance results with their crane
+    // arrangements (stored) and the properties of the current section
+    // (derived, not stored).
+    struct Results {
+        // Load guidance results (kg·mm, kg) with their arrangements.
+        CReal m_Mv;
+        CReal m_VAtMv;
+        CRANE_POS m_PosMv;
+        CReal m_Mh;
+        CRANE_POS m_PosMh;
+        int32_t m_nMhType = CAL_MH;
+        CReal m_Mvk;
+        CRANE_POS m_PosMvk;
+        CReal m_Mvp;
+        CRANE_POS m_PosMvp;
+        CReal m_Vd;
+        CRANE_POS m_PosVd;
+        CReal m_Vp;
+        CRANE_POS m_PosVp;
+        CReal m_Rmax;
+        CRANE_POS m_PosRmax;
+        CReal m_Rmin;
+        CRANE_POS m_PosRmin;
+        CReal m_Rh;
+        int32_t m_nRhType = 0;
+        CRANE_POS m_PosRh;
+
+        // Derived section properties (always those of the current section).
+        CReal m_Inx, m_Wnx, m_Wnx1, m_Yn;
+        CReal m_EndIx, m_EndWx, m_EndSx, m_EndSxu, m_EndSxd;
+    };
+    Results m_Result;
 
     // Section optimiser settings and candidates (not stored, not copied).
     int32_t m_bOptHLimit = 1;
@@ -943,10 +953,6 @@ public:
     CReal m_OptWebRatio = 80.0;
     CReal m_OptLimits[SEC_DESIGN::RATIO_COUNT] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     std::vector<SEC_DESIGN> m_SecDesigns;
-
-    // Derived section properties (always those of the current section).
-    CReal m_Inx, m_Wnx, m_Wnx1, m_Yn;
-    CReal m_EndIx, m_EndWx, m_EndSx, m_EndSxu, m_EndSxd;
 
     // Gravity that turns the crane masses into forces, N/kg.
     CReal m_GFactor = 9.8;

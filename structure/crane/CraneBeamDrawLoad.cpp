@@ -74,29 +74,29 @@ CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
     CRANE_POS pos;
     switch (kind) {
     case CAL_MV:
-    case CAL_VM: return m_PosMv;
+    case CAL_VM: return m_Result.m_PosMv;
     case CAL_MH_SWING:
     case CAL_MH:
     case CAL_MH_OWN:
         if (!same)
-            rowKind = static_cast<CAL_TYPE>(m_nMhType);
-        return m_PosMh;
+            rowKind = static_cast<CAL_TYPE>(m_Result.m_nMhType);
+        return m_Result.m_PosMh;
     case CAL_MHP_SWING:
     case CAL_MHP: OneCraneLateralM(true, pos, rowKind); return pos;
-    case CAL_MVK: return m_PosMvk;
+    case CAL_MVK: return m_Result.m_PosMvk;
     case CAL_MHK_SWING:
     case CAL_MHK: OneCraneLateralM(false, pos, rowKind); return pos;
-    case CAL_MVP: return m_PosMvp;
-    case CAL_VD: return m_PosVd;
-    case CAL_VP: return m_PosVp;
-    case CAL_RMAX: return m_PosRmax;
-    case CAL_RMIN: return m_PosRmin;
+    case CAL_MVP: return m_Result.m_PosMvp;
+    case CAL_VD: return m_Result.m_PosVd;
+    case CAL_VP: return m_Result.m_PosVp;
+    case CAL_RMAX: return m_Result.m_PosRmax;
+    case CAL_RMIN: return m_Result.m_PosRmin;
     case CAL_RH_SWING:
     case CAL_RH:
     case CAL_RH_OWN:
         if (!same)
-            rowKind = static_cast<CAL_TYPE>(m_nRhType);
-        return m_PosRh;
+            rowKind = static_cast<CAL_TYPE>(m_Result.m_nRhType);
+        return m_Result.m_PosRh;
     default: return CRANE_POS();
     }
 }
