@@ -8,17 +8,23 @@
 //     v.Real(&D::m_Height);  v.AreaLoad(&D::m_W0);  v.Angle(&D::m_Slope);
 //     v.Int(...);  v.Float(...);
 //     v.Flag(&D::m_bRigid);                 // the 4-byte stored flag
+//     v.RealAt(&D::m_Mu, i);                // element i of an array of reals
+//     v.Text(&D::m_Name);                   // a string
+//     v.Record(&D::m_Pos);                  // one value's own Save/Load, ==
 //     v.OptionalFrom(bytes);                // an older record may end here
 //
 // B is the class the visitor holds; a member of a class derived from it is
-// reached through a cast to that class.
+// reached through a cast to that class, a member of a part the design
+// holds through a specialisation of As that names the part.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Real.h"
 #include "Stream.h"
+#include "String.h"
 #include "StreamFlag.h"
 
 namespace stored {
@@ -96,6 +102,21 @@ struct Writer {
     {
         WriteFlag(ar, As<C>(d).*p);
     }
+    template <class C, size_t N>
+    void RealAt(CReal (C::*p)[N], int i)
+    {
+        ar << (As<C>(d).*p)[i];
+    }
+    template <class C>
+    void Text(CString C::*p)
+    {
+        ar << As<C>(d).*p;
+    }
+    template <class C, class T>
+    void Record(T C::*p)
+    {
+        (As<C>(d).*p).Save(ar);
+    }
     void OptionalFrom(uint64_t) {}
 };
 
@@ -155,6 +176,24 @@ struct Reader {
         if (!stopped)
             As<C>(d).*p = ReadFlag(ar);
     }
+    template <class C, size_t N>
+    void RealAt(CReal (C::*p)[N], int i)
+    {
+        if (!stopped)
+            ar >> (As<C>(d).*p)[i];
+    }
+    template <class C>
+    void Text(CString C::*p)
+    {
+        if (!stopped)
+            ar >> As<C>(d).*p;
+    }
+    template <class C, class T>
+    void Record(T C::*p)
+    {
+        if (!stopped)
+            (As<C>(d).*p).Load(ar);
+    }
     void OptionalFrom(uint64_t bytes) { stopped = ar.GetRemaining() < bytes; }
 };
 
@@ -204,6 +243,21 @@ struct Copier {
     }
     template <class C>
     void Flag(bool C::*p)
+    {
+        Copy(p);
+    }
+    template <class C, size_t N>
+    void RealAt(CReal (C::*p)[N], int i)
+    {
+        (As<C>(d).*p)[i] = (As<C>(o).*p)[i];
+    }
+    template <class C>
+    void Text(CString C::*p)
+    {
+        Copy(p);
+    }
+    template <class C, class T>
+    void Record(T C::*p)
     {
         Copy(p);
     }
@@ -272,6 +326,21 @@ struct Comparer {
     }
     template <class C>
     void Flag(bool C::*p)
+    {
+        Same(p);
+    }
+    template <class C, size_t N>
+    void RealAt(CReal (C::*p)[N], int i)
+    {
+        equal = equal && (As<C>(d).*p)[i] == (As<C>(o).*p)[i];
+    }
+    template <class C>
+    void Text(CString C::*p)
+    {
+        Same(p);
+    }
+    template <class C, class T>
+    void Record(T C::*p)
     {
         Same(p);
     }

@@ -5,6 +5,7 @@
 
 #include "ComBeamDesign.h"
 #include "ComBeamText.h"
+#include "ISectionValues.h"
 #include "Mat.h"
 #include "MessageSink.h"
 #include "PinNail.h"
@@ -104,16 +105,16 @@ void CComBeamDesign::OutputHead()
 
 void CComBeamDesign::OutputMainInfo(bool full, COutput* out)
 {
-    CReal H, B1, Tf1, Tw, B2, Tf2, Rw, Es, fy, fv, f, ff, Ix, Wx, Sx, A, Cy;
-    GetSecBasic(H, B1, Tf1, Tw, B2, Tf2, Rw);
-    GetSecMat(Es, fy, fv, f, ff);
+    const SISectionValues sv = ISectionValues(Section.get());
+    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, B2 = sv.B2, Tf2 = sv.Tf2, Rw = sv.Rw;
+    CReal Es = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
+    CReal Ix = sv.Ix, Wx = sv.Wx, Sx = sv.Sx, A = sv.A, Cy = sv.Cy;
     const CPtr<CMatConcrete>& mat = GetMat();
     if (SlabType != 0)
         GetSPlate();
     const CReal Ec = mat ? mat->GetE() : CReal(0.0);
     const CReal fc = Fc();
     const CReal alphaE = Positive(Ec.toD()) ? Es / Ec : CReal(0.0);
-    GetSecMechanic(Ix, Wx, Sx, A, Cy);
     if (!out)
         return;
 

@@ -6,6 +6,7 @@
 #include "Code50017.h"
 #include "ComBeamDesign.h"
 #include "ComBeamText.h"
+#include "ISectionValues.h"
 #include "LEle.h"
 #include "Mat.h"
 #include "PinNail.h"
@@ -28,10 +29,10 @@ bool CComBeamDesign::ConsCheck()
     if (TempSupport)
         return true;
     COutput* out = m_pOutput;
-    CReal H, B1, Tf1, Tw, B2, Tf2, Rw, E, fy, fv, f, ff, Ix, Wx, Sx, A, Cy;
-    GetSecBasic(H, B1, Tf1, Tw, B2, Tf2, Rw);
-    GetSecMat(E, fy, fv, f, ff);
-    GetSecMechanic(Ix, Wx, Sx, A, Cy);
+    const SISectionValues sv = ISectionValues(Section.get());
+    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, B2 = sv.B2, Tf2 = sv.Tf2, Rw = sv.Rw;
+    CReal E = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
+    CReal Ix = sv.Ix, Wx = sv.Wx, Sx = sv.Sx, A = sv.A, Cy = sv.Cy;
     const CReal be = Be(), fc = Fc();
     const CReal l = Span;
     const int nc = ConsDefLimit;

@@ -176,38 +176,6 @@ void CComBeamDesign::Load(CStream& ar)
 
 // ------------------------------------------------------------ section values
 
-void CComBeamDesign::GetSecBasic(CReal& H, CReal& B1, CReal& Tf1, CReal& Tw, CReal& B2, CReal& Tf2, CReal& Rw) const
-{
-    H = Section->Get(SEC_H);
-    B1 = Section->Get(SEC_B1);
-    Tf1 = Section->Get(SEC_TF1);
-    Tw = Section->Get(SEC_TW);
-    B2 = Section->Get(SEC_B2);
-    Tf2 = Section->Get(SEC_TF2);
-    Rw = Section->Get(SEC_RW);
-}
-
-void CComBeamDesign::GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const
-{
-    Ix = Section->Get(SEC_IX);
-    Wx = Section->Get(SEC_WX);
-    Sx = Section->Get(SEC_SX);
-    A = Section->Get(SEC_A);
-    Cy = Section->Get(SEC_CY);
-}
-
-void CComBeamDesign::GetSecMat(CReal& E, CReal& fy, CReal& fv, CReal& f, CReal& ff) const
-{
-    CPtr<CMat> mat = Section->GetMat();
-    const CMatSteel* steel = dynamic_cast<const CMatSteel*>(mat.get());
-    E = mat ? mat->GetE() : CReal(0.0);
-    fy = steel ? steel->GetFy() : CReal(0.0);
-    const CReal Tf1 = Section->Get(SEC_TF1), Tf2 = Section->Get(SEC_TF2), Tw = Section->Get(SEC_TW);
-    ff = steel ? steel->GetF(Tf1 > Tf2 ? Tf1 : Tf2, 4) : CReal(0.0);
-    f = Section->GetF();
-    fv = steel ? steel->GetFv(Tw, 4) : CReal(0.0);
-}
-
 CReal CComBeamDesign::Be() const
 {
     CReal b1, b2;

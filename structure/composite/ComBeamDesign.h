@@ -165,11 +165,6 @@ protected:
     void OutputLoad(COutput* out);
     void OutputPin(COutput* out);
 
-    // Section values: H, B1, Tf1, Tw, B2, Tf2, Rw; Ix, Wx, Sx, A, Cy; E, fy,
-    // fv, f, ff.
-    void GetSecBasic(CReal& H, CReal& B1, CReal& Tf1, CReal& Tw, CReal& B2, CReal& Tf2, CReal& Rw) const;
-    void GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const;
-    void GetSecMat(CReal& E, CReal& fy, CReal& fv, CReal& f, CReal& ff) const;
     // The effective width b0 + b1 + b2; with a writer, its derivation.
     CReal GetBe(CReal& b1, CReal& b2, COutput* out, bool wrap) const;
 

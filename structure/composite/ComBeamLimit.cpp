@@ -5,6 +5,7 @@
 
 #include "ComBeamDesign.h"
 #include "ComBeamText.h"
+#include "ISectionValues.h"
 #include "LEle.h"
 #include "Mat.h"
 #include "PinNail.h"
@@ -30,15 +31,14 @@ struct Combo {
 
 CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
 {
-    CReal H, B1, Tf1, Tw, B2, Tf2, Rw;
-    GetSecBasic(H, B1, Tf1, Tw, B2, Tf2, Rw);
+    const SISectionValues sv = ISectionValues(Section.get());
+    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, B2 = sv.B2, Tf2 = sv.Tf2, Rw = sv.Rw;
     const CReal he = SlabGap();
     const CReal be = Be();
     const CReal Cy = Section->Get(SEC_CY);
     const CReal yt = H - Cy;
     const CReal A = Section->Get(SEC_A);
-    CReal E, fy, fv, f, ff;
-    GetSecMat(E, fy, fv, f, ff);
+    CReal E = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
     const CReal fc = Fc();
     const CReal hc1 = SlabThick;
     const CReal C = be * hc1 * fc; // the whole flange in compression
@@ -222,12 +222,11 @@ bool CComBeamDesign::LimitCheck()
         *out << endl;
         Heading(out, 3, "、正应力强度验算：", false);
     }
-    CReal H, B1, Tf1, Tw, B2, Tf2, Rw;
-    GetSecBasic(H, B1, Tf1, Tw, B2, Tf2, Rw);
+    const SISectionValues sv = ISectionValues(Section.get());
+    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, B2 = sv.B2, Tf2 = sv.Tf2, Rw = sv.Rw;
     const CReal be = Be();
     const CReal A = Section->Get(SEC_A);
-    CReal E, fy, fv, f, ff;
-    GetSecMat(E, fy, fv, f, ff);
+    CReal E = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
     const CReal fc = Fc();
     const CReal C = be * SlabThick * fc; // the whole flange in compression
     const bool partial = IsPartLink(out);
@@ -299,9 +298,8 @@ bool CComBeamDesign::DefCheck()
         WriterOff quiet(m_pOutput);
         xis = PinCal().toD();
     }
-    CReal Hr, B1, Tf1, Tw, B2, Tf2, Rw;
-    GetSecBasic(Hr, B1, Tf1, Tw, B2, Tf2, Rw);
-    const double H = Hr.toD();
+    const SISectionValues sv = ISectionValues(Section.get());
+    const double H = sv.H.toD();
     const CReal hpR = SlabGap();
     const double hp = hpR.toD();
     const double be = Be().toD();

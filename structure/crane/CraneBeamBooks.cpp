@@ -37,7 +37,7 @@ void PropertyLine(COutput& o, const char* label, int n, const char* symbol, cons
 
 // --------------------------------------------------------------- pictures
 
-CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int index)
+CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view)
 {
     CPtr<CGraph> graph;
     CRt2D rect = GetBitmapRect(kind);
@@ -49,7 +49,7 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
         // The stiffener layout: the elevation with its stiffener chain.
         graph = OutputGraph(1, 3, true, caption);
     } else {
-        graph = GetGraph(caption, true, kind, index);
+        graph = GetGraph(caption, true, kind, index, view);
     }
     if (!graph)
         return nullptr;
@@ -59,11 +59,12 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
     return dib;
 }
 
-void CCraneBeamDesign::InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index)
+void CCraneBeamDesign::InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index,
+                                     const PanelView* view)
 {
     // Only a picture made now goes in: an older one of the list must not
     // stand for it.
-    if (CDib* dib = CreateBitmap(caption, kind, index))
+    if (CDib* dib = CreateBitmap(caption, kind, index, view))
         out.InsertPic(*dib);
 }
 
@@ -283,7 +284,7 @@ void CCraneBeamDesign::OutputLoad()
     GetMaxMv(out, false);
     HeadingBreak(o, 3, "跨中最大竖向弯矩对应剪力Vm计算(参图Ⅳ)：");
     GetVm(out, false);
-    if (m_PosMh == m_PosMv) {
+    if (m_Result.m_PosMh == m_Result.m_PosMv) {
         HeadingBreak(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅳ)：");
     } else {
         HeadingBreak(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅴ)：");
@@ -310,7 +311,7 @@ void CCraneBeamDesign::OutputLoad()
         CRANE_POS mhkPos;
         CAL_TYPE mhkKind = CAL_MHK;
         OneCraneLateralM(false, mhkPos, mhkKind);
-        const bool mhkApart = !(mhkPos == m_PosMvk);
+        const bool mhkApart = !(mhkPos == m_Result.m_PosMvk);
         HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅵ)：");
         InsertPicture(o, mhkApart ? "图Ⅵ——跨中最大弯矩标准值Mvk计算简图" : "图Ⅵ——跨中最大弯矩标准值Mvk与Mhk计算简图",
                       CAL_MVK, -1);
@@ -324,7 +325,7 @@ void CCraneBeamDesign::OutputLoad()
         GetMaxMhk(out, false);
         // Light-duty cranes have no fatigue forces (no αf).
         if (BeamWorkGrade() >= CCrane::GRADE_A4_A5) {
-            if (m_PosMvp == m_PosMvk) {
+            if (m_Result.m_PosMvp == m_Result.m_PosMvk) {
                 HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅵ)：");
             } else {
                 HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅶ)：");
@@ -363,14 +364,14 @@ void CCraneBeamDesign::OutputSec(COutput* out) const
         PropertyLine(o, d.label, d.n, d.symbol, d.subscript, m_Sec->Get(d.id), " mm", "");
     o << endl << tab << "截面力学参数如下:" << endl;
     PropertyLine(o, "x轴毛截面惯性矩", 6, "I", "x   ", m_Sec->Get(SEC_IX) * 0.0001, " cm", "^4");
-    PropertyLine(o, "x轴净截面惯性矩", 6, "I", "nx  ", m_Inx * 0.0001, " cm", "^4");
+    PropertyLine(o, "x轴净截面惯性矩", 6, "I", "nx  ", m_Result.m_Inx * 0.0001, " cm", "^4");
     PropertyLine(o, "x轴上翼毛截面抵抗矩", 2, "W", "x   ", GetWux() * 0.001, " cm", "^3");
-    PropertyLine(o, "x轴上翼净截面抵抗矩", 2, "W", "nx  ", m_Wnx * 0.001, " cm", "^3");
-    PropertyLine(o, "x轴下翼净截面抵抗矩", 2, "W", "nx1 ", m_Wnx1 * 0.001, " cm", "^3");
+    PropertyLine(o, "x轴上翼净截面抵抗矩", 2, "W", "nx  ", m_Result.m_Wnx * 0.001, " cm", "^3");
+    PropertyLine(o, "x轴下翼净截面抵抗矩", 2, "W", "nx1 ", m_Result.m_Wnx1 * 0.001, " cm", "^3");
     PropertyLine(o, "y轴上翼毛截面抵抗矩", 2, "W", "y   ", m_Sec->Get(SEC_WY) * 0.001, " cm", "^3");
     PropertyLine(o, "y轴上翼净截面抵抗矩", 2, "W", "ny  ", GetWny() * 0.001, " cm", "^3");
     PropertyLine(o, "上翼缘有效净面积", 5, "A", "ne  ", GetAnu() * 0.01, " cm", "^2");
-    PropertyLine(o, "净截面中和轴高度", 5, "C", "ny  ", m_Yn, " mm", "");
+    PropertyLine(o, "净截面中和轴高度", 5, "C", "ny  ", m_Result.m_Yn, " mm", "");
 }
 
 void CCraneBeamDesign::OutputHeadSec(COutput* out) const
@@ -382,10 +383,10 @@ void CCraneBeamDesign::OutputHeadSec(COutput* out) const
                                          : "吊车梁截面为阶形圆弧突变式变腹板高度截面:";
     o << tab << head << endl;
     PropertyLine(o, "截面端部高度", 3, "h", "d ", m_EndH, "mm", "");
-    PropertyLine(o, "端部x轴毛截面惯性矩", 2, "I", "d   ", m_EndIx * 0.0001, " cm", "^4");
-    PropertyLine(o, "端部x轴毛截面静矩", 4, "S", "d   ", m_EndSx * 0.001, " cm", "^3");
-    PropertyLine(o, "端部x轴上翼缘静矩", 4, "S", "du  ", m_EndSxu * 0.001, " cm", "^3");
-    PropertyLine(o, "端部x轴下翼缘静矩", 4, "S", "dd  ", m_EndSxd * 0.001, " cm", "^3", false);
+    PropertyLine(o, "端部x轴毛截面惯性矩", 2, "I", "d   ", m_Result.m_EndIx * 0.0001, " cm", "^4");
+    PropertyLine(o, "端部x轴毛截面静矩", 4, "S", "d   ", m_Result.m_EndSx * 0.001, " cm", "^3");
+    PropertyLine(o, "端部x轴上翼缘静矩", 4, "S", "du  ", m_Result.m_EndSxu * 0.001, " cm", "^3");
+    PropertyLine(o, "端部x轴下翼缘静矩", 4, "S", "dd  ", m_Result.m_EndSxd * 0.001, " cm", "^3", false);
 }
 
 void CCraneBeamDesign::OutputCtrl(COutput* out) const
@@ -452,19 +453,21 @@ void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
     o << title(3) << title << "最大轮压下反力计算" << endl << title(0);
     o << tab << "最大轮压传至柱牛腿的反力Rmax计算简图" << endl;
     picture(CAL_RMAX);
-    o << tab << "最大轮压传至柱牛腿的反力:R" << sub("max") << "=" << m_Rmax * 0.001 * g << " kN" << endl << endl;
+    o << tab << "最大轮压传至柱牛腿的反力:R" << sub("max") << "=" << m_Result.m_Rmax * 0.001 * g << " kN" << endl
+      << endl;
     o << title(3) << title << "最小轮压下反力计算" << endl << title(0);
-    if (m_PosRmin == m_PosRmax)
+    if (m_Result.m_PosRmin == m_Result.m_PosRmax)
         o << tab << "最小轮压传至柱牛腿的反力Rmin计算简图同Rmax" << endl;
     else
         picture(CAL_RMIN);
-    o << tab << "最小轮压传至柱牛腿的反力:R" << sub("min") << "=" << m_Rmin * 0.001 * g << " kN" << endl << endl;
+    o << tab << "最小轮压传至柱牛腿的反力:R" << sub("min") << "=" << m_Result.m_Rmin * 0.001 * g << " kN" << endl
+      << endl;
     o << title(3) << title << "横向荷载下反力计算" << endl << title(0);
-    if (m_PosRh == m_PosRmax)
+    if (m_Result.m_PosRh == m_Result.m_PosRmax)
         o << tab << "横向荷载传到一侧柱上的作用Rh计算简图同Rmax" << endl;
     else
         picture(CAL_RH_SWING);
-    o << tab << "横向荷载传到一侧柱上的作用:R" << sub("h ") << "=" << m_Rh * 0.001 * g << " kN" << endl;
+    o << tab << "横向荷载传到一侧柱上的作用:R" << sub("h ") << "=" << m_Result.m_Rh * 0.001 * g << " kN" << endl;
     o << endl << title(2) << title << "跨中水平弯矩标准值M" << sub("hp") << "计算" << endl << title(0);
     o << tab << "说明:(M" << sub("hp") << "用于制动结构及其连接水平方向的疲劳计算" << endl;
     o << tab << "跨中水平弯矩标准值Mhp(疲劳)计算简图" << endl;
@@ -474,7 +477,7 @@ void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
     if (!(m_bCtrl && m_nCtrlType == 0))
         return;
     o << endl << title(2) << title << "制动板与柱的连接计算" << endl << title(0);
-    const CReal V = m_Rh * 1.4 * g * 0.001;
+    const CReal V = m_Result.m_Rh * 1.4 * g * 0.001;
     o << tab << "吊车梁支座最大水平剪力：V=1.4*R" << sub("h") << "=" << V << " kN" << endl;
     o << tab << "采用10.9级M20摩擦型高强度螺栓，钢丝刷除锈时" << endl;
     // GB 50017 friction coefficients of wire-brushed surfaces.

@@ -13,27 +13,6 @@ using cranebook::HeadingBreak;
 
 namespace {
 
-// Puts back on every exit what the book's pictures of the web panels change:
-// the span (a panel's force picture is drawn on the calculation span) and
-// the report crane position. The stiffener picture draws the layout as it
-// is, the one the drawings lay and the panel check examines.
-class PanelPictureScope {
-public:
-    explicit PanelPictureScope(CCraneBeamDesign& d) : m_d(d), m_Span(d.m_Span), m_PosVd(d.m_PosVd) {}
-    PanelPictureScope(const PanelPictureScope&) = delete;
-    PanelPictureScope& operator=(const PanelPictureScope&) = delete;
-    ~PanelPictureScope()
-    {
-        m_d.m_Span = m_Span;
-        m_d.m_PosVd = m_PosVd;
-    }
-
-private:
-    CCraneBeamDesign& m_d;
-    CReal m_Span;
-    CRANE_POS m_PosVd;
-};
-
 // Clears the design's writer for a silent step and puts it back.
 class SilentScope {
 public:
@@ -113,7 +92,7 @@ int CCraneBeamDesign::FatigueCraneIndex() const
 {
     if (IsTwoCraneSame())
         return 0;
-    return m_PosMvp.m_nLead == 0 ? 0 : 1;
+    return m_Result.m_PosMvp.m_nLead == 0 ? 0 : 1;
 }
 
 int CCraneBeamDesign::ReportCraneNumber() const
@@ -121,7 +100,7 @@ int CCraneBeamDesign::ReportCraneNumber() const
     // The position holds the leading crane's index (0 crane 1, 1 crane 2).
     if (IsTwoCraneSame())
         return 1;
-    return m_PosVd.m_nLead == 0 ? 1 : 2;
+    return m_Result.m_PosVd.m_nLead == 0 ? 1 : 2;
 }
 
 // ------------------------------------------------------------ design runs
@@ -233,7 +212,6 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
     const CString name = GetLatinNum(index);
     cranebook::Heading(o, 2, "吊车梁腹板局部稳定验算:");
     HeadingBreak(o, 3, "吊车梁腹板加劲肋布置简图(参图Ⅸ)：");
-    PanelPictureScope scope(*this);
     InsertPicture(o, "图Ⅸ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1);
     o.SetTitle(0);
     o << endl << tab << "吊车梁腹板局部稳定由区格" << name << "控制" << endl;
@@ -244,22 +222,15 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
       << endl;
     OutputPSAffectLine();
 
-    m_PosVd = positions[index];
     CReal x0 = 0.0;
-    const CReal L = CalPSLen(x0);
+    // The panel's force picture is drawn on the calculation span.
+    const PanelView view{positions[index], CalPSLen(x0)};
     HeadingBreak(o, 3, "吊车梁区格" + name + "局稳验算内力计算(参图Ⅹ)：");
-    {
-        // The panel's force picture is drawn on the calculation span; the
-        // load text below measures that span itself from the beam's span.
-        const CReal span = m_Span;
-        m_Span = L;
-        InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index);
-        m_Span = span;
-    }
+    InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index, &view);
     o.SetTitle(0);
     o << endl;
     if (index + 1 < static_cast<int>(m_Panels.size()))
-        OutputRtfPSLoad(m_PosVd, name, m_Panels[index].m_F - x0, m_Panels[index + 1].m_F - x0);
+        OutputRtfPSLoad(view.pos, name, m_Panels[index].m_F - x0, m_Panels[index + 1].m_F - x0);
 }
 
 bool CCraneBeamDesign::CheckBeam()
@@ -343,7 +314,6 @@ void CCraneBeamDesign::OutputPS(COutput* out)
     cranebook::Heading(o, 2, "吊车梁局部稳定验算基本信息:");
     HeadingBreak(o, 3, "吊车梁腹板加劲肋布置简图(参图Ⅰ)：");
     {
-        PanelPictureScope scope(*this);
         InsertPicture(o, "图Ⅰ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1);
         o.SetTitle(0);
         o << endl;
@@ -359,14 +329,13 @@ void CCraneBeamDesign::OutputPS(COutput* out)
             m_results.Add(cranebook::TextRow(3, 1, "腹板区格局部稳定性验算", "无区格", "加劲肋不足两道", false));
         for (int i = 0; i < static_cast<int>(panels.size()) && i + 1 < static_cast<int>(m_Panels.size()); ++i) {
             o << endl << title(2) << title << "吊车梁区格" << GetLatinNum(i) << "局部稳定验算：" << title(0) << endl;
-            m_PosVd = positions[i];
-            OutputPSOne(panels[i], i, x0);
+            OutputPSOne(panels[i], positions[i], i, x0);
         }
     }
     m_pOutput = nullptr;
 }
 
-void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, int i, const CReal& x0)
+void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0)
 {
     if (!m_pOutput || i < 0 || i + 1 >= static_cast<int>(m_Panels.size()))
         return;
@@ -374,15 +343,11 @@ void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, int i, const CRe
     const CString ni = GetLatinNum(i), next = GetLatinNum(i + 1);
     const CReal xi = m_Panels[i].m_F, xj = m_Panels[i + 1].m_F;
     HeadingBreak(o, 3, "吊车梁区格" + ni + "局稳验算内力计算(参图" + next + ")：");
-    {
-        CReal origin;
-        const CReal span = m_Span;
-        m_Span = CalPSLen(origin);
-        InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i);
-        m_Span = span;
-    }
+    CReal origin;
+    const PanelView view{pos, CalPSLen(origin)};
+    InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i, &view);
     o.SetTitle(0);
     o << endl;
-    OutputRtfPSLoad(m_PosVd, ni, xi - x0, xj - x0);
+    OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
     CheckPartStable(m_bVRib, panel.m_F, panel.m_V, panel.m_M, GetMeanH(xi, xj), xj - xi, ni, true);
 }

@@ -40,8 +40,8 @@ FatigueMoments Moments(const CCraneBeamDesign& d)
         m.dM = d.m_UserMvp;
         m.dV = d.m_UserVp;
     } else {
-        m.dM = d.m_Mvp * d.m_GFactor;
-        m.dV = d.m_Vp * d.m_GFactor;
+        m.dM = d.m_Result.m_Mvp * d.m_GFactor;
+        m.dV = d.m_Result.m_Vp * d.m_GFactor;
     }
     return m;
 }
@@ -54,7 +54,7 @@ void WriteMomentRange(COutput& o, const CCraneBeamDesign& d, const FatigueMoment
     if (d.m_bUserForce)
         o << "M" << sub("vp") << "(用户取值)";
     else
-        o << d.m_GFactor << "×" << d.m_Mvp << "×10" << super("^-6");
+        o << d.m_GFactor << "×" << d.m_Result.m_Mvp << "×10" << super("^-6");
     o << "=" << m.dM * 1e-6 << " kN*m" << endl;
 }
 
@@ -74,7 +74,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     const CReal af = GetAlphaF(crane, nullptr);
     // GB 50017-2003 6.2.3: the stress range on the net section, as the
     // strength rows take it (the rail holes move the axis and Ix).
-    const CReal tf2 = m_Sec->Get(SEC_TF2), Cny = m_Yn, Inx = m_Inx;
+    const CReal tf2 = m_Sec->Get(SEC_TF2), Cny = m_Result.m_Yn, Inx = m_Result.m_Inx;
     const CReal ds = af * m.dM * (Cny - tf2) / Inx;
     // The weld's shear flow is the gross section's.
     const CReal Cy = m_Sec->Get(SEC_CY), Ix = m_Sec->Get(SEC_IX);
@@ -130,7 +130,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             if (m_bUserForce)
                 o << "V" << sub("p") << "(用户取值)";
             else
-                o << m_GFactor << "×" << m_Vp << "×10" << super("^-3");
+                o << m_GFactor << "×" << m_Result.m_Vp << "×10" << super("^-3");
             o << "=" << m.dV * 0.001 << " kN" << endl;
             o << tab << "考虑欠载效应的疲劳剪应力幅" << endl;
             o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*ΔV*S" << sub("2") << "/I" << sub("x")
@@ -152,7 +152,7 @@ bool CCraneBeamDesign::CheckRibFatigue()
     const int crane = FatigueCraneIndex();
     const CReal af = GetAlphaF(crane, nullptr);
     // On the net section, as the bottom flange's range.
-    const CReal Cy = m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Inx;
+    const CReal Cy = m_Result.m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal c = m_HRibGap;
     const CReal ds = af * m.dM * (Cy - tf2 - c) / Ix;
     const double limit = RibEndRange(*this);
@@ -193,7 +193,7 @@ bool CCraneBeamDesign::DesignRibGap()
     const CReal af = GetAlphaF(FatigueCraneIndex(), nullptr);
     // The net section of the rib end's check.
     CalNetMechanics();
-    const CReal Cy = m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Inx;
+    const CReal Cy = m_Result.m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal demand = m.dM * af;
     // Without a fatigue moment any gap will do: the least one.
     if (!(std::fabs(demand.toD()) >= CReal::GetPrecition()) || !std::isfinite(demand.toD())) {

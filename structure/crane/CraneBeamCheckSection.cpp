@@ -176,7 +176,7 @@ CReal CCraneBeamDesign::CheckTFStress()
     const bool truss = m_bCtrl && m_nCtrlType == 1;
     CReal xi;
     if (!truss) {
-        xi = (Mv / m_Wnx + Mh / wny1) / f;
+        xi = (Mv / m_Result.m_Wnx + Mh / wny1) / f;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
             Heading(o, 2, "吊车梁截面强度验算:");
@@ -188,8 +188,8 @@ CReal CCraneBeamDesign::CheckTFStress()
               << endl;
             o << tab << "ξ=(M" << sub("vm") << "/W" << sub("nx") << "+M" << sub("hm") << "/W"
               << sub(m_bCtrl ? "ny1" : "ny") << ")/f" << sub("t") << endl;
-            o << tab << tab << "=(" << Mv * 1e-6 << "/" << m_Wnx * 1e-3 << "+" << Mh * 1e-6 << "/" << wny1 * 1e-3
-              << ")×10" << super("^3") << "/" << f << endl;
+            o << tab << tab << "=(" << Mv * 1e-6 << "/" << m_Result.m_Wnx * 1e-3 << "+" << Mh * 1e-6 << "/"
+              << wny1 * 1e-3 << ")×10" << super("^3") << "/" << f << endl;
             o << tab << tab << "=" << xi;
         }
     } else {
@@ -221,7 +221,7 @@ CReal CCraneBeamDesign::CheckTFStress()
         }
         Myl = Myl * m_Gamma * m_GFactor * 1000.0;
         const CReal Ane = GetAnu();
-        xi = (Mv / m_Wnx + Myl / wny1 + NT / Ane) / f;
+        xi = (Mv / m_Result.m_Wnx + Myl / wny1 + NT / Ane) / f;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
             Heading(o, 2, "吊车梁截面强度验算:");
@@ -251,12 +251,12 @@ CReal CCraneBeamDesign::CheckBFStress()
 {
     const CReal Mv = GetMaxMv(nullptr, true);
     const CReal f = SteelF(*m_Sec, m_Sec->Get(SEC_TF2));
-    const CReal xi = Mv / m_Wnx1 / f;
+    const CReal xi = Mv / m_Result.m_Wnx1 / f;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "下翼缘受拉强度验算:");
         o << tab << "ξ=M" << sub("vm") << "/W" << sub("nx1") << "/f" << sub("b") << "=" << Mv * 1e-6 << "×10"
-          << super("^3") << "/" << m_Wnx1 * 1e-3 << "/" << f << "=" << xi;
+          << super("^3") << "/" << m_Result.m_Wnx1 * 1e-3 << "/" << f << "=" << xi;
     }
     CResultInfo row;
     row.m_nKey1 = 1;
@@ -272,11 +272,11 @@ CReal CCraneBeamDesign::CheckEqualStress()
     const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true);
     const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Sec->Get(SEC_B1), Ix = m_Sec->Get(SEC_IX);
-    const CReal y1 = H - m_Yn - tf1;
+    const CReal y1 = H - m_Result.m_Yn - tf1;
     const CReal sc = psi * F / lz / tw;
     const CReal S1 = (y1 + tf1 * 0.5) * tf1 * B1;
     const CReal tau = Vm * S1 / tw / Ix;
-    const CReal s = Mv * y1 / m_Inx;
+    const CReal s = Mv * y1 / m_Result.m_Inx;
     const double beta1 = 1.1;
     const CReal f = SteelF(*m_Sec, tw);
     const double root = std::sqrt((s * s + sc * sc - s * sc + tau * tau * 3.0).toD());
@@ -289,7 +289,8 @@ CReal CCraneBeamDesign::CheckEqualStress()
           << endl;
         o << tab << "计算点正应力计算" << endl;
         o << tab << tab << "σ=M" << sub("vm") << "/I" << sub("n") << "*y" << sub("1") << endl;
-        o << tab << tab << tab << "=" << Mv * 1e-6 << "/" << m_Inx * 1e-4 << "×" << y1 << "×10" << super("^2") << endl;
+        o << tab << tab << tab << "=" << Mv * 1e-6 << "/" << m_Result.m_Inx * 1e-4 << "×" << y1 << "×10" << super("^2")
+          << endl;
         o << tab << tab << tab << "=" << s;
         StressUnit(o);
         o << endl;
@@ -322,15 +323,15 @@ CReal CCraneBeamDesign::CheckV()
     const CReal Vd = GetVd(nullptr, true);
     const CReal tw = m_Sec->Get(SEC_TW);
     const CReal fv = m_Sec->GetFv();
-    const CReal xi = Vd * 1.2 * m_EndSx / (tw * m_EndIx) / fv;
+    const CReal xi = Vd * 1.2 * m_Result.m_EndSx / (tw * m_Result.m_EndIx) / fv;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "端部腹板剪应力强度验算:");
         o << tab << "考虑截面削弱系数1.2" << endl;
         o << tab << "(1.2为支座处腹板截面削弱的经验系数，f" << sub("v")
           << "取截面最厚板件的抗剪强度设计值；二者非《钢规》4.1.2条所列，偏于安全)" << endl;
-        o << tab << tab << "=1.2×" << Vd * 0.001 << "×" << m_EndSx * 1e-3 << "/" << m_EndIx * 1e-4 << "/" << tw << "/"
-          << fv << "×10" << super("^2") << endl;
+        o << tab << tab << "=1.2×" << Vd * 0.001 << "×" << m_Result.m_EndSx * 1e-3 << "/" << m_Result.m_EndIx * 1e-4
+          << "/" << tw << "/" << fv << "×10" << super("^2") << endl;
         o << tab << tab << "=" << xi;
     }
     CResultInfo row;
@@ -458,14 +459,14 @@ CReal CCraneBeamDesign::CheckVDef()
     m_results.Add(row);
     const CReal l = m_Span, n = m_VDefLimit;
     const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
-    const CReal Ix = m_Sec->Get(SEC_IX), Id = m_EndIx;
+    const CReal Ix = m_Sec->Get(SEC_IX), Id = m_Result.m_EndIx;
     const CReal limit = l / n;
     // The characteristic wheel loads of Mvk (η, no dynamic factor: GB
     // 50017-2003 3.1.6) at the place where they deflect the beam most; a
     // handbook's 0.1·Mvk·l²/(E·Ix) falls short for two wheels.
     std::vector<CraneLoad> W;
     int cranes = 1;
-    GetCraneLoadByPos(m_PosMvk, CAL_MVK, W, cranes);
+    GetCraneLoadByPos(m_Result.m_PosMvk, CAL_MVK, W, cranes);
     const CReal unit = m_GFactor * m_Eta;
     std::vector<double> P, gaps;
     for (const CraneLoad& w : W) {
@@ -478,7 +479,7 @@ CReal CCraneBeamDesign::CheckVDef()
     const CReal EIdq = q * 5.0 * l * l * l * l / 384.0;
     // A moment the engineer gives scales the deflection of the loads.
     CReal scale = 1.0;
-    const CReal own = m_Mvk * unit + q * 0.125 * l * l;
+    const CReal own = m_Result.m_Mvk * unit + q * 0.125 * l * l;
     if (m_bUserForce && own > 0.0)
         scale = GetMaxMvk(nullptr, true) / own;
     const CReal EI = E * Ix;
@@ -580,13 +581,13 @@ CReal CCraneBeamDesign::CheckBeamAdd()
     const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Sec->Get(SEC_B1), Ix = m_Sec->Get(SEC_IX);
     const CReal f = SteelF(*m_Sec, tw);
-    const CReal y1 = H - m_Yn - tf1;
+    const CReal y1 = H - m_Result.m_Yn - tf1;
     const CReal IT = m_RailI + B1 * tf1 * tf1 * tf1 / 3.0;
     const CReal sYT = Tr * 2.0 * tw / IT;
     const CReal sc = psi * F / lz / tw;
     const CReal S1 = (y1 + tf1 * 0.5) * tf1 * B1;
     const CReal tau = Vm * S1 / tw / Ix;
-    const CReal sx = Mv * y1 / m_Inx;
+    const CReal sx = Mv * y1 / m_Result.m_Inx;
     const CReal Sx = sx + sc * 0.25, Sy = sc + sYT, Txy = tau + sc * 0.3 + sYT * 0.25;
     CReal top = Sx;
     if (sYT > top)

@@ -78,8 +78,17 @@ bool CCraneBeamDesign::DesignHead()
         }
         // The panels at the supports, whose length the end's shape fixes
         // (the stiffener design closes up the others); at hd = H too,
-        // where no end height helps a panel too long for the web.
-        GetRibPos();
+        // where no end height helps a panel too long for the web. They
+        // stand as the design lays them after the end: the stiffeners and
+        // supports designed for this end height, not those the design held
+        // before, so that the end height does not depend on them. The
+        // stored values, rows and writer are put back afterwards.
+        const CCraneBeamDesign keep(*this);
+        const CResultInfos rows = m_results;
+        COutput* const out = m_pOutput;
+        m_pOutput = nullptr;
+        DesignOther();
+        bool panelsHold = true;
         const int records = static_cast<int>(m_Panels.size());
         const int right = records - (m_nBayType != 0 ? 2 : 1);
         for (int i : {0, right - 1}) {
@@ -87,9 +96,12 @@ bool CCraneBeamDesign::DesignHead()
                 continue;
             CRANE_POS pos;
             if (cranebook::Exceeds(CheckPSPanel(i, pos).m_Value, 1.0))
-                return false;
+                panelsHold = false;
         }
-        return true;
+        *this = keep;
+        m_results = rows;
+        m_pOutput = out;
+        return panelsHold;
     };
     // Raises hd from half the web, at most to the section height.
     CReal hd = GetLenByLen(h0 * 0.5, m_nOptHRound, true);
@@ -135,7 +147,7 @@ bool CCraneBeamDesign::DesignUpFillet()
             F = F2;
     }
     const CReal Vd = GetVd(nullptr, true);
-    const CReal shear = Vd * m_EndSxu / m_EndIx, press = F / GetLz(nullptr);
+    const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = F / GetLz(nullptr);
     const CReal need = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
     return FitLeg(need, m_Sec->Get(SEC_TF1), m_Sec->Get(SEC_TW), m_Hfu);
 }
@@ -147,7 +159,7 @@ bool CCraneBeamDesign::DesignDnFillet()
     const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
     if (!(fw > 0.0))
         return false;
-    const CReal need = GetVd(nullptr, true) * m_EndSxd / m_EndIx / 1.4 / fw;
+    const CReal need = GetVd(nullptr, true) * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw;
     return FitLeg(need, m_Sec->Get(SEC_TF2), m_Sec->Get(SEC_TW), m_Hfd);
 }
 
@@ -201,7 +213,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
             // support, whichever crane leads the support shear.
             const int k = LocalCraneNumber();
             const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-            const CReal shear = Vd * m_EndSxu / m_EndIx, press = psi * F / lz;
+            const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = psi * F / lz;
             const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Hfu;
             if (out) {
                 COutput& o = *out;
@@ -214,9 +226,9 @@ bool CCraneBeamDesign::CheckBeamFillet()
                 o << tab << tab << "ξ=((V" << sub("d") << "*S" << sub("du") << "/I" << sub("d") << ")" << super("^2")
                   << "+(ψ*F/β" << sub("f") << "/l" << sub("z") << ")" << super("^2") << ")" << super("^0.5") << "*0.5/h"
                   << sub("e") << "/f" << sub("w") << endl;
-                o << tab << tab << tab << "=((" << Vd << "×" << m_EndSxu << "/" << m_EndIx << ")" << super("^2") << "+("
-                  << psi << "×" << F << "/" << lz << ")" << super("^2") << ")" << super("^0.5") << "*0.5/"
-                  << m_Hfu * 0.7 << "/" << fw << endl;
+                o << tab << tab << tab << "=((" << Vd << "×" << m_Result.m_EndSxu << "/" << m_Result.m_EndIx << ")"
+                  << super("^2") << "+(" << psi << "×" << F << "/" << lz << ")" << super("^2") << ")" << super("^0.5")
+                  << "*0.5/" << m_Hfu * 0.7 << "/" << fw << endl;
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "上翼缘焊缝强度比";
@@ -236,7 +248,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
         if (!(fw > 0.0)) {
             noStrength("下翼缘焊缝强度比");
         } else {
-            const CReal xi = Vd * m_EndSxd / m_EndIx / 1.4 / fw / m_Hfd;
+            const CReal xi = Vd * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw / m_Hfd;
             if (out) {
                 COutput& o = *out;
                 o << tab << "按梁端最大剪力计算：" << endl;
@@ -245,7 +257,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
                 o << tab << "下翼缘焊缝强度" << endl;
                 o << tab << tab << "ξ=(V" << sub("d") << "*S" << sub("dd") << "/I" << sub("d") << ")"
                   << "*0.5/h" << sub("e") << "/f" << sub("w") << endl;
-                o << tab << tab << tab << "=(" << Vd << "×" << m_EndSxd << "/" << m_EndIx << ")"
+                o << tab << tab << tab << "=(" << Vd << "×" << m_Result.m_EndSxd << "/" << m_Result.m_EndIx << ")"
                   << "*0.5/" << m_Hfd * 0.7 << "/" << fw << endl;
                 o << tab << tab << tab << "=" << xi;
             }

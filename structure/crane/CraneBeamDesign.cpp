@@ -13,15 +13,49 @@
 #include "SecC.h"
 #include "SecI.h"
 #include "Stream.h"
+#include "StoredMembers.h"
 #include "Tool.h"
 
 namespace {
 
 using D = CCraneBeamDesign;
+using R = CCraneBeamDesign::Results;
+
+} // namespace
+
+// The list reaches the design's results through its part.
+namespace stored {
+template <>
+inline R& As<R, D>(D& d)
+{
+    return d.m_Result;
+}
+template <>
+inline const R& As<R, D>(const D& d)
+{
+    return d.m_Result;
+}
+} // namespace stored
+
+namespace {
 
 // The plate members that the stream names by identifier, in stream order.
 CPtr<CSBan> D::*const kPlates[] = {&D::m_HRib,  &D::m_VRib, &D::m_SRib,     &D::m_FRib,
                                    &D::m_FSBan, &D::m_PRib, &D::m_VBraceRib};
+
+// The plural forms of the list.
+template <class V>
+void Reals(V& v, std::initializer_list<CReal D::*> list)
+{
+    for (CReal D::*p : list)
+        v.Real(p);
+}
+template <class V>
+void Ints(V& v, std::initializer_list<int32_t D::*> list)
+{
+    for (int32_t D::*p : list)
+        v.Int(p);
+}
 
 // The stored members in stream order, one call of the visitor each. The
 // stream form, assignment and comparison all walk this one list.
@@ -35,100 +69,81 @@ void VisitStored(V& v)
         v.RealAt(&D::m_Alpha, i);
         v.RealAt(&D::m_Beta, i);
     }
-    v.Reals({&D::m_Span, &D::m_OutLen, &D::m_AddVLoad, &D::m_AddHLoad, &D::m_Eta, &D::m_Gamma, &D::m_VDefLimit,
-             &D::m_HDefLimit});
-    v.Ints({&D::m_bFatigue, &D::m_bTorque, &D::m_bUserForce});
-    v.Reals({&D::m_UserMv, &D::m_UserVm, &D::m_UserVd, &D::m_UserMh, &D::m_UserMvk, &D::m_UserMhk, &D::m_UserMvp,
-             &D::m_UserMhp, &D::m_UserVp});
+    Reals(v, {&D::m_Span, &D::m_OutLen, &D::m_AddVLoad, &D::m_AddHLoad, &D::m_Eta, &D::m_Gamma, &D::m_VDefLimit,
+              &D::m_HDefLimit});
+    Ints(v, {&D::m_bFatigue, &D::m_bTorque, &D::m_bUserForce});
+    Reals(v, {&D::m_UserMv, &D::m_UserVm, &D::m_UserVd, &D::m_UserMh, &D::m_UserMvk, &D::m_UserMhk, &D::m_UserMvp,
+              &D::m_UserMhp, &D::m_UserVp});
     v.Section(&D::m_Sec);
-    v.Ints({&D::m_bVarEnd, &D::m_nEndType});
-    v.Reals({&D::m_EndH, &D::m_EndL1, &D::m_EndL2});
-    v.Ints({&D::m_nUpWeld, &D::m_nDnWeld, &D::m_nWeldProc});
-    v.Reals({&D::m_Hfu, &D::m_Hfd, &D::m_AddHoleD, &D::m_AddHoleE});
+    Ints(v, {&D::m_bVarEnd, &D::m_nEndType});
+    Reals(v, {&D::m_EndH, &D::m_EndL1, &D::m_EndL2});
+    Ints(v, {&D::m_nUpWeld, &D::m_nDnWeld, &D::m_nWeldProc});
+    Reals(v, {&D::m_Hfu, &D::m_Hfd, &D::m_AddHoleD, &D::m_AddHoleE});
     v.Int(&D::m_nRailFix);
-    v.Reals({&D::m_RailHoleD, &D::m_RailHoleS, &D::m_RailHoleE, &D::m_RailHolePitch});
+    Reals(v, {&D::m_RailHoleD, &D::m_RailHoleS, &D::m_RailHoleE, &D::m_RailHolePitch});
     v.Library();
-    v.Ints({&D::m_nHRibLayout, &D::m_nHRibEndWeld});
+    Ints(v, {&D::m_nHRibLayout, &D::m_nHRibEndWeld});
     v.Plate(&D::m_HRib);
-    v.Reals({&D::m_HRibHf, &D::m_HRibA, &D::m_HRibB, &D::m_HRibGap, &D::m_HRibCutH, &D::m_HRibCutV});
+    Reals(v, {&D::m_HRibHf, &D::m_HRibA, &D::m_HRibB, &D::m_HRibGap, &D::m_HRibCutH, &D::m_HRibCutV});
     v.Int(&D::m_bVRib);
     v.Plate(&D::m_VRib);
-    v.Reals({&D::m_VRibHf, &D::m_VRibH1, &D::m_VRibB, &D::m_VRibCutH, &D::m_VRibCutV});
+    Reals(v, {&D::m_VRibHf, &D::m_VRibH1, &D::m_VRibB, &D::m_VRibCutH, &D::m_VRibCutV});
     v.Int(&D::m_bSRib);
     v.Plate(&D::m_SRib);
-    v.Reals({&D::m_SRibHf, &D::m_SRibA, &D::m_SRibB});
+    Reals(v, {&D::m_SRibHf, &D::m_SRibA, &D::m_SRibB});
     v.Int(&D::m_nSupport);
     v.Plate(&D::m_FRib);
-    v.Reals({&D::m_FRibHf, &D::m_FRibB});
+    Reals(v, {&D::m_FRibHf, &D::m_FRibB});
     v.Plate(&D::m_FSBan);
-    v.Reals({&D::m_FSBanD0, &D::m_FSBanS, &D::m_FSBanHf, &D::m_FSBanB, &D::m_FSBanH});
+    Reals(v, {&D::m_FSBanD0, &D::m_FSBanS, &D::m_FSBanHf, &D::m_FSBanB, &D::m_FSBanH});
     v.Plate(&D::m_PRib);
-    v.Reals({&D::m_PRibHfw, &D::m_PRibHfu, &D::m_PRibHfd, &D::m_PRibB, &D::m_PRibExt});
-    v.Ints({&D::m_bCtrl, &D::m_nCtrlType, &D::m_nColumnRow, &D::m_bAuxTruss, &D::m_nReserved});
+    Reals(v, {&D::m_PRibHfw, &D::m_PRibHfu, &D::m_PRibHfd, &D::m_PRibB, &D::m_PRibExt});
+    Ints(v, {&D::m_bCtrl, &D::m_nCtrlType, &D::m_nColumnRow, &D::m_bAuxTruss, &D::m_nReserved});
     v.Section(&D::m_EdSec);
-    v.Reals({&D::m_CtrlB, &D::m_CtrlT, &D::m_CtrlLap, &D::m_CtrlEdLap});
+    Reals(v, {&D::m_CtrlB, &D::m_CtrlT, &D::m_CtrlLap, &D::m_CtrlEdLap});
     v.Text(&D::m_PlotName);
-    v.Ints({&D::m_nScaleL, &D::m_nScaleH, &D::m_nScaleS, &D::m_nBayType});
-    v.Reals({&D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD});
-    v.Ints({&D::m_nReserved2, &D::m_nBCBoltNum});
-    v.Reals({&D::m_BCHoleD0, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3});
-    v.Ints({&D::m_nCtrlLink, &D::m_bTrussVert, &D::m_bTrussEndDiag});
-    v.Reals({&D::m_CtrlHoleD4, &D::m_CtrlHoleD5, &D::m_SupHoleD0, &D::m_SupHoleD1, &D::m_SupHoleD3, &D::m_SupHoleD2,
-             &D::m_FillH, &D::m_FillB, &D::m_LinkHoleD0, &D::m_LinkHoleD1, &D::m_LinkHoleD3, &D::m_LinkHoleD2});
+    Ints(v, {&D::m_nScaleL, &D::m_nScaleH, &D::m_nScaleS, &D::m_nBayType});
+    Reals(v, {&D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD});
+    Ints(v, {&D::m_nReserved2, &D::m_nBCBoltNum});
+    Reals(v, {&D::m_BCHoleD0, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3});
+    Ints(v, {&D::m_nCtrlLink, &D::m_bTrussVert, &D::m_bTrussEndDiag});
+    Reals(v, {&D::m_CtrlHoleD4, &D::m_CtrlHoleD5, &D::m_SupHoleD0, &D::m_SupHoleD1, &D::m_SupHoleD3, &D::m_SupHoleD2,
+              &D::m_FillH, &D::m_FillB, &D::m_LinkHoleD0, &D::m_LinkHoleD1, &D::m_LinkHoleD3, &D::m_LinkHoleD2});
     v.Int(&D::m_nLinkRows);
     v.Plate(&D::m_VBraceRib);
     v.Int(&D::m_nVBraceEnd);
     v.Real(&D::m_VBraceRibB);
     v.Int(&D::m_nVBracePos);
-    v.Reals({&D::m_VBraceHoleD0, &D::m_VBraceD1, &D::m_VBraceD3, &D::m_VBraceD2, &D::m_VBraceD4});
-    v.Reals({&D::m_Mv, &D::m_VAtMv});
-    v.Pos(&D::m_PosMv);
-    v.Real(&D::m_Mh);
-    v.Pos(&D::m_PosMh);
-    v.Int(&D::m_nMhType);
-    for (auto [value, pos] : {std::pair{&D::m_Mvk, &D::m_PosMvk},
-                              {&D::m_Mvp, &D::m_PosMvp},
-                              {&D::m_Vd, &D::m_PosVd},
-                              {&D::m_Vp, &D::m_PosVp},
-                              {&D::m_Rmax, &D::m_PosRmax},
-                              {&D::m_Rmin, &D::m_PosRmin}}) {
+    Reals(v, {&D::m_VBraceHoleD0, &D::m_VBraceD1, &D::m_VBraceD3, &D::m_VBraceD2, &D::m_VBraceD4});
+    v.Real(&R::m_Mv);
+    v.Real(&R::m_VAtMv);
+    v.Record(&R::m_PosMv);
+    v.Real(&R::m_Mh);
+    v.Record(&R::m_PosMh);
+    v.Int(&R::m_nMhType);
+    for (auto [value, pos] : {std::pair{&R::m_Mvk, &R::m_PosMvk},
+                              {&R::m_Mvp, &R::m_PosMvp},
+                              {&R::m_Vd, &R::m_PosVd},
+                              {&R::m_Vp, &R::m_PosVp},
+                              {&R::m_Rmax, &R::m_PosRmax},
+                              {&R::m_Rmin, &R::m_PosRmin}}) {
         v.Real(value);
-        v.Pos(pos);
+        v.Record(pos);
     }
-    v.Real(&D::m_Rh);
-    v.Int(&D::m_nRhType);
-    v.Pos(&D::m_PosRh);
+    v.Real(&R::m_Rh);
+    v.Int(&R::m_nRhType);
+    v.Record(&R::m_PosRh);
     // The auxiliary truss details follow; they take no part in comparisons.
     v.Uncompared();
-    v.Ints({&D::m_nTrussFlag1, &D::m_nTrussFlag2});
-    v.Reals({&D::m_TrussHoleD0, &D::m_TrussS, &D::m_TrussD4, &D::m_TrussD5, &D::m_TrussEdge});
+    Ints(v, {&D::m_nTrussFlag1, &D::m_nTrussFlag2});
+    Reals(v, {&D::m_TrussHoleD0, &D::m_TrussS, &D::m_TrussD4, &D::m_TrussD5, &D::m_TrussEdge});
 }
 
-// The shared plural forms of the visitors.
-template <class Self>
-struct VisitorBase {
-    void Reals(std::initializer_list<CReal D::*> list)
-    {
-        for (CReal D::*p : list)
-            static_cast<Self*>(this)->Real(p);
-    }
-    void Ints(std::initializer_list<int32_t D::*> list)
-    {
-        for (int32_t D::*p : list)
-            static_cast<Self*>(this)->Int(p);
-    }
-    void Uncompared() {}
-};
-
-struct Writer : VisitorBase<Writer> {
-    const D& d;
-    CStream& ar;
-    Writer(const D& design, CStream& stream) : d(design), ar(stream) {}
-    void Int(int32_t D::*p) { ar << d.*p; }
-    void Real(CReal D::*p) { ar << d.*p; }
-    void RealAt(CReal (D::*p)[2], int i) { ar << (d.*p)[i]; }
-    void Text(CString D::*p) { ar << d.*p; }
-    void Pos(CRANE_POS D::*p) { (d.*p).Save(ar); }
+// The shared visitors with what only the crane beam stores: its cranes and
+// plates by their library identifiers, its sections by content, and an
+// auxiliary-truss tail that takes no part in comparisons.
+struct Writer : stored::Writer<D> {
+    Writer(D& design, CStream& stream) : stored::Writer<D>{design, stream} {}
     void Crane(int i) { ar << static_cast<int64_t>(d.GetCrane(i)->GetID()); }
     void Library() { ar << static_cast<int64_t>(d.m_SBans->GetID()); }
     void Plate(CPtr<CSBan> D::*p) { ar << static_cast<int64_t>((d.*p)->GetID()); }
@@ -144,17 +159,11 @@ struct Writer : VisitorBase<Writer> {
         sec->Get(SEC_A);
         sec->SaveContent(ar);
     }
+    void Uncompared() {}
 };
 
-struct Reader : VisitorBase<Reader> {
-    D& d;
-    CStream& ar;
-    Reader(D& design, CStream& stream) : d(design), ar(stream) {}
-    void Int(int32_t D::*p) { ar >> d.*p; }
-    void Real(CReal D::*p) { ar >> d.*p; }
-    void RealAt(CReal (D::*p)[2], int i) { ar >> (d.*p)[i]; }
-    void Text(CString D::*p) { ar >> d.*p; }
-    void Pos(CRANE_POS D::*p) { (d.*p).Load(ar); }
+struct Reader : stored::Reader<D> {
+    Reader(D& design, CStream& stream) : stored::Reader<D>{design, stream} {}
     // Identifiers the libraries do not hold leave the member empty; its
     // getter fills it with the library default on first use.
     void Crane(int i)
@@ -184,54 +193,44 @@ struct Reader : VisitorBase<Reader> {
         }
         d.*p = CPtr<CSecBase>(sec);
     }
+    void Uncompared() {}
 };
 
-struct Copier : VisitorBase<Copier> {
-    D& to;
-    const D& from;
-    Copier(D& target, const D& source) : to(target), from(source) {}
-    void Int(int32_t D::*p) { to.*p = from.*p; }
-    void Real(CReal D::*p) { to.*p = from.*p; }
-    void RealAt(CReal (D::*p)[2], int i) { (to.*p)[i] = (from.*p)[i]; }
-    void Text(CString D::*p) { to.*p = from.*p; }
-    void Pos(CRANE_POS D::*p) { to.*p = from.*p; }
-    void Crane(int i) { to.m_Crane[i] = from.m_Crane[i]; }
-    void Library() { to.m_SBans = from.m_SBans; }
-    void Plate(CPtr<CSBan> D::*p) { to.*p = from.*p; }
-    void Section(CPtr<CSecBase> D::*p) { to.*p = from.*p; }
+struct Copier : stored::Copier<D> {
+    Copier(D& target, const D& source) : stored::Copier<D>{target, source} {}
+    void Crane(int i) { d.m_Crane[i] = o.m_Crane[i]; }
+    void Library() { d.m_SBans = o.m_SBans; }
+    void Plate(CPtr<CSBan> D::*p) { Copy(p); }
+    void Section(CPtr<CSecBase> D::*p) { Copy(p); }
+    void Uncompared() {}
 };
 
-struct Comparer : VisitorBase<Comparer> {
-    const D& a;
-    const D& b;
-    bool equal = true;
-    bool active = true;
-    Comparer(const D& first, const D& second) : a(first), b(second) {}
-    void Take(bool same)
+struct Comparer : stored::Comparer<D> {
+    Comparer(const D& first, const D& second) : stored::Comparer<D>{first, second} {}
+    // What the list holds before the tail; the tail's members are visited
+    // like the others and their verdict left out.
+    bool head = true;
+    bool inTail = false;
+    bool Equal() const { return inTail ? head : equal; }
+    void Uncompared()
     {
-        if (active && !same)
-            equal = false;
+        head = equal;
+        inTail = true;
     }
-    void Uncompared() { active = false; }
-    void Int(int32_t D::*p) { Take(a.*p == b.*p); }
-    void Real(CReal D::*p) { Take(a.*p == b.*p); }
-    void RealAt(CReal (D::*p)[2], int i) { Take((a.*p)[i] == (b.*p)[i]); }
-    void Text(CString D::*p) { Take(a.*p == b.*p); }
-    void Pos(CRANE_POS D::*p) { Take(a.*p == b.*p); }
-    void Crane(int i) { Take(a.m_Crane[i] == b.m_Crane[i]); }
-    void Library() { Take(a.m_SBans == b.m_SBans); }
-    void Plate(CPtr<CSBan> D::*p) { Take(a.*p == b.*p); }
+    void Crane(int i) { equal = equal && d.m_Crane[i] == o.m_Crane[i]; }
+    void Library() { equal = equal && d.m_SBans == o.m_SBans; }
+    void Plate(CPtr<CSBan> D::*p) { Same(p); }
     // A loaded section is a new object: sections compare by content.
     void Section(CPtr<CSecBase> D::*p)
     {
-        const CSecBase* x = (a.*p).get();
-        const CSecBase* y = (b.*p).get();
+        const CSecBase* x = (d.*p).get();
+        const CSecBase* y = (o.*p).get();
         if (x && y) {
             // Properties of changed dimensions are compared once regenerated.
             x->Get(SEC_A);
             y->Get(SEC_A);
         }
-        Take(x == y || (x && y && x->Comp(*y)));
+        equal = equal && (x == y || (x && y && x->Comp(*y)));
     }
 };
 
@@ -378,7 +377,7 @@ bool CCraneBeamDesign::operator==(const CCraneBeamDesign& other) const
 {
     Comparer comparer(*this, other);
     VisitStored(comparer);
-    return comparer.equal;
+    return comparer.Equal();
 }
 
 // ------------------------------------------------------------- stream

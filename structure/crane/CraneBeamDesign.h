@@ -159,6 +159,13 @@ public:
     // mean moment (N·mm) over the panel.
     using PanelCheck = std::function<CReal(const CReal& F, const CReal& V, const CReal& M)>;
 
+    // What a web panel's force picture shows: the crane position its check
+    // found, drawn at the proportion of the span it is calculated on.
+    struct PanelView {
+        CRANE_POS pos;
+        CReal span;
+    };
+
     // The rail that a new design carries (the tool's rail table, entry 7).
     static constexpr const char* kRailName = "43kg/m";
     static constexpr double kRailH = 140.0;
@@ -240,7 +247,9 @@ public:
     // The least end height of reduced ends at which the end shear, the
     // deflection, the panels on the reduced web and the bearing
     // stiffener's welds hold; false (and a word to the engineer) when none
-    // up to the section height does. The section is never changed.
+    // up to the section height does. The section is never changed. The
+    // panels are those of the stiffeners and supports that DesignOther
+    // lays for the end, whatever the design held before.
     bool DesignHead();
     // Transverse, longitudinal and short stiffeners; rebuilds the stiffener
     // list; always true.
@@ -291,7 +300,8 @@ public:
     PartStableInfo CheckPSPanel(int i, CRANE_POS& pos);
     // The web-panel local stability report.
     void OutputPS(COutput* out);
-    void OutputPSOne(const PartStableInfo& panel, int i, const CReal& x0);
+    // Panel i under the crane position pos that its check found.
+    void OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0);
 
     // The compression flange is restrained against torsion (GB 50017-2003
     // 4.3.2): a brake plate or a welded rail; and the h0/tw limit without
@@ -468,12 +478,6 @@ public:
     CReal GetCtrlIy() const;
     CReal GetCtrlIny() const;
     CReal GetWny1() const;
-    // H, B1, t1, tw, B, t2, Rw.
-    void GetSecBasic(CReal& H, CReal& B1, CReal& t1, CReal& tw, CReal& B, CReal& t2, CReal& Rw) const;
-    // Ix, Wx, Sx, A, Cy.
-    void GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const;
-    // fy, E, fv for the web, f of the section, f for the thicker flange.
-    void GetSecMat(CReal& fy, CReal& E, CReal& fv, CReal& f, CReal& ff) const;
     // The setters change the section object, which copies share.
     void SetB1(const CReal& b) const;
     void SetB2(const CReal& b) const;
@@ -525,7 +529,7 @@ public:
     // Renders the picture of a kind (a crane, the stiffener layout, or the
     // load diagram of the kind with index as its web panel) and appends it
     // to m_TempFiles; null when none could be made.
-    CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index);
+    CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
     // ------------------------------------------------------------ drawings
     // A fresh construction drawing with its layers, text styles and the
@@ -540,8 +544,10 @@ public:
     // 4 protruding-support bolts, 5 bracing of the brake plate).
     void SetPlotInfo(int group);
     // The load arrangement diagram of a kind; a panel number (0 or more)
-    // draws the stiffeners and the numbered web panels.
-    CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel) const;
+    // draws the stiffeners and the numbered web panels. A view draws the
+    // wheels where it stands them, at the draw proportion of its span.
+    CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
+                          const PanelView* view = nullptr) const;
     // The brake structure drawing, or the beam section's own drawing
     // without a brake structure.
     CPtr<CGraph> GetCtrlGraph() const;
@@ -903,28 +909,38 @@ public:
     CReal m_VBraceD2 = 80.0;
     CReal m_VBraceD4 = 80.0;
 
-    // Load guidance results (kg·mm, kg) with their arrangements.
-    CReal m_Mv;
-    CReal m_VAtMv;
-    CRANE_POS m_PosMv;
-    CReal m_Mh;
-    CRANE_POS m_PosMh;
-    int32_t m_nMhType = CAL_MH;
-    CReal m_Mvk;
-    CRANE_POS m_PosMvk;
-    CReal m_Mvp;
-    CRANE_POS m_PosMvp;
-    CReal m_Vd;
-    CRANE_POS m_PosVd;
-    CReal m_Vp;
-    CRANE_POS m_PosVp;
-    CReal m_Rmax;
-    CRANE_POS m_PosRmax;
-    CReal m_Rmin;
-    CRANE_POS m_PosRmin;
-    CReal m_Rh;
-    int32_t m_nRhType = 0;
-    CRANE_POS m_PosRh;
+    // What the design finds: the load guidance results with their crane
+    // arrangements (stored) and the properties of the current section
+    // (derived, not stored).
+    struct Results {
+        // Load guidance results (kg·mm, kg) with their arrangements.
+        CReal m_Mv;
+        CReal m_VAtMv;
+        CRANE_POS m_PosMv;
+        CReal m_Mh;
+        CRANE_POS m_PosMh;
+        int32_t m_nMhType = CAL_MH;
+        CReal m_Mvk;
+        CRANE_POS m_PosMvk;
+        CReal m_Mvp;
+        CRANE_POS m_PosMvp;
+        CReal m_Vd;
+        CRANE_POS m_PosVd;
+        CReal m_Vp;
+        CRANE_POS m_PosVp;
+        CReal m_Rmax;
+        CRANE_POS m_PosRmax;
+        CReal m_Rmin;
+        CRANE_POS m_PosRmin;
+        CReal m_Rh;
+        int32_t m_nRhType = 0;
+        CRANE_POS m_PosRh;
+
+        // Derived section properties (always those of the current section).
+        CReal m_Inx, m_Wnx, m_Wnx1, m_Yn;
+        CReal m_EndIx, m_EndWx, m_EndSx, m_EndSxu, m_EndSxd;
+    };
+    Results m_Result;
 
     // Section optimiser settings and candidates (not stored, not copied).
     int32_t m_bOptHLimit = 1;
@@ -937,10 +953,6 @@ public:
     CReal m_OptWebRatio = 80.0;
     CReal m_OptLimits[SEC_DESIGN::RATIO_COUNT] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     std::vector<SEC_DESIGN> m_SecDesigns;
-
-    // Derived section properties (always those of the current section).
-    CReal m_Inx, m_Wnx, m_Wnx1, m_Yn;
-    CReal m_EndIx, m_EndWx, m_EndSx, m_EndSxu, m_EndSxd;
 
     // Gravity that turns the crane masses into forces, N/kg.
     CReal m_GFactor = 9.8;
@@ -969,7 +981,7 @@ private:
     // The crane position that the load diagram of a kind shows and the kind
     // whose wheel row it draws: those of the force the figure stands for.
     CRANE_POS DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const;
-    void GenGraph(const CString& name, CAL_TYPE kind, int panel) const;
+    void GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const;
     void GenCtrlGraph() const;
 
     // The construction drawing or diagram being built (not stored, not
@@ -1017,7 +1029,7 @@ private:
     // The one force operation that the nine getters share.
     CReal DesignForce(int force, COutput* out, bool standalone) const;
     // Renders a picture of the kind and inserts it, when one could be made.
-    void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index);
+    void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
     // The crane number (1 or 2) whose wheel load F the local web checks take:
     // the larger design wheel load, crane 1 on a tie or with like cranes.

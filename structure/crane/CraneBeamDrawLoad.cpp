@@ -74,34 +74,35 @@ CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
     CRANE_POS pos;
     switch (kind) {
     case CAL_MV:
-    case CAL_VM: return m_PosMv;
+    case CAL_VM: return m_Result.m_PosMv;
     case CAL_MH_SWING:
     case CAL_MH:
     case CAL_MH_OWN:
         if (!same)
-            rowKind = static_cast<CAL_TYPE>(m_nMhType);
-        return m_PosMh;
+            rowKind = static_cast<CAL_TYPE>(m_Result.m_nMhType);
+        return m_Result.m_PosMh;
     case CAL_MHP_SWING:
     case CAL_MHP: OneCraneLateralM(true, pos, rowKind); return pos;
-    case CAL_MVK: return m_PosMvk;
+    case CAL_MVK: return m_Result.m_PosMvk;
     case CAL_MHK_SWING:
     case CAL_MHK: OneCraneLateralM(false, pos, rowKind); return pos;
-    case CAL_MVP: return m_PosMvp;
-    case CAL_VD: return m_PosVd;
-    case CAL_VP: return m_PosVp;
-    case CAL_RMAX: return m_PosRmax;
-    case CAL_RMIN: return m_PosRmin;
+    case CAL_MVP: return m_Result.m_PosMvp;
+    case CAL_VD: return m_Result.m_PosVd;
+    case CAL_VP: return m_Result.m_PosVp;
+    case CAL_RMAX: return m_Result.m_PosRmax;
+    case CAL_RMIN: return m_Result.m_PosRmin;
     case CAL_RH_SWING:
     case CAL_RH:
     case CAL_RH_OWN:
         if (!same)
-            rowKind = static_cast<CAL_TYPE>(m_nRhType);
-        return m_PosRh;
+            rowKind = static_cast<CAL_TYPE>(m_Result.m_nRhType);
+        return m_Result.m_PosRh;
     default: return CRANE_POS();
     }
 }
 
-CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel) const
+CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
+                                        const PanelView* view) const
 {
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
@@ -110,22 +111,22 @@ CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYP
     env.SetFillMode(0);
     cranedraw::PinDrawingDefaults();
     CGraph& g = *m_Graph;
-    g.SetDrawProp(m_Span * 0.012);
+    g.SetDrawProp((view ? view->span : m_Span) * 0.012);
     g.SetMinTextH(22.0);
     g.AddLayer(CLayer("Crane", white ? kBlack : kYellow, 0, 0.15));
     g.AddLayer(CLayer("Dim", white ? kBlack : kGreen, 0, 0.15));
     g.AddLayer(CLayer("GForce", white ? kBlack : kWhite, 0, 0.15));
-    GenGraph(name, kind, panel);
+    GenGraph(name, kind, panel, view);
     return m_Graph;
 }
 
-void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel) const
+void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     CGEnv& env = CGEnv::Inst();
     CAL_TYPE rowKind = kind;
-    const CRANE_POS pos = DiagramPos(kind, rowKind);
+    const CRANE_POS pos = view ? view->pos : DiagramPos(kind, rowKind);
     const CReal L = m_Span;
     CReal a = L, c0 = 0.0;
     const bool reaction = (kind >= CAL_RMAX && kind <= CAL_RH) || kind == CAL_RH_OWN;

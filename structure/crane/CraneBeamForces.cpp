@@ -11,6 +11,7 @@
 namespace {
 
 using D = CCraneBeamDesign;
+using R = CCraneBeamDesign::Results;
 
 double Tol()
 {
@@ -28,7 +29,7 @@ enum CraneRatio { RATIO_NONE, RATIO_ONE_CRANE };
 // craneValue × (γ) × (η) × g × (ratio).
 struct ForceRow {
     const char* heading;
-    int kind; // CAL_TYPE of the arrangement text; -1: m_nMhType
+    int kind; // CAL_TYPE of the arrangement text; -1: m_Result.m_nMhType
     CReal D::*user;
     bool moment;
     bool horizontal;
@@ -38,8 +39,8 @@ struct ForceRow {
     const char* formula; // after the symbol, before g
     const char* numbers; // the numeric substitution's start
     const char* zeroLabel;
-    CReal D::*craneValue;
-    CRANE_POS D::*pos;
+    CReal R::*craneValue;
+    CRANE_POS R::*pos;
     bool gamma;
     bool eta;
     CraneRatio ratio;
@@ -70,8 +71,8 @@ const ForceRow kForces[] = {
      "=1.4*0.125*g",
      "=1.4×0.125×",
      kVerticalDeadZero,
-     &D::m_Mv,
-     &D::m_PosMv,
+     &R::m_Mv,
+     &R::m_PosMv,
      true,
      true,
      RATIO_NONE,
@@ -91,8 +92,8 @@ const ForceRow kForces[] = {
      "=1.4*g",
      "=1.4×",
      "竖向附加恒载作用下端部剪力V",
-     &D::m_VAtMv,
-     &D::m_PosMv,
+     &R::m_VAtMv,
+     &R::m_PosMv,
      true,
      true,
      RATIO_NONE,
@@ -112,8 +113,8 @@ const ForceRow kForces[] = {
      "=1.4*0.125*g",
      "=1.4×0.125×",
      "水平附加恒载作用下跨中弯矩M",
-     &D::m_Mh,
-     &D::m_PosMh,
+     &R::m_Mh,
+     &R::m_PosMh,
      true,
      false,
      RATIO_NONE,
@@ -133,8 +134,8 @@ const ForceRow kForces[] = {
      "=0.125*g",
      "=0.125×",
      kVerticalDeadZero,
-     &D::m_Mvk,
-     &D::m_PosMvk,
+     &R::m_Mvk,
+     &R::m_PosMvk,
      false,
      true,
      RATIO_NONE,
@@ -154,8 +155,8 @@ const ForceRow kForces[] = {
      "=0.125*g",
      "=0.125×",
      kHorizontalDeadZero,
-     &D::m_Mvk,
-     &D::m_PosMvk,
+     &R::m_Mvk,
+     &R::m_PosMvk,
      false,
      false,
      RATIO_ONE_CRANE,
@@ -175,8 +176,8 @@ const ForceRow kForces[] = {
      "=0.125*g",
      "=0.125×",
      kVerticalDeadZero,
-     &D::m_Mvp,
-     &D::m_PosMvp,
+     &R::m_Mvp,
+     &R::m_PosMvp,
      false,
      true,
      RATIO_NONE,
@@ -196,8 +197,8 @@ const ForceRow kForces[] = {
      "=0.125*g",
      "=0.125×",
      kHorizontalDeadZero,
-     &D::m_Mvp,
-     &D::m_PosMvp,
+     &R::m_Mvp,
+     &R::m_PosMvp,
      false,
      false,
      RATIO_ONE_CRANE,
@@ -217,8 +218,8 @@ const ForceRow kForces[] = {
      "=0.5*g",
      "=0.5×",
      "竖向附加恒载作用下端部剪力V",
-     &D::m_Vp,
-     &D::m_PosVp,
+     &R::m_Vp,
+     &R::m_PosVp,
      false,
      true,
      RATIO_NONE,
@@ -238,8 +239,8 @@ const ForceRow kForces[] = {
      "=1.4*0.5*g",
      "=1.4×0.5×",
      "竖向附加恒载作用下端部剪力V",
-     &D::m_Vd,
-     &D::m_PosVd,
+     &R::m_Vd,
+     &R::m_PosVd,
      true,
      true,
      RATIO_NONE,
@@ -258,8 +259,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     const bool vm = force == FORCE_VM;
     const CReal l = m_Span;
     const CReal q = row.horizontal ? m_AddHLoad : m_AddVLoad;
-    CAL_TYPE kind = static_cast<CAL_TYPE>(row.kind < 0 ? m_nMhType : row.kind);
-    CRANE_POS pos = this->*row.pos;
+    CAL_TYPE kind = static_cast<CAL_TYPE>(row.kind < 0 ? m_Result.m_nMhType : row.kind);
+    CRANE_POS pos = m_Result.*row.pos;
 
     // The position of the critical wheel of the maximum moment, from which
     // the uniform load's shear at that section follows.
@@ -268,7 +269,7 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     // uniform shear, the larger side, from the stored arrangement and the
     // present loads; the value the load guidance stored holds the uniform
     // load of its own time.
-    CReal craneValue = this->*row.craneValue;
+    CReal craneValue = m_Result.*row.craneValue;
     if (row.ratio == RATIO_ONE_CRANE)
         craneValue = OneCraneLateralM(force == FORCE_MHP, pos, kind);
     if (vm) {
@@ -338,8 +339,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     }
     // Mhp's text shows the lateral force that governs it.
     const CAL_TYPE textKind = kind;
-    const bool swingText = (force == FORCE_MH && m_nMhType == CAL_MH_SWING) || textKind == CAL_MHP_SWING;
-    const bool ownText = force == FORCE_MH && m_nMhType == CAL_MH_OWN;
+    const bool swingText = (force == FORCE_MH && m_Result.m_nMhType == CAL_MH_SWING) || textKind == CAL_MHP_SWING;
+    const bool ownText = force == FORCE_MH && m_Result.m_nMhType == CAL_MH_OWN;
     const CString craneText = ownText ? "取各自较大横向作用力(卡轨力或刹车力)后单轮横向作用力标准值："
                               : swingText ? "考虑卡轨力系数后单轮横向作用力标准值："
                                           : row.craneText;

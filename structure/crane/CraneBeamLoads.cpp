@@ -258,7 +258,7 @@ CReal CCraneBeamDesign::HtoVRatio(int i, int& kind) const
 
 CReal CCraneBeamDesign::GetHtoVRatio(int& kind) const
 {
-    return HtoVRatio(m_PosMvk.m_nLead == 0 ? 0 : 1, kind);
+    return HtoVRatio(m_Result.m_PosMvk.m_nLead == 0 ? 0 : 1, kind);
 }
 
 CReal CCraneBeamDesign::GetF(int number, COutput* out) const
@@ -628,17 +628,17 @@ void CCraneBeamDesign::GuideLoad()
     const bool divideByMu = std::fabs(m_Mu[0].toD()) >= Tol();
 
     // 1, 2: design vertical moment and support shear.
-    m_Mv = GetMaxM(m_PosMv, m_VAtMv, CAL_MV);
-    m_Vd = GetMaxV(m_PosVd, CAL_VD);
+    m_Result.m_Mv = GetMaxM(m_Result.m_PosMv, m_Result.m_VAtMv, CAL_MV);
+    m_Result.m_Vd = GetMaxV(m_Result.m_PosVd, CAL_VD);
 
     // 3: horizontal moment. With one crane or identical cranes it is the
     // design vertical moment times the ratio of crane 1, the crane these
     // arrangements carry.
     if (same) {
         int kind = 0;
-        m_Mh = HtoVRatio(0, kind) * m_Mv;
-        m_nMhType = kind == 0 ? CAL_MH : CAL_MH_SWING;
-        m_PosMh = m_PosMv;
+        m_Result.m_Mh = HtoVRatio(0, kind) * m_Result.m_Mv;
+        m_Result.m_nMhType = kind == 0 ? CAL_MH : CAL_MH_SWING;
+        m_Result.m_PosMh = m_Result.m_PosMv;
     } else {
         // All cranes braking, all swaying, and, by GB 50017-2003 3.2.2 with
         // GB 50009-2001 5.1.2, each crane with its own larger force, the
@@ -647,17 +647,18 @@ void CCraneBeamDesign::GuideLoad()
             CReal v;
             return GetMaxM(p, v, kind);
         };
-        m_Mh = swing ? GoverningLateral({CAL_MH, CAL_MH_SWING, CAL_MH_OWN}, moment, m_PosMh, m_nMhType)
-                     : GoverningLateral({CAL_MH}, moment, m_PosMh, m_nMhType);
+        m_Result.m_Mh =
+            swing ? GoverningLateral({CAL_MH, CAL_MH_SWING, CAL_MH_OWN}, moment, m_Result.m_PosMh, m_Result.m_nMhType)
+                  : GoverningLateral({CAL_MH}, moment, m_Result.m_PosMh, m_Result.m_nMhType);
     }
 
     // 4: characteristic vertical moment.
     CReal v;
     if (one && divideByMu) {
-        m_Mvk = m_Mv / m_Mu[0];
-        m_PosMvk = m_PosMv;
+        m_Result.m_Mvk = m_Result.m_Mv / m_Mu[0];
+        m_Result.m_PosMvk = m_Result.m_PosMv;
     } else {
-        m_Mvk = GetMaxM(m_PosMvk, v, CAL_MVK);
+        m_Result.m_Mvk = GetMaxM(m_Result.m_PosMvk, v, CAL_MVK);
     }
 
     // 5: deflection limit from the beam's duty (GB 50017-2003 A.1.1): the
@@ -670,48 +671,49 @@ void CCraneBeamDesign::GuideLoad()
     if (FatigueApplies()) {
         auto leadAlphaF = [&](const CRANE_POS& p) { return GetAlphaF(p.m_nLead == 0 ? 0 : 1, nullptr); };
         if (one) {
-            m_Mvp = m_Mvk;
-            m_PosMvp = m_PosMvk;
+            m_Result.m_Mvp = m_Result.m_Mvk;
+            m_Result.m_PosMvp = m_Result.m_PosMvk;
         } else if (same) {
-            m_Mvp = m_Mvk;
-            m_PosMvp = m_PosMvk;
+            m_Result.m_Mvp = m_Result.m_Mvk;
+            m_Result.m_PosMvp = m_Result.m_PosMvk;
         } else {
             const CReal p1 = GetCrane(0)->GetMaxWheelPress(), p2 = GetCrane(1)->GetMaxWheelPress();
             const CReal a1 = GetAlphaF(0, nullptr) * p1, a2 = GetAlphaF(1, nullptr) * p2;
             if ((p1 > p2 && a1 > a2) || (p1 < p2 && a1 < a2)) {
-                m_Mvp = m_Mvk;
-                m_PosMvp = m_PosMvk;
+                m_Result.m_Mvp = m_Result.m_Mvk;
+                m_Result.m_PosMvp = m_Result.m_PosMvk;
             } else {
-                m_Mvp = GetMaxM(m_PosMvp, v, CAL_MVP);
-                m_Mvp /= leadAlphaF(m_PosMvp);
+                m_Result.m_Mvp = GetMaxM(m_Result.m_PosMvp, v, CAL_MVP);
+                m_Result.m_Mvp /= leadAlphaF(m_Result.m_PosMvp);
             }
         }
         if (one && divideByMu) {
-            m_Vp = m_Vd / m_Mu[0];
-            m_PosVp = m_PosVd;
+            m_Result.m_Vp = m_Result.m_Vd / m_Mu[0];
+            m_Result.m_PosVp = m_Result.m_PosVd;
         } else {
-            m_Vp = GetMaxV(m_PosVp, CAL_VP);
-            m_Vp /= leadAlphaF(m_PosVp);
+            m_Result.m_Vp = GetMaxV(m_Result.m_PosVp, CAL_VP);
+            m_Result.m_Vp /= leadAlphaF(m_Result.m_PosVp);
         }
     }
 
     // 7: column reactions.
-    m_Rmax = GetMaxV(m_PosRmax, CAL_RMAX);
+    m_Result.m_Rmax = GetMaxV(m_Result.m_PosRmax, CAL_RMAX);
     if (same) {
         CPtr<CCrane> c = GetCrane(0);
         const CReal pmax = c->GetMaxWheelPress();
-        m_Rmin = pmax > 0.0 ? m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
-        m_PosRmin = m_PosRmax;
+        m_Result.m_Rmin = pmax > 0.0 ? m_Result.m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
+        m_Result.m_PosRmin = m_Result.m_PosRmax;
         const CReal x = BrakeRatio(0);
-        m_Rh = m_Rmax * (x > m_Alpha[0] ? x : m_Alpha[0]);
-        m_PosRh = m_PosRmax;
+        m_Result.m_Rh = m_Result.m_Rmax * (x > m_Alpha[0] ? x : m_Alpha[0]);
+        m_Result.m_PosRh = m_Result.m_PosRmax;
     } else {
-        m_Rmin = GetMaxV(m_PosRmin, CAL_RMIN);
+        m_Result.m_Rmin = GetMaxV(m_Result.m_PosRmin, CAL_RMIN);
         // The lateral arrangements of the horizontal moment: the reaction
         // loads the brake structure's connection to the column (3.2.2).
         auto reaction = [&](CAL_TYPE kind, CRANE_POS& p) { return GetMaxV(p, kind); };
-        m_Rh = swing ? GoverningLateral({CAL_RH, CAL_RH_SWING, CAL_RH_OWN}, reaction, m_PosRh, m_nRhType)
-                     : GoverningLateral({CAL_RH}, reaction, m_PosRh, m_nRhType);
+        m_Result.m_Rh =
+            swing ? GoverningLateral({CAL_RH, CAL_RH_SWING, CAL_RH_OWN}, reaction, m_Result.m_PosRh, m_Result.m_nRhType)
+                  : GoverningLateral({CAL_RH}, reaction, m_Result.m_PosRh, m_Result.m_nRhType);
     }
 }
 

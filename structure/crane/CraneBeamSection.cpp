@@ -62,7 +62,7 @@ void CCraneBeamDesign::CalNetMechanics()
     // Holes as wide as the flange leave nothing to compute (CheckData says
     // so); the net values stay finite.
     if (!(bn > 0.0)) {
-        m_Inx = m_Wnx = m_Wnx1 = m_Yn = 0.0;
+        m_Result.m_Inx = m_Result.m_Wnx = m_Result.m_Wnx1 = m_Result.m_Yn = 0.0;
         return;
     }
     if (std::fabs((bn - b1).toD()) >= CReal::GetPrecition()) {
@@ -71,10 +71,10 @@ void CCraneBeamDesign::CalNetMechanics()
         tmp.Set(SEC_b1, bn * 0.5);
     }
     const CReal H = tmp.Get(SEC_H);
-    m_Inx = tmp.Get(SEC_IX);
-    m_Yn = tmp.Get(SEC_CY);
-    m_Wnx = Ratio(m_Inx, H - m_Yn);
-    m_Wnx1 = Ratio(m_Inx, m_Yn);
+    m_Result.m_Inx = tmp.Get(SEC_IX);
+    m_Result.m_Yn = tmp.Get(SEC_CY);
+    m_Result.m_Wnx = Ratio(m_Result.m_Inx, H - m_Result.m_Yn);
+    m_Result.m_Wnx1 = Ratio(m_Result.m_Inx, m_Result.m_Yn);
 }
 
 void CCraneBeamDesign::CalHeadMechanics()
@@ -86,12 +86,12 @@ void CCraneBeamDesign::CalHeadMechanics()
         tmp.Set(SEC_H, m_EndH);
     const CReal b1 = tmp.Get(SEC_B1), b2 = tmp.Get(SEC_B2), tw = tmp.Get(SEC_TW);
     const CReal t1 = tmp.Get(SEC_TF1), t2 = tmp.Get(SEC_TF2);
-    m_EndIx = tmp.Get(SEC_IX);
-    m_EndWx = tmp.Get(SEC_WX);
+    m_Result.m_EndIx = tmp.Get(SEC_IX);
+    m_Result.m_EndWx = tmp.Get(SEC_WX);
     const CReal cy = tmp.Get(SEC_CY);
-    m_EndSxu = b1 * t1 * (h - t1 * 0.5 - cy);
-    m_EndSxd = b2 * t2 * (cy - t2 * 0.5);
-    m_EndSx = m_EndSxd + tw * (cy - t2) * (cy - t2) * 0.5;
+    m_Result.m_EndSxu = b1 * t1 * (h - t1 * 0.5 - cy);
+    m_Result.m_EndSxd = b2 * t2 * (cy - t2 * 0.5);
+    m_Result.m_EndSx = m_Result.m_EndSxd + tw * (cy - t2) * (cy - t2) * 0.5;
 }
 
 CReal CCraneBeamDesign::GetWux() const
@@ -180,39 +180,6 @@ CReal CCraneBeamDesign::GetWny1() const
     const CReal B1 = m_Sec->Get(SEC_B1);
     CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - B1 * 0.5, I, xbar);
     return Ratio(I, B1 * 0.5 + xbar);
-}
-
-void CCraneBeamDesign::GetSecBasic(CReal& H, CReal& B1, CReal& t1, CReal& tw, CReal& B, CReal& t2, CReal& Rw) const
-{
-    H = m_Sec->Get(SEC_H);
-    B1 = m_Sec->Get(SEC_B1);
-    t1 = m_Sec->Get(SEC_TF1);
-    tw = m_Sec->Get(SEC_TW);
-    B = m_Sec->Get(SEC_B);
-    t2 = m_Sec->Get(SEC_TF2);
-    Rw = m_Sec->Get(SEC_RW);
-}
-
-void CCraneBeamDesign::GetSecMechanic(CReal& Ix, CReal& Wx, CReal& Sx, CReal& A, CReal& Cy) const
-{
-    Ix = m_Sec->Get(SEC_IX);
-    Wx = m_Sec->Get(SEC_WX);
-    Sx = m_Sec->Get(SEC_SX);
-    A = m_Sec->Get(SEC_A);
-    Cy = m_Sec->Get(SEC_CY);
-}
-
-void CCraneBeamDesign::GetSecMat(CReal& fy, CReal& E, CReal& fv, CReal& f, CReal& ff) const
-{
-    fy = E = fv = f = ff = 0.0;
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
-    if (!steel)
-        return;
-    fy = steel->GetFy();
-    E = steel->GetE();
-    fv = steel->GetFv(m_Sec->Get(SEC_TW), 4);
-    f = m_Sec->GetF();
-    ff = steel->GetF(std::max(m_Sec->Get(SEC_TF1).toD(), m_Sec->Get(SEC_TF2).toD()), 4);
 }
 
 void CCraneBeamDesign::SetB1(const CReal& b) const

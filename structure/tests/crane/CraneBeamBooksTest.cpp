@@ -278,7 +278,7 @@ TEST_F(CraneBeamTest, AuxiliaryReport)
         int bolts;
     } cases[] = {{2.0, 2}, {2.005, 2}, {2.5, 3}};
     for (const Case& c : cases) {
-        d.m_Rh = c.quotient * 0.30 * 155.0 * 0.9 / (1.4 * 9.8 * 0.001);
+        d.m_Result.m_Rh = c.quotient * 0.30 * 155.0 * 0.9 / (1.4 * 9.8 * 0.001);
         const std::string text = TextBook([&](COutput& o) {
             o.SetPrecision(6);
             d.OutputR(&o, false);
@@ -293,7 +293,7 @@ TEST_F(CraneBeamTest, AuxiliaryReport)
     const std::string text = DocxText(path);
     EXPECT_TRUE(Has(text, "简支吊车梁辅助信息")) << text;
     EXPECT_TRUE(Has(text, "包括加劲肋，支座等吊车梁总质量：")) << text;
-    EXPECT_TRUE(Has(text, "最大轮压传至柱牛腿的反力:Rmax=" + Fixed2(d.m_Rmax * 9.8, 1e-3) + " kN")) << text;
+    EXPECT_TRUE(Has(text, "最大轮压传至柱牛腿的反力:Rmax=" + Fixed2(d.m_Result.m_Rmax * 9.8, 1e-3) + " kN")) << text;
     EXPECT_TRUE(Has(text, "最小轮压传至柱牛腿的反力Rmin计算简图同Rmax")) << text;
     EXPECT_TRUE(Has(text, "跨中水平弯矩标准值：Mhp=" + Fixed2(d.GetMaxMhp(nullptr, true), 1e-6) + " kN*m")) << text;
     EXPECT_TRUE(Has(text, "制动板与柱的连接计算")) << text;
@@ -311,7 +311,7 @@ TEST_F(CraneBeamTest, SectionAndBrakeBlocks)
         o.SetPrecision(2);
         d.OutputSec(&o);
     });
-    EXPECT_TRUE(Has(text, "\tx轴净截面惯性矩     Inx  =" + Fixed2(d.m_Inx, 1e-4) + " cm^4\n")) << text;
+    EXPECT_TRUE(Has(text, "\tx轴净截面惯性矩     Inx  =" + Fixed2(d.m_Result.m_Inx, 1e-4) + " cm^4\n")) << text;
 
     struct Case {
         int ctrl, type, row;
@@ -492,7 +492,7 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     d.m_nSupport = 2;
     d.m_nBayType = 1;
     d.GetRibPos();
-    const CRANE_POS pos = d.m_PosVd;
+    const CRANE_POS pos = d.m_Result.m_PosVd;
     const CReal span = d.m_Span;
     std::vector<CRANE_POS> positions;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
@@ -511,6 +511,6 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     EXPECT_EQ(d.m_nSupport, 2);
     EXPECT_EQ(d.m_nBayType, 1);
     EXPECT_EQ(d.m_Span.toD(), span.toD());
-    EXPECT_TRUE(d.m_PosVd == pos);
+    EXPECT_TRUE(d.m_Result.m_PosVd == pos);
     EXPECT_EQ(d.m_pOutput, nullptr);
 }

@@ -88,9 +88,9 @@ TEST_F(CraneBeamTest, FixtureSectionAndForcesAreTheOracles)
     EXPECT_NEAR(d.m_Sec->Get(SEC_A).toD(), 23600.0, 1e-6);
     EXPECT_NEAR(d.m_Sec->Get(SEC_CY).toD(), 541.53, 0.005);
     EXPECT_NEAR(d.m_Sec->Get(SEC_IX).toD(), 4.05845e9, 5e4);
-    EXPECT_NEAR(d.m_Inx.toD(), 3.87891e9, 5e4);
-    EXPECT_NEAR(d.m_Yn.toD(), 524.56, 0.005);
-    EXPECT_NEAR(d.m_Wnx1.toD(), 7.39453e6, 5.0);
+    EXPECT_NEAR(d.m_Result.m_Inx.toD(), 3.87891e9, 5e4);
+    EXPECT_NEAR(d.m_Result.m_Yn.toD(), 524.56, 0.005);
+    EXPECT_NEAR(d.m_Result.m_Wnx1.toD(), 7.39453e6, 5.0);
     EXPECT_NEAR(d.GetMaxMv(nullptr, true).toD() * 1e-6, 1035.07, 0.005);
     EXPECT_NEAR(d.GetMaxMvk(nullptr, true).toD() * 1e-6, 704.13, 0.005);
 }
@@ -255,7 +255,7 @@ TEST_F(CraneBeamTest, FatigueFactorOfTheLeadingCrane)
     Duty(d, 1, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK);
     ASSERT_FALSE(d.IsTwoCraneSame());
     for (int lead : {0, 1}) {
-        d.m_PosMvp.m_nLead = lead;
+        d.m_Result.m_PosMvp.m_nLead = lead;
         const std::string text = TextBook([&](COutput& o) {
             d.m_pOutput = &o;
             d.CheckBeamFatigue();

@@ -94,9 +94,9 @@ TEST_F(CraneBeamTest, NewDesignTakesItsCranesAndDefaults)
     ASSERT_TRUE(d.m_EdSec);
     EXPECT_STREQ(d.m_EdSec->GetType(), "Sec.Base.C");
     EXPECT_TRUE(d.m_pCode);
-    EXPECT_GT(d.m_Mv.toD(), 0.0) << "the load guidance has run";
-    EXPECT_LT(d.m_Inx.toD(), d.m_Sec->Get(SEC_IX).toD()) << "the rail holes are deducted";
-    EXPECT_GT(d.m_EndIx.toD(), 0.0);
+    EXPECT_GT(d.m_Result.m_Mv.toD(), 0.0) << "the load guidance has run";
+    EXPECT_LT(d.m_Result.m_Inx.toD(), d.m_Sec->Get(SEC_IX).toD()) << "the rail holes are deducted";
+    EXPECT_GT(d.m_Result.m_EndIx.toD(), 0.0);
 }
 
 TEST_F(CraneBeamTest, EmptyCraneSlotTakesTheDefaultWithItsFactors)
@@ -185,7 +185,7 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     EXPECT_NE(back.m_Sec.get(), d.m_Sec.get()) << "sections are read as new objects";
     EXPECT_EQ(back.m_Sec->Get(SEC_H).toD(), 900.0);
     EXPECT_EQ(back.m_EdSec->Get(SEC_H).toD(), 250.0);
-    EXPECT_TRUE(back.m_PosMv == d.m_PosMv);
+    EXPECT_TRUE(back.m_Result.m_PosMv == d.m_Result.m_PosMv);
     EXPECT_EQ(back.m_UserVp.toD(), 12345.0);
     // Unstored members keep their defaults.
     EXPECT_EQ(back.m_RailH.toD(), 140.0);
@@ -193,8 +193,8 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     // The derived properties belong to the loaded section.
     CraneProbe fresh;
     fresh = back;
-    EXPECT_EQ(back.m_Inx.toD(), fresh.m_Inx.toD());
-    EXPECT_EQ(back.m_EndIx.toD(), fresh.m_EndIx.toD());
+    EXPECT_EQ(back.m_Result.m_Inx.toD(), fresh.m_Result.m_Inx.toD());
+    EXPECT_EQ(back.m_Result.m_EndIx.toD(), fresh.m_Result.m_EndIx.toD());
 
     // Saved again, the loaded design writes the same bytes.
     EXPECT_EQ(qdtest::SaveToBytes(back), bytes);
@@ -324,7 +324,7 @@ TEST_F(CraneBeamTest, CopyGivesItsSourcesForces)
         EXPECT_GT((d.*g)(nullptr, false).toD(), 0.0);
         EXPECT_EQ((copy.*g)(nullptr, false).toD(), (d.*g)(nullptr, false).toD());
     }
-    EXPECT_EQ(copy.m_Inx.toD(), d.m_Inx.toD());
+    EXPECT_EQ(copy.m_Result.m_Inx.toD(), d.m_Result.m_Inx.toD());
 
     CraneProbe assigned;
     assigned.m_GFactor = 9.81;

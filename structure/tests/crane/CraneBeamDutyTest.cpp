@@ -355,7 +355,7 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
         EXPECT_GT(hand, largest(brake) * G);
         EXPECT_GT(hand, largest(sway) * G * 1.01);
         EXPECT_NEAR(d.GetMaxMh(nullptr, true).toD(), hand, hand * 1e-6);
-        EXPECT_EQ(d.m_nMhType, CCraneBeamDesign::CAL_MH_OWN);
+        EXPECT_EQ(d.m_Result.m_nMhType, CCraneBeamDesign::CAL_MH_OWN);
         // The book names each crane's force.
         const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMh(&o, true); });
         EXPECT_NE(text.find("取各自较大横向作用力"), std::string::npos) << text;

@@ -53,7 +53,7 @@ TEST_F(CraneBeamTest, CharacteristicHorizontalMomentTakesTheHardestBrakingCrane)
 {
     CraneProbe d;
     TwoDifferentCranes(d);
-    ASSERT_NEAR(d.m_Mvk.toD(), 45000.0e3, 1e-3);
+    ASSERT_NEAR(d.m_Result.m_Mvk.toD(), 45000.0e3, 1e-3);
     EXPECT_NEAR(d.GetMaxMhk(nullptr, true).toD(), 1815.0e3 * 9.8, 1.0);
     const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMhk(&o, true); });
     EXPECT_NE(text.find("0.2×(17.6+6.6)/2/2"), std::string::npos) << text;
@@ -70,7 +70,7 @@ TEST_F(CraneBeamTest, HorizontalFatigueMomentTakesEachCranesOwnLateralForce)
 {
     CraneProbe d;
     TwoDifferentCranes(d);
-    ASSERT_NEAR(d.m_Mvp.toD(), 33000.0e3, 1e-3);
+    ASSERT_NEAR(d.m_Result.m_Mvp.toD(), 33000.0e3, 1e-3);
     EXPECT_NEAR(d.GetMaxMhp(nullptr, true).toD(), 6600.0e3 * 9.8, 1.0);
     const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMhp(&o, true); });
     EXPECT_NE(text.find("考虑卡轨力系数"), std::string::npos) << text;
@@ -93,9 +93,9 @@ TEST_F(CraneBeamTest, HorizontalReactionTakesEachCranesOwnLateralForce)
 {
     CraneProbe d;
     TwoDifferentCranes(d);
-    EXPECT_NEAR(d.m_Rh.toD(), 4.4e3 * (1.0 + 1.0 - 4400.0 / 6000.0) + 0.825e3 * (1.0 - 1250.0 / 6000.0), 1e-6);
-    EXPECT_NEAR(d.m_Rh.toD(), 6226.46, 0.01);
-    EXPECT_EQ(d.m_nRhType, CCraneBeamDesign::CAL_RH_OWN);
+    EXPECT_NEAR(d.m_Result.m_Rh.toD(), 4.4e3 * (1.0 + 1.0 - 4400.0 / 6000.0) + 0.825e3 * (1.0 - 1250.0 / 6000.0), 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Rh.toD(), 6226.46, 0.01);
+    EXPECT_EQ(d.m_Result.m_nRhType, CCraneBeamDesign::CAL_RH_OWN);
 }
 
 // The book's load pictures draw the arrangement their figures take, read

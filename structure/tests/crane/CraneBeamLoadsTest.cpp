@@ -290,7 +290,7 @@ TEST_F(CraneBeamTest, ShearAtTheMaximumMomentTakesTheSignedUniformShear)
     CraneProbe one;
     one.m_AddVLoad = 2.0;
     OneCrane(one);
-    ASSERT_EQ(one.m_PosMv.m_nKey, 0);
+    ASSERT_EQ(one.m_Result.m_PosMv.m_nKey, 0);
     const double R = 2 * 1.05 * P37() * (12000.0 - 7100.0) / 12000.0;
     EXPECT_NEAR(one.GetVm(nullptr, false).toD(), R * G + 1.4 * 2.0 * (6000.0 - 4900.0), 1e-6);
 }
@@ -338,34 +338,35 @@ TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
     d.m_bFatigue = 1;
     OneCrane(d);
     const double P = P37(), mu = 1.05;
-    EXPECT_NEAR(d.m_Mv.toD(), mu * P * 9800 * 9800 / 24000, 1e-4);
-    EXPECT_EQ(d.m_PosMv.m_Pos.toD(), 4900.0);
-    EXPECT_EQ(d.m_PosMv.m_nKey, 0);
-    EXPECT_EQ(d.m_PosMv.m_nLead, 0);
-    EXPECT_NEAR(d.m_Vd.toD(), mu * P * (2.0 - 4400.0 / 12000.0), 1e-6);
-    EXPECT_NEAR(d.m_Vd.toD(), 29326.5, 0.01);
-    EXPECT_NEAR(d.m_Mvk.toD(), d.m_Mv.toD() / mu, 1e-6);
-    EXPECT_TRUE(d.m_PosMvk == d.m_PosMv);
+    EXPECT_NEAR(d.m_Result.m_Mv.toD(), mu * P * 9800 * 9800 / 24000, 1e-4);
+    EXPECT_EQ(d.m_Result.m_PosMv.m_Pos.toD(), 4900.0);
+    EXPECT_EQ(d.m_Result.m_PosMv.m_nKey, 0);
+    EXPECT_EQ(d.m_Result.m_PosMv.m_nLead, 0);
+    EXPECT_NEAR(d.m_Result.m_Vd.toD(), mu * P * (2.0 - 4400.0 / 12000.0), 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Vd.toD(), 29326.5, 0.01);
+    EXPECT_NEAR(d.m_Result.m_Mvk.toD(), d.m_Result.m_Mv.toD() / mu, 1e-6);
+    EXPECT_TRUE(d.m_Result.m_PosMvk == d.m_Result.m_PosMv);
     EXPECT_EQ(d.m_VDefLimit.toD(), 1000.0);
-    EXPECT_NEAR(d.m_Mvp.toD(), d.m_Mvk.toD(), 1e-6);
-    EXPECT_NEAR(d.m_Vp.toD(), d.m_Vd.toD() / mu, 1e-6);
-    EXPECT_TRUE(d.m_PosVp == d.m_PosVd);
+    EXPECT_NEAR(d.m_Result.m_Mvp.toD(), d.m_Result.m_Mvk.toD(), 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Vp.toD(), d.m_Result.m_Vd.toD() / mu, 1e-6);
+    EXPECT_TRUE(d.m_Result.m_PosVp == d.m_Result.m_PosVd);
 
     // The design forces: kN·m and kN of the published values.
     EXPECT_NEAR(d.GetMaxMv(nullptr, false).toD() * 1e-6, 1035.07, 0.005);
     EXPECT_NEAR(d.GetMaxMvk(nullptr, false).toD() * 1e-6, 704.13, 0.005);
     EXPECT_NEAR(d.GetVd(nullptr, false).toD() * 1e-3, 422.48, 0.005);
-    EXPECT_NEAR(d.GetMaxMvk(nullptr, false).toD(), 10.29 * d.m_Mvk.toD(), 1e-3);
+    EXPECT_NEAR(d.GetMaxMvk(nullptr, false).toD(), 10.29 * d.m_Result.m_Mvk.toD(), 1e-3);
     // Horizontal: the braking ratio of crane 1 times the design moment.
     const double ratio = 0.1 * 22.0 * 0.5 / 2.0 / static_cast<double>(17.1f);
-    EXPECT_NEAR(d.m_Mh.toD(), ratio * d.m_Mv.toD(), 1e-6);
-    EXPECT_EQ(d.m_nMhType, D::CAL_MH);
-    EXPECT_NEAR(d.GetMaxMhk(nullptr, false).toD(), d.m_Mvk.toD() * 9.8 * ratio, 1e-6);
-    EXPECT_NEAR(d.GetMaxMhp(nullptr, false).toD(), d.m_Mvp.toD() * 9.8 * ratio, 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Mh.toD(), ratio * d.m_Result.m_Mv.toD(), 1e-6);
+    EXPECT_EQ(d.m_Result.m_nMhType, D::CAL_MH);
+    EXPECT_NEAR(d.GetMaxMhk(nullptr, false).toD(), d.m_Result.m_Mvk.toD() * 9.8 * ratio, 1e-6);
+    EXPECT_NEAR(d.GetMaxMhp(nullptr, false).toD(), d.m_Result.m_Mvp.toD() * 9.8 * ratio, 1e-6);
     // Reactions of one crane at the column: both wheels, P(1 + (l − a)/l).
-    EXPECT_NEAR(d.m_Rmax.toD(), mu * P * (1.0 + 7600.0 / 12000.0), 1e-6);
-    EXPECT_NEAR(d.m_Rmin.toD(), d.m_Rmax.toD() * static_cast<double>(4.9f) / static_cast<double>(17.1f), 1e-6);
-    EXPECT_NEAR(d.m_Rh.toD(), d.m_Rmax.toD() * ratio, 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Rmax.toD(), mu * P * (1.0 + 7600.0 / 12000.0), 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Rmin.toD(),
+                d.m_Result.m_Rmax.toD() * static_cast<double>(4.9f) / static_cast<double>(17.1f), 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Rh.toD(), d.m_Result.m_Rmax.toD() * ratio, 1e-6);
 
     // The user's forces replace all nine at once.
     d.m_bUserForce = 1;
@@ -378,60 +379,60 @@ TEST_F(CraneBeamTest, GuidanceOfTwoCranes)
 {
     CraneProbe d; // two identical cranes 37
     const double P = P37(), mu = 1.05;
-    EXPECT_NEAR(d.m_Mv.toD() / (mu * P), 6477.55, 1e-2);
-    EXPECT_EQ(d.m_PosMv.m_nKey, 1);
-    EXPECT_EQ(d.m_PosMv.m_Pos.toD(), 1312.5);
-    EXPECT_NEAR(d.m_Vd.toD(), mu * 41752.5, 0.01);
-    EXPECT_EQ(d.m_PosVd.m_nKey, 1);
-    EXPECT_TRUE(d.m_PosMh == d.m_PosMv);
-    EXPECT_TRUE(d.m_PosRmin == d.m_PosRmax);
-    EXPECT_TRUE(d.m_PosRh == d.m_PosRmax);
-    EXPECT_NEAR(d.m_Mvk.toD(), P * 9800 * 9800 / 24000, 1e-4) << "one crane for deflection";
-    EXPECT_EQ(d.m_nRhType, 0) << "left as it was";
+    EXPECT_NEAR(d.m_Result.m_Mv.toD() / (mu * P), 6477.55, 1e-2);
+    EXPECT_EQ(d.m_Result.m_PosMv.m_nKey, 1);
+    EXPECT_EQ(d.m_Result.m_PosMv.m_Pos.toD(), 1312.5);
+    EXPECT_NEAR(d.m_Result.m_Vd.toD(), mu * 41752.5, 0.01);
+    EXPECT_EQ(d.m_Result.m_PosVd.m_nKey, 1);
+    EXPECT_TRUE(d.m_Result.m_PosMh == d.m_Result.m_PosMv);
+    EXPECT_TRUE(d.m_Result.m_PosRmin == d.m_Result.m_PosRmax);
+    EXPECT_TRUE(d.m_Result.m_PosRh == d.m_Result.m_PosRmax);
+    EXPECT_NEAR(d.m_Result.m_Mvk.toD(), P * 9800 * 9800 / 24000, 1e-4) << "one crane for deflection";
+    EXPECT_EQ(d.m_Result.m_nRhType, 0) << "left as it was";
 
     // Two different cranes: crane 48 (22.8 t, K 4800, B 6050) governs the
     // characteristic moment.
     TwoCranes(d, 48);
-    EXPECT_EQ(d.m_PosMvk.m_nLead, 1);
-    EXPECT_NEAR(d.m_Mvk.toD(), static_cast<double>(22.8f) * 1000.0 * 9600 * 9600 / 24000, 1e-3);
-    EXPECT_EQ(d.m_nMhType, D::CAL_MH);
-    EXPECT_EQ(d.m_nRhType, D::CAL_RH);
+    EXPECT_EQ(d.m_Result.m_PosMvk.m_nLead, 1);
+    EXPECT_NEAR(d.m_Result.m_Mvk.toD(), static_cast<double>(22.8f) * 1000.0 * 9600 * 9600 / 24000, 1e-3);
+    EXPECT_EQ(d.m_Result.m_nMhType, D::CAL_MH);
+    EXPECT_EQ(d.m_Result.m_nRhType, D::CAL_RH);
     // Every maximum against the scan of the best arrangement.
     const double P48 = static_cast<double>(22.8f) * 1000.0;
     auto r12 = Row({mu * P, mu * P, mu * P48, mu * P48}, {0, 4400, 1200, 4800}, 2);
     auto r21 = Row({mu * P48, mu * P48, mu * P, mu * P}, {0, 4800, 1200, 4400}, 2);
-    EXPECT_NEAR(d.m_Mv.toD(), std::max(ScanMaxMoment(r12, 12000, 0.5), ScanMaxMoment(r21, 12000, 0.5)), 1.0);
-    EXPECT_NEAR(d.m_Vd.toD(), std::max(ScanMaxShear(r12, 12000, 0.5, false), ScanMaxShear(r21, 12000, 0.5, false)),
-                1e-6);
+    EXPECT_NEAR(d.m_Result.m_Mv.toD(), std::max(ScanMaxMoment(r12, 12000, 0.5), ScanMaxMoment(r21, 12000, 0.5)), 1.0);
+    EXPECT_NEAR(d.m_Result.m_Vd.toD(),
+                std::max(ScanMaxShear(r12, 12000, 0.5, false), ScanMaxShear(r21, 12000, 0.5, false)), 1e-6);
 
     // Back to identical cranes: the horizontal ratio is crane 1's, the crane
     // that these arrangements carry, whatever crane led the last deflection
     // arrangement.
-    ASSERT_EQ(d.m_PosMvk.m_nLead, 1);
+    ASSERT_EQ(d.m_Result.m_PosMvk.m_nLead, 1);
     d.m_nCraneMode = 1;
     d.GuideLoad();
     const double ratio1 = 0.1 * 22.0 * 0.5 / 2.0 / static_cast<double>(17.1f);
-    EXPECT_NEAR(d.m_Mh.toD(), ratio1 * d.m_Mv.toD(), 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Mh.toD(), ratio1 * d.m_Result.m_Mv.toD(), 1e-6);
 }
 
 TEST_F(CraneBeamTest, FatigueResultsOfDifferentCranes)
 {
     CraneProbe d;
     d.m_bFatigue = 0;
-    d.m_Mvp = 123.0;
-    d.m_Vp = 456.0;
+    d.m_Result.m_Mvp = 123.0;
+    d.m_Result.m_Vp = 456.0;
     TwoCranes(d, 48); // both medium duty, no fatigue asked
-    EXPECT_EQ(d.m_Mvp.toD(), 123.0);
-    EXPECT_EQ(d.m_Vp.toD(), 456.0);
+    EXPECT_EQ(d.m_Result.m_Mvp.toD(), 123.0);
+    EXPECT_EQ(d.m_Result.m_Vp.toD(), 456.0);
     d.m_bFatigue = 1;
     d.GuideLoad();
     // Crane 2 has the larger load and α_f: the characteristic moment's crane.
-    EXPECT_EQ(d.m_Mvp.toD(), d.m_Mvk.toD());
-    EXPECT_TRUE(d.m_PosMvp == d.m_PosMvk);
+    EXPECT_EQ(d.m_Result.m_Mvp.toD(), d.m_Result.m_Mvk.toD());
+    EXPECT_TRUE(d.m_Result.m_PosMvp == d.m_Result.m_PosMvk);
     // The support shear for fatigue is crane 2's characteristic one.
     const double P48 = static_cast<double>(22.8f) * 1000.0;
-    EXPECT_NEAR(d.m_Vp.toD(), P48 * (2.0 - 4800.0 / 12000.0), 1e-6);
-    EXPECT_EQ(d.m_PosVp.m_nLead, 1);
+    EXPECT_NEAR(d.m_Result.m_Vp.toD(), P48 * (2.0 - 4800.0 / 12000.0), 1e-6);
+    EXPECT_EQ(d.m_Result.m_PosVp.m_nLead, 1);
 }
 
 TEST_F(CraneBeamTest, PanelInfluencesMatchNumericalAveraging)
@@ -627,7 +628,7 @@ TEST_F(CraneBeamTest, DesignMomentOfTwoCranesIsTheAbsoluteMaximum)
         d.GuideLoad();
         EXPECT_NEAR(d.GetMaxMv(nullptr, true).toD() * 1e-6, c.Mv, 0.005);
         // The shear and the horizontal moment stand at the same position.
-        EXPECT_TRUE(d.m_PosMh == d.m_PosMv || c.mode == 2);
+        EXPECT_TRUE(d.m_Result.m_PosMh == d.m_Result.m_PosMv || c.mode == 2);
     }
     // The first case's maximum stands under the fifth wheel at 5108 mm.
     CraneProbe d;
@@ -635,11 +636,13 @@ TEST_F(CraneBeamTest, DesignMomentOfTwoCranesIsTheAbsoluteMaximum)
     PutCrane(d, small, 0);
     PutCrane(d, small, 1);
     d.GuideLoad();
-    EXPECT_EQ(d.m_PosMv.m_nKey, 4);
+    EXPECT_EQ(d.m_Result.m_PosMv.m_nKey, 4);
     std::vector<D::CraneLoad> row;
     int cranes = 0;
-    d.GetCraneLoadByPos(d.m_PosMv, D::CAL_MV, row, cranes);
-    EXPECT_NEAR((d.m_PosMv.m_Pos + d.GetTotalL(row, d.m_PosMv.m_nFirst, d.m_PosMv.m_nKey)).toD(), 5108.0, 0.5);
+    d.GetCraneLoadByPos(d.m_Result.m_PosMv, D::CAL_MV, row, cranes);
+    EXPECT_NEAR(
+        (d.m_Result.m_PosMv.m_Pos + d.GetTotalL(row, d.m_Result.m_PosMv.m_nFirst, d.m_Result.m_PosMv.m_nKey)).toD(),
+        5108.0, 0.5);
 }
 
 // Random wheel rows of two cranes against a scan of positions written here:

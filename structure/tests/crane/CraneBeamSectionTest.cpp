@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CraneTestSupport.h"
+#include "ISectionValues.h"
 #include "Mat.h"
 
 using cranetest::CraneBeamTest;
@@ -71,7 +72,7 @@ TEST_F(CraneBeamTest, NetTopFlangeAgainstStripIntegration)
     EXPECT_DOUBLE_EQ(d.GetAnu().toD(), 8000.0);
     EXPECT_DOUBLE_EQ(d.GetYnu().toD(), 200.0);
     EXPECT_DOUBLE_EQ(d.GetIny().toD(), 20.0 * 400 * 400 * 400 / 12);
-    EXPECT_NEAR(d.m_Inx.toD(), d.m_Sec->Get(SEC_IX).toD(), 1e-6 * d.m_Inx.toD());
+    EXPECT_NEAR(d.m_Result.m_Inx.toD(), d.m_Sec->Get(SEC_IX).toD(), 1e-6 * d.m_Result.m_Inx.toD());
 }
 
 TEST_F(CraneBeamTest, NetAndEndSectionsAgainstWeldedPlates)
@@ -81,29 +82,29 @@ TEST_F(CraneBeamTest, NetAndEndSectionsAgainstWeldedPlates)
     double Ix = 0, cy = 0;
     // The net section narrows the top flange by the two rail holes.
     WeldedIProps(1000, 400 - 43, 300, 10, 20, 16, Ix, cy);
-    EXPECT_NEAR(d.m_Inx.toD(), Ix, 1e-6 * Ix);
-    EXPECT_NEAR(d.m_Yn.toD(), cy, 1e-6);
-    EXPECT_NEAR(d.m_Wnx.toD(), Ix / (1000 - cy), 1e-6 * Ix / 1000);
-    EXPECT_NEAR(d.m_Wnx1.toD(), Ix / cy, 1e-6 * Ix / cy);
+    EXPECT_NEAR(d.m_Result.m_Inx.toD(), Ix, 1e-6 * Ix);
+    EXPECT_NEAR(d.m_Result.m_Yn.toD(), cy, 1e-6);
+    EXPECT_NEAR(d.m_Result.m_Wnx.toD(), Ix / (1000 - cy), 1e-6 * Ix / 1000);
+    EXPECT_NEAR(d.m_Result.m_Wnx1.toD(), Ix / cy, 1e-6 * Ix / cy);
     EXPECT_NEAR(d.GetWux().toD(), d.m_Sec->Get(SEC_IX).toD() / (1000 - d.m_Sec->Get(SEC_CY).toD()), 1e-6);
 
     // A constant section: the end properties are the section's.
     WeldedIProps(1000, 400, 300, 10, 20, 16, Ix, cy);
-    EXPECT_NEAR(d.m_EndIx.toD(), Ix, 1e-6 * Ix);
-    EXPECT_NEAR(d.m_EndSxu.toD(), 400 * 20 * (1000 - 10 - cy), 1e-3);
+    EXPECT_NEAR(d.m_Result.m_EndIx.toD(), Ix, 1e-6 * Ix);
+    EXPECT_NEAR(d.m_Result.m_EndSxu.toD(), 400 * 20 * (1000 - 10 - cy), 1e-3);
     // The first moments above and below the neutral axis balance.
-    auto above = [&](double h) { return d.m_EndSxu.toD() + 10 * (h - 20 - cy) * (h - 20 - cy) / 2; };
-    EXPECT_NEAR(d.m_EndSx.toD(), above(1000), 1e-6 * d.m_EndSx.toD());
+    auto above = [&](double h) { return d.m_Result.m_EndSxu.toD() + 10 * (h - 20 - cy) * (h - 20 - cy) / 2; };
+    EXPECT_NEAR(d.m_Result.m_EndSx.toD(), above(1000), 1e-6 * d.m_Result.m_EndSx.toD());
 
     // A reduced end of 600: the section of that height, same plates.
     d.m_bVarEnd = 1;
     d.m_EndH = 600.0;
     d.CalHeadMechanics();
     WeldedIProps(600, 400, 300, 10, 20, 16, Ix, cy);
-    EXPECT_NEAR(d.m_EndIx.toD(), Ix, 1e-6 * Ix);
-    EXPECT_NEAR(d.m_EndSxu.toD(), 400 * 20 * (600 - 10 - cy), 1e-3);
-    EXPECT_NEAR(d.m_EndSxd.toD(), 300 * 16 * (cy - 8), 1e-3);
-    EXPECT_NEAR(d.m_EndSx.toD(), above(600), 1e-6 * d.m_EndSx.toD());
+    EXPECT_NEAR(d.m_Result.m_EndIx.toD(), Ix, 1e-6 * Ix);
+    EXPECT_NEAR(d.m_Result.m_EndSxu.toD(), 400 * 20 * (600 - 10 - cy), 1e-3);
+    EXPECT_NEAR(d.m_Result.m_EndSxd.toD(), 300 * 16 * (cy - 8), 1e-3);
+    EXPECT_NEAR(d.m_Result.m_EndSx.toD(), above(600), 1e-6 * d.m_Result.m_EndSx.toD());
     EXPECT_EQ(d.m_Sec->Get(SEC_H).toD(), 1000.0) << "the beam keeps its height";
 }
 
@@ -120,7 +121,8 @@ TEST_F(CraneBeamTest, HolesWiderThanTheFlangeAreRefused)
     d.CalNetMechanics();
     EXPECT_FALSE(d.CheckData(message));
     EXPECT_NE(std::string(message.c_str()).find("净截面"), std::string::npos) << message.str();
-    for (const CReal& v : {d.GetAnu(), d.GetYnu(), d.GetIny(), d.GetWny(), d.m_Inx, d.m_Wnx, d.m_Wnx1, d.m_Yn}) {
+    for (const CReal& v : {d.GetAnu(), d.GetYnu(), d.GetIny(), d.GetWny(), d.m_Result.m_Inx, d.m_Result.m_Wnx,
+                           d.m_Result.m_Wnx1, d.m_Result.m_Yn}) {
         EXPECT_TRUE(std::isfinite(v.toD()));
         EXPECT_EQ(v.toD(), 0.0);
     }
@@ -179,20 +181,17 @@ TEST_F(CraneBeamTest, SettersAccessorsAndRounding)
     const double values[] = {360, 360, 180, 180, 25, 25};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(d.m_Sec->Get(ids[i]).toD(), values[i]) << ids[i];
-    CReal H, B1, t1, tw, B, t2, Rw;
-    d.GetSecBasic(H, B1, t1, tw, B, t2, Rw);
-    EXPECT_EQ(H.toD(), 1000.0);
-    EXPECT_EQ(tw.toD(), 10.0);
-    EXPECT_EQ(Rw.toD(), 0.0);
-    CReal Ix, Wx, Sx, A, Cy;
-    d.GetSecMechanic(Ix, Wx, Sx, A, Cy);
-    EXPECT_NEAR(A.toD(), CCraneBeamDesign::CalArea(1000, 360, 360, 10, 25, 25).toD(), 1e-6);
-    EXPECT_NEAR(Cy.toD(), 500.0, 1e-9);
-    CReal fy, E, fv, f, ff;
-    d.GetSecMat(fy, E, fv, f, ff);
-    EXPECT_EQ(fy.toD(), 235.0);
-    EXPECT_EQ(fv.toD(), 125.0) << "Q235 web of 10 mm";
-    EXPECT_EQ(ff.toD(), 205.0) << "Q235 flange of 25 mm";
+    const SISectionValues v = ISectionValues(d.m_Sec.get());
+    EXPECT_EQ(v.H.toD(), 1000.0);
+    EXPECT_EQ(v.Tw.toD(), 10.0);
+    EXPECT_EQ(v.B2.toD(), 360.0);
+    EXPECT_EQ(v.Rw.toD(), 0.0);
+    EXPECT_NEAR(v.A.toD(), CCraneBeamDesign::CalArea(1000, 360, 360, 10, 25, 25).toD(), 1e-6);
+    EXPECT_NEAR(v.Cy.toD(), 500.0, 1e-9);
+    EXPECT_EQ(v.fy.toD(), 235.0);
+    EXPECT_EQ(v.E.toD(), 206000.0);
+    EXPECT_EQ(v.fv.toD(), 125.0) << "Q235 web of 10 mm";
+    EXPECT_EQ(v.ff.toD(), 205.0) << "Q235 flange of 25 mm";
 
     struct Case {
         double length;
