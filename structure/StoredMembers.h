@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "Real.h"
@@ -346,5 +347,64 @@ struct Comparer {
     }
     void OptionalFrom(uint64_t) {}
 };
+
+// The record functions of a design over its one member list. visit(v,
+// extra...) walks the list with the visitor v; extra is what the list hands
+// the members the visitors do not know (a section the design owns, its
+// library references), one per operation. A design whose list holds kinds
+// of its own names its visitor V, derived from the one here.
+//
+//     stored::Assign(*this, other, VisitX, [&] { m_pSec = Clone(other.m_pSec); });
+//     return stored::Equal(*this, other, VisitX, [&] { ... });
+//     stored::Save(*this, ar, VisitX, [&] { m_pSec->SaveContent(ar); });
+//     stored::Load<MyReader>(*this, ar, VisitX);   // the reader, for what it gathered
+
+template <class V, class Base, class A, class O>
+V MakeVisitor(A& a, O& o)
+{
+    if constexpr (std::is_same<V, Base>::value)
+        return V{a, o};
+    else
+        return V{{a, o}};
+}
+
+template <class V, template <class> class Kind, class B>
+using VisitorOr = std::conditional_t<std::is_void<V>::value, Kind<B>, V>;
+
+// The caller keeps its guard against self-assignment: a derived design
+// assigns its base first.
+template <class V = void, class B, class F, class... X>
+void Assign(B& d, const B& o, F&& visit, X&&... extra)
+{
+    using C = VisitorOr<V, Copier, B>;
+    C copier = MakeVisitor<C, Copier<B>>(d, o);
+    visit(copier, extra...);
+}
+
+template <class V = void, class B, class F, class... X>
+bool Equal(const B& d, const B& o, F&& visit, X&&... extra)
+{
+    using C = VisitorOr<V, Comparer, B>;
+    C comparer = MakeVisitor<C, Comparer<B>>(d, o);
+    visit(comparer, extra...);
+    return comparer.equal;
+}
+
+template <class V = void, class B, class F, class... X>
+void Save(B& d, CStream& ar, F&& visit, X&&... extra)
+{
+    using W = VisitorOr<V, Writer, B>;
+    W writer = MakeVisitor<W, Writer<B>>(d, ar);
+    visit(writer, extra...);
+}
+
+template <class V = void, class B, class F, class... X>
+VisitorOr<V, Reader, B> Load(B& d, CStream& ar, F&& visit, X&&... extra)
+{
+    using R = VisitorOr<V, Reader, B>;
+    R reader = MakeVisitor<R, Reader<B>>(d, ar);
+    visit(reader, extra...);
+    return reader;
+}
 
 } // namespace stored

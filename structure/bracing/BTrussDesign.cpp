@@ -48,9 +48,7 @@ using BT = CBTrussDesign;
 // assignment and the comparison walk this one list. The area loads compare
 // in kN/m²: the shared tolerance on N/mm² would take 3 and 2.5 kN/m² for
 // equal.
-template <class V>
-void VisitBracingTrussOwn(V& v)
-{
+const auto VisitBracingTrussOwn = [](auto& v) {
     v.Real(&BT::m_Gap1);
     v.Real(&BT::m_Gap2);
     v.AreaLoad(&BT::m_Load0);
@@ -59,7 +57,7 @@ void VisitBracingTrussOwn(V& v)
     v.AreaLoad(&BT::m_Load4);
     v.AreaLoad(&BT::m_Load2);
     v.Real(&BT::m_ConcThick);
-}
+};
 
 } // namespace
 
@@ -85,17 +83,14 @@ CBTrussDesign& CBTrussDesign::operator=(const CBTrussDesign& o)
     if (this == &o)
         return *this;
     CTrussDesign::operator=(o);
-    stored::Copier<CBTrussDesign> copier{*this, o};
-    VisitBracingTrussOwn(copier);
+    stored::Assign(*this, o, VisitBracingTrussOwn);
     m_Mat = o.m_Mat;
     return *this;
 }
 
 bool CBTrussDesign::operator==(const CBTrussDesign& o) const
 {
-    stored::Comparer<CBTrussDesign> comparer{*this, o};
-    VisitBracingTrussOwn(comparer);
-    return comparer.equal && CTrussDesign::operator==(o) && m_Mat.get() == o.m_Mat.get();
+    return stored::Equal(*this, o, VisitBracingTrussOwn) && CTrussDesign::operator==(o) && m_Mat.get() == o.m_Mat.get();
 }
 
 float CBTrussDesign::GetGap() const
@@ -113,8 +108,7 @@ const CPtr<CMatConcrete>& CBTrussDesign::GetMat() const
 void CBTrussDesign::Save(CStream& ar)
 {
     CheckSaveable();
-    stored::Writer<CBTrussDesign> writer{*this, ar};
-    VisitBracingTrussOwn(writer);
+    stored::Save(*this, ar, VisitBracingTrussOwn);
     const CPtr<CMatConcrete>& mat = GetMat();
     ar << static_cast<int64_t>(mat ? mat->GetID() : 0);
     CTrussDesign::Save(ar);
@@ -122,8 +116,7 @@ void CBTrussDesign::Save(CStream& ar)
 
 void CBTrussDesign::Load(CStream& ar)
 {
-    stored::Reader<CBTrussDesign> reader{*this, ar};
-    VisitBracingTrussOwn(reader);
+    stored::Load(*this, ar, VisitBracingTrussOwn);
     int64_t id = 0;
     ar >> id;
     m_Mat = ProjectConcrete(id);

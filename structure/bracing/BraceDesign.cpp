@@ -221,9 +221,7 @@ CBraceDesign& CBraceDesign::operator=(const CBraceDesign& o)
 {
     if (this == &o)
         return *this;
-    bracestored::Copier copier{*this, o};
-    bracestored::VisitBase(copier);
-    bracestored::VisitSeism(copier);
+    stored::Assign(*this, o, bracestored::VisitBaseWithSeism);
     AfterCopy(o);
     return *this;
 }
@@ -241,22 +239,17 @@ CBraceDesign::~CBraceDesign() = default;
 
 bool CBraceDesign::operator==(const CBraceDesign& o) const
 {
-    bracestored::Comparer comparer{*this, o};
-    bracestored::VisitBase(comparer);
-    bracestored::VisitSeism(comparer);
-    return comparer.equal;
+    return stored::Equal(*this, o, bracestored::VisitBaseWithSeism);
 }
 
 void CBraceDesign::Save(CStream& ar)
 {
-    bracestored::Writer writer{*this, ar};
-    bracestored::VisitBase(writer);
+    stored::Save(*this, ar, bracestored::VisitBase);
 }
 
 void CBraceDesign::Load(CStream& ar)
 {
-    bracestored::Reader reader{*this, ar};
-    bracestored::VisitBase(reader);
+    stored::Load(*this, ar, bracestored::VisitBase);
     AfterLoad();
 }
 

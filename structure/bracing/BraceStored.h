@@ -9,18 +9,11 @@
 
 namespace bracestored {
 
-using Writer = stored::Writer<CBraceDesign>;
-using Reader = stored::Reader<CBraceDesign>;
-using Copier = stored::Copier<CBraceDesign>;
-using Comparer = stored::Comparer<CBraceDesign>;
-
 // The six seismic parameters: four ints and two floats.
 constexpr uint64_t kSeismBytes = 4 * 4 + 2 * 4;
 
 // The base's members in stream order.
-template <class V>
-void VisitBase(V& v)
-{
+inline constexpr auto VisitBase = [](auto& v) {
     using B = CBraceDesign;
     v.List(&B::m_SpanLen, sizeof(CReal));
     v.List(&B::m_SpanNum, sizeof(int32_t));
@@ -39,13 +32,11 @@ void VisitBase(V& v)
     v.Real(&B::m_Adjust);
     v.Real(&B::m_BetaZ);
     v.Float(&B::m_fBraceNum);
-}
+};
 
 // The seismic parameters a concrete design writes after its own members;
 // records written before they were stored end before them.
-template <class V>
-void VisitSeism(V& v)
-{
+inline constexpr auto VisitSeism = [](auto& v) {
     using B = CBraceDesign;
     v.OptionalFrom(kSeismBytes);
     v.Int(&B::m_nIntensity);
@@ -54,6 +45,13 @@ void VisitSeism(V& v)
     v.Int(&B::m_nAccel);
     v.Float(&B::m_fDamp);
     v.Float(&B::m_fPeriodFactor);
-}
+};
+
+// The base design on its own: its record holds the base's members only, its
+// assignment and comparison the seismic parameters too.
+inline constexpr auto VisitBaseWithSeism = [](auto& v) {
+    VisitBase(v);
+    VisitSeism(v);
+};
 
 } // namespace bracestored

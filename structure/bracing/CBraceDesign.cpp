@@ -27,14 +27,12 @@ const uint64_t kPanelBytes = 88;
 
 // The column bracing's stored members in stream order: the record, the
 // assignment and the comparison walk this one list.
-template <class V>
-void VisitColumnBracing(V& v)
-{
+const auto VisitColumnBracing = [](auto& v) {
     bracestored::VisitBase(v);
     v.Real(&CCBraceDesign::m_WindWidth);
     v.Records(&CCBraceDesign::m_Segments, kPanelBytes);
     bracestored::VisitSeism(v);
-}
+};
 
 } // namespace
 
@@ -55,8 +53,7 @@ CCBraceDesign& CCBraceDesign::operator=(const CCBraceDesign& other)
 {
     if (this == &other)
         return *this;
-    bracestored::Copier copier{*this, other};
-    VisitColumnBracing(copier);
+    stored::Assign(*this, other, VisitColumnBracing);
     AfterCopy(other);
     return *this;
 }
@@ -65,9 +62,7 @@ CCBraceDesign::~CCBraceDesign() = default;
 
 bool CCBraceDesign::operator==(const CCBraceDesign& other) const
 {
-    bracestored::Comparer comparer{*this, other};
-    VisitColumnBracing(comparer);
-    return comparer.equal;
+    return stored::Equal(*this, other, VisitColumnBracing);
 }
 
 void CCBraceDesign::SetWidth(float w)
@@ -226,14 +221,12 @@ CString CCBraceDesign::GetForceString(const CBracePoint& node, int index) const
 
 void CCBraceDesign::Save(CStream& ar)
 {
-    bracestored::Writer writer{*this, ar};
-    VisitColumnBracing(writer);
+    stored::Save(*this, ar, VisitColumnBracing);
 }
 
 void CCBraceDesign::Load(CStream& ar)
 {
-    bracestored::Reader reader{*this, ar};
-    VisitColumnBracing(reader);
+    stored::Load(*this, ar, VisitColumnBracing);
     AfterLoad();
 }
 

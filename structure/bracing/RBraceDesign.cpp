@@ -18,14 +18,12 @@ bool NonZero(const CReal& v)
 
 // The roof bracing's stored members in stream order: the record, the
 // assignment and the comparison walk this one list.
-template <class V>
-void VisitRoofBracing(V& v)
-{
+const auto VisitRoofBracing = [](auto& v) {
     bracestored::VisitBase(v);
     v.Real(&CRBraceDesign::m_MuZ);
     v.Real(&CRBraceDesign::m_ShareHeight);
     bracestored::VisitSeism(v);
-}
+};
 
 } // namespace
 
@@ -50,8 +48,7 @@ CRBraceDesign& CRBraceDesign::operator=(const CRBraceDesign& other)
 {
     if (this == &other)
         return *this;
-    bracestored::Copier copier{*this, other};
-    VisitRoofBracing(copier);
+    stored::Assign(*this, other, VisitRoofBracing);
     AfterCopy(other);
     m_bDiagonalsPending = other.m_bDiagonalsPending;
     return *this;
@@ -61,9 +58,7 @@ CRBraceDesign::~CRBraceDesign() = default;
 
 bool CRBraceDesign::operator==(const CRBraceDesign& other) const
 {
-    bracestored::Comparer comparer{*this, other};
-    VisitRoofBracing(comparer);
-    return comparer.equal;
+    return stored::Equal(*this, other, VisitRoofBracing);
 }
 
 int CRBraceDesign::PanelCount() const
@@ -200,14 +195,12 @@ CString CRBraceDesign::GetForceString(const CBracePoint& node, int index) const
 
 void CRBraceDesign::Save(CStream& ar)
 {
-    bracestored::Writer writer{*this, ar};
-    VisitRoofBracing(writer);
+    stored::Save(*this, ar, VisitRoofBracing);
 }
 
 void CRBraceDesign::Load(CStream& ar)
 {
-    bracestored::Reader reader{*this, ar};
-    VisitRoofBracing(reader);
+    stored::Load(*this, ar, VisitRoofBracing);
     AfterLoad();
     // The stored bars carry the diagonals found when it was designed. A
     // flexible system saved before it ever ran has every diagonal in: it

@@ -24,9 +24,7 @@ using D = CComBeamDesign;
 // DeadLoad, unlike the declaration); the section, the concrete and deck and
 // the stud and bar records sit where middle() is called. The record, the
 // assignment and the comparison walk this one list.
-template <class V, class M>
-void VisitComBeam(V& v, M middle)
-{
+const auto VisitComBeam = [](auto& v, auto middle) {
     for (int32_t D::*i : {&D::SlabType, &D::DeckDir, &D::UseDefLimit, &D::ConsDefLimit, &D::TotalDefLimit})
         v.Int(i);
     for (CReal D::*r : {&D::S1, &D::S0, &D::Span, &D::SlabThick})
@@ -45,7 +43,7 @@ void VisitComBeam(V& v, M middle)
     // record ends before it.
     v.OptionalFrom(sizeof(double));
     v.Real(&D::Nv);
-}
+};
 
 } // namespace
 
@@ -69,8 +67,7 @@ CComBeamDesign& CComBeamDesign::operator=(const CComBeamDesign& other)
 {
     if (this == &other)
         return *this;
-    stored::Copier<D> copier{*this, other};
-    VisitComBeam(copier, [&] {
+    stored::Assign(*this, other, VisitComBeam, [&] {
         Section = other.Section;
         SPlate = other.SPlate;
         Mat = other.Mat;
@@ -85,13 +82,12 @@ CComBeamDesign::~CComBeamDesign() = default;
 
 bool CComBeamDesign::operator==(const CComBeamDesign& o) const
 {
-    stored::Comparer<D> comparer{*this, o};
     bool same = true;
-    VisitComBeam(comparer, [&] {
+    const bool sameMembers = stored::Equal(*this, o, VisitComBeam, [&] {
         same = Section.get() == o.Section.get() && Mat.get() == o.Mat.get() && SPlate.get() == o.SPlate.get() &&
                PinGroup == o.PinGroup && TopBar == o.TopBar && BottomBar == o.BottomBar;
     });
-    return same && comparer.equal;
+    return same && sameMembers;
 }
 
 CPtr<CSPlate>& CComBeamDesign::GetSPlate() const
@@ -135,8 +131,7 @@ void CComBeamDesign::Save(CStream& ar)
     // The identifiers need both references; fill them as the tool would.
     GetMat();
     GetSPlate();
-    stored::Writer<D> writer{*this, ar};
-    VisitComBeam(writer, [&] {
+    stored::Save(*this, ar, VisitComBeam, [&] {
         Section->SaveContent(ar);
         ar << static_cast<int64_t>(Mat ? Mat->GetID() : 0) << static_cast<int64_t>(SPlate ? SPlate->GetID() : 0);
         PinGroup.Save(ar);
@@ -147,8 +142,7 @@ void CComBeamDesign::Save(CStream& ar)
 
 void CComBeamDesign::Load(CStream& ar)
 {
-    stored::Reader<D> reader{*this, ar};
-    VisitComBeam(reader, [&] {
+    const auto reader = stored::Load(*this, ar, VisitComBeam, [&] {
         CObj* obj = CObj::LoadContent(ar);
         CSecBase* sec = dynamic_cast<CSecBase*>(obj);
         if (!sec) {

@@ -335,9 +335,7 @@ struct Comparer : stored::Comparer<FD> {
 // The stored members in record order, which is their declaration order up
 // to m_CupGap3, then the texts: the record, the assignment and the
 // comparison walk this one list.
-template <class V>
-void VisitFooting(V& v)
-{
+const auto VisitFooting = [](auto& v) {
     v.Int(&FD::m_TwoColumns);
     v.Real(&FD::m_ColSpacing);
     for (int32_t FD::*i : {&FD::m_ColDir, &FD::m_ColShape, &FD::m_RightColShape})
@@ -386,7 +384,7 @@ void VisitFooting(V& v)
     v.Text(&FD::m_Text);
     // Each text takes at least its length and its zero.
     v.List(&FD::m_Texts, 5);
-}
+};
 
 } // namespace footstored
 
@@ -550,16 +548,13 @@ CFoundationDesign& CFoundationDesign::operator=(const CFoundationDesign& other)
 {
     if (this == &other)
         return *this;
-    footstored::Copier copier{{*this, other}};
-    footstored::VisitFooting(copier);
+    stored::Assign<footstored::Copier>(*this, other, footstored::VisitFooting);
     return *this;
 }
 
 bool CFoundationDesign::operator==(const CFoundationDesign& other) const
 {
-    footstored::Comparer comparer{{*this, other}};
-    footstored::VisitFooting(comparer);
-    return comparer.equal;
+    return stored::Equal<footstored::Comparer>(*this, other, footstored::VisitFooting);
 }
 
 void CFoundationDesign::InitialFigureData()
@@ -663,8 +658,7 @@ void CFoundationDesign::OutputHead()
 void CFoundationDesign::Save(CStream& ar)
 {
     ar << kBlockVersion;
-    footstored::Writer writer{{*this, ar}};
-    footstored::VisitFooting(writer);
+    stored::Save<footstored::Writer>(*this, ar, footstored::VisitFooting);
 }
 
 void CFoundationDesign::Load(CStream& ar)
@@ -677,8 +671,7 @@ void CFoundationDesign::Load(CStream& ar)
     ar >> version;
     if (version != kBlockVersion)
         CStream::ThrowReadError();
-    footstored::Reader reader{{read, ar}};
-    footstored::VisitFooting(reader);
+    const footstored::Reader reader = stored::Load<footstored::Reader>(read, ar, footstored::VisitFooting);
     for (const std::function<void()>& resolve : reader.entries)
         resolve();
     *this = read;

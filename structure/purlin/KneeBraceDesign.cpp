@@ -106,9 +106,7 @@ struct Comparer : stored::Comparer<KB> {
 
 // The stored members in stream order: the record, the assignment and the
 // comparison walk this one list.
-template <class V>
-void VisitKneeBrace(V& v)
-{
+const auto VisitKneeBrace = [](auto& v) {
     v.Section(&KB::m_BeamSec);
     v.Section(&KB::m_BraceSec);
     v.Int(&KB::m_nBraceSecType);
@@ -132,7 +130,7 @@ void VisitKneeBrace(V& v)
     v.Real(&KB::m_WeldSize);
     v.Int(&KB::m_nDrawScale);
     v.Text(&KB::m_GraphName);
-}
+};
 
 } // namespace kneestored
 
@@ -153,8 +151,7 @@ CKneeBraceDesign& CKneeBraceDesign::operator=(const CKneeBraceDesign& o)
 {
     if (this == &o)
         return *this;
-    kneestored::Copier copier{{*this, o}};
-    kneestored::VisitKneeBrace(copier);
+    stored::Assign<kneestored::Copier>(*this, o, kneestored::VisitKneeBrace);
     return *this;
 }
 
@@ -165,16 +162,13 @@ CKneeBraceDesign::~CKneeBraceDesign()
 
 bool CKneeBraceDesign::operator==(const CKneeBraceDesign& o) const
 {
-    kneestored::Comparer comparer{{*this, o}};
-    kneestored::VisitKneeBrace(comparer);
-    return comparer.equal;
+    return stored::Equal<kneestored::Comparer>(*this, o, kneestored::VisitKneeBrace);
 }
 
 void CKneeBraceDesign::Save(CStream& ar)
 {
     ar << kVersion;
-    kneestored::Writer writer{{*this, ar}};
-    kneestored::VisitKneeBrace(writer);
+    stored::Save<kneestored::Writer>(*this, ar, kneestored::VisitKneeBrace);
 }
 
 void CKneeBraceDesign::Load(CStream& ar)
@@ -190,8 +184,7 @@ void CKneeBraceDesign::Load(CStream& ar)
         *this = CKneeBraceDesign();
         return;
     }
-    kneestored::Reader reader{{*this, ar}};
-    kneestored::VisitKneeBrace(reader);
+    const kneestored::Reader reader = stored::Load<kneestored::Reader>(*this, ar, kneestored::VisitKneeBrace);
     const int64_t boltId = reader.ids[0], boltLibId = reader.ids[1];
     const int64_t plateId = reader.ids[2], plateLibId = reader.ids[3];
 

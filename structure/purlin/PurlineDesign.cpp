@@ -52,6 +52,13 @@ void VisitPurlinTail(V& v)
     v.Flag(&PD::m_bAutoSelfWeight);
 }
 
+// The whole record: the head, the section, the tail.
+const auto VisitPurlin = [](auto& v, auto section) {
+    VisitPurlinHead(v);
+    section();
+    VisitPurlinTail(v);
+};
+
 } // namespace
 
 CPurlineDesign::CPurlineDesign() : m_pCode(new CCode) {}
@@ -65,12 +72,11 @@ CPurlineDesign& CPurlineDesign::operator=(const CPurlineDesign& other)
 {
     if (this == &other)
         return *this;
-    stored::Copier<CPurlineDesign> copier{*this, other};
-    VisitPurlinHead(copier);
-    VisitPurlinTail(copier);
-    CSecBase* sec = CloneSection(other.m_pSec);
-    delete m_pSec;
-    m_pSec = sec;
+    stored::Assign(*this, other, VisitPurlin, [&] {
+        CSecBase* sec = CloneSection(other.m_pSec);
+        delete m_pSec;
+        m_pSec = sec;
+    });
     return *this;
 }
 
@@ -98,32 +104,27 @@ void CPurlineDesign::Save(CStream& ar)
 {
     if (!m_pSec || PurlinCountsBreakTheirRules(*this))
         CStream::ThrowWriteError();
-    stored::Writer<CPurlineDesign> writer{*this, ar};
-    VisitPurlinHead(writer);
-    m_pSec->SaveContent(ar);
-    VisitPurlinTail(writer);
+    stored::Save(*this, ar, VisitPurlin, [&] { m_pSec->SaveContent(ar); });
 }
 
 void CPurlineDesign::Load(CStream& ar)
 {
-    stored::Reader<CPurlineDesign> reader{*this, ar};
-    VisitPurlinHead(reader);
-    if (PurlinCountsBreakTheirRules(*this))
-        CStream::ThrowReadError();
-    // The old section goes only once the new one has been read whole.
-    CSecBase* sec = LoadSection(ar);
-    delete m_pSec;
-    m_pSec = sec;
-    VisitPurlinTail(reader);
+    stored::Load(*this, ar, VisitPurlin, [&] {
+        if (PurlinCountsBreakTheirRules(*this))
+            CStream::ThrowReadError();
+        // The old section goes only once the new one has been read whole.
+        CSecBase* sec = LoadSection(ar);
+        delete m_pSec;
+        m_pSec = sec;
+    });
 }
 
 bool CPurlineDesign::operator==(const CPurlineDesign& o) const
 {
-    stored::Comparer<CPurlineDesign> comparer{*this, o};
-    VisitPurlinHead(comparer);
-    VisitPurlinTail(comparer);
-    const bool sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec;
-    return sameSec && comparer.equal;
+    bool sameSec = true;
+    const bool same = stored::Equal(
+        *this, o, VisitPurlin, [&] { sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec; });
+    return sameSec && same;
 }
 
 bool CPurlineDesign::IsUsingGB50018() const

@@ -35,9 +35,7 @@ CReal KNm(const CReal& v)
 
 // The roof purlin's own members in stream order, after every purlin's: the
 // record, the assignment and the comparison walk this one list.
-template <class V>
-void VisitRoofPurlinOwn(V& v)
-{
+const auto VisitRoofPurlinOwn = [](auto& v) {
     using D = CRPurlineDesign;
     v.Int(&D::m_bPanelRestraint);
     v.Angle(&D::m_RoofSlope);
@@ -46,7 +44,7 @@ void VisitRoofPurlinOwn(V& v)
     v.Real(&D::m_ConstructionLoad);
     v.AreaLoad(&D::m_AshLoad);
     v.AreaLoad(&D::m_SnowLoad);
-}
+};
 
 } // namespace
 
@@ -58,30 +56,25 @@ CRPurlineDesign::CRPurlineDesign(const CRPurlineDesign& other) : CPurlineDesign(
 CRPurlineDesign& CRPurlineDesign::operator=(const CRPurlineDesign& other)
 {
     CPurlineDesign::operator=(other);
-    stored::Copier<CRPurlineDesign> copier{*this, other};
-    VisitRoofPurlinOwn(copier);
+    stored::Assign(*this, other, VisitRoofPurlinOwn);
     return *this;
 }
 
 bool CRPurlineDesign::operator==(const CRPurlineDesign& o) const
 {
-    stored::Comparer<CRPurlineDesign> comparer{*this, o};
-    VisitRoofPurlinOwn(comparer);
-    return comparer.equal && CPurlineDesign::operator==(o);
+    return stored::Equal(*this, o, VisitRoofPurlinOwn) && CPurlineDesign::operator==(o);
 }
 
 void CRPurlineDesign::Save(CStream& ar)
 {
     CPurlineDesign::Save(ar);
-    stored::Writer<CRPurlineDesign> writer{*this, ar};
-    VisitRoofPurlinOwn(writer);
+    stored::Save(*this, ar, VisitRoofPurlinOwn);
 }
 
 void CRPurlineDesign::Load(CStream& ar)
 {
     CPurlineDesign::Load(ar);
-    stored::Reader<CRPurlineDesign> reader{*this, ar};
-    VisitRoofPurlinOwn(reader);
+    stored::Load(*this, ar, VisitRoofPurlinOwn);
 }
 
 void CRPurlineDesign::OutputHead()

@@ -18,15 +18,13 @@ const char* const kComb = "1.2D+1.4W";
 
 // The girt's own members in stream order, after every purlin's: the record,
 // the assignment and the comparison walk this one list.
-template <class V>
-void VisitGirtOwn(V& v)
-{
+const auto VisitGirtOwn = [](auto& v) {
     using D = CWPurlineDesign;
     v.AreaLoad(&D::m_WallWeight);
     v.Int(&D::m_bOpenDown);
     v.Real(&D::m_WallLoadEcc);
     v.Int(&D::m_nCladding);
-}
+};
 
 } // namespace
 
@@ -45,30 +43,25 @@ CWPurlineDesign::CWPurlineDesign(const CWPurlineDesign& other) : CPurlineDesign(
 CWPurlineDesign& CWPurlineDesign::operator=(const CWPurlineDesign& other)
 {
     CPurlineDesign::operator=(other);
-    stored::Copier<CWPurlineDesign> copier{*this, other};
-    VisitGirtOwn(copier);
+    stored::Assign(*this, other, VisitGirtOwn);
     return *this;
 }
 
 bool CWPurlineDesign::operator==(const CWPurlineDesign& o) const
 {
-    stored::Comparer<CWPurlineDesign> comparer{*this, o};
-    VisitGirtOwn(comparer);
-    return comparer.equal && CPurlineDesign::operator==(o);
+    return stored::Equal(*this, o, VisitGirtOwn) && CPurlineDesign::operator==(o);
 }
 
 void CWPurlineDesign::Save(CStream& ar)
 {
     CPurlineDesign::Save(ar);
-    stored::Writer<CWPurlineDesign> writer{*this, ar};
-    VisitGirtOwn(writer);
+    stored::Save(*this, ar, VisitGirtOwn);
 }
 
 void CWPurlineDesign::Load(CStream& ar)
 {
     CPurlineDesign::Load(ar);
-    stored::Reader<CWPurlineDesign> reader{*this, ar};
-    VisitGirtOwn(reader);
+    stored::Load(*this, ar, VisitGirtOwn);
 }
 
 void CWPurlineDesign::OutputHead()

@@ -15,9 +15,7 @@ using WC = CWindColDesign;
 
 // The stored members in record order; the section sits where section() is
 // called. The record, the assignment and the comparison walk this one list.
-template <class V, class S>
-void VisitWindCol(V& v, S section)
-{
+const auto VisitWindCol = [](auto& v, auto section) {
     v.Real(&WC::m_Spacing);
     v.Real(&WC::m_Height);
     v.AreaLoad(&WC::m_Wk);
@@ -32,7 +30,7 @@ void VisitWindCol(V& v, S section)
     for (CReal WC::*r : {&WC::m_TopDead, &WC::m_TopLive, &WC::m_BetaZ, &WC::m_MuZ, &WC::m_MuS, &WC::m_WindAdjust})
         v.Real(r);
     v.AreaLoad(&WC::m_W0);
-}
+};
 
 } // namespace
 
@@ -51,8 +49,7 @@ CWindColDesign& CWindColDesign::operator=(const CWindColDesign& other)
 {
     if (this == &other)
         return *this;
-    stored::Copier<WC> copier{*this, other};
-    VisitWindCol(copier, [&] {
+    stored::Assign(*this, other, VisitWindCol, [&] {
         CSecBase* sec = CloneSection(other.m_pSec);
         delete m_pSec;
         m_pSec = sec;
@@ -68,24 +65,22 @@ CWindColDesign::~CWindColDesign()
 
 bool CWindColDesign::operator==(const CWindColDesign& o) const
 {
-    stored::Comparer<WC> comparer{*this, o};
     bool sameSec = true;
-    VisitWindCol(comparer, [&] { sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec; });
-    return sameSec && comparer.equal;
+    const bool same = stored::Equal(
+        *this, o, VisitWindCol, [&] { sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec; });
+    return sameSec && same;
 }
 
 void CWindColDesign::Save(CStream& ar)
 {
     if (!m_pSec)
         CStream::ThrowWriteError();
-    stored::Writer<WC> writer{*this, ar};
-    VisitWindCol(writer, [&] { m_pSec->SaveContent(ar); });
+    stored::Save(*this, ar, VisitWindCol, [&] { m_pSec->SaveContent(ar); });
 }
 
 void CWindColDesign::Load(CStream& ar)
 {
-    stored::Reader<WC> reader{*this, ar};
-    VisitWindCol(reader, [&] {
+    stored::Load(*this, ar, VisitWindCol, [&] {
         // The old section goes only once the new one has been read whole.
         CSecBase* sec = LoadSection(ar);
         delete m_pSec;

@@ -34,9 +34,7 @@ using FT = CFTrussDesign;
 
 // The floor truss's own numbers in stream order: the record, the assignment
 // and the comparison walk this one list. The area loads compare in kN/m².
-template <class V>
-void VisitFloorTrussOwn(V& v)
-{
+const auto VisitFloorTrussOwn = [](auto& v) {
     v.Real(&FT::m_LeftGap);
     v.Real(&FT::m_RightGap);
     v.AreaLoad(&FT::m_Dead);
@@ -48,7 +46,7 @@ void VisitFloorTrussOwn(V& v)
     v.Real(&FT::m_VertWeld);
     v.Real(&FT::m_Delta);
     v.Real(&FT::m_SlabThick);
-}
+};
 
 // The chord and web sections in stream order.
 CPtr<CSecBase> FT::*const kFloorTrussSections[] = {&FT::m_pTopSec, &FT::m_pBottomSec, &FT::m_pWebSec};
@@ -87,8 +85,7 @@ CFTrussDesign& CFTrussDesign::operator=(const CFTrussDesign& o)
     if (this == &o)
         return *this;
     CTrussDesign::operator=(o);
-    stored::Copier<CFTrussDesign> copier{*this, o};
-    VisitFloorTrussOwn(copier);
+    stored::Assign(*this, o, VisitFloorTrussOwn);
     m_pConcrete = o.m_pConcrete;
     // The sections are shared: an edit replaces a slot's section.
     for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
@@ -98,9 +95,8 @@ CFTrussDesign& CFTrussDesign::operator=(const CFTrussDesign& o)
 
 bool CFTrussDesign::operator==(const CFTrussDesign& o) const
 {
-    stored::Comparer<CFTrussDesign> comparer{*this, o};
-    VisitFloorTrussOwn(comparer);
-    bool same = comparer.equal && CTrussDesign::operator==(o) && m_pConcrete.get() == o.m_pConcrete.get();
+    bool same = stored::Equal(*this, o, VisitFloorTrussOwn) && CTrussDesign::operator==(o) &&
+                m_pConcrete.get() == o.m_pConcrete.get();
     for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
         same = same && (this->*sec).get() == (o.*sec).get();
     return same;
@@ -112,8 +108,7 @@ void CFTrussDesign::Save(CStream& ar)
     for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
         if (!(this->*sec))
             CStream::ThrowWriteError();
-    stored::Writer<CFTrussDesign> writer{*this, ar};
-    VisitFloorTrussOwn(writer);
+    stored::Save(*this, ar, VisitFloorTrussOwn);
     // The concrete by its identifier in the project's table (0: none).
     ar << static_cast<int64_t>(m_pConcrete ? m_pConcrete->GetID() : 0);
     for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
@@ -123,8 +118,7 @@ void CFTrussDesign::Save(CStream& ar)
 
 void CFTrussDesign::Load(CStream& ar)
 {
-    stored::Reader<CFTrussDesign> reader{*this, ar};
-    VisitFloorTrussOwn(reader);
+    stored::Load(*this, ar, VisitFloorTrussOwn);
     int64_t id = 0;
     ar >> id;
     m_pConcrete = ProjectConcrete(id);

@@ -18,9 +18,7 @@ using PT = CPTrussDesign;
 
 // The purlin truss's own numbers in stream order: the record, the assignment
 // and the comparison walk this one list. The area loads compare in kN/m².
-template <class V>
-void VisitPurlinTrussOwn(V& v)
-{
+const auto VisitPurlinTrussOwn = [](auto& v) {
     v.AreaLoad(&PT::m_W0);
     v.Real(&PT::m_Mus);
     v.Real(&PT::m_WindAdjust);
@@ -33,7 +31,7 @@ void VisitPurlinTrussOwn(V& v)
     v.AreaLoad(&PT::m_Hang);
     v.Real(&PT::m_DiagWeld);
     v.Real(&PT::m_VertWeld);
-}
+};
 
 // The kind sections in stream order; the end web, whose type can be chosen,
 // follows them with its key.
@@ -89,8 +87,7 @@ CPTrussDesign& CPTrussDesign::operator=(const CPTrussDesign& o)
     if (this == &o)
         return *this;
     CTrussDesign::operator=(o);
-    stored::Copier<CPTrussDesign> copier{*this, o};
-    VisitPurlinTrussOwn(copier);
+    stored::Assign(*this, o, VisitPurlinTrussOwn);
     // The kind sections are shared: an edit replaces a slot's section.
     for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
         this->*sec = o.*sec;
@@ -100,9 +97,8 @@ CPTrussDesign& CPTrussDesign::operator=(const CPTrussDesign& o)
 
 bool CPTrussDesign::operator==(const CPTrussDesign& o) const
 {
-    stored::Comparer<CPTrussDesign> comparer{*this, o};
-    VisitPurlinTrussOwn(comparer);
-    bool same = comparer.equal && CTrussDesign::operator==(o) && m_pEndWebSec.get() == o.m_pEndWebSec.get();
+    bool same = stored::Equal(*this, o, VisitPurlinTrussOwn) && CTrussDesign::operator==(o) &&
+                m_pEndWebSec.get() == o.m_pEndWebSec.get();
     for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
         same = same && (this->*sec).get() == (o.*sec).get();
     return same;
@@ -116,8 +112,7 @@ void CPTrussDesign::Save(CStream& ar)
             CStream::ThrowWriteError();
     if (!m_pEndWebSec)
         CStream::ThrowWriteError();
-    stored::Writer<CPTrussDesign> writer{*this, ar};
-    VisitPurlinTrussOwn(writer);
+    stored::Save(*this, ar, VisitPurlinTrussOwn);
     for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
         (this->*sec)->Save(ar);
     ar << m_pEndWebSec->GetType();
@@ -127,8 +122,7 @@ void CPTrussDesign::Save(CStream& ar)
 
 void CPTrussDesign::Load(CStream& ar)
 {
-    stored::Reader<CPTrussDesign> reader{*this, ar};
-    VisitPurlinTrussOwn(reader);
+    stored::Load(*this, ar, VisitPurlinTrussOwn);
     for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections) {
         if (!(this->*sec))
             CStream::ThrowReadError();

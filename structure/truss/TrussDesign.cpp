@@ -47,9 +47,7 @@ STeeTorsion TeeTorsion(const CSecBase& S, double lambdaY)
 // assignment and the comparison walk this one list. The deflection limits
 // are the engineer's: the item and its sheet exchange the design by
 // assignment.
-template <class V>
-void VisitTrussBase(V& v)
-{
+const auto VisitTrussBase = [](auto& v) {
     using T = CTrussDesign;
     v.List(&T::m_TopLen, sizeof(CReal));
     v.List(&T::m_BottomLen, sizeof(CReal));
@@ -70,7 +68,7 @@ void VisitTrussBase(V& v)
     v.Real(&T::m_WeightFactor);
     v.Flag(&T::m_SelfWeight);
     v.Flag(&T::m_OutPlaneFixed);
-}
+};
 
 const char* const kNoSectionSave = "某些构件没有指定截面，无法保存！";
 
@@ -240,16 +238,13 @@ CTrussDesign& CTrussDesign::operator=(const CTrussDesign& o)
 {
     if (this == &o)
         return *this;
-    stored::Copier<CTrussDesign> copier{*this, o};
-    VisitTrussBase(copier);
+    stored::Assign(*this, o, VisitTrussBase);
     return *this;
 }
 
 bool CTrussDesign::operator==(const CTrussDesign& o) const
 {
-    stored::Comparer<CTrussDesign> comparer{*this, o};
-    VisitTrussBase(comparer);
-    return comparer.equal;
+    return stored::Equal(*this, o, VisitTrussBase);
 }
 
 void CTrussDesign::CheckSaveable() const
@@ -261,14 +256,12 @@ void CTrussDesign::CheckSaveable() const
 void CTrussDesign::Save(CStream& ar)
 {
     CheckSaveable();
-    stored::Writer<CTrussDesign> writer{*this, ar};
-    VisitTrussBase(writer);
+    stored::Save(*this, ar, VisitTrussBase);
 }
 
 void CTrussDesign::Load(CStream& ar)
 {
-    stored::Reader<CTrussDesign> reader{*this, ar};
-    VisitTrussBase(reader);
+    stored::Load(*this, ar, VisitTrussBase);
 }
 
 void CTrussDesign::SetSelect(bool select)
