@@ -288,6 +288,22 @@ bool ReadFieldIn(QWidget* wnd, const SField& f, double& value)
     return false;
 }
 
+bool ReadFieldById(QWidget* wnd, const std::vector<SField>& fields, int32_t id, double& value)
+{
+    for (const SField& f : fields)
+        if (f.ctrl.id == id && f.IsShownValue())
+            return ReadFieldIn(wnd, f, value);
+    return false;
+}
+
+bool ReadEditAs(QWidget* wnd, int32_t id, EFieldKind kind, double& value)
+{
+    SField f;
+    f.ctrl.id = id;
+    f.kind = kind;
+    return ReadFieldIn(wnd, f, value);
+}
+
 void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields)
 {
     for (const SField& f : fields) {

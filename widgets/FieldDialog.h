@@ -97,6 +97,13 @@ void ShowFieldIn(QWidget* wnd, const SField& f);
 // number that does not read, a whole number with a fraction or beyond what
 // an int holds, a real a float cannot keep).
 bool ReadFieldIn(QWidget* wnd, const SField& f, double& value);
+// The shown value of the field with control id among fields, read from wnd
+// as ReadFieldIn reads it; false when no shown field has that id. Nothing is
+// taken: what a window computes as the engineer types.
+bool ReadFieldById(QWidget* wnd, const std::vector<SField>& fields, int32_t id, double& value);
+// The number an edit of wnd that is no field holds, read as a field of that
+// kind (Real or Int) reads it.
+bool ReadEditAs(QWidget* wnd, int32_t id, EFieldKind kind, double& value);
 // Edits of whole numbers take digits only.
 void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields);
 // The text for a field whose control holds no number: it names the field.
@@ -182,6 +189,9 @@ public:
     // (nothing written) when one is refused.
     bool TakeFields();
 
+    // The field's shown value as its control holds it now (ReadFieldById);
+    // nothing is taken.
+    bool ReadField(int32_t id, double& value) { return ReadFieldById(this, m_Fields, id, value); }
     // Gives the control the focus with its whole text selected.
     void FocusField(int32_t id);
     // The text a control shows; sets it.

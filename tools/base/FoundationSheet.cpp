@@ -671,9 +671,10 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
         return false;
     // Only a text that is wholly a finite number is a dimension; an empty
     // text, a word, "1200abc", "nan" or "inf" keeps the old value, and so does a
-    // value the footing's rules refuse (silently, as the grid says nothing).
+    // value the footing's rules refuse. Either is said, naming the dimension.
+    const CString name = m_pGrid->GetItemText(row, col - 1);
     double v = 0.0;
-    if (!ScanReal(text, v))
+    if (!ReadCellNumber(text, v, InvalidInputText(name.c_str())))
         return false;
     static const std::vector<SInputRule> dimensionRules = [] {
         std::vector<SInputRule> rows;
@@ -683,8 +684,10 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
         return rows;
     }();
     for (const SInputRule& rule : dimensionRules)
-        if (rule.field == dim && CRuleTable::Refuses(rule, v))
+        if (rule.field == dim && CRuleTable::Refuses(rule, v)) {
+            QdMessageBox(rule.message, MB_OK);
             return false;
+        }
     m_fDim[dim] = v;
     Redraw();
     return true;
