@@ -124,6 +124,11 @@ bool CFieldTable::GetValue(int32_t id, double& value) const
     return true;
 }
 
+bool CFieldTable::ReadValue(QWidget* wnd, int32_t id, double& value) const
+{
+    return ReadFieldById(wnd, m_Fields, id, value);
+}
+
 void CFieldTable::ShowField(QWidget* wnd, int32_t id) const
 {
     if (const SField* f = Find(id); f && f->IsShownValue())

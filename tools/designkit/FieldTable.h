@@ -122,6 +122,10 @@ public:
     void ShowField(QWidget* wnd, int32_t id) const;
     // The field's value in page units; false for an unknown id.
     bool GetValue(int32_t id, double& value) const;
+    // The shown value the field's control in wnd holds, read as the field
+    // rule reads it (ReadFieldIn); false for an unknown id or a control
+    // holding no number the field takes. Nothing is taken.
+    bool ReadValue(QWidget* wnd, int32_t id, double& value) const;
     // Edits of whole numbers take digits only.
     void LimitIntEdits(QWidget* wnd) const;
     // Reads the controls into the values without testing them (what a

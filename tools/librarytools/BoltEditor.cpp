@@ -190,7 +190,7 @@ void CDlgBolt::OnTextEdited(int32_t id)
     // The standard hole and effective diameters follow the diameter; a text
     // that reads as no diameter leaves them for OK to refuse.
     double d = 0;
-    if (!ScanReal(GetText(IDC_D), d, true) || !(d > 0 && d < kMostD))
+    if (!ReadField(IDC_D, d) || !(d > 0 && d < kMostD))
         return;
     const int di = static_cast<int>(d);
     SetText(IDC_DO, CString::Formatted("%g", m_Bolt.GetDBoltDo(di, m_nType).toD()));
@@ -429,9 +429,11 @@ void CDlgSurface::Fill()
 
 bool CDlgSurface::OnEdit(int32_t row, int32_t col, const CString& text)
 {
-    double v = 0;
+    if (row != 5 || col < 1 || col > 6)
+        return false;
     // Read in single precision, as the coefficients are typed.
-    if (row != 5 || col < 1 || col > 6 || !ScanReal(text, v) || static_cast<double>(static_cast<float>(v)) < 1e-6)
+    double v = 0;
+    if (!ReadCellNumber(text, v) || static_cast<double>(static_cast<float>(v)) < 1e-6)
         return false;
     // The library's range, as its load holds it.
     CDBolts probe(*m_pLib);

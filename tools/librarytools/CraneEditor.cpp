@@ -262,7 +262,7 @@ void CDlgCrane::OnTextEdited(int32_t id)
     if (id != IDC_G && id != IDC_Q && id != IDC_TROLLEY)
         return;
     double v = 0;
-    if (!ScanReal(GetText(id), v, true)) {
+    if (!ReadField(id, v)) {
         FocusField(id);
         return;
     }

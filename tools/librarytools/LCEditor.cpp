@@ -411,7 +411,9 @@ bool CDlgLC::OnEdit(int32_t row, int32_t col, const CString& text, int32_t index
     case 2: {
         double v = 0;
         // Read in single precision, as the factors are typed.
-        if (!ScanReal(text, v) || CReal(static_cast<float>(v)) == 0.0) {
+        if (!ReadCellNumber(text, v, "输入的数据不合法！"))
+            return false;
+        if (CReal(static_cast<float>(v)) == 0.0) {
             QdMessageBox("输入的数据不合法！", MB_OK);
             return false;
         }

@@ -113,7 +113,7 @@ void CDlgAnchorForce::OnTextEdited(int32_t id)
     double read[3] = {};
     const int32_t order[3] = {IDC_DEAD, IDC_WIND, IDC_BRACE};
     for (int i = 0; i < 3; ++i) {
-        if (!ScanReal(GetText(order[i]), read[i], true)) {
+        if (!ReadField(order[i], read[i])) {
             FocusField(order[i]);
             return;
         }

@@ -256,10 +256,8 @@ bool CPgEndPlate::TypedExtension(int32_t id, double& value)
 {
     // Only a text that is wholly a number; any other does nothing here (the
     // field's own rule has said so).
-    CString text;
-    if (!m_pEndPlate || !CWndData(this).GetString(id, text) || !ScanReal(text, value))
+    if (!m_pEndPlate || !ReadFieldById(this, Fields(), id, value))
         return false;
-    value = static_cast<float>(value);
     if (value < 0.0) {
         ShowPreview(0, kNegative);
         return false;
