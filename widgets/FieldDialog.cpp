@@ -12,6 +12,27 @@
 #include "MessageSink.h"
 #include "WndData.h"
 
+SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col, const char* unit)
+{
+    return SCtrlDef(id, ECtrl::Edit, caption, unit, {}, {}, SPlace(row, col));
+}
+
+SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col)
+{
+    return SCtrlDef(id, ECtrl::DropList, caption, "", {}, {}, SPlace(row, col), items);
+}
+
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan, bool group)
+{
+    return CtrlAt(id, kind, caption, row, col, colSpan, "", group);
+}
+
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan,
+                const char* items, bool group)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan), items, group);
+}
+
 SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale,
                  const char* unreadable)
 {

@@ -69,6 +69,16 @@ CString RealText(double value);
 // float holds exactly, that float. Then the value keeps its own bits.
 bool ReadsBackAs(double read, double value, bool single = false);
 
+// Control rows: an edit or list with its caption (and unit) at (row, col),
+// any other control at its place (a list or tab bar with its entries,
+// separated by ";").
+SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col = 0, const char* unit = "");
+SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col = 0);
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1,
+                bool group = false);
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan,
+                const char* items, bool group = false);
+
 // Table rows.
 SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale = 1.0,
                  const char* unreadable = nullptr);

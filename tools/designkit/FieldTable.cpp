@@ -82,21 +82,6 @@ SField HiddenField(double* value, int32_t key, SDesignLink link)
     return f;
 }
 
-SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col, const char* unit)
-{
-    return SCtrlDef(id, ECtrl::Edit, caption, unit, {}, {}, SPlace(row, col));
-}
-
-SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col)
-{
-    return SCtrlDef(id, ECtrl::DropList, caption, "", {}, {}, SPlace(row, col), items);
-}
-
-SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan, bool group)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan), "", group);
-}
-
 std::vector<SCtrlDef> CFieldTable::Controls(std::vector<SCtrlDef> other) const
 {
     std::vector<SCtrlDef> all;

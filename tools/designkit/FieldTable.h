@@ -97,13 +97,6 @@ SField SingleField(double* value, SCtrlDef ctrl);
 // transferred but never shown or read.
 SField HiddenField(double* value, int32_t key, SDesignLink link);
 
-// Control rows: an edit or list with its caption (and unit) at (row, col),
-// any other control at its place.
-SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col = 0, const char* unit = "");
-SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col = 0);
-SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1,
-                bool group = false);
-
 // The fields of one window and their rules.
 class CFieldTable {
 public:

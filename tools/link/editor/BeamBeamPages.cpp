@@ -6,11 +6,6 @@
 
 namespace {
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
-}
-
 SField Length(CPgBCInfo* page, const char* caption, int32_t row)
 {
     SField f = CPgBCInfo::LengthField(page, row);
@@ -27,9 +22,9 @@ SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<f
 
 std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
 {
-    return {At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
-            At(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2),
-            At(29024, ECtrl::Label, label, row + 1, 0, 3)};
+    return {CtrlAt(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
+            CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2),
+            CtrlAt(29024, ECtrl::Label, label, row + 1, 0, 3)};
 }
 
 CLinkSec* OtherBeam(CLinkBase& joint)
@@ -54,9 +49,9 @@ CPgBBSplice::CPgBBSplice(bool gap)
               return f;
           }(),
           [] {
-              std::vector<SCtrlDef> c = {At(29002, ECtrl::Label, "梁截面", 0, 0),
-                                         At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 1, 2),
-                                         At(29016, ECtrl::Button, "...", 0, 3)};
+              std::vector<SCtrlDef> c = {CtrlAt(29002, ECtrl::Label, "梁截面", 0, 0),
+                                         CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 1, 2),
+                                         CtrlAt(29016, ECtrl::Button, "...", 0, 3)};
               const std::vector<SCtrlDef> f = ForceControls(6, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
               return c;
@@ -125,9 +120,9 @@ CPgBBLap::CPgBBLap(bool pinned)
           LapFields(this, pinned),
           [] {
               std::vector<SCtrlDef> c = {
-                  At(29006, ECtrl::Label, "被搭接梁截面", 0, 0), At(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                  At(29087, ECtrl::Button, "...", 0, 3),         At(29002, ECtrl::Label, "搭接梁截面", 1, 0),
-                  At(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),  At(29016, ECtrl::Button, "...", 1, 3)};
+                  CtrlAt(29006, ECtrl::Label, "被搭接梁截面", 0, 0), CtrlAt(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                  CtrlAt(29087, ECtrl::Button, "...", 0, 3),         CtrlAt(29002, ECtrl::Label, "搭接梁截面", 1, 0),
+                  CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),  CtrlAt(29016, ECtrl::Button, "...", 1, 3)};
               const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
               return c;
@@ -239,11 +234,13 @@ CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
               return f;
           }(),
           [] {
-              std::vector<SCtrlDef> c = {
-                  At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2),  At(29016, ECtrl::Button, "...", 0, 5),
-                  At(29086, ECtrl::Label, "", 3, 3, 2),          At(29087, ECtrl::Button, "...", 3, 5),
-                  At(29104, ECtrl::Label, "零件板库选用", 6, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2),
-                  At(29076, ECtrl::Button, "...", 6, 3)};
+              std::vector<SCtrlDef> c = {CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2),
+                                         CtrlAt(29016, ECtrl::Button, "...", 0, 5),
+                                         CtrlAt(29086, ECtrl::Label, "", 3, 3, 2),
+                                         CtrlAt(29087, ECtrl::Button, "...", 3, 5),
+                                         CtrlAt(29104, ECtrl::Label, "零件板库选用", 6, 0),
+                                         CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2),
+                                         CtrlAt(29076, ECtrl::Button, "...", 6, 3)};
               const std::vector<SCtrlDef> f = ForceControls(7, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
               return c;
