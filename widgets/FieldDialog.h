@@ -79,17 +79,24 @@ SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_
 SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan,
                 const char* items, bool group = false);
 
-// Table rows.
-SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale = 1.0,
+// Table rows, one name per kind and one order: the value (the variable, or
+// its getter and setter), then the control, then what the kind adds.
+SField RealField(double* value, SCtrlDef ctrl);
+SField RealField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, double scale = 1.0,
                  const char* unreadable = nullptr);
-SField IntField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set,
+SField IntField(int32_t* value, SCtrlDef ctrl);
+SField IntField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl,
                 const char* unreadable = nullptr);
-SField TextField(SCtrlDef ctrl, std::function<CString()> get, std::function<void(const CString&)> set);
-SField ChoiceField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set);
-SField CheckField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set);
-// A number kept in a float of its owner (found when the field is used, so
-// an owner may name it while it is being built), shown × scale.
-SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale = 1.0, const char* unreadable = nullptr);
+SField TextField(std::function<CString()> get, std::function<void(const CString&)> set, SCtrlDef ctrl);
+SField ChoiceField(int32_t* value, SCtrlDef ctrl);
+SField ChoiceField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl);
+SField CheckField(int32_t* value, SCtrlDef ctrl);
+SField CheckField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl);
+// A number kept in a float of its owner, shown × scale. Given as a function,
+// the float is found when the field is used, so an owner may name it while
+// it is being built.
+SField FloatField(float* value, SCtrlDef ctrl, double scale = 1.0, const char* unreadable = nullptr);
+SField FloatField(std::function<float&()> value, SCtrlDef ctrl, double scale = 1.0, const char* unreadable = nullptr);
 
 // What OK read: the shown values of the number and choice fields and the
 // texts, by control id.

@@ -81,13 +81,14 @@ SDesignLink Member(bool D::*m, uint32_t marks = 0)
 // The design link a field of a table carries; null for none.
 const SDesignLink* LinkOf(const SField& f);
 
-// Rows of a field table: a page value (and its design member). A row
-// without a value is a control of the table only (a label, a button, the
-// further radios of a group: a group's radios follow one another).
-SField RealField(double* value, SCtrlDef ctrl, SDesignLink link = {});
-SField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
-SField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
-SField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+// Rows of a field table: the Widgets rows over a page value, here with the
+// design member it is copied to and from. A row without a value is a
+// control of the table only (a label, a button, the further radios of a
+// group: a group's radios follow one another).
+SField RealField(double* value, SCtrlDef ctrl, SDesignLink link);
+SField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link);
+SField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link);
+SField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link);
 SField Ctrl(SCtrlDef ctrl);
 // A real its design keeps in a float: read rounded to that float, so the
 // rules test what will be stored, and shown in the digits that read back

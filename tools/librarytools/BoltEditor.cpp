@@ -127,12 +127,11 @@ void CBoltDlg::EditLib()
 CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)
     : CEntryDialog(
           mode, "螺栓属性",
-          {RealField(
-               EditAt(IDC_D, "d(mm)", 1), [this] { return m_Bolt.Getd(); }, [this](double v) { m_dD = v; }),
-           RealField(
-               EditAt(IDC_DO, "do(mm)", 2), [this] { return m_Bolt.Getdo().toD(); }, [this](double v) { m_dDo = v; }),
-           RealField(
-               EditAt(IDC_DE, "de(mm)", 3), [this] { return m_Bolt.Getde().toD(); }, [this](double v) { m_dDe = v; })},
+          {RealField([this] { return m_Bolt.Getd(); }, [this](double v) { m_dD = v; }, EditAt(IDC_D, "d(mm)", 1)),
+           RealField([this] { return m_Bolt.Getdo().toD(); }, [this](double v) { m_dDo = v; },
+                     EditAt(IDC_DO, "do(mm)", 2)),
+           RealField([this] { return m_Bolt.Getde().toD(); }, [this](double v) { m_dDe = v; },
+                     EditAt(IDC_DE, "de(mm)", 3))},
           {ListAt(IDC_GRADE, "材料等级", "", 0), ButtonAt(IDC_OK, "确定", 4, 1), ButtonAt(IDC_CANCEL, "取消", 4, 2)},
           parent, IDC_OK, IDC_CANCEL),
       m_nType(type), m_Bolt(type)
@@ -241,9 +240,8 @@ int FamilyOf(int type)
 
 CDlgBoltLib::CDlgBoltLib(CDBoltLibs* set, int32_t mode)
     : CEntryDialog(mode, mode == MODE_ADD ? "螺栓库添加" : "编辑螺栓库",
-                   {TextField(
-                       EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                       [this](const CString& s) { m_strName = s; })},
+                   {TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
+                              EditAt(IDC_NAME, "库名称:", 0))},
                    {ListAt(IDC_TYPE, "螺栓类型:", "", 1), ListAt(IDC_TEMPLATE, "库模板:", "", 2),
                     SCtrlDef(IDC_SURFACE, ECtrl::Label, "", "", {}, {}, SPlace(3, 0)),
                     ButtonAt(IDC_SURFACE_BUTTON, "...", 3, 1), ButtonAt(IDC_OK, "确定", 4, 1),

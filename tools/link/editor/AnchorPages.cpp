@@ -22,26 +22,6 @@
 
 namespace {
 
-SField Mm(int32_t id, const char* caption, int32_t row, int32_t col, float& value)
-{
-    float* v = &value;
-    return FloatField(CtrlAt(id, ECtrl::Edit, caption, row, col), [v]() -> float& { return *v; });
-}
-
-SField Index(SCtrlDef ctrl, int32_t& value)
-{
-    int32_t* v = &value;
-    return ChoiceField(
-        ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = static_cast<int32_t>(d); });
-}
-
-SField Check(SCtrlDef ctrl, int32_t& value)
-{
-    int32_t* v = &value;
-    return CheckField(
-        ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = d != 0 ? 1 : 0; });
-}
-
 // The rod's rows: library, rod, its "...", the uplift and its dialog.
 std::vector<SCtrlDef> RodAndUplift(int32_t row, int32_t upliftRow)
 {
@@ -77,12 +57,12 @@ double SingleColumnAnchorDistance(int32_t d)
 
 CDlgAnchorForce::CDlgAnchorForce()
     : CFieldDialog("锚栓上拔力编辑",
-                   {FloatField(CtrlAt(IDC_BRACE, ECtrl::Edit, "柱间支撑最不利设计内力的垂直分量(kN)", 0, 0),
-                               [this]() -> float& { return m_fBrace; }),
-                    FloatField(CtrlAt(IDC_WIND, ECtrl::Edit, "风荷载作用下锚栓的上拔力设计值(kN)", 1, 0),
-                               [this]() -> float& { return m_fWind; }),
-                    FloatField(CtrlAt(IDC_DEAD, ECtrl::Edit, "柱底恒载作用下锚栓上拔力设计值(kN)", 2, 0),
-                               [this]() -> float& { return m_fDead; })},
+                   {FloatField([this]() -> float& { return m_fBrace; },
+                               CtrlAt(IDC_BRACE, ECtrl::Edit, "柱间支撑最不利设计内力的垂直分量(kN)", 0, 0)),
+                    FloatField([this]() -> float& { return m_fWind; },
+                               CtrlAt(IDC_WIND, ECtrl::Edit, "风荷载作用下锚栓的上拔力设计值(kN)", 1, 0)),
+                    FloatField([this]() -> float& { return m_fDead; },
+                               CtrlAt(IDC_DEAD, ECtrl::Edit, "柱底恒载作用下锚栓上拔力设计值(kN)", 2, 0))},
                    {CtrlAt(0, ECtrl::Label, "*1.4＋", 0, 2), CtrlAt(0, ECtrl::Label, "*1.4－", 1, 2),
                     CtrlAt(0, ECtrl::Label, "*1.0＝", 2, 2), CtrlAt(0, ECtrl::Label, "────────────", 3, 1),
                     CtrlAt(IDC_TOTAL, ECtrl::Edit, "各荷载作用下锚栓的总设计上拔力(kN)", 4, 0),
@@ -232,10 +212,10 @@ void CPgAnchorBase::OnUpliftDialog()
 // The radios stay neighbours in the table: one group for the choice.
 CPgAnchorJN::CPgAnchorJN()
     : CPgAnchorBase(
-          {Check(CtrlAt(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0), m_nRibs),
-           Mm(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0, m_fVertical),
-           Mm(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0, m_fHorizontal),
-           Index(CtrlAt(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true), m_nArrangement)},
+          {CheckField(&m_nRibs, CtrlAt(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0)),
+           FloatField(&m_fVertical, EditCtrl(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0)),
+           FloatField(&m_fHorizontal, EditCtrl(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0)),
+           ChoiceField(&m_nArrangement, CtrlAt(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true))},
           Joined({CtrlAt(IDC_TWO_COLUMNS, ECtrl::Radio, "双列排布", 5, 2),
                   CtrlAt(0, ECtrl::Label, "底板锚栓布置", 4, 0, 4, "", true),
                   CtrlAt(0, ECtrl::Label, "底板锚栓排布方式", 5, 0), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2),
@@ -382,13 +362,14 @@ void CPgAnchorJN::OnRibEdit()
 
 CPgAnchorRN::CPgAnchorRN()
     : CPgAnchorBase(
-          {Index(CtrlAt(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个"), m_nXIndex),
-           Index(CtrlAt(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个"), m_nYIndex),
-           Mm(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0, m_fXSpacing),
-           Mm(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2, m_fYSpacing),
-           Mm(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0, m_fEdgeRib),
-           Index(CtrlAt(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋"), m_nRibType),
-           Check(CtrlAt(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2), m_nNoYRibs)},
+          {ChoiceField(&m_nXIndex, CtrlAt(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个")),
+           ChoiceField(&m_nYIndex, CtrlAt(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个")),
+           FloatField(&m_fXSpacing, EditCtrl(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0)),
+           FloatField(&m_fYSpacing, EditCtrl(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2)),
+           FloatField(&m_fEdgeRib, EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
+           ChoiceField(&m_nRibType,
+                       CtrlAt(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋")),
+           CheckField(&m_nNoYRibs, CtrlAt(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2))},
           Joined({CtrlAt(0, ECtrl::Label, "加劲肋设置", 6, 0, 4),
                   CtrlAt(0, ECtrl::Label, "提示：双击可选择加劲肋板件", 9, 0, 4),
                   CtrlAt(IDC_RIB_LIST, ECtrl::Grid, "", 10, 0, 4),

@@ -16,7 +16,7 @@ SField Length(CPgBCInfo* page, const char* caption, int32_t row)
 
 SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
 {
-    return FloatField(SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), std::move(value), 1.0,
+    return FloatField(std::move(value), SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), 1.0,
                       "左梁构件长度输入不对");
 }
 
@@ -41,9 +41,10 @@ CPgBBSplice::CPgBBSplice(bool gap)
                                        OtherLength(IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1,
                                                    [this]() -> float& { return m_fLeftBeamLength; })};
               if (gap)
-                  f.push_back(FloatField(
-                      SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)),
-                      [this]() -> float& { return m_fGap; }, 1.0, "左右梁的间距输入不对"));
+                  f.push_back(
+                      FloatField([this]() -> float& { return m_fGap; },
+                                 SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)), 1.0,
+                                 "左右梁的间距输入不对"));
               f.push_back(MethodField(this, 4));
               f.push_back(SeismicField(this, 5));
               return f;
@@ -94,18 +95,18 @@ std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
         OtherLength(CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3,
                     [page]() -> float& { return page->m_fMainBeamLength; }),
         FloatField(
+            [page]() -> float& { return page->m_fInsetLeft; },
             SCtrlDef(CPgBBLap::IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
-            [page]() -> float& { return page->m_fInsetLeft; }, 1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
-        FloatField(
-            SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
-            [page]() -> float& { return page->m_fInsetRight; }, 1.0, "加劲肋缩进主梁右侧翼缘值输入不对")};
+            1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
+        FloatField([page]() -> float& { return page->m_fInsetRight; },
+                   SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)), 1.0,
+                   "加劲肋缩进主梁右侧翼缘值输入不对")};
     if (pinned) {
         // The gap is checked after the two lengths, before the insets.
-        f.insert(f.begin() + 2,
-                 FloatField(
-                     SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {},
-                              SPlace(6, 0)),
-                     [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
+        f.insert(f.begin() + 2, FloatField([page]() -> float& { return page->m_fGap; },
+                                           SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
+                                                    "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {}, SPlace(6, 0)),
+                                           1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
     } else {
         f.push_back(CPgBCInfo::MethodField(page, 6));
         f.push_back(CPgBCInfo::SeismicField(page, 7));
@@ -219,12 +220,11 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
 CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
     : CPgBCInfo(
           [this] {
-              std::vector<SField> f = {
-                  ChoiceField(
-                      SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {}, SPlace(0, 0), "等截面;变截面"),
-                      [this] { return static_cast<double>(m_bTaperBeam); },
-                      [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }),
-                  LengthField(this, 1), AngleField(this, 2)};
+              std::vector<SField> f = {ChoiceField([this] { return static_cast<double>(m_bTaperBeam); },
+                                                   [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); },
+                                                   SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {},
+                                                            SPlace(0, 0), "等截面;变截面")),
+                                       LengthField(this, 1), AngleField(this, 2)};
               f[1].unreadable = "右梁构件长度输入不对";
               f[2].unreadable = "右梁构件倾角输入不对";
               f[2].ctrl.caption = "与XOY平面夹角(-90~90)";

@@ -15,10 +15,9 @@ std::vector<SField> CPgBCColumn::ColumnChoiceFields(CPgBCColumn* page, int32_t r
     SField second;
     second.ctrl = CtrlAt(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", row, 1);
     second.kind = EFieldKind::Text;
-    return {ChoiceField(
-                CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", row, 0, 1, true),
-                [page] { return static_cast<double>(page->m_nColumnChoice); },
-                [page](double v) { page->m_nColumnChoice = static_cast<int32_t>(v); }),
+    return {ChoiceField([page] { return static_cast<double>(page->m_nColumnChoice); },
+                        [page](double v) { page->m_nColumnChoice = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", row, 0, 1, true)),
             second};
 }
 
@@ -80,9 +79,9 @@ CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
               f.push_back(LengthField(this, 3));
               f.push_back(AngleField(this, 4));
               f.push_back(ChoiceField(
-                  SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0), "等截面;变截面"),
                   [this] { return static_cast<double>(m_bTaperBeam); },
-                  [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }));
+                  [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); },
+                  SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0), "等截面;变截面")));
               return f;
           }(),
           [] {
@@ -139,27 +138,26 @@ std::vector<SField> EdgeFields(CPgBCEdge* page, CPgBCEdge::EKind kind)
     if (kind != K::EEP)
         f = CPgBCColumn::ColumnChoiceFields(page, 0);
     if (kind == K::ET_X) {
-        f.push_back(ChoiceField(
-            CtrlAt(CPgBCEdge::IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 3, 0, 1),
-            [page] { return static_cast<double>(page->m_nColumnKind); },
-            [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); }));
+        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_nColumnKind); },
+                                [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); },
+                                CtrlAt(CPgBCEdge::IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 3, 0, 1)));
         f.back().ctrl.items = "等截面;变截面";
-        f.push_back(ChoiceField(
-            CtrlAt(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1),
-            [page] { return static_cast<double>(page->m_nTaperType); },
-            [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); }));
+        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_nTaperType); },
+                                [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); },
+                                CtrlAt(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1)));
         f.back().ctrl.items = "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜";
     }
     f.push_back(CPgBCInfo::LengthField(page, 5));
     f.push_back(CPgBCInfo::MethodField(page, 6));
     f.push_back(CPgBCInfo::SeismicField(page, 7));
-    SField cantilever = FloatField(
-        SCtrlDef(CPgBCInfo::IDC_CANTILEVER, ECtrl::Edit, "悬伸臂长度(mm)", "", {}, {}, SPlace(8, 0)),
-        [page]() -> float& { return page->m_fCantilever; }, 1.0, "悬伸臂长度输入不对");
-    SField gap = FloatField(
-        SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "梁与悬伸臂间距(mm)", "", {}, {}, SPlace(9, 0)),
-        [page]() -> float& { return page->m_fGap; }, 1.0,
-        kind == K::EEP || kind == K::EE ? "梁与悬伸臂的间距输入不对" : "梁与柱翼缘的间距输入不对");
+    SField cantilever =
+        FloatField([page]() -> float& { return page->m_fCantilever; },
+                   SCtrlDef(CPgBCInfo::IDC_CANTILEVER, ECtrl::Edit, "悬伸臂长度(mm)", "", {}, {}, SPlace(8, 0)), 1.0,
+                   "悬伸臂长度输入不对");
+    SField gap =
+        FloatField([page]() -> float& { return page->m_fGap; },
+                   SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "梁与悬伸臂间距(mm)", "", {}, {}, SPlace(9, 0)), 1.0,
+                   kind == K::EEP || kind == K::EE ? "梁与悬伸臂的间距输入不对" : "梁与柱翼缘的间距输入不对");
     const bool cantileverFirst = kind == K::ET_X;
     f.push_back(cantileverFirst ? cantilever : gap);
     f.push_back(cantileverFirst ? gap : cantilever);
@@ -268,16 +266,16 @@ std::vector<SField> PinnedFields(CPgBCPinned* page, bool angle, std::vector<SFie
     f.push_back(CPgBCInfo::LengthField(page, 3));
     if (angle) {
         f.push_back(CPgBCInfo::AngleField(page, 4));
-        f.push_back(ChoiceField(
-            SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0),
-                     "等截面;变截面"),
-            [page] { return static_cast<double>(page->m_bTaperBeam); },
-            [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }));
+        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
+                                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
+                                SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {},
+                                         SPlace(5, 0), "等截面;变截面")));
     }
-    f.push_back(FloatField(
-        SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, angle ? "梁柱间距(mm)" : CPgBCInfo::SpacingLabel("梁与柱翼缘"),
-                 "", {}, {}, SPlace(6, 0)),
-        [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable("梁与柱翼缘")));
+    f.push_back(
+        FloatField([page]() -> float& { return page->m_fGap; },
+                   SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
+                            angle ? "梁柱间距(mm)" : CPgBCInfo::SpacingLabel("梁与柱翼缘"), "", {}, {}, SPlace(6, 0)),
+                   1.0, CPgBCInfo::SpacingUnreadable("梁与柱翼缘")));
     f.insert(f.end(), extra.begin(), extra.end());
     return f;
 }
@@ -345,17 +343,16 @@ void CPgBCPinned::WriteToLink(CLinkBase& joint)
 }
 
 CPg_BC_HH_TEJ_L::CPg_BC_HH_TEJ_L()
-    : CPgBCPinned(
-          true,
-          {ChoiceField(
-              SCtrlDef(IDC_CONNECTION, ECtrl::DropList, "连接形式", "", {}, {}, SPlace(8, 0), "单角钢连接;双角钢连接"),
-              [this] { return static_cast<double>(m_nAngleConnection); },
-              [this](double v) { m_nAngleConnection = static_cast<int32_t>(v); })},
-          {CtrlAt(29046, ECtrl::Label, "角钢截面", 7, 0), CtrlAt(IDC_ANGLE_TEXT, ECtrl::Label, "", 7, 1, 2),
-           CtrlAt(IDC_ANGLE_PICK, ECtrl::Button, "...", 7, 3),
-           SCtrlDef(IDC_ORIENTATION, ECtrl::DropList, "角钢布置方向", "", {}, {}, SPlace(9, 0, 1, 2),
-                    "长肢平行梁腹板;长肢垂直梁腹板")},
-          "节点内力表(双击可修改数值)", 368)
+    : CPgBCPinned(true,
+                  {ChoiceField([this] { return static_cast<double>(m_nAngleConnection); },
+                               [this](double v) { m_nAngleConnection = static_cast<int32_t>(v); },
+                               SCtrlDef(IDC_CONNECTION, ECtrl::DropList, "连接形式", "", {}, {}, SPlace(8, 0),
+                                        "单角钢连接;双角钢连接"))},
+                  {CtrlAt(29046, ECtrl::Label, "角钢截面", 7, 0), CtrlAt(IDC_ANGLE_TEXT, ECtrl::Label, "", 7, 1, 2),
+                   CtrlAt(IDC_ANGLE_PICK, ECtrl::Button, "...", 7, 3),
+                   SCtrlDef(IDC_ORIENTATION, ECtrl::DropList, "角钢布置方向", "", {}, {}, SPlace(9, 0, 1, 2),
+                            "长肢平行梁腹板;长肢垂直梁腹板")},
+                  "节点内力表(双击可修改数值)", 368)
 {
 }
 

@@ -111,12 +111,12 @@ std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
 {
     using R = CPgBoltBase;
     auto count = [](int32_t id, const char* caption, int32_t row, std::function<int32_t&()> value) {
-        return IntField(
-            CtrlAt(id, ECtrl::Edit, caption, row, 0), [value] { return static_cast<double>(value()); },
-            [value](double v) { value() = static_cast<int32_t>(v); });
+        return IntField([value] { return static_cast<double>(value()); },
+                        [value](double v) { value() = static_cast<int32_t>(v); },
+                        CtrlAt(id, ECtrl::Edit, caption, row, 0));
     };
     auto length = [](int32_t id, const char* caption, int32_t row, int32_t col, std::function<float&()> value) {
-        return FloatField(CtrlAt(id, ECtrl::Edit, caption, row, col), std::move(value));
+        return FloatField(std::move(value), CtrlAt(id, ECtrl::Edit, caption, row, col));
     };
     std::vector<SField> f = {
         count(R::IDC_ROWS, "螺栓群行数", 3, [p]() -> int32_t& { return p->m_nRows; }),

@@ -41,23 +41,20 @@ std::vector<SField> CPgColumnTop::ColumnAndBeamFields(CPgColumnTop* page, const 
         angle.unreadable = "右梁构件倾角输入不对";
     }
     // In the order of the checks: the beam, then the column's length.
-    return {ChoiceField(
-                CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1, kKinds),
-                [page] { return static_cast<double>(page->m_nColumnKind); },
-                [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); }),
-            ChoiceField(
-                CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers),
-                [page] { return static_cast<double>(page->m_nTaperType); },
-                [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); }),
-            ChoiceField(
-                CtrlAt(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds),
-                [page] { return static_cast<double>(page->m_bTaperBeam); },
-                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }),
+    return {ChoiceField([page] { return static_cast<double>(page->m_nColumnKind); },
+                        [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1, kKinds)),
+            ChoiceField([page] { return static_cast<double>(page->m_nTaperType); },
+                        [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers)),
+            ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
+                        [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds)),
             length,
             angle,
-            FloatField(
-                SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)),
-                [page]() -> float& { return page->m_fColumnLength; }, 1.0, "柱构件长度输入不对")};
+            FloatField([page]() -> float& { return page->m_fColumnLength; },
+                       SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)), 1.0,
+                       "柱构件长度输入不对")};
 }
 
 std::vector<SCtrlDef> CPgColumnTop::ColumnAndBeamControls()
@@ -116,10 +113,9 @@ CPg_BC_HH_TTJ::CPg_BC_HH_TTJ()
     : CPgColumnTop(
           [this] {
               std::vector<SField> f = ColumnAndBeamFields(this, "");
-              f.push_back(CheckField(
-                  CtrlAt(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0),
-                  [this] { return static_cast<double>(m_bDiagStiffener); },
-                  [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); }));
+              f.push_back(CheckField([this] { return static_cast<double>(m_bDiagStiffener); },
+                                     [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); },
+                                     CtrlAt(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0)));
               return f;
           }(),
           [] {

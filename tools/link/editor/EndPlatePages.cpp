@@ -21,10 +21,10 @@ std::vector<SField> EndPlateFields(CPgEndPlate* page)
 {
     using P = CPgEndPlate;
     return {
-        FloatField(CtrlAt(P::IDC_L1, ECtrl::Edit, "纵向外伸1(mm)", 6, 0), [page]() -> float& { return page->m_fL1; }),
-        FloatField(CtrlAt(P::IDC_L2, ECtrl::Edit, "外伸2", 7, 0), [page]() -> float& { return page->m_fL2; }),
-        FloatField(CtrlAt(P::IDC_LATERAL, ECtrl::Edit, "横向外伸(mm)", 8, 0),
-                   [page]() -> float& { return page->m_fLateral; })};
+        FloatField([page]() -> float& { return page->m_fL1; }, CtrlAt(P::IDC_L1, ECtrl::Edit, "纵向外伸1(mm)", 6, 0)),
+        FloatField([page]() -> float& { return page->m_fL2; }, CtrlAt(P::IDC_L2, ECtrl::Edit, "外伸2", 7, 0)),
+        FloatField([page]() -> float& { return page->m_fLateral; },
+                   CtrlAt(P::IDC_LATERAL, ECtrl::Edit, "横向外伸(mm)", 8, 0))};
 }
 
 std::vector<SCtrlDef> EndPlateControls(bool rib)
