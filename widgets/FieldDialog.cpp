@@ -12,7 +12,28 @@
 #include "MessageSink.h"
 #include "WndData.h"
 
-SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale,
+SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col, const char* unit)
+{
+    return SCtrlDef(id, ECtrl::Edit, caption, unit, {}, {}, SPlace(row, col));
+}
+
+SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col)
+{
+    return SCtrlDef(id, ECtrl::DropList, caption, "", {}, {}, SPlace(row, col), items);
+}
+
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan, bool group)
+{
+    return CtrlAt(id, kind, caption, row, col, colSpan, "", group);
+}
+
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan,
+                const char* items, bool group)
+{
+    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan), items, group);
+}
+
+SField RealField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, double scale,
                  const char* unreadable)
 {
     SField f;
@@ -25,14 +46,37 @@ SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(
     return f;
 }
 
-SField IntField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, const char* unreadable)
+SField RealField(double* value, SCtrlDef ctrl)
 {
-    SField f = RealField(ctrl, std::move(get), std::move(set), 1.0, unreadable);
+    return RealField([value] { return *value; }, [value](double v) { *value = v; }, ctrl);
+}
+
+namespace {
+
+// A field of kind over an int of its owner.
+SField IntValueField(EFieldKind kind, int32_t* value, SCtrlDef ctrl)
+{
+    SField f = RealField([value] { return static_cast<double>(*value); },
+                         [value](double v) { *value = static_cast<int32_t>(v); }, ctrl);
+    f.kind = kind;
+    return f;
+}
+
+} // namespace
+
+SField IntField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, const char* unreadable)
+{
+    SField f = RealField(std::move(get), std::move(set), ctrl, 1.0, unreadable);
     f.kind = EFieldKind::Int;
     return f;
 }
 
-SField TextField(SCtrlDef ctrl, std::function<CString()> get, std::function<void(const CString&)> set)
+SField IntField(int32_t* value, SCtrlDef ctrl)
+{
+    return IntValueField(EFieldKind::Int, value, ctrl);
+}
+
+SField TextField(std::function<CString()> get, std::function<void(const CString&)> set, SCtrlDef ctrl)
 {
     SField f;
     f.ctrl = ctrl;
@@ -42,27 +86,41 @@ SField TextField(SCtrlDef ctrl, std::function<CString()> get, std::function<void
     return f;
 }
 
-SField ChoiceField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set)
+SField ChoiceField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
 {
-    SField f = RealField(ctrl, std::move(get), std::move(set));
+    SField f = RealField(std::move(get), std::move(set), ctrl);
     f.kind = EFieldKind::Choice;
     return f;
 }
 
-SField CheckField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set)
+SField ChoiceField(int32_t* value, SCtrlDef ctrl)
 {
-    SField f = RealField(ctrl, std::move(get), std::move(set));
+    return IntValueField(EFieldKind::Choice, value, ctrl);
+}
+
+SField CheckField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
+{
+    SField f = RealField(std::move(get), std::move(set), ctrl);
     f.kind = EFieldKind::Check;
     return f;
 }
 
-SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale, const char* unreadable)
+SField CheckField(int32_t* value, SCtrlDef ctrl)
 {
-    SField f = RealField(
-        ctrl, [value] { return static_cast<double>(value()); }, [value](double v) { value() = static_cast<float>(v); },
-        scale, unreadable);
+    return IntValueField(EFieldKind::Check, value, ctrl);
+}
+
+SField FloatField(std::function<float&()> value, SCtrlDef ctrl, double scale, const char* unreadable)
+{
+    SField f = RealField([value] { return static_cast<double>(value()); },
+                         [value](double v) { value() = static_cast<float>(v); }, ctrl, scale, unreadable);
     f.single = true;
     return f;
+}
+
+SField FloatField(float* value, SCtrlDef ctrl, double scale, const char* unreadable)
+{
+    return FloatField([value]() -> float& { return *value; }, ctrl, scale, unreadable);
 }
 
 bool ReadsBackAs(double read, double value, bool single)
@@ -286,6 +344,22 @@ bool ReadFieldIn(QWidget* wnd, const SField& f, double& value)
     case EFieldKind::Text: break;
     }
     return false;
+}
+
+bool ReadFieldById(QWidget* wnd, const std::vector<SField>& fields, int32_t id, double& value)
+{
+    for (const SField& f : fields)
+        if (f.ctrl.id == id && f.IsShownValue())
+            return ReadFieldIn(wnd, f, value);
+    return false;
+}
+
+bool ReadEditAs(QWidget* wnd, int32_t id, EFieldKind kind, double& value)
+{
+    SField f;
+    f.ctrl.id = id;
+    f.kind = kind;
+    return ReadFieldIn(wnd, f, value);
 }
 
 void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields)

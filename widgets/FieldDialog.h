@@ -69,17 +69,34 @@ CString RealText(double value);
 // float holds exactly, that float. Then the value keeps its own bits.
 bool ReadsBackAs(double read, double value, bool single = false);
 
-// Table rows.
-SField RealField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set, double scale = 1.0,
+// Control rows: an edit or list with its caption (and unit) at (row, col),
+// any other control at its place (a list or tab bar with its entries,
+// separated by ";").
+SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col = 0, const char* unit = "");
+SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col = 0);
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1,
+                bool group = false);
+SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan,
+                const char* items, bool group = false);
+
+// Table rows, one name per kind and one order: the value (the variable, or
+// its getter and setter), then the control, then what the kind adds.
+SField RealField(double* value, SCtrlDef ctrl);
+SField RealField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, double scale = 1.0,
                  const char* unreadable = nullptr);
-SField IntField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set,
+SField IntField(int32_t* value, SCtrlDef ctrl);
+SField IntField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl,
                 const char* unreadable = nullptr);
-SField TextField(SCtrlDef ctrl, std::function<CString()> get, std::function<void(const CString&)> set);
-SField ChoiceField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set);
-SField CheckField(SCtrlDef ctrl, std::function<double()> get, std::function<void(double)> set);
-// A number kept in a float of its owner (found when the field is used, so
-// an owner may name it while it is being built), shown × scale.
-SField FloatField(SCtrlDef ctrl, std::function<float&()> value, double scale = 1.0, const char* unreadable = nullptr);
+SField TextField(std::function<CString()> get, std::function<void(const CString&)> set, SCtrlDef ctrl);
+SField ChoiceField(int32_t* value, SCtrlDef ctrl);
+SField ChoiceField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl);
+SField CheckField(int32_t* value, SCtrlDef ctrl);
+SField CheckField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl);
+// A number kept in a float of its owner, shown × scale. Given as a function,
+// the float is found when the field is used, so an owner may name it while
+// it is being built.
+SField FloatField(float* value, SCtrlDef ctrl, double scale = 1.0, const char* unreadable = nullptr);
+SField FloatField(std::function<float&()> value, SCtrlDef ctrl, double scale = 1.0, const char* unreadable = nullptr);
 
 // What OK read: the shown values of the number and choice fields and the
 // texts, by control id.
@@ -97,6 +114,13 @@ void ShowFieldIn(QWidget* wnd, const SField& f);
 // number that does not read, a whole number with a fraction or beyond what
 // an int holds, a real a float cannot keep).
 bool ReadFieldIn(QWidget* wnd, const SField& f, double& value);
+// The shown value of the field with control id among fields, read from wnd
+// as ReadFieldIn reads it; false when no shown field has that id. Nothing is
+// taken: what a window computes as the engineer types.
+bool ReadFieldById(QWidget* wnd, const std::vector<SField>& fields, int32_t id, double& value);
+// The number an edit of wnd that is no field holds, read as a field of that
+// kind (Real or Int) reads it.
+bool ReadEditAs(QWidget* wnd, int32_t id, EFieldKind kind, double& value);
 // Edits of whole numbers take digits only.
 void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields);
 // The text for a field whose control holds no number: it names the field.
@@ -182,6 +206,9 @@ public:
     // (nothing written) when one is refused.
     bool TakeFields();
 
+    // The field's shown value as its control holds it now (ReadFieldById);
+    // nothing is taken.
+    bool ReadField(int32_t id, double& value) { return ReadFieldById(this, m_Fields, id, value); }
     // Gives the control the focus with its whole text selected.
     void FocusField(int32_t id);
     // The text a control shows; sets it.

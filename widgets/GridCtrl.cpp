@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "Dialog.h"
+#include "MessageSink.h"
 #include "QtColour.h"
 #include "WndData.h"
 
@@ -604,4 +606,12 @@ bool CGridCtrl::CommitEdit(int32_t row, int32_t col, const CString& text, int32_
     QTableWidgetItem* it = Cell(row, col);
     it->setData(kStateRole, it->data(kStateRole).toUInt() | GVIS_MODIFIED);
     return true;
+}
+
+bool ReadCellNumber(const CString& text, double& value, const CString& refusal)
+{
+    if (ScanReal(text, value))
+        return true;
+    QdMessageBox(refusal.IsEmpty() ? CString(kInvalidInputText) : refusal, MB_OK);
+    return false;
 }

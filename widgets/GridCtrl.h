@@ -26,6 +26,12 @@ enum : uint32_t {
 // Cell text formats (the platform's text-drawing flags).
 enum : uint32_t { DT_LEFT = 0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_SINGLELINE = 0x20 };
 
+// The one reader of a number a grid cell's handler takes itself: the whole
+// text must be one finite number (ScanReal). A text that is none is refused
+// where the engineer is, in a box saying refusal (the common text when
+// empty), and value keeps what it held.
+bool ReadCellNumber(const CString& text, double& value, const CString& refusal = CString());
+
 class CGridCtrl : public CWndBase<QTableWidget> {
 public:
     explicit CGridCtrl(QWidget* parent = nullptr);

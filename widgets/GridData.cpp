@@ -4,9 +4,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
+#include "Dialog.h"
 #include "GridCtrl.h"
+#include "MessageSink.h"
 #include "QtColour.h"
 #include "Wnd.h"
 #include "WndData.h"
@@ -239,25 +243,37 @@ bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t 
     }
     if (col != 2 || item.m_ValueState != CGridDataItem::EDIT)
         return false;
+    // A number that does not read is said, naming the row's item.
+    const CString refusal = InvalidInputText(item.m_strItem.c_str());
     double d = 0;
     switch (item.m_Kind) {
     case CGridDataItem::STRING: *static_cast<CString*>(item.m_pValue) = text; return true;
     case CGridDataItem::CREAL:
-        if (!ScanReal(text, d, true))
+        if (!ReadCellNumber(text, d, refusal))
             return false;
         *static_cast<CReal*>(item.m_pValue) = CReal(d);
         return true;
     case CGridDataItem::DOUBLE:
-        if (!ScanReal(text, d, true))
+        if (!ReadCellNumber(text, d, refusal))
             return false;
         *static_cast<double*>(item.m_pValue) = d;
         return true;
     case CGridDataItem::FLOAT:
-        if (!ScanReal(text, d, true))
+        // A number beyond a float's range would be kept as infinity.
+        if (!ReadCellNumber(text, d, refusal))
             return false;
+        if (std::fabs(d) > std::numeric_limits<float>::max()) {
+            QdMessageBox(refusal, MB_OK);
+            return false;
+        }
         *static_cast<float*>(item.m_pValue) = static_cast<float>(d);
         return true;
-    case CGridDataItem::INT: return ScanInt(text, *static_cast<int32_t*>(item.m_pValue));
+    case CGridDataItem::INT:
+        if (!ScanInt(text, *static_cast<int32_t*>(item.m_pValue))) {
+            QdMessageBox(refusal, MB_OK);
+            return false;
+        }
+        return true;
     case CGridDataItem::BOOL:
         if (text != kYes && text != kNo)
             return false;

@@ -32,6 +32,12 @@ class QTreeWidget;
 // a longer text (a list's item "5@100"), ignoring what follows it; never
 // for a value the engineer typed.
 bool ScanReal(const CString& text, double& value, bool whole = true);
+// The finite number a longer text begins with, what follows it ignored: the
+// grammar of a typed list ("14-18@2"), never a value on its own.
+inline bool ScanLeadingReal(const CString& text, double& value)
+{
+    return ScanReal(text, value, false);
+}
 
 // A control's text, whatever kind of control it is.
 CString GetControlText(const QWidget* control);

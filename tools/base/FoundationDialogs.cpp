@@ -32,23 +32,20 @@ SCtrlDef Edit(int32_t id, const char* caption, int32_t row, int32_t col = 0)
 // value × scale.
 SField ForceField(CD6& f, int32_t id, const char* caption, int32_t row, int i, double scale)
 {
-    return ::RealField(
-        Edit(id, caption, row), [&f, i, scale] { return f[i].toD() * scale; },
-        [&f, i, scale](double v) { f[i] = v / scale; });
+    return ::RealField([&f, i, scale] { return f[i].toD() * scale; }, [&f, i, scale](double v) { f[i] = v / scale; },
+                       Edit(id, caption, row));
 }
 
 } // namespace
 
 CDlgBaseLimit::CDlgBaseLimit(CWnd* parent)
     : CFieldDialog("自动设计基础尺寸限定",
-                   {::ChoiceField(
-                        SCtrlDef(IDC_KIND, ECtrl::DropList, "基础尺寸限定", "", {}, {}, SPlace(0, 0),
-                                 " 无限制; 指定长宽比; 指定宽度; 指定长度"),
-                        [this] { return static_cast<double>(m_nKind); },
-                        [this](double v) { m_nKind = static_cast<int32_t>(v); }),
-                    ::RealField(
-                        Edit(IDC_VALUE, "", 0, 2), [this] { return static_cast<double>(m_fValue); },
-                        [this](double v) { m_fValue = v; })},
+                   {::ChoiceField([this] { return static_cast<double>(m_nKind); },
+                                  [this](double v) { m_nKind = static_cast<int32_t>(v); },
+                                  SCtrlDef(IDC_KIND, ECtrl::DropList, "基础尺寸限定", "", {}, {}, SPlace(0, 0),
+                                           " 无限制; 指定长宽比; 指定宽度; 指定长度")),
+                    ::RealField([this] { return static_cast<double>(m_fValue); }, [this](double v) { m_fValue = v; },
+                                Edit(IDC_VALUE, "", 0, 2))},
                    {SCtrlDef(IDC_UNIT, ECtrl::Label, "mm", "", {}, {}, SPlace(0, 3)),
                     SCtrlDef(IDOK, ECtrl::Button, "确定", "", {}, {}, SPlace(1, 1)),
                     SCtrlDef(IDCANCEL, ECtrl::Button, "取消", "", {}, {}, SPlace(1, 2))},

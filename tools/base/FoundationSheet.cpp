@@ -110,11 +110,6 @@ namespace {
 
 using Gr = CPgFoundationGround;
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan));
-}
-
 // The page's own column sections: the footing's default column, 400 × 400,
 // and a round column of the same size (the sections' own defaults are a
 // flat bar and a 20 mm round bar).
@@ -144,10 +139,10 @@ CPgFoundationGround::CPgFoundationGround()
     : CPgDesign(
           "控制参数",
           {
-              Ctrl(At(IDC_SOIL, ECtrl::Edit, "地基类型", 0, 0, 4)),
-              Ctrl(At(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
+              Ctrl(CtrlAt(IDC_SOIL, ECtrl::Edit, "地基类型", 0, 0, 4)),
+              Ctrl(CtrlAt(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
               // The long caption takes the row's first three columns.
-              Ctrl(At(0, ECtrl::Label, "基础及回填土平均重度(kN/m^3)", 1, 0, 3)),
+              Ctrl(CtrlAt(0, ECtrl::Label, "基础及回填土平均重度(kN/m^3)", 1, 0, 3)),
               RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "", 1, 3), Member(&FD::m_Gamma)),
               RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
               RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3),
@@ -156,19 +151,19 @@ CPgFoundationGround::CPgFoundationGround()
               RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3, 3),
                         Member(&FD::m_OutdoorLevel, unit::Metre)),
               ChoiceField(&m_nColShape, ListCtrl(IDC_COLSHAPE, "柱子截面", "矩形;圆形", 4), Member(&FD::m_ColShape)),
-              Ctrl(At(IDC_COLSEC, ECtrl::Edit, "", 4, 3, 2)),
-              Ctrl(At(IDC_PICK_COLSEC, ECtrl::Button, "...", 4, 5)),
+              Ctrl(CtrlAt(IDC_COLSEC, ECtrl::Edit, "", 4, 3, 2)),
+              Ctrl(CtrlAt(IDC_PICK_COLSEC, ECtrl::Button, "...", 4, 5)),
               CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
                          Member(&FD::m_TwoColumns)),
               RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 5, 3), Member(&FD::m_ColSpacing)),
               ChoiceField(&m_nColDir, ListCtrl(IDC_COLDIR, "所在方向", "X向;Y向", 6), Member(&FD::m_ColDir)),
               ChoiceField(&m_nRightColShape, ListCtrl(IDC_RCOLSHAPE, "右柱截面", "矩形;圆形", 7),
                           Member(&FD::m_RightColShape)),
-              Ctrl(At(IDC_RCOLSEC, ECtrl::Edit, "", 7, 3, 2)),
-              Ctrl(At(IDC_PICK_RCOLSEC, ECtrl::Button, "...", 7, 5)),
+              Ctrl(CtrlAt(IDC_RCOLSEC, ECtrl::Edit, "", 7, 3, 2)),
+              Ctrl(CtrlAt(IDC_PICK_RCOLSEC, ECtrl::Button, "...", 7, 5)),
               ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 8),
                           Member(&FD::m_LoadMode)),
-              Ctrl(At(IDC_LCLIB, ECtrl::Button, "荷载组合库...", 8, 3, 2)),
+              Ctrl(CtrlAt(IDC_LCLIB, ECtrl::Button, "荷载组合库...", 8, 3, 2)),
               CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 9, 0, 2, true),
                          Member(&FD::m_AddForces)),
               CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 3, 2),
@@ -176,7 +171,7 @@ CPgFoundationGround::CPgFoundationGround()
               ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
               Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
               // The forces of the cases, below the fields.
-              Ctrl(At(IDC_FORCEGRID, ECtrl::Grid, "", kForceGridRow, 0, 6)),
+              Ctrl(CtrlAt(IDC_FORCEGRID, ECtrl::Grid, "", kForceGridRow, 0, 6)),
           },
           {},
           FD::Rules().ForFields({{FD::IN_GAMMA, IDC_GAMMA},
@@ -671,9 +666,10 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
         return false;
     // Only a text that is wholly a finite number is a dimension; an empty
     // text, a word, "1200abc", "nan" or "inf" keeps the old value, and so does a
-    // value the footing's rules refuse (silently, as the grid says nothing).
+    // value the footing's rules refuse. Either is said, naming the dimension.
+    const CString name = m_pGrid->GetItemText(row, col - 1);
     double v = 0.0;
-    if (!ScanReal(text, v))
+    if (!ReadCellNumber(text, v, InvalidInputText(name.c_str())))
         return false;
     static const std::vector<SInputRule> dimensionRules = [] {
         std::vector<SInputRule> rows;
@@ -683,8 +679,10 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
         return rows;
     }();
     for (const SInputRule& rule : dimensionRules)
-        if (rule.field == dim && CRuleTable::Refuses(rule, v))
+        if (rule.field == dim && CRuleTable::Refuses(rule, v)) {
+            QdMessageBox(rule.message, MB_OK);
             return false;
+        }
     m_fDim[dim] = v;
     Redraw();
     return true;

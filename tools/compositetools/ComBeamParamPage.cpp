@@ -342,10 +342,8 @@ bool CPgComBeamParam::OnLoadEdited(int32_t row, int32_t col, const CString& text
     // Text that is not wholly a number is said; a load of none is refused
     // as the grid always did.
     double v = 0.0;
-    if (!ScanReal(text, v)) {
-        QdMessageBox(kInvalidInputText, MB_OK);
+    if (!ReadCellNumber(text, v))
         return false;
-    }
     if (v < 0.000001)
         return false;
     if (v > 999999.0) {

@@ -265,7 +265,7 @@ void CPgComBeamPegDesign::OnPick()
 
 CDlgPinDesign::CDlgPinDesign(QWidget* parent)
     : CFieldDialog("组合梁栓钉设计",
-                   {::FloatField(EditCtrl(IDC_COEF, "部分抗剪连接系数", 2), [this]() -> float& { return m_Coef; })},
+                   {::FloatField([this]() -> float& { return m_Coef; }, EditCtrl(IDC_COEF, "部分抗剪连接系数", 2))},
                    {CtrlAt(IDC_FULL, ECtrl::Radio, "按完全抗剪连接设计组合梁栓钉", 0, 0, 2, true),
                     CtrlAt(IDC_PARTIAL, ECtrl::Radio, "按部分抗剪连接设计组合梁栓钉", 1, 0, 2),
                     CtrlAt(IDOK, ECtrl::Button, "确定", 3, 0, 1, true), CtrlAt(IDCANCEL, ECtrl::Button, "取消", 3, 1)},

@@ -6,24 +6,12 @@
 
 namespace {
 
-SField MakeField(EFieldKind kind, std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl,
-                 SDesignLink link)
+// The row with its design link (none when the link is empty).
+SField Linked(SField f, SDesignLink link)
 {
-    SField f;
-    f.ctrl = ctrl;
-    f.kind = kind;
-    f.get = std::move(get);
-    f.set = std::move(set);
     if (link.IsSet())
         f.link = std::move(link);
     return f;
-}
-
-SField IntValueField(EFieldKind kind, int32_t* value, SCtrlDef ctrl, SDesignLink link)
-{
-    return MakeField(
-        kind, [value] { return static_cast<double>(*value); }, [value](double v) { *value = static_cast<int32_t>(v); },
-        ctrl, std::move(link));
 }
 
 // A design value in page units. Divided by the factor to the design, not
@@ -44,8 +32,7 @@ const SDesignLink* LinkOf(const SField& f)
 
 SField RealField(double* value, SCtrlDef ctrl, SDesignLink link)
 {
-    return MakeField(
-        EFieldKind::Real, [value] { return *value; }, [value](double v) { *value = v; }, ctrl, std::move(link));
+    return Linked(RealField(value, ctrl), std::move(link));
 }
 
 SField SingleField(double* value, SCtrlDef ctrl)
@@ -57,22 +44,24 @@ SField SingleField(double* value, SCtrlDef ctrl)
 
 SField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link)
 {
-    return IntValueField(EFieldKind::Int, value, ctrl, std::move(link));
+    return Linked(IntField(value, ctrl), std::move(link));
 }
 
 SField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link)
 {
-    return IntValueField(EFieldKind::Choice, value, ctrl, std::move(link));
+    return Linked(ChoiceField(value, ctrl), std::move(link));
 }
 
 SField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link)
 {
-    return IntValueField(EFieldKind::Check, value, ctrl, std::move(link));
+    return Linked(CheckField(value, ctrl), std::move(link));
 }
 
 SField Ctrl(SCtrlDef ctrl)
 {
-    return MakeField(EFieldKind::Real, {}, {}, ctrl, {});
+    SField f;
+    f.ctrl = ctrl;
+    return f;
 }
 
 SField HiddenField(double* value, int32_t key, SDesignLink link)
@@ -80,21 +69,6 @@ SField HiddenField(double* value, int32_t key, SDesignLink link)
     SField f = RealField(value, SCtrlDef(key, ECtrl::Label), std::move(link));
     f.shown = false;
     return f;
-}
-
-SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col, const char* unit)
-{
-    return SCtrlDef(id, ECtrl::Edit, caption, unit, {}, {}, SPlace(row, col));
-}
-
-SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col)
-{
-    return SCtrlDef(id, ECtrl::DropList, caption, "", {}, {}, SPlace(row, col), items);
-}
-
-SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan, bool group)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan), "", group);
 }
 
 std::vector<SCtrlDef> CFieldTable::Controls(std::vector<SCtrlDef> other) const
@@ -122,6 +96,11 @@ bool CFieldTable::GetValue(int32_t id, double& value) const
         return false;
     value = f->get();
     return true;
+}
+
+bool CFieldTable::ReadValue(QWidget* wnd, int32_t id, double& value) const
+{
+    return ReadFieldById(wnd, m_Fields, id, value);
 }
 
 void CFieldTable::ShowField(QWidget* wnd, int32_t id) const

@@ -81,13 +81,14 @@ SDesignLink Member(bool D::*m, uint32_t marks = 0)
 // The design link a field of a table carries; null for none.
 const SDesignLink* LinkOf(const SField& f);
 
-// Rows of a field table: a page value (and its design member). A row
-// without a value is a control of the table only (a label, a button, the
-// further radios of a group: a group's radios follow one another).
-SField RealField(double* value, SCtrlDef ctrl, SDesignLink link = {});
-SField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
-SField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
-SField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link = {});
+// Rows of a field table: the Widgets rows over a page value, here with the
+// design member it is copied to and from. A row without a value is a
+// control of the table only (a label, a button, the further radios of a
+// group: a group's radios follow one another).
+SField RealField(double* value, SCtrlDef ctrl, SDesignLink link);
+SField IntField(int32_t* value, SCtrlDef ctrl, SDesignLink link);
+SField ChoiceField(int32_t* value, SCtrlDef ctrl, SDesignLink link);
+SField CheckField(int32_t* value, SCtrlDef ctrl, SDesignLink link);
 SField Ctrl(SCtrlDef ctrl);
 // A real its design keeps in a float: read rounded to that float, so the
 // rules test what will be stored, and shown in the digits that read back
@@ -96,13 +97,6 @@ SField SingleField(double* value, SCtrlDef ctrl);
 // A value without a control, known to the table by key, kept and
 // transferred but never shown or read.
 SField HiddenField(double* value, int32_t key, SDesignLink link);
-
-// Control rows: an edit or list with its caption (and unit) at (row, col),
-// any other control at its place.
-SCtrlDef EditCtrl(int32_t id, const char* caption, int32_t row, int32_t col = 0, const char* unit = "");
-SCtrlDef ListCtrl(int32_t id, const char* caption, const char* items, int32_t row, int32_t col = 0);
-SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan = 1,
-                bool group = false);
 
 // The fields of one window and their rules.
 class CFieldTable {
@@ -122,6 +116,10 @@ public:
     void ShowField(QWidget* wnd, int32_t id) const;
     // The field's value in page units; false for an unknown id.
     bool GetValue(int32_t id, double& value) const;
+    // The shown value the field's control in wnd holds, read as the field
+    // rule reads it (ReadFieldIn); false for an unknown id or a control
+    // holding no number the field takes. Nothing is taken.
+    bool ReadValue(QWidget* wnd, int32_t id, double& value) const;
     // Edits of whole numbers take digits only.
     void LimitIntEdits(QWidget* wnd) const;
     // Reads the controls into the values without testing them (what a

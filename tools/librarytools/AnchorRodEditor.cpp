@@ -103,9 +103,8 @@ const char* const kEndTypes = "不作处理;端部弯钩;焊接钢板;螺母板�
 
 CDlgAnchorRodLib::CDlgAnchorRodLib(CAnchorRodLibs* set, int32_t mode)
     : CEntryDialog(mode, mode == MODE_ADD ? "锚栓库添加" : "编辑锚栓库",
-                   {TextField(
-                       EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                       [this](const CString& s) { m_strName = s; })},
+                   {TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
+                              EditAt(IDC_NAME, "库名称:", 0))},
                    {ListAt(IDC_NUTS, "螺母个数:", "一个螺母;两个螺母", 1), ListAt(IDC_END, "端部处理:", kEndTypes, 2),
                     ButtonAt(IDC_ENDPICK, "...", 2, 2), ListAt(IDC_TEMPLATE, "库模板:", "", 3),
                     ButtonAt(IDC_OK, "确定", 4, 1), ButtonAt(IDCANCEL, "取消", 4, 2)},

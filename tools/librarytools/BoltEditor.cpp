@@ -127,12 +127,11 @@ void CBoltDlg::EditLib()
 CDlgBolt::CDlgBolt(int32_t type, int32_t mode, CWnd* parent)
     : CEntryDialog(
           mode, "螺栓属性",
-          {RealField(
-               EditAt(IDC_D, "d(mm)", 1), [this] { return m_Bolt.Getd(); }, [this](double v) { m_dD = v; }),
-           RealField(
-               EditAt(IDC_DO, "do(mm)", 2), [this] { return m_Bolt.Getdo().toD(); }, [this](double v) { m_dDo = v; }),
-           RealField(
-               EditAt(IDC_DE, "de(mm)", 3), [this] { return m_Bolt.Getde().toD(); }, [this](double v) { m_dDe = v; })},
+          {RealField([this] { return m_Bolt.Getd(); }, [this](double v) { m_dD = v; }, EditAt(IDC_D, "d(mm)", 1)),
+           RealField([this] { return m_Bolt.Getdo().toD(); }, [this](double v) { m_dDo = v; },
+                     EditAt(IDC_DO, "do(mm)", 2)),
+           RealField([this] { return m_Bolt.Getde().toD(); }, [this](double v) { m_dDe = v; },
+                     EditAt(IDC_DE, "de(mm)", 3))},
           {ListAt(IDC_GRADE, "材料等级", "", 0), ButtonAt(IDC_OK, "确定", 4, 1), ButtonAt(IDC_CANCEL, "取消", 4, 2)},
           parent, IDC_OK, IDC_CANCEL),
       m_nType(type), m_Bolt(type)
@@ -190,7 +189,7 @@ void CDlgBolt::OnTextEdited(int32_t id)
     // The standard hole and effective diameters follow the diameter; a text
     // that reads as no diameter leaves them for OK to refuse.
     double d = 0;
-    if (!ScanReal(GetText(IDC_D), d, true) || !(d > 0 && d < kMostD))
+    if (!ReadField(IDC_D, d) || !(d > 0 && d < kMostD))
         return;
     const int di = static_cast<int>(d);
     SetText(IDC_DO, CString::Formatted("%g", m_Bolt.GetDBoltDo(di, m_nType).toD()));
@@ -241,9 +240,8 @@ int FamilyOf(int type)
 
 CDlgBoltLib::CDlgBoltLib(CDBoltLibs* set, int32_t mode)
     : CEntryDialog(mode, mode == MODE_ADD ? "螺栓库添加" : "编辑螺栓库",
-                   {TextField(
-                       EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                       [this](const CString& s) { m_strName = s; })},
+                   {TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
+                              EditAt(IDC_NAME, "库名称:", 0))},
                    {ListAt(IDC_TYPE, "螺栓类型:", "", 1), ListAt(IDC_TEMPLATE, "库模板:", "", 2),
                     SCtrlDef(IDC_SURFACE, ECtrl::Label, "", "", {}, {}, SPlace(3, 0)),
                     ButtonAt(IDC_SURFACE_BUTTON, "...", 3, 1), ButtonAt(IDC_OK, "确定", 4, 1),
@@ -429,9 +427,11 @@ void CDlgSurface::Fill()
 
 bool CDlgSurface::OnEdit(int32_t row, int32_t col, const CString& text)
 {
-    double v = 0;
+    if (row != 5 || col < 1 || col > 6)
+        return false;
     // Read in single precision, as the coefficients are typed.
-    if (row != 5 || col < 1 || col > 6 || !ScanReal(text, v) || static_cast<double>(static_cast<float>(v)) < 1e-6)
+    double v = 0;
+    if (!ReadCellNumber(text, v) || static_cast<double>(static_cast<float>(v)) < 1e-6)
         return false;
     // The library's range, as its load holds it.
     CDBolts probe(*m_pLib);

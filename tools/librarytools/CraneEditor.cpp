@@ -164,29 +164,24 @@ std::vector<SField> CDlgCrane::FieldsOf(CCrane* c)
     using G = CReal (CCrane::*)() const;
     using S = void (CCrane::*)(const CReal&);
     const auto real = [c](int32_t id, const char* caption, G get, S set, int32_t row, int32_t col) {
-        return RealField(
-            EditAt(id, caption, row, col), [c, get] { return (c->*get)().toD(); },
-            [c, set](double v) { (c->*set)(v); });
+        return RealField([c, get] { return (c->*get)().toD(); }, [c, set](double v) { (c->*set)(v); },
+                         EditAt(id, caption, row, col));
     };
     return {
-        TextField(
-            EditAt(IDC_NAME, "吊车名称描述：", 0), [c] { return c->GetCraneName(); },
-            [c](const CString& s) { c->SetCraneName(s); }),
-        ChoiceField(
-            ListAt(IDC_WHEELS, "吊车在其单侧的轮子数目(个)", " 2个; 4个; 6个; 8个", 1),
-            [c] { return (c->GetWheelCount() - 2) / 2; },
-            [c](double p) { c->SetWheelCount(2 * static_cast<int>(p) + 2); }),
+        TextField([c] { return c->GetCraneName(); }, [c](const CString& s) { c->SetCraneName(s); },
+                  EditAt(IDC_NAME, "吊车名称描述：", 0)),
+        ChoiceField([c] { return (c->GetWheelCount() - 2) / 2; },
+                    [c](double p) { c->SetWheelCount(2 * static_cast<int>(p) + 2); },
+                    ListAt(IDC_WHEELS, "吊车在其单侧的轮子数目(个)", " 2个; 4个; 6个; 8个", 1)),
         real(IDC_HEIGHT, "总高度(mm)", &CCrane::GetCraneHeight, &CCrane::SetCraneHeight, 2, 0),
         real(IDC_B, "宽度B(mm)", &CCrane::GetCraneWidth, &CCrane::SetCraneWidth, 3, 0),
         real(IDC_C1, "轮距C1(mm)", &CCrane::GetCraneTread1, &CCrane::SetCraneTread1, 4, 0),
         real(IDC_C2, "轮距C2(mm)", &CCrane::GetCraneTread2, &CCrane::SetCraneTread2, 5, 0),
         real(IDC_C3, "轮距C3(mm)", &CCrane::GetCraneTread3, &CCrane::SetCraneTread3, 6, 0),
-        ChoiceField(
-            ListAt(IDC_TYPE, "吊车类型", "软钩吊车;硬钩吊车;手动/悬挂", 0, 3), [c] { return c->GetCraneType(); },
-            [c](double v) { c->SetCraneType(static_cast<int>(v)); }),
-        ChoiceField(
-            ListAt(IDC_GRADE, "吊车工作级别", "A1~A3轻级;A4~A5中级;A6重级;A7重级;A8特重级", 1, 3),
-            [c] { return c->GetWorkGrade(); }, [c](double v) { c->SetWorkGrade(static_cast<int>(v)); }),
+        ChoiceField([c] { return c->GetCraneType(); }, [c](double v) { c->SetCraneType(static_cast<int>(v)); },
+                    ListAt(IDC_TYPE, "吊车类型", "软钩吊车;硬钩吊车;手动/悬挂", 0, 3)),
+        ChoiceField([c] { return c->GetWorkGrade(); }, [c](double v) { c->SetWorkGrade(static_cast<int>(v)); },
+                    ListAt(IDC_GRADE, "吊车工作级别", "A1~A3轻级;A4~A5中级;A6重级;A7重级;A8特重级", 1, 3)),
         real(IDC_G, "吊车自重(t)", &CCrane::GetTotalWheight, &CCrane::SetTotalWheight, 2, 3),
         real(IDC_Q, "吊车起重量(t)", &CCrane::GetHoistLoad, &CCrane::SetHoistLoad, 3, 3),
         real(IDC_SPAN, "吊车跨度(mm)", &CCrane::GetSpan, &CCrane::SetSpan, 4, 3),
@@ -262,7 +257,7 @@ void CDlgCrane::OnTextEdited(int32_t id)
     if (id != IDC_G && id != IDC_Q && id != IDC_TROLLEY)
         return;
     double v = 0;
-    if (!ScanReal(GetText(id), v, true)) {
+    if (!ReadField(id, v)) {
         FocusField(id);
         return;
     }

@@ -177,17 +177,14 @@ std::vector<SField> CDlgSPlate::FieldsOf(CSPlate* p)
     using G = CReal (CSPlate::*)() const;
     using S = void (CSPlate::*)(const CReal&);
     const auto real = [p](int32_t id, const char* caption, G get, S set, int32_t row, int32_t col) {
-        return RealField(
-            EditAt(id, caption, row, col), [p, get] { return (p->*get)().toD(); },
-            [p, set](double v) { (p->*set)(v); });
+        return RealField([p, get] { return (p->*get)().toD(); }, [p, set](double v) { (p->*set)(v); },
+                         EditAt(id, caption, row, col));
     };
     return {
-        TextField(
-            EditAt(IDC_NAME, "压型钢板名称:", 0), [p] { return p->GetSPlateDesc(); },
-            [p](const CString& s) { p->SetSPlateDesc(s); }),
-        TextField(
-            EditAt(IDC_STANDARD, "钢板生产标准:", 0, 3), [p] { return p->GetStandard(); },
-            [p](const CString& s) { p->SetStandard(s); }),
+        TextField([p] { return p->GetSPlateDesc(); }, [p](const CString& s) { p->SetSPlateDesc(s); },
+                  EditAt(IDC_NAME, "压型钢板名称:", 0)),
+        TextField([p] { return p->GetStandard(); }, [p](const CString& s) { p->SetStandard(s); },
+                  EditAt(IDC_STANDARD, "钢板生产标准:", 0, 3)),
         real(IDC_H, "H(mm)", &CSPlate::GetH, &CSPlate::SetH, 1, 0),
         real(IDC_BE, "Be(mm)", &CSPlate::GetBe, &CSPlate::SetBe, 2, 0),
         real(IDC_S, "S(mm)", &CSPlate::GetS, &CSPlate::SetS, 3, 0),

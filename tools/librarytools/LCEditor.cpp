@@ -137,9 +137,9 @@ void CLCLibDlg::AddCase()
     int32_t chosen = 1;
     CEntryDialog dlg(
         CEntryDialog::MODE_EDIT, "荷载基本工况",
-        {ChoiceField(
-            ListAt(19073, "基本工况", "恒荷载;活荷载;风荷载;吊车荷载;温度荷载;其他荷载;重力代表;水平地震;竖向地震", 0),
-            [&chosen] { return chosen; }, [&chosen](double v) { chosen = static_cast<int32_t>(v); })},
+        {ChoiceField([&chosen] { return chosen; }, [&chosen](double v) { chosen = static_cast<int32_t>(v); },
+                     ListAt(19073, "基本工况",
+                            "恒荷载;活荷载;风荷载;吊车荷载;温度荷载;其他荷载;重力代表;水平地震;竖向地震", 0))},
         {ButtonAt(14054, "确定", 1, 0), ButtonAt(IDCANCEL, "取消", 1, 1)}, this, 14054, IDCANCEL);
     if (dlg.DoModal() != IDOK || chosen < 0)
         return;
@@ -166,8 +166,8 @@ void CLCLibDlg::EditCase()
     float entry = static_cast<float>(c->GetEntryRatio().toD());
     float com = static_cast<float>(c->GetComRatio().toD());
     CEntryDialog dlg(CEntryDialog::MODE_EDIT, "基本工况编辑",
-                     {FloatField(EditAt(19147, "分项系数：", 0), [&entry]() -> float& { return entry; }),
-                      FloatField(EditAt(19148, "组合系数：", 1), [&com]() -> float& { return com; })},
+                     {FloatField([&entry]() -> float& { return entry; }, EditAt(19147, "分项系数：", 0)),
+                      FloatField([&com]() -> float& { return com; }, EditAt(19148, "组合系数：", 1))},
                      {ButtonAt(14054, "确定", 2, 0), ButtonAt(IDCANCEL, "取消", 2, 1)}, this, 14054, IDCANCEL);
     if (dlg.DoModal() != IDOK)
         return;
@@ -268,7 +268,7 @@ void CLCLibDlg::EditParameters()
 CDlgLCPara::CDlgLCPara(CWnd* parent)
     : CFieldDialog(
           "缺省组合参数设定",
-          {::FloatField(EditAt(IDC_RATIO, "有利作用时系数", 5), [this]() -> float& { return m_fRatio; })},
+          {::FloatField([this]() -> float& { return m_fRatio; }, EditAt(IDC_RATIO, "有利作用时系数", 5))},
           {SCtrlDef(IDC_SIMPLE, ECtrl::Radio, "简化规则（一般框架、排架）", "", {}, {}, SPlace(0, 0, 1, 2), "", true),
            SCtrlDef(IDC_STANDARD, ECtrl::Radio, "标准规则", "", {}, {}, SPlace(1, 0, 1, 2)),
            SCtrlDef(IDC_WMINUS, ECtrl::Check, "考虑风荷载的正负组合", "", {}, {}, SPlace(2, 0, 1, 2), "", true),
@@ -411,7 +411,9 @@ bool CDlgLC::OnEdit(int32_t row, int32_t col, const CString& text, int32_t index
     case 2: {
         double v = 0;
         // Read in single precision, as the factors are typed.
-        if (!ScanReal(text, v) || CReal(static_cast<float>(v)) == 0.0) {
+        if (!ReadCellNumber(text, v, "输入的数据不合法！"))
+            return false;
+        if (CReal(static_cast<float>(v)) == 0.0) {
             QdMessageBox("输入的数据不合法！", MB_OK);
             return false;
         }

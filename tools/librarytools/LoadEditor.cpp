@@ -196,30 +196,24 @@ const char* const kCaptions[] = {"均布杆件荷载定义", "集中杆件荷载
 
 namespace {
 
-SField Value(int32_t id, const char* caption, double* v, int32_t row)
-{
-    return RealField(
-        EditAt(id, caption, row), [v] { return *v; }, [v](double x) { *v = x; });
-}
-
 } // namespace
 
 std::vector<SField> CDlgLoad::FieldsOf(int32_t shape, CDlgLoad* d)
 {
     switch (shape) {
     case SHAPE_POINT:
-        return {Value(IDC_Q, "q(kN)", &d->m_q, 3), Value(IDC_D1, "D1(mm)", &d->m_d1, 4),
-                Value(IDC_D2, "D2(mm)", &d->m_d2, 5), Value(IDC_D3, "D3(mm)", &d->m_d3, 6)};
+        return {RealField(&d->m_q, EditAt(IDC_Q, "q(kN)", 3)), RealField(&d->m_d1, EditAt(IDC_D1, "D1(mm)", 4)),
+                RealField(&d->m_d2, EditAt(IDC_D2, "D2(mm)", 5)), RealField(&d->m_d3, EditAt(IDC_D3, "D3(mm)", 6))};
     case SHAPE_TRI:
-        return {Value(IDC_Q, "q (kN)", &d->m_q, 3), Value(IDC_D1, "D (mm)", &d->m_d1, 4),
-                Value(IDC_X1, "X1(mm)", &d->m_x1, 5), Value(IDC_X2, "X2(mm)", &d->m_x2, 6)};
+        return {RealField(&d->m_q, EditAt(IDC_Q, "q (kN)", 3)), RealField(&d->m_d1, EditAt(IDC_D1, "D (mm)", 4)),
+                RealField(&d->m_x1, EditAt(IDC_X1, "X1(mm)", 5)), RealField(&d->m_x2, EditAt(IDC_X2, "X2(mm)", 6))};
     case SHAPE_QUAD:
-        return {Value(IDC_Q, "q1(kN)", &d->m_q, 3),   Value(IDC_Q2, "q2(kN)", &d->m_q2, 4),
-                Value(IDC_D1, "D1(mm)", &d->m_d1, 5), Value(IDC_D2, "D2(mm)", &d->m_d2, 6),
-                Value(IDC_X1, "X1(mm)", &d->m_x1, 7), Value(IDC_X2, "X2(mm)", &d->m_x2, 8)};
+        return {RealField(&d->m_q, EditAt(IDC_Q, "q1(kN)", 3)),   RealField(&d->m_q2, EditAt(IDC_Q2, "q2(kN)", 4)),
+                RealField(&d->m_d1, EditAt(IDC_D1, "D1(mm)", 5)), RealField(&d->m_d2, EditAt(IDC_D2, "D2(mm)", 6)),
+                RealField(&d->m_x1, EditAt(IDC_X1, "X1(mm)", 7)), RealField(&d->m_x2, EditAt(IDC_X2, "X2(mm)", 8))};
     default:
-        return {Value(IDC_Q, "q (kN)", &d->m_q, 3), Value(IDC_X1, "X1(mm)", &d->m_x1, 4),
-                Value(IDC_X2, "X2(mm)", &d->m_x2, 5)};
+        return {RealField(&d->m_q, EditAt(IDC_Q, "q (kN)", 3)), RealField(&d->m_x1, EditAt(IDC_X1, "X1(mm)", 4)),
+                RealField(&d->m_x2, EditAt(IDC_X2, "X2(mm)", 5))};
     }
 }
 

@@ -286,14 +286,12 @@ std::vector<SField> CDlgMat::FieldsOf(bool steel, CMat* rec)
 {
     const auto real = [rec](int32_t id, const char* caption, CReal (CMat::*get)() const,
                             void (CMat::*set)(const CReal&), int32_t row, double scale = 1.0) {
-        return RealField(
-            EditAt(id, caption, row), [rec, get] { return (rec->*get)().toD(); },
-            [rec, set](double v) { (rec->*set)(v); }, scale);
+        return RealField([rec, get] { return (rec->*get)().toD(); }, [rec, set](double v) { (rec->*set)(v); },
+                         EditAt(id, caption, row), scale);
     };
     std::vector<SField> f = {
-        TextField(
-            EditAt(IDC_NAME, steel ? "钢材描述：" : "材料描述：", 1), [rec] { return rec->GetName(); },
-            [rec](const CString& s) { rec->SetName(s); }),
+        TextField([rec] { return rec->GetName(); }, [rec](const CString& s) { rec->SetName(s); },
+                  EditAt(IDC_NAME, steel ? "钢材描述：" : "材料描述：", 1)),
         real(IDC_E, "弹性模量(MPa)", &CMat::GetE, &CMat::SetE, 2),
         real(IDC_DENSITY, steel ? "钢材密度(kg/m3)" : "材料密度(kg/m3)", &CMat::GetDensity, &CMat::SetDensity, 3, 1e8),
         real(IDC_EXPAND, "线膨胀系数(1e-6/℃)", &CMat::GetExpand, &CMat::SetExpand, 4),
@@ -301,15 +299,15 @@ std::vector<SField> CDlgMat::FieldsOf(bool steel, CMat* rec)
     };
     if (steel) {
         auto* s = static_cast<CMatSteel*>(rec);
-        f.push_back(RealField(
-            EditAt(IDC_FY, "屈服强度Fy(N/mm2)", 6), [s] { return s->GetFy().toD(); }, [s](double v) { s->SetFy(v); }));
+        f.push_back(RealField([s] { return s->GetFy().toD(); }, [s](double v) { s->SetFy(v); },
+                              EditAt(IDC_FY, "屈服强度Fy(N/mm2)", 6)));
     } else {
         auto* c = static_cast<CMatConcrete*>(rec);
         using G = CReal (CMatConcrete::*)() const;
         using S = void (CMatConcrete::*)(const CReal&);
         const auto con = [c](int32_t id, const char* caption, G get, S set, int32_t row) {
-            return RealField(
-                EditAt(id, caption, row), [c, get] { return (c->*get)().toD(); }, [c, set](double v) { (c->*set)(v); });
+            return RealField([c, get] { return (c->*get)().toD(); }, [c, set](double v) { (c->*set)(v); },
+                             EditAt(id, caption, row));
         };
         f.push_back(con(IDC_ECF, "疲 劳变形模量 Ecf(MPa)", &CMatConcrete::GetEcf, &CMatConcrete::SetEcf, 6));
         f.push_back(con(IDC_FCK, "轴心抗压强度标准值Fck", &CMatConcrete::GetFck, &CMatConcrete::SetFck, 7));

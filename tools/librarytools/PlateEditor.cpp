@@ -185,9 +185,8 @@ void CDlgSBan::Apply()
 CDlgSBanLib::CDlgSBanLib(CSBansLib* set, int32_t mode)
     : CEntryDialog(
           mode, mode == MODE_ADD ? "添加零件钢板库" : "编辑零件钢板库",
-          {TextField(
-              EditAt(IDC_NAME, "库名称:", 1), [this] { return m_strName; },
-              [this](const CString& s) { m_strName = s; })},
+          {TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
+                     EditAt(IDC_NAME, "库名称:", 1))},
           {ListAt(IDC_TEMPLATE, "库模板:", "", 0), ButtonAt(IDC_OK, "确定", 2, 1), ButtonAt(IDCANCEL, "取消", 2, 2)},
           nullptr, IDC_OK, IDCANCEL),
       m_pSet(set)

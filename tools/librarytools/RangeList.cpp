@@ -27,7 +27,7 @@ ERead ReadLeading(const std::string& text, double& value)
     const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[j])));
     const bool digit = std::isdigit(static_cast<unsigned char>(c)) ||
                        (c == '.' && j + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[j + 1])));
-    if (digit && ScanReal(CString(text.substr(i)), value, false))
+    if (digit && ScanLeadingReal(CString(text.substr(i)), value))
         return ERead::Finite;
     if (digit || c == 'i' || c == 'n')
         return ERead::NonFinite;

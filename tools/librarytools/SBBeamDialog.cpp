@@ -174,7 +174,7 @@ void CDlgSBBeam::OnTextEdited(int32_t id)
         return;
     }
     double v = 0;
-    if (!ScanReal(GetText(id), v)) {
+    if (!ReadEditAs(this, id, EFieldKind::Real, v)) {
         FocusField(id);
         return;
     }
@@ -197,7 +197,7 @@ bool CDlgSBBeam::CheckRowGap(int32_t k)
 {
     const int32_t id = k == 1 ? IDC_GAP2 : IDC_GAP3;
     double gap = 0;
-    if (!ScanReal(GetText(id), gap))
+    if (!ReadEditAs(this, id, EFieldKind::Real, gap))
         gap = 0;
     const double m = MinRowGap(LargestOfRow(k), LargestOfRow(k + 1));
     if (CReal(gap) < CReal(m)) {

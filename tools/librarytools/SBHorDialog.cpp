@@ -1,7 +1,5 @@
 #include "SBHorDialog.h"
 
-#include <cstdlib>
-
 #include "EntryDialog.h"
 #include "WndData.h"
 
@@ -10,13 +8,12 @@ namespace {
 const char* const kStyleLabels[6] = {"矩形箍筋",     "圆形箍筋",     "矩形内设圆形",
                                      "圆形内设拉筋", "矩形内设菱形", "圆形内设菱形"};
 
-// The whole number a leg field begins with.
-bool LeadingInt(const CString& text, int& n)
+// A leg count as the field rule reads a whole number: the whole text, so
+// "3abc" and "3.5" are none.
+bool ReadLegs(QWidget* dlg, int32_t id, int& n)
 {
-    const char* s = text.c_str();
-    char* end = nullptr;
-    const long v = std::strtol(s, &end, 10);
-    if (end == s)
+    double v = 0.0;
+    if (!ReadEditAs(dlg, id, EFieldKind::Int, v))
         return false;
     n = static_cast<int>(v);
     return true;
@@ -101,7 +98,7 @@ void CDlgSBHor::OnTextEdited(int32_t id)
         return;
     }
     int n = 0;
-    if (!LeadingInt(GetText(id), n)) {
+    if (!ReadLegs(this, id, n)) {
         FocusField(id);
         return;
     }
@@ -134,7 +131,7 @@ void CDlgSBHor::OnCommand(int32_t id)
 bool CDlgSBHor::CheckLegs(int32_t id)
 {
     int n = 0;
-    if (LeadingInt(GetText(id), n))
+    if (ReadLegs(this, id, n))
         return true;
     QdMessageBox(CString("您输入的字符串\n\n") + GetText(id) + CString("\n\n不符合规则，请检查修改！"), MB_OK);
     FocusField(id);

@@ -263,16 +263,15 @@ void CSoilDlg::Move(bool up)
 }
 
 CDlgSoilLib::CDlgSoilLib(CSoilsLib* lib, int32_t mode)
-    : CEntryDialog(mode, "地基库",
-                   {TextField(
-                        EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                        [this](const CString& s) { m_strName = s; }),
-                    RealField(
-                        EditAt(IDC_LEVEL, "", 2, 1), [this] { return m_dLevel; }, [this](double v) { m_dLevel = v; })},
-                   {ListAt(IDC_TEMPLATE, "库模板:", "", 1),
-                    SCtrlDef(IDC_WATER, ECtrl::Check, "地下水位(m)", "", {}, {}, SPlace(2, 0)),
-                    ButtonAt(IDC_OK, "确定", 3, 1), ButtonAt(IDCANCEL, "取消", 3, 2)},
-                   nullptr, IDC_OK, IDCANCEL),
+    : CEntryDialog(
+          mode, "地基库",
+          {TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
+                     EditAt(IDC_NAME, "库名称:", 0)),
+           RealField([this] { return m_dLevel; }, [this](double v) { m_dLevel = v; }, EditAt(IDC_LEVEL, "", 2, 1))},
+          {ListAt(IDC_TEMPLATE, "库模板:", "", 1),
+           SCtrlDef(IDC_WATER, ECtrl::Check, "地下水位(m)", "", {}, {}, SPlace(2, 0)), ButtonAt(IDC_OK, "确定", 3, 1),
+           ButtonAt(IDCANCEL, "取消", 3, 2)},
+          nullptr, IDC_OK, IDCANCEL),
       m_pLib(lib)
 {
     auto cur = lib->GetCurSoils();
@@ -385,9 +384,8 @@ std::vector<SField> SoilFields(CSoil* s)
     using G = CReal (CSoil::*)() const;
     using S = void (CSoil::*)(const CReal&);
     const auto real = [s](int32_t id, const char* caption, G get, S set, double scale, int32_t row, int32_t col) {
-        return RealField(
-            EditAt(id, caption, row, col), [s, get] { return (s->*get)().toD(); }, [s, set](double v) { (s->*set)(v); },
-            scale);
+        return RealField([s, get] { return (s->*get)().toD(); }, [s, set](double v) { (s->*set)(v); },
+                         EditAt(id, caption, row, col), scale);
     };
     return {
         real(CDlgSoil::IDC_THICK, "土层厚度(m):", &CSoil::GetThickness, &CSoil::SetThickness, 0.001, 1, 0),

@@ -118,16 +118,15 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib)
 }
 
 CDlgPinNail::CDlgPinNail(CPinNails* lib, int32_t mode)
-    : CEntryDialog(
-          mode, "栓钉编辑对话框",
-          {RealField(
-              EditAt(IDC_H, "高度H(mm)：", 1), [this] { return m_Nail.GetH().toD(); }, [this](double v) { m_dH = v; })},
-          {ListAt(IDC_D, "直径D(mm)：", " 10; 13; 16; 19; 22; 25", 0), EditAt(IDC_S, "间距S(mm)：", 2),
-           SCtrlDef(IDC_HINT, ECtrl::Label,
-                    "提示：请键入逗号分隔的间距和/或按@模数递增的间距范围      （例如：100，200-400@50）", "", {}, {},
-                    SPlace(3, 0, 1, 3)),
-           ButtonAt(IDOK, "确定", 4, 1), ButtonAt(IDCANCEL, "取消", 4, 2)},
-          nullptr, IDOK, IDCANCEL),
+    : CEntryDialog(mode, "栓钉编辑对话框",
+                   {RealField([this] { return m_Nail.GetH().toD(); }, [this](double v) { m_dH = v; },
+                              EditAt(IDC_H, "高度H(mm)：", 1))},
+                   {ListAt(IDC_D, "直径D(mm)：", " 10; 13; 16; 19; 22; 25", 0), EditAt(IDC_S, "间距S(mm)：", 2),
+                    SCtrlDef(IDC_HINT, ECtrl::Label,
+                             "提示：请键入逗号分隔的间距和/或按@模数递增的间距范围      （例如：100，200-400@50）", "",
+                             {}, {}, SPlace(3, 0, 1, 3)),
+                    ButtonAt(IDOK, "确定", 4, 1), ButtonAt(IDCANCEL, "取消", 4, 2)},
+                   nullptr, IDOK, IDCANCEL),
       m_pNails(lib)
 {
     // A stud of height 0 or less has no capacity.
@@ -178,21 +177,18 @@ void CDlgPinNail::Apply()
 }
 
 CDlgPinNailLib::CDlgPinNailLib(CPinNailLib* set, int32_t mode)
-    : CEntryDialog(mode, mode == MODE_ADD ? "添加栓钉库" : "编辑栓钉库",
-                   {TextField(
-                        EditAt(IDC_NAME, "库名称:", 0), [this] { return m_strName; },
-                        [this](const CString& s) { m_strName = s; }),
-                    TextField(
-                        EditAt(IDC_STDTEXT, "描述:", 3), [this] { return m_strStd; },
-                        [this](const CString& s) { m_strStd = s; }),
-                    RealField(
-                        EditAt(IDC_F, "设计强度f(MPa):", 4), [this] { return m_dF; }, [this](double v) { m_dF = v; }),
-                    RealField(
-                        EditAt(IDC_GAMA, "抗拉强度/屈服强度γ:", 5), [this] { return m_dGama; },
-                        [this](double v) { m_dGama = v; })},
-                   {ListAt(IDC_TEMPLATE, "模板:", "", 1), ListAt(IDC_STANDARD, "栓钉生产标准:", "中国标准;其它标准", 2),
-                    ButtonAt(IDC_OK, "确定", 6, 1), ButtonAt(IDCANCEL, "取消", 6, 2)},
-                   nullptr, IDC_OK, IDCANCEL),
+    : CEntryDialog(
+          mode, mode == MODE_ADD ? "添加栓钉库" : "编辑栓钉库",
+          {TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
+                     EditAt(IDC_NAME, "库名称:", 0)),
+           TextField([this] { return m_strStd; }, [this](const CString& s) { m_strStd = s; },
+                     EditAt(IDC_STDTEXT, "描述:", 3)),
+           RealField([this] { return m_dF; }, [this](double v) { m_dF = v; }, EditAt(IDC_F, "设计强度f(MPa):", 4)),
+           RealField([this] { return m_dGama; }, [this](double v) { m_dGama = v; },
+                     EditAt(IDC_GAMA, "抗拉强度/屈服强度γ:", 5))},
+          {ListAt(IDC_TEMPLATE, "模板:", "", 1), ListAt(IDC_STANDARD, "栓钉生产标准:", "中国标准;其它标准", 2),
+           ButtonAt(IDC_OK, "确定", 6, 1), ButtonAt(IDCANCEL, "取消", 6, 2)},
+          nullptr, IDC_OK, IDCANCEL),
       m_pSet(set)
 {
     // A library of zero strength gives studs without capacity.

@@ -112,10 +112,10 @@ bool CPgMemberResult::OnSetActive()
 
 void CPgMemberResult::OnLimitTyped()
 {
-    CReal n;
-    if (!CWndData(this).GetReal(IDC_LIMIT, n) || n <= 0.0)
+    // The page's field rule reads the limit: a text that is no number, or a
+    // limit the rules refuse, is said and the last limit taken stays.
+    if (!TakeInput(CInputRules::MODE_MESSAGEBOX).empty())
         return;
-    m_fLimit = n.toD();
     if (CDesignSheet* sheet = Sheet())
         sheet->Calculate();
     FillGrid();

@@ -129,7 +129,7 @@ bool CDlgSupport::ReadStiffness(int32_t dir, double& value)
     // Only a text that is wholly a number is a stiffness, and a spring needs
     // one above 0.
     double v = 0.0;
-    if (!ScanReal(GetText(EditId(dir)), v) || !(v > 0.0)) {
+    if (!ReadEditAs(this, EditId(dir), EFieldKind::Real, v) || !(v > 0.0)) {
         QdMessageBox(kBadStiffness, MB_OK);
         value = 0.0;
         return false;

@@ -40,15 +40,12 @@ struct SValues {
 std::vector<SField> FieldsOf(SValues& v)
 {
     return {
-        RealField(
-            SCtrlDef(DENSITY, ECtrl::Edit, "density", "kg/m3", {}, {}, SPlace(0, 0)), [&v] { return v.density; },
-            [&v](double d) { v.density = d; }, 1e8),
-        TextField(
-            SCtrlDef(NAME, ECtrl::Edit, "name", "", {}, {}, SPlace(1, 0)), [&v] { return v.name; },
-            [&v](const CString& s) { v.name = s; }),
-        IntField(
-            SCtrlDef(COUNT, ECtrl::Edit, "count", "", {}, {}, SPlace(2, 0)), [&v] { return v.count; },
-            [&v](double d) { v.count = d; }),
+        RealField([&v] { return v.density; }, [&v](double d) { v.density = d; },
+                  SCtrlDef(DENSITY, ECtrl::Edit, "density", "kg/m3", {}, {}, SPlace(0, 0)), 1e8),
+        TextField([&v] { return v.name; }, [&v](const CString& s) { v.name = s; },
+                  SCtrlDef(NAME, ECtrl::Edit, "name", "", {}, {}, SPlace(1, 0))),
+        IntField([&v] { return v.count; }, [&v](double d) { v.count = d; },
+                 SCtrlDef(COUNT, ECtrl::Edit, "count", "", {}, {}, SPlace(2, 0))),
     };
 }
 
@@ -111,10 +108,9 @@ TEST(FieldDialog, PageReaderKeepsStoredPrecisionAndSkipsHiddenRows)
 {
     float length = 1.0f, other = 2.0f;
     std::vector<SField> fields = {
-        FloatField(
-            SCtrlDef(DENSITY, ECtrl::Edit, "length", "", {}, {}, SPlace(0, 0)), [&]() -> float& { return length; }, 1.0,
-            "length?"),
-        FloatField(SCtrlDef(COUNT, ECtrl::Edit, "other", "", {}, {}, SPlace(1, 0)), [&]() -> float& { return other; })};
+        FloatField([&]() -> float& { return length; },
+                   SCtrlDef(DENSITY, ECtrl::Edit, "length", "", {}, {}, SPlace(0, 0)), 1.0, "length?"),
+        FloatField([&]() -> float& { return other; }, SCtrlDef(COUNT, ECtrl::Edit, "other", "", {}, {}, SPlace(1, 0)))};
     SInputRule below;
     below.field = DENSITY;
     below.refuse = ERefuse::Below;
@@ -190,9 +186,8 @@ TEST(FieldDialog, NumbersReadWithNoEditAreWrittenBackAsTheyWere)
         float single = static_cast<float>(c.stored);
         const SCtrlDef ctrl(DENSITY, ECtrl::Edit, "value", "", {}, {}, SPlace(0, 0));
         const std::vector<SField> fields = {
-            c.single ? FloatField(ctrl, [&]() -> float& { return single; })
-                     : RealField(
-                           ctrl, [&] { return value; }, [&](double v) { value = v; }, c.scale)};
+            c.single ? FloatField([&]() -> float& { return single; }, ctrl)
+                     : RealField([&] { return value; }, [&](double v) { value = v; }, ctrl, c.scale)};
         CDialog page({ctrl});
         page.Create(nullptr);
         ShowFieldIn(&page, fields[0]);

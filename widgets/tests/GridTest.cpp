@@ -11,6 +11,7 @@
 #include "../../common/tests/CommaLocale.h"
 #include "GridCtrl.h"
 #include "GridData.h"
+#include "MessageSink.h"
 #include "QtColour.h"
 #include "ResultGrid.h"
 #include "ResultInfo.h"
@@ -217,6 +218,8 @@ TEST(GridData, EditedCellsAreWrittenBackAndNonNumbersRefused)
         SCOPED_TRACE(comma ? "comma locale" : "C locale");
         std::unique_ptr<CCommaLocale> locale(comma ? new CCommaLocale : nullptr);
         SData d;
+        // A number that does not read is said (its words: TypedNumber).
+        CMessageCollector said;
         EXPECT_TRUE(d.grid.CommitEdit(3, 2, "7.5"));
         EXPECT_DOUBLE_EQ(d.length.toD(), 7.5);
         struct SBad {

@@ -4,9 +4,15 @@
 // longer text (a list's item) stays for the lists that ask for it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../../common/tests/CommaLocale.h"
+#include "GridCtrl.h"
+#include "GridData.h"
+#include "MessageSink.h"
 #include "ResultGrid.h"
 #include "ResultInfo.h"
 #include "WndData.h"
@@ -76,4 +82,49 @@ TEST(TypedNumber, ResultRowsReadTheirNumbersInTheCLocale)
         row.m_strValue = "-125.3";
         EXPECT_FALSE(CheckRowFails(row));
     }
+}
+
+// The cells of a grid bound to values (CGridData), of every number kind: a
+// typo is refused in a box naming the row, and the cell and its value keep
+// what they held. A number beyond a float's range is none for a float.
+TEST(TypedNumber, GridDataCellsOfEveryNumberKindSayTheRefusal)
+{
+    CReal length = 6.0;
+    double load = 1.25;
+    float factor = 1.4f;
+    int32_t count = 3;
+    CGridData data;
+    CGridCtrl grid;
+    data.AddItem("跨度", &length);
+    data.AddItem("荷载", &load);
+    data.AddItem("系数", &factor);
+    data.AddItem("数量", &count);
+    data.FillGridColumn(grid);
+    data.FillGrid(grid);
+    const auto held = [&] { return std::vector<double>{length.toD(), load, factor, double(count)}; };
+    const char* const names[] = {"跨度", "荷载", "系数", "数量"};
+    CMessageCollector said;
+    for (int32_t row = 1; row <= 4; ++row) {
+        std::vector<const char*> typos(std::begin(kNotNumbers), std::end(kNotNumbers));
+        if (row == 3)
+            typos.push_back("1e39");
+        if (row == 4)
+            typos.push_back("2.5");
+        for (const char* text : typos) {
+            SCOPED_TRACE(std::string(names[row - 1]) + " <- \"" + text + "\"");
+            const CString shown = grid.GetItemText(row, 2);
+            const std::vector<double> before = held();
+            said.Clear();
+            EXPECT_FALSE(grid.CommitEdit(row, 2, text));
+            EXPECT_EQ(grid.GetItemText(row, 2), shown);
+            EXPECT_EQ(held(), before);
+            EXPECT_EQ(said.Joined().str(), std::string(names[row - 1]) + "：输入数据不合法，请检查数据！");
+        }
+    }
+    said.Clear();
+    EXPECT_TRUE(grid.CommitEdit(3, 2, "1.2"));
+    EXPECT_TRUE(grid.CommitEdit(4, 2, "5"));
+    EXPECT_FLOAT_EQ(factor, 1.2f);
+    EXPECT_EQ(count, 5);
+    EXPECT_TRUE(said.Texts().empty()) << said.Joined();
 }

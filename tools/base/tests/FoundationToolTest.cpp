@@ -251,21 +251,27 @@ TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatAreWhollyANumber)
         bool taken;
         float value;
     } cases[] = {
-        {"", false, 0},
-        {"   ", false, 0},
-        {"abc", false, 0},
-        {"nan", false, 0},
-        {"inf", false, 0},
-        {"-5", false, 0},
-        {"-0.0005", true, -0.0005f},
-        {"1200abc", false, 0},
-        {"2750.5", true, 2750.5f},
+        {"", false, 0},    {"   ", false, 0},  {"abc", false, 0},           {"nan", false, 0},
+        {"inf", false, 0}, {"-5", false, 0},   {"-0.0005", true, -0.0005f}, {"1200abc", false, 0},
+        {"15O", false, 0}, {"7..5", false, 0}, {"1e999", false, 0},         {"2750.5", true, 2750.5f},
     };
+    // A text that is no number is said, naming the dimension; a number the
+    // footing refuses is said in the footing's words.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        const CString shown = grid->GetItemText(1, 1);
+        const float held = sheet->Figure().Dim(Fig::BX1);
+        m_Said.Clear();
         EXPECT_EQ(grid->CommitEdit(1, 1, c.text), c.taken);
         if (c.taken) {
             EXPECT_FLOAT_EQ(sheet->Figure().Dim(Fig::BX1), c.value);
+            EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
+        } else {
+            EXPECT_EQ(grid->GetItemText(1, 1), shown);
+            EXPECT_FLOAT_EQ(sheet->Figure().Dim(Fig::BX1), held);
+            EXPECT_EQ(m_Said.Texts().size(), 1u) << m_Said.Joined().str();
+            if (std::string(c.text) != "-5")
+                EXPECT_EQ(m_Said.Joined().str(), "基底长度BX1：输入数据不合法，请检查数据！");
         }
     }
     // Refused texts leave the value typed before.
@@ -950,12 +956,13 @@ TEST_F(FoundationTool, PagesAndFootingRefuseTheSameValuesInTheSameWords)
         c.set(d);
         EXPECT_EQ(d.InputRefusal(), CString(c.said));
     }
-    // The spacing of one column takes no part.
+    // The spacing of one column takes no part: a dimension too large is
+    // refused in the dimension's own words only.
     m_Said.Clear();
     Type(&ground, Gr::IDC_SPACING, "0");
     ASSERT_TRUE(sheet->SetActivePage(1));
     EXPECT_FALSE(sheet->Figure().Grid()->CommitEdit(1, 1, "1e300"));
-    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined().str();
+    EXPECT_EQ(m_Said.Joined().str(), "基底长度BX1太大了！");
 }
 
 TEST_F(FoundationTool, ARefusedFootingsBookSaysWhyOnce)

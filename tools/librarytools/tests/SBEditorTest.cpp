@@ -397,3 +397,34 @@ TEST_F(SBEditor, StirrupBatchAndArrangement)
     EXPECT_NE(libpic::Stirrup(0, true).toImage(), libpic::Stirrup(0, false).toImage());
     EXPECT_NE(libpic::Stirrup(4, true).toImage(), libpic::Stirrup(5, true).toImage());
 }
+
+// A leg count is a whole number typed whole: "3abc" is not 3. OK refuses each
+// such count in words and adds nothing; 3 is then taken.
+TEST_F(SBEditor, StirrupLegsAreReadWhole)
+{
+    Libs().kind = CSBLibs::KIND_STIRRUP;
+    CLibEditor* page = Open(kRebar);
+    CSBHors& lib = *Libs().horsLib.GetCurSBHors();
+    const unsigned before = lib.GetSBHorNum();
+    CMessageCollector said;
+    WhenShown([&said](QWidget* w) {
+        Type(w, CDlgSBHor::IDC_DESC, "L");
+        for (const char* typo : {"3abc", "3.5", "15O", "7..5", "inf", "1e999", ""}) {
+            SCOPED_TRACE(typo);
+            for (int32_t id : {CDlgSBHor::IDC_XLEGS, CDlgSBHor::IDC_YLEGS}) {
+                Type(w, id, typo);
+                said.Clear();
+                Click(w, CDlgSBHor::IDC_OK);
+                EXPECT_EQ(said.Joined().str(),
+                          std::string("您输入的字符串\n\n") + typo + "\n\n不符合规则，请检查修改！");
+                Type(w, id, "3");
+            }
+        }
+        Click(w, CDlgSBHor::IDC_OK);
+    });
+    Menu(page, CSBDlg::IDC_SCHEME_MENU, CSBDlg::ID_ADD);
+    ASSERT_EQ(lib.GetSBHorNum(), before + 1);
+    CPtr<CSBHor> added = *(--lib.GetEndSBHor());
+    EXPECT_EQ(added->GetXNumber(), 3);
+    EXPECT_EQ(added->GetYNumber(), 3);
+}

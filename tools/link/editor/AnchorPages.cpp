@@ -22,43 +22,17 @@
 
 namespace {
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
-            const char* items = "", bool group = false)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
-}
-
-SField Mm(int32_t id, const char* caption, int32_t row, int32_t col, float& value)
-{
-    float* v = &value;
-    return FloatField(At(id, ECtrl::Edit, caption, row, col), [v]() -> float& { return *v; });
-}
-
-SField Index(SCtrlDef ctrl, int32_t& value)
-{
-    int32_t* v = &value;
-    return ChoiceField(
-        ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = static_cast<int32_t>(d); });
-}
-
-SField Check(SCtrlDef ctrl, int32_t& value)
-{
-    int32_t* v = &value;
-    return CheckField(
-        ctrl, [v] { return static_cast<double>(*v); }, [v](double d) { *v = d != 0 ? 1 : 0; });
-}
-
 // The rod's rows: library, rod, its "...", the uplift and its dialog.
 std::vector<SCtrlDef> RodAndUplift(int32_t row, int32_t upliftRow)
 {
-    return {At(0, ECtrl::Label, "锚栓设置", row, 0, 4),
-            At(0, ECtrl::Label, "锚栓库选用", row + 1, 0),
-            At(CPgAnchorBase::IDC_LIBRARY, ECtrl::Label, "", row + 1, 1, 2),
-            At(0, ECtrl::Label, "锚栓选用", row + 2, 0),
-            At(CPgAnchorBase::IDC_ROD, ECtrl::Label, "", row + 2, 1, 2),
-            At(CPgAnchorBase::IDC_ROD_PICK, ECtrl::Button, "...", row + 2, 3),
-            At(CPgAnchorBase::IDC_UPLIFT, ECtrl::Edit, "锚栓上拔力设计值(kN)", upliftRow, 0),
-            At(CPgAnchorBase::IDC_UPLIFT_DIALOG, ECtrl::Button, "锚栓上拔力计算...", upliftRow, 3)};
+    return {CtrlAt(0, ECtrl::Label, "锚栓设置", row, 0, 4),
+            CtrlAt(0, ECtrl::Label, "锚栓库选用", row + 1, 0),
+            CtrlAt(CPgAnchorBase::IDC_LIBRARY, ECtrl::Label, "", row + 1, 1, 2),
+            CtrlAt(0, ECtrl::Label, "锚栓选用", row + 2, 0),
+            CtrlAt(CPgAnchorBase::IDC_ROD, ECtrl::Label, "", row + 2, 1, 2),
+            CtrlAt(CPgAnchorBase::IDC_ROD_PICK, ECtrl::Button, "...", row + 2, 3),
+            CtrlAt(CPgAnchorBase::IDC_UPLIFT, ECtrl::Edit, "锚栓上拔力设计值(kN)", upliftRow, 0),
+            CtrlAt(CPgAnchorBase::IDC_UPLIFT_DIALOG, ECtrl::Button, "锚栓上拔力计算...", upliftRow, 3)};
 }
 
 std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef>& b)
@@ -83,16 +57,16 @@ double SingleColumnAnchorDistance(int32_t d)
 
 CDlgAnchorForce::CDlgAnchorForce()
     : CFieldDialog("锚栓上拔力编辑",
-                   {FloatField(At(IDC_BRACE, ECtrl::Edit, "柱间支撑最不利设计内力的垂直分量(kN)", 0, 0),
-                               [this]() -> float& { return m_fBrace; }),
-                    FloatField(At(IDC_WIND, ECtrl::Edit, "风荷载作用下锚栓的上拔力设计值(kN)", 1, 0),
-                               [this]() -> float& { return m_fWind; }),
-                    FloatField(At(IDC_DEAD, ECtrl::Edit, "柱底恒载作用下锚栓上拔力设计值(kN)", 2, 0),
-                               [this]() -> float& { return m_fDead; })},
-                   {At(0, ECtrl::Label, "*1.4＋", 0, 2), At(0, ECtrl::Label, "*1.4－", 1, 2),
-                    At(0, ECtrl::Label, "*1.0＝", 2, 2), At(0, ECtrl::Label, "────────────", 3, 1),
-                    At(IDC_TOTAL, ECtrl::Edit, "各荷载作用下锚栓的总设计上拔力(kN)", 4, 0),
-                    At(IDOK, ECtrl::Button, "确  定", 5, 0), At(IDCANCEL, ECtrl::Button, "取  消", 5, 1)},
+                   {FloatField([this]() -> float& { return m_fBrace; },
+                               CtrlAt(IDC_BRACE, ECtrl::Edit, "柱间支撑最不利设计内力的垂直分量(kN)", 0, 0)),
+                    FloatField([this]() -> float& { return m_fWind; },
+                               CtrlAt(IDC_WIND, ECtrl::Edit, "风荷载作用下锚栓的上拔力设计值(kN)", 1, 0)),
+                    FloatField([this]() -> float& { return m_fDead; },
+                               CtrlAt(IDC_DEAD, ECtrl::Edit, "柱底恒载作用下锚栓上拔力设计值(kN)", 2, 0))},
+                   {CtrlAt(0, ECtrl::Label, "*1.4＋", 0, 2), CtrlAt(0, ECtrl::Label, "*1.4－", 1, 2),
+                    CtrlAt(0, ECtrl::Label, "*1.0＝", 2, 2), CtrlAt(0, ECtrl::Label, "────────────", 3, 1),
+                    CtrlAt(IDC_TOTAL, ECtrl::Edit, "各荷载作用下锚栓的总设计上拔力(kN)", 4, 0),
+                    CtrlAt(IDOK, ECtrl::Button, "确  定", 5, 0), CtrlAt(IDCANCEL, ECtrl::Button, "取  消", 5, 1)},
                    nullptr)
 {
 }
@@ -113,7 +87,7 @@ void CDlgAnchorForce::OnTextEdited(int32_t id)
     double read[3] = {};
     const int32_t order[3] = {IDC_DEAD, IDC_WIND, IDC_BRACE};
     for (int i = 0; i < 3; ++i) {
-        if (!ScanReal(GetText(order[i]), read[i], true)) {
+        if (!ReadField(order[i], read[i])) {
             FocusField(order[i]);
             return;
         }
@@ -238,14 +212,15 @@ void CPgAnchorBase::OnUpliftDialog()
 // The radios stay neighbours in the table: one group for the choice.
 CPgAnchorJN::CPgAnchorJN()
     : CPgAnchorBase(
-          {Check(At(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0), m_nRibs),
-           Mm(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0, m_fVertical),
-           Mm(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0, m_fHorizontal),
-           Index(At(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true), m_nArrangement)},
-          Joined({At(IDC_TWO_COLUMNS, ECtrl::Radio, "双列排布", 5, 2),
-                  At(0, ECtrl::Label, "底板锚栓布置", 4, 0, 4, "", true), At(0, ECtrl::Label, "底板锚栓排布方式", 5, 0),
-                  At(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2), At(IDC_RIB_EDIT, ECtrl::Button, "...", 8, 3),
-                  At(0, ECtrl::Label, "锚栓群验算结果输出", 9, 0, 4)},
+          {CheckField(&m_nRibs, CtrlAt(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0)),
+           FloatField(&m_fVertical, EditCtrl(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0)),
+           FloatField(&m_fHorizontal, EditCtrl(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0)),
+           ChoiceField(&m_nArrangement, CtrlAt(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true))},
+          Joined({CtrlAt(IDC_TWO_COLUMNS, ECtrl::Radio, "双列排布", 5, 2),
+                  CtrlAt(0, ECtrl::Label, "底板锚栓布置", 4, 0, 4, "", true),
+                  CtrlAt(0, ECtrl::Label, "底板锚栓排布方式", 5, 0), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2),
+                  CtrlAt(IDC_RIB_EDIT, ECtrl::Button, "...", 8, 3),
+                  CtrlAt(0, ECtrl::Label, "锚栓群验算结果输出", 9, 0, 4)},
                  RodAndUplift(0, 3)),
           278)
 {
@@ -387,16 +362,18 @@ void CPgAnchorJN::OnRibEdit()
 
 CPgAnchorRN::CPgAnchorRN()
     : CPgAnchorBase(
-          {Index(At(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个"), m_nXIndex),
-           Index(At(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个"), m_nYIndex),
-           Mm(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0, m_fXSpacing),
-           Mm(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2, m_fYSpacing),
-           Mm(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0, m_fEdgeRib),
-           Index(At(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋"), m_nRibType),
-           Check(At(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2), m_nNoYRibs)},
-          Joined({At(0, ECtrl::Label, "加劲肋设置", 6, 0, 4),
-                  At(0, ECtrl::Label, "提示：双击可选择加劲肋板件", 9, 0, 4),
-                  At(IDC_RIB_LIST, ECtrl::Grid, "", 10, 0, 4), At(0, ECtrl::Label, "锚栓群验算结果输出", 11, 0, 4)},
+          {ChoiceField(&m_nXIndex, CtrlAt(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个")),
+           ChoiceField(&m_nYIndex, CtrlAt(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个")),
+           FloatField(&m_fXSpacing, EditCtrl(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0)),
+           FloatField(&m_fYSpacing, EditCtrl(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2)),
+           FloatField(&m_fEdgeRib, EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
+           ChoiceField(&m_nRibType,
+                       CtrlAt(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋")),
+           CheckField(&m_nNoYRibs, CtrlAt(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2))},
+          Joined({CtrlAt(0, ECtrl::Label, "加劲肋设置", 6, 0, 4),
+                  CtrlAt(0, ECtrl::Label, "提示：双击可选择加劲肋板件", 9, 0, 4),
+                  CtrlAt(IDC_RIB_LIST, ECtrl::Grid, "", 10, 0, 4),
+                  CtrlAt(0, ECtrl::Label, "锚栓群验算结果输出", 11, 0, 4)},
                  RodAndUplift(0, 5)),
           365)
 {

@@ -26,25 +26,6 @@ namespace {
 
 constexpr int32_t kStatic = -1;
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
-            const char* items = "", bool group = false)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
-}
-
-SField Mm(int32_t id, const char* caption, int32_t row, int32_t col, std::function<float&()> value)
-{
-    return FloatField(At(id, ECtrl::Edit, caption, row, col), std::move(value));
-}
-
-SField Count(int32_t id, const char* caption, int32_t row, int32_t col, int32_t& value)
-{
-    int32_t* v = &value;
-    return IntField(
-        At(id, ECtrl::Edit, caption, row, col), [v] { return static_cast<double>(*v); },
-        [v](double x) { *v = static_cast<int32_t>(x); });
-}
-
 // One family of schemes of the reinforcement library: its set of
 // libraries in the tool's data and how a library and a scheme are made
 // current and read back.
@@ -117,17 +98,19 @@ CString NameOf(const CPtr<CSBans>& lib)
 
 CPgSBar::CPgSBar()
     : CPgElement("钢筋参数",
-                 {Count(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0, m_nX),
-                  Mm(IDC_XVALUE, "", 4, 1, [this]() -> float& { return m_fX; }), Count(IDC_YNUM, "Y向", 3, 2, m_nY),
-                  Mm(IDC_YVALUE, "Y向", 4, 2, [this]() -> float& { return m_fY; })},
-                 {At(kStatic, ECtrl::Label, "柱主筋钢筋", 0, 0), At(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0),
-                  At(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3), At(kStatic, ECtrl::Label, "主筋方案选用", 2, 0),
-                  At(IDC_COL, ECtrl::Label, "", 2, 1, 3), At(IDC_PICK_COL, ECtrl::Button, "...", 2, 4),
-                  At(IDC_XVALUE_LABEL, ECtrl::Label, kCoverLabel, 4, 0), At(kStatic, ECtrl::Label, "柱箍筋", 5, 0),
-                  At(kStatic, ECtrl::Label, "柱箍筋库选用", 6, 0), At(IDC_HORS_LIB, ECtrl::Label, "", 6, 1, 3),
-                  At(kStatic, ECtrl::Label, "箍筋方案选用", 7, 0), At(IDC_HOR, ECtrl::Label, "", 7, 1, 3),
-                  At(IDC_PICK_HOR, ECtrl::Button, "...", 7, 4),
-                  At(kStatic, ECtrl::Label, "钢筋群验算结果输出", 8, 0, 2)},
+                 {IntField(&m_nX, EditCtrl(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0)),
+                  FloatField([this]() -> float& { return m_fX; }, EditCtrl(IDC_XVALUE, "", 4, 1)),
+                  IntField(&m_nY, EditCtrl(IDC_YNUM, "Y向", 3, 2)),
+                  FloatField([this]() -> float& { return m_fY; }, EditCtrl(IDC_YVALUE, "Y向", 4, 2))},
+                 {CtrlAt(kStatic, ECtrl::Label, "柱主筋钢筋", 0, 0),
+                  CtrlAt(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0), CtrlAt(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3),
+                  CtrlAt(kStatic, ECtrl::Label, "主筋方案选用", 2, 0), CtrlAt(IDC_COL, ECtrl::Label, "", 2, 1, 3),
+                  CtrlAt(IDC_PICK_COL, ECtrl::Button, "...", 2, 4),
+                  CtrlAt(IDC_XVALUE_LABEL, ECtrl::Label, kCoverLabel, 4, 0),
+                  CtrlAt(kStatic, ECtrl::Label, "柱箍筋", 5, 0), CtrlAt(kStatic, ECtrl::Label, "柱箍筋库选用", 6, 0),
+                  CtrlAt(IDC_HORS_LIB, ECtrl::Label, "", 6, 1, 3), CtrlAt(kStatic, ECtrl::Label, "箍筋方案选用", 7, 0),
+                  CtrlAt(IDC_HOR, ECtrl::Label, "", 7, 1, 3), CtrlAt(IDC_PICK_HOR, ECtrl::Button, "...", 7, 4),
+                  CtrlAt(kStatic, ECtrl::Label, "钢筋群验算结果输出", 8, 0, 2)},
                  true)
 {
     SetGridTop(280);
@@ -307,14 +290,13 @@ CPinnailGroup* StudsOf(CLinkBase& joint)
 } // namespace
 
 CPgPinnail::CPgPinnail()
-    : CPgPinnail({Count(IDC_COLS, "栓钉群列数：", 3, 0, m_nCols),
-                  RealField(
-                      At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)：", 4, 0), [this] { return m_dSpacing; },
-                      [this](double v) { m_dSpacing = v; })},
-                 {At(kStatic, ECtrl::Label, "栓钉群", 0, 0), At(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
-                  At(IDC_LIB, ECtrl::Label, "", 1, 1, 2), At(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
-                  At(IDC_STUD, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK, ECtrl::Button, "...", 2, 3),
-                  At(kStatic, ECtrl::Label, "栓钉群验算结果输出", 5, 0, 2)},
+    : CPgPinnail({IntField(&m_nCols, EditCtrl(IDC_COLS, "栓钉群列数：", 3, 0)),
+                  RealField([this] { return m_dSpacing; }, [this](double v) { m_dSpacing = v; },
+                            CtrlAt(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)：", 4, 0))},
+                 {CtrlAt(kStatic, ECtrl::Label, "栓钉群", 0, 0), CtrlAt(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
+                  CtrlAt(IDC_LIB, ECtrl::Label, "", 1, 1, 2), CtrlAt(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
+                  CtrlAt(IDC_STUD, ECtrl::Label, "", 2, 1, 2), CtrlAt(IDC_PICK, ECtrl::Button, "...", 2, 3),
+                  CtrlAt(kStatic, ECtrl::Label, "栓钉群验算结果输出", 5, 0, 2)},
                  IDC_PICK, 155)
 {
     // The spacing is kept in single precision here.
@@ -452,13 +434,12 @@ std::vector<SField> YFields(int32_t& count, double& spacing)
 {
     int32_t* n = &count;
     double* s = &spacing;
-    std::vector<SField> fields = {IntField(
-                                      At(CPgPinnailBoth::IDC_YCOLS, ECtrl::Edit, "栓钉群列数", 8, 0),
-                                      [n] { return static_cast<double>(*n); },
-                                      [n](double v) { *n = static_cast<int32_t>(v); }, CPgLink::kNotANumber),
-                                  RealField(
-                                      At(CPgPinnailBoth::IDC_YSPACING, ECtrl::Edit, "栓钉群列间距(mm)", 9, 0),
-                                      [s] { return *s; }, [s](double v) { *s = v; }, 1.0, CPgLink::kNotANumber)};
+    std::vector<SField> fields = {
+        IntField([n] { return static_cast<double>(*n); }, [n](double v) { *n = static_cast<int32_t>(v); },
+                 CtrlAt(CPgPinnailBoth::IDC_YCOLS, ECtrl::Edit, "栓钉群列数", 8, 0), CPgLink::kNotANumber),
+        RealField([s] { return *s; }, [s](double v) { *s = v; },
+                  CtrlAt(CPgPinnailBoth::IDC_YSPACING, ECtrl::Edit, "栓钉群列间距(mm)", 9, 0), 1.0,
+                  CPgLink::kNotANumber)};
     return fields;
 }
 
@@ -474,24 +455,22 @@ std::vector<SCtrlDef> Ctrls(const std::vector<SField>& fields)
 
 CPgPinnailBoth::CPgPinnailBoth()
     : CPgPinnail(
-          {Count(IDC_COLS, "栓钉群列数", 3, 0, m_nCols),
-           RealField(
-               At(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)", 4, 0), [this] { return m_dSpacing; },
-               [this](double v) { m_dSpacing = v; }),
-           CheckField(
-               At(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2), [this] { return m_nYOn; },
-               [this](double v) { m_nYOn = v != 0 ? 1 : 0; })},
+          {IntField(&m_nCols, EditCtrl(IDC_COLS, "栓钉群列数", 3, 0)),
+           RealField([this] { return m_dSpacing; }, [this](double v) { m_dSpacing = v; },
+                     CtrlAt(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)", 4, 0)),
+           CheckField([this] { return m_nYOn; }, [this](double v) { m_nYOn = v != 0 ? 1 : 0; },
+                      CtrlAt(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2))},
           [this] {
-              std::vector<SCtrlDef> c = {At(kStatic, ECtrl::Label, "X向栓钉群", 0, 0),
-                                         At(kStatic, ECtrl::Label, "栓钉库选用", 1, 0),
-                                         At(IDC_LIB, ECtrl::Label, "", 1, 1, 2),
-                                         At(kStatic, ECtrl::Label, "栓钉选用", 2, 0),
-                                         At(IDC_STUD, ECtrl::Label, "", 2, 1, 2),
-                                         At(IDC_PICK_X, ECtrl::Button, "...", 2, 3),
-                                         At(IDC_YSTUD, ECtrl::DropList, "栓钉选用", 7, 0, 2)};
+              std::vector<SCtrlDef> c = {CtrlAt(kStatic, ECtrl::Label, "X向栓钉群", 0, 0),
+                                         CtrlAt(kStatic, ECtrl::Label, "栓钉库选用", 1, 0),
+                                         CtrlAt(IDC_LIB, ECtrl::Label, "", 1, 1, 2),
+                                         CtrlAt(kStatic, ECtrl::Label, "栓钉选用", 2, 0),
+                                         CtrlAt(IDC_STUD, ECtrl::Label, "", 2, 1, 2),
+                                         CtrlAt(IDC_PICK_X, ECtrl::Button, "...", 2, 3),
+                                         CtrlAt(IDC_YSTUD, ECtrl::DropList, "栓钉选用", 7, 0, 2)};
               const std::vector<SCtrlDef> y = Ctrls(YFields(m_nYCols, m_dYSpacing));
               c.insert(c.end(), y.begin(), y.end());
-              c.push_back(At(kStatic, ECtrl::Label, "栓钉群验算结果输出", 10, 0, 2));
+              c.push_back(CtrlAt(kStatic, ECtrl::Label, "栓钉群验算结果输出", 10, 0, 2));
               return c;
           }(),
           IDC_PICK_X, 248)
@@ -608,40 +587,38 @@ void CPgPinnailBoth::OnControlChanged(int32_t id)
 CPgShearResistor::CPgShearResistor()
     : CPgElement(
           "抗剪键参数",
-          {Mm(IDC_L, "底板长度L(mm)", 3, 0, [this]() -> float& { return m_fL; }),
-           Mm(IDC_B, "底板宽度B(mm)", 3, 2, [this]() -> float& { return m_fB; }),
-           Mm(IDC_WELD_H, "角焊缝高度(mm)", 4, 2, [this]() -> float& { return m_fWeldH; }),
-           Mm(IDC_KEY_H, "纵向长H(mm)", 9, 0, [this]() -> float& { return m_fKeyH; }),
-           Mm(IDC_KEY_B, "横向长B(mm)", 9, 2, [this]() -> float& { return m_fKeyB; }),
-           Mm(IDC_KEY_T1, "纵向厚T1(mm)", 10, 0, [this]() -> float& { return m_fT1; }),
-           Mm(IDC_KEY_T2, "横向厚T2(mm)", 10, 2, [this]() -> float& { return m_fT2; }),
-           Mm(IDC_KEY_HEIGHT, "抗剪键高度(mm)", 11, 0, [this]() -> float& { return m_fKeyHeight; }),
-           Mm(IDC_KEY_WELD, "角焊缝高度(mm)", 11, 2, [this]() -> float& { return m_fKeyWeld; }),
+          {FloatField([this]() -> float& { return m_fL; }, EditCtrl(IDC_L, "底板长度L(mm)", 3, 0)),
+           FloatField([this]() -> float& { return m_fB; }, EditCtrl(IDC_B, "底板宽度B(mm)", 3, 2)),
+           FloatField([this]() -> float& { return m_fWeldH; }, EditCtrl(IDC_WELD_H, "角焊缝高度(mm)", 4, 2)),
+           FloatField([this]() -> float& { return m_fKeyH; }, EditCtrl(IDC_KEY_H, "纵向长H(mm)", 9, 0)),
+           FloatField([this]() -> float& { return m_fKeyB; }, EditCtrl(IDC_KEY_B, "横向长B(mm)", 9, 2)),
+           FloatField([this]() -> float& { return m_fT1; }, EditCtrl(IDC_KEY_T1, "纵向厚T1(mm)", 10, 0)),
+           FloatField([this]() -> float& { return m_fT2; }, EditCtrl(IDC_KEY_T2, "横向厚T2(mm)", 10, 2)),
+           FloatField([this]() -> float& { return m_fKeyHeight; }, EditCtrl(IDC_KEY_HEIGHT, "抗剪键高度(mm)", 11, 0)),
+           FloatField([this]() -> float& { return m_fKeyWeld; }, EditCtrl(IDC_KEY_WELD, "角焊缝高度(mm)", 11, 2)),
            ChoiceField(
-               At(IDC_WELD_FORM, ECtrl::DropList, "焊缝形式", 4, 0, 1, "翼缘,腹板角焊缝;翼缘对接,腹板角焊缝"),
                [this] { return static_cast<double>(m_nWeldForm); },
-               [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
-           ChoiceField(
-               At(IDC_GRADE12, ECtrl::Radio, "Ⅰ/Ⅱ级", 5, 1, 1, "", true),
-               [this] { return static_cast<double>(m_nGrade); }, [this](double v) { m_nGrade = v > 0 ? 1 : 0; }),
+               [this](double v) { m_nWeldForm = static_cast<int32_t>(v); },
+               CtrlAt(IDC_WELD_FORM, ECtrl::DropList, "焊缝形式", 4, 0, 1, "翼缘,腹板角焊缝;翼缘对接,腹板角焊缝")),
+           ChoiceField([this] { return static_cast<double>(m_nGrade); }, [this](double v) { m_nGrade = v > 0 ? 1 : 0; },
+                       CtrlAt(IDC_GRADE12, ECtrl::Radio, "Ⅰ/Ⅱ级", 5, 1, 1, "", true)),
            [] {
                // The second radio of the grade: it holds no value of its own.
                SField second;
-               second.ctrl = At(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 5, 2);
+               second.ctrl = CtrlAt(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 5, 2);
                second.kind = EFieldKind::Text;
                return second;
            }(),
-           CheckField(
-               At(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 6, 0, 2, "", true),
-               [this] { return static_cast<double>(m_nEPlate); }, [this](double v) { m_nEPlate = v != 0 ? 1 : 0; }),
-           CheckField(
-               At(IDC_KEY_ON, ECtrl::Check, "底板下设置抗剪键", 7, 0, 2),
-               [this] { return static_cast<double>(m_nKeyOn); }, [this](double v) { m_nKeyOn = v != 0 ? 1 : 0; })},
-          {At(kStatic, ECtrl::Label, "底板设置", 0, 0), At(kStatic, ECtrl::Label, "底板库选用", 1, 0),
-           At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 1, 1, 3), At(kStatic, ECtrl::Label, "底板选用", 2, 0),
-           At(IDC_PLATE_TEXT, ECtrl::Label, "", 2, 1, 2), At(IDC_PICK_PLATE, ECtrl::Button, "...", 2, 3),
-           At(kStatic, ECtrl::Label, "对接焊缝等级", 5, 0), At(IDC_KEY_SKETCH, ECtrl::Label, "", 8, 0, 4),
-           At(kStatic, ECtrl::Label, "底板验算结果输出", 12, 0, 2)},
+           CheckField([this] { return static_cast<double>(m_nEPlate); },
+                      [this](double v) { m_nEPlate = v != 0 ? 1 : 0; },
+                      CtrlAt(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 6, 0, 2, "", true)),
+           CheckField([this] { return static_cast<double>(m_nKeyOn); }, [this](double v) { m_nKeyOn = v != 0 ? 1 : 0; },
+                      CtrlAt(IDC_KEY_ON, ECtrl::Check, "底板下设置抗剪键", 7, 0, 2))},
+          {CtrlAt(kStatic, ECtrl::Label, "底板设置", 0, 0), CtrlAt(kStatic, ECtrl::Label, "底板库选用", 1, 0),
+           CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 1, 1, 3), CtrlAt(kStatic, ECtrl::Label, "底板选用", 2, 0),
+           CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 2, 1, 2), CtrlAt(IDC_PICK_PLATE, ECtrl::Button, "...", 2, 3),
+           CtrlAt(kStatic, ECtrl::Label, "对接焊缝等级", 5, 0), CtrlAt(IDC_KEY_SKETCH, ECtrl::Label, "", 8, 0, 4),
+           CtrlAt(kStatic, ECtrl::Label, "底板验算结果输出", 12, 0, 2)},
           true)
 {
     SetGridTop(380);

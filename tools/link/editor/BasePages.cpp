@@ -24,24 +24,13 @@
 
 namespace {
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
-            const char* items = "")
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items);
-}
-
 constexpr int32_t kOtherConcrete = -99;
-
-SField MmField(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
-{
-    return FloatField(SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), std::move(value));
-}
 
 // The column's text and "...", from the page's first row.
 std::vector<SCtrlDef> ColumnPickControls(const char* caption)
 {
-    return {At(29001, ECtrl::Label, caption, 0, 0), At(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
-            At(29008, ECtrl::Button, "...", 0, 3)};
+    return {CtrlAt(29001, ECtrl::Label, caption, 0, 0), CtrlAt(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
+            CtrlAt(29008, ECtrl::Button, "...", 0, 3)};
 }
 
 std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef>& b)
@@ -75,10 +64,10 @@ CPgBaseInfo::CPgBaseInfo(std::vector<SField> fields, std::vector<SCtrlDef> other
 
 std::vector<SCtrlDef> CPgBaseInfo::ConcreteAndForceControls(int32_t row, const char* concreteCaption)
 {
-    return {At(IDC_CONCRETE, ECtrl::DropList, concreteCaption, row, 0, 2),
-            At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
-            At(29128, ECtrl::Label, "采用用户自定义设计内力", row + 1, 0, 2),
-            At(29024, ECtrl::Label, "柱底内力表(双击可修改数值)", row + 2, 0, 3)};
+    return {CtrlAt(IDC_CONCRETE, ECtrl::DropList, concreteCaption, row, 0, 2),
+            CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
+            CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", row + 1, 0, 2),
+            CtrlAt(29024, ECtrl::Label, "柱底内力表(双击可修改数值)", row + 2, 0, 3)};
 }
 
 bool CPgBaseInfo::OnInitDialog()
@@ -153,20 +142,18 @@ CPg_Base_RN::CPg_Base_RN()
 
 CPg_Base_JN::CPg_Base_JN()
     : CPgBaseInfo(
-          {ChoiceField(
-               At(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 0, 0, 1, "等截面;变截面"),
-               [this] { return static_cast<double>(m_nColumnKind); },
-               [this](double v) { m_nColumnKind = static_cast<int32_t>(v); }),
-           ChoiceField(
-               At(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 1, 0, 1,
-                  "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜"),
-               [this] { return static_cast<double>(m_nTaperType); },
-               [this](double v) { m_nTaperType = static_cast<int32_t>(v); }),
-           FloatField(SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(2, 0)),
-                      [this]() -> float& { return m_fColumnLength; })},
+          {ChoiceField([this] { return static_cast<double>(m_nColumnKind); },
+                       [this](double v) { m_nColumnKind = static_cast<int32_t>(v); },
+                       CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 0, 0, 1, "等截面;变截面")),
+           ChoiceField([this] { return static_cast<double>(m_nTaperType); },
+                       [this](double v) { m_nTaperType = static_cast<int32_t>(v); },
+                       CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 1, 0, 1,
+                              "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
+           FloatField([this]() -> float& { return m_fColumnLength; },
+                      SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(2, 0)))},
           [] {
-              std::vector<SCtrlDef> c = {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 2, 2),
-                                         At(29008, ECtrl::Button, "...", 0, 4)};
+              std::vector<SCtrlDef> c = {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 2, 2),
+                                         CtrlAt(29008, ECtrl::Button, "...", 0, 4)};
               const std::vector<SCtrlDef> more = ConcreteAndForceControls(3, "底板混凝土");
               c.insert(c.end(), more.begin(), more.end());
               return c;
@@ -205,16 +192,17 @@ void CPg_Base_JN::WriteToLink(CLinkBase& joint)
 // The "请输入数值！" pre-check runs in the fields' order: Acsx, Acsy, the
 // stiffener's depth, the embedment.
 CPg_Base_RE::CPg_Base_RE()
-    : CPgBaseInfo({MmField(IDC_SHEAR_X, "抗剪面积Acsx(mm2)", 3, [this]() -> float& { return m_fShearAreaX; }),
-                   MmField(IDC_SHEAR_Y, "抗剪面积Acsy(mm2)", 4, [this]() -> float& { return m_fShearAreaY; }),
-                   MmField(IDC_RIB_DISTANCE, "距离基础梁顶(mm)", 6, [this]() -> float& { return m_fRibDistance; }),
-                   MmField(IDC_EMBED, "柱脚的埋深(mm)", 1, [this]() -> float& { return m_fEmbedDepth; })},
-                  Joined(Joined(ColumnPickControls("柱截面选用"),
-                                {At(IDC_BEAM_CONCRETE, ECtrl::DropList, "混凝土材料", 2, 0, 2),
-                                 At(29040, ECtrl::Label, "加劲肋", 5, 0), At(IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2),
-                                 At(IDC_RIB_PICK, ECtrl::Button, "...", 5, 3)}),
-                         ConcreteAndForceControls(7, "底板下混凝土材料")),
-                  CForceTable::Base(), 305)
+    : CPgBaseInfo(
+          {FloatField([this]() -> float& { return m_fShearAreaX; }, EditCtrl(IDC_SHEAR_X, "抗剪面积Acsx(mm2)", 3)),
+           FloatField([this]() -> float& { return m_fShearAreaY; }, EditCtrl(IDC_SHEAR_Y, "抗剪面积Acsy(mm2)", 4)),
+           FloatField([this]() -> float& { return m_fRibDistance; }, EditCtrl(IDC_RIB_DISTANCE, "距离基础梁顶(mm)", 6)),
+           FloatField([this]() -> float& { return m_fEmbedDepth; }, EditCtrl(IDC_EMBED, "柱脚的埋深(mm)", 1))},
+          Joined(Joined(ColumnPickControls("柱截面选用"),
+                        {CtrlAt(IDC_BEAM_CONCRETE, ECtrl::DropList, "混凝土材料", 2, 0, 2),
+                         CtrlAt(29040, ECtrl::Label, "加劲肋", 5, 0), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2),
+                         CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 5, 3)}),
+                 ConcreteAndForceControls(7, "底板下混凝土材料")),
+          CForceTable::Base(), 305)
 {
     using J = CLinkBaseRE;
     SetRules(J::EmbeddedRules().ForFields(
@@ -314,13 +302,13 @@ void CPg_Base_RE::OnControlChanged(int32_t id)
 }
 
 CPg_Base_RP::CPg_Base_RP()
-    : CPgBaseInfo({MmField(IDC_H1, "h1(mm)", 3, [this]() -> float& { return m_fH1; }),
-                   MmField(IDC_H2, "h2(mm)", 4, [this]() -> float& { return m_fH2; }),
-                   MmField(IDC_B1, "b1(mm)", 5, [this]() -> float& { return m_fB1; }),
-                   MmField(IDC_B2, "b2(mm)", 6, [this]() -> float& { return m_fB2; }),
-                   MmField(IDC_EMBED, "柱脚的埋深(mm)", 1, [this]() -> float& { return m_fEmbedDepth; })},
+    : CPgBaseInfo({FloatField([this]() -> float& { return m_fH1; }, EditCtrl(IDC_H1, "h1(mm)", 3)),
+                   FloatField([this]() -> float& { return m_fH2; }, EditCtrl(IDC_H2, "h2(mm)", 4)),
+                   FloatField([this]() -> float& { return m_fB1; }, EditCtrl(IDC_B1, "b1(mm)", 5)),
+                   FloatField([this]() -> float& { return m_fB2; }, EditCtrl(IDC_B2, "b2(mm)", 6)),
+                   FloatField([this]() -> float& { return m_fEmbedDepth; }, EditCtrl(IDC_EMBED, "柱脚的埋深(mm)", 1))},
                   Joined(Joined(ColumnPickControls("柱截面选用"),
-                                {At(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2),
+                                {CtrlAt(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2),
                                  SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(3, 2, 4, 2))}),
                          ConcreteAndForceControls(7, "底板下混凝土材料")),
                   CForceTable::Base(), 323)

@@ -6,11 +6,6 @@
 
 namespace {
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
-}
-
 SField Length(CPgBCInfo* page, const char* caption, int32_t row)
 {
     SField f = CPgBCInfo::LengthField(page, row);
@@ -21,15 +16,15 @@ SField Length(CPgBCInfo* page, const char* caption, int32_t row)
 
 SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
 {
-    return FloatField(SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), std::move(value), 1.0,
+    return FloatField(std::move(value), SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), 1.0,
                       "左梁构件长度输入不对");
 }
 
 std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
 {
-    return {At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
-            At(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2),
-            At(29024, ECtrl::Label, label, row + 1, 0, 3)};
+    return {CtrlAt(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
+            CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2),
+            CtrlAt(29024, ECtrl::Label, label, row + 1, 0, 3)};
 }
 
 CLinkSec* OtherBeam(CLinkBase& joint)
@@ -46,17 +41,18 @@ CPgBBSplice::CPgBBSplice(bool gap)
                                        OtherLength(IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1,
                                                    [this]() -> float& { return m_fLeftBeamLength; })};
               if (gap)
-                  f.push_back(FloatField(
-                      SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)),
-                      [this]() -> float& { return m_fGap; }, 1.0, "左右梁的间距输入不对"));
+                  f.push_back(
+                      FloatField([this]() -> float& { return m_fGap; },
+                                 SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)), 1.0,
+                                 "左右梁的间距输入不对"));
               f.push_back(MethodField(this, 4));
               f.push_back(SeismicField(this, 5));
               return f;
           }(),
           [] {
-              std::vector<SCtrlDef> c = {At(29002, ECtrl::Label, "梁截面", 0, 0),
-                                         At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 1, 2),
-                                         At(29016, ECtrl::Button, "...", 0, 3)};
+              std::vector<SCtrlDef> c = {CtrlAt(29002, ECtrl::Label, "梁截面", 0, 0),
+                                         CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 1, 2),
+                                         CtrlAt(29016, ECtrl::Button, "...", 0, 3)};
               const std::vector<SCtrlDef> f = ForceControls(6, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
               return c;
@@ -99,18 +95,18 @@ std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
         OtherLength(CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3,
                     [page]() -> float& { return page->m_fMainBeamLength; }),
         FloatField(
+            [page]() -> float& { return page->m_fInsetLeft; },
             SCtrlDef(CPgBBLap::IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
-            [page]() -> float& { return page->m_fInsetLeft; }, 1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
-        FloatField(
-            SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
-            [page]() -> float& { return page->m_fInsetRight; }, 1.0, "加劲肋缩进主梁右侧翼缘值输入不对")};
+            1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
+        FloatField([page]() -> float& { return page->m_fInsetRight; },
+                   SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)), 1.0,
+                   "加劲肋缩进主梁右侧翼缘值输入不对")};
     if (pinned) {
         // The gap is checked after the two lengths, before the insets.
-        f.insert(f.begin() + 2,
-                 FloatField(
-                     SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {},
-                              SPlace(6, 0)),
-                     [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
+        f.insert(f.begin() + 2, FloatField([page]() -> float& { return page->m_fGap; },
+                                           SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
+                                                    "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {}, SPlace(6, 0)),
+                                           1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
     } else {
         f.push_back(CPgBCInfo::MethodField(page, 6));
         f.push_back(CPgBCInfo::SeismicField(page, 7));
@@ -125,9 +121,9 @@ CPgBBLap::CPgBBLap(bool pinned)
           LapFields(this, pinned),
           [] {
               std::vector<SCtrlDef> c = {
-                  At(29006, ECtrl::Label, "被搭接梁截面", 0, 0), At(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                  At(29087, ECtrl::Button, "...", 0, 3),         At(29002, ECtrl::Label, "搭接梁截面", 1, 0),
-                  At(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),  At(29016, ECtrl::Button, "...", 1, 3)};
+                  CtrlAt(29006, ECtrl::Label, "被搭接梁截面", 0, 0), CtrlAt(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                  CtrlAt(29087, ECtrl::Button, "...", 0, 3),         CtrlAt(29002, ECtrl::Label, "搭接梁截面", 1, 0),
+                  CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),  CtrlAt(29016, ECtrl::Button, "...", 1, 3)};
               const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
               return c;
@@ -224,12 +220,11 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
 CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
     : CPgBCInfo(
           [this] {
-              std::vector<SField> f = {
-                  ChoiceField(
-                      SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {}, SPlace(0, 0), "等截面;变截面"),
-                      [this] { return static_cast<double>(m_bTaperBeam); },
-                      [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }),
-                  LengthField(this, 1), AngleField(this, 2)};
+              std::vector<SField> f = {ChoiceField([this] { return static_cast<double>(m_bTaperBeam); },
+                                                   [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); },
+                                                   SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {},
+                                                            SPlace(0, 0), "等截面;变截面")),
+                                       LengthField(this, 1), AngleField(this, 2)};
               f[1].unreadable = "右梁构件长度输入不对";
               f[2].unreadable = "右梁构件倾角输入不对";
               f[2].ctrl.caption = "与XOY平面夹角(-90~90)";
@@ -239,11 +234,13 @@ CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
               return f;
           }(),
           [] {
-              std::vector<SCtrlDef> c = {
-                  At(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2),  At(29016, ECtrl::Button, "...", 0, 5),
-                  At(29086, ECtrl::Label, "", 3, 3, 2),          At(29087, ECtrl::Button, "...", 3, 5),
-                  At(29104, ECtrl::Label, "零件板库选用", 6, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2),
-                  At(29076, ECtrl::Button, "...", 6, 3)};
+              std::vector<SCtrlDef> c = {CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2),
+                                         CtrlAt(29016, ECtrl::Button, "...", 0, 5),
+                                         CtrlAt(29086, ECtrl::Label, "", 3, 3, 2),
+                                         CtrlAt(29087, ECtrl::Button, "...", 3, 5),
+                                         CtrlAt(29104, ECtrl::Label, "零件板库选用", 6, 0),
+                                         CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 6, 1, 2),
+                                         CtrlAt(29076, ECtrl::Button, "...", 6, 3)};
               const std::vector<SCtrlDef> f = ForceControls(7, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
               return c;

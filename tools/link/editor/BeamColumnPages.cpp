@@ -8,37 +8,27 @@
 #include "SBan.h"
 #include "WndData.h"
 
-namespace {
-
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1, bool group = false)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), "", group);
-}
-
-} // namespace
-
 std::vector<SField> CPgBCColumn::ColumnChoiceFields(CPgBCColumn* page, int32_t row)
 {
     // The second radio follows the first, so that the two are one group; it
     // holds no value of its own.
     SField second;
-    second.ctrl = At(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", row, 1);
+    second.ctrl = CtrlAt(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", row, 1);
     second.kind = EFieldKind::Text;
-    return {ChoiceField(
-                At(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", row, 0, 1, true),
-                [page] { return static_cast<double>(page->m_nColumnChoice); },
-                [page](double v) { page->m_nColumnChoice = static_cast<int32_t>(v); }),
+    return {ChoiceField([page] { return static_cast<double>(page->m_nColumnChoice); },
+                        [page](double v) { page->m_nColumnChoice = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", row, 0, 1, true)),
             second};
 }
 
 std::vector<SCtrlDef> CPgBCColumn::ColumnAndBeamControls(int32_t row)
 {
-    return {At(29001, ECtrl::Label, "柱构件", row + 1, 0),
-            At(IDC_COLUMN_TEXT, ECtrl::Label, "", row + 1, 1, 2, true),
-            At(IDC_PICK_COLUMN, ECtrl::Button, "...", row + 1, 3),
-            At(29002, ECtrl::Label, "梁构件", row + 2, 0),
-            At(IDC_BEAM_TEXT, ECtrl::Label, "", row + 2, 1, 2),
-            At(29016, ECtrl::Button, "...", row + 2, 3)};
+    return {CtrlAt(29001, ECtrl::Label, "柱构件", row + 1, 0),
+            CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", row + 1, 1, 2, true),
+            CtrlAt(IDC_PICK_COLUMN, ECtrl::Button, "...", row + 1, 3),
+            CtrlAt(29002, ECtrl::Label, "梁构件", row + 2, 0),
+            CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", row + 2, 1, 2),
+            CtrlAt(29016, ECtrl::Button, "...", row + 2, 3)};
 }
 
 void CPgBCColumn::ReadFromLink(CLinkBase& joint)
@@ -89,23 +79,23 @@ CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
               f.push_back(LengthField(this, 3));
               f.push_back(AngleField(this, 4));
               f.push_back(ChoiceField(
-                  SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0), "等截面;变截面"),
                   [this] { return static_cast<double>(m_bTaperBeam); },
-                  [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); }));
+                  [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); },
+                  SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0), "等截面;变截面")));
               return f;
           }(),
           [] {
               std::vector<SCtrlDef> c = ColumnAndBeamControls(0);
-              c.push_back(At(IDC_STIFF_LABEL, ECtrl::Label, "梁翼处柱横向加劲肋", 6, 0));
-              c.push_back(At(IDC_STIFF_TEXT, ECtrl::Label, "", 6, 1, 2));
-              c.push_back(At(IDC_STIFF_PICK, ECtrl::Button, "...", 6, 3));
-              c.push_back(At(IDC_PLATELIB_LABEL, ECtrl::Label, "零件板库选用", 7, 0));
-              c.push_back(At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 7, 1, 2));
-              c.push_back(At(IDC_PLATELIB_PICK, ECtrl::Button, "...", 7, 3));
-              c.push_back(At(29039, ECtrl::Label, "其他参数", 8, 0));
-              c.push_back(At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 9, 0, 2));
-              c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 9, 0, 2));
-              c.push_back(At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 10, 0, 3));
+              c.push_back(CtrlAt(IDC_STIFF_LABEL, ECtrl::Label, "梁翼处柱横向加劲肋", 6, 0));
+              c.push_back(CtrlAt(IDC_STIFF_TEXT, ECtrl::Label, "", 6, 1, 2));
+              c.push_back(CtrlAt(IDC_STIFF_PICK, ECtrl::Button, "...", 6, 3));
+              c.push_back(CtrlAt(IDC_PLATELIB_LABEL, ECtrl::Label, "零件板库选用", 7, 0));
+              c.push_back(CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 7, 1, 2));
+              c.push_back(CtrlAt(IDC_PLATELIB_PICK, ECtrl::Button, "...", 7, 3));
+              c.push_back(CtrlAt(29039, ECtrl::Label, "其他参数", 8, 0));
+              c.push_back(CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 9, 0, 2));
+              c.push_back(CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", 9, 0, 2));
+              c.push_back(CtrlAt(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 10, 0, 3));
               return c;
           }())
 {
@@ -148,27 +138,26 @@ std::vector<SField> EdgeFields(CPgBCEdge* page, CPgBCEdge::EKind kind)
     if (kind != K::EEP)
         f = CPgBCColumn::ColumnChoiceFields(page, 0);
     if (kind == K::ET_X) {
-        f.push_back(ChoiceField(
-            At(CPgBCEdge::IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 3, 0, 1),
-            [page] { return static_cast<double>(page->m_nColumnKind); },
-            [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); }));
+        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_nColumnKind); },
+                                [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); },
+                                CtrlAt(CPgBCEdge::IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 3, 0, 1)));
         f.back().ctrl.items = "等截面;变截面";
-        f.push_back(ChoiceField(
-            At(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1),
-            [page] { return static_cast<double>(page->m_nTaperType); },
-            [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); }));
+        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_nTaperType); },
+                                [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); },
+                                CtrlAt(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1)));
         f.back().ctrl.items = "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜";
     }
     f.push_back(CPgBCInfo::LengthField(page, 5));
     f.push_back(CPgBCInfo::MethodField(page, 6));
     f.push_back(CPgBCInfo::SeismicField(page, 7));
-    SField cantilever = FloatField(
-        SCtrlDef(CPgBCInfo::IDC_CANTILEVER, ECtrl::Edit, "悬伸臂长度(mm)", "", {}, {}, SPlace(8, 0)),
-        [page]() -> float& { return page->m_fCantilever; }, 1.0, "悬伸臂长度输入不对");
-    SField gap = FloatField(
-        SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "梁与悬伸臂间距(mm)", "", {}, {}, SPlace(9, 0)),
-        [page]() -> float& { return page->m_fGap; }, 1.0,
-        kind == K::EEP || kind == K::EE ? "梁与悬伸臂的间距输入不对" : "梁与柱翼缘的间距输入不对");
+    SField cantilever =
+        FloatField([page]() -> float& { return page->m_fCantilever; },
+                   SCtrlDef(CPgBCInfo::IDC_CANTILEVER, ECtrl::Edit, "悬伸臂长度(mm)", "", {}, {}, SPlace(8, 0)), 1.0,
+                   "悬伸臂长度输入不对");
+    SField gap =
+        FloatField([page]() -> float& { return page->m_fGap; },
+                   SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, "梁与悬伸臂间距(mm)", "", {}, {}, SPlace(9, 0)), 1.0,
+                   kind == K::EEP || kind == K::EE ? "梁与悬伸臂的间距输入不对" : "梁与柱翼缘的间距输入不对");
     const bool cantileverFirst = kind == K::ET_X;
     f.push_back(cantileverFirst ? cantilever : gap);
     f.push_back(cantileverFirst ? gap : cantilever);
@@ -181,16 +170,16 @@ std::vector<SCtrlDef> EdgeControls(CPgBCEdge::EKind kind)
     if (kind != CPgBCEdge::EKind::EEP) {
         c = CPgBCColumn::ColumnAndBeamControls(0);
     } else {
-        c = {At(29001, ECtrl::Label, "柱构件", 1, 0),
-             At(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 1, 2, true),
-             At(CPgBCColumn::IDC_PICK_COLUMN, ECtrl::Button, "...", 1, 3),
-             At(29002, ECtrl::Label, "梁构件", 2, 0),
-             At(CPgBCInfo::IDC_BEAM_TEXT, ECtrl::Label, "", 2, 1, 2),
-             At(29016, ECtrl::Button, "...", 2, 3)};
+        c = {CtrlAt(29001, ECtrl::Label, "柱构件", 1, 0),
+             CtrlAt(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 1, 2, true),
+             CtrlAt(CPgBCColumn::IDC_PICK_COLUMN, ECtrl::Button, "...", 1, 3),
+             CtrlAt(29002, ECtrl::Label, "梁构件", 2, 0),
+             CtrlAt(CPgBCInfo::IDC_BEAM_TEXT, ECtrl::Label, "", 2, 1, 2),
+             CtrlAt(29016, ECtrl::Button, "...", 2, 3)};
     }
-    c.push_back(At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 10, 0, 2));
-    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 10, 0, 2));
-    c.push_back(At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 11, 0, 3));
+    c.push_back(CtrlAt(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 10, 0, 2));
+    c.push_back(CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", 10, 0, 2));
+    c.push_back(CtrlAt(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 11, 0, 3));
     return c;
 }
 
@@ -277,16 +266,16 @@ std::vector<SField> PinnedFields(CPgBCPinned* page, bool angle, std::vector<SFie
     f.push_back(CPgBCInfo::LengthField(page, 3));
     if (angle) {
         f.push_back(CPgBCInfo::AngleField(page, 4));
-        f.push_back(ChoiceField(
-            SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0),
-                     "等截面;变截面"),
-            [page] { return static_cast<double>(page->m_bTaperBeam); },
-            [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }));
+        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
+                                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
+                                SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {},
+                                         SPlace(5, 0), "等截面;变截面")));
     }
-    f.push_back(FloatField(
-        SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit, angle ? "梁柱间距(mm)" : CPgBCInfo::SpacingLabel("梁与柱翼缘"),
-                 "", {}, {}, SPlace(6, 0)),
-        [page]() -> float& { return page->m_fGap; }, 1.0, CPgBCInfo::SpacingUnreadable("梁与柱翼缘")));
+    f.push_back(
+        FloatField([page]() -> float& { return page->m_fGap; },
+                   SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
+                            angle ? "梁柱间距(mm)" : CPgBCInfo::SpacingLabel("梁与柱翼缘"), "", {}, {}, SPlace(6, 0)),
+                   1.0, CPgBCInfo::SpacingUnreadable("梁与柱翼缘")));
     f.insert(f.end(), extra.begin(), extra.end());
     return f;
 }
@@ -297,10 +286,10 @@ std::vector<SCtrlDef> PinnedControls(std::vector<SCtrlDef> extra, const char* fo
 {
     std::vector<SCtrlDef> c = CPgBCColumn::ColumnAndBeamControls(0);
     c.insert(c.end(), extra.begin(), extra.end());
-    c.push_back(At(29039, ECtrl::Label, "其他参数", 10, 0));
-    c.push_back(At(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 11, 0, 2));
-    c.push_back(At(29128, ECtrl::Label, "采用用户自定义设计内力", 11, 0, 2));
-    c.push_back(At(29024, ECtrl::Label, forceLabel, 12, 0, 3));
+    c.push_back(CtrlAt(29039, ECtrl::Label, "其他参数", 10, 0));
+    c.push_back(CtrlAt(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 11, 0, 2));
+    c.push_back(CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", 11, 0, 2));
+    c.push_back(CtrlAt(29024, ECtrl::Label, forceLabel, 12, 0, 3));
     return c;
 }
 
@@ -354,17 +343,16 @@ void CPgBCPinned::WriteToLink(CLinkBase& joint)
 }
 
 CPg_BC_HH_TEJ_L::CPg_BC_HH_TEJ_L()
-    : CPgBCPinned(
-          true,
-          {ChoiceField(
-              SCtrlDef(IDC_CONNECTION, ECtrl::DropList, "连接形式", "", {}, {}, SPlace(8, 0), "单角钢连接;双角钢连接"),
-              [this] { return static_cast<double>(m_nAngleConnection); },
-              [this](double v) { m_nAngleConnection = static_cast<int32_t>(v); })},
-          {At(29046, ECtrl::Label, "角钢截面", 7, 0), At(IDC_ANGLE_TEXT, ECtrl::Label, "", 7, 1, 2),
-           At(IDC_ANGLE_PICK, ECtrl::Button, "...", 7, 3),
-           SCtrlDef(IDC_ORIENTATION, ECtrl::DropList, "角钢布置方向", "", {}, {}, SPlace(9, 0, 1, 2),
-                    "长肢平行梁腹板;长肢垂直梁腹板")},
-          "节点内力表(双击可修改数值)", 368)
+    : CPgBCPinned(true,
+                  {ChoiceField([this] { return static_cast<double>(m_nAngleConnection); },
+                               [this](double v) { m_nAngleConnection = static_cast<int32_t>(v); },
+                               SCtrlDef(IDC_CONNECTION, ECtrl::DropList, "连接形式", "", {}, {}, SPlace(8, 0),
+                                        "单角钢连接;双角钢连接"))},
+                  {CtrlAt(29046, ECtrl::Label, "角钢截面", 7, 0), CtrlAt(IDC_ANGLE_TEXT, ECtrl::Label, "", 7, 1, 2),
+                   CtrlAt(IDC_ANGLE_PICK, ECtrl::Button, "...", 7, 3),
+                   SCtrlDef(IDC_ORIENTATION, ECtrl::DropList, "角钢布置方向", "", {}, {}, SPlace(9, 0, 1, 2),
+                            "长肢平行梁腹板;长肢垂直梁腹板")},
+                  "节点内力表(双击可修改数值)", 368)
 {
 }
 

@@ -66,11 +66,6 @@ std::vector<SInputRule> BlockRules(double d0, EBoltBlock kind, double rowEdge)
     return r;
 }
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
-}
-
 CString LibraryName(const CLinkBanBase* plate)
 {
     CPtr<CSBans> lib = plate ? plate->GetSBans() : CPtr<CSBans>();
@@ -116,12 +111,12 @@ std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
 {
     using R = CPgBoltBase;
     auto count = [](int32_t id, const char* caption, int32_t row, std::function<int32_t&()> value) {
-        return IntField(
-            At(id, ECtrl::Edit, caption, row, 0), [value] { return static_cast<double>(value()); },
-            [value](double v) { value() = static_cast<int32_t>(v); });
+        return IntField([value] { return static_cast<double>(value()); },
+                        [value](double v) { value() = static_cast<int32_t>(v); },
+                        CtrlAt(id, ECtrl::Edit, caption, row, 0));
     };
     auto length = [](int32_t id, const char* caption, int32_t row, int32_t col, std::function<float&()> value) {
-        return FloatField(At(id, ECtrl::Edit, caption, row, col), std::move(value));
+        return FloatField(std::move(value), CtrlAt(id, ECtrl::Edit, caption, row, col));
     };
     std::vector<SField> f = {
         count(R::IDC_ROWS, "螺栓群行数", 3, [p]() -> int32_t& { return p->m_nRows; }),
@@ -148,15 +143,16 @@ std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
 std::vector<SCtrlDef> BlockControls(EBoltBlock kind, std::vector<SCtrlDef> plate)
 {
     using R = CPgBoltBase;
-    std::vector<SCtrlDef> c = {
-        At(R::IDC_BOLT_BOX, ECtrl::Group, "螺栓群", 0, 0, 3), At(R::IDC_BOLT_LIB, ECtrl::Edit, "螺栓库选用", 1, 0),
-        At(R::IDC_BOLT, ECtrl::Edit, "螺栓选用", 2, 0), At(R::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 2)};
+    std::vector<SCtrlDef> c = {CtrlAt(R::IDC_BOLT_BOX, ECtrl::Group, "螺栓群", 0, 0, 3),
+                               CtrlAt(R::IDC_BOLT_LIB, ECtrl::Edit, "螺栓库选用", 1, 0),
+                               CtrlAt(R::IDC_BOLT, ECtrl::Edit, "螺栓选用", 2, 0),
+                               CtrlAt(R::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 2)};
     if (kind == EBoltBlock::Web)
-        c.push_back(At(R::IDC_TOP_LABEL, ECtrl::Label, "顶排螺栓孔中心到梁端上翼缘距离(mm)", 9, 0));
+        c.push_back(CtrlAt(R::IDC_TOP_LABEL, ECtrl::Label, "顶排螺栓孔中心到梁端上翼缘距离(mm)", 9, 0));
     else if (kind != EBoltBlock::Flange)
-        c.push_back(At(R::IDC_TOP_LABEL, ECtrl::Label, "螺栓群最上一行螺栓孔的中心到梁端部上翼缘的距离(mm)", 9, 0));
+        c.push_back(CtrlAt(R::IDC_TOP_LABEL, ECtrl::Label, "螺栓群最上一行螺栓孔的中心到梁端部上翼缘的距离(mm)", 9, 0));
     c.insert(c.end(), plate.begin(), plate.end());
-    c.push_back(At(0, ECtrl::Label, "螺栓群验算结果输出", 20, 0, 3));
+    c.push_back(CtrlAt(0, ECtrl::Label, "螺栓群验算结果输出", 20, 0, 3));
     return c;
 }
 
@@ -361,11 +357,12 @@ void CPgBoltBase::OnDesignWithLibrary()
 // ---------------------------------------------------------------------------
 
 CPgBolt::CPgBolt()
-    : CPgBoltBase("螺栓群参数", EBoltBlock::Web,
-                  {At(IDC_CENTRE, ECtrl::Button, "居中布置", 9, 2), At(IDC_PLATE_BOX, ECtrl::Group, "连接板", 10, 0, 3),
-                   At(IDC_PLATE_LIB, ECtrl::Edit, "板件库选用", 11, 0), At(IDC_PLATE, ECtrl::Edit, "连接板选用", 12, 0),
-                   At(IDC_PLATE_PICK, ECtrl::Button, "...", 12, 2)},
-                  320)
+    : CPgBoltBase(
+          "螺栓群参数", EBoltBlock::Web,
+          {CtrlAt(IDC_CENTRE, ECtrl::Button, "居中布置", 9, 2), CtrlAt(IDC_PLATE_BOX, ECtrl::Group, "连接板", 10, 0, 3),
+           CtrlAt(IDC_PLATE_LIB, ECtrl::Edit, "板件库选用", 11, 0), CtrlAt(IDC_PLATE, ECtrl::Edit, "连接板选用", 12, 0),
+           CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 12, 2)},
+          320)
 {
 }
 
@@ -411,13 +408,14 @@ void CPgBolt::OnPlateCommand(int32_t id)
 // ---------------------------------------------------------------------------
 
 CPgBoltFlg::CPgBoltFlg()
-    : CPgBoltBase("翼缘螺栓群参数", EBoltBlock::Flange,
-                  {At(IDC_PLATE_BOX, ECtrl::Group, "连接板", 10, 0, 3),
-                   At(IDC_PLATE_LIB, ECtrl::Edit, "连接板件库选用", 11, 0),
-                   At(IDC_PLATE_PICK, ECtrl::Button, "...", 11, 2), At(IDC_INNER, ECtrl::Edit, "内侧大盖板选用", 12, 0),
-                   At(IDC_INNER_PICK, ECtrl::Button, "...", 12, 2), At(IDC_OUTER, ECtrl::Edit, "外侧连接板选用", 13, 0),
-                   At(IDC_OUTER_PICK, ECtrl::Button, "...", 13, 2)},
-                  330)
+    : CPgBoltBase(
+          "翼缘螺栓群参数", EBoltBlock::Flange,
+          {CtrlAt(IDC_PLATE_BOX, ECtrl::Group, "连接板", 10, 0, 3),
+           CtrlAt(IDC_PLATE_LIB, ECtrl::Edit, "连接板件库选用", 11, 0),
+           CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 11, 2), CtrlAt(IDC_INNER, ECtrl::Edit, "内侧大盖板选用", 12, 0),
+           CtrlAt(IDC_INNER_PICK, ECtrl::Button, "...", 12, 2), CtrlAt(IDC_OUTER, ECtrl::Edit, "外侧连接板选用", 13, 0),
+           CtrlAt(IDC_OUTER_PICK, ECtrl::Button, "...", 13, 2)},
+          330)
 {
 }
 

@@ -24,38 +24,6 @@
 
 namespace {
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
-            const char* items = "", bool group = false)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
-}
-
-SField Mm(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
-{
-    return FloatField(At(id, ECtrl::Edit, caption, row, 0), std::move(value));
-}
-
-SField Choice(SCtrlDef ctrl, int32_t& value)
-{
-    int32_t* v = &value;
-    return ChoiceField(
-        ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
-}
-
-SField Check(SCtrlDef ctrl, int32_t& value)
-{
-    int32_t* v = &value;
-    return CheckField(
-        ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
-}
-
-SField Count(SCtrlDef ctrl, int32_t& value)
-{
-    int32_t* v = &value;
-    return IntField(
-        ctrl, [v] { return static_cast<double>(*v); }, [v](double x) { *v = static_cast<int32_t>(x); });
-}
-
 constexpr double kN = 0.001, kToN = 1000.0;
 
 // The bracket's load V; the force sets show their N.
@@ -101,32 +69,36 @@ CPgNiutui::CPgNiutui()
           // length last.
           [this] {
               SField second;
-              second.ctrl = At(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", 0, 1);
+              second.ctrl = CtrlAt(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", 0, 1);
               second.kind = EFieldKind::Text; // one group with the first; no value of its own
               return std::vector<SField>{
-                  Mm(IDC_L2, "L2(mm)", 8, [this]() -> float& { return m_fL2; }),
-                  Mm(IDC_H1, "H1(mm)", 9, [this]() -> float& { return m_fH1; }),
-                  Mm(IDC_RIB_HEIGHT, "加劲肋高度(mm)", 12, [this]() -> float& { return m_fRibHeight; }),
-                  Mm(IDC_L, "L(mm)", 7, [this]() -> float& { return m_fL; }),
-                  Mm(IDC_L1, "L1(mm)", 6, [this]() -> float& { return m_fL1; }),
-                  Mm(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5, [this]() -> float& { return m_fBracketTop; }),
-                  Mm(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3, [this]() -> float& { return m_fColumnLength; }),
-                  Choice(At(IDC_COLUMN_KIND, ECtrl::DropList, "柱构件", 1, 0, 1, "等截面;变截面"), m_nColumnKind),
-                  Choice(At(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
-                            "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜"),
-                         m_nSlope),
-                  Choice(At(IDC_BRACKET_KIND, ECtrl::DropList, "牛腿柱边截面", 4, 0, 1, "H形;箱形"), m_nBracketKind),
-                  Check(At(IDC_RIBS, ECtrl::Check, "牛腿腹板设置加劲肋", 10, 0, 2), m_bRibs),
-                  Check(At(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2), m_bRibAsWeb),
-                  Choice(At(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true), m_nColumnChoice),
+                  FloatField([this]() -> float& { return m_fL2; }, EditCtrl(IDC_L2, "L2(mm)", 8)),
+                  FloatField([this]() -> float& { return m_fH1; }, EditCtrl(IDC_H1, "H1(mm)", 9)),
+                  FloatField([this]() -> float& { return m_fRibHeight; },
+                             EditCtrl(IDC_RIB_HEIGHT, "加劲肋高度(mm)", 12)),
+                  FloatField([this]() -> float& { return m_fL; }, EditCtrl(IDC_L, "L(mm)", 7)),
+                  FloatField([this]() -> float& { return m_fL1; }, EditCtrl(IDC_L1, "L1(mm)", 6)),
+                  FloatField([this]() -> float& { return m_fBracketTop; },
+                             EditCtrl(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5)),
+                  FloatField([this]() -> float& { return m_fColumnLength; },
+                             EditCtrl(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3)),
+                  ChoiceField(&m_nColumnKind,
+                              CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱构件", 1, 0, 1, "等截面;变截面")),
+                  ChoiceField(&m_nSlope, CtrlAt(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
+                                                "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
+                  ChoiceField(&m_nBracketKind,
+                              CtrlAt(IDC_BRACKET_KIND, ECtrl::DropList, "牛腿柱边截面", 4, 0, 1, "H形;箱形")),
+                  CheckField(&m_bRibs, CtrlAt(IDC_RIBS, ECtrl::Check, "牛腿腹板设置加劲肋", 10, 0, 2)),
+                  CheckField(&m_bRibAsWeb, CtrlAt(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2)),
+                  ChoiceField(&m_nColumnChoice, CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
                   second};
           }(),
-          {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 1, "", true), At(29008, ECtrl::Button, "...", 1, 3),
-           At(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 2, 1), At(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3),
-           At(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2), At(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
+          {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 1, "", true), CtrlAt(29008, ECtrl::Button, "...", 1, 3),
+           CtrlAt(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 2, 1), CtrlAt(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3),
+           CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2), CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
            SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
-           At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
-           At(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
+           CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
+           CtrlAt(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
           BracketForces()),
       m_pSpareI(new CSecI), m_pSpareBox(new CSecBox)
 {
@@ -435,14 +407,16 @@ QImage CPgNiutui::Picture(int32_t kind)
 // The wall joint's basic page.
 
 CPgWallBeam::CPgWallBeam()
-    : CPgBaseInfo({Mm(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3, [this]() -> float& { return m_fWallThickness; }),
-                   Mm(IDC_GAP, "梁与墙间距(mm)", 5, [this]() -> float& { return m_fGap; }),
-                   Mm(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2, [this]() -> float& { return m_fAngle; }),
-                   Mm(IDC_LENGTH, "长度(mm)", 1, [this]() -> float& { return m_fLength; })},
-                  {At(29002, ECtrl::Label, "梁构件", 0, 0), At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                   At(29008, ECtrl::Button, "...", 0, 3), At(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
-                   At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
-                   At(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
+    : CPgBaseInfo({FloatField([this]() -> float& { return m_fWallThickness; },
+                              EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
+                   FloatField([this]() -> float& { return m_fGap; }, EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
+                   FloatField([this]() -> float& { return m_fAngle; }, EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
+                   FloatField([this]() -> float& { return m_fLength; }, EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
+                  {CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0), CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                   CtrlAt(29008, ECtrl::Button, "...", 0, 3),
+                   CtrlAt(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
+                   CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
+                   CtrlAt(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
                   WallForces(), 268)
 {
     using J = CLink_WB_H_MJ;
@@ -494,20 +468,21 @@ void CPgWallBeam::OnControlChanged(int32_t id)
 CPgAnchorWall::CPgAnchorWall()
     : CPgElement(
           "锚筋参数",
-          {Mm(IDC_DIAMETER, "锚筋直径(mm)", 1, [this]() -> float& { return m_fDiameter; }),
-           Mm(IDC_BAR_LENGTH, "锚筋长度(mm)", 3, [this]() -> float& { return m_fBarLength; }),
-           Mm(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10, [this]() -> float& { return m_fPlateWidth; }),
-           Mm(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11, [this]() -> float& { return m_fPlateHeight; }),
-           Count(At(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0), m_nCols),
-           Mm(IDC_COL_DIST, "锚筋群列间距(mm)", 9, [this]() -> float& { return m_fColDist; }),
-           Count(At(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0), m_nRows),
-           Mm(IDC_ROW_DIST, "锚筋群行间距(mm)", 7, [this]() -> float& { return m_fRowDist; }),
-           Choice(At(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345"), m_nSteel),
-           Choice(At(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"), m_nEndForm)},
-          {At(29001, ECtrl::Label, "锚筋设置", 0, 0), At(11197, ECtrl::Label, "锚筋排布", 5, 0),
-           At(29002, ECtrl::Label, "锚板", 12, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
-           At(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), At(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
-           At(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
+          {FloatField([this]() -> float& { return m_fDiameter; }, EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
+           FloatField([this]() -> float& { return m_fBarLength; }, EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
+           FloatField([this]() -> float& { return m_fPlateWidth; }, EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10)),
+           FloatField([this]() -> float& { return m_fPlateHeight; }, EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11)),
+           IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
+           FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
+           IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
+           FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
+           ChoiceField(&m_nSteel, CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
+           ChoiceField(&m_nEndForm,
+                       CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"))},
+          {CtrlAt(29001, ECtrl::Label, "锚筋设置", 0, 0), CtrlAt(11197, ECtrl::Label, "锚筋排布", 5, 0),
+           CtrlAt(29002, ECtrl::Label, "锚板", 12, 0), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+           CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
+           CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
           true)
 {
     SetGridTop(330);

@@ -11,12 +11,6 @@
 
 namespace {
 
-SCtrlDef At(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
-            const char* items = "")
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items);
-}
-
 const char* const kKinds = "等截面;变截面";
 const char* const kTapers = "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜";
 
@@ -47,37 +41,34 @@ std::vector<SField> CPgColumnTop::ColumnAndBeamFields(CPgColumnTop* page, const 
         angle.unreadable = "右梁构件倾角输入不对";
     }
     // In the order of the checks: the beam, then the column's length.
-    return {ChoiceField(
-                At(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1, kKinds),
-                [page] { return static_cast<double>(page->m_nColumnKind); },
-                [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); }),
-            ChoiceField(
-                At(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers),
-                [page] { return static_cast<double>(page->m_nTaperType); },
-                [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); }),
-            ChoiceField(
-                At(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds),
-                [page] { return static_cast<double>(page->m_bTaperBeam); },
-                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); }),
+    return {ChoiceField([page] { return static_cast<double>(page->m_nColumnKind); },
+                        [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1, kKinds)),
+            ChoiceField([page] { return static_cast<double>(page->m_nTaperType); },
+                        [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers)),
+            ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
+                        [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
+                        CtrlAt(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds)),
             length,
             angle,
-            FloatField(
-                SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)),
-                [page]() -> float& { return page->m_fColumnLength; }, 1.0, "柱构件长度输入不对")};
+            FloatField([page]() -> float& { return page->m_fColumnLength; },
+                       SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)), 1.0,
+                       "柱构件长度输入不对")};
 }
 
 std::vector<SCtrlDef> CPgColumnTop::ColumnAndBeamControls()
 {
-    return {At(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 3, 2), At(29008, ECtrl::Button, "...", 0, 5),
-            At(IDC_BEAM_TEXT, ECtrl::Label, "", 3, 3, 2), At(29016, ECtrl::Button, "...", 3, 5)};
+    return {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 3, 2), CtrlAt(29008, ECtrl::Button, "...", 0, 5),
+            CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 3, 3, 2), CtrlAt(29016, ECtrl::Button, "...", 3, 5)};
 }
 
 std::vector<SCtrlDef> CPgColumnTop::LibraryAndForceControls(int32_t row)
 {
-    return {At(29104, ECtrl::Label, "零件板库选用", row, 0), At(IDC_PLATELIB_TEXT, ECtrl::Label, "", row, 1, 2),
-            At(29076, ECtrl::Button, "...", row, 3),
-            At(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
-            At(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", row + 2, 0, 3)};
+    return {CtrlAt(29104, ECtrl::Label, "零件板库选用", row, 0), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", row, 1, 2),
+            CtrlAt(29076, ECtrl::Button, "...", row, 3),
+            CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
+            CtrlAt(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", row + 2, 0, 3)};
 }
 
 bool CPgColumnTop::OnInitDialog()
@@ -122,19 +113,18 @@ CPg_BC_HH_TTJ::CPg_BC_HH_TTJ()
     : CPgColumnTop(
           [this] {
               std::vector<SField> f = ColumnAndBeamFields(this, "");
-              f.push_back(CheckField(
-                  At(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0),
-                  [this] { return static_cast<double>(m_bDiagStiffener); },
-                  [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); }));
+              f.push_back(CheckField([this] { return static_cast<double>(m_bDiagStiffener); },
+                                     [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); },
+                                     CtrlAt(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0)));
               return f;
           }(),
           [] {
               std::vector<SCtrlDef> c = ColumnAndBeamControls();
-              c.push_back(At(29103, ECtrl::Label, "梁翼处柱横向加劲肋", 6, 0));
-              c.push_back(At(IDC_STIFF_TEXT, ECtrl::Label, "", 6, 1, 2));
-              c.push_back(At(29074, ECtrl::Button, "...", 6, 3));
-              c.push_back(At(IDC_DIAG_TEXT, ECtrl::Label, "", 7, 1, 2));
-              c.push_back(At(29075, ECtrl::Button, "...", 7, 3));
+              c.push_back(CtrlAt(29103, ECtrl::Label, "梁翼处柱横向加劲肋", 6, 0));
+              c.push_back(CtrlAt(IDC_STIFF_TEXT, ECtrl::Label, "", 6, 1, 2));
+              c.push_back(CtrlAt(29074, ECtrl::Button, "...", 6, 3));
+              c.push_back(CtrlAt(IDC_DIAG_TEXT, ECtrl::Label, "", 7, 1, 2));
+              c.push_back(CtrlAt(29075, ECtrl::Button, "...", 7, 3));
               const std::vector<SCtrlDef> lib = LibraryAndForceControls(8);
               c.insert(c.end(), lib.begin(), lib.end());
               return c;
@@ -209,8 +199,8 @@ CPg_BC_HH_TTT::CPg_BC_HH_TTT()
           }(),
           [] {
               std::vector<SCtrlDef> c = ColumnAndBeamControls();
-              c.push_back(At(IDC_LEFT_TEXT, ECtrl::Label, "", 6, 3, 2));
-              c.push_back(At(29087, ECtrl::Button, "...", 6, 5));
+              c.push_back(CtrlAt(IDC_LEFT_TEXT, ECtrl::Label, "", 6, 3, 2));
+              c.push_back(CtrlAt(29087, ECtrl::Button, "...", 6, 5));
               const std::vector<SCtrlDef> lib = LibraryAndForceControls(9);
               c.insert(c.end(), lib.begin(), lib.end());
               return c;
@@ -241,7 +231,7 @@ CPg_BC_HH_TT_T::CPg_BC_HH_TT_T()
           ColumnAndBeamFields(this, ""),
           [] {
               std::vector<SCtrlDef> c = ColumnAndBeamControls();
-              c.push_back(At(29105, ECtrl::Label, "变截面柱两侧同等倾斜", 1, 3, 2));
+              c.push_back(CtrlAt(29105, ECtrl::Label, "变截面柱两侧同等倾斜", 1, 3, 2));
               const std::vector<SCtrlDef> lib = LibraryAndForceControls(6);
               c.insert(c.end(), lib.begin(), lib.end());
               return c;

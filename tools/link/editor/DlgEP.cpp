@@ -12,14 +12,6 @@
 
 namespace {
 
-SCtrlDef Ctl(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
-             bool group = false)
-{
-    SCtrlDef c(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
-    c.group = group;
-    return c;
-}
-
 // The second radio of a pair: read with its group, bound to nothing.
 SField Radio(SCtrlDef ctrl)
 {
@@ -35,28 +27,26 @@ CDlgEP::CDlgEP()
     : CFieldDialog("螺栓或加劲板添加",
                    // The radios of a pair follow each other: a group runs to the next
                    // control that starts one.
-                   {ChoiceField(
-                        Ctl(IDC_BOLT, ECtrl::Radio, "一排螺栓", 1, 0, 1, true), [this] { return m_nKind; },
-                        [this](double v) { m_nKind = static_cast<int32_t>(v); }),
-                    Radio(Ctl(IDC_RIB, ECtrl::Radio, "一排加劲板", 1, 2)),
-                    ChoiceField(
-                        Ctl(IDC_AFTER, ECtrl::Radio, "放在第", 5, 0, 1, true), [this] { return m_nPlace; },
-                        [this](double v) { m_nPlace = static_cast<int32_t>(v); }),
-                    Radio(Ctl(IDC_FIRST, ECtrl::Radio, "放在第一个", 7, 0)),
-                    ChoiceField(
-                        Ctl(IDC_PART, ECtrl::DropList, "", 5, 1, 1, true), [this] { return m_nAfter; },
-                        [this](double v) { m_nAfter = static_cast<int32_t>(v); }),
-                    FloatField(SCtrlDef(IDC_THICK, ECtrl::Edit, "厚度", "mm", {}, {}, SPlace(2, 0)),
-                               [this]() -> float& { return m_fT; }),
-                    FloatField(SCtrlDef(IDC_HEIGHT, ECtrl::Edit, "高度", "mm", {}, {}, SPlace(3, 0)),
-                               [this]() -> float& { return m_fH; }),
-                    FloatField(SCtrlDef(IDC_DIST, ECtrl::Edit, "距离为", "mm", {}, {}, SPlace(6, 0)),
-                               [this]() -> float& { return m_fDist; }),
-                    FloatField(SCtrlDef(IDC_EDGE, ECtrl::Edit, "离开边缘的距离为", "mm", {}, {}, SPlace(8, 0)),
-                               [this]() -> float& { return m_fEdge; })},
-                   {Ctl(0, ECtrl::Group, "零件类型", 0, 0, 4), Ctl(0, ECtrl::Group, "放置位置", 4, 0, 4),
-                    Ctl(0, ECtrl::Label, "个零件之后", 5, 2), Ctl(0, ECtrl::Label, "注：放置顺序为从下到上", 9, 0, 4),
-                    Ctl(IDOK, ECtrl::Button, "确  定", 10, 0), Ctl(IDCANCEL, ECtrl::Button, "取  消", 10, 2)},
+                   {ChoiceField([this] { return m_nKind; }, [this](double v) { m_nKind = static_cast<int32_t>(v); },
+                                CtrlAt(IDC_BOLT, ECtrl::Radio, "一排螺栓", 1, 0, 1, true)),
+                    Radio(CtrlAt(IDC_RIB, ECtrl::Radio, "一排加劲板", 1, 2)),
+                    ChoiceField([this] { return m_nPlace; }, [this](double v) { m_nPlace = static_cast<int32_t>(v); },
+                                CtrlAt(IDC_AFTER, ECtrl::Radio, "放在第", 5, 0, 1, true)),
+                    Radio(CtrlAt(IDC_FIRST, ECtrl::Radio, "放在第一个", 7, 0)),
+                    ChoiceField([this] { return m_nAfter; }, [this](double v) { m_nAfter = static_cast<int32_t>(v); },
+                                CtrlAt(IDC_PART, ECtrl::DropList, "", 5, 1, 1, true)),
+                    FloatField([this]() -> float& { return m_fT; },
+                               SCtrlDef(IDC_THICK, ECtrl::Edit, "厚度", "mm", {}, {}, SPlace(2, 0))),
+                    FloatField([this]() -> float& { return m_fH; },
+                               SCtrlDef(IDC_HEIGHT, ECtrl::Edit, "高度", "mm", {}, {}, SPlace(3, 0))),
+                    FloatField([this]() -> float& { return m_fDist; },
+                               SCtrlDef(IDC_DIST, ECtrl::Edit, "距离为", "mm", {}, {}, SPlace(6, 0))),
+                    FloatField([this]() -> float& { return m_fEdge; },
+                               SCtrlDef(IDC_EDGE, ECtrl::Edit, "离开边缘的距离为", "mm", {}, {}, SPlace(8, 0)))},
+                   {CtrlAt(0, ECtrl::Group, "零件类型", 0, 0, 4), CtrlAt(0, ECtrl::Group, "放置位置", 4, 0, 4),
+                    CtrlAt(0, ECtrl::Label, "个零件之后", 5, 2),
+                    CtrlAt(0, ECtrl::Label, "注：放置顺序为从下到上", 9, 0, 4),
+                    CtrlAt(IDOK, ECtrl::Button, "确  定", 10, 0), CtrlAt(IDCANCEL, ECtrl::Button, "取  消", 10, 2)},
                    nullptr)
 {
 }

@@ -23,9 +23,8 @@ std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int3
         SCtrlDef ctrl = radios[i];
         ctrl.group = i == 0;
         if (i == 0) {
-            fields.push_back(ChoiceField(
-                ctrl, [value] { return static_cast<double>(value()); },
-                [value](double v) { value() = static_cast<int32_t>(v); }));
+            fields.push_back(ChoiceField([value] { return static_cast<double>(value()); },
+                                         [value](double v) { value() = static_cast<int32_t>(v); }, ctrl));
         } else {
             SField follower;
             follower.ctrl = ctrl;

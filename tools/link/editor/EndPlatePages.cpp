@@ -17,39 +17,35 @@
 
 namespace {
 
-SCtrlDef Ctl(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1)
-{
-    return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span));
-}
-
 std::vector<SField> EndPlateFields(CPgEndPlate* page)
 {
     using P = CPgEndPlate;
-    return {FloatField(Ctl(P::IDC_L1, ECtrl::Edit, "纵向外伸1(mm)", 6, 0), [page]() -> float& { return page->m_fL1; }),
-            FloatField(Ctl(P::IDC_L2, ECtrl::Edit, "外伸2", 7, 0), [page]() -> float& { return page->m_fL2; }),
-            FloatField(Ctl(P::IDC_LATERAL, ECtrl::Edit, "横向外伸(mm)", 8, 0),
-                       [page]() -> float& { return page->m_fLateral; })};
+    return {
+        FloatField([page]() -> float& { return page->m_fL1; }, CtrlAt(P::IDC_L1, ECtrl::Edit, "纵向外伸1(mm)", 6, 0)),
+        FloatField([page]() -> float& { return page->m_fL2; }, CtrlAt(P::IDC_L2, ECtrl::Edit, "外伸2", 7, 0)),
+        FloatField([page]() -> float& { return page->m_fLateral; },
+                   CtrlAt(P::IDC_LATERAL, ECtrl::Edit, "横向外伸(mm)", 8, 0))};
 }
 
 std::vector<SCtrlDef> EndPlateControls(bool rib)
 {
     using P = CPgEndPlate;
     std::vector<SCtrlDef> c = {
-        Ctl(29001, ECtrl::Group, "螺栓群", 0, 0, 4),         Ctl(0, ECtrl::Label, "螺栓库选用", 1, 0),
-        Ctl(P::IDC_BOLTLIB_TEXT, ECtrl::Label, "", 1, 1, 2), Ctl(0, ECtrl::Label, "螺栓选用", 2, 0),
-        Ctl(P::IDC_BOLT_TEXT, ECtrl::Label, "", 2, 1, 2),    Ctl(P::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 3),
-        Ctl(29002, ECtrl::Group, "端板参数", 3, 0, 4),       Ctl(0, ECtrl::Label, "端板选用", 4, 0),
-        Ctl(P::IDC_PLATE_TEXT, ECtrl::Label, "", 4, 1, 2),   Ctl(P::IDC_PLATE_PICK, ECtrl::Button, "...", 4, 3)};
+        CtrlAt(29001, ECtrl::Group, "螺栓群", 0, 0, 4),         CtrlAt(0, ECtrl::Label, "螺栓库选用", 1, 0),
+        CtrlAt(P::IDC_BOLTLIB_TEXT, ECtrl::Label, "", 1, 1, 2), CtrlAt(0, ECtrl::Label, "螺栓选用", 2, 0),
+        CtrlAt(P::IDC_BOLT_TEXT, ECtrl::Label, "", 2, 1, 2),    CtrlAt(P::IDC_BOLT_PICK, ECtrl::Button, "...", 2, 3),
+        CtrlAt(29002, ECtrl::Group, "端板参数", 3, 0, 4),       CtrlAt(0, ECtrl::Label, "端板选用", 4, 0),
+        CtrlAt(P::IDC_PLATE_TEXT, ECtrl::Label, "", 4, 1, 2),   CtrlAt(P::IDC_PLATE_PICK, ECtrl::Button, "...", 4, 3)};
     if (rib) {
-        c.push_back(Ctl(0, ECtrl::Label, "翼缘加劲肋选用", 5, 0));
-        c.push_back(Ctl(P::IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2));
-        c.push_back(Ctl(P::IDC_RIB_PICK, ECtrl::Button, "...", 5, 3));
+        c.push_back(CtrlAt(0, ECtrl::Label, "翼缘加劲肋选用", 5, 0));
+        c.push_back(CtrlAt(P::IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2));
+        c.push_back(CtrlAt(P::IDC_RIB_PICK, ECtrl::Button, "...", 5, 3));
     }
-    c.push_back(Ctl(P::IDC_PARTS, ECtrl::Grid, "", 9, 0, 4));
-    c.push_back(Ctl(P::IDC_ADD, ECtrl::Button, "添加", 10, 0));
-    c.push_back(Ctl(P::IDC_REMOVE, ECtrl::Button, "删除", 10, 1));
-    c.push_back(Ctl(P::IDC_MIRROR, ECtrl::Button, "对称布置", 10, 2));
-    c.push_back(Ctl(0, ECtrl::Label, rib ? "螺栓群验算结果输出" : "端板验算结果输出", 11, 0, 4));
+    c.push_back(CtrlAt(P::IDC_PARTS, ECtrl::Grid, "", 9, 0, 4));
+    c.push_back(CtrlAt(P::IDC_ADD, ECtrl::Button, "添加", 10, 0));
+    c.push_back(CtrlAt(P::IDC_REMOVE, ECtrl::Button, "删除", 10, 1));
+    c.push_back(CtrlAt(P::IDC_MIRROR, ECtrl::Button, "对称布置", 10, 2));
+    c.push_back(CtrlAt(0, ECtrl::Label, rib ? "螺栓群验算结果输出" : "端板验算结果输出", 11, 0, 4));
     return c;
 }
 
@@ -256,10 +252,8 @@ bool CPgEndPlate::TypedExtension(int32_t id, double& value)
 {
     // Only a text that is wholly a number; any other does nothing here (the
     // field's own rule has said so).
-    CString text;
-    if (!m_pEndPlate || !CWndData(this).GetString(id, text) || !ScanReal(text, value))
+    if (!m_pEndPlate || !ReadFieldById(this, Fields(), id, value))
         return false;
-    value = static_cast<float>(value);
     if (value < 0.0) {
         ShowPreview(0, kNegative);
         return false;

@@ -122,8 +122,9 @@ bool CForceTable::Edit(CGridCtrl& grid, int32_t row, int32_t col, const CString&
     // is not wholly a number ("15O") is refused in words: read as far as it
     // goes it would be a tenth of the force.
     double typed = 0.0;
-    const bool read = ScanReal(text, typed) && std::isfinite(static_cast<float>(typed));
-    if (!read) {
+    if (!ReadCellNumber(text, typed, InvalidInputText(r.text)))
+        return false;
+    if (!std::isfinite(static_cast<float>(typed))) {
         QdMessageBox(InvalidInputText(r.text), MB_OK);
         return false;
     }

@@ -246,33 +246,31 @@ CPgBCInfo::CPgBCInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, bo
 
 SField CPgBCInfo::LengthField(CPgBCInfo* page, int32_t row)
 {
-    return FloatField(
-        SCtrlDef(IDC_LENGTH, ECtrl::Edit, "构件长度(mm)", "", {}, {}, SPlace(row, 0)),
-        [page]() -> float& { return page->m_fBeamLength; }, 1.0, "梁构件长度输入不对");
+    return FloatField([page]() -> float& { return page->m_fBeamLength; },
+                      SCtrlDef(IDC_LENGTH, ECtrl::Edit, "构件长度(mm)", "", {}, {}, SPlace(row, 0)), 1.0,
+                      "梁构件长度输入不对");
 }
 
 SField CPgBCInfo::AngleField(CPgBCInfo* page, int32_t row)
 {
-    return FloatField(
-        SCtrlDef(IDC_ANGLE, ECtrl::Edit, "与XOY平面夹角(-60,60)", "", {}, {}, SPlace(row, 0)),
-        [page]() -> float& { return page->m_fBeamAngle; }, 1.0, "梁构件倾角输入不对");
+    return FloatField([page]() -> float& { return page->m_fBeamAngle; },
+                      SCtrlDef(IDC_ANGLE, ECtrl::Edit, "与XOY平面夹角(-60,60)", "", {}, {}, SPlace(row, 0)), 1.0,
+                      "梁构件倾角输入不对");
 }
 
 SField CPgBCInfo::MethodField(CPgBCInfo* page, int32_t row)
 {
-    return ChoiceField(
-        SCtrlDef(IDC_METHOD, ECtrl::DropList, "设计方式", "", {}, {}, SPlace(row, 0),
-                 "常用设计法;精确设计法;等强设计法"),
-        [page] { return static_cast<double>(page->m_nDesignMethod); },
-        [page](double v) { page->m_nDesignMethod = static_cast<int32_t>(v); });
+    return ChoiceField([page] { return static_cast<double>(page->m_nDesignMethod); },
+                       [page](double v) { page->m_nDesignMethod = static_cast<int32_t>(v); },
+                       SCtrlDef(IDC_METHOD, ECtrl::DropList, "设计方式", "", {}, {}, SPlace(row, 0),
+                                "常用设计法;精确设计法;等强设计法"));
 }
 
 SField CPgBCInfo::SeismicField(CPgBCInfo* page, int32_t row)
 {
-    return CheckField(
-        SCtrlDef(IDC_SEISMIC, ECtrl::Check, "进行节点抗震验算", "", {}, {}, SPlace(row, 0, 1, 2)),
-        [page] { return static_cast<double>(page->m_bSeismic); },
-        [page](double v) { page->m_bSeismic = static_cast<int32_t>(v); });
+    return CheckField([page] { return static_cast<double>(page->m_bSeismic); },
+                      [page](double v) { page->m_bSeismic = static_cast<int32_t>(v); },
+                      SCtrlDef(IDC_SEISMIC, ECtrl::Check, "进行节点抗震验算", "", {}, {}, SPlace(row, 0, 1, 2)));
 }
 
 void CPgBCInfo::UpdateControls()
@@ -374,15 +372,15 @@ void CPgBCInfo::WriteToLink(CLinkBase& joint)
 std::vector<SField> CPgBCInfo::LeftBeamFields(CPgBCInfo* page, int32_t row)
 {
     return {ChoiceField(
-                SCtrlDef(IDC_LEFT_KIND, ECtrl::DropList, "左梁截面类型", "", {}, {}, SPlace(row, 0), "等截面;变截面"),
                 [page] { return static_cast<double>(page->m_nLeftBeamKind); },
-                [page](double v) { page->m_nLeftBeamKind = static_cast<int32_t>(v); }),
-            FloatField(
-                SCtrlDef(IDC_LEFT_LENGTH, ECtrl::Edit, "左梁长度(mm)", "", {}, {}, SPlace(row + 1, 0)),
-                [page]() -> float& { return page->m_fLeftBeamLength; }, 1.0, "左梁构件长度输入不对"),
-            FloatField(
-                SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(row + 2, 0)),
-                [page]() -> float& { return page->m_fLeftBeamAngle; }, 1.0, "左梁构件倾角输入不对")};
+                [page](double v) { page->m_nLeftBeamKind = static_cast<int32_t>(v); },
+                SCtrlDef(IDC_LEFT_KIND, ECtrl::DropList, "左梁截面类型", "", {}, {}, SPlace(row, 0), "等截面;变截面")),
+            FloatField([page]() -> float& { return page->m_fLeftBeamLength; },
+                       SCtrlDef(IDC_LEFT_LENGTH, ECtrl::Edit, "左梁长度(mm)", "", {}, {}, SPlace(row + 1, 0)), 1.0,
+                       "左梁构件长度输入不对"),
+            FloatField([page]() -> float& { return page->m_fLeftBeamAngle; },
+                       SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(row + 2, 0)),
+                       1.0, "左梁构件倾角输入不对")};
 }
 
 void CPgBCInfo::ReadLeftBeam(const CLinkSecI* left)

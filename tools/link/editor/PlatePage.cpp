@@ -24,13 +24,13 @@ CPgPlate::CPgPlate()
           [this] {
               const auto mm = [](int32_t id, const char* caption, int32_t row, int32_t col,
                                  std::function<float&()> value) {
-                  return FloatField(PageCell(id, ECtrl::Edit, caption, row, col), std::move(value));
+                  return FloatField(std::move(value), PageCell(id, ECtrl::Edit, caption, row, col));
               };
               const auto flag = [](int32_t id, const char* caption, int32_t row, int32_t col,
                                    std::function<int32_t&()> value) {
-                  return CheckField(
-                      PageCell(id, ECtrl::Check, caption, row, col), [value] { return static_cast<double>(value()); },
-                      [value](double v) { value() = v != 0 ? 1 : 0; });
+                  return CheckField([value] { return static_cast<double>(value()); },
+                                    [value](double v) { value() = v != 0 ? 1 : 0; },
+                                    PageCell(id, ECtrl::Check, caption, row, col));
               };
               // The order of the fields is the order in which a text that
               // is no number is reported.
@@ -41,9 +41,9 @@ CPgPlate::CPgPlate()
                   mm(IDC_DIST_X, "", 7, 1, [this]() -> float& { return m_fDistX; }),
                   mm(IDC_DIST_Y, "", 8, 1, [this]() -> float& { return m_fDistY; }),
                   ChoiceField(
-                      PageCell(IDC_WELD_FORM, ECtrl::DropList, "柱与底板间连接的焊缝形式", 4, 0, 1, false, kWeldForms),
                       [this] { return static_cast<double>(m_nWeldForm); },
-                      [this](double v) { m_nWeldForm = static_cast<int32_t>(v); }),
+                      [this](double v) { m_nWeldForm = static_cast<int32_t>(v); },
+                      PageCell(IDC_WELD_FORM, ECtrl::DropList, "柱与底板间连接的焊缝形式", 4, 0, 1, false, kWeldForms)),
                   flag(IDC_TWO_COLS, "X向2排,间距(mm)", 7, 0, [this]() -> int32_t& { return m_nTwoCols; }),
                   flag(IDC_TWO_ROWS, "Y向2排,间距(mm)", 8, 0, [this]() -> int32_t& { return m_nTwoRows; })};
           }(),

@@ -77,14 +77,6 @@ CDlgRibBase::CDlgRibBase(std::vector<SField> fields, std::vector<SCtrlDef> other
 {
 }
 
-SField CDlgRibBase::MmField(int32_t id, const char* caption, int32_t row, int32_t col, int32_t& value)
-{
-    int32_t* v = &value;
-    return IntField(
-        SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, col)), [v] { return static_cast<double>(*v); },
-        [v](double d) { *v = static_cast<int32_t>(d); });
-}
-
 void CDlgRibBase::Take(const CLinkBanRib1& rib, const CReal& minThickness)
 {
     m_Rib = rib;
@@ -162,9 +154,12 @@ void CDlgRibBase::Apply()
 }
 
 CDlgRib1::CDlgRib1()
-    : CDlgRibBase({MmField(IDC_WIDTH, "整体宽度", 1, 0, m_nB), MmField(IDC_HEIGHT, "整体高度", 2, 0, m_nH),
-                   MmField(IDC_CUT_X, "水平切角", 1, 3, m_nCutX), MmField(IDC_CUT_Y, "竖向切角", 2, 3, m_nCutY),
-                   MmField(IDC_CUT_Y1, "竖向切角", 3, 0, m_nCutY1), MmField(IDC_CUT_X1, "水平切角", 3, 3, m_nCutX1)},
+    : CDlgRibBase({IntField(&m_nB, EditCtrl(IDC_WIDTH, "整体宽度", 1, 0)),
+                   IntField(&m_nH, EditCtrl(IDC_HEIGHT, "整体高度", 2, 0)),
+                   IntField(&m_nCutX, EditCtrl(IDC_CUT_X, "水平切角", 1, 3)),
+                   IntField(&m_nCutY, EditCtrl(IDC_CUT_Y, "竖向切角", 2, 3)),
+                   IntField(&m_nCutY1, EditCtrl(IDC_CUT_Y1, "竖向切角", 3, 0)),
+                   IntField(&m_nCutX1, EditCtrl(IDC_CUT_X1, "水平切角", 3, 3))},
                   [] {
                       std::vector<SCtrlDef> c = {
                           SCtrlDef(29001, ECtrl::Label, "加劲肋参数(mm)", "", {}, {}, SPlace(0, 0, 1, 5)),
@@ -210,16 +205,18 @@ QImage CDlgRib1::Sketch() const
 }
 
 CDlgRib2::CDlgRib2()
-    : CDlgRibBase(
-          {MmField(IDC_WIDTH, "整体宽度(mm)", 1, 0, m_nB), MmField(IDC_HEIGHT, "整体高度(mm)", 2, 0, m_nH),
-           MmField(IDC_CUT_X, "切角水平(mm)", 3, 0, m_nCutX), MmField(IDC_CUT_Y, "切角竖向(mm)", 4, 0, m_nCutY)},
-          [] {
-              std::vector<SCtrlDef> c = {SCtrlDef(29001, ECtrl::Label, "加劲肋参数", "", {}, {}, SPlace(0, 0, 1, 5)),
-                                         SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
-              for (const SCtrlDef& d : PlateAndButtons(5))
-                  c.push_back(d);
-              return c;
-          }())
+    : CDlgRibBase({IntField(&m_nB, EditCtrl(IDC_WIDTH, "整体宽度(mm)", 1, 0)),
+                   IntField(&m_nH, EditCtrl(IDC_HEIGHT, "整体高度(mm)", 2, 0)),
+                   IntField(&m_nCutX, EditCtrl(IDC_CUT_X, "切角水平(mm)", 3, 0)),
+                   IntField(&m_nCutY, EditCtrl(IDC_CUT_Y, "切角竖向(mm)", 4, 0))},
+                  [] {
+                      std::vector<SCtrlDef> c = {
+                          SCtrlDef(29001, ECtrl::Label, "加劲肋参数", "", {}, {}, SPlace(0, 0, 1, 5)),
+                          SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
+                      for (const SCtrlDef& d : PlateAndButtons(5))
+                          c.push_back(d);
+                      return c;
+                  }())
 {
 }
 

@@ -44,9 +44,6 @@ protected:
     virtual QImage Sketch() const = 0;
     virtual int32_t SketchId() const = 0;
 
-    // A whole-millimetre edit of the table.
-    static SField MmField(int32_t id, const char* caption, int32_t row, int32_t col, int32_t& value);
-
 private:
     // "..." of the plate: any plate of the part plate libraries, nothing
     // preset; the name shown after either button.

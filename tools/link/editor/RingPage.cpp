@@ -72,7 +72,7 @@ CPgRibRing::CPgRibRing()
           [this] {
               const auto mm = [](int32_t id, const char* caption, int32_t row, int32_t col,
                                  std::function<float&()> value) {
-                  return FloatField(PageCell(id, ECtrl::Edit, caption, row, col), std::move(value));
+                  return FloatField(std::move(value), PageCell(id, ECtrl::Edit, caption, row, col));
               };
               // The order of the fields is the order in which a text that
               // is no number is reported.
@@ -90,10 +90,9 @@ CPgRibRing::CPgRibRing()
               f.insert(f.end(), types.begin(), types.end());
               const auto check = [](int32_t id, const char* caption, int32_t row, int32_t col,
                                     std::function<int32_t&()> value) {
-                  return CheckField(
-                      PageCell(id, ECtrl::Check, caption, row, col, 2),
-                      [value] { return static_cast<double>(value()); },
-                      [value](double v) { value() = v != 0 ? 1 : 0; });
+                  return CheckField([value] { return static_cast<double>(value()); },
+                                    [value](double v) { value() = v != 0 ? 1 : 0; },
+                                    PageCell(id, ECtrl::Check, caption, row, col, 2));
               };
               f.push_back(check(IDC_SAME_WIDTH, "悬伸段与梁等宽", 5, 2, [this]() -> int32_t& { return m_nSameWidth; }));
               f.push_back(check(IDC_UPPER, "上侧有梁", 6, 0, [this]() -> int32_t& { return m_nUpper; }));

@@ -16,9 +16,8 @@ namespace {
 // below the bound and is refused.
 SField LegField(int32_t row, std::function<float&()> value)
 {
-    return FloatField(
-        SCtrlDef(CPgWeld::IDC_LEG, ECtrl::Edit, "连接板角焊缝焊脚高度(mm)：", "", {}, {}, SPlace(row, 0, 1, 2)),
-        std::move(value));
+    return FloatField(std::move(value), SCtrlDef(CPgWeld::IDC_LEG, ECtrl::Edit, "连接板角焊缝焊脚高度(mm)：", "", {},
+                                                 {}, SPlace(row, 0, 1, 2)));
 }
 
 std::vector<SInputRule> LegRules()
@@ -52,8 +51,8 @@ CPgWeldButt::CPgWeldButt(const CString& caption, std::vector<SField> more, std::
           caption,
           [&] {
               std::vector<SField> fields = {CheckField(
-                  PageCell(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 1, 0, 3),
-                  [this] { return static_cast<double>(m_nEPlate); }, [this](double v) { m_nEPlate = v != 0 ? 1 : 0; })};
+                  [this] { return static_cast<double>(m_nEPlate); }, [this](double v) { m_nEPlate = v != 0 ? 1 : 0; },
+                  PageCell(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 1, 0, 3))};
               const std::vector<SField> grade = RadioFields(
                   {PageCell(IDC_GRADE, ECtrl::Radio, "Ⅰ、Ⅱ级", 2, 1), PageCell(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 2, 2)},
                   [this]() -> int32_t& { return m_nGrade; });

@@ -198,12 +198,10 @@ bool CPgRoofBraceFigure::CheckInput()
     const double spacing = m_fSpacing, width = m_fWidth, count = m_fBraceNum;
     // A field that does not read takes all three back; a refused count
     // comes back as whole bracings.
-    CWndData data(this);
     bool unreadable = false;
     for (int32_t id : {IDC_SPACING, IDC_WIDTH, IDC_BRACENUM}) {
-        CString text;
         double number = 0.0;
-        unreadable = unreadable || (IsCreated() && (!data.GetString(id, text) || !ScanReal(text, number, true)));
+        unreadable = unreadable || (IsCreated() && !Table().ReadValue(this, id, number));
     }
     const std::set<int32_t> refused = TakeInput();
     if (unreadable || refused.count(IDC_BRACENUM)) {
@@ -374,7 +372,9 @@ bool CPgRoofBraceFigure::EditNodeLoad(int32_t row, const CString& text)
     // The page holds the load in a float: a number beyond its range is no
     // load.
     double held = 0.0;
-    if (!ScanReal(text, held) || std::fabs(held) > std::numeric_limits<float>::max()) {
+    if (!ReadCellNumber(text, held, where + kInvalidInputText))
+        return false;
+    if (std::fabs(held) > std::numeric_limits<float>::max()) {
         QdMessageBox(where + kInvalidInputText, MB_OK);
         return false;
     }

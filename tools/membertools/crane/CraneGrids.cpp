@@ -65,18 +65,11 @@ CGridCtrl* GridOf(const QWidget* wnd, int32_t id)
     return dynamic_cast<CGridCtrl*>(GetDlgItem(wnd, id));
 }
 
-bool CellNumber(const CString& text, double& value)
-{
-    return ScanReal(text, value);
-}
-
 bool CellEntry(const CString& text, double& value)
 {
     double v = 0.0;
-    if (!CellNumber(text, v)) {
-        QdMessageBox(kInvalidInputText, MB_OK);
+    if (!ReadCellNumber(text, v))
         return false;
-    }
     if (v < -0.001)
         return false;
     value = v;

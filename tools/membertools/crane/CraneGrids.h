@@ -26,14 +26,9 @@ void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly);
 // The window's grid control with the id (null when it has none).
 CGridCtrl* GridOf(const QWidget* wnd, int32_t id);
 
-// A typed cell or edit as one number (ScanReal). Empty text, or text that
-// holds no number or more than one, is no value: a typo must never read as
-// 0, nor "15O" as 15.
-bool CellNumber(const CString& text, double& value);
-
-// A number typed into a list cell that the list may take: CellNumber (text
-// that is no number is refused in a box), and not below −0.001 (such cells
-// are refused without a word). value is unchanged on a refusal.
+// A number typed into a list cell that the list may take: ReadCellNumber
+// (text that is no number is refused in a box), and not below −0.001 (such
+// cells are refused without a word). value is unchanged on a refusal.
 bool CellEntry(const CString& text, double& value);
 
 // The refusal of a grid cell's entry by the crane beam design's rules of

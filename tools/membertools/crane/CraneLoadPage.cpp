@@ -419,7 +419,7 @@ void CPgCraneBeamLoad::OnSpanChange()
     // holds a span the loads were not guided by.
     const double span = m_fSpan, outLen = m_fOutLen, eta = m_fEta;
     double read = 0;
-    if (ScanReal(GetControlText(GetDlgItem(IDC_SPAN)), read, true)) {
+    if (Table().ReadValue(this, IDC_SPAN, read)) {
         // Focus passing through leaves the engineer's length and η1 alone.
         if (ReadsBackAs(read, m_fSpan, false))
             return;

@@ -415,16 +415,15 @@ std::vector<SField> PlotFields(SPlotData& p)
         f.unreadable = "";
         fields.push_back(std::move(f));
     };
-    add(TextField(
-        SCtrlDef(KEY_NAME, ECtrl::Label), [q] { return q->name; }, [q](const CString& t) { q->name = t; }));
+    add(TextField([q] { return q->name; }, [q](const CString& t) { q->name = t; }, SCtrlDef(KEY_NAME, ECtrl::Label)));
     for (int32_t i = 0; i < PV_COUNT; ++i)
-        add(RealField(
-            SCtrlDef(KEY_VALUE + i, ECtrl::Label), [q, i] { return q->v[i]; }, [q, i](double v) { q->v[i] = v; }));
+        add(RealField([q, i] { return q->v[i]; }, [q, i](double v) { q->v[i] = v; },
+                      SCtrlDef(KEY_VALUE + i, ECtrl::Label)));
     // A scale or a count of rows is the part before the point.
     for (int32_t i = 0; i < PS_COUNT; ++i) {
-        SField f = IntField(
-            SCtrlDef(KEY_SWITCH + i, ECtrl::Label), [q, i] { return static_cast<double>(q->sw[i]); },
-            [q, i](double v) { q->sw[i] = static_cast<int32_t>(v); });
+        SField f =
+            IntField([q, i] { return static_cast<double>(q->sw[i]); },
+                     [q, i](double v) { q->sw[i] = static_cast<int32_t>(v); }, SCtrlDef(KEY_SWITCH + i, ECtrl::Label));
         f.wholePart = true;
         add(std::move(f));
     }

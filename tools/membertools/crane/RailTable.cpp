@@ -163,8 +163,11 @@ void CDlgOrbit::OnOK()
     }
     const int32_t a = selected.front();
     double v = 0;
-    if (!CellNumber(grid->GetItemText(a, 0), v) || v != std::floor(v) || v <= 0 || v > 1e9) {
-        QdMessageBox("所选吊车轨道编号错误，请修改！", MB_OK);
+    const char* const badId = "所选吊车轨道编号错误，请修改！";
+    if (!ReadCellNumber(grid->GetItemText(a, 0), v, badId))
+        return;
+    if (v != std::floor(v) || v <= 0 || v > 1e9) {
+        QdMessageBox(badId, MB_OK);
         return;
     }
     m_Rail.m_nID = static_cast<int32_t>(v);
@@ -176,7 +179,9 @@ void CDlgOrbit::OnOK()
         const CString text = grid->GetItemText(a, c.col);
         const bool asShown = shown && text == RailCellText(*shown, c);
         v = asShown ? (shown->*c.value).toD() / c.factor : 0.0;
-        if (!(asShown || CellNumber(text, v)) || !(v >= 0.001)) {
+        if (!asShown && !ReadCellNumber(text, v, c.message))
+            return;
+        if (!(v >= 0.001)) {
             QdMessageBox(c.message, MB_OK);
             return;
         }

@@ -415,7 +415,9 @@ bool ParseNodeLoad(const CString& text, double& kN, const char* what)
 {
     // Held in N: a number whose N no double holds is no load either.
     double typed = 0.0;
-    if (!ScanReal(text, typed) || !std::isfinite(typed * 1000.0)) {
+    if (!ReadCellNumber(text, typed, InvalidInputText(what)))
+        return false;
+    if (!std::isfinite(typed * 1000.0)) {
         QdMessageBox(InvalidInputText(what), MB_OK);
         return false;
     }

@@ -88,3 +88,32 @@ TEST_F(RoofPurlinEntries, ARefusedValueIsSaidOnFinishAndTheValueKeptLeaves)
     EXPECT_EQ(ShowTab(m_Sheet, 1), 1);
     EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
 }
+
+// The deflection limit typed on the result pages of both sheets: a typo is
+// said when its entry is finished, and the limit and the edit keep the
+// first entry of the sheet's list (150 for the roof, 100 for the wall).
+template <class S>
+void ExpectLimitTyposSaid(S* sheet, CMessageCollector& said, const char* kept)
+{
+    ASSERT_EQ(ShowTab(sheet, 3), 3);
+    for (const char* typo : kTypos) {
+        SCOPED_TRACE(typo);
+        said.Clear();
+        Type(&sheet->m_Result, 21016, typo);
+        EXPECT_EQ(said.Joined().str(), kNoNumber);
+        EXPECT_EQ(Text(&sheet->m_Result, 21016), kept);
+        EXPECT_DOUBLE_EQ(sheet->m_Result.m_fLimit, std::stod(kept));
+    }
+}
+
+TEST_F(RoofPurlinEntries, ATypoInTheResultsLimitIsSaid)
+{
+    OpenTool(206);
+    ExpectLimitTyposSaid(m_Sheet, m_Said, "150");
+}
+
+TEST_F(WallGirtEntries, ATypoInTheResultsLimitIsSaid)
+{
+    OpenTool(208);
+    ExpectLimitTyposSaid(m_Sheet, m_Said, "100");
+}

@@ -230,11 +230,14 @@ TEST_F(RoofPurlinPages, LimitListAndTypedLimitRecalculate)
     Choose(result, LIMITKIND, 1); // "加吊顶板屋面"
     EXPECT_EQ(Text(result, LIMIT), "240");
     EXPECT_DOUBLE_EQ(purlintest::OneRow(Design(), "挠度", "D+L").m_dLimit, 25.0);
-    // 0 is no limit: nothing recalculates, and leaving the page is refused.
+    // 0 is no limit: said when typed, nothing recalculates, and the edit
+    // shows the limit kept, with which the page may be left.
     Type(result, LIMIT, "0");
-    EXPECT_DOUBLE_EQ(purlintest::OneRow(Design(), "挠度", "D+L").m_dLimit, 25.0);
-    EXPECT_EQ(ShowTab(m_Sheet, 0), 3);
     EXPECT_EQ(m_Said.Joined(), CString("挠度限值不得小于或者等于0！"));
+    EXPECT_EQ(Text(result, LIMIT), "240");
+    EXPECT_DOUBLE_EQ(purlintest::OneRow(Design(), "挠度", "D+L").m_dLimit, 25.0);
+    EXPECT_EQ(ShowTab(m_Sheet, 0), 0);
+    EXPECT_EQ(ShowTab(m_Sheet, 3), 3);
     Type(result, LIMIT, "200");
     EXPECT_DOUBLE_EQ(purlintest::OneRow(Design(), "挠度", "D+L").m_dLimit, 30.0);
 }
