@@ -2,7 +2,6 @@
 // drawing run over the views with the layout of views and details, and the
 // picture of the calculation book.
 #include <memory>
-#include <vector>
 
 #include "GBlock.h"
 #include "GEnv.h"
@@ -76,23 +75,6 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
 
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
-    // Drawing is looking: the views cut and lay the members and plates for
-    // the drawing alone (a member ends at a break line, a column at the
-    // joint), so every listed element is given back as it stood, and a
-    // joint drawn once or twice stores what it stored before.
-    std::vector<std::unique_ptr<CObj>> kept;
-    for (int i = 0; i < m_Eles.GetSize(); ++i)
-        kept.emplace_back(m_Eles[i]->Clone());
-    struct SGiveBack {
-        CLEles& eles;
-        std::vector<std::unique_ptr<CObj>>& kept;
-        ~SGiveBack()
-        {
-            for (int i = 0; i < eles.GetSize() && i < static_cast<int>(kept.size()); ++i)
-                if (kept[static_cast<size_t>(i)])
-                    eles[i]->CopyFrom(*kept[static_cast<size_t>(i)]);
-        }
-    } giveBack{m_Eles, kept};
     if (IsEncasedBase(GetType()))
         graph->SetDrawProp(24.0);
     const CReal u = TextUnit(*graph);

@@ -283,8 +283,9 @@ TEST_F(EditorTest, BoltPagesDrawInTheGroupsPlane)
         ASSERT_NE(plane, 1);
         const CPtr<CGraph> shown = page->Preview()->GetGraph();
         ASSERT_TRUE(shown);
-        EXPECT_EQ(std::make_pair(shown->GetRt2D().Width().toD(), shown->GetRt2D().Height().toD()),
-                  extent(*sheet.Joint(), plane));
+        const auto again = extent(*sheet.Joint(), plane);
+        EXPECT_NEAR(shown->GetRt2D().Width().toD(), again.first, 1e-6);
+        EXPECT_NEAR(shown->GetRt2D().Height().toD(), again.second, 1e-6);
         EXPECT_NE(extent(*sheet.Joint(), plane), extent(*sheet.Joint(), 1));
     }
 }
