@@ -30,9 +30,9 @@ bool CComBeamDesign::ConsCheck()
         return true;
     COutput* out = m_pOutput;
     const SISectionValues sv = ISectionValues(Section.get());
-    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, B2 = sv.B2, Tf2 = sv.Tf2, Rw = sv.Rw;
+    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, Tf2 = sv.Tf2, Rw = sv.Rw;
     CReal E = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
-    CReal Ix = sv.Ix, Wx = sv.Wx, Sx = sv.Sx, A = sv.A, Cy = sv.Cy;
+    CReal Ix = sv.Ix, Wx = sv.Wx, Sx = sv.Sx, A = sv.A;
     const CReal be = Be(), fc = Fc();
     const CReal l = Span;
     const int nc = ConsDefLimit;

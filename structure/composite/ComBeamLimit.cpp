@@ -32,13 +32,13 @@ struct Combo {
 CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
 {
     const SISectionValues sv = ISectionValues(Section.get());
-    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, B2 = sv.B2, Tf2 = sv.Tf2, Rw = sv.Rw;
+    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw;
     const CReal he = SlabGap();
     const CReal be = Be();
     const CReal Cy = Section->Get(SEC_CY);
     const CReal yt = H - Cy;
     const CReal A = Section->Get(SEC_A);
-    CReal E = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
+    CReal f = sv.f;
     const CReal fc = Fc();
     const CReal hc1 = SlabThick;
     const CReal C = be * hc1 * fc; // the whole flange in compression
@@ -223,10 +223,10 @@ bool CComBeamDesign::LimitCheck()
         Heading(out, 3, "、正应力强度验算：", false);
     }
     const SISectionValues sv = ISectionValues(Section.get());
-    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, B2 = sv.B2, Tf2 = sv.Tf2, Rw = sv.Rw;
+    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, Tf2 = sv.Tf2, Rw = sv.Rw;
     const CReal be = Be();
     const CReal A = Section->Get(SEC_A);
-    CReal E = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
+    CReal fy = sv.fy, fv = sv.fv, f = sv.f;
     const CReal fc = Fc();
     const CReal C = be * SlabThick * fc; // the whole flange in compression
     const bool partial = IsPartLink(out);

@@ -270,8 +270,9 @@ TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatAreWhollyANumber)
             EXPECT_EQ(grid->GetItemText(1, 1), shown);
             EXPECT_FLOAT_EQ(sheet->Figure().Dim(Fig::BX1), held);
             EXPECT_EQ(m_Said.Texts().size(), 1u) << m_Said.Joined().str();
-            if (std::string(c.text) != "-5")
+            if (std::string(c.text) != "-5") {
                 EXPECT_EQ(m_Said.Joined().str(), "基底长度BX1：输入数据不合法，请检查数据！");
+            }
         }
     }
     // Refused texts leave the value typed before.
