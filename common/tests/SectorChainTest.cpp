@@ -115,6 +115,20 @@ protected:
         ASSERT_TRUE(root.Commit());
     }
 
+    // A copy of the good file whose root entry (the directory's first) has
+    // the 4-byte field at `field` set to `value`.
+    void PokeRootEntry(const fs::path& bad, int field, uint32_t value) const
+    {
+        fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
+        std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
+        char header[0x34];
+        f.read(header, sizeof header);
+        uint32_t first = 0;
+        std::memcpy(&first, header + 0x30, 4);
+        f.seekp(std::streamoff(first + 1) * 512 + field);
+        const char bytes[4] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+        f.write(bytes, 4);
+    }
     // Damages a copy of the good file; the sectors the script names. With
     // `into`, the chain runs into that one's sector `to` instead.
     std::string Loop(const fs::path& copy, const std::string& chain, int from, int to, const std::string& into = "")
@@ -351,17 +365,7 @@ TEST_F(SectorChain, ASiblingLinkOfTheRootEntryReadsEveryStream)
         for (const uint32_t link : {1u, 23u, 150u}) {
             SCOPED_TRACE(std::to_string(field) + " -> " + std::to_string(link));
             const fs::path bad = m_dir / "bad.qd";
-            fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
-            {
-                std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
-                char header[0x34];
-                f.read(header, sizeof header);
-                uint32_t first = 0;
-                std::memcpy(&first, header + 0x30, 4);
-                f.seekp(std::streamoff(first + 1) * 512 + field);
-                const char bytes[4] = {char(link), char(link >> 8), char(link >> 16), char(link >> 24)};
-                f.write(bytes, 4);
-            }
+            PokeRootEntry(bad, field, link);
             EXPECT_EQ(OpenWithin(bad, &seconds), whole);
             CStorage root;
             EXPECT_TRUE(root.OpenFile(bad.string()));
@@ -388,17 +392,7 @@ TEST_F(SectorChain, ALinkToAnUnusedSlotHidesNoStream)
     double seconds = 0;
     const std::string whole = OpenWithin(good, &seconds);
     const fs::path bad = m_dir / "bad.qd";
-    fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
-    {
-        std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
-        char header[0x34];
-        f.read(header, sizeof header);
-        uint32_t first = 0;
-        std::memcpy(&first, header + 0x30, 4);
-        f.seekp(std::streamoff(first + 1) * 512 + 76);
-        const char bytes[4] = {char(link), char(link >> 8), char(link >> 16), char(link >> 24)};
-        f.write(bytes, 4);
-    }
+    PokeRootEntry(bad, 76, link);
     const std::string got = OpenWithin(bad, &seconds);
     // The tools' streams read where they were; the root's own streams, which
     // the array's order no longer places, read whole somewhere.
@@ -412,6 +406,7 @@ TEST_F(SectorChain, ALinkToAnUnusedSlotHidesNoStream)
     };
     EXPECT_EQ(lines(got, true), lines(whole, true));
     for (const std::string& line : lines(whole, false))
-        if (line.rfind("Tools/Tools.Full/", 0) == 0)
+        if (line.rfind("Tools/Tools.Full/", 0) == 0) {
             EXPECT_NE(got.find(line), std::string::npos) << line;
+        }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DrawingTexts.h"
+#include "JointDrawingFiles.h"
 #include "LinkTestSupport.h"
 
 namespace {
@@ -68,17 +69,8 @@ TEST_F(LinkTest, NoTwoDimensionTextsOfAJointDrawingReadAsOne)
 {
     qdtest::CTempFolder dir;
     const std::vector<const char*> keys = JointKindKeys();
-    std::vector<std::string> paths;
-    for (const char* key : keys) {
-        SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
-        ASSERT_NE(j, nullptr);
-        CPtr<CGraph> g(new CGraph);
-        CLinkBase::BuildLayerTable(g, 3, false);
-        j->GenGraph(g, 3, 3);
-        paths.push_back(dir.File(std::string(key) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "");
-    }
+    const std::vector<std::string> paths = DrawnJointFiles(keys, dir);
+    ASSERT_EQ(paths.size(), keys.size());
     const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
     ASSERT_EQ(read.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Graph.h"
+#include "JointDrawingFiles.h"
 #include "LinkTestSupport.h"
 #include "MarkClearance.h"
 
@@ -119,17 +120,8 @@ TEST_F(LinkTest, EveryJointDrawingKeepsItsTextsClearOfItsLines)
 {
     qdtest::CTempFolder dir;
     const std::vector<const char*> keys = JointKindKeys();
-    std::vector<std::string> paths;
-    for (const char* key : keys) {
-        SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
-        ASSERT_NE(j, nullptr);
-        CPtr<CGraph> g(new CGraph);
-        CLinkBase::BuildLayerTable(g, 3, false);
-        j->GenGraph(g, 3, 3);
-        paths.push_back(dir.File(std::string(key) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "");
-    }
+    const std::vector<std::string> paths = DrawnJointFiles(keys, dir);
+    ASSERT_EQ(paths.size(), keys.size());
     std::map<std::string, std::set<std::string>> listed;
     for (const SStillCrossed& s : kStillCrossed)
         listed[s.kind].insert(s.text);
@@ -154,8 +146,9 @@ TEST_F(LinkTest, EveryJointDrawingKeepsItsTextsClearOfItsLines)
                 continue;
             char* end = nullptr;
             const double v = std::strtod(t.text.c_str(), &end);
-            if (end && *end == '\0')
+            if (end && *end == '\0') {
                 EXPECT_NEAR(2.0 * v, std::round(2.0 * v), 1e-9) << t.text;
+            }
         }
     }
 }

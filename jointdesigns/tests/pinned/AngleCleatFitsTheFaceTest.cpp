@@ -10,6 +10,7 @@
 
 #include "DrawingTexts.h"
 
+#include "JointDrawingFiles.h"
 #include "LinkTestSupport.h"
 #include "SecData.h"
 #include "Link_BC_HH_SJ_J.h"
@@ -57,16 +58,8 @@ TEST_F(LinkTest, DefaultAngleCleatEdgeDimensionsStandApart)
     // their boxes along it is at least half a text height.
     qdtest::CTempFolder dir;
     const std::vector<const char*> keys = {"Link.BC.HX.J.J", "Link.BC.HH.SJ.J"};
-    std::vector<std::string> paths;
-    for (const char* key : keys) {
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));
-        ASSERT_NE(j, nullptr);
-        CPtr<CGraph> g(new CGraph);
-        CLinkBase::BuildLayerTable(g, 3, false);
-        j->GenGraph(g, 3, 3);
-        paths.push_back(dir.File(std::string(key) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "");
-    }
+    const std::vector<std::string> paths = DrawnJointFiles(keys, dir);
+    ASSERT_EQ(paths.size(), keys.size());
     const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
     ASSERT_EQ(read.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
