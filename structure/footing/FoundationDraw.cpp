@@ -418,7 +418,6 @@ void CFoundationDesign::GenBaseFigureDims(const CPt2D& section, const CPt2D& pla
     const bool two = m_TwoColumns != 0;
     const CReal e = two ? m_ColSpacing : CReal(0.0);
     const CReal xL = CReal(-0.5) * e, xR = CReal(0.5) * e;
-    const CReal bL = CReal(0.5) * GetColSecB(m_ColSec), bR = two ? CReal(0.5) * GetColSecB(m_RightColSec) : bL;
     const CReal xA = xL - m_BX11, xB = xA + m_BX1;
     g.SetCurLayer("Dim");
 

@@ -54,8 +54,9 @@ TEST_F(LinkTest, SpliceWebPlatesCarryTheShearsLeverAtTheFirstBoltColumn)
         const CResultInfo* bolts = RowUnder(j, "腹板螺栓群验算", "拉剪应力比");
         ASSERT_NE(bolts, nullptr);
         EXPECT_TRUE(bolts->m_bPassed);
-        if (!c.passed)
+        if (!c.passed) {
             EXPECT_FALSE(j.IsAllPassed());
+        }
     }
     // The book works the moment at that line.
     CPtr<CSecBase> beam = ISection(450, 200, 12, 12, 8);
