@@ -533,7 +533,12 @@ void CLinkBeamSecI::DrawLapDims(const CPtr<CGraph>& graph, const CReal& c1, cons
     const CReal g = CReal(6.0) * TextUnit(*graph);
     graph->GetMani()->SetCurLayer(CString("Dim"));
     const CReal y = s * Hc / 2.0;
-    const CPt2D off(0.0, s * g);
+    // Below, the bolt group's chain runs one step under the beams' lower
+    // faces with texts on both sides of its line: this chain keeps two
+    // steps clear of it, so that the two never share a line, a short step's
+    // text moved out beside the one chain never lands on the other's tick
+    // and the two rows of texts stay apart.
+    const CPt2D off(0.0, s * g * (below ? 3.0 : 1.0));
     CReal x = CReal(0.0) - Bc / 2.0;
     auto along = [&](const CReal& len, int adjust) {
         ChainDim(*graph, CPt2D(x, y), CPt2D(x + len, y), off, adjust);

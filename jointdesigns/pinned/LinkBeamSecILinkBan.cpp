@@ -426,10 +426,10 @@ void CLinkBeamSecILinkBan::WeldToWall(ILinkBan& plate, const CLinkSec& member, c
         m_WebWeld.SetLinkBan2(ColumnWall(t, CPtr<CMatSteel>(member.GetSec()->GetMat())));
 }
 
-void CLinkBeamSecILinkBan::DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x)
+void CLinkBeamSecILinkBan::DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x, double depthShare)
 {
     const CPt2D A(x, 0.0);
-    const CPt2D knee = A.GetPt(2.0 * PI / 3.0, Beam().Get(SEC_H) / 4.0 / std::sin(PI / 3.0));
+    const CPt2D knee = A.GetPt(2.0 * PI / 3.0, Beam().Get(SEC_H) * depthShare / std::sin(PI / 3.0));
     graph->GetMani()->Add(CWeldFilletEndTag(A, knee, m_WebWeld.GetH(), false, 1, 0, false, 0));
 }
 
@@ -459,7 +459,8 @@ void CLinkBeamSecILinkBan::DrawBeam(const CPtr<CGraph>& graph, int mode, int vie
     mani.SetCurLayer(CString("Beam"));
     const SPinnedType& type = PinnedTypeOf(GetType());
     CReal c = 0.0;
-    if (const CLinkSec* support = GetSecond()) {
+    // A lap has no second member: the main beam it laps onto is the support.
+    if (const CLinkSec* support = GetSecond() ? GetSecond() : GetColumn()) {
         if (type.pipeSupport)
             c = support->Get(SEC_D) / 2.0;
         else if (support->IsAxial() && support->GetPlane() != 0)
@@ -488,20 +489,41 @@ void CLinkBeamSecILinkBan::DrawBeam(const CPtr<CGraph>& graph, int mode, int vie
             l->SetLineType(2, 1);
 }
 
-void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du)
+void CLinkBeamSecILinkBan::DrawBoltNoteBelow(const CPtr<CGraph>& graph, const CString& note, const CReal& dd)
 {
-    CGMani& mani = *graph->GetMani();
+    const CReal u = TextUnit(*graph);
+    if (u <= 0.0)
+        return;
+    // From the pattern the chains measure, to a shelf as low as
+    // ChainedMark's below the chain. The leader falls at 60° but never
+    // passes the plate's end above that chain: there the edge step's text,
+    // put out past the end, stands on it.
+    const int n = m_WebBolts.GetInsPtNum(), ins = n > 0 ? n - 1 : 0;
+    CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetRBPt(), 1, ins);
+    p.x = p.x + m_WebBolts.Bolt().Getdo() / 2.0;
+    const CReal drop = p.y - (ChainBottom(m_PlateRect, dd) - CReal(12.0) * u);
+    const int rects = m_PlateRect.GetInsPtNum();
+    const CReal end = m_PlateRect.GetPt(CPt2D(m_PlateRect.GetLx() / 2.0, CReal(0.0)), 1, rects > 0 ? rects - 1 : 0).x;
+    CReal run = drop / std::tan(PI / 3.0);
+    if (p.x + run > end)
+        run = end - p.x;
+    if (run < u / 10.0)
+        run = u / 10.0;
+    const double angle = std::atan2(CReal(CReal(0.0) - drop).toD(), run.toD());
+    graph->GetMani()->Add(CGLLStr(note, p, angle, std::hypot(drop.toD(), run.toD()) / u.toD()));
+}
+
+void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du, const CReal& dd)
+{
     const CReal s = BlockTextUnit(graph);
     const CPt2D corner = m_PlateRect.GetPt(CPt2D(m_PlateRect.GetLx() / 2.0, m_PlateRect.GetLy() / 2.0), 1, 0);
     ChainedMark(*graph, m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), ChainTop(m_PlateRect, du));
-    CPt2D p = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
-    p.x = p.x - m_WebBolts.Bolt().Getdo() / 2.0;
     CString note;
     // Every pattern of the group counts, one per insertion point.
     const int patterns = m_WebBolts.GetInsPtNum() > 1 ? m_WebBolts.GetInsPtNum() : 1;
     note.Format("%dM%d孔Φ%g", patterns * m_WebBolts.GetColNum() * m_WebBolts.GetRowNum(), m_WebBolts.Bolt().Getd(),
                 m_WebBolts.Bolt().Getdo().toD());
-    mani.Add(CGLLStr(note, p, PI, 5.0));
+    DrawBoltNoteBelow(graph, note, dd);
 }
 
 void CLinkBeamSecILinkBan::DrawText(const CPtr<CGraph>& graph, int mode, int view)
@@ -511,7 +533,7 @@ void CLinkBeamSecILinkBan::DrawText(const CPtr<CGraph>& graph, int mode, int vie
     graph->GetMani()->SetCurLayer(CString("Text"));
     const CReal du = Beam().Getdu(m_PlateRect), dd = Beam().Getdd(m_PlateRect);
     if (mode != 0)
-        DrawPlateNotes(graph, du);
+        DrawPlateNotes(graph, du, dd);
     DrawBoltGroupDims(graph, m_WebBolts, m_PlateRect, du, dd, m_Gap, m_ExtraEccentricity, 0);
 }
 

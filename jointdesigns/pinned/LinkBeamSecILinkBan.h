@@ -147,8 +147,8 @@ protected:
     // The greatest of those ratios over the sections; 0 for none.
     double PlateSectionRatio(const CReal& N, const CReal& V) const;
     // The mark of the plate's weld to the support face at x, in the
-    // elevation.
-    void DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x);
+    // elevation: its leader rises at 120° by the share of the beam depth.
+    void DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x, double depthShare = 0.25);
     // A column member's lines start at the beam axis's level.
     static void StartAtBeamAxis(CLinkSecI& column);
     // The text unit of the current block.
@@ -158,7 +158,11 @@ protected:
     virtual CString BoltLeverText(const CReal& Lx, const CReal& e) const;
     // The plate number and the bolt note (every bolt pattern of the group)
     // in the elevation.
-    void DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du);
+    void DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du, const CReal& dd);
+    // A bolt note of the elevation: from the right-bottom bolt's hole edge
+    // down past the chain along the bottom (dd under the plate), so that
+    // its text stands below the members and clear of their lines.
+    void DrawBoltNoteBelow(const CPtr<CGraph>& graph, const CString& note, const CReal& dd);
 
 private:
     CLinkBan m_Plate;

@@ -136,13 +136,10 @@ CReal CLinkPinnedLap::WeldLever() const
     return BoltEccentricity() + StiffenerWidth(m_C2) - PlateRect().GetLx() / 2.0;
 }
 
-void CLinkPinnedLap::DrawBoltNote(const CPtr<CGraph>& graph)
+void CLinkPinnedLap::DrawBoltNote(const CPtr<CGraph>& graph, const CReal& dd)
 {
-    const CBoltGroupRect& bolts = WebBolts();
-    CPt2D p = bolts.GetPt(bolts.GetLBPt(), 1, 0);
-    p.x = p.x - bolts.Bolt().Getdo() / 2.0;
     // The note counts one pattern: columns × rows.
-    graph->GetMani()->Add(CGLLStr(bolts.GetDesc(), p, 3.1415926535897, 5.0));
+    DrawBoltNoteBelow(graph, WebBolts().GetDesc(), dd);
 }
 
 bool CLinkPinnedLap::InputValue(int32_t field, double& value) const

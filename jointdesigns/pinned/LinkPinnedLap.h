@@ -65,8 +65,9 @@ protected:
     // A stiffener of the lap: width and height, and present only with a
     // width above 0 (a main beam too narrow for it gets no plate).
     static void SizeStiffener(CLinkBanRect& plate, const CReal& width, const CReal& height);
-    // The bolt note of the elevation at the left-bottom bolt's hole edge.
-    void DrawBoltNote(const CPtr<CGraph>& graph);
+    // The bolt note of the elevation, led below the chain along the bottom
+    // (dd under the plate).
+    void DrawBoltNote(const CPtr<CGraph>& graph, const CReal& dd);
     // The stiffeners of the lap with their widths.
     virtual void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const = 0;
     // The near stiffener that the bolts load is fillet-welded on both faces

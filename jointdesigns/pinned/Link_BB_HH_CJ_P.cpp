@@ -183,7 +183,9 @@ void CLink_BB_HH_CJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
 {
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Text"));
-    const CReal u = BlockTextUnit(graph);
+    // The marks' offsets and leaders count in the drawing's text unit, the
+    // unit their leaders are drawn in.
+    const CReal u = TextUnit(*graph);
     const CReal du = Beam().Getdu(PlateRect()), dd = Beam().Getdd(PlateRect());
     if (mode != 0 && StiffenersFit()) {
         const double s = Side();
@@ -200,7 +202,7 @@ void CLink_BB_HH_CJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         const CReal rise = MainBeam().Get(SEC_H) / 2.0 + 3.0 * u - from.y;
         mani.Add(CGLLStr(m_NearStiffener.GetNo(), from, s > 0.0 ? 2.0 * PI / 3.0 : PI / 3.0,
                          rise / std::sin(PI / 3.0) / TextUnit(*graph)));
-        DrawPlateNotes(graph, du);
+        DrawPlateNotes(graph, du, dd);
         DrawSupportWeldTag(graph, s * MainBeam().Get(SEC_TW).toD() / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), PlateRect(), du, dd, GetGap(), GetExtraEccentricity(), 0);

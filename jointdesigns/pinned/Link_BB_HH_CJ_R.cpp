@@ -146,7 +146,9 @@ void CLink_BB_HH_CJ_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
 {
     CLEleLayer layer(*graph, "Text");
     CGMani& mani = *graph->GetMani();
-    const CReal u = BlockTextUnit(graph);
+    // The marks' offsets and leaders count in the drawing's text unit, the
+    // unit their leaders are drawn in.
+    const CReal u = TextUnit(*graph);
     const CLinkBanRect& rect = PlateRect();
     const CReal du = Beam().Getdu(rect), dd = Beam().Getdd(rect);
     if (mode != 0) {
@@ -156,7 +158,7 @@ void CLink_BB_HH_CJ_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
             const CPt3D& p = m_Back.GetInsPt(0);
             mani.Add(CGLLStr(m_Back.GetNo(), CPt2D(p.x - 2.0 * u, p.z), PI, m_Back.GetLx() / 2.0 / u));
         }
-        DrawBoltNote(graph);
+        DrawBoltNote(graph, dd);
         // The stiffening plate's weld on the main beam's web, as checked.
         if (Plate().IsExist() && WebWeld().GetLineNum() > 0)
             DrawSupportWeldTag(graph, Side() * MainBeam().Get(SEC_TW) / 2.0);

@@ -122,7 +122,9 @@ void CLink_BB_HH_CJ_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
 {
     CLEleLayer layer(*graph, "Text");
     CGMani& mani = *graph->GetMani();
-    const CReal u = BlockTextUnit(graph), s = Side();
+    // The marks' offsets and leaders count in the drawing's text unit, the
+    // unit their leaders are drawn in.
+    const CReal u = TextUnit(*graph), s = Side();
     const CLinkBanRect& rect = PlateRect();
     const CReal du = Beam().Getdu(rect), dd = Beam().Getdd(rect);
     if (mode != 0) {
@@ -133,16 +135,17 @@ void CLink_BB_HH_CJ_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         if (m_Near.IsExist()) {
             const CPt3D& n = m_Near.GetInsPt(0);
             // The leader rises past the main beam's top flange: the mark
-            // stands above the beam, clear of its outline and the plate.
+            // stands above the beam, clear of its outline and the plate (the
+            // chain across the flange runs below).
             const CPt2D at(n.x - s * (m_Near.GetLx() / 2.0 - u), n.z + m_Near.GetLy() / 2.0 - u);
             const CReal rise = MainBeam().Get(SEC_H) / 2.0 + 3.0 * u - at.y;
             mani.Add(CGLLStr(m_Near.GetNo(), at, s > 0.0 ? 2.0 * PI / 3.0 : PI / 3.0,
                              rise / std::sin(PI / 3.0) / TextUnit(*graph)));
         }
-        DrawBoltNote(graph);
+        DrawBoltNote(graph, dd);
         if (m_Near.IsExist())
             DrawSupportWeldTag(graph, s * MainBeam().Get(SEC_TW) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), rect, du, dd, 0.0, GetExtraEccentricity(), 0);
-    DrawLapDims(graph, GetC1(), GetC2(), false);
+    DrawLapDims(graph, GetC1(), GetC2(), true);
 }

@@ -170,7 +170,9 @@ void CLink_BC_HH_WJ_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         return;
     graph->GetMani()->SetCurLayer(CString("Text"));
     const CReal x = m_ColumnBelow.Get(SEC_TW) / 2.0;
-    DrawSupportWeldTag(graph, BeamRunsPlusX() ? x : CReal(0.0) - x);
+    // On the column web, seen between its flanges' edges: a low knee keeps
+    // the tag and its size inside them, off the flange edge's line.
+    DrawSupportWeldTag(graph, BeamRunsPlusX() ? x : CReal(0.0) - x, 0.125);
 }
 
 CReal CLink_BC_HH_WJ_P::StiffenerX() const

@@ -134,7 +134,7 @@ void CLink_BC_HP_J_P::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     graph->GetMani()->SetCurLayer(CString("Text"));
     const CReal du = Beam().Getdu(PlateRect()), dd = Beam().Getdd(PlateRect());
     if (mode != 0) {
-        DrawPlateNotes(graph, du);
+        DrawPlateNotes(graph, du, dd);
         const CReal x = m_ColumnBelow.Get(SEC_D) / 2.0;
         DrawSupportWeldTag(graph, BeamRunsPlusX() ? x : CReal(0.0) - x);
     }

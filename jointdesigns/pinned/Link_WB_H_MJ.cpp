@@ -278,17 +278,42 @@ void CLink_WB_H_MJ::DrawLeftText(const CPtr<CGraph>& graph, int mode)
         const CPt2D corner = rect.GetPt(CPt2D(rect.GetLx() / 2.0, rect.GetLy() / 2.0), 1, 0);
         ChainedMark(*graph, Plate().GetNo(), CPt2D(corner.x - X, corner.y - X), ChainTop(rect, du));
         const CPt2D face(WallThickness(m_UpperWall) / 2.0, 0.0);
-        const CPt2D knee = face.GetPt(120.0 * PI / 180.0, beam.Get(SEC_H) / 4.0 / sin60);
+        const CPt2D knee = face.GetPt(120.0 * PI / 180.0, WeldTagRise(graph) / sin60);
         mani.Add(CWeldFilletEndTag(face, knee, WebWeld().GetH(), false, 1, 0, false, 0));
-        CPt2D p = bolts.GetPt(bolts.GetRBPt(), 1, 0);
-        p.x = p.x + bolts.Bolt().Getdo() / 2.0;
-        ChainedMark(*graph, bolts.GetDesc(), p, ChainBottom(rect, dd), true);
+        DrawBoltNoteBelow(graph, bolts.GetDesc(), dd);
     }
     // The anchorage from the anchor plate's inner face to the bar ends.
     mani.SetCurLayer(CString("Dim"));
     const CReal x0 = WallThickness(m_LowerWall) / 2.0 - m_AnchorPlate.GetT();
     const CReal y = beam.Line4().GetStPt().y;
     ChainDim(*graph, CPt2D(x0, y), CPt2D(x0 - m_AnchorBars.GetLength(), y), CPt2D(0.0, 6.0 * X), 14);
+}
+
+CReal CLink_WB_H_MJ::WeldTagRise(const CPtr<CGraph>& graph) const
+{
+    // The tag stands over the wall, across the anchor bars' lines: its knee
+    // goes between the two rows whose gap lies nearest a quarter of the beam
+    // depth up, the flag (two text units under the shelf) and the size
+    // (a text height over it) centred in that gap.
+    const CReal quarter = Beam().Get(SEC_H) / 4.0;
+    const int rows = m_AnchorBars.GetRowNum();
+    if (rows < 2 || m_AnchorBars.GetInsPtNum() < 1)
+        return quarter;
+    const CReal pitch = m_AnchorBars.GetRowDist();
+    const CReal top = m_AnchorBars.GetInsPt(0).z + CReal(rows - 1) * pitch / 2.0;
+    CReal best = quarter;
+    bool found = false;
+    for (int k = 0; k + 1 < rows; ++k) {
+        const CReal mid = top - (CReal(k) + 0.5) * pitch;
+        if (mid > 0.0 && (!found || LinkFabs(mid - quarter) < LinkFabs(best - quarter))) {
+            best = mid;
+            found = true;
+        }
+    }
+    if (!found)
+        return quarter;
+    const CReal rise = best - CReal(0.8) * TextUnit(*graph);
+    return rise > 0.0 ? rise : quarter;
 }
 
 void CLink_WB_H_MJ::DrawFrontText(const CPtr<CGraph>& graph, int mode)
@@ -309,8 +334,10 @@ void CLink_WB_H_MJ::DrawFrontText(const CPtr<CGraph>& graph, int mode)
     const CPt2D ll = at(zero - hx, zero - hy);
     const CPt2D down(0.0, zero - t);
     CReal x = ll.x;
+    // A step its text only just fits moves its text out: the ticks at its
+    // feet would reach into it.
     auto across = [&](const CReal& len, int adjust) {
-        ChainDim(g, CPt2D(x, ll.y - t), CPt2D(x + len, ll.y - t), down, adjust);
+        ChainDimFitted(g, CPt2D(x, ll.y - t), CPt2D(x + len, ll.y - t), down, adjust);
         x = x + len;
     };
     across(ex, 8);
@@ -324,7 +351,7 @@ void CLink_WB_H_MJ::DrawFrontText(const CPtr<CGraph>& graph, int mode)
     const CPt2D right(t, 0.0);
     CReal y = lr.y;
     auto up = [&](const CReal& len, int adjust) {
-        ChainDim(g, CPt2D(lr.x + t, y), CPt2D(lr.x + t, y + len), right, adjust);
+        ChainDimFitted(g, CPt2D(lr.x + t, y), CPt2D(lr.x + t, y + len), right, adjust);
         y = y + len;
     };
     up(ey, 8);

@@ -81,6 +81,8 @@ public:
 private:
     void DrawLeftText(const CPtr<CGraph>& graph, int mode);
     void DrawFrontText(const CPtr<CGraph>& graph, int mode);
+    // How far the weld tag's knee rises above the beam axis.
+    CReal WeldTagRise(const CPtr<CGraph>& graph) const;
 
     CLinkSecWall m_UpperWall;
     CLinkSecWall m_LowerWall;

@@ -32,7 +32,6 @@ const char* const kBasePlan = "base plan or elevation: a dimension or bar label 
                               "or bars' lines, or on its neighbour's ticks";
 const char* const kLeader = "mark crossed by a neighbouring mark's leader";
 const char* const kMember = "mark or dimension over the member's or plate's lines it stands beside";
-const char* const kTicks = "short step's text put out beside its chain, on the neighbouring step's tick";
 
 const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HH.WJ.DH", "434", kLeader},
@@ -73,25 +72,12 @@ const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HH.SR.XC2", "-198X8X300", kLeader},
     {"Link.BC.HH.WR.C", "-374X8X391", kLeader},
     {"Link.BC.HH.WR.C", "2M20孔Φ22", kLeader},
-    {"Link.BB.HH.CR.P", "15", kTicks},
-    {"Link.WB.H.MJ", "6", kMember},
-    {"Link.WB.H.MJ", "35", kTicks},
-    {"Link.WB.H.MJ", "36", kTicks},
-    {"Link.BB.HH.CJ.R", "6M20孔Φ22", kMember},
-    {"Link.BB.HH.CJ.R", "125", kMember},
-    {"Link.BB.HH.CJ.R", "10", kTicks},
-    {"Link.BB.HH.CJ.W", "3M20孔Φ22", kMember},
-    {"Link.BB.HH.CJ.W", "178", kLeader},
-    {"Link.BC.HH.WJ.P", "8M20孔Φ22", kMember},
-    {"Link.BC.HH.WJ.P", "5", kMember},
-    {"Link.BB.HH.CJ.P", "6M20孔Φ22", kMember},
-    {"Link.BB.HH.CJ.P", "125", kMember},
-    {"Link.BB.HH.CJ.P", "15", kTicks},
     {"Link.BC.HX.R.XC1", "-200X8X300", kLeader},
     {"Link.BC.HX.R.XC1", "4M20孔Φ22", kLeader},
     {"Link.BC.HX.R.XC2", "-200X8X300", kLeader},
     {"Link.BC.HP.R.XC1", "8M20孔Φ22", kLeader},
-    {"Link.BB.HH.CR.R", "15", kTicks},
+    // The flange welds' mark leads to both flanges across the bolt chain's
+    // texts; the bolt note's leader crosses the near stiffener's mark.
     {"Link.BB.HH.CR.W", "-86X6X374", kLeader},
     {"Link.BB.HH.CR.W", "48", kLeader},
     {"Link.BB.HH.CR.W", "2×72", kLeader},
