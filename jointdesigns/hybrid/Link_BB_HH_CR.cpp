@@ -138,12 +138,17 @@ void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         const CLinkBanRect& near = NearUpper();
         const CPt3D& nu = near.GetInsPt(0);
         const CReal w = near.GetLx(), h = near.GetLy();
-        // Down past the chains, as the web plate's mark goes up past them.
-        ChainedMark(*graph, near.GetNo(), CPt2D(nu.x + w / 2.0 - u, nu.z - h / 2.0 + u),
-                    ChainBottom(WebPlateRect(), end.m_Dl), true);
+        // Up past the chains from the plate's upper corner, its shelf
+        // turned back over the main beam: below, the bolt note's leader
+        // runs down past the chains, and to the right the flange welds'
+        // mark stands.
+        const CReal t = TextUnit(*graph);
+        ChainedMark(*graph, near.GetNo(), CPt2D(nu.x + w / 2.0 - t, nu.z + h / 2.0 - t),
+                    ChainTop(WebPlateRect(), end.m_Du), false, true);
         LabelLowerPlates(mani, u);
         AddBoltNoteBelow(mani, graph, 1, CReal(0.0) - MainBeam().Get(SEC_H) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, 0.0, GetArmLength(), 0);
-    DrawLapDims(graph, GetC1(), GetC2(), false);
+    // Below, on its own line: above, the near stiffener's mark goes up.
+    DrawLapDims(graph, GetC1(), GetC2(), true);
 }

@@ -76,9 +76,8 @@ const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HX.R.XC1", "4M20孔Φ22", kLeader},
     {"Link.BC.HX.R.XC2", "-200X8X300", kLeader},
     {"Link.BC.HP.R.XC1", "8M20孔Φ22", kLeader},
-    // The flange welds' mark leads to both flanges across the bolt chain's
-    // texts; the bolt note's leader crosses the near stiffener's mark.
-    {"Link.BB.HH.CR.W", "-86X6X374", kLeader},
+    // The flange welds' mark leads to both flanges across the texts of the
+    // chain beside the plate.
     {"Link.BB.HH.CR.W", "48", kLeader},
     {"Link.BB.HH.CR.W", "2×72", kLeader},
 };
