@@ -122,12 +122,53 @@ void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabb
 double ChainStep(CGraph& graph, double unit, double h)
 {
     double step = 8.0 * h;
-    if (CDimStyle* style = graph.GetCurDimStyle()) {
-        const CTextStyle* text = style->GetTextStyle();
-        const double figure = text ? text->GetTextH().toD() * unit : 6.0 * h;
-        step = std::max(step, figure + style->GetEdgeLineOut().toD() * unit + h);
-    }
+    if (CDimStyle* style = graph.GetCurDimStyle())
+        step = std::max(step, FigureHeight(graph, unit, h) + style->GetEdgeLineOut().toD() * unit + h);
     return step;
+}
+
+double FigureHeight(CGraph& graph, double unit, double h)
+{
+    const CDimStyle* style = graph.GetCurDimStyle();
+    const CTextStyle* text = style ? style->GetTextStyle() : nullptr;
+    return text ? text->GetTextH().toD() * unit : 6.0 * h;
+}
+
+SChainSide::SChainSide(CGraph& graph, double unit, double h_, double outline_, double dir_, bool figuresAway_)
+    : outline(outline_), dir(dir_), step(ChainStep(graph, unit, h_)), figure(FigureHeight(graph, unit, h_)), h(h_),
+      figuresAway(figuresAway_)
+{
+}
+
+double SChainSide::From(int i) const
+{
+    if (i <= 0)
+        return outline;
+    return Line(i - 1) + dir * (figuresAway ? figure + h : h);
+}
+
+void LeaderLabel(CGMani& mani, const CString& text, const CPt2D& from, const CPt2D& knee, double unit)
+{
+    if (!(unit > 0.0))
+        return;
+    const double dx = (knee.x - from.x).toD(), dy = (knee.y - from.y).toD();
+    mani.Add(CGLLStr(text, from, std::atan2(dy, dx), std::hypot(dx, dy) / unit));
+}
+
+void TopStirrupsLabel(CGMani& mani, const CPt2D& from, double top, double faceX, double h, double unit)
+{
+    LeaderLabel(mani, "3Ф12@50", from, CPt2D(std::min(faceX, from.x.toD()) - h, top + h), unit);
+}
+
+void RodLabel(CGMani& mani, const CAnchorRodGroup& group, int view, double y, double length)
+{
+    double x = group.GetAnchorPt(0, 0, view).x.toD();
+    for (int i = 0; i < group.GetRowNum(); ++i)
+        for (int j = 0; j < group.GetColNum(); ++j)
+            x = std::max(x, group.GetAnchorPt(i, j, view).x.toD());
+    CString text;
+    text.Format("Φ%d锚栓", static_cast<int>(group.Getd().toD()));
+    mani.Add(CGLLStr(text, CPt2D(x, y), 0.0, length));
 }
 
 void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnchorRod.h"
+#include "AnchorRodGroup.h"
 #include "BarGroup.h"
 #include "PinnailGroup.h"
 #include "RuleTable.h"
@@ -58,6 +59,41 @@ void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, doub
 // lines' overshoot and a gap, so that no figure lies on the outline or on
 // the inner chain's extension lines; never less than the usual 8 h.
 double ChainStep(CGraph& graph, double unit, double h);
+// The height of a dimension's figure in the drawing (6 h without a style).
+double FigureHeight(CGraph& graph, double unit, double h);
+
+// The chains of dimensions on one side of a concrete outline, counted out
+// from it (dir +1 to the right or up, -1 to the left or down). Chain i's
+// line stands i + 1 chain steps off the outline. A chain beyond another
+// measures from a little past the inner chain's line, its extension lines
+// beginning clear of the inner chain's figures: just past that line where
+// the figures face the concrete (right and bottom sides), past the figures
+// themselves where they face away (left and top).
+struct SChainSide {
+    double outline = 0.0;
+    double dir = 1.0;
+    double step = 0.0;
+    double figure = 0.0;
+    double h = 0.0;
+    bool figuresAway = false;
+    SChainSide(CGraph& graph, double unit, double h, double outline, double dir, bool figuresAway);
+    double Line(int i) const { return outline + dir * step * (i + 1); }
+    // Where chain i measures from; the outline for the first.
+    double From(int i) const;
+};
+
+// A label on a leader from `from` to the knee, its shelf running on from
+// the knee away from `from`: the knee chosen in free space, the text stands
+// clear of whatever the leader crosses. unit: the drawing's text unit.
+void LeaderLabel(CGMani& mani, const CString& text, const CPt2D& from, const CPt2D& knee, double unit);
+// The label of the stirrups doubled at the top of a concrete column, from
+// their strokes at from: its shelf above the concrete's top and left of
+// its face faceX, clear of the column and its studs.
+void TopStirrupsLabel(CGMani& mani, const CPt2D& from, double top, double faceX, double h, double unit);
+// The rods' label at the level y of an elevation, on a short leader
+// (length in text units) from the rod standing furthest right in the view,
+// so that its shelf passes over no rod.
+void RodLabel(CGMani& mani, const CAnchorRodGroup& group, int view, double y, double length);
 
 // The rods' first point under the base plate's centre in x.
 void AlignRodsWithPlate(CLinkColumn& joint);

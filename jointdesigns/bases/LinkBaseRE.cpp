@@ -18,6 +18,7 @@
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "LibData.h"
+#include "LinkBeamSecI.h"
 #include "Mats.h"
 #include "Output.h"
 #include "PinNail.h"
@@ -653,43 +654,45 @@ void CLinkBaseRE::DrawText(const CPtr<CGraph>& graph, int /*mode*/, int view)
     if (view != 0 && view != 1)
         return;
     CLEleLayer layer(*graph, "Dim");
-    CGMani& mani = *graph->GetMani();
     const double h = TextUnit(*graph).toD() * 0.55;
     if (view == 1) {
-        DrawLeftText(mani, layer, h);
+        DrawLeftText(*graph, layer, h);
         return;
     }
-    DrawPlanText(mani, layer, h, concretebase::ChainStep(*graph, TextUnit(*graph).toD(), h));
+    DrawPlanText(*graph, layer, h);
 }
 
-void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
+void CLinkBaseRE::DrawLeftText(CGraph& graph, CLEleLayer& layer, double h)
 {
+    CGMani& mani = *graph.GetMani();
+    const double unit = TextUnit(graph).toD();
     const double Lx = m_MainBars.GetLx().toD(), Cx = m_MainBars.GetCx().toD(), D = m_EmbedDepth.toD();
     const double t = BasePlate().GetT().toD(), L = AnchorGroup().AnchorRod().GetLength(-1).toD();
     CGEnv::Inst().SetTextAdjustPos(10);
-    const double x0 = Lx / 2.0 + 100.0;
-    auto vdim = [&](double z1, double z2, double x, const CString& text = CString()) {
-        AddDim(mani, CPt2D(x0, z1), CPt2D(x0, z2), CPt2D(x, z1), text);
+    // The levels on the right, off the concrete around the cage.
+    const concretebase::SChainSide right(graph, unit, h, Lx / 2.0 + 100.0, 1.0, false);
+    const double x0 = right.From(0);
+    auto vdim = [&](double z1, double z2, const CString& text = CString()) {
+        AddDim(mani, CPt2D(x0, z1), CPt2D(x0, z2), CPt2D(right.Line(0), z1), text);
     };
     // The short first step's text goes below the foundation top, clear of
     // the next step's.
-    AddDim(mani, CPt2D(x0, 0.0), CPt2D(x0, t + 50.0), CPt2D(x0 + 8.0 * h, 0.0), CString(), 8);
-    vdim(t + 50.0, t + 100.0, x0 + 8.0 * h);
+    AddDim(mani, CPt2D(x0, 0.0), CPt2D(x0, t + 50.0), CPt2D(right.Line(0), 0.0), CString(), 8);
+    vdim(t + 50.0, t + 100.0);
     const int n = m_Studs.GetRowNum(0);
     const CPtr<CPinNail> stud = m_Studs.GetPinNail(0);
     if (stud && n > 1) {
         const double S = stud->GetS().toD();
         CString text;
         text.Format("%.0f×%d", S, n - 1);
-        vdim(t + 100.0, t + 100.0 + S * (n - 1), x0 + 8.0 * h, text);
+        vdim(t + 100.0, t + 100.0 + S * (n - 1), text);
     }
-    vdim(D - 50.0, D, x0 + 8.0 * h);
-    vdim(0.0, D, x0 + 24.0 * h);
+    vdim(D - 50.0, D);
+    AddDim(mani, CPt2D(right.From(1), 0.0), CPt2D(right.From(1), D), CPt2D(right.Line(1), 0.0));
 
     layer.Switch("Text");
     CString text;
-    text.Format("Φ%d锚栓", static_cast<int>(AnchorGroup().Getd().toD()));
-    mani.Add(CGLLStr(text, CPt2D(AnchorGroup().GetAnchorPt(0, 0, 0).x, -0.4 * L), 0.0, h / 2.0));
+    concretebase::RodLabel(mani, AnchorGroup(), 0, -0.4 * L, h / 2.0);
 
     // The stirrups doubled at the top of the beam.
     auto strokes = [&](double x, double z0, double step, int count) {
@@ -699,7 +702,7 @@ void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
         }
     };
     strokes(0.0, D - 200.0, 50.0, 3);
-    mani.Add(CGLLStr("3Ф12@50", CPt2D(0.0, D - 200.0), M_PI / 2.0, (175.0 / h) / 2.0 + 5.0));
+    concretebase::TopStirrupsLabel(mani, CPt2D(0.0, D - 200.0), D, -Lx / 2.0 - 100.0, h, unit);
     const CPtr<CSBHor> hoop = m_Stirrups.GetSBHor();
     const double g = hoop ? hoop->GetGap().toD() : 100.0;
     const double xBars = m_MainBars.GetInsPtNum() > 0 ? m_MainBars.GetInsPt(0).x.toD() : 0.0;
@@ -730,32 +733,40 @@ void CLinkBaseRE::DrawLeftText(CGMani& mani, CLEleLayer& layer, double h)
     mani.Add(CText(CPt2D(xp - 6.0 * h, 50.0 - vert / 2.0), text, M_PI / 2.0));
 }
 
-void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h, double step)
+void CLinkBaseRE::DrawPlanText(CGraph& graph, CLEleLayer& layer, double h)
 {
+    CGMani& mani = *graph.GetMani();
+    const double unit = TextUnit(graph).toD();
     const double Lx = m_MainBars.GetLx().toD(), Ly = m_MainBars.GetLy().toD();
     const CLinkBanSolo& plate = BasePlate();
     const double Lxp = plate.GetLx().toD(), Lyp = plate.GetLy().toD();
     const double xc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).x.toD() : 0.0;
     const double yc = plate.GetInsPtNum() > 0 ? plate.GetInsPt(0).y.toD() : 0.0;
+    // The concrete around the cage; each side's chains stand off it.
     const double xL = -Lx / 2.0 - 100.0, xR = Lx / 2.0 + 100.0;
-    const double yT = Ly / 2.0 + 100.0 + 6.0 * h, yB = -Ly / 2.0 - 100.0;
+    const double yT = Ly / 2.0 + 100.0, yB = -Ly / 2.0 - 100.0;
+    const concretebase::SChainSide left(graph, unit, h, xL, -1.0, true);
+    const concretebase::SChainSide below(graph, unit, h, yB, -1.0, false);
+    const concretebase::SChainSide right(graph, unit, h, xR, 1.0, false);
+    const concretebase::SChainSide top(graph, unit, h, yT, 1.0, true);
     const CAnchorRodGroup& group = AnchorGroup();
+    // An edge distance whose figure does not fit between its feet has it
+    // past its own outer end (adjust), so that the two never meet.
+    auto edge = [&](const CPt2D& a, const CPt2D& b, const CPt2D& at, int adjust) {
+        MoveTightDimText(graph, AddDim(mani, a, b, at, CString(), adjust), a.GetDist(b), adjust);
+    };
 
     // Anchor rows along y, then columns along x: the edge distances, then
     // the plate's whole side.
     const double rowEdge = (Lyp - group.GetRowDist().toD()) / 2.0;
-    const double xr = xL - 6.0 * h;
-    // Edge distances too short for their texts put them outside the plate,
-    // each past its own edge, so the two never meet.
-    AddDim(mani, CPt2D(xr, yc + Lyp / 2.0), CPt2D(xr, yc + Lyp / 2.0 - rowEdge), CPt2D(xr - 8.0 * h, 0.0), CString(),
-           10);
-    AddDim(mani, CPt2D(xr, yc - Lyp / 2.0 + rowEdge), CPt2D(xr, yc - Lyp / 2.0), CPt2D(xr - 8.0 * h, 0.0), CString(),
-           8);
-    AddDim(mani, CPt2D(xL - 14.0 * h, yc + Lyp / 2.0), CPt2D(xL - 14.0 * h, yc - Lyp / 2.0), CPt2D(xL - 22.0 * h, 0.0));
+    const double xr = left.From(0);
+    edge(CPt2D(xr, yc + Lyp / 2.0), CPt2D(xr, yc + Lyp / 2.0 - rowEdge), CPt2D(left.Line(0), 0.0), 10);
+    edge(CPt2D(xr, yc - Lyp / 2.0 + rowEdge), CPt2D(xr, yc - Lyp / 2.0), CPt2D(left.Line(0), 0.0), 8);
+    AddDim(mani, CPt2D(left.From(1), yc + Lyp / 2.0), CPt2D(left.From(1), yc - Lyp / 2.0), CPt2D(left.Line(1), 0.0));
     const double colEdge = (Lxp - group.GetColDist().toD()) / 2.0;
-    AddDim(mani, CPt2D(xc - Lxp / 2.0, yB), CPt2D(xc - Lxp / 2.0 + colEdge, yB), CPt2D(0.0, yB - step), CString(), 8);
-    AddDim(mani, CPt2D(xc + Lxp / 2.0 - colEdge, yB), CPt2D(xc + Lxp / 2.0, yB), CPt2D(0.0, yB - step), CString(), 10);
-    AddDim(mani, CPt2D(xc - Lxp / 2.0, yB), CPt2D(xc + Lxp / 2.0, yB), CPt2D(0.0, yB - 2.0 * step));
+    edge(CPt2D(xc - Lxp / 2.0, yB), CPt2D(xc - Lxp / 2.0 + colEdge, yB), CPt2D(0.0, below.Line(0)), 8);
+    edge(CPt2D(xc + Lxp / 2.0 - colEdge, yB), CPt2D(xc + Lxp / 2.0, yB), CPt2D(0.0, below.Line(0)), 10);
+    AddDim(mani, CPt2D(xc - Lxp / 2.0, below.From(1)), CPt2D(xc + Lxp / 2.0, below.From(1)), CPt2D(0.0, below.Line(1)));
 
     // The studs across each face: the two edge distances and, with more
     // than two columns, the span between them.
@@ -767,17 +778,19 @@ void CLinkBaseRE::DrawPlanText(CGMani& mani, CLEleLayer& layer, double h, double
         const int n = m_Studs.GetColNum(dir);
         const double e = (W - c * (n - 1)) / 2.0;
         auto at = [&](double u) { return dir == 0 ? CPt2D(xR, u) : CPt2D(u, yT); };
-        const CPt2D off = dir == 0 ? CPt2D(step, 0.0) : CPt2D(0.0, 8.0 * h);
-        auto line = [&](double u) { return CPt2D(at(u).x + off.x, at(u).y + off.y); };
+        auto line = [&](double u) { return dir == 0 ? CPt2D(right.Line(0), u) : CPt2D(u, top.Line(0)); };
         // One or two columns of studs, no spacing dimensioned between the
         // edge distances: their texts would stand side by side and read as
         // one number; each stands past its own face instead.
         const bool meet = n < 3;
-        CDim* upper = AddDim(mani, at(W / 2.0), at(W / 2.0 - e), line(W / 2.0), CString(), meet ? 10 : 0);
+        CDim* upper = AddDim(mani, at(W / 2.0), at(W / 2.0 - e), line(W / 2.0), CString(), 10);
         CDim* lower = AddDim(mani, at(-W / 2.0), at(-W / 2.0 + e), line(-W / 2.0), CString(), 8);
         if (meet && upper && lower) {
             upper->SetTextPos(10);
             lower->SetTextPos(8);
+        } else {
+            MoveTightDimText(graph, upper, CReal(std::fabs(e)), 10);
+            MoveTightDimText(graph, lower, CReal(std::fabs(e)), 8);
         }
         if (n - 1 > 1) {
             CString text;

@@ -118,8 +118,8 @@ private:
     void CheckBars();
     void MainBarMoments(CReal& mx, CReal& my) const;
     // The texts of the left view and of the plan, h the text unit.
-    void DrawLeftText(CGMani& mani, CLEleLayer& layer, double h);
-    void DrawPlanText(CGMani& mani, CLEleLayer& layer, double h, double step);
+    void DrawLeftText(CGraph& graph, CLEleLayer& layer, double h);
+    void DrawPlanText(CGraph& graph, CLEleLayer& layer, double h);
 
     // One direction of the foundation-beam check; false when a ratio fails.
     bool CheckBeamDirection(int dir, const CString& label, bool first, bool twoDirections, const CReal& ts);

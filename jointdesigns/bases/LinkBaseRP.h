@@ -103,8 +103,11 @@ private:
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.
     bool DesignEncased();
-    void DrawPlanText(CGMani& mani, double h, double step);
-    void DrawElevationText(CGMani& mani, double h);
+    void DrawPlanText(CGraph& graph, double h);
+    void DrawElevationText(CGraph& graph, double h);
+    // The encasement's faces in the plan (the left and right ones also in
+    // the elevation).
+    void EncasementFaces(double& xL, double& xR, double& yB, double& yT) const;
 
     CReal m_EncaseX1 = 180.0;
     CReal m_EncaseX2 = 180.0;

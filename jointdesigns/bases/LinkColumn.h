@@ -177,6 +177,11 @@ protected:
     // a dimension text's cell is 3.5 text units, so rows 6 units apart
     // keep the texts of neighbouring chains clear of each other.
     static double DimRowOffset(double unit, int row) { return 6.0 * unit * row; }
+    // Where the row-th chain measures from, off the plate edge, where the
+    // figures face the plate: the edge for the nearest, a text unit past
+    // the inner chain's line for the others, so that their extension lines
+    // cross no figure of the chains inside.
+    static double DimRowStart(double unit, int row) { return row <= 1 ? 0.0 : DimRowOffset(unit, row - 1) + unit; }
     // The column's steel.
     CPtr<CMatSteel> ColumnSteel() const;
     // The shared elements' links, planes and member numbers around an I

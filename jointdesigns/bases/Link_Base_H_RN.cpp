@@ -626,8 +626,8 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         ribsX.push_back(y ? m_YRib2.GetInsPt(1).x.toD() : H / 2.0);
     }
     ribsX.push_back(x1);
-    DimChainX(mani, ribsX, y0, y0 - DimRowOffset(th, 2));
-    DimChainX(mani, {x0, x1}, y0, y0 - DimRowOffset(th, 3));
+    DimChainX(mani, ribsX, y0 - DimRowStart(th, 2), y0 - DimRowOffset(th, 2));
+    DimChainX(mani, {x0, x1}, y0 - DimRowStart(th, 3), y0 - DimRowOffset(th, 3));
     std::vector<double> rodsY{y1};
     for (int i = 0; i < rows; ++i)
         rodsY.push_back(-group.GetAnchorPt(i, 0, 0).y.toD());
@@ -644,8 +644,8 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         ribsY.push_back(m_FlangeRibs.GetInsPt(1).y.toD());
     }
     ribsY.push_back(y0);
-    DimChainY(mani, ribsY, x1, x1 + DimRowOffset(th, 2));
-    DimChainY(mani, {y1, y0}, x1, x1 + DimRowOffset(th, 3));
+    DimChainY(mani, ribsY, x1 + DimRowStart(th, 2), x1 + DimRowOffset(th, 2));
+    DimChainY(mani, {y1, y0}, x1 + DimRowStart(th, 3), x1 + DimRowOffset(th, 3));
     if (mode != 3)
         return;
     CLEleLayer text(*graph, "Text");

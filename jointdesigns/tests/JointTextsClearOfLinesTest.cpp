@@ -28,8 +28,6 @@ struct SStillCrossed {
 
 // Why each is still crossed, by what crosses it.
 const char* const kWeldDetail = "flange groove weld detail: its sizes on the symbol's own lines";
-const char* const kBasePlan = "base plan or elevation: a dimension or bar label on the plate's, rods', encasement's "
-                              "or bars' lines, or on its neighbour's ticks";
 const char* const kLeader = "mark crossed by a neighbouring mark's leader";
 const char* const kMember = "mark or dimension over the member's or plate's lines it stands beside";
 
@@ -43,30 +41,6 @@ const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HH.WR.X", "70", kMember},
     {"Link.BC.HX.R.X", "-198X12X325", kMember},
     {"Link.BC.HX.R.X", "35", kWeldDetail},
-    {"Link.Base.H.RN", "170", kBasePlan},
-    {"Link.Base.H.RE", "3Ф12@50", kBasePlan},
-    {"Link.Base.H.RE", "85", kBasePlan},
-    {"Link.Base.X.RE", "3Ф12@50", kBasePlan},
-    {"Link.Base.C.RE", "Φ24锚栓", kBasePlan},
-    {"Link.Base.C.RE", "3Ф12@50", kBasePlan},
-    {"Link.Base.C.RE", "130", kBasePlan},
-    {"Link.Base.C.RE", "140", kBasePlan},
-    {"Link.Base.H.RP", "50", kBasePlan},
-    {"Link.Base.H.RP", "3Ф12@50", kBasePlan},
-    {"Link.Base.H.RP", "锚长0", kBasePlan},
-    {"Link.Base.H.RP", "85", kBasePlan},
-    {"Link.Base.X.RP", "50", kBasePlan},
-    {"Link.Base.X.RP", "3Ф12@50", kBasePlan},
-    {"Link.Base.X.RP", "锚长0", kBasePlan},
-    {"Link.Base.X.RP", "100", kBasePlan},
-    {"Link.Base.C.RP", "50", kBasePlan},
-    {"Link.Base.C.RP", "Φ24锚栓", kBasePlan},
-    {"Link.Base.C.RP", "3Ф12@50", kBasePlan},
-    {"Link.Base.C.RP", "锚长0", kBasePlan},
-    {"Link.Base.C.RP", "130", kBasePlan},
-    {"Link.Base.C.RP", "140", kBasePlan},
-    {"Link.Base.C.RP", "201", kBasePlan},
-    {"Link.Base.C.RP", "600", kBasePlan},
     {"Link.BC.HH.SR.XC1", "-198X8X300", kLeader},
     {"Link.BC.HH.SR.XC1", "4M20孔Φ22", kLeader},
     {"Link.BC.HH.SR.XC2", "-198X8X300", kLeader},

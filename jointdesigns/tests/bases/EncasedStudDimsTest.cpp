@@ -1,6 +1,9 @@
 // The stud dimensions of the encased bases' plan as CAD reads them (ezdxf):
 // the edge distances of the studs on the y faces stand on their own
-// segments, even where a text is wider than its segment.
+// segments where they fit, else just past their own outer ends (a figure
+// wider than its segment would lie on its own extension lines and ticks),
+// never towards the span between them.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,11 +50,29 @@ TEST_F(LinkTest, EncasedStudEdgeTextsStandOnTheirSegments)
                 rowY = t.y;
         ASSERT_FALSE(std::isnan(rowY)) << span.str();
         int found = 0;
+        // The segment runs from the face to the outer stud, whichever lies
+        // further out; the span between the outer studs lies inward of it.
+        const double outer = std::max(b.toD() / 2.0, b.toD() / 2.0 - e);
+        const double inner = std::min(b.toD() / 2.0, b.toD() / 2.0 - e);
         for (const structtest::SDxfText& t : read.texts) {
             if (t.layer != "Dim" || t.text != want.str() || std::fabs(t.y - rowY) > 1e-6)
                 continue;
             ++found;
-            EXPECT_NEAR(std::fabs(t.x), (b.toD() - e) / 2.0, 0.5) << t.x;
+            // The box across the chain, measured out from the plan's centre
+            // line on the text's own side.
+            const double side = t.x < 0.0 ? -1.0 : 1.0;
+            double lo = INFINITY, hi = -INFINITY;
+            for (const auto& p : t.Box()) {
+                lo = std::min(lo, side * p[0]);
+                hi = std::max(hi, side * p[0]);
+            }
+            if (lo < outer) {
+                EXPECT_NEAR(std::fabs(t.x), (b.toD() - e) / 2.0, 0.5) << t.x;
+                EXPECT_GE(lo, inner - 1e-6) << t.x;
+                EXPECT_LE(hi, outer + 1e-6) << t.x;
+            } else {
+                EXPECT_LE(lo, outer + t.height) << t.x;
+            }
         }
         EXPECT_EQ(found, 2);
     }
