@@ -575,13 +575,19 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     };
     // Links that reach an entry already reached under another storage.
     std::vector<SStep> crossed;
+    // Storages whose trees a damaged link cut short (to an unused slot or
+    // beyond the directory): what it hid belongs to one of them.
+    std::set<uint32_t> hiddenIn;
     auto walk = [&](uint32_t first, uint32_t storage, size_t link) {
         std::vector<SStep> todo{{first, storage, link}};
         while (!todo.empty()) {
             const SStep s = todo.back();
             todo.pop_back();
-            if (s.entry >= entries)
+            if (s.entry >= entries) {
+                if (s.entry != kNone)
+                    hiddenIn.insert(s.storage);
                 continue;
+            }
             if (seen[s.entry]) {
                 if (s.entry != 0 && storageOf[s.entry] != s.storage)
                     crossed.push_back(s);
@@ -595,6 +601,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             // it, and the entries it hid are linked back where they belong.
             if (!named(at) && type != 1 && type != 2 && type != 5) {
                 put32(s.link, kNone);
+                hiddenIn.insert(s.storage);
                 continue;
             }
             seen[s.entry] = true;
@@ -637,13 +644,23 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         return true;
     };
     // The storage an entry belongs to by its place in the array: the file is
-    // written storage by storage, each element after its storage.
+    // written depth first, each element after its storage, so it belongs to
+    // the storage of the nearest entry before it or to one that holds that
+    // storage (an element of the root written after the tool storages'
+    // elements): the nearest of these whose tree a damaged link cut short.
     auto storageBefore = [&](uint32_t e) {
         uint32_t k = e - 1;
         while (!seen[k])
             --k;
         const uint8_t kType = b[entryAt(k) + 66];
-        return (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
+        const uint32_t nearest = (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
+        for (uint32_t s = nearest, hops = 0; hops < entries; s = storageOf[s], ++hops) {
+            if (hiddenIn.count(s))
+                return s;
+            if (s == 0)
+                break;
+        }
+        return nearest;
     };
     // One pass: the walk from the root, then every entry no link reached
     // linked into its storage's tree.
@@ -653,6 +670,14 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         crossed.clear();
         lost = 0;
         walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76);
+        // A storage without children whose next entry no link reaches lost
+        // its child link (its first element is written right after it).
+        for (uint32_t e = 0; e + 1 < entries; ++e) {
+            const size_t at = entryAt(e);
+            if (seen[e] && !seen[e + 1] && (e == 0 || b[at + 66] == 1) && u32(at + 76) == kNone &&
+                named(entryAt(e + 1)) && (b[entryAt(e + 1) + 66] == 1 || b[entryAt(e + 1) + 66] == 2))
+                hiddenIn.insert(e);
+        }
         for (uint32_t e = 1; e < entries; ++e) {
             const size_t at = entryAt(e);
             const uint8_t type = b[at + 66];
