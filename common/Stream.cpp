@@ -417,19 +417,24 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 // False when the file cannot be read (a chain cut short by a loop, a
 // cross-linked chain of the file's own); `damage` then says what is damaged
 // and where.
+// `mended` says whether it changed a byte of the file.
 bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, std::set<std::string>& dropped,
-                   std::string& losses)
+                   std::string& losses, bool& mended)
 {
     lost = 0;
+    mended = false;
     const uint32_t kNone = 0xFFFFFFFFu;
     auto u16 = [&b](size_t at) { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); };
     auto u32 = [&b](size_t at) {
         return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) |
                (static_cast<uint32_t>(b[at + 3]) << 24);
     };
-    auto put32 = [&b](size_t at, uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            b[at + k] = static_cast<uint8_t>(v >> (8 * k));
+    auto put32 = [&b, &mended](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) {
+            const uint8_t byte = static_cast<uint8_t>(v >> (8 * k));
+            mended = mended || b[at + k] != byte;
+            b[at + k] = byte;
+        }
     };
     static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (b.size() >= 8 && b.size() < 512 && std::memcmp(b.data(), kMagic, 8) == 0) {
@@ -570,13 +575,19 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     };
     // Links that reach an entry already reached under another storage.
     std::vector<SStep> crossed;
+    // Storages whose trees a damaged link cut short (to an unused slot or
+    // beyond the directory): what it hid belongs to one of them.
+    std::set<uint32_t> hiddenIn;
     auto walk = [&](uint32_t first, uint32_t storage, size_t link) {
         std::vector<SStep> todo{{first, storage, link}};
         while (!todo.empty()) {
             const SStep s = todo.back();
             todo.pop_back();
-            if (s.entry >= entries)
+            if (s.entry >= entries) {
+                if (s.entry != kNone)
+                    hiddenIn.insert(s.storage);
                 continue;
+            }
             if (seen[s.entry]) {
                 if (s.entry != 0 && storageOf[s.entry] != s.storage)
                     crossed.push_back(s);
@@ -590,6 +601,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             // it, and the entries it hid are linked back where they belong.
             if (!named(at) && type != 1 && type != 2 && type != 5) {
                 put32(s.link, kNone);
+                hiddenIn.insert(s.storage);
                 continue;
             }
             seen[s.entry] = true;
@@ -597,6 +609,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
             reachedBy[s.entry] = s.link;
             const uint32_t child = u32(at + 76);
             const uint32_t size = u32(at + 120);
+            const uint8_t typeRead = type;
             if (nameBytes >= 4 && nameBytes <= 64 && nameBytes % 2 == 0) {
                 if (type != 1 && type != 2)
                     type = child != kNone ? 1 : 2;
@@ -605,6 +618,7 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
                 else if (type == 2 && child != kNone && size == 0)
                     type = 1; // children and no bytes: a storage
             }
+            mended = mended || type != typeRead;
             if (type == 1)
                 todo.push_back({child, s.entry, at + 76});
             todo.push_back({u32(at + 72), s.storage, at + 72});
@@ -630,13 +644,23 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         return true;
     };
     // The storage an entry belongs to by its place in the array: the file is
-    // written storage by storage, each element after its storage.
+    // written depth first, each element after its storage, so it belongs to
+    // the storage of the nearest entry before it or to one that holds that
+    // storage (an element of the root written after the tool storages'
+    // elements): the nearest of these whose tree a damaged link cut short.
     auto storageBefore = [&](uint32_t e) {
         uint32_t k = e - 1;
         while (!seen[k])
             --k;
         const uint8_t kType = b[entryAt(k) + 66];
-        return (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
+        const uint32_t nearest = (k == 0 || kType == 1 || kType == 5) ? k : storageOf[k];
+        for (uint32_t s = nearest, hops = 0; hops < entries; s = storageOf[s], ++hops) {
+            if (hiddenIn.count(s))
+                return s;
+            if (s == 0)
+                break;
+        }
+        return nearest;
     };
     // One pass: the walk from the root, then every entry no link reached
     // linked into its storage's tree.
@@ -646,6 +670,14 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
         crossed.clear();
         lost = 0;
         walk(u32(entryAt(0) + 76), 0, entryAt(0) + 76);
+        // A storage without children whose next entry no link reaches lost
+        // its child link (its first element is written right after it).
+        for (uint32_t e = 0; e + 1 < entries; ++e) {
+            const size_t at = entryAt(e);
+            if (seen[e] && !seen[e + 1] && (e == 0 || b[at + 66] == 1) && u32(at + 76) == kNone &&
+                named(entryAt(e + 1)) && (b[entryAt(e + 1) + 66] == 1 || b[entryAt(e + 1) + 66] == 2))
+                hiddenIn.insert(e);
+        }
         for (uint32_t e = 1; e < entries; ++e) {
             const size_t at = entryAt(e);
             const uint8_t type = b[at + 66];
@@ -887,6 +919,202 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
     return true;
 }
 
+// A file MendDirectory left as it was, read without libgsf: libgsf files
+// each entry into its storage's list by a walk from the list's start, and
+// finds each child by index by another such walk, the square of the
+// children for a storage of thousands. Only a file whose every part is as
+// the format has it is read here, and then just as libgsf reads it (each
+// storage's children in libgsf's name order): every chain ends with its end
+// mark after as many sectors as its bytes need, each sector held by one
+// chain, each entry reached once, each name whole, no two names of one
+// storage alike. False at the first thing that is not so: libgsf reads the
+// file then, and says what it finds.
+bool ReadSoundFile(const std::vector<uint8_t>& b, Node& root)
+{
+    static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    const uint32_t kNone = 0xFFFFFFFFu, kEnd = 0xFFFFFFFEu, kSpecial = 0xFFFFFFFCu;
+    if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
+        return false;
+    auto u16 = [&b](size_t at) { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); };
+    auto u32 = [&b](size_t at) {
+        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) |
+               (static_cast<uint32_t>(b[at + 3]) << 24);
+    };
+    const uint32_t shift = u16(0x1E);
+    if ((shift != 9 && shift != 12) || u16(0x20) != 6 || u32(0x38) != 4096)
+        return false;
+    const size_t sector = size_t(1) << shift, kMini = 64, cutoff = 4096;
+    const size_t sectors = (b.size() - std::min(b.size(), sector)) / sector;
+    auto offsetOf = [&](uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };
+    // The FAT, from the header's 109 sectors and the DIFAT chain, whose
+    // length the header states.
+    const size_t per = sector / 4;
+    const uint32_t fatCount = u32(0x2C);
+    const size_t difatCount = fatCount > 109 ? (fatCount - 109 + per - 2) / (per - 1) : 0;
+    if (fatCount == 0 || fatCount >= sectors || u32(0x48) != difatCount)
+        return false;
+    std::vector<uint32_t> fatSectors;
+    for (size_t k = 0; k < 109 && fatSectors.size() < fatCount; ++k)
+        fatSectors.push_back(u32(0x4C + 4 * k));
+    uint32_t difat = u32(0x44);
+    for (size_t d = 0; d < difatCount; ++d) {
+        if (difat >= sectors)
+            return false;
+        for (size_t k = 0; k + 1 < per && fatSectors.size() < fatCount; ++k)
+            fatSectors.push_back(u32(offsetOf(difat) + 4 * k));
+        difat = u32(offsetOf(difat) + sector - 4);
+    }
+    std::vector<uint32_t> fat;
+    fat.reserve(fatSectors.size() * per);
+    for (uint32_t s : fatSectors) {
+        if (s >= sectors)
+            return false;
+        for (size_t k = 0; k < per; ++k)
+            fat.push_back(u32(offsetOf(s) + 4 * k));
+    }
+    for (uint32_t v : fat)
+        if (v >= fat.size() && v < kSpecial)
+            return false;
+    // A chain from `first` of exactly `count` sectors below `limit` (any
+    // number when `count` is npos), each taken once, then the end mark.
+    const size_t npos = size_t(-1);
+    std::vector<uint8_t> taken(sectors, 0);
+    auto chain = [&](uint32_t first, size_t count, size_t limit, const std::vector<uint32_t>& next,
+                     std::vector<uint8_t>& held, std::vector<uint32_t>& out) {
+        out.clear();
+        for (uint32_t s = first; s != kEnd; s = next[s]) {
+            if (s >= limit || s >= next.size() || held[s] || out.size() == count)
+                return false;
+            held[s] = 1;
+            out.push_back(s);
+        }
+        return count == npos || out.size() == count;
+    };
+    std::vector<uint32_t> dir, miniFatSectors, ministream, sectorsOf;
+    if (!chain(u32(0x30), npos, sectors, fat, taken, dir) || dir.empty() ||
+        !chain(u32(0x3C), u32(0x40), sectors, fat, taken, miniFatSectors))
+        return false;
+    std::vector<uint32_t> miniFat;
+    miniFat.reserve(miniFatSectors.size() * per);
+    for (uint32_t s : miniFatSectors)
+        for (size_t k = 0; k < per; ++k)
+            miniFat.push_back(u32(offsetOf(s) + 4 * k));
+    for (uint32_t v : miniFat)
+        if (v >= miniFat.size() && v < kSpecial)
+            return false;
+    const size_t perSector = sector / 128;
+    const size_t entries = dir.size() * perSector;
+    auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
+    const uint32_t rootSize = u32(entryAt(0) + 120);
+    if (b[entryAt(0) + 66] != 5 || u32(entryAt(0) + 68) != kNone || u32(entryAt(0) + 72) != kNone ||
+        !chain(u32(entryAt(0) + 116), (rootSize + sector - 1) / sector, sectors, fat, taken, ministream))
+        return false;
+    std::vector<uint8_t> miniTaken(miniFat.size(), 0);
+    const size_t miniLimit = std::min(miniFat.size(), static_cast<size_t>(rootSize) / kMini);
+    // A stream's bytes through its chain; false when its chain is not sound.
+    auto readStream = [&](size_t at, std::vector<uint8_t>& data) {
+        const uint32_t size = u32(at + 120);
+        if (size > b.size() || size > kMaxStreamSize)
+            return false;
+        data.resize(size);
+        if (size == 0)
+            return true;
+        const bool small = size < cutoff;
+        const size_t unit = small ? kMini : sector;
+        if (!(small ? chain(u32(at + 116), (size + unit - 1) / unit, miniLimit, miniFat, miniTaken, sectorsOf)
+                    : chain(u32(at + 116), (size + unit - 1) / unit, sectors, fat, taken, sectorsOf)))
+            return false;
+        for (size_t k = 0; k < sectorsOf.size(); ++k) {
+            const size_t n = std::min(unit, size - k * unit);
+            size_t from = offsetOf(sectorsOf[k]);
+            if (small) {
+                const size_t inMini = static_cast<size_t>(sectorsOf[k]) * kMini;
+                from = offsetOf(ministream[inMini / sector]) + inMini % sector;
+            }
+            if (from + n > b.size())
+                return false;
+            std::memcpy(data.data() + k * unit, b.data() + from, n);
+        }
+        return true;
+    };
+    auto nameOf = [&](size_t at, std::string& name) {
+        const uint32_t nameBytes = u16(at + 64);
+        if (nameBytes < 4 || nameBytes > 64 || nameBytes % 2 != 0 || u16(at + nameBytes - 2) != 0)
+            return false;
+        gunichar2 units[32];
+        const glong count = static_cast<glong>(nameBytes / 2 - 1);
+        for (glong k = 0; k < count; ++k)
+            if ((units[k] = static_cast<gunichar2>(u16(at + 2 * static_cast<size_t>(k)))) == 0)
+                return false;
+        gchar* text = g_utf16_to_utf8(units, count, nullptr, nullptr, nullptr);
+        if (!text)
+            return false;
+        name = text;
+        g_free(text);
+        return true;
+    };
+    struct Key {
+        GsfMSOleSortingKey* key;
+        std::shared_ptr<Node> node;
+    };
+    struct Keys : std::vector<Key> {
+        ~Keys()
+        {
+            for (Key& k : *this)
+                gsf_msole_sorting_key_free(k.key);
+        }
+    };
+    struct SStorage {
+        uint32_t entry;
+        Node* node;
+        int depth;
+    };
+    std::vector<uint8_t> reached(entries, 0);
+    reached[0] = 1;
+    std::vector<SStorage> storages{{0, &root, 0}};
+    std::vector<uint32_t> todo;
+    size_t elements = 0;
+    while (!storages.empty()) {
+        const SStorage at = storages.back();
+        storages.pop_back();
+        if (at.depth > kMaxDepth)
+            return false;
+        Keys children;
+        todo.assign(1, u32(entryAt(at.entry) + 76));
+        while (!todo.empty()) {
+            const uint32_t e = todo.back();
+            todo.pop_back();
+            if (e == kNone)
+                continue;
+            if (e >= entries || reached[e] || ++elements > kMaxElements)
+                return false;
+            reached[e] = 1;
+            const size_t where = entryAt(e);
+            const uint8_t type = b[where + 66];
+            auto node = std::make_shared<Node>();
+            if ((type != 1 && type != 2) || !nameOf(where, node->name))
+                return false;
+            node->storage = type == 1;
+            if (node->storage)
+                storages.push_back({e, node.get(), at.depth + 1});
+            else if (!readStream(where, node->data))
+                return false;
+            children.push_back({gsf_msole_sorting_key_new(node->name.c_str()), node});
+            todo.push_back(u32(where + 72));
+            todo.push_back(u32(where + 68));
+        }
+        std::sort(children.begin(), children.end(),
+                  [](const Key& x, const Key& y) { return gsf_msole_sorting_key_cmp(x.key, y.key) < 0; });
+        for (size_t k = 0; k < children.size(); ++k) {
+            if ((k > 0 && gsf_msole_sorting_key_cmp(children[k - 1].key, children[k].key) == 0) ||
+                FindChild(*at.node, children[k].node->name) != at.node->children.end())
+                return false;
+            AddChild(*at.node, children[k].node);
+        }
+    }
+    return true;
+}
+
 // The file's tree; `lost` counts the streams of its directory that could not
 // be put in it (see MendDirectory).
 std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
@@ -903,8 +1131,15 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     }
     std::set<std::string> dropped;
     std::string losses;
-    if (!MendDirectory(bytes, lost, ReadDamage(), dropped, losses))
+    bool mended = false;
+    if (!MendDirectory(bytes, lost, ReadDamage(), dropped, losses, mended))
         return nullptr;
+    if (!mended && lost == 0 && dropped.empty() && losses.empty()) {
+        auto root = std::make_shared<Node>();
+        root->storage = true;
+        if (ReadSoundFile(bytes, *root))
+            return root;
+    }
     InitGsf();
     GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
     if (!input)

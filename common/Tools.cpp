@@ -82,6 +82,48 @@ CString ShownName(const CString& name)
     return EscapedBytes(bytes);
 }
 
+// Whether the bytes read as a tool list: a count, the identifier counter,
+// and as many records (a name, a type, an identifier) as the count says,
+// filling the bytes.
+bool ReadsAsToolList(const std::vector<uint8_t>& b)
+{
+    int32_t count = 0;
+    if (b.size() < 12)
+        return false;
+    std::memcpy(&count, b.data(), 4);
+    size_t at = 12;
+    for (int32_t k = 0; k < count; ++k) {
+        int32_t n = 0;
+        if (b.size() - at < 4)
+            return false;
+        std::memcpy(&n, b.data() + at, 4);
+        at += 4;
+        if (n < 0 || b.size() - at < static_cast<size_t>(n) + 1 + 12 || b[at + static_cast<size_t>(n)] != 0)
+            return false;
+        at += static_cast<size_t>(n) + 1 + 12;
+    }
+    return count >= 0 && at == b.size();
+}
+
+// Where the tool list's stream is missing from its storage: the streams
+// there whose directory entries may be the list's under a damaged name (a
+// name no element can have, one the directory lost, or bytes that read as
+// a tool list), a line each.
+CString DamagedListNames(const CStorage& tools, const CString& toolsName)
+{
+    CString text;
+    for (const CStorageElement& e : tools.EnumElements()) {
+        if (e.m_bStorage || SameName(e.m_strName, kBasic))
+            continue;
+        const bool nameLost =
+            !CStorage::IsElementName(e.m_strName) || e.m_strName.str().rfind(CStorage::kUnnamedPrefix, 0) == 0;
+        CStream s;
+        if (nameLost || (s.Open(e.m_strName, tools) && ReadsAsToolList(s.GetBytes())))
+            text += "\n该处目录项的名称已损坏，读作 " + ShownName(toolsName) + "/" + ShownName(e.m_strName);
+    }
+    return text;
+}
+
 // The text of a failed tool load: the failure, then the tool (its type key)
 // and the stream it was read from.
 CString ToolLoadError(const char* text, int32_t type, const CString& stream)
@@ -764,7 +806,9 @@ bool CTools::Load()
             if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools)) {
                 // What is missing, and what the read found damaged.
                 failure = CString(CStream::ReadErrorText) + "\n原因：项目文件中缺少工具表的数据流 " +
-                          ShownName(toolsName) + "/" + kBasic + (lostWhy.IsEmpty() ? CString() : "\n" + lostWhy);
+                          ShownName(toolsName) + "/" + kBasic +
+                          (tools.IsAttached() ? DamagedListNames(tools, toolsName) : CString()) +
+                          (lostWhy.IsEmpty() ? CString() : "\n" + lostWhy);
                 throw CStream::ReadErrorText;
             }
             CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);

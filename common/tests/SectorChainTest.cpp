@@ -375,8 +375,10 @@ TEST_F(SectorChain, ASiblingLinkOfTheRootEntryReadsEveryStream)
 }
 
 // The root's child link damaged to an unused slot of the directory (no
-// name, no type), which hides every element behind it: every stream reads
-// as the undamaged file's, none lost.
+// name, no type) or to none, which hides every element behind it: every
+// element reads where olefile, an independent reader, finds it in the
+// undamaged file (the root's own streams, written after the tools'
+// storages, at the root), none lost.
 TEST_F(SectorChain, ALinkToAnUnusedSlotHidesNoStream)
 {
     // olefile, reading the directory as the format lays it out, names the
@@ -387,26 +389,33 @@ TEST_F(SectorChain, ALinkToAnUnusedSlotHidesNoStream)
         "print(max(i for i in range(len(b) // 128) if b[i * 128 + 66] == 0 and b[i * 128] == 0))' '" +
         good.string() + "' 2>/dev/null");
     ASSERT_FALSE(slot.empty());
-    const uint32_t link = static_cast<uint32_t>(std::stoul(slot));
-    ASSERT_GT(link, 160u);
+    const uint32_t unused = static_cast<uint32_t>(std::stoul(slot));
+    ASSERT_GT(unused, 160u);
     double seconds = 0;
     const std::string whole = OpenWithin(good, &seconds);
-    const fs::path bad = m_dir / "bad.qd";
-    PokeRootEntry(bad, 76, link);
-    const std::string got = OpenWithin(bad, &seconds);
-    // The tools' streams read where they were; the root's own streams, which
-    // the array's order no longer places, read whole somewhere.
-    auto lines = [](const std::string& text, bool names) {
+    // Every stream's path as olefile reads the undamaged file, and as the
+    // read gives it.
+    auto paths = [](const std::string& text, size_t skip) {
         std::vector<std::string> out;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);)
-            out.push_back(names && line.rfind('/') != std::string::npos ? line.substr(line.rfind('/') + 1) : line);
+            if (line.rfind("S ", 0) == 0 || skip == 0)
+                out.push_back(line.substr(skip, line.find(' ', skip) - skip));
         std::sort(out.begin(), out.end());
         return out;
     };
-    EXPECT_EQ(lines(got, true), lines(whole, true));
-    for (const std::string& line : lines(whole, false))
-        if (line.rfind("Tools/Tools.Full/", 0) == 0) {
-            EXPECT_NE(got.find(line), std::string::npos) << line;
-        }
+    int status = -1;
+    const std::string olefile =
+        qdtest::RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_dump.py' '" + good.string() + "'", &status);
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> streams = paths(whole.substr(whole.find('\n') + 1), 0);
+    streams.erase(std::remove(streams.begin(), streams.end(), "lost"), streams.end());
+    ASSERT_EQ(streams, paths(olefile, 2));
+    ASSERT_NE(std::find(streams.begin(), streams.end(), "Other"), streams.end());
+    for (const uint32_t link : {unused, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(link);
+        const fs::path bad = m_dir / "bad.qd";
+        PokeRootEntry(bad, 76, link);
+        EXPECT_EQ(OpenWithin(bad, &seconds), whole);
+    }
 }

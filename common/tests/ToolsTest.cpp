@@ -1460,6 +1460,41 @@ TEST_F(Project, AStreamLongerThanTheFileIsNamed)
     EXPECT_EQ(FileBytes(path), damaged);
 }
 
+// The tool list's stream under a damaged name (a character the format
+// forbids, a name the directory lost, a changed letter): the refusal names
+// the entry found in its place, not only the stream missing.
+TEST_F(Project, AToolListUnderADamagedNameIsNamed)
+{
+    SaveOwnLibraryAndPurlins("Q235 own", {"span 6000"}, "d");
+    const Bytes good = FileBytes(path);
+    const std::string missing =
+        std::string(kReadError) +
+        "\n原因：项目文件中缺少工具表的数据流 Tools/Tools.Basic\n该处目录项的名称已损坏，读作 Tools/";
+    const struct {
+        size_t field;
+        Bytes bytes;
+        const char* readAs;
+    } cases[] = {
+        {0, {'/', 0}, "/ools.Basic"},    // a character no name may hold
+        {2, {0x00, 0xD8}, "~unnamed.1"}, // half a surrogate pair: no text
+        {64, {0, 0}, "~unnamed.1"},      // the name's length gone
+        {20, {'A', 0}, "Tools.BasiA"},   // another letter: read by its bytes
+        {6, {0, 0}, "Too"},              // cut short
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readAs);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        Poke(path, "entry", "Tools/Tools.Basic", c.field, c.bytes);
+        const Bytes damaged = FileBytes(path);
+        tools.SetFileName(path.string());
+        EXPECT_FALSE(tools.Load());
+        EXPECT_EQ(tools.GetErrorText().str(), missing + c.readAs);
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+    }
+}
+
 // Two tools' streams whose sector chains share a sector (a mini FAT entry
 // damaged into the other's chain): neither is known to hold its own bytes,
 // so neither is loaded from them. The load names the two chains and the
