@@ -1312,7 +1312,16 @@ void CLinkBeamSecIBolt::FlangeBoltPitchDims(const CPtr<CGraph>& graph, const CRe
         CReal x = s * B1 / 2.0;
         auto step = [&](const CReal& len, int adjust) {
             const CReal x1 = x - s * len;
-            Dim(mani, CPt2D(x, z), CPt2D(x1, z), CPt2D((x + x1) / 2.0, zt), adjust);
+            CDim* d = Dim(mani, CPt2D(x, z), CPt2D(x1, z), CPt2D((x + x1) / 2.0, zt), adjust);
+            // An edge distance's text that fills its step has the ticks in
+            // its corners: at the flange's edge it stands past the edge (the
+            // adjust positions name the drawing's sides, so the left half
+            // turns them round), at the web it hangs under the line, below
+            // the ticks' ends.
+            if (adjust == 10)
+                MoveTightDimText(*graph, d, len, s > 0.0 ? 10 : 8);
+            else if (adjust == 8)
+                MoveTightDimText(*graph, d, len, 6);
             x = x1;
         };
         step(er, 10);

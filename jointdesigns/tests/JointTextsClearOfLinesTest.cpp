@@ -27,7 +27,6 @@ struct SStillCrossed {
 };
 
 // Why each is still crossed, by what crosses it.
-const char* const kWeldDetail = "flange groove weld detail: its sizes on the symbol's own lines";
 const char* const kBasePlan = "base plan or elevation: a dimension or bar label on the plate's, rods', encasement's "
                               "or bars' lines, or on its neighbour's ticks";
 const char* const kLeader = "mark crossed by a neighbouring mark's leader";
@@ -37,11 +36,8 @@ const char* const kTicks = "short step's text put out beside its chain, on the n
 const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HH.WJ.DH", "434", kLeader},
     {"Link.BC.HH.SR.DH", "-60X8X96", kMember},
-    {"Link.BB.HH.SR.B", "35", kWeldDetail},
-    {"Link.BC.HH.SR.X", "35", kWeldDetail},
     {"Link.BC.HH.WR.X", "45", kMember},
     {"Link.BC.HH.WR.X", "70", kMember},
-    {"Link.BC.HX.R.X", "35", kWeldDetail},
     {"Link.Base.H.RN", "170", kBasePlan},
     {"Link.Base.H.RE", "3Ф12@50", kBasePlan},
     {"Link.Base.H.RE", "85", kBasePlan},
