@@ -34,7 +34,6 @@ const char* const kMember = "mark or dimension over the member's or plate's line
 const char* const kTicks = "short step's text put out beside its chain, on the neighbouring step's tick";
 
 const SStillCrossed kStillCrossed[] = {
-    {"Link.BC.HH.WJ.DH", "434", kLeader},
     {"Link.BC.HH.SR.DH", "-60X8X96", kMember},
     {"Link.BC.HH.WR.X", "45", kMember},
     {"Link.BC.HH.WR.X", "70", kMember},

@@ -178,7 +178,7 @@ SLEleDrawn LEleDrawnSoFar(CGraph& graph)
 }
 
 CGLLStr* LEleAddMarkClear(CGraph& graph, const CString& text, const CPt2D& from, const CReal& angle,
-                          const CReal& length, bool flip, double step, int steps)
+                          const CReal& length, bool flip, double step, int steps, const CPt2D& slide)
 {
     const SLEleDrawn drawn = LEleDrawnSoFar(graph);
     auto* mark = static_cast<CGLLStr*>(graph.GetMani()->Add(CGLLStr(text, from, angle, length, flip)));
@@ -219,6 +219,15 @@ CGLLStr* LEleAddMarkClear(CGraph& graph, const CString& text, const CPt2D& from,
                 if (clear())
                     return mark;
             }
+    // Last, led from further along the part, either way.
+    if (slide != CPt2D())
+        for (int i = 1; i <= steps; ++i)
+            for (const double way : {1.0, -1.0})
+                for (const bool f : {flip, !flip}) {
+                    mark->Set(text, from + slide * CReal(way * i), angle, length, f);
+                    if (clear())
+                        return mark;
+                }
     mark->Set(text, from, angle, length, flip);
     mark->GenBlock();
     return mark;

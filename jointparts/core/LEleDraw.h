@@ -68,7 +68,9 @@ SLEleDrawn LEleDrawnSoFar(CGraph& graph);
 // before nor its leader and shelf a text: as asked, else with the shelf
 // turned back, else on a leader longer by `step` units at a time (up to
 // `steps` times), each with both shelves; then all that again with the
-// leader turned halfway to the vertical it leans towards, and upright. When
-// no placement is clear it stands as asked.
+// leader turned halfway to the vertical it leans towards, and upright; last,
+// with a slide given, from `from` moved by it up to `steps` times either
+// way along the part. When no placement is clear it stands as asked.
 CGLLStr* LEleAddMarkClear(CGraph& graph, const CString& text, const CPt2D& from, const CReal& angle,
-                          const CReal& length, bool flip = false, double step = 2.0, int steps = 8);
+                          const CReal& length, bool flip = false, double step = 2.0, int steps = 8,
+                          const CPt2D& slide = CPt2D());
