@@ -16,6 +16,7 @@
 #include "GMani.h"
 #include "Geometry.h"
 #include "Graph.h"
+#include "LEleDraw.h"
 #include "LinkBan.h"
 #include "Mat.h"
 #include "Output.h"
@@ -424,7 +425,8 @@ CReal ChainBottom(const CLinkBanRect& plate, const CReal& dd)
     return PlateCorner(plate, -1.0, -1.0).y - dd;
 }
 
-void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CReal& face, bool below, bool flip)
+void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CReal& face, bool below, bool flip,
+                 bool clear)
 {
     // The leader's length is counted in the text unit the leader draws
     // with; the chain along the bottom lies a chain step past the lower
@@ -437,7 +439,10 @@ void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CR
     CReal rise = (face - from.y) * s + past;
     if (rise < past)
         rise = past;
-    graph.GetMani()->Add(CGLLStr(text, from, s * PI / 3.0, rise / std::sin(PI / 3.0) / u, flip));
+    if (clear)
+        LEleAddMarkClear(graph, text, from, s * PI / 3.0, rise / std::sin(PI / 3.0) / u, flip);
+    else
+        graph.GetMani()->Add(CGLLStr(text, from, s * PI / 3.0, rise / std::sin(PI / 3.0) / u, flip));
 }
 
 void MoveTightDimText(CGraph& graph, CDim* dim, const CReal& len, int adjust)

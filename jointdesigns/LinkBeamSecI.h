@@ -39,13 +39,16 @@ CString PitchText(int lines, const CReal& pitch);
 // The mark of a plate or bolt group beside the chains of its bolt group's
 // dimensions: a leader from `from` at 60° up (down with below) to a shelf
 // well past the beam face `face` the chains end on, so that the mark's
-// text stands clear of every chain text. flip turns the shelf back.
+// text stands clear of every chain text. flip turns the shelf back. With
+// clear, a mark whose text would meet a line drawn before it (another
+// mark's leader, a weld tag's, the members') or whose leader would cross a
+// text turns its shelf back or rises further (LEleAddMarkClear).
 // The beam faces the chains end on: du above the plate's top, dd below its
 // bottom, where DrawBoltGroupDims measures them.
 CReal ChainTop(const CLinkBanRect& plate, const CReal& du);
 CReal ChainBottom(const CLinkBanRect& plate, const CReal& dd);
 void ChainedMark(CGraph& graph, const CString& text, const CPt2D& from, const CReal& face, bool below = false,
-                 bool flip = false);
+                 bool flip = false, bool clear = false);
 
 // Beam angles: the basic pages show degrees, the joint keeps the axis
 // direction. Written as deg × 0.0055555557f × 3.1415926535897 (1/180 held in

@@ -9,6 +9,7 @@
 #include "GLLStr.h"
 #include "GLine.h"
 #include "GMani.h"
+#include "LEleDraw.h"
 #include "Graph.h"
 #include "LinkShared.h"
 #include "Output.h"
@@ -1255,28 +1256,31 @@ void CLinkBeamSecIBolt::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         const CReal du = beam.Getdu(m_WebLayout), dd = beam.Getdd(m_WebLayout);
         if (GetColumnFlag() && m_Rib.IsExist() && column && column->GetPlane() == 1)
             mani.Add(CGLLStr(m_Rib.GetNo(), m_Rib.GetCenter(), -1.9198621771937054, 15.0, true));
+        // The marks stand clear of the column, the plates and the marks
+        // before them.
         if (mode != 0) {
             const int last = m_WebLayout.GetInsPtNum() - 1;
             const CPt2D q =
                 m_WebLayout.GetPt(CPt2D(m_WebLayout.GetLx() / 2.0, m_WebLayout.GetLy() / 2.0), 1, last > 0 ? last : 0);
-            mani.Add(
-                CGLLStr(m_WebPlate.GetNo(), CPt2D(q.x - p, q.y - p), a60, (du + 6.0 * p) / std::sin(a60) / p, false));
+            LEleAddMarkClear(*graph, m_WebPlate.GetNo(), CPt2D(q.x - p, q.y - p), a60,
+                             (du + 6.0 * p) / std::sin(a60) / p, false);
             if (m_SecPlate2.IsExist() && m_L != 0.0)
-                mani.Add(CGLLStr(m_SecPlate2.GetNo(), CPt2D(Y / 2.0 + m_L / 6.0, CReal(0.0) - H / 3.0), -a180,
-                                 m_L / 6.0 / p + 2.0, false));
+                LEleAddMarkClear(*graph, m_SecPlate2.GetNo(), CPt2D(Y / 2.0 + m_L / 6.0, CReal(0.0) - H / 3.0), -a180,
+                                 m_L / 6.0 / p + 2.0, false);
             const CReal xs = Y / 2.0 + m_L + m_a / 2.0 - Lo / 4.0;
-            mani.Add(CGLLStr(m_UpperPlate.GetNo(), CPt2D(xs, H / 2.0 + m_UpperPlate.GetT() / 2.0), a120, 10.0));
+            LEleAddMarkClear(*graph, m_UpperPlate.GetNo(), CPt2D(xs, H / 2.0 + m_UpperPlate.GetT() / 2.0), a120, 10.0);
             if (m_LowerPlate.IsExist())
-                mani.Add(
-                    CGLLStr(m_LowerPlate.GetNo(), CPt2D(xs, H / 2.0 - m_LowerPlate.GetT() / 2.0 - tf1), -a120, 8.0));
+                LEleAddMarkClear(*graph, m_LowerPlate.GetNo(), CPt2D(xs, H / 2.0 - m_LowerPlate.GetT() / 2.0 - tf1),
+                                 -a120, 8.0);
             if (m_SecPlate1.IsExist())
-                mani.Add(CGLLStr(m_SecPlate1.GetNo(), CPt2D(Y / 2.0 + 2.0 * p, H / 2.0 - tf1 / 2.0), -a120, 8.0));
+                LEleAddMarkClear(*graph, m_SecPlate1.GetNo(), CPt2D(Y / 2.0 + 2.0 * p, H / 2.0 - tf1 / 2.0), -a120,
+                                 8.0);
             const int n = m_WebBolts.GetRowNum(), c = m_WebBolts.GetColNum();
             const CReal d0 = m_WebBolts.Bolt().Getdo();
             const CPt2D lb = m_WebBolts.GetPt(m_WebBolts.GetLBPt(), 1, 0);
             const int k = static_cast<int>(n * 0.5 - 0.5);
-            mani.Add(CGLLStr(CString::Formatted("%dM%d孔Φ%g", 2 * n * c, m_WebBolts.Bolt().Getd(), d0.toD()),
-                             CPt2D(lb.x - d0 / 2.0, lb.y + CReal(k) * m_WebBolts.GetRowDist()), a180, 3.0));
+            LEleAddMarkClear(*graph, CString::Formatted("%dM%d孔Φ%g", 2 * n * c, m_WebBolts.Bolt().Getd(), d0.toD()),
+                             CPt2D(lb.x - d0 / 2.0, lb.y + CReal(k) * m_WebBolts.GetRowDist()), a180, 3.0);
         }
         DrawBoltGroupDims(graph, m_WebBolts, m_WebLayout, du, dd, m_a, m_L, 1);
     } else if (view == 0) {
@@ -1308,7 +1312,16 @@ void CLinkBeamSecIBolt::FlangeBoltPitchDims(const CPtr<CGraph>& graph, const CRe
         CReal x = s * B1 / 2.0;
         auto step = [&](const CReal& len, int adjust) {
             const CReal x1 = x - s * len;
-            Dim(mani, CPt2D(x, z), CPt2D(x1, z), CPt2D((x + x1) / 2.0, zt), adjust);
+            CDim* d = Dim(mani, CPt2D(x, z), CPt2D(x1, z), CPt2D((x + x1) / 2.0, zt), adjust);
+            // An edge distance's text that fills its step has the ticks in
+            // its corners: at the flange's edge it stands past the edge (the
+            // adjust positions name the drawing's sides, so the left half
+            // turns them round), at the web it hangs under the line, below
+            // the ticks' ends.
+            if (adjust == 10)
+                MoveTightDimText(*graph, d, len, s > 0.0 ? 10 : 8);
+            else if (adjust == 8)
+                MoveTightDimText(*graph, d, len, 6);
             x = x1;
         };
         step(er, 10);

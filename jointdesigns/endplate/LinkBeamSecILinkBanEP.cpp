@@ -7,6 +7,7 @@
 #include "GBlock.h"
 #include "GLLStr.h"
 #include "GMani.h"
+#include "LEleDraw.h"
 #include "Graph.h"
 #include "LinkBan.h"
 #include "Link_BC_HH_SR_V.h"
@@ -370,7 +371,11 @@ void CLinkBeamSecILinkBanEP::LabelLevelStack(const CPtr<CGraph>& graph, int mode
         if (web.GetPtNum() < 4)
             return;
         const CPt2D at((web.Pt(a).x + web.Pt(b).x) / 2.0 + CReal(2.0 * towards) * h, (web.Pt(a).y + web.Pt(b).y) / 2.0);
-        mani.Add(CGLLStr(web.GetNo(), at, angle, 3.0));
+        // Clear of the dimension texts beside the edge, led from higher or
+        // lower along it when its middle has one.
+        const CReal len = web.Pt(a).GetDist(web.Pt(b));
+        const CPt2D along = len > 0.0 ? (web.Pt(b) - web.Pt(a)) * (h / len) : CPt2D();
+        LEleAddMarkClear(*graph, web.GetNo(), at, angle, 3.0, false, 2.0, 8, along);
     };
     edgeLabel(rightWeb, 1, 2, -1, 0.0);
     edgeLabel(leftWeb, 0, 3, 1, kPi);
@@ -499,7 +504,8 @@ void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_
     mani.SetCurLayer(CString("Text"));
     for (const SLabel& l : labels)
         if (l.always || l.plate->IsExist())
-            mani.Add(CGLLStr(l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip));
+            LEleAddMarkClear(*graph, l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0,
+                             l.flip);
 }
 
 CRuleTable CLinkBeamSecILinkBanEP::InputRules() const

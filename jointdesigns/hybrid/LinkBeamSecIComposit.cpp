@@ -543,7 +543,12 @@ void CLinkBeamSecIComposit::AddBoltNote(CGMani& mani, int view, int patterns, bo
     p.x = p.x - bolts.Bolt().Getdo() / 2.0;
     if (raised)
         p.y = p.y + CReal(static_cast<int>(bolts.GetRowNum() * 0.5 - 0.5)) * bolts.GetRowDist();
-    mani.Add(CGLLStr(BoltNoteText(patterns), p, 3.1415926535897, length));
+    // Led further out when another mark's leader or a weld tag's runs
+    // through the note.
+    if (CGraph* graph = mani.GetGraph())
+        LEleAddMarkClear(*graph, BoltNoteText(patterns), p, 3.1415926535897, length);
+    else
+        mani.Add(CGLLStr(BoltNoteText(patterns), p, 3.1415926535897, length));
 }
 
 void CLinkBeamSecIComposit::AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns,
@@ -569,11 +574,15 @@ CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
 }
 
 void CLinkBeamSecIComposit::AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
-                                         const CReal& top, bool left)
+                                         const CReal& top, bool left, bool clear)
 {
     const CReal u = TextUnit(*graph);
     const CReal rise = top + CReal(4.0) * u - at.y;
-    mani.Add(CGLLStr(text, at, left ? 2.0 * PI / 3.0 : PI / 3.0, rise / std::sin(PI / 3.0) / u));
+    const CReal angle = left ? 2.0 * PI / 3.0 : PI / 3.0;
+    if (clear)
+        LEleAddMarkClear(*graph, text, at, angle, rise / std::sin(PI / 3.0) / u);
+    else
+        mani.Add(CGLLStr(text, at, angle, rise / std::sin(PI / 3.0) / u));
 }
 
 void CLinkBeamSecIComposit::AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,

@@ -97,7 +97,8 @@ public:
 
     // The web bolt group's note "%dM%d孔Φ%g" (the bolts of all its
     // patterns, bolt and hole diameters) at its lower-left bolt in the view,
-    // half a hole to the left; raised, it stands at the middle bolt row.
+    // half a hole to the left; raised, it stands at the middle bolt row. A
+    // leader drawn before it that runs through the note leads it further.
     void AddBoltNote(CGMani& mani, int view, int patterns, bool raised, double length) const;
     // The same note led from its bolt down to a shelf clear of the beam,
     // as AddMarkBelow leads a mark.
@@ -110,8 +111,9 @@ public:
     // level top, or seventeen under the level bottom, past the dimension
     // chain along the beam's underside, its texts moved out and a plate's
     // mark led down past it. The leader counts in the drawing's text unit.
+    // With clear, as ChainedMark leads a mark clear of what is drawn.
     static void AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
-                             const CReal& top, bool left = false);
+                             const CReal& top, bool left = false, bool clear = false);
     static void AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
                              const CReal& bottom);
     // The steel of a member's section; none without a section.

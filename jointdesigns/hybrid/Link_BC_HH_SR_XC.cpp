@@ -201,11 +201,12 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 4) {
             const CPt2D P = plate.Pt(4);
-            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1));
+            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1), false, false,
+                        true);
         }
         if (m_ArmFlanges.IsExist())
             AddMarkAbove(mani, graph, m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
-                         Beam().Get(SEC_H) / 2.0);
+                         Beam().Get(SEC_H) / 2.0, false, true);
         AddBoltNote(mani, 1, 2, true, 4.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), E1, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, GetArmLength(), 0);
@@ -353,11 +354,12 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 2) {
             const CPt2D P = plate.Pt(2);
-            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1));
+            ChainedMark(*graph, plate.GetNo(), CPt2D(P.x - k, P.y - k), ChainTop(WebPlateRect(), E1), false, false,
+                        true);
         }
         if (m_ArmFlanges.IsExist())
-            AddMarkAbove(mani, graph, m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1),
-                         H / 2.0);
+            AddMarkAbove(mani, graph, m_ArmFlanges.GetNo(), m_ArmFlanges.GetPt(m_ArmFlanges.GetCenter(), 1, 1), H / 2.0,
+                         false, true);
         AddMarkBelow(mani, graph, m_ArmWeb.GetNo(),
                      CPt2D(StubColumn().Get(SEC_H) / 2.0 + L / 6.0, CReal(0.0) - H / 3.0), CReal(0.0) - H / 2.0);
         AddBoltNote(mani, view, 2, true, 4.0);

@@ -27,29 +27,13 @@ struct SStillCrossed {
 };
 
 // Why each is still crossed, by what crosses it.
-const char* const kWeldDetail = "flange groove weld detail: its sizes on the symbol's own lines";
 const char* const kLeader = "mark crossed by a neighbouring mark's leader";
 const char* const kMember = "mark or dimension over the member's or plate's lines it stands beside";
 
 const SStillCrossed kStillCrossed[] = {
-    {"Link.BC.HH.WJ.DH", "434", kLeader},
     {"Link.BC.HH.SR.DH", "-60X8X96", kMember},
-    {"Link.BB.HH.SR.B", "35", kWeldDetail},
-    {"Link.BC.HH.SR.X", "-198X12X325", kMember},
-    {"Link.BC.HH.SR.X", "35", kWeldDetail},
     {"Link.BC.HH.WR.X", "45", kMember},
     {"Link.BC.HH.WR.X", "70", kMember},
-    {"Link.BC.HX.R.X", "-198X12X325", kMember},
-    {"Link.BC.HX.R.X", "35", kWeldDetail},
-    {"Link.BC.HH.SR.XC1", "-198X8X300", kLeader},
-    {"Link.BC.HH.SR.XC1", "4M20孔Φ22", kLeader},
-    {"Link.BC.HH.SR.XC2", "-198X8X300", kLeader},
-    {"Link.BC.HH.WR.C", "-374X8X391", kLeader},
-    {"Link.BC.HH.WR.C", "2M20孔Φ22", kLeader},
-    {"Link.BC.HX.R.XC1", "-200X8X300", kLeader},
-    {"Link.BC.HX.R.XC1", "4M20孔Φ22", kLeader},
-    {"Link.BC.HX.R.XC2", "-200X8X300", kLeader},
-    {"Link.BC.HP.R.XC1", "8M20孔Φ22", kLeader},
     // The flange welds' mark leads to both flanges across the texts of the
     // chain beside the plate.
     {"Link.BB.HH.CR.W", "48", kLeader},
