@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -38,26 +39,35 @@ struct OleDump {
     std::map<std::string, Bytes> streams;
 };
 
-OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
+// What olefile sees in each of the files, read by one run of the reader:
+// a python start costs more than the reading.
+std::vector<OleDump> ReadEachWithOlefile(const std::vector<fs::path>& files, const fs::path& scratch)
 {
     const fs::path script = scratch / "dump.py";
     std::ofstream(script) << "import sys, olefile\n"
-                             "ole = olefile.OleFileIO(sys.argv[1])\n"
-                             "for e in ole.listdir(streams=True, storages=True):\n"
-                             "    p = '/'.join(e)\n"
-                             "    if ole.get_type(e) == olefile.STGTY_STREAM:\n"
-                             "        print('S', p, ole.openstream(e).read().hex() or '-')\n"
-                             "    else:\n"
-                             "        print('D', p)\n"
-                             "print('END')\n";
-    OleDump dump;
-    const std::string out =
-        qdtest::RunCommand("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1");
+                             "for f in sys.argv[1:]:\n"
+                             "    ole = olefile.OleFileIO(f)\n"
+                             "    for e in ole.listdir(streams=True, storages=True):\n"
+                             "        p = '/'.join(e)\n"
+                             "        if ole.get_type(e) == olefile.STGTY_STREAM:\n"
+                             "            print('S', p, ole.openstream(e).read().hex() or '-')\n"
+                             "        else:\n"
+                             "            print('D', p)\n"
+                             "    ole.close()\n"
+                             "    print('END', flush=True)\n";
+    std::string cmd = "/usr/bin/python3 '" + script.string() + "'";
+    for (const fs::path& file : files)
+        cmd += " '" + file.string() + "'";
+    const std::string out = qdtest::RunCommand(cmd + " 2>&1");
+    std::vector<OleDump> dumps(files.size());
     std::istringstream in(out);
-    for (std::string kind; in >> kind;) {
+    size_t at = 0;
+    for (std::string kind; at < dumps.size() && in >> kind;) {
+        OleDump& dump = dumps[at];
         if (kind == "END") {
             dump.ok = true;
-            break;
+            ++at;
+            continue;
         }
         std::string path;
         in >> path;
@@ -71,12 +81,18 @@ OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
                 bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
             dump.streams[path] = bytes;
         } else {
-            ADD_FAILURE() << "olefile: " << out;
-            return dump;
+            ADD_FAILURE() << "olefile on " << files[at] << ": " << out;
+            return dumps;
         }
     }
-    EXPECT_TRUE(dump.ok) << out;
-    return dump;
+    for (size_t i = 0; i < dumps.size(); ++i)
+        EXPECT_TRUE(dumps[i].ok) << files[i] << ": " << out;
+    return dumps;
+}
+
+OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
+{
+    return ReadEachWithOlefile({file}, scratch).front();
 }
 
 // Little-endian fields of a stream as stored.
@@ -1066,6 +1082,21 @@ std::string Poke(const fs::path& file, const char* what, const std::string& elem
     return out.substr(0, out.find('\n'));
 }
 
+// Copies and damages files as the jobs say, one a line: source, copy, verb,
+// element, offset and hex bytes split by tabs (see ole_poke.py batch); the
+// line the script prints for each job.
+std::vector<std::string> PokeCopies(const std::string& jobs)
+{
+    const fs::path jobFile = fs::path(jobs.substr(0, jobs.find('\t'))).parent_path() / "poke.jobs";
+    std::ofstream(jobFile) << jobs;
+    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py batch '" +
+                                              jobFile.string() + "' 2>&1"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // The name field of a directory entry: the name in UTF-16 (64 bytes), then
 // its byte count with the closing zero.
 Bytes EntryName(const std::string& name)
@@ -1336,7 +1367,6 @@ TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const Bytes good = FileBytes(path);
     const OleDump saved = Dump();
 
     std::vector<std::pair<std::string, size_t>> links = {
@@ -1344,22 +1374,40 @@ TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
     for (const auto& [name, bytes] : saved.streams)
         for (size_t field : {68, 72})
             links.emplace_back(name, field);
+    // Every damaged copy is made first and read back last, each by one run
+    // of olefile.
+    struct SCopy {
+        std::string what;
+        fs::path file;
+    };
+    std::vector<SCopy> copies;
+    std::ostringstream jobs;
     for (const auto& [element, field] : links)
-        for (const Bytes& to : {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{1, 0, 0, 0}}) {
-            SCOPED_TRACE(element + " field " + std::to_string(field) + " set to " + std::to_string(to[0]));
-            std::ofstream(path, std::ios::binary | std::ios::trunc)
-                .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
-            Poke(path, "entry", element, field, to);
-            tools.SetFileName(path.string());
-            CMessageCollector said;
-            ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-            EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
-            for (int i = 0; i < tools.GetToolNum(); ++i)
-                EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
-            ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-            EXPECT_EQ(Dump().streams, saved.streams);
-            tools.UnInitial();
+        for (const char* to : {"ffffffff", "01000000"}) {
+            const fs::path copy = root / ("link" + std::to_string(copies.size()) + ".qvt");
+            copies.push_back({element + " field " + std::to_string(field) + " set to " + to, copy});
+            jobs << path.string() << '\t' << copy.string() << "\tentry\t" << element << '\t' << field << '\t' << to
+                 << '\n';
         }
+    const std::vector<std::string> poked = PokeCopies(jobs.str());
+    ASSERT_EQ(poked.size(), copies.size());
+    std::vector<fs::path> written;
+    for (size_t k = 0; k < copies.size(); ++k) {
+        SCOPED_TRACE(copies[k].what);
+        ASSERT_EQ(poked[k], "ok " + copies[k].file.string());
+        tools.SetFileName(copies[k].file.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        tools.UnInitial();
+        written.push_back(copies[k].file);
+    }
+    const std::vector<OleDump> read = ReadEachWithOlefile(written, root);
+    for (size_t k = 0; k < read.size(); ++k)
+        EXPECT_EQ(read[k].streams, saved.streams) << copies[k].what;
 }
 
 // A stream that no link reaches and whose name is lost cannot be put back
@@ -1613,25 +1661,40 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
          },
          false, "工具：Steel.Purlin\n数据流：1.EleType.Mat\n项目列表记为：EleType.Mat"},
     };
-    const fs::path other = root / "other.qvt";
-    for (const auto& c : cases)
+    // Each case's damaged file is made once and saved three ways; the saves
+    // are read back together, by one run of olefile.
+    struct SSave {
+        std::string what;
+        fs::path file;
+        const std::multiset<Bytes>* held;
+    };
+    std::vector<std::multiset<Bytes>> helds;
+    helds.reserve(std::size(cases));
+    std::vector<SSave> saves;
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        if (c.key)
+            Poke(path, "stream", third, 4, Bytes(c.key, c.key + std::strlen(c.key)));
+        // The streams' bytes, before the directory damage hides some of
+        // them from olefile too.
+        std::multiset<Bytes>& held = helds.emplace_back();
+        for (const auto& [name, bytes] : Dump().streams)
+            if (name.rfind("Tools/Tools.Full/", 0) == 0)
+                held.insert(bytes);
+        ASSERT_EQ(held.size(), 5u) << c.what;
+        c.directory();
+        const Bytes damaged = FileBytes(path);
+
         for (const std::string save : {"in place", "under a new name", "under a new name, the file read gone"}) {
             SCOPED_TRACE(std::string(c.what) + ", saved " + save);
-            std::ofstream(path, std::ios::binary | std::ios::trunc)
-                .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
-            fs::remove(other);
-            if (c.key)
-                Poke(path, "stream", third, 4, Bytes(c.key, c.key + std::strlen(c.key)));
-            // The streams' bytes, before the directory damage hides some of
-            // them from olefile too.
-            std::multiset<Bytes> held;
-            for (const auto& [name, bytes] : Dump().streams)
-                if (name.rfind("Tools/Tools.Full/", 0) == 0)
-                    held.insert(bytes);
-            ASSERT_EQ(held.size(), 5u);
-            c.directory();
+            const std::string name = "case" + std::to_string(saves.size());
+            const fs::path read = root / (name + ".qvt");
+            const fs::path other = root / (name + "-other.qvt");
+            std::ofstream(read, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
 
-            tools.SetFileName(path.string());
+            tools.SetFileName(read.string());
             CMessageCollector said;
             ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
             tools.GetTool(45);
@@ -1643,18 +1706,26 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
             if (save != "in place")
                 tools.SetFileName(other.string());
             if (save.find("gone") != std::string::npos)
-                fs::remove(path);
+                fs::remove(read);
             const bool written = tools.Save();
             EXPECT_TRUE(written) << tools.GetErrorText();
-
-            std::multiset<Bytes> saved;
-            for (const auto& [name, bytes] : ReadWithOlefile(tools.GetFileName().str(), root).streams)
-                saved.insert(bytes);
-            for (const Bytes& bytes : held)
-                EXPECT_TRUE(!written || saved.count(bytes) >= held.count(bytes))
-                    << std::string(bytes.begin(), bytes.end());
+            if (written)
+                saves.push_back({std::string(c.what) + ", saved " + save, tools.GetFileName().str(), &held});
             tools.UnInitial();
         }
+    }
+    std::vector<fs::path> files;
+    for (const SSave& s : saves)
+        files.push_back(s.file);
+    const std::vector<OleDump> read = ReadEachWithOlefile(files, root);
+    for (size_t k = 0; k < read.size(); ++k) {
+        SCOPED_TRACE(saves[k].what);
+        std::multiset<Bytes> saved;
+        for (const auto& [name, bytes] : read[k].streams)
+            saved.insert(bytes);
+        for (const Bytes& bytes : *saves[k].held)
+            EXPECT_TRUE(saved.count(bytes) >= saves[k].held->count(bytes)) << std::string(bytes.begin(), bytes.end());
+    }
 }
 
 // A tool whose data holds another identifier than its stream's name (the
