@@ -33,7 +33,7 @@ const char* const kWriteError = "文件写入有误，无法完成操作！";
 using Bytes = std::vector<uint8_t>;
 
 // What python3-olefile sees in a compound file.
-struct OleDump {
+struct OleListing {
     bool ok = false;
     std::set<std::string> storages;
     std::map<std::string, Bytes> streams;
@@ -41,7 +41,7 @@ struct OleDump {
 
 // What olefile sees in each of the files, read by one run of the reader:
 // a python start costs more than the reading.
-std::vector<OleDump> ReadEachWithOlefile(const std::vector<fs::path>& files, const fs::path& scratch)
+std::vector<OleListing> ReadEachWithOlefile(const std::vector<fs::path>& files, const fs::path& scratch)
 {
     const fs::path script = scratch / "dump.py";
     std::ofstream(script) << "import sys, olefile\n"
@@ -59,11 +59,11 @@ std::vector<OleDump> ReadEachWithOlefile(const std::vector<fs::path>& files, con
     for (const fs::path& file : files)
         cmd += " '" + file.string() + "'";
     const std::string out = qdtest::RunCommand(cmd + " 2>&1");
-    std::vector<OleDump> dumps(files.size());
+    std::vector<OleListing> dumps(files.size());
     std::istringstream in(out);
     size_t at = 0;
     for (std::string kind; at < dumps.size() && in >> kind;) {
-        OleDump& dump = dumps[at];
+        OleListing& dump = dumps[at];
         if (kind == "END") {
             dump.ok = true;
             ++at;
@@ -90,7 +90,7 @@ std::vector<OleDump> ReadEachWithOlefile(const std::vector<fs::path>& files, con
     return dumps;
 }
 
-OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
+OleListing ReadWithOlefile(const fs::path& file, const fs::path& scratch)
 {
     return ReadEachWithOlefile({file}, scratch).front();
 }
@@ -256,7 +256,7 @@ protected:
     // leaves the file as it was; Save As writes every stream of the project
     // as it was saved before the damage. The refusal says what the load
     // found (`refusal`).
-    void KeepsTheFileAndSavesEveryStreamAs(const Bytes& damaged, const OleDump& saved, const std::string& refusal)
+    void KeepsTheFileAndSavesEveryStreamAs(const Bytes& damaged, const OleListing& saved, const std::string& refusal)
     {
         EXPECT_FALSE(tools.Save());
         EXPECT_EQ(tools.GetErrorText().str(), refusal);
@@ -308,7 +308,7 @@ protected:
         return entries;
     }
 
-    OleDump Dump() { return ReadWithOlefile(path, root); }
+    OleListing Dump() { return ReadWithOlefile(path, root); }
 
     fs::path path;
     fs::path library;
@@ -322,7 +322,7 @@ TEST_F(Project, NewProjectFileHasTheToolsStoragesAndTheSectionLibrary)
     EXPECT_EQ(CStream::GetOpenFlags(), 2);
     EXPECT_FALSE(HoldsTempFiles(root));
 
-    const OleDump d = Dump();
+    const OleListing d = Dump();
     EXPECT_EQ(d.storages, (std::set<std::string>{"Tools", "Tools/Tools.Full"}));
     ASSERT_EQ(d.streams.size(), 2u);
     const Basic basic = ParseBasic(d.streams.at("Tools/Tools.Basic"));
@@ -345,7 +345,7 @@ TEST_F(Project, ToolsOfAMissingPluginKeepTheirStreamsAndComeBack)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     const std::vector<Entry> saved = Entries(tools);
     ASSERT_EQ(saved.size(), 6u);
-    const OleDump before = Dump();
+    const OleListing before = Dump();
     const Basic basic = ParseBasic(before.streams.at("Tools/Tools.Basic"));
     EXPECT_EQ(basic.last, 6);
     EXPECT_EQ(basic.records, (std::vector<BasicRecord>{{"1.EleType.Mat", 45, 1},
@@ -374,7 +374,7 @@ TEST_F(Project, ToolsOfAMissingPluginKeepTheirStreamsAndComeBack)
         EXPECT_EQ(Data(mats)->loadedVersion, CVersion(2, 1, 0, 7));
 
         ASSERT_TRUE(reopened.Save()) << reopened.GetErrorText();
-        const OleDump after = Dump();
+        const OleListing after = Dump();
         EXPECT_EQ(after.streams, before.streams); // every stream byte for byte
     }
 
@@ -399,7 +399,7 @@ TEST_F(Project, AToolOfAnUnknownKeyIsKeptAndNeverLoadedIntoAnotherTool)
         EXPECT_EQ(line.find("create"), std::string::npos) << line;
 
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump d = Dump();
+    const OleListing d = Dump();
     EXPECT_EQ(d.streams.at("Tools/Tools.Full/7.Steel.Future"), future);
     EXPECT_EQ(d.streams.at("Tools/Tools.Full/8.Sec.Base.I"), odd);
     const Basic basic = ParseBasic(d.streams.at("Tools/Tools.Basic"));
@@ -546,7 +546,7 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         EXPECT_EQ(said.Texts().size(), foreign ? 2u : 1u) << "told once";
 
         ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-        const OleDump saved = Dump();
+        const OleListing saved = Dump();
         const std::string own = "Tools/Tools.Full/" + std::to_string(c.id) + ".EleType.Mat";
         ASSERT_EQ(saved.streams.count(own), 1u);
         if (c.id == 1) {
@@ -593,7 +593,7 @@ TEST_F(Project, ALibraryWithoutItsStreamSaysWhichAndWhy)
         EXPECT_EQ(said.Joined().str(), "数据流在项目文件中缺失" + where);
     }
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     ASSERT_EQ(saved.streams.count("Tools/Tools.Full/7.EleType.Mat"), 1u);
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/7.EleType.Mat"), cut);
     tools.UnInitial();
@@ -709,7 +709,7 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
         std::copy(c.to.begin(), c.to.end(), at);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
-        const OleDump before = Dump();
+        const OleListing before = Dump();
         const std::string stream = std::string("Tools/Tools.Full/") + c.stream;
         ASSERT_EQ(before.streams.count(stream), 1u);
 
@@ -719,7 +719,7 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
         EXPECT_TRUE(tools.GetFromID(2).IsValid()) << "the other tool loads";
 
         ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-        const OleDump after = Dump();
+        const OleListing after = Dump();
         ASSERT_EQ(after.streams.count(stream), 1u);
         EXPECT_EQ(after.streams.at(stream), before.streams.at(stream));
         EXPECT_EQ(after.streams.at("Tools/Tools.Full/2.Sec.Base.I"),
@@ -753,7 +753,7 @@ TEST_F(Project, SavingThroughASymbolicLinkWritesItsTarget)
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(FolderNames(real), realBefore) << "no temporary file left";
-    const OleDump d = ReadWithOlefile(target, root);
+    const OleListing d = ReadWithOlefile(target, root);
     EXPECT_EQ(d.streams.count("Tools/Tools.Full/3.Steel.Purlin"), 1u);
 
     // Dangling, into a folder that exists: the target is made.
@@ -1025,7 +1025,7 @@ TEST_F(Project, ElementsOutsideToolsAreKeptAndSaveAsCarriesMissingTools)
     ASSERT_TRUE(tools.Load()); // a compound file without tools is an empty project
     AddDesign(tools, 206, "purlin", "span 6000");
     ASSERT_TRUE(tools.Save());
-    const OleDump first = Dump();
+    const OleListing first = Dump();
     EXPECT_EQ(first.streams.at("Other"), (Bytes{0x39, 0x30, 0, 0}));
     EXPECT_EQ(first.streams.at("Extra/Inner"), (Bytes{4, 0, 0, 0, 'k', 'e', 'p', 't', 0}));
 
@@ -1035,7 +1035,7 @@ TEST_F(Project, ElementsOutsideToolsAreKeptAndSaveAsCarriesMissingTools)
     const fs::path copy = root / "copy.qvt";
     tools.SetFileName(copy.string());
     ASSERT_TRUE(tools.Save());
-    const OleDump second = ReadWithOlefile(copy, root);
+    const OleListing second = ReadWithOlefile(copy, root);
     EXPECT_EQ(second.streams.at("Tools/Tools.Full/1.Steel.Purlin"),
               first.streams.at("Tools/Tools.Full/1.Steel.Purlin"));
 }
@@ -1125,7 +1125,7 @@ size_t StoredIdAt(const char* key, const char* desc)
 }
 
 // The design payloads of a project file as olefile reads it, by stream.
-std::map<std::string, std::string> Payloads(const OleDump& d)
+std::map<std::string, std::string> Payloads(const OleListing& d)
 {
     std::map<std::string, std::string> payloads;
     for (const auto& [name, bytes] : d.streams) {
@@ -1228,7 +1228,7 @@ TEST_F(Project, ALibraryWhoseRecordNamesAnotherIdentifierLoadsItsOwnStream)
 TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
 {
     SaveOwnLibraryAndPurlins("Q235 Q345 own", {"span 6000"});
-    const OleDump good = Dump();
+    const OleListing good = Dump();
     Poke(path, "entry", "Tools/Tools.Full/1.EleType.Mat", 0, EntryName("2.Steel.Purlix"));
     Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlin", 0, EntryName("1.EleType.Mat"));
     Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlix", 0, EntryName("2.Steel.Purlin"));
@@ -1240,7 +1240,7 @@ TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
     EXPECT_TRUE(said.Said("工具：EleType.Mat\n数据流：2.Steel.Purlin")) << said.Joined().str();
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/1.EleType.Mat"), good.streams.at("Tools/Tools.Full/2.Steel.Purlin"));
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/2.Steel.Purlin"), good.streams.at("Tools/Tools.Full/1.EleType.Mat"));
     tools.UnInitial();
@@ -1270,7 +1270,7 @@ TEST_F(Project, ARecordGivenALibrarysTypeDoesNotShadowTheLibrary)
     AddDesign(tools, 0, "first", "need 45");
     AddDesign(tools, 206, "purlin", "span 6000");
     SaveOwnLibraryAndPurlins("Q235 Q345 own", {});
-    const OleDump good = Dump();
+    const OleListing good = Dump();
     // The purlin's record takes the library's type: count, counter, then
     // name, type and identifier of each record.
     const Basic basic = ParseBasic(good.streams.at("Tools/Tools.Basic"));
@@ -1304,7 +1304,7 @@ TEST_F(Project, ARecordGivenALibrarysTypeDoesNotShadowTheLibrary)
     EXPECT_EQ(said.Joined().str(),
               "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：2.Steel.Purlin");
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     for (const char* stream : {"Tools/Tools.Full/2.Steel.Purlin", "Tools/Tools.Full/3.EleType.Mat"}) {
         ASSERT_EQ(saved.streams.count(stream), 1u) << stream;
         EXPECT_EQ(saved.streams.at(stream), good.streams.at(stream)) << stream;
@@ -1320,7 +1320,7 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
         AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const OleDump good = Dump();
+    const OleListing good = Dump();
     const std::string head = Poke(path, "firstchild", "Tools/Tools.Full", 66, {7});
     ASSERT_FALSE(head.empty());
 
@@ -1367,7 +1367,7 @@ TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
 
     std::vector<std::pair<std::string, size_t>> links = {
         {"Tools", 76}, {"Tools/Tools.Full", 76}, {"Tools/Tools.Full", 68}, {"Tools/Tools.Full", 72}};
@@ -1405,7 +1405,7 @@ TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
         tools.UnInitial();
         written.push_back(copies[k].file);
     }
-    const std::vector<OleDump> read = ReadEachWithOlefile(written, root);
+    const std::vector<OleListing> read = ReadEachWithOlefile(written, root);
     for (size_t k = 0; k < read.size(); ++k)
         EXPECT_EQ(read[k].streams, saved.streams) << copies[k].what;
 }
@@ -1420,7 +1420,7 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
         AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const std::string lost = "Tools/Tools.Full/3.Steel.Purlin";
     // Its name zeroed and the link that reached it cut: the streams below it
     // are found again by their names, this one by nothing.
@@ -1451,7 +1451,7 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
     const fs::path other = root / "other.qvt";
     tools.SetFileName(other.string());
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump copy = ReadWithOlefile(other, root);
+    const OleListing copy = ReadWithOlefile(other, root);
     for (const auto& [name, bytes] : saved.streams)
         if (name.find("Steel.Purlin") != std::string::npos && name != lost &&
             name != "Tools/Tools.Full/1.Steel.Purlin") {
@@ -1560,7 +1560,7 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const std::string second = "Tools/Tools.Full/2.Steel.Purlin";
     auto restore = [&] {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
@@ -1604,7 +1604,7 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
     EXPECT_EQ(said.Joined().str(), "以下工具的编号与项目中另一工具相同，已改用新的编号：\n工具：Steel.Purlin"
                                    "\n数据流：1.Steel.Purlin\n与 2.Steel.Purlin 编号相同，改存为 5.Steel.Purlin");
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump after = Dump();
+    const OleListing after = Dump();
     EXPECT_EQ(after.streams.at(second), saved.streams.at(second));
     EXPECT_EQ(Payloads(after).at("Tools/Tools.Full/5.Steel.Purlin"), "span 6000");
 }
@@ -1717,7 +1717,7 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
     std::vector<fs::path> files;
     for (const SSave& s : saves)
         files.push_back(s.file);
-    const std::vector<OleDump> read = ReadEachWithOlefile(files, root);
+    const std::vector<OleListing> read = ReadEachWithOlefile(files, root);
     for (size_t k = 0; k < read.size(); ++k) {
         SCOPED_TRACE(saves[k].what);
         std::multiset<Bytes> saved;
@@ -1745,7 +1745,7 @@ TEST_F(Project, AToolRenamedByADamagedIdentifierIsNamed)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const struct {
         const char* stream;
         size_t at;
@@ -1880,7 +1880,7 @@ TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const std::string damaged = "Tools/Tools.Full/2.Steel.Purlin";
     const Bytes whole = saved.streams.at(damaged);
     const Bytes cut(whole.begin(), whole.begin() + 40); // inside the identifier
@@ -1906,7 +1906,7 @@ TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
     CTool first = tools.GetFromID(1);
     Data(first)->payload = "span 7000";
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump again = Dump();
+    const OleListing again = Dump();
     EXPECT_EQ(again.streams.at(damaged), cut);
     EXPECT_EQ(again.streams.at("Tools/Tools.Full/3.Steel.Purlin"), saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
     EXPECT_EQ(again.streams.at("Tools/Tools.Full/1.Steel.Purlin"), ToolBytes("Steel.Purlin", "d", 1, "span 7000"));
@@ -1981,7 +1981,7 @@ TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     // The entry at the top of Tools.Full's tree (its type byte rewritten as
     // it is).
     const std::string top = "Tools/Tools.Full/" + Poke(path, "firstchild", "Tools/Tools.Full", 66, {2});
@@ -2039,7 +2039,7 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const struct {
         const char* name;
         const char* shown;
@@ -2087,7 +2087,7 @@ TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     for (const char* name : {"Tools.Fulx", "Tools:Full"}) {
         SCOPED_TRACE(name);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
