@@ -17,7 +17,7 @@
 QD_IMPLEMENT_SEC(CSecZ, "Sec.Base.Z")
 
 namespace {
-CPt2D Pt(double x, double y)
+CPt2D ZPt(double x, double y)
 {
     return CPt2D(x, y);
 }
@@ -205,15 +205,15 @@ void CSecZ::GenGraph(bool withDims, bool preview) const
     auto sharp = [](const CPt2D& p) { return SecCorner{p, 0.0, 0.0}; };
     std::vector<SecCorner> corners;
     if (lipped) {
-        const CPt2D top = Pt(XR - t + (C - t) * sa, H - T - (C - t) * ca);
-        const CPt2D bottom = Pt(t - (C - t) * sa, T + (C - t) * ca);
-        corners = {bend(Pt(0.0, 0.0)),      bend(Pt(B2, 0.0)),   bend(Pt(B2, H - T)),
-                   bend(Pt(XR - t, H - T)), sharp(top),          sharp(top + Pt(T * ca, T * sa)),
-                   bend(Pt(XR, H)),         bend(Pt(B2 - T, H)), bend(Pt(B2 - T, T)),
-                   bend(Pt(t, T)),          sharp(bottom),       sharp(bottom - Pt(T * ca, T * sa))};
+        const CPt2D top = ZPt(XR - t + (C - t) * sa, H - T - (C - t) * ca);
+        const CPt2D bottom = ZPt(t - (C - t) * sa, T + (C - t) * ca);
+        corners = {bend(ZPt(0.0, 0.0)),      bend(ZPt(B2, 0.0)),   bend(ZPt(B2, H - T)),
+                   bend(ZPt(XR - t, H - T)), sharp(top),           sharp(top + ZPt(T * ca, T * sa)),
+                   bend(ZPt(XR, H)),         bend(ZPt(B2 - T, H)), bend(ZPt(B2 - T, T)),
+                   bend(ZPt(t, T)),          sharp(bottom),        sharp(bottom - ZPt(T * ca, T * sa))};
     } else {
-        corners = {sharp(Pt(0.0, 0.0)), bend(Pt(B2, 0.0)),   bend(Pt(B2, H - T)), sharp(Pt(XR, H - T)),
-                   sharp(Pt(XR, H)),    bend(Pt(B2 - T, H)), bend(Pt(B2 - T, T)), sharp(Pt(0.0, T))};
+        corners = {sharp(ZPt(0.0, 0.0)), bend(ZPt(B2, 0.0)),   bend(ZPt(B2, H - T)), sharp(ZPt(XR, H - T)),
+                   sharp(ZPt(XR, H)),    bend(ZPt(B2 - T, H)), bend(ZPt(B2 - T, T)), sharp(ZPt(0.0, T))};
     }
     CPolyLine poly;
     SecRoundedPolygon(poly, corners);
@@ -223,23 +223,23 @@ void CSecZ::GenGraph(bool withDims, bool preview) const
         const double Bm = CReal(B1) > CReal(B2) ? B1 : B2;
         const double F = CReal(H) > CReal(Bm) ? H : Bm;
         const double Xr = CReal(C * sa) > 0.0 ? XR + C * sa : XR;
-        CSecDimHelper(*this, Pt(Xr, 0.0), Pt(Xr, H), Pt(Xr + H / 8.0, H / 2.0), 14);
-        CSecDimHelper(*this, Pt(B2 - T, H / 2.0), Pt(B2, H / 2.0), Pt(B2 + T / 2.0, H / 2.0 - T / 999.0), 10);
-        CSecDimHelper(*this, Pt(0.0, 0.0), Pt(B2, 0.0), Pt(B2 / 2.0, -0.18 * F), 14);
+        CSecDimHelper(*this, ZPt(Xr, 0.0), ZPt(Xr, H), ZPt(Xr + H / 8.0, H / 2.0), 14);
+        CSecDimHelper(*this, ZPt(B2 - T, H / 2.0), ZPt(B2, H / 2.0), ZPt(B2 + T / 2.0, H / 2.0 - T / 999.0), 10);
+        CSecDimHelper(*this, ZPt(0.0, 0.0), ZPt(B2, 0.0), ZPt(B2 / 2.0, -0.18 * F), 14);
         if (d.Value(SEC_B1) != d.Value(SEC_B2))
-            CSecDimHelper(*this, Pt(B2 - T, H), Pt(B2 - T + B1, H), Pt(B2 / 2.0 + B1 / 2.0, H + 0.08 * F), 14);
+            CSecDimHelper(*this, ZPt(B2 - T, H), ZPt(B2 - T + B1, H), ZPt(B2 / 2.0 + B1 / 2.0, H + 0.08 * F), 14);
         if (lipped)
-            CSecDimHelper(*this, Pt(0.0, 0.0), Pt(-C * sa, C * ca), Offset(Pt(0.0, 0.0), Pt(-C * sa, C * ca), 0.18 * F),
-                          14);
+            CSecDimHelper(*this, ZPt(0.0, 0.0), ZPt(-C * sa, C * ca),
+                          Offset(ZPt(0.0, 0.0), ZPt(-C * sa, C * ca), 0.18 * F), 14);
         const CString text = SecFmt("%g℃", a * kSecDeg);
         m_pGraph->SetCurLayer(CString("Dim"));
         if (CReal(sa) != CReal(0.0)) {
-            const CPt2D P = CReal(sa) > 0.0 ? Pt(XR - t, H - T) : Pt(XR, H);
+            const CPt2D P = CReal(sa) > 0.0 ? ZPt(XR - t, H - T) : ZPt(XR, H);
             const double r = 0.9 * C * ca;
             const double a1 = CReal(sa) > 0.0 ? -kSecHalfPi : a - kSecHalfPi;
             const double a2 = CReal(sa) > 0.0 ? a - kSecHalfPi : -kSecHalfPi;
-            SecAddAngleMark(*m_pGraph, P, Pt(P.x.toD(), P.y.toD() - C * ca), P, r, a1, a2, false);
-            const CPt2D Q = P + Pt(std::cos(a / 2.0 - kSecHalfPi), std::sin(a / 2.0 - kSecHalfPi)) * r;
+            SecAddAngleMark(*m_pGraph, P, ZPt(P.x.toD(), P.y.toD() - C * ca), P, r, a1, a2, false);
+            const CPt2D Q = P + ZPt(std::cos(a / 2.0 - kSecHalfPi), std::sin(a / 2.0 - kSecHalfPi)) * r;
             const double L = CReal(0.7 * C * ca) > 0.12 * F ? 0.7 * C * ca : 0.12 * F;
             CSecDimHelper(*this, Q, L, a - kSecHalfPi, text);
         }

@@ -10,7 +10,8 @@ enumerators, macros, the names it takes in with using, the names of the
 project's namespaces it opens with "using namespace", and the global names of
 the project headers it includes) with universal-ctags, and fills the batches of each target, a source going into the first batch
 that has room and holds none of its names. Names that stand for one entity
-do not clash: one entity taken in by two sources ("using a::X;"), one function
+do not clash: one entity taken in by two sources ("using a::X;"), one alias
+of one type or namespace declared alike by two sources, one function
 declared alike in two headers, and the overloads that each belong to a class
 their own header declares (see header_origins).
 
@@ -168,6 +169,9 @@ def header_origins(tags, classes):
     for tag in tags:
         node = (tag["name"], tag["path"])
         root(node)
+        if aliased(tag):
+            # One alias of one type declared alike in two headers.
+            join(node, by_types.setdefault((tag["name"], "alias " + aliased(tag)), node))
         if tag.get("kind") not in ("function", "prototype") or not tag.get("signature"):
             owned[node] = False
             continue
@@ -185,14 +189,44 @@ def header_origins(tags, classes):
 USING = re.compile(r"^/\^\s*using\s+(?:typename\s+)?(?:::)?([\w:]+::\w+)\s*;")
 
 
+ALIAS = re.compile(r"^/\^\s*(?:using\s+\w+\s*=\s*(?:::)?([\w:<>,\s]+?)|typedef\s+(?:::)?([\w:<>,\s]+?)\s+\w+)\s*;")
+NAMESPACE_ALIAS = re.compile(r"^/\^\s*namespace\s+(\w+)\s*=\s*(?:::)?([\w:]+)\s*;")
+
+
+def aliased(tag):
+    """The type a plain alias ("using D = X;", "typedef unsigned int U;")
+    names, else None."""
+    if tag.get("kind") != "typedef":
+        return None
+    m = ALIAS.match(tag.get("pattern", ""))
+    if not m:
+        return None
+    return "".join((m.group(1) or m.group(2)).split())
+
+
 def taken_from(tag):
     """A name's origin: the entity "using a::X;" names, so that two sources
-    taking in one entity do not clash; else the source that defines it."""
+    taking in one entity do not clash; the type of an alias ("using D = X;",
+    "typedef std::vector<uint8_t> Bytes;") at its scope and the namespace of
+    a namespace alias, which C++ lets two sources declare alike (should the
+    one spelling name two types, the batch fails to compile: it never
+    changes a meaning); else the source that defines it."""
     if tag.get("kind") == "name":
         m = USING.match(tag.get("pattern", ""))
         if m:
             return m.group(1)
+    if aliased(tag):
+        return "alias %s at %s" % (aliased(tag), top_scope(tag))
+    if tag.get("kind") == "alias" and NAMESPACE_ALIAS.match(tag.get("pattern", "")):
+        return "namespace " + NAMESPACE_ALIAS.match(tag["pattern"]).group(2)
     return tag["path"]
+
+
+def local_name(tag):
+    """The name a source defines: ctags gives a namespace alias
+    ("namespace fs = std::filesystem;") the name of its namespace."""
+    m = NAMESPACE_ALIAS.match(tag.get("pattern", "")) if tag.get("kind") == "alias" else None
+    return m.group(1) if m else tag["name"]
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -214,7 +248,7 @@ def read_names(paths, top):
             if top_scope(tag) is not None:
                 used[tag["path"]].add(tag["name"])
         elif file_local_names(tag):
-            names[tag["path"]].add((tag["name"], taken_from(tag)))
+            names[tag["path"]].add((local_name(tag), taken_from(tag)))
     declared, globals_ = header_names(top)
     for path, spaces in used.items():
         for space in spaces:

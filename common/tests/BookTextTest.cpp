@@ -27,7 +27,7 @@ std::string Hex(const std::string& s) {
   return out;
 }
 
-bool Has(const std::string& hay, const std::string& needle) {
+bool BookHas(const std::string& hay, const std::string& needle) {
   return hay.find(needle) != std::string::npos;
 }
 
@@ -99,7 +99,7 @@ TEST(BookText, EveryBookKindTakesIllFormedText) {
     }
     const std::string read =
         k.reader ? qdtest::RunTestScript(k.reader, path) : qdtest::ReadAll(path);
-    EXPECT_TRUE(Has(read, "梁" + kR + "长" + kR + " L=6000")) << read;
+    EXPECT_TRUE(BookHas(read, "梁" + kR + "长" + kR + " L=6000")) << read;
   }
 
   // A Word book filled from a template.
@@ -110,7 +110,7 @@ TEST(BookText, EveryBookKindTakesIllFormedText) {
   w.Write("梁\xFF长");
   ASSERT_TRUE(w.Save(CString(out.c_str()))) << w.GetError();
   const std::string json = qdtest::RunTestScript("docx_dump.py", out);
-  EXPECT_TRUE(Has(json, "梁" + kR + "长")) << json;
+  EXPECT_TRUE(BookHas(json, "梁" + kR + "长")) << json;
 }
 
 // Control characters and U+FFFF, which XML 1.0 cannot hold, are left out
@@ -130,9 +130,9 @@ TEST(BookText, XmlBooksLeaveOutWhatXmlCannotHold) {
     EXPECT_TRUE(o.Close()) << o.GetError();
   }
   const std::string docx = qdtest::RunTestScript("docx_dump.py", word);
-  EXPECT_TRUE(Has(docx, "\"p\": \"abc\\td\"")) << docx;
+  EXPECT_TRUE(BookHas(docx, "\"p\": \"abc\\td\"")) << docx;
   const std::string xlsx = qdtest::RunTestScript("xlsx_dump.py", excel);
-  EXPECT_TRUE(Has(xlsx, "\"A1\": \"abc\\td\"")) << xlsx;
+  EXPECT_TRUE(BookHas(xlsx, "\"A1\": \"abc\\td\"")) << xlsx;
 
   const std::string tpl = tmp.Path() + "/form.docx", out = tmp.Path() + "/filled.docx";
   qdtest::RunTestScript("make_docx_template.py", tpl);
@@ -141,7 +141,7 @@ TEST(BookText, XmlBooksLeaveOutWhatXmlCannotHold) {
   w.Write(line.c_str());
   ASSERT_TRUE(w.Save(CString(out.c_str()))) << w.GetError();
   const std::string filled = qdtest::RunTestScript("docx_dump.py", out);
-  EXPECT_TRUE(Has(filled, "abc\\td")) << filled;
+  EXPECT_TRUE(BookHas(filled, "abc\\td")) << filled;
 }
 
 // A line of 100,000 characters fills its cell and goes on in the three cells

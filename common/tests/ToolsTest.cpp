@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -32,32 +33,41 @@ const char* const kWriteError = "文件写入有误，无法完成操作！";
 using Bytes = std::vector<uint8_t>;
 
 // What python3-olefile sees in a compound file.
-struct OleDump {
+struct OleListing {
     bool ok = false;
     std::set<std::string> storages;
     std::map<std::string, Bytes> streams;
 };
 
-OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
+// What olefile sees in each of the files, read by one run of the reader:
+// a python start costs more than the reading.
+std::vector<OleListing> ReadEachWithOlefile(const std::vector<fs::path>& files, const fs::path& scratch)
 {
     const fs::path script = scratch / "dump.py";
     std::ofstream(script) << "import sys, olefile\n"
-                             "ole = olefile.OleFileIO(sys.argv[1])\n"
-                             "for e in ole.listdir(streams=True, storages=True):\n"
-                             "    p = '/'.join(e)\n"
-                             "    if ole.get_type(e) == olefile.STGTY_STREAM:\n"
-                             "        print('S', p, ole.openstream(e).read().hex() or '-')\n"
-                             "    else:\n"
-                             "        print('D', p)\n"
-                             "print('END')\n";
-    OleDump dump;
-    const std::string out =
-        qdtest::RunCommand("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1");
+                             "for f in sys.argv[1:]:\n"
+                             "    ole = olefile.OleFileIO(f)\n"
+                             "    for e in ole.listdir(streams=True, storages=True):\n"
+                             "        p = '/'.join(e)\n"
+                             "        if ole.get_type(e) == olefile.STGTY_STREAM:\n"
+                             "            print('S', p, ole.openstream(e).read().hex() or '-')\n"
+                             "        else:\n"
+                             "            print('D', p)\n"
+                             "    ole.close()\n"
+                             "    print('END', flush=True)\n";
+    std::string cmd = "/usr/bin/python3 '" + script.string() + "'";
+    for (const fs::path& file : files)
+        cmd += " '" + file.string() + "'";
+    const std::string out = qdtest::RunCommand(cmd + " 2>&1");
+    std::vector<OleListing> dumps(files.size());
     std::istringstream in(out);
-    for (std::string kind; in >> kind;) {
+    size_t at = 0;
+    for (std::string kind; at < dumps.size() && in >> kind;) {
+        OleListing& dump = dumps[at];
         if (kind == "END") {
             dump.ok = true;
-            break;
+            ++at;
+            continue;
         }
         std::string path;
         in >> path;
@@ -71,12 +81,18 @@ OleDump ReadWithOlefile(const fs::path& file, const fs::path& scratch)
                 bytes.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
             dump.streams[path] = bytes;
         } else {
-            ADD_FAILURE() << "olefile: " << out;
-            return dump;
+            ADD_FAILURE() << "olefile on " << files[at] << ": " << out;
+            return dumps;
         }
     }
-    EXPECT_TRUE(dump.ok) << out;
-    return dump;
+    for (size_t i = 0; i < dumps.size(); ++i)
+        EXPECT_TRUE(dumps[i].ok) << files[i] << ": " << out;
+    return dumps;
+}
+
+OleListing ReadWithOlefile(const fs::path& file, const fs::path& scratch)
+{
+    return ReadEachWithOlefile({file}, scratch).front();
 }
 
 // Little-endian fields of a stream as stored.
@@ -240,7 +256,7 @@ protected:
     // leaves the file as it was; Save As writes every stream of the project
     // as it was saved before the damage. The refusal says what the load
     // found (`refusal`).
-    void KeepsTheFileAndSavesEveryStreamAs(const Bytes& damaged, const OleDump& saved, const std::string& refusal)
+    void KeepsTheFileAndSavesEveryStreamAs(const Bytes& damaged, const OleListing& saved, const std::string& refusal)
     {
         EXPECT_FALSE(tools.Save());
         EXPECT_EQ(tools.GetErrorText().str(), refusal);
@@ -292,7 +308,7 @@ protected:
         return entries;
     }
 
-    OleDump Dump() { return ReadWithOlefile(path, root); }
+    OleListing Dump() { return ReadWithOlefile(path, root); }
 
     fs::path path;
     fs::path library;
@@ -306,7 +322,7 @@ TEST_F(Project, NewProjectFileHasTheToolsStoragesAndTheSectionLibrary)
     EXPECT_EQ(CStream::GetOpenFlags(), 2);
     EXPECT_FALSE(HoldsTempFiles(root));
 
-    const OleDump d = Dump();
+    const OleListing d = Dump();
     EXPECT_EQ(d.storages, (std::set<std::string>{"Tools", "Tools/Tools.Full"}));
     ASSERT_EQ(d.streams.size(), 2u);
     const Basic basic = ParseBasic(d.streams.at("Tools/Tools.Basic"));
@@ -329,7 +345,7 @@ TEST_F(Project, ToolsOfAMissingPluginKeepTheirStreamsAndComeBack)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     const std::vector<Entry> saved = Entries(tools);
     ASSERT_EQ(saved.size(), 6u);
-    const OleDump before = Dump();
+    const OleListing before = Dump();
     const Basic basic = ParseBasic(before.streams.at("Tools/Tools.Basic"));
     EXPECT_EQ(basic.last, 6);
     EXPECT_EQ(basic.records, (std::vector<BasicRecord>{{"1.EleType.Mat", 45, 1},
@@ -358,7 +374,7 @@ TEST_F(Project, ToolsOfAMissingPluginKeepTheirStreamsAndComeBack)
         EXPECT_EQ(Data(mats)->loadedVersion, CVersion(2, 1, 0, 7));
 
         ASSERT_TRUE(reopened.Save()) << reopened.GetErrorText();
-        const OleDump after = Dump();
+        const OleListing after = Dump();
         EXPECT_EQ(after.streams, before.streams); // every stream byte for byte
     }
 
@@ -383,7 +399,7 @@ TEST_F(Project, AToolOfAnUnknownKeyIsKeptAndNeverLoadedIntoAnotherTool)
         EXPECT_EQ(line.find("create"), std::string::npos) << line;
 
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump d = Dump();
+    const OleListing d = Dump();
     EXPECT_EQ(d.streams.at("Tools/Tools.Full/7.Steel.Future"), future);
     EXPECT_EQ(d.streams.at("Tools/Tools.Full/8.Sec.Base.I"), odd);
     const Basic basic = ParseBasic(d.streams.at("Tools/Tools.Basic"));
@@ -530,7 +546,7 @@ TEST_F(Project, ALibraryThatCannotBeReadLazilyFallsBackToItsDefaults)
         EXPECT_EQ(said.Texts().size(), foreign ? 2u : 1u) << "told once";
 
         ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-        const OleDump saved = Dump();
+        const OleListing saved = Dump();
         const std::string own = "Tools/Tools.Full/" + std::to_string(c.id) + ".EleType.Mat";
         ASSERT_EQ(saved.streams.count(own), 1u);
         if (c.id == 1) {
@@ -577,7 +593,7 @@ TEST_F(Project, ALibraryWithoutItsStreamSaysWhichAndWhy)
         EXPECT_EQ(said.Joined().str(), "数据流在项目文件中缺失" + where);
     }
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     ASSERT_EQ(saved.streams.count("Tools/Tools.Full/7.EleType.Mat"), 1u);
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/7.EleType.Mat"), cut);
     tools.UnInitial();
@@ -693,7 +709,7 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
         std::copy(c.to.begin(), c.to.end(), at);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
-        const OleDump before = Dump();
+        const OleListing before = Dump();
         const std::string stream = std::string("Tools/Tools.Full/") + c.stream;
         ASSERT_EQ(before.streams.count(stream), 1u);
 
@@ -703,7 +719,7 @@ TEST_F(Project, ToolsThatDoNotLoadAreNamedAndTheirStreamsKept)
         EXPECT_TRUE(tools.GetFromID(2).IsValid()) << "the other tool loads";
 
         ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-        const OleDump after = Dump();
+        const OleListing after = Dump();
         ASSERT_EQ(after.streams.count(stream), 1u);
         EXPECT_EQ(after.streams.at(stream), before.streams.at(stream));
         EXPECT_EQ(after.streams.at("Tools/Tools.Full/2.Sec.Base.I"),
@@ -737,7 +753,7 @@ TEST_F(Project, SavingThroughASymbolicLinkWritesItsTarget)
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(FolderNames(real), realBefore) << "no temporary file left";
-    const OleDump d = ReadWithOlefile(target, root);
+    const OleListing d = ReadWithOlefile(target, root);
     EXPECT_EQ(d.streams.count("Tools/Tools.Full/3.Steel.Purlin"), 1u);
 
     // Dangling, into a folder that exists: the target is made.
@@ -1009,7 +1025,7 @@ TEST_F(Project, ElementsOutsideToolsAreKeptAndSaveAsCarriesMissingTools)
     ASSERT_TRUE(tools.Load()); // a compound file without tools is an empty project
     AddDesign(tools, 206, "purlin", "span 6000");
     ASSERT_TRUE(tools.Save());
-    const OleDump first = Dump();
+    const OleListing first = Dump();
     EXPECT_EQ(first.streams.at("Other"), (Bytes{0x39, 0x30, 0, 0}));
     EXPECT_EQ(first.streams.at("Extra/Inner"), (Bytes{4, 0, 0, 0, 'k', 'e', 'p', 't', 0}));
 
@@ -1019,7 +1035,7 @@ TEST_F(Project, ElementsOutsideToolsAreKeptAndSaveAsCarriesMissingTools)
     const fs::path copy = root / "copy.qvt";
     tools.SetFileName(copy.string());
     ASSERT_TRUE(tools.Save());
-    const OleDump second = ReadWithOlefile(copy, root);
+    const OleListing second = ReadWithOlefile(copy, root);
     EXPECT_EQ(second.streams.at("Tools/Tools.Full/1.Steel.Purlin"),
               first.streams.at("Tools/Tools.Full/1.Steel.Purlin"));
 }
@@ -1066,6 +1082,21 @@ std::string Poke(const fs::path& file, const char* what, const std::string& elem
     return out.substr(0, out.find('\n'));
 }
 
+// Copies and damages files as the jobs say, one a line: source, copy, verb,
+// element, offset and hex bytes split by tabs (see ole_poke.py batch); the
+// line the script prints for each job.
+std::vector<std::string> PokeCopies(const std::string& jobs)
+{
+    const fs::path jobFile = fs::path(jobs.substr(0, jobs.find('\t'))).parent_path() / "poke.jobs";
+    std::ofstream(jobFile) << jobs;
+    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py batch '" +
+                                              jobFile.string() + "' 2>&1"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // The name field of a directory entry: the name in UTF-16 (64 bytes), then
 // its byte count with the closing zero.
 Bytes EntryName(const std::string& name)
@@ -1094,7 +1125,7 @@ size_t StoredIdAt(const char* key, const char* desc)
 }
 
 // The design payloads of a project file as olefile reads it, by stream.
-std::map<std::string, std::string> Payloads(const OleDump& d)
+std::map<std::string, std::string> Payloads(const OleListing& d)
 {
     std::map<std::string, std::string> payloads;
     for (const auto& [name, bytes] : d.streams) {
@@ -1197,7 +1228,7 @@ TEST_F(Project, ALibraryWhoseRecordNamesAnotherIdentifierLoadsItsOwnStream)
 TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
 {
     SaveOwnLibraryAndPurlins("Q235 Q345 own", {"span 6000"});
-    const OleDump good = Dump();
+    const OleListing good = Dump();
     Poke(path, "entry", "Tools/Tools.Full/1.EleType.Mat", 0, EntryName("2.Steel.Purlix"));
     Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlin", 0, EntryName("1.EleType.Mat"));
     Poke(path, "entry", "Tools/Tools.Full/2.Steel.Purlix", 0, EntryName("2.Steel.Purlin"));
@@ -1209,7 +1240,7 @@ TEST_F(Project, SwappedLibraryAndDesignStreamsAreNamedAsWhatTheyHold)
     EXPECT_TRUE(said.Said("工具：EleType.Mat\n数据流：2.Steel.Purlin")) << said.Joined().str();
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/1.EleType.Mat"), good.streams.at("Tools/Tools.Full/2.Steel.Purlin"));
     EXPECT_EQ(saved.streams.at("Tools/Tools.Full/2.Steel.Purlin"), good.streams.at("Tools/Tools.Full/1.EleType.Mat"));
     tools.UnInitial();
@@ -1239,7 +1270,7 @@ TEST_F(Project, ARecordGivenALibrarysTypeDoesNotShadowTheLibrary)
     AddDesign(tools, 0, "first", "need 45");
     AddDesign(tools, 206, "purlin", "span 6000");
     SaveOwnLibraryAndPurlins("Q235 Q345 own", {});
-    const OleDump good = Dump();
+    const OleListing good = Dump();
     // The purlin's record takes the library's type: count, counter, then
     // name, type and identifier of each record.
     const Basic basic = ParseBasic(good.streams.at("Tools/Tools.Basic"));
@@ -1273,7 +1304,7 @@ TEST_F(Project, ARecordGivenALibrarysTypeDoesNotShadowTheLibrary)
     EXPECT_EQ(said.Joined().str(),
               "以下工具未能载入，其数据在保存项目时原样保留：\n工具：Steel.Purlin\n数据流：2.Steel.Purlin");
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     for (const char* stream : {"Tools/Tools.Full/2.Steel.Purlin", "Tools/Tools.Full/3.EleType.Mat"}) {
         ASSERT_EQ(saved.streams.count(stream), 1u) << stream;
         EXPECT_EQ(saved.streams.at(stream), good.streams.at(stream)) << stream;
@@ -1289,7 +1320,7 @@ TEST_F(Project, ADamagedEntryTypeHidesNoOtherStream)
         AddDesign(tools, k % 2 ? 206 : 0, "d", ("payload " + std::to_string(k)).c_str());
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const OleDump good = Dump();
+    const OleListing good = Dump();
     const std::string head = Poke(path, "firstchild", "Tools/Tools.Full", 66, {7});
     ASSERT_FALSE(head.empty());
 
@@ -1336,30 +1367,47 @@ TEST_F(Project, StreamsNoLinkOfTheDirectoryReachesAreReadAndKept)
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
 
     std::vector<std::pair<std::string, size_t>> links = {
         {"Tools", 76}, {"Tools/Tools.Full", 76}, {"Tools/Tools.Full", 68}, {"Tools/Tools.Full", 72}};
     for (const auto& [name, bytes] : saved.streams)
         for (size_t field : {68, 72})
             links.emplace_back(name, field);
+    // Every damaged copy is made first and read back last, each by one run
+    // of olefile.
+    struct SCopy {
+        std::string what;
+        fs::path file;
+    };
+    std::vector<SCopy> copies;
+    std::ostringstream jobs;
     for (const auto& [element, field] : links)
-        for (const Bytes& to : {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{1, 0, 0, 0}}) {
-            SCOPED_TRACE(element + " field " + std::to_string(field) + " set to " + std::to_string(to[0]));
-            std::ofstream(path, std::ios::binary | std::ios::trunc)
-                .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
-            Poke(path, "entry", element, field, to);
-            tools.SetFileName(path.string());
-            CMessageCollector said;
-            ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
-            EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
-            for (int i = 0; i < tools.GetToolNum(); ++i)
-                EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
-            ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-            EXPECT_EQ(Dump().streams, saved.streams);
-            tools.UnInitial();
+        for (const char* to : {"ffffffff", "01000000"}) {
+            const fs::path copy = root / ("link" + std::to_string(copies.size()) + ".qvt");
+            copies.push_back({element + " field " + std::to_string(field) + " set to " + to, copy});
+            jobs << path.string() << '\t' << copy.string() << "\tentry\t" << element << '\t' << field << '\t' << to
+                 << '\n';
         }
+    const std::vector<std::string> poked = PokeCopies(jobs.str());
+    ASSERT_EQ(poked.size(), copies.size());
+    std::vector<fs::path> written;
+    for (size_t k = 0; k < copies.size(); ++k) {
+        SCOPED_TRACE(copies[k].what);
+        ASSERT_EQ(poked[k], "ok " + copies[k].file.string());
+        tools.SetFileName(copies[k].file.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        EXPECT_TRUE(said.Texts().empty()) << said.Joined().str();
+        for (int i = 0; i < tools.GetToolNum(); ++i)
+            EXPECT_TRUE(tools.Get(i).IsValid()) << tools.Get(i).GetUniqueString().str();
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        tools.UnInitial();
+        written.push_back(copies[k].file);
+    }
+    const std::vector<OleListing> read = ReadEachWithOlefile(written, root);
+    for (size_t k = 0; k < read.size(); ++k)
+        EXPECT_EQ(read[k].streams, saved.streams) << copies[k].what;
 }
 
 // A stream that no link reaches and whose name is lost cannot be put back
@@ -1372,7 +1420,7 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
         AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const std::string lost = "Tools/Tools.Full/3.Steel.Purlin";
     // Its name zeroed and the link that reached it cut: the streams below it
     // are found again by their names, this one by nothing.
@@ -1403,7 +1451,7 @@ TEST_F(Project, StreamsTheDirectoryCannotGiveBackAreToldAndTheFileIsNeverReplace
     const fs::path other = root / "other.qvt";
     tools.SetFileName(other.string());
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump copy = ReadWithOlefile(other, root);
+    const OleListing copy = ReadWithOlefile(other, root);
     for (const auto& [name, bytes] : saved.streams)
         if (name.find("Steel.Purlin") != std::string::npos && name != lost &&
             name != "Tools/Tools.Full/1.Steel.Purlin") {
@@ -1547,7 +1595,7 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const std::string second = "Tools/Tools.Full/2.Steel.Purlin";
     auto restore = [&] {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
@@ -1591,7 +1639,7 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
     EXPECT_EQ(said.Joined().str(), "以下工具的编号与项目中另一工具相同，已改用新的编号：\n工具：Steel.Purlin"
                                    "\n数据流：1.Steel.Purlin\n与 2.Steel.Purlin 编号相同，改存为 5.Steel.Purlin");
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump after = Dump();
+    const OleListing after = Dump();
     EXPECT_EQ(after.streams.at(second), saved.streams.at(second));
     EXPECT_EQ(Payloads(after).at("Tools/Tools.Full/5.Steel.Purlin"), "span 6000");
 }
@@ -1648,25 +1696,40 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
          },
          false, "工具：Steel.Purlin\n数据流：1.EleType.Mat\n项目列表记为：EleType.Mat"},
     };
-    const fs::path other = root / "other.qvt";
-    for (const auto& c : cases)
+    // Each case's damaged file is made once and saved three ways; the saves
+    // are read back together, by one run of olefile.
+    struct SSave {
+        std::string what;
+        fs::path file;
+        const std::multiset<Bytes>* held;
+    };
+    std::vector<std::multiset<Bytes>> helds;
+    helds.reserve(std::size(cases));
+    std::vector<SSave> saves;
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        if (c.key)
+            Poke(path, "stream", third, 4, Bytes(c.key, c.key + std::strlen(c.key)));
+        // The streams' bytes, before the directory damage hides some of
+        // them from olefile too.
+        std::multiset<Bytes>& held = helds.emplace_back();
+        for (const auto& [name, bytes] : Dump().streams)
+            if (name.rfind("Tools/Tools.Full/", 0) == 0)
+                held.insert(bytes);
+        ASSERT_EQ(held.size(), 5u) << c.what;
+        c.directory();
+        const Bytes damaged = FileBytes(path);
+
         for (const std::string save : {"in place", "under a new name", "under a new name, the file read gone"}) {
             SCOPED_TRACE(std::string(c.what) + ", saved " + save);
-            std::ofstream(path, std::ios::binary | std::ios::trunc)
-                .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
-            fs::remove(other);
-            if (c.key)
-                Poke(path, "stream", third, 4, Bytes(c.key, c.key + std::strlen(c.key)));
-            // The streams' bytes, before the directory damage hides some of
-            // them from olefile too.
-            std::multiset<Bytes> held;
-            for (const auto& [name, bytes] : Dump().streams)
-                if (name.rfind("Tools/Tools.Full/", 0) == 0)
-                    held.insert(bytes);
-            ASSERT_EQ(held.size(), 5u);
-            c.directory();
+            const std::string name = "case" + std::to_string(saves.size());
+            const fs::path read = root / (name + ".qvt");
+            const fs::path other = root / (name + "-other.qvt");
+            std::ofstream(read, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
 
-            tools.SetFileName(path.string());
+            tools.SetFileName(read.string());
             CMessageCollector said;
             ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
             tools.GetTool(45);
@@ -1678,18 +1741,26 @@ TEST_F(Project, EveryStreamAKeptToolHadIsInTheNextSave)
             if (save != "in place")
                 tools.SetFileName(other.string());
             if (save.find("gone") != std::string::npos)
-                fs::remove(path);
+                fs::remove(read);
             const bool written = tools.Save();
             EXPECT_TRUE(written) << tools.GetErrorText();
-
-            std::multiset<Bytes> saved;
-            for (const auto& [name, bytes] : ReadWithOlefile(tools.GetFileName().str(), root).streams)
-                saved.insert(bytes);
-            for (const Bytes& bytes : held)
-                EXPECT_TRUE(!written || saved.count(bytes) >= held.count(bytes))
-                    << std::string(bytes.begin(), bytes.end());
+            if (written)
+                saves.push_back({std::string(c.what) + ", saved " + save, tools.GetFileName().str(), &held});
             tools.UnInitial();
         }
+    }
+    std::vector<fs::path> files;
+    for (const SSave& s : saves)
+        files.push_back(s.file);
+    const std::vector<OleListing> read = ReadEachWithOlefile(files, root);
+    for (size_t k = 0; k < read.size(); ++k) {
+        SCOPED_TRACE(saves[k].what);
+        std::multiset<Bytes> saved;
+        for (const auto& [name, bytes] : read[k].streams)
+            saved.insert(bytes);
+        for (const Bytes& bytes : *saves[k].held)
+            EXPECT_TRUE(saved.count(bytes) >= saves[k].held->count(bytes)) << std::string(bytes.begin(), bytes.end());
+    }
 }
 
 // A tool whose data holds another identifier than its stream's name (the
@@ -1709,7 +1780,7 @@ TEST_F(Project, AToolRenamedByADamagedIdentifierIsNamed)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const struct {
         const char* stream;
         size_t at;
@@ -1844,7 +1915,7 @@ TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const std::string damaged = "Tools/Tools.Full/2.Steel.Purlin";
     const Bytes whole = saved.streams.at(damaged);
     const Bytes cut(whole.begin(), whole.begin() + 40); // inside the identifier
@@ -1870,7 +1941,7 @@ TEST_F(Project, ADesignThatCannotBeReadCostsOnlyItself)
     CTool first = tools.GetFromID(1);
     Data(first)->payload = "span 7000";
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
-    const OleDump again = Dump();
+    const OleListing again = Dump();
     EXPECT_EQ(again.streams.at(damaged), cut);
     EXPECT_EQ(again.streams.at("Tools/Tools.Full/3.Steel.Purlin"), saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
     EXPECT_EQ(again.streams.at("Tools/Tools.Full/1.Steel.Purlin"), ToolBytes("Steel.Purlin", "d", 1, "span 7000"));
@@ -1945,7 +2016,7 @@ TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     // The entry at the top of Tools.Full's tree (its type byte rewritten as
     // it is).
     const std::string top = "Tools/Tools.Full/" + Poke(path, "firstchild", "Tools/Tools.Full", 66, {2});
@@ -2003,7 +2074,7 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     const struct {
         const char* name;
         const char* shown;
@@ -2051,7 +2122,7 @@ TEST_F(Project, ToolDataUnderADamagedStorageNameIsReadAndTheFileIsNeverReplaced)
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     tools.UnInitial();
     const Bytes good = FileBytes(path);
-    const OleDump saved = Dump();
+    const OleListing saved = Dump();
     for (const char* name : {"Tools.Fulx", "Tools:Full"}) {
         SCOPED_TRACE(name);
         std::ofstream(path, std::ios::binary | std::ios::trunc)

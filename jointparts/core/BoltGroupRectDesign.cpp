@@ -15,7 +15,7 @@ constexpr int kMaxLines = CBoltGroup::kMostLines;
 // Searches whose count is open end here (rows or columns).
 constexpr int kOpenSearchLimit = 30;
 
-bool NonZero(const CReal& v)
+bool DesignNonZero(const CReal& v)
 {
     return !(std::fabs(v.toD()) < CReal::GetPrecition());
 }
@@ -64,8 +64,8 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         return t > 0.0 && CReal(up) > atMost && !(CReal(atLeast) > atMost) ? atLeast : up;
     };
     const double s = least(BoltMinSpacing(d0), BoltMaxOuterSpacing(d0, t));
-    const double er = least(BoltMinEdge(d0, NonZero(V), type), BoltMaxEdge(d0, t));
-    const double ec = least(BoltMinEdge(d0, NonZero(H), type), BoltMaxEdge(d0, t));
+    const double er = least(BoltMinEdge(d0, DesignNonZero(V), type), BoltMaxEdge(d0, t));
+    const double ec = least(BoltMinEdge(d0, DesignNonZero(H), type), BoltMaxEdge(d0, t));
     const double so = Down5(BoltMaxOuterSpacing(d0, t));
     const double smRaw = Down5(BoltMaxMiddleSpacing(d0, t, CReal(N) > 0.0));
     // Without plates there is no thickness and no spread by the maxima.
@@ -76,8 +76,8 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
     if (!(s > 0.0))
         return kLEleNoRatio;
 
-    const int rFromV = NonZero(V) ? 2 : 1;
-    const int cFromH = NonZero(H) ? 2 : 1;
+    const int rFromV = DesignNonZero(V) ? 2 : 1;
+    const int cFromH = DesignNonZero(H) ? 2 : 1;
     // The least count of a direction; -1 when the minimum edges do not fit.
     auto leastCount = [&](bool spread, const CReal& L, double L5, double e, int fromForce) {
         if (!spread)

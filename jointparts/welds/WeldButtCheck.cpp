@@ -9,7 +9,7 @@
 
 namespace {
 
-bool NonZero(const CReal& v)
+bool ButtNonZero(const CReal& v)
 {
     return !(v == 0.0);
 }
@@ -107,7 +107,7 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
     // centre; where no weld is cut there (two flange welds under a shear
     // across them) the shear is taken directly over the whole weld, V/A.
     auto shear = [&](bool alongY, const CReal& V) -> CReal {
-        if (!NonZero(V))
+        if (!ButtNonZero(V))
             return 0.0;
         const char* tau = alongY ? "x" : "y";
         CReal S, t, I;
@@ -119,7 +119,7 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
                 Get_Syand_t(0.0, S, t);
             I = alongY ? GetIx() : GetIy();
         }
-        if (t > 0.0 && NonZero(S) && NonZero(I)) {
+        if (t > 0.0 && ButtNonZero(S) && ButtNonZero(I)) {
             const CReal s = V * S / I / t;
             if (out) {
                 const char* first = alongY ? "x" : "y";
@@ -138,11 +138,11 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
     const CReal ty = shear(false, Vx);
     const CReal tau = std::sqrt(tx.toD() * tx.toD() + ty.toD() * ty.toD());
     if (out) {
-        if (NonZero(tx) && NonZero(ty))
+        if (ButtNonZero(tx) && ButtNonZero(ty))
             *out << tab << "τ=(" << tx << "×" << tx << "+" << ty << "×" << ty << ")" << super("^0.5") << "=" << tau
                  << "N/mm" << super("^2") << endl;
-        else if (NonZero(tx) || NonZero(ty))
-            *out << tab << "τ=" << (NonZero(tx) ? tx : ty) << "N/mm" << super("^2") << endl;
+        else if (ButtNonZero(tx) || ButtNonZero(ty))
+            *out << tab << "τ=" << (ButtNonZero(tx) ? tx : ty) << "N/mm" << super("^2") << endl;
         if (tau > 0.0 && !shearLost) {
             const bool vPass = !(tau > fv);
             *out << tab << "τ"
@@ -152,7 +152,7 @@ int CWeldButt::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal
         }
     }
     // Without a shear strength even a weld without shear is not checked.
-    if (!NonZero(fv) && !(tau > 0.0) && !shearLost)
+    if (!ButtNonZero(fv) && !(tau > 0.0) && !shearLost)
         WriteCannotCheck("抗剪强度为零");
     const double rv = shearLost ? kLEleNoRatio : StressRatio(tau.toD(), fv.toD());
 

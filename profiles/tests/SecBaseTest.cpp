@@ -19,7 +19,7 @@ using sectest::Book;
 
 namespace {
 
-CSecRect Rect(double h, double b)
+CSecRect RectOf(double h, double b)
 {
     CSecRect r;
     CSecData d;
@@ -47,7 +47,7 @@ struct NoMaterialTable {
 
 TEST(SecMechanic, RectangleByOutlineIntegration)
 {
-    CSecRect r = Rect(200.0, 100.0);
+    CSecRect r = RectOf(200.0, 100.0);
     struct Case {
         int id;
         double expected;
@@ -75,7 +75,7 @@ TEST(SecMechanic, TorsionClosedForms)
 
 TEST(SecBase, InvalidDataReadAsZeroNotAsTheOldOutline)
 {
-    CSecRect r = Rect(60.0, 6.0);
+    CSecRect r = RectOf(60.0, 6.0);
     ASSERT_NEAR(r.Get(SEC_A).toD(), 360.0, 1e-9);
     CPtr<CGraph> good = r.GetGraph(true, false);
 
@@ -91,7 +91,7 @@ TEST(SecBase, InvalidDataReadAsZeroNotAsTheOldOutline)
     EXPECT_FALSE(r.IsGraphChanged());
 
     // Data that never passed give no drawing and no properties either.
-    CSecRect never = Rect(0.0, 6.0);
+    CSecRect never = RectOf(0.0, 6.0);
     EXPECT_EQ(never.Get(SEC_A).toD(), 0.0);
     EXPECT_EQ(never.Get(SEC_AX).toD(), 0.0);
     EXPECT_FALSE(never.GetGraph(true, true));
@@ -126,7 +126,7 @@ TEST(SecBase, SetAndGetRules)
     EXPECT_TRUE(i.IsGraphChanged());
     EXPECT_NEAR(i.Get(SEC_H).toD(), 300.0, 0.0);
 
-    CSecRect r = Rect(60.0, 6.0);
+    CSecRect r = RectOf(60.0, 6.0);
     r.Get(SEC_A);
     r.Set(SEC_IT, 5.0e5);
     EXPECT_FALSE(r.IsGraphChanged());
@@ -135,7 +135,7 @@ TEST(SecBase, SetAndGetRules)
 
 TEST(SecBase, GetGraphClearsTheFlagAndKeepsTheStore)
 {
-    CSecRect r = Rect(60.0, 6.0);
+    CSecRect r = RectOf(60.0, 6.0);
     CPtr<CGraph> g = r.GetGraph(true, true);
     ASSERT_TRUE(g);
     EXPECT_FALSE(r.IsGraphChanged());
@@ -159,7 +159,7 @@ TEST(SecBase, PreviewDrawProportion)
     } cases[] = {{450, 200, 10}, {1200, 100, 100}, {60, 20, 1},     {5, 2, 0.1},
                  {100, 100, 10}, {99.99, 50, 1},   {0.5, 0.2, 0.01}};
     for (const Case& c : cases) {
-        CSecRect r = Rect(c.h, c.b);
+        CSecRect r = RectOf(c.h, c.b);
         CPtr<CGraph> g = r.GetGraph(false, true);
         ASSERT_TRUE(g);
         EXPECT_NEAR(g->GetDrawProp().toD(), c.prop, 1e-12) << c.h;
@@ -193,7 +193,7 @@ TEST(SecBase, MaterialAndStrengths)
 TEST(SecBase, NoMaterialGivesEmptyTextsAndZeroes)
 {
     NoMaterialTable none;
-    CSecRect r = Rect(60.0, 6.0);
+    CSecRect r = RectOf(60.0, 6.0);
     EXPECT_FALSE(r.IsMatValid());
     EXPECT_EQ(r.GetMatDesc(), CString());
     EXPECT_EQ(r.GetLinearWeight().toD(), 0.0);
@@ -203,7 +203,7 @@ TEST(SecBase, NoMaterialGivesEmptyTextsAndZeroes)
 TEST(SecReport, HeadWithoutMaterial)
 {
     NoMaterialTable none;
-    CSecRect r = Rect(60.0, 6.0);
+    CSecRect r = RectOf(60.0, 6.0);
     const std::string text = Book([&](COutput& o) { r.OutputHead(o); });
     EXPECT_NE(text.find("\t截面材料类型:\r\n"), std::string::npos);
     EXPECT_NE(text.find("\t用户自定义截面\r\n"), std::string::npos);
@@ -211,7 +211,7 @@ TEST(SecReport, HeadWithoutMaterial)
 
 TEST(SecBase, EqualityAsksForTheSameMaterialObject)
 {
-    CSecRect a = Rect(60.0, 6.0), b = Rect(60.0, 6.0);
+    CSecRect a = RectOf(60.0, 6.0), b = RectOf(60.0, 6.0);
     EXPECT_TRUE(a == a);
     b.GetMat();
     EXPECT_FALSE(a == b); // a holds no material yet
@@ -243,7 +243,7 @@ TEST(SecBase, AssignmentCopiesAndRedraws)
 TEST(SecBase, CommonRecord)
 {
     // A user-defined section: identifier, machine type, store, flag 0, material.
-    CSecRect r = Rect(60.0, 6.0);
+    CSecRect r = RectOf(60.0, 6.0);
     r.SetID(9);
     CStream s = CStream::CreateMemory();
     r.Save(s);

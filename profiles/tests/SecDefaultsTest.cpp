@@ -25,7 +25,7 @@ namespace {
 typedef std::map<std::string, std::string> Row;
 
 // How a record's value follows from its row.
-enum Kind {
+enum ValueKind {
     kColumn, // the column's value, converted from the table's cm units
     kHalf,   // half the column's value in mm (centroid of a symmetric shape)
     kTeeCy,  // H − 10 × Cy: the tee's centroid above the stem's tip, mm
@@ -34,7 +34,7 @@ enum Kind {
 
 struct Value {
     int id;
-    Kind kind;
+    ValueKind kind;
     const char* column;
 };
 

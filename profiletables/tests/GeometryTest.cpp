@@ -44,7 +44,7 @@ CSecBase* New()
     return new T();
 }
 
-const GeometryCase kCases[] = {
+const GeometryCase kGeometryCases[] = {
     // GB/T 11263 H sections, GB/T 706 channels, I-beams and angles; the
     // rows the tables' notes keep as doubts are not compared.
     {"[热轧宽翼缘H型钢]", New<CSecI>, 0.005, {}, {}},
@@ -87,7 +87,7 @@ double RelErr(double got, double want)
 
 TEST(TableGeometry, RecordDimensionsGiveThePublishedAreaAndMoments)
 {
-    for (const GeometryCase& c : kCases) {
+    for (const GeometryCase& c : kGeometryCases) {
         const proftables::STable& t = tabletest::Table(c.table);
         const tabletest::Csv csv = tabletest::ReadCsv(t);
         const double unit = t.library == 1 ? 25.4 : 10.0; // the properties' length unit in mm

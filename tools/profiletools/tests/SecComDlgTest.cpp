@@ -20,7 +20,7 @@ using namespace sectools;
 namespace {
 
 constexpr int32_t kEdit1 = 14053, kEdit2 = 14017, kD1Label = 14054, kD2Label = 14055, kD1 = 14056, kD2 = 14057;
-constexpr int32_t kMember2 = 14116, kGrid = 14366, kMenu = 14167;
+constexpr int32_t kMember2 = 14116, kPartGrid = 14366, kMenu = 14167;
 
 CSecCom& Com(SOpened& o)
 {
@@ -165,7 +165,7 @@ TEST_F(SecToolTest, PartsAreEditedInThePickModeOfTheirWhole)
 TEST_F(SecToolTest, AUserDefinedCombinationOfTwoRectanglesHasTheirSummedProperties)
 {
     auto o = Open(34, 3);
-    EXPECT_EQ(o->Grid(kGrid)->GetRowCount(), 1);
+    EXPECT_EQ(o->Grid(kPartGrid)->GetRowCount(), 1);
     EXPECT_NE(ReportText(o->Report(14164)).find("组合截面无任何信息，请添加单肢截面"), std::string::npos);
     for (const char* x : {"-100", "100"}) {
         OnNextModal([x](QWidget* options) {
@@ -186,9 +186,9 @@ TEST_F(SecToolTest, AUserDefinedCombinationOfTwoRectanglesHasTheirSummedProperti
         Command(o->dlg.get(), kMenu, 14168);
     }
     ASSERT_EQ(Com(*o).GetSecNum(), 2u);
-    EXPECT_EQ(o->Grid(kGrid)->GetRowCount(), 3);
-    EXPECT_EQ(o->Grid(kGrid)->GetItemText(1, 1), CString("-100"));
-    EXPECT_EQ(o->Grid(kGrid)->GetItemText(2, 3), CString("默认位置"));
+    EXPECT_EQ(o->Grid(kPartGrid)->GetRowCount(), 3);
+    EXPECT_EQ(o->Grid(kPartGrid)->GetItemText(1, 1), CString("-100"));
+    EXPECT_EQ(o->Grid(kPartGrid)->GetItemText(2, 3), CString("默认位置"));
     ASSERT_TRUE(o->Ok());
     CSecBase& sec = *o->Sec();
     EXPECT_NEAR(sec.Get(SEC_A).toD(), 40000.0, 1e-6);
@@ -225,7 +225,7 @@ TEST_F(SecToolTest, AMembersOffsetIsTakenWhenItsEntryIsFinished)
     });
     Command(o->dlg.get(), kMenu, 14168);
     ASSERT_EQ(Com(*o).GetSecNum(), 1u);
-    EXPECT_EQ(o->Grid(kGrid)->GetItemText(1, 1), CString("-80"));
+    EXPECT_EQ(o->Grid(kPartGrid)->GetItemText(1, 1), CString("-80"));
 }
 
 TEST_F(SecToolTest, MembersAreDeletedAndEditedByTheirRows)
@@ -249,7 +249,7 @@ TEST_F(SecToolTest, MembersAreDeletedAndEditedByTheirRows)
     Command(o->dlg.get(), kMenu, 14170);
     EXPECT_EQ(messages->Texts(), (std::vector<CString>{"请选择要编辑的单肢截面！", "请选择要删除的项目！"}));
 
-    CGridCtrl* grid = o->Grid(kGrid);
+    CGridCtrl* grid = o->Grid(kPartGrid);
     grid->SetSel({2, 3, 5});
     {
         CMessageCollector no({IDNO});
