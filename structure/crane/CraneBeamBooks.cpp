@@ -47,9 +47,9 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
         rect = CRt2D(0.0, 0.0, 400.0, 200.0);
     } else if (kind == CAL_PIC_PANEL) {
         // The stiffener layout: the elevation with its stiffener chain.
-        graph = OutputGraph(1, 3, true, caption);
+        graph = m_Drawing.OutputGraph(1, 3, true, caption);
     } else {
-        graph = GetGraph(caption, true, kind, index, view);
+        graph = m_Drawing.GetGraph(caption, true, kind, index, view);
     }
     if (!graph)
         return nullptr;

@@ -20,10 +20,11 @@ namespace {
 
 using D = CCraneBeamDesign;
 using R = CCraneBeamDesign::Results;
+using G = CCraneBeamDesign::Drawings;
 
 } // namespace
 
-// The list reaches the design's results through its part.
+// The list reaches the design's results and drawings through their parts.
 namespace stored {
 template <>
 inline R& As<R, D>(D& d)
@@ -34,6 +35,16 @@ template <>
 inline const R& As<R, D>(const D& d)
 {
     return d.m_Result;
+}
+template <>
+inline G& As<G, D>(D& d)
+{
+    return d.m_Drawing;
+}
+template <>
+inline const G& As<G, D>(const D& d)
+{
+    return d.m_Drawing;
 }
 } // namespace stored
 
@@ -101,8 +112,11 @@ void VisitStored(V& v)
     Ints(v, {&D::m_bCtrl, &D::m_nCtrlType, &D::m_nColumnRow, &D::m_bAuxTruss, &D::m_nReserved});
     v.Section(&D::m_EdSec);
     Reals(v, {&D::m_CtrlB, &D::m_CtrlT, &D::m_CtrlLap, &D::m_CtrlEdLap});
-    v.Text(&D::m_PlotName);
-    Ints(v, {&D::m_nScaleL, &D::m_nScaleH, &D::m_nScaleS, &D::m_nBayType});
+    v.Text(&G::m_PlotName);
+    v.Int(&G::m_nScaleL);
+    v.Int(&G::m_nScaleH);
+    v.Int(&G::m_nScaleS);
+    v.Int(&D::m_nBayType);
     Reals(v, {&D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD});
     Ints(v, {&D::m_nReserved2, &D::m_nBCBoltNum});
     Reals(v, {&D::m_BCHoleD0, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3});

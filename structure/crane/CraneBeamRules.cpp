@@ -484,9 +484,9 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
 bool CCraneBeamDesign::DrawingValue(int32_t field, double& value) const
 {
     switch (field) {
-    case IN_SCALE_L: value = m_nScaleL; return true;
-    case IN_SCALE_H: value = m_nScaleH; return true;
-    case IN_SCALE_S: value = m_nScaleS; return true;
+    case IN_SCALE_L: value = m_Drawing.m_nScaleL; return true;
+    case IN_SCALE_H: value = m_Drawing.m_nScaleH; return true;
+    case IN_SCALE_S: value = m_Drawing.m_nScaleS; return true;
     case IN_LINK_ROWS: value = m_nLinkRows; return m_nSupport != 0;
     case IN_COL_BOLTS: value = m_nBCBoltNum; return true;
     default: break;

@@ -1048,11 +1048,11 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
          "吊车二的动力系数不能小于1.0！"},
         // The drawing page's scales, bolt rows and detailing.
         {"length scale",
-         [](CCraneBeamDesign& d, double v) { d.m_nScaleL = static_cast<int32_t>(v); },
+         [](CCraneBeamDesign& d, double v) { d.m_Drawing.m_nScaleL = static_cast<int32_t>(v); },
          {0.0, -30.0},
          "梁长方向的画图比例不能小于1"},
         {"section scale",
-         [](CCraneBeamDesign& d, double v) { d.m_nScaleS = static_cast<int32_t>(v); },
+         [](CCraneBeamDesign& d, double v) { d.m_Drawing.m_nScaleS = static_cast<int32_t>(v); },
          {0.0},
          "剖面图的画图比例不能小于1"},
         {"beam-to-beam bolt rows",

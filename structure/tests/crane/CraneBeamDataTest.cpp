@@ -54,7 +54,7 @@ void ChangeEverything(CCraneBeamDesign& d)
     d.m_bCtrl = 1;
     d.m_nCtrlType = 1;
     d.m_EdSec->Set(SEC_H, 250.0);
-    d.m_PlotName = "GDL-Z2";
+    d.m_Drawing.m_PlotName = "GDL-Z2";
     d.m_nBayType = 0;
     d.m_LinkHoleD2 = 130.0;
     d.m_nLinkRows = 4;

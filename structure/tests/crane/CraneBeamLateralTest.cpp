@@ -120,7 +120,7 @@ TEST_F(CraneBeamTest, LateralLoadPicturesDrawTheirFiguresArrangement)
                  {CCraneBeamDesign::CAL_RH_SWING, {4750, 6000, 10400}, 1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const CPtr<CGraph> g = d.GetGraph(CString(), true, c.kind, -1);
+        const CPtr<CGraph> g = d.m_Drawing.GetGraph(CString(), true, c.kind, -1);
         ASSERT_TRUE(g);
         // A wheel's arrow runs from 2·J above the beam's axis to J below.
         std::set<long> wheels;

@@ -71,17 +71,39 @@ StoredValues Stored(D& d)
                &d.m_Result.m_Mh, &d.m_Result.m_Mvk,  &d.m_Result.m_Mvp,  &d.m_Result.m_Vd,
                &d.m_Result.m_Vp, &d.m_Result.m_Rmax, &d.m_Result.m_Rmin, &d.m_Result.m_Rh};
     s.tailReals = {&d.m_TrussHoleD0, &d.m_TrussS, &d.m_TrussD4, &d.m_TrussD5, &d.m_TrussEdge};
-    s.ints = {&d.m_nCraneMode,      &d.m_bFatigue,      &d.m_bTorque,
-              &d.m_bUserForce,      &d.m_bVarEnd,       &d.m_nEndType,
-              &d.m_nUpWeld,         &d.m_nDnWeld,       &d.m_nWeldProc,
-              &d.m_nRailFix,        &d.m_nHRibLayout,   &d.m_nHRibEndWeld,
-              &d.m_bVRib,           &d.m_bSRib,         &d.m_nSupport,
-              &d.m_bCtrl,           &d.m_nCtrlType,     &d.m_nColumnRow,
-              &d.m_bAuxTruss,       &d.m_nReserved,     &d.m_nScaleL,
-              &d.m_nScaleH,         &d.m_nScaleS,       &d.m_nBayType,
-              &d.m_nReserved2,      &d.m_nBCBoltNum,    &d.m_nCtrlLink,
-              &d.m_bTrussVert,      &d.m_bTrussEndDiag, &d.m_nLinkRows,
-              &d.m_nVBraceEnd,      &d.m_nVBracePos,    &d.m_Result.m_nMhType,
+    s.ints = {&d.m_nCraneMode,
+              &d.m_bFatigue,
+              &d.m_bTorque,
+              &d.m_bUserForce,
+              &d.m_bVarEnd,
+              &d.m_nEndType,
+              &d.m_nUpWeld,
+              &d.m_nDnWeld,
+              &d.m_nWeldProc,
+              &d.m_nRailFix,
+              &d.m_nHRibLayout,
+              &d.m_nHRibEndWeld,
+              &d.m_bVRib,
+              &d.m_bSRib,
+              &d.m_nSupport,
+              &d.m_bCtrl,
+              &d.m_nCtrlType,
+              &d.m_nColumnRow,
+              &d.m_bAuxTruss,
+              &d.m_nReserved,
+              &d.m_Drawing.m_nScaleL,
+              &d.m_Drawing.m_nScaleH,
+              &d.m_Drawing.m_nScaleS,
+              &d.m_nBayType,
+              &d.m_nReserved2,
+              &d.m_nBCBoltNum,
+              &d.m_nCtrlLink,
+              &d.m_bTrussVert,
+              &d.m_bTrussEndDiag,
+              &d.m_nLinkRows,
+              &d.m_nVBraceEnd,
+              &d.m_nVBracePos,
+              &d.m_Result.m_nMhType,
               &d.m_Result.m_nRhType};
     s.tailInts = {&d.m_nTrussFlag1, &d.m_nTrussFlag2};
     s.positions = {&d.m_Result.m_PosMv,   &d.m_Result.m_PosMh,   &d.m_Result.m_PosMvk,
@@ -102,7 +124,7 @@ void SetEveryStoredValue(D& d)
     d.SetFRib(d.GetSBans()->GetSBan(6));
     d.m_Sec->Set(SEC_H, 1234.0);
     d.m_EdSec->Set(SEC_H, 250.0);
-    d.m_PlotName = "GDL-Q7";
+    d.m_Drawing.m_PlotName = "GDL-Q7";
     StoredValues s = Stored(d);
     int k = 0;
     for (std::vector<CReal*>* list : {&s.reals, &s.tailReals})
@@ -150,15 +172,15 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
         d.CheckPS(positions, panels);
         ASSERT_GE(panels.size(), 2u);
         TextBook([&](COutput& o) { d.OutputPS(&o); });
-        ASSERT_TRUE(d.GetCurGraph());
-        const auto book = PanelDims(*d.GetCurGraph());
+        ASSERT_TRUE(d.m_Drawing.GetCurGraph());
+        const auto book = PanelDims(*d.m_Drawing.GetCurGraph());
         EXPECT_EQ(d.m_Span.toD(), span.toD());
         EXPECT_TRUE(d.m_Result.m_PosVd == stored);
 
         // The last panel's own diagram with the crane where its check put it.
         const int last = static_cast<int>(panels.size()) - 1;
         d.m_Result.m_PosVd = positions[last];
-        const CPtr<CGraph> own = d.GetGraph(CString(), true, D::CAL_VD, last);
+        const CPtr<CGraph> own = d.m_Drawing.GetGraph(CString(), true, D::CAL_VD, last);
         ASSERT_TRUE(own);
         EXPECT_EQ(book, PanelDims(*own)) << "bay " << bay;
         // Its chain ends at the right support centre, the calculation span

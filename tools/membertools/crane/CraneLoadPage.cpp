@@ -615,7 +615,7 @@ void CPgCraneBeamLoad::ShowPicture()
         static const D::CAL_TYPE kinds[] = {D::CAL_VD,  D::CAL_MV,  D::CAL_VM,  D::CAL_MH,
                                             D::CAL_MVK, D::CAL_MHK, D::CAL_MVP, D::CAL_VP};
         const int32_t row = SelectedRow(ForceGrid());
-        graph = Design()->GetGraph(CString(), false, row >= 1 && row <= 8 ? kinds[row - 1] : D::CAL_MHP, -1);
+        graph = Design()->m_Drawing.GetGraph(CString(), false, row >= 1 && row <= 8 ? kinds[row - 1] : D::CAL_MHP, -1);
     }
     ShowGraph(graph);
 }

@@ -338,5 +338,5 @@ void CPgCraneBeamSec::WriteText(COutput& out)
 
 void CPgCraneBeamSec::ShowPicture()
 {
-    ShowGraph(Design()->GetCtrlGraph());
+    ShowGraph(Design()->m_Drawing.GetCtrlGraph());
 }
