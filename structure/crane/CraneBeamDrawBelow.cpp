@@ -35,7 +35,7 @@ void CCraneBeamDesign::Drawings::GenBelowGraph() const
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal L = d.m_Span, B2 = d.m_Sec->Get(SEC_B2), Tw = d.m_Sec->Get(SEC_TW);
+    const CReal L = d.m_Input.m_Span, B2 = d.m_Sec->Get(SEC_B2), Tw = d.m_Sec->Get(SEC_TW);
     const CReal el = d.m_EndOff, er = d.m_EndOffA, ec = d.m_ColOff, bp = d.m_FSBanB, Hp = d.m_FSBanH, sh = d.m_FSBanS;
     const CReal d0p = d.m_FSBanD0, bsp = d.m_FRibB, tF = PlateT(d.GetFRib()), bsf = d.m_PRibB, tP = PlateT(d.GetPRib());
     const CReal d0s = d.m_SupHoleD0, d1s = d.m_SupHoleD1, d2s = d.m_SupHoleD2, d3s = d.m_SupHoleD3;

@@ -43,7 +43,7 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
     mani.SetCurBlock("Front");
     CGEnv::Inst().SetFillMode(0);
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal L = d.m_Span, H = d.m_Sec->Get(SEC_H), T1 = d.m_Sec->Get(SEC_TF1), T2 = d.m_Sec->Get(SEC_TF2);
+    const CReal L = d.m_Input.m_Span, H = d.m_Sec->Get(SEC_H), T1 = d.m_Sec->Get(SEC_TF1), T2 = d.m_Sec->Get(SEC_TF2);
     const CReal a0 = d.m_EndOff, aR = d.m_EndOffA, e = d.m_ColOff, B = d.m_FSBanB, hd = d.m_EndH;
     const CReal su = d.m_EndL1, sd = d.m_EndL2;
     // The plate getters install the library's default plates.
@@ -234,7 +234,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal L = d.m_Span, H = d.m_Sec->Get(SEC_H), Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
+    const CReal L = d.m_Input.m_Span, H = d.m_Sec->Get(SEC_H), Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
     const CReal el = d.m_EndOff, er = d.m_EndOffA, ec = d.m_ColOff, bp = d.m_FSBanB, hd = d.m_EndH;
     const CReal su = d.m_EndL1, sd = d.m_EndL2, ef = d.m_PRibExt, hfPw = d.m_PRibHfw, h1 = d.m_VRibH1;
     const CReal tP = PlateT(d.GetPRib()), tB = PlateT(d.GetFSBan());

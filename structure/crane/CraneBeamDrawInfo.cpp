@@ -183,7 +183,7 @@ void CCraneBeamDesign::Drawings::InitGraph(bool wholeBeam, bool white) const
     }
     g.SetCurTextStyle(CString("文字样式1"));
     if (wholeBeam) {
-        g.SetDrawProp(cranedraw::WholeBeamProp(d.m_Span, white));
+        g.SetDrawProp(cranedraw::WholeBeamProp(d.m_Input.m_Span, white));
     } else {
         g.SetDrawProp(static_cast<double>(m_nScaleS));
         g.SetMinTextH(0.6 * m_nScaleS);
@@ -240,7 +240,7 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     if ((all || group == 1) && m_nSupport != 1) {
         if (all) {
             CReal Q = GetCrane(0)->GetHoistLoad();
-            if (m_nCraneMode == 2 && !IsTwoCraneSame() && GetCrane(1)->GetHoistLoad() > Q)
+            if (m_Input.m_nCraneMode == 2 && !IsTwoCraneSame() && GetCrane(1)->GetHoistLoad() > Q)
                 Q = GetCrane(1)->GetHoistLoad();
             const CReal t = Q <= 20.0 ? 19.9 : Q < 32.0 ? 24.9 : 29.9;
             CPtr<CSBans> lib = GetSBans();

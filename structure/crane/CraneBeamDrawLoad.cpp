@@ -111,7 +111,7 @@ CPtr<CGraph> CCraneBeamDesign::Drawings::GetGraph(const CString& name, bool whit
     env.SetFillMode(0);
     cranedraw::PinDrawingDefaults();
     CGraph& g = *m_Graph;
-    g.SetDrawProp((view ? view->span : d.m_Span) * 0.012);
+    g.SetDrawProp((view ? view->span : d.m_Input.m_Span) * 0.012);
     g.SetMinTextH(22.0);
     g.AddLayer(CLayer("Crane", white ? kBlack : kYellow, 0, 0.15));
     g.AddLayer(CLayer("Dim", white ? kBlack : kGreen, 0, 0.15));
@@ -127,7 +127,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
     CGEnv& env = CGEnv::Inst();
     CAL_TYPE rowKind = kind;
     const CRANE_POS pos = view ? view->pos : DiagramPos(kind, rowKind);
-    const CReal L = d.m_Span;
+    const CReal L = d.m_Input.m_Span;
     CReal a = L, c0 = 0.0;
     const bool reaction = (kind >= CAL_RMAX && kind <= CAL_RH) || kind == CAL_RH_OWN;
     if (kind == CAL_VD && panel != -1)

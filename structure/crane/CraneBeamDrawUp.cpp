@@ -81,7 +81,7 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     mani.SetCurBlock("Up");
     CGEnv::Inst().SetFillMode(0);
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal L = d.m_Span, B1 = d.m_Sec->Get(SEC_B1), tw = d.m_Sec->Get(SEC_TW);
+    const CReal L = d.m_Input.m_Span, B1 = d.m_Sec->Get(SEC_B1), tw = d.m_Sec->Get(SEC_TW);
     // The plate getters install the library's default plates.
     d.GetHRib();
     d.GetFRib();
@@ -217,7 +217,7 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
 
 CReal CCraneBeamDesign::Drawings::RailGroupStart() const
 {
-    const long long span = static_cast<long long>(std::trunc(d.m_Span.toD()));
+    const long long span = static_cast<long long>(std::trunc(d.m_Input.m_Span.toD()));
     const long long spacing = static_cast<long long>(std::trunc(d.m_RailHoleS.toD()));
     return spacing > 0 ? (static_cast<double>(span % spacing) + d.m_RailHoleS) * 0.5 : CReal(0.0);
 }
@@ -257,7 +257,7 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal L = d.m_Span, B1 = d.m_Sec->Get(SEC_B1);
+    const CReal L = d.m_Input.m_Span, B1 = d.m_Sec->Get(SEC_B1);
     const bool middle = d.m_nBayType == 0;
     const CReal R = middle ? L : L - d.m_ColOff;
     const bool rail = d.m_nRailFix == 1;

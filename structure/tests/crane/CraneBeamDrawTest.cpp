@@ -45,7 +45,7 @@ void ExpectClean(const structtest::SDxf& r, const std::vector<std::string>& laye
 TEST_F(CraneBeamTest, DrawingSetLayersBlocksAndScale)
 {
     CraneProbe d;
-    d.m_Span = 12000;
+    d.m_Input.m_Span = 12000;
     struct Layer {
         const char* name;
         uint32_t dark;
@@ -92,7 +92,7 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.m_bVRib = 0;
     d.m_bSRib = 0;
     d.m_nSupport = 2;
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
     d.m_FSBanD0 = 40;
     struct Case {
@@ -140,8 +140,9 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.SetPlotInfo(0);
     EXPECT_EQ(d.m_PRibExt.toD(), d.GetFSBan()->GetT().toD());
     // The stiffener list follows the new support sizes.
-    EXPECT_EQ(d.m_Panels.back().m_F.toD(), (d.m_Span - d.m_EndOffA - d.m_FSBanB / 2.0).toD() * (d.m_nBayType == 0) +
-                                               (d.m_Span - d.m_EndRibD).toD() * (d.m_nBayType != 0));
+    EXPECT_EQ(d.m_Panels.back().m_F.toD(),
+              (d.m_Input.m_Span - d.m_EndOffA - d.m_FSBanB / 2.0).toD() * (d.m_nBayType == 0) +
+                  (d.m_Input.m_Span - d.m_EndRibD).toD() * (d.m_nBayType != 0));
 }
 
 // Crane 37 alone on the 12 m span: the wheel lines of the maximum moment
@@ -150,8 +151,8 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
 TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
-    d.m_Span = 12000;
+    d.m_Input.m_nCraneMode = 0;
+    d.m_Input.m_Span = 12000;
     d.GuideLoad();
     // The wheel radius: a twentieth of the span, at most 0.8 of the buffer
     // distance.
@@ -186,7 +187,7 @@ TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
 TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
 {
     CraneProbe d;
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
     d.GuideLoad();
     d.GetRibPos();
@@ -291,15 +292,15 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CraneProbe d;
-        d.m_nCraneMode = c.mode;
+        d.m_Input.m_nCraneMode = c.mode;
         d.m_nSupport = c.support;
-        d.m_Span = c.span;
-        d.m_OutLen = c.span;
+        d.m_Input.m_Span = c.span;
+        d.m_Input.m_OutLen = c.span;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
         d.SetCrane(crane2, 1);
-        d.m_Mu[1] = crane2->GetDynFactor();
-        d.m_Alpha[1] = crane2->GetSwayFactor();
-        d.m_Beta[1] = crane2->GetHFactor();
+        d.m_Input.m_Mu[1] = crane2->GetDynFactor();
+        d.m_Input.m_Alpha[1] = crane2->GetSwayFactor();
+        d.m_Input.m_Beta[1] = crane2->GetHFactor();
         d.Design();
         cranetest::TextRecorder recorder;
         qdtest::CTempFolder folder;

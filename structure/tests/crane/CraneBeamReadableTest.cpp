@@ -86,7 +86,7 @@ std::string OverlapsInDxf(const CPtr<CGraph>& graph, double share = -0.2)
 TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     d.m_bCtrl = 0;
     d.GuideLoad();
     SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
@@ -232,7 +232,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
                    : CString::Formatted("%.0f", d.m_BCHoleD1.toD()).str(),
             CString::Formatted("%.0f", d.m_BCHoleD2.toD()).str(),
             CString::Formatted("%.0f", d.m_CtrlHoleD4.toD()).str(),
-            CString::Formatted("%.0f", d.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(),
+            CString::Formatted("%.0f", d.m_Input.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(),
             d.m_Drawing.m_PlotName.str()};
         for (const std::string& t : texts)
             EXPECT_EQ(faults.find("\"" + t + "\""), std::string::npos) << t << "\n" << faults;

@@ -269,7 +269,7 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
         // support's end.
         const double tP = d.GetPRib()->GetT().toD();
         const double xl = d.m_EndOff.toD() + (d.m_nSupport != 0 ? tP : 0.0);
-        const double xr = (d.m_Span - d.m_EndOffA).toD() - (d.m_nSupport == 1 ? tP : 0.0);
+        const double xr = (d.m_Input.m_Span - d.m_EndOffA).toD() - (d.m_nSupport == 1 ? tP : 0.0);
         const std::vector<double> drawn = DrawnStiffeners(d, xl, xr);
         ASSERT_GE(drawn.size(), 3u);
         std::vector<double> lengths;
@@ -284,8 +284,8 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
         if (bay == 1) {
             // The end bay's last two panels: to the column support and on to
             // the end stiffener.
-            EXPECT_NEAR(drawn[drawn.size() - 2], (d.m_Span - d.m_ColOff).toD(), 0.5);
-            EXPECT_NEAR(drawn.back(), (d.m_Span - d.m_EndRibD).toD(), 0.5);
+            EXPECT_NEAR(drawn[drawn.size() - 2], (d.m_Input.m_Span - d.m_ColOff).toD(), 0.5);
+            EXPECT_NEAR(drawn.back(), (d.m_Input.m_Span - d.m_EndRibD).toD(), 0.5);
         }
     }
 }

@@ -388,7 +388,7 @@ SPlotData PlotFromDesign(const CCraneBeamDesign& d)
     p.vbrib = d.GetVBraceRib();
     p.lib = d.GetSBans();
     const double spacing = d.m_HRibA.toD();
-    const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Span.toD() / spacing - 1.0) : 0.0;
+    const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Input.m_Span.toD() / spacing - 1.0) : 0.0;
     p.N = n >= 2.0 && n < 1000.0 ? static_cast<int32_t>(n) : 1;
     return p;
 }
@@ -583,8 +583,9 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 2:
         banner("梁长方向比例");
-        Line(o, {T("吊车梁跨度为："), N(d.m_Span), MM});
-        Line(o, {T("按当前比例，吊车梁绘制长度为："), N(d.m_Span.toD() / std::max(1, d.m_Drawing.m_nScaleL)), MM});
+        Line(o, {T("吊车梁跨度为："), N(d.m_Input.m_Span), MM});
+        Line(o,
+             {T("按当前比例，吊车梁绘制长度为："), N(d.m_Input.m_Span.toD() / std::max(1, d.m_Drawing.m_nScaleL)), MM});
         return;
     case 3:
     case 4:
@@ -663,7 +664,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         banner("底板板件选择");
         const CPtr<CCrane> c1 = d.GetCrane(0), c2 = d.GetCrane(1);
         const double q1 = c1 ? c1->GetHoistLoad().toD() : 0.0;
-        if (d.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
+        if (d.m_Input.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
             Line(o, {T("吊车1起重量：Q"), S("1"), T("="), N(q1), T(" t")});
             Line(o, {T("吊车2起重量：Q"), S("2"), T("="), N(c2->GetHoistLoad()), T(" t")});
         } else {
