@@ -742,9 +742,9 @@ TEST_F(ShippedTools, SavingOrClosingFinishesTheEntryBeingTypedAsTabDoes)
                     EXPECT_EQ(reopened->GetItemText(3, 1), "700");
                 } else {
                     const auto* crane = static_cast<const CCraneBeamDesign*>(saved.GetData());
-                    EXPECT_DOUBLE_EQ(crane->m_Span.toD(), 15000.0);
-                    EXPECT_DOUBLE_EQ(crane->m_OutLen.toD(), 15000.0);
-                    EXPECT_DOUBLE_EQ(crane->m_Eta.toD(), 1.07);
+                    EXPECT_DOUBLE_EQ(crane->m_Input.m_Span.toD(), 15000.0);
+                    EXPECT_DOUBLE_EQ(crane->m_Input.m_OutLen.toD(), 15000.0);
+                    EXPECT_DOUBLE_EQ(crane->m_Input.m_Eta.toD(), 1.07);
                 }
             }
             {

@@ -47,9 +47,9 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
         rect = CRt2D(0.0, 0.0, 400.0, 200.0);
     } else if (kind == CAL_PIC_PANEL) {
         // The stiffener layout: the elevation with its stiffener chain.
-        graph = OutputGraph(1, 3, true, caption);
+        graph = m_Drawing.OutputGraph(1, 3, true, caption);
     } else {
-        graph = GetGraph(caption, true, kind, index, view);
+        graph = m_Drawing.GetGraph(caption, true, kind, index, view);
     }
     if (!graph)
         return nullptr;
@@ -116,8 +116,8 @@ void CCraneBeamDesign::OutputHead()
     HeadingBreak(o, 3, "基本信息:");
     o << tab << "验算依据：钢结构设计规范(GB 50017-2003)" << endl;
     o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
-    o << tab << "吊车梁跨度：l=" << m_Span << " mm" << endl;
-    o << tab << "吊车梁平面外计算长度：l" << sub("0") << "=" << m_OutLen << " mm" << endl;
+    o << tab << "吊车梁跨度：l=" << m_Input.m_Span << " mm" << endl;
+    o << tab << "吊车梁平面外计算长度：l" << sub("0") << "=" << m_Input.m_OutLen << " mm" << endl;
     o << tab << (m_nColumnRow == 0 ? "吊车梁所在柱列：中列柱" : "吊车梁所在柱列：边列柱") << endl;
     o << tab
       << (m_nBayType == 0   ? "吊车梁所在位置类型：中间跨"
@@ -126,12 +126,12 @@ void CCraneBeamDesign::OutputHead()
       << endl;
 
     const bool same = IsTwoCraneSame();
-    const bool twoDifferent = m_nCraneMode == 2 && !same;
+    const bool twoDifferent = m_Input.m_nCraneMode == 2 && !same;
     HeadingBreak(o, 3, "吊车信息:");
     o << tab
-      << (twoDifferent        ? "吊车梁上有两台不同吊车同时运行"
-          : m_nCraneMode == 0 ? "吊车梁上仅运行一台吊车"
-                              : "吊车梁上有两台完全相同的吊车同时运行")
+      << (twoDifferent                ? "吊车梁上有两台不同吊车同时运行"
+          : m_Input.m_nCraneMode == 0 ? "吊车梁上仅运行一台吊车"
+                                      : "吊车梁上有两台完全相同的吊车同时运行")
       << endl;
     o << tab << "第一台吊车基本信息(参图Ⅰ)" << endl;
     InsertPicture(o, "图Ⅰ——吊车一几何尺寸示意图", CAL_PIC_CRANE1, -1);
@@ -145,30 +145,31 @@ void CCraneBeamDesign::OutputHead()
     }
 
     HeadingBreak(o, 3, "荷载信息:");
-    o << tab << "吊车竖向荷载增大系数：η" << sub("v") << "=" << m_Eta << endl;
-    o << tab << "吊车荷载分项系数：γ" << sub("c") << "=" << m_Gamma << endl;
+    o << tab << "吊车竖向荷载增大系数：η" << sub("v") << "=" << m_Input.m_Eta << endl;
+    o << tab << "吊车荷载分项系数：γ" << sub("c") << "=" << m_Input.m_Gamma << endl;
     o << tab << "当地重力加速度值：g=" << m_GFactor << endl;
-    o << tab << "附加竖向均布活载标准值：" << m_AddVLoad << " kN/m" << endl;
-    o << tab << "附加水平均布活载标准值：" << m_AddHLoad << " kN/m" << endl;
-    o << tab << "吊车一动力系数：μ" << sub("1") << "=" << m_Mu[0] << endl;
-    o << tab << "吊车一横向水平刹车力系数：β" << sub("1") << "=" << m_Beta[0] << endl;
-    o << tab << "吊车一摆动力系数：α" << sub("1") << "=" << m_Alpha[0] << endl;
+    o << tab << "附加竖向均布活载标准值：" << m_Input.m_AddVLoad << " kN/m" << endl;
+    o << tab << "附加水平均布活载标准值：" << m_Input.m_AddHLoad << " kN/m" << endl;
+    o << tab << "吊车一动力系数：μ" << sub("1") << "=" << m_Input.m_Mu[0] << endl;
+    o << tab << "吊车一横向水平刹车力系数：β" << sub("1") << "=" << m_Input.m_Beta[0] << endl;
+    o << tab << "吊车一摆动力系数：α" << sub("1") << "=" << m_Input.m_Alpha[0] << endl;
     if (!same) {
-        o << tab << "吊车二动力系数：μ" << sub("2") << "=" << m_Mu[1] << endl;
-        o << tab << "吊车二横向水平刹车力系数：β" << sub("2") << "=" << m_Beta[1] << endl;
-        o << tab << "吊车二摆动力系数：α" << sub("2") << "=" << m_Alpha[1] << endl;
+        o << tab << "吊车二动力系数：μ" << sub("2") << "=" << m_Input.m_Mu[1] << endl;
+        o << tab << "吊车二横向水平刹车力系数：β" << sub("2") << "=" << m_Input.m_Beta[1] << endl;
+        o << tab << "吊车二摆动力系数：α" << sub("2") << "=" << m_Input.m_Alpha[1] << endl;
     }
 
     HeadingBreak(o, 3, "验算控制信息:");
-    o << tab << "吊车梁竖向挠度允许值：l/" << m_VDefLimit << endl;
-    o << tab << "吊车梁水平挠度允许值：l/" << m_HDefLimit << endl;
+    o << tab << "吊车梁竖向挠度允许值：l/" << m_Input.m_VDefLimit << endl;
+    o << tab << "吊车梁水平挠度允许值：l/" << m_Input.m_HDefLimit << endl;
     const bool medium1 = GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
-    const bool mediumDuty =
-        m_nCraneMode < 2 ? medium1 : !IsHeavyWork() && (medium1 || GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
+    const bool mediumDuty = m_Input.m_nCraneMode < 2
+                                ? medium1
+                                : !IsHeavyWork() && (medium1 || GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
     if (mediumDuty)
         o << tab
-          << (m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
-                         : "对中级工作制吊车梁按《钢规》要求不进行疲劳验算")
+          << (m_Input.m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
+                                 : "对中级工作制吊车梁按《钢规》要求不进行疲劳验算")
           << endl;
 
     HeadingBreak(o, 3, "吊车梁截面信息:");
@@ -294,7 +295,7 @@ void CCraneBeamDesign::OutputLoad()
 
     // The Mhk heading leaves its line to the force, which ends it.
     auto mhkHeading = [&](const char* text) { o << endl << title(3) << title << text << title(0); };
-    if (m_nCraneMode == 0) {
+    if (m_Input.m_nCraneMode == 0) {
         HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅳ)：");
         GetMaxMvk(out, false);
         mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅳ)：");
@@ -337,7 +338,7 @@ void CCraneBeamDesign::OutputLoad()
             GetVp(out, false);
         }
     }
-    if (m_bTorque) {
+    if (m_Input.m_bTorque) {
         HeadingBreak(o, 3, "吊车水平荷载和轨道偏心引起的扭矩Tr计算：");
         GetT(out);
     }
@@ -549,13 +550,13 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     auto craneLines = [&](int i) {
         const CReal pmax = GetCrane(i)->GetMaxWheelPress();
         o << tab << "吊车" << craneName(i) << "考虑动力系数后最大轮压标准值：" << endl;
-        o << tab << tab << "P" << sub(craneSub(i)) << "=" << pmax << "×" << m_Mu[i] << "×10" << super("^3") << "="
-          << pmax * m_Mu[i] * 1000.0 << " kg" << endl;
+        o << tab << tab << "P" << sub(craneSub(i)) << "=" << pmax << "×" << m_Input.m_Mu[i] << "×10" << super("^3")
+          << "=" << pmax * m_Input.m_Mu[i] * 1000.0 << " kg" << endl;
         o << tab << "吊车" << craneName(i) << "下为";
         GetDecreaseFactor(i, m_pOutput);
     };
     craneLines(lead);
-    if (m_nCraneMode == 2)
+    if (m_Input.m_nCraneMode == 2)
         craneLines(other);
 
     const int size = static_cast<int>(wheels.size());
@@ -589,20 +590,20 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
         }
     }
     // Each wheel with the reduction factor of its own crane.
-    const CReal Fk = wheels[k].m_P * m_Gamma * m_GFactor * psi[keyCrane] * 0.001;
+    const CReal Fk = wheels[k].m_P * m_Input.m_Gamma * m_GFactor * psi[keyCrane] * 0.001;
     if (j < 0) {
         o << tab << "吊车轮压力仅有P" << sub(craneSub(keyCrane)) << "作用于" << name << "内" << endl;
-        o << tab << tab << "F=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane] << "×10"
-          << super("^-3") << "=" << Fk << " kN" << endl;
+        o << tab << tab << "F=" << m_Input.m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane]
+          << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
     } else {
         const int jCrane = 1 - keyCrane;
-        const CReal Fj = wheels[j].m_P * m_Gamma * m_GFactor * psi[jCrane] * 0.001;
+        const CReal Fj = wheels[j].m_P * m_Input.m_Gamma * m_GFactor * psi[jCrane] * 0.001;
         o << tab << "吊车轮压力P" << sub(craneSub(keyCrane)) << "和P" << sub(craneSub(jCrane)) << "均作用于" << name
           << "内" << endl;
-        o << tab << tab << "F" << sub(craneSub(keyCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P
-          << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
-        o << tab << tab << "F" << sub(craneSub(jCrane)) << "=" << m_Gamma << "×" << m_GFactor << "×" << wheels[j].m_P
-          << "×" << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
+        o << tab << tab << "F" << sub(craneSub(keyCrane)) << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×"
+          << wheels[k].m_P << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
+        o << tab << tab << "F" << sub(craneSub(jCrane)) << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×"
+          << wheels[j].m_P << "×" << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
         o << tab << tab << "取最大集中力设计值：F=max(F" << sub(craneSub(keyCrane)) << ", F" << sub(craneSub(jCrane))
           << ")=" << (Fk > Fj ? Fk : Fj) << " kN" << endl;
     }
@@ -615,8 +616,8 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
             return PANEL_RIGHT;
         return PANEL_INSIDE;
     };
-    const CReal G = m_Gamma * m_Eta * m_GFactor;
-    auto factors = [&]() { o << m_Gamma << "×" << m_Eta << "×" << m_GFactor << "×("; };
+    const CReal G = m_Input.m_Gamma * m_Input.m_Eta * m_GFactor;
+    auto factors = [&]() { o << m_Input.m_Gamma << "×" << m_Input.m_Eta << "×" << m_GFactor << "×("; };
     auto indent = [&]() { o << tab << tab << tab; };
     // A panel past the right support (an end bay's overhang) carries only
     // the wheels beyond each section, as a cantilever; the additional load
@@ -625,7 +626,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     const double end = CalPSEnd().toD();
     const bool overhang = !(XL < L);
     const CReal Vq = PanelUniformV(L, XL, XR, end), Mq = PanelUniformM(L, XL, XR, end);
-    const bool uniform = std::fabs(m_AddVLoad.toD()) > 0.0;
+    const bool uniform = std::fabs(m_Input.m_AddVLoad.toD()) > 0.0;
     if (uniform) {
         o << tab << "附加竖向恒载产生的区格" << name << "平均剪力设计值：V" << sub("q") << "=" << Vq * 0.001 << " kN"
           << endl;

@@ -52,12 +52,12 @@ void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CRe
 
 bool CCraneBeamDesign::FatigueApplies() const
 {
-    return IsHeavyWork() || (m_bFatigue && BeamWorkGrade() >= CCrane::GRADE_A4_A5);
+    return IsHeavyWork() || (m_Input.m_bFatigue && BeamWorkGrade() >= CCrane::GRADE_A4_A5);
 }
 
 void CCraneBeamDesign::NoFatigueRow()
 {
-    if (!m_bFatigue || FatigueApplies())
+    if (!m_Input.m_bFatigue || FatigueApplies())
         return;
     // GB 50017-2003 6.2.3 gives αf for medium and heavy duty only: a beam
     // of light-duty cranes (A1~A3) has no fatigue check to show.
@@ -200,7 +200,7 @@ void CCraneBeamDesign::Check()
     CheckRibCons();
     CheckSupportRib();
     CheckSupportCons();
-    if (m_bTorque) {
+    if (m_Input.m_bTorque) {
         CheckBeamAdd();
         CheckRibAdd();
     }
@@ -248,7 +248,7 @@ bool CCraneBeamDesign::CheckBeam()
     ratio(CheckEqualStress());
     ratio(CheckWholeStab());
     ratio(CheckHDef());
-    if (m_bTorque)
+    if (m_Input.m_bTorque)
         ratio(CheckBeamAdd());
     return ok;
 }
@@ -287,7 +287,7 @@ bool CCraneBeamDesign::CheckRib()
     CheckSupportCons();
     if (FatigueApplies())
         ok = CheckRibFatigue() && ok;
-    if (m_bTorque)
+    if (m_Input.m_bTorque)
         ok = !cranebook::Exceeds(CheckRibAdd(), 1.0) && ok;
     return ok;
 }

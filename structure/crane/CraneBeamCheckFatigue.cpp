@@ -36,9 +36,9 @@ namespace {
 FatigueMoments Moments(const CCraneBeamDesign& d)
 {
     FatigueMoments m;
-    if (d.m_bUserForce) {
-        m.dM = d.m_UserMvp;
-        m.dV = d.m_UserVp;
+    if (d.m_Input.m_bUserForce) {
+        m.dM = d.m_Input.m_UserMvp;
+        m.dV = d.m_Input.m_UserVp;
     } else {
         m.dM = d.m_Result.m_Mvp * d.m_GFactor;
         m.dV = d.m_Result.m_Vp * d.m_GFactor;
@@ -51,7 +51,7 @@ void WriteMomentRange(COutput& o, const CCraneBeamDesign& d, const FatigueMoment
 {
     o << tab << "疲劳验算弯矩差取一台吊车标准荷载(不计动力系数)作用下跨中最大弯矩，自重等恒载不产生应力幅：" << endl;
     o << tab << tab << "ΔM=g*M" << sub("p") << "=";
-    if (d.m_bUserForce)
+    if (d.m_Input.m_bUserForce)
         o << "M" << sub("vp") << "(用户取值)";
     else
         o << d.m_GFactor << "×" << d.m_Result.m_Mvp << "×10" << super("^-6");
@@ -127,7 +127,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             o << tab << tab << tab << "=" << S2 * 0.001 << " cm" << super("^3") << endl;
             o << tab << "疲劳验算剪力差取同一吊车标准荷载作用下支座剪力：" << endl;
             o << tab << tab << "ΔV=g*V" << sub("p") << "=";
-            if (m_bUserForce)
+            if (m_Input.m_bUserForce)
                 o << "V" << sub("p") << "(用户取值)";
             else
                 o << m_GFactor << "×" << m_Result.m_Vp << "×10" << super("^-3");

@@ -563,7 +563,7 @@ CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
     // middle bay or the support over the column of an end bay (past which
     // the beam keeps its end height).
     const double xL = m_EndOff.toD();
-    const double xR = (m_nBayType == 0 ? m_Span - m_EndOffA : m_Span - m_ColOff + m_FSBanB * 0.5).toD();
+    const double xR = (m_nBayType == 0 ? m_Input.m_Span - m_EndOffA : m_Input.m_Span - m_ColOff + m_FSBanB * 0.5).toD();
     const double mid = 0.5 * (xL + xR);
     double x1 = a1.toD(), x2 = a2.toD();
     if (x2 < x1)
@@ -722,7 +722,7 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
     CReal x0;
     const CReal L = CalPSLen(x0);
     const double end = CalPSEnd().toD();
-    const bool two = m_nCraneMode != 0;
+    const bool two = m_Input.m_nCraneMode != 0;
     const bool same = IsTwoCraneSame();
     {
         const CReal x1 = m_Panels[i].m_F - x0, x2 = m_Panels[i + 1].m_F - x0;
@@ -737,18 +737,18 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         pos.m_nLead = 0;
         PartStableInfo rec;
         if (!two)
-            GetCraneLoad(GetCrane(0), CPtr<CCrane>(), m_Mu[0], 0.0, row);
+            GetCraneLoad(GetCrane(0), CPtr<CCrane>(), m_Input.m_Mu[0], 0.0, row);
         else if (same)
-            GetCraneLoad(GetCrane(0), GetCrane(0), m_Mu[0], m_Mu[0], row);
+            GetCraneLoad(GetCrane(0), GetCrane(0), m_Input.m_Mu[0], m_Input.m_Mu[0], row);
         else
-            GetCraneLoad(GetCrane(0), GetCrane(1), m_Mu[0], m_Mu[1], row);
+            GetCraneLoad(GetCrane(0), GetCrane(1), m_Input.m_Mu[0], m_Input.m_Mu[1], row);
         GetMaxPSForOneCL(row, pos, rec, check, L, x1, x2, end);
         if (two && !same) {
             std::vector<CraneLoad> back;
             CRANE_POS pos2;
             pos2.m_nLead = 1;
             PartStableInfo rec2;
-            GetCraneLoad(GetCrane(1), GetCrane(0), m_Mu[1], m_Mu[0], back);
+            GetCraneLoad(GetCrane(1), GetCrane(0), m_Input.m_Mu[1], m_Input.m_Mu[0], back);
             GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2, end);
             if (rec2.m_Value.toD() > rec.m_Value.toD()) {
                 rec = rec2;

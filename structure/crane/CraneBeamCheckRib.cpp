@@ -124,7 +124,7 @@ int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
 void CCraneBeamDesign::GetRibPos()
 {
     m_Panels.clear();
-    const CReal L = m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal L = m_Input.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
     const CReal a = m_HRibA, c = m_HRibGap, bs = m_HRibB + tw * 0.5;
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
     const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
@@ -250,7 +250,7 @@ bool CCraneBeamDesign::DesignRib()
     const CReal h0 = H - tf1 - tf2, hc = H - Cy - tf1;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const double eps = std::sqrt(235.0 / fy.toD());
-    const CReal L = m_Span;
+    const CReal L = m_Input.m_Span;
     const bool truss = m_bCtrl && m_nCtrlType == 1;
     const CReal s = m_CtrlT;
 

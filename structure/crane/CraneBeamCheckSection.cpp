@@ -116,15 +116,15 @@ CReal CCraneBeamDesign::GetLz(COutput* out) const
     CReal hy = m_Sec->Get(SEC_TF1);
     if (m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
         hy += m_Sec->Get(SEC_RW);
-    const CReal lz = 50.0 + hy * 5.0 + m_RailH * 2.0;
+    const CReal lz = 50.0 + hy * 5.0 + m_Input.m_RailH * 2.0;
     if (out) {
         COutput& o = *out;
         o << tab << "梁顶到腹板计算高度上边缘距离：h" << sub("y") << "=T" << sub("f1") << "=" << hy << " mm" << endl;
-        o << tab << "轨道高度：h" << sub("R") << "=" << m_RailH << " mm" << endl;
+        o << tab << "轨道高度：h" << sub("R") << "=" << m_Input.m_RailH << " mm" << endl;
         o << tab << "集中荷载沿跨度方向支承长度取为：50 mm" << endl;
         o << tab << "集中荷载在腹板计算高度上边缘的假定分布长度：" << endl;
         o << tab << tab << "l" << sub("z") << "=50+5*h" << sub("y") << "+2*h" << sub("R") << "="
-          << "50+5×" << hy << "+2×" << m_RailH << "=" << lz << " mm" << endl;
+          << "50+5×" << hy << "+2×" << m_Input.m_RailH << "=" << lz << " mm" << endl;
     }
     return lz;
 }
@@ -205,8 +205,9 @@ CReal CCraneBeamDesign::CheckTFStress()
             CPtr<CCrane> c = GetCrane(i);
             Local l;
             l.n = c->GetWheelCount();
-            l.T1 = (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Beta[i] * 0.5 / static_cast<double>(l.n);
-            l.T2 = m_Alpha[i] * c->GetMaxWheelPress();
+            l.T1 =
+                (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Input.m_Beta[i] * 0.5 / static_cast<double>(l.n);
+            l.T2 = m_Input.m_Alpha[i] * c->GetMaxWheelPress();
             l.heavy = c->GetWorkGrade() > CCrane::GRADE_A4_A5;
             const CReal T = l.T1 > l.T2 ? l.T1 : l.T2;
             l.M = T * m_CtrlT * (l.heavy ? 1.0 / 3.0 : 0.25);
@@ -214,12 +215,12 @@ CReal CCraneBeamDesign::CheckTFStress()
         };
         const Local l1 = local(0);
         CReal Myl = l1.M;
-        if (m_nCraneMode != 0 && !IsTwoCraneSame()) {
+        if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame()) {
             const Local l2 = local(1);
             if (l2.M > Myl)
                 Myl = l2.M;
         }
-        Myl = Myl * m_Gamma * m_GFactor * 1000.0;
+        Myl = Myl * m_Input.m_Gamma * m_GFactor * 1000.0;
         const CReal Ane = GetAnu();
         xi = (Mv / m_Result.m_Wnx + Myl / wny1 + NT / Ane) / f;
         if (m_pOutput) {
@@ -231,9 +232,9 @@ CReal CCraneBeamDesign::CheckTFStress()
             o << tab << "水平弯矩在吊车梁上翼缘产生的轴心力" << endl;
             o << tab << tab << "N" << sub("T") << "=M" << sub("hm") << "/C=" << NT * 0.001 << " kN" << endl;
             o << tab << "上翼缘在桁架节间那的水平局部弯矩由第一台吊车控制" << endl;
-            o << tab << tab << "单轮横向刹车力：T" << sub("1") << "=" << m_Gamma << "×" << m_GFactor << "×"
-              << "(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")×" << m_Beta[0] << "*0.5/" << l1.n
-              << "=" << l1.T1 * m_Gamma * m_GFactor << " kN" << endl;
+            o << tab << tab << "单轮横向刹车力：T" << sub("1") << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×"
+              << "(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")×" << m_Input.m_Beta[0] << "*0.5/"
+              << l1.n << "=" << l1.T1 * m_Input.m_Gamma * m_GFactor << " kN" << endl;
             o << tab << tab << (l1.heavy ? "第一台吊车为重级工作制吊车" : "第一台吊车为轻、中级工作制吊车") << endl;
             o << tab << tab << "M" << sub("yl") << "=max(T" << sub("1") << ", T" << sub("2")
               << (l1.heavy ? ")*CW/3=" : ")*CW/4=") << Myl * 1e-6 << " kN*m" << endl;
@@ -353,7 +354,7 @@ CReal CCraneBeamDesign::CheckWholeStab()
         m_results.Add(cranebook::TextRow(1, 0, "整体稳定强度比", "设制动结构", "不需验算", true));
         return 0.0;
     }
-    m_pCode->SetSec(m_Sec.get(), m_Span, m_OutLen);
+    m_pCode->SetSec(m_Sec.get(), m_Input.m_Span, m_Input.m_OutLen);
     m_pCode->SetLoadType(1);
     std::pair<CReal, bool> phiB;
     {
@@ -445,9 +446,9 @@ void CCraneBeamDesign::DesignBrace()
     // The truss has a node over each support: a panel the span does not
     // hold a whole number of times becomes the span's next shorter even
     // division.
-    const double n = std::ceil((m_Span / d).toD() - 1e-6);
+    const double n = std::ceil((m_Input.m_Span / d).toD() - 1e-6);
     if (n >= 1.0 && std::isfinite(n))
-        d = m_Span / n;
+        d = m_Input.m_Span / n;
     m_CtrlT = d;
 }
 
@@ -457,7 +458,7 @@ CReal CCraneBeamDesign::CheckVDef()
 {
     CResultInfo row = cranebook::HeadingRow(2, "吊车梁变形验算");
     m_results.Add(row);
-    const CReal l = m_Span, n = m_VDefLimit;
+    const CReal l = m_Input.m_Span, n = m_Input.m_VDefLimit;
     const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
     const CReal Ix = m_Sec->Get(SEC_IX), Id = m_Result.m_EndIx;
     const CReal limit = l / n;
@@ -467,7 +468,7 @@ CReal CCraneBeamDesign::CheckVDef()
     std::vector<CraneLoad> W;
     int cranes = 1;
     GetCraneLoadByPos(m_Result.m_PosMvk, CAL_MVK, W, cranes);
-    const CReal unit = m_GFactor * m_Eta;
+    const CReal unit = m_GFactor * m_Input.m_Eta;
     std::vector<double> P, gaps;
     for (const CraneLoad& w : W) {
         P.push_back((w.m_P * unit).toD());
@@ -475,12 +476,12 @@ CReal CCraneBeamDesign::CheckVDef()
     }
     const double L = l.toD();
     const RowDeflection wheels = LargestRowDeflection(P, gaps, L);
-    const CReal q = m_AddVLoad;
+    const CReal q = m_Input.m_AddVLoad;
     const CReal EIdq = q * 5.0 * l * l * l * l / 384.0;
     // A moment the engineer gives scales the deflection of the loads.
     CReal scale = 1.0;
     const CReal own = m_Result.m_Mvk * unit + q * 0.125 * l * l;
-    if (m_bUserForce && own > 0.0)
+    if (m_Input.m_bUserForce && own > 0.0)
         scale = GetMaxMvk(nullptr, true) / own;
     const CReal EI = E * Ix;
     const CReal dc = EI > 0.0 ? CReal(wheels.EIdelta) / EI : CReal(0.0);
@@ -507,15 +508,15 @@ CReal CCraneBeamDesign::CheckVDef()
           << ")/(6*E*I" << sub("x") << "*l)=" << dc << " mm" << endl;
         o << tab << tab << "δ" << sub("q") << "=5*q*l" << super("^4") << "/(384*E*I" << sub("x") << ")=5×" << q << "×"
           << l << super("^4") << "/384/" << E << "/" << Ix << "=" << dq << " mm" << endl;
-        if (m_bUserForce)
+        if (m_Input.m_bUserForce)
             o << tab << tab << "用户取M" << sub("vk") << "，挠度按弯矩比例取：k=" << scale << endl;
         o << tab << "按渐变式变截面梁计算吊车梁竖向挠度" << endl;
         o << tab << tab << "δ=(δ" << sub("c") << "+δ" << sub("q") << ")";
-        if (m_bUserForce)
+        if (m_Input.m_bUserForce)
             o << "*k";
         o << "*(1+0.12*(1-I" << sub("d") << "/I" << sub("x") << "))" << endl;
         o << tab << tab << tab << "=(" << dc << "+" << dq << ")";
-        if (m_bUserForce)
+        if (m_Input.m_bUserForce)
             o << "×" << scale;
         o << "×(1+0.12×(1-" << Id * 1e-4 << "/" << Ix * 1e-4 << "))" << endl;
         o << tab << tab << tab << "=" << delta << " mm";
@@ -529,7 +530,7 @@ CReal CCraneBeamDesign::CheckVDef()
 CReal CCraneBeamDesign::CheckHDef()
 {
     bool heavy = GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A6;
-    if (m_nCraneMode != 0 && !IsTwoCraneSame())
+    if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame())
         heavy = heavy || GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A6;
     if (!m_bCtrl || !heavy) {
         if (m_pOutput) {
@@ -540,7 +541,7 @@ CReal CCraneBeamDesign::CheckHDef()
         return 0.0;
     }
     const bool truss = m_nCtrlType == 1;
-    const CReal l = m_Span, nh = m_HDefLimit;
+    const CReal l = m_Input.m_Span, nh = m_Input.m_HDefLimit;
     const CReal Mhk = GetMaxMhk(nullptr, true);
     const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
     const CReal Iy = GetCtrlIy();
@@ -582,7 +583,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
     const CReal B1 = m_Sec->Get(SEC_B1), Ix = m_Sec->Get(SEC_IX);
     const CReal f = SteelF(*m_Sec, tw);
     const CReal y1 = H - m_Result.m_Yn - tf1;
-    const CReal IT = m_RailI + B1 * tf1 * tf1 * tf1 / 3.0;
+    const CReal IT = m_Input.m_RailI + B1 * tf1 * tf1 * tf1 / 3.0;
     const CReal sYT = Tr * 2.0 * tw / IT;
     const CReal sc = psi * F / lz / tw;
     const CReal S1 = (y1 + tf1 * 0.5) * tf1 * B1;
@@ -617,7 +618,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
         o << tab << "计算点剪应力：τ"
           << "=" << tau << " N/mm" << super("^2") << "(参折算应力强度验算)" << endl;
         o << tab << "惯性矩：I" << sub("T") << "=I" << sub("Tr") << "+B" << sub("1") << "*T" << sub("f1") << super("^3")
-          << "/3=" << m_RailI * 1e-4 << "+" << B1 << "×" << tf1 << super("^3") << "/3×10" << super("^-4") << "="
+          << "/3=" << m_Input.m_RailI * 1e-4 << "+" << B1 << "×" << tf1 << super("^3") << "/3×10" << super("^-4") << "="
           << IT * 1e-4 << " cm" << super("^4") << endl;
         o << tab << "计算点附加弯曲应力：" << endl;
         o << tab << tab << "σ" << sub("YT") << "=2*T" << sub("r") << "*T" << sub("w") << "/I" << sub("t") << "=2×"
@@ -728,8 +729,8 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
         p.Q = c->GetHoistLoad();
         p.g = c->GetLittleCraneWheight();
         p.n = c->GetWheelCount();
-        p.alpha = m_Alpha[i];
-        p.beta = m_Beta[i];
+        p.alpha = m_Input.m_Alpha[i];
+        p.beta = m_Input.m_Beta[i];
         p.P1 = 1.4 * 9.8 * p.pmax.toD() * p.alpha.toD();
         p.P2 = 1.4 * 9.8 * (p.Q + p.g).toD() * p.beta.toD() * 0.5 / static_cast<double>(p.n);
         return p;

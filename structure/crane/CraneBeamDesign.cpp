@@ -19,12 +19,25 @@
 namespace {
 
 using D = CCraneBeamDesign;
+using I = CCraneBeamDesign::Input;
 using R = CCraneBeamDesign::Results;
+using G = CCraneBeamDesign::Drawings;
 
 } // namespace
 
-// The list reaches the design's results through its part.
+// The list reaches the design's input, results and drawings through their
+// parts.
 namespace stored {
+template <>
+inline I& As<I, D>(D& d)
+{
+    return d.m_Input;
+}
+template <>
+inline const I& As<I, D>(const D& d)
+{
+    return d.m_Input;
+}
 template <>
 inline R& As<R, D>(D& d)
 {
@@ -35,6 +48,16 @@ inline const R& As<R, D>(const D& d)
 {
     return d.m_Result;
 }
+template <>
+inline G& As<G, D>(D& d)
+{
+    return d.m_Drawing;
+}
+template <>
+inline const G& As<G, D>(const D& d)
+{
+    return d.m_Drawing;
+}
 } // namespace stored
 
 namespace {
@@ -44,16 +67,16 @@ CPtr<CSBan> D::*const kPlates[] = {&D::m_HRib,  &D::m_VRib, &D::m_SRib,     &D::
                                    &D::m_FSBan, &D::m_PRib, &D::m_VBraceRib};
 
 // The plural forms of the list.
-template <class V>
-void Reals(V& v, std::initializer_list<CReal D::*> list)
+template <class V, class C>
+void Reals(V& v, std::initializer_list<CReal C::*> list)
 {
-    for (CReal D::*p : list)
+    for (CReal C::*p : list)
         v.Real(p);
 }
-template <class V>
-void Ints(V& v, std::initializer_list<int32_t D::*> list)
+template <class V, class C>
+void Ints(V& v, std::initializer_list<int32_t C::*> list)
 {
-    for (int32_t D::*p : list)
+    for (int32_t C::*p : list)
         v.Int(p);
 }
 
@@ -62,18 +85,18 @@ void Ints(V& v, std::initializer_list<int32_t D::*> list)
 template <class V>
 void VisitStored(V& v)
 {
-    v.Int(&D::m_nCraneMode);
+    v.Int(&I::m_nCraneMode);
     for (int i = 0; i < 2; ++i) {
         v.Crane(i);
-        v.RealAt(&D::m_Mu, i);
-        v.RealAt(&D::m_Alpha, i);
-        v.RealAt(&D::m_Beta, i);
+        v.RealAt(&I::m_Mu, i);
+        v.RealAt(&I::m_Alpha, i);
+        v.RealAt(&I::m_Beta, i);
     }
-    Reals(v, {&D::m_Span, &D::m_OutLen, &D::m_AddVLoad, &D::m_AddHLoad, &D::m_Eta, &D::m_Gamma, &D::m_VDefLimit,
-              &D::m_HDefLimit});
-    Ints(v, {&D::m_bFatigue, &D::m_bTorque, &D::m_bUserForce});
-    Reals(v, {&D::m_UserMv, &D::m_UserVm, &D::m_UserVd, &D::m_UserMh, &D::m_UserMvk, &D::m_UserMhk, &D::m_UserMvp,
-              &D::m_UserMhp, &D::m_UserVp});
+    Reals(v, {&I::m_Span, &I::m_OutLen, &I::m_AddVLoad, &I::m_AddHLoad, &I::m_Eta, &I::m_Gamma, &I::m_VDefLimit,
+              &I::m_HDefLimit});
+    Ints(v, {&I::m_bFatigue, &I::m_bTorque, &I::m_bUserForce});
+    Reals(v, {&I::m_UserMv, &I::m_UserVm, &I::m_UserVd, &I::m_UserMh, &I::m_UserMvk, &I::m_UserMhk, &I::m_UserMvp,
+              &I::m_UserMhp, &I::m_UserVp});
     v.Section(&D::m_Sec);
     Ints(v, {&D::m_bVarEnd, &D::m_nEndType});
     Reals(v, {&D::m_EndH, &D::m_EndL1, &D::m_EndL2});
@@ -101,8 +124,11 @@ void VisitStored(V& v)
     Ints(v, {&D::m_bCtrl, &D::m_nCtrlType, &D::m_nColumnRow, &D::m_bAuxTruss, &D::m_nReserved});
     v.Section(&D::m_EdSec);
     Reals(v, {&D::m_CtrlB, &D::m_CtrlT, &D::m_CtrlLap, &D::m_CtrlEdLap});
-    v.Text(&D::m_PlotName);
-    Ints(v, {&D::m_nScaleL, &D::m_nScaleH, &D::m_nScaleS, &D::m_nBayType});
+    v.Text(&G::m_PlotName);
+    v.Int(&G::m_nScaleL);
+    v.Int(&G::m_nScaleH);
+    v.Int(&G::m_nScaleS);
+    v.Int(&D::m_nBayType);
     Reals(v, {&D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD});
     Ints(v, {&D::m_nReserved2, &D::m_nBCBoltNum});
     Reals(v, {&D::m_BCHoleD0, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3});
@@ -170,7 +196,7 @@ struct Reader : stored::Reader<D> {
     {
         const int64_t id = CObj::LoadIndex(ar);
         CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
-        d.m_Crane[i] = cranes ? cranes->GetCrane(id) : CPtr<CCrane>();
+        d.m_Input.m_Crane[i] = cranes ? cranes->GetCrane(id) : CPtr<CCrane>();
     }
     void Library()
     {
@@ -198,7 +224,7 @@ struct Reader : stored::Reader<D> {
 
 struct Copier : stored::Copier<D> {
     Copier(D& target, const D& source) : stored::Copier<D>{target, source} {}
-    void Crane(int i) { d.m_Crane[i] = o.m_Crane[i]; }
+    void Crane(int i) { d.m_Input.m_Crane[i] = o.m_Input.m_Crane[i]; }
     void Library() { d.m_SBans = o.m_SBans; }
     void Plate(CPtr<CSBan> D::*p) { Copy(p); }
     void Section(CPtr<CSecBase> D::*p) { Copy(p); }
@@ -217,7 +243,7 @@ struct Comparer : stored::Comparer<D> {
         head = equal;
         inTail = true;
     }
-    void Crane(int i) { equal = equal && d.m_Crane[i] == o.m_Crane[i]; }
+    void Crane(int i) { equal = equal && d.m_Input.m_Crane[i] == o.m_Input.m_Crane[i]; }
     void Library() { equal = equal && d.m_SBans == o.m_SBans; }
     void Plate(CPtr<CSBan> D::*p) { Same(p); }
     // A loaded section is a new object: sections compare by content.
@@ -427,20 +453,20 @@ bool CCraneBeamDesign::CheckData(CString& message) const
 CPtr<CCrane> CCraneBeamDesign::GetCrane(int i) const
 {
     const int k = i == 0 ? 0 : 1;
-    if (!m_Crane[k]) {
+    if (!m_Input.m_Crane[k]) {
         CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
         CPtr<CCrane> crane = cranes ? cranes->GetDefaultCrane() : CPtr<CCrane>();
-        m_Crane[k] = crane ? crane : CPtr<CCrane>(new CCrane);
-        m_Mu[k] = m_Crane[k]->GetDynFactor();
-        m_Alpha[k] = m_Crane[k]->GetSwayFactor();
-        m_Beta[k] = m_Crane[k]->GetHFactor();
+        m_Input.m_Crane[k] = crane ? crane : CPtr<CCrane>(new CCrane);
+        m_Input.m_Mu[k] = m_Input.m_Crane[k]->GetDynFactor();
+        m_Input.m_Alpha[k] = m_Input.m_Crane[k]->GetSwayFactor();
+        m_Input.m_Beta[k] = m_Input.m_Crane[k]->GetHFactor();
     }
-    return m_Crane[k];
+    return m_Input.m_Crane[k];
 }
 
 void CCraneBeamDesign::SetCrane(const CPtr<CCrane>& crane, int i)
 {
-    m_Crane[i == 0 ? 0 : 1] = crane;
+    m_Input.m_Crane[i == 0 ? 0 : 1] = crane;
 }
 
 CPtr<CSBans> CCraneBeamDesign::GetSBans() const
@@ -576,11 +602,11 @@ CReal CCraneBeamDesign::CalPSLen(CReal& x0) const
     x0 = m_EndOff + (m_nSupport != 0 ? tP : m_FSBanB) * 0.5;
     CReal xs;
     if (m_nSupport == 1)
-        xs = m_Span - m_EndOffA - tP * 0.5;
+        xs = m_Input.m_Span - m_EndOffA - tP * 0.5;
     else if (m_nBayType != 0)
-        xs = m_Span - m_ColOff;
+        xs = m_Input.m_Span - m_ColOff;
     else
-        xs = m_Span - m_EndOffA - m_FSBanB * 0.5;
+        xs = m_Input.m_Span - m_EndOffA - m_FSBanB * 0.5;
     return xs - x0;
 }
 
@@ -593,7 +619,7 @@ CReal CCraneBeamDesign::CalPSEnd() const
     // supports of a middle bay carries no wheel.
     if (m_nBayType == 0 || m_nSupport == 1)
         return span;
-    const CReal end = m_Span - m_EndOffA - x0;
+    const CReal end = m_Input.m_Span - m_EndOffA - x0;
     return end > span ? end : span;
 }
 
@@ -626,5 +652,5 @@ CReal CCraneBeamDesign::BrakeRatio(int i) const
     const CReal p = c->GetMaxWheelPress();
     if (n <= 0 || !(p > 0.0))
         return 0.0;
-    return m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWheight()) * 0.5 / static_cast<double>(n) / p;
+    return m_Input.m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWheight()) * 0.5 / static_cast<double>(n) / p;
 }

@@ -531,60 +531,11 @@ public:
     // to m_TempFiles; null when none could be made.
     CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
-    // ------------------------------------------------------------ drawings
-    // A fresh construction drawing with its layers, text styles and the
-    // eight view blocks; the draw proportion of a whole beam (L/250, L/180
-    // on white) or of a section view (the section scale).
-    void InitGraph(bool wholeBeam, bool whiteBackground) const;
-    // The cross section of a brake-structure member as a block of the
-    // current block, its centroid at the origin; null without an outline.
-    CGBlock* GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const;
+    // ------------------------------------------------------------ detailing
     // The detailing dimensions of one group (0 all, 1 flat support plate,
     // 2 beam-to-column bolts and top-flange holes, 3 bottom-flange holes,
     // 4 protruding-support bolts, 5 bracing of the brake plate).
     void SetPlotInfo(int group);
-    // The load arrangement diagram of a kind; a panel number (0 or more)
-    // draws the stiffeners and the numbered web panels. A view draws the
-    // wheels where it stands them, at the draw proportion of its span.
-    CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
-                          const PanelView* view = nullptr) const;
-    // The brake structure drawing, or the beam section's own drawing
-    // without a brake structure.
-    CPtr<CGraph> GetCtrlGraph() const;
-    // One bar of a brake truss or bracing as four dashes on "Ctrl": along
-    // y = c from x = a to b, or (vertical) along x = c from y = a to b.
-    void GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const;
-    // The construction drawing with one view (0 top, 1 front, 2 bottom,
-    // 3 section 1-1, 4 section 2-2, 6 section 4-4) or all of them laid out
-    // (7); frontMode is the elevation's view type. Shares the drawing.
-    CPtr<CGraph> OutputGraph(int view, int frontMode, bool bookColours, const CString& caption) const;
-
-    // Views of the construction drawing, in model mm scaled by the drawing
-    // scales; each draws into its block of the drawing that InitGraph made.
-    void GenUpGraph() const;
-    // One bolt hole symbol at the model point (x, y), radius r unscaled.
-    void GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const;
-    void GenUpVRibGraph(const CReal& x1, const CReal& x2) const;
-    // The first rail hole group's centre: the span's remainder over the
-    // group spacing shared by both ends; 0 without a spacing.
-    CReal RailGroupStart() const;
-    void GenDimUpGraph() const;
-    // type 0 construction drawing, 2 the tool's single elevation, 3 the
-    // stiffener layout; labels numbers the web panels (the book's picture).
-    void GenFrontGraph(int type, bool labels) const;
-    void GenFrontVRibGraph(int first, int last, int type) const;
-    // The short stiffeners of the panel xa … xb; the number of equal parts.
-    int GenSRibGraph(const CReal& xa, const CReal& xb, int type) const;
-    void GenDimFrontGraph(int type) const;
-    void GenBelowGraph() const;
-    void GenSec1Graph() const;
-    void GenSec2Graph() const;
-    void GenSec4Graph() const;
-    void GenFSecGraph() const;
-    void GenPSecGraph() const;
-
-    // The design's current drawing (empty before the first drawing).
-    CPtr<CGraph> GetCurGraph() const { return m_Graph; }
 
     // ----------------------------------------------------- mass and area
     CReal GetBeamWheight() const; // kg
@@ -749,40 +700,46 @@ protected:
 
 public:
     // ============================================================ data
-    // Cranes and load factors (index 0 crane 1, 1 crane 2).
-    mutable CPtr<CCrane> m_Crane[2];
-    int32_t m_nCraneMode = 1; // 0 one crane, 1 two identical, 2 two that may differ
-    mutable CReal m_Mu[2];    // dynamic factors
-    mutable CReal m_Beta[2];  // lateral braking force factors
-    mutable CReal m_Alpha[2]; // swing force factors
+    // What the engineer gives: the cranes and their load factors, the span,
+    // the additional loads, the rail, the deflection limits, the checks
+    // asked for and the engineer's own forces.
+    struct Input {
+        // Cranes and load factors (index 0 crane 1, 1 crane 2).
+        mutable CPtr<CCrane> m_Crane[2];
+        int32_t m_nCraneMode = 1; // 0 one crane, 1 two identical, 2 two that may differ
+        mutable CReal m_Mu[2];    // dynamic factors
+        mutable CReal m_Beta[2];  // lateral braking force factors
+        mutable CReal m_Alpha[2]; // swing force factors
 
-    // Span, loads and limits.
-    CReal m_Span = 12000.0;
-    CReal m_OutLen = 12000.0;
-    CReal m_AddVLoad = 0.0; // characteristic, kN/m
-    CReal m_AddHLoad = 0.0;
-    CReal m_Eta = 1.05;
-    CReal m_Gamma = 1.4;
-    CString m_RailName = kRailName;
-    CReal m_RailH = kRailH;
-    CReal m_RailB = kRailB;
-    CReal m_RailWeight = kRailWeight;
-    CReal m_RailI = kRailI;
-    int32_t m_nRailID = kRailID;
-    CReal m_VDefLimit = 600.0;
-    CReal m_HDefLimit = 2200.0;
-    int32_t m_bFatigue = 1;
-    int32_t m_bTorque = 0;
-    int32_t m_bUserForce = 0;
-    CReal m_UserMv = 2e8;
-    CReal m_UserVm = 1e5;
-    CReal m_UserVd = 1.5e5;
-    CReal m_UserMh = 2.5e7;
-    CReal m_UserMvk = 1.2e8;
-    CReal m_UserMhk = 1.7e7;
-    CReal m_UserMvp = 1.1e8;
-    CReal m_UserMhp = 1.6e7;
-    CReal m_UserVp = 0.0;
+        // Span, loads and limits.
+        CReal m_Span = 12000.0;
+        CReal m_OutLen = 12000.0;
+        CReal m_AddVLoad = 0.0; // characteristic, kN/m
+        CReal m_AddHLoad = 0.0;
+        CReal m_Eta = 1.05;
+        CReal m_Gamma = 1.4;
+        CString m_RailName = kRailName;
+        CReal m_RailH = kRailH;
+        CReal m_RailB = kRailB;
+        CReal m_RailWeight = kRailWeight;
+        CReal m_RailI = kRailI;
+        int32_t m_nRailID = kRailID;
+        CReal m_VDefLimit = 600.0;
+        CReal m_HDefLimit = 2200.0;
+        int32_t m_bFatigue = 1;
+        int32_t m_bTorque = 0;
+        int32_t m_bUserForce = 0;
+        CReal m_UserMv = 2e8;
+        CReal m_UserVm = 1e5;
+        CReal m_UserVd = 1.5e5;
+        CReal m_UserMh = 2.5e7;
+        CReal m_UserMvk = 1.2e8;
+        CReal m_UserMhk = 1.7e7;
+        CReal m_UserMvp = 1.1e8;
+        CReal m_UserMhp = 1.6e7;
+        CReal m_UserVp = 0.0;
+    };
+    Input m_Input;
 
     // Section, reduced ends and flange welds.
     CPtr<CSecBase> m_Sec;
@@ -861,10 +818,6 @@ public:
     CReal m_CtrlEdLap = 50.0;
 
     // Drawing information.
-    CString m_PlotName = "GDL-B";
-    int32_t m_nScaleL = 30;
-    int32_t m_nScaleH = 20;
-    int32_t m_nScaleS = 20;
     int32_t m_nBayType = 1; // 0 middle, 1 end, 2 expansion-joint bay
     CReal m_EndOff = 5.0;
     CReal m_ColOff = 600.0;
@@ -908,6 +861,96 @@ public:
     CReal m_VBraceD3 = 80.0;
     CReal m_VBraceD2 = 80.0;
     CReal m_VBraceD4 = 80.0;
+
+    // The design's drawings: the construction drawing with its views, the
+    // load diagrams and the brake structure drawing, drawn from the design
+    // they belong to, with the drawing's name and scales (stored) and the
+    // drawing being built (not stored, not copied).
+    class Drawings {
+    public:
+        explicit Drawings(const CCraneBeamDesign& design) : d(design) {}
+        // A design's drawings stay with that design; its copy and
+        // assignment carry the stored values over.
+        Drawings(const Drawings&) = delete;
+        Drawings& operator=(const Drawings&) = delete;
+
+        // A fresh construction drawing with its layers, text styles and the
+        // eight view blocks; the draw proportion of a whole beam (L/250,
+        // L/180 on white) or of a section view (the section scale).
+        void InitGraph(bool wholeBeam, bool whiteBackground) const;
+        // The cross section of a brake-structure member as a block of the
+        // current block, its centroid at the origin; null without an
+        // outline.
+        CGBlock* GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const;
+        // The load arrangement diagram of a kind; a panel number (0 or
+        // more) draws the stiffeners and the numbered web panels. A view
+        // draws the wheels where it stands them, at the draw proportion of
+        // its span.
+        CPtr<CGraph> GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
+                              const PanelView* view = nullptr) const;
+        // The brake structure drawing, or the beam section's own drawing
+        // without a brake structure.
+        CPtr<CGraph> GetCtrlGraph() const;
+        // One bar of a brake truss or bracing as four dashes on "Ctrl":
+        // along y = c from x = a to b, or (vertical) along x = c from y = a
+        // to b.
+        void GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const;
+        // The construction drawing with one view (0 top, 1 front, 2 bottom,
+        // 3 section 1-1, 4 section 2-2, 6 section 4-4) or all of them laid
+        // out (7); frontMode is the elevation's view type. Shares the
+        // drawing.
+        CPtr<CGraph> OutputGraph(int view, int frontMode, bool bookColours, const CString& caption) const;
+
+        // Views of the construction drawing, in model mm scaled by the
+        // drawing scales; each draws into its block of the drawing that
+        // InitGraph made.
+        void GenUpGraph() const;
+        // One bolt hole symbol at the model point (x, y), radius r unscaled.
+        void GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const;
+        void GenUpVRibGraph(const CReal& x1, const CReal& x2) const;
+        // The first rail hole group's centre: the span's remainder over the
+        // group spacing shared by both ends; 0 without a spacing.
+        CReal RailGroupStart() const;
+        void GenDimUpGraph() const;
+        // type 0 construction drawing, 2 the tool's single elevation, 3 the
+        // stiffener layout; labels numbers the web panels (the book's
+        // picture).
+        void GenFrontGraph(int type, bool labels) const;
+        void GenFrontVRibGraph(int first, int last, int type) const;
+        // The short stiffeners of the panel xa … xb; the number of equal
+        // parts.
+        int GenSRibGraph(const CReal& xa, const CReal& xb, int type) const;
+        void GenDimFrontGraph(int type) const;
+        void GenBelowGraph() const;
+        void GenSec1Graph() const;
+        void GenSec2Graph() const;
+        void GenSec4Graph() const;
+        void GenFSecGraph() const;
+        void GenPSecGraph() const;
+
+        // The current drawing (empty before the first drawing).
+        CPtr<CGraph> GetCurGraph() const { return m_Graph; }
+
+        // The drawing's name and scales: lengths along the beam, heights,
+        // section views (1:n each).
+        CString m_PlotName = "GDL-B";
+        int32_t m_nScaleL = 30;
+        int32_t m_nScaleH = 20;
+        int32_t m_nScaleS = 20;
+
+    private:
+        // The crane position that the load diagram of a kind shows and the
+        // kind whose wheel row it draws: those of the force the figure
+        // stands for.
+        CRANE_POS DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const;
+        void GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const;
+        void GenCtrlGraph() const;
+
+        const CCraneBeamDesign& d;
+        // The construction drawing or diagram being built.
+        mutable CPtr<CGraph> m_Graph;
+    };
+    Drawings m_Drawing{*this};
 
     // What the design finds: the load guidance results with their crane
     // arrangements (stored) and the properties of the current section
@@ -977,16 +1020,6 @@ private:
     // refusal, in the group key of the page that asked (0 for all); true
     // then, and the run stops.
     bool RefuseRun(int key, bool say);
-
-    // The crane position that the load diagram of a kind shows and the kind
-    // whose wheel row it draws: those of the force the figure stands for.
-    CRANE_POS DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const;
-    void GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const;
-    void GenCtrlGraph() const;
-
-    // The construction drawing or diagram being built (not stored, not
-    // copied).
-    mutable CPtr<CGraph> m_Graph;
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();

@@ -88,7 +88,7 @@ CReal WholeBeamProp(const CReal& span, bool white)
 Scales GetScales(const CCraneBeamDesign& d, CGraph& graph)
 {
     Scales s;
-    const double nS = d.m_nScaleS, nL = d.m_nScaleL, nH = d.m_nScaleH;
+    const double nS = d.m_Drawing.m_nScaleS, nL = d.m_Drawing.m_nScaleL, nH = d.m_Drawing.m_nScaleH;
     s.sx = nL > 0.0 ? nS / nL : 1.0;
     s.sy = nH > 0.0 ? nS / nH : 1.0;
     s.prop = graph.GetDrawProp();
@@ -147,7 +147,7 @@ CString Len(const CReal& v)
 
 // ------------------------------------------------------------ drawing set
 
-void CCraneBeamDesign::InitGraph(bool wholeBeam, bool white) const
+void CCraneBeamDesign::Drawings::InitGraph(bool wholeBeam, bool white) const
 {
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
@@ -183,7 +183,7 @@ void CCraneBeamDesign::InitGraph(bool wholeBeam, bool white) const
     }
     g.SetCurTextStyle(CString("文字样式1"));
     if (wholeBeam) {
-        g.SetDrawProp(cranedraw::WholeBeamProp(m_Span, white));
+        g.SetDrawProp(cranedraw::WholeBeamProp(d.m_Input.m_Span, white));
     } else {
         g.SetDrawProp(static_cast<double>(m_nScaleS));
         g.SetMinTextH(0.6 * m_nScaleS);
@@ -192,7 +192,7 @@ void CCraneBeamDesign::InitGraph(bool wholeBeam, bool white) const
         g.GetMani()->Add(CGBlock(name, 0.0, 0.0, 0.0, 1.0, 1.0));
 }
 
-CGBlock* CCraneBeamDesign::GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const
+CGBlock* CCraneBeamDesign::Drawings::GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const
 {
     if (!sec || !m_Graph)
         return nullptr;
@@ -240,7 +240,7 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     if ((all || group == 1) && m_nSupport != 1) {
         if (all) {
             CReal Q = GetCrane(0)->GetHoistLoad();
-            if (m_nCraneMode == 2 && !IsTwoCraneSame() && GetCrane(1)->GetHoistLoad() > Q)
+            if (m_Input.m_nCraneMode == 2 && !IsTwoCraneSame() && GetCrane(1)->GetHoistLoad() > Q)
                 Q = GetCrane(1)->GetHoistLoad();
             const CReal t = Q <= 20.0 ? 19.9 : Q < 32.0 ? 24.9 : 29.9;
             CPtr<CSBans> lib = GetSBans();
@@ -343,7 +343,8 @@ Extent ExtentOf(CGBlock* block)
 
 } // namespace
 
-CPtr<CGraph> CCraneBeamDesign::OutputGraph(int view, int frontMode, bool bookColours, const CString& caption) const
+CPtr<CGraph> CCraneBeamDesign::Drawings::OutputGraph(int view, int frontMode, bool bookColours,
+                                                     const CString& caption) const
 {
     InitGraph(frontMode != 7, bookColours);
     CGraph& g = *m_Graph;
@@ -370,7 +371,7 @@ CPtr<CGraph> CCraneBeamDesign::OutputGraph(int view, int frontMode, bool bookCol
         GenSec1Graph();
     if (view == 4 || all)
         GenSec2Graph();
-    if (m_nSupport == 2 && (view == 6 || all))
+    if (d.m_nSupport == 2 && (view == 6 || all))
         GenSec4Graph();
 
     if (all) {
@@ -390,7 +391,7 @@ CPtr<CGraph> CCraneBeamDesign::OutputGraph(int view, int frontMode, bool bookCol
             sec1->MoveXY(dx, -gap);
         if (CGBlock* sec2 = g.GetBlockByName("Section2"))
             sec2->MoveXY(dx, -((e1.top - e1.bottom) + gap * 2.0));
-        if (m_nSupport == 2)
+        if (d.m_nSupport == 2)
             if (CGBlock* sec4 = g.GetBlockByName("Section4"))
                 sec4->MoveXY(dx, -((e1.top - e1.bottom) * 2.0 + gap * 3.0));
     }

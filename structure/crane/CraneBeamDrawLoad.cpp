@@ -64,45 +64,45 @@ CReal BufferDistance(const CPtr<CCrane>& crane)
 
 } // namespace
 
-CRANE_POS CCraneBeamDesign::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
+CRANE_POS CCraneBeamDesign::Drawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
 {
     // The lateral figures draw the arrangement their forces take: the
     // governing lateral kind's row (each crane's own force, or all swaying),
     // and for Mhk and Mhp one crane alone.
     rowKind = kind;
-    const bool same = IsTwoCraneSame();
+    const bool same = d.IsTwoCraneSame();
     CRANE_POS pos;
     switch (kind) {
     case CAL_MV:
-    case CAL_VM: return m_Result.m_PosMv;
+    case CAL_VM: return d.m_Result.m_PosMv;
     case CAL_MH_SWING:
     case CAL_MH:
     case CAL_MH_OWN:
         if (!same)
-            rowKind = static_cast<CAL_TYPE>(m_Result.m_nMhType);
-        return m_Result.m_PosMh;
+            rowKind = static_cast<CAL_TYPE>(d.m_Result.m_nMhType);
+        return d.m_Result.m_PosMh;
     case CAL_MHP_SWING:
-    case CAL_MHP: OneCraneLateralM(true, pos, rowKind); return pos;
-    case CAL_MVK: return m_Result.m_PosMvk;
+    case CAL_MHP: d.OneCraneLateralM(true, pos, rowKind); return pos;
+    case CAL_MVK: return d.m_Result.m_PosMvk;
     case CAL_MHK_SWING:
-    case CAL_MHK: OneCraneLateralM(false, pos, rowKind); return pos;
-    case CAL_MVP: return m_Result.m_PosMvp;
-    case CAL_VD: return m_Result.m_PosVd;
-    case CAL_VP: return m_Result.m_PosVp;
-    case CAL_RMAX: return m_Result.m_PosRmax;
-    case CAL_RMIN: return m_Result.m_PosRmin;
+    case CAL_MHK: d.OneCraneLateralM(false, pos, rowKind); return pos;
+    case CAL_MVP: return d.m_Result.m_PosMvp;
+    case CAL_VD: return d.m_Result.m_PosVd;
+    case CAL_VP: return d.m_Result.m_PosVp;
+    case CAL_RMAX: return d.m_Result.m_PosRmax;
+    case CAL_RMIN: return d.m_Result.m_PosRmin;
     case CAL_RH_SWING:
     case CAL_RH:
     case CAL_RH_OWN:
         if (!same)
-            rowKind = static_cast<CAL_TYPE>(m_Result.m_nRhType);
-        return m_Result.m_PosRh;
+            rowKind = static_cast<CAL_TYPE>(d.m_Result.m_nRhType);
+        return d.m_Result.m_PosRh;
     default: return CRANE_POS();
     }
 }
 
-CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
-                                        const PanelView* view) const
+CPtr<CGraph> CCraneBeamDesign::Drawings::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
+                                                  const PanelView* view) const
 {
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
@@ -111,7 +111,7 @@ CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYP
     env.SetFillMode(0);
     cranedraw::PinDrawingDefaults();
     CGraph& g = *m_Graph;
-    g.SetDrawProp((view ? view->span : m_Span) * 0.012);
+    g.SetDrawProp((view ? view->span : d.m_Input.m_Span) * 0.012);
     g.SetMinTextH(22.0);
     g.AddLayer(CLayer("Crane", white ? kBlack : kYellow, 0, 0.15));
     g.AddLayer(CLayer("Dim", white ? kBlack : kGreen, 0, 0.15));
@@ -120,25 +120,25 @@ CPtr<CGraph> CCraneBeamDesign::GetGraph(const CString& name, bool white, CAL_TYP
     return m_Graph;
 }
 
-void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const
+void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     CGEnv& env = CGEnv::Inst();
     CAL_TYPE rowKind = kind;
     const CRANE_POS pos = view ? view->pos : DiagramPos(kind, rowKind);
-    const CReal L = m_Span;
+    const CReal L = d.m_Input.m_Span;
     CReal a = L, c0 = 0.0;
     const bool reaction = (kind >= CAL_RMAX && kind <= CAL_RH) || kind == CAL_RH_OWN;
     if (kind == CAL_VD && panel != -1)
-        a = CalPSLen(c0);
+        a = d.CalPSLen(c0);
     if (reaction) {
         a = L * 2.0;
         g.SetDrawProp(L * 0.03);
     }
     std::vector<CraneLoad> row;
     int cranes = 1;
-    GetCraneLoadByPos(pos, rowKind, row, cranes);
+    d.GetCraneLoadByPos(pos, rowKind, row, cranes);
     const bool moment = kind < CAL_VD || kind == CAL_VM;
     const int n = static_cast<int>(row.size());
     // Wheels the position names that the row does not have are not drawn.
@@ -148,11 +148,11 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, c
     const bool wheels = i0 <= i1;
 
     int first = 0, second = 0;
-    RowCranes(pos, first, second);
-    const CPtr<CCrane> lead = GetCrane(first);
+    d.RowCranes(pos, first, second);
+    const CPtr<CCrane> lead = d.GetCrane(first);
     const int leadWheels = lead->GetWheelCount();
     const CReal ec = BufferDistance(lead);
-    const CReal ec2 = BufferDistance(GetCrane(second));
+    const CReal ec2 = BufferDistance(d.GetCrane(second));
 
     // Wheel radius: a twentieth of the drawn length, at most 0.8 of the
     // smaller buffer distance so that the wheels stay inside the bodies.
@@ -175,7 +175,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, c
 
     std::vector<CReal> wheelX;
     if (wheels) {
-        const CReal xb = X - (GetTotalL(row, 0, i0) + ec);
+        const CReal xb = X - (d.GetTotalL(row, 0, i0) + ec);
         const CReal xB = xb + lead->GetCraneWidth();
         mani.SetCurLayer("Crane");
         env.SetFillMode(0);
@@ -211,7 +211,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, c
                     Stroke(mani, xB + delta, J);
                 }
             } else {
-                const CReal last = x + GetTotalL(row, j, n - 1);
+                const CReal last = x + d.GetTotalL(row, j, n - 1);
                 const CReal xR = last + (row[n - 1].m_nCrane == 1 ? ec : ec2);
                 if (xR <= a && !(cranes == 2 && i1 == 1)) {
                     mani.AddLine(CPt2D(x + J, 0.0), CPt2D(xR, 0.0));
@@ -231,15 +231,15 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, c
     const bool panels = panel >= 0;
     const CReal underside = panels ? -J - h * 1.3 : -J * 1.5;
     // A panel's beam runs on past its right support where the beam does.
-    const CReal beamEnd = panels ? CalPSEnd() : a;
+    const CReal beamEnd = panels ? d.CalPSEnd() : a;
     mani.AddRt2D(CRt2D(CPt2D(0.0, -J), CPt2D(beamEnd > a ? beamEnd : a, underside)));
-    const int ribs = static_cast<int>(m_Panels.size());
+    const int ribs = static_cast<int>(d.m_Panels.size());
     if (panels) {
         for (int j = 1; j + 1 < ribs; ++j)
-            mani.AddLine(CPt2D(m_Panels[j].m_F - c0, -J), CPt2D(m_Panels[j].m_F - c0, -J - h));
+            mani.AddLine(CPt2D(d.m_Panels[j].m_F - c0, -J), CPt2D(d.m_Panels[j].m_F - c0, -J - h));
         for (int j = 1; j < ribs; ++j) {
             const int k = j - 1;
-            const CReal mid = (m_Panels[j - 1].m_F + m_Panels[j].m_F) * 0.5 - c0;
+            const CReal mid = (d.m_Panels[j - 1].m_F + d.m_Panels[j].m_F) * 0.5 - c0;
             mani.Add(CText(CPt2D(mid, -J - h * 1.2), GetLatinNum(k), 0.0));
         }
     }
@@ -260,7 +260,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, c
         cranedraw::Dim(mani, CPt2D(x1, y), CPt2D(x2, y), CPt2D((x1 + x2) * 0.5, y + l * 0.2), adjust, text);
     };
     if (panel > 0 && panel + 1 < ribs) {
-        const CReal xk = m_Panels[panel].m_F - c0, xk1 = m_Panels[panel + 1].m_F - c0;
+        const CReal xk = d.m_Panels[panel].m_F - c0, xk1 = d.m_Panels[panel + 1].m_F - c0;
         dim(0.0, xk, level, CString());
         dim(xk, xk1, level, CString());
         level -= l * 0.75;
@@ -288,7 +288,7 @@ void CCraneBeamDesign::GenGraph(const CString& name, CAL_TYPE kind, int panel, c
         // midspan: a row of their own, the texts of short parts outside
         // (the critical wheel's part in parentheses), so that they never
         // crowd the wheels' chain.
-        const CReal xKey = X + GetTotalL(row, i0, i2), half = a * 0.5;
+        const CReal xKey = X + d.GetTotalL(row, i0, i2), half = a * 0.5;
         xF = a - xKey;
         if (!(xKey == half)) {
             level -= l * 0.75;

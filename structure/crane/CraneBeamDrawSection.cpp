@@ -62,41 +62,42 @@ void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, cons
         }
     }
     mani.SetCurLayer("Section");
-    mani.Add(static_cast<const CGEle&>(CMapNameLine(CPt2D(0.0, y), text, 2, d.m_nScaleS)));
+    mani.Add(static_cast<const CGEle&>(CMapNameLine(CPt2D(0.0, y), text, 2, d.m_Drawing.m_nScaleS)));
 }
 
 } // namespace cranedraw
 
-void CCraneBeamDesign::GenSec1Graph() const
+void CCraneBeamDesign::Drawings::GenSec1Graph() const
 {
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurBlock("Section1");
     CGEnv::Inst().SetFillMode(0);
-    if (m_nSupport == 0)
+    if (d.m_nSupport == 0)
         GenFSecGraph();
     else
         GenPSecGraph();
-    cranedraw::SectionTitle(*this, mani, cranedraw::GetScales(*this, *m_Graph), "1-1");
+    cranedraw::SectionTitle(d, mani, cranedraw::GetScales(d, *m_Graph), "1-1");
 }
 
-void CCraneBeamDesign::GenSec4Graph() const
+void CCraneBeamDesign::Drawings::GenSec4Graph() const
 {
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurBlock("Section4");
     CGEnv::Inst().SetFillMode(0);
     GenFSecGraph();
-    cranedraw::SectionTitle(*this, mani, cranedraw::GetScales(*this, *m_Graph), "4-4");
+    cranedraw::SectionTitle(d, mani, cranedraw::GetScales(d, *m_Graph), "4-4");
 }
 
-void CCraneBeamDesign::GenFSecGraph() const
+void CCraneBeamDesign::Drawings::GenFSecGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
-    const CReal th = cranedraw::GetScales(*this, g).th;
-    const CReal H = m_Sec->Get(SEC_H), B1 = m_Sec->Get(SEC_B1), B2 = m_Sec->Get(SEC_B2), Tw = m_Sec->Get(SEC_TW);
-    const CReal Tf1 = m_Sec->Get(SEC_TF1), Tf2 = m_Sec->Get(SEC_TF2);
-    const CReal ts = PlateT(GetFSBan()), lp = m_FSBanH, dh = m_FSBanD0, eh = m_FSBanS;
-    const CReal bsp = m_FRibB, cw = m_HRibCutH, cl = m_HRibCutV, hv = m_FRibHf;
+    const CReal th = cranedraw::GetScales(d, g).th;
+    const CReal H = d.m_Sec->Get(SEC_H), B1 = d.m_Sec->Get(SEC_B1), B2 = d.m_Sec->Get(SEC_B2),
+                Tw = d.m_Sec->Get(SEC_TW);
+    const CReal Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
+    const CReal ts = PlateT(d.GetFSBan()), lp = d.m_FSBanH, dh = d.m_FSBanD0, eh = d.m_FSBanS;
+    const CReal bsp = d.m_FRibB, cw = d.m_HRibCutH, cl = d.m_HRibCutV, hv = d.m_FRibHf;
     const CReal yb = ts + Tf2, yt = H - Tf1 + ts;
 
     mani.SetCurLayer("Beam");
@@ -120,12 +121,12 @@ void CCraneBeamDesign::GenFSecGraph() const
     mani.AddLine(CPt2D(0.0, -20.0), CPt2D(0.0, H + ts + 20.0));
 
     mani.SetCurLayer("Dim");
-    const CReal xd = lp * 0.5 + th * 0.2, d = th * 1.5;
-    DimV(mani, xd, yb, yt, d);
-    DimV(mani, xd, yt, H + ts, d, 10);
-    DimV(mani, xd, ts, yb, d, 10);
-    DimV(mani, xd, 0.0, ts, d, 8);
-    DimV(mani, xd + th * 1.7, ts, H + ts, d);
+    const CReal xd = lp * 0.5 + th * 0.2, off = th * 1.5;
+    DimV(mani, xd, yb, yt, off);
+    DimV(mani, xd, yt, H + ts, off, 10);
+    DimV(mani, xd, ts, yb, off, 10);
+    DimV(mani, xd, 0.0, ts, off, 8);
+    DimV(mani, xd + th * 1.7, ts, H + ts, off);
     DimH(mani, -B1 * 0.5, B1 * 0.5, H + ts + th * 0.5, th * 0.5);
     DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 0.5);
 
@@ -145,18 +146,19 @@ void CCraneBeamDesign::GenFSecGraph() const
         CGLLStr(CString("夹紧后焊"), CPt2D(-lp * 0.25, ts * 0.5), 225.0 * 3.14159265358979 / 180.0, h, false)));
 }
 
-void CCraneBeamDesign::GenPSecGraph() const
+void CCraneBeamDesign::Drawings::GenPSecGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
-    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal H = m_Sec->Get(SEC_H), B1 = m_Sec->Get(SEC_B1), B2 = m_Sec->Get(SEC_B2), Tw = m_Sec->Get(SEC_TW);
-    const CReal Tf1 = m_Sec->Get(SEC_TF1), Tf2 = m_Sec->Get(SEC_TF2);
-    const CReal bsf = m_PRibB, ef = m_PRibExt, hw = m_PRibHfw;
-    const CReal d0 = m_LinkHoleD0, gg = m_LinkHoleD3, s1 = m_LinkHoleD1, p = m_LinkHoleD2;
-    const int n = m_nLinkRows > 0 ? m_nLinkRows : 1;
-    const CReal bw = m_FillB, bh = m_FillH;
+    const CReal H = d.m_Sec->Get(SEC_H), B1 = d.m_Sec->Get(SEC_B1), B2 = d.m_Sec->Get(SEC_B2),
+                Tw = d.m_Sec->Get(SEC_TW);
+    const CReal Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
+    const CReal bsf = d.m_PRibB, ef = d.m_PRibExt, hw = d.m_PRibHfw;
+    const CReal d0 = d.m_LinkHoleD0, gg = d.m_LinkHoleD3, s1 = d.m_LinkHoleD1, p = d.m_LinkHoleD2;
+    const int n = d.m_nLinkRows > 0 ? d.m_nLinkRows : 1;
+    const CReal bw = d.m_FillB, bh = d.m_FillH;
     const CReal ytop = H + ef - hw - 2.0;
     const CReal yc = ytop - s1 - p * (static_cast<double>(n - 1) * 0.5);
     auto yk = [&](int k) { return ytop - s1 - p * static_cast<double>(k); };
@@ -188,7 +190,7 @@ void CCraneBeamDesign::GenPSecGraph() const
         mani.AddLine(CPt2D(-(gg * 0.5 + d0), yk(k)), CPt2D(gg * 0.5 + d0, yk(k)));
 
     mani.SetCurLayer("Dim");
-    const CReal xb = bw * 0.5 + th * 0.2, d = th * 1.5;
+    const CReal xb = bw * 0.5 + th * 0.2, off = th * 1.5;
     // The bolt rows' pitch text stands beyond the edge distances' line when
     // it is longer than its part of the chain: on the chain's line it would
     // run into the edge distances' texts outside the fill plate. The
@@ -205,13 +207,13 @@ void CCraneBeamDesign::GenPSecGraph() const
                    CPt2D(0.0, ef + Tf2 - th * 1.5));
     cranedraw::Dim(mani, CPt2D(-B2 * 0.5, ef + Tf2 - th * 1.7), CPt2D(B2 * 0.5, ef + Tf2 - th * 1.7),
                    CPt2D(0.0, ef + Tf2 - th * 3.2));
-    DimV(mani, xb, yk(0), yc + bh * 0.5, d, 10);
-    DimV(mani, xb, yk(n - 1), yc - bh * 0.5, d, 8);
-    DimV(mani, xb, yk(0), yk(n - 1), d + stagger, 14, pitch);
-    DimV(mani, xb + stagger + th * 2.0, 0.0, ef, d, 8);
-    DimV(mani, xb + stagger + th * 2.0, ef, yc, d);
-    DimV(mani, xb + stagger + th * 2.0, yc, ytop, d);
-    DimV(mani, xb + stagger + th * 4.0, ef, H + ef, d);
+    DimV(mani, xb, yk(0), yc + bh * 0.5, off, 10);
+    DimV(mani, xb, yk(n - 1), yc - bh * 0.5, off, 8);
+    DimV(mani, xb, yk(0), yk(n - 1), off + stagger, 14, pitch);
+    DimV(mani, xb + stagger + th * 2.0, 0.0, ef, off, 8);
+    DimV(mani, xb + stagger + th * 2.0, ef, yc, off);
+    DimV(mani, xb + stagger + th * 2.0, yc, ytop, off);
+    DimV(mani, xb + stagger + th * 4.0, ef, H + ef, off);
 
     const CReal textProp = s.prop * g.GetMinTextProp();
     const int row = n > 1 ? 1 : 0;
@@ -220,17 +222,18 @@ void CCraneBeamDesign::GenPSecGraph() const
         120.0 * 3.14159265358979 / 180.0, textProp > 0.0 ? B1 * 0.5 / textProp : CReal(0.0), false)));
 }
 
-void CCraneBeamDesign::GenSec2Graph() const
+void CCraneBeamDesign::Drawings::GenSec2Graph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     mani.SetCurBlock("Section2");
     CGEnv::Inst().SetFillMode(0);
-    const cranedraw::Scales s = cranedraw::GetScales(*this, g);
+    const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal H = m_Sec->Get(SEC_H), B1 = m_Sec->Get(SEC_B1), B2 = m_Sec->Get(SEC_B2), Tw = m_Sec->Get(SEC_TW);
-    const CReal Tf1 = m_Sec->Get(SEC_TF1), Tf2 = m_Sec->Get(SEC_TF2);
-    const CReal bs = m_HRibB, c = m_HRibGap, cw = m_HRibCutH, cl = m_HRibCutV;
+    const CReal H = d.m_Sec->Get(SEC_H), B1 = d.m_Sec->Get(SEC_B1), B2 = d.m_Sec->Get(SEC_B2),
+                Tw = d.m_Sec->Get(SEC_TW);
+    const CReal Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
+    const CReal bs = d.m_HRibB, c = d.m_HRibGap, cw = d.m_HRibCutH, cl = d.m_HRibCutV;
 
     mani.SetCurLayer("Beam");
     cranedraw::Rect(mani, CPt2D(-B2 * 0.5, 0.0), CPt2D(B2 * 0.5, Tf2));
@@ -245,16 +248,16 @@ void CCraneBeamDesign::GenSec2Graph() const
     mani.AddLine(CPt2D(0.0, 0.0), CPt2D(0.0, H * 1.01));
 
     mani.SetCurLayer("Dim");
-    const CReal xd = B1 * 0.5 + th * 0.2, d = th * 1.5;
-    DimV(mani, xd, H, H - Tf1, d, 10);
-    DimV(mani, xd, Tf2, Tf2 + c, d, 10);
-    DimV(mani, xd, 0.0, Tf2, d, 8);
-    DimV(mani, xd, Tf2 + c, H - Tf1, d);
-    DimV(mani, xd + th * 1.7, 0.0, H, d);
+    const CReal xd = B1 * 0.5 + th * 0.2, off = th * 1.5;
+    DimV(mani, xd, H, H - Tf1, off, 10);
+    DimV(mani, xd, Tf2, Tf2 + c, off, 10);
+    DimV(mani, xd, 0.0, Tf2, off, 8);
+    DimV(mani, xd, Tf2 + c, H - Tf1, off);
+    DimV(mani, xd + th * 1.7, 0.0, H, off);
     DimH(mani, -B1 * 0.5, B1 * 0.5, H + th * 0.5, th * 0.5);
     DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 1.5);
     mani.Add(static_cast<const CGEle&>(
         CWeldFilletEndTag(std::vector<CPt2D>{CPt2D(-Tw * 0.5, H - Tf1 - cl - th), CPt2D(-(bs + cw) * 0.5, H - Tf1)},
-                          CPt2D(-B1 * 0.5, H - Tf1 - cl - th - B1 * 0.5), m_HRibHf, false, 1, 2, false, 1)));
-    cranedraw::SectionTitle(*this, mani, s, "2-2");
+                          CPt2D(-B1 * 0.5, H - Tf1 - cl - th - B1 * 0.5), d.m_HRibHf, false, 1, 2, false, 1)));
+    cranedraw::SectionTitle(d, mani, s, "2-2");
 }

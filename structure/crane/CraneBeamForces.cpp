@@ -11,6 +11,7 @@
 namespace {
 
 using D = CCraneBeamDesign;
+using I = CCraneBeamDesign::Input;
 using R = CCraneBeamDesign::Results;
 
 double Tol()
@@ -30,7 +31,7 @@ enum CraneRatio { RATIO_NONE, RATIO_ONE_CRANE };
 struct ForceRow {
     const char* heading;
     int kind; // CAL_TYPE of the arrangement text; -1: m_Result.m_nMhType
-    CReal D::*user;
+    CReal D::Input::*user;
     bool moment;
     bool horizontal;
     double coef;
@@ -62,7 +63,7 @@ const char* const kBrakingText = "考虑刹车力系数及其放大后单轮横�
 const ForceRow kForces[] = {
     {"跨中最大竖向弯矩Mvm计算：(计算简图参上图)",
      D::CAL_MV,
-     &D::m_UserMv,
+     &I::m_UserMv,
      true,
      false,
      0.175,
@@ -83,7 +84,7 @@ const ForceRow kForces[] = {
      "用户取跨中最大弯矩：M"},
     {"跨中弯矩Mvm对应剪力Vm计算：(计算简图参上图)",
      D::CAL_VM,
-     &D::m_UserVm,
+     &I::m_UserVm,
      false,
      false,
      0.0,
@@ -104,7 +105,7 @@ const ForceRow kForces[] = {
      "用户取端部最大剪力：V"},
     {"跨中最大水平弯矩Mhm计算：(计算简图参上图)",
      -1,
-     &D::m_UserMh,
+     &I::m_UserMh,
      true,
      true,
      0.175,
@@ -125,7 +126,7 @@ const ForceRow kForces[] = {
      "用户取跨中最大水平弯矩：M"},
     {"跨中最大竖向挠度弯矩Mvk计算：(计算简图参上图)",
      D::CAL_MVK,
-     &D::m_UserMvk,
+     &I::m_UserMvk,
      true,
      false,
      0.125,
@@ -146,7 +147,7 @@ const ForceRow kForces[] = {
      "用户取跨中最大弯矩：M"},
     {"跨中最大水平挠度弯矩Mhk计算：(计算简图参上图)",
      D::CAL_MHK,
-     &D::m_UserMhk,
+     &I::m_UserMhk,
      true,
      true,
      0.125,
@@ -167,7 +168,7 @@ const ForceRow kForces[] = {
      "用户取跨中最大水平弯矩：M"},
     {"跨中最大竖向弯矩标准值Mvp计算：(计算简图参上图)",
      D::CAL_MVP,
-     &D::m_UserMvp,
+     &I::m_UserMvp,
      true,
      false,
      0.125,
@@ -188,7 +189,7 @@ const ForceRow kForces[] = {
      "用户取跨中最大弯矩：M"},
     {"跨中最大水平疲劳弯矩Mhp计算：(计算简图参上图)",
      D::CAL_MHP,
-     &D::m_UserMhp,
+     &I::m_UserMhp,
      true,
      true,
      0.125,
@@ -209,7 +210,7 @@ const ForceRow kForces[] = {
      "用户取跨中最大水平弯矩：M"},
     {"端部最大剪力标准值Vp计算：(计算简图参上图)",
      D::CAL_VP,
-     &D::m_UserVp,
+     &I::m_UserVp,
      false,
      false,
      0.5,
@@ -230,7 +231,7 @@ const ForceRow kForces[] = {
      "用户取端部最大剪力：V"},
     {"端部最大剪力Vd计算：(计算简图参上图)",
      D::CAL_VD,
-     &D::m_UserVd,
+     &I::m_UserVd,
      false,
      false,
      0.7,
@@ -257,8 +258,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
 {
     const ForceRow& row = kForces[force];
     const bool vm = force == FORCE_VM;
-    const CReal l = m_Span;
-    const CReal q = row.horizontal ? m_AddHLoad : m_AddVLoad;
+    const CReal l = m_Input.m_Span;
+    const CReal q = row.horizontal ? m_Input.m_AddHLoad : m_Input.m_AddVLoad;
     CAL_TYPE kind = static_cast<CAL_TYPE>(row.kind < 0 ? m_Result.m_nMhType : row.kind);
     CRANE_POS pos = m_Result.*row.pos;
 
@@ -287,7 +288,7 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
                 if (j < k)
                     left += wheels[j].m_P;
             }
-            const CReal G = m_Gamma * m_GFactor * m_Eta;
+            const CReal G = m_Input.m_Gamma * m_GFactor * m_Input.m_Eta;
             const CReal u = std::fabs(G.toD()) < Tol() ? CReal(0.0) : q * 1.4 * (l * 0.5 - S) / G;
             const CReal vl = RA - left + u, vr = vl - wheels[k].m_P;
             craneValue = std::max(std::fabs(vl.toD()), std::fabs(vr.toD()));
@@ -300,11 +301,11 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
 
     CReal C = craneValue * m_GFactor;
     if (row.gamma)
-        C *= m_Gamma;
+        C *= m_Input.m_Gamma;
     if (row.eta)
-        C *= m_Eta;
+        C *= m_Input.m_Eta;
     const CReal total = vm ? C : A + C;
-    const CReal result = m_bUserForce ? this->*row.user : total;
+    const CReal result = m_Input.m_bUserForce ? m_Input.*row.user : total;
     if (!out)
         return result;
 
@@ -351,8 +352,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     if (force == FORCE_MH && IsTwoCraneSame())
         o << tab << "(水平弯矩取竖向弯矩乘横向力与最大轮压之比，保留了竖向荷载的动力系数，"
           << "《荷载规范》5.3.1条只对竖向荷载计动力系数，此处偏于安全)" << endl;
-    if (m_bUserForce)
-        o << tab << row.userLabel << sub(row.totalSub) << "=" << (this->*row.user) * scale << unit << endl;
+    if (m_Input.m_bUserForce)
+        o << tab << row.userLabel << sub(row.totalSub) << "=" << (m_Input.*row.user) * scale << unit << endl;
     return result;
 }
 
@@ -407,7 +408,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     const int size = static_cast<int>(W.size());
     const int n = GetCrane(first)->GetWheelCount();
     const int f = pos.m_nFirst, e = pos.m_nLast, k = pos.m_nKey;
-    const CReal l = m_Span;
+    const CReal l = m_Input.m_Span;
 
     // The loads as written: characteristic wheel loads for the fatigue kinds.
     const bool fatigue = kind == CAL_MVP || kind == CAL_MHP_SWING || kind == CAL_MHP || kind == CAL_VP;
@@ -421,7 +422,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         if (fatigue)
             P[j] /= GetAlphaF(j < n ? first : second, nullptr);
         if (dynamicLateral)
-            P[j] *= m_Mu[j < n ? first : second];
+            P[j] *= m_Input.m_Mu[j < n ? first : second];
     }
     // The first wheel of crane i (0 or 1) in the row.
     auto firstWheelOf = [&](int i) { return i == first ? 0 : std::min(n, size - 1); };
@@ -432,7 +433,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         o << tab << tab << "P" << sub(i == 0 ? "1" : "2") << "=";
         GetCraneLoadFactor(kind, i, out);
         if (dynamicLateral)
-            o << "×" << m_Mu[i];
+            o << "×" << m_Input.m_Mu[i];
         o << "×10" << super("^3") << "=" << P[firstWheelOf(i)] << " kg" << endl;
     };
     if (size == 0)
@@ -441,7 +442,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         wheelLines(first);
     } else {
         wheelLines(0);
-        if (m_nCraneMode == 2)
+        if (m_Input.m_nCraneMode == 2)
             wheelLines(1);
     }
     // A stored arrangement that does not fit its row (a damaged record) has
@@ -462,26 +463,26 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         switch (kind) {
         case CAL_MV:
         case CAL_VM:
-        case CAL_VD: o << m_Gamma << "×" << m_Eta << "×" << m_GFactor; break;
+        case CAL_VD: o << m_Input.m_Gamma << "×" << m_Input.m_Eta << "×" << m_GFactor; break;
         case CAL_MH_SWING:
         case CAL_MH:
-        case CAL_MH_OWN: o << m_Gamma << "×" << m_GFactor; break;
+        case CAL_MH_OWN: o << m_Input.m_Gamma << "×" << m_GFactor; break;
         case CAL_MVK:
         case CAL_MVP:
-        case CAL_VP: o << m_Eta << "×" << m_GFactor; break;
+        case CAL_VP: o << m_Input.m_Eta << "×" << m_GFactor; break;
         default: o << m_GFactor; break;
         }
     };
     switch (kind) {
     case CAL_MV:
     case CAL_VM:
-    case CAL_VD: phi = m_Gamma * m_Eta * m_GFactor; break;
+    case CAL_VD: phi = m_Input.m_Gamma * m_Input.m_Eta * m_GFactor; break;
     case CAL_MH_SWING:
     case CAL_MH:
-    case CAL_MH_OWN: phi = m_Gamma * m_GFactor; break;
+    case CAL_MH_OWN: phi = m_Input.m_Gamma * m_GFactor; break;
     case CAL_MVK:
     case CAL_MVP:
-    case CAL_VP: phi = m_Eta * m_GFactor; break;
+    case CAL_VP: phi = m_Input.m_Eta * m_GFactor; break;
     default: break;
     }
     // Wheels of the leading crane are 0 … n−1; the two cranes stand on the

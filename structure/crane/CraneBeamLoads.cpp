@@ -63,7 +63,7 @@ void CCraneBeamDesign::RowCranes(const CRANE_POS& pos, int& first, int& second) 
 {
     if (pos.m_nLead == 0) {
         first = 0;
-        second = m_nCraneMode == 2 ? 1 : 0;
+        second = m_Input.m_nCraneMode == 2 ? 1 : 0;
     } else {
         first = 1;
         second = 0;
@@ -121,7 +121,7 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
     const CReal pmax = c->GetMaxWheelPress();
     auto writeBraking = [&]() {
         if (out)
-            *out << m_Beta[k] << "×(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")/2/"
+            *out << m_Input.m_Beta[k] << "×(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")/2/"
                  << c->GetWheelCount();
     };
     auto writeTimesPmax = [&](const CReal& factor) {
@@ -132,10 +132,10 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
     case CAL_MV:
     case CAL_VD:
     case CAL_VM:
-    case CAL_RMAX: writeTimesPmax(m_Mu[k]); return m_Mu[k];
+    case CAL_RMAX: writeTimesPmax(m_Input.m_Mu[k]); return m_Input.m_Mu[k];
     case CAL_MH_SWING:
     case CAL_MHK_SWING:
-    case CAL_RH_SWING: writeTimesPmax(m_Alpha[k]); return m_Alpha[k];
+    case CAL_RH_SWING: writeTimesPmax(m_Input.m_Alpha[k]); return m_Input.m_Alpha[k];
     case CAL_MH:
     case CAL_MHK:
     case CAL_RH: writeBraking(); return BrakeRatio(k);
@@ -154,12 +154,12 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
         if (out)
             *out << pmax;
         return GetAlphaF(k, nullptr);
-    case CAL_MHP_SWING: writeTimesPmax(m_Alpha[k]); return GetAlphaF(k, nullptr) * m_Alpha[k];
+    case CAL_MHP_SWING: writeTimesPmax(m_Input.m_Alpha[k]); return GetAlphaF(k, nullptr) * m_Input.m_Alpha[k];
     case CAL_MHP: writeBraking(); return GetAlphaF(k, nullptr) * BrakeRatio(k);
     case CAL_RMIN:
         if (out)
-            *out << m_Mu[k] << "×" << c->GetMinWheelPress();
-        return pmax > 0.0 ? m_Mu[k] * c->GetMinWheelPress() / pmax : CReal(0.0);
+            *out << m_Input.m_Mu[k] << "×" << c->GetMinWheelPress();
+        return pmax > 0.0 ? m_Input.m_Mu[k] * c->GetMinWheelPress() / pmax : CReal(0.0);
     default:
         if (out)
             *out << pmax;
@@ -198,10 +198,10 @@ CReal CCraneBeamDesign::GetAlphaF(int i, COutput* out) const
 
 bool CCraneBeamDesign::IsTwoCraneSame() const
 {
-    if (m_nCraneMode < 2)
+    if (m_Input.m_nCraneMode < 2)
         return true;
-    return std::fabs((m_Mu[0] - m_Mu[1]).toD()) < Tol() && m_Alpha[0] == m_Alpha[1] && m_Beta[0] == m_Beta[1] &&
-           *GetCrane(1) == *GetCrane(0);
+    return std::fabs((m_Input.m_Mu[0] - m_Input.m_Mu[1]).toD()) < Tol() && m_Input.m_Alpha[0] == m_Input.m_Alpha[1] &&
+           m_Input.m_Beta[0] == m_Input.m_Beta[1] && *GetCrane(1) == *GetCrane(0);
 }
 
 bool CCraneBeamDesign::IsHeavyWork() const
@@ -249,9 +249,9 @@ CReal CCraneBeamDesign::HtoVRatio(int i, int& kind) const
     const int k = i == 0 ? 0 : 1;
     const CReal x = BrakeRatio(k);
     kind = 0;
-    if (x < m_Alpha[k]) {
+    if (x < m_Input.m_Alpha[k]) {
         kind = 1;
-        return m_Alpha[k];
+        return m_Input.m_Alpha[k];
     }
     return x;
 }
@@ -265,12 +265,12 @@ CReal CCraneBeamDesign::GetF(int number, COutput* out) const
 {
     const int k = number == 1 ? 0 : 1;
     const CReal pmax = GetCrane(k)->GetMaxWheelPress();
-    const CReal F = m_Mu[k] * pmax * m_Gamma * m_GFactor * 1000.0;
+    const CReal F = m_Input.m_Mu[k] * pmax * m_Input.m_Gamma * m_GFactor * 1000.0;
     if (out) {
         COutput& o = *out;
         o << tab << (number == 1 ? "第一台吊车轮压设计值计算：" : "第二台吊车轮压设计值计算：") << endl;
         o << tab << tab << "吊车最大轮压：P" << sub("max") << "=" << pmax << " t" << endl;
-        WriteDesignWheelLoad(o, nullptr, nullptr, nullptr, m_Gamma, m_GFactor, m_Mu[k], pmax, F);
+        WriteDesignWheelLoad(o, nullptr, nullptr, nullptr, m_Input.m_Gamma, m_GFactor, m_Input.m_Mu[k], pmax, F);
     }
     return F;
 }
@@ -291,17 +291,17 @@ CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
     auto factor = [&](int i, COutput* o) { return reduced ? GetDecreaseFactor(i, o) : GetIncreaseFactor(i + 1, o); };
     int k = 0;
     CReal psi = factor(0, nullptr);
-    CReal F = m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * psi;
+    CReal F = m_Input.m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * psi;
     if (!IsTwoCraneSame()) {
         const CReal psi2 = factor(1, nullptr);
-        const CReal F2 = m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * psi2;
+        const CReal F2 = m_Input.m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * psi2;
         if (F2 > F) {
             F = F2;
             psi = psi2;
             k = 1;
         }
     }
-    F = F * m_Gamma * m_GFactor * 1000.0;
+    F = F * m_Input.m_Gamma * m_GFactor * 1000.0;
     if (out) {
         COutput& o = *out;
         const CReal pmax = GetCrane(k)->GetMaxWheelPress();
@@ -317,7 +317,8 @@ CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
         if (reduced)
             o << tab;
         factor(k, out);
-        WriteDesignWheelLoad(o, "ψ", reduced ? "'" : nullptr, &psi, m_Gamma, m_GFactor, m_Mu[k], pmax, F);
+        WriteDesignWheelLoad(o, "ψ", reduced ? "'" : nullptr, &psi, m_Input.m_Gamma, m_GFactor, m_Input.m_Mu[k], pmax,
+                             F);
     }
     return F;
 }
@@ -332,24 +333,25 @@ CReal CCraneBeamDesign::GetT(COutput* out) const
         CPtr<CCrane> c = GetCrane(k);
         Torque t;
         const int n = c->GetWheelCount();
-        t.P = c->GetMaxWheelPress() * m_Mu[k] * m_Eta;
-        t.T1 = n > 0 ? (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Beta[k] * 0.5 / static_cast<double>(n)
-                     : CReal(0.0);
-        t.T2 = c->GetMaxWheelPress() * m_Alpha[k];
+        t.P = c->GetMaxWheelPress() * m_Input.m_Mu[k] * m_Input.m_Eta;
+        t.T1 = n > 0
+                   ? (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Input.m_Beta[k] * 0.5 / static_cast<double>(n)
+                   : CReal(0.0);
+        t.T2 = c->GetMaxWheelPress() * m_Input.m_Alpha[k];
         t.T = t.T1 > t.T2 ? t.T1 : t.T2;
-        t.Tr = t.P * e + t.T * m_RailH * 0.75;
+        t.Tr = t.P * e + t.T * m_Input.m_RailH * 0.75;
         return t;
     };
     int k = 0;
     Torque t = torque(0);
-    if (m_nCraneMode == 2) {
+    if (m_Input.m_nCraneMode == 2) {
         const Torque t2 = torque(1);
         if (t2.Tr > t.Tr) {
             t = t2;
             k = 1;
         }
     }
-    const CReal result = t.Tr * m_Gamma * m_GFactor * 1000.0;
+    const CReal result = t.Tr * m_Input.m_Gamma * m_GFactor * 1000.0;
     if (out) {
         COutput& o = *out;
         o << tab << "吊车侧向力和轨道偏心引起扭矩T" << sub("r") << (k == 0 ? "由第一台吊车控制" : "由第二台吊车控制")
@@ -362,8 +364,8 @@ CReal CCraneBeamDesign::GetT(COutput* out) const
         o << tab << "吊车侧向力和轨道偏心引起扭矩：" << endl;
         o << tab << tab << "T" << sub("r") << "=γ" << sub("c") << "*m_GFactor*"
           << "(P" << sub("max") << "*e+0.75*T*h" << sub("r") << ")" << endl;
-        o << tab << tab << tab << "=" << m_Gamma << "×m_GFactor"
-          << "×(" << t.P << "×" << e << "+0.75×" << t.T << "×" << m_RailH << ")×10" << super("^-3") << endl;
+        o << tab << tab << tab << "=" << m_Input.m_Gamma << "×m_GFactor"
+          << "×(" << t.P << "×" << e << "+0.75×" << t.T << "×" << m_Input.m_RailH << ")×10" << super("^-3") << endl;
         o << tab << tab << tab << "=" << result * 1e-6 << " kN*m" << endl;
     }
     return result;
@@ -404,9 +406,9 @@ CReal CCraneBeamDesign::GetMaxMForOneCL(const std::vector<CraneLoad>& row, const
     const CReal half = l * 0.5;
     // The additional vertical load's design shear at x, in the units of the
     // crane part (the callers multiply it by γc·g·η).
-    const CReal G = m_Gamma * m_GFactor * m_Eta;
+    const CReal G = m_Input.m_Gamma * m_GFactor * m_Input.m_Eta;
     auto uniformShear = [&](const CReal& x) {
-        return std::fabs(G.toD()) < Tol() ? CReal(0.0) : m_AddVLoad * 1.4 * (half - x) / G;
+        return std::fabs(G.toD()) < Tol() ? CReal(0.0) : m_Input.m_AddVLoad * 1.4 * (half - x) / G;
     };
     // The absolute maximum stands under some wheel k with some group a … b
     // on the span; for that wheel and group the moment peaks where k and the
@@ -501,7 +503,8 @@ CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list,
         CReal v = 0.0;
         CRANE_POS& p = i == 0 ? pos : fresh;
         CReal& shear = i == 0 && V ? *V : v;
-        const CReal m = V ? GetMaxMForOneCL(row, m_Span, shear, p, 1.0) : GetMaxVForOneCL(row, m_Span, p, 1.0, kind);
+        const CReal m = V ? GetMaxMForOneCL(row, m_Input.m_Span, shear, p, 1.0)
+                          : GetMaxVForOneCL(row, m_Input.m_Span, p, 1.0, kind);
         if (i == 0) {
             best = m;
             pos.m_nLead = arr.lead;
@@ -521,7 +524,7 @@ CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
     const bool design = kind <= CAL_MH || kind == CAL_MH_OWN;
     const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
     std::vector<Arrangement> list;
-    if (m_nCraneMode == 0) {
+    if (m_Input.m_nCraneMode == 0) {
         list.push_back({0, -1, f1, 0.0, 0});
     } else if (IsTwoCraneSame()) {
         if (design) {
@@ -532,7 +535,7 @@ CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
         }
     } else {
         const CReal f2 = GetCraneLoadFactor(kind, 1, nullptr);
-        const bool distinct = m_Crane[0] != m_Crane[1];
+        const bool distinct = m_Input.m_Crane[0] != m_Input.m_Crane[1];
         if (design) {
             list.push_back({0, 1, f1, f2, 0});
             if (distinct || std::fabs((f1 - f2).toD()) > Tol())
@@ -552,7 +555,7 @@ CReal CCraneBeamDesign::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
 {
     const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
     std::vector<Arrangement> list;
-    if (m_nCraneMode == 0) {
+    if (m_Input.m_nCraneMode == 0) {
         list.push_back({0, -1, f1, 0.0, 0});
     } else if (IsTwoCraneSame()) {
         if (kind == CAL_VP)
@@ -610,7 +613,7 @@ CReal CCraneBeamDesign::OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE&
     // its larger lateral force weighted by its αf as the vertical fatigue
     // moment is; with one crane on the span all braking or all swaying
     // holds each crane's own larger force already.
-    const bool swing = m_Alpha[0] > 0.0 || m_Alpha[1] > 0.0;
+    const bool swing = m_Input.m_Alpha[0] > 0.0 || m_Input.m_Alpha[1] > 0.0;
     int32_t type = CAL_MHP;
     const CReal m = swing ? GoverningLateral({CAL_MHP, CAL_MHP_SWING}, moment, pos, type) : moment(CAL_MHP, pos);
     kind = static_cast<CAL_TYPE>(type);
@@ -620,12 +623,12 @@ CReal CCraneBeamDesign::OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE&
 
 void CCraneBeamDesign::GuideLoad()
 {
-    const bool one = m_nCraneMode == 0;
+    const bool one = m_Input.m_nCraneMode == 0;
     const bool same = IsTwoCraneSame();
-    const bool swing = m_Alpha[0] > 0.0 || m_Alpha[1] > 0.0;
+    const bool swing = m_Input.m_Alpha[0] > 0.0 || m_Input.m_Alpha[1] > 0.0;
     // The one-crane results divide by μ1; without a dynamic factor they come
     // from the characteristic wheel loads themselves.
-    const bool divideByMu = std::fabs(m_Mu[0].toD()) >= Tol();
+    const bool divideByMu = std::fabs(m_Input.m_Mu[0].toD()) >= Tol();
 
     // 1, 2: design vertical moment and support shear.
     m_Result.m_Mv = GetMaxM(m_Result.m_PosMv, m_Result.m_VAtMv, CAL_MV);
@@ -655,7 +658,7 @@ void CCraneBeamDesign::GuideLoad()
     // 4: characteristic vertical moment.
     CReal v;
     if (one && divideByMu) {
-        m_Result.m_Mvk = m_Result.m_Mv / m_Mu[0];
+        m_Result.m_Mvk = m_Result.m_Mv / m_Input.m_Mu[0];
         m_Result.m_PosMvk = m_Result.m_PosMv;
     } else {
         m_Result.m_Mvk = GetMaxM(m_Result.m_PosMvk, v, CAL_MVK);
@@ -664,7 +667,7 @@ void CCraneBeamDesign::GuideLoad()
     // 5: deflection limit from the beam's duty (GB 50017-2003 A.1.1): the
     // heaviest duty of its cranes, whichever crane gives the moment.
     const int grade = BeamWorkGrade();
-    m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
+    m_Input.m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
 
     // 6: fatigue, without the fatigue coefficient; light-duty cranes have
     // no αf to divide by.
@@ -688,7 +691,7 @@ void CCraneBeamDesign::GuideLoad()
             }
         }
         if (one && divideByMu) {
-            m_Result.m_Vp = m_Result.m_Vd / m_Mu[0];
+            m_Result.m_Vp = m_Result.m_Vd / m_Input.m_Mu[0];
             m_Result.m_PosVp = m_Result.m_PosVd;
         } else {
             m_Result.m_Vp = GetMaxV(m_Result.m_PosVp, CAL_VP);
@@ -704,7 +707,7 @@ void CCraneBeamDesign::GuideLoad()
         m_Result.m_Rmin = pmax > 0.0 ? m_Result.m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
         m_Result.m_PosRmin = m_Result.m_PosRmax;
         const CReal x = BrakeRatio(0);
-        m_Result.m_Rh = m_Result.m_Rmax * (x > m_Alpha[0] ? x : m_Alpha[0]);
+        m_Result.m_Rh = m_Result.m_Rmax * (x > m_Input.m_Alpha[0] ? x : m_Input.m_Alpha[0]);
         m_Result.m_PosRh = m_Result.m_PosRmax;
     } else {
         m_Result.m_Rmin = GetMaxV(m_Result.m_PosRmin, CAL_RMIN);
@@ -739,7 +742,7 @@ CReal CCraneBeamDesign::PanelMeanM(const CReal& L, const CReal& XL, const CReal&
 
 CReal CCraneBeamDesign::PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR, double end) const
 {
-    const double l = L.toD(), e = end > l ? end : l, xl = XL.toD(), xr = XR.toD(), q = m_AddVLoad.toD() * 1.4;
+    const double l = L.toD(), e = end > l ? end : l, xl = XL.toD(), xr = XR.toD(), q = m_Input.m_AddVLoad.toD() * 1.4;
     // On the overhang M(s) = −q·(e − s)²/2, over the span R·s − q·s²/2 with
     // the left reaction R of the load over 0 … e.
     if (!(xl < l) && xr > xl) {
@@ -754,7 +757,7 @@ CReal CCraneBeamDesign::PanelUniformV(const CReal& L, const CReal& XL, const CRe
 {
     // The mean of the design shear over the panel: R − q·s over the span,
     // q·(e − s) on the overhang.
-    const double l = L.toD(), e = end > l ? end : l, xl = XL.toD(), xr = XR.toD(), q = m_AddVLoad.toD() * 1.4;
+    const double l = L.toD(), e = end > l ? end : l, xl = XL.toD(), xr = XR.toD(), q = m_Input.m_AddVLoad.toD() * 1.4;
     if (!(xl < l))
         return q * (e - 0.5 * (xl + xr));
     const double R = q * e * (l - 0.5 * e) / l;
@@ -771,7 +774,7 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
         return;
     const CReal Mq = PanelUniformM(L, XL, XR, end);
     const CReal Vq = PanelUniformV(L, XL, XR, end);
-    const CReal G = m_Gamma * m_GFactor * m_Eta;
+    const CReal G = m_Input.m_Gamma * m_GFactor * m_Input.m_Eta;
     const int lead = pos.m_nLead == 0 ? 0 : 1;
     const CReal psiLead = GetDecreaseFactor(lead, nullptr);
     const CReal psiOther = GetDecreaseFactor(1 - lead, nullptr);
@@ -825,7 +828,7 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
         }
         if (key < 0)
             return -1.0;
-        const CReal F = Fmax * m_Gamma * m_GFactor;
+        const CReal F = Fmax * m_Input.m_Gamma * m_GFactor;
         V = G * V + Vq;
         M = G * M + Mq;
         const CReal c = check(F, V, M);

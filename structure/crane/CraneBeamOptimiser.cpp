@@ -68,7 +68,7 @@ void CCraneBeamDesign::DesignSection()
 
     const CReal W = GetMaxMv(nullptr, true) * 1.3 / f;
     const CReal h1 = 7.0 * std::pow(W.toD(), 0.33333) - 300.0;
-    const CReal hmin = f * 0.6 * m_Span * m_VDefLimit * 1e-6;
+    const CReal hmin = f * 0.6 * m_Input.m_Span * m_Input.m_VDefLimit * 1e-6;
     CReal h = hmin > h1 ? hmin : h1;
     if (m_bOptHLimit && h > m_OptHMax)
         h = m_OptHMax;
@@ -214,7 +214,7 @@ void CCraneBeamDesign::OptSection()
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     CPtr<CSBans> lib = GetSBans();
     const double eps = Epsilon(sec);
-    const CReal L = m_Span;
+    const CReal L = m_Input.m_Span;
 
     // The full check's verdict depends on the section alone (the other
     // parts are designed for it): each section is checked once.

@@ -394,15 +394,15 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     const bool varEnd = m_bVarEnd != 0;
     const double su = m_EndL1.toD(), sd = m_EndL2.toD();
     switch (field) {
-    case IN_SPAN: value = m_Span.toD(); return true;
-    case IN_OUTLEN: value = m_OutLen.toD(); return true;
-    case IN_OUTLEN_OVER: value = m_OutLen.toD() - 2.0 * m_Span.toD(); return true;
-    case IN_GAMMA: value = m_Gamma.toD(); return true;
-    case IN_ETA: value = m_Eta.toD(); return true;
-    case IN_ADDH: value = m_AddHLoad.toD(); return true;
-    case IN_ADDV: value = m_AddVLoad.toD(); return true;
-    case IN_VDEF: value = m_VDefLimit.toD(); return true;
-    case IN_HDEF: value = m_HDefLimit.toD(); return true;
+    case IN_SPAN: value = m_Input.m_Span.toD(); return true;
+    case IN_OUTLEN: value = m_Input.m_OutLen.toD(); return true;
+    case IN_OUTLEN_OVER: value = m_Input.m_OutLen.toD() - 2.0 * m_Input.m_Span.toD(); return true;
+    case IN_GAMMA: value = m_Input.m_Gamma.toD(); return true;
+    case IN_ETA: value = m_Input.m_Eta.toD(); return true;
+    case IN_ADDH: value = m_Input.m_AddHLoad.toD(); return true;
+    case IN_ADDV: value = m_Input.m_AddVLoad.toD(); return true;
+    case IN_VDEF: value = m_Input.m_VDefLimit.toD(); return true;
+    case IN_HDEF: value = m_Input.m_HDefLimit.toD(); return true;
     case IN_HD_LOW: value = m_EndH.toD() - 0.2 * H; return varEnd;
     case IN_HD_HIGH: value = m_EndH.toD() - H; return varEnd;
     case IN_SU: value = su; return varEnd && m_nEndType != 2;
@@ -417,7 +417,7 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     case IN_WIDTH: value = m_CtrlB.toD(); return brake;
     case IN_PANEL: value = m_CtrlT.toD(); return truss;
     case IN_PANEL_SPAN: {
-        const double span = m_Span.toD(), t = m_CtrlT.toD();
+        const double span = m_Input.m_Span.toD(), t = m_CtrlT.toD();
         if (!truss || !(t > 0))
             return false;
         // A panel of an even division counts its whole number of panels
@@ -458,21 +458,21 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     case IN_VRIB_H1: value = m_VRibH1.toD(); return m_bVRib != 0 && value != 0.0;
     case IN_SRIB_B: value = m_SRibB.toD(); return m_bVRib != 0 && m_bSRib != 0 && value != 0.0;
     case IN_SRIB_A: value = m_SRibA.toD(); return m_bVRib != 0 && m_bSRib != 0 && value != 0.0;
-    case IN_USER_VD: value = m_UserVd.toD() * 1e-3; return m_bUserForce != 0;
-    case IN_USER_MV: value = m_UserMv.toD() * 1e-6; return m_bUserForce != 0;
-    case IN_USER_VM: value = m_UserVm.toD() * 1e-3; return m_bUserForce != 0;
-    case IN_USER_MH: value = m_UserMh.toD() * 1e-6; return m_bUserForce != 0;
-    case IN_USER_MVK: value = m_UserMvk.toD() * 1e-6; return m_bUserForce != 0;
-    case IN_USER_MHK: value = m_UserMhk.toD() * 1e-6; return m_bUserForce != 0;
-    case IN_USER_MVP: value = m_UserMvp.toD() * 1e-6; return m_bUserForce != 0;
-    case IN_USER_VP: value = m_UserVp.toD() * 1e-3; return m_bUserForce != 0;
-    case IN_MU1: value = m_Mu[0].toD(); return true;
-    case IN_BETA1: value = m_Beta[0].toD(); return true;
-    case IN_ALPHA1: value = m_Alpha[0].toD(); return true;
+    case IN_USER_VD: value = m_Input.m_UserVd.toD() * 1e-3; return m_Input.m_bUserForce != 0;
+    case IN_USER_MV: value = m_Input.m_UserMv.toD() * 1e-6; return m_Input.m_bUserForce != 0;
+    case IN_USER_VM: value = m_Input.m_UserVm.toD() * 1e-3; return m_Input.m_bUserForce != 0;
+    case IN_USER_MH: value = m_Input.m_UserMh.toD() * 1e-6; return m_Input.m_bUserForce != 0;
+    case IN_USER_MVK: value = m_Input.m_UserMvk.toD() * 1e-6; return m_Input.m_bUserForce != 0;
+    case IN_USER_MHK: value = m_Input.m_UserMhk.toD() * 1e-6; return m_Input.m_bUserForce != 0;
+    case IN_USER_MVP: value = m_Input.m_UserMvp.toD() * 1e-6; return m_Input.m_bUserForce != 0;
+    case IN_USER_VP: value = m_Input.m_UserVp.toD() * 1e-3; return m_Input.m_bUserForce != 0;
+    case IN_MU1: value = m_Input.m_Mu[0].toD(); return true;
+    case IN_BETA1: value = m_Input.m_Beta[0].toD(); return true;
+    case IN_ALPHA1: value = m_Input.m_Alpha[0].toD(); return true;
     // Crane two's factors count only where the design uses them.
-    case IN_MU2: value = m_Mu[1].toD(); return m_nCraneMode == 2;
-    case IN_BETA2: value = m_Beta[1].toD(); return m_nCraneMode == 2;
-    case IN_ALPHA2: value = m_Alpha[1].toD(); return m_nCraneMode == 2;
+    case IN_MU2: value = m_Input.m_Mu[1].toD(); return m_Input.m_nCraneMode == 2;
+    case IN_BETA2: value = m_Input.m_Beta[1].toD(); return m_Input.m_nCraneMode == 2;
+    case IN_ALPHA2: value = m_Input.m_Alpha[1].toD(); return m_Input.m_nCraneMode == 2;
     default: break;
     }
     const SCraneDetailRule* detail = CraneDetailOf(field);
@@ -484,9 +484,9 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
 bool CCraneBeamDesign::DrawingValue(int32_t field, double& value) const
 {
     switch (field) {
-    case IN_SCALE_L: value = m_nScaleL; return true;
-    case IN_SCALE_H: value = m_nScaleH; return true;
-    case IN_SCALE_S: value = m_nScaleS; return true;
+    case IN_SCALE_L: value = m_Drawing.m_nScaleL; return true;
+    case IN_SCALE_H: value = m_Drawing.m_nScaleH; return true;
+    case IN_SCALE_S: value = m_Drawing.m_nScaleS; return true;
     case IN_LINK_ROWS: value = m_nLinkRows; return m_nSupport != 0;
     case IN_COL_BOLTS: value = m_nBCBoltNum; return true;
     default: break;
@@ -507,7 +507,7 @@ CString CCraneBeamDesign::InputRefusal() const
 CString CCraneBeamDesign::RuleMessage(const SInputRule& rule) const
 {
     if (rule.field == IN_SPAN)
-        return CString::Formatted("吊车梁跨度(mm)为%g，必须大于0且不大于%.0f！", m_Span.toD(), kSpanMost);
+        return CString::Formatted("吊车梁跨度(mm)为%g，必须大于0且不大于%.0f！", m_Input.m_Span.toD(), kSpanMost);
     const SCraneDetailRule* detail = CraneDetailOf(rule.field);
     if (detail && detail->shown)
         return CString::Formatted(rule.message, detail->shown(*this));

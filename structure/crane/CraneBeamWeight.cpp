@@ -30,7 +30,7 @@ Totals BeamTotals(const CCraneBeamDesign& d)
     const CSecBase& sec = *d.m_Sec;
     const CReal H = sec.Get(SEC_H), Tw = sec.Get(SEC_TW), B1 = sec.Get(SEC_B1), Tf1 = sec.Get(SEC_TF1);
     const CReal B2 = sec.Get(SEC_B2), Tf2 = sec.Get(SEC_TF2);
-    const CReal L = d.m_Span, a = d.m_EndOffA, e0 = d.m_EndOff;
+    const CReal L = d.m_Input.m_Span, a = d.m_EndOffA, e0 = d.m_EndOff;
     const CPtr<CSBan> fsban = d.GetFSBan(), prib = d.GetPRib(), frib = d.GetFRib(), hrib = d.GetHRib();
     auto thickness = [](const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); };
     auto density = [](const CPtr<CSBan>& p) { return p ? MassDensity(p->GetMat()) : CReal(0.0); };
@@ -145,8 +145,8 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
         const CReal tP = d.GetPRib() ? d.GetPRib()->GetT() : CReal(0.0);
         const int support = d.m_nSupport;
         const int projecting = (support != 0 ? 1 : 0) + (support == 1 ? 1 : 0);
-        const CReal Lb = d.m_Span - d.m_EndOffA - d.m_EndOff - tP * static_cast<double>(projecting);
-        const CReal R = (d.m_Span - d.m_ColOff + d.m_FSBanB * 0.5 + d.m_EndOff) - Lb;
+        const CReal Lb = d.m_Input.m_Span - d.m_EndOffA - d.m_EndOff - tP * static_cast<double>(projecting);
+        const CReal R = (d.m_Input.m_Span - d.m_ColOff + d.m_FSBanB * 0.5 + d.m_EndOff) - Lb;
         if (forArea)
             t.area -= R * D * 2.0;
         else

@@ -78,6 +78,26 @@ SDesignLink Member(bool D::*m, uint32_t marks = 0)
     return l;
 }
 
+// The member of a part of the sheet's design of class D (the design's member
+// part of class P).
+template <class D, class P>
+SDesignLink Member(P D::*part, CReal P::*m, SUnit u = unit::Same, uint32_t marks = 0)
+{
+    SDesignLink l;
+    l.real = [part, m](CMemDesign& d) -> CReal& { return static_cast<D&>(d).*part.*m; };
+    l.unit = u;
+    l.marks = marks;
+    return l;
+}
+template <class D, class P>
+SDesignLink Member(P D::*part, int32_t P::*m, uint32_t marks = 0)
+{
+    SDesignLink l;
+    l.integer = [part, m](CMemDesign& d) -> int32_t& { return static_cast<D&>(d).*part.*m; };
+    l.marks = marks;
+    return l;
+}
+
 // The design link a field of a table carries; null for none.
 const SDesignLink* LinkOf(const SField& f);
 

@@ -90,7 +90,7 @@ std::string Arithmetic(const std::string& book)
 TEST_F(CraneBeamTest, CalculationBookInWordShowsTheForcesOfARunWithoutWriter)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     d.GuideLoad();
     auto saved = [&]() {
         CStream ar = CStream::CreateMemory();
@@ -164,7 +164,7 @@ TEST_F(CraneBeamTest, BookPicturesGoThroughTheRasteriser)
     size_t picturesOfOneCrane = 0;
     for (const Case& c : cases) {
         CraneProbe d;
-        d.m_nCraneMode = c.mode;
+        d.m_Input.m_nCraneMode = c.mode;
         d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2), 1);
         d.GuideLoad();
         raster.sizes.clear();
@@ -211,16 +211,16 @@ TEST_F(CraneBeamTest, WrittenExpressionsEvaluateToTheirValues)
                  {"heavy crane 2", 2, 53, 0.0, 2}};
     for (const Case& c : cases) {
         CraneProbe d;
-        d.m_nCraneMode = c.mode;
-        d.m_AddVLoad = c.q;
-        d.m_AddHLoad = c.q;
+        d.m_Input.m_nCraneMode = c.mode;
+        d.m_Input.m_AddVLoad = c.q;
+        d.m_Input.m_AddHLoad = c.q;
         d.m_nSupport = c.support;
-        d.m_bTorque = 1;
+        d.m_Input.m_bTorque = 1;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
         d.SetCrane(crane2, 1);
-        d.m_Mu[1] = crane2->GetDynFactor();
-        d.m_Alpha[1] = crane2->GetSwayFactor();
-        d.m_Beta[1] = crane2->GetHFactor();
+        d.m_Input.m_Mu[1] = crane2->GetDynFactor();
+        d.m_Input.m_Alpha[1] = crane2->GetSwayFactor();
+        d.m_Input.m_Beta[1] = crane2->GetHFactor();
         d.GuideLoad();
         const std::string text = TextBook([&](COutput& o) {
             o.SetPrecision(6);
@@ -240,7 +240,7 @@ TEST_F(CraneBeamTest, WrittenExpressionsEvaluateToTheirValues)
 TEST_F(CraneBeamTest, ForceTextShapes)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     d.GuideLoad();
     std::string text = TextBook([&](COutput& o) { d.GetMaxMv(&o, true); });
     EXPECT_EQ(text.rfind("跨中最大竖向弯矩Mvm计算：(计算简图参上图)\n", 0), 0u) << text;
@@ -253,7 +253,7 @@ TEST_F(CraneBeamTest, ForceTextShapes)
     EXPECT_TRUE(Has(text, "\t\tMhkc=9.8×")) << text;
 
     // The additional load's shears, the signed one at the maximum moment.
-    d.m_AddVLoad = 2.0;
+    d.m_Input.m_AddVLoad = 2.0;
     d.GuideLoad();
     text = TextBook([&](COutput& o) { d.GetVd(&o, false); });
     EXPECT_TRUE(Has(text, "\t\tVda=1.4*0.5*gv*l0=1.4×0.5×2×12000×10^-3=16.8 kN\n")) << text;
@@ -261,7 +261,7 @@ TEST_F(CraneBeamTest, ForceTextShapes)
     EXPECT_TRUE(Has(text, "\t\tVma=1.4*gv*(l0/2-S)=1.4×2×(12000/2-4900)×10^-3=3.08 kN\n")) << text;
 
     // The user's value follows the computed text.
-    d.m_bUserForce = 1;
+    d.m_Input.m_bUserForce = 1;
     text = TextBook([&](COutput& o) { EXPECT_EQ(d.GetVd(&o, false).toD(), 1.5e5); });
     EXPECT_TRUE(Has(text, "\t端部最大剪力计算值：Vd=")) << text;
     EXPECT_TRUE(Has(text, "\t用户取端部最大剪力：Vd=150 kN\n")) << text;
@@ -338,7 +338,7 @@ TEST_F(CraneBeamTest, SectionAndBrakeBlocks)
 TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     CPtr<CCrane> eight(new CCrane(*d.GetCrane(0)));
     eight->SetWheelCount(8);
     eight->SetCraneTread1(800.0);
@@ -409,10 +409,10 @@ TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
 TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
 {
     CraneProbe d;
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     CPtr<CCrane> heavy = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(53); // A6: ψ' 1.0
     d.SetCrane(heavy, 1);
-    d.m_Mu[1] = 1.1;
+    d.m_Input.m_Mu[1] = 1.1;
     CRANE_POS pos;
     pos.m_nLead = 0;
     pos.m_nFirst = 0;
@@ -441,11 +441,11 @@ TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
 TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
-    d.m_bFatigue = 1;
+    d.m_Input.m_nCraneMode = 0;
+    d.m_Input.m_bFatigue = 1;
     d.GuideLoad();
     d.Check();
-    const CReal span = d.m_Span;
+    const CReal span = d.m_Input.m_Span;
     const int support = d.m_nSupport, bay = d.m_nBayType;
     const size_t ribs = d.m_Panels.size();
 
@@ -477,7 +477,7 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
                             trim(Fixed2(h0 / tw, 1.0)) + "≤250，满足";
     EXPECT_TRUE(Has(text, web)) << web << "\n" << text;
     EXPECT_TRUE(Has(text, "局稳验算内力计算(参图Ⅹ)：")) << text;
-    EXPECT_EQ(d.m_Span.toD(), span.toD());
+    EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
     EXPECT_EQ(d.m_nSupport, support);
     EXPECT_EQ(d.m_nBayType, bay);
     EXPECT_EQ(d.m_Panels.size(), ribs);
@@ -493,7 +493,7 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     d.m_nBayType = 1;
     d.GetRibPos();
     const CRANE_POS pos = d.m_Result.m_PosVd;
-    const CReal span = d.m_Span;
+    const CReal span = d.m_Input.m_Span;
     std::vector<CRANE_POS> positions;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
     d.CheckPS(positions, panels);
@@ -510,7 +510,7 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     EXPECT_EQ(rows, static_cast<int>(panels.size()));
     EXPECT_EQ(d.m_nSupport, 2);
     EXPECT_EQ(d.m_nBayType, 1);
-    EXPECT_EQ(d.m_Span.toD(), span.toD());
+    EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
     EXPECT_TRUE(d.m_Result.m_PosVd == pos);
     EXPECT_EQ(d.m_pOutput, nullptr);
 }

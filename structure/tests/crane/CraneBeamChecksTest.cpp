@@ -34,7 +34,7 @@ namespace {
 // The fixture: crane 37 alone, the oracle beam, no reduced ends.
 void Fixture(CraneProbe& d)
 {
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     d.m_bVarEnd = 0;
     d.GuideLoad();
     SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
@@ -113,16 +113,16 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     // they bend the beam most, by a scan of the wheels over the span, with
     // the additional load's 5·q·l⁴/384 (the handbook's 0.1·Mvk·l²/(E·Ix)
     // gave 12.128).
-    d.m_VDefLimit = 1000.0;
+    d.m_Input.m_VDefLimit = 1000.0;
     const double E = 206000.0, Ix = d.m_Sec->Get(SEC_IX).toD(), L = 12000.0;
     std::vector<CCraneBeamDesign::CraneLoad> wheels;
     d.GetCraneLoad(d.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
     std::vector<double> P, at;
     for (const auto& w : wheels) {
-        P.push_back(w.m_P.toD() * 9.8 * d.m_Eta.toD());
+        P.push_back(w.m_P.toD() * 9.8 * d.m_Input.m_Eta.toD());
         at.push_back((at.empty() ? 0.0 : at.back()) + w.m_Dist.toD());
     }
-    const double q = d.m_AddVLoad.toD();
+    const double q = d.m_Input.m_AddVLoad.toD();
     const double delta = (cranetest::ScanMaxDeflectionEI(P, at, L, 2.5) + 5.0 * q * L * L * L * L / 384.0) / (E * Ix);
     EXPECT_GT(delta, 12.128 * 1.02);
     EXPECT_NEAR(d.CheckVDef().toD(), delta / 12.0, delta / 12.0 * 2e-4);
@@ -177,9 +177,9 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
     CraneProbe d;
     Fixture(d);
     // ΔM = 650 kN·m through the user's fatigue moment: the range itself.
-    d.m_bUserForce = 1;
-    d.m_bFatigue = 1;
-    d.m_UserMvp = 650e6;
+    d.m_Input.m_bUserForce = 1;
+    d.m_Input.m_bFatigue = 1;
+    d.m_Input.m_UserMvp = 650e6;
     ASSERT_EQ(d.GetAlphaF(0, nullptr).toD(), 0.5) << "crane 37 is medium duty";
     // GB 50017-2003 6.2.3 on the net section of the strength rows (the
     // fixture's oracle: Inx 3.87891e9, Cny 524.56; the gross section's
@@ -236,8 +236,8 @@ TEST_F(CraneBeamTest, StiffenerGapRoundsToFiveMillimetres)
     // A crane without an under-load factor (light duty) needs no gap.
     CraneProbe d;
     Duty(d, 0, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK);
-    d.m_nCraneMode = 0;
-    d.m_bFatigue = 1;
+    d.m_Input.m_nCraneMode = 0;
+    d.m_Input.m_bFatigue = 1;
     d.m_HRibGap = 80.0;
     EXPECT_TRUE(d.DesignRibGap());
     EXPECT_EQ(d.m_HRibGap.toD(), 50.0);
@@ -249,7 +249,7 @@ TEST_F(CraneBeamTest, FatigueFactorOfTheLeadingCrane)
 {
     CraneProbe d;
     Fixture(d);
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     CPtr<CCrane> other = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48);
     d.SetCrane(other, 1);
     Duty(d, 1, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK);
@@ -344,7 +344,7 @@ TEST_F(CraneBeamTest, WholeStabilityUsesTheTopFibre)
         d.m_Sec->SetMat(codetest::Steel(QD_STEEL_Q345, 345.0));
         d.CalNetMechanics();
         d.CalHeadMechanics();
-        d.m_OutLen = k.l1;
+        d.m_Input.m_OutLen = k.l1;
         d.m_results.RemoveAll();
         EXPECT_NEAR(d.CheckWholeStab().toD(), k.xi, 5e-4) << k.l1;
         const CResultInfo* row = FindRow(d, "整体稳定强度比");
@@ -383,7 +383,7 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     // bay (12000 − 5) or from the support over the column of an end bay
     // (12000 − 600 + 90/2): its panels are the left ones' mirror images.
     d.m_nEndType = 0;
-    d.m_Span = 12000;
+    d.m_Input.m_Span = 12000;
     d.m_EndOffA = 5;
     d.m_ColOff = 600;
     d.m_FSBanB = 90;
@@ -418,10 +418,10 @@ TEST_F(CraneBeamTest, EveryPanelTakesTheHeightOfItsOutline)
         for (int bay : {0, 1}) {
             SCOPED_TRACE("kind " + std::to_string(kind) + " bay " + std::to_string(bay));
             CraneProbe d;
-            d.m_nCraneMode = 0;
+            d.m_Input.m_nCraneMode = 0;
             d.GuideLoad();
             SetWeldedI(d, H, 760, 760, 14, 30, 30);
-            d.m_Span = 12000;
+            d.m_Input.m_Span = 12000;
             d.m_nSupport = 1;
             d.m_nBayType = bay;
             d.m_EndOff = el;
@@ -620,8 +620,8 @@ TEST_F(CraneBeamTest, EndHeightIsBoundedByTheSectionHeight)
     EXPECT_TRUE(d.DesignHead());
     EXPECT_LE(d.m_EndH.toD(), d.m_Sec->Get(SEC_H).toD());
     // A web too thin for the support shear at any end height.
-    d.m_bUserForce = 1;
-    d.m_UserVd = 5e6;
+    d.m_Input.m_bUserForce = 1;
+    d.m_Input.m_UserVd = 5e6;
     d.m_Sec->Set(SEC_TW, 6.0);
     const double H = d.m_Sec->Get(SEC_H).toD();
     CMessageCollector said;
@@ -669,8 +669,8 @@ TEST_F(CraneBeamTest, NewDesignRunsItsChecksIntoGroupedRows)
 TEST_F(CraneBeamTest, RowsAreTheSameWithAndWithoutAWriter)
 {
     CraneProbe d;
-    d.m_bTorque = 1;
-    d.m_bFatigue = 1;
+    d.m_Input.m_bTorque = 1;
+    d.m_Input.m_bFatigue = 1;
     d.Check();
     std::vector<std::string> plain = Rows(d);
     TextBook([&](COutput& o) {
@@ -783,8 +783,8 @@ TEST_F(CraneBeamTest, CheckRunBenchmark)
 TEST_F(CraneBeamTest, OptimiserSkipsCandidatesWithoutStiffenerSpacing)
 {
     CraneProbe d;
-    d.m_Span = 300.0;
-    d.m_OutLen = 300.0;
+    d.m_Input.m_Span = 300.0;
+    d.m_Input.m_OutLen = 300.0;
     d.GuideLoad();
     d.InitSecOpt();
     d.OptSection();
@@ -801,7 +801,7 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
 {
     CraneProbe d;
     Fixture(d);
-    d.m_RailH = 140.0;
+    d.m_Input.m_RailH = 140.0;
     const double F = 1.4 * 9.8 * 1.05 * static_cast<double>(17.1f) * 1000.0; // ψ 1.0, medium duty
     const double lz = 50.0 + 5.0 * 20.0 + 2.0 * 140.0;
     const double sc = F / (10.0 * lz);
@@ -831,11 +831,11 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     const CPtr<CCrane> c = cranetest::FourWheelCrane(48, 14, 100, 30, 8900, 950, 6000, CCrane::GRADE_A4_A5);
     cranetest::PutCrane(d, c, 0);
     cranetest::PutCrane(d, c, 1);
-    d.m_nCraneMode = 1;
-    d.m_Span = 15000;
-    d.m_OutLen = 15000;
-    d.m_bFatigue = 1;
-    d.m_AddVLoad = 2.0;
+    d.m_Input.m_nCraneMode = 1;
+    d.m_Input.m_Span = 15000;
+    d.m_Input.m_OutLen = 15000;
+    d.m_Input.m_bFatigue = 1;
+    d.m_Input.m_AddVLoad = 2.0;
     d.Design();
     const auto one = cranetest::Row({48000, 48000, 48000, 48000}, {0, 950, 6000, 950});
     const double Mk = cranetest::ScanMaxMoment(one, 15000, 0.5) * 9.8;
@@ -907,8 +907,8 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     const double I = bw * tw * tw * tw / 12.0 + t * std::pow(2.0 * bs + tw, 3) / 12.0;
     EXPECT_TRUE(Has(text, "/12=" + Num(I) + " mm^4")) << text;
     // The design widens the stiffener until its ends bear too.
-    d.m_bUserForce = 1;
-    d.m_UserVd = 2.5e6;
+    d.m_Input.m_bUserForce = 1;
+    d.m_Input.m_UserVd = 2.5e6;
     d.DesignSupport();
     d.m_results.RemoveAll();
     d.CheckSupportRib();
@@ -924,7 +924,7 @@ TEST_F(CraneBeamTest, ImpossibleSpanIsRefusedAndLayoutsStop)
     for (double span : {1e300, -6000.0, 0.0, 150001.0, std::nan(""), HUGE_VAL}) {
         SCOPED_TRACE(span);
         CraneProbe d;
-        d.m_Span = span;
+        d.m_Input.m_Span = span;
         CString message;
         EXPECT_FALSE(d.CheckData(message));
         EXPECT_TRUE(Has(message.str(), "吊车梁跨度(mm)")) << message.str();
@@ -941,7 +941,7 @@ TEST_F(CraneBeamTest, ImpossibleSpanIsRefusedAndLayoutsStop)
         EXPECT_LE(d.m_Panels.size(), static_cast<size_t>(CCraneBeamDesign::kMaxSteps) + 8);
     }
     CraneProbe d;
-    d.m_Span = 150000.0;
+    d.m_Input.m_Span = 150000.0;
     CString message;
     EXPECT_TRUE(d.CheckData(message)) << message.str();
 }
@@ -956,32 +956,35 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
     using structtest::kNaN;
     const std::vector<structtest::SImpossible<CCraneBeamDesign>> cases = {
         {"calculation length",
-         [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_OutLen = v; },
          {0.0, -12000.0, kNaN},
          "吊车梁计算跨度必须大于0！"},
         {"calculation length",
-         [](CCraneBeamDesign& d, double v) { d.m_OutLen = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_OutLen = v; },
          {1e300, 24001.0},
          "吊车梁计算跨度太大了！"},
-        {"load factor", [](CCraneBeamDesign& d, double v) { d.m_Gamma = v; }, {0.0, -1.4, kInf}, "吊车梁荷载分项系数"},
+        {"load factor",
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_Gamma = v; },
+         {0.0, -1.4, kInf},
+         "吊车梁荷载分项系数"},
         {"increase factor",
-         [](CCraneBeamDesign& d, double v) { d.m_Eta = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_Eta = v; },
          {0.0, 0.5, kNaN},
          "竖向荷载增大系数不能小于1.0！"},
         {"added vertical load",
-         [](CCraneBeamDesign& d, double v) { d.m_AddVLoad = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_AddVLoad = v; },
          {-5.0, kNaN},
          "附加竖向恒载不能小于零！"},
         {"added horizontal load",
-         [](CCraneBeamDesign& d, double v) { d.m_AddHLoad = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_AddHLoad = v; },
          {1e300},
          "附加水平恒载太大了！"},
         {"vertical limit",
-         [](CCraneBeamDesign& d, double v) { d.m_VDefLimit = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_VDefLimit = v; },
          {0.0, -600.0, kNaN},
          "竖向允许最大挠度值不能小于零！"},
         {"horizontal limit",
-         [](CCraneBeamDesign& d, double v) { d.m_HDefLimit = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_HDefLimit = v; },
          {kInf, 1e300},
          "水平允许最大挠度值"},
         {"top fillet",
@@ -1014,45 +1017,45 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
          "制动板厚度"},
         {"own moment",
          [](CCraneBeamDesign& d, double v) {
-             d.m_bUserForce = 1;
-             d.m_UserMv = v;
+             d.m_Input.m_bUserForce = 1;
+             d.m_Input.m_UserMv = v;
          },
          {-2e8, kNaN},
          "强度计算用跨中最大竖向弯矩设计值不应小于零！"},
         {"own shear",
          [](CCraneBeamDesign& d, double v) {
-             d.m_bUserForce = 1;
-             d.m_UserVd = v;
+             d.m_Input.m_bUserForce = 1;
+             d.m_Input.m_UserVd = v;
          },
          {1e300},
          "强度计算用端部最大剪力设计值太大了！"},
         // The crane grid's factors.
         {"dynamic factor",
-         [](CCraneBeamDesign& d, double v) { d.m_Mu[0] = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_Mu[0] = v; },
          {0.999, -1.05, kNaN},
          "吊车一的动力系数不能小于1.0！"},
         {"braking factor",
-         [](CCraneBeamDesign& d, double v) { d.m_Beta[0] = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_Beta[0] = v; },
          {-0.1, kInf},
          "吊车一的横向水平刹车力系数"},
         {"sway factor",
-         [](CCraneBeamDesign& d, double v) { d.m_Alpha[0] = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Input.m_Alpha[0] = v; },
          {10.5, 1e300},
          "吊车一的横向水平摆动力系数太大了！"},
         {"second crane's factor",
          [](CCraneBeamDesign& d, double v) {
-             d.m_nCraneMode = 2;
-             d.m_Mu[1] = v;
+             d.m_Input.m_nCraneMode = 2;
+             d.m_Input.m_Mu[1] = v;
          },
          {0.5, kNaN},
          "吊车二的动力系数不能小于1.0！"},
         // The drawing page's scales, bolt rows and detailing.
         {"length scale",
-         [](CCraneBeamDesign& d, double v) { d.m_nScaleL = static_cast<int32_t>(v); },
+         [](CCraneBeamDesign& d, double v) { d.m_Drawing.m_nScaleL = static_cast<int32_t>(v); },
          {0.0, -30.0},
          "梁长方向的画图比例不能小于1"},
         {"section scale",
-         [](CCraneBeamDesign& d, double v) { d.m_nScaleS = static_cast<int32_t>(v); },
+         [](CCraneBeamDesign& d, double v) { d.m_Drawing.m_nScaleS = static_cast<int32_t>(v); },
          {0.0},
          "剖面图的画图比例不能小于1"},
         {"beam-to-beam bolt rows",
@@ -1144,15 +1147,15 @@ TEST_F(CraneBeamTest, FactorsACraneMayHaveAreTaken)
 {
     CraneProbe d;
     Fixture(d);
-    d.m_Mu[0] = 1.0;
-    d.m_Beta[0] = 0.0;
-    d.m_Alpha[0] = 0.0;
-    d.m_Mu[1] = std::nan("");
+    d.m_Input.m_Mu[0] = 1.0;
+    d.m_Input.m_Beta[0] = 0.0;
+    d.m_Input.m_Alpha[0] = 0.0;
+    d.m_Input.m_Mu[1] = std::nan("");
     for (int mode : {0, 1}) {
-        d.m_nCraneMode = mode;
+        d.m_Input.m_nCraneMode = mode;
         EXPECT_EQ(d.InputRefusal(), CString()) << mode;
     }
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     EXPECT_EQ(d.InputRefusal(), CString("吊车二的动力系数不能小于1.0！"));
 }
 
@@ -1173,7 +1176,9 @@ TEST_F(CraneBeamTest, ADesignedBeamKeepsItsOwnRules)
          [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 0, d.m_nCtrlLink = 0, d.m_bAuxTruss = 1; }},
         {"bolted brake truss", [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 1, d.m_nCtrlLink = 0; }},
         {"two different cranes on 18 m",
-         [](CCraneBeamDesign& d) { d.m_nCraneMode = 2, d.m_Span = 18000.0, d.m_OutLen = 18000.0; }},
+         [](CCraneBeamDesign& d) {
+             d.m_Input.m_nCraneMode = 2, d.m_Input.m_Span = 18000.0, d.m_Input.m_OutLen = 18000.0;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1198,7 +1203,7 @@ TEST_F(CraneBeamTest, OptimisersPickPassesTheFullCheck)
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         CraneProbe d;
-        d.m_nCraneMode = mode;
+        d.m_Input.m_nCraneMode = mode;
         d.Design();
         d.InitSecOpt();
         d.OptSection();
@@ -1248,12 +1253,12 @@ using cranetest::TwoWheelCrane;
 // 480 × 16, a 1500 brake plate; the top flange on fillet welds of leg hf.
 void TwoCranes(CraneProbe& d, double hf)
 {
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     PutCrane(d, TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK), 0);
     PutCrane(d, TwoWheelCrane(22.0, 4400.0, 5550.0, CCrane::GRADE_A6, CCrane::CRANE_HARD_HOOK), 1);
-    d.m_Span = 12000.0;
-    d.m_OutLen = 12000.0;
-    d.m_AddVLoad = 0.0;
+    d.m_Input.m_Span = 12000.0;
+    d.m_Input.m_OutLen = 12000.0;
+    d.m_Input.m_AddVLoad = 0.0;
     d.m_bVarEnd = 0;
     d.m_bCtrl = 1;
     d.m_nCtrlType = 0;
@@ -1359,7 +1364,7 @@ TEST_F(CraneBeamTest, WebSlendernessLimitFollowsTheFlangeRestraint)
     for (const auto& c : governtest::kRestraints) {
         SCOPED_TRACE(c.what);
         CraneProbe d;
-        d.m_nCraneMode = 0;
+        d.m_Input.m_nCraneMode = 0;
         d.GuideLoad();
         SetWeldedI(d, 1020, 400, 400, 6, 15, 15);
         governtest::Apply(d, c);
@@ -1386,7 +1391,7 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
     for (const auto& c : governtest::kRestraints) {
         SCOPED_TRACE(c.what);
         CraneProbe d;
-        d.m_nCraneMode = 0;
+        d.m_Input.m_nCraneMode = 0;
         d.GuideLoad();
         SetWeldedI(d, H, 400, 300, tw, t, t);
         governtest::Apply(d, c);
@@ -1454,10 +1459,10 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.bay) + "/" + std::to_string(c.support) + "/" + std::to_string(c.a));
         CraneProbe d;
-        d.m_nCraneMode = 0;
+        d.m_Input.m_nCraneMode = 0;
         PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
-        d.m_Span = 9000.0;
-        d.m_OutLen = 9000.0;
+        d.m_Input.m_Span = 9000.0;
+        d.m_Input.m_OutLen = 9000.0;
         d.GuideLoad();
         SetWeldedI(d, 1400, 640, 200, 6, 22, 8);
         d.m_bVarEnd = 0;
@@ -1528,10 +1533,10 @@ TEST_F(CraneBeamTest, TaperedEndLayoutsKeepEachPanelsOwnSpacing)
     for (int bay : {0, 1}) {
         SCOPED_TRACE(bay);
         CraneProbe d;
-        d.m_nCraneMode = 0;
+        d.m_Input.m_nCraneMode = 0;
         PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
-        d.m_Span = 12000.0;
-        d.m_OutLen = 12000.0;
+        d.m_Input.m_Span = 12000.0;
+        d.m_Input.m_OutLen = 12000.0;
         d.m_bCtrl = 1;
         d.m_nCtrlType = 0;
         d.m_CtrlB = 1200.0;
@@ -1569,10 +1574,10 @@ TEST_F(CraneBeamTest, TaperedEndLayoutsKeepEachPanelsOwnSpacing)
 TEST_F(CraneBeamTest, LongitudinalStiffenerIsSizedToItsSpacing)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
-    d.m_Span = 9000.0;
-    d.m_OutLen = 9000.0;
+    d.m_Input.m_Span = 9000.0;
+    d.m_Input.m_OutLen = 9000.0;
     d.m_nRailFix = 1;
     d.m_bCtrl = 0;
     d.m_bVarEnd = 0;
@@ -1647,11 +1652,11 @@ void PanelMeans(const std::vector<double>& P, const std::vector<double>& x, doub
 TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
-    d.m_Span = 9000.0;
-    d.m_OutLen = 9000.0;
-    d.m_AddVLoad = 0.0;
+    d.m_Input.m_Span = 9000.0;
+    d.m_Input.m_OutLen = 9000.0;
+    d.m_Input.m_AddVLoad = 0.0;
     d.m_bVarEnd = 0;
     d.m_nBayType = 0;
     d.m_bCtrl = 1;
@@ -1725,12 +1730,12 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
 TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
-    d.m_Span = 12000.0;
-    d.m_OutLen = 12000.0;
-    d.m_AddVLoad = 1.5;
-    d.m_RailH = 130.0;
+    d.m_Input.m_Span = 12000.0;
+    d.m_Input.m_OutLen = 12000.0;
+    d.m_Input.m_AddVLoad = 1.5;
+    d.m_Input.m_RailH = 130.0;
     d.m_bVarEnd = 0;
     d.m_bCtrl = 1;
     d.m_nCtrlType = 0;
@@ -1818,19 +1823,19 @@ TEST_F(CraneBeamTest, ShearAtTheLargestMomentFollowsThePresentLoads)
     const double P = 17.1 * 9.8, G = 1.4 * 1.05 * 1.04;
     const double hand = 0.68054 * P * G + 1.4 * 1.5 * (4500.0 - 5041.67) * 1e-3;
     CraneProbe d;
-    d.m_Span = 9000.0;
-    d.m_OutLen = 9000.0;
-    d.m_Eta = 1.04;
-    d.m_AddVLoad = 1.5;
+    d.m_Input.m_Span = 9000.0;
+    d.m_Input.m_OutLen = 9000.0;
+    d.m_Input.m_Eta = 1.04;
+    d.m_Input.m_AddVLoad = 1.5;
     d.GuideLoad();
     EXPECT_NEAR(vm(d), hand, 0.01);
 
     // Guided without the load, which then comes.
     CraneProbe late(d);
-    late.m_AddVLoad = 0.0;
+    late.m_Input.m_AddVLoad = 0.0;
     late.GuideLoad();
     EXPECT_NEAR(vm(late), 0.68054 * P * G, 0.01);
-    late.m_AddVLoad = 1.5;
+    late.m_Input.m_AddVLoad = 1.5;
     EXPECT_NEAR(vm(late), hand, 0.01);
 
     // Saved so and read back.

@@ -29,14 +29,14 @@ CSBansLib& PlateLibs()
 // A design with every kind of stored member away from its default.
 void ChangeEverything(CCraneBeamDesign& d)
 {
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     d.SetCrane(Cranes().GetCrane(21), 1);
-    d.m_Mu[1] = 1.1;
-    d.m_Beta[1] = 0.12;
-    d.m_Span = 9000.0;
-    d.m_AddVLoad = 2.5;
-    d.m_bUserForce = 1;
-    d.m_UserVp = 12345.0;
+    d.m_Input.m_Mu[1] = 1.1;
+    d.m_Input.m_Beta[1] = 0.12;
+    d.m_Input.m_Span = 9000.0;
+    d.m_Input.m_AddVLoad = 2.5;
+    d.m_Input.m_bUserForce = 1;
+    d.m_Input.m_UserVp = 12345.0;
     d.m_bVarEnd = 1;
     d.m_nEndType = 2;
     d.m_EndH = 550.0;
@@ -54,7 +54,7 @@ void ChangeEverything(CCraneBeamDesign& d)
     d.m_bCtrl = 1;
     d.m_nCtrlType = 1;
     d.m_EdSec->Set(SEC_H, 250.0);
-    d.m_PlotName = "GDL-Z2";
+    d.m_Drawing.m_PlotName = "GDL-Z2";
     d.m_nBayType = 0;
     d.m_LinkHoleD2 = 130.0;
     d.m_nLinkRows = 4;
@@ -72,20 +72,20 @@ TEST_F(CraneBeamTest, NewDesignTakesItsCranesAndDefaults)
     CPtr<CCrane> lib = Cranes().GetDefaultCrane();
     ASSERT_EQ(lib->GetID(), 37);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(d.m_Crane[i] == lib) << "crane " << i << " is the library's own default crane";
-        EXPECT_DOUBLE_EQ(d.m_Mu[i].toD(), 1.05);
-        EXPECT_DOUBLE_EQ(d.m_Beta[i].toD(), 0.1);
-        EXPECT_DOUBLE_EQ(d.m_Alpha[i].toD(), 0.0);
+        EXPECT_TRUE(d.m_Input.m_Crane[i] == lib) << "crane " << i << " is the library's own default crane";
+        EXPECT_DOUBLE_EQ(d.m_Input.m_Mu[i].toD(), 1.05);
+        EXPECT_DOUBLE_EQ(d.m_Input.m_Beta[i].toD(), 0.1);
+        EXPECT_DOUBLE_EQ(d.m_Input.m_Alpha[i].toD(), 0.0);
     }
-    EXPECT_EQ(d.m_nCraneMode, 1);
-    EXPECT_EQ(d.m_Span.toD(), 12000.0);
-    EXPECT_EQ(d.m_OutLen.toD(), 12000.0);
-    EXPECT_EQ(d.m_Eta.toD(), 1.05);
-    EXPECT_EQ(d.m_Gamma.toD(), 1.4);
-    EXPECT_EQ(d.m_VDefLimit.toD(), 1000.0) << "l/600 replaced by the A4~A5 crane's l/1000";
-    EXPECT_EQ(d.m_HDefLimit.toD(), 2200.0);
-    EXPECT_STREQ(d.m_RailName, "43kg/m");
-    EXPECT_EQ(d.m_nRailID, 7);
+    EXPECT_EQ(d.m_Input.m_nCraneMode, 1);
+    EXPECT_EQ(d.m_Input.m_Span.toD(), 12000.0);
+    EXPECT_EQ(d.m_Input.m_OutLen.toD(), 12000.0);
+    EXPECT_EQ(d.m_Input.m_Eta.toD(), 1.05);
+    EXPECT_EQ(d.m_Input.m_Gamma.toD(), 1.4);
+    EXPECT_EQ(d.m_Input.m_VDefLimit.toD(), 1000.0) << "l/600 replaced by the A4~A5 crane's l/1000";
+    EXPECT_EQ(d.m_Input.m_HDefLimit.toD(), 2200.0);
+    EXPECT_STREQ(d.m_Input.m_RailName, "43kg/m");
+    EXPECT_EQ(d.m_Input.m_nRailID, 7);
     EXPECT_EQ(d.m_GFactor.toD(), 9.8);
     ASSERT_TRUE(d.m_Sec);
     EXPECT_STREQ(d.m_Sec->GetType(), "Sec.Base.I");
@@ -104,17 +104,17 @@ TEST_F(CraneBeamTest, EmptyCraneSlotTakesTheDefaultWithItsFactors)
     CraneProbe d;
     CPtr<CCrane> other = Cranes().GetCrane(21);
     d.SetCrane(other, 1);
-    d.m_Mu[1] = 1.3;
+    d.m_Input.m_Mu[1] = 1.3;
     EXPECT_TRUE(d.GetCrane(1) == other);
-    EXPECT_EQ(d.m_Mu[1].toD(), 1.3) << "SetCrane leaves the factors";
+    EXPECT_EQ(d.m_Input.m_Mu[1].toD(), 1.3) << "SetCrane leaves the factors";
 
-    d.m_Crane[1] = CPtr<CCrane>();
-    d.m_Alpha[1] = 0.5;
-    d.m_Beta[1] = 0.5;
+    d.m_Input.m_Crane[1] = CPtr<CCrane>();
+    d.m_Input.m_Alpha[1] = 0.5;
+    d.m_Input.m_Beta[1] = 0.5;
     EXPECT_TRUE(d.GetCrane(1) == Cranes().GetDefaultCrane());
-    EXPECT_DOUBLE_EQ(d.m_Mu[1].toD(), 1.05);
-    EXPECT_DOUBLE_EQ(d.m_Alpha[1].toD(), 0.0);
-    EXPECT_DOUBLE_EQ(d.m_Beta[1].toD(), 0.1);
+    EXPECT_DOUBLE_EQ(d.m_Input.m_Mu[1].toD(), 1.05);
+    EXPECT_DOUBLE_EQ(d.m_Input.m_Alpha[1].toD(), 0.0);
+    EXPECT_DOUBLE_EQ(d.m_Input.m_Beta[1].toD(), 0.1);
 }
 
 TEST_F(CraneBeamTest, PlatesComeFromTheLibraryOfTheSectionSteel)
@@ -157,7 +157,7 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
 {
     CraneProbe d;
     ChangeEverything(d);
-    d.m_RailH = 170.0;
+    d.m_Input.m_RailH = 170.0;
     d.m_GFactor = 9.81;
     const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
 
@@ -186,9 +186,9 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     EXPECT_EQ(back.m_Sec->Get(SEC_H).toD(), 900.0);
     EXPECT_EQ(back.m_EdSec->Get(SEC_H).toD(), 250.0);
     EXPECT_TRUE(back.m_Result.m_PosMv == d.m_Result.m_PosMv);
-    EXPECT_EQ(back.m_UserVp.toD(), 12345.0);
+    EXPECT_EQ(back.m_Input.m_UserVp.toD(), 12345.0);
     // Unstored members keep their defaults.
-    EXPECT_EQ(back.m_RailH.toD(), 140.0);
+    EXPECT_EQ(back.m_Input.m_RailH.toD(), 140.0);
     EXPECT_EQ(back.m_GFactor.toD(), 9.8);
     // The derived properties belong to the loaded section.
     CraneProbe fresh;
@@ -243,7 +243,7 @@ TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
     CStream ar = CStream::FromBytes(bytes);
     CraneProbe back;
     back.Load(ar);
-    EXPECT_FALSE(back.m_Crane[0]);
+    EXPECT_FALSE(back.m_Input.m_Crane[0]);
     EXPECT_TRUE(back.GetCrane(0) == Cranes().GetDefaultCrane());
 
     bytes.resize(bytes.size() - 3);
@@ -303,16 +303,16 @@ TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
 TEST_F(CraneBeamTest, CopyGivesItsSourcesForces)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
-    d.m_AddVLoad = 1.5;
+    d.m_Input.m_nCraneMode = 0;
+    d.m_Input.m_AddVLoad = 1.5;
     d.GuideLoad();
-    d.m_RailH = 200.0;
+    d.m_Input.m_RailH = 200.0;
     d.m_OptHMax = 1.0;
 
     const CraneProbe copy(d);
     EXPECT_TRUE(copy == d);
     EXPECT_EQ(copy.m_GFactor.toD(), 9.8);
-    EXPECT_EQ(copy.m_RailH.toD(), 140.0) << "the rail is not copied";
+    EXPECT_EQ(copy.m_Input.m_RailH.toD(), 140.0) << "the rail is not copied";
     EXPECT_EQ(copy.m_OptHMax.toD(), 4000.0);
     EXPECT_EQ(copy.m_OptLimits[8].toD(), 1.0);
     EXPECT_EQ(copy.m_nOptBRound, 2);

@@ -50,10 +50,10 @@ std::string FailingRows(const CCraneBeamDesign& d)
 // 4400 apart, width 5600), flat supports, no brake structure.
 void HeavyDutyBay(CraneProbe& d)
 {
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     PutCrane(d, TwoWheelCrane(26.0, 8.0, 20.0, 7.5, 5600.0, 4400.0, CCrane::GRADE_A8), 0);
-    d.m_Span = 9000.0;
-    d.m_OutLen = 9000.0;
+    d.m_Input.m_Span = 9000.0;
+    d.m_Input.m_OutLen = 9000.0;
     d.m_nBayType = 0;
     d.m_nSupport = 0;
     d.m_bCtrl = 0;
@@ -95,8 +95,8 @@ TEST_F(CraneBeamTest, BrakeDesignGivesWhatItsRulesAccept)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CraneProbe d;
-        d.m_Span = c.span;
-        d.m_OutLen = c.span;
+        d.m_Input.m_Span = c.span;
+        d.m_Input.m_OutLen = c.span;
         d.GuideLoad();
         SetWeldedI(d, 1200, c.B1, 400, 12, 20, 20);
         d.m_bCtrl = 1;
@@ -125,8 +125,8 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
             CraneProbe d;
             if (heavy)
                 HeavyDutyBay(d);
-            d.m_Span = span;
-            d.m_OutLen = span;
+            d.m_Input.m_Span = span;
+            d.m_Input.m_OutLen = span;
             d.m_nSupport = 0;
             d.GuideLoad();
             d.m_HRibCutH = 10.0;
@@ -185,8 +185,8 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
             d.m_EndL2 = k.sd;
         }
         if (k.endBay) {
-            d.m_Span = 12000.0;
-            d.m_OutLen = 12000.0;
+            d.m_Input.m_Span = 12000.0;
+            d.m_Input.m_OutLen = 12000.0;
             d.m_nBayType = 1;
             d.m_ColOff = 600.0;
             d.m_EndRibD = 163.0;

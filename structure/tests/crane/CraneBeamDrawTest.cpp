@@ -45,7 +45,7 @@ void ExpectClean(const structtest::SDxf& r, const std::vector<std::string>& laye
 TEST_F(CraneBeamTest, DrawingSetLayersBlocksAndScale)
 {
     CraneProbe d;
-    d.m_Span = 12000;
+    d.m_Input.m_Span = 12000;
     struct Layer {
         const char* name;
         uint32_t dark;
@@ -54,8 +54,8 @@ TEST_F(CraneBeamTest, DrawingSetLayersBlocksAndScale)
                         {"Weld", 0x00FF00, 0}, {"Brace", 0xFFFF00, 0},   {"Support", 0x00FFFF, 0},
                         {"Text", 0x00FF00, 0}, {"Section", 0xFFFFFF, 0}, {"Axis", 0x0000FF, 2}};
     for (bool white : {false, true}) {
-        d.InitGraph(true, white);
-        const CGraph& g = *d.GetCurGraph();
+        d.m_Drawing.InitGraph(true, white);
+        const CGraph& g = *d.m_Drawing.GetCurGraph();
         EXPECT_EQ(CGEnv::Inst().GetBkColor(), white ? 0xFFFFFFu : 0u);
         const CLayers& list = g.GetLayers();
         ASSERT_EQ(list.GetCount(), 10) << "the default layer and nine more";
@@ -78,9 +78,9 @@ TEST_F(CraneBeamTest, DrawingSetLayersBlocksAndScale)
             EXPECT_TRUE(g.GetTextStyleByName(style)) << style;
     }
     EXPECT_NEAR(12000.0 / 180, 66.67, 0.005);
-    d.m_nScaleS = 15;
-    d.InitGraph(false, false);
-    EXPECT_EQ(d.GetCurGraph()->GetDrawProp().toD(), 15.0);
+    d.m_Drawing.m_nScaleS = 15;
+    d.m_Drawing.InitGraph(false, false);
+    EXPECT_EQ(d.m_Drawing.GetCurGraph()->GetDrawProp().toD(), 15.0);
 }
 
 TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
@@ -92,7 +92,7 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.m_bVRib = 0;
     d.m_bSRib = 0;
     d.m_nSupport = 2;
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
     d.m_FSBanD0 = 40;
     struct Case {
@@ -140,8 +140,9 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.SetPlotInfo(0);
     EXPECT_EQ(d.m_PRibExt.toD(), d.GetFSBan()->GetT().toD());
     // The stiffener list follows the new support sizes.
-    EXPECT_EQ(d.m_Panels.back().m_F.toD(), (d.m_Span - d.m_EndOffA - d.m_FSBanB / 2.0).toD() * (d.m_nBayType == 0) +
-                                               (d.m_Span - d.m_EndRibD).toD() * (d.m_nBayType != 0));
+    EXPECT_EQ(d.m_Panels.back().m_F.toD(),
+              (d.m_Input.m_Span - d.m_EndOffA - d.m_FSBanB / 2.0).toD() * (d.m_nBayType == 0) +
+                  (d.m_Input.m_Span - d.m_EndRibD).toD() * (d.m_nBayType != 0));
 }
 
 // Crane 37 alone on the 12 m span: the wheel lines of the maximum moment
@@ -150,8 +151,8 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
 TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
-    d.m_Span = 12000;
+    d.m_Input.m_nCraneMode = 0;
+    d.m_Input.m_Span = 12000;
     d.GuideLoad();
     // The wheel radius: a twentieth of the span, at most 0.8 of the buffer
     // distance.
@@ -159,7 +160,7 @@ TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
     d.GetCrane(0)->GetLoad(dist);
     ASSERT_FALSE(dist.empty());
     const double J = std::min(0.05 * 12000, 0.8 * dist.front().toD());
-    CPtr<CGraph> g = d.GetGraph(CString(), true, CCraneBeamDesign::CAL_MV, -1);
+    CPtr<CGraph> g = d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_MV, -1);
     ASSERT_TRUE(g);
     const std::set<long> wheels = VerticalsFromTo(LinesOf(*g, "Dim"), 2 * J, -J);
     EXPECT_EQ(wheels, (std::set<long>{4900, 9300}));
@@ -167,7 +168,7 @@ TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "P1"), 2);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "F"), 1);
 
-    g = d.GetGraph(CString("title"), false, CCraneBeamDesign::CAL_VD, -1);
+    g = d.m_Drawing.GetGraph(CString("title"), false, CCraneBeamDesign::CAL_VD, -1);
     std::set<long> xs;
     for (const Seg& s : LinesOf(*g, "Dim"))
         if (std::fabs(s.x1 - s.x2) < 1e-6 && s.y1 > 0 && s.y2 < 0)
@@ -178,7 +179,7 @@ TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
     EXPECT_EQ(g->GetLayerByName("GForce")->GetColor(), 0xFFFFFFu);
 
     // Reaction diagrams span two bays.
-    g = d.GetGraph(CString(), true, CCraneBeamDesign::CAL_RMAX, -1);
+    g = d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_RMAX, -1);
     EXPECT_EQ(g->GetDrawProp().toD(), 12000 * 0.03);
     EXPECT_EQ(g->GetLayerByName("Crane")->GetColor(), 0u);
 }
@@ -186,15 +187,15 @@ TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
 TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
 {
     CraneProbe d;
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
     d.GuideLoad();
     d.GetRibPos();
     structtest::CDxfExports drawings;
     for (int kind = 0; kind <= 16; ++kind)
-        drawings.Add(d.GetGraph(CString("图"), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1));
+        drawings.Add(d.m_Drawing.GetGraph(CString("图"), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1));
     for (int panel : {0, 2})
-        drawings.Add(d.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, panel));
+        drawings.Add(d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, panel));
     const std::vector<structtest::SDxf> read = drawings.Read();
     for (int kind = 0; kind <= 16; ++kind) {
         const structtest::SDxf& r = read[kind];
@@ -208,7 +209,7 @@ TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
     }
     // Without any stiffener record the panel diagram is the beam alone.
     d.m_Panels.clear();
-    EXPECT_TRUE(d.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, 2));
+    EXPECT_TRUE(d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, 2));
 }
 
 TEST_F(CraneBeamTest, BrakeStructureDrawing)
@@ -221,7 +222,7 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
     d.m_CtrlEdLap = 50;
     d.m_nColumnRow = 0;
     d.m_nCtrlType = 0;
-    CPtr<CGraph> g = d.GetCtrlGraph();
+    CPtr<CGraph> g = d.m_Drawing.GetCtrlGraph();
     ASSERT_TRUE(g);
     // The plate spans from B1/2 − 50 to bc − B1/2 + 50.
     std::vector<Seg> ctrl = LinesOf(*g, "Ctrl");
@@ -235,12 +236,12 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
     EXPECT_NEAR(hi, 800, 1e-9);
 
     // A bar of eleven parts drawn as four dashes.
-    d.InitGraph(true, false);
-    d.GetCurGraph()->AddLayer(CLayer("Ctrl", 0, 0, 0.15));
-    d.GetCurGraph()->AddLayer(CLayer("Sec", 0, 0, 0.15));
-    d.GenCtrlTrussGraph(200, 800, 0, 0);
-    d.GenCtrlTrussGraph(200, 800, 0, 1);
-    ctrl = LinesOf(*d.GetCurGraph(), "Ctrl");
+    d.m_Drawing.InitGraph(true, false);
+    d.m_Drawing.GetCurGraph()->AddLayer(CLayer("Ctrl", 0, 0, 0.15));
+    d.m_Drawing.GetCurGraph()->AddLayer(CLayer("Sec", 0, 0, 0.15));
+    d.m_Drawing.GenCtrlTrussGraph(200, 800, 0, 0);
+    d.m_Drawing.GenCtrlTrussGraph(200, 800, 0, 1);
+    ctrl = LinesOf(*d.m_Drawing.GetCurGraph(), "Ctrl");
     ASSERT_EQ(ctrl.size(), 8u);
     const double want[4][2] = {{200, 309.09}, {363.64, 472.73}, {527.27, 636.36}, {690.91, 800}};
     for (int k = 0; k < 4; ++k) {
@@ -255,7 +256,7 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
         for (int row : {0, 1}) {
             d.m_nCtrlType = kind;
             d.m_nColumnRow = row;
-            const structtest::SDxf r = structtest::ExportDxf(d.GetCtrlGraph());
+            const structtest::SDxf r = structtest::ExportDxf(d.m_Drawing.GetCtrlGraph());
             ExpectClean(r, {"Sec", "BlackDim", "Ctrl", "Dim"},
                         "kind " + std::to_string(kind) + " row " + std::to_string(row));
             EXPECT_GT(r.counts.count("LINE@Ctrl") ? r.counts.at("LINE@Ctrl") : 0, 0);
@@ -263,11 +264,11 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
     }
     // Without a brake structure the section's drawing is shown and the
     // design's own drawing stays.
-    d.InitGraph(true, false);
-    const CGraph* own = d.GetCurGraph().get();
+    d.m_Drawing.InitGraph(true, false);
+    const CGraph* own = d.m_Drawing.GetCurGraph().get();
     d.m_bCtrl = 0;
-    EXPECT_TRUE(d.GetCtrlGraph());
-    EXPECT_EQ(d.GetCurGraph().get(), own);
+    EXPECT_TRUE(d.m_Drawing.GetCtrlGraph());
+    EXPECT_EQ(d.m_Drawing.GetCurGraph().get(), own);
 }
 
 // The pictures of the book as the rasteriser gets them: no two texts'
@@ -291,15 +292,15 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CraneProbe d;
-        d.m_nCraneMode = c.mode;
+        d.m_Input.m_nCraneMode = c.mode;
         d.m_nSupport = c.support;
-        d.m_Span = c.span;
-        d.m_OutLen = c.span;
+        d.m_Input.m_Span = c.span;
+        d.m_Input.m_OutLen = c.span;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
         d.SetCrane(crane2, 1);
-        d.m_Mu[1] = crane2->GetDynFactor();
-        d.m_Alpha[1] = crane2->GetSwayFactor();
-        d.m_Beta[1] = crane2->GetHFactor();
+        d.m_Input.m_Mu[1] = crane2->GetDynFactor();
+        d.m_Input.m_Alpha[1] = crane2->GetSwayFactor();
+        d.m_Input.m_Beta[1] = crane2->GetHFactor();
         d.Design();
         cranetest::TextRecorder recorder;
         qdtest::CTempFolder folder;
@@ -354,7 +355,7 @@ TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
         d.m_bVarEnd = c.varEnd;
         d.m_nEndType = c.endType;
         d.Design();
-        CPtr<CGraph> g = d.OutputGraph(7, 0, false, CString());
+        CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
         for (const char* view : {"Up", "Front", "Below", "Section1", "Section2", "Section4"}) {
             const CGBlock* block = g->GetBlockByName(view);
             if (!block)

@@ -136,16 +136,16 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CraneProbe d;
-        d.m_nCraneMode = c.cranes;
+        d.m_Input.m_nCraneMode = c.cranes;
         PutCrane(d, TwoWheelCrane(c.p1, c.tread1, c.width1, c.grade1, c.hook1), 0);
         if (c.cranes == 2)
             PutCrane(d, TwoWheelCrane(c.p2, c.tread2, c.width2, c.grade2, c.hook2), 1);
-        d.m_Span = c.span;
-        d.m_OutLen = c.span;
-        d.m_AddVLoad = c.q;
+        d.m_Input.m_Span = c.span;
+        d.m_Input.m_OutLen = c.span;
+        d.m_Input.m_AddVLoad = c.q;
         d.m_bVarEnd = 0;
         d.GuideLoad();
-        d.m_Eta = c.eta;
+        d.m_Input.m_Eta = c.eta;
         if (c.steel == 1) {
             d.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(2)));
             ASSERT_EQ(d.m_Sec->GetMat()->GetTypeDetail(), QD_STEEL_Q345);
@@ -166,7 +166,7 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
         d.m_results.RemoveAll();
         const double ratio = d.CheckVDef().toD();
         EXPECT_NEAR(ratio * c.limit, hand, hand * 2e-4);
-        EXPECT_NEAR(L / d.m_VDefLimit.toD(), c.limit, 1e-9);
+        EXPECT_NEAR(L / d.m_Input.m_VDefLimit.toD(), c.limit, 1e-9);
         const CResultInfo* row = ResultRow(d, "竖向挠度计算值(mm)");
         ASSERT_TRUE(row);
         EXPECT_EQ(row->m_bPassed, hand <= c.limit + 1e-3) << row->m_strValue.str() << " " << row->m_strLimit.str();
@@ -186,13 +186,13 @@ TEST_F(CraneBeamTest, LightCranesNeedNoFatigue)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cranes) + " " + std::to_string(c.grade2));
         CraneProbe d;
-        d.m_nCraneMode = c.cranes;
+        d.m_Input.m_nCraneMode = c.cranes;
         PutCrane(d, TwoWheelCrane(16.0, 4000, 5000, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK), 0);
         if (c.cranes == 2)
             PutCrane(d, TwoWheelCrane(12.0, 3600, 4600, c.grade2, CCrane::CRANE_SOFT_HOOK), 1);
-        d.m_Span = 9000.0;
-        d.m_OutLen = 9000.0;
-        ASSERT_EQ(d.m_bFatigue, 1);
+        d.m_Input.m_Span = 9000.0;
+        d.m_Input.m_OutLen = 9000.0;
+        ASSERT_EQ(d.m_Input.m_bFatigue, 1);
         d.Design();
         const std::string book = codetest::TextBook([&](COutput& o) { d.Output(&o); });
         for (const char* item : {"下翼处金属应力幅(N/mm2)", "肋端金属应力幅(N/mm2)", "下翼角焊缝剪应力幅(N/mm2)"}) {
@@ -228,13 +228,13 @@ TEST_F(CraneBeamTest, EndHeightSearchLeavesTheEngineersSection)
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind);
         CraneProbe d;
-        d.m_nCraneMode = 0;
+        d.m_Input.m_nCraneMode = 0;
         d.GuideLoad();
         SetWeldedI(d, 1500, 560, 460, 12, 25, 20);
         d.m_bVarEnd = 1;
         d.m_nEndType = kind;
-        d.m_bUserForce = 1;
-        d.m_UserVd = 5e6;
+        d.m_Input.m_bUserForce = 1;
+        d.m_Input.m_UserVd = 5e6;
         CMessageCollector said;
         EXPECT_FALSE(d.DesignHead());
         d.DesignBeam();
@@ -266,10 +266,10 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
     for (int support : {0, 1}) {
         SCOPED_TRACE(support);
         CraneProbe d;
-        d.m_nCraneMode = 0;
+        d.m_Input.m_nCraneMode = 0;
         PutCrane(d, TwoWheelCrane(40.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
-        d.m_Span = 12000.0;
-        d.m_OutLen = 12000.0;
+        d.m_Input.m_Span = 12000.0;
+        d.m_Input.m_OutLen = 12000.0;
         d.m_nBayType = 0;
         d.m_nSupport = support;
         d.m_bCtrl = 1;
@@ -321,16 +321,16 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
     for (double span : {6000.0, 9000.0, 12000.0}) {
         SCOPED_TRACE(span);
         CraneProbe d;
-        d.m_nCraneMode = 2;
+        d.m_Input.m_nCraneMode = 2;
         PutCrane(d, TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK), 0);
         PutCrane(d, TwoWheelCrane(22.0, 4400.0, 5550.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK), 1);
-        d.m_Alpha[0] = 0.2;
-        d.m_Beta[0] = 0.2;
-        d.m_Alpha[1] = 0.0;
-        d.m_Beta[1] = 0.1;
-        d.m_Span = span;
-        d.m_OutLen = span;
-        d.m_AddHLoad = 0.0;
+        d.m_Input.m_Alpha[0] = 0.2;
+        d.m_Input.m_Beta[0] = 0.2;
+        d.m_Input.m_Alpha[1] = 0.0;
+        d.m_Input.m_Beta[1] = 0.1;
+        d.m_Input.m_Span = span;
+        d.m_Input.m_OutLen = span;
+        d.m_Input.m_AddHLoad = 0.0;
         d.GuideLoad();
         const double brake[2] = {0.2 * (24.0 + 9.0) / 4.0 * 1000.0, 0.1 * (17.6 + 6.6) / 4.0 * 1000.0};
         const double sway[2] = {0.2 * 30.0 * 1000.0, 0.0};

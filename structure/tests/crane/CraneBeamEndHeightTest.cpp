@@ -41,10 +41,10 @@ void DesignedArcEndBay(CraneProbe& d)
     c->SetCraneTread1(4400.0);
     c->SetWorkGrade(CCrane::GRADE_A8);
     c->SetCraneType(CCrane::CRANE_HARD_HOOK);
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     PutCrane(d, c, 0);
-    d.m_Span = 12000.0;
-    d.m_OutLen = 12000.0;
+    d.m_Input.m_Span = 12000.0;
+    d.m_Input.m_OutLen = 12000.0;
     d.m_nBayType = 1;
     d.m_nSupport = 0;
     d.m_bCtrl = 1;

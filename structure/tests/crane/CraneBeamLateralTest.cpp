@@ -26,16 +26,16 @@ namespace {
 // wheel and crane 2's first stand 675 + 575 = 1250 apart.
 void TwoDifferentCranes(CraneProbe& d)
 {
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     PutCrane(d, TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK), 0);
     PutCrane(d, TwoWheelCrane(22.0, 4400.0, 5550.0, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK), 1);
-    d.m_Alpha[0] = 0.0;
-    d.m_Beta[0] = 0.1;
-    d.m_Alpha[1] = 0.2;
-    d.m_Beta[1] = 0.2;
-    d.m_Span = 6000.0;
-    d.m_OutLen = 6000.0;
-    d.m_AddHLoad = 0.0;
+    d.m_Input.m_Alpha[0] = 0.0;
+    d.m_Input.m_Beta[0] = 0.1;
+    d.m_Input.m_Alpha[1] = 0.2;
+    d.m_Input.m_Beta[1] = 0.2;
+    d.m_Input.m_Span = 6000.0;
+    d.m_Input.m_OutLen = 6000.0;
+    d.m_Input.m_AddHLoad = 0.0;
     d.GuideLoad();
 }
 
@@ -120,7 +120,7 @@ TEST_F(CraneBeamTest, LateralLoadPicturesDrawTheirFiguresArrangement)
                  {CCraneBeamDesign::CAL_RH_SWING, {4750, 6000, 10400}, 1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const CPtr<CGraph> g = d.GetGraph(CString(), true, c.kind, -1);
+        const CPtr<CGraph> g = d.m_Drawing.GetGraph(CString(), true, c.kind, -1);
         ASSERT_TRUE(g);
         // A wheel's arrow runs from 2·J above the beam's axis to J below.
         std::set<long> wheels;

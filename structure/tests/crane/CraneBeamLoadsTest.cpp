@@ -39,19 +39,19 @@ double P37()
 // A design with one crane.
 void OneCrane(CraneProbe& d)
 {
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     d.GuideLoad();
 }
 
 // Two different cranes: crane 2 is the given library crane with its factors.
 void TwoCranes(CraneProbe& d, int64_t id2)
 {
-    d.m_nCraneMode = 2;
+    d.m_Input.m_nCraneMode = 2;
     CPtr<CCrane> c = LibCrane(id2);
     d.SetCrane(c, 1);
-    d.m_Mu[1] = c->GetDynFactor();
-    d.m_Alpha[1] = c->GetSwayFactor();
-    d.m_Beta[1] = c->GetHFactor();
+    d.m_Input.m_Mu[1] = c->GetDynFactor();
+    d.m_Input.m_Alpha[1] = c->GetSwayFactor();
+    d.m_Input.m_Beta[1] = c->GetHFactor();
     d.GuideLoad();
 }
 
@@ -169,7 +169,7 @@ TEST_F(CraneBeamTest, IncreaseFactorFollowsAHeavyDutyBeam)
     CraneProbe d;
     EXPECT_EQ(d.GetIncreaseFactor(1, nullptr).toD(), 1.0) << "A4~A5 cranes";
     d.SetCrane(LibCrane(17), 0); // A1~A3
-    d.m_Mu[0] = 1.05;
+    d.m_Input.m_Mu[0] = 1.05;
     TwoCranes(d, 53); // A6, heavier
     ASSERT_TRUE(d.IsHeavyWork());
     for (int number : {1, 2}) {
@@ -184,7 +184,7 @@ TEST_F(CraneBeamTest, IncreaseFactorFollowsAHeavyDutyBeam)
     EXPECT_EQ(d.GetDecreaseFactor(1, nullptr).toD(), 1.0);
     EXPECT_NEAR(d.GetMaxF1(nullptr).toD(), 1.1 * p2 * 1.0 * 1.4 * 9.8 * 1000.0, 1e-6);
     EXPECT_NEAR(d.GetF(2, nullptr).toD(), 1.1 * p2 * 1.4 * 9.8 * 1000.0, 1e-6);
-    d.m_nCraneMode = 1;
+    d.m_Input.m_nCraneMode = 1;
     EXPECT_FALSE(d.IsHeavyWork()) << "identical cranes follow crane 1 alone";
 }
 
@@ -281,14 +281,14 @@ TEST_F(CraneBeamTest, ShearAtTheMaximumMomentTakesTheSignedUniformShear)
     EXPECT_NEAR((pos.m_Pos + 4400.0).toD(), 6765.0, 1e-9) << "the critical wheel";
     EXPECT_NEAR(V.toD(), 1.18125 * P, 1e-6) << "the right side governs";
 
-    d.m_AddVLoad = 2.0;
+    d.m_Input.m_AddVLoad = 2.0;
     const double G = 1.4 * 9.8 * 1.05;
     d.GetMaxMForOneCL(row, 12000, V, pos, 1.0);
     EXPECT_NEAR(V.toD(), 1.18125 * P + 1.4 * 2.0 * 765.0 / G, 1e-6) << "the uniform part adds to the magnitude";
 
     // The design's Vm: one crane 37, key wheel 0 at 4900.
     CraneProbe one;
-    one.m_AddVLoad = 2.0;
+    one.m_Input.m_AddVLoad = 2.0;
     OneCrane(one);
     ASSERT_EQ(one.m_Result.m_PosMv.m_nKey, 0);
     const double R = 2 * 1.05 * P37() * (12000.0 - 7100.0) / 12000.0;
@@ -335,7 +335,7 @@ TEST_F(CraneBeamTest, SupportShearAndColumnReactionMatchAScan)
 TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
 {
     CraneProbe d;
-    d.m_bFatigue = 1;
+    d.m_Input.m_bFatigue = 1;
     OneCrane(d);
     const double P = P37(), mu = 1.05;
     EXPECT_NEAR(d.m_Result.m_Mv.toD(), mu * P * 9800 * 9800 / 24000, 1e-4);
@@ -346,7 +346,7 @@ TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
     EXPECT_NEAR(d.m_Result.m_Vd.toD(), 29326.5, 0.01);
     EXPECT_NEAR(d.m_Result.m_Mvk.toD(), d.m_Result.m_Mv.toD() / mu, 1e-6);
     EXPECT_TRUE(d.m_Result.m_PosMvk == d.m_Result.m_PosMv);
-    EXPECT_EQ(d.m_VDefLimit.toD(), 1000.0);
+    EXPECT_EQ(d.m_Input.m_VDefLimit.toD(), 1000.0);
     EXPECT_NEAR(d.m_Result.m_Mvp.toD(), d.m_Result.m_Mvk.toD(), 1e-6);
     EXPECT_NEAR(d.m_Result.m_Vp.toD(), d.m_Result.m_Vd.toD() / mu, 1e-6);
     EXPECT_TRUE(d.m_Result.m_PosVp == d.m_Result.m_PosVd);
@@ -369,7 +369,7 @@ TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
     EXPECT_NEAR(d.m_Result.m_Rh.toD(), d.m_Result.m_Rmax.toD() * ratio, 1e-6);
 
     // The user's forces replace all nine at once.
-    d.m_bUserForce = 1;
+    d.m_Input.m_bUserForce = 1;
     EXPECT_EQ(d.GetVd(nullptr, false).toD(), 1.5e5);
     EXPECT_EQ(d.GetVp(nullptr, false).toD(), 0.0);
     EXPECT_EQ(d.GetMaxMv(nullptr, true).toD(), 2e8);
@@ -409,7 +409,7 @@ TEST_F(CraneBeamTest, GuidanceOfTwoCranes)
     // that these arrangements carry, whatever crane led the last deflection
     // arrangement.
     ASSERT_EQ(d.m_Result.m_PosMvk.m_nLead, 1);
-    d.m_nCraneMode = 1;
+    d.m_Input.m_nCraneMode = 1;
     d.GuideLoad();
     const double ratio1 = 0.1 * 22.0 * 0.5 / 2.0 / static_cast<double>(17.1f);
     EXPECT_NEAR(d.m_Result.m_Mh.toD(), ratio1 * d.m_Result.m_Mv.toD(), 1e-6);
@@ -418,13 +418,13 @@ TEST_F(CraneBeamTest, GuidanceOfTwoCranes)
 TEST_F(CraneBeamTest, FatigueResultsOfDifferentCranes)
 {
     CraneProbe d;
-    d.m_bFatigue = 0;
+    d.m_Input.m_bFatigue = 0;
     d.m_Result.m_Mvp = 123.0;
     d.m_Result.m_Vp = 456.0;
     TwoCranes(d, 48); // both medium duty, no fatigue asked
     EXPECT_EQ(d.m_Result.m_Mvp.toD(), 123.0);
     EXPECT_EQ(d.m_Result.m_Vp.toD(), 456.0);
-    d.m_bFatigue = 1;
+    d.m_Input.m_bFatigue = 1;
     d.GuideLoad();
     // Crane 2 has the larger load and α_f: the characteristic moment's crane.
     EXPECT_EQ(d.m_Result.m_Mvp.toD(), d.m_Result.m_Mvk.toD());
@@ -467,7 +467,7 @@ TEST_F(CraneBeamTest, PanelInfluencesMatchNumericalAveraging)
 
     // The uniform load's design means: 1.4·q·s(L − s)/2 and 1.4·q·(L/2 − s).
     CraneProbe d;
-    d.m_AddVLoad = 1.0;
+    d.m_Input.m_AddVLoad = 1.0;
     double m = 0.0, v = 0.0;
     const int n = 200000;
     for (int i = 0; i < n; ++i) {
@@ -484,8 +484,8 @@ TEST_F(CraneBeamTest, PanelInfluencesMatchNumericalAveraging)
 TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
-    d.m_AddVLoad = 1.0;
+    d.m_Input.m_nCraneMode = 0;
+    d.m_Input.m_AddVLoad = 1.0;
     const double L = 12000, XL = 1500, XR = 3000;
     const double P = 10000, G = 1.4 * 9.8 * 1.05, psi = 0.9; // A4~A5: ψ' 0.9
     const double Vq = d.PanelUniformV(L, XL, XR).toD(), Mq = d.PanelUniformM(L, XL, XR).toD();
@@ -543,7 +543,7 @@ TEST_F(CraneBeamTest, BenchmarkOfTheMovingLoadLoops)
     big->SetCraneWidth(12000.0);
     d.SetCrane(big, 0);
     d.SetCrane(big, 1);
-    d.m_Span = 36000.0;
+    d.m_Input.m_Span = 36000.0;
     const int runs = 20;
     auto start = std::chrono::steady_clock::now();
     double sink = 0.0;
@@ -621,8 +621,8 @@ TEST_F(CraneBeamTest, DesignMomentOfTwoCranesIsTheAbsoluteMaximum)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CraneProbe d;
-        d.m_Span = c.span;
-        d.m_nCraneMode = c.mode;
+        d.m_Input.m_Span = c.span;
+        d.m_Input.m_nCraneMode = c.mode;
         PutCrane(d, c.first, 0);
         PutCrane(d, c.second, 1);
         d.GuideLoad();
@@ -632,7 +632,7 @@ TEST_F(CraneBeamTest, DesignMomentOfTwoCranesIsTheAbsoluteMaximum)
     }
     // The first case's maximum stands under the fifth wheel at 5108 mm.
     CraneProbe d;
-    d.m_nCraneMode = 1;
+    d.m_Input.m_nCraneMode = 1;
     PutCrane(d, small, 0);
     PutCrane(d, small, 1);
     d.GuideLoad();

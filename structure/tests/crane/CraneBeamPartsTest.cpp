@@ -45,43 +45,140 @@ struct StoredValues {
 StoredValues Stored(D& d)
 {
     StoredValues s;
-    s.reals = {&d.m_Mu[0],       &d.m_Alpha[0],      &d.m_Beta[0],       &d.m_Mu[1],
-               &d.m_Alpha[1],    &d.m_Beta[1],       &d.m_Span,          &d.m_OutLen,
-               &d.m_AddVLoad,    &d.m_AddHLoad,      &d.m_Eta,           &d.m_Gamma,
-               &d.m_VDefLimit,   &d.m_HDefLimit,     &d.m_UserMv,        &d.m_UserVm,
-               &d.m_UserVd,      &d.m_UserMh,        &d.m_UserMvk,       &d.m_UserMhk,
-               &d.m_UserMvp,     &d.m_UserMhp,       &d.m_UserVp,        &d.m_EndH,
-               &d.m_EndL1,       &d.m_EndL2,         &d.m_Hfu,           &d.m_Hfd,
-               &d.m_AddHoleD,    &d.m_AddHoleE,      &d.m_RailHoleD,     &d.m_RailHoleS,
-               &d.m_RailHoleE,   &d.m_RailHolePitch, &d.m_HRibHf,        &d.m_HRibA,
-               &d.m_HRibB,       &d.m_HRibGap,       &d.m_HRibCutH,      &d.m_HRibCutV,
-               &d.m_VRibHf,      &d.m_VRibH1,        &d.m_VRibB,         &d.m_VRibCutH,
-               &d.m_VRibCutV,    &d.m_SRibHf,        &d.m_SRibA,         &d.m_SRibB,
-               &d.m_FRibHf,      &d.m_FRibB,         &d.m_FSBanD0,       &d.m_FSBanS,
-               &d.m_FSBanHf,     &d.m_FSBanB,        &d.m_FSBanH,        &d.m_PRibHfw,
-               &d.m_PRibHfu,     &d.m_PRibHfd,       &d.m_PRibB,         &d.m_PRibExt,
-               &d.m_CtrlB,       &d.m_CtrlT,         &d.m_CtrlLap,       &d.m_CtrlEdLap,
-               &d.m_EndOff,      &d.m_ColOff,        &d.m_EndOffA,       &d.m_EndRibD,
-               &d.m_BCHoleD0,    &d.m_BCHoleD2,      &d.m_BCHoleD1,      &d.m_BCHoleD3,
-               &d.m_CtrlHoleD4,  &d.m_CtrlHoleD5,    &d.m_SupHoleD0,     &d.m_SupHoleD1,
-               &d.m_SupHoleD3,   &d.m_SupHoleD2,     &d.m_FillH,         &d.m_FillB,
-               &d.m_LinkHoleD0,  &d.m_LinkHoleD1,    &d.m_LinkHoleD3,    &d.m_LinkHoleD2,
-               &d.m_VBraceRibB,  &d.m_VBraceHoleD0,  &d.m_VBraceD1,      &d.m_VBraceD3,
-               &d.m_VBraceD2,    &d.m_VBraceD4,      &d.m_Result.m_Mv,   &d.m_Result.m_VAtMv,
-               &d.m_Result.m_Mh, &d.m_Result.m_Mvk,  &d.m_Result.m_Mvp,  &d.m_Result.m_Vd,
-               &d.m_Result.m_Vp, &d.m_Result.m_Rmax, &d.m_Result.m_Rmin, &d.m_Result.m_Rh};
+    s.reals = {&d.m_Input.m_Mu[0],
+               &d.m_Input.m_Alpha[0],
+               &d.m_Input.m_Beta[0],
+               &d.m_Input.m_Mu[1],
+               &d.m_Input.m_Alpha[1],
+               &d.m_Input.m_Beta[1],
+               &d.m_Input.m_Span,
+               &d.m_Input.m_OutLen,
+               &d.m_Input.m_AddVLoad,
+               &d.m_Input.m_AddHLoad,
+               &d.m_Input.m_Eta,
+               &d.m_Input.m_Gamma,
+               &d.m_Input.m_VDefLimit,
+               &d.m_Input.m_HDefLimit,
+               &d.m_Input.m_UserMv,
+               &d.m_Input.m_UserVm,
+               &d.m_Input.m_UserVd,
+               &d.m_Input.m_UserMh,
+               &d.m_Input.m_UserMvk,
+               &d.m_Input.m_UserMhk,
+               &d.m_Input.m_UserMvp,
+               &d.m_Input.m_UserMhp,
+               &d.m_Input.m_UserVp,
+               &d.m_EndH,
+               &d.m_EndL1,
+               &d.m_EndL2,
+               &d.m_Hfu,
+               &d.m_Hfd,
+               &d.m_AddHoleD,
+               &d.m_AddHoleE,
+               &d.m_RailHoleD,
+               &d.m_RailHoleS,
+               &d.m_RailHoleE,
+               &d.m_RailHolePitch,
+               &d.m_HRibHf,
+               &d.m_HRibA,
+               &d.m_HRibB,
+               &d.m_HRibGap,
+               &d.m_HRibCutH,
+               &d.m_HRibCutV,
+               &d.m_VRibHf,
+               &d.m_VRibH1,
+               &d.m_VRibB,
+               &d.m_VRibCutH,
+               &d.m_VRibCutV,
+               &d.m_SRibHf,
+               &d.m_SRibA,
+               &d.m_SRibB,
+               &d.m_FRibHf,
+               &d.m_FRibB,
+               &d.m_FSBanD0,
+               &d.m_FSBanS,
+               &d.m_FSBanHf,
+               &d.m_FSBanB,
+               &d.m_FSBanH,
+               &d.m_PRibHfw,
+               &d.m_PRibHfu,
+               &d.m_PRibHfd,
+               &d.m_PRibB,
+               &d.m_PRibExt,
+               &d.m_CtrlB,
+               &d.m_CtrlT,
+               &d.m_CtrlLap,
+               &d.m_CtrlEdLap,
+               &d.m_EndOff,
+               &d.m_ColOff,
+               &d.m_EndOffA,
+               &d.m_EndRibD,
+               &d.m_BCHoleD0,
+               &d.m_BCHoleD2,
+               &d.m_BCHoleD1,
+               &d.m_BCHoleD3,
+               &d.m_CtrlHoleD4,
+               &d.m_CtrlHoleD5,
+               &d.m_SupHoleD0,
+               &d.m_SupHoleD1,
+               &d.m_SupHoleD3,
+               &d.m_SupHoleD2,
+               &d.m_FillH,
+               &d.m_FillB,
+               &d.m_LinkHoleD0,
+               &d.m_LinkHoleD1,
+               &d.m_LinkHoleD3,
+               &d.m_LinkHoleD2,
+               &d.m_VBraceRibB,
+               &d.m_VBraceHoleD0,
+               &d.m_VBraceD1,
+               &d.m_VBraceD3,
+               &d.m_VBraceD2,
+               &d.m_VBraceD4,
+               &d.m_Result.m_Mv,
+               &d.m_Result.m_VAtMv,
+               &d.m_Result.m_Mh,
+               &d.m_Result.m_Mvk,
+               &d.m_Result.m_Mvp,
+               &d.m_Result.m_Vd,
+               &d.m_Result.m_Vp,
+               &d.m_Result.m_Rmax,
+               &d.m_Result.m_Rmin,
+               &d.m_Result.m_Rh};
     s.tailReals = {&d.m_TrussHoleD0, &d.m_TrussS, &d.m_TrussD4, &d.m_TrussD5, &d.m_TrussEdge};
-    s.ints = {&d.m_nCraneMode,      &d.m_bFatigue,      &d.m_bTorque,
-              &d.m_bUserForce,      &d.m_bVarEnd,       &d.m_nEndType,
-              &d.m_nUpWeld,         &d.m_nDnWeld,       &d.m_nWeldProc,
-              &d.m_nRailFix,        &d.m_nHRibLayout,   &d.m_nHRibEndWeld,
-              &d.m_bVRib,           &d.m_bSRib,         &d.m_nSupport,
-              &d.m_bCtrl,           &d.m_nCtrlType,     &d.m_nColumnRow,
-              &d.m_bAuxTruss,       &d.m_nReserved,     &d.m_nScaleL,
-              &d.m_nScaleH,         &d.m_nScaleS,       &d.m_nBayType,
-              &d.m_nReserved2,      &d.m_nBCBoltNum,    &d.m_nCtrlLink,
-              &d.m_bTrussVert,      &d.m_bTrussEndDiag, &d.m_nLinkRows,
-              &d.m_nVBraceEnd,      &d.m_nVBracePos,    &d.m_Result.m_nMhType,
+    s.ints = {&d.m_Input.m_nCraneMode,
+              &d.m_Input.m_bFatigue,
+              &d.m_Input.m_bTorque,
+              &d.m_Input.m_bUserForce,
+              &d.m_bVarEnd,
+              &d.m_nEndType,
+              &d.m_nUpWeld,
+              &d.m_nDnWeld,
+              &d.m_nWeldProc,
+              &d.m_nRailFix,
+              &d.m_nHRibLayout,
+              &d.m_nHRibEndWeld,
+              &d.m_bVRib,
+              &d.m_bSRib,
+              &d.m_nSupport,
+              &d.m_bCtrl,
+              &d.m_nCtrlType,
+              &d.m_nColumnRow,
+              &d.m_bAuxTruss,
+              &d.m_nReserved,
+              &d.m_Drawing.m_nScaleL,
+              &d.m_Drawing.m_nScaleH,
+              &d.m_Drawing.m_nScaleS,
+              &d.m_nBayType,
+              &d.m_nReserved2,
+              &d.m_nBCBoltNum,
+              &d.m_nCtrlLink,
+              &d.m_bTrussVert,
+              &d.m_bTrussEndDiag,
+              &d.m_nLinkRows,
+              &d.m_nVBraceEnd,
+              &d.m_nVBracePos,
+              &d.m_Result.m_nMhType,
               &d.m_Result.m_nRhType};
     s.tailInts = {&d.m_nTrussFlag1, &d.m_nTrussFlag2};
     s.positions = {&d.m_Result.m_PosMv,   &d.m_Result.m_PosMh,   &d.m_Result.m_PosMvk,
@@ -102,7 +199,7 @@ void SetEveryStoredValue(D& d)
     d.SetFRib(d.GetSBans()->GetSBan(6));
     d.m_Sec->Set(SEC_H, 1234.0);
     d.m_EdSec->Set(SEC_H, 250.0);
-    d.m_PlotName = "GDL-Q7";
+    d.m_Drawing.m_PlotName = "GDL-Q7";
     StoredValues s = Stored(d);
     int k = 0;
     for (std::vector<CReal*>* list : {&s.reals, &s.tailReals})
@@ -144,21 +241,21 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
         d.m_nBayType = bay;
         d.GetRibPos();
         const CRANE_POS stored = d.m_Result.m_PosVd;
-        const CReal span = d.m_Span;
+        const CReal span = d.m_Input.m_Span;
         std::vector<CRANE_POS> positions;
         std::vector<D::PartStableInfo> panels;
         d.CheckPS(positions, panels);
         ASSERT_GE(panels.size(), 2u);
         TextBook([&](COutput& o) { d.OutputPS(&o); });
-        ASSERT_TRUE(d.GetCurGraph());
-        const auto book = PanelDims(*d.GetCurGraph());
-        EXPECT_EQ(d.m_Span.toD(), span.toD());
+        ASSERT_TRUE(d.m_Drawing.GetCurGraph());
+        const auto book = PanelDims(*d.m_Drawing.GetCurGraph());
+        EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
         EXPECT_TRUE(d.m_Result.m_PosVd == stored);
 
         // The last panel's own diagram with the crane where its check put it.
         const int last = static_cast<int>(panels.size()) - 1;
         d.m_Result.m_PosVd = positions[last];
-        const CPtr<CGraph> own = d.GetGraph(CString(), true, D::CAL_VD, last);
+        const CPtr<CGraph> own = d.m_Drawing.GetGraph(CString(), true, D::CAL_VD, last);
         ASSERT_TRUE(own);
         EXPECT_EQ(book, PanelDims(*own)) << "bay " << bay;
         // Its chain ends at the right support centre, the calculation span

@@ -86,7 +86,7 @@ std::string OverlapsInDxf(const CPtr<CGraph>& graph, double share = -0.2)
 TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
 {
     CraneProbe d;
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     d.m_bCtrl = 0;
     d.GuideLoad();
     SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
@@ -167,7 +167,7 @@ TEST_F(CraneBeamTest, BrakeDrawingTextsAreReadable)
             d.m_CtrlT = kind == 1 ? 1500 : 14;
             d.m_CtrlLap = 30;
             d.m_CtrlEdLap = 30;
-            drawings.Add(d.GetCtrlGraph());
+            drawings.Add(d.m_Drawing.GetCtrlGraph());
         }
     }
     const std::vector<std::string> faults = drawings.TextFaults();
@@ -189,7 +189,7 @@ TEST_F(CraneBeamTest, SupportBoltChainTextsStandApart)
         d.m_nLinkRows = rows;
         d.Design();
         const std::string pitch = CString::Formatted("%.0f*%d", d.m_LinkHoleD2.toD(), rows - 1).str();
-        const std::string faults = OverlapsInDxf(d.OutputGraph(7, 0, false, CString()));
+        const std::string faults = OverlapsInDxf(d.m_Drawing.OutputGraph(7, 0, false, CString()));
         EXPECT_EQ(faults.find("\"" + pitch + "\""), std::string::npos) << faults;
         EXPECT_EQ(faults.find("audit"), std::string::npos) << faults;
     }
@@ -219,7 +219,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
         if (c.bolts >= 0)
             d.m_nBCBoltNum = c.bolts;
         d.Design();
-        const CPtr<CGraph> drawing = d.OutputGraph(7, 0, false, CString());
+        const CPtr<CGraph> drawing = d.m_Drawing.OutputGraph(7, 0, false, CString());
         // No two texts of the whole drawing overlap.
         EXPECT_EQ(OverlapsInDxf(drawing, 0.05), "");
         const std::string faults = OverlapsInDxf(drawing);
@@ -232,7 +232,8 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
                    : CString::Formatted("%.0f", d.m_BCHoleD1.toD()).str(),
             CString::Formatted("%.0f", d.m_BCHoleD2.toD()).str(),
             CString::Formatted("%.0f", d.m_CtrlHoleD4.toD()).str(),
-            CString::Formatted("%.0f", d.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(), d.m_PlotName.str()};
+            CString::Formatted("%.0f", d.m_Input.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(),
+            d.m_Drawing.m_PlotName.str()};
         for (const std::string& t : texts)
             EXPECT_EQ(faults.find("\"" + t + "\""), std::string::npos) << t << "\n" << faults;
     }

@@ -176,7 +176,7 @@ std::vector<double> DrawnStiffeners(const CCraneBeamDesign& d, double xl, double
     qdtest::CTempFolder dir;
     const std::string path = dir.File("ribs.dxf");
     CDXFOut out;
-    CPtr<CGraph> graph = d.OutputGraph(1, 3, false, CString());
+    CPtr<CGraph> graph = d.m_Drawing.OutputGraph(1, 3, false, CString());
     if (!graph || out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
         return {};
     graph->DXFOut(out);
@@ -269,7 +269,7 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
         // support's end.
         const double tP = d.GetPRib()->GetT().toD();
         const double xl = d.m_EndOff.toD() + (d.m_nSupport != 0 ? tP : 0.0);
-        const double xr = (d.m_Span - d.m_EndOffA).toD() - (d.m_nSupport == 1 ? tP : 0.0);
+        const double xr = (d.m_Input.m_Span - d.m_EndOffA).toD() - (d.m_nSupport == 1 ? tP : 0.0);
         const std::vector<double> drawn = DrawnStiffeners(d, xl, xr);
         ASSERT_GE(drawn.size(), 3u);
         std::vector<double> lengths;
@@ -284,8 +284,8 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
         if (bay == 1) {
             // The end bay's last two panels: to the column support and on to
             // the end stiffener.
-            EXPECT_NEAR(drawn[drawn.size() - 2], (d.m_Span - d.m_ColOff).toD(), 0.5);
-            EXPECT_NEAR(drawn.back(), (d.m_Span - d.m_EndRibD).toD(), 0.5);
+            EXPECT_NEAR(drawn[drawn.size() - 2], (d.m_Input.m_Span - d.m_ColOff).toD(), 0.5);
+            EXPECT_NEAR(drawn.back(), (d.m_Input.m_Span - d.m_EndRibD).toD(), 0.5);
         }
     }
 }

@@ -18,7 +18,7 @@ namespace {
 void EndBay(CraneProbe& d, double H)
 {
     SetWeldedI(d, H, 400, 400, 10, 20, 20);
-    d.m_Span = 12000;
+    d.m_Input.m_Span = 12000;
     d.m_nBayType = 1;
     d.m_nSupport = 0;
     d.m_EndOff = 5;

@@ -40,7 +40,7 @@ std::vector<std::string> ChainAt(const std::vector<DimRec>& dims, double y)
 
 double TextUnit(const CraneProbe& d)
 {
-    CGraph& g = *d.GetCurGraph();
+    CGraph& g = *d.m_Drawing.GetCurGraph();
     return (g.GetCurTextStyle()->GetTextH() * g.GetDrawProp() * g.GetMinTextProp()).toD();
 }
 
@@ -50,7 +50,7 @@ TEST_F(CraneBeamTest, ElevationChainOfTheDefaultSpan)
 {
     CraneProbe d;
     DefaultSpan(d);
-    CPtr<CGraph> g = d.OutputGraph(1, 0, false, CString());
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(1, 0, false, CString());
     const double th = TextUnit(d);
     const double sy = 20.0 / 20.0;
     const std::vector<DimRec> dims = DimsOf(g->GetBlockByName("Front"));
@@ -68,7 +68,7 @@ TEST_F(CraneBeamTest, ElevationChainOfTheDefaultSpan)
     EXPECT_TRUE(height);
 
     // The stiffener layout picture has the stiffener chain only.
-    g = d.OutputGraph(1, 3, true, CString("图"));
+    g = d.m_Drawing.OutputGraph(1, 3, true, CString("图"));
     const std::vector<DimRec> layout = DimsOf(g->GetBlockByName("Front"));
     EXPECT_EQ(layout.size(), 5u + 2u);
 }
@@ -85,10 +85,10 @@ TEST_F(CraneBeamTest, ElevationLeftColumnIsOneChain)
         d.m_nSupport = 1;
         d.m_PRibHfw = 8;
         d.GetRibPos();
-        d.OutputGraph(1, 0, false, CString());
+        d.m_Drawing.OutputGraph(1, 0, false, CString());
         const double th = TextUnit(d);
         std::vector<DimRec> column;
-        for (const DimRec& r : DimsOf(d.GetCurGraph()->GetBlockByName("Front")))
+        for (const DimRec& r : DimsOf(d.m_Drawing.GetCurGraph()->GetBlockByName("Front")))
             if (std::fabs(r.x1 + 0.2 * th) < 1e-6 && r.x1 == r.x2)
                 column.push_back(r);
         const double top = 500, start = tf1 > 10 ? top - tf1 + 10 : top;
@@ -116,10 +116,10 @@ TEST_F(CraneBeamTest, ShortStiffenersOfOnePanel)
         CraneProbe d;
         DefaultSpan(d);
         d.m_SRibA = c.a1;
-        d.InitGraph(true, false);
-        d.GetCurGraph()->GetMani()->SetCurBlock("Front");
-        EXPECT_EQ(d.GenSRibGraph(1500, 3000, 0), c.m) << c.a1;
-        const std::vector<DimRec> dims = DimsOf(d.GetCurGraph()->GetBlockByName("Front"));
+        d.m_Drawing.InitGraph(true, false);
+        d.m_Drawing.GetCurGraph()->GetMani()->SetCurBlock("Front");
+        EXPECT_EQ(d.m_Drawing.GenSRibGraph(1500, 3000, 0), c.m) << c.a1;
+        const std::vector<DimRec> dims = DimsOf(d.m_Drawing.GetCurGraph()->GetBlockByName("Front"));
         ASSERT_EQ(dims.size(), 1u);
         EXPECT_EQ(dims[0].text, c.text);
     }
@@ -131,7 +131,7 @@ TEST_F(CraneBeamTest, BottomViewOfTheDefaultSpan)
     DefaultSpan(d);
     d.m_SupHoleD1 = 350;
     d.m_SupHoleD3 = 100;
-    CPtr<CGraph> g = d.OutputGraph(2, 0, false, CString());
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(2, 0, false, CString());
     const std::vector<DimRec> dims = DimsOf(g->GetBlockByName("Below"));
     const double sx = 20.0 / 30.0;
     std::vector<double> starts;
@@ -191,7 +191,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
         const std::string what = "support " + std::to_string(c.support) + " bay " + std::to_string(c.bay) + " end " +
                                  std::to_string(c.varEnd) + "/" + std::to_string(c.endType) + " ribs " +
                                  std::to_string(c.ribs);
-        drawings.Add(d.OutputGraph(7, 0, c.bay == 1, CString()));
+        drawings.Add(d.m_Drawing.OutputGraph(7, 0, c.bay == 1, CString()));
         whats.push_back(what);
     }
     const std::vector<structtest::SDxf> read = drawings.Read();
@@ -218,10 +218,11 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     d.m_nCtrlType = 1;
     d.m_CtrlT = 0;
     d.GetRibPos();
-    EXPECT_EQ(structtest::ExportDxf(d.OutputGraph(7, 0, false, CString())).errors, 0);
+    EXPECT_EQ(structtest::ExportDxf(d.m_Drawing.OutputGraph(7, 0, false, CString())).errors, 0);
     d.m_Panels.clear();
     for (int frontMode : {0, 2, 3})
-        EXPECT_EQ(structtest::ExportDxf(d.OutputGraph(7, frontMode, false, CString())).errors, 0) << frontMode;
+        EXPECT_EQ(structtest::ExportDxf(d.m_Drawing.OutputGraph(7, frontMode, false, CString())).errors, 0)
+            << frontMode;
 }
 
 TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
@@ -231,7 +232,7 @@ TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
     d.m_nSupport = 2;
     d.m_nBayType = 1;
     d.GetRibPos();
-    CPtr<CGraph> g = d.OutputGraph(7, 0, false, CString());
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
     for (const char* block : {"Up", "Front", "Below", "Section1", "Section2", "Section4"})
         EXPECT_FALSE(g->GetBlockByName(block)->GetChildren().empty()) << block;
     // The views are laid out without overlapping: the elevation below the
@@ -243,7 +244,7 @@ TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
     EXPECT_GT(std::min(sec1.left.toD(), sec1.right.toD()), std::max(up.left.toD(), up.right.toD()));
     // Support type 0 draws no section 4-4.
     d.m_nSupport = 0;
-    g = d.OutputGraph(6, 0, false, CString());
+    g = d.m_Drawing.OutputGraph(6, 0, false, CString());
     EXPECT_TRUE(g->GetBlockByName("Section4")->GetChildren().empty());
 }
 
@@ -256,7 +257,7 @@ TEST_F(CraneBeamTest, PlanOfProtrudingSupports)
     d.m_nSupport = 1;
     d.GetRibPos();
     const double tP = d.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
-    CPtr<CGraph> g = d.OutputGraph(0, 0, false, CString());
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(0, 0, false, CString());
     const std::vector<cranetest::Seg> beam = cranetest::LinesOf(*g->GetBlockByName("Up"), "Beam");
     auto has = [&](double x1, double y1, double x2, double y2) {
         for (const cranetest::Seg& l : beam)
@@ -286,7 +287,7 @@ TEST_F(CraneBeamTest, ElevationStiffenersAndPanelNumbers)
     d.m_nHRibLayout = 1;
     d.GetRibPos();
     ASSERT_EQ(d.m_Panels.size(), 7u);
-    CPtr<CGraph> g = d.OutputGraph(1, 3, true, CString());
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(1, 3, true, CString());
     const CGBlock& front = *g->GetBlockByName("Front");
     std::set<long> axes;
     for (const cranetest::Seg& l : cranetest::LinesOf(front, "Axis"))
@@ -320,7 +321,7 @@ TEST_F(CraneBeamTest, SupportSectionAndTopViewChains)
     d.m_RailHoleS = 750;
     d.m_RailHoleE = 90;
     d.GetRibPos();
-    CPtr<CGraph> g = d.OutputGraph(7, 0, false, CString());
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
     std::vector<std::string> texts;
     for (const DimRec& r : DimsOf(g->GetBlockByName("Section1")))
         texts.push_back(r.text);

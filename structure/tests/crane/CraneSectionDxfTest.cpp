@@ -81,12 +81,12 @@ TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
             d.SetPlotInfo(0);
         }
         d.m_bCtrl = 0;
-        add(d.GetCtrlGraph(), std::string(b.name) + " section", true);
+        add(d.m_Drawing.GetCtrlGraph(), std::string(b.name) + " section", true);
         d.m_bCtrl = 1;
         d.m_nCtrlType = 0;
         d.m_CtrlB = 1000;
-        add(d.GetCtrlGraph(), std::string(b.name) + " brake", false);
-        add(d.OutputGraph(7, 0, false, CString()), std::string(b.name) + " construction", false);
+        add(d.m_Drawing.GetCtrlGraph(), std::string(b.name) + " brake", false);
+        add(d.m_Drawing.OutputGraph(7, 0, false, CString()), std::string(b.name) + " construction", false);
     }
     // The section tool's shapes: its default C200 and two I sections.
     CSecC c200;

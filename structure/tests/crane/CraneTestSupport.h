@@ -187,7 +187,7 @@ inline void WeldedIProps(double H, double B1, double B2, double tw, double t1, d
 inline void DefaultSpan(CCraneBeamDesign& d)
 {
     SetWeldedI(d, 1000, 400, 400, 10, 20, 20);
-    d.m_Span = 12000;
+    d.m_Input.m_Span = 12000;
     d.m_EndOff = 5;
     d.m_EndOffA = 5;
     d.m_FSBanB = 90;
@@ -247,9 +247,9 @@ inline const CResultInfo* ResultRow(const CCraneBeamDesign& d, const char* item)
 inline void PutCrane(CCraneBeamDesign& d, const CPtr<CCrane>& c, int i)
 {
     d.SetCrane(c, i);
-    d.m_Mu[i] = c->GetDynFactor();
-    d.m_Alpha[i] = c->GetSwayFactor();
-    d.m_Beta[i] = c->GetHFactor();
+    d.m_Input.m_Mu[i] = c->GetDynFactor();
+    d.m_Input.m_Alpha[i] = c->GetSwayFactor();
+    d.m_Input.m_Beta[i] = c->GetHFactor();
 }
 
 } // namespace cranetest

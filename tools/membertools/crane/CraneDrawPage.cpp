@@ -31,7 +31,7 @@ void CPgCraneDraw::ShowGraph()
     if (!design)
         return;
     ++m_nAsked;
-    CPtr<CGraph> graph = design->OutputGraph(7, 0, false, CString());
+    CPtr<CGraph> graph = design->m_Drawing.OutputGraph(7, 0, false, CString());
     if (graph)
         SetGraph(graph);
 }

@@ -286,5 +286,5 @@ void CPgCraneBeamFillet::ShowPicture()
     // The end shape's sketch follows the list.
     ShowSketch(static_cast<QLabel*>(GetDlgItem(IDC_SKETCH)), 21034 + std::clamp(m_nShape, 0, 2));
     if (Design())
-        ShowGraph(Design()->OutputGraph(1, 2, false, CString()));
+        ShowGraph(Design()->m_Drawing.OutputGraph(1, 2, false, CString()));
 }

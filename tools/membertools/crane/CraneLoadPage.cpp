@@ -51,8 +51,9 @@ const SForceRow kForceRows[] = {
 const D::EInput kFactorFields[2][3] = {{D::IN_MU1, D::IN_BETA1, D::IN_ALPHA1}, {D::IN_MU2, D::IN_BETA2, D::IN_ALPHA2}};
 
 // The design's user value of each page force.
-CReal D::*const kUserForce[P::F_COUNT] = {&D::m_UserMv,  &D::m_UserVm,  &D::m_UserVd,  &D::m_UserMh, &D::m_UserMvk,
-                                          &D::m_UserMhk, &D::m_UserMvp, &D::m_UserMhp, &D::m_UserVp};
+CReal D::Input::*const kUserForce[P::F_COUNT] = {&D::Input::m_UserMv,  &D::Input::m_UserVm,  &D::Input::m_UserVd,
+                                                 &D::Input::m_UserMh,  &D::Input::m_UserMvk, &D::Input::m_UserMhk,
+                                                 &D::Input::m_UserMvp, &D::Input::m_UserMhp, &D::Input::m_UserVp};
 
 // The design's force (its user value while the user forces are on); with
 // a writer, its calculation.
@@ -79,24 +80,29 @@ std::vector<SField> LoadFields(P* p)
         Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
         Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
-        RealField(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Span)),
-        RealField(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5), Member(&D::m_OutLen)),
-        RealField(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Eta)),
-        RealField(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Gamma)),
-        RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8), Member(&D::m_AddVLoad)),
-        RealField(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9), Member(&D::m_AddHLoad)),
+        RealField(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Input, &D::Input::m_Span)),
+        RealField(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5),
+                  Member(&D::m_Input, &D::Input::m_OutLen)),
+        RealField(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Input, &D::Input::m_Eta)),
+        RealField(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Input, &D::Input::m_Gamma)),
+        RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8),
+                  Member(&D::m_Input, &D::Input::m_AddVLoad)),
+        RealField(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9),
+                  Member(&D::m_Input, &D::Input::m_AddHLoad)),
         Ctrl(EditCtrl(P::IDC_RAILNAME, "吊车轨道选用", 10)),
         Ctrl(CtrlAt(P::IDC_RAILBUTTON, ECtrl::Button, "...", 10, 2)),
-        RealField(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11), Member(&D::m_VDefLimit)),
-        RealField(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_HDefLimit)),
+        RealField(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11),
+                  Member(&D::m_Input, &D::Input::m_VDefLimit)),
+        RealField(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12),
+                  Member(&D::m_Input, &D::Input::m_HDefLimit)),
         Ctrl(CtrlAt(23098, ECtrl::Label, "验算控制", 13, 0, 3)),
         CheckField(&p->m_bFatigue,
                    CtrlAt(P::IDC_FATIGUE, ECtrl::Check, "依《钢结构设计规范》6.1.1条，对中级工作制吊车梁进行疲劳验算",
                           14, 0, 3),
-                   Member(&D::m_bFatigue)),
+                   Member(&D::m_Input, &D::Input::m_bFatigue)),
         CheckField(&p->m_bTorque,
                    CtrlAt(P::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15, 0, 3),
-                   Member(&D::m_bTorque)),
+                   Member(&D::m_Input, &D::Input::m_bTorque)),
         CheckField(&p->m_bUserForce, CtrlAt(P::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
         Ctrl(CtrlAt(P::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
@@ -226,11 +232,11 @@ void CPgCraneBeamLoad::PageFromDesign()
 void CPgCraneBeamLoad::UpdatePageCranes()
 {
     const D& d = *Design();
-    m_nArrangement = d.m_nCraneMode;
+    m_nArrangement = d.m_Input.m_nCraneMode;
     for (int i = 0; i < 2; ++i) {
-        m_Mu[i] = d.m_Mu[i].toD();
-        m_Beta[i] = d.m_Beta[i].toD();
-        m_Alpha[i] = d.m_Alpha[i].toD();
+        m_Mu[i] = d.m_Input.m_Mu[i].toD();
+        m_Beta[i] = d.m_Input.m_Beta[i].toD();
+        m_Alpha[i] = d.m_Input.m_Alpha[i].toD();
         m_Crane[i] = d.GetCrane(i);
     }
     UpdateFatigueCheck();
@@ -240,7 +246,7 @@ void CPgCraneBeamLoad::UpdatePageCranes()
 void CPgCraneBeamLoad::UpdatePageForces()
 {
     const D& d = *Design();
-    m_bUserForce = d.m_bUserForce;
+    m_bUserForce = d.m_Input.m_bUserForce;
     for (int f = 0; f < F_COUNT; ++f)
         m_Force[f] = DesignForce(d, static_cast<EForce>(f), nullptr, false).toD();
     FillForceGrid();
@@ -340,28 +346,28 @@ void CPgCraneBeamLoad::DesignFromPage()
 void CPgCraneBeamLoad::UpdateDesignCranes()
 {
     D& d = *Design();
-    d.m_nCraneMode = m_nArrangement;
+    d.m_Input.m_nCraneMode = m_nArrangement;
     for (int i = 0; i < 2; ++i) {
         // Two identical cranes: crane 1 and its factors on both indices.
         const int from = m_nArrangement == 1 ? 0 : i;
         if (m_Crane[from])
             d.SetCrane(m_Crane[from], i);
-        d.m_Mu[i] = m_Mu[from];
-        d.m_Beta[i] = m_Beta[from];
-        d.m_Alpha[i] = m_Alpha[from];
+        d.m_Input.m_Mu[i] = m_Mu[from];
+        d.m_Input.m_Beta[i] = m_Beta[from];
+        d.m_Input.m_Alpha[i] = m_Alpha[from];
     }
 }
 
 void CPgCraneBeamLoad::UpdateDesignForces()
 {
     D& d = *Design();
-    d.m_bUserForce = m_bUserForce;
+    d.m_Input.m_bUserForce = m_bUserForce;
     // The page shows the computed forces while the engineer's own are off:
     // those stay as they were stored.
     if (!m_bUserForce)
         return;
     for (int f = 0; f < F_COUNT; ++f)
-        d.*kUserForce[f] = m_Force[f];
+        d.m_Input.*kUserForce[f] = m_Force[f];
 }
 
 bool CPgCraneBeamLoad::OnKillActive()
@@ -461,7 +467,7 @@ void CPgCraneBeamLoad::ApplyCraneChange()
     CPgCraneBase::UpdateDesign();
     UpdateDesignCranes();
     // New cranes give new forces: the engineer's own are dropped.
-    Design()->m_bUserForce = 0;
+    Design()->m_Input.m_bUserForce = 0;
     CountStep();
     Design()->GuideLoad();
     UpdatePage();
@@ -615,7 +621,7 @@ void CPgCraneBeamLoad::ShowPicture()
         static const D::CAL_TYPE kinds[] = {D::CAL_VD,  D::CAL_MV,  D::CAL_VM,  D::CAL_MH,
                                             D::CAL_MVK, D::CAL_MHK, D::CAL_MVP, D::CAL_VP};
         const int32_t row = SelectedRow(ForceGrid());
-        graph = Design()->GetGraph(CString(), false, row >= 1 && row <= 8 ? kinds[row - 1] : D::CAL_MHP, -1);
+        graph = Design()->m_Drawing.GetGraph(CString(), false, row >= 1 && row <= 8 ? kinds[row - 1] : D::CAL_MHP, -1);
     }
     ShowGraph(graph);
 }

@@ -35,11 +35,47 @@ CReal D::*const kValues[PV_COUNT] = {
     &D::m_TrussEdge,
 };
 
-int32_t D::*const kSwitches[PS_COUNT] = {
-    &D::m_nScaleL,     &D::m_nScaleH,     &D::m_nScaleS,    &D::m_nBayType,      &D::m_bSRib,
-    &D::m_bVRib,       &D::m_nSupport,    &D::m_nCtrlType,  &D::m_nRailFix,      &D::m_bAuxTruss,
-    &D::m_bCtrl,       &D::m_nCtrlLink,   &D::m_bTrussVert, &D::m_bTrussEndDiag, &D::m_nLinkRows,
-    &D::m_nTrussFlag1, &D::m_nTrussFlag2, &D::m_nVBracePos, &D::m_nVBraceEnd,
+// The design's member behind each switch, in the design or in one of its
+// parts: Of to set it, Get to read it.
+template <auto Member>
+struct SwitchOwn {
+    static int32_t& Of(D& d) { return d.*Member; }
+    static int32_t Get(const D& d) { return d.*Member; }
+};
+template <auto Part, auto Member>
+struct SwitchInPart {
+    static int32_t& Of(D& d) { return (d.*Part).*Member; }
+    static int32_t Get(const D& d) { return (d.*Part).*Member; }
+};
+struct SwitchOf {
+    int32_t& (*Of)(D&);
+    int32_t (*Get)(const D&);
+};
+template <class A>
+constexpr SwitchOf MakeSwitch()
+{
+    return {&A::Of, &A::Get};
+}
+const SwitchOf kSwitches[PS_COUNT] = {
+    MakeSwitch<SwitchInPart<&D::m_Drawing, &D::Drawings::m_nScaleL>>(),
+    MakeSwitch<SwitchInPart<&D::m_Drawing, &D::Drawings::m_nScaleH>>(),
+    MakeSwitch<SwitchInPart<&D::m_Drawing, &D::Drawings::m_nScaleS>>(),
+    MakeSwitch<SwitchOwn<&D::m_nBayType>>(),
+    MakeSwitch<SwitchOwn<&D::m_bSRib>>(),
+    MakeSwitch<SwitchOwn<&D::m_bVRib>>(),
+    MakeSwitch<SwitchOwn<&D::m_nSupport>>(),
+    MakeSwitch<SwitchOwn<&D::m_nCtrlType>>(),
+    MakeSwitch<SwitchOwn<&D::m_nRailFix>>(),
+    MakeSwitch<SwitchOwn<&D::m_bAuxTruss>>(),
+    MakeSwitch<SwitchOwn<&D::m_bCtrl>>(),
+    MakeSwitch<SwitchOwn<&D::m_nCtrlLink>>(),
+    MakeSwitch<SwitchOwn<&D::m_bTrussVert>>(),
+    MakeSwitch<SwitchOwn<&D::m_bTrussEndDiag>>(),
+    MakeSwitch<SwitchOwn<&D::m_nLinkRows>>(),
+    MakeSwitch<SwitchOwn<&D::m_nTrussFlag1>>(),
+    MakeSwitch<SwitchOwn<&D::m_nTrussFlag2>>(),
+    MakeSwitch<SwitchOwn<&D::m_nVBracePos>>(),
+    MakeSwitch<SwitchOwn<&D::m_nVBraceEnd>>(),
 };
 
 // Switches the page edits; the others go back as they came.
@@ -343,25 +379,25 @@ void TrussChoices(COutput& o, bool diagonals, bool other)
 SPlotData PlotFromDesign(const CCraneBeamDesign& d)
 {
     SPlotData p;
-    p.name = d.m_PlotName;
+    p.name = d.m_Drawing.m_PlotName;
     for (int32_t i = 0; i < PS_COUNT; ++i)
-        p.sw[i] = d.*kSwitches[i];
+        p.sw[i] = kSwitches[i].Get(d);
     for (int32_t i = 0; i < PV_COUNT; ++i)
         p.v[i] = kValues[i] ? (d.*kValues[i]).toD() : static_cast<double>(d.m_nBCBoltNum);
     p.fsban = d.GetFSBan();
     p.vbrib = d.GetVBraceRib();
     p.lib = d.GetSBans();
     const double spacing = d.m_HRibA.toD();
-    const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Span.toD() / spacing - 1.0) : 0.0;
+    const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Input.m_Span.toD() / spacing - 1.0) : 0.0;
     p.N = n >= 2.0 && n < 1000.0 ? static_cast<int32_t>(n) : 1;
     return p;
 }
 
 void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
 {
-    d.m_PlotName = p.name;
+    d.m_Drawing.m_PlotName = p.name;
     for (EPlotSwitch i : kEdited)
-        d.*kSwitches[i] = p.sw[i];
+        kSwitches[i].Of(d) = p.sw[i];
     for (int32_t i = 0; i < PV_COUNT; ++i) {
         if (kValues[i])
             d.*kValues[i] = p.v[i];
@@ -383,7 +419,7 @@ CString PlotRefusal(const CCraneBeamDesign& d, const SPlotData& p)
     CCraneBeamDesign probe(d);
     PlotToDesign(p, probe);
     for (int32_t i = 0; i < PS_COUNT; ++i)
-        probe.*kSwitches[i] = p.sw[i];
+        kSwitches[i].Of(probe) = p.sw[i];
     const CRuleTable rules(CCraneBeamDesign::DrawingRules());
     const SInputRule* broken = rules.FirstBroken([&probe](int32_t f, double& v) { return probe.DrawingValue(f, v); });
     return broken ? probe.RuleMessage(*broken) : CString();
@@ -547,15 +583,16 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 2:
         banner("梁长方向比例");
-        Line(o, {T("吊车梁跨度为："), N(d.m_Span), MM});
-        Line(o, {T("按当前比例，吊车梁绘制长度为："), N(d.m_Span.toD() / std::max(1, d.m_nScaleL)), MM});
+        Line(o, {T("吊车梁跨度为："), N(d.m_Input.m_Span), MM});
+        Line(o,
+             {T("按当前比例，吊车梁绘制长度为："), N(d.m_Input.m_Span.toD() / std::max(1, d.m_Drawing.m_nScaleL)), MM});
         return;
     case 3:
     case 4:
         banner(id == 3 ? "梁高方向比例" : "剖面图比例");
         Line(o, {T("吊车梁高度为："), N(H), MM});
         Line(o, {T(id == 3 ? "按当前比例，吊车梁绘制高度为：" : "按当前比例，剖面图绘制高度为："),
-                 N(H.toD() / std::max(1, id == 3 ? d.m_nScaleH : d.m_nScaleS)), MM});
+                 N(H.toD() / std::max(1, id == 3 ? d.m_Drawing.m_nScaleH : d.m_Drawing.m_nScaleS)), MM});
         return;
     case 11:
         banner("梁端信息");
@@ -627,7 +664,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         banner("底板板件选择");
         const CPtr<CCrane> c1 = d.GetCrane(0), c2 = d.GetCrane(1);
         const double q1 = c1 ? c1->GetHoistLoad().toD() : 0.0;
-        if (d.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
+        if (d.m_Input.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
             Line(o, {T("吊车1起重量：Q"), S("1"), T("="), N(q1), T(" t")});
             Line(o, {T("吊车2起重量：Q"), S("2"), T("="), N(c2->GetHoistLoad()), T(" t")});
         } else {

@@ -423,5 +423,5 @@ void CPgCraneBeamRib::OnAutoDesign()
 void CPgCraneBeamRib::ShowPicture()
 {
     if (Design())
-        ShowGraph(Design()->OutputGraph(1, 3, false, CString()));
+        ShowGraph(Design()->m_Drawing.OutputGraph(1, 3, false, CString()));
 }

@@ -189,7 +189,7 @@ bool CPgCraneBeamSec::DerivedValue(int32_t key, double& value) const
     case KEY_WIDTH_LOW: value = m_fWidth - half; return true;
     case KEY_PANEL: value = m_fT; return m_nBrakeKind == 1;
     case KEY_PANEL_SPAN: {
-        const double span = Design()->m_Span.toD();
+        const double span = Design()->m_Input.m_Span.toD();
         if (m_nBrakeKind != 1 || !(m_fT > 0))
             return false;
         value = std::trunc(span / m_fT) * m_fT - span;
@@ -338,5 +338,5 @@ void CPgCraneBeamSec::WriteText(COutput& out)
 
 void CPgCraneBeamSec::ShowPicture()
 {
-    ShowGraph(Design()->GetCtrlGraph());
+    ShowGraph(Design()->m_Drawing.GetCtrlGraph());
 }

@@ -138,7 +138,7 @@ void CPgCtrlBan::Refresh()
     data.SetString(IDC_BOLT, m_pBolt ? m_pBolt->GetDefaultDesc(true) : CString());
     data.SetString(IDC_COLBOLT, m_pColBolt ? m_pColBolt->GetDefaultDesc(true) : CString());
     if (m_pPreview)
-        if (CPtr<CGraph> graph = m_Sheet.GetDesign().GetCtrlGraph())
+        if (CPtr<CGraph> graph = m_Sheet.GetDesign().m_Drawing.GetCtrlGraph())
             m_pPreview->SetGraph(graph);
     ShowForLink();
 }

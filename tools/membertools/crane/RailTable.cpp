@@ -38,23 +38,23 @@ CString RailCellText(const CRANE_ORBIT& rail, const SRailCol& c)
 CRANE_ORBIT CRANE_ORBIT::Of(const CCraneBeamDesign& d)
 {
     CRANE_ORBIT r;
-    r.m_Name = d.m_RailName;
-    r.m_H = d.m_RailH;
-    r.m_B = d.m_RailB;
-    r.m_Weight = d.m_RailWeight;
-    r.m_Iy = d.m_RailI;
-    r.m_nID = d.m_nRailID;
+    r.m_Name = d.m_Input.m_RailName;
+    r.m_H = d.m_Input.m_RailH;
+    r.m_B = d.m_Input.m_RailB;
+    r.m_Weight = d.m_Input.m_RailWeight;
+    r.m_Iy = d.m_Input.m_RailI;
+    r.m_nID = d.m_Input.m_nRailID;
     return r;
 }
 
 void CRANE_ORBIT::To(CCraneBeamDesign& d) const
 {
-    d.m_RailName = m_Name;
-    d.m_RailH = m_H;
-    d.m_RailB = m_B;
-    d.m_RailWeight = m_Weight;
-    d.m_RailI = m_Iy;
-    d.m_nRailID = m_nID;
+    d.m_Input.m_RailName = m_Name;
+    d.m_Input.m_RailH = m_H;
+    d.m_Input.m_RailB = m_B;
+    d.m_Input.m_RailWeight = m_Weight;
+    d.m_Input.m_RailI = m_Iy;
+    d.m_Input.m_nRailID = m_nID;
 }
 
 CString GetRailTablePath()

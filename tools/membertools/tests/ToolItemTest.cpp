@@ -353,8 +353,8 @@ TEST_F(ToolItems, AStoredCraneBeamIsReadWithoutAFirstDesign)
     m_Tools.AddTool(crane);
     auto* saved = static_cast<CCraneBeamDesign*>(crane.GetData());
     EXPECT_FALSE(saved->m_results.empty());
-    saved->m_Span = 9000.0;
-    saved->m_OutLen = 9000.0;
+    saved->m_Input.m_Span = 9000.0;
+    saved->m_Input.m_OutLen = 9000.0;
     saved->DesignBeam();
     saved->DesignOther();
     saved->Check();
@@ -372,7 +372,7 @@ TEST_F(ToolItems, AStoredCraneBeamIsReadWithoutAFirstDesign)
     }
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->m_results.empty());
-    EXPECT_DOUBLE_EQ(read->m_Span.toD(), 9000.0);
+    EXPECT_DOUBLE_EQ(read->m_Input.m_Span.toD(), 9000.0);
     read->Check();
     ASSERT_EQ(read->m_results.size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {

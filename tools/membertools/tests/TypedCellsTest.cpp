@@ -107,13 +107,13 @@ TEST_F(CraneCells, FactorForceAndStiffenerGrids)
     CCraneBeamDesign& d = m_Sheet->GetDesign();
     CPgCraneBeamLoad& load = m_Sheet->m_Load;
     // Crane 1's dynamic, braking and sway factors.
-    CReal* factors[] = {&d.m_Mu[0], &d.m_Beta[0], &d.m_Alpha[0]};
+    CReal* factors[] = {&d.m_Input.m_Mu[0], &d.m_Input.m_Beta[0], &d.m_Input.m_Alpha[0]};
     for (int32_t col = 2; col <= 4; ++col)
         ExpectEveryTypoRefused(
             m_Said, load.CraneGrid(), 1, col, [&factors, col] { return factors[col - 2]->toD(); }, kNoNumber);
     // The user's forces, row by row.
     Click(&load, CPgCraneBeamLoad::IDC_USERFORCE);
-    ASSERT_EQ(d.m_bUserForce, 1);
+    ASSERT_EQ(d.m_Input.m_bUserForce, 1);
     for (int32_t row = 1; row <= 8; ++row)
         ExpectEveryTypoRefused(
             m_Said, load.ForceGrid(), row, 2,

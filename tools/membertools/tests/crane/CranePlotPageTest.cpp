@@ -229,7 +229,7 @@ TEST_F(CranePlot, ScalesCountsAndLengthsAsTyped)
     EXPECT_TRUE(Edit("底板长度H(mm)", "600"));
     // Leaving the page writes the copy: the count truncated.
     ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
-    EXPECT_EQ(Design().m_nScaleL, 2);
+    EXPECT_EQ(Design().m_Drawing.m_nScaleL, 2);
     EXPECT_EQ(Design().m_nBCBoltNum, 3);
     EXPECT_DOUBLE_EQ(Design().m_FSBanH.toD(), 600.0);
 }
@@ -297,7 +297,8 @@ TEST_F(CranePlot, PageAndDesignRefuseTheSameValuesInTheSameWords)
         std::string message;
         bool designRefuses;
     } cases[] = {
-        {"剖面图比例1:", "0.9995", [](CCraneBeamDesign& d) { d.m_nScaleS = 0; }, "剖面图的画图比例不能小于1", true},
+        {"剖面图比例1:", "0.9995", [](CCraneBeamDesign& d) { d.m_Drawing.m_nScaleS = 0; }, "剖面图的画图比例不能小于1",
+         true},
         {"梁端偏离轴线距离(mm)", "0", [](CCraneBeamDesign& d) { d.m_EndOff = 0.0; },
          "吊车梁端部偏离轴线的距离必须大于零", true},
         {"填板高度(mm)", "100", [](CCraneBeamDesign& d) { d.m_FillH = 100.0; },

@@ -78,9 +78,9 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
         // shows, the value of another page untouched).
         bool frontPageRefuses;
     } cases[] = {
-        {"span", [](CCraneBeamDesign& d) -> CReal& { return d.m_Span; }, 12345.5, 1e300,
+        {"span", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Span; }, 12345.5, 1e300,
          "吊车梁跨度(mm)为1e+300，必须大于0且不大于150000！", true},
-        {"dynamic factor", [](CCraneBeamDesign& d) -> CReal& { return d.m_Mu[0]; }, 1.0625, 0.5,
+        {"dynamic factor", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Mu[0]; }, 1.0625, 0.5,
          "吊车一的动力系数不能小于1.0！", true},
         {"end offset", [](CCraneBeamDesign& d) -> CReal& { return d.m_EndOff; }, 12.375, 0.0,
          "吊车梁端部偏离轴线的距离必须大于零", false},
@@ -150,21 +150,21 @@ TEST_F(CraneProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
     SaveNewCrane(file, [](CCraneBeamDesign& d) {
         for (int i = 0; i < 2; ++i) {
             d.GetCrane(i);
-            d.m_Mu[i] = 1.05;
-            d.m_Beta[i] = 0.123456789;
-            d.m_Alpha[i] = 0.1;
+            d.m_Input.m_Mu[i] = 1.05;
+            d.m_Input.m_Beta[i] = 0.123456789;
+            d.m_Input.m_Alpha[i] = 0.1;
         }
-        d.m_Span = 12345.678;
-        d.m_OutLen = 12345.678;
-        d.m_Eta = 1.05;
-        d.m_Gamma = 1.4;
-        d.m_AddVLoad = 0.1;
-        d.m_AddHLoad = 0.3;
-        d.m_VDefLimit = 600.7;
-        d.m_HDefLimit = 1234.567;
-        d.m_bUserForce = 1;
-        d.m_UserMv = 123.456789e6;
-        d.m_UserVd = 98.7654321e3;
+        d.m_Input.m_Span = 12345.678;
+        d.m_Input.m_OutLen = 12345.678;
+        d.m_Input.m_Eta = 1.05;
+        d.m_Input.m_Gamma = 1.4;
+        d.m_Input.m_AddVLoad = 0.1;
+        d.m_Input.m_AddHLoad = 0.3;
+        d.m_Input.m_VDefLimit = 600.7;
+        d.m_Input.m_HDefLimit = 1234.567;
+        d.m_Input.m_bUserForce = 1;
+        d.m_Input.m_UserMv = 123.456789e6;
+        d.m_Input.m_UserVd = 98.7654321e3;
         d.m_RailHoleD = 21.7;
         d.m_RailHoleE = 90.1;
         d.m_AddHoleE = 60.3;

@@ -58,7 +58,7 @@ TEST_F(CraneSec, BoltedRailBoltsMoveInsideTheFlange)
 
 TEST_F(CraneSec, BrakeTrussPanelDividesTheSpan)
 {
-    ASSERT_DOUBLE_EQ(Design().m_Span.toD(), 12000.0);
+    ASSERT_DOUBLE_EQ(Design().m_Input.m_Span.toD(), 12000.0);
     Click(Page(), S::IDC_BRAKE);
     EXPECT_EQ(Design().m_bCtrl, 1);
     Choose(Page(), S::IDC_BRAKEKIND, 1);

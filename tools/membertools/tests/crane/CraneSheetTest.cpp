@@ -89,16 +89,16 @@ TEST_F(CraneSheet, SpanSetsTheLengthAndTheIncreaseFactorByItsBand)
         Type(Load(), P::IDC_SPAN, c.span);
         EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), c.span);
         EXPECT_EQ(Text(Load(), P::IDC_ETA), c.eta);
-        EXPECT_DOUBLE_EQ(Design().m_Span.toD(), std::atof(c.span));
-        EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), std::atof(c.span));
-        EXPECT_NEAR(Design().m_Eta.toD(), std::atof(c.eta), 1e-6);
+        EXPECT_DOUBLE_EQ(Design().m_Input.m_Span.toD(), std::atof(c.span));
+        EXPECT_DOUBLE_EQ(Design().m_Input.m_OutLen.toD(), std::atof(c.span));
+        EXPECT_NEAR(Design().m_Input.m_Eta.toD(), std::atof(c.eta), 1e-6);
     }
     Type(Load(), P::IDC_SPAN, "12x");
     EXPECT_NE(PaneText().find("吊车梁跨度输入不对！"), std::string::npos);
-    EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 20000.0);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_Span.toD(), 20000.0);
     Type(Load(), P::IDC_SPAN, "0");
     EXPECT_NE(PaneText().find("吊车梁跨度必须大于0！"), std::string::npos);
-    EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 20000.0);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_Span.toD(), 20000.0);
 }
 
 // Typed key by key: each prefix ("1", "1e", "1e1" = 10 mm of "1e10") is
@@ -107,7 +107,7 @@ TEST_F(CraneSheet, SpanSetsTheLengthAndTheIncreaseFactorByItsBand)
 TEST_F(CraneSheet, ARefusedSpanLeavesNoPrefixBehind)
 {
     Type(Load(), P::IDC_SPAN, "9000");
-    ASSERT_DOUBLE_EQ(Design().m_Span.toD(), 9000.0);
+    ASSERT_DOUBLE_EQ(Design().m_Input.m_Span.toD(), 9000.0);
     const struct {
         const char* typed;
         const char* said;
@@ -123,9 +123,9 @@ TEST_F(CraneSheet, ARefusedSpanLeavesNoPrefixBehind)
         // Said in a box too: a tab click or a save may follow at once, and
         // the pane is of the page left.
         EXPECT_EQ(m_Said.Texts(), std::vector<CString>{c.said});
-        EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 9000.0);
-        EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 9000.0);
-        EXPECT_NEAR(Design().m_Eta.toD(), 1.04, 1e-12);
+        EXPECT_DOUBLE_EQ(Design().m_Input.m_Span.toD(), 9000.0);
+        EXPECT_DOUBLE_EQ(Design().m_Input.m_OutLen.toD(), 9000.0);
+        EXPECT_NEAR(Design().m_Input.m_Eta.toD(), 1.04, 1e-12);
         EXPECT_EQ(Text(Load(), P::IDC_SPAN), "9000");
         EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "9000");
         EXPECT_EQ(Text(Load(), P::IDC_ETA), "1.04");
@@ -134,23 +134,23 @@ TEST_F(CraneSheet, ARefusedSpanLeavesNoPrefixBehind)
     EXPECT_EQ(ShowTab(m_Sheet, TAB_SEC), TAB_SEC);
     CStream out = CStream::CreateMemory();
     m_Item->Save(out);
-    EXPECT_DOUBLE_EQ(static_cast<CCraneBeamDesign*>(m_Item->GetData())->m_Span.toD(), 9000.0);
+    EXPECT_DOUBLE_EQ(static_cast<CCraneBeamDesign*>(m_Item->GetData())->m_Input.m_Span.toD(), 9000.0);
     // A refused length goes back too.
     ShowTab(m_Sheet, TAB_LOAD);
     TypeKeys(Load(), P::IDC_OUTLEN, "18001");
-    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 9000.0);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_OutLen.toD(), 9000.0);
     EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "9000");
     TypeKeys(Load(), P::IDC_OUTLEN, "18000");
-    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 18000.0);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_OutLen.toD(), 18000.0);
 }
 
 TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
 {
     Type(Load(), P::IDC_OUTLEN, "24000");
-    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_OutLen.toD(), 24000.0);
     Type(Load(), P::IDC_OUTLEN, "24001");
     EXPECT_NE(PaneText().find("吊车梁计算跨度太大了！"), std::string::npos);
-    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0) << "a refused value never reaches the design";
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_OutLen.toD(), 24000.0) << "a refused value never reaches the design";
     // Said in the text pane and in a box: a tab click or a save may follow.
     EXPECT_EQ(m_Said.Texts(), std::vector<CString>{"吊车梁计算跨度太大了！"});
     m_Said.Clear();
@@ -160,11 +160,11 @@ TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
     TypeUnfinished(Load(), P::IDC_OUTLEN, "24001");
     EXPECT_EQ(ShowTab(m_Sheet, TAB_FILLET), TAB_LOAD);
     EXPECT_TRUE(m_Said.Said("吊车梁计算跨度太大了！"));
-    EXPECT_DOUBLE_EQ(Design().m_OutLen.toD(), 24000.0);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_OutLen.toD(), 24000.0);
     // η1 of 1.0 passes, below it is refused.
     Type(Load(), P::IDC_OUTLEN, "12000");
     Type(Load(), P::IDC_ETA, "1.0");
-    EXPECT_DOUBLE_EQ(Design().m_Eta.toD(), 1.0);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_Eta.toD(), 1.0);
     Type(Load(), P::IDC_ETA, "0.99");
     EXPECT_NE(PaneText().find("竖向荷载增大系数不能小于1.0！"), std::string::npos);
 }
@@ -172,7 +172,7 @@ TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
 TEST_F(CraneSheet, OneCraneGivesTheDesignsForces)
 {
     Choose(Load(), P::IDC_ARRANGEMENT, 0);
-    EXPECT_EQ(Design().m_nCraneMode, 0);
+    EXPECT_EQ(Design().m_Input.m_nCraneMode, 0);
     EXPECT_NEAR(ForceCell(1), 422.48, 0.01);
     EXPECT_NEAR(ForceCell(2), 1035.07, 0.01);
     EXPECT_NEAR(ForceCell(5), 704.13, 0.01);
@@ -188,32 +188,32 @@ TEST_F(CraneSheet, UserForcesAreTakenInKiloNewtonsAndDroppedByANewArrangement)
     EXPECT_TRUE(grid->GetItemState(2, 2) & GVIS_READONLY);
     const double computedMv = Design().GetMaxMv(nullptr, false).toD();
     Click(Load(), P::IDC_USERFORCE);
-    EXPECT_EQ(Design().m_bUserForce, 1);
-    EXPECT_NEAR(Design().m_UserMv.toD(), computedMv, computedMv * 1e-6) << "the shown forces become the user's";
+    EXPECT_EQ(Design().m_Input.m_bUserForce, 1);
+    EXPECT_NEAR(Design().m_Input.m_UserMv.toD(), computedMv, computedMv * 1e-6) << "the shown forces become the user's";
     EXPECT_EQ(Text(Load(), P::IDC_FORCECAPTION), "吊车梁设计内力(提示：双击可编辑内力)");
     EXPECT_FALSE(grid->GetItemState(2, 2) & GVIS_READONLY);
 
     grid->CommitEdit(2, 2, "250");
-    EXPECT_DOUBLE_EQ(Design().m_UserMv.toD(), 2.5e8);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_UserMv.toD(), 2.5e8);
     EXPECT_EQ(grid->GetItemText(2, 2), CString("250.000"));
     grid->CommitEdit(1, 2, "300");
-    EXPECT_DOUBLE_EQ(Design().m_UserVd.toD(), 3.0e5);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_UserVd.toD(), 3.0e5);
     // A typo and an empty cell are refused in words, a value below −0.001
     // silently; a tiny negative one and a huge one with the row's message.
     for (const char* text : {"25o", "", "abc", "-5"}) {
         m_Said.Clear();
         grid->CommitEdit(2, 2, text);
-        EXPECT_DOUBLE_EQ(Design().m_UserMv.toD(), 2.5e8) << text;
+        EXPECT_DOUBLE_EQ(Design().m_Input.m_UserMv.toD(), 2.5e8) << text;
         EXPECT_EQ(m_Said.Joined(), CString(text == std::string("-5") ? "" : "输入数据不合法，请检查数据！")) << text;
     }
     grid->CommitEdit(2, 2, "-0.0005");
     EXPECT_TRUE(m_Said.Said("强度计算用跨中最大竖向弯矩设计值不应小于零！"));
     grid->CommitEdit(2, 2, "100001");
     EXPECT_TRUE(m_Said.Said("强度计算用跨中最大竖向弯矩设计值太大了！"));
-    EXPECT_DOUBLE_EQ(Design().m_UserMv.toD(), 2.5e8);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_UserMv.toD(), 2.5e8);
 
     Choose(Load(), P::IDC_ARRANGEMENT, 0);
-    EXPECT_EQ(Design().m_bUserForce, 0);
+    EXPECT_EQ(Design().m_Input.m_bUserForce, 0);
     EXPECT_FALSE(Checked(Load(), P::IDC_USERFORCE));
     EXPECT_NEAR(ForceCell(2), 1035.07, 0.01);
 }
@@ -230,8 +230,8 @@ TEST_F(CraneSheet, CraneFactorsWithTheirRowsPrefix)
     EXPECT_TRUE(m_Said.Texts().empty());
     grid->CommitEdit(1, 2, "1.001");
     // Two identical cranes: both indices take crane 1's factor.
-    EXPECT_NEAR(Design().m_Mu[0].toD(), 1.001, 1e-6);
-    EXPECT_NEAR(Design().m_Mu[1].toD(), 1.001, 1e-6);
+    EXPECT_NEAR(Design().m_Input.m_Mu[0].toD(), 1.001, 1e-6);
+    EXPECT_NEAR(Design().m_Input.m_Mu[1].toD(), 1.001, 1e-6);
     EXPECT_EQ(grid->GetItemText(1, 2), CString("1.001"));
     // A factor the grid refuses, the design refuses in the same words.
     const struct {
@@ -250,7 +250,7 @@ TEST_F(CraneSheet, CraneFactorsWithTheirRowsPrefix)
         EXPECT_EQ(m_Said.Joined(), CString(c.message));
         CCraneBeamDesign stored(Design());
         EXPECT_EQ(stored.InputRefusal(), CString());
-        (c.col == 2 ? stored.m_Mu : stored.m_Alpha)[0] = c.stored;
+        (c.col == 2 ? stored.m_Input.m_Mu : stored.m_Input.m_Alpha)[0] = c.stored;
         EXPECT_EQ(stored.InputRefusal(), CString(c.message));
     }
 }
@@ -273,14 +273,14 @@ TEST_F(CraneSheet, AKeystrokeRunsOneValidationOneStepOneRefresh)
 
 TEST_F(CraneSheet, SaveWithTheLoadPageInFrontHoldsWhatWasTyped)
 {
-    const double before = Design().m_VDefLimit.toD();
+    const double before = Design().m_Input.m_VDefLimit.toD();
     ASSERT_NE(before, 600.0);
     Type(Load(), P::IDC_VDEF, "600");
-    EXPECT_DOUBLE_EQ(Design().m_VDefLimit.toD(), before) << "the limit is written when the page is left";
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_VDefLimit.toD(), before) << "the limit is written when the page is left";
     CStream out = CStream::CreateMemory();
     m_Item->Save(out);
     auto* saved = static_cast<CCraneBeamDesign*>(m_Item->GetData());
-    EXPECT_DOUBLE_EQ(saved->m_VDefLimit.toD(), 600.0);
+    EXPECT_DOUBLE_EQ(saved->m_Input.m_VDefLimit.toD(), 600.0);
     // The record: the item's base ("吊车梁设计"), then the design, which
     // reads back equal.
     const std::vector<uint8_t>& bytes = out.GetBytes();
@@ -294,7 +294,7 @@ TEST_F(CraneSheet, SaveWithTheLoadPageInFrontHoldsWhatWasTyped)
     // A refused value is not saved.
     Type(Load(), P::IDC_VDEF, "0");
     m_Item->Save(out);
-    EXPECT_DOUBLE_EQ(saved->m_VDefLimit.toD(), 600.0);
+    EXPECT_DOUBLE_EQ(saved->m_Input.m_VDefLimit.toD(), 600.0);
 }
 
 TEST_F(CraneSheet, TypedNumbersAreStoredAsTyped)
@@ -313,16 +313,16 @@ TEST_F(CraneSheet, TypedNumbersAreStoredAsTyped)
     CStream out = CStream::CreateMemory();
     m_Item->Save(out);
     const auto& saved = *static_cast<CCraneBeamDesign*>(m_Item->GetData());
-    EXPECT_EQ(saved.m_Eta.toD(), 1.05);
-    EXPECT_EQ(saved.m_AddVLoad.toD(), 0.1);
-    EXPECT_EQ(saved.m_VDefLimit.toD(), 600.7);
-    EXPECT_EQ(saved.m_Beta[0].toD(), 0.123456789);
-    EXPECT_EQ(saved.m_UserMv.toD(), 123.456789 * 1000000.0);
+    EXPECT_EQ(saved.m_Input.m_Eta.toD(), 1.05);
+    EXPECT_EQ(saved.m_Input.m_AddVLoad.toD(), 0.1);
+    EXPECT_EQ(saved.m_Input.m_VDefLimit.toD(), 600.7);
+    EXPECT_EQ(saved.m_Input.m_Beta[0].toD(), 0.123456789);
+    EXPECT_EQ(saved.m_Input.m_UserMv.toD(), 123.456789 * 1000000.0);
     EXPECT_EQ(Text(Load(), P::IDC_VDEF), "600.7");
     // A value of more than six digits is shown in six and kept whole.
     Type(Load(), P::IDC_SPAN, "12345.678");
     EXPECT_EQ(Text(Load(), P::IDC_OUTLEN), "12345.7");
-    EXPECT_EQ(Design().m_OutLen.toD(), 12345.678);
+    EXPECT_EQ(Design().m_Input.m_OutLen.toD(), 12345.678);
 }
 
 TEST_F(CraneSheet, ANewWindowStartsFromTheEditsOfTheOldSheet)
@@ -334,17 +334,17 @@ TEST_F(CraneSheet, ANewWindowStartsFromTheEditsOfTheOldSheet)
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(sheet, m_Sheet);
     m_Sheet = sheet;
-    EXPECT_NEAR(Design().m_Gamma.toD(), 1.3, 1e-6);
-    EXPECT_DOUBLE_EQ(Design().m_HDefLimit.toD(), 1800.0);
+    EXPECT_NEAR(Design().m_Input.m_Gamma.toD(), 1.3, 1e-6);
+    EXPECT_DOUBLE_EQ(Design().m_Input.m_HDefLimit.toD(), 1800.0);
     EXPECT_EQ(Text(Load(), P::IDC_HDEF), "1800");
 }
 
 TEST_F(CraneSheet, ResultPageListsTheFullChecksRows)
 {
     CCraneBeamDesign& d = Design();
-    d.m_nCraneMode = 0;
+    d.m_Input.m_nCraneMode = 0;
     d.m_bVarEnd = 0;
-    d.m_VDefLimit = 1000.0;
+    d.m_Input.m_VDefLimit = 1000.0;
     d.GuideLoad();
     cranetest::SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
     Load()->UpdatePage();
