@@ -229,6 +229,23 @@ int CLinkConcreteColumn::StudRowsThatFit(int dir) const
     return rows < 0.0 ? 0 : static_cast<int>(rows);
 }
 
+int CLinkConcreteColumn::StudColsThatFit(int dir, double B) const
+{
+    const CPtr<CPinNail> stud = m_Studs.GetPinNail(dir);
+    if (!stud)
+        return -1;
+    // The detailing's least edge distance at both sides of the face.
+    const double span = B - 2.0 * (stud->GetD() / 2.0 + 20.0);
+    if (CReal(span) < 0.0)
+        return 0;
+    const double dist = m_Studs.GetColDist(dir).toD();
+    // Columns at no distance stand on one another: one line of studs.
+    if (!(CReal(dist) > 0.0))
+        return 1;
+    const double cols = std::trunc(span / dist + 1.0 + 1e-9);
+    return cols > PINGROUP_PARA::kMostCols ? PINGROUP_PARA::kMostCols : static_cast<int>(cols);
+}
+
 void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
                                      const StudShearLine& line)
 {
@@ -257,26 +274,38 @@ void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecf
         }
         // Only the rows that fit the embedment carry: a layout of more is
         // refused by its own row and checked on the rows that fit.
+        // Only the rows that fit the embedment and the columns that fit the
+        // face carry: a layout of more is refused by its own row and
+        // checked on what fits.
         const int rows = m_Studs.GetRowNum(dir), fit = StudRowsThatFit(dir);
-        if (fit >= 0 && rows > fit) {
+        const int cols = m_Studs.GetColNum(dir), fitCols = StudColsThatFit(dir, dir == 0 ? bx : second);
+        auto refuse = [&](const char* what, int count, int most, const char* where) {
             CResultInfo r;
-            r.m_strItem = CString(axis) + "向栓钉行数";
-            r.m_strValue.Format("%d", rows);
-            r.m_strLimit.Format("埋入高度内最多%d行", fit);
+            r.m_strItem = CString(axis) + "向栓钉" + what + "数";
+            r.m_strValue.Format("%d", count);
+            r.m_strLimit = CString::Formatted("%s最多%d", where, most) + what;
             r.m_bPassed = false;
             r.m_strResult = "不满足";
-            r.m_dValue = rows;
-            r.m_dLimit = fit;
+            r.m_dValue = count;
+            r.m_dLimit = most;
             r.m_nKey1 = m_Studs.GetRowKey();
             r.m_nKey2 = LROW_DETAIL;
             AddResult(r);
             if (out)
-                *out << tab << axis << "向栓钉行数：" << rows << "，埋入高度内最多布置" << fit << "行，按" << fit
-                     << "行计算，不满足！" << endl;
+                *out << tab << axis << "向栓钉" << what << "数：" << count << "，" << where << "最多布置" << most
+                     << what << "，按" << most << what << "计算，不满足！" << endl;
+        };
+        if (fit >= 0 && rows > fit) {
+            refuse("行", rows, fit, "埋入高度内");
             m_Studs.SetRowNum(fit, dir);
+        }
+        if (fitCols >= 0 && cols > fitCols) {
+            refuse("列", cols, fitCols, "截面宽度内");
+            m_Studs.SetColNum(fitCols, dir);
         }
         m_Studs.CalShear(ecfc, run.V, dir);
         m_Studs.SetRowNum(rows, dir);
+        m_Studs.SetColNum(cols, dir);
         TakeBookRows(m_Studs);
     }
     m_Studs.CheckConstruct(bx, second);

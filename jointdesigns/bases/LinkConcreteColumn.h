@@ -90,6 +90,10 @@ protected:
     // The rows of a direction's studs that the embedment holds at the
     // stud's spacing; -1 without a stud or spacing.
     int StudRowsThatFit(int dir) const;
+    // The columns of a direction's studs that the face's width B holds at
+    // their distance with the least edge distance left at both sides; -1
+    // without a stud.
+    int StudColsThatFit(int dir, double B) const;
 
     // Where the parts stand, mm above the foundation's top (the encased
     // plate's top face is the level 0).
