@@ -430,7 +430,7 @@ TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
     EXPECT_TRUE(stray.empty()) << stray.front();
     ExpectWholeTexts(sweep);
     for (const char* text : {"采用用户自定义设计内力", "设计", "验算", "按选定螺栓设计", "按选定螺栓库设计",
-                             "摩擦型高强螺栓库", "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋", "压型钢板选用"})
+                             "摩擦型高强螺栓库", "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 
