@@ -3,6 +3,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
+#include "TextFit.h"
 #include "FileChooser.h"
 #include "MessageSink.h"
 #include "Output.h"
@@ -47,11 +50,16 @@ void CBookPage::resizeEvent(QResizeEvent* event)
     if (!m_pView)
         return;
     const int cx = width(), cy = height();
-    m_pView->setGeometry(10, 10, cx - 20, cy - 53);
-    m_pTxt->setGeometry(cx - m_Layout.buttonStep, cy - 33, m_Layout.buttonWidth, 23);
+    // Txt at the right, Rtf left of it, each as wide as its caption needs.
     const int32_t rtfRight = m_Layout.rtfRight > 0 ? m_Layout.rtfRight : 2 * m_Layout.buttonStep;
     const int32_t rtfWidth = m_Layout.rtfWidth > 0 ? m_Layout.rtfWidth : m_Layout.buttonWidth;
-    m_pRtf->setGeometry(cx - rtfRight, cy - 33, rtfWidth, 23);
+    const SButtonRow txt{m_Layout.buttonWidth, 23, 0};
+    const SButtonRow rtf{rtfWidth, 23, 0};
+    const int32_t high = std::max(ButtonRowHeight({m_pTxt}, txt), ButtonRowHeight({m_pRtf}, rtf));
+    m_pView->setGeometry(10, 10, cx - 20, cy - 30 - high);
+    const int32_t left = PlaceButtonsLeftward({m_pTxt}, cx - m_Layout.buttonStep + m_Layout.buttonWidth, cy - 10, txt);
+    const int32_t gap = rtfRight - m_Layout.buttonStep - rtfWidth;
+    PlaceButtonsLeftward({m_pRtf}, left - gap, cy - 10, rtf);
 }
 
 bool CBookPage::OnSetActive()

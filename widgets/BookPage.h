@@ -17,7 +17,8 @@ class QPushButton;
 // The ids of the view and the two buttons, and the buttons' width and the
 // step between their right edges, from the page's right edge. A page whose
 // rich-text button is wider or further left gives its own width and right
-// offset for it.
+// offset for it. These are least widths: a caption wider at the page's font
+// widens its button, and the rich-text button moves left to keep its gap.
 struct SBookLayout {
     int32_t viewId;
     int32_t rtfId;

@@ -126,9 +126,7 @@ void CDialog::Build()
         case ECtrl::Label: w = new CDialogCaption(caption, this); break;
         case ECtrl::Edit:
         case ECtrl::Combo:
-        case ECtrl::DropList:
-            if (!caption.isEmpty())
-                layout->addWidget(new CDialogCaption(caption, this), d.place.row, col++);
+        case ECtrl::DropList: {
             if (d.kind == ECtrl::Edit) {
                 w = new QLineEdit(this);
             } else {
@@ -137,10 +135,20 @@ void CDialog::Build()
                 combo->addItems(SplitItems(d.items));
                 w = combo;
             }
-            if (d.unit && *d.unit)
-                layout->addWidget(new CDialogCaption(ToQString(CString(d.unit)), this), d.place.row,
-                                  col + d.place.colSpan);
+            // The caption and unit name the control: they are its buddies,
+            // shown and hidden with it (CWndData::SetVisible).
+            if (!caption.isEmpty()) {
+                auto* label = new CDialogCaption(caption, this);
+                label->setBuddy(w);
+                layout->addWidget(label, d.place.row, col++);
+            }
+            if (d.unit && *d.unit) {
+                auto* unit = new CDialogCaption(ToQString(CString(d.unit)), this);
+                unit->setBuddy(w);
+                layout->addWidget(unit, d.place.row, col + d.place.colSpan);
+            }
             break;
+        }
         case ECtrl::Check: w = new QCheckBox(caption, this); break;
         case ECtrl::Radio: {
             auto* radio = new QRadioButton(caption, this);

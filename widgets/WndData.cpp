@@ -263,8 +263,15 @@ int32_t CWndData::GetVisible(int32_t id, const CString& msg)
 
 void CWndData::SetVisible(int32_t id, int32_t show, const CString& msg)
 {
-    if (QWidget* w = Find(id, msg))
-        w->setVisible(show != 0);
+    QWidget* w = Find(id, msg);
+    if (!w)
+        return;
+    w->setVisible(show != 0);
+    // Its caption and unit go with it: no caption stands beside nothing.
+    if (QWidget* parent = w->parentWidget())
+        for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == w)
+                label->setVisible(show != 0);
 }
 
 int32_t CWndData::GetSelected(int32_t id, const CString& msg)

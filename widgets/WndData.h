@@ -70,6 +70,8 @@ public:
     int32_t GetEnable(int32_t id, const CString& msg = CString());
     void SetEnable(int32_t id, int32_t enable, const CString& msg = CString());
     int32_t GetVisible(int32_t id, const CString& msg = CString());
+    // Shows or hides the control with its caption and unit (the labels
+    // whose buddy it is).
     void SetVisible(int32_t id, int32_t show, const CString& msg = CString());
     // Check state of a button: 0, 1, 2 (partly checked).
     int32_t GetSelected(int32_t id, const CString& msg = CString());

@@ -50,7 +50,6 @@ std::string Utf8(const QString& s)
 struct SSweep {
     std::set<std::string> measured;
     std::vector<std::string> faults;
-    std::vector<std::string> gridFaults; // those of the grids' texts
 };
 
 // What of the window's text does not show: captions narrower than their
@@ -58,7 +57,6 @@ struct SSweep {
 // than their heading or out of the grid's view when it opens.
 void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
 {
-    bool inGrid = false;
     const auto fault = [&](const QString& text, int need, int has) {
         sweep.measured.insert(Utf8(text));
         if (need <= has)
@@ -66,8 +64,6 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         std::ostringstream s;
         s << where << ": \"" << Utf8(text) << "\" needs " << need << " px, has " << has;
         sweep.faults.push_back(s.str());
-        if (inGrid)
-            sweep.gridFaults.push_back(s.str());
     };
     for (QLabel* l : root->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(root) || l->text().isEmpty() || l->textFormat() == Qt::RichText)
@@ -111,7 +107,6 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         auto* t = dynamic_cast<CGridCtrl*>(w);
         if (!t || !t->isVisibleTo(root))
             continue;
-        inGrid = true;
         QStyleOptionViewItem opt;
         opt.initFrom(t);
         // A cell is drawn inside its right and bottom grid lines.
@@ -212,7 +207,6 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             }
         }
     }
-    inGrid = false;
     // No control lies over another: a button half under a grid cannot be
     // read or pressed. Frames that hold controls (group boxes, tab pages)
     // and the parts of composite controls are no controls here.
@@ -265,26 +259,15 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
 }
 
 // Run at the desktop's usual font sizes: small, the common default and a
-// large one, whatever the desktop would give.
-// At the small font every text shows whole and no control lies over
-// another. At the larger ones the grids' texts do (figures, limits and
-// verdicts above all); the fixed layouts of some pages are still too small
-// for those fonts, and what they cut is listed, not failed.
-void ExpectWholeTexts(const SSweep& sweep, double points)
+// large one, whatever the desktop would give. At each every text shows
+// whole and no control lies over another: the pages lay their controls out
+// from the font's metrics.
+void ExpectWholeTexts(const SSweep& sweep)
 {
     std::string all;
     for (const std::string& f : sweep.faults)
         all += f + "\n";
-    if (points <= 9.0) {
-        EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.size() << " cut:\n" << all;
-        return;
-    }
-    std::string grids;
-    for (const std::string& f : sweep.gridFaults)
-        grids += f + "\n";
-    EXPECT_TRUE(sweep.gridFaults.empty()) << sweep.gridFaults.size() << " cut in grids:\n" << grids;
-    if (!sweep.faults.empty())
-        std::printf("At %g pt, outside the grids, still open:\n%s", points, all.c_str());
+    EXPECT_TRUE(sweep.faults.empty()) << sweep.faults.size() << " cut:\n" << all;
 }
 
 class PageTexts : public EveryToolHost, public ::testing::WithParamInterface<double> {
@@ -405,7 +388,7 @@ TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
         GTEST_SKIP() << "the whole sweep runs at 9 pt";
     SSweep sweep;
     Sweep({}, sweep);
-    ExpectWholeTexts(sweep, GetParam());
+    ExpectWholeTexts(sweep);
     // Among them the captions and headings engineers found cut: the joint
     // pages' member length and angle, the end-plate joint's stiffeners, the
     // girt's load eccentricity, the column bracing's panel grid, the crane
@@ -417,18 +400,20 @@ TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 
-// The pages engineers found with texts cut or controls hidden, swept alone:
-// the end-plate joint and the splice (their bolt design buttons, check
-// rows and design-force text), the bracket joint's section texts, the
-// composite beam's stud page with its buttons and its parameter page with
-// the slab rebar names.
+// The pages engineers found with texts cut or controls hidden, swept alone
+// at every font: the end-plate joint and the splice (their bolt design
+// buttons, check rows and design-force text, the results grid below the
+// end plate's parts), the bracket joint's section texts, the composite
+// beam's stud page with its buttons and its parameter page with the slab
+// rebar names and load grid, a joint's picked bolt library, and a member
+// tool's drawing buttons and book buttons.
 TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
 {
     SSweep sweep;
     // The joint's basic pages keep the user-force switch hidden and show
     // the text that the design forces are the engineer's in its place.
     std::vector<std::string> stray;
-    Sweep({67, 113, 147, 257}, sweep, [&](QWidget& page, const std::string& where) {
+    Sweep({67, 78, 113, 147, 213, 257}, sweep, [&](QWidget& page, const std::string& where) {
         // The hidden switch takes no room: its place is the first column,
         // where the force table's label below stands.
         QWidget* text = GetDlgItem(&page, 29128);
@@ -443,8 +428,9 @@ TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
         }
     });
     EXPECT_TRUE(stray.empty()) << stray.front();
-    ExpectWholeTexts(sweep, GetParam());
-    for (const char* text : {"采用用户自定义设计内力", "设计", "验算"})
+    ExpectWholeTexts(sweep);
+    for (const char* text : {"采用用户自定义设计内力", "设计", "验算", "按选定螺栓设计", "按选定螺栓库设计",
+                             "摩擦型高强螺栓库", "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 

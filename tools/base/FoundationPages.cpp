@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "TextFit.h"
 #include "ResultGrid.h"
 #include "DesignSheet.h"
 #include "FoundationDialogs.h"
@@ -292,15 +293,14 @@ void CPgFoundationResult::resizeEvent(QResizeEvent* event)
 
 namespace {
 
-// The buttons from the right edge leftwards, DXF at the left.
+// The view buttons from the right edge leftwards, then DXF at the left.
 const struct {
     int32_t id;
     const char* text;
-    int32_t right; // x = page width less this; 0: at x 10
 } kDrawButtons[] = {
-    {CPgFootingDraw::IDC_ZOOMALL, "全 图(A)", 550},       {CPgFootingDraw::IDC_ZOOM, "缩 放(Z)", 440},
-    {CPgFootingDraw::IDC_WINDOW, "窗口缩放(W)", 330},     {CPgFootingDraw::IDC_PAN, "平 移(P)", 220},
-    {CPgFootingDraw::IDC_CANCEL, "取消视图操作(C)", 110}, {CPgFootingDraw::IDC_DXFOUT, "DXF导出(O)", 0},
+    {CPgFootingDraw::IDC_CANCEL, "取消视图操作(C)"}, {CPgFootingDraw::IDC_PAN, "平 移(P)"},
+    {CPgFootingDraw::IDC_WINDOW, "窗口缩放(W)"},     {CPgFootingDraw::IDC_ZOOM, "缩 放(Z)"},
+    {CPgFootingDraw::IDC_ZOOMALL, "全 图(A)"},       {CPgFootingDraw::IDC_DXFOUT, "DXF导出(O)"},
 };
 
 } // namespace
@@ -352,8 +352,16 @@ void CPgFootingDraw::resizeEvent(QResizeEvent* event)
     if (!m_pPreview)
         return;
     const int w = width(), h = height();
-    m_pPreview->setGeometry(10, 10, w - 20, h - 53);
+    // Each button as wide and the row as high as its caption needs.
+    std::vector<QWidget*> views;
     for (const auto& b : kDrawButtons)
-        if (QWidget* button = GetDlgItem(b.id))
-            button->setGeometry(b.right ? w - b.right : 10, h - 33, 100, 23);
+        if (b.id != IDC_DXFOUT)
+            views.push_back(GetDlgItem(b.id));
+    QWidget* dxf = GetDlgItem(IDC_DXFOUT);
+    const SButtonRow row{100, 23, 10};
+    std::vector<QWidget*> all = views;
+    all.push_back(dxf);
+    m_pPreview->setGeometry(10, 10, w - 20, h - 30 - ButtonRowHeight(all, row));
+    PlaceButtonsLeftward(views, w - 10, h - 10, row);
+    PlaceButtonsRightward({dxf}, 10, h - 10, row);
 }

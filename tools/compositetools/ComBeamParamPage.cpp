@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "TextFit.h"
 #include "ComBeamSheet.h"
 #include "ConcretePick.h"
 #include "Dialog.h"
@@ -134,9 +135,14 @@ std::vector<SInputRule> CPgComBeamParam::Rules() const
 bool CPgComBeamParam::OnInitDialog()
 {
     CPgComBeam::OnInitDialog();
+    // A picked name shows whole: the fields widen for it (resizeEvent).
     for (int32_t id : {IDC_SECDESC, IDC_TOPBARS, IDC_BOTTOMBARS, IDC_DECKDESC})
-        if (auto* desc = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
-            desc->setReadOnly(true);
+        KeepTextWhole(dynamic_cast<QLineEdit*>(GetDlgItem(id)), [this] {
+            if (layout())
+                layout()->invalidate();
+            QResizeEvent same(size(), size());
+            resizeEvent(&same);
+        });
     OnControl(IDC_PICK_SEC, [this] { PickSection(); });
     OnControl(IDC_PICK_TOP, [this] { PickBars(true); });
     OnControl(IDC_PICK_BOTTOM, [this] { PickBars(false); });
@@ -203,11 +209,21 @@ void CPgComBeamParam::resizeEvent(QResizeEvent* event)
             fields->activate();
         }
     }
-    // Below the last row of fields however the captions wrap.
+    // The load grid below the last row of fields however the captions
+    // wrap, where its rows have room there; else (a large font) between
+    // the preview and the text on the right.
     const int top = std::max(395, FieldsBottom() + 8);
-    m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - 10));
+    int high = 2 * m_pGrid->frameWidth();
+    for (int32_t r = 0; r < m_pGrid->rowCount(); ++r)
+        high += m_pGrid->rowHeight(r);
     m_pPreview->setGeometry(right + 10, 10, cx - right - 20, 180);
-    m_pText->setGeometry(right + 10, 200, cx - right - 20, cy - 210);
+    if (cy - top - 10 >= high) {
+        m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - 10));
+        m_pText->setGeometry(right + 10, 200, cx - right - 20, cy - 210);
+    } else {
+        m_pGrid->setGeometry(right + 10, 200, cx - right - 20, high);
+        m_pText->setGeometry(right + 10, 210 + high, cx - right - 20, std::max(0, cy - 220 - high));
+    }
 }
 
 void CPgComBeamParam::ShowText(bool message)
@@ -426,14 +442,6 @@ void CPgComBeamParam::ShowPicked()
     data.SetString(IDC_BOTTOMBARS, bars(d->BottomBar));
     const CPtr<CSPlate>& deck = d->GetSPlate();
     data.SetString(IDC_DECKDESC, deck ? deck->GetSPlateDesc() : CString());
-    // A picked name shows whole (the fields widen for it, resizeEvent).
-    for (int32_t id : {IDC_SECDESC, IDC_TOPBARS, IDC_BOTTOMBARS, IDC_DECKDESC})
-        if (auto* desc = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
-            desc->setMinimumWidth(desc->fontMetrics().horizontalAdvance(desc->text()) + 12);
-    if (layout())
-        layout()->invalidate();
-    QResizeEvent same(size(), size());
-    resizeEvent(&same);
 }
 
 void CPgComBeamParam::RunAfterPick()

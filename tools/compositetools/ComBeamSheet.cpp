@@ -1,6 +1,8 @@
 #include "ComBeamSheet.h"
 
+#include <QEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -92,6 +94,16 @@ int32_t CPgComBeam::FieldsBottom() const
             if (QWidget* w = fields->itemAt(i)->widget(); w && !w->isHidden())
                 bottom = std::max(bottom, w->geometry().bottom() + 1);
     return bottom;
+}
+
+bool CPgComBeam::event(QEvent* event)
+{
+    const bool done = CPgDesign::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        QResizeEvent same(size(), size());
+        resizeEvent(&same);
+    }
+    return done;
 }
 
 CGridCtrl* CPgComBeam::MakeCheckGrid(int32_t id, const std::vector<std::pair<const char*, int32_t>>& heads)

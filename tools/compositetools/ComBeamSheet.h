@@ -57,6 +57,9 @@ protected:
     // The lowest edge of the page's laid-out fields: what the page puts
     // below them starts lower than this.
     int32_t FieldsBottom() const;
+    // Fields shown, hidden or widened change where they end: what the page
+    // places below them is placed again (through resizeEvent).
+    bool event(QEvent* event) override;
 
     CString m_Msg;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ResultGrid.h"
+#include "TextFit.h"
 #include "DlgForTool.h"
 #include "LibData.h"
 #include "Tools.h"
@@ -127,13 +128,14 @@ void CPgComBeamPegDesign::resizeEvent(QResizeEvent* event)
         return;
     const int cx = width(), cy = height();
     const int top = std::max(190, FieldsBottom() + 8);
-    m_pGrid->setGeometry(10, top, 405, std::max(0, cy - top - 42));
+    // 设计 and 验算 at the grid's right end, as wide and high as their
+    // captions need; the grid ends above them.
+    const std::vector<QWidget*> buttons{GetDlgItem(IDC_CHECK), GetDlgItem(IDC_DESIGN)};
+    const SButtonRow row{80, 22, 10};
+    m_pGrid->setGeometry(10, top, 405, std::max(0, cy - top - 20 - ButtonRowHeight(buttons, row)));
     m_pPreview->setGeometry(425, 10, cx - 435, 180);
     m_pText->setGeometry(425, 200, cx - 435, cy - 210);
-    if (QWidget* b = GetDlgItem(IDC_DESIGN))
-        b->setGeometry(245, cy - 32, 80, 22);
-    if (QWidget* b = GetDlgItem(IDC_CHECK))
-        b->setGeometry(335, cy - 32, 80, 22);
+    PlaceButtonsLeftward(buttons, 415, cy - 10, row);
     FillResultGrid();
 }
 

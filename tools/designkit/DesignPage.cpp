@@ -5,12 +5,11 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 
 #include "DesignSheet.h"
+#include "TextFit.h"
 
 CDesignSheet* SheetOf(const QWidget* page)
 {
@@ -91,26 +90,12 @@ int32_t CPgDesign::FieldsRight() const
 void CPgDesign::ShowNamesWhole(std::initializer_list<int32_t> ids)
 {
     for (int32_t id : ids) {
-        auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id));
-        if (!edit)
-            continue;
-        edit->setReadOnly(true);
-        const auto fit = [this, edit] {
-            QStyleOptionFrame opt;
-            opt.initFrom(edit);
-            const int frame =
-                edit->width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width();
-            const QMargins m = edit->textMargins();
-            // The text with the edit's own 2 px a side, its margins and frame.
-            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + m.left() + m.right() +
-                                  frame);
+        KeepTextWhole(dynamic_cast<QLineEdit*>(GetDlgItem(id)), [this] {
             if (layout())
                 layout()->invalidate();
             QResizeEvent same(size(), size());
             resizeEvent(&same);
-        };
-        QObject::connect(edit, &QLineEdit::textChanged, this, fit);
-        fit();
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "TextFit.h"
 #include "DesignSheet.h"
 #include "Graph.h"
 #include "ViewPreview.h"
@@ -55,22 +56,23 @@ bool CPgDrawBase::OnInitDialog()
     return true;
 }
 
-void CPgDrawBase::PlaceControls(const QRect& preview, int32_t cx, int32_t cy)
+int32_t CPgDrawBase::PlaceControls(const QRect& preview, int32_t cx, int32_t cy)
 {
+    // Each button as wide and the row as high as its caption needs at the
+    // page's font; the preview ends above the row.
+    std::vector<QWidget*> views;
+    for (const auto& b : kButtons)
+        if (b.first != CViewPreview::ID_DXFOUT)
+            views.push_back(GetDlgItem(b.first));
+    QWidget* dxf = GetDlgItem(CViewPreview::ID_DXFOUT);
+    const SButtonRow row{100, 23, 10};
+    std::vector<QWidget*> all = views;
+    all.push_back(dxf);
+    const int32_t high = ButtonRowHeight(all, row);
     if (GetPreview())
-        GetPreview()->setGeometry(preview);
-    int32_t x = cx - 110;
-    for (const auto& b : kButtons) {
-        QWidget* button = GetDlgItem(b.first);
-        if (!button)
-            continue;
-        if (b.first == CViewPreview::ID_DXFOUT) {
-            button->setGeometry(10, cy - 33, 100, 23);
-        } else {
-            button->setGeometry(x, cy - 33, 100, 23);
-            x -= 110;
-        }
-    }
+        GetPreview()->setGeometry(preview.x(), preview.y(), preview.width(), cy - 20 - high - preview.y());
+    PlaceButtonsRightward({dxf}, 10, cy - 10, row);
+    return PlaceButtonsLeftward(views, cx - 10, cy - 10, row);
 }
 
 CPgSubDraw::CPgSubDraw() : CPgDrawBase("出图") {}
@@ -97,8 +99,8 @@ void CPgSubDraw::resizeEvent(QResizeEvent* event)
     if (!GetPreview())
         return;
     const int32_t cx = width(), cy = height();
-    PlaceControls(QRect(10, 10, cx - 20, cy - 53), cx, cy);
-    m_pMenu->setGeometry(cx - 710, cy - 33, 150, 23);
+    const int32_t left = PlaceControls(QRect(10, 10, cx - 20, cy - 53), cx, cy);
+    PlaceButtonsLeftward({m_pMenu}, left - 10, cy - 10, {150, 23, 10});
 }
 
 void CPgSubDraw::ShowDrawing(int32_t type)

@@ -19,8 +19,10 @@ public:
 protected:
     // The buttons renamed; the page places its controls itself.
     bool OnInitDialog() override;
-    // The preview at rect, the buttons along the bottom of cx × cy.
-    void PlaceControls(const QRect& preview, int32_t cx, int32_t cy);
+    // The preview at rect (its height down to the buttons), the buttons
+    // along the bottom of cx × cy, each as wide as its caption needs;
+    // returns the left edge of the view buttons' row.
+    int32_t PlaceControls(const QRect& preview, int32_t cx, int32_t cy);
 };
 
 // "出图" of the purlin and floor truss sheets.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -176,5 +177,27 @@ TEST(WndData, ALongNameShowsItsBeginning)
     if (edit->hasFocus()) {
         SetControlText(edit, "0*760*14*30-Q235");
         EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    }
+}
+
+TEST(WndData, AHiddenControlTakesItsCaptionAndUnitAlong)
+{
+    SPage p;
+    p.dlg.show();
+    const auto shown = [&](const char* text) {
+        for (QLabel* l : p.dlg.findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(text))
+                return l->isVisible();
+        ADD_FAILURE() << text;
+        return false;
+    };
+    CWndData data(&p.dlg);
+    for (int32_t show : {0, 1}) {
+        data.SetVisible(kEdit, show);
+        EXPECT_EQ(p.Edit()->isVisible(), show == 1);
+        EXPECT_EQ(shown("长度"), show == 1);
+        EXPECT_EQ(shown("m"), show == 1);
+        // Another control's caption stays.
+        EXPECT_TRUE(shown("种类"));
     }
 }

@@ -421,17 +421,13 @@ bool CPgAnchorRN::OnInitDialog()
     if (QWidget* design = GetDlgItem(IDC_DESIGN))
         SetControlText(design, "按选定锚栓设计");
     MakeCommandButton(this, "按选定锚栓库设计", IDC_DESIGN_LIBRARY);
+    SetButtonRow({IDC_DESIGN, IDC_DESIGN_LIBRARY, IDC_CHECK});
     return true;
 }
 
 void CPgAnchorRN::resizeEvent(QResizeEvent* event)
 {
     CPgAnchorBase::resizeEvent(event);
-    const int cy = height();
-    if (QWidget* design = GetDlgItem(IDC_DESIGN))
-        design->setGeometry(100, cy - 32, 110, 22);
-    if (QWidget* library = GetDlgItem(IDC_DESIGN_LIBRARY))
-        library->setGeometry(220, cy - 32, 120, 22);
     if (CGridCtrl* list = CWndData(this).GetGridCtrl(IDC_RIB_LIST))
         list->ExpandColumnsToFit();
 }

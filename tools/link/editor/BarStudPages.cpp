@@ -156,14 +156,8 @@ bool CPgSBar::OnInitDialog()
 {
     CPgElement::OnInitDialog();
     MakeCommandButton(this, "按选定主筋设计", IDC_DESIGN_COL);
+    SetButtonRow({IDC_DESIGN_COL, IDC_DESIGN, IDC_CHECK});
     return true;
-}
-
-void CPgSBar::resizeEvent(QResizeEvent* event)
-{
-    CPgElement::resizeEvent(event);
-    if (QWidget* button = GetDlgItem(IDC_DESIGN_COL))
-        button->setGeometry(140, height() - 32, 110, 22);
 }
 
 void CPgSBar::Refresh()

@@ -56,7 +56,6 @@ protected:
     void ApplyToEles() override;
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowSchemes();

@@ -14,6 +14,7 @@
 #include "LinkSheet.h"
 #include "MessageSink.h"
 #include "SBan.h"
+#include "TextFit.h"
 #include "WndBase.h"
 #include "WndData.h"
 
@@ -253,23 +254,14 @@ void CPgBoltBase::ApplyToEles()
 bool CPgBoltBase::OnInitDialog()
 {
     CPgElement::OnInitDialog();
+    // The picked names show whole: the fields widen for them.
     for (int32_t id : {IDC_BOLT_LIB, IDC_BOLT, IDC_PLATE_LIB, IDC_PLATE, IDC_INNER, IDC_OUTER})
-        if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
-            edit->setReadOnly(true);
+        KeepTextWhole(dynamic_cast<QLineEdit*>(GetDlgItem(id)));
     if (QWidget* design = GetDlgItem(IDC_DESIGN))
         static_cast<QPushButton*>(design)->setText(QString::fromUtf8("按选定螺栓设计"));
     MakeCommandButton(this, "按选定螺栓库设计", IDC_LIB_DESIGN);
+    SetButtonRow({IDC_DESIGN, IDC_LIB_DESIGN, IDC_CHECK});
     return true;
-}
-
-void CPgBoltBase::resizeEvent(QResizeEvent* event)
-{
-    CPgElement::resizeEvent(event);
-    const int cy = height();
-    if (QWidget* design = GetDlgItem(IDC_DESIGN))
-        design->setGeometry(100, cy - 32, 110, 22);
-    if (QWidget* extra = GetDlgItem(IDC_LIB_DESIGN))
-        extra->setGeometry(220, cy - 32, 120, 22);
 }
 
 int32_t CPgBoltBase::PreviewView(int32_t /*view*/) const

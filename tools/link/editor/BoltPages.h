@@ -112,7 +112,6 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
     int32_t PreviewView(int32_t view) const override;
-    void resizeEvent(QResizeEvent* event) override;
 
     // The plate block's texts; the page's plate-block commands.
     virtual void ShowPlateTexts() {}

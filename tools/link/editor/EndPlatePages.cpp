@@ -96,6 +96,7 @@ bool CPgEndPlate::OnInitDialog()
     SetGridTop(m_bRib ? 365 : 348);
     CPgElement::OnInitDialog();
     MakeCommandButton(this, "按选定螺栓库设计", IDC_LIBDESIGN);
+    SetButtonRow({IDC_DESIGN, IDC_LIBDESIGN, IDC_CHECK});
     CWndData data(this);
     data.SetString(IDC_DESIGN, "按选定螺栓设计");
     data.SetEnable(IDC_L2, m_bSecondExt ? 1 : 0);
@@ -105,16 +106,6 @@ bool CPgEndPlate::OnInitDialog()
                 OnPartSelected();
         });
     return true;
-}
-
-void CPgEndPlate::resizeEvent(QResizeEvent* event)
-{
-    CPgElement::resizeEvent(event);
-    const int cy = height();
-    if (QWidget* design = GetDlgItem(IDC_DESIGN))
-        design->setGeometry(100, cy - 32, 110, 22);
-    if (QWidget* library = GetDlgItem(IDC_LIBDESIGN))
-        library->setGeometry(220, cy - 32, 120, 22);
 }
 
 void CPgEndPlate::FillParts()

@@ -71,7 +71,6 @@ protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
     void OnControlChanged(int32_t id) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The rules of the plate's extensions, from the joint.

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QHeaderView>
+
+#include "TextFit.h"
 #include "ResultGrid.h"
 #include "GMani.h"
 #include "Graph.h"
@@ -148,10 +151,20 @@ void CPgLink::PlaceChildren()
     if (!m_pPreview)
         return;
     const int cx = width(), cy = height();
+    // The buttons below the grid, each as wide and the row as high as their
+    // captions need at the page's font.
+    std::vector<QWidget*> buttons;
+    for (auto id = m_ButtonRow.rbegin(); id != m_ButtonRow.rend(); ++id)
+        if (QWidget* b = GetDlgItem(*id); b && !b->isHidden())
+            buttons.push_back(b);
+    const SButtonRow row;
+    const int32_t below = buttons.empty() ? 10 : ButtonRowHeight(buttons, row) + 2 * 10;
     // The fields keep to the left of the preview and above the grid. Where
     // their captions need more room than that they take it: the preview
     // gives up width (up to half the page), and the grid starts lower where
-    // captions still wrap.
+    // captions still wrap. The grid keeps room for its heading and a few
+    // rows: where the fields would leave less, they shrink towards what they
+    // need at least (their lists scroll).
     int32_t right = 425;
     int32_t top = m_nGridTop;
     if (QLayout* fields = layout()) {
@@ -161,16 +174,17 @@ void CPgLink::PlaceChildren()
         if (wide != now.right())
             fields->setContentsMargins(10, 10, wide, now.bottom());
         const int need = fields->hasHeightForWidth() ? fields->heightForWidth(cx) : fields->minimumSize().height();
+        const int least =
+            fields->hasHeightForWidth() ? fields->minimumHeightForWidth(cx) : fields->minimumSize().height();
+        const int32_t grid = 4 * m_pGrid->verticalHeader()->defaultSectionSize() + 2 * m_pGrid->frameWidth();
         top = std::max(top, need - now.bottom());
+        top = std::max(std::min(top, cy - below - grid), least - now.bottom());
         fields->setContentsMargins(10, 10, wide, std::max(0, cy - top));
     }
     m_pPreview->setGeometry(right + 10, 10, std::max(0, cx - right - 19), std::max(0, cy - 19));
-    m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - (m_bButtons ? 42 : 10)));
+    m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - below));
     m_pGrid->ExpandColumnsToFit();
-    if (QWidget* check = GetDlgItem(IDC_CHECK))
-        check->setGeometry(right - 75, cy - 32, 75, 22);
-    if (QWidget* design = GetDlgItem(IDC_DESIGN))
-        design->setGeometry(right - 165, cy - 32, 80, 22);
+    PlaceButtonsLeftward(buttons, right, cy - 10, row);
 }
 
 void CPgLink::OnCommand(int32_t id)

@@ -104,6 +104,10 @@ protected:
     bool BeginActivation();
     // The grid starts at this height; the fields keep above it.
     void SetGridTop(int32_t top) { m_nGridTop = top; }
+    // The command buttons below the grid, from left to right, ending at the
+    // grid's right edge (by default 自动设计 and 验算). Each takes the width
+    // its caption needs at the page's font.
+    void SetButtonRow(std::vector<int32_t> ids) { m_ButtonRow = std::move(ids); }
     // The controls into the page values, untested by the rules: a value
     // that does not read goes back to the page's (false then).
     bool TakeControls();
@@ -138,6 +142,7 @@ private:
     bool m_bVisited = false;
     bool m_bShowing = false;
     int32_t m_nGridTop = 10;
+    std::vector<int32_t> m_ButtonRow{IDC_DESIGN, IDC_CHECK};
     int32_t m_nJointView = -1;
     CViewPreview* m_pPreview = nullptr; // children of the page
     CGridCtrl* m_pGrid = nullptr;
