@@ -96,7 +96,8 @@ public:
     bool IsAllPassed() const override;
     // The joint's checks (RunCheck), then a failing row for each plate the
     // library could not give; 1 only when the type's own answer and every
-    // row pass, 0 as soon as one row fails.
+    // row pass, 0 as soon as one row fails. A joint read from a record is
+    // laid out (Generate) before its first check.
     int Check() override;
     void OutputBasic() override;
 
@@ -132,7 +133,8 @@ public:
     static const char* const kCheckFailure;
 
     virtual void OutputForce();
-    // Draws the views the argument asks for (3: all) and lays them out.
+    // Draws the views the argument asks for (3: all) and lays them out, on
+    // a copy: the joint itself, its members and plates, is not touched.
     virtual void GenGraph(const CPtr<CGraph>& graph, int mode, int view);
     virtual void SetOutput(COutput* /*out*/) {}
     virtual void GetViews(bool& left, bool& front, bool& below, bool& extra) const;
@@ -225,6 +227,10 @@ protected:
     COutput* m_pOutput = nullptr;
 
 private:
+    // A copy of the joint (the kind's Clone) to be drawn; null when the
+    // kind gives none.
+    std::unique_ptr<CLinkBase> DrawingCopy();
+
     bool m_bAutoSearchForce = false;
     bool m_bSeismic = false;
     bool m_bUserForce = true;
@@ -236,6 +242,11 @@ private:
     CLinkForceSets m_ForceSets;
     CLinkForces m_Forces{};
     std::vector<std::unique_ptr<CDib>> m_Pictures;
+    // Set on a drawing copy alone: it draws itself.
+    bool m_bDrawingCopy = false;
+    // Read from a record and not checked since: the first check lays it
+    // out before it checks.
+    bool m_bReadNotLaidOut = false;
 };
 
 // The views of a joint seen across the weak axis of what it stands on: the

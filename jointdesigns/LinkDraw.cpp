@@ -73,8 +73,32 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
     extra = true;
 }
 
+std::unique_ptr<CLinkBase> CLinkBase::DrawingCopy()
+{
+    // The kind's own copy: new members, plates and sections (none shared
+    // with the joint), and what the layout gave beside the record (the
+    // column flange behind an end plate), so it draws as the joint would.
+    std::unique_ptr<CObj> made(Clone());
+    auto* copy = dynamic_cast<CLinkBase*>(made.get());
+    if (!copy)
+        return nullptr;
+    made.release();
+    std::unique_ptr<CLinkBase> out(copy);
+    out->m_bDrawingCopy = true;
+    return out;
+}
+
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
+    // Drawing is looking: the views cut and lay the members and plates for
+    // the drawing alone (a member ends at a break line, a column at the
+    // joint), so they are drawn on a copy and the joint keeps every byte.
+    if (!m_bDrawingCopy) {
+        if (std::unique_ptr<CLinkBase> copy = DrawingCopy()) {
+            copy->GenGraph(graph, mode, view);
+            return;
+        }
+    }
     if (IsEncasedBase(GetType()))
         graph->SetDrawProp(24.0);
     const CReal u = TextUnit(*graph);
