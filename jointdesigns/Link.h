@@ -228,7 +228,7 @@ protected:
 
 private:
     // A copy of the joint (the kind's Clone) to be drawn; null when the
-    // kind gives none.
+    // class gives no copy of its own class.
     std::unique_ptr<CLinkBase> DrawingCopy();
 
     bool m_bAutoSearchForce = false;

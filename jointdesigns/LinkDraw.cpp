@@ -2,6 +2,7 @@
 // drawing run over the views with the layout of views and details, and the
 // picture of the calculation book.
 #include <memory>
+#include <typeinfo>
 
 #include "GBlock.h"
 #include "GEnv.h"
@@ -80,7 +81,9 @@ std::unique_ptr<CLinkBase> CLinkBase::DrawingCopy()
     // column flange behind an end plate), so it draws as the joint would.
     std::unique_ptr<CObj> made(Clone());
     auto* copy = dynamic_cast<CLinkBase*>(made.get());
-    if (!copy)
+    // A class that gives its base's copy (one without its own Clone) would
+    // draw as its base: it draws itself.
+    if (!copy || typeid(*copy) != typeid(*this))
         return nullptr;
     made.release();
     std::unique_ptr<CLinkBase> out(copy);
