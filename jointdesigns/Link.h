@@ -96,8 +96,7 @@ public:
     bool IsAllPassed() const override;
     // The joint's checks (RunCheck), then a failing row for each plate the
     // library could not give; 1 only when the type's own answer and every
-    // row pass, 0 as soon as one row fails. A joint read from a record is
-    // laid out (Generate) before its first check.
+    // row pass, 0 as soon as one row fails.
     int Check() override;
     void OutputBasic() override;
 
@@ -244,9 +243,6 @@ private:
     std::vector<std::unique_ptr<CDib>> m_Pictures;
     // Set on a drawing copy alone: it draws itself.
     bool m_bDrawingCopy = false;
-    // Read from a record and not checked since: the first check lays it
-    // out before it checks.
-    bool m_bReadNotLaidOut = false;
 };
 
 // The views of a joint seen across the weak axis of what it stands on: the
