@@ -132,8 +132,7 @@ public:
     static const char* const kCheckFailure;
 
     virtual void OutputForce();
-    // Draws the views the argument asks for (3: all) and lays them out, on
-    // a copy: the joint itself, its members and plates, is not touched.
+    // Draws the views the argument asks for (3: all) and lays them out.
     virtual void GenGraph(const CPtr<CGraph>& graph, int mode, int view);
     virtual void SetOutput(COutput* /*out*/) {}
     virtual void GetViews(bool& left, bool& front, bool& below, bool& extra) const;
@@ -226,10 +225,6 @@ protected:
     COutput* m_pOutput = nullptr;
 
 private:
-    // A copy of the joint (the kind's Clone) to be drawn; null when the
-    // class gives no copy of its own class.
-    std::unique_ptr<CLinkBase> DrawingCopy();
-
     bool m_bAutoSearchForce = false;
     bool m_bSeismic = false;
     bool m_bUserForce = true;
@@ -241,8 +236,6 @@ private:
     CLinkForceSets m_ForceSets;
     CLinkForces m_Forces{};
     std::vector<std::unique_ptr<CDib>> m_Pictures;
-    // Set on a drawing copy alone: it draws itself.
-    bool m_bDrawingCopy = false;
 };
 
 // The views of a joint seen across the weak axis of what it stands on: the

@@ -2,7 +2,6 @@
 // drawing run over the views with the layout of views and details, and the
 // picture of the calculation book.
 #include <memory>
-#include <typeinfo>
 
 #include "GBlock.h"
 #include "GEnv.h"
@@ -74,34 +73,8 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
     extra = true;
 }
 
-std::unique_ptr<CLinkBase> CLinkBase::DrawingCopy()
-{
-    // The kind's own copy: new members, plates and sections (none shared
-    // with the joint), and what the layout gave beside the record (the
-    // column flange behind an end plate), so it draws as the joint would.
-    std::unique_ptr<CObj> made(Clone());
-    auto* copy = dynamic_cast<CLinkBase*>(made.get());
-    // A class that gives its base's copy (one without its own Clone) would
-    // draw as its base: it draws itself.
-    if (!copy || typeid(*copy) != typeid(*this))
-        return nullptr;
-    made.release();
-    std::unique_ptr<CLinkBase> out(copy);
-    out->m_bDrawingCopy = true;
-    return out;
-}
-
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
-    // Drawing is looking: the views cut and lay the members and plates for
-    // the drawing alone (a member ends at a break line, a column at the
-    // joint), so they are drawn on a copy and the joint keeps every byte.
-    if (!m_bDrawingCopy) {
-        if (std::unique_ptr<CLinkBase> copy = DrawingCopy()) {
-            copy->GenGraph(graph, mode, view);
-            return;
-        }
-    }
     if (IsEncasedBase(GetType()))
         graph->SetDrawProp(24.0);
     const CReal u = TextUnit(*graph);
