@@ -253,11 +253,15 @@ int CLinkBaseRP::RunCheck()
     Heading(3, "外部混凝土抗剪验算");
     const CReal Lx = m_MainBars.GetLx(), Ly = m_MainBars.GetLy();
     CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
-    m_Stirrups.CalShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, Lx - m_MainBars.GetCx(), Ly - m_MainBars.GetCy(),
-                        s.hy, s.hx, by2, bx2);
-    TakeBookRows(m_Stirrups);
-    m_Stirrups.CheckConstruct(m_MainBars.GetMaxD());
-    TakeBookRows(m_Stirrups);
+    if (!m_Stirrups.GetSBHor()) {
+        AddUnplacedRow(m_Stirrups, "箍筋");
+    } else {
+        m_Stirrups.CalShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, Lx - m_MainBars.GetCx(),
+                            Ly - m_MainBars.GetCy(), s.hy, s.hx, by2, bx2);
+        TakeBookRows(m_Stirrups);
+        m_Stirrups.CheckConstruct(m_MainBars.GetMaxD());
+        TakeBookRows(m_Stirrups);
+    }
 
     return IsAllPassed() ? 1 : 0;
 }

@@ -208,8 +208,29 @@ void CLinkConcreteColumn::LoadConcrete(int64_t id)
             m_BeamConcrete = con;
 }
 
+void CLinkConcreteColumn::AddUnplacedRow(const CLEle& e, const char* item)
+{
+    CResultInfo r;
+    r.m_strItem = item;
+    r.m_strValue = "未布置";
+    r.m_strResult = LEleVerdictText(false);
+    r.m_bPassed = false;
+    r.m_nKey1 = e.GetRowKey();
+    r.m_nKey2 = LROW_DETAIL;
+    AddResult(r);
+    if (m_pOutput) {
+        *m_pOutput << tab << item << "：" << r.m_strValue;
+        Verdict(false);
+        *m_pOutput << endl;
+    }
+}
+
 void CLinkConcreteColumn::CheckMainBars(const CReal& mx, const CReal& my)
 {
+    if (!m_MainBars.GetSBCol()) {
+        AddUnplacedRow(m_MainBars, "纵向钢筋");
+        return;
+    }
     m_MainBars.CalM(mx, my);
     TakeBookRows(m_MainBars);
     m_MainBars.CheckConstruct();

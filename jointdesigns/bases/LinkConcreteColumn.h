@@ -72,8 +72,12 @@ protected:
     // The concrete of a stored identifier; a missing identifier, or one of
     // another material, keeps the concrete.
     void LoadConcrete(int64_t id);
-    // The main bars under the moments, then their detailing.
+    // The main bars under the moments, then their detailing; bars without
+    // a scheme fail their own row.
     void CheckMainBars(const CReal& mx, const CReal& my);
+    // The failing row, with its book line, of bars or stirrups the check
+    // needs that have no scheme: nothing of them is checked.
+    void AddUnplacedRow(const CLEle& e, const char* item);
     // The studs of one direction (0 x, 1 y): the column's depth and
     // flange thickness across it and the shear they take.
     struct SStudRun {
