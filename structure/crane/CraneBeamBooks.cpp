@@ -118,11 +118,11 @@ void CCraneBeamDesign::OutputHead()
     o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
     o << tab << "吊车梁跨度：l=" << m_Input.m_Span << " mm" << endl;
     o << tab << "吊车梁平面外计算长度：l" << sub("0") << "=" << m_Input.m_OutLen << " mm" << endl;
-    o << tab << (m_nColumnRow == 0 ? "吊车梁所在柱列：中列柱" : "吊车梁所在柱列：边列柱") << endl;
+    o << tab << (m_Detail.m_nColumnRow == 0 ? "吊车梁所在柱列：中列柱" : "吊车梁所在柱列：边列柱") << endl;
     o << tab
-      << (m_nBayType == 0   ? "吊车梁所在位置类型：中间跨"
-          : m_nBayType == 1 ? "吊车梁所在位置类型：端跨"
-                            : "吊车梁所在位置类型：伸缩缝跨")
+      << (m_Detail.m_nBayType == 0   ? "吊车梁所在位置类型：中间跨"
+          : m_Detail.m_nBayType == 1 ? "吊车梁所在位置类型：端跨"
+                                     : "吊车梁所在位置类型：伸缩缝跨")
       << endl;
 
     const bool same = IsTwoCraneSame();
@@ -180,49 +180,51 @@ void CCraneBeamDesign::OutputHead()
     HeadingBreak(o, 3, "吊车梁制动结构信息:");
     OutputCtrl(&o);
 
-    if (m_Sec->GetMachineType() != SEC_MACHINE_ROLL) {
+    if (m_Detail.m_Sec->GetMachineType() != SEC_MACHINE_ROLL) {
         HeadingBreak(o, 3, "吊车梁截面焊缝信息:");
-        if (m_nUpWeld == 0) {
+        if (m_Detail.m_nUpWeld == 0) {
             o << tab << "吊车梁腹板与上翼缘采用焊透的T形组合焊缝" << endl;
         } else {
             o << tab << "吊车梁腹板与上翼缘采用双面角焊缝" << endl;
-            o << tab << "上翼缘焊脚高度：h" << sub("fu") << "=" << m_Hfu << " mm" << endl;
+            o << tab << "上翼缘焊脚高度：h" << sub("fu") << "=" << m_Detail.m_Hfu << " mm" << endl;
         }
-        if (m_nDnWeld == 0) {
+        if (m_Detail.m_nDnWeld == 0) {
             o << tab << "吊车梁腹板与下翼缘采用焊透的T形组合焊缝" << endl;
         } else {
             o << tab << "吊车梁腹板与下翼缘采用双面角焊缝" << endl;
-            o << tab << "下翼缘焊脚高度：h" << sub("fd") << "=" << m_Hfd << " mm" << endl;
+            o << tab << "下翼缘焊脚高度：h" << sub("fd") << "=" << m_Detail.m_Hfd << " mm" << endl;
         }
-        if (m_nUpWeld == 1 || m_nDnWeld == 1)
-            o << tab << (m_nWeldProc == 0 ? "吊车梁腹板与翼缘焊缝采用：手工焊" : "吊车梁腹板与翼缘焊缝采用：自动焊")
+        if (m_Detail.m_nUpWeld == 1 || m_Detail.m_nDnWeld == 1)
+            o << tab
+              << (m_Detail.m_nWeldProc == 0 ? "吊车梁腹板与翼缘焊缝采用：手工焊" : "吊车梁腹板与翼缘焊缝采用：自动焊")
               << endl;
     }
 
     HeadingBreak(o, 3, "腹板加劲肋信息：");
     o << tab
-      << (m_nHRibLayout == 0   ? "横向加劲肋布置方式：单侧布置"
-          : m_nHRibLayout == 1 ? "横向加劲肋布置方式：两侧错开布置"
-                               : "横向加劲肋布置方式：两侧成对布置")
+      << (m_Detail.m_nHRibLayout == 0   ? "横向加劲肋布置方式：单侧布置"
+          : m_Detail.m_nHRibLayout == 1 ? "横向加劲肋布置方式：两侧错开布置"
+                                        : "横向加劲肋布置方式：两侧成对布置")
       << endl;
     o << tab
-      << (m_nHRibEndWeld == 0 ? "横向加劲肋端部焊接方式：连续回焊，不断弧" : "横向加劲肋端部焊接方式：断续回焊，断弧")
+      << (m_Detail.m_nHRibEndWeld == 0 ? "横向加劲肋端部焊接方式：连续回焊，不断弧"
+                                       : "横向加劲肋端部焊接方式：断续回焊，断弧")
       << endl;
     auto plateName = [](const CPtr<CSBan>& p) { return p ? p->GetDefaultName() : CString(); };
     o << tab << "横向加劲肋选用：" << plateName(GetHRib()) << endl;
-    o << tab << "横向加劲肋间距：a=" << m_HRibA << " mm" << endl;
-    o << tab << "横向加劲肋宽度：" << m_HRibB << " mm" << endl;
-    o << tab << "横向加劲肋端部到下翼缘距离：" << m_HRibGap << " mm" << endl;
-    if (m_bVRib) {
+    o << tab << "横向加劲肋间距：a=" << m_Detail.m_HRibA << " mm" << endl;
+    o << tab << "横向加劲肋宽度：" << m_Detail.m_HRibB << " mm" << endl;
+    o << tab << "横向加劲肋端部到下翼缘距离：" << m_Detail.m_HRibGap << " mm" << endl;
+    if (m_Detail.m_bVRib) {
         o << endl << tab << "吊车梁加配纵向加劲肋" << endl;
         o << tab << "纵向加劲肋选用：" << plateName(GetVRib()) << endl;
-        o << tab << "纵向加劲肋到梁上翼缘间距：h" << sub("1") << "=" << m_VRibH1 << " mm" << endl;
-        o << tab << "纵向加劲肋宽度：" << m_VRibB << " mm" << endl;
-        if (m_bSRib) {
+        o << tab << "纵向加劲肋到梁上翼缘间距：h" << sub("1") << "=" << m_Detail.m_VRibH1 << " mm" << endl;
+        o << tab << "纵向加劲肋宽度：" << m_Detail.m_VRibB << " mm" << endl;
+        if (m_Detail.m_bSRib) {
             o << endl << tab << "吊车梁加配横向短加劲肋" << endl;
             o << tab << "横向短加劲肋选用：" << plateName(GetSRib()) << endl;
-            o << tab << "横向短加劲肋间距：a" << sub("1") << "=" << m_SRibA << " mm" << endl;
-            o << tab << "横向短加劲肋宽度：" << m_SRibB << " mm" << endl;
+            o << tab << "横向短加劲肋间距：a" << sub("1") << "=" << m_Detail.m_SRibA << " mm" << endl;
+            o << tab << "横向短加劲肋宽度：" << m_Detail.m_SRibB << " mm" << endl;
         }
     } else {
         o << tab << "吊车梁不配纵向加劲肋和横向短加劲肋" << endl;
@@ -230,31 +232,31 @@ void CCraneBeamDesign::OutputHead()
 
     HeadingBreak(o, 3, "支座信息：");
     o << tab
-      << (m_nSupport == 0   ? "吊车梁采用的支座类型：两边平板支座"
-          : m_nSupport == 1 ? "吊车梁采用的支座类型：两边突缘支座"
-                            : "吊车梁采用的支座类型：一边突缘支座，一边平板支座")
+      << (m_Detail.m_nSupport == 0   ? "吊车梁采用的支座类型：两边平板支座"
+          : m_Detail.m_nSupport == 1 ? "吊车梁采用的支座类型：两边突缘支座"
+                                     : "吊车梁采用的支座类型：一边突缘支座，一边平板支座")
       << endl;
-    if (m_nSupport != 1) {
+    if (m_Detail.m_nSupport != 1) {
         o << tab << "平板支座加劲肋选用：" << plateName(GetFRib()) << endl;
-        o << tab << "平板支座加劲肋宽度：" << m_FRibB << " mm" << endl;
-        o << tab << "加劲肋焊缝抗剪强度：" << m_FRibHf << " mm" << endl;
+        o << tab << "平板支座加劲肋宽度：" << m_Detail.m_FRibB << " mm" << endl;
+        o << tab << "加劲肋焊缝抗剪强度：" << m_Detail.m_FRibHf << " mm" << endl;
         o << tab << "平板支座选用：" << plateName(GetFSBan()) << endl;
-        o << tab << "平板支座宽度：" << m_FSBanB << " mm" << endl;
-        o << tab << "平板支座长度：" << m_FSBanH << " mm" << endl;
+        o << tab << "平板支座宽度：" << m_Detail.m_FSBanB << " mm" << endl;
+        o << tab << "平板支座长度：" << m_Detail.m_FSBanH << " mm" << endl;
     }
-    if (m_nSupport != 0) {
-        if (m_nSupport == 2)
+    if (m_Detail.m_nSupport != 0) {
+        if (m_Detail.m_nSupport == 2)
             o << endl;
         o << tab << "突缘支座加劲肋选用：" << plateName(GetPRib()) << endl;
-        o << tab << "突缘支座加劲肋宽度：" << m_PRibB << " mm" << endl;
-        o << tab << "伸出下翼缘长度：" << m_PRibExt << " mm" << endl;
-        o << tab << "与截面腹板焊脚高度：" << m_PRibHfw << " mm" << endl;
-        o << tab << "与截面上翼缘焊脚高度：" << m_PRibHfu << " mm" << endl;
-        o << tab << "与截面下翼缘焊脚高度：" << m_PRibHfd << " mm" << endl;
+        o << tab << "突缘支座加劲肋宽度：" << m_Detail.m_PRibB << " mm" << endl;
+        o << tab << "伸出下翼缘长度：" << m_Detail.m_PRibExt << " mm" << endl;
+        o << tab << "与截面腹板焊脚高度：" << m_Detail.m_PRibHfw << " mm" << endl;
+        o << tab << "与截面上翼缘焊脚高度：" << m_Detail.m_PRibHfu << " mm" << endl;
+        o << tab << "与截面下翼缘焊脚高度：" << m_Detail.m_PRibHfd << " mm" << endl;
     }
 
     HeadingBreak(o, 3, "计算参数：");
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const CReal fy = steel ? steel->GetFy() : CReal(0.0);
     auto strength = [&](const char* label, const char* index, const CReal& value) {
         o << tab << label << sub(index) << "=" << value << " N/mm" << super("^2") << endl;
@@ -262,9 +264,9 @@ void CCraneBeamDesign::OutputHead()
     strength("梁截面材料屈服强度：f", "y", fy);
     o << tab << "梁截面材料转换系数：C" << sub("F") << "=(235/" << fy << ")" << super("^0.5") << "="
       << (fy > 0.0 ? CReal(std::sqrt(235.0 / fy.toD())) : CReal(0.0)) << endl;
-    strength("上翼缘截面抗拉强度：f", "t", steel ? steel->GetF(m_Sec->Get(SEC_TF1), 4) : CReal(0.0));
-    strength("下翼缘截面抗拉强度：f", "b", steel ? steel->GetF(m_Sec->Get(SEC_TF2), 4) : CReal(0.0));
-    strength("梁腹板截面抗剪强度：f", "v", steel ? steel->GetFv(m_Sec->Get(SEC_TW), 4) : CReal(0.0));
+    strength("上翼缘截面抗拉强度：f", "t", steel ? steel->GetF(m_Detail.m_Sec->Get(SEC_TF1), 4) : CReal(0.0));
+    strength("下翼缘截面抗拉强度：f", "b", steel ? steel->GetF(m_Detail.m_Sec->Get(SEC_TF2), 4) : CReal(0.0));
+    strength("梁腹板截面抗剪强度：f", "v", steel ? steel->GetFv(m_Detail.m_Sec->Get(SEC_TW), 4) : CReal(0.0));
     strength("梁腹板端面承压强度：f", "ce", steel ? steel->GetFce(4) : CReal(0.0));
     strength("吊车梁焊缝抗剪强度：f", "w", GetFilletF(steel ? steel->GetTypeDetail() : 0));
 
@@ -349,7 +351,7 @@ void CCraneBeamDesign::OutputLoad()
 void CCraneBeamDesign::OutputSec(COutput* out) const
 {
     COutput& o = *out;
-    m_Sec->OutputHead(o);
+    m_Detail.m_Sec->OutputHead(o);
     o << endl << tab << "截面几何参数如下:" << endl;
     struct Dim {
         const char* label;
@@ -362,14 +364,14 @@ void CCraneBeamDesign::OutputSec(COutput* out) const
                                {"下翼缘宽度", 5, "B", "2 ", SEC_B2},  {"腹板厚度", 7, "T", "w ", SEC_TW},
                                {"上翼缘厚度", 5, "T", "f1", SEC_TF1}, {"下翼缘厚度", 5, "T", "f2", SEC_TF2}};
     for (const Dim& d : dims)
-        PropertyLine(o, d.label, d.n, d.symbol, d.subscript, m_Sec->Get(d.id), " mm", "");
+        PropertyLine(o, d.label, d.n, d.symbol, d.subscript, m_Detail.m_Sec->Get(d.id), " mm", "");
     o << endl << tab << "截面力学参数如下:" << endl;
-    PropertyLine(o, "x轴毛截面惯性矩", 6, "I", "x   ", m_Sec->Get(SEC_IX) * 0.0001, " cm", "^4");
+    PropertyLine(o, "x轴毛截面惯性矩", 6, "I", "x   ", m_Detail.m_Sec->Get(SEC_IX) * 0.0001, " cm", "^4");
     PropertyLine(o, "x轴净截面惯性矩", 6, "I", "nx  ", m_Result.m_Inx * 0.0001, " cm", "^4");
     PropertyLine(o, "x轴上翼毛截面抵抗矩", 2, "W", "x   ", GetWux() * 0.001, " cm", "^3");
     PropertyLine(o, "x轴上翼净截面抵抗矩", 2, "W", "nx  ", m_Result.m_Wnx * 0.001, " cm", "^3");
     PropertyLine(o, "x轴下翼净截面抵抗矩", 2, "W", "nx1 ", m_Result.m_Wnx1 * 0.001, " cm", "^3");
-    PropertyLine(o, "y轴上翼毛截面抵抗矩", 2, "W", "y   ", m_Sec->Get(SEC_WY) * 0.001, " cm", "^3");
+    PropertyLine(o, "y轴上翼毛截面抵抗矩", 2, "W", "y   ", m_Detail.m_Sec->Get(SEC_WY) * 0.001, " cm", "^3");
     PropertyLine(o, "y轴上翼净截面抵抗矩", 2, "W", "ny  ", GetWny() * 0.001, " cm", "^3");
     PropertyLine(o, "上翼缘有效净面积", 5, "A", "ne  ", GetAnu() * 0.01, " cm", "^2");
     PropertyLine(o, "净截面中和轴高度", 5, "C", "ny  ", m_Result.m_Yn, " mm", "");
@@ -378,12 +380,12 @@ void CCraneBeamDesign::OutputSec(COutput* out) const
 void CCraneBeamDesign::OutputHeadSec(COutput* out) const
 {
     COutput& o = *out;
-    const char* head = !m_bVarEnd        ? "吊车梁采用等截面梁:"
-                       : m_nEndType == 0 ? "吊车梁截面为梯形渐变式变腹板高度截面:"
-                       : m_nEndType == 1 ? "吊车梁截面为阶形直角突变式变腹板高度截面:"
-                                         : "吊车梁截面为阶形圆弧突变式变腹板高度截面:";
+    const char* head = !m_Detail.m_bVarEnd        ? "吊车梁采用等截面梁:"
+                       : m_Detail.m_nEndType == 0 ? "吊车梁截面为梯形渐变式变腹板高度截面:"
+                       : m_Detail.m_nEndType == 1 ? "吊车梁截面为阶形直角突变式变腹板高度截面:"
+                                                  : "吊车梁截面为阶形圆弧突变式变腹板高度截面:";
     o << tab << head << endl;
-    PropertyLine(o, "截面端部高度", 3, "h", "d ", m_EndH, "mm", "");
+    PropertyLine(o, "截面端部高度", 3, "h", "d ", m_Detail.m_EndH, "mm", "");
     PropertyLine(o, "端部x轴毛截面惯性矩", 2, "I", "d   ", m_Result.m_EndIx * 0.0001, " cm", "^4");
     PropertyLine(o, "端部x轴毛截面静矩", 4, "S", "d   ", m_Result.m_EndSx * 0.001, " cm", "^3");
     PropertyLine(o, "端部x轴上翼缘静矩", 4, "S", "du  ", m_Result.m_EndSxu * 0.001, " cm", "^3");
@@ -393,29 +395,29 @@ void CCraneBeamDesign::OutputHeadSec(COutput* out) const
 void CCraneBeamDesign::OutputCtrl(COutput* out) const
 {
     COutput& o = *out;
-    if (!m_bCtrl) {
+    if (!m_Detail.m_bCtrl) {
         o << tab << "吊车梁不采用任何制动结构" << endl;
         return;
     }
     static const char* const kinds[] = {"吊车梁采用制动板结构", "吊车梁采用制动桁架结构",
                                         "吊车梁采用带支撑的制动板结构"};
-    if (m_nCtrlType >= 0 && m_nCtrlType <= 2)
-        o << tab << kinds[m_nCtrlType] << endl;
-    o << tab << "制动结构宽度：" << m_CtrlB << "mm" << endl;
-    const bool edgeRow = m_nColumnRow == 1;
-    if (m_nCtrlType == 1) {
-        o << tab << "制动桁架节点间距：" << m_CtrlT << "mm" << endl;
+    if (m_Detail.m_nCtrlType >= 0 && m_Detail.m_nCtrlType <= 2)
+        o << tab << kinds[m_Detail.m_nCtrlType] << endl;
+    o << tab << "制动结构宽度：" << m_Detail.m_CtrlB << "mm" << endl;
+    const bool edgeRow = m_Detail.m_nColumnRow == 1;
+    if (m_Detail.m_nCtrlType == 1) {
+        o << tab << "制动桁架节点间距：" << m_Detail.m_CtrlT << "mm" << endl;
         if (edgeRow)
-            o << tab << "边弦杆截面选用：" << m_EdSec->GetDesc() << endl;
+            o << tab << "边弦杆截面选用：" << m_Detail.m_EdSec->GetDesc() << endl;
         o << tab << "边弦杆面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
         o << tab << "边弦杆绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
     } else {
-        o << tab << "制动板搭在吊车梁上间距：" << m_CtrlLap << "mm" << endl;
-        o << tab << "制动板厚度：" << m_CtrlT << "mm" << endl;
+        o << tab << "制动板搭在吊车梁上间距：" << m_Detail.m_CtrlLap << "mm" << endl;
+        o << tab << "制动板厚度：" << m_Detail.m_CtrlT << "mm" << endl;
         o << tab << "制动板宽度：" << GetCtrlBanB() << "mm" << endl;
         if (edgeRow) {
-            o << tab << "边梁截面选用：" << m_EdSec->GetDesc() << endl;
-            o << tab << "制动板搭在边梁上间距：" << m_CtrlEdLap << "mm" << endl;
+            o << tab << "边梁截面选用：" << m_Detail.m_EdSec->GetDesc() << endl;
+            o << tab << "制动板搭在边梁上间距：" << m_Detail.m_CtrlEdLap << "mm" << endl;
         }
         o << tab << "边梁面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
         o << tab << "边梁绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
@@ -475,14 +477,14 @@ void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
     picture(CAL_MHP);
     o << "跨中水平弯矩标准值：M" << sub("hp") << "=" << GetMaxMhp(nullptr, true) * 1e-6 << " kN*m" << endl;
 
-    if (!(m_bCtrl && m_nCtrlType == 0))
+    if (!(m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 0))
         return;
     o << endl << title(2) << title << "制动板与柱的连接计算" << endl << title(0);
     const CReal V = m_Result.m_Rh * 1.4 * g * 0.001;
     o << tab << "吊车梁支座最大水平剪力：V=1.4*R" << sub("h") << "=" << V << " kN" << endl;
     o << tab << "采用10.9级M20摩擦型高强度螺栓，钢丝刷除锈时" << endl;
     // GB 50017 friction coefficients of wire-brushed surfaces.
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
     const double mu = grade < QD_STEEL_Q345 ? 0.30 : grade <= QD_STEEL_Q390 ? 0.35 : 0.40;
     o << tab << "螺栓与钢材表面之间的摩擦系数为：μ=" << mu << endl;

@@ -79,8 +79,8 @@ bool CCraneBeamDesign::TopFlangeRestrained() const
 {
     // GB 50017-2003 4.3.2 names a brake plate or a welded rail; a bolted
     // rail, a brake truss or no brake at all leave the flange free to twist.
-    const bool plate = m_bCtrl && (m_nCtrlType == 0 || m_nCtrlType == 2);
-    return plate || m_nRailFix != 1;
+    const bool plate = m_Detail.m_bCtrl && (m_Detail.m_nCtrlType == 0 || m_Detail.m_nCtrlType == 2);
+    return plate || m_Detail.m_nRailFix != 1;
 }
 
 double CCraneBeamDesign::WebSlendernessLimit() const
@@ -157,7 +157,7 @@ bool CCraneBeamDesign::CheckGoverningPanel(const std::vector<PartStableInfo>& pa
     }
     const PartStableInfo& p = panels[index];
     const CReal x1 = m_Panels[index].m_F, x2 = m_Panels[index + 1].m_F;
-    CheckPartStable(m_bVRib, p.m_F, p.m_V, p.m_M, GetMeanH(x1, x2), x2 - x1, GetLatinNum(index), true);
+    CheckPartStable(m_Detail.m_bVRib, p.m_F, p.m_V, p.m_M, GetMeanH(x1, x2), x2 - x1, GetLatinNum(index), true);
     return !cranebook::Exceeds(p.m_Value, 1.0);
 }
 
@@ -216,9 +216,9 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
     o.SetTitle(0);
     o << endl << tab << "吊车梁腹板局部稳定由区格" << name << "控制" << endl;
     o << tab << "区格" << name
-      << (m_bVRib && m_bSRib ? "腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
-          : m_bVRib          ? "腹板同时设置横向加劲肋和纵向加劲肋"
-                             : "腹板仅设置横向加劲肋")
+      << (m_Detail.m_bVRib && m_Detail.m_bSRib ? "腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
+          : m_Detail.m_bVRib                   ? "腹板同时设置横向加劲肋和纵向加劲肋"
+                                               : "腹板仅设置横向加劲肋")
       << endl;
     OutputPSAffectLine();
 
@@ -318,9 +318,9 @@ void CCraneBeamDesign::OutputPS(COutput* out)
         o.SetTitle(0);
         o << endl;
         o << tab
-          << (!m_bVRib  ? "吊车梁腹板仅设置横向加劲肋"
-              : m_bSRib ? "吊车梁腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
-                        : "吊车梁腹板同时设置横向加劲肋和纵向加劲肋")
+          << (!m_Detail.m_bVRib  ? "吊车梁腹板仅设置横向加劲肋"
+              : m_Detail.m_bSRib ? "吊车梁腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
+                                 : "吊车梁腹板同时设置横向加劲肋和纵向加劲肋")
           << endl;
         OutputPSAffectLine();
         CReal x0 = 0.0;
@@ -349,5 +349,5 @@ void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS&
     o.SetTitle(0);
     o << endl;
     OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
-    CheckPartStable(m_bVRib, panel.m_F, panel.m_V, panel.m_M, GetMeanH(xi, xj), xj - xi, ni, true);
+    CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, GetMeanH(xi, xj), xj - xi, ni, true);
 }

@@ -62,7 +62,7 @@ void WriteMomentRange(COutput& o, const CCraneBeamDesign& d, const FatigueMoment
 // where the weld's arc is broken off at the end.
 double RibEndRange(const CCraneBeamDesign& d)
 {
-    return d.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
+    return d.m_Detail.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
 }
 
 } // namespace
@@ -74,12 +74,12 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     const CReal af = GetAlphaF(crane, nullptr);
     // GB 50017-2003 6.2.3: the stress range on the net section, as the
     // strength rows take it (the rail holes move the axis and Ix).
-    const CReal tf2 = m_Sec->Get(SEC_TF2), Cny = m_Result.m_Yn, Inx = m_Result.m_Inx;
+    const CReal tf2 = m_Detail.m_Sec->Get(SEC_TF2), Cny = m_Result.m_Yn, Inx = m_Result.m_Inx;
     const CReal ds = af * m.dM * (Cny - tf2) / Inx;
     // The weld's shear flow is the gross section's.
-    const CReal Cy = m_Sec->Get(SEC_CY), Ix = m_Sec->Get(SEC_IX);
-    const bool fillet = m_nDnWeld == 1;
-    const double limit = !fillet ? kRangeClass2 : m_nWeldProc == 1 ? kRangeClass3 : kRangeClass4;
+    const CReal Cy = m_Detail.m_Sec->Get(SEC_CY), Ix = m_Detail.m_Sec->Get(SEC_IX);
+    const bool fillet = m_Detail.m_nDnWeld == 1;
+    const double limit = !fillet ? kRangeClass2 : m_Detail.m_nWeldProc == 1 ? kRangeClass3 : kRangeClass4;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 2, "吊车梁疲劳计算:");
@@ -88,8 +88,8 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
         GetAlphaF(crane, m_pOutput);
         o << tab
           << (!fillet ? "下翼缘与腹板采用T形对接和角接焊缝，为2类连接，取容许应力幅[Δ"
-              : m_nWeldProc == 1 ? "下翼缘与腹板采用自动焊角焊缝，为3类连接，取容许应力幅[Δ"
-                                 : "下翼缘与腹板采用手工焊角焊缝，为4类连接，取容许应力幅[Δ")
+              : m_Detail.m_nWeldProc == 1 ? "下翼缘与腹板采用自动焊角焊缝，为3类连接，取容许应力幅[Δ"
+                                          : "下翼缘与腹板采用手工焊角焊缝，为4类连接，取容许应力幅[Δ")
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
         StressUnit(o);
         o << endl;
@@ -109,9 +109,9 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     AddResult(row, ds, limit, true, true);
 
     if (fillet) {
-        const CReal B2 = m_Sec->Get(SEC_B2);
+        const CReal B2 = m_Detail.m_Sec->Get(SEC_B2);
         const CReal S2 = B2 * tf2 * (Cy - tf2 * 0.5);
-        const CReal dt = af * m.dV * S2 / Ix / 1.4 / m_Hfd;
+        const CReal dt = af * m.dV * S2 / Ix / 1.4 / m_Detail.m_Hfd;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
             Heading(o, 3, "下翼缘与腹板连接角焊缝疲劳计算");
@@ -136,7 +136,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*ΔV*S" << sub("2") << "/I" << sub("x")
               << "/1.4/h" << sub("fd") << endl;
             o << tab << tab << tab << "=" << af << "×" << m.dV * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4
-              << "/1.4/" << m_Hfd << "×10" << super("^2") << endl;
+              << "/1.4/" << m_Detail.m_Hfd << "×10" << super("^2") << endl;
             o << tab << tab << tab << "=" << dt;
             StressUnit(o);
         }
@@ -152,8 +152,8 @@ bool CCraneBeamDesign::CheckRibFatigue()
     const int crane = FatigueCraneIndex();
     const CReal af = GetAlphaF(crane, nullptr);
     // On the net section, as the bottom flange's range.
-    const CReal Cy = m_Result.m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
-    const CReal c = m_HRibGap;
+    const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
+    const CReal c = m_Detail.m_HRibGap;
     const CReal ds = af * m.dM * (Cy - tf2 - c) / Ix;
     const double limit = RibEndRange(*this);
     if (m_pOutput) {
@@ -161,7 +161,8 @@ bool CCraneBeamDesign::CheckRibFatigue()
         o << title(3) << title << "横加劲肋下端点附近主体金属疲劳计算" << title(0) << endl;
         o << tab;
         GetAlphaF(crane, m_pOutput);
-        o << tab << (m_nHRibEndWeld ? "肋端断弧，为5类连接，取容许应力幅[Δ" : "肋端不断弧，为4类连接，取容许应力幅[Δ")
+        o << tab
+          << (m_Detail.m_nHRibEndWeld ? "肋端断弧，为5类连接，取容许应力幅[Δ" : "肋端不断弧，为4类连接，取容许应力幅[Δ")
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
         StressUnit(o);
         o << endl;
@@ -186,22 +187,22 @@ bool CCraneBeamDesign::CheckRibFatigue()
 bool CCraneBeamDesign::DesignRibGap()
 {
     if (!FatigueApplies()) {
-        m_HRibGap = 50.0;
+        m_Detail.m_HRibGap = 50.0;
         return true;
     }
     const FatigueMoments m = Moments(*this);
     const CReal af = GetAlphaF(FatigueCraneIndex(), nullptr);
     // The net section of the rib end's check.
     CalNetMechanics();
-    const CReal Cy = m_Result.m_Yn, tf2 = m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
+    const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal demand = m.dM * af;
     // Without a fatigue moment any gap will do: the least one.
     if (!(std::fabs(demand.toD()) >= CReal::GetPrecition()) || !std::isfinite(demand.toD())) {
-        m_HRibGap = 50.0;
+        m_Detail.m_HRibGap = 50.0;
         return true;
     }
     const CReal need = Cy - tf2 - RibEndRange(*this) * Ix / demand;
-    return RibGapFor(need, m_HRibGap);
+    return RibGapFor(need, m_Detail.m_HRibGap);
 }
 
 bool CCraneBeamDesign::RibGapFor(const CReal& need, CReal& gap)

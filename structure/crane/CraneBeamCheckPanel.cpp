@@ -554,16 +554,19 @@ struct EndOutline {
 
 CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
 {
-    const CReal H = m_Sec->Get(SEC_H);
-    if (!m_bVarEnd)
+    const CReal H = m_Detail.m_Sec->Get(SEC_H);
+    if (!m_Detail.m_bVarEnd)
         return H;
-    const EndOutline end{H.toD(), m_EndH.toD(), m_EndL1.toD(), m_EndL2.toD(), static_cast<int>(m_nEndType)};
+    const EndOutline end{H.toD(), m_Detail.m_EndH.toD(), m_Detail.m_EndL1.toD(), m_Detail.m_EndL2.toD(),
+                         static_cast<int>(m_Detail.m_nEndType)};
     // Both ends are reduced alike, each measured from its own reference as
     // the elevation draws it: the left beam end, and the right beam end of a
     // middle bay or the support over the column of an end bay (past which
     // the beam keeps its end height).
-    const double xL = m_EndOff.toD();
-    const double xR = (m_nBayType == 0 ? m_Input.m_Span - m_EndOffA : m_Input.m_Span - m_ColOff + m_FSBanB * 0.5).toD();
+    const double xL = m_Detail.m_EndOff.toD();
+    const double xR = (m_Detail.m_nBayType == 0 ? m_Input.m_Span - m_Detail.m_EndOffA
+                                                : m_Input.m_Span - m_Detail.m_ColOff + m_Detail.m_FSBanB * 0.5)
+                          .toD();
     const double mid = 0.5 * (xL + xR);
     double x1 = a1.toD(), x2 = a2.toD();
     if (x2 < x1)
@@ -590,10 +593,10 @@ CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
 static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& F, const CReal& V, const CReal& M,
                       const CReal& H, const CReal& a)
 {
-    const CSecBase& sec = *d.m_Sec;
+    const CSecBase& sec = *d.m_Detail.m_Sec;
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     p.vrib = bVRib != 0;
-    p.srib = p.vrib && d.m_bSRib;
+    p.srib = p.vrib && d.m_Detail.m_bSRib;
     p.restrained = d.TopFlangeRestrained();
     p.F = F;
     p.V = V;
@@ -617,8 +620,8 @@ static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const C
     p.f = steel ? steel->GetF(p.Tw, 4) : CReal(0.0);
     p.fv = steel ? steel->GetFv(p.Tw, 4) : CReal(0.0);
     p.lz = d.GetLz(nullptr);
-    p.h1 = d.m_VRibH1;
-    p.a1 = d.m_SRibA;
+    p.h1 = d.m_Detail.m_VRibH1;
+    p.a1 = d.m_Detail.m_SRibA;
     p.Compute();
 }
 
@@ -665,8 +668,8 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
 CReal CCraneBeamDesign::CheckPartStable()
 {
     WebPanel p;
-    FillPanel(*this, p, m_bVRib, GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true), m_Sec->Get(SEC_H),
-              m_HRibA);
+    FillPanel(*this, p, m_Detail.m_bVRib, GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true),
+              m_Detail.m_Sec->Get(SEC_H), m_Detail.m_HRibA);
 
     COutput* out = m_pOutput;
     if (out) {
@@ -728,7 +731,7 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         const CReal x1 = m_Panels[i].m_F - x0, x2 = m_Panels[i + 1].m_F - x0;
         const CReal H = GetMeanH(m_Panels[i].m_F, m_Panels[i + 1].m_F);
         const CReal a = x2 - x1;
-        const int vrib = m_bVRib;
+        const int vrib = m_Detail.m_bVRib;
         PanelCheck check = [this, vrib, H, a](const CReal& F, const CReal& V, const CReal& M) {
             return CheckPartStable(vrib, F, V, M, H, a, CString(), false);
         };

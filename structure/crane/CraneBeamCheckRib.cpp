@@ -124,31 +124,33 @@ int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
 void CCraneBeamDesign::GetRibPos()
 {
     m_Panels.clear();
-    const CReal L = m_Input.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
-    const CReal a = m_HRibA, c = m_HRibGap, bs = m_HRibB + tw * 0.5;
+    const CReal L = m_Input.m_Span, H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW),
+                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal a = m_Detail.m_HRibA, c = m_Detail.m_HRibGap, bs = m_Detail.m_HRibB + tw * 0.5;
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
     const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
     const CReal tP = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
-    const CReal bsp = m_FRibB + tw * 0.5, bsf = m_PRibB * 0.5;
-    const CReal bp = m_FSBanB, el = m_EndOff, er = m_EndOffA, ec = m_ColOff, es = m_EndRibD;
-    const CReal hd = m_EndH, su = m_EndL1, sd = m_EndL2;
-    const bool middle = m_nBayType == 0;
-    const bool reduced = m_bVarEnd != 0;
+    const CReal bsp = m_Detail.m_FRibB + tw * 0.5, bsf = m_Detail.m_PRibB * 0.5;
+    const CReal bp = m_Detail.m_FSBanB, el = m_Detail.m_EndOff, er = m_Detail.m_EndOffA, ec = m_Detail.m_ColOff,
+                es = m_Detail.m_EndRibD;
+    const CReal hd = m_Detail.m_EndH, su = m_Detail.m_EndL1, sd = m_Detail.m_EndL2;
+    const bool middle = m_Detail.m_nBayType == 0;
+    const bool reduced = m_Detail.m_bVarEnd != 0;
     const CReal yF = tf2 - H * 0.5;
     const CReal yE = reduced ? H * 0.5 - hd + tf2 : yF;
-    const CReal xs = !middle ? L - ec : m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
+    const CReal xs = !middle ? L - ec : m_Detail.m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
     auto rib = [&](const CReal& x, const CReal& h) { m_Panels.push_back(Rib(x, yE + c - h, tH, bs)); };
-    const CReal tf1 = m_Sec->Get(SEC_TF1);
+    const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     auto webHeight = [&](const CReal& x1, const CReal& x2) { return GetMeanH(x1, x2) - tf1 - tf2; };
 
     CReal x0;
-    if (m_nSupport == 0) {
+    if (m_Detail.m_nSupport == 0) {
         x0 = el + bp * 0.5;
         m_Panels.push_back(Rib(x0, yE, tF, bsp));
     } else {
         x0 = el + tP * 0.5;
-        m_Panels.push_back(Rib(x0, yE - tf2 - m_PRibExt, tP, bsf));
+        m_Panels.push_back(Rib(x0, yE - tf2 - m_Detail.m_PRibExt, tP, bsf));
     }
 
     // Without a spacing of at least a millimetre there are no intermediate
@@ -170,7 +172,7 @@ void CCraneBeamDesign::GetRibPos()
             SettleEndPanels(at, x0, xs, webHeight);
             for (const CReal& x : at)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
-        } else if (m_nEndType == 0) {
+        } else if (m_Detail.m_nEndType == 0) {
             const CReal xL = el + su - tH * 0.5;
             m_Panels.push_back(Rib(xL, yE, tH, bs));
             const CReal xR = xE - su + tH * 0.5, xb = xR - tH * 0.5;
@@ -194,7 +196,7 @@ void CCraneBeamDesign::GetRibPos()
                 rib(x, h);
             }
             m_Panels.push_back(Rib(xR, yE, tH, bs));
-        } else if (m_nEndType == 1) {
+        } else if (m_Detail.m_nEndType == 1) {
             const CReal xL = el + sd;
             m_Panels.push_back(Rib(xL, yF, tH, bs));
             const CReal xR = xE - sd;
@@ -230,8 +232,8 @@ void CCraneBeamDesign::GetRibPos()
 
     if (!middle)
         m_Panels.push_back(Rib(L - ec, yE, tF, bsp));
-    if (m_nSupport == 1)
-        m_Panels.push_back(Rib(L - er - tP * 0.5, yE - tf2 - m_PRibExt, tP, bsf));
+    if (m_Detail.m_nSupport == 1)
+        m_Panels.push_back(Rib(L - er - tP * 0.5, yE - tf2 - m_Detail.m_PRibExt, tP, bsf));
     else if (!middle)
         m_Panels.push_back(Rib(L - es, yE + c, tH, bs));
     else
@@ -242,22 +244,23 @@ void CCraneBeamDesign::GetRibPos()
 
 bool CCraneBeamDesign::DesignRib()
 {
-    m_bVRib = 0;
-    m_bSRib = 0;
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
-    const CReal Cy = m_Sec->Get(SEC_CY), Ix = m_Sec->Get(SEC_IX);
+    m_Detail.m_bVRib = 0;
+    m_Detail.m_bSRib = 0;
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
+                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal Cy = m_Detail.m_Sec->Get(SEC_CY), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal h0 = H - tf1 - tf2, hc = H - Cy - tf1;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const double eps = std::sqrt(235.0 / fy.toD());
     const CReal L = m_Input.m_Span;
-    const bool truss = m_bCtrl && m_nCtrlType == 1;
-    const CReal s = m_CtrlT;
+    const bool truss = m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 1;
+    const CReal s = m_Detail.m_CtrlT;
 
     CReal bs = 5.0 * std::trunc((h0 / 150.0).toD() + 8.0 + 0.998);
     if (IsHeavyWork())
-        m_nHRibLayout = 2;
-    if (m_nHRibLayout < 2)
+        m_Detail.m_nHRibLayout = 2;
+    if (m_Detail.m_nHRibLayout < 2)
         bs = 5.0 * std::trunc((h0 / 125.0).toD() + 9.6 + 0.998);
     const CReal ts = bs / 15.0 > 6.0 ? bs / 15.0 : CReal(6.0);
 
@@ -276,7 +279,7 @@ bool CCraneBeamDesign::DesignRib()
 
     const CReal ratio = h0 / tw;
     CReal a;
-    CReal h1 = m_VRibH1;
+    CReal h1 = m_Detail.m_VRibH1;
     if (ratio <= 80.0 * eps) {
         if (!truss)
             a = amax;
@@ -305,7 +308,7 @@ bool CCraneBeamDesign::DesignRib()
             a = L / std::max(1.0, std::trunc((L / am).toD() + 0.998));
         }
     } else {
-        m_bVRib = 1;
+        m_Detail.m_bVRib = 1;
         const CReal lz = GetLz(nullptr);
         CReal F = GetF(1, nullptr);
         if (!IsTwoCraneSame()) {
@@ -340,34 +343,34 @@ bool CCraneBeamDesign::DesignRib()
         }
     }
 
-    m_HRibA = a;
-    m_HRibB = bs;
+    m_Detail.m_HRibA = a;
+    m_Detail.m_HRibB = bs;
     CPtr<CSBans> lib = GetSBans();
     m_PlateMissing.Empty();
     if (lib) {
         CPtr<CSBan> plate = StockPlate(ts, steel);
         if (!plate)
             return false;
-        m_HRib = plate;
+        m_Detail.m_HRib = plate;
     }
     // Short stiffeners as close as 0.75·h1 allows (GB 50017-2003 4.3.6).
     auto shortRibs = [&]() {
-        m_bSRib = 1;
-        CReal a1 = m_HRibA / 3.0;
+        m_Detail.m_bSRib = 1;
+        CReal a1 = m_Detail.m_HRibA / 3.0;
         for (int k = 6; k >= 3; --k) {
-            if (m_HRibA / static_cast<double>(k) > h1 * 0.75) {
-                a1 = m_HRibA / static_cast<double>(k);
+            if (m_Detail.m_HRibA / static_cast<double>(k) > h1 * 0.75) {
+                a1 = m_Detail.m_HRibA / static_cast<double>(k);
                 break;
             }
         }
-        m_SRibA = a1;
-        m_SRibB = bs;
-        m_SRib = GetHRib();
+        m_Detail.m_SRibA = a1;
+        m_Detail.m_SRibB = bs;
+        m_Detail.m_SRib = GetHRib();
     };
-    if (m_bVRib) {
-        m_VRibH1 = h1;
-        m_VRibB = bs;
-        m_VRib = GetHRib();
+    if (m_Detail.m_bVRib) {
+        m_Detail.m_VRibH1 = h1;
+        m_Detail.m_VRibB = bs;
+        m_Detail.m_VRib = GetHRib();
         if (h1 < h0 * 0.2)
             shortRibs();
     }
@@ -376,11 +379,11 @@ bool CCraneBeamDesign::DesignRib()
     // One more transverse stiffener over the span, not closer than 0.5·h0;
     // false when none fits.
     auto closeUp = [&]() {
-        const double n = std::trunc((L / m_HRibA).toD() + 0.5) + 1.0;
+        const double n = std::trunc((L / m_Detail.m_HRibA).toD() + 0.5) + 1.0;
         if (L / n < h0 * 0.5)
             return false;
-        m_HRibA = L / n;
-        if (m_bSRib)
+        m_Detail.m_HRibA = L / n;
+        if (m_Detail.m_bSRib)
             shortRibs();
         GetRibPos();
         return true;
@@ -392,13 +395,13 @@ bool CCraneBeamDesign::DesignRib()
             const PanelSpacing before = GetPanelSpacing();
             if (!before.TooLong())
                 break;
-            const CReal a0 = m_HRibA;
+            const CReal a0 = m_Detail.m_HRibA;
             if (!closeUp())
                 break;
             // Closer stiffeners that shorten no panel leave the fixed ones.
             if (!(GetPanelSpacing().aLong < before.aLong)) {
-                m_HRibA = a0;
-                if (m_bSRib)
+                m_Detail.m_HRibA = a0;
+                if (m_Detail.m_bSRib)
                     shortRibs();
                 GetRibPos();
                 break;
@@ -421,7 +424,7 @@ bool CCraneBeamDesign::DesignRib()
             return true;
         };
         for (int step = 0; step < kMaxDesignSteps && !panelsHold(); ++step) {
-            if (m_bVRib && !m_bSRib) {
+            if (m_Detail.m_bVRib && !m_Detail.m_bSRib) {
                 shortRibs();
                 GetRibPos();
             } else if (!closeUp()) {
@@ -433,15 +436,15 @@ bool CCraneBeamDesign::DesignRib()
     // plate of the library (the stiffness grows with the thickness alone),
     // at least as thick as the transverse one. Without such a plate it
     // keeps the transverse plate and its stiffness row fails.
-    if (m_bVRib && lib) {
-        const CReal unit = RibStiffness(1.0, m_VRibB);
+    if (m_Detail.m_bVRib && lib) {
+        const CReal unit = RibStiffness(1.0, m_Detail.m_VRibB);
         CReal tV = unit > 0.0 ? VRibNeededIy() / unit : CReal(0.0);
         if (GetHRib() && tV < GetHRib()->GetT())
             tV = GetHRib()->GetT();
         CPtr<CSBan> plate = StockPlate(tV, steel);
         if (!plate)
             return false;
-        m_VRib = plate;
+        m_Detail.m_VRib = plate;
     }
     return true;
 }
@@ -458,9 +461,9 @@ bool CCraneBeamDesign::PanelSpacing::TooShort() const
 
 CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
 {
-    const CReal tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
-    const CReal h0 = m_Sec->Get(SEC_H) - tf1 - tf2;
-    PanelSpacing s{m_HRibA, h0 * 2.0, m_HRibA, h0 * 0.5};
+    const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal h0 = m_Detail.m_Sec->Get(SEC_H) - tf1 - tf2;
+    PanelSpacing s{m_Detail.m_HRibA, h0 * 2.0, m_Detail.m_HRibA, h0 * 0.5};
     double worstLong = -1.0, worstShort = -1.0;
     // Every panel the layout made keeps the maximum 2·h0; the minimum
     // 0.5·h0 (GB 50017-2003 4.3.6) holds between stiffeners the layout
@@ -497,8 +500,8 @@ CReal CCraneBeamDesign::RibStiffness(const CReal& t, const CReal& b) const
 {
     // GB 50017-2003 4.3.6: a pair about the web's centre line, a single
     // stiffener about the web face it stands on.
-    if (m_nHRibLayout == 2) {
-        const CReal tw = m_Sec->Get(SEC_TW);
+    if (m_Detail.m_nHRibLayout == 2) {
+        const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
         return t * b * b * b / 6.0 + b * 0.5 * t * (b + tw) * (b + tw);
     }
     return t * b * b * b / 3.0;
@@ -507,9 +510,9 @@ CReal CCraneBeamDesign::RibStiffness(const CReal& t, const CReal& b) const
 CReal CCraneBeamDesign::VRibNeededIy() const
 {
     // GB 50017-2003 (4.3.6-4) and (4.3.6-5).
-    const CReal tw = m_Sec->Get(SEC_TW);
-    const CReal h0 = m_Sec->Get(SEC_H) - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
-    const CReal tw3 = tw * tw * tw, r = m_HRibA / h0;
+    const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
+    const CReal h0 = m_Detail.m_Sec->Get(SEC_H) - m_Detail.m_Sec->Get(SEC_TF1) - m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal tw3 = tw * tw * tw, r = m_Detail.m_HRibA / h0;
     return r <= 0.85 ? h0 * tw3 * 1.5 : (2.5 - 0.45 * r.toD()) * r * r * h0 * tw3;
 }
 
@@ -525,14 +528,15 @@ CPtr<CSBan> CCraneBeamDesign::StockPlate(const CReal& t, const CPtr<CMatSteel>& 
 
 bool CCraneBeamDesign::CheckRibCons()
 {
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
-    const CReal Cy = m_Sec->Get(SEC_CY);
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
+                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal Cy = m_Detail.m_Sec->Get(SEC_CY);
     const CReal h0 = H - tf1 - tf2, hc = H - Cy - tf1;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const double eps = std::sqrt(235.0 / fy.toD());
-    const bool pairs = m_nHRibLayout == 2;
-    const CReal bs = m_HRibB;
+    const bool pairs = m_Detail.m_nHRibLayout == 2;
+    const CReal bs = m_Detail.m_HRibB;
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
 
     m_results.Add(cranebook::HeadingRow(3, "加劲肋构造检查"));
@@ -542,12 +546,12 @@ bool CCraneBeamDesign::CheckRibCons()
         m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢板", "钢板库中无此钢板", m_PlateMissing, false));
     {
         const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
-        std::vector<CPtr<CSBan>> used = {GetHRib(), m_nSupport == 1 ? GetPRib() : GetFRib()};
-        if (m_nSupport == 2)
+        std::vector<CPtr<CSBan>> used = {GetHRib(), m_Detail.m_nSupport == 1 ? GetPRib() : GetFRib()};
+        if (m_Detail.m_nSupport == 2)
             used.push_back(GetPRib());
-        if (m_bVRib)
+        if (m_Detail.m_bVRib)
             used.push_back(GetVRib());
-        if (m_bSRib)
+        if (m_Detail.m_bSRib)
             used.push_back(GetSRib());
         for (const CPtr<CSBan>& p : used) {
             if (p && p->GetMat() && p->GetMat()->GetTypeDetail() < grade) {
@@ -559,7 +563,7 @@ bool CCraneBeamDesign::CheckRibCons()
     }
     const bool heavy = IsHeavyWork();
     static const char* const kLayouts[] = {"单侧布置", "双侧错开", "双侧成对"};
-    const int layout = std::clamp(static_cast<int>(m_nHRibLayout), 0, 2);
+    const int layout = std::clamp(static_cast<int>(m_Detail.m_nHRibLayout), 0, 2);
     m_results.Add(cranebook::TextRow(3, 1, "加劲肋布置方式", kLayouts[layout], heavy ? "重级工作制" : "轻/中级工作制",
                                      !heavy || pairs));
     CResultInfo row;
@@ -575,21 +579,21 @@ bool CCraneBeamDesign::CheckRibCons()
     add("横向加劲肋外伸宽度(mm)", bs, pairs ? h0 / 30.0 + 40.0 : h0 / 25.0 + 48.0, false);
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
     auto stiffness = [&](const CReal& t, const CReal& b) { return RibStiffness(t, b); };
-    if (!m_bVRib) {
+    if (!m_Detail.m_bVRib) {
         add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
         return true;
     }
     const CReal tw3 = tw * tw * tw;
     add("横向加劲肋Iz(cm4)", stiffness(tH, bs) * 1e-4, h0 * tw3 * 3.0 * 1e-4, false);
-    const CReal h1 = m_VRibH1;
+    const CReal h1 = m_Detail.m_VRibH1;
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.5, true);
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.4, false);
     const CReal tV = GetVRib() ? GetVRib()->GetT() : CReal(0.0);
-    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_VRibB) * 1e-4, VRibNeededIy() * 1e-4, false);
-    if (m_bSRib) {
-        const CReal bS = m_SRibB;
+    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_Detail.m_VRibB) * 1e-4, VRibNeededIy() * 1e-4, false);
+    if (m_Detail.m_bSRib) {
+        const CReal bS = m_Detail.m_SRibB;
         const CReal tS = GetSRib() ? GetSRib()->GetT() : CReal(0.0);
-        add("短加劲肋间距(mm)", m_SRibA, h1 * 0.75, false);
+        add("短加劲肋间距(mm)", m_Detail.m_SRibA, h1 * 0.75, false);
         add("横向加劲肋外伸宽度(mm)", bS, bs, true);
         add("横向加劲肋外伸宽度(mm)", bS, bs * 0.7, false);
         add("横向加劲肋厚度(mm)", tS, bS / 15.0, false);
@@ -664,15 +668,16 @@ static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& 
 
 void CCraneBeamDesign::DesignSupport()
 {
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     CPtr<CSBans> lib = GetSBans();
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
-    const CReal h0 = (m_bVarEnd ? m_EndH : H) - tf1 - tf2;
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
+                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
     const CReal l0 = h0;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
     const CReal Vd = GetVd(nullptr, true);
-    const CReal fw = GetFilletF(GradeOf(m_Sec->GetMat()));
+    const CReal fw = GetFilletF(GradeOf(m_Detail.m_Sec->GetMat()));
     const CReal fce = steel ? steel->GetFce(4) : CReal(0.0);
 
     // A design that cannot go on leaves a failing row behind.
@@ -718,46 +723,46 @@ void CCraneBeamDesign::DesignSupport()
         giveUp(item, "加宽次数超限");
     };
 
-    if (m_nSupport != 1) {
+    if (m_Detail.m_nSupport != 1) {
         // The bearing loses the stiffener's corner cut: the larger of the
         // one held and the one the drawing details for the stiffener's
         // width, so that the plate holds whichever the check then meets.
         CReal cut, along;
-        RibCuts(m_HRibB, cut, along);
-        if (m_HRibCutH > cut)
-            cut = m_HRibCutH;
+        RibCuts(m_Detail.m_HRibB, cut, along);
+        if (m_Detail.m_HRibCutH > cut)
+            cut = m_Detail.m_HRibCutH;
         CPtr<CSBan> plate;
         auto ratioOf = [&](const CReal& bs) -> CReal {
             plate = lib ? StockPlate(bs / 15.0, steel) : CPtr<CSBan>();
             if (!plate)
                 return std::nan("");
             const CReal t = plate->GetT();
-            const SupportSection s = FlatSection(m_FSBanB, t, bs, be, tw, l0);
+            const SupportSection s = FlatSection(m_Detail.m_FSBanB, t, bs, be, tw, l0);
             const CReal f = steel ? steel->GetF(Larger(t, tw), 4) : CReal(0.0);
             const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassC, nullptr);
             const CReal x1 = Vd / phi / s.A / f, x2 = Vd / FlatBearingArea(bs, t, cut) / plate->GetFce();
             return x1 > x2 ? x1 : x2;
         };
-        CReal bs = m_HRibB;
-        grow(m_HRibB, ratioOf, bs, "平板支座加劲肋设计");
+        CReal bs = m_Detail.m_HRibB;
+        grow(m_Detail.m_HRibB, ratioOf, bs, "平板支座加劲肋设计");
         if (plate) {
-            m_FRib = plate;
-            m_FRibB = bs;
+            m_Detail.m_FRib = plate;
+            m_Detail.m_FRibB = bs;
         }
         if (lib) {
             CPtr<CSBan> bearing = StockPlate(20.0, steel);
             if (bearing)
-                m_FSBan = bearing;
+                m_Detail.m_FSBan = bearing;
         }
         const CReal t = GetFRib() ? GetFRib()->GetT() : tw;
-        leg(Vd / (h0 * 2.0 * 1.4 * fw), t, m_FRibHf, "平板加劲肋焊脚设计");
+        leg(Vd / (h0 * 2.0 * 1.4 * fw), t, m_Detail.m_FRibHf, "平板加劲肋焊脚设计");
     }
-    if (m_nSupport != 0) {
+    if (m_Detail.m_nSupport != 0) {
         CPtr<CSBan> plate;
         auto ratioOf = [&](const CReal& bsf) -> CReal {
             // Thick enough for its width and for its extension below the
             // flange, which may be at most twice the plate.
-            const CReal least = Larger(bsf / 30.0, m_PRibExt * 0.5);
+            const CReal least = Larger(bsf / 30.0, m_Detail.m_PRibExt * 0.5);
             plate = lib ? StockPlate(least, steel) : CPtr<CSBan>();
             if (!plate)
                 return std::nan("");
@@ -768,27 +773,28 @@ void CCraneBeamDesign::DesignSupport()
             const CReal x1 = Vd / phi / s.A / f, x2 = Vd / bsf / tp / fce;
             return x1 > x2 ? x1 : x2;
         };
-        CReal start = 10.0 * std::trunc((m_Sec->Get(SEC_B2) * 0.1).toD() - 5.0 + 0.998);
+        CReal start = 10.0 * std::trunc((m_Detail.m_Sec->Get(SEC_B2) * 0.1).toD() - 5.0 + 0.998);
         if (!(start > 220.0))
             start = 220.0;
         CReal bsf = start;
         grow(start, ratioOf, bsf, "突缘支座加劲肋设计");
         if (plate) {
-            m_PRib = plate;
-            m_PRibB = bsf;
+            m_Detail.m_PRib = plate;
+            m_Detail.m_PRibB = bsf;
         }
         const CReal tp = GetPRib() ? GetPRib()->GetT() : tw;
-        leg(Vd * 1.2 / (h0 * 1.4 * fw), tp, m_PRibHfw, "突缘加劲肋焊脚设计");
+        leg(Vd * 1.2 / (h0 * 1.4 * fw), tp, m_Detail.m_PRibHfw, "突缘加劲肋焊脚设计");
     }
 }
 
 CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
 {
-    const CReal H = m_Sec->Get(SEC_H), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
-    const CReal l0 = (m_bVarEnd ? m_EndH : H) - tf1 - tf2;
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal l0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
     const CReal Vd = GetVd(nullptr, true);
     CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
-    const CReal fw = GetFilletF(std::min(GradeOf(m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+    const CReal fw =
+        GetFilletF(std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
     // A flat stiffener's pair of plates: four welds; the protruding plate's
     // two carry 1.2·Vd.
     return protruding ? Vd * 1.2 * 0.5 / 0.7 / l0 / fw / hf : Vd / 4.0 / 0.7 / l0 / fw / hf;
@@ -806,15 +812,16 @@ bool CCraneBeamDesign::CheckSupportRib()
         ok = row.m_bPassed && ok;
     };
 
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
-    const CReal h0 = (m_bVarEnd ? m_EndH : H) - tf1 - tf2;
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
+                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
     const CReal l0 = h0;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
     const CReal Vd = GetVd(nullptr, true);
     const CReal fw = steel ? steel->GetF(tw, 4) : CReal(0.0);
-    const int grade = GradeOf(m_Sec->GetMat());
+    const int grade = GradeOf(m_Detail.m_Sec->GetMat());
     COutput* out = m_pOutput;
     if (out) {
         COutput& o = *out;
@@ -823,12 +830,12 @@ bool CCraneBeamDesign::CheckSupportRib()
           << endl;
         o << tab << "支座加劲肋平面外计算长度：l" << sub("0") << "=h" << sub("0") << "=" << l0 << " mm" << endl;
     }
-    if (m_nSupport != 1) {
+    if (m_Detail.m_nSupport != 1) {
         CPtr<CSBan> plate = GetFRib();
         const CReal t = plate ? plate->GetT() : CReal(0.0);
         const CReal fr = plate ? plate->GetF() : CReal(0.0);
         const CReal ff = Smaller(fr, fw);
-        const CReal bs = m_FRibB, B = m_FSBanB;
+        const CReal bs = m_Detail.m_FRibB, B = m_Detail.m_FSBanB;
         const SupportSection s = FlatSection(B, t, bs, be, tw, l0);
         if (out) {
             COutput& o = *out;
@@ -868,7 +875,7 @@ bool CCraneBeamDesign::CheckSupportRib()
 
         // GB 50017-2003 4.3.7: the planed ends bear on the bottom flange.
         const CReal fce = plate ? plate->GetFce() : CReal(0.0);
-        const CReal cut = m_HRibCutH;
+        const CReal cut = m_Detail.m_HRibCutH;
         const CReal Ace = FlatBearingArea(bs, t, cut);
         const CReal xb = Vd / Ace / fce;
         if (out) {
@@ -886,7 +893,7 @@ bool CCraneBeamDesign::CheckSupportRib()
         add("平板端面承压强度比", xb);
 
         const CReal fwf = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
-        const CReal hff = m_FRibHf;
+        const CReal hff = m_Detail.m_FRibHf;
         const CReal xw = SupportWeldRatio(false, hff);
         if (out) {
             COutput& o = *out;
@@ -902,12 +909,12 @@ bool CCraneBeamDesign::CheckSupportRib()
         }
         add("平板加劲肋焊缝强度比", xw);
     }
-    if (m_nSupport != 0) {
+    if (m_Detail.m_nSupport != 0) {
         CPtr<CSBan> plate = GetPRib();
         const CReal tp = plate ? plate->GetT() : CReal(0.0);
         const CReal fr = plate ? plate->GetF() : CReal(0.0);
         const CReal fp = Smaller(fr, fw);
-        const CReal bsf = m_PRibB;
+        const CReal bsf = m_Detail.m_PRibB;
         const SupportSection s = ProtrudingSection(bsf, tp, be, tw, l0);
         if (out) {
             COutput& o = *out;
@@ -952,7 +959,7 @@ bool CCraneBeamDesign::CheckSupportRib()
         add("突缘端面承压强度比", xb);
 
         const CReal fwp = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
-        const CReal hfp = m_PRibHfw;
+        const CReal hfp = m_Detail.m_PRibHfw;
         const CReal xw = SupportWeldRatio(true, hfp);
         if (out) {
             COutput& o = *out;
@@ -974,7 +981,8 @@ bool CCraneBeamDesign::CheckSupportRib()
 bool CCraneBeamDesign::CheckSupportCons()
 {
     m_results.Add(cranebook::HeadingRow(3, "支座加劲肋构造检查"));
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
+                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal h0 = H - tf1 - tf2;
     const CReal hmin0 = tw * 0.6 > 6.0 ? tw * 0.6 : CReal(6.0);
     CResultInfo row;
@@ -984,20 +992,20 @@ bool CCraneBeamDesign::CheckSupportCons()
         row.m_strItem = item;
         AddResult(row, v, limit, isMax, false);
     };
-    if (m_nSupport != 1) {
+    if (m_Detail.m_nSupport != 1) {
         const CReal t = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
-        const CReal bs = m_FRibB, hff = m_FRibHf;
+        const CReal bs = m_Detail.m_FRibB, hff = m_Detail.m_FRibHf;
         add("平板加劲肋外伸宽度(mm)", bs, h0 / 30.0 + 40.0, false);
         add("横向加劲肋厚度(mm)", t, bs / 15.0, false);
         add("平板加劲肋焊脚高度(mm)", hff, Larger(hmin0, CCraneBeamDesign::LeastWeldLeg(t, tw)), false);
         add("平板加劲肋焊脚高度(mm)", hff, CCraneBeamDesign::GreatestWeldLeg(t, tw), true);
     }
-    if (m_nSupport != 0) {
+    if (m_Detail.m_nSupport != 0) {
         const CReal tp = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
-        const CReal bsf = m_PRibB, hfp = m_PRibHfw;
+        const CReal bsf = m_Detail.m_PRibB, hfp = m_Detail.m_PRibHfw;
         add("突缘加劲肋外伸宽度(mm)", (bsf - tw) * 0.5, h0 / 30.0 + 40.0, false);
         add("突缘加劲肋厚度(mm)", tp, (bsf - tw) / 30.0, false);
-        add("突缘加劲肋下伸长度(mm)", m_PRibExt, tp * 2.0, true);
+        add("突缘加劲肋下伸长度(mm)", m_Detail.m_PRibExt, tp * 2.0, true);
         add("突缘加劲肋焊脚高度(mm)", hfp, Larger(hmin0, CCraneBeamDesign::LeastWeldLeg(tp, tw)), false);
         add("突缘加劲肋焊脚高度(mm)", hfp, CCraneBeamDesign::GreatestWeldLeg(tp, tw), true);
     }

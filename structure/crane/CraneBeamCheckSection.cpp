@@ -113,9 +113,9 @@ RowDeflection LargestRowDeflection(const std::vector<double>& P, const std::vect
 
 CReal CCraneBeamDesign::GetLz(COutput* out) const
 {
-    CReal hy = m_Sec->Get(SEC_TF1);
-    if (m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
-        hy += m_Sec->Get(SEC_RW);
+    CReal hy = m_Detail.m_Sec->Get(SEC_TF1);
+    if (m_Detail.m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
+        hy += m_Detail.m_Sec->Get(SEC_RW);
     const CReal lz = 50.0 + hy * 5.0 + m_Input.m_RailH * 2.0;
     if (out) {
         COutput& o = *out;
@@ -133,9 +133,9 @@ CReal CCraneBeamDesign::CheckPartPress()
 {
     const CReal Fmax = GetMaxF(nullptr);
     const CReal lz = GetLz(nullptr);
-    const CReal tw = m_Sec->Get(SEC_TW);
+    const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     // GB 50017-2003 4.1.3 limits the local compression by f of the web.
-    const CReal f = SteelF(*m_Sec, tw);
+    const CReal f = SteelF(*m_Detail.m_Sec, tw);
     const CReal sc = Fmax / lz / tw;
     const CReal xi = sc / f;
     if (m_pOutput) {
@@ -170,10 +170,10 @@ CReal CCraneBeamDesign::CheckTFStress()
     row.m_nKey2 = 0;
 
     const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
-    const CReal tf1 = m_Sec->Get(SEC_TF1);
-    const CReal f = SteelF(*m_Sec, tf1);
+    const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal f = SteelF(*m_Detail.m_Sec, tf1);
     const CReal wny1 = GetWny1();
-    const bool truss = m_bCtrl && m_nCtrlType == 1;
+    const bool truss = m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 1;
     CReal xi;
     if (!truss) {
         xi = (Mv / m_Result.m_Wnx + Mh / wny1) / f;
@@ -182,12 +182,12 @@ CReal CCraneBeamDesign::CheckTFStress()
             Heading(o, 2, "吊车梁截面强度验算:");
             Heading(o, 3, "上翼缘受压强度验算:");
             o << tab
-              << (!m_bCtrl           ? "吊车梁不采用制动结构"
-                  : m_nCtrlType == 0 ? "吊车梁采用制动板"
-                                     : "吊车梁采用带支撑的制动板")
+              << (!m_Detail.m_bCtrl           ? "吊车梁不采用制动结构"
+                  : m_Detail.m_nCtrlType == 0 ? "吊车梁采用制动板"
+                                              : "吊车梁采用带支撑的制动板")
               << endl;
             o << tab << "ξ=(M" << sub("vm") << "/W" << sub("nx") << "+M" << sub("hm") << "/W"
-              << sub(m_bCtrl ? "ny1" : "ny") << ")/f" << sub("t") << endl;
+              << sub(m_Detail.m_bCtrl ? "ny1" : "ny") << ")/f" << sub("t") << endl;
             o << tab << tab << "=(" << Mv * 1e-6 << "/" << m_Result.m_Wnx * 1e-3 << "+" << Mh * 1e-6 << "/"
               << wny1 * 1e-3 << ")×10" << super("^3") << "/" << f << endl;
             o << tab << tab << "=" << xi;
@@ -195,7 +195,7 @@ CReal CCraneBeamDesign::CheckTFStress()
     } else {
         // The truss chord force and the local moment between panel points,
         // from the braking or clamping force of one wheel (t).
-        const CReal NT = Mh / m_CtrlB;
+        const CReal NT = Mh / m_Detail.m_CtrlB;
         struct Local {
             CReal T1, T2, M;
             bool heavy;
@@ -210,7 +210,7 @@ CReal CCraneBeamDesign::CheckTFStress()
             l.T2 = m_Input.m_Alpha[i] * c->GetMaxWheelPress();
             l.heavy = c->GetWorkGrade() > CCrane::GRADE_A4_A5;
             const CReal T = l.T1 > l.T2 ? l.T1 : l.T2;
-            l.M = T * m_CtrlT * (l.heavy ? 1.0 / 3.0 : 0.25);
+            l.M = T * m_Detail.m_CtrlT * (l.heavy ? 1.0 / 3.0 : 0.25);
             return l;
         };
         const Local l1 = local(0);
@@ -251,7 +251,7 @@ CReal CCraneBeamDesign::CheckTFStress()
 CReal CCraneBeamDesign::CheckBFStress()
 {
     const CReal Mv = GetMaxMv(nullptr, true);
-    const CReal f = SteelF(*m_Sec, m_Sec->Get(SEC_TF2));
+    const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF2));
     const CReal xi = Mv / m_Result.m_Wnx1 / f;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
@@ -271,15 +271,15 @@ CReal CCraneBeamDesign::CheckEqualStress()
     const int k = LocalCraneNumber();
     const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
     const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true);
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
-    const CReal B1 = m_Sec->Get(SEC_B1), Ix = m_Sec->Get(SEC_IX);
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal y1 = H - m_Result.m_Yn - tf1;
     const CReal sc = psi * F / lz / tw;
     const CReal S1 = (y1 + tf1 * 0.5) * tf1 * B1;
     const CReal tau = Vm * S1 / tw / Ix;
     const CReal s = Mv * y1 / m_Result.m_Inx;
     const double beta1 = 1.1;
-    const CReal f = SteelF(*m_Sec, tw);
+    const CReal f = SteelF(*m_Detail.m_Sec, tw);
     const double root = std::sqrt((s * s + sc * sc - s * sc + tau * tau * 3.0).toD());
     const CReal xi = root / beta1 / f;
     if (m_pOutput) {
@@ -322,8 +322,8 @@ CReal CCraneBeamDesign::CheckEqualStress()
 CReal CCraneBeamDesign::CheckV()
 {
     const CReal Vd = GetVd(nullptr, true);
-    const CReal tw = m_Sec->Get(SEC_TW);
-    const CReal fv = m_Sec->GetFv();
+    const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
+    const CReal fv = m_Detail.m_Sec->GetFv();
     const CReal xi = Vd * 1.2 * m_Result.m_EndSx / (tw * m_Result.m_EndIx) / fv;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
@@ -348,19 +348,19 @@ CReal CCraneBeamDesign::CheckWholeStab()
 {
     if (m_pOutput)
         HeadingBreak(*m_pOutput, 3, "吊车梁整体稳定性验算：");
-    if (m_bCtrl) {
+    if (m_Detail.m_bCtrl) {
         if (m_pOutput)
             *m_pOutput << tab << "吊车梁设置了制动结构，整体稳定不需验算。";
         m_results.Add(cranebook::TextRow(1, 0, "整体稳定强度比", "设制动结构", "不需验算", true));
         return 0.0;
     }
-    m_pCode->SetSec(m_Sec.get(), m_Input.m_Span, m_Input.m_OutLen);
+    m_pCode->SetSec(m_Detail.m_Sec.get(), m_Input.m_Span, m_Input.m_OutLen);
     m_pCode->SetLoadType(1);
     std::pair<CReal, bool> phiB;
     {
         cranebook::PrecisionScope keep(m_pOutput);
         m_pCode->SetOutput(m_pOutput);
-        phiB = m_pCode->GetPhiB(m_Sec.get());
+        phiB = m_pCode->GetPhiB(m_Detail.m_Sec.get());
         m_pCode->SetOutput(nullptr);
     }
     if (!phiB.second) {
@@ -368,8 +368,8 @@ CReal CCraneBeamDesign::CheckWholeStab()
         return 0.0;
     }
     const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
-    const CReal Wx = GetWux(), Wy = m_Sec->Get(SEC_WY);
-    const CReal f = SteelF(*m_Sec, m_Sec->Get(SEC_TF1));
+    const CReal Wx = GetWux(), Wy = m_Detail.m_Sec->Get(SEC_WY);
+    const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF1));
     const double gy = 1.2;
     const CReal xi = (Mv / (phiB.first * Wx) + Mh / (Wy * gy)) / f;
     if (m_pOutput) {
@@ -391,13 +391,13 @@ CReal CCraneBeamDesign::CheckWholeStab()
 
 CReal CCraneBeamDesign::CheckWFStable()
 {
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const CReal fy = steel ? steel->GetFy() : CReal(0.0);
     const CReal lf = 15.0 * std::sqrt(235.0 / fy.toD());
-    const CReal B1 = m_Sec->Get(SEC_B1), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
-    const CReal rw = m_Sec->GetMachineType() == SEC_MACHINE_ROLL ? m_Sec->Get(SEC_RW) : CReal(0.0);
+    const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal rw = m_Detail.m_Sec->GetMachineType() == SEC_MACHINE_ROLL ? m_Detail.m_Sec->Get(SEC_RW) : CReal(0.0);
     const CReal b0 = (B1 - tw - rw) * 0.5;
-    const CReal h0 = m_Sec->Get(SEC_H) - tf1 - m_Sec->Get(SEC_TF2);
+    const CReal h0 = m_Detail.m_Sec->Get(SEC_H) - tf1 - m_Detail.m_Sec->Get(SEC_TF2);
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 2, "吊车梁板件宽厚比验算:");
@@ -427,29 +427,31 @@ CReal CCraneBeamDesign::CheckWFStable()
 
 void CCraneBeamDesign::DesignBrace()
 {
-    if (!m_bCtrl)
+    if (!m_Detail.m_bCtrl)
         return;
-    if (m_nCtrlType == 0) {
+    if (m_Detail.m_nCtrlType == 0) {
         // A narrow plate is no thinner than 6 mm, the least plate of the
         // beam's stiffeners: its bolt spacing (at most 12 t) leaves room
         // for the bolts then.
-        m_CtrlT = 2.0 * std::trunc(0.005 * GetCtrlBanB().toD());
-        if (m_CtrlT < 6.0)
-            m_CtrlT = 6.0;
+        m_Detail.m_CtrlT = 2.0 * std::trunc(0.005 * GetCtrlBanB().toD());
+        if (m_Detail.m_CtrlT < 6.0)
+            m_Detail.m_CtrlT = 6.0;
         return;
     }
     // Without a stiffener spacing there is no panel point to go by: the
     // panel length stays.
-    if (!(m_HRibA > 0.0))
+    if (!(m_Detail.m_HRibA > 0.0))
         return;
-    CReal d = m_HRibA >= m_CtrlB ? m_HRibA : std::trunc((m_CtrlB / m_HRibA).toD() + 0.998) * m_HRibA;
+    CReal d = m_Detail.m_HRibA >= m_Detail.m_CtrlB
+                  ? m_Detail.m_HRibA
+                  : std::trunc((m_Detail.m_CtrlB / m_Detail.m_HRibA).toD() + 0.998) * m_Detail.m_HRibA;
     // The truss has a node over each support: a panel the span does not
     // hold a whole number of times becomes the span's next shorter even
     // division.
     const double n = std::ceil((m_Input.m_Span / d).toD() - 1e-6);
     if (n >= 1.0 && std::isfinite(n))
         d = m_Input.m_Span / n;
-    m_CtrlT = d;
+    m_Detail.m_CtrlT = d;
 }
 
 // ------------------------------------------------------------ deflections
@@ -459,8 +461,8 @@ CReal CCraneBeamDesign::CheckVDef()
     CResultInfo row = cranebook::HeadingRow(2, "吊车梁变形验算");
     m_results.Add(row);
     const CReal l = m_Input.m_Span, n = m_Input.m_VDefLimit;
-    const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
-    const CReal Ix = m_Sec->Get(SEC_IX), Id = m_Result.m_EndIx;
+    const CReal E = m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetE() : CReal(0.0);
+    const CReal Ix = m_Detail.m_Sec->Get(SEC_IX), Id = m_Result.m_EndIx;
     const CReal limit = l / n;
     // The characteristic wheel loads of Mvk (η, no dynamic factor: GB
     // 50017-2003 3.1.6) at the place where they deflect the beam most; a
@@ -532,7 +534,7 @@ CReal CCraneBeamDesign::CheckHDef()
     bool heavy = GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A6;
     if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame())
         heavy = heavy || GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A6;
-    if (!m_bCtrl || !heavy) {
+    if (!m_Detail.m_bCtrl || !heavy) {
         if (m_pOutput) {
             Heading(*m_pOutput, 3, "水平挠度计算");
             *m_pOutput << tab << "依《钢规》附录A.1.2条，无须验算吊车梁及其制动结构的水平变形！" << endl;
@@ -540,10 +542,10 @@ CReal CCraneBeamDesign::CheckHDef()
         m_results.Add(cranebook::TextRow(1, 0, "水平挠度计算值(mm)", "0", "不需验算", true));
         return 0.0;
     }
-    const bool truss = m_nCtrlType == 1;
+    const bool truss = m_Detail.m_nCtrlType == 1;
     const CReal l = m_Input.m_Span, nh = m_Input.m_HDefLimit;
     const CReal Mhk = GetMaxMhk(nullptr, true);
-    const CReal E = m_Sec->GetMat() ? m_Sec->GetMat()->GetE() : CReal(0.0);
+    const CReal E = m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetE() : CReal(0.0);
     const CReal Iy = GetCtrlIy();
     const CReal limit = l / nh;
     const CReal delta = Mhk * l * l / (E * Iy) * (truss ? 0.125 : 0.1);
@@ -579,9 +581,9 @@ CReal CCraneBeamDesign::CheckBeamAdd()
     const int k = LocalCraneNumber();
     const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
     const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = GetT(nullptr);
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1);
-    const CReal B1 = m_Sec->Get(SEC_B1), Ix = m_Sec->Get(SEC_IX);
-    const CReal f = SteelF(*m_Sec, tw);
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
+    const CReal f = SteelF(*m_Detail.m_Sec, tw);
     const CReal y1 = H - m_Result.m_Yn - tf1;
     const CReal IT = m_Input.m_RailI + B1 * tf1 * tf1 * tf1 / 3.0;
     const CReal sYT = Tr * 2.0 * tw / IT;
@@ -678,7 +680,7 @@ CReal CCraneBeamDesign::CheckRibAdd()
     CPtr<CSBan> rib = GetHRib();
     const CReal th = rib ? rib->GetT() : CReal(0.0);
     const CReal fh = rib ? rib->GetF() : CReal(0.0);
-    const CReal bh = m_HRibB;
+    const CReal bh = m_Detail.m_HRibB;
     const CReal Ah = bh * th;
     const CReal xi = GetT(nullptr) * 1.5 / Ah / bh / fh;
     if (m_pOutput) {
@@ -704,7 +706,7 @@ CReal CCraneBeamDesign::CheckRibAdd()
 
 int CCraneBeamDesign::CalLinkBolt(COutput* out) const
 {
-    const CReal d0 = m_BCHoleD0;
+    const CReal d0 = m_Detail.m_BCHoleD0;
     const char* boltText = "采用10.9级M24摩擦型高强度螺栓，钢丝刷除锈时";
     CReal P = 225.0;
     if (d0 <= 22.5) {
@@ -714,7 +716,7 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
         boltText = "采用10.9级M22摩擦型高强度螺栓，钢丝刷除锈时";
         P = 190.0;
     }
-    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
+    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
     const double mu = grade < 15 ? 0.3 : grade < 17 ? 0.35 : 0.4;
 

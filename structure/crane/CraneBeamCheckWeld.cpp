@@ -47,19 +47,19 @@ bool FitLeg(const CReal& need, const CReal& t, const CReal& tw, CReal& hf)
 
 bool CCraneBeamDesign::DesignHead()
 {
-    if (!m_bVarEnd)
+    if (!m_Detail.m_bVarEnd)
         return true;
-    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW);
-    const CReal h0 = H - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
+    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW);
+    const CReal h0 = H - m_Detail.m_Sec->Get(SEC_TF1) - m_Detail.m_Sec->Get(SEC_TF2);
     // A taper reaches the full height over su + 4·(H − hd), in 50 mm; at
     // least the next 50 mm past su, which an end without a step (hd = H)
     // would otherwise round down to.
     auto taper = [&]() {
-        if (m_nEndType != 0)
+        if (m_Detail.m_nEndType != 0)
             return;
-        m_EndL2 = 50.0 * std::trunc((m_EndL1 * 0.02 + (H - m_EndH) * 0.08).toD());
-        if (!(m_EndL2 > m_EndL1))
-            m_EndL2 = 50.0 * (std::trunc((m_EndL1 / 50.0).toD()) + 1.0);
+        m_Detail.m_EndL2 = 50.0 * std::trunc((m_Detail.m_EndL1 * 0.02 + (H - m_Detail.m_EndH) * 0.08).toD());
+        if (!(m_Detail.m_EndL2 > m_Detail.m_EndL1))
+            m_Detail.m_EndL2 = 50.0 * (std::trunc((m_Detail.m_EndL1 / 50.0).toD()) + 1.0);
     };
     // What the end height decides: the end shear, the deflection, the
     // bearing stiffener's welds at their greatest leg, and the local
@@ -69,7 +69,7 @@ bool CCraneBeamDesign::DesignHead()
         if (cranebook::Exceeds(CheckV(), 1.0) || cranebook::Exceeds(CheckVDef(), 1.0))
             return false;
         for (int protruding = 0; protruding < 2; ++protruding) {
-            if (protruding ? m_nSupport == 0 : m_nSupport == 1)
+            if (protruding ? m_Detail.m_nSupport == 0 : m_Detail.m_nSupport == 1)
                 continue;
             CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
             const CReal most = GreatestWeldLeg(plate ? plate->GetT() : tw, tw);
@@ -90,7 +90,7 @@ bool CCraneBeamDesign::DesignHead()
         DesignOther();
         bool panelsHold = true;
         const int records = static_cast<int>(m_Panels.size());
-        const int right = records - (m_nBayType != 0 ? 2 : 1);
+        const int right = records - (m_Detail.m_nBayType != 0 ? 2 : 1);
         for (int i : {0, right - 1}) {
             if (i < 0 || i + 1 >= records)
                 continue;
@@ -108,7 +108,7 @@ bool CCraneBeamDesign::DesignHead()
     if (hd > H)
         hd = H;
     for (int k = 0; k < kMaxEndHeightSteps; ++k) {
-        m_EndH = hd;
+        m_Detail.m_EndH = hd;
         taper();
         if (holds())
             return true;
@@ -119,7 +119,7 @@ bool CCraneBeamDesign::DesignHead()
     }
     // No end height holds: a check never changes the engineer's section.
     // The end stays at the full height, the rows that fail show why.
-    m_EndH = H;
+    m_Detail.m_EndH = H;
     taper();
     CalHeadMechanics();
     GetRibPos();
@@ -132,9 +132,9 @@ bool CCraneBeamDesign::DesignHead()
 
 bool CCraneBeamDesign::DesignUpFillet()
 {
-    if (m_nUpWeld == 0)
+    if (m_Detail.m_nUpWeld == 0)
         return true;
-    const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
+    const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
     // Without a fillet weld strength the leg cannot be sized; the check
     // reports it.
     if (!(fw > 0.0))
@@ -150,25 +150,25 @@ bool CCraneBeamDesign::DesignUpFillet()
     const CReal Vd = GetVd(nullptr, true);
     const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = F / GetLz(nullptr);
     const CReal need = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
-    return FitLeg(need, m_Sec->Get(SEC_TF1), m_Sec->Get(SEC_TW), m_Hfu);
+    return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF1), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfu);
 }
 
 bool CCraneBeamDesign::DesignDnFillet()
 {
-    if (m_nDnWeld == 0)
+    if (m_Detail.m_nDnWeld == 0)
         return true;
-    const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
+    const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
     if (!(fw > 0.0))
         return false;
     const CReal need = GetVd(nullptr, true) * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw;
-    return FitLeg(need, m_Sec->Get(SEC_TF2), m_Sec->Get(SEC_TW), m_Hfd);
+    return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF2), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfd);
 }
 
 bool CCraneBeamDesign::CheckBeamFillet()
 {
-    const CReal fw = GetFilletF(m_Sec->GetMat() ? m_Sec->GetMat()->GetTypeDetail() : 0);
+    const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
     const CReal Vd = GetVd(nullptr, true);
-    const CReal tw = m_Sec->Get(SEC_TW);
+    const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     bool r = true;
     COutput* out = m_pOutput;
     if (out) {
@@ -206,7 +206,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
         r = false;
     };
 
-    if (m_nUpWeld == 1) {
+    if (m_Detail.m_nUpWeld == 1) {
         if (!(fw > 0.0)) {
             noStrength("上翼缘焊缝强度比");
         } else {
@@ -215,12 +215,12 @@ bool CCraneBeamDesign::CheckBeamFillet()
             const int k = LocalCraneNumber();
             const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
             const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = psi * F / lz;
-            const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Hfu;
+            const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Detail.m_Hfu;
             if (out) {
                 COutput& o = *out;
                 o << tab << "按梁端最大剪力和最大轮压计算：" << endl;
-                o << tab << "上翼缘焊脚计算高度：h" << sub("e") << "=0.7*h" << sub("fu") << "=" << m_Hfu * 0.7 << " mm"
-                  << endl;
+                o << tab << "上翼缘焊脚计算高度：h" << sub("e") << "=0.7*h" << sub("fu") << "=" << m_Detail.m_Hfu * 0.7
+                  << " mm" << endl;
                 o << tab << "承受动力荷载，依《钢规》7.1.3条取角焊缝强度增大系数：β" << sub("f") << "=1.0" << endl
                   << tab;
                 o << tab << "上翼缘焊缝强度" << endl;
@@ -229,13 +229,13 @@ bool CCraneBeamDesign::CheckBeamFillet()
                   << sub("e") << "/f" << sub("w") << endl;
                 o << tab << tab << tab << "=((" << Vd << "×" << m_Result.m_EndSxu << "/" << m_Result.m_EndIx << ")"
                   << super("^2") << "+(" << psi << "×" << F << "/" << lz << ")" << super("^2") << ")" << super("^0.5")
-                  << "*0.5/" << m_Hfu * 0.7 << "/" << fw << endl;
+                  << "*0.5/" << m_Detail.m_Hfu * 0.7 << "/" << fw << endl;
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "上翼缘焊缝强度比";
             AddResult(row, xi, 1.0, true, true);
             r = r && row.m_bPassed;
-            legRows("上翼缘焊缝高度(mm)", m_Hfu, m_Sec->Get(SEC_TF1));
+            legRows("上翼缘焊缝高度(mm)", m_Detail.m_Hfu, m_Detail.m_Sec->Get(SEC_TF1));
         }
     } else {
         if (out)
@@ -243,29 +243,29 @@ bool CCraneBeamDesign::CheckBeamFillet()
         m_results.Add(cranebook::TextRow(2, 0, "上翼缘焊缝强度比", "T形组合焊缝", "不验算", true));
     }
 
-    if (m_nDnWeld == 1) {
+    if (m_Detail.m_nDnWeld == 1) {
         if (out)
             HeadingBreak(*out, 3, "下翼缘与腹板连接焊缝验算:");
         if (!(fw > 0.0)) {
             noStrength("下翼缘焊缝强度比");
         } else {
-            const CReal xi = Vd * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw / m_Hfd;
+            const CReal xi = Vd * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw / m_Detail.m_Hfd;
             if (out) {
                 COutput& o = *out;
                 o << tab << "按梁端最大剪力计算：" << endl;
-                o << tab << "下翼缘焊脚计算高度：h" << sub("e") << "=0.7*h" << sub("fd") << "=" << m_Hfd * 0.7 << " mm"
-                  << endl;
+                o << tab << "下翼缘焊脚计算高度：h" << sub("e") << "=0.7*h" << sub("fd") << "=" << m_Detail.m_Hfd * 0.7
+                  << " mm" << endl;
                 o << tab << "下翼缘焊缝强度" << endl;
                 o << tab << tab << "ξ=(V" << sub("d") << "*S" << sub("dd") << "/I" << sub("d") << ")"
                   << "*0.5/h" << sub("e") << "/f" << sub("w") << endl;
                 o << tab << tab << tab << "=(" << Vd << "×" << m_Result.m_EndSxd << "/" << m_Result.m_EndIx << ")"
-                  << "*0.5/" << m_Hfd * 0.7 << "/" << fw << endl;
+                  << "*0.5/" << m_Detail.m_Hfd * 0.7 << "/" << fw << endl;
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "下翼缘焊缝强度比";
             AddResult(row, xi, 1.0, true, true);
             r = r && row.m_bPassed;
-            legRows("下翼缘焊缝高度(mm)", m_Hfd, m_Sec->Get(SEC_TF2));
+            legRows("下翼缘焊缝高度(mm)", m_Detail.m_Hfd, m_Detail.m_Sec->Get(SEC_TF2));
         }
     } else {
         if (out)

@@ -22,12 +22,23 @@ using D = CCraneBeamDesign;
 using I = CCraneBeamDesign::Input;
 using R = CCraneBeamDesign::Results;
 using G = CCraneBeamDesign::Drawings;
+using Dl = CCraneBeamDesign::Detailing;
 
 } // namespace
 
-// The list reaches the design's input, results and drawings through their
-// parts.
+// The list reaches the design's input, detailing, results and drawings
+// through their parts.
 namespace stored {
+template <>
+inline Dl& As<Dl, D>(D& d)
+{
+    return d.m_Detail;
+}
+template <>
+inline const Dl& As<Dl, D>(const D& d)
+{
+    return d.m_Detail;
+}
 template <>
 inline I& As<I, D>(D& d)
 {
@@ -63,8 +74,8 @@ inline const G& As<G, D>(const D& d)
 namespace {
 
 // The plate members that the stream names by identifier, in stream order.
-CPtr<CSBan> D::*const kPlates[] = {&D::m_HRib,  &D::m_VRib, &D::m_SRib,     &D::m_FRib,
-                                   &D::m_FSBan, &D::m_PRib, &D::m_VBraceRib};
+CPtr<CSBan> Dl::*const kPlates[] = {&Dl::m_HRib,  &Dl::m_VRib, &Dl::m_SRib,     &Dl::m_FRib,
+                                    &Dl::m_FSBan, &Dl::m_PRib, &Dl::m_VBraceRib};
 
 // The plural forms of the list.
 template <class V, class C>
@@ -97,50 +108,51 @@ void VisitStored(V& v)
     Ints(v, {&I::m_bFatigue, &I::m_bTorque, &I::m_bUserForce});
     Reals(v, {&I::m_UserMv, &I::m_UserVm, &I::m_UserVd, &I::m_UserMh, &I::m_UserMvk, &I::m_UserMhk, &I::m_UserMvp,
               &I::m_UserMhp, &I::m_UserVp});
-    v.Section(&D::m_Sec);
-    Ints(v, {&D::m_bVarEnd, &D::m_nEndType});
-    Reals(v, {&D::m_EndH, &D::m_EndL1, &D::m_EndL2});
-    Ints(v, {&D::m_nUpWeld, &D::m_nDnWeld, &D::m_nWeldProc});
-    Reals(v, {&D::m_Hfu, &D::m_Hfd, &D::m_AddHoleD, &D::m_AddHoleE});
-    v.Int(&D::m_nRailFix);
-    Reals(v, {&D::m_RailHoleD, &D::m_RailHoleS, &D::m_RailHoleE, &D::m_RailHolePitch});
+    v.Section(&Dl::m_Sec);
+    Ints(v, {&Dl::m_bVarEnd, &Dl::m_nEndType});
+    Reals(v, {&Dl::m_EndH, &Dl::m_EndL1, &Dl::m_EndL2});
+    Ints(v, {&Dl::m_nUpWeld, &Dl::m_nDnWeld, &Dl::m_nWeldProc});
+    Reals(v, {&Dl::m_Hfu, &Dl::m_Hfd, &Dl::m_AddHoleD, &Dl::m_AddHoleE});
+    v.Int(&Dl::m_nRailFix);
+    Reals(v, {&Dl::m_RailHoleD, &Dl::m_RailHoleS, &Dl::m_RailHoleE, &Dl::m_RailHolePitch});
     v.Library();
-    Ints(v, {&D::m_nHRibLayout, &D::m_nHRibEndWeld});
-    v.Plate(&D::m_HRib);
-    Reals(v, {&D::m_HRibHf, &D::m_HRibA, &D::m_HRibB, &D::m_HRibGap, &D::m_HRibCutH, &D::m_HRibCutV});
-    v.Int(&D::m_bVRib);
-    v.Plate(&D::m_VRib);
-    Reals(v, {&D::m_VRibHf, &D::m_VRibH1, &D::m_VRibB, &D::m_VRibCutH, &D::m_VRibCutV});
-    v.Int(&D::m_bSRib);
-    v.Plate(&D::m_SRib);
-    Reals(v, {&D::m_SRibHf, &D::m_SRibA, &D::m_SRibB});
-    v.Int(&D::m_nSupport);
-    v.Plate(&D::m_FRib);
-    Reals(v, {&D::m_FRibHf, &D::m_FRibB});
-    v.Plate(&D::m_FSBan);
-    Reals(v, {&D::m_FSBanD0, &D::m_FSBanS, &D::m_FSBanHf, &D::m_FSBanB, &D::m_FSBanH});
-    v.Plate(&D::m_PRib);
-    Reals(v, {&D::m_PRibHfw, &D::m_PRibHfu, &D::m_PRibHfd, &D::m_PRibB, &D::m_PRibExt});
-    Ints(v, {&D::m_bCtrl, &D::m_nCtrlType, &D::m_nColumnRow, &D::m_bAuxTruss, &D::m_nReserved});
-    v.Section(&D::m_EdSec);
-    Reals(v, {&D::m_CtrlB, &D::m_CtrlT, &D::m_CtrlLap, &D::m_CtrlEdLap});
+    Ints(v, {&Dl::m_nHRibLayout, &Dl::m_nHRibEndWeld});
+    v.Plate(&Dl::m_HRib);
+    Reals(v, {&Dl::m_HRibHf, &Dl::m_HRibA, &Dl::m_HRibB, &Dl::m_HRibGap, &Dl::m_HRibCutH, &Dl::m_HRibCutV});
+    v.Int(&Dl::m_bVRib);
+    v.Plate(&Dl::m_VRib);
+    Reals(v, {&Dl::m_VRibHf, &Dl::m_VRibH1, &Dl::m_VRibB, &Dl::m_VRibCutH, &Dl::m_VRibCutV});
+    v.Int(&Dl::m_bSRib);
+    v.Plate(&Dl::m_SRib);
+    Reals(v, {&Dl::m_SRibHf, &Dl::m_SRibA, &Dl::m_SRibB});
+    v.Int(&Dl::m_nSupport);
+    v.Plate(&Dl::m_FRib);
+    Reals(v, {&Dl::m_FRibHf, &Dl::m_FRibB});
+    v.Plate(&Dl::m_FSBan);
+    Reals(v, {&Dl::m_FSBanD0, &Dl::m_FSBanS, &Dl::m_FSBanHf, &Dl::m_FSBanB, &Dl::m_FSBanH});
+    v.Plate(&Dl::m_PRib);
+    Reals(v, {&Dl::m_PRibHfw, &Dl::m_PRibHfu, &Dl::m_PRibHfd, &Dl::m_PRibB, &Dl::m_PRibExt});
+    Ints(v, {&Dl::m_bCtrl, &Dl::m_nCtrlType, &Dl::m_nColumnRow, &Dl::m_bAuxTruss, &Dl::m_nReserved});
+    v.Section(&Dl::m_EdSec);
+    Reals(v, {&Dl::m_CtrlB, &Dl::m_CtrlT, &Dl::m_CtrlLap, &Dl::m_CtrlEdLap});
     v.Text(&G::m_PlotName);
     v.Int(&G::m_nScaleL);
     v.Int(&G::m_nScaleH);
     v.Int(&G::m_nScaleS);
-    v.Int(&D::m_nBayType);
-    Reals(v, {&D::m_EndOff, &D::m_ColOff, &D::m_EndOffA, &D::m_EndRibD});
-    Ints(v, {&D::m_nReserved2, &D::m_nBCBoltNum});
-    Reals(v, {&D::m_BCHoleD0, &D::m_BCHoleD2, &D::m_BCHoleD1, &D::m_BCHoleD3});
-    Ints(v, {&D::m_nCtrlLink, &D::m_bTrussVert, &D::m_bTrussEndDiag});
-    Reals(v, {&D::m_CtrlHoleD4, &D::m_CtrlHoleD5, &D::m_SupHoleD0, &D::m_SupHoleD1, &D::m_SupHoleD3, &D::m_SupHoleD2,
-              &D::m_FillH, &D::m_FillB, &D::m_LinkHoleD0, &D::m_LinkHoleD1, &D::m_LinkHoleD3, &D::m_LinkHoleD2});
-    v.Int(&D::m_nLinkRows);
-    v.Plate(&D::m_VBraceRib);
-    v.Int(&D::m_nVBraceEnd);
-    v.Real(&D::m_VBraceRibB);
-    v.Int(&D::m_nVBracePos);
-    Reals(v, {&D::m_VBraceHoleD0, &D::m_VBraceD1, &D::m_VBraceD3, &D::m_VBraceD2, &D::m_VBraceD4});
+    v.Int(&Dl::m_nBayType);
+    Reals(v, {&Dl::m_EndOff, &Dl::m_ColOff, &Dl::m_EndOffA, &Dl::m_EndRibD});
+    Ints(v, {&Dl::m_nReserved2, &Dl::m_nBCBoltNum});
+    Reals(v, {&Dl::m_BCHoleD0, &Dl::m_BCHoleD2, &Dl::m_BCHoleD1, &Dl::m_BCHoleD3});
+    Ints(v, {&Dl::m_nCtrlLink, &Dl::m_bTrussVert, &Dl::m_bTrussEndDiag});
+    Reals(v,
+          {&Dl::m_CtrlHoleD4, &Dl::m_CtrlHoleD5, &Dl::m_SupHoleD0, &Dl::m_SupHoleD1, &Dl::m_SupHoleD3, &Dl::m_SupHoleD2,
+           &Dl::m_FillH, &Dl::m_FillB, &Dl::m_LinkHoleD0, &Dl::m_LinkHoleD1, &Dl::m_LinkHoleD3, &Dl::m_LinkHoleD2});
+    v.Int(&Dl::m_nLinkRows);
+    v.Plate(&Dl::m_VBraceRib);
+    v.Int(&Dl::m_nVBraceEnd);
+    v.Real(&Dl::m_VBraceRibB);
+    v.Int(&Dl::m_nVBracePos);
+    Reals(v, {&Dl::m_VBraceHoleD0, &Dl::m_VBraceD1, &Dl::m_VBraceD3, &Dl::m_VBraceD2, &Dl::m_VBraceD4});
     v.Real(&R::m_Mv);
     v.Real(&R::m_VAtMv);
     v.Record(&R::m_PosMv);
@@ -161,8 +173,8 @@ void VisitStored(V& v)
     v.Record(&R::m_PosRh);
     // The auxiliary truss details follow; they take no part in comparisons.
     v.Uncompared();
-    Ints(v, {&D::m_nTrussFlag1, &D::m_nTrussFlag2});
-    Reals(v, {&D::m_TrussHoleD0, &D::m_TrussS, &D::m_TrussD4, &D::m_TrussD5, &D::m_TrussEdge});
+    Ints(v, {&Dl::m_nTrussFlag1, &Dl::m_nTrussFlag2});
+    Reals(v, {&Dl::m_TrussHoleD0, &Dl::m_TrussS, &Dl::m_TrussD4, &Dl::m_TrussD5, &Dl::m_TrussEdge});
 }
 
 // The shared visitors with what only the crane beam stores: its cranes and
@@ -171,15 +183,15 @@ void VisitStored(V& v)
 struct Writer : stored::Writer<D> {
     Writer(D& design, CStream& stream) : stored::Writer<D>{design, stream} {}
     void Crane(int i) { ar << static_cast<int64_t>(d.GetCrane(i)->GetID()); }
-    void Library() { ar << static_cast<int64_t>(d.m_SBans->GetID()); }
-    void Plate(CPtr<CSBan> D::*p) { ar << static_cast<int64_t>((d.*p)->GetID()); }
-    void Section(CPtr<CSecBase> D::*p)
+    void Library() { ar << static_cast<int64_t>(d.m_Detail.m_SBans->GetID()); }
+    void Plate(CPtr<CSBan> Dl::*p) { ar << static_cast<int64_t>((d.m_Detail.*p)->GetID()); }
+    void Section(CPtr<CSecBase> Dl::*p)
     {
         // A design always holds both sections; a stray empty one is saved
         // as the default of its kind.
-        CPtr<CSecBase> sec = d.*p;
+        CPtr<CSecBase> sec = d.m_Detail.*p;
         if (!sec)
-            sec = CPtr<CSecBase>(p == &D::m_Sec ? static_cast<CSecBase*>(new CSecI) : new CSecC);
+            sec = CPtr<CSecBase>(p == &Dl::m_Sec ? static_cast<CSecBase*>(new CSecI) : new CSecC);
         // Reading a property brings the stored properties up to the
         // dimensions before they are written.
         sec->Get(SEC_A);
@@ -202,14 +214,14 @@ struct Reader : stored::Reader<D> {
     {
         const int64_t id = CObj::LoadIndex(ar);
         CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
-        d.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
+        d.m_Detail.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
     }
-    void Plate(CPtr<CSBan> D::*p)
+    void Plate(CPtr<CSBan> Dl::*p)
     {
         const int64_t id = CObj::LoadIndex(ar);
-        d.*p = d.m_SBans ? d.m_SBans->GetSBan(id) : CPtr<CSBan>();
+        d.m_Detail.*p = d.m_Detail.m_SBans ? d.m_Detail.m_SBans->GetSBan(id) : CPtr<CSBan>();
     }
-    void Section(CPtr<CSecBase> D::*p)
+    void Section(CPtr<CSecBase> Dl::*p)
     {
         CObj* obj = CObj::LoadContent(ar);
         CSecBase* sec = dynamic_cast<CSecBase*>(obj);
@@ -217,7 +229,7 @@ struct Reader : stored::Reader<D> {
             delete obj;
             CStream::ThrowReadError();
         }
-        d.*p = CPtr<CSecBase>(sec);
+        d.m_Detail.*p = CPtr<CSecBase>(sec);
     }
     void Uncompared() {}
 };
@@ -225,9 +237,9 @@ struct Reader : stored::Reader<D> {
 struct Copier : stored::Copier<D> {
     Copier(D& target, const D& source) : stored::Copier<D>{target, source} {}
     void Crane(int i) { d.m_Input.m_Crane[i] = o.m_Input.m_Crane[i]; }
-    void Library() { d.m_SBans = o.m_SBans; }
-    void Plate(CPtr<CSBan> D::*p) { Copy(p); }
-    void Section(CPtr<CSecBase> D::*p) { Copy(p); }
+    void Library() { d.m_Detail.m_SBans = o.m_Detail.m_SBans; }
+    void Plate(CPtr<CSBan> Dl::*p) { Copy(p); }
+    void Section(CPtr<CSecBase> Dl::*p) { Copy(p); }
     void Uncompared() {}
 };
 
@@ -244,13 +256,13 @@ struct Comparer : stored::Comparer<D> {
         inTail = true;
     }
     void Crane(int i) { equal = equal && d.m_Input.m_Crane[i] == o.m_Input.m_Crane[i]; }
-    void Library() { equal = equal && d.m_SBans == o.m_SBans; }
-    void Plate(CPtr<CSBan> D::*p) { Same(p); }
+    void Library() { equal = equal && d.m_Detail.m_SBans == o.m_Detail.m_SBans; }
+    void Plate(CPtr<CSBan> Dl::*p) { Same(p); }
     // A loaded section is a new object: sections compare by content.
-    void Section(CPtr<CSecBase> D::*p)
+    void Section(CPtr<CSecBase> Dl::*p)
     {
-        const CSecBase* x = (d.*p).get();
-        const CSecBase* y = (o.*p).get();
+        const CSecBase* x = (d.m_Detail.*p).get();
+        const CSecBase* y = (o.m_Detail.*p).get();
         if (x && y) {
             // Properties of changed dimensions are compared once regenerated.
             x->Get(SEC_A);
@@ -348,8 +360,8 @@ CCraneBeamDesign::CCraneBeamDesign()
     CSecI* sec = new CSecI;
     sec->SetDefine();
     sec->SetMachineType(SEC_MACHINE_WELD);
-    m_Sec = CPtr<CSecBase>(sec);
-    m_EdSec = CPtr<CSecBase>(new CSecC);
+    m_Detail.m_Sec = CPtr<CSecBase>(sec);
+    m_Detail.m_EdSec = CPtr<CSecBase>(new CSecC);
     GetCrane(0);
     GetCrane(1);
     GuideLoad();
@@ -414,8 +426,8 @@ void CCraneBeamDesign::Save(CStream& ar)
     // refused save leaves no half record behind.
     if (!GetSBans())
         throw "零件钢板库中没有缺省钢板库，吊车梁无法保存！";
-    for (CPtr<CSBan> D::*p : kPlates)
-        if (!PlateOrDefault(this->*p))
+    for (CPtr<CSBan> Dl::*p : kPlates)
+        if (!PlateOrDefault(m_Detail.*p))
             throw "零件钢板库中没有缺省钢板，吊车梁无法保存！";
     Writer writer(*this, ar);
     VisitStored(writer);
@@ -471,26 +483,26 @@ void CCraneBeamDesign::SetCrane(const CPtr<CCrane>& crane, int i)
 
 CPtr<CSBans> CCraneBeamDesign::GetSBans() const
 {
-    if (!m_SBans) {
+    if (!m_Detail.m_SBans) {
         CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
         if (!libs)
-            return m_SBans;
-        CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
+            return m_Detail.m_SBans;
+        CPtr<CMat> mat = m_Detail.m_Sec ? m_Detail.m_Sec->GetMat() : CPtr<CMat>();
         const int grade = mat ? mat->GetTypeDetail() : 0;
         if (grade == QD_STEEL_Q235)
-            m_SBans = libs->GetSBans(2);
+            m_Detail.m_SBans = libs->GetSBans(2);
         else if (grade == QD_STEEL_Q345)
-            m_SBans = libs->GetSBans(3);
-        if (!m_SBans)
-            m_SBans = libs->GetDefaultSBans();
+            m_Detail.m_SBans = libs->GetSBans(3);
+        if (!m_Detail.m_SBans)
+            m_Detail.m_SBans = libs->GetDefaultSBans();
     }
-    return m_SBans;
+    return m_Detail.m_SBans;
 }
 
 void CCraneBeamDesign::SetSBans(int64_t id)
 {
     CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
-    m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
+    m_Detail.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
 }
 
 CPtr<CSBan> CCraneBeamDesign::PlateOrDefault(CPtr<CSBan>& slot) const
@@ -505,12 +517,12 @@ CPtr<CSBan> CCraneBeamDesign::PlateOrDefault(CPtr<CSBan>& slot) const
 
 CPtr<CSBan> CCraneBeamDesign::GetLeftSRib() const
 {
-    return m_nSupport != 0 ? GetPRib() : GetFRib();
+    return m_Detail.m_nSupport != 0 ? GetPRib() : GetFRib();
 }
 
 CPtr<CSBan> CCraneBeamDesign::GetRightSRib() const
 {
-    return m_nSupport == 1 ? GetPRib() : GetFRib();
+    return m_Detail.m_nSupport == 1 ? GetPRib() : GetFRib();
 }
 
 // ------------------------------------------------------- small helpers
@@ -582,7 +594,7 @@ CReal CCraneBeamDesign::GreatestWeldLeg(const CReal& t1, const CReal& t2, const 
 
 void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
 {
-    const long long spacing = static_cast<long long>(std::trunc(m_HRibA.toD()));
+    const long long spacing = static_cast<long long>(std::trunc(m_Detail.m_HRibA.toD()));
     const long long length = static_cast<long long>(std::trunc((b - a).toD()));
     // Without a spacing the whole length is one panel.
     if (spacing <= 0) {
@@ -598,15 +610,15 @@ CReal CCraneBeamDesign::CalPSLen(CReal& x0) const
     // The support centres of GetRibPos: the left plate's; on the right the
     // protruding plate at the end, the flat plate at the end of a middle bay,
     // or the flat support over the column of an end or expansion-joint bay.
-    const CReal tP = m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);
-    x0 = m_EndOff + (m_nSupport != 0 ? tP : m_FSBanB) * 0.5;
+    const CReal tP = m_Detail.m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);
+    x0 = m_Detail.m_EndOff + (m_Detail.m_nSupport != 0 ? tP : m_Detail.m_FSBanB) * 0.5;
     CReal xs;
-    if (m_nSupport == 1)
-        xs = m_Input.m_Span - m_EndOffA - tP * 0.5;
-    else if (m_nBayType != 0)
-        xs = m_Input.m_Span - m_ColOff;
+    if (m_Detail.m_nSupport == 1)
+        xs = m_Input.m_Span - m_Detail.m_EndOffA - tP * 0.5;
+    else if (m_Detail.m_nBayType != 0)
+        xs = m_Input.m_Span - m_Detail.m_ColOff;
     else
-        xs = m_Input.m_Span - m_EndOffA - m_FSBanB * 0.5;
+        xs = m_Input.m_Span - m_Detail.m_EndOffA - m_Detail.m_FSBanB * 0.5;
     return xs - x0;
 }
 
@@ -617,17 +629,17 @@ CReal CCraneBeamDesign::CalPSEnd() const
     // Only a beam that runs past a flat support over the column has an
     // overhang worth its own forces: the plate's half width beyond the end
     // supports of a middle bay carries no wheel.
-    if (m_nBayType == 0 || m_nSupport == 1)
+    if (m_Detail.m_nBayType == 0 || m_Detail.m_nSupport == 1)
         return span;
-    const CReal end = m_Input.m_Span - m_EndOffA - x0;
+    const CReal end = m_Input.m_Span - m_Detail.m_EndOffA - x0;
     return end > span ? end : span;
 }
 
 void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const
 {
     const int n = static_cast<int>(m_Panels.size());
-    const int endBay = m_nBayType != 0 ? 1 : 0;
-    if (m_bVarEnd && m_nEndType != 2) {
+    const int endBay = m_Detail.m_nBayType != 0 ? 1 : 0;
+    if (m_Detail.m_bVarEnd && m_Detail.m_nEndType != 2) {
         nA = 1;
         nB = n - 2 - endBay;
     } else {
@@ -638,9 +650,9 @@ void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const
 
 CReal CCraneBeamDesign::NetFlangeWidth() const
 {
-    CReal bn = m_Sec ? m_Sec->Get(SEC_B1) - m_AddHoleD : CReal(0.0);
-    if (m_nRailFix == 1)
-        bn -= m_RailHoleD * 2.0;
+    CReal bn = m_Detail.m_Sec ? m_Detail.m_Sec->Get(SEC_B1) - m_Detail.m_AddHoleD : CReal(0.0);
+    if (m_Detail.m_nRailFix == 1)
+        bn -= m_Detail.m_RailHoleD * 2.0;
     return bn;
 }
 

@@ -444,22 +444,22 @@ public:
     // The plate library; an empty one is chosen by the section's steel (Q235
     // library 2, Q345 library 3), else the set's default library.
     CPtr<CSBans> GetSBans() const;
-    void SetSBans(const CPtr<CSBans>& lib) { m_SBans = lib; }
+    void SetSBans(const CPtr<CSBans>& lib) { m_Detail.m_SBans = lib; }
     void SetSBans(int64_t id);
     // Each plate; an empty one takes the plate library's default plate.
-    CPtr<CSBan> GetHRib() const { return PlateOrDefault(m_HRib); }
-    CPtr<CSBan> GetSRib() const { return PlateOrDefault(m_SRib); }
-    CPtr<CSBan> GetVRib() const { return PlateOrDefault(m_VRib); }
-    CPtr<CSBan> GetFRib() const { return PlateOrDefault(m_FRib); }
-    CPtr<CSBan> GetPRib() const { return PlateOrDefault(m_PRib); }
-    CPtr<CSBan> GetFSBan() const { return PlateOrDefault(m_FSBan); }
-    CPtr<CSBan> GetVBraceRib() const { return PlateOrDefault(m_VBraceRib); }
-    void SetHRib(const CPtr<CSBan>& p) { m_HRib = p; }
-    void SetSRib(const CPtr<CSBan>& p) { m_SRib = p; }
-    void SetVRib(const CPtr<CSBan>& p) { m_VRib = p; }
-    void SetFRib(const CPtr<CSBan>& p) { m_FRib = p; }
-    void SetPRib(const CPtr<CSBan>& p) { m_PRib = p; }
-    void SetFSBan(const CPtr<CSBan>& p) { m_FSBan = p; }
+    CPtr<CSBan> GetHRib() const { return PlateOrDefault(m_Detail.m_HRib); }
+    CPtr<CSBan> GetSRib() const { return PlateOrDefault(m_Detail.m_SRib); }
+    CPtr<CSBan> GetVRib() const { return PlateOrDefault(m_Detail.m_VRib); }
+    CPtr<CSBan> GetFRib() const { return PlateOrDefault(m_Detail.m_FRib); }
+    CPtr<CSBan> GetPRib() const { return PlateOrDefault(m_Detail.m_PRib); }
+    CPtr<CSBan> GetFSBan() const { return PlateOrDefault(m_Detail.m_FSBan); }
+    CPtr<CSBan> GetVBraceRib() const { return PlateOrDefault(m_Detail.m_VBraceRib); }
+    void SetHRib(const CPtr<CSBan>& p) { m_Detail.m_HRib = p; }
+    void SetSRib(const CPtr<CSBan>& p) { m_Detail.m_SRib = p; }
+    void SetVRib(const CPtr<CSBan>& p) { m_Detail.m_VRib = p; }
+    void SetFRib(const CPtr<CSBan>& p) { m_Detail.m_FRib = p; }
+    void SetPRib(const CPtr<CSBan>& p) { m_Detail.m_PRib = p; }
+    void SetFSBan(const CPtr<CSBan>& p) { m_Detail.m_FSBan = p; }
     // The support stiffener plate of each end.
     CPtr<CSBan> GetLeftSRib() const;
     CPtr<CSBan> GetRightSRib() const;
@@ -741,126 +741,133 @@ public:
     };
     Input m_Input;
 
-    // Section, reduced ends and flange welds.
-    CPtr<CSecBase> m_Sec;
-    int32_t m_bVarEnd = 0;
-    int32_t m_nEndType = 0; // 0 tapered, 1 square step, 2 arc step
-    CReal m_EndH = 400.0;
-    CReal m_EndL1 = 500.0;
-    CReal m_EndL2 = 1500.0;
-    int32_t m_nUpWeld = 0; // 0 full-penetration T weld, 1 double fillet
-    int32_t m_nDnWeld = 1;
-    CReal m_Hfu = 8.0;
-    CReal m_Hfd = 8.0;
-    int32_t m_nWeldProc = 1; // 0 manual, other automatic
+    // What the design lays out: the section with its reduced ends, the
+    // flange welds, the rail and added holes, the stiffeners and supports
+    // (the plate members), the brake structure and the drawing's
+    // detailing values.
+    struct Detailing {
+        // Section, reduced ends and flange welds.
+        CPtr<CSecBase> m_Sec;
+        int32_t m_bVarEnd = 0;
+        int32_t m_nEndType = 0; // 0 tapered, 1 square step, 2 arc step
+        CReal m_EndH = 400.0;
+        CReal m_EndL1 = 500.0;
+        CReal m_EndL2 = 1500.0;
+        int32_t m_nUpWeld = 0; // 0 full-penetration T weld, 1 double fillet
+        int32_t m_nDnWeld = 1;
+        CReal m_Hfu = 8.0;
+        CReal m_Hfd = 8.0;
+        int32_t m_nWeldProc = 1; // 0 manual, other automatic
 
-    // Holes in the top flange.
-    CReal m_AddHoleD = 0.0;
-    CReal m_AddHoleE = 0.0;
-    int32_t m_nRailFix = 1; // 1: two rail holes through the top flange
-    CReal m_RailHoleD = 21.5;
-    CReal m_RailHoleS = 750.0;
-    CReal m_RailHoleE = 90.0;
-    CReal m_RailHolePitch = 90.0;
+        // Holes in the top flange.
+        CReal m_AddHoleD = 0.0;
+        CReal m_AddHoleE = 0.0;
+        int32_t m_nRailFix = 1; // 1: two rail holes through the top flange
+        CReal m_RailHoleD = 21.5;
+        CReal m_RailHoleS = 750.0;
+        CReal m_RailHoleE = 90.0;
+        CReal m_RailHolePitch = 90.0;
 
-    // Stiffeners.
-    mutable CPtr<CSBans> m_SBans;
-    int32_t m_nHRibLayout = 2; // 0 one side, 1 staggered, 2 paired
-    int32_t m_nHRibEndWeld = 0;
-    CReal m_HRibHf = 6.0;
-    CReal m_HRibA = 0.0;
-    mutable CPtr<CSBan> m_HRib;
-    CReal m_HRibB = 0.0;
-    CReal m_HRibGap = 80.0;
-    CReal m_HRibCutH = 40.0;
-    CReal m_HRibCutV = 60.0;
-    CReal m_VRibHf = 6.0;
-    int32_t m_bVRib = 0;
-    CReal m_VRibH1 = 0.0;
-    mutable CPtr<CSBan> m_VRib;
-    CReal m_VRibB = 0.0;
-    CReal m_VRibCutH = 40.0;
-    CReal m_VRibCutV = 60.0;
-    CReal m_SRibHf = 6.0;
-    CReal m_SRibA = 0.0;
-    int32_t m_bSRib = 0;
-    mutable CPtr<CSBan> m_SRib;
-    CReal m_SRibB = 0.0;
+        // Stiffeners.
+        mutable CPtr<CSBans> m_SBans;
+        int32_t m_nHRibLayout = 2; // 0 one side, 1 staggered, 2 paired
+        int32_t m_nHRibEndWeld = 0;
+        CReal m_HRibHf = 6.0;
+        CReal m_HRibA = 0.0;
+        mutable CPtr<CSBan> m_HRib;
+        CReal m_HRibB = 0.0;
+        CReal m_HRibGap = 80.0;
+        CReal m_HRibCutH = 40.0;
+        CReal m_HRibCutV = 60.0;
+        CReal m_VRibHf = 6.0;
+        int32_t m_bVRib = 0;
+        CReal m_VRibH1 = 0.0;
+        mutable CPtr<CSBan> m_VRib;
+        CReal m_VRibB = 0.0;
+        CReal m_VRibCutH = 40.0;
+        CReal m_VRibCutV = 60.0;
+        CReal m_SRibHf = 6.0;
+        CReal m_SRibA = 0.0;
+        int32_t m_bSRib = 0;
+        mutable CPtr<CSBan> m_SRib;
+        CReal m_SRibB = 0.0;
 
-    // Supports.
-    int32_t m_nSupport = 2; // 0 flat, 1 projecting, 2 one projecting and one flat
-    CReal m_FRibHf = 8.0;
-    mutable CPtr<CSBan> m_FRib;
-    CReal m_FRibB = 0.0;
-    CReal m_FSBanHf = 8.0;
-    CReal m_FSBanD0 = 40.0;
-    CReal m_FSBanS = 50.0;
-    CReal m_FSBanB = 90.0;
-    CReal m_FSBanH = 540.0;
-    mutable CPtr<CSBan> m_FSBan;
-    CReal m_PRibHfw = 8.0;
-    CReal m_PRibHfu = 8.0;
-    CReal m_PRibHfd = 8.0;
-    mutable CPtr<CSBan> m_PRib;
-    CReal m_PRibB = 200.0;
-    CReal m_PRibExt = 15.0;
+        // Supports.
+        int32_t m_nSupport = 2; // 0 flat, 1 projecting, 2 one projecting and one flat
+        CReal m_FRibHf = 8.0;
+        mutable CPtr<CSBan> m_FRib;
+        CReal m_FRibB = 0.0;
+        CReal m_FSBanHf = 8.0;
+        CReal m_FSBanD0 = 40.0;
+        CReal m_FSBanS = 50.0;
+        CReal m_FSBanB = 90.0;
+        CReal m_FSBanH = 540.0;
+        mutable CPtr<CSBan> m_FSBan;
+        CReal m_PRibHfw = 8.0;
+        CReal m_PRibHfu = 8.0;
+        CReal m_PRibHfd = 8.0;
+        mutable CPtr<CSBan> m_PRib;
+        CReal m_PRibB = 200.0;
+        CReal m_PRibExt = 15.0;
 
-    // Brake structure.
-    int32_t m_bCtrl = 0;
-    int32_t m_nCtrlType = 0;  // 0 plate, 1 truss, 2 plate with bracing
-    int32_t m_nColumnRow = 1; // 0 middle row, 1 edge row
-    int32_t m_bAuxTruss = 0;
-    CPtr<CSecBase> m_EdSec;
-    int32_t m_nReserved = 1;
-    CReal m_CtrlB = 1000.0;
-    CReal m_CtrlT = 8.0;
-    CReal m_CtrlLap = 50.0;
-    CReal m_CtrlEdLap = 50.0;
+        // Brake structure.
+        int32_t m_bCtrl = 0;
+        int32_t m_nCtrlType = 0;  // 0 plate, 1 truss, 2 plate with bracing
+        int32_t m_nColumnRow = 1; // 0 middle row, 1 edge row
+        int32_t m_bAuxTruss = 0;
+        CPtr<CSecBase> m_EdSec;
+        int32_t m_nReserved = 1;
+        CReal m_CtrlB = 1000.0;
+        CReal m_CtrlT = 8.0;
+        CReal m_CtrlLap = 50.0;
+        CReal m_CtrlEdLap = 50.0;
 
-    // Drawing information.
-    int32_t m_nBayType = 1; // 0 middle, 1 end, 2 expansion-joint bay
-    CReal m_EndOff = 5.0;
-    CReal m_ColOff = 600.0;
-    CReal m_EndOffA = 5.0;
-    CReal m_EndRibD = 163.0;
-    int32_t m_nReserved2 = 1;
-    int32_t m_nBCBoltNum = 2;
-    CReal m_BCHoleD0 = 21.5;
-    CReal m_BCHoleD2 = 80.0;
-    CReal m_BCHoleD1 = 80.0;
-    CReal m_BCHoleD3 = 40.0;
-    int32_t m_nCtrlLink = 0;
-    int32_t m_bTrussVert = 0;
-    int32_t m_bTrussEndDiag = 1;
-    CReal m_CtrlHoleD4 = 100.0;
-    CReal m_CtrlHoleD5 = 60.0;
-    CReal m_SupHoleD0 = 21.5;
-    CReal m_SupHoleD1 = 350.0;
-    CReal m_SupHoleD3 = 100.0;
-    CReal m_SupHoleD2 = 100.0;
-    CReal m_FillH = 200.0;
-    CReal m_FillB = 200.0;
-    CReal m_LinkHoleD0 = 21.5;
-    CReal m_LinkHoleD1 = 200.0;
-    CReal m_LinkHoleD3 = 120.0;
-    CReal m_LinkHoleD2 = 120.0;
-    int32_t m_nLinkRows = 3;
-    int32_t m_nTrussFlag1 = 1;
-    int32_t m_nTrussFlag2 = 1;
-    CReal m_TrussHoleD0 = 21.5;
-    CReal m_TrussS = 2000.0;
-    CReal m_TrussD4 = 100.0;
-    CReal m_TrussD5 = 550.0;
-    CReal m_TrussEdge = 50.0;
-    int32_t m_nVBraceEnd = 1;
-    CReal m_VBraceRibB = 100.0;
-    mutable CPtr<CSBan> m_VBraceRib;
-    int32_t m_nVBracePos = 1;
-    CReal m_VBraceHoleD0 = 21.5;
-    CReal m_VBraceD1 = 80.0;
-    CReal m_VBraceD3 = 80.0;
-    CReal m_VBraceD2 = 80.0;
-    CReal m_VBraceD4 = 80.0;
+        // Drawing information.
+        int32_t m_nBayType = 1; // 0 middle, 1 end, 2 expansion-joint bay
+        CReal m_EndOff = 5.0;
+        CReal m_ColOff = 600.0;
+        CReal m_EndOffA = 5.0;
+        CReal m_EndRibD = 163.0;
+        int32_t m_nReserved2 = 1;
+        int32_t m_nBCBoltNum = 2;
+        CReal m_BCHoleD0 = 21.5;
+        CReal m_BCHoleD2 = 80.0;
+        CReal m_BCHoleD1 = 80.0;
+        CReal m_BCHoleD3 = 40.0;
+        int32_t m_nCtrlLink = 0;
+        int32_t m_bTrussVert = 0;
+        int32_t m_bTrussEndDiag = 1;
+        CReal m_CtrlHoleD4 = 100.0;
+        CReal m_CtrlHoleD5 = 60.0;
+        CReal m_SupHoleD0 = 21.5;
+        CReal m_SupHoleD1 = 350.0;
+        CReal m_SupHoleD3 = 100.0;
+        CReal m_SupHoleD2 = 100.0;
+        CReal m_FillH = 200.0;
+        CReal m_FillB = 200.0;
+        CReal m_LinkHoleD0 = 21.5;
+        CReal m_LinkHoleD1 = 200.0;
+        CReal m_LinkHoleD3 = 120.0;
+        CReal m_LinkHoleD2 = 120.0;
+        int32_t m_nLinkRows = 3;
+        int32_t m_nTrussFlag1 = 1;
+        int32_t m_nTrussFlag2 = 1;
+        CReal m_TrussHoleD0 = 21.5;
+        CReal m_TrussS = 2000.0;
+        CReal m_TrussD4 = 100.0;
+        CReal m_TrussD5 = 550.0;
+        CReal m_TrussEdge = 50.0;
+        int32_t m_nVBraceEnd = 1;
+        CReal m_VBraceRibB = 100.0;
+        mutable CPtr<CSBan> m_VBraceRib;
+        int32_t m_nVBracePos = 1;
+        CReal m_VBraceHoleD0 = 21.5;
+        CReal m_VBraceD1 = 80.0;
+        CReal m_VBraceD3 = 80.0;
+        CReal m_VBraceD2 = 80.0;
+        CReal m_VBraceD4 = 80.0;
+    };
+    Detailing m_Detail;
 
     // The design's drawings: the construction drawing with its views, the
     // load diagrams and the brake structure drawing, drawn from the design

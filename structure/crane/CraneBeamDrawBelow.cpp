@@ -35,12 +35,15 @@ void CCraneBeamDesign::Drawings::GenBelowGraph() const
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal L = d.m_Input.m_Span, B2 = d.m_Sec->Get(SEC_B2), Tw = d.m_Sec->Get(SEC_TW);
-    const CReal el = d.m_EndOff, er = d.m_EndOffA, ec = d.m_ColOff, bp = d.m_FSBanB, Hp = d.m_FSBanH, sh = d.m_FSBanS;
-    const CReal d0p = d.m_FSBanD0, bsp = d.m_FRibB, tF = PlateT(d.GetFRib()), bsf = d.m_PRibB, tP = PlateT(d.GetPRib());
-    const CReal d0s = d.m_SupHoleD0, d1s = d.m_SupHoleD1, d2s = d.m_SupHoleD2, d3s = d.m_SupHoleD3;
-    const int type = d.m_nSupport;
-    const bool middle = d.m_nBayType == 0;
+    const CReal L = d.m_Input.m_Span, B2 = d.m_Detail.m_Sec->Get(SEC_B2), Tw = d.m_Detail.m_Sec->Get(SEC_TW);
+    const CReal el = d.m_Detail.m_EndOff, er = d.m_Detail.m_EndOffA, ec = d.m_Detail.m_ColOff, bp = d.m_Detail.m_FSBanB,
+                Hp = d.m_Detail.m_FSBanH, sh = d.m_Detail.m_FSBanS;
+    const CReal d0p = d.m_Detail.m_FSBanD0, bsp = d.m_Detail.m_FRibB, tF = PlateT(d.GetFRib()),
+                bsf = d.m_Detail.m_PRibB, tP = PlateT(d.GetPRib());
+    const CReal d0s = d.m_Detail.m_SupHoleD0, d1s = d.m_Detail.m_SupHoleD1, d2s = d.m_Detail.m_SupHoleD2,
+                d3s = d.m_Detail.m_SupHoleD3;
+    const int type = d.m_Detail.m_nSupport;
+    const bool middle = d.m_Detail.m_nBayType == 0;
     const CReal xE = L - er;
     const CReal xcL = el + bp * 0.5;
     const CReal xcR = type == 0 && middle ? L - er - bp * 0.5 : L - ec;
@@ -130,13 +133,13 @@ void CCraneBeamDesign::Drawings::GenBelowGraph() const
     VDim(mani, s, -th * 0.3, 0.0, d2s * 0.5, -th * 0.5, CString(), 10);
     mani.SetCurLayer("Axis");
     for (const CReal& y : {d2s * 0.5 * s.sy, -d2s * 0.5 * s.sy})
-        mani.AddLine(CPt2D(th * 0.1, y), CPt2D((xhL + d1s) * s.sx - d.m_RailHoleD, y));
+        mani.AddLine(CPt2D(th * 0.1, y), CPt2D((xhL + d1s) * s.sx - d.m_Detail.m_RailHoleD, y));
     mani.SetCurLayer("Dim");
     HDim(mani, s, xhR - d1s, xhR, yh, th * 1.5, Len(d1s), 14);
     HDim(mani, s, xhR - d1s - d3s, xhR - d1s, yh, th * 1.5, Len(d3s), 8);
     mani.SetCurLayer("Axis");
     for (const CReal& y : {d2s * 0.5 * s.sy, -d2s * 0.5 * s.sy})
-        mani.AddLine(CPt2D((xhR - d1s) * s.sx + d.m_RailHoleD, y), CPt2D(L * s.sx, y));
+        mani.AddLine(CPt2D((xhR - d1s) * s.sx + d.m_Detail.m_RailHoleD, y), CPt2D(L * s.sx, y));
     mani.SetCurLayer("Dim");
     auto plateChain = [&](const CReal& x, const CReal& d) {
         const CReal top = Hp * 0.5 * s.sy;
@@ -176,7 +179,7 @@ void CCraneBeamDesign::Drawings::GenBelowGraph() const
         note(xcR, 1.4398966328952791);
 
     mani.SetCurLayer("Weld");
-    const CReal hf = d.m_FRibHf;
+    const CReal hf = d.m_Detail.m_FRibHf;
     if (flatLeft) {
         const CPt2D p1((el + bp) * s.sx, B2 * 0.25 * s.sy);
         const CPt2D p2(p1.x + B2 * 0.2 * s.sy * s.sx, B2 * 0.75 * s.sy);

@@ -43,18 +43,20 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
     mani.SetCurBlock("Front");
     CGEnv::Inst().SetFillMode(0);
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal L = d.m_Input.m_Span, H = d.m_Sec->Get(SEC_H), T1 = d.m_Sec->Get(SEC_TF1), T2 = d.m_Sec->Get(SEC_TF2);
-    const CReal a0 = d.m_EndOff, aR = d.m_EndOffA, e = d.m_ColOff, B = d.m_FSBanB, hd = d.m_EndH;
-    const CReal su = d.m_EndL1, sd = d.m_EndL2;
+    const CReal L = d.m_Input.m_Span, H = d.m_Detail.m_Sec->Get(SEC_H), T1 = d.m_Detail.m_Sec->Get(SEC_TF1),
+                T2 = d.m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal a0 = d.m_Detail.m_EndOff, aR = d.m_Detail.m_EndOffA, e = d.m_Detail.m_ColOff, B = d.m_Detail.m_FSBanB,
+                hd = d.m_Detail.m_EndH;
+    const CReal su = d.m_Detail.m_EndL1, sd = d.m_Detail.m_EndL2;
     // The plate getters install the library's default plates.
     d.GetFRib();
     d.GetVRib();
     d.GetSRib();
     const CReal tH = PlateT(d.GetHRib()), tP = PlateT(d.GetPRib()), tB = PlateT(d.GetFSBan());
-    const int type0 = d.m_nSupport;
-    const bool endBay = d.m_nBayType != 0;
-    const bool varEnd = d.m_bVarEnd != 0;
-    const int kind = d.m_nEndType;
+    const int type0 = d.m_Detail.m_nSupport;
+    const bool endBay = d.m_Detail.m_nBayType != 0;
+    const bool varEnd = d.m_Detail.m_bVarEnd != 0;
+    const int kind = d.m_Detail.m_nEndType;
     const bool steps = varEnd && kind != 2;
     const CReal yT = H * 0.5, yT1 = H * 0.5 - T1, yB = -H * 0.5, yB2 = -H * 0.5 + T2;
     const CReal yE = H * 0.5 - hd, yE2 = yE + T2;
@@ -136,10 +138,10 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
             if (i <= first || i >= last)
                 plain(yT1);
         } else {
-            const bool hidden = d.m_nHRibLayout == 1 && i > first && i < last && i % 2 == 1;
+            const bool hidden = d.m_Detail.m_nHRibLayout == 1 && i > first && i < last && i % 2 == 1;
             mani.SetCurLayer(hidden ? "BeamDot" : "Beam");
             const bool protruding = (i == 0 && type0 != 0) || (i == N - 1 && type0 == 1);
-            plain(protruding ? yT1 + d.m_PRibHfw + 2.0 : yT1);
+            plain(protruding ? yT1 + d.m_Detail.m_PRibHfw + 2.0 : yT1);
         }
         if (labels && i >= 1) {
             const PartStableInfo& q = d.m_Panels[i - 1];
@@ -151,16 +153,16 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
                 const CReal b = (style ? style->GetTextB(text) : CReal(0.0)) * textProp;
                 mani.Add(CText(CPt2D(xm * s.sx - b * 0.5, y), text, 0.0));
             };
-            if (!d.m_bVRib) {
+            if (!d.m_Detail.m_bVRib) {
                 label(GetLatinNum(k), yMid * s.sy - h * 0.5);
             } else {
-                label(GetLatinNum(k) + "压", (H * 0.5 - d.m_VRibH1 * 0.5) * s.sy - h * 0.55);
-                label(GetLatinNum(k) + "拉", (yMid - d.m_VRibH1 * 0.5) * s.sy - h * 0.5);
+                label(GetLatinNum(k) + "压", (H * 0.5 - d.m_Detail.m_VRibH1 * 0.5) * s.sy - h * 0.55);
+                label(GetLatinNum(k) + "拉", (yMid - d.m_Detail.m_VRibH1 * 0.5) * s.sy - h * 0.5);
             }
         }
     }
 
-    if (type != 2 && d.m_bVRib)
+    if (type != 2 && d.m_Detail.m_bVRib)
         GenFrontVRibGraph(0, steps ? last + 1 : last, type);
 
     mani.SetCurLayer("Support");
@@ -176,7 +178,7 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
         plate(a0 + B * 0.5);
 
     mani.SetCurLayer("Axis");
-    const CReal gap = d.m_HRibGap;
+    const CReal gap = d.m_Detail.m_HRibGap;
     for (const CReal& x : {CReal(0.0), L})
         mani.AddLine(CPt2D(x * s.sx, yT * s.sy + gap * 2.0), CPt2D(x * s.sx, yB * s.sy - gap * 2.0));
     GenDimFrontGraph(type);
@@ -188,15 +190,15 @@ void CCraneBeamDesign::Drawings::GenFrontVRibGraph(int first, int last, int type
     CGMani& mani = *g.GetMani();
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal H = d.m_Sec->Get(SEC_H), T1 = d.m_Sec->Get(SEC_TF1);
-    const CReal yV = H * 0.5 - T1 - d.m_VRibH1, tV = PlateT(d.GetVRib());
+    const CReal H = d.m_Detail.m_Sec->Get(SEC_H), T1 = d.m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal yV = H * 0.5 - T1 - d.m_Detail.m_VRibH1, tV = PlateT(d.GetVRib());
     for (int i = first; i < last; ++i) {
         mani.SetCurLayer("Beam");
         const PartStableInfo& a = d.m_Panels[i];
         const PartStableInfo& b = d.m_Panels[i + 1];
         cranedraw::Rect(mani, CPt2D((a.m_F + a.m_V * 0.5) * s.sx, (yV - tV * 0.5) * s.sy),
                         CPt2D((b.m_F - b.m_V * 0.5) * s.sx, (yV + tV * 0.5) * s.sy));
-        if (d.m_bSRib)
+        if (d.m_Detail.m_bSRib)
             GenSRibGraph(a.m_F, b.m_F, type);
     }
 }
@@ -207,18 +209,18 @@ int CCraneBeamDesign::Drawings::GenSRibGraph(const CReal& xa, const CReal& xb, i
     CGMani& mani = *g.GetMani();
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal H = d.m_Sec->Get(SEC_H), Tf1 = d.m_Sec->Get(SEC_TF1);
+    const CReal H = d.m_Detail.m_Sec->Get(SEC_H), Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1);
     const CReal tV = PlateT(d.GetVRib()), tS = PlateT(d.GetSRib());
     const CReal l = xb - xa;
     // Without a spacing of at least a millimetre the panel is not divided.
-    const int m = d.m_SRibA >= kMinShortSpacing ? StepCount(l, d.m_SRibA) : 0;
+    const int m = d.m_Detail.m_SRibA >= kMinShortSpacing ? StepCount(l, d.m_Detail.m_SRibA) : 0;
     if (m > 1) {
         const CReal step = l / static_cast<double>(m);
         CReal x = xa;
         for (int k = 1; k < m; ++k) {
             x += step;
             cranedraw::Rect(mani, CPt2D((x - tS * 0.5) * s.sx, (H * 0.5 - Tf1) * s.sy),
-                            CPt2D((x + tS * 0.5) * s.sx, (H * 0.5 - Tf1 - d.m_VRibH1 + tV * 0.5) * s.sy));
+                            CPt2D((x + tS * 0.5) * s.sx, (H * 0.5 - Tf1 - d.m_Detail.m_VRibH1 + tV * 0.5) * s.sy));
         }
     }
     mani.SetCurLayer("Dim");
@@ -234,17 +236,20 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal L = d.m_Input.m_Span, H = d.m_Sec->Get(SEC_H), Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
-    const CReal el = d.m_EndOff, er = d.m_EndOffA, ec = d.m_ColOff, bp = d.m_FSBanB, hd = d.m_EndH;
-    const CReal su = d.m_EndL1, sd = d.m_EndL2, ef = d.m_PRibExt, hfPw = d.m_PRibHfw, h1 = d.m_VRibH1;
+    const CReal L = d.m_Input.m_Span, H = d.m_Detail.m_Sec->Get(SEC_H), Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1),
+                Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal el = d.m_Detail.m_EndOff, er = d.m_Detail.m_EndOffA, ec = d.m_Detail.m_ColOff, bp = d.m_Detail.m_FSBanB,
+                hd = d.m_Detail.m_EndH;
+    const CReal su = d.m_Detail.m_EndL1, sd = d.m_Detail.m_EndL2, ef = d.m_Detail.m_PRibExt,
+                hfPw = d.m_Detail.m_PRibHfw, h1 = d.m_Detail.m_VRibH1;
     const CReal tP = PlateT(d.GetPRib()), tB = PlateT(d.GetFSBan());
-    const bool middle = d.m_nBayType == 0;
-    const bool varEnd = d.m_bVarEnd != 0;
+    const bool middle = d.m_Detail.m_nBayType == 0;
+    const bool varEnd = d.m_Detail.m_bVarEnd != 0;
     const bool construction = type != 2 && type != 3;
     const CReal Y0 = -H * 0.5 * s.sy - th * 0.2;
     const CReal yb = varEnd ? H * 0.5 - hd : -H * 0.5;
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
-    const CReal wL = d.m_nSupport == 0 ? bp : tP;
+    const CReal wL = d.m_Detail.m_nSupport == 0 ? bp : tP;
     const int n = static_cast<int>(d.m_Panels.size());
     CTextStyle* style = g.GetCurTextStyle();
     const CReal textProp = s.prop * g.GetMinTextProp();
@@ -256,9 +261,9 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
         CReal Yc = Y0, Dc = th * 1.5;
         if (type != 3) {
             if (!varEnd) {
-                Dc = d.m_nSupport == 1 ? th * 2.5 : th * 3.0;
+                Dc = d.m_Detail.m_nSupport == 1 ? th * 2.5 : th * 3.0;
             } else {
-                Yc = d.m_nSupport == 1 ? Y0 - th * 5.9 : Y0 - th * 3.2;
+                Yc = d.m_Detail.m_nSupport == 1 ? Y0 - th * 5.9 : Y0 - th * 3.2;
                 Dc = th * 2.0;
             }
         }
@@ -301,7 +306,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
 
     if (type != 3 && varEnd) {
         const CReal D = th * 2.5;
-        if (d.m_nEndType == 0) {
+        if (d.m_Detail.m_nEndType == 0) {
             HDim(mani, s, el, el + su, Y0, D, Len(su), 0);
             HDim(mani, s, el + su, el + sd, Y0, D, Len(sd - su));
             HDim(mani, s, el + sd, xE - sd, Y0, D, Len(xE - sd - el - sd));
@@ -314,11 +319,11 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
             HDim(mani, s, xE, L - er, Y0, D, Len(L - er - xE), 2);
             HDim(mani, s, xE - sd, xE, Y0, D, Len(sd), 2);
         }
-        if (d.m_nEndType == 1) {
+        if (d.m_Detail.m_nEndType == 1) {
             const CReal y = (H * 0.5 - hd) * s.sy - th * 0.2;
             HDim(mani, s, el, el + su, y, th, Len(su));
             HDim(mani, s, xE - su, xE, y, th, Len(su));
-        } else if (d.m_nEndType == 2) {
+        } else if (d.m_Detail.m_nEndType == 2) {
             const CReal r = su;
             const CReal Cy = (H * 0.5 - hd - r) * s.sy;
             const CReal yStep = (H * 0.5 - hd) * s.sy;
@@ -343,22 +348,22 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     }
 
     if (construction) {
-        const CReal Ys = varEnd && d.m_nEndType == 0 ? (H * 0.5 - hd) * s.sy - th * 0.2 : Y0;
+        const CReal Ys = varEnd && d.m_Detail.m_nEndType == 0 ? (H * 0.5 - hd) * s.sy - th * 0.2 : Y0;
         const CReal half = bp * 0.5;
-        if (d.m_nSupport == 0) {
+        if (d.m_Detail.m_nSupport == 0) {
             HDim(mani, s, el, el + half, Ys, th * 1.5, Len(half), 8);
             HDim(mani, s, el + half, el + bp, Ys, th * 1.5, Len(half), 10);
         }
-        if (d.m_nSupport != 1) {
+        if (d.m_Detail.m_nSupport != 1) {
             const CReal xc = middle ? L - er - half : L - ec;
             HDim(mani, s, xc - half, xc, Ys, th * 1.5, Len(half), 8);
             HDim(mani, s, xc, xc + half, Ys, th * 1.5, Len(half), 10);
         }
         const CReal top = H * 0.5;
         const CReal xl = -th * 0.2, D = -th * 1.5;
-        if (d.m_nSupport == 0) {
+        if (d.m_Detail.m_nSupport == 0) {
             VDim(mani, s, xl, yb, yb - tB, D, Len(tB), 8);
-            if (d.m_bVRib) {
+            if (d.m_Detail.m_bVRib) {
                 VDim(mani, s, xl, top, top - Tf1 - h1, D, Len(Tf1 + h1), 10);
                 VDim(mani, s, xl, top - Tf1 - h1, yb, D, Len(top - Tf1 - h1 - yb));
             } else {
@@ -376,7 +381,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
             VDim(mani, s, xl, start, yb, D, Len(start - yb));
             VDim(mani, s, xl, yb, yb - ef, D, Len(ef), 8);
             const CReal x2 = -th * 1.7;
-            if (d.m_bVRib) {
+            if (d.m_Detail.m_bVRib) {
                 VDim(mani, s, x2, top, top - Tf1 - h1, D, Len(Tf1 + h1), 10);
                 VDim(mani, s, x2, top - Tf1 - h1, yb, D, Len(top - Tf1 - h1 - yb));
             } else {
@@ -385,7 +390,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
         }
         const CReal xr = L * s.sx + th * 0.2;
         // The plate's text below it: above it stands the end height.
-        if (d.m_nSupport != 1)
+        if (d.m_Detail.m_nSupport != 1)
             VDim(mani, s, xr, yb, yb - tB, th * 1.5, Len(tB), 10);
         else
             VDim(mani, s, xr, yb, yb - ef, th * 1.5, Len(ef), 8);
@@ -409,7 +414,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     if (type == 3 || n < 1)
         return;
     const int k = (n - 1) / 2;
-    const CReal xk = d.m_Panels[k].m_F, tk = d.m_Panels[k].m_V, a = d.m_HRibA;
+    const CReal xk = d.m_Panels[k].m_F, tk = d.m_Panels[k].m_V, a = d.m_Detail.m_HRibA;
     const CReal yTf = (H * 0.5 - Tf1) * s.sy;
     auto weldTag = [&](int kind, const CReal& leg, const CPt2D& arrow, const CPt2D& label) {
         if (kind == 1)
@@ -418,22 +423,24 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
             mani.Add(static_cast<const CGEle&>(
                 CWeldFilletEndTag(arrow, label, CReal(2.0), CReal(45.0), CReal(2.0), false, 2, false, 0)));
     };
-    if (d.m_bVRib && type != 2) {
+    if (d.m_Detail.m_bVRib && type != 2) {
         const CPt2D arrow((xk - a * 0.625) * s.sx, (H * 0.5 - Tf1 - h1 * 0.5) * s.sy);
-        weldTag(d.m_nUpWeld, d.m_Hfu, arrow, CPt2D((xk - a * 0.5) * s.sx, yTf + th * (d.m_nUpWeld == 1 ? 1.5 : 1.2)));
+        weldTag(d.m_Detail.m_nUpWeld, d.m_Detail.m_Hfu, arrow,
+                CPt2D((xk - a * 0.5) * s.sx, yTf + th * (d.m_Detail.m_nUpWeld == 1 ? 1.5 : 1.2)));
         mani.AddLine(CPt2D((xk - a * 0.75) * s.sx, yTf), arrow);
     } else {
-        weldTag(d.m_nUpWeld, d.m_Hfu, CPt2D((xk - a * 0.25) * s.sx, yTf),
+        weldTag(d.m_Detail.m_nUpWeld, d.m_Detail.m_Hfu, CPt2D((xk - a * 0.25) * s.sx, yTf),
                 CPt2D((xk - a * 0.45) * s.sx, yTf - th * 3.0));
     }
     if (type != 2) {
         const std::vector<CPt2D> arrows = {CPt2D((xk + tk * 0.5) * s.sx, yTf),
-                                           CPt2D((xk + tk * 0.5) * s.sx, d.m_HRibGap * 0.5 * s.sy)};
+                                           CPt2D((xk + tk * 0.5) * s.sx, d.m_Detail.m_HRibGap * 0.5 * s.sy)};
         mani.Add(static_cast<const CGEle&>(
-            CWeldFilletEndTag(arrows, CPt2D((xk + a * 0.2) * s.sx, -th), d.m_HRibHf, false, 1, 2, false, 0)));
+            CWeldFilletEndTag(arrows, CPt2D((xk + a * 0.2) * s.sx, -th), d.m_Detail.m_HRibHf, false, 1, 2, false, 0)));
     }
     const CReal yBf = (Tf2 - H * 0.5) * s.sy;
-    weldTag(d.m_nDnWeld, d.m_Hfd, CPt2D((xk - a * 0.7) * s.sx, yBf), CPt2D((xk - a * 0.55) * s.sx, yBf + th * 1.5));
+    weldTag(d.m_Detail.m_nDnWeld, d.m_Detail.m_Hfd, CPt2D((xk - a * 0.7) * s.sx, yBf),
+            CPt2D((xk - a * 0.55) * s.sx, yBf + th * 1.5));
 
     if (!construction)
         return;
@@ -447,7 +454,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     const CReal low = -H * 0.5 * s.sy - th * 2.0;
     mark(-th * 5.0, low, "1");
     mark(a * 1.7 * s.sx, low, "2");
-    if (d.m_nSupport == 2) {
+    if (d.m_Detail.m_nSupport == 2) {
         if (varEnd)
             mark((L - ec - su * 0.5) * s.sx, -hd * 0.5 * s.sy - th * 2.0, "4");
         else

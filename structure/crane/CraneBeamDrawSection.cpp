@@ -43,7 +43,7 @@ namespace cranedraw {
 // equally wide, and never up among the view's lowest dimensions.
 void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, const char* text)
 {
-    const bool equal = !(d.m_Sec->Get(SEC_B1) != d.m_Sec->Get(SEC_B2));
+    const bool equal = !(d.m_Detail.m_Sec->Get(SEC_B1) != d.m_Detail.m_Sec->Get(SEC_B2));
     CReal y = -s.th * (equal ? 3.1 : 5.1);
     const CGBlock* view = mani.GetCurBlock();
     if (view && !view->GetChildren().empty()) {
@@ -72,7 +72,7 @@ void CCraneBeamDesign::Drawings::GenSec1Graph() const
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurBlock("Section1");
     CGEnv::Inst().SetFillMode(0);
-    if (d.m_nSupport == 0)
+    if (d.m_Detail.m_nSupport == 0)
         GenFSecGraph();
     else
         GenPSecGraph();
@@ -93,11 +93,13 @@ void CCraneBeamDesign::Drawings::GenFSecGraph() const
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     const CReal th = cranedraw::GetScales(d, g).th;
-    const CReal H = d.m_Sec->Get(SEC_H), B1 = d.m_Sec->Get(SEC_B1), B2 = d.m_Sec->Get(SEC_B2),
-                Tw = d.m_Sec->Get(SEC_TW);
-    const CReal Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
-    const CReal ts = PlateT(d.GetFSBan()), lp = d.m_FSBanH, dh = d.m_FSBanD0, eh = d.m_FSBanS;
-    const CReal bsp = d.m_FRibB, cw = d.m_HRibCutH, cl = d.m_HRibCutV, hv = d.m_FRibHf;
+    const CReal H = d.m_Detail.m_Sec->Get(SEC_H), B1 = d.m_Detail.m_Sec->Get(SEC_B1),
+                B2 = d.m_Detail.m_Sec->Get(SEC_B2), Tw = d.m_Detail.m_Sec->Get(SEC_TW);
+    const CReal Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1), Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal ts = PlateT(d.GetFSBan()), lp = d.m_Detail.m_FSBanH, dh = d.m_Detail.m_FSBanD0,
+                eh = d.m_Detail.m_FSBanS;
+    const CReal bsp = d.m_Detail.m_FRibB, cw = d.m_Detail.m_HRibCutH, cl = d.m_Detail.m_HRibCutV,
+                hv = d.m_Detail.m_FRibHf;
     const CReal yb = ts + Tf2, yt = H - Tf1 + ts;
 
     mani.SetCurLayer("Beam");
@@ -152,13 +154,14 @@ void CCraneBeamDesign::Drawings::GenPSecGraph() const
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal H = d.m_Sec->Get(SEC_H), B1 = d.m_Sec->Get(SEC_B1), B2 = d.m_Sec->Get(SEC_B2),
-                Tw = d.m_Sec->Get(SEC_TW);
-    const CReal Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
-    const CReal bsf = d.m_PRibB, ef = d.m_PRibExt, hw = d.m_PRibHfw;
-    const CReal d0 = d.m_LinkHoleD0, gg = d.m_LinkHoleD3, s1 = d.m_LinkHoleD1, p = d.m_LinkHoleD2;
-    const int n = d.m_nLinkRows > 0 ? d.m_nLinkRows : 1;
-    const CReal bw = d.m_FillB, bh = d.m_FillH;
+    const CReal H = d.m_Detail.m_Sec->Get(SEC_H), B1 = d.m_Detail.m_Sec->Get(SEC_B1),
+                B2 = d.m_Detail.m_Sec->Get(SEC_B2), Tw = d.m_Detail.m_Sec->Get(SEC_TW);
+    const CReal Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1), Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal bsf = d.m_Detail.m_PRibB, ef = d.m_Detail.m_PRibExt, hw = d.m_Detail.m_PRibHfw;
+    const CReal d0 = d.m_Detail.m_LinkHoleD0, gg = d.m_Detail.m_LinkHoleD3, s1 = d.m_Detail.m_LinkHoleD1,
+                p = d.m_Detail.m_LinkHoleD2;
+    const int n = d.m_Detail.m_nLinkRows > 0 ? d.m_Detail.m_nLinkRows : 1;
+    const CReal bw = d.m_Detail.m_FillB, bh = d.m_Detail.m_FillH;
     const CReal ytop = H + ef - hw - 2.0;
     const CReal yc = ytop - s1 - p * (static_cast<double>(n - 1) * 0.5);
     auto yk = [&](int k) { return ytop - s1 - p * static_cast<double>(k); };
@@ -230,10 +233,11 @@ void CCraneBeamDesign::Drawings::GenSec2Graph() const
     CGEnv::Inst().SetFillMode(0);
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal H = d.m_Sec->Get(SEC_H), B1 = d.m_Sec->Get(SEC_B1), B2 = d.m_Sec->Get(SEC_B2),
-                Tw = d.m_Sec->Get(SEC_TW);
-    const CReal Tf1 = d.m_Sec->Get(SEC_TF1), Tf2 = d.m_Sec->Get(SEC_TF2);
-    const CReal bs = d.m_HRibB, c = d.m_HRibGap, cw = d.m_HRibCutH, cl = d.m_HRibCutV;
+    const CReal H = d.m_Detail.m_Sec->Get(SEC_H), B1 = d.m_Detail.m_Sec->Get(SEC_B1),
+                B2 = d.m_Detail.m_Sec->Get(SEC_B2), Tw = d.m_Detail.m_Sec->Get(SEC_TW);
+    const CReal Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1), Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
+    const CReal bs = d.m_Detail.m_HRibB, c = d.m_Detail.m_HRibGap, cw = d.m_Detail.m_HRibCutH,
+                cl = d.m_Detail.m_HRibCutV;
 
     mani.SetCurLayer("Beam");
     cranedraw::Rect(mani, CPt2D(-B2 * 0.5, 0.0), CPt2D(B2 * 0.5, Tf2));
@@ -258,6 +262,6 @@ void CCraneBeamDesign::Drawings::GenSec2Graph() const
     DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 1.5);
     mani.Add(static_cast<const CGEle&>(
         CWeldFilletEndTag(std::vector<CPt2D>{CPt2D(-Tw * 0.5, H - Tf1 - cl - th), CPt2D(-(bs + cw) * 0.5, H - Tf1)},
-                          CPt2D(-B1 * 0.5, H - Tf1 - cl - th - B1 * 0.5), d.m_HRibHf, false, 1, 2, false, 1)));
+                          CPt2D(-B1 * 0.5, H - Tf1 - cl - th - B1 * 0.5), d.m_Detail.m_HRibHf, false, 1, 2, false, 1)));
     cranedraw::SectionTitle(d, mani, s, "2-2");
 }

@@ -34,8 +34,9 @@ CReal PlateT(const CPtr<CSBan>& p)
 // bolts).
 CString BoltPitchText(const CCraneBeamDesign& d)
 {
-    return d.m_nBCBoltNum >= 3 ? CString::Formatted("%.0f*%d", d.m_BCHoleD1.toD(), d.m_nBCBoltNum - 1)
-                               : cranedraw::Len(d.m_BCHoleD1);
+    return d.m_Detail.m_nBCBoltNum >= 3
+               ? CString::Formatted("%.0f*%d", d.m_Detail.m_BCHoleD1.toD(), d.m_Detail.m_nBCBoltNum - 1)
+               : cranedraw::Len(d.m_Detail.m_BCHoleD1);
 }
 
 // Whether the bolt pitch stands on a line of its own one step beyond the
@@ -47,8 +48,8 @@ bool BoltPitchStaggered(const CCraneBeamDesign& d, CGraph& g, const cranedraw::S
 {
     CTextStyle* style = g.GetCurTextStyle();
     const CReal w = (style ? style->GetTextB(BoltPitchText(d)) : CReal(0.0)) * s.prop * g.GetMinTextProp();
-    const int n = d.m_nBCBoltNum;
-    const CReal run = d.m_BCHoleD1 * static_cast<double>(n >= 3 ? n - 1 : 1);
+    const int n = d.m_Detail.m_nBCBoltNum;
+    const CReal run = d.m_Detail.m_BCHoleD1 * static_cast<double>(n >= 3 ? n - 1 : 1);
     return w > run * s.sx - s.th;
 }
 
@@ -81,14 +82,14 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     mani.SetCurBlock("Up");
     CGEnv::Inst().SetFillMode(0);
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal L = d.m_Input.m_Span, B1 = d.m_Sec->Get(SEC_B1), tw = d.m_Sec->Get(SEC_TW);
+    const CReal L = d.m_Input.m_Span, B1 = d.m_Detail.m_Sec->Get(SEC_B1), tw = d.m_Detail.m_Sec->Get(SEC_TW);
     // The plate getters install the library's default plates.
     d.GetHRib();
     d.GetFRib();
     const CReal tP = PlateT(d.GetPRib()), tS = PlateT(d.GetSRib());
-    const CReal a0 = d.m_EndOff, a = d.m_EndOffA, e = d.m_ColOff, w = d.m_FSBanB;
-    const int type = d.m_nSupport;
-    const bool middle = d.m_nBayType == 0;
+    const CReal a0 = d.m_Detail.m_EndOff, a = d.m_Detail.m_EndOffA, e = d.m_Detail.m_ColOff, w = d.m_Detail.m_FSBanB;
+    const int type = d.m_Detail.m_nSupport;
+    const bool middle = d.m_Detail.m_nBayType == 0;
     const CReal R = middle ? L : L - e;
     auto P = [&](const CReal& x, const CReal& y) { return CPt2D(x * s.sx, y * s.sy); };
 
@@ -103,7 +104,7 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     // stretch (the one before the end stiffener of an end bay).
     const int n = static_cast<int>(d.m_Panels.size());
     const int m = middle ? n - 1 : n - 2;
-    const int layout = d.m_nHRibLayout;
+    const int layout = d.m_Detail.m_nHRibLayout;
     for (int i = 0; i < n; ++i) {
         const PartStableInfo& r = d.m_Panels[i];
         const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5, b = r.m_Value;
@@ -127,7 +128,7 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
             minus();
         }
     }
-    if (d.m_bVRib && d.m_bSRib) {
+    if (d.m_Detail.m_bVRib && d.m_Detail.m_bSRib) {
         for (int k = 0; k < m; ++k)
             GenUpVRibGraph(d.m_Panels[k].m_F, d.m_Panels[k + 1].m_F);
         if (layout == 1) {
@@ -135,16 +136,17 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
             for (int i = 0; i <= m && i < n; ++i) {
                 const CReal x = d.m_Panels[i].m_F;
                 if (i % 2 == 0)
-                    cranedraw::Rect(mani, P(x - tS * 0.5, tw * 0.5), P(x + tS * 0.5, d.m_SRibB));
+                    cranedraw::Rect(mani, P(x - tS * 0.5, tw * 0.5), P(x + tS * 0.5, d.m_Detail.m_SRibB));
                 else
-                    cranedraw::Rect(mani, P(x - tS * 0.5, -tw * 0.5), P(x + tS * 0.5, -d.m_SRibB));
+                    cranedraw::Rect(mani, P(x - tS * 0.5, -tw * 0.5), P(x + tS * 0.5, -d.m_Detail.m_SRibB));
             }
         }
     }
 
     mani.SetCurLayer("Beam");
-    const bool rail = d.m_nRailFix == 1;
-    const CReal d1 = d.m_RailHoleD, e1 = d.m_RailHolePitch, S = d.m_RailHoleS, u = d.m_RailHoleE;
+    const bool rail = d.m_Detail.m_nRailFix == 1;
+    const CReal d1 = d.m_Detail.m_RailHoleD, e1 = d.m_Detail.m_RailHolePitch, S = d.m_Detail.m_RailHoleS,
+                u = d.m_Detail.m_RailHoleE;
     // Rail groups need a spacing of a millimetre at least: the first group
     // centre divides by it and the loops step by it.
     const bool groups = rail && S >= kMinSpacing;
@@ -159,25 +161,26 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
             GenHoleGraph(x + u, -e1, d1 * 0.5);
         }
     }
-    const int nb = d.m_nBCBoltNum;
-    const CReal d0 = d.m_BCHoleD0, p = d.m_BCHoleD1, d2 = d.m_BCHoleD2, d3 = d.m_BCHoleD3;
+    const int nb = d.m_Detail.m_nBCBoltNum;
+    const CReal d0 = d.m_Detail.m_BCHoleD0, p = d.m_Detail.m_BCHoleD1, d2 = d.m_Detail.m_BCHoleD2,
+                d3 = d.m_Detail.m_BCHoleD3;
     const CReal yB = B1 * 0.5 - d3;
     for (int k = 0; k < nb; ++k)
         GenHoleGraph(d2 + p * static_cast<double>(k), yB, d0 * 0.5);
     for (int k = 0; k < nb; ++k)
         GenHoleGraph(R - d2 - p * static_cast<double>(k), yB, d0 * 0.5);
-    if (d.m_nCtrlLink == 0) {
-        const CReal run = d2 + p * static_cast<double>(nb - 1) + d.m_CtrlHoleD4;
-        const CReal xl = run, xr = R - run, d5 = d.m_CtrlHoleD5;
-        if (d.m_nCtrlType != 1 || d.m_bTrussEndDiag) {
+    if (d.m_Detail.m_nCtrlLink == 0) {
+        const CReal run = d2 + p * static_cast<double>(nb - 1) + d.m_Detail.m_CtrlHoleD4;
+        const CReal xl = run, xr = R - run, d5 = d.m_Detail.m_CtrlHoleD5;
+        if (d.m_Detail.m_nCtrlType != 1 || d.m_Detail.m_bTrussEndDiag) {
             GenHoleGraph(xl, yB, d0 * 0.5);
             GenHoleGraph(xr, yB, d0 * 0.5);
         }
-        const CReal panel = d.m_CtrlT;
-        if (d.m_nCtrlType == 1 && panel >= kMinSpacing) {
+        const CReal panel = d.m_Detail.m_CtrlT;
+        if (d.m_Detail.m_nCtrlType == 1 && panel >= kMinSpacing) {
             int j = 1;
             for (CReal x = panel; x < xr && j <= kMaxSteps; x = panel * static_cast<double>(++j)) {
-                if (j % 2 == 1 && d.m_bTrussVert) {
+                if (j % 2 == 1 && d.m_Detail.m_bTrussVert) {
                     GenHoleGraph(x, yB, d0 * 0.5);
                     GenHoleGraph(x - d5, yB, d0 * 0.5);
                     GenHoleGraph(x + d5, yB, d0 * 0.5);
@@ -218,8 +221,8 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
 CReal CCraneBeamDesign::Drawings::RailGroupStart() const
 {
     const long long span = static_cast<long long>(std::trunc(d.m_Input.m_Span.toD()));
-    const long long spacing = static_cast<long long>(std::trunc(d.m_RailHoleS.toD()));
-    return spacing > 0 ? (static_cast<double>(span % spacing) + d.m_RailHoleS) * 0.5 : CReal(0.0);
+    const long long spacing = static_cast<long long>(std::trunc(d.m_Detail.m_RailHoleS.toD()));
+    return spacing > 0 ? (static_cast<double>(span % spacing) + d.m_Detail.m_RailHoleS) * 0.5 : CReal(0.0);
 }
 
 void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
@@ -227,22 +230,24 @@ void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal B1 = d.m_Sec->Get(SEC_B1), Tw = d.m_Sec->Get(SEC_TW), tS = PlateT(d.GetSRib()), b1s = d.m_SRibB;
+    const CReal B1 = d.m_Detail.m_Sec->Get(SEC_B1), Tw = d.m_Detail.m_Sec->Get(SEC_TW), tS = PlateT(d.GetSRib()),
+                b1s = d.m_Detail.m_SRibB;
     const CReal l = x2 - x1;
     // Without a spacing of a millimetre or more the panel is not divided.
-    const int m = d.m_SRibA >= kMinSpacing ? StepCount(l, d.m_SRibA) : 0;
+    const int m = d.m_Detail.m_SRibA >= kMinSpacing ? StepCount(l, d.m_Detail.m_SRibA) : 0;
     mani.SetCurLayer("BeamDot");
     for (int k = 1; k < m; ++k) {
         const CReal x = x1 + l * (static_cast<double>(k) / m);
         const CReal a = (x - tS * 0.5) * s.sx, b = (x + tS * 0.5) * s.sx;
-        if (d.m_nHRibLayout != 0)
+        if (d.m_Detail.m_nHRibLayout != 0)
             cranedraw::Rect(mani, CPt2D(a, Tw * 0.5 * s.sy), CPt2D(b, b1s * s.sy));
         cranedraw::Rect(mani, CPt2D(a, -Tw * 0.5 * s.sy), CPt2D(b, -b1s * s.sy));
     }
     mani.SetCurLayer("Dim");
     const CString text = m >= 2 ? CString::Formatted("%.0f*%d", (l / static_cast<double>(m)).toD(), m) : Len(l);
-    const bool nodes = d.m_nCtrlLink == 0 && d.m_nCtrlType == 1 && d.m_CtrlT != d.m_HRibA;
-    if (d.m_nRailFix == 1) {
+    const bool nodes =
+        d.m_Detail.m_nCtrlLink == 0 && d.m_Detail.m_nCtrlType == 1 && d.m_Detail.m_CtrlT != d.m_Detail.m_HRibA;
+    if (d.m_Detail.m_nRailFix == 1) {
         const CReal stagger = BoltPitchStaggered(d, g, s) ? s.th * 1.5 : CReal(0.0);
         const CReal y = B1 * 0.5 * s.sy + s.th * (nodes ? 3.2 : 1.7) + stagger;
         HDim(mani, s, x1, x2, y, -s.th * 1.5, text);
@@ -257,10 +262,10 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal th = s.th;
-    const CReal L = d.m_Input.m_Span, B1 = d.m_Sec->Get(SEC_B1);
-    const bool middle = d.m_nBayType == 0;
-    const CReal R = middle ? L : L - d.m_ColOff;
-    const bool rail = d.m_nRailFix == 1;
+    const CReal L = d.m_Input.m_Span, B1 = d.m_Detail.m_Sec->Get(SEC_B1);
+    const bool middle = d.m_Detail.m_nBayType == 0;
+    const CReal R = middle ? L : L - d.m_Detail.m_ColOff;
+    const bool rail = d.m_Detail.m_nRailFix == 1;
     // Row k on the +y side (side 1) or the −y side (side −1): the measured
     // points' y; the dimension line stands 1.5·th farther out.
     auto rowY = [&](int k, int side) { return (B1 * 0.5 * s.sy + th * 0.2 + th * 1.5 * (k - 1)) * side; };
@@ -269,7 +274,7 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
     };
     mani.SetCurLayer("Dim");
 
-    const CReal S = d.m_RailHoleS, Sh = d.m_RailHoleE;
+    const CReal S = d.m_Detail.m_RailHoleS, Sh = d.m_Detail.m_RailHoleE;
     if (rail && S >= kMinSpacing) {
         const CReal x0 = RailGroupStart();
         row(1, -1, x0 - Sh, x0, Len(Sh), 8);
@@ -279,13 +284,13 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
             xl = L - x0;
         } else {
             int count = 0;
-            for (CReal c = x0; c + Sh < L - d.m_ColOff && count++ < kMaxSteps; c += S)
+            for (CReal c = x0; c + Sh < L - d.m_Detail.m_ColOff && count++ < kMaxSteps; c += S)
                 xl = c;
         }
         row(1, -1, xl - Sh, xl, Len(Sh), 8);
         row(1, -1, xl, xl + Sh, Len(Sh), 10);
         row(2, -1, 0.0, x0, Len(x0), cranedraw::kNoAdjust);
-        const CReal Q = middle ? L : L - d.m_ColOff;
+        const CReal Q = middle ? L : L - d.m_Detail.m_ColOff;
         CReal o = x0;
         int c = 0;
         while (o < Q - S && c < kMaxSteps) {
@@ -296,11 +301,12 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
         row(2, -1, o, L, Len(L - o), cranedraw::kNoAdjust);
     }
 
-    const int n = d.m_nBCBoltNum;
-    const CReal d1 = d.m_BCHoleD1, d2 = d.m_BCHoleD2, d3 = d.m_BCHoleD3, d4 = d.m_CtrlHoleD4, d5 = d.m_CtrlHoleD5;
-    const bool bolted = d.m_nCtrlLink == 0;
-    const bool truss = d.m_nCtrlType == 1;
-    const bool brakeDims = bolted && (!truss || d.m_bTrussEndDiag);
+    const int n = d.m_Detail.m_nBCBoltNum;
+    const CReal d1 = d.m_Detail.m_BCHoleD1, d2 = d.m_Detail.m_BCHoleD2, d3 = d.m_Detail.m_BCHoleD3,
+                d4 = d.m_Detail.m_CtrlHoleD4, d5 = d.m_Detail.m_CtrlHoleD5;
+    const bool bolted = d.m_Detail.m_nCtrlLink == 0;
+    const bool truss = d.m_Detail.m_nCtrlType == 1;
+    const bool brakeDims = bolted && (!truss || d.m_Detail.m_bTrussEndDiag);
     const CReal run = d1 * static_cast<double>(n - 1);
     // A pitch that does not fit stands one step out, its text beside its
     // own line on the span's side (clear of the extension lines of the
@@ -331,17 +337,17 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
             row(1, 1, R - gb - d4, R - gb, Len(d4), 8);
         }
         if (!truss) {
-            row(1, 1, gb + d4, R - gb - d4, CString::Formatted("孔Ф%.0f@%.0f", d.m_BCHoleD0.toD(), d5.toD()),
+            row(1, 1, gb + d4, R - gb - d4, CString::Formatted("孔Ф%.0f@%.0f", d.m_Detail.m_BCHoleD0.toD(), d5.toD()),
                 cranedraw::kNoAdjust);
         } else {
-            const CReal at = d.m_CtrlT;
-            if (d.m_bTrussVert) {
+            const CReal at = d.m_Detail.m_CtrlT;
+            if (d.m_Detail.m_bTrussVert) {
                 row(1, 1, at - d5, at, Len(d5), 10);
                 row(1, 1, at, at + d5, Len(d5), 8);
             } else {
                 row(1, 1, at - d5 * 0.5, at + d5 * 0.5, Len(d5), 10);
             }
-            if (at != d.m_HRibA && at >= kMinSpacing) {
+            if (at != d.m_Detail.m_HRibA && at >= kMinSpacing) {
                 const CReal l = R - gb - d4;
                 CReal o = 0.0;
                 for (int count = 0; o < l - at && count < kMaxSteps; o += at, ++count)
@@ -355,7 +361,7 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
     // The stiffener chain measures from the axis to the first record and
     // from the last to the other axis: an empty list has neither.
     if (!d.m_Panels.empty()) {
-        const bool shortChain = d.m_bVRib && d.m_bSRib;
+        const bool shortChain = d.m_Detail.m_bVRib && d.m_Detail.m_bSRib;
         const int side = rail ? 1 : -1;
         const int k = (rail ? plusRows + 1 + out : 1) + (shortChain ? 1 : 0);
         std::vector<CReal> xs;
@@ -373,7 +379,7 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
     VDim(mani, s, xr, B1 * 0.5, B1 * 0.5 - d3, th * 1.2, Len(d3), 2);
 
     if (rail) {
-        const CReal yR = d.m_RailHolePitch;
+        const CReal yR = d.m_Detail.m_RailHolePitch;
         VDim(mani, s, -th * 2.0, -yR, 0.0, -th * 1.3, CString(), 8);
         VDim(mani, s, -th * 2.0, 0.0, yR, -th * 1.3, CString(), 10);
         mani.SetCurLayer("Text");
@@ -384,7 +390,7 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
         mani.AddLine(up, down);
         CTextStyle* style = g.GetCurTextStyle();
         const CReal h = style ? style->GetTextH() : CReal(3.5);
-        mani.Add(static_cast<const CGEle&>(
-            CGLLStr(CString::Formatted("孔Ф%.0f", d.m_RailHoleD.toD()), up, 1.57079632679485, h * 3.0, false)));
+        mani.Add(static_cast<const CGEle&>(CGLLStr(CString::Formatted("孔Ф%.0f", d.m_Detail.m_RailHoleD.toD()), up,
+                                                   1.57079632679485, h * 3.0, false)));
     }
 }

@@ -19,7 +19,10 @@ namespace {
 // it ends: the optimiser only proposes sections, the engineer applies one.
 class DesignSnapshot {
 public:
-    explicit DesignSnapshot(CCraneBeamDesign& d) : m_d(d), m_keep(d), m_Sec(static_cast<CSecBase*>(d.m_Sec->Clone())) {}
+    explicit DesignSnapshot(CCraneBeamDesign& d)
+        : m_d(d), m_keep(d), m_Sec(static_cast<CSecBase*>(d.m_Detail.m_Sec->Clone()))
+    {
+    }
     DesignSnapshot(const DesignSnapshot&) = delete;
     DesignSnapshot& operator=(const DesignSnapshot&) = delete;
     ~DesignSnapshot()
@@ -27,9 +30,9 @@ public:
         CCraneBeamDesign& d = m_d;
         // The section object is shared with copies of the design: it is
         // restored in place.
-        CPtr<CSecBase> sec = d.m_Sec;
+        CPtr<CSecBase> sec = d.m_Detail.m_Sec;
         d = m_keep;
-        d.m_Sec = sec;
+        d.m_Detail.m_Sec = sec;
         sec->CopyFrom(*m_Sec);
         d.CalNetMechanics();
         d.CalHeadMechanics();
@@ -58,7 +61,7 @@ double Epsilon(const CSecBase& sec)
 
 void CCraneBeamDesign::DesignSection()
 {
-    CSecBase& sec = *m_Sec;
+    CSecBase& sec = *m_Detail.m_Sec;
     sec.Set(SEC_RW, 0.0);
     sec.Set(SEC_RF, 0.0);
     const CReal f = sec.GetF();
@@ -93,12 +96,12 @@ void CCraneBeamDesign::DesignSection()
             tw = p->GetT();
 
     CReal b = h * 0.5;
-    if (m_AddHoleD > 0.0) {
-        const CReal need = m_AddHoleE * 2.0 + m_AddHoleD * 4.0;
+    if (m_Detail.m_AddHoleD > 0.0) {
+        const CReal need = m_Detail.m_AddHoleE * 2.0 + m_Detail.m_AddHoleD * 4.0;
         if (need > b)
             b = need;
-    } else if (m_nRailFix == 1) {
-        const CReal need = m_RailHoleE * 2.0 + m_RailHoleD * 4.0;
+    } else if (m_Detail.m_nRailFix == 1) {
+        const CReal need = m_Detail.m_RailHoleE * 2.0 + m_Detail.m_RailHoleD * 4.0;
         if (need > b)
             b = need;
     }
@@ -117,7 +120,7 @@ void CCraneBeamDesign::DesignSection()
     sec.Set(SEC_H, h);
     SetB1(b);
     SetB2(b);
-    m_EndH = GetLenByLen(h * 0.5, m_nOptHRound, true);
+    m_Detail.m_EndH = GetLenByLen(h * 0.5, m_nOptHRound, true);
 }
 
 // ------------------------------------------------------------ optimiser
@@ -196,11 +199,11 @@ void CCraneBeamDesign::InitSecOpt()
     DesignSnapshot keep(*this);
     DesignRib();
     SEC_DESIGN rec;
-    rec.SetSec(*m_Sec);
+    rec.SetSec(*m_Detail.m_Sec);
     CheckForOpt(rec);
     rec.m_Desc = "当前截面";
-    rec.m_Note = m_bVRib ? "设置纵向加劲肋" : "不设纵向加劲肋";
-    rec.m_Area = m_Sec->Get(SEC_A);
+    rec.m_Note = m_Detail.m_bVRib ? "设置纵向加劲肋" : "不设纵向加劲肋";
+    rec.m_Area = m_Detail.m_Sec->Get(SEC_A);
     m_SecDesigns.push_back(rec);
 }
 
@@ -210,7 +213,7 @@ void CCraneBeamDesign::OptSection()
     if (RefuseRun(0, false))
         return;
     DesignSnapshot keep(*this);
-    CSecBase& sec = *m_Sec;
+    CSecBase& sec = *m_Detail.m_Sec;
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     CPtr<CSBans> lib = GetSBans();
     const double eps = Epsilon(sec);
@@ -244,7 +247,7 @@ void CCraneBeamDesign::OptSection()
     best.SetSec(sec);
     const bool rulePasses = passesFullCheck(best);
     best.m_Desc = "经验截面";
-    best.m_Note = m_bVRib ? "加设纵向加劲肋" : "计算设横加劲肋";
+    best.m_Note = m_Detail.m_bVRib ? "加设纵向加劲肋" : "计算设横加劲肋";
     best.m_Area = sec.Get(SEC_A);
     if (rulePasses)
         m_SecDesigns.push_back(best);
@@ -295,20 +298,20 @@ void CCraneBeamDesign::OptSection()
     // false when the span takes no stiffener at that spacing.
     auto stiffen = [&](const CReal& lambda, const CReal& h0, bool setLongitudinal) {
         if (lambda > lWeb) {
-            m_bVRib = 1;
-            m_VRibH1 = h0 * 0.2;
+            m_Detail.m_bVRib = 1;
+            m_Detail.m_VRibH1 = h0 * 0.2;
         } else if (setLongitudinal) {
-            m_bVRib = 0;
+            m_Detail.m_bVRib = 0;
         }
         const double n = std::trunc((lambda > l80 ? L * 2.0 / h0 : L * 0.5 / h0).toD());
         if (!(n >= 1.0))
             return false;
-        m_HRibA = L / n;
+        m_Detail.m_HRibA = L / n;
         return true;
     };
     auto endHeight = [&](const CReal& h) {
         if (m_bOptVarEnd)
-            m_EndH = h < m_OptHMax ? h : m_OptHMax;
+            m_Detail.m_EndH = h < m_OptHMax ? h : m_OptHMax;
     };
 
     // 5: the main search.

@@ -159,27 +159,27 @@ double CraneRulePlateT(const CPtr<CSBan>& plate)
 }
 double CraneRuleB1(const D& d)
 {
-    return d.m_Sec ? d.m_Sec->Get(SEC_B1).toD() : 0.0;
+    return d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_B1).toD() : 0.0;
 }
 double CraneRuleTf1(const D& d)
 {
-    return d.m_Sec ? d.m_Sec->Get(SEC_TF1).toD() : 0.0;
+    return d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF1).toD() : 0.0;
 }
 double CraneRuleTf2(const D& d)
 {
-    return d.m_Sec ? d.m_Sec->Get(SEC_TF2).toD() : 0.0;
+    return d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF2).toD() : 0.0;
 }
 double CraneRuleFillHMin(const D& d)
 {
-    return (d.m_nLinkRows - 1) * d.m_LinkHoleD2.toD() + 2.0 * d.m_LinkHoleD0.toD();
+    return (d.m_Detail.m_nLinkRows - 1) * d.m_Detail.m_LinkHoleD2.toD() + 2.0 * d.m_Detail.m_LinkHoleD0.toD();
 }
 double CraneRuleFillCentre(const D& d)
 {
-    return 0.5 * d.m_FillH.toD() + CraneRuleTf1(d);
+    return 0.5 * d.m_Detail.m_FillH.toD() + CraneRuleTf1(d);
 }
 double CraneRuleTrussD4Min(const D& d)
 {
-    return 2.0 * d.m_TrussHoleD0.toD() + d.m_SupHoleD3.toD() + d.m_SupHoleD1.toD();
+    return 2.0 * d.m_Detail.m_TrussHoleD0.toD() + d.m_Detail.m_SupHoleD3.toD() + d.m_Detail.m_SupHoleD1.toD();
 }
 
 #define CRANE_DETAIL(expr) [](const D& d) -> double { return (expr); }
@@ -189,140 +189,150 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
     using W = ECraneDetailIf;
     using R = ERefuse;
     static const std::vector<SCraneDetailRule> rules{
-        {W::Always, R::Below, kE3, "吊车梁端部偏离轴线的距离必须大于零", false, CRANE_DETAIL(d.m_EndOff.toD())},
-        {W::Always, R::Above, 100, "吊车梁端部偏离轴线的距离太大了", false, CRANE_DETAIL(d.m_EndOff.toD())},
-        {W::NotMiddle, R::Below, kE3, "吊车梁柱内移端偏离轴线的距离必须大于零", false, CRANE_DETAIL(d.m_EndOffA.toD())},
+        {W::Always, R::Below, kE3, "吊车梁端部偏离轴线的距离必须大于零", false,
+         CRANE_DETAIL(d.m_Detail.m_EndOff.toD())},
+        {W::Always, R::Above, 100, "吊车梁端部偏离轴线的距离太大了", false, CRANE_DETAIL(d.m_Detail.m_EndOff.toD())},
+        {W::NotMiddle, R::Below, kE3, "吊车梁柱内移端偏离轴线的距离必须大于零", false,
+         CRANE_DETAIL(d.m_Detail.m_EndOffA.toD())},
         {W::NotMiddle, R::Above, 0, "边跨/伸缩跨端加劲肋到梁端距离必须大于梁端对轴线的偏离距离", false,
-         CRANE_DETAIL(d.m_EndOffA.toD() - (d.m_EndRibD.toD() - kE3))},
+         CRANE_DETAIL(d.m_Detail.m_EndOffA.toD() - (d.m_Detail.m_EndRibD.toD() - kE3))},
         {W::NotMiddle, R::Above, 0, "边跨/伸缩跨柱子偏离轴线内移距离必须大于端加劲肋到梁端距离", false,
-         CRANE_DETAIL(d.m_EndRibD.toD() - (d.m_ColOff.toD() - kE3))},
-        {W::NotMiddle, R::Above, 2000, "边跨/伸缩跨柱子偏离轴线内移距离太大了", false, CRANE_DETAIL(d.m_ColOff.toD())},
-        {W::Always, R::Below, kE3, "横向加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_HRibHf.toD())},
-        {W::Always, R::Above, 50, "横向加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_HRibHf.toD())},
-        {W::Always, R::Below, kE3, "横向加劲肋水平切角必须大于零", false, CRANE_DETAIL(d.m_HRibCutH.toD())},
-        {W::Always, R::Above, 100, "横向加劲肋水平切角太大了", false, CRANE_DETAIL(d.m_HRibCutH.toD())},
-        {W::Always, R::Above, 100, "横向加劲肋竖向切角太大了", false, CRANE_DETAIL(d.m_HRibCutV.toD())},
-        {W::VRib, R::Below, kE3, "纵向加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_VRibHf.toD())},
-        {W::VRib, R::Above, 50, "纵向加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_VRibHf.toD())},
-        {W::VRib, R::Below, kE3, "纵向加劲肋水平切角必须大于零", false, CRANE_DETAIL(d.m_VRibCutH.toD())},
-        {W::VRib, R::Above, 100, "纵向加劲肋水平切角太大了", false, CRANE_DETAIL(d.m_VRibCutH.toD())},
-        {W::VRib, R::Below, kE3, "纵向加劲肋竖向切角必须大于零", false, CRANE_DETAIL(d.m_VRibCutV.toD())},
-        {W::VRib, R::Above, 100, "纵向加劲肋竖向切角太大了", false, CRANE_DETAIL(d.m_VRibCutV.toD())},
-        {W::VSRib, R::Below, kE3, "横向短加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_SRibHf.toD())},
-        {W::VSRib, R::Above, 50, "横向短加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_SRibHf.toD())},
-        {W::Flat, R::Below, kE3, "平板支座底板围焊焊脚高度必须大于零", false, CRANE_DETAIL(d.m_FSBanHf.toD())},
-        {W::Flat, R::Above, 50, "平板支座底板围焊焊脚高度太大了", false, CRANE_DETAIL(d.m_FSBanHf.toD())},
-        {W::Flat, R::Below, kE3, "平板支座螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_FSBanD0.toD())},
-        {W::Flat, R::Above, 0, "平板支座螺栓孔径太大了", true, CRANE_DETAIL(d.m_FSBanD0.toD() - 0.5 * CraneRuleB1(d))},
+         CRANE_DETAIL(d.m_Detail.m_EndRibD.toD() - (d.m_Detail.m_ColOff.toD() - kE3))},
+        {W::NotMiddle, R::Above, 2000, "边跨/伸缩跨柱子偏离轴线内移距离太大了", false,
+         CRANE_DETAIL(d.m_Detail.m_ColOff.toD())},
+        {W::Always, R::Below, kE3, "横向加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_Detail.m_HRibHf.toD())},
+        {W::Always, R::Above, 50, "横向加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_Detail.m_HRibHf.toD())},
+        {W::Always, R::Below, kE3, "横向加劲肋水平切角必须大于零", false, CRANE_DETAIL(d.m_Detail.m_HRibCutH.toD())},
+        {W::Always, R::Above, 100, "横向加劲肋水平切角太大了", false, CRANE_DETAIL(d.m_Detail.m_HRibCutH.toD())},
+        {W::Always, R::Above, 100, "横向加劲肋竖向切角太大了", false, CRANE_DETAIL(d.m_Detail.m_HRibCutV.toD())},
+        {W::VRib, R::Below, kE3, "纵向加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_Detail.m_VRibHf.toD())},
+        {W::VRib, R::Above, 50, "纵向加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_Detail.m_VRibHf.toD())},
+        {W::VRib, R::Below, kE3, "纵向加劲肋水平切角必须大于零", false, CRANE_DETAIL(d.m_Detail.m_VRibCutH.toD())},
+        {W::VRib, R::Above, 100, "纵向加劲肋水平切角太大了", false, CRANE_DETAIL(d.m_Detail.m_VRibCutH.toD())},
+        {W::VRib, R::Below, kE3, "纵向加劲肋竖向切角必须大于零", false, CRANE_DETAIL(d.m_Detail.m_VRibCutV.toD())},
+        {W::VRib, R::Above, 100, "纵向加劲肋竖向切角太大了", false, CRANE_DETAIL(d.m_Detail.m_VRibCutV.toD())},
+        {W::VSRib, R::Below, kE3, "横向短加劲肋焊脚高度必须大于零", false, CRANE_DETAIL(d.m_Detail.m_SRibHf.toD())},
+        {W::VSRib, R::Above, 50, "横向短加劲肋焊脚高度太大了", false, CRANE_DETAIL(d.m_Detail.m_SRibHf.toD())},
+        {W::Flat, R::Below, kE3, "平板支座底板围焊焊脚高度必须大于零", false, CRANE_DETAIL(d.m_Detail.m_FSBanHf.toD())},
+        {W::Flat, R::Above, 50, "平板支座底板围焊焊脚高度太大了", false, CRANE_DETAIL(d.m_Detail.m_FSBanHf.toD())},
+        {W::Flat, R::Below, kE3, "平板支座螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_Detail.m_FSBanD0.toD())},
+        {W::Flat, R::Above, 0, "平板支座螺栓孔径太大了", true,
+         CRANE_DETAIL(d.m_Detail.m_FSBanD0.toD() - 0.5 * CraneRuleB1(d))},
         {W::Flat, R::Below, 0, "平板支座螺栓孔到板端距离太小了", false,
-         CRANE_DETAIL(d.m_FSBanS.toD() - (0.5 * d.m_FSBanD0.toD() + kE6))},
-        {W::Flat, R::Above, 1000, "平板支座螺栓孔到板端距离太大了", false, CRANE_DETAIL(d.m_FSBanS.toD())},
+         CRANE_DETAIL(d.m_Detail.m_FSBanS.toD() - (0.5 * d.m_Detail.m_FSBanD0.toD() + kE6))},
+        {W::Flat, R::Above, 1000, "平板支座螺栓孔到板端距离太大了", false, CRANE_DETAIL(d.m_Detail.m_FSBanS.toD())},
         {W::Flat, R::Below, 0, "平板支座底板高度太小了", true,
-         CRANE_DETAIL(d.m_FSBanH.toD() - (CraneRuleB1(d) + d.m_FSBanD0.toD() + 2.0 * d.m_FSBanS.toD() + kE6))},
-        {W::Flat, R::Above, 3000, "平板支座底板高度太大了", false, CRANE_DETAIL(d.m_FSBanH.toD())},
+         CRANE_DETAIL(d.m_Detail.m_FSBanH.toD() -
+                      (CraneRuleB1(d) + d.m_Detail.m_FSBanD0.toD() + 2.0 * d.m_Detail.m_FSBanS.toD() + kE6))},
+        {W::Flat, R::Above, 3000, "平板支座底板高度太大了", false, CRANE_DETAIL(d.m_Detail.m_FSBanH.toD())},
         {W::Flat, R::Below, 0, "平板支座底板宽度不能小于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_FSBanB.toD() - (2.0 * d.m_FSBanD0.toD() + kE6))},
-        {W::Flat, R::Above, 1000, "平板支座底板宽度太大了", false, CRANE_DETAIL(d.m_FSBanB.toD())},
+         CRANE_DETAIL(d.m_Detail.m_FSBanB.toD() - (2.0 * d.m_Detail.m_FSBanD0.toD() + kE6))},
+        {W::Flat, R::Above, 1000, "平板支座底板宽度太大了", false, CRANE_DETAIL(d.m_Detail.m_FSBanB.toD())},
         {W::Projecting, R::Below, kE3, "突缘加劲肋与梁上翼缘焊脚高度必须大于零", false,
-         CRANE_DETAIL(d.m_PRibHfu.toD())},
+         CRANE_DETAIL(d.m_Detail.m_PRibHfu.toD())},
         {W::Projecting, R::Above, 0, "突缘加劲肋与梁上翼缘焊脚高度太大了", true,
-         CRANE_DETAIL(d.m_PRibHfu.toD() - (CraneRuleTf1(d) - 2.0 + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_PRibHfu.toD() - (CraneRuleTf1(d) - 2.0 + kE6))},
         {W::Projecting, R::Below, kE3, "突缘加劲肋与梁下翼缘焊脚高度必须大于零", false,
-         CRANE_DETAIL(d.m_PRibHfd.toD())},
+         CRANE_DETAIL(d.m_Detail.m_PRibHfd.toD())},
         {W::Projecting, R::Above, 0, "突缘加劲肋与梁下翼缘焊脚高度太大了", true,
-         CRANE_DETAIL(d.m_PRibHfd.toD() - (CraneRuleTf2(d) - 2.0 + kE6))},
-        {W::Projecting, R::Below, kE6, "突缘加劲肋伸出梁下翼缘距离必须大于零", false, CRANE_DETAIL(d.m_PRibExt.toD())},
+         CRANE_DETAIL(d.m_Detail.m_PRibHfd.toD() - (CraneRuleTf2(d) - 2.0 + kE6))},
+        {W::Projecting, R::Below, kE6, "突缘加劲肋伸出梁下翼缘距离必须大于零", false,
+         CRANE_DETAIL(d.m_Detail.m_PRibExt.toD())},
         {W::Projecting, R::Above, 0, "突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)", true,
-         CRANE_DETAIL(d.m_PRibExt.toD() - (2.0 * CraneRulePlateT(d.GetPRib()) + kE6)),
+         CRANE_DETAIL(d.m_Detail.m_PRibExt.toD() - (2.0 * CraneRulePlateT(d.GetPRib()) + kE6)),
          CRANE_DETAIL(2.0 * CraneRulePlateT(d.GetPRib()))},
         {W::Rail, R::Below, 0, "轨道孔平行梁轴线方向间距必须大于2倍的螺栓孔径", true,
-         CRANE_DETAIL(d.m_RailHolePitch.toD() - (2.0 * d.m_RailHoleD.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_RailHolePitch.toD() - (2.0 * d.m_Detail.m_RailHoleD.toD() + kE6))},
         {W::Rail, R::Below, 0, "轨道孔连接组的间距必须大于轨道孔平行梁轴线方向间距", false,
-         CRANE_DETAIL(d.m_RailHoleS.toD() - (d.m_RailHolePitch.toD() + kE6))},
-        {W::Rail, R::Above, 3000, "轨道孔连接组的间距太大了", false, CRANE_DETAIL(d.m_RailHoleS.toD())},
-        {W::Always, R::Below, kE6, "梁柱连接螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_BCHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_RailHoleS.toD() - (d.m_Detail.m_RailHolePitch.toD() + kE6))},
+        {W::Rail, R::Above, 3000, "轨道孔连接组的间距太大了", false, CRANE_DETAIL(d.m_Detail.m_RailHoleS.toD())},
+        {W::Always, R::Below, kE6, "梁柱连接螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_Detail.m_BCHoleD0.toD())},
         {W::Always, R::Above, 0, "梁柱连接螺栓孔径太大了", true,
-         CRANE_DETAIL(d.m_BCHoleD0.toD() - 0.5 * CraneRuleB1(d))},
+         CRANE_DETAIL(d.m_Detail.m_BCHoleD0.toD() - 0.5 * CraneRuleB1(d))},
         // The design names the pitch d1 and the first bolt's distance d2;
         // the drawing page the other way round.
         {W::Always, R::Below, 0, "梁柱连接螺栓孔间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_BCHoleD1.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_BCHoleD1.toD() - (2.0 * d.m_Detail.m_BCHoleD0.toD() + kE6))},
         {W::Always, R::Above, 0, "梁柱连接螺栓孔间距太大了", false,
-         CRANE_DETAIL(d.m_BCHoleD1.toD() - 16.0 * d.m_BCHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_BCHoleD1.toD() - 16.0 * d.m_Detail.m_BCHoleD0.toD())},
         {W::Always, R::Below, 0, "梁柱连接第一螺栓孔到梁端轴线距离必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_BCHoleD2.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_BCHoleD2.toD() - (2.0 * d.m_Detail.m_BCHoleD0.toD() + kE6))},
         {W::Always, R::Above, 0, "梁柱连接第一螺栓孔到梁端轴线距离太大了", false,
-         CRANE_DETAIL(d.m_BCHoleD2.toD() - 8.0 * d.m_BCHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_BCHoleD2.toD() - 8.0 * d.m_Detail.m_BCHoleD0.toD())},
         {W::Always, R::Below, 0, "梁柱连接螺栓孔到梁边缘距离必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_BCHoleD3.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_BCHoleD3.toD() - (2.0 * d.m_Detail.m_BCHoleD0.toD() + kE6))},
         {W::Always, R::Above, 0, "梁柱连接螺栓孔到梁边缘距离太大了", false,
-         CRANE_DETAIL(d.m_BCHoleD3.toD() - 8.0 * d.m_BCHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_BCHoleD3.toD() - 8.0 * d.m_Detail.m_BCHoleD0.toD())},
         {W::BrakeBolted, R::Below, 0, "制动结构与梁上翼缘连接螺栓孔间距d5必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_CtrlHoleD5.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_CtrlHoleD5.toD() - (2.0 * d.m_Detail.m_BCHoleD0.toD() + kE6))},
         {W::BrakeBolted, R::Above, 0, "制动结构与梁上翼缘连接螺栓孔间距d5太大了", false,
-         CRANE_DETAIL(d.m_CtrlHoleD5.toD() - 12.0 * d.m_BCHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_CtrlHoleD5.toD() - 12.0 * d.m_Detail.m_BCHoleD0.toD())},
         {W::BrakeD4, R::Below, 0, "制动螺栓孔到梁柱连接螺栓孔距离d4必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_CtrlHoleD4.toD() - (2.0 * d.m_BCHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_CtrlHoleD4.toD() - (2.0 * d.m_Detail.m_BCHoleD0.toD() + kE6))},
         {W::BrakeD4, R::Above, 0, "制动螺栓孔到梁柱连接螺栓孔距离d4太大了", false,
-         CRANE_DETAIL(d.m_CtrlHoleD4.toD() - 6.0 * d.m_BCHoleD0.toD())},
-        {W::Always, R::Below, kE6, "下翼缘与支座连接螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_SupHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_CtrlHoleD4.toD() - 6.0 * d.m_Detail.m_BCHoleD0.toD())},
+        {W::Always, R::Below, kE6, "下翼缘与支座连接螺栓孔径必须大于零", false,
+         CRANE_DETAIL(d.m_Detail.m_SupHoleD0.toD())},
         {W::Always, R::Above, 0, "下翼缘与支座连接螺栓孔径太大了", true,
-         CRANE_DETAIL(d.m_SupHoleD0.toD() - 0.5 * CraneRuleB1(d))},
+         CRANE_DETAIL(d.m_Detail.m_SupHoleD0.toD() - 0.5 * CraneRuleB1(d))},
         {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔离开梁端轴线距离必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_SupHoleD1.toD() - (2.0 * d.m_SupHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_SupHoleD1.toD() - (2.0 * d.m_Detail.m_SupHoleD0.toD() + kE6))},
         // The bolts keep 12 hole diameters from the axis at least (the
         // default 350 and the help's advice keep it).
         {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了", false,
-         CRANE_DETAIL(d.m_SupHoleD1.toD() - 12.0 * d.m_SupHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_SupHoleD1.toD() - 12.0 * d.m_Detail.m_SupHoleD0.toD())},
         // The design's d2 is the spacing across the beam, between the two
         // bolt rows parallel to its axis (the bottom view draws them at
         // ±d2/2), its d3 the pitch along it; the drawing page shows them as
         // its d3 and d2, each with the help of these rules.
         {W::Always, R::Below, 0, "下翼缘与支座连接螺栓孔平行梁轴间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_SupHoleD2.toD() - (2.0 * d.m_SupHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_SupHoleD2.toD() - (2.0 * d.m_Detail.m_SupHoleD0.toD() + kE6))},
         {W::Always, R::Above, 0, "下翼缘与支座连接螺栓孔平行梁轴间距太大了", true,
-         CRANE_DETAIL(d.m_SupHoleD2.toD() - CraneRuleB1(d))},
+         CRANE_DETAIL(d.m_Detail.m_SupHoleD2.toD() - CraneRuleB1(d))},
         {W::Always, R::Above, 0, "下翼缘与支座连接螺栓孔垂直梁轴间距太大了", false,
-         CRANE_DETAIL(d.m_SupHoleD3.toD() - 12.0 * d.m_SupHoleD0.toD())},
-        {W::Projecting, R::Below, kE6, "梁梁连接螺栓孔直径必须大于零", false, CRANE_DETAIL(d.m_LinkHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_SupHoleD3.toD() - 12.0 * d.m_Detail.m_SupHoleD0.toD())},
+        {W::Projecting, R::Below, kE6, "梁梁连接螺栓孔直径必须大于零", false,
+         CRANE_DETAIL(d.m_Detail.m_LinkHoleD0.toD())},
         {W::Projecting, R::Above, 0, "梁梁连接螺栓孔直径太大了", true,
-         CRANE_DETAIL(d.m_LinkHoleD0.toD() - 0.5 * CraneRuleB1(d))},
+         CRANE_DETAIL(d.m_Detail.m_LinkHoleD0.toD() - 0.5 * CraneRuleB1(d))},
         {W::Projecting, R::Below, 0, "梁梁连接螺栓孔到突缘加劲肋顶端距离必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_LinkHoleD1.toD() - (2.0 * d.m_LinkHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_LinkHoleD1.toD() - (2.0 * d.m_Detail.m_LinkHoleD0.toD() + kE6))},
         {W::Projecting, R::Above, 3000, "梁梁连接螺栓孔到突缘加劲肋顶端距离太大了", false,
-         CRANE_DETAIL(d.m_LinkHoleD1.toD())},
+         CRANE_DETAIL(d.m_Detail.m_LinkHoleD1.toD())},
         {W::Projecting, R::Below, 0, "梁梁连接螺栓孔水平间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_LinkHoleD3.toD() - (2.0 * d.m_LinkHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_LinkHoleD3.toD() - (2.0 * d.m_Detail.m_LinkHoleD0.toD() + kE6))},
         {W::Projecting, R::Above, 0, "梁梁连接螺栓孔竖向间距太大了", false,
-         CRANE_DETAIL(d.m_LinkHoleD2.toD() - 12.0 * d.m_LinkHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_LinkHoleD2.toD() - 12.0 * d.m_Detail.m_LinkHoleD0.toD())},
         {W::Projecting, R::Below, 0, "填板宽度不能小于%.0f(突缘加劲肋宽度)", true,
-         CRANE_DETAIL(d.m_FillB.toD() - (d.m_PRibB.toD() + kE6)), CRANE_DETAIL(d.m_PRibB.toD())},
+         CRANE_DETAIL(d.m_Detail.m_FillB.toD() - (d.m_Detail.m_PRibB.toD() + kE6)),
+         CRANE_DETAIL(d.m_Detail.m_PRibB.toD())},
         {W::Projecting, R::Below, 0, "为螺栓排布，填板高度不能小于%.0f", false,
-         CRANE_DETAIL(d.m_FillH.toD() - (CraneRuleFillHMin(d) + kE6)), CraneRuleFillHMin},
+         CRANE_DETAIL(d.m_Detail.m_FillH.toD() - (CraneRuleFillHMin(d) + kE6)), CraneRuleFillHMin},
         {W::Projecting, R::Below, 0, "填板中心到梁上翼缘距离不能小于%.0f", true,
-         CRANE_DETAIL(d.m_LinkHoleD1.toD() - (CraneRuleFillCentre(d) + kE6)), CraneRuleFillCentre},
-        {W::Bracing, R::Below, kE6, "垂直支撑螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_VBraceHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_LinkHoleD1.toD() - (CraneRuleFillCentre(d) + kE6)), CraneRuleFillCentre},
+        {W::Bracing, R::Below, kE6, "垂直支撑螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_Detail.m_VBraceHoleD0.toD())},
         {W::Bracing, R::Below, 0, "垂直支撑最顶螺栓孔到加劲肋顶端距离不能小于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_VBraceD1.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_VBraceD1.toD() - (2.0 * d.m_Detail.m_VBraceHoleD0.toD() + kE6))},
         {W::Bracing, R::Below, 0, "垂直支撑螺栓孔到加劲肋边缘间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_VBraceD4.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_VBraceD4.toD() - (2.0 * d.m_Detail.m_VBraceHoleD0.toD() + kE6))},
         {W::Bracing, R::Below, 0, "垂直支撑螺栓孔竖向间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_VBraceD2.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_VBraceD2.toD() - (2.0 * d.m_Detail.m_VBraceHoleD0.toD() + kE6))},
         {W::Bracing, R::Below, 0, "垂直支撑螺栓孔连接组间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_VBraceD3.toD() - (2.0 * d.m_VBraceHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_VBraceD3.toD() - (2.0 * d.m_Detail.m_VBraceHoleD0.toD() + kE6))},
         {W::Bracing, R::Below, 0, "垂直支撑加劲肋宽度必须大于4倍螺栓孔径", false,
-         CRANE_DETAIL(d.m_VBraceRibB.toD() - (4.0 * d.m_VBraceHoleD0.toD() + kE6))},
-        {W::Bracing, R::Below, kE6, "水平辅助桁架螺栓孔径必须大于零", false, CRANE_DETAIL(d.m_TrussHoleD0.toD())},
+         CRANE_DETAIL(d.m_Detail.m_VBraceRibB.toD() - (4.0 * d.m_Detail.m_VBraceHoleD0.toD() + kE6))},
+        {W::Bracing, R::Below, kE6, "水平辅助桁架螺栓孔径必须大于零", false,
+         CRANE_DETAIL(d.m_Detail.m_TrussHoleD0.toD())},
         // The auxiliary truss's d4 on the page is the design's d5 (its
         // distance from the beam end), its d5 the design's d4.
         {W::Bracing, R::Below, 0, "水平辅助桁架螺栓孔到梁端轴线距离不能小于%.0f", false,
-         CRANE_DETAIL(d.m_TrussD5.toD() - CraneRuleTrussD4Min(d)), CraneRuleTrussD4Min},
+         CRANE_DETAIL(d.m_Detail.m_TrussD5.toD() - CraneRuleTrussD4Min(d)), CraneRuleTrussD4Min},
         {W::Bracing, R::Below, 0, "水平辅助桁架螺栓间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_TrussD4.toD() - (2.0 * d.m_TrussHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_TrussD4.toD() - (2.0 * d.m_Detail.m_TrussHoleD0.toD() + kE6))},
         {W::Bracing, R::Below, 0, "水平辅助桁架节间距离必须大于螺栓间距", false,
-         CRANE_DETAIL(d.m_TrussS.toD() - (d.m_TrussD4.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_TrussS.toD() - (d.m_Detail.m_TrussD4.toD() + kE6))},
         {W::Bracing, R::Below, 0, "水平辅助桁架螺栓孔到梁边缘间距必须大于2倍的螺栓孔径", false,
-         CRANE_DETAIL(d.m_TrussEdge.toD() - (2.0 * d.m_TrussHoleD0.toD() + kE6))},
+         CRANE_DETAIL(d.m_Detail.m_TrussEdge.toD() - (2.0 * d.m_Detail.m_TrussHoleD0.toD() + kE6))},
     };
     return rules;
 }
@@ -331,20 +341,21 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
 
 bool CraneDetailApplies(ECraneDetailIf when, const D& d)
 {
-    const bool brakeBolted = d.m_bCtrl != 0 && d.m_nCtrlLink == 0;
+    const bool brakeBolted = d.m_Detail.m_bCtrl != 0 && d.m_Detail.m_nCtrlLink == 0;
     switch (when) {
     case ECraneDetailIf::Always: return true;
-    case ECraneDetailIf::NotMiddle: return d.m_nBayType != 0;
-    case ECraneDetailIf::VRib: return d.m_bVRib != 0;
-    case ECraneDetailIf::VSRib: return d.m_bVRib != 0 && d.m_bSRib != 0;
-    case ECraneDetailIf::Flat: return d.m_nSupport != 1;
-    case ECraneDetailIf::Projecting: return d.m_nSupport != 0;
-    case ECraneDetailIf::Rail: return d.m_nRailFix == 1;
+    case ECraneDetailIf::NotMiddle: return d.m_Detail.m_nBayType != 0;
+    case ECraneDetailIf::VRib: return d.m_Detail.m_bVRib != 0;
+    case ECraneDetailIf::VSRib: return d.m_Detail.m_bVRib != 0 && d.m_Detail.m_bSRib != 0;
+    case ECraneDetailIf::Flat: return d.m_Detail.m_nSupport != 1;
+    case ECraneDetailIf::Projecting: return d.m_Detail.m_nSupport != 0;
+    case ECraneDetailIf::Rail: return d.m_Detail.m_nRailFix == 1;
     // The brake bolts exist only with a bolted brake joint, and d4 of a
     // brake truss only with its end diagonal.
     case ECraneDetailIf::BrakeBolted: return brakeBolted;
-    case ECraneDetailIf::BrakeD4: return brakeBolted && (d.m_nCtrlType != 1 || d.m_bTrussEndDiag != 0);
-    case ECraneDetailIf::Bracing: return d.m_bAuxTruss != 0 && d.m_bCtrl != 0;
+    case ECraneDetailIf::BrakeD4:
+        return brakeBolted && (d.m_Detail.m_nCtrlType != 1 || d.m_Detail.m_bTrussEndDiag != 0);
+    case ECraneDetailIf::Bracing: return d.m_Detail.m_bAuxTruss != 0 && d.m_Detail.m_bCtrl != 0;
     }
     return false;
 }
@@ -388,11 +399,12 @@ std::vector<SInputRule> CCraneBeamDesign::DrawingRules()
 
 bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
 {
-    const double H = m_Sec ? m_Sec->Get(SEC_H).toD() : 0.0;
-    const double halfB1 = m_Sec ? 0.5 * m_Sec->Get(SEC_B1).toD() : 0.0;
-    const bool brake = m_bCtrl != 0, plate = brake && m_nCtrlType == 0, truss = brake && m_nCtrlType == 1;
-    const bool varEnd = m_bVarEnd != 0;
-    const double su = m_EndL1.toD(), sd = m_EndL2.toD();
+    const double H = m_Detail.m_Sec ? m_Detail.m_Sec->Get(SEC_H).toD() : 0.0;
+    const double halfB1 = m_Detail.m_Sec ? 0.5 * m_Detail.m_Sec->Get(SEC_B1).toD() : 0.0;
+    const bool brake = m_Detail.m_bCtrl != 0, plate = brake && m_Detail.m_nCtrlType == 0,
+               truss = brake && m_Detail.m_nCtrlType == 1;
+    const bool varEnd = m_Detail.m_bVarEnd != 0;
+    const double su = m_Detail.m_EndL1.toD(), sd = m_Detail.m_EndL2.toD();
     switch (field) {
     case IN_SPAN: value = m_Input.m_Span.toD(); return true;
     case IN_OUTLEN: value = m_Input.m_OutLen.toD(); return true;
@@ -403,21 +415,21 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     case IN_ADDV: value = m_Input.m_AddVLoad.toD(); return true;
     case IN_VDEF: value = m_Input.m_VDefLimit.toD(); return true;
     case IN_HDEF: value = m_Input.m_HDefLimit.toD(); return true;
-    case IN_HD_LOW: value = m_EndH.toD() - 0.2 * H; return varEnd;
-    case IN_HD_HIGH: value = m_EndH.toD() - H; return varEnd;
-    case IN_SU: value = su; return varEnd && m_nEndType != 2;
-    case IN_R: value = su; return varEnd && m_nEndType == 2;
+    case IN_HD_LOW: value = m_Detail.m_EndH.toD() - 0.2 * H; return varEnd;
+    case IN_HD_HIGH: value = m_Detail.m_EndH.toD() - H; return varEnd;
+    case IN_SU: value = su; return varEnd && m_Detail.m_nEndType != 2;
+    case IN_R: value = su; return varEnd && m_Detail.m_nEndType == 2;
     case IN_SD: value = sd; return varEnd;
-    case IN_SD_ARC: value = sd - su; return varEnd && m_nEndType == 2;
-    case IN_SD_STEP: value = sd - su; return varEnd && m_nEndType == 1;
-    case IN_SD_TAPER: value = sd - su; return varEnd && m_nEndType == 0;
-    case IN_UPHF: value = m_Hfu.toD(); return true;
-    case IN_DNHF: value = m_Hfd.toD(); return true;
-    case IN_WIDTH_LOW: value = m_CtrlB.toD() - halfB1; return brake;
-    case IN_WIDTH: value = m_CtrlB.toD(); return brake;
-    case IN_PANEL: value = m_CtrlT.toD(); return truss;
+    case IN_SD_ARC: value = sd - su; return varEnd && m_Detail.m_nEndType == 2;
+    case IN_SD_STEP: value = sd - su; return varEnd && m_Detail.m_nEndType == 1;
+    case IN_SD_TAPER: value = sd - su; return varEnd && m_Detail.m_nEndType == 0;
+    case IN_UPHF: value = m_Detail.m_Hfu.toD(); return true;
+    case IN_DNHF: value = m_Detail.m_Hfd.toD(); return true;
+    case IN_WIDTH_LOW: value = m_Detail.m_CtrlB.toD() - halfB1; return brake;
+    case IN_WIDTH: value = m_Detail.m_CtrlB.toD(); return brake;
+    case IN_PANEL: value = m_Detail.m_CtrlT.toD(); return truss;
     case IN_PANEL_SPAN: {
-        const double span = m_Input.m_Span.toD(), t = m_CtrlT.toD();
+        const double span = m_Input.m_Span.toD(), t = m_Detail.m_CtrlT.toD();
         if (!truss || !(t > 0))
             return false;
         // A panel of an even division counts its whole number of panels
@@ -425,39 +437,43 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
         value = std::trunc(span / t + 1e-9) * t - span;
         return true;
     }
-    case IN_THICKNESS: value = m_CtrlT.toD(); return plate;
-    case IN_RIGHTLAP: value = m_CtrlEdLap.toD(); return plate;
-    case IN_LEFTLAP: value = m_CtrlLap.toD(); return plate;
-    case IN_D1: value = m_RailHoleD.toD(); return m_nRailFix == 1;
-    case IN_D1_HIGH: value = m_RailHoleD.toD() - halfB1; return m_nRailFix == 1;
-    case IN_E1: value = m_RailHoleE.toD(); return m_nRailFix == 1;
-    case IN_E1_HIGH: value = m_RailHoleE.toD() - halfB1; return m_nRailFix == 1;
-    case IN_D2: value = m_AddHoleD.toD(); return true;
-    case IN_D2_HIGH: value = m_AddHoleD.toD() - halfB1; return true;
-    case IN_E2: value = m_AddHoleE.toD(); return true;
-    case IN_E2_HIGH: value = m_AddHoleE.toD() - halfB1; return true;
-    case IN_GAP: value = m_HRibGap.toD(); return true;
+    case IN_THICKNESS: value = m_Detail.m_CtrlT.toD(); return plate;
+    case IN_RIGHTLAP: value = m_Detail.m_CtrlEdLap.toD(); return plate;
+    case IN_LEFTLAP: value = m_Detail.m_CtrlLap.toD(); return plate;
+    case IN_D1: value = m_Detail.m_RailHoleD.toD(); return m_Detail.m_nRailFix == 1;
+    case IN_D1_HIGH: value = m_Detail.m_RailHoleD.toD() - halfB1; return m_Detail.m_nRailFix == 1;
+    case IN_E1: value = m_Detail.m_RailHoleE.toD(); return m_Detail.m_nRailFix == 1;
+    case IN_E1_HIGH: value = m_Detail.m_RailHoleE.toD() - halfB1; return m_Detail.m_nRailFix == 1;
+    case IN_D2: value = m_Detail.m_AddHoleD.toD(); return true;
+    case IN_D2_HIGH: value = m_Detail.m_AddHoleD.toD() - halfB1; return true;
+    case IN_E2: value = m_Detail.m_AddHoleE.toD(); return true;
+    case IN_E2_HIGH: value = m_Detail.m_AddHoleE.toD() - halfB1; return true;
+    case IN_GAP: value = m_Detail.m_HRibGap.toD(); return true;
     // A flat support's stiffener is sized by the automatic design, which
     // leaves the width at 0 until it finds a plate for it: 0 is no width
     // typed but one not yet chosen (the support check then fails, it never
     // passes), and refusing it would keep the automatic design from ever
     // running. Any other width must be one the page would take. Support
     // types without the stiffener leave its values aside.
-    case IN_FRIB_B: value = m_FRibB.toD(); return m_nSupport != 1 && value != 0.0;
-    case IN_FRIB_HF: value = m_FRibHf.toD(); return m_nSupport != 1;
-    case IN_PRIB_B: value = m_PRibB.toD(); return m_nSupport != 0;
-    case IN_PRIB_HF: value = m_PRibHfw.toD(); return m_nSupport != 0;
+    case IN_FRIB_B: value = m_Detail.m_FRibB.toD(); return m_Detail.m_nSupport != 1 && value != 0.0;
+    case IN_FRIB_HF: value = m_Detail.m_FRibHf.toD(); return m_Detail.m_nSupport != 1;
+    case IN_PRIB_B: value = m_Detail.m_PRibB.toD(); return m_Detail.m_nSupport != 0;
+    case IN_PRIB_HF: value = m_Detail.m_PRibHfw.toD(); return m_Detail.m_nSupport != 0;
     // The web stiffeners likewise: the automatic design sizes each one the
     // engineer asks for, starting from 0 (a new design's, or a stiffener
     // just switched on), and such a 0 fails the stiffener checks. The
     // longitudinal ones count only while used, the short ones only beside
     // a longitudinal one, as the page shows them.
-    case IN_HRIB_B: value = m_HRibB.toD(); return value != 0.0;
-    case IN_HRIB_A: value = m_HRibA.toD(); return value != 0.0;
-    case IN_VRIB_B: value = m_VRibB.toD(); return m_bVRib != 0 && value != 0.0;
-    case IN_VRIB_H1: value = m_VRibH1.toD(); return m_bVRib != 0 && value != 0.0;
-    case IN_SRIB_B: value = m_SRibB.toD(); return m_bVRib != 0 && m_bSRib != 0 && value != 0.0;
-    case IN_SRIB_A: value = m_SRibA.toD(); return m_bVRib != 0 && m_bSRib != 0 && value != 0.0;
+    case IN_HRIB_B: value = m_Detail.m_HRibB.toD(); return value != 0.0;
+    case IN_HRIB_A: value = m_Detail.m_HRibA.toD(); return value != 0.0;
+    case IN_VRIB_B: value = m_Detail.m_VRibB.toD(); return m_Detail.m_bVRib != 0 && value != 0.0;
+    case IN_VRIB_H1: value = m_Detail.m_VRibH1.toD(); return m_Detail.m_bVRib != 0 && value != 0.0;
+    case IN_SRIB_B:
+        value = m_Detail.m_SRibB.toD();
+        return m_Detail.m_bVRib != 0 && m_Detail.m_bSRib != 0 && value != 0.0;
+    case IN_SRIB_A:
+        value = m_Detail.m_SRibA.toD();
+        return m_Detail.m_bVRib != 0 && m_Detail.m_bSRib != 0 && value != 0.0;
     case IN_USER_VD: value = m_Input.m_UserVd.toD() * 1e-3; return m_Input.m_bUserForce != 0;
     case IN_USER_MV: value = m_Input.m_UserMv.toD() * 1e-6; return m_Input.m_bUserForce != 0;
     case IN_USER_VM: value = m_Input.m_UserVm.toD() * 1e-3; return m_Input.m_bUserForce != 0;
@@ -487,8 +503,8 @@ bool CCraneBeamDesign::DrawingValue(int32_t field, double& value) const
     case IN_SCALE_L: value = m_Drawing.m_nScaleL; return true;
     case IN_SCALE_H: value = m_Drawing.m_nScaleH; return true;
     case IN_SCALE_S: value = m_Drawing.m_nScaleS; return true;
-    case IN_LINK_ROWS: value = m_nLinkRows; return m_nSupport != 0;
-    case IN_COL_BOLTS: value = m_nBCBoltNum; return true;
+    case IN_LINK_ROWS: value = m_Detail.m_nLinkRows; return m_Detail.m_nSupport != 0;
+    case IN_COL_BOLTS: value = m_Detail.m_nBCBoltNum; return true;
     default: break;
     }
     if (const SCraneDetailRule* detail = CraneDetailOf(field)) {

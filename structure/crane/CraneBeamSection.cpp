@@ -32,21 +32,21 @@ CReal Ratio(const CReal& a, const CReal& b)
 // The moment of inertia about the vertical axis of a top flange part (area
 // af, own inertia iFlange, centroid at xf) with the brake structure, and the
 // common centroid xbar. x runs from the beam's web axis toward the brake
-// structure; the edge member sits at m_CtrlB.
+// structure; the edge member sits at m_Detail.m_CtrlB.
 void CombinedIy(const CCraneBeamDesign& d, const CReal& af, const CReal& iFlange, const CReal& xf, CReal& I,
                 CReal& xbar)
 {
-    const CReal cb = d.m_CtrlB;
+    const CReal cb = d.m_Detail.m_CtrlB;
     const CReal ae = d.GetEdArea(), ie = d.GetEdIy();
-    if (d.m_nCtrlType == 1) {
+    if (d.m_Detail.m_nCtrlType == 1) {
         // A brake truss: its web members are ignored.
         xbar = Ratio(af * xf + ae * cb, af + ae);
         I = iFlange + ie + af * (xbar - xf) * (xbar - xf) + ae * (cb - xbar) * (cb - xbar);
         return;
     }
     const CReal b = d.GetCtrlBanB();
-    const CReal ap = b * d.m_CtrlT;
-    const CReal xp = d.m_Sec->Get(SEC_B1) * 0.5 - d.m_CtrlLap + b * 0.5;
+    const CReal ap = b * d.m_Detail.m_CtrlT;
+    const CReal xp = d.m_Detail.m_Sec->Get(SEC_B1) * 0.5 - d.m_Detail.m_CtrlLap + b * 0.5;
     xbar = Ratio(af * xf + ap * xp + ae * cb, af + ap + ae);
     I = iFlange + ap * b * b / 12.0 + ie + af * (xbar - xf) * (xbar - xf) + ap * (xp - xbar) * (xp - xbar) +
         ae * (cb - xbar) * (cb - xbar);
@@ -56,7 +56,7 @@ void CombinedIy(const CCraneBeamDesign& d, const CReal& af, const CReal& iFlange
 
 void CCraneBeamDesign::CalNetMechanics()
 {
-    CSecI tmp = TemporaryI(m_Sec);
+    CSecI tmp = TemporaryI(m_Detail.m_Sec);
     const CReal b1 = tmp.Get(SEC_B1);
     const CReal bn = NetFlangeWidth();
     // Holes as wide as the flange leave nothing to compute (CheckData says
@@ -79,11 +79,11 @@ void CCraneBeamDesign::CalNetMechanics()
 
 void CCraneBeamDesign::CalHeadMechanics()
 {
-    CSecI tmp = TemporaryI(m_Sec);
+    CSecI tmp = TemporaryI(m_Detail.m_Sec);
     const CReal H = tmp.Get(SEC_H);
-    const CReal h = m_bVarEnd ? m_EndH : H;
-    if (m_bVarEnd && std::fabs((m_EndH - H).toD()) >= CReal::GetPrecition())
-        tmp.Set(SEC_H, m_EndH);
+    const CReal h = m_Detail.m_bVarEnd ? m_Detail.m_EndH : H;
+    if (m_Detail.m_bVarEnd && std::fabs((m_Detail.m_EndH - H).toD()) >= CReal::GetPrecition())
+        tmp.Set(SEC_H, m_Detail.m_EndH);
     const CReal b1 = tmp.Get(SEC_B1), b2 = tmp.Get(SEC_B2), tw = tmp.Get(SEC_TW);
     const CReal t1 = tmp.Get(SEC_TF1), t2 = tmp.Get(SEC_TF2);
     m_Result.m_EndIx = tmp.Get(SEC_IX);
@@ -96,13 +96,13 @@ void CCraneBeamDesign::CalHeadMechanics()
 
 CReal CCraneBeamDesign::GetWux() const
 {
-    return Ratio(m_Sec->Get(SEC_IX), m_Sec->Get(SEC_H) - m_Sec->Get(SEC_CY));
+    return Ratio(m_Detail.m_Sec->Get(SEC_IX), m_Detail.m_Sec->Get(SEC_H) - m_Detail.m_Sec->Get(SEC_CY));
 }
 
 CReal CCraneBeamDesign::GetAnu() const
 {
     const CReal bn = NetFlangeWidth();
-    return bn > 0.0 ? bn * m_Sec->Get(SEC_TF1) : CReal(0.0);
+    return bn > 0.0 ? bn * m_Detail.m_Sec->Get(SEC_TF1) : CReal(0.0);
 }
 
 CReal CCraneBeamDesign::GetYnu() const
@@ -110,18 +110,19 @@ CReal CCraneBeamDesign::GetYnu() const
     const CReal bn = NetFlangeWidth();
     if (!(bn > 0.0))
         return 0.0;
-    return m_Sec->Get(SEC_B1) * 0.5 - m_AddHoleD * m_AddHoleE / bn;
+    return m_Detail.m_Sec->Get(SEC_B1) * 0.5 - m_Detail.m_AddHoleD * m_Detail.m_AddHoleE / bn;
 }
 
 CReal CCraneBeamDesign::GetIny() const
 {
     if (!(NetFlangeWidth() > 0.0))
         return 0.0;
-    const CReal B1 = m_Sec->Get(SEC_B1), t1 = m_Sec->Get(SEC_TF1);
-    const CReal dR = m_RailHoleD, eR = m_RailHoleE, da = m_AddHoleD, ea = m_AddHoleE;
+    const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), t1 = m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal dR = m_Detail.m_RailHoleD, eR = m_Detail.m_RailHoleE, da = m_Detail.m_AddHoleD,
+                ea = m_Detail.m_AddHoleE;
     CReal I = t1 * B1 * B1 * B1 / 12.0;
     CReal A = B1 * t1;
-    if (m_nRailFix == 1) {
+    if (m_Detail.m_nRailFix == 1) {
         I -= CReal(2.0) * t1 * dR * eR * eR + t1 * dR * dR * dR / 6.0;
         A -= CReal(2.0) * t1 * dR;
     }
@@ -141,25 +142,26 @@ CReal CCraneBeamDesign::GetWny() const
 
 CReal CCraneBeamDesign::GetEdArea() const
 {
-    return m_nColumnRow == 1 ? m_EdSec->Get(SEC_A) : GetAnu();
+    return m_Detail.m_nColumnRow == 1 ? m_Detail.m_EdSec->Get(SEC_A) : GetAnu();
 }
 
 CReal CCraneBeamDesign::GetEdIy() const
 {
-    return m_nColumnRow == 1 ? m_EdSec->Get(SEC_IY) : GetIny();
+    return m_Detail.m_nColumnRow == 1 ? m_Detail.m_EdSec->Get(SEC_IY) : GetIny();
 }
 
 CReal CCraneBeamDesign::GetCtrlBanB() const
 {
-    const CReal B1 = m_Sec->Get(SEC_B1);
-    if (m_nColumnRow == 0)
-        return m_CtrlB - B1 + m_CtrlLap + m_CtrlEdLap;
-    return m_CtrlB - B1 * 0.5 - m_EdSec->Get(SEC_B1) + m_EdSec->Get(SEC_CX) + m_CtrlLap + m_CtrlEdLap;
+    const CReal B1 = m_Detail.m_Sec->Get(SEC_B1);
+    if (m_Detail.m_nColumnRow == 0)
+        return m_Detail.m_CtrlB - B1 + m_Detail.m_CtrlLap + m_Detail.m_CtrlEdLap;
+    return m_Detail.m_CtrlB - B1 * 0.5 - m_Detail.m_EdSec->Get(SEC_B1) + m_Detail.m_EdSec->Get(SEC_CX) +
+           m_Detail.m_CtrlLap + m_Detail.m_CtrlEdLap;
 }
 
 CReal CCraneBeamDesign::GetCtrlIy() const
 {
-    const CReal B1 = m_Sec->Get(SEC_B1), t1 = m_Sec->Get(SEC_TF1);
+    const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), t1 = m_Detail.m_Sec->Get(SEC_TF1);
     CReal I, xbar;
     CombinedIy(*this, B1 * t1, t1 * B1 * B1 * B1 / 12.0, 0.0, I, xbar);
     return I;
@@ -168,30 +170,30 @@ CReal CCraneBeamDesign::GetCtrlIy() const
 CReal CCraneBeamDesign::GetCtrlIny() const
 {
     CReal I, xbar;
-    CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - m_Sec->Get(SEC_B1) * 0.5, I, xbar);
+    CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - m_Detail.m_Sec->Get(SEC_B1) * 0.5, I, xbar);
     return I;
 }
 
 CReal CCraneBeamDesign::GetWny1() const
 {
-    if (!m_bCtrl || m_nCtrlType == 1)
+    if (!m_Detail.m_bCtrl || m_Detail.m_nCtrlType == 1)
         return GetWny();
     CReal I, xbar;
-    const CReal B1 = m_Sec->Get(SEC_B1);
+    const CReal B1 = m_Detail.m_Sec->Get(SEC_B1);
     CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - B1 * 0.5, I, xbar);
     return Ratio(I, B1 * 0.5 + xbar);
 }
 
 void CCraneBeamDesign::SetB1(const CReal& b) const
 {
-    m_Sec->Set(SEC_B1, b);
-    m_Sec->Set(SEC_b1, b * 0.5);
+    m_Detail.m_Sec->Set(SEC_B1, b);
+    m_Detail.m_Sec->Set(SEC_b1, b * 0.5);
 }
 
 void CCraneBeamDesign::SetB2(const CReal& b) const
 {
-    m_Sec->Set(SEC_B2, b);
-    m_Sec->Set(SEC_b2, b * 0.5);
+    m_Detail.m_Sec->Set(SEC_B2, b);
+    m_Detail.m_Sec->Set(SEC_b2, b * 0.5);
 }
 
 void CCraneBeamDesign::SetB(const CReal& b) const
@@ -202,8 +204,8 @@ void CCraneBeamDesign::SetB(const CReal& b) const
 
 void CCraneBeamDesign::SetTf(const CReal& t) const
 {
-    m_Sec->Set(SEC_TF1, t);
-    m_Sec->Set(SEC_TF2, t);
+    m_Detail.m_Sec->Set(SEC_TF1, t);
+    m_Detail.m_Sec->Set(SEC_TF2, t);
 }
 
 CReal CCraneBeamDesign::GetLenByLen(const CReal& length, int kind, bool up)

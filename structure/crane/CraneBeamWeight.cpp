@@ -27,19 +27,19 @@ struct Totals {
 // weight and area follow the same cases.
 Totals BeamTotals(const CCraneBeamDesign& d)
 {
-    const CSecBase& sec = *d.m_Sec;
+    const CSecBase& sec = *d.m_Detail.m_Sec;
     const CReal H = sec.Get(SEC_H), Tw = sec.Get(SEC_TW), B1 = sec.Get(SEC_B1), Tf1 = sec.Get(SEC_TF1);
     const CReal B2 = sec.Get(SEC_B2), Tf2 = sec.Get(SEC_TF2);
-    const CReal L = d.m_Input.m_Span, a = d.m_EndOffA, e0 = d.m_EndOff;
+    const CReal L = d.m_Input.m_Span, a = d.m_Detail.m_EndOffA, e0 = d.m_Detail.m_EndOff;
     const CPtr<CSBan> fsban = d.GetFSBan(), prib = d.GetPRib(), frib = d.GetFRib(), hrib = d.GetHRib();
     auto thickness = [](const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); };
     auto density = [](const CPtr<CSBan>& p) { return p ? MassDensity(p->GetMat()) : CReal(0.0); };
-    const CReal tF = thickness(fsban), Bp = d.m_FSBanB, Hp = d.m_FSBanH;
-    const CReal tP = thickness(prib), bP = d.m_PRibB, w = d.m_PRibHfw;
+    const CReal tF = thickness(fsban), Bp = d.m_Detail.m_FSBanB, Hp = d.m_Detail.m_FSBanH;
+    const CReal tP = thickness(prib), bP = d.m_Detail.m_PRibB, w = d.m_Detail.m_PRibHfw;
     const CReal rhoF = density(fsban), rhoP = density(prib);
     const CReal rhoFR = density(frib), rhoH = density(hrib);
-    const int support = d.m_nSupport;
-    const bool middleBay = d.m_nBayType == 0;
+    const int support = d.m_Detail.m_nSupport;
+    const bool middleBay = d.m_Detail.m_nBayType == 0;
 
     Totals t;
     // Support parts, end by end: the left end is projecting unless both are
@@ -55,7 +55,7 @@ Totals BeamTotals(const CCraneBeamDesign& d)
     t.area += (CReal(2.0) * (tF * Hp + Hp * Bp + Bp * tF) - Hp * Bp - CReal(2.0) * Bp * B2) * static_cast<double>(flat);
 
     // The beam body over L′.
-    t.mass += d.m_Sec->GetLinearWeight() * Lb * 0.1;
+    t.mass += d.m_Detail.m_Sec->GetLinearWeight() * Lb * 0.1;
     t.area += CReal(2.0) * (Lb * B1 + B1 * Tf1) + CReal(2.0) * (Lb * B2 + B2 * Tf2) + CReal(2.0) * (Lb * H + H * Tw) -
               CReal(2.0) * Lb * Tw;
 
@@ -65,7 +65,7 @@ Totals BeamTotals(const CCraneBeamDesign& d)
     int nA = 0, nB = 0;
     d.GetRibNumber(nA, nB);
     for (int k = 0; k < n; ++k) {
-        const bool oneSided = nA < k && k < nB && d.m_nHRibLayout != 2;
+        const bool oneSided = nA < k && k < nB && d.m_Detail.m_nHRibLayout != 2;
         const bool projectingRib = (k == 0 && support != 0) || (k == n - 1 && support == 1);
         CReal rho = projectingRib ? rhoP : rhoH;
         if ((k == 0 && support == 0) || (middleBay && k == n - 1 && support != 1) || (!middleBay && k == n - 2))
@@ -87,21 +87,21 @@ Totals BeamTotals(const CCraneBeamDesign& d)
 // which weight and area differ.
 void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
 {
-    const CSecBase& sec = *d.m_Sec;
+    const CSecBase& sec = *d.m_Detail.m_Sec;
     const CReal H = sec.Get(SEC_H), Tw = sec.Get(SEC_TW), B2 = sec.Get(SEC_B2), Tf2 = sec.Get(SEC_TF2);
     const CPtr<CSBan> vrib = d.GetVRib(), srib = d.GetSRib();
-    const CReal tV = vrib ? vrib->GetT() : CReal(0.0), bV = d.m_VRibB, h1 = d.m_VRibH1;
-    const CReal tS = srib ? srib->GetT() : CReal(0.0), bS = d.m_SRibB, a1 = d.m_SRibA;
+    const CReal tV = vrib ? vrib->GetT() : CReal(0.0), bV = d.m_Detail.m_VRibB, h1 = d.m_Detail.m_VRibH1;
+    const CReal tS = srib ? srib->GetT() : CReal(0.0), bS = d.m_Detail.m_SRibB, a1 = d.m_Detail.m_SRibA;
     const CReal rhoV = vrib ? MassDensity(vrib->GetMat()) : CReal(0.0);
     const CReal rhoSR = srib ? MassDensity(srib->GetMat()) : CReal(0.0);
     const CReal rhoS = MassDensity(sec.GetMat());
     const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Panels;
     const int n = static_cast<int>(rib.size());
 
-    if (d.m_bVRib) {
+    if (d.m_Detail.m_bVRib) {
         int nA = 0, nB = 0;
         d.GetRibNumber(nA, nB);
-        if (d.m_bVarEnd == 1 && d.m_nEndType != 1) {
+        if (d.m_Detail.m_bVarEnd == 1 && d.m_Detail.m_nEndType != 1) {
             ++nA;
             --nB;
         }
@@ -116,7 +116,7 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
             else
                 t.mass += Lv * bV * tV * rhoV;
 
-            if (d.m_bSRib && a1 > 0.0) {
+            if (d.m_Detail.m_bSRib && a1 > 0.0) {
                 // Short stiffeners per panel; a panel shorter than 2·a1
                 // has none.
                 long long count = 0;
@@ -127,9 +127,9 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
                 }
                 const CReal one = forArea ? bS * h1 * 2.0 - tS * bS * 2.0 : bS * tS * h1 * rhoSR;
                 double copies = static_cast<double>(count);
-                if (d.m_nHRibLayout == 2)
+                if (d.m_Detail.m_nHRibLayout == 2)
                     copies *= 2.0;
-                else if (d.m_nHRibLayout == 1)
+                else if (d.m_Detail.m_nHRibLayout == 1)
                     copies = 2.0 * copies + static_cast<double>(nB - nA + 1);
                 (forArea ? t.area : t.mass) += one * copies;
             }
@@ -137,16 +137,17 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
     }
 
     // Reduced ends. The area takes them only with a longitudinal stiffener.
-    if (d.m_bVarEnd != 1 || (forArea && !d.m_bVRib))
+    if (d.m_Detail.m_bVarEnd != 1 || (forArea && !d.m_Detail.m_bVRib))
         return;
-    const CReal hd = d.m_EndH, l1 = d.m_EndL1, l2 = d.m_EndL2;
+    const CReal hd = d.m_Detail.m_EndH, l1 = d.m_Detail.m_EndL1, l2 = d.m_Detail.m_EndL2;
     const CReal D = H - hd;
-    if (d.m_nBayType != 0) {
+    if (d.m_Detail.m_nBayType != 0) {
         const CReal tP = d.GetPRib() ? d.GetPRib()->GetT() : CReal(0.0);
-        const int support = d.m_nSupport;
+        const int support = d.m_Detail.m_nSupport;
         const int projecting = (support != 0 ? 1 : 0) + (support == 1 ? 1 : 0);
-        const CReal Lb = d.m_Input.m_Span - d.m_EndOffA - d.m_EndOff - tP * static_cast<double>(projecting);
-        const CReal R = (d.m_Input.m_Span - d.m_ColOff + d.m_FSBanB * 0.5 + d.m_EndOff) - Lb;
+        const CReal Lb =
+            d.m_Input.m_Span - d.m_Detail.m_EndOffA - d.m_Detail.m_EndOff - tP * static_cast<double>(projecting);
+        const CReal R = (d.m_Input.m_Span - d.m_Detail.m_ColOff + d.m_Detail.m_FSBanB * 0.5 + d.m_Detail.m_EndOff) - Lb;
         if (forArea)
             t.area -= R * D * 2.0;
         else
@@ -154,7 +155,7 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
     }
     const double halfPi = 1.57079632679485, quarterPi = 0.785398163397425;
     const CReal flangeWidth = B2 * 2.0 - Tw;
-    switch (d.m_nEndType) {
+    switch (d.m_Detail.m_nEndType) {
     case 0: {
         const CReal slope = CReal(std::sqrt(((l2 - l1) * (l2 - l1) + D * D).toD())) - (l2 - l1);
         if (forArea)

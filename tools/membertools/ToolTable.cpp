@@ -39,8 +39,8 @@ void PrepareNewDesign(D& design)
         // The rail bolts' holes are those of the design's own rail.
         double distance = 0, diameter = 0;
         D::RailBoltHoles(design.m_Input.m_RailB, design.m_Input.m_RailWeight, distance, diameter);
-        design.m_RailHoleE = distance;
-        design.m_RailHoleD = diameter;
+        design.m_Detail.m_RailHoleE = distance;
+        design.m_Detail.m_RailHoleD = diameter;
     }
 }
 

@@ -214,7 +214,7 @@ TEST_F(CraneBeamTest, WrittenExpressionsEvaluateToTheirValues)
         d.m_Input.m_nCraneMode = c.mode;
         d.m_Input.m_AddVLoad = c.q;
         d.m_Input.m_AddHLoad = c.q;
-        d.m_nSupport = c.support;
+        d.m_Detail.m_nSupport = c.support;
         d.m_Input.m_bTorque = 1;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
         d.SetCrane(crane2, 1);
@@ -270,8 +270,8 @@ TEST_F(CraneBeamTest, ForceTextShapes)
 TEST_F(CraneBeamTest, AuxiliaryReport)
 {
     CraneProbe d;
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 0;
     // Bolts: the quotient V/μ/155/0.9 rounded up from 0.01 on.
     struct Case {
         double quotient;
@@ -297,7 +297,7 @@ TEST_F(CraneBeamTest, AuxiliaryReport)
     EXPECT_TRUE(Has(text, "最小轮压传至柱牛腿的反力Rmin计算简图同Rmax")) << text;
     EXPECT_TRUE(Has(text, "跨中水平弯矩标准值：Mhp=" + Fixed2(d.GetMaxMhp(nullptr, true), 1e-6) + " kN*m")) << text;
     EXPECT_TRUE(Has(text, "制动板与柱的连接计算")) << text;
-    d.m_nCtrlType = 1;
+    d.m_Detail.m_nCtrlType = 1;
     EXPECT_FALSE(Has(TextBook([&](COutput& o) { d.OutputR(&o, false); }), "制动板与柱的连接计算"));
 }
 
@@ -323,9 +323,9 @@ TEST_F(CraneBeamTest, SectionAndBrakeBlocks)
         {1, 3, 1, {"\t制动板厚度：8mm\n", "边梁截面选用："}, {"吊车梁采用"}},
     };
     for (const Case& c : cases) {
-        d.m_bCtrl = c.ctrl;
-        d.m_nCtrlType = c.type;
-        d.m_nColumnRow = c.row;
+        d.m_Detail.m_bCtrl = c.ctrl;
+        d.m_Detail.m_nCtrlType = c.type;
+        d.m_Detail.m_nColumnRow = c.row;
         text = TextBook([&](COutput& o) { d.OutputCtrl(&o); });
         for (const char* p : c.present)
             EXPECT_TRUE(Has(text, p)) << c.type << "\n" << text;
@@ -446,7 +446,7 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     d.GuideLoad();
     d.Check();
     const CReal span = d.m_Input.m_Span;
-    const int support = d.m_nSupport, bay = d.m_nBayType;
+    const int support = d.m_Detail.m_nSupport, bay = d.m_Detail.m_nBayType;
     const size_t ribs = d.m_Panels.size();
 
     Folder folder;
@@ -466,8 +466,9 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     EXPECT_GE(verdicts, 15);
     // The web slenderness line carries its value; the panel's force section
     // names its own picture.
-    const double h0 = (d.m_Sec->Get(SEC_H) - d.m_Sec->Get(SEC_TF1) - d.m_Sec->Get(SEC_TF2)).toD();
-    const double tw = d.m_Sec->Get(SEC_TW).toD();
+    const double h0 =
+        (d.m_Detail.m_Sec->Get(SEC_H) - d.m_Detail.m_Sec->Get(SEC_TF1) - d.m_Detail.m_Sec->Get(SEC_TF2)).toD();
+    const double tw = d.m_Detail.m_Sec->Get(SEC_TW).toD();
     auto trim = [](std::string v) {
         while (v.find('.') != std::string::npos && (v.back() == '0' || v.back() == '.'))
             v.pop_back();
@@ -478,8 +479,8 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     EXPECT_TRUE(Has(text, web)) << web << "\n" << text;
     EXPECT_TRUE(Has(text, "局稳验算内力计算(参图Ⅹ)：")) << text;
     EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
-    EXPECT_EQ(d.m_nSupport, support);
-    EXPECT_EQ(d.m_nBayType, bay);
+    EXPECT_EQ(d.m_Detail.m_nSupport, support);
+    EXPECT_EQ(d.m_Detail.m_nBayType, bay);
     EXPECT_EQ(d.m_Panels.size(), ribs);
     EXPECT_EQ(d.m_pOutput, nullptr);
 }
@@ -489,8 +490,8 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
 TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
 {
     CraneProbe d;
-    d.m_nSupport = 2;
-    d.m_nBayType = 1;
+    d.m_Detail.m_nSupport = 2;
+    d.m_Detail.m_nBayType = 1;
     d.GetRibPos();
     const CRANE_POS pos = d.m_Result.m_PosVd;
     const CReal span = d.m_Input.m_Span;
@@ -508,8 +509,8 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     for (const CResultInfo& r : d.m_results)
         rows += r.m_nKey2 == 2 ? 1 : 0;
     EXPECT_EQ(rows, static_cast<int>(panels.size()));
-    EXPECT_EQ(d.m_nSupport, 2);
-    EXPECT_EQ(d.m_nBayType, 1);
+    EXPECT_EQ(d.m_Detail.m_nSupport, 2);
+    EXPECT_EQ(d.m_Detail.m_nBayType, 1);
     EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
     EXPECT_TRUE(d.m_Result.m_PosVd == pos);
     EXPECT_EQ(d.m_pOutput, nullptr);

@@ -35,7 +35,7 @@ namespace {
 void Fixture(CraneProbe& d)
 {
     d.m_Input.m_nCraneMode = 0;
-    d.m_bVarEnd = 0;
+    d.m_Detail.m_bVarEnd = 0;
     d.GuideLoad();
     SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
 }
@@ -85,9 +85,9 @@ TEST_F(CraneBeamTest, FixtureSectionAndForcesAreTheOracles)
 {
     CraneProbe d;
     Fixture(d);
-    EXPECT_NEAR(d.m_Sec->Get(SEC_A).toD(), 23600.0, 1e-6);
-    EXPECT_NEAR(d.m_Sec->Get(SEC_CY).toD(), 541.53, 0.005);
-    EXPECT_NEAR(d.m_Sec->Get(SEC_IX).toD(), 4.05845e9, 5e4);
+    EXPECT_NEAR(d.m_Detail.m_Sec->Get(SEC_A).toD(), 23600.0, 1e-6);
+    EXPECT_NEAR(d.m_Detail.m_Sec->Get(SEC_CY).toD(), 541.53, 0.005);
+    EXPECT_NEAR(d.m_Detail.m_Sec->Get(SEC_IX).toD(), 4.05845e9, 5e4);
     EXPECT_NEAR(d.m_Result.m_Inx.toD(), 3.87891e9, 5e4);
     EXPECT_NEAR(d.m_Result.m_Yn.toD(), 524.56, 0.005);
     EXPECT_NEAR(d.m_Result.m_Wnx1.toD(), 7.39453e6, 5.0);
@@ -114,7 +114,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     // the additional load's 5·q·l⁴/384 (the handbook's 0.1·Mvk·l²/(E·Ix)
     // gave 12.128).
     d.m_Input.m_VDefLimit = 1000.0;
-    const double E = 206000.0, Ix = d.m_Sec->Get(SEC_IX).toD(), L = 12000.0;
+    const double E = 206000.0, Ix = d.m_Detail.m_Sec->Get(SEC_IX).toD(), L = 12000.0;
     std::vector<CCraneBeamDesign::CraneLoad> wheels;
     d.GetCraneLoad(d.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
     std::vector<double> P, at;
@@ -194,8 +194,8 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
         double C, beta;
     } cases[] = {{0, 1, 861e12, 4}, {1, 1, 3.26e12, 3}, {1, 0, 2.18e12, 3}};
     for (const Case& c : cases) {
-        d.m_nDnWeld = c.weld;
-        d.m_nWeldProc = c.proc;
+        d.m_Detail.m_nDnWeld = c.weld;
+        d.m_Detail.m_nWeldProc = c.proc;
         d.m_results.RemoveAll();
         const double limit = std::round(range(c.C, c.beta));
         EXPECT_NEAR(d.CheckBeamFatigue().toD(), ds / limit, 2e-5) << c.weld << c.proc;
@@ -210,7 +210,7 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
     EXPECT_STREQ(shear->m_strLimit, CString::Formatted("最大限值%.1f", std::round(range(0.41e12, 3))));
     // The stiffener end: class 4, or class 5 with the arc broken off.
     for (int broken : {0, 1}) {
-        d.m_nHRibEndWeld = broken;
+        d.m_Detail.m_nHRibEndWeld = broken;
         d.m_results.RemoveAll();
         d.CheckRibFatigue();
         const CResultInfo* r = FindRow(d, "肋端金属应力幅(N/mm2)");
@@ -238,9 +238,9 @@ TEST_F(CraneBeamTest, StiffenerGapRoundsToFiveMillimetres)
     Duty(d, 0, CCrane::GRADE_A1_A3, CCrane::CRANE_SOFT_HOOK);
     d.m_Input.m_nCraneMode = 0;
     d.m_Input.m_bFatigue = 1;
-    d.m_HRibGap = 80.0;
+    d.m_Detail.m_HRibGap = 80.0;
     EXPECT_TRUE(d.DesignRibGap());
-    EXPECT_EQ(d.m_HRibGap.toD(), 50.0);
+    EXPECT_EQ(d.m_Detail.m_HRibGap.toD(), 50.0);
 }
 
 // The fatigue factor comes from the crane that leads the fatigue moment:
@@ -277,16 +277,16 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
     EXPECT_STREQ(r->m_strValue, "0");
     EXPECT_TRUE(r->m_bPassed);
 
-    d.m_bCtrl = 1;
+    d.m_Detail.m_bCtrl = 1;
     Duty(d, 0, CCrane::GRADE_A6, CCrane::CRANE_SOFT_HOOK);
     EXPECT_EQ(d.CheckHDef().toD(), 0.0) << "A6 needs no check";
     Duty(d, 0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK);
-    d.m_nCtrlType = 0;
+    d.m_Detail.m_nCtrlType = 0;
     const CReal plate = d.CheckHDef();
     const double E = 206000.0, l = 12000.0;
     EXPECT_NEAR(plate.toD(), d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.1 / (l / 2200.0),
                 1e-9);
-    d.m_nCtrlType = 1;
+    d.m_Detail.m_nCtrlType = 1;
     const CReal truss = d.CheckHDef();
     EXPECT_NEAR(truss.toD(),
                 d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0), 1e-9);
@@ -338,10 +338,10 @@ TEST_F(CraneBeamTest, WholeStabilityUsesTheTopFibre)
     } cases[] = {{12000, 1.613}, {6000, 0.916}};
     for (const Case& k : cases) {
         CraneProbe d;
-        d.m_bVarEnd = 0;
+        d.m_Detail.m_bVarEnd = 0;
         d.GuideLoad();
         SetWeldedI(d, 1036, 400, 300, 10, 20, 16);
-        d.m_Sec->SetMat(codetest::Steel(QD_STEEL_Q345, 345.0));
+        d.m_Detail.m_Sec->SetMat(codetest::Steel(QD_STEEL_Q345, 345.0));
         d.CalNetMechanics();
         d.CalHeadMechanics();
         d.m_Input.m_OutLen = k.l1;
@@ -357,24 +357,24 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
 {
     CraneProbe d;
     SetWeldedI(d, 1200, 400, 400, 12, 20, 20);
-    d.m_bVarEnd = 0;
+    d.m_Detail.m_bVarEnd = 0;
     EXPECT_EQ(d.GetMeanH(0, 400).toD(), 1200.0);
-    d.m_bVarEnd = 1;
-    d.m_nEndType = 0;
-    d.m_EndOff = 0;
-    d.m_EndH = 800;
-    d.m_EndL1 = 500;
-    d.m_EndL2 = 1500;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_nEndType = 0;
+    d.m_Detail.m_EndOff = 0;
+    d.m_Detail.m_EndH = 800;
+    d.m_Detail.m_EndL1 = 500;
+    d.m_Detail.m_EndL2 = 1500;
     EXPECT_NEAR(d.GetMeanH(0, 400).toD(), 800.0, 1e-9);
     EXPECT_NEAR(d.GetMeanH(500, 1000).toD(), 900.0, 1e-9);
     EXPECT_NEAR(d.GetMeanH(1000, 2000).toD(), 1150.0, 1e-9);
     EXPECT_NEAR(d.GetMeanH(1500, 2500).toD(), 1200.0, 1e-9);
     // A taper that does not rise steps at sd instead of dividing by zero.
-    d.m_EndL2 = 500;
+    d.m_Detail.m_EndL2 = 500;
     EXPECT_EQ(d.GetMeanH(100, 400).toD(), 800.0);
     EXPECT_EQ(d.GetMeanH(600, 900).toD(), 1200.0);
-    d.m_nEndType = 1;
-    d.m_EndL2 = 1500;
+    d.m_Detail.m_nEndType = 1;
+    d.m_Detail.m_EndL2 = 1500;
     EXPECT_EQ(d.GetMeanH(1000, 1400).toD(), 800.0);
     // A stretch across the step takes the mean of both heights.
     EXPECT_NEAR(d.GetMeanH(1400, 2000).toD(), (100 * 800 + 500 * 1200) / 600.0, 1e-9);
@@ -382,14 +382,14 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     // The right end is reduced too, measured back from the end of a middle
     // bay (12000 − 5) or from the support over the column of an end bay
     // (12000 − 600 + 90/2): its panels are the left ones' mirror images.
-    d.m_nEndType = 0;
+    d.m_Detail.m_nEndType = 0;
     d.m_Input.m_Span = 12000;
-    d.m_EndOffA = 5;
-    d.m_ColOff = 600;
-    d.m_FSBanB = 90;
+    d.m_Detail.m_EndOffA = 5;
+    d.m_Detail.m_ColOff = 600;
+    d.m_Detail.m_FSBanB = 90;
     for (int bay : {0, 1}) {
         SCOPED_TRACE(bay);
-        d.m_nBayType = bay;
+        d.m_Detail.m_nBayType = bay;
         const double xE = bay == 0 ? 11995 : 11445;
         EXPECT_NEAR(d.GetMeanH(xE - 400, xE).toD(), 800.0, 1e-9);
         EXPECT_NEAR(d.GetMeanH(xE - 1000, xE - 500).toD(), 900.0, 1e-9);
@@ -422,19 +422,19 @@ TEST_F(CraneBeamTest, EveryPanelTakesTheHeightOfItsOutline)
             d.GuideLoad();
             SetWeldedI(d, H, 760, 760, 14, 30, 30);
             d.m_Input.m_Span = 12000;
-            d.m_nSupport = 1;
-            d.m_nBayType = bay;
-            d.m_EndOff = el;
-            d.m_EndOffA = 5;
-            d.m_ColOff = 600;
-            d.m_FSBanB = 90;
-            d.m_bVarEnd = 1;
-            d.m_nEndType = kind;
-            d.m_EndH = hd;
-            d.m_EndL1 = su;
-            d.m_EndL2 = sd;
-            d.m_HRibA = 1800;
-            d.m_bVRib = 0;
+            d.m_Detail.m_nSupport = 1;
+            d.m_Detail.m_nBayType = bay;
+            d.m_Detail.m_EndOff = el;
+            d.m_Detail.m_EndOffA = 5;
+            d.m_Detail.m_ColOff = 600;
+            d.m_Detail.m_FSBanB = 90;
+            d.m_Detail.m_bVarEnd = 1;
+            d.m_Detail.m_nEndType = kind;
+            d.m_Detail.m_EndH = hd;
+            d.m_Detail.m_EndL1 = su;
+            d.m_Detail.m_EndL2 = sd;
+            d.m_Detail.m_HRibA = 1800;
+            d.m_Detail.m_bVRib = 0;
             d.GetRibPos();
             const double xR = bay == 0 ? 11995.0 : 11445.0;
             auto outline = [&](double x) {
@@ -483,7 +483,7 @@ TEST_F(CraneBeamTest, PanelSearchExaminesEveryPanel)
 {
     CraneProbe d;
     Fixture(d);
-    d.m_nBayType = 0;
+    d.m_Detail.m_nBayType = 0;
     struct Case {
         int records, examined;
     } cases[] = {{9, 8}, {10, 9}, {3, 2}, {2, 1}, {1, 0}, {0, 0}};
@@ -523,7 +523,7 @@ TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
 {
     CraneProbe d;
     Fixture(d);
-    d.m_bVRib = 0;
+    d.m_Detail.m_bVRib = 0;
     d.m_results.RemoveAll();
     const CReal F = 400e3, V = 300e3, M = 800e6;
     const CReal silent = d.CheckPartStable(0, F, V, M, 1000.0, 1500.0, "Ⅱ", false);
@@ -536,7 +536,7 @@ TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
     EXPECT_EQ(d.m_results[1].m_nKey1, 3);
 
     // Transverse stiffeners only against the clause by hand.
-    const double tw = 10, h0 = 960, cy = d.m_Sec->Get(SEC_CY).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
+    const double tw = 10, h0 = 960, cy = d.m_Detail.m_Sec->Get(SEC_CY).toD(), Ix = d.m_Detail.m_Sec->Get(SEC_IX).toD();
     const double hc = 1000 - cy - 20, cf = 1.0, lz = 50 + 5 * 20 + 2 * 140;
     const double s = M.toD() * hc / Ix, t = V.toD() / h0 / tw, sc = F.toD() / lz / tw;
     auto phi = [](double l, double a, double b, double c) {
@@ -549,8 +549,8 @@ TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
                  sccr = phi(lc, 0.9, 1.2, 0.79) * 215;
     EXPECT_NEAR(silent.toD(), (s / scr) * (s / scr) + (t / tcr) * (t / tcr) + sc / sccr, 1e-9);
 
-    d.m_bVRib = 1;
-    d.m_VRibH1 = 200.0;
+    d.m_Detail.m_bVRib = 1;
+    d.m_Detail.m_VRibH1 = 200.0;
     d.m_results.RemoveAll();
     d.CheckPartStable(1, F, V, M, 1000.0, 1500.0, "Ⅲ", true);
     ASSERT_EQ(d.m_results.size(), 3u);
@@ -561,17 +561,17 @@ TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
 TEST_F(CraneBeamTest, BrakeStructureDesign)
 {
     CraneProbe d;
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 1;
-    d.m_CtrlT = 777.0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 1;
+    d.m_Detail.m_CtrlT = 777.0;
     struct Case {
         double a, C, d;
     } cases[] = {{500, 1000, 1000}, {500, 1001, 1500}, {500, 1000.5, 1000}, {1500, 1000, 1500}, {0, 1000, 1500}};
     for (const Case& c : cases) {
-        d.m_HRibA = c.a;
-        d.m_CtrlB = c.C;
+        d.m_Detail.m_HRibA = c.a;
+        d.m_Detail.m_CtrlB = c.C;
         d.DesignBrace();
-        EXPECT_EQ(d.m_CtrlT.toD(), c.d) << c.a << " " << c.C;
+        EXPECT_EQ(d.m_Detail.m_CtrlT.toD(), c.d) << c.a << " " << c.C;
     }
 }
 
@@ -581,8 +581,8 @@ TEST_F(CraneBeamTest, DegenerateDataGivesFailingRows)
 {
     {
         CraneProbe d;
-        d.m_SBans = CPtr<CSBans>(new CSBans);
-        d.m_FRib = d.m_PRib = d.m_FSBan = CPtr<CSBan>();
+        d.m_Detail.m_SBans = CPtr<CSBans>(new CSBans);
+        d.m_Detail.m_FRib = d.m_Detail.m_PRib = d.m_Detail.m_FSBan = CPtr<CSBan>();
         d.m_results.RemoveAll();
         d.DesignSupport();
         bool failing = false;
@@ -592,11 +592,11 @@ TEST_F(CraneBeamTest, DegenerateDataGivesFailingRows)
     }
     {
         CraneProbe d;
-        CPtr<CMatSteel> steel(new CMatSteel(*SectionSteel(d.m_Sec.get())));
+        CPtr<CMatSteel> steel(new CMatSteel(*SectionSteel(d.m_Detail.m_Sec.get())));
         steel->SetTypeDetail(30);
-        d.m_Sec->SetMat(steel);
-        d.m_nUpWeld = 1;
-        d.m_nDnWeld = 1;
+        d.m_Detail.m_Sec->SetMat(steel);
+        d.m_Detail.m_nUpWeld = 1;
+        d.m_Detail.m_nDnWeld = 1;
         EXPECT_FALSE(d.DesignUpFillet());
         EXPECT_FALSE(d.DesignDnFillet());
         d.m_results.RemoveAll();
@@ -615,24 +615,24 @@ TEST_F(CraneBeamTest, DegenerateDataGivesFailingRows)
 TEST_F(CraneBeamTest, EndHeightIsBoundedByTheSectionHeight)
 {
     CraneProbe d;
-    d.m_bVarEnd = 1;
-    d.m_nEndType = 0;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_nEndType = 0;
     EXPECT_TRUE(d.DesignHead());
-    EXPECT_LE(d.m_EndH.toD(), d.m_Sec->Get(SEC_H).toD());
+    EXPECT_LE(d.m_Detail.m_EndH.toD(), d.m_Detail.m_Sec->Get(SEC_H).toD());
     // A web too thin for the support shear at any end height.
     d.m_Input.m_bUserForce = 1;
     d.m_Input.m_UserVd = 5e6;
-    d.m_Sec->Set(SEC_TW, 6.0);
-    const double H = d.m_Sec->Get(SEC_H).toD();
+    d.m_Detail.m_Sec->Set(SEC_TW, 6.0);
+    const double H = d.m_Detail.m_Sec->Get(SEC_H).toD();
     CMessageCollector said;
     EXPECT_FALSE(d.DesignHead());
     EXPECT_EQ(said.Texts().size(), 1u);
-    EXPECT_EQ(d.m_Sec->Get(SEC_TW).toD(), 6.0);
-    EXPECT_EQ(d.m_Sec->Get(SEC_H).toD(), H);
-    EXPECT_EQ(d.m_EndH.toD(), H);
+    EXPECT_EQ(d.m_Detail.m_Sec->Get(SEC_TW).toD(), 6.0);
+    EXPECT_EQ(d.m_Detail.m_Sec->Get(SEC_H).toD(), H);
+    EXPECT_EQ(d.m_Detail.m_EndH.toD(), H);
     EXPECT_FALSE(d.m_bInRedesign);
-    EXPECT_TRUE(std::isfinite(d.m_EndL2.toD()));
-    EXPECT_GT(d.m_EndL2.toD(), d.m_EndL1.toD());
+    EXPECT_TRUE(std::isfinite(d.m_Detail.m_EndL2.toD()));
+    EXPECT_GT(d.m_Detail.m_EndL2.toD(), d.m_Detail.m_EndL1.toD());
 }
 
 TEST_F(CraneBeamTest, NewDesignRunsItsChecksIntoGroupedRows)
@@ -653,7 +653,7 @@ TEST_F(CraneBeamTest, NewDesignRunsItsChecksIntoGroupedRows)
     EXPECT_GT(groups[2], 0);
     EXPECT_GT(groups[3], 0);
     EXPECT_GE(d.m_Panels.size(), 3u);
-    EXPECT_GT(d.m_HRibA.toD(), 0.0);
+    EXPECT_GT(d.m_Detail.m_HRibA.toD(), 0.0);
     // Each group run keeps only its rows of its own key.
     d.CheckBeamSecond();
     for (const CResultInfo& r : d.m_results)
@@ -702,17 +702,17 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
     // (437) is shorter than 0.5·h0 of any section the rule gives, so no
     // candidate of it passes the spacing row.
     CraneProbe d;
-    d.m_nBayType = 0;
+    d.m_Detail.m_nBayType = 0;
     d.GetRibPos();
     d.Check();
     const SEC_DESIGN before = [&] {
         SEC_DESIGN s;
-        s.SetSec(*d.m_Sec);
+        s.SetSec(*d.m_Detail.m_Sec);
         return s;
     }();
-    const CReal a = d.m_HRibA, bs = d.m_HRibB, hd = d.m_EndH;
-    const int vrib = d.m_bVRib;
-    CPtr<CSBan> rib = d.m_HRib;
+    const CReal a = d.m_Detail.m_HRibA, bs = d.m_Detail.m_HRibB, hd = d.m_Detail.m_EndH;
+    const int vrib = d.m_Detail.m_bVRib;
+    CPtr<CSBan> rib = d.m_Detail.m_HRib;
     const size_t ribs = d.m_Panels.size();
     const std::vector<std::string> rows = Rows(d);
 
@@ -740,13 +740,13 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
     }
 
     SEC_DESIGN after;
-    after.SetSec(*d.m_Sec);
+    after.SetSec(*d.m_Detail.m_Sec);
     EXPECT_EQ(after.GetDesc(), before.GetDesc());
-    EXPECT_EQ(d.m_HRibA.toD(), a.toD());
-    EXPECT_EQ(d.m_HRibB.toD(), bs.toD());
-    EXPECT_EQ(d.m_EndH.toD(), hd.toD());
-    EXPECT_EQ(d.m_bVRib, vrib);
-    EXPECT_TRUE(d.m_HRib == rib);
+    EXPECT_EQ(d.m_Detail.m_HRibA.toD(), a.toD());
+    EXPECT_EQ(d.m_Detail.m_HRibB.toD(), bs.toD());
+    EXPECT_EQ(d.m_Detail.m_EndH.toD(), hd.toD());
+    EXPECT_EQ(d.m_Detail.m_bVRib, vrib);
+    EXPECT_TRUE(d.m_Detail.m_HRib == rib);
     EXPECT_EQ(d.m_Panels.size(), ribs);
     const std::vector<std::string> again = Rows(d);
     ASSERT_EQ(again.size(), rows.size()) << "the candidates' rows are gone";
@@ -757,7 +757,7 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
     for (size_t i = 2; i < d.m_SecDesigns.size(); ++i) {
         const SEC_DESIGN& c = d.m_SecDesigns[i];
         CraneProbe e(d);
-        e.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Sec->Clone()));
+        e.m_Detail.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Detail.m_Sec->Clone()));
         SetWeldedI(e, c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD());
         e.DesignRib();
         SEC_DESIGN check;
@@ -768,7 +768,7 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
 TEST_F(CraneBeamTest, CheckRunBenchmark)
 {
     CraneProbe d;
-    d.m_HRibA = 1000.0;
+    d.m_Detail.m_HRibA = 1000.0;
     d.GetRibPos();
     const auto start = std::chrono::steady_clock::now();
     d.Check();
@@ -792,7 +792,7 @@ TEST_F(CraneBeamTest, OptimiserSkipsCandidatesWithoutStiffenerSpacing)
     for (const SEC_DESIGN& c : d.m_SecDesigns)
         for (int k = 0; k < SEC_DESIGN::RATIO_COUNT; ++k)
             EXPECT_TRUE(std::isfinite(c.m_Ratio[k].toD())) << c.GetDesc() << " " << k;
-    EXPECT_TRUE(std::isfinite(d.m_HRibA.toD()));
+    EXPECT_TRUE(std::isfinite(d.m_Detail.m_HRibA.toD()));
 }
 
 // GB 50017-2003 4.1.3: σc = ψ·F/(tw·lz) ≤ f of the web (215 for a 10 mm
@@ -815,7 +815,7 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
     EXPECT_TRUE(Has(text, "腹板抗压强度设计值：f=215 N/mm")) << text;
     EXPECT_TRUE(Has(text, "ξ=σc/f=" + Num(sc) + "/215=" + Num(sc / 215.0))) << text;
     // A web at σc 231.5 fails by the code: 231.5/215 = 1.077.
-    d.m_Sec->Set(SEC_TW, 10.0 * sc / 231.5);
+    d.m_Detail.m_Sec->Set(SEC_TW, 10.0 * sc / 231.5);
     d.CalNetMechanics();
     d.CalHeadMechanics();
     EXPECT_NEAR(d.CheckPartPress().toD(), 1.077, 0.0005);
@@ -839,23 +839,25 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     d.Design();
     const auto one = cranetest::Row({48000, 48000, 48000, 48000}, {0, 950, 6000, 950});
     const double Mk = cranetest::ScanMaxMoment(one, 15000, 0.5) * 9.8;
-    const double cy = d.m_Sec->Get(SEC_CY).toD(), tf2 = d.m_Sec->Get(SEC_TF2).toD(), Ix = d.m_Sec->Get(SEC_IX).toD();
+    const double cy = d.m_Detail.m_Sec->Get(SEC_CY).toD(), tf2 = d.m_Detail.m_Sec->Get(SEC_TF2).toD(),
+                 Ix = d.m_Detail.m_Sec->Get(SEC_IX).toD();
     // The normal stress ranges on the net section (the rail holes out of
     // the top flange, GB 50017-2003 6.2.3); the weld's shear flow on the
     // gross one.
     double Inx = 0.0, cny = 0.0;
-    const CSecBase& s = *d.m_Sec;
-    ASSERT_EQ(d.m_nRailFix, 1);
-    cranetest::WeldedIProps(s.Get(SEC_H).toD(), s.Get(SEC_B1).toD() - 2.0 * d.m_RailHoleD.toD() - d.m_AddHoleD.toD(),
+    const CSecBase& s = *d.m_Detail.m_Sec;
+    ASSERT_EQ(d.m_Detail.m_nRailFix, 1);
+    cranetest::WeldedIProps(s.Get(SEC_H).toD(),
+                            s.Get(SEC_B1).toD() - 2.0 * d.m_Detail.m_RailHoleD.toD() - d.m_Detail.m_AddHoleD.toD(),
                             s.Get(SEC_B2).toD(), s.Get(SEC_TW).toD(), s.Get(SEC_TF1).toD(), tf2, Inx, cny);
     const double ds = 0.5 * Mk * (cny - tf2) / Inx;
     d.m_results.RemoveAll();
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        EXPECT_NEAR(d.CheckBeamFatigue().toD() * (d.m_nDnWeld == 0     ? 144.0
-                                                  : d.m_nWeldProc == 1 ? 118.0
-                                                                       : 103.0),
+        EXPECT_NEAR(d.CheckBeamFatigue().toD() * (d.m_Detail.m_nDnWeld == 0     ? 144.0
+                                                  : d.m_Detail.m_nWeldProc == 1 ? 118.0
+                                                                                : 103.0),
                     ds, ds * 1e-6);
         d.CheckRibFatigue();
         d.m_pOutput = nullptr;
@@ -865,15 +867,16 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     EXPECT_FALSE(Has(text, "自重作用下跨中弯矩")) << text;
     const CResultInfo* rib = FindRow(d, "肋端金属应力幅(N/mm2)");
     ASSERT_TRUE(rib);
-    EXPECT_STREQ(rib->m_strValue, CString::Formatted("%.2f", 0.5 * Mk * (cny - tf2 - d.m_HRibGap.toD()) / Inx));
+    EXPECT_STREQ(rib->m_strValue,
+                 CString::Formatted("%.2f", 0.5 * Mk * (cny - tf2 - d.m_Detail.m_HRibGap.toD()) / Inx));
     // The flange weld's shear range: the support shear of the same load,
     // P(4 − (950 + 6950 + 7900)/15000).
-    if (d.m_nDnWeld == 1) {
+    if (d.m_Detail.m_nDnWeld == 1) {
         const double Vk = 48000 * 9.8 * (4.0 - (950.0 + 6950.0 + 7900.0) / 15000.0);
-        const double S2 = d.m_Sec->Get(SEC_B2).toD() * tf2 * (cy - 0.5 * tf2);
+        const double S2 = d.m_Detail.m_Sec->Get(SEC_B2).toD() * tf2 * (cy - 0.5 * tf2);
         const CResultInfo* weld = FindRow(d, "下翼角焊缝剪应力幅(N/mm2)");
         ASSERT_TRUE(weld);
-        EXPECT_STREQ(weld->m_strValue, CString::Formatted("%.2f", 0.5 * Vk * S2 / Ix / 1.4 / d.m_Hfd.toD()));
+        EXPECT_STREQ(weld->m_strValue, CString::Formatted("%.2f", 0.5 * Vk * S2 / Ix / 1.4 / d.m_Detail.m_Hfd.toD()));
     }
 }
 
@@ -884,9 +887,10 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
 {
     CraneProbe d;
     Fixture(d);
-    d.m_nSupport = 0;
+    d.m_Detail.m_nSupport = 0;
     d.DesignSupport();
-    const double bs = d.m_FRibB.toD(), t = d.GetFRib()->GetT().toD(), c = d.m_HRibCutH.toD(), tw = 10.0;
+    const double bs = d.m_Detail.m_FRibB.toD(), t = d.GetFRib()->GetT().toD(), c = d.m_Detail.m_HRibCutH.toD(),
+                 tw = 10.0;
     const double Vd = d.GetVd(nullptr, true).toD();
     d.m_results.RemoveAll();
     const std::string text = TextBook([&](COutput& o) {
@@ -902,8 +906,8 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     EXPECT_NEAR(std::stod(r->m_strValue.str()), Vd / Ace / 325.0, 0.006);
     EXPECT_TRUE(Has(text, "=" + Num(Vd) + "/" + Num(Ace) + "/325=" + Num(Vd / Ace / 325.0))) << text;
     EXPECT_TRUE(Has(text, "加劲肋截面惯性矩：If=" + Num(2.0 * bs + tw) + "^3×")) << text;
-    const double be = 15.0 * tw, br = (d.m_FSBanB.toD() - t) / 2.0;
-    const double bw = d.m_FSBanB.toD() < 2.0 * be + t ? be + br : 2.0 * be;
+    const double be = 15.0 * tw, br = (d.m_Detail.m_FSBanB.toD() - t) / 2.0;
+    const double bw = d.m_Detail.m_FSBanB.toD() < 2.0 * be + t ? be + br : 2.0 * be;
     const double I = bw * tw * tw * tw / 12.0 + t * std::pow(2.0 * bs + tw, 3) / 12.0;
     EXPECT_TRUE(Has(text, "/12=" + Num(I) + " mm^4")) << text;
     // The design widens the stiffener until its ends bear too.
@@ -936,7 +940,7 @@ TEST_F(CraneBeamTest, ImpossibleSpanIsRefusedAndLayoutsStop)
         ASSERT_EQ(d.m_results.size(), 1u);
         EXPECT_FALSE(d.m_results[0].m_bPassed);
         // The layout itself stops within its count.
-        d.m_HRibA = 1000.0;
+        d.m_Detail.m_HRibA = 1000.0;
         d.GetRibPos();
         EXPECT_LE(d.m_Panels.size(), static_cast<size_t>(CCraneBeamDesign::kMaxSteps) + 8);
     }
@@ -988,30 +992,30 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
          {kInf, 1e300},
          "水平允许最大挠度值"},
         {"top fillet",
-         [](CCraneBeamDesign& d, double v) { d.m_Hfu = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Detail.m_Hfu = v; },
          {0.0, kNaN},
          "吊车梁上翼缘与腹板的连接焊缝高度必须大于0！"},
-        {"bottom fillet", [](CCraneBeamDesign& d, double v) { d.m_Hfd = v; }, {1e300}, "连接焊缝高度太大了！"},
+        {"bottom fillet", [](CCraneBeamDesign& d, double v) { d.m_Detail.m_Hfd = v; }, {1e300}, "连接焊缝高度太大了！"},
         {"stiffener gap",
-         [](CCraneBeamDesign& d, double v) { d.m_HRibGap = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Detail.m_HRibGap = v; },
          {0.0, -80.0, 1e300},
          "肋端到吊车梁下翼缘距离"},
         {"rail hole",
-         [](CCraneBeamDesign& d, double v) { d.m_RailHoleD = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Detail.m_RailHoleD = v; },
          {kNaN, 1e300},
          "吊车梁轨道连接螺栓孔直径"},
         {"end height",
          [](CCraneBeamDesign& d, double v) {
-             d.m_bVarEnd = 1;
-             d.m_EndH = v;
+             d.m_Detail.m_bVarEnd = 1;
+             d.m_Detail.m_EndH = v;
          },
          {0.0, 1e300, kNaN},
          "吊车梁端部高度必须大于0且不能大于跨中截面高度！"},
         {"brake plate",
          [](CCraneBeamDesign& d, double v) {
-             d.m_bCtrl = 1;
-             d.m_nCtrlType = 0;
-             d.m_CtrlT = v;
+             d.m_Detail.m_bCtrl = 1;
+             d.m_Detail.m_nCtrlType = 0;
+             d.m_Detail.m_CtrlT = v;
          },
          {0.0, 1e300},
          "制动板厚度"},
@@ -1060,54 +1064,57 @@ TEST_F(CraneBeamTest, ImpossibleInputsAreRefusedByTheirRule)
          "剖面图的画图比例不能小于1"},
         {"beam-to-beam bolt rows",
          [](CCraneBeamDesign& d, double v) {
-             d.m_nSupport = 1;
-             d.m_nLinkRows = static_cast<int32_t>(v);
+             d.m_Detail.m_nSupport = 1;
+             d.m_Detail.m_nLinkRows = static_cast<int32_t>(v);
          },
          {1.0, -2.0},
          "梁梁连接螺栓孔排数必须大于1"},
         {"end offset",
-         [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Detail.m_EndOff = v; },
          {0.0, -5.0, kNaN},
          "吊车梁端部偏离轴线的距离必须大于零"},
         {"end offset",
-         [](CCraneBeamDesign& d, double v) { d.m_EndOff = v; },
+         [](CCraneBeamDesign& d, double v) { d.m_Detail.m_EndOff = v; },
          {100.5, 1e300},
          "吊车梁端部偏离轴线的距离太大了"},
-        {"stiffener weld", [](CCraneBeamDesign& d, double v) { d.m_HRibHf = v; }, {0.0, kInf}, "横向加劲肋焊脚高度"},
+        {"stiffener weld",
+         [](CCraneBeamDesign& d, double v) { d.m_Detail.m_HRibHf = v; },
+         {0.0, kInf},
+         "横向加劲肋焊脚高度"},
         {"column bolt pitch",
          [](CCraneBeamDesign& d, double v) {
-             d.m_BCHoleD0 = 21.5;
-             d.m_BCHoleD1 = v;
+             d.m_Detail.m_BCHoleD0 = 21.5;
+             d.m_Detail.m_BCHoleD1 = v;
          },
          {43.0, 16 * 21.5 + 1},
          "梁柱连接螺栓孔间距"},
         {"support bolts from the axis",
          [](CCraneBeamDesign& d, double v) {
-             d.m_SupHoleD0 = 21.5;
-             d.m_SupHoleD1 = v;
+             d.m_Detail.m_SupHoleD0 = 21.5;
+             d.m_Detail.m_SupHoleD1 = v;
          },
          {250.0},
          "下翼缘与支座连接螺栓孔离开梁端轴线距离太小了"},
         {"projecting stiffener below the flange",
          [](CCraneBeamDesign& d, double v) {
-             d.m_nSupport = 1;
-             d.m_PRibExt = v;
+             d.m_Detail.m_nSupport = 1;
+             d.m_Detail.m_PRibExt = v;
          },
          {0.0, kNaN},
          "突缘加劲肋伸出梁下翼缘距离必须大于零"},
         {"rail group spacing",
          [](CCraneBeamDesign& d, double v) {
-             d.m_nRailFix = 1;
-             d.m_RailHolePitch = 90.0;
-             d.m_RailHoleS = v;
+             d.m_Detail.m_nRailFix = 1;
+             d.m_Detail.m_RailHolePitch = 90.0;
+             d.m_Detail.m_RailHoleS = v;
          },
          {90.0, 3001.0},
          "轨道孔连接组的间距"},
         {"auxiliary truss panel",
          [](CCraneBeamDesign& d, double v) {
-             d.m_bCtrl = 1;
-             d.m_bAuxTruss = 1;
-             d.m_TrussS = v;
+             d.m_Detail.m_bCtrl = 1;
+             d.m_Detail.m_bAuxTruss = 1;
+             d.m_Detail.m_TrussS = v;
          },
          {0.0, kNaN},
          "水平辅助桁架节间距离必须大于螺栓间距"},
@@ -1169,12 +1176,16 @@ TEST_F(CraneBeamTest, ADesignedBeamKeepsItsOwnRules)
         std::function<void(CCraneBeamDesign&)> set;
     } cases[] = {
         {"one flat and one projecting support", [](CCraneBeamDesign&) {}},
-        {"flat supports in an end bay", [](CCraneBeamDesign& d) { d.m_nSupport = 0, d.m_nBayType = 1; }},
+        {"flat supports in an end bay",
+         [](CCraneBeamDesign& d) { d.m_Detail.m_nSupport = 0, d.m_Detail.m_nBayType = 1; }},
         {"projecting supports, stiffeners both ways",
-         [](CCraneBeamDesign& d) { d.m_nSupport = 1, d.m_bVRib = 1, d.m_bSRib = 1; }},
+         [](CCraneBeamDesign& d) { d.m_Detail.m_nSupport = 1, d.m_Detail.m_bVRib = 1, d.m_Detail.m_bSRib = 1; }},
         {"bolted brake plate and auxiliary truss",
-         [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 0, d.m_nCtrlLink = 0, d.m_bAuxTruss = 1; }},
-        {"bolted brake truss", [](CCraneBeamDesign& d) { d.m_bCtrl = 1, d.m_nCtrlType = 1, d.m_nCtrlLink = 0; }},
+         [](CCraneBeamDesign& d) {
+             d.m_Detail.m_bCtrl = 1, d.m_Detail.m_nCtrlType = 0, d.m_Detail.m_nCtrlLink = 0, d.m_Detail.m_bAuxTruss = 1;
+         }},
+        {"bolted brake truss",
+         [](CCraneBeamDesign& d) { d.m_Detail.m_bCtrl = 1, d.m_Detail.m_nCtrlType = 1, d.m_Detail.m_nCtrlLink = 0; }},
         {"two different cranes on 18 m",
          [](CCraneBeamDesign& d) {
              d.m_Input.m_nCraneMode = 2, d.m_Input.m_Span = 18000.0, d.m_Input.m_OutLen = 18000.0;
@@ -1259,12 +1270,12 @@ void TwoCranes(CraneProbe& d, double hf)
     d.m_Input.m_Span = 12000.0;
     d.m_Input.m_OutLen = 12000.0;
     d.m_Input.m_AddVLoad = 0.0;
-    d.m_bVarEnd = 0;
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 0;
-    d.m_CtrlB = 1500.0;
-    d.m_nUpWeld = 1;
-    d.m_Hfu = hf;
+    d.m_Detail.m_bVarEnd = 0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 0;
+    d.m_Detail.m_CtrlB = 1500.0;
+    d.m_Detail.m_nUpWeld = 1;
+    d.m_Detail.m_Hfu = hf;
     d.GuideLoad();
     SetWeldedI(d, 1250, 480, 480, 16, 16, 16);
 }
@@ -1306,7 +1317,7 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
     CraneProbe d;
     governtest::TwoCranes(d, 6.0);
     EXPECT_TRUE(d.DesignUpFillet());
-    EXPECT_EQ(d.m_Hfu.toD(), 8.0);
+    EXPECT_EQ(d.m_Detail.m_Hfu.toD(), 8.0);
     d.m_results.RemoveAll();
     d.CheckBeamFillet();
     const CResultInfo* r = ResultRow(d, "上翼缘焊缝强度比");
@@ -1348,9 +1359,9 @@ const Restraint kRestraints[] = {
 
 void Apply(CCraneBeamDesign& d, const Restraint& c)
 {
-    d.m_nRailFix = c.railFix;
-    d.m_bCtrl = c.brake;
-    d.m_nCtrlType = c.brakeType;
+    d.m_Detail.m_nRailFix = c.railFix;
+    d.m_Detail.m_bCtrl = c.brake;
+    d.m_Detail.m_nCtrlType = c.brakeType;
 }
 
 } // namespace governtest
@@ -1368,7 +1379,7 @@ TEST_F(CraneBeamTest, WebSlendernessLimitFollowsTheFlangeRestraint)
         d.GuideLoad();
         SetWeldedI(d, 1020, 400, 400, 6, 15, 15);
         governtest::Apply(d, c);
-        d.m_bVRib = 0;
+        d.m_Detail.m_bVRib = 0;
         d.m_results.RemoveAll();
         d.CheckRibCons();
         const CResultInfo* r = ResultRow(d, "无纵向加劲肋时ho/Tw");
@@ -1403,7 +1414,7 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
                      k4 = c.restrained ? 87 : 73;
 
         // Transverse stiffeners only (a/h0 1.5625 > 1.5 for the local term).
-        d.m_bVRib = 0;
+        d.m_Detail.m_bVRib = 0;
         const double r = a / h0;
         const double lb = 2 * hc / tw / k1, ls = governtest::ShearSlenderness(h0, tw, r),
                      lc = h0 / tw / (28 * std::sqrt(18.9 - 5 * r));
@@ -1419,11 +1430,11 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
         EXPECT_NEAR(d.CheckPartStable(0, F, V, -M, H, a, "Ⅰ", false).toD(), hog, 1e-9);
 
         // Above a longitudinal stiffener, without and with short ones.
-        d.m_VRibH1 = h1;
-        d.m_SRibA = a1;
+        d.m_Detail.m_VRibH1 = h1;
+        d.m_Detail.m_SRibA = a1;
         for (int shortRibs : {0, 1}) {
             SCOPED_TRACE(shortRibs);
-            d.m_bSRib = shortRibs;
+            d.m_Detail.m_bSRib = shortRibs;
             const double lb1 = h1 / tw / k2;
             double lc1 = h1 / tw / k3, r1 = a / h1;
             if (shortRibs) {
@@ -1465,15 +1476,15 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         d.m_Input.m_OutLen = 9000.0;
         d.GuideLoad();
         SetWeldedI(d, 1400, 640, 200, 6, 22, 8);
-        d.m_bVarEnd = 0;
-        d.m_bVRib = 0;
-        d.m_nBayType = c.bay;
-        d.m_nSupport = c.support;
-        d.m_FSBanB = 90.0;
-        d.m_EndOff = 5.0;
-        d.m_EndOffA = 5.0;
-        d.m_ColOff = 600.0;
-        d.m_HRibA = c.a;
+        d.m_Detail.m_bVarEnd = 0;
+        d.m_Detail.m_bVRib = 0;
+        d.m_Detail.m_nBayType = c.bay;
+        d.m_Detail.m_nSupport = c.support;
+        d.m_Detail.m_FSBanB = 90.0;
+        d.m_Detail.m_EndOff = 5.0;
+        d.m_Detail.m_EndOffA = 5.0;
+        d.m_Detail.m_ColOff = 600.0;
+        d.m_Detail.m_HRibA = c.a;
         d.GetRibPos();
         // The supports: the first record and, in an end bay, the column's.
         const size_t right = d.m_Panels.size() - (c.bay != 0 ? 2 : 1);
@@ -1537,16 +1548,16 @@ TEST_F(CraneBeamTest, TaperedEndLayoutsKeepEachPanelsOwnSpacing)
         PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
         d.m_Input.m_Span = 12000.0;
         d.m_Input.m_OutLen = 12000.0;
-        d.m_bCtrl = 1;
-        d.m_nCtrlType = 0;
-        d.m_CtrlB = 1200.0;
-        d.m_nBayType = bay;
-        d.m_nSupport = 0;
-        d.m_bVarEnd = 1;
-        d.m_nEndType = 0;
-        d.m_EndH = 650;
-        d.m_EndL1 = 500;
-        d.m_EndL2 = 2400;
+        d.m_Detail.m_bCtrl = 1;
+        d.m_Detail.m_nCtrlType = 0;
+        d.m_Detail.m_CtrlB = 1200.0;
+        d.m_Detail.m_nBayType = bay;
+        d.m_Detail.m_nSupport = 0;
+        d.m_Detail.m_bVarEnd = 1;
+        d.m_Detail.m_nEndType = 0;
+        d.m_Detail.m_EndH = 650;
+        d.m_Detail.m_EndL1 = 500;
+        d.m_Detail.m_EndL2 = 2400;
         d.GuideLoad();
         SetWeldedI(d, 1300, 400, 320, 16, 30, 30);
         d.DesignRib();
@@ -1578,16 +1589,16 @@ TEST_F(CraneBeamTest, LongitudinalStiffenerIsSizedToItsSpacing)
     PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
     d.m_Input.m_Span = 9000.0;
     d.m_Input.m_OutLen = 9000.0;
-    d.m_nRailFix = 1;
-    d.m_bCtrl = 0;
-    d.m_bVarEnd = 0;
-    d.m_nBayType = 0;
+    d.m_Detail.m_nRailFix = 1;
+    d.m_Detail.m_bCtrl = 0;
+    d.m_Detail.m_bVarEnd = 0;
+    d.m_Detail.m_nBayType = 0;
     d.GuideLoad();
     SetWeldedI(d, 1300, 450, 350, 8, 20, 16);
     d.DesignRib();
-    ASSERT_EQ(d.m_bVRib, 1);
-    ASSERT_EQ(d.m_nHRibLayout, 2);
-    const double a = d.m_HRibA.toD(), b = d.m_VRibB.toD(), r = a / 1264.0;
+    ASSERT_EQ(d.m_Detail.m_bVRib, 1);
+    ASSERT_EQ(d.m_Detail.m_nHRibLayout, 2);
+    const double a = d.m_Detail.m_HRibA.toD(), b = d.m_Detail.m_VRibB.toD(), r = a / 1264.0;
     const double need = (r <= 0.85 ? 1.5 : (2.5 - 0.45 * r) * r * r) * 1264.0 * 512.0;
     auto pairIy = [&](double t) { return t * b * b * b / 6.0 + b * 0.5 * t * (b + 8.0) * (b + 8.0); };
     if (a == 2250.0 && b == 85.0) {
@@ -1657,11 +1668,11 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
     d.m_Input.m_Span = 9000.0;
     d.m_Input.m_OutLen = 9000.0;
     d.m_Input.m_AddVLoad = 0.0;
-    d.m_bVarEnd = 0;
-    d.m_nBayType = 0;
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 0;
-    d.m_CtrlB = 1200.0;
+    d.m_Detail.m_bVarEnd = 0;
+    d.m_Detail.m_nBayType = 0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 0;
+    d.m_Detail.m_CtrlB = 1200.0;
     d.GuideLoad();
     SetWeldedI(d, 1200, 400, 320, 12, 18, 14);
     d.DesignRib();
@@ -1692,7 +1703,7 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
                 continue;
             double V = 0, M = 0;
             governtest::PanelMeans(loads, at, L, xl, xr, V, M);
-            const double r = d.CheckPartStable(d.m_bVRib, F, G * V, G * M, H, xr - xl, CString(), false).toD();
+            const double r = d.CheckPartStable(d.m_Detail.m_bVRib, F, G * V, G * M, H, xr - xl, CString(), false).toD();
             if (r > worst) {
                 worst = r;
                 worstM = G * M;
@@ -1736,22 +1747,22 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     d.m_Input.m_OutLen = 12000.0;
     d.m_Input.m_AddVLoad = 1.5;
     d.m_Input.m_RailH = 130.0;
-    d.m_bVarEnd = 0;
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 0;
-    d.m_CtrlB = 1200.0;
+    d.m_Detail.m_bVarEnd = 0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 0;
+    d.m_Detail.m_CtrlB = 1200.0;
     d.GuideLoad();
     SetWeldedI(d, 1200, 400, 320, 12, 18, 14);
-    d.m_nSupport = 0;
-    d.m_nBayType = 1;
-    d.m_EndOff = 5.0;
-    d.m_EndOffA = 5.0;
-    d.m_FSBanB = 90.0;
-    d.m_ColOff = 600.0;
-    d.m_EndRibD = 163.0;
-    d.m_HRibA = 2400.0;
-    d.m_bVRib = 0;
-    d.m_bSRib = 0;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_nBayType = 1;
+    d.m_Detail.m_EndOff = 5.0;
+    d.m_Detail.m_EndOffA = 5.0;
+    d.m_Detail.m_FSBanB = 90.0;
+    d.m_Detail.m_ColOff = 600.0;
+    d.m_Detail.m_EndRibD = 163.0;
+    d.m_Detail.m_HRibA = 2400.0;
+    d.m_Detail.m_bVRib = 0;
+    d.m_Detail.m_bSRib = 0;
     d.GetRibPos();
     ASSERT_EQ(d.m_Panels.size(), 7u);
     ASSERT_EQ(d.m_Panels[5].m_F.toD(), 11400.0);
@@ -1857,8 +1868,8 @@ TEST_F(CraneBeamTest, BookNamesTheRuleOfEachSafeSideFactor)
 {
     CraneProbe d;
     PutCrane(d, governtest::TwoWheelCrane(26.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 1;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 1;
     d.GuideLoad();
     SetWeldedI(d, 1200, 400, 320, 12, 18, 14);
     CReal shear;
@@ -1876,5 +1887,6 @@ TEST_F(CraneBeamTest, BookNamesTheRuleOfEachSafeSideFactor)
     double Ix = 0, cy = 0;
     cranetest::WeldedIProps(1200, 400, 320, 12, 18, 14, Ix, cy);
     const double S = 400 * 18 * (1200 - 9 - cy) + 12 * (1200 - 18 - cy) * (1200 - 18 - cy) / 2;
-    EXPECT_NEAR(shear.toD(), d.GetVd(nullptr, true).toD() * 1.2 * S / (12 * Ix) / d.m_Sec->GetFv().toD(), 1e-6);
+    EXPECT_NEAR(shear.toD(), d.GetVd(nullptr, true).toD() * 1.2 * S / (12 * Ix) / d.m_Detail.m_Sec->GetFv().toD(),
+                1e-6);
 }

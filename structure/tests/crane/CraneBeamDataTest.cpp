@@ -37,30 +37,31 @@ void ChangeEverything(CCraneBeamDesign& d)
     d.m_Input.m_AddVLoad = 2.5;
     d.m_Input.m_bUserForce = 1;
     d.m_Input.m_UserVp = 12345.0;
-    d.m_bVarEnd = 1;
-    d.m_nEndType = 2;
-    d.m_EndH = 550.0;
-    d.m_AddHoleD = 22.0;
-    d.m_AddHoleE = 60.0;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_nEndType = 2;
+    d.m_Detail.m_EndH = 550.0;
+    d.m_Detail.m_AddHoleD = 22.0;
+    d.m_Detail.m_AddHoleE = 60.0;
     d.SetSBans(3);
     // The first design took its plates from the first library: plates of a
     // record name their own library's entries.
-    for (CPtr<CSBan>* slot : {&d.m_VRib, &d.m_SRib, &d.m_FRib, &d.m_FSBan, &d.m_PRib, &d.m_VBraceRib})
+    for (CPtr<CSBan>* slot : {&d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib, &d.m_Detail.m_FSBan,
+                              &d.m_Detail.m_PRib, &d.m_Detail.m_VBraceRib})
         *slot = CPtr<CSBan>();
     d.SetHRib(d.GetSBans()->GetSBan(5));
-    d.m_HRibA = 1500.0;
-    d.m_bVRib = 1;
-    d.m_nSupport = 0;
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 1;
-    d.m_EdSec->Set(SEC_H, 250.0);
+    d.m_Detail.m_HRibA = 1500.0;
+    d.m_Detail.m_bVRib = 1;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 1;
+    d.m_Detail.m_EdSec->Set(SEC_H, 250.0);
     d.m_Drawing.m_PlotName = "GDL-Z2";
-    d.m_nBayType = 0;
-    d.m_LinkHoleD2 = 130.0;
-    d.m_nLinkRows = 4;
-    d.m_VBraceD4 = 70.0;
-    d.m_nVBracePos = 3;
-    d.m_Sec->Set(SEC_H, 900.0);
+    d.m_Detail.m_nBayType = 0;
+    d.m_Detail.m_LinkHoleD2 = 130.0;
+    d.m_Detail.m_nLinkRows = 4;
+    d.m_Detail.m_VBraceD4 = 70.0;
+    d.m_Detail.m_nVBracePos = 3;
+    d.m_Detail.m_Sec->Set(SEC_H, 900.0);
     d.GuideLoad();
 }
 
@@ -87,15 +88,15 @@ TEST_F(CraneBeamTest, NewDesignTakesItsCranesAndDefaults)
     EXPECT_STREQ(d.m_Input.m_RailName, "43kg/m");
     EXPECT_EQ(d.m_Input.m_nRailID, 7);
     EXPECT_EQ(d.m_GFactor.toD(), 9.8);
-    ASSERT_TRUE(d.m_Sec);
-    EXPECT_STREQ(d.m_Sec->GetType(), "Sec.Base.I");
-    EXPECT_TRUE(d.m_Sec->GetIsDefine());
-    EXPECT_EQ(d.m_Sec->GetMachineType(), SEC_MACHINE_WELD);
-    ASSERT_TRUE(d.m_EdSec);
-    EXPECT_STREQ(d.m_EdSec->GetType(), "Sec.Base.C");
+    ASSERT_TRUE(d.m_Detail.m_Sec);
+    EXPECT_STREQ(d.m_Detail.m_Sec->GetType(), "Sec.Base.I");
+    EXPECT_TRUE(d.m_Detail.m_Sec->GetIsDefine());
+    EXPECT_EQ(d.m_Detail.m_Sec->GetMachineType(), SEC_MACHINE_WELD);
+    ASSERT_TRUE(d.m_Detail.m_EdSec);
+    EXPECT_STREQ(d.m_Detail.m_EdSec->GetType(), "Sec.Base.C");
     EXPECT_TRUE(d.m_pCode);
     EXPECT_GT(d.m_Result.m_Mv.toD(), 0.0) << "the load guidance has run";
-    EXPECT_LT(d.m_Result.m_Inx.toD(), d.m_Sec->Get(SEC_IX).toD()) << "the rail holes are deducted";
+    EXPECT_LT(d.m_Result.m_Inx.toD(), d.m_Detail.m_Sec->Get(SEC_IX).toD()) << "the rail holes are deducted";
     EXPECT_GT(d.m_Result.m_EndIx.toD(), 0.0);
 }
 
@@ -126,17 +127,17 @@ TEST_F(CraneBeamTest, PlatesComeFromTheLibraryOfTheSectionSteel)
     } cases[] = {{1, 2}, {2, 3}};
     for (const Case& c : cases) {
         CraneProbe d;
-        d.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(c.steel)));
-        d.m_SBans = CPtr<CSBans>();
+        d.m_Detail.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(c.steel)));
+        d.m_Detail.m_SBans = CPtr<CSBans>();
         ASSERT_TRUE(d.GetSBans());
         EXPECT_EQ(d.GetSBans()->GetID(), c.library) << "steel " << c.steel;
-        d.m_HRib = CPtr<CSBan>();
+        d.m_Detail.m_HRib = CPtr<CSBan>();
         EXPECT_TRUE(d.GetHRib() == d.GetSBans()->GetDefaultSBan());
     }
     // Q390 has no library of its own: the set's default.
     CraneProbe d;
-    d.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(3)));
-    d.m_SBans = CPtr<CSBans>();
+    d.m_Detail.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(3)));
+    d.m_Detail.m_SBans = CPtr<CSBans>();
     EXPECT_EQ(d.GetSBans()->GetID(), PlateLibs().GetDefaultSBans()->GetID());
 
     CPtr<CSBan> p = d.GetSBans()->GetSBan(7), f = d.GetSBans()->GetSBan(9);
@@ -147,7 +148,7 @@ TEST_F(CraneBeamTest, PlatesComeFromTheLibraryOfTheSectionSteel)
         CPtr<CSBan> left, right;
     } supports[] = {{0, f, f}, {1, p, p}, {2, p, f}};
     for (const Support& s : supports) {
-        d.m_nSupport = s.type;
+        d.m_Detail.m_nSupport = s.type;
         EXPECT_TRUE(d.GetLeftSRib() == s.left) << s.type;
         EXPECT_TRUE(d.GetRightSRib() == s.right) << s.type;
     }
@@ -182,9 +183,9 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     EXPECT_TRUE(back.GetCrane(1) == Cranes().GetCrane(21));
     EXPECT_EQ(back.GetSBans()->GetID(), 3);
     EXPECT_EQ(back.GetHRib()->GetID(), 5);
-    EXPECT_NE(back.m_Sec.get(), d.m_Sec.get()) << "sections are read as new objects";
-    EXPECT_EQ(back.m_Sec->Get(SEC_H).toD(), 900.0);
-    EXPECT_EQ(back.m_EdSec->Get(SEC_H).toD(), 250.0);
+    EXPECT_NE(back.m_Detail.m_Sec.get(), d.m_Detail.m_Sec.get()) << "sections are read as new objects";
+    EXPECT_EQ(back.m_Detail.m_Sec->Get(SEC_H).toD(), 900.0);
+    EXPECT_EQ(back.m_Detail.m_EdSec->Get(SEC_H).toD(), 250.0);
     EXPECT_TRUE(back.m_Result.m_PosMv == d.m_Result.m_PosMv);
     EXPECT_EQ(back.m_Input.m_UserVp.toD(), 12345.0);
     // Unstored members keep their defaults.
@@ -277,24 +278,24 @@ TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
     CraneProbe a;
     CraneProbe b(a);
     EXPECT_TRUE(a == b);
-    b.m_nTrussFlag2 = 0;
-    b.m_TrussS = 1000.0;
-    b.m_TrussEdge = 1.0;
+    b.m_Detail.m_nTrussFlag2 = 0;
+    b.m_Detail.m_TrussS = 1000.0;
+    b.m_Detail.m_TrussEdge = 1.0;
     EXPECT_TRUE(a == b);
-    b.m_nVBracePos = 4;
+    b.m_Detail.m_nVBracePos = 4;
     EXPECT_FALSE(a == b);
     CraneProbe c(a);
-    c.m_EndRibD = c.m_EndRibD + 0.0005;
+    c.m_Detail.m_EndRibD = c.m_Detail.m_EndRibD + 0.0005;
     EXPECT_TRUE(a == c) << "reals within the tolerance";
-    c.m_EndRibD = c.m_EndRibD + 0.01;
+    c.m_Detail.m_EndRibD = c.m_Detail.m_EndRibD + 0.01;
     EXPECT_FALSE(a == c);
     CraneProbe e(a);
     e.SetCrane(CPtr<CCrane>(new CCrane(*a.GetCrane(0))), 0);
     EXPECT_FALSE(a == e) << "cranes compare by identity";
     CraneProbe s(a);
-    s.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(a.m_Sec->Clone()));
+    s.m_Detail.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(a.m_Detail.m_Sec->Clone()));
     EXPECT_TRUE(a == s) << "sections compare by content";
-    s.m_Sec->Set(SEC_TW, a.m_Sec->Get(SEC_TW) + 2.0);
+    s.m_Detail.m_Sec->Set(SEC_TW, a.m_Detail.m_Sec->Get(SEC_TW) + 2.0);
     EXPECT_FALSE(a == s);
 }
 
@@ -316,7 +317,7 @@ TEST_F(CraneBeamTest, CopyGivesItsSourcesForces)
     EXPECT_EQ(copy.m_OptHMax.toD(), 4000.0);
     EXPECT_EQ(copy.m_OptLimits[8].toD(), 1.0);
     EXPECT_EQ(copy.m_nOptBRound, 2);
-    EXPECT_TRUE(copy.m_Sec == d.m_Sec) << "the section is shared";
+    EXPECT_TRUE(copy.m_Detail.m_Sec == d.m_Detail.m_Sec) << "the section is shared";
     using Getter = CReal (CCraneBeamDesign::*)(COutput*, bool) const;
     for (Getter g : {&CCraneBeamDesign::GetMaxMv, &CCraneBeamDesign::GetVm, &CCraneBeamDesign::GetMaxMh,
                      &CCraneBeamDesign::GetMaxMvk, &CCraneBeamDesign::GetMaxMhk, &CCraneBeamDesign::GetMaxMvp,
@@ -381,13 +382,13 @@ TEST_F(CraneBeamTest, RecordsAndSmallHelpers)
         EXPECT_EQ(CCraneBeamDesign::GetFilletF(w.grade).toD(), w.f) << w.grade;
 
     CraneProbe d;
-    d.m_HRibA = 1500.0;
+    d.m_Detail.m_HRibA = 1500.0;
     CReal first;
     d.GetFirstHRibPos(0.0, 12000.0, first);
     EXPECT_EQ(first.toD(), 1500.0);
     d.GetFirstHRibPos(0.0, 12500.0, first);
     EXPECT_EQ(first.toD(), 1000.0);
-    d.m_HRibA = 0.0;
+    d.m_Detail.m_HRibA = 0.0;
     d.GetFirstHRibPos(100.0, 12500.0, first);
     EXPECT_EQ(first.toD(), 12400.0) << "without a spacing the stretch is one panel";
 
@@ -458,9 +459,10 @@ TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
         for (int64_t library : {1, 2, 3}) {
             SCOPED_TRACE(std::string(steel->GetName().str()) + " in library " + std::to_string(library));
             CraneProbe d;
-            d.m_Sec->SetMat(CPtr<CMat>(steel));
+            d.m_Detail.m_Sec->SetMat(CPtr<CMat>(steel));
             d.SetSBans(library);
-            for (CPtr<CSBan>* slot : {&d.m_HRib, &d.m_VRib, &d.m_SRib, &d.m_FRib, &d.m_FSBan, &d.m_PRib})
+            for (CPtr<CSBan>* slot : {&d.m_Detail.m_HRib, &d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib,
+                                      &d.m_Detail.m_FSBan, &d.m_Detail.m_PRib})
                 *slot = CPtr<CSBan>();
             const bool held =
                 library == 1 || (library == 2 && grade == QD_STEEL_Q235) || (library == 3 && grade <= QD_STEEL_Q345);
@@ -480,7 +482,7 @@ TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
             }
             EXPECT_FALSE(missing);
             std::vector<CPtr<CSBan>> used = {d.GetHRib(), d.GetFRib(), d.GetPRib()};
-            if (d.m_bVRib)
+            if (d.m_Detail.m_bVRib)
                 used.push_back(d.GetVRib());
             for (const CPtr<CSBan>& p : used) {
                 ASSERT_TRUE(p && p->GetMat());

@@ -54,10 +54,10 @@ void HeavyDutyBay(CraneProbe& d)
     PutCrane(d, TwoWheelCrane(26.0, 8.0, 20.0, 7.5, 5600.0, 4400.0, CCrane::GRADE_A8), 0);
     d.m_Input.m_Span = 9000.0;
     d.m_Input.m_OutLen = 9000.0;
-    d.m_nBayType = 0;
-    d.m_nSupport = 0;
-    d.m_bCtrl = 0;
-    d.m_bVarEnd = 0;
+    d.m_Detail.m_nBayType = 0;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_bCtrl = 0;
+    d.m_Detail.m_bVarEnd = 0;
     d.GuideLoad();
 }
 
@@ -99,13 +99,13 @@ TEST_F(CraneBeamTest, BrakeDesignGivesWhatItsRulesAccept)
         d.m_Input.m_OutLen = c.span;
         d.GuideLoad();
         SetWeldedI(d, 1200, c.B1, 400, 12, 20, 20);
-        d.m_bCtrl = 1;
-        d.m_nCtrlType = c.kind;
-        d.m_nColumnRow = 0;
-        d.m_CtrlB = c.width;
-        d.m_HRibA = c.spacing;
+        d.m_Detail.m_bCtrl = 1;
+        d.m_Detail.m_nCtrlType = c.kind;
+        d.m_Detail.m_nColumnRow = 0;
+        d.m_Detail.m_CtrlB = c.width;
+        d.m_Detail.m_HRibA = c.spacing;
         d.DesignBrace();
-        EXPECT_NEAR(d.m_CtrlT.toD(), c.expected, 1e-9);
+        EXPECT_NEAR(d.m_Detail.m_CtrlT.toD(), c.expected, 1e-9);
         EXPECT_EQ(d.InputRefusal(), CString());
         d.Check();
         EXPECT_GT(d.m_results.size(), 5u) << "the check was refused";
@@ -127,16 +127,16 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
                 HeavyDutyBay(d);
             d.m_Input.m_Span = span;
             d.m_Input.m_OutLen = span;
-            d.m_nSupport = 0;
+            d.m_Detail.m_nSupport = 0;
             d.GuideLoad();
-            d.m_HRibCutH = 10.0;
+            d.m_Detail.m_HRibCutH = 10.0;
             d.Design();
             d.Check();
-            const double cut = std::min(40.0, 5.0 * std::ceil(d.m_HRibB.toD() / 15.0 - 1e-9));
-            EXPECT_EQ(d.m_HRibCutH.toD(), cut);
+            const double cut = std::min(40.0, 5.0 * std::ceil(d.m_Detail.m_HRibB.toD() / 15.0 - 1e-9));
+            EXPECT_EQ(d.m_Detail.m_HRibCutH.toD(), cut);
             for (const CResultInfo& r : d.m_results) {
                 if (r.m_strItem == "平板端面承压强度比") {
-                    EXPECT_TRUE(r.m_bPassed) << r.m_strValue.str() << " cut " << d.m_HRibCutH.toD();
+                    EXPECT_TRUE(r.m_bPassed) << r.m_strValue.str() << " cut " << d.m_Detail.m_HRibCutH.toD();
                 }
             }
         }
@@ -179,20 +179,20 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
         CraneProbe d;
         HeavyDutyBay(d);
         if (k.endType >= 0) {
-            d.m_bVarEnd = 1;
-            d.m_nEndType = k.endType;
-            d.m_EndL1 = k.su;
-            d.m_EndL2 = k.sd;
+            d.m_Detail.m_bVarEnd = 1;
+            d.m_Detail.m_nEndType = k.endType;
+            d.m_Detail.m_EndL1 = k.su;
+            d.m_Detail.m_EndL2 = k.sd;
         }
         if (k.endBay) {
             d.m_Input.m_Span = 12000.0;
             d.m_Input.m_OutLen = 12000.0;
-            d.m_nBayType = 1;
-            d.m_ColOff = 600.0;
-            d.m_EndRibD = 163.0;
-            d.m_bCtrl = 1;
-            d.m_nCtrlType = 0;
-            d.m_CtrlB = 1000.0;
+            d.m_Detail.m_nBayType = 1;
+            d.m_Detail.m_ColOff = 600.0;
+            d.m_Detail.m_EndRibD = 163.0;
+            d.m_Detail.m_bCtrl = 1;
+            d.m_Detail.m_nCtrlType = 0;
+            d.m_Detail.m_CtrlB = 1000.0;
             d.GuideLoad();
             SetWeldedI(d, 1400, 600, 450, 12, 28, 22);
             d.DesignBeam();
@@ -221,7 +221,7 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
                 lastArea = c.m_Area.toD();
             }
             CraneProbe e(d);
-            e.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Sec->Clone()));
+            e.m_Detail.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Detail.m_Sec->Clone()));
             SetWeldedI(e, c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD());
             e.DesignBeam();
             e.DesignOther();
@@ -242,32 +242,34 @@ TEST_F(CraneBeamTest, SupportStiffenerValuesKeepTheirPagesRules)
     const double nan = std::nan(""), inf = HUGE_VAL;
     struct Case {
         int support;
-        CReal CCraneBeamDesign::*member;
+        CReal CCraneBeamDesign::Detailing::*member;
         double value;
         const char* message;
     } cases[] = {
-        {0, &CCraneBeamDesign::m_FRibB, -5.0, "平板支座加劲肋外伸宽度必须大于零！"},
-        {2, &CCraneBeamDesign::m_FRibB, nan, "平板支座加劲肋外伸宽度必须大于零！"},
-        {0, &CCraneBeamDesign::m_FRibHf, 0.0, "平板支座加劲肋焊缝高度必须大于零！"},
-        {2, &CCraneBeamDesign::m_FRibHf, inf, "平板支座加劲肋焊缝高度必须大于零！"},
-        {1, &CCraneBeamDesign::m_PRibB, 0.5, "突缘支座加劲肋宽度必须大于零！"},
-        {2, &CCraneBeamDesign::m_PRibB, -inf, "突缘支座加劲肋宽度必须大于零！"},
-        {1, &CCraneBeamDesign::m_PRibHfw, 0.0, "突缘支座加劲肋焊缝高度必须大于零！"},
-        {2, &CCraneBeamDesign::m_PRibHfw, nan, "突缘支座加劲肋焊缝高度必须大于零！"},
+        {0, &CCraneBeamDesign::Detailing::m_FRibB, -5.0, "平板支座加劲肋外伸宽度必须大于零！"},
+        {2, &CCraneBeamDesign::Detailing::m_FRibB, nan, "平板支座加劲肋外伸宽度必须大于零！"},
+        {0, &CCraneBeamDesign::Detailing::m_FRibHf, 0.0, "平板支座加劲肋焊缝高度必须大于零！"},
+        {2, &CCraneBeamDesign::Detailing::m_FRibHf, inf, "平板支座加劲肋焊缝高度必须大于零！"},
+        {1, &CCraneBeamDesign::Detailing::m_PRibB, 0.5, "突缘支座加劲肋宽度必须大于零！"},
+        {2, &CCraneBeamDesign::Detailing::m_PRibB, -inf, "突缘支座加劲肋宽度必须大于零！"},
+        {1, &CCraneBeamDesign::Detailing::m_PRibHfw, 0.0, "突缘支座加劲肋焊缝高度必须大于零！"},
+        {2, &CCraneBeamDesign::Detailing::m_PRibHfw, nan, "突缘支座加劲肋焊缝高度必须大于零！"},
     };
     CraneProbe designed;
-    designed.m_nSupport = 2;
+    designed.m_Detail.m_nSupport = 2;
     designed.Design();
-    ASSERT_GT(designed.m_FRibB.toD(), 0.0) << "the automatic design sizes the flat stiffener";
+    ASSERT_GT(designed.m_Detail.m_FRibB.toD(), 0.0) << "the automatic design sizes the flat stiffener";
     ASSERT_EQ(designed.InputRefusal(), CString());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message + std::string(" ") + std::to_string(c.value));
         CraneProbe d(designed);
-        d.m_nSupport = c.support;
-        d.*c.member = c.value;
+        d.m_Detail.m_nSupport = c.support;
+        d.m_Detail.*c.member = c.value;
         ExpectRefusedWithOneRow(d, c.message);
         // The other support type has no such stiffener.
-        d.m_nSupport = c.member == &CCraneBeamDesign::m_FRibB || c.member == &CCraneBeamDesign::m_FRibHf ? 1 : 0;
+        d.m_Detail.m_nSupport =
+            c.member == &CCraneBeamDesign::Detailing::m_FRibB || c.member == &CCraneBeamDesign::Detailing::m_FRibHf ? 1
+                                                                                                                    : 0;
         EXPECT_EQ(d.InputRefusal(), CString());
     }
 
@@ -275,11 +277,11 @@ TEST_F(CraneBeamTest, SupportStiffenerValuesKeepTheirPagesRules)
     // its automatic design finds a plate): no refusal, and the automatic
     // design runs and sizes it.
     CraneProbe fresh(designed);
-    fresh.m_nSupport = 0;
-    fresh.m_FRibB = 0.0;
+    fresh.m_Detail.m_nSupport = 0;
+    fresh.m_Detail.m_FRibB = 0.0;
     EXPECT_EQ(fresh.InputRefusal(), CString());
     fresh.Design();
-    EXPECT_GT(fresh.m_FRibB.toD(), 0.0);
+    EXPECT_GT(fresh.m_Detail.m_FRibB.toD(), 0.0);
 }
 
 // The web stiffeners' widths and spacings keep the rules their page keeps,
@@ -291,39 +293,39 @@ TEST_F(CraneBeamTest, WebStiffenerValuesKeepTheirPagesRules)
     using D = CCraneBeamDesign;
     const double nan = std::nan(""), inf = HUGE_VAL;
     struct Case {
-        CReal D::*member;
+        CReal D::Detailing::*member;
         double value;
         const char* message;
-        int32_t D::*inUse; // switched off, the value is left aside
+        int32_t D::Detailing::*inUse; // switched off, the value is left aside
     } cases[] = {
-        {&D::m_HRibB, -5.0, "横向加劲肋外伸宽度必须大于零！", nullptr},
-        {&D::m_HRibB, nan, "横向加劲肋外伸宽度必须大于零！", nullptr},
-        {&D::m_HRibA, -0.001, "横向加劲肋间距必须大于零！", nullptr},
-        {&D::m_HRibA, -inf, "横向加劲肋间距必须大于零！", nullptr},
-        {&D::m_VRibB, 0.5, "纵向加劲肋外伸宽度必须大于零！", &D::m_bVRib},
-        {&D::m_VRibB, inf, "纵向加劲肋外伸宽度必须大于零！", &D::m_bVRib},
-        {&D::m_VRibH1, -3.0, "纵向加劲肋到上翼缘距离必须大于零！", &D::m_bVRib},
-        {&D::m_SRibB, 0.99, "横向短加劲肋外伸宽度必须大于零！", &D::m_bSRib},
-        {&D::m_SRibA, nan, "横向短加劲肋的间距必须大于零！", &D::m_bSRib},
-        {&D::m_SRibA, -1.0, "横向短加劲肋的间距必须大于零！", &D::m_bVRib},
+        {&D::Detailing::m_HRibB, -5.0, "横向加劲肋外伸宽度必须大于零！", nullptr},
+        {&D::Detailing::m_HRibB, nan, "横向加劲肋外伸宽度必须大于零！", nullptr},
+        {&D::Detailing::m_HRibA, -0.001, "横向加劲肋间距必须大于零！", nullptr},
+        {&D::Detailing::m_HRibA, -inf, "横向加劲肋间距必须大于零！", nullptr},
+        {&D::Detailing::m_VRibB, 0.5, "纵向加劲肋外伸宽度必须大于零！", &D::Detailing::m_bVRib},
+        {&D::Detailing::m_VRibB, inf, "纵向加劲肋外伸宽度必须大于零！", &D::Detailing::m_bVRib},
+        {&D::Detailing::m_VRibH1, -3.0, "纵向加劲肋到上翼缘距离必须大于零！", &D::Detailing::m_bVRib},
+        {&D::Detailing::m_SRibB, 0.99, "横向短加劲肋外伸宽度必须大于零！", &D::Detailing::m_bSRib},
+        {&D::Detailing::m_SRibA, nan, "横向短加劲肋的间距必须大于零！", &D::Detailing::m_bSRib},
+        {&D::Detailing::m_SRibA, -1.0, "横向短加劲肋的间距必须大于零！", &D::Detailing::m_bVRib},
     };
     CraneProbe designed;
     designed.Design();
-    designed.m_bVRib = 1;
-    designed.m_VRibB = designed.m_HRibB;
-    designed.m_VRibH1 = 200.0;
-    designed.m_bSRib = 1;
-    designed.m_SRibA = 300.0;
-    designed.m_SRibB = designed.m_HRibB;
-    ASSERT_GE(designed.m_HRibB.toD(), 1.0);
+    designed.m_Detail.m_bVRib = 1;
+    designed.m_Detail.m_VRibB = designed.m_Detail.m_HRibB;
+    designed.m_Detail.m_VRibH1 = 200.0;
+    designed.m_Detail.m_bSRib = 1;
+    designed.m_Detail.m_SRibA = 300.0;
+    designed.m_Detail.m_SRibB = designed.m_Detail.m_HRibB;
+    ASSERT_GE(designed.m_Detail.m_HRibB.toD(), 1.0);
     ASSERT_EQ(designed.InputRefusal(), CString());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message + std::string(" ") + std::to_string(c.value));
         CraneProbe d(designed);
-        d.*c.member = c.value;
+        d.m_Detail.*c.member = c.value;
         ExpectRefusedWithOneRow(d, c.message);
         if (c.inUse) {
-            d.*c.inUse = 0;
+            d.m_Detail.*c.inUse = 0;
             EXPECT_EQ(d.InputRefusal(), CString());
         }
     }
@@ -332,10 +334,11 @@ TEST_F(CraneBeamTest, WebStiffenerValuesKeepTheirPagesRules)
     // the automatic design sizes them (the web here needs no longitudinal
     // one, which it then switches off).
     CraneProbe fresh(designed);
-    for (CReal D::*m : {&D::m_HRibB, &D::m_HRibA, &D::m_VRibB, &D::m_VRibH1, &D::m_SRibB, &D::m_SRibA})
-        fresh.*m = 0.0;
+    for (CReal D::Detailing::*m : {&D::Detailing::m_HRibB, &D::Detailing::m_HRibA, &D::Detailing::m_VRibB,
+                                   &D::Detailing::m_VRibH1, &D::Detailing::m_SRibB, &D::Detailing::m_SRibA})
+        fresh.m_Detail.*m = 0.0;
     EXPECT_EQ(fresh.InputRefusal(), CString());
     fresh.Design();
-    EXPECT_GT(fresh.m_HRibB.toD(), 0.0);
-    EXPECT_GT(fresh.m_HRibA.toD(), 0.0);
+    EXPECT_GT(fresh.m_Detail.m_HRibB.toD(), 0.0);
+    EXPECT_GT(fresh.m_Detail.m_HRibA.toD(), 0.0);
 }

@@ -89,34 +89,34 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     SetWeldedI(d, 1000, 400, 300, 12, 20, 20);
     d.SetHRib(d.GetSBans()->SelSBan(10.0, CPtr<CMatSteel>(), false));
     ASSERT_EQ(d.GetHRib()->GetT().toD(), 10.0);
-    d.m_bVRib = 0;
-    d.m_bSRib = 0;
-    d.m_nSupport = 2;
+    d.m_Detail.m_bVRib = 0;
+    d.m_Detail.m_bSRib = 0;
+    d.m_Detail.m_nSupport = 2;
     d.m_Input.m_nCraneMode = 2;
     d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
-    d.m_FSBanD0 = 40;
+    d.m_Detail.m_FSBanD0 = 40;
     struct Case {
         double bs, across, along;
     } const cuts[] = {{150, 40, 60}, {100, 35, 50}, {60, 20, 30}};
     for (const Case& c : cuts) {
-        d.m_HRibB = c.bs;
+        d.m_Detail.m_HRibB = c.bs;
         d.SetPlotInfo(0);
-        EXPECT_EQ(d.m_HRibCutH.toD(), c.across) << c.bs;
-        EXPECT_EQ(d.m_HRibCutV.toD(), c.along) << c.bs;
+        EXPECT_EQ(d.m_Detail.m_HRibCutH.toD(), c.across) << c.bs;
+        EXPECT_EQ(d.m_Detail.m_HRibCutV.toD(), c.along) << c.bs;
     }
     // Web 12 and plate 10: the least leg of 12 is 6, not above 6.
-    EXPECT_EQ(d.m_HRibHf.toD(), 6.0);
-    d.m_Sec->Set(SEC_TW, 20.0);
+    EXPECT_EQ(d.m_Detail.m_HRibHf.toD(), 6.0);
+    d.m_Detail.m_Sec->Set(SEC_TW, 20.0);
     d.SetPlotInfo(0);
-    EXPECT_EQ(d.m_HRibHf.toD(), 7.0);
+    EXPECT_EQ(d.m_Detail.m_HRibHf.toD(), 7.0);
     // Flat support: hole 40 gives end distance 50, width 90, length B2 + 220.
-    EXPECT_EQ(d.m_FSBanS.toD(), 50.0);
-    EXPECT_EQ(d.m_FSBanB.toD(), 90.0);
-    EXPECT_EQ(d.m_FSBanH.toD(), 300.0 + 220.0);
+    EXPECT_EQ(d.m_Detail.m_FSBanS.toD(), 50.0);
+    EXPECT_EQ(d.m_Detail.m_FSBanB.toD(), 90.0);
+    EXPECT_EQ(d.m_Detail.m_FSBanH.toD(), 300.0 + 220.0);
     // Group 1 alone recomputes the plate sizes from an edited hole.
-    d.m_FSBanD0 = 30;
+    d.m_Detail.m_FSBanD0 = 30;
     d.SetPlotInfo(1);
-    EXPECT_EQ(d.m_FSBanB.toD(), 70.0);
+    EXPECT_EQ(d.m_Detail.m_FSBanB.toD(), 70.0);
     // Two different cranes of 10 t and 25 t: the plate for 24.9.
     CPtr<CCrane> small(new CCrane(*d.GetCrane(0)));
     CPtr<CCrane> large(new CCrane(*d.GetCrane(0)));
@@ -133,16 +133,17 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     // with a flat plate at the other end, by that plate's thickness.
     d.SetPRib(d.GetSBans()->SelSBan(14.0, CPtr<CMatSteel>(), false));
     ASSERT_EQ(d.GetPRib()->GetT().toD(), 14.0);
-    d.m_nSupport = 1;
+    d.m_Detail.m_nSupport = 1;
     d.SetPlotInfo(0);
-    EXPECT_EQ(d.m_PRibExt.toD(), 25.0);
-    d.m_nSupport = 2;
+    EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), 25.0);
+    d.m_Detail.m_nSupport = 2;
     d.SetPlotInfo(0);
-    EXPECT_EQ(d.m_PRibExt.toD(), d.GetFSBan()->GetT().toD());
+    EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), d.GetFSBan()->GetT().toD());
     // The stiffener list follows the new support sizes.
     EXPECT_EQ(d.m_Panels.back().m_F.toD(),
-              (d.m_Input.m_Span - d.m_EndOffA - d.m_FSBanB / 2.0).toD() * (d.m_nBayType == 0) +
-                  (d.m_Input.m_Span - d.m_EndRibD).toD() * (d.m_nBayType != 0));
+              (d.m_Input.m_Span - d.m_Detail.m_EndOffA - d.m_Detail.m_FSBanB / 2.0).toD() *
+                      (d.m_Detail.m_nBayType == 0) +
+                  (d.m_Input.m_Span - d.m_Detail.m_EndRibD).toD() * (d.m_Detail.m_nBayType != 0));
 }
 
 // Crane 37 alone on the 12 m span: the wheel lines of the maximum moment
@@ -216,12 +217,12 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
 {
     CraneProbe d;
     SetWeldedI(d, 1000, 500, 400, 10, 20, 20);
-    d.m_bCtrl = 1;
-    d.m_CtrlB = 1000;
-    d.m_CtrlLap = 50;
-    d.m_CtrlEdLap = 50;
-    d.m_nColumnRow = 0;
-    d.m_nCtrlType = 0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_CtrlB = 1000;
+    d.m_Detail.m_CtrlLap = 50;
+    d.m_Detail.m_CtrlEdLap = 50;
+    d.m_Detail.m_nColumnRow = 0;
+    d.m_Detail.m_nCtrlType = 0;
     CPtr<CGraph> g = d.m_Drawing.GetCtrlGraph();
     ASSERT_TRUE(g);
     // The plate spans from B1/2 − 50 to bc − B1/2 + 50.
@@ -254,8 +255,8 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
 
     for (int kind : {0, 1, 2}) {
         for (int row : {0, 1}) {
-            d.m_nCtrlType = kind;
-            d.m_nColumnRow = row;
+            d.m_Detail.m_nCtrlType = kind;
+            d.m_Detail.m_nColumnRow = row;
             const structtest::SDxf r = structtest::ExportDxf(d.m_Drawing.GetCtrlGraph());
             ExpectClean(r, {"Sec", "BlackDim", "Ctrl", "Dim"},
                         "kind " + std::to_string(kind) + " row " + std::to_string(row));
@@ -266,7 +267,7 @@ TEST_F(CraneBeamTest, BrakeStructureDrawing)
     // design's own drawing stays.
     d.m_Drawing.InitGraph(true, false);
     const CGraph* own = d.m_Drawing.GetCurGraph().get();
-    d.m_bCtrl = 0;
+    d.m_Detail.m_bCtrl = 0;
     EXPECT_TRUE(d.m_Drawing.GetCtrlGraph());
     EXPECT_EQ(d.m_Drawing.GetCurGraph().get(), own);
 }
@@ -293,7 +294,7 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         SCOPED_TRACE(c.name);
         CraneProbe d;
         d.m_Input.m_nCraneMode = c.mode;
-        d.m_nSupport = c.support;
+        d.m_Detail.m_nSupport = c.support;
         d.m_Input.m_Span = c.span;
         d.m_Input.m_OutLen = c.span;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
@@ -351,9 +352,9 @@ TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CraneProbe d;
-        d.m_nSupport = c.support;
-        d.m_bVarEnd = c.varEnd;
-        d.m_nEndType = c.endType;
+        d.m_Detail.m_nSupport = c.support;
+        d.m_Detail.m_bVarEnd = c.varEnd;
+        d.m_Detail.m_nEndType = c.endType;
         d.Design();
         CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
         for (const char* view : {"Up", "Front", "Below", "Section1", "Section2", "Section4"}) {

@@ -143,18 +143,18 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
         d.m_Input.m_Span = c.span;
         d.m_Input.m_OutLen = c.span;
         d.m_Input.m_AddVLoad = c.q;
-        d.m_bVarEnd = 0;
+        d.m_Detail.m_bVarEnd = 0;
         d.GuideLoad();
         d.m_Input.m_Eta = c.eta;
         if (c.steel == 1) {
-            d.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(2)));
-            ASSERT_EQ(d.m_Sec->GetMat()->GetTypeDetail(), QD_STEEL_Q345);
+            d.m_Detail.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(2)));
+            ASSERT_EQ(d.m_Detail.m_Sec->GetMat()->GetTypeDetail(), QD_STEEL_Q345);
         }
         SetWeldedI(d, c.H, c.B1, c.B2, c.tw, c.t1, c.t2);
         double Ix = 0.0, cy = 0.0;
         WeldedIProps(c.H, c.B1, c.B2, c.tw, c.t1, c.t2, Ix, cy);
         const double E = 206000.0, L = c.span;
-        ASSERT_NEAR(d.m_Sec->Get(SEC_IX).toD(), Ix, Ix * 1e-9);
+        ASSERT_NEAR(d.m_Detail.m_Sec->Get(SEC_IX).toD(), Ix, Ix * 1e-9);
         // The crane bending the beam most: the heavier one alone.
         const bool first = c.cranes == 0 || c.p1 > c.p2;
         const double p = (first ? c.p1 : c.p2) * 1000.0 * 9.8 * c.eta;
@@ -231,21 +231,21 @@ TEST_F(CraneBeamTest, EndHeightSearchLeavesTheEngineersSection)
         d.m_Input.m_nCraneMode = 0;
         d.GuideLoad();
         SetWeldedI(d, 1500, 560, 460, 12, 25, 20);
-        d.m_bVarEnd = 1;
-        d.m_nEndType = kind;
+        d.m_Detail.m_bVarEnd = 1;
+        d.m_Detail.m_nEndType = kind;
         d.m_Input.m_bUserForce = 1;
         d.m_Input.m_UserVd = 5e6;
         CMessageCollector said;
         EXPECT_FALSE(d.DesignHead());
         d.DesignBeam();
-        const CSecBase& s = *d.m_Sec;
+        const CSecBase& s = *d.m_Detail.m_Sec;
         EXPECT_EQ(s.Get(SEC_H).toD(), 1500.0);
         EXPECT_EQ(s.Get(SEC_B1).toD(), 560.0);
         EXPECT_EQ(s.Get(SEC_B2).toD(), 460.0);
         EXPECT_EQ(s.Get(SEC_TW).toD(), 12.0);
         EXPECT_EQ(s.Get(SEC_TF1).toD(), 25.0);
         EXPECT_EQ(s.Get(SEC_TF2).toD(), 20.0);
-        EXPECT_EQ(d.m_EndH.toD(), 1500.0);
+        EXPECT_EQ(d.m_Detail.m_EndH.toD(), 1500.0);
         EXPECT_TRUE(said.Said("截面未作修改")) << said.Joined().str();
         d.m_results.RemoveAll();
         d.CheckV();
@@ -270,20 +270,20 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
         PutCrane(d, TwoWheelCrane(40.0, 4400.0, 5600.0, CCrane::GRADE_A8, CCrane::CRANE_HARD_HOOK), 0);
         d.m_Input.m_Span = 12000.0;
         d.m_Input.m_OutLen = 12000.0;
-        d.m_nBayType = 0;
-        d.m_nSupport = support;
-        d.m_bCtrl = 1;
-        d.m_nCtrlType = 0;
-        d.m_CtrlB = 1000.0;
+        d.m_Detail.m_nBayType = 0;
+        d.m_Detail.m_nSupport = support;
+        d.m_Detail.m_bCtrl = 1;
+        d.m_Detail.m_nCtrlType = 0;
+        d.m_Detail.m_CtrlB = 1000.0;
         d.GuideLoad();
         SetWeldedI(d, 1400, 600, 450, 10, 28, 22);
-        d.m_bVarEnd = 1;
-        d.m_nEndType = 1;
-        d.m_EndL1 = 1200.0;
-        d.m_EndL2 = 720.0;
+        d.m_Detail.m_bVarEnd = 1;
+        d.m_Detail.m_nEndType = 1;
+        d.m_Detail.m_EndL1 = 1200.0;
+        d.m_Detail.m_EndL2 = 720.0;
 
         CraneProbe low(d);
-        low.m_EndH = 1150.0;
+        low.m_Detail.m_EndH = 1150.0;
         low.CalHeadMechanics();
         EXPECT_LE(low.CheckV().toD(), 1.0);
         EXPECT_LE(low.CheckVDef().toD(), 1.0);
@@ -298,7 +298,7 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
 
         CMessageCollector said;
         EXPECT_TRUE(d.DesignHead());
-        EXPECT_EQ(d.m_EndH.toD(), 1300.0);
+        EXPECT_EQ(d.m_Detail.m_EndH.toD(), 1300.0);
         d.DesignBeam();
         d.DesignOther();
         d.SetPlotInfo(0);

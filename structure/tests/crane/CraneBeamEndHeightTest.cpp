@@ -45,15 +45,15 @@ void DesignedArcEndBay(CraneProbe& d)
     PutCrane(d, c, 0);
     d.m_Input.m_Span = 12000.0;
     d.m_Input.m_OutLen = 12000.0;
-    d.m_nBayType = 1;
-    d.m_nSupport = 0;
-    d.m_bCtrl = 1;
-    d.m_nCtrlType = 0;
-    d.m_CtrlB = 1000.0;
-    d.m_bVarEnd = 1;
-    d.m_nEndType = 2;
-    d.m_EndL1 = 300.0;
-    d.m_EndL2 = 800.0;
+    d.m_Detail.m_nBayType = 1;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 0;
+    d.m_Detail.m_CtrlB = 1000.0;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_nEndType = 2;
+    d.m_Detail.m_EndL1 = 300.0;
+    d.m_Detail.m_EndL2 = 800.0;
     d.GuideLoad();
     d.Design();
 }
@@ -73,8 +73,8 @@ TEST_F(CraneBeamTest, EndHeightTakesTheStiffenersTheDesignLays)
 {
     CraneProbe d;
     DesignedArcEndBay(d);
-    ASSERT_EQ(d.m_Sec->Get(SEC_H).toD(), 1800.0);
-    ASSERT_EQ(d.m_HRibA.toD(), 3000.0);
+    ASSERT_EQ(d.m_Detail.m_Sec->Get(SEC_H).toD(), 1800.0);
+    ASSERT_EQ(d.m_Detail.m_HRibA.toD(), 3000.0);
     struct Candidate {
         double H, B1, B2, tw, t1, t2;
     } const candidates[] = {{2000, 420, 300, 8, 14, 10}, {1350, 540, 420, 8, 18, 14}};
@@ -83,7 +83,7 @@ TEST_F(CraneBeamTest, EndHeightTakesTheStiffenersTheDesignLays)
         double hd[2];
         for (int stiffenedFirst = 0; stiffenedFirst < 2; ++stiffenedFirst) {
             CraneProbe e(d);
-            e.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Sec->Clone()));
+            e.m_Detail.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(d.m_Detail.m_Sec->Clone()));
             SetWeldedI(e, c.H, c.B1, c.B2, c.tw, c.t1, c.t2);
             if (stiffenedFirst)
                 e.DesignRib();
@@ -92,7 +92,7 @@ TEST_F(CraneBeamTest, EndHeightTakesTheStiffenersTheDesignLays)
             e.SetPlotInfo(0);
             e.Check();
             EXPECT_EQ(EndBayFailingRows(e), "") << stiffenedFirst;
-            hd[stiffenedFirst] = e.m_EndH.toD();
+            hd[stiffenedFirst] = e.m_Detail.m_EndH.toD();
         }
         EXPECT_EQ(hd[0], hd[1]);
         EXPECT_LT(hd[0], c.H) << "the end keeps a step";

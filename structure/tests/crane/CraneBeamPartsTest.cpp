@@ -45,142 +45,45 @@ struct StoredValues {
 StoredValues Stored(D& d)
 {
     StoredValues s;
-    s.reals = {&d.m_Input.m_Mu[0],
-               &d.m_Input.m_Alpha[0],
-               &d.m_Input.m_Beta[0],
-               &d.m_Input.m_Mu[1],
-               &d.m_Input.m_Alpha[1],
-               &d.m_Input.m_Beta[1],
-               &d.m_Input.m_Span,
-               &d.m_Input.m_OutLen,
-               &d.m_Input.m_AddVLoad,
-               &d.m_Input.m_AddHLoad,
-               &d.m_Input.m_Eta,
-               &d.m_Input.m_Gamma,
-               &d.m_Input.m_VDefLimit,
-               &d.m_Input.m_HDefLimit,
-               &d.m_Input.m_UserMv,
-               &d.m_Input.m_UserVm,
-               &d.m_Input.m_UserVd,
-               &d.m_Input.m_UserMh,
-               &d.m_Input.m_UserMvk,
-               &d.m_Input.m_UserMhk,
-               &d.m_Input.m_UserMvp,
-               &d.m_Input.m_UserMhp,
-               &d.m_Input.m_UserVp,
-               &d.m_EndH,
-               &d.m_EndL1,
-               &d.m_EndL2,
-               &d.m_Hfu,
-               &d.m_Hfd,
-               &d.m_AddHoleD,
-               &d.m_AddHoleE,
-               &d.m_RailHoleD,
-               &d.m_RailHoleS,
-               &d.m_RailHoleE,
-               &d.m_RailHolePitch,
-               &d.m_HRibHf,
-               &d.m_HRibA,
-               &d.m_HRibB,
-               &d.m_HRibGap,
-               &d.m_HRibCutH,
-               &d.m_HRibCutV,
-               &d.m_VRibHf,
-               &d.m_VRibH1,
-               &d.m_VRibB,
-               &d.m_VRibCutH,
-               &d.m_VRibCutV,
-               &d.m_SRibHf,
-               &d.m_SRibA,
-               &d.m_SRibB,
-               &d.m_FRibHf,
-               &d.m_FRibB,
-               &d.m_FSBanD0,
-               &d.m_FSBanS,
-               &d.m_FSBanHf,
-               &d.m_FSBanB,
-               &d.m_FSBanH,
-               &d.m_PRibHfw,
-               &d.m_PRibHfu,
-               &d.m_PRibHfd,
-               &d.m_PRibB,
-               &d.m_PRibExt,
-               &d.m_CtrlB,
-               &d.m_CtrlT,
-               &d.m_CtrlLap,
-               &d.m_CtrlEdLap,
-               &d.m_EndOff,
-               &d.m_ColOff,
-               &d.m_EndOffA,
-               &d.m_EndRibD,
-               &d.m_BCHoleD0,
-               &d.m_BCHoleD2,
-               &d.m_BCHoleD1,
-               &d.m_BCHoleD3,
-               &d.m_CtrlHoleD4,
-               &d.m_CtrlHoleD5,
-               &d.m_SupHoleD0,
-               &d.m_SupHoleD1,
-               &d.m_SupHoleD3,
-               &d.m_SupHoleD2,
-               &d.m_FillH,
-               &d.m_FillB,
-               &d.m_LinkHoleD0,
-               &d.m_LinkHoleD1,
-               &d.m_LinkHoleD3,
-               &d.m_LinkHoleD2,
-               &d.m_VBraceRibB,
-               &d.m_VBraceHoleD0,
-               &d.m_VBraceD1,
-               &d.m_VBraceD3,
-               &d.m_VBraceD2,
-               &d.m_VBraceD4,
-               &d.m_Result.m_Mv,
-               &d.m_Result.m_VAtMv,
-               &d.m_Result.m_Mh,
-               &d.m_Result.m_Mvk,
-               &d.m_Result.m_Mvp,
-               &d.m_Result.m_Vd,
-               &d.m_Result.m_Vp,
-               &d.m_Result.m_Rmax,
-               &d.m_Result.m_Rmin,
-               &d.m_Result.m_Rh};
-    s.tailReals = {&d.m_TrussHoleD0, &d.m_TrussS, &d.m_TrussD4, &d.m_TrussD5, &d.m_TrussEdge};
-    s.ints = {&d.m_Input.m_nCraneMode,
-              &d.m_Input.m_bFatigue,
-              &d.m_Input.m_bTorque,
-              &d.m_Input.m_bUserForce,
-              &d.m_bVarEnd,
-              &d.m_nEndType,
-              &d.m_nUpWeld,
-              &d.m_nDnWeld,
-              &d.m_nWeldProc,
-              &d.m_nRailFix,
-              &d.m_nHRibLayout,
-              &d.m_nHRibEndWeld,
-              &d.m_bVRib,
-              &d.m_bSRib,
-              &d.m_nSupport,
-              &d.m_bCtrl,
-              &d.m_nCtrlType,
-              &d.m_nColumnRow,
-              &d.m_bAuxTruss,
-              &d.m_nReserved,
-              &d.m_Drawing.m_nScaleL,
-              &d.m_Drawing.m_nScaleH,
-              &d.m_Drawing.m_nScaleS,
-              &d.m_nBayType,
-              &d.m_nReserved2,
-              &d.m_nBCBoltNum,
-              &d.m_nCtrlLink,
-              &d.m_bTrussVert,
-              &d.m_bTrussEndDiag,
-              &d.m_nLinkRows,
-              &d.m_nVBraceEnd,
-              &d.m_nVBracePos,
-              &d.m_Result.m_nMhType,
-              &d.m_Result.m_nRhType};
-    s.tailInts = {&d.m_nTrussFlag1, &d.m_nTrussFlag2};
+    s.reals = {
+        &d.m_Input.m_Mu[0],       &d.m_Input.m_Alpha[0],       &d.m_Input.m_Beta[0],     &d.m_Input.m_Mu[1],
+        &d.m_Input.m_Alpha[1],    &d.m_Input.m_Beta[1],        &d.m_Input.m_Span,        &d.m_Input.m_OutLen,
+        &d.m_Input.m_AddVLoad,    &d.m_Input.m_AddHLoad,       &d.m_Input.m_Eta,         &d.m_Input.m_Gamma,
+        &d.m_Input.m_VDefLimit,   &d.m_Input.m_HDefLimit,      &d.m_Input.m_UserMv,      &d.m_Input.m_UserVm,
+        &d.m_Input.m_UserVd,      &d.m_Input.m_UserMh,         &d.m_Input.m_UserMvk,     &d.m_Input.m_UserMhk,
+        &d.m_Input.m_UserMvp,     &d.m_Input.m_UserMhp,        &d.m_Input.m_UserVp,      &d.m_Detail.m_EndH,
+        &d.m_Detail.m_EndL1,      &d.m_Detail.m_EndL2,         &d.m_Detail.m_Hfu,        &d.m_Detail.m_Hfd,
+        &d.m_Detail.m_AddHoleD,   &d.m_Detail.m_AddHoleE,      &d.m_Detail.m_RailHoleD,  &d.m_Detail.m_RailHoleS,
+        &d.m_Detail.m_RailHoleE,  &d.m_Detail.m_RailHolePitch, &d.m_Detail.m_HRibHf,     &d.m_Detail.m_HRibA,
+        &d.m_Detail.m_HRibB,      &d.m_Detail.m_HRibGap,       &d.m_Detail.m_HRibCutH,   &d.m_Detail.m_HRibCutV,
+        &d.m_Detail.m_VRibHf,     &d.m_Detail.m_VRibH1,        &d.m_Detail.m_VRibB,      &d.m_Detail.m_VRibCutH,
+        &d.m_Detail.m_VRibCutV,   &d.m_Detail.m_SRibHf,        &d.m_Detail.m_SRibA,      &d.m_Detail.m_SRibB,
+        &d.m_Detail.m_FRibHf,     &d.m_Detail.m_FRibB,         &d.m_Detail.m_FSBanD0,    &d.m_Detail.m_FSBanS,
+        &d.m_Detail.m_FSBanHf,    &d.m_Detail.m_FSBanB,        &d.m_Detail.m_FSBanH,     &d.m_Detail.m_PRibHfw,
+        &d.m_Detail.m_PRibHfu,    &d.m_Detail.m_PRibHfd,       &d.m_Detail.m_PRibB,      &d.m_Detail.m_PRibExt,
+        &d.m_Detail.m_CtrlB,      &d.m_Detail.m_CtrlT,         &d.m_Detail.m_CtrlLap,    &d.m_Detail.m_CtrlEdLap,
+        &d.m_Detail.m_EndOff,     &d.m_Detail.m_ColOff,        &d.m_Detail.m_EndOffA,    &d.m_Detail.m_EndRibD,
+        &d.m_Detail.m_BCHoleD0,   &d.m_Detail.m_BCHoleD2,      &d.m_Detail.m_BCHoleD1,   &d.m_Detail.m_BCHoleD3,
+        &d.m_Detail.m_CtrlHoleD4, &d.m_Detail.m_CtrlHoleD5,    &d.m_Detail.m_SupHoleD0,  &d.m_Detail.m_SupHoleD1,
+        &d.m_Detail.m_SupHoleD3,  &d.m_Detail.m_SupHoleD2,     &d.m_Detail.m_FillH,      &d.m_Detail.m_FillB,
+        &d.m_Detail.m_LinkHoleD0, &d.m_Detail.m_LinkHoleD1,    &d.m_Detail.m_LinkHoleD3, &d.m_Detail.m_LinkHoleD2,
+        &d.m_Detail.m_VBraceRibB, &d.m_Detail.m_VBraceHoleD0,  &d.m_Detail.m_VBraceD1,   &d.m_Detail.m_VBraceD3,
+        &d.m_Detail.m_VBraceD2,   &d.m_Detail.m_VBraceD4,      &d.m_Result.m_Mv,         &d.m_Result.m_VAtMv,
+        &d.m_Result.m_Mh,         &d.m_Result.m_Mvk,           &d.m_Result.m_Mvp,        &d.m_Result.m_Vd,
+        &d.m_Result.m_Vp,         &d.m_Result.m_Rmax,          &d.m_Result.m_Rmin,       &d.m_Result.m_Rh};
+    s.tailReals = {&d.m_Detail.m_TrussHoleD0, &d.m_Detail.m_TrussS, &d.m_Detail.m_TrussD4, &d.m_Detail.m_TrussD5,
+                   &d.m_Detail.m_TrussEdge};
+    s.ints = {
+        &d.m_Input.m_nCraneMode,     &d.m_Input.m_bFatigue,    &d.m_Input.m_bTorque,      &d.m_Input.m_bUserForce,
+        &d.m_Detail.m_bVarEnd,       &d.m_Detail.m_nEndType,   &d.m_Detail.m_nUpWeld,     &d.m_Detail.m_nDnWeld,
+        &d.m_Detail.m_nWeldProc,     &d.m_Detail.m_nRailFix,   &d.m_Detail.m_nHRibLayout, &d.m_Detail.m_nHRibEndWeld,
+        &d.m_Detail.m_bVRib,         &d.m_Detail.m_bSRib,      &d.m_Detail.m_nSupport,    &d.m_Detail.m_bCtrl,
+        &d.m_Detail.m_nCtrlType,     &d.m_Detail.m_nColumnRow, &d.m_Detail.m_bAuxTruss,   &d.m_Detail.m_nReserved,
+        &d.m_Drawing.m_nScaleL,      &d.m_Drawing.m_nScaleH,   &d.m_Drawing.m_nScaleS,    &d.m_Detail.m_nBayType,
+        &d.m_Detail.m_nReserved2,    &d.m_Detail.m_nBCBoltNum, &d.m_Detail.m_nCtrlLink,   &d.m_Detail.m_bTrussVert,
+        &d.m_Detail.m_bTrussEndDiag, &d.m_Detail.m_nLinkRows,  &d.m_Detail.m_nVBraceEnd,  &d.m_Detail.m_nVBracePos,
+        &d.m_Result.m_nMhType,       &d.m_Result.m_nRhType};
+    s.tailInts = {&d.m_Detail.m_nTrussFlag1, &d.m_Detail.m_nTrussFlag2};
     s.positions = {&d.m_Result.m_PosMv,   &d.m_Result.m_PosMh,   &d.m_Result.m_PosMvk,
                    &d.m_Result.m_PosMvp,  &d.m_Result.m_PosVd,   &d.m_Result.m_PosVp,
                    &d.m_Result.m_PosRmax, &d.m_Result.m_PosRmin, &d.m_Result.m_PosRh};
@@ -193,12 +96,13 @@ void SetEveryStoredValue(D& d)
 {
     d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(21), 1);
     d.SetSBans(3);
-    for (CPtr<CSBan>* slot : {&d.m_HRib, &d.m_VRib, &d.m_SRib, &d.m_FRib, &d.m_FSBan, &d.m_PRib, &d.m_VBraceRib})
+    for (CPtr<CSBan>* slot : {&d.m_Detail.m_HRib, &d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib,
+                              &d.m_Detail.m_FSBan, &d.m_Detail.m_PRib, &d.m_Detail.m_VBraceRib})
         *slot = CPtr<CSBan>();
     d.SetHRib(d.GetSBans()->GetSBan(5));
     d.SetFRib(d.GetSBans()->GetSBan(6));
-    d.m_Sec->Set(SEC_H, 1234.0);
-    d.m_EdSec->Set(SEC_H, 250.0);
+    d.m_Detail.m_Sec->Set(SEC_H, 1234.0);
+    d.m_Detail.m_EdSec->Set(SEC_H, 250.0);
     d.m_Drawing.m_PlotName = "GDL-Q7";
     StoredValues s = Stored(d);
     int k = 0;
@@ -237,8 +141,8 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
 {
     for (int bay : {0, 1}) {
         CraneProbe d;
-        d.m_nSupport = 2;
-        d.m_nBayType = bay;
+        d.m_Detail.m_nSupport = 2;
+        d.m_Detail.m_nBayType = bay;
         d.GetRibPos();
         const CRANE_POS stored = d.m_Result.m_PosVd;
         const CReal span = d.m_Input.m_Span;

@@ -87,7 +87,7 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
 {
     CraneProbe d;
     d.m_Input.m_nCraneMode = 0;
-    d.m_bCtrl = 0;
+    d.m_Detail.m_bCtrl = 0;
     d.GuideLoad();
     SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
     d.DesignOther();
@@ -123,14 +123,14 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
             t.pop_back();
         return t;
     };
-    const double h0 = 1000 - 40, a = d.m_HRibA.toD();
+    const double h0 = 1000 - 40, a = d.m_Detail.m_HRibA.toD();
     ASSERT_TRUE(a <= 2 * h0 && a >= 0.5 * h0) << a;
     EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≤1920，满足")) << text;
     // The lower bound is held by the shortest panel between the stiffeners
     // the layout places, which may be shorter than the nominal spacing; the
     // end bay's overhang past the column support (600 − 163 = 437) is the
     // column offset's, not a spacing, and is left out.
-    ASSERT_EQ(d.m_nBayType, 1);
+    ASSERT_EQ(d.m_Detail.m_nBayType, 1);
     double least = a;
     for (size_t i = 0; i + 2 < d.m_Panels.size(); ++i)
         least = std::min(least, (d.m_Panels[i + 1].m_F - d.m_Panels[i].m_F).toD());
@@ -160,13 +160,13 @@ TEST_F(CraneBeamTest, BrakeDrawingTextsAreReadable)
             cases.push_back("kind " + std::to_string(kind) + " row " + std::to_string(row));
             CraneProbe d;
             SetWeldedI(d, 1500, 760, 500, 14, 30, 25);
-            d.m_bCtrl = 1;
-            d.m_nCtrlType = kind;
-            d.m_nColumnRow = row;
-            d.m_CtrlB = 1500;
-            d.m_CtrlT = kind == 1 ? 1500 : 14;
-            d.m_CtrlLap = 30;
-            d.m_CtrlEdLap = 30;
+            d.m_Detail.m_bCtrl = 1;
+            d.m_Detail.m_nCtrlType = kind;
+            d.m_Detail.m_nColumnRow = row;
+            d.m_Detail.m_CtrlB = 1500;
+            d.m_Detail.m_CtrlT = kind == 1 ? 1500 : 14;
+            d.m_Detail.m_CtrlLap = 30;
+            d.m_Detail.m_CtrlEdLap = 30;
             drawings.Add(d.m_Drawing.GetCtrlGraph());
         }
     }
@@ -185,10 +185,10 @@ TEST_F(CraneBeamTest, SupportBoltChainTextsStandApart)
     for (int rows : {2, 3, 5}) {
         SCOPED_TRACE("rows " + std::to_string(rows));
         CraneProbe d;
-        d.m_nSupport = 1;
-        d.m_nLinkRows = rows;
+        d.m_Detail.m_nSupport = 1;
+        d.m_Detail.m_nLinkRows = rows;
         d.Design();
-        const std::string pitch = CString::Formatted("%.0f*%d", d.m_LinkHoleD2.toD(), rows - 1).str();
+        const std::string pitch = CString::Formatted("%.0f*%d", d.m_Detail.m_LinkHoleD2.toD(), rows - 1).str();
         const std::string faults = OverlapsInDxf(d.m_Drawing.OutputGraph(7, 0, false, CString()));
         EXPECT_EQ(faults.find("\"" + pitch + "\""), std::string::npos) << faults;
         EXPECT_EQ(faults.find("audit"), std::string::npos) << faults;
@@ -213,11 +213,11 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
         SCOPED_TRACE(c.name);
         CraneProbe d;
         if (c.bay >= 0)
-            d.m_nBayType = c.bay;
+            d.m_Detail.m_nBayType = c.bay;
         if (c.support >= 0)
-            d.m_nSupport = c.support;
+            d.m_Detail.m_nSupport = c.support;
         if (c.bolts >= 0)
-            d.m_nBCBoltNum = c.bolts;
+            d.m_Detail.m_nBCBoltNum = c.bolts;
         d.Design();
         const CPtr<CGraph> drawing = d.m_Drawing.OutputGraph(7, 0, false, CString());
         // No two texts of the whole drawing overlap.
@@ -225,14 +225,14 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
         const std::string faults = OverlapsInDxf(drawing);
         ASSERT_EQ(faults.find("audit"), std::string::npos) << faults;
         ASSERT_GE(d.m_Panels.size(), 3u);
-        const int n = d.m_nBCBoltNum;
+        const int n = d.m_Detail.m_nBCBoltNum;
         const double lastStiffener = d.m_Panels.back().m_F.toD();
         const std::vector<std::string> texts = {
-            n >= 3 ? CString::Formatted("%.0f*%d", d.m_BCHoleD1.toD(), n - 1).str()
-                   : CString::Formatted("%.0f", d.m_BCHoleD1.toD()).str(),
-            CString::Formatted("%.0f", d.m_BCHoleD2.toD()).str(),
-            CString::Formatted("%.0f", d.m_CtrlHoleD4.toD()).str(),
-            CString::Formatted("%.0f", d.m_Input.m_Span.toD() - d.m_EndOffA.toD() - lastStiffener).str(),
+            n >= 3 ? CString::Formatted("%.0f*%d", d.m_Detail.m_BCHoleD1.toD(), n - 1).str()
+                   : CString::Formatted("%.0f", d.m_Detail.m_BCHoleD1.toD()).str(),
+            CString::Formatted("%.0f", d.m_Detail.m_BCHoleD2.toD()).str(),
+            CString::Formatted("%.0f", d.m_Detail.m_CtrlHoleD4.toD()).str(),
+            CString::Formatted("%.0f", d.m_Input.m_Span.toD() - d.m_Detail.m_EndOffA.toD() - lastStiffener).str(),
             d.m_Drawing.m_PlotName.str()};
         for (const std::string& t : texts)
             EXPECT_EQ(faults.find("\"" + t + "\""), std::string::npos) << t << "\n" << faults;

@@ -43,9 +43,9 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfTheDefaultSpan)
     // Support plates reach the bottom flange, intermediate ones stop c short.
     const double yF = 20 - 500;
     EXPECT_EQ(d.m_Panels[0].m_M.toD(), yF);
-    EXPECT_EQ(d.m_Panels[1].m_M.toD(), yF + d.m_HRibGap.toD());
+    EXPECT_EQ(d.m_Panels[1].m_M.toD(), yF + d.m_Detail.m_HRibGap.toD());
 
-    d.m_nBayType = 1;
+    d.m_Detail.m_nBayType = 1;
     d.GetRibPos();
     std::vector<double> xs = Xs(d);
     ASSERT_GE(xs.size(), 3u);
@@ -53,17 +53,17 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfTheDefaultSpan)
 
     // End bay with protruding supports: the column stiffener and the
     // protruding plate at the end, no end stiffener.
-    d.m_nSupport = 1;
+    d.m_Detail.m_nSupport = 1;
     d.GetRibPos();
     const double tP = d.GetPRib()->GetT().toD();
     xs = Xs(d);
     EXPECT_EQ(xs.front(), 5 + tP / 2);
     EXPECT_EQ(std::vector<double>(xs.end() - 2, xs.end()), (std::vector<double>{11400, 12000 - 5 - tP / 2}));
-    EXPECT_EQ(d.m_Panels.back().m_M.toD(), yF - 20 - d.m_PRibExt.toD());
+    EXPECT_EQ(d.m_Panels.back().m_M.toD(), yF - 20 - d.m_Detail.m_PRibExt.toD());
 
     // Support type 2 in a middle bay: protruding left, flat right.
-    d.m_nSupport = 2;
-    d.m_nBayType = 0;
+    d.m_Detail.m_nSupport = 2;
+    d.m_Detail.m_nBayType = 0;
     d.GetRibPos();
     EXPECT_EQ(Xs(d).front(), 5 + tP / 2);
     EXPECT_EQ(Xs(d).back(), 11950);
@@ -74,16 +74,16 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfReducedEnds)
 {
     CraneProbe d;
     DefaultSpan(d);
-    d.m_bVarEnd = 1;
-    d.m_EndH = 600;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_EndH = 600;
     const double tH = d.GetHRib()->GetT().toD();
-    const double yE = 500 - 600 + 20, c = d.m_HRibGap.toD();
+    const double yE = 500 - 600 + 20, c = d.m_Detail.m_HRibGap.toD();
 
     // Right-angle step at sd: the step stiffener, then the first multiple of
     // a more than a plate beyond it.
-    d.m_nEndType = 1;
-    d.m_EndL2 = 1500;
-    d.m_HRibA = 700;
+    d.m_Detail.m_nEndType = 1;
+    d.m_Detail.m_EndL2 = 1500;
+    d.m_Detail.m_HRibA = 700;
     d.GetRibPos();
     ASSERT_GE(d.m_Panels.size(), 3u);
     EXPECT_EQ(d.m_Panels[1].m_F.toD(), 1505);
@@ -94,9 +94,9 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfReducedEnds)
     EXPECT_EQ(last, static_cast<int>(d.m_Panels.size()) - 2);
 
     // Arc step: the lower end follows the arc of radius r.
-    d.m_nEndType = 2;
-    d.m_EndL1 = 500;
-    d.m_HRibA = 1500;
+    d.m_Detail.m_nEndType = 2;
+    d.m_Detail.m_EndL1 = 500;
+    d.m_Detail.m_HRibA = 1500;
     d.GetRibPos();
     ASSERT_GE(d.m_Panels.size(), 2u);
     EXPECT_EQ(d.m_Panels[1].m_F.toD(), 1500);
@@ -107,10 +107,10 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfReducedEnds)
     EXPECT_NEAR(d.m_Panels[4].m_M.toD(), yE + c - 400, 1e-9);
 
     // Taper from su to sd: a stiffener half-way down the slope rises by half.
-    d.m_nEndType = 0;
-    d.m_EndL1 = 500;
-    d.m_EndL2 = 2500;
-    d.m_HRibA = 1505 + tH / 2;
+    d.m_Detail.m_nEndType = 0;
+    d.m_Detail.m_EndL1 = 500;
+    d.m_Detail.m_EndL2 = 2500;
+    d.m_Detail.m_HRibA = 1505 + tH / 2;
     d.GetRibPos();
     ASSERT_GE(d.m_Panels.size(), 3u);
     EXPECT_EQ(d.m_Panels[1].m_F.toD(), 505 - tH / 2);
@@ -129,8 +129,8 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfDegenerateData)
         for (int bay : {0, 1}) {
             CraneProbe d;
             DefaultSpan(d);
-            d.m_HRibA = a;
-            d.m_nBayType = bay;
+            d.m_Detail.m_HRibA = a;
+            d.m_Detail.m_nBayType = bay;
             d.GetRibPos();
             EXPECT_EQ(d.m_Panels.size(), bay == 0 ? 2u : 3u) << a;
         }
@@ -138,14 +138,14 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfDegenerateData)
     for (double sd : {500.0, 500.0005, 300.0}) {
         CraneProbe d;
         DefaultSpan(d);
-        d.m_bVarEnd = 1;
-        d.m_nEndType = 0;
-        d.m_EndH = 600;
-        d.m_EndL1 = 500;
-        d.m_EndL2 = sd;
-        d.m_HRibA = 300;
+        d.m_Detail.m_bVarEnd = 1;
+        d.m_Detail.m_nEndType = 0;
+        d.m_Detail.m_EndH = 600;
+        d.m_Detail.m_EndL1 = 500;
+        d.m_Detail.m_EndL2 = sd;
+        d.m_Detail.m_HRibA = 300;
         d.GetRibPos();
-        const double yE = 500 - 600 + 20, c = d.m_HRibGap.toD();
+        const double yE = 500 - 600 + 20, c = d.m_Detail.m_HRibGap.toD();
         for (size_t i = 1; i + 1 < d.m_Panels.size(); ++i) {
             const auto& r = d.m_Panels[i];
             ASSERT_TRUE(std::isfinite(r.m_M.toD()));
@@ -263,13 +263,13 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
     for (int bay : {0, 1}) {
         SCOPED_TRACE(bay);
         CraneProbe d;
-        d.m_nBayType = bay;
+        d.m_Detail.m_nBayType = bay;
         d.Design();
         // The flange runs between the protruding plates, up to a flat
         // support's end.
         const double tP = d.GetPRib()->GetT().toD();
-        const double xl = d.m_EndOff.toD() + (d.m_nSupport != 0 ? tP : 0.0);
-        const double xr = (d.m_Input.m_Span - d.m_EndOffA).toD() - (d.m_nSupport == 1 ? tP : 0.0);
+        const double xl = d.m_Detail.m_EndOff.toD() + (d.m_Detail.m_nSupport != 0 ? tP : 0.0);
+        const double xr = (d.m_Input.m_Span - d.m_Detail.m_EndOffA).toD() - (d.m_Detail.m_nSupport == 1 ? tP : 0.0);
         const std::vector<double> drawn = DrawnStiffeners(d, xl, xr);
         ASSERT_GE(drawn.size(), 3u);
         std::vector<double> lengths;
@@ -284,8 +284,8 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
         if (bay == 1) {
             // The end bay's last two panels: to the column support and on to
             // the end stiffener.
-            EXPECT_NEAR(drawn[drawn.size() - 2], (d.m_Input.m_Span - d.m_ColOff).toD(), 0.5);
-            EXPECT_NEAR(drawn.back(), (d.m_Input.m_Span - d.m_EndRibD).toD(), 0.5);
+            EXPECT_NEAR(drawn[drawn.size() - 2], (d.m_Input.m_Span - d.m_Detail.m_ColOff).toD(), 0.5);
+            EXPECT_NEAR(drawn.back(), (d.m_Input.m_Span - d.m_Detail.m_EndRibD).toD(), 0.5);
         }
     }
 }

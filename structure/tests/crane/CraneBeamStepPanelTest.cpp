@@ -19,16 +19,16 @@ void EndBay(CraneProbe& d, double H)
 {
     SetWeldedI(d, H, 400, 400, 10, 20, 20);
     d.m_Input.m_Span = 12000;
-    d.m_nBayType = 1;
-    d.m_nSupport = 0;
-    d.m_EndOff = 5;
-    d.m_EndOffA = 5;
-    d.m_ColOff = 600;
-    d.m_EndRibD = 163;
-    d.m_FSBanB = 90;
-    d.m_bVarEnd = 1;
-    d.m_bVRib = 0;
-    d.m_bSRib = 0;
+    d.m_Detail.m_nBayType = 1;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_EndOff = 5;
+    d.m_Detail.m_EndOffA = 5;
+    d.m_Detail.m_ColOff = 600;
+    d.m_Detail.m_EndRibD = 163;
+    d.m_Detail.m_FSBanB = 90;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_bVRib = 0;
+    d.m_Detail.m_bSRib = 0;
 }
 
 std::vector<double> Positions(const CCraneBeamDesign& d)
@@ -67,11 +67,11 @@ TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
 {
     CraneProbe d;
     EndBay(d, 1400);
-    d.m_nEndType = 1;
-    d.m_EndH = 940;
-    d.m_EndL1 = 1500;
-    d.m_EndL2 = 360;
-    d.m_HRibA = 12000.0 / 7.0;
+    d.m_Detail.m_nEndType = 1;
+    d.m_Detail.m_EndH = 940;
+    d.m_Detail.m_EndL1 = 1500;
+    d.m_Detail.m_EndL2 = 360;
+    d.m_Detail.m_HRibA = 12000.0 / 7.0;
     d.GetRibPos();
     const double a = 12000.0 / 7.0;
     const std::vector<double> want = {50, 365, a, 2 * a, 3 * a, 4 * a, 5 * a, 6 * a, 11085, 11400, 11837};
@@ -87,9 +87,9 @@ TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
     EXPECT_NEAR(rows[1]->m_dValue, 11085 - 6 * a, 0.01);
     EXPECT_NEAR(rows[1]->m_dLimit, 680, 1e-9);
 
-    d.m_EndH = 600;
-    d.m_EndL1 = 2500;
-    d.m_EndL2 = 2000;
+    d.m_Detail.m_EndH = 600;
+    d.m_Detail.m_EndL1 = 2500;
+    d.m_Detail.m_EndL2 = 2000;
     d.GetRibPos();
     ASSERT_NEAR(d.m_Panels[1].m_F.toD(), 2005, 1e-9);
     rows = SpacingRows(d);

@@ -82,8 +82,8 @@ TEST_F(CraneBeamTest, ElevationLeftColumnIsOneChain)
         CraneProbe d;
         DefaultSpan(d);
         SetWeldedI(d, 1000, 400, 400, 10, tf1, 16);
-        d.m_nSupport = 1;
-        d.m_PRibHfw = 8;
+        d.m_Detail.m_nSupport = 1;
+        d.m_Detail.m_PRibHfw = 8;
         d.GetRibPos();
         d.m_Drawing.OutputGraph(1, 0, false, CString());
         const double th = TextUnit(d);
@@ -115,7 +115,7 @@ TEST_F(CraneBeamTest, ShortStiffenersOfOnePanel)
     for (const Case& c : cases) {
         CraneProbe d;
         DefaultSpan(d);
-        d.m_SRibA = c.a1;
+        d.m_Detail.m_SRibA = c.a1;
         d.m_Drawing.InitGraph(true, false);
         d.m_Drawing.GetCurGraph()->GetMani()->SetCurBlock("Front");
         EXPECT_EQ(d.m_Drawing.GenSRibGraph(1500, 3000, 0), c.m) << c.a1;
@@ -129,8 +129,8 @@ TEST_F(CraneBeamTest, BottomViewOfTheDefaultSpan)
 {
     CraneProbe d;
     DefaultSpan(d);
-    d.m_SupHoleD1 = 350;
-    d.m_SupHoleD3 = 100;
+    d.m_Detail.m_SupHoleD1 = 350;
+    d.m_Detail.m_SupHoleD3 = 100;
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(2, 0, false, CString());
     const std::vector<DimRec> dims = DimsOf(g->GetBlockByName("Below"));
     const double sx = 20.0 / 30.0;
@@ -169,24 +169,24 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     for (const Case& c : cases) {
         CraneProbe d;
         DefaultSpan(d);
-        d.m_nSupport = c.support;
-        d.m_nBayType = c.bay;
-        d.m_bVarEnd = c.varEnd;
-        d.m_nEndType = c.endType;
-        d.m_EndH = 600;
-        d.m_bVRib = c.ribs == 1;
-        d.m_bSRib = c.ribs == 1;
+        d.m_Detail.m_nSupport = c.support;
+        d.m_Detail.m_nBayType = c.bay;
+        d.m_Detail.m_bVarEnd = c.varEnd;
+        d.m_Detail.m_nEndType = c.endType;
+        d.m_Detail.m_EndH = 600;
+        d.m_Detail.m_bVRib = c.ribs == 1;
+        d.m_Detail.m_bSRib = c.ribs == 1;
         if (c.ribs >= 10) {
-            d.m_bCtrl = 1;
-            d.m_nCtrlType = (c.ribs - 10) % 3;
-            d.m_nColumnRow = (c.ribs - 10) / 3;
-            d.m_nCtrlLink = c.ribs % 2;
-            d.m_CtrlT = d.m_nCtrlType == 1 ? 1800.0 : 8.0;
-            d.m_bTrussVert = c.ribs % 2;
-            d.m_nHRibLayout = 1;
+            d.m_Detail.m_bCtrl = 1;
+            d.m_Detail.m_nCtrlType = (c.ribs - 10) % 3;
+            d.m_Detail.m_nColumnRow = (c.ribs - 10) / 3;
+            d.m_Detail.m_nCtrlLink = c.ribs % 2;
+            d.m_Detail.m_CtrlT = d.m_Detail.m_nCtrlType == 1 ? 1800.0 : 8.0;
+            d.m_Detail.m_bTrussVert = c.ribs % 2;
+            d.m_Detail.m_nHRibLayout = 1;
         }
-        d.m_VRibH1 = 200;
-        d.m_SRibA = 500;
+        d.m_Detail.m_VRibH1 = 200;
+        d.m_Detail.m_SRibA = 500;
         d.GetRibPos();
         const std::string what = "support " + std::to_string(c.support) + " bay " + std::to_string(c.bay) + " end " +
                                  std::to_string(c.varEnd) + "/" + std::to_string(c.endType) + " ribs " +
@@ -207,16 +207,16 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     // No spacing, a taper with sd = su and an empty list draw without end.
     CraneProbe d;
     DefaultSpan(d);
-    d.m_HRibA = 0;
-    d.m_bVarEnd = 1;
-    d.m_EndL2 = d.m_EndL1;
-    d.m_bVRib = 1;
-    d.m_bSRib = 1;
-    d.m_SRibA = 0;
-    d.m_RailHoleS = 0.5;
-    d.m_CtrlHoleD5 = 0;
-    d.m_nCtrlType = 1;
-    d.m_CtrlT = 0;
+    d.m_Detail.m_HRibA = 0;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_EndL2 = d.m_Detail.m_EndL1;
+    d.m_Detail.m_bVRib = 1;
+    d.m_Detail.m_bSRib = 1;
+    d.m_Detail.m_SRibA = 0;
+    d.m_Detail.m_RailHoleS = 0.5;
+    d.m_Detail.m_CtrlHoleD5 = 0;
+    d.m_Detail.m_nCtrlType = 1;
+    d.m_Detail.m_CtrlT = 0;
     d.GetRibPos();
     EXPECT_EQ(structtest::ExportDxf(d.m_Drawing.OutputGraph(7, 0, false, CString())).errors, 0);
     d.m_Panels.clear();
@@ -229,8 +229,8 @@ TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
 {
     CraneProbe d;
     DefaultSpan(d);
-    d.m_nSupport = 2;
-    d.m_nBayType = 1;
+    d.m_Detail.m_nSupport = 2;
+    d.m_Detail.m_nBayType = 1;
     d.GetRibPos();
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
     for (const char* block : {"Up", "Front", "Below", "Section1", "Section2", "Section4"})
@@ -243,7 +243,7 @@ TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
     EXPECT_LT(std::max(front.top.toD(), front.bottom.toD()), std::min(up.top.toD(), up.bottom.toD()));
     EXPECT_GT(std::min(sec1.left.toD(), sec1.right.toD()), std::max(up.left.toD(), up.right.toD()));
     // Support type 0 draws no section 4-4.
-    d.m_nSupport = 0;
+    d.m_Detail.m_nSupport = 0;
     g = d.m_Drawing.OutputGraph(6, 0, false, CString());
     EXPECT_TRUE(g->GetBlockByName("Section4")->GetChildren().empty());
 }
@@ -254,7 +254,7 @@ TEST_F(CraneBeamTest, PlanOfProtrudingSupports)
 {
     CraneProbe d;
     DefaultSpan(d);
-    d.m_nSupport = 1;
+    d.m_Detail.m_nSupport = 1;
     d.GetRibPos();
     const double tP = d.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(0, 0, false, CString());
@@ -283,8 +283,8 @@ TEST_F(CraneBeamTest, ElevationStiffenersAndPanelNumbers)
 {
     CraneProbe d;
     DefaultSpan(d);
-    d.m_HRibA = 2000;
-    d.m_nHRibLayout = 1;
+    d.m_Detail.m_HRibA = 2000;
+    d.m_Detail.m_nHRibLayout = 1;
     d.GetRibPos();
     ASSERT_EQ(d.m_Panels.size(), 7u);
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(1, 3, true, CString());
@@ -311,15 +311,15 @@ TEST_F(CraneBeamTest, SupportSectionAndTopViewChains)
 {
     CraneProbe d;
     DefaultSpan(d);
-    d.m_nSupport = 1;
-    d.m_nLinkRows = 3;
-    d.m_LinkHoleD0 = 21.5;
-    d.m_LinkHoleD2 = 120;
-    d.m_nBCBoltNum = 3;
-    d.m_BCHoleD1 = 80;
-    d.m_nRailFix = 1;
-    d.m_RailHoleS = 750;
-    d.m_RailHoleE = 90;
+    d.m_Detail.m_nSupport = 1;
+    d.m_Detail.m_nLinkRows = 3;
+    d.m_Detail.m_LinkHoleD0 = 21.5;
+    d.m_Detail.m_LinkHoleD2 = 120;
+    d.m_Detail.m_nBCBoltNum = 3;
+    d.m_Detail.m_BCHoleD1 = 80;
+    d.m_Detail.m_nRailFix = 1;
+    d.m_Detail.m_RailHoleS = 750;
+    d.m_Detail.m_RailHoleE = 90;
     d.GetRibPos();
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
     std::vector<std::string> texts;

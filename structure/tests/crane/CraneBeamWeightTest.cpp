@@ -27,12 +27,12 @@ void Beam(CraneProbe& d, double t)
         (d.*set)(plate);
     // The projecting plate's width and weld leg, not those that the new
     // design's support design chose.
-    d.m_PRibB = 200.0;
-    d.m_PRibHfw = 8.0;
+    d.m_Detail.m_PRibB = 200.0;
+    d.m_Detail.m_PRibHfw = 8.0;
     // The flat support plate 540 × 90, not the size the drawing values of
     // the new design gave it.
-    d.m_FSBanH = 540.0;
-    d.m_FSBanB = 90.0;
+    d.m_Detail.m_FSBanH = 540.0;
+    d.m_Detail.m_FSBanB = 90.0;
     d.m_Panels.clear();
 }
 
@@ -50,9 +50,9 @@ TEST_F(CraneBeamTest, MassOfAFlatSupportedBeamIsItsPlateVolumes)
 {
     CraneProbe d;
     Beam(d, 10);
-    d.m_nSupport = 0;
-    d.m_nBayType = 0;
-    d.m_nHRibLayout = 2;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_nBayType = 0;
+    d.m_Detail.m_nHRibLayout = 2;
     const double area = 1000 * 10 + 400 * 20 + 300 * 16 - 10 * 20 - 10 * 16;
     const double Lb = 12000 - 5 - 5;
     const double plates = 2 * 10 * 540 * 90;
@@ -62,7 +62,7 @@ TEST_F(CraneBeamTest, MassOfAFlatSupportedBeamIsItsPlateVolumes)
     const double rib = (500 - (-404)) * 100 * 10;
     EXPECT_NEAR(d.GetBeamWheight().toD(), (area * Lb + plates + 5 * 2 * rib) * kRho, 1e-6);
     // One side: the inner records once.
-    d.m_nHRibLayout = 0;
+    d.m_Detail.m_nHRibLayout = 0;
     EXPECT_NEAR(d.GetBeamWheight().toD(), (area * Lb + plates + (2 * 2 + 3) * rib) * kRho, 1e-6);
     EXPECT_GT(d.GetSurfaceArea().toD(), 0.0);
 }
@@ -82,8 +82,8 @@ TEST_F(CraneBeamTest, EverySupportAndBayPairCountsBodyAndEnds)
         for (int bay : {0, 1, 2}) {
             CraneProbe d;
             Beam(d, 10);
-            d.m_nSupport = c.support;
-            d.m_nBayType = bay;
+            d.m_Detail.m_nSupport = c.support;
+            d.m_Detail.m_nBayType = bay;
             const double Lb = 12000 - 5 - 5 - 10.0 * c.projecting;
             const double expected =
                 (area * Lb + c.projecting * projectingPlate + (2 - c.projecting) * flatPlate) * kRho;
@@ -91,8 +91,8 @@ TEST_F(CraneBeamTest, EverySupportAndBayPairCountsBodyAndEnds)
             // The painting area does not depend on the bay either.
             CraneProbe m;
             Beam(m, 10);
-            m.m_nSupport = c.support;
-            m.m_nBayType = 0;
+            m.m_Detail.m_nSupport = c.support;
+            m.m_Detail.m_nBayType = 0;
             EXPECT_NEAR(d.GetSurfaceArea().toD(), m.GetSurfaceArea().toD(), 1e-6);
             EXPECT_GT(d.GetSurfaceArea().toD(), 2 * Lb * 1000);
         }
@@ -103,36 +103,36 @@ TEST_F(CraneBeamTest, ShortStiffenersCountWholePanelsOnly)
 {
     CraneProbe d;
     Beam(d, 10);
-    d.m_nSupport = 0;
-    d.m_nBayType = 0;
-    d.m_nHRibLayout = 2;
-    d.m_bVRib = 1;
-    d.m_VRibB = 80;
-    d.m_VRibH1 = 200;
-    d.m_SRibA = 1000;
-    d.m_SRibB = 90;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_nBayType = 0;
+    d.m_Detail.m_nHRibLayout = 2;
+    d.m_Detail.m_bVRib = 1;
+    d.m_Detail.m_VRibB = 80;
+    d.m_Detail.m_VRibH1 = 200;
+    d.m_Detail.m_SRibA = 1000;
+    d.m_Detail.m_SRibB = 90;
     // Panels of 3500 (two short stiffeners), 1500 (none) and 800 (none, not −1).
     Ribs(d, {0, 3500, 5000, 5800}, 10, 100);
     const double without = d.GetBeamWheight().toD();
     const double withoutArea = d.GetSurfaceArea().toD();
-    d.m_bSRib = 1;
+    d.m_Detail.m_bSRib = 1;
     const double one = 90 * 10 * 200 * kRho;
     EXPECT_NEAR(d.GetBeamWheight().toD() - without, 2 * 2 * one, 1e-9) << "paired: both sides";
     EXPECT_NEAR(d.GetSurfaceArea().toD() - withoutArea, 2 * 2 * (2 * 90 * 200 - 2 * 10 * 90), 1e-6);
-    d.m_nHRibLayout = 0;
+    d.m_Detail.m_nHRibLayout = 0;
     const double oneSided = d.GetBeamWheight().toD();
-    d.m_bSRib = 0;
+    d.m_Detail.m_bSRib = 0;
     EXPECT_NEAR(oneSided - d.GetBeamWheight().toD(), 2 * one, 1e-9);
-    d.m_bSRib = 1;
-    d.m_nHRibLayout = 2;
-    d.m_bVRib = 0;
+    d.m_Detail.m_bSRib = 1;
+    d.m_Detail.m_nHRibLayout = 2;
+    d.m_Detail.m_bVRib = 0;
     const double plain = d.GetBeamWheight().toD();
-    d.m_bSRib = 0;
+    d.m_Detail.m_bSRib = 0;
     EXPECT_EQ(d.GetBeamWheight().toD(), plain) << "short stiffeners only with a longitudinal one";
 
     // The longitudinal stiffener between the faces of the bounding records,
     // cut at those between.
-    d.m_bVRib = 1;
+    d.m_Detail.m_bVRib = 1;
     const double lv = (5800 - 5) - (0 + 5) - 2 * 10;
     EXPECT_NEAR(d.GetBeamWheight().toD() - plain, lv * 80 * 10 * kRho, 1e-9);
 }
@@ -143,12 +143,12 @@ TEST_F(CraneBeamTest, StiffenerLayoutsWithFewRecordsStayInside)
         for (int varEnd : {0, 1}) {
             CraneProbe d;
             Beam(d, 10);
-            d.m_bVRib = 1;
-            d.m_bSRib = 1;
-            d.m_SRibA = 500;
-            d.m_bVarEnd = varEnd;
-            d.m_nEndType = 0;
-            d.m_nBayType = 1;
+            d.m_Detail.m_bVRib = 1;
+            d.m_Detail.m_bSRib = 1;
+            d.m_Detail.m_SRibA = 500;
+            d.m_Detail.m_bVarEnd = varEnd;
+            d.m_Detail.m_nEndType = 0;
+            d.m_Detail.m_nBayType = 1;
             std::vector<double> xs;
             for (int i = 0; i < records; ++i)
                 xs.push_back(100.0 + 3000.0 * i);

@@ -80,11 +80,11 @@ TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
             d.DesignOther();
             d.SetPlotInfo(0);
         }
-        d.m_bCtrl = 0;
+        d.m_Detail.m_bCtrl = 0;
         add(d.m_Drawing.GetCtrlGraph(), std::string(b.name) + " section", true);
-        d.m_bCtrl = 1;
-        d.m_nCtrlType = 0;
-        d.m_CtrlB = 1000;
+        d.m_Detail.m_bCtrl = 1;
+        d.m_Detail.m_nCtrlType = 0;
+        d.m_Detail.m_CtrlB = 1000;
         add(d.m_Drawing.GetCtrlGraph(), std::string(b.name) + " brake", false);
         add(d.m_Drawing.OutputGraph(7, 0, false, CString()), std::string(b.name) + " construction", false);
     }
@@ -94,7 +94,7 @@ TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
     for (double H : {400.0, 600.0}) {
         CraneProbe holder;
         SetWeldedI(holder, H, 200, 200, H / 50, H / 30, H / 30);
-        add(holder.m_Sec->GetGraph(true, true), "I" + std::to_string(static_cast<int>(H)), true);
+        add(holder.m_Detail.m_Sec->GetGraph(true, true), "I" + std::to_string(static_cast<int>(H)), true);
     }
 
     const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);

@@ -157,7 +157,7 @@ inline double ScanMaxDeflectionEI(const std::vector<double>& P, const std::vecto
 // Sets the beam section to a welded I of the given plates (no root fillet).
 inline void SetWeldedI(CCraneBeamDesign& d, double H, double B1, double B2, double tw, double t1, double t2)
 {
-    CSecBase& s = *d.m_Sec;
+    CSecBase& s = *d.m_Detail.m_Sec;
     s.Set(SEC_RW, 0.0);
     s.Set(SEC_H, H);
     s.Set(SEC_TW, tw);
@@ -188,15 +188,15 @@ inline void DefaultSpan(CCraneBeamDesign& d)
 {
     SetWeldedI(d, 1000, 400, 400, 10, 20, 20);
     d.m_Input.m_Span = 12000;
-    d.m_EndOff = 5;
-    d.m_EndOffA = 5;
-    d.m_FSBanB = 90;
-    d.m_HRibA = 1500;
-    d.m_nSupport = 0;
-    d.m_nBayType = 0;
-    d.m_bVarEnd = 0;
-    d.m_bVRib = 0;
-    d.m_bSRib = 0;
+    d.m_Detail.m_EndOff = 5;
+    d.m_Detail.m_EndOffA = 5;
+    d.m_Detail.m_FSBanB = 90;
+    d.m_Detail.m_HRibA = 1500;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_nBayType = 0;
+    d.m_Detail.m_bVarEnd = 0;
+    d.m_Detail.m_bVRib = 0;
+    d.m_Detail.m_bSRib = 0;
     d.GetRibPos();
 }
 

@@ -39,20 +39,22 @@ std::vector<SField> FilletFields(P* p)
 {
     return {
         CheckField(&p->m_bVarEnd, CtrlAt(P::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),
-                   Member(&D::m_bVarEnd)),
+                   Member(&D::m_Detail, &D::Detailing::m_bVarEnd)),
         ChoiceField(&p->m_nShape, ListCtrl(P::IDC_SHAPE, "变高度类型", "梯形渐变式;直角阶形突变式;圆弧阶形突变式", 1),
-                    Member(&D::m_nEndType)),
-        RealField(&p->m_fHd, EditCtrl(P::IDC_HD, "支座处高度hd(mm)", 2), Member(&D::m_EndH)),
-        RealField(&p->m_fSu, EditCtrl(P::IDC_SU, "到梁端距离su(mm)", 3), Member(&D::m_EndL1)),
-        RealField(&p->m_fSd, EditCtrl(P::IDC_SD, "到梁端距离sd(mm)", 4), Member(&D::m_EndL2)),
+                    Member(&D::m_Detail, &D::Detailing::m_nEndType)),
+        RealField(&p->m_fHd, EditCtrl(P::IDC_HD, "支座处高度hd(mm)", 2), Member(&D::m_Detail, &D::Detailing::m_EndH)),
+        RealField(&p->m_fSu, EditCtrl(P::IDC_SU, "到梁端距离su(mm)", 3), Member(&D::m_Detail, &D::Detailing::m_EndL1)),
+        RealField(&p->m_fSd, EditCtrl(P::IDC_SD, "到梁端距离sd(mm)", 4), Member(&D::m_Detail, &D::Detailing::m_EndL2)),
         Ctrl(CtrlAt(23132, ECtrl::Label, "翼缘与腹板焊缝", 5, 0, 3)),
-        ChoiceField(&p->m_nUpForm, ListCtrl(P::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6), Member(&D::m_nUpWeld)),
-        RealField(&p->m_fUpHf, EditCtrl(P::IDC_UPHF, "角焊缝高度(mm)", 7), Member(&D::m_Hfu)),
-        ChoiceField(&p->m_nDnForm, ListCtrl(P::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8), Member(&D::m_nDnWeld)),
-        RealField(&p->m_fDnHf, EditCtrl(P::IDC_DNHF, "角焊缝高度(mm)", 9), Member(&D::m_Hfd)),
+        ChoiceField(&p->m_nUpForm, ListCtrl(P::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6),
+                    Member(&D::m_Detail, &D::Detailing::m_nUpWeld)),
+        RealField(&p->m_fUpHf, EditCtrl(P::IDC_UPHF, "角焊缝高度(mm)", 7), Member(&D::m_Detail, &D::Detailing::m_Hfu)),
+        ChoiceField(&p->m_nDnForm, ListCtrl(P::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8),
+                    Member(&D::m_Detail, &D::Detailing::m_nDnWeld)),
+        RealField(&p->m_fDnHf, EditCtrl(P::IDC_DNHF, "角焊缝高度(mm)", 9), Member(&D::m_Detail, &D::Detailing::m_Hfd)),
         Ctrl(CtrlAt(23135, ECtrl::Label, "角焊缝焊接方法", 10, 0)),
         ChoiceField(&p->m_nMethod, CtrlAt(P::IDC_MANUAL, ECtrl::Radio, "采用手工焊", 10, 1, 1, true),
-                    Member(&D::m_nWeldProc)),
+                    Member(&D::m_Detail, &D::Detailing::m_nWeldProc)),
         Ctrl(CtrlAt(P::IDC_AUTO, ECtrl::Radio, "采用自动焊", 10, 2)),
         Ctrl(CtrlAt(P::IDC_DESIGN, ECtrl::Button, "自动设计", 11, 1)),
         Ctrl(CtrlAt(P::IDC_CHECK, ECtrl::Button, "验算", 11, 2)),
@@ -131,13 +133,13 @@ bool CPgCraneBeamFillet::OnInitDialog()
 double CPgCraneBeamFillet::SectionH() const
 {
     const D* d = Design();
-    return d && d->m_Sec ? d->m_Sec->Get(SEC_H).toD() : 0.0;
+    return d && d->m_Detail.m_Sec ? d->m_Detail.m_Sec->Get(SEC_H).toD() : 0.0;
 }
 
 bool CPgCraneBeamFillet::IsWelded() const
 {
     const D* d = Design();
-    return d && d->m_Sec && d->m_Sec->GetMachineType() == 0;
+    return d && d->m_Detail.m_Sec && d->m_Detail.m_Sec->GetMachineType() == 0;
 }
 
 bool CPgCraneBeamFillet::FieldApplies(int32_t id) const

@@ -106,8 +106,8 @@ std::vector<SField> LoadFields(P* p)
         CheckField(&p->m_bUserForce, CtrlAt(P::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
         Ctrl(CtrlAt(P::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
         Ctrl(SCtrlDef(P::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
-        HiddenField(&p->m_fHoleE, 23200, Member(&D::m_RailHoleE)),
-        HiddenField(&p->m_fHoleD, 23201, Member(&D::m_RailHoleD)),
+        HiddenField(&p->m_fHoleE, 23200, Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
+        HiddenField(&p->m_fHoleD, 23201, Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
     };
 }
 

@@ -66,18 +66,18 @@ CDlgCraneBeamDesign::CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent)
     : CModalDialog("吊车梁自动设计", CFieldTable(OptFields(this), {}), {}, parent), m_Design(design)
 {
     D& d = m_Design;
-    m_Snapshot = {CloneSec(d.m_Sec.get()),
+    m_Snapshot = {CloneSec(d.m_Detail.m_Sec.get()),
                   d.m_bOptHLimit,
                   d.m_bOptVarEnd,
                   d.m_nOptHRound,
                   d.m_nOptBRound,
-                  d.m_bVarEnd,
+                  d.m_Detail.m_bVarEnd,
                   d.m_OptHMax,
                   d.m_OptB1Min,
                   d.m_OptB2Min,
                   d.m_OptWebRatio,
                   d.m_SecDesigns,
-                  d.m_SBans};
+                  d.m_Detail.m_SBans};
 }
 
 CDlgCraneBeamDesign::~CDlgCraneBeamDesign() = default;
@@ -221,7 +221,7 @@ void CDlgCraneBeamDesign::OnOptimise()
         D& d = m_Design;
         d.m_bOptHLimit = m_bLimitH;
         d.m_bOptVarEnd = m_bVarEnd;
-        d.m_bVarEnd = m_bVarEnd;
+        d.m_Detail.m_bVarEnd = m_bVarEnd;
         d.m_nOptHRound = m_nHStep;
         d.m_nOptBRound = m_nBStep + 2;
         d.m_OptWebRatio = m_fAim;
@@ -262,7 +262,7 @@ void CDlgCraneBeamDesign::ApplyCandidate()
         return;
     }
     const SEC_DESIGN& c = m_Design.m_SecDesigns.at(static_cast<size_t>(r - 1));
-    CSecBase& sec = *m_Design.m_Sec;
+    CSecBase& sec = *m_Design.m_Detail.m_Sec;
     sec.Set(SEC_H, c.m_H);
     m_Design.SetB1(c.m_B1);
     m_Design.SetB2(c.m_B2);
@@ -276,7 +276,7 @@ void CDlgCraneBeamDesign::ApplyCandidate()
 
 void CDlgCraneBeamDesign::ShowSection()
 {
-    CSecBase* sec = m_Design.m_Sec.get();
+    CSecBase* sec = m_Design.m_Detail.m_Sec.get();
     if (!sec)
         return;
     if (m_pPreview) {
@@ -299,7 +299,7 @@ void CDlgCraneBeamDesign::OnOK()
         return;
     }
     D& d = m_Design;
-    d.m_bVarEnd = m_bVarEnd;
+    d.m_Detail.m_bVarEnd = m_bVarEnd;
     d.DesignBeam();
     d.DesignOther();
     d.CheckBeam();
@@ -311,13 +311,13 @@ void CDlgCraneBeamDesign::OnCancel()
 {
     D& d = m_Design;
     const SSnapshot& s = m_Snapshot;
-    if (s.sec && d.m_Sec)
-        d.m_Sec->CopyFrom(*s.sec);
+    if (s.sec && d.m_Detail.m_Sec)
+        d.m_Detail.m_Sec->CopyFrom(*s.sec);
     d.m_bOptHLimit = s.bOptHLimit;
     d.m_bOptVarEnd = s.bOptVarEnd;
     d.m_nOptHRound = s.nOptHRound;
     d.m_nOptBRound = s.nOptBRound;
-    d.m_bVarEnd = s.bVarEnd;
+    d.m_Detail.m_bVarEnd = s.bVarEnd;
     d.m_OptHMax = s.optHMax;
     d.m_OptB1Min = s.optB1Min;
     d.m_OptB2Min = s.optB2Min;
@@ -359,7 +359,7 @@ void CDlgCraneBeamDesign::OnPlateLibrary()
     CDlgForTool dlg(item, 4, "连接板所用板件选择", this, 0);
     if (dlg.exec() == IDOK) {
         const CPtr<CSBans> chosen = libs->GetCurSBans();
-        const CPtr<CMat> steel = m_Design.m_Sec ? m_Design.m_Sec->GetMat() : CPtr<CMat>();
+        const CPtr<CMat> steel = m_Design.m_Detail.m_Sec ? m_Design.m_Detail.m_Sec->GetMat() : CPtr<CMat>();
         int32_t same = 0;
         if (chosen)
             for (auto it = chosen->GetBeginSBan(); it != chosen->GetEndSBan(); ++it) {

@@ -17,31 +17,66 @@ namespace {
 
 using D = CCraneBeamDesign;
 
-// The design's member behind each length. The design names some spacings
+// The member of the design's detailing behind each length. The design names some spacings
 // by their place in its record: the page's d1 of the beam-to-column bolts
 // (from the axis) is its d2 and the pitch its d1; the support bolts' pitch
 // is its d3 and their transverse spacing its d2; the auxiliary truss's
 // distance from the beam end (550 by default) is its d5 and the spacing its
 // d4.
-CReal D::*const kValues[PV_COUNT] = {
-    &D::m_EndOff,    &D::m_ColOff,        &D::m_EndOffA,      &D::m_EndRibD,     &D::m_HRibCutH,   &D::m_HRibCutV,
-    &D::m_HRibHf,    &D::m_VRibCutH,      &D::m_VRibCutV,     &D::m_VRibHf,      &D::m_SRibHf,     &D::m_FSBanD0,
-    &D::m_FSBanS,    &D::m_FSBanB,        &D::m_FSBanH,       &D::m_FSBanHf,     &D::m_PRibHfu,    &D::m_PRibHfd,
-    &D::m_PRibExt,   &D::m_RailHolePitch, &D::m_RailHoleS,    &D::m_BCHoleD0,    nullptr,          &D::m_BCHoleD2,
-    &D::m_BCHoleD1,  &D::m_BCHoleD3,      &D::m_CtrlHoleD4,   &D::m_CtrlHoleD5,  &D::m_SupHoleD0,  &D::m_SupHoleD1,
-    &D::m_SupHoleD3, &D::m_SupHoleD2,     &D::m_LinkHoleD0,   &D::m_LinkHoleD1,  &D::m_LinkHoleD2, &D::m_LinkHoleD3,
-    &D::m_FillB,     &D::m_FillH,         &D::m_VBraceHoleD0, &D::m_VBraceRibB,  &D::m_VBraceD1,   &D::m_VBraceD2,
-    &D::m_VBraceD3,  &D::m_VBraceD4,      &D::m_TrussS,       &D::m_TrussHoleD0, &D::m_TrussD5,    &D::m_TrussD4,
-    &D::m_TrussEdge,
+CReal D::Detailing::*const kValues[PV_COUNT] = {
+    &D::Detailing::m_EndOff,
+    &D::Detailing::m_ColOff,
+    &D::Detailing::m_EndOffA,
+    &D::Detailing::m_EndRibD,
+    &D::Detailing::m_HRibCutH,
+    &D::Detailing::m_HRibCutV,
+    &D::Detailing::m_HRibHf,
+    &D::Detailing::m_VRibCutH,
+    &D::Detailing::m_VRibCutV,
+    &D::Detailing::m_VRibHf,
+    &D::Detailing::m_SRibHf,
+    &D::Detailing::m_FSBanD0,
+    &D::Detailing::m_FSBanS,
+    &D::Detailing::m_FSBanB,
+    &D::Detailing::m_FSBanH,
+    &D::Detailing::m_FSBanHf,
+    &D::Detailing::m_PRibHfu,
+    &D::Detailing::m_PRibHfd,
+    &D::Detailing::m_PRibExt,
+    &D::Detailing::m_RailHolePitch,
+    &D::Detailing::m_RailHoleS,
+    &D::Detailing::m_BCHoleD0,
+    nullptr,
+    &D::Detailing::m_BCHoleD2,
+    &D::Detailing::m_BCHoleD1,
+    &D::Detailing::m_BCHoleD3,
+    &D::Detailing::m_CtrlHoleD4,
+    &D::Detailing::m_CtrlHoleD5,
+    &D::Detailing::m_SupHoleD0,
+    &D::Detailing::m_SupHoleD1,
+    &D::Detailing::m_SupHoleD3,
+    &D::Detailing::m_SupHoleD2,
+    &D::Detailing::m_LinkHoleD0,
+    &D::Detailing::m_LinkHoleD1,
+    &D::Detailing::m_LinkHoleD2,
+    &D::Detailing::m_LinkHoleD3,
+    &D::Detailing::m_FillB,
+    &D::Detailing::m_FillH,
+    &D::Detailing::m_VBraceHoleD0,
+    &D::Detailing::m_VBraceRibB,
+    &D::Detailing::m_VBraceD1,
+    &D::Detailing::m_VBraceD2,
+    &D::Detailing::m_VBraceD3,
+    &D::Detailing::m_VBraceD4,
+    &D::Detailing::m_TrussS,
+    &D::Detailing::m_TrussHoleD0,
+    &D::Detailing::m_TrussD5,
+    &D::Detailing::m_TrussD4,
+    &D::Detailing::m_TrussEdge,
 };
 
-// The design's member behind each switch, in the design or in one of its
-// parts: Of to set it, Get to read it.
-template <auto Member>
-struct SwitchOwn {
-    static int32_t& Of(D& d) { return d.*Member; }
-    static int32_t Get(const D& d) { return d.*Member; }
-};
+// The design's member behind each switch, in one of its parts: Of to set
+// it, Get to read it.
 template <auto Part, auto Member>
 struct SwitchInPart {
     static int32_t& Of(D& d) { return (d.*Part).*Member; }
@@ -60,22 +95,22 @@ const SwitchOf kSwitches[PS_COUNT] = {
     MakeSwitch<SwitchInPart<&D::m_Drawing, &D::Drawings::m_nScaleL>>(),
     MakeSwitch<SwitchInPart<&D::m_Drawing, &D::Drawings::m_nScaleH>>(),
     MakeSwitch<SwitchInPart<&D::m_Drawing, &D::Drawings::m_nScaleS>>(),
-    MakeSwitch<SwitchOwn<&D::m_nBayType>>(),
-    MakeSwitch<SwitchOwn<&D::m_bSRib>>(),
-    MakeSwitch<SwitchOwn<&D::m_bVRib>>(),
-    MakeSwitch<SwitchOwn<&D::m_nSupport>>(),
-    MakeSwitch<SwitchOwn<&D::m_nCtrlType>>(),
-    MakeSwitch<SwitchOwn<&D::m_nRailFix>>(),
-    MakeSwitch<SwitchOwn<&D::m_bAuxTruss>>(),
-    MakeSwitch<SwitchOwn<&D::m_bCtrl>>(),
-    MakeSwitch<SwitchOwn<&D::m_nCtrlLink>>(),
-    MakeSwitch<SwitchOwn<&D::m_bTrussVert>>(),
-    MakeSwitch<SwitchOwn<&D::m_bTrussEndDiag>>(),
-    MakeSwitch<SwitchOwn<&D::m_nLinkRows>>(),
-    MakeSwitch<SwitchOwn<&D::m_nTrussFlag1>>(),
-    MakeSwitch<SwitchOwn<&D::m_nTrussFlag2>>(),
-    MakeSwitch<SwitchOwn<&D::m_nVBracePos>>(),
-    MakeSwitch<SwitchOwn<&D::m_nVBraceEnd>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nBayType>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_bSRib>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_bVRib>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nSupport>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nCtrlType>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nRailFix>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_bAuxTruss>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_bCtrl>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nCtrlLink>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_bTrussVert>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_bTrussEndDiag>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nLinkRows>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nTrussFlag1>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nTrussFlag2>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nVBracePos>>(),
+    MakeSwitch<SwitchInPart<&D::m_Detail, &D::Detailing::m_nVBraceEnd>>(),
 };
 
 // Switches the page edits; the others go back as they came.
@@ -383,11 +418,11 @@ SPlotData PlotFromDesign(const CCraneBeamDesign& d)
     for (int32_t i = 0; i < PS_COUNT; ++i)
         p.sw[i] = kSwitches[i].Get(d);
     for (int32_t i = 0; i < PV_COUNT; ++i)
-        p.v[i] = kValues[i] ? (d.*kValues[i]).toD() : static_cast<double>(d.m_nBCBoltNum);
+        p.v[i] = kValues[i] ? (d.m_Detail.*kValues[i]).toD() : static_cast<double>(d.m_Detail.m_nBCBoltNum);
     p.fsban = d.GetFSBan();
     p.vbrib = d.GetVBraceRib();
     p.lib = d.GetSBans();
-    const double spacing = d.m_HRibA.toD();
+    const double spacing = d.m_Detail.m_HRibA.toD();
     const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Input.m_Span.toD() / spacing - 1.0) : 0.0;
     p.N = n >= 2.0 && n < 1000.0 ? static_cast<int32_t>(n) : 1;
     return p;
@@ -400,14 +435,14 @@ void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
         kSwitches[i].Of(d) = p.sw[i];
     for (int32_t i = 0; i < PV_COUNT; ++i) {
         if (kValues[i])
-            d.*kValues[i] = p.v[i];
+            d.m_Detail.*kValues[i] = p.v[i];
         else if (p.v[i] > -2147483648.0 && p.v[i] < 2147483648.0)
-            d.m_nBCBoltNum = static_cast<int32_t>(p.v[i]);
+            d.m_Detail.m_nBCBoltNum = static_cast<int32_t>(p.v[i]);
         else
-            d.m_nBCBoltNum = INT32_MAX;
+            d.m_Detail.m_nBCBoltNum = INT32_MAX;
     }
     d.SetFSBan(p.fsban);
-    d.m_VBraceRib = p.vbrib;
+    d.m_Detail.m_VBraceRib = p.vbrib;
 }
 
 // ------------------------------------------------------------------ rules
@@ -566,9 +601,11 @@ CString PlotBanner(const CString& title)
 void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
 {
     const CReal zero = 0.0;
-    const CReal H = d.m_Sec ? d.m_Sec->Get(SEC_H) : zero, tw = d.m_Sec ? d.m_Sec->Get(SEC_TW) : zero;
-    const CReal B2 = d.m_Sec ? d.m_Sec->Get(SEC_B2) : zero, Tf1 = d.m_Sec ? d.m_Sec->Get(SEC_TF1) : zero;
-    const CReal Tf2 = d.m_Sec ? d.m_Sec->Get(SEC_TF2) : zero;
+    const CReal H = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_H) : zero,
+                tw = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TW) : zero;
+    const CReal B2 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_B2) : zero,
+                Tf1 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF1) : zero;
+    const CReal Tf2 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF2) : zero;
     const CReal tP = PlateT(d.GetPRib());
     auto banner = [&o](const char* title) { o << PlotBanner(title) << endl << endl; };
     switch (id) {
@@ -627,7 +664,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     case 25:
     case 26: {
         const bool across = id == 22 || id == 23;
-        const CReal b = across ? d.m_HRibB : d.m_VRibB;
+        const CReal b = across ? d.m_Detail.m_HRibB : d.m_Detail.m_VRibB;
         banner(across ? "横向加劲肋切角" : "纵向加劲肋切角");
         Line(o, {T(across ? "横向加劲肋宽度：b" : "纵向加劲肋宽度：b"), S("s"), T("="), N(b), MM});
         if (id == 22 || id == 25) {
@@ -736,21 +773,21 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         banner("加劲肋伸出下翼长度");
         Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
         Line(o, {T("突出长度允许最大值：l"), S("max"), T("=2*t"), S("s"), T("="), N(2.0 * tP.toD()), MM});
-        if (d.m_nSupport == 2)
+        if (d.m_Detail.m_nSupport == 2)
             Line(o, {T("平板支座底板厚度为："), N(PlateT(d.GetFSBan())), MM});
         return;
     case 51:
         banner("轨道螺栓孔信息");
         Line(o, "本栏用于轨道连接螺栓孔信息的编辑");
         Line(o, "轨道连接孔以四个作为一个连接组");
-        Line(o, {T("轨道连接螺栓孔直径为：d"), S("0"), T("="), N(d.m_RailHoleD), MM});
-        Line(o, {T("连接组内螺栓孔沿梁轴线方向间距为："), N(d.m_RailHolePitch), MM});
+        Line(o, {T("轨道连接螺栓孔直径为：d"), S("0"), T("="), N(d.m_Detail.m_RailHoleD), MM});
+        Line(o, {T("连接组内螺栓孔沿梁轴线方向间距为："), N(d.m_Detail.m_RailHolePitch), MM});
         return;
     case 52:
         banner("轨道螺栓孔间距");
-        Line(o, {T("轨道连接孔直径为：d"), S("0"), T("="), N(d.m_RailHoleD), MM});
+        Line(o, {T("轨道连接孔直径为：d"), S("0"), T("="), N(d.m_Detail.m_RailHoleD), MM});
         Line(o, "连接组内螺栓孔垂直梁轴线方向间距一般依卡板类型确定");
-        Line(o, {T("螺栓孔中心间距规范允许最小值：3*d"), S("0"), T("="), N(3.0 * d.m_RailHoleD.toD()), MM});
+        Line(o, {T("螺栓孔中心间距规范允许最小值：3*d"), S("0"), T("="), N(3.0 * d.m_Detail.m_RailHoleD.toD()), MM});
         return;
     case 53:
         banner("螺栓孔连接组间距");
@@ -770,13 +807,13 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     case 56:
     case 57:
     case 58: {
-        const double d0 = d.m_BCHoleD0.toD();
+        const double d0 = d.m_Detail.m_BCHoleD0.toD();
         banner("梁柱螺栓孔间距");
         Line(o, {T("梁柱连接螺栓孔直径：d"), S("0"), T("="), N(d0), MM});
         if (id == 56) {
-            Line(o, {T("梁端到柱轴线距离：a"), T("="), N(d.m_EndOff), MM});
+            Line(o, {T("梁端到柱轴线距离：a"), T("="), N(d.m_Detail.m_EndOff), MM});
             Line(o, {T("螺栓孔到梁端允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
-            Line(o, {T("离开轴线距离：d1≥2*d"), S("0"), T("+a="), N(2.0 * d0 + d.m_EndOff.toD()), MM});
+            Line(o, {T("离开轴线距离：d1≥2*d"), S("0"), T("+a="), N(2.0 * d0 + d.m_Detail.m_EndOff.toD()), MM});
             return;
         }
         Line(o, {T("吊车梁上翼缘厚度：T"), S("f1"), T("="), N(Tf1), MM});
@@ -803,16 +840,16 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     case 64:
     case 69:
     case 70: {
-        const double d0 = d.m_BCHoleD0.toD();
+        const double d0 = d.m_Detail.m_BCHoleD0.toD();
         banner(id < 69 ? "制动螺栓孔间距" : "桁架螺栓孔间距");
-        D0Line(o, d.m_BCHoleD0);
+        D0Line(o, d.m_Detail.m_BCHoleD0);
         if (id == 64)
-            Line(o, {T("制动板厚度：t"), S("b"), T("="), N(d.m_CtrlT), MM});
+            Line(o, {T("制动板厚度：t"), S("b"), T("="), N(d.m_Detail.m_CtrlT), MM});
         Line(o, {T(id == 63 || id == 69 ? "间距d4允许最小距离：3*d" : "间距d5允许最小距离：3*d"), S("0"), T("="),
                  N(3.0 * d0), MM});
         if (id == 64) {
             Line(o, {T("间距d5允许最大距离：12*d"), S("0"), T("="), N(12.0 * d0), MM});
-            Line(o, {T("间距d5允许最大距离：18*t"), S("b"), T("="), N(18.0 * d.m_CtrlT.toD()), MM});
+            Line(o, {T("间距d5允许最大距离：18*t"), S("b"), T("="), N(18.0 * d.m_Detail.m_CtrlT.toD()), MM});
         }
         return;
     }
@@ -823,11 +860,11 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 67:
         banner("桁架斜腹杆设置");
-        TrussChoices(o, true, d.m_bTrussVert != 0);
+        TrussChoices(o, true, d.m_Detail.m_bTrussVert != 0);
         return;
     case 68:
         banner("桁架直腹杆设置");
-        TrussChoices(o, false, d.m_bTrussEndDiag != 0);
+        TrussChoices(o, false, d.m_Detail.m_bTrussEndDiag != 0);
         return;
     case 71:
         banner("与支座连接信息");
@@ -847,9 +884,9 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 74:
     case 75: {
-        const double d0 = d.m_SupHoleD0.toD();
+        const double d0 = d.m_Detail.m_SupHoleD0.toD();
         banner("支座螺栓间距");
-        D0Line(o, d.m_SupHoleD0);
+        D0Line(o, d.m_Detail.m_SupHoleD0);
         if (id == 74) {
             Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
             Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
@@ -882,10 +919,10 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, "当吊车梁截面高度较大时，宜取更多排数");
         return;
     case 84: {
-        const double hd = (d.m_bVarEnd ? d.m_EndH : H).toD(), a = d.m_PRibHfw.toD() + 2.0;
-        const int n = d.m_nLinkRows;
-        const double d2 = d.m_LinkHoleD2.toD();
-        const double d1 = D::LinkBoltD1(hd, d.m_PRibHfw, d2, n).toD();
+        const double hd = (d.m_Detail.m_bVarEnd ? d.m_Detail.m_EndH : H).toD(), a = d.m_Detail.m_PRibHfw.toD() + 2.0;
+        const int n = d.m_Detail.m_nLinkRows;
+        const double d2 = d.m_Detail.m_LinkHoleD2.toD();
+        const double d1 = D::LinkBoltD1(hd, d.m_Detail.m_PRibHfw, d2, n).toD();
         banner("连接螺栓孔间距");
         Line(o, {T("梁端截面高度：h"), S("d"), T("="), N(hd), MM});
         Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
@@ -915,9 +952,9 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     }
     case 85: {
-        const double d0 = d.m_LinkHoleD0.toD();
+        const double d0 = d.m_Detail.m_LinkHoleD0.toD();
         banner("连接螺栓孔间距");
-        D0Line(o, d.m_LinkHoleD0);
+        D0Line(o, d.m_Detail.m_LinkHoleD0);
         Line(o, {T("突缘加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
         Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
         Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
@@ -925,28 +962,28 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     }
     case 86: {
-        const double e = BoltEdge(d.m_LinkHoleD0.toD());
+        const double e = BoltEdge(d.m_Detail.m_LinkHoleD0.toD());
         banner("连接螺栓孔间距");
-        D0Line(o, d.m_LinkHoleD0);
-        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_PRibB), MM});
-        EdgeLine(o, "螺栓孔到加劲肋边距允许最小距离：", d.m_LinkHoleD0.toD());
-        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_PRibB), T("-2*"),
-                 N(e), T("="), N(d.m_PRibB.toD() - 2.0 * e), MM});
+        D0Line(o, d.m_Detail.m_LinkHoleD0);
+        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_Detail.m_PRibB), MM});
+        EdgeLine(o, "螺栓孔到加劲肋边距允许最小距离：", d.m_Detail.m_LinkHoleD0.toD());
+        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_Detail.m_PRibB),
+                 T("-2*"), N(e), T("="), N(d.m_Detail.m_PRibB.toD() - 2.0 * e), MM});
         return;
     }
     case 87:
         banner("填板宽度");
         Line(o, "加劲肋间填板的宽度一般可取与突缘加劲肋等宽");
-        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_PRibB), MM});
+        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_Detail.m_PRibB), MM});
         return;
     case 88: {
-        const int n = d.m_nLinkRows;
-        const double d2 = d.m_LinkHoleD2.toD(), e = BoltEdge(d.m_LinkHoleD0.toD());
+        const int n = d.m_Detail.m_nLinkRows;
+        const double d2 = d.m_Detail.m_LinkHoleD2.toD(), e = BoltEdge(d.m_Detail.m_LinkHoleD0.toD());
         banner("填板高度");
         Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
         Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
-        Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d.m_LinkHoleD0), MM});
-        EdgeLine(o, "螺栓孔端距允许最小距离：", d.m_LinkHoleD0.toD());
+        Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d.m_Detail.m_LinkHoleD0), MM});
+        EdgeLine(o, "螺栓孔端距允许最小距离：", d.m_Detail.m_LinkHoleD0.toD());
         Line(o, {T("填板高度可取：h"), S("min"), T("=(n-1)*d"), S("2"), T("+2*d"), S("min"), T("=("), N(n), T("-1)×"),
                  N(d2), T("+2*"), N(e), T("="), N((n - 1) * d2 + 2.0 * e), MM});
         return;
@@ -972,23 +1009,24 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 95:
         banner("支撑加劲肋选择");
-        Line(o, {T("支撑加劲肋宽度：b"), S("s"), T("="), N(d.m_VBraceRibB), MM});
-        Line(o, {T("加劲肋允许最小厚度：t"), S("s"), T("=b"), S("s"), T("/15="), N(d.m_VBraceRibB.toD() / 15.0), MM});
+        Line(o, {T("支撑加劲肋宽度：b"), S("s"), T("="), N(d.m_Detail.m_VBraceRibB), MM});
+        Line(o, {T("加劲肋允许最小厚度：t"), S("s"), T("=b"), S("s"), T("/15="),
+                 N(d.m_Detail.m_VBraceRibB.toD() / 15.0), MM});
         return;
     case 96: {
-        const double d0 = d.m_VBraceHoleD0.toD();
+        const double d0 = d.m_Detail.m_VBraceHoleD0.toD();
         banner("支撑加劲肋宽度");
-        D0Line(o, d.m_VBraceHoleD0);
+        D0Line(o, d.m_Detail.m_VBraceHoleD0);
         Line(o, {T("螺栓孔边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(2.0 * d0), MM});
         Line(o, {T("支撑加劲肋允许最小宽度：b"), S("min"), T("=2*d"), S("min"), T("="), N(4.0 * d0), MM});
-        Line(o, {T("支撑加劲肋宜大于横向加劲肋宽度：b"), S("s"), T("="), N(d.m_HRibB), MM});
+        Line(o, {T("支撑加劲肋宜大于横向加劲肋宽度：b"), S("s"), T("="), N(d.m_Detail.m_HRibB), MM});
         return;
     }
     case 97:
     case 98: {
-        const double d0 = d.m_VBraceHoleD0.toD(), ts = PlateT(d.GetVBraceRib()).toD();
+        const double d0 = d.m_Detail.m_VBraceHoleD0.toD(), ts = PlateT(d.GetVBraceRib()).toD();
         banner("支撑螺栓间距");
-        D0Line(o, d.m_VBraceHoleD0);
+        D0Line(o, d.m_Detail.m_VBraceHoleD0);
         Line(o, {T("支撑加劲肋厚度：t"), S("s"), T("="), N(ts), MM});
         if (id == 97) {
             Line(o, {T("端距d1允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
@@ -1003,24 +1041,25 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     }
     case 99: {
         const double hw = H.toD() - Tf1.toD() - Tf2.toD();
-        const double hs = d.m_nVBraceEnd == 0 ? hw - d.m_HRibGap.toD() : hw;
+        const double hs = d.m_Detail.m_nVBraceEnd == 0 ? hw - d.m_Detail.m_HRibGap.toD() : hw;
         banner("支撑螺栓间距");
-        if (d.m_nVBraceEnd == 0) {
+        if (d.m_Detail.m_nVBraceEnd == 0) {
             Line(o, {T("吊车梁腹板高度：h"), S("w"), T("="), N(hw), MM});
-            Line(o, {T("支撑加劲肋高度：h"), S("s"), T("=h"), S("w"), T("-"), N(d.m_HRibGap), T("="), N(hs), MM});
+            Line(o,
+                 {T("支撑加劲肋高度：h"), S("s"), T("=h"), S("w"), T("-"), N(d.m_Detail.m_HRibGap), T("="), N(hs), MM});
         } else {
             Line(o, {T("支撑加劲肋与梁腹板高度相等：h"), S("s"), T("="), N(hs), MM});
         }
-        Line(o, {T("螺栓孔到加劲肋顶端间距：d"), S("1"), T("="), N(d.m_VBraceD1), MM});
-        Line(o, {T("螺栓孔竖向间距：d"), S("2"), T("="), N(d.m_VBraceD2), MM});
+        Line(o, {T("螺栓孔到加劲肋顶端间距：d"), S("1"), T("="), N(d.m_Detail.m_VBraceD1), MM});
+        Line(o, {T("螺栓孔竖向间距：d"), S("2"), T("="), N(d.m_Detail.m_VBraceD2), MM});
         Line(o, {T("间距d3可取为：d"), S("3"), T("=h"), S("s"), T("-2*d"), S("1"), T("-2*d"), S("2"), T("="),
-                 N(hs - 2.0 * d.m_VBraceD1.toD() - 2.0 * d.m_VBraceD2.toD()), MM});
+                 N(hs - 2.0 * d.m_Detail.m_VBraceD1.toD() - 2.0 * d.m_Detail.m_VBraceD2.toD()), MM});
         return;
     }
     case 100:
         banner("支撑螺栓间距");
-        D0Line(o, d.m_VBraceHoleD0);
-        Line(o, {T("边距d4允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_VBraceHoleD0.toD()), MM});
+        D0Line(o, d.m_Detail.m_VBraceHoleD0);
+        Line(o, {T("边距d4允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_Detail.m_VBraceHoleD0.toD()), MM});
         return;
     case 101:
         banner("水平桁架布置信息");
@@ -1030,11 +1069,11 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 102:
         banner("水平桁架斜腹杆设置");
-        TrussChoices(o, true, d.m_nTrussFlag1 != 0);
+        TrussChoices(o, true, d.m_Detail.m_nTrussFlag1 != 0);
         return;
     case 103:
         banner("水平桁架直腹杆设置");
-        TrussChoices(o, false, d.m_nTrussFlag2 != 0);
+        TrussChoices(o, false, d.m_Detail.m_nTrussFlag2 != 0);
         return;
     case 104: Line(o, "水平辅助桁架节间长度一般取为横向加劲肋间距的倍数"); return;
     case 105:
@@ -1045,12 +1084,12 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     case 106: banner("螺栓孔到梁端轴线距离"); return;
     case 107:
         banner("水平桁架螺栓间距");
-        D0Line(o, d.m_TrussHoleD0);
+        D0Line(o, d.m_Detail.m_TrussHoleD0);
         return;
     case 108:
         banner("水平桁架螺栓边距");
-        D0Line(o, d.m_TrussHoleD0);
-        Line(o, {T("边距允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_TrussHoleD0.toD()), MM});
+        D0Line(o, d.m_Detail.m_TrussHoleD0);
+        Line(o, {T("边距允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_Detail.m_TrussHoleD0.toD()), MM});
         return;
     default: return;
     }

@@ -140,8 +140,8 @@ bool CPgCraneBeamRib::OnInitDialog()
             // Its plate and width are the transverse ones; the design gives
             // where it sits.
             const D& d = *Design();
-            const double tf1 = d.m_Sec->Get(SEC_TF1).toD();
-            const double h0 = d.m_Sec->Get(SEC_H).toD() - d.m_Sec->Get(SEC_CY).toD() - tf1;
+            const double tf1 = d.m_Detail.m_Sec->Get(SEC_TF1).toD();
+            const double h0 = d.m_Detail.m_Sec->Get(SEC_H).toD() - d.m_Detail.m_Sec->Get(SEC_CY).toD() - tf1;
             Design()->SetVRib(Design()->GetHRib());
             m_fVRibB = m_fHRibB;
             m_fVRibH1 = D::LongRibDefaultH1(h0, tf1);
@@ -190,45 +190,45 @@ bool CPgCraneBeamRib::OnSetActive()
 void CPgCraneBeamRib::PageFromDesign()
 {
     const D& d = *Design();
-    m_nLayout = d.m_nHRibLayout;
-    m_nEndWeld = d.m_nHRibEndWeld;
-    m_fHRibA = d.m_HRibA.toD();
-    m_fHRibB = d.m_HRibB.toD();
-    m_fGap = d.m_HRibGap.toD();
-    m_bLong = d.m_bVRib;
-    m_fVRibH1 = d.m_VRibH1.toD();
-    m_fVRibB = d.m_VRibB.toD();
-    m_bShort = d.m_bSRib;
-    m_fSRibA = d.m_SRibA.toD();
-    m_fSRibB = d.m_SRibB.toD();
-    m_nBay = d.m_nBayType;
-    m_nSupport = SupportIndex(d.m_nSupport, d.m_nBayType);
-    m_fFlatHf = d.m_FRibHf.toD();
-    m_fFlatB = d.m_FRibB.toD();
-    m_fProjHf = d.m_PRibHfw.toD();
-    m_fProjB = d.m_PRibB.toD();
+    m_nLayout = d.m_Detail.m_nHRibLayout;
+    m_nEndWeld = d.m_Detail.m_nHRibEndWeld;
+    m_fHRibA = d.m_Detail.m_HRibA.toD();
+    m_fHRibB = d.m_Detail.m_HRibB.toD();
+    m_fGap = d.m_Detail.m_HRibGap.toD();
+    m_bLong = d.m_Detail.m_bVRib;
+    m_fVRibH1 = d.m_Detail.m_VRibH1.toD();
+    m_fVRibB = d.m_Detail.m_VRibB.toD();
+    m_bShort = d.m_Detail.m_bSRib;
+    m_fSRibA = d.m_Detail.m_SRibA.toD();
+    m_fSRibB = d.m_Detail.m_SRibB.toD();
+    m_nBay = d.m_Detail.m_nBayType;
+    m_nSupport = SupportIndex(d.m_Detail.m_nSupport, d.m_Detail.m_nBayType);
+    m_fFlatHf = d.m_Detail.m_FRibHf.toD();
+    m_fFlatB = d.m_Detail.m_FRibB.toD();
+    m_fProjHf = d.m_Detail.m_PRibHfw.toD();
+    m_fProjB = d.m_Detail.m_PRibB.toD();
 }
 
 void CPgCraneBeamRib::DesignFromPage()
 {
     D& d = *Design();
-    d.m_nHRibLayout = m_nLayout;
-    d.m_nHRibEndWeld = m_nEndWeld;
-    d.m_HRibA = m_fHRibA;
-    d.m_HRibB = m_fHRibB;
-    d.m_HRibGap = m_fGap;
-    d.m_bVRib = m_bLong;
-    d.m_VRibH1 = m_fVRibH1;
-    d.m_VRibB = m_fVRibB;
-    d.m_bSRib = m_bLong ? m_bShort : 0;
-    d.m_SRibA = m_fSRibA;
-    d.m_SRibB = m_fSRibB;
-    d.m_nBayType = m_nBay;
-    d.m_nSupport = SupportType(m_nSupport, m_nBay);
-    d.m_FRibHf = m_fFlatHf;
-    d.m_FRibB = m_fFlatB;
-    d.m_PRibHfw = m_fProjHf;
-    d.m_PRibB = m_fProjB;
+    d.m_Detail.m_nHRibLayout = m_nLayout;
+    d.m_Detail.m_nHRibEndWeld = m_nEndWeld;
+    d.m_Detail.m_HRibA = m_fHRibA;
+    d.m_Detail.m_HRibB = m_fHRibB;
+    d.m_Detail.m_HRibGap = m_fGap;
+    d.m_Detail.m_bVRib = m_bLong;
+    d.m_Detail.m_VRibH1 = m_fVRibH1;
+    d.m_Detail.m_VRibB = m_fVRibB;
+    d.m_Detail.m_bSRib = m_bLong ? m_bShort : 0;
+    d.m_Detail.m_SRibA = m_fSRibA;
+    d.m_Detail.m_SRibB = m_fSRibB;
+    d.m_Detail.m_nBayType = m_nBay;
+    d.m_Detail.m_nSupport = SupportType(m_nSupport, m_nBay);
+    d.m_Detail.m_FRibHf = m_fFlatHf;
+    d.m_Detail.m_FRibB = m_fFlatB;
+    d.m_Detail.m_PRibHfw = m_fProjHf;
+    d.m_Detail.m_PRibB = m_fProjB;
 }
 
 void CPgCraneBeamRib::UpdatePage()
@@ -285,7 +285,7 @@ void CPgCraneBeamRib::FillRibGrid()
 
 bool CPgCraneBeamRib::IsProjectingRow(int32_t row) const
 {
-    return row != 1 || Design()->m_nSupport == 1;
+    return row != 1 || Design()->m_Detail.m_nSupport == 1;
 }
 
 void CPgCraneBeamRib::FillSupportGrid()
@@ -295,7 +295,7 @@ void CPgCraneBeamRib::FillSupportGrid()
     const QSignalBlocker block(grid);
     std::vector<int32_t> selected;
     grid->GetSel(selected);
-    const int32_t rows = d.m_nSupport == 2 ? 3 : 2;
+    const int32_t rows = d.m_Detail.m_nSupport == 2 ? 3 : 2;
     grid->DeleteNonFixedRows();
     grid->SetRowCount(rows);
     for (int32_t r = 1; r < rows; ++r) {

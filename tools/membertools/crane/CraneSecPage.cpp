@@ -42,21 +42,30 @@ std::vector<SField> SecFields(P* p)
         Ctrl(EditCtrl(P::IDC_SECTION, "截面选用", 1)),
         Ctrl(CtrlAt(P::IDC_SECBUTTON, ECtrl::Button, "...", 1, 3)),
         ChoiceField(&p->m_nRailFix, ListCtrl(P::IDC_RAILFIX, "吊车梁轨道连接类型", "焊接;栓接", 2),
-                    Member(&D::m_nRailFix)),
-        RealField(&p->m_fD1, EditCtrl(P::IDC_D1, "连接螺栓孔直径d1(mm)", 3), Member(&D::m_RailHoleD)),
-        RealField(&p->m_fE1, EditCtrl(P::IDC_E1, "连接螺栓孔间距e1(mm)", 4), Member(&D::m_RailHoleE)),
-        RealField(&p->m_fD2, EditCtrl(P::IDC_D2, "附加螺栓孔直径d2(mm)", 5), Member(&D::m_AddHoleD)),
-        RealField(&p->m_fE2, EditCtrl(P::IDC_E2, "附加螺栓孔间距e2(mm)", 6), Member(&D::m_AddHoleE)),
-        CheckField(&p->m_bBrake, CtrlAt(P::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3), Member(&D::m_bCtrl)),
+                    Member(&D::m_Detail, &D::Detailing::m_nRailFix)),
+        RealField(&p->m_fD1, EditCtrl(P::IDC_D1, "连接螺栓孔直径d1(mm)", 3),
+                  Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
+        RealField(&p->m_fE1, EditCtrl(P::IDC_E1, "连接螺栓孔间距e1(mm)", 4),
+                  Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
+        RealField(&p->m_fD2, EditCtrl(P::IDC_D2, "附加螺栓孔直径d2(mm)", 5),
+                  Member(&D::m_Detail, &D::Detailing::m_AddHoleD)),
+        RealField(&p->m_fE2, EditCtrl(P::IDC_E2, "附加螺栓孔间距e2(mm)", 6),
+                  Member(&D::m_Detail, &D::Detailing::m_AddHoleE)),
+        CheckField(&p->m_bBrake, CtrlAt(P::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3),
+                   Member(&D::m_Detail, &D::Detailing::m_bCtrl)),
         ChoiceField(&p->m_nBrakeKind, ListCtrl(P::IDC_BRAKEKIND, "所用制动结构类型", "制动板;制动桁架", 8),
-                    Member(&D::m_nCtrlType)),
+                    Member(&D::m_Detail, &D::Detailing::m_nCtrlType)),
         ChoiceField(&p->m_nColumnRow, ListCtrl(P::IDC_COLUMNROW, "吊车梁所在的位置", "中列柱;边列柱", 9),
-                    Member(&D::m_nColumnRow)),
-        RealField(&p->m_fWidth, EditCtrl(P::IDC_WIDTH, "制动结构宽度(mm)", 10), Member(&D::m_CtrlB)),
-        RealField(&p->m_fT, SCtrlDef(P::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)), Member(&D::m_CtrlT)),
+                    Member(&D::m_Detail, &D::Detailing::m_nColumnRow)),
+        RealField(&p->m_fWidth, EditCtrl(P::IDC_WIDTH, "制动结构宽度(mm)", 10),
+                  Member(&D::m_Detail, &D::Detailing::m_CtrlB)),
+        RealField(&p->m_fT, SCtrlDef(P::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)),
+                  Member(&D::m_Detail, &D::Detailing::m_CtrlT)),
         Ctrl(CtrlAt(P::IDC_TLABEL, ECtrl::Label, "  制动板厚度(mm)", 11, 0)),
-        RealField(&p->m_fLeftLap, EditCtrl(P::IDC_LEFTLAP, "左侧搭接长度(mm)", 12), Member(&D::m_CtrlLap)),
-        RealField(&p->m_fRightLap, EditCtrl(P::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13), Member(&D::m_CtrlEdLap)),
+        RealField(&p->m_fLeftLap, EditCtrl(P::IDC_LEFTLAP, "左侧搭接长度(mm)", 12),
+                  Member(&D::m_Detail, &D::Detailing::m_CtrlLap)),
+        RealField(&p->m_fRightLap, EditCtrl(P::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13),
+                  Member(&D::m_Detail, &D::Detailing::m_CtrlEdLap)),
         Ctrl(CtrlAt(P::IDC_EDGELABEL, ECtrl::Label, "边缘梁截面选择", 14, 0)),
         Ctrl(SCtrlDef(P::IDC_EDGE, ECtrl::Edit, "", "", {}, {}, SPlace(14, 1))),
         Ctrl(CtrlAt(P::IDC_EDGEBUTTON, ECtrl::Button, "...", 14, 3)),
@@ -132,7 +141,7 @@ bool CPgCraneBeamSec::OnInitDialog()
     });
     OnControl(IDC_BRAKEKIND, [this] {
         m_nBrakeKind = CWndData(this).GetCurSel(IDC_BRAKEKIND);
-        Design()->m_nCtrlType = m_nBrakeKind;
+        Design()->m_Detail.m_nCtrlType = m_nBrakeKind;
         CountStep();
         CheckBeam(true);
         UpdatePage();
@@ -159,7 +168,7 @@ bool CPgCraneBeamSec::OnInitDialog()
 double CPgCraneBeamSec::B1() const
 {
     const D* d = Design();
-    return d && d->m_Sec ? d->m_Sec->Get(SEC_B1).toD() : 0.0;
+    return d && d->m_Detail.m_Sec ? d->m_Detail.m_Sec->Get(SEC_B1).toD() : 0.0;
 }
 
 bool CPgCraneBeamSec::FieldApplies(int32_t id) const
@@ -222,8 +231,8 @@ void CPgCraneBeamSec::UpdatePage()
     if (!IsCreated() || !d)
         return;
     CWndData data(this);
-    data.SetString(IDC_SECTION, d->m_Sec ? d->m_Sec->GetDescWithMat() : CString());
-    data.SetString(IDC_EDGE, d->m_EdSec ? d->m_EdSec->GetDescWithMat() : CString());
+    data.SetString(IDC_SECTION, d->m_Detail.m_Sec ? d->m_Detail.m_Sec->GetDescWithMat() : CString());
+    data.SetString(IDC_EDGE, d->m_Detail.m_EdSec ? d->m_Detail.m_EdSec->GetDescWithMat() : CString());
     CResultInfos rows;
     d->ExportResult(rows, 1);
     ShowCheckList(*Grid(), rows);
@@ -293,13 +302,13 @@ void CPgCraneBeamSec::OnOptimise()
 void CPgCraneBeamSec::OnPickSection()
 {
     D& d = *Design();
-    if (!d.m_Sec)
+    if (!d.m_Detail.m_Sec)
         return;
-    CPtr<CMat> before = d.m_Sec->GetMat();
+    CPtr<CMat> before = d.m_Detail.m_Sec->GetMat();
     const int grade = before ? before->GetTypeDetail() : 0;
-    if (!EditSectionInTool(this, *d.m_Sec))
+    if (!EditSectionInTool(this, *d.m_Detail.m_Sec))
         return;
-    CPtr<CMat> after = d.m_Sec->GetMat();
+    CPtr<CMat> after = d.m_Detail.m_Sec->GetMat();
     // Another steel: the plate library is chosen by the new one.
     if ((after ? after->GetTypeDetail() : 0) != grade)
         d.SetSBans(CPtr<CSBans>());
@@ -320,7 +329,7 @@ void CPgCraneBeamSec::OnPickSection()
 void CPgCraneBeamSec::OnPickEdge()
 {
     D& d = *Design();
-    if (!d.m_EdSec || !EditSectionInTool(this, *d.m_EdSec))
+    if (!d.m_Detail.m_EdSec || !EditSectionInTool(this, *d.m_Detail.m_EdSec))
         return;
     if (Validate(CInputRules::MODE_TEXT))
         Apply([this] { CheckBeam(true); });

@@ -128,7 +128,7 @@ TEST_F(CraneCells, FactorForceAndStiffenerGrids)
     ASSERT_EQ(ShowTab(m_Sheet, 3), 3);
     CGridCtrl* ribs = m_Sheet->m_Rib.RibGrid();
     ExpectEveryTypoRefused(
-        m_Said, ribs, 1, 2, [&d] { return d.m_HRibB.toD(); }, kNoNumber);
+        m_Said, ribs, 1, 2, [&d] { return d.m_Detail.m_HRibB.toD(); }, kNoNumber);
 }
 
 TEST_F(ProjectTest, RailDialogRefusesEveryTypoAtOkAndKeepsTheRail)

@@ -33,7 +33,7 @@ protected:
     {
         if (!Checked(Page(), F::IDC_VAREND))
             Click(Page(), F::IDC_VAREND);
-        ASSERT_EQ(Design().m_bVarEnd, 1);
+        ASSERT_EQ(Design().m_Detail.m_bVarEnd, 1);
     }
 };
 
@@ -43,18 +43,18 @@ TEST_F(CraneFillet, TaperProposesItsDistancesFromTheHeights)
 {
     VariableOn();
     Type(Page(), F::IDC_HD, "600");
-    EXPECT_DOUBLE_EQ(Design().m_EndH.toD(), 600.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_EndH.toD(), 600.0);
     Choose(Page(), F::IDC_SHAPE, 1);
     EXPECT_EQ(Text(Page(), F::IDC_SU), "550");
     EXPECT_EQ(Text(Page(), F::IDC_SD), "500");
-    EXPECT_EQ(Design().m_nEndType, 1);
+    EXPECT_EQ(Design().m_Detail.m_nEndType, 1);
     Choose(Page(), F::IDC_SHAPE, 2);
     EXPECT_EQ(Text(Page(), F::IDC_SU), "200");
     Choose(Page(), F::IDC_SHAPE, 0);
     EXPECT_EQ(Text(Page(), F::IDC_SU), "500");
     EXPECT_EQ(Text(Page(), F::IDC_SD), "2900");
-    EXPECT_DOUBLE_EQ(Design().m_EndL2.toD(), 2900.0);
-    EXPECT_EQ(Design().m_nEndType, 0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_EndL2.toD(), 2900.0);
+    EXPECT_EQ(Design().m_Detail.m_nEndType, 0);
     // Results of group 2 in the grid.
     EXPECT_GT(Page()->Grid()->GetRowCount(), 1);
 }
@@ -110,19 +110,19 @@ TEST_F(CraneFillet, SwitchingTheReducedEndsOnTestsTheWeldsFirst)
 {
     Click(Page(), F::IDC_VAREND);
     Click(Page(), F::IDC_VAREND);
-    ASSERT_EQ(Design().m_bVarEnd, 0);
+    ASSERT_EQ(Design().m_Detail.m_bVarEnd, 0);
     Choose(Page(), F::IDC_UPFORM, 1);
-    const double hf = Design().m_Hfu.toD();
+    const double hf = Design().m_Detail.m_Hfu.toD();
     TypeUnfinished(Page(), F::IDC_UPHF, "0");
     Click(Page(), F::IDC_VAREND);
-    EXPECT_EQ(Design().m_bVarEnd, 0) << "the switch stays off";
+    EXPECT_EQ(Design().m_Detail.m_bVarEnd, 0) << "the switch stays off";
     EXPECT_FALSE(Checked(Page(), F::IDC_VAREND));
-    EXPECT_DOUBLE_EQ(Design().m_Hfu.toD(), hf) << "a fillet of 0 never reaches the weld checks";
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_Hfu.toD(), hf) << "a fillet of 0 never reaches the weld checks";
     EXPECT_TRUE(Refused("吊车梁上翼缘与腹板的连接焊缝高度必须大于0！"));
     Type(Page(), F::IDC_UPHF, "10");
     Click(Page(), F::IDC_VAREND);
-    EXPECT_EQ(Design().m_bVarEnd, 1);
-    EXPECT_DOUBLE_EQ(Design().m_Hfu.toD(), 10.0);
+    EXPECT_EQ(Design().m_Detail.m_bVarEnd, 1);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_Hfu.toD(), 10.0);
 }
 
 TEST_F(CraneFillet, ControlsFollowTheSectionAndTheWeldForms)
@@ -138,7 +138,7 @@ TEST_F(CraneFillet, ControlsFollowTheSectionAndTheWeldForms)
     EXPECT_TRUE(Enabled(Page(), F::IDC_AUTO));
     // A rolled section: no reduced ends and no weld forms, the sizes are
     // still tested.
-    Design().m_Sec->SetMachineType(1);
+    Design().m_Detail.m_Sec->SetMachineType(1);
     ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
     ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
     EXPECT_FALSE(Enabled(Page(), F::IDC_VAREND));

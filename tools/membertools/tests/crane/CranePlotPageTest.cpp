@@ -230,8 +230,8 @@ TEST_F(CranePlot, ScalesCountsAndLengthsAsTyped)
     // Leaving the page writes the copy: the count truncated.
     ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
     EXPECT_EQ(Design().m_Drawing.m_nScaleL, 2);
-    EXPECT_EQ(Design().m_nBCBoltNum, 3);
-    EXPECT_DOUBLE_EQ(Design().m_FSBanH.toD(), 600.0);
+    EXPECT_EQ(Design().m_Detail.m_nBCBoltNum, 3);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_FSBanH.toD(), 600.0);
 }
 
 TEST_F(CranePlot, ACountIsHeldToItsRuleBeforeItBecomesAnInt)
@@ -264,17 +264,17 @@ TEST_F(CranePlot, ACountIsHeldToItsRuleBeforeItBecomesAnInt)
     EXPECT_TRUE(Edit("梁柱连接螺栓个数", "100"));
     // The design refuses the same stored counts in the same words.
     CCraneBeamDesign stored(Design());
-    stored.m_nBCBoltNum = 101;
+    stored.m_Detail.m_nBCBoltNum = 101;
     EXPECT_EQ(stored.InputRefusal(), CString("梁柱连接螺栓个数太大了"));
-    stored.m_nBCBoltNum = 100;
-    stored.m_nLinkRows = 101;
+    stored.m_Detail.m_nBCBoltNum = 100;
+    stored.m_Detail.m_nLinkRows = 101;
     EXPECT_EQ(stored.InputRefusal(), CString("梁梁连接螺栓孔排数太大了"));
 }
 
 TEST_F(CranePlot, EveryEditChecksTheWholeCopy)
 {
     // A stored value that breaks a rule: any edit is refused with its message.
-    Design().m_FSBanH = 100.0;
+    Design().m_Detail.m_FSBanH = 100.0;
     Show();
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "10"));
     EXPECT_EQ(Said(), "平板支座底板高度太小了，修改无效!");
@@ -288,7 +288,8 @@ TEST_F(CranePlot, EveryEditChecksTheWholeCopy)
 TEST_F(CranePlot, PageAndDesignRefuseTheSameValuesInTheSameWords)
 {
     const CCraneBeamDesign& sound = Design();
-    const double fillMin = (sound.m_nLinkRows - 1) * sound.m_LinkHoleD2.toD() + 2.0 * sound.m_LinkHoleD0.toD();
+    const double fillMin =
+        (sound.m_Detail.m_nLinkRows - 1) * sound.m_Detail.m_LinkHoleD2.toD() + 2.0 * sound.m_Detail.m_LinkHoleD0.toD();
     const double tP = sound.GetPRib()->GetT().toD();
     const struct {
         const char* caption;
@@ -299,11 +300,11 @@ TEST_F(CranePlot, PageAndDesignRefuseTheSameValuesInTheSameWords)
     } cases[] = {
         {"剖面图比例1:", "0.9995", [](CCraneBeamDesign& d) { d.m_Drawing.m_nScaleS = 0; }, "剖面图的画图比例不能小于1",
          true},
-        {"梁端偏离轴线距离(mm)", "0", [](CCraneBeamDesign& d) { d.m_EndOff = 0.0; },
+        {"梁端偏离轴线距离(mm)", "0", [](CCraneBeamDesign& d) { d.m_Detail.m_EndOff = 0.0; },
          "吊车梁端部偏离轴线的距离必须大于零", true},
-        {"填板高度(mm)", "100", [](CCraneBeamDesign& d) { d.m_FillH = 100.0; },
+        {"填板高度(mm)", "100", [](CCraneBeamDesign& d) { d.m_Detail.m_FillH = 100.0; },
          CString::Formatted("为螺栓排布，填板高度不能小于%.0f", fillMin).str(), true},
-        {"加劲肋伸出下翼缘长度(mm)", "1000", [](CCraneBeamDesign& d) { d.m_PRibExt = 1000.0; },
+        {"加劲肋伸出下翼缘长度(mm)", "1000", [](CCraneBeamDesign& d) { d.m_Detail.m_PRibExt = 1000.0; },
          CString::Formatted("突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)", 2.0 * tP).str(), false},
     };
     Show();
@@ -322,9 +323,9 @@ TEST_F(CranePlot, PageAndDesignRefuseTheSameValuesInTheSameWords)
 
 TEST_F(CranePlot, BrakeJointDecidesWhichBoltsTakeValues)
 {
-    Design().m_bCtrl = 1;
-    Design().m_nCtrlType = 0;
-    Design().m_nCtrlLink = 1;
+    Design().m_Detail.m_bCtrl = 1;
+    Design().m_Detail.m_nCtrlType = 0;
+    Design().m_Detail.m_nCtrlLink = 1;
     Show();
     EXPECT_EQ(Cell("到梁柱螺栓孔间距d4(mm)"), "——");
     EXPECT_FALSE(Edit("制动螺栓孔间距d5(mm)", "90"));
@@ -387,12 +388,12 @@ TEST_F(CranePlot, HelpOfTheRows)
     // 50 − 9 columns: the left run one longer.
     EXPECT_EQ(PlotBanner("轨道孔S").str(), std::string(22, '*') + "轨道孔S" + std::string(21, '*'));
     // A reduced end 1000 high, a = 8 + 2, three rows 120 apart, d0 21.5.
-    Design().m_bVarEnd = 1;
-    Design().m_EndH = 1000.0;
-    Design().m_PRibHfw = 8.0;
-    Design().m_nLinkRows = 3;
-    Design().m_LinkHoleD2 = 120.0;
-    Design().m_LinkHoleD0 = 21.5;
+    Design().m_Detail.m_bVarEnd = 1;
+    Design().m_Detail.m_EndH = 1000.0;
+    Design().m_Detail.m_PRibHfw = 8.0;
+    Design().m_Detail.m_nLinkRows = 3;
+    Design().m_Detail.m_LinkHoleD2 = 120.0;
+    Design().m_Detail.m_LinkHoleD0 = 21.5;
     Show();
     // 0.5 × 1000 − 10 − 0.5 × 2 × 120.
     EXPECT_TRUE(HasLine(Help("螺栓孔距加劲肋顶部d1(mm)"), "=370 mm"));
@@ -417,17 +418,17 @@ TEST_F(CranePlot, HelpEdgeDistancesAreTheDesigns)
     } cases[] = {{21.5, 25.0}, {22.0, 25.0}, {26.0, 30.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.d0);
-        Design().m_nSupport = 1;
-        Design().m_LinkHoleD0 = c.d0;
-        Design().m_SupHoleD0 = c.d0;
+        Design().m_Detail.m_nSupport = 1;
+        Design().m_Detail.m_LinkHoleD0 = c.d0;
+        Design().m_Detail.m_SupHoleD0 = c.d0;
         Design().SetPlotInfo(0);
-        const double B = Design().m_PRibB.toD(), B2 = Design().m_Sec->Get(SEC_B2).toD();
-        ASSERT_DOUBLE_EQ(Design().m_LinkHoleD3.toD(), B - 4.0 * c.up5);
-        ASSERT_DOUBLE_EQ(Design().m_SupHoleD2.toD(), B2 - 4.0 * c.up5);
+        const double B = Design().m_Detail.m_PRibB.toD(), B2 = Design().m_Detail.m_Sec->Get(SEC_B2).toD();
+        ASSERT_DOUBLE_EQ(Design().m_Detail.m_LinkHoleD3.toD(), B - 4.0 * c.up5);
+        ASSERT_DOUBLE_EQ(Design().m_Detail.m_SupHoleD2.toD(), B2 - 4.0 * c.up5);
         Show();
         auto mm = [](double v) { return "=" + CString::Formatted("%g", v).str() + " mm"; };
         EXPECT_TRUE(HasLine(Help("螺栓孔水平间距d3(mm)"), mm(B - 4.0 * c.up5)));
-        EXPECT_TRUE(HasLine(Help("填板高度(mm)"), mm(Design().m_FillH.toD())));
+        EXPECT_TRUE(HasLine(Help("填板高度(mm)"), mm(Design().m_Detail.m_FillH.toD())));
         EXPECT_TRUE(HasLine(Help("支座螺栓孔竖向间距d3(mm)"), mm(B2 - 4.0 * c.up5)));
     }
 }
@@ -458,14 +459,14 @@ TEST_F(CranePlot, HelpShowsTheTrussBothWays)
         {0, "梁端设置桁架斜腹杆", 1, 0, 22037, 22035},   {0, "梁端设置桁架斜腹杆", 0, 1, 22036, 22034},
         {0, "制动桁架设置垂直腹杆", 0, 1, 22037, 22036}, {0, "制动桁架设置垂直腹杆", 1, 0, 22035, 22034},
     };
-    Design().m_bCtrl = 1;
-    Design().m_nCtrlLink = 0;
-    Design().m_bAuxTruss = 1;
+    Design().m_Detail.m_bCtrl = 1;
+    Design().m_Detail.m_nCtrlLink = 0;
+    Design().m_Detail.m_bAuxTruss = 1;
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " brake type " + std::to_string(c.brakeType));
-        Design().m_nCtrlType = c.brakeType;
-        Design().m_bTrussVert = Design().m_nTrussFlag1 = c.vertical;
-        Design().m_bTrussEndDiag = Design().m_nTrussFlag2 = c.diagonal;
+        Design().m_Detail.m_nCtrlType = c.brakeType;
+        Design().m_Detail.m_bTrussVert = Design().m_Detail.m_nTrussFlag1 = c.vertical;
+        Design().m_Detail.m_bTrussEndDiag = Design().m_Detail.m_nTrussFlag2 = c.diagonal;
         Show();
         Help(c.caption);
         const std::vector<QImage> shown = HelpPictures();
@@ -483,5 +484,5 @@ TEST_F(CranePlot, SavedWhileThePageIsInFront)
     Show();
     ASSERT_TRUE(Edit("轨道孔连接组间距S(mm)", "800"));
     m_Sheet->UpdateDesign();
-    EXPECT_DOUBLE_EQ(Design().m_RailHoleS.toD(), 800.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleS.toD(), 800.0);
 }

@@ -82,7 +82,7 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
          "吊车梁跨度(mm)为1e+300，必须大于0且不大于150000！", true},
         {"dynamic factor", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Mu[0]; }, 1.0625, 0.5,
          "吊车一的动力系数不能小于1.0！", true},
-        {"end offset", [](CCraneBeamDesign& d) -> CReal& { return d.m_EndOff; }, 12.375, 0.0,
+        {"end offset", [](CCraneBeamDesign& d) -> CReal& { return d.m_Detail.m_EndOff; }, 12.375, 0.0,
          "吊车梁端部偏离轴线的距离必须大于零", false},
     };
     for (const auto& c : cases) {
@@ -165,16 +165,16 @@ TEST_F(CraneProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
         d.m_Input.m_bUserForce = 1;
         d.m_Input.m_UserMv = 123.456789e6;
         d.m_Input.m_UserVd = 98.7654321e3;
-        d.m_RailHoleD = 21.7;
-        d.m_RailHoleE = 90.1;
-        d.m_AddHoleE = 60.3;
-        d.m_Hfu = 8.1;
-        d.m_Hfd = 8.3;
-        d.m_EndL1 = 500.1;
-        d.m_HRibGap = 80.1;
-        d.m_FRibHf = 8.1;
-        d.m_EndOff = 12.3;
-        d.m_HRibCutH = 20.1;
+        d.m_Detail.m_RailHoleD = 21.7;
+        d.m_Detail.m_RailHoleE = 90.1;
+        d.m_Detail.m_AddHoleE = 60.3;
+        d.m_Detail.m_Hfu = 8.1;
+        d.m_Detail.m_Hfd = 8.3;
+        d.m_Detail.m_EndL1 = 500.1;
+        d.m_Detail.m_HRibGap = 80.1;
+        d.m_Detail.m_FRibHf = 8.1;
+        d.m_Detail.m_EndOff = 12.3;
+        d.m_Detail.m_HRibCutH = 20.1;
     });
     const struct {
         int32_t tab;

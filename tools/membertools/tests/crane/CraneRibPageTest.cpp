@@ -31,9 +31,9 @@ protected:
         OpenTool(210);
         // H 1200, Cy 600, tf1 20: h0 = 580.
         cranetest::SetWeldedI(Design(), 1200, 400, 400, 12, 20, 20);
-        Design().m_HRibA = 1500.0;
-        Design().m_bVRib = 0;
-        Design().m_bSRib = 0;
+        Design().m_Detail.m_HRibA = 1500.0;
+        Design().m_Detail.m_bVRib = 0;
+        Design().m_Detail.m_bSRib = 0;
         ASSERT_EQ(ShowTab(m_Sheet, kTab), kTab);
     }
     CCraneBeamDesign& Design() { return m_Sheet->GetDesign(); }
@@ -44,20 +44,20 @@ protected:
     // from code: the page and the design refuse it with the same message (and
     // the page keeps the old value), or both take it.
     void ExpectPageAndDesignAgree(CGridCtrl* grid, int32_t row, int32_t col, const char* typed,
-                                  CReal CCraneBeamDesign::*member, const char* message)
+                                  CReal CCraneBeamDesign::Detailing::*member, const char* message)
     {
-        const double before = (Design().*member).toD();
+        const double before = (Design().m_Detail.*member).toD();
         m_Said.Clear();
         grid->CommitEdit(row, col, typed);
         CCraneBeamDesign d(Design());
-        d.*member = std::strtod(typed, nullptr);
+        d.m_Detail.*member = std::strtod(typed, nullptr);
         if (message) {
             EXPECT_TRUE(m_Said.Said(message)) << m_Said.Joined();
-            EXPECT_DOUBLE_EQ((Design().*member).toD(), before);
+            EXPECT_DOUBLE_EQ((Design().m_Detail.*member).toD(), before);
             EXPECT_EQ(d.InputRefusal(), CString(message));
         } else {
             EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
-            EXPECT_DOUBLE_EQ((Design().*member).toD(), std::strtod(typed, nullptr));
+            EXPECT_DOUBLE_EQ((Design().m_Detail.*member).toD(), std::strtod(typed, nullptr));
             EXPECT_EQ(d.InputRefusal(), CString());
         }
     }
@@ -67,33 +67,33 @@ protected:
 
 TEST_F(CraneRib, LongitudinalAndShortStiffenersPresetFromTheSection)
 {
-    ASSERT_NEAR(Design().m_Sec->Get(SEC_CY).toD(), 600.0, 1e-6);
+    ASSERT_NEAR(Design().m_Detail.m_Sec->Get(SEC_CY).toD(), 600.0, 1e-6);
     EXPECT_FALSE(Enabled(Page(), R::IDC_SHORT));
     Click(Page(), R::IDC_LONG);
-    EXPECT_EQ(Design().m_bVRib, 1);
-    EXPECT_DOUBLE_EQ(Design().m_VRibH1.toD(), 260.0);
+    EXPECT_EQ(Design().m_Detail.m_bVRib, 1);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_VRibH1.toD(), 260.0);
     ASSERT_EQ(Ribs()->GetRowCount(), 3);
     EXPECT_EQ(Ribs()->GetItemText(2, 3), CString("260"));
     EXPECT_TRUE(Enabled(Page(), R::IDC_SHORT));
     Click(Page(), R::IDC_SHORT);
-    EXPECT_EQ(Design().m_bSRib, 1);
-    EXPECT_DOUBLE_EQ(Design().m_SRibA.toD(), 300.0) << "n = 5";
+    EXPECT_EQ(Design().m_Detail.m_bSRib, 1);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_SRibA.toD(), 300.0) << "n = 5";
     ASSERT_EQ(Ribs()->GetRowCount(), 4);
     Ribs()->CommitEdit(2, 3, "1000");
-    EXPECT_DOUBLE_EQ(Design().m_VRibH1.toD(), 1000.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_VRibH1.toD(), 1000.0);
     Click(Page(), R::IDC_SHORT);
     Click(Page(), R::IDC_SHORT);
-    EXPECT_DOUBLE_EQ(Design().m_SRibA.toD(), 750.0) << "n = 2 at least";
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_SRibA.toD(), 750.0) << "n = 2 at least";
 }
 
 TEST_F(CraneRib, SupportListFollowsTheSpanPosition)
 {
     Choose(Page(), R::IDC_BAY, 1);
     Choose(Page(), R::IDC_SUPPORT, 1);
-    EXPECT_EQ(Design().m_nSupport, 2);
+    EXPECT_EQ(Design().m_Detail.m_nSupport, 2);
     EXPECT_EQ(Page()->SupportGrid()->GetRowCount(), 3);
     Choose(Page(), R::IDC_BAY, 0);
-    EXPECT_EQ(Design().m_nSupport, 1);
+    EXPECT_EQ(Design().m_Detail.m_nSupport, 1);
     auto* list = dynamic_cast<QComboBox*>(Ctl(Page(), R::IDC_SUPPORT));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->itemText(1).toStdString(), "双边突缘式");
@@ -103,7 +103,7 @@ TEST_F(CraneRib, SupportListFollowsTheSpanPosition)
 
 TEST_F(CraneRib, ListCellsAndTheEndGapWithinTheirLimits)
 {
-    const double width = Design().m_HRibB.toD();
+    const double width = Design().m_Detail.m_HRibB.toD();
     // No number is said; a clearly negative one is refused silently.
     for (const char* typo : {"abc", ""})
         Ribs()->CommitEdit(1, 2, typo);
@@ -112,26 +112,26 @@ TEST_F(CraneRib, ListCellsAndTheEndGapWithinTheirLimits)
     m_Said.Clear();
     Ribs()->CommitEdit(1, 2, "-3");
     EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
-    EXPECT_DOUBLE_EQ(Design().m_HRibB.toD(), width);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_HRibB.toD(), width);
     Ribs()->CommitEdit(1, 2, "0");
     EXPECT_TRUE(m_Said.Said("横向加劲肋外伸宽度必须大于零！"));
     Ribs()->CommitEdit(1, 2, "95");
-    EXPECT_DOUBLE_EQ(Design().m_HRibB.toD(), 95.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_HRibB.toD(), 95.0);
     Click(Page(), R::IDC_LONG);
     Ribs()->CommitEdit(2, 2, "0.5");
     EXPECT_TRUE(m_Said.Said("纵向加劲肋外伸宽度必须大于零！"));
     Choose(Page(), R::IDC_BAY, 1);
     Choose(Page(), R::IDC_SUPPORT, 0);
-    ASSERT_EQ(Design().m_nSupport, 0);
+    ASSERT_EQ(Design().m_Detail.m_nSupport, 0);
     Page()->SupportGrid()->CommitEdit(1, 2, "0");
     EXPECT_TRUE(m_Said.Said("平板支座加劲肋外伸宽度必须大于零！"));
 
     Type(Page(), R::IDC_GAP, "150");
-    EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_HRibGap.toD(), 150.0);
     Type(Page(), R::IDC_GAP, "150.5");
-    EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_HRibGap.toD(), 150.0);
     Type(Page(), R::IDC_GAP, "0");
-    EXPECT_DOUBLE_EQ(Design().m_HRibGap.toD(), 150.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_HRibGap.toD(), 150.0);
     EXPECT_EQ(Text(Page(), R::IDC_GAP), "150") << "the refused entry goes back";
     m_Said.Clear();
     TypeUnfinished(Page(), R::IDC_GAP, "0");
@@ -148,7 +148,7 @@ TEST_F(CraneRib, AutomaticDesignAskedFirstThenChecked)
     }
     CMessageCollector yes({IDYES, IDOK});
     Page()->Menu()->Choose(R::ID_RIB_DESIGN);
-    EXPECT_GT(Design().m_HRibA.toD(), 0.0);
+    EXPECT_GT(Design().m_Detail.m_HRibA.toD(), 0.0);
     EXPECT_GT(Page()->Grid()->GetRowCount(), 1);
 }
 
@@ -217,17 +217,17 @@ TEST_F(CraneRib, SupportCellsRefuseWithTheDesignsRules)
         bool projecting;
         int32_t col;
         const char* typed;
-        CReal CCraneBeamDesign::*member;
+        CReal CCraneBeamDesign::Detailing::*member;
         const char* message;
     } cases[] = {
-        {0, false, 2, "-0.0005", &CCraneBeamDesign::m_FRibB, "平板支座加劲肋外伸宽度必须大于零！"},
-        {0, false, 3, "0", &CCraneBeamDesign::m_FRibHf, "平板支座加劲肋焊缝高度必须大于零！"},
-        {1, true, 2, "0.5", &CCraneBeamDesign::m_PRibB, "突缘支座加劲肋宽度必须大于零！"},
-        {1, true, 3, "0", &CCraneBeamDesign::m_PRibHfw, "突缘支座加劲肋焊缝高度必须大于零！"},
-        {1, false, 3, "-0.0005", &CCraneBeamDesign::m_FRibHf, "平板支座加劲肋焊缝高度必须大于零！"},
-        {1, true, 3, "0.99", &CCraneBeamDesign::m_PRibHfw, "突缘支座加劲肋焊缝高度必须大于零！"},
-        {1, true, 2, "1", &CCraneBeamDesign::m_PRibB, nullptr},
-        {0, false, 2, "0.01", &CCraneBeamDesign::m_FRibB, nullptr},
+        {0, false, 2, "-0.0005", &CCraneBeamDesign::Detailing::m_FRibB, "平板支座加劲肋外伸宽度必须大于零！"},
+        {0, false, 3, "0", &CCraneBeamDesign::Detailing::m_FRibHf, "平板支座加劲肋焊缝高度必须大于零！"},
+        {1, true, 2, "0.5", &CCraneBeamDesign::Detailing::m_PRibB, "突缘支座加劲肋宽度必须大于零！"},
+        {1, true, 3, "0", &CCraneBeamDesign::Detailing::m_PRibHfw, "突缘支座加劲肋焊缝高度必须大于零！"},
+        {1, false, 3, "-0.0005", &CCraneBeamDesign::Detailing::m_FRibHf, "平板支座加劲肋焊缝高度必须大于零！"},
+        {1, true, 3, "0.99", &CCraneBeamDesign::Detailing::m_PRibHfw, "突缘支座加劲肋焊缝高度必须大于零！"},
+        {1, true, 2, "1", &CCraneBeamDesign::Detailing::m_PRibB, nullptr},
+        {0, false, 2, "0.01", &CCraneBeamDesign::Detailing::m_FRibB, nullptr},
     };
     Choose(Page(), R::IDC_BAY, 1);
     for (const Case& c : cases) {
@@ -252,18 +252,18 @@ TEST_F(CraneRib, StiffenerCellsRefuseWithTheDesignsRules)
     struct Case {
         int32_t row, col;
         const char* typed;
-        CReal D::*member;
+        CReal D::Detailing::*member;
         const char* message;
     } cases[] = {
-        {1, 2, "-0.0005", &D::m_HRibB, "横向加劲肋外伸宽度必须大于零！"},
-        {1, 3, "-0.0005", &D::m_HRibA, "横向加劲肋间距必须大于零！"},
-        {2, 2, "0.5", &D::m_VRibB, "纵向加劲肋外伸宽度必须大于零！"},
-        {2, 3, "0.999", &D::m_VRibH1, "纵向加劲肋到上翼缘距离必须大于零！"},
-        {3, 2, "0.5", &D::m_SRibB, "横向短加劲肋外伸宽度必须大于零！"},
-        {3, 3, "0.25", &D::m_SRibA, "横向短加劲肋的间距必须大于零！"},
-        {1, 2, "0.5", &D::m_HRibB, nullptr},
-        {2, 2, "1", &D::m_VRibB, nullptr},
-        {3, 3, "1", &D::m_SRibA, nullptr},
+        {1, 2, "-0.0005", &D::Detailing::m_HRibB, "横向加劲肋外伸宽度必须大于零！"},
+        {1, 3, "-0.0005", &D::Detailing::m_HRibA, "横向加劲肋间距必须大于零！"},
+        {2, 2, "0.5", &D::Detailing::m_VRibB, "纵向加劲肋外伸宽度必须大于零！"},
+        {2, 3, "0.999", &D::Detailing::m_VRibH1, "纵向加劲肋到上翼缘距离必须大于零！"},
+        {3, 2, "0.5", &D::Detailing::m_SRibB, "横向短加劲肋外伸宽度必须大于零！"},
+        {3, 3, "0.25", &D::Detailing::m_SRibA, "横向短加劲肋的间距必须大于零！"},
+        {1, 2, "0.5", &D::Detailing::m_HRibB, nullptr},
+        {2, 2, "1", &D::Detailing::m_VRibB, nullptr},
+        {3, 3, "1", &D::Detailing::m_SRibA, nullptr},
     };
     Click(Page(), R::IDC_LONG);
     Click(Page(), R::IDC_SHORT);

@@ -44,15 +44,15 @@ TEST_F(CraneSec, BoltedRailBoltsMoveInsideTheFlange)
     EXPECT_EQ(CCraneBeamDesign::RailBoltE1InFlange(120, 22, 300), 105.0);
     EXPECT_EQ(CCraneBeamDesign::RailBoltE1InFlange(100, 22, 300), 100.0) << "2·100 + 88 ≤ 300 keeps e1";
     Choose(Page(), S::IDC_RAILFIX, 0);
-    EXPECT_EQ(Design().m_nRailFix, 0);
+    EXPECT_EQ(Design().m_Detail.m_nRailFix, 0);
     EXPECT_FALSE(Enabled(Page(), S::IDC_D1));
-    Design().m_RailHoleD = 22.0;
-    Design().m_RailHoleE = 120.0;
+    Design().m_Detail.m_RailHoleD = 22.0;
+    Design().m_Detail.m_RailHoleE = 120.0;
     Page()->UpdatePage();
     Choose(Page(), S::IDC_RAILFIX, 1);
     EXPECT_EQ(Text(Page(), S::IDC_E1), "105");
-    EXPECT_DOUBLE_EQ(Design().m_RailHoleE.toD(), 105.0);
-    EXPECT_EQ(Design().m_nRailFix, 1);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleE.toD(), 105.0);
+    EXPECT_EQ(Design().m_Detail.m_nRailFix, 1);
     EXPECT_TRUE(Enabled(Page(), S::IDC_D1));
 }
 
@@ -60,15 +60,15 @@ TEST_F(CraneSec, BrakeTrussPanelDividesTheSpan)
 {
     ASSERT_DOUBLE_EQ(Design().m_Input.m_Span.toD(), 12000.0);
     Click(Page(), S::IDC_BRAKE);
-    EXPECT_EQ(Design().m_bCtrl, 1);
+    EXPECT_EQ(Design().m_Detail.m_bCtrl, 1);
     Choose(Page(), S::IDC_BRAKEKIND, 1);
-    EXPECT_EQ(Design().m_nCtrlType, 1);
+    EXPECT_EQ(Design().m_Detail.m_nCtrlType, 1);
     EXPECT_EQ(Text(Page(), S::IDC_TLABEL), "桁架节间长度(mm)");
     EXPECT_FALSE(Enabled(Page(), S::IDC_LEFTLAP));
     Type(Page(), S::IDC_T, "1600");
     EXPECT_TRUE(Refused("桁架节间距离应是吊车梁跨度的整数倍分之一！")) << PaneText();
     Type(Page(), S::IDC_T, "1500");
-    EXPECT_DOUBLE_EQ(Design().m_CtrlT.toD(), 1500.0);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_CtrlT.toD(), 1500.0);
     Type(Page(), S::IDC_T, "p");
     EXPECT_TRUE(Refused("桁架节间距离输入不对！"));
 }
@@ -120,7 +120,7 @@ TEST_F(CraneSec, BrakeAndHoleLimits)
 
 TEST_F(CraneSec, WithoutABrakeItsValuesAreNeitherTestedNorEnabled)
 {
-    ASSERT_EQ(Design().m_bCtrl, 0);
+    ASSERT_EQ(Design().m_Detail.m_bCtrl, 0);
     EXPECT_FALSE(Enabled(Page(), S::IDC_WIDTH));
     Type(Page(), S::IDC_WIDTH, "abc");
     EXPECT_EQ(ShowTab(m_Sheet, 0), 0) << "the page may be left";
@@ -143,7 +143,7 @@ struct SDims {
 
 SDims Dims(const CCraneBeamDesign& d)
 {
-    const CSecBase& s = *d.m_Sec;
+    const CSecBase& s = *d.m_Detail.m_Sec;
     return {s.Get(SEC_H).toD(),  s.Get(SEC_B1).toD(),  s.Get(SEC_B2).toD(),
             s.Get(SEC_TW).toD(), s.Get(SEC_TF1).toD(), s.Get(SEC_TF2).toD()};
 }
@@ -158,7 +158,7 @@ SDims Dims(const SEC_DESIGN& c)
 TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
 {
     const SDims before = Dims(Design());
-    const CPtr<CSBans> plates = Design().m_SBans;
+    const CPtr<CSBans> plates = Design().m_Detail.m_SBans;
     size_t candidates = 0;
     SDims clicked{};
     WhenShown([&](QWidget* w) {
@@ -191,7 +191,7 @@ TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
     });
     Click(Page(), S::IDC_OPTIMISE);
     EXPECT_TRUE(Dims(Design()) == before);
-    EXPECT_TRUE(Design().m_SBans == plates);
+    EXPECT_TRUE(Design().m_Detail.m_SBans == plates);
     EXPECT_NE(Design().m_OptHMax.toD(), 1500.0);
     EXPECT_NE(Text(Page(), S::IDC_SECTION).find("300"), std::string::npos) << Text(Page(), S::IDC_SECTION);
 }
@@ -217,7 +217,7 @@ TEST_F(CraneSec, OptimiserShowsTheClickedCandidate)
             const std::string text = report->GetDocument().PlainText();
             EXPECT_NE(text.find("截面信息"), std::string::npos) << text;
             EXPECT_NE(text.find(c.GetDesc().str()), std::string::npos) << c.GetDesc().str() << "\n" << text;
-            EXPECT_TRUE(preview->GetGraph() == Design().m_Sec->GetGraph(true, true)) << row;
+            EXPECT_TRUE(preview->GetGraph() == Design().m_Detail.m_Sec->GetGraph(true, true)) << row;
         }
         Click(w, IDCANCEL);
     });
@@ -267,7 +267,7 @@ TEST_F(CraneSec, OptimiserPlateLibraryPickedAndAsked)
     ASSERT_TRUE(other);
     int32_t steel = 0;
     for (auto it = other->GetBeginSBan(); it != other->GetEndSBan(); ++it)
-        if ((*it)->GetMat() && (*it)->GetMat()->GetTypeDetail() == Design().m_Sec->GetMat()->GetTypeDetail())
+        if ((*it)->GetMat() && (*it)->GetMat()->GetTypeDetail() == Design().m_Detail.m_Sec->GetMat()->GetTypeDetail())
             ++steel;
     const CString question = CString::Formatted(
         "该板件库仅有%d个与梁材料相同的板件适用于优化设计，可能无法得到好的设计结果，你确认吗？", steel);

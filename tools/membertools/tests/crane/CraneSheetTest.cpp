@@ -343,7 +343,7 @@ TEST_F(CraneSheet, ResultPageListsTheFullChecksRows)
 {
     CCraneBeamDesign& d = Design();
     d.m_Input.m_nCraneMode = 0;
-    d.m_bVarEnd = 0;
+    d.m_Detail.m_bVarEnd = 0;
     d.m_Input.m_VDefLimit = 1000.0;
     d.GuideLoad();
     cranetest::SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
@@ -443,10 +443,10 @@ TEST_F(CraneSheet, CranePickWithoutTheCraneLibraryToolSaysSo)
 // B 114 gives e1 = 10 trunc(9.68) = 90, 44.7 kg/m gives d1 23.5.
 TEST_F(CraneSheet, RailBoltHolesFollowARailPickedNeverAnUnchangedOk)
 {
-    EXPECT_DOUBLE_EQ(Design().m_RailHoleD.toD(), 23.5);
-    EXPECT_DOUBLE_EQ(Design().m_RailHoleE.toD(), 90.0);
-    Design().m_RailHoleD = 25.5;
-    Design().m_RailHoleE = 100.0;
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleD.toD(), 23.5);
+    EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleE.toD(), 90.0);
+    Design().m_Detail.m_RailHoleD = 25.5;
+    Design().m_Detail.m_RailHoleE = 100.0;
     Load()->UpdatePage();
     const std::vector<CRANE_ORBIT> table = ReadRailTable(GetRailTablePath());
     const struct {
@@ -467,7 +467,7 @@ TEST_F(CraneSheet, RailBoltHolesFollowARailPickedNeverAnUnchangedOk)
             Click(dlg, IDOK);
         });
         Click(Load(), P::IDC_RAILBUTTON);
-        EXPECT_DOUBLE_EQ(Design().m_RailHoleD.toD(), d1);
-        EXPECT_DOUBLE_EQ(Design().m_RailHoleE.toD(), e1);
+        EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleD.toD(), d1);
+        EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleE.toD(), e1);
     }
 }
