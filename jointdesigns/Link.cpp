@@ -128,6 +128,15 @@ bool CLinkBase::IsAllPassed() const
 
 int CLinkBase::Check()
 {
+    // A joint just read holds no more than its record: what its checks also
+    // read from the layout (the column flange behind an end plate, the
+    // members' thicknesses) comes from laying it out, as every other path
+    // does before it checks.
+    if (m_bReadNotLaidOut) {
+        m_bReadNotLaidOut = false;
+        if (InputRefusal().IsEmpty())
+            Generate();
+    }
     // Whatever a type answers, a failing row is a failing joint.
     const int own = RunCheck();
     AddRefusedPlateRows();
@@ -375,4 +384,5 @@ void CLinkBase::LoadBase(CStream& ar)
     m_Eles.Load(ar);
     LoadForces(ar, m_Forces);
     LoadForceSets(ar, m_ForceSets);
+    m_bReadNotLaidOut = true;
 }

@@ -96,7 +96,8 @@ public:
     bool IsAllPassed() const override;
     // The joint's checks (RunCheck), then a failing row for each plate the
     // library could not give; 1 only when the type's own answer and every
-    // row pass, 0 as soon as one row fails.
+    // row pass, 0 as soon as one row fails. A joint read from a record is
+    // laid out (Generate) before its first check.
     int Check() override;
     void OutputBasic() override;
 
@@ -236,6 +237,9 @@ private:
     CLinkForceSets m_ForceSets;
     CLinkForces m_Forces{};
     std::vector<std::unique_ptr<CDib>> m_Pictures;
+    // Read from a record and not checked since: the first check lays it
+    // out before it checks.
+    bool m_bReadNotLaidOut = false;
 };
 
 // The views of a joint seen across the weak axis of what it stands on: the

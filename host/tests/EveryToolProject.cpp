@@ -88,7 +88,11 @@ SToolCheck RunToolCheck(CTool& tool)
         return out;
     }
     if (IsJointType(type)) {
-        auto* joint = static_cast<ILink*>(data);
+        // As the editor re-checks: laid out first (unless its input is
+        // refused), then checked. CLinkBase is ILink's one implementation.
+        auto* joint = static_cast<CLinkBase*>(static_cast<ILink*>(data));
+        if (joint->InputRefusal().IsEmpty())
+            joint->Generate();
         joint->Check();
         joint->GetResults(out.rows);
         return out;
