@@ -67,20 +67,22 @@ inline const CResultInfo* RowUnder(const CLinkBase& j, const char* heading, cons
 
 // The joint's calculation book written as a Word document and read back by
 // python-docx; empty when the document could not be written.
+// Writes the joint's book as a Word document; false when it could not.
+inline bool WriteDocxBook(CLinkBase& j, const std::string& path)
+{
+    COutput out;
+    if (!out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE))
+        return false;
+    j.WriteCalcBook(out);
+    return out.Close();
+}
+
 inline std::string DocxBookText(CLinkBase& j)
 {
     const qdtest::CTempFolder scratch("qd-link-");
     const std::string dir = scratch.Path();
     const std::string path = dir + "/book.docx";
-    bool written = false;
-    {
-        COutput out;
-        written = out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE);
-        if (written) {
-            j.WriteCalcBook(out);
-            written = out.Close();
-        }
-    }
+    const bool written = WriteDocxBook(j, path);
     // The joint design tests' reader, whichever test program includes this.
     const std::string text =
         written ? qdtest::RunCommand("/usr/bin/python3 " QD_SOURCE_DIR "/jointdesigns/tests/readers.py docx " + path)

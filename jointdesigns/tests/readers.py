@@ -6,16 +6,30 @@
 # it against the value that ends the line, to the digits printed: it prints
 # "OK line" or "BAD line: got" for each and a last line "checked N bad M";
 # "stream PATH NAME" prints the bytes of one stream in hex; "write PATH NAME
-# HEX" writes them (a stream of the same size) in place.
+# HEX" writes them (a stream of the same size) in place; "docxs PATH..."
+# prints what "docx" prints for each of several documents in one run, each
+# headed by a line "FILE n" (n from 0; "FAILED" and the error for a document
+# it cannot read).
 import re
 import sys
 
-mode, path = sys.argv[1], sys.argv[2]
-if mode == "docx":
+
+def docx_text(path):
     import docx
     d = docx.Document(path)
-    print("\n".join(p.text for p in d.paragraphs))
-    print("pictures=%d" % len(d.inline_shapes))
+    return "\n".join(p.text for p in d.paragraphs) + "\npictures=%d" % len(d.inline_shapes)
+
+
+mode, path = sys.argv[1], sys.argv[2]
+if mode == "docxs":
+    for number, each in enumerate(sys.argv[2:]):
+        print("FILE", number)
+        try:
+            print(docx_text(each))
+        except Exception as e:
+            print("FAILED", repr(e))
+elif mode == "docx":
+    print(docx_text(path))
 elif mode == "ole":
     import olefile
     ole = olefile.OleFileIO(path)

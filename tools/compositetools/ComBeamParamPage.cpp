@@ -34,7 +34,7 @@
 namespace {
 
 using CD = CComBeamDesign;
-using Pg = CPgComBeamParam;
+using ParamPg = CPgComBeamParam;
 
 // The load grid's cells: (row, column) of the value's page slot, in the
 // order of CPgComBeamParam::m_Loads.
@@ -63,32 +63,34 @@ std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* 
                                 int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch, double* loads)
 {
     std::vector<SField> f = {
-        Ctrl(EditCtrl(Pg::IDC_SECDESC, "钢梁截面", 0)),
-        Ctrl(CtrlAt(Pg::IDC_PICK_SEC, ECtrl::Button, "...", 0, 2)),
-        RealField(span, EditCtrl(Pg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),
-        RealField(net, EditCtrl(Pg::IDC_NETFACTOR, "钢梁净截面折减系数", 2), Member(&CD::NetFactor)),
-        ChoiceField(middle, CtrlAt(Pg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 0, 1, true), Member(&CD::IsMidBeam)),
-        Ctrl(CtrlAt(Pg::IDC_MIDDLE, ECtrl::Radio, "中间组合梁", 3, 1)),
-        Ctrl(CtrlAt(Pg::IDC_S1LABEL, ECtrl::Label, "左侧梁中心距S1(mm)", 4, 0, 1, true)),
-        RealField(s1, EditCtrl(Pg::IDC_S1, "", 4, 1), Member(&CD::S1)),
-        Ctrl(CtrlAt(Pg::IDC_S0LABEL, ECtrl::Label, "右侧梁中心距S0(mm)", 5, 0)),
-        RealField(s0, EditCtrl(Pg::IDC_S0, "", 5, 1), Member(&CD::S0)),
-        ChoiceField(slab, CtrlAt(Pg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
-        Ctrl(CtrlAt(Pg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
-        RealField(hc1, EditCtrl(Pg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
-        Ctrl(ListCtrl(Pg::IDC_CONCRETE, "混凝土材料", "", 12)),
-        Ctrl(EditCtrl(Pg::IDC_TOPBARS, "翼板顶部钢筋", 13)),
-        Ctrl(CtrlAt(Pg::IDC_PICK_TOP, ECtrl::Button, "...", 13, 2)),
-        Ctrl(EditCtrl(Pg::IDC_BOTTOMBARS, "翼板底部钢筋", 14)),
-        Ctrl(CtrlAt(Pg::IDC_PICK_BOTTOM, ECtrl::Button, "...", 14, 2)),
-        Ctrl(EditCtrl(Pg::IDC_DECKDESC, "压型钢板选用", 15)),
-        Ctrl(CtrlAt(Pg::IDC_PICK_DECK, ECtrl::Button, "...", 15, 2)),
-        CheckField(haunch, CtrlAt(Pg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true),
+        Ctrl(EditCtrl(ParamPg::IDC_SECDESC, "钢梁截面", 0)),
+        Ctrl(CtrlAt(ParamPg::IDC_PICK_SEC, ECtrl::Button, "...", 0, 2)),
+        RealField(span, EditCtrl(ParamPg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),
+        RealField(net, EditCtrl(ParamPg::IDC_NETFACTOR, "钢梁净截面折减系数", 2), Member(&CD::NetFactor)),
+        ChoiceField(middle, CtrlAt(ParamPg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 0, 1, true),
+                    Member(&CD::IsMidBeam)),
+        Ctrl(CtrlAt(ParamPg::IDC_MIDDLE, ECtrl::Radio, "中间组合梁", 3, 1)),
+        Ctrl(CtrlAt(ParamPg::IDC_S1LABEL, ECtrl::Label, "左侧梁中心距S1(mm)", 4, 0, 1, true)),
+        RealField(s1, EditCtrl(ParamPg::IDC_S1, "", 4, 1), Member(&CD::S1)),
+        Ctrl(CtrlAt(ParamPg::IDC_S0LABEL, ECtrl::Label, "右侧梁中心距S0(mm)", 5, 0)),
+        RealField(s0, EditCtrl(ParamPg::IDC_S0, "", 5, 1), Member(&CD::S0)),
+        ChoiceField(slab, CtrlAt(ParamPg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
+        Ctrl(CtrlAt(ParamPg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
+        RealField(hc1, EditCtrl(ParamPg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
+        Ctrl(ListCtrl(ParamPg::IDC_CONCRETE, "混凝土材料", "", 12)),
+        Ctrl(EditCtrl(ParamPg::IDC_TOPBARS, "翼板顶部钢筋", 13)),
+        Ctrl(CtrlAt(ParamPg::IDC_PICK_TOP, ECtrl::Button, "...", 13, 2)),
+        Ctrl(EditCtrl(ParamPg::IDC_BOTTOMBARS, "翼板底部钢筋", 14)),
+        Ctrl(CtrlAt(ParamPg::IDC_PICK_BOTTOM, ECtrl::Button, "...", 14, 2)),
+        Ctrl(EditCtrl(ParamPg::IDC_DECKDESC, "压型钢板选用", 15)),
+        Ctrl(CtrlAt(ParamPg::IDC_PICK_DECK, ECtrl::Button, "...", 15, 2)),
+        CheckField(haunch, CtrlAt(ParamPg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true),
                    Member(&CD::HasHaunch)),
-        RealField(b0, EditCtrl(Pg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
-        RealField(hc2, EditCtrl(Pg::IDC_HAUNCHHC2, "板托高度(mm)", 10), Member(&CD::HaunchHeight)),
-        ChoiceField(deck, CtrlAt(Pg::IDC_PARALLEL, ECtrl::Radio, "平行于梁", 11, 0, 1, true), Member(&CD::DeckDir)),
-        Ctrl(CtrlAt(Pg::IDC_PERP, ECtrl::Radio, "垂直于梁", 11, 1)),
+        RealField(b0, EditCtrl(ParamPg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
+        RealField(hc2, EditCtrl(ParamPg::IDC_HAUNCHHC2, "板托高度(mm)", 10), Member(&CD::HaunchHeight)),
+        ChoiceField(deck, CtrlAt(ParamPg::IDC_PARALLEL, ECtrl::Radio, "平行于梁", 11, 0, 1, true),
+                    Member(&CD::DeckDir)),
+        Ctrl(CtrlAt(ParamPg::IDC_PERP, ECtrl::Radio, "垂直于梁", 11, 1)),
     };
     // The loads are shown by the grid.
     for (int32_t i = 0; i < 12; ++i)

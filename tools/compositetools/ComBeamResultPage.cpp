@@ -11,7 +11,7 @@
 namespace {
 
 using CD = CComBeamDesign;
-using Pg = CPgComBeamResult;
+using ResultPg = CPgComBeamResult;
 
 // The standard limits by kind (use stage, construction stage, total); the
 // first kind is the engineer's own.
@@ -20,11 +20,11 @@ const int32_t kKindLimits[3][3] = {{0, 0, 0}, {400, 250, 250}, {250, 250, 250}};
 std::vector<SField> ResultFields(int32_t* use, int32_t* cons, int32_t* total, int32_t* kind, int32_t* temp)
 {
     return {
-        IntField(cons, EditCtrl(Pg::IDC_CONS, "施工阶段变形限值：      L/", 0), Member(&CD::ConsDefLimit)),
-        IntField(use, EditCtrl(Pg::IDC_USE, "使用阶段变形限值：      L/", 1), Member(&CD::UseDefLimit)),
-        IntField(total, EditCtrl(Pg::IDC_TOTAL, "使用阶段总变形限值：    L/", 2), Member(&CD::TotalDefLimit)),
-        ChoiceField(kind, ListCtrl(Pg::IDC_KIND, "变形限值采用默认参数", " 自定义; 主梁; 次梁", 3)),
-        CheckField(temp, CtrlAt(Pg::IDC_TEMPSUPPORT, ECtrl::Check, "施工时，钢梁下设置临时支撑", 4, 0, 2, true),
+        IntField(cons, EditCtrl(ResultPg::IDC_CONS, "施工阶段变形限值：      L/", 0), Member(&CD::ConsDefLimit)),
+        IntField(use, EditCtrl(ResultPg::IDC_USE, "使用阶段变形限值：      L/", 1), Member(&CD::UseDefLimit)),
+        IntField(total, EditCtrl(ResultPg::IDC_TOTAL, "使用阶段总变形限值：    L/", 2), Member(&CD::TotalDefLimit)),
+        ChoiceField(kind, ListCtrl(ResultPg::IDC_KIND, "变形限值采用默认参数", " 自定义; 主梁; 次梁", 3)),
+        CheckField(temp, CtrlAt(ResultPg::IDC_TEMPSUPPORT, ECtrl::Check, "施工时，钢梁下设置临时支撑", 4, 0, 2, true),
                    Member(&CD::TempSupport)),
     };
 }

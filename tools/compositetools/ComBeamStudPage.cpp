@@ -25,18 +25,18 @@
 
 namespace {
 
-using Pg = CPgComBeamPegDesign;
+using StudPg = CPgComBeamPegDesign;
 
 std::vector<SField> StudFields(int32_t* rows, double* spacing, double* nv, int32_t* user)
 {
     return {
-        Ctrl(EditCtrl(Pg::IDC_LIBNAME, "栓钉库选用", 0)),
-        Ctrl(CtrlAt(Pg::IDC_PICK, ECtrl::Button, "...", 0, 2)),
-        Ctrl(EditCtrl(Pg::IDC_STUDNAME, "栓钉选用", 1)),
-        IntField(rows, EditCtrl(Pg::IDC_ROWS, "梁宽方向栓钉排数", 2)),
-        RealField(spacing, EditCtrl(Pg::IDC_SPACING, "栓钉排的间距(mm)", 3)),
-        RealField(nv, EditCtrl(Pg::IDC_NV, "栓钉抗剪承载力(kN)", 4)),
-        CheckField(user, CtrlAt(Pg::IDC_USERNV, ECtrl::Check, "栓钉抗剪承载力由用户指定", 5, 0, 2, true),
+        Ctrl(EditCtrl(StudPg::IDC_LIBNAME, "栓钉库选用", 0)),
+        Ctrl(CtrlAt(StudPg::IDC_PICK, ECtrl::Button, "...", 0, 2)),
+        Ctrl(EditCtrl(StudPg::IDC_STUDNAME, "栓钉选用", 1)),
+        IntField(rows, EditCtrl(StudPg::IDC_ROWS, "梁宽方向栓钉排数", 2)),
+        RealField(spacing, EditCtrl(StudPg::IDC_SPACING, "栓钉排的间距(mm)", 3)),
+        RealField(nv, EditCtrl(StudPg::IDC_NV, "栓钉抗剪承载力(kN)", 4)),
+        CheckField(user, CtrlAt(StudPg::IDC_USERNV, ECtrl::Check, "栓钉抗剪承载力由用户指定", 5, 0, 2, true),
                    Member(&CComBeamDesign::UserNv)),
     };
 }

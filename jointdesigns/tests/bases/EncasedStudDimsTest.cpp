@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DrawingTexts.h"
 #include "Graph.h"
@@ -14,19 +17,29 @@
 
 TEST_F(LinkTest, EncasedStudEdgeTextsStandOnTheirSegments)
 {
-    for (const char* key : {"Link.Base.X.RP", "Link.Base.C.RP", "Link.Base.H.RP"}) {
+    const char* const keys[] = {"Link.Base.X.RP", "Link.Base.C.RP", "Link.Base.H.RP"};
+    // The plans are written first and read in one python run.
+    qdtest::CTempFolder dir;
+    std::vector<std::unique_ptr<CLinkConcreteColumn>> joints;
+    std::vector<std::string> paths;
+    for (const char* key : keys) {
         SCOPED_TRACE(key);
         std::unique_ptr<CLinkConcreteColumn> j(
             dynamic_cast<CLinkConcreteColumn*>(CObjCreator::Inst().Create(CString(key))));
         ASSERT_TRUE(j);
         j->Generate();
-        qdtest::CTempFolder dir;
-        const std::string path = dir.File("plan.dxf");
+        paths.push_back(dir.File(std::string(key) + ".dxf"));
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, 3, false);
         j->GenGraph(g, 3, 3);
-        ASSERT_EQ(structtest::WriteDxf(g, path), "");
-        const structtest::SDxfTexts read = structtest::ReadDxfTexts(path, true);
+        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "");
+        joints.push_back(std::move(j));
+    }
+    const std::vector<structtest::SDxfTexts> reads = structtest::ReadDxfTextsOf(paths, true);
+    for (size_t k = 0; k < joints.size(); ++k) {
+        SCOPED_TRACE(keys[k]);
+        const std::unique_ptr<CLinkConcreteColumn>& j = joints[k];
+        const structtest::SDxfTexts& read = reads[k];
         EXPECT_EQ(read.errors, 0);
         // Studs of y: m columns c apart on the face b wide, the edge e =
         // (b − c(m − 1))/2 dimensioned from each corner: the segment runs

@@ -15,6 +15,7 @@
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_SR_B.h"
+#include "ReaderEach.h"
 #include "TestFiles.h"
 
 namespace {
@@ -149,21 +150,25 @@ TEST_F(LinkTest, SpliceDrawsSectionAndPlanWithTheFlangeBolts)
         int view;
         std::vector<const char*> texts;
     } views[] = {{1, {"TEXT 12M20孔Φ22"}}, {2, {"TEXT 40"}}, {0, {"TEXT 16M20孔Φ22", "TEXT 120"}}, {3, {}}};
+    const qdtest::CTempFolder scratch("qd-splice-");
+    std::vector<std::string> paths;
     for (const auto& v : views) {
         SCOPED_TRACE(v.view);
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, v.view, false);
         j.GenGraph(g, 3, v.view);
-        const qdtest::CTempFolder scratch("qd-splice-");
-        const std::string dir = scratch.Path();
-        const std::string path = dir + "/splice.dxf";
-        {
-            CDXFOut out;
-            ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0);
-            g->DXFOut(out);
-            ASSERT_TRUE(out.EndOutput());
-        }
-        const std::string read = qdtest::RunTestScript("bolted/dxf_views.py", path);
+        paths.push_back(scratch.File("splice" + std::to_string(v.view) + ".dxf"));
+        CDXFOut out;
+        ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), paths.back().c_str()), 0);
+        g->DXFOut(out);
+        ASSERT_TRUE(out.EndOutput());
+    }
+    // Read in one python run.
+    const std::vector<std::string> reads = JointReaderEach("bolted/dxf_views.py --each", paths);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const auto& v = views[i];
+        SCOPED_TRACE(v.view);
+        const std::string& read = reads[i];
         EXPECT_NE(read.find("ERRORS 0"), std::string::npos) << read;
         EXPECT_NE(read.find("TEXT"), std::string::npos) << read;
         for (const char* t : v.texts)

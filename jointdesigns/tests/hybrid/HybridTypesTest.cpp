@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 #include <unistd.h>
+#include <vector>
 
 #include "DXFOut.h"
 #include "Graph.h"
@@ -16,6 +17,7 @@
 #include "LinkTestSupport.h"
 #include "LinkTypes.h"
 #include "Output.h"
+#include "ReaderEach.h"
 #include "TestFiles.h"
 
 namespace {
@@ -78,7 +80,7 @@ TEST_F(LinkTest, HybridDrawingsOnTheirLayers)
     const SHybridType* rows = HybridTypeTable(n);
     const qdtest::CTempFolder scratch("qd-hybrid-dxf-");
     const std::string dir = scratch.Path();
-    const std::string path = dir + "/joint.dxf";
+    std::vector<std::string> paths;
     for (size_t i = 0; i < n; ++i) {
         const char* key = rows[i].key;
         SCOPED_TRACE(key);
@@ -87,13 +89,18 @@ TEST_F(LinkTest, HybridDrawingsOnTheirLayers)
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, 3, false);
         j->GenGraph(g, 3, 3);
-        {
-            CDXFOut out;
-            ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().str();
-            g->DXFOut(out);
-            ASSERT_TRUE(out.EndOutput()) << out.GetLastError().str();
-        }
-        const std::string read = qdtest::RunTestScript("hybrid/dxf_layers.py", path);
+        paths.push_back(dir + "/" + key + ".dxf");
+        CDXFOut out;
+        ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), paths.back().c_str()), 0) << out.GetLastError().str();
+        g->DXFOut(out);
+        ASSERT_TRUE(out.EndOutput()) << out.GetLastError().str();
+    }
+    // Read in one python run.
+    const std::vector<std::string> reads = JointReaderEach("hybrid/dxf_layers.py --each", paths);
+    for (size_t i = 0; i < n; ++i) {
+        const char* key = rows[i].key;
+        SCOPED_TRACE(key);
+        const std::string& read = reads[i];
         EXPECT_NE(read.find("ERRORS 0"), std::string::npos) << read;
         for (const char* layer : {"Pannel", "Beam", "Text", "Dim"})
             EXPECT_NE(read.find(std::string("LAYER ") + layer + "\n"), std::string::npos) << layer << "\n" << read;
@@ -101,7 +108,6 @@ TEST_F(LinkTest, HybridDrawingsOnTheirLayers)
         // beams and draws none.
         const bool splice = std::string(key) == "Link.BB.HH.SR.C";
         EXPECT_EQ(read.find("LAYER Column\n") != std::string::npos, !splice) << read;
-        std::remove(path.c_str());
     }
 }
 
@@ -111,20 +117,23 @@ TEST_F(LinkTest, HybridBooksReadByPythonDocx)
     const SHybridType* rows = HybridTypeTable(n);
     const qdtest::CTempFolder scratch("qd-hybrid-book-");
     const std::string dir = scratch.Path();
-    const std::string path = dir + "/book.docx";
+    std::vector<std::string> paths;
     for (size_t i = 0; i < n; ++i) {
         SCOPED_TRACE(rows[i].key);
         std::unique_ptr<CLinkBase> j = NewHybrid(rows[i].key);
         ASSERT_NE(j, nullptr);
-        {
-            COutput out;
-            ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(path.c_str()), COutput::MODE_CREATE));
-            j->WriteCalcBook(out);
-            ASSERT_TRUE(out.Close()) << out.GetError().str();
-        }
-        const std::string text = qdtest::RunTestScript("readers.py", "docx " + path);
+        paths.push_back(dir + "/" + rows[i].key + ".docx");
+        COutput out;
+        ASSERT_TRUE(out.InitDevice(COutput::DEVICE_WORD, CString(paths.back().c_str()), COutput::MODE_CREATE));
+        j->WriteCalcBook(out);
+        ASSERT_TRUE(out.Close()) << out.GetError().str();
+    }
+    // Read in one python run.
+    const std::vector<std::string> texts = JointReaderEach("readers.py docxs", paths);
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(rows[i].key);
+        const std::string& text = texts[i];
         for (const char* s : {"内力分配", "翼缘对接焊缝验算", "腹板螺栓群验算"})
             EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-        std::remove(path.c_str());
     }
 }

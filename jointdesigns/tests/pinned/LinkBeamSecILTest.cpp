@@ -6,11 +6,15 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
 #include "PinnedCheckBook.h"
 #include "PinnedTestSupport.h"
+#include "ReaderEach.h"
+#include "TestFiles.h"
 #include "Link_BC_HH_SJ_J.h"
 #include "SecL.h"
 
@@ -243,7 +247,14 @@ TEST_F(LinkTest, AngleJointOnBeamTowardMinusXIsTheMirrorImage)
 
 TEST_F(LinkTest, AngleJointDrawingsReadByEzdxf)
 {
-    for (const char* key : {"Link.BC.HH.SJ.J", "Link.BC.HX.J.J"}) {
+    const char* const keys[] = {"Link.BC.HH.SJ.J", "Link.BC.HX.J.J"};
+    // Both drawings are written first and read in one python run per reader.
+    const qdtest::CTempFolder scratch("qd-angle-dxf-");
+    std::vector<std::unique_ptr<CLinkBase>> joints;
+    std::vector<CPtr<CGraph>> graphs;
+    std::vector<const CGraph*> drawn;
+    std::vector<std::string> paths, written;
+    for (const char* key : keys) {
         SCOPED_TRACE(key);
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));
         ASSERT_TRUE(j);
@@ -252,12 +263,23 @@ TEST_F(LinkTest, AngleJointDrawingsReadByEzdxf)
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, 3, false);
         j->GenGraph(g, 3, 3);
-        const std::string audit = AuditDxf(*g);
+        paths.push_back(scratch.File(std::string(key) + ".dxf"));
+        written.push_back(WritePinnedDxf(*j, paths.back()));
+        drawn.push_back(g.get());
+        graphs.push_back(g);
+        joints.push_back(std::move(j));
+    }
+    const std::vector<std::string> audits = AuditDxfOf(drawn);
+    const std::vector<std::string> read = JointReaderEach("pinned/dxf_notes.py --each", paths);
+    for (size_t k = 0; k < joints.size(); ++k) {
+        SCOPED_TRACE(keys[k]);
+        auto* a = static_cast<CLinkBeamSecIL*>(joints[k].get());
+        const std::string& audit = audits[k];
         EXPECT_NE(audit.find("ERRORS 0"), std::string::npos) << audit;
         for (const char* layer : {"Text", "Dim", "Beam", "Column", "Axis"})
             EXPECT_NE(audit.find(std::string(" ") + layer + " "), std::string::npos) << layer << audit;
         // The bolt note and the row chain of three rows at 80.
-        const std::string notes = PinnedDxfNotes(*j);
+        const std::string notes = written[k].empty() ? read[k] : written[k];
         EXPECT_NE(notes.find("ERRORS 0"), std::string::npos) << notes;
         EXPECT_NE(notes.find("TEXT Text " + a->WebBolts().GetDesc().str() + "\n"), std::string::npos) << notes;
         EXPECT_NE(notes.find("TEXT Dim 2×80\n"), std::string::npos) << notes;

@@ -100,25 +100,31 @@ inline std::vector<const SLinkType*> PinnedToolTypes()
     return types;
 }
 
-// The joint's drawing of the views asked for (3: all) in the mode, written
-// as DXF and read back by dxf_notes.py.
-inline std::string PinnedDxfNotes(CLinkBase& j, int mode = 3, int view = 3)
+// Writes the joint's drawing of the views asked for (3: all) in the mode as
+// DXF; empty, or what went wrong.
+inline std::string WritePinnedDxf(CLinkBase& j, const std::string& path, int mode = 3, int view = 3)
 {
     CPtr<CGraph> g(new CGraph);
     CLinkBase::BuildLayerTable(g, view, false);
     j.GenGraph(g, mode, view);
+    CDXFOut out;
+    if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+        return "no template: " + out.GetLastError().str();
+    g->DXFOut(out);
+    if (!out.EndOutput())
+        return "not written: " + out.GetLastError().str();
+    return "";
+}
+
+// The joint's drawing of the views asked for (3: all) in the mode, written
+// as DXF and read back by dxf_notes.py.
+inline std::string PinnedDxfNotes(CLinkBase& j, int mode = 3, int view = 3)
+{
     const qdtest::CTempFolder scratch("qd-pinned-dxf-");
     const std::string dir = scratch.Path();
     const std::string path = dir + "/joint.dxf";
-    std::string read;
-    {
-        CDXFOut out;
-        if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
-            return "no template: " + out.GetLastError().str();
-        g->DXFOut(out);
-        if (!out.EndOutput())
-            return "not written: " + out.GetLastError().str();
-    }
-    read = qdtest::RunCommand("/usr/bin/python3 " QD_SOURCE_DIR "/jointdesigns/tests/pinned/dxf_notes.py " + path);
-    return read;
+    const std::string written = WritePinnedDxf(j, path, mode, view);
+    if (!written.empty())
+        return written;
+    return qdtest::RunCommand("/usr/bin/python3 " QD_SOURCE_DIR "/jointdesigns/tests/pinned/dxf_notes.py " + path);
 }

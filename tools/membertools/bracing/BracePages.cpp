@@ -10,9 +10,9 @@
 namespace {
 
 enum : int32_t {
-    IDC_PREVIEW = 29145,
+    IDC_BRACE_PREVIEW = 29145,
     IDC_MEMBERS = 19016,
-    IDC_SELFWEIGHT = 23170,
+    IDC_BRACE_SELFWEIGHT = 23170,
     IDC_SELECTMENU = 24036,
     IDC_SECMENU = 24034,
     IDC_RESULTS = 24021,
@@ -26,8 +26,9 @@ enum : int32_t {
 // ---------------------------------------------------------------- sections
 
 CPgBraceSec::CPgBraceSec(CBraceSheet& sheet, const SBraceStyle& style)
-    : CPgDesign("截面参数", {CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
-                                        Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
+    : CPgDesign("截面参数",
+                {CheckField(&m_bSelfWeight, CtrlAt(IDC_BRACE_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
+                            Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
       m_Sheet(sheet), m_Style(style), m_Members(sheet, style.kinds, style.areaWidth, style.descWidth)
 {
 }
@@ -37,7 +38,7 @@ bool CPgBraceSec::OnInitDialog()
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pPreview->Create(QRect(), this, IDC_BRACE_PREVIEW);
     m_Members.Create(this, IDC_MEMBERS);
     QObject::connect(m_Members.Grid(), &QTableWidget::itemSelectionChanged, this, [this] { Highlight(); });
     m_pSelect = new CMenuButton;
@@ -63,7 +64,7 @@ void CPgBraceSec::resizeEvent(QResizeEvent* event)
     m_Members.Grid()->setGeometry(10, 220, std::max(width() - 20, 200), std::max(height() - 262, 100));
     m_pSelect->setGeometry(140, height() - 32, 150, 22);
     m_pSection->setGeometry(300, height() - 32, 150, 22);
-    if (QWidget* check = GetDlgItem(IDC_SELFWEIGHT))
+    if (QWidget* check = GetDlgItem(IDC_BRACE_SELFWEIGHT))
         check->setGeometry(10, height() - 32, 120, 22);
     m_Members.Fill();
 }
@@ -131,7 +132,7 @@ bool CPgBraceResult::OnInitDialog()
     CPgDesign::OnInitDialog();
     KeepFieldsLeftOf(450);
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pPreview->Create(QRect(), this, IDC_BRACE_PREVIEW);
     m_pGrid = new CResultGrid;
     m_pGrid->Create(QRect(), this, IDC_RESULTS);
     QObject::connect(m_pGrid, &QTableWidget::itemSelectionChanged, this, [this] { Highlight(); });

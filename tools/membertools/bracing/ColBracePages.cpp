@@ -21,29 +21,29 @@ namespace {
 
 enum : int32_t {
     // panel dialog
-    IDC_HEIGHT = 24048,
+    IDC_COLBRACE_HEIGHT = 24048,
     IDC_FORM = 23176,
     IDC_D1 = 21046,
     IDC_D2 = 21060,
     IDC_D3 = 21061,
     IDC_FLEXIBLE = 24009,
     IDC_RIGID = 24010,
-    IDC_WIND = 23177,
+    IDC_COLBRACE_WIND = 23177,
     IDC_WIND_BUTTON = 23180,
     IDC_CRANE = 23178,
     IDC_CRANE_BUTTON = 23065,
     IDC_MASS = 23179,
-    IDC_SKETCH = 23188,
+    IDC_COLBRACE_SKETCH = 23188,
     IDC_PANEL_PREVIEW = 24051,
     // model page
     IDC_BRACENUM = 24045,
-    IDC_SPACING = 24008,
+    IDC_COLBRACE_SPACING = 24008,
     IDC_BOTTOM = 24009,
     IDC_SEISM = 23066,
     IDC_SEISMDATA = 23193,
     IDC_PANELS = 24035,
     IDC_PANELMENU = 24032,
-    IDC_PREVIEW = 29145,
+    IDC_COLBRACE_PREVIEW = 29145,
     IDC_HINT = 24050,
     IDC_BUILDING = 21060,
     ID_ADD = 32771,
@@ -71,14 +71,14 @@ const char* const kPanelFormItems = [] {
 
 CDlgColBraceElement::CDlgColBraceElement(CWnd* parent)
     : CModalDialog("支撑节段模型参数定义",
-                   CFieldTable({RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "节段高度(mm)", 0)),
+                   CFieldTable({RealField(&m_fHeight, EditCtrl(IDC_COLBRACE_HEIGHT, "节段高度(mm)", 0)),
                                 ChoiceField(&m_nForm, ListCtrl(IDC_FORM, "节段类型", kPanelFormItems, 1)),
                                 RealField(&m_fD1, EditCtrl(IDC_D1, "形式参数D1(mm)", 2)),
                                 RealField(&m_fD2, EditCtrl(IDC_D2, "形式参数D2(mm)", 3)),
                                 RealField(&m_fD3, EditCtrl(IDC_D3, "形式参数D3(mm)", 4)),
                                 ChoiceField(&m_nRigid, CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 5, 0, 1, true)),
                                 Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 5, 1)),
-                                RealField(&m_fWind, EditCtrl(IDC_WIND, "风荷载标准值(kN)", 6)),
+                                RealField(&m_fWind, EditCtrl(IDC_COLBRACE_WIND, "风荷载标准值(kN)", 6)),
                                 Ctrl(CtrlAt(IDC_WIND_BUTTON, ECtrl::Button, "...", 6, 2)),
                                 RealField(&m_fCrane, EditCtrl(IDC_CRANE, "吊车荷载标准值(kN)", 7)),
                                 Ctrl(CtrlAt(IDC_CRANE_BUTTON, ECtrl::Button, "...", 7, 2)),
@@ -163,7 +163,7 @@ void CDlgColBraceElement::EnableForForm()
 bool CDlgColBraceElement::OnInitDialog()
 {
     CModalDialog::OnInitDialog();
-    m_pSketch = CreateSketch(this, IDC_SKETCH, QRect());
+    m_pSketch = CreateSketch(this, IDC_COLBRACE_SKETCH, QRect());
     m_pSketch->setMinimumSize(230, 260);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_PANEL_PREVIEW);
@@ -176,7 +176,7 @@ bool CDlgColBraceElement::OnInitDialog()
     if (QWidget* w = GetDlgItem(IDC_FORM))
         if (auto* combo = dynamic_cast<QComboBox*>(w))
             QObject::connect(combo, &QComboBox::activated, this, [this] { FormChosen(); });
-    for (int32_t id : {IDC_HEIGHT, IDC_D1, IDC_D2, IDC_D3})
+    for (int32_t id : {IDC_COLBRACE_HEIGHT, IDC_D1, IDC_D2, IDC_D3})
         if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id)))
             QObject::connect(edit, &QLineEdit::textEdited, this, [this, id] { ParamEdited(id); });
     for (int32_t id : {IDC_FLEXIBLE, IDC_RIGID})
@@ -189,7 +189,7 @@ bool CDlgColBraceElement::OnInitDialog()
 
 int32_t CDlgColBraceElement::ShownSketch() const
 {
-    return ::ShownSketch(this, IDC_SKETCH);
+    return ::ShownSketch(this, IDC_COLBRACE_SKETCH);
 }
 
 void CDlgColBraceElement::Redraw()
@@ -226,16 +226,16 @@ void CDlgColBraceElement::ParamEdited(int32_t id)
     const int32_t rigid = m_nRigid;
     if (!FullCheck())
         return;
-    const bool changed = id == IDC_HEIGHT ? m_fHeight != height
-                         : id == IDC_D1   ? m_fD1 != d1
-                         : id == IDC_D2   ? m_fD2 != d2
-                         : id == IDC_D3   ? m_fD3 != d3
-                                          : m_nRigid != rigid;
+    const bool changed = id == IDC_COLBRACE_HEIGHT ? m_fHeight != height
+                         : id == IDC_D1            ? m_fD1 != d1
+                         : id == IDC_D2            ? m_fD2 != d2
+                         : id == IDC_D3            ? m_fD3 != d3
+                                                   : m_nRigid != rigid;
     if (!changed)
         return;
     Apply();
     m_Panel.Generate();
-    if (id == IDC_HEIGHT)
+    if (id == IDC_COLBRACE_HEIGHT)
         RecomputeWind();
     Redraw();
 }
@@ -264,7 +264,10 @@ bool CDlgColBraceElement::FullCheck()
             *params[k] = before[k];
     Table().ShowValues(this);
     QdMessageBox(message, MB_OK);
-    CInputRules::FocusControl(this, focus == 0 ? IDC_HEIGHT : focus == 1 ? IDC_D1 : focus == 2 ? IDC_D2 : IDC_D3);
+    CInputRules::FocusControl(this, focus == 0   ? IDC_COLBRACE_HEIGHT
+                                    : focus == 1 ? IDC_D1
+                                    : focus == 2 ? IDC_D2
+                                                 : IDC_D3);
     return false;
 }
 
@@ -307,7 +310,7 @@ CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
     : CPgDesign("模型参数",
                 {
                     SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
-                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距", 1, 0, "m")),
+                    RealField(&m_fSpacing, EditCtrl(IDC_COLBRACE_SPACING, "柱距", 1, 0, "m")),
                     RealField(&m_fBottom, EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
                               Member(&CBraceDesign::m_Height, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
                     HiddenField(&m_fWindWidth, 1,
@@ -318,7 +321,7 @@ CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
                     Ctrl(CtrlAt(IDC_HINT, ECtrl::Label, "提示：显示荷载为组合后最大设计值", 4, 0, 3)),
                 },
                 {},
-                CCBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_SPACING},
+                CCBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_COLBRACE_SPACING},
                                                   {CBraceDesign::IN_BOTTOM, IDC_BOTTOM},
                                                   {CBraceDesign::IN_BRACENUM, IDC_BRACENUM}})),
       m_Sheet(sheet)
@@ -331,7 +334,7 @@ bool CPgColBraceFigure::OnInitDialog()
     KeepFieldsLeftOf(460);
     ShowSketch(CreateSketch(this, IDC_BUILDING, QRect()), 24001);
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pPreview->Create(QRect(), this, IDC_COLBRACE_PREVIEW);
     m_pGrid = new CGridCtrl;
     m_pGrid->Create(QRect(), this, IDC_PANELS);
     m_pGrid->SetListStyle();
@@ -343,7 +346,7 @@ bool CPgColBraceFigure::OnInitDialog()
                              {ID_DELETE, "删除", {}},
                              SMenuEntry::Separator(),
                              {ID_CANCEL, "取消操作", {}}});
-    OnControl(IDC_SPACING, [this] { SpacingEdited(); });
+    OnControl(IDC_COLBRACE_SPACING, [this] { SpacingEdited(); });
     OnControl(IDC_BOTTOM, [this] { BottomEdited(); });
     OnControl(IDC_BRACENUM, [this] { CountEdited(); });
     OnControl(IDC_SEISM, [this] {

@@ -23,23 +23,23 @@
 namespace {
 
 enum : int32_t {
-    IDC_SPACING = 24008,
+    IDC_ROOFBRACE_SPACING = 24008,
     IDC_FLEXIBLE = 24009,
     IDC_RIGID = 24010,
     IDC_WK = 24011,
     IDC_GUIDE = 24012,
     IDC_WIDTH = 24013,
     IDC_BRACENUM = 24015,
-    IDC_WIND = 21036,
+    IDC_ROOFBRACE_WIND = 21036,
     IDC_SPANS = 24031,
     IDC_SPANMENU = 24032,
     IDC_LOADS = 24041,
     IDC_SUPPORTS = 24042,
-    IDC_PREVIEW = 29145,
+    IDC_ROOFBRACE_PREVIEW = 29145,
     IDC_LOADHINT = 24043,
     IDC_COUNT = 24034,
-    IDC_SPAN = 24035,
-    IDC_SKETCH = 23152,
+    IDC_ROOFBRACE_SPAN = 24035,
+    IDC_ROOFBRACE_SKETCH = 23152,
     ID_MOVEUP = 32791,
     ID_MOVEDOWN = 32793,
     ID_ADD = 32771,
@@ -49,7 +49,7 @@ enum : int32_t {
 
 std::vector<SInputRule> FigureRules()
 {
-    return CRBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_SPACING},
+    return CRBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_ROOFBRACE_SPACING},
                                              {CBraceDesign::IN_SHAREHEIGHT, IDC_WIDTH},
                                              {CBraceDesign::IN_BRACENUM, IDC_BRACENUM}});
 }
@@ -72,9 +72,9 @@ bool SameList(const std::vector<T>& page, const std::vector<CReal>& design, doub
 CDlgRoofBraceFigure::CDlgRoofBraceFigure(int32_t mode, CWnd* parent)
     : CModalDialog("屋面支撑几何参数操作",
                    CFieldTable({IntField(&m_nCount, EditCtrl(IDC_COUNT, "跨数", 1)),
-                                RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度", 2, 0, "mm"))},
-                               CRBraceDesign::SpanRules().ForFields(
-                                   {{CBraceDesign::IN_SPANLEN, IDC_SPAN}, {CBraceDesign::IN_SPANNUM, IDC_COUNT}})),
+                                RealField(&m_fSpan, EditCtrl(IDC_ROOFBRACE_SPAN, "跨度", 2, 0, "mm"))},
+                               CRBraceDesign::SpanRules().ForFields({{CBraceDesign::IN_SPANLEN, IDC_ROOFBRACE_SPAN},
+                                                                     {CBraceDesign::IN_SPANNUM, IDC_COUNT}})),
                    OkCancelButtons(3, mode == 1 ? "添加" : "确定", mode == 1 ? "关闭" : "取消"), parent),
       m_nMode(mode)
 {
@@ -84,7 +84,7 @@ bool CDlgRoofBraceFigure::OnInitDialog()
 {
     CModalDialog::OnInitDialog();
     // The sketch of the span groups above the fields.
-    QLabel* sketch = CreateSketch(this, IDC_SKETCH, QRect());
+    QLabel* sketch = CreateSketch(this, IDC_ROOFBRACE_SKETCH, QRect());
     sketch->setMinimumSize(300, 110);
     if (auto* grid = dynamic_cast<QGridLayout*>(layout()))
         grid->addWidget(sketch, 0, 0, 1, 4);
@@ -97,7 +97,7 @@ bool CDlgRoofBraceFigure::OnInitDialog()
 CPgRoofBraceFigure::CPgRoofBraceFigure(CSH_RoofBrace& sheet)
     : CPgDesign("模型参数",
                 {
-                    RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 0),
+                    RealField(&m_fSpacing, EditCtrl(IDC_ROOFBRACE_SPACING, "柱距(mm)", 0),
                               Member(&CBraceDesign::m_Bay, unit::Same, MARK_CHANGED | MARK_REGENERATE)),
                     RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "分担风载高度(mm)", 1),
                               Member(&CRBraceDesign::m_ShareHeight, unit::Same, MARK_CHANGED | MARK_REGENERATE)),
@@ -106,7 +106,7 @@ CPgRoofBraceFigure::CPgRoofBraceFigure(CSH_RoofBrace& sheet)
                     Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 2, 1)),
                     SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "共同作用的支撑数", 3)),
                     RealField(&m_fWk, EditCtrl(IDC_WK, "风压标准值(kN/m2)", 4)),
-                    Ctrl(CtrlAt(IDC_WIND, ECtrl::Button, "...", 4, 2)),
+                    Ctrl(CtrlAt(IDC_ROOFBRACE_WIND, ECtrl::Button, "...", 4, 2)),
                     Ctrl(CtrlAt(IDC_GUIDE, ECtrl::Button, "自动导算>>", 5, 0, 1, true)),
                     Ctrl(CtrlAt(IDC_LOADHINT, ECtrl::Label, "提示：双击可以编辑荷载设计值", 6, 0, 3)),
                 },
@@ -126,7 +126,7 @@ bool CPgRoofBraceFigure::OnInitDialog()
         wk->setEnabled(false);
     }
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pPreview->Create(QRect(), this, IDC_ROOFBRACE_PREVIEW);
     m_pSpans = new CGridCtrl;
     m_pSpans->Create(QRect(), this, IDC_SPANS);
     m_pSpans->SetListStyle();
@@ -151,7 +151,7 @@ bool CPgRoofBraceFigure::OnInitDialog()
         if (row == 1 && col > 0 && cell)
             ToggleSupport(col, cell->checkState() == Qt::Checked);
     });
-    OnControl(IDC_SPACING, [this] { SpacingEdited(); });
+    OnControl(IDC_ROOFBRACE_SPACING, [this] { SpacingEdited(); });
     OnControl(IDC_WIDTH, [this] { WidthEdited(); });
     for (int32_t id : {IDC_FLEXIBLE, IDC_RIGID})
         OnControl(id, [this] {
@@ -185,7 +185,7 @@ void CPgRoofBraceFigure::resizeEvent(QResizeEvent* event)
 
 void CPgRoofBraceFigure::OnCommand(int32_t id)
 {
-    if (id == IDC_WIND)
+    if (id == IDC_ROOFBRACE_WIND)
         CalculateWind();
     else if (id == IDC_GUIDE)
         GuideLoads();
@@ -199,7 +199,7 @@ bool CPgRoofBraceFigure::CheckInput()
     // A field that does not read takes all three back; a refused count
     // comes back as whole bracings.
     bool unreadable = false;
-    for (int32_t id : {IDC_SPACING, IDC_WIDTH, IDC_BRACENUM}) {
+    for (int32_t id : {IDC_ROOFBRACE_SPACING, IDC_WIDTH, IDC_BRACENUM}) {
         double number = 0.0;
         unreadable = unreadable || (IsCreated() && !Table().ReadValue(this, id, number));
     }

@@ -21,7 +21,7 @@
 namespace {
 
 using D = CCraneBeamDesign;
-using P = CPgCraneBeamFillet;
+using FilletPg = CPgCraneBeamFillet;
 
 enum : int32_t {
     KEY_HD_LOW = kDerivedRuleKey + 1, // hd − 0.2·H
@@ -35,53 +35,59 @@ enum : int32_t {
 
 const char* const kWeldForms = "T形组合焊缝 ;双面角焊缝";
 
-std::vector<SField> FilletFields(P* p)
+std::vector<SField> FilletFields(FilletPg* p)
 {
     return {
-        CheckField(&p->m_bVarEnd, CtrlAt(P::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),
+        CheckField(&p->m_bVarEnd, CtrlAt(FilletPg::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),
                    Member(&D::m_Detail, &D::Detailing::m_bVarEnd)),
-        ChoiceField(&p->m_nShape, ListCtrl(P::IDC_SHAPE, "变高度类型", "梯形渐变式;直角阶形突变式;圆弧阶形突变式", 1),
+        ChoiceField(&p->m_nShape,
+                    ListCtrl(FilletPg::IDC_SHAPE, "变高度类型", "梯形渐变式;直角阶形突变式;圆弧阶形突变式", 1),
                     Member(&D::m_Detail, &D::Detailing::m_nEndType)),
-        RealField(&p->m_fHd, EditCtrl(P::IDC_HD, "支座处高度hd(mm)", 2), Member(&D::m_Detail, &D::Detailing::m_EndH)),
-        RealField(&p->m_fSu, EditCtrl(P::IDC_SU, "到梁端距离su(mm)", 3), Member(&D::m_Detail, &D::Detailing::m_EndL1)),
-        RealField(&p->m_fSd, EditCtrl(P::IDC_SD, "到梁端距离sd(mm)", 4), Member(&D::m_Detail, &D::Detailing::m_EndL2)),
+        RealField(&p->m_fHd, EditCtrl(FilletPg::IDC_HD, "支座处高度hd(mm)", 2),
+                  Member(&D::m_Detail, &D::Detailing::m_EndH)),
+        RealField(&p->m_fSu, EditCtrl(FilletPg::IDC_SU, "到梁端距离su(mm)", 3),
+                  Member(&D::m_Detail, &D::Detailing::m_EndL1)),
+        RealField(&p->m_fSd, EditCtrl(FilletPg::IDC_SD, "到梁端距离sd(mm)", 4),
+                  Member(&D::m_Detail, &D::Detailing::m_EndL2)),
         Ctrl(CtrlAt(23132, ECtrl::Label, "翼缘与腹板焊缝", 5, 0, 3)),
-        ChoiceField(&p->m_nUpForm, ListCtrl(P::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6),
+        ChoiceField(&p->m_nUpForm, ListCtrl(FilletPg::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6),
                     Member(&D::m_Detail, &D::Detailing::m_nUpWeld)),
-        RealField(&p->m_fUpHf, EditCtrl(P::IDC_UPHF, "角焊缝高度(mm)", 7), Member(&D::m_Detail, &D::Detailing::m_Hfu)),
-        ChoiceField(&p->m_nDnForm, ListCtrl(P::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8),
+        RealField(&p->m_fUpHf, EditCtrl(FilletPg::IDC_UPHF, "角焊缝高度(mm)", 7),
+                  Member(&D::m_Detail, &D::Detailing::m_Hfu)),
+        ChoiceField(&p->m_nDnForm, ListCtrl(FilletPg::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8),
                     Member(&D::m_Detail, &D::Detailing::m_nDnWeld)),
-        RealField(&p->m_fDnHf, EditCtrl(P::IDC_DNHF, "角焊缝高度(mm)", 9), Member(&D::m_Detail, &D::Detailing::m_Hfd)),
+        RealField(&p->m_fDnHf, EditCtrl(FilletPg::IDC_DNHF, "角焊缝高度(mm)", 9),
+                  Member(&D::m_Detail, &D::Detailing::m_Hfd)),
         Ctrl(CtrlAt(23135, ECtrl::Label, "角焊缝焊接方法", 10, 0)),
-        ChoiceField(&p->m_nMethod, CtrlAt(P::IDC_MANUAL, ECtrl::Radio, "采用手工焊", 10, 1, 1, true),
+        ChoiceField(&p->m_nMethod, CtrlAt(FilletPg::IDC_MANUAL, ECtrl::Radio, "采用手工焊", 10, 1, 1, true),
                     Member(&D::m_Detail, &D::Detailing::m_nWeldProc)),
-        Ctrl(CtrlAt(P::IDC_AUTO, ECtrl::Radio, "采用自动焊", 10, 2)),
-        Ctrl(CtrlAt(P::IDC_DESIGN, ECtrl::Button, "自动设计", 11, 1)),
-        Ctrl(CtrlAt(P::IDC_CHECK, ECtrl::Button, "验算", 11, 2)),
-        Ctrl(CtrlAt(P::IDC_GRIDCAPTION, ECtrl::Label, "截面验算结果列表", 12, 0, 3)),
-        Ctrl(SCtrlDef(P::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(13, 0, 1, 3))),
+        Ctrl(CtrlAt(FilletPg::IDC_AUTO, ECtrl::Radio, "采用自动焊", 10, 2)),
+        Ctrl(CtrlAt(FilletPg::IDC_DESIGN, ECtrl::Button, "自动设计", 11, 1)),
+        Ctrl(CtrlAt(FilletPg::IDC_CHECK, ECtrl::Button, "验算", 11, 2)),
+        Ctrl(CtrlAt(FilletPg::IDC_GRIDCAPTION, ECtrl::Label, "截面验算结果列表", 12, 0, 3)),
+        Ctrl(SCtrlDef(FilletPg::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(13, 0, 1, 3))),
     };
 }
 
 const std::vector<SCraneCheck> kFilletChecks = {
-    {P::IDC_HD, "吊车梁端部高度输入不对！"},
-    {P::IDC_SU, "吊车梁端部距离Su输入不对！"},
-    {P::IDC_SD, "吊车梁端部距离Sd输入不对！"},
-    {P::IDC_UPHF, "吊车梁上翼缘与腹板的连接焊缝高度输入不对！"},
-    {P::IDC_DNHF, "吊车梁下翼缘与腹板的连接焊缝高度输入不对！"},
+    {FilletPg::IDC_HD, "吊车梁端部高度输入不对！"},
+    {FilletPg::IDC_SU, "吊车梁端部距离Su输入不对！"},
+    {FilletPg::IDC_SD, "吊车梁端部距离Sd输入不对！"},
+    {FilletPg::IDC_UPHF, "吊车梁上翼缘与腹板的连接焊缝高度输入不对！"},
+    {FilletPg::IDC_DNHF, "吊车梁下翼缘与腹板的连接焊缝高度输入不对！"},
 };
 
 const std::vector<SInputRule> kFilletRules = D::Rules().ForFields({
-    {D::IN_HD_LOW, KEY_HD_LOW, 1.0, P::IDC_HD},
-    {D::IN_HD_HIGH, KEY_HD_HIGH, 1.0, P::IDC_HD},
-    {D::IN_SU, KEY_SU, 1.0, P::IDC_SU},
-    {D::IN_R, KEY_R, 1.0, P::IDC_SU},
-    {D::IN_SD, P::IDC_SD},
-    {D::IN_SD_ARC, KEY_SD_ARC, 1.0, P::IDC_SD},
-    {D::IN_SD_STEP, KEY_SD_STEP, 1.0, P::IDC_SD},
-    {D::IN_SD_TAPER, KEY_SD_TAPER, 1.0, P::IDC_SD},
-    {D::IN_UPHF, P::IDC_UPHF},
-    {D::IN_DNHF, P::IDC_DNHF},
+    {D::IN_HD_LOW, KEY_HD_LOW, 1.0, FilletPg::IDC_HD},
+    {D::IN_HD_HIGH, KEY_HD_HIGH, 1.0, FilletPg::IDC_HD},
+    {D::IN_SU, KEY_SU, 1.0, FilletPg::IDC_SU},
+    {D::IN_R, KEY_R, 1.0, FilletPg::IDC_SU},
+    {D::IN_SD, FilletPg::IDC_SD},
+    {D::IN_SD_ARC, KEY_SD_ARC, 1.0, FilletPg::IDC_SD},
+    {D::IN_SD_STEP, KEY_SD_STEP, 1.0, FilletPg::IDC_SD},
+    {D::IN_SD_TAPER, KEY_SD_TAPER, 1.0, FilletPg::IDC_SD},
+    {D::IN_UPHF, FilletPg::IDC_UPHF},
+    {D::IN_DNHF, FilletPg::IDC_DNHF},
 });
 
 } // namespace

@@ -23,111 +23,114 @@
 namespace {
 
 using D = CCraneBeamDesign;
-using P = CPgCraneBeamLoad;
+using LoadPg = CPgCraneBeamLoad;
 
 enum : int32_t { KEY_OUTLEN_OVER = kDerivedRuleKey + 1 };
 
 // The rows of the force grid: the force, its texts, whether it is a shear
 // (kN) or a moment (kN·m), and the design's field whose rules it keeps.
 struct SForceRow {
-    P::EForce force;
+    LoadPg::EForce force;
     const char* item;
     const char* symbol;
     bool shear;
     D::EInput field;
 };
 const SForceRow kForceRows[] = {
-    {P::F_VD, "支座剪力设计值", "Vd  (kN)", true, D::IN_USER_VD},
-    {P::F_MV, "跨中竖向弯矩设计值", "Mvm (kN*m)", false, D::IN_USER_MV},
-    {P::F_VM, "跨中竖向剪力设计值", "Vm  (kN)", true, D::IN_USER_VM},
-    {P::F_MH, "跨中水平弯矩设计值", "Mhm (kN*m)", false, D::IN_USER_MH},
-    {P::F_MVK, "跨中竖向最大弯矩标准值(挠度)", "Mvk (kN*m)", false, D::IN_USER_MVK},
-    {P::F_MHK, "跨中水平最大弯矩标准值(挠度)", "Mhk (kN*m)", false, D::IN_USER_MHK},
-    {P::F_MVP, "跨中竖向最大弯矩标准值(疲劳)", "Mvp (kN*m)", false, D::IN_USER_MVP},
-    {P::F_VP, "支座竖向最大剪力标准值(疲劳)", "Vp  (kN)", true, D::IN_USER_VP},
+    {LoadPg::F_VD, "支座剪力设计值", "Vd  (kN)", true, D::IN_USER_VD},
+    {LoadPg::F_MV, "跨中竖向弯矩设计值", "Mvm (kN*m)", false, D::IN_USER_MV},
+    {LoadPg::F_VM, "跨中竖向剪力设计值", "Vm  (kN)", true, D::IN_USER_VM},
+    {LoadPg::F_MH, "跨中水平弯矩设计值", "Mhm (kN*m)", false, D::IN_USER_MH},
+    {LoadPg::F_MVK, "跨中竖向最大弯矩标准值(挠度)", "Mvk (kN*m)", false, D::IN_USER_MVK},
+    {LoadPg::F_MHK, "跨中水平最大弯矩标准值(挠度)", "Mhk (kN*m)", false, D::IN_USER_MHK},
+    {LoadPg::F_MVP, "跨中竖向最大弯矩标准值(疲劳)", "Mvp (kN*m)", false, D::IN_USER_MVP},
+    {LoadPg::F_VP, "支座竖向最大剪力标准值(疲劳)", "Vp  (kN)", true, D::IN_USER_VP},
 };
 
 // The design's fields of the crane grid's factors (μ, β, α) by crane.
 const D::EInput kFactorFields[2][3] = {{D::IN_MU1, D::IN_BETA1, D::IN_ALPHA1}, {D::IN_MU2, D::IN_BETA2, D::IN_ALPHA2}};
 
 // The design's user value of each page force.
-CReal D::Input::*const kUserForce[P::F_COUNT] = {&D::Input::m_UserMv,  &D::Input::m_UserVm,  &D::Input::m_UserVd,
-                                                 &D::Input::m_UserMh,  &D::Input::m_UserMvk, &D::Input::m_UserMhk,
-                                                 &D::Input::m_UserMvp, &D::Input::m_UserMhp, &D::Input::m_UserVp};
+CReal D::Input::*const kUserForce[LoadPg::F_COUNT] = {&D::Input::m_UserMv,  &D::Input::m_UserVm,  &D::Input::m_UserVd,
+                                                      &D::Input::m_UserMh,  &D::Input::m_UserMvk, &D::Input::m_UserMhk,
+                                                      &D::Input::m_UserMvp, &D::Input::m_UserMhp, &D::Input::m_UserVp};
 
 // The design's force (its user value while the user forces are on); with
 // a writer, its calculation.
-CReal DesignForce(const D& d, P::EForce f, COutput* out, bool standalone)
+CReal DesignForce(const D& d, LoadPg::EForce f, COutput* out, bool standalone)
 {
     switch (f) {
-    case P::F_MV: return d.GetMaxMv(out, standalone);
-    case P::F_VM: return d.GetVm(out, standalone);
-    case P::F_VD: return d.GetVd(out, standalone);
-    case P::F_MH: return d.GetMaxMh(out, standalone);
-    case P::F_MVK: return d.GetMaxMvk(out, standalone);
-    case P::F_MHK: return d.GetMaxMhk(out, standalone);
-    case P::F_MVP: return d.GetMaxMvp(out, standalone);
-    case P::F_VP: return d.GetVp(out, standalone);
+    case LoadPg::F_MV: return d.GetMaxMv(out, standalone);
+    case LoadPg::F_VM: return d.GetVm(out, standalone);
+    case LoadPg::F_VD: return d.GetVd(out, standalone);
+    case LoadPg::F_MH: return d.GetMaxMh(out, standalone);
+    case LoadPg::F_MVK: return d.GetMaxMvk(out, standalone);
+    case LoadPg::F_MHK: return d.GetMaxMhk(out, standalone);
+    case LoadPg::F_MVP: return d.GetMaxMvp(out, standalone);
+    case LoadPg::F_VP: return d.GetVp(out, standalone);
     default: return d.GetMaxMhp(out, standalone);
     }
 }
 
-std::vector<SField> LoadFields(P* p)
+std::vector<SField> LoadFields(LoadPg* p)
 {
     return {
         ChoiceField(&p->m_nArrangement,
-                    ListCtrl(P::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
+                    ListCtrl(LoadPg::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
         Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
-        Ctrl(SCtrlDef(P::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
+        Ctrl(SCtrlDef(LoadPg::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
         Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
-        RealField(&p->m_fSpan, EditCtrl(P::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Input, &D::Input::m_Span)),
-        RealField(&p->m_fOutLen, EditCtrl(P::IDC_OUTLEN, "吊车梁计算长度(mm)", 5),
+        RealField(&p->m_fSpan, EditCtrl(LoadPg::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Input, &D::Input::m_Span)),
+        RealField(&p->m_fOutLen, EditCtrl(LoadPg::IDC_OUTLEN, "吊车梁计算长度(mm)", 5),
                   Member(&D::m_Input, &D::Input::m_OutLen)),
-        RealField(&p->m_fEta, EditCtrl(P::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Input, &D::Input::m_Eta)),
-        RealField(&p->m_fGamma, EditCtrl(P::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Input, &D::Input::m_Gamma)),
-        RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 8),
+        RealField(&p->m_fEta, EditCtrl(LoadPg::IDC_ETA, "竖向荷载增大系数η1", 6),
+                  Member(&D::m_Input, &D::Input::m_Eta)),
+        RealField(&p->m_fGamma, EditCtrl(LoadPg::IDC_GAMMA, "吊车荷载分项系数", 7),
+                  Member(&D::m_Input, &D::Input::m_Gamma)),
+        RealField(&p->m_fAddV, EditCtrl(LoadPg::IDC_ADDV, "附加竖向活载(kN/m)", 8),
                   Member(&D::m_Input, &D::Input::m_AddVLoad)),
-        RealField(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 9),
+        RealField(&p->m_fAddH, EditCtrl(LoadPg::IDC_ADDH, "附加水平活载(kN/m)", 9),
                   Member(&D::m_Input, &D::Input::m_AddHLoad)),
-        Ctrl(EditCtrl(P::IDC_RAILNAME, "吊车轨道选用", 10)),
-        Ctrl(CtrlAt(P::IDC_RAILBUTTON, ECtrl::Button, "...", 10, 2)),
-        RealField(&p->m_fVDef, EditCtrl(P::IDC_VDEF, "竖向容许最大挠度L/", 11),
+        Ctrl(EditCtrl(LoadPg::IDC_RAILNAME, "吊车轨道选用", 10)),
+        Ctrl(CtrlAt(LoadPg::IDC_RAILBUTTON, ECtrl::Button, "...", 10, 2)),
+        RealField(&p->m_fVDef, EditCtrl(LoadPg::IDC_VDEF, "竖向容许最大挠度L/", 11),
                   Member(&D::m_Input, &D::Input::m_VDefLimit)),
-        RealField(&p->m_fHDef, EditCtrl(P::IDC_HDEF, "横向容许最大挠度L/", 12),
+        RealField(&p->m_fHDef, EditCtrl(LoadPg::IDC_HDEF, "横向容许最大挠度L/", 12),
                   Member(&D::m_Input, &D::Input::m_HDefLimit)),
         Ctrl(CtrlAt(23098, ECtrl::Label, "验算控制", 13, 0, 3)),
         CheckField(&p->m_bFatigue,
-                   CtrlAt(P::IDC_FATIGUE, ECtrl::Check, "依《钢结构设计规范》6.1.1条，对中级工作制吊车梁进行疲劳验算",
-                          14, 0, 3),
+                   CtrlAt(LoadPg::IDC_FATIGUE, ECtrl::Check,
+                          "依《钢结构设计规范》6.1.1条，对中级工作制吊车梁进行疲劳验算", 14, 0, 3),
                    Member(&D::m_Input, &D::Input::m_bFatigue)),
-        CheckField(&p->m_bTorque,
-                   CtrlAt(P::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15, 0, 3),
-                   Member(&D::m_Input, &D::Input::m_bTorque)),
-        CheckField(&p->m_bUserForce, CtrlAt(P::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
-        Ctrl(CtrlAt(P::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
-        Ctrl(SCtrlDef(P::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
+        CheckField(
+            &p->m_bTorque,
+            CtrlAt(LoadPg::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15, 0, 3),
+            Member(&D::m_Input, &D::Input::m_bTorque)),
+        CheckField(&p->m_bUserForce, CtrlAt(LoadPg::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
+        Ctrl(CtrlAt(LoadPg::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
+        Ctrl(SCtrlDef(LoadPg::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
         HiddenField(&p->m_fHoleE, 23200, Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
         HiddenField(&p->m_fHoleD, 23201, Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
     };
 }
 
 const std::vector<SCraneCheck> kLoadChecks = {
-    {P::IDC_SPAN, "吊车梁跨度输入不对！"},          {P::IDC_OUTLEN, "吊车梁计算跨度输入不对！"},
-    {P::IDC_GAMMA, "吊车梁荷载分项系数输入不对！"}, {P::IDC_ETA, "竖向荷载增大系数输入不对！"},
-    {P::IDC_ADDH, "附加水平恒载输入不对！"},        {P::IDC_ADDV, "附加竖向恒载输入不对！"},
-    {P::IDC_VDEF, "竖向允许最大挠度值输入不对！"},  {P::IDC_HDEF, "水平允许最大挠度值输入不对！"},
+    {LoadPg::IDC_SPAN, "吊车梁跨度输入不对！"},          {LoadPg::IDC_OUTLEN, "吊车梁计算跨度输入不对！"},
+    {LoadPg::IDC_GAMMA, "吊车梁荷载分项系数输入不对！"}, {LoadPg::IDC_ETA, "竖向荷载增大系数输入不对！"},
+    {LoadPg::IDC_ADDH, "附加水平恒载输入不对！"},        {LoadPg::IDC_ADDV, "附加竖向恒载输入不对！"},
+    {LoadPg::IDC_VDEF, "竖向允许最大挠度值输入不对！"},  {LoadPg::IDC_HDEF, "水平允许最大挠度值输入不对！"},
 };
 
 const std::vector<SInputRule> kLoadRules = D::Rules().ForFields({
-    {D::IN_SPAN, P::IDC_SPAN},
-    {D::IN_OUTLEN, P::IDC_OUTLEN},
-    {D::IN_OUTLEN_OVER, KEY_OUTLEN_OVER, 1.0, P::IDC_OUTLEN},
-    {D::IN_GAMMA, P::IDC_GAMMA},
-    {D::IN_ETA, P::IDC_ETA},
-    {D::IN_ADDH, P::IDC_ADDH},
-    {D::IN_ADDV, P::IDC_ADDV},
-    {D::IN_VDEF, P::IDC_VDEF},
-    {D::IN_HDEF, P::IDC_HDEF},
+    {D::IN_SPAN, LoadPg::IDC_SPAN},
+    {D::IN_OUTLEN, LoadPg::IDC_OUTLEN},
+    {D::IN_OUTLEN_OVER, KEY_OUTLEN_OVER, 1.0, LoadPg::IDC_OUTLEN},
+    {D::IN_GAMMA, LoadPg::IDC_GAMMA},
+    {D::IN_ETA, LoadPg::IDC_ETA},
+    {D::IN_ADDH, LoadPg::IDC_ADDH},
+    {D::IN_ADDV, LoadPg::IDC_ADDV},
+    {D::IN_VDEF, LoadPg::IDC_VDEF},
+    {D::IN_HDEF, LoadPg::IDC_HDEF},
 });
 
 // A grid cell's value held to its field's rules: a refusal says why in a

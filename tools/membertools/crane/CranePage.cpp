@@ -23,7 +23,7 @@
 
 namespace {
 
-enum : int32_t { IDC_PREVIEW = 24028, IDC_TEXT = 22064 };
+enum : int32_t { IDC_CRANE_PREVIEW = 24028, IDC_TEXT = 22064 };
 
 } // namespace
 
@@ -42,7 +42,7 @@ CCraneBeamDesign* CPgCraneBase::Design() const
 bool CPgCraneBase::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
-    m_Pane.Create(this, IDC_PREVIEW, IDC_TEXT);
+    m_Pane.Create(this, IDC_CRANE_PREVIEW, IDC_TEXT);
     KeepFieldsLeftOf(430);
     return true;
 }

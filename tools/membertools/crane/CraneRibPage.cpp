@@ -25,31 +25,31 @@
 namespace {
 
 using D = CCraneBeamDesign;
-using P = CPgCraneBeamRib;
+using RibPg = CPgCraneBeamRib;
 
-std::vector<SField> RibFields(P* p)
+std::vector<SField> RibFields(RibPg* p)
 {
     return {
         Ctrl(CtrlAt(23139, ECtrl::Label, "腹板加劲肋", 0, 0, 3)),
-        CheckField(&p->m_bLong, CtrlAt(P::IDC_LONG, ECtrl::Check, "吊车梁加设纵向加劲肋", 1, 0, 2)),
-        CheckField(&p->m_bShort, CtrlAt(P::IDC_SHORT, ECtrl::Check, "吊车梁加设横向短加劲肋", 1, 2, 2)),
-        Ctrl(SCtrlDef(P::IDC_RIBGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 4))),
-        ChoiceField(&p->m_nLayout, ListCtrl(P::IDC_LAYOUT, "横向加劲肋布置", "单侧设置;双侧错开;双侧成对", 3)),
+        CheckField(&p->m_bLong, CtrlAt(RibPg::IDC_LONG, ECtrl::Check, "吊车梁加设纵向加劲肋", 1, 0, 2)),
+        CheckField(&p->m_bShort, CtrlAt(RibPg::IDC_SHORT, ECtrl::Check, "吊车梁加设横向短加劲肋", 1, 2, 2)),
+        Ctrl(SCtrlDef(RibPg::IDC_RIBGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 4))),
+        ChoiceField(&p->m_nLayout, ListCtrl(RibPg::IDC_LAYOUT, "横向加劲肋布置", "单侧设置;双侧错开;双侧成对", 3)),
         Ctrl(CtrlAt(23132, ECtrl::Label, "肋端施焊方法", 4, 0)),
-        ChoiceField(&p->m_nEndWeld, CtrlAt(P::IDC_ENDWELD0, ECtrl::Radio, "肋端不断弧", 4, 1, 1, true)),
-        Ctrl(CtrlAt(P::IDC_ENDWELD1, ECtrl::Radio, "肋端断弧", 4, 2)),
-        RealField(&p->m_fGap, EditCtrl(P::IDC_GAP, "肋端距下翼(mm)", 5)),
+        ChoiceField(&p->m_nEndWeld, CtrlAt(RibPg::IDC_ENDWELD0, ECtrl::Radio, "肋端不断弧", 4, 1, 1, true)),
+        Ctrl(CtrlAt(RibPg::IDC_ENDWELD1, ECtrl::Radio, "肋端断弧", 4, 2)),
+        RealField(&p->m_fGap, EditCtrl(RibPg::IDC_GAP, "肋端距下翼(mm)", 5)),
         Ctrl(CtrlAt(23143, ECtrl::Label, "支座加劲肋", 6, 0, 3)),
-        ChoiceField(&p->m_nBay, ListCtrl(P::IDC_BAY, "吊车梁所在位置", "中间跨;端跨;伸缩缝跨", 7)),
-        ChoiceField(&p->m_nSupport, ListCtrl(P::IDC_SUPPORT, "支座采用类型", "双边平板式;突缘+平板", 8)),
-        Ctrl(SCtrlDef(P::IDC_SUPPORTGRID, ECtrl::Grid, "", "", {}, {}, SPlace(9, 0, 1, 4))),
+        ChoiceField(&p->m_nBay, ListCtrl(RibPg::IDC_BAY, "吊车梁所在位置", "中间跨;端跨;伸缩缝跨", 7)),
+        ChoiceField(&p->m_nSupport, ListCtrl(RibPg::IDC_SUPPORT, "支座采用类型", "双边平板式;突缘+平板", 8)),
+        Ctrl(SCtrlDef(RibPg::IDC_SUPPORTGRID, ECtrl::Grid, "", "", {}, {}, SPlace(9, 0, 1, 4))),
         Ctrl(CtrlAt(23138, ECtrl::Label, "验算结果列表", 10, 0, 3)),
-        Ctrl(SCtrlDef(P::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(11, 0, 1, 4))),
+        Ctrl(SCtrlDef(RibPg::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(11, 0, 1, 4))),
     };
 }
 
-const std::vector<SCraneCheck> kRibChecks = {{P::IDC_GAP, "肋端到吊车梁下翼缘距离输入不对！"}};
-const std::vector<SInputRule> kRibRules = D::Rules().ForFields({{D::IN_GAP, P::IDC_GAP}});
+const std::vector<SCraneCheck> kRibChecks = {{RibPg::IDC_GAP, "肋端到吊车梁下翼缘距离输入不对！"}};
+const std::vector<SInputRule> kRibRules = D::Rules().ForFields({{D::IN_GAP, RibPg::IDC_GAP}});
 
 // The plate's name, "" without one.
 CString PlateName(const CPtr<CSBan>& plate)

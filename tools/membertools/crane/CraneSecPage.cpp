@@ -22,7 +22,7 @@
 namespace {
 
 using D = CCraneBeamDesign;
-using P = CPgCraneBeamSec;
+using SecPg = CPgCraneBeamSec;
 
 enum : int32_t {
     KEY_WIDTH_LOW = kDerivedRuleKey + 1, // width − 0.5·B1
@@ -35,77 +35,77 @@ enum : int32_t {
     KEY_E2_HIGH,
 };
 
-std::vector<SField> SecFields(P* p)
+std::vector<SField> SecFields(SecPg* p)
 {
     return {
         Ctrl(CtrlAt(23140, ECtrl::Label, "截面信息", 0, 0, 3)),
-        Ctrl(EditCtrl(P::IDC_SECTION, "截面选用", 1)),
-        Ctrl(CtrlAt(P::IDC_SECBUTTON, ECtrl::Button, "...", 1, 3)),
-        ChoiceField(&p->m_nRailFix, ListCtrl(P::IDC_RAILFIX, "吊车梁轨道连接类型", "焊接;栓接", 2),
+        Ctrl(EditCtrl(SecPg::IDC_SECTION, "截面选用", 1)),
+        Ctrl(CtrlAt(SecPg::IDC_SECBUTTON, ECtrl::Button, "...", 1, 3)),
+        ChoiceField(&p->m_nRailFix, ListCtrl(SecPg::IDC_RAILFIX, "吊车梁轨道连接类型", "焊接;栓接", 2),
                     Member(&D::m_Detail, &D::Detailing::m_nRailFix)),
-        RealField(&p->m_fD1, EditCtrl(P::IDC_D1, "连接螺栓孔直径d1(mm)", 3),
+        RealField(&p->m_fD1, EditCtrl(SecPg::IDC_D1, "连接螺栓孔直径d1(mm)", 3),
                   Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
-        RealField(&p->m_fE1, EditCtrl(P::IDC_E1, "连接螺栓孔间距e1(mm)", 4),
+        RealField(&p->m_fE1, EditCtrl(SecPg::IDC_E1, "连接螺栓孔间距e1(mm)", 4),
                   Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
-        RealField(&p->m_fD2, EditCtrl(P::IDC_D2, "附加螺栓孔直径d2(mm)", 5),
+        RealField(&p->m_fD2, EditCtrl(SecPg::IDC_D2, "附加螺栓孔直径d2(mm)", 5),
                   Member(&D::m_Detail, &D::Detailing::m_AddHoleD)),
-        RealField(&p->m_fE2, EditCtrl(P::IDC_E2, "附加螺栓孔间距e2(mm)", 6),
+        RealField(&p->m_fE2, EditCtrl(SecPg::IDC_E2, "附加螺栓孔间距e2(mm)", 6),
                   Member(&D::m_Detail, &D::Detailing::m_AddHoleE)),
-        CheckField(&p->m_bBrake, CtrlAt(P::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3),
+        CheckField(&p->m_bBrake, CtrlAt(SecPg::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3),
                    Member(&D::m_Detail, &D::Detailing::m_bCtrl)),
-        ChoiceField(&p->m_nBrakeKind, ListCtrl(P::IDC_BRAKEKIND, "所用制动结构类型", "制动板;制动桁架", 8),
+        ChoiceField(&p->m_nBrakeKind, ListCtrl(SecPg::IDC_BRAKEKIND, "所用制动结构类型", "制动板;制动桁架", 8),
                     Member(&D::m_Detail, &D::Detailing::m_nCtrlType)),
-        ChoiceField(&p->m_nColumnRow, ListCtrl(P::IDC_COLUMNROW, "吊车梁所在的位置", "中列柱;边列柱", 9),
+        ChoiceField(&p->m_nColumnRow, ListCtrl(SecPg::IDC_COLUMNROW, "吊车梁所在的位置", "中列柱;边列柱", 9),
                     Member(&D::m_Detail, &D::Detailing::m_nColumnRow)),
-        RealField(&p->m_fWidth, EditCtrl(P::IDC_WIDTH, "制动结构宽度(mm)", 10),
+        RealField(&p->m_fWidth, EditCtrl(SecPg::IDC_WIDTH, "制动结构宽度(mm)", 10),
                   Member(&D::m_Detail, &D::Detailing::m_CtrlB)),
-        RealField(&p->m_fT, SCtrlDef(P::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)),
+        RealField(&p->m_fT, SCtrlDef(SecPg::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)),
                   Member(&D::m_Detail, &D::Detailing::m_CtrlT)),
-        Ctrl(CtrlAt(P::IDC_TLABEL, ECtrl::Label, "  制动板厚度(mm)", 11, 0)),
-        RealField(&p->m_fLeftLap, EditCtrl(P::IDC_LEFTLAP, "左侧搭接长度(mm)", 12),
+        Ctrl(CtrlAt(SecPg::IDC_TLABEL, ECtrl::Label, "  制动板厚度(mm)", 11, 0)),
+        RealField(&p->m_fLeftLap, EditCtrl(SecPg::IDC_LEFTLAP, "左侧搭接长度(mm)", 12),
                   Member(&D::m_Detail, &D::Detailing::m_CtrlLap)),
-        RealField(&p->m_fRightLap, EditCtrl(P::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13),
+        RealField(&p->m_fRightLap, EditCtrl(SecPg::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13),
                   Member(&D::m_Detail, &D::Detailing::m_CtrlEdLap)),
-        Ctrl(CtrlAt(P::IDC_EDGELABEL, ECtrl::Label, "边缘梁截面选择", 14, 0)),
-        Ctrl(SCtrlDef(P::IDC_EDGE, ECtrl::Edit, "", "", {}, {}, SPlace(14, 1))),
-        Ctrl(CtrlAt(P::IDC_EDGEBUTTON, ECtrl::Button, "...", 14, 3)),
-        Ctrl(CtrlAt(P::IDC_EXPERIENCE, ECtrl::Button, "按经验设计", 15, 0)),
-        Ctrl(CtrlAt(P::IDC_OPTIMISE, ECtrl::Button, "优化设计", 15, 1)),
-        Ctrl(CtrlAt(P::IDC_CHECK, ECtrl::Button, "验算", 15, 2)),
+        Ctrl(CtrlAt(SecPg::IDC_EDGELABEL, ECtrl::Label, "边缘梁截面选择", 14, 0)),
+        Ctrl(SCtrlDef(SecPg::IDC_EDGE, ECtrl::Edit, "", "", {}, {}, SPlace(14, 1))),
+        Ctrl(CtrlAt(SecPg::IDC_EDGEBUTTON, ECtrl::Button, "...", 14, 3)),
+        Ctrl(CtrlAt(SecPg::IDC_EXPERIENCE, ECtrl::Button, "按经验设计", 15, 0)),
+        Ctrl(CtrlAt(SecPg::IDC_OPTIMISE, ECtrl::Button, "优化设计", 15, 1)),
+        Ctrl(CtrlAt(SecPg::IDC_CHECK, ECtrl::Button, "验算", 15, 2)),
         Ctrl(CtrlAt(23141, ECtrl::Label, "验算结果列表", 16, 0, 3)),
-        Ctrl(SCtrlDef(P::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(17, 0, 1, 4))),
+        Ctrl(SCtrlDef(SecPg::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(17, 0, 1, 4))),
     };
 }
 
 const std::vector<SCraneCheck> kSecChecks = {
-    {P::IDC_WIDTH, "制动梁宽度输入不对！"},
-    {P::IDC_T, "制动板厚度输入不对！"},
-    {P::IDC_RIGHTLAP, "制动板深入边梁上翼缘距离输入不对！"},
-    {P::IDC_LEFTLAP, "制动板深入吊车梁上翼缘距离输入不对！"},
-    {P::IDC_D1, "吊车梁轨道连接螺栓孔直径输入不对！"},
-    {P::IDC_E1, "吊车梁轨道连接螺栓孔到梁轴线距离输入不对！"},
-    {P::IDC_D2, "附加螺栓孔直径输入不对！"},
-    {P::IDC_E2, "附加螺栓孔到梁轴线距离输入不对！"},
+    {SecPg::IDC_WIDTH, "制动梁宽度输入不对！"},
+    {SecPg::IDC_T, "制动板厚度输入不对！"},
+    {SecPg::IDC_RIGHTLAP, "制动板深入边梁上翼缘距离输入不对！"},
+    {SecPg::IDC_LEFTLAP, "制动板深入吊车梁上翼缘距离输入不对！"},
+    {SecPg::IDC_D1, "吊车梁轨道连接螺栓孔直径输入不对！"},
+    {SecPg::IDC_E1, "吊车梁轨道连接螺栓孔到梁轴线距离输入不对！"},
+    {SecPg::IDC_D2, "附加螺栓孔直径输入不对！"},
+    {SecPg::IDC_E2, "附加螺栓孔到梁轴线距离输入不对！"},
 };
 
 // Tolerant reals, except the "< 0.001" bounds (within the real tolerance a
 // zero would pass them).
 const std::vector<SInputRule> kSecRules = D::Rules().ForFields({
-    {D::IN_WIDTH_LOW, KEY_WIDTH_LOW, 1.0, P::IDC_WIDTH},
-    {D::IN_WIDTH, P::IDC_WIDTH},
-    {D::IN_PANEL, KEY_PANEL, 1.0, P::IDC_T},
-    {D::IN_PANEL_SPAN, KEY_PANEL_SPAN, 1.0, P::IDC_T},
-    {D::IN_THICKNESS, KEY_THICKNESS, 1.0, P::IDC_T},
-    {D::IN_RIGHTLAP, P::IDC_RIGHTLAP},
-    {D::IN_LEFTLAP, P::IDC_LEFTLAP},
-    {D::IN_D1, P::IDC_D1},
-    {D::IN_D1_HIGH, KEY_D1_HIGH, 1.0, P::IDC_D1},
-    {D::IN_E1, P::IDC_E1},
-    {D::IN_E1_HIGH, KEY_E1_HIGH, 1.0, P::IDC_E1},
-    {D::IN_D2, P::IDC_D2},
-    {D::IN_D2_HIGH, KEY_D2_HIGH, 1.0, P::IDC_D2},
-    {D::IN_E2, P::IDC_E2},
-    {D::IN_E2_HIGH, KEY_E2_HIGH, 1.0, P::IDC_E2},
+    {D::IN_WIDTH_LOW, KEY_WIDTH_LOW, 1.0, SecPg::IDC_WIDTH},
+    {D::IN_WIDTH, SecPg::IDC_WIDTH},
+    {D::IN_PANEL, KEY_PANEL, 1.0, SecPg::IDC_T},
+    {D::IN_PANEL_SPAN, KEY_PANEL_SPAN, 1.0, SecPg::IDC_T},
+    {D::IN_THICKNESS, KEY_THICKNESS, 1.0, SecPg::IDC_T},
+    {D::IN_RIGHTLAP, SecPg::IDC_RIGHTLAP},
+    {D::IN_LEFTLAP, SecPg::IDC_LEFTLAP},
+    {D::IN_D1, SecPg::IDC_D1},
+    {D::IN_D1_HIGH, KEY_D1_HIGH, 1.0, SecPg::IDC_D1},
+    {D::IN_E1, SecPg::IDC_E1},
+    {D::IN_E1_HIGH, KEY_E1_HIGH, 1.0, SecPg::IDC_E1},
+    {D::IN_D2, SecPg::IDC_D2},
+    {D::IN_D2_HIGH, KEY_D2_HIGH, 1.0, SecPg::IDC_D2},
+    {D::IN_E2, SecPg::IDC_E2},
+    {D::IN_E2_HIGH, KEY_E2_HIGH, 1.0, SecPg::IDC_E2},
 });
 
 } // namespace

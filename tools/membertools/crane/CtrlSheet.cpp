@@ -22,34 +22,34 @@
 
 namespace {
 
-using P = CPgCtrlBan;
+using BanPg = CPgCtrlBan;
 
-std::vector<SField> BanFields(P* p)
+std::vector<SField> BanFields(BanPg* p)
 {
     return {
-        RealField(&p->m_fAddV, EditCtrl(P::IDC_ADDV, "附加竖向活载(kN/m)", 0)),
-        RealField(&p->m_fAddH, EditCtrl(P::IDC_ADDH, "附加水平活载(kN/m)", 1)),
-        ChoiceField(&p->m_nLink, ListCtrl(P::IDC_LINK, "连接方式", "栓接;焊接", 2)),
-        Ctrl(CtrlAt(P::IDC_SPACINGLABEL, ECtrl::Label, "螺栓间距(mm)", 3, 0)),
-        RealField(&p->m_fBoltSpacing, SCtrlDef(P::IDC_SPACING, ECtrl::Edit, "", "", {}, {}, SPlace(3, 1))),
-        Ctrl(CtrlAt(P::IDC_BOLTLABEL, ECtrl::Label, "连接螺栓", 4, 0)),
-        Ctrl(CtrlAt(P::IDC_BOLT, ECtrl::Label, "", 4, 1)),
-        Ctrl(CtrlAt(P::IDC_BOLTBUTTON, ECtrl::Button, "...", 4, 2)),
-        Ctrl(CtrlAt(P::IDC_WELDLABEL, ECtrl::Label, "焊缝高度(mm)", 5, 0)),
-        RealField(&p->m_fWeld, SCtrlDef(P::IDC_WELD, ECtrl::Edit, "", "", {}, {}, SPlace(5, 1))),
-        CheckField(&p->m_bGapped, CtrlAt(P::IDC_GAPPED, ECtrl::Check, "采用间断焊", 6, 0)),
-        Ctrl(CtrlAt(P::IDC_GAPLABEL, ECtrl::Label, "焊缝长度/净距(mm)", 7, 0)),
-        RealField(&p->m_fWeldLen, SCtrlDef(P::IDC_WELDLEN, ECtrl::Edit, "", "", {}, {}, SPlace(7, 1))),
-        Ctrl(CtrlAt(P::IDC_SLASH, ECtrl::Label, "/", 7, 2)),
-        RealField(&p->m_fWeldGap, SCtrlDef(P::IDC_WELDGAP, ECtrl::Edit, "", "", {}, {}, SPlace(7, 3))),
-        IntField(&p->m_nRows, EditCtrl(P::IDC_ROWS, "螺栓群行数(行)", 8)),
-        IntField(&p->m_nCols, EditCtrl(P::IDC_COLS, "螺栓群列数(列)", 9)),
-        Ctrl(CtrlAt(P::IDC_LIBLABEL, ECtrl::Label, "螺栓库", 10, 0)),
-        Ctrl(CtrlAt(P::IDC_LIBRARY, ECtrl::Label, "", 10, 1)),
-        Ctrl(CtrlAt(P::IDC_LIBBUTTON, ECtrl::Button, "...", 10, 3)),
-        Ctrl(CtrlAt(P::IDC_COLBOLTLABEL, ECtrl::Label, "柱连接螺栓", 11, 0)),
-        Ctrl(CtrlAt(P::IDC_COLBOLT, ECtrl::Label, "", 11, 1)),
-        Ctrl(CtrlAt(P::IDC_COLBOLTBUTTON, ECtrl::Button, "...", 11, 3)),
+        RealField(&p->m_fAddV, EditCtrl(BanPg::IDC_ADDV, "附加竖向活载(kN/m)", 0)),
+        RealField(&p->m_fAddH, EditCtrl(BanPg::IDC_ADDH, "附加水平活载(kN/m)", 1)),
+        ChoiceField(&p->m_nLink, ListCtrl(BanPg::IDC_LINK, "连接方式", "栓接;焊接", 2)),
+        Ctrl(CtrlAt(BanPg::IDC_SPACINGLABEL, ECtrl::Label, "螺栓间距(mm)", 3, 0)),
+        RealField(&p->m_fBoltSpacing, SCtrlDef(BanPg::IDC_SPACING, ECtrl::Edit, "", "", {}, {}, SPlace(3, 1))),
+        Ctrl(CtrlAt(BanPg::IDC_BOLTLABEL, ECtrl::Label, "连接螺栓", 4, 0)),
+        Ctrl(CtrlAt(BanPg::IDC_BOLT, ECtrl::Label, "", 4, 1)),
+        Ctrl(CtrlAt(BanPg::IDC_BOLTBUTTON, ECtrl::Button, "...", 4, 2)),
+        Ctrl(CtrlAt(BanPg::IDC_WELDLABEL, ECtrl::Label, "焊缝高度(mm)", 5, 0)),
+        RealField(&p->m_fWeld, SCtrlDef(BanPg::IDC_WELD, ECtrl::Edit, "", "", {}, {}, SPlace(5, 1))),
+        CheckField(&p->m_bGapped, CtrlAt(BanPg::IDC_GAPPED, ECtrl::Check, "采用间断焊", 6, 0)),
+        Ctrl(CtrlAt(BanPg::IDC_GAPLABEL, ECtrl::Label, "焊缝长度/净距(mm)", 7, 0)),
+        RealField(&p->m_fWeldLen, SCtrlDef(BanPg::IDC_WELDLEN, ECtrl::Edit, "", "", {}, {}, SPlace(7, 1))),
+        Ctrl(CtrlAt(BanPg::IDC_SLASH, ECtrl::Label, "/", 7, 2)),
+        RealField(&p->m_fWeldGap, SCtrlDef(BanPg::IDC_WELDGAP, ECtrl::Edit, "", "", {}, {}, SPlace(7, 3))),
+        IntField(&p->m_nRows, EditCtrl(BanPg::IDC_ROWS, "螺栓群行数(行)", 8)),
+        IntField(&p->m_nCols, EditCtrl(BanPg::IDC_COLS, "螺栓群列数(列)", 9)),
+        Ctrl(CtrlAt(BanPg::IDC_LIBLABEL, ECtrl::Label, "螺栓库", 10, 0)),
+        Ctrl(CtrlAt(BanPg::IDC_LIBRARY, ECtrl::Label, "", 10, 1)),
+        Ctrl(CtrlAt(BanPg::IDC_LIBBUTTON, ECtrl::Button, "...", 10, 3)),
+        Ctrl(CtrlAt(BanPg::IDC_COLBOLTLABEL, ECtrl::Label, "柱连接螺栓", 11, 0)),
+        Ctrl(CtrlAt(BanPg::IDC_COLBOLT, ECtrl::Label, "", 11, 1)),
+        Ctrl(CtrlAt(BanPg::IDC_COLBOLTBUTTON, ECtrl::Button, "...", 11, 3)),
     };
 }
 

@@ -30,7 +30,7 @@ enum : int32_t {
     IDC_EFFLENGTH = 29040,
     IDC_USEREFF = 23054,
     IDC_CHECK = 23071,
-    IDC_PREVIEW = 22061,
+    IDC_KNEE_PREVIEW = 22061,
     IDC_PLOTPREVIEW = 22063,
     IDC_GRID = 24021,
 };
@@ -39,7 +39,7 @@ const uint32_t kFixedBk = RGB(236, 233, 216);
 const uint32_t kSectionBk = RGB(195, 195, 195);
 const uint32_t kNameBk = RGB(220, 220, 250);
 
-SCtrlDef Label(const char* text, int32_t row)
+SCtrlDef KneeBraceLabel(const char* text, int32_t row)
 {
     return CtrlAt(-1, ECtrl::Label, text, row, 0, 4);
 }
@@ -77,7 +77,7 @@ std::vector<SInputRule> KneeBraceRules()
 CPgKneeBraceParam::CPgKneeBraceParam()
     : CPgDesign("设计",
                 {
-                    Ctrl(Label("基本参数", 0)),
+                    Ctrl(KneeBraceLabel("基本参数", 0)),
                     Ctrl(EditCtrl(IDC_BEAMSEC, "隅撑处梁/柱截面", 1)),
                     Ctrl(CtrlAt(IDC_BEAMSECBUTTON, ECtrl::Button, "...", 1, 3)),
                     ChoiceField(&m_nSecKind, ListCtrl(IDC_SECKIND, "隅撑截面", "角钢;槽钢;圆钢管", 2),
@@ -91,7 +91,7 @@ CPgKneeBraceParam::CPgKneeBraceParam()
                     RealField(&m_fAngle, EditCtrl(IDC_ANGLE, "倾斜角(°)", 6), Member(&CKneeBraceDesign::m_Angle)),
                     ChoiceField(&m_nAngleLeg, ListCtrl(IDC_ANGLELEG, "角钢连接方式", "短肢相连;长肢相连", 7),
                                 Member(&CKneeBraceDesign::m_nAngleLeg)),
-                    Ctrl(Label("螺栓参数", 8)),
+                    Ctrl(KneeBraceLabel("螺栓参数", 8)),
                     Ctrl(EditCtrl(IDC_BOLT, "螺栓选用", 9)),
                     Ctrl(CtrlAt(IDC_BOLTBUTTON, ECtrl::Button, "...", 9, 3)),
                     RealField(&m_fBoltEnd, EditCtrl(IDC_BOLTEND, "螺栓孔中心到隅撑端部距离(mm)", 10),
@@ -100,7 +100,7 @@ CPgKneeBraceParam::CPgKneeBraceParam()
                               Member(&CKneeBraceDesign::m_BoltToPurlin)),
                     RealField(&m_fBoltToFlange, EditCtrl(IDC_BOLTTOFLANGE, "螺栓孔中心到梁/柱受压翼缘的距离(mm)", 12),
                               Member(&CKneeBraceDesign::m_BoltToFlange)),
-                    Ctrl(Label("计算参数", 13)),
+                    Ctrl(KneeBraceLabel("计算参数", 13)),
                     RealField(&m_fEffLength, EditCtrl(IDC_EFFLENGTH, "隅撑的计算长度(mm)", 14),
                               Member(&CKneeBraceDesign::m_EffLength)),
                     CheckField(&m_bUserEffLength, CtrlAt(IDC_USEREFF, ECtrl::Check, "由用户自定义", 14, 3),
@@ -120,7 +120,7 @@ bool CPgKneeBraceParam::OnInitDialog()
             edit->setReadOnly(true);
     KeepFieldsLeftOf(420);
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+    m_pPreview->Create(QRect(), this, IDC_KNEE_PREVIEW);
     m_pGrid = CreateGrid(this, false);
     m_pGrid->SetListMode(true);
     InitGrid();

@@ -26,15 +26,15 @@ enum : int32_t {
     IDC_SECBUTTON = 21069,
     IDC_CODE = 21076,
     IDC_CECS = 21077,
-    IDC_SPACING = 21075,
+    IDC_PURLIN_SPACING = 21075,
     IDC_SLOPE = 21083,
-    IDC_SPAN = 21037,
+    IDC_PURLIN_SPAN = 21037,
     IDC_SAGRODS = 21080,
     IDC_NETFACTOR = 23151,
     IDC_RESTRAINT = 21002,
     // loads
     IDC_PANEL = 21038,
-    IDC_SELFWEIGHT = 21039,
+    IDC_PURLIN_SELFWEIGHT = 21039,
     IDC_AUTOWEIGHT = 23119,
     IDC_OTHERDEAD = 21040,
     IDC_EXCLUDEOTHER = 23118,
@@ -61,7 +61,7 @@ enum : int32_t {
     IDC_ONESIDE = 21019,
     IDC_NOSHEETING = 21020,
     IDC_SHEETTEXT = 21023,
-    IDC_SKETCH = 21060,
+    IDC_PURLIN_SKETCH = 21060,
     IDC_WALLCALC = 21070,
     IDC_WALLWK = 21048,
     // wind suction
@@ -147,14 +147,14 @@ std::vector<SField> FigureFields(CPgPurlinFigure* p, bool roof)
             ListCtrl(IDC_CODE, "采用规范", "冷弯薄壁型钢结构技术规范 GB50018-2002;钢结构设计规范 GB50017-2003", 2),
             Member(&CPurlineDesign::m_nCode)),
         Ctrl(CtrlAt(IDC_CECS, ECtrl::Label, "门式刚架轻型房屋钢结构技术规程 CECS 102:2002", 3, 1, 3)),
-        RealField(&p->m_fSpacing, EditCtrl(IDC_SPACING, "檩条间距(m)", 4),
+        RealField(&p->m_fSpacing, EditCtrl(IDC_PURLIN_SPACING, "檩条间距(m)", 4),
                   Member(&CPurlineDesign::m_Spacing, unit::Metre)),
     };
     if (roof)
         f.push_back(RealField(&p->m_fSlope, EditCtrl(IDC_SLOPE, "屋面倾角(°)", 5),
                               Member(&CRPurlineDesign::m_RoofSlope, unit::Degree)));
-    f.push_back(
-        RealField(&p->m_fSpan, EditCtrl(IDC_SPAN, "檩条跨度(m)", 6), Member(&CPurlineDesign::m_Span, unit::Metre)));
+    f.push_back(RealField(&p->m_fSpan, EditCtrl(IDC_PURLIN_SPAN, "檩条跨度(m)", 6),
+                          Member(&CPurlineDesign::m_Span, unit::Metre)));
     f.push_back(IntField(&p->m_nSagRods, EditCtrl(IDC_SAGRODS, "拉条根数", 7), Member(&CPurlineDesign::m_nSagRods)));
     f.push_back(RealField(&p->m_fNetFactor, EditCtrl(IDC_NETFACTOR, "净截面折减系数", 8),
                           Member(&CPurlineDesign::m_NetFactor)));
@@ -166,9 +166,10 @@ std::vector<SField> FigureFields(CPgPurlinFigure* p, bool roof)
 
 std::vector<SInputRule> FigureRules(bool roof)
 {
-    std::vector<SInputRule> r = DesignRules(
-        roof,
-        {{D::IN_SPACING, IDC_SPACING}, {D::IN_SPAN, IDC_SPAN}, {D::IN_SAGRODS, IDC_SAGRODS}, {D::IN_SLOPE, IDC_SLOPE}});
+    std::vector<SInputRule> r = DesignRules(roof, {{D::IN_SPACING, IDC_PURLIN_SPACING},
+                                                   {D::IN_SPAN, IDC_PURLIN_SPAN},
+                                                   {D::IN_SAGRODS, IDC_SAGRODS},
+                                                   {D::IN_SLOPE, IDC_SLOPE}});
     // The design takes a flat roof; the page asks for a slope.
     if (roof)
         r.push_back({IDC_SLOPE, ERefuse::AtMost, 0.0, "屋面倾角不合理！", 0.001});
@@ -314,7 +315,7 @@ CPgPurlinLoadBase::CPgPurlinLoadBase(std::vector<SField> own, std::vector<SInput
                      22063, 22064),
       m_nCalcId(calcId), m_nShapeMode(shapeMode)
 {
-    SetAutoWeight(IDC_AUTOWEIGHT, IDC_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
+    SetAutoWeight(IDC_AUTOWEIGHT, IDC_PURLIN_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
 }
 
 std::vector<SField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vector<SField> f, int32_t row,
@@ -385,7 +386,7 @@ CPgPurlinLoad::CPgPurlinLoad()
               Ctrl(Label("恒荷载(标准值)", 0)),
               RealField(&m_fPanelWeight, EditCtrl(IDC_PANEL, "面板自重 (kN/m2)", 1),
                         Member(&CRPurlineDesign::m_PanelWeight, unit::AreaLoad)),
-              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "檩条自重 (kN/m)", 2),
+              RealField(&m_fSelfWeight, EditCtrl(IDC_PURLIN_SELFWEIGHT, "檩条自重 (kN/m)", 2),
                         Member(&CPurlineDesign::m_SelfWeight)),
               CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 2, 3, 1),
                          Member(&CPurlineDesign::m_bAutoSelfWeight)),
@@ -407,7 +408,7 @@ CPgPurlinLoad::CPgPurlinLoad()
                         Member(&CPurlineDesign::m_LongWindForce, unit::Force)),
           },
           DesignRules(true, {{D::IN_PANEL, IDC_PANEL},
-                             {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
+                             {D::IN_SELFWEIGHT, IDC_PURLIN_SELFWEIGHT},
                              {D::IN_OTHERDEAD, IDC_OTHERDEAD},
                              {D::IN_LIVE, IDC_LIVE},
                              {D::IN_SNOW, IDC_SNOW},
@@ -428,7 +429,7 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
     : CPgPurlinLoadBase(
           {
               Ctrl(Label("恒荷载(标准值)", 0)),
-              RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "墙架自重P(kN/m)", 1),
+              RealField(&m_fSelfWeight, EditCtrl(IDC_PURLIN_SELFWEIGHT, "墙架自重P(kN/m)", 1),
                         Member(&CPurlineDesign::m_SelfWeight)),
               CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1),
                          Member(&CPurlineDesign::m_bAutoSelfWeight)),
@@ -449,7 +450,7 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
           },
           DesignRules(false, {{D::IN_OTHERDEAD, IDC_OTHERDEAD},
                               {D::IN_WALLWEIGHT, IDC_WALLWEIGHT},
-                              {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
+                              {D::IN_SELFWEIGHT, IDC_PURLIN_SELFWEIGHT},
                               {D::IN_WALLECC, IDC_WALLECC},
                               {D::IN_BETAZ, IDC_BETAZ},
                               {D::IN_MUZ, IDC_MUZ},
@@ -471,7 +472,7 @@ int32_t CPgWallPurlinLoad::SketchId() const
 bool CPgWallPurlinLoad::OnInitDialog()
 {
     CPgPurlinLoadBase::OnInitDialog();
-    CreateSketch(this, IDC_SKETCH, QRect(450 - 10 - 187, 10, 187, 110));
+    CreateSketch(this, IDC_PURLIN_SKETCH, QRect(450 - 10 - 187, 10, 187, 110));
     for (int32_t id : {IDC_BOTHSIDES, IDC_ONESIDE, IDC_NOSHEETING, IDC_OPENUP, IDC_OPENDOWN})
         OnControl(id, [this] {
             ReadControls();
@@ -486,7 +487,7 @@ void CPgWallPurlinLoad::ShowSheeting()
     const int32_t s = m_nSheeting >= 0 && m_nSheeting <= 2 ? m_nSheeting : 0;
     CWndData data(this);
     data.SetString(IDC_SHEETTEXT, kSheetingText[s]);
-    ShowSketch(data.GetStatic(IDC_SKETCH), SketchId());
+    ShowSketch(data.GetStatic(IDC_PURLIN_SKETCH), SketchId());
 }
 
 bool CPgWallPurlinLoad::OnSetActive()

@@ -13,13 +13,13 @@ enum : int32_t {
     IDC_SECDESC = 21024,
     IDC_SECBUTTON = 21033,
     IDC_NETFACTOR = 23151,
-    IDC_SPACING = 21029,
-    IDC_HEIGHT = 21030,
+    IDC_WINDCOL_SPACING = 21029,
+    IDC_WINDCOL_HEIGHT = 21030,
     IDC_L0X = 21031,
     IDC_L0Y = 21073,
     IDC_WALLLOAD = 21032,
-    IDC_SELFWEIGHT = 21078,
-    IDC_AUTOWEIGHT = 23119,
+    IDC_WINDCOL_SELFWEIGHT = 21078,
+    IDC_WINDCOL_AUTOWEIGHT = 23119,
     IDC_TOPDEAD = 21039,
     IDC_TOPLIVE = 21040,
     IDC_WK = 21081,
@@ -39,12 +39,12 @@ enum : int32_t {
 std::vector<SInputRule> WindColRules()
 {
     using D = CWindColDesign;
-    return D::Rules().ForFields({{D::IN_SPACING, IDC_SPACING},
-                                 {D::IN_HEIGHT, IDC_HEIGHT},
+    return D::Rules().ForFields({{D::IN_SPACING, IDC_WINDCOL_SPACING},
+                                 {D::IN_HEIGHT, IDC_WINDCOL_HEIGHT},
                                  {D::IN_L0X, IDC_L0X},
                                  {D::IN_L0Y, IDC_L0Y},
                                  {D::IN_WALLLOAD, IDC_WALLLOAD},
-                                 {D::IN_SELFWEIGHT, IDC_SELFWEIGHT},
+                                 {D::IN_SELFWEIGHT, IDC_WINDCOL_SELFWEIGHT},
                                  {D::IN_DEFLLIMIT, IDC_DEFLLIMIT},
                                  {D::IN_SUPPORTS, IDC_SUPPORTS},
                                  {D::IN_NETFACTOR, IDC_NETFACTOR},
@@ -62,9 +62,9 @@ CPgWindColParam::CPgWindColParam()
                          Ctrl(CtrlAt(IDC_SECBUTTON, ECtrl::Button, "...", 0, 3)),
                          RealField(&m_fNetFactor, EditCtrl(IDC_NETFACTOR, "净截面折减系数", 1),
                                    Member(&CWindColDesign::m_NetFactor)),
-                         RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "抗风柱间距(m)", 2),
+                         RealField(&m_fSpacing, EditCtrl(IDC_WINDCOL_SPACING, "抗风柱间距(m)", 2),
                                    Member(&CWindColDesign::m_Spacing, unit::Metre)),
-                         RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "抗风柱高度(m)", 3),
+                         RealField(&m_fHeight, EditCtrl(IDC_WINDCOL_HEIGHT, "抗风柱高度(m)", 3),
                                    Member(&CWindColDesign::m_Height, unit::Metre)),
                          RealField(&m_fL0x, EditCtrl(IDC_L0X, "绕强轴方向计算长度(m)", 4),
                                    Member(&CWindColDesign::m_L0x, unit::Metre)),
@@ -72,9 +72,9 @@ CPgWindColParam::CPgWindColParam()
                                    Member(&CWindColDesign::m_L0y, unit::Metre)),
                          RealField(&m_fWallLoad, EditCtrl(IDC_WALLLOAD, "墙载标准值(kN/m2)", 6),
                                    Member(&CWindColDesign::m_WallLoad, unit::AreaLoad)),
-                         RealField(&m_fSelfWeight, EditCtrl(IDC_SELFWEIGHT, "自重标准值(kN/m)", 7),
+                         RealField(&m_fSelfWeight, EditCtrl(IDC_WINDCOL_SELFWEIGHT, "自重标准值(kN/m)", 7),
                                    Member(&CWindColDesign::m_SelfWeight)),
-                         CheckField(&m_bAutoWeight, CtrlAt(IDC_AUTOWEIGHT, ECtrl::Check, "自动计算", 7, 3),
+                         CheckField(&m_bAutoWeight, CtrlAt(IDC_WINDCOL_AUTOWEIGHT, ECtrl::Check, "自动计算", 7, 3),
                                     Member(&CWindColDesign::m_bAutoSelfWeight)),
                          RealField(&m_fTopDead, EditCtrl(IDC_TOPDEAD, "柱顶恒载标准值(kN)", 8),
                                    Member(&CWindColDesign::m_TopDead, unit::Force)),
@@ -99,7 +99,7 @@ CPgWindColParam::CPgWindColParam()
                      WindColRules(), 22061, 22062)
 {
     m_pSec = CPtr<CSecBase>(new CSecI);
-    SetAutoWeight(IDC_AUTOWEIGHT, IDC_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
+    SetAutoWeight(IDC_WINDCOL_AUTOWEIGHT, IDC_WINDCOL_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
     SetRegenerateOnResize(true);
 }
 
@@ -156,7 +156,7 @@ void CPgWindColParam::CalculateWind()
 {
     CDlgCalWind dlg(1, this);
     CReal height;
-    if (CWndData(this).GetReal(IDC_HEIGHT, height))
+    if (CWndData(this).GetReal(IDC_WINDCOL_HEIGHT, height))
         dlg.m_fHeight = height.toD();
     if (dlg.DoModal() != IDOK)
         return;

@@ -17,7 +17,7 @@ using namespace mttest;
 
 namespace {
 
-enum : int32_t { SPACING = 21075 };
+enum : int32_t { REPORT_SPACING = 21075 };
 
 class ReportPages : public SheetTest<CSH_Purlin> {
 protected:
@@ -85,7 +85,7 @@ TEST_F(ReportPages, WordBookTextFileAndRtfFileHoldTheViewsLines)
 TEST_F(ReportPages, TextSaveWritesTheBookAnew)
 {
     ASSERT_EQ(ShowTab(m_Sheet, 4), 4);
-    Type(&m_Sheet->m_Figure, SPACING, "1.37");
+    Type(&m_Sheet->m_Figure, REPORT_SPACING, "1.37");
     const std::string txt = m_Dir + "/book.txt";
     wt::CScriptedFileChooser chooser({CString(txt.c_str())});
     Book().SaveTxt();

@@ -20,12 +20,12 @@ namespace {
 
 enum : int32_t {
     IDC_STEEL = 21015,
-    IDC_SKETCH = 23152,
+    IDC_CHORD_SKETCH = 23152,
     IDC_REPORT = 24037,
     IDC_PLANKORA_THICK = 24076,
     IDC_TEGMORA_THICK = 24075,
     IDC_TYPE = 23159,
-    IDC_PREVIEW = 21060,
+    IDC_CHORD_PREVIEW = 21060,
     IDC_EDIT = 3,
 };
 enum : int { PROP_T = 2, PROP_H = 0 };
@@ -110,7 +110,7 @@ bool CDlgChordSec::OnInitDialog()
 {
     if (!m_pReport) {
         if (const int32_t sketch = Sketch()) {
-            QLabel* picture = CreateSketch(this, IDC_SKETCH, QRect());
+            QLabel* picture = CreateSketch(this, IDC_CHORD_SKETCH, QRect());
             picture->setMinimumSize(350, 260);
             if (auto* grid = dynamic_cast<QGridLayout*>(layout()))
                 grid->addWidget(picture, 0, 3, 4, 1);
@@ -221,7 +221,7 @@ bool CDlgEndSecType::OnInitDialog()
 {
     if (!m_pReport) {
         m_pPreview = new CViewPreview;
-        m_pPreview->Create(QRect(), this, IDC_PREVIEW);
+        m_pPreview->Create(QRect(), this, IDC_CHORD_PREVIEW);
         m_pPreview->setMinimumSize(350, 300);
         if (auto* grid = dynamic_cast<QGridLayout*>(layout()))
             grid->addWidget(m_pPreview, 0, 3, 4, 1);

@@ -23,9 +23,9 @@ namespace {
 
 enum : int32_t {
     // geometry
-    IDC_HEIGHT = 24051,
+    IDC_FLOORTRUSS_HEIGHT = 24051,
     IDC_DELTA = 24052,
-    IDC_SPAN = 24053,
+    IDC_FLOORTRUSS_SPAN = 24053,
     IDC_NOVERT = 24058,
     IDC_ENDVERT = 24020,
     IDC_VERT45 = 24021,
@@ -43,7 +43,7 @@ enum : int32_t {
     IDC_HANG = 24055,
     IDC_CONSDEAD = 24060,
     IDC_CONSLIVE = 24056,
-    IDC_SELFWEIGHT = 23170,
+    IDC_FLOORTRUSS_SELFWEIGHT = 23170,
     IDC_KIND_DEAD = 24061,
     IDC_KIND_LIVE = 24062,
     IDC_KIND_HANG = 24067,
@@ -63,9 +63,9 @@ const CInputRules& Geometry()
 {
     using D = CFTrussDesign;
     static const CInputRules rules(
-        D::Rules().ForFields({{D::IN_HEIGHT, IDC_HEIGHT},
-                              {D::IN_SPAN, IDC_SPAN},
-                              {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_SPAN},
+        D::Rules().ForFields({{D::IN_HEIGHT, IDC_FLOORTRUSS_HEIGHT},
+                              {D::IN_SPAN, IDC_FLOORTRUSS_SPAN},
+                              {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_FLOORTRUSS_SPAN},
                               {D::IN_LEFT, IDC_LEFT},
                               {D::IN_RIGHT, IDC_RIGHT},
                               {D::IN_SLAB, IDC_SLAB},
@@ -85,8 +85,8 @@ CPtr<CSecBase>& GroupSection(CFTrussDesign& d, int32_t row)
 CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
     : CPgTrussFigure(sheet,
                      {
-                         RealField(&m_fSpan, EditCtrl(IDC_SPAN, "桁架跨度L(mm)", 0)),
-                         RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "桁架高度H(mm)", 1),
+                         RealField(&m_fSpan, EditCtrl(IDC_FLOORTRUSS_SPAN, "桁架跨度L(mm)", 0)),
+                         RealField(&m_fHeight, EditCtrl(IDC_FLOORTRUSS_HEIGHT, "桁架高度H(mm)", 1),
                                    Member(&CTrussDesign::m_Height, unit::Same, kModel)),
                          RealField(&m_fDelta, EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
                                    Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
@@ -176,7 +176,7 @@ void CPgFloorTrussFigure::OnCommand(int32_t id)
 
 bool CPgFloorTrussFigure::CheckInput()
 {
-    if (!GetDlgItem(IDC_HEIGHT))
+    if (!GetDlgItem(IDC_FLOORTRUSS_HEIGHT))
         return true;
     return CheckGeometryPage(
         *this, Geometry(),
@@ -196,14 +196,14 @@ void CPgFloorTrussFigure::GenerateLayout()
         return;
     if (!FloorTrussPanels(m_fSpan, m_fHeight, m_nLayout, m_Panels)) {
         QdMessageBox("请减小桁架高度！", MB_OK);
-        CInputRules::FocusControl(this, IDC_HEIGHT);
+        CInputRules::FocusControl(this, IDC_FLOORTRUSS_HEIGHT);
         return;
     }
     m_Sheet.MarkChanged();
     m_Sheet.Regenerate();
     Redraw();
     m_fSpan = m_Sheet.GetDesign().GetSpan().toD();
-    ShowField(IDC_SPAN);
+    ShowField(IDC_FLOORTRUSS_SPAN);
     FillGrid();
 }
 
@@ -300,7 +300,7 @@ CPgFloorTrussLoad::CPgFloorTrussLoad(CSH_FloorTruss& sheet)
                                  Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
                        RealField(&m_fConsLive, EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 5),
                                  Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
-                       CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
+                       CheckField(&m_bSelfWeight, CtrlAt(IDC_FLOORTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
                                   Member(&CTrussDesign::m_SelfWeight, kModel)),
                        ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 7, 0, 1, true)),
                        Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 7, 1)),

@@ -19,9 +19,9 @@ namespace {
 
 enum : int32_t {
     // geometry
-    IDC_HEIGHT = 24051,
+    IDC_PTRUSS_HEIGHT = 24051,
     IDC_SLOPE = 24052,
-    IDC_SPAN = 24053,
+    IDC_PTRUSS_SPAN = 24053,
     IDC_PANELS = 24054,
     IDC_NOVERT = 24058,
     IDC_ENDVERT = 24020,
@@ -36,10 +36,10 @@ enum : int32_t {
     IDC_LIVE = 24054,
     IDC_HANG = 24055,
     IDC_WIND = 24060,
-    IDC_SELFWEIGHT = 23170,
+    IDC_PTRUSS_SELFWEIGHT = 23170,
     IDC_KIND_DEAD = 24061,
     IDC_KIND_LIVE = 24062,
-    IDC_KIND_HANG = 24067,
+    IDC_PTRUSS_KIND_HANG = 24067,
     IDC_KIND_WIND = 24065,
     IDC_KIND_CONS = 24064,
     IDC_KIND_POINT = 24066,
@@ -82,10 +82,10 @@ CPtr<CSecBase>& KindSection(CPTrussDesign& d, int32_t kind)
 std::vector<SInputRule> GeometryRules()
 {
     using D = CPTrussDesign;
-    return D::Rules().ForFields({{D::IN_HEIGHT, IDC_HEIGHT},
+    return D::Rules().ForFields({{D::IN_HEIGHT, IDC_PTRUSS_HEIGHT},
                                  {D::IN_SLOPE, IDC_SLOPE},
-                                 {D::IN_SPAN, IDC_SPAN},
-                                 {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_SPAN},
+                                 {D::IN_SPAN, IDC_PTRUSS_SPAN},
+                                 {D::IN_SPAN_OVER_H, KEY_SPAN_OVER_H, 1.0, IDC_PTRUSS_SPAN},
                                  {D::IN_TOP_OVER_SPAN, KEY_TOP_OVER_SPAN, 1.0, IDC_TOPBRACE},
                                  {D::IN_BOTTOM_OVER_SPAN, KEY_BOTTOM_OVER_SPAN, 1.0, IDC_BOTTOMBRACE},
                                  {D::IN_PANELS, IDC_PANELS}});
@@ -104,9 +104,9 @@ const CInputRules& Geometry()
 CPgPurlinTrussFigure::CPgPurlinTrussFigure(CSH_PurlinTruss& sheet)
     : CPgTrussFigure(sheet,
                      {
-                         RealField(&m_fHeight, EditCtrl(IDC_HEIGHT, "高度H(mm)", 0),
+                         RealField(&m_fHeight, EditCtrl(IDC_PTRUSS_HEIGHT, "高度H(mm)", 0),
                                    Member(&CTrussDesign::m_Height, unit::Same, kModel)),
-                         RealField(&m_fSpan, EditCtrl(IDC_SPAN, "跨度(mm)", 1)),
+                         RealField(&m_fSpan, EditCtrl(IDC_PTRUSS_SPAN, "跨度(mm)", 1)),
                          IntField(&m_nPanels, EditCtrl(IDC_PANELS, "分段(段)", 2)),
                          RealField(&m_fSlope, EditCtrl(IDC_SLOPE, "坡度(f/L)", 3), Member(&CPTrussDesign::m_Slope)),
                          RealField(&m_fTopBrace, EditCtrl(IDC_TOPBRACE, "上弦平面外支撑长度(mm)", 4),
@@ -159,7 +159,7 @@ void CPgPurlinTrussFigure::OnCommand(int32_t id)
 
 bool CPgPurlinTrussFigure::CheckInput()
 {
-    if (!GetDlgItem(IDC_HEIGHT))
+    if (!GetDlgItem(IDC_PTRUSS_HEIGHT))
         return true;
     return CheckGeometryPage(
         *this, Geometry(),
@@ -180,12 +180,12 @@ void CPgPurlinTrussFigure::SuggestPanels()
         return;
     if (std::fabs(m_fHeight) < kMm || m_fHeight < 0) {
         QdMessageBox("桁架高度必须大于0！", MB_OK);
-        CInputRules::FocusControl(this, IDC_HEIGHT);
+        CInputRules::FocusControl(this, IDC_PTRUSS_HEIGHT);
         return;
     }
     if (std::fabs(m_fSpan) < kMm || m_fSpan < 0) {
         QdMessageBox("桁架跨度必须大于0！", MB_OK);
-        CInputRules::FocusControl(this, IDC_SPAN);
+        CInputRules::FocusControl(this, IDC_PTRUSS_SPAN);
         return;
     }
     m_nPanels = SuggestPanelCount(m_fSpan, m_fHeight);
@@ -201,7 +201,7 @@ void CPgPurlinTrussFigure::Regenerate()
     Redraw();
     m_Sheet.MarkChanged();
     m_fSpan = m_Sheet.GetDesign().GetSpan().toD();
-    ShowField(IDC_SPAN);
+    ShowField(IDC_PTRUSS_SPAN);
     FillGrid();
 }
 
@@ -284,11 +284,11 @@ CPgPurlinTrussLoad::CPgPurlinTrussLoad(CSH_PurlinTruss& sheet)
               RealField(&m_fWind, EditCtrl(IDC_WIND, "风载(kN/m2)", 4),
                         Member(&CPTrussDesign::m_Wind, unit::AreaLoad, MARK_CHANGED)),
               Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 4, 3)),
-              CheckField(&m_bSelfWeight, CtrlAt(IDC_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 5, 0),
+              CheckField(&m_bSelfWeight, CtrlAt(IDC_PTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 5, 0),
                          Member(&CTrussDesign::m_SelfWeight, kModel)),
               ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 6, 0, 1, true)),
               Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 6, 1)),
-              Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 6, 2)),
+              Ctrl(CtrlAt(IDC_PTRUSS_KIND_HANG, ECtrl::Radio, "吊挂荷载", 6, 2)),
               Ctrl(CtrlAt(IDC_KIND_WIND, ECtrl::Radio, "风载", 7, 0)),
               Ctrl(CtrlAt(IDC_KIND_CONS, ECtrl::Radio, "施工", 7, 1)),
               Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 7, 2)),
@@ -306,7 +306,8 @@ bool CPgPurlinTrussLoad::OnInitDialog()
     CPgTrussLoad::OnInitDialog();
     for (int32_t id : {IDC_BEARING, IDC_DEAD, IDC_LIVE, IDC_HANG, IDC_WIND})
         OnControl(id, [this] { ApplyLoads(); });
-    for (int32_t id : {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_KIND_HANG, IDC_KIND_WIND, IDC_KIND_CONS, IDC_KIND_POINT})
+    for (int32_t id :
+         {IDC_KIND_DEAD, IDC_KIND_LIVE, IDC_PTRUSS_KIND_HANG, IDC_KIND_WIND, IDC_KIND_CONS, IDC_KIND_POINT})
         OnControl(id, [this] {
             if (ReadControls())
                 Redraw();

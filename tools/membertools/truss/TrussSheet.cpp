@@ -30,8 +30,8 @@ enum : int32_t {
     IDC_RESULTS = 24021,
     IDC_MEMBERS = 19016,
     IDC_NODES = 24041,
-    IDC_PREVIEW = 29145,
-    IDC_SKETCH = 21060,
+    IDC_TRUSS_PREVIEW = 29145,
+    IDC_TRUSS_SKETCH = 21060,
 };
 
 } // namespace
@@ -445,9 +445,9 @@ bool TakeTypedLoads(std::initializer_list<STypedLoad> loads)
 void CTrussTop::Create(CPgDesign* page, bool sketch)
 {
     m_pPreview = new CViewPreview;
-    m_pPreview->Create(QRect(), page, IDC_PREVIEW);
+    m_pPreview->Create(QRect(), page, IDC_TRUSS_PREVIEW);
     if (sketch)
-        m_pSketch = CreateSketch(page, IDC_SKETCH, QRect());
+        m_pSketch = CreateSketch(page, IDC_TRUSS_SKETCH, QRect());
 }
 
 void CTrussTop::Layout(CPgDesign* page)

@@ -30,11 +30,11 @@ enum : int32_t {
     ACCEL1TEXT = 23194,
     PANEL_HEIGHT = 24048,
     BRACENUM = 24045,
-    SPACING = 24008,
+    COLBRACE_SPACING = 24008,
     BOTTOM = 24009,
     ID_DELETE = 32772,
     SEISM = 23066,
-    WIND = 23177,
+    COLBRACE_WIND = 23177,
     RIGID = 24010,
     FORM = 23176,
 };
@@ -303,7 +303,7 @@ TEST_F(ColBraceDialogs, PanelFollowsEachKeystroke)
         EXPECT_DOUBLE_EQ(dlg.m_Panel.m_SegHeight.toD(), 6000.0);
         EXPECT_NE(dlg.GetPreview()->GetGraph().get(), first.get());
         // Top at 6 m (μz 1.0), half of 6 m: 12 × 3 × 0.55 × 1.05 kN.
-        EXPECT_NEAR(Number(w, WIND), 20.79, 1e-4);
+        EXPECT_NEAR(Number(w, COLBRACE_WIND), 20.79, 1e-4);
         Type(w, PARAMS[0], "2000");
         EXPECT_DOUBLE_EQ(dlg.m_Panel.m_D1.toD(), 2000.0);
         Type(w, PARAMS[0], "7000");
@@ -348,10 +348,10 @@ TEST_F(ColBracePages, NewPanelAndTheModelLimits)
         const char* typed;
         const char* message;
     } cases[] = {
-        {SPACING, "1", "柱距必须大于1！"},
-        {SPACING, "50", "柱距必须小于50米！"},
-        {SPACING, "1.01", ""},
-        {SPACING, "49.9", ""},
+        {COLBRACE_SPACING, "1", "柱距必须大于1！"},
+        {COLBRACE_SPACING, "50", "柱距必须小于50米！"},
+        {COLBRACE_SPACING, "1.01", ""},
+        {COLBRACE_SPACING, "49.9", ""},
         {BRACENUM, "0", "同一柱列纵向支撑个数必须大于0！"},
         {BOTTOM, "100", "柱底标高必须小于100！"},
     };

@@ -20,21 +20,21 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    SPACING = 24008,
+    ROOFBRACE_SPACING = 24008,
     WIDTH = 24013,
-    BRACENUM = 24015,
-    RIGID = 24010,
+    ROOFBRACE_BRACENUM = 24015,
+    ROOFBRACE_RIGID = 24010,
     SHOWALL = 24020,
     COUNT = 24034,
-    SPAN = 24035,
-    ID_DELETE = 32772,
+    ROOFBRACE_SPAN = 24035,
+    ID_ROOFBRACE_DELETE = 32772,
     ID_MOVEUP = 32791,
     ID_ADD = 32771,
     SELECT_ALL = 32832,
     SELECT_WEBS = 32833,
     SELECT_TIES = 32834,
     PIPE = 40005,
-    SELFWEIGHT = 23170,
+    ROOFBRACE_SELFWEIGHT = 23170,
 };
 
 class RoofBracePages : public SheetTest<CSH_RoofBrace> {
@@ -67,7 +67,7 @@ TEST_F(RoofBracePages, NewToolGuidesTheWindOnTheGableIntoNodeLoads)
     EXPECT_EQ(Column(Figure().LoadGrid(), 0), (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5"}));
     EXPECT_EQ(Column(Figure().SpanGrid(), 0), std::vector<std::string>{"4"});
     EXPECT_EQ(Column(Figure().SpanGrid(), 1), std::vector<std::string>{"6000"});
-    EXPECT_EQ(Text(&Figure(), SPACING), "6000");
+    EXPECT_EQ(Text(&Figure(), ROOFBRACE_SPACING), "6000");
     EXPECT_EQ(Text(&Figure(), WIDTH), "4000");
     EXPECT_EQ(Text(&Figure(), 24011), "0.5775");
     // wk is computed from the wind data (its button): shown, never typed,
@@ -84,17 +84,17 @@ TEST_F(RoofBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
         const char* typed;
         const char* message; // empty: accepted
     } cases[] = {
-        {SPACING, "50000", ""},
-        {SPACING, "50000.5", "屋面支撑的间距必须小于50000！"},
-        {SPACING, "0.0005", "屋面支撑的间距必须大于0！"},
-        {SPACING, "-5", "屋面支撑的间距必须大于0！"},
-        {SPACING, "6000", ""},
+        {ROOFBRACE_SPACING, "50000", ""},
+        {ROOFBRACE_SPACING, "50000.5", "屋面支撑的间距必须小于50000！"},
+        {ROOFBRACE_SPACING, "0.0005", "屋面支撑的间距必须大于0！"},
+        {ROOFBRACE_SPACING, "-5", "屋面支撑的间距必须大于0！"},
+        {ROOFBRACE_SPACING, "6000", ""},
         {WIDTH, "50000", ""},
         {WIDTH, "50000.5", "分担风荷载宽度必须小于50000！"},
         {WIDTH, "0", "分担风荷载宽度必须大于0！"},
         {WIDTH, "4000", ""},
-        {BRACENUM, "0", "共同作用的支撑数必须大于0！"},
-        {BRACENUM, "2", ""},
+        {ROOFBRACE_BRACENUM, "0", "共同作用的支撑数必须大于0！"},
+        {ROOFBRACE_BRACENUM, "2", ""},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -115,31 +115,31 @@ TEST_F(RoofBracePages, ModelChecksRefuseOutOfRangeValuesAndKeepThePreviousOne)
 TEST_F(RoofBracePages, AFieldThatDoesNotReadTakesAllThreeBack)
 {
     // A count typed but not yet checked, then a spacing that is no number.
-    dynamic_cast<QLineEdit*>(Ctl(&Figure(), BRACENUM))->setText("3");
+    dynamic_cast<QLineEdit*>(Ctl(&Figure(), ROOFBRACE_BRACENUM))->setText("3");
     dynamic_cast<QLineEdit*>(Ctl(&Figure(), WIDTH))->setText("5000");
-    Type(&Figure(), SPACING, "6x");
+    Type(&Figure(), ROOFBRACE_SPACING, "6x");
     EXPECT_FALSE(Said().empty());
-    EXPECT_EQ(Text(&Figure(), SPACING), "6000");
+    EXPECT_EQ(Text(&Figure(), ROOFBRACE_SPACING), "6000");
     EXPECT_EQ(Text(&Figure(), WIDTH), "4000");
-    EXPECT_EQ(Text(&Figure(), BRACENUM), "1");
+    EXPECT_EQ(Text(&Figure(), ROOFBRACE_BRACENUM), "1");
     // A refused count comes back as whole bracings.
     Figure().m_fBraceNum = 2.5f;
     Figure().ShowValues();
-    Type(&Figure(), BRACENUM, "0");
+    Type(&Figure(), ROOFBRACE_BRACENUM, "0");
     EXPECT_FALSE(Figure().CheckInput());
     EXPECT_NE(Said().find("共同作用的支撑数必须大于0！"), std::string::npos);
-    EXPECT_EQ(Text(&Figure(), BRACENUM), "2");
+    EXPECT_EQ(Text(&Figure(), ROOFBRACE_BRACENUM), "2");
     EXPECT_FLOAT_EQ(Figure().m_fBraceNum, 2.0f);
 }
 
 TEST_F(RoofBracePages, SpanListOperationsAndTheEmptyList)
 {
-    Figure().SpanCommand(ID_DELETE);
+    Figure().SpanCommand(ID_ROOFBRACE_DELETE);
     EXPECT_EQ(Said(), "请选中要删除的项！");
     Figure().SpanGrid()->SelectRow(1);
     Figure().SpanCommand(ID_MOVEUP); // the first entry stays
     EXPECT_EQ(Figure().m_SpanNum, std::vector<int32_t>{4});
-    Figure().SpanCommand(ID_DELETE);
+    Figure().SpanCommand(ID_ROOFBRACE_DELETE);
     EXPECT_TRUE(Figure().m_SpanNum.empty());
     Said();
     EXPECT_FALSE(Figure().OnKillActive());
@@ -149,7 +149,7 @@ TEST_F(RoofBracePages, SpanListOperationsAndTheEmptyList)
         EXPECT_EQ(Text(w, IDOK), "添加");
         EXPECT_EQ(Text(w, IDCANCEL), "关闭");
         Type(w, COUNT, "3");
-        Type(w, SPAN, "5000");
+        Type(w, ROOFBRACE_SPAN, "5000");
         Click(w, IDOK);
     });
     Figure().SpanCommand(ID_ADD);
@@ -179,7 +179,7 @@ TEST_F(RoofBracePages, SpanDialogLimits)
         CDlgRoofBraceFigure dlg(0, nullptr);
         WhenShown([&c](QWidget* w) {
             Type(w, COUNT, c.count);
-            Type(w, SPAN, c.span);
+            Type(w, ROOFBRACE_SPAN, c.span);
             Click(w, IDOK);
             if (*c.message)
                 Click(w, IDCANCEL);
@@ -377,7 +377,7 @@ TEST_F(RoofBracePages, ATieShowsTheSelfWeightMomentOfTheDesignsCheck)
     ShowTab(m_Sheet, 1);
     m_Sheet->m_Sec.SelectCommand(SELECT_ALL);
     m_Sheet->m_Sec.SectionCommand(PIPE);
-    Click(&m_Sheet->m_Sec, SELFWEIGHT);
+    Click(&m_Sheet->m_Sec, ROOFBRACE_SELFWEIGHT);
     ShowTab(m_Sheet, 2);
     ASSERT_TRUE(Design().m_bSelfWeight);
     CPgBraceResult& result = m_Sheet->m_Result;

@@ -20,13 +20,13 @@ enum : int32_t {
     SECTYPE = 21074,
     SECBUTTON = 21069,
     CODE = 21076,
-    SPACING = 21075,
+    PURLIN_SPACING = 21075,
     SLOPE = 21083,
-    SPAN = 21037,
+    PURLIN_SPAN = 21037,
     SAGRODS = 21080,
     NETFACTOR = 23151,
     PANEL = 21038,
-    SELFWEIGHT = 21039,
+    PURLIN_SELFWEIGHT = 21039,
     AUTOWEIGHT = 23119,
     LIVE = 21041,
     CALC = 21047,
@@ -55,8 +55,8 @@ protected:
 
 TEST_F(RoofPurlinPages, NewToolShowsTheDesignsDefaults)
 {
-    EXPECT_EQ(Text(Figure(), SPACING), "1.5");
-    EXPECT_EQ(Text(Figure(), SPAN), "6");
+    EXPECT_EQ(Text(Figure(), PURLIN_SPACING), "1.5");
+    EXPECT_EQ(Text(Figure(), PURLIN_SPAN), "6");
     EXPECT_EQ(Text(Figure(), SLOPE), "5.71");
     EXPECT_EQ(Text(Figure(), SAGRODS), "1");
     EXPECT_EQ(Text(Figure(), NETFACTOR), "0.98");
@@ -76,8 +76,8 @@ TEST_F(RoofPurlinPages, HandCalculatedPurlinThroughThePages)
     // The section from the section tool: C200x70x20x3 of the table, Q235.
     Click(Figure(), SECBUTTON);
     EXPECT_EQ(Text(Figure(), SECDESC), "C-200*70*20*3-Q235");
-    Type(Figure(), SPACING, "1.5");
-    Type(Figure(), SPAN, "6");
+    Type(Figure(), PURLIN_SPACING, "1.5");
+    Type(Figure(), PURLIN_SPAN, "6");
     // A flat roof is refused as the entry is finished; the slope before it
     // stays.
     Type(Figure(), SLOPE, "0");
@@ -89,8 +89,8 @@ TEST_F(RoofPurlinPages, HandCalculatedPurlinThroughThePages)
     ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
     // Self weight by hand.
     Click(Load(), AUTOWEIGHT);
-    EXPECT_TRUE(Enabled(Load(), SELFWEIGHT));
-    Type(Load(), SELFWEIGHT, "0.075");
+    EXPECT_TRUE(Enabled(Load(), PURLIN_SELFWEIGHT));
+    Type(Load(), PURLIN_SELFWEIGHT, "0.075");
     Type(Load(), PANEL, "0.2");
     Type(Load(), LIVE, "0.5");
     Type(Load(), WK, "0");
@@ -121,11 +121,11 @@ TEST_F(RoofPurlinPages, GeometryChecksInTheirOrder)
         const char* text;
         const char* said; // null: passes
     } cases[] = {
-        {SPACING, "0", "檩条间距必须大于0！"},
-        {SPACING, "0.0005", "檩条间距必须大于0！"},
-        {SPACING, "10001", "檩条间距太大了！"},
-        {SPAN, "-6", "檩条跨度必须大于0！"},
-        {SPAN, "10000", nullptr},
+        {PURLIN_SPACING, "0", "檩条间距必须大于0！"},
+        {PURLIN_SPACING, "0.0005", "檩条间距必须大于0！"},
+        {PURLIN_SPACING, "10001", "檩条间距太大了！"},
+        {PURLIN_SPAN, "-6", "檩条跨度必须大于0！"},
+        {PURLIN_SPAN, "10000", nullptr},
         {SAGRODS, "0", nullptr},
         {SAGRODS, "11", "拉条根数太大了！"},
         {SLOPE, "90", "屋面倾角不合理！"},
@@ -133,7 +133,7 @@ TEST_F(RoofPurlinPages, GeometryChecksInTheirOrder)
         {NETFACTOR, "1", nullptr},
         {NETFACTOR, "1.01", "净截面折减系数必须在0和1之间！"},
         {NETFACTOR, "0", "净截面折减系数必须在0和1之间！"},
-        {SPAN, "6m", "檩条跨度：输入数据不合法，请检查数据！"},
+        {PURLIN_SPAN, "6m", "檩条跨度：输入数据不合法，请检查数据！"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.text);
@@ -156,18 +156,18 @@ TEST_F(RoofPurlinPages, RefusedValuesNeverReachTheDesign)
 {
     // Two bad values: each is told as it is typed, neither is taken, and a
     // good value typed beside them is.
-    Type(Figure(), SPACING, "0");
-    Type(Figure(), SPAN, "0");
+    Type(Figure(), PURLIN_SPACING, "0");
+    Type(Figure(), PURLIN_SPAN, "0");
     Type(Figure(), NETFACTOR, "0.9");
     m_Sheet->UpdateDesign();
     EXPECT_EQ(m_Said.Joined(), CString("檩条间距必须大于0！\n檩条跨度必须大于0！"));
     EXPECT_DOUBLE_EQ(Design().m_Spacing.toD(), 1500.0);
     EXPECT_DOUBLE_EQ(Design().m_Span.toD(), 6000.0);
     EXPECT_NEAR(Design().m_NetFactor.toD(), 0.9, 1e-6);
-    EXPECT_EQ(Text(Figure(), SPAN), "6");
+    EXPECT_EQ(Text(Figure(), PURLIN_SPAN), "6");
     // Nor the saved record: the item takes the sheet's design as it is.
     CStream out = CStream::CreateMemory();
-    Type(Figure(), SPAN, "0");
+    Type(Figure(), PURLIN_SPAN, "0");
     m_Item->Save(out);
     const auto* saved = static_cast<CRPurlineDesign*>(m_Item->GetData());
     EXPECT_DOUBLE_EQ(saved->m_Span.toD(), 6000.0);
@@ -203,8 +203,8 @@ TEST_F(RoofPurlinPages, SelfWeightAndEccentricityFollowTheSection)
     Click(Figure(), SECBUTTON);
     ASSERT_EQ(ShowTab(m_Sheet, 1), 1);
     // "自动计算": area × density of the table's section, 1065.3 mm² of steel.
-    EXPECT_FALSE(Enabled(Load(), SELFWEIGHT));
-    EXPECT_NEAR(Number(Load(), SELFWEIGHT), 1065.3 * 0.0000785, 0.00005);
+    EXPECT_FALSE(Enabled(Load(), PURLIN_SELFWEIGHT));
+    EXPECT_NEAR(Number(Load(), PURLIN_SELFWEIGHT), 1065.3 * 0.0000785, 0.00005);
     // The wind page puts the bolts at half the flange: e follows the
     // section, B/2 for a Z section; a typed e stays once the box is clear.
     QWidget* wind = &m_Sheet->m_Wind;
@@ -254,7 +254,7 @@ TEST_F(RoofPurlinPages, PageAndDesignRefuseTheSameValuesInTheSameWords)
         std::function<void(CRPurlineDesign&)> set;
         const char* said;
     } cases[] = {
-        {0, SPAN, "0", [](CRPurlineDesign& d) { d.m_Span = 0.0; }, "檩条跨度必须大于0！"},
+        {0, PURLIN_SPAN, "0", [](CRPurlineDesign& d) { d.m_Span = 0.0; }, "檩条跨度必须大于0！"},
         {0, NETFACTOR, "0", [](CRPurlineDesign& d) { d.m_NetFactor = 0.0; }, "净截面折减系数必须在0和1之间！"},
         {1, LIVE, "-1", [](CRPurlineDesign& d) { d.m_RoofLive = -0.001; }, "荷载必须不小于0！"},
         {1, BETAZ, "0", [](CRPurlineDesign& d) { d.m_BetaZ = 0.0; }, "风振系数必须大于0！"},

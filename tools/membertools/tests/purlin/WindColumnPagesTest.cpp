@@ -18,12 +18,12 @@ enum : int32_t {
     SECDESC = 21024,
     SECBUTTON = 21033,
     NETFACTOR = 23151,
-    SPACING = 21029,
+    WINDCOL_SPACING = 21029,
     HEIGHT = 21030,
     L0X = 21031,
     L0Y = 21073,
     WALLLOAD = 21032,
-    SELFWEIGHT = 21078,
+    WINDCOL_SELFWEIGHT = 21078,
     AUTOWEIGHT = 23119,
     TOPDEAD = 21039,
     TOPLIVE = 21040,
@@ -54,17 +54,17 @@ protected:
 
 TEST_F(WindColumnPages, NewToolShowsTheDesignsDefaults)
 {
-    const std::pair<int32_t, const char*> shown[] = {{SPACING, "8"},  {HEIGHT, "8"},      {L0X, "8"},
-                                                     {L0Y, "5"},      {WALLLOAD, "0.3"},  {WK, "0.5775"},
-                                                     {SUPPORTS, "1"}, {DEFLLIMIT, "250"}, {NETFACTOR, "0.98"}};
+    const std::pair<int32_t, const char*> shown[] = {
+        {WINDCOL_SPACING, "8"}, {HEIGHT, "8"},   {L0X, "8"},         {L0Y, "5"},         {WALLLOAD, "0.3"},
+        {WK, "0.5775"},         {SUPPORTS, "1"}, {DEFLLIMIT, "250"}, {NETFACTOR, "0.98"}};
     for (const auto& s : shown)
         EXPECT_EQ(Text(Param(), s.first), s.second) << s.first;
     EXPECT_TRUE(Checked(Param(), WEAKAXIS));
     EXPECT_TRUE(Checked(Param(), AUTOWEIGHT));
-    EXPECT_FALSE(Enabled(Param(), SELFWEIGHT));
+    EXPECT_FALSE(Enabled(Param(), WINDCOL_SELFWEIGHT));
     EXPECT_EQ(Text(Param(), SECDESC).substr(0, 2), "H-");
     // The self weight follows the default I section.
-    EXPECT_NEAR(Number(Param(), SELFWEIGHT), m_Sheet->m_Param.GetSection()->GetLinearWeight().toD(), 1e-6);
+    EXPECT_NEAR(Number(Param(), WINDCOL_SELFWEIGHT), m_Sheet->m_Param.GetSection()->GetLinearWeight().toD(), 1e-6);
 }
 
 TEST_F(WindColumnPages, ChecksInTheirOrder)
@@ -78,7 +78,7 @@ TEST_F(WindColumnPages, ChecksInTheirOrder)
         {HEIGHT, "100.5", "抗风柱的高度太大了！"},
         {L0Y, "150", nullptr},
         {L0Y, "0", "抗风柱的平面外的计算长度必须大于0！"},
-        {SPACING, "-1", "抗风柱的间距必须大于0！"},
+        {WINDCOL_SPACING, "-1", "抗风柱的间距必须大于0！"},
         {WALLLOAD, "-0.1", "墙载标准值必须大于或等于0！"},
         {DEFLLIMIT, "10001", "抗风柱的挠度限值太大了！"},
         {SUPPORTS, "101", "弱轴侧向支承个数太大了！"},

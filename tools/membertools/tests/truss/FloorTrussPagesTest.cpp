@@ -24,9 +24,9 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    HEIGHT = 24051,
+    FLOORTRUSS_HEIGHT = 24051,
     DELTA = 24052,
-    SPAN = 24053,
+    FLOORTRUSS_SPAN = 24053,
     NOVERT = 24058,
     ENDVERT = 24020,
     VERT45 = 24021,
@@ -36,7 +36,7 @@ enum : int32_t {
     REGENERATE = 24075,
     WIDTH = 24057,
     DEAD = 24053,
-    LIVE = 24054,
+    FLOORTRUSS_LIVE = 24054,
     HANG = 24055,
     CONSDEAD = 24060,
     CONSLIVE = 24056,
@@ -71,11 +71,11 @@ TEST_F(FloorTrussPages, NewToolShowsItsLoadsAndIsNamedByItsDesignation)
 {
     ShowTab(m_Sheet, 1);
     QWidget* load = &m_Sheet->m_Load;
-    const std::pair<int32_t, const char*> shown[] = {{DEAD, "3"},       {LIVE, "2.5"},     {HANG, "0"},
-                                                     {CONSDEAD, "2.5"}, {CONSLIVE, "0.5"}, {WIDTH, "1250"}};
+    const std::pair<int32_t, const char*> shown[] = {{DEAD, "3"},       {FLOORTRUSS_LIVE, "2.5"}, {HANG, "0"},
+                                                     {CONSDEAD, "2.5"}, {CONSLIVE, "0.5"},        {WIDTH, "1250"}};
     for (const auto& [id, text] : shown)
         EXPECT_EQ(Text(load, id), text) << id;
-    EXPECT_EQ(Text(Figure(), SPAN), "7500");
+    EXPECT_EQ(Text(Figure(), FLOORTRUSS_SPAN), "7500");
     EXPECT_EQ(m_Item->GetDesc(), FloorTrussDesignation(450.0f, Design()));
     EXPECT_EQ(m_Item->GetDesc().Left(14), CString("PLANKORA:450FJ"));
     EXPECT_EQ(m_Sheet->m_Figure.GetGrid()->GetRowCount(), 4);
@@ -88,11 +88,11 @@ TEST_F(FloorTrussPages, GeometryCheckAndLayouts)
         const char* typed;
         const char* message;
     } cases[] = {
-        {HEIGHT, "100.0005", "桁架高度必须大于100mm！"},
-        {HEIGHT, "100.002", ""},
-        {HEIGHT, "650", "桁架高度必须小于650mm！"},
-        {SPAN, "15000", "桁架跨度必须小于15000mm！"},
-        {SPAN, "14999.99", ""},
+        {FLOORTRUSS_HEIGHT, "100.0005", "桁架高度必须大于100mm！"},
+        {FLOORTRUSS_HEIGHT, "100.002", ""},
+        {FLOORTRUSS_HEIGHT, "650", "桁架高度必须小于650mm！"},
+        {FLOORTRUSS_SPAN, "15000", "桁架跨度必须小于15000mm！"},
+        {FLOORTRUSS_SPAN, "14999.99", ""},
         {LEFT, "100", "左侧S1必须大于100mm！"},
         {RIGHT, "3000", "右侧S2必须小于3000mm！"},
         {SLAB, "65", "楼板厚度必须大于65mm！"},
@@ -101,7 +101,7 @@ TEST_F(FloorTrussPages, GeometryCheckAndLayouts)
         {DELTA, "0", ""},
         {DELTA, "-20", ""},
     };
-    Type(Figure(), HEIGHT, "500");
+    Type(Figure(), FLOORTRUSS_HEIGHT, "500");
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::string before = Text(Figure(), c.id);
@@ -111,7 +111,7 @@ TEST_F(FloorTrussPages, GeometryCheckAndLayouts)
         Type(Figure(), c.id, before.c_str());
     }
 
-    Type(Figure(), SPAN, "9000");
+    Type(Figure(), FLOORTRUSS_SPAN, "9000");
     Click(Figure(), ENDVERT);
     EXPECT_EQ(Said(), "");
     EXPECT_EQ(Design().m_PanelNum, (std::vector<int32_t>{1, 14}));
@@ -122,8 +122,8 @@ TEST_F(FloorTrussPages, GeometryCheckAndLayouts)
         ASSERT_NE(l.m_pSec, nullptr);
 
     // Too short for the depth with 45° diagonals: the layout stays.
-    Type(Figure(), HEIGHT, "640");
-    Type(Figure(), SPAN, "2550");
+    Type(Figure(), FLOORTRUSS_HEIGHT, "640");
+    Type(Figure(), FLOORTRUSS_SPAN, "2550");
     Click(Figure(), VERT45);
     EXPECT_EQ(Said(), "请减小桁架高度！");
     EXPECT_EQ(Design().m_PanelNum, (std::vector<int32_t>{1, 14}));
@@ -141,7 +141,7 @@ TEST_F(FloorTrussPages, SectionsOfTheGroupsAndTheDesignation)
     EXPECT_FALSE(m_Sheet->m_Figure.ApplySection(2, CSecRect()));
     EXPECT_NE(Said(), "");
     ASSERT_TRUE(m_Sheet->m_Figure.ApplySection(2, *Angles(50.0, 5.0)));
-    Type(Figure(), HEIGHT, "300.9");
+    Type(Figure(), FLOORTRUSS_HEIGHT, "300.9");
     ASSERT_TRUE(m_Sheet->m_Figure.CheckInput()) << Said();
     m_Sheet->AssignSections();
     EXPECT_EQ(m_Item->GetDesc(), CString("PLANKORA:300FJ3.0/50*5"));
@@ -188,7 +188,7 @@ TEST_F(FloorTrussPages, BothStagesAnalysedFromThePages)
     EXPECT_FALSE(m_Sheet->IsChanged());
     // A typed load marks the design; the next showing analyses again.
     ShowTab(m_Sheet, 1);
-    Type(&m_Sheet->m_Load, LIVE, "3");
+    Type(&m_Sheet->m_Load, FLOORTRUSS_LIVE, "3");
     EXPECT_TRUE(m_Sheet->IsChanged());
     ShowTab(m_Sheet, 2);
     EXPECT_FALSE(m_Sheet->IsChanged());

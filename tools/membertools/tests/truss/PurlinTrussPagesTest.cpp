@@ -18,9 +18,9 @@ using namespace mttest;
 namespace {
 
 enum : int32_t {
-    HEIGHT = 24051,
+    PTRUSS_HEIGHT = 24051,
     SLOPE = 24052,
-    SPAN = 24053,
+    PTRUSS_SPAN = 24053,
     PANELS = 24054,
     NOVERT = 24058,
     ENDVERT = 24020,
@@ -52,8 +52,8 @@ protected:
 
 TEST_F(PurlinTrussPages, NewToolShowsItsDesignAndIsNamedByIt)
 {
-    EXPECT_EQ(Text(Figure(), HEIGHT), "600");
-    EXPECT_EQ(Text(Figure(), SPAN), "12000");
+    EXPECT_EQ(Text(Figure(), PTRUSS_HEIGHT), "600");
+    EXPECT_EQ(Text(Figure(), PTRUSS_SPAN), "12000");
     EXPECT_EQ(Text(Figure(), PANELS), "17");
     EXPECT_EQ(Text(&m_Sheet->m_Load, WIND), "-0.75075");
     EXPECT_EQ(Text(&m_Sheet->m_Load, BEARING), "1500");
@@ -75,12 +75,12 @@ TEST_F(PurlinTrussPages, GeometryCheckRefusesInItsOrderAndKeepsThePreviousValue)
         const char* typed;
         const char* message; // empty: accepted
     } cases[] = {
-        {HEIGHT, "100", "桁架高度必须大于100mm！"},
-        {HEIGHT, "100.5", ""},
-        {HEIGHT, "3000", "桁架高度必须小于3000mm！"},
-        {HEIGHT, "2999", ""},
-        {SPAN, "2500", "桁架跨度必须大于2500mm！"},
-        {SPAN, "30000", "桁架跨度必须小于30000mm！"},
+        {PTRUSS_HEIGHT, "100", "桁架高度必须大于100mm！"},
+        {PTRUSS_HEIGHT, "100.5", ""},
+        {PTRUSS_HEIGHT, "3000", "桁架高度必须小于3000mm！"},
+        {PTRUSS_HEIGHT, "2999", ""},
+        {PTRUSS_SPAN, "2500", "桁架跨度必须大于2500mm！"},
+        {PTRUSS_SPAN, "30000", "桁架跨度必须小于30000mm！"},
         {SLOPE, "0", ""},
         {SLOPE, "0.1005", ""},
         {SLOPE, "0.102", "屋面坡度必须小于0.1！"},
@@ -108,24 +108,24 @@ TEST_F(PurlinTrussPages, GeometryCheckRefusesInItsOrderAndKeepsThePreviousValue)
         }
     }
     // A span no greater than the height.
-    Type(Figure(), HEIGHT, "2900");
-    Type(Figure(), SPAN, "2900");
+    Type(Figure(), PTRUSS_HEIGHT, "2900");
+    Type(Figure(), PTRUSS_SPAN, "2900");
     EXPECT_FALSE(m_Sheet->m_Figure.CheckInput());
     EXPECT_EQ(Said(), "桁架跨度必须大于高度！");
 }
 
 TEST_F(PurlinTrussPages, PanelSuggestionAndLayout)
 {
-    Type(Figure(), SPAN, "29000");
-    Type(Figure(), HEIGHT, "150");
+    Type(Figure(), PTRUSS_SPAN, "29000");
+    Type(Figure(), PTRUSS_HEIGHT, "150");
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(Ctl(Figure(), PANELS), &in);
     EXPECT_EQ(Text(Figure(), PANELS), "167");
     EXPECT_FALSE(m_Sheet->m_Figure.CheckInput());
     EXPECT_EQ(Said(), "桁架分段数必须小于100！");
 
-    Type(Figure(), SPAN, "12000");
-    Type(Figure(), HEIGHT, "600");
+    Type(Figure(), PTRUSS_SPAN, "12000");
+    Type(Figure(), PTRUSS_HEIGHT, "600");
     QApplication::sendEvent(Ctl(Figure(), PANELS), &in);
     EXPECT_EQ(Text(Figure(), PANELS), "17");
     Type(Figure(), PANELS, "20");
@@ -203,7 +203,7 @@ TEST_F(PurlinTrussPages, DeflectionLimitAboveZero)
 // top nodes: the page's analysis gives the method-of-joints forces.
 TEST_F(PurlinTrussPages, AnalysisThroughTheEngineFromThePages)
 {
-    Type(Figure(), SPAN, "4000");
+    Type(Figure(), PTRUSS_SPAN, "4000");
     Type(Figure(), PANELS, "4");
     Click(Figure(), ENDVERT);
     Click(Figure(), REGENERATE);
@@ -270,7 +270,7 @@ TEST_F(PurlinTrussPages, ChangedAreaLoadMarksTheDesign)
 // places before the analysis: the checks and the forces see one truss.
 TEST_F(PurlinTrussPages, ChangedHeightRebuildsTheModelBeforeItsAnalysis)
 {
-    Type(Figure(), HEIGHT, "800");
+    Type(Figure(), PTRUSS_HEIGHT, "800");
     ShowTab(m_Sheet, 2);
     double low = 0.0;
     for (const CTrussPoint& p : Design().m_Points)
