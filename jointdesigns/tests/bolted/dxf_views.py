@@ -3,7 +3,12 @@
 # "DIM <value>" (the drawing writes most dimensions as lines and texts).
 # "--each PATH..." reads several drawings in one run, each headed by a line
 # "FILE n" (n from 0; "FAILED" and the error for one it cannot read).
+import os
 import sys
+
+# The runner over one or several files sits beside the family folders.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import each_file  # noqa: E402
 
 from ezdxf import recover
 
@@ -21,12 +26,4 @@ def read(path):
             print("DIM", "%g" % round(e.get_measurement(), 3))
 
 
-if sys.argv[1] == "--each":
-    for number, path in enumerate(sys.argv[2:]):
-        print("FILE", number)
-        try:
-            read(path)
-        except Exception as e:
-            print("FAILED", repr(e))
-else:
-    read(sys.argv[1])
+each_file.run(read)

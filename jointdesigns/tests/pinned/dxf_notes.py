@@ -5,7 +5,12 @@
 # dimensions as lines and texts on their layer). "--each PATH..." reads
 # several drawings in one run, each headed by a line "FILE n" (n from 0;
 # "FAILED" and the error for one it cannot read).
+import os
 import sys
+
+# The runner over one or several files sits beside the family folders.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import each_file  # noqa: E402
 
 from ezdxf import recover
 
@@ -29,12 +34,4 @@ def read(path):
         print("LAYER", name)
 
 
-if sys.argv[1] == "--each":
-    for number, path in enumerate(sys.argv[2:]):
-        print("FILE", number)
-        try:
-            read(path)
-        except Exception as e:
-            print("FAILED", repr(e))
-else:
-    read(sys.argv[1])
+each_file.run(read)
