@@ -22,17 +22,6 @@ std::vector<uint8_t> PayloadOf(size_t k)
     return b;
 }
 
-std::string HexOf(const std::vector<uint8_t>& b)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (uint8_t c : b) {
-        s += digits[c >> 4];
-        s += digits[c & 15];
-    }
-    return s;
-}
-
 } // namespace
 
 // The children of a storage reach the file whatever the order they were
@@ -74,14 +63,14 @@ TEST(DirectoryOrderTest, ChildrenMadeInAnyOrderKeepNamesBytesAndTree)
                     CStream s;
                     ASSERT_TRUE(s.Create(name, inner));
                     s.Write(name, 1);
-                    want.push_back("S Tools.Full/Inner/" + std::string(name) + " " + HexOf({uint8_t(name[0])}));
+                    want.push_back("S Tools.Full/Inner/" + std::string(name) + " " + qdtest::HexOf({uint8_t(name[0])}));
                 }
             }
             CStream s;
             ASSERT_TRUE(s.Create(names[k].c_str(), full)) << names[k];
             const std::vector<uint8_t> bytes = PayloadOf(k);
             s.Write(bytes.data(), bytes.size());
-            want.push_back("S Tools.Full/" + names[k] + " " + HexOf(bytes));
+            want.push_back("S Tools.Full/" + names[k] + " " + qdtest::HexOf(bytes));
         }
         want.push_back("D Tools.Full");
         ASSERT_TRUE(root.Commit());

@@ -22,17 +22,6 @@ std::vector<uint8_t> SoundPayload(size_t k)
     return b;
 }
 
-std::string Hex(const std::vector<uint8_t>& b)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (uint8_t c : b) {
-        s += digits[c >> 4];
-        s += digits[c & 15];
-    }
-    return s;
-}
-
 // Every element of the file as read, in the order each storage gives its
 // children: "D <path>" or "S <path> <hex bytes>".
 std::vector<std::string> ReadBackInOrder(const std::string& file)
@@ -55,7 +44,7 @@ std::vector<std::string> ReadBackInOrder(const std::string& file)
             } else {
                 CStream s;
                 s.Open(e.m_strName, stg);
-                out.push_back("S " + path + " " + Hex(s.GetBytes()));
+                out.push_back("S " + path + " " + qdtest::HexOf(s.GetBytes()));
             }
         }
     }

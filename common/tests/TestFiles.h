@@ -2,6 +2,7 @@
 // their own (a python script beside the tests).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <stdlib.h>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -68,6 +70,18 @@ inline std::string ReadAll(const std::string& path) {
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
+}
+
+// Bytes as lower-case hexadecimal, two digits a byte (as the python
+// readers print them).
+inline std::string HexOf(const std::vector<uint8_t>& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (uint8_t b : bytes) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  return hex;
 }
 
 } // namespace qdtest

@@ -56,17 +56,6 @@ using Fig = CPgFoundationFigure;
 
 using tooltest::CHostView;
 
-std::string Hex(const std::vector<uint8_t>& bytes)
-{
-    std::string hex;
-    for (uint8_t b : bytes) {
-        char two[3];
-        std::snprintf(two, sizeof two, "%02x", b);
-        hex += two;
-    }
-    return hex;
-}
-
 // The footings go before the project's libraries: a footing's design holds
 // entries of the libraries, whose plug-in unloads with its last tool.
 void ReleaseFootingsFirst(CTools& tools)
@@ -185,8 +174,8 @@ TEST_F(FoundationTool, ProjectKeepsTheFootingsDataAfterItsBaseRecord)
     for (std::string line; std::getline(in, line);)
         if (line.rfind("S ", 0) == 0 && line.find("Foundation.OD ") != std::string::npos)
             stream = line.substr(line.rfind(' ') + 1);
-    const std::string recordHex = Hex(record.GetBytes());
-    const std::string blockHex = Hex(block.GetBytes());
+    const std::string recordHex = qdtest::HexOf(record.GetBytes());
+    const std::string blockHex = qdtest::HexOf(block.GetBytes());
     ASSERT_GE(stream.size(), recordHex.size());
     EXPECT_EQ(stream.substr(stream.size() - recordHex.size()), recordHex);
     EXPECT_EQ(recordHex.substr(recordHex.size() - blockHex.size()), blockHex);
