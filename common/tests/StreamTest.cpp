@@ -67,17 +67,6 @@ void WriteFile(const fs::path& p, const Bytes& b)
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-std::string Hex(const Bytes& b)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (uint8_t c : b) {
-        s += digits[c >> 4];
-        s += digits[c & 15];
-    }
-    return s;
-}
-
 // The listing of a compound file by olefile (see ole_dump.py).
 std::string OleDump(const fs::path& file, int* status = nullptr)
 {
@@ -97,7 +86,7 @@ void DumpTree(const CStorage& stg, const std::string& prefix, std::vector<std::s
         } else {
             CStream s;
             EXPECT_TRUE(s.Open(e.m_strName, stg));
-            lines.push_back("S " + path + " " + Hex(s.GetBytes()));
+            lines.push_back("S " + path + " " + qdtest::HexOf(s.GetBytes()));
         }
     }
 }
@@ -157,7 +146,7 @@ TEST(StreamBytesTest, ValuesAtTheirWidth)
     for (auto& c : cases) {
         CStream m = CStream::CreateMemory();
         c.write(m);
-        EXPECT_EQ(Hex(m.GetBytes()), Hex(c.want));
+        EXPECT_EQ(qdtest::HexOf(m.GetBytes()), qdtest::HexOf(c.want));
     }
 }
 
@@ -279,7 +268,7 @@ TEST(StreamBytesTest, CorruptStoredLengthsGiveTheReadError)
     for (const Bytes& b : cases) {
         CStream s = CStream::FromBytes(b);
         CString t("before");
-        EXPECT_STREQ(Thrown([&] { s >> t; }), kRead) << Hex(b);
+        EXPECT_STREQ(Thrown([&] { s >> t; }), kRead) << qdtest::HexOf(b);
         EXPECT_EQ(t, "before");
     }
     // Positioned beyond the end: nothing is left to hold any text.
@@ -559,7 +548,7 @@ TEST_F(StreamTest, IndependentReaderSeesTheSameNamesAndBytes)
                        "S Tools.Full/EleType.SecLib 040000005132333500\n"
                        "S Tools.Full/截面库/数据 010000000000000001000000020000000300000004000000\n"
                        "S 钢构件 " +
-                       Hex(big) + "\n";
+                       qdtest::HexOf(big) + "\n";
     EXPECT_EQ(theirs, want);
     EXPECT_EQ(OurDump(file), want);
 
