@@ -6,12 +6,14 @@
 
 #include "BaseColumnShapes.h"
 #include "BaseRules.h"
+#include "Dim.h"
 #include "DimStyle.h"
 #include "GLLStr.h"
 #include "Graph.h"
 #include "GMani.h"
 #include "GText.h"
 #include "Hoop.h"
+#include "LinkBeamSecI.h"
 #include "LinkColumn.h"
 #include "Output.h"
 #include "SBCol.h"
@@ -117,6 +119,18 @@ void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabb
     o << tab << "腹板角焊缝承受轴力：N" << sub("2") << "=A" << sub("f") << "/(A" << sub("b") << "+A" << sub("f")
       << ")*N=" << s.af / 100.0 << "/(" << ab / 100.0 << "+" << s.af / 100.0 << ")×" << absN * 0.001 << "="
       << nf * 0.001 << "kN" << endl;
+}
+
+CDim* StudSpanDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& at, double spacing, int gaps, double face)
+{
+    // Adding takes the drawing's automatic text: the text is set after.
+    CDim* d = graph.GetMani()->Add(CDim(a, b, at, CString()));
+    if (!d)
+        return nullptr;
+    d->SetText(CString::Formatted("%.0f×%d", spacing, gaps));
+    const double span = a.GetDist(b).toD();
+    MoveTightDimText(graph, d, CReal(std::min(span, std::fabs(face))), 10);
+    return d;
 }
 
 double ChainStep(CGraph& graph, double unit, double h)

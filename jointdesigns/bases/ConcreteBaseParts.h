@@ -13,6 +13,8 @@
 #include "RuleTable.h"
 
 class CBaseColumnShape;
+class CDim;
+class CPt2D;
 class CGMani;
 class CGraph;
 class CHoop;
@@ -54,6 +56,13 @@ void WriteButtShare(COutput& o, const SButtShare& s, const char* unit, bool tabb
 // label, else the corner bars' label and the bars of each face, with the
 // stirrups' scheme; Lx, Ly the cage, h the text unit.
 void DrawBarLabels(CGMani& mani, const CBarGroup& bars, const CHoop& hoops, double h);
+// The span of a face's stud columns, from the outer column at one side to
+// that at the other, its text the spacing times the gaps ("100×6"). Where
+// the text has no room between the extension lines that stand within the
+// span (the face's own, where the outer columns stand past a face narrower
+// than the span), it goes past the span's upper or right end.
+CDim* StudSpanDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& at, double spacing, int gaps,
+                  double face);
 // How far a chain of dimensions whose figures face the concrete stands off
 // its outline, and the next chain off it: a figure's height, the extension
 // lines' overshoot and a gap, so that no figure lies on the outline or on

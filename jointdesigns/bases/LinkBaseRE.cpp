@@ -587,11 +587,11 @@ void Stroke(CGMani& mani, const CPt2D& a, const CPt2D& b)
 CDim* AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
              int adjust = 0)
 {
-    CDim dim(a, b, at, CString());
-    if (!text.IsEmpty())
-        dim.SetText(text);
-    // The drawing's current setting is taken on adding; this one's own after.
-    CDim* added = mani.Add(dim);
+    // The drawing's current settings, the automatic text among them, are
+    // taken on adding; this one's own text and adjustment after.
+    CDim* added = mani.Add(CDim(a, b, at, CString()));
+    if (added && !text.IsEmpty())
+        added->SetText(text);
     if (added && adjust != 0)
         added->SetTextAdjustPos(adjust);
     return added;
@@ -703,14 +703,19 @@ void CLinkBaseRE::DrawLeftText(CGraph& graph, CLEleLayer& layer, double h)
     };
     strokes(0.0, D - 200.0, 50.0, 3);
     concretebase::TopStirrupsLabel(mani, CPt2D(0.0, D - 200.0), D, -Lx / 2.0 - 100.0, h, unit);
-    const CPtr<CSBHor> hoop = m_Stirrups.GetSBHor();
-    const double g = hoop ? hoop->GetGap().toD() : 100.0;
+    // Stirrups without a scheme get no note: an empty label names nothing.
     const double xBars = m_MainBars.GetInsPtNum() > 0 ? m_MainBars.GetInsPt(0).x.toD() : 0.0;
-    const CPt2D P(xBars - Lx / 2.0 + Cx + 25.0 + 4.0 * h, D - 200.0 - 6.0 * g);
-    strokes(P.x.toD(), P.y.toD(), g, 4);
-    mani.Add(CGLLStr(hoop ? hoop->GetDesc() : CString(), P, M_PI / 2.0, 1.5 * g / h + 5.0));
+    if (const CPtr<CSBHor> hoop = m_Stirrups.GetSBHor()) {
+        const double g = hoop->GetGap().toD();
+        const CPt2D P(xBars - Lx / 2.0 + Cx + 25.0 + 4.0 * h, D - 200.0 - 6.0 * g);
+        strokes(P.x.toD(), P.y.toD(), g, 4);
+        mani.Add(CGLLStr(hoop->GetDesc(), P, M_PI / 2.0, 1.5 * g / h + 5.0));
+    }
 
-    // The main bars' anchorage left of the cage.
+    // The main bars' anchorage left of the cage; bars not placed have none
+    // (their check fails on its own row).
+    if (!m_MainBars.GetSBCol())
+        return;
     const double Dm = m_MainBars.GetMaxD().toD(), xp = xBars - Lx / 2.0 - 100.0;
     const double vert = m_MainBars.GetVertLenX().toD(), turn = m_MainBars.GetTurnLenX().toD();
     LEleAddLine(mani, CPt2D(xp - 2.0 * h, 50.0), CPt2D(xp + 4.0 * h, 50.0), false);
@@ -792,11 +797,8 @@ void CLinkBaseRE::DrawPlanText(CGraph& graph, CLEleLayer& layer, double h)
             MoveTightDimText(graph, upper, CReal(std::fabs(e)), 10);
             MoveTightDimText(graph, lower, CReal(std::fabs(e)), 8);
         }
-        if (n - 1 > 1) {
-            CString text;
-            text.Format("%.0f×%d", c, n - 1);
-            AddDim(mani, at(W / 2.0 - e), at(-W / 2.0 + e), line(W / 2.0 - e), text);
-        }
+        if (n - 1 > 1)
+            concretebase::StudSpanDim(graph, at(W / 2.0 - e), at(-W / 2.0 + e), line(W / 2.0 - e), c, n - 1, W);
     };
     studs(0);
     if (m_Studs.GetInsPtNum() > 2)

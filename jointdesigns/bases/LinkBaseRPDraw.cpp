@@ -34,7 +34,11 @@ constexpr double kTextShare = 0.55;
 CDim* Dim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& at, const CString& text = CString(),
           int adjust = 0)
 {
-    CDim* d = mani.Add(CDim(a, b, at, text));
+    CDim* d = mani.Add(CDim(a, b, at, CString()));
+    // Adding takes the drawing's settings, the automatic text among them:
+    // a text of its own is set after.
+    if (d && !text.IsEmpty())
+        d->SetText(text);
     if (d && adjust != 0)
         d->SetTextAdjustPos(adjust);
     return d;
@@ -186,7 +190,10 @@ void CLinkBaseRP::DrawElevationText(CGraph& graph, double h)
         }
     }
 
-    // The anchorage of the main bars at the left of the cage.
+    // The anchorage of the main bars at the left of the cage; bars not
+    // placed have none (their check fails on its own row).
+    if (!m_MainBars.GetSBCol())
+        return;
     const double xb = -Lx / 2.0 + Cx, vert = m_MainBars.GetVertLenX().toD(), turn = m_MainBars.GetTurnLenX().toD();
     mani.SetCurLayer("Pannel");
     LEleAddLine(mani, CPt2D(xb, 0.0), CPt2D(xb, -vert), false);
@@ -255,8 +262,8 @@ void CLinkBaseRP::DrawPlanText(CGraph& graph, double h)
     StudEdgeDims(graph, CPt2D(xs, s.bx / 2.0), CPt2D(xs, s.bx / 2.0 - e0), CPt2D(xs, -s.bx / 2.0),
                  CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(left.Line(0), 0.0), m0 < 3);
     if (m0 - 1 > 1)
-        Dim(mani, CPt2D(xs, s.bx / 2.0 - e0), CPt2D(xs, -s.bx / 2.0 + e0), CPt2D(left.Line(0), 0.0),
-            SpacingText(c0, m0 - 1));
+        concretebase::StudSpanDim(graph, CPt2D(xs, s.bx / 2.0 - e0), CPt2D(xs, -s.bx / 2.0 + e0),
+                                  CPt2D(left.Line(0), 0.0), c0, m0 - 1, s.bx);
     const concretebase::SChainSide top(graph, unit, h, yT, 1.0, true);
     int topChain = 0;
     if (BothStudDirections()) {
@@ -266,8 +273,8 @@ void CLinkBaseRP::DrawPlanText(CGraph& graph, double h)
         StudEdgeDims(graph, CPt2D(s.by / 2.0, vT), CPt2D(s.by / 2.0 - e1, vT), CPt2D(-s.by / 2.0, vT),
                      CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, top.Line(0)), m1 < 3);
         if (m1 - 1 > 1)
-            Dim(mani, CPt2D(s.by / 2.0 - e1, vT), CPt2D(-s.by / 2.0 + e1, vT), CPt2D(0.0, top.Line(0)),
-                SpacingText(c1, m1 - 1));
+            concretebase::StudSpanDim(graph, CPt2D(s.by / 2.0 - e1, vT), CPt2D(-s.by / 2.0 + e1, vT),
+                                      CPt2D(0.0, top.Line(0)), c1, m1 - 1, s.by);
         topChain = 1;
     }
     const double Y1 = m_EncaseY1.toD(), Y2 = m_EncaseY2.toD(), X1 = m_EncaseX1.toD(), X2 = m_EncaseX2.toD();

@@ -55,11 +55,11 @@ TEST_F(LinkTest, EncasedStudEdgeTextsStandOnTheirSegments)
         CString want;
         want.Format("%g", std::fabs(e));
         CString span;
-        span.Format("%g", c * (m - 1));
-        // The row of the y studs: the one whose middle text is the span.
+        span.Format("%.0f×%d", c, m - 1);
+        // The row of the y studs: the one whose span reads spacing × gaps.
         double rowY = NAN;
         for (const structtest::SDxfText& t : read.texts)
-            if (t.layer == "Dim" && t.text == span.str() && std::fabs(t.x) < 1e-6)
+            if (t.layer == "Dim" && t.text == span.str())
                 rowY = t.y;
         ASSERT_FALSE(std::isnan(rowY)) << span.str();
         int found = 0;
