@@ -19,7 +19,7 @@ class ConcreteBaseDrawingTextsTest : public BaseTest {};
 const char* const kDrawnBases[] = {"Link.Base.H.RE", "Link.Base.X.RE", "Link.Base.C.RE",
                                    "Link.Base.H.RP", "Link.Base.X.RP", "Link.Base.C.RP"};
 
-std::unique_ptr<CLinkConcreteColumn> MakeBase(const char* key)
+std::unique_ptr<CLinkConcreteColumn> NewConcreteBase(const char* key)
 {
     return std::unique_ptr<CLinkConcreteColumn>(
         dynamic_cast<CLinkConcreteColumn*>(CObjCreator::Inst().Create(CString(key))));
@@ -68,7 +68,7 @@ TEST_F(ConcreteBaseDrawingTextsTest, StudSpacingsReadSpacingTimesGaps)
     // rows S × (n − 1) at the studs' own spacing, never the measured 120.
     std::vector<std::unique_ptr<CLinkConcreteColumn>> joints;
     for (const char* key : kDrawnBases) {
-        auto j = MakeBase(key);
+        auto j = NewConcreteBase(key);
         ASSERT_TRUE(j) << key;
         for (int dir : {0, 1}) {
             j->Studs().SetColNum(3, dir);
@@ -103,7 +103,7 @@ TEST_F(ConcreteBaseDrawingTextsTest, BarsNotPlacedHaveNoAnchorageLength)
     std::vector<std::unique_ptr<CLinkConcreteColumn>> joints;
     for (bool placed : {true, false})
         for (const char* key : kDrawnBases) {
-            auto j = MakeBase(key);
+            auto j = NewConcreteBase(key);
             ASSERT_TRUE(j) << key;
             if (!placed) {
                 j->MainBars().SetSBCols(CPtr<CSBCols>(new CSBCols));
