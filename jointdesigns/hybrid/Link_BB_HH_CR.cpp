@@ -68,7 +68,7 @@ void CLink_BB_HH_CR_R::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 void CLink_BB_HH_CR_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
 {
     CGMani& mani = *graph->GetMani();
-    const CReal u = BlockTextUnit(graph);
+    const CReal u = TextUnit(*graph);
     mani.SetCurLayer(CString("Text"));
     CWeldEnd43& end = WeldEnd43();
     if (mode != 0) {
@@ -130,7 +130,7 @@ void CLink_BB_HH_CR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
 {
     CGMani& mani = *graph->GetMani();
-    const CReal u = BlockTextUnit(graph);
+    const CReal u = TextUnit(*graph);
     mani.SetCurLayer(CString("Text"));
     const CWeldEnd43& end = WeldEnd43();
     if (mode != 0) {
