@@ -32,8 +32,6 @@ const char* const kMember = "mark or dimension over the member's or plate's line
 
 const SStillCrossed kStillCrossed[] = {
     {"Link.BC.HH.SR.DH", "-60X8X96", kMember},
-    {"Link.BC.HH.WR.X", "45", kMember},
-    {"Link.BC.HH.WR.X", "70", kMember},
     // The flange welds' mark leads to both flanges across the texts of the
     // chain beside the plate.
     {"Link.BB.HH.CR.W", "48", kLeader},
