@@ -31,7 +31,6 @@ const char* const kLeader = "mark crossed by a neighbouring mark's leader";
 const char* const kMember = "mark or dimension over the member's or plate's lines it stands beside";
 
 const SStillCrossed kStillCrossed[] = {
-    {"Link.BC.HH.SR.DH", "-60X8X96", kMember},
     // The flange welds' mark leads to both flanges across the texts of the
     // chain beside the plate.
     {"Link.BB.HH.CR.W", "48", kLeader},
