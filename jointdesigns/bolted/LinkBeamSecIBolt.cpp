@@ -2,6 +2,7 @@
 // distribution, the automatic design, the general and plate size checks.
 #include "LinkBeamSecIBolt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Dim.h"
@@ -1219,15 +1220,29 @@ void CLinkBeamSecIBolt::DrawFlangeSpliceDims(const CPtr<CGraph>& graph, const CR
     down(er, 8);
     Dim(mani, CPt2D(x, B1 / 2.0), CPt2D(x, CReal(0.0) - B1 / 2.0), CPt2D(x + 2.0 * k, 0.0), 14);
 
-    // Along the flange edge.
+    // Along the flange edge, a step below the lowest line the plan has
+    // drawn over the chain's run: a stub's flange widening to the column
+    // runs its sloped edges down past the flange's there.
     const CReal ye = CReal(0.0) - B1 / 2.0;
     CReal xa = X0 - Lo / 2.0;
+    const double xl = xa.toD(), xr = (xa + 2.0 * ec + pc * CReal(c - 1) + m_a).toD();
+    double low = ye.toD();
+    for (const SLEleDrawn::SPiece& q : LEleDrawnSoFar(*graph).pieces) {
+        const double a = std::max(xl, std::min(q.x0, q.x1)), b = std::min(xr, std::max(q.x0, q.x1));
+        if (a > b)
+            continue;
+        const auto yAt = [&q](double xx) {
+            return q.x1 == q.x0 ? std::min(q.y0, q.y1) : q.y0 + (q.y1 - q.y0) * (xx - q.x0) / (q.x1 - q.x0);
+        };
+        low = std::min(low, std::min(yAt(a), yAt(b)));
+    }
+    const CReal yd = CReal(low) - k;
     auto along = [&](const CReal& len, int adjust) {
         const CReal x1 = xa + len;
         CDim* d = nullptr;
         if (adjust)
             CGEnv::Inst().SetTextAdjustPos(adjust);
-        d = mani.Add(CDim(CPt2D(xa, ye), CPt2D(x1, ye), CPt2D((xa + x1) / 2.0, ye - k), CString()));
+        d = mani.Add(CDim(CPt2D(xa, ye), CPt2D(x1, ye), CPt2D((xa + x1) / 2.0, yd), CString()));
         xa = x1;
         return d;
     };
@@ -1237,7 +1252,7 @@ void CLinkBeamSecIBolt::DrawFlangeSpliceDims(const CPtr<CGraph>& graph, const CR
     along(ec, 0);
     if (CDim* d = along(m_a, 0))
         d->SetTextAdjustPos(10);
-    mani.Add(CDim(CPt2D(X0 - Lo / 2.0, ye), CPt2D(X0 + Lo / 2.0, ye), CPt2D(X0, ye - 2.0 * k), CString()));
+    mani.Add(CDim(CPt2D(X0 - Lo / 2.0, ye), CPt2D(X0 + Lo / 2.0, ye), CPt2D(X0, yd - k), CString()));
     mani.SetCurLayer(before);
 }
 

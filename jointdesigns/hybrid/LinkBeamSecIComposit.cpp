@@ -567,12 +567,6 @@ CString CLinkBeamSecIComposit::BoltNoteText(int patterns) const
     return note;
 }
 
-CReal CLinkBeamSecIComposit::BlockTextUnit(const CPtr<CGraph>& graph)
-{
-    const CGBlock* block = graph->GetMani()->GetCurBlock();
-    return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
-}
-
 void CLinkBeamSecIComposit::AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
                                          const CReal& top, bool left, bool clear)
 {

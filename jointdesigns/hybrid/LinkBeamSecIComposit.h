@@ -103,9 +103,6 @@ public:
     // The same note led from its bolt down to a shelf clear of the beam,
     // as AddMarkBelow leads a mark.
     void AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns, const CReal& bottom) const;
-    // The text unit in the drawing's current block: its draw proportion
-    // times the minimum text proportion.
-    static CReal BlockTextUnit(const CPtr<CGraph>& graph);
     // A part's mark led at 60° (to the right, or above to the left) from a
     // point on it to a shelf clear of the beam: four text units above the
     // level top, or seventeen under the level bottom, past the dimension

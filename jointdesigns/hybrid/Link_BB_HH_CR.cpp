@@ -68,7 +68,7 @@ void CLink_BB_HH_CR_R::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 void CLink_BB_HH_CR_R::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
 {
     CGMani& mani = *graph->GetMani();
-    const CReal u = BlockTextUnit(graph);
+    const CReal u = TextUnit(*graph);
     mani.SetCurLayer(CString("Text"));
     CWeldEnd43& end = WeldEnd43();
     if (mode != 0) {
@@ -130,7 +130,7 @@ void CLink_BB_HH_CR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
 {
     CGMani& mani = *graph->GetMani();
-    const CReal u = BlockTextUnit(graph);
+    const CReal u = TextUnit(*graph);
     mani.SetCurLayer(CString("Text"));
     const CWeldEnd43& end = WeldEnd43();
     if (mode != 0) {
@@ -140,11 +140,11 @@ void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         const CReal w = near.GetLx(), h = near.GetLy();
         // Up past the chains from the plate's upper corner, its shelf
         // turned back over the main beam: below, the bolt note's leader
-        // runs down past the chains, and to the right the flange welds'
-        // mark stands.
+        // runs down past the chains. Led clear of the flange welds' mark,
+        // whose arrows come down over the main beam.
         const CReal t = TextUnit(*graph);
         ChainedMark(*graph, near.GetNo(), CPt2D(nu.x + w / 2.0 - t, nu.z + h / 2.0 - t),
-                    ChainTop(WebPlateRect(), end.m_Du), false, true);
+                    ChainTop(WebPlateRect(), end.m_Du), false, true, true);
         LabelLowerPlates(mani, u);
         AddBoltNoteBelow(mani, graph, 1, CReal(0.0) - MainBeam().Get(SEC_H) / 2.0);
     }

@@ -65,7 +65,7 @@ void CLink_BB_HH_CR_P::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 void CLink_BB_HH_CR_P::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
 {
     CGMani& mani = *graph->GetMani();
-    const CReal u = BlockTextUnit(graph);
+    const CReal u = TextUnit(*graph);
     mani.SetCurLayer(CString("Text"));
     CWeldEnd43& end = WeldEnd43();
     if (mode != 0) {

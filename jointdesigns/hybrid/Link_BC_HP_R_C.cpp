@@ -103,7 +103,7 @@ void CLink_BC_HP_R_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 void CLink_BC_HP_R_C::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     CGMani& mani = *graph->GetMani();
-    const CReal k = BlockTextUnit(graph);
+    const CReal k = TextUnit(*graph);
     const CReal D = m_ColumnBelow.Get(SEC_D), H = Beam().Get(SEC_H), L = GetArmLength();
     if (view != 1) {
         DrawPipeNotes(graph, mode, view, m_ColumnBelow, m_Ring);

@@ -439,12 +439,6 @@ void CLinkBeamSecILinkBan::StartAtBeamAxis(CLinkSecI& column)
         l->SetStPt(CPt2D(l->GetStPt().x, 0.0));
 }
 
-CReal CLinkBeamSecILinkBan::BlockTextUnit(const CPtr<CGraph>& graph)
-{
-    const CGBlock* block = graph->GetMani()->GetCurBlock();
-    return (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
-}
-
 void CLinkBeamSecILinkBan::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
     graph->GetMani()->SetCurLayer(CString("Pannel"));
@@ -515,7 +509,7 @@ void CLinkBeamSecILinkBan::DrawBoltNoteBelow(const CPtr<CGraph>& graph, const CS
 
 void CLinkBeamSecILinkBan::DrawPlateNotes(const CPtr<CGraph>& graph, const CReal& du, const CReal& dd)
 {
-    const CReal s = BlockTextUnit(graph);
+    const CReal s = TextUnit(*graph);
     const CPt2D corner = m_PlateRect.GetPt(CPt2D(m_PlateRect.GetLx() / 2.0, m_PlateRect.GetLy() / 2.0), 1, 0);
     ChainedMark(*graph, m_Plate.GetNo(), CPt2D(corner.x - s, corner.y - s), ChainTop(m_PlateRect, du));
     CString note;

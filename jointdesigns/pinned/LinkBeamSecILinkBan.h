@@ -151,8 +151,6 @@ protected:
     void DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x, double depthShare = 0.25);
     // A column member's lines start at the beam axis's level.
     static void StartAtBeamAxis(CLinkSecI& column);
-    // The text unit of the current block.
-    static CReal BlockTextUnit(const CPtr<CGraph>& graph);
     // The book's expression of the eccentricity e for the bolted width Lx
     // ("10+80/2+0=50").
     virtual CString BoltLeverText(const CReal& Lx, const CReal& e) const;

@@ -232,7 +232,7 @@ void CLink_WB_H_MJ::DrawBeam(const CPtr<CGraph>& graph, int /*mode*/, int view)
     CLEleLayer layer(*graph, "Beam");
     CGMani& mani = *graph->GetMani();
     CLinkSecI& beam = Beam();
-    const CReal X = BlockTextUnit(graph);
+    const CReal X = TextUnit(*graph);
     beam.Cross(WallThickness(m_UpperWall) / 2.0 + GetExtraEccentricity() + GetGap() + PlateRect().GetLx() + 25.0 * X);
     beam.OutputGraph(graph, 0, 1, false);
     const CReal du = beam.Getdu(PlateRect()), dd = beam.Getdd(PlateRect());
@@ -269,7 +269,7 @@ void CLink_WB_H_MJ::DrawLeftText(const CPtr<CGraph>& graph, int mode)
     CLinkSecI& beam = Beam();
     const CLinkBanRect& rect = PlateRect();
     const CBoltGroupRect& bolts = WebBolts();
-    const CReal X = BlockTextUnit(graph);
+    const CReal X = TextUnit(*graph);
     const CReal du = beam.Getdu(rect), dd = beam.Getdd(rect);
     DrawBoltGroupDims(graph, bolts, rect, du, dd, GetGap(), GetExtraEccentricity(), 0);
     const double sin60 = std::sin(PI / 3.0);
@@ -320,7 +320,7 @@ void CLink_WB_H_MJ::DrawFrontText(const CPtr<CGraph>& graph, int mode)
 {
     CGraph& g = *graph;
     CGMani& mani = *g.GetMani();
-    const CReal X = BlockTextUnit(graph), t = 6.0 * X;
+    const CReal X = TextUnit(*graph), t = 6.0 * X;
     const CLinkBanRect& ap = m_AnchorPlate;
     const CReal Lx = ap.GetLx(), Ly = ap.GetLy();
     const int rows = m_AnchorBars.GetRowNum(), cols = m_AnchorBars.GetColNum();
@@ -368,12 +368,13 @@ void CLink_WB_H_MJ::DrawFrontText(const CPtr<CGraph>& graph, int mode)
     mani.Add(CGLLStr(m_AnchorBars.GetDesc(), bar, std::atan2(dy.toD(), dx.toD()),
                      std::sqrt(dx.toD() * dx.toD() + dy.toD() * dy.toD())));
     if (mode == 3) {
-        // The section mark under the plate.
+        // The section mark under the plate, below the width's line (each
+        // chain stands a step further out than its points).
         const CPt2D mid = at(zero, zero - hy);
-        const CPt2D c(mid.x, mid.y - 20.0 * X);
+        const CPt2D c(mid.x, mid.y - 3.0 * t - 6.0 * X);
         // A ring just round its number, the size of the other marks' rings,
         // so that it stays clear of the dimensions' texts above it.
-        mani.AddCircle(c, 0.4 * X);
+        mani.AddCircle(c, 4.0 * X);
         mani.Add(CText(c, CString("1"), 0.0));
     }
 }

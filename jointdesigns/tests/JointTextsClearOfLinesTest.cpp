@@ -26,19 +26,9 @@ struct SStillCrossed {
     const char* reason;
 };
 
-// Why each is still crossed, by what crosses it.
-const char* const kLeader = "mark crossed by a neighbouring mark's leader";
-const char* const kMember = "mark or dimension over the member's or plate's lines it stands beside";
-
-const SStillCrossed kStillCrossed[] = {
-    {"Link.BC.HH.SR.DH", "-60X8X96", kMember},
-    {"Link.BC.HH.WR.X", "45", kMember},
-    {"Link.BC.HH.WR.X", "70", kMember},
-    // The flange welds' mark leads to both flanges across the texts of the
-    // chain beside the plate.
-    {"Link.BB.HH.CR.W", "48", kLeader},
-    {"Link.BB.HH.CR.W", "2×72", kLeader},
-};
+// None is left; one that cannot yet be drawn clear is listed here with
+// what crosses it.
+const std::vector<SStillCrossed> kStillCrossed;
 
 // The texts of the drawing that some line not their own crosses.
 std::set<std::string> CrossedTexts(const structtest::SDxfClearance& r)

@@ -98,7 +98,7 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
         const bool single = mode == 4 || singlePlate;
         CReal u = -m_L1;
         size_t rib = 0;
-        bool labelFlag = true;
+        int level = 0;
         for (int i = 0; i < GetPartNum(); ++i) {
             u += Dist(i);
             const int kind = GetType(i);
@@ -123,15 +123,20 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
                 const CPt2D a = stiff.GetStPt(), b = stiff.GetEdPt();
                 double dir = side > 0 ? 0.0 : M_PI;
                 double length = h / 2.0 / e.toD() + 1.0;
-                bool flag = false;
+                bool clear = false;
                 if (CReal(a.x) == CReal(b.x)) {
-                    dir = side > 0 ? M_PI / 2.0 : -M_PI / 2.0;
-                    length = h / 2.0 / e.toD() + 6.0;
-                    labelFlag = !labelFlag;
-                    flag = labelFlag;
-                } else if (CReal(a.y) == CReal(b.y)) {
-                    labelFlag = false;
-                } else {
+                    // Stiffeners standing on a level plate between the
+                    // member's faces: each mark leans a little towards the
+                    // plate's middle, its shelf turned inwards between the
+                    // stiffeners, and each stands a step further out than
+                    // the one before, so that the texts stand one over the
+                    // other, clear of the faces outside.
+                    const CPt2D mid = m_Line.GetPtwithLen1((len + m_L2 - m_L1) / 2.0);
+                    const double inward = mid.x > centre.x ? 1.0 : -1.0, lean = M_PI / 12.0;
+                    dir = side > 0 ? M_PI / 2.0 - inward * lean : -M_PI / 2.0 + inward * lean;
+                    length = h / 2.0 / e.toD() + 3.0 + 5.0 * static_cast<double>(level++);
+                    clear = true;
+                } else if (CReal(a.y) != CReal(b.y)) {
                     // A sloped plate lies across the member's corner, its
                     // stiffener among the member's web plates: the mark
                     // leaves by the plate's nearer end and stands three
@@ -144,9 +149,11 @@ void CLinkBanEP::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool
                     const double dx = (end.x - centre.x).toD(), dy = (end.y - centre.y).toD();
                     dir = std::atan2(dy, dx);
                     length = std::hypot(dx, dy) / e.toD();
-                    labelFlag = false;
                 }
-                mani.Add(CGLLStr(m_Ribs[rib].GetNo(), centre, dir, length, flag));
+                if (clear)
+                    LEleAddMarkClear(g, m_Ribs[rib].GetNo(), centre, dir, length);
+                else
+                    mani.Add(CGLLStr(m_Ribs[rib].GetNo(), centre, dir, length));
             }
             ++rib;
             if (!single) {

@@ -346,8 +346,11 @@ void CWeldEnd43::OutputGraph(const CPtr<CGraph>& graph, int mode, int, bool noHi
     d.Line(P7, P6);
     if (mode == 3) {
         layer.Switch("Text");
+        // The knee over the supporting member, whether or not the web end
+        // is hidden: over the beam stand the joint's chains, which the arrow
+        // to the lower flange would run through.
         const CPt2D first = d.P(Mid(P6, up.face));
-        const double dir = (noHidden ? kPi / 3 : 2 * kPi / 3) + d.Theta();
+        const double dir = 2 * kPi / 3 + d.Theta();
         d.Mani().Add(CWeldEndTag({first, d.P(Mid(O, lo.face))}, first.GetPt(dir, 15 * e), 43));
         layer.Switch("Beam");
     }
