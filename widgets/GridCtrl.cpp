@@ -234,6 +234,25 @@ int32_t CGridCtrl::TextWidth(int32_t col, bool* words) const
     return need > 0 ? need + GridLine() : 0;
 }
 
+int32_t CGridCtrl::WordWidth(int32_t col) const
+{
+    if (m_bEditable || col < 0 || col >= columnCount())
+        return 0;
+    // Wrapped into no width, each word takes a line of its own.
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.features |= QStyleOptionViewItem::WrapText;
+    opt.rect = QRect(0, 0, 1, 1);
+    int32_t need = 0;
+    for (int32_t r = m_nFixedRows; r < rowCount(); ++r) {
+        const QTableWidgetItem* it = item(r, col);
+        if (!it || it->text().trimmed().isEmpty() || columnSpan(r, col) > 1)
+            continue;
+        need = std::max(need, itemDelegate()->sizeHint(opt, model()->index(r, col)).width());
+    }
+    return need > 0 ? need + GridLine() : 0;
+}
+
 int32_t CGridCtrl::DescriptionColumn() const
 {
     if (m_bEditable)
@@ -433,8 +452,10 @@ void CGridCtrl::FitColumns()
     }
     const int64_t still = -extra - std::max<int64_t>(cut, 0);
     if (still > 0 && description >= 0) {
+        // Not below its heading nor its longest word: a name cut inside a
+        // word reads as another.
         const int32_t width = columnWidth(description);
-        if (still <= width - std::max(HeadingWidth(description), 1))
+        if (still <= width - std::max({HeadingWidth(description), WordWidth(description), 1}))
             setColumnWidth(description, width - static_cast<int32_t>(still));
     }
     FitRows();

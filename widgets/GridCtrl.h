@@ -92,6 +92,10 @@ public:
     // needs, its grid line included; 0 in an editable grid. words (when given) tells whether a text
     // of the column is no number.
     int32_t TextWidth(int32_t col, bool* words = nullptr) const;
+    // In a read-only grid, the least width the column's texts wrap into:
+    // their longest word (a section's name breaks nowhere), its grid line
+    // included; 0 in an editable grid.
+    int32_t WordWidth(int32_t col) const;
     // In a read-only grid, the first shown column holding a text that is no
     // number (the item names); -1 when none, or in an editable grid.
     int32_t DescriptionColumn() const;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -170,8 +171,15 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
                 if (!cell || cell->text().isEmpty() || t->columnSpan(r, c) != 1)
                     continue;
                 cellFault(r, c, cell->text());
-                if (c != description)
+                if (c != description) {
                     column = std::max(column, needs(r, c));
+                    continue;
+                }
+                // An item name wraps no narrower than its longest word.
+                QStyleOptionViewItem word = opt;
+                word.features |= QStyleOptionViewItem::WrapText;
+                word.rect = QRect(0, 0, 1, 1);
+                column = std::max(column, t->itemDelegate()->sizeHint(word, t->model()->index(r, c)).width() + line);
             }
             least += std::max(column, 1);
         }
@@ -208,14 +216,16 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         }
     }
     // No control lies over another: a button half under a grid cannot be
-    // read or pressed. Frames that hold controls (group boxes, tab pages)
-    // and the parts of composite controls are no controls here.
+    // read or pressed. Frames that hold controls (group boxes, tab pages,
+    // the scrolling area of a page's fields) and the parts of composite
+    // controls are no controls here.
     const auto control = [&](QWidget* w) {
         if (w->isWindow() || !w->isVisibleTo(root) || w->geometry().isEmpty())
             return false;
         for (QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
-            if (dynamic_cast<QAbstractScrollArea*>(p) || dynamic_cast<QComboBox*>(p) ||
-                dynamic_cast<QAbstractSpinBox*>(p) || dynamic_cast<QTabBar*>(p) || dynamic_cast<QAbstractButton*>(p))
+            if ((dynamic_cast<QAbstractScrollArea*>(p) && !dynamic_cast<QScrollArea*>(p)) ||
+                dynamic_cast<QComboBox*>(p) || dynamic_cast<QAbstractSpinBox*>(p) || dynamic_cast<QTabBar*>(p) ||
+                dynamic_cast<QAbstractButton*>(p))
                 return false;
         if (auto* l = dynamic_cast<QLabel*>(w))
             return !l->text().isEmpty();
@@ -235,6 +245,16 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             text = l->text();
         return Utf8(QString::fromLatin1(w->metaObject()->className()) + " \"" + text + "\"");
     };
+    // A scrolling area of fields holds its controls: one placed outside
+    // its fields (by a page that places it too) could never be seen.
+    for (QScrollArea* area : root->findChildren<QScrollArea*>()) {
+        const auto kids = area->widget() ? siblings.find(area->widget()) : siblings.end();
+        if (kids == siblings.end() || !area->isVisibleTo(root))
+            continue;
+        for (QWidget* w : kids->second)
+            if (!area->widget()->rect().contains(w->geometry()))
+                sweep.faults.push_back(where + ": " + name(w) + " lies outside its scrolling area");
+    }
     for (const auto& [parent, kids] : siblings)
         for (size_t i = 0; i < kids.size(); ++i)
             for (size_t j = i + 1; j < kids.size(); ++j) {
@@ -405,15 +425,17 @@ TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
 // buttons, check rows and design-force text, the results grid below the
 // end plate's parts), the bracket joint's section texts, the composite
 // beam's stud page with its buttons and its parameter page with the slab
-// rebar names and load grid, a joint's picked bolt library, and a member
-// tool's drawing buttons and book buttons.
+// rebar names and load grid, a joint's picked bolt library, a member
+// tool's drawing buttons and book buttons, and the crane beam's section and
+// load pages, whose fields need more than the page's height at the larger
+// fonts (their captions squeezed, the crane grid over the heading below it).
 TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
 {
     SSweep sweep;
     // The joint's basic pages keep the user-force switch hidden and show
     // the text that the design forces are the engineer's in its place.
     std::vector<std::string> stray;
-    Sweep({67, 78, 113, 147, 213, 257}, sweep, [&](QWidget& page, const std::string& where) {
+    Sweep({67, 78, 113, 147, 210, 213, 257}, sweep, [&](QWidget& page, const std::string& where) {
         // The hidden switch takes no room: its place is the first column,
         // where the force table's label below stands.
         QWidget* text = GetDlgItem(&page, 29128);
@@ -430,7 +452,24 @@ TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
     EXPECT_TRUE(stray.empty()) << stray.front();
     ExpectWholeTexts(sweep);
     for (const char* text : {"采用用户自定义设计内力", "设计", "验算", "按选定螺栓设计", "按选定螺栓库设计",
-                             "摩擦型高强螺栓库", "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋"})
+                             "摩擦型高强螺栓库", "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋",
+                             "连接螺栓孔直径d1(mm)", "右侧搭接长度(mm)", "总体参数", "吊车梁跨度(mm)"})
+        EXPECT_EQ(sweep.measured.count(text), 1u) << text;
+}
+
+// What the whole sweep found cut at the large font only, swept alone at it:
+// the section library's names in its grid (its own tools and the girt's
+// channel dialog), the girt's load fields and deflection limit, the column
+// bracing's section names, the footing's size fields above its grid.
+TEST_P(PageTexts, LargeFontPagesShowTheirTextsWhole)
+{
+    if (GetParam() < 12.0)
+        GTEST_SKIP() << "the large font only";
+    SSweep sweep;
+    Sweep({2, 3, 6, 208, 222, 265}, sweep);
+    ExpectWholeTexts(sweep);
+    for (const char* text : {"C100x50x15x2.5", "TN237.5x151.5", "Z400x120x40x10", "墙自重P1(kN/m2)", "挠度容许值",
+                             "H-390*198*6*8-Q235", "短柱高度(mm)"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 

@@ -11,6 +11,7 @@
 
 #include "ConcretePick.h"
 #include "FieldDialog.h"
+#include "FieldScroll.h"
 #include "FootingSketch.h"
 #include "FoundationDialogs.h"
 #include "GridCtrl.h"
@@ -535,8 +536,7 @@ void CPgFoundationFigure::resizeEvent(QResizeEvent* event)
         return;
     const int w = width(), h = height(), c = (h - 30) / 3;
     m_pPreview->setGeometry(420, 10, w - 430, 2 * c);
-    m_pGrid->setGeometry(21, 300, 380, h - 352);
-    m_pGrid->ExpandColumnsToFit(true);
+    PlaceGrid();
     m_pResults->setGeometry(420, h - c - 10, w - 430, c);
     FillResultLabels();
     if (QWidget* b = GetDlgItem(IDC_AUTODESIGN))
@@ -544,6 +544,15 @@ void CPgFoundationFigure::resizeEvent(QResizeEvent* event)
     if (QWidget* b = GetDlgItem(IDC_CHECK))
         b->setGeometry(300, h - 32, 110, 22);
     FillConcreteList();
+}
+
+void CPgFoundationFigure::PlaceGrid()
+{
+    if (!m_pGrid)
+        return;
+    const int top = std::max(300, FieldsBottom(this) + 8);
+    m_pGrid->setGeometry(21, top, 380, std::max(height() - 52 - top, 60));
+    m_pGrid->ExpandColumnsToFit(true);
 }
 
 void CPgFoundationFigure::FillResultLabels()
@@ -567,6 +576,7 @@ void CPgFoundationFigure::ShowPedestal()
     data.SetVisible(IDC_PEDLABEL, m_nPedestal);
     data.SetVisible(IDC_PEDHEIGHT, m_nPedestal);
     data.SetVisible(IDC_CUP, !m_nPedestal);
+    PlaceGrid();
 }
 
 void CPgFoundationFigure::ShowSketch()

@@ -172,6 +172,9 @@ private:
     void ShowSketch();
     // The pedestal's height with a pedestal; the cup joint without one.
     void ShowPedestal();
+    // The dimension grid below the fields, whose height follows the font
+    // and the pedestal's row.
+    void PlaceGrid();
     // The result grid's labels.
     void FillResultLabels();
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "DesignSheet.h"
+#include "FieldScroll.h"
 #include "TextFit.h"
 
 CDesignSheet* SheetOf(const QWidget* page)
@@ -69,7 +70,7 @@ void CPgDesign::KeepFieldsLeftOf(int32_t x)
 
 void CPgDesign::GrowRow(int32_t row)
 {
-    auto* grid = dynamic_cast<QGridLayout*>(layout());
+    QGridLayout* grid = FieldGrid(this);
     if (!grid)
         return;
     if (m_nSpareRow >= 0)
@@ -79,12 +80,11 @@ void CPgDesign::GrowRow(int32_t row)
 
 int32_t CPgDesign::FieldsRight() const
 {
-    QLayout* fields = layout();
-    if (m_nFieldsRight <= 0 || !fields)
+    if (m_nFieldsRight <= 0 || !FieldGrid(this))
         return m_nFieldsRight;
-    // The fields' least width, their right margin left out.
-    const int32_t least = fields->minimumSize().width() - fields->contentsMargins().right();
-    return std::max(m_nFieldsRight, std::min(least, width() / 2));
+    // The fields' least width, up to half the page; they scroll where they
+    // need more.
+    return std::max(m_nFieldsRight, std::min(FieldsLeastRight(this), width() / 2));
 }
 
 void CPgDesign::ShowNamesWhole(std::initializer_list<int32_t> ids)
@@ -103,7 +103,17 @@ void CPgDesign::resizeEvent(QResizeEvent* event)
 {
     if (m_nFieldsRight > 0 && layout())
         layout()->setContentsMargins(10, 10, std::max(0, width() - FieldsRight()), 10);
+    if (isVisible())
+        ScrollFieldsWhenCramped(this);
     CPropertyPage::resizeEvent(event);
+}
+
+void CPgDesign::showEvent(QShowEvent* event)
+{
+    // Laid out by now (a page adds its sketch to the fields as it opens),
+    // the fields scroll where the page is too small for them.
+    ScrollFieldsWhenCramped(this);
+    CPropertyPage::showEvent(event);
 }
 
 void CPgDesign::OnControl(int32_t id, std::function<void()> handler)

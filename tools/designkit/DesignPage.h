@@ -48,7 +48,8 @@ protected:
     void KeepFieldsLeftOf(int32_t x);
     // Where the page's right-hand pane starts: where KeepFieldsLeftOf put
     // it, or further right (up to half the page) where the fields need the
-    // room for a name they show whole.
+    // room for a name they show whole (or, once they scroll, for their
+    // captions on one line). The fields scroll where they need more.
     int32_t FieldsRight() const;
     // The read-only edits show their names (a picked section, a library's
     // scheme) whole: the fields widen for them.
@@ -61,6 +62,7 @@ protected:
     // or the focus leaves it).
     void OnControl(int32_t id, std::function<void()> handler);
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     CFieldTable m_Table;

@@ -2,6 +2,8 @@
 
 #include <QLayout>
 
+#include <algorithm>
+
 #include "DesignSheet.h"
 #include "PurlineDesign.h"
 #include "PurlinPages.h"
@@ -78,15 +80,23 @@ void CPgMemberResult::resizeEvent(QResizeEvent* event)
     const int32_t cy = height();
     m_pGrid->setGeometry(10, 10, 430, cy - m_Style.gridBottom);
     if (m_Style.limitItems) {
-        const std::pair<int32_t, QRect> places[] = {
-            {IDC_LIMITLABEL, QRect(10, cy - 27, 70, 20)},
-            {IDC_LIMITKIND, QRect(90, cy - 30, 150, 22)},
-            {IDC_LIMITSLASH, QRect(255, cy - 27, 20, 20)},
-            {IDC_LIMIT, QRect(277, cy - 30, 60, 20)},
-        };
-        for (const auto& p : places)
-            if (QWidget* w = GetDlgItem(p.first))
-                w->setGeometry(p.second);
+        // One row below the grid, each control as wide and high as its
+        // text needs at the font it shows (at least the usual size).
+        const std::pair<int32_t, int32_t> row[] = {
+            {IDC_LIMITLABEL, 70}, {IDC_LIMITKIND, 150}, {IDC_LIMITSLASH, 20}, {IDC_LIMIT, 60}};
+        int32_t high = 22;
+        for (const auto& [id, least] : row)
+            if (QWidget* w = GetDlgItem(id))
+                high = std::max(high, w->sizeHint().height());
+        int32_t x = 10;
+        for (const auto& [id, least] : row) {
+            QWidget* w = GetDlgItem(id);
+            if (!w)
+                continue;
+            const int32_t wide = std::max(least, w->sizeHint().width());
+            w->setGeometry(x, cy - 8 - high, wide, high);
+            x += wide + 8;
+        }
     }
     FillGrid();
 }

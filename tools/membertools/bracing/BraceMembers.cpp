@@ -117,6 +117,13 @@ void CBraceMemberGrid::Fill()
     }
     for (int32_t r = 1; r <= n; ++r)
         FillRow(r);
+    FitSections();
+}
+
+void CBraceMemberGrid::FitSections()
+{
+    // The section column as wide as its longest name at the font shown.
+    m_pGrid->SetColumnWidth(3, std::max(m_nDescWidth, m_pGrid->TextWidth(3)));
 }
 
 void CBraceMemberGrid::FillRow(int32_t row)
@@ -176,6 +183,7 @@ bool CBraceMemberGrid::Assign(const CSecBase* sec)
         m_Sheet.Brace().m_Lines[i].SetSec(static_cast<CSecBase*>(sec->Clone()));
         FillRow(static_cast<int32_t>(i + 1));
     }
+    FitSections();
     m_Sheet.MarkChanged();
     return true;
 }

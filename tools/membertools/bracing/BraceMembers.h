@@ -95,6 +95,7 @@ public:
 
 private:
     void FillRow(int32_t row);
+    void FitSections();
 
     CBraceSheet& m_Sheet;
     std::vector<const char*> m_Kinds;
