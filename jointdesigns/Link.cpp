@@ -339,6 +339,9 @@ bool CLinkBase::AutoDesignWithBackup()
 void CLinkBase::FirstDesign()
 {
     InitEles();
+    // A copy made for a drawing takes everything from its joint.
+    if (s_bMakingDrawingCopy)
+        return;
     Generate();
     m_strMessage = CString();
     bool designed = AutoDesign();

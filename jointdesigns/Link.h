@@ -133,7 +133,8 @@ public:
     static const char* const kCheckFailure;
 
     virtual void OutputForce();
-    // Draws the views the argument asks for (3: all) and lays them out.
+    // Draws the views the argument asks for (3: all) and lays them out, on
+    // a copy: the joint itself, its members and plates, is not touched.
     virtual void GenGraph(const CPtr<CGraph>& graph, int mode, int view);
     virtual void SetOutput(COutput* /*out*/) {}
     virtual void GetViews(bool& left, bool& front, bool& below, bool& extra) const;
@@ -226,6 +227,10 @@ protected:
     COutput* m_pOutput = nullptr;
 
 private:
+    // A copy of the joint (the kind's Clone) to be drawn; null when the
+    // class gives no copy of its own class.
+    std::unique_ptr<CLinkBase> DrawingCopy();
+
     bool m_bAutoSearchForce = false;
     bool m_bSeismic = false;
     bool m_bUserForce = true;
@@ -240,6 +245,11 @@ private:
     // Read from a record and not checked since: the first check lays it
     // out before it checks.
     bool m_bReadNotLaidOut = false;
+    // Set on a drawing copy alone: it draws itself.
+    bool m_bDrawingCopy = false;
+    // While a drawing copy is made: the kind's construction skips its
+    // first design (FirstDesign links the elements alone).
+    static inline thread_local bool s_bMakingDrawingCopy = false;
 };
 
 // The views of a joint seen across the weak axis of what it stands on: the

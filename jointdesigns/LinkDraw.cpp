@@ -2,6 +2,7 @@
 // drawing run over the views with the layout of views and details, and the
 // picture of the calculation book.
 #include <memory>
+#include <typeinfo>
 
 #include "GBlock.h"
 #include "GEnv.h"
@@ -73,8 +74,49 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
     extra = true;
 }
 
+std::unique_ptr<CLinkBase> CLinkBase::DrawingCopy()
+{
+    // The kind's own copy: new members, plates and sections (none shared
+    // with the joint). The assignment replaces whatever the kind's
+    // construction designs, so the copy is made without its first design
+    // (a drawing costs a construction and a layout, not a design).
+    std::unique_ptr<CObj> made;
+    s_bMakingDrawingCopy = true;
+    try {
+        made.reset(Clone());
+    } catch (...) {
+        s_bMakingDrawingCopy = false;
+        throw;
+    }
+    s_bMakingDrawingCopy = false;
+    auto* copy = dynamic_cast<CLinkBase*>(made.get());
+    // A class that gives its base's copy (one without its own Clone) would
+    // draw as its base: it draws itself.
+    if (!copy || typeid(*copy) != typeid(*this))
+        return nullptr;
+    made.release();
+    std::unique_ptr<CLinkBase> out(copy);
+    out->m_bDrawingCopy = true;
+    // The assignment takes the record; the copy is laid out from it, so the
+    // drawing shows the geometry the check reads (a joint read and not yet
+    // laid out, or one whose record a page has just changed, draws as it
+    // will be checked). Refused input is drawn as it stands.
+    if (out->InputRefusal().IsEmpty())
+        out->Generate();
+    return out;
+}
+
 void CLinkBase::GenGraph(const CPtr<CGraph>& graph, int mode, int view)
 {
+    // Drawing is looking: the views cut and lay the members and plates for
+    // the drawing alone (a member ends at a break line, a column at the
+    // joint), so they are drawn on a copy and the joint keeps every byte.
+    if (!m_bDrawingCopy) {
+        if (std::unique_ptr<CLinkBase> copy = DrawingCopy()) {
+            copy->GenGraph(graph, mode, view);
+            return;
+        }
+    }
     if (IsEncasedBase(GetType()))
         graph->SetDrawProp(24.0);
     const CReal u = TextUnit(*graph);

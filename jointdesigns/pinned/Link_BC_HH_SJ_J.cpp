@@ -85,6 +85,14 @@ bool CLinkAngleOnColumn::AutoDesign()
     return ok;
 }
 
+CLinkAngleOnColumn& CLinkAngleOnColumn::operator=(const CLinkAngleOnColumn& other)
+{
+    CLinkBeamSecIL::operator=(other);
+    m_BeamLegEdge = other.m_BeamLegEdge;
+    m_ColumnLegEdge = other.m_ColumnLegEdge;
+    return *this;
+}
+
 void CLinkAngleOnColumn::Generate()
 {
     if (!m_pBelow)
@@ -181,7 +189,7 @@ CLink_BC_HH_SJ_J::CLink_BC_HH_SJ_J()
 
 CLink_BC_HH_SJ_J& CLink_BC_HH_SJ_J::operator=(const CLink_BC_HH_SJ_J& other)
 {
-    CLinkBeamSecIL::operator=(other);
+    CLinkAngleOnColumn::operator=(other);
     return *this;
 }
 
@@ -194,7 +202,7 @@ CLink_BC_HX_J_J::CLink_BC_HX_J_J()
 
 CLink_BC_HX_J_J& CLink_BC_HX_J_J::operator=(const CLink_BC_HX_J_J& other)
 {
-    CLinkBeamSecIL::operator=(other);
+    CLinkAngleOnColumn::operator=(other);
     return *this;
 }
 

@@ -3,7 +3,8 @@
 // column ("Link.BC.HX.J.J"). Both are the angle-cleat base with the two
 // column members and the geometry; the box type moves its walls to their
 // mid-planes first. The leg edge distances of the bolt lines come from the
-// joint's own last automatic design and are neither stored nor copied.
+// joint's own last automatic design; they are not stored, and a copy takes
+// them (a drawing is made from a copy and lays its bolts with them).
 #pragma once
 
 #include "LinkBeamSecIL.h"
@@ -27,6 +28,8 @@ public:
 
 protected:
     CLinkAngleOnColumn() = default;
+    // The base's assignment and the leg edge distances.
+    CLinkAngleOnColumn& operator=(const CLinkAngleOnColumn& other);
     // Points the joint at its columns, lists them after the base's elements
     // (upper first), sets the forces and makes the first design; the
     // support bolts then take the web bolts' layout.

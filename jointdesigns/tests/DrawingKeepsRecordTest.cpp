@@ -1,16 +1,14 @@
 // Drawing a joint is looking at it: every joint kind, laid out and then
 // drawn (as the drawing page shows it), drawn again, and read back from its
-// bytes and drawn, stores the very bytes it stored before each drawing.
-// The kinds listed still cut or lay their members for the drawing in the
-// joint itself (the editor lays them out again before it saves, so a file
-// keeps its bytes): open, and listed until they draw from copies.
+// bytes and drawn, stores the very bytes it stored before each drawing, and
+// keeps its own members, plates and sections (the objects the pages edit).
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Graph.h"
+#include "LinkSec.h"
 #include "LinkTestSupport.h"
 #include "Stream.h"
 
@@ -43,16 +41,18 @@ void DrawJointOnce(CLinkBase& j)
     j.GenGraph(g, 3, 3);
 }
 
-const std::set<std::string> kDrawnInPlace = {
-    "Link.BB.HH.CJ.P",  "Link.BB.HH.CJ.R",  "Link.BB.HH.CJ.W",  "Link.BB.HH.SR.B",  "Link.BB.HH.SR.V",
-    "Link.BC.HH.SJ.DH", "Link.BC.HH.SJ.J",  "Link.BC.HH.SJ.P",  "Link.BC.HH.SJ.V",  "Link.BC.HH.SR.C",
-    "Link.BC.HH.SR.DH", "Link.BC.HH.SR.DV", "Link.BC.HH.SR.SH", "Link.BC.HH.SR.SS", "Link.BC.HH.SR.SV",
-    "Link.BC.HH.SR.V",  "Link.BC.HH.SR.W",  "Link.BC.HH.SR.X",  "Link.BC.HH.WJ.DH", "Link.BC.HH.WJ.P",
-    "Link.BC.HH.WR.X",  "Link.BC.HP.J.P",   "Link.BC.HP.R.W",   "Link.BC.HP.R.X",   "Link.BC.HX.J.J",
-    "Link.BC.HX.J.P",   "Link.BC.HX.R.C",   "Link.BC.HX.R.V",   "Link.BC.HX.R.W",   "Link.BC.HX.R.X",
-    "Link.Base.C.RE",   "Link.Base.C.RP",   "Link.Base.H.JN",   "Link.Base.H.RE",   "Link.Base.H.RN",
-    "Link.Base.H.RP",   "Link.Base.X.RE",   "Link.Base.X.RP",   "Link.CC.H.Niutui", "Link.WB.H.MJ",
-};
+// The joint's element objects and the members' sections, by address.
+std::vector<const void*> ObjectsOf(const CLinkBase& j)
+{
+    std::vector<const void*> objects;
+    for (int i = 0; i < j.Eles().GetSize(); ++i) {
+        const CLEle* e = j.Eles()[i];
+        objects.push_back(e);
+        if (const auto* member = dynamic_cast<const CLinkSec*>(e))
+            objects.push_back(member->GetSec().get());
+    }
+    return objects;
+}
 
 } // namespace
 
@@ -64,11 +64,9 @@ TEST_F(LinkTest, DrawingAJointChangesNoStoredByte)
         ASSERT_NE(j, nullptr);
         j->Generate();
         const std::vector<uint8_t> laid = RecordBytesOf(*j);
+        const std::vector<const void*> objects = ObjectsOf(*j);
         DrawJointOnce(*j);
-        if (kDrawnInPlace.count(key)) {
-            EXPECT_NE(RecordApart(RecordBytesOf(*j), laid), "") << "draws from copies now: take it off the list";
-            continue;
-        }
+        EXPECT_TRUE(ObjectsOf(*j) == objects) << "the joint's own objects replaced";
         EXPECT_EQ(RecordApart(RecordBytesOf(*j), laid), "") << "drawn once";
         DrawJointOnce(*j);
         EXPECT_EQ(RecordApart(RecordBytesOf(*j), laid), "") << "drawn twice";

@@ -4,7 +4,6 @@
 // even for a joint read from a file whose E1, E2 and drawn length Lw differ
 // from the laid-out ones (drawn lengths are the drawing's own).
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Graph.h"
@@ -51,12 +50,6 @@ TEST_F(LinkTest, HybridDrawingChangesNoStoredByte)
         CLinkBase::BuildLayerTable(g, 3, false);
         j->GenGraph(g, 3, 3);
         EXPECT_TRUE(StoredBytesOf(end) == detail);
-        // The two rigid hybrid joints on a column's flange or box still
-        // change another part of their record when drawn (not the detail):
-        // open, held to the detail alone here.
-        const std::string k(key);
-        if (k != "Link.BC.HH.SR.C" && k != "Link.BC.HX.R.C") {
-            EXPECT_TRUE(StoredBytesOf(*j) == before);
-        }
+        EXPECT_TRUE(StoredBytesOf(*j) == before);
     }
 }

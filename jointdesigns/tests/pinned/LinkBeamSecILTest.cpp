@@ -320,8 +320,8 @@ TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
     EXPECT_EQ(j.FlangeBolts().GetInsPt(1), second);
     EXPECT_EQ(j.Angle2().GetInsPt(0), angle2);
 
-    // The leg edge distances are the joint's own: neither copied nor
-    // stored.
+    // The leg edge distances are not stored; a copy takes them (a drawing
+    // is made from a copy and lays the bolts with them).
     CLink_BC_HH_SJ_J other;
     other.Beam().SetSec(Beam400(), nullptr);
     CPtr<CSecBase> angle(new CSecL);
@@ -332,7 +332,7 @@ TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
     ASSERT_TRUE(other.AutoDesign()) << other.GetMessage().str();
     ASSERT_NE(other.GetBeamLegEdge().toD(), edge);
     j.CopyFrom(other);
-    EXPECT_EQ(j.GetBeamLegEdge().toD(), edge);
+    EXPECT_EQ(j.GetBeamLegEdge().toD(), other.GetBeamLegEdge().toD());
     CLink_BC_HH_SJ_J loaded;
     qdtest::ReadBack(other, loaded);
     EXPECT_EQ(loaded.GetBeamLegEdge().toD(), edge);
