@@ -150,7 +150,12 @@ function(qd_add_tests name)
     QD_SECTION_TABLE_DIR="${CMAKE_SOURCE_DIR}/profiletables/data"
     QD_REBAR_SCHEME_DIR="${CMAKE_SOURCE_DIR}/element/rebar_data/schemes"
     QD_BIN_DIR="${QD_BIN_DIR}")
-  set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  # AddressSanitizer keeps the stack of every allocation and free, 30 frames
+  # by default: walking and storing them took 9 % of a joint sweep's CPU
+  # time, 3 % with eight frames. Eight still name the allocating function
+  # and its callers in a use-after-free or leak report; the faulting access
+  # keeps its whole stack, and what is detected is the same.
+  set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:malloc_context_size=8;UBSAN_OPTIONS=print_stacktrace=1")
   # The longest runs start first, so that none of them is left running alone
   # at the end of a parallel run. A cold run has no timings of a previous
   # one, and CTest then orders by these (seconds of the last full run).

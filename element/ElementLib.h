@@ -66,7 +66,7 @@ public:
     {
         const int64_t id = e.GetID();
         if (id != 0) {
-            iterator it = m_list.GetByID(id);
+            iterator it = Find(id);
             if (it != m_list.end()) {
                 T* stored = it->get();
                 if (stored != &e)
@@ -371,8 +371,25 @@ private:
     {
         do
             ++m_counter;
-        while (m_list.GetByID(m_counter) != m_list.end());
+        while (Find(m_counter) != m_list.end());
         return m_counter;
+    }
+    // The entry of the identifier for Add. After an insertion the list's
+    // index is stale, and rebuilding it whole for each look-up made a list
+    // filled by Add cost the square of its length: an identifier not held
+    // is then found missing by going through the entries, the answer the
+    // index gives (the first entry of the identifier), and the index is
+    // built only when the entry is there, as before.
+    iterator Find(int64_t id)
+    {
+        if (m_list.IsIndexEnabled() && !m_list.IsIndexValid()) {
+            iterator it = m_list.begin();
+            while (it != m_list.end() && !(it->get() && (*it)->GetID() == id))
+                ++it;
+            if (it == m_list.end())
+                return it;
+        }
+        return m_list.GetByID(id);
     }
     const_iterator CurIt() const
     {

@@ -4,7 +4,8 @@
 
 #include "Mats.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -296,7 +297,11 @@ CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool l
     // A plate of a lower grade never stands in: with nothing thick enough,
     // the fallback is the thickest plate of the lowest grade at or above
     // the one asked.
-    std::map<int64_t, double> scores;
+    // The candidates' scores by identifier, the last plate of an identifier
+    // counting (a sorted vector: a map allocated a node per plate on every
+    // pick).
+    std::vector<std::pair<int64_t, double>> scores;
+    scores.reserve(m_plates.size());
     int64_t fallback = -1;
     int fallbackGrade = 0;
     CReal fallbackT = 0.0;
@@ -307,16 +312,20 @@ CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool l
         const CReal p = plate->GetT();
         const int c = mat->GetTypeDetail();
         if (p >= t && c >= g)
-            scores[plate->GetID()] = (p - t).toD() + 9999.0 * (c - g);
+            scores.emplace_back(plate->GetID(), (p - t).toD() + 9999.0 * (c - g));
         if (p > 0.0 && c >= g && (fallback == -1 || c < fallbackGrade || (c == fallbackGrade && !(p < fallbackT)))) {
             fallback = plate->GetID();
             fallbackGrade = c;
             fallbackT = p;
         }
     }
+    std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     CReal best = 999999.0;
     int64_t bestId = 0;
-    for (const auto& [id, score] : scores) {
+    for (size_t i = 0; i < scores.size(); ++i) {
+        const auto& [id, score] = scores[i];
+        if (i + 1 < scores.size() && scores[i + 1].first == id)
+            continue;
         if (CReal(score) < best) {
             best = score;
             bestId = id;

@@ -7,7 +7,10 @@
 
 namespace {
 
-using Mat24 = Eigen::Matrix<double, 24, 24, Eigen::RowMajor>;
+// The element matrix (24 x 24, by rows) held as a matrix of run-time size:
+// its eigen solver is then the one the modal tests' dense reference already
+// compiles, where a fixed size would compile a second, slower to build.
+using Mat24 = Eigen::MatrixXd;
 
 Mat24 ElementMatrix(const double xyz[4][3], double E, double nu, double t, double alpha)
 {
@@ -20,7 +23,7 @@ Mat24 ElementMatrix(const double xyz[4][3], double E, double nu, double t, doubl
     for (int c = 0; c < 3; ++c)
       q.xyz[i][c] = xyz[i][c];
   q.Stiffness();
-  return Eigen::Map<const Mat24>(q.K);
+  return Eigen::Map<const Eigen::Matrix<double, 24, 24, Eigen::RowMajor>>(q.K);
 }
 
 TEST(QuadShellElementTest, RankEighteenWithSixRigidBodyModes)
@@ -52,7 +55,7 @@ TEST(QuadShellElementTest, RankEighteenWithSixRigidBodyModes)
     // horizontal plane of its first node: its fourth node's height is ignored.
     const bool isSlab = c.alpha == 0.0;
     for (int mode = 0; mode < 6; ++mode) {
-      Eigen::Matrix<double, 24, 1> r = Eigen::Matrix<double, 24, 1>::Zero();
+      Eigen::VectorXd r = Eigen::VectorXd::Zero(24);
       for (int n = 0; n < 4; ++n) {
         const double x = c.xyz[n][0], y = c.xyz[n][1], z = isSlab ? c.xyz[0][2] : c.xyz[n][2];
         double u[6] = {0, 0, 0, 0, 0, 0};
