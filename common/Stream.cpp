@@ -15,6 +15,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,16 +61,137 @@ const size_t kMaxElements = 1u << 20;
 // ---------------------------------------------------------------------------
 // The in-memory tree of a compound file.
 
+// The bytes of a file read whole. A project of tens of megabytes lies above
+// the size the allocator keeps for reuse, so its buffer is fresh memory at
+// every open: here it is made present in one call (in large pages where the
+// system gives them) and filled by read, not cleared, then faulted in page
+// by page as a vector's would be, a cost that grew faster than the file.
+class WholeFile {
+public:
+    WholeFile() = default;
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    // Room for n bytes, their values unset.
+    void Allocate(size_t n)
+    {
+        m_bytes.reset(n ? new uint8_t[n] : nullptr);
+        m_size = n;
+        // The whole pages inside the buffer; a kernel without the advice
+        // faults them in as before.
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(m_bytes.get()) + page - 1) & ~(page - 1);
+        const uintptr_t to = (reinterpret_cast<uintptr_t>(m_bytes.get()) + n) & ~(page - 1);
+        if (n && to > from) {
+            // Large pages, where the system gives them on request: a file of
+            // tens of megabytes is then a few dozen pages, not thousands.
+            const uintptr_t huge = uintptr_t(2) << 20;
+            const uintptr_t hugeFrom = (from + huge - 1) & ~(huge - 1), hugeTo = to & ~(huge - 1);
+            if (hugeTo > hugeFrom)
+                madvise(reinterpret_cast<void*>(hugeFrom), hugeTo - hugeFrom, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+        }
+    }
+    size_t size() const
+    {
+        return m_size;
+    }
+    bool empty() const
+    {
+        return m_size == 0;
+    }
+    uint8_t* data()
+    {
+        return m_bytes.get();
+    }
+    const uint8_t* data() const
+    {
+        return m_bytes.get();
+    }
+    uint8_t& operator[](size_t at)
+    {
+        return m_bytes[at];
+    }
+    const uint8_t& operator[](size_t at) const
+    {
+        return m_bytes[at];
+    }
+
+private:
+    std::unique_ptr<uint8_t[]> m_bytes;
+    size_t m_size = 0;
+};
+
 struct Node {
     std::string name; // UTF-8
     bool storage = false;
+    // A stream's bytes: held here, or (`file` set) still where the file
+    // read lies in memory, `size` bytes in units of `unit` bytes from the
+    // offsets `pieces` of `file`. A stream read from a sound file is not
+    // copied out of it until it is changed: a save reads the project it
+    // replaces and keeps only the few elements it does not write anew.
     std::vector<uint8_t> data;
+    std::shared_ptr<const WholeFile> file;
+    std::vector<size_t> pieces;
+    size_t unit = 0;
+    size_t size = 0;
     // In the order of the file; changed only through AddChild, PutChild,
     // RemoveChild and RenameChild, which keep `at` (the position of each
     // child by its name's key) in step.
     std::vector<std::shared_ptr<Node>> children;
     std::unordered_map<std::string, size_t> at;
 };
+
+size_t StreamSize(const Node& n)
+{
+    return n.file ? n.size : n.data.size();
+}
+
+// Copies len bytes of the stream from position pos (within its size).
+void CopyStream(const Node& n, size_t pos, size_t len, uint8_t* to)
+{
+    if (!n.file) {
+        if (len)
+            memcpy(to, n.data.data() + pos, len);
+        return;
+    }
+    while (len) {
+        const size_t off = pos % n.unit;
+        const size_t take = std::min(len, n.unit - off);
+        memcpy(to, n.file->data() + n.pieces[pos / n.unit] + off, take);
+        to += take;
+        pos += take;
+        len -= take;
+    }
+}
+
+// A copy of the stream's bytes, filled as it is copied (not cleared first).
+std::vector<uint8_t> CopiedBytes(const Node& n)
+{
+    if (!n.file)
+        return n.data;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(n.size);
+    for (size_t pos = 0; pos < n.size; pos += n.unit) {
+        const uint8_t* from = n.file->data() + n.pieces[pos / n.unit];
+        bytes.insert(bytes.end(), from, from + std::min(n.unit, n.size - pos));
+    }
+    return bytes;
+}
+
+// The stream's bytes held by the node itself, to be changed.
+std::vector<uint8_t>& OwnBytes(Node& n)
+{
+    if (n.file) {
+        n.data = CopiedBytes(n);
+        n.file.reset();
+        n.pieces = std::vector<size_t>();
+        n.unit = n.size = 0;
+    }
+    return n.data;
+}
 
 // Names compare ignoring the case of ASCII letters: one key for all the ways
 // of writing a name.
@@ -142,6 +264,10 @@ std::shared_ptr<Node> DeepCopy(const Node& n)
     c->name = n.name;
     c->storage = n.storage;
     c->data = n.data;
+    c->file = n.file;
+    c->pieces = n.pieces;
+    c->unit = n.unit;
+    c->size = n.size;
     c->children.reserve(n.children.size());
     for (const auto& ch : n.children)
         c->children.push_back(DeepCopy(*ch));
@@ -244,7 +370,7 @@ void InitGsf()
     }
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+bool ReadWholeFile(const std::string& path, WholeFile& bytes)
 {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -253,7 +379,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
               static_cast<uint64_t>(st.st_size) <= (uint64_t(1) << 32);
     if (ok) {
-        bytes.resize(static_cast<size_t>(st.st_size));
+        bytes.Allocate(static_cast<size_t>(st.st_size));
         size_t done = 0;
         while (done < bytes.size()) {
             ssize_t r = read(fd, bytes.data() + done, bytes.size() - done);
@@ -418,8 +544,8 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 // cross-linked chain of the file's own); `damage` then says what is damaged
 // and where.
 // `mended` says whether it changed a byte of the file.
-bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, std::set<std::string>& dropped,
-                   std::string& losses, bool& mended)
+bool MendDirectory(WholeFile& b, size_t& lost, std::string& damage, std::set<std::string>& dropped, std::string& losses,
+                   bool& mended)
 {
     lost = 0;
     mended = false;
@@ -929,8 +1055,9 @@ bool MendDirectory(std::vector<uint8_t>& b, size_t& lost, std::string& damage, s
 // chain, each entry reached once, each name whole, no two names of one
 // storage alike. False at the first thing that is not so: libgsf reads the
 // file then, and says what it finds.
-bool ReadSoundFile(const std::vector<uint8_t>& b, Node& root)
+bool ReadSoundFile(const std::shared_ptr<const WholeFile>& file, Node& root)
 {
+    const WholeFile& b = *file;
     static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     const uint32_t kNone = 0xFFFFFFFFu, kEnd = 0xFFFFFFFEu, kSpecial = 0xFFFFFFFCu;
     if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
@@ -1012,11 +1139,12 @@ bool ReadSoundFile(const std::vector<uint8_t>& b, Node& root)
     std::vector<uint8_t> miniTaken(miniFat.size(), 0);
     const size_t miniLimit = std::min(miniFat.size(), static_cast<size_t>(rootSize) / kMini);
     // A stream's bytes through its chain; false when its chain is not sound.
-    auto readStream = [&](size_t at, std::vector<uint8_t>& data) {
+    // Where a stream's bytes lie; false when its chain is not sound. The
+    // bytes stay in the file read (see Node).
+    auto readStream = [&](size_t at, Node& node) {
         const uint32_t size = u32(at + 120);
         if (size > b.size() || size > kMaxStreamSize)
             return false;
-        data.resize(size);
         if (size == 0)
             return true;
         const bool small = size < cutoff;
@@ -1024,6 +1152,8 @@ bool ReadSoundFile(const std::vector<uint8_t>& b, Node& root)
         if (!(small ? chain(u32(at + 116), (size + unit - 1) / unit, miniLimit, miniFat, miniTaken, sectorsOf)
                     : chain(u32(at + 116), (size + unit - 1) / unit, sectors, fat, taken, sectorsOf)))
             return false;
+        std::vector<size_t> pieces;
+        pieces.reserve(sectorsOf.size());
         for (size_t k = 0; k < sectorsOf.size(); ++k) {
             const size_t n = std::min(unit, size - k * unit);
             size_t from = offsetOf(sectorsOf[k]);
@@ -1033,8 +1163,12 @@ bool ReadSoundFile(const std::vector<uint8_t>& b, Node& root)
             }
             if (from + n > b.size())
                 return false;
-            std::memcpy(data.data() + k * unit, b.data() + from, n);
+            pieces.push_back(from);
         }
+        node.file = file;
+        node.pieces = std::move(pieces);
+        node.unit = unit;
+        node.size = size;
         return true;
     };
     auto nameOf = [&](size_t at, std::string& name) {
@@ -1097,7 +1231,7 @@ bool ReadSoundFile(const std::vector<uint8_t>& b, Node& root)
             node->storage = type == 1;
             if (node->storage)
                 storages.push_back({e, node.get(), at.depth + 1});
-            else if (!readStream(where, node->data))
+            else if (!readStream(where, *node))
                 return false;
             children.push_back({gsf_msole_sorting_key_new(node->name.c_str()), node});
             todo.push_back(u32(where + 72));
@@ -1122,7 +1256,9 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     lost = 0;
     NameReadTwice().clear();
     ReadDamage().clear();
-    std::vector<uint8_t> bytes;
+    // Shared with the streams read from it (see Node).
+    const auto whole = std::make_shared<WholeFile>();
+    WholeFile& bytes = *whole;
     if (!ReadWholeFile(path, bytes))
         return nullptr;
     if (bytes.empty()) {
@@ -1137,7 +1273,7 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     if (!mended && lost == 0 && dropped.empty() && losses.empty()) {
         auto root = std::make_shared<Node>();
         root->storage = true;
-        if (ReadSoundFile(bytes, *root))
+        if (ReadSoundFile(whole, *root))
             return root;
     }
     InitGsf();
@@ -1229,6 +1365,11 @@ bool WriteTree(GsfOutfile* parent, const Node& node)
         bool ok = true;
         if (c->storage) {
             ok = WriteTree(GSF_OUTFILE(out), *c);
+        } else if (c->file) {
+            // Straight from the file read, a unit at a time.
+            for (size_t pos = 0; ok && pos < c->size; pos += c->unit)
+                ok = gsf_output_write(out, std::min(c->unit, c->size - pos),
+                                      c->file->data() + c->pieces[pos / c->unit]) != FALSE;
         } else if (!c->data.empty()) {
             ok = gsf_output_write(out, c->data.size(), c->data.data()) != FALSE;
         }
@@ -1412,11 +1553,11 @@ public:
 
     bool Read(void* pv, uint32_t cb, uint32_t* pcbRead) override
     {
-        const std::vector<uint8_t>& d = m_node->data;
-        uint64_t avail = m_pos < d.size() ? d.size() - m_pos : 0;
+        const size_t size = StreamSize(*m_node);
+        uint64_t avail = m_pos < size ? size - m_pos : 0;
         uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(cb, avail));
         if (n)
-            memcpy(pv, d.data() + m_pos, n);
+            CopyStream(*m_node, static_cast<size_t>(m_pos), n, static_cast<uint8_t*>(pv));
         m_pos += n;
         if (pcbRead)
             *pcbRead = n;
@@ -1429,11 +1570,18 @@ public:
             *pcbWritten = 0;
         if (m_pos + cb > kMaxStreamSize)
             return false;
-        std::vector<uint8_t>& d = m_node->data;
-        if (m_pos + cb > d.size())
-            d.resize(static_cast<size_t>(m_pos + cb));
-        if (cb)
-            memcpy(d.data() + m_pos, pv, cb);
+        std::vector<uint8_t>& d = OwnBytes(*m_node);
+        const uint8_t* from = static_cast<const uint8_t*>(pv);
+        if (m_pos == d.size()) {
+            // Written at the end (a record as it is saved): appended, not
+            // cleared first and then copied over.
+            d.insert(d.end(), from, from + cb);
+        } else {
+            if (m_pos + cb > d.size())
+                d.resize(static_cast<size_t>(m_pos + cb));
+            if (cb)
+                memcpy(d.data() + m_pos, pv, cb);
+        }
         m_pos += cb;
         if (pcbWritten)
             *pcbWritten = cb;
@@ -1446,7 +1594,7 @@ public:
     {
         int64_t base = origin == SeekSet   ? 0
                        : origin == SeekCur ? static_cast<int64_t>(m_pos)
-                       : origin == SeekEnd ? static_cast<int64_t>(m_node->data.size())
+                       : origin == SeekEnd ? static_cast<int64_t>(StreamSize(*m_node))
                                            : -1;
         if (base < 0)
             return false;
@@ -1459,14 +1607,15 @@ public:
         return true;
     }
 
-    uint64_t GetSize() const override { return m_node->data.size(); }
+    uint64_t GetSize() const override { return StreamSize(*m_node); }
+    std::vector<uint8_t> Bytes() const { return CopiedBytes(*m_node); }
 
     bool SetSize(uint64_t nSize) override
     {
         if (nSize > kMaxStreamSize)
             return false;
-        if (nSize != m_node->data.size()) {
-            m_node->data.resize(static_cast<size_t>(nSize));
+        if (nSize != StreamSize(*m_node)) {
+            OwnBytes(*m_node).resize(static_cast<size_t>(nSize));
             if (m_doc)
                 m_doc->Touch();
         }
@@ -1474,7 +1623,6 @@ public:
     }
 
     uint64_t Position() const { return m_pos; }
-    const std::vector<uint8_t>& Data() const { return m_node->data; }
 
 private:
     ~NodeStream() override = default;
@@ -1605,6 +1753,8 @@ std::vector<uint8_t> CStream::GetBytes() const
     std::vector<uint8_t> out;
     if (!m_pStream)
         return out;
+    if (const auto* node = dynamic_cast<const NodeStream*>(m_pStream))
+        return node->Bytes();
     uint64_t size = m_pStream->GetSize();
     uint64_t pos = 0;
     if (!m_pStream->Seek(0, IStream::SeekCur, &pos))
@@ -2078,7 +2228,7 @@ std::vector<CStorageElement> CStorage::EnumElements() const
         CStorageElement e;
         e.m_strName = CString(c->name);
         e.m_bStorage = c->storage;
-        e.m_nSize = c->storage ? 0 : c->data.size();
+        e.m_nSize = c->storage ? 0 : StreamSize(*c);
         out.push_back(e);
     }
     return out;

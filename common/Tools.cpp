@@ -1019,15 +1019,6 @@ bool CTools::Load()
         for (size_t i = 0; i < m_Tools.size() && i < readFrom.size(); ++i)
             if (m_Tools[i].IsValid() && readHere[i] && SameName(m_Tools[i].GetUniqueString(), named[i].c_str()))
                 AddRenamedTool(m_Tools[i], readFrom[i], renamed);
-        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
-            if (const std::vector<uint8_t>* bytes = LoadedStream(names[i])) {
-                KeepAsLoaded(m_Tools[i], names[i], *bytes, fellBack[i]);
-                if (!m_Tools[i].IsValid())
-                    m_Kept.emplace(NameKey(names[i]), *bytes);
-            }
-        for (const CString& name : m_Unlisted)
-            if (const std::vector<uint8_t>* bytes = LoadedStream(name))
-                m_Kept.emplace(NameKey(name), *bytes);
     }
     if (!failure.IsEmpty()) {
         ReleaseAll();
@@ -1071,6 +1062,29 @@ bool CTools::Load()
     ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);
     ReportRenamedTools(renamed);
+    // What a save keeps as it was read. The streams read are let go when
+    // the load ends and nothing reads them after this: a stream only one
+    // name reaches is handed over, not copied (a project of thousands of
+    // tools would otherwise copy all its streams once more).
+    std::unordered_map<std::string, int> reaching;
+    for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
+        ++reaching[NameKey(names[i])];
+    for (const CString& name : m_Unlisted)
+        ++reaching[NameKey(name)];
+    for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i) {
+        const auto held = m_LoadStreams.find(NameKey(names[i]));
+        if (held == m_LoadStreams.end())
+            continue;
+        if (!m_Tools[i].IsValid())
+            m_Kept.emplace(held->first, held->second);
+        else if (reaching[held->first] == 1)
+            KeepAsLoaded(m_Tools[i], names[i], std::move(held->second), fellBack[i]);
+        else
+            KeepAsLoaded(m_Tools[i], names[i], held->second, fellBack[i]);
+    }
+    for (const CString& name : m_Unlisted)
+        if (const std::vector<uint8_t>* bytes = LoadedStream(name))
+            m_Kept.emplace(NameKey(name), *bytes);
     return true;
 }
 
@@ -1177,13 +1191,13 @@ CString CTools::InFile(const CString& name) const
     return name;
 }
 
-void CTools::KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes, bool fellBack)
+void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack)
 {
     // Only a tool under the name it was read from: a renumbered one writes
     // its new identifier.
     if (!tool.IsValid() || bytes.empty() || !SameName(tool.GetUniqueString(), name.c_str()))
         return;
-    SAsLoaded kept{tool.GetToolItem(), name, bytes, {}, fellBack};
+    SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), {}, fellBack};
     try {
         CStream written = CStream::CreateMemory();
         CTool(tool).Save(written);

@@ -155,7 +155,7 @@ private:
     // writes stays what it wrote then, the next save writes the stream as it
     // was read (a library that fell back to its defaults keeps the damaged
     // data it could not read; an untouched tool keeps its bytes).
-    void KeepAsLoaded(const CTool& tool, const CString& name, const std::vector<uint8_t>& bytes, bool fellBack = false);
+    void KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack = false);
     // The tool as loaded under that name; null when it was not.
     SAsLoaded* AsLoaded(const CTool& tool, const CString& name);
     // What a save writes for a tool kept as loaded, now writing `now`: the
