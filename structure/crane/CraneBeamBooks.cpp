@@ -43,7 +43,7 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
     CRt2D rect = GetBitmapRect(kind);
     if (kind == CAL_PIC_CRANE1 || kind == CAL_PIC_CRANE2) {
         const int i = kind == CAL_PIC_CRANE1 ? 0 : 1;
-        graph = GetCrane(i)->GetGraph(true, i == 0 ? "P1" : "P2", caption);
+        graph = m_Input.GetCrane(i)->GetGraph(true, i == 0 ? "P1" : "P2", caption);
         rect = CRt2D(0.0, 0.0, 400.0, 200.0);
     } else if (kind == CAL_PIC_PANEL) {
         // The stiffener layout: the elevation with its stiffener chain.
@@ -136,12 +136,12 @@ void CCraneBeamDesign::OutputHead()
     o << tab << "第一台吊车基本信息(参图Ⅰ)" << endl;
     InsertPicture(o, "图Ⅰ——吊车一几何尺寸示意图", CAL_PIC_CRANE1, -1);
     o << endl;
-    GetCrane(0)->Output(o);
+    m_Input.GetCrane(0)->Output(o);
     if (twoDifferent) {
         o << tab << "第二台吊车基本信息(参图Ⅱ)" << endl;
         InsertPicture(o, "图Ⅱ——吊车二几何尺寸示意图", CAL_PIC_CRANE2, -1);
         o << endl;
-        GetCrane(1)->Output(o);
+        m_Input.GetCrane(1)->Output(o);
     }
 
     HeadingBreak(o, 3, "荷载信息:");
@@ -162,10 +162,11 @@ void CCraneBeamDesign::OutputHead()
     HeadingBreak(o, 3, "验算控制信息:");
     o << tab << "吊车梁竖向挠度允许值：l/" << m_Input.m_VDefLimit << endl;
     o << tab << "吊车梁水平挠度允许值：l/" << m_Input.m_HDefLimit << endl;
-    const bool medium1 = GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
-    const bool mediumDuty = m_Input.m_nCraneMode < 2
-                                ? medium1
-                                : !IsHeavyWork() && (medium1 || GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
+    const bool medium1 = m_Input.GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
+    const bool mediumDuty =
+        m_Input.m_nCraneMode < 2
+            ? medium1
+            : !IsHeavyWork() && (medium1 || m_Input.GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
     if (mediumDuty)
         o << tab
           << (m_Input.m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
@@ -540,7 +541,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     int cranes = 1;
     GetCraneLoadByPos(pos, CAL_MV, wheels, cranes);
     const int lead = pos.m_nLead == 0 ? 0 : 1, other = 1 - lead;
-    const int nLead = GetCrane(lead)->GetWheelCount();
+    const int nLead = m_Input.GetCrane(lead)->GetWheelCount();
     CReal x0;
     const CReal L = CalPSLen(x0);
     const CReal psi[2] = {GetDecreaseFactor(0, nullptr), GetDecreaseFactor(1, nullptr)};
@@ -550,7 +551,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     o << tab << "区格" << name << "左端坐标：X" << sub("L") << "=" << XL << " mm" << endl;
     o << tab << "区格" << name << "右端坐标：X" << sub("R") << "=" << XR << " mm" << endl;
     auto craneLines = [&](int i) {
-        const CReal pmax = GetCrane(i)->GetMaxWheelPress();
+        const CReal pmax = m_Input.GetCrane(i)->GetMaxWheelPress();
         o << tab << "吊车" << craneName(i) << "考虑动力系数后最大轮压标准值：" << endl;
         o << tab << tab << "P" << sub(craneSub(i)) << "=" << pmax << "×" << m_Input.m_Mu[i] << "×10" << super("^3")
           << "=" << pmax * m_Input.m_Mu[i] * 1000.0 << " kg" << endl;

@@ -740,18 +740,18 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         pos.m_nLead = 0;
         PartStableInfo rec;
         if (!two)
-            GetCraneLoad(GetCrane(0), CPtr<CCrane>(), m_Input.m_Mu[0], 0.0, row);
+            GetCraneLoad(m_Input.GetCrane(0), CPtr<CCrane>(), m_Input.m_Mu[0], 0.0, row);
         else if (same)
-            GetCraneLoad(GetCrane(0), GetCrane(0), m_Input.m_Mu[0], m_Input.m_Mu[0], row);
+            GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(0), m_Input.m_Mu[0], m_Input.m_Mu[0], row);
         else
-            GetCraneLoad(GetCrane(0), GetCrane(1), m_Input.m_Mu[0], m_Input.m_Mu[1], row);
+            GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(1), m_Input.m_Mu[0], m_Input.m_Mu[1], row);
         GetMaxPSForOneCL(row, pos, rec, check, L, x1, x2, end);
         if (two && !same) {
             std::vector<CraneLoad> back;
             CRANE_POS pos2;
             pos2.m_nLead = 1;
             PartStableInfo rec2;
-            GetCraneLoad(GetCrane(1), GetCrane(0), m_Input.m_Mu[1], m_Input.m_Mu[0], back);
+            GetCraneLoad(m_Input.GetCrane(1), m_Input.GetCrane(0), m_Input.m_Mu[1], m_Input.m_Mu[0], back);
             GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2, end);
             if (rec2.m_Value.toD() > rec.m_Value.toD()) {
                 rec = rec2;

@@ -139,10 +139,10 @@ bool CCraneBeamDesign::DesignUpFillet()
     // reports it.
     if (!(fw > 0.0))
         return false;
-    CReal F = m_Input.m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
+    CReal F = m_Input.m_Mu[0] * m_Input.GetCrane(0)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
               GetIncreaseFactor(1, nullptr) * 1000.0;
     if (!IsTwoCraneSame()) {
-        const CReal F2 = m_Input.m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
+        const CReal F2 = m_Input.m_Mu[1] * m_Input.GetCrane(1)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
                          GetIncreaseFactor(2, nullptr) * 1000.0;
         if (F2 > F)
             F = F2;

@@ -182,7 +182,7 @@ void VisitStored(V& v)
 // auxiliary-truss tail that takes no part in comparisons.
 struct Writer : stored::Writer<D> {
     Writer(D& design, CStream& stream) : stored::Writer<D>{design, stream} {}
-    void Crane(int i) { ar << static_cast<int64_t>(d.GetCrane(i)->GetID()); }
+    void Crane(int i) { ar << static_cast<int64_t>(d.m_Input.GetCrane(i)->GetID()); }
     void Library() { ar << static_cast<int64_t>(d.m_Detail.m_SBans->GetID()); }
     void Plate(CPtr<CSBan> Dl::*p) { ar << static_cast<int64_t>((d.m_Detail.*p)->GetID()); }
     void Section(CPtr<CSecBase> Dl::*p)
@@ -362,8 +362,8 @@ CCraneBeamDesign::CCraneBeamDesign()
     sec->SetMachineType(SEC_MACHINE_WELD);
     m_Detail.m_Sec = CPtr<CSecBase>(sec);
     m_Detail.m_EdSec = CPtr<CSecBase>(new CSecC);
-    GetCrane(0);
-    GetCrane(1);
+    m_Input.GetCrane(0);
+    m_Input.GetCrane(1);
     GuideLoad();
     CalNetMechanics();
     CalHeadMechanics();
@@ -462,23 +462,23 @@ bool CCraneBeamDesign::CheckData(CString& message) const
 
 // ---------------------------------------------------- cranes and plates
 
-CPtr<CCrane> CCraneBeamDesign::GetCrane(int i) const
+CPtr<CCrane> CCraneBeamDesign::Input::GetCrane(int i) const
 {
     const int k = i == 0 ? 0 : 1;
-    if (!m_Input.m_Crane[k]) {
+    if (!m_Crane[k]) {
         CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
         CPtr<CCrane> crane = cranes ? cranes->GetDefaultCrane() : CPtr<CCrane>();
-        m_Input.m_Crane[k] = crane ? crane : CPtr<CCrane>(new CCrane);
-        m_Input.m_Mu[k] = m_Input.m_Crane[k]->GetDynFactor();
-        m_Input.m_Alpha[k] = m_Input.m_Crane[k]->GetSwayFactor();
-        m_Input.m_Beta[k] = m_Input.m_Crane[k]->GetHFactor();
+        m_Crane[k] = crane ? crane : CPtr<CCrane>(new CCrane);
+        m_Mu[k] = m_Crane[k]->GetDynFactor();
+        m_Alpha[k] = m_Crane[k]->GetSwayFactor();
+        m_Beta[k] = m_Crane[k]->GetHFactor();
     }
-    return m_Input.m_Crane[k];
+    return m_Crane[k];
 }
 
-void CCraneBeamDesign::SetCrane(const CPtr<CCrane>& crane, int i)
+void CCraneBeamDesign::Input::SetCrane(const CPtr<CCrane>& crane, int i)
 {
-    m_Input.m_Crane[i == 0 ? 0 : 1] = crane;
+    m_Crane[i == 0 ? 0 : 1] = crane;
 }
 
 CPtr<CSBans> CCraneBeamDesign::GetSBans() const
@@ -659,7 +659,7 @@ CReal CCraneBeamDesign::NetFlangeWidth() const
 CReal CCraneBeamDesign::BrakeRatio(int i) const
 {
     const int k = i == 0 ? 0 : 1;
-    CPtr<CCrane> c = GetCrane(k);
+    CPtr<CCrane> c = m_Input.GetCrane(k);
     const int n = c->GetWheelCount();
     const CReal p = c->GetMaxWheelPress();
     if (n <= 0 || !(p > 0.0))

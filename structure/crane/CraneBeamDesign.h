@@ -435,12 +435,7 @@ public:
     // projecting stiffener, ...).
     CString RuleMessage(const SInputRule& rule) const;
 
-    // ------------------------------------------------------ cranes, plates
-    // Crane i (0 or 1); an empty slot takes the library's default crane and
-    // that crane's factors.
-    CPtr<CCrane> GetCrane(int i) const;
-    // Replaces crane i; the factors stay.
-    void SetCrane(const CPtr<CCrane>& crane, int i);
+    // ------------------------------------------------------------- plates
     // The plate library; an empty one is chosen by the section's steel (Q235
     // library 2, Q345 library 3), else the set's default library.
     CPtr<CSBans> GetSBans() const;
@@ -704,6 +699,12 @@ public:
     // the additional loads, the rail, the deflection limits, the checks
     // asked for and the engineer's own forces.
     struct Input {
+        // Crane i (0 or 1); an empty slot takes the library's default crane
+        // and that crane's factors.
+        CPtr<CCrane> GetCrane(int i) const;
+        // Replaces crane i; the factors stay.
+        void SetCrane(const CPtr<CCrane>& crane, int i);
+
         // Cranes and load factors (index 0 crane 1, 1 crane 2).
         mutable CPtr<CCrane> m_Crane[2];
         int32_t m_nCraneMode = 1; // 0 one crane, 1 two identical, 2 two that may differ

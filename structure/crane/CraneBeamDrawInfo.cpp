@@ -240,9 +240,9 @@ void CCraneBeamDesign::SetPlotInfo(int group)
 
     if ((all || group == 1) && m_Detail.m_nSupport != 1) {
         if (all) {
-            CReal Q = GetCrane(0)->GetHoistLoad();
-            if (m_Input.m_nCraneMode == 2 && !IsTwoCraneSame() && GetCrane(1)->GetHoistLoad() > Q)
-                Q = GetCrane(1)->GetHoistLoad();
+            CReal Q = m_Input.GetCrane(0)->GetHoistLoad();
+            if (m_Input.m_nCraneMode == 2 && !IsTwoCraneSame() && m_Input.GetCrane(1)->GetHoistLoad() > Q)
+                Q = m_Input.GetCrane(1)->GetHoistLoad();
             const CReal t = Q <= 20.0 ? 19.9 : Q < 32.0 ? 24.9 : 29.9;
             CPtr<CSBans> lib = GetSBans();
             CPtr<CSBan> rib = GetFRib();

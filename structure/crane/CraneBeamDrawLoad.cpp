@@ -149,10 +149,10 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
 
     int first = 0, second = 0;
     d.RowCranes(pos, first, second);
-    const CPtr<CCrane> lead = d.GetCrane(first);
+    const CPtr<CCrane> lead = d.m_Input.GetCrane(first);
     const int leadWheels = lead->GetWheelCount();
     const CReal ec = BufferDistance(lead);
-    const CReal ec2 = BufferDistance(d.GetCrane(second));
+    const CReal ec2 = BufferDistance(d.m_Input.GetCrane(second));
 
     // Wheel radius: a twentieth of the drawn length, at most 0.8 of the
     // smaller buffer distance so that the wheels stay inside the bodies.

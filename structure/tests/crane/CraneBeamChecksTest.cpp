@@ -73,10 +73,10 @@ std::string Num(double v)
 // A copy of crane i of the design with another duty and hook.
 void Duty(CraneProbe& d, int i, int grade, int hook)
 {
-    CPtr<CCrane> c(new CCrane(*d.GetCrane(i)));
+    CPtr<CCrane> c(new CCrane(*d.m_Input.GetCrane(i)));
     c->SetWorkGrade(grade);
     c->SetCraneType(hook);
-    d.SetCrane(c, i);
+    d.m_Input.SetCrane(c, i);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     d.m_Input.m_VDefLimit = 1000.0;
     const double E = 206000.0, Ix = d.m_Detail.m_Sec->Get(SEC_IX).toD(), L = 12000.0;
     std::vector<CCraneBeamDesign::CraneLoad> wheels;
-    d.GetCraneLoad(d.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
+    d.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
     std::vector<double> P, at;
     for (const auto& w : wheels) {
         P.push_back(w.m_P.toD() * 9.8 * d.m_Input.m_Eta.toD());
@@ -251,7 +251,7 @@ TEST_F(CraneBeamTest, FatigueFactorOfTheLeadingCrane)
     Fixture(d);
     d.m_Input.m_nCraneMode = 2;
     CPtr<CCrane> other = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48);
-    d.SetCrane(other, 1);
+    d.m_Input.SetCrane(other, 1);
     Duty(d, 1, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK);
     ASSERT_FALSE(d.IsTwoCraneSame());
     for (int lead : {0, 1}) {

@@ -30,7 +30,7 @@ CSBansLib& PlateLibs()
 void ChangeEverything(CCraneBeamDesign& d)
 {
     d.m_Input.m_nCraneMode = 2;
-    d.SetCrane(Cranes().GetCrane(21), 1);
+    d.m_Input.SetCrane(Cranes().GetCrane(21), 1);
     d.m_Input.m_Mu[1] = 1.1;
     d.m_Input.m_Beta[1] = 0.12;
     d.m_Input.m_Span = 9000.0;
@@ -104,15 +104,15 @@ TEST_F(CraneBeamTest, EmptyCraneSlotTakesTheDefaultWithItsFactors)
 {
     CraneProbe d;
     CPtr<CCrane> other = Cranes().GetCrane(21);
-    d.SetCrane(other, 1);
+    d.m_Input.SetCrane(other, 1);
     d.m_Input.m_Mu[1] = 1.3;
-    EXPECT_TRUE(d.GetCrane(1) == other);
+    EXPECT_TRUE(d.m_Input.GetCrane(1) == other);
     EXPECT_EQ(d.m_Input.m_Mu[1].toD(), 1.3) << "SetCrane leaves the factors";
 
     d.m_Input.m_Crane[1] = CPtr<CCrane>();
     d.m_Input.m_Alpha[1] = 0.5;
     d.m_Input.m_Beta[1] = 0.5;
-    EXPECT_TRUE(d.GetCrane(1) == Cranes().GetDefaultCrane());
+    EXPECT_TRUE(d.m_Input.GetCrane(1) == Cranes().GetDefaultCrane());
     EXPECT_DOUBLE_EQ(d.m_Input.m_Mu[1].toD(), 1.05);
     EXPECT_DOUBLE_EQ(d.m_Input.m_Alpha[1].toD(), 0.0);
     EXPECT_DOUBLE_EQ(d.m_Input.m_Beta[1].toD(), 0.1);
@@ -180,7 +180,7 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     EXPECT_EQ(ar.GetRemaining(), 0u);
     EXPECT_TRUE(back == d);
     EXPECT_FALSE(back != d);
-    EXPECT_TRUE(back.GetCrane(1) == Cranes().GetCrane(21));
+    EXPECT_TRUE(back.m_Input.GetCrane(1) == Cranes().GetCrane(21));
     EXPECT_EQ(back.GetSBans()->GetID(), 3);
     EXPECT_EQ(back.GetHRib()->GetID(), 5);
     EXPECT_NE(back.m_Detail.m_Sec.get(), d.m_Detail.m_Sec.get()) << "sections are read as new objects";
@@ -245,7 +245,7 @@ TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
     CraneProbe back;
     back.Load(ar);
     EXPECT_FALSE(back.m_Input.m_Crane[0]);
-    EXPECT_TRUE(back.GetCrane(0) == Cranes().GetDefaultCrane());
+    EXPECT_TRUE(back.m_Input.GetCrane(0) == Cranes().GetDefaultCrane());
 
     bytes.resize(bytes.size() - 3);
     CStream cut = CStream::FromBytes(bytes);
@@ -290,7 +290,7 @@ TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
     c.m_Detail.m_EndRibD = c.m_Detail.m_EndRibD + 0.01;
     EXPECT_FALSE(a == c);
     CraneProbe e(a);
-    e.SetCrane(CPtr<CCrane>(new CCrane(*a.GetCrane(0))), 0);
+    e.m_Input.SetCrane(CPtr<CCrane>(new CCrane(*a.m_Input.GetCrane(0))), 0);
     EXPECT_FALSE(a == e) << "cranes compare by identity";
     CraneProbe s(a);
     s.m_Detail.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(a.m_Detail.m_Sec->Clone()));

@@ -93,7 +93,7 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.m_Detail.m_bSRib = 0;
     d.m_Detail.m_nSupport = 2;
     d.m_Input.m_nCraneMode = 2;
-    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
+    d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
     d.m_Detail.m_FSBanD0 = 40;
     struct Case {
         double bs, across, along;
@@ -118,12 +118,12 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.SetPlotInfo(1);
     EXPECT_EQ(d.m_Detail.m_FSBanB.toD(), 70.0);
     // Two different cranes of 10 t and 25 t: the plate for 24.9.
-    CPtr<CCrane> small(new CCrane(*d.GetCrane(0)));
-    CPtr<CCrane> large(new CCrane(*d.GetCrane(0)));
+    CPtr<CCrane> small(new CCrane(*d.m_Input.GetCrane(0)));
+    CPtr<CCrane> large(new CCrane(*d.m_Input.GetCrane(0)));
     small->SetHoistLoad(10.0);
     large->SetHoistLoad(25.0);
-    d.SetCrane(small, 0);
-    d.SetCrane(large, 1);
+    d.m_Input.SetCrane(small, 0);
+    d.m_Input.SetCrane(large, 1);
     d.SetPlotInfo(0);
     const CPtr<CSBan> want = d.GetSBans()->SelSBan(24.9, CPtr<CMatSteel>(d.GetFRib()->GetMat()), false);
     ASSERT_TRUE(want);
@@ -158,7 +158,7 @@ TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
     // The wheel radius: a twentieth of the span, at most 0.8 of the buffer
     // distance.
     std::vector<CReal> dist;
-    d.GetCrane(0)->GetLoad(dist);
+    d.m_Input.GetCrane(0)->GetLoad(dist);
     ASSERT_FALSE(dist.empty());
     const double J = std::min(0.05 * 12000, 0.8 * dist.front().toD());
     CPtr<CGraph> g = d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_MV, -1);
@@ -189,7 +189,7 @@ TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
 {
     CraneProbe d;
     d.m_Input.m_nCraneMode = 2;
-    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
+    d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
     d.GuideLoad();
     d.GetRibPos();
     structtest::CDxfExports drawings;
@@ -298,7 +298,7 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         d.m_Input.m_Span = c.span;
         d.m_Input.m_OutLen = c.span;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
-        d.SetCrane(crane2, 1);
+        d.m_Input.SetCrane(crane2, 1);
         d.m_Input.m_Mu[1] = crane2->GetDynFactor();
         d.m_Input.m_Alpha[1] = crane2->GetSwayFactor();
         d.m_Input.m_Beta[1] = crane2->GetHFactor();

@@ -341,7 +341,8 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
             for (int lead = 0; lead < 2; ++lead) {
                 for (int both = 0; both < 2; ++both) {
                     std::vector<CCraneBeamDesign::CraneLoad> row;
-                    d.GetCraneLoad(d.GetCrane(lead), both ? d.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0, 1.0, row);
+                    d.GetCraneLoad(d.m_Input.GetCrane(lead), both ? d.m_Input.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0,
+                                   1.0, row);
                     for (auto& w : row)
                         w.m_P = w.m_nCrane == 1 ? h[lead] : h[1 - lead];
                     best = std::max(best, cranetest::ScanMaxMoment(row, span, 1.0));

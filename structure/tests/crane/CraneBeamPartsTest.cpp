@@ -94,7 +94,7 @@ StoredValues Stored(D& d)
 // 1000.25, 1001.5, ..., integers 3, 4, ..., crane positions of their own.
 void SetEveryStoredValue(D& d)
 {
-    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(21), 1);
+    d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(21), 1);
     d.SetSBans(3);
     for (CPtr<CSBan>* slot : {&d.m_Detail.m_HRib, &d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib,
                               &d.m_Detail.m_FSBan, &d.m_Detail.m_PRib, &d.m_Detail.m_VBraceRib})

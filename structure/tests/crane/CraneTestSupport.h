@@ -246,7 +246,7 @@ inline const CResultInfo* ResultRow(const CCraneBeamDesign& d, const char* item)
 // Crane slot i holds c with its own factors.
 inline void PutCrane(CCraneBeamDesign& d, const CPtr<CCrane>& c, int i)
 {
-    d.SetCrane(c, i);
+    d.m_Input.SetCrane(c, i);
     d.m_Input.m_Mu[i] = c->GetDynFactor();
     d.m_Input.m_Alpha[i] = c->GetSwayFactor();
     d.m_Input.m_Beta[i] = c->GetHFactor();

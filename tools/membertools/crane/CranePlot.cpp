@@ -699,7 +699,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 32: {
         banner("底板板件选择");
-        const CPtr<CCrane> c1 = d.GetCrane(0), c2 = d.GetCrane(1);
+        const CPtr<CCrane> c1 = d.m_Input.GetCrane(0), c2 = d.m_Input.GetCrane(1);
         const double q1 = c1 ? c1->GetHoistLoad().toD() : 0.0;
         if (d.m_Input.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
             Line(o, {T("吊车1起重量：Q"), S("1"), T("="), N(q1), T(" t")});
