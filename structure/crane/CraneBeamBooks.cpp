@@ -212,18 +212,18 @@ void CCraneBeamDesign::OutputHead()
                                        : "横向加劲肋端部焊接方式：断续回焊，断弧")
       << endl;
     auto plateName = [](const CPtr<CSBan>& p) { return p ? p->GetDefaultName() : CString(); };
-    o << tab << "横向加劲肋选用：" << plateName(GetHRib()) << endl;
+    o << tab << "横向加劲肋选用：" << plateName(m_Detail.GetHRib()) << endl;
     o << tab << "横向加劲肋间距：a=" << m_Detail.m_HRibA << " mm" << endl;
     o << tab << "横向加劲肋宽度：" << m_Detail.m_HRibB << " mm" << endl;
     o << tab << "横向加劲肋端部到下翼缘距离：" << m_Detail.m_HRibGap << " mm" << endl;
     if (m_Detail.m_bVRib) {
         o << endl << tab << "吊车梁加配纵向加劲肋" << endl;
-        o << tab << "纵向加劲肋选用：" << plateName(GetVRib()) << endl;
+        o << tab << "纵向加劲肋选用：" << plateName(m_Detail.GetVRib()) << endl;
         o << tab << "纵向加劲肋到梁上翼缘间距：h" << sub("1") << "=" << m_Detail.m_VRibH1 << " mm" << endl;
         o << tab << "纵向加劲肋宽度：" << m_Detail.m_VRibB << " mm" << endl;
         if (m_Detail.m_bSRib) {
             o << endl << tab << "吊车梁加配横向短加劲肋" << endl;
-            o << tab << "横向短加劲肋选用：" << plateName(GetSRib()) << endl;
+            o << tab << "横向短加劲肋选用：" << plateName(m_Detail.GetSRib()) << endl;
             o << tab << "横向短加劲肋间距：a" << sub("1") << "=" << m_Detail.m_SRibA << " mm" << endl;
             o << tab << "横向短加劲肋宽度：" << m_Detail.m_SRibB << " mm" << endl;
         }
@@ -238,17 +238,17 @@ void CCraneBeamDesign::OutputHead()
                                      : "吊车梁采用的支座类型：一边突缘支座，一边平板支座")
       << endl;
     if (m_Detail.m_nSupport != 1) {
-        o << tab << "平板支座加劲肋选用：" << plateName(GetFRib()) << endl;
+        o << tab << "平板支座加劲肋选用：" << plateName(m_Detail.GetFRib()) << endl;
         o << tab << "平板支座加劲肋宽度：" << m_Detail.m_FRibB << " mm" << endl;
         o << tab << "加劲肋焊缝抗剪强度：" << m_Detail.m_FRibHf << " mm" << endl;
-        o << tab << "平板支座选用：" << plateName(GetFSBan()) << endl;
+        o << tab << "平板支座选用：" << plateName(m_Detail.GetFSBan()) << endl;
         o << tab << "平板支座宽度：" << m_Detail.m_FSBanB << " mm" << endl;
         o << tab << "平板支座长度：" << m_Detail.m_FSBanH << " mm" << endl;
     }
     if (m_Detail.m_nSupport != 0) {
         if (m_Detail.m_nSupport == 2)
             o << endl;
-        o << tab << "突缘支座加劲肋选用：" << plateName(GetPRib()) << endl;
+        o << tab << "突缘支座加劲肋选用：" << plateName(m_Detail.GetPRib()) << endl;
         o << tab << "突缘支座加劲肋宽度：" << m_Detail.m_PRibB << " mm" << endl;
         o << tab << "伸出下翼缘长度：" << m_Detail.m_PRibExt << " mm" << endl;
         o << tab << "与截面腹板焊脚高度：" << m_Detail.m_PRibHfw << " mm" << endl;

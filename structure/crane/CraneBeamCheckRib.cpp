@@ -127,9 +127,9 @@ void CCraneBeamDesign::GetRibPos()
     const CReal L = m_Input.m_Span, H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW),
                 tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal a = m_Detail.m_HRibA, c = m_Detail.m_HRibGap, bs = m_Detail.m_HRibB + tw * 0.5;
-    const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
-    const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
-    const CReal tP = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
+    const CReal tH = m_Detail.GetHRib() ? m_Detail.GetHRib()->GetT() : CReal(0.0);
+    const CReal tF = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : CReal(0.0);
+    const CReal tP = m_Detail.GetPRib() ? m_Detail.GetPRib()->GetT() : CReal(0.0);
     const CReal bsp = m_Detail.m_FRibB + tw * 0.5, bsf = m_Detail.m_PRibB * 0.5;
     const CReal bp = m_Detail.m_FSBanB, el = m_Detail.m_EndOff, er = m_Detail.m_EndOffA, ec = m_Detail.m_ColOff,
                 es = m_Detail.m_EndRibD;
@@ -345,7 +345,7 @@ bool CCraneBeamDesign::DesignRib()
 
     m_Detail.m_HRibA = a;
     m_Detail.m_HRibB = bs;
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     m_PlateMissing.Empty();
     if (lib) {
         CPtr<CSBan> plate = StockPlate(ts, steel);
@@ -365,12 +365,12 @@ bool CCraneBeamDesign::DesignRib()
         }
         m_Detail.m_SRibA = a1;
         m_Detail.m_SRibB = bs;
-        m_Detail.m_SRib = GetHRib();
+        m_Detail.m_SRib = m_Detail.GetHRib();
     };
     if (m_Detail.m_bVRib) {
         m_Detail.m_VRibH1 = h1;
         m_Detail.m_VRibB = bs;
-        m_Detail.m_VRib = GetHRib();
+        m_Detail.m_VRib = m_Detail.GetHRib();
         if (h1 < h0 * 0.2)
             shortRibs();
     }
@@ -439,8 +439,8 @@ bool CCraneBeamDesign::DesignRib()
     if (m_Detail.m_bVRib && lib) {
         const CReal unit = RibStiffness(1.0, m_Detail.m_VRibB);
         CReal tV = unit > 0.0 ? VRibNeededIy() / unit : CReal(0.0);
-        if (GetHRib() && tV < GetHRib()->GetT())
-            tV = GetHRib()->GetT();
+        if (m_Detail.GetHRib() && tV < m_Detail.GetHRib()->GetT())
+            tV = m_Detail.GetHRib()->GetT();
         CPtr<CSBan> plate = StockPlate(tV, steel);
         if (!plate)
             return false;
@@ -518,7 +518,7 @@ CReal CCraneBeamDesign::VRibNeededIy() const
 
 CPtr<CSBan> CCraneBeamDesign::StockPlate(const CReal& t, const CPtr<CMatSteel>& steel)
 {
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     CPtr<CSBan> plate = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
     if (!plate && m_PlateMissing.IsEmpty())
         m_PlateMissing =
@@ -537,7 +537,7 @@ bool CCraneBeamDesign::CheckRibCons()
     const double eps = std::sqrt(235.0 / fy.toD());
     const bool pairs = m_Detail.m_nHRibLayout == 2;
     const CReal bs = m_Detail.m_HRibB;
-    const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
+    const CReal tH = m_Detail.GetHRib() ? m_Detail.GetHRib()->GetT() : CReal(0.0);
 
     m_results.Add(cranebook::HeadingRow(3, "加劲肋构造检查"));
     // A stiffener plate the library could not give, and any plate of a lower
@@ -546,13 +546,14 @@ bool CCraneBeamDesign::CheckRibCons()
         m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢板", "钢板库中无此钢板", m_PlateMissing, false));
     {
         const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
-        std::vector<CPtr<CSBan>> used = {GetHRib(), m_Detail.m_nSupport == 1 ? GetPRib() : GetFRib()};
+        std::vector<CPtr<CSBan>> used = {m_Detail.GetHRib(),
+                                         m_Detail.m_nSupport == 1 ? m_Detail.GetPRib() : m_Detail.GetFRib()};
         if (m_Detail.m_nSupport == 2)
-            used.push_back(GetPRib());
+            used.push_back(m_Detail.GetPRib());
         if (m_Detail.m_bVRib)
-            used.push_back(GetVRib());
+            used.push_back(m_Detail.GetVRib());
         if (m_Detail.m_bSRib)
-            used.push_back(GetSRib());
+            used.push_back(m_Detail.GetSRib());
         for (const CPtr<CSBan>& p : used) {
             if (p && p->GetMat() && p->GetMat()->GetTypeDetail() < grade) {
                 m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢材", p->GetMatDesc(),
@@ -588,11 +589,11 @@ bool CCraneBeamDesign::CheckRibCons()
     const CReal h1 = m_Detail.m_VRibH1;
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.5, true);
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.4, false);
-    const CReal tV = GetVRib() ? GetVRib()->GetT() : CReal(0.0);
+    const CReal tV = m_Detail.GetVRib() ? m_Detail.GetVRib()->GetT() : CReal(0.0);
     add("纵向加劲肋Iy(cm4)", stiffness(tV, m_Detail.m_VRibB) * 1e-4, VRibNeededIy() * 1e-4, false);
     if (m_Detail.m_bSRib) {
         const CReal bS = m_Detail.m_SRibB;
-        const CReal tS = GetSRib() ? GetSRib()->GetT() : CReal(0.0);
+        const CReal tS = m_Detail.GetSRib() ? m_Detail.GetSRib()->GetT() : CReal(0.0);
         add("短加劲肋间距(mm)", m_Detail.m_SRibA, h1 * 0.75, false);
         add("横向加劲肋外伸宽度(mm)", bS, bs, true);
         add("横向加劲肋外伸宽度(mm)", bS, bs * 0.7, false);
@@ -669,7 +670,7 @@ static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& 
 void CCraneBeamDesign::DesignSupport()
 {
     CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
                 tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
@@ -728,7 +729,7 @@ void CCraneBeamDesign::DesignSupport()
         // one held and the one the drawing details for the stiffener's
         // width, so that the plate holds whichever the check then meets.
         CReal cut, along;
-        RibCuts(m_Detail.m_HRibB, cut, along);
+        Detailing::RibCuts(m_Detail.m_HRibB, cut, along);
         if (m_Detail.m_HRibCutH > cut)
             cut = m_Detail.m_HRibCutH;
         CPtr<CSBan> plate;
@@ -754,7 +755,7 @@ void CCraneBeamDesign::DesignSupport()
             if (bearing)
                 m_Detail.m_FSBan = bearing;
         }
-        const CReal t = GetFRib() ? GetFRib()->GetT() : tw;
+        const CReal t = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : tw;
         leg(Vd / (h0 * 2.0 * 1.4 * fw), t, m_Detail.m_FRibHf, "平板加劲肋焊脚设计");
     }
     if (m_Detail.m_nSupport != 0) {
@@ -782,7 +783,7 @@ void CCraneBeamDesign::DesignSupport()
             m_Detail.m_PRib = plate;
             m_Detail.m_PRibB = bsf;
         }
-        const CReal tp = GetPRib() ? GetPRib()->GetT() : tw;
+        const CReal tp = m_Detail.GetPRib() ? m_Detail.GetPRib()->GetT() : tw;
         leg(Vd * 1.2 / (h0 * 1.4 * fw), tp, m_Detail.m_PRibHfw, "突缘加劲肋焊脚设计");
     }
 }
@@ -792,7 +793,7 @@ CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal l0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
     const CReal Vd = GetVd(nullptr, true);
-    CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
+    CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
     const CReal fw =
         GetFilletF(std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
     // A flat stiffener's pair of plates: four welds; the protruding plate's
@@ -831,7 +832,7 @@ bool CCraneBeamDesign::CheckSupportRib()
         o << tab << "支座加劲肋平面外计算长度：l" << sub("0") << "=h" << sub("0") << "=" << l0 << " mm" << endl;
     }
     if (m_Detail.m_nSupport != 1) {
-        CPtr<CSBan> plate = GetFRib();
+        CPtr<CSBan> plate = m_Detail.GetFRib();
         const CReal t = plate ? plate->GetT() : CReal(0.0);
         const CReal fr = plate ? plate->GetF() : CReal(0.0);
         const CReal ff = Smaller(fr, fw);
@@ -910,7 +911,7 @@ bool CCraneBeamDesign::CheckSupportRib()
         add("平板加劲肋焊缝强度比", xw);
     }
     if (m_Detail.m_nSupport != 0) {
-        CPtr<CSBan> plate = GetPRib();
+        CPtr<CSBan> plate = m_Detail.GetPRib();
         const CReal tp = plate ? plate->GetT() : CReal(0.0);
         const CReal fr = plate ? plate->GetF() : CReal(0.0);
         const CReal fp = Smaller(fr, fw);
@@ -993,7 +994,7 @@ bool CCraneBeamDesign::CheckSupportCons()
         AddResult(row, v, limit, isMax, false);
     };
     if (m_Detail.m_nSupport != 1) {
-        const CReal t = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
+        const CReal t = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : CReal(0.0);
         const CReal bs = m_Detail.m_FRibB, hff = m_Detail.m_FRibHf;
         add("平板加劲肋外伸宽度(mm)", bs, h0 / 30.0 + 40.0, false);
         add("横向加劲肋厚度(mm)", t, bs / 15.0, false);
@@ -1001,7 +1002,7 @@ bool CCraneBeamDesign::CheckSupportCons()
         add("平板加劲肋焊脚高度(mm)", hff, CCraneBeamDesign::GreatestWeldLeg(t, tw), true);
     }
     if (m_Detail.m_nSupport != 0) {
-        const CReal tp = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
+        const CReal tp = m_Detail.GetPRib() ? m_Detail.GetPRib()->GetT() : CReal(0.0);
         const CReal bsf = m_Detail.m_PRibB, hfp = m_Detail.m_PRibHfw;
         add("突缘加劲肋外伸宽度(mm)", (bsf - tw) * 0.5, h0 / 30.0 + 40.0, false);
         add("突缘加劲肋厚度(mm)", tp, (bsf - tw) / 30.0, false);

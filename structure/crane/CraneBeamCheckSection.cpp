@@ -677,7 +677,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
 
 CReal CCraneBeamDesign::CheckRibAdd()
 {
-    CPtr<CSBan> rib = GetHRib();
+    CPtr<CSBan> rib = m_Detail.GetHRib();
     const CReal th = rib ? rib->GetT() : CReal(0.0);
     const CReal fh = rib ? rib->GetF() : CReal(0.0);
     const CReal bh = m_Detail.m_HRibB;

@@ -71,7 +71,7 @@ bool CCraneBeamDesign::DesignHead()
         for (int protruding = 0; protruding < 2; ++protruding) {
             if (protruding ? m_Detail.m_nSupport == 0 : m_Detail.m_nSupport == 1)
                 continue;
-            CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
+            CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
             const CReal most = GreatestWeldLeg(plate ? plate->GetT() : tw, tw);
             if (cranebook::Exceeds(SupportWeldRatio(protruding != 0, most), 1.0))
                 return false;

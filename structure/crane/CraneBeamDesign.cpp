@@ -424,10 +424,10 @@ void CCraneBeamDesign::Save(CStream& ar)
 {
     // Every identifier must exist before the first byte is written, so a
     // refused save leaves no half record behind.
-    if (!GetSBans())
+    if (!m_Detail.GetSBans())
         throw "零件钢板库中没有缺省钢板库，吊车梁无法保存！";
     for (CPtr<CSBan> Dl::*p : kPlates)
-        if (!PlateOrDefault(m_Detail.*p))
+        if (!m_Detail.PlateOrDefault(m_Detail.*p))
             throw "零件钢板库中没有缺省钢板，吊车梁无法保存！";
     Writer writer(*this, ar);
     VisitStored(writer);
@@ -481,31 +481,31 @@ void CCraneBeamDesign::Input::SetCrane(const CPtr<CCrane>& crane, int i)
     m_Crane[i == 0 ? 0 : 1] = crane;
 }
 
-CPtr<CSBans> CCraneBeamDesign::GetSBans() const
+CPtr<CSBans> CCraneBeamDesign::Detailing::GetSBans() const
 {
-    if (!m_Detail.m_SBans) {
+    if (!m_SBans) {
         CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
         if (!libs)
-            return m_Detail.m_SBans;
-        CPtr<CMat> mat = m_Detail.m_Sec ? m_Detail.m_Sec->GetMat() : CPtr<CMat>();
+            return m_SBans;
+        CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
         const int grade = mat ? mat->GetTypeDetail() : 0;
         if (grade == QD_STEEL_Q235)
-            m_Detail.m_SBans = libs->GetSBans(2);
+            m_SBans = libs->GetSBans(2);
         else if (grade == QD_STEEL_Q345)
-            m_Detail.m_SBans = libs->GetSBans(3);
-        if (!m_Detail.m_SBans)
-            m_Detail.m_SBans = libs->GetDefaultSBans();
+            m_SBans = libs->GetSBans(3);
+        if (!m_SBans)
+            m_SBans = libs->GetDefaultSBans();
     }
-    return m_Detail.m_SBans;
+    return m_SBans;
 }
 
-void CCraneBeamDesign::SetSBans(int64_t id)
+void CCraneBeamDesign::Detailing::SetSBans(int64_t id)
 {
     CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
-    m_Detail.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
+    m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
 }
 
-CPtr<CSBan> CCraneBeamDesign::PlateOrDefault(CPtr<CSBan>& slot) const
+CPtr<CSBan> CCraneBeamDesign::Detailing::PlateOrDefault(CPtr<CSBan>& slot) const
 {
     if (!slot) {
         CPtr<CSBans> lib = GetSBans();
@@ -515,14 +515,14 @@ CPtr<CSBan> CCraneBeamDesign::PlateOrDefault(CPtr<CSBan>& slot) const
     return slot;
 }
 
-CPtr<CSBan> CCraneBeamDesign::GetLeftSRib() const
+CPtr<CSBan> CCraneBeamDesign::Detailing::GetLeftSRib() const
 {
-    return m_Detail.m_nSupport != 0 ? GetPRib() : GetFRib();
+    return m_nSupport != 0 ? GetPRib() : GetFRib();
 }
 
-CPtr<CSBan> CCraneBeamDesign::GetRightSRib() const
+CPtr<CSBan> CCraneBeamDesign::Detailing::GetRightSRib() const
 {
-    return m_Detail.m_nSupport == 1 ? GetPRib() : GetFRib();
+    return m_nSupport == 1 ? GetPRib() : GetFRib();
 }
 
 // ------------------------------------------------------- small helpers
@@ -610,7 +610,7 @@ CReal CCraneBeamDesign::CalPSLen(CReal& x0) const
     // The support centres of GetRibPos: the left plate's; on the right the
     // protruding plate at the end, the flat plate at the end of a middle bay,
     // or the flat support over the column of an end or expansion-joint bay.
-    const CReal tP = m_Detail.m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);
+    const CReal tP = m_Detail.m_nSupport != 0 ? m_Detail.GetPRib()->GetT() : CReal(0.0);
     x0 = m_Detail.m_EndOff + (m_Detail.m_nSupport != 0 ? tP : m_Detail.m_FSBanB) * 0.5;
     CReal xs;
     if (m_Detail.m_nSupport == 1)

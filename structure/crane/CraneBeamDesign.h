@@ -180,32 +180,6 @@ public:
     // trunc(length/step) within 0 … kMaxSteps (0 for no number).
     static int StepCount(const CReal& length, const CReal& step);
 
-    // Detailing rules that the tool's pages and new designs take their
-    // values from.
-    // The rail bolts' holes a rail of width b (mm) and weight (kg/m) asks
-    // for: distance from the beam axis ⌊0.05·b + 3.98⌋·10 mm, diameter
-    // 23.5 mm above 38 kg/m, else 21.5 mm.
-    static void RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter);
-    // The rail bolts' distance e1 from the axis for holes d1 on a top flange
-    // B1 wide: kept while 2·e1 + 4·d1 ≤ B1, else moved in to
-    // 5·⌊(B1 − 4·d1)/10⌋.
-    static double RailBoltE1InFlange(double e1, double d1, double B1);
-    // A longitudinal stiffener's distance h1 below the top flange when the
-    // engineer adds one: about 0.09·h0 (h0 from the neutral axis to the top
-    // flange, tf1 its thickness), on the 5 mm grid.
-    static double LongRibDefaultH1(double h0, double tf1);
-    // The lengths su and sd a reduced end of a shape (0 taper, 1 step, 2
-    // arc) starts with on a section H high with the end hd high.
-    static void DefaultEndLengths(int shape, double H, double hd, double& su, double& sd);
-    // The least edge distance of a bolt hole d0: twice d0 rounded up to
-    // 5 mm; the bolt rows of the supports keep it at both edges.
-    static CReal BoltEdgeDistance(const CReal& d0);
-    // The distance d1 from the top of the end to the first of n rows of
-    // bolts between protruding supports at the pitch p, the rows centred
-    // on an end hd high below the stiffener's weld hfw and 2 mm, on the
-    // 5 mm grid: 5·⌊(hd − 2·hfw − 4 − (n − 1)·p)/10⌋.
-    static CReal LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n);
-
     // The defaults, both cranes from the crane library, and the load
     // guidance with the net and end section properties.
     CCraneBeamDesign();
@@ -435,30 +409,6 @@ public:
     // projecting stiffener, ...).
     CString RuleMessage(const SInputRule& rule) const;
 
-    // ------------------------------------------------------------- plates
-    // The plate library; an empty one is chosen by the section's steel (Q235
-    // library 2, Q345 library 3), else the set's default library.
-    CPtr<CSBans> GetSBans() const;
-    void SetSBans(const CPtr<CSBans>& lib) { m_Detail.m_SBans = lib; }
-    void SetSBans(int64_t id);
-    // Each plate; an empty one takes the plate library's default plate.
-    CPtr<CSBan> GetHRib() const { return PlateOrDefault(m_Detail.m_HRib); }
-    CPtr<CSBan> GetSRib() const { return PlateOrDefault(m_Detail.m_SRib); }
-    CPtr<CSBan> GetVRib() const { return PlateOrDefault(m_Detail.m_VRib); }
-    CPtr<CSBan> GetFRib() const { return PlateOrDefault(m_Detail.m_FRib); }
-    CPtr<CSBan> GetPRib() const { return PlateOrDefault(m_Detail.m_PRib); }
-    CPtr<CSBan> GetFSBan() const { return PlateOrDefault(m_Detail.m_FSBan); }
-    CPtr<CSBan> GetVBraceRib() const { return PlateOrDefault(m_Detail.m_VBraceRib); }
-    void SetHRib(const CPtr<CSBan>& p) { m_Detail.m_HRib = p; }
-    void SetSRib(const CPtr<CSBan>& p) { m_Detail.m_SRib = p; }
-    void SetVRib(const CPtr<CSBan>& p) { m_Detail.m_VRib = p; }
-    void SetFRib(const CPtr<CSBan>& p) { m_Detail.m_FRib = p; }
-    void SetPRib(const CPtr<CSBan>& p) { m_Detail.m_PRib = p; }
-    void SetFSBan(const CPtr<CSBan>& p) { m_Detail.m_FSBan = p; }
-    // The support stiffener plate of each end.
-    CPtr<CSBan> GetLeftSRib() const;
-    CPtr<CSBan> GetRightSRib() const;
-
     // --------------------------------------------------- section properties
     void CalNetMechanics();
     void CalHeadMechanics();
@@ -552,10 +502,6 @@ public:
     // a plate edge thick (0: no such edge).
     static CReal LeastWeldLeg(const CReal& t1, const CReal& t2);
     static CReal GreatestWeldLeg(const CReal& t1, const CReal& t2, const CReal& edge = CReal(0.0));
-    // A stiffener's corner cuts as the drawing details them from its width
-    // b: across the width up5(b/3) up to 40, along the length up5(b/2) up
-    // to 60.
-    static void RibCuts(const CReal& b, CReal& across, CReal& along);
     // The first stiffener spacing of the length b − a.
     void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
     // The calculation span of the web panels: the distance between the
@@ -747,6 +693,63 @@ public:
     // (the plate members), the brake structure and the drawing's
     // detailing values.
     struct Detailing {
+        // The plate library; an empty one is chosen by the section's steel (Q235
+        // library 2, Q345 library 3), else the set's default library.
+        CPtr<CSBans> GetSBans() const;
+        void SetSBans(const CPtr<CSBans>& lib) { m_SBans = lib; }
+        void SetSBans(int64_t id);
+        // Each plate; an empty one takes the plate library's default plate.
+        CPtr<CSBan> GetHRib() const { return PlateOrDefault(m_HRib); }
+        CPtr<CSBan> GetSRib() const { return PlateOrDefault(m_SRib); }
+        CPtr<CSBan> GetVRib() const { return PlateOrDefault(m_VRib); }
+        CPtr<CSBan> GetFRib() const { return PlateOrDefault(m_FRib); }
+        CPtr<CSBan> GetPRib() const { return PlateOrDefault(m_PRib); }
+        CPtr<CSBan> GetFSBan() const { return PlateOrDefault(m_FSBan); }
+        CPtr<CSBan> GetVBraceRib() const { return PlateOrDefault(m_VBraceRib); }
+        void SetHRib(const CPtr<CSBan>& p) { m_HRib = p; }
+        void SetSRib(const CPtr<CSBan>& p) { m_SRib = p; }
+        void SetVRib(const CPtr<CSBan>& p) { m_VRib = p; }
+        void SetFRib(const CPtr<CSBan>& p) { m_FRib = p; }
+        void SetPRib(const CPtr<CSBan>& p) { m_PRib = p; }
+        void SetFSBan(const CPtr<CSBan>& p) { m_FSBan = p; }
+        // The support stiffener plate of each end.
+        CPtr<CSBan> GetLeftSRib() const;
+        CPtr<CSBan> GetRightSRib() const;
+
+        // The slot's plate; an empty slot takes the plate library's
+        // default plate.
+        CPtr<CSBan> PlateOrDefault(CPtr<CSBan>& slot) const;
+
+        // The detailing rules that the tool's pages and new designs take
+        // their values from.
+        // The rail bolts' holes a rail of width b (mm) and weight (kg/m) asks
+        // for: distance from the beam axis ⌊0.05·b + 3.98⌋·10 mm, diameter
+        // 23.5 mm above 38 kg/m, else 21.5 mm.
+        static void RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter);
+        // The rail bolts' distance e1 from the axis for holes d1 on a top flange
+        // B1 wide: kept while 2·e1 + 4·d1 ≤ B1, else moved in to
+        // 5·⌊(B1 − 4·d1)/10⌋.
+        static double RailBoltE1InFlange(double e1, double d1, double B1);
+        // A longitudinal stiffener's distance h1 below the top flange when the
+        // engineer adds one: about 0.09·h0 (h0 from the neutral axis to the top
+        // flange, tf1 its thickness), on the 5 mm grid.
+        static double LongRibDefaultH1(double h0, double tf1);
+        // The lengths su and sd a reduced end of a shape (0 taper, 1 step, 2
+        // arc) starts with on a section H high with the end hd high.
+        static void DefaultEndLengths(int shape, double H, double hd, double& su, double& sd);
+        // The least edge distance of a bolt hole d0: twice d0 rounded up to
+        // 5 mm; the bolt rows of the supports keep it at both edges.
+        static CReal BoltEdgeDistance(const CReal& d0);
+        // The distance d1 from the top of the end to the first of n rows of
+        // bolts between protruding supports at the pitch p, the rows centred
+        // on an end hd high below the stiffener's weld hfw and 2 mm, on the
+        // 5 mm grid: 5·⌊(hd − 2·hfw − 4 − (n − 1)·p)/10⌋.
+        static CReal LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n);
+        // A stiffener's corner cuts as the drawing details them from its width
+        // b: across the width up5(b/3) up to 40, along the length up5(b/2) up
+        // to 60.
+        static void RibCuts(const CReal& b, CReal& across, CReal& along);
+
         // Section, reduced ends and flange welds.
         CPtr<CSecBase> m_Sec;
         int32_t m_bVarEnd = 0;
@@ -1031,7 +1034,6 @@ private:
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
-    CPtr<CSBan> PlateOrDefault(CPtr<CSBan>& slot) const;
     // The net top flange width: B1 less the holes that count.
     CReal NetFlangeWidth() const;
     // β·(Q + G_t)/(2·n)/P_max of crane i: the braking force per unit maximum

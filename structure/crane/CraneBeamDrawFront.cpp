@@ -49,10 +49,11 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
                 hd = d.m_Detail.m_EndH;
     const CReal su = d.m_Detail.m_EndL1, sd = d.m_Detail.m_EndL2;
     // The plate getters install the library's default plates.
-    d.GetFRib();
-    d.GetVRib();
-    d.GetSRib();
-    const CReal tH = PlateT(d.GetHRib()), tP = PlateT(d.GetPRib()), tB = PlateT(d.GetFSBan());
+    d.m_Detail.GetFRib();
+    d.m_Detail.GetVRib();
+    d.m_Detail.GetSRib();
+    const CReal tH = PlateT(d.m_Detail.GetHRib()), tP = PlateT(d.m_Detail.GetPRib()),
+                tB = PlateT(d.m_Detail.GetFSBan());
     const int type0 = d.m_Detail.m_nSupport;
     const bool endBay = d.m_Detail.m_nBayType != 0;
     const bool varEnd = d.m_Detail.m_bVarEnd != 0;
@@ -191,7 +192,7 @@ void CCraneBeamDesign::Drawings::GenFrontVRibGraph(int first, int last, int type
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal H = d.m_Detail.m_Sec->Get(SEC_H), T1 = d.m_Detail.m_Sec->Get(SEC_TF1);
-    const CReal yV = H * 0.5 - T1 - d.m_Detail.m_VRibH1, tV = PlateT(d.GetVRib());
+    const CReal yV = H * 0.5 - T1 - d.m_Detail.m_VRibH1, tV = PlateT(d.m_Detail.GetVRib());
     for (int i = first; i < last; ++i) {
         mani.SetCurLayer("Beam");
         const PartStableInfo& a = d.m_Panels[i];
@@ -210,7 +211,7 @@ int CCraneBeamDesign::Drawings::GenSRibGraph(const CReal& xa, const CReal& xb, i
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal H = d.m_Detail.m_Sec->Get(SEC_H), Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1);
-    const CReal tV = PlateT(d.GetVRib()), tS = PlateT(d.GetSRib());
+    const CReal tV = PlateT(d.m_Detail.GetVRib()), tS = PlateT(d.m_Detail.GetSRib());
     const CReal l = xb - xa;
     // Without a spacing of at least a millimetre the panel is not divided.
     const int m = d.m_Detail.m_SRibA >= kMinShortSpacing ? StepCount(l, d.m_Detail.m_SRibA) : 0;
@@ -242,7 +243,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
                 hd = d.m_Detail.m_EndH;
     const CReal su = d.m_Detail.m_EndL1, sd = d.m_Detail.m_EndL2, ef = d.m_Detail.m_PRibExt,
                 hfPw = d.m_Detail.m_PRibHfw, h1 = d.m_Detail.m_VRibH1;
-    const CReal tP = PlateT(d.GetPRib()), tB = PlateT(d.GetFSBan());
+    const CReal tP = PlateT(d.m_Detail.GetPRib()), tB = PlateT(d.m_Detail.GetFSBan());
     const bool middle = d.m_Detail.m_nBayType == 0;
     const bool varEnd = d.m_Detail.m_bVarEnd != 0;
     const bool construction = type != 2 && type != 3;

@@ -48,12 +48,12 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 } // namespace
 
-CReal CCraneBeamDesign::BoltEdgeDistance(const CReal& d0)
+CReal CCraneBeamDesign::Detailing::BoltEdgeDistance(const CReal& d0)
 {
     return Up5(d0) * 2.0;
 }
 
-CReal CCraneBeamDesign::LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n)
+CReal CCraneBeamDesign::Detailing::LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n)
 {
     return 5.0 * std::trunc(((hd - hfw * 2.0 - 4.0 - p * static_cast<double>(n - 1)) / 10.0).toD());
 }
@@ -210,7 +210,7 @@ CGBlock* CCraneBeamDesign::Drawings::GetCtrlBlockGraph(const CPtr<CSecBase>& sec
 
 // ------------------------------------------------------ detailing values
 
-void CCraneBeamDesign::RibCuts(const CReal& b, CReal& across, CReal& along)
+void CCraneBeamDesign::Detailing::RibCuts(const CReal& b, CReal& across, CReal& along)
 {
     across = Up5(b / 3.0);
     if (across > 39.0)
@@ -228,14 +228,14 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     const bool all = group == 0;
 
     if (all) {
-        RibCuts(m_Detail.m_HRibB, m_Detail.m_HRibCutH, m_Detail.m_HRibCutV);
-        m_Detail.m_HRibHf = WeldLeg(tw, PlateT(GetHRib()));
+        Detailing::RibCuts(m_Detail.m_HRibB, m_Detail.m_HRibCutH, m_Detail.m_HRibCutV);
+        m_Detail.m_HRibHf = WeldLeg(tw, PlateT(m_Detail.GetHRib()));
         if (m_Detail.m_bVRib) {
-            RibCuts(m_Detail.m_VRibB, m_Detail.m_VRibCutH, m_Detail.m_VRibCutV);
-            m_Detail.m_VRibHf = WeldLeg(tw, PlateT(GetVRib()));
+            Detailing::RibCuts(m_Detail.m_VRibB, m_Detail.m_VRibCutH, m_Detail.m_VRibCutV);
+            m_Detail.m_VRibHf = WeldLeg(tw, PlateT(m_Detail.GetVRib()));
         }
         if (m_Detail.m_bSRib)
-            m_Detail.m_SRibHf = WeldLeg(tw, PlateT(GetSRib()));
+            m_Detail.m_SRibHf = WeldLeg(tw, PlateT(m_Detail.GetSRib()));
     }
 
     if ((all || group == 1) && m_Detail.m_nSupport != 1) {
@@ -244,8 +244,8 @@ void CCraneBeamDesign::SetPlotInfo(int group)
             if (m_Input.m_nCraneMode == 2 && !IsTwoCraneSame() && m_Input.GetCrane(1)->GetHoistLoad() > Q)
                 Q = m_Input.GetCrane(1)->GetHoistLoad();
             const CReal t = Q <= 20.0 ? 19.9 : Q < 32.0 ? 24.9 : 29.9;
-            CPtr<CSBans> lib = GetSBans();
-            CPtr<CSBan> rib = GetFRib();
+            CPtr<CSBans> lib = m_Detail.GetSBans();
+            CPtr<CSBan> rib = m_Detail.GetFRib();
             if (lib) {
                 CPtr<CSBan> plate = lib->SelSBan(t, CPtr<CMatSteel>(rib ? rib->GetMat() : CPtr<CMat>()), false);
                 if (plate)
@@ -256,16 +256,16 @@ void CCraneBeamDesign::SetPlotInfo(int group)
         m_Detail.m_FSBanS = dh + 10.0;
         m_Detail.m_FSBanB = dh * 2.0 + 10.0;
         m_Detail.m_FSBanH = B2 + (dh + 10.0) * 4.0 + 20.0;
-        m_Detail.m_FSBanHf = WeldLeg(tf2, PlateT(GetFSBan()));
+        m_Detail.m_FSBanHf = WeldLeg(tf2, PlateT(m_Detail.GetFSBan()));
     }
 
     if ((all || group == 4) && m_Detail.m_nSupport != 0) {
-        const CReal tP = PlateT(GetPRib());
+        const CReal tP = PlateT(m_Detail.GetPRib());
         if (all) {
             m_Detail.m_PRibHfu = WeldLeg(tf1, tP);
             m_Detail.m_PRibHfd = WeldLeg(tf2, tP);
             m_Detail.m_PRibExt =
-                m_Detail.m_nSupport == 2 ? PlateT(GetFSBan()) : CReal(5.0 * std::trunc(0.4 * tP.toD()));
+                m_Detail.m_nSupport == 2 ? PlateT(m_Detail.GetFSBan()) : CReal(5.0 * std::trunc(0.4 * tP.toD()));
         }
         const CReal d0 = m_Detail.m_LinkHoleD0;
         const int n = m_Detail.m_nLinkRows;
@@ -274,10 +274,10 @@ void CCraneBeamDesign::SetPlotInfo(int group)
             p = 80.0;
         m_Detail.m_LinkHoleD2 = p;
         m_Detail.m_FillB = m_Detail.m_PRibB;
-        m_Detail.m_FillH = p * static_cast<double>(n - 1) + BoltEdgeDistance(d0) * 2.0;
-        m_Detail.m_LinkHoleD3 = m_Detail.m_PRibB - BoltEdgeDistance(d0) * 2.0;
+        m_Detail.m_FillH = p * static_cast<double>(n - 1) + m_Detail.BoltEdgeDistance(d0) * 2.0;
+        m_Detail.m_LinkHoleD3 = m_Detail.m_PRibB - m_Detail.BoltEdgeDistance(d0) * 2.0;
         const CReal hx = m_Detail.m_bVarEnd ? m_Detail.m_EndH : H;
-        m_Detail.m_LinkHoleD1 = LinkBoltD1(hx, m_Detail.m_PRibHfw, p, n);
+        m_Detail.m_LinkHoleD1 = m_Detail.LinkBoltD1(hx, m_Detail.m_PRibHfw, p, n);
     }
 
     if (all || group == 2) {
@@ -286,7 +286,7 @@ void CCraneBeamDesign::SetPlotInfo(int group)
         // d1 the pitch of the bolts, d2 the first bolt's distance from the axis.
         m_Detail.m_BCHoleD1 = Up10(d * 3.0);
         m_Detail.m_BCHoleD2 =
-            Up10(d * 2.0 + m_Detail.m_EndOff + (m_Detail.m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
+            Up10(d * 2.0 + m_Detail.m_EndOff + (m_Detail.m_nSupport != 0 ? PlateT(m_Detail.GetPRib()) : CReal(0.0)));
         m_Detail.m_BCHoleD3 = Up10(d * 2.0);
         if (m_Detail.m_bCtrl) {
             m_Detail.m_CtrlHoleD4 = Up10(d * 3.0);
@@ -300,7 +300,7 @@ void CCraneBeamDesign::SetPlotInfo(int group)
 
     if (all || group == 3) {
         const CReal d = m_Detail.m_SupHoleD0;
-        m_Detail.m_SupHoleD2 = B2 - BoltEdgeDistance(d) * 2.0;
+        m_Detail.m_SupHoleD2 = B2 - m_Detail.BoltEdgeDistance(d) * 2.0;
         CReal p = Up10(d * 3.0);
         if (p < 79.0)
             p = 80.0;
@@ -308,9 +308,9 @@ void CCraneBeamDesign::SetPlotInfo(int group)
     }
 
     if ((all || group == 5) && m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 2) {
-        CPtr<CSBans> lib = GetSBans();
+        CPtr<CSBans> lib = m_Detail.GetSBans();
         if (lib) {
-            CPtr<CSBan> rib = GetVBraceRib();
+            CPtr<CSBan> rib = m_Detail.GetVBraceRib();
             CPtr<CSBan> plate =
                 lib->SelSBan(m_Detail.m_VBraceRibB / 15.0, CPtr<CMatSteel>(rib ? rib->GetMat() : CPtr<CMat>()), false);
             if (plate)

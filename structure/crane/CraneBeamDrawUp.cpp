@@ -84,9 +84,9 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal L = d.m_Input.m_Span, B1 = d.m_Detail.m_Sec->Get(SEC_B1), tw = d.m_Detail.m_Sec->Get(SEC_TW);
     // The plate getters install the library's default plates.
-    d.GetHRib();
-    d.GetFRib();
-    const CReal tP = PlateT(d.GetPRib()), tS = PlateT(d.GetSRib());
+    d.m_Detail.GetHRib();
+    d.m_Detail.GetFRib();
+    const CReal tP = PlateT(d.m_Detail.GetPRib()), tS = PlateT(d.m_Detail.GetSRib());
     const CReal a0 = d.m_Detail.m_EndOff, a = d.m_Detail.m_EndOffA, e = d.m_Detail.m_ColOff, w = d.m_Detail.m_FSBanB;
     const int type = d.m_Detail.m_nSupport;
     const bool middle = d.m_Detail.m_nBayType == 0;
@@ -230,8 +230,8 @@ void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal B1 = d.m_Detail.m_Sec->Get(SEC_B1), Tw = d.m_Detail.m_Sec->Get(SEC_TW), tS = PlateT(d.GetSRib()),
-                b1s = d.m_Detail.m_SRibB;
+    const CReal B1 = d.m_Detail.m_Sec->Get(SEC_B1), Tw = d.m_Detail.m_Sec->Get(SEC_TW),
+                tS = PlateT(d.m_Detail.GetSRib()), b1s = d.m_Detail.m_SRibB;
     const CReal l = x2 - x1;
     // Without a spacing of a millimetre or more the panel is not divided.
     const int m = d.m_Detail.m_SRibA >= kMinSpacing ? StepCount(l, d.m_Detail.m_SRibA) : 0;

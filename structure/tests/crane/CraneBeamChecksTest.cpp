@@ -889,7 +889,7 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     Fixture(d);
     d.m_Detail.m_nSupport = 0;
     d.DesignSupport();
-    const double bs = d.m_Detail.m_FRibB.toD(), t = d.GetFRib()->GetT().toD(), c = d.m_Detail.m_HRibCutH.toD(),
+    const double bs = d.m_Detail.m_FRibB.toD(), t = d.m_Detail.GetFRib()->GetT().toD(), c = d.m_Detail.m_HRibCutH.toD(),
                  tw = 10.0;
     const double Vd = d.GetVd(nullptr, true).toD();
     d.m_results.RemoveAll();
@@ -1605,8 +1605,8 @@ TEST_F(CraneBeamTest, LongitudinalStiffenerIsSizedToItsSpacing)
         EXPECT_NEAR(need * 1e-4, 348.4, 0.05);
         EXPECT_NEAR(pairIy(6.0) * 1e-4, 282.0, 0.05);
     }
-    ASSERT_TRUE(d.GetVRib());
-    const double t = d.GetVRib()->GetT().toD();
+    ASSERT_TRUE(d.m_Detail.GetVRib());
+    const double t = d.m_Detail.GetVRib()->GetT().toD();
     EXPECT_GE(pairIy(t), need) << t;
     EXPECT_LT(pairIy(t - 2.0), need) << t; // the library's next thinner plate
     d.m_results.RemoveAll();

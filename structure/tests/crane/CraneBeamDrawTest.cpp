@@ -87,8 +87,8 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
 {
     CraneProbe d;
     SetWeldedI(d, 1000, 400, 300, 12, 20, 20);
-    d.SetHRib(d.GetSBans()->SelSBan(10.0, CPtr<CMatSteel>(), false));
-    ASSERT_EQ(d.GetHRib()->GetT().toD(), 10.0);
+    d.m_Detail.SetHRib(d.m_Detail.GetSBans()->SelSBan(10.0, CPtr<CMatSteel>(), false));
+    ASSERT_EQ(d.m_Detail.GetHRib()->GetT().toD(), 10.0);
     d.m_Detail.m_bVRib = 0;
     d.m_Detail.m_bSRib = 0;
     d.m_Detail.m_nSupport = 2;
@@ -125,20 +125,21 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.m_Input.SetCrane(small, 0);
     d.m_Input.SetCrane(large, 1);
     d.SetPlotInfo(0);
-    const CPtr<CSBan> want = d.GetSBans()->SelSBan(24.9, CPtr<CMatSteel>(d.GetFRib()->GetMat()), false);
+    const CPtr<CSBan> want =
+        d.m_Detail.GetSBans()->SelSBan(24.9, CPtr<CMatSteel>(d.m_Detail.GetFRib()->GetMat()), false);
     ASSERT_TRUE(want);
-    EXPECT_EQ(d.GetFSBan()->GetT().toD(), want->GetT().toD());
-    EXPECT_NE(want->GetT().toD(), d.GetSBans()->SelSBan(19.9, CPtr<CMatSteel>(), false)->GetT().toD());
+    EXPECT_EQ(d.m_Detail.GetFSBan()->GetT().toD(), want->GetT().toD());
+    EXPECT_NE(want->GetT().toD(), d.m_Detail.GetSBans()->SelSBan(19.9, CPtr<CMatSteel>(), false)->GetT().toD());
     // Protruding plate 14 thick at both ends: it extends 25 below the flange;
     // with a flat plate at the other end, by that plate's thickness.
-    d.SetPRib(d.GetSBans()->SelSBan(14.0, CPtr<CMatSteel>(), false));
-    ASSERT_EQ(d.GetPRib()->GetT().toD(), 14.0);
+    d.m_Detail.SetPRib(d.m_Detail.GetSBans()->SelSBan(14.0, CPtr<CMatSteel>(), false));
+    ASSERT_EQ(d.m_Detail.GetPRib()->GetT().toD(), 14.0);
     d.m_Detail.m_nSupport = 1;
     d.SetPlotInfo(0);
     EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), 25.0);
     d.m_Detail.m_nSupport = 2;
     d.SetPlotInfo(0);
-    EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), d.GetFSBan()->GetT().toD());
+    EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), d.m_Detail.GetFSBan()->GetT().toD());
     // The stiffener list follows the new support sizes.
     EXPECT_EQ(d.m_Panels.back().m_F.toD(),
               (d.m_Input.m_Span - d.m_Detail.m_EndOffA - d.m_Detail.m_FSBanB / 2.0).toD() *

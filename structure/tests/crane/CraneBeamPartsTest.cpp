@@ -95,12 +95,12 @@ StoredValues Stored(D& d)
 void SetEveryStoredValue(D& d)
 {
     d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(21), 1);
-    d.SetSBans(3);
+    d.m_Detail.SetSBans(3);
     for (CPtr<CSBan>* slot : {&d.m_Detail.m_HRib, &d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib,
                               &d.m_Detail.m_FSBan, &d.m_Detail.m_PRib, &d.m_Detail.m_VBraceRib})
         *slot = CPtr<CSBan>();
-    d.SetHRib(d.GetSBans()->GetSBan(5));
-    d.SetFRib(d.GetSBans()->GetSBan(6));
+    d.m_Detail.SetHRib(d.m_Detail.GetSBans()->GetSBan(5));
+    d.m_Detail.SetFRib(d.m_Detail.GetSBans()->GetSBan(6));
     d.m_Detail.m_Sec->Set(SEC_H, 1234.0);
     d.m_Detail.m_EdSec->Set(SEC_H, 250.0);
     d.m_Drawing.m_PlotName = "GDL-Q7";

@@ -55,7 +55,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfTheDefaultSpan)
     // protruding plate at the end, no end stiffener.
     d.m_Detail.m_nSupport = 1;
     d.GetRibPos();
-    const double tP = d.GetPRib()->GetT().toD();
+    const double tP = d.m_Detail.GetPRib()->GetT().toD();
     xs = Xs(d);
     EXPECT_EQ(xs.front(), 5 + tP / 2);
     EXPECT_EQ(std::vector<double>(xs.end() - 2, xs.end()), (std::vector<double>{11400, 12000 - 5 - tP / 2}));
@@ -67,7 +67,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfTheDefaultSpan)
     d.GetRibPos();
     EXPECT_EQ(Xs(d).front(), 5 + tP / 2);
     EXPECT_EQ(Xs(d).back(), 11950);
-    EXPECT_EQ(d.m_Panels.back().m_V.toD(), d.GetFRib()->GetT().toD());
+    EXPECT_EQ(d.m_Panels.back().m_V.toD(), d.m_Detail.GetFRib()->GetT().toD());
 }
 
 TEST_F(CraneBeamTest, StiffenerLayoutOfReducedEnds)
@@ -76,7 +76,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutOfReducedEnds)
     DefaultSpan(d);
     d.m_Detail.m_bVarEnd = 1;
     d.m_Detail.m_EndH = 600;
-    const double tH = d.GetHRib()->GetT().toD();
+    const double tH = d.m_Detail.GetHRib()->GetT().toD();
     const double yE = 500 - 600 + 20, c = d.m_Detail.m_HRibGap.toD();
 
     // Right-angle step at sd: the step stiffener, then the first multiple of
@@ -267,7 +267,7 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
         d.Design();
         // The flange runs between the protruding plates, up to a flat
         // support's end.
-        const double tP = d.GetPRib()->GetT().toD();
+        const double tP = d.m_Detail.GetPRib()->GetT().toD();
         const double xl = d.m_Detail.m_EndOff.toD() + (d.m_Detail.m_nSupport != 0 ? tP : 0.0);
         const double xr = (d.m_Input.m_Span - d.m_Detail.m_EndOffA).toD() - (d.m_Detail.m_nSupport == 1 ? tP : 0.0);
         const std::vector<double> drawn = DrawnStiffeners(d, xl, xr);

@@ -256,7 +256,7 @@ TEST_F(CraneBeamTest, PlanOfProtrudingSupports)
     DefaultSpan(d);
     d.m_Detail.m_nSupport = 1;
     d.GetRibPos();
-    const double tP = d.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
+    const double tP = d.m_Detail.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(0, 0, false, CString());
     const std::vector<cranetest::Seg> beam = cranetest::LinesOf(*g->GetBlockByName("Up"), "Beam");
     auto has = [&](double x1, double y1, double x2, double y2) {
@@ -340,7 +340,7 @@ TEST_F(CraneBeamTest, SupportSectionAndTopViewChains)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "80*2"), 2);
     // The stiffener chain: one group of equal gaps between the first and
     // last intermediate stiffener.
-    const double tP = d.GetPRib()->GetT().toD();
+    const double tP = d.m_Detail.GetPRib()->GetT().toD();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "6×1500"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), CString::Formatted("%g", 1500 - 5 - tP / 2).str()), 2);
 }

@@ -249,7 +249,7 @@ void CPgCraneBeamFillet::OnShapeChange()
     CReal hd;
     if (CWndData(this).GetReal(IDC_HD, hd))
         m_fHd = hd.toD();
-    D::DefaultEndLengths(shape, SectionH(), m_fHd, m_fSu, m_fSd);
+    D::Detailing::DefaultEndLengths(shape, SectionH(), m_fHd, m_fSu, m_fSd);
     {
         const QSignalBlocker b1(GetDlgItem(IDC_SU)), b2(GetDlgItem(IDC_SD));
         ShowField(IDC_SU);

@@ -505,7 +505,7 @@ void CPgCraneBeamLoad::OnRailChoice()
                       picked.m_B == m_Rail.m_B && picked.m_Weight == m_Rail.m_Weight && picked.m_Iy == m_Rail.m_Iy;
     m_Rail = picked;
     if (!same)
-        D::RailBoltHoles(m_Rail.m_B, m_Rail.m_Weight, m_fHoleE, m_fHoleD);
+        D::Detailing::RailBoltHoles(m_Rail.m_B, m_Rail.m_Weight, m_fHoleE, m_fHoleD);
     CString message;
     if (!Validate(CInputRules::MODE_SILENT, &message)) {
         ShowText(message);
