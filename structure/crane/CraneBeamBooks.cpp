@@ -518,7 +518,7 @@ void CCraneBeamDesign::OutputPSAffectLine() const
     o << tab << "当X>=X" << sub("R") << "时：M" << sub("mean") << "=0.5*(L-X)*(X" << sub("L") << "+X" << sub("R")
       << ")/L" << endl;
     CReal x0;
-    if (CalPSEnd() > CalPSLen(x0)) {
+    if (m_Detail.CalPSEnd() > m_Detail.CalPSLen(x0)) {
         // The beam runs past its right support: the panels there are a
         // cantilever's.
         o << endl << tab << "支座外悬挑段的区格(X" << sub("L") << "≥L)，单位力作用于X处时：" << endl;
@@ -543,7 +543,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     const int lead = pos.m_nLead == 0 ? 0 : 1, other = 1 - lead;
     const int nLead = m_Input.GetCrane(lead)->GetWheelCount();
     CReal x0;
-    const CReal L = CalPSLen(x0);
+    const CReal L = m_Detail.CalPSLen(x0);
     const CReal psi[2] = {GetDecreaseFactor(0, nullptr), GetDecreaseFactor(1, nullptr)};
     auto craneName = [](int i) { return i == 0 ? "一" : "二"; };
     auto craneSub = [](int i) { return i == 0 ? "1" : "2"; };
@@ -626,7 +626,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     // the wheels beyond each section, as a cantilever; the additional load
     // adds its own mean, over the span and the overhang as the check takes
     // them.
-    const double end = CalPSEnd().toD();
+    const double end = m_Detail.CalPSEnd().toD();
     const bool overhang = !(XL < L);
     const CReal Vq = PanelUniformV(L, XL, XR, end), Mq = PanelUniformM(L, XL, XR, end);
     const bool uniform = std::fabs(m_Input.m_AddVLoad.toD()) > 0.0;

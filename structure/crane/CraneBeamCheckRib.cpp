@@ -121,36 +121,34 @@ int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
     return n >= kMaxSteps ? kMaxSteps : static_cast<int>(std::trunc(n));
 }
 
-void CCraneBeamDesign::GetRibPos()
+void CCraneBeamDesign::Detailing::GetRibPos()
 {
     m_Panels.clear();
-    const CReal L = m_Input.m_Span, H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW),
-                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal a = m_Detail.m_HRibA, c = m_Detail.m_HRibGap, bs = m_Detail.m_HRibB + tw * 0.5;
-    const CReal tH = m_Detail.GetHRib() ? m_Detail.GetHRib()->GetT() : CReal(0.0);
-    const CReal tF = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : CReal(0.0);
-    const CReal tP = m_Detail.GetPRib() ? m_Detail.GetPRib()->GetT() : CReal(0.0);
-    const CReal bsp = m_Detail.m_FRibB + tw * 0.5, bsf = m_Detail.m_PRibB * 0.5;
-    const CReal bp = m_Detail.m_FSBanB, el = m_Detail.m_EndOff, er = m_Detail.m_EndOffA, ec = m_Detail.m_ColOff,
-                es = m_Detail.m_EndRibD;
-    const CReal hd = m_Detail.m_EndH, su = m_Detail.m_EndL1, sd = m_Detail.m_EndL2;
-    const bool middle = m_Detail.m_nBayType == 0;
-    const bool reduced = m_Detail.m_bVarEnd != 0;
+    const CReal L = owner.m_Input.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal a = m_HRibA, c = m_HRibGap, bs = m_HRibB + tw * 0.5;
+    const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
+    const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
+    const CReal tP = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
+    const CReal bsp = m_FRibB + tw * 0.5, bsf = m_PRibB * 0.5;
+    const CReal bp = m_FSBanB, el = m_EndOff, er = m_EndOffA, ec = m_ColOff, es = m_EndRibD;
+    const CReal hd = m_EndH, su = m_EndL1, sd = m_EndL2;
+    const bool middle = m_nBayType == 0;
+    const bool reduced = m_bVarEnd != 0;
     const CReal yF = tf2 - H * 0.5;
     const CReal yE = reduced ? H * 0.5 - hd + tf2 : yF;
-    const CReal xs = !middle ? L - ec : m_Detail.m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
+    const CReal xs = !middle ? L - ec : m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
     auto rib = [&](const CReal& x, const CReal& h) { m_Panels.push_back(Rib(x, yE + c - h, tH, bs)); };
-    const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal tf1 = m_Sec->Get(SEC_TF1);
     auto webHeight = [&](const CReal& x1, const CReal& x2) { return GetMeanH(x1, x2) - tf1 - tf2; };
 
     CReal x0;
-    if (m_Detail.m_nSupport == 0) {
+    if (m_nSupport == 0) {
         x0 = el + bp * 0.5;
         m_Panels.push_back(Rib(x0, yE, tF, bsp));
     } else {
         x0 = el + tP * 0.5;
-        m_Panels.push_back(Rib(x0, yE - tf2 - m_Detail.m_PRibExt, tP, bsf));
+        m_Panels.push_back(Rib(x0, yE - tf2 - m_PRibExt, tP, bsf));
     }
 
     // Without a spacing of at least a millimetre there are no intermediate
@@ -172,7 +170,7 @@ void CCraneBeamDesign::GetRibPos()
             SettleEndPanels(at, x0, xs, webHeight);
             for (const CReal& x : at)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
-        } else if (m_Detail.m_nEndType == 0) {
+        } else if (m_nEndType == 0) {
             const CReal xL = el + su - tH * 0.5;
             m_Panels.push_back(Rib(xL, yE, tH, bs));
             const CReal xR = xE - su + tH * 0.5, xb = xR - tH * 0.5;
@@ -196,7 +194,7 @@ void CCraneBeamDesign::GetRibPos()
                 rib(x, h);
             }
             m_Panels.push_back(Rib(xR, yE, tH, bs));
-        } else if (m_Detail.m_nEndType == 1) {
+        } else if (m_nEndType == 1) {
             const CReal xL = el + sd;
             m_Panels.push_back(Rib(xL, yF, tH, bs));
             const CReal xR = xE - sd;
@@ -232,8 +230,8 @@ void CCraneBeamDesign::GetRibPos()
 
     if (!middle)
         m_Panels.push_back(Rib(L - ec, yE, tF, bsp));
-    if (m_Detail.m_nSupport == 1)
-        m_Panels.push_back(Rib(L - er - tP * 0.5, yE - tf2 - m_Detail.m_PRibExt, tP, bsf));
+    if (m_nSupport == 1)
+        m_Panels.push_back(Rib(L - er - tP * 0.5, yE - tf2 - m_PRibExt, tP, bsf));
     else if (!middle)
         m_Panels.push_back(Rib(L - es, yE + c, tH, bs));
     else
@@ -374,7 +372,7 @@ bool CCraneBeamDesign::DesignRib()
         if (h1 < h0 * 0.2)
             shortRibs();
     }
-    GetRibPos();
+    m_Detail.GetRibPos();
 
     // One more transverse stiffener over the span, not closer than 0.5·h0;
     // false when none fits.
@@ -385,25 +383,25 @@ bool CCraneBeamDesign::DesignRib()
         m_Detail.m_HRibA = L / n;
         if (m_Detail.m_bSRib)
             shortRibs();
-        GetRibPos();
+        m_Detail.GetRibPos();
         return true;
     };
     // The spacing comes from the full web height; a reduced end's panels
     // stand on a lower web and must keep within 2·h0 of their own height.
     if (!truss) {
         for (int step = 0; step < kMaxDesignSteps; ++step) {
-            const PanelSpacing before = GetPanelSpacing();
+            const Detailing::PanelSpacing before = m_Detail.GetPanelSpacing();
             if (!before.TooLong())
                 break;
             const CReal a0 = m_Detail.m_HRibA;
             if (!closeUp())
                 break;
             // Closer stiffeners that shorten no panel leave the fixed ones.
-            if (!(GetPanelSpacing().aLong < before.aLong)) {
+            if (!(m_Detail.GetPanelSpacing().aLong < before.aLong)) {
                 m_Detail.m_HRibA = a0;
                 if (m_Detail.m_bSRib)
                     shortRibs();
-                GetRibPos();
+                m_Detail.GetRibPos();
                 break;
             }
         }
@@ -426,7 +424,7 @@ bool CCraneBeamDesign::DesignRib()
         for (int step = 0; step < kMaxDesignSteps && !panelsHold(); ++step) {
             if (m_Detail.m_bVRib && !m_Detail.m_bSRib) {
                 shortRibs();
-                GetRibPos();
+                m_Detail.GetRibPos();
             } else if (!closeUp()) {
                 break;
             }
@@ -437,8 +435,8 @@ bool CCraneBeamDesign::DesignRib()
     // at least as thick as the transverse one. Without such a plate it
     // keeps the transverse plate and its stiffness row fails.
     if (m_Detail.m_bVRib && lib) {
-        const CReal unit = RibStiffness(1.0, m_Detail.m_VRibB);
-        CReal tV = unit > 0.0 ? VRibNeededIy() / unit : CReal(0.0);
+        const CReal unit = m_Detail.RibStiffness(1.0, m_Detail.m_VRibB);
+        CReal tV = unit > 0.0 ? m_Detail.VRibNeededIy() / unit : CReal(0.0);
         if (m_Detail.GetHRib() && tV < m_Detail.GetHRib()->GetT())
             tV = m_Detail.GetHRib()->GetT();
         CPtr<CSBan> plate = StockPlate(tV, steel);
@@ -449,21 +447,21 @@ bool CCraneBeamDesign::DesignRib()
     return true;
 }
 
-bool CCraneBeamDesign::PanelSpacing::TooLong() const
+bool CCraneBeamDesign::Detailing::PanelSpacing::TooLong() const
 {
     return !CResultInfo::Holds(aLong.toD(), limLong.toD(), "≤");
 }
 
-bool CCraneBeamDesign::PanelSpacing::TooShort() const
+bool CCraneBeamDesign::Detailing::PanelSpacing::TooShort() const
 {
     return !CResultInfo::Holds(aShort.toD(), limShort.toD(), "≥");
 }
 
-CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
+CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelSpacing() const
 {
-    const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal h0 = m_Detail.m_Sec->Get(SEC_H) - tf1 - tf2;
-    PanelSpacing s{m_Detail.m_HRibA, h0 * 2.0, m_Detail.m_HRibA, h0 * 0.5};
+    const CReal tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal h0 = m_Sec->Get(SEC_H) - tf1 - tf2;
+    PanelSpacing s{m_HRibA, h0 * 2.0, m_HRibA, h0 * 0.5};
     double worstLong = -1.0, worstShort = -1.0;
     // Every panel the layout made keeps the maximum 2·h0; the minimum
     // 0.5·h0 (GB 50017-2003 4.3.6) holds between stiffeners the layout
@@ -496,23 +494,23 @@ CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
     return s;
 }
 
-CReal CCraneBeamDesign::RibStiffness(const CReal& t, const CReal& b) const
+CReal CCraneBeamDesign::Detailing::RibStiffness(const CReal& t, const CReal& b) const
 {
     // GB 50017-2003 4.3.6: a pair about the web's centre line, a single
     // stiffener about the web face it stands on.
-    if (m_Detail.m_nHRibLayout == 2) {
-        const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
+    if (m_nHRibLayout == 2) {
+        const CReal tw = m_Sec->Get(SEC_TW);
         return t * b * b * b / 6.0 + b * 0.5 * t * (b + tw) * (b + tw);
     }
     return t * b * b * b / 3.0;
 }
 
-CReal CCraneBeamDesign::VRibNeededIy() const
+CReal CCraneBeamDesign::Detailing::VRibNeededIy() const
 {
     // GB 50017-2003 (4.3.6-4) and (4.3.6-5).
-    const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
-    const CReal h0 = m_Detail.m_Sec->Get(SEC_H) - m_Detail.m_Sec->Get(SEC_TF1) - m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal tw3 = tw * tw * tw, r = m_Detail.m_HRibA / h0;
+    const CReal tw = m_Sec->Get(SEC_TW);
+    const CReal h0 = m_Sec->Get(SEC_H) - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
+    const CReal tw3 = tw * tw * tw, r = m_HRibA / h0;
     return r <= 0.85 ? h0 * tw3 * 1.5 : (2.5 - 0.45 * r.toD()) * r * r * h0 * tw3;
 }
 
@@ -574,12 +572,12 @@ bool CCraneBeamDesign::CheckRibCons()
         row.m_strItem = item;
         AddResult(row, v, limit, isMax, false);
     };
-    const PanelSpacing spacing = GetPanelSpacing();
+    const Detailing::PanelSpacing spacing = m_Detail.GetPanelSpacing();
     add("横向加劲肋间距(mm)", spacing.aLong, spacing.limLong, true);
     add("横向加劲肋间距(mm)", spacing.aShort, spacing.limShort, false);
     add("横向加劲肋外伸宽度(mm)", bs, pairs ? h0 / 30.0 + 40.0 : h0 / 25.0 + 48.0, false);
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
-    auto stiffness = [&](const CReal& t, const CReal& b) { return RibStiffness(t, b); };
+    auto stiffness = [&](const CReal& t, const CReal& b) { return m_Detail.RibStiffness(t, b); };
     if (!m_Detail.m_bVRib) {
         add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
         return true;
@@ -590,7 +588,7 @@ bool CCraneBeamDesign::CheckRibCons()
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.5, true);
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.4, false);
     const CReal tV = m_Detail.GetVRib() ? m_Detail.GetVRib()->GetT() : CReal(0.0);
-    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_Detail.m_VRibB) * 1e-4, VRibNeededIy() * 1e-4, false);
+    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_Detail.m_VRibB) * 1e-4, m_Detail.VRibNeededIy() * 1e-4, false);
     if (m_Detail.m_bSRib) {
         const CReal bS = m_Detail.m_SRibB;
         const CReal tS = m_Detail.GetSRib() ? m_Detail.GetSRib()->GetT() : CReal(0.0);

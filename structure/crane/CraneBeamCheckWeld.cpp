@@ -89,7 +89,7 @@ bool CCraneBeamDesign::DesignHead()
         m_pOutput = nullptr;
         DesignOther();
         bool panelsHold = true;
-        const int records = static_cast<int>(m_Panels.size());
+        const int records = static_cast<int>(m_Detail.m_Panels.size());
         const int right = records - (m_Detail.m_nBayType != 0 ? 2 : 1);
         for (int i : {0, right - 1}) {
             if (i < 0 || i + 1 >= records)
@@ -122,7 +122,7 @@ bool CCraneBeamDesign::DesignHead()
     m_Detail.m_EndH = H;
     taper();
     CalHeadMechanics();
-    GetRibPos();
+    m_Detail.GetRibPos();
     if (!m_bInRedesign)
         QdMessageBox("吊车梁降低端部高度后，在截面高度以内找不到满足端部抗剪、竖向挠度、端部区格局部稳定和"
                      "支座加劲肋焊缝要求的端部高度。\n截面未作修改，请调整截面或梁端形式。",

@@ -378,7 +378,7 @@ CCraneBeamDesign::CCraneBeamDesign()
     DesignSection();
     DesignBeam();
     DesignOther();
-    SetPlotInfo(0);
+    m_Detail.SetPlotInfo(0);
     Check();
 }
 
@@ -396,7 +396,7 @@ CCraneBeamDesign& CCraneBeamDesign::operator=(const CCraneBeamDesign& other)
     m_PlateMissing = other.m_PlateMissing;
     CalNetMechanics();
     CalHeadMechanics();
-    GetRibPos();
+    m_Detail.GetRibPos();
     return *this;
 }
 
@@ -439,7 +439,7 @@ void CCraneBeamDesign::Load(CStream& ar)
     VisitStored(reader);
     CalNetMechanics();
     CalHeadMechanics();
-    GetRibPos();
+    m_Detail.GetRibPos();
 }
 
 void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const
@@ -452,7 +452,7 @@ void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const
 
 bool CCraneBeamDesign::CheckData(CString& message) const
 {
-    if (!(NetFlangeWidth() > 0.0)) {
+    if (!(m_Detail.NetFlangeWidth() > 0.0)) {
         message = "上翼缘螺栓孔直径之和不小于上翼缘宽度，无法计算净截面！";
         return false;
     }
@@ -592,9 +592,9 @@ CReal CCraneBeamDesign::GreatestWeldLeg(const CReal& t1, const CReal& t2, const 
     return FilletWeldMaxH(t1 > t2 ? t2 : t1, edge);
 }
 
-void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
+void CCraneBeamDesign::Detailing::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
 {
-    const long long spacing = static_cast<long long>(std::trunc(m_Detail.m_HRibA.toD()));
+    const long long spacing = static_cast<long long>(std::trunc(m_HRibA.toD()));
     const long long length = static_cast<long long>(std::trunc((b - a).toD()));
     // Without a spacing the whole length is one panel.
     if (spacing <= 0) {
@@ -605,41 +605,41 @@ void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& re
     result = r == 0 ? static_cast<double>(spacing) : (spacing + r) * 0.5;
 }
 
-CReal CCraneBeamDesign::CalPSLen(CReal& x0) const
+CReal CCraneBeamDesign::Detailing::CalPSLen(CReal& x0) const
 {
     // The support centres of GetRibPos: the left plate's; on the right the
     // protruding plate at the end, the flat plate at the end of a middle bay,
     // or the flat support over the column of an end or expansion-joint bay.
-    const CReal tP = m_Detail.m_nSupport != 0 ? m_Detail.GetPRib()->GetT() : CReal(0.0);
-    x0 = m_Detail.m_EndOff + (m_Detail.m_nSupport != 0 ? tP : m_Detail.m_FSBanB) * 0.5;
+    const CReal tP = m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);
+    x0 = m_EndOff + (m_nSupport != 0 ? tP : m_FSBanB) * 0.5;
     CReal xs;
-    if (m_Detail.m_nSupport == 1)
-        xs = m_Input.m_Span - m_Detail.m_EndOffA - tP * 0.5;
-    else if (m_Detail.m_nBayType != 0)
-        xs = m_Input.m_Span - m_Detail.m_ColOff;
+    if (m_nSupport == 1)
+        xs = owner.m_Input.m_Span - m_EndOffA - tP * 0.5;
+    else if (m_nBayType != 0)
+        xs = owner.m_Input.m_Span - m_ColOff;
     else
-        xs = m_Input.m_Span - m_Detail.m_EndOffA - m_Detail.m_FSBanB * 0.5;
+        xs = owner.m_Input.m_Span - m_EndOffA - m_FSBanB * 0.5;
     return xs - x0;
 }
 
-CReal CCraneBeamDesign::CalPSEnd() const
+CReal CCraneBeamDesign::Detailing::CalPSEnd() const
 {
     CReal x0;
     const CReal span = CalPSLen(x0);
     // Only a beam that runs past a flat support over the column has an
     // overhang worth its own forces: the plate's half width beyond the end
     // supports of a middle bay carries no wheel.
-    if (m_Detail.m_nBayType == 0 || m_Detail.m_nSupport == 1)
+    if (m_nBayType == 0 || m_nSupport == 1)
         return span;
-    const CReal end = m_Input.m_Span - m_Detail.m_EndOffA - x0;
+    const CReal end = owner.m_Input.m_Span - m_EndOffA - x0;
     return end > span ? end : span;
 }
 
-void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const
+void CCraneBeamDesign::Detailing::GetRibNumber(int& nA, int& nB) const
 {
     const int n = static_cast<int>(m_Panels.size());
-    const int endBay = m_Detail.m_nBayType != 0 ? 1 : 0;
-    if (m_Detail.m_bVarEnd && m_Detail.m_nEndType != 2) {
+    const int endBay = m_nBayType != 0 ? 1 : 0;
+    if (m_bVarEnd && m_nEndType != 2) {
         nA = 1;
         nB = n - 2 - endBay;
     } else {
@@ -648,11 +648,11 @@ void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const
     }
 }
 
-CReal CCraneBeamDesign::NetFlangeWidth() const
+CReal CCraneBeamDesign::Detailing::NetFlangeWidth() const
 {
-    CReal bn = m_Detail.m_Sec ? m_Detail.m_Sec->Get(SEC_B1) - m_Detail.m_AddHoleD : CReal(0.0);
-    if (m_Detail.m_nRailFix == 1)
-        bn -= m_Detail.m_RailHoleD * 2.0;
+    CReal bn = m_Sec ? m_Sec->Get(SEC_B1) - m_AddHoleD : CReal(0.0);
+    if (m_nRailFix == 1)
+        bn -= m_RailHoleD * 2.0;
     return bn;
 }
 

@@ -255,12 +255,6 @@ public:
     // Lists the record unless an equal section is listed.
     void AddSecDesign(SEC_DESIGN& rec);
 
-    // The transverse plates on the web along the span, in order: supports,
-    // height changes, intermediate stiffeners, the column and end stiffeners.
-    void GetRibPos();
-    // The mean beam height over x1 … x2 (from the beam end) of reduced ends.
-    CReal GetMeanH(const CReal& x1, const CReal& x2) const;
-
     // ----------------------------------------------------- web panels
     // One web panel of height H and length a under F, V, M; with addRows its
     // rows (key 3), with the book's writer its text. The interaction ratio.
@@ -476,12 +470,6 @@ public:
     // to m_TempFiles; null when none could be made.
     CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
-    // ------------------------------------------------------------ detailing
-    // The detailing dimensions of one group (0 all, 1 flat support plate,
-    // 2 beam-to-column bolts and top-flange holes, 3 bottom-flange holes,
-    // 4 protruding-support bolts, 5 bracing of the brake plate).
-    void SetPlotInfo(int group);
-
     // ----------------------------------------------------- mass and area
     CReal GetBeamWheight() const; // kg
     CReal GetSurfaceArea() const; // mm²
@@ -502,36 +490,9 @@ public:
     // a plate edge thick (0: no such edge).
     static CReal LeastWeldLeg(const CReal& t1, const CReal& t2);
     static CReal GreatestWeldLeg(const CReal& t1, const CReal& t2, const CReal& edge = CReal(0.0));
-    // The first stiffener spacing of the length b − a.
-    void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
-    // The calculation span of the web panels: the distance between the
-    // support centres as the stiffener list lays them; x0 the left one.
-    CReal CalPSLen(CReal& x0) const;
-    // The beam's right end measured from the left support centre: beyond the
-    // span where the beam runs past its support (an end bay's flat support
-    // over the column), else the span itself.
-    CReal CalPSEnd() const;
-    // First and last record of the inner stiffener region of m_Panels.
-    void GetRibNumber(int& nA, int& nB) const;
-    // The longest and the shortest panel of the stiffener list, each beside
-    // its limit 2·h0 or 0.5·h0 at the web height where it stands; the one
-    // nearest to or farthest past its limit. An end bay's overhang past the
-    // column support counts for the longest only.
-    struct PanelSpacing {
-        CReal aLong, limLong, aShort, limShort;
-        bool TooLong() const;
-        bool TooShort() const;
-    };
-    PanelSpacing GetPanelSpacing() const;
-    // The moment of inertia of a stiffener t thick and b wide, as the layout
-    // sets it (a pair or one side), mm⁴.
-    CReal RibStiffness(const CReal& t, const CReal& b) const;
     // The ratio of the support stiffener's welds to the web at the leg hf:
     // the protruding plate's or the flat stiffener's.
     CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
-    // The longitudinal stiffener's least moment of inertia at the spacing
-    // m_HRibA, mm⁴.
-    CReal VRibNeededIy() const;
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
@@ -691,7 +652,8 @@ public:
     // What the design lays out: the section with its reduced ends, the
     // flange welds, the rail and added holes, the stiffeners and supports
     // (the plate members), the brake structure and the drawing's
-    // detailing values.
+    // detailing values; with the rules that set them, the stiffener list
+    // along the beam and the web panels' spans it gives.
     struct Detailing {
         // The plate library; an empty one is chosen by the section's steel (Q235
         // library 2, Q345 library 3), else the set's default library.
@@ -749,6 +711,55 @@ public:
         // b: across the width up5(b/3) up to 40, along the length up5(b/2) up
         // to 60.
         static void RibCuts(const CReal& b, CReal& across, CReal& along);
+
+        // The layout reads what the engineer gives, the cranes and the
+        // design forces through the design it belongs to.
+        explicit Detailing(const CCraneBeamDesign& design) : owner(design) {}
+        // A design's detailing stays with that design; its copy and
+        // assignment carry the stored values over.
+        Detailing(const Detailing&) = delete;
+        Detailing& operator=(const Detailing&) = delete;
+
+        // The transverse plates on the web along the span, in order: supports,
+        // height changes, intermediate stiffeners, the column and end stiffeners.
+        void GetRibPos();
+        // The mean beam height over x1 … x2 (from the beam end) of reduced ends.
+        CReal GetMeanH(const CReal& x1, const CReal& x2) const;
+
+        // The detailing dimensions of one group (0 all, 1 flat support plate,
+        // 2 beam-to-column bolts and top-flange holes, 3 bottom-flange holes,
+        // 4 protruding-support bolts, 5 bracing of the brake plate).
+        void SetPlotInfo(int group);
+
+        // The first stiffener spacing of the length b − a.
+        void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
+        // The calculation span of the web panels: the distance between the
+        // support centres as the stiffener list lays them; x0 the left one.
+        CReal CalPSLen(CReal& x0) const;
+        // The beam's right end measured from the left support centre: beyond the
+        // span where the beam runs past its support (an end bay's flat support
+        // over the column), else the span itself.
+        CReal CalPSEnd() const;
+        // First and last record of the inner stiffener region of m_Panels.
+        void GetRibNumber(int& nA, int& nB) const;
+        // The longest and the shortest panel of the stiffener list, each beside
+        // its limit 2·h0 or 0.5·h0 at the web height where it stands; the one
+        // nearest to or farthest past its limit. An end bay's overhang past the
+        // column support counts for the longest only.
+        struct PanelSpacing {
+            CReal aLong, limLong, aShort, limShort;
+            bool TooLong() const;
+            bool TooShort() const;
+        };
+        PanelSpacing GetPanelSpacing() const;
+        // The moment of inertia of a stiffener t thick and b wide, as the layout
+        // sets it (a pair or one side), mm⁴.
+        CReal RibStiffness(const CReal& t, const CReal& b) const;
+        // The longitudinal stiffener's least moment of inertia at the spacing
+        // m_HRibA, mm⁴.
+        CReal VRibNeededIy() const;
+        // The net top flange width: B1 less the holes that count.
+        CReal NetFlangeWidth() const;
 
         // Section, reduced ends and flange welds.
         CPtr<CSecBase> m_Sec;
@@ -870,8 +881,13 @@ public:
         CReal m_VBraceD3 = 80.0;
         CReal m_VBraceD2 = 80.0;
         CReal m_VBraceD4 = 80.0;
+
+        // Transverse stiffener records, in order along the beam.
+        std::vector<PartStableInfo> m_Panels;
+
+        const CCraneBeamDesign& owner;
     };
-    Detailing m_Detail;
+    Detailing m_Detail{*this};
 
     // The design's drawings: the construction drawing with its views, the
     // load diagrams and the brake structure drawing, drawn from the design
@@ -1010,8 +1026,6 @@ public:
 
     // Gravity that turns the crane masses into forces, N/kg.
     CReal m_GFactor = 9.8;
-    // Transverse stiffener records, in order along the beam.
-    std::vector<PartStableInfo> m_Panels;
     // The pictures of the books being written, newest last.
     std::vector<std::unique_ptr<CDib>> m_TempFiles;
     // The design-code holder (GB 50017).
@@ -1034,8 +1048,6 @@ private:
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
-    // The net top flange width: B1 less the holes that count.
-    CReal NetFlangeWidth() const;
     // β·(Q + G_t)/(2·n)/P_max of crane i: the braking force per unit maximum
     // wheel load; 0 for a crane without wheels or wheel load.
     CReal BrakeRatio(int i) const;

@@ -117,14 +117,14 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
     }
 
     // The stiffeners; first and last bound the full-height web.
-    const int N = static_cast<int>(d.m_Panels.size());
+    const int N = static_cast<int>(d.m_Detail.m_Panels.size());
     const int first = steps ? 1 : 0;
     const int last = N - 1 - (steps ? 1 : 0) - (endBay ? 1 : 0);
     CTextStyle* style = g.GetCurTextStyle();
     const CReal textProp = s.prop * g.GetMinTextProp();
     const CReal h = (style ? style->GetTextH() : CReal(3.5)) * textProp;
     for (int i = 0; i < N; ++i) {
-        const PartStableInfo& r = d.m_Panels[i];
+        const PartStableInfo& r = d.m_Detail.m_Panels[i];
         const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5;
         const bool step = steps && kind == 1 && (i == first || i == last);
         auto plain = [&](const CReal& top) {
@@ -145,7 +145,7 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
             plain(protruding ? yT1 + d.m_Detail.m_PRibHfw + 2.0 : yT1);
         }
         if (labels && i >= 1) {
-            const PartStableInfo& q = d.m_Panels[i - 1];
+            const PartStableInfo& q = d.m_Detail.m_Panels[i - 1];
             // Numbered as the panel check names them, left to right.
             const int k = i - 1;
             const CReal xm = (q.m_F + r.m_F) * 0.5;
@@ -195,8 +195,8 @@ void CCraneBeamDesign::Drawings::GenFrontVRibGraph(int first, int last, int type
     const CReal yV = H * 0.5 - T1 - d.m_Detail.m_VRibH1, tV = PlateT(d.m_Detail.GetVRib());
     for (int i = first; i < last; ++i) {
         mani.SetCurLayer("Beam");
-        const PartStableInfo& a = d.m_Panels[i];
-        const PartStableInfo& b = d.m_Panels[i + 1];
+        const PartStableInfo& a = d.m_Detail.m_Panels[i];
+        const PartStableInfo& b = d.m_Detail.m_Panels[i + 1];
         cranedraw::Rect(mani, CPt2D((a.m_F + a.m_V * 0.5) * s.sx, (yV - tV * 0.5) * s.sy),
                         CPt2D((b.m_F - b.m_V * 0.5) * s.sx, (yV + tV * 0.5) * s.sy));
         if (d.m_Detail.m_bSRib)
@@ -251,7 +251,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     const CReal yb = varEnd ? H * 0.5 - hd : -H * 0.5;
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
     const CReal wL = d.m_Detail.m_nSupport == 0 ? bp : tP;
-    const int n = static_cast<int>(d.m_Panels.size());
+    const int n = static_cast<int>(d.m_Detail.m_Panels.size());
     CTextStyle* style = g.GetCurTextStyle();
     const CReal textProp = s.prop * g.GetMinTextProp();
     mani.SetCurLayer("Dim");
@@ -285,11 +285,11 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
         };
         HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
         HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
-        inner(el + wL * 0.5, d.m_Panels[1].m_F, 10);
+        inner(el + wL * 0.5, d.m_Detail.m_Panels[1].m_F, 10);
         // From the second record on: the gap to it is measured above.
         std::vector<CReal> xs;
-        for (size_t i = 1; i < d.m_Panels.size(); ++i)
-            xs.push_back(d.m_Panels[i].m_F);
+        for (size_t i = 1; i < d.m_Detail.m_Panels.size(); ++i)
+            xs.push_back(d.m_Detail.m_Panels[i].m_F);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
             HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
         if (middle) {
@@ -415,7 +415,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     if (type == 3 || n < 1)
         return;
     const int k = (n - 1) / 2;
-    const CReal xk = d.m_Panels[k].m_F, tk = d.m_Panels[k].m_V, a = d.m_Detail.m_HRibA;
+    const CReal xk = d.m_Detail.m_Panels[k].m_F, tk = d.m_Detail.m_Panels[k].m_V, a = d.m_Detail.m_HRibA;
     const CReal yTf = (H * 0.5 - Tf1) * s.sy;
     auto weldTag = [&](int kind, const CReal& leg, const CPt2D& arrow, const CPt2D& label) {
         if (kind == 1)

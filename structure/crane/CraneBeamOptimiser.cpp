@@ -36,7 +36,7 @@ public:
         sec->CopyFrom(*m_Sec);
         d.CalNetMechanics();
         d.CalHeadMechanics();
-        d.GetRibPos();
+        d.m_Detail.GetRibPos();
         // The candidates' rows are not the design's: check it afresh.
         d.Check();
     }
@@ -162,7 +162,7 @@ bool CCraneBeamDesign::PassesFullCheck(SEC_DESIGN& rec)
     DesignBeam();
     m_bInRedesign = redesigning;
     DesignOther();
-    SetPlotInfo(0);
+    m_Detail.SetPlotInfo(0);
     bool ok = CheckForOpt(rec);
     if (ok) {
         Check();

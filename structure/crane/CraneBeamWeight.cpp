@@ -61,10 +61,10 @@ Totals BeamTotals(const CCraneBeamDesign& d)
               CReal(2.0) * Lb * Tw;
 
     // Transverse stiffeners.
-    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Panels;
+    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Detail.m_Panels;
     const int n = static_cast<int>(rib.size());
     int nA = 0, nB = 0;
-    d.GetRibNumber(nA, nB);
+    d.m_Detail.GetRibNumber(nA, nB);
     for (int k = 0; k < n; ++k) {
         const bool oneSided = nA < k && k < nB && d.m_Detail.m_nHRibLayout != 2;
         const bool projectingRib = (k == 0 && support != 0) || (k == n - 1 && support == 1);
@@ -96,12 +96,12 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
     const CReal rhoV = vrib ? MassDensity(vrib->GetMat()) : CReal(0.0);
     const CReal rhoSR = srib ? MassDensity(srib->GetMat()) : CReal(0.0);
     const CReal rhoS = MassDensity(sec.GetMat());
-    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Panels;
+    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Detail.m_Panels;
     const int n = static_cast<int>(rib.size());
 
     if (d.m_Detail.m_bVRib) {
         int nA = 0, nB = 0;
-        d.GetRibNumber(nA, nB);
+        d.m_Detail.GetRibNumber(nA, nB);
         if (d.m_Detail.m_bVarEnd == 1 && d.m_Detail.m_nEndType != 1) {
             ++nA;
             --nB;

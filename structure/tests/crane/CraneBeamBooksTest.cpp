@@ -447,7 +447,7 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     d.Check();
     const CReal span = d.m_Input.m_Span;
     const int support = d.m_Detail.m_nSupport, bay = d.m_Detail.m_nBayType;
-    const size_t ribs = d.m_Panels.size();
+    const size_t ribs = d.m_Detail.m_Panels.size();
 
     Folder folder;
     const std::string path = folder.File("checks.docx");
@@ -481,7 +481,7 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
     EXPECT_EQ(d.m_Detail.m_nSupport, support);
     EXPECT_EQ(d.m_Detail.m_nBayType, bay);
-    EXPECT_EQ(d.m_Panels.size(), ribs);
+    EXPECT_EQ(d.m_Detail.m_Panels.size(), ribs);
     EXPECT_EQ(d.m_pOutput, nullptr);
 }
 
@@ -492,7 +492,7 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     CraneProbe d;
     d.m_Detail.m_nSupport = 2;
     d.m_Detail.m_nBayType = 1;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     const CRANE_POS pos = d.m_Result.m_PosVd;
     const CReal span = d.m_Input.m_Span;
     std::vector<CRANE_POS> positions;

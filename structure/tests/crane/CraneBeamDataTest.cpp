@@ -384,12 +384,12 @@ TEST_F(CraneBeamTest, RecordsAndSmallHelpers)
     CraneProbe d;
     d.m_Detail.m_HRibA = 1500.0;
     CReal first;
-    d.GetFirstHRibPos(0.0, 12000.0, first);
+    d.m_Detail.GetFirstHRibPos(0.0, 12000.0, first);
     EXPECT_EQ(first.toD(), 1500.0);
-    d.GetFirstHRibPos(0.0, 12500.0, first);
+    d.m_Detail.GetFirstHRibPos(0.0, 12500.0, first);
     EXPECT_EQ(first.toD(), 1000.0);
     d.m_Detail.m_HRibA = 0.0;
-    d.GetFirstHRibPos(100.0, 12500.0, first);
+    d.m_Detail.GetFirstHRibPos(100.0, 12500.0, first);
     EXPECT_EQ(first.toD(), 12400.0) << "without a spacing the stretch is one panel";
 
     // Crane positions: tolerant position, stream order m_Pos, key, lead, first, last.

@@ -100,14 +100,14 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     } const cuts[] = {{150, 40, 60}, {100, 35, 50}, {60, 20, 30}};
     for (const Case& c : cuts) {
         d.m_Detail.m_HRibB = c.bs;
-        d.SetPlotInfo(0);
+        d.m_Detail.SetPlotInfo(0);
         EXPECT_EQ(d.m_Detail.m_HRibCutH.toD(), c.across) << c.bs;
         EXPECT_EQ(d.m_Detail.m_HRibCutV.toD(), c.along) << c.bs;
     }
     // Web 12 and plate 10: the least leg of 12 is 6, not above 6.
     EXPECT_EQ(d.m_Detail.m_HRibHf.toD(), 6.0);
     d.m_Detail.m_Sec->Set(SEC_TW, 20.0);
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     EXPECT_EQ(d.m_Detail.m_HRibHf.toD(), 7.0);
     // Flat support: hole 40 gives end distance 50, width 90, length B2 + 220.
     EXPECT_EQ(d.m_Detail.m_FSBanS.toD(), 50.0);
@@ -115,7 +115,7 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     EXPECT_EQ(d.m_Detail.m_FSBanH.toD(), 300.0 + 220.0);
     // Group 1 alone recomputes the plate sizes from an edited hole.
     d.m_Detail.m_FSBanD0 = 30;
-    d.SetPlotInfo(1);
+    d.m_Detail.SetPlotInfo(1);
     EXPECT_EQ(d.m_Detail.m_FSBanB.toD(), 70.0);
     // Two different cranes of 10 t and 25 t: the plate for 24.9.
     CPtr<CCrane> small(new CCrane(*d.m_Input.GetCrane(0)));
@@ -124,7 +124,7 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     large->SetHoistLoad(25.0);
     d.m_Input.SetCrane(small, 0);
     d.m_Input.SetCrane(large, 1);
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     const CPtr<CSBan> want =
         d.m_Detail.GetSBans()->SelSBan(24.9, CPtr<CMatSteel>(d.m_Detail.GetFRib()->GetMat()), false);
     ASSERT_TRUE(want);
@@ -135,13 +135,13 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     d.m_Detail.SetPRib(d.m_Detail.GetSBans()->SelSBan(14.0, CPtr<CMatSteel>(), false));
     ASSERT_EQ(d.m_Detail.GetPRib()->GetT().toD(), 14.0);
     d.m_Detail.m_nSupport = 1;
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), 25.0);
     d.m_Detail.m_nSupport = 2;
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), d.m_Detail.GetFSBan()->GetT().toD());
     // The stiffener list follows the new support sizes.
-    EXPECT_EQ(d.m_Panels.back().m_F.toD(),
+    EXPECT_EQ(d.m_Detail.m_Panels.back().m_F.toD(),
               (d.m_Input.m_Span - d.m_Detail.m_EndOffA - d.m_Detail.m_FSBanB / 2.0).toD() *
                       (d.m_Detail.m_nBayType == 0) +
                   (d.m_Input.m_Span - d.m_Detail.m_EndRibD).toD() * (d.m_Detail.m_nBayType != 0));
@@ -192,7 +192,7 @@ TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
     d.m_Input.m_nCraneMode = 2;
     d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
     d.GuideLoad();
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     structtest::CDxfExports drawings;
     for (int kind = 0; kind <= 16; ++kind)
         drawings.Add(d.m_Drawing.GetGraph(CString("图"), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1));
@@ -210,7 +210,7 @@ TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
         EXPECT_TRUE(structtest::HasText(r, "Ⅰ")) << panel;
     }
     // Without any stiffener record the panel diagram is the beam alone.
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
     EXPECT_TRUE(d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, 2));
 }
 

@@ -143,7 +143,7 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
         CraneProbe d;
         d.m_Detail.m_nSupport = 2;
         d.m_Detail.m_nBayType = bay;
-        d.GetRibPos();
+        d.m_Detail.GetRibPos();
         const CRANE_POS stored = d.m_Result.m_PosVd;
         const CReal span = d.m_Input.m_Span;
         std::vector<CRANE_POS> positions;
@@ -165,7 +165,7 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
         // Its chain ends at the right support centre, the calculation span
         // from the left one.
         CReal x0;
-        const long L = std::lround(d.CalPSLen(x0).toD() * 10);
+        const long L = std::lround(d.m_Detail.CalPSLen(x0).toD() * 10);
         bool atSupport = false;
         for (const auto& dim : book)
             atSupport = atSupport || dim.first.second == L;

@@ -34,15 +34,15 @@ void Beam(CraneProbe& d, double t)
     // the new design gave it.
     d.m_Detail.m_FSBanH = 540.0;
     d.m_Detail.m_FSBanB = 90.0;
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
 }
 
 // Stiffener records at the positions, lower ends 80 above the bottom flange.
 void Ribs(CraneProbe& d, const std::vector<double>& xs, double t, double b)
 {
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
     for (double x : xs)
-        d.m_Panels.push_back({x, -500.0 + 16.0 + 80.0, t, b});
+        d.m_Detail.m_Panels.push_back({x, -500.0 + 16.0 + 80.0, t, b});
 }
 
 } // namespace

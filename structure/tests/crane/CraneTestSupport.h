@@ -197,7 +197,7 @@ inline void DefaultSpan(CCraneBeamDesign& d)
     d.m_Detail.m_bVarEnd = 0;
     d.m_Detail.m_bVRib = 0;
     d.m_Detail.m_bSRib = 0;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
 }
 
 // A four-wheel soft-hook crane: wheel loads and weights in t, lengths in mm.

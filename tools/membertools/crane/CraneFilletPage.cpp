@@ -218,7 +218,7 @@ void CPgCraneBeamFillet::CheckEnds(bool ribs)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Design()->CheckBeamSecond();
     if (ribs)
-        Design()->GetRibPos();
+        Design()->m_Detail.GetRibPos();
     QApplication::restoreOverrideCursor();
 }
 
@@ -272,12 +272,12 @@ void CPgCraneBeamFillet::OnAutoDesign()
         return;
     D& d = *Design();
     d.DesignBeam();
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     const bool held = d.CheckBeamSecond();
     QApplication::restoreOverrideCursor();
     if (!held)
         QdMessageBox("梁端及腹板与翼缘焊缝自动设计失败", MB_OK);
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     UpdatePage();
     ShowText();
     ShowPicture();

@@ -454,7 +454,7 @@ void CPgCraneBeamLoad::OnSpanChange()
     ShowText();
     ShowPicture();
     QApplication::restoreOverrideCursor();
-    Design()->GetRibPos();
+    Design()->m_Detail.GetRibPos();
 }
 
 void CPgCraneBeamLoad::ApplyCraneChange()

@@ -303,7 +303,7 @@ void CDlgCraneBeamDesign::OnOK()
     d.DesignBeam();
     d.DesignOther();
     d.CheckBeam();
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     EndDialog(IDOK);
 }
 

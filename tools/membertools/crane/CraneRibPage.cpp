@@ -108,7 +108,7 @@ bool CPgCraneBeamRib::OnInitDialog()
 
     // The event table.
     OnEdit(IDC_GAP, [this] {
-        Design()->GetRibPos();
+        Design()->m_Detail.GetRibPos();
         Design()->CheckRib();
     });
     OnControl(IDC_LAYOUT, [this] {
@@ -130,7 +130,7 @@ bool CPgCraneBeamRib::OnInitDialog()
             Rerun([this] {
                 Design()->DesignSupport();
                 Design()->CheckRib();
-                Design()->GetRibPos();
+                Design()->m_Detail.GetRibPos();
             });
         });
     }
@@ -146,7 +146,7 @@ bool CPgCraneBeamRib::OnInitDialog()
             m_fVRibB = m_fHRibB;
             m_fVRibH1 = D::Detailing::LongRibDefaultH1(h0, tf1);
         }
-        Rerun([this] { Design()->GetRibPos(); });
+        Rerun([this] { Design()->m_Detail.GetRibPos(); });
     });
     OnControl(IDC_SHORT, [this] {
         m_bShort = CWndData(this).GetSelected(IDC_SHORT) == 1 ? 1 : 0;
@@ -158,7 +158,7 @@ bool CPgCraneBeamRib::OnInitDialog()
             const double n = std::max(2.0, std::trunc(m_fHRibA / m_fVRibH1));
             m_fSRibA = m_fHRibA / n;
         }
-        Rerun([this] { Design()->GetRibPos(); });
+        Rerun([this] { Design()->m_Detail.GetRibPos(); });
     });
     return true;
 }
@@ -329,7 +329,7 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     }
     *values[row - 1][col - 2] = v;
     // The list is refilled from the design: the typed text is not kept.
-    Rerun([this] { Design()->GetRibPos(); });
+    Rerun([this] { Design()->m_Detail.GetRibPos(); });
     return false;
 }
 
@@ -351,7 +351,7 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
     }
     double* values[2][2] = {{&m_fFlatB, &m_fFlatHf}, {&m_fProjB, &m_fProjHf}};
     *values[projecting ? 1 : 0][col - 2] = v;
-    Rerun([this] { Design()->GetRibPos(); });
+    Rerun([this] { Design()->m_Detail.GetRibPos(); });
     return false;
 }
 
@@ -375,7 +375,7 @@ void CPgCraneBeamRib::OnPlatePick(bool support, int32_t row)
     if (!PickPlate(this, d.m_Detail.GetSBans(), chosen, plate.title))
         return;
     (d.m_Detail.*plate.set)(chosen);
-    Rerun([this] { Design()->GetRibPos(); });
+    Rerun([this] { Design()->m_Detail.GetRibPos(); });
 }
 
 void CPgCraneBeamRib::OnCommand(int32_t id)

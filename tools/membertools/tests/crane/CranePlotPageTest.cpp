@@ -29,7 +29,7 @@ protected:
         OpenTool(210);
         // Top and bottom flanges 300 wide, the drawing values made for them.
         cranetest::SetWeldedI(Design(), 1000, 300, 300, 10, 20, 20);
-        Design().SetPlotInfo(0);
+        Design().m_Detail.SetPlotInfo(0);
         for (int32_t i = 0; i < m_Sheet->GetPageCount(); ++i)
             if (m_Sheet->GetPage(i) == &m_Sheet->m_Plot)
                 m_nTab = i;
@@ -421,7 +421,7 @@ TEST_F(CranePlot, HelpEdgeDistancesAreTheDesigns)
         Design().m_Detail.m_nSupport = 1;
         Design().m_Detail.m_LinkHoleD0 = c.d0;
         Design().m_Detail.m_SupHoleD0 = c.d0;
-        Design().SetPlotInfo(0);
+        Design().m_Detail.SetPlotInfo(0);
         const double B = Design().m_Detail.m_PRibB.toD(), B2 = Design().m_Detail.m_Sec->Get(SEC_B2).toD();
         ASSERT_DOUBLE_EQ(Design().m_Detail.m_LinkHoleD3.toD(), B - 4.0 * c.up5);
         ASSERT_DOUBLE_EQ(Design().m_Detail.m_SupHoleD2.toD(), B2 - 4.0 * c.up5);
