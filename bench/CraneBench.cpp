@@ -33,7 +33,7 @@ void CraneCheckCase(benchmark::State& state, bool book)
     for (auto _ : state)
         run();
     state.counters["rows"] = static_cast<double>(d.m_results.size());
-    state.counters["stiffeners"] = static_cast<double>(d.m_Panels.size());
+    state.counters["stiffeners"] = static_cast<double>(d.m_Detail.m_Panels.size());
 }
 
 void CraneOptimiserCase(benchmark::State& state)

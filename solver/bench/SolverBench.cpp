@@ -8,6 +8,7 @@
 #include <Eigen/SparseCore>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -61,8 +62,10 @@ struct Problem {
   ~Problem()
   {
     // The work files of the large frames take hundreds of megabytes.
-    if (dir.rfind("/tmp/qd-solver-bench-", 0) == 0)
-      (void)std::system(("rm -rf '" + dir + "'").c_str());
+    if (dir.rfind("/tmp/qd-solver-bench-", 0) == 0) {
+      std::error_code ignored;
+      std::filesystem::remove_all(dir, ignored);
+    }
   }
   std::string dir;
   AnalysisContext ctx;

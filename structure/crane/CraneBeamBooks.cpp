@@ -43,7 +43,7 @@ CDib* CCraneBeamDesign::CreateBitmap(const CString& caption, CAL_TYPE kind, int 
     CRt2D rect = GetBitmapRect(kind);
     if (kind == CAL_PIC_CRANE1 || kind == CAL_PIC_CRANE2) {
         const int i = kind == CAL_PIC_CRANE1 ? 0 : 1;
-        graph = GetCrane(i)->GetGraph(true, i == 0 ? "P1" : "P2", caption);
+        graph = m_Input.GetCrane(i)->GetGraph(true, i == 0 ? "P1" : "P2", caption);
         rect = CRt2D(0.0, 0.0, 400.0, 200.0);
     } else if (kind == CAL_PIC_PANEL) {
         // The stiffener layout: the elevation with its stiffener chain.
@@ -136,12 +136,12 @@ void CCraneBeamDesign::OutputHead()
     o << tab << "第一台吊车基本信息(参图Ⅰ)" << endl;
     InsertPicture(o, "图Ⅰ——吊车一几何尺寸示意图", CAL_PIC_CRANE1, -1);
     o << endl;
-    GetCrane(0)->Output(o);
+    m_Input.GetCrane(0)->Output(o);
     if (twoDifferent) {
         o << tab << "第二台吊车基本信息(参图Ⅱ)" << endl;
         InsertPicture(o, "图Ⅱ——吊车二几何尺寸示意图", CAL_PIC_CRANE2, -1);
         o << endl;
-        GetCrane(1)->Output(o);
+        m_Input.GetCrane(1)->Output(o);
     }
 
     HeadingBreak(o, 3, "荷载信息:");
@@ -162,10 +162,11 @@ void CCraneBeamDesign::OutputHead()
     HeadingBreak(o, 3, "验算控制信息:");
     o << tab << "吊车梁竖向挠度允许值：l/" << m_Input.m_VDefLimit << endl;
     o << tab << "吊车梁水平挠度允许值：l/" << m_Input.m_HDefLimit << endl;
-    const bool medium1 = GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
-    const bool mediumDuty = m_Input.m_nCraneMode < 2
-                                ? medium1
-                                : !IsHeavyWork() && (medium1 || GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
+    const bool medium1 = m_Input.GetCrane(0)->GetWorkGrade() == CCrane::GRADE_A4_A5;
+    const bool mediumDuty =
+        m_Input.m_nCraneMode < 2
+            ? medium1
+            : !IsHeavyWork() && (medium1 || m_Input.GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
     if (mediumDuty)
         o << tab
           << (m_Input.m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
@@ -211,18 +212,18 @@ void CCraneBeamDesign::OutputHead()
                                        : "横向加劲肋端部焊接方式：断续回焊，断弧")
       << endl;
     auto plateName = [](const CPtr<CSBan>& p) { return p ? p->GetDefaultName() : CString(); };
-    o << tab << "横向加劲肋选用：" << plateName(GetHRib()) << endl;
+    o << tab << "横向加劲肋选用：" << plateName(m_Detail.GetHRib()) << endl;
     o << tab << "横向加劲肋间距：a=" << m_Detail.m_HRibA << " mm" << endl;
     o << tab << "横向加劲肋宽度：" << m_Detail.m_HRibB << " mm" << endl;
     o << tab << "横向加劲肋端部到下翼缘距离：" << m_Detail.m_HRibGap << " mm" << endl;
     if (m_Detail.m_bVRib) {
         o << endl << tab << "吊车梁加配纵向加劲肋" << endl;
-        o << tab << "纵向加劲肋选用：" << plateName(GetVRib()) << endl;
+        o << tab << "纵向加劲肋选用：" << plateName(m_Detail.GetVRib()) << endl;
         o << tab << "纵向加劲肋到梁上翼缘间距：h" << sub("1") << "=" << m_Detail.m_VRibH1 << " mm" << endl;
         o << tab << "纵向加劲肋宽度：" << m_Detail.m_VRibB << " mm" << endl;
         if (m_Detail.m_bSRib) {
             o << endl << tab << "吊车梁加配横向短加劲肋" << endl;
-            o << tab << "横向短加劲肋选用：" << plateName(GetSRib()) << endl;
+            o << tab << "横向短加劲肋选用：" << plateName(m_Detail.GetSRib()) << endl;
             o << tab << "横向短加劲肋间距：a" << sub("1") << "=" << m_Detail.m_SRibA << " mm" << endl;
             o << tab << "横向短加劲肋宽度：" << m_Detail.m_SRibB << " mm" << endl;
         }
@@ -237,17 +238,17 @@ void CCraneBeamDesign::OutputHead()
                                      : "吊车梁采用的支座类型：一边突缘支座，一边平板支座")
       << endl;
     if (m_Detail.m_nSupport != 1) {
-        o << tab << "平板支座加劲肋选用：" << plateName(GetFRib()) << endl;
+        o << tab << "平板支座加劲肋选用：" << plateName(m_Detail.GetFRib()) << endl;
         o << tab << "平板支座加劲肋宽度：" << m_Detail.m_FRibB << " mm" << endl;
         o << tab << "加劲肋焊缝抗剪强度：" << m_Detail.m_FRibHf << " mm" << endl;
-        o << tab << "平板支座选用：" << plateName(GetFSBan()) << endl;
+        o << tab << "平板支座选用：" << plateName(m_Detail.GetFSBan()) << endl;
         o << tab << "平板支座宽度：" << m_Detail.m_FSBanB << " mm" << endl;
         o << tab << "平板支座长度：" << m_Detail.m_FSBanH << " mm" << endl;
     }
     if (m_Detail.m_nSupport != 0) {
         if (m_Detail.m_nSupport == 2)
             o << endl;
-        o << tab << "突缘支座加劲肋选用：" << plateName(GetPRib()) << endl;
+        o << tab << "突缘支座加劲肋选用：" << plateName(m_Detail.GetPRib()) << endl;
         o << tab << "突缘支座加劲肋宽度：" << m_Detail.m_PRibB << " mm" << endl;
         o << tab << "伸出下翼缘长度：" << m_Detail.m_PRibExt << " mm" << endl;
         o << tab << "与截面腹板焊脚高度：" << m_Detail.m_PRibHfw << " mm" << endl;
@@ -517,7 +518,7 @@ void CCraneBeamDesign::OutputPSAffectLine() const
     o << tab << "当X>=X" << sub("R") << "时：M" << sub("mean") << "=0.5*(L-X)*(X" << sub("L") << "+X" << sub("R")
       << ")/L" << endl;
     CReal x0;
-    if (CalPSEnd() > CalPSLen(x0)) {
+    if (m_Detail.CalPSEnd() > m_Detail.CalPSLen(x0)) {
         // The beam runs past its right support: the panels there are a
         // cantilever's.
         o << endl << tab << "支座外悬挑段的区格(X" << sub("L") << "≥L)，单位力作用于X处时：" << endl;
@@ -540,9 +541,9 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     int cranes = 1;
     GetCraneLoadByPos(pos, CAL_MV, wheels, cranes);
     const int lead = pos.m_nLead == 0 ? 0 : 1, other = 1 - lead;
-    const int nLead = GetCrane(lead)->GetWheelCount();
+    const int nLead = m_Input.GetCrane(lead)->GetWheelCount();
     CReal x0;
-    const CReal L = CalPSLen(x0);
+    const CReal L = m_Detail.CalPSLen(x0);
     const CReal psi[2] = {GetDecreaseFactor(0, nullptr), GetDecreaseFactor(1, nullptr)};
     auto craneName = [](int i) { return i == 0 ? "一" : "二"; };
     auto craneSub = [](int i) { return i == 0 ? "1" : "2"; };
@@ -550,7 +551,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     o << tab << "区格" << name << "左端坐标：X" << sub("L") << "=" << XL << " mm" << endl;
     o << tab << "区格" << name << "右端坐标：X" << sub("R") << "=" << XR << " mm" << endl;
     auto craneLines = [&](int i) {
-        const CReal pmax = GetCrane(i)->GetMaxWheelPress();
+        const CReal pmax = m_Input.GetCrane(i)->GetMaxWheelPress();
         o << tab << "吊车" << craneName(i) << "考虑动力系数后最大轮压标准值：" << endl;
         o << tab << tab << "P" << sub(craneSub(i)) << "=" << pmax << "×" << m_Input.m_Mu[i] << "×10" << super("^3")
           << "=" << pmax * m_Input.m_Mu[i] * 1000.0 << " kg" << endl;
@@ -625,7 +626,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     // the wheels beyond each section, as a cantilever; the additional load
     // adds its own mean, over the span and the overhang as the check takes
     // them.
-    const double end = CalPSEnd().toD();
+    const double end = m_Detail.CalPSEnd().toD();
     const bool overhang = !(XL < L);
     const CReal Vq = PanelUniformV(L, XL, XR, end), Mq = PanelUniformM(L, XL, XR, end);
     const bool uniform = std::fabs(m_Input.m_AddVLoad.toD()) > 0.0;

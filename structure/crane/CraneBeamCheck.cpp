@@ -116,7 +116,7 @@ void CCraneBeamDesign::Design()
     DesignSection();
     DesignBeam();
     DesignOther();
-    SetPlotInfo(0);
+    m_Detail.SetPlotInfo(0);
 }
 
 void CCraneBeamDesign::DesignBeam()
@@ -133,7 +133,7 @@ void CCraneBeamDesign::DesignOther()
     DesignRibGap();
     DesignSupport();
     // The gap and the support plates place the stiffener records too.
-    GetRibPos();
+    m_Detail.GetRibPos();
 }
 
 // ------------------------------------------------------------- check runs
@@ -149,15 +149,16 @@ int CCraneBeamDesign::GoverningPanel(const std::vector<PartStableInfo>& panels)
 
 bool CCraneBeamDesign::CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index)
 {
-    const int ribs = static_cast<int>(m_Panels.size());
+    const int ribs = static_cast<int>(m_Detail.m_Panels.size());
     if (index < 0 || index + 1 >= ribs) {
         // Without two stiffener records the web has no panel to examine.
         m_results.Add(cranebook::TextRow(3, 1, "腹板区格局部稳定性验算", "无区格", "加劲肋不足两道", false));
         return false;
     }
     const PartStableInfo& p = panels[index];
-    const CReal x1 = m_Panels[index].m_F, x2 = m_Panels[index + 1].m_F;
-    CheckPartStable(m_Detail.m_bVRib, p.m_F, p.m_V, p.m_M, GetMeanH(x1, x2), x2 - x1, GetLatinNum(index), true);
+    const CReal x1 = m_Detail.m_Panels[index].m_F, x2 = m_Detail.m_Panels[index + 1].m_F;
+    CheckPartStable(m_Detail.m_bVRib, p.m_F, p.m_V, p.m_M, m_Detail.GetMeanH(x1, x2), x2 - x1, GetLatinNum(index),
+                    true);
     return !cranebook::Exceeds(p.m_Value, 1.0);
 }
 
@@ -193,7 +194,7 @@ void CCraneBeamDesign::Check()
         CheckPS(positions, panels);
     }
     const int index = GoverningPanel(panels);
-    if (m_pOutput && index >= 0 && index + 1 < static_cast<int>(m_Panels.size()))
+    if (m_pOutput && index >= 0 && index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
         OutputPSSummary(positions, index);
     CheckGoverningPanel(panels, index);
 
@@ -224,13 +225,13 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
 
     CReal x0 = 0.0;
     // The panel's force picture is drawn on the calculation span.
-    const PanelView view{positions[index], CalPSLen(x0)};
+    const PanelView view{positions[index], m_Detail.CalPSLen(x0)};
     HeadingBreak(o, 3, "吊车梁区格" + name + "局稳验算内力计算(参图Ⅹ)：");
     InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index, &view);
     o.SetTitle(0);
     o << endl;
-    if (index + 1 < static_cast<int>(m_Panels.size()))
-        OutputRtfPSLoad(view.pos, name, m_Panels[index].m_F - x0, m_Panels[index + 1].m_F - x0);
+    if (index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
+        OutputRtfPSLoad(view.pos, name, m_Detail.m_Panels[index].m_F - x0, m_Detail.m_Panels[index + 1].m_F - x0);
 }
 
 bool CCraneBeamDesign::CheckBeam()
@@ -324,10 +325,11 @@ void CCraneBeamDesign::OutputPS(COutput* out)
           << endl;
         OutputPSAffectLine();
         CReal x0 = 0.0;
-        CalPSLen(x0);
+        m_Detail.CalPSLen(x0);
         if (panels.empty())
             m_results.Add(cranebook::TextRow(3, 1, "腹板区格局部稳定性验算", "无区格", "加劲肋不足两道", false));
-        for (int i = 0; i < static_cast<int>(panels.size()) && i + 1 < static_cast<int>(m_Panels.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(panels.size()) && i + 1 < static_cast<int>(m_Detail.m_Panels.size());
+             ++i) {
             o << endl << title(2) << title << "吊车梁区格" << GetLatinNum(i) << "局部稳定验算：" << title(0) << endl;
             OutputPSOne(panels[i], positions[i], i, x0);
         }
@@ -337,17 +339,17 @@ void CCraneBeamDesign::OutputPS(COutput* out)
 
 void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0)
 {
-    if (!m_pOutput || i < 0 || i + 1 >= static_cast<int>(m_Panels.size()))
+    if (!m_pOutput || i < 0 || i + 1 >= static_cast<int>(m_Detail.m_Panels.size()))
         return;
     COutput& o = *m_pOutput;
     const CString ni = GetLatinNum(i), next = GetLatinNum(i + 1);
-    const CReal xi = m_Panels[i].m_F, xj = m_Panels[i + 1].m_F;
+    const CReal xi = m_Detail.m_Panels[i].m_F, xj = m_Detail.m_Panels[i + 1].m_F;
     HeadingBreak(o, 3, "吊车梁区格" + ni + "局稳验算内力计算(参图" + next + ")：");
     CReal origin;
-    const PanelView view{pos, CalPSLen(origin)};
+    const PanelView view{pos, m_Detail.CalPSLen(origin)};
     InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i, &view);
     o.SetTitle(0);
     o << endl;
     OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
-    CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, GetMeanH(xi, xj), xj - xi, ni, true);
+    CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, m_Detail.GetMeanH(xi, xj), xj - xi, ni, true);
 }

@@ -552,21 +552,19 @@ struct EndOutline {
 
 } // namespace
 
-CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
+CReal CCraneBeamDesign::Detailing::GetMeanH(const CReal& a1, const CReal& a2) const
 {
-    const CReal H = m_Detail.m_Sec->Get(SEC_H);
-    if (!m_Detail.m_bVarEnd)
+    const CReal H = m_Sec->Get(SEC_H);
+    if (!m_bVarEnd)
         return H;
-    const EndOutline end{H.toD(), m_Detail.m_EndH.toD(), m_Detail.m_EndL1.toD(), m_Detail.m_EndL2.toD(),
-                         static_cast<int>(m_Detail.m_nEndType)};
+    const EndOutline end{H.toD(), m_EndH.toD(), m_EndL1.toD(), m_EndL2.toD(), static_cast<int>(m_nEndType)};
     // Both ends are reduced alike, each measured from its own reference as
     // the elevation draws it: the left beam end, and the right beam end of a
     // middle bay or the support over the column of an end bay (past which
     // the beam keeps its end height).
-    const double xL = m_Detail.m_EndOff.toD();
-    const double xR = (m_Detail.m_nBayType == 0 ? m_Input.m_Span - m_Detail.m_EndOffA
-                                                : m_Input.m_Span - m_Detail.m_ColOff + m_Detail.m_FSBanB * 0.5)
-                          .toD();
+    const double xL = m_EndOff.toD();
+    const double xR =
+        (m_nBayType == 0 ? owner.m_Input.m_Span - m_EndOffA : owner.m_Input.m_Span - m_ColOff + m_FSBanB * 0.5).toD();
     const double mid = 0.5 * (xL + xR);
     double x1 = a1.toD(), x2 = a2.toD();
     if (x2 < x1)
@@ -712,7 +710,7 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
     // Every panel the stiffener list lays, as the drawings show them: an end
     // bay is no mirror image of itself (its last panels run to the support
     // over the column and past it to the end stiffener).
-    const int n = static_cast<int>(m_Panels.size()) - 1;
+    const int n = static_cast<int>(m_Detail.m_Panels.size()) - 1;
     for (int i = 0; i < n; ++i) {
         CRANE_POS pos;
         panels.push_back(CheckPSPanel(i, pos));
@@ -723,13 +721,13 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
 CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS& pos)
 {
     CReal x0;
-    const CReal L = CalPSLen(x0);
-    const double end = CalPSEnd().toD();
+    const CReal L = m_Detail.CalPSLen(x0);
+    const double end = m_Detail.CalPSEnd().toD();
     const bool two = m_Input.m_nCraneMode != 0;
     const bool same = IsTwoCraneSame();
     {
-        const CReal x1 = m_Panels[i].m_F - x0, x2 = m_Panels[i + 1].m_F - x0;
-        const CReal H = GetMeanH(m_Panels[i].m_F, m_Panels[i + 1].m_F);
+        const CReal x1 = m_Detail.m_Panels[i].m_F - x0, x2 = m_Detail.m_Panels[i + 1].m_F - x0;
+        const CReal H = m_Detail.GetMeanH(m_Detail.m_Panels[i].m_F, m_Detail.m_Panels[i + 1].m_F);
         const CReal a = x2 - x1;
         const int vrib = m_Detail.m_bVRib;
         PanelCheck check = [this, vrib, H, a](const CReal& F, const CReal& V, const CReal& M) {
@@ -740,18 +738,18 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         pos.m_nLead = 0;
         PartStableInfo rec;
         if (!two)
-            GetCraneLoad(GetCrane(0), CPtr<CCrane>(), m_Input.m_Mu[0], 0.0, row);
+            GetCraneLoad(m_Input.GetCrane(0), CPtr<CCrane>(), m_Input.m_Mu[0], 0.0, row);
         else if (same)
-            GetCraneLoad(GetCrane(0), GetCrane(0), m_Input.m_Mu[0], m_Input.m_Mu[0], row);
+            GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(0), m_Input.m_Mu[0], m_Input.m_Mu[0], row);
         else
-            GetCraneLoad(GetCrane(0), GetCrane(1), m_Input.m_Mu[0], m_Input.m_Mu[1], row);
+            GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(1), m_Input.m_Mu[0], m_Input.m_Mu[1], row);
         GetMaxPSForOneCL(row, pos, rec, check, L, x1, x2, end);
         if (two && !same) {
             std::vector<CraneLoad> back;
             CRANE_POS pos2;
             pos2.m_nLead = 1;
             PartStableInfo rec2;
-            GetCraneLoad(GetCrane(1), GetCrane(0), m_Input.m_Mu[1], m_Input.m_Mu[0], back);
+            GetCraneLoad(m_Input.GetCrane(1), m_Input.GetCrane(0), m_Input.m_Mu[1], m_Input.m_Mu[0], back);
             GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2, end);
             if (rec2.m_Value.toD() > rec.m_Value.toD()) {
                 rec = rec2;

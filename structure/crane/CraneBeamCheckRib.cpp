@@ -121,36 +121,34 @@ int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
     return n >= kMaxSteps ? kMaxSteps : static_cast<int>(std::trunc(n));
 }
 
-void CCraneBeamDesign::GetRibPos()
+void CCraneBeamDesign::Detailing::GetRibPos()
 {
     m_Panels.clear();
-    const CReal L = m_Input.m_Span, H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW),
-                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal a = m_Detail.m_HRibA, c = m_Detail.m_HRibGap, bs = m_Detail.m_HRibB + tw * 0.5;
+    const CReal L = owner.m_Input.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal a = m_HRibA, c = m_HRibGap, bs = m_HRibB + tw * 0.5;
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
     const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
     const CReal tP = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
-    const CReal bsp = m_Detail.m_FRibB + tw * 0.5, bsf = m_Detail.m_PRibB * 0.5;
-    const CReal bp = m_Detail.m_FSBanB, el = m_Detail.m_EndOff, er = m_Detail.m_EndOffA, ec = m_Detail.m_ColOff,
-                es = m_Detail.m_EndRibD;
-    const CReal hd = m_Detail.m_EndH, su = m_Detail.m_EndL1, sd = m_Detail.m_EndL2;
-    const bool middle = m_Detail.m_nBayType == 0;
-    const bool reduced = m_Detail.m_bVarEnd != 0;
+    const CReal bsp = m_FRibB + tw * 0.5, bsf = m_PRibB * 0.5;
+    const CReal bp = m_FSBanB, el = m_EndOff, er = m_EndOffA, ec = m_ColOff, es = m_EndRibD;
+    const CReal hd = m_EndH, su = m_EndL1, sd = m_EndL2;
+    const bool middle = m_nBayType == 0;
+    const bool reduced = m_bVarEnd != 0;
     const CReal yF = tf2 - H * 0.5;
     const CReal yE = reduced ? H * 0.5 - hd + tf2 : yF;
-    const CReal xs = !middle ? L - ec : m_Detail.m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
+    const CReal xs = !middle ? L - ec : m_nSupport == 1 ? L - er - tP * 0.5 : L - er - bp * 0.5;
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
     auto rib = [&](const CReal& x, const CReal& h) { m_Panels.push_back(Rib(x, yE + c - h, tH, bs)); };
-    const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1);
+    const CReal tf1 = m_Sec->Get(SEC_TF1);
     auto webHeight = [&](const CReal& x1, const CReal& x2) { return GetMeanH(x1, x2) - tf1 - tf2; };
 
     CReal x0;
-    if (m_Detail.m_nSupport == 0) {
+    if (m_nSupport == 0) {
         x0 = el + bp * 0.5;
         m_Panels.push_back(Rib(x0, yE, tF, bsp));
     } else {
         x0 = el + tP * 0.5;
-        m_Panels.push_back(Rib(x0, yE - tf2 - m_Detail.m_PRibExt, tP, bsf));
+        m_Panels.push_back(Rib(x0, yE - tf2 - m_PRibExt, tP, bsf));
     }
 
     // Without a spacing of at least a millimetre there are no intermediate
@@ -172,7 +170,7 @@ void CCraneBeamDesign::GetRibPos()
             SettleEndPanels(at, x0, xs, webHeight);
             for (const CReal& x : at)
                 m_Panels.push_back(Rib(x, yF + c, tH, bs));
-        } else if (m_Detail.m_nEndType == 0) {
+        } else if (m_nEndType == 0) {
             const CReal xL = el + su - tH * 0.5;
             m_Panels.push_back(Rib(xL, yE, tH, bs));
             const CReal xR = xE - su + tH * 0.5, xb = xR - tH * 0.5;
@@ -196,7 +194,7 @@ void CCraneBeamDesign::GetRibPos()
                 rib(x, h);
             }
             m_Panels.push_back(Rib(xR, yE, tH, bs));
-        } else if (m_Detail.m_nEndType == 1) {
+        } else if (m_nEndType == 1) {
             const CReal xL = el + sd;
             m_Panels.push_back(Rib(xL, yF, tH, bs));
             const CReal xR = xE - sd;
@@ -232,8 +230,8 @@ void CCraneBeamDesign::GetRibPos()
 
     if (!middle)
         m_Panels.push_back(Rib(L - ec, yE, tF, bsp));
-    if (m_Detail.m_nSupport == 1)
-        m_Panels.push_back(Rib(L - er - tP * 0.5, yE - tf2 - m_Detail.m_PRibExt, tP, bsf));
+    if (m_nSupport == 1)
+        m_Panels.push_back(Rib(L - er - tP * 0.5, yE - tf2 - m_PRibExt, tP, bsf));
     else if (!middle)
         m_Panels.push_back(Rib(L - es, yE + c, tH, bs));
     else
@@ -345,7 +343,7 @@ bool CCraneBeamDesign::DesignRib()
 
     m_Detail.m_HRibA = a;
     m_Detail.m_HRibB = bs;
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     m_PlateMissing.Empty();
     if (lib) {
         CPtr<CSBan> plate = StockPlate(ts, steel);
@@ -365,16 +363,16 @@ bool CCraneBeamDesign::DesignRib()
         }
         m_Detail.m_SRibA = a1;
         m_Detail.m_SRibB = bs;
-        m_Detail.m_SRib = GetHRib();
+        m_Detail.m_SRib = m_Detail.GetHRib();
     };
     if (m_Detail.m_bVRib) {
         m_Detail.m_VRibH1 = h1;
         m_Detail.m_VRibB = bs;
-        m_Detail.m_VRib = GetHRib();
+        m_Detail.m_VRib = m_Detail.GetHRib();
         if (h1 < h0 * 0.2)
             shortRibs();
     }
-    GetRibPos();
+    m_Detail.GetRibPos();
 
     // One more transverse stiffener over the span, not closer than 0.5·h0;
     // false when none fits.
@@ -385,25 +383,25 @@ bool CCraneBeamDesign::DesignRib()
         m_Detail.m_HRibA = L / n;
         if (m_Detail.m_bSRib)
             shortRibs();
-        GetRibPos();
+        m_Detail.GetRibPos();
         return true;
     };
     // The spacing comes from the full web height; a reduced end's panels
     // stand on a lower web and must keep within 2·h0 of their own height.
     if (!truss) {
         for (int step = 0; step < kMaxDesignSteps; ++step) {
-            const PanelSpacing before = GetPanelSpacing();
+            const Detailing::PanelSpacing before = m_Detail.GetPanelSpacing();
             if (!before.TooLong())
                 break;
             const CReal a0 = m_Detail.m_HRibA;
             if (!closeUp())
                 break;
             // Closer stiffeners that shorten no panel leave the fixed ones.
-            if (!(GetPanelSpacing().aLong < before.aLong)) {
+            if (!(m_Detail.GetPanelSpacing().aLong < before.aLong)) {
                 m_Detail.m_HRibA = a0;
                 if (m_Detail.m_bSRib)
                     shortRibs();
-                GetRibPos();
+                m_Detail.GetRibPos();
                 break;
             }
         }
@@ -426,7 +424,7 @@ bool CCraneBeamDesign::DesignRib()
         for (int step = 0; step < kMaxDesignSteps && !panelsHold(); ++step) {
             if (m_Detail.m_bVRib && !m_Detail.m_bSRib) {
                 shortRibs();
-                GetRibPos();
+                m_Detail.GetRibPos();
             } else if (!closeUp()) {
                 break;
             }
@@ -437,10 +435,10 @@ bool CCraneBeamDesign::DesignRib()
     // at least as thick as the transverse one. Without such a plate it
     // keeps the transverse plate and its stiffness row fails.
     if (m_Detail.m_bVRib && lib) {
-        const CReal unit = RibStiffness(1.0, m_Detail.m_VRibB);
-        CReal tV = unit > 0.0 ? VRibNeededIy() / unit : CReal(0.0);
-        if (GetHRib() && tV < GetHRib()->GetT())
-            tV = GetHRib()->GetT();
+        const CReal unit = m_Detail.RibStiffness(1.0, m_Detail.m_VRibB);
+        CReal tV = unit > 0.0 ? m_Detail.VRibNeededIy() / unit : CReal(0.0);
+        if (m_Detail.GetHRib() && tV < m_Detail.GetHRib()->GetT())
+            tV = m_Detail.GetHRib()->GetT();
         CPtr<CSBan> plate = StockPlate(tV, steel);
         if (!plate)
             return false;
@@ -449,21 +447,21 @@ bool CCraneBeamDesign::DesignRib()
     return true;
 }
 
-bool CCraneBeamDesign::PanelSpacing::TooLong() const
+bool CCraneBeamDesign::Detailing::PanelSpacing::TooLong() const
 {
     return !CResultInfo::Holds(aLong.toD(), limLong.toD(), "≤");
 }
 
-bool CCraneBeamDesign::PanelSpacing::TooShort() const
+bool CCraneBeamDesign::Detailing::PanelSpacing::TooShort() const
 {
     return !CResultInfo::Holds(aShort.toD(), limShort.toD(), "≥");
 }
 
-CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
+CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelSpacing() const
 {
-    const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal h0 = m_Detail.m_Sec->Get(SEC_H) - tf1 - tf2;
-    PanelSpacing s{m_Detail.m_HRibA, h0 * 2.0, m_Detail.m_HRibA, h0 * 0.5};
+    const CReal tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal h0 = m_Sec->Get(SEC_H) - tf1 - tf2;
+    PanelSpacing s{m_HRibA, h0 * 2.0, m_HRibA, h0 * 0.5};
     double worstLong = -1.0, worstShort = -1.0;
     // Every panel the layout made keeps the maximum 2·h0; the minimum
     // 0.5·h0 (GB 50017-2003 4.3.6) holds between stiffeners the layout
@@ -496,29 +494,29 @@ CCraneBeamDesign::PanelSpacing CCraneBeamDesign::GetPanelSpacing() const
     return s;
 }
 
-CReal CCraneBeamDesign::RibStiffness(const CReal& t, const CReal& b) const
+CReal CCraneBeamDesign::Detailing::RibStiffness(const CReal& t, const CReal& b) const
 {
     // GB 50017-2003 4.3.6: a pair about the web's centre line, a single
     // stiffener about the web face it stands on.
-    if (m_Detail.m_nHRibLayout == 2) {
-        const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
+    if (m_nHRibLayout == 2) {
+        const CReal tw = m_Sec->Get(SEC_TW);
         return t * b * b * b / 6.0 + b * 0.5 * t * (b + tw) * (b + tw);
     }
     return t * b * b * b / 3.0;
 }
 
-CReal CCraneBeamDesign::VRibNeededIy() const
+CReal CCraneBeamDesign::Detailing::VRibNeededIy() const
 {
     // GB 50017-2003 (4.3.6-4) and (4.3.6-5).
-    const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
-    const CReal h0 = m_Detail.m_Sec->Get(SEC_H) - m_Detail.m_Sec->Get(SEC_TF1) - m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal tw3 = tw * tw * tw, r = m_Detail.m_HRibA / h0;
+    const CReal tw = m_Sec->Get(SEC_TW);
+    const CReal h0 = m_Sec->Get(SEC_H) - m_Sec->Get(SEC_TF1) - m_Sec->Get(SEC_TF2);
+    const CReal tw3 = tw * tw * tw, r = m_HRibA / h0;
     return r <= 0.85 ? h0 * tw3 * 1.5 : (2.5 - 0.45 * r.toD()) * r * r * h0 * tw3;
 }
 
 CPtr<CSBan> CCraneBeamDesign::StockPlate(const CReal& t, const CPtr<CMatSteel>& steel)
 {
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     CPtr<CSBan> plate = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
     if (!plate && m_PlateMissing.IsEmpty())
         m_PlateMissing =
@@ -537,7 +535,7 @@ bool CCraneBeamDesign::CheckRibCons()
     const double eps = std::sqrt(235.0 / fy.toD());
     const bool pairs = m_Detail.m_nHRibLayout == 2;
     const CReal bs = m_Detail.m_HRibB;
-    const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
+    const CReal tH = m_Detail.GetHRib() ? m_Detail.GetHRib()->GetT() : CReal(0.0);
 
     m_results.Add(cranebook::HeadingRow(3, "加劲肋构造检查"));
     // A stiffener plate the library could not give, and any plate of a lower
@@ -546,13 +544,14 @@ bool CCraneBeamDesign::CheckRibCons()
         m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢板", "钢板库中无此钢板", m_PlateMissing, false));
     {
         const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
-        std::vector<CPtr<CSBan>> used = {GetHRib(), m_Detail.m_nSupport == 1 ? GetPRib() : GetFRib()};
+        std::vector<CPtr<CSBan>> used = {m_Detail.GetHRib(),
+                                         m_Detail.m_nSupport == 1 ? m_Detail.GetPRib() : m_Detail.GetFRib()};
         if (m_Detail.m_nSupport == 2)
-            used.push_back(GetPRib());
+            used.push_back(m_Detail.GetPRib());
         if (m_Detail.m_bVRib)
-            used.push_back(GetVRib());
+            used.push_back(m_Detail.GetVRib());
         if (m_Detail.m_bSRib)
-            used.push_back(GetSRib());
+            used.push_back(m_Detail.GetSRib());
         for (const CPtr<CSBan>& p : used) {
             if (p && p->GetMat() && p->GetMat()->GetTypeDetail() < grade) {
                 m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢材", p->GetMatDesc(),
@@ -573,12 +572,12 @@ bool CCraneBeamDesign::CheckRibCons()
         row.m_strItem = item;
         AddResult(row, v, limit, isMax, false);
     };
-    const PanelSpacing spacing = GetPanelSpacing();
+    const Detailing::PanelSpacing spacing = m_Detail.GetPanelSpacing();
     add("横向加劲肋间距(mm)", spacing.aLong, spacing.limLong, true);
     add("横向加劲肋间距(mm)", spacing.aShort, spacing.limShort, false);
     add("横向加劲肋外伸宽度(mm)", bs, pairs ? h0 / 30.0 + 40.0 : h0 / 25.0 + 48.0, false);
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
-    auto stiffness = [&](const CReal& t, const CReal& b) { return RibStiffness(t, b); };
+    auto stiffness = [&](const CReal& t, const CReal& b) { return m_Detail.RibStiffness(t, b); };
     if (!m_Detail.m_bVRib) {
         add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
         return true;
@@ -588,11 +587,11 @@ bool CCraneBeamDesign::CheckRibCons()
     const CReal h1 = m_Detail.m_VRibH1;
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.5, true);
     add("纵向加劲肋距上翼缘(mm)", h1, hc * 0.4, false);
-    const CReal tV = GetVRib() ? GetVRib()->GetT() : CReal(0.0);
-    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_Detail.m_VRibB) * 1e-4, VRibNeededIy() * 1e-4, false);
+    const CReal tV = m_Detail.GetVRib() ? m_Detail.GetVRib()->GetT() : CReal(0.0);
+    add("纵向加劲肋Iy(cm4)", stiffness(tV, m_Detail.m_VRibB) * 1e-4, m_Detail.VRibNeededIy() * 1e-4, false);
     if (m_Detail.m_bSRib) {
         const CReal bS = m_Detail.m_SRibB;
-        const CReal tS = GetSRib() ? GetSRib()->GetT() : CReal(0.0);
+        const CReal tS = m_Detail.GetSRib() ? m_Detail.GetSRib()->GetT() : CReal(0.0);
         add("短加劲肋间距(mm)", m_Detail.m_SRibA, h1 * 0.75, false);
         add("横向加劲肋外伸宽度(mm)", bS, bs, true);
         add("横向加劲肋外伸宽度(mm)", bS, bs * 0.7, false);
@@ -669,7 +668,7 @@ static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& 
 void CCraneBeamDesign::DesignSupport()
 {
     CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
                 tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
@@ -728,7 +727,7 @@ void CCraneBeamDesign::DesignSupport()
         // one held and the one the drawing details for the stiffener's
         // width, so that the plate holds whichever the check then meets.
         CReal cut, along;
-        RibCuts(m_Detail.m_HRibB, cut, along);
+        Detailing::RibCuts(m_Detail.m_HRibB, cut, along);
         if (m_Detail.m_HRibCutH > cut)
             cut = m_Detail.m_HRibCutH;
         CPtr<CSBan> plate;
@@ -754,7 +753,7 @@ void CCraneBeamDesign::DesignSupport()
             if (bearing)
                 m_Detail.m_FSBan = bearing;
         }
-        const CReal t = GetFRib() ? GetFRib()->GetT() : tw;
+        const CReal t = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : tw;
         leg(Vd / (h0 * 2.0 * 1.4 * fw), t, m_Detail.m_FRibHf, "平板加劲肋焊脚设计");
     }
     if (m_Detail.m_nSupport != 0) {
@@ -782,7 +781,7 @@ void CCraneBeamDesign::DesignSupport()
             m_Detail.m_PRib = plate;
             m_Detail.m_PRibB = bsf;
         }
-        const CReal tp = GetPRib() ? GetPRib()->GetT() : tw;
+        const CReal tp = m_Detail.GetPRib() ? m_Detail.GetPRib()->GetT() : tw;
         leg(Vd * 1.2 / (h0 * 1.4 * fw), tp, m_Detail.m_PRibHfw, "突缘加劲肋焊脚设计");
     }
 }
@@ -792,7 +791,7 @@ CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal l0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
     const CReal Vd = GetVd(nullptr, true);
-    CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
+    CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
     const CReal fw =
         GetFilletF(std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
     // A flat stiffener's pair of plates: four welds; the protruding plate's
@@ -831,7 +830,7 @@ bool CCraneBeamDesign::CheckSupportRib()
         o << tab << "支座加劲肋平面外计算长度：l" << sub("0") << "=h" << sub("0") << "=" << l0 << " mm" << endl;
     }
     if (m_Detail.m_nSupport != 1) {
-        CPtr<CSBan> plate = GetFRib();
+        CPtr<CSBan> plate = m_Detail.GetFRib();
         const CReal t = plate ? plate->GetT() : CReal(0.0);
         const CReal fr = plate ? plate->GetF() : CReal(0.0);
         const CReal ff = Smaller(fr, fw);
@@ -910,7 +909,7 @@ bool CCraneBeamDesign::CheckSupportRib()
         add("平板加劲肋焊缝强度比", xw);
     }
     if (m_Detail.m_nSupport != 0) {
-        CPtr<CSBan> plate = GetPRib();
+        CPtr<CSBan> plate = m_Detail.GetPRib();
         const CReal tp = plate ? plate->GetT() : CReal(0.0);
         const CReal fr = plate ? plate->GetF() : CReal(0.0);
         const CReal fp = Smaller(fr, fw);
@@ -993,7 +992,7 @@ bool CCraneBeamDesign::CheckSupportCons()
         AddResult(row, v, limit, isMax, false);
     };
     if (m_Detail.m_nSupport != 1) {
-        const CReal t = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
+        const CReal t = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : CReal(0.0);
         const CReal bs = m_Detail.m_FRibB, hff = m_Detail.m_FRibHf;
         add("平板加劲肋外伸宽度(mm)", bs, h0 / 30.0 + 40.0, false);
         add("横向加劲肋厚度(mm)", t, bs / 15.0, false);
@@ -1001,7 +1000,7 @@ bool CCraneBeamDesign::CheckSupportCons()
         add("平板加劲肋焊脚高度(mm)", hff, CCraneBeamDesign::GreatestWeldLeg(t, tw), true);
     }
     if (m_Detail.m_nSupport != 0) {
-        const CReal tp = GetPRib() ? GetPRib()->GetT() : CReal(0.0);
+        const CReal tp = m_Detail.GetPRib() ? m_Detail.GetPRib()->GetT() : CReal(0.0);
         const CReal bsf = m_Detail.m_PRibB, hfp = m_Detail.m_PRibHfw;
         add("突缘加劲肋外伸宽度(mm)", (bsf - tw) * 0.5, h0 / 30.0 + 40.0, false);
         add("突缘加劲肋厚度(mm)", tp, (bsf - tw) / 30.0, false);

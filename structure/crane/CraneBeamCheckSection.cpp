@@ -202,7 +202,7 @@ CReal CCraneBeamDesign::CheckTFStress()
             int n;
         };
         auto local = [&](int i) {
-            CPtr<CCrane> c = GetCrane(i);
+            CPtr<CCrane> c = m_Input.GetCrane(i);
             Local l;
             l.n = c->GetWheelCount();
             l.T1 =
@@ -227,7 +227,7 @@ CReal CCraneBeamDesign::CheckTFStress()
             COutput& o = *m_pOutput;
             Heading(o, 2, "吊车梁截面强度验算:");
             Heading(o, 3, "上翼缘受压强度验算:");
-            CPtr<CCrane> c = GetCrane(0);
+            CPtr<CCrane> c = m_Input.GetCrane(0);
             o << tab << "吊车梁采用制动桁架" << endl;
             o << tab << "水平弯矩在吊车梁上翼缘产生的轴心力" << endl;
             o << tab << tab << "N" << sub("T") << "=M" << sub("hm") << "/C=" << NT * 0.001 << " kN" << endl;
@@ -531,9 +531,9 @@ CReal CCraneBeamDesign::CheckVDef()
 
 CReal CCraneBeamDesign::CheckHDef()
 {
-    bool heavy = GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A6;
+    bool heavy = m_Input.GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A6;
     if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame())
-        heavy = heavy || GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A6;
+        heavy = heavy || m_Input.GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A6;
     if (!m_Detail.m_bCtrl || !heavy) {
         if (m_pOutput) {
             Heading(*m_pOutput, 3, "水平挠度计算");
@@ -677,7 +677,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
 
 CReal CCraneBeamDesign::CheckRibAdd()
 {
-    CPtr<CSBan> rib = GetHRib();
+    CPtr<CSBan> rib = m_Detail.GetHRib();
     const CReal th = rib ? rib->GetT() : CReal(0.0);
     const CReal fh = rib ? rib->GetF() : CReal(0.0);
     const CReal bh = m_Detail.m_HRibB;
@@ -725,7 +725,7 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
         int n;
     };
     auto forces = [&](int i) {
-        CPtr<CCrane> c = GetCrane(i);
+        CPtr<CCrane> c = m_Input.GetCrane(i);
         Pair p;
         p.pmax = c->GetMaxWheelPress();
         p.Q = c->GetHoistLoad();

@@ -71,7 +71,7 @@ bool CCraneBeamDesign::DesignHead()
         for (int protruding = 0; protruding < 2; ++protruding) {
             if (protruding ? m_Detail.m_nSupport == 0 : m_Detail.m_nSupport == 1)
                 continue;
-            CPtr<CSBan> plate = protruding ? GetPRib() : GetFRib();
+            CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
             const CReal most = GreatestWeldLeg(plate ? plate->GetT() : tw, tw);
             if (cranebook::Exceeds(SupportWeldRatio(protruding != 0, most), 1.0))
                 return false;
@@ -89,7 +89,7 @@ bool CCraneBeamDesign::DesignHead()
         m_pOutput = nullptr;
         DesignOther();
         bool panelsHold = true;
-        const int records = static_cast<int>(m_Panels.size());
+        const int records = static_cast<int>(m_Detail.m_Panels.size());
         const int right = records - (m_Detail.m_nBayType != 0 ? 2 : 1);
         for (int i : {0, right - 1}) {
             if (i < 0 || i + 1 >= records)
@@ -122,7 +122,7 @@ bool CCraneBeamDesign::DesignHead()
     m_Detail.m_EndH = H;
     taper();
     CalHeadMechanics();
-    GetRibPos();
+    m_Detail.GetRibPos();
     if (!m_bInRedesign)
         QdMessageBox("吊车梁降低端部高度后，在截面高度以内找不到满足端部抗剪、竖向挠度、端部区格局部稳定和"
                      "支座加劲肋焊缝要求的端部高度。\n截面未作修改，请调整截面或梁端形式。",
@@ -139,10 +139,10 @@ bool CCraneBeamDesign::DesignUpFillet()
     // reports it.
     if (!(fw > 0.0))
         return false;
-    CReal F = m_Input.m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
+    CReal F = m_Input.m_Mu[0] * m_Input.GetCrane(0)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
               GetIncreaseFactor(1, nullptr) * 1000.0;
     if (!IsTwoCraneSame()) {
-        const CReal F2 = m_Input.m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
+        const CReal F2 = m_Input.m_Mu[1] * m_Input.GetCrane(1)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
                          GetIncreaseFactor(2, nullptr) * 1000.0;
         if (F2 > F)
             F = F2;

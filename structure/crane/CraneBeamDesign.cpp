@@ -182,7 +182,7 @@ void VisitStored(V& v)
 // auxiliary-truss tail that takes no part in comparisons.
 struct Writer : stored::Writer<D> {
     Writer(D& design, CStream& stream) : stored::Writer<D>{design, stream} {}
-    void Crane(int i) { ar << static_cast<int64_t>(d.GetCrane(i)->GetID()); }
+    void Crane(int i) { ar << static_cast<int64_t>(d.m_Input.GetCrane(i)->GetID()); }
     void Library() { ar << static_cast<int64_t>(d.m_Detail.m_SBans->GetID()); }
     void Plate(CPtr<CSBan> Dl::*p) { ar << static_cast<int64_t>((d.m_Detail.*p)->GetID()); }
     void Section(CPtr<CSecBase> Dl::*p)
@@ -362,8 +362,8 @@ CCraneBeamDesign::CCraneBeamDesign()
     sec->SetMachineType(SEC_MACHINE_WELD);
     m_Detail.m_Sec = CPtr<CSecBase>(sec);
     m_Detail.m_EdSec = CPtr<CSecBase>(new CSecC);
-    GetCrane(0);
-    GetCrane(1);
+    m_Input.GetCrane(0);
+    m_Input.GetCrane(1);
     GuideLoad();
     CalNetMechanics();
     CalHeadMechanics();
@@ -378,7 +378,7 @@ CCraneBeamDesign::CCraneBeamDesign()
     DesignSection();
     DesignBeam();
     DesignOther();
-    SetPlotInfo(0);
+    m_Detail.SetPlotInfo(0);
     Check();
 }
 
@@ -396,7 +396,7 @@ CCraneBeamDesign& CCraneBeamDesign::operator=(const CCraneBeamDesign& other)
     m_PlateMissing = other.m_PlateMissing;
     CalNetMechanics();
     CalHeadMechanics();
-    GetRibPos();
+    m_Detail.GetRibPos();
     return *this;
 }
 
@@ -424,10 +424,10 @@ void CCraneBeamDesign::Save(CStream& ar)
 {
     // Every identifier must exist before the first byte is written, so a
     // refused save leaves no half record behind.
-    if (!GetSBans())
+    if (!m_Detail.GetSBans())
         throw "零件钢板库中没有缺省钢板库，吊车梁无法保存！";
     for (CPtr<CSBan> Dl::*p : kPlates)
-        if (!PlateOrDefault(m_Detail.*p))
+        if (!m_Detail.PlateOrDefault(m_Detail.*p))
             throw "零件钢板库中没有缺省钢板，吊车梁无法保存！";
     Writer writer(*this, ar);
     VisitStored(writer);
@@ -439,7 +439,7 @@ void CCraneBeamDesign::Load(CStream& ar)
     VisitStored(reader);
     CalNetMechanics();
     CalHeadMechanics();
-    GetRibPos();
+    m_Detail.GetRibPos();
 }
 
 void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const
@@ -452,7 +452,7 @@ void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const
 
 bool CCraneBeamDesign::CheckData(CString& message) const
 {
-    if (!(NetFlangeWidth() > 0.0)) {
+    if (!(m_Detail.NetFlangeWidth() > 0.0)) {
         message = "上翼缘螺栓孔直径之和不小于上翼缘宽度，无法计算净截面！";
         return false;
     }
@@ -462,50 +462,50 @@ bool CCraneBeamDesign::CheckData(CString& message) const
 
 // ---------------------------------------------------- cranes and plates
 
-CPtr<CCrane> CCraneBeamDesign::GetCrane(int i) const
+CPtr<CCrane> CCraneBeamDesign::Input::GetCrane(int i) const
 {
     const int k = i == 0 ? 0 : 1;
-    if (!m_Input.m_Crane[k]) {
+    if (!m_Crane[k]) {
         CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
         CPtr<CCrane> crane = cranes ? cranes->GetDefaultCrane() : CPtr<CCrane>();
-        m_Input.m_Crane[k] = crane ? crane : CPtr<CCrane>(new CCrane);
-        m_Input.m_Mu[k] = m_Input.m_Crane[k]->GetDynFactor();
-        m_Input.m_Alpha[k] = m_Input.m_Crane[k]->GetSwayFactor();
-        m_Input.m_Beta[k] = m_Input.m_Crane[k]->GetHFactor();
+        m_Crane[k] = crane ? crane : CPtr<CCrane>(new CCrane);
+        m_Mu[k] = m_Crane[k]->GetDynFactor();
+        m_Alpha[k] = m_Crane[k]->GetSwayFactor();
+        m_Beta[k] = m_Crane[k]->GetHFactor();
     }
-    return m_Input.m_Crane[k];
+    return m_Crane[k];
 }
 
-void CCraneBeamDesign::SetCrane(const CPtr<CCrane>& crane, int i)
+void CCraneBeamDesign::Input::SetCrane(const CPtr<CCrane>& crane, int i)
 {
-    m_Input.m_Crane[i == 0 ? 0 : 1] = crane;
+    m_Crane[i == 0 ? 0 : 1] = crane;
 }
 
-CPtr<CSBans> CCraneBeamDesign::GetSBans() const
+CPtr<CSBans> CCraneBeamDesign::Detailing::GetSBans() const
 {
-    if (!m_Detail.m_SBans) {
+    if (!m_SBans) {
         CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
         if (!libs)
-            return m_Detail.m_SBans;
-        CPtr<CMat> mat = m_Detail.m_Sec ? m_Detail.m_Sec->GetMat() : CPtr<CMat>();
+            return m_SBans;
+        CPtr<CMat> mat = m_Sec ? m_Sec->GetMat() : CPtr<CMat>();
         const int grade = mat ? mat->GetTypeDetail() : 0;
         if (grade == QD_STEEL_Q235)
-            m_Detail.m_SBans = libs->GetSBans(2);
+            m_SBans = libs->GetSBans(2);
         else if (grade == QD_STEEL_Q345)
-            m_Detail.m_SBans = libs->GetSBans(3);
-        if (!m_Detail.m_SBans)
-            m_Detail.m_SBans = libs->GetDefaultSBans();
+            m_SBans = libs->GetSBans(3);
+        if (!m_SBans)
+            m_SBans = libs->GetDefaultSBans();
     }
-    return m_Detail.m_SBans;
+    return m_SBans;
 }
 
-void CCraneBeamDesign::SetSBans(int64_t id)
+void CCraneBeamDesign::Detailing::SetSBans(int64_t id)
 {
     CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
-    m_Detail.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
+    m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
 }
 
-CPtr<CSBan> CCraneBeamDesign::PlateOrDefault(CPtr<CSBan>& slot) const
+CPtr<CSBan> CCraneBeamDesign::Detailing::PlateOrDefault(CPtr<CSBan>& slot) const
 {
     if (!slot) {
         CPtr<CSBans> lib = GetSBans();
@@ -515,14 +515,14 @@ CPtr<CSBan> CCraneBeamDesign::PlateOrDefault(CPtr<CSBan>& slot) const
     return slot;
 }
 
-CPtr<CSBan> CCraneBeamDesign::GetLeftSRib() const
+CPtr<CSBan> CCraneBeamDesign::Detailing::GetLeftSRib() const
 {
-    return m_Detail.m_nSupport != 0 ? GetPRib() : GetFRib();
+    return m_nSupport != 0 ? GetPRib() : GetFRib();
 }
 
-CPtr<CSBan> CCraneBeamDesign::GetRightSRib() const
+CPtr<CSBan> CCraneBeamDesign::Detailing::GetRightSRib() const
 {
-    return m_Detail.m_nSupport == 1 ? GetPRib() : GetFRib();
+    return m_nSupport == 1 ? GetPRib() : GetFRib();
 }
 
 // ------------------------------------------------------- small helpers
@@ -592,9 +592,9 @@ CReal CCraneBeamDesign::GreatestWeldLeg(const CReal& t1, const CReal& t2, const 
     return FilletWeldMaxH(t1 > t2 ? t2 : t1, edge);
 }
 
-void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
+void CCraneBeamDesign::Detailing::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
 {
-    const long long spacing = static_cast<long long>(std::trunc(m_Detail.m_HRibA.toD()));
+    const long long spacing = static_cast<long long>(std::trunc(m_HRibA.toD()));
     const long long length = static_cast<long long>(std::trunc((b - a).toD()));
     // Without a spacing the whole length is one panel.
     if (spacing <= 0) {
@@ -605,41 +605,41 @@ void CCraneBeamDesign::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& re
     result = r == 0 ? static_cast<double>(spacing) : (spacing + r) * 0.5;
 }
 
-CReal CCraneBeamDesign::CalPSLen(CReal& x0) const
+CReal CCraneBeamDesign::Detailing::CalPSLen(CReal& x0) const
 {
     // The support centres of GetRibPos: the left plate's; on the right the
     // protruding plate at the end, the flat plate at the end of a middle bay,
     // or the flat support over the column of an end or expansion-joint bay.
-    const CReal tP = m_Detail.m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);
-    x0 = m_Detail.m_EndOff + (m_Detail.m_nSupport != 0 ? tP : m_Detail.m_FSBanB) * 0.5;
+    const CReal tP = m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);
+    x0 = m_EndOff + (m_nSupport != 0 ? tP : m_FSBanB) * 0.5;
     CReal xs;
-    if (m_Detail.m_nSupport == 1)
-        xs = m_Input.m_Span - m_Detail.m_EndOffA - tP * 0.5;
-    else if (m_Detail.m_nBayType != 0)
-        xs = m_Input.m_Span - m_Detail.m_ColOff;
+    if (m_nSupport == 1)
+        xs = owner.m_Input.m_Span - m_EndOffA - tP * 0.5;
+    else if (m_nBayType != 0)
+        xs = owner.m_Input.m_Span - m_ColOff;
     else
-        xs = m_Input.m_Span - m_Detail.m_EndOffA - m_Detail.m_FSBanB * 0.5;
+        xs = owner.m_Input.m_Span - m_EndOffA - m_FSBanB * 0.5;
     return xs - x0;
 }
 
-CReal CCraneBeamDesign::CalPSEnd() const
+CReal CCraneBeamDesign::Detailing::CalPSEnd() const
 {
     CReal x0;
     const CReal span = CalPSLen(x0);
     // Only a beam that runs past a flat support over the column has an
     // overhang worth its own forces: the plate's half width beyond the end
     // supports of a middle bay carries no wheel.
-    if (m_Detail.m_nBayType == 0 || m_Detail.m_nSupport == 1)
+    if (m_nBayType == 0 || m_nSupport == 1)
         return span;
-    const CReal end = m_Input.m_Span - m_Detail.m_EndOffA - x0;
+    const CReal end = owner.m_Input.m_Span - m_EndOffA - x0;
     return end > span ? end : span;
 }
 
-void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const
+void CCraneBeamDesign::Detailing::GetRibNumber(int& nA, int& nB) const
 {
     const int n = static_cast<int>(m_Panels.size());
-    const int endBay = m_Detail.m_nBayType != 0 ? 1 : 0;
-    if (m_Detail.m_bVarEnd && m_Detail.m_nEndType != 2) {
+    const int endBay = m_nBayType != 0 ? 1 : 0;
+    if (m_bVarEnd && m_nEndType != 2) {
         nA = 1;
         nB = n - 2 - endBay;
     } else {
@@ -648,18 +648,18 @@ void CCraneBeamDesign::GetRibNumber(int& nA, int& nB) const
     }
 }
 
-CReal CCraneBeamDesign::NetFlangeWidth() const
+CReal CCraneBeamDesign::Detailing::NetFlangeWidth() const
 {
-    CReal bn = m_Detail.m_Sec ? m_Detail.m_Sec->Get(SEC_B1) - m_Detail.m_AddHoleD : CReal(0.0);
-    if (m_Detail.m_nRailFix == 1)
-        bn -= m_Detail.m_RailHoleD * 2.0;
+    CReal bn = m_Sec ? m_Sec->Get(SEC_B1) - m_AddHoleD : CReal(0.0);
+    if (m_nRailFix == 1)
+        bn -= m_RailHoleD * 2.0;
     return bn;
 }
 
 CReal CCraneBeamDesign::BrakeRatio(int i) const
 {
     const int k = i == 0 ? 0 : 1;
-    CPtr<CCrane> c = GetCrane(k);
+    CPtr<CCrane> c = m_Input.GetCrane(k);
     const int n = c->GetWheelCount();
     const CReal p = c->GetMaxWheelPress();
     if (n <= 0 || !(p > 0.0))

@@ -180,32 +180,6 @@ public:
     // trunc(length/step) within 0 … kMaxSteps (0 for no number).
     static int StepCount(const CReal& length, const CReal& step);
 
-    // Detailing rules that the tool's pages and new designs take their
-    // values from.
-    // The rail bolts' holes a rail of width b (mm) and weight (kg/m) asks
-    // for: distance from the beam axis ⌊0.05·b + 3.98⌋·10 mm, diameter
-    // 23.5 mm above 38 kg/m, else 21.5 mm.
-    static void RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter);
-    // The rail bolts' distance e1 from the axis for holes d1 on a top flange
-    // B1 wide: kept while 2·e1 + 4·d1 ≤ B1, else moved in to
-    // 5·⌊(B1 − 4·d1)/10⌋.
-    static double RailBoltE1InFlange(double e1, double d1, double B1);
-    // A longitudinal stiffener's distance h1 below the top flange when the
-    // engineer adds one: about 0.09·h0 (h0 from the neutral axis to the top
-    // flange, tf1 its thickness), on the 5 mm grid.
-    static double LongRibDefaultH1(double h0, double tf1);
-    // The lengths su and sd a reduced end of a shape (0 taper, 1 step, 2
-    // arc) starts with on a section H high with the end hd high.
-    static void DefaultEndLengths(int shape, double H, double hd, double& su, double& sd);
-    // The least edge distance of a bolt hole d0: twice d0 rounded up to
-    // 5 mm; the bolt rows of the supports keep it at both edges.
-    static CReal BoltEdgeDistance(const CReal& d0);
-    // The distance d1 from the top of the end to the first of n rows of
-    // bolts between protruding supports at the pitch p, the rows centred
-    // on an end hd high below the stiffener's weld hfw and 2 mm, on the
-    // 5 mm grid: 5·⌊(hd − 2·hfw − 4 − (n − 1)·p)/10⌋.
-    static CReal LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n);
-
     // The defaults, both cranes from the crane library, and the load
     // guidance with the net and end section properties.
     CCraneBeamDesign();
@@ -280,12 +254,6 @@ public:
     bool PassesFullCheck(SEC_DESIGN& rec);
     // Lists the record unless an equal section is listed.
     void AddSecDesign(SEC_DESIGN& rec);
-
-    // The transverse plates on the web along the span, in order: supports,
-    // height changes, intermediate stiffeners, the column and end stiffeners.
-    void GetRibPos();
-    // The mean beam height over x1 … x2 (from the beam end) of reduced ends.
-    CReal GetMeanH(const CReal& x1, const CReal& x2) const;
 
     // ----------------------------------------------------- web panels
     // One web panel of height H and length a under F, V, M; with addRows its
@@ -435,35 +403,6 @@ public:
     // projecting stiffener, ...).
     CString RuleMessage(const SInputRule& rule) const;
 
-    // ------------------------------------------------------ cranes, plates
-    // Crane i (0 or 1); an empty slot takes the library's default crane and
-    // that crane's factors.
-    CPtr<CCrane> GetCrane(int i) const;
-    // Replaces crane i; the factors stay.
-    void SetCrane(const CPtr<CCrane>& crane, int i);
-    // The plate library; an empty one is chosen by the section's steel (Q235
-    // library 2, Q345 library 3), else the set's default library.
-    CPtr<CSBans> GetSBans() const;
-    void SetSBans(const CPtr<CSBans>& lib) { m_Detail.m_SBans = lib; }
-    void SetSBans(int64_t id);
-    // Each plate; an empty one takes the plate library's default plate.
-    CPtr<CSBan> GetHRib() const { return PlateOrDefault(m_Detail.m_HRib); }
-    CPtr<CSBan> GetSRib() const { return PlateOrDefault(m_Detail.m_SRib); }
-    CPtr<CSBan> GetVRib() const { return PlateOrDefault(m_Detail.m_VRib); }
-    CPtr<CSBan> GetFRib() const { return PlateOrDefault(m_Detail.m_FRib); }
-    CPtr<CSBan> GetPRib() const { return PlateOrDefault(m_Detail.m_PRib); }
-    CPtr<CSBan> GetFSBan() const { return PlateOrDefault(m_Detail.m_FSBan); }
-    CPtr<CSBan> GetVBraceRib() const { return PlateOrDefault(m_Detail.m_VBraceRib); }
-    void SetHRib(const CPtr<CSBan>& p) { m_Detail.m_HRib = p; }
-    void SetSRib(const CPtr<CSBan>& p) { m_Detail.m_SRib = p; }
-    void SetVRib(const CPtr<CSBan>& p) { m_Detail.m_VRib = p; }
-    void SetFRib(const CPtr<CSBan>& p) { m_Detail.m_FRib = p; }
-    void SetPRib(const CPtr<CSBan>& p) { m_Detail.m_PRib = p; }
-    void SetFSBan(const CPtr<CSBan>& p) { m_Detail.m_FSBan = p; }
-    // The support stiffener plate of each end.
-    CPtr<CSBan> GetLeftSRib() const;
-    CPtr<CSBan> GetRightSRib() const;
-
     // --------------------------------------------------- section properties
     void CalNetMechanics();
     void CalHeadMechanics();
@@ -531,12 +470,6 @@ public:
     // to m_TempFiles; null when none could be made.
     CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
-    // ------------------------------------------------------------ detailing
-    // The detailing dimensions of one group (0 all, 1 flat support plate,
-    // 2 beam-to-column bolts and top-flange holes, 3 bottom-flange holes,
-    // 4 protruding-support bolts, 5 bracing of the brake plate).
-    void SetPlotInfo(int group);
-
     // ----------------------------------------------------- mass and area
     CReal GetBeamWheight() const; // kg
     CReal GetSurfaceArea() const; // mm²
@@ -557,40 +490,9 @@ public:
     // a plate edge thick (0: no such edge).
     static CReal LeastWeldLeg(const CReal& t1, const CReal& t2);
     static CReal GreatestWeldLeg(const CReal& t1, const CReal& t2, const CReal& edge = CReal(0.0));
-    // A stiffener's corner cuts as the drawing details them from its width
-    // b: across the width up5(b/3) up to 40, along the length up5(b/2) up
-    // to 60.
-    static void RibCuts(const CReal& b, CReal& across, CReal& along);
-    // The first stiffener spacing of the length b − a.
-    void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
-    // The calculation span of the web panels: the distance between the
-    // support centres as the stiffener list lays them; x0 the left one.
-    CReal CalPSLen(CReal& x0) const;
-    // The beam's right end measured from the left support centre: beyond the
-    // span where the beam runs past its support (an end bay's flat support
-    // over the column), else the span itself.
-    CReal CalPSEnd() const;
-    // First and last record of the inner stiffener region of m_Panels.
-    void GetRibNumber(int& nA, int& nB) const;
-    // The longest and the shortest panel of the stiffener list, each beside
-    // its limit 2·h0 or 0.5·h0 at the web height where it stands; the one
-    // nearest to or farthest past its limit. An end bay's overhang past the
-    // column support counts for the longest only.
-    struct PanelSpacing {
-        CReal aLong, limLong, aShort, limShort;
-        bool TooLong() const;
-        bool TooShort() const;
-    };
-    PanelSpacing GetPanelSpacing() const;
-    // The moment of inertia of a stiffener t thick and b wide, as the layout
-    // sets it (a pair or one side), mm⁴.
-    CReal RibStiffness(const CReal& t, const CReal& b) const;
     // The ratio of the support stiffener's welds to the web at the leg hf:
     // the protruding plate's or the flat stiffener's.
     CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
-    // The longitudinal stiffener's least moment of inertia at the spacing
-    // m_HRibA, mm⁴.
-    CReal VRibNeededIy() const;
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
@@ -704,6 +606,12 @@ public:
     // the additional loads, the rail, the deflection limits, the checks
     // asked for and the engineer's own forces.
     struct Input {
+        // Crane i (0 or 1); an empty slot takes the library's default crane
+        // and that crane's factors.
+        CPtr<CCrane> GetCrane(int i) const;
+        // Replaces crane i; the factors stay.
+        void SetCrane(const CPtr<CCrane>& crane, int i);
+
         // Cranes and load factors (index 0 crane 1, 1 crane 2).
         mutable CPtr<CCrane> m_Crane[2];
         int32_t m_nCraneMode = 1; // 0 one crane, 1 two identical, 2 two that may differ
@@ -744,8 +652,115 @@ public:
     // What the design lays out: the section with its reduced ends, the
     // flange welds, the rail and added holes, the stiffeners and supports
     // (the plate members), the brake structure and the drawing's
-    // detailing values.
+    // detailing values; with the rules that set them, the stiffener list
+    // along the beam and the web panels' spans it gives.
     struct Detailing {
+        // The plate library; an empty one is chosen by the section's steel (Q235
+        // library 2, Q345 library 3), else the set's default library.
+        CPtr<CSBans> GetSBans() const;
+        void SetSBans(const CPtr<CSBans>& lib) { m_SBans = lib; }
+        void SetSBans(int64_t id);
+        // Each plate; an empty one takes the plate library's default plate.
+        CPtr<CSBan> GetHRib() const { return PlateOrDefault(m_HRib); }
+        CPtr<CSBan> GetSRib() const { return PlateOrDefault(m_SRib); }
+        CPtr<CSBan> GetVRib() const { return PlateOrDefault(m_VRib); }
+        CPtr<CSBan> GetFRib() const { return PlateOrDefault(m_FRib); }
+        CPtr<CSBan> GetPRib() const { return PlateOrDefault(m_PRib); }
+        CPtr<CSBan> GetFSBan() const { return PlateOrDefault(m_FSBan); }
+        CPtr<CSBan> GetVBraceRib() const { return PlateOrDefault(m_VBraceRib); }
+        void SetHRib(const CPtr<CSBan>& p) { m_HRib = p; }
+        void SetSRib(const CPtr<CSBan>& p) { m_SRib = p; }
+        void SetVRib(const CPtr<CSBan>& p) { m_VRib = p; }
+        void SetFRib(const CPtr<CSBan>& p) { m_FRib = p; }
+        void SetPRib(const CPtr<CSBan>& p) { m_PRib = p; }
+        void SetFSBan(const CPtr<CSBan>& p) { m_FSBan = p; }
+        // The support stiffener plate of each end.
+        CPtr<CSBan> GetLeftSRib() const;
+        CPtr<CSBan> GetRightSRib() const;
+
+        // The slot's plate; an empty slot takes the plate library's
+        // default plate.
+        CPtr<CSBan> PlateOrDefault(CPtr<CSBan>& slot) const;
+
+        // The detailing rules that the tool's pages and new designs take
+        // their values from.
+        // The rail bolts' holes a rail of width b (mm) and weight (kg/m) asks
+        // for: distance from the beam axis ⌊0.05·b + 3.98⌋·10 mm, diameter
+        // 23.5 mm above 38 kg/m, else 21.5 mm.
+        static void RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter);
+        // The rail bolts' distance e1 from the axis for holes d1 on a top flange
+        // B1 wide: kept while 2·e1 + 4·d1 ≤ B1, else moved in to
+        // 5·⌊(B1 − 4·d1)/10⌋.
+        static double RailBoltE1InFlange(double e1, double d1, double B1);
+        // A longitudinal stiffener's distance h1 below the top flange when the
+        // engineer adds one: about 0.09·h0 (h0 from the neutral axis to the top
+        // flange, tf1 its thickness), on the 5 mm grid.
+        static double LongRibDefaultH1(double h0, double tf1);
+        // The lengths su and sd a reduced end of a shape (0 taper, 1 step, 2
+        // arc) starts with on a section H high with the end hd high.
+        static void DefaultEndLengths(int shape, double H, double hd, double& su, double& sd);
+        // The least edge distance of a bolt hole d0: twice d0 rounded up to
+        // 5 mm; the bolt rows of the supports keep it at both edges.
+        static CReal BoltEdgeDistance(const CReal& d0);
+        // The distance d1 from the top of the end to the first of n rows of
+        // bolts between protruding supports at the pitch p, the rows centred
+        // on an end hd high below the stiffener's weld hfw and 2 mm, on the
+        // 5 mm grid: 5·⌊(hd − 2·hfw − 4 − (n − 1)·p)/10⌋.
+        static CReal LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n);
+        // A stiffener's corner cuts as the drawing details them from its width
+        // b: across the width up5(b/3) up to 40, along the length up5(b/2) up
+        // to 60.
+        static void RibCuts(const CReal& b, CReal& across, CReal& along);
+
+        // The layout reads what the engineer gives, the cranes and the
+        // design forces through the design it belongs to.
+        explicit Detailing(const CCraneBeamDesign& design) : owner(design) {}
+        // A design's detailing stays with that design; its copy and
+        // assignment carry the stored values over.
+        Detailing(const Detailing&) = delete;
+        Detailing& operator=(const Detailing&) = delete;
+
+        // The transverse plates on the web along the span, in order: supports,
+        // height changes, intermediate stiffeners, the column and end stiffeners.
+        void GetRibPos();
+        // The mean beam height over x1 … x2 (from the beam end) of reduced ends.
+        CReal GetMeanH(const CReal& x1, const CReal& x2) const;
+
+        // The detailing dimensions of one group (0 all, 1 flat support plate,
+        // 2 beam-to-column bolts and top-flange holes, 3 bottom-flange holes,
+        // 4 protruding-support bolts, 5 bracing of the brake plate).
+        void SetPlotInfo(int group);
+
+        // The first stiffener spacing of the length b − a.
+        void GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const;
+        // The calculation span of the web panels: the distance between the
+        // support centres as the stiffener list lays them; x0 the left one.
+        CReal CalPSLen(CReal& x0) const;
+        // The beam's right end measured from the left support centre: beyond the
+        // span where the beam runs past its support (an end bay's flat support
+        // over the column), else the span itself.
+        CReal CalPSEnd() const;
+        // First and last record of the inner stiffener region of m_Panels.
+        void GetRibNumber(int& nA, int& nB) const;
+        // The longest and the shortest panel of the stiffener list, each beside
+        // its limit 2·h0 or 0.5·h0 at the web height where it stands; the one
+        // nearest to or farthest past its limit. An end bay's overhang past the
+        // column support counts for the longest only.
+        struct PanelSpacing {
+            CReal aLong, limLong, aShort, limShort;
+            bool TooLong() const;
+            bool TooShort() const;
+        };
+        PanelSpacing GetPanelSpacing() const;
+        // The moment of inertia of a stiffener t thick and b wide, as the layout
+        // sets it (a pair or one side), mm⁴.
+        CReal RibStiffness(const CReal& t, const CReal& b) const;
+        // The longitudinal stiffener's least moment of inertia at the spacing
+        // m_HRibA, mm⁴.
+        CReal VRibNeededIy() const;
+        // The net top flange width: B1 less the holes that count.
+        CReal NetFlangeWidth() const;
+
         // Section, reduced ends and flange welds.
         CPtr<CSecBase> m_Sec;
         int32_t m_bVarEnd = 0;
@@ -866,8 +881,13 @@ public:
         CReal m_VBraceD3 = 80.0;
         CReal m_VBraceD2 = 80.0;
         CReal m_VBraceD4 = 80.0;
+
+        // Transverse stiffener records, in order along the beam.
+        std::vector<PartStableInfo> m_Panels;
+
+        const CCraneBeamDesign& owner;
     };
-    Detailing m_Detail;
+    Detailing m_Detail{*this};
 
     // The design's drawings: the construction drawing with its views, the
     // load diagrams and the brake structure drawing, drawn from the design
@@ -1006,8 +1026,6 @@ public:
 
     // Gravity that turns the crane masses into forces, N/kg.
     CReal m_GFactor = 9.8;
-    // Transverse stiffener records, in order along the beam.
-    std::vector<PartStableInfo> m_Panels;
     // The pictures of the books being written, newest last.
     std::vector<std::unique_ptr<CDib>> m_TempFiles;
     // The design-code holder (GB 50017).
@@ -1030,9 +1048,6 @@ private:
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
-    CPtr<CSBan> PlateOrDefault(CPtr<CSBan>& slot) const;
-    // The net top flange width: B1 less the holes that count.
-    CReal NetFlangeWidth() const;
     // β·(Q + G_t)/(2·n)/P_max of crane i: the braking force per unit maximum
     // wheel load; 0 for a crane without wheels or wheel load.
     CReal BrakeRatio(int i) const;

@@ -38,8 +38,8 @@ void CCraneBeamDesign::Drawings::GenBelowGraph() const
     const CReal L = d.m_Input.m_Span, B2 = d.m_Detail.m_Sec->Get(SEC_B2), Tw = d.m_Detail.m_Sec->Get(SEC_TW);
     const CReal el = d.m_Detail.m_EndOff, er = d.m_Detail.m_EndOffA, ec = d.m_Detail.m_ColOff, bp = d.m_Detail.m_FSBanB,
                 Hp = d.m_Detail.m_FSBanH, sh = d.m_Detail.m_FSBanS;
-    const CReal d0p = d.m_Detail.m_FSBanD0, bsp = d.m_Detail.m_FRibB, tF = PlateT(d.GetFRib()),
-                bsf = d.m_Detail.m_PRibB, tP = PlateT(d.GetPRib());
+    const CReal d0p = d.m_Detail.m_FSBanD0, bsp = d.m_Detail.m_FRibB, tF = PlateT(d.m_Detail.GetFRib()),
+                bsf = d.m_Detail.m_PRibB, tP = PlateT(d.m_Detail.GetPRib());
     const CReal d0s = d.m_Detail.m_SupHoleD0, d1s = d.m_Detail.m_SupHoleD1, d2s = d.m_Detail.m_SupHoleD2,
                 d3s = d.m_Detail.m_SupHoleD3;
     const int type = d.m_Detail.m_nSupport;

@@ -49,10 +49,11 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
                 hd = d.m_Detail.m_EndH;
     const CReal su = d.m_Detail.m_EndL1, sd = d.m_Detail.m_EndL2;
     // The plate getters install the library's default plates.
-    d.GetFRib();
-    d.GetVRib();
-    d.GetSRib();
-    const CReal tH = PlateT(d.GetHRib()), tP = PlateT(d.GetPRib()), tB = PlateT(d.GetFSBan());
+    d.m_Detail.GetFRib();
+    d.m_Detail.GetVRib();
+    d.m_Detail.GetSRib();
+    const CReal tH = PlateT(d.m_Detail.GetHRib()), tP = PlateT(d.m_Detail.GetPRib()),
+                tB = PlateT(d.m_Detail.GetFSBan());
     const int type0 = d.m_Detail.m_nSupport;
     const bool endBay = d.m_Detail.m_nBayType != 0;
     const bool varEnd = d.m_Detail.m_bVarEnd != 0;
@@ -116,14 +117,14 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
     }
 
     // The stiffeners; first and last bound the full-height web.
-    const int N = static_cast<int>(d.m_Panels.size());
+    const int N = static_cast<int>(d.m_Detail.m_Panels.size());
     const int first = steps ? 1 : 0;
     const int last = N - 1 - (steps ? 1 : 0) - (endBay ? 1 : 0);
     CTextStyle* style = g.GetCurTextStyle();
     const CReal textProp = s.prop * g.GetMinTextProp();
     const CReal h = (style ? style->GetTextH() : CReal(3.5)) * textProp;
     for (int i = 0; i < N; ++i) {
-        const PartStableInfo& r = d.m_Panels[i];
+        const PartStableInfo& r = d.m_Detail.m_Panels[i];
         const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5;
         const bool step = steps && kind == 1 && (i == first || i == last);
         auto plain = [&](const CReal& top) {
@@ -144,7 +145,7 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
             plain(protruding ? yT1 + d.m_Detail.m_PRibHfw + 2.0 : yT1);
         }
         if (labels && i >= 1) {
-            const PartStableInfo& q = d.m_Panels[i - 1];
+            const PartStableInfo& q = d.m_Detail.m_Panels[i - 1];
             // Numbered as the panel check names them, left to right.
             const int k = i - 1;
             const CReal xm = (q.m_F + r.m_F) * 0.5;
@@ -191,11 +192,11 @@ void CCraneBeamDesign::Drawings::GenFrontVRibGraph(int first, int last, int type
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal H = d.m_Detail.m_Sec->Get(SEC_H), T1 = d.m_Detail.m_Sec->Get(SEC_TF1);
-    const CReal yV = H * 0.5 - T1 - d.m_Detail.m_VRibH1, tV = PlateT(d.GetVRib());
+    const CReal yV = H * 0.5 - T1 - d.m_Detail.m_VRibH1, tV = PlateT(d.m_Detail.GetVRib());
     for (int i = first; i < last; ++i) {
         mani.SetCurLayer("Beam");
-        const PartStableInfo& a = d.m_Panels[i];
-        const PartStableInfo& b = d.m_Panels[i + 1];
+        const PartStableInfo& a = d.m_Detail.m_Panels[i];
+        const PartStableInfo& b = d.m_Detail.m_Panels[i + 1];
         cranedraw::Rect(mani, CPt2D((a.m_F + a.m_V * 0.5) * s.sx, (yV - tV * 0.5) * s.sy),
                         CPt2D((b.m_F - b.m_V * 0.5) * s.sx, (yV + tV * 0.5) * s.sy));
         if (d.m_Detail.m_bSRib)
@@ -210,7 +211,7 @@ int CCraneBeamDesign::Drawings::GenSRibGraph(const CReal& xa, const CReal& xb, i
     mani.SetCurLayer("Beam");
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal H = d.m_Detail.m_Sec->Get(SEC_H), Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1);
-    const CReal tV = PlateT(d.GetVRib()), tS = PlateT(d.GetSRib());
+    const CReal tV = PlateT(d.m_Detail.GetVRib()), tS = PlateT(d.m_Detail.GetSRib());
     const CReal l = xb - xa;
     // Without a spacing of at least a millimetre the panel is not divided.
     const int m = d.m_Detail.m_SRibA >= kMinShortSpacing ? StepCount(l, d.m_Detail.m_SRibA) : 0;
@@ -242,7 +243,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
                 hd = d.m_Detail.m_EndH;
     const CReal su = d.m_Detail.m_EndL1, sd = d.m_Detail.m_EndL2, ef = d.m_Detail.m_PRibExt,
                 hfPw = d.m_Detail.m_PRibHfw, h1 = d.m_Detail.m_VRibH1;
-    const CReal tP = PlateT(d.GetPRib()), tB = PlateT(d.GetFSBan());
+    const CReal tP = PlateT(d.m_Detail.GetPRib()), tB = PlateT(d.m_Detail.GetFSBan());
     const bool middle = d.m_Detail.m_nBayType == 0;
     const bool varEnd = d.m_Detail.m_bVarEnd != 0;
     const bool construction = type != 2 && type != 3;
@@ -250,7 +251,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     const CReal yb = varEnd ? H * 0.5 - hd : -H * 0.5;
     const CReal xE = middle ? L - er : L - ec + bp * 0.5;
     const CReal wL = d.m_Detail.m_nSupport == 0 ? bp : tP;
-    const int n = static_cast<int>(d.m_Panels.size());
+    const int n = static_cast<int>(d.m_Detail.m_Panels.size());
     CTextStyle* style = g.GetCurTextStyle();
     const CReal textProp = s.prop * g.GetMinTextProp();
     mani.SetCurLayer("Dim");
@@ -284,11 +285,11 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
         };
         HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
         HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
-        inner(el + wL * 0.5, d.m_Panels[1].m_F, 10);
+        inner(el + wL * 0.5, d.m_Detail.m_Panels[1].m_F, 10);
         // From the second record on: the gap to it is measured above.
         std::vector<CReal> xs;
-        for (size_t i = 1; i < d.m_Panels.size(); ++i)
-            xs.push_back(d.m_Panels[i].m_F);
+        for (size_t i = 1; i < d.m_Detail.m_Panels.size(); ++i)
+            xs.push_back(d.m_Detail.m_Panels[i].m_F);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
             HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
         if (middle) {
@@ -414,7 +415,7 @@ void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
     if (type == 3 || n < 1)
         return;
     const int k = (n - 1) / 2;
-    const CReal xk = d.m_Panels[k].m_F, tk = d.m_Panels[k].m_V, a = d.m_Detail.m_HRibA;
+    const CReal xk = d.m_Detail.m_Panels[k].m_F, tk = d.m_Detail.m_Panels[k].m_V, a = d.m_Detail.m_HRibA;
     const CReal yTf = (H * 0.5 - Tf1) * s.sy;
     auto weldTag = [&](int kind, const CReal& leg, const CPt2D& arrow, const CPt2D& label) {
         if (kind == 1)

@@ -48,12 +48,12 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 } // namespace
 
-CReal CCraneBeamDesign::BoltEdgeDistance(const CReal& d0)
+CReal CCraneBeamDesign::Detailing::BoltEdgeDistance(const CReal& d0)
 {
     return Up5(d0) * 2.0;
 }
 
-CReal CCraneBeamDesign::LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n)
+CReal CCraneBeamDesign::Detailing::LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n)
 {
     return 5.0 * std::trunc(((hd - hfw * 2.0 - 4.0 - p * static_cast<double>(n - 1)) / 10.0).toD());
 }
@@ -210,7 +210,7 @@ CGBlock* CCraneBeamDesign::Drawings::GetCtrlBlockGraph(const CPtr<CSecBase>& sec
 
 // ------------------------------------------------------ detailing values
 
-void CCraneBeamDesign::RibCuts(const CReal& b, CReal& across, CReal& along)
+void CCraneBeamDesign::Detailing::RibCuts(const CReal& b, CReal& across, CReal& along)
 {
     across = Up5(b / 3.0);
     if (across > 39.0)
@@ -220,106 +220,104 @@ void CCraneBeamDesign::RibCuts(const CReal& b, CReal& across, CReal& along)
         along = 60.0;
 }
 
-void CCraneBeamDesign::SetPlotInfo(int group)
+void CCraneBeamDesign::Detailing::SetPlotInfo(int group)
 {
-    const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
-                tf2 = m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal B2 = m_Detail.m_Sec->Get(SEC_B2);
+    const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal B2 = m_Sec->Get(SEC_B2);
     const bool all = group == 0;
 
     if (all) {
-        RibCuts(m_Detail.m_HRibB, m_Detail.m_HRibCutH, m_Detail.m_HRibCutV);
-        m_Detail.m_HRibHf = WeldLeg(tw, PlateT(GetHRib()));
-        if (m_Detail.m_bVRib) {
-            RibCuts(m_Detail.m_VRibB, m_Detail.m_VRibCutH, m_Detail.m_VRibCutV);
-            m_Detail.m_VRibHf = WeldLeg(tw, PlateT(GetVRib()));
+        RibCuts(m_HRibB, m_HRibCutH, m_HRibCutV);
+        m_HRibHf = WeldLeg(tw, PlateT(GetHRib()));
+        if (m_bVRib) {
+            RibCuts(m_VRibB, m_VRibCutH, m_VRibCutV);
+            m_VRibHf = WeldLeg(tw, PlateT(GetVRib()));
         }
-        if (m_Detail.m_bSRib)
-            m_Detail.m_SRibHf = WeldLeg(tw, PlateT(GetSRib()));
+        if (m_bSRib)
+            m_SRibHf = WeldLeg(tw, PlateT(GetSRib()));
     }
 
-    if ((all || group == 1) && m_Detail.m_nSupport != 1) {
+    if ((all || group == 1) && m_nSupport != 1) {
         if (all) {
-            CReal Q = GetCrane(0)->GetHoistLoad();
-            if (m_Input.m_nCraneMode == 2 && !IsTwoCraneSame() && GetCrane(1)->GetHoistLoad() > Q)
-                Q = GetCrane(1)->GetHoistLoad();
+            CReal Q = owner.m_Input.GetCrane(0)->GetHoistLoad();
+            if (owner.m_Input.m_nCraneMode == 2 && !owner.IsTwoCraneSame() &&
+                owner.m_Input.GetCrane(1)->GetHoistLoad() > Q)
+                Q = owner.m_Input.GetCrane(1)->GetHoistLoad();
             const CReal t = Q <= 20.0 ? 19.9 : Q < 32.0 ? 24.9 : 29.9;
             CPtr<CSBans> lib = GetSBans();
             CPtr<CSBan> rib = GetFRib();
             if (lib) {
                 CPtr<CSBan> plate = lib->SelSBan(t, CPtr<CMatSteel>(rib ? rib->GetMat() : CPtr<CMat>()), false);
                 if (plate)
-                    m_Detail.m_FSBan = plate;
+                    m_FSBan = plate;
             }
         }
-        const CReal dh = m_Detail.m_FSBanD0;
-        m_Detail.m_FSBanS = dh + 10.0;
-        m_Detail.m_FSBanB = dh * 2.0 + 10.0;
-        m_Detail.m_FSBanH = B2 + (dh + 10.0) * 4.0 + 20.0;
-        m_Detail.m_FSBanHf = WeldLeg(tf2, PlateT(GetFSBan()));
+        const CReal dh = m_FSBanD0;
+        m_FSBanS = dh + 10.0;
+        m_FSBanB = dh * 2.0 + 10.0;
+        m_FSBanH = B2 + (dh + 10.0) * 4.0 + 20.0;
+        m_FSBanHf = WeldLeg(tf2, PlateT(GetFSBan()));
     }
 
-    if ((all || group == 4) && m_Detail.m_nSupport != 0) {
+    if ((all || group == 4) && m_nSupport != 0) {
         const CReal tP = PlateT(GetPRib());
         if (all) {
-            m_Detail.m_PRibHfu = WeldLeg(tf1, tP);
-            m_Detail.m_PRibHfd = WeldLeg(tf2, tP);
-            m_Detail.m_PRibExt =
-                m_Detail.m_nSupport == 2 ? PlateT(GetFSBan()) : CReal(5.0 * std::trunc(0.4 * tP.toD()));
+            m_PRibHfu = WeldLeg(tf1, tP);
+            m_PRibHfd = WeldLeg(tf2, tP);
+            m_PRibExt = m_nSupport == 2 ? PlateT(GetFSBan()) : CReal(5.0 * std::trunc(0.4 * tP.toD()));
         }
-        const CReal d0 = m_Detail.m_LinkHoleD0;
-        const int n = m_Detail.m_nLinkRows;
+        const CReal d0 = m_LinkHoleD0;
+        const int n = m_nLinkRows;
         CReal p = Up10(d0 * 3.0);
         if (p < 79.0)
             p = 80.0;
-        m_Detail.m_LinkHoleD2 = p;
-        m_Detail.m_FillB = m_Detail.m_PRibB;
-        m_Detail.m_FillH = p * static_cast<double>(n - 1) + BoltEdgeDistance(d0) * 2.0;
-        m_Detail.m_LinkHoleD3 = m_Detail.m_PRibB - BoltEdgeDistance(d0) * 2.0;
-        const CReal hx = m_Detail.m_bVarEnd ? m_Detail.m_EndH : H;
-        m_Detail.m_LinkHoleD1 = LinkBoltD1(hx, m_Detail.m_PRibHfw, p, n);
+        m_LinkHoleD2 = p;
+        m_FillB = m_PRibB;
+        m_FillH = p * static_cast<double>(n - 1) + BoltEdgeDistance(d0) * 2.0;
+        m_LinkHoleD3 = m_PRibB - BoltEdgeDistance(d0) * 2.0;
+        const CReal hx = m_bVarEnd ? m_EndH : H;
+        m_LinkHoleD1 = LinkBoltD1(hx, m_PRibHfw, p, n);
     }
 
     if (all || group == 2) {
-        m_Detail.m_nBCBoltNum = CalLinkBolt(nullptr);
-        const CReal d = m_Detail.m_BCHoleD0;
+        m_nBCBoltNum = owner.CalLinkBolt(nullptr);
+        const CReal d = m_BCHoleD0;
         // d1 the pitch of the bolts, d2 the first bolt's distance from the axis.
-        m_Detail.m_BCHoleD1 = Up10(d * 3.0);
-        m_Detail.m_BCHoleD2 =
-            Up10(d * 2.0 + m_Detail.m_EndOff + (m_Detail.m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
-        m_Detail.m_BCHoleD3 = Up10(d * 2.0);
-        if (m_Detail.m_bCtrl) {
-            m_Detail.m_CtrlHoleD4 = Up10(d * 3.0);
-            const CReal limit = std::min(8.0 * d.toD(), 12.0 * m_Detail.m_CtrlT.toD());
+        m_BCHoleD1 = Up10(d * 3.0);
+        m_BCHoleD2 = Up10(d * 2.0 + m_EndOff + (m_nSupport != 0 ? PlateT(GetPRib()) : CReal(0.0)));
+        m_BCHoleD3 = Up10(d * 2.0);
+        if (m_bCtrl) {
+            m_CtrlHoleD4 = Up10(d * 3.0);
+            const CReal limit = std::min(8.0 * d.toD(), 12.0 * m_CtrlT.toD());
             CReal spacing = 10.0 * std::floor(limit.toD() / 10.0);
             if (spacing > 98.0)
                 spacing = 100.0;
-            m_Detail.m_CtrlHoleD5 = spacing;
+            m_CtrlHoleD5 = spacing;
         }
     }
 
     if (all || group == 3) {
-        const CReal d = m_Detail.m_SupHoleD0;
-        m_Detail.m_SupHoleD2 = B2 - BoltEdgeDistance(d) * 2.0;
+        const CReal d = m_SupHoleD0;
+        m_SupHoleD2 = B2 - BoltEdgeDistance(d) * 2.0;
         CReal p = Up10(d * 3.0);
         if (p < 79.0)
             p = 80.0;
-        m_Detail.m_SupHoleD3 = p;
+        m_SupHoleD3 = p;
     }
 
-    if ((all || group == 5) && m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 2) {
+    if ((all || group == 5) && m_bCtrl && m_nCtrlType == 2) {
         CPtr<CSBans> lib = GetSBans();
         if (lib) {
             CPtr<CSBan> rib = GetVBraceRib();
             CPtr<CSBan> plate =
-                lib->SelSBan(m_Detail.m_VBraceRibB / 15.0, CPtr<CMatSteel>(rib ? rib->GetMat() : CPtr<CMat>()), false);
+                lib->SelSBan(m_VBraceRibB / 15.0, CPtr<CMatSteel>(rib ? rib->GetMat() : CPtr<CMat>()), false);
             if (plate)
-                m_Detail.m_VBraceRib = plate;
+                m_VBraceRib = plate;
         }
-        const CReal d = m_Detail.m_VBraceHoleD0;
-        m_Detail.m_VBraceD3 = H - tf1 - tf2 - 160.0 - Up10(d * 3.0) * 2.0;
-        m_Detail.m_VBraceD2 = Up10(d * 3.0);
-        m_Detail.m_VBraceD4 = Up5(d * 2.0);
+        const CReal d = m_VBraceHoleD0;
+        m_VBraceD3 = H - tf1 - tf2 - 160.0 - Up10(d * 3.0) * 2.0;
+        m_VBraceD2 = Up10(d * 3.0);
+        m_VBraceD4 = Up5(d * 2.0);
     }
     // The support plate width and the protruding plate's extension place
     // the support records.

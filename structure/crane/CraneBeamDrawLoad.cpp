@@ -131,7 +131,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
     CReal a = L, c0 = 0.0;
     const bool reaction = (kind >= CAL_RMAX && kind <= CAL_RH) || kind == CAL_RH_OWN;
     if (kind == CAL_VD && panel != -1)
-        a = d.CalPSLen(c0);
+        a = d.m_Detail.CalPSLen(c0);
     if (reaction) {
         a = L * 2.0;
         g.SetDrawProp(L * 0.03);
@@ -149,10 +149,10 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
 
     int first = 0, second = 0;
     d.RowCranes(pos, first, second);
-    const CPtr<CCrane> lead = d.GetCrane(first);
+    const CPtr<CCrane> lead = d.m_Input.GetCrane(first);
     const int leadWheels = lead->GetWheelCount();
     const CReal ec = BufferDistance(lead);
-    const CReal ec2 = BufferDistance(d.GetCrane(second));
+    const CReal ec2 = BufferDistance(d.m_Input.GetCrane(second));
 
     // Wheel radius: a twentieth of the drawn length, at most 0.8 of the
     // smaller buffer distance so that the wheels stay inside the bodies.
@@ -231,15 +231,15 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
     const bool panels = panel >= 0;
     const CReal underside = panels ? -J - h * 1.3 : -J * 1.5;
     // A panel's beam runs on past its right support where the beam does.
-    const CReal beamEnd = panels ? d.CalPSEnd() : a;
+    const CReal beamEnd = panels ? d.m_Detail.CalPSEnd() : a;
     mani.AddRt2D(CRt2D(CPt2D(0.0, -J), CPt2D(beamEnd > a ? beamEnd : a, underside)));
-    const int ribs = static_cast<int>(d.m_Panels.size());
+    const int ribs = static_cast<int>(d.m_Detail.m_Panels.size());
     if (panels) {
         for (int j = 1; j + 1 < ribs; ++j)
-            mani.AddLine(CPt2D(d.m_Panels[j].m_F - c0, -J), CPt2D(d.m_Panels[j].m_F - c0, -J - h));
+            mani.AddLine(CPt2D(d.m_Detail.m_Panels[j].m_F - c0, -J), CPt2D(d.m_Detail.m_Panels[j].m_F - c0, -J - h));
         for (int j = 1; j < ribs; ++j) {
             const int k = j - 1;
-            const CReal mid = (d.m_Panels[j - 1].m_F + d.m_Panels[j].m_F) * 0.5 - c0;
+            const CReal mid = (d.m_Detail.m_Panels[j - 1].m_F + d.m_Detail.m_Panels[j].m_F) * 0.5 - c0;
             mani.Add(CText(CPt2D(mid, -J - h * 1.2), GetLatinNum(k), 0.0));
         }
     }
@@ -260,7 +260,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
         cranedraw::Dim(mani, CPt2D(x1, y), CPt2D(x2, y), CPt2D((x1 + x2) * 0.5, y + l * 0.2), adjust, text);
     };
     if (panel > 0 && panel + 1 < ribs) {
-        const CReal xk = d.m_Panels[panel].m_F - c0, xk1 = d.m_Panels[panel + 1].m_F - c0;
+        const CReal xk = d.m_Detail.m_Panels[panel].m_F - c0, xk1 = d.m_Detail.m_Panels[panel + 1].m_F - c0;
         dim(0.0, xk, level, CString());
         dim(xk, xk1, level, CString());
         level -= l * 0.75;

@@ -96,7 +96,7 @@ void CCraneBeamDesign::Drawings::GenFSecGraph() const
     const CReal H = d.m_Detail.m_Sec->Get(SEC_H), B1 = d.m_Detail.m_Sec->Get(SEC_B1),
                 B2 = d.m_Detail.m_Sec->Get(SEC_B2), Tw = d.m_Detail.m_Sec->Get(SEC_TW);
     const CReal Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1), Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal ts = PlateT(d.GetFSBan()), lp = d.m_Detail.m_FSBanH, dh = d.m_Detail.m_FSBanD0,
+    const CReal ts = PlateT(d.m_Detail.GetFSBan()), lp = d.m_Detail.m_FSBanH, dh = d.m_Detail.m_FSBanD0,
                 eh = d.m_Detail.m_FSBanS;
     const CReal bsp = d.m_Detail.m_FRibB, cw = d.m_Detail.m_HRibCutH, cl = d.m_Detail.m_HRibCutV,
                 hv = d.m_Detail.m_FRibHf;

@@ -84,9 +84,9 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal L = d.m_Input.m_Span, B1 = d.m_Detail.m_Sec->Get(SEC_B1), tw = d.m_Detail.m_Sec->Get(SEC_TW);
     // The plate getters install the library's default plates.
-    d.GetHRib();
-    d.GetFRib();
-    const CReal tP = PlateT(d.GetPRib()), tS = PlateT(d.GetSRib());
+    d.m_Detail.GetHRib();
+    d.m_Detail.GetFRib();
+    const CReal tP = PlateT(d.m_Detail.GetPRib()), tS = PlateT(d.m_Detail.GetSRib());
     const CReal a0 = d.m_Detail.m_EndOff, a = d.m_Detail.m_EndOffA, e = d.m_Detail.m_ColOff, w = d.m_Detail.m_FSBanB;
     const int type = d.m_Detail.m_nSupport;
     const bool middle = d.m_Detail.m_nBayType == 0;
@@ -102,11 +102,11 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
 
     // The stiffeners under the flange; m the last record of the inner
     // stretch (the one before the end stiffener of an end bay).
-    const int n = static_cast<int>(d.m_Panels.size());
+    const int n = static_cast<int>(d.m_Detail.m_Panels.size());
     const int m = middle ? n - 1 : n - 2;
     const int layout = d.m_Detail.m_nHRibLayout;
     for (int i = 0; i < n; ++i) {
-        const PartStableInfo& r = d.m_Panels[i];
+        const PartStableInfo& r = d.m_Detail.m_Panels[i];
         const CReal x1 = r.m_F - r.m_V * 0.5, x2 = r.m_F + r.m_V * 0.5, b = r.m_Value;
         auto plus = [&]() { cranedraw::Rect(mani, P(x1, tw * 0.5), P(x2, b + tw * 0.5)); };
         auto minus = [&]() { cranedraw::Rect(mani, P(x1, -tw * 0.5), P(x2, -(b + tw * 0.5))); };
@@ -130,11 +130,11 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     }
     if (d.m_Detail.m_bVRib && d.m_Detail.m_bSRib) {
         for (int k = 0; k < m; ++k)
-            GenUpVRibGraph(d.m_Panels[k].m_F, d.m_Panels[k + 1].m_F);
+            GenUpVRibGraph(d.m_Detail.m_Panels[k].m_F, d.m_Detail.m_Panels[k + 1].m_F);
         if (layout == 1) {
             mani.SetCurLayer("BeamDot");
             for (int i = 0; i <= m && i < n; ++i) {
-                const CReal x = d.m_Panels[i].m_F;
+                const CReal x = d.m_Detail.m_Panels[i].m_F;
                 if (i % 2 == 0)
                     cranedraw::Rect(mani, P(x - tS * 0.5, tw * 0.5), P(x + tS * 0.5, d.m_Detail.m_SRibB));
                 else
@@ -230,8 +230,8 @@ void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal B1 = d.m_Detail.m_Sec->Get(SEC_B1), Tw = d.m_Detail.m_Sec->Get(SEC_TW), tS = PlateT(d.GetSRib()),
-                b1s = d.m_Detail.m_SRibB;
+    const CReal B1 = d.m_Detail.m_Sec->Get(SEC_B1), Tw = d.m_Detail.m_Sec->Get(SEC_TW),
+                tS = PlateT(d.m_Detail.GetSRib()), b1s = d.m_Detail.m_SRibB;
     const CReal l = x2 - x1;
     // Without a spacing of a millimetre or more the panel is not divided.
     const int m = d.m_Detail.m_SRibA >= kMinSpacing ? StepCount(l, d.m_Detail.m_SRibA) : 0;
@@ -360,12 +360,12 @@ void CCraneBeamDesign::Drawings::GenDimUpGraph() const
 
     // The stiffener chain measures from the axis to the first record and
     // from the last to the other axis: an empty list has neither.
-    if (!d.m_Panels.empty()) {
+    if (!d.m_Detail.m_Panels.empty()) {
         const bool shortChain = d.m_Detail.m_bVRib && d.m_Detail.m_bSRib;
         const int side = rail ? 1 : -1;
         const int k = (rail ? plusRows + 1 + out : 1) + (shortChain ? 1 : 0);
         std::vector<CReal> xs;
-        for (const PartStableInfo& r : d.m_Panels)
+        for (const PartStableInfo& r : d.m_Detail.m_Panels)
             xs.push_back(r.m_F);
         row(k, side, 0.0, xs.front(), Len(xs.front()), 8);
         for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))

@@ -406,7 +406,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     int first = 0, second = 0;
     RowCranes(pos, first, second);
     const int size = static_cast<int>(W.size());
-    const int n = GetCrane(first)->GetWheelCount();
+    const int n = m_Input.GetCrane(first)->GetWheelCount();
     const int f = pos.m_nFirst, e = pos.m_nLast, k = pos.m_nKey;
     const CReal l = m_Input.m_Span;
 

@@ -75,12 +75,13 @@ void CCraneBeamDesign::GetCraneLoadByPos(const CRANE_POS& pos, CAL_TYPE kind, st
 {
     int first = 0, second = 0;
     RowCranes(pos, first, second);
-    cranes = pos.m_nLast < GetCrane(first)->GetWheelCount() ? 1 : 2;
+    cranes = pos.m_nLast < m_Input.GetCrane(first)->GetWheelCount() ? 1 : 2;
     const CReal f1 = GetCraneLoadFactor(kind, first, nullptr);
     if (cranes == 1)
-        GetCraneLoad(GetCrane(first), CPtr<CCrane>(), f1, 0.0, row);
+        GetCraneLoad(m_Input.GetCrane(first), CPtr<CCrane>(), f1, 0.0, row);
     else
-        GetCraneLoad(GetCrane(first), GetCrane(second), f1, GetCraneLoadFactor(kind, second, nullptr), row);
+        GetCraneLoad(m_Input.GetCrane(first), m_Input.GetCrane(second), f1, GetCraneLoadFactor(kind, second, nullptr),
+                     row);
 }
 
 CReal CCraneBeamDesign::GetTotalL(const std::vector<CraneLoad>& row, int a, int b) const
@@ -117,7 +118,7 @@ CReal CCraneBeamDesign::GetTotalM(const std::vector<CraneLoad>& row, int a, int 
 CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) const
 {
     const int k = i == 0 ? 0 : 1;
-    CPtr<CCrane> c = GetCrane(k);
+    CPtr<CCrane> c = m_Input.GetCrane(k);
     const CReal pmax = c->GetMaxWheelPress();
     auto writeBraking = [&]() {
         if (out)
@@ -169,7 +170,7 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
 
 CReal CCraneBeamDesign::GetAlphaF(int i, COutput* out) const
 {
-    CPtr<CCrane> c = GetCrane(i);
+    CPtr<CCrane> c = m_Input.GetCrane(i);
     const int grade = c->GetWorkGrade();
     const int hook = c->GetCraneType();
     const char* text = nullptr;
@@ -201,7 +202,7 @@ bool CCraneBeamDesign::IsTwoCraneSame() const
     if (m_Input.m_nCraneMode < 2)
         return true;
     return std::fabs((m_Input.m_Mu[0] - m_Input.m_Mu[1]).toD()) < Tol() && m_Input.m_Alpha[0] == m_Input.m_Alpha[1] &&
-           m_Input.m_Beta[0] == m_Input.m_Beta[1] && *GetCrane(1) == *GetCrane(0);
+           m_Input.m_Beta[0] == m_Input.m_Beta[1] && *m_Input.GetCrane(1) == *m_Input.GetCrane(0);
 }
 
 bool CCraneBeamDesign::IsHeavyWork() const
@@ -211,10 +212,10 @@ bool CCraneBeamDesign::IsHeavyWork() const
 
 int CCraneBeamDesign::BeamWorkGrade() const
 {
-    const int first = GetCrane(0)->GetWorkGrade();
+    const int first = m_Input.GetCrane(0)->GetWorkGrade();
     if (IsTwoCraneSame())
         return first;
-    const int second = GetCrane(1)->GetWorkGrade();
+    const int second = m_Input.GetCrane(1)->GetWorkGrade();
     return second > first ? second : first;
 }
 
@@ -234,7 +235,7 @@ CReal CCraneBeamDesign::GetIncreaseFactor(int /*number*/, COutput* out) const
 
 CReal CCraneBeamDesign::GetDecreaseFactor(int i, COutput* out) const
 {
-    const bool heavy = GetCrane(i)->GetWorkGrade() > CCrane::GRADE_A4_A5;
+    const bool heavy = m_Input.GetCrane(i)->GetWorkGrade() > CCrane::GRADE_A4_A5;
     if (out) {
         if (heavy)
             *out << "重级工作制吊车梁，依《钢规》4.3.1取折减系数：ψ" << super("^'") << "=1.0" << endl;
@@ -264,7 +265,7 @@ CReal CCraneBeamDesign::GetHtoVRatio(int& kind) const
 CReal CCraneBeamDesign::GetF(int number, COutput* out) const
 {
     const int k = number == 1 ? 0 : 1;
-    const CReal pmax = GetCrane(k)->GetMaxWheelPress();
+    const CReal pmax = m_Input.GetCrane(k)->GetMaxWheelPress();
     const CReal F = m_Input.m_Mu[k] * pmax * m_Input.m_Gamma * m_GFactor * 1000.0;
     if (out) {
         COutput& o = *out;
@@ -291,10 +292,10 @@ CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
     auto factor = [&](int i, COutput* o) { return reduced ? GetDecreaseFactor(i, o) : GetIncreaseFactor(i + 1, o); };
     int k = 0;
     CReal psi = factor(0, nullptr);
-    CReal F = m_Input.m_Mu[0] * GetCrane(0)->GetMaxWheelPress() * psi;
+    CReal F = m_Input.m_Mu[0] * m_Input.GetCrane(0)->GetMaxWheelPress() * psi;
     if (!IsTwoCraneSame()) {
         const CReal psi2 = factor(1, nullptr);
-        const CReal F2 = m_Input.m_Mu[1] * GetCrane(1)->GetMaxWheelPress() * psi2;
+        const CReal F2 = m_Input.m_Mu[1] * m_Input.GetCrane(1)->GetMaxWheelPress() * psi2;
         if (F2 > F) {
             F = F2;
             psi = psi2;
@@ -304,7 +305,7 @@ CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
     F = F * m_Input.m_Gamma * m_GFactor * 1000.0;
     if (out) {
         COutput& o = *out;
-        const CReal pmax = GetCrane(k)->GetMaxWheelPress();
+        const CReal pmax = m_Input.GetCrane(k)->GetMaxWheelPress();
         if (reduced)
             o << tab
               << (k == 0 ? "考虑4.3.1条折减系数后的最大轮压设计值按第一台吊车计算："
@@ -330,7 +331,7 @@ CReal CCraneBeamDesign::GetT(COutput* out) const
         CReal P, T1, T2, T, Tr;
     };
     auto torque = [&](int k) {
-        CPtr<CCrane> c = GetCrane(k);
+        CPtr<CCrane> c = m_Input.GetCrane(k);
         Torque t;
         const int n = c->GetWheelCount();
         t.P = c->GetMaxWheelPress() * m_Input.m_Mu[k] * m_Input.m_Eta;
@@ -498,7 +499,8 @@ CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list,
     std::vector<CraneLoad> row;
     for (size_t i = 0; i < list.size(); ++i) {
         const Arrangement& arr = list[i];
-        GetCraneLoad(GetCrane(arr.a), arr.b < 0 ? CPtr<CCrane>() : GetCrane(arr.b), arr.fa, arr.fb, row);
+        GetCraneLoad(m_Input.GetCrane(arr.a), arr.b < 0 ? CPtr<CCrane>() : m_Input.GetCrane(arr.b), arr.fa, arr.fb,
+                     row);
         CRANE_POS fresh;
         CReal v = 0.0;
         CRANE_POS& p = i == 0 ? pos : fresh;
@@ -680,7 +682,7 @@ void CCraneBeamDesign::GuideLoad()
             m_Result.m_Mvp = m_Result.m_Mvk;
             m_Result.m_PosMvp = m_Result.m_PosMvk;
         } else {
-            const CReal p1 = GetCrane(0)->GetMaxWheelPress(), p2 = GetCrane(1)->GetMaxWheelPress();
+            const CReal p1 = m_Input.GetCrane(0)->GetMaxWheelPress(), p2 = m_Input.GetCrane(1)->GetMaxWheelPress();
             const CReal a1 = GetAlphaF(0, nullptr) * p1, a2 = GetAlphaF(1, nullptr) * p2;
             if ((p1 > p2 && a1 > a2) || (p1 < p2 && a1 < a2)) {
                 m_Result.m_Mvp = m_Result.m_Mvk;
@@ -702,7 +704,7 @@ void CCraneBeamDesign::GuideLoad()
     // 7: column reactions.
     m_Result.m_Rmax = GetMaxV(m_Result.m_PosRmax, CAL_RMAX);
     if (same) {
-        CPtr<CCrane> c = GetCrane(0);
+        CPtr<CCrane> c = m_Input.GetCrane(0);
         const CReal pmax = c->GetMaxWheelPress();
         m_Result.m_Rmin = pmax > 0.0 ? m_Result.m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
         m_Result.m_PosRmin = m_Result.m_PosRmax;
@@ -778,7 +780,7 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
     const int lead = pos.m_nLead == 0 ? 0 : 1;
     const CReal psiLead = GetDecreaseFactor(lead, nullptr);
     const CReal psiOther = GetDecreaseFactor(1 - lead, nullptr);
-    const int nLead = GetCrane(lead)->GetWheelCount();
+    const int nLead = m_Input.GetCrane(lead)->GetWheelCount();
     auto reduced = [&](int j) { return row[j].m_P * (j < nLead ? psiLead : psiOther); };
     // Wheel j's offset from wheel 0.
     std::vector<double> offset(n, 0.0);

@@ -36,7 +36,7 @@ public:
         sec->CopyFrom(*m_Sec);
         d.CalNetMechanics();
         d.CalHeadMechanics();
-        d.GetRibPos();
+        d.m_Detail.GetRibPos();
         // The candidates' rows are not the design's: check it afresh.
         d.Check();
     }
@@ -66,7 +66,7 @@ void CCraneBeamDesign::DesignSection()
     sec.Set(SEC_RF, 0.0);
     const CReal f = sec.GetF();
     CPtr<CMatSteel> steel = SectionSteel(&sec);
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     const double eps = Epsilon(sec);
 
     const CReal W = GetMaxMv(nullptr, true) * 1.3 / f;
@@ -162,7 +162,7 @@ bool CCraneBeamDesign::PassesFullCheck(SEC_DESIGN& rec)
     DesignBeam();
     m_bInRedesign = redesigning;
     DesignOther();
-    SetPlotInfo(0);
+    m_Detail.SetPlotInfo(0);
     bool ok = CheckForOpt(rec);
     if (ok) {
         Check();
@@ -215,7 +215,7 @@ void CCraneBeamDesign::OptSection()
     DesignSnapshot keep(*this);
     CSecBase& sec = *m_Detail.m_Sec;
     CPtr<CMatSteel> steel = SectionSteel(&sec);
-    CPtr<CSBans> lib = GetSBans();
+    CPtr<CSBans> lib = m_Detail.GetSBans();
     const double eps = Epsilon(sec);
     const CReal L = m_Input.m_Span;
 

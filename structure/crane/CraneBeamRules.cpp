@@ -239,8 +239,8 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
         {W::Projecting, R::Below, kE6, "突缘加劲肋伸出梁下翼缘距离必须大于零", false,
          CRANE_DETAIL(d.m_Detail.m_PRibExt.toD())},
         {W::Projecting, R::Above, 0, "突缘加劲肋伸出梁下翼缘距离不能大于%.0fmm(突缘加劲肋厚度的2倍)", true,
-         CRANE_DETAIL(d.m_Detail.m_PRibExt.toD() - (2.0 * CraneRulePlateT(d.GetPRib()) + kE6)),
-         CRANE_DETAIL(2.0 * CraneRulePlateT(d.GetPRib()))},
+         CRANE_DETAIL(d.m_Detail.m_PRibExt.toD() - (2.0 * CraneRulePlateT(d.m_Detail.GetPRib()) + kE6)),
+         CRANE_DETAIL(2.0 * CraneRulePlateT(d.m_Detail.GetPRib()))},
         {W::Rail, R::Below, 0, "轨道孔平行梁轴线方向间距必须大于2倍的螺栓孔径", true,
          CRANE_DETAIL(d.m_Detail.m_RailHolePitch.toD() - (2.0 * d.m_Detail.m_RailHoleD.toD() + kE6))},
         {W::Rail, R::Below, 0, "轨道孔连接组的间距必须大于轨道孔平行梁轴线方向间距", false,
@@ -541,26 +541,26 @@ bool CCraneBeamDesign::RefuseRun(int key, bool say)
 
 // ------------------------------------------------------ detailing defaults
 
-void CCraneBeamDesign::RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter)
+void CCraneBeamDesign::Detailing::RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter)
 {
     // Truncated as a real: an engineer's rail may be any width.
     distance = std::trunc(0.05 * b.toD() + 3.98) * 10.0;
     diameter = weight > CReal(38.0) ? 23.5 : 21.5;
 }
 
-double CCraneBeamDesign::RailBoltE1InFlange(double e1, double d1, double B1)
+double CCraneBeamDesign::Detailing::RailBoltE1InFlange(double e1, double d1, double B1)
 {
     if (2.0 * e1 + 4.0 * d1 <= B1)
         return e1;
     return 5.0 * std::trunc(0.1 * (B1 - 4.0 * d1));
 }
 
-double CCraneBeamDesign::LongRibDefaultH1(double h0, double tf1)
+double CCraneBeamDesign::Detailing::LongRibDefaultH1(double h0, double tf1)
 {
     return 5.0 * std::trunc(0.09 * h0 + 0.2 * tf1) - tf1;
 }
 
-void CCraneBeamDesign::DefaultEndLengths(int shape, double H, double hd, double& su, double& sd)
+void CCraneBeamDesign::Detailing::DefaultEndLengths(int shape, double H, double hd, double& su, double& sd)
 {
     switch (shape) {
     case 1:

@@ -58,7 +58,7 @@ void CCraneBeamDesign::CalNetMechanics()
 {
     CSecI tmp = TemporaryI(m_Detail.m_Sec);
     const CReal b1 = tmp.Get(SEC_B1);
-    const CReal bn = NetFlangeWidth();
+    const CReal bn = m_Detail.NetFlangeWidth();
     // Holes as wide as the flange leave nothing to compute (CheckData says
     // so); the net values stay finite.
     if (!(bn > 0.0)) {
@@ -101,13 +101,13 @@ CReal CCraneBeamDesign::GetWux() const
 
 CReal CCraneBeamDesign::GetAnu() const
 {
-    const CReal bn = NetFlangeWidth();
+    const CReal bn = m_Detail.NetFlangeWidth();
     return bn > 0.0 ? bn * m_Detail.m_Sec->Get(SEC_TF1) : CReal(0.0);
 }
 
 CReal CCraneBeamDesign::GetYnu() const
 {
-    const CReal bn = NetFlangeWidth();
+    const CReal bn = m_Detail.NetFlangeWidth();
     if (!(bn > 0.0))
         return 0.0;
     return m_Detail.m_Sec->Get(SEC_B1) * 0.5 - m_Detail.m_AddHoleD * m_Detail.m_AddHoleE / bn;
@@ -115,7 +115,7 @@ CReal CCraneBeamDesign::GetYnu() const
 
 CReal CCraneBeamDesign::GetIny() const
 {
-    if (!(NetFlangeWidth() > 0.0))
+    if (!(m_Detail.NetFlangeWidth() > 0.0))
         return 0.0;
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), t1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal dR = m_Detail.m_RailHoleD, eR = m_Detail.m_RailHoleE, da = m_Detail.m_AddHoleD,

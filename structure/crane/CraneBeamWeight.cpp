@@ -31,7 +31,8 @@ Totals BeamTotals(const CCraneBeamDesign& d)
     const CReal H = sec.Get(SEC_H), Tw = sec.Get(SEC_TW), B1 = sec.Get(SEC_B1), Tf1 = sec.Get(SEC_TF1);
     const CReal B2 = sec.Get(SEC_B2), Tf2 = sec.Get(SEC_TF2);
     const CReal L = d.m_Input.m_Span, a = d.m_Detail.m_EndOffA, e0 = d.m_Detail.m_EndOff;
-    const CPtr<CSBan> fsban = d.GetFSBan(), prib = d.GetPRib(), frib = d.GetFRib(), hrib = d.GetHRib();
+    const CPtr<CSBan> fsban = d.m_Detail.GetFSBan(), prib = d.m_Detail.GetPRib(), frib = d.m_Detail.GetFRib(),
+                      hrib = d.m_Detail.GetHRib();
     auto thickness = [](const CPtr<CSBan>& p) { return p ? p->GetT() : CReal(0.0); };
     auto density = [](const CPtr<CSBan>& p) { return p ? MassDensity(p->GetMat()) : CReal(0.0); };
     const CReal tF = thickness(fsban), Bp = d.m_Detail.m_FSBanB, Hp = d.m_Detail.m_FSBanH;
@@ -60,10 +61,10 @@ Totals BeamTotals(const CCraneBeamDesign& d)
               CReal(2.0) * Lb * Tw;
 
     // Transverse stiffeners.
-    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Panels;
+    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Detail.m_Panels;
     const int n = static_cast<int>(rib.size());
     int nA = 0, nB = 0;
-    d.GetRibNumber(nA, nB);
+    d.m_Detail.GetRibNumber(nA, nB);
     for (int k = 0; k < n; ++k) {
         const bool oneSided = nA < k && k < nB && d.m_Detail.m_nHRibLayout != 2;
         const bool projectingRib = (k == 0 && support != 0) || (k == n - 1 && support == 1);
@@ -89,18 +90,18 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
 {
     const CSecBase& sec = *d.m_Detail.m_Sec;
     const CReal H = sec.Get(SEC_H), Tw = sec.Get(SEC_TW), B2 = sec.Get(SEC_B2), Tf2 = sec.Get(SEC_TF2);
-    const CPtr<CSBan> vrib = d.GetVRib(), srib = d.GetSRib();
+    const CPtr<CSBan> vrib = d.m_Detail.GetVRib(), srib = d.m_Detail.GetSRib();
     const CReal tV = vrib ? vrib->GetT() : CReal(0.0), bV = d.m_Detail.m_VRibB, h1 = d.m_Detail.m_VRibH1;
     const CReal tS = srib ? srib->GetT() : CReal(0.0), bS = d.m_Detail.m_SRibB, a1 = d.m_Detail.m_SRibA;
     const CReal rhoV = vrib ? MassDensity(vrib->GetMat()) : CReal(0.0);
     const CReal rhoSR = srib ? MassDensity(srib->GetMat()) : CReal(0.0);
     const CReal rhoS = MassDensity(sec.GetMat());
-    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Panels;
+    const std::vector<CCraneBeamDesign::PartStableInfo>& rib = d.m_Detail.m_Panels;
     const int n = static_cast<int>(rib.size());
 
     if (d.m_Detail.m_bVRib) {
         int nA = 0, nB = 0;
-        d.GetRibNumber(nA, nB);
+        d.m_Detail.GetRibNumber(nA, nB);
         if (d.m_Detail.m_bVarEnd == 1 && d.m_Detail.m_nEndType != 1) {
             ++nA;
             --nB;
@@ -142,7 +143,7 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
     const CReal hd = d.m_Detail.m_EndH, l1 = d.m_Detail.m_EndL1, l2 = d.m_Detail.m_EndL2;
     const CReal D = H - hd;
     if (d.m_Detail.m_nBayType != 0) {
-        const CReal tP = d.GetPRib() ? d.GetPRib()->GetT() : CReal(0.0);
+        const CReal tP = d.m_Detail.GetPRib() ? d.m_Detail.GetPRib()->GetT() : CReal(0.0);
         const int support = d.m_Detail.m_nSupport;
         const int projecting = (support != 0 ? 1 : 0) + (support == 1 ? 1 : 0);
         const CReal Lb =

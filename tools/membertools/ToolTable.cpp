@@ -38,7 +38,7 @@ void PrepareNewDesign(D& design)
     } else if constexpr (std::is_same_v<D, CCraneBeamDesign>) {
         // The rail bolts' holes are those of the design's own rail.
         double distance = 0, diameter = 0;
-        D::RailBoltHoles(design.m_Input.m_RailB, design.m_Input.m_RailWeight, distance, diameter);
+        D::Detailing::RailBoltHoles(design.m_Input.m_RailB, design.m_Input.m_RailWeight, distance, diameter);
         design.m_Detail.m_RailHoleE = distance;
         design.m_Detail.m_RailHoleD = diameter;
     }

@@ -165,7 +165,7 @@ TEST_F(CraneBeamTest, BookPicturesGoThroughTheRasteriser)
     for (const Case& c : cases) {
         CraneProbe d;
         d.m_Input.m_nCraneMode = c.mode;
-        d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2), 1);
+        d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2), 1);
         d.GuideLoad();
         raster.sizes.clear();
         Folder folder;
@@ -217,7 +217,7 @@ TEST_F(CraneBeamTest, WrittenExpressionsEvaluateToTheirValues)
         d.m_Detail.m_nSupport = c.support;
         d.m_Input.m_bTorque = 1;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
-        d.SetCrane(crane2, 1);
+        d.m_Input.SetCrane(crane2, 1);
         d.m_Input.m_Mu[1] = crane2->GetDynFactor();
         d.m_Input.m_Alpha[1] = crane2->GetSwayFactor();
         d.m_Input.m_Beta[1] = crane2->GetHFactor();
@@ -339,13 +339,13 @@ TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
 {
     CraneProbe d;
     d.m_Input.m_nCraneMode = 0;
-    CPtr<CCrane> eight(new CCrane(*d.GetCrane(0)));
+    CPtr<CCrane> eight(new CCrane(*d.m_Input.GetCrane(0)));
     eight->SetWheelCount(8);
     eight->SetCraneTread1(800.0);
     eight->SetCraneTread2(800.0);
     eight->SetCraneTread3(800.0);
     eight->SetCraneWidth(6400.0);
-    d.SetCrane(eight, 0);
+    d.m_Input.SetCrane(eight, 0);
     CRANE_POS pos;
     pos.m_nLead = 0;
     pos.m_nFirst = 0;
@@ -411,7 +411,7 @@ TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
     CraneProbe d;
     d.m_Input.m_nCraneMode = 2;
     CPtr<CCrane> heavy = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(53); // A6: ψ' 1.0
-    d.SetCrane(heavy, 1);
+    d.m_Input.SetCrane(heavy, 1);
     d.m_Input.m_Mu[1] = 1.1;
     CRANE_POS pos;
     pos.m_nLead = 0;
@@ -447,7 +447,7 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     d.Check();
     const CReal span = d.m_Input.m_Span;
     const int support = d.m_Detail.m_nSupport, bay = d.m_Detail.m_nBayType;
-    const size_t ribs = d.m_Panels.size();
+    const size_t ribs = d.m_Detail.m_Panels.size();
 
     Folder folder;
     const std::string path = folder.File("checks.docx");
@@ -481,7 +481,7 @@ TEST_F(CraneBeamTest, CalculationBookInWordHoldsTheChecks)
     EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
     EXPECT_EQ(d.m_Detail.m_nSupport, support);
     EXPECT_EQ(d.m_Detail.m_nBayType, bay);
-    EXPECT_EQ(d.m_Panels.size(), ribs);
+    EXPECT_EQ(d.m_Detail.m_Panels.size(), ribs);
     EXPECT_EQ(d.m_pOutput, nullptr);
 }
 
@@ -492,7 +492,7 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     CraneProbe d;
     d.m_Detail.m_nSupport = 2;
     d.m_Detail.m_nBayType = 1;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     const CRANE_POS pos = d.m_Result.m_PosVd;
     const CReal span = d.m_Input.m_Span;
     std::vector<CRANE_POS> positions;

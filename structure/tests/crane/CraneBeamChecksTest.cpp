@@ -73,10 +73,10 @@ std::string Num(double v)
 // A copy of crane i of the design with another duty and hook.
 void Duty(CraneProbe& d, int i, int grade, int hook)
 {
-    CPtr<CCrane> c(new CCrane(*d.GetCrane(i)));
+    CPtr<CCrane> c(new CCrane(*d.m_Input.GetCrane(i)));
     c->SetWorkGrade(grade);
     c->SetCraneType(hook);
-    d.SetCrane(c, i);
+    d.m_Input.SetCrane(c, i);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     d.m_Input.m_VDefLimit = 1000.0;
     const double E = 206000.0, Ix = d.m_Detail.m_Sec->Get(SEC_IX).toD(), L = 12000.0;
     std::vector<CCraneBeamDesign::CraneLoad> wheels;
-    d.GetCraneLoad(d.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
+    d.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
     std::vector<double> P, at;
     for (const auto& w : wheels) {
         P.push_back(w.m_P.toD() * 9.8 * d.m_Input.m_Eta.toD());
@@ -251,7 +251,7 @@ TEST_F(CraneBeamTest, FatigueFactorOfTheLeadingCrane)
     Fixture(d);
     d.m_Input.m_nCraneMode = 2;
     CPtr<CCrane> other = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48);
-    d.SetCrane(other, 1);
+    d.m_Input.SetCrane(other, 1);
     Duty(d, 1, CCrane::GRADE_A7, CCrane::CRANE_HARD_HOOK);
     ASSERT_FALSE(d.IsTwoCraneSame());
     for (int lead : {0, 1}) {
@@ -358,26 +358,26 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
     CraneProbe d;
     SetWeldedI(d, 1200, 400, 400, 12, 20, 20);
     d.m_Detail.m_bVarEnd = 0;
-    EXPECT_EQ(d.GetMeanH(0, 400).toD(), 1200.0);
+    EXPECT_EQ(d.m_Detail.GetMeanH(0, 400).toD(), 1200.0);
     d.m_Detail.m_bVarEnd = 1;
     d.m_Detail.m_nEndType = 0;
     d.m_Detail.m_EndOff = 0;
     d.m_Detail.m_EndH = 800;
     d.m_Detail.m_EndL1 = 500;
     d.m_Detail.m_EndL2 = 1500;
-    EXPECT_NEAR(d.GetMeanH(0, 400).toD(), 800.0, 1e-9);
-    EXPECT_NEAR(d.GetMeanH(500, 1000).toD(), 900.0, 1e-9);
-    EXPECT_NEAR(d.GetMeanH(1000, 2000).toD(), 1150.0, 1e-9);
-    EXPECT_NEAR(d.GetMeanH(1500, 2500).toD(), 1200.0, 1e-9);
+    EXPECT_NEAR(d.m_Detail.GetMeanH(0, 400).toD(), 800.0, 1e-9);
+    EXPECT_NEAR(d.m_Detail.GetMeanH(500, 1000).toD(), 900.0, 1e-9);
+    EXPECT_NEAR(d.m_Detail.GetMeanH(1000, 2000).toD(), 1150.0, 1e-9);
+    EXPECT_NEAR(d.m_Detail.GetMeanH(1500, 2500).toD(), 1200.0, 1e-9);
     // A taper that does not rise steps at sd instead of dividing by zero.
     d.m_Detail.m_EndL2 = 500;
-    EXPECT_EQ(d.GetMeanH(100, 400).toD(), 800.0);
-    EXPECT_EQ(d.GetMeanH(600, 900).toD(), 1200.0);
+    EXPECT_EQ(d.m_Detail.GetMeanH(100, 400).toD(), 800.0);
+    EXPECT_EQ(d.m_Detail.GetMeanH(600, 900).toD(), 1200.0);
     d.m_Detail.m_nEndType = 1;
     d.m_Detail.m_EndL2 = 1500;
-    EXPECT_EQ(d.GetMeanH(1000, 1400).toD(), 800.0);
+    EXPECT_EQ(d.m_Detail.GetMeanH(1000, 1400).toD(), 800.0);
     // A stretch across the step takes the mean of both heights.
-    EXPECT_NEAR(d.GetMeanH(1400, 2000).toD(), (100 * 800 + 500 * 1200) / 600.0, 1e-9);
+    EXPECT_NEAR(d.m_Detail.GetMeanH(1400, 2000).toD(), (100 * 800 + 500 * 1200) / 600.0, 1e-9);
 
     // The right end is reduced too, measured back from the end of a middle
     // bay (12000 − 5) or from the support over the column of an end bay
@@ -391,13 +391,13 @@ TEST_F(CraneBeamTest, MeanHeightOfReducedEnds)
         SCOPED_TRACE(bay);
         d.m_Detail.m_nBayType = bay;
         const double xE = bay == 0 ? 11995 : 11445;
-        EXPECT_NEAR(d.GetMeanH(xE - 400, xE).toD(), 800.0, 1e-9);
-        EXPECT_NEAR(d.GetMeanH(xE - 1000, xE - 500).toD(), 900.0, 1e-9);
-        EXPECT_NEAR(d.GetMeanH(xE - 2000, xE - 1000).toD(), 1150.0, 1e-9);
-        EXPECT_NEAR(d.GetMeanH(5000, 7000).toD(), 1200.0, 1e-9);
+        EXPECT_NEAR(d.m_Detail.GetMeanH(xE - 400, xE).toD(), 800.0, 1e-9);
+        EXPECT_NEAR(d.m_Detail.GetMeanH(xE - 1000, xE - 500).toD(), 900.0, 1e-9);
+        EXPECT_NEAR(d.m_Detail.GetMeanH(xE - 2000, xE - 1000).toD(), 1150.0, 1e-9);
+        EXPECT_NEAR(d.m_Detail.GetMeanH(5000, 7000).toD(), 1200.0, 1e-9);
     }
     // Past an end bay's column support the beam keeps its end height.
-    EXPECT_NEAR(d.GetMeanH(11400, 11837).toD(), 800.0, 1e-9);
+    EXPECT_NEAR(d.m_Detail.GetMeanH(11400, 11837).toD(), 800.0, 1e-9);
 }
 
 // GB 50017-2003 4.3.3 takes each panel at the web height where it stands:
@@ -435,7 +435,7 @@ TEST_F(CraneBeamTest, EveryPanelTakesTheHeightOfItsOutline)
             d.m_Detail.m_EndL2 = sd;
             d.m_Detail.m_HRibA = 1800;
             d.m_Detail.m_bVRib = 0;
-            d.GetRibPos();
+            d.m_Detail.GetRibPos();
             const double xR = bay == 0 ? 11995.0 : 11445.0;
             auto outline = [&](double x) {
                 const double u = x > xR ? -1.0 : std::min(x - el, xR - x);
@@ -454,23 +454,24 @@ TEST_F(CraneBeamTest, EveryPanelTakesTheHeightOfItsOutline)
                     area += outline(x) * step;
                 return area / (x2 - x1);
             };
-            const size_t n = d.m_Panels.size();
+            const size_t n = d.m_Detail.m_Panels.size();
             ASSERT_GE(n, 4u);
             for (size_t i = 0; i + 1 < n; ++i) {
-                const double x1 = d.m_Panels[i].m_F.toD(), x2 = d.m_Panels[i + 1].m_F.toD();
-                EXPECT_NEAR(d.GetMeanH(x1, x2).toD(), mean(x1, x2), 0.02) << x1 << " … " << x2;
+                const double x1 = d.m_Detail.m_Panels[i].m_F.toD(), x2 = d.m_Detail.m_Panels[i + 1].m_F.toD();
+                EXPECT_NEAR(d.m_Detail.GetMeanH(x1, x2).toD(), mean(x1, x2), 0.02) << x1 << " … " << x2;
             }
             // The panels at the square step stand wholly on the end height.
             if (kind == 1) {
                 const size_t right = n - (bay == 0 ? 2 : 3);
-                EXPECT_DOUBLE_EQ(d.GetMeanH(d.m_Panels[0].m_F, d.m_Panels[1].m_F).toD(), hd);
-                EXPECT_DOUBLE_EQ(d.GetMeanH(d.m_Panels[right].m_F, d.m_Panels[right + 1].m_F).toD(), hd);
+                EXPECT_DOUBLE_EQ(d.m_Detail.GetMeanH(d.m_Detail.m_Panels[0].m_F, d.m_Detail.m_Panels[1].m_F).toD(), hd);
+                EXPECT_DOUBLE_EQ(
+                    d.m_Detail.GetMeanH(d.m_Detail.m_Panels[right].m_F, d.m_Detail.m_Panels[right + 1].m_F).toD(), hd);
             }
             if (kind == 2) {
-                EXPECT_NEAR(d.GetMeanH(el + 500, el + 1000).toD(), 788.63, 0.005);
-                EXPECT_NEAR(d.GetMeanH(el + 500, el + 1200).toD(), 991.88, 0.005);
-                EXPECT_NEAR(d.GetMeanH(xR - 1000, xR - 500).toD(), 788.63, 0.005);
-                EXPECT_NEAR(d.GetMeanH(xR - 1200, xR - 500).toD(), 991.88, 0.005);
+                EXPECT_NEAR(d.m_Detail.GetMeanH(el + 500, el + 1000).toD(), 788.63, 0.005);
+                EXPECT_NEAR(d.m_Detail.GetMeanH(el + 500, el + 1200).toD(), 991.88, 0.005);
+                EXPECT_NEAR(d.m_Detail.GetMeanH(xR - 1000, xR - 500).toD(), 788.63, 0.005);
+                EXPECT_NEAR(d.m_Detail.GetMeanH(xR - 1200, xR - 500).toD(), 991.88, 0.005);
             }
         }
     }
@@ -488,10 +489,10 @@ TEST_F(CraneBeamTest, PanelSearchExaminesEveryPanel)
         int records, examined;
     } cases[] = {{9, 8}, {10, 9}, {3, 2}, {2, 1}, {1, 0}, {0, 0}};
     for (const Case& c : cases) {
-        d.m_Panels.clear();
+        d.m_Detail.m_Panels.clear();
         const double step = c.records > 1 ? 11900.0 / (c.records - 1) : 0.0;
         for (int i = 0; i < c.records; ++i)
-            d.m_Panels.push_back({50.0 + i * step, -400.0, 10.0, 100.0});
+            d.m_Detail.m_Panels.push_back({50.0 + i * step, -400.0, 10.0, 100.0});
         std::vector<CRANE_POS> pos;
         std::vector<CCraneBeamDesign::PartStableInfo> panels;
         d.CheckPS(pos, panels);
@@ -506,9 +507,9 @@ TEST_F(CraneBeamTest, PanelSearchExaminesEveryPanel)
             EXPECT_EQ(r->m_nKey2, 1);
         }
     }
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
     for (int i = 0; i < 10; ++i)
-        d.m_Panels.push_back({50.0 + i * 11900.0 / 9.0, -400.0, 10.0, 100.0});
+        d.m_Detail.m_Panels.push_back({50.0 + i * 11900.0 / 9.0, -400.0, 10.0, 100.0});
     std::vector<CRANE_POS> pos;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
     d.CheckPS(pos, panels);
@@ -652,7 +653,7 @@ TEST_F(CraneBeamTest, NewDesignRunsItsChecksIntoGroupedRows)
     EXPECT_GT(groups[1], 0);
     EXPECT_GT(groups[2], 0);
     EXPECT_GT(groups[3], 0);
-    EXPECT_GE(d.m_Panels.size(), 3u);
+    EXPECT_GE(d.m_Detail.m_Panels.size(), 3u);
     EXPECT_GT(d.m_Detail.m_HRibA.toD(), 0.0);
     // Each group run keeps only its rows of its own key.
     d.CheckBeamSecond();
@@ -663,7 +664,7 @@ TEST_F(CraneBeamTest, NewDesignRunsItsChecksIntoGroupedRows)
         EXPECT_EQ(r.m_nKey1, 1) << r.m_strItem;
     // A copy gets its stiffener list.
     const CraneProbe copy(d);
-    EXPECT_EQ(copy.m_Panels.size(), d.m_Panels.size());
+    EXPECT_EQ(copy.m_Detail.m_Panels.size(), d.m_Detail.m_Panels.size());
 }
 
 TEST_F(CraneBeamTest, RowsAreTheSameWithAndWithoutAWriter)
@@ -703,7 +704,7 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
     // candidate of it passes the spacing row.
     CraneProbe d;
     d.m_Detail.m_nBayType = 0;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     d.Check();
     const SEC_DESIGN before = [&] {
         SEC_DESIGN s;
@@ -713,7 +714,7 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
     const CReal a = d.m_Detail.m_HRibA, bs = d.m_Detail.m_HRibB, hd = d.m_Detail.m_EndH;
     const int vrib = d.m_Detail.m_bVRib;
     CPtr<CSBan> rib = d.m_Detail.m_HRib;
-    const size_t ribs = d.m_Panels.size();
+    const size_t ribs = d.m_Detail.m_Panels.size();
     const std::vector<std::string> rows = Rows(d);
 
     const auto start = std::chrono::steady_clock::now();
@@ -747,7 +748,7 @@ TEST_F(CraneBeamTest, OptimiserListsPassingCandidatesAndKeepsTheBeam)
     EXPECT_EQ(d.m_Detail.m_EndH.toD(), hd.toD());
     EXPECT_EQ(d.m_Detail.m_bVRib, vrib);
     EXPECT_TRUE(d.m_Detail.m_HRib == rib);
-    EXPECT_EQ(d.m_Panels.size(), ribs);
+    EXPECT_EQ(d.m_Detail.m_Panels.size(), ribs);
     const std::vector<std::string> again = Rows(d);
     ASSERT_EQ(again.size(), rows.size()) << "the candidates' rows are gone";
     for (size_t i = 0; i < rows.size(); ++i)
@@ -769,11 +770,11 @@ TEST_F(CraneBeamTest, CheckRunBenchmark)
 {
     CraneProbe d;
     d.m_Detail.m_HRibA = 1000.0;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     const auto start = std::chrono::steady_clock::now();
     d.Check();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("check of %zu stiffener records: %.1f ms\n", d.m_Panels.size(), ms);
+    std::printf("check of %zu stiffener records: %.1f ms\n", d.m_Detail.m_Panels.size(), ms);
     EXPECT_FALSE(d.m_results.empty());
 }
 
@@ -889,7 +890,7 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     Fixture(d);
     d.m_Detail.m_nSupport = 0;
     d.DesignSupport();
-    const double bs = d.m_Detail.m_FRibB.toD(), t = d.GetFRib()->GetT().toD(), c = d.m_Detail.m_HRibCutH.toD(),
+    const double bs = d.m_Detail.m_FRibB.toD(), t = d.m_Detail.GetFRib()->GetT().toD(), c = d.m_Detail.m_HRibCutH.toD(),
                  tw = 10.0;
     const double Vd = d.GetVd(nullptr, true).toD();
     d.m_results.RemoveAll();
@@ -941,8 +942,8 @@ TEST_F(CraneBeamTest, ImpossibleSpanIsRefusedAndLayoutsStop)
         EXPECT_FALSE(d.m_results[0].m_bPassed);
         // The layout itself stops within its count.
         d.m_Detail.m_HRibA = 1000.0;
-        d.GetRibPos();
-        EXPECT_LE(d.m_Panels.size(), static_cast<size_t>(CCraneBeamDesign::kMaxSteps) + 8);
+        d.m_Detail.GetRibPos();
+        EXPECT_LE(d.m_Detail.m_Panels.size(), static_cast<size_t>(CCraneBeamDesign::kMaxSteps) + 8);
     }
     CraneProbe d;
     d.m_Input.m_Span = 150000.0;
@@ -1485,15 +1486,15 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         d.m_Detail.m_EndOffA = 5.0;
         d.m_Detail.m_ColOff = 600.0;
         d.m_Detail.m_HRibA = c.a;
-        d.GetRibPos();
+        d.m_Detail.GetRibPos();
         // The supports: the first record and, in an end bay, the column's.
-        const size_t right = d.m_Panels.size() - (c.bay != 0 ? 2 : 1);
+        const size_t right = d.m_Detail.m_Panels.size() - (c.bay != 0 ? 2 : 1);
         ASSERT_GT(right, 2u);
         if (c.bay != 0) {
-            EXPECT_DOUBLE_EQ(d.m_Panels[right].m_F.toD(), 8400.0);
+            EXPECT_DOUBLE_EQ(d.m_Detail.m_Panels[right].m_F.toD(), 8400.0);
         }
         for (size_t i = 0; i < right; ++i) {
-            const double len = (d.m_Panels[i + 1].m_F - d.m_Panels[i].m_F).toD();
+            const double len = (d.m_Detail.m_Panels[i + 1].m_F - d.m_Detail.m_Panels[i].m_F).toD();
             EXPECT_GE(len, 0.5 * h0) << i;
             EXPECT_LE(len, 2.0 * h0) << i;
         }
@@ -1514,9 +1515,9 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         EXPECT_EQ(spacingRows, 2);
 
         // A layout with a 100 mm panel at the right support fails its row.
-        CCraneBeamDesign::PartStableInfo extra = d.m_Panels[right - 1];
-        extra.m_F = d.m_Panels[right].m_F - 100.0;
-        d.m_Panels.insert(d.m_Panels.begin() + static_cast<long>(right), extra);
+        CCraneBeamDesign::PartStableInfo extra = d.m_Detail.m_Panels[right - 1];
+        extra.m_F = d.m_Detail.m_Panels[right].m_F - 100.0;
+        d.m_Detail.m_Panels.insert(d.m_Detail.m_Panels.begin() + static_cast<long>(right), extra);
         d.m_results.RemoveAll();
         d.CheckRibCons();
         bool shortRow = false;
@@ -1561,10 +1562,10 @@ TEST_F(CraneBeamTest, TaperedEndLayoutsKeepEachPanelsOwnSpacing)
         d.GuideLoad();
         SetWeldedI(d, 1300, 400, 320, 16, 30, 30);
         d.DesignRib();
-        const size_t last = d.m_Panels.size() - (bay != 0 ? 2 : 1);
+        const size_t last = d.m_Detail.m_Panels.size() - (bay != 0 ? 2 : 1);
         for (size_t i = 0; i < last; ++i) {
-            const double x1 = d.m_Panels[i].m_F.toD(), x2 = d.m_Panels[i + 1].m_F.toD();
-            const double h0 = d.GetMeanH(x1, x2).toD() - 60.0;
+            const double x1 = d.m_Detail.m_Panels[i].m_F.toD(), x2 = d.m_Detail.m_Panels[i + 1].m_F.toD();
+            const double h0 = d.m_Detail.GetMeanH(x1, x2).toD() - 60.0;
             EXPECT_LE(x2 - x1, 2.0 * h0 + 1e-6) << x1 << " … " << x2;
             EXPECT_GE(x2 - x1, 0.5 * h0 - 1e-6) << x1 << " … " << x2;
         }
@@ -1605,8 +1606,8 @@ TEST_F(CraneBeamTest, LongitudinalStiffenerIsSizedToItsSpacing)
         EXPECT_NEAR(need * 1e-4, 348.4, 0.05);
         EXPECT_NEAR(pairIy(6.0) * 1e-4, 282.0, 0.05);
     }
-    ASSERT_TRUE(d.GetVRib());
-    const double t = d.GetVRib()->GetT().toD();
+    ASSERT_TRUE(d.m_Detail.GetVRib());
+    const double t = d.m_Detail.GetVRib()->GetT().toD();
     EXPECT_GE(pairIy(t), need) << t;
     EXPECT_LT(pairIy(t - 2.0), need) << t; // the library's next thinner plate
     d.m_results.RemoveAll();
@@ -1682,12 +1683,12 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
     ASSERT_GE(panels.size(), 2u);
 
     CReal x0;
-    const double L = d.CalPSLen(x0).toD();
+    const double L = d.m_Detail.CalPSLen(x0).toD();
     const double P = 26.0 * 1.1 * 1000.0, G = 1.4 * 9.8 * 1.05, F = P * 1.4 * 9.8; // ψ' 1.0 for A8
     for (size_t i = 0; i < panels.size(); ++i) {
         SCOPED_TRACE(i);
-        const double xl = (d.m_Panels[i].m_F - x0).toD(), xr = (d.m_Panels[i + 1].m_F - x0).toD();
-        const double H = d.GetMeanH(d.m_Panels[i].m_F, d.m_Panels[i + 1].m_F).toD();
+        const double xl = (d.m_Detail.m_Panels[i].m_F - x0).toD(), xr = (d.m_Detail.m_Panels[i + 1].m_F - x0).toD();
+        const double H = d.m_Detail.GetMeanH(d.m_Detail.m_Panels[i].m_F, d.m_Detail.m_Panels[i + 1].m_F).toD();
         double worst = 0.0, worstM = 0.0;
         for (double first = xl - 4400.0; first <= xr; first += 1.0) {
             std::vector<double> loads, at;
@@ -1763,10 +1764,10 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     d.m_Detail.m_HRibA = 2400.0;
     d.m_Detail.m_bVRib = 0;
     d.m_Detail.m_bSRib = 0;
-    d.GetRibPos();
-    ASSERT_EQ(d.m_Panels.size(), 7u);
-    ASSERT_EQ(d.m_Panels[5].m_F.toD(), 11400.0);
-    ASSERT_EQ(d.m_Panels[6].m_F.toD(), 11837.0);
+    d.m_Detail.GetRibPos();
+    ASSERT_EQ(d.m_Detail.m_Panels.size(), 7u);
+    ASSERT_EQ(d.m_Detail.m_Panels[5].m_F.toD(), 11400.0);
+    ASSERT_EQ(d.m_Detail.m_Panels[6].m_F.toD(), 11837.0);
 
     std::vector<CRANE_POS> positions;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;

@@ -30,7 +30,7 @@ CSBansLib& PlateLibs()
 void ChangeEverything(CCraneBeamDesign& d)
 {
     d.m_Input.m_nCraneMode = 2;
-    d.SetCrane(Cranes().GetCrane(21), 1);
+    d.m_Input.SetCrane(Cranes().GetCrane(21), 1);
     d.m_Input.m_Mu[1] = 1.1;
     d.m_Input.m_Beta[1] = 0.12;
     d.m_Input.m_Span = 9000.0;
@@ -42,13 +42,13 @@ void ChangeEverything(CCraneBeamDesign& d)
     d.m_Detail.m_EndH = 550.0;
     d.m_Detail.m_AddHoleD = 22.0;
     d.m_Detail.m_AddHoleE = 60.0;
-    d.SetSBans(3);
+    d.m_Detail.SetSBans(3);
     // The first design took its plates from the first library: plates of a
     // record name their own library's entries.
     for (CPtr<CSBan>* slot : {&d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib, &d.m_Detail.m_FSBan,
                               &d.m_Detail.m_PRib, &d.m_Detail.m_VBraceRib})
         *slot = CPtr<CSBan>();
-    d.SetHRib(d.GetSBans()->GetSBan(5));
+    d.m_Detail.SetHRib(d.m_Detail.GetSBans()->GetSBan(5));
     d.m_Detail.m_HRibA = 1500.0;
     d.m_Detail.m_bVRib = 1;
     d.m_Detail.m_nSupport = 0;
@@ -104,15 +104,15 @@ TEST_F(CraneBeamTest, EmptyCraneSlotTakesTheDefaultWithItsFactors)
 {
     CraneProbe d;
     CPtr<CCrane> other = Cranes().GetCrane(21);
-    d.SetCrane(other, 1);
+    d.m_Input.SetCrane(other, 1);
     d.m_Input.m_Mu[1] = 1.3;
-    EXPECT_TRUE(d.GetCrane(1) == other);
+    EXPECT_TRUE(d.m_Input.GetCrane(1) == other);
     EXPECT_EQ(d.m_Input.m_Mu[1].toD(), 1.3) << "SetCrane leaves the factors";
 
     d.m_Input.m_Crane[1] = CPtr<CCrane>();
     d.m_Input.m_Alpha[1] = 0.5;
     d.m_Input.m_Beta[1] = 0.5;
-    EXPECT_TRUE(d.GetCrane(1) == Cranes().GetDefaultCrane());
+    EXPECT_TRUE(d.m_Input.GetCrane(1) == Cranes().GetDefaultCrane());
     EXPECT_DOUBLE_EQ(d.m_Input.m_Mu[1].toD(), 1.05);
     EXPECT_DOUBLE_EQ(d.m_Input.m_Alpha[1].toD(), 0.0);
     EXPECT_DOUBLE_EQ(d.m_Input.m_Beta[1].toD(), 0.1);
@@ -129,28 +129,28 @@ TEST_F(CraneBeamTest, PlatesComeFromTheLibraryOfTheSectionSteel)
         CraneProbe d;
         d.m_Detail.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(c.steel)));
         d.m_Detail.m_SBans = CPtr<CSBans>();
-        ASSERT_TRUE(d.GetSBans());
-        EXPECT_EQ(d.GetSBans()->GetID(), c.library) << "steel " << c.steel;
+        ASSERT_TRUE(d.m_Detail.GetSBans());
+        EXPECT_EQ(d.m_Detail.GetSBans()->GetID(), c.library) << "steel " << c.steel;
         d.m_Detail.m_HRib = CPtr<CSBan>();
-        EXPECT_TRUE(d.GetHRib() == d.GetSBans()->GetDefaultSBan());
+        EXPECT_TRUE(d.m_Detail.GetHRib() == d.m_Detail.GetSBans()->GetDefaultSBan());
     }
     // Q390 has no library of its own: the set's default.
     CraneProbe d;
     d.m_Detail.m_Sec->SetMat(CPtr<CMat>(mats.GetMatSteel(3)));
     d.m_Detail.m_SBans = CPtr<CSBans>();
-    EXPECT_EQ(d.GetSBans()->GetID(), PlateLibs().GetDefaultSBans()->GetID());
+    EXPECT_EQ(d.m_Detail.GetSBans()->GetID(), PlateLibs().GetDefaultSBans()->GetID());
 
-    CPtr<CSBan> p = d.GetSBans()->GetSBan(7), f = d.GetSBans()->GetSBan(9);
-    d.SetPRib(p);
-    d.SetFRib(f);
+    CPtr<CSBan> p = d.m_Detail.GetSBans()->GetSBan(7), f = d.m_Detail.GetSBans()->GetSBan(9);
+    d.m_Detail.SetPRib(p);
+    d.m_Detail.SetFRib(f);
     struct Support {
         int type;
         CPtr<CSBan> left, right;
     } supports[] = {{0, f, f}, {1, p, p}, {2, p, f}};
     for (const Support& s : supports) {
         d.m_Detail.m_nSupport = s.type;
-        EXPECT_TRUE(d.GetLeftSRib() == s.left) << s.type;
-        EXPECT_TRUE(d.GetRightSRib() == s.right) << s.type;
+        EXPECT_TRUE(d.m_Detail.GetLeftSRib() == s.left) << s.type;
+        EXPECT_TRUE(d.m_Detail.GetRightSRib() == s.right) << s.type;
     }
 }
 
@@ -180,9 +180,9 @@ TEST_F(CraneBeamTest, SaveLoadRoundTripComparesEqual)
     EXPECT_EQ(ar.GetRemaining(), 0u);
     EXPECT_TRUE(back == d);
     EXPECT_FALSE(back != d);
-    EXPECT_TRUE(back.GetCrane(1) == Cranes().GetCrane(21));
-    EXPECT_EQ(back.GetSBans()->GetID(), 3);
-    EXPECT_EQ(back.GetHRib()->GetID(), 5);
+    EXPECT_TRUE(back.m_Input.GetCrane(1) == Cranes().GetCrane(21));
+    EXPECT_EQ(back.m_Detail.GetSBans()->GetID(), 3);
+    EXPECT_EQ(back.m_Detail.GetHRib()->GetID(), 5);
     EXPECT_NE(back.m_Detail.m_Sec.get(), d.m_Detail.m_Sec.get()) << "sections are read as new objects";
     EXPECT_EQ(back.m_Detail.m_Sec->Get(SEC_H).toD(), 900.0);
     EXPECT_EQ(back.m_Detail.m_EdSec->Get(SEC_H).toD(), 250.0);
@@ -245,7 +245,7 @@ TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
     CraneProbe back;
     back.Load(ar);
     EXPECT_FALSE(back.m_Input.m_Crane[0]);
-    EXPECT_TRUE(back.GetCrane(0) == Cranes().GetDefaultCrane());
+    EXPECT_TRUE(back.m_Input.GetCrane(0) == Cranes().GetDefaultCrane());
 
     bytes.resize(bytes.size() - 3);
     CStream cut = CStream::FromBytes(bytes);
@@ -261,8 +261,8 @@ TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
 TEST_F(CraneBeamTest, SaveRefusesAPlateLibraryWithoutDefaultPlate)
 {
     CraneProbe d;
-    d.SetSBans(CPtr<CSBans>(new CSBans)); // empty: no default plate
-    d.SetHRib(CPtr<CSBan>());
+    d.m_Detail.SetSBans(CPtr<CSBans>(new CSBans)); // empty: no default plate
+    d.m_Detail.SetHRib(CPtr<CSBan>());
     CStream ar = CStream::CreateMemory();
     try {
         d.Save(ar);
@@ -290,7 +290,7 @@ TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
     c.m_Detail.m_EndRibD = c.m_Detail.m_EndRibD + 0.01;
     EXPECT_FALSE(a == c);
     CraneProbe e(a);
-    e.SetCrane(CPtr<CCrane>(new CCrane(*a.GetCrane(0))), 0);
+    e.m_Input.SetCrane(CPtr<CCrane>(new CCrane(*a.m_Input.GetCrane(0))), 0);
     EXPECT_FALSE(a == e) << "cranes compare by identity";
     CraneProbe s(a);
     s.m_Detail.m_Sec = CPtr<CSecBase>(static_cast<CSecBase*>(a.m_Detail.m_Sec->Clone()));
@@ -384,12 +384,12 @@ TEST_F(CraneBeamTest, RecordsAndSmallHelpers)
     CraneProbe d;
     d.m_Detail.m_HRibA = 1500.0;
     CReal first;
-    d.GetFirstHRibPos(0.0, 12000.0, first);
+    d.m_Detail.GetFirstHRibPos(0.0, 12000.0, first);
     EXPECT_EQ(first.toD(), 1500.0);
-    d.GetFirstHRibPos(0.0, 12500.0, first);
+    d.m_Detail.GetFirstHRibPos(0.0, 12500.0, first);
     EXPECT_EQ(first.toD(), 1000.0);
     d.m_Detail.m_HRibA = 0.0;
-    d.GetFirstHRibPos(100.0, 12500.0, first);
+    d.m_Detail.GetFirstHRibPos(100.0, 12500.0, first);
     EXPECT_EQ(first.toD(), 12400.0) << "without a spacing the stretch is one panel";
 
     // Crane positions: tolerant position, stream order m_Pos, key, lead, first, last.
@@ -460,7 +460,7 @@ TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
             SCOPED_TRACE(std::string(steel->GetName().str()) + " in library " + std::to_string(library));
             CraneProbe d;
             d.m_Detail.m_Sec->SetMat(CPtr<CMat>(steel));
-            d.SetSBans(library);
+            d.m_Detail.SetSBans(library);
             for (CPtr<CSBan>* slot : {&d.m_Detail.m_HRib, &d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib,
                                       &d.m_Detail.m_FSBan, &d.m_Detail.m_PRib})
                 *slot = CPtr<CSBan>();
@@ -481,9 +481,9 @@ TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
                 continue;
             }
             EXPECT_FALSE(missing);
-            std::vector<CPtr<CSBan>> used = {d.GetHRib(), d.GetFRib(), d.GetPRib()};
+            std::vector<CPtr<CSBan>> used = {d.m_Detail.GetHRib(), d.m_Detail.GetFRib(), d.m_Detail.GetPRib()};
             if (d.m_Detail.m_bVRib)
-                used.push_back(d.GetVRib());
+                used.push_back(d.m_Detail.GetVRib());
             for (const CPtr<CSBan>& p : used) {
                 ASSERT_TRUE(p && p->GetMat());
                 EXPECT_GE(p->GetMat()->GetTypeDetail(), grade) << p->GetMatDesc().str();

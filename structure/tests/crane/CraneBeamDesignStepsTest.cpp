@@ -197,7 +197,7 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
             SetWeldedI(d, 1400, 600, 450, 12, 28, 22);
             d.DesignBeam();
             d.DesignOther();
-            d.SetPlotInfo(0);
+            d.m_Detail.SetPlotInfo(0);
             d.Check();
             EXPECT_EQ(FailingRows(d), "");
         } else {
@@ -225,7 +225,7 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
             SetWeldedI(e, c.m_H.toD(), c.m_B1.toD(), c.m_B2.toD(), c.m_Tw.toD(), c.m_Tf1.toD(), c.m_Tf2.toD());
             e.DesignBeam();
             e.DesignOther();
-            e.SetPlotInfo(0);
+            e.m_Detail.SetPlotInfo(0);
             e.Check();
             EXPECT_EQ(FailingRows(e), "");
         }

@@ -87,27 +87,27 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
 {
     CraneProbe d;
     SetWeldedI(d, 1000, 400, 300, 12, 20, 20);
-    d.SetHRib(d.GetSBans()->SelSBan(10.0, CPtr<CMatSteel>(), false));
-    ASSERT_EQ(d.GetHRib()->GetT().toD(), 10.0);
+    d.m_Detail.SetHRib(d.m_Detail.GetSBans()->SelSBan(10.0, CPtr<CMatSteel>(), false));
+    ASSERT_EQ(d.m_Detail.GetHRib()->GetT().toD(), 10.0);
     d.m_Detail.m_bVRib = 0;
     d.m_Detail.m_bSRib = 0;
     d.m_Detail.m_nSupport = 2;
     d.m_Input.m_nCraneMode = 2;
-    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
+    d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(37), 0);
     d.m_Detail.m_FSBanD0 = 40;
     struct Case {
         double bs, across, along;
     } const cuts[] = {{150, 40, 60}, {100, 35, 50}, {60, 20, 30}};
     for (const Case& c : cuts) {
         d.m_Detail.m_HRibB = c.bs;
-        d.SetPlotInfo(0);
+        d.m_Detail.SetPlotInfo(0);
         EXPECT_EQ(d.m_Detail.m_HRibCutH.toD(), c.across) << c.bs;
         EXPECT_EQ(d.m_Detail.m_HRibCutV.toD(), c.along) << c.bs;
     }
     // Web 12 and plate 10: the least leg of 12 is 6, not above 6.
     EXPECT_EQ(d.m_Detail.m_HRibHf.toD(), 6.0);
     d.m_Detail.m_Sec->Set(SEC_TW, 20.0);
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     EXPECT_EQ(d.m_Detail.m_HRibHf.toD(), 7.0);
     // Flat support: hole 40 gives end distance 50, width 90, length B2 + 220.
     EXPECT_EQ(d.m_Detail.m_FSBanS.toD(), 50.0);
@@ -115,32 +115,33 @@ TEST_F(CraneBeamTest, DetailingValuesOfTheDrawingPage)
     EXPECT_EQ(d.m_Detail.m_FSBanH.toD(), 300.0 + 220.0);
     // Group 1 alone recomputes the plate sizes from an edited hole.
     d.m_Detail.m_FSBanD0 = 30;
-    d.SetPlotInfo(1);
+    d.m_Detail.SetPlotInfo(1);
     EXPECT_EQ(d.m_Detail.m_FSBanB.toD(), 70.0);
     // Two different cranes of 10 t and 25 t: the plate for 24.9.
-    CPtr<CCrane> small(new CCrane(*d.GetCrane(0)));
-    CPtr<CCrane> large(new CCrane(*d.GetCrane(0)));
+    CPtr<CCrane> small(new CCrane(*d.m_Input.GetCrane(0)));
+    CPtr<CCrane> large(new CCrane(*d.m_Input.GetCrane(0)));
     small->SetHoistLoad(10.0);
     large->SetHoistLoad(25.0);
-    d.SetCrane(small, 0);
-    d.SetCrane(large, 1);
-    d.SetPlotInfo(0);
-    const CPtr<CSBan> want = d.GetSBans()->SelSBan(24.9, CPtr<CMatSteel>(d.GetFRib()->GetMat()), false);
+    d.m_Input.SetCrane(small, 0);
+    d.m_Input.SetCrane(large, 1);
+    d.m_Detail.SetPlotInfo(0);
+    const CPtr<CSBan> want =
+        d.m_Detail.GetSBans()->SelSBan(24.9, CPtr<CMatSteel>(d.m_Detail.GetFRib()->GetMat()), false);
     ASSERT_TRUE(want);
-    EXPECT_EQ(d.GetFSBan()->GetT().toD(), want->GetT().toD());
-    EXPECT_NE(want->GetT().toD(), d.GetSBans()->SelSBan(19.9, CPtr<CMatSteel>(), false)->GetT().toD());
+    EXPECT_EQ(d.m_Detail.GetFSBan()->GetT().toD(), want->GetT().toD());
+    EXPECT_NE(want->GetT().toD(), d.m_Detail.GetSBans()->SelSBan(19.9, CPtr<CMatSteel>(), false)->GetT().toD());
     // Protruding plate 14 thick at both ends: it extends 25 below the flange;
     // with a flat plate at the other end, by that plate's thickness.
-    d.SetPRib(d.GetSBans()->SelSBan(14.0, CPtr<CMatSteel>(), false));
-    ASSERT_EQ(d.GetPRib()->GetT().toD(), 14.0);
+    d.m_Detail.SetPRib(d.m_Detail.GetSBans()->SelSBan(14.0, CPtr<CMatSteel>(), false));
+    ASSERT_EQ(d.m_Detail.GetPRib()->GetT().toD(), 14.0);
     d.m_Detail.m_nSupport = 1;
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), 25.0);
     d.m_Detail.m_nSupport = 2;
-    d.SetPlotInfo(0);
-    EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), d.GetFSBan()->GetT().toD());
+    d.m_Detail.SetPlotInfo(0);
+    EXPECT_EQ(d.m_Detail.m_PRibExt.toD(), d.m_Detail.GetFSBan()->GetT().toD());
     // The stiffener list follows the new support sizes.
-    EXPECT_EQ(d.m_Panels.back().m_F.toD(),
+    EXPECT_EQ(d.m_Detail.m_Panels.back().m_F.toD(),
               (d.m_Input.m_Span - d.m_Detail.m_EndOffA - d.m_Detail.m_FSBanB / 2.0).toD() *
                       (d.m_Detail.m_nBayType == 0) +
                   (d.m_Input.m_Span - d.m_Detail.m_EndRibD).toD() * (d.m_Detail.m_nBayType != 0));
@@ -158,7 +159,7 @@ TEST_F(CraneBeamTest, LoadDiagramsShowTheGoverningPositions)
     // The wheel radius: a twentieth of the span, at most 0.8 of the buffer
     // distance.
     std::vector<CReal> dist;
-    d.GetCrane(0)->GetLoad(dist);
+    d.m_Input.GetCrane(0)->GetLoad(dist);
     ASSERT_FALSE(dist.empty());
     const double J = std::min(0.05 * 12000, 0.8 * dist.front().toD());
     CPtr<CGraph> g = d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_MV, -1);
@@ -189,9 +190,9 @@ TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
 {
     CraneProbe d;
     d.m_Input.m_nCraneMode = 2;
-    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
+    d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(48), 1);
     d.GuideLoad();
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     structtest::CDxfExports drawings;
     for (int kind = 0; kind <= 16; ++kind)
         drawings.Add(d.m_Drawing.GetGraph(CString("图"), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1));
@@ -209,7 +210,7 @@ TEST_F(CraneBeamTest, LoadDiagramsOfEveryKindPassTheAudit)
         EXPECT_TRUE(structtest::HasText(r, "Ⅰ")) << panel;
     }
     // Without any stiffener record the panel diagram is the beam alone.
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
     EXPECT_TRUE(d.m_Drawing.GetGraph(CString(), true, CCraneBeamDesign::CAL_VD, 2));
 }
 
@@ -298,7 +299,7 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
         d.m_Input.m_Span = c.span;
         d.m_Input.m_OutLen = c.span;
         CPtr<CCrane> crane2 = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2);
-        d.SetCrane(crane2, 1);
+        d.m_Input.SetCrane(crane2, 1);
         d.m_Input.m_Mu[1] = crane2->GetDynFactor();
         d.m_Input.m_Alpha[1] = crane2->GetSwayFactor();
         d.m_Input.m_Beta[1] = crane2->GetHFactor();

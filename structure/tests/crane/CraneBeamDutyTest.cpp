@@ -290,7 +290,7 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
         low.DesignUpFillet();
         low.DesignDnFillet();
         low.DesignOther();
-        low.SetPlotInfo(0);
+        low.m_Detail.SetPlotInfo(0);
         low.Check();
         const CResultInfo* first = ResultRow(low, "区格Ⅰ局稳强度比");
         ASSERT_TRUE(first);
@@ -301,7 +301,7 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
         EXPECT_EQ(d.m_Detail.m_EndH.toD(), 1300.0);
         d.DesignBeam();
         d.DesignOther();
-        d.SetPlotInfo(0);
+        d.m_Detail.SetPlotInfo(0);
         d.Check();
         for (const CResultInfo& r : d.m_results)
             EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str();
@@ -341,7 +341,8 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
             for (int lead = 0; lead < 2; ++lead) {
                 for (int both = 0; both < 2; ++both) {
                     std::vector<CCraneBeamDesign::CraneLoad> row;
-                    d.GetCraneLoad(d.GetCrane(lead), both ? d.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0, 1.0, row);
+                    d.GetCraneLoad(d.m_Input.GetCrane(lead), both ? d.m_Input.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0,
+                                   1.0, row);
                     for (auto& w : row)
                         w.m_P = w.m_nCrane == 1 ? h[lead] : h[1 - lead];
                     best = std::max(best, cranetest::ScanMaxMoment(row, span, 1.0));

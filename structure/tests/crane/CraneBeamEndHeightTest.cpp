@@ -89,7 +89,7 @@ TEST_F(CraneBeamTest, EndHeightTakesTheStiffenersTheDesignLays)
                 e.DesignRib();
             e.DesignBeam();
             e.DesignOther();
-            e.SetPlotInfo(0);
+            e.m_Detail.SetPlotInfo(0);
             e.Check();
             EXPECT_EQ(EndBayFailingRows(e), "") << stiffenedFirst;
             hd[stiffenedFirst] = e.m_Detail.m_EndH.toD();

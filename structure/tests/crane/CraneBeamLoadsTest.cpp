@@ -48,7 +48,7 @@ void TwoCranes(CraneProbe& d, int64_t id2)
 {
     d.m_Input.m_nCraneMode = 2;
     CPtr<CCrane> c = LibCrane(id2);
-    d.SetCrane(c, 1);
+    d.m_Input.SetCrane(c, 1);
     d.m_Input.m_Mu[1] = c->GetDynFactor();
     d.m_Input.m_Alpha[1] = c->GetSwayFactor();
     d.m_Input.m_Beta[1] = c->GetHFactor();
@@ -61,14 +61,14 @@ TEST_F(CraneBeamTest, WheelRowsOfOneAndTwoCranes)
 {
     CraneProbe d;
     std::vector<D::CraneLoad> row;
-    d.GetCraneLoad(d.GetCrane(0), CPtr<CCrane>(), 1.0, 7.0, row);
+    d.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), 1.0, 7.0, row);
     ASSERT_EQ(row.size(), 2u);
     EXPECT_EQ(row[0].m_Dist.toD(), 0.0);
     EXPECT_EQ(row[1].m_Dist.toD(), 4400.0);
     EXPECT_DOUBLE_EQ(row[1].m_P.toD(), P37());
 
     // Identical cranes buffer to buffer: twice the end distance 575.
-    d.GetCraneLoad(d.GetCrane(0), d.GetCrane(0), 1.05, 1.05, row);
+    d.GetCraneLoad(d.m_Input.GetCrane(0), d.m_Input.GetCrane(0), 1.05, 1.05, row);
     ASSERT_EQ(row.size(), 4u);
     const double dists[] = {0, 4400, 1150, 4400};
     for (int j = 0; j < 4; ++j) {
@@ -78,7 +78,7 @@ TEST_F(CraneBeamTest, WheelRowsOfOneAndTwoCranes)
     }
     // A 2-wheel crane of width 4500 and K 3400: end distance 550.
     CPtr<CCrane> small(new CCrane);
-    d.GetCraneLoad(d.GetCrane(0), small, 1.0, 1.0, row);
+    d.GetCraneLoad(d.m_Input.GetCrane(0), small, 1.0, 1.0, row);
     EXPECT_EQ(row[2].m_Dist.toD(), 575.0 + 550.0);
     EXPECT_EQ(row[3].m_Dist.toD(), 3400.0);
 
@@ -135,9 +135,9 @@ TEST_F(CraneBeamTest, LoadFactorsOfEveryKind)
         EXPECT_EQ(text, c.text) << c.kind;
     }
     // The minimum wheel loads: 1.05 × 1.3 t of the 5 t crane.
-    d.SetCrane(CPtr<CCrane>(new CCrane), 0);
+    d.m_Input.SetCrane(CPtr<CCrane>(new CCrane), 0);
     std::vector<D::CraneLoad> row;
-    d.GetCraneLoad(d.GetCrane(0), CPtr<CCrane>(), d.GetCraneLoadFactor(D::CAL_RMIN, 0, nullptr), 0.0, row);
+    d.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), d.GetCraneLoadFactor(D::CAL_RMIN, 0, nullptr), 0.0, row);
     EXPECT_NEAR(row[0].m_P.toD(), 1365.0, 1e-9);
 
     // The fatigue equivalence coefficient by grade and hook.
@@ -156,7 +156,7 @@ TEST_F(CraneBeamTest, LoadFactorsOfEveryKind)
         CPtr<CCrane> c(new CCrane);
         c->SetWorkGrade(a.grade);
         c->SetCraneType(a.hook);
-        d.SetCrane(c, 1);
+        d.m_Input.SetCrane(c, 1);
         std::string text = codetest::TextBook([&](COutput& o) { EXPECT_EQ(d.GetAlphaF(1, &o).toD(), a.alpha); });
         EXPECT_EQ(text, a.text) << a.grade << "/" << a.hook;
     }
@@ -168,7 +168,7 @@ TEST_F(CraneBeamTest, IncreaseFactorFollowsAHeavyDutyBeam)
 {
     CraneProbe d;
     EXPECT_EQ(d.GetIncreaseFactor(1, nullptr).toD(), 1.0) << "A4~A5 cranes";
-    d.SetCrane(LibCrane(17), 0); // A1~A3
+    d.m_Input.SetCrane(LibCrane(17), 0); // A1~A3
     d.m_Input.m_Mu[0] = 1.05;
     TwoCranes(d, 53); // A6, heavier
     ASSERT_TRUE(d.IsHeavyWork());
@@ -535,14 +535,14 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
 TEST_F(CraneBeamTest, BenchmarkOfTheMovingLoadLoops)
 {
     CraneProbe d;
-    CPtr<CCrane> big(new CCrane(*d.GetCrane(0)));
+    CPtr<CCrane> big(new CCrane(*d.m_Input.GetCrane(0)));
     big->SetWheelCount(8);
     big->SetCraneTread1(900.0);
     big->SetCraneTread2(1200.0);
     big->SetCraneTread3(2500.0);
     big->SetCraneWidth(12000.0);
-    d.SetCrane(big, 0);
-    d.SetCrane(big, 1);
+    d.m_Input.SetCrane(big, 0);
+    d.m_Input.SetCrane(big, 1);
     d.m_Input.m_Span = 36000.0;
     const int runs = 20;
     auto start = std::chrono::steady_clock::now();
@@ -556,7 +556,7 @@ TEST_F(CraneBeamTest, BenchmarkOfTheMovingLoadLoops)
     const double guide = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     std::vector<D::CraneLoad> row;
-    d.GetCraneLoad(d.GetCrane(0), d.GetCrane(1), 1.05, 1.05, row);
+    d.GetCraneLoad(d.m_Input.GetCrane(0), d.m_Input.GetCrane(1), 1.05, 1.05, row);
     auto check = [](const CReal& F, const CReal& V, const CReal& M) { return F * 1e-6 + V * 1e-6 + M * 1e-9; };
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) {

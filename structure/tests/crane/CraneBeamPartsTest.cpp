@@ -94,13 +94,13 @@ StoredValues Stored(D& d)
 // 1000.25, 1001.5, ..., integers 3, 4, ..., crane positions of their own.
 void SetEveryStoredValue(D& d)
 {
-    d.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(21), 1);
-    d.SetSBans(3);
+    d.m_Input.SetCrane(GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(21), 1);
+    d.m_Detail.SetSBans(3);
     for (CPtr<CSBan>* slot : {&d.m_Detail.m_HRib, &d.m_Detail.m_VRib, &d.m_Detail.m_SRib, &d.m_Detail.m_FRib,
                               &d.m_Detail.m_FSBan, &d.m_Detail.m_PRib, &d.m_Detail.m_VBraceRib})
         *slot = CPtr<CSBan>();
-    d.SetHRib(d.GetSBans()->GetSBan(5));
-    d.SetFRib(d.GetSBans()->GetSBan(6));
+    d.m_Detail.SetHRib(d.m_Detail.GetSBans()->GetSBan(5));
+    d.m_Detail.SetFRib(d.m_Detail.GetSBans()->GetSBan(6));
     d.m_Detail.m_Sec->Set(SEC_H, 1234.0);
     d.m_Detail.m_EdSec->Set(SEC_H, 250.0);
     d.m_Drawing.m_PlotName = "GDL-Q7";
@@ -143,7 +143,7 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
         CraneProbe d;
         d.m_Detail.m_nSupport = 2;
         d.m_Detail.m_nBayType = bay;
-        d.GetRibPos();
+        d.m_Detail.GetRibPos();
         const CRANE_POS stored = d.m_Result.m_PosVd;
         const CReal span = d.m_Input.m_Span;
         std::vector<CRANE_POS> positions;
@@ -165,7 +165,7 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
         // Its chain ends at the right support centre, the calculation span
         // from the left one.
         CReal x0;
-        const long L = std::lround(d.CalPSLen(x0).toD() * 10);
+        const long L = std::lround(d.m_Detail.CalPSLen(x0).toD() * 10);
         bool atSupport = false;
         for (const auto& dim : book)
             atSupport = atSupport || dim.first.second == L;

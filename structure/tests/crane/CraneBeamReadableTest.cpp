@@ -132,8 +132,8 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
     // column offset's, not a spacing, and is left out.
     ASSERT_EQ(d.m_Detail.m_nBayType, 1);
     double least = a;
-    for (size_t i = 0; i + 2 < d.m_Panels.size(); ++i)
-        least = std::min(least, (d.m_Panels[i + 1].m_F - d.m_Panels[i].m_F).toD());
+    for (size_t i = 0; i + 2 < d.m_Detail.m_Panels.size(); ++i)
+        least = std::min(least, (d.m_Detail.m_Panels[i + 1].m_F - d.m_Detail.m_Panels[i].m_F).toD());
     bool shortest = false;
     for (const CResultInfo& r : d.m_results) {
         if (std::string(r.m_strItem) != "横向加劲肋间距(mm)" || r.m_dLimit != 0.5 * h0)
@@ -224,9 +224,9 @@ TEST_F(CraneBeamTest, ConstructionDrawingTextsStandApart)
         EXPECT_EQ(OverlapsInDxf(drawing, 0.05), "");
         const std::string faults = OverlapsInDxf(drawing);
         ASSERT_EQ(faults.find("audit"), std::string::npos) << faults;
-        ASSERT_GE(d.m_Panels.size(), 3u);
+        ASSERT_GE(d.m_Detail.m_Panels.size(), 3u);
         const int n = d.m_Detail.m_nBCBoltNum;
-        const double lastStiffener = d.m_Panels.back().m_F.toD();
+        const double lastStiffener = d.m_Detail.m_Panels.back().m_F.toD();
         const std::vector<std::string> texts = {
             n >= 3 ? CString::Formatted("%.0f*%d", d.m_Detail.m_BCHoleD1.toD(), n - 1).str()
                    : CString::Formatted("%.0f", d.m_Detail.m_BCHoleD1.toD()).str(),

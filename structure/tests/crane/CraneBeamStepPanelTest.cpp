@@ -34,7 +34,7 @@ void EndBay(CraneProbe& d, double H)
 std::vector<double> Positions(const CCraneBeamDesign& d)
 {
     std::vector<double> x;
-    for (const auto& p : d.m_Panels)
+    for (const auto& p : d.m_Detail.m_Panels)
         x.push_back(p.m_F.toD());
     return x;
 }
@@ -72,7 +72,7 @@ TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
     d.m_Detail.m_EndL1 = 1500;
     d.m_Detail.m_EndL2 = 360;
     d.m_Detail.m_HRibA = 12000.0 / 7.0;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     const double a = 12000.0 / 7.0;
     const std::vector<double> want = {50, 365, a, 2 * a, 3 * a, 4 * a, 5 * a, 6 * a, 11085, 11400, 11837};
     const std::vector<double> got = Positions(d);
@@ -90,8 +90,8 @@ TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
     d.m_Detail.m_EndH = 600;
     d.m_Detail.m_EndL1 = 2500;
     d.m_Detail.m_EndL2 = 2000;
-    d.GetRibPos();
-    ASSERT_NEAR(d.m_Panels[1].m_F.toD(), 2005, 1e-9);
+    d.m_Detail.GetRibPos();
+    ASSERT_NEAR(d.m_Detail.m_Panels[1].m_F.toD(), 2005, 1e-9);
     rows = SpacingRows(d);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_FALSE(rows[0]->m_bPassed);

@@ -84,7 +84,7 @@ TEST_F(CraneBeamTest, ElevationLeftColumnIsOneChain)
         SetWeldedI(d, 1000, 400, 400, 10, tf1, 16);
         d.m_Detail.m_nSupport = 1;
         d.m_Detail.m_PRibHfw = 8;
-        d.GetRibPos();
+        d.m_Detail.GetRibPos();
         d.m_Drawing.OutputGraph(1, 0, false, CString());
         const double th = TextUnit(d);
         std::vector<DimRec> column;
@@ -187,7 +187,7 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
         }
         d.m_Detail.m_VRibH1 = 200;
         d.m_Detail.m_SRibA = 500;
-        d.GetRibPos();
+        d.m_Detail.GetRibPos();
         const std::string what = "support " + std::to_string(c.support) + " bay " + std::to_string(c.bay) + " end " +
                                  std::to_string(c.varEnd) + "/" + std::to_string(c.endType) + " ribs " +
                                  std::to_string(c.ribs);
@@ -217,9 +217,9 @@ TEST_F(CraneBeamTest, ConstructionDrawingsPassTheAudit)
     d.m_Detail.m_CtrlHoleD5 = 0;
     d.m_Detail.m_nCtrlType = 1;
     d.m_Detail.m_CtrlT = 0;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     EXPECT_EQ(structtest::ExportDxf(d.m_Drawing.OutputGraph(7, 0, false, CString())).errors, 0);
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
     for (int frontMode : {0, 2, 3})
         EXPECT_EQ(structtest::ExportDxf(d.m_Drawing.OutputGraph(7, frontMode, false, CString())).errors, 0)
             << frontMode;
@@ -231,7 +231,7 @@ TEST_F(CraneBeamTest, SectionViewsAndTheirLayout)
     DefaultSpan(d);
     d.m_Detail.m_nSupport = 2;
     d.m_Detail.m_nBayType = 1;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
     for (const char* block : {"Up", "Front", "Below", "Section1", "Section2", "Section4"})
         EXPECT_FALSE(g->GetBlockByName(block)->GetChildren().empty()) << block;
@@ -255,8 +255,8 @@ TEST_F(CraneBeamTest, PlanOfProtrudingSupports)
     CraneProbe d;
     DefaultSpan(d);
     d.m_Detail.m_nSupport = 1;
-    d.GetRibPos();
-    const double tP = d.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
+    d.m_Detail.GetRibPos();
+    const double tP = d.m_Detail.GetPRib()->GetT().toD(), sx = 20.0 / 30.0;
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(0, 0, false, CString());
     const std::vector<cranetest::Seg> beam = cranetest::LinesOf(*g->GetBlockByName("Up"), "Beam");
     auto has = [&](double x1, double y1, double x2, double y2) {
@@ -285,8 +285,8 @@ TEST_F(CraneBeamTest, ElevationStiffenersAndPanelNumbers)
     DefaultSpan(d);
     d.m_Detail.m_HRibA = 2000;
     d.m_Detail.m_nHRibLayout = 1;
-    d.GetRibPos();
-    ASSERT_EQ(d.m_Panels.size(), 7u);
+    d.m_Detail.GetRibPos();
+    ASSERT_EQ(d.m_Detail.m_Panels.size(), 7u);
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(1, 3, true, CString());
     const CGBlock& front = *g->GetBlockByName("Front");
     std::set<long> axes;
@@ -320,7 +320,7 @@ TEST_F(CraneBeamTest, SupportSectionAndTopViewChains)
     d.m_Detail.m_nRailFix = 1;
     d.m_Detail.m_RailHoleS = 750;
     d.m_Detail.m_RailHoleE = 90;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
     std::vector<std::string> texts;
     for (const DimRec& r : DimsOf(g->GetBlockByName("Section1")))
@@ -340,7 +340,7 @@ TEST_F(CraneBeamTest, SupportSectionAndTopViewChains)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "80*2"), 2);
     // The stiffener chain: one group of equal gaps between the first and
     // last intermediate stiffener.
-    const double tP = d.GetPRib()->GetT().toD();
+    const double tP = d.m_Detail.GetPRib()->GetT().toD();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "6×1500"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), CString::Formatted("%g", 1500 - 5 - tP / 2).str()), 2);
 }

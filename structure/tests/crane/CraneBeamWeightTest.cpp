@@ -19,12 +19,13 @@ const double kRho = 7.85e-5 * 0.1; // kg/mm³ of the default steels
 void Beam(CraneProbe& d, double t)
 {
     SetWeldedI(d, 1000, 400, 300, 10, 20, 16);
-    CPtr<CSBan> plate = d.GetSBans()->SelSBan(t, CPtr<CMatSteel>(), false);
+    CPtr<CSBan> plate = d.m_Detail.GetSBans()->SelSBan(t, CPtr<CMatSteel>(), false);
     ASSERT_TRUE(plate);
     ASSERT_EQ(plate->GetT().toD(), t);
-    for (auto set : {&CCraneBeamDesign::SetHRib, &CCraneBeamDesign::SetSRib, &CCraneBeamDesign::SetVRib,
-                     &CCraneBeamDesign::SetFRib, &CCraneBeamDesign::SetPRib, &CCraneBeamDesign::SetFSBan})
-        (d.*set)(plate);
+    for (auto set : {&CCraneBeamDesign::Detailing::SetHRib, &CCraneBeamDesign::Detailing::SetSRib,
+                     &CCraneBeamDesign::Detailing::SetVRib, &CCraneBeamDesign::Detailing::SetFRib,
+                     &CCraneBeamDesign::Detailing::SetPRib, &CCraneBeamDesign::Detailing::SetFSBan})
+        (d.m_Detail.*set)(plate);
     // The projecting plate's width and weld leg, not those that the new
     // design's support design chose.
     d.m_Detail.m_PRibB = 200.0;
@@ -33,15 +34,15 @@ void Beam(CraneProbe& d, double t)
     // the new design gave it.
     d.m_Detail.m_FSBanH = 540.0;
     d.m_Detail.m_FSBanB = 90.0;
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
 }
 
 // Stiffener records at the positions, lower ends 80 above the bottom flange.
 void Ribs(CraneProbe& d, const std::vector<double>& xs, double t, double b)
 {
-    d.m_Panels.clear();
+    d.m_Detail.m_Panels.clear();
     for (double x : xs)
-        d.m_Panels.push_back({x, -500.0 + 16.0 + 80.0, t, b});
+        d.m_Detail.m_Panels.push_back({x, -500.0 + 16.0 + 80.0, t, b});
 }
 
 } // namespace

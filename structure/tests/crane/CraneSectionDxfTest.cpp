@@ -78,7 +78,7 @@ TEST_F(CraneBeamTest, SectionDrawingTextsStandInTheBandOfTheOtherDrawings)
         if (b.H > 0) {
             SetWeldedI(d, b.H, b.B1, b.B2, b.tw, b.t1, b.t2);
             d.DesignOther();
-            d.SetPlotInfo(0);
+            d.m_Detail.SetPlotInfo(0);
         }
         d.m_Detail.m_bCtrl = 0;
         add(d.m_Drawing.GetCtrlGraph(), std::string(b.name) + " section", true);

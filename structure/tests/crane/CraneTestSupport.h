@@ -197,7 +197,7 @@ inline void DefaultSpan(CCraneBeamDesign& d)
     d.m_Detail.m_bVarEnd = 0;
     d.m_Detail.m_bVRib = 0;
     d.m_Detail.m_bSRib = 0;
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
 }
 
 // A four-wheel soft-hook crane: wheel loads and weights in t, lengths in mm.
@@ -246,7 +246,7 @@ inline const CResultInfo* ResultRow(const CCraneBeamDesign& d, const char* item)
 // Crane slot i holds c with its own factors.
 inline void PutCrane(CCraneBeamDesign& d, const CPtr<CCrane>& c, int i)
 {
-    d.SetCrane(c, i);
+    d.m_Input.SetCrane(c, i);
     d.m_Input.m_Mu[i] = c->GetDynFactor();
     d.m_Input.m_Alpha[i] = c->GetSwayFactor();
     d.m_Input.m_Beta[i] = c->GetHFactor();

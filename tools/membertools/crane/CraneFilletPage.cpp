@@ -218,7 +218,7 @@ void CPgCraneBeamFillet::CheckEnds(bool ribs)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Design()->CheckBeamSecond();
     if (ribs)
-        Design()->GetRibPos();
+        Design()->m_Detail.GetRibPos();
     QApplication::restoreOverrideCursor();
 }
 
@@ -249,7 +249,7 @@ void CPgCraneBeamFillet::OnShapeChange()
     CReal hd;
     if (CWndData(this).GetReal(IDC_HD, hd))
         m_fHd = hd.toD();
-    D::DefaultEndLengths(shape, SectionH(), m_fHd, m_fSu, m_fSd);
+    D::Detailing::DefaultEndLengths(shape, SectionH(), m_fHd, m_fSu, m_fSd);
     {
         const QSignalBlocker b1(GetDlgItem(IDC_SU)), b2(GetDlgItem(IDC_SD));
         ShowField(IDC_SU);
@@ -272,12 +272,12 @@ void CPgCraneBeamFillet::OnAutoDesign()
         return;
     D& d = *Design();
     d.DesignBeam();
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     const bool held = d.CheckBeamSecond();
     QApplication::restoreOverrideCursor();
     if (!held)
         QdMessageBox("梁端及腹板与翼缘焊缝自动设计失败", MB_OK);
-    d.GetRibPos();
+    d.m_Detail.GetRibPos();
     UpdatePage();
     ShowText();
     ShowPicture();

@@ -240,7 +240,7 @@ void CPgCraneBeamLoad::UpdatePageCranes()
         m_Mu[i] = d.m_Input.m_Mu[i].toD();
         m_Beta[i] = d.m_Input.m_Beta[i].toD();
         m_Alpha[i] = d.m_Input.m_Alpha[i].toD();
-        m_Crane[i] = d.GetCrane(i);
+        m_Crane[i] = d.m_Input.GetCrane(i);
     }
     UpdateFatigueCheck();
     FillCraneGrid();
@@ -354,7 +354,7 @@ void CPgCraneBeamLoad::UpdateDesignCranes()
         // Two identical cranes: crane 1 and its factors on both indices.
         const int from = m_nArrangement == 1 ? 0 : i;
         if (m_Crane[from])
-            d.SetCrane(m_Crane[from], i);
+            d.m_Input.SetCrane(m_Crane[from], i);
         d.m_Input.m_Mu[i] = m_Mu[from];
         d.m_Input.m_Beta[i] = m_Beta[from];
         d.m_Input.m_Alpha[i] = m_Alpha[from];
@@ -454,7 +454,7 @@ void CPgCraneBeamLoad::OnSpanChange()
     ShowText();
     ShowPicture();
     QApplication::restoreOverrideCursor();
-    Design()->GetRibPos();
+    Design()->m_Detail.GetRibPos();
 }
 
 void CPgCraneBeamLoad::ApplyCraneChange()
@@ -505,7 +505,7 @@ void CPgCraneBeamLoad::OnRailChoice()
                       picked.m_B == m_Rail.m_B && picked.m_Weight == m_Rail.m_Weight && picked.m_Iy == m_Rail.m_Iy;
     m_Rail = picked;
     if (!same)
-        D::RailBoltHoles(m_Rail.m_B, m_Rail.m_Weight, m_fHoleE, m_fHoleD);
+        D::Detailing::RailBoltHoles(m_Rail.m_B, m_Rail.m_Weight, m_fHoleE, m_fHoleD);
     CString message;
     if (!Validate(CInputRules::MODE_SILENT, &message)) {
         ShowText(message);

@@ -303,7 +303,7 @@ void CDlgCraneBeamDesign::OnOK()
     d.DesignBeam();
     d.DesignOther();
     d.CheckBeam();
-    d.SetPlotInfo(0);
+    d.m_Detail.SetPlotInfo(0);
     EndDialog(IDOK);
 }
 
@@ -323,7 +323,7 @@ void CDlgCraneBeamDesign::OnCancel()
     d.m_OptB2Min = s.optB2Min;
     d.m_OptWebRatio = s.optWebRatio;
     d.m_SecDesigns = s.candidates;
-    d.SetSBans(s.plates);
+    d.m_Detail.SetSBans(s.plates);
     d.CalNetMechanics();
     d.CalHeadMechanics();
     CModalDialog::OnCancel();
@@ -341,7 +341,7 @@ void CDlgCraneBeamDesign::OnCommand(int32_t id)
 
 void CDlgCraneBeamDesign::ShowLibrary()
 {
-    const CPtr<CSBans> lib = m_Design.GetSBans();
+    const CPtr<CSBans> lib = m_Design.m_Detail.GetSBans();
     CWndData(this).SetString(IDC_LIBRARY, lib ? lib->GetName() : CString());
 }
 
@@ -353,7 +353,7 @@ void CDlgCraneBeamDesign::OnPlateLibrary()
     auto* libs = item ? static_cast<CSBansLib*>(item->GetData()) : nullptr;
     if (!libs)
         return;
-    if (const CPtr<CSBans> own = m_Design.GetSBans())
+    if (const CPtr<CSBans> own = m_Design.m_Detail.GetSBans())
         libs->SetCurSBans(own->GetID());
     item->SetParam(4, this, nullptr);
     CDlgForTool dlg(item, 4, "连接板所用板件选择", this, 0);
@@ -370,7 +370,7 @@ void CDlgCraneBeamDesign::OnPlateLibrary()
         const CString question = CString::Formatted(
             "该板件库仅有%d个与梁材料相同的板件适用于优化设计，可能无法得到好的设计结果，你确认吗？", same);
         if (chosen && QdMessageBox(question, MB_YESNO) == IDYES)
-            m_Design.SetSBans(chosen);
+            m_Design.m_Detail.SetSBans(chosen);
     }
     ShowLibrary();
 }

@@ -366,7 +366,7 @@ void WeldLegs(COutput& o, const CReal& t1, const CReal& t2, const CReal& edge = 
 // rounded up to 5 mm): the help prints the design's own value.
 double BoltEdge(double d0)
 {
-    return D::BoltEdgeDistance(d0).toD();
+    return D::Detailing::BoltEdgeDistance(d0).toD();
 }
 
 // The line of the edge distance: "d_min=2*d0'=", d0' the hole rounded up.
@@ -419,9 +419,9 @@ SPlotData PlotFromDesign(const CCraneBeamDesign& d)
         p.sw[i] = kSwitches[i].Get(d);
     for (int32_t i = 0; i < PV_COUNT; ++i)
         p.v[i] = kValues[i] ? (d.m_Detail.*kValues[i]).toD() : static_cast<double>(d.m_Detail.m_nBCBoltNum);
-    p.fsban = d.GetFSBan();
-    p.vbrib = d.GetVBraceRib();
-    p.lib = d.GetSBans();
+    p.fsban = d.m_Detail.GetFSBan();
+    p.vbrib = d.m_Detail.GetVBraceRib();
+    p.lib = d.m_Detail.GetSBans();
     const double spacing = d.m_Detail.m_HRibA.toD();
     const double n = spacing > 0.0 ? std::trunc(0.5 * d.m_Input.m_Span.toD() / spacing - 1.0) : 0.0;
     p.N = n >= 2.0 && n < 1000.0 ? static_cast<int32_t>(n) : 1;
@@ -441,7 +441,7 @@ void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
         else
             d.m_Detail.m_nBCBoltNum = INT32_MAX;
     }
-    d.SetFSBan(p.fsban);
+    d.m_Detail.SetFSBan(p.fsban);
     d.m_Detail.m_VBraceRib = p.vbrib;
 }
 
@@ -606,7 +606,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     const CReal B2 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_B2) : zero,
                 Tf1 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF1) : zero;
     const CReal Tf2 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF2) : zero;
-    const CReal tP = PlateT(d.GetPRib());
+    const CReal tP = PlateT(d.m_Detail.GetPRib());
     auto banner = [&o](const char* title) { o << PlotBanner(title) << endl << endl; };
     switch (id) {
     case 0:
@@ -679,7 +679,9 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     case 24:
     case 27:
     case 28: {
-        const CReal ts = PlateT(id == 24 ? d.GetHRib() : id == 27 ? d.GetVRib() : d.GetSRib());
+        const CReal ts = PlateT(id == 24   ? d.m_Detail.GetHRib()
+                                : id == 27 ? d.m_Detail.GetVRib()
+                                           : d.m_Detail.GetSRib());
         banner(id == 24 ? "横加劲肋焊脚高度" : id == 27 ? "纵加劲肋焊脚高度" : "短加劲肋焊脚高度");
         Line(o, {T("吊车梁腹板厚度：t"), S("w"), T("="), N(tw), MM});
         Line(o, {T(id == 24   ? "横向加劲肋厚度：t"
@@ -699,7 +701,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         return;
     case 32: {
         banner("底板板件选择");
-        const CPtr<CCrane> c1 = d.GetCrane(0), c2 = d.GetCrane(1);
+        const CPtr<CCrane> c1 = d.m_Input.GetCrane(0), c2 = d.m_Input.GetCrane(1);
         const double q1 = c1 ? c1->GetHoistLoad().toD() : 0.0;
         if (d.m_Input.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
             Line(o, {T("吊车1起重量：Q"), S("1"), T("="), N(q1), T(" t")});
@@ -745,7 +747,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, {T("对M20/M22螺栓，可取底板宽度：b2+220="), N(std::trunc(0.1 * B2.toD() + 0.998) * 10.0 + 220.0), MM});
         return;
     case 37: {
-        const CReal ts = PlateT(d.GetFSBan());
+        const CReal ts = PlateT(d.m_Detail.GetFSBan());
         banner("底板围焊焊脚高度");
         Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
         Line(o, {T("平板支座底板厚度：t"), S("s"), T("="), N(ts), MM});
@@ -774,7 +776,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
         Line(o, {T("突出长度允许最大值：l"), S("max"), T("=2*t"), S("s"), T("="), N(2.0 * tP.toD()), MM});
         if (d.m_Detail.m_nSupport == 2)
-            Line(o, {T("平板支座底板厚度为："), N(PlateT(d.GetFSBan())), MM});
+            Line(o, {T("平板支座底板厚度为："), N(PlateT(d.m_Detail.GetFSBan())), MM});
         return;
     case 51:
         banner("轨道螺栓孔信息");
@@ -922,7 +924,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         const double hd = (d.m_Detail.m_bVarEnd ? d.m_Detail.m_EndH : H).toD(), a = d.m_Detail.m_PRibHfw.toD() + 2.0;
         const int n = d.m_Detail.m_nLinkRows;
         const double d2 = d.m_Detail.m_LinkHoleD2.toD();
-        const double d1 = D::LinkBoltD1(hd, d.m_Detail.m_PRibHfw, d2, n).toD();
+        const double d1 = D::Detailing::LinkBoltD1(hd, d.m_Detail.m_PRibHfw, d2, n).toD();
         banner("连接螺栓孔间距");
         Line(o, {T("梁端截面高度：h"), S("d"), T("="), N(hd), MM});
         Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
@@ -1024,7 +1026,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     }
     case 97:
     case 98: {
-        const double d0 = d.m_Detail.m_VBraceHoleD0.toD(), ts = PlateT(d.GetVBraceRib()).toD();
+        const double d0 = d.m_Detail.m_VBraceHoleD0.toD(), ts = PlateT(d.m_Detail.GetVBraceRib()).toD();
         banner("支撑螺栓间距");
         D0Line(o, d.m_Detail.m_VBraceHoleD0);
         Line(o, {T("支撑加劲肋厚度：t"), S("s"), T("="), N(ts), MM});

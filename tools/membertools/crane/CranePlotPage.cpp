@@ -252,7 +252,7 @@ void CPgCraneBeamPlot::DoubleClick(int32_t r)
         // The design sets the group's general values from the page's basic
         // ones; the defaults are not checked against the rules.
         UpdateDesign();
-        d->SetPlotInfo(row.index);
+        d->m_Detail.SetPlotInfo(row.index);
         const SPlotData fresh = PlotFromDesign(*d);
         for (EPlotValue v : GroupValues(row.index))
             m_Data.v[v] = fresh.v[v];

@@ -108,7 +108,7 @@ bool CPgCraneBeamRib::OnInitDialog()
 
     // The event table.
     OnEdit(IDC_GAP, [this] {
-        Design()->GetRibPos();
+        Design()->m_Detail.GetRibPos();
         Design()->CheckRib();
     });
     OnControl(IDC_LAYOUT, [this] {
@@ -130,7 +130,7 @@ bool CPgCraneBeamRib::OnInitDialog()
             Rerun([this] {
                 Design()->DesignSupport();
                 Design()->CheckRib();
-                Design()->GetRibPos();
+                Design()->m_Detail.GetRibPos();
             });
         });
     }
@@ -142,23 +142,23 @@ bool CPgCraneBeamRib::OnInitDialog()
             const D& d = *Design();
             const double tf1 = d.m_Detail.m_Sec->Get(SEC_TF1).toD();
             const double h0 = d.m_Detail.m_Sec->Get(SEC_H).toD() - d.m_Detail.m_Sec->Get(SEC_CY).toD() - tf1;
-            Design()->SetVRib(Design()->GetHRib());
+            Design()->m_Detail.SetVRib(Design()->m_Detail.GetHRib());
             m_fVRibB = m_fHRibB;
-            m_fVRibH1 = D::LongRibDefaultH1(h0, tf1);
+            m_fVRibH1 = D::Detailing::LongRibDefaultH1(h0, tf1);
         }
-        Rerun([this] { Design()->GetRibPos(); });
+        Rerun([this] { Design()->m_Detail.GetRibPos(); });
     });
     OnControl(IDC_SHORT, [this] {
         m_bShort = CWndData(this).GetSelected(IDC_SHORT) == 1 ? 1 : 0;
         if (m_bShort && m_fVRibH1 > 0) {
-            Design()->SetSRib(Design()->GetHRib());
+            Design()->m_Detail.SetSRib(Design()->m_Detail.GetHRib());
             m_fSRibB = m_fVRibB;
             // Counted as a real: a spacing typed far above the distance
             // gives more short ribs than an int holds.
             const double n = std::max(2.0, std::trunc(m_fHRibA / m_fVRibH1));
             m_fSRibA = m_fHRibA / n;
         }
-        Rerun([this] { Design()->GetRibPos(); });
+        Rerun([this] { Design()->m_Detail.GetRibPos(); });
     });
     return true;
 }
@@ -267,9 +267,9 @@ void CPgCraneBeamRib::FillRibGrid()
         const char* kind;
         CPtr<CSBan> plate;
         double width, distance;
-    } all[] = {{"横向加劲肋", d.GetHRib(), m_fHRibB, m_fHRibA},
-               {"纵向加劲肋", d.GetVRib(), m_fVRibB, m_fVRibH1},
-               {"短加劲肋", d.GetSRib(), m_fSRibB, m_fSRibA}};
+    } all[] = {{"横向加劲肋", d.m_Detail.GetHRib(), m_fHRibB, m_fHRibA},
+               {"纵向加劲肋", d.m_Detail.GetVRib(), m_fVRibB, m_fVRibH1},
+               {"短加劲肋", d.m_Detail.GetSRib(), m_fSRibB, m_fSRibA}};
     for (int32_t r = 1; r < rows; ++r) {
         const SRow& row = all[r - 1];
         grid->SetItemText(r, 0, row.kind);
@@ -301,7 +301,7 @@ void CPgCraneBeamRib::FillSupportGrid()
     for (int32_t r = 1; r < rows; ++r) {
         const bool projecting = IsProjectingRow(r);
         grid->SetItemText(r, 0, projecting ? "突缘式" : "平板式");
-        grid->SetItemText(r, 1, PlateName(projecting ? d.GetPRib() : d.GetFRib()));
+        grid->SetItemText(r, 1, PlateName(projecting ? d.m_Detail.GetPRib() : d.m_Detail.GetFRib()));
         grid->SetItemText(r, 2, CString::Formatted("%.0f", projecting ? m_fProjB : m_fFlatB));
         grid->SetItemText(r, 3, CString::Formatted("%.0f", projecting ? m_fProjHf : m_fFlatHf));
         SetRowReadOnly(*grid, r, 0, true);
@@ -329,7 +329,7 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     }
     *values[row - 1][col - 2] = v;
     // The list is refilled from the design: the typed text is not kept.
-    Rerun([this] { Design()->GetRibPos(); });
+    Rerun([this] { Design()->m_Detail.GetRibPos(); });
     return false;
 }
 
@@ -351,7 +351,7 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
     }
     double* values[2][2] = {{&m_fFlatB, &m_fFlatHf}, {&m_fProjB, &m_fProjHf}};
     *values[projecting ? 1 : 0][col - 2] = v;
-    Rerun([this] { Design()->GetRibPos(); });
+    Rerun([this] { Design()->m_Detail.GetRibPos(); });
     return false;
 }
 
@@ -360,22 +360,22 @@ void CPgCraneBeamRib::OnPlatePick(bool support, int32_t row)
     D& d = *Design();
     // The row's plate: its getter, setter and the dialog's title.
     struct SPlate {
-        CPtr<CSBan> (D::*get)() const;
-        void (D::*set)(const CPtr<CSBan>&);
+        CPtr<CSBan> (D::Detailing::*get)() const;
+        void (D::Detailing::*set)(const CPtr<CSBan>&);
         const char* title;
     };
-    static const SPlate ribs[] = {{&D::GetHRib, &D::SetHRib, "横向加劲肋板件选择"},
-                                  {&D::GetVRib, &D::SetVRib, "纵向加劲肋板件选择"},
-                                  {&D::GetSRib, &D::SetSRib, "横向短加劲肋板件选择"}};
-    static const SPlate projecting{&D::GetPRib, &D::SetPRib, "突缘支座加劲肋板件选择"};
-    static const SPlate flat{&D::GetFRib, &D::SetFRib, "平板支座加劲肋板件选择"};
+    static const SPlate ribs[] = {{&D::Detailing::GetHRib, &D::Detailing::SetHRib, "横向加劲肋板件选择"},
+                                  {&D::Detailing::GetVRib, &D::Detailing::SetVRib, "纵向加劲肋板件选择"},
+                                  {&D::Detailing::GetSRib, &D::Detailing::SetSRib, "横向短加劲肋板件选择"}};
+    static const SPlate projecting{&D::Detailing::GetPRib, &D::Detailing::SetPRib, "突缘支座加劲肋板件选择"};
+    static const SPlate flat{&D::Detailing::GetFRib, &D::Detailing::SetFRib, "平板支座加劲肋板件选择"};
     const SPlate& plate = support ? (IsProjectingRow(row) ? projecting : flat) : ribs[std::min(row, 3) - 1];
 
-    CPtr<CSBan> chosen = (d.*plate.get)();
-    if (!PickPlate(this, d.GetSBans(), chosen, plate.title))
+    CPtr<CSBan> chosen = (d.m_Detail.*plate.get)();
+    if (!PickPlate(this, d.m_Detail.GetSBans(), chosen, plate.title))
         return;
-    (d.*plate.set)(chosen);
-    Rerun([this] { Design()->GetRibPos(); });
+    (d.m_Detail.*plate.set)(chosen);
+    Rerun([this] { Design()->m_Detail.GetRibPos(); });
 }
 
 void CPgCraneBeamRib::OnCommand(int32_t id)

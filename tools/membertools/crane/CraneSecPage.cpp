@@ -151,7 +151,7 @@ bool CPgCraneBeamSec::OnInitDialog()
     OnControl(IDC_RAILFIX, [this] {
         m_nRailFix = CWndData(this).GetCurSel(IDC_RAILFIX);
         if (m_nRailFix == 1) {
-            m_fE1 = D::RailBoltE1InFlange(m_fE1, m_fD1, B1());
+            m_fE1 = D::Detailing::RailBoltE1InFlange(m_fE1, m_fD1, B1());
             ShowField(IDC_E1);
         }
         if (Validate(CInputRules::MODE_TEXT))
@@ -311,10 +311,10 @@ void CPgCraneBeamSec::OnPickSection()
     CPtr<CMat> after = d.m_Detail.m_Sec->GetMat();
     // Another steel: the plate library is chosen by the new one.
     if ((after ? after->GetTypeDetail() : 0) != grade)
-        d.SetSBans(CPtr<CSBans>());
+        d.m_Detail.SetSBans(CPtr<CSBans>());
     if (m_nRailFix == 1) {
         if (B1() > 6.0 * m_fD1)
-            m_fE1 = D::RailBoltE1InFlange(m_fE1, m_fD1, B1());
+            m_fE1 = D::Detailing::RailBoltE1InFlange(m_fE1, m_fD1, B1());
         else
             m_nRailFix = 0;
         ShowField(IDC_E1);

@@ -30,7 +30,7 @@ protected:
         SheetTest::SetUp();
         OpenTool(210);
         cranetest::SetWeldedI(m_Sheet->GetDesign(), 1000, 300, 300, 10, 20, 20);
-        m_Sheet->GetDesign().SetPlotInfo(0);
+        m_Sheet->GetDesign().m_Detail.SetPlotInfo(0);
     }
     int32_t TabOf(QWidget* page) const
     {

@@ -29,7 +29,7 @@ protected:
         OpenTool(210);
         // Top and bottom flanges 300 wide, the drawing values made for them.
         cranetest::SetWeldedI(Design(), 1000, 300, 300, 10, 20, 20);
-        Design().SetPlotInfo(0);
+        Design().m_Detail.SetPlotInfo(0);
         for (int32_t i = 0; i < m_Sheet->GetPageCount(); ++i)
             if (m_Sheet->GetPage(i) == &m_Sheet->m_Plot)
                 m_nTab = i;
@@ -103,7 +103,7 @@ TEST_F(CranePlot, TheDefaultDesignKeepsEveryRule)
 
 TEST_F(CranePlot, RulesInOrderWithTheirConditions)
 {
-    const double tP = Design().GetPRib()->GetT().toD();
+    const double tP = Design().m_Detail.GetPRib()->GetT().toD();
     struct SCase {
         const char* what;
         std::function<void(SPlotData&)> change;
@@ -290,7 +290,7 @@ TEST_F(CranePlot, PageAndDesignRefuseTheSameValuesInTheSameWords)
     const CCraneBeamDesign& sound = Design();
     const double fillMin =
         (sound.m_Detail.m_nLinkRows - 1) * sound.m_Detail.m_LinkHoleD2.toD() + 2.0 * sound.m_Detail.m_LinkHoleD0.toD();
-    const double tP = sound.GetPRib()->GetT().toD();
+    const double tP = sound.m_Detail.GetPRib()->GetT().toD();
     const struct {
         const char* caption;
         const char* typed;
@@ -378,7 +378,7 @@ TEST_F(CranePlot, BasePlatePickedFromTheLibrary)
     EXPECT_EQ(Page().Data().fsban->GetID(), chosen);
     EXPECT_EQ(Cell("底板板件信息描述"), Page().Data().fsban->GetDefaultName().str());
     ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
-    EXPECT_EQ(Design().GetFSBan()->GetID(), chosen);
+    EXPECT_EQ(Design().m_Detail.GetFSBan()->GetID(), chosen);
 }
 
 TEST_F(CranePlot, HelpOfTheRows)
@@ -421,7 +421,7 @@ TEST_F(CranePlot, HelpEdgeDistancesAreTheDesigns)
         Design().m_Detail.m_nSupport = 1;
         Design().m_Detail.m_LinkHoleD0 = c.d0;
         Design().m_Detail.m_SupHoleD0 = c.d0;
-        Design().SetPlotInfo(0);
+        Design().m_Detail.SetPlotInfo(0);
         const double B = Design().m_Detail.m_PRibB.toD(), B2 = Design().m_Detail.m_Sec->Get(SEC_B2).toD();
         ASSERT_DOUBLE_EQ(Design().m_Detail.m_LinkHoleD3.toD(), B - 4.0 * c.up5);
         ASSERT_DOUBLE_EQ(Design().m_Detail.m_SupHoleD2.toD(), B2 - 4.0 * c.up5);
@@ -439,7 +439,7 @@ TEST_F(CranePlot, HelpEdgeDistancesAreTheDesigns)
 TEST_F(CranePlot, WeldHelpShowsTheDesignsLegs)
 {
     Show();
-    ASSERT_EQ(Design().GetHRib()->GetT().toD(), 6.0);
+    ASSERT_EQ(Design().m_Detail.GetHRib()->GetT().toD(), 6.0);
     const std::vector<std::string> help = Help("横向加劲肋焊脚高度hf(mm)");
     EXPECT_TRUE(HasLine(help, "允许最小焊脚高度值：hfmin=5 mm"));
     EXPECT_TRUE(HasLine(help, "允许最大焊脚高度值：hfmax=7 mm"));

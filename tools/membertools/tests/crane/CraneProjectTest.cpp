@@ -149,7 +149,7 @@ TEST_F(CraneProject, ASaveWithNoEditKeepsEveryStoredNumberBitForBit)
     const std::string file = m_Dir + "/exact.qvt";
     SaveNewCrane(file, [](CCraneBeamDesign& d) {
         for (int i = 0; i < 2; ++i) {
-            d.GetCrane(i);
+            d.m_Input.GetCrane(i);
             d.m_Input.m_Mu[i] = 1.05;
             d.m_Input.m_Beta[i] = 0.123456789;
             d.m_Input.m_Alpha[i] = 0.1;

@@ -188,7 +188,7 @@ TEST_F(CraneRib, PlatePickedFromTheLibraryPresetOnTheRowsPlate)
     CTool tool = tools->GetTool(QD_TOOL_SBANS);
     ASSERT_NE(tool.GetToolItem(), nullptr) << "the project brings its plate library";
     auto* libs = static_cast<CSBansLib*>(tool.GetToolItem()->GetData());
-    const int64_t before = Design().GetHRib()->GetID();
+    const int64_t before = Design().m_Detail.GetHRib()->GetID();
     int64_t chosen = 0;
     WhenShown([&](QWidget* w) {
         CPtr<CSBans> current = libs->GetCurSBans();
@@ -203,8 +203,8 @@ TEST_F(CraneRib, PlatePickedFromTheLibraryPresetOnTheRowsPlate)
     });
     emit Ribs()->cellDoubleClicked(1, 1);
     ASSERT_NE(chosen, 0);
-    EXPECT_EQ(Design().GetHRib()->GetID(), chosen);
-    EXPECT_EQ(Ribs()->GetItemText(1, 1), Design().GetHRib()->GetDefaultName());
+    EXPECT_EQ(Design().m_Detail.GetHRib()->GetID(), chosen);
+    EXPECT_EQ(Ribs()->GetItemText(1, 1), Design().m_Detail.GetHRib()->GetDefaultName());
 }
 
 // The support grid refuses with the design's own rules: each value typed

@@ -41,8 +41,8 @@ protected:
 
 TEST_F(CraneSec, BoltedRailBoltsMoveInsideTheFlange)
 {
-    EXPECT_EQ(CCraneBeamDesign::RailBoltE1InFlange(120, 22, 300), 105.0);
-    EXPECT_EQ(CCraneBeamDesign::RailBoltE1InFlange(100, 22, 300), 100.0) << "2·100 + 88 ≤ 300 keeps e1";
+    EXPECT_EQ(CCraneBeamDesign::Detailing::RailBoltE1InFlange(120, 22, 300), 105.0);
+    EXPECT_EQ(CCraneBeamDesign::Detailing::RailBoltE1InFlange(100, 22, 300), 100.0) << "2·100 + 88 ≤ 300 keeps e1";
     Choose(Page(), S::IDC_RAILFIX, 0);
     EXPECT_EQ(Design().m_Detail.m_nRailFix, 0);
     EXPECT_FALSE(Enabled(Page(), S::IDC_D1));
@@ -258,7 +258,7 @@ TEST_F(CraneSec, OptimiserPlateLibraryPickedAndAsked)
     CTool tool = CTools::GetTools()->GetTool(QD_TOOL_SBANS);
     ASSERT_NE(tool.GetToolItem(), nullptr);
     auto* libs = static_cast<CSBansLib*>(tool.GetToolItem()->GetData());
-    const CPtr<CSBans> before = Design().GetSBans();
+    const CPtr<CSBans> before = Design().m_Detail.GetSBans();
     ASSERT_TRUE(before);
     CPtr<CSBans> other;
     for (auto it = libs->GetBeginSBans(); it != libs->GetEndSBans(); ++it)
@@ -277,17 +277,17 @@ TEST_F(CraneSec, OptimiserPlateLibraryPickedAndAsked)
             CMessageCollector said({answer});
             WhenShown([&](QWidget* pick) {
                 EXPECT_EQ(pick->windowTitle().toStdString(), "连接板所用板件选择");
-                EXPECT_EQ(libs->GetCurSBans()->GetID(), Design().GetSBans()->GetID()) << "preset";
+                EXPECT_EQ(libs->GetCurSBans()->GetID(), Design().m_Detail.GetSBans()->GetID()) << "preset";
                 libs->SetCurSBans(other->GetID());
                 static_cast<QDialog*>(pick)->accept();
             });
             Click(w, CDlgCraneBeamDesign::IDC_LIBBUTTON);
             EXPECT_TRUE(said.Said(question.str().c_str())) << said.Joined().str();
-            EXPECT_EQ(Design().GetSBans()->GetID(), answer == IDYES ? other->GetID() : before->GetID());
-            EXPECT_EQ(Text(w, CDlgCraneBeamDesign::IDC_LIBRARY), Design().GetSBans()->GetName().str());
+            EXPECT_EQ(Design().m_Detail.GetSBans()->GetID(), answer == IDYES ? other->GetID() : before->GetID());
+            EXPECT_EQ(Text(w, CDlgCraneBeamDesign::IDC_LIBRARY), Design().m_Detail.GetSBans()->GetName().str());
         }
         Click(w, IDCANCEL);
     });
     Click(Page(), S::IDC_OPTIMISE);
-    EXPECT_EQ(Design().GetSBans()->GetID(), before->GetID());
+    EXPECT_EQ(Design().m_Detail.GetSBans()->GetID(), before->GetID());
 }

@@ -458,7 +458,7 @@ TEST_F(CraneSheet, RailBoltHolesFollowARailPickedNeverAnUnchangedOk)
         double e1 = 100.0, d1 = 25.5;
         if (c.row > 0 && c.row != 7) {
             ASSERT_GE(table.size(), static_cast<size_t>(c.row));
-            CCraneBeamDesign::RailBoltHoles(table[c.row - 1].m_B, table[c.row - 1].m_Weight, e1, d1);
+            CCraneBeamDesign::Detailing::RailBoltHoles(table[c.row - 1].m_B, table[c.row - 1].m_Weight, e1, d1);
             ASSERT_TRUE(e1 != 100.0 || d1 != 25.5);
         }
         WhenShown([&](QWidget* dlg) {

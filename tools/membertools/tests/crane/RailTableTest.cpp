@@ -89,7 +89,7 @@ TEST_F(RailTable, HolesOfTheRailsFootAndWeight)
                  {132, 51.514, 100, 23.5}};
     for (const SCase& c : cases) {
         double distance = 0, diameter = 0;
-        CCraneBeamDesign::RailBoltHoles(c.b, c.weight, distance, diameter);
+        CCraneBeamDesign::Detailing::RailBoltHoles(c.b, c.weight, distance, diameter);
         EXPECT_EQ(distance, c.distance) << c.b;
         EXPECT_EQ(diameter, c.diameter) << c.weight;
     }
