@@ -168,7 +168,6 @@ void CCraneBeamDesign::Check()
         return;
     CalNetMechanics();
     CalHeadMechanics();
-    CalNetMechanics();
 
     CheckWFStable();
     CheckTFStress();

@@ -587,20 +587,16 @@ CReal CCraneBeamDesign::GetMeanH(const CReal& a1, const CReal& a2) const
 
 // ------------------------------------------------------------ the checks
 
-// The panel's inputs from the design and its quantities: the section at the
-// height H (a copy of the section where H is not its own), the web's
+// The panel's inputs from the design that no load changes: the section at
+// the height H (a copy of the section where H is not its own), the web's
 // strengths, the wheel's spread and the stiffeners.
-static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& F, const CReal& V, const CReal& M,
-                      const CReal& H, const CReal& a)
+static void FillPanelGeometry(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& H, const CReal& a)
 {
     const CSecBase& sec = *d.m_Detail.m_Sec;
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     p.vrib = bVRib != 0;
     p.srib = p.vrib && d.m_Detail.m_bSRib;
     p.restrained = d.TopFlangeRestrained();
-    p.F = F;
-    p.V = V;
-    p.M = M;
     p.a = a;
     p.H = H;
     p.Tw = sec.Get(SEC_TW);
@@ -610,6 +606,7 @@ static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const C
         CSecI tmp;
         tmp.CopyFrom(sec);
         tmp.Set(SEC_H, H);
+        tmp.Measure();
         p.Cy = tmp.Get(SEC_CY);
         p.Ix = tmp.Get(SEC_IX);
     } else {
@@ -622,6 +619,16 @@ static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const C
     p.lz = d.GetLz(nullptr);
     p.h1 = d.m_Detail.m_VRibH1;
     p.a1 = d.m_Detail.m_SRibA;
+}
+
+// The panel under the wheel load F, the shear V and the moment M, worked out.
+static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& F, const CReal& V, const CReal& M,
+                      const CReal& H, const CReal& a)
+{
+    FillPanelGeometry(d, p, bVRib, H, a);
+    p.F = F;
+    p.V = V;
+    p.M = M;
     p.Compute();
 }
 
@@ -731,9 +738,17 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         const CReal x1 = m_Panels[i].m_F - x0, x2 = m_Panels[i + 1].m_F - x0;
         const CReal H = GetMeanH(m_Panels[i].m_F, m_Panels[i + 1].m_F);
         const CReal a = x2 - x1;
-        const int vrib = m_Detail.m_bVRib;
-        PanelCheck check = [this, vrib, H, a](const CReal& F, const CReal& V, const CReal& M) {
-            return CheckPartStable(vrib, F, V, M, H, a, CString(), false);
+        // The search tries the panel under many crane positions: its section
+        // at the mean height, strengths and stiffeners are taken once.
+        WebPanel geometry;
+        FillPanelGeometry(*this, geometry, m_Detail.m_bVRib, H, a);
+        PanelCheck check = [&geometry](const CReal& F, const CReal& V, const CReal& M) {
+            WebPanel p = geometry;
+            p.F = F;
+            p.V = V;
+            p.M = M;
+            p.Compute();
+            return p.Result();
         };
         std::vector<CraneLoad> row;
         pos = CRANE_POS();
