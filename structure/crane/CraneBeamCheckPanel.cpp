@@ -156,15 +156,20 @@ struct WebPanel {
 
     void Compute()
     {
+        Strengths();
+        Stresses();
+    }
+
+    // What the panel's size, stiffeners and steel give for the sign of the
+    // moment: the depths, slendernesses and critical stresses.
+    void Strengths()
+    {
         const CString none;
         h0 = H - Tf1 - Tf2;
         hc = H - Cy - Tf1;
         Cf = std::sqrt(235.0 / fy.toD());
         hogging = M < 0.0;
         hcc = hogging ? h0 - hc : hc;
-        sigma = MAbs() * hcc / Ix;
-        tau = V / h0 / Tw;
-        sigmac = F / lz / Tw;
         if (!vrib) {
             lb = hcc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
             scr = Reduce(kBending, lb, none, none, nullptr) * f;
@@ -173,7 +178,6 @@ struct WebPanel {
             tcr = Reduce(kShear, ls, none, none, nullptr) * fv;
             lc = LocalLambda(h0, Tw, r, Cf, rc);
             sccr = Reduce(kLocal, lc, none, none, nullptr) * f;
-            xi = (sigma / scr) * (sigma / scr) + (tau / tcr) * (tau / tcr) + sigmac / sccr;
             return;
         }
         lb1 = h1 / Tw / static_cast<double>(UpperBendingDivisor()) / Cf;
@@ -190,19 +194,15 @@ struct WebPanel {
         ls1 = ShearLambda(h1, Tw, r1, Cf);
         tcr1 = Reduce(kShear, ls1, none, none, nullptr) * fv;
         sccr1 = Reduce(kBending, lc1, none, none, nullptr) * f;
-        xi1 = sigma / scr1 + (tau / tcr1) * (tau / tcr1) + (sigmac / sccr1) * (sigmac / sccr1);
 
         h2 = h0 - h1;
-        sc2 = sigmac * 0.3;
         if (hogging) {
             // The panel below the longitudinal stiffener holds the whole
-            // compressed zone: its lower edge's stress, and the slenderness
-            // of a web compressed over hcc (4.3.3-2); the one above is taken
-            // with the same stress as if compressed, on the safe side.
-            s2 = sigma;
+            // compressed zone: the slenderness of a web compressed over hcc
+            // (4.3.3-2); the one above is taken with the same stress as if
+            // compressed, on the safe side.
             lb2 = hcc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
         } else {
-            s2 = M * (hc - h1) / Ix;
             lb2 = h2 / Tw / 194.0 / Cf;
         }
         scr2 = Reduce(kBending, lb2, none, none, nullptr) * f;
@@ -211,6 +211,23 @@ struct WebPanel {
         tcr2 = Reduce(kShear, ls2, none, none, nullptr) * fv;
         lc2 = LocalLambda(h2, Tw, r2, Cf, r2c);
         sccr2 = Reduce(kLocal, lc2, none, none, nullptr) * f;
+    }
+
+    // The stresses of F, V and M and the ratios, on the strengths of a
+    // moment of the same sign.
+    void Stresses()
+    {
+        sigma = MAbs() * hcc / Ix;
+        tau = V / h0 / Tw;
+        sigmac = F / lz / Tw;
+        if (!vrib) {
+            xi = (sigma / scr) * (sigma / scr) + (tau / tcr) * (tau / tcr) + sigmac / sccr;
+            return;
+        }
+        xi1 = sigma / scr1 + (tau / tcr1) * (tau / tcr1) + (sigmac / sccr1) * (sigmac / sccr1);
+        sc2 = sigmac * 0.3;
+        // Under a hogging moment the lower edge's stress.
+        s2 = hogging ? sigma : M * (hc - h1) / Ix;
         xi2 = (s2 / scr2) * (s2 / scr2) + (tau / tcr2) * (tau / tcr2) + sc2 / sccr2;
     }
 
@@ -739,15 +756,21 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         const CReal H = GetMeanH(m_Panels[i].m_F, m_Panels[i + 1].m_F);
         const CReal a = x2 - x1;
         // The search tries the panel under many crane positions: its section
-        // at the mean height, strengths and stiffeners are taken once.
-        WebPanel geometry;
-        FillPanelGeometry(*this, geometry, m_Detail.m_bVRib, H, a);
-        PanelCheck check = [&geometry](const CReal& F, const CReal& V, const CReal& M) {
-            WebPanel p = geometry;
+        // at the mean height, strengths and stiffeners are worked out once
+        // for each sign of the moment.
+        WebPanel sagging;
+        FillPanelGeometry(*this, sagging, m_Detail.m_bVRib, H, a);
+        WebPanel hogging = sagging;
+        sagging.M = 0.0;
+        sagging.Strengths();
+        hogging.M = -1.0;
+        hogging.Strengths();
+        PanelCheck check = [&sagging, &hogging](const CReal& F, const CReal& V, const CReal& M) {
+            WebPanel p = M < 0.0 ? hogging : sagging;
             p.F = F;
             p.V = V;
             p.M = M;
-            p.Compute();
+            p.Stresses();
             return p.Result();
         };
         std::vector<CraneLoad> row;
