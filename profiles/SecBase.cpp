@@ -160,6 +160,17 @@ CReal CSecBase::Get(int id) const
     return GetMechanic(id);
 }
 
+void CSecBase::Measure() const
+{
+    // As Get regenerates, the dimensions aside: they lie on a layer of
+    // their own that no property is measured on.
+    if (m_bGraphChg) {
+        GenGraph(false, true);
+        if (!IsDataInvalid())
+            GenMechanic();
+    }
+}
+
 void CSecBase::Set(int id, const CReal& value)
 {
     if (id >= 25) {

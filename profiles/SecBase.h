@@ -105,6 +105,11 @@ public:
     // Sets a property (id 25 or more) or a dimension the store holds; either
     // makes the section user-defined.
     void Set(int id, const CReal& value);
+    // Regenerates the properties, when the data changed, from the outline
+    // alone: a copy made only to be measured (a check trying many heights)
+    // skips drawing the dimensions. Get then gives the values it would have
+    // given; the drawing stays without dimensions until the data change.
+    void Measure() const;
     void SetBasicData(const CSecData& data);
     void SetAdvanceData(const CSecData& data);
     const CSecData& GetData() const { return m_Data; }

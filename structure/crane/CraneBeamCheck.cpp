@@ -169,7 +169,6 @@ void CCraneBeamDesign::Check()
         return;
     CalNetMechanics();
     CalHeadMechanics();
-    CalNetMechanics();
 
     CheckWFStable();
     CheckTFStress();

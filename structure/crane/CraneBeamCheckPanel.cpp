@@ -156,15 +156,20 @@ struct WebPanel {
 
     void Compute()
     {
+        Strengths();
+        Stresses();
+    }
+
+    // What the panel's size, stiffeners and steel give for the sign of the
+    // moment: the depths, slendernesses and critical stresses.
+    void Strengths()
+    {
         const CString none;
         h0 = H - Tf1 - Tf2;
         hc = H - Cy - Tf1;
         Cf = std::sqrt(235.0 / fy.toD());
         hogging = M < 0.0;
         hcc = hogging ? h0 - hc : hc;
-        sigma = MAbs() * hcc / Ix;
-        tau = V / h0 / Tw;
-        sigmac = F / lz / Tw;
         if (!vrib) {
             lb = hcc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
             scr = Reduce(kBending, lb, none, none, nullptr) * f;
@@ -173,7 +178,6 @@ struct WebPanel {
             tcr = Reduce(kShear, ls, none, none, nullptr) * fv;
             lc = LocalLambda(h0, Tw, r, Cf, rc);
             sccr = Reduce(kLocal, lc, none, none, nullptr) * f;
-            xi = (sigma / scr) * (sigma / scr) + (tau / tcr) * (tau / tcr) + sigmac / sccr;
             return;
         }
         lb1 = h1 / Tw / static_cast<double>(UpperBendingDivisor()) / Cf;
@@ -190,19 +194,15 @@ struct WebPanel {
         ls1 = ShearLambda(h1, Tw, r1, Cf);
         tcr1 = Reduce(kShear, ls1, none, none, nullptr) * fv;
         sccr1 = Reduce(kBending, lc1, none, none, nullptr) * f;
-        xi1 = sigma / scr1 + (tau / tcr1) * (tau / tcr1) + (sigmac / sccr1) * (sigmac / sccr1);
 
         h2 = h0 - h1;
-        sc2 = sigmac * 0.3;
         if (hogging) {
             // The panel below the longitudinal stiffener holds the whole
-            // compressed zone: its lower edge's stress, and the slenderness
-            // of a web compressed over hcc (4.3.3-2); the one above is taken
-            // with the same stress as if compressed, on the safe side.
-            s2 = sigma;
+            // compressed zone: the slenderness of a web compressed over hcc
+            // (4.3.3-2); the one above is taken with the same stress as if
+            // compressed, on the safe side.
             lb2 = hcc * 2.0 / Tw / static_cast<double>(BendingDivisor()) / Cf;
         } else {
-            s2 = M * (hc - h1) / Ix;
             lb2 = h2 / Tw / 194.0 / Cf;
         }
         scr2 = Reduce(kBending, lb2, none, none, nullptr) * f;
@@ -211,6 +211,23 @@ struct WebPanel {
         tcr2 = Reduce(kShear, ls2, none, none, nullptr) * fv;
         lc2 = LocalLambda(h2, Tw, r2, Cf, r2c);
         sccr2 = Reduce(kLocal, lc2, none, none, nullptr) * f;
+    }
+
+    // The stresses of F, V and M and the ratios, on the strengths of a
+    // moment of the same sign.
+    void Stresses()
+    {
+        sigma = MAbs() * hcc / Ix;
+        tau = V / h0 / Tw;
+        sigmac = F / lz / Tw;
+        if (!vrib) {
+            xi = (sigma / scr) * (sigma / scr) + (tau / tcr) * (tau / tcr) + sigmac / sccr;
+            return;
+        }
+        xi1 = sigma / scr1 + (tau / tcr1) * (tau / tcr1) + (sigmac / sccr1) * (sigmac / sccr1);
+        sc2 = sigmac * 0.3;
+        // Under a hogging moment the lower edge's stress.
+        s2 = hogging ? sigma : M * (hc - h1) / Ix;
         xi2 = (s2 / scr2) * (s2 / scr2) + (tau / tcr2) * (tau / tcr2) + sc2 / sccr2;
     }
 
@@ -585,20 +602,16 @@ CReal CCraneBeamDesign::Detailing::GetMeanH(const CReal& a1, const CReal& a2) co
 
 // ------------------------------------------------------------ the checks
 
-// The panel's inputs from the design and its quantities: the section at the
-// height H (a copy of the section where H is not its own), the web's
+// The panel's inputs from the design that no load changes: the section at
+// the height H (a copy of the section where H is not its own), the web's
 // strengths, the wheel's spread and the stiffeners.
-static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& F, const CReal& V, const CReal& M,
-                      const CReal& H, const CReal& a)
+static void FillPanelGeometry(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& H, const CReal& a)
 {
     const CSecBase& sec = *d.m_Detail.m_Sec;
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     p.vrib = bVRib != 0;
     p.srib = p.vrib && d.m_Detail.m_bSRib;
     p.restrained = d.TopFlangeRestrained();
-    p.F = F;
-    p.V = V;
-    p.M = M;
     p.a = a;
     p.H = H;
     p.Tw = sec.Get(SEC_TW);
@@ -608,6 +621,7 @@ static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const C
         CSecI tmp;
         tmp.CopyFrom(sec);
         tmp.Set(SEC_H, H);
+        tmp.Measure();
         p.Cy = tmp.Get(SEC_CY);
         p.Ix = tmp.Get(SEC_IX);
     } else {
@@ -620,6 +634,16 @@ static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const C
     p.lz = d.GetLz(nullptr);
     p.h1 = d.m_Detail.m_VRibH1;
     p.a1 = d.m_Detail.m_SRibA;
+}
+
+// The panel under the wheel load F, the shear V and the moment M, worked out.
+static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& F, const CReal& V, const CReal& M,
+                      const CReal& H, const CReal& a)
+{
+    FillPanelGeometry(d, p, bVRib, H, a);
+    p.F = F;
+    p.V = V;
+    p.M = M;
     p.Compute();
 }
 
@@ -729,9 +753,23 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         const CReal x1 = m_Detail.m_Panels[i].m_F - x0, x2 = m_Detail.m_Panels[i + 1].m_F - x0;
         const CReal H = m_Detail.GetMeanH(m_Detail.m_Panels[i].m_F, m_Detail.m_Panels[i + 1].m_F);
         const CReal a = x2 - x1;
-        const int vrib = m_Detail.m_bVRib;
-        PanelCheck check = [this, vrib, H, a](const CReal& F, const CReal& V, const CReal& M) {
-            return CheckPartStable(vrib, F, V, M, H, a, CString(), false);
+        // The search tries the panel under many crane positions: its section
+        // at the mean height, strengths and stiffeners are worked out once
+        // for each sign of the moment.
+        WebPanel sagging;
+        FillPanelGeometry(*this, sagging, m_Detail.m_bVRib, H, a);
+        WebPanel hogging = sagging;
+        sagging.M = 0.0;
+        sagging.Strengths();
+        hogging.M = -1.0;
+        hogging.Strengths();
+        PanelCheck check = [&sagging, &hogging](const CReal& F, const CReal& V, const CReal& M) {
+            WebPanel p = M < 0.0 ? hogging : sagging;
+            p.F = F;
+            p.V = V;
+            p.M = M;
+            p.Stresses();
+            return p.Result();
         };
         std::vector<CraneLoad> row;
         pos = CRANE_POS();

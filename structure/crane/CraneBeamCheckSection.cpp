@@ -4,6 +4,7 @@
 // plate or panel, and the beam-to-column bolts.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,34 @@ RowDeflection LargestRowDeflection(const std::vector<double>& P, const std::vect
         -offset.back(), L, 400, [&](double x0) { return curve(x0, xAt); }, r.x0);
     curve(r.x0, r.x);
     return r;
+}
+
+// The same numbers, bit for bit.
+bool SameDoubles(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+// LargestRowDeflection of the wheels and the span alone, which stay while a
+// design's steps and its optimiser change the section: the last row's
+// result is kept for the next check of the same row.
+RowDeflection KeptRowDeflection(const std::vector<double>& P, const std::vector<double>& gaps, double L)
+{
+    struct Kept {
+        bool valid = false;
+        std::vector<double> P, gaps;
+        double L = 0.0;
+        RowDeflection r;
+    };
+    thread_local Kept kept;
+    if (kept.valid && SameDoubles(kept.P, P) && SameDoubles(kept.gaps, gaps) && std::memcmp(&kept.L, &L, sizeof L) == 0)
+        return kept.r;
+    kept.r = LargestRowDeflection(P, gaps, L);
+    kept.P = P;
+    kept.gaps = gaps;
+    kept.L = L;
+    kept.valid = true;
+    return kept.r;
 }
 
 } // namespace
@@ -477,7 +506,7 @@ CReal CCraneBeamDesign::CheckVDef()
         gaps.push_back(w.m_Dist.toD());
     }
     const double L = l.toD();
-    const RowDeflection wheels = LargestRowDeflection(P, gaps, L);
+    const RowDeflection wheels = KeptRowDeflection(P, gaps, L);
     const CReal q = m_Input.m_AddVLoad;
     const CReal EIdq = q * 5.0 * l * l * l * l / 384.0;
     // A moment the engineer gives scales the deflection of the loads.

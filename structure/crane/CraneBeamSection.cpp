@@ -57,7 +57,7 @@ void CombinedIy(const CCraneBeamDesign& d, const CReal& af, const CReal& iFlange
 void CCraneBeamDesign::CalNetMechanics()
 {
     CSecI tmp = TemporaryI(m_Detail.m_Sec);
-    const CReal b1 = tmp.Get(SEC_B1);
+    const CReal b1 = tmp.GetData().Value(SEC_B1);
     const CReal bn = m_Detail.NetFlangeWidth();
     // Holes as wide as the flange leave nothing to compute (CheckData says
     // so); the net values stay finite.
@@ -70,6 +70,7 @@ void CCraneBeamDesign::CalNetMechanics()
         tmp.Set(SEC_B1, bn);
         tmp.Set(SEC_b1, bn * 0.5);
     }
+    tmp.Measure();
     const CReal H = tmp.Get(SEC_H);
     m_Result.m_Inx = tmp.Get(SEC_IX);
     m_Result.m_Yn = tmp.Get(SEC_CY);
@@ -80,10 +81,11 @@ void CCraneBeamDesign::CalNetMechanics()
 void CCraneBeamDesign::CalHeadMechanics()
 {
     CSecI tmp = TemporaryI(m_Detail.m_Sec);
-    const CReal H = tmp.Get(SEC_H);
+    const CReal H = tmp.GetData().Value(SEC_H);
     const CReal h = m_Detail.m_bVarEnd ? m_Detail.m_EndH : H;
     if (m_Detail.m_bVarEnd && std::fabs((m_Detail.m_EndH - H).toD()) >= CReal::GetPrecition())
         tmp.Set(SEC_H, m_Detail.m_EndH);
+    tmp.Measure();
     const CReal b1 = tmp.Get(SEC_B1), b2 = tmp.Get(SEC_B2), tw = tmp.Get(SEC_TW);
     const CReal t1 = tmp.Get(SEC_TF1), t2 = tmp.Get(SEC_TF2);
     m_Result.m_EndIx = tmp.Get(SEC_IX);

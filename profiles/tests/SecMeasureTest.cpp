@@ -1,0 +1,124 @@
+// A section measured without its drawing's dimensions gives every property
+// Get gives after drawing them, bit for bit: the checks that measure copies
+// of a section at many heights rely on it.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "SecBase.h"
+#include "SecI.h"
+
+namespace {
+
+// Every property id Get answers (dimensions below 25 are stored, not drawn).
+void ExpectSameProperties(const CSecBase& drawn, const CSecBase& measured)
+{
+    for (int id = 25; id <= SEC_K; ++id) {
+        const double a = drawn.Get(id).toD(), b = measured.Get(id).toD();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "id " << id << ": " << a << " against " << b;
+    }
+}
+
+} // namespace
+
+TEST(SecMeasure, EveryShapeGivesTheValuesOfItsDrawing)
+{
+    std::setlocale(LC_ALL, "C");
+    int shapes = 0;
+    for (int tool = 0; tool < 64; ++tool) {
+        std::unique_ptr<CSecBase> sec(CSecBase::CreateSec(tool));
+        if (!sec)
+            continue;
+        ++shapes;
+        // As created (a library record where the shape has one) and as
+        // user-defined, whose values come from the outline.
+        for (bool define : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << sec->GetType().str() << (define ? " defined" : " as created"));
+            if (define)
+                sec->SetDefine();
+            std::unique_ptr<CSecBase> drawn(static_cast<CSecBase*>(sec->Clone()));
+            std::unique_ptr<CSecBase> measured(static_cast<CSecBase*>(sec->Clone()));
+            measured->Measure();
+            ExpectSameProperties(*drawn, *measured);
+        }
+    }
+    EXPECT_GT(shapes, 10);
+}
+
+// The crane's copies: a welded I of unequal flanges at several heights, a
+// rolled one with sloped flanges, fillets and toe roundings, and data that
+// fail the check (every property 0 both ways). A copy measured, then
+// changed, is drawn afresh by Get.
+TEST(SecMeasure, ChangedCopiesOfAnI)
+{
+    std::setlocale(LC_ALL, "C");
+    struct Dims {
+        double H, B1, B2, Tw, Tf1, Tf2, Rw, Rf, S, b1, b2;
+    } cases[] = {{1400, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225},  {1150, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225},
+                 {687.5, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225}, {390, 198, 180, 6, 8, 10, 13, 3, 0.1, 99, 90},
+                 {900, 320, 320, 8, 16, 16, 0, 0, 0, 100, 160},    {1000, 400, 400, 0, 20, 20, 0, 0, 0, 200, 200}};
+    for (const Dims& d : cases) {
+        SCOPED_TRACE(d.H);
+        CSecI base;
+        base.SetDefine();
+        CSecData s;
+        s[SEC_H] = d.H;
+        s[SEC_B1] = d.B1;
+        s[SEC_B2] = d.B2;
+        s[SEC_TW] = d.Tw;
+        s[SEC_TF1] = d.Tf1;
+        s[SEC_TF2] = d.Tf2;
+        s[SEC_RW] = d.Rw;
+        s[SEC_RF] = d.Rf;
+        s[SEC_S] = d.S;
+        s[SEC_b1] = d.b1;
+        s[SEC_b2] = d.b2;
+        base.SetAdvanceData(s);
+        CSecI drawn, measured;
+        drawn.CopyFrom(base);
+        measured.CopyFrom(base);
+        measured.Measure();
+        // Data that fail the check are never taken for drawn.
+        CString msg;
+        EXPECT_EQ(measured.IsGraphChanged(), !base.CheckData(msg));
+        ExpectSameProperties(drawn, measured);
+
+        drawn.Set(SEC_H, d.H * 0.8);
+        measured.Set(SEC_H, d.H * 0.8);
+        EXPECT_TRUE(measured.IsGraphChanged());
+        ExpectSameProperties(drawn, measured);
+    }
+
+    // A welded I of rectangles by hand: 1400 × 600/450 × 10 × 28/22.
+    // A = 16800 + 9900 + 13500 = 40200; the centroid from the bottom
+    // yc = (16800·1386 + 9900·11 + 13500·697)/40200 = 816;
+    // Ix = Σ b·t³/12 + A·d² = 14 116 750 400 mm⁴.
+    CSecI i;
+    i.SetDefine();
+    CSecData s;
+    s[SEC_H] = 1400.0;
+    s[SEC_B1] = 600.0;
+    s[SEC_B2] = 450.0;
+    s[SEC_TW] = 10.0;
+    s[SEC_TF1] = 28.0;
+    s[SEC_TF2] = 22.0;
+    s[SEC_RW] = 0.0;
+    s[SEC_RF] = 0.0;
+    s[SEC_S] = 0.0;
+    s[SEC_b1] = 300.0;
+    s[SEC_b2] = 225.0;
+    i.SetAdvanceData(s);
+    i.Measure();
+    const double yc = (16800.0 * 1386.0 + 9900.0 * 11.0 + 13500.0 * 697.0) / 40200.0;
+    const double ix = 600.0 * 28.0 * 28.0 * 28.0 / 12.0 + 16800.0 * (1386.0 - yc) * (1386.0 - yc) +
+                      450.0 * 22.0 * 22.0 * 22.0 / 12.0 + 9900.0 * (11.0 - yc) * (11.0 - yc) +
+                      10.0 * 1350.0 * 1350.0 * 1350.0 / 12.0 + 13500.0 * (697.0 - yc) * (697.0 - yc);
+    EXPECT_NEAR(i.Get(SEC_A).toD(), 40200.0, 1e-6);
+    EXPECT_NEAR(yc, 816.0, 1e-9);
+    EXPECT_NEAR(ix, 14116750400.0, 1e-3);
+    EXPECT_NEAR(i.Get(SEC_CY).toD(), yc, 1e-6);
+    EXPECT_NEAR(i.Get(SEC_IX).toD() / ix, 1.0, 1e-12);
+}
