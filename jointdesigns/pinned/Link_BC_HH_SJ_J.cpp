@@ -75,6 +75,12 @@ void CLinkAngleOnColumn::InitEles()
 bool CLinkAngleOnColumn::AutoDesign()
 {
     const bool ok = CLinkBeamSecIL::AutoDesign();
+    TakeLegEdges();
+    return ok;
+}
+
+void CLinkAngleOnColumn::TakeLegEdges()
+{
     // The bolt lines stand in the middle of their legs' rectangles: their
     // distance from the leg tip is the group's half extent there.
     auto fromTip = [](const CBoltGroupRect& b) {
@@ -82,7 +88,6 @@ bool CLinkAngleOnColumn::AutoDesign()
     };
     m_BeamLegEdge = fromTip(WebBolts());
     m_ColumnLegEdge = fromTip(FlangeBolts());
-    return ok;
 }
 
 CLinkAngleOnColumn& CLinkAngleOnColumn::operator=(const CLinkAngleOnColumn& other)
@@ -99,6 +104,8 @@ void CLinkAngleOnColumn::Generate()
         return;
     PrepareColumn();
     InitEles();
+    // Not stored: a joint read from its record lays its bolts as designed.
+    TakeLegEdges();
     CLinkSecI& beam = Beam();
     CLinkSecI& column = *m_pBelow;
     column.InterSec(beam);

@@ -2,9 +2,9 @@
 // and below: on the flange of an H column ("Link.BC.HH.SJ.J") and on a box
 // column ("Link.BC.HX.J.J"). Both are the angle-cleat base with the two
 // column members and the geometry; the box type moves its walls to their
-// mid-planes first. The leg edge distances of the bolt lines come from the
-// joint's own last automatic design; they are not stored, and a copy takes
-// them (a drawing is made from a copy and lays its bolts with them).
+// mid-planes first. The leg edge distances of the bolt lines follow from the
+// bolt groups (stored); they are not stored themselves, so the layout takes
+// them afresh and a joint read back lays its bolts as it was designed.
 #pragma once
 
 #include "LinkBeamSecIL.h"
@@ -41,6 +41,9 @@ protected:
     CLinkSecI* m_pAbove = nullptr;
 
 private:
+    // The leg edge distances from the bolt groups as they stand.
+    void TakeLegEdges();
+
     CReal m_BeamLegEdge = 0.0;
     CReal m_ColumnLegEdge = 0.0;
 };

@@ -320,8 +320,9 @@ TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
     EXPECT_EQ(j.FlangeBolts().GetInsPt(1), second);
     EXPECT_EQ(j.Angle2().GetInsPt(0), angle2);
 
-    // The leg edge distances are not stored; a copy takes them (a drawing
-    // is made from a copy and lays the bolts with them).
+    // The leg edge distances are not stored: the layout takes them from the
+    // bolt groups, so a copy and a joint read back (laid out at its check)
+    // lay the bolts as the design did.
     CLink_BC_HH_SJ_J other;
     other.Beam().SetSec(Beam400(), nullptr);
     CPtr<CSecBase> angle(new CSecL);
@@ -335,7 +336,8 @@ TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
     EXPECT_EQ(j.GetBeamLegEdge().toD(), other.GetBeamLegEdge().toD());
     CLink_BC_HH_SJ_J loaded;
     qdtest::ReadBack(other, loaded);
-    EXPECT_EQ(loaded.GetBeamLegEdge().toD(), edge);
+    loaded.Check();
+    EXPECT_EQ(loaded.GetBeamLegEdge().toD(), other.GetBeamLegEdge().toD());
 }
 
 TEST_F(LinkTest, AngleJointFrontViewColumnHiddenLines)
