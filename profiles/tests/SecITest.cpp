@@ -11,29 +11,10 @@
 #include "SecTestSupport.h"
 
 using sectest::Book;
+using sectest::IData;
+using sectest::IDims;
 
 namespace {
-
-struct IDims {
-    double H, B1, B2, Tw, Tf1, Tf2, Rw, Rf, S, b1, b2;
-};
-
-CSecData IData(const IDims& d)
-{
-    CSecData s;
-    s[SEC_H] = d.H;
-    s[SEC_B1] = d.B1;
-    s[SEC_B2] = d.B2;
-    s[SEC_TW] = d.Tw;
-    s[SEC_TF1] = d.Tf1;
-    s[SEC_TF2] = d.Tf2;
-    s[SEC_RW] = d.Rw;
-    s[SEC_RF] = d.Rf;
-    s[SEC_S] = d.S;
-    s[SEC_b1] = d.b1;
-    s[SEC_b2] = d.b2;
-    return s;
-}
 
 CSecI MakeI(const IDims& d)
 {

@@ -10,6 +10,7 @@
 
 #include "SecBase.h"
 #include "SecI.h"
+#include "SecTestSupport.h"
 
 namespace {
 
@@ -55,28 +56,15 @@ TEST(SecMeasure, EveryShapeGivesTheValuesOfItsDrawing)
 TEST(SecMeasure, ChangedCopiesOfAnI)
 {
     std::setlocale(LC_ALL, "C");
-    struct Dims {
-        double H, B1, B2, Tw, Tf1, Tf2, Rw, Rf, S, b1, b2;
-    } cases[] = {{1400, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225},  {1150, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225},
-                 {687.5, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225}, {390, 198, 180, 6, 8, 10, 13, 3, 0.1, 99, 90},
-                 {900, 320, 320, 8, 16, 16, 0, 0, 0, 100, 160},    {1000, 400, 400, 0, 20, 20, 0, 0, 0, 200, 200}};
-    for (const Dims& d : cases) {
+    const sectest::IDims cases[] = {
+        {1400, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225},  {1150, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225},
+        {687.5, 600, 450, 10, 28, 22, 0, 0, 0, 300, 225}, {390, 198, 180, 6, 8, 10, 13, 3, 0.1, 99, 90},
+        {900, 320, 320, 8, 16, 16, 0, 0, 0, 100, 160},    {1000, 400, 400, 0, 20, 20, 0, 0, 0, 200, 200}};
+    for (const sectest::IDims& d : cases) {
         SCOPED_TRACE(d.H);
         CSecI base;
         base.SetDefine();
-        CSecData s;
-        s[SEC_H] = d.H;
-        s[SEC_B1] = d.B1;
-        s[SEC_B2] = d.B2;
-        s[SEC_TW] = d.Tw;
-        s[SEC_TF1] = d.Tf1;
-        s[SEC_TF2] = d.Tf2;
-        s[SEC_RW] = d.Rw;
-        s[SEC_RF] = d.Rf;
-        s[SEC_S] = d.S;
-        s[SEC_b1] = d.b1;
-        s[SEC_b2] = d.b2;
-        base.SetAdvanceData(s);
+        base.SetAdvanceData(sectest::IData(d));
         CSecI drawn, measured;
         drawn.CopyFrom(base);
         measured.CopyFrom(base);

@@ -7,6 +7,7 @@
 
 #include "Obj.h"
 #include "SecBase.h"
+#include "SecData.h"
 
 namespace sectest {
 
@@ -74,6 +75,23 @@ std::map<std::string, std::string> SectionCsvRow(const std::string& rel, const s
 double Num(const std::string& s)
 {
     return std::atof(s.c_str());
+}
+
+CSecData IData(const IDims& d)
+{
+    CSecData s;
+    s[SEC_H] = d.H;
+    s[SEC_B1] = d.B1;
+    s[SEC_B2] = d.B2;
+    s[SEC_TW] = d.Tw;
+    s[SEC_TF1] = d.Tf1;
+    s[SEC_TF2] = d.Tf2;
+    s[SEC_RW] = d.Rw;
+    s[SEC_RF] = d.Rf;
+    s[SEC_S] = d.S;
+    s[SEC_b1] = d.b1;
+    s[SEC_b2] = d.b2;
+    return s;
 }
 
 } // namespace sectest

@@ -19,6 +19,7 @@
 
 class CObj;
 class CSecBase;
+class CSecData;
 
 namespace sectest {
 
@@ -69,5 +70,12 @@ std::map<std::string, std::string> SectionCsvRow(const std::string& rel, const s
 
 // A table cell as a number.
 double Num(const std::string& s);
+
+// An I section's stored dimensions, in the order of its data, and the data
+// they make.
+struct IDims {
+    double H, B1, B2, Tw, Tf1, Tf2, Rw, Rf, S, b1, b2;
+};
+CSecData IData(const IDims& d);
 
 } // namespace sectest

@@ -711,6 +711,15 @@ public:
         // b: across the width up5(b/3) up to 40, along the length up5(b/2) up
         // to 60.
         static void RibCuts(const CReal& b, CReal& across, CReal& along);
+        // The largest cuts of that rule; the page's help quotes them.
+        static constexpr double kRibCutAcrossMax = 40.0;
+        static constexpr double kRibCutAlongMax = 60.0;
+        // The flat support's base plate by the heavier crane's hoist load Q
+        // (t): up to the first limit the first thickness, below the second
+        // the middle one, else the last. The page's help quotes the table.
+        static constexpr double kSupportPlateQ[2] = {20.0, 32.0};
+        static constexpr double kSupportPlateT[3] = {20.0, 25.0, 30.0};
+        static CReal SupportPlateThickness(const CReal& Q);
 
         // The layout reads what the engineer gives, the cranes and the
         // design forces through the design it belongs to.

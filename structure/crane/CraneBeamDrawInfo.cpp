@@ -212,12 +212,24 @@ CGBlock* CCraneBeamDesign::Drawings::GetCtrlBlockGraph(const CPtr<CSecBase>& sec
 
 void CCraneBeamDesign::Detailing::RibCuts(const CReal& b, CReal& across, CReal& along)
 {
+    // Both come on a 5 mm grid, so anything past the grid step below the
+    // largest cut is that cut.
     across = Up5(b / 3.0);
-    if (across > 39.0)
-        across = 40.0;
+    if (across > kRibCutAcrossMax - 1.0)
+        across = kRibCutAcrossMax;
     along = Up5(b / 2.0);
-    if (along > 59.0)
-        along = 60.0;
+    if (along > kRibCutAlongMax - 1.0)
+        along = kRibCutAlongMax;
+}
+
+CReal CCraneBeamDesign::Detailing::SupportPlateThickness(const CReal& Q)
+{
+    // A tenth of a millimetre under, so that the stock plate of the very
+    // thickness is taken.
+    const double t = Q <= kSupportPlateQ[0]  ? kSupportPlateT[0]
+                     : Q < kSupportPlateQ[1] ? kSupportPlateT[1]
+                                             : kSupportPlateT[2];
+    return t - 0.1;
 }
 
 void CCraneBeamDesign::Detailing::SetPlotInfo(int group)
@@ -243,7 +255,7 @@ void CCraneBeamDesign::Detailing::SetPlotInfo(int group)
             if (owner.m_Input.m_nCraneMode == 2 && !owner.IsTwoCraneSame() &&
                 owner.m_Input.GetCrane(1)->GetHoistLoad() > Q)
                 Q = owner.m_Input.GetCrane(1)->GetHoistLoad();
-            const CReal t = Q <= 20.0 ? 19.9 : Q < 32.0 ? 24.9 : 29.9;
+            const CReal t = SupportPlateThickness(Q);
             CPtr<CSBans> lib = GetSBans();
             CPtr<CSBan> rib = GetFRib();
             if (lib) {

@@ -336,6 +336,15 @@ SPiece T(const char* text)
 {
     return {SPiece::Text, text};
 }
+SPiece T(const CString& text)
+{
+    return {SPiece::Text, text};
+}
+// "=n" for a limit of whole millimetres, as the help has always written it.
+CString EqualsWhole(double value)
+{
+    return CString::Formatted("=%.0f", value);
+}
 const SPiece MM = T(" mm");
 
 void Hints(COutput& o)
@@ -669,10 +678,10 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         Line(o, {T(across ? "横向加劲肋宽度：b" : "纵向加劲肋宽度：b"), S("s"), T("="), N(b), MM});
         if (id == 22 || id == 25) {
             Line(o, {T("宽度方向切角规范建议值：h=b"), S("s"), T("/3="), N(b.toD() / 3.0), MM});
-            Line(o, {T("宽度方向切角允许最大值：h"), S("max"), T("=40"), MM});
+            Line(o, {T("宽度方向切角允许最大值：h"), S("max"), T(EqualsWhole(D::Detailing::kRibCutAcrossMax)), MM});
         } else {
             Line(o, {T("长度方向切角规范建议值：h=b"), S("s"), T("/2="), N(b.toD() / 2.0), MM});
-            Line(o, {T("长度方向切角允许最大值：h"), S("max"), T("=60"), MM});
+            Line(o, {T("长度方向切角允许最大值：h"), S("max"), T(EqualsWhole(D::Detailing::kRibCutAlongMax)), MM});
         }
         return;
     }
@@ -709,8 +718,14 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
         } else {
             Line(o, {T("吊车起重量：Q"), T("="), N(q1), T(" t")});
         }
-        for (const char* l : {"支座底板厚度一般取为：", "Q<=20t时——为20mm", "Q=21~31t时——为25mm", "Q=32~50t时——为30mm"})
-            Line(o, l);
+        {
+            const double* q = D::Detailing::kSupportPlateQ;
+            const double* t = D::Detailing::kSupportPlateT;
+            Line(o, "支座底板厚度一般取为：");
+            Line(o, {T(CString::Formatted("Q<=%.0ft时——为%.0fmm", q[0], t[0]))});
+            Line(o, {T(CString::Formatted("Q=%.0f~%.0ft时——为%.0fmm", q[0] + 1.0, q[1] - 1.0, t[1]))});
+            Line(o, {T(CString::Formatted("Q=%.0f~50t时——为%.0fmm", q[1], t[2]))});
+        }
         return;
     }
     case 33:

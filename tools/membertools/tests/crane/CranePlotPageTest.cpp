@@ -433,6 +433,31 @@ TEST_F(CranePlot, HelpEdgeDistancesAreTheDesigns)
     }
 }
 
+// The help quotes the limits of the design's own detailing rules: the
+// stiffener cuts' largest values (a 150 mm stiffener cuts up5(50) and
+// up5(75), held to them) and the base plate's thickness by hoist load.
+TEST_F(CranePlot, HelpQuotesTheDetailingRulesLimits)
+{
+    using Dl = CCraneBeamDesign::Detailing;
+    CReal across, along;
+    Dl::RibCuts(150.0, across, along);
+    auto mm = [](const CReal& v) { return "=" + CString::Formatted("%g", v.toD()).str() + " mm"; };
+    Show();
+    EXPECT_TRUE(HasLine(Help("横向加劲肋切角h(mm)"), mm(across)));
+    EXPECT_TRUE(HasLine(Help("横向加劲肋切角v(mm)"), mm(along)));
+    const std::vector<std::string> plate = Help("底板板件信息描述");
+    // The help's three lines, each with a load it covers.
+    const struct {
+        const char* line;
+        double Q;
+    } rows[] = {{"Q<=20t", 20.0}, {"Q=21~31t", 31.0}, {"Q=32~50t", 32.0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        const double t = std::round(Dl::SupportPlateThickness(r.Q).toD());
+        EXPECT_TRUE(HasLine(plate, r.line + std::string("时——为") + CString::Formatted("%g", t).str() + "mm"));
+    }
+}
+
 // A stiffener's weld help shows the legs of the design's own weld rule
 // (GB 50017-2003 8.2.7), web 10 mm and stiffener 6 mm: the least
 // 1.5·√10 = 4.74 → 5 mm, the greatest 1.2·6 = 7.2 → 7 mm.
