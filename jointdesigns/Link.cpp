@@ -296,6 +296,32 @@ bool CLinkBase::DesignPassesCheck(bool say)
 
 bool CLinkBase::DesignAndCheck()
 {
+    // A design that fails leaves the joint as it was, its record, layout
+    // and rows, with only the message saying why: a copy of the kind (made
+    // without a design of its own) is taken before and assigned back.
+    std::unique_ptr<CObj> kept;
+    s_bMakingDrawingCopy = true;
+    try {
+        kept.reset(CObjCreator::Inst().Create(GetType()));
+    } catch (...) {
+        s_bMakingDrawingCopy = false;
+        throw;
+    }
+    s_bMakingDrawingCopy = false;
+    if (kept)
+        kept->CopyFrom(*this);
+    if (DesignOnce())
+        return true;
+    if (kept) {
+        const CString why = m_strMessage;
+        CopyFrom(*kept);
+        m_strMessage = why;
+    }
+    return false;
+}
+
+bool CLinkBase::DesignOnce()
+{
     m_strMessage = CString();
     // A design that fails keeps its own message; one that says success
     // must pass the joint's own full check.
@@ -320,20 +346,9 @@ bool CLinkBase::AutoDesignWithBackup()
         return false;
     }
     Generate();
-    std::unique_ptr<CObj> backup(CObjCreator::Inst().Create(GetType()));
-    if (backup)
-        backup->CopyFrom(*this);
-    if (!DesignAndCheck()) {
-        // The joint comes back as it was, with the design's message.
-        if (backup) {
-            const CString why = m_strMessage;
-            CopyFrom(*backup);
-            m_strMessage = why;
-        }
-        return false;
-    }
-    // The design's check has generated the joint and left its rows.
-    return true;
+    // The design's check has generated the joint and left its rows; a
+    // failed one has put the joint back as laid out here.
+    return DesignAndCheck();
 }
 
 void CLinkBase::FirstDesign()

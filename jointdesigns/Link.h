@@ -127,7 +127,8 @@ public:
     // one): the message cleared, AutoDesign, then the joint's full check
     // without the writer. A design that says success while a row fails
     // fails, the message naming the first failing row; a success leaves
-    // the message empty.
+    // the message empty. A design that fails leaves the joint as it was
+    // (laid out, its record and rows) but for the message.
     bool DesignAndCheck();
     // Followed by the item of the first row a design fails.
     static const char* const kCheckFailure;
@@ -211,6 +212,8 @@ protected:
     // when any row fails, with the first failing item in the message when
     // say is set.
     bool DesignPassesCheck(bool say = true);
+    // AutoDesign and the full check, with nothing put back.
+    bool DesignOnce();
 
     // A heading of level n through the writer.
     void Heading(int level, const CString& text) const;

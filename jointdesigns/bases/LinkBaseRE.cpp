@@ -416,18 +416,11 @@ bool CLinkBaseRE::AutoDesign()
         if (Sy < bx + 2.0 * L1 + 60.0)
             Sy = std::trunc(bx + 2.0 * L1 + 60.0);
     }
-    m_MainBars.SetLx(Sx + 60.0 + 22.0);
-    m_MainBars.SetLy(Sy + 60.0 + 22.0);
-    m_MainBars.SetCx(30.0);
-    m_MainBars.SetCy(30.0);
+    // The bars' rows Sx and Sy apart under a 30 mm cover: each scheme is
+    // designed on the cage its own bars make, as the check reads it.
+    m_MainBars.SetRowDists(Sx, Sy);
     if (!m_MainBars.AutoDesign(0.0, mx, my))
         fail(kBarFailure);
-    if (const CPtr<CSBCol> scheme = m_MainBars.GetSBCol()) {
-        const double d1 = scheme->GetDiameter1().toD(), d2 = scheme->GetDiameter2().toD(),
-                     d3 = scheme->GetDiameter3().toD();
-        m_MainBars.SetLx(Sx + 60.0 + (d1 > d3 ? d1 : d3));
-        m_MainBars.SetLy(Sy + 60.0 + (d2 > d3 ? d2 : d3));
-    }
     if (!DesignBasePlate())
         fail(kPlateFailure);
     if (m_pShape)

@@ -48,6 +48,8 @@ CLink_CC_H_Niutui& CLink_CC_H_Niutui::operator=(const CLink_CC_H_Niutui& other)
 {
     CLinkBase::operator=(other);
     m_nColumnChoice = other.m_nColumnChoice;
+    // The bracket copied is a new one: it rests on this joint's columns.
+    m_Bracket.SetRelation(&m_Column, &m_LowerColumn);
     return *this;
 }
 

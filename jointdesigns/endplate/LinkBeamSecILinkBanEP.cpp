@@ -31,6 +31,9 @@ CLinkBeamSecILinkBanEP::CLinkBeamSecILinkBanEP(const CLinkBeamSecILinkBanEP& oth
 CLinkBeamSecILinkBanEP& CLinkBeamSecILinkBanEP::operator=(const CLinkBeamSecILinkBanEP& other)
 {
     CLinkBeamSecI::operator=(other);
+    // The beam's plate on a level end plate is laid from the end plate and
+    // not stored, but the checks read it: a copy takes it as laid.
+    m_MatePlate = other.m_MatePlate;
     return *this;
 }
 

@@ -98,6 +98,19 @@ void CLink_BB_HH_SR_C::Generate()
     m_LeftBeam.SetDefaultPts();
 }
 
+bool CLink_BB_HH_SR_C::AutoDesign()
+{
+    const bool designed = CLinkBeamSecICompositXuan::AutoDesign();
+    // The step sizes the web alone: the flanges' butt welds carry the
+    // moment whatever it chooses, and only the full check reads them.
+    const CResultInfos rows = Results();
+    const bool passes = DesignPassesCheck(designed);
+    ClearResults();
+    for (const CResultInfo& r : rows)
+        AddResult(r);
+    return designed && passes;
+}
+
 void CLink_BB_HH_SR_C::DrawBeam(const CPtr<CGraph>& graph, int mode, int view)
 {
     CGMani& mani = *graph->GetMani();

@@ -23,6 +23,11 @@ public:
     bool operator==(const CLink_BB_HH_SR_C& other) const { return CLinkBeamSecICompositXuan::operator==(other); }
 
     void Generate() override;
+    // The web bolts and plate as the hybrid joints design them, the joint
+    // then laid out (the plate spans both beams) and held to its own full
+    // check: nothing its check refuses is a success. The rows stay those
+    // it had before.
+    bool AutoDesign() override;
     void InitEles() override;
     // The left beam is not a column.
     void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) override {}

@@ -67,9 +67,15 @@ TEST_F(LinkTest, EveryDesignThatSaysSuccessPassesItsOwnCheck)
                 EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
             } else {
                 EXPECT_NE(j->GetMessage().str(), "");
+                // The joint is back as it was; the item named fails in what
+                // the design leaves of it, laid out and checked.
                 const std::string item = NamedItem(*j);
                 if (!item.empty()) {
-                    EXPECT_TRUE(FailsRow(*j, item)) << item << "\n" << FailedRows(*j);
+                    std::unique_ptr<CLinkBase> k(static_cast<CLinkBase*>(j->Clone()));
+                    k->AutoDesign();
+                    k->Generate();
+                    k->Check();
+                    EXPECT_TRUE(FailsRow(*k, item)) << item << "\n" << FailedRows(*k);
                 }
                 EXPECT_FALSE(j->AutoDesignWithBackup());
             }

@@ -351,8 +351,17 @@ bool CBarGroup::AutoDesign(const CReal& /*N*/, const CReal& Mx, const CReal& My)
     for (auto it = lib->GetBeginSBCol(); it != lib->GetEndSBCol(); ++it)
         if (!((*it)->GetDiameter3() < CReal(22.0)))
             schemes.push_back(*it);
+    // A group given by its row distances keeps them: each scheme is tried
+    // on the cage its own bars make, the one its check reads.
+    const bool byRows = m_nInputKind == INPUT_ROW_DISTANCE;
+    const double rowX = GetRowDistX(), rowY = GetRowDistY();
     return LEleDesignOverLibrary(
-        schemes, lib->GetDefaultSBCol(), true, [&](const CPtr<CSBCol>& s) { SetSBCol(s); },
+        schemes, lib->GetDefaultSBCol(), true,
+        [&](const CPtr<CSBCol>& s) {
+            SetSBCol(s);
+            if (byRows)
+                SetRowDists(rowX, rowY);
+        },
         [&](double& score) {
             score = AutoDesignM(Mx, My).toD();
             return LEleRatioPasses(score) && CReal(score) > 0.0;

@@ -125,7 +125,8 @@ public:
     // the two directions, 99 when the bars do not fit.
     CReal AutoDesignM(const CReal& Mx, const CReal& My);
     // The scheme (corner bars of 22 and more) and the counts; false with the
-    // default scheme when none carries the moments.
+    // default scheme when none carries the moments. A group given by its
+    // row distances keeps them, its cage following each scheme's bars.
     bool AutoDesign(const CReal& N, const CReal& Mx, const CReal& My);
     void CheckConstruct() override;
 

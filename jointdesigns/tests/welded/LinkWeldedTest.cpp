@@ -483,6 +483,18 @@ TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
                 w->SetEPlate(0);
             }
             ASSERT_EQ(j.DesignAndCheck(), c.designed) << j.GetMessage().str() << "\n" << FailedRows(j);
+            if (!c.designed) {
+                // A failed design leaves the joint as it was, with its
+                // message; its best try is what the design alone leaves.
+                EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比");
+                for (CWeldButt* w : {&j.TopButt(), &j.BottomButt()}) {
+                    EXPECT_EQ(w->GetGrade(), 1);
+                    EXPECT_EQ(w->GetEPlate(), 0);
+                }
+                j.AutoDesign();
+                j.Generate();
+                j.Check();
+            }
             for (CWeldButt* w : {&j.TopButt(), &j.BottomButt()}) {
                 EXPECT_EQ(w->GetGrade(), c.grade);
                 EXPECT_EQ(w->GetEPlate(), c.tabs);
@@ -493,8 +505,6 @@ TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
             if (c.designed) {
                 EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
             } else {
-                // The message names the flange weld's first failing row.
-                EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比");
                 EXPECT_FALSE(tension->m_bPassed);
             }
         }
