@@ -71,6 +71,7 @@ CSecBase& CSecBase::operator=(const CSecBase& other)
     m_pLib.reset(other.m_pLib ? new CSecLibRecord(*other.m_pLib) : nullptr);
     m_pMat = other.GetMat();
     m_bGraphChg = true;
+    m_bDimsOwed = false;
     m_pGraph = CPtr<CGraph>();
     return *this;
 }
@@ -143,11 +144,11 @@ bool CSecBase::IsDataInvalid() const
 CReal CSecBase::Get(int id) const
 {
     if (m_bGraphChg) {
-        GenGraph(true, true);
-        // Data that fail the check keep no outline of their own: the old
-        // outline must not be measured as if it were theirs.
-        if (!IsDataInvalid())
-            GenMechanic();
+        // The properties come from the outline alone (as Measure gives
+        // them); the dimensions that a read has always left on the drawing
+        // are drawn when the drawing is asked for (GetGraph).
+        Measure();
+        m_bDimsOwed = !m_bGraphChg;
     }
     if (id >= 25 && IsDataInvalid())
         return 0.0;
@@ -166,6 +167,8 @@ void CSecBase::Measure() const
     // their own that no property is measured on.
     if (m_bGraphChg) {
         GenGraph(false, true);
+        // Data that fail the check keep no outline of their own: the old
+        // outline must not be measured as if it were theirs.
         if (!IsDataInvalid())
             GenMechanic();
     }
@@ -323,6 +326,7 @@ bool CSecBase::InitGraph(bool /*withDims*/, bool preview) const
         return false;
     CGEnv::Inst().SetIsAutoSelFrame(false);
     m_pGraph = new CGraph();
+    m_bDimsOwed = false;
     if (preview) {
         CGEnv::Inst().SetFillMode(0);
         m_pGraph->SetPreviewGraph();
@@ -363,8 +367,15 @@ CPtr<CGraph> CSecBase::GetGraph(bool withDims, bool preview)
 {
     // GenGraph clears the flag only when the data pass the check, so data
     // that fail it are never taken for drawn.
-    if (m_bGraphChg)
+    if (m_bGraphChg) {
         GenGraph(withDims, preview);
+    } else if (m_bDimsOwed) {
+        // Read through Get and not drawn since: the drawing Get used to
+        // leave, dimensioned and moved onto its centroid.
+        GenGraph(true, true);
+        if (!IsDataInvalid())
+            GenMechanic();
+    }
     return m_pGraph;
 }
 

@@ -136,7 +136,8 @@ public:
     CReal GetFv();
     CReal GetFu();
 
-    // The outline drawing, rebuilt first when the data changed.
+    // The outline drawing, rebuilt first when the data changed (after a
+    // Get alone: with its dimensions, as a preview).
     CPtr<CGraph> GetGraph(bool withDims, bool preview);
     // Declares the present drawing up to date.
     void SetGraphChgFit() { m_bGraphChg = false; }
@@ -188,6 +189,9 @@ protected:
     mutable CPtr<CMat> m_pMat;
     mutable CPtr<CGraph> m_pGraph;
     mutable bool m_bGraphChg = true;
+    // Get measured the outline without the dimensions: GetGraph draws them
+    // before it hands the drawing out.
+    mutable bool m_bDimsOwed = false;
 };
 
 // Torsion constant of a solid rectangle (sides in any order).
