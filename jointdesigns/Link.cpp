@@ -320,9 +320,14 @@ bool CLinkBase::AutoDesignWithBackup()
         return false;
     }
     Generate();
-    std::unique_ptr<CObj> backup(CObjCreator::Inst().Create(GetType()));
-    if (backup)
-        backup->CopyFrom(*this);
+    // The backup gives back no more than the assignment copies, so it is
+    // made without a first design of its own.
+    std::unique_ptr<CObj> backup(UndesignedCopy());
+    if (!backup) {
+        backup.reset(CObjCreator::Inst().Create(GetType()));
+        if (backup)
+            backup->CopyFrom(*this);
+    }
     if (!DesignAndCheck()) {
         // The joint comes back as it was, with the design's message.
         if (backup) {
@@ -339,8 +344,8 @@ bool CLinkBase::AutoDesignWithBackup()
 void CLinkBase::FirstDesign()
 {
     InitEles();
-    // A copy made for a drawing takes everything from its joint.
-    if (s_bMakingDrawingCopy)
+    // A copy (for a drawing, a backup) takes everything from its joint.
+    if (s_bMakingCopy)
         return;
     Generate();
     m_strMessage = CString();
