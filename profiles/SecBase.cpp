@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "GEnv.h"
 #include "GMani.h"
@@ -72,6 +73,7 @@ CSecBase& CSecBase::operator=(const CSecBase& other)
     m_pMat = other.GetMat();
     m_bGraphChg = true;
     m_bDimsOwed = false;
+    m_bReadFresh = false;
     m_pGraph = CPtr<CGraph>();
     return *this;
 }
@@ -149,6 +151,7 @@ CReal CSecBase::Get(int id) const
         // are drawn when the drawing is asked for (GetGraph).
         Measure();
         m_bDimsOwed = !m_bGraphChg;
+        m_bReadFresh = m_bDimsOwed;
     }
     if (id >= 25 && IsDataInvalid())
         return 0.0;
@@ -174,8 +177,23 @@ void CSecBase::Measure() const
     }
 }
 
+bool CSecBase::HoldsAsRead(std::initializer_list<std::pair<int, double>> dims) const
+{
+    if (!m_bReadFresh || m_bGraphChg || m_pLib)
+        return false;
+    for (const auto& d : dims) {
+        if (d.first >= 25 || !m_Data.Has(d.first))
+            return false;
+        const double held = m_Data.Value(d.first).toD();
+        if (std::memcmp(&held, &d.second, sizeof held) != 0)
+            return false;
+    }
+    return true;
+}
+
 void CSecBase::Set(int id, const CReal& value)
 {
+    m_bReadFresh = false;
     if (id >= 25) {
         m_Data[id] = value;
     } else {
@@ -190,6 +208,7 @@ void CSecBase::Set(int id, const CReal& value)
 
 void CSecBase::SetBasicData(const CSecData& data)
 {
+    m_bReadFresh = false;
     m_Data = data;
     GenAdvanceData();
     m_bGraphChg = true;
@@ -197,6 +216,7 @@ void CSecBase::SetBasicData(const CSecData& data)
 
 void CSecBase::SetAdvanceData(const CSecData& data)
 {
+    m_bReadFresh = false;
     m_Data = data;
     GenBasicData();
     m_bGraphChg = true;
@@ -204,12 +224,14 @@ void CSecBase::SetAdvanceData(const CSecData& data)
 
 void CSecBase::SetLibData(const CSecData& values)
 {
+    m_bReadFresh = false;
     if (m_pLib)
         m_pLib->m_Values = values;
 }
 
 void CSecBase::SetLibParam(int library, const CString& table, long record)
 {
+    m_bReadFresh = false;
     m_pLib.reset(new CSecLibRecord);
     m_pLib->m_nLib = library;
     m_pLib->m_strTable = table;
@@ -260,6 +282,7 @@ void CSecBase::SaveCommon(CStream& ar)
 
 void CSecBase::LoadCommon(CStream& ar)
 {
+    m_bReadFresh = false;
     int64_t id = 0;
     ar >> id;
     SetID(id);
@@ -327,6 +350,7 @@ bool CSecBase::InitGraph(bool /*withDims*/, bool preview) const
     CGEnv::Inst().SetIsAutoSelFrame(false);
     m_pGraph = new CGraph();
     m_bDimsOwed = false;
+    m_bReadFresh = false;
     if (preview) {
         CGEnv::Inst().SetFillMode(0);
         m_pGraph->SetPreviewGraph();

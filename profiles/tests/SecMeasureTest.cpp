@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,5 +165,80 @@ TEST(SecMeasure, ADrawingAfterAReadCarriesItsDimensions)
         EXPECT_NEAR(a.Width().toD(), b.Width().toD(), 1e-9 * (1.0 + std::fabs(b.Width().toD())));
         EXPECT_NEAR(a.Height().toD(), b.Height().toD(), 1e-9 * (1.0 + std::fabs(b.Height().toD())));
         EXPECT_EQ(read->Get(SEC_IX).toD(), measured->Get(SEC_IX).toD());
+    }
+}
+
+// A section holds its sizes "as read" only while the properties and the
+// drawing are those its last read measured from its present data: any
+// setting, any other drawing, a library record or a size one bit away
+// says no, and then the values are set and measured again.
+TEST(SecMeasure, HoldsAsReadOnlyWhatItsLastReadMeasured)
+{
+    std::setlocale(LC_ALL, "C");
+    const sectest::IDims d = {390, 198, 180, 6, 8, 10, 13, 3, 0.1, 99, 90};
+    CSecI base;
+    base.SetDefine();
+    base.SetAdvanceData(sectest::IData(d));
+    auto holds = [&d](const CSecI& s, double h) { return s.HoldsAsRead({{SEC_H, h}, {SEC_B1, d.B1}, {SEC_TW, d.Tw}}); };
+    struct Case {
+        const char* what;
+        std::function<void(CSecI&)> after;
+        double h;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"read", [](CSecI& s) { s.Get(SEC_A); }, d.H, true},
+        {"read, another height asked", [](CSecI& s) { s.Get(SEC_A); }, std::nextafter(d.H, 1e9), false},
+        {"not read", [](CSecI&) {}, d.H, false},
+        {"measured, not read", [](CSecI& s) { s.Measure(); }, d.H, false},
+        {"read, then a property set",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.Set(SEC_IX, 1.0);
+         },
+         d.H, false},
+        {"read, then a size set to itself",
+         [&d](CSecI& s) {
+             s.Get(SEC_A);
+             s.Set(SEC_H, d.H);
+         },
+         d.H, false},
+        {"read, then drawn",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.GenGraph(false, false);
+         },
+         d.H, false},
+        {"read, then its drawing handed out",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.GetGraph(false, false);
+         },
+         d.H, false},
+        {"read, then declared drawn",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.SetGraphChgFit();
+         },
+         d.H, false},
+        {"read with a library record",
+         [](CSecI& s) {
+             s.SetLibParam(SECLIB_CHINA, CString("HN"), 1);
+             s.Get(SEC_A);
+         },
+         d.H, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSecI s;
+        s.CopyFrom(base);
+        c.after(s);
+        EXPECT_EQ(holds(s, c.h), c.holds);
+        if (!c.holds)
+            continue;
+        // What a fresh copy measures from the same data.
+        CSecI fresh;
+        fresh.CopyFrom(base);
+        ExpectSameProperties(fresh, s);
     }
 }
