@@ -299,17 +299,19 @@ bool CLinkBase::DesignAndCheck()
     // A design that fails leaves the joint as it was, its record, layout
     // and rows, with only the message saying why: a copy of the kind (made
     // without a design of its own) is taken before and assigned back.
-    std::unique_ptr<CObj> kept;
-    s_bMakingDrawingCopy = true;
-    try {
-        kept.reset(CObjCreator::Inst().Create(GetType()));
-    } catch (...) {
-        s_bMakingDrawingCopy = false;
-        throw;
+    std::unique_ptr<CObj> kept(UndesignedCopy());
+    if (!kept) {
+        s_bMakingCopy = true;
+        try {
+            kept.reset(CObjCreator::Inst().Create(GetType()));
+        } catch (...) {
+            s_bMakingCopy = false;
+            throw;
+        }
+        s_bMakingCopy = false;
+        if (kept)
+            kept->CopyFrom(*this);
     }
-    s_bMakingDrawingCopy = false;
-    if (kept)
-        kept->CopyFrom(*this);
     if (DesignOnce())
         return true;
     if (kept) {
@@ -354,8 +356,8 @@ bool CLinkBase::AutoDesignWithBackup()
 void CLinkBase::FirstDesign()
 {
     InitEles();
-    // A copy made for a drawing takes everything from its joint.
-    if (s_bMakingDrawingCopy)
+    // A copy (for a drawing, a backup) takes everything from its joint.
+    if (s_bMakingCopy)
         return;
     Generate();
     m_strMessage = CString();

@@ -230,8 +230,13 @@ protected:
     COutput* m_pOutput = nullptr;
 
 private:
-    // A copy of the joint (the kind's Clone) to be drawn; null when the
-    // class gives no copy of its own class.
+    // The kind's Clone made without its first design: the assignment
+    // replaces whatever that design would lay out and size. Null when the
+    // class gives no copy of its own class (a kind without its own Clone
+    // would copy as its base).
+    std::unique_ptr<CLinkBase> UndesignedCopy() const;
+    // A copy of the joint to be drawn, laid out from its record; null as
+    // UndesignedCopy.
     std::unique_ptr<CLinkBase> DrawingCopy();
 
     bool m_bAutoSearchForce = false;
@@ -250,9 +255,9 @@ private:
     bool m_bReadNotLaidOut = false;
     // Set on a drawing copy alone: it draws itself.
     bool m_bDrawingCopy = false;
-    // While a drawing copy is made: the kind's construction skips its
+    // While an undesigned copy is made: the kind's construction skips its
     // first design (FirstDesign links the elements alone).
-    static inline thread_local bool s_bMakingDrawingCopy = false;
+    static inline thread_local bool s_bMakingCopy = false;
 };
 
 // The views of a joint seen across the weak axis of what it stands on: the

@@ -311,32 +311,53 @@ void CLinkBeamSecI::InitEles()
                 continue;
             CSecBase& s = *m->GetSec();
             const CString key = s.GetType();
+            // A column that already holds the beam's sizes, as its last read
+            // measured them, keeps its outline: setting them again would
+            // only measure it again (the properties set below are measured
+            // over).
             if (key == CString("Sec.Base.I")) {
-                s.Set(SEC_B1, B1);
-                s.Set(SEC_B2, B2);
-                // The web's place on the flanges goes with the widths, or a
-                // narrower column's web would end up off-centre.
-                s.Set(SEC_b1, b1);
-                s.Set(SEC_b2, b2);
-                s.Set(SEC_H, H);
-                s.Set(SEC_TF1, Tf1);
-                s.Set(SEC_TF2, Tf1);
-                s.Set(SEC_TW, Tw);
-                s.Set(SEC_CY, Cy);
-                s.Set(SEC_CX, Cx);
+                if (!s.HoldsAsRead({{SEC_B1, B1.toD()},
+                                    {SEC_B2, B2.toD()},
+                                    {SEC_b1, b1.toD()},
+                                    {SEC_b2, b2.toD()},
+                                    {SEC_H, H.toD()},
+                                    {SEC_TF1, Tf1.toD()},
+                                    {SEC_TF2, Tf1.toD()},
+                                    {SEC_TW, Tw.toD()}})) {
+                    s.Set(SEC_B1, B1);
+                    s.Set(SEC_B2, B2);
+                    // The web's place on the flanges goes with the widths, or a
+                    // narrower column's web would end up off-centre.
+                    s.Set(SEC_b1, b1);
+                    s.Set(SEC_b2, b2);
+                    s.Set(SEC_H, H);
+                    s.Set(SEC_TF1, Tf1);
+                    s.Set(SEC_TF2, Tf1);
+                    s.Set(SEC_TW, Tw);
+                    s.Set(SEC_CY, Cy);
+                    s.Set(SEC_CX, Cx);
+                }
             } else if (key == CString("Sec.Base.Box")) {
-                s.Set(SEC_B0, B1);
-                s.Set(SEC_H, H);
-                s.Set(SEC_CY, Cy);
-                s.Set(SEC_CX, Cx);
-                s.Set(SEC_TF1, Tf1);
-                s.Set(SEC_TF2, Tf1);
-                s.Set(SEC_TW, Tw);
+                if (!s.HoldsAsRead({{SEC_B0, B1.toD()},
+                                    {SEC_H, H.toD()},
+                                    {SEC_TF1, Tf1.toD()},
+                                    {SEC_TF2, Tf1.toD()},
+                                    {SEC_TW, Tw.toD()}})) {
+                    s.Set(SEC_B0, B1);
+                    s.Set(SEC_H, H);
+                    s.Set(SEC_CY, Cy);
+                    s.Set(SEC_CX, Cx);
+                    s.Set(SEC_TF1, Tf1);
+                    s.Set(SEC_TF2, Tf1);
+                    s.Set(SEC_TW, Tw);
+                }
             } else if (key == CString("Sec.Base.Pipe")) {
-                s.Set(SEC_D, H);
-                s.Set(SEC_CY, H / 2.0);
-                s.Set(SEC_CX, H / 2.0);
-                s.Set(SEC_T, Tw);
+                if (!s.HoldsAsRead({{SEC_D, H.toD()}, {SEC_T, Tw.toD()}})) {
+                    s.Set(SEC_D, H);
+                    s.Set(SEC_CY, H / 2.0);
+                    s.Set(SEC_CX, H / 2.0);
+                    s.Set(SEC_T, Tw);
+                }
             } else {
                 continue;
             }

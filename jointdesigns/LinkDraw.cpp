@@ -74,28 +74,33 @@ void LinkWeakAxisViews(bool& left, bool& front, bool& below, bool& extra)
     extra = true;
 }
 
-std::unique_ptr<CLinkBase> CLinkBase::DrawingCopy()
+std::unique_ptr<CLinkBase> CLinkBase::UndesignedCopy() const
 {
     // The kind's own copy: new members, plates and sections (none shared
-    // with the joint). The assignment replaces whatever the kind's
-    // construction designs, so the copy is made without its first design
-    // (a drawing costs a construction and a layout, not a design).
+    // with the joint).
     std::unique_ptr<CObj> made;
-    s_bMakingDrawingCopy = true;
+    s_bMakingCopy = true;
     try {
         made.reset(Clone());
     } catch (...) {
-        s_bMakingDrawingCopy = false;
+        s_bMakingCopy = false;
         throw;
     }
-    s_bMakingDrawingCopy = false;
+    s_bMakingCopy = false;
     auto* copy = dynamic_cast<CLinkBase*>(made.get());
-    // A class that gives its base's copy (one without its own Clone) would
-    // draw as its base: it draws itself.
     if (!copy || typeid(*copy) != typeid(*this))
         return nullptr;
     made.release();
-    std::unique_ptr<CLinkBase> out(copy);
+    return std::unique_ptr<CLinkBase>(copy);
+}
+
+std::unique_ptr<CLinkBase> CLinkBase::DrawingCopy()
+{
+    // A drawing costs a construction and a layout, not a design. A class
+    // that gives its base's copy would draw as its base: it draws itself.
+    std::unique_ptr<CLinkBase> out = UndesignedCopy();
+    if (!out)
+        return nullptr;
     out->m_bDrawingCopy = true;
     // The assignment takes the record; the copy is laid out from it, so the
     // drawing shows the geometry the check reads (a joint read and not yet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "GEnv.h"
 #include "GMani.h"
@@ -71,6 +72,8 @@ CSecBase& CSecBase::operator=(const CSecBase& other)
     m_pLib.reset(other.m_pLib ? new CSecLibRecord(*other.m_pLib) : nullptr);
     m_pMat = other.GetMat();
     m_bGraphChg = true;
+    m_bDimsOwed = false;
+    m_bReadFresh = false;
     m_pGraph = CPtr<CGraph>();
     return *this;
 }
@@ -143,11 +146,12 @@ bool CSecBase::IsDataInvalid() const
 CReal CSecBase::Get(int id) const
 {
     if (m_bGraphChg) {
-        GenGraph(true, true);
-        // Data that fail the check keep no outline of their own: the old
-        // outline must not be measured as if it were theirs.
-        if (!IsDataInvalid())
-            GenMechanic();
+        // The properties come from the outline alone (as Measure gives
+        // them); the dimensions that a read has always left on the drawing
+        // are drawn when the drawing is asked for (GetGraph).
+        Measure();
+        m_bDimsOwed = !m_bGraphChg;
+        m_bReadFresh = m_bDimsOwed;
     }
     if (id >= 25 && IsDataInvalid())
         return 0.0;
@@ -166,13 +170,30 @@ void CSecBase::Measure() const
     // their own that no property is measured on.
     if (m_bGraphChg) {
         GenGraph(false, true);
+        // Data that fail the check keep no outline of their own: the old
+        // outline must not be measured as if it were theirs.
         if (!IsDataInvalid())
             GenMechanic();
     }
 }
 
+bool CSecBase::HoldsAsRead(std::initializer_list<std::pair<int, double>> dims) const
+{
+    if (!m_bReadFresh || m_bGraphChg || m_pLib)
+        return false;
+    for (const auto& d : dims) {
+        if (d.first >= 25 || !m_Data.Has(d.first))
+            return false;
+        const double held = m_Data.Value(d.first).toD();
+        if (std::memcmp(&held, &d.second, sizeof held) != 0)
+            return false;
+    }
+    return true;
+}
+
 void CSecBase::Set(int id, const CReal& value)
 {
+    m_bReadFresh = false;
     if (id >= 25) {
         m_Data[id] = value;
     } else {
@@ -187,6 +208,7 @@ void CSecBase::Set(int id, const CReal& value)
 
 void CSecBase::SetBasicData(const CSecData& data)
 {
+    m_bReadFresh = false;
     m_Data = data;
     GenAdvanceData();
     m_bGraphChg = true;
@@ -194,6 +216,7 @@ void CSecBase::SetBasicData(const CSecData& data)
 
 void CSecBase::SetAdvanceData(const CSecData& data)
 {
+    m_bReadFresh = false;
     m_Data = data;
     GenBasicData();
     m_bGraphChg = true;
@@ -201,12 +224,14 @@ void CSecBase::SetAdvanceData(const CSecData& data)
 
 void CSecBase::SetLibData(const CSecData& values)
 {
+    m_bReadFresh = false;
     if (m_pLib)
         m_pLib->m_Values = values;
 }
 
 void CSecBase::SetLibParam(int library, const CString& table, long record)
 {
+    m_bReadFresh = false;
     m_pLib.reset(new CSecLibRecord);
     m_pLib->m_nLib = library;
     m_pLib->m_strTable = table;
@@ -257,6 +282,7 @@ void CSecBase::SaveCommon(CStream& ar)
 
 void CSecBase::LoadCommon(CStream& ar)
 {
+    m_bReadFresh = false;
     int64_t id = 0;
     ar >> id;
     SetID(id);
@@ -323,6 +349,8 @@ bool CSecBase::InitGraph(bool /*withDims*/, bool preview) const
         return false;
     CGEnv::Inst().SetIsAutoSelFrame(false);
     m_pGraph = new CGraph();
+    m_bDimsOwed = false;
+    m_bReadFresh = false;
     if (preview) {
         CGEnv::Inst().SetFillMode(0);
         m_pGraph->SetPreviewGraph();
@@ -363,8 +391,15 @@ CPtr<CGraph> CSecBase::GetGraph(bool withDims, bool preview)
 {
     // GenGraph clears the flag only when the data pass the check, so data
     // that fail it are never taken for drawn.
-    if (m_bGraphChg)
+    if (m_bGraphChg) {
         GenGraph(withDims, preview);
+    } else if (m_bDimsOwed) {
+        // Read through Get and not drawn since: the drawing Get used to
+        // leave, dimensioned and moved onto its centroid.
+        GenGraph(true, true);
+        if (!IsDataInvalid())
+            GenMechanic();
+    }
     return m_pGraph;
 }
 

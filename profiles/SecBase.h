@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "Obj.h"
 #include "Ptr.h"
@@ -110,6 +112,12 @@ public:
     // skips drawing the dimensions. Get then gives the values it would have
     // given; the drawing stays without dimensions until the data change.
     void Measure() const;
+    // True when the section holds every dimension of the list (ids below
+    // 25) bit for bit, has no library record, and has the properties and
+    // drawing a read (Get) made from its present data, nothing set, read in
+    // or drawn since: setting those values again would only have the next
+    // read measure the same outline again.
+    bool HoldsAsRead(std::initializer_list<std::pair<int, double>> dims) const;
     void SetBasicData(const CSecData& data);
     void SetAdvanceData(const CSecData& data);
     const CSecData& GetData() const { return m_Data; }
@@ -119,7 +127,11 @@ public:
     void SetLibParam(int library, const CString& table, long record);
     void GetLibParam(int& library, CString& table, long& record) const;
     const CSecLibRecord* GetLibRecord() const { return m_pLib.get(); }
-    void SetDefine() { m_pLib.reset(); }
+    void SetDefine()
+    {
+        m_pLib.reset();
+        m_bReadFresh = false;
+    }
     bool GetIsDefine() const { return !m_pLib; }
     bool GetIsLib() const { return m_pLib != nullptr; }
 
@@ -136,10 +148,15 @@ public:
     CReal GetFv();
     CReal GetFu();
 
-    // The outline drawing, rebuilt first when the data changed.
+    // The outline drawing, rebuilt first when the data changed (after a
+    // Get alone: with its dimensions, as a preview).
     CPtr<CGraph> GetGraph(bool withDims, bool preview);
     // Declares the present drawing up to date.
-    void SetGraphChgFit() { m_bGraphChg = false; }
+    void SetGraphChgFit()
+    {
+        m_bGraphChg = false;
+        m_bReadFresh = false;
+    }
     bool IsGraphChanged() const { return m_bGraphChg; }
 
     // Four head lines of a report (designation, library, material, weight).
@@ -188,6 +205,12 @@ protected:
     mutable CPtr<CMat> m_pMat;
     mutable CPtr<CGraph> m_pGraph;
     mutable bool m_bGraphChg = true;
+    // Get measured the outline without the dimensions: GetGraph draws them
+    // before it hands the drawing out.
+    mutable bool m_bDimsOwed = false;
+    // The properties and the drawing are those the last Get measured from
+    // the present data (see HoldsAsRead).
+    mutable bool m_bReadFresh = false;
 };
 
 // Torsion constant of a solid rectangle (sides in any order).

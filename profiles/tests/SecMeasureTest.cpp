@@ -6,8 +6,14 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
+#include "GEle.h"
+#include "Graph.h"
+#include "Layer.h"
 #include "SecBase.h"
 #include "SecI.h"
 #include "SecTestSupport.h"
@@ -109,4 +115,130 @@ TEST(SecMeasure, ChangedCopiesOfAnI)
     EXPECT_NEAR(ix, 14116750400.0, 1e-3);
     EXPECT_NEAR(i.Get(SEC_CY).toD(), yc, 1e-6);
     EXPECT_NEAR(i.Get(SEC_IX).toD() / ix, 1.0, 1e-12);
+}
+
+namespace {
+
+// "layer" -> number of top-level elements drawn on it.
+std::map<std::string, int> ElementsByLayer(const CGraph& g)
+{
+    std::map<std::string, int> n;
+    for (const CGEle* e : g.GetChildren())
+        ++n[e->GetLayer() ? e->GetLayer()->GetName().str() : std::string("-")];
+    return n;
+}
+
+} // namespace
+
+// Get measures without drawing the dimensions; the drawing handed out after
+// it is still the one a read has always left: dimensioned, as a preview
+// (whatever GetGraph is asked). Measure's drawing stays without them.
+TEST(SecMeasure, ADrawingAfterAReadCarriesItsDimensions)
+{
+    std::setlocale(LC_ALL, "C");
+    for (int tool = 0; tool < 64; ++tool) {
+        std::unique_ptr<CSecBase> sec(CSecBase::CreateSec(tool));
+        if (!sec)
+            continue;
+        sec->SetDefine();
+        SCOPED_TRACE(sec->GetType().str());
+        std::unique_ptr<CSecBase> read(static_cast<CSecBase*>(sec->Clone()));
+        std::unique_ptr<CSecBase> drawn(static_cast<CSecBase*>(sec->Clone()));
+        std::unique_ptr<CSecBase> measured(static_cast<CSecBase*>(sec->Clone()));
+        read->Get(SEC_A);
+        const CPtr<CGraph> afterRead = read->GetGraph(false, false);
+        const CPtr<CGraph> withDims = drawn->GetGraph(true, true);
+        measured->Measure();
+        const CPtr<CGraph> afterMeasure = measured->GetGraph(true, true);
+        ASSERT_EQ(!afterRead, !withDims);
+        if (!afterRead)
+            continue;
+        EXPECT_EQ(ElementsByLayer(*afterRead), ElementsByLayer(*withDims));
+        std::map<std::string, int> outline = ElementsByLayer(*withDims);
+        outline.erase("Dim");
+        std::map<std::string, int> measuredOutline = ElementsByLayer(*afterMeasure);
+        measuredOutline.erase("Dim");
+        EXPECT_EQ(measuredOutline, outline);
+        // The same outline, wherever the measuring moved it.
+        const CString layer("Sec");
+        const CRt2D a = afterRead->GetRt2D(layer), b = withDims->GetRt2D(layer);
+        EXPECT_NEAR(a.Width().toD(), b.Width().toD(), 1e-9 * (1.0 + std::fabs(b.Width().toD())));
+        EXPECT_NEAR(a.Height().toD(), b.Height().toD(), 1e-9 * (1.0 + std::fabs(b.Height().toD())));
+        EXPECT_EQ(read->Get(SEC_IX).toD(), measured->Get(SEC_IX).toD());
+    }
+}
+
+// A section holds its sizes "as read" only while the properties and the
+// drawing are those its last read measured from its present data: any
+// setting, any other drawing, a library record or a size one bit away
+// says no, and then the values are set and measured again.
+TEST(SecMeasure, HoldsAsReadOnlyWhatItsLastReadMeasured)
+{
+    std::setlocale(LC_ALL, "C");
+    const sectest::IDims d = {390, 198, 180, 6, 8, 10, 13, 3, 0.1, 99, 90};
+    CSecI base;
+    base.SetDefine();
+    base.SetAdvanceData(sectest::IData(d));
+    auto holds = [&d](const CSecI& s, double h) { return s.HoldsAsRead({{SEC_H, h}, {SEC_B1, d.B1}, {SEC_TW, d.Tw}}); };
+    struct Case {
+        const char* what;
+        std::function<void(CSecI&)> after;
+        double h;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"read", [](CSecI& s) { s.Get(SEC_A); }, d.H, true},
+        {"read, another height asked", [](CSecI& s) { s.Get(SEC_A); }, std::nextafter(d.H, 1e9), false},
+        {"not read", [](CSecI&) {}, d.H, false},
+        {"measured, not read", [](CSecI& s) { s.Measure(); }, d.H, false},
+        {"read, then a property set",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.Set(SEC_IX, 1.0);
+         },
+         d.H, false},
+        {"read, then a size set to itself",
+         [&d](CSecI& s) {
+             s.Get(SEC_A);
+             s.Set(SEC_H, d.H);
+         },
+         d.H, false},
+        {"read, then drawn",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.GenGraph(false, false);
+         },
+         d.H, false},
+        {"read, then its drawing handed out",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.GetGraph(false, false);
+         },
+         d.H, false},
+        {"read, then declared drawn",
+         [](CSecI& s) {
+             s.Get(SEC_A);
+             s.SetGraphChgFit();
+         },
+         d.H, false},
+        {"read with a library record",
+         [](CSecI& s) {
+             s.SetLibParam(SECLIB_CHINA, CString("HN"), 1);
+             s.Get(SEC_A);
+         },
+         d.H, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSecI s;
+        s.CopyFrom(base);
+        c.after(s);
+        EXPECT_EQ(holds(s, c.h), c.holds);
+        if (!c.holds)
+            continue;
+        // What a fresh copy measures from the same data.
+        CSecI fresh;
+        fresh.CopyFrom(base);
+        ExpectSameProperties(fresh, s);
+    }
 }
