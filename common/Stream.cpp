@@ -535,7 +535,8 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 // - An entry reached from the root that claims a stream longer than the
 //   file would have libgsf drop it with every element beside and below it:
 //   it is read as an empty stream whose path goes into `dropped`, is
-//   counted in `lost`, and `losses` names it.
+//   counted in `lost`, and `losses` names it. So is a stream whose chain
+//   ends (without a loop) before the bytes its entry claims.
 // - Two chains that hold one sector: two streams are both read as lost
 //   (which of them holds its own bytes there is not known), and `losses`
 //   says which and where; the file's own chains (the FAT, the directory, the
@@ -1041,6 +1042,18 @@ bool MendDirectory(WholeFile& b, size_t& lost, std::string& damage, std::set<std
         if (!claim(small ? miniHolder : holder, chain, sectorsFor(size, small ? kMini : sector), {nullptr, e},
                    small ? "小扇区" : "扇区"))
             return false;
+        // A chain that ends before the bytes its entry claims loses its
+        // stream as a stream longer than the file does: named, with the
+        // elements beside it read as they are. (One run into another chain
+        // was lost with it just above.)
+        if (chain.size() < sectorsFor(size, small ? kMini : sector) && dropped.insert(pathOf(e)).second) {
+            ++lost;
+            losses += (losses.empty() ? "" : "\n") + Formatted("数据流 %s 的扇区链已损坏：链中只有%zu字节，应有%u字节",
+                                                               pathOf(e).c_str(),
+                                                               chain.size() * (small ? kMini : sector), size);
+            put32(at + 116, kEndOfChain);
+            put32(at + 120, 0);
+        }
     }
     return true;
 }

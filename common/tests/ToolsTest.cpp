@@ -1508,6 +1508,54 @@ TEST_F(Project, AStreamLongerThanTheFileIsNamed)
     EXPECT_EQ(FileBytes(path), damaged);
 }
 
+// A stream whose entry claims more bytes than its own chain holds, though
+// fewer than the file: the stream is lost and named, and every other tool
+// loads (before, the whole project was refused). A small stream (in the
+// mini stream) and a big one (in the file's own sectors).
+TEST_F(Project, AStreamWhoseChainEndsBeforeItsBytesCostsOnlyItsTool)
+{
+    const std::string big = "span " + std::string(6000, '9');
+    SaveOwnLibraryAndPurlins("Q235 own", {"span 6000", big.c_str()}, "d");
+    const Bytes good = FileBytes(path);
+    const OleListing saved = Dump();
+    const struct {
+        const char* stream;
+        uint32_t unit; // the chain's sector size
+        int64_t id;
+        int64_t other;
+    } cases[] = {{"2.Steel.Purlin", 64, 2, 3}, {"3.Steel.Purlin", 512, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stream);
+        const std::string name = std::string("Tools/Tools.Full/") + c.stream;
+        const uint32_t had = static_cast<uint32_t>(saved.streams.at(name).size());
+        // One byte past the last sector of its chain.
+        const uint32_t held = (had + c.unit - 1) / c.unit * c.unit, size = held + 1;
+        ASSERT_LT(size, c.unit == 64 ? 4096u : good.size());
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        Poke(path, "entry", name, 120, {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16), uint8_t(size >> 24)});
+        const Bytes damaged = FileBytes(path);
+        tools.SetFileName(path.string());
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        const std::string told = said.Joined().str();
+        EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。\n原因：数据流 " + name +
+                                 " 的扇区链已损坏：链中只有" + std::to_string(held) + "字节，应有" +
+                                 std::to_string(size) + "字节\n保存项目时不覆盖原文件",
+                             0),
+                  0u)
+            << told;
+        EXPECT_FALSE(tools.GetFromID(c.id).IsValid());
+        ASSERT_TRUE(tools.GetFromID(c.other).IsValid());
+        EXPECT_TRUE(tools.GetFromID(1).IsValid());
+        CTool other = tools.GetFromID(c.other);
+        EXPECT_EQ(Data(other)->payload.str(), c.other == 2 ? "span 6000" : big);
+        EXPECT_FALSE(tools.Save());
+        EXPECT_EQ(FileBytes(path), damaged);
+        tools.UnInitial();
+    }
+}
+
 // The tool list's stream under a damaged name (a character the format
 // forbids, a name the directory lost, a changed letter): the refusal names
 // the entry found in its place, not only the stream missing.
