@@ -115,6 +115,16 @@ function(qd_add_library name kind)
   set_target_properties(${name} PROPERTIES PREFIX "")
 endfunction()
 
+# qd_test_objects(Target): the test bodies' own objects are compiled without
+# the sanitizers, which cost the assertion macros about a third of their
+# compile time; the libraries and plug-ins under test keep both, and the
+# executable still links both runtimes, so every library call is checked.
+function(qd_test_objects target)
+  if(QD_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=address,undefined)
+  endif()
+endfunction()
+
 # qd_add_tests(Name [FOLDERS <sub> ...] LIBS ...): one GoogleTest executable
 # from tests/*.cpp and tests/<sub>/*.cpp (tests mirror the family
 # sub-folders), registered with CTest as one test run in the program folder.
@@ -136,13 +146,7 @@ function(qd_add_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
-  if(QD_SANITIZE)
-    # The test bodies' own objects carry AddressSanitizer alone: the
-    # libraries under test keep both sanitizers, and the undefined-behaviour
-    # checks of the assertion macros would nearly double the tests' compile
-    # time. The executable still links both runtimes for the libraries.
-    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
-  endif()
+  qd_test_objects(${name})
   # The shared helpers of every test program (TestFiles.h) after its own.
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/common/tests)
   target_compile_definitions(${name} PRIVATE

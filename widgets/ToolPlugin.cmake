@@ -24,7 +24,7 @@ function(qd_add_tool_plugin name)
 
   qd_add_tests(${name}Tests LIBS ${name}Code)
   if(TARGET ${name}Tests)
-    target_sources(${name}Tests PRIVATE ${PROJECT_SOURCE_DIR}/widgets/tests/WidgetsTestSupport.cpp)
+    target_link_libraries(${name}Tests PRIVATE WidgetsTestSupport)
     target_include_directories(${name}Tests PRIVATE ${PROJECT_SOURCE_DIR}/common/tests
                                ${PROJECT_SOURCE_DIR}/widgets/tests ${PROJECT_SOURCE_DIR}/tools/designkit/tests)
     add_dependencies(${name}Tests ${name} ${A_TEST_DEPENDS})
