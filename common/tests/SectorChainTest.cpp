@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "Stream.h"
+#include "ScriptServer.h"
 #include "TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -135,10 +136,11 @@ protected:
     {
         fs::copy_file(good, copy, fs::copy_options::overwrite_existing);
         int status = -1;
-        const std::string out = qdtest::RunCommand(
-            "/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_chain.py' '" + copy.string() + "' '" + chain + "' " +
-                std::to_string(from) + " " + std::to_string(to) + (into.empty() ? "" : " '" + into + "'"),
-            &status);
+        std::vector<std::string> argv{QD_TEST_SOURCE_DIR "/ole_chain.py", copy.string(), chain, std::to_string(from),
+                                      std::to_string(to)};
+        if (!into.empty())
+            argv.push_back(into);
+        const std::string out = qdtest::RunScript(argv, &status);
         EXPECT_EQ(status, 0) << chain << " " << from << " " << to;
         return out.substr(0, out.find('\n'));
     }
@@ -405,8 +407,7 @@ TEST_F(SectorChain, ALinkToAnUnusedSlotHidesNoStream)
         return out;
     };
     int status = -1;
-    const std::string olefile =
-        qdtest::RunCommand("/usr/bin/python3 '" QD_TEST_SOURCE_DIR "/ole_dump.py' '" + good.string() + "'", &status);
+    const std::string olefile = qdtest::RunScript({QD_TEST_SOURCE_DIR "/ole_dump.py", good.string()}, &status);
     ASSERT_EQ(status, 0);
     std::vector<std::string> streams = paths(whole.substr(whole.find('\n') + 1), 0);
     streams.erase(std::remove(streams.begin(), streams.end(), "lost"), streams.end());

@@ -22,6 +22,7 @@
 #include "PluginTree.h"
 #include "ReplaceFile.h"
 #include "Stream.h"
+#include "ScriptServer.h"
 #include "TestFiles.h"
 #include "Tools.h"
 
@@ -55,10 +56,10 @@ std::vector<OleListing> ReadEachWithOlefile(const std::vector<fs::path>& files, 
                              "            print('D', p)\n"
                              "    ole.close()\n"
                              "    print('END', flush=True)\n";
-    std::string cmd = "/usr/bin/python3 '" + script.string() + "'";
+    std::vector<std::string> argv{script.string()};
     for (const fs::path& file : files)
-        cmd += " '" + file.string() + "'";
-    const std::string out = qdtest::RunCommand(cmd + " 2>&1");
+        argv.push_back(file.string());
+    const std::string out = qdtest::RunScript(argv, nullptr, true);
     std::vector<OleListing> dumps(files.size());
     std::istringstream in(out);
     size_t at = 0;
@@ -1075,9 +1076,10 @@ std::string Poke(const fs::path& file, const char* what, const std::string& elem
         std::snprintf(two, sizeof two, "%02x", b);
         hex += two;
     }
-    const std::string out =
-        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + file.string() + "' " + what +
-                           " '" + element + "' " + std::to_string(offset) + " " + hex + "; echo rc=$?");
+    int status = -1;
+    std::string out = qdtest::RunScript(
+        {QD_TEST_SOURCE_DIR "/ole_poke.py", file.string(), what, element, std::to_string(offset), hex}, &status);
+    out += "rc=" + std::to_string(status) + "\n";
     EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
     return out.substr(0, out.find('\n'));
 }
@@ -1089,8 +1091,8 @@ std::vector<std::string> PokeCopies(const std::string& jobs)
 {
     const fs::path jobFile = fs::path(jobs.substr(0, jobs.find('\t'))).parent_path() / "poke.jobs";
     std::ofstream(jobFile) << jobs;
-    std::istringstream out(qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py batch '" +
-                                              jobFile.string() + "' 2>&1"));
+    std::istringstream out(
+        qdtest::RunScript({QD_TEST_SOURCE_DIR "/ole_poke.py", "batch", jobFile.string()}, nullptr, true));
     std::vector<std::string> lines;
     for (std::string line; std::getline(out, line);)
         lines.push_back(line);
@@ -1603,10 +1605,8 @@ TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
     tools.UnInitial();
     const std::string second = "Tools/Tools.Full/2.Steel.Purlin", third = "Tools/Tools.Full/3.Steel.Purlin";
     int status = -1;
-    const std::string sectors =
-        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_chain.py '" + path.string() +
-                               "' 'stream:" + second + "' 0 1 'stream:" + third + "'",
-                           &status);
+    const std::string sectors = qdtest::RunScript(
+        {QD_TEST_SOURCE_DIR "/ole_chain.py", path.string(), "stream:" + second, "0", "1", "stream:" + third}, &status);
     ASSERT_EQ(status, 0) << sectors;
     const std::string shared = sectors.substr(sectors.find(' ') + 1, sectors.find('\n') - sectors.find(' ') - 1);
     const Bytes damaged = FileBytes(path);
@@ -1883,8 +1883,7 @@ TEST_F(Project, AProjectOfFiveThousandToolsIsWrittenAsBalancedTrees)
     tools.GetTool(45);
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
     int status = -1;
-    std::istringstream out(qdtest::RunCommand(
-        "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_tree.py '" + path.string() + "' 2>&1", &status));
+    std::istringstream out(qdtest::RunScript({QD_TEST_SOURCE_DIR "/ole_tree.py", path.string()}, &status, true));
     ASSERT_EQ(status, 0) << out.str();
     std::string word;
     size_t elements = 0;
@@ -2090,9 +2089,9 @@ TEST_F(Project, ALinkIntoAnotherStoragesTreeIsPutBack)
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
         int status = -1;
-        qdtest::RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/ole_poke.py '" + path.string() + "' link '" +
-                               c.element + "' " + std::to_string(c.field) + " '" + c.target + "'",
-                           &status);
+        qdtest::RunScript(
+            {QD_TEST_SOURCE_DIR "/ole_poke.py", path.string(), "link", c.element, std::to_string(c.field), c.target},
+            &status);
         ASSERT_EQ(status, 0);
         ASSERT_NE(FileBytes(path), good);
         tools.SetFileName(path.string());

@@ -313,6 +313,32 @@ std::vector<projmut::SProject::SCount> StoredJointCounts(const CTool& tool, cons
     return found;
 }
 
+// One item of each plug-in, made apart from any project and held while the
+// test closes and opens projects hundreds of times: a plug-in is unloaded
+// with its last item, and loading it again at each open (its relocations
+// and static data under the sanitizers) cost more than the loads tested.
+// Call it with no project open that should stay as it is: an item may fetch
+// the libraries it reads into the open one. The items go first to last.
+std::vector<CTool> HoldEveryPlugin()
+{
+    std::vector<CTool> held;
+    std::set<std::string> dlls;
+    for (int32_t type = 0; type < 300; ++type) {
+        const std::string dll = CTool::GetDllName(type).str();
+        if (dll.empty() || dlls.count(dll) || CToolRegister::Inst().GetStr(type).IsEmpty())
+            continue;
+        CTool tool;
+        if (tool.Create(type)) {
+            held.push_back(tool);
+            dlls.insert(dll);
+        }
+    }
+    // The designs hold data of the libraries (whose code their plug-in
+    // holds) past the project: the library's item goes last.
+    std::stable_partition(held.begin(), held.end(), [](const CTool& t) { return !CTool::IsDefaultTool(t.GetType()); });
+    return held;
+}
+
 // A tool of the saved project.
 struct SSavedTool {
     std::string stream;
@@ -674,6 +700,8 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
         EXPECT_GT(r.figures[kRowsChecked], 1000u);
     }
     CloseWithoutSaving();
+    const std::vector<CTool> plugins = HoldEveryPlugin();
+    CloseWithoutSaving();
     messages->Clear();
     const double built = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     // What one load of the undamaged project costs, as the program opens it
@@ -786,6 +814,8 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
     std::vector<projmut::SProject::SCount> counts;
     std::map<std::string, fs::path> fileOf;
     std::set<std::string> counted;
+    const std::vector<CTool> plugins = HoldEveryPlugin();
+    CloseWithoutSaving();
     for (int32_t type = 62; type <= 205; ++type) {
         const std::string key = CToolRegister::Inst().GetStr(type).str();
         CTool tool;
