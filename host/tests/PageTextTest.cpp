@@ -459,17 +459,18 @@ TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
 
 // What the whole sweep found cut at the large font only, swept alone at it:
 // the section library's names in its grid (its own tools and the girt's
-// channel dialog), the girt's load fields and deflection limit, the column
-// bracing's section names, the footing's size fields above its grid.
+// channel dialog), the purlin's and the girt's load fields and deflection
+// limit, the column bracing's section names, the footing's size fields
+// above its grid.
 TEST_P(PageTexts, LargeFontPagesShowTheirTextsWhole)
 {
     if (GetParam() < 12.0)
         GTEST_SKIP() << "the large font only";
     SSweep sweep;
-    Sweep({2, 3, 6, 208, 222, 265}, sweep);
+    Sweep({2, 3, 6, 206, 208, 222, 265}, sweep);
     ExpectWholeTexts(sweep);
-    for (const char* text : {"C100x50x15x2.5", "TN237.5x151.5", "Z400x120x40x10", "墙自重P1(kN/m2)", "挠度容许值",
-                             "H-390*198*6*8-Q235", "短柱高度(mm)"})
+    for (const char* text : {"C100x50x15x2.5", "TN237.5x151.5", "Z400x120x40x10", "施工荷载(作用于跨中点)(kN)",
+                             "墙自重P1(kN/m2)", "挠度容许值", "H-390*198*6*8-Q235", "短柱高度(mm)"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 
