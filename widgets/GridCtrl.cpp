@@ -212,9 +212,7 @@ int32_t CGridCtrl::TextWidth(int32_t col, bool* words) const
 {
     if (words)
         *words = false;
-    // Only read-only grids: an edited cell's text is the engineer's to
-    // change, and columns must not jump while typing.
-    if (m_bEditable || col < 0 || col >= columnCount())
+    if (col < 0 || col >= columnCount())
         return 0;
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
@@ -222,6 +220,11 @@ int32_t CGridCtrl::TextWidth(int32_t col, bool* words) const
     for (int32_t r = m_nFixedRows; r < rowCount(); ++r) {
         const QTableWidgetItem* it = item(r, col);
         if (!it || it->text().isEmpty() || columnSpan(r, col) > 1)
+            continue;
+        // An edited cell's text is the engineer's to change, and columns
+        // must not jump while typing; a read-only cell of an edited grid (a
+        // picked crane's name) shows whole as in a read-only grid.
+        if (m_bEditable && (it->flags() & Qt::ItemIsEditable))
             continue;
         const QString shown = it->text().trimmed();
         if (shown.isEmpty())

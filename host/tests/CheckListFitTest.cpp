@@ -51,7 +51,6 @@ TEST_P(CheckListFit, FailingRowsAndItemNamesShowWholeInAJointPageGrid)
                          CheckRow("连接板净抵抗矩(cm^3)", "653.7", "梁净抵抗矩708.4", false),
                          CheckRow("HPB235与HRB335板配筋", "0.21", "最小限值0.20", true)});
     QApplication::processEvents();
-    grid.grab().save(QString("/tmp/ty_grid_%1.png").arg(GetParam()));
     QStyleOptionViewItem opt;
     opt.initFrom(&grid);
     // A cell is drawn inside its right and bottom grid lines.

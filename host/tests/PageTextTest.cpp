@@ -165,10 +165,12 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
                     column = std::max(column, needs(r, c));
             }
             // Every text of a result list shows whole: the item names and
-            // load cases, the figures, limits and verdicts.
-            for (int r = t->GetFixedRowCount(); r < t->rowCount() && !t->IsEditable(); ++r) {
+            // load cases, the figures, limits and verdicts; and in a grid the
+            // engineer types into, the texts he cannot type (a picked crane).
+            for (int r = t->GetFixedRowCount(); r < t->rowCount(); ++r) {
                 const QTableWidgetItem* cell = t->item(r, c);
-                if (!cell || cell->text().isEmpty() || t->columnSpan(r, c) != 1)
+                if (!cell || cell->text().isEmpty() || t->columnSpan(r, c) != 1 ||
+                    (t->IsEditable() && (cell->flags() & Qt::ItemIsEditable)))
                     continue;
                 cellFault(r, c, cell->text());
                 if (c != description) {
@@ -428,7 +430,8 @@ TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
 // rebar names and load grid, a joint's picked bolt library, a member
 // tool's drawing buttons and book buttons, and the crane beam's section and
 // load pages, whose fields need more than the page's height at the larger
-// fonts (their captions squeezed, the crane grid over the heading below it).
+// fonts (their captions squeezed, the crane grid over the heading below it,
+// the picked crane's name cut in its grid).
 TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
 {
     SSweep sweep;
@@ -451,25 +454,27 @@ TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
     });
     EXPECT_TRUE(stray.empty()) << stray.front();
     ExpectWholeTexts(sweep);
-    for (const char* text : {"采用用户自定义设计内力", "设计", "验算", "按选定螺栓设计", "按选定螺栓库设计",
-                             "摩擦型高强螺栓库", "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋",
-                             "连接螺栓孔直径d1(mm)", "右侧搭接长度(mm)", "总体参数", "吊车梁跨度(mm)"})
+    for (const char* text :
+         {"采用用户自定义设计内力", "设计", "验算", "按选定螺栓设计", "按选定螺栓库设计", "摩擦型高强螺栓库",
+          "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋", "连接螺栓孔直径d1(mm)", "右侧搭接长度(mm)", "总体参数",
+          "吊车梁跨度(mm)", "16t225_中级软钩吊车"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 
 // What the whole sweep found cut at the large font only, swept alone at it:
 // the section library's names in its grid (its own tools and the girt's
-// channel dialog), the girt's load fields and deflection limit, the column
-// bracing's section names, the footing's size fields above its grid.
+// channel dialog), the purlin's and the girt's load fields and deflection
+// limit, the column bracing's section names, the footing's size fields
+// above its grid.
 TEST_P(PageTexts, LargeFontPagesShowTheirTextsWhole)
 {
     if (GetParam() < 12.0)
         GTEST_SKIP() << "the large font only";
     SSweep sweep;
-    Sweep({2, 3, 6, 208, 222, 265}, sweep);
+    Sweep({2, 3, 6, 206, 208, 222, 265}, sweep);
     ExpectWholeTexts(sweep);
-    for (const char* text : {"C100x50x15x2.5", "TN237.5x151.5", "Z400x120x40x10", "墙自重P1(kN/m2)", "挠度容许值",
-                             "H-390*198*6*8-Q235", "短柱高度(mm)"})
+    for (const char* text : {"C100x50x15x2.5", "TN237.5x151.5", "Z400x120x40x10", "施工荷载(作用于跨中点)(kN)",
+                             "墙自重P1(kN/m2)", "挠度容许值", "H-390*198*6*8-Q235", "短柱高度(mm)"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 
