@@ -1393,6 +1393,10 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     for (const CString& name : m_Unlisted)
         if (!listed.Has(name) && !carry(name))
             return false;
+    // Each record is written into one stream in memory, used again for the
+    // next, and goes into its stream of the file in one piece: the file's
+    // stream takes its room once instead of growing with the record.
+    CStream record = CStream::CreateMemory();
     for (size_t i = 0; i < names.size(); ++i) {
         // Its own holder: the item may add a tool to the list meanwhile.
         CTool tool = m_Tools[i];
@@ -1401,19 +1405,17 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
         CStream stream;
         if (!stream.Create(names[i], full))
             return Fail(CStream::WriteErrorText);
+        record.Clear();
+        tool.Save(record);
         // A tool that writes what it wrote when it was loaded is written back
         // as it was read: a save never rewrites a record nobody changed.
         if (SAsLoaded* kept = AsLoaded(tool, names[i])) {
-            // Written once, into memory: what goes to the file is either the
-            // record as read or these bytes.
-            CStream now = CStream::CreateMemory();
-            tool.Save(now);
-            const std::vector<uint8_t> bytes = now.GetBytes();
+            const std::vector<uint8_t> bytes = record.GetBytes();
             const std::vector<uint8_t>& out = KeptBytes(*kept, bytes);
             stream.Write(out.data(), out.size());
             continue;
         }
-        tool.Save(stream);
+        stream.WriteBytesOf(record);
     }
     if (m_Tools.size() != names.size()) {
         grew = true;
