@@ -376,6 +376,42 @@ private:
     bool m_was;
 };
 
+// The memory stream a tool loaded is written into, to tell later whether it
+// changed: one, emptied and used again for tool after tool, so it grows to
+// the largest record once instead of each record growing piece by piece. A
+// tool written meanwhile (a library a tool loads while it writes) takes a
+// stream of its own.
+class CLoadRecord {
+public:
+    CLoadRecord() : m_reused(!s_busy)
+    {
+        if (m_reused) {
+            static CStream* const reused = new CStream(CStream::CreateMemory());
+            reused->Clear();
+            s_busy = true;
+            m_stream = reused;
+        } else {
+            m_own = CStream::CreateMemory();
+            m_stream = &m_own;
+        }
+    }
+    ~CLoadRecord()
+    {
+        if (m_reused)
+            s_busy = false;
+    }
+    CLoadRecord(const CLoadRecord&) = delete;
+    CLoadRecord& operator=(const CLoadRecord&) = delete;
+
+    CStream& Stream() { return *m_stream; }
+
+private:
+    static inline bool s_busy = false;
+    const bool m_reused;
+    CStream m_own;
+    CStream* m_stream = nullptr;
+};
+
 // Ends a load's hold on the streams it read, however the load ends.
 class CLoadingStreams {
 public:
@@ -1199,9 +1235,9 @@ void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<ui
         return;
     SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), {}, fellBack};
     try {
-        CStream written = CStream::CreateMemory();
-        CTool(tool).Save(written);
-        kept.written = written.GetBytes();
+        CLoadRecord written;
+        CTool(tool).Save(written.Stream());
+        kept.written = written.Stream().GetBytes();
     } catch (...) {
         return;
     }
