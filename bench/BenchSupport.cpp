@@ -93,6 +93,13 @@ double PeakRssMiB()
     return static_cast<double>(u.ru_maxrss) / 1024.0; // KiB on Linux
 }
 
+long PageFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 double RssMiB()
 {
     std::ifstream in("/proc/self/statm");

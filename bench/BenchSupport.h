@@ -46,6 +46,9 @@ bool FirstRunOk(benchmark::State& state, const std::string& why);
 double PeakRssMiB();
 // The resident memory now, MiB.
 double RssMiB();
+// The page faults of the process so far (minor and major), as getrusage
+// gives them: unlike a time, a figure a busy machine does not change.
+long PageFaults();
 // Lowers the process's peak mark to its present use (Linux clear_refs), so
 // the next PeakRssMiB covers only what follows; false when the kernel does
 // not allow it (the peak then covers the whole run so far).

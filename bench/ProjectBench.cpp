@@ -4,6 +4,7 @@
 // a large project.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,6 +109,14 @@ void Memory(benchmark::State& state, double before)
     state.counters["rise_MiB"] = peak - before;
 }
 
+// The page faults of one run since `before` (closing an opened project
+// included, which frees but faults nothing in).
+void Faults(benchmark::State& state, long before)
+{
+    state.counters["faults"] =
+        static_cast<double>(PageFaults() - before) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+
 void SaveCase(benchmark::State& state)
 {
     const int64_t count = state.range(0);
@@ -122,8 +131,10 @@ void SaveCase(benchmark::State& state)
         why = "not saved: " + doc.GetErrorText().str();
     if (!FirstRunOk(state, why))
         return;
+    const long faults = PageFaults();
     for (auto _ : state)
         doc.Save();
+    Faults(state, faults);
     Memory(state, before);
     state.counters["tools"] = static_cast<double>(doc.GetTools()->GetToolNum());
     state.counters["file_KiB"] = static_cast<double>(FileBytes(ProjectPath(count))) / 1024.0;
@@ -144,12 +155,14 @@ void OpenCase(benchmark::State& state)
         why = Whole(*Open(count), count);
     if (!FirstRunOk(state, why))
         return;
+    const long faults = PageFaults();
     for (auto _ : state) {
         std::unique_ptr<CStruct> doc = Open(count);
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();
     }
+    Faults(state, faults);
     Memory(state, before);
     state.counters["tools"] = static_cast<double>(count);
     if (!reset)

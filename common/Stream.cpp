@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -33,6 +34,17 @@
 #include "Codec.h"
 #include "MessageSink.h"
 #include "ReplaceFile.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QD_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QD_ASAN 1
+#endif
+#endif
+#ifdef QD_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 CStream::OpenFlags CStream::m_OpenFlags = CStream::OpenFlags(0);
 const char* const CStream::ReadErrorText = "文件读取有误，无法完成操作！";
@@ -62,21 +74,29 @@ const size_t kMaxElements = 1u << 20;
 // The in-memory tree of a compound file.
 
 // The bytes of a file read whole. A project of tens of megabytes lies above
-// the size the allocator keeps for reuse, so its buffer is fresh memory at
-// every open: here it is made present in one call (in large pages where the
-// system gives them) and filled by read, not cleared, then faulted in page
-// by page as a vector's would be, a cost that grew faster than the file.
+// the size the allocator keeps for reuse, so a buffer of its own would be
+// fresh memory at every open, which the system clears page by page: a cost
+// that grew faster than the file (a save reads the file it replaces, so a
+// save paid it too). The last large buffer let go is kept for the next read
+// instead (one at most, so what is held beside the open files is at most
+// the largest file read); a new one is made present in one call (in large
+// pages where the system gives them) and filled by read, not cleared.
 class WholeFile {
 public:
     WholeFile() = default;
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
+    ~WholeFile() { Park(std::move(m_bytes), m_capacity); }
 
     // Room for n bytes, their values unset.
     void Allocate(size_t n)
     {
-        m_bytes.reset(n ? new uint8_t[n] : nullptr);
+        Park(std::move(m_bytes), m_capacity);
         m_size = n;
+        m_capacity = n;
+        if (n >= kKeptBytes && TakeSpare(n))
+            return;
+        m_bytes.reset(n ? new uint8_t[n] : nullptr);
         // The whole pages inside the buffer; a kernel without the advice
         // faults them in as before.
         const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -120,8 +140,80 @@ public:
     }
 
 private:
+    // Smaller buffers the allocator reuses itself.
+    static constexpr size_t kKeptBytes = size_t(1) << 20;
+
+    // Under the address checker a kept buffer's bytes beyond the file are
+    // out of bounds, as a buffer of the file's own size would be.
+    static void Hide(const uint8_t* at, size_t n)
+    {
+#ifdef QD_ASAN
+        __asan_poison_memory_region(at, n);
+#else
+        (void)at, (void)n;
+#endif
+    }
+    static void Show(const uint8_t* at, size_t n)
+    {
+#ifdef QD_ASAN
+        __asan_unpoison_memory_region(at, n);
+#else
+        (void)at, (void)n;
+#endif
+    }
+
+    struct Spare {
+        std::mutex lock;
+        std::unique_ptr<uint8_t[]> bytes;
+        size_t capacity = 0;
+    };
+    static Spare& TheSpare()
+    {
+        // Never destroyed: a file let go during the program's exit still
+        // finds it.
+        static Spare* spare = new Spare;
+        return *spare;
+    }
+
+    // Keeps a buffer let go for the next read when it is large and larger
+    // than the one kept; frees it otherwise.
+    static void Park(std::unique_ptr<uint8_t[]> bytes, size_t capacity)
+    {
+        if (!bytes || capacity < kKeptBytes)
+            return;
+        Show(bytes.get(), capacity);
+        Spare& spare = TheSpare();
+        const std::lock_guard<std::mutex> hold(spare.lock);
+        if (capacity > spare.capacity) {
+            spare.bytes.swap(bytes);
+            spare.capacity = capacity;
+        }
+    }
+
+    // Takes the kept buffer when it holds n bytes; a kept one too small
+    // for the file is let go, so no more than one is ever held.
+    bool TakeSpare(size_t n)
+    {
+        std::unique_ptr<uint8_t[]> smaller;
+        Spare& spare = TheSpare();
+        const std::lock_guard<std::mutex> hold(spare.lock);
+        if (!spare.bytes)
+            return false;
+        if (spare.capacity < n) {
+            smaller.swap(spare.bytes);
+            spare.capacity = 0;
+            return false;
+        }
+        m_bytes.swap(spare.bytes);
+        m_capacity = spare.capacity;
+        spare.capacity = 0;
+        Hide(m_bytes.get() + n, m_capacity - n);
+        return true;
+    }
+
     std::unique_ptr<uint8_t[]> m_bytes;
     size_t m_size = 0;
+    size_t m_capacity = 0;
 };
 
 struct Node {
@@ -1622,6 +1714,9 @@ public:
 
     uint64_t GetSize() const override { return StreamSize(*m_node); }
     std::vector<uint8_t> Bytes() const { return CopiedBytes(*m_node); }
+    // The stream's bytes where they lie in one piece (a stream in memory,
+    // or one changed since it was read); null otherwise.
+    const std::vector<uint8_t>* HeldBytes() const { return m_node->file ? nullptr : &m_node->data; }
 
     bool SetSize(uint64_t nSize) override
     {
@@ -1809,6 +1904,29 @@ void CStream::Write(const void* pData, size_t nSize)
         ThrowWriteError();
     uint32_t done = 0;
     if (!m_pStream->Write(pData, static_cast<uint32_t>(nSize), &done) || done != nSize)
+        ThrowWriteError();
+}
+
+void CStream::WriteBytesOf(const CStream& source)
+{
+    if (!m_pStream || !source.m_pStream)
+        return;
+    const auto* from = dynamic_cast<const NodeStream*>(source.m_pStream);
+    const auto* to = dynamic_cast<const NodeStream*>(m_pStream);
+    const std::vector<uint8_t>* held = from ? from->HeldBytes() : nullptr;
+    // Bytes the write itself may move (the source is this stream) are
+    // copied first.
+    if (held && !(to && to->HeldBytes() == held)) {
+        Write(held->data(), held->size());
+        return;
+    }
+    const std::vector<uint8_t> bytes = source.GetBytes();
+    Write(bytes.data(), bytes.size());
+}
+
+void CStream::Clear()
+{
+    if (m_pStream && (!m_pStream->SetSize(0) || !m_pStream->Seek(0, IStream::SeekSet, nullptr)))
         ThrowWriteError();
 }
 

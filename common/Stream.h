@@ -111,6 +111,13 @@ public:
     // when fewer bytes move than asked.
     void Write(const void* pData, size_t nSize);
     void Read(void* pData, size_t nSize);
+    // Writes every byte of the source (whatever its position, which stays)
+    // at this stream's position, as Write does: a record written into a
+    // memory stream goes into a file's stream in one piece.
+    void WriteBytesOf(const CStream& source);
+    // Empties the stream and puts it at its start; a stream in memory keeps
+    // the room it took, so one reused for record after record grows once.
+    void Clear();
 
     // Every stored field names its width: the integers are written at the
     // width of their fixed-width type (int32_t 4 bytes, int64_t 8 bytes, ...).

@@ -376,6 +376,42 @@ private:
     bool m_was;
 };
 
+// The memory stream a tool loaded is written into, to tell later whether it
+// changed: one, emptied and used again for tool after tool, so it grows to
+// the largest record once instead of each record growing piece by piece. A
+// tool written meanwhile (a library a tool loads while it writes) takes a
+// stream of its own.
+class CLoadRecord {
+public:
+    CLoadRecord() : m_reused(!s_busy)
+    {
+        if (m_reused) {
+            static CStream* const reused = new CStream(CStream::CreateMemory());
+            reused->Clear();
+            s_busy = true;
+            m_stream = reused;
+        } else {
+            m_own = CStream::CreateMemory();
+            m_stream = &m_own;
+        }
+    }
+    ~CLoadRecord()
+    {
+        if (m_reused)
+            s_busy = false;
+    }
+    CLoadRecord(const CLoadRecord&) = delete;
+    CLoadRecord& operator=(const CLoadRecord&) = delete;
+
+    CStream& Stream() { return *m_stream; }
+
+private:
+    static inline bool s_busy = false;
+    const bool m_reused;
+    CStream m_own;
+    CStream* m_stream = nullptr;
+};
+
 // Ends a load's hold on the streams it read, however the load ends.
 class CLoadingStreams {
 public:
@@ -1199,9 +1235,9 @@ void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<ui
         return;
     SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), {}, fellBack};
     try {
-        CStream written = CStream::CreateMemory();
-        CTool(tool).Save(written);
-        kept.written = written.GetBytes();
+        CLoadRecord written;
+        CTool(tool).Save(written.Stream());
+        kept.written = written.Stream().GetBytes();
     } catch (...) {
         return;
     }
@@ -1393,6 +1429,10 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     for (const CString& name : m_Unlisted)
         if (!listed.Has(name) && !carry(name))
             return false;
+    // Each record is written into one stream in memory, used again for the
+    // next, and goes into its stream of the file in one piece: the file's
+    // stream takes its room once instead of growing with the record.
+    CStream record = CStream::CreateMemory();
     for (size_t i = 0; i < names.size(); ++i) {
         // Its own holder: the item may add a tool to the list meanwhile.
         CTool tool = m_Tools[i];
@@ -1401,19 +1441,17 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
         CStream stream;
         if (!stream.Create(names[i], full))
             return Fail(CStream::WriteErrorText);
+        record.Clear();
+        tool.Save(record);
         // A tool that writes what it wrote when it was loaded is written back
         // as it was read: a save never rewrites a record nobody changed.
         if (SAsLoaded* kept = AsLoaded(tool, names[i])) {
-            // Written once, into memory: what goes to the file is either the
-            // record as read or these bytes.
-            CStream now = CStream::CreateMemory();
-            tool.Save(now);
-            const std::vector<uint8_t> bytes = now.GetBytes();
+            const std::vector<uint8_t> bytes = record.GetBytes();
             const std::vector<uint8_t>& out = KeptBytes(*kept, bytes);
             stream.Write(out.data(), out.size());
             continue;
         }
-        tool.Save(stream);
+        stream.WriteBytesOf(record);
     }
     if (m_Tools.size() != names.size()) {
         grew = true;
