@@ -1,12 +1,11 @@
 // Sector chains of a compound file that loop back (a FAT or mini FAT entry
 // pointing at a sector the chain already passed), made with ole_chain.py
-// where python3-olefile finds each chain. Every open ends within a second,
-// in a child process so that a hang costs the test, not the run.
+// where python3-olefile finds each chain. Every open ends within a second
+// of processor time, in a child process so that a hang costs the test, not the run.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,24 +27,28 @@ namespace {
 
 using ChainBytes = std::vector<uint8_t>;
 
-// A damaged file is read or refused in well under a second; the limit is
-// wider so that the sanitizer build on a busy machine still tells a hang
-// from a slow read.
+// A damaged file is read or refused in well under a second of processor
+// time; the limit is wider for the sanitizer build. A hang spins, so the
+// limit counts the child's processor time, which a busy machine does not
+// stretch as it stretches the wall clock; a wall-clock limit many times
+// longer stops a child that waits instead.
 constexpr unsigned kHangSeconds = 5;
+constexpr unsigned kWallSeconds = 60;
 
 // What an open of the file gives: "hang" when it took more than
-// kHangSeconds, "refused: <why>" or "read" followed by every stream's path
-// and bytes.
+// kHangSeconds (its processor time in `seconds`), "refused: <why>" or
+// "read" followed by every stream's path and bytes.
 std::string OpenWithin(const fs::path& file, double* seconds)
 {
     int fds[2];
     if (pipe(fds) != 0)
         return "no pipe";
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        alarm(kHangSeconds);
+        const rlimit cpu{kHangSeconds, kHangSeconds + 1};
+        setrlimit(RLIMIT_CPU, &cpu);
+        alarm(kWallSeconds);
         std::string out;
         CStorage root;
         if (!root.OpenFile(file.string())) {
@@ -81,8 +85,10 @@ std::string OpenWithin(const fs::path& file, double* seconds)
         out.append(buf, static_cast<size_t>(n));
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage used{};
+    wait4(pid, &status, 0, &used);
+    *seconds = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+               1e-6 * static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec);
     if (WIFSIGNALED(status))
         return "hang";
     return out;
