@@ -115,13 +115,16 @@ function(qd_add_library name kind)
   set_target_properties(${name} PROPERTIES PREFIX "")
 endfunction()
 
-# qd_test_objects(Target): the test bodies' own objects are compiled without
-# the sanitizers, which cost the assertion macros about a third of their
-# compile time; the libraries and plug-ins under test keep both, and the
-# executable still links both runtimes, so every library call is checked.
+# qd_test_objects(Target): the test bodies' own objects carry
+# AddressSanitizer alone: the undefined-behaviour checks of the assertion
+# macros would nearly double the tests' compile time, and the libraries
+# under test keep both. AddressSanitizer stays on: a header-inline or
+# template function of a library that a test also compiles runs the test's
+# copy for every caller, the library's own included, and the tests' leak
+# checks of their child processes need it.
 function(qd_test_objects target)
   if(QD_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=address,undefined)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
 endfunction()
 

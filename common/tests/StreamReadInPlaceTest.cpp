@@ -5,18 +5,10 @@
 #include <vector>
 
 #include "Stream.h"
+#include "StreamPatterns.h"
 #include "TestFiles.h"
 
 namespace {
-
-// Bytes that differ at every position a unit boundary could shift.
-std::vector<uint8_t> InPlacePattern(size_t size, uint8_t seed)
-{
-    std::vector<uint8_t> b(size);
-    for (size_t i = 0; i < b.size(); ++i)
-        b[i] = static_cast<uint8_t>(seed + i * 7 + i / 253);
-    return b;
-}
 
 std::vector<uint8_t> InPlaceSlice(const std::vector<uint8_t>& b, size_t from, size_t n)
 {
@@ -37,18 +29,8 @@ TEST(StreamReadInPlace, StreamsReadFromAFileBehaveAsTheirBytes)
     ASSERT_TRUE(folder.Ok());
     const std::string path = (std::filesystem::path(folder.Path()) / "p.qd").string();
     const std::string other = (std::filesystem::path(folder.Path()) / "o.qd").string();
-    const std::vector<uint8_t> big = InPlacePattern(5000, 1), small = InPlacePattern(300, 90);
-    {
-        CStorage root;
-        ASSERT_TRUE(root.CreateFile(path));
-        CStream s;
-        ASSERT_TRUE(s.Create("Big", root));
-        s.Write(big.data(), big.size());
-        ASSERT_TRUE(s.Create("Small", root));
-        s.Write(small.data(), small.size());
-        s.Release();
-        ASSERT_TRUE(root.Commit());
-    }
+    const std::vector<uint8_t> big = StreamPattern(5000, 1), small = StreamPattern(300, 90);
+    ASSERT_TRUE(WriteBigAndSmall(path, big, small));
     CStorage root;
     ASSERT_TRUE(root.OpenFile(path));
     CStream b, m;

@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "Stream.h"
+#include "StreamPatterns.h"
 #include "TestFiles.h"
 
 namespace {
-
-std::vector<uint8_t> RecordPattern(size_t size, uint8_t seed)
-{
-    std::vector<uint8_t> b(size);
-    for (size_t i = 0; i < b.size(); ++i)
-        b[i] = static_cast<uint8_t>(seed + i * 13 + i / 251);
-    return b;
-}
 
 // A file of one stream "S" holding the bytes.
 bool WriteOneStream(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -50,18 +43,8 @@ TEST(StreamRecord, WriteBytesOfCopiesEverySourceWhole)
     const qdtest::CTempFolder folder("qdrecord");
     ASSERT_TRUE(folder.Ok());
     const std::string path = (std::filesystem::path(folder.Path()) / "r.qd").string();
-    const std::vector<uint8_t> big = RecordPattern(5000, 3), small = RecordPattern(300, 40);
-    {
-        CStorage root;
-        ASSERT_TRUE(root.CreateFile(path));
-        CStream s;
-        ASSERT_TRUE(s.Create("Big", root));
-        s.Write(big.data(), big.size());
-        ASSERT_TRUE(s.Create("Small", root));
-        s.Write(small.data(), small.size());
-        s.Release();
-        ASSERT_TRUE(root.Commit());
-    }
+    const std::vector<uint8_t> big = StreamPattern(5000, 3), small = StreamPattern(300, 40);
+    ASSERT_TRUE(WriteBigAndSmall(path, big, small));
     CStorage root;
     ASSERT_TRUE(root.OpenFile(path));
     CStream readBig, readSmall;
@@ -111,7 +94,7 @@ TEST(StreamRecord, LargeFilesReadInTurnKeepTheirOwnBytes)
     ASSERT_TRUE(folder.Ok());
     const std::string large = (std::filesystem::path(folder.Path()) / "l.qd").string();
     const std::string smaller = (std::filesystem::path(folder.Path()) / "s.qd").string();
-    const std::vector<uint8_t> l = RecordPattern(3u << 20, 5), s = RecordPattern((3u << 19) + 77, 9);
+    const std::vector<uint8_t> l = StreamPattern(3u << 20, 5), s = StreamPattern((3u << 19) + 77, 9);
     ASSERT_TRUE(WriteOneStream(large, l));
     ASSERT_TRUE(WriteOneStream(smaller, s));
     for (int round = 0; round < 2; ++round) {

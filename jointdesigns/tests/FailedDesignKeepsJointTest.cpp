@@ -14,17 +14,6 @@
 
 namespace {
 
-// Every row as text: item, load case, keys, value and limit, verdict.
-std::string KeptRowsText(const CResultInfos& rows)
-{
-    std::ostringstream o;
-    for (const CResultInfo& r : rows)
-        o << r.m_strItem.str() << " | " << r.m_strLoadCase.str() << " | " << r.m_nKey1 << "/" << r.m_nKey2 << " | "
-          << r.m_strValue.str() << " " << r.m_dValue << " / " << r.m_strLimit.str() << " " << r.m_dLimit
-          << (r.m_bPassed ? "" : " FAIL") << "\n";
-    return o.str();
-}
-
 // The kind at its default forces times scale, under method, laid out and
 // checked: what an engineer has on the sheet before asking for a design.
 std::unique_ptr<CLinkBase> KeptJointAt(const char* key, double scale, int method)
@@ -69,7 +58,7 @@ TEST_F(LinkTest, AFailedDesignLeavesTheJointAsItWas)
             ASSERT_NE(j, nullptr);
             const CString msg = j->GetMessage();
             const std::vector<uint8_t> bytes = KeptBytes(*j, msg);
-            const std::string rows = KeptRowsText(j->Results());
+            const std::string rows = RowsText(j->Results());
             if (j->DesignAndCheck()) {
                 // Success as the design and its check alone give it.
                 std::unique_ptr<CLinkBase> k = KeptJointAt(key, c.scale, c.method);
@@ -78,17 +67,17 @@ TEST_F(LinkTest, AFailedDesignLeavesTheJointAsItWas)
                 k->Check();
                 k->SetMessage(CString());
                 EXPECT_EQ(KeptBytes(*j, CString()), KeptBytes(*k, CString()));
-                EXPECT_EQ(KeptRowsText(j->Results()), KeptRowsText(k->Results()));
+                EXPECT_EQ(RowsText(j->Results()), RowsText(k->Results()));
                 continue;
             }
             ++failed;
             EXPECT_NE(j->GetMessage().str(), "");
             EXPECT_TRUE(KeptBytes(*j, msg) == bytes);
-            EXPECT_EQ(KeptRowsText(j->Results()), rows);
+            EXPECT_EQ(RowsText(j->Results()), rows);
             EXPECT_EQ(j->InputRefusal().str(), "");
             // Laid out: its own check reads what it read before.
             j->Check();
-            EXPECT_EQ(KeptRowsText(j->Results()), rows);
+            EXPECT_EQ(RowsText(j->Results()), rows);
             // The editor's path lays the joint out first and puts back
             // what it laid out.
             std::unique_ptr<CLinkBase> e = KeptJointAt(key, c.scale, c.method);
@@ -97,7 +86,7 @@ TEST_F(LinkTest, AFailedDesignLeavesTheJointAsItWas)
             EXPECT_FALSE(e->AutoDesignWithBackup());
             EXPECT_EQ(e->GetMessage().str(), j->GetMessage().str());
             EXPECT_TRUE(KeptBytes(*e, msg) == KeptBytes(*laid, msg));
-            EXPECT_EQ(KeptRowsText(e->Results()), rows);
+            EXPECT_EQ(RowsText(e->Results()), rows);
         }
     // The forces raised by 70 % and twentyfold fail many kinds' designs.
     EXPECT_GT(failed, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -39,6 +40,18 @@ inline std::string FailedRows(const CLinkBase& j)
         if (!r.m_bPassed)
             items += r.m_strItem.str() + "\n";
     return items;
+}
+
+// Every row as text, one a line: item, load case, keys, value and limit,
+// verdict (to compare a joint's rows as a whole).
+inline std::string RowsText(const CResultInfos& rows)
+{
+    std::ostringstream o;
+    for (const CResultInfo& r : rows)
+        o << r.m_strItem.str() << " | " << r.m_strLoadCase.str() << " | " << r.m_nKey1 << "/" << r.m_nKey2 << " | "
+          << r.m_strValue.str() << " " << r.m_dValue << " / " << r.m_strLimit.str() << " " << r.m_dLimit
+          << (r.m_bPassed ? "" : " FAIL") << "\n";
+    return o.str();
 }
 
 // The row after the first row of the item (the first row under a heading).

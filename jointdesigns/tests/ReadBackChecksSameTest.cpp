@@ -17,17 +17,6 @@
 
 namespace {
 
-// Every row as text: item, load case, keys, value and limit, verdict.
-std::string ReadBackRowsText(const CResultInfos& rows)
-{
-    std::ostringstream o;
-    for (const CResultInfo& r : rows)
-        o << r.m_strItem.str() << " | " << r.m_strLoadCase.str() << " | " << r.m_nKey1 << "/" << r.m_nKey2 << " | "
-          << r.m_strValue.str() << " " << r.m_dValue << " / " << r.m_strLimit.str() << " " << r.m_dLimit
-          << (r.m_bPassed ? "" : " FAIL") << "\n";
-    return o.str();
-}
-
 std::unique_ptr<CLinkBase> ReadBackJointOf(const char* key, CLinkBase& j)
 {
     std::unique_ptr<CLinkBase> r(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
@@ -66,10 +55,10 @@ TEST_F(LinkTest, JointReadBackChecksAsDesigned)
         if (!j->AutoDesign())
             continue;
         j->Check();
-        const std::string designed = ReadBackRowsText(j->Results());
+        const std::string designed = RowsText(j->Results());
         std::unique_ptr<CLinkBase> read = ReadBackJointOf(key, *j);
         read->Check();
-        EXPECT_EQ(ReadBackRowsText(read->Results()), designed);
+        EXPECT_EQ(RowsText(read->Results()), designed);
     }
 }
 
@@ -95,7 +84,7 @@ TEST_F(LinkTest, AngleCleatReadBackKeepsItsBoltLines)
         j.Check();
         // The designed joint laid out from what it holds (as its drawing is).
         j.Generate();
-        const std::string designed = ReadBackRowsText(j.Results());
+        const std::string designed = RowsText(j.Results());
         std::unique_ptr<CLinkBase> read = ReadBackJointOf(key, j);
         read->Check();
         auto& r = dynamic_cast<CLinkAngleOnColumn&>(*read);
@@ -103,7 +92,7 @@ TEST_F(LinkTest, AngleCleatReadBackKeepsItsBoltLines)
         EXPECT_EQ(r.GetColumnLegEdge().toD(), j.GetColumnLegEdge().toD());
         EXPECT_EQ(r.WebBolts().GetInsPt(0), j.WebBolts().GetInsPt(0));
         EXPECT_EQ(r.FlangeBolts().GetInsPt(0), j.FlangeBolts().GetInsPt(0));
-        EXPECT_EQ(ReadBackRowsText(r.Results()), designed);
+        EXPECT_EQ(RowsText(r.Results()), designed);
         for (CLinkBase* x : {static_cast<CLinkBase*>(&j), read.get()}) {
             CPtr<CGraph> g(new CGraph);
             CLinkBase::BuildLayerTable(g, 3, false);
