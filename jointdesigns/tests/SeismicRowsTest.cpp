@@ -4,6 +4,7 @@
 // beam's plastic moment (B1·tf·(H − tf) + (H − 2tf)²·tw/4)·fy at N = 0.
 #include <memory>
 
+#include "LinkBeamSecI.h"
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Mat.h"
