@@ -1,7 +1,8 @@
 // Exposed bases under a column in tension: the plate lifts off the grout,
-// so the concrete carries nothing and the rods take the column's tension
-// (their pull-out row as the pinned base has it, the larger of the
-// tension and the separate uplift).
+// so the concrete carries nothing (the bearing row says so and passes) and
+// the rods take the column's tension (their pull-out row as the pinned base
+// has it, the larger of the tension and the separate uplift).
+#include <cmath>
 #include <string>
 
 #include "BaseJointTestSupport.h"
@@ -33,6 +34,15 @@ TEST_F(TensionBaseTest, RigidBaseRodsTakeTheColumnTension)
     EXPECT_NEAR(row->m_dValue, 300e3 / m, 1e-6);
     EXPECT_EQ(row->m_bPassed, 300e3 / m <= j.AnchorGroup().GetNt().toD());
     EXPECT_NE(book.find("锚栓群承受的总上拔力设计值：fz=300kN"), std::string::npos) << book;
+    // The plate lifts off the grout: the bearing row finds the concrete
+    // unloaded (said as such, or a stress of 0), and passes.
+    const CResultInfo* bearing = FindBaseRow(j.Results(), "抗压应力比");
+    ASSERT_NE(bearing, nullptr) << book;
+    EXPECT_TRUE(bearing->m_bPassed) << bearing->m_strValue.str();
+    if (bearing->m_strValue != CString("不受压")) {
+        EXPECT_TRUE(std::isfinite(bearing->m_dValue));
+        EXPECT_NEAR(bearing->m_dValue, 0.0, 1e-9) << bearing->m_strValue.str();
+    }
 }
 
 TEST_F(TensionBaseTest, PinnedBaseConcreteIsNotLoadedInTension)
