@@ -39,7 +39,7 @@ const double kKneeFv = 125.0;
 // CECS 102:2002 7.2.10, M in kN·m.
 double KneePanelTau(double M)
 {
-    return M * 1e6 / (kKneeDb * kKneeDc * kKneeTc);
+    return std::fabs(M) * 1e6 / (kKneeDb * kKneeDc * kKneeTc);
 }
 
 struct SKneePanelCase {
@@ -67,6 +67,8 @@ std::vector<SKneePanelCase> KneePanelCases()
          "CECS 102:2002 7.2.10: 200e6/(492·492·6) = 137.70 > 125 (yet ≤ 4/3·125 = 166.67)"},
         {"Link.BC.HH.SR.SV", 7, false, -1, 150.0, true, "CECS 102:2002 7.2.10: 150e6/(492·492·6) = 103.28 ≤ 125"},
         {"Link.BC.HH.SR.SV", 7, true, -1, 200.0, true, "diagonal stiffener: no check"},
+        // A wind uplift reverses the moment; the panel's shear is the same.
+        {"Link.BC.HH.SR.SV", 7, false, -1, -200.0, false, "CECS 102:2002 7.2.10: |−200e6|/(492·492·6) = 137.70 > 125"},
         {"Link.BC.HH.SR.SH", 5, false, 7, 200.0, false,
          "CECS 102:2002 7.2.10: 200e6/(492·492·6) = 137.70 > 125 (yet ≤ 4/3·125 = 166.67)"},
         {"Link.BC.HH.SR.SH", 5, false, 7, 150.0, true, "CECS 102:2002 7.2.10: 150e6/(492·492·6) = 103.28 ≤ 125"},
