@@ -253,35 +253,37 @@ void CLinkBeamSecILinkBanEP::FarFlangesFromAxis(std::initializer_list<CLinkSecI*
     }
 }
 
-int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal)
-{
-    const int joint = CheckPlateAndPanel(ribs, column, column.Get(SEC_TW), MemberSteel(column), diagonal);
-    // The end plate closes the beam's end: its web is welded on over the
-    // clear depth.
-    const int welds = CheckWebWelds(Force(LF_V));
-    return joint != 0 && welds != 0 ? 1 : 0;
-}
-
-int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp,
-                                               const CPtr<CMatSteel>& steel, bool diagonal)
+int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column)
 {
     const CReal M = Force(LF_M);
     CReal V, N;
     PlateReading(V, N);
     const int plate = CheckEndPlate(M, V, N, ribs);
-    bool panel = true;
-    if (diagonal) {
-        Heading(3, "节点域验算");
-        const CReal fv = steel ? steel->GetFv(tp, 4) : CReal(0.0);
-        panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, true);
-        TakeRows(m_EndPlate);
-    } else {
-        // The panel takes GB 50017-2003 7.4.2-1 as every rigid joint on a
-        // column does: 4/3·fv, and 1.8 on a box.
-        panel = CheckPanelShear(M, tp, steel);
-    }
+    // The panel takes GB 50017-2003 7.4.2-1 as every rigid joint on a
+    // column does: 4/3·fv, and 1.8 on a box.
+    const CReal tw = column.Get(SEC_TW);
+    const bool panel = CheckPanelShear(M, tw, MemberSteel(column));
     // A rigid joint's panel keeps its least thickness whatever stiffens it.
-    const bool thick = !HasPanelZone() || CheckPanelThickness(tp, column);
+    const bool thick = !HasPanelZone() || CheckPanelThickness(tw, column);
+    // The end plate closes the beam's end: its web is welded on over the
+    // clear depth.
+    const int welds = CheckWebWelds(Force(LF_V));
+    return plate != 0 && panel && thick && welds != 0 ? 1 : 0;
+}
+
+int CLinkBeamSecILinkBanEP::CheckKnee(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal)
+{
+    const CReal M = Force(LF_M);
+    CReal V, N;
+    PlateReading(V, N);
+    const int plate = CheckEndPlate(M, V, N, ribs);
+    // A portal knee's panel is not a column's panel under two beams: its
+    // shear keeps to fv itself (the 4/3 of 7.4.2-1 would pass a knee up to
+    // a third over it).
+    Heading(3, "节点域验算");
+    const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
+    TakeRows(m_EndPlate);
+    const bool thick = CheckPanelThickness(tp, column);
     return plate != 0 && panel && thick ? 1 : 0;
 }
 

@@ -137,13 +137,17 @@ public:
     int CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
-    // (GB 50017-2003 7.4.2 with its web thickness and steel; the strength
-    // needs no check with a diagonal stiffener), then the beam web's welds
-    // on the end plate, the rows taken after each; 1 when all pass.
-    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, bool diagonal = false);
-    // The plate and the panel with the panel's thickness and steel given
-    // (the end plate of a column top, whose welds are not the web's).
-    int CheckPlateAndPanel(bool ribs, CLinkSecI& column, const CReal& tp, const CPtr<CMatSteel>& steel, bool diagonal);
+    // (GB 50017-2003 7.4.2 with its web thickness and steel), then the beam
+    // web's welds on the end plate, the rows taken after each; 1 when all
+    // pass.
+    int CheckPlateAndPanel(bool ribs, CLinkSecI& column);
+    // The knee of a portal frame: the end plate's checks under "端板验算",
+    // then the panel under "节点域验算" as CECS 102:2002 7.2.10 has it,
+    // τ = M/(db·dc·tp) ≤ fv with db and dc the beam's and the column's
+    // depths less a flange (the end plate's CheckDomain; no check needed
+    // with a diagonal stiffener), then the panel's least thickness; the rows
+    // taken after each; 1 when all pass. The welds are the kind's own.
+    int CheckKnee(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
     // The plate stack on a column top with the beams standing on it through
     // their panel webs, on "Pannel": in the elevation the ribs under the
     // projections, the webs, the end plate and the mating plate edge-on;

@@ -173,8 +173,10 @@ void CLink_BC_HH_SR_SH::Generate()
 
 int CLink_BC_HH_SR_SH::RunCheck()
 {
-    const int joint = CheckPlateAndPanel(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetMat(),
-                                         m_Diagonal.IsExist() != 0);
+    // The panel is the web plate in the beam over the column, at its own
+    // plate's strength.
+    const int joint =
+        CheckKnee(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetFv(), m_Diagonal.IsExist() != 0);
     // The beam stands on the mating plate through the panel web, whose foot
     // (its last and first points) lies on the plate: the force normal to
     // the plate and the one along it pass through the foot's welds.

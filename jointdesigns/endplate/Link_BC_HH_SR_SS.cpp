@@ -140,10 +140,12 @@ void CLink_BC_HH_SR_SS::Generate()
 
 int CLink_BC_HH_SR_SS::RunCheck()
 {
-    CReal V, N;
-    PlateReading(V, N);
-    const int plate = CheckEndPlate(Force(LF_M), V, N, m_UpperRib.IsExist() != 0);
-    const int panel = CheckPanelZone() ? plate : 0;
+    // The panel is the column web under the knee, at that web's strength;
+    // no diagonal stiffener braces it.
+    const CReal tw = m_Column.Get(SEC_TW);
+    const CPtr<CMatSteel> steel = MemberSteel(m_Column);
+    const int panel =
+        CheckKnee(m_UpperRib.IsExist() != 0, m_Column, tw, steel ? steel->GetFv(tw, 4) : CReal(0.0), false);
     // The beam's web is welded to the end plate along the cut between the
     // flanges' inner faces: the force normal to the plate and the one along
     // it pass through those welds.

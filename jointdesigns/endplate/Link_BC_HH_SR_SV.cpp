@@ -7,6 +7,7 @@
 #include "Graph.h"
 #include "Link_BC_HH_SR_V.h"
 #include "SBan.h"
+#include "SecBase.h"
 #include "SecData.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SR_SV)
@@ -165,7 +166,16 @@ void CLink_BC_HH_SR_SV::Generate()
 
 int CLink_BC_HH_SR_SV::RunCheck()
 {
-    return CheckPlateAndPanel(m_UpperRib.IsExist() != 0, m_Column, m_Diagonal.IsExist() != 0);
+    // The panel is the column web, at the shear strength of the column's
+    // section.
+    const CPtr<CSecBase>& sec = m_Column.GetSec();
+    const CReal fv = sec ? sec->GetFv() : CReal(0.0);
+    const int knee =
+        CheckKnee(m_UpperRib.IsExist() != 0, m_Column, m_Column.Get(SEC_TW), fv, m_Diagonal.IsExist() != 0);
+    // The end plate closes the beam's end: its web is welded on over the
+    // clear depth.
+    const int welds = CheckWebWelds(Force(LF_V));
+    return knee != 0 && welds != 0 ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SV::AutoDesign()

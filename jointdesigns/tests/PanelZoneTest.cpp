@@ -46,26 +46,39 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
     // The single-sided column top has its diagonal stiffener, and the
     // double-sided one adds the left beam's moment: their shear rows are
     // held where they are built; they take the thickness row here.
+    // The sloped knee of a portal frame takes CECS 102:2002 7.2.10 on the
+    // column web instead: τ = M/(db·dc·tw) ≤ fv, db = 450 − 14 = 436 and
+    // dc = 400 − 16 = 384 (depths less a flange), fv = 125 itself.
+    enum EShear { SHEAR_742, SHEAR_KNEE, SHEAR_OWN };
     struct SKind {
         const char* key;
-        bool box, ownShearRow;
+        bool box;
+        EShear shear;
     } const kinds[] = {
-        {"Link.BC.HH.SR.W", false, false},   {"Link.BC.HH.SR.C", false, false},   {"Link.BC.HH.SR.X", false, false},
-        {"Link.BC.HH.SR.XC1", false, false}, {"Link.BC.HH.SR.XC2", false, false}, {"Link.BC.HH.SR.SS", false, false},
-        {"Link.BC.HX.R.W", true, false},     {"Link.BC.HX.R.C", true, false},     {"Link.BC.HX.R.X", true, false},
-        {"Link.BC.HX.R.XC1", true, false},   {"Link.BC.HX.R.XC2", true, false},   {"Link.BC.HH.SR.V", false, false},
-        {"Link.BC.HH.SR.SV", false, true},   {"Link.BC.HH.SR.DV", false, true},   {"Link.BC.HX.R.V", true, false},
+        {"Link.BC.HH.SR.W", false, SHEAR_742},   {"Link.BC.HH.SR.C", false, SHEAR_742},
+        {"Link.BC.HH.SR.X", false, SHEAR_742},   {"Link.BC.HH.SR.XC1", false, SHEAR_742},
+        {"Link.BC.HH.SR.XC2", false, SHEAR_742}, {"Link.BC.HH.SR.SS", false, SHEAR_KNEE},
+        {"Link.BC.HX.R.W", true, SHEAR_742},     {"Link.BC.HX.R.C", true, SHEAR_742},
+        {"Link.BC.HX.R.X", true, SHEAR_742},     {"Link.BC.HX.R.XC1", true, SHEAR_742},
+        {"Link.BC.HX.R.XC2", true, SHEAR_742},   {"Link.BC.HH.SR.V", false, SHEAR_742},
+        {"Link.BC.HH.SR.SV", false, SHEAR_OWN},  {"Link.BC.HH.SR.DV", false, SHEAR_OWN},
+        {"Link.BC.HX.R.V", true, SHEAR_742},
     };
     struct SCase {
         bool box;
         double t, M, tau, twMin;
         bool strong, thick;
+        double kneeTau; // 7.2.10 on the H column
+        bool kneeStrong;
     } cases[] = {
-        {false, 8.0, 260e6, 209.27, 790.0 / 90.0, false, false}, // 260e6/(422·368·8): 1.256
-        {false, 10.0, 260e6, 167.42, 790.0 / 90.0, false, true}, // just above 166.67
-        {false, 10.0, -200e6, 128.79, 790.0 / 90.0, true, true}, // either sign
-        {true, 10.0, 400e6, 138.58, 802.0 / 90.0, true, true},   // 400e6/(1.8·422·380·10)
-        {true, 6.0, 100e6, 56.55, 810.0 / 90.0, true, false},    // 6 < 9.0
+        // 260e6/(422·368·8): 1.256; the knee 260e6/(436·384·8) = 194.12 > 125.
+        {false, 8.0, 260e6, 209.27, 790.0 / 90.0, false, false, 194.12, false},
+        // Just above 166.67; the knee 260e6/(436·384·10) = 155.29 > 125.
+        {false, 10.0, 260e6, 167.42, 790.0 / 90.0, false, true, 155.29, false},
+        // Either sign; the knee 200e6/(436·384·10) = 119.46 ≤ 125.
+        {false, 10.0, -200e6, 128.79, 790.0 / 90.0, true, true, 119.46, true},
+        {true, 10.0, 400e6, 138.58, 802.0 / 90.0, true, true, 0.0, false}, // 400e6/(1.8·422·380·10)
+        {true, 6.0, 100e6, 56.55, 810.0 / 90.0, true, false, 0.0, false},  // 6 < 9.0
     };
     for (const SCase& c : cases) {
         for (const SKind& k : kinds) {
@@ -79,17 +92,22 @@ TEST_F(LinkTest, EveryRigidColumnJointChecksItsPanelZone)
             OnColumn(*j, c.box ? BoxSection(400, 400, c.t, c.t) : ISection(400, 300, 16, 16, c.t), c.M);
             const CResultInfo* tau = RowOf(*j, "节点域抗剪强度");
             ASSERT_NE(tau, nullptr) << FailedRows(*j);
-            if (!k.ownShearRow) {
+            if (k.shear == SHEAR_742) {
                 EXPECT_NEAR(tau->m_dValue, c.tau, 0.01);
                 EXPECT_NEAR(tau->m_dLimit, 500.0 / 3.0, 0.001);
                 EXPECT_EQ(tau->m_bPassed, c.strong);
+            } else if (k.shear == SHEAR_KNEE) {
+                EXPECT_NEAR(tau->m_dValue, c.kneeTau, 0.01);
+                EXPECT_NEAR(tau->m_dLimit, 125.0, 0.001);
+                EXPECT_EQ(tau->m_bPassed, c.kneeStrong);
             }
             const CResultInfo* tw = RowOf(*j, "节点域腹板厚度(mm)");
             ASSERT_NE(tw, nullptr);
             EXPECT_EQ(tw->m_dValue, c.t);
             EXPECT_NEAR(tw->m_dLimit, c.twMin, 1e-9);
             EXPECT_EQ(tw->m_bPassed, c.thick);
-            if ((!c.strong && !k.ownShearRow) || !c.thick) {
+            const bool weak = k.shear == SHEAR_742 ? !c.strong : k.shear == SHEAR_KNEE && !c.kneeStrong;
+            if (weak || !c.thick) {
                 EXPECT_FALSE(j->IsAllPassed());
             }
         }

@@ -21,7 +21,10 @@
 //   bolt centre ≥ 35 from a flange face (CECS 102:2002 7.2, wrench room);
 // - panel zone: GB 50017-2003 7.4.2, (Mb1 + Mb2)/(hb·hc·tw) ≤ (4/3)·fv
 //   (1.8·hb·hc·tw for a box column) and tw ≥ (hb + hc)/90, hb and hc the
-//   web depths of beam and column;
+//   web depths of beam and column; the knee of a portal frame (the
+//   single-sided column tops) takes CECS 102:2002 7.2.10 instead,
+//   M/(db·dc·tp) ≤ fv, db and dc the beam's and the column's depths less
+//   one flange, and keeps 7.4.2's least thickness;
 // - plates on which the beam stands (the column-top level and sloped
 //   plates): the beam's axial force N (along x) and shear V (down on the
 //   plate) resolved on the plate's axes at its angle a: V·cos a + N·sin a
@@ -215,7 +218,9 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
           {"端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
           {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
         // Sloped plate: panel of the tapered column under the one beam,
-        // 100e6/(484·484·6) = 71.15 ≤ 166.67 (7.4.2-1). Its plate lies on
+        // CECS 102:2002 7.2.10: 100e6/((500 − 8)·(500 − 8)·6) = 68.85 ≤ fv
+        // 125 of the 6 mm Q235 web (7.4.2-1's 4/3·fv does not hold on a
+        // knee). Its plate lies on
         // the knee's cut diagonal, 479.15 across and 433.65 down from the
         // top-flange end (a = −42.15°), 646.25 long between the flanges
         // with L1 90: V 140.219 kN gives 140.219·cos a = 103.96 kN normal
@@ -236,7 +241,8 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
                                   kV * 479.15 / std::hypot(479.15, 433.65), kV * 433.65 / std::hypot(479.15, 433.65),
                                   kP20),
            1e-3, true},
-          {"节点域验算", "节点域抗剪强度", HAND_VALUE, 100e6 / (484.0 * 484.0 * 6.0), 1e-2, true},
+          {"节点域验算", "节点域抗剪强度", HAND_VALUE, 100e6 / (492.0 * 492.0 * 6.0), 1e-2, true},
+          {"节点域验算", "节点域抗剪强度", HAND_LIMIT, 125.0, 1e-6, true},
           {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
         // Two vertical plates on the column top, each: rows 45, 129, 199,
         // 469, 539; centroid 276.2, y1 = 231.2, Σy² = 374 634: N_t = 61.71,

@@ -62,15 +62,16 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     // The design's layout would keep two rows 405 apart across the neutral
     // axis, more than min(16 d0, 24 t) = 352: it adds one between them, and
     // the default joint passes every row but the panel's web thickness
-    // (GB 50017-2003 7.4.2: τ = 1e8/(484·484·6) = 71.15 ≤ 166.67, but
-    // 6 < (484 + 484)/90 = 10.76) and the leg of the beam web's weld on the
-    // 30 mm plate (8.2.7: 1.5·√30 = 8.2, so 9, where the 6 mm web allows
-    // 1.2·6 = 7.2, so 7).
+    // (CECS 102:2002 7.2.10: τ = 1e8/((500 − 8)·(500 − 8)·6) = 68.85 ≤ fv
+    // 125, but GB 50017-2003 7.4.2-2: 6 < (484 + 484)/90 = 10.76) and the
+    // leg of the beam web's weld on the 30 mm plate (8.2.7: 1.5·√30 = 8.2,
+    // so 9, where the 6 mm web allows 1.2·6 = 7.2, so 7).
     j.Check();
     EXPECT_EQ(FailedRows(j), "节点域腹板厚度(mm)\n焊脚高度(mm)\n");
     const CResultInfo* tau = RowOf(j, "节点域抗剪强度");
     ASSERT_NE(tau, nullptr);
-    EXPECT_NEAR(tau->m_dValue, 1e8 / (484.0 * 484.0 * 6.0), 0.005);
+    EXPECT_NEAR(tau->m_dValue, 1e8 / (492.0 * 492.0 * 6.0), 0.005);
+    EXPECT_NEAR(tau->m_dLimit, 125.0, 1e-9);
 }
 
 // A beam towards -x gives the mirror image of the one towards +x.
