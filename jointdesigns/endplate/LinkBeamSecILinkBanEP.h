@@ -216,6 +216,14 @@ public:
         int member;
     };
     static void Place(std::initializer_list<SPlace> places);
+    // Each member's outline drawn again from its axis and section: a layout
+    // trims the outline it is given, so it starts from the members as they
+    // are, not as the last layout cut them.
+    static void UncutMembers(std::initializer_list<CLinkSecI*> members)
+    {
+        for (CLinkSecI* m : members)
+            m->SetLine(nullptr);
+    }
     // The lower rib takes the upper rib's plate; the end plate learns which
     // ribs back its extensions and how thick they are.
     static void TellRibs(CLinkBanEP& plate, CLinkBan& upper, CLinkBan& lower);

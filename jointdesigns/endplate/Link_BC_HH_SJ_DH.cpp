@@ -18,6 +18,7 @@ CLink_BC_HH_SJ_DH::~CLink_BC_HH_SJ_DH() = default;
 
 void CLink_BC_HH_SJ_DH::Generate()
 {
+    UncutMembers({&Beam(), &LeftBeam(), &Column()});
     BuildStack(true);
     CLinkBanEP& ep = EndPlate();
     ep.SetHasL1Ban(RightRib().IsExist() != 0);

@@ -105,6 +105,7 @@ void CLink_BC_HH_SR_DV::InitEles()
 void CLink_BC_HH_SR_DV::Generate()
 {
     InitEles();
+    UncutMembers({&Beam(), &m_Left, &m_Column});
     CLinkSecI& R = Beam();
     CLinkSecI& L = m_Left;
     CLinkSecI& C = m_Column;

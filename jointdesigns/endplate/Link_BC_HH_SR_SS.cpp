@@ -60,6 +60,7 @@ void CLink_BC_HH_SR_SS::InitEles()
 void CLink_BC_HH_SR_SS::Generate()
 {
     InitEles();
+    UncutMembers({&Beam(), &m_Column});
     CLinkSecI& beam = Beam();
     m_Column.InterSecS(beam);
     const int R = beam.RunsTowardsPlusX() ? 1 : -1;

@@ -63,6 +63,7 @@ void CLink_BC_HH_SR_SV::InitEles()
 void CLink_BC_HH_SR_SV::Generate()
 {
     InitEles();
+    UncutMembers({&Beam(), &m_Column});
     CLinkSecI& beam = Beam();
     m_Column.InterSecS(beam);
     const int R = beam.RunsTowardsPlusX() ? 1 : -1;

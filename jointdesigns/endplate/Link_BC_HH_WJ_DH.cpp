@@ -76,6 +76,7 @@ CPt2D CLink_BC_HH_WJ_DH::Ridge(const CLine& right, const CLine& left, const CLin
 void CLink_BC_HH_WJ_DH::Generate()
 {
     InitEles();
+    UncutMembers({&Beam(), &m_Left, &m_Column});
     CLinkBanEP& ep = EndPlate();
     const CReal L1 = ep.GetL1(), L2 = ep.GetL2(), t = ep.GetT();
     CLinkSecI& R = Beam();

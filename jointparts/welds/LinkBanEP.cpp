@@ -372,7 +372,10 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
         // compression half moves with the compression flange and a part on
         // the middle stays centred.
         CReal a = -(X / 2.0) - m_L1;
-        for (int i = 0; i < GetPartNum(); ++i) {
+        // A plate already fitted to its member stays as it is: adding what
+        // rounding leaves of the last fit would move its parts at every
+        // layout.
+        for (int i = 0; i < GetPartNum() && !Near(D, 0.0); ++i) {
             a += Dist(i);
             if (a > 0.0) {
                 Dist(i) += D;
