@@ -194,6 +194,8 @@ CSBans& CSBans::operator=(const CSBans& other)
     SetID(other.GetID());
     m_plates = other.m_plates;
     m_name = other.m_name;
+    m_pickState.clear();
+    m_picks.clear();
     return *this;
 }
 
@@ -281,40 +283,65 @@ void CSBans::GenDefaultSBans(bool setCounter, int gradeCode)
         m_plates.SetCounter(m_plates.size());
 }
 
-CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool lastOfGradeIfNone) const
+bool CSBans::SPickKey::operator<(const SPickKey& o) const
 {
-    CPtr<CMatSteel> wanted = steel;
-    if (!wanted.get()) {
-        if (CMats* mats = ProjectMats())
-            wanted = mats->GetDefaultSteel();
-    }
-    int g = wanted.get() ? wanted->GetTypeDetail() : QD_STEEL_Q235;
-    if (g < QD_STEEL_Q235)
-        g = QD_STEEL_Q235;
-    if (g > QD_STEEL_Q390)
-        g = QD_STEEL_Q390;
+    if (t != o.t)
+        return t < o.t;
+    if (grade != o.grade)
+        return grade < o.grade;
+    return lastOfGradeIfNone < o.lastOfGradeIfNone;
+}
 
+void CSBans::RefreshPickState() const
+{
+    bool changed = m_pickPrecision != CReal::GetPrecition();
+    m_pickPrecision = CReal::GetPrecition();
+    size_t i = 0;
+    for (const CPtr<CSBan>& plate : m_plates) {
+        // A plate without a material takes the default steel at a pick, as
+        // it does wherever it is asked for its material.
+        const CMat* mat = plate->m_mat.get();
+        if (!mat)
+            mat = plate->GetMat().get();
+        const SPickPlate now{plate->GetID(), plate->m_t.toD(), mat ? mat->GetTypeDetail() : kNoMat};
+        if (i == m_pickState.size()) {
+            m_pickState.push_back(now);
+            changed = true;
+        } else if (!(m_pickState[i] == now)) {
+            m_pickState[i] = now;
+            changed = true;
+        }
+        ++i;
+    }
+    if (i != m_pickState.size()) {
+        m_pickState.resize(i);
+        changed = true;
+    }
+    if (changed || m_picks.size() > 1024)
+        m_picks.clear();
+}
+
+CSBans::SPicked CSBans::PickFromState(const CReal& t, int g, bool lastOfGradeIfNone) const
+{
     // A plate of a lower grade never stands in: with nothing thick enough,
     // the fallback is the thickest plate of the lowest grade at or above
     // the one asked.
     // The candidates' scores by identifier, the last plate of an identifier
-    // counting (a sorted vector: a map allocated a node per plate on every
-    // pick).
+    // counting.
     std::vector<std::pair<int64_t, double>> scores;
-    scores.reserve(m_plates.size());
+    scores.reserve(m_pickState.size());
     int64_t fallback = -1;
     int fallbackGrade = 0;
     CReal fallbackT = 0.0;
-    for (const CPtr<CSBan>& plate : m_plates) {
-        const CPtr<CMat> mat = plate->GetMat();
-        if (!mat.get())
+    for (const SPickPlate& plate : m_pickState) {
+        if (plate.grade == kNoMat)
             continue;
-        const CReal p = plate->GetT();
-        const int c = mat->GetTypeDetail();
+        const CReal p = plate.t;
+        const int c = plate.grade;
         if (p >= t && c >= g)
-            scores.emplace_back(plate->GetID(), (p - t).toD() + 9999.0 * (c - g));
+            scores.emplace_back(plate.id, (p - t).toD() + 9999.0 * (c - g));
         if (p > 0.0 && c >= g && (fallback == -1 || c < fallbackGrade || (c == fallbackGrade && !(p < fallbackT)))) {
-            fallback = plate->GetID();
+            fallback = plate.id;
             fallbackGrade = c;
             fallbackT = p;
         }
@@ -333,10 +360,38 @@ CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool l
     }
     if (best == 999999.0) {
         if (lastOfGradeIfNone && fallback != -1)
-            return GetSBan(fallback);
-        return CPtr<CSBan>();
+            return {true, fallback};
+        return {false, 0};
     }
-    return GetSBan(bestId);
+    return {true, bestId};
+}
+
+CPtr<CSBan> CSBans::SelSBan(const CReal& t, const CPtr<CMatSteel>& steel, bool lastOfGradeIfNone) const
+{
+    const CMatSteel* wanted = steel.get();
+    CPtr<CMatSteel> byDefault;
+    if (!wanted) {
+        if (CMats* mats = ProjectMats())
+            byDefault = mats->GetDefaultSteel();
+        wanted = byDefault.get();
+    }
+    int g = wanted ? wanted->GetTypeDetail() : QD_STEEL_Q235;
+    if (g < QD_STEEL_Q235)
+        g = QD_STEEL_Q235;
+    if (g > QD_STEEL_Q390)
+        g = QD_STEEL_Q390;
+
+    RefreshPickState();
+    if (t.toD() != t.toD()) {
+        // Not a number keys nothing.
+        const SPicked picked = PickFromState(t, g, lastOfGradeIfNone);
+        return picked.found ? GetSBan(picked.id) : CPtr<CSBan>();
+    }
+    const SPickKey key{t.toD(), g, lastOfGradeIfNone};
+    auto it = m_picks.find(key);
+    if (it == m_picks.end())
+        it = m_picks.emplace(key, PickFromState(t, g, lastOfGradeIfNone)).first;
+    return it->second.found ? GetSBan(it->second.id) : CPtr<CSBan>();
 }
 
 void CSBans::Output(COutput& out)

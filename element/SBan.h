@@ -6,9 +6,15 @@
 #include "ElementLib.h"
 #include "Mat.h"
 
+#include <map>
+#include <vector>
+
 enum { QD_TOOL_SBANS = 50 };
 
 class CSBan : public CObj {
+    // The library's pick reads the material it holds without a shared copy.
+    friend class CSBans;
+
 public:
     // 8 mm, no material yet.
     CSBan();
@@ -120,8 +126,40 @@ protected:
     bool CompSameType(const CObj& other) const override;
 
 private:
+    // What a pick reads of one plate, in library order: identifier,
+    // thickness and the material's grade (kNoMat: no material).
+    struct SPickPlate {
+        int64_t id;
+        double t;
+        int grade;
+        bool operator==(const SPickPlate& o) const { return id == o.id && t == o.t && grade == o.grade; }
+    };
+    struct SPickKey {
+        double t;
+        int grade;
+        bool lastOfGradeIfNone;
+        bool operator<(const SPickKey& o) const;
+    };
+    struct SPicked {
+        bool found;
+        int64_t id;
+    };
+    static constexpr int kNoMat = -1000000;
+
+    // Compares the plates and the comparison tolerance with the ones the
+    // kept picks were made from and forgets those picks on any difference
+    // (plates edited in place, added, removed, a library loaded, a material
+    // gone or regraded).
+    void RefreshPickState() const;
+    SPicked PickFromState(const CReal& t, int g, bool lastOfGradeIfNone) const;
+
     CString m_name;
     PlateList m_plates;
+    // Design loops ask the same thicknesses many times over: the picks made
+    // for the present plates, never copied with the library.
+    mutable std::vector<SPickPlate> m_pickState;
+    mutable double m_pickPrecision = -1.0;
+    mutable std::map<SPickKey, SPicked> m_picks;
 };
 
 struct SBansLibTraits {

@@ -1,14 +1,91 @@
 #include "LinkSecI.h"
 
+#include <cstring>
+
 #include "Output.h"
 #include "SecI.h"
 #include "SecTaper.h"
 #include "WeldButt.h"
 #include "WeldFillet.h"
 
+namespace {
+
+bool SameSecValues(const CSecData& a, const CSecData& b)
+{
+    if (a.Size() != b.Size())
+        return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i->first != j->first || std::memcmp(&i->second.m_dValue, &j->second.m_dValue, sizeof(double)) != 0)
+            return false;
+    return true;
+}
+
+// The default I section measured once: every joint and every copy of one
+// starts its I members from it, and most replace it at once. A new default
+// section's record, library values and the tolerance are compared with the
+// ones measured; on any difference it is measured again.
+struct SMeasuredDefaultI {
+    CSecData data;
+    CSecData libValues;
+    CSecLibRecord lib;
+    int64_t id = 0;
+    int machineType = 0;
+    double precision = -1.0;
+    // A copy read through Get, holding no material: its record and library
+    // values are the ones measuring leaves.
+    CPtr<CSecBase> measured;
+    CReal tf1, tw, tf2, cy, h, b1;
+
+    bool Fits(const CSecBase& fresh) const
+    {
+        const CSecLibRecord* rec = fresh.GetLibRecord();
+        return measured && rec && precision == CReal::GetPrecition() && id == fresh.GetID() &&
+               machineType == fresh.GetMachineType() && *rec == lib && SameSecValues(rec->m_Values, libValues) &&
+               SameSecValues(fresh.GetData(), data);
+    }
+
+    void Measure(const CSecBase& fresh)
+    {
+        data = fresh.GetData();
+        const CSecLibRecord* rec = fresh.GetLibRecord();
+        lib = rec ? *rec : CSecLibRecord();
+        libValues = rec ? rec->m_Values : CSecData();
+        id = fresh.GetID();
+        machineType = fresh.GetMachineType();
+        precision = CReal::GetPrecition();
+        measured = fresh.CloneShared();
+        // In the order the member reads them.
+        tf1 = measured->Get(SEC_TF1);
+        tw = measured->Get(SEC_TW);
+        tf2 = measured->Get(SEC_TF2);
+        cy = measured->Get(SEC_CY);
+        h = measured->Get(SEC_H);
+        b1 = measured->Get(SEC_B1);
+        measured->SetMat(CPtr<CMat>());
+    }
+};
+
+} // namespace
+
 CLinkSecI::CLinkSecI()
 {
-    CLinkSecI::SetSec(CPtr<CSecBase>(new CSecI), nullptr);
+    // As SetSec with a new default section and no axis, without measuring
+    // that section's outline for each member: it takes a copy of the one
+    // measured, whose next read measures the same outline again.
+    static SMeasuredDefaultI measured;
+    const CSecI fresh;
+    if (!measured.Fits(fresh))
+        measured.Measure(fresh);
+    CPtr<CSecBase> sec = measured.measured->CloneShared();
+    // A new section takes the project's default steel when first asked.
+    measured.measured->SetMat(CPtr<CMat>());
+    sec->SetMat(CPtr<CMat>());
+    TakeSec(sec);
+    const CPtr<CMatSteel> steel = GetSteel();
+    m_LinkBan1.SetSBan(measured.tf1, steel);
+    m_LinkBan2.SetSBan(measured.tw, steel);
+    m_LinkBan3.SetSBan(measured.tf2, steel);
+    LayUniform(Line(), measured.cy, measured.tf1, measured.tw, measured.tf2, measured.h, measured.b1);
 }
 
 CLinkSecI::~CLinkSecI() = default;
@@ -59,17 +136,7 @@ void CLinkSecI::SetLine(const CLine* axis)
     if (!taper || !taper->GetSec1() || !taper->GetSec2()) {
         const CReal cy = Get(SEC_CY), tf1 = Get(SEC_TF1), tw = Get(SEC_TW), tf2 = Get(SEC_TF2), h = Get(SEC_H),
                     b1 = Get(SEC_B1);
-        if (IsAxial()) {
-            m_Line1 = a.Parallel(-cy);
-            m_Line2 = a.Parallel(tf2 - cy);
-            m_Line3 = a.Parallel(h - cy - tf1);
-            m_Line4 = a.Parallel(h - cy);
-        } else {
-            m_Line1 = a.Parallel(-0.5 * b1);
-            m_Line2 = a.Parallel(-0.5 * tw);
-            m_Line3 = a.Parallel(0.5 * tw);
-            m_Line4 = a.Parallel(0.5 * b1);
-        }
+        LayUniform(a, cy, tf1, tw, tf2, h, b1);
         return;
     }
     // Head values at the start, tail values at the end.
@@ -107,6 +174,22 @@ void CLinkSecI::SetLine(const CLine* axis)
         join(m_Line2, b1 + e1.tf2, b2 + e2.tf2);
         join(m_Line3, e1.h - e1.cy - e1.tf1, b2 + e2.h - e2.tf1);
         join(m_Line4, e1.h - e1.cy, b2 + e2.h);
+    }
+}
+
+void CLinkSecI::LayUniform(const CLine& a, const CReal& cy, const CReal& tf1, const CReal& tw, const CReal& tf2,
+                           const CReal& h, const CReal& b1)
+{
+    if (IsAxial()) {
+        m_Line1 = a.Parallel(-cy);
+        m_Line2 = a.Parallel(tf2 - cy);
+        m_Line3 = a.Parallel(h - cy - tf1);
+        m_Line4 = a.Parallel(h - cy);
+    } else {
+        m_Line1 = a.Parallel(-0.5 * b1);
+        m_Line2 = a.Parallel(-0.5 * tw);
+        m_Line3 = a.Parallel(0.5 * tw);
+        m_Line4 = a.Parallel(0.5 * b1);
     }
 }
 

@@ -168,6 +168,9 @@ private:
     // Clear width between the flange tips and between the web faces as
     // drawn (a box uses its outer width and its clear width between webs).
     void DrawnWidths(CReal& b1, CReal& tw) const;
+    // The outline lines of a uniform member on axis a.
+    void LayUniform(const CLine& a, const CReal& cy, const CReal& tf1, const CReal& tw, const CReal& tf2,
+                    const CReal& h, const CReal& b1);
 
     CLine m_Line1;
     CLine m_Line2;
