@@ -27,6 +27,7 @@
 #include <gsf/gsf-msole-utils.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-impl.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-output.h>
 #include <gsf/gsf-utils.h>
@@ -1461,15 +1462,29 @@ std::vector<const Node*> WriteOrder(const Node& node)
     return order;
 }
 
-bool WriteTree(GsfOutfile* parent, const Node& node)
+// Where libgsf puts each element written: its entry in the directory is its
+// place in the order the elements were made (the root's is 0).
+struct Written {
+    // Every element made, held until the file is closed.
+    std::vector<GsfOutput*> outputs;
+    // By the entry of each storage: the entries of its children in the order
+    // they were made (its name order, descending; see WriteOrder).
+    std::vector<std::vector<uint32_t>> children{1};
+};
+
+bool WriteTree(GsfOutfile* parent, const Node& node, uint32_t entry, Written& written)
 {
     for (const Node* c : WriteOrder(node)) {
         GsfOutput* out = gsf_outfile_new_child(parent, c->name.c_str(), c->storage ? TRUE : FALSE);
         if (!out)
             return false;
+        written.outputs.push_back(out);
+        const auto own = static_cast<uint32_t>(written.children.size());
+        written.children[entry].push_back(own);
+        written.children.emplace_back();
         bool ok = true;
         if (c->storage) {
-            ok = WriteTree(GSF_OUTFILE(out), *c);
+            ok = WriteTree(GSF_OUTFILE(out), *c, own, written);
         } else if (c->file) {
             // Straight from the file read, a unit at a time.
             for (size_t pos = 0; ok && pos < c->size; pos += c->unit)
@@ -1480,34 +1495,31 @@ bool WriteTree(GsfOutfile* parent, const Node& node)
         }
         if (!gsf_output_close(out))
             ok = false;
-        g_object_unref(out);
         if (!ok)
             return false;
     }
     return true;
 }
 
-size_t CountNodes(const Node& node)
-{
-    size_t n = 0;
-    for (const auto& c : node.children)
-        n += 1 + (c->storage ? CountNodes(*c) : 0);
-    return n;
-}
-
 // libgsf links the children of each storage as one chain of right siblings
 // in name order, all black: a reader that walks the tree recursively (as
-// the file format lets it) goes as deep as the storage has children. Each
-// storage's children are relinked here as the balanced red-black tree the
-// format describes, in the same order: the middle child at the top, each
-// half the same way below it; every level black but the last one below a
-// full tree, which is red, so each path from the top holds as many black
-// entries. The directory holds `count` entries in a row from its first
-// sector (libgsf writes it so). False when the file is not as expected.
-bool BalanceDirectory(FILE* file, size_t count)
+// the file format lets it) goes as deep as the storage has children; and
+// it finds each entry's right sibling by walking its storage's list from
+// the start, the square of the children for a storage of thousands. So the
+// elements are let go of their storages before the file is closed (libgsf
+// then writes no sibling at all), and each storage's children are linked
+// here as the balanced red-black tree the format describes, in name order
+// (the reverse of the order they were made): the middle child at the top,
+// each half the same way below it; every level black but the last one
+// below a full tree, which is red, so each path from the top holds as many
+// black entries. The directory holds an entry for each of `children` in a
+// row from its first sector (libgsf writes it so). False when the file is
+// not as expected.
+bool BalanceDirectory(FILE* file, const std::vector<std::vector<uint32_t>>& children)
 {
     if (fflush(file) != 0)
         return false;
+    const size_t count = children.size();
     const int fd = fileno(file);
     uint8_t header[512];
     if (pread(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header))
@@ -1542,17 +1554,17 @@ bool BalanceDirectory(FILE* file, size_t count)
         return row[mid];
     };
     for (uint32_t s = 0; s < count; ++s) {
+        if (children[s].empty())
+            continue;
         uint8_t* e = entry(s);
-        if (e[66] != 1 && e[66] != 5)
-            continue;
-        row.clear();
-        for (uint32_t c = get32(e + 76); c != kNone; c = get32(entry(c) + 72)) {
-            if (c >= count || row.size() >= count)
+        row.assign(children[s].rbegin(), children[s].rend());
+        // libgsf's link to the storage's first child in name order, and
+        // no sibling of any: the directory is the one this tree wrote.
+        if ((e[66] != 1 && e[66] != 5) || get32(e + 76) != row.front())
+            return false;
+        for (uint32_t c : row)
+            if (c >= count || get32(entry(c) + 72) != kNone)
                 return false;
-            row.push_back(c);
-        }
-        if (row.empty())
-            continue;
         // The deepest level: floor(log2(n)) below the top; red only when
         // it is not the top itself.
         unsigned deepest = 0;
@@ -1579,11 +1591,17 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
     if (sink) {
         GsfOutfile* ole = gsf_outfile_msole_new(sink);
         if (ole) {
-            ok = WriteTree(ole, root);
+            Written written;
+            ok = WriteTree(ole, root, 0, written);
+            // See BalanceDirectory.
+            for (GsfOutput* element : written.outputs)
+                gsf_output_set_container(element, nullptr);
             if (!gsf_output_close(GSF_OUTPUT(ole)))
                 ok = false;
+            for (GsfOutput* element : written.outputs)
+                g_object_unref(element);
             g_object_unref(ole);
-            ok = ok && BalanceDirectory(out.File(), 1 + CountNodes(root));
+            ok = ok && BalanceDirectory(out.File(), written.children);
         }
         // The compound file closes its sink itself; close it here only when
         // that did not happen.
