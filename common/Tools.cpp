@@ -356,21 +356,21 @@ void ReportRenamedTools(const CString& told)
         QdMessageBox("以下工具数据中的编号与其数据流名不符，已按数据中的编号改存：" + told, MB_OK | MB_ICONWARNING);
 }
 
-// A design tool refused while it loads (see CTools::RefuseToolLoad).
+// A tool refused while it loads (see CTools::RefuseToolLoad).
 struct SToolRefused {
     CString why;
 };
 
-// Whether the tool whose load runs now is a design tool: a library loaded
-// meanwhile (asked for by the design) refuses nothing.
-bool g_bLoadingDesign = false;
+// Whether a tool's load from its stream runs now. A library loaded meanwhile
+// (asked for by a design) runs a load of its own and refuses for itself.
+bool g_bLoadingTool = false;
 
-class CLoadingDesign {
+class CLoadingTool {
 public:
-    explicit CLoadingDesign(bool design) : m_was(g_bLoadingDesign) { g_bLoadingDesign = design; }
-    ~CLoadingDesign() { g_bLoadingDesign = m_was; }
-    CLoadingDesign(const CLoadingDesign&) = delete;
-    CLoadingDesign& operator=(const CLoadingDesign&) = delete;
+    CLoadingTool() : m_was(g_bLoadingTool) { g_bLoadingTool = true; }
+    ~CLoadingTool() { g_bLoadingTool = m_was; }
+    CLoadingTool(const CLoadingTool&) = delete;
+    CLoadingTool& operator=(const CLoadingTool&) = delete;
 
 private:
     bool m_was;
@@ -749,7 +749,7 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // may be damaged, and a failure must reach the engineer, not end the
     // program.
     const char* failure = nullptr;
-    const CLoadingDesign design(!CTool::IsDefaultTool(type));
+    const CLoadingTool loading;
     try {
         if (!tool.Load(data))
             return ELoad::Foreign;
@@ -760,6 +760,13 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
             CStream::ThrowReadError();
         return ELoad::Loaded;
     } catch (const SToolRefused& refused) {
+        // A library entry that names one the project lacks would take
+        // another in its place: the library is as damaged as one that cannot
+        // be read, and the engineer is told what is missing.
+        if (CTool::IsDefaultTool(type)) {
+            error = ToolLoadError(refused.why.c_str(), type, name);
+            return ELoad::Failed;
+        }
         error = refused.why;
         return ELoad::Refused;
     } catch (const char* text) {
@@ -773,7 +780,7 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
 
 void CTools::RefuseToolLoad(const CString& why)
 {
-    if (g_bLoadingDesign)
+    if (g_bLoadingTool)
         throw SToolRefused{why};
 }
 

@@ -93,7 +93,10 @@ public:
     // names an entry the library does not hold (a material its damaged
     // library left out): the tool is not loaded but named, with `why`, and
     // its stream is kept as it is, so that it is never checked with another
-    // entry in the missing one's place. Does nothing at any other time.
+    // entry in the missing one's place. A library being loaded that names
+    // one is damaged: it takes its defaults, saying what is missing, and
+    // keeps its stream as a library that could not be read does. Does
+    // nothing at any other time.
     static void RefuseToolLoad(const CString& why);
     // Why the last Save or Load failed.
     const CString& GetErrorText() const { return m_strError; }
@@ -110,7 +113,8 @@ private:
     // storage or the stream is missing; Foreign when no item could take the
     // data (see CTool::Load), Refused (error: why) when it names a missing
     // library entry. The record then stays as it was. Failed when
-    // the data could not be read: error then names the tool and the stream,
+    // the data could not be read, or a library names a missing entry: error
+    // then names the tool and the stream,
     // and the item may hold part of the data. Never throws.
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
     void ReleaseAll();

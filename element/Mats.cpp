@@ -44,8 +44,9 @@ CString NameOf(const CMat& m)
     return m.GetName();
 }
 
-// A design tool being loaded that names a material the table does not hold
-// (0 names none) is refused rather than given the default steel.
+// A tool being loaded (a design or a library) that names a material the
+// table does not hold (0 names none) is refused rather than given the
+// default steel.
 void RefuseMissing(int64_t id)
 {
     if (id != 0)

@@ -35,8 +35,8 @@ public:
     // built-in values (the same object each time): a tool that chose Q235
     // keeps Q235, never the default steel in its place. Any other identifier
     // (not 0) the lists do not hold, asked for while the project file loads
-    // a design tool, refuses that tool (CTools::RefuseToolLoad): it is not
-    // checked with another steel in its material's place.
+    // a tool (a library too), refuses that tool (CTools::RefuseToolLoad): it
+    // is not checked with another steel in its material's place.
     CPtr<CMatSteel> GetMatSteel(int64_t id) const;
     CPtr<CMatConcrete> GetMatConcrete(int64_t id) const;
     CPtr<CMatSteel> GetCurMatSteel() const { return m_steels.GetCur(); }
