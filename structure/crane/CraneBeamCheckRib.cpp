@@ -699,8 +699,15 @@ void CCraneBeamDesign::DesignSupport()
     // The weld leg for the force per unit of throat demand (N/mm, the leg
     // times its length times 0.7·fw must reach it), within the leg limits of
     // t and tw: the weld's length falls as the leg grows.
+    // The cut along the web: the one held or the one the drawing details
+    // for the stiffener's width, whichever is larger.
+    CReal cutAcross, cutAlong;
+    Detailing::RibCuts(m_Detail.m_HRibB, cutAcross, cutAlong);
+    if (m_Detail.m_HRibCutV > cutAlong)
+        cutAlong = m_Detail.m_HRibCutV;
+    auto weldLength = [&](const CReal& x) { return h0 - cutAlong * 2.0 - x * 2.0; };
     auto leg = [&](const CReal& demand, const CReal& t, CReal& hf, const char* item) {
-        const CReal need = demand / (h0 - m_Detail.m_HRibCutV * 2.0);
+        const CReal need = demand / (h0 - cutAlong * 2.0);
         if (!(fw > 0.0) || !std::isfinite(need.toD())) {
             giveUp(item, "无角焊缝强度");
             return;
@@ -709,8 +716,7 @@ void CCraneBeamDesign::DesignSupport()
         x = std::trunc(x.toD() + 0.998);
         if (x < 6.0)
             x = 6.0;
-        while (SupportWeldLength(h0, x) > 0.0 && x * SupportWeldLength(h0, x) < demand * (1.0 - 1e-9) &&
-               x < GreatestWeldLeg(t, tw))
+        while (weldLength(x) > 0.0 && x * weldLength(x) < demand * (1.0 - 1e-9) && x < GreatestWeldLeg(t, tw))
             x += 1.0;
         const CReal least = CCraneBeamDesign::LeastWeldLeg(t, tw);
         if (least > x)
