@@ -471,7 +471,8 @@ void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
         o << tab << "横向荷载传到一侧柱上的作用Rh计算简图同Rmax" << endl;
     else
         picture(CAL_RH_SWING);
-    o << tab << "横向荷载传到一侧柱上的作用:R" << sub("h ") << "=" << m_Result.m_Rh * 0.001 * g << " kN" << endl;
+    o << tab << "横向荷载传到一侧柱上的作用(横向荷载不计动力系数):R" << sub("h ") << "=" << m_Result.m_Rh * 0.001 * g
+      << " kN" << endl;
     o << endl << title(2) << title << "跨中水平弯矩标准值M" << sub("hp") << "计算" << endl << title(0);
     o << tab << "说明:(M" << sub("hp") << "用于制动结构及其连接水平方向的疲劳计算" << endl;
     o << tab << "跨中水平弯矩标准值Mhp(疲劳)计算简图" << endl;
@@ -691,6 +692,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     o << endl;
     indent();
     o << "=" << (G * sum + Vq) * 0.001 << " kN" << endl;
+    const CReal vsum = sum;
 
     o << tab << "吊车梁区格" << name << "平均弯矩设计值计算：" << endl;
     o << tab << tab << "M" << sub("mean") << "=";
@@ -736,4 +738,15 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     o << endl;
     indent();
     o << "=" << (G * sum + Mq) * 1e-6 << " kN*m" << endl;
+    if (m_Input.m_bUserForce) {
+        CReal kM, kV, Mv, Vd;
+        UserPanelScales(kM, kV, &Mv, &Vd);
+        const CReal Vmean = (G * vsum + Vq) * 0.001, Mmean = (G * sum + Mq) * 1e-6;
+        const CReal Vc = Vd * 0.001, Mc = Mv * 1e-6;
+        o << tab << "用户输入内力，区格平均内力按用户取值与计算值之比调整：" << endl;
+        o << tab << tab << "V=V" << sub("mean") << "*V" << sub("d,用户") << "/V" << sub("d,计算") << "=" << Vmean << "×"
+          << m_Input.m_UserVd * 0.001 << "/" << Vc << "=" << Vmean * kV << " kN" << endl;
+        o << tab << tab << "M=M" << sub("mean") << "*M" << sub("v,用户") << "/M" << sub("v,计算") << "=" << Mmean << "×"
+          << m_Input.m_UserMv * 1e-6 << "/" << Mc << "=" << Mmean * kM << " kN*m" << endl;
+    }
 }

@@ -1,6 +1,7 @@
 // The crane beam's design run and check runs, the result rows they fill,
 // the governing web panel with its summary in the book, and the web-panel
 // local stability report.
+#include <algorithm>
 #include <cmath>
 
 #include "CraneBeamDesign.h"
@@ -30,6 +31,21 @@ private:
 
 // ------------------------------------------------------------ result rows
 
+CString CCraneBeamDesign::LimitText(double limit, bool isMaxLimit)
+{
+    if (!std::isfinite(limit))
+        return CString::Formatted("%g", limit);
+    // The digits the rule gives (l/1200 of 7.5 m is 6.25, not 6.2), up to
+    // three decimals; a limit with more is rounded towards the safe side.
+    for (int digits = 1; digits <= 3; ++digits) {
+        const double scale = std::pow(10.0, digits), scaled = limit * scale;
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::fabs(scaled)))
+            return CString::Formatted("%.*f", digits, std::round(scaled) / scale);
+    }
+    const double safe = isMaxLimit ? std::floor(limit * 10.0) / 10.0 : std::ceil(limit * 10.0) / 10.0;
+    return CString::Formatted("%.1f", safe);
+}
+
 void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit,
                                  bool writeRelation)
 {
@@ -38,7 +54,7 @@ void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CRe
     const bool finite = std::isfinite(value.toD());
     const bool pass = finite && CResultInfo::Holds(value.toD(), limit.toD(), isMaxLimit ? "≤" : "≥");
     row.m_strValue = finite ? CString::Formatted("%.2f", value.toD()) : CString("无法计算");
-    row.m_strLimit = CString::Formatted(isMaxLimit ? "最大限值%.1f" : "最小限值%.1f", limit.toD());
+    row.m_strLimit = CString(isMaxLimit ? "最大限值" : "最小限值") + LimitText(limit.toD(), isMaxLimit);
     row.m_strResult = pass ? "满足" : "不满足";
     row.m_bPassed = pass;
     row.m_dValue = value.toD();
@@ -88,11 +104,15 @@ double CCraneBeamDesign::WebSlendernessLimit() const
     return TopFlangeRestrained() ? 170.0 : 150.0;
 }
 
-int CCraneBeamDesign::FatigueCraneIndex() const
+int CCraneBeamDesign::FatigueCraneIndex(bool shear) const
 {
     if (IsTwoCraneSame())
         return 0;
-    return m_Result.m_PosMvp.m_nLead == 0 ? 0 : 1;
+    // The engineer's ranges name no crane: the larger αf, on the safe side.
+    if (m_Input.m_bUserForce)
+        return GetAlphaF(1, nullptr) > GetAlphaF(0, nullptr) ? 1 : 0;
+    const CRANE_POS& pos = shear ? m_Result.m_PosVp : m_Result.m_PosMvp;
+    return pos.m_nLead == 0 ? 0 : 1;
 }
 
 int CCraneBeamDesign::ReportCraneNumber() const

@@ -111,7 +111,11 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     if (fillet) {
         const CReal B2 = m_Detail.m_Sec->Get(SEC_B2);
         const CReal S2 = B2 * tf2 * (Cy - tf2 * 0.5);
-        const CReal dt = af * m.dV * S2 / Ix / 1.4 / m_Detail.m_Hfd;
+        // The shear range's own crane: the support shear may lead with the
+        // other crane than the moment.
+        const int shearCrane = FatigueCraneIndex(true);
+        const CReal afV = GetAlphaF(shearCrane, nullptr);
+        const CReal dt = afV * m.dV * S2 / Ix / 1.4 / m_Detail.m_Hfd;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
             Heading(o, 3, "下翼缘与腹板连接角焊缝疲劳计算");
@@ -119,6 +123,10 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
               << kShearRangeClass8;
             StressUnit(o);
             o << endl;
+            if (shearCrane != crane) {
+                o << tab;
+                GetAlphaF(shearCrane, m_pOutput);
+            }
             o << tab << "下翼缘板对中和轴净截面矩：" << endl;
             o << tab << tab << "S" << sub("2") << "=B" << sub("2") << "*T" << sub("f2") << "*(C" << sub("y") << "-0.5*T"
               << sub("f2") << ")" << endl;
@@ -135,7 +143,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             o << tab << "考虑欠载效应的疲劳剪应力幅" << endl;
             o << tab << tab << "Δ" << sub("τ") << "=α" << sub("f") << "*ΔV*S" << sub("2") << "/I" << sub("x")
               << "/1.4/h" << sub("fd") << endl;
-            o << tab << tab << tab << "=" << af << "×" << m.dV * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4
+            o << tab << tab << tab << "=" << afV << "×" << m.dV * 0.001 << "×" << S2 * 0.001 << "/" << Ix * 1e-4
               << "/1.4/" << m_Detail.m_Hfd << "×10" << super("^2") << endl;
             o << tab << tab << tab << "=" << dt;
             StressUnit(o);

@@ -3,6 +3,7 @@
 // stiffeners, and the design and checks of the flat and protruding supports.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Code.h"
 #include "CraneBeamDesign.h"
@@ -473,6 +474,11 @@ CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelS
     // own stability is the panel check's.
     int first = 0, last = 0;
     GetRibNumber(first, last);
+    // The panels beside a reduced end's step or taper are stiffener panels
+    // too (4.3.6): their minimum has its own row, the geometry fixing them;
+    // an end bay's overhang past the column support is no such panel.
+    const int overhang = m_nBayType != 0 ? static_cast<int>(m_Panels.size()) - 2 : -1;
+    double worstEnd = -1.0;
     for (size_t i = 0; i + 1 < m_Panels.size(); ++i) {
         const CReal x1 = m_Panels[i].m_F, x2 = m_Panels[i + 1].m_F;
         const CReal len = x2 - x1, h = GetMeanH(x1, x2) - tf1 - tf2;
@@ -489,6 +495,11 @@ CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelS
             worstShort = underShort;
             s.aShort = len;
             s.limShort = h * 0.5;
+        }
+        if (!placed && static_cast<int>(i) != overhang && len > 0.0 && underShort > worstEnd) {
+            worstEnd = underShort;
+            s.aEnd = len;
+            s.limEnd = h * 0.5;
         }
     }
     return s;
@@ -575,6 +586,8 @@ bool CCraneBeamDesign::CheckRibCons()
     const Detailing::PanelSpacing spacing = m_Detail.GetPanelSpacing();
     add("横向加劲肋间距(mm)", spacing.aLong, spacing.limLong, true);
     add("横向加劲肋间距(mm)", spacing.aShort, spacing.limShort, false);
+    if (spacing.aEnd > 0.0)
+        add("端部变截面处加劲肋间距(mm)", spacing.aEnd, spacing.limEnd, false);
     add("横向加劲肋外伸宽度(mm)", bs, pairs ? h0 / 30.0 + 40.0 : h0 / 25.0 + 48.0, false);
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
     auto stiffness = [&](const CReal& t, const CReal& b) { return m_Detail.RibStiffness(t, b); };
@@ -683,8 +696,18 @@ void CCraneBeamDesign::DesignSupport()
     auto giveUp = [&](const char* item, const char* why) {
         m_results.Add(cranebook::TextRow(3, 1, item, "无法设计", why, false));
     };
-    // The weld leg from the required one, within the leg limits of t and tw.
-    auto leg = [&](const CReal& need, const CReal& t, CReal& hf, const char* item) {
+    // The weld leg for the force per unit of throat demand (N/mm, the leg
+    // times its length times 0.7·fw must reach it), within the leg limits of
+    // t and tw: the weld's length falls as the leg grows.
+    // The cut along the web: the one held or the one the drawing details
+    // for the stiffener's width, whichever is larger.
+    CReal cutAcross, cutAlong;
+    Detailing::RibCuts(m_Detail.m_HRibB, cutAcross, cutAlong);
+    if (m_Detail.m_HRibCutV > cutAlong)
+        cutAlong = m_Detail.m_HRibCutV;
+    auto weldLength = [&](const CReal& x) { return h0 - cutAlong * 2.0 - x * 2.0; };
+    auto leg = [&](const CReal& demand, const CReal& t, CReal& hf, const char* item) {
+        const CReal need = demand / (h0 - cutAlong * 2.0);
         if (!(fw > 0.0) || !std::isfinite(need.toD())) {
             giveUp(item, "无角焊缝强度");
             return;
@@ -693,6 +716,8 @@ void CCraneBeamDesign::DesignSupport()
         x = std::trunc(x.toD() + 0.998);
         if (x < 6.0)
             x = 6.0;
+        while (weldLength(x) > 0.0 && x * weldLength(x) < demand * (1.0 - 1e-9) && x < GreatestWeldLeg(t, tw))
+            x += 1.0;
         const CReal least = CCraneBeamDesign::LeastWeldLeg(t, tw);
         if (least > x)
             x = least;
@@ -754,7 +779,7 @@ void CCraneBeamDesign::DesignSupport()
                 m_Detail.m_FSBan = bearing;
         }
         const CReal t = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : tw;
-        leg(Vd / (h0 * 2.0 * 1.4 * fw), t, m_Detail.m_FRibHf, "平板加劲肋焊脚设计");
+        leg(Vd / (2.0 * 1.4 * fw), t, m_Detail.m_FRibHf, "平板加劲肋焊脚设计");
     }
     if (m_Detail.m_nSupport != 0) {
         CPtr<CSBan> plate;
@@ -782,21 +807,39 @@ void CCraneBeamDesign::DesignSupport()
             m_Detail.m_PRibB = bsf;
         }
         const CReal tp = m_Detail.GetPRib() ? m_Detail.GetPRib()->GetT() : tw;
-        leg(Vd * 1.2 / (h0 * 1.4 * fw), tp, m_Detail.m_PRibHfw, "突缘加劲肋焊脚设计");
+        leg(Vd * 1.2 / (1.4 * fw), tp, m_Detail.m_PRibHfw, "突缘加劲肋焊脚设计");
     }
 }
 
 CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
 {
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal l0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
+    const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
     const CReal Vd = GetVd(nullptr, true);
     CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
     const CReal fw =
         GetFilletF(std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+    const CReal lw = SupportWeldLength(h0, hf);
+    if (!(lw > 0.0))
+        return std::numeric_limits<double>::infinity();
     // A flat stiffener's pair of plates: four welds; the protruding plate's
     // two carry 1.2·Vd.
-    return protruding ? Vd * 1.2 * 0.5 / 0.7 / l0 / fw / hf : Vd / 4.0 / 0.7 / l0 / fw / hf;
+    return protruding ? Vd * 1.2 * 0.5 / 0.7 / lw / fw / hf : Vd / 4.0 / 0.7 / lw / fw / hf;
+}
+
+CReal CCraneBeamDesign::SupportWeldLength(const CReal& h0, const CReal& hf) const
+{
+    // GB 50017-2003 4.3.6 cuts the stiffener's corners clear of the flange
+    // welds, over m_HRibCutV of the web at each end; 7.1.3 takes 2hf off a
+    // fillet for its ends.
+    return h0 - m_Detail.m_HRibCutV * 2.0 - hf * 2.0;
+}
+
+void CCraneBeamDesign::WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const
+{
+    o << tab << "焊缝单侧计算长度(扣除两端切角及2h" << sub(leg) << ")：l" << sub("f") << "=h" << sub("0") << "-2*c"
+      << sub("v") << "-2*h" << sub(leg) << "=" << h0 << "-2×" << m_Detail.m_HRibCutV << "-2×" << hf << "="
+      << SupportWeldLength(h0, hf) << " mm" << endl;
 }
 
 bool CCraneBeamDesign::CheckSupportRib()
@@ -899,11 +942,12 @@ bool CCraneBeamDesign::CheckSupportRib()
             Heading(o, 3, "平板加劲肋与腹板连接焊缝验算:");
             o << tab << "焊缝强度设计值：f" << sub("wf") << "=" << fwf;
             StressUnit(o);
-            o << endl << tab << "焊缝单侧计算长度：l" << sub("f") << "=" << l0 << " mm" << endl;
+            o << endl;
+            WeldLengthLine(o, h0, hff, "ff");
             o << tab << "焊缝强度比：" << endl;
             o << tab << "ξ"
               << "=V" << sub("d") << "/4/0.7/l" << sub("f") << "/f" << sub("wf") << "/h" << sub("ff") << endl;
-            o << tab << tab << "=" << Vd << "/4/0.7/" << l0 << "/" << fwf << "/" << hff << endl;
+            o << tab << tab << "=" << Vd << "/4/0.7/" << SupportWeldLength(h0, hff) << "/" << fwf << "/" << hff << endl;
             o << tab << tab << "=" << xw;
         }
         add("平板加劲肋焊缝强度比", xw);
@@ -965,11 +1009,13 @@ bool CCraneBeamDesign::CheckSupportRib()
             Heading(o, 3, "突缘与腹板连接焊缝验算:");
             o << tab << "焊缝强度设计值：f" << sub("wp") << "=" << fwp;
             StressUnit(o);
-            o << endl << tab << "焊缝单侧计算长度：l" << sub("f") << "=" << l0 << " mm" << endl;
+            o << endl;
+            WeldLengthLine(o, h0, hfp, "fp");
             o << tab << "焊缝强度比：" << endl;
             o << tab << "ξ"
               << "=1.2*V" << sub("d") << "*0.5/0.7/l" << sub("f") << "/f" << sub("wp") << "/h" << sub("fp") << endl;
-            o << tab << tab << "=1.2×" << Vd << "*0.5/0.7/" << l0 << "/" << fwp << "/" << hfp << endl;
+            o << tab << tab << "=1.2×" << Vd << "*0.5/0.7/" << SupportWeldLength(h0, hfp) << "/" << fwp << "/" << hfp
+              << endl;
             o << tab << tab << "=" << xw;
         }
         add("突缘加劲肋焊缝强度比", xw);

@@ -299,24 +299,33 @@ CReal CCraneBeamDesign::CheckEqualStress()
 {
     const int k = LocalCraneNumber();
     const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true);
+    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Vd = GetVd(nullptr, true);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal y1 = H - m_Result.m_Yn - tf1;
     const CReal sc = psi * F / lz / tw;
     const CReal S1 = (y1 + tf1 * 0.5) * tf1 * B1;
-    const CReal tau = Vm * S1 / tw / Ix;
-    const CReal s = Mv * y1 / m_Result.m_Inx;
     const double beta1 = 1.1;
     const CReal f = SteelF(*m_Detail.m_Sec, tw);
-    const double root = std::sqrt((s * s + sc * sc - s * sc + tau * tau * 3.0).toD());
-    const CReal xi = root / beta1 / f;
+    auto ratio = [&](const CReal& s, const CReal& tau) {
+        return CReal(std::sqrt((s * s + sc * sc - s * sc + tau * tau * 3.0).toD()) / beta1) / f;
+    };
+    // GB 50017-2003 4.1.4 holds wherever σ, τ and σc meet: at the largest
+    // moment with its shear, and at the largest shear, whose wheel stands
+    // over the support where the moment is nil (on the end's own section).
+    const CReal tau = Vm * S1 / tw / Ix;
+    const CReal s = Mv * y1 / m_Result.m_Inx;
+    const CReal xiM = ratio(s, tau);
+    const CReal tauV = Vd * m_Result.m_EndSxu / tw / m_Result.m_EndIx;
+    const CReal xiV = ratio(0.0, tauV);
+    const CReal xi = xiV > xiM ? xiV : xiM;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "腹板与上翼缘交接处折算应力强度验算:");
-        o << tab << "按跨中最大弯矩及其对应的剪力和最大轮压计算" << endl;
         o << tab << "计算点局部压应力：σ" << sub("c") << "=" << sc << " N/mm" << super("^2") << "(参见腹板局部承压验算)"
           << endl;
+        o << tab << "σ与σ" << sub("c") << "同号或σ为零，强度设计值增大系数：β" << sub("1") << "=" << beta1 << endl;
+        o << tab << "(1)按跨中最大弯矩及其对应的剪力和最大轮压计算" << endl;
         o << tab << "计算点正应力计算" << endl;
         o << tab << tab << "σ=M" << sub("vm") << "/I" << sub("n") << "*y" << sub("1") << endl;
         o << tab << tab << tab << "=" << Mv * 1e-6 << "/" << m_Result.m_Inx * 1e-4 << "×" << y1 << "×10" << super("^2")
@@ -333,13 +342,27 @@ CReal CCraneBeamDesign::CheckEqualStress()
         o << tab << tab << tab << "=" << tau;
         StressUnit(o);
         o << endl;
-        o << tab << "σ与σ" << sub("c") << "同号，强度设计值增大系数：β" << sub("1") << "=" << beta1 << endl;
         o << tab << "折算应力强度比" << endl;
-        o << tab << tab << "ξ=(σ" << super("^2") << "+σ" << sub("c") << super("^2") << "-σ×σ" << sub("c") << "+3×τ"
-          << super("^2") << ")" << super("^0.5") << "/β" << sub("1") << "/f" << endl;
+        o << tab << tab << "ξ" << sub("1") << "=(σ" << super("^2") << "+σ" << sub("c") << super("^2") << "-σ×σ"
+          << sub("c") << "+3×τ" << super("^2") << ")" << super("^0.5") << "/β" << sub("1") << "/f" << endl;
         o << tab << tab << tab << "=(" << s << super("^2") << "+" << sc << super("^2") << "-" << s << "×" << sc << "+3×"
           << tau << super("^2") << ")" << super("^0.5") << "/" << beta1 << "/" << f << endl;
-        o << tab << tab << tab << "=" << xi;
+        o << tab << tab << tab << "=" << xiM << endl;
+        o << tab << "(2)按支座最大剪力及最大轮压计算，轮压位于支座处，该截面弯矩为零：σ=0" << endl;
+        o << tab << "计算点剪应力计算" << endl;
+        o << tab << tab << "τ=V" << sub("d") << "*S" << sub("du") << "/I" << sub("d") << "/T" << sub("w") << endl;
+        o << tab << tab << tab << "=" << Vd * 0.001 << "×" << m_Result.m_EndSxu * 1e-3 << "/" << m_Result.m_EndIx * 1e-4
+          << "/" << tw << "×10" << super("^2") << endl;
+        o << tab << tab << tab << "=" << tauV;
+        StressUnit(o);
+        o << endl;
+        o << tab << "折算应力强度比" << endl;
+        o << tab << tab << "ξ" << sub("2") << "=(σ" << sub("c") << super("^2") << "+3×τ" << super("^2") << ")"
+          << super("^0.5") << "/β" << sub("1") << "/f" << endl;
+        o << tab << tab << tab << "=(" << sc << super("^2") << "+3×" << tauV << super("^2") << ")" << super("^0.5")
+          << "/" << beta1 << "/" << f << endl;
+        o << tab << tab << tab << "=" << xiV << endl;
+        o << tab << "取较大值：ξ=max(ξ" << sub("1") << ", ξ" << sub("2") << ")=" << xi;
     }
     CResultInfo row;
     row.m_nKey1 = 1;

@@ -164,6 +164,19 @@ bool CCraneBeamDesign::DesignDnFillet()
     return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF2), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfd);
 }
 
+bool CCraneBeamDesign::TopWeldMustPenetrate() const
+{
+    if (IsHeavyWork())
+        return true;
+    const int n = IsTwoCraneSame() ? 1 : 2;
+    for (int i = 0; i < n; ++i) {
+        const CPtr<CCrane> c = m_Input.GetCrane(i);
+        if (c->GetWorkGrade() == CCrane::GRADE_A4_A5 && c->GetHoistLoad() >= 50.0)
+            return true;
+    }
+    return false;
+}
+
 bool CCraneBeamDesign::CheckBeamFillet()
 {
     const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
@@ -206,6 +219,15 @@ bool CCraneBeamDesign::CheckBeamFillet()
         r = false;
     };
 
+    if (m_Detail.m_nUpWeld == 1 && TopWeldMustPenetrate()) {
+        // GB 50017-2003 7.1.1: a fillet has no place there, whatever its
+        // strength.
+        if (out)
+            *out << tab << "重级工作制吊车梁和起重量Q≥50t的中级工作制吊车梁，依《钢规》7.1.1条腹板与上翼缘之间的"
+                 << "T形接头焊缝应予焊透，不应采用角焊缝" << endl;
+        m_results.Add(cranebook::TextRow(2, 0, "上翼缘焊缝形式", "角焊缝", "应焊透", false));
+        r = false;
+    }
     if (m_Detail.m_nUpWeld == 1) {
         if (!(fw > 0.0)) {
             noStrength("上翼缘焊缝强度比");

@@ -493,6 +493,10 @@ public:
     // The ratio of the support stiffener's welds to the web at the leg hf:
     // the protruding plate's or the flat stiffener's.
     CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
+    // The support stiffener weld's length on a web of height h0: less the
+    // stiffener's cuts and 2hf.
+    CReal SupportWeldLength(const CReal& h0, const CReal& hf) const;
+    void WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const;
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
@@ -519,6 +523,8 @@ public:
     bool DesignUpFillet();
     bool DesignDnFillet();
 
+    // A row's limit as the row prints it.
+    static CString LimitText(double limit, bool isMaxLimit);
     // Fills the row's value, limit and verdict, ends the book's line with the
     // relation when write is set, and appends the row.
     void AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit, bool writeRelation);
@@ -757,6 +763,9 @@ public:
         // column support counts for the longest only.
         struct PanelSpacing {
             CReal aLong, limLong, aShort, limShort;
+            // The shortest panel beside a step or taper against its own
+            // 0.5·h0; aEnd 0 where the ends keep the full height.
+            CReal aEnd = 0.0, limEnd = 0.0;
             bool TooLong() const;
             bool TooShort() const;
         };
@@ -1091,7 +1100,12 @@ private:
     // GetMaxF (increase factor ψ) and GetMaxF1 (reduction factors ψ').
     CReal GoverningWheelLoad(bool reduced, COutput* out) const;
     // The one force operation that the nine getters share.
-    CReal DesignForce(int force, COutput* out, bool standalone) const;
+    // computed: the searched force even where the engineer typed his own.
+    CReal DesignForce(int force, COutput* out, bool standalone, bool computed = false) const;
+    // With the engineer's forces: the ratios of his Mv and Vd to the
+    // computed ones, which scale the web panels' moments and shears; 1
+    // without.
+    void UserPanelScales(CReal& kM, CReal& kV, CReal* computedMv = nullptr, CReal* computedVd = nullptr) const;
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
@@ -1099,8 +1113,12 @@ private:
     // the larger design wheel load, crane 1 on a tie or with like cranes.
     int LocalCraneNumber() const;
     // The crane index (0 or 1) whose duty and hook give the fatigue factor:
-    // the crane leading the fatigue moment's arrangement.
-    int FatigueCraneIndex() const;
+    // the crane leading the fatigue moment's arrangement (shear: the support
+    // shear's); for the engineer's ranges the larger αf.
+    int FatigueCraneIndex(bool shear = false) const;
+    // GB 50017-2003 7.1.1: the web's T joint to the top flange of a heavy-duty
+    // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
+    bool TopWeldMustPenetrate() const;
     // The crane number of the report crane position (its lead crane).
     int ReportCraneNumber() const;
     // The governing panel of CheckPS: the first one whose ratio no later one

@@ -254,7 +254,7 @@ const ForceRow kForces[] = {
 
 } // namespace
 
-CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) const
+CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone, bool computed) const
 {
     const ForceRow& row = kForces[force];
     const bool vm = force == FORCE_VM;
@@ -305,8 +305,8 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone) co
     if (row.eta)
         C *= m_Input.m_Eta;
     const CReal total = vm ? C : A + C;
-    const CReal result = m_Input.m_bUserForce ? m_Input.*row.user : total;
-    if (!out)
+    const CReal result = m_Input.m_bUserForce && !computed ? m_Input.*row.user : total;
+    if (!out || computed)
         return result;
 
     COutput& o = *out;
@@ -617,4 +617,24 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         o << ")";
     }
     o << "×10" << super("^-6");
+}
+
+void CCraneBeamDesign::UserPanelScales(CReal& kM, CReal& kV, CReal* computedMv, CReal* computedVd) const
+{
+    kM = 1.0;
+    kV = 1.0;
+    if (!m_Input.m_bUserForce)
+        return;
+    // The panels' forces come from the wheels' positions: the engineer's
+    // largest moment and support shear scale them as they scale the
+    // computed ones.
+    const CReal Mv = DesignForce(FORCE_MV, nullptr, true, true), Vd = DesignForce(FORCE_VD, nullptr, true, true);
+    if (computedMv)
+        *computedMv = Mv;
+    if (computedVd)
+        *computedVd = Vd;
+    if (std::fabs(Mv.toD()) > Tol())
+        kM = m_Input.m_UserMv / Mv;
+    if (std::fabs(Vd.toD()) > Tol())
+        kV = m_Input.m_UserVd / Vd;
 }

@@ -233,9 +233,12 @@ CReal CCraneBeamDesign::GetIncreaseFactor(int /*number*/, COutput* out) const
     return heavy ? 1.35 : 1.0;
 }
 
-CReal CCraneBeamDesign::GetDecreaseFactor(int i, COutput* out) const
+CReal CCraneBeamDesign::GetDecreaseFactor(int /*i*/, COutput* out) const
 {
-    const bool heavy = m_Input.GetCrane(i)->GetWorkGrade() > CCrane::GRADE_A4_A5;
+    // GB 50017-2003 4.3.1 reduces the wheel loads on a light- or
+    // medium-duty beam: a beam that one heavy-duty crane makes heavy-duty
+    // takes every crane's wheel unreduced.
+    const bool heavy = IsHeavyWork();
     if (out) {
         if (heavy)
             *out << "重级工作制吊车梁，依《钢规》4.3.1取折减系数：ψ" << super("^'") << "=1.0" << endl;
@@ -682,15 +685,11 @@ void CCraneBeamDesign::GuideLoad()
             m_Result.m_Mvp = m_Result.m_Mvk;
             m_Result.m_PosMvp = m_Result.m_PosMvk;
         } else {
-            const CReal p1 = m_Input.GetCrane(0)->GetMaxWheelPress(), p2 = m_Input.GetCrane(1)->GetMaxWheelPress();
-            const CReal a1 = GetAlphaF(0, nullptr) * p1, a2 = GetAlphaF(1, nullptr) * p2;
-            if ((p1 > p2 && a1 > a2) || (p1 < p2 && a1 < a2)) {
-                m_Result.m_Mvp = m_Result.m_Mvk;
-                m_Result.m_PosMvp = m_Result.m_PosMvk;
-            } else {
-                m_Result.m_Mvp = GetMaxM(m_Result.m_PosMvp, v, CAL_MVP);
-                m_Result.m_Mvp /= leadAlphaF(m_Result.m_PosMvp);
-            }
+            // Each crane alone weighted by its own αf, the larger kept: the
+            // crane of the larger moment need not give the larger range
+            // (its wheels stand farther apart, its duty is lighter).
+            m_Result.m_Mvp = GetMaxM(m_Result.m_PosMvp, v, CAL_MVP);
+            m_Result.m_Mvp /= leadAlphaF(m_Result.m_PosMvp);
         }
         if (one && divideByMu) {
             m_Result.m_Vp = m_Result.m_Vd / m_Input.m_Mu[0];
@@ -708,8 +707,12 @@ void CCraneBeamDesign::GuideLoad()
         const CReal pmax = c->GetMaxWheelPress();
         m_Result.m_Rmin = pmax > 0.0 ? m_Result.m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
         m_Result.m_PosRmin = m_Result.m_PosRmax;
-        const CReal x = BrakeRatio(0);
-        m_Result.m_Rh = m_Result.m_Rmax * (x > m_Input.m_Alpha[0] ? x : m_Input.m_Alpha[0]);
+        // GB 50009-2001 5.3.1 puts the dynamic factor on vertical loads
+        // only: the lateral reaction is that of the characteristic wheels,
+        // as with two different cranes.
+        const CReal x = BrakeRatio(0), mu = m_Input.m_Mu[0];
+        const CReal Rk = std::fabs(mu.toD()) >= Tol() ? m_Result.m_Rmax / mu : CReal(0.0);
+        m_Result.m_Rh = Rk * (x > m_Input.m_Alpha[0] ? x : m_Input.m_Alpha[0]);
         m_Result.m_PosRh = m_Result.m_PosRmax;
     } else {
         m_Result.m_Rmin = GetMaxV(m_Result.m_PosRmin, CAL_RMIN);
@@ -777,6 +780,8 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
     const CReal Mq = PanelUniformM(L, XL, XR, end);
     const CReal Vq = PanelUniformV(L, XL, XR, end);
     const CReal G = m_Input.m_Gamma * m_GFactor * m_Input.m_Eta;
+    CReal kM, kV;
+    UserPanelScales(kM, kV);
     const int lead = pos.m_nLead == 0 ? 0 : 1;
     const CReal psiLead = GetDecreaseFactor(lead, nullptr);
     const CReal psiOther = GetDecreaseFactor(1 - lead, nullptr);
@@ -831,8 +836,8 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
         if (key < 0)
             return -1.0;
         const CReal F = Fmax * m_Input.m_Gamma * m_GFactor;
-        V = G * V + Vq;
-        M = G * M + Mq;
+        V = (G * V + Vq) * kV;
+        M = (G * M + Mq) * kM;
         const CReal c = check(F, V, M);
         // Plain numbers: a gain below the comparison tolerance still counts.
         if (c.toD() > rec.m_Value.toD()) {

@@ -404,9 +404,10 @@ TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
     EXPECT_TRUE(Has(text, "\t当X>=XR时：Mmean=0.5*(L-X)*(XL+XR)/L\n")) << text;
 }
 
-// Each wheel force of a panel carries the reduction factor of its own crane,
-// also when the governing wheel belongs to the second crane of the row.
-TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
+// GB 50017-2003 4.3.1 reduces the wheels of a light- or medium-duty beam
+// only: on a beam an A6 crane makes heavy-duty the A5 crane's wheel, too,
+// enters a panel unreduced (ψ' = 1), whichever crane's wheel governs.
+TEST_F(CraneBeamTest, PanelForcesOfAHeavyDutyBeamAreUnreduced)
 {
     CraneProbe d;
     d.m_Input.m_nCraneMode = 2;
@@ -431,7 +432,7 @@ TEST_F(CraneBeamTest, PanelForcesTakeTheirOwnCranesReduction)
     EXPECT_TRUE(Has(text.substr(f2, text.find('\n', f2) - f2), "×1×10^-3=")) << text;
     const size_t f1 = text.find("\t\tF1=");
     ASSERT_NE(f1, std::string::npos) << text;
-    EXPECT_TRUE(Has(text.substr(f1, text.find('\n', f1) - f1), "×0.9×10^-3=")) << text;
+    EXPECT_TRUE(Has(text.substr(f1, text.find('\n', f1) - f1), "×1×10^-3=")) << text;
     EXPECT_TRUE(Has(Arithmetic(text), " bad 0")) << text;
 }
 

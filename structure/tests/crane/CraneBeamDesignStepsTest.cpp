@@ -154,9 +154,11 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
 //    offset's, not a stiffener spacing (GB 50017-2003 4.3.6 bounds the
 //    intermediate stiffeners' spacing), so the designed beam passes and the
 //    optimiser has sections to offer (it had none but the current one);
-//  - the same with square steps 360 from the ends: the panels from the
-//    supports to the steps (360 − 45 = 315) are the steps' length, not a
-//    spacing, and keep 2·h0 and their stability only.
+//  - the same with square steps 600 from the ends: the panels from the
+//    supports to the steps (600 − 45 = 555) are the steps' length and keep
+//    0.5·h0 of the lowered web (GB 50017-2003 4.3.6); at 360 from the ends
+//    (315 < 0.5 × 650 = 325 of the designed hd 700) they fail it and the
+//    optimiser offers no section.
 //  - the same with arc ends: no stiffener stands at an arc, so every panel
 //    is the layout's. A spacing that leaves a short panel at a support
 //    (H 2000: 10500 to the column support at 11400, 900 < 0.5·h0 = 988)
@@ -172,7 +174,7 @@ TEST_F(CraneBeamTest, OptimiserOffersOnlyWhatTheFullCheckPasses)
         double su, sd;
     } cases[] = {{"A8 crane, middle bay of 9 m", false, -1, 0, 0},
                  {"A8 crane, end bay of 12 m, 1400 high", true, -1, 0, 0},
-                 {"A8 crane, end bay of 12 m, 1400 high, square steps 360 from the ends", true, 1, 1500, 360},
+                 {"A8 crane, end bay of 12 m, 1400 high, square steps 600 from the ends", true, 1, 1500, 600},
                  {"A8 crane, end bay of 12 m, 1400 high, arcs r 300 ending 800 from the ends", true, 2, 300, 800}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -28,6 +28,44 @@ using cranetest::WeldedIProps;
 
 namespace {
 
+// A 9 m beam, 1350 × 680 × 12 × 28 (Q235), of a 40 t A5 crane (36 t wheels
+// 5000 apart, 6400 wide) and a 20 t crane of the given duty (21.5 t wheels
+// 4400 apart, 5550 wide), both soft hook, no additional load; stiffeners
+// every 1000 between flat supports of a middle bay, full-height ends.
+void MixedDutyBeam(CraneProbe& d, int grade2 = CCrane::GRADE_A7, bool swap = false)
+{
+    CPtr<CCrane> c1 = TwoWheelCrane(36.0, 5000.0, 6400.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK);
+    c1->SetHoistLoad(40.0);
+    CPtr<CCrane> c2 = TwoWheelCrane(21.5, 4400.0, 5550.0, grade2, CCrane::CRANE_SOFT_HOOK);
+    c2->SetHoistLoad(20.0);
+    d.m_Input.m_nCraneMode = 2;
+    PutCrane(d, swap ? c2 : c1, 0);
+    PutCrane(d, swap ? c1 : c2, 1);
+    d.m_Input.m_Span = 9000.0;
+    d.m_Input.m_OutLen = 9000.0;
+    d.m_Input.m_AddVLoad = 0.0;
+    d.m_Input.m_AddHLoad = 0.0;
+    d.m_Detail.m_bVarEnd = 0;
+    d.m_Detail.m_nBayType = 0;
+    d.m_Detail.m_nSupport = 0;
+    d.m_Detail.m_bVRib = 0;
+    d.m_Detail.m_bSRib = 0;
+    d.m_Detail.m_EndOff = 5;
+    d.m_Detail.m_EndOffA = 5;
+    d.m_Detail.m_FSBanB = 90;
+    d.m_Detail.m_HRibA = 1000;
+    d.GuideLoad();
+    SetWeldedI(d, 1350, 680, 680, 12, 28, 28);
+    d.m_Detail.GetRibPos();
+}
+
+// The largest moment of two wheels P a apart on a simple span l (a < 0.586
+// l): 2P(l/2 − a/4)²/l.
+double TwoWheelMoment(double P, double a, double l)
+{
+    return 2.0 * P * (l / 2.0 - a / 4.0) * (l / 2.0 - a / 4.0) / l;
+}
+
 } // namespace
 
 // GB 50017-2003 A.1.1 and 3.1.6: the vertical deflection under the
@@ -170,6 +208,10 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
         const CResultInfo* row = ResultRow(d, "竖向挠度计算值(mm)");
         ASSERT_TRUE(row);
         EXPECT_EQ(row->m_bPassed, hand <= c.limit + 1e-3) << row->m_strValue.str() << " " << row->m_strLimit.str();
+        // The limit as its rule gives it: 7500/800 = 9.375, not 9.4.
+        EXPECT_STREQ(row->m_strLimit, c.limit == 9.375  ? "最大限值9.375"
+                                      : c.limit == 12.0 ? "最大限值12.0"
+                                                        : "最大限值7.5");
     }
 }
 
@@ -362,4 +404,252 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
         EXPECT_NE(text.find("取各自较大横向作用力"), std::string::npos) << text;
         EXPECT_NE(text.find("0.2×30"), std::string::npos) << text;
     }
+}
+
+// GB 50017-2003 4.3.1 reduces the wheel loads by 0.9 on a light- or
+// medium-duty beam only. The 40 t A5 crane's wheel on the beam an A7 crane
+// makes heavy-duty enters every panel unreduced: F = 1.4 × 9.8 × 1.05 × 36 t
+// = 518 616 N (σc = 518.6e3/(470 × 12) = 91.95 with the rail's lz), where
+// it was 0.9 × that; beside another A5 crane the beam is medium-duty and
+// 0.9 stays.
+TEST_F(CraneBeamTest, MixedDutyPanelsTakeTheBeamsDuty)
+{
+    struct Case {
+        const char* what;
+        int grade2;
+        bool swap;
+        double F;
+    } cases[] = {{"40 t A5 + 20 t A7", CCrane::GRADE_A7, false, 518616.0},
+                 {"20 t A7 + 40 t A5", CCrane::GRADE_A7, true, 518616.0},
+                 {"40 t A5 + 20 t A5", CCrane::GRADE_A4_A5, false, 0.9 * 518616.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        MixedDutyBeam(d, c.grade2, c.swap);
+        ASSERT_GE(d.m_Detail.m_Panels.size(), 3u);
+        for (int i : {0, 1}) {
+            CRANE_POS pos;
+            const CCraneBeamDesign::PartStableInfo rec = d.CheckPSPanel(i, pos);
+            EXPECT_NEAR(rec.m_F.toD(), c.F, 0.5) << i;
+        }
+    }
+}
+
+// GB 50017-2003 6.2.3 with 3.1.6: the range of each crane alone with its
+// own αf, the larger kept. 40 t A5 (αf 0.5) beside 20 t A7 (αf 0.8, soft
+// hook): Mk = 2P(l/2 − a/4)²/l: 828.10 kN·m of the A5 crane, 541.27 of the
+// A7 one; 0.8 × 541.27 = 433.0 > 0.5 × 828.10 = 414.05, so the A7 crane
+// governs: Δσ = 0.8 × 541.27e6 × (Cny − tf2)/Inx (14.975 on the net section
+// 631.813/1.826894e10 where the larger moment gave 14.32). Both orders; two
+// A5 cranes take 0.5 × 828.10. The engineer's own Mvp on the A7 beam takes
+// the larger αf, 0.8.
+TEST_F(CraneBeamTest, MixedDutyFatigueTakesEachCraneWithItsOwnAlphaF)
+{
+    const double g = 9.8, l = 9000.0;
+    const double M1 = TwoWheelMoment(36e3 * g, 5000.0, l), M2 = TwoWheelMoment(21.5e3 * g, 4400.0, l);
+    EXPECT_NEAR(M1 * 1e-6, 828.10, 0.005);
+    EXPECT_NEAR(M2 * 1e-6, 541.27, 0.01);
+    struct Case {
+        const char* what;
+        int grade2;
+        bool swap, user;
+        double alphaM; // αf·ΔM, N·mm
+    } cases[] = {{"40 t A5 + 20 t A7", CCrane::GRADE_A7, false, false, 0.8 * M2},
+                 {"20 t A7 + 40 t A5", CCrane::GRADE_A7, true, false, 0.8 * M2},
+                 {"40 t A5 + 20 t A5", CCrane::GRADE_A4_A5, false, false, 0.5 * M1},
+                 {"40 t A5 + 20 t A7, Mvp 500 kN·m typed", CCrane::GRADE_A7, false, true, 0.8 * 5e8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        MixedDutyBeam(d, c.grade2, c.swap);
+        if (c.user) {
+            d.m_Input.m_bUserForce = 1;
+            d.m_Input.m_UserMvp = 5e8;
+        }
+        d.CalNetMechanics();
+        d.m_results.RemoveAll();
+        d.CheckBeamFatigue();
+        const CResultInfo* row = ResultRow(d, "下翼处金属应力幅(N/mm2)");
+        ASSERT_TRUE(row);
+        const double hand = c.alphaM * (d.m_Result.m_Yn.toD() - 28.0) / d.m_Result.m_Inx.toD();
+        EXPECT_NEAR(row->m_dValue, hand, hand * 1e-6);
+    }
+}
+
+// GB 50017-2003 7.1.1: the T joint between web and top flange of a
+// heavy-duty beam, or of a medium-duty one whose crane lifts 50 t or more,
+// is fully penetrated: a fillet there is a failing row whatever its
+// strength; a full-penetration weld, or a fillet under a 40 t A5 crane
+// alone, has none.
+TEST_F(CraneBeamTest, TopFlangeFilletOfAHeavyBeamFails)
+{
+    struct Case {
+        const char* what;
+        int cranes, grade2, weld;
+        double hoist1;
+        bool row;
+    } cases[] = {{"40 t A5 + 20 t A7, fillet", 2, CCrane::GRADE_A7, 1, 40.0, true},
+                 {"40 t A5 + 20 t A7, penetrated", 2, CCrane::GRADE_A7, 0, 40.0, false},
+                 {"40 t A5 alone, fillet", 0, 0, 1, 40.0, false},
+                 {"50 t A5 alone, fillet", 0, 0, 1, 50.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CraneProbe d;
+        MixedDutyBeam(d, c.grade2 ? c.grade2 : CCrane::GRADE_A4_A5);
+        d.m_Input.GetCrane(0)->SetHoistLoad(c.hoist1);
+        d.m_Input.m_nCraneMode = c.cranes;
+        d.GuideLoad();
+        d.m_Detail.m_nUpWeld = c.weld;
+        d.m_Detail.m_Hfu = 10.0;
+        d.m_results.RemoveAll();
+        const bool ok = d.CheckBeamFillet();
+        const CResultInfo* row = ResultRow(d, "上翼缘焊缝形式");
+        ASSERT_EQ(row != nullptr, c.row);
+        if (row) {
+            EXPECT_FALSE(row->m_bPassed);
+            EXPECT_STREQ(row->m_strLimit, "应焊透");
+            EXPECT_FALSE(ok);
+        }
+        // The fillet's strength row stays.
+        EXPECT_EQ(ResultRow(d, "上翼缘焊缝强度比") != nullptr, true);
+    }
+}
+
+// GB 50017-2003 4.3.6 with 7.1.3: the support stiffener is cut clear of
+// the flange welds at both ends and a fillet loses 2hf: h0 718 (H 774,
+// flanges 28), cuts 35, hf 6: lw = 718 − 70 − 12 = 636; Vd 321 888 N:
+// flat ξ = 321 888/(4 × 0.7 × 6 × 636)/160 = 0.1883 (0.1668 on h0),
+// protruding ξ = 1.2 × 321 888 × 0.5/(0.7 × 6 × 636)/160 = 0.4519.
+TEST_F(CraneBeamTest, SupportStiffenerWeldsOnTheirRealLength)
+{
+    for (int support : {0, 1}) {
+        SCOPED_TRACE(support);
+        CraneProbe d;
+        MixedDutyBeam(d);
+        SetWeldedI(d, 774, 400, 400, 10, 28, 28);
+        d.m_Detail.m_nSupport = support;
+        d.m_Input.m_bUserForce = 1;
+        d.m_Input.m_UserVd = 321888.0;
+        d.DesignSupport();
+        d.m_Detail.m_HRibCutV = 35.0;
+        d.m_Detail.m_FRibHf = 6.0;
+        d.m_Detail.m_PRibHfw = 6.0;
+        const double lw = 718.0 - 2 * 35.0 - 2 * 6.0;
+        EXPECT_NEAR(d.SupportWeldLength(718.0, 6.0).toD(), 636.0, 1e-9);
+        const double hand =
+            support == 0 ? 321888.0 / (4 * 0.7 * 6 * lw) / 160.0 : 1.2 * 321888.0 * 0.5 / (0.7 * 6 * lw) / 160.0;
+        EXPECT_NEAR(hand, support == 0 ? 0.1883 : 0.4519, 5e-5);
+        d.m_results.RemoveAll();
+        d.CheckSupportRib();
+        const CResultInfo* row = ResultRow(d, support == 0 ? "平板加劲肋焊缝强度比" : "突缘加劲肋焊缝强度比");
+        ASSERT_TRUE(row);
+        EXPECT_NEAR(row->m_dValue, hand, 1e-9);
+        // The designed leg holds on the shortened weld.
+        d.DesignSupport();
+        EXPECT_LE(d.SupportWeldRatio(support == 1, support == 0 ? d.m_Detail.m_FRibHf : d.m_Detail.m_PRibHfw).toD(),
+                  1.0);
+    }
+}
+
+// The engineer's forces reach the web panels: typed equal to the computed
+// ones the panels read as computed; doubled, the panels' mean moment and
+// shear double (at least the doubled forces of the computed governing
+// position), where they read 0.649580 whatever was typed.
+TEST_F(CraneBeamTest, EngineersForcesReachTheWebPanels)
+{
+    CraneProbe d;
+    MixedDutyBeam(d);
+    const CReal Mv = d.GetMaxMv(nullptr, true), Vd = d.GetVd(nullptr, true);
+    CRANE_POS pos;
+    const int i = 0;
+    const CCraneBeamDesign::PartStableInfo computed = d.CheckPSPanel(i, pos);
+    d.m_Input.m_bUserForce = 1;
+    d.m_Input.m_UserMv = Mv;
+    d.m_Input.m_UserVd = Vd;
+    EXPECT_NEAR(d.CheckPSPanel(i, pos).m_Value.toD(), computed.m_Value.toD(), 1e-9);
+    d.m_Input.m_UserMv = Mv * 2.0;
+    d.m_Input.m_UserVd = Vd * 2.0;
+    const CCraneBeamDesign::PartStableInfo doubled = d.CheckPSPanel(i, pos);
+    const CReal x1 = d.m_Detail.m_Panels[i].m_F, x2 = d.m_Detail.m_Panels[i + 1].m_F;
+    const CReal atComputed = d.CheckPartStable(0, computed.m_F, computed.m_V * 2.0, computed.m_M * 2.0,
+                                               d.m_Detail.GetMeanH(x1, x2), x2 - x1, "Ⅰ", false);
+    EXPECT_GT(doubled.m_Value.toD(), computed.m_Value.toD() * 1.05);
+    EXPECT_GE(doubled.m_Value.toD(), atComputed.toD() - 1e-9);
+}
+
+// GB 50017-2003 4.1.4 wherever σ, τ and σc meet: at the largest support
+// shear a wheel stands over the support (M = 0): crane 2's second wheel
+// (23 650 kg with μ 1.1) there, its first in the next span, crane 1's
+// wheels (37 800 kg) 575 + 700 = 1275 and 6275 further (crane 1 leading
+// gives less, 37 800 × (1 + 4000/9000) + 23 650 × 2725/9000):
+// R = 23 650 + 37 800 × (7725 + 2725)/9000 kg, Vd = 1.4 × 9.8 × η × R;
+// τ = Vd·S1/(Ix·tw), S1 = 680 × 28 × 661; σc = 1.35 × 518 616/(lz × 12);
+// ξ = √(σc² + 3τ²)/1.1/215 (about 0.66 where the largest moment gives
+// 0.49).
+TEST_F(CraneBeamTest, EquivalentStressAtTheLargestShearToo)
+{
+    CraneProbe d;
+    MixedDutyBeam(d);
+    d.CalNetMechanics();
+    d.CalHeadMechanics();
+    const double eta = d.m_Input.m_Eta.toD();
+    const double R = 23650.0 + 37800.0 * (7725.0 + 2725.0) / 9000.0;
+    const double Vd = 1.4 * 9.8 * eta * R;
+    ASSERT_NEAR(d.GetVd(nullptr, true).toD(), Vd, 1e-6 * Vd);
+    double Ix = 0.0, cy = 0.0;
+    WeldedIProps(1350, 680, 680, 12, 28, 28, Ix, cy);
+    const double S1 = 680.0 * 28.0 * (1350.0 - 14.0 - cy);
+    const double tau = Vd * S1 / (Ix * 12.0);
+    const double sc = 1.35 * 518616.0 / (d.GetLz(nullptr).toD() * 12.0);
+    const double hand = std::sqrt(sc * sc + 3.0 * tau * tau) / 1.1 / 215.0;
+    d.m_results.RemoveAll();
+    const double xi = d.CheckEqualStress().toD();
+    EXPECT_NEAR(xi, hand, hand * 1e-6);
+    EXPECT_GT(hand, 0.6);
+    const std::string text = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.CheckEqualStress();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_NE(text.find("按支座最大剪力及最大轮压计算"), std::string::npos) << text;
+}
+
+// GB 50009-2001 5.3.1: no dynamic factor on lateral loads, for identical
+// cranes as for two different ones: two 20 t A5 cranes (wheels 4400 apart,
+// 5550 wide) between 9 m spans: Rh = β(Q + g)/4 per wheel × the column
+// reaction of unit wheels: (0.1 × 22 000/4) × ΣRk/20 000, Rk by a scan of
+// the characteristic wheels (it was 1.05 times that).
+TEST_F(CraneBeamTest, IdenticalCranesLateralReactionWithoutDynamicFactor)
+{
+    CraneProbe d;
+    d.m_Input.m_nCraneMode = 1;
+    CPtr<CCrane> c = TwoWheelCrane(20.0, 4400.0, 5550.0, CCrane::GRADE_A4_A5, CCrane::CRANE_SOFT_HOOK);
+    PutCrane(d, c, 0);
+    d.m_Input.m_Mu[0] = 1.05;
+    d.m_Input.m_Alpha[0] = 0.0;
+    d.m_Input.m_Beta[0] = 0.1;
+    d.m_Input.m_Span = 9000.0;
+    d.m_Input.m_OutLen = 9000.0;
+    d.GuideLoad();
+    std::vector<CCraneBeamDesign::CraneLoad> row;
+    d.GetCraneLoad(c, c, 1.0, 1.0, row);
+    const double Rk = cranetest::ScanMaxShear(row, 9000.0, 1.0, true);
+    EXPECT_NEAR(Rk, d.m_Result.m_Rmax.toD() / 1.05, Rk * 1e-6);
+    const double hand = 0.1 * 22000.0 / 4.0 * Rk / 20000.0;
+    EXPECT_NEAR(d.m_Result.m_Rh.toD(), hand, hand * 1e-6);
+}
+
+// A limit prints the digits its rule gives: l/1200 of 7.5 m is 6.25 and
+// l/800 9.375 (printed 6.2 and 9.4); a limit with more digits rounds to the
+// safe side of its row.
+TEST_F(CraneBeamTest, LimitsPrintAsTheRuleGivesThem)
+{
+    struct Case {
+        double limit;
+        bool isMax;
+        const char* text;
+    } cases[] = {{7500.0 / 1200.0, true, "6.25"}, {7500.0 / 800.0, true, "9.375"}, {12.0, true, "12.0"},
+                 {378.0, false, "378.0"},         {1.0 / 3.0, true, "0.3"},        {1.0 / 3.0, false, "0.4"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(CCraneBeamDesign::LimitText(c.limit, c.isMax), c.text) << c.limit;
 }

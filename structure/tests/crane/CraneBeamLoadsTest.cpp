@@ -179,8 +179,9 @@ TEST_F(CraneBeamTest, IncreaseFactorFollowsAHeavyDutyBeam)
     }
     const double p2 = LibCrane(53)->GetMaxWheelPress().toD();
     EXPECT_NEAR(d.GetMaxF(nullptr).toD(), 1.1 * p2 * 1.35 * 1.4 * 9.8 * 1000.0, 1e-6);
-    // Crane 2 alone carries ψ' = 1.0, crane 1 0.9.
-    EXPECT_EQ(d.GetDecreaseFactor(0, nullptr).toD(), 0.9);
+    // GB 50017-2003 4.3.1 reduces the wheels of a light- or medium-duty
+    // beam: this beam is heavy-duty, so crane 1's wheel is unreduced too.
+    EXPECT_EQ(d.GetDecreaseFactor(0, nullptr).toD(), 1.0);
     EXPECT_EQ(d.GetDecreaseFactor(1, nullptr).toD(), 1.0);
     EXPECT_NEAR(d.GetMaxF1(nullptr).toD(), 1.1 * p2 * 1.0 * 1.4 * 9.8 * 1000.0, 1e-6);
     EXPECT_NEAR(d.GetF(2, nullptr).toD(), 1.1 * p2 * 1.4 * 9.8 * 1000.0, 1e-6);
@@ -366,7 +367,8 @@ TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
     EXPECT_NEAR(d.m_Result.m_Rmax.toD(), mu * P * (1.0 + 7600.0 / 12000.0), 1e-6);
     EXPECT_NEAR(d.m_Result.m_Rmin.toD(),
                 d.m_Result.m_Rmax.toD() * static_cast<double>(4.9f) / static_cast<double>(17.1f), 1e-6);
-    EXPECT_NEAR(d.m_Result.m_Rh.toD(), d.m_Result.m_Rmax.toD() * ratio, 1e-6);
+    // The lateral reaction without the dynamic factor (GB 50009-2001 5.3.1).
+    EXPECT_NEAR(d.m_Result.m_Rh.toD(), P * (1.0 + 7600.0 / 12000.0) * ratio, 1e-6);
 
     // The user's forces replace all nine at once.
     d.m_Input.m_bUserForce = 1;

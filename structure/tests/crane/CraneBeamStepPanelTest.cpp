@@ -61,9 +61,10 @@ std::vector<const CResultInfo*> SpacingRows(CraneProbe& d)
 // are the step's length: no spacing places their stiffeners, so they keep
 // 2·h0 = 1800 and their stability only; the minimum takes the panels from
 // step to step, the shortest 10285.71 … 11085 (799.29 ≥ 0.5 × 1360 = 680),
-// and passes. Steps at sd = 2000 on ends 600 high (h0 560): the panel
+// and passes; the step's panels have a row of their own (GB 50017-2003
+// 4.3.6), which fails. Steps at sd = 2000 on ends 600 high (h0 560): the panel
 // 50 … 2005 (1955 > 2 × 560 = 1120) still fails the maximum.
-TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
+TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumAndShowTheirMinimum)
 {
     CraneProbe d;
     EndBay(d, 1400);
@@ -86,6 +87,13 @@ TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
     EXPECT_TRUE(rows[1]->m_bPassed) << rows[1]->m_strValue.str() << " " << rows[1]->m_strLimit.str();
     EXPECT_NEAR(rows[1]->m_dValue, 11085 - 6 * a, 0.01);
     EXPECT_NEAR(rows[1]->m_dLimit, 680, 1e-9);
+    // The step's panels are stiffener panels too: their own row says they
+    // are shorter than 0.5·h0 of the lowered web (315 < 450).
+    const CResultInfo* step = cranetest::ResultRow(d, "端部变截面处加劲肋间距(mm)");
+    ASSERT_TRUE(step);
+    EXPECT_FALSE(step->m_bPassed);
+    EXPECT_NEAR(step->m_dValue, 315, 1e-9);
+    EXPECT_NEAR(step->m_dLimit, 450, 1e-9);
 
     d.m_Detail.m_EndH = 600;
     d.m_Detail.m_EndL1 = 2500;
@@ -97,4 +105,8 @@ TEST_F(CraneBeamTest, StepEndPanelsKeepTheMaximumOnly)
     EXPECT_FALSE(rows[0]->m_bPassed);
     EXPECT_NEAR(rows[0]->m_dValue, 1955, 1e-9);
     EXPECT_NEAR(rows[0]->m_dLimit, 1120, 1e-9);
+    // 1955 ≥ 0.5 × 560 = 280 (and 11400 − 9445 alike).
+    step = cranetest::ResultRow(d, "端部变截面处加劲肋间距(mm)");
+    ASSERT_TRUE(step);
+    EXPECT_TRUE(step->m_bPassed) << step->m_strValue.str();
 }
