@@ -1,6 +1,7 @@
 #include "Tools.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -799,7 +800,9 @@ bool CTools::Load()
         // Nothing there to protect from a later save.
         if (path == m_strUnreadable)
             m_strUnreadable.Empty();
-        return Fail(CStream::ReadErrorText);
+        if (path.IsEmpty())
+            return Fail(CStream::ReadErrorText);
+        return Fail((CString(CStream::ReadErrorText) + "\n原因：" + CStorage::FileProblem(path)).c_str());
     }
 
     CLoadingStreams loading(m_bLoading, m_LoadStreams);
@@ -1284,6 +1287,28 @@ const std::vector<uint8_t>* CTools::LoadedStream(const CString& name) const
 
 bool CTools::Save()
 {
+    const bool existed = !m_strFileName.IsEmpty() && FileExists(m_strFileName);
+    CStorage::ClearWriteProblem();
+    if (WriteProject())
+        return true;
+    // A failure the file system gave a reason for says it; every failure
+    // says what became of the file on disk (written whole beside it and
+    // renamed over it only when complete, it is untouched).
+    if (m_strError == CStream::WriteErrorText) {
+        const CString why = CStorage::WriteProblem();
+        if (!why.IsEmpty())
+            m_strError += "\n原因：" + why;
+    }
+    // A refusal (a file read damaged, a stream that cannot be kept) says
+    // its own why; a write that failed says what became of the file.
+    if (m_strError.str().rfind(CStream::WriteErrorText, 0) == 0)
+        m_strError +=
+            existed ? "\n磁盘上的项目文件 " + m_strFileName + " 保持原样，未被改动。" : CString("\n没有写出任何文件。");
+    return false;
+}
+
+bool CTools::WriteProject()
+{
     m_strError.Empty();
     const CString path = m_strFileName;
     // Through a symbolic link the file it points at is replaced, from beside
@@ -1304,7 +1329,9 @@ bool CTools::Save()
 
         std::error_code linkEc;
         if (path.IsEmpty() || fs::is_symlink(fs::symlink_status(fs::path(target.str()), linkEc)))
-            return Fail(CStream::WriteErrorText); // no path, or a loop of links
+            return Fail(path.IsEmpty()
+                            ? CStream::WriteErrorText
+                            : (CString(CStream::WriteErrorText) + "\n原因：" + CStorage::WriteProblem(ELOOP)).c_str());
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
             return Fail(m_strUnreadableWhy.IsEmpty() ? CStream::ReadErrorText : m_strUnreadableWhy.c_str());
         if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
@@ -1313,7 +1340,9 @@ bool CTools::Save()
         std::error_code ec;
         fs::remove(fs::path(tmpPath.str()), ec);
         if (ec)
-            return Fail(CStream::WriteErrorText);
+            return Fail(
+                (CString(CStream::WriteErrorText) + "\n原因：保存用的临时文件 " + tmpPath + " 已被占用且无法删除")
+                    .c_str());
 
         for (auto& [where, kept] : m_AsLoaded)
             kept.replace = 0;
@@ -1327,7 +1356,7 @@ bool CTools::Save()
             ok = WriteFile(tmpPath, grew);
         }
         if (ok && std::rename(tmpPath.c_str(), target.c_str()) != 0)
-            ok = Fail(CStream::WriteErrorText);
+            ok = Fail((CString(CStream::WriteErrorText) + "\n原因：" + CStorage::WriteProblem(errno)).c_str());
     } catch (const char* text) {
         ok = Fail(text ? text : CStream::WriteErrorText);
     } catch (const std::exception&) {

@@ -387,13 +387,22 @@ bool CQuarvDeskApp::OpenDocumentFile(const CString& path)
     }
     // The file is looked at before the open project is closed: one that is
     // gone or is no project leaves the engineer's project as it is.
-    if (!QFileInfo(ToQString(path)).isFile()) {
+    bool gone = false;
+    const CString problem = CStorage::FileProblem(path, &gone);
+    if (gone) {
         RemoveFromRecentFiles(path);
         QdMessageBox("文件\"" + path + "\"不存在！", MB_OK | MB_ICONERROR);
         return false;
     }
+    if (!problem.IsEmpty()) {
+        QdMessageBox("文件\"" + path + "\"无法打开。\n原因：" + problem, MB_OK | MB_ICONERROR);
+        return false;
+    }
     if (!IsProjectFile(path)) {
-        QdMessageBox("文件\"" + path + "\"不是项目文件！", MB_OK | MB_ICONERROR);
+        // A file that was there to read: what the read found, where it said.
+        const CString damage = CStorage::ReadDamage();
+        QdMessageBox("文件\"" + path + "\"不是项目文件！" + (damage.IsEmpty() ? CString() : "\n原因：" + damage),
+                     MB_OK | MB_ICONERROR);
         return false;
     }
     if (!CloseProject())
