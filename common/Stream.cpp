@@ -470,6 +470,9 @@ struct ReadLimits {
     // Paths of streams whose directory entries claim more bytes than the
     // file holds: counted lost, left out of the tree.
     std::set<std::string> dropped;
+    // Keys of the paths two elements had (one name, or names differing only
+    // in case): every element of such a name is read under a name of its own.
+    std::set<std::string> twice;
 };
 
 // The name two elements of one storage had in the file last read; empty
@@ -478,6 +481,14 @@ std::string& NameReadTwice()
 {
     static std::string name;
     return name;
+}
+
+// The elements of the file last read that shared a name, a line each: the
+// path they had and the name each was read under.
+std::string& ReadUnderOwnNames()
+{
+    static std::string text;
+    return text;
 }
 
 // What made the last file read unreadable, and where (empty when it was
@@ -672,10 +683,25 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
             return false;
         if (!c->storage && lim.dropped.count(where))
             continue;
-        if (FindChild(node, c->name) != node.children.end()) {
-            NameReadTwice() = c->name;
-            ReadDamage() = "目录已损坏：存储中有两个名为 " + where + " 的元素";
-            return false; // two elements of one name: a corrupt directory
+        // Two elements of one name (or of names differing only in case): the
+        // directory cannot tell which one the name is, so neither is taken
+        // for it. Each is read under a name of its own and kept, and the
+        // caller is told which.
+        const auto same = FindChild(node, c->name);
+        const std::string key = NameKey(path) + NameKey(c->name);
+        if (same != node.children.end() || lim.twice.count(key)) {
+            auto ownName = [&](const std::string& was) {
+                std::string own;
+                do
+                    own = CStorage::kUnnamedPrefix + std::to_string(++lim.unnamed);
+                while (FindChild(node, own) != node.children.end());
+                ReadUnderOwnNames() += path + was + " 读作 " + path + own + "\n";
+                return own;
+            };
+            if (same != node.children.end())
+                RenameChild(node, same, ownName((*same)->name));
+            lim.twice.insert(key);
+            c->name = ownName(c->name);
         }
         AddChild(node, std::move(c));
     }
@@ -1444,6 +1470,7 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     lost = 0;
     NameReadTwice().clear();
     ReadDamage().clear();
+    ReadUnderOwnNames().clear();
     // Shared with the streams read from it (see Node).
     const auto whole = std::make_shared<WholeFile>();
     WholeFile& bytes = *whole;
@@ -1503,7 +1530,7 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
         return nullptr;
     auto root = std::make_shared<Node>();
     root->storage = true;
-    ReadLimits lim{bytes.size(), 0, 0, std::move(dropped)};
+    ReadLimits lim{bytes.size(), 0, 0, std::move(dropped), {}};
     bool ok = ReadTree(ole, *root, 0, lim, "");
     g_object_unref(ole);
     if (ok && ReadDamage().empty())
@@ -2315,6 +2342,7 @@ bool CStorage::OpenFile(const CString& path)
     // What an earlier read found is no reason for this one to fail.
     ::ReadDamage().clear();
     ::NameReadTwice().clear();
+    ::ReadUnderOwnNames().clear();
     // Said of the path the engineer gave, not of what its links lead to.
     ::ReadDamage() = PathProblem(path.str(), nullptr);
     if (!::ReadDamage().empty())
@@ -2396,6 +2424,11 @@ CString CStorage::NameReadTwice()
 CString CStorage::ReadDamage()
 {
     return CString(::ReadDamage());
+}
+
+CString CStorage::ReadUnderOwnNames()
+{
+    return CString(::ReadUnderOwnNames());
 }
 
 CString CStorage::FileProblem(const CString& path, bool* gone)

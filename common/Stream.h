@@ -233,6 +233,11 @@ public:
     // length beyond the file): which streams and why, a line each; empty
     // otherwise.
     static CString ReadDamage();
+    // Elements of the file last read that shared one name (or names that
+    // differ only in case): none can be told for the name, so each was read
+    // under a name of its own (kUnnamedPrefix and a number). A line each:
+    // "<path as it was> 读作 <path read>"; empty when there were none.
+    static CString ReadUnderOwnNames();
     // Why the path cannot be read as a project file, with the path: it is
     // missing, a folder, a pipe or device, a link to nothing or a loop of
     // links, larger than any project, or not readable; empty when it is a

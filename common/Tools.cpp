@@ -811,6 +811,7 @@ bool CTools::Load()
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
+    CString readTwice; // elements of one name, each read under its own
     CString toolsFrom;     // the tool list's storage read under a damaged name
     CString fullFrom;      // and the tools' data storage
     bool listLost = false; // the tool list's storage not told among several
@@ -831,6 +832,7 @@ bool CTools::Load()
         }
         lost = file.LostStreams();
         lostWhy = CStorage::ReadDamage();
+        readTwice = CStorage::ReadUnderOwnNames();
         // Without "Tools", a storage of the root that holds "Tools.Basic" is
         // the tool list under a damaged name: the only one is read in its
         // place; of several, none can be told for the list.
@@ -943,11 +945,22 @@ bool CTools::Load()
                 }
         }
         // A listed tool without a stream takes back its data from a stream
-        // whose name the directory lost, when that holds the tool's key.
+        // whose name the directory lost, when that holds the tool's key and
+        // is the only such for the only such tool: of two tools of one kind,
+        // either could be given the other's data.
+        std::unordered_map<std::string, int> orphans, nameless;
+        for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
+            if (!LoadedStream(names[i]))
+                ++orphans[CToolRegister::Inst().GetStr(m_Tools[i].TempType()).str()];
+        for (const CString& other : m_Unlisted)
+            if (other.str().rfind(CStorage::kUnnamedPrefix, 0) == 0)
+                ++nameless[DataKey(LoadedStream(other)).str()];
         for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
             if (LoadedStream(names[i]))
                 continue;
             const CString key = CToolRegister::Inst().GetStr(m_Tools[i].TempType());
+            if (orphans[key.str()] != 1 || nameless[key.str()] != 1)
+                continue;
             for (auto it = m_Unlisted.begin(); !key.IsEmpty() && it != m_Unlisted.end(); ++it) {
                 if (it->str().rfind(CStorage::kUnnamedPrefix, 0) != 0)
                     continue;
@@ -1104,6 +1117,11 @@ bool CTools::Load()
         // The refusal says what was found, not that streams were lost.
         m_strIncompleteWhy += CString(m_strIncompleteWhy.IsEmpty() ? "" : "\n") + text + "\n" + kKeepFileText;
     }
+    if (!readTwice.IsEmpty())
+        QdMessageBox("项目文件的目录中有名称相同（或只差大小写）的元素，无法分辨哪一个属于该名称；"
+                     "它们各以自己的名称读出，内容原样保留，其余工具照常读出：\n" +
+                         readTwice + "保存项目时它们以读出的名称保存。",
+                     MB_OK | MB_ICONWARNING);
     // A library that fell back meanwhile named its kept stream itself.
     ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);

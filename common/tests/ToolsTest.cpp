@@ -1702,7 +1702,7 @@ TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
 
 // Damage the load reports as what it is: a stream whose directory name is
 // lost comes back under its tool's own name, two entries of one name are
-// refused naming the stream, and of two tools under one identifier the one
+// each kept under a name of their own and named, and of two tools under one identifier the one
 // whose stored identifier disagrees with its stream's name is renumbered,
 // the message naming both streams.
 TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
@@ -1735,17 +1735,36 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
         tools.UnInitial();
     }
 
-    // Two entries of one name.
-    restore();
-    Bytes name(64, 0);
-    const std::string twice = "2.Steel.Purlin";
-    for (size_t k = 0; k < twice.size(); ++k)
-        name[2 * k] = static_cast<uint8_t>(twice[k]);
-    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, name);
-    EXPECT_FALSE(tools.Load());
-    EXPECT_EQ(tools.GetErrorText().str(),
-              std::string(kReadError) + "\n数据流：2.Steel.Purlin\n原因：项目文件中有两个同名的数据流");
-    tools.UnInitial();
+    // Two entries of one name, or of names that differ only in case: the
+    // first tool loads, neither of the two is taken for the name (either
+    // could be the other's data), both are named and kept byte for byte.
+    for (const std::string twice : {"2.Steel.Purlin", "2.STEEL.purlin"}) {
+        SCOPED_TRACE(twice);
+        restore();
+        Bytes name(64, 0);
+        for (size_t k = 0; k < twice.size(); ++k)
+            name[2 * k] = static_cast<uint8_t>(twice[k]);
+        Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, name);
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        const std::string told = said.Joined().str();
+        EXPECT_NE(told.find("Tools/Tools.Full/2.Steel.Purlin 读作 Tools/Tools.Full/~unnamed.1\n"
+                            "Tools/Tools.Full/" +
+                            twice + " 读作 Tools/Tools.Full/~unnamed.2\n"),
+                  std::string::npos)
+            << told;
+        ASSERT_TRUE(tools.GetFromID(1).IsValid());
+        EXPECT_FALSE(tools.GetFromID(2).IsValid());
+        EXPECT_FALSE(tools.GetFromID(3).IsValid());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        const OleListing after = Dump();
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/1.Steel.Purlin"),
+                  saved.streams.at("Tools/Tools.Full/1.Steel.Purlin"));
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/~unnamed.1"), saved.streams.at(second));
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/~unnamed.2"),
+                  saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
+        tools.UnInitial();
+    }
 
     // The first tool's stored identifier damaged to the second's: the first
     // is renumbered, the second keeps its stream.

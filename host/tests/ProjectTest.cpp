@@ -400,7 +400,7 @@ TEST_F(Project, AFileGoneOrNoProjectLeavesTheOpenProjectAsItIs)
         {"gone", "", ""},
         {"no compound file", "not a compound file at all", "\n原因：文件头已损坏：不是复合文件的标识"},
         {"empty", "", "\n原因：文件头已损坏：文件长度为0"},
-        {"truncated", bytes.substr(0, 1024), "\n原因：TRUNCATED"},
+        {"truncated", bytes.substr(0, 1024), "\n原因：扇区分配表已损坏：文件头所列的分配表扇区超出文件"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
