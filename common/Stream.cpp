@@ -463,32 +463,6 @@ void InitGsf()
     }
 }
 
-bool ReadWholeFile(const std::string& path, WholeFile& bytes)
-{
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-              static_cast<uint64_t>(st.st_size) <= (uint64_t(1) << 32);
-    if (ok) {
-        bytes.Allocate(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t r = read(fd, bytes.data() + done, bytes.size() - done);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0) {
-                ok = false;
-                break;
-            }
-            done += static_cast<size_t>(r);
-        }
-    }
-    close(fd);
-    return ok;
-}
-
 struct ReadLimits {
     uint64_t fileSize;
     size_t elements;
@@ -496,6 +470,9 @@ struct ReadLimits {
     // Paths of streams whose directory entries claim more bytes than the
     // file holds: counted lost, left out of the tree.
     std::set<std::string> dropped;
+    // Keys of the paths two elements had (one name, or names differing only
+    // in case): every element of such a name is read under a name of its own.
+    std::set<std::string> twice;
 };
 
 // The name two elements of one storage had in the file last read; empty
@@ -504,6 +481,14 @@ std::string& NameReadTwice()
 {
     static std::string name;
     return name;
+}
+
+// The elements of the file last read that shared a name, a line each: the
+// path they had and the name each was read under.
+std::string& ReadUnderOwnNames()
+{
+    static std::string text;
+    return text;
 }
 
 // What made the last file read unreadable, and where (empty when it was
@@ -523,6 +508,114 @@ std::string Formatted(const char* format, ...)
     vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
     return buf;
+}
+
+// The largest file read as a project: a compound file addresses no more
+// than 2^32 sectors, and no project comes near that.
+const uint64_t kMaxProjectFile = uint64_t(1) << 32;
+
+// What the system said of a path or a file operation, as the engineer reads it.
+std::string SystemProblem(int err)
+{
+    switch (err) {
+    case ENOENT: return "文件或其所在的文件夹不存在";
+    case EACCES:
+    case EPERM: return "没有权限";
+    case ENOSPC: return "磁盘空间不足";
+    case EDQUOT: return "超出磁盘配额";
+    case EFBIG: return "文件超出系统允许的大小";
+    case EROFS: return "文件所在的文件系统只读";
+    case ELOOP: return "符号链接成环，指不到任何文件";
+    case ENOTDIR: return "路径中有一段不是文件夹";
+    case EISDIR: return "目标是一个文件夹";
+    case ENAMETOOLONG: return "路径过长";
+    case EIO: return "设备读写出错";
+    case EBUSY: return "文件正由本程序使用";
+    case ENXIO: return "目标不是普通文件（而是管道、设备或套接字）";
+    default: return "系统错误：" + std::string(strerror(err));
+    }
+}
+
+// See CStorage::FileProblem. Nothing here opens the path: a pipe with no
+// writer would never answer an open.
+std::string PathProblem(const std::string& path, bool* gone)
+{
+    if (gone)
+        *gone = false;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT && gone)
+            *gone = true;
+        return err == ENOENT ? "文件 " + path + " 不存在" : "文件 " + path + " 无法访问：" + SystemProblem(err);
+    }
+    if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return "符号链接 " + path + " 所指的文件不存在";
+        if (err == ELOOP)
+            return "符号链接 " + path + " 成环，指不到任何文件";
+        return "符号链接 " + path + " 无法访问：" + SystemProblem(err);
+    }
+    if (S_ISDIR(st.st_mode))
+        return path + " 是文件夹，不是文件";
+    if (!S_ISREG(st.st_mode))
+        return path + " 不是普通文件（而是管道、设备或套接字），不能作为项目文件打开";
+    if (static_cast<uint64_t>(st.st_size) > kMaxProjectFile)
+        return Formatted("文件 %s 大于4 GiB（%llu字节），不是项目文件", path.c_str(),
+                         static_cast<unsigned long long>(st.st_size));
+    if (access(path.c_str(), R_OK) != 0)
+        return "没有读取文件 " + path + " 的权限";
+    return std::string();
+}
+
+// The whole file; false with ReadDamage() saying why when it cannot be read.
+bool ReadWholeFile(const std::string& path, WholeFile& bytes)
+{
+    // Looked at before it is opened, and opened without waiting: a pipe or
+    // device is refused, never read.
+    std::string why = PathProblem(path, nullptr);
+    if (!why.empty()) {
+        ReadDamage() = why;
+        return false;
+    }
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        ReadDamage() = "文件 " + path + " 无法打开：" + SystemProblem(errno);
+        return false;
+    }
+    // What was opened is what was looked at (it may have been replaced).
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+              static_cast<uint64_t>(st.st_size) <= kMaxProjectFile;
+    if (!ok)
+        ReadDamage() = PathProblem(path, nullptr);
+    if (ok) {
+        bytes.Allocate(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t r = read(fd, bytes.data() + done, bytes.size() - done);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                ReadDamage() = r < 0 ? "读取文件 " + path + " 时出错：" + SystemProblem(errno)
+                                     : "文件 " + path + " 在读取时变短了";
+                ok = false;
+                break;
+            }
+            done += static_cast<size_t>(r);
+        }
+    }
+    close(fd);
+    return ok;
+}
+
+// The system's word on the last failed write of a compound file; 0 when it
+// gave none.
+int& WriteErrno()
+{
+    static int err = 0;
+    return err;
 }
 
 bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const std::string& path)
@@ -590,10 +683,25 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
             return false;
         if (!c->storage && lim.dropped.count(where))
             continue;
-        if (FindChild(node, c->name) != node.children.end()) {
-            NameReadTwice() = c->name;
-            ReadDamage() = "目录已损坏：存储中有两个名为 " + where + " 的元素";
-            return false; // two elements of one name: a corrupt directory
+        // Two elements of one name (or of names differing only in case): the
+        // directory cannot tell which one the name is, so neither is taken
+        // for it. Each is read under a name of its own and kept, and the
+        // caller is told which.
+        const auto same = FindChild(node, c->name);
+        const std::string key = NameKey(path) + NameKey(c->name);
+        if (same != node.children.end() || lim.twice.count(key)) {
+            auto ownName = [&](const std::string& was) {
+                std::string own;
+                do
+                    own = CStorage::kUnnamedPrefix + std::to_string(++lim.unnamed);
+                while (FindChild(node, own) != node.children.end());
+                ReadUnderOwnNames() += path + was + " 读作 " + path + own + "\n";
+                return own;
+            };
+            if (same != node.children.end())
+                RenameChild(node, same, ownName((*same)->name));
+            lim.twice.insert(key);
+            c->name = ownName(c->name);
         }
         AddChild(node, std::move(c));
     }
@@ -1362,6 +1470,7 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
     lost = 0;
     NameReadTwice().clear();
     ReadDamage().clear();
+    ReadUnderOwnNames().clear();
     // Shared with the streams read from it (see Node).
     const auto whole = std::make_shared<WholeFile>();
     WholeFile& bytes = *whole;
@@ -1421,7 +1530,7 @@ std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
         return nullptr;
     auto root = std::make_shared<Node>();
     root->storage = true;
-    ReadLimits lim{bytes.size(), 0, 0, std::move(dropped)};
+    ReadLimits lim{bytes.size(), 0, 0, std::move(dropped), {}};
     bool ok = ReadTree(ole, *root, 0, lim, "");
     g_object_unref(ole);
     if (ok && ReadDamage().empty())
@@ -1583,8 +1692,10 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
 {
     InitGsf();
     CReplaceFile out(path, modeOf);
-    if (!out.IsOpen())
+    if (!out.IsOpen()) {
+        WriteErrno() = out.Error() ? out.Error() : EIO;
         return false;
+    }
     bool ok = false;
     // The stdio stream stays ours (keep_open): the replacing file closes it.
     GsfOutput* sink = gsf_output_stdio_new_FILE(out.TempPath().c_str(), out.File(), TRUE);
@@ -1609,7 +1720,17 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
             ok = false;
         g_object_unref(sink);
     }
-    return ok && out.Commit();
+    if (!ok) {
+        // libgsf does not keep the system's word; a failed write of the
+        // stdio stream leaves it in errno and the stream's error flag.
+        WriteErrno() = ferror(out.File()) && errno ? errno : EIO;
+        return false;
+    }
+    if (!out.Commit()) {
+        WriteErrno() = out.Error() ? out.Error() : EIO;
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -2190,14 +2311,22 @@ void CStorage::Release()
 
 bool CStorage::CreateFile(const CString& path, const CString& modeOf)
 {
+    WriteErrno() = 0;
     std::string canon = CanonicalPath(path.str());
-    if (canon.empty() || OpenFiles().count(canon))
+    if (canon.empty() || OpenFiles().count(canon)) {
+        struct stat st;
+        WriteErrno() = canon.empty() ? (lstat(SaveTargetOf(path.str()).c_str(), &st) == 0 ? ELOOP : ENOENT) : EBUSY;
         return false;
+    }
     struct stat st;
-    if (stat(canon.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (stat(canon.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        WriteErrno() = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
         return false;
-    if (access(DirOf(canon).c_str(), W_OK) != 0)
+    }
+    if (access(DirOf(canon).c_str(), W_OK) != 0) {
+        WriteErrno() = errno;
         return false;
+    }
     auto root = std::make_shared<Node>();
     root->storage = true;
     auto doc = std::make_shared<Doc>(canon, root, modeOf.str());
@@ -2213,9 +2342,20 @@ bool CStorage::OpenFile(const CString& path)
     // What an earlier read found is no reason for this one to fail.
     ::ReadDamage().clear();
     ::NameReadTwice().clear();
-    std::string canon = CanonicalPath(path.str());
-    if (canon.empty() || OpenFiles().count(canon))
+    ::ReadUnderOwnNames().clear();
+    // Said of the path the engineer gave, not of what its links lead to.
+    ::ReadDamage() = PathProblem(path.str(), nullptr);
+    if (!::ReadDamage().empty())
         return false;
+    std::string canon = CanonicalPath(path.str());
+    if (canon.empty()) {
+        ::ReadDamage() = "文件 " + path.str() + " 无法访问";
+        return false;
+    }
+    if (OpenFiles().count(canon)) {
+        ::ReadDamage() = "文件 " + canon + " 已由本程序打开";
+        return false;
+    }
     size_t lost = 0;
     std::shared_ptr<Node> root = ReadCompoundFile(canon, lost);
     if (!root)
@@ -2284,6 +2424,28 @@ CString CStorage::NameReadTwice()
 CString CStorage::ReadDamage()
 {
     return CString(::ReadDamage());
+}
+
+CString CStorage::ReadUnderOwnNames()
+{
+    return CString(::ReadUnderOwnNames());
+}
+
+CString CStorage::FileProblem(const CString& path, bool* gone)
+{
+    return CString(PathProblem(path.str(), gone));
+}
+
+CString CStorage::WriteProblem(int err)
+{
+    if (!err)
+        err = WriteErrno();
+    return err ? CString(SystemProblem(err)) : CString();
+}
+
+void CStorage::ClearWriteProblem()
+{
+    WriteErrno() = 0;
 }
 
 size_t CStorage::LostStreams() const

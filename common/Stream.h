@@ -233,6 +233,21 @@ public:
     // length beyond the file): which streams and why, a line each; empty
     // otherwise.
     static CString ReadDamage();
+    // Elements of the file last read that shared one name (or names that
+    // differ only in case): none can be told for the name, so each was read
+    // under a name of its own (kUnnamedPrefix and a number). A line each:
+    // "<path as it was> 读作 <path read>"; empty when there were none.
+    static CString ReadUnderOwnNames();
+    // Why the path cannot be read as a project file, with the path: it is
+    // missing, a folder, a pipe or device, a link to nothing or a loop of
+    // links, larger than any project, or not readable; empty when it is a
+    // readable regular file. `gone` is set when nothing at all is there.
+    static CString FileProblem(const CString& path, bool* gone = nullptr);
+    // Why the last CreateFile or Commit failed, as the system said it (the
+    // disk full, no permission in the folder …); empty when it did not say
+    // or ClearWriteProblem came since. With an errno: what that one says.
+    static CString WriteProblem(int err = 0);
+    static void ClearWriteProblem();
 
     void Release();
     IStorage* Get() const { return m_pStorage; }

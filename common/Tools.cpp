@@ -1,6 +1,7 @@
 #include "Tools.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -799,7 +800,9 @@ bool CTools::Load()
         // Nothing there to protect from a later save.
         if (path == m_strUnreadable)
             m_strUnreadable.Empty();
-        return Fail(CStream::ReadErrorText);
+        if (path.IsEmpty())
+            return Fail(CStream::ReadErrorText);
+        return Fail((CString(CStream::ReadErrorText) + "\n原因：" + CStorage::FileProblem(path)).c_str());
     }
 
     CLoadingStreams loading(m_bLoading, m_LoadStreams);
@@ -808,6 +811,7 @@ bool CTools::Load()
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
+    CString readTwice; // elements of one name, each read under its own
     CString toolsFrom;     // the tool list's storage read under a damaged name
     CString fullFrom;      // and the tools' data storage
     bool listLost = false; // the tool list's storage not told among several
@@ -828,6 +832,7 @@ bool CTools::Load()
         }
         lost = file.LostStreams();
         lostWhy = CStorage::ReadDamage();
+        readTwice = CStorage::ReadUnderOwnNames();
         // Without "Tools", a storage of the root that holds "Tools.Basic" is
         // the tool list under a damaged name: the only one is read in its
         // place; of several, none can be told for the list.
@@ -940,11 +945,22 @@ bool CTools::Load()
                 }
         }
         // A listed tool without a stream takes back its data from a stream
-        // whose name the directory lost, when that holds the tool's key.
+        // whose name the directory lost, when that holds the tool's key and
+        // is the only such for the only such tool: of two tools of one kind,
+        // either could be given the other's data.
+        std::unordered_map<std::string, int> orphans, nameless;
+        for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
+            if (!LoadedStream(names[i]))
+                ++orphans[CToolRegister::Inst().GetStr(m_Tools[i].TempType()).str()];
+        for (const CString& other : m_Unlisted)
+            if (other.str().rfind(CStorage::kUnnamedPrefix, 0) == 0)
+                ++nameless[DataKey(LoadedStream(other)).str()];
         for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
             if (LoadedStream(names[i]))
                 continue;
             const CString key = CToolRegister::Inst().GetStr(m_Tools[i].TempType());
+            if (orphans[key.str()] != 1 || nameless[key.str()] != 1)
+                continue;
             for (auto it = m_Unlisted.begin(); !key.IsEmpty() && it != m_Unlisted.end(); ++it) {
                 if (it->str().rfind(CStorage::kUnnamedPrefix, 0) != 0)
                     continue;
@@ -1101,6 +1117,11 @@ bool CTools::Load()
         // The refusal says what was found, not that streams were lost.
         m_strIncompleteWhy += CString(m_strIncompleteWhy.IsEmpty() ? "" : "\n") + text + "\n" + kKeepFileText;
     }
+    if (!readTwice.IsEmpty())
+        QdMessageBox("项目文件的目录中有名称相同（或只差大小写）的元素，无法分辨哪一个属于该名称；"
+                     "它们各以自己的名称读出，内容原样保留，其余工具照常读出：\n" +
+                         readTwice + "保存项目时它们以读出的名称保存。",
+                     MB_OK | MB_ICONWARNING);
     // A library that fell back meanwhile named its kept stream itself.
     ReportNotLoaded(names, unlistedAtRead, refused);
     ReportRenumberedTools(renumbered);
@@ -1284,6 +1305,28 @@ const std::vector<uint8_t>* CTools::LoadedStream(const CString& name) const
 
 bool CTools::Save()
 {
+    const bool existed = !m_strFileName.IsEmpty() && FileExists(m_strFileName);
+    CStorage::ClearWriteProblem();
+    if (WriteProject())
+        return true;
+    // A failure the file system gave a reason for says it; every failure
+    // says what became of the file on disk (written whole beside it and
+    // renamed over it only when complete, it is untouched).
+    if (m_strError == CStream::WriteErrorText) {
+        const CString why = CStorage::WriteProblem();
+        if (!why.IsEmpty())
+            m_strError += "\n原因：" + why;
+    }
+    // A refusal (a file read damaged, a stream that cannot be kept) says
+    // its own why; a write that failed says what became of the file.
+    if (m_strError.str().rfind(CStream::WriteErrorText, 0) == 0)
+        m_strError +=
+            existed ? "\n磁盘上的项目文件 " + m_strFileName + " 保持原样，未被改动。" : CString("\n没有写出任何文件。");
+    return false;
+}
+
+bool CTools::WriteProject()
+{
     m_strError.Empty();
     const CString path = m_strFileName;
     // Through a symbolic link the file it points at is replaced, from beside
@@ -1304,7 +1347,9 @@ bool CTools::Save()
 
         std::error_code linkEc;
         if (path.IsEmpty() || fs::is_symlink(fs::symlink_status(fs::path(target.str()), linkEc)))
-            return Fail(CStream::WriteErrorText); // no path, or a loop of links
+            return Fail(path.IsEmpty()
+                            ? CStream::WriteErrorText
+                            : (CString(CStream::WriteErrorText) + "\n原因：" + CStorage::WriteProblem(ELOOP)).c_str());
         if (!m_strUnreadable.IsEmpty() && path == m_strUnreadable && FileExists(path))
             return Fail(m_strUnreadableWhy.IsEmpty() ? CStream::ReadErrorText : m_strUnreadableWhy.c_str());
         if (!m_strIncomplete.IsEmpty() && path == m_strIncomplete && FileExists(path))
@@ -1313,7 +1358,9 @@ bool CTools::Save()
         std::error_code ec;
         fs::remove(fs::path(tmpPath.str()), ec);
         if (ec)
-            return Fail(CStream::WriteErrorText);
+            return Fail(
+                (CString(CStream::WriteErrorText) + "\n原因：保存用的临时文件 " + tmpPath + " 已被占用且无法删除")
+                    .c_str());
 
         for (auto& [where, kept] : m_AsLoaded)
             kept.replace = 0;
@@ -1327,7 +1374,7 @@ bool CTools::Save()
             ok = WriteFile(tmpPath, grew);
         }
         if (ok && std::rename(tmpPath.c_str(), target.c_str()) != 0)
-            ok = Fail(CStream::WriteErrorText);
+            ok = Fail((CString(CStream::WriteErrorText) + "\n原因：" + CStorage::WriteProblem(errno)).c_str());
     } catch (const char* text) {
         ok = Fail(text ? text : CStream::WriteErrorText);
     } catch (const std::exception&) {

@@ -117,6 +117,9 @@ private:
     // then names the tool and the stream,
     // and the item may hold part of the data. Never throws.
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
+    // Save's work; Save says why it failed and that the file on disk is as
+    // it was.
+    bool WriteProject();
     void ReleaseAll();
     bool Fail(const char* text);
     // Tells the engineer which tools of the project just read were not

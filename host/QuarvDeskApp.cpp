@@ -315,18 +315,28 @@ void CQuarvDeskApp::RemoveFromRecentFiles(const CString& path)
         m_pMainFrame->GetTaskPane()->RefreshRecentProjects();
 }
 
-bool CQuarvDeskApp::IsProjectFile(const CString& path)
+bool CQuarvDeskApp::IsProjectFile(const CString& path, CString* why)
 {
     // A compound file; when it holds tools, with their list (a compound
     // file without "Tools" is an empty project).
     CStorage file;
-    if (!file.OpenFile(path))
+    if (!file.OpenFile(path)) {
+        if (why)
+            *why = CStorage::ReadDamage();
         return false;
+    }
     if (!file.HasElement("Tools"))
         return true;
     CStorage tools;
     CStream basic;
-    return tools.Open("Tools", file) && basic.Open("Tools.Basic", tools);
+    if (tools.Open("Tools", file) && basic.Open("Tools.Basic", tools))
+        return true;
+    if (why) {
+        // What the read found besides, as the project's load says it.
+        const CString damage = CStorage::ReadDamage();
+        *why = "项目文件中缺少工具表的数据流 Tools/Tools.Basic" + (damage.IsEmpty() ? CString() : "\n" + damage);
+    }
+    return false;
 }
 
 bool CQuarvDeskApp::OnCommand(uint32_t id)
@@ -387,13 +397,22 @@ bool CQuarvDeskApp::OpenDocumentFile(const CString& path)
     }
     // The file is looked at before the open project is closed: one that is
     // gone or is no project leaves the engineer's project as it is.
-    if (!QFileInfo(ToQString(path)).isFile()) {
+    bool gone = false;
+    const CString problem = CStorage::FileProblem(path, &gone);
+    if (gone) {
         RemoveFromRecentFiles(path);
         QdMessageBox("文件\"" + path + "\"不存在！", MB_OK | MB_ICONERROR);
         return false;
     }
-    if (!IsProjectFile(path)) {
-        QdMessageBox("文件\"" + path + "\"不是项目文件！", MB_OK | MB_ICONERROR);
+    if (!problem.IsEmpty()) {
+        QdMessageBox("文件\"" + path + "\"无法打开。\n原因：" + problem, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    CString damage;
+    if (!IsProjectFile(path, &damage)) {
+        // A file that was there to read: what the read found.
+        QdMessageBox("文件\"" + path + "\"不是项目文件！" + (damage.IsEmpty() ? CString() : "\n原因：" + damage),
+                     MB_OK | MB_ICONERROR);
         return false;
     }
     if (!CloseProject())

@@ -79,7 +79,9 @@ public:
     // Every command and every close of the project starts with it.
     static void FinishEntry();
     // Whether the file reads as a project (checked before anything closes).
-    static bool IsProjectFile(const CString& path);
+    // A compound file that is an empty project or holds the tool list; when
+    // not, `why` says what its read found.
+    static bool IsProjectFile(const CString& path, CString* why = nullptr);
 
     // Project.
     const CString& GetProjectPath() const { return m_strProjectPath; }

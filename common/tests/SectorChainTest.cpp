@@ -326,8 +326,8 @@ TEST_F(SectorChain, ADirectoryRunIntoAStreamWhoseEntryItCutOffIsRefusedByName)
     }
 }
 
-// A file refused for another reason (held open by this process) is not said
-// to be damaged by what an earlier read of another file found.
+// A file refused for another reason (held open by this process) says that,
+// and is not said to be damaged by what an earlier read of another file found.
 TEST_F(SectorChain, AnEarlierReadsDamageIsNotTheNextRefusalsReason)
 {
     const fs::path bad = m_dir / "bad.qd";
@@ -338,7 +338,7 @@ TEST_F(SectorChain, AnEarlierReadsDamageIsNotTheNextRefusalsReason)
     ASSERT_TRUE(held.OpenFile(good.string()));
     EXPECT_FALSE(damaged.OpenFile(bad.string()));
     EXPECT_FALSE(again.OpenFile(good.string()));
-    EXPECT_EQ(CStorage::ReadDamage().str(), "");
+    EXPECT_EQ(CStorage::ReadDamage().str(), "文件 " + fs::canonical(good).string() + " 已由本程序打开");
 }
 
 // The header's mini stream cutoff damaged: the format fixes it at 4096

@@ -483,7 +483,7 @@ TEST_F(Project, CorruptProjectsReportFailureAndAreNeverReplaced)
     // A missing file does not open, but a project may be saved there.
     fs::remove(path);
     EXPECT_FALSE(tools.Load());
-    EXPECT_EQ(tools.GetErrorText(), kReadError);
+    EXPECT_EQ(tools.GetErrorText().str(), kReadError + ("\n原因：文件 " + path.string() + " 不存在"));
     EXPECT_TRUE(tools.Save()) << tools.GetErrorText();
     EXPECT_TRUE(tools.Load());
 }
@@ -770,7 +770,8 @@ TEST_F(Project, SavingThroughASymbolicLinkWritesItsTarget)
     fs::create_symlink(root / "none" / "p.qvt", lost);
     tools.SetFileName(lost.string());
     EXPECT_FALSE(tools.Save());
-    EXPECT_EQ(tools.GetErrorText(), kWriteError);
+    EXPECT_EQ(tools.GetErrorText().str(),
+              kWriteError + std::string("\n原因：文件或其所在的文件夹不存在\n没有写出任何文件。"));
     EXPECT_TRUE(fs::is_symlink(lost));
     EXPECT_FALSE(fs::exists(root / "none"));
 }
@@ -784,7 +785,8 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     // An item fails half way through its data.
     Data(purlin)->payload = "fail";
     EXPECT_FALSE(tools.Save());
-    EXPECT_EQ(tools.GetErrorText(), kWriteError);
+    const std::string kept = "\n磁盘上的项目文件 " + path.string() + " 保持原样，未被改动。";
+    EXPECT_EQ(tools.GetErrorText().str(), kWriteError + kept);
     EXPECT_EQ(FileBytes(path), saved);
     EXPECT_FALSE(HoldsTempFiles(root));
     Data(purlin)->payload = "span 9000";
@@ -793,6 +795,8 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     const fs::path temp = root / (".p.qvt." + TempFileMark() + ".save");
     fs::create_directories(temp / "in the way");
     EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText().str(),
+              kWriteError + ("\n原因：保存用的临时文件 " + temp.string() + " 已被占用且无法删除") + kept);
     EXPECT_EQ(FileBytes(path), saved);
     fs::remove_all(temp);
 
@@ -808,7 +812,9 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
             signal(SIGXFSZ, SIG_DFL);
             const struct rlimit lim = {8192, 8192};
             setrlimit(RLIMIT_FSIZE, &lim);
-            const bool failed = !tools.Save() && tools.GetErrorText() == kWriteError;
+            // The system's word for it, and the file on disk as it was.
+            const bool failed =
+                !tools.Save() && tools.GetErrorText().str() == kWriteError + ("\n原因：文件超出系统允许的大小" + kept);
             _exit(failed ? 0 : 1);
         }
         int status = 0;
@@ -823,6 +829,8 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     // A folder that does not exist.
     tools.SetFileName((root / "nowhere" / "p.qvt").string());
     EXPECT_FALSE(tools.Save());
+    EXPECT_EQ(tools.GetErrorText().str(),
+              kWriteError + std::string("\n原因：文件或其所在的文件夹不存在\n没有写出任何文件。"));
     EXPECT_FALSE(fs::exists(root / "nowhere"));
 
     // A save killed part way leaves its temporary files: the next save
@@ -847,6 +855,67 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     EXPECT_EQ(FolderNames(root), expected);
     EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.Steel.Purlin"),
               ToolBytes("Steel.Purlin", "purlin", 1, "span 9000"));
+}
+
+TEST_F(Project, APathThatIsNoProjectFileIsRefusedSayingWhyAndWhere)
+{
+    const fs::path dir = root / "a folder.qvt";
+    fs::create_directories(dir);
+    const fs::path fifo = root / "pipe.qvt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path loop = root / "loop.qvt";
+    fs::create_symlink(root / "loop2.qvt", loop);
+    fs::create_symlink(loop, root / "loop2.qvt");
+    const fs::path dangling = root / "dangling.qvt";
+    fs::create_symlink(root / "gone.qvt", dangling);
+    // A sparse file one byte past 4 GiB: no project is that large.
+    const fs::path huge = root / "huge.qvt";
+    {
+        std::ofstream(huge.string()).put('x');
+        ASSERT_EQ(truncate(huge.c_str(), (off_t(1) << 32) + 1), 0);
+    }
+    const std::string read(kReadError);
+    const struct {
+        fs::path file;
+        std::string why;
+    } cases[] = {
+        {root / "missing.qvt", "文件 " + (root / "missing.qvt").string() + " 不存在"},
+        {dir, dir.string() + " 是文件夹，不是文件"},
+        {fifo, fifo.string() + " 不是普通文件（而是管道、设备或套接字），不能作为项目文件打开"},
+        {"/dev/zero", "/dev/zero 不是普通文件（而是管道、设备或套接字），不能作为项目文件打开"},
+        {loop, "符号链接 " + loop.string() + " 成环，指不到任何文件"},
+        {dangling, "符号链接 " + dangling.string() + " 所指的文件不存在"},
+        {huge, "文件 " + huge.string() + " 大于4 GiB（4294967297字节），不是项目文件"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        // In a child that a stuck open cannot hold past its alarm: a pipe
+        // with no writer must be refused, never waited on.
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            alarm(20);
+            CTools other;
+            other.SetFileName(c.file.string());
+            const bool said = !other.Load() && other.GetErrorText().str() == read + "\n原因：" + c.why;
+            _exit(said ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "stuck or killed: signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        tools.SetFileName(c.file.string());
+        EXPECT_FALSE(tools.Load());
+        EXPECT_EQ(tools.GetErrorText().str(), read + "\n原因：" + c.why);
+        // And the storage itself says the same to whoever opens it.
+        CStorage file;
+        EXPECT_FALSE(file.OpenFile(c.file.string()));
+        EXPECT_EQ(CStorage::ReadDamage().str(), c.why);
+    }
+    // A readable regular file has no such problem.
+    EXPECT_EQ(CStorage::FileProblem(huge.string() + "x").str(), "文件 " + huge.string() + "x 不存在");
+    fs::resize_file(huge, 10);
+    EXPECT_TRUE(CStorage::FileProblem(huge.string()).IsEmpty());
 }
 
 TEST_F(Project, LibraryToolsAreSharedAndDesignToolsAreNew)
@@ -1633,7 +1702,7 @@ TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
 
 // Damage the load reports as what it is: a stream whose directory name is
 // lost comes back under its tool's own name, two entries of one name are
-// refused naming the stream, and of two tools under one identifier the one
+// each kept under a name of their own and named, and of two tools under one identifier the one
 // whose stored identifier disagrees with its stream's name is renumbered,
 // the message naming both streams.
 TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
@@ -1666,17 +1735,36 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
         tools.UnInitial();
     }
 
-    // Two entries of one name.
-    restore();
-    Bytes name(64, 0);
-    const std::string twice = "2.Steel.Purlin";
-    for (size_t k = 0; k < twice.size(); ++k)
-        name[2 * k] = static_cast<uint8_t>(twice[k]);
-    Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, name);
-    EXPECT_FALSE(tools.Load());
-    EXPECT_EQ(tools.GetErrorText().str(),
-              std::string(kReadError) + "\n数据流：2.Steel.Purlin\n原因：项目文件中有两个同名的数据流");
-    tools.UnInitial();
+    // Two entries of one name, or of names that differ only in case: the
+    // first tool loads, neither of the two is taken for the name (either
+    // could be the other's data), both are named and kept byte for byte.
+    for (const std::string twice : {"2.Steel.Purlin", "2.STEEL.purlin"}) {
+        SCOPED_TRACE(twice);
+        restore();
+        Bytes name(64, 0);
+        for (size_t k = 0; k < twice.size(); ++k)
+            name[2 * k] = static_cast<uint8_t>(twice[k]);
+        Poke(path, "entry", "Tools/Tools.Full/3.Steel.Purlin", 0, name);
+        CMessageCollector said;
+        ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+        const std::string told = said.Joined().str();
+        EXPECT_NE(told.find("Tools/Tools.Full/2.Steel.Purlin 读作 Tools/Tools.Full/~unnamed.1\n"
+                            "Tools/Tools.Full/" +
+                            twice + " 读作 Tools/Tools.Full/~unnamed.2\n"),
+                  std::string::npos)
+            << told;
+        ASSERT_TRUE(tools.GetFromID(1).IsValid());
+        EXPECT_FALSE(tools.GetFromID(2).IsValid());
+        EXPECT_FALSE(tools.GetFromID(3).IsValid());
+        ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+        const OleListing after = Dump();
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/1.Steel.Purlin"),
+                  saved.streams.at("Tools/Tools.Full/1.Steel.Purlin"));
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/~unnamed.1"), saved.streams.at(second));
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/~unnamed.2"),
+                  saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
+        tools.UnInitial();
+    }
 
     // The first tool's stored identifier damaged to the second's: the first
     // is renumbered, the second keeps its stream.

@@ -1152,6 +1152,61 @@ TEST_F(MutatedProject, ALibraryIsWrittenAsReadAndOneThatFellBackIsReplacedOnlyWh
     }
 }
 
+// A material library that falls back to its defaults (its stream cut at a
+// field) leaves the section library as the file holds it, however often
+// the project is saved: a library changes only when the engineer changes it.
+TEST_F(MutatedProject, ASectionLibraryIsNotAddedToAtEachSaveAfterTheMaterialsFellBack)
+{
+    CTool section;
+    ASSERT_TRUE(section.Create(CToolRegister::Inst().GetType("Sec.RC.SHBox")));
+    CTools::GetTools()->AddTool(section);
+    Show(section);
+    Settle();
+    const fs::path good = m_dir / "sections.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    CloseWithoutSaving();
+    projmut::SProject saved;
+    ASSERT_TRUE(projmut::ReadProject(good.string(), saved));
+    std::string secLib, matLib;
+    for (const std::string& name : saved.names) {
+        if (name.find(".EleType.SecLib") != std::string::npos)
+            secLib = name;
+        if (name.find(".EleType.Mat") != std::string::npos)
+            matLib = name;
+    }
+    ASSERT_FALSE(secLib.empty());
+    ASSERT_FALSE(matLib.empty());
+    const projmut::Bytes& mats = saved.streams.at(matLib);
+    CStream head = CStream::CreateMemory();
+    head << CString("EleType.Mat") << CVersion(1, 0, 0, 0);
+    const size_t afterHead = static_cast<size_t>(head.GetLength());
+    // Cut after the key and version, after the description's length, and
+    // eight bytes short of its end.
+    for (const size_t cut : {afterHead, afterHead + 4, mats.size() - 8}) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        const fs::path damaged = m_dir / "cut.qvt";
+        const projmut::Bytes part(mats.begin(), mats.begin() + static_cast<std::ptrdiff_t>(cut));
+        ASSERT_TRUE(projmut::WriteWith(saved, damaged.string(), matLib, &part));
+        CMessageCollector said({IDNO});
+        ASSERT_TRUE(app->OpenDocumentFile(CString(damaged.string())));
+        Settle();
+        for (auto& [name, t] : ProjectTools())
+            if (!CTool::IsDefaultTool(t.GetType()))
+                Show(t);
+        Settle();
+        EXPECT_NE(said.Joined().str().find("数据流：" + matLib + "\n已改用缺省数据"), std::string::npos)
+            << said.Joined().str();
+        for (int n = 0; n < 6; ++n) {
+            ASSERT_TRUE(Command(cmd::FileSave));
+            Settle();
+            EXPECT_EQ(OleStreams(damaged.string()).at(secLib), saved.streams.at(secLib)) << "save " << n + 1;
+        }
+        CloseWithoutSaving();
+    }
+}
+
 } // namespace
 } // namespace mutated_project
 

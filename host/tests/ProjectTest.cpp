@@ -395,11 +395,12 @@ TEST_F(Project, AFileGoneOrNoProjectLeavesTheOpenProjectAsItIs)
     const struct {
         const char* what;
         std::string content; // written into the file opened; none for gone
+        std::string why;
     } cases[] = {
-        {"gone", ""},
-        {"no compound file", "not a compound file at all"},
-        {"empty", ""},
-        {"truncated", bytes.substr(0, 1024)},
+        {"gone", "", ""},
+        {"no compound file", "not a compound file at all", "\n原因：文件头已损坏：不是复合文件的标识"},
+        {"empty", "", "\n原因：文件头已损坏：文件长度为0"},
+        {"truncated", bytes.substr(0, 1024), "\n原因：扇区分配表已损坏：文件头所列的分配表扇区超出文件"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -414,7 +415,9 @@ TEST_F(Project, AFileGoneOrNoProjectLeavesTheOpenProjectAsItIs)
             Command(cmd::FileOpen);
         }
         Settle();
-        EXPECT_EQ(said.Joined(), "文件\"" + CString(file.string()) + (isGone ? "\"不存在！" : "\"不是项目文件！"));
+        // A file that is there but no project says what its read found.
+        EXPECT_EQ(said.Joined(),
+                  "文件\"" + CString(file.string()) + (isGone ? "\"不存在！" : "\"不是项目文件！" + c.why));
         EXPECT_EQ(app->GetProjectPath(), path.string());
         EXPECT_EQ(FrameTitle(), "QuarvDesk - proj");
         EXPECT_EQ(app->ToolViews().size(), views);
@@ -423,6 +426,29 @@ TEST_F(Project, AFileGoneOrNoProjectLeavesTheOpenProjectAsItIs)
         // The start page lists the project, then its link to more.
         EXPECT_EQ(Pane()->GetTaskCount(Pane()->GetRecentGroup()), 2);
         EXPECT_EQ(Pane()->GetTaskText(Pane()->GetRecentGroup(), 0), "proj.qvt");
+    }
+    // A path that is no file at all says what it is, and a pipe is never
+    // waited on.
+    const fs::path folder = Folder("folder.qvt");
+    const fs::path pipe = Folder("pipe") / "pipe.qvt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        fs::path file;
+        std::string why;
+    } others[] = {
+        {folder, folder.string() + " 是文件夹，不是文件"},
+        {pipe, pipe.string() + " 不是普通文件（而是管道、设备或套接字），不能作为项目文件打开"},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.file.string());
+        CMessageCollector said({IDNO});
+        chooser->answers = {CString(c.file.string())};
+        Command(cmd::FileOpen);
+        Settle();
+        EXPECT_EQ(said.Joined(), "文件\"" + CString(c.file.string()) + "\"无法打开。\n原因：" + c.why);
+        EXPECT_EQ(app->GetProjectPath(), path.string());
+        EXPECT_EQ(app->ToolViews().size(), views);
+        EXPECT_EQ(app->CollectNewTools().size(), unsaved);
     }
 }
 
