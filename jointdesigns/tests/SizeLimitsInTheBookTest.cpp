@@ -28,7 +28,7 @@ bool BookGivesLimit(const std::string& book, const std::string& item, double lim
 
 TEST_F(LinkTest, EveryPlateAndFlangeSizeRowPrintsItsLimitAndRule)
 {
-    const char* const items[] = {"连接板高度(mm)", "翼缘连接板宽度(mm)", "梁翼缘宽(mm)", "梁翼缘宽度(mm)",
+    const char* const items[] = {"连接板高度(mm)",         "翼缘连接板宽度(mm)",     "梁翼缘宽(mm)",  "梁翼缘宽度(mm)",
                                  "翼缘连接板搭接长度(mm)", "腹板连接板搭接长度(mm)", "加劲环宽度(mm)"};
     int rows = 0;
     for (const char* key : JointKindKeys()) {

@@ -51,12 +51,10 @@ TEST_F(LinkTest, StubSpliceMomentAddsTheShearsMomentWhateverTheSigns)
         bool bolted;
         double L;
     } kinds[] = {
-        {"Link.BC.HH.SR.X", true, 300.0},    {"Link.BC.HH.WR.X", true, 300.0},
-        {"Link.BC.HX.R.X", true, 300.0},     {"Link.BC.HP.R.X", true, 500.0},
-        {"Link.BC.HH.SR.XC1", false, 300.0}, {"Link.BC.HH.SR.XC2", false, 300.0},
-        {"Link.BC.HH.WR.C", false, 300.0},   {"Link.BC.HX.R.XC1", false, 300.0},
-        {"Link.BC.HX.R.XC2", false, 300.0},  {"Link.BC.HP.R.C", false, 500.0},
-        {"Link.BC.HP.R.XC1", false, 500.0},  {"Link.BC.HP.R.XC2", false, 500.0},
+        {"Link.BC.HH.SR.X", true, 300.0},  {"Link.BC.HH.WR.X", true, 300.0},    {"Link.BC.HX.R.X", true, 300.0},
+        {"Link.BC.HP.R.X", true, 500.0},   {"Link.BC.HH.SR.XC1", false, 300.0}, {"Link.BC.HH.SR.XC2", false, 300.0},
+        {"Link.BC.HH.WR.C", false, 300.0}, {"Link.BC.HX.R.XC1", false, 300.0},  {"Link.BC.HX.R.XC2", false, 300.0},
+        {"Link.BC.HP.R.C", false, 500.0},  {"Link.BC.HP.R.XC1", false, 500.0},  {"Link.BC.HP.R.XC2", false, 500.0},
     };
     const double forces[][2] = {{100e6, 140e3}, {-100e6, 140e3}, {100e6, -140e3}, {-100e6, -140e3}};
     for (const auto& k : kinds) {

@@ -20,9 +20,9 @@ TEST_F(LinkTest, ArmSpliceWebBoltsTakeTheShearAtItsLever)
     // V 160: Nmx = 160 × 37.5 × 35/2450 = 85.71, V/2 = 80, √(85.71² +
     // 80²) = 117.25, 0.934 (0.637 with V alone). V 150: 80.36 and 75,
     // 109.92, 0.876, as the beam-to-beam splice gives for the same group.
-    const char* const kinds[] = {"Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HH.WR.C",  "Link.BC.HP.R.C",
-                                 "Link.BC.HX.R.XC1",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1", "Link.BC.HP.R.XC2",
-                                 "Link.BB.HH.SR.C"};
+    const char* const kinds[] = {"Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HH.WR.C",
+                                 "Link.BC.HP.R.C",    "Link.BC.HX.R.XC1",  "Link.BC.HX.R.XC2",
+                                 "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2",  "Link.BB.HH.SR.C"};
     const double forces[][2] = {{160e3, 90e6}, {-160e3, -90e6}, {150e3, 80e6}, {-150e3, 80e6}};
     for (const char* key : kinds) {
         for (const auto& f : forces) {
@@ -85,7 +85,8 @@ TEST_F(LinkTest, LapPlateNetSectionTakesTheShearsMoment)
         ASSERT_EQ(j.WebBolts().GetColNum(), 1);
         ASSERT_EQ(j.WebBolts().GetRowDist().toD(), 72.0);
         j.Check();
-        const double In = 8.0 * 240.0 * 240.0 * 240.0 / 12.0 - 8.0 * 24.0 * (3.0 * 24.0 * 24.0 / 12.0 + 2.0 * 72.0 * 72.0);
+        const double In =
+            8.0 * 240.0 * 240.0 * 240.0 / 12.0 - 8.0 * 24.0 * (3.0 * 24.0 * 24.0 / 12.0 + 2.0 * 72.0 * 72.0);
         EXPECT_NEAR(In, 7.198e6, 1e3);
         const double sigma = std::fabs(V) * 55.0 / (In / 120.0);
         const CResultInfo* s = RowUnder(j, "腹板连接板第一列螺栓处净截面验算", "正应力比");
