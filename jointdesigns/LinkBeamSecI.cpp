@@ -18,6 +18,7 @@
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "LinkBan.h"
+#include "LinkPlateSection.h"
 #include "Mat.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -230,6 +231,54 @@ void CLinkBeamSecI::CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const C
     TakeRows(bolts);
 }
 
+CReal CLinkBeamSecI::MomentBeyondFace(const CReal& M, const CReal& V, const CReal& x)
+{
+    const CReal m = LinkFabs(M) + LinkFabs(V) * LinkFabs(x);
+    return M < 0.0 ? CReal(0.0) - m : m;
+}
+
+CReal CLinkBeamSecI::SpliceMomentLine(const char* where, const CReal& L, const CReal& a)
+{
+    const CReal M = Force(LF_M), V = Force(LF_V);
+    const CReal Ml = MomentBeyondFace(M, V, L + 0.5 * a);
+    if (COutput* o = where ? m_pOutput : nullptr) {
+        // A hogging or sagging M keeps its sign: the line shows it outside
+        // the sum of the magnitudes, so that its operands give its result.
+        const bool neg = M < 0.0;
+        *o << tab << where << "：M" << sub("l") << "=" << (neg ? "-(" : "") << "|M|+|V|*(L+0.5*a)" << (neg ? ")" : "")
+           << "=" << (neg ? "-(" : "") << LinkFabs(M).toD() * 1e-6 << "+" << LinkFabs(V).toD() * 0.001 << "×("
+           << L.toD() << "+0.5×" << a.toD() << ")×10" << super("^-3") << (neg ? ")" : "") << "=" << Ml.toD() * 1e-6
+           << "kN·m" << endl;
+    }
+    return Ml;
+}
+
+SLinkPlateSection CLinkBeamSecI::BoltColumnSection(const CBoltGroupRect& g, const CReal& h, const CReal& e)
+{
+    const int nr = g.GetRowNum(), nc = g.GetColNum();
+    SLinkPlateSection sec{h, e - CReal(nc > 1 ? nc - 1 : 0) * g.GetColDist() / 2.0, "腹板连接板第一列螺栓处净截面"};
+    sec.d0 = g.Bolt().Getdo();
+    const CReal p = g.GetRowDist();
+    for (int i = 0; i < nr; ++i)
+        sec.holes.push_back((CReal(i) * p - CReal(nr - 1) * p / 2.0).toD());
+    return sec;
+}
+
+CReal CLinkBeamSecI::EccentricWebMoment(const CReal& Mw, const CReal& Vw, const CReal& e, const SLinkWebLever& lever)
+{
+    const CReal M = LinkFabs(Mw) + LinkFabs(Vw) * LinkFabs(e);
+    if (COutput* o = m_pOutput) {
+        *o << tab << "腹板螺栓群中心至剪力作用线的距离：e=";
+        if (lever.plate)
+            *o << "(L" << sub(lever.plate) << "+a)/2=(" << lever.Lx.toD() << "+" << lever.a.toD() << ")/2=";
+        *o << LinkFabs(e).toD() << "mm" << endl;
+        *o << tab << "腹板螺栓群承担的弯矩：M=|M" << sub("w") << "|+|V" << sub("w")
+           << "|×e=" << LinkFabs(Mw).toD() * 1e-6 << "+" << LinkFabs(Vw).toD() * 0.001 << "×" << LinkFabs(e).toD()
+           << "×10" << super("^-3") << "=" << M.toD() * 1e-6 << "kN·m" << endl;
+    }
+    return M;
+}
+
 void CLinkBeamSecI::BoxWallsAcrossBeam(CLinkSecI& box)
 {
     const CReal x0 =
@@ -271,6 +320,24 @@ CResultInfo CLinkBeamSecI::GeneralCheckRow(const char* item, const CString& valu
     r.m_dValue = v;
     r.m_dLimit = l;
     return r;
+}
+
+void CLinkBeamSecI::AddSizeRow(const CResultInfo& row, const char* relation, const CString& rule)
+{
+    if (COutput* o = m_pOutput) {
+        CString item = row.m_strItem;
+        const int unit = item.Find("(");
+        if (unit > 0)
+            item = item.Left(unit);
+        // A failed row states the opposite relation.
+        const CString rel(relation);
+        const char* shown = row.m_bPassed ? relation : rel == CString("≤") ? ">" : rel == CString("≥") ? "<" : "≠";
+        *o << tab << item << "：" << row.m_strValue << " " << shown << " " << rule << "="
+           << CString::Formatted("%g", row.m_dLimit) << "mm";
+        Verdict(row.m_bPassed);
+        *o << endl;
+    }
+    AddResult(row);
 }
 
 bool CLinkBeamSecI::operator==(const CLinkBeamSecI& other) const

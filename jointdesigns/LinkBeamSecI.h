@@ -76,6 +76,15 @@ struct SBeamInputs {
     const char* gapPrefix = "梁与柱翼缘";
 };
 
+// How a book derives a web bolt group's lever: e = (Lx + a)/2 for a group
+// in the middle of a plate of length Lx (plate names its subscript) that
+// starts a/2 from the line the shear crosses; without a plate e stands as
+// it is.
+struct SLinkWebLever {
+    const char* plate = nullptr;
+    CReal Lx = 0.0, a = 0.0;
+};
+
 class CLinkBeamSecI : public CLinkBase {
     QD_DECLARE_LINK(CLinkBeamSecI)
 
@@ -114,6 +123,10 @@ public:
     // "不满足".
     static CResultInfo GeneralCheckRow(const char* item, const CString& value, const CString& limit, bool passed,
                                        double v, double l);
+    // A size row of the general checks added with its book line, which
+    // gives the limit by its rule and operands: "<item>：<value> ≤
+    // <rule>=<limit>mm" and the verdict.
+    void AddSizeRow(const CResultInfo& row, const char* relation, const CString& rule);
 
     // The beam member: taper type 1, axis from (0, 0) to (6000, 0).
     CLinkBeamSecI();
@@ -212,6 +225,25 @@ protected:
     // its strength and detailing, then the connecting plate's net section,
     // each under its heading, the rows to the joint's results.
     void CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const CReal& V, const CReal& N);
+    // The moment at a section x beyond the column face, where the joint's
+    // forces act: |M| + |V|·x in the sense of M. Nothing tells which way
+    // the shear is positive, so the two are taken adding up.
+    static CReal MomentBeyondFace(const CReal& M, const CReal& V, const CReal& x);
+    // The joint's moment carried to a splice L + a/2 beyond the face, with
+    // its book line naming the section where (none without it).
+    CReal SpliceMomentLine(const char* where, const CReal& L, const CReal& a);
+    // A web bolt group whose shear crosses a line e from its centre: its
+    // share Mw of the moment and Vw·e, added in the sense least favourable
+    // to it, with the book lines. A group in the middle of a plate of
+    // length Lx that starts a/2 from that line prints e = (Lx + a)/2 with
+    // its operands (plate names Lx's subscript), others e as it stands.
+    // The section across a web plate h high through the bolt column of the
+    // group nearest the line its shear crosses, e from the group's centre:
+    // the columns are centred on the group, the first (nc - 1)/2 pitches
+    // nearer; the rows are centred on the plate.
+    static SLinkPlateSection BoltColumnSection(const CBoltGroupRect& g, const CReal& h, const CReal& e);
+    CReal EccentricWebMoment(const CReal& Mw, const CReal& Vw, const CReal& e,
+                             const SLinkWebLever& lever = SLinkWebLever());
     // A box column's walls across the beam at their mid-planes, both sides
     // of the axis: the flanges' for an axial box, else the webs'.
     static void BoxWallsAcrossBeam(CLinkSecI& box);

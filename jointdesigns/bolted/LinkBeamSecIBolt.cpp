@@ -209,20 +209,13 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     // The forces act at the column face; the splice centre lies L + a/2
     // from it. The beam splice has its forces at the splice itself.
     const bool atSplice = rule.atFace || (!rule.moveMomentForAll && GetType() == CString("Link.BB.HH.SR.B"));
-    s.Ml = atSplice ? M : M + V * (m_L + 0.5 * m_a);
-    // Welds behind the face take the shear's moment about them beside M,
-    // in the sense least favourable to them.
-    if (rule.atFace && rule.behindFace > 0.0)
-        s.Ml = (M < 0.0 ? CReal(-1.0) : CReal(1.0)) * (LinkFabs(M) + LinkFabs(V) * rule.behindFace);
+    // Welds behind the face take the shear's moment about them beside M.
+    s.Ml = MomentBeyondFace(M, V, rule.atFace ? rule.behindFace : atSplice ? CReal(0.0) : m_L + 0.5 * m_a);
     auto momentLine = [&] {
-        if (!o)
-            return;
-        if (atSplice)
+        if (atSplice && o)
             *o << tab << "翼缘连接板中心处梁截面弯矩：M" << sub("l") << "=M=" << s.Ml / 1.0e6 << "kN·m" << endl;
-        else
-            *o << tab << "翼缘连接板中心处梁截面弯矩：M" << sub("l") << "=M+V*(L+0.5*a)=" << M / 1.0e6 << "+"
-               << V / 1000.0 << "×(" << m_L << "+0.5×" << m_a << ")"
-               << "×10" << super("^-3") << "=" << s.Ml / 1.0e6 << "kN·m" << endl;
+        else if (!atSplice)
+            SpliceMomentLine(o ? "翼缘连接板中心处梁截面弯矩" : nullptr, m_L, m_a);
     };
     // The force of one flange's bolt group on one side of the web: the
     // more loaded flange carries the couple of the flange moment and its
@@ -362,32 +355,14 @@ CReal CLinkBeamSecIBolt::WebBoltLever(const CReal& Lw) const
 CReal CLinkBeamSecIBolt::WebBoltMoment(const CReal& Mw, const CReal& Vw)
 {
     // The shear crosses the splice line, e from the centre of the group on
-    // either side: the group takes V·e beside its share of the moment, the
-    // two added in the sense least favourable to it.
-    const CReal e = WebBoltLever(m_WebLayout.GetLx());
-    const CReal M = LinkFabs(Mw) + LinkFabs(Vw) * e;
-    if (COutput* o = m_pOutput) {
-        *o << tab << "腹板螺栓群中心至拼接缝的距离：e=(L" << sub("w") << "+a)/2=(" << m_WebLayout.GetLx() << "+" << m_a
-           << ")/2=" << e << "mm" << endl;
-        *o << tab << "腹板螺栓群承担的弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(Mw) / 1.0e6
-           << "+" << LinkFabs(Vw) / 1000.0 << "×" << e << "×10" << super("^-3") << "=" << M / 1.0e6 << "kN·m" << endl;
-    }
-    return M;
+    // either side.
+    const CReal Lw = m_WebLayout.GetLx();
+    return EccentricWebMoment(Mw, Vw, WebBoltLever(Lw), {"w", Lw, m_a});
 }
 
 SLinkPlateSection CLinkBeamSecIBolt::WebPlateFirstLine() const
 {
-    // The bolt columns are centred on the group, e from the splice line;
-    // the first of them stands (nc - 1)/2 pitches nearer. The rows are
-    // centred on the plate.
-    const int nr = m_WebBolts.GetRowNum(), nc = m_WebBolts.GetColNum();
-    const CReal e = WebBoltLever(m_WebLayout.GetLx()) - CReal(nc > 1 ? nc - 1 : 0) * m_WebBolts.GetColDist() / 2.0;
-    SLinkPlateSection sec{m_WebLayout.GetLy(), e, "腹板连接板第一列螺栓处净截面"};
-    sec.d0 = m_WebBolts.Bolt().Getdo();
-    const CReal pw = m_WebBolts.GetRowDist();
-    for (int i = 0; i < nr; ++i)
-        sec.holes.push_back((CReal(i) * pw - CReal(nr - 1) * pw / 2.0).toD());
-    return sec;
+    return BoltColumnSection(m_WebBolts, m_WebLayout.GetLy(), WebBoltLever(m_WebLayout.GetLx()));
 }
 
 double CLinkBeamSecIBolt::WebPlateSectionRatio(const SShares& s) const
@@ -422,7 +397,7 @@ bool CLinkBeamSecIBolt::DesignWebBolts(const CReal& Mw, const CReal& Vw, const C
     for (int pass = 0; pass < 4; ++pass) {
         const bool last = pass == 3;
         CReal h = h0, L = last ? guess : L0;
-        const CReal M = LinkFabs(Mw) + LinkFabs(Vw) * WebBoltLever(guess);
+        const CReal M = MomentBeyondFace(LinkFabs(Mw), Vw, WebBoltLever(guess));
         if (!m_WebBolts.AutoDesignShear(M, Vw, Nw, h, L, true, lapLimited || last, false, false))
             return false;
         if (last || !(L > guess)) {
@@ -641,7 +616,7 @@ void CLinkBeamSecIBolt::CheckGeneral()
     // Each size must not exceed its room (equality fits); the ring must be
     // at least as wide as the flange.
     auto row = [&](const char* item, const CReal& value, const CReal& limit, const char* limitFormat,
-                   const char* relation) {
+                   const char* relation, const CString& rule) {
         CResultInfo ri;
         ri.m_strItem = item;
         ri.m_bPassed = CResultInfo::Holds(value.toD(), limit.toD(), relation);
@@ -649,17 +624,22 @@ void CLinkBeamSecIBolt::CheckGeneral()
         ri.m_strLimit = CString::Formatted(limitFormat, limit.toD());
         ri.m_strValue = CString::Formatted("%g", value.toD());
         ri.m_nKey2 = LROW_DETAIL;
-        AddResult(ri);
+        ri.m_dValue = value.toD();
+        ri.m_dLimit = limit.toD();
+        AddSizeRow(ri, relation, rule);
     };
+    auto g = [](const CReal& x) { return x.toD(); };
     if (m_L != 0.0) {
-        row("翼缘连接板搭接长度(mm)", m_FlangeLayout.GetLx(), m_L, "悬伸长度%.0f", "≤");
-        row("腹板连接板搭接长度(mm)", m_WebLayout.GetLx(), m_L, "悬伸长度%.0f", "≤");
+        row("翼缘连接板搭接长度(mm)", m_FlangeLayout.GetLx(), m_L, "悬伸长度%.0f", "≤", "悬伸长度L");
+        row("腹板连接板搭接长度(mm)", m_WebLayout.GetLx(), m_L, "悬伸长度%.0f", "≤", "悬伸长度L");
     }
-    row("翼缘连接板宽度(mm)", m_UpperPlate.GetLy(), B, "梁上翼缘宽%.0f", "≤");
-    row("翼缘连接板宽度(mm)", m_LowerPlate.GetLy(), B / 2.0 - tw / 2.0 - r, "允许宽度%.0f", "≤");
-    row("连接板高度(mm)", m_WebLayout.GetLy(), H - 2.0 * tf1 - 2.0 * r, "允许高度%.0f", "≤");
+    row("翼缘连接板宽度(mm)", m_UpperPlate.GetLy(), B, "梁上翼缘宽%.0f", "≤", "梁上翼缘宽B");
+    row("翼缘连接板宽度(mm)", m_LowerPlate.GetLy(), B / 2.0 - tw / 2.0 - r, "允许宽度%.0f", "≤",
+        CString::Formatted("内侧板允许宽度(B-tw)/2-r=(%g-%g)/2-%g", g(B), g(tw), g(r)));
+    row("连接板高度(mm)", m_WebLayout.GetLy(), H - 2.0 * tf1 - 2.0 * r, "允许高度%.0f", "≤",
+        CString::Formatted("允许高度H-2tf-2r=%g-2×%g-2×%g", g(H), g(tf1), g(r)));
     if (m_pExtra)
-        row("加劲环宽度(mm)", m_pExtra->GetB(0), B, "梁上翼缘宽%.0f", "≥");
+        row("加劲环宽度(mm)", m_pExtra->GetB(0), B, "梁上翼缘宽%.0f", "≥", "梁上翼缘宽B");
 }
 
 void CLinkBeamSecIBolt::CheckSplicePlates()

@@ -31,6 +31,19 @@ CResultInfo MaxRow(const char* item, const CReal& value, const CReal& limit)
 
 } // namespace
 
+void CLinkBeamSecIComposit::AddPlateHeightRow()
+{
+    // The web between the lower access hole and the top of the upper one:
+    // H - t2 - hB - hr, hr the upper hole's height.
+    const CWeldEndMem* end = m_pWeldEnd;
+    const CReal limit = end ? end->GetMaxH() : CReal(0.0);
+    CString rule("h_max=H-t2-hB-hr（hB、hr为下、上过焊孔高）");
+    if (end)
+        rule += CString::Formatted("=%g-%g-%g-%g", end->m_H.toD(), end->m_T2.toD(), end->m_HB.toD(),
+                                   (end->m_H - end->m_T2 - end->m_HB - limit).toD());
+    AddSizeRow(MaxRow("连接板高度(mm)", m_WebPlateRect.GetLy(), limit), "≤", rule);
+}
+
 CPtr<CMatSteel> CLinkBeamSecIComposit::MemberSteel(const CLinkSec& m)
 {
     return m.GetSec() ? CPtr<CMatSteel>(m.GetSec()->GetMat()) : CPtr<CMatSteel>();
@@ -265,7 +278,7 @@ int CLinkBeamSecIComposit::RunCheck()
     m_WebWeld.CheckConstruct();
     TakeRows(m_WebWeld);
 
-    CheckWebBolts(m_WebBolts, WebBoltMoment(s.M2, s.V2), s.V2, s.N2);
+    CheckWebBoltsAndPlates(s.M2, s.V2, s.N2);
     CheckPanelZone();
 
     CheckSeismicHybrid(m_WebBolts, m_WebPlateRect);
@@ -357,9 +370,10 @@ void CLinkBeamSecIComposit::CheckGeneral()
     AddGeneralHead();
     if (const CLinkSec* support = GetColumn()) {
         const bool box = support->GetSec() && support->GetSec()->GetType() == CString("Sec.Base.Box");
-        AddResult(MaxRow("梁翼缘宽度(mm)", Beam().Get(SEC_B1), support->Get(box ? SEC_B0 : SEC_B1)));
+        AddSizeRow(MaxRow("梁翼缘宽度(mm)", Beam().Get(SEC_B1), support->Get(box ? SEC_B0 : SEC_B1)), "≤",
+                   CString(box ? "箱形柱宽B0" : "柱翼缘宽Bc"));
     }
-    AddResult(MaxRow("连接板高度(mm)", m_WebPlateRect.GetLy(), m_pWeldEnd ? m_pWeldEnd->GetMaxH() : CReal(0.0)));
+    AddPlateHeightRow();
 }
 
 void CLinkBeamSecIComposit::OutputBasic()
@@ -472,15 +486,26 @@ CReal CLinkBeamSecIComposit::WebBoltMoment(const CReal& M2, const CReal& V2)
     const CReal e = WebBoltLever(m_WebPlateRect.GetLx());
     if (e == 0.0)
         return M2;
-    // The shear acts at the splice line, e from each group's centre; the
-    // sign least favourable to the group adds it to the web's moment.
-    const CReal M = LinkFabs(M2) + LinkFabs(V2) * e;
-    if (COutput* o = m_pOutput) {
-        *o << tab << "腹板螺栓群偏心：e=" << e.toD() << "mm" << endl;
-        *o << tab << "腹板螺栓群承受弯矩：M=|M" << sub("w") << "|+|V" << sub("w") << "|×e=" << LinkFabs(M2).toD() * 1e-6
-           << "+" << LinkFabs(V2).toD() * 0.001 << "×" << e.toD() << "/1000=" << M.toD() * 1e-6 << "kN·m" << endl;
-    }
-    return M;
+    // The shear acts at the splice line, e from each group's centre.
+    return EccentricWebMoment(M2, V2, e, WebBoltLeverBook(m_WebPlateRect.GetLx()));
+}
+
+SLinkPlateSection CLinkBeamSecIComposit::WebPlateFirstLine() const
+{
+    return BoltColumnSection(m_WebBolts, m_WebPlateRect.GetLy(), WebBoltLever(m_WebPlateRect.GetLx()));
+}
+
+CReal CLinkBeamSecIComposit::WebPlatesThickness() const
+{
+    return CReal(m_WebBolts.GetLinkBanNum() > 2 ? 2.0 : 1.0) * m_WebPlateRect.GetT();
+}
+
+void CLinkBeamSecIComposit::CheckWebBoltsAndPlates(const CReal& M2, const CReal& V2, const CReal& N2)
+{
+    CheckWebBolts(m_WebBolts, WebBoltMoment(M2, V2), V2, N2);
+    Heading(3, CString("腹板连接板截面验算"));
+    CheckPlateSection(WebPlateFirstLine(), WebPlatesThickness().toD(), m_WebPlateRect.GetF().toD(),
+                      m_WebPlateRect.GetFv().toD(), N2, V2, m_WebPlateRect.GetRowKey(), M2);
 }
 
 bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
@@ -495,7 +520,7 @@ bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal
         const bool last = pass == 2;
         h = h0;
         const CReal e = WebBoltLever(w);
-        const CReal M = e == 0.0 ? Mw : LinkFabs(Mw) + LinkFabs(V) * e;
+        const CReal M = e == 0.0 ? Mw : MomentBeyondFace(LinkFabs(Mw), V, e);
         if (!bolts.AutoDesignShear(M, V, Nw, h, w, true, widthGiven || last, false, false))
             return false;
         if (last || w == w0 || WebBoltLever(w) == 0.0)

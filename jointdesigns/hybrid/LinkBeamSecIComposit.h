@@ -14,6 +14,7 @@
 #include "BoltGroupRect.h"
 #include "LinkBan.h"
 #include "LinkBeamSecI.h"
+#include "LinkPlateSection.h"
 #include "WeldButt.h"
 #include "WeldEnd.h"
 #include "WeldFillet.h"
@@ -82,6 +83,9 @@ public:
     // The lever of the shear about each web bolt group for the plate width
     // Lx: 0 where the group sits at the section whose forces it takes.
     virtual CReal WebBoltLever(const CReal& /*Lx*/) const { return 0.0; }
+    // How the book derives that lever: from the plate and the gap where the
+    // group sits in the middle of a plate starting a/2 from the line.
+    virtual SLinkWebLever WebBoltLeverBook(const CReal& /*Lx*/) const { return SLinkWebLever(); }
 
     CLinkBan& WebPlate() { return m_WebPlate; }
     CBoltGroupRect& WebBolts() { return m_WebBolts; }
@@ -166,6 +170,17 @@ protected:
     // The web bolt group's moment: the web's share M2 and, with a lever,
     // the shear's moment about the group, with its book lines.
     CReal WebBoltMoment(const CReal& M2, const CReal& V2);
+    // The web bolt group under the web's shares, then the web plates' net
+    // section at the bolt column nearest the line the shear crosses, under
+    // the web's moment share and the shear's moment about that column
+    // (GB 50017-2003 4.1.1, 4.1.2, 4.1.4).
+    void CheckWebBoltsAndPlates(const CReal& M2, const CReal& V2, const CReal& N2);
+    // The web plate's height against the web's room between the access
+    // holes, row and book line.
+    void AddPlateHeightRow();
+    SLinkPlateSection WebPlateFirstLine() const;
+    // The plates on both faces of the web, or the one plate of a lap.
+    CReal WebPlatesThickness() const;
     // The web bolt group's layout for the web's moment share, the shear and
     // the axial share, the shear's lever following the width chosen.
     bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w, bool widthGiven);

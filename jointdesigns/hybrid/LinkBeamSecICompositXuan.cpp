@@ -201,24 +201,22 @@ bool CLinkBeamSecICompositXuan::SpliceBeyondFace() const
     return row && row->armFromFace;
 }
 
-CReal CLinkBeamSecICompositXuan::SpliceLever() const
+CReal CLinkBeamSecICompositXuan::WebBoltLever(const CReal& Lx) const
 {
-    const CReal gap = WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0);
-    return m_ArmLength + gap / 2.0;
+    return (Lx + (WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0))) / 2.0;
+}
+
+SLinkWebLever CLinkBeamSecICompositXuan::WebBoltLeverBook(const CReal& Lx) const
+{
+    return {"x", Lx, WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0)};
 }
 
 CReal CLinkBeamSecICompositXuan::SpliceMoment(bool book)
 {
-    const CReal M = Force(LF_M);
     if (!SpliceBeyondFace())
-        return M;
-    const CReal V = Force(LF_V), gap = WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0);
-    const CReal Ml = M + V * SpliceLever();
-    if (book && m_pOutput)
-        *m_pOutput << tab << "翼缘对接焊缝处梁截面弯矩：M" << sub("l") << "=M+V*(L+0.5*a)=" << M.toD() * 1e-6 << "+"
-                   << V.toD() * 0.001 << "×(" << m_ArmLength.toD() << "+0.5×" << gap.toD() << ")×10" << super("^-3")
-                   << "=" << Ml.toD() * 1e-6 << "kN·m" << endl;
-    return Ml;
+        return Force(LF_M);
+    const CReal gap = WeldEnd() ? WeldEnd()->m_E0 : CReal(0.0);
+    return SpliceMomentLine(book ? "翼缘对接焊缝处梁截面弯矩" : nullptr, m_ArmLength, gap);
 }
 
 CReal CLinkBeamSecICompositXuan::RingTension(const SCompositShare& s) const
@@ -262,7 +260,7 @@ int CLinkBeamSecICompositXuan::RunCheck()
     TakeRows(flange);
 
     CBoltGroupRect& bolts = WebBolts();
-    CheckWebBolts(bolts, WebBoltMoment(s.M2, s.V2), s.V2, s.N2);
+    CheckWebBoltsAndPlates(s.M2, s.V2, s.N2);
 
     if (m_pRing) {
         Heading(3, CString("加劲环验算"));
@@ -351,11 +349,7 @@ bool CLinkBeamSecICompositXuan::DesignRing(const SCompositShare& share)
 void CLinkBeamSecICompositXuan::CheckGeneral()
 {
     AddGeneralHead();
-    const CReal ly = WebPlateRect().GetLy(), limit = WeldEnd() ? WeldEnd()->GetMaxH() : CReal(0.0);
-    CString v, l;
-    v.Format("%g", ly.toD());
-    l.Format("最大限值%g", limit.toD());
-    AddResult(GeneralCheckRow("连接板高度(mm)", v, l, ly <= limit, ly.toD(), limit.toD()));
+    AddPlateHeightRow();
     // The weak-axis joint checks how steeply its stiffening plates narrow
     // from the column's clear width to the beam flange over the arm.
     const SHybridType* row = FindHybridType(GetType());
@@ -363,9 +357,11 @@ void CLinkBeamSecICompositXuan::CheckGeneral()
         AddResult(TaperSlopeRow());
     if (m_pRing && m_pRing->GetXBanNum() > 0) {
         const CReal B1 = Beam().Get(SEC_B1), width = m_pRing->GetB(0);
+        CString v, l;
         v.Format("%g", B1.toD());
         l.Format("加劲环宽%g", width.toD());
-        AddResult(GeneralCheckRow("梁翼缘宽度(mm)", v, l, B1 <= width, B1.toD(), width.toD()));
+        AddSizeRow(GeneralCheckRow("梁翼缘宽度(mm)", v, l, B1 <= width, B1.toD(), width.toD()), "≤",
+                   CString("加劲环宽b"));
     }
 }
 

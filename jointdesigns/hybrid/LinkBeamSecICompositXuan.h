@@ -61,13 +61,14 @@ public:
     // Whether the joint's forces act at the supporting member's face with
     // the splice at the arm's end beyond it (the beam-to-column arms).
     bool SpliceBeyondFace() const;
-    // The distance from that face to the flange welds' line: the arm and
-    // half the weld gap.
-    CReal SpliceLever() const;
-    // The moment at the splice, M + V·(L + a/2) for an arm from the face
-    // (signed, as the joint's forces), else the joint's M; with its book
-    // line when the book is asked for and the splice lies beyond the face.
+    // The moment at the splice, |M| + |V|·(L + a/2) in the sense of M for
+    // an arm from the face, else the joint's M; with its book line when the
+    // book is asked for and the splice lies beyond the face.
     CReal SpliceMoment(bool book);
+    // Each web bolt group sits in the middle of its plate, which starts
+    // a/2 from the splice line the shear crosses.
+    CReal WebBoltLever(const CReal& Lx) const override;
+    SLinkWebLever WebBoltLeverBook(const CReal& Lx) const override;
     // The stiffening ring of a pipe column; none in the other types.
     CLinkBanRing* Ring() const { return m_pRing; }
 

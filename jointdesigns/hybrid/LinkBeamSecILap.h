@@ -19,6 +19,9 @@ public:
         return {SBeamInputs::RIGHT | SBeamInputs::LEFT_LENGTH | SBeamInputs::INSETS};
     }
     bool InputValue(int32_t field, double& value) const override;
+    // The laps set their own levers from the stiffener and the end gap: the
+    // book gives e as it stands.
+    SLinkWebLever WebBoltLeverBook(const CReal& /*Lx*/) const override { return SLinkWebLever(); }
 
     CLinkBeamSecILap(const CLinkBeamSecILap&) = delete;
     // The base part and both clearances.

@@ -33,8 +33,6 @@ public:
     void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) override {}
     void DrawBeam(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
-    // Each group's centre from the splice line: (Lx + weld gap)/2.
-    CReal WebBoltLever(const CReal& Lx) const override { return (Lx + m_WeldEnd.m_E0) / 2.0; }
 
     CLinkSecI& LeftBeam() { return m_LeftBeam; }
     CWeldEnd45& WeldEnd45() { return m_WeldEnd; }

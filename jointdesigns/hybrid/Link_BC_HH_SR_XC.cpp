@@ -149,7 +149,7 @@ void CLink_BC_HH_SR_XC1::Generate()
 void CLink_BC_HH_SR_XC1::CheckGeneral()
 {
     CLinkBeamSecICompositXuan::CheckGeneral();
-    AddResult(LinkStubFlangeWidthRow(Beam(), StubColumn()));
+    AddSizeRow(LinkStubFlangeWidthRow(Beam(), StubColumn()), "≤", CString("柱翼缘宽Bc"));
 }
 
 void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -252,7 +252,7 @@ void CLink_BC_HH_SR_XC2::InitEles()
 void CLink_BC_HH_SR_XC2::CheckGeneral()
 {
     CLinkBeamSecICompositXuan::CheckGeneral();
-    AddResult(LinkStubFlangeWidthRow(Beam(), StubColumn()));
+    AddSizeRow(LinkStubFlangeWidthRow(Beam(), StubColumn()), "≤", CString("柱翼缘宽Bc"));
 }
 
 void CLink_BC_HH_SR_XC2::Generate()

@@ -329,7 +329,20 @@ void CLinkBeamSecILinkBan::CheckGeneral()
     CString value, limit;
     value.Format("%g", Ly.toD());
     limit.Format("最大限值%g", Hmax.toD());
-    AddResult(GeneralCheckRow("连接板高度(mm)", value, limit, Ly <= Hmax, Ly.toD(), Hmax.toD()));
+    // The web's room at the beam end, from the root radius r above the
+    // lower flange to the top of the upper access hole, hr = 5·int((tf1 +
+    // r)/5 + 0.998) below the top: H - tf2 - r - hr for a level beam; a
+    // sloped end gives the room along its cut.
+    const CLinkSecI& b = Beam();
+    const CReal H = b.Get(SEC_H), tf1 = b.Get(SEC_TF1), tf2 = b.Get(SEC_TF2), r = b.Get(SEC_RW);
+    const CReal hr = 5.0 * std::trunc(0.2 * (tf1 + r).toD() + 0.998);
+    const CReal level = H - tf2 - r - hr;
+    CString rule("h_max=H-tf2-r-hr（hr=5·int((tf1+r)/5+0.998)为上过焊孔高）");
+    if (std::fabs((level - Hmax).toD()) < 0.01)
+        rule += CString::Formatted("=%g-%g-%g-%g", H.toD(), tf2.toD(), r.toD(), hr.toD());
+    else
+        rule = CString("h_max（斜梁端面上，下翼缘圆角至上过焊孔顶的腹板高度）");
+    AddSizeRow(GeneralCheckRow("连接板高度(mm)", value, limit, Ly <= Hmax, Ly.toD(), Hmax.toD()), "≤", rule);
 }
 
 void CLinkBeamSecILinkBan::OutputBasic()

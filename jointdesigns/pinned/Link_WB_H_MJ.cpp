@@ -175,21 +175,28 @@ void CLink_WB_H_MJ::CheckGeneral()
     head.m_nKey2 = 2;
     AddResult(head);
     auto row = [&](const CLEle& owner, const char* item, const CReal& value, const char* limitFormat,
-                   const CReal& limit) {
+                   const CReal& limit, const CString* rule = nullptr) {
         CString v, l;
         v.Format("%.0f", value.toD());
         l.Format(limitFormat, limit.toD());
         CResultInfo r = GeneralCheckRow(item, v, l, value <= limit, value.toD(), limit.toD());
         r.m_nKey1 = static_cast<int>(owner.GetID());
-        AddResult(r);
+        if (rule)
+            AddSizeRow(r, "≤", *rule);
+        else
+            AddResult(r);
     };
     CReal length = m_AnchorPlate.GetT() + m_AnchorBars.GetLength();
     if (m_AnchorBars.GetMJType() > 0)
         length = length + m_AnchorBars.GetSBar().GetDiameter();
     row(m_AnchorBars, "锚筋群总长度(mm)", length, "墙体厚度%.0f", WallThickness(m_LowerWall));
     const CLinkSecI& beam = Beam();
-    row(PlateRect(), "连接板高度(mm)", PlateRect().GetLy(), "最大限值%.0f",
-        beam.GetSec() ? beam.GetSec()->GetHo() : CReal(0.0));
+    const CReal h0 = beam.GetSec() ? beam.GetSec()->GetHo() : CReal(0.0);
+    const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2), r = beam.Get(SEC_RW);
+    CString rule("梁腹板净高h0");
+    if (std::fabs((H - tf1 - tf2 - 2.0 * r - h0).toD()) < 0.01)
+        rule += CString::Formatted("=H-tf1-tf2-2r=%g-%g-%g-2×%g", H.toD(), tf1.toD(), tf2.toD(), r.toD());
+    row(PlateRect(), "连接板高度(mm)", PlateRect().GetLy(), "最大限值%.0f", h0, &rule);
 }
 
 void CLink_WB_H_MJ::OutputBasic()

@@ -326,9 +326,13 @@ void CLinkBeamSecIWeld::CheckGeneral()
                         : type == CString("Sec.Base.Pipe") ? column->Get(SEC_D)
                                                            : column->Get(SEC_B1);
     const CReal B1 = Beam().Get(SEC_B1);
-    AddResult(GeneralCheckRow("梁翼缘宽度(mm)", CString::Formatted("%g", B1.toD()),
-                              CString::Formatted("最大限值%g", limit.toD()),
-                              CResultInfo::Holds(B1.toD(), limit.toD(), "≤"), B1.toD(), limit.toD()));
+    const char* rule = type == CString("Sec.Base.Box")    ? "箱形柱宽B0"
+                       : type == CString("Sec.Base.Pipe") ? "钢管柱外径D"
+                                                          : "柱翼缘宽Bc";
+    AddSizeRow(GeneralCheckRow("梁翼缘宽度(mm)", CString::Formatted("%g", B1.toD()),
+                               CString::Formatted("最大限值%g", limit.toD()),
+                               CResultInfo::Holds(B1.toD(), limit.toD(), "≤"), B1.toD(), limit.toD()),
+               "≤", CString(rule));
 }
 
 void CLinkBeamSecIWeld::PrepareWeldMarks(const CPtr<CGraph>& /*graph*/, CWeldEndMem& drawn) const

@@ -299,7 +299,7 @@ TEST_F(LinkTest, OuterOnlySplicePlatesAreSizedForTheirNetSection)
     // Every bolted kind at its defaults with outer plates alone, each
     // design method: the flange plate's net section passes; with the web
     // taking V alone (method 0) its ratio is the hand one, the moment at
-    // the splice M (beam splice) or M + V·(L + a/2) (stub splices).
+    // the splice M (beam splice) or |M| + |V|·(L + a/2) (stub splices).
     for (const char* key :
          {"Link.BB.HH.SR.B", "Link.BC.HH.SR.X", "Link.BC.HH.WR.X", "Link.BC.HP.R.X", "Link.BC.HX.R.X"}) {
         for (int method : {0, 1, 2}) {
@@ -326,7 +326,7 @@ TEST_F(LinkTest, OuterOnlySplicePlatesAreSizedForTheirNetSection)
             const CLinkSecI& b = j->Beam();
             const bool splice = std::string(key) == "Link.BB.HH.SR.B";
             const double M = j->Force(LF_M).toD(), V = j->Force(LF_V).toD();
-            const double Ml = splice ? M : M + V * (j->GetL().toD() + j->GetGap().toD() / 2.0);
+            const double Ml = splice ? M : std::fabs(M) + std::fabs(V) * (j->GetL().toD() + j->GetGap().toD() / 2.0);
             const double F = std::fabs(Ml) / (b.Get(SEC_H) - b.Get(SEC_TF1)).toD() / 2.0;
             const CBoltGroupRect& g = j->FlangeBolts();
             EXPECT_NEAR(r->m_dValue,

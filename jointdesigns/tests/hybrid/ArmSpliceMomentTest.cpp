@@ -1,5 +1,5 @@
 // The arm joints' splice away from the column face: the flange butt welds
-// at the arm's end take the moment there, M + V·(L + a/2), the joint's
+// at the arm's end take the moment there, |M| + |V|·(L + a/2), the joint's
 // forces being those at the face; the ring at the face keeps the face's M.
 #include <cmath>
 #include <cstdio>
@@ -19,10 +19,10 @@ namespace {
 constexpr double kW = 605176.0, kA = 3168.0, kAf = 3168.0, kAw = 2244.0;
 
 // The tension-side ratio of the butt welds (GB 50017-2003 7.1.2, ft 215):
-// (Nf/A + |Ml|/Wx)/215, Ml = M + V·(L + a/2), Nf = N·Af/(Af + Aw).
+// (Nf/A + |Ml|/Wx)/215, |Ml| = |M| + |V|·(L + a/2), Nf = N·Af/(Af + Aw).
 double SpliceWeldRatio(double N, double V, double M, double L, double a)
 {
-    const double Ml = M + V * (L + a / 2.0), Nf = N * kAf / (kAf + kAw);
+    const double Ml = std::fabs(M) + std::fabs(V) * (L + a / 2.0), Nf = N * kAf / (kAf + kAw);
     return (Nf / kA + std::fabs(Ml) / kW) / 215.0;
 }
 
@@ -80,9 +80,9 @@ TEST_F(LinkTest, ArmSpliceWeldsTakeTheMomentAtTheSplice)
         EXPECT_EQ(FlangeWeldRow(*j)->m_bPassed, c.ratio <= 1.0);
     }
 
-    // The shear moves the splice's moment, with its sign: XC1 at V 300 kN,
-    // Ml = 100 + 300 × 0.3025 = 190.75, 1.466; at V −300 kN, Ml = 9.25,
-    // 0.071.
+    // The shear adds to the splice's moment whichever its sign, for
+    // nothing tells which way it is positive: XC1 at V ±300 kN, |Ml| = 100
+    // + 300 × 0.3025 = 190.75, 190.75e6/605 176 = 315.2, 1.466.
     auto j = MakeArmJoint("Link.BC.HH.SR.XC1");
     j->WeldEnd()->m_E0 = 5.0;
     j->Force(LF_M) = 100e6;
@@ -90,11 +90,11 @@ TEST_F(LinkTest, ArmSpliceWeldsTakeTheMomentAtTheSplice)
         j->Force(LF_V) = V;
         j->Generate();
         j->Check();
-        EXPECT_NEAR(FlangeWeldRatio(*j), SpliceWeldRatio(0.0, V, 100e6, 300.0, 5.0), 1e-3) << V;
+        EXPECT_NEAR(FlangeWeldRatio(*j), 1.4660, 1e-3) << V;
     }
-    EXPECT_NEAR(SpliceWeldRatio(0.0, 300e3, 100e6, 300.0, 5.0), 1.4660, 1e-4);
+    EXPECT_NEAR(SpliceWeldRatio(0.0, -300e3, 100e6, 300.0, 5.0), 1.4660, 1e-4);
     const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
-    EXPECT_NE(book.find("Ml=M+V*(L+0.5*a)=100+(-300)×(300+0.5×5)×10^-3=9.25kN·m"), std::string::npos) << book;
+    EXPECT_NE(book.find("Ml=|M|+|V|*(L+0.5*a)=100+300×(300+0.5×5)×10^-3=190.75kN·m"), std::string::npos) << book;
 }
 
 TEST_F(LinkTest, PipeArmRingTakesTheFaceMomentPrintedUnsigned)

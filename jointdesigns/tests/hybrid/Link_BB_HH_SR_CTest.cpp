@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "HybridTestSupport.h"
+#include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BB_HH_SR_C.h"
 
@@ -87,7 +88,12 @@ TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
     // eccentric group). At V 140.129 kN: V/2 = 70.06 and
     // V·e·35/(2·35²) = 75.07, N = 102.69 kN, 0.818 (0.558 with V alone).
     // The bolts reach Nv at V = 125.55/0.7328 = 171.33 kN, where the
-    // plates' net shear 171.33e3/1392 = 123.1 ≤ 125 still passes.
+    // plates' average net shear 171.33e3/1392 = 123.1 ≤ 125 still passes.
+    // The two plates 160 × 6 bend as a beam at the first bolt column
+    // (GB 50017-2003 4.1.2): τ = V·S/(I·t) = 1.5·V/(160·12), the gross
+    // section's at the middle (the holes at ±35 take less of S than of I),
+    // which reaches 125 at V = 160 kN: 1.5 × 140.129e3/1920 = 109.5 passes,
+    // 1.5 × 171e3/1920 = 133.6 (1.069) fails.
     struct SCase {
         double V;
         bool bolts;
@@ -104,13 +110,18 @@ TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
         const double V = c.V * 1e-3, N = std::hypot(V / 2.0, V * 37.5 * 35.0 / 2450.0);
         EXPECT_NEAR(bolt->m_dValue, N / 125.55, 1e-3);
         EXPECT_EQ(bolt->m_bPassed, c.bolts);
-        // Only the bolts fail: the plates' rows still pass.
+        ASSERT_EQ(j.WebPlateRect().GetLy().toD(), 160.0);
+        ASSERT_EQ(j.WebPlateRect().GetT().toD(), 6.0);
+        const CResultInfo* tau = RowUnder(j, "腹板连接板第一列螺栓处净截面验算", "剪应力比");
+        ASSERT_NE(tau, nullptr);
+        EXPECT_NEAR(tau->m_dValue, 1.5 * c.V / 1920.0 / 125.0, 1e-3);
+        // Beside these two rows, the rest pass.
         for (const CResultInfo& r : j.Results()) {
-            if (!r.m_bPassed) {
+            if (!r.m_bPassed && &r != tau) {
                 EXPECT_EQ(r.m_strItem.str(), "拉剪应力比");
             }
         }
-        EXPECT_EQ(j.IsAllPassed(), c.bolts);
+        EXPECT_EQ(j.IsAllPassed(), c.V < 160e3);
     }
     CLink_BB_HH_SR_C j;
     j.Generate();

@@ -65,13 +65,16 @@ TEST_F(LinkTest, CantileverStubOracleByTheBeamSection)
     j.Check();
     const double share = 8.0 * 374.0 * 374.0 * 374.0 / 12.0 / (194772933.3 + 8.0 * 374.0 * 374.0 * 374.0 / 12.0);
     const double Ml = 150e6 + 200e3 * 302.5, Mf = (1.0 - share) * Ml;
-    // The corner bolt: Σ(x² + y²) = 8·35² + 4·(35² + 105²) = 58 800 mm²;
-    // 57.09 kN across, 19.03 + 25.0 kN along, 72.09 kN in all, against a
-    // friction bolt of two shear planes 0.9·2·0.45·155 kN.
-    const double Mw = share * Ml, sum = 58800.0;
+    // Each group stands in the middle of its plate half, e = (160 + 5)/2 =
+    // 82.5 from the splice line the shear crosses: the group takes Mw + V·e
+    // = 31.967 + 200 × 0.0825 = 48.467 kN·m. The corner bolt: Σ(x² + y²) =
+    // 8·35² + 4·(35² + 105²) = 58 800 mm²; 86.55 kN across, 28.85 + 25.0
+    // kN along, 101.93 kN in all, against a friction bolt of two shear
+    // planes 0.9·2·0.45·155 = 125.55 kN: 0.812.
+    const double Mw = share * Ml + 200e3 * 82.5, sum = 58800.0;
     const double nx = Mw * 105.0 / sum, ny = Mw * 35.0 / sum + 200e3 / 8.0;
-    EXPECT_NEAR(nx * 1e-3, 57.09, 5e-3);
-    EXPECT_NEAR(std::hypot(nx, ny) * 1e-3, 72.09, 5e-3);
+    EXPECT_NEAR(nx * 1e-3, 86.55, 5e-3);
+    EXPECT_NEAR(std::hypot(nx, ny) * 1e-3, 101.93, 5e-3);
     const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
     EXPECT_NEAR(bolt->m_dValue, std::hypot(nx, ny) * 1e-3 / (0.9 * 2 * 0.45 * 155.0), 1e-4);
