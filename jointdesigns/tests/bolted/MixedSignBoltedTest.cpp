@@ -15,6 +15,9 @@
 //   390.38 kN, 0.77734 and 111.92, 0.52056.
 //   HP.R.X: |Ml| = 100 + 40.239·0.5025 = 120.22, F = 332.27, 0.66164 and
 //   95.262, 0.44308.
+//   The beam's own flange at the splice (5.1.1-3 over 5.1.1-2), the larger
+//   of F/(198·8) and 0.75·F/(198·8 − 2·22·8): SR.B 176.35, 0.82024; the
+//   stubs' 246.45, 1.14628 (fails); HP.R.X 209.77, 0.97567.
 // - Web bolts, two at 70 in one column, e = a/2 + 35 = 37.5 from the splice:
 //   V/2 down, V·e·35/(2·35²) + Nw/2 across (Nw = 24.878 kN): SR.B (V
 //   140.129) 112.10, 0.89288; V 140.219: 112.17, 0.89341; V 40.239: 39.503,
@@ -26,6 +29,8 @@
 // - Panel zone (7.4.2-1) under |M|: 119.15 (H), 66.20 (box).
 // - Pipe column ring at the face: T = |M|/(h − tf) + Nf/2 = 279.34 kN over
 //   198 × 8: 176.35, 0.82024.
+#include <algorithm>
+
 #include "MixedSignSupport.h"
 
 namespace {
@@ -49,7 +54,8 @@ std::vector<SMixedRow> FlangeRows(double Ml, const char* waits)
 {
     const double F = Ml / 382.0 + kNf / 2.0;
     return {{"翼缘螺栓群验算", "拉剪应力比", F / 4.0 / kNvb, 1e-3, false, 0, waits},
-            {"翼缘连接板验算", "净截面正应力比", 0.75 * F / 2616.0 / 215.0, 1e-3, false, 0, waits}};
+            {"翼缘连接板验算", "净截面正应力比", 0.75 * F / 2616.0 / 215.0, 1e-3, false, 0, waits},
+            {nullptr, "梁翼缘净截面正应力比", std::max(F / 1584.0, 0.75 * F / 1232.0) / 215.0, 1e-3, false, 0, waits}};
 }
 
 SMixedRow WebBoltRow(double V)

@@ -45,6 +45,10 @@
 //   normal to them and M bending them, σ = 140 219/4 675.4 + 100e6/371 755 =
 //   29.991 + 268.99 = 298.99; N along them, τ = 12.833; √((298.99/1.22)² +
 //   12.833²) = 245.41, 1.53378 (fails).
+// - The beam web's two fillets to the plate (7.1.3, hf 7, he 4.9, lw 374 −
+//   14 = 360, 3 528 mm²) pass the web's share of N, 2 244/5 412 × 60 =
+//   24.878 kN (σ 7.0516), with V (τ 39.745): √((7.0516/1.22)² + 39.745²) =
+//   40.164, 0.25102.
 #include <cmath>
 
 #include "Link_BC_HH_SR_DV.h"
@@ -124,17 +128,27 @@ TEST_F(LinkTest, EndPlateKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const std::vector<double> sh = FromOtherEnd({45, 129, 465.08, 535.08}, shLength);
     const double shWeldA = 2.0 * 4.9 * 477.08, shWeldW = 2.0 * 4.9 * 477.08 * 477.08 / 6.0;
     const double shSigma = kV / shWeldA + 100e6 / shWeldW, shTau = 60e3 / shWeldA;
+    const double webWeldA = 2.0 * 4.9 * 360.0;
+    const SMixedRow webWeld = {"角焊缝验算",
+                               "应力比",
+                               std::hypot(2244.0 / 5412.0 * 60e3 / webWeldA / 1.22, kV / webWeldA) / 160.0,
+                               1e-3,
+                               false,
+                               0,
+                               "end-plate web welds carry the web's share of N"};
     const std::vector<SMixedCase> cases = {
         {"Link.BC.HH.SR.V",
          EndPlateLoad(-100e6),
          {{plate, "拉剪应力比", srvBolts, 1e-3},
           t22,
-          {"节点域验算", "节点域抗剪强度", 100e6 / (374.0 * 374.0 * 6.0), 1e-2}}},
+          {"节点域验算", "节点域抗剪强度", 100e6 / (374.0 * 374.0 * 6.0), 1e-2},
+          webWeld}},
         {"Link.BC.HX.R.V",
          EndPlateLoad(-100e6),
          {{plate, "拉剪应力比", srvBolts, 1e-3},
           t22,
-          {"节点域验算", "节点域抗剪强度", 100e6 / (1.8 * 374.0 * 374.0 * 6.0), 1e-2}}},
+          {"节点域验算", "节点域抗剪强度", 100e6 / (1.8 * 374.0 * 374.0 * 6.0), 1e-2},
+          webWeld}},
         {"Link.BB.HH.SR.V",
          EndPlateLoad(-100e6),
          {{plate, "拉剪应力比",
