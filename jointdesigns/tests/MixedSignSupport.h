@@ -31,6 +31,23 @@ struct SMixedCase {
     std::vector<SMixedRow> rows;
 };
 
+// Sets a beam joint's moment, shear and axial force (N·mm, N).
+inline std::function<void(CLinkBase&)> BeamLoad(double M, double V, double N)
+{
+    return [=](CLinkBase& j) {
+        j.Force(LF_M) = M;
+        j.Force(LF_V) = V;
+        j.Force(LF_N) = N;
+    };
+}
+
+// The rows of a followed by those of b.
+inline std::vector<SMixedRow> JoinRows(std::vector<SMixedRow> a, const std::vector<SMixedRow>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 inline const CResultInfo* MixedRow(const CLinkBase& j, const SMixedRow& r)
 {
     if (r.heading)

@@ -37,15 +37,6 @@ namespace {
 
 const char* const kSpliceMoment = "splice moment |M|+|V|x";
 
-std::function<void(CLinkBase&)> BoltedMixedLoad(double V)
-{
-    return [V](CLinkBase& j) {
-        j.Force(LF_M) = -100e6;
-        j.Force(LF_V) = V;
-        j.Force(LF_N) = 60e3;
-    };
-}
-
 const double kNf = 3168.0 / 5412.0 * 60e3, kNw = 2244.0 / 5412.0 * 60e3;
 const double kNvb = 0.9 * 2.0 * 0.45 * 155e3;
 
@@ -69,12 +60,6 @@ SMixedRow StubWeldRow(double Mw)
     return {"悬伸段翼缘与柱连接焊缝验算", "抗拉应力比", (Mw / (382.0 * 198.0 * 8.0) + 60e3 / 5412.0) / 215.0, 1e-3};
 }
 
-std::vector<SMixedRow> Join(std::vector<SMixedRow> a, const std::vector<SMixedRow>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 } // namespace
 
 TEST_F(LinkTest, BoltedKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
@@ -84,16 +69,18 @@ TEST_F(LinkTest, BoltedKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const SMixedRow panelBox = {"节点域验算", "节点域抗剪强度", 100e6 / (1.8 * 374.0 * 374.0 * 6.0), 1e-2};
     const double stubMl = 100e6 + V * 302.5;
     const std::vector<SMixedCase> cases = {
-        {"Link.BB.HH.SR.B", BoltedMixedLoad(140.129e3), Join(FlangeRows(100e6, nullptr), {WebBoltRow(140.129e3)})},
-        {"Link.BC.HH.SR.X", BoltedMixedLoad(V),
-         Join(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6), panelH})},
-        {"Link.BC.HX.R.X", BoltedMixedLoad(V),
-         Join(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6), panelBox})},
-        {"Link.BC.HH.WR.X", BoltedMixedLoad(V),
-         Join(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6 + V * 96.0)})},
-        {"Link.BC.HP.R.X", BoltedMixedLoad(Vp),
-         Join(FlangeRows(100e6 + Vp * 502.5, kSpliceMoment),
-              {WebBoltRow(Vp), {nullptr, "抗拉应力比", (100e6 / 382.0 + kNf / 2.0) / (198.0 * 8.0) / 215.0, 1e-3}})},
+        {"Link.BB.HH.SR.B", BeamLoad(-100e6, 140.129e3, 60e3),
+         JoinRows(FlangeRows(100e6, nullptr), {WebBoltRow(140.129e3)})},
+        {"Link.BC.HH.SR.X", BeamLoad(-100e6, V, 60e3),
+         JoinRows(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6), panelH})},
+        {"Link.BC.HX.R.X", BeamLoad(-100e6, V, 60e3),
+         JoinRows(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6), panelBox})},
+        {"Link.BC.HH.WR.X", BeamLoad(-100e6, V, 60e3),
+         JoinRows(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6 + V * 96.0)})},
+        {"Link.BC.HP.R.X", BeamLoad(-100e6, Vp, 60e3),
+         JoinRows(
+             FlangeRows(100e6 + Vp * 502.5, kSpliceMoment),
+             {WebBoltRow(Vp), {nullptr, "抗拉应力比", (100e6 / 382.0 + kNf / 2.0) / (198.0 * 8.0) / 215.0, 1e-3}})},
     };
     QD_CHECK_MIXED_CASES(cases);
 }

@@ -51,6 +51,7 @@
 //   40.164, 0.25102.
 #include <cmath>
 
+#include "EndPlateBoltRows.h"
 #include "Link_BC_HH_SR_DV.h"
 #include "MixedSignSupport.h"
 
@@ -61,25 +62,10 @@ namespace {
 // axis `axis` from the tension edge.
 double EdgeBolt(const std::vector<double>& rows, double M, double V, double N, double axis, double P)
 {
-    double c = 0.0;
-    for (double r : rows)
-        c += r;
-    c /= static_cast<double>(rows.size());
-    double s = 0.0;
-    for (double r : rows)
-        s += 2.0 * (r - c) * (r - c);
+    const SBoltRowsCentroid g = RowsCentroid(rows);
     const double n = 2.0 * static_cast<double>(rows.size());
-    const double Nt = N / n + (M - N * (axis - c)) * (c - rows.front()) / s;
+    const double Nt = N / n + (M - N * (axis - g.c)) * (g.c - rows.front()) / g.sy2;
     return V / n / (0.9 * 0.45 * P) + Nt / (0.8 * P);
-}
-
-std::vector<double> Positions(std::initializer_list<double> gaps)
-{
-    std::vector<double> at;
-    double s = 0.0;
-    for (double g : gaps)
-        at.push_back(s += g);
-    return at;
 }
 
 std::vector<double> FromOtherEnd(const std::vector<double>& rows, double length)
@@ -88,15 +74,6 @@ std::vector<double> FromOtherEnd(const std::vector<double>& rows, double length)
     for (auto r = rows.rbegin(); r != rows.rend(); ++r)
         at.push_back(length - *r);
     return at;
-}
-
-std::function<void(CLinkBase&)> EndPlateLoad(double M)
-{
-    return [M](CLinkBase& j) {
-        j.Force(LF_M) = M;
-        j.Force(LF_V) = 140.219e3;
-        j.Force(LF_N) = 60e3;
-    };
 }
 
 const double kV = 140.219e3, kP20 = 155e3, kP22 = 190e3;
@@ -138,47 +115,47 @@ TEST_F(LinkTest, EndPlateKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
                                "end-plate web welds carry the web's share of N"};
     const std::vector<SMixedCase> cases = {
         {"Link.BC.HH.SR.V",
-         EndPlateLoad(-100e6),
+         BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比", srvBolts, 1e-3},
           t22,
           {"节点域验算", "节点域抗剪强度", 100e6 / (374.0 * 374.0 * 6.0), 1e-2},
           webWeld}},
         {"Link.BC.HX.R.V",
-         EndPlateLoad(-100e6),
+         BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比", srvBolts, 1e-3},
           t22,
           {"节点域验算", "节点域抗剪强度", 100e6 / (1.8 * 374.0 * 374.0 * 6.0), 1e-2},
           webWeld}},
         {"Link.BB.HH.SR.V",
-         EndPlateLoad(-100e6),
+         BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比",
            EdgeBolt(FromOtherEnd(Positions({45, 84, 70, 164, 70, 84}), 562.0), 100e6, kV, 60e3, 281.0, kP20), 1e-3},
           t22}},
         {"Link.BC.HH.SR.SV",
-         EndPlateLoad(-100e6),
+         BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比", EdgeBolt(Positions({50, 84, 75, 259, 75, 84}), 100e6, kV, 60e3, 338.5, kP22), 1e-3},
           {plate, "端板厚度(mm)", ExtendedT(40.0, 46.5, 0.8 * kP22, 215.0), 1e-3, true}}},
         {"Link.BC.HH.SR.SH",
-         EndPlateLoad(-100e6),
+         BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比", EdgeBolt(sh, 100e6, 0.0, kV, 5.0 + 494.08 / 2.0, kP20) + 60e3 / 8.0 / 62775.0, 1e-3},
           {"角焊缝验算", "应力比", std::hypot(shSigma / 1.22, shTau) / 160.0, 1e-3, false, 0,
            "beam-to-plate weld carries M"}}},
         {"Link.BC.HH.SR.DH",
-         EndPlateLoad(-100e6),
+         BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比",
            EdgeBolt({45, 129, 199, 465.43, 535.43, 619.43}, 100e6, 0.0, kV, 85.0 + 494.43 / 2.0, kP20) +
                60e3 / 12.0 / 62775.0,
            1e-3},
           t22}},
-        {"Link.BC.HH.SJ.DH", EndPlateLoad(-100e6), {{plate, "拉剪应力比", capBolts, 1e-3}, flush}},
-        {"Link.BC.HH.WJ.DH", EndPlateLoad(-100e6), {{plate, "拉剪应力比", capBolts, 1e-3}, flush}},
+        {"Link.BC.HH.SJ.DH", BeamLoad(-100e6, kV, 60e3), {{plate, "拉剪应力比", capBolts, 1e-3}, flush}},
+        {"Link.BC.HH.WJ.DH", BeamLoad(-100e6, kV, 60e3), {{plate, "拉剪应力比", capBolts, 1e-3}, flush}},
         {"Link.BC.HH.SJ.V",
-         EndPlateLoad(-5e6),
+         BeamLoad(-5e6, kV, 60e3),
          {{plate, "拉剪应力比", kV / 4.0 / (0.9 * 0.45 * kP20) + (5e6 * 40.0 / 6400.0 + 15e3) / (0.8 * kP20), 1e-3},
           {plate, "端板厚度(mm)", FlushT(36.0, 46.5, 0.8 * kP20, 215.0), 2e-3, true},
           {"节点域验算", "节点域抗剪强度", 5e6 / (374.0 * 374.0 * 6.0), 1e-2}}},
         {"Link.BC.HH.SR.SS",
-         EndPlateLoad(-100e6),
+         BeamLoad(-100e6, kV, 60e3),
          {{"节点域验算", "节点域抗剪强度", 100e6 / (492.0 * 492.0 * 6.0), 1e-2}}},
         {"Link.BC.HH.SR.DV",
          [](CLinkBase& j) {

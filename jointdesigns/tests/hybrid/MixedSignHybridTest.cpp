@@ -29,15 +29,6 @@ namespace {
 const char* const kSpliceMoment = "splice moment |M|+|V|x";
 const char* const kWebBoltLever = "hybrid splice web bolts V*e";
 
-std::function<void(CLinkBase&)> HybridMixedLoad(double V)
-{
-    return [V](CLinkBase& j) {
-        j.Force(LF_M) = -100e6;
-        j.Force(LF_V) = V;
-        j.Force(LF_N) = 60e3;
-    };
-}
-
 const double kCouple = 1.0 / (382.0 * 198.0 * 8.0); // × M
 const double kSigmaSection = 60e3 / 5412.0;
 
@@ -59,12 +50,6 @@ SMixedRow WebBoltRow(double V, const char* waits)
             waits};
 }
 
-std::vector<SMixedRow> Join(std::vector<SMixedRow> a, const std::vector<SMixedRow>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 } // namespace
 
 TEST_F(LinkTest, HybridKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
@@ -79,27 +64,27 @@ TEST_F(LinkTest, HybridKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
                                          {"对接焊缝验算", "抗压应力比", (100e6 * kCouple - sigmaFace) / 215.0, 1e-3},
                                          {"角焊缝验算", "应力比", std::hypot(sigmaFace / 1.22, V / A2) / 160.0, 1e-3}};
     const std::vector<SMixedRow> arm =
-        Join(SpliceWeldRows(100e6 + V * 302.5, kSpliceMoment), {WebBoltRow(V, kWebBoltLever)});
+        JoinRows(SpliceWeldRows(100e6 + V * 302.5, kSpliceMoment), {WebBoltRow(V, kWebBoltLever)});
     // The pipe columns' arms splice the web with two columns of bolts a side
     // apart; their group's lever is left to the splice's own tests.
-    const std::vector<SMixedRow> pipeArm = Join(SpliceWeldRows(100e6 + V * 502.5, kSpliceMoment), {ring});
+    const std::vector<SMixedRow> pipeArm = JoinRows(SpliceWeldRows(100e6 + V * 502.5, kSpliceMoment), {ring});
     const std::vector<SMixedCase> cases = {
-        {"Link.BC.HH.SR.C", HybridMixedLoad(V), Join(face, {panelH})},
-        {"Link.BC.HX.R.C", HybridMixedLoad(V), Join(face, {panelBox})},
-        {"Link.BC.HH.SR.XC1", HybridMixedLoad(V), Join(arm, {panelH})},
-        {"Link.BC.HH.SR.XC2", HybridMixedLoad(V), Join(arm, {panelH})},
-        {"Link.BC.HX.R.XC1", HybridMixedLoad(V), Join(arm, {panelBox})},
-        {"Link.BC.HX.R.XC2", HybridMixedLoad(V), Join(arm, {panelBox})},
-        {"Link.BC.HH.WR.C", HybridMixedLoad(V), arm},
-        {"Link.BC.HP.R.C", HybridMixedLoad(Vp),
-         Join(SpliceWeldRows(100e6 + Vp * 502.5, kSpliceMoment), {WebBoltRow(Vp, kWebBoltLever), ring})},
-        {"Link.BC.HP.R.XC1", HybridMixedLoad(V), pipeArm},
-        {"Link.BC.HP.R.XC2", HybridMixedLoad(V), pipeArm},
-        {"Link.BB.HH.SR.C", HybridMixedLoad(140.129e3),
-         Join(SpliceWeldRows(100e6, nullptr), {WebBoltRow(140.129e3, nullptr)})},
-        {"Link.BB.HH.CR.P", HybridMixedLoad(V), SpliceWeldRows(100e6, nullptr)},
-        {"Link.BB.HH.CR.R", HybridMixedLoad(V), SpliceWeldRows(100e6, nullptr)},
-        {"Link.BB.HH.CR.W", HybridMixedLoad(V), SpliceWeldRows(100e6, nullptr)},
+        {"Link.BC.HH.SR.C", BeamLoad(-100e6, V, 60e3), JoinRows(face, {panelH})},
+        {"Link.BC.HX.R.C", BeamLoad(-100e6, V, 60e3), JoinRows(face, {panelBox})},
+        {"Link.BC.HH.SR.XC1", BeamLoad(-100e6, V, 60e3), JoinRows(arm, {panelH})},
+        {"Link.BC.HH.SR.XC2", BeamLoad(-100e6, V, 60e3), JoinRows(arm, {panelH})},
+        {"Link.BC.HX.R.XC1", BeamLoad(-100e6, V, 60e3), JoinRows(arm, {panelBox})},
+        {"Link.BC.HX.R.XC2", BeamLoad(-100e6, V, 60e3), JoinRows(arm, {panelBox})},
+        {"Link.BC.HH.WR.C", BeamLoad(-100e6, V, 60e3), arm},
+        {"Link.BC.HP.R.C", BeamLoad(-100e6, Vp, 60e3),
+         JoinRows(SpliceWeldRows(100e6 + Vp * 502.5, kSpliceMoment), {WebBoltRow(Vp, kWebBoltLever), ring})},
+        {"Link.BC.HP.R.XC1", BeamLoad(-100e6, V, 60e3), pipeArm},
+        {"Link.BC.HP.R.XC2", BeamLoad(-100e6, V, 60e3), pipeArm},
+        {"Link.BB.HH.SR.C", BeamLoad(-100e6, 140.129e3, 60e3),
+         JoinRows(SpliceWeldRows(100e6, nullptr), {WebBoltRow(140.129e3, nullptr)})},
+        {"Link.BB.HH.CR.P", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6, nullptr)},
+        {"Link.BB.HH.CR.R", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6, nullptr)},
+        {"Link.BB.HH.CR.W", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6, nullptr)},
     };
     QD_CHECK_MIXED_CASES(cases);
 }

@@ -54,12 +54,6 @@ std::vector<SMixedRow> PinnedRows(double bolts, double shear, double tension)
             {nullptr, "净截面正应力比", tension, 1e-3}};
 }
 
-std::vector<SMixedRow> Join(std::vector<SMixedRow> a, const std::vector<SMixedRow>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 } // namespace
 
 TEST_F(LinkTest, PinnedKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
@@ -70,14 +64,14 @@ TEST_F(LinkTest, PinnedKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const SMixedRow sjpPlate = {nullptr, "正应力比", (140.219e3 * 45.0 / 150000.0 + N / 3000.0) / 215.0, 1e-3};
     const double In = 12.0 * std::pow(230.0, 3) / 12.0 - 12.0 * 22.0 * (3.0 * 22.0 * 22.0 / 12.0 + 9800.0);
     const std::vector<SMixedRow> angles =
-        Join(PinnedRows(std::hypot(140.219e3 / 2.0, 140.219e3 * 50.0 * 35.0 / 2450.0 + N / 2.0) / 125.55e3,
-                        140.219e3 / 2320.0 / 125.0, N / 3200.0 / 215.0),
-             {{nullptr, "拉剪应力比", 140.219e3 / 4.0 / nv + N / 4.0 / 124e3, 1e-3, false, 1}});
+        JoinRows(PinnedRows(std::hypot(140.219e3 / 2.0, 140.219e3 * 50.0 * 35.0 / 2450.0 + N / 2.0) / 125.55e3,
+                            140.219e3 / 2320.0 / 125.0, N / 3200.0 / 215.0),
+                 {{nullptr, "拉剪应力比", 140.219e3 / 4.0 / nv + N / 4.0 / 124e3, 1e-3, false, 1}});
     const std::vector<SMixedCase> cases = {
         {"Link.BB.HH.CJ.P", LoadPinnedMixed,
-         Join(PinnedRows(std::hypot(100.219e3 / 3.0, 100.219e3 * 47.5 * 70.0 / 9800.0 + N / 3.0) / nv,
-                         100.219e3 / 1968.0 / 125.0, N / 2760.0 / 215.0),
-              {{nullptr, "正应力比", (100.219e3 * 47.5 / (2.0 * In / 230.0) + N / 1968.0) / 215.0, 1e-3}})},
+         JoinRows(PinnedRows(std::hypot(100.219e3 / 3.0, 100.219e3 * 47.5 * 70.0 / 9800.0 + N / 3.0) / nv,
+                             100.219e3 / 1968.0 / 125.0, N / 2760.0 / 215.0),
+                  {{nullptr, "正应力比", (100.219e3 * 47.5 / (2.0 * In / 230.0) + N / 1968.0) / 215.0, 1e-3}})},
         {"Link.BB.HH.CJ.R", LoadPinnedMixed,
          PinnedRows(std::hypot(100.219e3 / 6.0 + 100.219e3 * 176.0 * 35.0 / 26950.0,
                                100.219e3 * 176.0 * 70.0 / 26950.0 + N / 6.0) /
@@ -86,9 +80,9 @@ TEST_F(LinkTest, PinnedKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
         {"Link.BB.HH.CJ.W", LoadPinnedMixed,
          PinnedRows(std::hypot(100e3 / 3.0, 100e3 * 50.0 * 70.0 / 9800.0 + N / 3.0) / nv, 100e3 / 984.0 / 125.0,
                     N / 1380.0 / 215.0)},
-        {"Link.BC.HH.SJ.P", LoadPinnedMixed, Join(PinnedRows(sjpBolt, sjpShear, sjpTension), {sjpPlate})},
-        {"Link.BC.HP.J.P", LoadPinnedMixed, Join(PinnedRows(sjpBolt, sjpShear, sjpTension), {sjpPlate})},
-        {"Link.BC.HX.J.P", LoadPinnedMixed, Join(PinnedRows(sjpBolt, sjpShear, sjpTension), {sjpPlate})},
+        {"Link.BC.HH.SJ.P", LoadPinnedMixed, JoinRows(PinnedRows(sjpBolt, sjpShear, sjpTension), {sjpPlate})},
+        {"Link.BC.HP.J.P", LoadPinnedMixed, JoinRows(PinnedRows(sjpBolt, sjpShear, sjpTension), {sjpPlate})},
+        {"Link.BC.HX.J.P", LoadPinnedMixed, JoinRows(PinnedRows(sjpBolt, sjpShear, sjpTension), {sjpPlate})},
         {"Link.BC.HH.WJ.P", LoadPinnedMixed,
          PinnedRows(std::hypot(140.219e3 / 8.0 + 140.219e3 * 176.0 * 35.0 / 58800.0,
                                140.219e3 * 176.0 * 105.0 / 58800.0 + N / 8.0) /

@@ -17,13 +17,6 @@
 
 namespace {
 
-void LoadWeldedMixed(CLinkBase& j)
-{
-    j.Force(LF_M) = -100e6;
-    j.Force(LF_V) = 140.219e3;
-    j.Force(LF_N) = 60e3;
-}
-
 std::vector<SMixedRow> WeldedMixedRows(double hf)
 {
     const double couple = 100e6 / (382.0 * 198.0 * 8.0);
@@ -45,10 +38,10 @@ std::vector<SMixedRow> WithPanel(std::vector<SMixedRow> rows, double factor)
 TEST_F(LinkTest, WeldedKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
 {
     const std::vector<SMixedCase> cases = {
-        {"Link.BC.HH.SR.W", LoadWeldedMixed, WithPanel(WeldedMixedRows(5.0), 1.0)},
-        {"Link.BC.HX.R.W", LoadWeldedMixed, WithPanel(WeldedMixedRows(5.0), 1.8)},
-        {"Link.BB.HH.SR.W", LoadWeldedMixed, WeldedMixedRows(4.0)},
-        {"Link.BC.HP.R.W", LoadWeldedMixed, WeldedMixedRows(4.0)},
+        {"Link.BC.HH.SR.W", BeamLoad(-100e6, 140.219e3, 60e3), WithPanel(WeldedMixedRows(5.0), 1.0)},
+        {"Link.BC.HX.R.W", BeamLoad(-100e6, 140.219e3, 60e3), WithPanel(WeldedMixedRows(5.0), 1.8)},
+        {"Link.BB.HH.SR.W", BeamLoad(-100e6, 140.219e3, 60e3), WeldedMixedRows(4.0)},
+        {"Link.BC.HP.R.W", BeamLoad(-100e6, 140.219e3, 60e3), WeldedMixedRows(4.0)},
     };
     QD_CHECK_MIXED_CASES(cases);
 }
