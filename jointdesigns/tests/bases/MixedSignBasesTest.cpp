@@ -30,6 +30,12 @@
 //   0.91839; box 512.82 on 9 of 70.375: 0.80966, Y |Mx| 80e6/190 = 421.05 on
 //   9: 0.66478; cross 510.20 on 8 of 95.541: 0.66752, Y M19 (71.261)
 //   80e6/382 = 209.42 on 8: 0.36736.
+//   The embedded column bears on the concrete beside it over the depth d
+//   (the high-rise steel code's embedded base), σ = (2h0/d + 1)·(1 + √(1 +
+//   1/(2h0/d + 1)²))·V/(bf·d), h0 = |M/V| the height of the shear's line of
+//   action whatever the signs: H (d 1 800, bf 198, C30 fc 14.3) h0 1 333.3,
+//   5.1570 × 150e3/(198 × 1 800) = 2.1704, 0.15178; box (d 2 000, C25 fc
+//   11.9) X bf 200: 0.15353, Y h0 800, bf 400: 0.04054.
 // - Encased bases (N 1 000 kN, Vx −100, Vy +80 kN, Mx −150, My −300 kN·m):
 //   weld and concrete as embedded. The studs take the flange force of the
 //   moment at the top of the encasement, 1.5 − 0.15 = 1.35 m up, the moment
@@ -68,6 +74,13 @@ SMixedRow ConcreteRow(double B, double L)
     return {nullptr, "抗压应力比", 1000e3 / (B * L) / 9.6, 1e-3};
 }
 
+// The embedded column's bearing beside it under V at h0 = |M/V|.
+double BearingRatio(double M, double V, double d, double bf, double fc)
+{
+    const double k = 2.0 * std::fabs(M / V) / d + 1.0;
+    return k * (1.0 + std::sqrt(1.0 + 1.0 / (k * k))) * std::fabs(V) / (bf * d) / fc;
+}
+
 SMixedRow StudRow(const char* item, double M, double lever, double n, double capacity)
 {
     return {"栓钉群验算", item, M / lever / n / capacity, 1e-3};
@@ -99,12 +112,18 @@ TEST_F(LinkTest, ColumnBasesUnderMixedSignForcesAgreeWithHandWorkedFigures)
           {nullptr, "抗剪应力比", 72.111 / (0.4 * (300.0 + 127.52)), 1e-3, false, 0, kBiaxial}}},
         {"Link.Base.H.RE",
          embedded,
-         {WeldRow(hWeld), ConcreteRow(520.0, 330.0), StudRow("X向抗剪应力比", 200e6, 382.0, 8.0, nvs19)}},
+         {WeldRow(hWeld),
+          ConcreteRow(520.0, 330.0),
+          StudRow("X向抗剪应力比", 200e6, 382.0, 8.0, nvs19),
+          {nullptr, "承压应力比", BearingRatio(-200e6, 150e3, 1800.0, 198.0, 14.3), 1e-3}}},
         {"Link.Base.X.RE",
          embedded,
-         {WeldRow(boxWeld), ConcreteRow(500.0, 440.0),
+         {WeldRow(boxWeld),
+          ConcreteRow(500.0, 440.0),
           StudRow("X向抗剪应力比", 200e6, 390.0, 9.0, 0.43 * 283.529 * std::sqrt(28000.0 * 11.9)),
-          StudRow("Y向抗剪应力比", 80e6, 190.0, 9.0, 0.43 * 283.529 * std::sqrt(28000.0 * 11.9))}},
+          StudRow("Y向抗剪应力比", 80e6, 190.0, 9.0, 0.43 * 283.529 * std::sqrt(28000.0 * 11.9)),
+          {nullptr, "X向承压应力比", BearingRatio(-200e6, 150e3, 2000.0, 200.0, 11.9), 1e-3},
+          {nullptr, "Y向承压应力比", BearingRatio(80e6, -100e3, 2000.0, 400.0, 11.9), 1e-3}}},
         {"Link.Base.C.RE",
          embedded,
          {ConcreteRow(510.0, 490.0), StudRow("X向抗剪应力比", 200e6, 392.0, 8.0, nvs22),
