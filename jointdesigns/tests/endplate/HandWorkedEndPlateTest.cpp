@@ -45,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "EndPlateBoltRows.h"
 #include "LinkFamilyTestSupport.h"
 
 namespace {
@@ -84,14 +85,8 @@ double TwoEdgeExtendedT(double ef, double ew, double Nt, double b, double f)
 // and V (N), the group turning about its centroid (GB 50017-2003 7.2.2).
 double EdgeBoltRatio(const std::vector<double>& rows, double M, double V, double P)
 {
-    double c = 0.0;
-    for (double r : rows)
-        c += r;
-    c /= static_cast<double>(rows.size());
-    double s = 0.0;
-    for (double r : rows)
-        s += 2.0 * (r - c) * (r - c);
-    const double Nt = M * std::fabs(c - rows.front()) / s;
+    const SBoltRowsCentroid g = RowsCentroid(rows);
+    const double Nt = M * std::fabs(g.c - rows.front()) / g.sy2;
     const double Nv = V / (2.0 * static_cast<double>(rows.size()));
     return Nv / (0.9 * 0.45 * P) + Nt / (0.8 * P);
 }
@@ -105,16 +100,10 @@ double EdgeBoltRatio(const std::vector<double>& rows, double M, double V, double
 double StandingPlateBoltRatio(const std::vector<double>& rows, double L, double L1, double M, double Fn, double Fa,
                               double P)
 {
-    double c = 0.0;
-    for (double r : rows)
-        c += r;
-    c /= static_cast<double>(rows.size());
-    double s = 0.0;
-    for (double r : rows)
-        s += 2.0 * (r - c) * (r - c);
+    const SBoltRowsCentroid g = RowsCentroid(rows);
     const double n = 2.0 * static_cast<double>(rows.size());
-    const double Mw = M + std::fabs(Fn) * (c - L / 2.0 - L1);
-    const double Nt = std::fabs(Fn) / n + Mw * (c - rows.front()) / s;
+    const double Mw = M + std::fabs(Fn) * (g.c - L / 2.0 - L1);
+    const double Nt = std::fabs(Fn) / n + Mw * (g.c - rows.front()) / g.sy2;
     return std::fabs(Fa) / n / (0.9 * 0.45 * P) + Nt / (0.8 * P);
 }
 
@@ -123,16 +112,6 @@ double StandingPlateBoltRatio(const std::vector<double>& rows, double L, double 
 double TwoEdgeFlushT(double ef, double ew, double Nt, double b, double f)
 {
     return std::sqrt(12.0 * ef * ew * Nt / ((ew * b + 4.0 * ef * (ef + ew)) * f));
-}
-
-// Positions of the rows from the distances between them.
-std::vector<double> Positions(std::initializer_list<double> gaps)
-{
-    std::vector<double> at;
-    double s = 0.0;
-    for (double g : gaps)
-        at.push_back(s += g);
-    return at;
 }
 
 const double kP20 = 155e3, kP22 = 190e3;
