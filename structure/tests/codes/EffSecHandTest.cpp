@@ -34,6 +34,7 @@
 #include "Code50018.h"
 #include "CodeTestSupport.h"
 #include "SecComBoxC.h"
+#include "SecI.h"
 
 using codetest::FakeSec;
 using codetest::Steel;
@@ -358,4 +359,53 @@ TEST(EffSecHand, ClosedDoubleChannelIsABoxAboutItsOwnCentroid)
     EXPECT_NEAR(e.A, 1372.655, 0.001 * 1372.655);
     EXPECT_NEAR(e.Wtop, 77981.3, 0.002 * 77981.3);
     EXPECT_NEAR(e.Wbot, 89064.1, 0.002 * 89064.1);
+}
+
+// I 250×120×2.5×2.5 of plates (A 1212.5, Ix 12 252 526), Q235, as the
+// section pages build it. The widths take σ1 = f (5.6.7) with the f the
+// section is checked against: 205 for a cold-formed member (GB 50018
+// 4.2.1), 215 for a welded one (GB 50017 3.4.1, t ≤ 16).
+//  - N 40 kN, Mx 8 kN·m: top 114.606, bottom −48.626. Outstands 60 wide,
+//    k 0.425, ξ = 250/60·√(0.425/12.2294) = 0.7767, k1 1.1346; web
+//    ψ −0.4243, k 12.2294, ξ 1.2874, k1 0.7174, bc 175.526. At f 205:
+//    outstand ρ 0.69442, be 41.653; web ρ 2.9619, be 133.701; Ae 1016.20,
+//    Wtop 72 797. At f 215: outstand ρ 0.67808, be 41.088; web ρ 2.8922,
+//    be 131.911; Ae 1008.90, Wtop 71 924.
+//  - N alone, no length (φ 1): outstands k 0.425, ξ = 250/60·√(0.425/4) =
+//    1.3582, k1 0.65345; web k 4, ξ 0.7363, k1 1.1654. At σ1 = 205:
+//    outstand be 32.937, web be 134.942 (b/t 100 ≥ 38αρ), Ae 654.22; at
+//    σ1 = 215: be 32.162 and 131.767, Ae 638.53.
+TEST(EffSecHand, IWidthsTakeTheStrengthItsMemberIsCheckedAgainst)
+{
+    struct Case {
+        int machine;
+        double N, Mx, Ae, Wtop;
+    } cases[] = {
+        {SEC_MACHINE_COLD, 40e3, 8e6, 1016.200, 72797.1},
+        {SEC_MACHINE_WELD, 40e3, 8e6, 1008.904, 71923.5},
+        {SEC_MACHINE_COLD, 100e3, 0, 654.222, 0},
+        {SEC_MACHINE_WELD, 100e3, 0, 638.533, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.machine << " N " << c.N << " Mx " << c.Mx);
+        CSecI s;
+        s.Set(SEC_RW, 0.0);
+        s.Set(SEC_H, 250.0);
+        s.Set(SEC_TW, 2.5);
+        s.Set(SEC_B1, 120.0);
+        s.Set(SEC_B2, 120.0);
+        s.Set(SEC_b1, 60.0);
+        s.Set(SEC_b2, 60.0);
+        s.Set(SEC_TF1, 2.5);
+        s.Set(SEC_TF2, 2.5);
+        s.SetMachineType(c.machine);
+        s.SetMat(Steel());
+        ASSERT_NEAR(s.Get(SEC_A).toD(), 1212.5, 1e-6);
+        ASSERT_NEAR(s.Get(SEC_IX).toD(), 12252526.04, 0.1);
+        const HandEff e = HandEffOf(&s, c.N, c.Mx);
+        ASSERT_TRUE(e.ok) << e.book;
+        EXPECT_NEAR(e.A, c.Ae, 0.0002 * c.Ae) << e.book;
+        if (c.Wtop > 0)
+            EXPECT_NEAR(e.Wtop, c.Wtop, 0.0002 * c.Wtop);
+    }
 }
