@@ -100,11 +100,15 @@ TEST(RoofPurlin, CombinationLists)
          1,
          {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "强度|1.2D+1.4L(活)+0.84W(纵)",
           "强度|1.2D+0.98L(活)+1.4W(纵)", "整稳|1.2D+1.4L(活)+0.84W(纵)", "整稳|1.2D+0.98L(活)+1.4W(纵)"}},
-        {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "整稳|1.0D+1.4W"}},
+        {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "强度|1.0D+1.4W", "整稳|1.0D+1.4W"}},
         // Without wind pressure an unrestrained purlin is checked under the
         // gravity live load; suction adds the uplift case.
         {"unrestrained, no wind", 0.0, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)"}},
-        {"unrestrained, suction", -0.0005, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)", "整稳|1.0D+1.4W(活)"}},
+        {"unrestrained, suction",
+         -0.0005,
+         0,
+         0,
+         {"强度|1.2D+1.4L(活)", "强度|1.0D+1.4W", "整稳|1.2D+1.4L(活)", "整稳|1.0D+1.4W(活)"}},
         {"unrestrained, pressure",
          0.0005,
          0,
@@ -158,6 +162,12 @@ TEST(RoofPurlin, OtherDeadLoadLeftOutOfTheSuctionCase)
     const std::string book = RunBook(d);
     EXPECT_TRUE(Has(book, "在验算风吸力的时候不考虑其他自重，这时取：\tqd=0.2×1.5+0.075=0.375kN/m")) << book;
     EXPECT_TRUE(Has(book, "Mx=1×1.688+1.4×(-3.375)=-3.037kN·m")) << book;
+    // A strut's combinations load the roof downwards: the whole dead load.
+    d.m_LongWindForce = 3000;
+    const CRPurlineDesign::Forces g = d.ComputeForces();
+    for (const PURLIN_COMB& c : d.StabilityCombs(g))
+        if (c.m_gN != 0.0)
+            EXPECT_DOUBLE_EQ(c.m_Dx.toD(), g.Mdx.toD()) << c.m_Name.str();
 }
 
 // The construction load replaces the live load where it bends more, also
@@ -237,7 +247,7 @@ TEST(RoofPurlin, ChannelWeakAxisSignAndPassFlags)
     // book says so.
     d.m_RoofLive = 0.003;
     const std::string heavy = RunBook(d);
-    EXPECT_FALSE(OneRow(d, "强度").m_bPassed);
+    EXPECT_FALSE(OneRow(d, "强度", "1.2D+1.4L(活)").m_bPassed);
     EXPECT_TRUE(Has(heavy, "不合格")) << heavy;
 }
 
@@ -295,6 +305,8 @@ TEST(RoofPurlin, HeadLines)
 // eccentricity gave φbx 0.2745 and 164.9 N/mm², passing). C200×70×20×2.5
 // over 6 m without sag rods, not held by the sheeting, no wind, a live load
 // of 0.0145 kN/m²: by hand φbx = 0.2124 and σ2 = Mx/(φbx·Wex) + My/Wey2.
+// The dead load leads (GB 50009-2001 3.2.3-2): 1.35 × 0.375 + 0.98 ×
+// 0.02175 = 0.5276 kN/m over 1.2 × 0.375 + 1.4 × 0.02175 = 0.4805.
 TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
 {
     CRPurlineDesign d;
@@ -310,12 +322,12 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
                  zeta = 4 * Iw / (h * h * Iy) + 0.156 * It / Iy * (6000 / h) * (6000 / h);
     const double phiB = 4320 * A * h / (lambdaY * lambdaY * W) * 1.13 * (std::sqrt(eta * eta + zeta) + eta);
     EXPECT_NEAR(phiB, 0.2124, 5e-5);
-    const double slope = d.m_RoofSlope.toD(), q = 1.2 * (0.2 * 1.5 + 0.075) + 1.4 * 0.0145 * 1.5;
+    const double slope = d.m_RoofSlope.toD(), q = 1.35 * (0.2 * 1.5 + 0.075) + 0.98 * 0.0145 * 1.5;
     const double Mx = q * std::cos(slope) * 36 / 8 * 1e6, My = q * std::sin(slope) * 36 / 8 * 1e6;
     const double sigma = Mx / (phiB * 53.805e3) + My / 11.23e3;
-    const CResultInfo row = OneRow(d, "整稳");
+    const CResultInfo row = OneRow(d, "整稳", "1.35D+0.98L(活)");
     EXPECT_NEAR(row.m_dValue, sigma, 0.1);
-    EXPECT_NEAR(sigma, 207.4, 0.1);
+    EXPECT_NEAR(sigma, 227.76, 0.1);
     EXPECT_FALSE(row.m_bPassed);
     EXPECT_TRUE(Has(book, "力作用点在上翼缘，a=-100mm")) << book;
     EXPECT_TRUE(Has(book, "=0.2124\n")) << book;
