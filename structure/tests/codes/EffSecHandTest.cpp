@@ -261,15 +261,25 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
         // ψ 1, k 0.98, ξ = 200/70·√(0.98/23.87) = 0.5789, k1 1.3143,
         // ρ 1.1149, be 58.218, d 11.782 at mid-width; web ψ −1, k 23.87,
         // ξ 1.7274, k1 0.4405, ρ 3.1857, bc 100, be 89.917, d 10.083 centred
-        // 41.008 below the top. Ae 870.34, yce 94.950, Iex 5 252 052.
-        {"lipped C 200x70x20x2.5, Mx 12", HandLippedC, 0, 12e6, 870.338, 49995.5, 55314.2},
+        // 41.008 below the top. The upper lip, an unstiffened element
+        // supported at its flange: 212.41 there, 169.93 at its end (80 above
+        // the axis), ψ 0.8 with σmax at the supported edge, k = 1.70 −
+        // 3.025ψ + 1.75ψ² = 0.400, its neighbour the flange: ξ =
+        // 70/20·√(0.400/0.98) = 2.2361, k1 0.30461, ρ 0.34292, α 1.03,
+        // b/t 8 > 18αρ 6.358: be 17.621, d 2.379 at the free end (centre
+        // 18.811 below the top). Ae 864.39, yce 94.356, Iex 5 207 515 (the
+        // lips full: 870.34, 94.950, 5 252 052, Wtop 49 996).
+        {"lipped C 200x70x20x2.5, Mx 12", HandLippedC, 0, 12e6, 864.391, 49293.1, 55190.0},
         // Lipped C in compression with bending, N 60 kN, Mx 6 kN·m: top
         // 171.07, bottom −41.34, r = 205/171.07. Upper flange σ1 205, k 0.98,
         // ξ = 200/70·√(0.98/9.8912) = 0.8993, k1 1.0545, ρ 1.0166, be 55.275,
         // d 14.725; web ψ −0.2417, k 9.8912, ξ 1.1119, k1 0.9347, ρ 3.0406,
         // bc 161.075, be 141.124, d 19.951 centred 66.425 below the top; the
-        // lower flange in tension. Ae 838.31, yce 93.666, Iex 5 198 914.
-        {"lipped C 200x70x20x2.5, N 60 Mx 6", HandLippedC, 60e3, 6e6, 838.309, 48892.3, 55504.9},
+        // lower flange in tension. The upper lip: 171.07 and 149.83 at its
+        // end, ψ 0.8758, k 0.3930, ξ 2.2164, k1 0.30815, σ1 205, ρ 0.3480,
+        // be 17.657, d 2.343; the lower lip in tension. Ae 832.45, yce
+        // 93.050, Iex 5 153 737.
+        {"lipped C 200x70x20x2.5, N 60 Mx 6", HandLippedC, 60e3, 6e6, 832.451, 48188.3, 55386.7},
         // Plain C, Mx 4 kN·m, σ 121.38: upper flange unstiffened ψ 1,
         // k 0.425, ξ = 160/60·√(0.425/23.87) = 0.3558, k1 1.6764, ρ 1.0970,
         // 60/2.5 = 24 > 18αρ 19.75: be 53.892, d 6.108; web ψ −1, ξ 2.8104,
