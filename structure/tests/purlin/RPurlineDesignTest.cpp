@@ -619,10 +619,11 @@ TEST(ColdFormedDesigns, StressAboveTheStrengthGoesOnToTheEffectiveSection)
         const char* name;
         CMemDesign* design;
         const char* row;
+        const char* loadCase;
         double effective;
     } cases[] = {
-        {"girt", &girt, "正应力σ", 314.91},
-        {"purlin", &purlin, "强度", 266.14},
+        {"girt", &girt, "正应力σ", "1.2D+1.4W(风吸)", 314.91},
+        {"purlin", &purlin, "强度", "1.2D+1.4L(活)", 266.14},
     };
     for (const Case& c : cases) {
         const std::string book = TextBook([&](COutput& o) {
@@ -630,7 +631,7 @@ TEST(ColdFormedDesigns, StressAboveTheStrengthGoesOnToTheEffectiveSection)
             c.design->Design();
             c.design->m_pOutput = nullptr;
         });
-        const CResultInfo row = OneRow(*c.design, c.row);
+        const CResultInfo row = OneRow(*c.design, c.row, c.loadCase);
         EXPECT_NEAR(row.m_dValue, c.effective, 0.003 * c.effective) << c.name;
         EXPECT_FALSE(row.m_bPassed) << c.name;
         EXPECT_TRUE(Has(book, "仍按毛截面应力计算有效截面")) << c.name;

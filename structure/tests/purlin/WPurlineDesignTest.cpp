@@ -31,8 +31,10 @@ TEST(WallGirt, DefaultsByHand)
     const std::string book = RunBook(d);
     const double qd = 0.0001 * 1500 + 0.075, qw = -0.00063525 * 1500;
     const double E = 206000, Ix = 631.46e4, Iy = 64.9e4;
-    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"正应力σ|1.2D+1.4W", "剪应力τ|1.2D+1.4W", "局稳|－", "局稳|－",
-                                                    "挠度x|D+W", "挠度y|D+W", "强轴长细比|－", "弱轴长细比|－"}));
+    // The wind either way: suction as entered, then pressure.
+    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"正应力σ|1.2D+1.4W(风吸)", "剪应力τ|1.2D+1.4W(风吸)",
+                                                    "正应力σ|1.2D+1.4W(风压)", "局稳|－", "局稳|－", "挠度x|D+W",
+                                                    "挠度y|D+W", "强轴长细比|－", "弱轴长细比|－"}));
     // Shear along the web: 1.4 × 0.5 × q_w × L over the web.
     EXPECT_NEAR(OneRow(d, "剪应力τ").m_dValue, std::fabs(3 * 1.4 * 0.5 * qw * 6000 / 2 / (200 - 2 * 3) / 3), 1e-9);
     EXPECT_NEAR(OneRow(d, "挠度x").m_dValue, 5.0 / 384 * std::fabs(qw) * std::pow(6000.0, 4) / E / Ix, 1e-9);
@@ -78,26 +80,28 @@ TEST(WallGirt, InPlaneDeflectionBySagRods)
 
 TEST(WallGirt, CladdingDecidesTheStabilityCheck)
 {
+    // The wind turns: a girt clad on one side entered with pressure still
+    // has its free flange checked under the same wind as suction.
     struct Case {
         int cladding;
         double wk;
-        const char* row; // null: no stability row
+        std::vector<const char*> rows; // the stability rows' load cases
         int headings;
-    } cases[] = {{0, -0.00063525, nullptr, 1},
-                 {1, -0.00063525, "1.2D+1.4W", 1},
-                 {1, 0.0005, nullptr, 2},
-                 {2, -0.00063525, "1.2D+1.4W", 1},
-                 {3, -0.00063525, nullptr, 0}};
+    } cases[] = {{0, -0.00063525, {}, 1},
+                 {1, -0.00063525, {"1.2D+1.4W(风吸)"}, 1},
+                 {1, 0.0005, {"1.2D+1.4W(风吸)"}, 1},
+                 {2, -0.00063525, {"1.2D+1.4W(风吸)", "1.2D+1.4W(风压)"}, 1},
+                 {3, -0.00063525, {}, 0}};
     for (const Case& c : cases) {
         CWPurlineDesign d = TableGirt();
         d.m_nCladding = c.cladding;
         d.m_Wk = c.wk;
         const std::string book = RunBook(d);
         const std::vector<CResultInfo> rows = Rows(d, "整稳");
-        ASSERT_EQ(rows.size(), c.row ? 1u : 0u) << c.cladding;
-        if (c.row) {
-            EXPECT_EQ(rows[0].m_strLoadCase, CString(c.row));
-            EXPECT_EQ(rows[0].m_bPassed, CResultInfo::Holds(rows[0].m_dValue, rows[0].m_dLimit, "≤"));
+        ASSERT_EQ(rows.size(), c.rows.size()) << c.cladding;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].m_strLoadCase, CString(c.rows[i]));
+            EXPECT_EQ(rows[i].m_bPassed, CResultInfo::Holds(rows[i].m_dValue, rows[i].m_dLimit, "≤"));
         }
         size_t n = 0;
         for (size_t at = book.find(" 整体稳定验算"); at != std::string::npos; at = book.find(" 整体稳定验算", at + 1))
