@@ -183,41 +183,51 @@ void CWPurlineDesign::Design()
     // A wall sees its wind both ways as the wind turns: the entered sign
     // first, then the reversed one, each with its own moment, torque and
     // stability case (the free flange of a girt clad on one side is
-    // compressed under suction only).
+    // compressed under suction only). Each sign in the wind-led form (GB
+    // 50009-2001 3.2.3-1, 1.2D+1.4W) and, where the wall's weight bends the
+    // girt, the permanent-led one (3.2.3-2, 1.35D+0.84W): the weight's
+    // moment grows while the wind's falls, so either may govern. Without
+    // wind the permanent-led form alone (1.35D exceeds 1.2D).
     const bool wind = !IsZero(m_Wk * CReal(1000.0));
-    struct Sign {
+    struct Comb {
+        double gD, gW;
         CReal factor;
         CString name;
     };
-    std::vector<Sign> signs;
+    std::vector<Comb> combs;
     if (!wind) {
-        signs.push_back({1.0, kComb});
+        combs.push_back({1.35, 0.0, 1.0, "1.35D"});
     } else {
-        for (const CReal& k : {CReal(1.0), CReal(-1.0)})
-            signs.push_back({k, CString(kComb) + ((m_Wk * k * CReal(1000.0) > 0.0) ? "(风压)" : "(风吸)")});
+        const bool dead = !IsZero(Mdy * CReal(1e-6)) || !IsZero(Vdx / CReal(1000.0));
+        for (const CReal& k : {CReal(1.0), CReal(-1.0)}) {
+            const char* side = (m_Wk * k * CReal(1000.0) > 0.0) ? "(风压)" : "(风吸)";
+            combs.push_back({kDead, kWind, k, CString(kComb) + side});
+            if (dead)
+                combs.push_back({1.35, 0.84, k, CString("1.35D+0.84W") + side});
+        }
     }
-    // The strength rows, then the stability rows, sign by sign.
+    // The strength rows, then the stability rows, combination by
+    // combination.
     std::vector<CReal> torques;
-    for (const Sign& sg : signs) {
-        const CReal qws = qw * sg.factor, Mws = Mw * sg.factor, Vws = Vw * sg.factor;
-        const CReal Mx = CReal(kWind) * Mws;
+    for (const Comb& c : combs) {
+        const CReal qws = qw * c.factor, Mws = Mw * c.factor, Vws = Vw * c.factor;
+        const CReal Mx = CReal(c.gW) * Mws;
         // A girt opening downwards turns its weak axis round.
-        const CReal My = m_bOpenDown ? -(CReal(kDead) * Mdy) : CReal(kDead) * Mdy;
-        const CReal Vx = CReal(kDead) * Vdx, Vy = CReal(kWind) * Vws;
+        const CReal My = m_bOpenDown ? -(CReal(c.gD) * Mdy) : CReal(c.gD) * Mdy;
+        const CReal Vx = CReal(c.gD) * Vdx, Vy = CReal(c.gW) * Vws;
         if (out) {
             COutput& o = *out;
-            if (signs.size() > 1)
-                o << "工况：" << sg.name << endl << tab;
-            o << "M" << sub("x") << "=" << kWind << "×" << Mws * CReal(1e-6) << "=" << Mx * CReal(1e-6) << "kN·m"
-              << endl
+            if (combs.size() > 1)
+                o << "工况：" << c.name << endl << tab;
+            o << "M" << sub("x") << "=" << c.gW << "×" << Mws * CReal(1e-6) << "=" << Mx * CReal(1e-6) << "kN·m" << endl
               << tab;
-            o << "M" << sub("y") << "=" << kDead << "×" << Mdy * CReal(1e-6) << "=" << CReal(kDead) * Mdy * CReal(1e-6)
+            o << "M" << sub("y") << "=" << c.gD << "×" << Mdy * CReal(1e-6) << "=" << CReal(c.gD) * Mdy * CReal(1e-6)
               << "kN·m" << endl
               << tab;
-            o << "V" << sub("x") << "=" << kDead << "×" << Vdx / CReal(1000.0) << "=" << Vx / CReal(1000.0) << "kN"
+            o << "V" << sub("x") << "=" << c.gD << "×" << Vdx / CReal(1000.0) << "=" << Vx / CReal(1000.0) << "kN"
               << endl
               << tab;
-            o << "V" << sub("y") << "=" << kWind << "×" << Vws / CReal(1000.0) << "=" << Vy / CReal(1000.0) << "kN"
+            o << "V" << sub("y") << "=" << c.gW << "×" << Vws / CReal(1000.0) << "=" << Vy / CReal(1000.0) << "kN"
               << endl
               << tab;
         }
@@ -228,19 +238,19 @@ void CWPurlineDesign::Design()
         if (m_bConsiderB && (key == "Sec.Base.C" || key == "Sec.Base.Z")) {
             const CReal u = key == "Sec.Base.C" ? sec.Get(SEC_E0) : sec.Get(SEC_B1) / CReal(2.0);
             const CReal H = sec.Get(SEC_H);
-            const CReal w = CReal(kWind) * qws * u;
+            const CReal w = CReal(c.gW) * qws * u;
             if (m_nCladding == 1) {
                 const CReal arm = m_WallLoadEcc + H / CReal(2.0);
-                T = CReal(kDead) * m_WallWeight * s * arm + (m_bOpenDown ? w : -w);
+                T = CReal(c.gD) * m_WallWeight * s * arm + (m_bOpenDown ? w : -w);
                 if (out)
-                    *out << "T=" << kDead << "×(" << m_WallWeight * CReal(1000.0) << ")×" << sm << "×(" << m_WallLoadEcc
-                         << "+" << H << (m_bOpenDown ? "/2)/1000+" : "/2)/1000-") << kWind << "×(" << qws << ")×" << u
+                    *out << "T=" << c.gD << "×(" << m_WallWeight * CReal(1000.0) << ")×" << sm << "×(" << m_WallLoadEcc
+                         << "+" << H << (m_bOpenDown ? "/2)/1000+" : "/2)/1000-") << c.gW << "×(" << qws << ")×" << u
                          << "/1000=" << T / CReal(1000.0) << "kN" << endl
                          << tab;
             } else if (m_nCladding == 2) {
                 T = m_bOpenDown ? w : -w;
                 if (out)
-                    *out << "T=" << (m_bOpenDown ? "" : "-") << kWind << "×(" << qws << ")×" << u
+                    *out << "T=" << (m_bOpenDown ? "" : "-") << c.gW << "×(" << qws << ")×" << u
                          << "/1000=" << T / CReal(1000.0) << "kN" << endl
                          << tab;
             }
@@ -251,15 +261,16 @@ void CWPurlineDesign::Design()
 
         // Normal stress.
         if (m_pCode->CheckStrength(0.0, Mx, My, T))
-            AddCheckRow(*this, "正应力σ", sg.name, AbsReal(m_pCode->GetMaxStress()), f);
+            AddCheckRow(*this, "正应力σ", c.name, AbsReal(m_pCode->GetMaxStress()), f);
         else
-            AddFailedRow(*this, "正应力σ", sg.name, m_pCode->GetMaxStress(), f);
+            AddFailedRow(*this, "正应力σ", c.name, m_pCode->GetMaxStress(), f);
         if (out)
             *out << tab;
 
-        // Shear: the same magnitude either way, one row.
-        if (&sg == &signs.front()) {
-            AddCheckRow(*this, "剪应力τ", sg.name, CheckShearStrength(Vx, Vy), fv);
+        // Shear: the same magnitudes under either sign of the wind, one row
+        // per form.
+        if (c.factor == CReal(1.0)) {
+            AddCheckRow(*this, "剪应力τ", c.name, CheckShearStrength(Vx, Vy), fv);
             if (out)
                 *out << tab;
         }
@@ -274,39 +285,39 @@ void CWPurlineDesign::Design()
         if (out)
             *out << "两面挂板，上下翼缘挂板约束保证，可不验算整稳！" << endl << tab;
     }
-    for (size_t i = 0; i < signs.size(); ++i) {
-        const Sign& sg = signs[i];
-        const CReal Mx = CReal(kWind) * Mw * sg.factor;
-        const CReal My = m_bOpenDown ? -(CReal(kDead) * Mdy) : CReal(kDead) * Mdy;
+    for (size_t i = 0; i < combs.size(); ++i) {
+        const Comb& c = combs[i];
+        const CReal Mx = CReal(c.gW) * Mw * c.factor;
+        const CReal My = m_bOpenDown ? -(CReal(c.gD) * Mdy) : CReal(c.gD) * Mdy;
         if (m_nCladding == 2) {
             if (out) {
                 if (i == 0)
                     *out << " 不挂板,按CECS102：2002中6.3.7第2条验算整体稳定" << title(0) << endl << tab;
-                if (signs.size() > 1)
-                    *out << "工况：" << sg.name << endl << tab;
+                if (combs.size() > 1)
+                    *out << "工况：" << c.name << endl << tab;
             }
             if (m_pCode->CheckStability(0.0, Mx, My, m_bConsiderB ? torques[i] : CReal(0.0)))
-                AddCheckRow(*this, "整稳", sg.name, AbsReal(m_pCode->GetMaxStress()), f);
+                AddCheckRow(*this, "整稳", c.name, AbsReal(m_pCode->GetMaxStress()), f);
             else
-                AddUncheckedRow(*this, *m_pCode, m_pSec, "整稳", sg.name, f);
+                AddUncheckedRow(*this, *m_pCode, m_pSec, "整稳", c.name, f);
             if (out)
                 *out << tab;
         } else if (m_nCladding == 1) {
             if (out && i == 0)
                 *out << " 单面挂板,按CECS102：2002中6.3.7第3条验算整体稳定" << title(0) << endl << tab;
-            if (m_Wk * sg.factor * CReal(1000.0) < 0.0) {
+            if (m_Wk * c.factor * CReal(1000.0) < 0.0 && c.gW == kWind) {
                 // The girt's and the wall's weight do not act against the
                 // suction: they bend the girt about its weak axis, adding to
                 // the free flange's stress, with the factor of an
-                // unfavourable dead load. The check reads the girt's wind:
-                // give it this case's sign for the call.
+                // unfavourable dead load. The check reads the girt's wind
+                // (at 1.4): give it this case's sign for the call.
                 const CReal entered = m_Wk;
-                m_Wk = m_Wk * sg.factor;
-                const bool done = CheckE05(0.0, 0.0, My, sg.name.c_str());
+                m_Wk = m_Wk * c.factor;
+                const bool done = CheckE05(0.0, 0.0, My, c.name.c_str());
                 m_Wk = entered;
                 if (!done)
-                    AddFailedRow(*this, "整稳", sg.name, m_pCode->GetMaxStress(), f);
-            } else if (out) {
+                    AddFailedRow(*this, "整稳", c.name, m_pCode->GetMaxStress(), f);
+            } else if (out && m_Wk * c.factor * CReal(1000.0) > 0.0 && c.gW == kWind) {
                 *out << "在风正压力下,上翼缘挂板约束，下翼缘受拉，可不验算整稳！" << endl << tab;
             }
         }
