@@ -231,7 +231,8 @@ TEST(PurlinClauseCases, WindColumnChecksBothSignsOfItsWind)
         EXPECT_TRUE(pressure.m_bPassed);
         EXPECT_NEAR(suction.m_dValue, 242.55, 0.05);
         EXPECT_FALSE(suction.m_bPassed);
-        EXPECT_EQ(Rows(d, "强度").size(), 2u);
+        // Each sign led by the wind and by the dead load (1.35D+0.84W).
+        EXPECT_EQ(Rows(d, "强度").size(), 4u);
         const CResultInfo lambda = OneRow(d, "弱轴长细比");
         EXPECT_NEAR(lambda.m_dValue, 190.56, 0.02);
         EXPECT_FALSE(lambda.m_bPassed);
