@@ -284,8 +284,12 @@ bool CCode50018::RunEffSec(CEffShape& shape, const CReal& N, const CReal& Mx, co
         if (o)
             *o << tab << "构件承受轴压" << endl;
         const CReal phi = GetPhi(shape.sec, 0);
+        // The strength the section is checked against (GetF): a welded or
+        // rolled section keeps its own table's f, so the widths see the
+        // same stress as the bending cases scaled to f.
+        const int code = shape.sec->GetMachineType() == SEC_MACHINE_COLD ? QD_CODE_GB50018 : QD_CODE_GB50017;
         for (size_t i = 0; i < ele.size(); ++i) {
-            const CReal ft = steel->GetF(shape.elements[i].t, QD_CODE_GB50018);
+            const CReal ft = steel->GetF(shape.elements[i].t, code);
             design[i] = phi * ft;
             if (o)
                 *o << tab << shape.elements[i].name << "σ" << sub("1") << "=" << phi << "×" << ft << "=" << design[i]

@@ -76,8 +76,13 @@ CEffSection OwnCentroid(const CReal& A, const CReal& Ix, const CReal& Iy, const 
 void FinishEff(COutput* o, CReal out[5], const CReal& Ae, const CReal& W1x, const CReal& W2x, const CReal& W1y,
                const CReal& W2y, bool oneXModulus = false);
 // The upper flange, lower flange and web of a channel or Z section with
-// their neighbours; the four corners get the channel's labels.
+// their neighbours; the four corners get the channel's labels. A lipped
+// section whose rows go on past the corners to the two lips' free ends
+// (upper, lower) gets its lips as elements 3 and 4.
 void SetChannelElements(CEffShape& shape, const CSecBase* sec);
+// The stress row of a lip's free end: the moment term sx·Mx·lever/Ix (lever
+// from the axis, signed as sx's fibre), the weak-axis term as its corner's.
+CStressRow LipTipRow(int sx, const CReal& Ix, const CReal& lever, int sy, const CReal& Wy);
 // Tab, bold text, normal style, line end.
 void WriteBoldHeading(COutput* o, const CString& text);
 

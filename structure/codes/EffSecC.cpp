@@ -18,23 +18,48 @@ bool CCode50018::GetEffSecC(CSecBase* sec, const CReal& N, const CReal& Mx, cons
     CEffShape shape;
     shape.sec = sec;
     shape.A = A0;
+    const CReal B1 = sec->Get(SEC_B1), B2 = sec->Get(SEC_B2), C = sec->Get(SEC_C);
     shape.rows = CornerRows(CORNER_C, Wx, Wx, Wymax, Wy);
+    if (C > 0.0) {
+        // The lips' free ends, C in from the upper and the lower fibre, on
+        // the lip side.
+        shape.rows.push_back(LipTipRow(1, Ix, H - C - Cy, -1, Wy));
+        shape.rows.push_back(LipTipRow(-1, Ix, Cy - C, -1, Wy));
+    }
     SetChannelElements(shape, sec);
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
         // Strips about the gross axes: y up from Cy, x from Cx towards the
         // lips; every strip at its own centre: the flange strips at their
-        // flanges' mid-thickness, the web strip at the web's.
+        // flanges' mid-thickness, the web strip at the web's, a lip strip at
+        // its lip's, measured down (up) from its flange's outer face.
         const CReal du = e[0].m_delWidth, dl = e[1].m_delWidth, dw = e[2].m_delWidth;
-        const CEffSection eff = OwnCentroid(
-            A0, Ix, Iy,
-            {StripAt(du * t1, e[0].m_delPos - Cx, H - Cy - t1 / 2.0, du * t1 * t1 * t1 / 12.0,
-                     du * du * du * t1 / 12.0),
-             StripAt(dl * t2, e[1].m_delPos - Cx, t2 / 2.0 - Cy, dl * t2 * t2 * t2 / 12.0, dl * dl * dl * t2 / 12.0),
-             StripAt(dw * tw, tw / 2.0 - Cx, e[2].m_delPos - Cy, dw * dw * dw * tw / 12.0, dw * tw * tw * tw / 12.0)});
+        std::vector<CEffStrip> strips = {
+            StripAt(du * t1, e[0].m_delPos - Cx, H - Cy - t1 / 2.0, du * t1 * t1 * t1 / 12.0, du * du * du * t1 / 12.0),
+            StripAt(dl * t2, e[1].m_delPos - Cx, t2 / 2.0 - Cy, dl * t2 * t2 * t2 / 12.0, dl * dl * dl * t2 / 12.0),
+            StripAt(dw * tw, tw / 2.0 - Cx, e[2].m_delPos - Cy, dw * dw * dw * tw / 12.0, dw * tw * tw * tw / 12.0)};
+        if (e.size() > 4) {
+            const CReal ul = e[3].m_delWidth, ll = e[4].m_delWidth;
+            strips.push_back(StripAt(ul * t1, B1 - t1 / 2.0 - Cx, H - e[3].m_delPos - Cy, t1 * ul * ul * ul / 12.0,
+                                     ul * t1 * t1 * t1 / 12.0));
+            strips.push_back(StripAt(ll * t2, B2 - t2 / 2.0 - Cx, e[4].m_delPos - Cy, t2 * ll * ll * ll / 12.0,
+                                     ll * t2 * t2 * t2 / 12.0));
+        }
+        const CEffSection eff = OwnCentroid(A0, Ix, Iy, strips);
         const CReal W1x = eff.Wx(H - Cy), W2x = eff.Wx(-Cy);
         FinishEff(o, out, eff.A, W1x, W2x, eff.Wy(-(Iy / Wymax)), eff.Wy(Iy / Wy), W1x == W2x);
     };
     return RunEffSec(shape, N, Mx, My, A, W1x, W2x, W1y, W2y);
+}
+
+CStressRow LipTipRow(int sx, const CReal& Ix, const CReal& lever, int sy, const CReal& Wy)
+{
+    CStressRow r;
+    r.sx = sx;
+    // A tip on the neutral axis takes no stress from the moment.
+    r.Wx = IsZero(lever) ? CReal(1e30) : Ix / lever;
+    r.sy = sy;
+    r.Wy = Wy;
+    return r;
 }
 
 void SetChannelElements(CEffShape& shape, const CSecBase* sec)
@@ -46,13 +71,30 @@ void SetChannelElements(CEffShape& shape, const CSecBase* sec)
     shape.elements = {{"上翼缘", flange, 0, 1, sec->Get(SEC_TF1), sec->Get(SEC_B1)},
                       {"下翼缘", flange, 2, 3, sec->Get(SEC_TF2), sec->Get(SEC_B2)},
                       {"腹板", CPlateEle::STIFFENED, 2, 0, sec->Get(SEC_TW), sec->Get(SEC_H)}};
-    shape.link = [](const std::vector<CReal>& s, std::vector<CEffElement>& e) {
+    // A lip is an unstiffened element (GB 50018-2002 5.6), supported by its
+    // flange at the corner (first point) and free at its end; the shape
+    // gives the two ends' stress rows after the four corners.
+    const bool lips = flange == CPlateEle::PARTIAL && shape.rows.size() >= 6;
+    if (lips) {
+        shape.elements.push_back({"上卷边", CPlateEle::UNSTIFFENED, 1, 4, sec->Get(SEC_TF1), sec->Get(SEC_C)});
+        shape.elements.push_back({"下卷边", CPlateEle::UNSTIFFENED, 3, 5, sec->Get(SEC_TF2), sec->Get(SEC_C)});
+        shape.rows[4].label = "（上卷边端部）";
+        shape.rows[5].label = "（下卷边端部）";
+    }
+    shape.link = [lips](const std::vector<CReal>& s, std::vector<CEffElement>& e) {
         // The flanges' neighbour is the web; the web's the flange with the
-        // more compressed edge (a tie goes to the lower flange).
+        // more compressed edge (a tie goes to the lower flange); a lip's its
+        // flange.
         const bool webTension = !(s[0] > 0.0) && s[2] <= 0.0;
         e[0].adjTension = e[1].adjTension = webTension;
         e[2].adjTension = !(s[1] > 0.0) && s[3] <= 0.0;
         e[0].adjacent = e[1].adjacent = 2;
         e[2].adjacent = MaxOf(s[0], s[1]) > MaxOf(s[2], s[3]) ? 0 : 1;
+        if (lips) {
+            e[3].adjTension = !(s[0] > 0.0) && s[1] <= 0.0;
+            e[4].adjTension = !(s[2] > 0.0) && s[3] <= 0.0;
+            e[3].adjacent = 0;
+            e[4].adjacent = 1;
+        }
     };
 }

@@ -224,22 +224,57 @@ PURLIN_COMB MakeComb(const char* name, double gD, double gL, bool construction, 
 
 } // namespace
 
+namespace {
+
+// GB 50009-2001 3.2.3: the larger of the combination led by the variable
+// loads (3.2.3-1, γG 1.2, the leading live load at 1.4) and the one led by
+// the permanent load (3.2.3-2, γG 1.35, every variable load at ψc·γQ: 0.98
+// for the roof's live loads, 0.84 for wind). Dead and live loads bend the
+// purlin the same way, so the larger moments govern; where each form is
+// larger about one axis both are checked.
+void AddGravityLed(std::vector<PURLIN_COMB>& c, const PURLIN_COMB& variable, const PURLIN_COMB& permanent)
+{
+    const bool px = AbsReal(permanent.m_Mx) > AbsReal(variable.m_Mx);
+    const bool py = AbsReal(permanent.m_My) > AbsReal(variable.m_My);
+    const bool vx = AbsReal(variable.m_Mx) > AbsReal(permanent.m_Mx);
+    const bool vy = AbsReal(variable.m_My) > AbsReal(permanent.m_My);
+    if (!px && !py) {
+        c.push_back(variable);
+    } else if (!vx && !vy) {
+        c.push_back(permanent);
+    } else {
+        c.push_back(variable);
+        c.push_back(permanent);
+    }
+}
+
+} // namespace
+
 std::vector<PURLIN_COMB> CRPurlineDesign::StrengthCombs(const Forces& f) const
 {
     std::vector<PURLIN_COMB> c;
-    const bool pressure = f.w * CReal(1000.0) > 0.0;
+    const bool pressure = f.w * CReal(1000.0) > 0.0, suction = f.w * CReal(1000.0) < 0.0;
     if (pressure) {
-        c.push_back(MakeComb("1.2D+1.4L(活)+0.84W", 1.2, 1.4, false, 0.84, 0.0, f.Mdx, f.Mdy, f));
+        AddGravityLed(c, MakeComb("1.2D+1.4L(活)+0.84W", 1.2, 1.4, false, 0.84, 0.0, f.Mdx, f.Mdy, f),
+                      MakeComb("1.35D+0.98L(活)+0.84W", 1.35, 0.98, false, 0.84, 0.0, f.Mdx, f.Mdy, f));
         c.push_back(MakeComb("1.2D+0.98L(活)+1.4W", 1.2, 0.98, false, 1.4, 0.0, f.Mdx, f.Mdy, f));
     } else {
-        c.push_back(MakeComb("1.2D+1.4L(活)", 1.2, 1.4, false, 0.0, 0.0, f.Mdx, f.Mdy, f));
+        AddGravityLed(c, MakeComb("1.2D+1.4L(活)", 1.2, 1.4, false, 0.0, 0.0, f.Mdx, f.Mdy, f),
+                      MakeComb("1.35D+0.98L(活)", 1.35, 0.98, false, 0.0, 0.0, f.Mdx, f.Mdy, f));
     }
+    // Uplift reverses the moments: the flange that gravity stretches is
+    // compressed, and the dead load (γG 1.0, its part that suction does not
+    // leave out) only lessens it.
+    if (suction)
+        c.push_back(MakeComb("1.0D+1.4W", 1.0, 0.0, false, 1.4, 0.0, f.Mdwx, f.Mdwy, f));
     // The construction load replaces the live load where it bends the purlin
     // more; continuous purlins have negative moments, so compare magnitudes.
     if (!IsZero(f.Pc) && (AbsReal(f.Mcx) > AbsReal(f.Mlx) || AbsReal(f.Mcy) > AbsReal(f.Mly)))
-        c.push_back(MakeComb("1.2D+1.4L(施)", 1.2, 1.4, true, 0.0, 0.0, f.Mdx, f.Mdy, f));
+        AddGravityLed(c, MakeComb("1.2D+1.4L(施)", 1.2, 1.4, true, 0.0, 0.0, f.Mdx, f.Mdy, f),
+                      MakeComb("1.35D+0.98L(施)", 1.35, 0.98, true, 0.0, 0.0, f.Mdx, f.Mdy, f));
     if (!IsZero(f.N)) {
-        c.push_back(MakeComb("1.2D+1.4L(活)+0.84W(纵)", 1.2, 1.4, false, 0.0, 0.84, f.Mdx, f.Mdy, f));
+        AddGravityLed(c, MakeComb("1.2D+1.4L(活)+0.84W(纵)", 1.2, 1.4, false, 0.0, 0.84, f.Mdx, f.Mdy, f),
+                      MakeComb("1.35D+0.98L(活)+0.84W(纵)", 1.35, 0.98, false, 0.0, 0.84, f.Mdx, f.Mdy, f));
         c.push_back(MakeComb("1.2D+0.98L(活)+1.4W(纵)", 1.2, 0.98, false, 0.0, 1.4, f.Mdx, f.Mdy, f));
     }
     return c;
@@ -251,18 +286,23 @@ std::vector<PURLIN_COMB> CRPurlineDesign::StabilityCombs(const Forces& f) const
     const bool pressure = f.w * CReal(1000.0) > 0.0, suction = f.w * CReal(1000.0) < 0.0;
     const CReal Dx = suction ? f.Mdwx : f.Mdx, Dy = suction ? f.Mdwy : f.Mdy;
     if (pressure) {
-        c.push_back(MakeComb("1.2D+1.4L(活)+0.84W", 1.2, 1.4, false, 0.84, 0.0, Dx, Dy, f));
+        AddGravityLed(c, MakeComb("1.2D+1.4L(活)+0.84W", 1.2, 1.4, false, 0.84, 0.0, Dx, Dy, f),
+                      MakeComb("1.35D+0.98L(活)+0.84W", 1.35, 0.98, false, 0.84, 0.0, Dx, Dy, f));
         c.push_back(MakeComb("1.2D+0.98L(活)+1.4W", 1.2, 0.98, false, 1.4, 0.0, Dx, Dy, f));
     } else {
         // Without wind pressure the gravity live load still loads the
         // unrestrained compression flange; suction adds the uplift case.
-        c.push_back(MakeComb("1.2D+1.4L(活)", 1.2, 1.4, false, 0.0, 0.0, f.Mdx, f.Mdy, f));
+        AddGravityLed(c, MakeComb("1.2D+1.4L(活)", 1.2, 1.4, false, 0.0, 0.0, f.Mdx, f.Mdy, f),
+                      MakeComb("1.35D+0.98L(活)", 1.35, 0.98, false, 0.0, 0.0, f.Mdx, f.Mdy, f));
         if (suction)
             c.push_back(MakeComb("1.0D+1.4W(活)", 1.0, 0.0, false, 1.4, 0.0, Dx, Dy, f));
     }
+    // The strut's combinations load the roof downwards: the whole dead load,
+    // also where suction leaves part of it out of the uplift case.
     if (!IsZero(f.N)) {
-        c.push_back(MakeComb("1.2D+1.4L(活)+0.84W(纵)", 1.2, 1.4, false, 0.0, 0.84, Dx, Dy, f));
-        c.push_back(MakeComb("1.2D+0.98L(活)+1.4W(纵)", 1.2, 0.98, false, 0.0, 1.4, Dx, Dy, f));
+        AddGravityLed(c, MakeComb("1.2D+1.4L(活)+0.84W(纵)", 1.2, 1.4, false, 0.0, 0.84, f.Mdx, f.Mdy, f),
+                      MakeComb("1.35D+0.98L(活)+0.84W(纵)", 1.35, 0.98, false, 0.0, 0.84, f.Mdx, f.Mdy, f));
+        c.push_back(MakeComb("1.2D+0.98L(活)+1.4W(纵)", 1.2, 0.98, false, 0.0, 1.4, f.Mdx, f.Mdy, f));
     }
     return c;
 }

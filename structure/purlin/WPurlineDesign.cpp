@@ -179,94 +179,148 @@ void CWPurlineDesign::Design()
 
     const CReal f = sec.GetF(), fv = sec.GetFv();
     m_results.RemoveAll();
-    const CReal Mx = CReal(kWind) * Mw;
-    // A girt opening downwards turns its weak axis round.
-    const CReal My = m_bOpenDown ? -(CReal(kDead) * Mdy) : CReal(kDead) * Mdy;
-    const CReal Vx = CReal(kDead) * Vdx, Vy = CReal(kWind) * Vw;
-    if (out) {
-        COutput& o = *out;
-        o << "M" << sub("x") << "=" << kWind << "×" << Mw * CReal(1e-6) << "=" << Mx * CReal(1e-6) << "kN·m" << endl
-          << tab;
-        o << "M" << sub("y") << "=" << kDead << "×" << Mdy * CReal(1e-6) << "=" << CReal(kDead) * Mdy * CReal(1e-6)
-          << "kN·m" << endl
-          << tab;
-        o << "V" << sub("x") << "=" << kDead << "×" << Vdx / CReal(1000.0) << "=" << Vx / CReal(1000.0) << "kN" << endl
-          << tab;
-        o << "V" << sub("y") << "=" << kWind << "×" << Vw / CReal(1000.0) << "=" << Vy / CReal(1000.0) << "kN" << endl
-          << tab;
-    }
-
-    // Torque of the eccentric wall load and of the wind off the shear centre.
-    CReal T;
     const CString key = sec.GetType();
-    if (m_bConsiderB && (key == "Sec.Base.C" || key == "Sec.Base.Z")) {
-        const CReal u = key == "Sec.Base.C" ? sec.Get(SEC_E0) : sec.Get(SEC_B1) / CReal(2.0);
-        const CReal H = sec.Get(SEC_H);
-        const CReal wind = CReal(kWind) * qw * u;
-        if (m_nCladding == 1) {
-            const CReal arm = m_WallLoadEcc + H / CReal(2.0);
-            T = CReal(kDead) * m_WallWeight * s * arm + (m_bOpenDown ? wind : -wind);
-            if (out)
-                *out << "T=" << kDead << "×(" << m_WallWeight * CReal(1000.0) << ")×" << sm << "×(" << m_WallLoadEcc
-                     << "+" << H << (m_bOpenDown ? "/2)/1000+" : "/2)/1000-") << kWind << "×(" << qw << ")×" << u
-                     << "/1000=" << T / CReal(1000.0) << "kN" << endl
-                     << tab;
-        } else if (m_nCladding == 2) {
-            T = m_bOpenDown ? wind : -wind;
-            if (out)
-                *out << "T=" << (m_bOpenDown ? "" : "-") << kWind << "×(" << qw << ")×" << u
-                     << "/1000=" << T / CReal(1000.0) << "kN" << endl
-                     << tab;
+    // A wall sees its wind both ways as the wind turns: the entered sign
+    // first, then the reversed one, each with its own moment, torque and
+    // stability case (the free flange of a girt clad on one side is
+    // compressed under suction only). Each sign in the wind-led form (GB
+    // 50009-2001 3.2.3-1, 1.2D+1.4W) and, where the wall's weight bends the
+    // girt, the permanent-led one (3.2.3-2, 1.35D+0.84W): the weight's
+    // moment grows while the wind's falls, so either may govern. Without
+    // wind the permanent-led form alone (1.35D exceeds 1.2D).
+    const bool wind = !IsZero(m_Wk * CReal(1000.0));
+    struct Comb {
+        double gD, gW;
+        CReal factor;
+        CString name;
+    };
+    std::vector<Comb> combs;
+    if (!wind) {
+        combs.push_back({1.35, 0.0, 1.0, "1.35D"});
+    } else {
+        const bool dead = !IsZero(Mdy * CReal(1e-6)) || !IsZero(Vdx / CReal(1000.0));
+        for (const CReal& k : {CReal(1.0), CReal(-1.0)}) {
+            const char* side = (m_Wk * k * CReal(1000.0) > 0.0) ? "(风压)" : "(风吸)";
+            combs.push_back({kDead, kWind, k, CString(kComb) + side});
+            if (dead)
+                combs.push_back({1.35, 0.84, k, CString("1.35D+0.84W") + side});
         }
-        if (out)
-            m_pCode->GetB(T);
     }
+    // The strength rows, then the stability rows, combination by
+    // combination.
+    std::vector<CReal> torques;
+    for (const Comb& c : combs) {
+        const CReal qws = qw * c.factor, Mws = Mw * c.factor, Vws = Vw * c.factor;
+        const CReal Mx = CReal(c.gW) * Mws;
+        // A girt opening downwards turns its weak axis round.
+        const CReal My = m_bOpenDown ? -(CReal(c.gD) * Mdy) : CReal(c.gD) * Mdy;
+        const CReal Vx = CReal(c.gD) * Vdx, Vy = CReal(c.gW) * Vws;
+        if (out) {
+            COutput& o = *out;
+            if (combs.size() > 1)
+                o << "工况：" << c.name << endl << tab;
+            o << "M" << sub("x") << "=" << c.gW << "×" << Mws * CReal(1e-6) << "=" << Mx * CReal(1e-6) << "kN·m" << endl
+              << tab;
+            o << "M" << sub("y") << "=" << c.gD << "×" << Mdy * CReal(1e-6) << "=" << CReal(c.gD) * Mdy * CReal(1e-6)
+              << "kN·m" << endl
+              << tab;
+            o << "V" << sub("x") << "=" << c.gD << "×" << Vdx / CReal(1000.0) << "=" << Vx / CReal(1000.0) << "kN"
+              << endl
+              << tab;
+            o << "V" << sub("y") << "=" << c.gW << "×" << Vws / CReal(1000.0) << "=" << Vy / CReal(1000.0) << "kN"
+              << endl
+              << tab;
+        }
 
-    // Normal stress.
-    if (m_pCode->CheckStrength(0.0, Mx, My, T))
-        AddCheckRow(*this, "正应力σ", kComb, AbsReal(m_pCode->GetMaxStress()), f);
-    else
-        AddFailedRow(*this, "正应力σ", kComb, m_pCode->GetMaxStress(), f);
-    if (out)
-        *out << tab;
+        // Torque of the eccentric wall load and of the wind off the shear
+        // centre.
+        CReal T;
+        if (m_bConsiderB && (key == "Sec.Base.C" || key == "Sec.Base.Z")) {
+            const CReal u = key == "Sec.Base.C" ? sec.Get(SEC_E0) : sec.Get(SEC_B1) / CReal(2.0);
+            const CReal H = sec.Get(SEC_H);
+            const CReal w = CReal(c.gW) * qws * u;
+            if (m_nCladding == 1) {
+                const CReal arm = m_WallLoadEcc + H / CReal(2.0);
+                T = CReal(c.gD) * m_WallWeight * s * arm + (m_bOpenDown ? w : -w);
+                if (out)
+                    *out << "T=" << c.gD << "×(" << m_WallWeight * CReal(1000.0) << ")×" << sm << "×(" << m_WallLoadEcc
+                         << "+" << H << (m_bOpenDown ? "/2)/1000+" : "/2)/1000-") << c.gW << "×(" << qws << ")×" << u
+                         << "/1000=" << T / CReal(1000.0) << "kN" << endl
+                         << tab;
+            } else if (m_nCladding == 2) {
+                T = m_bOpenDown ? w : -w;
+                if (out)
+                    *out << "T=" << (m_bOpenDown ? "" : "-") << c.gW << "×(" << qws << ")×" << u
+                         << "/1000=" << T / CReal(1000.0) << "kN" << endl
+                         << tab;
+            }
+            if (out)
+                m_pCode->GetB(T);
+        }
+        torques.push_back(T);
 
-    // Shear.
-    AddCheckRow(*this, "剪应力τ", kComb, CheckShearStrength(Vx, Vy), fv);
-    if (out)
-        *out << tab;
+        // Normal stress.
+        if (m_pCode->CheckStrength(0.0, Mx, My, T))
+            AddCheckRow(*this, "正应力σ", c.name, AbsReal(m_pCode->GetMaxStress()), f);
+        else
+            AddFailedRow(*this, "正应力σ", c.name, m_pCode->GetMaxStress(), f);
+        if (out)
+            *out << tab;
+
+        // Shear: the same magnitudes under either sign of the wind, one row
+        // per form.
+        if (c.factor == CReal(1.0)) {
+            AddCheckRow(*this, "剪应力τ", c.name, CheckShearStrength(Vx, Vy), fv);
+            if (out)
+                *out << tab;
+        }
+    }
 
     // Overall stability by the cladding (CECS 102:2002 6.3.7).
     auto stabilityHeading = [&]() { WriteSection(out, " 整体稳定验算"); };
-    if (m_nCladding == 2) {
+    if (m_nCladding == 2 || m_nCladding == 1)
         stabilityHeading();
-        if (out)
-            *out << " 不挂板,按CECS102：2002中6.3.7第2条验算整体稳定" << title(0) << endl << tab;
-        if (m_pCode->CheckStability(0.0, Mx, My, m_bConsiderB ? T : CReal(0.0)))
-            AddCheckRow(*this, "整稳", kComb, AbsReal(m_pCode->GetMaxStress()), f);
-        else
-            AddUncheckedRow(*this, *m_pCode, m_pSec, "整稳", kComb, f);
-        if (out)
-            *out << tab;
-    } else if (m_nCladding == 1) {
-        stabilityHeading();
-        if (out)
-            *out << " 单面挂板,按CECS102：2002中6.3.7第3条验算整体稳定" << title(0) << endl << tab;
-        if (m_Wk * CReal(1000.0) < 0.0) {
-            // The girt's and the wall's weight do not act against the
-            // suction: they bend the girt about its weak axis, adding to the
-            // free flange's stress, with the factor of an unfavourable dead
-            // load.
-            if (!CheckE05(0.0, 0.0, My, kComb))
-                AddFailedRow(*this, "整稳", kComb, m_pCode->GetMaxStress(), f);
-        } else {
-            stabilityHeading();
-            if (out)
-                *out << "在风正压力下,上翼缘挂板约束，下翼缘受拉，可不验算整稳！" << endl << tab;
-        }
-    } else if (m_nCladding == 0) {
+    if (m_nCladding == 0) {
         stabilityHeading();
         if (out)
             *out << "两面挂板，上下翼缘挂板约束保证，可不验算整稳！" << endl << tab;
+    }
+    for (size_t i = 0; i < combs.size(); ++i) {
+        const Comb& c = combs[i];
+        const CReal Mx = CReal(c.gW) * Mw * c.factor;
+        const CReal My = m_bOpenDown ? -(CReal(c.gD) * Mdy) : CReal(c.gD) * Mdy;
+        if (m_nCladding == 2) {
+            if (out) {
+                if (i == 0)
+                    *out << " 不挂板,按CECS102：2002中6.3.7第2条验算整体稳定" << title(0) << endl << tab;
+                if (combs.size() > 1)
+                    *out << "工况：" << c.name << endl << tab;
+            }
+            if (m_pCode->CheckStability(0.0, Mx, My, m_bConsiderB ? torques[i] : CReal(0.0)))
+                AddCheckRow(*this, "整稳", c.name, AbsReal(m_pCode->GetMaxStress()), f);
+            else
+                AddUncheckedRow(*this, *m_pCode, m_pSec, "整稳", c.name, f);
+            if (out)
+                *out << tab;
+        } else if (m_nCladding == 1) {
+            if (out && i == 0)
+                *out << " 单面挂板,按CECS102：2002中6.3.7第3条验算整体稳定" << title(0) << endl << tab;
+            if (m_Wk * c.factor * CReal(1000.0) < 0.0 && c.gW == kWind) {
+                // The girt's and the wall's weight do not act against the
+                // suction: they bend the girt about its weak axis, adding to
+                // the free flange's stress, with the factor of an
+                // unfavourable dead load. The check reads the girt's wind
+                // (at 1.4): give it this case's sign for the call.
+                const CReal entered = m_Wk;
+                m_Wk = m_Wk * c.factor;
+                const bool done = CheckE05(0.0, 0.0, My, c.name.c_str());
+                m_Wk = entered;
+                if (!done)
+                    AddFailedRow(*this, "整稳", c.name, m_pCode->GetMaxStress(), f);
+            } else if (out && m_Wk * c.factor * CReal(1000.0) > 0.0 && c.gW == kWind) {
+                *out << "在风正压力下,上翼缘挂板约束，下翼缘受拉，可不验算整稳！" << endl << tab;
+            }
+        }
     }
 
     // Local stability, GB 50018 only.

@@ -116,8 +116,7 @@ std::vector<WINDCOL_COMB> CWindColDesign::Combinations(const CReal& qd, const CR
     const std::vector<Def> defs =
         IsZero(m_TopLive) ? std::vector<Def>{{"1.2D+1.4W", 1.2, 0.0, 1.4}}
                           : std::vector<Def>{{"1.2D+1.4L+0.84W", 1.2, 1.4, 0.84}, {"1.2D+0.98L+1.4W", 1.2, 0.98, 1.4}};
-    std::vector<WINDCOL_COMB> combs;
-    for (const Def& d : defs) {
+    auto make = [&](const Def& d) {
         WINDCOL_COMB c;
         c.m_Name = d.name;
         c.m_gD = d.gD;
@@ -126,8 +125,25 @@ std::vector<WINDCOL_COMB> CWindColDesign::Combinations(const CReal& qd, const CR
         // At mid-height: half the column's line loads and the top loads.
         c.m_M = CReal(d.gW) * Mw;
         c.m_N = CReal(d.gD) * qd * m_Height / CReal(2.0) + CReal(d.gD) * m_TopDead + CReal(d.gL) * m_TopLive;
-        combs.push_back(c);
-    }
+        return c;
+    };
+    std::vector<WINDCOL_COMB> combs;
+    for (const Def& d : defs)
+        combs.push_back(make(d));
+    // GB 50009-2001 3.2.3-2, led by the permanent load: 1.35D with the live
+    // load at 0.98 and the wind at 0.84. It is checked beside the first
+    // form unless one of the two carries no more axial force and no more
+    // moment than the other.
+    const bool noWind = IsZero(Mw * CReal(1e-6)), noLive = IsZero(m_TopLive);
+    const char* permName = noLive ? (noWind ? "1.35D" : "1.35D+0.84W") : (noWind ? "1.35D+0.98L" : "1.35D+0.98L+0.84W");
+    const WINDCOL_COMB perm = make(Def{permName, 1.35, noLive ? 0.0 : 0.98, 0.84});
+    const WINDCOL_COMB& lead = combs.front();
+    const bool permSmaller = !(perm.m_N > lead.m_N) && !(AbsReal(perm.m_M) > AbsReal(lead.m_M));
+    const bool leadSmaller = !(lead.m_N > perm.m_N) && !(AbsReal(lead.m_M) > AbsReal(perm.m_M));
+    if (leadSmaller && !permSmaller)
+        combs.front() = perm;
+    else if (!permSmaller)
+        combs.insert(combs.begin() + 1, perm);
     return combs;
 }
 

@@ -34,6 +34,7 @@
 #include "Code50018.h"
 #include "CodeTestSupport.h"
 #include "SecComBoxC.h"
+#include "SecI.h"
 
 using codetest::FakeSec;
 using codetest::Steel;
@@ -260,15 +261,25 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
         // ψ 1, k 0.98, ξ = 200/70·√(0.98/23.87) = 0.5789, k1 1.3143,
         // ρ 1.1149, be 58.218, d 11.782 at mid-width; web ψ −1, k 23.87,
         // ξ 1.7274, k1 0.4405, ρ 3.1857, bc 100, be 89.917, d 10.083 centred
-        // 41.008 below the top. Ae 870.34, yce 94.950, Iex 5 252 052.
-        {"lipped C 200x70x20x2.5, Mx 12", HandLippedC, 0, 12e6, 870.338, 49995.5, 55314.2},
+        // 41.008 below the top. The upper lip, an unstiffened element
+        // supported at its flange: 212.41 there, 169.93 at its end (80 above
+        // the axis), ψ 0.8 with σmax at the supported edge, k = 1.70 −
+        // 3.025ψ + 1.75ψ² = 0.400, its neighbour the flange: ξ =
+        // 70/20·√(0.400/0.98) = 2.2361, k1 0.30461, ρ 0.34292, α 1.03,
+        // b/t 8 > 18αρ 6.358: be 17.621, d 2.379 at the free end (centre
+        // 18.811 below the top). Ae 864.39, yce 94.356, Iex 5 207 515 (the
+        // lips full: 870.34, 94.950, 5 252 052, Wtop 49 996).
+        {"lipped C 200x70x20x2.5, Mx 12", HandLippedC, 0, 12e6, 864.391, 49293.1, 55190.0},
         // Lipped C in compression with bending, N 60 kN, Mx 6 kN·m: top
         // 171.07, bottom −41.34, r = 205/171.07. Upper flange σ1 205, k 0.98,
         // ξ = 200/70·√(0.98/9.8912) = 0.8993, k1 1.0545, ρ 1.0166, be 55.275,
         // d 14.725; web ψ −0.2417, k 9.8912, ξ 1.1119, k1 0.9347, ρ 3.0406,
         // bc 161.075, be 141.124, d 19.951 centred 66.425 below the top; the
-        // lower flange in tension. Ae 838.31, yce 93.666, Iex 5 198 914.
-        {"lipped C 200x70x20x2.5, N 60 Mx 6", HandLippedC, 60e3, 6e6, 838.309, 48892.3, 55504.9},
+        // lower flange in tension. The upper lip: 171.07 and 149.83 at its
+        // end, ψ 0.8758, k 0.3930, ξ 2.2164, k1 0.30815, σ1 205, ρ 0.3480,
+        // be 17.657, d 2.343; the lower lip in tension. Ae 832.45, yce
+        // 93.050, Iex 5 153 737.
+        {"lipped C 200x70x20x2.5, N 60 Mx 6", HandLippedC, 60e3, 6e6, 832.451, 48188.3, 55386.7},
         // Plain C, Mx 4 kN·m, σ 121.38: upper flange unstiffened ψ 1,
         // k 0.425, ξ = 160/60·√(0.425/23.87) = 0.3558, k1 1.6764, ρ 1.0970,
         // 60/2.5 = 24 > 18αρ 19.75: be 53.892, d 6.108; web ψ −1, ξ 2.8104,
@@ -358,4 +369,53 @@ TEST(EffSecHand, ClosedDoubleChannelIsABoxAboutItsOwnCentroid)
     EXPECT_NEAR(e.A, 1372.655, 0.001 * 1372.655);
     EXPECT_NEAR(e.Wtop, 77981.3, 0.002 * 77981.3);
     EXPECT_NEAR(e.Wbot, 89064.1, 0.002 * 89064.1);
+}
+
+// I 250×120×2.5×2.5 of plates (A 1212.5, Ix 12 252 526), Q235, as the
+// section pages build it. The widths take σ1 = f (5.6.7) with the f the
+// section is checked against: 205 for a cold-formed member (GB 50018
+// 4.2.1), 215 for a welded one (GB 50017 3.4.1, t ≤ 16).
+//  - N 40 kN, Mx 8 kN·m: top 114.606, bottom −48.626. Outstands 60 wide,
+//    k 0.425, ξ = 250/60·√(0.425/12.2294) = 0.7767, k1 1.1346; web
+//    ψ −0.4243, k 12.2294, ξ 1.2874, k1 0.7174, bc 175.526. At f 205:
+//    outstand ρ 0.69442, be 41.653; web ρ 2.9619, be 133.701; Ae 1016.20,
+//    Wtop 72 797. At f 215: outstand ρ 0.67808, be 41.088; web ρ 2.8922,
+//    be 131.911; Ae 1008.90, Wtop 71 924.
+//  - N alone, no length (φ 1): outstands k 0.425, ξ = 250/60·√(0.425/4) =
+//    1.3582, k1 0.65345; web k 4, ξ 0.7363, k1 1.1654. At σ1 = 205:
+//    outstand be 32.937, web be 134.942 (b/t 100 ≥ 38αρ), Ae 654.22; at
+//    σ1 = 215: be 32.162 and 131.767, Ae 638.53.
+TEST(EffSecHand, IWidthsTakeTheStrengthItsMemberIsCheckedAgainst)
+{
+    struct Case {
+        int machine;
+        double N, Mx, Ae, Wtop;
+    } cases[] = {
+        {SEC_MACHINE_COLD, 40e3, 8e6, 1016.200, 72797.1},
+        {SEC_MACHINE_WELD, 40e3, 8e6, 1008.904, 71923.5},
+        {SEC_MACHINE_COLD, 100e3, 0, 654.222, 0},
+        {SEC_MACHINE_WELD, 100e3, 0, 638.533, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.machine << " N " << c.N << " Mx " << c.Mx);
+        CSecI s;
+        s.Set(SEC_RW, 0.0);
+        s.Set(SEC_H, 250.0);
+        s.Set(SEC_TW, 2.5);
+        s.Set(SEC_B1, 120.0);
+        s.Set(SEC_B2, 120.0);
+        s.Set(SEC_b1, 60.0);
+        s.Set(SEC_b2, 60.0);
+        s.Set(SEC_TF1, 2.5);
+        s.Set(SEC_TF2, 2.5);
+        s.SetMachineType(c.machine);
+        s.SetMat(Steel());
+        ASSERT_NEAR(s.Get(SEC_A).toD(), 1212.5, 1e-6);
+        ASSERT_NEAR(s.Get(SEC_IX).toD(), 12252526.04, 0.1);
+        const HandEff e = HandEffOf(&s, c.N, c.Mx);
+        ASSERT_TRUE(e.ok) << e.book;
+        EXPECT_NEAR(e.A, c.Ae, 0.0002 * c.Ae) << e.book;
+        if (c.Wtop > 0)
+            EXPECT_NEAR(e.Wtop, c.Wtop, 0.0002 * c.Wtop);
+    }
 }

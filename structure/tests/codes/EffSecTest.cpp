@@ -83,18 +83,25 @@ TEST(EffSecC, NoStressKeepsTheGrossSection)
 }
 
 // Uniform compression with φ = 1 (no length): every element works at
-// 205 N/mm²; the web loses 65.86 mm and each lipped flange 22.71 mm.
+// 205 N/mm²; the web loses 65.86 mm and each lipped flange 22.71 mm. Each
+// lip, unstiffened (GB 50018-2002 5.6.2) with k 0.425 next to its flange's
+// 0.975: ξ = 70/20·√(0.425/0.975) = 2.3108, k1 0.29195, ρ 0.35225, b/t 8
+// above 18ρ = 6.34: be = (√(21.8·0.35225/8) − 0.1)·20 = 17.595, so 2.405
+// go at its free end, centred 18.797 from the outer face.
 TEST(EffSecC, UniformCompressionRemovesTheOracleStrips)
 {
     FakeSec s = LippedChannel();
     CCode50018 c;
     const Eff e = EffOf(c, &s, 1e5, 0, 0);
     ASSERT_TRUE(e.ok);
-    EXPECT_NEAR(e.A, 1065.3 - (65.86 + 2 * 22.71) * 2.5, 0.05);
+    const double dl = 2.4053;
+    EXPECT_NEAR(e.A, 1065.3 - (65.864 + 2 * 22.706 + 2 * dl) * 2.5, 0.05);
     // The web strip sits at mid-height on the x axis; the flange strips at
-    // their own centres, the flanges' mid-thickness.
-    const double dw = 65.864, df = 22.706, y = 200 - 100 - 2.5 / 2;
-    const double Iex = 6.315e6 - 2 * (df * 2.5 * 2.5 * 2.5 / 12 + df * 2.5 * y * y) - dw * dw * dw * 2.5 / 12;
+    // their own centres, the flanges' mid-thickness, the lip strips at
+    // their own centres.
+    const double dw = 65.864, df = 22.706, y = 200 - 100 - 2.5 / 2, yl = 100 - 18.797;
+    const double Iex = 6.315e6 - 2 * (df * 2.5 * 2.5 * 2.5 / 12 + df * 2.5 * y * y) - dw * dw * dw * 2.5 / 12 -
+                       2 * (2.5 * dl * dl * dl / 12 + dl * 2.5 * yl * yl);
     EXPECT_NEAR(e.W1x, Iex / 100, 0.002 * Iex / 100);
     EXPECT_TRUE(Has(e.book, "上翼缘σ1=1×205=205N/mm^2")) << e.book;
     EXPECT_TRUE(Has(e.book, "毛截面应力计算\n\tσ1=100/10.653×10+(0)/63.15×1000+(0)/30.76×1000=")) << e.book;

@@ -68,6 +68,92 @@ TEST(PurlinClauseCases, BoxPurlinOnItsEffectiveCentroid)
     EXPECT_FALSE(r.m_bPassed);
 }
 
+namespace {
+
+// BOX 200×150×2.5 cold-formed (A 1725, Ix 10 403 594, Iy 6 709 844, self
+// weight 1725 × 7.85e-5 = 0.13541 kN/m) to GB 50018, simple span, spacing
+// 2.5 m, panel 0.1 kN/m², one sag rod.
+CRPurlineDesign BoxPurlin()
+{
+    CRPurlineDesign d;
+    CSecBox* b = new CSecBox;
+    b->Set(SEC_H, 200.0);
+    b->Set(SEC_B, 150.0);
+    b->Set(SEC_TW, 2.5);
+    b->Set(SEC_TF, 2.5);
+    b->Set(SEC_TF1, 2.5);
+    b->Set(SEC_TF2, 2.5);
+    b->SetMachineType(SEC_MACHINE_COLD);
+    d.m_pSec = b;
+    d.m_nCode = 0;
+    d.m_Span = 8000.0;
+    d.m_Spacing = 2500.0;
+    d.m_nSagRods = 1;
+    d.m_PanelWeight = 0.0001;
+    d.m_SelfWeight = 0.13541;
+    return d;
+}
+
+} // namespace
+
+// Uplift has its strength row (GB 50018-2002 5.6, 7.1.1; 1.0D + 1.4W of GB
+// 50009-2001 3.2.5), whatever the section. The box purlin on a 0.1 rad roof,
+// wk −0.74 kN/m², net factor 0.90: q = 1.4 × 0.74 × 2.5 − 0.38541 × cos 0.1
+// = 2.2065 kN/m, Mx = −17.652 kN·m; the dead load's in-plane part My =
+// 0.38541 × sin 0.1 × 4²/8 = 0.07695 kN·m. Gross corners ±170.53 and
+// ±168.81; the compressed bottom flange (ψ 0.9938, k 4.0252, ξ 0.5474, k1
+// 1.3516, ρ 2.4764) keeps 127.348 of 150, the webs (ψ −0.9938 and −1.0062)
+// lose 8.332 and 8.080 centred 40.957 and 40.684 from the bottom: Ae
+// 1639.92, the centroid 4.316 up and 0.050 right, Iex 9 752 392, Iey
+// 6 525 487: the bottom left corner reads 17.652e6 × 104.316/(0.90 ×
+// 9 752 392) + 76 954 × 75.050/(0.90 × 6 525 487) = 210.78 > 205 (Mx
+// alone: 17.652e6/(0.90 × 93 592) = 209.56). Before, only the stability
+// rows were formed under suction, and all of them passed.
+TEST(PurlinClauseCases, RoofPurlinStrengthUnderSuction)
+{
+    CRPurlineDesign d = BoxPurlin();
+    d.m_RoofSlope = 0.1;
+    d.m_Wk = -0.00074;
+    d.m_NetFactor = 0.90;
+    const std::string book = RunBook(d);
+    const CResultInfo r = OneRow(d, "强度", "1.0D+1.4W");
+    EXPECT_NEAR(r.m_dValue, 210.78, 0.02);
+    EXPECT_FALSE(r.m_bPassed);
+    EXPECT_TRUE(Has(book, "Mx=1×3.068+1.4×(-14.8)=-17.652kN·m")) << book;
+}
+
+// GB 50009-2001 3.2.3-2 leads with the permanent load: 1.35D + 0.98L where
+// it exceeds 1.2D + 1.4L. The box purlin on a flat roof, 5.35 m, other dead
+// 1.2 and live 0.3 kN/m², net factor 0.98: qd = 1.3 × 2.5 + 0.13541 =
+// 3.38541, ql = 0.75 kN/m. 1.2D+1.4L: q 5.1125, Mx 18.292 kN·m, the top
+// flange keeps 128.0 of 150, Wex 92 754 at the top: 201.23 ≤ 205;
+// 1.35D+0.98L: q 5.3053, Mx 18.981 kN·m, the flange (k 4, ξ 0.5458, k1
+// 1.3536, ρ 2.4596) keeps 126.81, the webs lose 8.66 centred 159.14 up;
+// Ae 1624.95, the centroid 5.043 down, Iex 9 652 343, Wex 91 889:
+// 18.981e6/(0.98 × 91 889) = 210.78 > 205. The permanent-led form takes
+// the row's place, as it governs about both axes.
+TEST(PurlinClauseCases, PermanentLedCombinationTakesTheLarger)
+{
+    CRPurlineDesign d = BoxPurlin();
+    d.m_RoofSlope = 0.0;
+    d.m_Span = 5350.0;
+    d.m_OtherDead = 0.0012;
+    d.m_RoofLive = 0.0003;
+    const std::string book = RunBook(d);
+    EXPECT_TRUE(Rows(d, "强度", "1.2D+1.4L(活)").empty());
+    const CResultInfo r = OneRow(d, "强度", "1.35D+0.98L(活)");
+    EXPECT_NEAR(r.m_dValue, 210.78, 0.02);
+    EXPECT_FALSE(r.m_bPassed);
+    EXPECT_TRUE(Has(book, "Mx=1.35×12.112+0.98×2.683=18.981kN·m")) << book;
+    // Light dead load: the live-led form stays (the defaults: panel 0.2,
+    // live 0.5 kN/m²).
+    CRPurlineDesign light = BoxPurlin();
+    light.m_PanelWeight = 0.0002;
+    light.Design();
+    EXPECT_EQ(Rows(light, "强度", "1.2D+1.4L(活)").size(), 1u);
+    EXPECT_TRUE(Rows(light, "强度", "1.35D+0.98L(活)").empty());
+}
+
 // Suction acts normal to the roof; the dead load opposes it only with its
 // normal component, γG 1.0 (CECS 102:2002 E.0.5). C200×70×20×2.5 on a 30°
 // roof, span 6 m, spacing 1.5 m, two sag rods, panel 0.2 and other dead
@@ -145,7 +231,8 @@ TEST(PurlinClauseCases, WindColumnChecksBothSignsOfItsWind)
         EXPECT_TRUE(pressure.m_bPassed);
         EXPECT_NEAR(suction.m_dValue, 242.55, 0.05);
         EXPECT_FALSE(suction.m_bPassed);
-        EXPECT_EQ(Rows(d, "强度").size(), 2u);
+        // Each sign led by the wind and by the dead load (1.35D+0.84W).
+        EXPECT_EQ(Rows(d, "强度").size(), 4u);
         const CResultInfo lambda = OneRow(d, "弱轴长细比");
         EXPECT_NEAR(lambda.m_dValue, 190.56, 0.02);
         EXPECT_FALSE(lambda.m_bPassed);

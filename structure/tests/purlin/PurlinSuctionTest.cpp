@@ -126,17 +126,23 @@ TEST(PurlinSuction, OverstressedSectionShowsItsOwnStress)
 // take the factor 1.2. C200×70×20×2.5, wall 0.1 kN/m² at 1.5 m and its
 // weight 0.0705 kN/m: q_d = 0.2205 kN/m, M_dy = 0.125·q_d·3² = 0.248 kN·m;
 // the free flange without it 191.43, with 1.2·0.248e6 on the lip side's
-// 11 230 mm³: 191.43 + 26.50 = 217.93 > 205.
+// 11 230 mm³: 191.43 + 26.50 = 217.93 > 205. The wind turns: the same
+// pressure entered gives the same suction row (it gave none before).
 TEST(PurlinSuction, GirtTakesItsWeightAboutTheWeakAxis)
 {
-    CWPurlineDesign d;
-    d.m_pSec = TableC("C200x70x20x2.5");
-    d.m_nCladding = 1;
-    const std::string book = RunBook(d);
-    const CResultInfo row = OneRow(d, "整稳");
-    EXPECT_EQ(row.m_strLoadCase, CString("1.2D+1.4W"));
-    EXPECT_NEAR(row.m_dValue, 191.43 + 1.2 * 0.2205 * 9e6 / 8 / 11230, 0.02);
-    EXPECT_FALSE(row.m_bPassed);
+    for (double wk : {-0.00063525, 0.00063525}) {
+        SCOPED_TRACE(wk);
+        CWPurlineDesign d;
+        d.m_pSec = TableC("C200x70x20x2.5");
+        d.m_nCladding = 1;
+        d.m_Wk = wk;
+        const std::string book = RunBook(d);
+        const CResultInfo row = OneRow(d, "整稳");
+        EXPECT_EQ(row.m_strLoadCase, CString("1.2D+1.4W(风吸)"));
+        EXPECT_NEAR(row.m_dValue, 191.43 + 1.2 * 0.2205 * 9e6 / 8 / 11230, 0.02);
+        EXPECT_FALSE(row.m_bPassed);
+        EXPECT_EQ(d.m_Wk.toD(), wk);
+    }
 }
 
 // A Z purlin under suction writes the free flange's angle to the web in

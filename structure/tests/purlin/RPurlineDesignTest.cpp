@@ -100,11 +100,15 @@ TEST(RoofPurlin, CombinationLists)
          1,
          {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "强度|1.2D+1.4L(活)+0.84W(纵)",
           "强度|1.2D+0.98L(活)+1.4W(纵)", "整稳|1.2D+1.4L(活)+0.84W(纵)", "整稳|1.2D+0.98L(活)+1.4W(纵)"}},
-        {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "整稳|1.0D+1.4W"}},
+        {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "强度|1.0D+1.4W", "整稳|1.0D+1.4W"}},
         // Without wind pressure an unrestrained purlin is checked under the
         // gravity live load; suction adds the uplift case.
         {"unrestrained, no wind", 0.0, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)"}},
-        {"unrestrained, suction", -0.0005, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)", "整稳|1.0D+1.4W(活)"}},
+        {"unrestrained, suction",
+         -0.0005,
+         0,
+         0,
+         {"强度|1.2D+1.4L(活)", "强度|1.0D+1.4W", "整稳|1.2D+1.4L(活)", "整稳|1.0D+1.4W(活)"}},
         {"unrestrained, pressure",
          0.0005,
          0,
@@ -158,6 +162,14 @@ TEST(RoofPurlin, OtherDeadLoadLeftOutOfTheSuctionCase)
     const std::string book = RunBook(d);
     EXPECT_TRUE(Has(book, "在验算风吸力的时候不考虑其他自重，这时取：\tqd=0.2×1.5+0.075=0.375kN/m")) << book;
     EXPECT_TRUE(Has(book, "Mx=1×1.688+1.4×(-3.375)=-3.037kN·m")) << book;
+    // A strut's combinations load the roof downwards: the whole dead load.
+    d.m_LongWindForce = 3000;
+    const CRPurlineDesign::Forces g = d.ComputeForces();
+    for (const PURLIN_COMB& c : d.StabilityCombs(g)) {
+        if (c.m_gN != 0.0) {
+            EXPECT_DOUBLE_EQ(c.m_Dx.toD(), g.Mdx.toD()) << c.m_Name.str();
+        }
+    }
 }
 
 // The construction load replaces the live load where it bends more, also
@@ -237,7 +249,7 @@ TEST(RoofPurlin, ChannelWeakAxisSignAndPassFlags)
     // book says so.
     d.m_RoofLive = 0.003;
     const std::string heavy = RunBook(d);
-    EXPECT_FALSE(OneRow(d, "强度").m_bPassed);
+    EXPECT_FALSE(OneRow(d, "强度", "1.2D+1.4L(活)").m_bPassed);
     EXPECT_TRUE(Has(heavy, "不合格")) << heavy;
 }
 
@@ -295,6 +307,8 @@ TEST(RoofPurlin, HeadLines)
 // eccentricity gave φbx 0.2745 and 164.9 N/mm², passing). C200×70×20×2.5
 // over 6 m without sag rods, not held by the sheeting, no wind, a live load
 // of 0.0145 kN/m²: by hand φbx = 0.2124 and σ2 = Mx/(φbx·Wex) + My/Wey2.
+// The dead load leads (GB 50009-2001 3.2.3-2): 1.35 × 0.375 + 0.98 ×
+// 0.02175 = 0.5276 kN/m over 1.2 × 0.375 + 1.4 × 0.02175 = 0.4805.
 TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
 {
     CRPurlineDesign d;
@@ -310,12 +324,12 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
                  zeta = 4 * Iw / (h * h * Iy) + 0.156 * It / Iy * (6000 / h) * (6000 / h);
     const double phiB = 4320 * A * h / (lambdaY * lambdaY * W) * 1.13 * (std::sqrt(eta * eta + zeta) + eta);
     EXPECT_NEAR(phiB, 0.2124, 5e-5);
-    const double slope = d.m_RoofSlope.toD(), q = 1.2 * (0.2 * 1.5 + 0.075) + 1.4 * 0.0145 * 1.5;
+    const double slope = d.m_RoofSlope.toD(), q = 1.35 * (0.2 * 1.5 + 0.075) + 0.98 * 0.0145 * 1.5;
     const double Mx = q * std::cos(slope) * 36 / 8 * 1e6, My = q * std::sin(slope) * 36 / 8 * 1e6;
     const double sigma = Mx / (phiB * 53.805e3) + My / 11.23e3;
-    const CResultInfo row = OneRow(d, "整稳");
+    const CResultInfo row = OneRow(d, "整稳", "1.35D+0.98L(活)");
     EXPECT_NEAR(row.m_dValue, sigma, 0.1);
-    EXPECT_NEAR(sigma, 207.4, 0.1);
+    EXPECT_NEAR(sigma, 227.76, 0.1);
     EXPECT_FALSE(row.m_bPassed);
     EXPECT_TRUE(Has(book, "力作用点在上翼缘，a=-100mm")) << book;
     EXPECT_TRUE(Has(book, "=0.2124\n")) << book;
@@ -340,11 +354,14 @@ TEST(RoofPurlin, UnrestrainedChannelLoadedOnItsTopFlange)
 // strut of 16 kN longitudinal wind, combination 1.2D+1.4L+0.84W: the
 // upper flange loses 13.362 mm centred 98.75 above the axis (the flange's
 // mid-thickness), the web 15.571 mm centred at 151.719 (51.719 above).
-// Ae = 898.2 − 2.5 × 28.933 = 825.87 mm²; about the gross axis Iex =
-// 5 380 500 − 325 768 − 104 912 = 4 949 820 mm⁴; the centroid moves
-// ey = −(3298.74 + 2013.30)/825.87 = −6.432 mm; about it Iex = 4 949 820 −
-// 825.87 × 6.432² = 4 915 652; Wex = 4 915 652/106.432 = 46 186 mm³ at the
-// compressed top, 4 915 652/93.568 = 52 536 at the bottom.
+// The upper lip, unstiffened (5.6.2) and supported at the flange: 124.84
+// there, 99.88 at its free end, ψ 0.8, k 0.400, its neighbour the flange
+// (k 0.8636): ξ = 70/20·√(0.400/0.8636) = 2.382, k1 0.2810, σ1 =
+// 124.84 × 1.4064 = 175.58, ρ 0.3623, b/t 8 above 18αρ 6.72: be 18.167,
+// d 1.833 at its free end (centre 19.083 below the top, 80.917 above the
+// axis). Ae = 898.2 − 2.5 × (13.359 + 15.561 + 1.833) = 821.32 mm²; the
+// centroid moves 6.917 mm down; Wex = 45 648 mm³ at the compressed top,
+// 52 433 at the bottom (the lip taken whole: 825.87, 46 186, 52 536).
 TEST(RoofPurlin, EffectiveSectionOfAStrutHasItsOwnCentroid)
 {
     CRPurlineDesign d;
@@ -359,9 +376,9 @@ TEST(RoofPurlin, EffectiveSectionOfAStrutHasItsOwnCentroid)
     code.SetSec(d.m_pSec, 6000.0, 3000.0);
     CReal Ae, W1x, W2x, W1y, W2y;
     ASSERT_TRUE(code.GetEffSec(c->m_N, c->m_Mx, -c->m_My, Ae, W1x, W2x, W1y, W2y));
-    EXPECT_NEAR(Ae.toD(), 825.87, 0.05);
-    EXPECT_NEAR(W1x.toD(), 46186.0, 2.0);
-    EXPECT_NEAR(W2x.toD(), 52536.0, 2.0);
+    EXPECT_NEAR(Ae.toD(), 821.32, 0.05);
+    EXPECT_NEAR(W1x.toD(), 45648.0, 2.0);
+    EXPECT_NEAR(W2x.toD(), 52433.0, 2.0);
     // On the effective section the row fails (202.05 on the gross axis).
     d.Design();
     EXPECT_FALSE(OneRow(d, "整稳", "1.2D+1.4L(活)+0.84W(纵)").m_bPassed);
@@ -399,29 +416,31 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
     // at its place, the moduli about the effective centroid), self weight
     // 0.075, slope 5.71°, N = 0.84 or 1.4 × 40 kN:
     //  - one sag rod, 1.2D+1.4L+0.84W: Mx 6.7165, My 0.16790 kN·m, ×1.2188;
-    //    the flange keeps 55.474, the web 115.347 of bc 134.748: Ae 813.38,
-    //    W1x 45 682, W1y 26 175; out of plane (φy 0.452, φb 0.8441) 91.39 +
-    //    174.18 + 6.41 = 271.99, in it 224.97;
-    //  - one sag rod, 1.2D+0.98L+1.4W: Mx 5.3060, My 0.13264, ×1.2374: Ae
-    //    794.99, W1x 45 548, W1y 25 470; 155.84 + 138.01 + 5.21 = 299.06, in
-    //    it 239.28;
-    //  - two sag rods, 1.2D+1.4L+0.84W: My 0.05970, ×1.2474: Ae 819.98, W1x
-    //    46 056, W1y 26 428; in the plane (φx 0.73588, 1 − φxN/N'Ex 0.9052)
-    //    55.68 + 161.10 + 2.26 = 219.05, out of it (φy 0.722, φb 0.9875)
-    //    206.70;
-    //  - two sag rods, 1.2D+0.98L+1.4W: My 0.04716, ×1.2605: Ae 803.15, W1x
-    //    45 882, W1y 25 796; in the plane (0.8420) 94.75 + 137.34 + 1.83 =
-    //    233.92, out of it 215.51.
-    // With the flange strips at the flanges' inner faces they read 271.56,
-    // 298.69, 218.66 and 233.56.
+    //    the flange keeps 55.474, the web 115.347 of bc 134.748, the upper
+    //    lip (an unstiffened element, 147.29 at the flange and 122.32 at its
+    //    end, ψ 0.8305, k 0.3948, ξ 2.3669, k1 0.2832, σ1 179.51, ρ 0.3573)
+    //    17.985 of 20: Ae 808.35, W1x 45 084, W1y 25 978; out of plane
+    //    (φy 0.452, φb 0.8441) 274.92, in it 227.53;
+    //  - one sag rod, 1.2D+0.98L+1.4W: Mx 5.3060, My 0.13264, ×1.2374; the
+    //    lip keeps 17.808 (ψ 0.8678, k 0.3928, ρ 0.3529): Ae 789.52, W1x
+    //    44 889, W1y 25 262; out of plane 302.21, in it 242.02;
+    //  - two sag rods, 1.2D+1.4L+0.84W: My 0.05970, ×1.2474; the lip keeps
+    //    17.714 (ψ 0.8409, ρ 0.3482): Ae 814.27, W1x 45 378, W1y 26 204; in
+    //    the plane (φx 0.73588, 1 − φxN/N'Ex 0.9052) 221.86, out of it
+    //    (φy 0.722, φb 0.9875) 209.32;
+    //  - two sag rods, 1.2D+0.98L+1.4W: My 0.04716, ×1.2605; the lip keeps
+    //    17.654 (ψ 0.8742, ρ 0.3478): Ae 797.29, W1x 45 180, W1y 25 570; in
+    //    the plane (0.8420) 236.77, out of it 218.06.
+    // With the lips taken whole they read 271.99, 299.06, 219.05 and
+    // 233.92.
     const struct {
         int sagRods;
         double muB, xi1, xi2; // table A.2.1, uniform load
         double governing[2];  // the two strut combinations, rounded, with the moduli
         bool inPlane;         // about the effective section's own axis
     } cases[] = {
-        {1, 0.5, 1.35, 0.14, {271.99, 299.06}, false},
-        {2, 0.33, 1.37, 0.06, {219.05, 233.92}, true},
+        {1, 0.5, 1.35, 0.14, {274.92, 302.21}, false},
+        {2, 0.33, 1.37, 0.06, {221.86, 236.77}, true},
     };
     for (const auto& c : cases) {
         const CRPurlineDesign held = run(1, c.sagRods), free = run(0, c.sagRods);
@@ -575,12 +594,17 @@ TEST(RoofPurlin, ContinuousPurlinChecksTheFreeFlangeOverItsSupports)
 // k1 = 0.4405; ρ = (205·k1·k/σ1)^0.5 and be = ((21.8αρ/(b/t))^0.5 − 0.1)·bc,
 // the web's strip 0.4be from its compressed edge; the effective section's
 // own centroid moves e away from the compressed flange, W = Iex/(100 + e).
-//   girt, wk −1.45 kN/m² at 1.5 m, 6 m: Mx = 13.70 kN·m, σ1 = 254.65;
-//   flange be 55.33, web be 85.49 of 100: Ae 825.24 mm², e 6.96 mm,
-//   Iex 485.78 cm⁴, W 45 415 mm³: 13.70e6/0.98/45 415 = 307.87.
-//   purlin, 8 m, q 1.5 kN/m: Mx = 12.0 kN·m, σ1 = 223.01; flange be 57.43,
-//   web be 88.71: Ae 838.54 mm², e 5.68 mm, Iex 494.88 cm⁴, W 46 827 mm³:
-//   261.49.
+// Each lip of the compressed flange is an unstiffened element supported
+// there: ψ 0.8 (its end 80 from the axis), k = 1.70 − 3.025ψ + 1.75ψ² =
+// 0.400, its neighbour the flange, ξ = 70/20·(0.400/0.98)^0.5 = 2.236,
+// k1 = 0.11 + 0.93/(ξ − 0.05)² = 0.3046, its strip at the free end.
+//   girt, wk −1.45 kN/m² at 1.5 m, 6 m: Mx = 13.70 kN·m, σ1 = 254.67;
+//   flange be 55.33, web be 85.39 of 100, lip be 16.735 (ρ 0.3127): Ae
+//   816.68 mm², e 7.89 mm, Iex 479.03 cm⁴, W 44 401 mm³: 13.70e6/0.98/
+//   44 401 = 314.91 (307.87 with the lips whole).
+//   purlin, 8 m, q 1.5 kN/m: Mx = 12.0 kN·m, σ1 = 223.03; flange be 57.43,
+//   web be 88.61, lip be 17.367 (ρ 0.3341): Ae 831.55 mm², e 6.41 mm,
+//   Iex 489.58 cm⁴, W 46 009 mm³: 266.14 (261.49).
 TEST(ColdFormedDesigns, StressAboveTheStrengthGoesOnToTheEffectiveSection)
 {
     CWPurlineDesign girt;
@@ -595,10 +619,11 @@ TEST(ColdFormedDesigns, StressAboveTheStrengthGoesOnToTheEffectiveSection)
         const char* name;
         CMemDesign* design;
         const char* row;
+        const char* loadCase;
         double effective;
     } cases[] = {
-        {"girt", &girt, "正应力σ", 307.87},
-        {"purlin", &purlin, "强度", 261.49},
+        {"girt", &girt, "正应力σ", "1.2D+1.4W(风吸)", 314.91},
+        {"purlin", &purlin, "强度", "1.2D+1.4L(活)", 266.14},
     };
     for (const Case& c : cases) {
         const std::string book = TextBook([&](COutput& o) {
@@ -606,7 +631,7 @@ TEST(ColdFormedDesigns, StressAboveTheStrengthGoesOnToTheEffectiveSection)
             c.design->Design();
             c.design->m_pOutput = nullptr;
         });
-        const CResultInfo row = OneRow(*c.design, c.row);
+        const CResultInfo row = OneRow(*c.design, c.row, c.loadCase);
         EXPECT_NEAR(row.m_dValue, c.effective, 0.003 * c.effective) << c.name;
         EXPECT_FALSE(row.m_bPassed) << c.name;
         EXPECT_TRUE(Has(book, "仍按毛截面应力计算有效截面")) << c.name;

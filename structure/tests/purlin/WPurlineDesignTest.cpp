@@ -31,10 +31,17 @@ TEST(WallGirt, DefaultsByHand)
     const std::string book = RunBook(d);
     const double qd = 0.0001 * 1500 + 0.075, qw = -0.00063525 * 1500;
     const double E = 206000, Ix = 631.46e4, Iy = 64.9e4;
-    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{"正应力σ|1.2D+1.4W", "剪应力τ|1.2D+1.4W", "局稳|－", "局稳|－",
-                                                    "挠度x|D+W", "挠度y|D+W", "强轴长细比|－", "弱轴长细比|－"}));
+    // The wind either way, suction as entered, then pressure; each led by
+    // the wind (GB 50009-2001 3.2.3-1) and by the wall's weight (3.2.3-2).
+    EXPECT_EQ(RowKeys(d), (std::vector<std::string>{
+                              "正应力σ|1.2D+1.4W(风吸)", "剪应力τ|1.2D+1.4W(风吸)", "正应力σ|1.35D+0.84W(风吸)",
+                              "剪应力τ|1.35D+0.84W(风吸)", "正应力σ|1.2D+1.4W(风压)", "正应力σ|1.35D+0.84W(风压)",
+                              "局稳|－", "局稳|－", "挠度x|D+W", "挠度y|D+W", "强轴长细比|－", "弱轴长细比|－"}));
     // Shear along the web: 1.4 × 0.5 × q_w × L over the web.
-    EXPECT_NEAR(OneRow(d, "剪应力τ").m_dValue, std::fabs(3 * 1.4 * 0.5 * qw * 6000 / 2 / (200 - 2 * 3) / 3), 1e-9);
+    EXPECT_NEAR(OneRow(d, "剪应力τ", "1.2D+1.4W(风吸)").m_dValue,
+                std::fabs(3 * 1.4 * 0.5 * qw * 6000 / 2 / (200 - 2 * 3) / 3), 1e-9);
+    EXPECT_NEAR(OneRow(d, "剪应力τ", "1.35D+0.84W(风吸)").m_dValue,
+                std::fabs(3 * 0.84 * 0.5 * qw * 6000 / 2 / (200 - 2 * 3) / 3), 1e-9);
     EXPECT_NEAR(OneRow(d, "挠度x").m_dValue, 5.0 / 384 * std::fabs(qw) * std::pow(6000.0, 4) / E / Ix, 1e-9);
     // In the wall plane the girt is continuous over the sag rod: two spans.
     EXPECT_NEAR(OneRow(d, "挠度y").m_dValue, 1.0 / 185 * qd * std::pow(3000.0, 4) / E / Iy, 1e-9);
@@ -78,26 +85,28 @@ TEST(WallGirt, InPlaneDeflectionBySagRods)
 
 TEST(WallGirt, CladdingDecidesTheStabilityCheck)
 {
+    // The wind turns: a girt clad on one side entered with pressure still
+    // has its free flange checked under the same wind as suction.
     struct Case {
         int cladding;
         double wk;
-        const char* row; // null: no stability row
+        std::vector<const char*> rows; // the stability rows' load cases
         int headings;
-    } cases[] = {{0, -0.00063525, nullptr, 1},
-                 {1, -0.00063525, "1.2D+1.4W", 1},
-                 {1, 0.0005, nullptr, 2},
-                 {2, -0.00063525, "1.2D+1.4W", 1},
-                 {3, -0.00063525, nullptr, 0}};
+    } cases[] = {{0, -0.00063525, {}, 1},
+                 {1, -0.00063525, {"1.2D+1.4W(风吸)"}, 1},
+                 {1, 0.0005, {"1.2D+1.4W(风吸)"}, 1},
+                 {2, -0.00063525, {"1.2D+1.4W(风吸)", "1.35D+0.84W(风吸)", "1.2D+1.4W(风压)", "1.35D+0.84W(风压)"}, 1},
+                 {3, -0.00063525, {}, 0}};
     for (const Case& c : cases) {
         CWPurlineDesign d = TableGirt();
         d.m_nCladding = c.cladding;
         d.m_Wk = c.wk;
         const std::string book = RunBook(d);
         const std::vector<CResultInfo> rows = Rows(d, "整稳");
-        ASSERT_EQ(rows.size(), c.row ? 1u : 0u) << c.cladding;
-        if (c.row) {
-            EXPECT_EQ(rows[0].m_strLoadCase, CString(c.row));
-            EXPECT_EQ(rows[0].m_bPassed, CResultInfo::Holds(rows[0].m_dValue, rows[0].m_dLimit, "≤"));
+        ASSERT_EQ(rows.size(), c.rows.size()) << c.cladding;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].m_strLoadCase, CString(c.rows[i]));
+            EXPECT_EQ(rows[i].m_bPassed, CResultInfo::Holds(rows[i].m_dValue, rows[i].m_dLimit, "≤"));
         }
         size_t n = 0;
         for (size_t at = book.find(" 整体稳定验算"); at != std::string::npos; at = book.find(" 整体稳定验算", at + 1))
@@ -153,4 +162,25 @@ TEST(WallGirt, ContinuousWithoutSpans)
     // No continuous girt has fewer than two spans: nothing is checked (a
     // deflection of 0 would pass).
     codetest::ExpectRefused(d, "连续檩条的跨数必须不小于2！");
+}
+
+// GB 50009-2001 3.2.3-2: without wind the wall's weight alone governs at
+// 1.35 (1.2D was the only case). An I 300 × 200 × 6 × 10 to GB 50017 (γy
+// 1.2 for the I about y, flange outstand 9.7t ≤ 13t), wall 0.1 kN/m² at
+// 1.5 m and 0.075 kN/m of its own: qd = 0.225 kN/m, one sag rod, Mdy =
+// 0.125 × 0.225 × 3² = 0.2531 kN·m; σ = 1.35 × 253 125/(1.2 × 0.98 × Wy)
+// = 2.185 N/mm² on the section's Wy of 133 002 mm³ (1.2D: 1.942).
+TEST(WallGirt, WithoutWindTheWeightLeadsAt135)
+{
+    CWPurlineDesign d;
+    d.m_pSec = PlateI300();
+    d.m_nCode = 1;
+    d.m_bAutoSelfWeight = false;
+    d.m_Wk = 0.0;
+    const std::string book = RunBook(d);
+    const CResultInfo r = OneRow(d, "正应力σ", "1.35D");
+    const double Wy = d.m_pSec->Get(SEC_WY).toD();
+    EXPECT_NEAR(Wy, 133002, 1);
+    EXPECT_NEAR(r.m_dValue, 1.35 * 253125 / (1.2 * 0.98 * Wy), 0.002) << book;
+    EXPECT_TRUE(Rows(d, "正应力σ", "1.2D+1.4W").empty()) << book;
 }

@@ -31,15 +31,28 @@ TEST(WindColumn, DefaultsByHand)
 {
     CWindColDesign d = Column();
     const std::string book = RunBook(d);
+    // Each sign of the wind led by the wind (GB 50009-2001 3.2.3-1) and by
+    // the dead load (3.2.3-2: more axial force, less moment).
     EXPECT_EQ(RowKeys(d),
-              (std::vector<std::string>{"强度|1.2D+1.4W(风压)", "强度|1.2D+1.4W(风吸)", "整稳|1.2D+1.4W(风压)",
-                                        "整稳|1.2D+1.4W(风吸)", "挠度|D+W", "强轴长细比|－", "弱轴长细比|－"}));
+              (std::vector<std::string>{"强度|1.2D+1.4W(风压)", "强度|1.35D+0.84W(风压)", "强度|1.2D+1.4W(风吸)",
+                                        "强度|1.35D+0.84W(风吸)", "整稳|1.2D+1.4W(风压)", "整稳|1.35D+0.84W(风压)",
+                                        "整稳|1.2D+1.4W(风吸)", "整稳|1.35D+0.84W(风吸)", "挠度|D+W", "强轴长细比|－",
+                                        "弱轴长细比|－"}));
     const std::vector<WINDCOL_COMB> c = d.Combinations(2.4, 36.96e6);
-    ASSERT_EQ(c.size(), 1u);
+    ASSERT_EQ(c.size(), 2u);
     EXPECT_DOUBLE_EQ(c[0].m_M.toD(), 51.744e6);
     EXPECT_DOUBLE_EQ(c[0].m_N.toD(), 11520.0);
+    // 0.84 × 36.96 = 31.046 kN·m, 1.35 × 2.4 × 8/2 = 12.96 kN.
+    EXPECT_EQ(c[1].m_Name, CString("1.35D+0.84W"));
+    EXPECT_NEAR(c[1].m_M.toD(), 31.0464e6, 1e-3);
+    EXPECT_NEAR(c[1].m_N.toD(), 12960.0, 1e-6);
+    // Without wind the dead load alone leads: 1.35D, never 1.2D.
+    const std::vector<WINDCOL_COMB> still = d.Combinations(2.4, 0.0);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].m_Name, CString("1.35D"));
+    EXPECT_NEAR(still[0].m_N.toD(), 12960.0, 1e-6);
     const double v = 5.0 / 384 * 4.62 * std::pow(8000.0, 4) / (206000 * 14700e4);
-    const CResultInfo& defl = d.m_results.GetAt(4);
+    const CResultInfo& defl = OneRow(d, "挠度");
     EXPECT_NEAR(defl.m_dValue, v, 1e-9);
     EXPECT_DOUBLE_EQ(defl.m_dLimit, 32.0);
     EXPECT_TRUE(Has(book, "qz=0.3×8+0=2.4kN/m")) << book;
@@ -47,7 +60,9 @@ TEST(WindColumn, DefaultsByHand)
     EXPECT_TRUE(Has(book, "Mw=0.125×4.62×8×8=36.96kN·m")) << book;
     EXPECT_TRUE(Has(book, "工况1：1.2D+1.4W(风压)\n\t\tMx=1.4×36.96=51.744kN·m\n\t\tN=1.2×2.4×8/2+1.2×0=11.52kN"))
         << book;
-    EXPECT_TRUE(Has(book, "工况2：1.2D+1.4W(风吸)\n\t\tMx=1.4×(-36.96)=-51.744kN·m\n")) << book;
+    EXPECT_TRUE(Has(book, "工况3：1.2D+1.4W(风吸)\n\t\tMx=1.4×(-36.96)=-51.744kN·m\n")) << book;
+    EXPECT_TRUE(Has(book, "工况2：1.35D+0.84W(风压)\n\t\tMx=0.84×36.96=31.046kN·m\n\t\tN=1.35×2.4×8/2+1.35×0=12.96kN"))
+        << book;
     EXPECT_TRUE(Has(book, "确定需要的进行验算的荷载工况")) << book;
     EXPECT_TRUE(Has(book, "抗风柱高度为8m，抗风柱间距为8m；")) << book;
     EXPECT_TRUE(Has(book, "风载标准值：1×1×1×1.05×0.55=0.5775kN/m^2；")) << book;
@@ -196,7 +211,7 @@ TEST(WindColumn, EachStabilityAxisHasItsVerdict)
     const size_t strong = book.find("验算强轴整稳："), weak = book.find("验算弱轴整稳：");
     ASSERT_NE(strong, std::string::npos) << book;
     ASSERT_NE(weak, std::string::npos) << book;
-    // The pressure case's block ends where the suction case's begins.
+    // The first case's block ends where the next case's begins.
     const size_t end = book.find("工况2：", weak);
     ASSERT_NE(end, std::string::npos) << book;
     // The stress an axis's expression line gives, and its verdict line.
