@@ -35,18 +35,16 @@
 
 namespace {
 
-const char* const kSpliceMoment = "splice moment |M|+|V|x";
-
 const double kNf = 3168.0 / 5412.0 * 60e3, kNw = 2244.0 / 5412.0 * 60e3;
 const double kNvb = 0.9 * 2.0 * 0.45 * 155e3;
 
 // The tension flange's bolts and plates under the splice moment Ml.
-std::vector<SMixedRow> FlangeRows(double Ml, const char* waits)
+std::vector<SMixedRow> FlangeRows(double Ml)
 {
     const double F = Ml / 382.0 + kNf / 2.0;
-    return {{"翼缘螺栓群验算", "拉剪应力比", F / 4.0 / kNvb, 1e-3, false, 0, waits},
-            {"翼缘连接板验算", "净截面正应力比", 0.75 * F / 2616.0 / 215.0, 1e-3, false, 0, waits},
-            {nullptr, "梁翼缘净截面正应力比", std::max(F / 1584.0, 0.75 * F / 1232.0) / 215.0, 1e-3, false, 0, waits}};
+    return {{"翼缘螺栓群验算", "拉剪应力比", F / 4.0 / kNvb, 1e-3},
+            {"翼缘连接板验算", "净截面正应力比", 0.75 * F / 2616.0 / 215.0, 1e-3},
+            {nullptr, "梁翼缘净截面正应力比", std::max(F / 1584.0, 0.75 * F / 1232.0) / 215.0, 1e-3}};
 }
 
 SMixedRow WebBoltRow(double V)
@@ -69,17 +67,16 @@ TEST_F(LinkTest, BoltedKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const SMixedRow panelBox = {"节点域验算", "节点域抗剪强度", 100e6 / (1.8 * 374.0 * 374.0 * 6.0), 1e-2};
     const double stubMl = 100e6 + V * 302.5;
     const std::vector<SMixedCase> cases = {
-        {"Link.BB.HH.SR.B", BeamLoad(-100e6, 140.129e3, 60e3),
-         JoinRows(FlangeRows(100e6, nullptr), {WebBoltRow(140.129e3)})},
+        {"Link.BB.HH.SR.B", BeamLoad(-100e6, 140.129e3, 60e3), JoinRows(FlangeRows(100e6), {WebBoltRow(140.129e3)})},
         {"Link.BC.HH.SR.X", BeamLoad(-100e6, V, 60e3),
-         JoinRows(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6), panelH})},
+         JoinRows(FlangeRows(stubMl), {WebBoltRow(V), StubWeldRow(100e6), panelH})},
         {"Link.BC.HX.R.X", BeamLoad(-100e6, V, 60e3),
-         JoinRows(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6), panelBox})},
+         JoinRows(FlangeRows(stubMl), {WebBoltRow(V), StubWeldRow(100e6), panelBox})},
         {"Link.BC.HH.WR.X", BeamLoad(-100e6, V, 60e3),
-         JoinRows(FlangeRows(stubMl, kSpliceMoment), {WebBoltRow(V), StubWeldRow(100e6 + V * 96.0)})},
+         JoinRows(FlangeRows(stubMl), {WebBoltRow(V), StubWeldRow(100e6 + V * 96.0)})},
         {"Link.BC.HP.R.X", BeamLoad(-100e6, Vp, 60e3),
          JoinRows(
-             FlangeRows(100e6 + Vp * 502.5, kSpliceMoment),
+             FlangeRows(100e6 + Vp * 502.5),
              {WebBoltRow(Vp), {nullptr, "抗拉应力比", (100e6 / 382.0 + kNf / 2.0) / (198.0 * 8.0) / 215.0, 1e-3}})},
     };
     QD_CHECK_MIXED_CASES(cases);

@@ -26,28 +26,19 @@
 
 namespace {
 
-const char* const kSpliceMoment = "splice moment |M|+|V|x";
-const char* const kWebBoltLever = "hybrid splice web bolts V*e";
-
 const double kCouple = 1.0 / (382.0 * 198.0 * 8.0); // × M
 const double kSigmaSection = 60e3 / 5412.0;
 
-std::vector<SMixedRow> SpliceWeldRows(double Ml, const char* waits)
+std::vector<SMixedRow> SpliceWeldRows(double Ml)
 {
-    return {{"对接焊缝验算", "抗拉应力比", (Ml * kCouple + kSigmaSection) / 215.0, 1e-3, false, 0, waits},
-            {"对接焊缝验算", "抗压应力比", (Ml * kCouple - kSigmaSection) / 215.0, 1e-3, false, 0, waits}};
+    return {{"对接焊缝验算", "抗拉应力比", (Ml * kCouple + kSigmaSection) / 215.0, 1e-3},
+            {"对接焊缝验算", "抗压应力比", (Ml * kCouple - kSigmaSection) / 215.0, 1e-3}};
 }
 
-SMixedRow WebBoltRow(double V, const char* waits)
+SMixedRow WebBoltRow(double V)
 {
     const double across = V * 37.5 * 35.0 / (2.0 * 35.0 * 35.0) + 2244.0 / 5412.0 * 60e3 / 2.0;
-    return {"腹板螺栓群验算",
-            "拉剪应力比",
-            std::hypot(V / 2.0, across) / (0.9 * 2.0 * 0.45 * 155e3),
-            1e-3,
-            false,
-            0,
-            waits};
+    return {"腹板螺栓群验算", "拉剪应力比", std::hypot(V / 2.0, across) / (0.9 * 2.0 * 0.45 * 155e3), 1e-3};
 }
 
 } // namespace
@@ -63,11 +54,10 @@ TEST_F(LinkTest, HybridKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const std::vector<SMixedRow> face = {{"对接焊缝验算", "抗拉应力比", (100e6 * kCouple + sigmaFace) / 215.0, 1e-3},
                                          {"对接焊缝验算", "抗压应力比", (100e6 * kCouple - sigmaFace) / 215.0, 1e-3},
                                          {"角焊缝验算", "应力比", std::hypot(sigmaFace / 1.22, V / A2) / 160.0, 1e-3}};
-    const std::vector<SMixedRow> arm =
-        JoinRows(SpliceWeldRows(100e6 + V * 302.5, kSpliceMoment), {WebBoltRow(V, kWebBoltLever)});
+    const std::vector<SMixedRow> arm = JoinRows(SpliceWeldRows(100e6 + V * 302.5), {WebBoltRow(V)});
     // The pipe columns' arms splice the web with two columns of bolts a side
     // apart; their group's lever is left to the splice's own tests.
-    const std::vector<SMixedRow> pipeArm = JoinRows(SpliceWeldRows(100e6 + V * 502.5, kSpliceMoment), {ring});
+    const std::vector<SMixedRow> pipeArm = JoinRows(SpliceWeldRows(100e6 + V * 502.5), {ring});
     const std::vector<SMixedCase> cases = {
         {"Link.BC.HH.SR.C", BeamLoad(-100e6, V, 60e3), JoinRows(face, {panelH})},
         {"Link.BC.HX.R.C", BeamLoad(-100e6, V, 60e3), JoinRows(face, {panelBox})},
@@ -77,14 +67,14 @@ TEST_F(LinkTest, HybridKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
         {"Link.BC.HX.R.XC2", BeamLoad(-100e6, V, 60e3), JoinRows(arm, {panelBox})},
         {"Link.BC.HH.WR.C", BeamLoad(-100e6, V, 60e3), arm},
         {"Link.BC.HP.R.C", BeamLoad(-100e6, Vp, 60e3),
-         JoinRows(SpliceWeldRows(100e6 + Vp * 502.5, kSpliceMoment), {WebBoltRow(Vp, kWebBoltLever), ring})},
+         JoinRows(SpliceWeldRows(100e6 + Vp * 502.5), {WebBoltRow(Vp), ring})},
         {"Link.BC.HP.R.XC1", BeamLoad(-100e6, V, 60e3), pipeArm},
         {"Link.BC.HP.R.XC2", BeamLoad(-100e6, V, 60e3), pipeArm},
         {"Link.BB.HH.SR.C", BeamLoad(-100e6, 140.129e3, 60e3),
-         JoinRows(SpliceWeldRows(100e6, nullptr), {WebBoltRow(140.129e3, nullptr)})},
-        {"Link.BB.HH.CR.P", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6, nullptr)},
-        {"Link.BB.HH.CR.R", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6, nullptr)},
-        {"Link.BB.HH.CR.W", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6, nullptr)},
+         JoinRows(SpliceWeldRows(100e6), {WebBoltRow(140.129e3)})},
+        {"Link.BB.HH.CR.P", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6)},
+        {"Link.BB.HH.CR.R", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6)},
+        {"Link.BB.HH.CR.W", BeamLoad(-100e6, V, 60e3), SpliceWeldRows(100e6)},
     };
     QD_CHECK_MIXED_CASES(cases);
 }
