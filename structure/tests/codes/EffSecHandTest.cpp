@@ -410,6 +410,37 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
     }
 }
 
+// A Z section is point-symmetric: a load and its reverse (the bending
+// reversed, N kept) compress images of each other's walls, so every wall,
+// lips included, loses the image of the other's strip, and the effective
+// area and the moduli, each shared by a fibre and its image, are the same.
+TEST(EffSecHand, LippedZUnderEachLoadAndItsReverse)
+{
+    struct Load {
+        double N, Mv, Mu;
+    } loads[] = {{0, 7.3e6, 0}, {0, 0, 2e6}, {0, 6e6, -1.2e6}, {30e3, 3e6, 0}, {30e3, 0, 0.4e6}};
+    for (auto make : {HandZBent, HandZInclined}) {
+        FakeSec s = make();
+        for (const Load& l : loads) {
+            SCOPED_TRACE(testing::Message()
+                         << s.Get(SEC_ALPHA).toD() << " N " << l.N << " Mv " << l.Mv << " Mu " << l.Mu);
+            CReal a[2][5];
+            bool ok[2];
+            for (int k = 0; k < 2; ++k) {
+                CCode50018 c;
+                c.SetSec(&s, 0.0, 0.0);
+                const double sign = k == 0 ? 1.0 : -1.0;
+                ok[k] = c.GetEffSec(l.N, sign * l.Mv, sign * l.Mu, a[k][0], a[k][1], a[k][2], a[k][3], a[k][4]);
+            }
+            ASSERT_TRUE(ok[0] && ok[1]);
+            // Something is lost, so the lips and flanges do take part.
+            EXPECT_LT(a[0][0].toD(), 775.0 - 0.5);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_NEAR(a[1][i].toD(), a[0][i].toD(), 1e-6 * std::fabs(a[0][i].toD())) << i;
+        }
+    }
+}
+
 // The closed double channel (two C 200×70×20×2 toe to toe, no gap) is a box
 // 200 high with one flange 2 × 70 wide stiffened by both webs. Its gross
 // values by rectangles: A = 2 × 744 = 1488, Cy 100, Ix = 2 × 4 571 552.
