@@ -20,10 +20,41 @@ bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, cons
     shape.sec = sec;
     shape.A = A0;
     shape.rows = CornerRows(CORNER_Z, Wv1, Wv2, Wu1, Wu2);
+    // A lip leaves its flange's edge (point 2 or 4) at α to the web's
+    // direction, outwards for α > 0; on the principal axes each unit of it
+    // comes nearer the v axis by cos(α + θ) and goes farther from the u axis
+    // by sin(α + θ). On the walls' centre lines the flange's corner with its
+    // lip stands B − t from the web and (H − t)/2 from the centroid (B runs
+    // from the web's outer face to the lip's, H over the flanges' outer
+    // faces), and the lip runs C − t/2 from there to its free end. That end
+    // takes the stress of the plane field that gives the corners (σ = N/A +
+    // Mx·q/Iv − My·p/Iu at point 2, the opposite bending terms at its image).
+    const CReal C = sec->Get(SEC_C), half = H / 2.0;
+    const double lipTurn = sec->Get(SEC_ALPHA).toD() + theta;
+    const double lc = std::cos(lipTurn), ls = std::sin(lipTurn);
+    const double ct = std::cos(theta), st = std::sin(theta);
+    // The centre-line point of a lip at r from its flange's outer face
+    // (r = C: its free end), as (p, q) of the upper lip.
+    auto lipPoint = [=](const CReal& B, const CReal& t, const CReal& r, CReal& p, CReal& q) {
+        const CReal x = B - t, y = (H - t) / 2.0, along = r - t / 2.0;
+        p = x * ct - y * st + along * ls;
+        q = x * st + y * ct - along * lc;
+    };
+    if (C > 0.0) {
+        for (int i = 0; i < 2; ++i) {
+            // The upper lip with point 2's bending signs; the lower one, on
+            // its own flange's width, with point 4's.
+            CReal pTip, qTip;
+            lipPoint(i == 0 ? sec->Get(SEC_B1) : sec->Get(SEC_B2), i == 0 ? t1 : t2, C, pTip, qTip);
+            CStressRow r = LipTipRow(i == 0 ? 1 : -1, Iv, qTip, i == 0 ? -1 : 1, 0.0);
+            r.Wy = IsZero(pTip) ? CReal(1e30) : Iu / pTip;
+            shape.rows.push_back(r);
+        }
+    }
     SetChannelElements(shape, sec);
     shape.reduce = [=](const std::vector<CPlateEle>& e, CReal out[5], COutput* o) {
-        const double c = std::cos(theta), sn = std::sin(theta), tn = std::tan(theta);
-        const CReal half = H / 2.0, h2c = H / (2.0 * c);
+        const double c = ct, sn = st, tn = std::tan(theta);
+        const CReal h2c = H / (2.0 * c);
         // Distance from the v axis (q) and coordinate along it (p) of a
         // flange point at s from the web junction; the lower flange's points
         // are the images of the upper's through the centroid.
@@ -47,6 +78,21 @@ bool CCode50018::GetEffSecZ(CSecBase* sec, const CReal& N, const CReal& Mx, cons
             const CReal su = SliceSum(a, q(s1), q(s2), [&](const CReal& qq) { return (qq - h2c) / tn; });
             const CReal sign = i == 0 ? 1.0 : -1.0, pos = e[i].m_delPos;
             strips.push_back({d * (i == 0 ? t1 : t2), sign * p(pos), sign * q(pos), sv, su});
+        }
+        if (e.size() > 4) {
+            // A lip's strip at its place on the lip's centre line; the lower
+            // lip's is the image of the upper's.
+            for (int i = 3; i < 5; ++i) {
+                const CReal d = e[i].m_delWidth;
+                if (d == CReal(0.0))
+                    continue;
+                const CReal t = i == 3 ? t1 : t2, sign = i == 3 ? 1.0 : -1.0;
+                CReal ps, qs;
+                lipPoint(i == 3 ? sec->Get(SEC_B1) : sec->Get(SEC_B2), t, e[i].m_delPos, ps, qs);
+                const CReal own = t * d * d * d / 12.0, across = d * t * t * t / 12.0;
+                strips.push_back(StripAt(d * t, sign * ps, sign * qs, own * (lc * lc) + across * (ls * ls),
+                                         own * (ls * ls) + across * (lc * lc)));
+            }
         }
         const CEffSection eff = OwnCentroid(A0, Iv, Iu, strips);
         // A corner and its image through the centroid share a modulus.

@@ -135,9 +135,9 @@ protected:
     // weak axis that adds to the free flange's stress (a girt's weight between its sag rods), loadCase the row's.
     // Appends its row and returns true, on the gross section where its gross stress exceeds f; false when the effective
     // section cannot be found otherwise or the section has no steel (no row
-    // then).
+    // then). gW is the combination's factor on the wind.
     bool CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy = CReal(0.0),
-                  const char* loadCase = "1.0D+1.4W");
+                  const char* loadCase = "1.0D+1.4W", double gW = 1.4);
     // Detaches the writer from the design and the code holder.
     void EndRun();
     // e_a of a load on the top flange (GB 50018 A.2.1), pointing towards the

@@ -31,7 +31,7 @@ void Heading3(COutput* o, const CString& text, const char* index = nullptr, cons
 
 } // namespace
 
-bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy, const char* loadCase)
+bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy, const char* loadCase, double gW)
 {
     CSecBase& sec = *m_pSec;
     COutput* o = m_pOutput;
@@ -165,7 +165,7 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
     // Only the dead load's component normal to the sheeting opposes the
     // suction, which acts normal to it.
     const double cosSlope = std::cos(slope.toD());
-    const double q = -1.4 * m_Wk.toD() * s - g.toD() * cosSlope;
+    const double q = -gW * m_Wk.toD() * s - g.toD() * cosSlope;
     // Uplift compresses the free flange in the spans, where the moment of a
     // continuous purlin is the span's, not the support's.
     const double beta = ContBeamSpanMomentCoef(m_bSimple ? 1 : m_nSpans);
@@ -181,7 +181,7 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
         COutput& w = *o;
         Heading3(o, "对主轴y－y的弯矩计算");
         w << "q=("
-          << "-" << 1.4 << "×" << m_Wk * CReal(1000.0) << "×" << s / 1000.0 << "-" << g;
+          << "-" << gW << "×" << m_Wk * CReal(1000.0) << "×" << s / 1000.0 << "-" << g;
         if (!IsZero(slope))
             w << "×cos(" << slope.toD() * 57.29577951308402 << "°)";
         w << ")=" << q << "KN/m" << endl << tab;

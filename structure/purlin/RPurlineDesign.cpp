@@ -248,6 +248,16 @@ void AddGravityLed(std::vector<PURLIN_COMB>& c, const PURLIN_COMB& variable, con
     }
 }
 
+// The strut under uplift (GB 50009-2001 3.2.3, 3.2.5): the wind that
+// sucks the roof up also loads the gable, so the strut carries its force
+// with the suction, both at 1.4, and only the dead load that suction does
+// not leave out holds the roof down (γG 1.0).
+void AddUpliftStrut(std::vector<PURLIN_COMB>& c, const CRPurlineDesign::Forces& f)
+{
+    if (f.w * CReal(1000.0) < 0.0)
+        c.push_back(MakeComb("1.0D+1.4W+1.4W(纵)", 1.0, 0.0, false, 1.4, 1.4, f.Mdwx, f.Mdwy, f));
+}
+
 } // namespace
 
 std::vector<PURLIN_COMB> CRPurlineDesign::StrengthCombs(const Forces& f) const
@@ -276,6 +286,7 @@ std::vector<PURLIN_COMB> CRPurlineDesign::StrengthCombs(const Forces& f) const
         AddGravityLed(c, MakeComb("1.2D+1.4L(活)+0.84W(纵)", 1.2, 1.4, false, 0.0, 0.84, f.Mdx, f.Mdy, f),
                       MakeComb("1.35D+0.98L(活)+0.84W(纵)", 1.35, 0.98, false, 0.0, 0.84, f.Mdx, f.Mdy, f));
         c.push_back(MakeComb("1.2D+0.98L(活)+1.4W(纵)", 1.2, 0.98, false, 0.0, 1.4, f.Mdx, f.Mdy, f));
+        AddUpliftStrut(c, f);
     }
     return c;
 }
@@ -297,12 +308,14 @@ std::vector<PURLIN_COMB> CRPurlineDesign::StabilityCombs(const Forces& f) const
         if (suction)
             c.push_back(MakeComb("1.0D+1.4W(活)", 1.0, 0.0, false, 1.4, 0.0, Dx, Dy, f));
     }
-    // The strut's combinations load the roof downwards: the whole dead load,
-    // also where suction leaves part of it out of the uplift case.
+    // The strut's gravity combinations load the roof downwards: the whole
+    // dead load, also where suction leaves part of it out of the uplift
+    // case; under suction the strut's uplift case besides.
     if (!IsZero(f.N)) {
         AddGravityLed(c, MakeComb("1.2D+1.4L(活)+0.84W(纵)", 1.2, 1.4, false, 0.0, 0.84, f.Mdx, f.Mdy, f),
                       MakeComb("1.35D+0.98L(活)+0.84W(纵)", 1.35, 0.98, false, 0.0, 0.84, f.Mdx, f.Mdy, f));
         c.push_back(MakeComb("1.2D+0.98L(活)+1.4W(纵)", 1.2, 0.98, false, 0.0, 1.4, f.Mdx, f.Mdy, f));
+        AddUpliftStrut(c, f);
     }
     return c;
 }

@@ -305,15 +305,18 @@ void CWPurlineDesign::Design()
         } else if (m_nCladding == 1) {
             if (out && i == 0)
                 *out << " 单面挂板,按CECS102：2002中6.3.7第3条验算整体稳定" << title(0) << endl << tab;
-            if (m_Wk * c.factor * CReal(1000.0) < 0.0 && c.gW == kWind) {
+            if (m_Wk * c.factor * CReal(1000.0) < 0.0) {
                 // The girt's and the wall's weight do not act against the
                 // suction: they bend the girt about its weak axis, adding to
                 // the free flange's stress, with the factor of an
-                // unfavourable dead load. The check reads the girt's wind
-                // (at 1.4): give it this case's sign for the call.
+                // unfavourable dead load. So every form with suction
+                // compresses the free flange: the wind-led one and the
+                // permanent-led one, whose weight grows as its wind falls.
+                // The check reads the girt's wind: give it this case's sign
+                // for the call.
                 const CReal entered = m_Wk;
                 m_Wk = m_Wk * c.factor;
-                const bool done = CheckE05(0.0, 0.0, My, c.name.c_str());
+                const bool done = CheckE05(0.0, 0.0, My, c.name.c_str(), c.gW);
                 m_Wk = entered;
                 if (!done)
                     AddFailedRow(*this, "整稳", c.name, m_pCode->GetMaxStress(), f);

@@ -183,6 +183,35 @@ FakeSec HandZBent()
                    2.5);
 }
 
+// The same Z with its lips turned 45° outwards, on its centre line (the
+// lips 18.75 from the flanges' mid-plane to (±70.758, ±65.492)): Ix
+// 3 086 085, Iy 704 003, Ixy 1 083 167, tan θ = 0.386713, Iv 3 504 960,
+// Iu 285 128; the web-flange junction lies 73.449 from the v axis, the
+// flange-lip corner 94.189; 28.404 and 25.226 from the u axis.
+FakeSec HandZInclined()
+{
+    return ColdSec("Sec.Base.Z",
+                   {{SEC_H, 160},
+                    {SEC_TW, 2.5},
+                    {SEC_B1, 60},
+                    {SEC_B2, 60},
+                    {SEC_TF1, 2.5},
+                    {SEC_TF2, 2.5},
+                    {SEC_C, 20},
+                    {SEC_ALPHA, std::atan(1.0)},
+                    {SEC_A, 775},
+                    {SEC_IU, 285127.6},
+                    {SEC_IV, 3504960.1},
+                    {SEC_WU1, 285127.6 / 28.4038},
+                    {SEC_WU2, 285127.6 / 25.2258},
+                    {SEC_WV1, 3504960.1 / 73.4492},
+                    {SEC_WV2, 3504960.1 / 94.1885},
+                    {SEC_TAN, 0.386713},
+                    {SEC_IXR, 67.2},
+                    {SEC_IYR, 19.2}},
+                   2.5);
+}
+
 // Box 200×200×3: A 2364, Ix = Iy = 15 294 292.
 FakeSec HandBox()
 {
@@ -290,17 +319,46 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
         // Flanges partially stiffened ψ 1, k 0.98, ξ = 160/60·√(0.98/4) =
         // 1.3199, k1 = 0.11 + 0.93/1.2699² = 0.6867, ρ 0.8203, be 45.792,
         // d 14.208 each; web k 4, ξ = 60/160·√(4/0.98) = 0.7576, k1 1.1489,
-        // ρ 2.1437, be 120.723, d 39.277. Ae = 775 − 2.5·67.693 = 605.77.
-        {"lipped Z 160x60x20x2.5, N 100", HandZ, 100e3, 0, 605.770, 0, 0},
+        // ρ 2.1437, be 120.723, d 39.277. Each lip an unstiffened element
+        // (5.6.2) supported by its flange, ψ 1, k = 1.70 − 3.025 + 1.75 =
+        // 0.425, ξ = 60/20·√(0.425/0.98) = 1.9756, k1 = 0.11 + 0.93/1.9256² =
+        // 0.36081, ρ = √(205·0.36081·0.425/205) = 0.39159, α 1.0, b/t 8
+        // between 18αρ 7.049 and 38αρ: be = (√(21.8·0.39159/8) − 0.1)·20 =
+        // 18.660, d 1.340 each. Ae = 775 − 2.5·(2·14.208 + 39.277 + 2·1.340)
+        // = 599.07 (605.77 with the lips whole).
+        {"lipped Z 160x60x20x2.5, N 100", HandZ, 100e3, 0, 599.070, 0, 0},
         // Lipped Z about its major axis v, Mv 7.3 kN·m: σ 157.56 at the
         // web-flange junction, 199.68 at the flange-lip junction. Flange ψ
         // 0.7891 with σmax at the lip: k = 1.15 − 0.22ψ + 0.045ψ² = 1.0044,
         // ξ = 160/60·√(1.0044/23.87) = 0.5470, k1 1.3521, ρ 1.1808,
         // α 1.0316, be 57.114, d 2.886 at 2be/(5 − ψ) + d/2 = 28.569 from
-        // the lip; web ψ −1 fully effective (be 80 of bc 80). The effective
-        // centroid moves (−0.295, −0.740); Iv about it 3 373 937;
-        // W = Iv/73.65 at the junction, Iv/94.52 at the lip corner.
-        {"lipped Z 160x60x20x2.5, Mv 7.3", HandZBent, 0, 7.3e6, 767.784, 45138.9, 35697.3},
+        // the lip; web ψ −1 fully effective (be 80 of bc 80). The upper lip,
+        // an unstiffened element supported by its flange: its free end on
+        // the centre line at (57.5, 60), 76.112 from v, takes 162.16, so
+        // ψ = 162.16/199.68 = 0.8121 with σmax at the supported edge, k =
+        // 1.70 − 3.025ψ + 1.75ψ² = 0.3975; its neighbour the flange: ξ =
+        // 60/20·√(0.3975/1.0044) = 1.8873, k1 = 0.11 + 0.93/1.8373² =
+        // 0.38549, ρ = √(205·0.38549·0.3975/199.68) = 0.39665, α 1.0282,
+        // b/t 8 > 18αρ 7.341: be = (√(21.8·1.0282·0.39665/8) − 0.1)·20 =
+        // 19.084, d 0.916 at the free end. The lower flange and lip in
+        // tension. Ae 765.49; the effective centroid moves 1.024 from the
+        // compressed side of v, Iv about it 3 360 727; W = Iv/74.973 at the
+        // junction, Iv/94.742 at the lip corner (the lips whole: 767.78,
+        // 45 148, 35 704).
+        {"lipped Z 160x60x20x2.5, Mv 7.3", HandZBent, 0, 7.3e6, 765.494, 44825.8, 35472.2},
+        // The Z with 45° lips, Mv 7.3 kN·m: σ 152.98 at the junction, 196.17
+        // at the flange-lip corner; the lip's free end 86.605 from v: 180.38.
+        // Flange ψ 0.7798, σmax at the lip, k 1.0058, ξ 0.5474, k1 1.3516,
+        // ρ 1.1919, α 1.0330, be 57.453, d 2.547 centred 28.501 from the
+        // lip; web ψ −1 fully effective. Lip ψ 180.38/196.17 = 0.9195, k =
+        // 1.70 − 3.025ψ + 1.75ψ² = 0.3981, ξ = 60/20·√(0.3981/1.0058) =
+        // 1.8874, k1 0.38548, ρ = √(205·0.38548·0.3981/196.17) = 0.40045,
+        // α = 1.15 − 0.15ψ = 1.0121, b/t 8 > 18αρ 7.295: be = (√(21.8·
+        // 1.0121·0.40045/8) − 0.1)·20 = 19.018, d 0.982 at the free end,
+        // along the lip at 45°. Ae 766.18; the centroid moves 0.979, Iv about
+        // it 3 440 408; W = Iv/74.428 at the junction, Iv/95.168 at the lip
+        // corner.
+        {"45° lipped Z 160x60x20x2.5, Mv 7.3", HandZInclined, 0, 7.3e6, 766.177, 46224.4, 36151.0},
         // Box, Mx 30 kN·m, σ 196.15: upper flange k 4, ξ = 200/200·√(4/23.87)
         // = 0.4094, k1 1.5630, ρ 2.5561, be 162.851, d 37.149 at mid-width;
         // webs ψ −1, ξ 2.4428, k1 0.2724, ρ 2.6069, be 89.012, d 10.988
@@ -331,6 +389,13 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
         // supported-edge formula of 5.6.2 and 0.975 by the stiffened-edge one;
         // both are the clause's at ψ = 1.
         EXPECT_NEAR(e.A, c.Ae, 0.001 * c.Ae) << c.what;
+        if (std::string(c.what).find("lipped Z") != std::string::npos) {
+            // The book works each lip as its own element, from its free
+            // end's stress.
+            EXPECT_NE(e.book.find("（上卷边端部）"), std::string::npos) << c.what << e.book;
+            EXPECT_NE(e.book.find("计算上卷边板件有效宽度"), std::string::npos) << c.what << e.book;
+            EXPECT_NE(e.book.find("计算下卷边板件有效宽度"), std::string::npos) << c.what << e.book;
+        }
         if (c.Wtop > 0) {
             // The trough's walls are placed on their outer lines where the
             // hand working takes the centre lines: its moduli come out up to
@@ -341,6 +406,37 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
             EXPECT_GE(e.Wtop, c.Wtop * (1 - below)) << c.what;
             EXPECT_LE(e.Wbot, c.Wbot * (1 + above)) << c.what;
             EXPECT_GE(e.Wbot, c.Wbot * (1 - below)) << c.what;
+        }
+    }
+}
+
+// A Z section is point-symmetric: a load and its reverse (the bending
+// reversed, N kept) compress images of each other's walls, so every wall,
+// lips included, loses the image of the other's strip, and the effective
+// area and the moduli, each shared by a fibre and its image, are the same.
+TEST(EffSecHand, LippedZUnderEachLoadAndItsReverse)
+{
+    struct Load {
+        double N, Mv, Mu;
+    } loads[] = {{0, 7.3e6, 0}, {0, 0, 2e6}, {0, 6e6, -1.2e6}, {30e3, 3e6, 0}, {30e3, 0, 0.4e6}};
+    for (auto make : {HandZBent, HandZInclined}) {
+        FakeSec s = make();
+        for (const Load& l : loads) {
+            SCOPED_TRACE(testing::Message()
+                         << s.Get(SEC_ALPHA).toD() << " N " << l.N << " Mv " << l.Mv << " Mu " << l.Mu);
+            CReal a[2][5];
+            bool ok[2];
+            for (int k = 0; k < 2; ++k) {
+                CCode50018 c;
+                c.SetSec(&s, 0.0, 0.0);
+                const double sign = k == 0 ? 1.0 : -1.0;
+                ok[k] = c.GetEffSec(l.N, sign * l.Mv, sign * l.Mu, a[k][0], a[k][1], a[k][2], a[k][3], a[k][4]);
+            }
+            ASSERT_TRUE(ok[0] && ok[1]);
+            // Something is lost, so the lips and flanges do take part.
+            EXPECT_LT(a[0][0].toD(), 775.0 - 0.5);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_NEAR(a[1][i].toD(), a[0][i].toD(), 1e-6 * std::fabs(a[0][i].toD())) << i;
         }
     }
 }
@@ -415,7 +511,8 @@ TEST(EffSecHand, IWidthsTakeTheStrengthItsMemberIsCheckedAgainst)
         const HandEff e = HandEffOf(&s, c.N, c.Mx);
         ASSERT_TRUE(e.ok) << e.book;
         EXPECT_NEAR(e.A, c.Ae, 0.0002 * c.Ae) << e.book;
-        if (c.Wtop > 0)
+        if (c.Wtop > 0) {
             EXPECT_NEAR(e.Wtop, c.Wtop, 0.0002 * c.Wtop);
+        }
     }
 }

@@ -122,6 +122,47 @@ TEST(PurlinClauseCases, RoofPurlinStrengthUnderSuction)
     EXPECT_TRUE(Has(book, "Mx=1×3.068+1.4×(-14.8)=-17.652kN·m")) << book;
 }
 
+// A purlin that struts the roof bracing carries the gable's wind force N
+// together with the uplift of the same wind (GB 50009-2001 3.2.3, 3.2.5:
+// 1.0D + 1.4W with the wind's N at 1.4). The box purlin on a flat roof, wk
+// −0.68 kN/m², N 20 kN, net factor 0.90: q = 1.4 × 0.68 × 2.5 − 0.38541 =
+// 1.99459 kN/m, Mx = −15.957 kN·m, N = 28 kN. Gross: bottom 28 000/1725 +
+// 15.957e6 × 100/10 403 594 = 169.61, top −137.15. GB 50018-2002 5.6.7: the
+// bottom fibre at f. Bottom flange ψ 1, k 4, next to the web (ψ −0.8086,
+// k = 7.8 − 6.29ψ + 9.78ψ² = 19.2805): ξ = 200/150·√(4/19.2805) = 0.6073,
+// k1 = 1/√ξ = 1.2832, ρ = √(1.2832 × 4) = 2.2656, b/t 60 between 18αρ
+// 40.78 and 38αρ: be = (√(21.8 × 2.2656/60) − 0.1) × 150 = 121.092, d
+// 28.908 at mid-width. Webs: ξ = 150/200·√(19.2805/4) = 1.6466, k1 = 0.11
+// + 0.93/1.5966² = 0.47483, ρ = √(0.47483 × 19.2805) = 3.0257, α 1.15, bc
+// = 200/1.8086 = 110.583, b/t 80 between 18αρ 62.63 and 38αρ: be =
+// (√(21.8 × 1.15 × 3.0257/80) − 0.1) × 110.583 = 96.621, d 13.962 centred
+// 0.4be + d/2 = 45.629 above the bottom. Ae = 1725 − 2.5 × (28.908 + 2 ×
+// 13.962) = 1582.92; the centroid moves 6.906 up, Iex 9 415 812, Wex at
+// the bottom 9 415 812/106.906 = 88 075: σ = 28 000/(0.90 × 1582.92) +
+// 15.957e6/(0.90 × 88 075) = 19.65 + 201.30 = 220.96 > 205. The uplift
+// alone bends the purlin only, so its widths take the gross 153.38 (5.6.7):
+// the flange keeps 133.295 (ρ 2.6901), the webs lose 4.008 each centred
+// 40.401 above the bottom; Ae 1663.20, the centroid 3.198 up, Iex
+// 9 908 103, Wex 96 011: 15.957e6/(0.90 × 96 011) = 184.66, which passes.
+TEST(PurlinClauseCases, StrutCarriesItsWindForceUnderUplift)
+{
+    CRPurlineDesign d = BoxPurlin();
+    d.m_RoofSlope = 0.0;
+    d.m_RoofLive = 0.0003;
+    d.m_Wk = -0.00068;
+    d.m_LongWindForce = 20000.0;
+    d.m_NetFactor = 0.90;
+    const std::string book = RunBook(d);
+    const CResultInfo r = OneRow(d, "强度", "1.0D+1.4W+1.4W(纵)");
+    EXPECT_NEAR(r.m_dValue, 220.96, 0.05);
+    EXPECT_FALSE(r.m_bPassed);
+    EXPECT_NEAR(OneRow(d, "强度", "1.0D+1.4W").m_dValue, 184.66, 0.05);
+    EXPECT_TRUE(Has(book, "N=1.4×20=28kN")) << book;
+    // The sheeting holds the flange, not the strut: the same case is also
+    // checked for the stability of a member in compression and bending.
+    EXPECT_EQ(Rows(d, "整稳", "1.0D+1.4W+1.4W(纵)").size(), 1u);
+}
+
 // GB 50009-2001 3.2.3-2 leads with the permanent load: 1.35D + 0.98L where
 // it exceeds 1.2D + 1.4L. The box purlin on a flat roof, 5.35 m, other dead
 // 1.2 and live 0.3 kN/m², net factor 0.98: qd = 1.3 × 2.5 + 0.13541 =

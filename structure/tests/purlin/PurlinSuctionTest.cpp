@@ -137,11 +137,51 @@ TEST(PurlinSuction, GirtTakesItsWeightAboutTheWeakAxis)
         d.m_nCladding = 1;
         d.m_Wk = wk;
         const std::string book = RunBook(d);
-        const CResultInfo row = OneRow(d, "整稳");
-        EXPECT_EQ(row.m_strLoadCase, CString("1.2D+1.4W(风吸)"));
+        const CResultInfo row = OneRow(d, "整稳", "1.2D+1.4W(风吸)");
         EXPECT_NEAR(row.m_dValue, 191.43 + 1.2 * 0.2205 * 9e6 / 8 / 11230, 0.02);
         EXPECT_FALSE(row.m_bPassed);
         EXPECT_EQ(d.m_Wk.toD(), wk);
+    }
+}
+
+// The permanent-led form under suction (GB 50009-2001 3.2.3-2, 1.35D +
+// 0.84W) also compresses the free flange of a girt clad on one side, and
+// its weight's moment grows while the wind's falls. C200×70×20×2.5, 6 m,
+// spacing 1.5 m, one sag rod, the sheeting of the defaults (CECS 102:2002
+// appendix E): C_t1 = 1700·0.7² = 833, C_t2 = 4·206 000·200/1500 =
+// 109 867, C_t = 826.73 Nm/m/rad, K = 0.016945,
+// x0 19.9645, I_fly = 214 483, R = 0.31891 over 3 m, η = (1 + 0.0314R)/
+// (1 + 0.396R) = 0.89676, k = (48.9 − 19.9645 + 35)/200 = 0.319678,
+// W_fly = 10 743, R0 5.1026, l_fly 2196.5, λn 0.89535, χ 0.73700; the
+// section stays whole (W_ex = Ix/100 = 53 805), the weak-axis term on
+// Wymin 11 230. Under 0.84W: q = 0.84·|wk|·1.5, Mx = q·6²/8, My' =
+// q·k·3²·η/8; the weight q_d = P1·1.5 + 0.07051, M_dy = 0.125·q_d·3².
+//  - wall 0.1 kN/m², wk −0.63525: q 0.80041, Mx 3.6019, My' 0.25814,
+//    M_dy 0.24807 kN·m: 3.6019e6/0.737/53 805 + 258 141/10 743 + 1.35 ×
+//    248 072/11 230 = 90.83 + 24.03 + 29.82 = 144.68 (the wind-led 217.94
+//    governs);
+//  - wall 0.7 kN/m², wk −0.12: q 0.15120, Mx 0.6804, My' 0.04876, M_dy
+//    1.26057 kN·m: 17.16 + 4.54 + 151.54 = 173.24, above the wind-led
+//    28.60 + 7.57 + 1.2 × 1.26057e6/11 230 = 170.86.
+TEST(PurlinSuction, GirtsPermanentLedSuctionLoadsTheFreeFlange)
+{
+    struct Case {
+        double wall, wk, permanent, windLed;
+    } cases[] = {
+        {0.0001, -0.00063525, 144.68, 217.94},
+        {0.0007, -0.00012, 173.24, 170.86},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        CWPurlineDesign d;
+        d.m_pSec = TableC("C200x70x20x2.5");
+        d.m_nCladding = 1;
+        d.m_WallWeight = c.wall;
+        d.m_Wk = c.wk;
+        const std::string book = RunBook(d);
+        EXPECT_NEAR(OneRow(d, "整稳", "1.35D+0.84W(风吸)").m_dValue, c.permanent, 0.02);
+        EXPECT_NEAR(OneRow(d, "整稳", "1.2D+1.4W(风吸)").m_dValue, c.windLed, 0.02);
+        EXPECT_TRUE(Has(book, "q=(-0.84×")) << book;
     }
 }
 

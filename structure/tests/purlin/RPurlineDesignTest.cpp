@@ -101,6 +101,15 @@ TEST(RoofPurlin, CombinationLists)
          {"强度|1.2D+1.4L(活)+0.84W", "强度|1.2D+0.98L(活)+1.4W", "强度|1.2D+1.4L(活)+0.84W(纵)",
           "强度|1.2D+0.98L(活)+1.4W(纵)", "整稳|1.2D+1.4L(活)+0.84W(纵)", "整稳|1.2D+0.98L(活)+1.4W(纵)"}},
         {"restrained under suction", -0.0005, 0, 1, {"强度|1.2D+1.4L(活)", "强度|1.0D+1.4W", "整稳|1.0D+1.4W"}},
+        // The wind that sucks the roof up loads the gable too: a strut under
+        // suction also carries its force with the uplift.
+        {"restrained strut under suction",
+         -0.0005,
+         3000,
+         1,
+         {"强度|1.2D+1.4L(活)", "强度|1.0D+1.4W", "强度|1.2D+1.4L(活)+0.84W(纵)", "强度|1.2D+0.98L(活)+1.4W(纵)",
+          "强度|1.0D+1.4W+1.4W(纵)", "整稳|1.0D+1.4W", "整稳|1.2D+1.4L(活)+0.84W(纵)", "整稳|1.2D+0.98L(活)+1.4W(纵)",
+          "整稳|1.0D+1.4W+1.4W(纵)"}},
         // Without wind pressure an unrestrained purlin is checked under the
         // gravity live load; suction adds the uplift case.
         {"unrestrained, no wind", 0.0, 0, 0, {"强度|1.2D+1.4L(活)", "整稳|1.2D+1.4L(活)"}},
@@ -162,12 +171,13 @@ TEST(RoofPurlin, OtherDeadLoadLeftOutOfTheSuctionCase)
     const std::string book = RunBook(d);
     EXPECT_TRUE(Has(book, "在验算风吸力的时候不考虑其他自重，这时取：\tqd=0.2×1.5+0.075=0.375kN/m")) << book;
     EXPECT_TRUE(Has(book, "Mx=1×1.688+1.4×(-3.375)=-3.037kN·m")) << book;
-    // A strut's combinations load the roof downwards: the whole dead load.
+    // A strut's gravity combinations load the roof downwards: the whole
+    // dead load; its uplift case the dead load that suction leaves.
     d.m_LongWindForce = 3000;
     const CRPurlineDesign::Forces g = d.ComputeForces();
     for (const PURLIN_COMB& c : d.StabilityCombs(g)) {
         if (c.m_gN != 0.0) {
-            EXPECT_DOUBLE_EQ(c.m_Dx.toD(), g.Mdx.toD()) << c.m_Name.str();
+            EXPECT_DOUBLE_EQ(c.m_Dx.toD(), (c.m_gW != 0.0 ? g.Mdwx : g.Mdx).toD()) << c.m_Name.str();
         }
     }
 }
@@ -456,7 +466,8 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
         code.SetSec(held.m_pSec, L, l0y);
         size_t k = 0;
         for (const PURLIN_COMB& comb : held.StabilityCombs(held.ComputeForces())) {
-            if (comb.m_gN == 0.0)
+            // The strut's gravity cases; its uplift case is worked apart.
+            if (comb.m_gN == 0.0 || comb.m_gW != 0.0)
                 continue;
             ASSERT_LT(k, 2u);
             const double N = comb.m_N.toD(), Mx = comb.m_Mx.toD(), My = -comb.m_My.toD();

@@ -93,8 +93,9 @@ TEST(WallGirt, CladdingDecidesTheStabilityCheck)
         std::vector<const char*> rows; // the stability rows' load cases
         int headings;
     } cases[] = {{0, -0.00063525, {}, 1},
-                 {1, -0.00063525, {"1.2D+1.4W(风吸)"}, 1},
-                 {1, 0.0005, {"1.2D+1.4W(风吸)"}, 1},
+                 // Both forms with suction: the wind-led and the permanent-led.
+                 {1, -0.00063525, {"1.2D+1.4W(风吸)", "1.35D+0.84W(风吸)"}, 1},
+                 {1, 0.0005, {"1.2D+1.4W(风吸)", "1.35D+0.84W(风吸)"}, 1},
                  {2, -0.00063525, {"1.2D+1.4W(风吸)", "1.35D+0.84W(风吸)", "1.2D+1.4W(风压)", "1.35D+0.84W(风压)"}, 1},
                  {3, -0.00063525, {}, 0}};
     for (const Case& c : cases) {
