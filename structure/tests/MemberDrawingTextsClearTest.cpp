@@ -1,0 +1,126 @@
+// The member designs' drawings as CAD reads them (ezdxf, every drawing in
+// one run, blocks and dimensions exploded): each audits clean, no two of its
+// texts overlap and no line, arc or circle of the drawing crosses a text it
+// does not belong to. A table over the families and their kinds: roof and
+// column bracing with every panel type.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CBraceDesign.h"
+#include "MarkClearance.h"
+#include "RBraceDesign.h"
+
+namespace {
+
+struct SDrawnCase {
+    std::string name;
+    CPtr<CGraph> graph;
+};
+
+// Forces and check values of three to five digits, both signs, on every bar
+// of a bracing; every third diagonal switched off as a flexible run leaves
+// it.
+void BraceValues(CBraceDesign& d)
+{
+    int k = 0;
+    for (CBraceLine& l : d.m_Lines) {
+        const double sign = k % 2 ? -1.0 : 1.0;
+        l.m_Force = sign * 1000.0 * (3.21 + 17.3 * (k % 9));
+        l.m_SeismForce = -sign * 1000.0 * (1.07 + 11.9 * (k % 7));
+        l.m_Stress = sign * (12.5 + 23.7 * (k % 8));
+        l.m_SeismStress = -sign * (9.75 + 19.1 * (k % 6));
+        l.m_bActive = !(l.m_nType == 3 && k % 3 == 0);
+        ++k;
+    }
+}
+
+void AddBraceKinds(std::vector<SDrawnCase>& cases, CBraceDesign& d, const std::string& name, int kinds)
+{
+    for (bool picture : {true, false})
+        for (int kind = 0; kind < kinds; ++kind)
+            cases.push_back({name + (picture ? " picture" : " screen") + " kind " + std::to_string(kind),
+                             d.GetGraph(picture, kind)});
+}
+
+void RoofBracing(std::vector<SDrawnCase>& cases)
+{
+    CRBraceDesign d;
+    BraceValues(d);
+    AddBraceKinds(cases, d, "roof bracing", 4);
+    // Spans of unequal bays, the narrower near the ends.
+    CRBraceDesign uneven;
+    uneven.m_SpanLen = {3000.0, 7500.0};
+    uneven.m_SpanNum = {1, 2};
+    uneven.Generate();
+    BraceValues(uneven);
+    AddBraceKinds(cases, uneven, "roof bracing 3000+2x7500", 4);
+    // As the analysis leaves it: compressed diagonals off, forces of the run.
+    CRBraceDesign designed;
+    designed.Design();
+    AddBraceKinds(cases, designed, "roof bracing designed", 4);
+}
+
+void ColumnBracing(std::vector<SDrawnCase>& cases)
+{
+    // Every panel type with dimensions that build it.
+    const struct {
+        int type;
+        double d1, d2, d3;
+    } panels[] = {{1, 1100, 0, 0},  {2, 4100, 0, 0},    {3, 3000, 3000, 0}, {4, 1700, 1300, 0},  {5, 2000, 0, 0},
+                  {6, 5300, 1700, 0}, {7, 4000, 0, 0},  {8, 3000, 0, 0},    {9, 1000, 8000, 0},  {10, 1000, 3000, 1000},
+                  {11, 0, 2000, 1000}, {12, 7100, 1700, 3100}, {13, 5900, 1300, 0}};
+    for (const auto& p : panels) {
+        CCBraceDesign d;
+        CCBraceElement& panel = d.m_Segments.front();
+        panel.m_nSegType = p.type;
+        panel.m_D1 = p.d1;
+        panel.m_D2 = p.d2;
+        panel.m_D3 = p.d3;
+        d.m_bSeism = 1;
+        d.Generate();
+        BraceValues(d);
+        const std::string name = "column bracing type " + std::to_string(p.type);
+        AddBraceKinds(cases, d, name, 7);
+        panel.Generate();
+        cases.push_back({name + " panel", panel.GetGraph(false, 0)});
+    }
+    CCBraceDesign designed;
+    designed.Design();
+    AddBraceKinds(cases, designed, "column bracing designed", 7);
+}
+
+// What makes the drawing unreadable, one finding a line; empty when none.
+std::string Faults(const structtest::SDxfClearance& r)
+{
+    std::string f;
+    if (r.errors != 0)
+        f += "audit errors " + std::to_string(r.errors) + "\n";
+    f += structtest::TextOverlaps(r.texts, 0.05);
+    f += structtest::TextsCrossed(r, [](const structtest::SDxfText&) { return true; });
+    return f;
+}
+
+} // namespace
+
+TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
+{
+    std::vector<SDrawnCase> cases;
+    RoofBracing(cases);
+    ColumnBracing(cases);
+
+    qdtest::CTempFolder dir;
+    ASSERT_TRUE(dir.Ok());
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        paths.push_back(dir.File("drawing" + std::to_string(i) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
+    }
+    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    ASSERT_EQ(read.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(Faults(read[i]), "") << cases[i].name;
+}
