@@ -192,8 +192,7 @@ bool CClearTexts::Place(CText& text, const std::vector<STextPlacing>& placings)
     return best == 0;
 }
 
-std::vector<STextPlacing> CClearTexts::AlongBar(const CPt2D& p, const CPt2D& q, const CPt2D& at, int align,
-                                                double cell)
+std::vector<STextPlacing> CClearTexts::AlongBar(const CPt2D& p, const CPt2D& q, const CPt2D& at, int align, double cell)
 {
     std::vector<STextPlacing> out;
     const double dx = (q.x - p.x).toD(), dy = (q.y - p.y).toD();
@@ -205,8 +204,8 @@ std::vector<STextPlacing> CClearTexts::AlongBar(const CPt2D& p, const CPt2D& q, 
     const int other = align == 14 ? 6 : align == 6 ? 14 : align;
     const double nx = -dy / len, ny = dx / len;
     const double f0 = ((at.x - p.x).toD() * dx + (at.y - p.y).toD() * dy) / (len * len);
-    const double fractions[] = {f0,    0.5,  0.25,  0.75, 0.375, 0.625, 1.0 / 3.0, 2.0 / 3.0,
-                                0.125, 0.875, 0.2, 0.8,   0.3,   0.7,   0.4,       0.6};
+    const double fractions[] = {f0,    0.5,   0.25, 0.75, 0.375, 0.625, 1.0 / 3.0, 2.0 / 3.0,
+                                0.125, 0.875, 0.2,  0.8,  0.3,   0.7,   0.4,       0.6};
     for (const double off : {0.0, 0.25 * cell, 0.75 * cell, 1.5 * cell})
         for (const double f : fractions)
             for (const int a : {align, other}) {

@@ -44,8 +44,7 @@ public:
     // bar: as drawn (at, align) first, then the other side of the bar, then
     // slid along the bar, then a little off the bar; last, for a bar too
     // short for it, in line with the bar past either end.
-    static std::vector<STextPlacing> AlongBar(const CPt2D& p, const CPt2D& q, const CPt2D& at, int align,
-                                              double cell);
+    static std::vector<STextPlacing> AlongBar(const CPt2D& p, const CPt2D& q, const CPt2D& at, int align, double cell);
     // The placings of an upright label at a point: as drawn, then the
     // point's other corners and sides, then those a cell further off.
     static std::vector<STextPlacing> AroundPoint(const CPt2D& at, int align, double cell);

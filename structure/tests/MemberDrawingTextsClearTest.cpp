@@ -2,7 +2,8 @@
 // one run, blocks and dimensions exploded): each audits clean, no two of its
 // texts overlap and no line, arc or circle of the drawing crosses a text it
 // does not belong to. A table over the families and their kinds: roof and
-// column bracing with every panel type.
+// column bracing with every panel type, the purlin and floor trusses with every label kind and load case, and the
+// footing's drawings of every shape.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,8 +12,11 @@
 #include <vector>
 
 #include "CBraceDesign.h"
+#include "FTrussDesign.h"
 #include "MarkClearance.h"
+#include "PTrussDesign.h"
 #include "RBraceDesign.h"
+#include "truss/TrussTestSupport.h"
 
 namespace {
 
@@ -70,9 +74,10 @@ void ColumnBracing(std::vector<SDrawnCase>& cases)
     const struct {
         int type;
         double d1, d2, d3;
-    } panels[] = {{1, 1100, 0, 0},  {2, 4100, 0, 0},    {3, 3000, 3000, 0}, {4, 1700, 1300, 0},  {5, 2000, 0, 0},
-                  {6, 5300, 1700, 0}, {7, 4000, 0, 0},  {8, 3000, 0, 0},    {9, 1000, 8000, 0},  {10, 1000, 3000, 1000},
-                  {11, 0, 2000, 1000}, {12, 7100, 1700, 3100}, {13, 5900, 1300, 0}};
+    } panels[] = {{1, 1100, 0, 0},    {2, 4100, 0, 0},        {3, 3000, 3000, 0},  {4, 1700, 1300, 0},
+                  {5, 2000, 0, 0},    {6, 5300, 1700, 0},     {7, 4000, 0, 0},     {8, 3000, 0, 0},
+                  {9, 1000, 8000, 0}, {10, 1000, 3000, 1000}, {11, 0, 2000, 1000}, {12, 7100, 1700, 3100},
+                  {13, 5900, 1300, 0}};
     for (const auto& p : panels) {
         CCBraceDesign d;
         CCBraceElement& panel = d.m_Segments.front();
@@ -93,6 +98,64 @@ void ColumnBracing(std::vector<SDrawnCase>& cases)
     AddBraceKinds(cases, designed, "column bracing designed", 7);
 }
 
+// Loads of every kind, both signs, on chords and nodes; forces of three to
+// five digits on every bar.
+template <class Design>
+void TrussValues(Design& d)
+{
+    int k = 0;
+    for (CTrussLine& l : d.m_Lines) {
+        l.m_NMax = 1000.0 * (12.34 + 37.1 * (k % 12));
+        l.m_NMin = -1000.0 * (23.45 + 41.3 * (k % 12));
+        l.m_N[0] = 1000.0 * (k % 12);
+        l.m_N[1] = 5000.0 * (k % 12);
+        ++k;
+    }
+    k = 0;
+    for (CTrussPoint& p : d.m_Points) {
+        p.m_Point = k % 2 ? 1500.0 : -800.0;
+        p.m_ConsLive = k % 3 ? 1000.0 : -500.0;
+        ++k;
+    }
+}
+
+void Trusses(std::vector<SDrawnCase>& cases)
+{
+    CPTrussDesign roof;
+    roof.Generate();
+    roof.m_Hang = 0.0002;
+    roof.GuideForce();
+    TrussValues(roof);
+    CFTrussDesign floor;
+    floor.Generate();
+    floor.m_Hang = 0.0002;
+    floor.GuideForce();
+    TrussValues(floor);
+    // The drawings the tools and books make: every label kind without
+    // loads, and the node numbers with the loads of each case.
+    for (const auto& [name, d] :
+         {std::pair<const char*, CTrussDesign*>{"purlin truss", &roof}, {"floor truss", &floor}}) {
+        for (int label = 0; label <= 4; ++label)
+            cases.push_back({std::string(name) + " label " + std::to_string(label), d->GetGraph(true, label, -1)});
+        for (int loadCase = 0; loadCase <= 5; ++loadCase)
+            cases.push_back({std::string(name) + " load " + std::to_string(loadCase), d->GetGraph(false, 3, loadCase)});
+    }
+
+    // As the analysis and the checks leave them.
+    CPTrussDesign roofRun;
+    trusstest::KindSections(roofRun);
+    CFTrussDesign floorRun;
+    trusstest::KindSections(floorRun);
+    for (const auto& [name, d] : {std::pair<const char*, CTrussDesign*>{"purlin truss designed", &roofRun},
+                                  {"floor truss designed", &floorRun}}) {
+        CString msg;
+        EXPECT_TRUE(d->Compute(msg)) << msg.c_str();
+        d->Design();
+        for (int label = 0; label <= 4; ++label)
+            cases.push_back({std::string(name) + " label " + std::to_string(label), d->GetGraph(true, label, -1)});
+    }
+}
+
 // What makes the drawing unreadable, one finding a line; empty when none.
 std::string Faults(const structtest::SDxfClearance& r)
 {
@@ -111,6 +174,7 @@ TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
     std::vector<SDrawnCase> cases;
     RoofBracing(cases);
     ColumnBracing(cases);
+    Trusses(cases);
 
     qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
