@@ -2,20 +2,23 @@
 // one run, blocks and dimensions exploded): each audits clean, no two of its
 // texts overlap and no line, arc or circle of the drawing crosses a text it
 // does not belong to. A table over the families and their kinds: roof and
-// column bracing with every panel type, the purlin and floor trusses with every label kind and load case, and the
-// footing's drawings of every shape.
+// column bracing with every panel type, the purlin and floor trusses with
+// every label kind and the loads of every case, and the footing's drawings
+// of every shape with its weld marks.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CBraceDesign.h"
 #include "FTrussDesign.h"
+#include "FoundationDesign.h"
 #include "MarkClearance.h"
 #include "PTrussDesign.h"
 #include "RBraceDesign.h"
+#include "SBBan.h"
+#include "Soil.h"
 #include "truss/TrussTestSupport.h"
 
 namespace {
@@ -156,6 +159,42 @@ void Trusses(std::vector<SDrawnCase>& cases)
     }
 }
 
+void Footings(std::vector<SDrawnCase>& cases)
+{
+    const struct {
+        const char* name;
+        int two, base, steps, cup;
+    } shapes[] = {{"sloped", 0, 0, 0, 0},      {"sloped one step", 0, 0, 1, 0}, {"stepped", 0, 1, 2, 0},
+                  {"stepped one", 0, 1, 0, 0}, {"two columns", 1, 0, 0, 0},     {"cup", 0, 0, 1, 1},
+                  {"stepped cup", 0, 1, 1, 1}};
+    for (const auto& s : shapes) {
+        CFoundationDesign d;
+        d.m_TwoColumns = s.two;
+        d.m_BaseType = s.base;
+        d.m_Steps = s.steps;
+        d.m_CupKind = s.cup;
+        d.InitialFigureData();
+        CSBBan* scheme = new CSBBan;
+        scheme->SetGap1(200.0);
+        d.m_SlabBarX = CPtr<CSBBan>(scheme);
+        CPtr<CSoils> profile(new CSoils);
+        for (const auto& l : {std::pair<const char*, double>{"粉质黏土", 2500}, {"中砂", 4000}}) {
+            CSoil soil;
+            soil.SetName(l.first);
+            soil.SetFak(0.2);
+            soil.SetThickness(l.second);
+            soil.SetEs(10);
+            profile->AddSoil(soil);
+        }
+        d.m_Soils = profile;
+        for (int type : {0, 1, 2})
+            cases.push_back({std::string("footing ") + s.name + " drawing " + std::to_string(type),
+                             d.GetGraph(true, type != 2, type)});
+    }
+    CFoundationDesign marks;
+    cases.push_back({"footing weld marks", marks.GetGraph(true, true, 3)});
+}
+
 // What makes the drawing unreadable, one finding a line; empty when none.
 std::string Faults(const structtest::SDxfClearance& r)
 {
@@ -175,6 +214,7 @@ TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
     RoofBracing(cases);
     ColumnBracing(cases);
     Trusses(cases);
+    Footings(cases);
 
     qdtest::CTempFolder dir;
     ASSERT_TRUE(dir.Ok());
