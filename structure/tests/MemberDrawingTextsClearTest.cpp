@@ -99,6 +99,20 @@ void ColumnBracing(std::vector<SDrawnCase>& cases)
     CCBraceDesign designed;
     designed.Design();
     AddBraceKinds(cases, designed, "column bracing designed", 7);
+    // Two panels: a cross above a footing, a K-panel above it.
+    CCBraceDesign stacked;
+    CCBraceElement low, high;
+    low.m_nSegType = 1;
+    low.m_D1 = 1100.0;
+    high.m_nSegType = 5;
+    high.m_D1 = 2000.0;
+    high.m_SegBottom = 9000.0;
+    high.m_SegHeight = 6000.0;
+    stacked.m_Segments = {low, high};
+    stacked.m_bSeism = 1;
+    stacked.Generate();
+    BraceValues(stacked);
+    AddBraceKinds(cases, stacked, "column bracing two panels", 7);
 }
 
 // Loads of every kind, both signs, on chords and nodes; forces of three to
