@@ -376,7 +376,7 @@ CPtr<CGraph> CBraceDesign::NewGraph(bool picture)
     return graph;
 }
 
-void AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CString& text, bool& firstVertical)
+SBarLabel AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CString& text, bool& firstVertical)
 {
     const double kPi = 3.1415926535897;
     const bool startFirst = start < end;
@@ -386,10 +386,13 @@ void AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CStri
     const bool first = vertical && firstVertical;
     if (vertical)
         firstVertical = false;
+    SBarLabel label;
+    label.p = P;
+    label.q = Q;
     // A bar without a label gets no text: an empty one is an entity a CAD
     // user can neither see nor pick.
     if (text.IsEmpty())
-        return;
+        return label;
     CGEnv::Inst().SetTextAlign(first ? 6 : 14);
     CPt2D at;
     if (vertical || start.y == end.y)
@@ -398,12 +401,14 @@ void AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CStri
         at = P + (Q - P) * 0.75;
     else
         at = P + (Q - P) * 0.25;
-    mani.Add(CText(at, text, angle));
+    label.text = mani.Add(CText(at, text, angle));
+    return label;
 }
 
-void CBraceDesign::DrawBars(CGraph& graph, const std::vector<CString>& labels) const
+std::vector<SBarLabel> CBraceDesign::DrawBars(CGraph& graph, const std::vector<CString>& labels) const
 {
     CGMani& mani = *graph.GetMani();
+    std::vector<SBarLabel> drawn;
     bool firstVertical = true;
     for (size_t k = 0; k < m_Lines.size(); ++k) {
         const CBraceLine& l = m_Lines[k];
@@ -411,8 +416,10 @@ void CBraceDesign::DrawBars(CGraph& graph, const std::vector<CString>& labels) c
                                      : (l.m_bSelect ? "BraceDotSel" : "BraceDot"));
         mani.AddLine(l.m_Start, l.m_End);
         mani.SetCurLayer("Text");
-        AddBarLabel(mani, l.m_Start, l.m_End, k < labels.size() ? labels[k] : CString(), firstVertical);
+        drawn.push_back(
+            AddBarLabel(mani, l.m_Start, l.m_End, k < labels.size() ? labels[k] : CString(), firstVertical));
     }
+    return drawn;
 }
 
 void CBraceDesign::DrawSupport(CGraph& graph, const CPt2D& p)
@@ -444,10 +451,10 @@ void CBraceDesign::DrawDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const 
     graph.GetMani()->Add(CDim(a, b, pos, CString()));
 }
 
-void CBraceDesign::DrawText(CGraph& graph, const CPt2D& p, const CString& text, int align, double angle)
+CText* CBraceDesign::DrawText(CGraph& graph, const CPt2D& p, const CString& text, int align, double angle)
 {
     CGEnv::Inst().SetTextAlign(align);
-    graph.GetMani()->Add(CText(p, text, angle));
+    return graph.GetMani()->Add(CText(p, text, angle));
 }
 
 CString CBraceDesign::StressLabel(const CReal& stress)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "ClearTexts.h"
 #include "MemDesign.h"
 #include "Point.h"
 #include "Pt2D.h"
@@ -36,7 +37,7 @@ bool LoadBraceFlag(CStream& ar);
 // of the way from its lesser end point to the greater when that climbs and
 // one quarter when it does not; aligned 6 for the first vertical bar of a
 // drawing (firstVertical, which it then clears) and 14 for all others.
-void AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CString& text, bool& firstVertical);
+SBarLabel AddBarLabel(CGMani& mani, const CPt2D& start, const CPt2D& end, const CString& text, bool& firstVertical);
 
 class CBracePoint {
 public:
@@ -287,7 +288,7 @@ protected:
     // Drawings shared by the concrete designs: a new drawing with the bracing
     // layers, and the bars with their labels.
     static CPtr<CGraph> NewGraph(bool picture);
-    void DrawBars(CGraph& graph, const std::vector<CString>& labels) const;
+    std::vector<SBarLabel> DrawBars(CGraph& graph, const std::vector<CString>& labels) const;
     // The bar labels of a drawing kind: 0 the bar numbers in a picture (none
     // on screen), 1 bar numbers, 2 static forces (kN), 3 static check
     // stresses; with seismic kinds also 4 seismic forces, 5 seismic check
@@ -302,7 +303,7 @@ protected:
     // A dimension from a to b whose line passes through pos.
     static void DrawDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& pos);
     // A text at p with the alignment and angle.
-    static void DrawText(CGraph& graph, const CPt2D& p, const CString& text, int align, double angle = 0.0);
+    static CText* DrawText(CGraph& graph, const CPt2D& p, const CString& text, int align, double angle = 0.0);
     // Renders the drawing into m_hBitmap and inserts it into the book.
     void InsertGraph(const CPtr<CGraph>& graph);
     // The start of a book: its title, the common header and the heading of

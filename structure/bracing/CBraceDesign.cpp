@@ -235,7 +235,8 @@ CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)
     CPtr<CGraph> graph = NewGraph(picture);
     CGraph& g = *graph;
     const std::vector<CString> labels = BarLabels(picture, kind, true);
-    DrawBars(g, labels);
+    const std::vector<SBarLabel> drawn = DrawBars(g, labels);
+    std::vector<CText*> pointTexts;
     CGMani& mani = *g.GetMani();
     mani.SetCurLayer("Dim");
     const CReal Zb = m_Height, W = m_Bay;
@@ -275,14 +276,17 @@ CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)
             const CPt2D at = l.m_Start;
             if (NonZero(load)) {
                 DrawArrow(g, at, back, side);
-                DrawText(g, at - CPt2D(2000.0, 0.0),
-                         CString::Formatted("%.2f", load.toD() / static_cast<double>(m_fBraceNum) * 0.001), 8);
+                pointTexts.push_back(
+                    DrawText(g, at - CPt2D(2000.0, 0.0),
+                             CString::Formatted("%.2f", load.toD() / static_cast<double>(m_fBraceNum) * 0.001), 8));
             }
             if (m_bSeism && !picture && NonZero(mass))
-                DrawText(g, CPt2D(W / 2.0, at.y),
-                         CString::Formatted("M: %.2f", mass.toD() / static_cast<double>(m_fBraceNum) * 0.001), 6);
+                pointTexts.push_back(
+                    DrawText(g, CPt2D(W / 2.0, at.y),
+                             CString::Formatted("M: %.2f", mass.toD() / static_cast<double>(m_fBraceNum) * 0.001), 6));
         }
     }
+    ClearDrawnTexts(g, drawn, pointTexts);
     return graph;
 }
 

@@ -292,7 +292,7 @@ CPtr<CGraph> CCBraceElement::GetGraph(bool picture, int /*kind*/)
     std::vector<CString> labels;
     for (size_t k = 0; k < m_Lines.size(); ++k)
         labels.push_back(CString::Formatted("%d", static_cast<int>(k + 1)));
-    DrawBars(*graph, labels);
+    const std::vector<SBarLabel> drawn = DrawBars(*graph, labels);
     // The dimensions stay on the layer of the last label.
     for (const CBraceLine& l : m_Lines) {
         if (l.m_nType == 2) {
@@ -302,5 +302,6 @@ CPtr<CGraph> CCBraceElement::GetGraph(bool picture, int /*kind*/)
             DrawDim(*graph, l.m_Start, l.m_End, (l.m_Start + l.m_End) / 2.0 + CPt2D(2000.0, 0.0));
         }
     }
+    ClearDrawnTexts(*graph, drawn, {});
     return graph;
 }

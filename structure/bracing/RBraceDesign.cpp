@@ -247,7 +247,8 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
     CPtr<CGraph> graph = NewGraph(picture);
     CGraph& g = *graph;
     const std::vector<CString> labels = BarLabels(picture, kind, false);
-    DrawBars(g, labels);
+    const std::vector<SBarLabel> drawn = DrawBars(g, labels);
+    std::vector<CText*> pointTexts;
     CGMani& mani = *g.GetMani();
     if (kind == 0) {
         mani.SetCurLayer("Dim");
@@ -274,7 +275,8 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
             mani.SetCurLayer("Text");
             for (size_t k = 0; k < m_Points.size(); ++k)
                 if (std::fabs(m_Points[k].m_Pt.y.toD()) < CReal::GetPrecition())
-                    DrawText(g, m_Points[k].m_Pt, CString::Formatted("%d", static_cast<int>(k + 1)), 10);
+                    pointTexts.push_back(
+                        DrawText(g, m_Points[k].m_Pt, CString::Formatted("%d", static_cast<int>(k + 1)), 10));
         }
         mani.SetCurLayer("Force");
         const CPt2D down(0.0, 1.0), side(-1.0, 0.0);
@@ -286,19 +288,22 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
                 ++j;
                 if (NonZero(load)) {
                     DrawArrow(g, l.m_Start, down, side);
-                    DrawText(g, l.m_Start + CPt2D(200.0, 2000.0), CString::Formatted("%.2f", load.toD() / 1000.0), 8);
+                    pointTexts.push_back(DrawText(g, l.m_Start + CPt2D(200.0, 2000.0),
+                                                  CString::Formatted("%.2f", load.toD() / 1000.0), 8));
                 }
             } else if (l.m_nType == 2) {
                 const CReal load = j < m_Loads.size() ? m_Loads[j] : CReal(0.0);
                 if (NonZero(load) && k > 0) {
                     const CPt2D at = m_Lines[k - 1].m_End;
                     DrawArrow(g, at, down, side);
-                    DrawText(g, at + CPt2D(-200.0, 2000.0), CString::Formatted("%.2f", load.toD() / 1000.0), 10);
+                    pointTexts.push_back(
+                        DrawText(g, at + CPt2D(-200.0, 2000.0), CString::Formatted("%.2f", load.toD() / 1000.0), 10));
                 }
                 break;
             }
         }
     }
+    ClearDrawnTexts(g, drawn, pointTexts);
     return graph;
 }
 

@@ -6,6 +6,8 @@
 // to the footing. Each routine walks its table of variants once.
 #include "FoundationDesign.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "SBBan.h"
 #include "SecBase.h"
 #include "Soil.h"
+#include "TextMetrics.h"
 #include "WeldEndTag.h"
 
 namespace {
@@ -288,20 +291,40 @@ void AddDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos, cons
         d->SetText(text);
 }
 
-// A chain of dimensions along x at height y through the stations xs (in
-// order), the line at yLine; stations closer than the tolerance are merged.
-void DimChainX(CGMani& mani, std::vector<CReal> xs, const CReal& y, const CReal& yLine)
+// A dimension of a chain: a length too wide for its piece (with a text
+// height to spare for the ticks at its ends; t is the text height) stands
+// past the chain's first or last end when the piece is the first or the
+// last, else on the far side of the line, so that it crosses no extension
+// line or tick of its neighbours.
+void ChainDim(CGMani& mani, const CPt2D& a, const CPt2D& b, const CPt2D& pos, size_t piece, size_t pieces,
+              const CReal& t)
 {
-    for (size_t i = 1; i < xs.size(); ++i)
-        if (xs[i] > xs[i - 1])
-            AddDim(mani, CPt2D(xs[i - 1], y), CPt2D(xs[i], y), CPt2D(CReal(0.5) * (xs[i - 1] + xs[i]), yLine));
+    CDim* d = mani.Add(CDim(a, b, pos, CString()));
+    if (!d)
+        return;
+    const double length = a.GetDist(b).toD();
+    const double width = CTextMetrics::Inst().GetTextWidth(CString::Formatted("%g", length).str(), t.toD(), false);
+    const bool fits = width + t.toD() <= length;
+    d->SetIsAutoPosText(false);
+    d->SetTextPos(fits ? 14 : piece == 0 ? 8 : piece + 1 == pieces ? 10 : 6);
 }
 
-void DimChainY(CGMani& mani, std::vector<CReal> ys, const CReal& x, const CReal& xLine)
+// A chain of dimensions along x at height y through the stations xs (in
+// order), the line at yLine; stations closer than the tolerance are merged.
+void DimChainX(CGMani& mani, std::vector<CReal> xs, const CReal& y, const CReal& yLine, const CReal& t)
 {
+    xs.erase(std::unique(xs.begin(), xs.end(), [](const CReal& a, const CReal& b) { return !(b > a); }), xs.end());
+    for (size_t i = 1; i < xs.size(); ++i)
+        ChainDim(mani, CPt2D(xs[i - 1], y), CPt2D(xs[i], y), CPt2D(CReal(0.5) * (xs[i - 1] + xs[i]), yLine), i - 1,
+                 xs.size() - 1, t);
+}
+
+void DimChainY(CGMani& mani, std::vector<CReal> ys, const CReal& x, const CReal& xLine, const CReal& t)
+{
+    ys.erase(std::unique(ys.begin(), ys.end(), [](const CReal& a, const CReal& b) { return !(b > a); }), ys.end());
     for (size_t i = 1; i < ys.size(); ++i)
-        if (ys[i] > ys[i - 1])
-            AddDim(mani, CPt2D(x, ys[i - 1]), CPt2D(x, ys[i]), CPt2D(xLine, CReal(0.5) * (ys[i - 1] + ys[i])));
+        ChainDim(mani, CPt2D(x, ys[i - 1]), CPt2D(x, ys[i]), CPt2D(xLine, CReal(0.5) * (ys[i - 1] + ys[i])), i - 1,
+                 ys.size() - 1, t);
 }
 
 } // namespace
@@ -402,7 +425,15 @@ void CFoundationDesign::GenBaseFigureGraph(bool flag1, bool flag2) const
     const CPt2D P0(0.0, CReal(0.5) * (m_IndoorLevel + m_OutdoorLevel) * S);
     GenBaseSection(P0);
     m_Graph->SetCurLayer("Soil");
-    const CPt2D P1 = P0 + CPt2D(0.0, -(m_Depth + 500.0 + CReal(0.5) * m_BY1) * S);
+    CPt2D P1 = P0 + CPt2D(0.0, -(m_Depth + 500.0 + CReal(0.5) * m_BY1) * S);
+    // The plan keeps 500 below the section's rows of dimensions and its
+    // title (six text heights below its bedding), so neither runs into it.
+    const CTextStyle* style = m_Graph->GetCurTextStyle();
+    const CReal t = (style ? style->GetTextH() : CReal(3.5)) * TextScale(*m_Graph);
+    const CReal yBed = P0.y - (m_Depth + (m_HasCushion ? m_CushionThick : CReal(0.0))) * S;
+    const CReal below = yBed - CReal(6.0) * t - CReal(500.0) * S - (m_BY1 - m_BY11) * S;
+    if (below < P1.y)
+        P1.y = below;
     GenBasePlane(P1);
     GenBaseFigureDims(P0, P1);
 }
@@ -429,7 +460,7 @@ void CFoundationDesign::GenBaseFigureDims(const CPt2D& section, const CPt2D& pla
     if (two)
         stations.push_back(ox + xR);
     stations.push_back(ox + xB);
-    DimChainX(mani, stations, yBed, yBed - CReal(2.0) * t);
+    DimChainX(mani, stations, yBed, yBed - CReal(2.0) * t, t);
     AddDim(mani, CPt2D(ox + xA, yBed), CPt2D(ox + xB, yBed), CPt2D(ox + CReal(0.5) * (xA + xB), yBed - CReal(4.0) * t));
     const CReal y0 = oy - m_Depth;
     const CReal xRight = ox + xB + (m_HasCushion ? m_CushionOut : CReal(0.0));
@@ -439,7 +470,7 @@ void CFoundationDesign::GenBaseFigureDims(const CPt2D& section, const CPt2D& pla
         levels.push_back(y0 + m_H1 + m_H2);
     if (top > m_H1 + m_H2)
         levels.push_back(y0 + top);
-    DimChainY(mani, levels, xRight, xRight + CReal(2.0) * t);
+    DimChainY(mani, levels, xRight, xRight + CReal(2.0) * t, t);
     // The depth, from the footing bottom to the level it is measured from.
     AddDim(mani, CPt2D(xRight, y0), CPt2D(xRight, oy), CPt2D(xRight + CReal(4.0) * t, y0 + CReal(0.5) * m_Depth));
 
@@ -450,9 +481,9 @@ void CFoundationDesign::GenBaseFigureDims(const CPt2D& section, const CPt2D& pla
     if (two)
         stations.push_back(px + xR);
     stations.push_back(px + xB);
-    DimChainX(mani, stations, yLow, yLow - CReal(2.0) * t);
+    DimChainX(mani, stations, yLow, yLow - CReal(2.0) * t, t);
     AddDim(mani, CPt2D(px + xA, yLow), CPt2D(px + xB, yLow), CPt2D(px + CReal(0.5) * (xA + xB), yLow - CReal(4.0) * t));
-    DimChainY(mani, {yLow, py, yLow + m_BY1}, xLeft, xLeft - CReal(2.0) * t);
+    DimChainY(mani, {yLow, py, yLow + m_BY1}, xLeft, xLeft - CReal(2.0) * t, t);
     AddDim(mani, CPt2D(xLeft, yLow), CPt2D(xLeft, yLow + m_BY1),
            CPt2D(xLeft - CReal(4.0) * t, yLow + CReal(0.5) * m_BY1));
 
@@ -840,15 +871,39 @@ void CFoundationDesign::GenBaseResult(const CPt2D& at) const
         bool bracket;
         int variant;
     };
+    // One slot every 200 mm along the row, the fourth mark in a slot of its
+    // own (on the first it hid the first one's text).
     static const STag kTags[] = {
         {-50, 0, -150, 100, false, 0, 0, true, 1},    {-250, 0, -350, 100, false, 2, 0, true, 1},
-        {-350, 100, -550, 100, false, 1, 0, true, 1}, {-50, 0, -150, 100, false, 0, 2, true, 1},
+        {-350, 100, -550, 100, false, 1, 0, true, 1}, {-650, 0, -750, 100, false, 0, 2, true, 1},
         {-850, 0, -950, 100, false, 0, 1, true, 1},   {-1050, 0, -1150, 100, true, 0, 2, true, 1},
         {-1250, 0, -1350, 100, true, 0, 2, true, 3},  {-1450, 0, -1550, 100, true, 0, 2, true, 0},
         {-1650, 0, -1750, 100, true, 0, 2, true, 2},
     };
     CGMani& mani = *m_Graph->GetMani();
-    for (const STag& t : kTags)
-        mani.Add(CWeldFilletEndTag(pen.Pt(t.x1, t.y1), pen.Pt(t.x2, t.y2), 7.0, t.site, t.kind, t.around, t.bracket,
-                                   t.variant));
+    // The marks are drawn in the drawing's text size: the row spreads out
+    // until a mark's shelf and text (with a quarter to spare) end before the
+    // next mark's leader, so that no text runs into its neighbour's flag.
+    std::vector<CWeldFilletEndTag*> tags;
+    double shelf = 0.0;
+    for (const STag& t : kTags) {
+        CWeldFilletEndTag* tag = mani.AddT(CWeldFilletEndTag(pen.Pt(t.x1, t.y1), pen.Pt(t.x2, t.y2), 7.0, t.site,
+                                                             t.kind, t.around, t.bracket, t.variant));
+        if (!tag)
+            continue;
+        tag->GenBlock();
+        const CRt2D r = tag->GetRt2D();
+        shelf = std::max(shelf, std::fabs((r.right - r.left).toD()) - std::fabs(t.x2 - t.x1) * pen.S().toD());
+        tags.push_back(tag);
+    }
+    const double f = std::max(1.0, 1.25 * shelf / (100.0 * pen.S().toD()));
+    if (!(f > 1.0))
+        return;
+    size_t i = 0;
+    for (const STag& t : kTags) {
+        if (i >= tags.size())
+            break;
+        tags[i++]->Set(pen.Pt(t.x1 * f, t.y1 * f), pen.Pt(t.x2 * f, t.y2 * f), 7.0, t.site, t.kind, t.around, t.bracket,
+                       t.variant);
+    }
 }

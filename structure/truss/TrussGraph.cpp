@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "ClearTexts.h"
 #include "Dim.h"
 #include "DimStyle.h"
 #include "GEnv.h"
@@ -42,6 +44,61 @@ void FitBarLabels(CGraph& g, const std::vector<std::pair<const CTrussLine*, CStr
         const double perCell = CTextMetrics::Inst().GetTextWidth(text.str(), 1.0, false);
         if (perCell > 0.0)
             cell = std::min(cell, 0.6 * bar->GetLength().toD() / perCell);
+    }
+    if (cell > 0.0 && cell < g.GetDrawProp().toD() * textH)
+        g.SetDrawProp(cell / textH);
+}
+
+// Shrinks the drawing's text proportion until the length of every chord
+// panel fits between the panel's extension lines (it never grows), so that
+// no length runs over its neighbour's extension lines or onto the bars.
+void FitPanelLengths(CGraph& g, const std::vector<const CTrussLine*>& bars)
+{
+    const CDimStyle* dim = g.GetCurDimStyle();
+    const CTextStyle* style = dim ? dim->GetTextStyle() : nullptr;
+    const double textH = style ? style->GetTextH().toD() * g.GetMinTextProp().toD() : 0.0;
+    if (bars.empty() || !(textH > 0.0))
+        return;
+    double cell = std::numeric_limits<double>::max();
+    for (const CTrussLine* bar : bars) {
+        const double length = bar->GetLength().toD();
+        const double perCell = CTextMetrics::Inst().GetTextWidth(Format1("%.0f", length).str(), 1.0, false);
+        if (perCell > 0.0)
+            cell = std::min(cell, 0.75 * length / perCell);
+    }
+    if (cell > 0.0 && cell < g.GetDrawProp().toD() * textH)
+        g.SetDrawProp(cell / textH);
+}
+
+// Shrinks the drawing's text proportion until the load labels of two
+// loaded nodes side by side on one chord fit between the nodes (it never
+// grows); the labels are in the current text style.
+template <class Load>
+void FitNodeLoadLabels(CGraph& g, const std::vector<CTrussPoint>& points, Load load)
+{
+    const CTextStyle* style = g.GetCurTextStyle();
+    const double textH = style ? style->GetTextH().toD() * g.GetMinTextProp().toD() : 0.0;
+    if (!(textH > 0.0))
+        return;
+    // Per chord level, the loaded nodes' x and their labels' width per cell.
+    std::vector<std::pair<double, std::pair<double, double>>> loaded;
+    for (const CTrussPoint& p : points) {
+        const double F = load(p).toD();
+        if (CReal(F) == 0.0)
+            continue;
+        const double perCell =
+            CTextMetrics::Inst().GetTextWidth(Format1("%.2fkN", std::fabs(F) / 1000.0).str(), 1.0, false);
+        loaded.push_back({p.m_Pt.y.toD(), {p.m_Pt.x.toD(), perCell}});
+    }
+    std::sort(loaded.begin(), loaded.end());
+    double cell = std::numeric_limits<double>::max();
+    for (size_t i = 1; i < loaded.size(); ++i) {
+        if (std::fabs(loaded[i].first - loaded[i - 1].first) > 1e-6)
+            continue;
+        const double gap = loaded[i].second.first - loaded[i - 1].second.first;
+        const double perCell = std::max(loaded[i].second.second, loaded[i - 1].second.second);
+        if (gap > 0.0 && perCell > 0.0)
+            cell = std::min(cell, 0.8 * gap / perCell);
     }
     if (cell > 0.0 && cell < g.GetDrawProp().toD() * textH)
         g.SetDrawProp(cell / textH);
@@ -135,6 +192,8 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
             labels.emplace_back(&l, text);
     }
     FitBarLabels(g, labels, m_Height.toD());
+    std::vector<SBarLabel> drawn;
+    std::vector<CText*> pointTexts;
     for (const auto& [bar, text] : labels) {
         const CTrussLine& l = *bar;
         const bool startFirst = !(l.m_End < l.m_Start);
@@ -144,7 +203,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
         const bool upper = p1.y > p2.y || (p1.y == p2.y && p1.y == 0.0);
         env.SetTextAlign(upper ? 14 : 6);
         mani.SetCurLayer(CString("Text"));
-        mani.Add(CText((l.m_Start + l.m_End) / 2.0, text, angle));
+        drawn.push_back({mani.Add(CText((l.m_Start + l.m_End) / 2.0, text, angle)), p1, p2});
     }
 
     // The first two supports place the load labels and the overall
@@ -159,6 +218,8 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
         const double gap = style.gap, R = style.reach, s = style.head;
         const double b = s * std::cos(80.0 * M_PI / 180.0), h = s * std::sin(80.0 * M_PI / 180.0);
         g.SetCurTextStyle(CString("22"));
+        if (pick.nodes && pick.node)
+            FitNodeLoadLabels(g, m_Points, pick.node);
         mani.SetCurLayer(CString("Force"));
         if (pick.chord >= 0 && pick.bar) {
             const bool top = pick.chord == TRUSS_BAR_TOP;
@@ -198,8 +259,8 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
                 const double meanY = (supports[0]->m_Pt.y.toD() + supports[1]->m_Pt.y.toD()) / 2.0;
                 const double below = m_Height.toD() + R + (style.floor ? h : 0.0);
                 env.SetTextAlign(top ? 14 : 6);
-                mani.Add(
-                    CText(CPt2D(midX, top ? meanY + R + h : meanY - below), Format1("%.2fkN/m", std::fabs(q)), 0.0));
+                pointTexts.push_back(mani.Add(
+                    CText(CPt2D(midX, top ? meanY + R + h : meanY - below), Format1("%.2fkN/m", std::fabs(q)), 0.0)));
             }
         }
         if (pick.nodes && pick.node) {
@@ -250,7 +311,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
                     align = 0;
                 }
                 env.SetTextAlign(align);
-                mani.Add(CText(CPt2D(lx, ly), text, 0.0));
+                pointTexts.push_back(mani.Add(CText(CPt2D(lx, ly), text, 0.0)));
             }
         }
         g.SetCurTextStyle(CString("18"));
@@ -263,7 +324,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
         if (label == 3) {
             mani.SetCurLayer(CString("Text"));
             env.SetTextAlign(p.m_Pt.y == 0.0 ? 14 : 6);
-            mani.Add(CText(p.m_Pt, CString::Formatted("%d", k), 0.0));
+            pointTexts.push_back(mani.Add(CText(p.m_Pt, CString::Formatted("%d", k), 0.0)));
         }
         if (p.m_Select) {
             mani.SetCurLayer(CString("TrussDotSel"));
@@ -277,12 +338,16 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
 
     if (label == 0) {
         mani.SetCurLayer(CString("Text"));
-        // Panel lengths along each chord, from left to right. A length too
-        // wide for its panel stays centred on it, on the outer side of the
-        // dimension line and on the inner side by turns, so that two short
-        // panels side by side (the end panels) never run their lengths
-        // together; set on each dimension, not left to whatever the drawing
-        // environment last held, so screen, book and DXF agree.
+        std::vector<const CTrussLine*> chords;
+        for (const CTrussLine& l : m_Lines)
+            if (l.m_Type == TRUSS_BAR_TOP || l.m_Type == TRUSS_BAR_BOTTOM)
+                chords.push_back(&l);
+        FitPanelLengths(g, chords);
+        // Panel lengths along each chord, from left to right, each centred
+        // on its panel on the outer side of the dimension line, between the
+        // panel's extension lines; set on each dimension, not left to
+        // whatever the drawing environment last held, so screen, book and
+        // DXF agree.
         for (const int chord : {TRUSS_BAR_TOP, TRUSS_BAR_BOTTOM}) {
             std::vector<const CTrussLine*> bars;
             for (const CTrussLine& l : m_Lines)
@@ -293,7 +358,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
             });
             const bool top = chord == TRUSS_BAR_TOP;
             // 14 sets a text above its line, 6 below it.
-            const int outer = top ? 14 : 6, inner = top ? 6 : 14;
+            const int outer = top ? 14 : 6;
             for (size_t k = 0; k < bars.size(); ++k) {
                 const CTrussLine& l = *bars[k];
                 const CPt2D mid = (l.m_Start + l.m_End) / 2.0;
@@ -301,7 +366,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
                 if (dim) {
                     dim->SetTextPos(14);
                     dim->SetIsAutoPosText(true);
-                    dim->SetTextAdjustPos(k % 2 == 0 ? outer : inner);
+                    dim->SetTextAdjustPos(outer);
                 }
             }
         }
@@ -314,6 +379,7 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
             mani.Add(CDim(foot, s2, (foot + s2) / 2.0 + CPt2D(500.0, 0.0), CString()));
         }
     }
+    ClearDrawnTexts(g, drawn, pointTexts);
     mani.ResetCurLayer();
     return graph;
 }

@@ -1,0 +1,252 @@
+#include "ClearTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "GBlock.h"
+#include "GText.h"
+#include "Graph.h"
+#include "Rt2D.h"
+#include "TextMetrics.h"
+#include "TextStyle.h"
+
+namespace {
+
+// A box a tenth of a cell longer at both ends than measured (CAD's fonts
+// may run a little wider) and a fiftieth of a cell lower at its top and
+// bottom edges, so that a text standing on its own bar is not crossed by it.
+const double kLonger = 0.1, kLower = 0.02;
+
+// The unshared texts of the drawing: the top-level ones by the placer's
+// own box, those inside blocks (dimensions, symbols) by their extent.
+void CollectTexts(CGEle* e, bool top, std::vector<std::pair<const CText*, CRt2D>>& nested,
+                  std::vector<const CText*>& own)
+{
+    if (auto* t = dynamic_cast<CText*>(e)) {
+        if (t->GetText().IsEmpty())
+            return;
+        if (top)
+            own.push_back(t);
+        else
+            nested.emplace_back(t, t->GetRt2D());
+        return;
+    }
+    if (auto* b = dynamic_cast<CGBlock*>(e))
+        for (CGEle* c : b->GetChildren())
+            CollectTexts(c, false, nested, own);
+}
+
+// Whether two convex quadrilaterals overlap: no edge normal of either
+// separates them.
+bool QuadsOverlap(const std::array<std::array<double, 2>, 4>& a, const std::array<std::array<double, 2>, 4>& b)
+{
+    for (const auto* poly : {&a, &b})
+        for (int i = 0; i < 4; ++i) {
+            const auto& p = (*poly)[i];
+            const auto& q = (*poly)[(i + 1) % 4];
+            const double nx = q[1] - p[1], ny = p[0] - q[0];
+            double aMin = std::numeric_limits<double>::max(), aMax = -aMin, bMin = aMin, bMax = -aMin;
+            for (const auto& v : a) {
+                aMin = std::min(aMin, v[0] * nx + v[1] * ny);
+                aMax = std::max(aMax, v[0] * nx + v[1] * ny);
+            }
+            for (const auto& v : b) {
+                bMin = std::min(bMin, v[0] * nx + v[1] * ny);
+                bMax = std::max(bMax, v[0] * nx + v[1] * ny);
+            }
+            if (aMax <= bMin || bMax <= aMin)
+                return false;
+        }
+    return true;
+}
+
+// Whether the segment runs through the box (corners counter-clockwise from
+// the lower left of the text).
+bool SegmentCrosses(const std::array<std::array<double, 2>, 4>& b, double x0, double y0, double x1, double y1)
+{
+    const double ux = b[1][0] - b[0][0], uy = b[1][1] - b[0][1];
+    const double vx = b[3][0] - b[0][0], vy = b[3][1] - b[0][1];
+    const double w = std::hypot(ux, uy), h = std::hypot(vx, vy);
+    if (w <= 0.0 || h <= 0.0)
+        return false;
+    auto local = [&](double x, double y, double& s, double& t) {
+        const double dx = x - b[0][0], dy = y - b[0][1];
+        s = (dx * ux + dy * uy) / w;
+        t = (dx * vx + dy * vy) / h;
+    };
+    double p[2], q[2];
+    local(x0, y0, p[0], p[1]);
+    local(x1, y1, q[0], q[1]);
+    const double lo[2] = {0.0, 0.0}, hi[2] = {w, h};
+    double t0 = 0.0, t1 = 1.0;
+    for (int k = 0; k < 2; ++k) {
+        const double d = q[k] - p[k];
+        if (std::fabs(d) < 1e-12) {
+            if (p[k] <= lo[k] || p[k] >= hi[k])
+                return false;
+            continue;
+        }
+        double r0 = (lo[k] - p[k]) / d, r1 = (hi[k] - p[k]) / d;
+        if (r0 > r1)
+            std::swap(r0, r1);
+        t0 = std::max(t0, r0);
+        t1 = std::min(t1, r1);
+    }
+    return t0 < t1;
+}
+
+} // namespace
+
+CClearTexts::CClearTexts(CGraph& graph) : m_Drawn(LEleDrawnSoFar(graph))
+{
+    // The boxes LEleDrawnSoFar measures stand for every text; the placer
+    // keeps its own, turned with the text.
+    m_Drawn.boxes.clear();
+    std::vector<std::pair<const CText*, CRt2D>> nested;
+    std::vector<const CText*> own;
+    for (CGEle* e : graph.GetChildren())
+        CollectTexts(e, true, nested, own);
+    for (const CText* t : own)
+        m_Texts.push_back({t, Box(*t)});
+    for (const auto& [t, r] : nested) {
+        const double x0 = std::min(r.left.toD(), r.right.toD()), x1 = std::max(r.left.toD(), r.right.toD());
+        const double y0 = std::min(r.bottom.toD(), r.top.toD()), y1 = std::max(r.bottom.toD(), r.top.toD());
+        m_Texts.push_back({t, SQuad{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}});
+    }
+}
+
+double CClearTexts::Cell(const CText& text)
+{
+    // As the DXF writes it: a style shown at a fixed size takes 100 units
+    // a millimetre, any other the drawing's text size factor.
+    const CTextStyle* style = text.GetTextStyle();
+    if (!style)
+        return 0.0;
+    return style->GetDisplayType() != 0 ? style->GetTextH().toD() * 100.0
+                                        : style->GetTextH().toD() * text.GetSizeFactor().toD();
+}
+
+CClearTexts::SQuad CClearTexts::Box(const CText& text)
+{
+    CPt2D hor, ver;
+    text.GetHorVerPt(hor, ver);
+    int align = 8;
+    CReal angle;
+    CText::CalParam(text.GetPt(), hor, ver, align, angle);
+    const double cell = Cell(text);
+    const double w = CTextMetrics::Inst().GetTextWidth(text.GetText().str(), cell, false);
+    int h = 0, v = 0;
+    CText::GetTag(align, h, v);
+    const double x0 = (h == 0 ? -0.5 * w : h > 0 ? 0.0 : -w) - kLonger * cell;
+    const double x1 = x0 + w + 2.0 * kLonger * cell;
+    const double y0 = (v > 0 ? 0.0 : v < 0 ? -cell : -0.5 * cell) + kLower * cell;
+    const double y1 = y0 + cell - 2.0 * kLower * cell;
+    const double c = std::cos(angle.toD()), s = std::sin(angle.toD());
+    const double px = text.GetPt().x.toD(), py = text.GetPt().y.toD();
+    const double corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    SQuad box;
+    for (int i = 0; i < 4; ++i)
+        box[i] = {px + c * corners[i][0] - s * corners[i][1], py + s * corners[i][0] + c * corners[i][1]};
+    return box;
+}
+
+int CClearTexts::Crossings(const CText& text, const SQuad& box) const
+{
+    int n = 0;
+    for (const SLEleDrawn::SPiece& p : m_Drawn.pieces)
+        n += SegmentCrosses(box, p.x0, p.y0, p.x1, p.y1) ? 1 : 0;
+    for (const SPlaced& o : m_Texts)
+        n += o.text != &text && QuadsOverlap(box, o.box) ? 1 : 0;
+    return n;
+}
+
+bool CClearTexts::Place(CText& text, const std::vector<STextPlacing>& placings)
+{
+    if (placings.empty() || text.GetText().IsEmpty())
+        return true;
+    int best = -1;
+    size_t bestAt = 0;
+    for (size_t i = 0; i < placings.size(); ++i) {
+        text.SetPt(placings[i].at);
+        text.SetTextAlign(placings[i].align);
+        const int n = Crossings(text, Box(text));
+        if (best < 0 || n < best) {
+            best = n;
+            bestAt = i;
+        }
+        if (n == 0)
+            break;
+    }
+    text.SetPt(placings[bestAt].at);
+    text.SetTextAlign(placings[bestAt].align);
+    const SQuad box = Box(text);
+    bool known = false;
+    for (SPlaced& o : m_Texts)
+        if (o.text == &text) {
+            o.box = box;
+            known = true;
+        }
+    if (!known)
+        m_Texts.push_back({&text, box});
+    return best == 0;
+}
+
+std::vector<STextPlacing> CClearTexts::AlongBar(const CPt2D& p, const CPt2D& q, const CPt2D& at, int align, double cell)
+{
+    std::vector<STextPlacing> out;
+    const double dx = (q.x - p.x).toD(), dy = (q.y - p.y).toD();
+    const double len = std::hypot(dx, dy);
+    if (!(len > 0.0))
+        return {{at, align}};
+    // The side the text stands on as drawn, and the other one: above the
+    // bar (14) or below it (6) in the text's own frame.
+    const int other = align == 14 ? 6 : align == 6 ? 14 : align;
+    const double nx = -dy / len, ny = dx / len;
+    const double f0 = ((at.x - p.x).toD() * dx + (at.y - p.y).toD() * dy) / (len * len);
+    const double fractions[] = {f0,    0.5,   0.25, 0.75, 0.375, 0.625, 1.0 / 3.0, 2.0 / 3.0,
+                                0.125, 0.875, 0.2,  0.8,  0.3,   0.7,   0.4,       0.6};
+    for (const double off : {0.0, 0.25 * cell, 0.75 * cell, 1.5 * cell})
+        for (const double f : fractions)
+            for (const int a : {align, other}) {
+                // 14 stands on the side of the bar's left normal as the label
+                // is turned along p to q; 6 hangs on the other.
+                const double side = off * (a == 6 ? -1.0 : 1.0);
+                out.push_back({CPt2D(p.x.toD() + dx * f + nx * side, p.y.toD() + dy * f + ny * side), a});
+            }
+    // A bar too short for its label anywhere along it: in line with it,
+    // past one of its ends, on either side of its line.
+    const double ux = dx / len, uy = dy / len, gap = 0.3 * cell;
+    for (const int a : {8, 0})
+        out.push_back({CPt2D(q.x.toD() + ux * gap, q.y.toD() + uy * gap), a});
+    for (const int a : {10, 2})
+        out.push_back({CPt2D(p.x.toD() - ux * gap, p.y.toD() - uy * gap), a});
+    return out;
+}
+
+std::vector<STextPlacing> CClearTexts::AroundPoint(const CPt2D& at, int align, double cell)
+{
+    std::vector<STextPlacing> out{{at, align}};
+    // Corners (left above 8, right above 10, left below 0, right below 2)
+    // and the middles above (14) and below (6).
+    const int codes[] = {8, 10, 0, 2, 14, 6};
+    for (const double off : {0.0, 0.3 * cell, 1.0 * cell, 2.0 * cell, 3.0 * cell})
+        for (const int a : codes) {
+            int h = 0, v = 0;
+            CText::GetTag(a, h, v);
+            out.push_back({CPt2D(at.x.toD() + h * off, at.y.toD() + v * off), a});
+        }
+    return out;
+}
+
+void ClearDrawnTexts(CGraph& graph, const std::vector<SBarLabel>& labels, const std::vector<CText*>& pointTexts)
+{
+    CClearTexts clear(graph);
+    for (CText* t : pointTexts)
+        if (t)
+            clear.Place(*t, CClearTexts::AroundPoint(t->GetPt(), t->GetTextAlign(), CClearTexts::Cell(*t)));
+    for (const SBarLabel& l : labels)
+        if (l.text)
+            clear.Place(*l.text, CClearTexts::AlongBar(l.p, l.q, l.text->GetPt(), l.text->GetTextAlign(),
+                                                       CClearTexts::Cell(*l.text)));
+}

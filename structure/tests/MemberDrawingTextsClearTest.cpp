@@ -1,0 +1,244 @@
+// The member designs' drawings as CAD reads them (ezdxf, every drawing in
+// one run, blocks and dimensions exploded): each audits clean, no two of its
+// texts overlap and no line, arc or circle of the drawing crosses a text it
+// does not belong to. A table over the families and their kinds: roof and
+// column bracing with every panel type, the purlin and floor trusses with
+// every label kind and the loads of every case, and the footing's drawings
+// of every shape with its weld marks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CBraceDesign.h"
+#include "FTrussDesign.h"
+#include "FoundationDesign.h"
+#include "MarkClearance.h"
+#include "PTrussDesign.h"
+#include "RBraceDesign.h"
+#include "SBBan.h"
+#include "Soil.h"
+#include "truss/TrussTestSupport.h"
+
+namespace {
+
+struct SDrawnCase {
+    std::string name;
+    CPtr<CGraph> graph;
+};
+
+// Forces and check values of three to five digits, both signs, on every bar
+// of a bracing; every third diagonal switched off as a flexible run leaves
+// it.
+void BraceValues(CBraceDesign& d)
+{
+    int k = 0;
+    for (CBraceLine& l : d.m_Lines) {
+        const double sign = k % 2 ? -1.0 : 1.0;
+        l.m_Force = sign * 1000.0 * (3.21 + 17.3 * (k % 9));
+        l.m_SeismForce = -sign * 1000.0 * (1.07 + 11.9 * (k % 7));
+        l.m_Stress = sign * (12.5 + 23.7 * (k % 8));
+        l.m_SeismStress = -sign * (9.75 + 19.1 * (k % 6));
+        l.m_bActive = !(l.m_nType == 3 && k % 3 == 0);
+        ++k;
+    }
+}
+
+void AddBraceKinds(std::vector<SDrawnCase>& cases, CBraceDesign& d, const std::string& name, int kinds)
+{
+    for (bool picture : {true, false})
+        for (int kind = 0; kind < kinds; ++kind)
+            cases.push_back({name + (picture ? " picture" : " screen") + " kind " + std::to_string(kind),
+                             d.GetGraph(picture, kind)});
+}
+
+void RoofBracing(std::vector<SDrawnCase>& cases)
+{
+    CRBraceDesign d;
+    BraceValues(d);
+    AddBraceKinds(cases, d, "roof bracing", 4);
+    // Spans of unequal bays, the narrower near the ends.
+    CRBraceDesign uneven;
+    uneven.m_SpanLen = {3000.0, 7500.0};
+    uneven.m_SpanNum = {1, 2};
+    uneven.Generate();
+    BraceValues(uneven);
+    AddBraceKinds(cases, uneven, "roof bracing 3000+2x7500", 4);
+    // As the analysis leaves it: compressed diagonals off, forces of the run.
+    CRBraceDesign designed;
+    designed.Design();
+    AddBraceKinds(cases, designed, "roof bracing designed", 4);
+}
+
+void ColumnBracing(std::vector<SDrawnCase>& cases)
+{
+    // Every panel type with dimensions that build it.
+    const struct {
+        int type;
+        double d1, d2, d3;
+    } panels[] = {{1, 1100, 0, 0},    {2, 4100, 0, 0},        {3, 3000, 3000, 0},  {4, 1700, 1300, 0},
+                  {5, 2000, 0, 0},    {6, 5300, 1700, 0},     {7, 4000, 0, 0},     {8, 3000, 0, 0},
+                  {9, 1000, 8000, 0}, {10, 1000, 3000, 1000}, {11, 0, 2000, 1000}, {12, 7100, 1700, 3100},
+                  {13, 5900, 1300, 0}};
+    for (const auto& p : panels) {
+        CCBraceDesign d;
+        CCBraceElement& panel = d.m_Segments.front();
+        panel.m_nSegType = p.type;
+        panel.m_D1 = p.d1;
+        panel.m_D2 = p.d2;
+        panel.m_D3 = p.d3;
+        d.m_bSeism = 1;
+        d.Generate();
+        BraceValues(d);
+        const std::string name = "column bracing type " + std::to_string(p.type);
+        AddBraceKinds(cases, d, name, 7);
+        panel.Generate();
+        cases.push_back({name + " panel", panel.GetGraph(false, 0)});
+    }
+    CCBraceDesign designed;
+    designed.Design();
+    AddBraceKinds(cases, designed, "column bracing designed", 7);
+    // Two panels: a cross above a footing, a K-panel above it.
+    CCBraceDesign stacked;
+    CCBraceElement low, high;
+    low.m_nSegType = 1;
+    low.m_D1 = 1100.0;
+    high.m_nSegType = 5;
+    high.m_D1 = 2000.0;
+    high.m_SegBottom = 9000.0;
+    high.m_SegHeight = 6000.0;
+    stacked.m_Segments = {low, high};
+    stacked.m_bSeism = 1;
+    stacked.Generate();
+    BraceValues(stacked);
+    AddBraceKinds(cases, stacked, "column bracing two panels", 7);
+}
+
+// Loads of every kind, both signs, on chords and nodes; forces of three to
+// five digits on every bar.
+template <class Design>
+void TrussValues(Design& d)
+{
+    int k = 0;
+    for (CTrussLine& l : d.m_Lines) {
+        l.m_NMax = 1000.0 * (12.34 + 37.1 * (k % 12));
+        l.m_NMin = -1000.0 * (23.45 + 41.3 * (k % 12));
+        l.m_N[0] = 1000.0 * (k % 12);
+        l.m_N[1] = 5000.0 * (k % 12);
+        ++k;
+    }
+    k = 0;
+    for (CTrussPoint& p : d.m_Points) {
+        p.m_Point = k % 2 ? 1500.0 : -800.0;
+        p.m_ConsLive = k % 3 ? 1000.0 : -500.0;
+        ++k;
+    }
+}
+
+void Trusses(std::vector<SDrawnCase>& cases)
+{
+    CPTrussDesign roof;
+    roof.Generate();
+    roof.m_Hang = 0.0002;
+    roof.GuideForce();
+    TrussValues(roof);
+    CFTrussDesign floor;
+    floor.Generate();
+    floor.m_Hang = 0.0002;
+    floor.GuideForce();
+    TrussValues(floor);
+    // The drawings the tools and books make: every label kind without
+    // loads, and the node numbers with the loads of each case.
+    for (const auto& [name, d] :
+         {std::pair<const char*, CTrussDesign*>{"purlin truss", &roof}, {"floor truss", &floor}}) {
+        for (int label = 0; label <= 4; ++label)
+            cases.push_back({std::string(name) + " label " + std::to_string(label), d->GetGraph(true, label, -1)});
+        for (int loadCase = 0; loadCase <= 5; ++loadCase)
+            cases.push_back({std::string(name) + " load " + std::to_string(loadCase), d->GetGraph(false, 3, loadCase)});
+    }
+
+    // As the analysis and the checks leave them.
+    CPTrussDesign roofRun;
+    trusstest::KindSections(roofRun);
+    CFTrussDesign floorRun;
+    trusstest::KindSections(floorRun);
+    for (const auto& [name, d] : {std::pair<const char*, CTrussDesign*>{"purlin truss designed", &roofRun},
+                                  {"floor truss designed", &floorRun}}) {
+        CString msg;
+        EXPECT_TRUE(d->Compute(msg)) << msg.c_str();
+        d->Design();
+        for (int label = 0; label <= 4; ++label)
+            cases.push_back({std::string(name) + " label " + std::to_string(label), d->GetGraph(true, label, -1)});
+    }
+}
+
+void Footings(std::vector<SDrawnCase>& cases)
+{
+    const struct {
+        const char* name;
+        int two, base, steps, cup;
+    } shapes[] = {{"sloped", 0, 0, 0, 0},      {"sloped one step", 0, 0, 1, 0}, {"stepped", 0, 1, 2, 0},
+                  {"stepped one", 0, 1, 0, 0}, {"two columns", 1, 0, 0, 0},     {"cup", 0, 0, 1, 1},
+                  {"stepped cup", 0, 1, 1, 1}};
+    for (const auto& s : shapes) {
+        CFoundationDesign d;
+        d.m_TwoColumns = s.two;
+        d.m_BaseType = s.base;
+        d.m_Steps = s.steps;
+        d.m_CupKind = s.cup;
+        d.InitialFigureData();
+        CSBBan* scheme = new CSBBan;
+        scheme->SetGap1(200.0);
+        d.m_SlabBarX = CPtr<CSBBan>(scheme);
+        CPtr<CSoils> profile(new CSoils);
+        for (const auto& l : {std::pair<const char*, double>{"粉质黏土", 2500}, {"中砂", 4000}}) {
+            CSoil soil;
+            soil.SetName(l.first);
+            soil.SetFak(0.2);
+            soil.SetThickness(l.second);
+            soil.SetEs(10);
+            profile->AddSoil(soil);
+        }
+        d.m_Soils = profile;
+        for (int type : {0, 1, 2})
+            cases.push_back({std::string("footing ") + s.name + " drawing " + std::to_string(type),
+                             d.GetGraph(true, type != 2, type)});
+    }
+    CFoundationDesign marks;
+    cases.push_back({"footing weld marks", marks.GetGraph(true, true, 3)});
+}
+
+// What makes the drawing unreadable, one finding a line; empty when none.
+std::string Faults(const structtest::SDxfClearance& r)
+{
+    std::string f;
+    if (r.errors != 0)
+        f += "audit errors " + std::to_string(r.errors) + "\n";
+    f += structtest::TextOverlaps(r.texts, 0.05);
+    f += structtest::TextsCrossed(r, [](const structtest::SDxfText&) { return true; });
+    return f;
+}
+
+} // namespace
+
+TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
+{
+    std::vector<SDrawnCase> cases;
+    RoofBracing(cases);
+    ColumnBracing(cases);
+    Trusses(cases);
+    Footings(cases);
+
+    qdtest::CTempFolder dir;
+    ASSERT_TRUE(dir.Ok());
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        paths.push_back(dir.File("drawing" + std::to_string(i) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
+    }
+    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    ASSERT_EQ(read.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(Faults(read[i]), "") << cases[i].name;
+}
