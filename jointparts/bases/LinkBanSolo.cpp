@@ -1,5 +1,6 @@
 #include "LinkBanSolo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -181,10 +182,19 @@ CReal CLinkBanSolo::GetSigmaAt(const CReal& N, const CReal& Mx, const CReal& My,
     };
     double sigma = 0.0;
     const bool noMx = CReal(std::fabs(Mx.toD())) == 0.0, noMy = CReal(std::fabs(My.toD())) == 0.0;
-    if (noMx || noMy)
+    SBiaxial r;
+    if (noMx || noMy) {
         sigma = noMx ? at(My, 0, ux, false) : at(Mx, 1, uy, false);
-    else
+    } else if (WholePlateBears(N, Mx, My)) {
         sigma = at(My, 0, ux, true) + at(Mx, 1, uy, true);
+    } else if (SolveBiaxial(N, Mx, My, r)) {
+        // The lifted plate's own strains, at the panel's point nearest the
+        // pressed corner.
+        const double x = m_Lx.toD() / 2.0 - ux.toD(), y = m_Ly.toD() / 2.0 - uy.toD();
+        sigma = std::max(0.0, r.Ec * (r.eps0 + r.kx * x + r.ky * y));
+    } else {
+        sigma = r.sigma;
+    }
     SetOutput(out);
     return sigma;
 }
@@ -423,20 +433,24 @@ void CLinkBanSolo::GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRea
         }
         return;
     }
+    if (!WholePlateBears(N, Mx, My)) {
+        // Once the plate lifts, the two one-way analyses added are no
+        // balance of it: the plate is solved under both moments at once.
+        SBiaxial r;
+        const bool solved = SolveBiaxial(N, Mx, My, r);
+        sigma = r.sigma;
+        Ta = r.Ta;
+        Nta = r.Nta;
+        WriteBiaxial(N, Mx, My, r, solved);
+        return;
+    }
     CReal sx, tx, nx, sy, ty, ny;
     GetSigmacAndTa(sx, tx, nx, N, my, 0, true);
     GetSigmacAndTa(sy, ty, ny, N, mx, 1, true);
+    // The whole plate bears: no rod pulls.
     sigma = sx + sy;
     Ta = tx + ty;
     Nta = nx + ny;
-    // Each direction carried the whole uplift; it is pulled once.
-    if (N < CReal(0.0)) {
-        const double absN = std::fabs(N.toD());
-        const int count = m_pGroup ? m_pGroup->GetCount() : 0;
-        Ta = Ta - absN;
-        if (count > 0)
-            Nta = Nta - absN / count;
-    }
     if (out) {
         *out << tab << "底板下混凝土压应力:σ" << sub("c") << "=σ" << sub("cx") << "+σ" << sub("cy") << "="
              << sigma.toD() << " N/mm" << super("^2") << endl;
