@@ -118,6 +118,29 @@ const SizeRow kSizes[] = {{20, 60, 40, 50},    {22, 65, 45, 55},    {24, 70, 50,
                           {72, 140, 145, 180}, {76, 150, 150, 190}, {80, 160, 160, 200}, {85, 170, 170, 210},
                           {90, 180, 180, 230}, {95, 190, 190, 240}, {100, 200, 200, 250}};
 
+// A coefficient as the book rounds it: up to six figures as they stand,
+// a larger one as nine significant figures times a power of ten, enough
+// for the printed cubic to keep the printed root.
+void WriteCoefficient(COutput& out, double v)
+{
+    const double a = std::fabs(v);
+    if (!(a >= 1e6) || !std::isfinite(a)) {
+        out << v;
+        return;
+    }
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    double m = v / std::pow(10.0, e);
+    // A mantissa that rounds up to ten moves to the next power.
+    if (std::fabs(std::round(m * 1e8) / 1e8) >= 10.0) {
+        m /= 10.0;
+        ++e;
+    }
+    const int old = out.SetPrecision(8);
+    out << m;
+    out.SetPrecision(old);
+    out << "×10" << super(CString::Formatted("^%d", e));
+}
+
 } // namespace
 
 double FindCubicRoot(double a, double b, double c, double d, double x0, double xmax, double h, double t)
@@ -373,10 +396,18 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         // K1 in N, as K2, K3 and K4 are in N and N·mm: the printed cubic is
         // the one solved. The coefficients are named apart from the plate's
         // sizes (B is its width in K3).
-        *out << tab << tab << "K" << sub("1") << "=N=" << N << " N" << endl;
-        *out << tab << tab << "K" << sub("2") << "=3*(M-N*L/2)=" << b3 << endl;
-        *out << tab << tab << "K" << sub("3") << "=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=" << C << endl;
-        *out << tab << tab << "K" << sub("4") << "=-K" << sub("3") << "*(L-d)=" << -C * (L - d) << endl;
+        *out << tab << tab << "K" << sub("1") << "=N=";
+        WriteCoefficient(*out, N);
+        *out << " N" << endl;
+        *out << tab << tab << "K" << sub("2") << "=3*(M-N*L/2)=";
+        WriteCoefficient(*out, b3);
+        *out << endl;
+        *out << tab << tab << "K" << sub("3") << "=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=";
+        WriteCoefficient(*out, C);
+        *out << endl;
+        *out << tab << tab << "K" << sub("4") << "=-K" << sub("3") << "*(L-d)=";
+        WriteCoefficient(*out, -C * (L - d));
+        *out << endl;
         *out << tab << tab << "解方程式：K" << sub("1") << "x" << super("^3") << "+K" << sub("2") << "x" << super("^2")
              << "+K" << sub("3") << "x+K" << sub("4") << "=0，得：" << endl;
     }

@@ -100,8 +100,7 @@ bool CLinkBanSolo::WholePlateBears(const CReal& N, const CReal& Mx, const CReal&
     if (!(Lx > 0.0) || !(Ly > 0.0) || !(N > CReal(0.0)))
         return false;
     const double A = Lx * Ly;
-    const double least =
-        N.toD() / A - 6.0 * std::fabs(My.toD()) / (Lx * A) - 6.0 * std::fabs(Mx.toD()) / (Ly * A);
+    const double least = N.toD() / A - 6.0 * std::fabs(My.toD()) / (Lx * A) - 6.0 * std::fabs(Mx.toD()) / (Ly * A);
     return !(CReal(least) < CReal(0.0));
 }
 
@@ -129,7 +128,8 @@ bool CLinkBanSolo::SolveBiaxial(const CReal& Nin, const CReal& Mx, const CReal& 
             if (m_pGroup->HasAnchor(i, j))
                 rods.push_back({(j - (cols - 1) / 2.0) * m_pGroup->GetColDist().toD(),
                                 (i - (rows - 1) / 2.0) * m_pGroup->GetRowDist().toD()});
-    const std::vector<SPt> rect{{-Lx / 2.0, -Ly / 2.0}, {Lx / 2.0, -Ly / 2.0}, {Lx / 2.0, Ly / 2.0}, {-Lx / 2.0, Ly / 2.0}};
+    const std::vector<SPt> rect{
+        {-Lx / 2.0, -Ly / 2.0}, {Lx / 2.0, -Ly / 2.0}, {Lx / 2.0, Ly / 2.0}, {-Lx / 2.0, Ly / 2.0}};
     // The plate and the rods are symmetric: the moments press the +x, +y
     // corner whatever their signs.
     const SVec F{Nin.toD(), std::fabs(My.toD()), std::fabs(Mx.toD())};
@@ -214,8 +214,7 @@ bool CLinkBanSolo::SolveBiaxial(const CReal& Nin, const CReal& Mx, const CReal& 
     return true;
 }
 
-void CLinkBanSolo::WriteBiaxial(const CReal& N, const CReal& Mx, const CReal& My, const SBiaxial& r,
-                                bool solved) const
+void CLinkBanSolo::WriteBiaxial(const CReal& N, const CReal& Mx, const CReal& My, const SBiaxial& r, bool solved) const
 {
     COutput* out = GetOutput();
     if (!out)
@@ -238,8 +237,11 @@ void CLinkBanSolo::WriteBiaxial(const CReal& N, const CReal& Mx, const CReal& My
     const double corner = r.eps0 + r.kx * Lx / 2.0 + r.ky * Ly / 2.0;
     // Where the zero line cuts the two edges through the most pressed
     // corner, measured from it.
-    auto reach = [&](double k) { return k > 0.0 && corner > 0.0 ? corner / k : std::numeric_limits<double>::infinity(); };
-    *out << tab << tab << "中和轴距最大受压角点：沿X向 " << reach(r.kx) << " mm，沿Y向 " << reach(r.ky) << " mm" << endl;
+    auto reach = [&](double k) {
+        return k > 0.0 && corner > 0.0 ? corner / k : std::numeric_limits<double>::infinity();
+    };
+    *out << tab << tab << "中和轴距最大受压角点：沿X向 " << reach(r.kx) << " mm，沿Y向 " << reach(r.ky) << " mm"
+         << endl;
     *out << tab << tab << "受压区混凝土合力：C=" << r.C * 0.001 << " kN" << endl;
     for (const SBiaxial::SRod& rod : r.rods)
         *out << tab << tab << "距受压角点X向" << Lx / 2.0 - rod.x << "mm、Y向" << Ly / 2.0 - rod.y << "mm的锚栓拉力："

@@ -17,7 +17,8 @@ namespace {
 
 const double kNv19 = 0.43 * 283.529 * std::sqrt(25500.0 * 9.6);
 
-template <class T> std::unique_ptr<T> Make(const char* key)
+template <class T>
+std::unique_ptr<T> Make(const char* key)
 {
     return std::unique_ptr<T>(dynamic_cast<T*>(CObjCreator::Inst().Create(CString(key))));
 }
