@@ -724,7 +724,11 @@ void CLinkBaseRE::DrawLeftText(CGraph& graph, CLEleLayer& layer, double h)
         const double g = hoop->GetGap().toD();
         const CPt2D P(xBars - Lx / 2.0 + Cx + 25.0 + 4.0 * h, D - 200.0 - 6.0 * g);
         strokes(P.x.toD(), P.y.toD(), g, 4);
-        mani.Add(CGLLStr(hoop->GetDesc(), P, M_PI / 2.0, 1.5 * g / h + 5.0));
+        // The note's shelf stands above the beam's top face, over the
+        // top stirrups' label: a note as long as a scheme's name laid
+        // across the cage would be crossed by its bars and the beam's
+        // outline.
+        concretebase::LeaderLabel(mani, hoop->GetDesc(), P, CPt2D(P.x.toD(), D + 8.0 * unit + h), unit);
     }
 
     // The main bars' anchorage left of the cage; bars not placed have none
