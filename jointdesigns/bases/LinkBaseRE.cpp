@@ -271,8 +271,10 @@ void CLinkBaseRE::CheckStuds(bool twoDirections)
 void CLinkBaseRE::MainBarMoments(CReal& mx, CReal& my) const
 {
     const double a = m_EmbedDepth.toD() - 100.0;
-    mx = std::fabs(Force(LB_MX).toD() + Force(LB_VY).toD() * a);
-    my = std::fabs(Force(LB_MY).toD() + Force(LB_VX).toD() * a);
+    // Which way the shear turns against the moment the engineer's signs do
+    // not tell: the shear's moment over the depth adds to the moment's size.
+    mx = std::fabs(Force(LB_MX).toD()) + std::fabs(Force(LB_VY).toD()) * a;
+    my = std::fabs(Force(LB_MY).toD()) + std::fabs(Force(LB_VX).toD()) * a;
 }
 
 void CLinkBaseRE::CheckBars()
@@ -284,10 +286,12 @@ void CLinkBaseRE::CheckBars()
         const double a = m_EmbedDepth.toD() - 100.0;
         Heading(3, "钢筋验算");
         // The bars take the moments' size, as the lines print it.
-        o << tab << "X向弯矩：Mx=|" << Force(LB_MX).toD() * 1e-6 << "+" << Force(LB_VY).toD() * 0.001 << "×" << a
-          << "×10" << super("^-3") << "|=" << mx.toD() / 1e6 << "kN·m" << endl;
-        o << tab << "Y向弯矩：My=|" << Force(LB_MY).toD() * 1e-6 << "+" << Force(LB_VX).toD() * 0.001 << "×" << a
-          << "×10" << super("^-3") << "|=" << my.toD() / 1e6 << "kN·m" << endl;
+        o << tab << "X向弯矩：Mx=|M" << sub("x") << "|+|V" << sub("y") << "|×a=" << std::fabs(Force(LB_MX).toD()) * 1e-6
+          << "+" << std::fabs(Force(LB_VY).toD()) * 0.001 << "×" << a << "×10" << super("^-3") << "=" << mx.toD() / 1e6
+          << "kN·m" << endl;
+        o << tab << "Y向弯矩：My=|M" << sub("y") << "|+|V" << sub("x") << "|×a=" << std::fabs(Force(LB_MY).toD()) * 1e-6
+          << "+" << std::fabs(Force(LB_VX).toD()) * 0.001 << "×" << a << "×10" << super("^-3") << "=" << my.toD() / 1e6
+          << "kN·m" << endl;
     }
     CheckMainBars(mx, my);
 }
@@ -395,11 +399,13 @@ bool CLinkBaseRE::AutoDesign()
     const CReal ecfc = con ? con->GetE() * con->GetFc() : CReal(0.0);
     const CReal Hs = m_EmbedDepth - plate.GetT() - 100.0;
     const bool twoDirections = BothStudDirections();
-    if (!m_Studs.AutoDesign(ecfc, Hs, bx, StudShear(Force(LB_MY).toD(), hx, tx), 0.0, 0))
+    if (!m_Studs.AutoDesign(ecfc, Hs, bx, StudShear(Force(LB_MY).toD(), hx, tx) + StudUplift().toD(), 0.0, 0))
         fail(kStudXFailure);
     if (twoDirections &&
-        !m_Studs.AutoDesign(ecfc, Hs, byR, StudShear(Force(LB_MX).toD(), hyR.toD(), tyR.toD()), 0.0, 1))
+        !m_Studs.AutoDesign(ecfc, Hs, byR, StudShear(Force(LB_MX).toD(), hyR.toD(), tyR.toD()) + StudUplift().toD(),
+                            0.0, 1))
         fail(kStudYFailure);
+    FitStuds(bx, byR.toD());
 
     CReal mx, my;
     MainBarMoments(mx, my);
@@ -467,17 +473,21 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
     const double Ec = con ? con->GetE().toD() : 0.0, fc = con ? con->GetFc().toD() : 0.0,
                  ft = con ? con->GetFt().toD() : 0.0;
 
-    const double h0 = CReal(V) == CReal(0.0) ? 0.0 : std::fabs(M / V);
+    // A moment without shear is the limit of a shear far above: h0 V
+    // stays M, so the forms are written with M and V, not with h0.
+    const bool noV = CReal(V) == CReal(0.0);
+    const double h0 = noV ? 0.0 : std::fabs(M / V);
     const double bes = 2.0 * (tf + t_s);
     const double bew = 2.0 * (tf + r) + tw;
-    const double alpha = 2.0 * h0 / d + 1.0;
-    const double sigma = alpha * (1.0 + std::sqrt(1.0 + 1.0 / (alpha * alpha))) * V / bf / d;
+    const double alphaV = 2.0 * M / d + V;
+    const double invAlpha = alphaV > 0.0 ? V / alphaV : 0.0;
+    const double sigma = alphaV * (1.0 + std::sqrt(1.0 + invAlpha * invAlpha)) / bf / d;
     const double dcDen = bf * bes + d * bew / 2.0 - bes * bew;
     const double dc = (bf * bes * ds + d * d * bew / 8.0 - bes * bew * ds) / dcDen;
     // The couple's lever 3d/4 − dc must be positive: a resultant at or
     // below it, or no shear area, leaves no capacity to compare with.
     const double lever = 0.75 * d - dc;
-    const double Vfb = lever > 0.0 ? (h0 + dc) * V / lever : 0.0;
+    const double Vfb = lever > 0.0 ? (M + dc * V) / lever : 0.0;
     const double Vcap = Acs * ft;
     const double shearRatio = lever > 0.0 && std::isfinite(dc) ? LEleRatio(Vfb, Vcap) : kLEleNoRatio;
     const double bearRatio = LEleRatio(sigma, fc);
@@ -521,11 +531,18 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
           << bew << ")" << endl;
         o << tab << tab << "=" << dc << "mm" << endl;
         o << tab << "柱子反弯点距离混凝土顶面高度h" << sub("0") << "计算：" << endl;
-        o << tab << "h" << sub("0") << "=M" << sub(m) << "/V" << sub(v) << "=" << M * 1e-6 << "/" << V / 1000.0
-          << "×1000=" << h0 << "mm" << endl;
-        o << tab << "承受剪力：V=(h" << sub("0") << "+d" << sub("c") << ")*V" << sub(v) << "/(3*d/4-d" << sub("c")
-          << ")=(" << h0 << "+" << dc << ")×" << V * 0.001 << "/(3×" << d << "/4-" << dc << ")=" << Vfb / 1000.0 << "kN"
-          << endl;
+        if (noV) {
+            o << tab << "V" << sub(v) << "=0，反弯点在无穷远处，h" << sub("0") << "*V" << sub(v) << "=M" << sub(m)
+              << endl;
+            o << tab << "承受剪力：V=M" << sub(m) << "/(3*d/4-d" << sub("c") << ")=" << M * 1e-6 << "×1000/(3×" << d
+              << "/4-" << dc << ")=" << Vfb / 1000.0 << "kN" << endl;
+        } else {
+            o << tab << "h" << sub("0") << "=M" << sub(m) << "/V" << sub(v) << "=" << M * 1e-6 << "/" << V / 1000.0
+              << "×1000=" << h0 << "mm" << endl;
+            o << tab << "承受剪力：V=(h" << sub("0") << "+d" << sub("c") << ")*V" << sub(v) << "/(3*d/4-d" << sub("c")
+              << ")=(" << h0 << "+" << dc << ")×" << V * 0.001 << "/(3×" << d << "/4-" << dc << ")=" << Vfb / 1000.0
+              << "kN" << endl;
+        }
         o << tab << "最大抵抗剪力：V" << sub("cap") << "=A" << sub("cs") << "*f" << sub("t") << "=" << Acs / 100.0
           << "×" << ft << "/10=" << Vcap / 1000.0 << "kN" << endl;
         const bool sp = LEleRatioPasses(shearRatio);
@@ -551,11 +568,16 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
         COutput& o = *out;
         Heading(4, label + "承压验算");
         o << tab << "混凝土承压力：" << endl;
-        o << tab << "σ=(2*h" << sub("0") << "/d+1)*[1+(1+1/(2*h" << sub("0") << "/d+1)" << super("^2") << ")"
-          << super("^0.5") << "]*V/b" << sub("f") << "/d" << endl;
-        o << tab << tab << "="
-          << "(2×" << h0 << "/" << d << "+1)×[1+(1+1/(2×" << h0 << "/" << d << "+1)" << super("^2") << ")"
-          << super("^0.5") << "]×" << V * 0.001 << "/" << bf << "/" << d << "×10" << super("^3") << endl;
+        if (noV) {
+            o << tab << "σ=4*M/b" << sub("f") << "/d" << super("^2") << endl;
+            o << tab << tab << "=4×" << M * 1e-6 << "/" << bf << "/" << d << "/" << d << "×10" << super("^6") << endl;
+        } else {
+            o << tab << "σ=(2*h" << sub("0") << "/d+1)*[1+(1+1/(2*h" << sub("0") << "/d+1)" << super("^2") << ")"
+              << super("^0.5") << "]*V/b" << sub("f") << "/d" << endl;
+            o << tab << tab << "="
+              << "(2×" << h0 << "/" << d << "+1)×[1+(1+1/(2×" << h0 << "/" << d << "+1)" << super("^2") << ")"
+              << super("^0.5") << "]×" << V * 0.001 << "/" << bf << "/" << d << "×10" << super("^3") << endl;
+        }
         o << tab << tab << "=" << sigma << "N/mm" << super("^2") << endl;
         const bool bp = LEleRatioPasses(bearRatio);
         o << tab << sigma << (bp ? " <= " : " > ") << fc;
@@ -702,7 +724,11 @@ void CLinkBaseRE::DrawLeftText(CGraph& graph, CLEleLayer& layer, double h)
         const double g = hoop->GetGap().toD();
         const CPt2D P(xBars - Lx / 2.0 + Cx + 25.0 + 4.0 * h, D - 200.0 - 6.0 * g);
         strokes(P.x.toD(), P.y.toD(), g, 4);
-        mani.Add(CGLLStr(hoop->GetDesc(), P, M_PI / 2.0, 1.5 * g / h + 5.0));
+        // The note's shelf stands above the beam's top face, over the
+        // top stirrups' label: a note as long as a scheme's name laid
+        // across the cage would be crossed by its bars and the beam's
+        // outline.
+        concretebase::LeaderLabel(mani, hoop->GetDesc(), P, CPt2D(P.x.toD(), D + 8.0 * unit + h), unit);
     }
 
     // The main bars' anchorage left of the cage; bars not placed have none

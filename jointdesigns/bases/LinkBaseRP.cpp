@@ -165,7 +165,9 @@ CReal CLinkBaseRP::StudShear(int dir) const
     const SSizes s = ColumnSizes();
     const double M = (dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD();
     const double V = (dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD();
-    const double M0 = M - V * (m_EmbedDepth.toD() - kShearLever);
+    // Which way the shear turns against the moment the engineer's signs do
+    // not tell: its moment over the encasement adds to the moment's size.
+    const double M0 = std::fabs(M) + std::fabs(V) * (m_EmbedDepth.toD() - kShearLever);
     return dir == 0 ? concretebase::StudShear(M0, s.hx, s.tx) : concretebase::StudShear(M0, s.hy, s.ty);
 }
 
@@ -216,9 +218,9 @@ void CLinkBaseRP::WriteStudShear(COutput& o, int dir, const SStudRun& run) const
     const char *m = dir == 0 ? "y" : "x", *v = dir == 0 ? "x" : "y";
     const double M = (dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD();
     const double Vf = (dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD();
-    o << tab << axis << "向栓钉承受剪力：V=|M" << sub(m) << "-V" << sub(v) << "×(d-" << kShearLever << ")|/(h" << sub(v)
-      << "-t" << sub(v) << ")=|" << M / 1e6 << (Vf < 0.0 ? "+" : "-") << std::fabs(Vf) / 1e3 << "×("
-      << m_EmbedDepth.toD() / 1000.0 << "-" << kShearLever / 1000.0 << ")|×10" << super("^3") << "/(" << run.h << "-"
+    o << tab << axis << "向栓钉承受剪力：V=(|M" << sub(m) << "|+|V" << sub(v) << "|×(d-" << kShearLever << "))/(h"
+      << sub(v) << "-t" << sub(v) << ")=(" << std::fabs(M) / 1e6 << "+" << std::fabs(Vf) / 1e3 << "×("
+      << m_EmbedDepth.toD() / 1000.0 << "-" << kShearLever / 1000.0 << "))×10" << super("^3") << "/(" << run.h << "-"
       << run.t << ")=" << run.V.toD() * 0.001 << "kN" << endl;
 }
 
@@ -342,21 +344,25 @@ bool CLinkBaseRP::DesignEncased()
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const double fc = con ? con->GetFc().toD() : 0.0, Ec = con ? con->GetE().toD() : 0.0;
     CReal by2 = m_EncaseY1 + m_EncaseY2, bx2 = m_EncaseX1 + m_EncaseX2;
-    if (!m_Stirrups.AutoDesignShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, h0x, h0y, s.hy, s.hx, by2, bx2)) {
-        SetMessage(kShearFailure);
-        return false;
-    }
+    // Stirrups that cannot carry the shear fail the design, but the studs
+    // and bars are still sized: what the engineer sees is a layout of this
+    // column, not the element's defaults.
+    const bool shearOk =
+        m_Stirrups.AutoDesignShear(EncasedShear(Vx, N), EncasedShear(Vy, N), fc, h0x, h0y, s.hy, s.hx, by2, bx2);
 
     const CReal e = m_EmbedDepth - BasePlate().GetT() - kStudTopClear;
     for (int dir : {0, 1})
         if ((dir == 0 || BothStudDirections()) &&
-            !m_Studs.AutoDesign(Ec * fc, e, dir == 0 ? s.bx : s.by, StudShear(dir), 0.0, dir))
+            !m_Studs.AutoDesign(Ec * fc, e, dir == 0 ? s.bx : s.by, StudShear(dir) + StudUplift(), 0.0, dir))
             SetMessage(dir == 0 ? kStudXFailure : kStudYFailure);
+    FitStuds(s.bx, s.by);
 
     m_MainBars.SetLy(m_EncaseY1 + m_EncaseY2 + s.hy);
     m_MainBars.SetLx(m_EncaseX1 + m_EncaseX2 + s.hx);
     const bool barsOk = m_MainBars.AutoDesign(0.0, std::fabs(Mx.toD()), std::fabs(My.toD()));
     if (!barsOk)
         SetMessage(kBarFailure);
-    return barsOk;
+    if (!shearOk)
+        SetMessage(kShearFailure);
+    return shearOk && barsOk;
 }

@@ -60,8 +60,8 @@ public:
     // the sign of V.
     static CReal EncasedShear(const CReal& V, const CReal& N);
     // The shear on the studs of a direction (0 x, 1 y): the column moment
-    // less the shear's moment about 150 mm above the plate, over the lever
-    // between the flanges.
+    // with the shear's moment over the encasement down to 150 mm above the
+    // plate, |M| + |V|·(d − 150), over the lever between the flanges.
     CReal StudShear(int dir) const;
 
     const CReal& GetEncaseX1() const { return m_EncaseX1; }

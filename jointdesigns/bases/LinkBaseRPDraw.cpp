@@ -186,7 +186,10 @@ void CLinkBaseRP::DrawElevationText(CGraph& graph, double h)
             const CPt2D p(xs - Lx / 2.0 + Cx + 25.0 + 4.0 * h, D - 200.0 - k * g);
             for (int i = 0; i < 3 && i <= k; ++i)
                 Stroke(mani, CPt2D(p.x, p.y + i * g), h);
-            mani.Add(CGLLStr(scheme->GetDesc(), p, M_PI / 2.0, 5.0));
+            // The note's shelf stands above the encasement, over the top
+            // stirrups' label: laid across the cage it would be crossed by
+            // the bars, the stirrups and the encasement's face.
+            concretebase::LeaderLabel(mani, scheme->GetDesc(), p, CPt2D(p.x.toD(), D + 8.0 * unit + h), unit);
         }
     }
 

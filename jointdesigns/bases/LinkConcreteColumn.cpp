@@ -267,6 +267,34 @@ int CLinkConcreteColumn::StudColsThatFit(int dir, double B) const
     return cols > PINGROUP_PARA::kMostCols ? PINGROUP_PARA::kMostCols : static_cast<int>(cols);
 }
 
+CReal CLinkConcreteColumn::StudUplift() const
+{
+    const double N = Force(LB_N).toD();
+    if (!(CReal(N) < CReal(0.0)))
+        return 0.0;
+    return std::fabs(N) / (BothStudDirections() ? 4.0 : 2.0);
+}
+
+void CLinkConcreteColumn::FitStuds(double bx, double by)
+{
+    for (int dir : {0, 1}) {
+        if (dir == 1 && !BothStudDirections())
+            continue;
+        const int rows = StudRowsThatFit(dir);
+        if (rows >= 1 && m_Studs.GetRowNum(dir) > rows)
+            m_Studs.SetRowNum(rows, dir);
+        const CPtr<CPinNail> stud = m_Studs.GetPinNail(dir);
+        if (!stud)
+            continue;
+        const double least = 4.0 * stud->GetD();
+        if (m_Studs.GetColNum(dir) > 1 && m_Studs.GetColDist(dir) < CReal(least))
+            m_Studs.SetColDist(least, dir);
+        const int cols = StudColsThatFit(dir, dir == 0 ? bx : by);
+        if (cols >= 1 && m_Studs.GetColNum(dir) > cols)
+            m_Studs.SetColNum(cols, dir);
+    }
+}
+
 void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecfc, double bx, double second,
                                      const StudShearLine& line)
 {
@@ -285,13 +313,23 @@ void CLinkConcreteColumn::CheckStuds(const SStudRun (&runs)[2], const CReal& ecf
             }
             continue;
         }
-        const SStudRun& run = runs[dir];
+        SStudRun run = runs[dir];
         if (out) {
             const char* const v = dir == 0 ? "x" : "y";
             Heading(4, CString(axis) + "向栓钉验算");
             *out << tab << axis << "向截面高度：h" << sub(v) << "=" << run.h << "mm" << endl;
             *out << tab << axis << "向翼缘厚度：t" << sub(v) << "=" << run.t << "mm" << endl;
             line(*out, dir, run);
+        }
+        const CReal uplift = StudUplift();
+        if (uplift > CReal(0.0)) {
+            const CReal total = run.V + uplift;
+            if (out)
+                *out << tab << "柱脚受拉，每侧栓钉另承受上拔力：N" << sub("u") << "=|N|/"
+                     << (BothStudDirections() ? 4 : 2) << "=" << std::fabs(Force(LB_N).toD()) * 0.001 << "/"
+                     << (BothStudDirections() ? 4 : 2) << "=" << uplift.toD() * 0.001 << "kN，V=" << run.V.toD() * 0.001
+                     << "+" << uplift.toD() * 0.001 << "=" << total.toD() * 0.001 << "kN" << endl;
+            run.V = total;
         }
         // Only the rows that fit the embedment carry: a layout of more is
         // refused by its own row and checked on the rows that fit.

@@ -94,6 +94,14 @@ protected:
     // The rows of a direction's studs that the embedment holds at the
     // stud's spacing; -1 without a stud or spacing.
     int StudRowsThatFit(int dir) const;
+    // Under tension the studs hold the column down: each studded face
+    // takes an equal share of |N| beside the moment's flange force; 0
+    // under compression.
+    CReal StudUplift() const;
+    // Each direction's layout brought within its column: no more rows than
+    // the embedment holds, columns at least four diameters apart and no
+    // more than the face (bx across X, by across Y) holds.
+    void FitStuds(double bx, double by);
     // The columns of a direction's studs that the face's width B holds at
     // their distance with the least edge distance left at both sides; -1
     // without a stud.

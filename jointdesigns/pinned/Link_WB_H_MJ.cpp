@@ -187,9 +187,19 @@ void CLink_WB_H_MJ::CheckGeneral()
             AddResult(r);
     };
     CReal length = m_AnchorPlate.GetT() + m_AnchorBars.GetLength();
-    if (m_AnchorBars.GetMJType() > 0)
+    const bool endPlate = m_AnchorBars.GetMJType() > 0;
+    if (endPlate)
         length = length + m_AnchorBars.GetSBar().GetDiameter();
-    row(m_AnchorBars, "锚筋群总长度(mm)", length, "墙体厚度%.0f", WallThickness(m_LowerWall));
+    if (m_pOutput) {
+        // What the length adds up, before the row that holds it to the wall.
+        *m_pOutput << tab << "锚筋群总长度=锚板厚度t+锚筋长度l" << (endPlate ? "+锚筋直径d" : "") << "="
+                   << m_AnchorPlate.GetT().toD() << "+" << m_AnchorBars.GetLength().toD();
+        if (endPlate)
+            *m_pOutput << "+" << m_AnchorBars.GetSBar().GetDiameter().toD();
+        *m_pOutput << "=" << length.toD() << "mm" << endl;
+    }
+    const CString wallRule("墙体厚度");
+    row(m_AnchorBars, "锚筋群总长度(mm)", length, "墙体厚度%.0f", WallThickness(m_LowerWall), &wallRule);
     const CLinkSecI& beam = Beam();
     const CReal h0 = beam.GetSec() ? beam.GetSec()->GetHo() : CReal(0.0);
     const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2), r = beam.Get(SEC_RW);

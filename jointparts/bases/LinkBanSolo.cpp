@@ -1,5 +1,6 @@
 #include "LinkBanSolo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -117,6 +118,29 @@ const SizeRow kSizes[] = {{20, 60, 40, 50},    {22, 65, 45, 55},    {24, 70, 50,
                           {72, 140, 145, 180}, {76, 150, 150, 190}, {80, 160, 160, 200}, {85, 170, 170, 210},
                           {90, 180, 180, 230}, {95, 190, 190, 240}, {100, 200, 200, 250}};
 
+// A coefficient as the book rounds it: up to six figures as they stand,
+// a larger one as nine significant figures times a power of ten, enough
+// for the printed cubic to keep the printed root.
+void WriteCoefficient(COutput& out, double v)
+{
+    const double a = std::fabs(v);
+    if (!(a >= 1e6) || !std::isfinite(a)) {
+        out << v;
+        return;
+    }
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    double m = v / std::pow(10.0, e);
+    // A mantissa that rounds up to ten moves to the next power.
+    if (std::fabs(std::round(m * 1e8) / 1e8) >= 10.0) {
+        m /= 10.0;
+        ++e;
+    }
+    const int old = out.SetPrecision(8);
+    out << m;
+    out.SetPrecision(old);
+    out << "×10" << super(CString::Formatted("^%d", e));
+}
+
 } // namespace
 
 double FindCubicRoot(double a, double b, double c, double d, double x0, double xmax, double h, double t)
@@ -181,10 +205,19 @@ CReal CLinkBanSolo::GetSigmaAt(const CReal& N, const CReal& Mx, const CReal& My,
     };
     double sigma = 0.0;
     const bool noMx = CReal(std::fabs(Mx.toD())) == 0.0, noMy = CReal(std::fabs(My.toD())) == 0.0;
-    if (noMx || noMy)
+    SBiaxial r;
+    if (noMx || noMy) {
         sigma = noMx ? at(My, 0, ux, false) : at(Mx, 1, uy, false);
-    else
+    } else if (WholePlateBears(N, Mx, My)) {
         sigma = at(My, 0, ux, true) + at(Mx, 1, uy, true);
+    } else if (SolveBiaxial(N, Mx, My, r)) {
+        // The lifted plate's own strains, at the panel's point nearest the
+        // pressed corner.
+        const double x = m_Lx.toD() / 2.0 - ux.toD(), y = m_Ly.toD() / 2.0 - uy.toD();
+        sigma = std::max(0.0, r.Ec * (r.eps0 + r.kx * x + r.ky * y));
+    } else {
+        sigma = r.sigma;
+    }
     SetOutput(out);
     return sigma;
 }
@@ -363,10 +396,18 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
         // K1 in N, as K2, K3 and K4 are in N and N·mm: the printed cubic is
         // the one solved. The coefficients are named apart from the plate's
         // sizes (B is its width in K3).
-        *out << tab << tab << "K" << sub("1") << "=N=" << N << " N" << endl;
-        *out << tab << tab << "K" << sub("2") << "=3*(M-N*L/2)=" << b3 << endl;
-        *out << tab << tab << "K" << sub("3") << "=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=" << C << endl;
-        *out << tab << tab << "K" << sub("4") << "=-K" << sub("3") << "*(L-d)=" << -C * (L - d) << endl;
+        *out << tab << tab << "K" << sub("1") << "=N=";
+        WriteCoefficient(*out, N);
+        *out << " N" << endl;
+        *out << tab << tab << "K" << sub("2") << "=3*(M-N*L/2)=";
+        WriteCoefficient(*out, b3);
+        *out << endl;
+        *out << tab << tab << "K" << sub("3") << "=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=";
+        WriteCoefficient(*out, C);
+        *out << endl;
+        *out << tab << tab << "K" << sub("4") << "=-K" << sub("3") << "*(L-d)=";
+        WriteCoefficient(*out, -C * (L - d));
+        *out << endl;
         *out << tab << tab << "解方程式：K" << sub("1") << "x" << super("^3") << "+K" << sub("2") << "x" << super("^2")
              << "+K" << sub("3") << "x+K" << sub("4") << "=0，得：" << endl;
     }
@@ -423,20 +464,24 @@ void CLinkBanSolo::GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRea
         }
         return;
     }
+    if (!WholePlateBears(N, Mx, My)) {
+        // Once the plate lifts, the two one-way analyses added are no
+        // balance of it: the plate is solved under both moments at once.
+        SBiaxial r;
+        const bool solved = SolveBiaxial(N, Mx, My, r);
+        sigma = r.sigma;
+        Ta = r.Ta;
+        Nta = r.Nta;
+        WriteBiaxial(N, Mx, My, r, solved);
+        return;
+    }
     CReal sx, tx, nx, sy, ty, ny;
     GetSigmacAndTa(sx, tx, nx, N, my, 0, true);
     GetSigmacAndTa(sy, ty, ny, N, mx, 1, true);
+    // The whole plate bears: no rod pulls.
     sigma = sx + sy;
     Ta = tx + ty;
     Nta = nx + ny;
-    // Each direction carried the whole uplift; it is pulled once.
-    if (N < CReal(0.0)) {
-        const double absN = std::fabs(N.toD());
-        const int count = m_pGroup ? m_pGroup->GetCount() : 0;
-        Ta = Ta - absN;
-        if (count > 0)
-            Nta = Nta - absN / count;
-    }
     if (out) {
         *out << tab << "底板下混凝土压应力:σ" << sub("c") << "=σ" << sub("cx") << "+σ" << sub("cy") << "="
              << sigma.toD() << " N/mm" << super("^2") << endl;

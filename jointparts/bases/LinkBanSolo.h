@@ -7,6 +7,8 @@
 // uplift), moments N·mm, lengths mm, stresses N/mm².
 #pragma once
 
+#include <vector>
+
 #include "LinkBan.h"
 #include "Mat.h"
 #include "RuleTable.h"
@@ -78,8 +80,32 @@ public:
     void GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& M, int dir, bool labelled,
                         double* zeroLine = nullptr) const;
     // The same for moments about both axes: My's eccentricity lies along
-    // x, Mx's along y.
+    // x, Mx's along y. While the whole plate bears, the sum of the two
+    // one-way results; once it lifts, the rigid plate's own balance
+    // (SolveBiaxial).
     void GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& Mx, const CReal& My) const;
+    // Whether N with both moments leaves the whole plate pressed on the
+    // concrete (the straight profile nowhere below zero).
+    bool WholePlateBears(const CReal& N, const CReal& Mx, const CReal& My) const;
+    // The rigid plate on a bed that takes no tension, held by rods that
+    // only pull, under N and both moments: the strains lie on one plane
+    // eps0 + kx·x + ky·y (compression positive, x and y from the plate's
+    // centre, the moments' compressed corner at +x, +y), found from the
+    // three equations of balance. sigma is the bed's largest stress, Ta the
+    // rods' sum and Nta the largest rod.
+    struct SBiaxial {
+        double sigma = 0.0, Ta = 0.0, Nta = 0.0;
+        double eps0 = 0.0, kx = 0.0, ky = 0.0;
+        double Ec = 0.0, Es = 0.0, Ae = 0.0;
+        double C = 0.0; // the bed's resultant, N
+        struct SRod {
+            double x, y, T;
+        };
+        std::vector<SRod> rods; // the rods that pull
+    };
+    // False (and every result infinite) when no balance is found: no rods
+    // with area, no moduli, or an uplift the rods cannot hold.
+    bool SolveBiaxial(const CReal& N, const CReal& Mx, const CReal& My, SBiaxial& r) const;
     // The bearing stress ux in from the edge that My presses and uy in from
     // the edge that Mx presses: the largest stress over a plate panel whose
     // nearest points lie there. Writes nothing.
@@ -117,6 +143,8 @@ public:
     void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
 
 private:
+    // The book lines of a lifted plate under both moments.
+    void WriteBiaxial(const CReal& N, const CReal& Mx, const CReal& My, const SBiaxial& r, bool solved) const;
     // The friction resistance 0.4·(N + Ta), never below 0, with the book's
     // tension line; Ta is computed without writing.
     CReal FrictionV(const CReal& N, const CReal& Mx, const CReal& My, CReal& Ta);

@@ -207,16 +207,23 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
              << "=" << Vu0 / 1000.0 << "kN" << endl;
     };
 
-    if (Nil(n / 1000.0)) {
-        // Shear with its moment (GB 50010-2002 10.9.1-3 and -4): the bars'
-        // area asked for against the area there is; without a moment it is
-        // V over Vu0.
+    if (Nil(n / 1000.0) || n < 0.0) {
+        // Shear with its moment, and a pressing force (GB 50010-2002
+        // 10.9.1-3 and -4): the bars' area asked for against the area there
+        // is; the pressure, taken no larger than 0.5·fc·A, lessens the
+        // shear by 0.3N and the moment by 0.4N·z, neither below nil.
+        // Without a moment or a pressure it is V over Vu0.
         const double t = PlateT().toD();
         const double ab = d > 0.0 ? std::fmin(0.6 + 0.25 * t / d, 1.0) : 0.0;
         const double z = (m_nRows - 1) * m_RowDist.toD();
-        const bool bends = !Nil(m * 1e-6);
-        const double AsV = Vu0 > 0.0 ? std::fabs(v) / (k1 * ar * av * fy) : HUGE_VAL;
-        const double AsM = bends ? (ab * z > 0.0 ? std::fabs(m) / (ar * ab * fy * z) : HUGE_VAL) : 0.0;
+        const double A = m_pPlate ? (m_pPlate->GetLx() * m_pPlate->GetLy()).toD() : 0.0;
+        const bool presses = n < 0.0;
+        const double Nc = presses ? std::fmin(-n, 0.5 * fc * A) : 0.0;
+        const bool bends = !Nil(m * 1e-6) || presses;
+        const double Vnet = std::fmax(std::fabs(v) - 0.3 * Nc, 0.0);
+        const double Mnet = std::fmax(std::fabs(m) - 0.4 * Nc * z, 0.0);
+        const double AsV = Vu0 > 0.0 ? Vnet / (k1 * ar * av * fy) : HUGE_VAL;
+        const double AsM = Nil(Mnet * 1e-6) ? 0.0 : (ab * z > 0.0 ? Mnet / (ar * ab * fy * z) : HUGE_VAL);
         const double As3 = AsV + AsM / 1.3, As4 = AsM / 0.4;
         const double need = std::fmax(As3, As4);
         const double ratio = bends ? LEleRatio(need, As) : LEleRatio(P, Vu0);
@@ -238,11 +245,27 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
                 *out << tab << "锚板弯曲变形折减系数：α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << t << "/" << d
                      << "=" << ab << endl;
                 *out << tab << "外层锚筋中心线之间的距离：z=" << z << "mm" << endl;
-                *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
-                     << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+"
-                     << AsM / 1.3 << "=" << As3 << "mm" << super("^2") << endl;
-                *out << tab << "A" << sub("s2") << "=M/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
-                     << "z)=" << As4 << "mm" << super("^2") << endl;
+                if (presses) {
+                    *out << tab << "压力：N=" << -n / 1000.0 << "kN，不大于0.5f" << sub("c") << "A=0.5×" << fc << "×"
+                         << A << " ×10" << super("^-3") << "=" << 0.5 * fc * A / 1000.0 << "kN，取N=" << Nc / 1000.0
+                         << "kN" << endl;
+                    *out << tab << "V-0.3N=" << std::fabs(v) / 1000.0 << "-0.3×" << Nc / 1000.0 << "="
+                         << (std::fabs(v) - 0.3 * Nc) / 1000.0 << "kN，取" << Vnet / 1000.0 << "kN" << endl;
+                    *out << tab << "M-0.4Nz=" << std::fabs(m) * 1e-6 << "-0.4×" << Nc / 1000.0 << "×" << z << " ×10"
+                         << super("^-3") << "=" << (std::fabs(m) - 0.4 * Nc * z) * 1e-6 << "kN·m，取" << Mnet * 1e-6
+                         << "kN·m" << endl;
+                    *out << tab << "A" << sub("s1") << "=(V-0.3N)/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
+                         << ")+(M-0.4Nz)/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+"
+                         << AsM / 1.3 << "=" << As3 << "mm" << super("^2") << endl;
+                    *out << tab << "A" << sub("s2") << "=(M-0.4Nz)/(0.4α" << sub("r") << "α" << sub("b") << "f"
+                         << sub("y") << "z)=" << As4 << "mm" << super("^2") << endl;
+                } else {
+                    *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
+                         << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+"
+                         << AsM / 1.3 << "=" << As3 << "mm" << super("^2") << endl;
+                    *out << tab << "A" << sub("s2") << "=M/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
+                         << "z)=" << As4 << "mm" << super("^2") << endl;
+                }
                 *out << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << need << (passed ? " <= " : " > ")
                      << "A" << sub("s") << "=" << As << "mm" << super("^2");
             } else {
@@ -299,8 +322,9 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
             *out << tab << "预埋件斜拉力的偏心距：e" << sub("0") << "=M/N=" << m * 1e-6 << "/" << n / 1000.0 << " ×10"
                  << super("^3") << "=" << e0 << "mm" << endl;
         }
-        *out << tab << "预埋件斜拉力：P=V" << super("^2") << "+N" << super("^2") << "=(" << v / 1000.0 << "+"
-             << n / 1000.0 << ")" << super("^2") << "=" << P / 1000.0 << "kN" << endl;
+        *out << tab << "预埋件斜拉力：P=(V" << super("^2") << "+N" << super("^2") << ")" << super("^0.5") << "=("
+             << v / 1000.0 << super("^2") << "+" << n / 1000.0 << super("^2") << ")" << super("^0.5") << "="
+             << P / 1000.0 << "kN" << endl;
         *out << tab << "预埋件斜拉力倾角：α=arctan(N/V)=arctan(" << n / 1000.0 << "/" << v / 1000.0 << ")=" << alpha
              << endl;
         OutputBasicInfo("锚筋基本信息", out);
@@ -320,7 +344,7 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
                  << "=" << av << "×" << ar << "×" << fy << "×" << As << " ×10" << super("^-3") << "/" << Nu0 / 1000.0
                  << "=" << beta << endl;
         else
-            *out << tab << "无端板，故：β=α" << sub("v") << "*α" << sub("r") << "/(0.8*α*α" << sub("b") << "=" << av
+            *out << tab << "无端板，故：β=α" << sub("v") << "*α" << sub("r") << "/(0.8*α" << sub("b") << ")=" << av
                  << "×" << ar << "/(0.8×" << ab << ")=" << beta << endl;
         auto gammaLine = [&]() {
             *out << tab << tab << "最外侧两锚筋间距：γ=" << m_RowDist << "×(" << m_nRows << "-1)=" << gamma << " mm"
@@ -346,8 +370,8 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
         } else {
             *out << tab << "由于，V/V" << sub("u0") << " > 0.7*(1-N/N" << sub("u0") << ")，得到：" << endl;
             gammaLine();
-            *out << tab << tab << "ν=β*(1+e" << sub("0") << "/1.625/α" << sub("r") << "/γ)=" << beta << "×"
-                 << "1/(1+" << e0 << "/(1.625×" << ar << "×" << gamma << ")=" << nu << endl;
+            *out << tab << tab << "ν=β×(1+e" << sub("0") << "/(1.625×α" << sub("r") << "×γ))=" << beta << "×(1+" << e0
+                 << "/(1.625×" << ar << "×" << gamma << "))=" << nu << endl;
             eta3Line();
             *out << tab << tab << "P" << sub("u") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r") << "*fy*A"
                  << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"

@@ -8,6 +8,8 @@
 
 #include "BaseJointTestSupport.h"
 #include "DrawingTexts.h"
+#include "MarkClearance.h"
+#include "SBHor.h"
 #include "LinkConcreteColumn.h"
 #include "PinNail.h"
 #include "SBCol.h"
@@ -128,5 +130,43 @@ TEST_F(ConcreteBaseDrawingTextsTest, BarsNotPlacedHaveNoAnchorageLength)
         text.Format("锚长%.0f", fix);
         EXPECT_EQ(CountTexts(read[k], text.str()), 1) << text.str();
         EXPECT_EQ(CountStartingWith(read[k], "锚长"), 1);
+    }
+}
+
+// With the project's bar schemes in place the stirrups' note stands in the
+// left view ("圆形内设2*2拉筋箍φ10@100" …): no text of the six bases'
+// drawings is crossed by a line that is not its own leader or dimension,
+// and no two texts overlap.
+TEST_F(ConcreteBaseDrawingTextsTest, NoTextIsCrossedByALine)
+{
+    qdtest::CTempFolder dir;
+    std::vector<std::string> paths;
+    std::vector<std::string> hoops;
+    for (const char* key : kDrawnBases) {
+        std::unique_ptr<CLinkConcreteColumn> j = NewConcreteBase(key);
+        ASSERT_TRUE(j) << key;
+        j->Generate();
+        ASSERT_TRUE(j->Stirrups().GetSBHor()) << key;
+        hoops.push_back(j->Stirrups().GetSBHor()->GetDesc().str());
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 3, false);
+        j->GenGraph(g, 3, 3);
+        paths.push_back(dir.File(std::string(key) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "");
+    }
+    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    ASSERT_EQ(read.size(), paths.size());
+    for (size_t k = 0; k < read.size(); ++k) {
+        SCOPED_TRACE(kDrawnBases[k]);
+        const structtest::SDxfClearance& r = read[k];
+        EXPECT_EQ(r.errors, 0);
+        bool noted = false;
+        for (const structtest::SDxfText& t : r.texts)
+            noted = noted || t.text == hoops[k];
+        EXPECT_TRUE(noted) << hoops[k];
+        const std::string crossed = structtest::TextsCrossed(
+            r, [](const structtest::SDxfText& t) { return t.text.find_first_not_of(' ') != std::string::npos; });
+        EXPECT_EQ(crossed, "");
+        EXPECT_EQ(structtest::TextOverlaps(r.texts, 0.05), "");
     }
 }

@@ -27,6 +27,10 @@ TEST_F(LinkTest, EncasedStudEdgeTextsStandOnTheirSegments)
         std::unique_ptr<CLinkConcreteColumn> j(
             dynamic_cast<CLinkConcreteColumn*>(CObjCreator::Inst().Create(CString(key))));
         ASSERT_TRUE(j);
+        // Seven columns 100 apart on the y faces: a span chain between the
+        // edges, whether or not the face holds them.
+        if (j->Studs().GetInsPtNum() > 2)
+            j->Studs().Set(2, 7, 100.0, 1);
         j->Generate();
         paths.push_back(dir.File(std::string(key) + ".dxf"));
         CPtr<CGraph> g(new CGraph);

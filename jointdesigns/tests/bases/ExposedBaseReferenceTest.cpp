@@ -130,10 +130,16 @@ std::string LineAfter(const std::string& book, const std::string& label, size_t 
     return book.substr(start, book.find('\n', start) - start);
 }
 
-// The number a printed value starts with.
+// The number a printed value starts with, with its power of ten when it
+// is written "m×10^e".
 double Leading(const std::string& s)
 {
-    return std::strtod(s.c_str(), nullptr);
+    char* end = nullptr;
+    const double m = std::strtod(s.c_str(), &end);
+    const std::string power = "×10^";
+    if (s.compare(static_cast<size_t>(end - s.c_str()), power.size(), power) == 0)
+        return m * std::pow(10.0, std::strtod(end + power.size(), nullptr));
+    return m;
 }
 
 // Digits after the point of a printed number.
@@ -225,6 +231,16 @@ TEST_F(ExposedBaseTest, CrackedSectionLinesComputeToTheirResults)
     const double x = Leading(xs);
     ASSERT_GT(x, 0.0) << book;
     EXPECT_TRUE(sectest::Has(book, "K1=N=300000 N")) << book;
+    // No coefficient runs to more than nine significant figures: the large
+    // ones are written with their power of ten.
+    for (const char* label : {"K2=3*(M-N*L/2)=", "/B*(M+N*(L/2-d))=", "K4=-K3*(L-d)="}) {
+        const std::string v = LineAfter(book, label);
+        size_t digits = 0;
+        for (char c : v.substr(0, v.find("×10^")))
+            digits += std::isdigit(static_cast<unsigned char>(c)) ? 1 : 0;
+        EXPECT_LE(digits, 9u) << label << v;
+    }
+    EXPECT_NE(LineAfter(book, "K4=-K3*(L-d)=").find("×10^"), std::string::npos) << book;
     // The plate width B that K3 divides by is no coefficient of the cubic.
     EXPECT_FALSE(sectest::Has(book, "B=3*")) << book;
     // The root of the printed cubic in (0, x + 100), by bisection.

@@ -124,37 +124,31 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // 1.17569 and 0.96659. Studs M19 at 120 in C20 (Ec·fc = 25 500 ×
         // 9.6): 0.43 × 283.53 × √244 800 = 60.321 < 71.261 kN. Encased 1.5 m
         // over a 20 plate, 100 clear at the top: 1380 high, rows at 120 from
-        // 100 up, ⌊(1380 − 100)/120⌋ + 1 = 11 rows (the layout's 200 do not
-        // fit and fail). The flange force |My − Vx(1.5 − 0.15)|/(hx − tx) =
-        // |−409.178 + 171.984 × 1.35|/0.382 = 463.35 kN on 11 × 2 studs:
-        // 21.061, 0.34915.
+        // 100 up, ⌊(1380 − 100)/120⌋ + 1 = 11 rows; the flange 198 wide
+        // holds two columns 4d = 76 apart (198 − 60 = 138 < 2 × 76). The
+        // flange force takes the shear's moment over the encasement down to
+        // 150 above the plate, whichever way it turns: (|My| + |Vx|(1.5 −
+        // 0.15))/(hx − tx) = (409.178 + 171.984 × 1.35)/0.382 = 1 678.94 kN
+        // on 11 × 2 studs: 76.316, 1.26516 (fails).
         {"Link.Base.H.RP",
          {},
          {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：7mm", "底板尺寸：520 mm×330 mm", "底板下混凝土采用C20",
-          "轴力：N=1592.32 kN", "基础梁混凝土采用C20", "基础埋深：1.5m", "X向栓钉采用：M19×80", "行向排列：70×2"},
-         {{nullptr, "应力比", 1.17569},
-          {nullptr, "抗压应力比", 0.96659},
-          {"栓钉群验算", "X向栓钉行数", 11.0, true},
-          {"栓钉群验算", "X向抗剪应力比", 0.34915}}},
+          "轴力：N=1592.32 kN", "基础梁混凝土采用C20", "基础埋深：1.5m", "X向栓钉采用：M19×80"},
+         {{nullptr, "应力比", 1.17569}, {nullptr, "抗压应力比", 0.96659}, {"栓钉群验算", "X向抗剪应力比", 1.26516}}},
         // Encased box 400×200×10: 0.95270 and 0.75394 as embedded. Studs
-        // as the H base: 453.845 kN (hx − tx = 390) on 11 × 2: 0.34199.
+        // as the H base: 641.356/0.390 = 1 644.50 kN on 11 × 2: 1.23921.
         {"Link.Base.X.RP",
          {},
          {"柱截面：BOX-400*200*10", "角焊缝的焊脚高度：11mm", "底板尺寸：500 mm×440 mm", "轴力：N=1592.32 kN",
           "基础梁混凝土采用C20", "基础埋深：1.5m"},
-         {{nullptr, "应力比", 0.95270},
-          {nullptr, "抗压应力比", 0.75394},
-          {"栓钉群验算", "X向栓钉行数", 11.0, true},
-          {"栓钉群验算", "X向抗剪应力比", 0.34199}}},
-        // Encased cross column: concrete 0.66374 as embedded; studs 451.53 kN
-        // (406 − 14) on 11 × 2: 0.34025.
+         {{nullptr, "应力比", 0.95270}, {nullptr, "抗压应力比", 0.75394}, {"栓钉群验算", "X向抗剪应力比", 1.23921}}},
+        // Encased cross column: concrete 0.66374 as embedded; studs
+        // 641.356/(0.406 − 0.014) = 1 636.11 kN on 11 × 2: 1.23288.
         {"Link.Base.C.RP",
          {},
          {"底板尺寸：510 mm×490 mm", "底板下混凝土采用C20", "轴力：N=1592.32 kN", "基础梁混凝土采用C20",
           "基础埋深：1.5m"},
-         {{nullptr, "抗压应力比", 0.66374},
-          {"栓钉群验算", "X向栓钉行数", 11.0, true},
-          {"栓钉群验算", "X向抗剪应力比", 0.34025}}},
+         {{nullptr, "抗压应力比", 0.66374}, {"栓钉群验算", "X向抗剪应力比", 1.23288}}},
         // The pinned base again under N 500, Vx 150, Vy 50 kN: the web welds
         // take N and Vx, √((98.658/1.22)² + 58.870²) = 100.03, 0.62516;
         // concrete 500e3/177 000 = 2.8249, 0.29426; friction

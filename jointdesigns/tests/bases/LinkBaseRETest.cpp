@@ -229,10 +229,11 @@ TEST_F(EmbeddedBaseTest, StudsAndBarsUnderTheMoments)
     // One face pair of studs: My / (h − t) = 189.178 / (390 − 8) = 495.23 kN.
     EXPECT_TRUE(Has(book, "=495.23kN")) << book;
     EXPECT_TRUE(Has(book, "Y向未布置栓钉，满足要求！")) << book;
-    // The bars' moments are sizes: |−189.178 + (−211.984) × 1.7| = 549.551
-    // and |13.946 + 189.409 × 1.7| = 335.941, each line equal to its figure.
-    EXPECT_TRUE(Has(book, "My=|-189.178+(-211.984)×1700×10^-3|=549.551kN·m")) << book;
-    EXPECT_TRUE(Has(book, "Mx=|13.946+189.409×1700×10^-3|=335.941kN·m")) << book;
+    // The bars' moments take the shear's moment whichever way it turns:
+    // 189.178 + 211.984 × 1.7 = 549.551 and 13.946 + 189.409 × 1.7 =
+    // 335.941, each line equal to its figure.
+    EXPECT_TRUE(Has(book, "My=|My|+|Vx|×a=189.178+211.984×1700×10^-3=549.551kN·m")) << book;
+    EXPECT_TRUE(Has(book, "Mx=|Mx|+|Vy|×a=13.946+189.409×1700×10^-3=335.941kN·m")) << book;
     const std::vector<std::string> withBook = RowTexts(j.Results());
     j.Check();
     EXPECT_EQ(RowTexts(j.Results()), withBook);
@@ -247,8 +248,8 @@ TEST_F(EmbeddedBaseTest, StudsAndBarsUnderTheMoments)
     // At an embedment of 100 the bars carry the moments alone.
     j.SetEmbedDepth(100.0);
     book = CheckBook(j);
-    EXPECT_TRUE(Has(book, "×0×10^-3|=13.946kN·m")) << book;
-    EXPECT_TRUE(Has(book, "×0×10^-3|=189.178kN·m")) << book;
+    EXPECT_TRUE(Has(book, "×0×10^-3=13.946kN·m")) << book;
+    EXPECT_TRUE(Has(book, "×0×10^-3=189.178kN·m")) << book;
 }
 
 TEST_F(EmbeddedBaseTest, CheckFailsOnAFailingRow)

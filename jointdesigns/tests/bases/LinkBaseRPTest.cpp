@@ -215,8 +215,11 @@ TEST_F(EncasedBaseTest, StudShearUsesEachDirectionsLever)
     j.SetEmbedDepth(150.0);
     EXPECT_NEAR(j.StudShear(0).toD(), 200e6 / (400.0 - 20.0), 1e-6);
     EXPECT_NEAR(j.StudShear(1).toD(), 90e6 / (300.0 - 10.0), 1e-6);
+    // Above, the shear's moment adds whichever way it turns.
     j.SetEmbedDepth(1150.0);
-    EXPECT_NEAR(j.StudShear(0).toD(), (200e6 - 100e3 * 1000.0) / 380.0, 1e-6);
+    EXPECT_NEAR(j.StudShear(0).toD(), (200e6 + 100e3 * 1000.0) / 380.0, 1e-6);
+    j.Force(LB_VX) = -100e3;
+    EXPECT_NEAR(j.StudShear(0).toD(), (200e6 + 100e3 * 1000.0) / 380.0, 1e-6);
 }
 
 TEST_F(EncasedBaseTest, DesignOfAnHColumnPassesItsOwnCheck)
@@ -254,11 +257,11 @@ TEST_F(EncasedBaseTest, DesignOfAnHColumnPassesItsOwnCheck)
     EXPECT_EQ(j.FilletWeld().GetMinH().toD(), 7.0);
     EXPECT_LE(j.FilletWeld().GetH().toD(), 12.0);
 
-    // The studs' line prints the moment it divides: (300 − 150 × (1.5 −
-    // 0.15)) × 10³/(400 − 16) = 253.906 kN.
+    // The studs' line prints the moment it divides: (300 + 150 × (1.5 −
+    // 0.15)) × 10³/(400 − 16) = 1 308.594 kN.
     ASSERT_EQ(j.GetEmbedDepth().toD(), 1500.0);
-    EXPECT_TRUE(Has(book, "=|300-150×(1.5-0.15)|×10")) << book;
-    EXPECT_TRUE(Has(book, "/(400-16)=253.906kN")) << book;
+    EXPECT_TRUE(Has(book, "=(300+150×(1.5-0.15))×10")) << book;
+    EXPECT_TRUE(Has(book, "/(400-16)=1308.594kN")) << book;
 
     // Each stirrup row divides its own direction's shear: swapping Vx and Vy
     // scales the x ratio by 30/150.

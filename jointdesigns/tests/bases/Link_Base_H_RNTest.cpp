@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "BaseJointTestSupport.h"
+#include "BookExpressions.h"
 #include "Link_Base_H_RN.h"
 
 namespace {
@@ -34,6 +35,44 @@ TEST_F(RigidBaseTest, DefaultJointIsDesigned)
     // 2 × the taller of the x and y ribs.
     const double hx = j.XRib1().GetLy().toD(), hy = j.YRib1().GetLy().toD();
     EXPECT_EQ(j.GetColumnDrawLength().toD(), 2.0 * (hx > hy ? hx : hy));
+}
+
+// The default base (plate 630 × 440 on C20, six M24 at x ±265, y −170, 0,
+// 170) lifting under both moments, worked apart as a rigid plate on a bed
+// without tension, the rods only pulling (n = 206 000/25 500 = 8.078):
+// N 300 kN, Mx −60, My 120 kN·m: the corner rod 60.005 kN, ΣT 127.52, the
+// friction 0.4 × (300 + 127.52) = 171.01 kN; N 100, Mx 40, My −60: the
+// bed's corner 9.807 N/mm², 9.807/9.6 = 1.022 fails.
+TEST_F(RigidBaseTest, LiftedPlateUnderTwoMomentsIsOnePlaneOfStrain)
+{
+    CLink_Base_H_RN j;
+    ASSERT_EQ(j.BasePlate().GetLx().toD(), 630.0);
+    ASSERT_EQ(j.BasePlate().GetLy().toD(), 440.0);
+    j.Force(LB_N) = 300e3;
+    j.Force(LB_VX) = -60e3;
+    j.Force(LB_VY) = 40e3;
+    j.Force(LB_MX) = -60e6;
+    j.Force(LB_MY) = 120e6;
+    j.Check();
+    const CResultInfo* rod = FindBaseRow(j.Results(), "受拉承载力(kN)");
+    ASSERT_NE(rod, nullptr);
+    EXPECT_NEAR(rod->m_dValue, 60005.0, 5.0);
+    const CResultInfo* shear = FindBaseRow(j.Results(), "抗剪应力比");
+    ASSERT_NE(shear, nullptr);
+    EXPECT_NEAR(shear->m_dValue, std::hypot(60.0, 40.0) / (0.4 * (300.0 + 127.52)), 1e-3);
+
+    j.Force(LB_N) = 100e3;
+    j.Force(LB_MX) = 40e6;
+    j.Force(LB_MY) = -60e6;
+    j.Check();
+    const CResultInfo* bed = FindBaseRow(j.Results(), "抗压应力比");
+    ASSERT_NE(bed, nullptr);
+    EXPECT_NEAR(bed->m_dValue, 9.807 / 9.6, 1e-3);
+    EXPECT_FALSE(bed->m_bPassed);
+    // The book of the lifted plate re-computes from what it prints.
+    const std::string book = sectest::Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_NE(book.find("底板部分脱开"), std::string::npos) << book;
+    EXPECT_TRUE(booktest::Recomputes(book, 11));
 }
 
 TEST_F(RigidBaseTest, BearingUnderTheMomentAgainstTheClosedForm)

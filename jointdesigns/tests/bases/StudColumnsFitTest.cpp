@@ -5,6 +5,7 @@
 
 #include "LinkConcreteColumn.h"
 #include "LinkFamilyTestSupport.h"
+#include "PinNail.h"
 
 TEST_F(LinkTest, EncasedStudColumnsBeyondTheFaceFailAndCarryNothing)
 {
@@ -13,21 +14,23 @@ TEST_F(LinkTest, EncasedStudColumnsBeyondTheFaceFailAndCarryNothing)
         double cols;  // columns the face of width b holds
         double ratio; // shear ratio of the y studs on what fits
     };
-    // Default layout on the y faces: 2 rows × 7 columns 100 apart, M19 (Nv
+    // A layout on the y faces of 2 rows × 7 columns 100 apart, M19 (Nv
     // 0.43 × 283.53 × √(25 500 × 9.6) = 60.321 kN, GB 50017-2003 11.3.1).
-    // Vy on the studs: |Mx − Vy(1.5 − 0.15)|/(hy − ty) = |282.946 −
-    // 129.409 × 1.35| = 108.244 kN·m over the lever.
+    // Vy on the studs: the default forces' |Mx| + |Vy|(1.5 − 0.15) =
+    // 282.946 + 129.409 × 1.35 = 457.648 kN·m over the lever (which way
+    // the shear turns against the moment the signs do not tell).
     // Box 400×200×10, y face b = 400: ⌊(400 − 2 × 29.5)/100⌋ + 1 = 4
-    // columns; 108.244/0.190 = 569.70 kN on 2 × 4: 71.213, 1.1806.
+    // columns; 457.648/0.190 = 2 408.7 kN on 2 × 4: 301.08, 4.9914.
     // Cross column, y face b = 198: ⌊(198 − 59)/100⌋ + 1 = 2 columns;
-    // 108.244/0.382 = 283.36 kN on 2 × 2: 70.840, 1.1744.
-    const Case cases[] = {{"Link.Base.X.RP", 4.0, 1.1806}, {"Link.Base.C.RP", 2.0, 1.1744}};
+    // 457.648/0.382 = 1 198.0 kN on 2 × 2: 299.51, 4.9652.
+    const Case cases[] = {{"Link.Base.X.RP", 4.0, 4.9914}, {"Link.Base.C.RP", 2.0, 4.9652}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         std::unique_ptr<CLinkConcreteColumn> j(dynamic_cast<CLinkConcreteColumn*>(CObjCreator::Inst().Create(c.key)));
         ASSERT_NE(j, nullptr);
+        j->Studs().Set(2, 7, 100.0, 1);
+        ASSERT_EQ(j->Studs().GetPinNail(1)->GetD(), 19);
         j->Generate();
-        ASSERT_EQ(j->Studs().GetColNum(1), 7);
         EXPECT_EQ(j->Check(), 0);
         const CResultInfo* cols = RowUnder(*j, "栓钉群验算", "Y向栓钉列数");
         ASSERT_NE(cols, nullptr);

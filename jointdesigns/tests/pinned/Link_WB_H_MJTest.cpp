@@ -4,8 +4,10 @@
 // python-docx and the drawings read by ezdxf.
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "BookExpressions.h"
 #include "Graph.h"
 #include "LinkFamilyTestSupport.h"
 #include "Link_WB_H_MJ.h"
@@ -151,5 +153,61 @@ TEST_F(LinkTest, WallHalvesDrawnLongerOnTheSideTheBeamLeans)
         j.Beam().SetLine(&axis);
         EXPECT_NEAR(j.GetColumnDrawLength(0).toD(), c.upper, 1e-6);
         EXPECT_NEAR(j.GetColumnDrawLength(1).toD(), c.lower, 1e-6);
+    }
+}
+
+// The default joint (4 × 3 φ12 HPB235, As 1 357.17, fy 210; αr 0.85, αv =
+// (4 − 0.08 × 12)√(9.6/210) = 0.65; z = 3 × 86 = 258; plate 8 thick, A
+// 62 700) with V 123 kN at e 45 (M 5.535 kN·m) and the beam pressing on
+// the wall, N −100 kN: GB 50010-2002 10.9.1-3 and -4 with N ≤ 0.5·fc·A =
+// 300.96 kN: V − 0.3N = 93 kN, M − 0.4Nz = 5.535 − 10.32 < 0, taken 0:
+// As ≥ 93e3/(0.85 × 0.65 × 210) = 801.58 mm², 0.59063 of the area there
+// is. A pull of 100 kN is the inclined tension of its own row.
+TEST_F(LinkTest, WallJointAnchorsUnderAPressingBeamFollowTheClause)
+{
+    CLink_WB_H_MJ j;
+    j.Force(LF_N) = -100e3;
+    j.Generate();
+    j.Check();
+    const CResultInfo* shear = RowUnder(j, "锚筋群验算", "抗剪应力比");
+    ASSERT_NE(shear, nullptr);
+    EXPECT_NEAR(shear->m_dValue, (123e3 - 0.3 * 100e3) / (0.85 * 0.65 * 210.0) / 1357.168, 1e-4);
+    EXPECT_TRUE(shear->m_bPassed);
+    EXPECT_EQ(RowUnder(j, "锚筋群验算", "抗拉应力比"), nullptr);
+    j.Force(LF_N) = 100e3;
+    j.Check();
+    EXPECT_NE(RowUnder(j, "锚筋群验算", "抗拉应力比"), nullptr);
+}
+
+// The anchor book prints each formula with the operation it takes, and
+// the lines re-compute from their printed operands: P = (V² + N²)^0.5,
+// ν = β × (1 + e0/(1.625 × αr × γ)); the bars' whole length is held to
+// the wall by its rule.
+TEST_F(LinkTest, WallJointAnchorBookRecomputes)
+{
+    CLink_WB_H_MJ j;
+    j.Force(LF_N) = 100e3;
+    j.Generate();
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "P=(V^2+N^2)^0.5=(123^2+100^2)^0.5=158.521kN")) << book;
+    EXPECT_TRUE(sectest::Has(book, "ν=β×(1+e0/(1.625×αr×γ))=")) << book;
+    EXPECT_TRUE(sectest::Has(book, "锚筋群总长度=锚板厚度t+锚筋长度l+锚筋直径d=8+255+12=275mm")) << book;
+    EXPECT_TRUE(sectest::Has(book, "锚筋群总长度：275 ≤ 墙体厚度=300mm")) << book;
+    std::string lines;
+    std::istringstream in(book);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("P=(") != std::string::npos || line.find("ν=") != std::string::npos ||
+            line.find("β=") != std::string::npos || line.find("锚筋群总长度=") != std::string::npos)
+            lines += line + "\n";
+    int checked = 0;
+    const auto misses = booktest::BookMisses(lines, 0.005, &checked);
+    EXPECT_GE(checked, 3) << lines;
+    EXPECT_TRUE(misses.empty()) << booktest::Describe(misses);
+    // Every bracket the lines open they close.
+    for (std::istringstream all(lines); std::getline(all, lines);) {
+        int depth = 0;
+        for (char c : lines)
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        EXPECT_EQ(depth, 0) << lines;
     }
 }

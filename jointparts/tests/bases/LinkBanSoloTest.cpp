@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BaseTestSupport.h"
+#include "BookExpressions.h"
 #include "SecI.h"
 
 using LinkBanSoloTest = BaseTest;
@@ -152,17 +153,91 @@ TEST_F(LinkBanSoloTest, UpliftPullsEveryRod)
 
 TEST_F(LinkBanSoloTest, BiaxialSumsAndDirections)
 {
+    // While the whole plate bears (5.556 - 1.667 - 1.111 > 0 at the far
+    // corner) the two one-way results are added.
     PlateWithRods p(600, 600, 2, 2, 500, 500);
     CReal sx, tx, nx, sy, ty, ny, s, Ta, Nta;
-    p.plate.GetSigmacAndTa(sx, tx, nx, 200e3, 150e6, 0, true);
-    p.plate.GetSigmacAndTa(sy, ty, ny, 200e3, 80e6, 1, true);
-    p.plate.GetSigmaAndTa(s, Ta, Nta, 200e3, 80e6, 150e6);
+    ASSERT_TRUE(p.plate.WholePlateBears(2000e3, 40e6, 60e6));
+    p.plate.GetSigmacAndTa(sx, tx, nx, 2000e3, 60e6, 0, true);
+    p.plate.GetSigmacAndTa(sy, ty, ny, 2000e3, 40e6, 1, true);
+    p.plate.GetSigmaAndTa(s, Ta, Nta, 2000e3, 40e6, 60e6);
     EXPECT_DOUBLE_EQ(s.toD(), sx.toD() + sy.toD());
     EXPECT_DOUBLE_EQ(Ta.toD(), tx.toD() + ty.toD());
     EXPECT_DOUBLE_EQ(Nta.toD(), nx.toD() + ny.toD());
     // Another direction with a moment gives nothing.
     p.plate.GetSigmacAndTa(s, Ta, Nta, 200e3, 80e6, 2, false);
     EXPECT_EQ(s.toD(), 0.0);
+}
+
+// The plate 630 × 440 of C20 (Ec 25 500) with six M24 (Ae 352.5, Es 206 000,
+// n = 8.078) at x ±265, y −170, 0, 170. Worked apart as a rigid plate on a
+// bed without tension, the rods only pulling, plane strains balanced
+// against N, Mx and My (the bed integrated in 0.25 mm strips): N 300 kN,
+// Mx 60, My 120 kN·m: the rods 60.005, 40.729, 21.454, 5.335 kN, ΣT
+// 127.52, the bed's corner 15.466 N/mm²; N 100, Mx 40, My 60: the corner
+// 9.807 N/mm² (9.807/9.6 = 1.022 over C20's fc); the sum of the one-way
+// analyses gave 51.23 kN and 0.881.
+TEST_F(LinkBanSoloTest, LiftedPlateUnderTwoMomentsSettlesOnOnePlane)
+{
+    PlateWithRods p(630, 440, 3, 2, 530, 340);
+    p.plate.SetMat(Concrete("C20"));
+    ASSERT_EQ(p.plate.GetMatCon()->GetE().toD(), 2.55e4);
+    ASSERT_NEAR(p.group.GetAe().toD(), 352.5, 0.1);
+    struct Case {
+        double N, Mx, My, Nta, Ta, sigma;
+    } cases[] = {{300e3, 60e6, 120e6, 60.005e3, 127.52e3, 15.466}, {100e3, 40e6, 60e6, 47.374e3, 104.69e3, 9.807}};
+    for (const Case& c : cases)
+        for (double sx : {1.0, -1.0})
+            for (double sy : {1.0, -1.0}) {
+                ASSERT_FALSE(p.plate.WholePlateBears(c.N, sx * c.Mx, sy * c.My));
+                CReal s, Ta, Nta;
+                p.plate.GetSigmaAndTa(s, Ta, Nta, c.N, sx * c.Mx, sy * c.My);
+                EXPECT_NEAR(Nta.toD(), c.Nta, 5.0) << c.N;
+                EXPECT_NEAR(Ta.toD(), c.Ta, 10.0) << c.N;
+                EXPECT_NEAR(s.toD(), c.sigma, 2e-3) << c.N;
+                // The panel stress at the pressed corner is the bed's peak.
+                EXPECT_NEAR(p.plate.GetSigmaAt(c.N, sx * c.Mx, sy * c.My, 0.0, 0.0).toD(), c.sigma, 2e-3);
+            }
+    // The bed pushes what N and the rods leave: C − ΣT = N.
+    CLinkBanSolo::SBiaxial r;
+    ASSERT_TRUE(p.plate.SolveBiaxial(300e3, 60e6, 120e6, r));
+    EXPECT_NEAR(r.C - r.Ta, 300e3, 1e-3);
+    ASSERT_EQ(r.rods.size(), 4u);
+    EXPECT_NEAR(r.rods[1].T, 40.729e3, 5.0);
+    EXPECT_NEAR(r.rods[2].T, 21.454e3, 5.0);
+    EXPECT_NEAR(r.rods[3].T, 5.335e3, 5.0);
+    // Its own book line of the rods' sum re-computes.
+    CReal s, Ta, Nta;
+    const std::string book = sectest::Book([&](COutput& out) {
+        p.plate.SetOutput(&out);
+        p.plate.GetSigmaAndTa(s, Ta, Nta, 300e3, 60e6, 120e6);
+        p.plate.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(booktest::Recomputes(book, 2)) << book;
+}
+
+// Either moment alone, the same rigid-plate balance is the one-way cracked
+// section: My 120 kN·m with N 300 kN pulls the three far rods 32.477 kN
+// each, the bed's edge 7.7175 N/mm².
+TEST_F(LinkBanSoloTest, RigidPlateWithOneMomentIsTheOneWayAnalysis)
+{
+    PlateWithRods p(630, 440, 3, 2, 530, 340);
+    p.plate.SetMat(Concrete("C20"));
+    CLinkBanSolo::SBiaxial r;
+    ASSERT_TRUE(p.plate.SolveBiaxial(300e3, 0.0, 120e6, r));
+    CReal s, Ta, Nta;
+    p.plate.GetSigmacAndTa(s, Ta, Nta, 300e3, 120e6, 0, false);
+    EXPECT_NEAR(Nta.toD(), 32.477e3, 5.0);
+    EXPECT_NEAR(s.toD(), 7.7175, 1e-3);
+    EXPECT_NEAR(r.Nta, Nta.toD(), 1e-3 * Nta.toD());
+    EXPECT_NEAR(r.Ta, Ta.toD(), 1e-3 * Ta.toD());
+    EXPECT_NEAR(r.sigma, s.toD(), 1e-4);
+    // And about the other axis on the plate turned.
+    PlateWithRods q(440, 630, 2, 3, 340, 530);
+    q.plate.SetMat(Concrete("C20"));
+    ASSERT_TRUE(q.plate.SolveBiaxial(300e3, -120e6, 0.0, r));
+    EXPECT_NEAR(r.Nta, Nta.toD(), 1e-3 * Nta.toD());
+    EXPECT_NEAR(r.sigma, s.toD(), 1e-4);
 }
 
 TEST_F(LinkBanSoloTest, PanelMomentsAndLeastThickness)
@@ -304,6 +379,7 @@ TEST_F(LinkBanSoloTest, BookOfTheStressesAndChecks)
         p.plate.SetOutput(&out);
         p.plate.CheckN(200e3, 0, 200e6);
         p.plate.CheckN(200e3, 50e6, 60e6);
+        p.plate.CheckN(2000e3, 20e6, 30e6);
         p.plate.CheckN(-200e3, 0, 20e6);
         p.plate.CheckN(1000e3, 0, 60e6);
         p.plate.CheckN(1000e3);
@@ -314,7 +390,7 @@ TEST_F(LinkBanSoloTest, BookOfTheStressesAndChecks)
         p.plate.OutputRelease();
     });
     for (const char* line :
-         {"柱脚底板X向单向偏压", "e > e", "x=", "单个锚栓承受的最大拉力:N", "锚栓全部受拉", "e <= e",
+         {"柱脚底板X向单向偏压", "e > e", "x=", "单个锚栓承受的最大拉力:N", "底板部分脱开", "锚栓全部受拉", "e <= e",
           "底板面积：A=240000", "最小板厚允许值", "锚栓所承受的拉力为：T", "抗剪键所承受的剪力为：V", "≤0"})
         EXPECT_NE(book.find(line), std::string::npos) << line << "\n" << book;
 }
