@@ -38,20 +38,18 @@
 //   11.9) X bf 200: 0.15353, Y h0 800, bf 400: 0.04054.
 // - Encased bases (N 1 000 kN, Vx −100, Vy +80 kN, Mx −150, My −300 kN·m):
 //   weld and concrete as embedded. The studs take the flange force of the
-//   moment at the top of the encasement, 1.5 − 0.15 = 1.35 m up, the moment
-//   falling by V·z where moment and shear have the same sign (X: |−300 +
-//   100 × 1.35| = 165 kN·m) and growing where they differ (Y: |−150 − 80 ×
-//   1.35| = 258 kN·m); M19 in C20, 0.43 × 283.53 × √(25 500 × 9.6) = 60.321
-//   kN, 11 rows of 2 in the 1.38 m (the layouts' 200 do not fit): X H
-//   165e6/382 = 431.94/22, 0.32549; box 423.08/22, 0.31881; cross 420.92/22,
-//   0.31718. Y, the box 258e6/190 = 1 357.9 on 2 × 4 (4 fit across): 2.81388;
-//   the cross 258e6/382 = 675.39 on 2 × 2: 2.79914 (both fail).
+//   moment at the top of the encasement, 1.5 − 0.15 = 1.35 m up, |M| +
+//   |V|·z whatever the signs, since nothing tells which way the engineer's
+//   shear turns (X: 300 + 100 × 1.35 = 435 kN·m; Y: 150 + 80 × 1.35 = 258
+//   kN·m); M19 in C20, 0.43 × 283.53 × √(25 500 × 9.6) = 60.321 kN, 11 rows
+//   in the 1.38 m, as many columns as fit the face: X 2 columns, H
+//   435e6/382 = 1 138.7/22, 0.85809; box 1 115.4/22, 0.84049; cross
+//   1 109.7/22, 0.83620. Y, the box 258e6/190 = 1 357.9 on 11 × 4: 0.51161;
+//   the cross 258e6/382 = 675.39 on 11 × 2: 0.50894.
 #include "LinkColumn.h"
 #include "MixedSignSupport.h"
 
 namespace {
-
-const char* const kBiaxial = "biaxial neutral axis of the exposed rigid base";
 
 std::function<void(CLinkBase&)> BaseLoad(double N, double Vx, double Vy, double Mx, double My)
 {
@@ -96,7 +94,7 @@ TEST_F(LinkTest, ColumnBasesUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const double tau = 60e3 / (3.5 * 728.0), sigma = 50e3 / 5068.0;
     const auto embedded = BaseLoad(1000e3, 150e3, -100e3, 80e6, -200e6);
     const auto encased = BaseLoad(1000e3, -100e3, 80e3, -150e6, -300e6);
-    const double xTop = 165e6, yTop = 258e6;
+    const double xTop = 435e6, yTop = 258e6;
     const std::vector<SMixedCase> cases = {
         {"Link.Base.H.JN",
          BaseLoad(-50e3, -60e3, 20e3, 0.0, 0.0),
@@ -106,10 +104,10 @@ TEST_F(LinkTest, ColumnBasesUnderMixedSignForcesAgreeWithHandWorkedFigures)
           {nullptr, "抗剪应力比", 1e9, 1e9}}},
         {"Link.Base.H.RN",
          BaseLoad(300e3, -60e3, 40e3, -60e6, 120e6),
-         {{nullptr, "受拉承载力(kN)", 60005.0, 30.0, false, 0, kBiaxial},
+         {{nullptr, "受拉承载力(kN)", 60005.0, 30.0},
           {nullptr, "受拉承载力(kN)", 63400.0, 1.0, true},
-          {nullptr, "抗压应力比", 15.467 / 9.6, 2e-3, false, 0, kBiaxial},
-          {nullptr, "抗剪应力比", 72.111 / (0.4 * (300.0 + 127.52)), 1e-3, false, 0, kBiaxial}}},
+          {nullptr, "抗压应力比", 15.467 / 9.6, 2e-3},
+          {nullptr, "抗剪应力比", 72.111 / (0.4 * (300.0 + 127.52)), 1e-3}}},
         {"Link.Base.H.RE",
          embedded,
          {WeldRow(hWeld),
@@ -134,11 +132,11 @@ TEST_F(LinkTest, ColumnBasesUnderMixedSignForcesAgreeWithHandWorkedFigures)
         {"Link.Base.X.RP",
          encased,
          {WeldRow(boxWeld), ConcreteRow(500.0, 440.0), StudRow("X向抗剪应力比", xTop, 390.0, 22.0, c20),
-          StudRow("Y向抗剪应力比", yTop, 190.0, 8.0, c20)}},
+          StudRow("Y向抗剪应力比", yTop, 190.0, 44.0, c20)}},
         {"Link.Base.C.RP",
          encased,
          {ConcreteRow(510.0, 490.0), StudRow("X向抗剪应力比", xTop, 392.0, 22.0, c20),
-          StudRow("Y向抗剪应力比", yTop, 382.0, 4.0, c20)}},
+          StudRow("Y向抗剪应力比", yTop, 382.0, 22.0, c20)}},
     };
     QD_CHECK_MIXED_CASES(cases);
 }
