@@ -207,15 +207,24 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
 bool CComBeamDesign::LimitCheck()
 {
     COutput* out = m_pOutput;
-    const CReal F = DeadFactor * DeadLoad + LiveFactor * LiveLoad;
+    // GB 50009-2001 3.2.3: the larger of the variable-led and the
+    // permanent-led form.
+    const loadcomb::SBasicCombination comb =
+        loadcomb::Governing(DeadLoad.toD(), LiveLoad.toD(), DeadFactor.toD(), LiveFactor.toD());
+    const CReal F = comb.value;
     const CReal M = F * Span * Span / 8.0;
     const CReal V = F * Span / 2.0;
     if (out) {
         out->SetPrecision(3);
         Heading(out, 2, "强度验算", true, true);
-        Line(out, 1, "控制工况：", DeadFactor, "恒+", LiveFactor, "活");
-        Line(out, 1, "均布线荷载：F=γ", sub("g"), "×g", sub("k"), "+γ", sub("q"), "×q", sub("k"), "=", DeadFactor, "×",
-             DeadLoad, "+", LiveFactor, "×", LiveLoad, "=", F, " kN/m");
+        CombinationLines(out, DeadLoad, LiveLoad, DeadFactor, LiveFactor, "k", "g", "q");
+        Line(out, 1, "控制工况：", CReal(comb.gammaG), "恒+", CReal(comb.gammaQ), "活");
+        if (comb.permanentLed)
+            Line(out, 1, "均布线荷载：F=", CReal(comb.gammaG), "×g", sub("k"), "+", CReal(comb.gammaQ), "×q", sub("k"),
+                 "=", CReal(comb.gammaG), "×", DeadLoad, "+", CReal(comb.gammaQ), "×", LiveLoad, "=", F, " kN/m");
+        else
+            Line(out, 1, "均布线荷载：F=γ", sub("g"), "×g", sub("k"), "+γ", sub("q"), "×q", sub("k"), "=", DeadFactor,
+                 "×", DeadLoad, "+", LiveFactor, "×", LiveLoad, "=", F, " kN/m");
         Line(out, 1, "跨中弯矩：M=F", kSpanL, super("^2"), "/8=", F, "×", Span, super("^2"), "×10", super("^-6"),
              "/8=", M * 1e-6, " kN·m");
         Line(out, 1, "梁端剪力：V=F", kSpanL, "/2=", F, "×", Span, "×10", super("^-3"), "/2=", V * 0.001, " kN");
