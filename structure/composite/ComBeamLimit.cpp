@@ -444,16 +444,18 @@ bool CComBeamDesign::DefCheck()
             if (CReal(c.zetaRaw) < 0.0)
                 Line(out, 1, "ζ<=0，取ζ=0");
             Line(out, 1, "组合梁考虑滑移效应的折减刚度：");
-            Line(out, 2, "B=EI", sub("eq"), "/(1+ζ)=", E, "×", c.Ieq * 0.0001, "×10", super("^4"), "/(1+", c.zeta,
-                 ")=", c.B, " N*mm", super("^2"));
+            // B runs to 10^13 N·mm² and more: the book gives it in kN·m² so
+            // that it keeps the writer's rounding.
+            Line(out, 2, "B=EI", sub("eq"), "/(1+ζ)=", E, "×", c.Ieq * 0.0001, "×10", super("^-5"), "/(1+", c.zeta,
+                 ")=", c.B * 1e-9, " kN·m", super("^2"));
             Line(out, 1, qs("准永久组合下完全抗剪连接组合梁的最大挠度：", "标准组合下完全抗剪连接组合梁的最大挠度："));
             Line(out, 2, "ω", sub(qs("dcom", "scom")), "=5*F", sub(qs("d", "s")), "×", kSpanL, super("^4"), "/384/B");
-            Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", c.B);
+            Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", c.B * 1e-9, "×10", super("^-9"));
             Line(out, 3, "=", c.wcom, " mm");
             if (partial) {
                 Line(out, 1, qs("准永久组合下纯钢梁的最大挠度：", "标准组合下纯钢梁的最大挠度："));
                 Line(out, 2, "ω", sub(qs("ds", "ss")), "=5*F", sub(qs("d", "s")), "×", kSpanL, super("^4"), "/384/E/I");
-                Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", E, "/", I);
+                Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", E, "/", I * 0.0001, "×10", super("^-4"));
                 Line(out, 3, "=", c.wst, " mm");
                 Line(out, 1, qs("准永久组合下该组合梁的最大挠度计算：", "标准组合下该组合梁的最大挠度计算："));
                 Line(out, 2, "ω", sub(qs("d", "s")), "=ω", sub(qs("dcom", "scom")), "+0.5*(ω", sub(qs("ds", "ss")),

@@ -324,6 +324,46 @@ TEST_F(ComBeamTest, EachStageTakesTheLargerBasicCombination)
     }
 }
 
+// B = E·I_eq/(1 + ζ) is some 10^13 N·mm²: the book gives it in kN·m² at its
+// own three decimals. A connector stiff enough to leave no slip gives
+// ζ = 0 and B = E·I_eq of the transformed section, in closed form.
+TEST_F(ComBeamTest, StiffnessIsPrintedInKilonewtonSquareMetres)
+{
+    Probe d;
+    SetExample(d);
+    d.UserNv = 1;
+    d.Nv = 1e12;
+    const std::string book = BookText([&](COutput* out) {
+        out->SetPrecision(3);
+        d.m_pOutput = out;
+        d.DefCheck();
+        d.m_pOutput = nullptr;
+    });
+    // The quasi-permanent combination first (α = 2·αE), then the standard.
+    const double E = 206000, Ec = 28000, A = 7808, I = 2.1615e8, be = 2000, hc = 150, dc = 200 + hc / 2;
+    const std::string head = "B=EIeq/(1+ζ)=";
+    size_t at = 0;
+    for (const double alpha : {2 * E / Ec, E / Ec}) {
+        const double beq = be / alpha;
+        const double x1 = beq * hc * dc / (beq * hc + A);
+        const double Ieq = hc * hc * hc * be / 12 / alpha + beq * hc * (dc - x1) * (dc - x1) + I + A * x1 * x1;
+        at = book.find(head, at);
+        ASSERT_NE(at, std::string::npos) << book;
+        const size_t end = book.find('\n', at);
+        const std::string line = book.substr(at, end - at);
+        at = end;
+        const size_t unit = line.find(" kN·m^2");
+        ASSERT_NE(unit, std::string::npos) << line;
+        const size_t eq = line.rfind('=', unit);
+        const std::string number = line.substr(eq + 1, unit - eq - 1);
+        EXPECT_NEAR(std::stod(number), E * Ieq * 1e-9, 0.5) << line;
+        const size_t dot = number.find('.');
+        EXPECT_TRUE(dot == std::string::npos || number.size() - dot - 1 <= 3) << line;
+        EXPECT_LT(number.size(), 12u) << line;
+    }
+    EXPECT_EQ(book.find("N*mm^2"), std::string::npos);
+}
+
 // Deflections with the slip-reduced stiffness (GB 50017 11.4.2).
 TEST_F(ComBeamTest, DeflectionsOfTheWorkedExample)
 {
