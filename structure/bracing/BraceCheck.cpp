@@ -204,6 +204,29 @@ SBraceLambda BraceTensionLambda(const CBraceLine& bar, const CReal& crossedLengt
     return l;
 }
 
+SBraceLambda BraceCompressionLambda(const CBraceLine& bar, const CReal& crossedLength, const CReal& outFactor)
+{
+    SBraceLambda l = BraceTensionLambda(bar, crossedLength);
+    if (!l.crossed)
+        return l;
+    l.outFactor = outFactor;
+    l.lOut = l.lOut * outFactor;
+    const CReal inf = std::numeric_limits<double>::infinity();
+    l.lambdaOut = l.iOut.toD() > 0.0 ? l.lOut / l.iOut : inf;
+    return l;
+}
+
+double CrossedCompressionOutFactor(double N, double N0, bool otherCompressed)
+{
+    if (!(N > 0.0))
+        return 1.0;
+    double r = std::fabs(N0) / N;
+    if (otherCompressed)
+        return std::sqrt(0.5 * (1.0 + std::min(r, 1.0)));
+    const double inner = 0.5 * (1.0 - 0.75 * r);
+    return inner > 0.25 ? std::sqrt(inner) : 0.5;
+}
+
 CReal BraceEffectA(const CReal& d)
 {
     for (const auto& row : kEffectA)
@@ -320,17 +343,16 @@ CReal CBraceDesign::LambdaLimit(const CBraceLine& bar) const
     return RuleLimit(*FindRule(false, -1, false, BraceQty::Lambda), 0.0, 1.0f, 0.0);
 }
 
-CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
+std::vector<std::pair<double, const CBraceLine*>> CBraceDesign::Crossings(const CBraceLine& bar) const
 {
+    std::vector<std::pair<double, const CBraceLine*>> at;
     if (bar.m_nType != 3)
-        return 0.0;
+        return at;
     const double px = bar.m_Start.x.toD(), py = bar.m_Start.y.toD();
     const double rx = (bar.m_End.x - bar.m_Start.x).toD(), ry = (bar.m_End.y - bar.m_Start.y).toD();
     const double L = std::hypot(rx, ry);
     if (!(L > 0.0))
-        return 0.0;
-    // Where along the bar (0 to 1) the other web members cross it.
-    std::vector<double> at{0.0, 1.0};
+        return at;
     for (const CBraceLine& other : m_Lines) {
         if (&other == &bar || other.m_nType != 3)
             continue;
@@ -345,15 +367,46 @@ CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
         // Crossing inside both bars, away from their end nodes.
         const double tolT = 1.0 / L, tolU = 1.0 / S;
         if (t > tolT && t < 1.0 - tolT && u > tolU && u < 1.0 - tolU)
-            at.push_back(t);
+            at.emplace_back(t, &other);
     }
-    if (at.size() == 2)
+    return at;
+}
+
+CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
+{
+    const auto crossings = Crossings(bar);
+    if (crossings.empty())
         return 0.0;
+    std::vector<double> at{0.0, 1.0};
+    for (const auto& c : crossings)
+        at.push_back(c.first);
     std::sort(at.begin(), at.end());
     double longest = 0.0;
     for (size_t k = 1; k < at.size(); ++k)
         longest = std::max(longest, at[k] - at[k - 1]);
     return longest * static_cast<double>(bar.GetDist());
+}
+
+SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic) const
+{
+    const CReal crossed = CrossedLength(bar);
+    double factor = 1.0;
+    const auto crossings = Crossings(bar);
+    if (crossings.size() == 1) {
+        const CBraceLine& other = *crossings.front().second;
+        const double L = bar.GetDist(), L0 = other.GetDist();
+        // Equal lengths crossing at the middle of both, like sections: the
+        // clause's pair of bars.
+        const bool pair = std::fabs(crossings.front().first - 0.5) <= 0.01 && std::fabs(L - L0) <= 1e-3 * L &&
+                          bar.GetSec() && other.GetSec() && bar.GetSec()->Comp(*other.GetSec());
+        if (pair) {
+            const CReal N = seismic ? bar.m_SeismForce : bar.m_Force;
+            // A bar the system leaves out carries nothing.
+            const CReal N0 = other.m_bActive ? (seismic ? other.m_SeismForce : other.m_Force) : CReal(0.0);
+            factor = CrossedCompressionOutFactor(std::fabs(N.toD()), std::fabs(N0.toD()), N0 < 0.0 && !Zero(N0));
+        }
+    }
+    return BraceCompressionLambda(bar, crossed, factor);
 }
 
 bool CBraceDesign::CheckSec() const
@@ -424,11 +477,14 @@ void CBraceDesign::Check()
 
 namespace {
 
-// N/(φ·A) of an ordinary compressed bar; fails without a φ.
-CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, CReal& phi)
+// N/(φ·A) of an ordinary compressed bar at its slenderness λ; fails without
+// a φ. The effective lengths λ·i give λ about the axis of the least radius,
+// which the code takes for the governing one (with its curve).
+CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, const CReal& lambda, CReal& phi)
 {
     const SBraceSecValues v = BraceSecValues(bar);
-    code.SetSec(bar.GetSec(), v.L, v.L);
+    const CReal l0 = lambda * v.i;
+    code.SetSec(bar.GetSec(), l0, l0);
     phi = code.GetPhi(bar.GetSec(), 0);
     return phi.toD() > 0.0 ? N / v.A / phi : kFailed;
 }
@@ -453,17 +509,18 @@ void CBraceDesign::CheckPass(bool seismic)
         // drops it) nor as a tensioned rod; a tensioned angle of a flexible
         // system has the limit of any other bar in tension.
         const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(bar.GetSec()));
+        const CReal compLambda = force > 0.0 ? CReal(0.0) : CompressionLambda(bar, seismic).Governing();
         if (!seismic)
             bar.m_Lambda = exempt        ? CReal(-1.0)
                            : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
-                                         : v.L / v.i;
+                                         : compLambda;
         RaiseAngleLambda(bar, force);
         if (force > 0.0) {
             stress = force / v.A;
         } else {
             CReal phi;
             stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, -force))
-                                                       : CompressionStress(*m_pCode, bar, -force, phi);
+                                                       : CompressionStress(*m_pCode, bar, -force, compLambda, phi);
         }
     }
 }
@@ -546,12 +603,46 @@ void CBraceDesign::ReportGroups(bool seismic)
             }
         } else {
             const CReal N = -force;
-            o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
-            o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
+            const SBraceLambda sl = CompressionLambda(p, seismic);
             // The formula shows its own quotient; a single angle's raise to 20
             // (already in the bar's λ) is said on its own line.
-            const CReal quotient = v.L / v.i;
-            o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << quotient;
+            const CReal quotient = sl.Governing();
+            if (sl.crossed) {
+                const CBraceLine* other = nullptr;
+                for (const auto& c : Crossings(p))
+                    other = c.second;
+                o << "交叉杆件（交叉点相连），GB 50017-2003 第5.3.2条：" << endl << tab;
+                o << (angle ? "斜平面计算长度（节点至交叉点）：L=" : "平面内计算长度（节点至交叉点）：L=")
+                  << sl.lIn / 1000.0 << "m" << endl
+                  << tab;
+                o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
+                o << (angle ? "斜平面长细比：λ=" : "平面内长细比：λ=") << sl.lIn / 1000.0 << "/" << sl.iIn / 10.0 << "×"
+                  << 100 << "=" << sl.lambdaIn << endl
+                  << tab;
+                if (!(sl.outFactor < 1.0)) {
+                    o << "平面外计算长度取杆件全长：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
+                } else {
+                    const CReal N0 =
+                        other && other->m_bActive ? (seismic ? other->m_SeismForce : other->m_Force) : CReal(0.0);
+                    o << "相交杆件内力：N" << sub("0") << "=" << N0 / 1000.0 << "kN" << endl << tab;
+                    o << (N0 < 0.0 && !Zero(N0) ? "相交杆件受压，μ=(0.5×(1+N0/N))^0.5"
+                                                : "相交杆件受拉或不受力，μ=(0.5×(1-0.75×N0/N))^0.5≥0.5")
+                      << "，取μ=" << sl.outFactor << endl
+                      << tab;
+                    o << "平面外计算长度：L=" << v.L / 1000.0 << "×" << sl.outFactor << "=" << sl.lOut / 1000.0 << "m"
+                      << endl
+                      << tab;
+                }
+                o << (angle ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm" << endl << tab;
+                o << "平面外长细比：λ=" << sl.lOut / 1000.0 << "/" << sl.iOut / 10.0 << "×" << 100 << "="
+                  << sl.lambdaOut << endl
+                  << tab;
+                o << "长细比：λ=" << quotient;
+            } else {
+                o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
+                o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
+                o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << quotient;
+            }
             if (seismic) {
                 o << endl << tab;
             } else if (p.m_Lambda < 0.0) {
@@ -576,7 +667,7 @@ void CBraceDesign::ReportGroups(bool seismic)
                 ReportTieBar(t, N, v.A, limit1, limit);
             } else {
                 CReal phi;
-                CompressionStress(*m_pCode, p, N, phi);
+                CompressionStress(*m_pCode, p, N, quotient, phi);
                 o << "稳定系数：φ=" << phi << endl << tab;
                 o << "稳定验算：σ=" << N / 1000.0 << "/" << v.A / 100.0 << "/" << phi << "×10=" << stress << "N/mm"
                   << super("^2");

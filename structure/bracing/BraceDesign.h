@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "MemDesign.h"
@@ -24,6 +25,7 @@ class CGMani;
 class CGraph;
 class CSecBase;
 class CStream;
+struct SBraceLambda;
 struct STieBarStress;
 
 // A bool of the bracing records: a 4-byte field whose first byte is the
@@ -186,6 +188,13 @@ public:
     // the longest part between its ends and the crossings; 0 when none
     // crosses it.
     CReal CrossedLength(const CBraceLine& bar) const;
+    // The slenderness of a bar in compression (BraceCompressionLambda): the
+    // out-of-plane length of a crossed bar follows from the force of the bar
+    // that crosses it, in the static or the seismic combination; where the
+    // clause's conditions are not met (crossed more than once or off its
+    // middle, the other bar of another length or section) it is the bar's
+    // whole length.
+    SBraceLambda CompressionLambda(const CBraceLine& bar, bool seismic) const;
     // The slenderness limit of the bar under its static force; 0 for none
     // (a tensioned round rod).
     CReal LambdaLimit(const CBraceLine& bar) const;
@@ -328,6 +337,9 @@ protected:
     std::unique_ptr<CDib> m_hBitmap;
 
 private:
+    // Where along the bar (0 to 1) the other web members cross it, away from
+    // the ends of both, with the bar that crosses there.
+    std::vector<std::pair<double, const CBraceLine*>> Crossings(const CBraceLine& bar) const;
     // Slenderness (static only) and the check stress of the combination.
     void CheckPass(bool seismic);
     void ReportGroups(bool seismic);
