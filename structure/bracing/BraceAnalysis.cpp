@@ -128,6 +128,8 @@ void CBraceDesign::ClearChecks()
         l.m_Lambda = 0.0;
         l.m_Stress = 0.0;
         l.m_SeismStress = 0.0;
+        l.m_CheckForce = 0.0;
+        l.m_SeismCheckForce = 0.0;
     }
 }
 
@@ -302,6 +304,12 @@ bool CBraceDesign::ReadFromFile(const CString& folder)
             std::fclose(f);
         return complete;
     };
+    // New forces: no check has chosen a sense of them yet.
+    for (CBraceLine& l : m_Lines)
+        if (l.m_bActive) {
+            l.m_CheckForce = 0.0;
+            l.m_SeismCheckForce = 0.0;
+        }
     if (!read("Common.F1T", 2, 1000.0, &CBraceLine::m_Force))
         return false;
     if (m_bSeism && !read("Common.F1Et", 1, 1000.0 * 1.3, &CBraceLine::m_SeismForce))

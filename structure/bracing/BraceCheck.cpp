@@ -44,16 +44,6 @@ CReal AngleLambda(const CReal& lambda)
     return lambda < 20.0 ? CReal(20.0) : lambda;
 }
 
-// A single angle compressed by force (a nonzero one) keeps that slenderness
-// as its own, in its rows and its book as in its factor.
-void RaiseAngleLambda(CBraceLine& bar, const CReal& force)
-{
-    // -1 marks a bar that needs no slenderness (a flexible system drops it
-    // in compression): it stays without one.
-    if (IsAngle(bar.GetSec()) && !Zero(force) && !(force > 0.0) && !(bar.m_Lambda < 0.0))
-        bar.m_Lambda = AngleLambda(bar.m_Lambda);
-}
-
 // The check rules: which quantity a combination checks for a bar in tension
 // or compression, an ordinary bar or a tie bar under its self weight, and its
 // limit. The verdicts and the book take their limits from here.
@@ -280,7 +270,7 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
                                          const CReal& tensionLambdaLimit)
 {
     std::vector<SBraceVerdict> out;
-    const CReal& N = seismic ? bar.m_SeismForce : bar.m_Force;
+    const CReal& N = bar.CheckForce(seismic ? 1 : 0);
     if (!bar.GetSec() || Zero(N))
         return out;
     const int sense = N > 0.0 ? +1 : -1;
@@ -313,9 +303,17 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
 // ---------------------------------------------------------------------------
 // CBraceLine and CBraceDesign
 
+const CReal& CBraceLine::CheckForce(int force) const
+{
+    const CReal& chosen = force == 0 ? m_CheckForce : m_SeismCheckForce;
+    if (!Zero(chosen))
+        return chosen;
+    return force == 0 ? m_Force : m_SeismForce;
+}
+
 float CBraceLine::GetCoef(int force) const
 {
-    const CReal N = force == 0 ? m_Force : m_SeismForce;
+    const CReal N = CheckForce(force);
     if (!IsAngle(m_pSec.get()) || Zero(N))
         return 1.0f;
     if (N > 0.0)
@@ -338,7 +336,7 @@ CReal CBraceDesign::TensionLambdaLimit(const CBraceLine&) const
 
 CReal CBraceDesign::LambdaLimit(const CBraceLine& bar) const
 {
-    if (bar.m_Force > 0.0)
+    if (bar.CheckForce(0) > 0.0)
         return IsRod(bar.GetSec()) ? CReal(0.0) : TensionLambdaLimit(bar);
     return RuleLimit(*FindRule(false, -1, false, BraceQty::Lambda), 0.0, 1.0f, 0.0);
 }
@@ -387,7 +385,7 @@ CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
     return longest * static_cast<double>(bar.GetDist());
 }
 
-SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic) const
+SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic, bool reversed) const
 {
     const CReal crossed = CrossedLength(bar);
     double factor = 1.0;
@@ -401,8 +399,10 @@ SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic
                           bar.GetSec() && other.GetSec() && bar.GetSec()->Comp(*other.GetSec());
         if (pair) {
             const CReal N = seismic ? bar.m_SeismForce : bar.m_Force;
-            // A bar the system leaves out carries nothing.
-            const CReal N0 = other.m_bActive ? (seismic ? other.m_SeismForce : other.m_Force) : CReal(0.0);
+            // A bar the system leaves out carries nothing; the reverse of the
+            // loads reverses the other bar's force with this one's.
+            const CReal analysed0 = other.m_bActive ? (seismic ? other.m_SeismForce : other.m_Force) : CReal(0.0);
+            const CReal N0 = reversed ? CReal(0.0) - analysed0 : analysed0;
             factor = CrossedCompressionOutFactor(std::fabs(N.toD()), std::fabs(N0.toD()), N0 < 0.0 && !Zero(N0));
         }
     }
@@ -422,25 +422,25 @@ void CBraceDesign::Category()
     m_Groups.clear();
     for (size_t q = 0; q < m_Lines.size(); ++q) {
         const CBraceLine& bar = m_Lines[q];
-        if (!bar.m_bActive || Zero(bar.m_Force))
+        if (!bar.m_bActive || Zero(bar.CheckForce(0)))
             continue;
         bool placed = false;
         for (size_t& g : m_Groups) {
             const CBraceLine& rep = m_Lines[g];
             if (rep.m_nType != bar.m_nType || !bar.GetSec() || !rep.GetSec() || !bar.GetSec()->Comp(*rep.GetSec()))
                 continue;
-            if (Zero(bar.m_Force - rep.m_Force)) {
+            if (Zero(bar.CheckForce(0) - rep.CheckForce(0))) {
                 placed = true;
                 break;
             }
-            if (bar.m_Force < 0.0 && rep.m_Force < 0.0) {
-                if (bar.m_Force < rep.m_Force)
+            if (bar.CheckForce(0) < 0.0 && rep.CheckForce(0) < 0.0) {
+                if (bar.CheckForce(0) < rep.CheckForce(0))
                     g = q;
                 placed = true;
                 break;
             }
-            if (bar.m_Force > 0.0 && rep.m_Force > 0.0) {
-                if (bar.m_Force > rep.m_Force)
+            if (bar.CheckForce(0) > 0.0 && rep.CheckForce(0) > 0.0) {
+                if (bar.CheckForce(0) > rep.CheckForce(0))
                     g = q;
                 placed = true;
                 break;
@@ -464,6 +464,9 @@ void CBraceDesign::Check()
                        << tab;
         }
         CheckPass(seismic);
+        // The groups go by the forces the checks chose.
+        if (!seismic)
+            Category();
         if (m_pOutput) {
             ReportGroups(seismic);
             *m_pOutput << (seismic ? "结构抗震设计组合应力简图如下所示：" : "结构静力组合设计应力简图如下所示：")
@@ -491,6 +494,49 @@ CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, cons
 
 } // namespace
 
+CBraceDesign::SSenseValues CBraceDesign::SenseValues(CBraceLine& bar, const CReal& force, bool seismic,
+                                                     bool reversed) const
+{
+    SSenseValues out;
+    out.force = force;
+    const SBraceSecValues v = BraceSecValues(bar);
+    CSecBase* sec = bar.GetSec();
+    // A flexible bar needs no slenderness while compressed (the system
+    // drops it) nor as a tensioned rod; a tensioned angle of a flexible
+    // system has the limit of any other bar in tension.
+    const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(sec));
+    const CReal compLambda = force > 0.0 ? CReal(0.0) : CompressionLambda(bar, seismic, reversed).Governing();
+    out.lambda = exempt        ? CReal(-1.0)
+                 : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
+                               : compLambda;
+    if (IsAngle(sec) && force < 0.0 && !(out.lambda < 0.0))
+        out.lambda = AngleLambda(out.lambda);
+    if (force > 0.0) {
+        out.stress = force / v.A;
+    } else {
+        CReal phi;
+        out.stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, -force))
+                                                       : CompressionStress(*m_pCode, bar, -force, compLambda, phi);
+    }
+    // How far the values go towards their limits, as the rules hold them.
+    double c = 1.0;
+    if (IsAngle(sec)) {
+        const bool equal = sec->Get(SEC_B) == sec->Get(SEC_H);
+        const double lambda = out.lambda < 0.0 ? 20.0 : out.lambda.toD();
+        c = SingleAngleFactor(force < 0.0, equal, AngleLeg::Either, lambda);
+    }
+    const double f = (seismic ? v.f / 0.8 : v.f).toD() * c;
+    out.ratio = f > 0.0 ? out.stress.toD() / f : std::numeric_limits<double>::max();
+    if (!seismic && !(out.lambda < 0.0)) {
+        const double limit = force > 0.0
+                                 ? (IsRod(sec) ? 0.0 : TensionLambdaLimit(bar).toD())
+                                 : RuleLimit(*FindRule(false, -1, false, BraceQty::Lambda), 0.0, 1.0f, 0.0).toD();
+        if (limit > 0.0)
+            out.ratio = std::max(out.ratio, out.lambda.toD() / limit);
+    }
+    return out;
+}
+
 void CBraceDesign::CheckPass(bool seismic)
 {
     for (CBraceLine& bar : m_Lines) {
@@ -500,28 +546,26 @@ void CBraceDesign::CheckPass(bool seismic)
         if (!seismic)
             bar.m_Lambda = 0.0;
         CReal& stress = seismic ? bar.m_SeismStress : bar.m_Stress;
+        CReal& checked = seismic ? bar.m_SeismCheckForce : bar.m_CheckForce;
         const CReal force = seismic ? bar.m_SeismForce : bar.m_Force;
         stress = 0.0;
+        checked = force;
         if (Zero(force) || !bar.GetSec())
             continue;
-        const SBraceSecValues v = BraceSecValues(bar);
-        // A flexible bar needs no slenderness while compressed (the system
-        // drops it) nor as a tensioned rod; a tensioned angle of a flexible
-        // system has the limit of any other bar in tension.
-        const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(bar.GetSec()));
-        const CReal compLambda = force > 0.0 ? CReal(0.0) : CompressionLambda(bar, seismic).Governing();
-        if (!seismic)
-            bar.m_Lambda = exempt        ? CReal(-1.0)
-                           : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
-                                         : compLambda;
-        RaiseAngleLambda(bar, force);
-        if (force > 0.0) {
-            stress = force / v.A;
-        } else {
-            CReal phi;
-            stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, -force))
-                                                       : CompressionStress(*m_pCode, bar, -force, compLambda, phi);
+        SSenseValues values = SenseValues(bar, force, seismic, false);
+        // Wind, crane braking and earthquake act from either side: the
+        // reversed loads give every bar the reverse of its force, and a bar
+        // is checked in the sense that governs. A flexible bar goes slack
+        // under the reverse and leaves it to the bar that crosses it.
+        if (!bar.m_bFlexible) {
+            const SSenseValues reverse = SenseValues(bar, CReal(0.0) - force, seismic, true);
+            if (reverse.ratio > values.ratio)
+                values = reverse;
         }
+        checked = values.force;
+        if (!seismic)
+            bar.m_Lambda = values.lambda;
+        stress = values.stress;
     }
 }
 
@@ -537,9 +581,16 @@ void CBraceDesign::ReportGroups(bool seismic)
         o << (p.m_nType == 2 ? "最不利系杆 " : "最不利斜腹杆 ") << static_cast<int>(p.m_nID) << " 采用截面 "
           << sec->GetDescWithMat() << endl
           << tab;
-        const CReal& force = seismic ? p.m_SeismForce : p.m_Force;
+        const CReal& force = p.CheckForce(seismic ? 1 : 0);
+        const CReal& analysed = seismic ? p.m_SeismForce : p.m_Force;
         if (Zero(seismic ? p.m_SeismStress : p.m_Force))
             continue;
+        // Checked under the reverse of the loads analysed.
+        const bool reversed = (force > 0.0) != (analysed > 0.0);
+        if (reversed)
+            o << "荷载反向作用时杆件内力：N=" << force / 1000.0 << "kN（原为" << analysed / 1000.0 << "kN），按此验算"
+              << endl
+              << tab;
         const float c = p.GetCoef(seismic ? 1 : 0);
         const SBraceSecValues v = BraceSecValues(p);
         const CReal fBase = seismic ? v.f / 0.8 : v.f;
@@ -603,7 +654,7 @@ void CBraceDesign::ReportGroups(bool seismic)
             }
         } else {
             const CReal N = -force;
-            const SBraceLambda sl = CompressionLambda(p, seismic);
+            const SBraceLambda sl = CompressionLambda(p, seismic, reversed);
             // The formula shows its own quotient; a single angle's raise to 20
             // (already in the bar's λ) is said on its own line.
             const CReal quotient = sl.Governing();
@@ -622,8 +673,9 @@ void CBraceDesign::ReportGroups(bool seismic)
                 if (!(sl.outFactor < 1.0)) {
                     o << "平面外计算长度取杆件全长：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
                 } else {
-                    const CReal N0 =
+                    const CReal analysed0 =
                         other && other->m_bActive ? (seismic ? other->m_SeismForce : other->m_Force) : CReal(0.0);
+                    const CReal N0 = reversed ? CReal(0.0) - analysed0 : analysed0;
                     o << "相交杆件内力：N" << sub("0") << "=" << N0 / 1000.0 << "kN" << endl << tab;
                     o << (N0 < 0.0 && !Zero(N0) ? "相交杆件受压，μ=(0.5×(1+N0/N))^0.5"
                                                 : "相交杆件受拉或不受力，μ=(0.5×(1-0.75×N0/N))^0.5≥0.5")

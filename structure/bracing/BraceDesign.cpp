@@ -114,6 +114,8 @@ CBraceLine& CBraceLine::operator=(const CBraceLine& o)
     m_Stress = o.m_Stress;
     m_SeismForce = o.m_SeismForce;
     m_SeismStress = o.m_SeismStress;
+    m_CheckForce = o.m_CheckForce;
+    m_SeismCheckForce = o.m_SeismCheckForce;
     return *this;
 }
 

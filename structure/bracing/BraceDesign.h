@@ -86,6 +86,11 @@ public:
     // compressed single angle's factor takes its slenderness as at least 20
     // (the check stores it so when it forms it).
     float GetCoef(int force) const;
+    // The force the checks of the static (0) or the seismic (any other)
+    // combination take: of the analysed force and its reverse, the one whose
+    // check governs (CBraceDesign::Check); the analysed force until a check
+    // has chosen.
+    const CReal& CheckForce(int force) const;
 
     // Takes a section the bar then owns (null for none).
     void SetSec(CSecBase* sec);
@@ -113,6 +118,9 @@ public:
     CReal m_Stress = 0.0;
     CReal m_SeismForce = 0.0;
     CReal m_SeismStress = 0.0;
+    // Not stored: the checked forces (CheckForce), 0 when none is chosen.
+    CReal m_CheckForce = 0.0;
+    CReal m_SeismCheckForce = 0.0;
 };
 
 class CBraceDesign : public CMemDesign {
@@ -194,7 +202,9 @@ public:
     // clause's conditions are not met (crossed more than once or off its
     // middle, the other bar of another length or section) it is the bar's
     // whole length.
-    SBraceLambda CompressionLambda(const CBraceLine& bar, bool seismic) const;
+    // reversed: under the reverse of the analysed loads, which reverses the
+    // crossing bar's force too.
+    SBraceLambda CompressionLambda(const CBraceLine& bar, bool seismic, bool reversed = false) const;
     // The slenderness limit of the bar under its static force; 0 for none
     // (a tensioned round rod).
     CReal LambdaLimit(const CBraceLine& bar) const;
@@ -340,7 +350,16 @@ private:
     // Where along the bar (0 to 1) the other web members cross it, away from
     // the ends of both, with the bar that crosses there.
     std::vector<std::pair<double, const CBraceLine*>> Crossings(const CBraceLine& bar) const;
-    // Slenderness (static only) and the check stress of the combination.
+    // The slenderness and the check stress of a bar under force (reversed:
+    // the reverse of the analysed one), and how far they go towards their
+    // limits (the larger ratio of value to limit).
+    struct SSenseValues {
+        CReal force, lambda, stress;
+        double ratio = 0.0;
+    };
+    SSenseValues SenseValues(CBraceLine& bar, const CReal& force, bool seismic, bool reversed) const;
+    // Slenderness (static only), the checked force and the check stress of
+    // the combination.
     void CheckPass(bool seismic);
     void ReportGroups(bool seismic);
     void ReportTieBar(const STieBarStress& t, const CReal& N, const CReal& A, const CReal& limit1, const CReal& limit2);

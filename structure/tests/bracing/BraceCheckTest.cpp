@@ -26,7 +26,9 @@ class BraceCheckTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterStructureTypes(); }
 
-    // A bar of kind with a section of the key: A = 1000 mm², i = 20 mm.
+    // A bar of kind with a section of the key: A = 1000 mm², i = 20 mm. A
+    // bar in tension is one of a flexible system, which a reversed load
+    // leaves slack: the tension rules are its own.
     static CBraceLine MakeBar(const char* key, int kind, double force, double length = 3000.0, bool equalLegs = true)
     {
         CBraceLine bar(CPt2D(0.0, 0.0), CPt2D(length, 0.0), kind, true);
@@ -43,6 +45,7 @@ protected:
         sec->SetMat(steel);
         bar.SetSec(sec);
         bar.m_Force = force;
+        bar.m_bFlexible = force > 0.0 ? 1 : 0;
         return bar;
     }
 
@@ -251,13 +254,14 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
         double lambda, limit; // limit 0: no slenderness verdict
         bool pass;
     } cases[] = {
-        {bar("Sec.Base.L", 9000, 18000, false), 450, 400, false},
-        {bar("Sec.Base.L", 9000, 16000, false), 350, 400, true},
-        {bar("Sec.Base.L", 0, 7000, false), 350, 300, false}, // below the crane beam
-        {bar("Sec.Base.Pipe", 0, 5000, false), 250, 300, true},
-        {bar("Sec.Base.L", 9000, 18000, true), 450, 400, false}, // an angle in a flexible system
+        {bar("Sec.Base.L", 9000, 18000, true), 450, 400, false},
+        {bar("Sec.Base.L", 9000, 16000, true), 350, 400, true},
+        {bar("Sec.Base.L", 0, 7000, true), 350, 300, false}, // below the crane beam
+        {bar("Sec.Base.Pipe", 0, 5000, true), 250, 300, true},
+        // A bar of a rigid system is compressed under the reversed load: 220.
+        {bar("Sec.Base.L", 9000, 16000, false), 350, 220, false},
         {bar("Sec.Base.Round", 9000, 18000, true), -1, 0, true}, // tensioned rod
-        {bar("Sec.Base.Round", 0, 9000, false), 450, 0, true},
+        {bar("Sec.Base.Round", 0, 9000, false), 450, 220, false},
     };
     for (auto& c : cases) {
         d.m_Lines = {c.bar};
@@ -269,9 +273,11 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
         const bool lambdaRow = c.limit > 0.0;
         ASSERT_EQ(verdicts.size(), lambdaRow ? 2u : 1u) << c.lambda;
         if (lambdaRow) {
-            EXPECT_EQ(verdicts[1].qty, BraceQty::Lambda);
-            EXPECT_DOUBLE_EQ(verdicts[1].limit.toD(), c.limit);
-            EXPECT_EQ(verdicts[1].pass, c.pass) << c.lambda;
+            const auto row = std::find_if(verdicts.begin(), verdicts.end(),
+                                          [](const SBraceVerdict& v) { return v.qty == BraceQty::Lambda; });
+            ASSERT_NE(row, verdicts.end()) << c.lambda;
+            EXPECT_DOUBLE_EQ(row->limit.toD(), c.limit);
+            EXPECT_EQ(row->pass, c.pass) << c.lambda;
         }
     }
     // Without crane braking every panel is held to 400.
@@ -280,7 +286,7 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
 
     // The book gives the row, and keeps the old line for a rod only.
     d.m_Segments[0].m_CraneLoad = 20000.0;
-    d.m_Lines = {cases[2].bar, cases[6].bar};
+    d.m_Lines = {cases[2].bar, cases[5].bar};
     d.m_Lines[1].m_nType = 2;
     const std::string book = CheckedBook(d);
     const size_t rod = book.find("最不利系杆 2");
@@ -304,6 +310,8 @@ TEST_F(BraceCheckTest, CrossedTensionDiagonalsTakeTheirOwnLengths)
         b.SetSec(new FakeSec(
             key, {{SEC_H, 100.0}, {SEC_B, 80.0}, {SEC_A, 1000.0}, {SEC_IXR, 21.6}, {SEC_IYR, 25.0}, {SEC_IUR, 14.0}}));
         b.m_Force = active ? 10000.0 : 0.0;
+        // Tension-only: the reversed load leaves it slack.
+        b.m_bFlexible = 1;
         return b;
     };
     const double L = 10000.0; // 6 000 × 8 000 panel
@@ -339,6 +347,7 @@ TEST_F(BraceCheckTest, CrossedTensionDiagonalsTakeTheirOwnLengths)
     // carrying nothing, √½·10 000 / 21.6 = 327.4. It took 10 000 / 14 = 714.3.
     d.m_Lines = {bar("Sec.Base.L", 0, 0, 6000, 8000, true), bar("Sec.Base.L", 6000, 0, 0, 8000, false)};
     d.m_Lines[0].m_Force = -10000.0;
+    d.m_Lines[0].m_bFlexible = 0;
     d.Check();
     EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), L / 2 / 14.0, 1e-6);
 }
@@ -510,6 +519,13 @@ TEST_F(BraceCheckTest, RigidBracingsTakeTheCrossedLengthsOfTheirCompressedAngles
             EXPECT_TRUE(v[0].pass);
         }
         EXPECT_GT(compressed, 0);
+        // The reversed wind compresses the others: every diagonal is checked
+        // in compression at its own force.
+        for (const CBraceLine& l : d->m_Lines)
+            if (l.m_nType == 3 && l.m_bActive && !(l.m_Force == CReal(0.0))) {
+                EXPECT_DOUBLE_EQ(l.CheckForce(0).toD(), -std::fabs(l.m_Force.toD()));
+                EXPECT_NEAR(l.m_Lambda.toD(), 212.28, 0.01);
+            }
         EXPECT_TRUE(codetest::Has(book, "斜平面长细比：λ=3.354/1.58×100=212.285")) << book;
         EXPECT_FALSE(codetest::Has(book, "424.")) << book;
         EXPECT_TRUE(booktest::Recomputes(book, 2));
@@ -569,6 +585,51 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     for (const char* part : {"单角钢强度折减系数：0.85", ">182.75MPa，", "等边单角钢强度折减系数：0.63"})
         EXPECT_TRUE(codetest::Has(weighed, part)) << part << "\n" << weighed;
     EXPECT_FALSE(codetest::Has(weighed, "单角钢强度折减系数：1\n")) << weighed;
+}
+
+// Wind and crane braking reverse: a rigid bar is checked under the reverse
+// of its analysed force as well, and the sense that governs stands. Two
+// diagonals of one section (A 1 000 mm², iv 20 mm, 3 m, f 215) analysed at
+// +50 kN and −40 kN: the first, reversed, is compressed by 50 kN, λ = 3 000
+// / 20 = 150, φ(b) = 0.30779, σ = 50 000 / (0.30779 × 1 000) = 162.45 ≤
+// (0.6 + 0.0015 × 150) × 215 = 177.375; it was checked in tension only (50
+// N/mm²), and the group's compression taken from the second (129.96). The
+// second, reversed, is in tension (40 N/mm² against 182.75), which does not
+// govern. A bar of a flexible system keeps its tension: the reversed load
+// leaves it slack.
+TEST_F(BraceCheckTest, RigidBarsAreCheckedUnderTheReversedLoad)
+{
+    CCode code;
+    code.SetCodeType(4);
+    CCBraceDesign d;
+    d.m_Lines = {MakeBar("Sec.Base.L", 3, 50000.0), MakeBar("Sec.Base.L", 3, -40000.0)};
+    d.m_Lines[0].m_bFlexible = 0;
+    const std::string book = CheckedBook(d);
+    const CBraceLine& first = d.m_Lines[0];
+    const CBraceLine& second = d.m_Lines[1];
+    EXPECT_DOUBLE_EQ(first.m_Force.toD(), 50000.0); // the analysed force stays
+    EXPECT_DOUBLE_EQ(first.CheckForce(0).toD(), -50000.0);
+    EXPECT_NEAR(first.m_Lambda.toD(), 150.0, 1e-9);
+    EXPECT_NEAR(first.m_Stress.toD(), 162.45, 0.01);
+    const auto v = JudgeBraceBar(d.m_Lines[0], false, false, code, 400.0);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[1].limit.toD(), 177.375, 1e-3);
+    EXPECT_TRUE(v[1].pass);
+    EXPECT_NEAR(first.GetCoef(0), 0.825, 1e-6);
+    EXPECT_DOUBLE_EQ(d.LambdaLimit(first).toD(), 220.0);
+    EXPECT_DOUBLE_EQ(second.CheckForce(0).toD(), -40000.0);
+    EXPECT_NEAR(second.m_Stress.toD(), 129.96, 0.01);
+    // One compression group, led by the reversed first bar.
+    ASSERT_EQ(d.m_Groups.size(), 1u);
+    EXPECT_EQ(d.m_Groups[0], 0u);
+    EXPECT_TRUE(codetest::Has(book, "荷载反向作用时杆件内力：N=-50kN（原为50kN），按此验算")) << book;
+    EXPECT_TRUE(booktest::Recomputes(book, 2)) << book;
+
+    // The flexible system's tension diagonal: tension only.
+    d.m_Lines[0].m_bFlexible = 1;
+    CheckedBook(d);
+    EXPECT_DOUBLE_EQ(first.CheckForce(0).toD(), 50000.0);
+    EXPECT_DOUBLE_EQ(first.m_Stress.toD(), 50.0);
 }
 
 // A compressed angle of a flexible system is dropped by it and needs no
