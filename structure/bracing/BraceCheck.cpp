@@ -305,9 +305,8 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
 
 const CReal& CBraceLine::CheckForce(int force) const
 {
-    const CReal& chosen = force == 0 ? m_CheckForce : m_SeismCheckForce;
-    if (!Zero(chosen))
-        return chosen;
+    if ((force == 0 ? m_nCheckCase : m_nSeismCheckCase) >= 0)
+        return force == 0 ? m_CheckForce : m_SeismCheckForce;
     return force == 0 ? m_Force : m_SeismForce;
 }
 
@@ -385,7 +384,17 @@ CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
     return longest * static_cast<double>(bar.GetDist());
 }
 
-SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic, bool reversed) const
+CReal CBraceDesign::CaseForce(const CBraceLine& bar, bool seismic, int forceCase)
+{
+    const bool reverse = forceCase == kCaseReverse || forceCase == kCaseReverseNegated;
+    if (!(reverse ? bar.m_bReverseActive : bar.m_bActive))
+        return 0.0;
+    const CReal& N =
+        reverse ? (seismic ? bar.m_SeismReverseForce : bar.m_ReverseForce) : (seismic ? bar.m_SeismForce : bar.m_Force);
+    return forceCase == kCaseNegated || forceCase == kCaseReverseNegated ? CReal(0.0) - N : N;
+}
+
+SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic, int forceCase) const
 {
     const CReal crossed = CrossedLength(bar);
     double factor = 1.0;
@@ -398,11 +407,10 @@ SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic
         const bool pair = std::fabs(crossings.front().first - 0.5) <= 0.01 && std::fabs(L - L0) <= 1e-3 * L &&
                           bar.GetSec() && other.GetSec() && bar.GetSec()->Comp(*other.GetSec());
         if (pair) {
-            const CReal N = seismic ? bar.m_SeismForce : bar.m_Force;
-            // A bar the system leaves out carries nothing; the reverse of the
-            // loads reverses the other bar's force with this one's.
-            const CReal analysed0 = other.m_bActive ? (seismic ? other.m_SeismForce : other.m_Force) : CReal(0.0);
-            const CReal N0 = reversed ? CReal(0.0) - analysed0 : analysed0;
+            // Both forces of the same case; a bar the system leaves out
+            // carries nothing.
+            const CReal N = CaseForce(bar, seismic, forceCase);
+            const CReal N0 = CaseForce(other, seismic, forceCase);
             factor = CrossedCompressionOutFactor(std::fabs(N.toD()), std::fabs(N0.toD()), N0 < 0.0 && !Zero(N0));
         }
     }
@@ -422,7 +430,7 @@ void CBraceDesign::Category()
     m_Groups.clear();
     for (size_t q = 0; q < m_Lines.size(); ++q) {
         const CBraceLine& bar = m_Lines[q];
-        if (!bar.m_bActive || Zero(bar.CheckForce(0)))
+        if (!bar.IsChecked() || Zero(bar.CheckForce(0)))
             continue;
         bool placed = false;
         for (size_t& g : m_Groups) {
@@ -495,7 +503,7 @@ CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, cons
 } // namespace
 
 CBraceDesign::SSenseValues CBraceDesign::SenseValues(CBraceLine& bar, const CReal& force, bool seismic,
-                                                     bool reversed) const
+                                                     int forceCase) const
 {
     SSenseValues out;
     out.force = force;
@@ -505,7 +513,7 @@ CBraceDesign::SSenseValues CBraceDesign::SenseValues(CBraceLine& bar, const CRea
     // drops it) nor as a tensioned rod; a tensioned angle of a flexible
     // system has the limit of any other bar in tension.
     const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(sec));
-    const CReal compLambda = force > 0.0 ? CReal(0.0) : CompressionLambda(bar, seismic, reversed).Governing();
+    const CReal compLambda = force > 0.0 ? CReal(0.0) : CompressionLambda(bar, seismic, forceCase).Governing();
     out.lambda = exempt        ? CReal(-1.0)
                  : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
                                : compLambda;
@@ -540,28 +548,55 @@ CBraceDesign::SSenseValues CBraceDesign::SenseValues(CBraceLine& bar, const CRea
 void CBraceDesign::CheckPass(bool seismic)
 {
     for (CBraceLine& bar : m_Lines) {
-        if (!bar.m_bActive)
+        if (!bar.IsChecked())
             continue;
         // The seismic pass keeps the slenderness of the static one.
         if (!seismic)
             bar.m_Lambda = 0.0;
         CReal& stress = seismic ? bar.m_SeismStress : bar.m_Stress;
         CReal& checked = seismic ? bar.m_SeismCheckForce : bar.m_CheckForce;
-        const CReal force = seismic ? bar.m_SeismForce : bar.m_Force;
+        int8_t& checkedCase = seismic ? bar.m_nSeismCheckCase : bar.m_nCheckCase;
         stress = 0.0;
-        checked = force;
-        if (Zero(force) || !bar.GetSec())
+        checked = CaseForce(bar, seismic, kCaseAnalysed);
+        checkedCase = kCaseAnalysed;
+        if (!bar.GetSec())
             continue;
-        SSenseValues values = SenseValues(bar, force, seismic, false);
-        // Wind, crane braking and earthquake act from either side: the
-        // reversed loads give every bar the reverse of its force, and a bar
-        // is checked in the sense that governs. A flexible bar goes slack
-        // under the reverse and leaves it to the bar that crosses it.
-        if (!bar.m_bFlexible) {
-            const SSenseValues reverse = SenseValues(bar, CReal(0.0) - force, seismic, true);
-            if (reverse.ratio > values.ratio)
-                values = reverse;
+        // Wind, crane braking and earthquake act from either side. A system
+        // of rigid bars: the reversed loads give every bar the reverse of
+        // its force. A system with tension-only bars was analysed under the
+        // reversed loads too (other bars work then), and the earthquake's
+        // sense is either in both analyses. A rigid bar is checked in the
+        // case that governs; a tension-only bar under its largest tension,
+        // since it goes slack where it would be compressed.
+        std::vector<int> cases{kCaseAnalysed};
+        if (!m_bReversed) {
+            if (!bar.m_bFlexible)
+                cases.push_back(kCaseNegated);
+        } else if (seismic) {
+            cases = {kCaseAnalysed, kCaseNegated, kCaseReverse, kCaseReverseNegated};
+        } else {
+            cases.push_back(kCaseReverse);
         }
+        bool found = false, tension = false;
+        SSenseValues values;
+        for (const int c : cases) {
+            const CReal force = CaseForce(bar, seismic, c);
+            if (Zero(force))
+                continue;
+            const SSenseValues v = SenseValues(bar, force, seismic, c);
+            const bool pulled = force > 0.0;
+            // A tension-only bar: any tension before a compression.
+            const bool better = !found || (bar.m_bFlexible && pulled && !tension) ||
+                                ((!bar.m_bFlexible || pulled == tension) && v.ratio > values.ratio);
+            if (better) {
+                values = v;
+                checkedCase = static_cast<int8_t>(c);
+                tension = pulled;
+            }
+            found = true;
+        }
+        if (!found)
+            continue;
         checked = values.force;
         if (!seismic)
             bar.m_Lambda = values.lambda;
@@ -582,15 +617,38 @@ void CBraceDesign::ReportGroups(bool seismic)
           << sec->GetDescWithMat() << endl
           << tab;
         const CReal& force = p.CheckForce(seismic ? 1 : 0);
-        const CReal& analysed = seismic ? p.m_SeismForce : p.m_Force;
-        if (Zero(seismic ? p.m_SeismStress : p.m_Force))
+        if (Zero(seismic ? p.m_SeismStress : p.CheckForce(0)))
             continue;
-        // Checked under the reverse of the loads analysed.
-        const bool reversed = (force > 0.0) != (analysed > 0.0);
-        if (reversed)
-            o << "荷载反向作用时杆件内力：N=" << force / 1000.0 << "kN（原为" << analysed / 1000.0 << "kN），按此验算"
-              << endl
+        // Which loads the checked force comes from.
+        const int forceCase = seismic ? p.m_nSeismCheckCase : p.m_nCheckCase;
+        const CReal analysed = CaseForce(p, seismic, kCaseAnalysed);
+        auto before = [&] {
+            if (p.m_bActive)
+                o << "（原为" << analysed / 1000.0 << "kN）";
+            else
+                o << "（原荷载下不工作）";
+        };
+        if (forceCase == kCaseNegated) {
+            o << "荷载反向作用时杆件内力：N=" << force / 1000.0 << "kN";
+            before();
+            o << "，按此验算" << endl << tab;
+        } else if (forceCase == kCaseReverse) {
+            o << "荷载反向作用时重新分析（只拉杆件换向工作）的杆件内力：N=" << force / 1000.0 << "kN";
+            before();
+            o << "，按此验算" << endl << tab;
+        } else if (forceCase == kCaseReverseNegated) {
+            o << "荷载反向作用时重新分析的杆件内力反向：N=" << force / 1000.0 << "kN（重新分析为"
+              << CaseForce(p, seismic, kCaseReverse) / 1000.0 << "kN），按此验算" << endl
               << tab;
+        } else if (m_bReversed) {
+            o << "原荷载方向分析的杆件内力：N=" << force / 1000.0 << "kN";
+            const CReal R = CaseForce(p, seismic, kCaseReverse);
+            if (p.m_bReverseActive)
+                o << "（荷载反向重新分析为" << (Zero(R) ? CReal(0.0) : R) / 1000.0 << "kN）";
+            else
+                o << "（荷载反向时不工作）";
+            o << "，按此验算" << endl << tab;
+        }
         const float c = p.GetCoef(seismic ? 1 : 0);
         const SBraceSecValues v = BraceSecValues(p);
         const CReal fBase = seismic ? v.f / 0.8 : v.f;
@@ -654,7 +712,7 @@ void CBraceDesign::ReportGroups(bool seismic)
             }
         } else {
             const CReal N = -force;
-            const SBraceLambda sl = CompressionLambda(p, seismic, reversed);
+            const SBraceLambda sl = CompressionLambda(p, seismic, forceCase);
             // The formula shows its own quotient; a single angle's raise to 20
             // (already in the bar's λ) is said on its own line.
             const CReal quotient = sl.Governing();
@@ -673,9 +731,7 @@ void CBraceDesign::ReportGroups(bool seismic)
                 if (!(sl.outFactor < 1.0)) {
                     o << "平面外计算长度取杆件全长：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
                 } else {
-                    const CReal analysed0 =
-                        other && other->m_bActive ? (seismic ? other->m_SeismForce : other->m_Force) : CReal(0.0);
-                    const CReal N0 = reversed ? CReal(0.0) - analysed0 : analysed0;
+                    const CReal N0 = other ? CaseForce(*other, seismic, forceCase) : CReal(0.0);
                     o << "相交杆件内力：N" << sub("0") << "=" << N0 / 1000.0 << "kN" << endl << tab;
                     o << (N0 < 0.0 && !Zero(N0) ? "相交杆件受压，μ=(0.5×(1+N0/N))^0.5"
                                                 : "相交杆件受拉或不受力，μ=(0.5×(1-0.75×N0/N))^0.5≥0.5")
