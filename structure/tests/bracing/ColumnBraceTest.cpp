@@ -245,6 +245,17 @@ TEST_F(ColumnBraceTest, DefaultDesignSolvedByTheEngine)
     // The seismic analysis gives the working bars forces too.
     EXPECT_GT(std::fabs(d.m_Lines[2].m_SeismForce.toD()), 1.0);
     EXPECT_GT(std::fabs(d.m_Lines[2].m_SeismStress.toD()), 0.0);
+    // The earthquake acts from either side, whatever sign the combined
+    // modes give: each diagonal is checked in tension with the size of its
+    // force where it works, the falling one in the model of the reversed
+    // loads (M25 rods, stress area 382.5 mm²).
+    for (const size_t k : {size_t{2}, size_t{3}}) {
+        const CBraceLine& l = d.m_Lines[k];
+        const double NE = std::fabs((k == 2 ? l.m_SeismForce : l.m_SeismReverseForce).toD());
+        EXPECT_GT(NE, 1000.0) << k;
+        EXPECT_NEAR(l.m_SeismCheckForce.toD(), NE, 1e-6) << k;
+        EXPECT_NEAR(l.m_SeismStress.toD(), NE / 382.5, 1e-6) << k;
+    }
 }
 
 // The wind and the braking act from either side. Under the reversed load on
