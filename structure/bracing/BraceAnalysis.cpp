@@ -3,6 +3,7 @@
 // forces read back and the folder removed.
 #include "BraceDesign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -101,6 +102,12 @@ void CBraceDesign::Design()
     // book run then analyses too.
     if (m_bCompute || !m_bAnalysed)
         Compute();
+    // A system with tension-only bars is analysed under the reversed loads
+    // too: other bars work then.
+    const bool flexible =
+        std::any_of(m_Lines.begin(), m_Lines.end(), [](const CBraceLine& l) { return l.m_bFlexible != 0; });
+    if (m_bAnalysed && flexible && !m_bReversed && !ComputeReversed())
+        m_bAnalysed = false;
     if (!m_bAnalysed) {
         RefuseAnalysis(m_strCalcFailure);
     } else {
@@ -123,11 +130,15 @@ void CBraceDesign::ClearChecks()
 {
     m_Groups.clear();
     for (CBraceLine& l : m_Lines) {
-        if (!l.m_bActive)
+        if (!l.IsChecked())
             continue;
         l.m_Lambda = 0.0;
         l.m_Stress = 0.0;
         l.m_SeismStress = 0.0;
+        l.m_CheckForce = 0.0;
+        l.m_SeismCheckForce = 0.0;
+        l.m_nCheckCase = -1;
+        l.m_nSeismCheckCase = -1;
     }
 }
 
@@ -136,6 +147,11 @@ bool CBraceDesign::Compute()
     PrePare();
     m_bAnalysed = false;
     m_Groups.clear();
+    // New forces: an analysis under the reversed loads, if any, was of the
+    // old ones.
+    m_bReversed = false;
+    for (CBraceLine& l : m_Lines)
+        l.m_bReverseActive = false;
     // The engine's input names every bar's section: a bar without one is
     // refused here, whoever asks for the analysis.
     if (!CheckSec()) {
@@ -169,6 +185,48 @@ bool CBraceDesign::Compute()
     }
     CleanWorkPath(folder);
     return m_bAnalysed;
+}
+
+bool CBraceDesign::SetReverseActivity()
+{
+    SetRigid(true);
+    if (!Compute())
+        return false;
+    for (CBraceLine& l : m_Lines)
+        if (l.m_bFlexible && l.m_Force < 0.0 && NonZero(l.m_Force))
+            l.m_bActive = false;
+    return true;
+}
+
+bool CBraceDesign::ComputeReversed()
+{
+    // The analysed loads' state, which the forces and the drawings keep.
+    struct SKept {
+        bool active;
+        CReal force, seismForce;
+    };
+    std::vector<SKept> kept;
+    for (const CBraceLine& l : m_Lines)
+        kept.push_back({l.m_bActive, l.m_Force, l.m_SeismForce});
+    m_bReverseLoads = true;
+    const bool done = SetReverseActivity() && Compute();
+    m_bReverseLoads = false;
+    const CString failure = m_strCalcFailure;
+    for (size_t k = 0; k < m_Lines.size(); ++k) {
+        CBraceLine& l = m_Lines[k];
+        l.m_bReverseActive = done && l.m_bActive;
+        l.m_ReverseForce = l.m_bReverseActive ? l.m_Force : CReal(0.0);
+        l.m_SeismReverseForce = l.m_bReverseActive ? l.m_SeismForce : CReal(0.0);
+        l.m_bActive = kept[k].active;
+        l.m_Force = kept[k].force;
+        l.m_SeismForce = kept[k].seismForce;
+        l.m_nCheckCase = -1;
+        l.m_nSeismCheckCase = -1;
+    }
+    m_bAnalysed = done;
+    m_bReversed = done;
+    m_strCalcFailure = done ? CString() : failure;
+    return done;
 }
 
 bool CBraceDesign::GenerateFile(std::FILE* file) const
@@ -229,7 +287,10 @@ CString CBraceDesign::GenerateText() const
         const CBracePoint& p = m_Points[static_cast<size_t>(i)];
         if (!p.m_bLoad || !NonZero(p.m_Load))
             continue;
-        const CString record = GetForceString(p, i);
+        CBracePoint loaded = p;
+        if (m_bReverseLoads)
+            loaded.m_Load = CReal(0.0) - p.m_Load;
+        const CString record = GetForceString(loaded, i);
         if (record.IsEmpty())
             continue;
         ++loadCount;
@@ -302,6 +363,14 @@ bool CBraceDesign::ReadFromFile(const CString& folder)
             std::fclose(f);
         return complete;
     };
+    // New forces: no check has chosen a sense of them yet.
+    for (CBraceLine& l : m_Lines)
+        if (l.m_bActive) {
+            l.m_CheckForce = 0.0;
+            l.m_SeismCheckForce = 0.0;
+            l.m_nCheckCase = -1;
+            l.m_nSeismCheckCase = -1;
+        }
     if (!read("Common.F1T", 2, 1000.0, &CBraceLine::m_Force))
         return false;
     if (m_bSeism && !read("Common.F1Et", 1, 1000.0 * 1.3, &CBraceLine::m_SeismForce))

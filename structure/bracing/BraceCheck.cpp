@@ -44,16 +44,6 @@ CReal AngleLambda(const CReal& lambda)
     return lambda < 20.0 ? CReal(20.0) : lambda;
 }
 
-// A single angle compressed by force (a nonzero one) keeps that slenderness
-// as its own, in its rows and its book as in its factor.
-void RaiseAngleLambda(CBraceLine& bar, const CReal& force)
-{
-    // -1 marks a bar that needs no slenderness (a flexible system drops it
-    // in compression): it stays without one.
-    if (IsAngle(bar.GetSec()) && !Zero(force) && !(force > 0.0) && !(bar.m_Lambda < 0.0))
-        bar.m_Lambda = AngleLambda(bar.m_Lambda);
-}
-
 // The check rules: which quantity a combination checks for a bar in tension
 // or compression, an ordinary bar or a tie bar under its self weight, and its
 // limit. The verdicts and the book take their limits from here.
@@ -204,6 +194,29 @@ SBraceLambda BraceTensionLambda(const CBraceLine& bar, const CReal& crossedLengt
     return l;
 }
 
+SBraceLambda BraceCompressionLambda(const CBraceLine& bar, const CReal& crossedLength, const CReal& outFactor)
+{
+    SBraceLambda l = BraceTensionLambda(bar, crossedLength);
+    if (!l.crossed)
+        return l;
+    l.outFactor = outFactor;
+    l.lOut = l.lOut * outFactor;
+    const CReal inf = std::numeric_limits<double>::infinity();
+    l.lambdaOut = l.iOut.toD() > 0.0 ? l.lOut / l.iOut : inf;
+    return l;
+}
+
+double CrossedCompressionOutFactor(double N, double N0, bool otherCompressed)
+{
+    if (!(N > 0.0))
+        return 1.0;
+    double r = std::fabs(N0) / N;
+    if (otherCompressed)
+        return std::sqrt(0.5 * (1.0 + std::min(r, 1.0)));
+    const double inner = 0.5 * (1.0 - 0.75 * r);
+    return inner > 0.25 ? std::sqrt(inner) : 0.5;
+}
+
 CReal BraceEffectA(const CReal& d)
 {
     for (const auto& row : kEffectA)
@@ -257,7 +270,7 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
                                          const CReal& tensionLambdaLimit)
 {
     std::vector<SBraceVerdict> out;
-    const CReal& N = seismic ? bar.m_SeismForce : bar.m_Force;
+    const CReal& N = bar.CheckForce(seismic ? 1 : 0);
     if (!bar.GetSec() || Zero(N))
         return out;
     const int sense = N > 0.0 ? +1 : -1;
@@ -290,9 +303,16 @@ std::vector<SBraceVerdict> JudgeBraceBar(CBraceLine& bar, bool seismic, bool sel
 // ---------------------------------------------------------------------------
 // CBraceLine and CBraceDesign
 
+const CReal& CBraceLine::CheckForce(int force) const
+{
+    if ((force == 0 ? m_nCheckCase : m_nSeismCheckCase) >= 0)
+        return force == 0 ? m_CheckForce : m_SeismCheckForce;
+    return force == 0 ? m_Force : m_SeismForce;
+}
+
 float CBraceLine::GetCoef(int force) const
 {
-    const CReal N = force == 0 ? m_Force : m_SeismForce;
+    const CReal N = CheckForce(force);
     if (!IsAngle(m_pSec.get()) || Zero(N))
         return 1.0f;
     if (N > 0.0)
@@ -315,22 +335,21 @@ CReal CBraceDesign::TensionLambdaLimit(const CBraceLine&) const
 
 CReal CBraceDesign::LambdaLimit(const CBraceLine& bar) const
 {
-    if (bar.m_Force > 0.0)
+    if (bar.CheckForce(0) > 0.0)
         return IsRod(bar.GetSec()) ? CReal(0.0) : TensionLambdaLimit(bar);
     return RuleLimit(*FindRule(false, -1, false, BraceQty::Lambda), 0.0, 1.0f, 0.0);
 }
 
-CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
+std::vector<std::pair<double, const CBraceLine*>> CBraceDesign::Crossings(const CBraceLine& bar) const
 {
+    std::vector<std::pair<double, const CBraceLine*>> at;
     if (bar.m_nType != 3)
-        return 0.0;
+        return at;
     const double px = bar.m_Start.x.toD(), py = bar.m_Start.y.toD();
     const double rx = (bar.m_End.x - bar.m_Start.x).toD(), ry = (bar.m_End.y - bar.m_Start.y).toD();
     const double L = std::hypot(rx, ry);
     if (!(L > 0.0))
-        return 0.0;
-    // Where along the bar (0 to 1) the other web members cross it.
-    std::vector<double> at{0.0, 1.0};
+        return at;
     for (const CBraceLine& other : m_Lines) {
         if (&other == &bar || other.m_nType != 3)
             continue;
@@ -345,15 +364,57 @@ CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
         // Crossing inside both bars, away from their end nodes.
         const double tolT = 1.0 / L, tolU = 1.0 / S;
         if (t > tolT && t < 1.0 - tolT && u > tolU && u < 1.0 - tolU)
-            at.push_back(t);
+            at.emplace_back(t, &other);
     }
-    if (at.size() == 2)
+    return at;
+}
+
+CReal CBraceDesign::CrossedLength(const CBraceLine& bar) const
+{
+    const auto crossings = Crossings(bar);
+    if (crossings.empty())
         return 0.0;
+    std::vector<double> at{0.0, 1.0};
+    for (const auto& c : crossings)
+        at.push_back(c.first);
     std::sort(at.begin(), at.end());
     double longest = 0.0;
     for (size_t k = 1; k < at.size(); ++k)
         longest = std::max(longest, at[k] - at[k - 1]);
     return longest * static_cast<double>(bar.GetDist());
+}
+
+CReal CBraceDesign::CaseForce(const CBraceLine& bar, bool seismic, int forceCase)
+{
+    const bool reverse = forceCase == kCaseReverse || forceCase == kCaseReverseNegated;
+    if (!(reverse ? bar.m_bReverseActive : bar.m_bActive))
+        return 0.0;
+    const CReal& N =
+        reverse ? (seismic ? bar.m_SeismReverseForce : bar.m_ReverseForce) : (seismic ? bar.m_SeismForce : bar.m_Force);
+    return forceCase == kCaseNegated || forceCase == kCaseReverseNegated ? CReal(0.0) - N : N;
+}
+
+SBraceLambda CBraceDesign::CompressionLambda(const CBraceLine& bar, bool seismic, int forceCase) const
+{
+    const CReal crossed = CrossedLength(bar);
+    double factor = 1.0;
+    const auto crossings = Crossings(bar);
+    if (crossings.size() == 1) {
+        const CBraceLine& other = *crossings.front().second;
+        const double L = bar.GetDist(), L0 = other.GetDist();
+        // Equal lengths crossing at the middle of both, like sections: the
+        // clause's pair of bars.
+        const bool pair = std::fabs(crossings.front().first - 0.5) <= 0.01 && std::fabs(L - L0) <= 1e-3 * L &&
+                          bar.GetSec() && other.GetSec() && bar.GetSec()->Comp(*other.GetSec());
+        if (pair) {
+            // Both forces of the same case; a bar the system leaves out
+            // carries nothing.
+            const CReal N = CaseForce(bar, seismic, forceCase);
+            const CReal N0 = CaseForce(other, seismic, forceCase);
+            factor = CrossedCompressionOutFactor(std::fabs(N.toD()), std::fabs(N0.toD()), N0 < 0.0 && !Zero(N0));
+        }
+    }
+    return BraceCompressionLambda(bar, crossed, factor);
 }
 
 bool CBraceDesign::CheckSec() const
@@ -369,25 +430,25 @@ void CBraceDesign::Category()
     m_Groups.clear();
     for (size_t q = 0; q < m_Lines.size(); ++q) {
         const CBraceLine& bar = m_Lines[q];
-        if (!bar.m_bActive || Zero(bar.m_Force))
+        if (!bar.IsChecked() || Zero(bar.CheckForce(0)))
             continue;
         bool placed = false;
         for (size_t& g : m_Groups) {
             const CBraceLine& rep = m_Lines[g];
             if (rep.m_nType != bar.m_nType || !bar.GetSec() || !rep.GetSec() || !bar.GetSec()->Comp(*rep.GetSec()))
                 continue;
-            if (Zero(bar.m_Force - rep.m_Force)) {
+            if (Zero(bar.CheckForce(0) - rep.CheckForce(0))) {
                 placed = true;
                 break;
             }
-            if (bar.m_Force < 0.0 && rep.m_Force < 0.0) {
-                if (bar.m_Force < rep.m_Force)
+            if (bar.CheckForce(0) < 0.0 && rep.CheckForce(0) < 0.0) {
+                if (bar.CheckForce(0) < rep.CheckForce(0))
                     g = q;
                 placed = true;
                 break;
             }
-            if (bar.m_Force > 0.0 && rep.m_Force > 0.0) {
-                if (bar.m_Force > rep.m_Force)
+            if (bar.CheckForce(0) > 0.0 && rep.CheckForce(0) > 0.0) {
+                if (bar.CheckForce(0) > rep.CheckForce(0))
                     g = q;
                 placed = true;
                 break;
@@ -411,6 +472,9 @@ void CBraceDesign::Check()
                        << tab;
         }
         CheckPass(seismic);
+        // The groups go by the forces the checks chose.
+        if (!seismic)
+            Category();
         if (m_pOutput) {
             ReportGroups(seismic);
             *m_pOutput << (seismic ? "结构抗震设计组合应力简图如下所示：" : "结构静力组合设计应力简图如下所示：")
@@ -424,47 +488,119 @@ void CBraceDesign::Check()
 
 namespace {
 
-// N/(φ·A) of an ordinary compressed bar; fails without a φ.
-CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, CReal& phi)
+// N/(φ·A) of an ordinary compressed bar at its slenderness λ; fails without
+// a φ. The effective lengths λ·i give λ about the axis of the least radius,
+// which the code takes for the governing one (with its curve).
+CReal CompressionStress(CCode& code, const CBraceLine& bar, const CReal& N, const CReal& lambda, CReal& phi)
 {
     const SBraceSecValues v = BraceSecValues(bar);
-    code.SetSec(bar.GetSec(), v.L, v.L);
+    const CReal l0 = lambda * v.i;
+    code.SetSec(bar.GetSec(), l0, l0);
     phi = code.GetPhi(bar.GetSec(), 0);
     return phi.toD() > 0.0 ? N / v.A / phi : kFailed;
 }
 
 } // namespace
 
+CBraceDesign::SSenseValues CBraceDesign::SenseValues(CBraceLine& bar, const CReal& force, bool seismic,
+                                                     int forceCase) const
+{
+    SSenseValues out;
+    out.force = force;
+    const SBraceSecValues v = BraceSecValues(bar);
+    CSecBase* sec = bar.GetSec();
+    // A flexible bar needs no slenderness while compressed (the system
+    // drops it) nor as a tensioned rod; a tensioned angle of a flexible
+    // system has the limit of any other bar in tension.
+    const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(sec));
+    const CReal compLambda = force > 0.0 ? CReal(0.0) : CompressionLambda(bar, seismic, forceCase).Governing();
+    out.lambda = exempt        ? CReal(-1.0)
+                 : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
+                               : compLambda;
+    if (IsAngle(sec) && force < 0.0 && !(out.lambda < 0.0))
+        out.lambda = AngleLambda(out.lambda);
+    if (force > 0.0) {
+        out.stress = force / v.A;
+    } else {
+        CReal phi;
+        out.stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, -force))
+                                                       : CompressionStress(*m_pCode, bar, -force, compLambda, phi);
+    }
+    // How far the values go towards their limits, as the rules hold them.
+    double c = 1.0;
+    if (IsAngle(sec)) {
+        const bool equal = sec->Get(SEC_B) == sec->Get(SEC_H);
+        const double lambda = out.lambda < 0.0 ? 20.0 : out.lambda.toD();
+        c = SingleAngleFactor(force < 0.0, equal, AngleLeg::Either, lambda);
+    }
+    const double f = (seismic ? v.f / 0.8 : v.f).toD() * c;
+    out.ratio = f > 0.0 ? out.stress.toD() / f : std::numeric_limits<double>::max();
+    if (!seismic && !(out.lambda < 0.0)) {
+        const double limit = force > 0.0
+                                 ? (IsRod(sec) ? 0.0 : TensionLambdaLimit(bar).toD())
+                                 : RuleLimit(*FindRule(false, -1, false, BraceQty::Lambda), 0.0, 1.0f, 0.0).toD();
+        if (limit > 0.0)
+            out.ratio = std::max(out.ratio, out.lambda.toD() / limit);
+    }
+    return out;
+}
+
 void CBraceDesign::CheckPass(bool seismic)
 {
     for (CBraceLine& bar : m_Lines) {
-        if (!bar.m_bActive)
+        if (!bar.IsChecked())
             continue;
         // The seismic pass keeps the slenderness of the static one.
         if (!seismic)
             bar.m_Lambda = 0.0;
         CReal& stress = seismic ? bar.m_SeismStress : bar.m_Stress;
-        const CReal force = seismic ? bar.m_SeismForce : bar.m_Force;
+        CReal& checked = seismic ? bar.m_SeismCheckForce : bar.m_CheckForce;
+        int8_t& checkedCase = seismic ? bar.m_nSeismCheckCase : bar.m_nCheckCase;
         stress = 0.0;
-        if (Zero(force) || !bar.GetSec())
+        checked = CaseForce(bar, seismic, kCaseAnalysed);
+        checkedCase = kCaseAnalysed;
+        if (!bar.GetSec())
             continue;
-        const SBraceSecValues v = BraceSecValues(bar);
-        // A flexible bar needs no slenderness while compressed (the system
-        // drops it) nor as a tensioned rod; a tensioned angle of a flexible
-        // system has the limit of any other bar in tension.
-        const bool exempt = bar.m_bFlexible && (force < 0.0 || IsRod(bar.GetSec()));
-        if (!seismic)
-            bar.m_Lambda = exempt        ? CReal(-1.0)
-                           : force > 0.0 ? BraceTensionLambda(bar, CrossedLength(bar)).Governing()
-                                         : v.L / v.i;
-        RaiseAngleLambda(bar, force);
-        if (force > 0.0) {
-            stress = force / v.A;
+        // Wind, crane braking and earthquake act from either side. A system
+        // of rigid bars: the reversed loads give every bar the reverse of
+        // its force. A system with tension-only bars was analysed under the
+        // reversed loads too (other bars work then), and the earthquake's
+        // sense is either in both analyses. A rigid bar is checked in the
+        // case that governs; a tension-only bar under its largest tension,
+        // since it goes slack where it would be compressed.
+        std::vector<int> cases{kCaseAnalysed};
+        if (!m_bReversed) {
+            if (!bar.m_bFlexible)
+                cases.push_back(kCaseNegated);
+        } else if (seismic) {
+            cases = {kCaseAnalysed, kCaseNegated, kCaseReverse, kCaseReverseNegated};
         } else {
-            CReal phi;
-            stress = bar.m_nType == 2 && m_bSelfWeight ? TieBarGoverning(TieBarStress(*m_pCode, bar, -force))
-                                                       : CompressionStress(*m_pCode, bar, -force, phi);
+            cases.push_back(kCaseReverse);
         }
+        bool found = false, tension = false;
+        SSenseValues values;
+        for (const int c : cases) {
+            const CReal force = CaseForce(bar, seismic, c);
+            if (Zero(force))
+                continue;
+            const SSenseValues v = SenseValues(bar, force, seismic, c);
+            const bool pulled = force > 0.0;
+            // A tension-only bar: any tension before a compression.
+            const bool better = !found || (bar.m_bFlexible && pulled && !tension) ||
+                                ((!bar.m_bFlexible || pulled == tension) && v.ratio > values.ratio);
+            if (better) {
+                values = v;
+                checkedCase = static_cast<int8_t>(c);
+                tension = pulled;
+            }
+            found = true;
+        }
+        if (!found)
+            continue;
+        checked = values.force;
+        if (!seismic)
+            bar.m_Lambda = values.lambda;
+        stress = values.stress;
     }
 }
 
@@ -480,9 +616,39 @@ void CBraceDesign::ReportGroups(bool seismic)
         o << (p.m_nType == 2 ? "最不利系杆 " : "最不利斜腹杆 ") << static_cast<int>(p.m_nID) << " 采用截面 "
           << sec->GetDescWithMat() << endl
           << tab;
-        const CReal& force = seismic ? p.m_SeismForce : p.m_Force;
-        if (Zero(seismic ? p.m_SeismStress : p.m_Force))
+        const CReal& force = p.CheckForce(seismic ? 1 : 0);
+        if (Zero(seismic ? p.m_SeismStress : p.CheckForce(0)))
             continue;
+        // Which loads the checked force comes from.
+        const int forceCase = seismic ? p.m_nSeismCheckCase : p.m_nCheckCase;
+        const CReal analysed = CaseForce(p, seismic, kCaseAnalysed);
+        auto before = [&] {
+            if (p.m_bActive)
+                o << "（原为" << analysed / 1000.0 << "kN）";
+            else
+                o << "（原荷载下不工作）";
+        };
+        if (forceCase == kCaseNegated) {
+            o << "荷载反向作用时杆件内力：N=" << force / 1000.0 << "kN";
+            before();
+            o << "，按此验算" << endl << tab;
+        } else if (forceCase == kCaseReverse) {
+            o << "荷载反向作用时重新分析（只拉杆件换向工作）的杆件内力：N=" << force / 1000.0 << "kN";
+            before();
+            o << "，按此验算" << endl << tab;
+        } else if (forceCase == kCaseReverseNegated) {
+            o << "荷载反向作用时重新分析的杆件内力反向：N=" << force / 1000.0 << "kN（重新分析为"
+              << CaseForce(p, seismic, kCaseReverse) / 1000.0 << "kN），按此验算" << endl
+              << tab;
+        } else if (m_bReversed) {
+            o << "原荷载方向分析的杆件内力：N=" << force / 1000.0 << "kN";
+            const CReal R = CaseForce(p, seismic, kCaseReverse);
+            if (p.m_bReverseActive)
+                o << "（荷载反向重新分析为" << (Zero(R) ? CReal(0.0) : R) / 1000.0 << "kN）";
+            else
+                o << "（荷载反向时不工作）";
+            o << "，按此验算" << endl << tab;
+        }
         const float c = p.GetCoef(seismic ? 1 : 0);
         const SBraceSecValues v = BraceSecValues(p);
         const CReal fBase = seismic ? v.f / 0.8 : v.f;
@@ -546,12 +712,45 @@ void CBraceDesign::ReportGroups(bool seismic)
             }
         } else {
             const CReal N = -force;
-            o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
-            o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
+            const SBraceLambda sl = CompressionLambda(p, seismic, forceCase);
             // The formula shows its own quotient; a single angle's raise to 20
             // (already in the bar's λ) is said on its own line.
-            const CReal quotient = v.L / v.i;
-            o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << quotient;
+            const CReal quotient = sl.Governing();
+            if (sl.crossed) {
+                const CBraceLine* other = nullptr;
+                for (const auto& c : Crossings(p))
+                    other = c.second;
+                o << "交叉杆件（交叉点相连），GB 50017-2003 第5.3.2条：" << endl << tab;
+                o << (angle ? "斜平面计算长度（节点至交叉点）：L=" : "平面内计算长度（节点至交叉点）：L=")
+                  << sl.lIn / 1000.0 << "m" << endl
+                  << tab;
+                o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
+                o << (angle ? "斜平面长细比：λ=" : "平面内长细比：λ=") << sl.lIn / 1000.0 << "/" << sl.iIn / 10.0 << "×"
+                  << 100 << "=" << sl.lambdaIn << endl
+                  << tab;
+                if (!(sl.outFactor < 1.0)) {
+                    o << "平面外计算长度取杆件全长：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
+                } else {
+                    const CReal N0 = other ? CaseForce(*other, seismic, forceCase) : CReal(0.0);
+                    o << "相交杆件内力：N" << sub("0") << "=" << N0 / 1000.0 << "kN" << endl << tab;
+                    o << (N0 < 0.0 && !Zero(N0) ? "相交杆件受压，μ=(0.5×(1+N0/N))^0.5"
+                                                : "相交杆件受拉或不受力，μ=(0.5×(1-0.75×N0/N))^0.5≥0.5")
+                      << "，取μ=" << sl.outFactor << endl
+                      << tab;
+                    o << "平面外计算长度：L=" << v.L / 1000.0 << "×" << sl.outFactor << "=" << sl.lOut / 1000.0 << "m"
+                      << endl
+                      << tab;
+                }
+                o << (angle ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm" << endl << tab;
+                o << "平面外长细比：λ=" << sl.lOut / 1000.0 << "/" << sl.iOut / 10.0 << "×" << 100 << "="
+                  << sl.lambdaOut << endl
+                  << tab;
+                o << "长细比：λ=" << quotient;
+            } else {
+                o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
+                o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
+                o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << quotient;
+            }
             if (seismic) {
                 o << endl << tab;
             } else if (p.m_Lambda < 0.0) {
@@ -576,7 +775,7 @@ void CBraceDesign::ReportGroups(bool seismic)
                 ReportTieBar(t, N, v.A, limit1, limit);
             } else {
                 CReal phi;
-                CompressionStress(*m_pCode, p, N, phi);
+                CompressionStress(*m_pCode, p, N, quotient, phi);
                 o << "稳定系数：φ=" << phi << endl << tab;
                 o << "稳定验算：σ=" << N / 1000.0 << "/" << v.A / 100.0 << "/" << phi << "×10=" << stress << "N/mm"
                   << super("^2");

@@ -38,10 +38,28 @@ struct SBraceLambda {
     bool crossed = false;
     CReal lIn = 0.0, iIn = 0.0, lambdaIn = 0.0;
     CReal lOut = 0.0, iOut = 0.0, lambdaOut = 0.0;
+    CReal outFactor = 1.0; // lOut over the bar's length
     CReal Governing() const { return lambdaIn > lambdaOut ? lambdaIn : lambdaOut; }
 };
 // crossedLength: the in-plane length of a crossed bar, 0 for none.
 SBraceLambda BraceTensionLambda(const CBraceLine& bar, const CReal& crossedLength);
+
+// The slenderness of a bar in compression (GB 50017-2003 5.3.2): a bar
+// crossed by another, joined where they cross, takes in the bracing's plane
+// (a single angle in the oblique plane of its least radius) the longer part
+// between its ends and the crossing over its least radius, and out of the
+// plane outFactor times its length over, for a single angle, the radius
+// about a leg-parallel axis (the lesser of the two); any other bar takes
+// its length over the least radius.
+SBraceLambda BraceCompressionLambda(const CBraceLine& bar, const CReal& crossedLength, const CReal& outFactor);
+
+// The out-of-plane length over the bar's length of a compressed bar crossed
+// at its middle by one bar of equal length and like section, both running
+// on through the crossing and joined there (GB 50017-2003 5.3.2, 1 1) and
+// 3)): with the other compressed √(½(1 + N0/N)), N0 taken as at most N;
+// with the other in tension or without force √(½(1 − ¾·N0/N)), at least ½.
+// N and N0 are magnitudes.
+double CrossedCompressionOutFactor(double N, double N0, bool otherCompressed);
 
 // The stress area of a threaded rod of nominal diameter d (mm²).
 CReal BraceEffectA(const CReal& d);

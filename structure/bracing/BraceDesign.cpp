@@ -114,6 +114,13 @@ CBraceLine& CBraceLine::operator=(const CBraceLine& o)
     m_Stress = o.m_Stress;
     m_SeismForce = o.m_SeismForce;
     m_SeismStress = o.m_SeismStress;
+    m_CheckForce = o.m_CheckForce;
+    m_SeismCheckForce = o.m_SeismCheckForce;
+    m_nCheckCase = o.m_nCheckCase;
+    m_nSeismCheckCase = o.m_nSeismCheckCase;
+    m_bReverseActive = o.m_bReverseActive;
+    m_ReverseForce = o.m_ReverseForce;
+    m_SeismReverseForce = o.m_SeismReverseForce;
     return *this;
 }
 
@@ -232,6 +239,7 @@ void CBraceDesign::AfterCopy(const CBraceDesign& o)
     m_Groups.clear();
     // The forces travel with the bars.
     m_bAnalysed = o.m_bAnalysed;
+    m_bReversed = o.m_bReversed;
     m_strCalcFailure = o.m_strCalcFailure;
 }
 
@@ -259,6 +267,9 @@ void CBraceDesign::AfterLoad()
     // Stored forces come from an analysis of an earlier session: the next
     // run analyses again.
     m_bAnalysed = false;
+    m_bReversed = false;
+    for (CBraceLine& l : m_Lines)
+        l.m_bReverseActive = false;
 }
 
 int CBraceDesign::NodeAt(const CPt2D& pt, bool& added)

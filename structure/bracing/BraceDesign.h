@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ClearTexts.h"
@@ -25,6 +26,7 @@ class CGMani;
 class CGraph;
 class CSecBase;
 class CStream;
+struct SBraceLambda;
 struct STieBarStress;
 
 // A bool of the bracing records: a 4-byte field whose first byte is the
@@ -85,6 +87,11 @@ public:
     // compressed single angle's factor takes its slenderness as at least 20
     // (the check stores it so when it forms it).
     float GetCoef(int force) const;
+    // The force the checks of the static (0) or the seismic (any other)
+    // combination take: of the analysed force and its reverse, the one whose
+    // check governs (CBraceDesign::Check); the analysed force until a check
+    // has chosen.
+    const CReal& CheckForce(int force) const;
 
     // Takes a section the bar then owns (null for none).
     void SetSec(CSecBase* sec);
@@ -112,7 +119,28 @@ public:
     CReal m_Stress = 0.0;
     CReal m_SeismForce = 0.0;
     CReal m_SeismStress = 0.0;
+    // A bar the checks take: active in the analysis or in the one under the
+    // reversed loads.
+    bool IsChecked() const { return m_bActive || m_bReverseActive; }
+
+    // Not stored: the checked forces (CheckForce) and the force case they
+    // come from (EBraceCase; -1 while none is chosen).
+    CReal m_CheckForce = 0.0;
+    CReal m_SeismCheckForce = 0.0;
+    int8_t m_nCheckCase = -1;
+    int8_t m_nSeismCheckCase = -1;
+    // Not stored: the bar's part in the analysis under the reversed loads
+    // (CBraceDesign::ComputeReversed) and its forces there.
+    bool m_bReverseActive = false;
+    CReal m_ReverseForce = 0.0;
+    CReal m_SeismReverseForce = 0.0;
 };
+
+// The force cases a bar is checked under: the analysed loads, their reverse
+// by linearity, the analysis under the reversed loads (a system with
+// tension-only bars, whose working bars change with the loads) and its
+// reverse by linearity.
+enum EBraceCase : int8_t { kCaseAnalysed = 0, kCaseNegated, kCaseReverse, kCaseReverseNegated };
 
 class CBraceDesign : public CMemDesign {
 public:
@@ -187,6 +215,21 @@ public:
     // the longest part between its ends and the crossings; 0 when none
     // crosses it.
     CReal CrossedLength(const CBraceLine& bar) const;
+    // The slenderness of a bar in compression (BraceCompressionLambda): the
+    // out-of-plane length of a crossed bar follows from the force of the bar
+    // that crosses it, in the static or the seismic combination; where the
+    // clause's conditions are not met (crossed more than once or off its
+    // middle, the other bar of another length or section) it is the bar's
+    // whole length.
+    // forceCase (EBraceCase): the case whose forces the bar and the crossing
+    // bar take.
+    SBraceLambda CompressionLambda(const CBraceLine& bar, bool seismic, int forceCase = kCaseAnalysed) const;
+    // The force of a bar in a case (EBraceCase) of the static or the seismic
+    // combination; 0 for a bar out of that case's analysis.
+    static CReal CaseForce(const CBraceLine& bar, bool seismic, int forceCase);
+    // True when the forces include those of an analysis under the reversed
+    // loads (ComputeReversed).
+    bool IsReversed() const { return m_bReversed; }
     // The slenderness limit of the bar under its static force; 0 for none
     // (a tensioned round rod).
     CReal LambdaLimit(const CBraceLine& bar) const;
@@ -267,6 +310,17 @@ protected:
     // Reads the result files of the folder (ending with "/"); false when one
     // is missing or does not cover every active bar.
     bool ReadFromFile(const CString& folder);
+    // A system with tension-only bars: the analysis under the reversed loads
+    // (wind and braking act from either side), which leaves the forces of
+    // the analysed loads as they were and gives each bar its part and its
+    // forces there. False, with the failure kept, when it did not complete.
+    bool ComputeReversed();
+    // Chooses the bars working under the reversed loads (the loads already
+    // reversed): by default every bar in, analysed, and the tension-only
+    // bars found compressed out. False when that analysis failed.
+    virtual bool SetReverseActivity();
+    // The analysis input takes the reverse of the node loads.
+    bool m_bReverseLoads = false;
     static CReal GetEffectA(const CReal& d);
     void OutputResult();
 
@@ -329,7 +383,19 @@ protected:
     std::unique_ptr<CDib> m_hBitmap;
 
 private:
-    // Slenderness (static only) and the check stress of the combination.
+    // Where along the bar (0 to 1) the other web members cross it, away from
+    // the ends of both, with the bar that crosses there.
+    std::vector<std::pair<double, const CBraceLine*>> Crossings(const CBraceLine& bar) const;
+    // The slenderness and the check stress of a bar under force (of the case
+    // forceCase, EBraceCase), and how far they go towards their
+    // limits (the larger ratio of value to limit).
+    struct SSenseValues {
+        CReal force, lambda, stress;
+        double ratio = 0.0;
+    };
+    SSenseValues SenseValues(CBraceLine& bar, const CReal& force, bool seismic, int forceCase) const;
+    // Slenderness (static only), the checked force and the check stress of
+    // the combination.
     void CheckPass(bool seismic);
     void ReportGroups(bool seismic);
     void ReportTieBar(const STieBarStress& t, const CReal& N, const CReal& A, const CReal& limit1, const CReal& limit2);
@@ -337,5 +403,6 @@ private:
     void ClearChecks();
 
     bool m_bAnalysed = false;
+    bool m_bReversed = false;
     CString m_strCalcFailure;
 };

@@ -395,3 +395,20 @@ void CCBraceDesign::OutputReactions(bool seismic)
     o.EndTable();
     o << endl << tab;
 }
+
+bool CCBraceDesign::SetReverseActivity()
+{
+    // Each figure is its own mirror image: under the reversed loads the
+    // tension-only bar left out of each pair works and its partner (the bar
+    // before it) goes slack.
+    std::vector<bool> active;
+    for (const CBraceLine& l : m_Lines)
+        active.push_back(l.m_bActive);
+    auto paired = [](const CBraceLine& l) { return l.m_nType == 3 && l.m_bFlexible != 0; };
+    for (size_t k = 1; k < m_Lines.size(); ++k)
+        if (paired(m_Lines[k]) && !active[k] && paired(m_Lines[k - 1]) && active[k - 1]) {
+            m_Lines[k].m_bActive = true;
+            m_Lines[k - 1].m_bActive = false;
+        }
+    return true;
+}

@@ -37,6 +37,8 @@ public:
     void GuideForce() override;
     CString GetForceString(const CBracePoint& node, int index) const override;
     void PrePare() override;
+    // The other bar of each tension-only pair works under the reversed loads.
+    bool SetReverseActivity() override;
     CRect GetBitmapRect() const override { return CRect(0, 0, 300, 300); }
     // Kind 0 model, 1 bar numbers, 2 static axial forces, 3 static check
     // values, 4 seismic axial forces, 5 seismic check values, 6 the greater

@@ -8,6 +8,7 @@
 #include "ComBeamText.h"
 #include "ISectionValues.h"
 #include "LEle.h"
+#include "LoadCombination.h"
 #include "Mat.h"
 #include "PinNail.h"
 #include "SBBan.h"
@@ -38,7 +39,11 @@ bool CComBeamDesign::ConsCheck()
     const int nc = ConsDefLimit;
 
     const CReal ek = Positive(fy.toD()) ? std::sqrt(235.0 / fy.toD()) : 0.0;
-    const CReal F = ConsDeadFactor * ConsDeadLoad + ConsLiveFactor * ConsLiveLoad;
+    // GB 50009-2001 3.2.3: the wet slab's weight often outweighs the
+    // construction live load, so the permanent-led form may govern.
+    const loadcomb::SBasicCombination comb =
+        loadcomb::Governing(ConsDeadLoad.toD(), ConsLiveLoad.toD(), ConsDeadFactor.toD(), ConsLiveFactor.toD());
+    const CReal F = comb.value;
     const CReal M = F * l * l / 8.0;
     const CReal V = F * l / 2.0;
     const CReal Wnx = Wx * NetFactor;
@@ -84,9 +89,14 @@ bool CComBeamDesign::ConsCheck()
         return true;
 
     Heading(out, 2, "施工阶段验算", true, true);
-    Line(out, 1, "控制工况：", ConsDeadFactor, "施工恒载+", ConsLiveFactor, "施工活载");
-    Line(out, 1, "均布线荷载：F=γ", sub("cg"), "×g", sub("ck"), "+γ", sub("cq"), "×q", sub("ck"), "=", ConsDeadFactor,
-         "×", ConsDeadLoad, "+", ConsLiveFactor, "×", ConsLiveLoad, "=", F, " kN/m");
+    CombinationLines(out, ConsDeadLoad, ConsLiveLoad, ConsDeadFactor, ConsLiveFactor, "ck", "cg", "cq");
+    Line(out, 1, "控制工况：", CReal(comb.gammaG), "施工恒载+", CReal(comb.gammaQ), "施工活载");
+    if (comb.permanentLed)
+        Line(out, 1, "均布线荷载：F=", CReal(comb.gammaG), "×g", sub("ck"), "+", CReal(comb.gammaQ), "×q", sub("ck"),
+             "=", CReal(comb.gammaG), "×", ConsDeadLoad, "+", CReal(comb.gammaQ), "×", ConsLiveLoad, "=", F, " kN/m");
+    else
+        Line(out, 1, "均布线荷载：F=γ", sub("cg"), "×g", sub("ck"), "+γ", sub("cq"), "×q", sub("ck"), "=",
+             ConsDeadFactor, "×", ConsDeadLoad, "+", ConsLiveFactor, "×", ConsLiveLoad, "=", F, " kN/m");
     Line(out, 1, "跨中弯矩：M=F", kSpanL, super("^2"), "/8=", F, "×", l, super("^2"), "×10", super("^-6"),
          "/8=", 1e-6 * M, " kN*m");
     Line(out, 1, "梁端剪力：V=F", kSpanL, "/2=", F, "×", l, "×10", super("^-3"), "/2=", 0.001 * V, " kN");

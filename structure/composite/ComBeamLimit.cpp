@@ -207,15 +207,24 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
 bool CComBeamDesign::LimitCheck()
 {
     COutput* out = m_pOutput;
-    const CReal F = DeadFactor * DeadLoad + LiveFactor * LiveLoad;
+    // GB 50009-2001 3.2.3: the larger of the variable-led and the
+    // permanent-led form.
+    const loadcomb::SBasicCombination comb =
+        loadcomb::Governing(DeadLoad.toD(), LiveLoad.toD(), DeadFactor.toD(), LiveFactor.toD());
+    const CReal F = comb.value;
     const CReal M = F * Span * Span / 8.0;
     const CReal V = F * Span / 2.0;
     if (out) {
         out->SetPrecision(3);
         Heading(out, 2, "强度验算", true, true);
-        Line(out, 1, "控制工况：", DeadFactor, "恒+", LiveFactor, "活");
-        Line(out, 1, "均布线荷载：F=γ", sub("g"), "×g", sub("k"), "+γ", sub("q"), "×q", sub("k"), "=", DeadFactor, "×",
-             DeadLoad, "+", LiveFactor, "×", LiveLoad, "=", F, " kN/m");
+        CombinationLines(out, DeadLoad, LiveLoad, DeadFactor, LiveFactor, "k", "g", "q");
+        Line(out, 1, "控制工况：", CReal(comb.gammaG), "恒+", CReal(comb.gammaQ), "活");
+        if (comb.permanentLed)
+            Line(out, 1, "均布线荷载：F=", CReal(comb.gammaG), "×g", sub("k"), "+", CReal(comb.gammaQ), "×q", sub("k"),
+                 "=", CReal(comb.gammaG), "×", DeadLoad, "+", CReal(comb.gammaQ), "×", LiveLoad, "=", F, " kN/m");
+        else
+            Line(out, 1, "均布线荷载：F=γ", sub("g"), "×g", sub("k"), "+γ", sub("q"), "×q", sub("k"), "=", DeadFactor,
+                 "×", DeadLoad, "+", LiveFactor, "×", LiveLoad, "=", F, " kN/m");
         Line(out, 1, "跨中弯矩：M=F", kSpanL, super("^2"), "/8=", F, "×", Span, super("^2"), "×10", super("^-6"),
              "/8=", M * 1e-6, " kN·m");
         Line(out, 1, "梁端剪力：V=F", kSpanL, "/2=", F, "×", Span, "×10", super("^-3"), "/2=", V * 0.001, " kN");
@@ -435,16 +444,18 @@ bool CComBeamDesign::DefCheck()
             if (CReal(c.zetaRaw) < 0.0)
                 Line(out, 1, "ζ<=0，取ζ=0");
             Line(out, 1, "组合梁考虑滑移效应的折减刚度：");
-            Line(out, 2, "B=EI", sub("eq"), "/(1+ζ)=", E, "×", c.Ieq * 0.0001, "×10", super("^4"), "/(1+", c.zeta,
-                 ")=", c.B, " N*mm", super("^2"));
+            // B runs to 10^13 N·mm² and more: the book gives it in kN·m² so
+            // that it keeps the writer's rounding.
+            Line(out, 2, "B=EI", sub("eq"), "/(1+ζ)=", E, "×", c.Ieq * 0.0001, "×10", super("^-5"), "/(1+", c.zeta,
+                 ")=", c.B * 1e-9, " kN·m", super("^2"));
             Line(out, 1, qs("准永久组合下完全抗剪连接组合梁的最大挠度：", "标准组合下完全抗剪连接组合梁的最大挠度："));
             Line(out, 2, "ω", sub(qs("dcom", "scom")), "=5*F", sub(qs("d", "s")), "×", kSpanL, super("^4"), "/384/B");
-            Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", c.B);
+            Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", c.B * 1e-9, "×10", super("^-9"));
             Line(out, 3, "=", c.wcom, " mm");
             if (partial) {
                 Line(out, 1, qs("准永久组合下纯钢梁的最大挠度：", "标准组合下纯钢梁的最大挠度："));
                 Line(out, 2, "ω", sub(qs("ds", "ss")), "=5*F", sub(qs("d", "s")), "×", kSpanL, super("^4"), "/384/E/I");
-                Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", E, "/", I);
+                Line(out, 3, "=5×", c.F, "×", l, super("^4"), "/384/", E, "/", I * 0.0001, "×10", super("^-4"));
                 Line(out, 3, "=", c.wst, " mm");
                 Line(out, 1, qs("准永久组合下该组合梁的最大挠度计算：", "标准组合下该组合梁的最大挠度计算："));
                 Line(out, 2, "ω", sub(qs("d", "s")), "=ω", sub(qs("dcom", "scom")), "+0.5*(ω", sub(qs("ds", "ss")),

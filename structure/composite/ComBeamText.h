@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "LoadCombination.h"
 #include "Output.h"
 #include "Real.h"
 #include "String.h"
@@ -54,6 +55,26 @@ inline void Heading(COutput* out, int level, const char* text, bool lead = true,
     *out << title(level) << title << text << title(0) << endl;
     if (extra)
         *out << endl;
+}
+
+// The two basic combinations of GB 50009-2001 3.2.3 of a stage, each with
+// its line load: led by the variable load with the design's factors, led by
+// the permanent load with 1.35 and 0.98. load is the subscript of the
+// loads ("k", "ck"), g and q those of the design's factors.
+inline void CombinationLines(COutput* out, const CReal& G, const CReal& Q, const CReal& gammaG, const CReal& gammaQ,
+                             const char* load, const char* g, const char* q)
+{
+    if (!out)
+        return;
+    const loadcomb::SBasicCombination v = loadcomb::VariableLed(G.toD(), Q.toD(), gammaG.toD(), gammaQ.toD());
+    const loadcomb::SBasicCombination p = loadcomb::PermanentLed(G.toD(), Q.toD());
+    *out << tab << "按GB 50009-2001第3.2.3条取两种基本组合的较大者：" << endl;
+    *out << tab << tab << "可变荷载效应控制：F" << sub("1") << "=γ" << sub(g) << "×g" << sub(load) << "+γ" << sub(q)
+         << "×q" << sub(load) << "=" << gammaG << "×" << G << "+" << gammaQ << "×" << Q << "=" << CReal(v.value)
+         << " kN/m" << endl;
+    *out << tab << tab << "永久荷载效应控制：F" << sub("2") << "=" << CReal(p.gammaG) << "×g" << sub(load) << "+"
+         << CReal(p.gammaQ) << "×q" << sub(load) << "=" << CReal(p.gammaG) << "×" << G << "+" << CReal(p.gammaQ) << "×"
+         << Q << "=" << CReal(p.value) << " kN/m" << endl;
 }
 
 // "满足" / "不满足".

@@ -26,7 +26,9 @@ class BraceCheckTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterStructureTypes(); }
 
-    // A bar of kind with a section of the key: A = 1000 mm², i = 20 mm.
+    // A bar of kind with a section of the key: A = 1000 mm², i = 20 mm. A
+    // bar in tension is one of a flexible system, which a reversed load
+    // leaves slack: the tension rules are its own.
     static CBraceLine MakeBar(const char* key, int kind, double force, double length = 3000.0, bool equalLegs = true)
     {
         CBraceLine bar(CPt2D(0.0, 0.0), CPt2D(length, 0.0), kind, true);
@@ -43,6 +45,7 @@ protected:
         sec->SetMat(steel);
         bar.SetSec(sec);
         bar.m_Force = force;
+        bar.m_bFlexible = force > 0.0 ? 1 : 0;
         return bar;
     }
 
@@ -251,13 +254,14 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
         double lambda, limit; // limit 0: no slenderness verdict
         bool pass;
     } cases[] = {
-        {bar("Sec.Base.L", 9000, 18000, false), 450, 400, false},
-        {bar("Sec.Base.L", 9000, 16000, false), 350, 400, true},
-        {bar("Sec.Base.L", 0, 7000, false), 350, 300, false}, // below the crane beam
-        {bar("Sec.Base.Pipe", 0, 5000, false), 250, 300, true},
-        {bar("Sec.Base.L", 9000, 18000, true), 450, 400, false}, // an angle in a flexible system
+        {bar("Sec.Base.L", 9000, 18000, true), 450, 400, false},
+        {bar("Sec.Base.L", 9000, 16000, true), 350, 400, true},
+        {bar("Sec.Base.L", 0, 7000, true), 350, 300, false}, // below the crane beam
+        {bar("Sec.Base.Pipe", 0, 5000, true), 250, 300, true},
+        // A bar of a rigid system is compressed under the reversed load: 220.
+        {bar("Sec.Base.L", 9000, 16000, false), 350, 220, false},
         {bar("Sec.Base.Round", 9000, 18000, true), -1, 0, true}, // tensioned rod
-        {bar("Sec.Base.Round", 0, 9000, false), 450, 0, true},
+        {bar("Sec.Base.Round", 0, 9000, false), 450, 220, false},
     };
     for (auto& c : cases) {
         d.m_Lines = {c.bar};
@@ -269,9 +273,11 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
         const bool lambdaRow = c.limit > 0.0;
         ASSERT_EQ(verdicts.size(), lambdaRow ? 2u : 1u) << c.lambda;
         if (lambdaRow) {
-            EXPECT_EQ(verdicts[1].qty, BraceQty::Lambda);
-            EXPECT_DOUBLE_EQ(verdicts[1].limit.toD(), c.limit);
-            EXPECT_EQ(verdicts[1].pass, c.pass) << c.lambda;
+            const auto row = std::find_if(verdicts.begin(), verdicts.end(),
+                                          [](const SBraceVerdict& v) { return v.qty == BraceQty::Lambda; });
+            ASSERT_NE(row, verdicts.end()) << c.lambda;
+            EXPECT_DOUBLE_EQ(row->limit.toD(), c.limit);
+            EXPECT_EQ(row->pass, c.pass) << c.lambda;
         }
     }
     // Without crane braking every panel is held to 400.
@@ -280,7 +286,7 @@ TEST_F(BraceCheckTest, BarsInTensionHaveTheirSlendernessLimit)
 
     // The book gives the row, and keeps the old line for a rod only.
     d.m_Segments[0].m_CraneLoad = 20000.0;
-    d.m_Lines = {cases[2].bar, cases[6].bar};
+    d.m_Lines = {cases[2].bar, cases[5].bar};
     d.m_Lines[1].m_nType = 2;
     const std::string book = CheckedBook(d);
     const size_t rod = book.find("最不利系杆 2");
@@ -304,6 +310,8 @@ TEST_F(BraceCheckTest, CrossedTensionDiagonalsTakeTheirOwnLengths)
         b.SetSec(new FakeSec(
             key, {{SEC_H, 100.0}, {SEC_B, 80.0}, {SEC_A, 1000.0}, {SEC_IXR, 21.6}, {SEC_IYR, 25.0}, {SEC_IUR, 14.0}}));
         b.m_Force = active ? 10000.0 : 0.0;
+        // Tension-only: the reversed load leaves it slack.
+        b.m_bFlexible = 1;
         return b;
     };
     const double L = 10000.0; // 6 000 × 8 000 panel
@@ -334,11 +342,77 @@ TEST_F(BraceCheckTest, CrossedTensionDiagonalsTakeTheirOwnLengths)
     d.m_Lines = {bar("Sec.Base.Pipe", 0, 0, 6000, 8000, true), bar("Sec.Base.Pipe", 6000, 0, 0, 8000, false)};
     d.Check();
     EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), L / 21.6, 1e-6);
-    // A compressed crossed angle keeps its full length over the least radius.
+    // A compressed crossed angle takes its own lengths too (5.3.2): in the
+    // oblique plane 5 000 / 14 = 357.1; out of the plane, the other bar
+    // carrying nothing, √½·10 000 / 21.6 = 327.4. It took 10 000 / 14 = 714.3.
     d.m_Lines = {bar("Sec.Base.L", 0, 0, 6000, 8000, true), bar("Sec.Base.L", 6000, 0, 0, 8000, false)};
     d.m_Lines[0].m_Force = -10000.0;
+    d.m_Lines[0].m_bFlexible = 0;
     d.Check();
-    EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), L / 14.0, 1e-6);
+    EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), L / 2 / 14.0, 1e-6);
+}
+
+// GB 50017-2003 5.3.2 (and 3.4.2, 5.1.2) by hand: a crossed L80×7 (A 10.86
+// cm², ix 2.46 cm, iv 1.58 cm, f 215) 6.727 m long under N = 34.49 kN. The
+// single angle buckles about its v axis between the node and the crossing:
+// λ = 3 363.5 / 15.8 = 212.88 ≤ 220, φ(b) = 0.16613, η = 0.6 + 0.0015λ =
+// 0.9193, σ = 34 490 / (0.16613 × 1 086) = 191.17 ≤ ηf = 197.65: it passes,
+// where the whole length over iv gave 425.8 and failed. Out of the plane
+// l0/l follows the other bar (both running on through the crossing): in
+// tension with N0 = N √(½(1 − ¾)) < ½, so ½ (136.7 over ix); in tension with
+// N0 = N/2 0.559 (152.9); without force √½ (193.4); compressed with N0 = N/2
+// √(3/4) (236.8 > 220) and with N0 = N 1 (273.5 > 220), which then govern.
+// Each case also with the loads reversed: the other bar is then the one
+// checked.
+TEST_F(BraceCheckTest, CrossedCompressedSingleAngleTakesItsOwnLengths)
+{
+    CCode code;
+    code.SetCodeType(4);
+    const double H = 3041.8, L = std::hypot(6000.0, H), N = 34490.0;
+    const double iv = 15.8, ix = 24.6;
+    struct Case {
+        const char* name;
+        double otherForce; // the other bar's force, N (tension positive)
+        bool otherActive;
+        double lambda; // by hand
+        bool passes;
+    };
+    const Case cases[] = {
+        {"other in tension, N0 = N", N, true, L / 2 / iv, true},
+        {"other in tension, N0 = N/2", N / 2, true, L / 2 / iv, true},
+        {"other left out", 0.0, false, L / 2 / iv, true},
+        {"other compressed, N0 = N/2", -N / 2, true, std::sqrt(0.75) * L / ix, false},
+        {"other compressed, N0 = N", -N, true, L / ix, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (reversed ? ", reversed" : ""));
+            CCBraceDesign d;
+            CBraceLine a(CPt2D(0.0, 0.0), CPt2D(6000.0, H), 3, true);
+            CBraceLine b(CPt2D(6000.0, 0.0), CPt2D(0.0, H), 3, c.otherActive);
+            a.SetSec(bracetest::TableAngle(80, 7, 10.86, 2.46, 1.58));
+            b.SetSec(bracetest::TableAngle(80, 7, 10.86, 2.46, 1.58));
+            a.m_Force = -N;
+            b.m_Force = c.otherForce;
+            d.m_Lines = {reversed ? b : a, reversed ? a : b};
+            CBraceLine& bar = d.m_Lines[reversed ? 1 : 0];
+            const std::string book = CheckedBook(d);
+            EXPECT_NEAR(bar.m_Lambda.toD(), c.lambda, 2e-3);
+            const auto v = JudgeBraceBar(bar, false, false, code, 400.0);
+            ASSERT_EQ(v.size(), 2u);
+            EXPECT_EQ(v[0].qty, BraceQty::Lambda);
+            EXPECT_EQ(v[0].pass, c.passes);
+            if (c.passes) {
+                EXPECT_NEAR(bar.GetCoef(0), 0.9193, 1e-4);
+                EXPECT_NEAR(bar.m_Stress.toD(), 191.17, 0.02);
+                EXPECT_NEAR(v[1].limit.toD(), 197.65, 0.01);
+                EXPECT_TRUE(v[1].pass);
+            }
+            EXPECT_TRUE(codetest::Has(book, "交叉杆件（交叉点相连）")) << book;
+            EXPECT_TRUE(codetest::Has(book, "斜平面长细比：λ=")) << book;
+            EXPECT_TRUE(booktest::Recomputes(book, 2)) << book;
+        }
+    }
 }
 
 // A published 21 m roof bracing: L70×5 diagonals (A 6.875 cm², ix 2.16 cm,
@@ -389,6 +463,71 @@ TEST_F(BraceCheckTest, CrossedAnglesOfBothBracingsPassAsPublished)
              {"交叉杆件（交叉点相连）", "平面内长细比：λ=4.036/1.39×100=290.3", "平面外长细比：λ=8.072/2.16×100=373.7"})
             EXPECT_TRUE(codetest::Has(book, part)) << roof << " " << part << "\n" << book;
         EXPECT_FALSE(codetest::Has(book, "580.")) << book;
+        EXPECT_TRUE(booktest::Recomputes(book, 2));
+    }
+}
+
+// Rigid roof and column bracings of 6 × 3 m panels with L80×7 diagonals
+// (iv 1.58 cm, ix 2.46 cm), 6.708 m long and joined where they cross, solved
+// by the engine: every compressed diagonal buckles about its v axis between
+// node and crossing, λ = 3.354 / 1.58 = 212.28 (≤ 220), where its whole
+// length gave 424.6. Its partner is the tensioned diagonal of its panel,
+// whose force is near its own: out of the plane about ½·6.708 / 2.46 = 136.3,
+// which does not govern.
+TEST_F(BraceCheckTest, RigidBracingsTakeTheCrossedLengthsOfTheirCompressedAngles)
+{
+    CCode code;
+    code.SetCodeType(4);
+    const double L = std::hypot(6000.0, 3000.0);
+    for (const bool roof : {true, false}) {
+        SCOPED_TRACE(roof ? "roof" : "column");
+        std::unique_ptr<CBraceDesign> d;
+        if (roof) {
+            auto* r = new CRBraceDesign;
+            r->m_Bay = 3000.0;
+            r->m_bRigid = true;
+            d.reset(r);
+        } else {
+            auto* c = new CCBraceDesign;
+            c->m_Segments[0].m_SegHeight = 3000.0;
+            c->m_Segments[0].m_bSegRigid = true;
+            d.reset(c);
+        }
+        d->Generate();
+        for (CBraceLine& l : d->m_Lines)
+            if (l.m_nType == 3)
+                l.SetSec(bracetest::TableAngle(80, 7, 10.86, 2.46, 1.58));
+        const std::string book = codetest::TextBook([&](COutput& o) {
+            d->m_pOutput = &o;
+            d->Design();
+        });
+        d->m_pOutput = nullptr;
+        ASSERT_TRUE(d->IsAnalysed()) << d->GetCalcFailure().c_str();
+        int compressed = 0;
+        for (CBraceLine& l : d->m_Lines) {
+            if (l.m_nType != 3 || !l.m_bActive || !(l.m_Force < 0.0))
+                continue;
+            ++compressed;
+            EXPECT_NEAR(l.GetDist(), L, 1e-3);
+            const SBraceLambda sl = d->CompressionLambda(l, false);
+            EXPECT_TRUE(sl.crossed);
+            EXPECT_NEAR(sl.lambdaIn.toD(), 212.28, 0.01);
+            EXPECT_LT(sl.lambdaOut.toD(), sl.lambdaIn.toD());
+            EXPECT_NEAR(l.m_Lambda.toD(), 212.28, 0.01);
+            const auto v = JudgeBraceBar(l, false, false, code, d->TensionLambdaLimit(l));
+            ASSERT_EQ(v.size(), 2u);
+            EXPECT_TRUE(v[0].pass);
+        }
+        EXPECT_GT(compressed, 0);
+        // The reversed wind compresses the others: every diagonal is checked
+        // in compression at its own force.
+        for (const CBraceLine& l : d->m_Lines)
+            if (l.m_nType == 3 && l.m_bActive && !(l.m_Force == CReal(0.0))) {
+                EXPECT_DOUBLE_EQ(l.CheckForce(0).toD(), -std::fabs(l.m_Force.toD()));
+                EXPECT_NEAR(l.m_Lambda.toD(), 212.28, 0.01);
+            }
+        EXPECT_TRUE(codetest::Has(book, "斜平面长细比：λ=3.354/1.58×100=212.285")) << book;
+        EXPECT_FALSE(codetest::Has(book, "424.")) << book;
         EXPECT_TRUE(booktest::Recomputes(book, 2));
     }
 }
@@ -446,6 +585,51 @@ TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
     for (const char* part : {"单角钢强度折减系数：0.85", ">182.75MPa，", "等边单角钢强度折减系数：0.63"})
         EXPECT_TRUE(codetest::Has(weighed, part)) << part << "\n" << weighed;
     EXPECT_FALSE(codetest::Has(weighed, "单角钢强度折减系数：1\n")) << weighed;
+}
+
+// Wind and crane braking reverse: a rigid bar is checked under the reverse
+// of its analysed force as well, and the sense that governs stands. Two
+// diagonals of one section (A 1 000 mm², iv 20 mm, 3 m, f 215) analysed at
+// +50 kN and −40 kN: the first, reversed, is compressed by 50 kN, λ = 3 000
+// / 20 = 150, φ(b) = 0.30779, σ = 50 000 / (0.30779 × 1 000) = 162.45 ≤
+// (0.6 + 0.0015 × 150) × 215 = 177.375; it was checked in tension only (50
+// N/mm²), and the group's compression taken from the second (129.96). The
+// second, reversed, is in tension (40 N/mm² against 182.75), which does not
+// govern. A bar of a flexible system keeps its tension: the reversed load
+// leaves it slack.
+TEST_F(BraceCheckTest, RigidBarsAreCheckedUnderTheReversedLoad)
+{
+    CCode code;
+    code.SetCodeType(4);
+    CCBraceDesign d;
+    d.m_Lines = {MakeBar("Sec.Base.L", 3, 50000.0), MakeBar("Sec.Base.L", 3, -40000.0)};
+    d.m_Lines[0].m_bFlexible = 0;
+    const std::string book = CheckedBook(d);
+    const CBraceLine& first = d.m_Lines[0];
+    const CBraceLine& second = d.m_Lines[1];
+    EXPECT_DOUBLE_EQ(first.m_Force.toD(), 50000.0); // the analysed force stays
+    EXPECT_DOUBLE_EQ(first.CheckForce(0).toD(), -50000.0);
+    EXPECT_NEAR(first.m_Lambda.toD(), 150.0, 1e-9);
+    EXPECT_NEAR(first.m_Stress.toD(), 162.45, 0.01);
+    const auto v = JudgeBraceBar(d.m_Lines[0], false, false, code, 400.0);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[1].limit.toD(), 177.375, 1e-3);
+    EXPECT_TRUE(v[1].pass);
+    EXPECT_NEAR(first.GetCoef(0), 0.825, 1e-6);
+    EXPECT_DOUBLE_EQ(d.LambdaLimit(first).toD(), 220.0);
+    EXPECT_DOUBLE_EQ(second.CheckForce(0).toD(), -40000.0);
+    EXPECT_NEAR(second.m_Stress.toD(), 129.96, 0.01);
+    // One compression group, led by the reversed first bar.
+    ASSERT_EQ(d.m_Groups.size(), 1u);
+    EXPECT_EQ(d.m_Groups[0], 0u);
+    EXPECT_TRUE(codetest::Has(book, "荷载反向作用时杆件内力：N=-50kN（原为50kN），按此验算")) << book;
+    EXPECT_TRUE(booktest::Recomputes(book, 2)) << book;
+
+    // The flexible system's tension diagonal: tension only.
+    d.m_Lines[0].m_bFlexible = 1;
+    CheckedBook(d);
+    EXPECT_DOUBLE_EQ(first.CheckForce(0).toD(), 50000.0);
+    EXPECT_DOUBLE_EQ(first.m_Stress.toD(), 50.0);
 }
 
 // A compressed angle of a flexible system is dropped by it and needs no

@@ -4,6 +4,7 @@
 // DXF by an independent reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BraceCheck.h"
 #include "BraceTestSupport.h"
 #include "CBraceDesign.h"
 #include "Graph.h"
@@ -243,6 +245,69 @@ TEST_F(ColumnBraceTest, DefaultDesignSolvedByTheEngine)
     // The seismic analysis gives the working bars forces too.
     EXPECT_GT(std::fabs(d.m_Lines[2].m_SeismForce.toD()), 1.0);
     EXPECT_GT(std::fabs(d.m_Lines[2].m_SeismStress.toD()), 0.0);
+    // The earthquake acts from either side, whatever sign the combined
+    // modes give: each diagonal is checked in tension with the size of its
+    // force where it works, the falling one in the model of the reversed
+    // loads (M25 rods, stress area 382.5 mm²).
+    for (const size_t k : {size_t{2}, size_t{3}}) {
+        const CBraceLine& l = d.m_Lines[k];
+        const double NE = std::fabs((k == 2 ? l.m_SeismForce : l.m_SeismReverseForce).toD());
+        EXPECT_GT(NE, 1000.0) << k;
+        EXPECT_NEAR(l.m_SeismCheckForce.toD(), NE, 1e-6) << k;
+        EXPECT_NEAR(l.m_SeismStress.toD(), NE / 382.5, 1e-6) << k;
+    }
+}
+
+// The wind and the braking act from either side. Under the reversed load on
+// the default flexible cross the falling diagonal, left out of the analysis,
+// works: it takes the load's horizontal share P·L/W with P = 43659/2 =
+// 21829.5 N and L = √(6000² + 9000²) = 10816.65 mm, 39353.6 N in tension;
+// the strut then carries nothing (the right column takes no horizontal
+// force) and the left column takes P·H/W = 32744.3 N in compression, as the
+// right one under the analysed load. As an M16 rod
+// (stress area 156.7 mm²) the diagonal is overstressed: σ = 39353.6/156.7 =
+// 251.1 > f = 215 N/mm² (GB 50017-2003 5.1.1).
+TEST_F(ColumnBraceTest, TheSlackDiagonalIsCheckedUnderTheReversedLoad)
+{
+    CCBraceDesign d;
+    d.m_Lines[3].GetSec()->Set(SEC_D, 16.0);
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.Design();
+    });
+    ASSERT_TRUE(d.IsAnalysed()) << d.GetCalcFailure().c_str();
+    const double P = 21829.5, L = std::sqrt(6000.0 * 6000.0 + 9000.0 * 9000.0);
+    const CBraceLine& slack = d.m_Lines[3];
+    // Stored and drawn as analysed: out of the model, the forces of the
+    // analysed load kept.
+    EXPECT_FALSE(slack.m_bActive);
+    EXPECT_NEAR(d.m_Lines[2].m_Force.toD(), P * L / 6000.0, 1.0);
+    EXPECT_NEAR(d.m_Lines[4].m_Force.toD(), -P, 1.0);
+    ASSERT_TRUE(slack.IsChecked());
+    EXPECT_NEAR(slack.m_ReverseForce.toD(), P * L / 6000.0, 1.0);
+    EXPECT_NEAR(slack.CheckForce(0).toD(), P * L / 6000.0, 1.0);
+    EXPECT_EQ(slack.m_nCheckCase, kCaseReverse);
+    EXPECT_NEAR(slack.m_Stress.toD(), P * L / 6000.0 / 156.7, 0.05);
+    EXPECT_DOUBLE_EQ(slack.m_Lambda.toD(), -1.0);
+    EXPECT_FALSE(d.m_Lines[2].m_bReverseActive);
+    EXPECT_NEAR(d.m_Lines[4].m_ReverseForce.toD(), 0.0, 1.0);
+    EXPECT_NEAR(d.m_Lines[0].m_ReverseForce.toD(), -P * 1.5, 1.0);
+    // The strut is checked under the analysed load, which compresses it.
+    EXPECT_NEAR(d.m_Lines[4].CheckForce(0).toD(), -P, 1.0);
+    CBraceLine checked = slack;
+    const std::vector<SBraceVerdict> verdicts = JudgeBraceBar(checked, false, false, *d.m_pCode, 400.0);
+    ASSERT_EQ(verdicts.size(), 1u);
+    EXPECT_EQ(verdicts[0].qty, BraceQty::Stress);
+    EXPECT_NEAR(verdicts[0].value.toD(), 251.1, 0.1);
+    EXPECT_DOUBLE_EQ(verdicts[0].limit.toD(), 215.0);
+    EXPECT_FALSE(verdicts[0].pass);
+    // Its own group, and the book says which analysis governs.
+    EXPECT_NE(std::find(d.m_Groups.begin(), d.m_Groups.end(), size_t{3}), d.m_Groups.end());
+    EXPECT_TRUE(codetest::Has(book, "最不利斜腹杆 4")) << book;
+    EXPECT_TRUE(codetest::Has(book, "荷载反向作用时重新分析（只拉杆件换向工作）的杆件内力：N=39.35")) << book;
+    EXPECT_TRUE(codetest::Has(book, "kN（原荷载下不工作），按此验算")) << book;
+    EXPECT_TRUE(codetest::Has(book, "原荷载方向分析的杆件内力：N=39.35")) << book;
+    EXPECT_TRUE(codetest::Has(book, "kN（荷载反向时不工作），按此验算")) << book;
 }
 
 TEST_F(ColumnBraceTest, APanelWithoutATopStrutIsRefused)

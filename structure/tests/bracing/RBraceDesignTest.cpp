@@ -155,6 +155,14 @@ TEST_F(RBraceDesignTest, DefaultFlexibleTrussMatchesTheStaticsOfItsTensionDiagon
         const CBraceLine* working = rising->m_bActive ? rising : falling;
         const double expected = panel == 0 || panel == 3 ? 41162.0 : 13721.0;
         EXPECT_PRED2(near, working->m_Force.toD(), expected) << panel;
+        // The wind on the other gable: the panel's shear changes sign, the
+        // other diagonal works with the same force and is checked under it.
+        const CBraceLine* other = working == rising ? falling : rising;
+        EXPECT_TRUE(other->m_bReverseActive && !working->m_bReverseActive) << panel;
+        EXPECT_PRED2(near, other->m_ReverseForce.toD(), expected) << panel;
+        EXPECT_PRED2(near, other->CheckForce(0).toD(), expected) << panel;
+        EXPECT_EQ(other->m_nCheckCase, kCaseReverse) << panel;
+        EXPECT_GT(other->m_Stress.toD(), 0.0) << panel;
     }
     const double ties[] = {-38808, -29106, -19404, -29106, -38808};
     for (int k = 0; k <= 4; ++k)

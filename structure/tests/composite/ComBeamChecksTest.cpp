@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ComBeamTestSupport.h"
+#include "LoadCombination.h"
 #include "Mat.h"
 #include "PinNail.h"
 #include "SBBan.h"
@@ -257,6 +258,110 @@ TEST_F(ComBeamTest, ConstructionStageOverallStability)
         EXPECT_NE(book.find("、整体稳定验算："), std::string::npos);
         EXPECT_NE(book.find(c.book), std::string::npos) << book;
     }
+}
+
+// Each stage takes the larger of the two basic combinations of GB 50009-2001
+// 3.2.3, led by the variable load (the design's 1.2 and 1.4) or by the
+// permanent load (1.35 and 0.98).
+// Construction, by hand: welded I 450×250×8×12 (A 9 408, Ix 339 377 184,
+// Wx 1 508 343, S 838 476, iy 57.65) at 9.27 m, top flange free, gck 9.9,
+// qck 3.0: 1.2×9.9 + 1.4×3 = 16.08 < 1.35×9.9 + 0.98×3 = 16.305 kN/m,
+// M = 16.305×9.27²/8 = 175.142 kN·m, V = 75.574 kN. λy = 9 270/57.65 =
+// 160.80, ξ = 9 270×12/(250×450) = 0.9888, βb = 0.69 + 0.13ξ = 0.8185,
+// φb = 0.8185×4 320/160.80²×9 408×450/1 508 343×√(1 + (160.80×12/(4.4×450))²)
+// = 0.53600; M/(φb·Wx·f) = 175.142e6/(0.53600×1 508 343×215) = 1.0076 > 1.
+// Strength: 175.142e6/(0.95×1 508 343×1.05×215) = 0.541; shear:
+// 75 574×838 476/(339 377 184×8)/125 = 0.187.
+// Use, the worked example (Mu 528.35 kN·m, web 376×8×125 N) under gk 20,
+// qk 2: 1.2×20 + 1.4×2 = 26.8 < 1.35×20 + 0.98×2 = 28.96 kN/m, M = 130.32
+// kN·m, ξ = 0.247; V = 86.88 kN, 86 880/376 000 = 0.231.
+TEST_F(ComBeamTest, EachStageTakesTheLargerBasicCombination)
+{
+    {
+        Probe d;
+        SetExample(d);
+        SetWeldedI(d, 450, 250, 250, 8, 12, 12);
+        d.Span = 9270.0;
+        d.ConsDeadLoad = 9.9;
+        d.ConsLiveLoad = 3.0;
+        d.Check();
+        const auto stab = RowsOf(d, "整体稳定承载力比值");
+        ASSERT_EQ(stab.size(), 1u);
+        EXPECT_EQ(stab[0].m_strValue.str(), "1.008");
+        EXPECT_FALSE(stab[0].m_bPassed);
+        EXPECT_EQ(RowsOf(d, "正截面抗弯承载力比值")[1].m_strValue.str(), "0.541");
+        EXPECT_EQ(RowsOf(d, "斜截面抗剪承载力比值")[1].m_strValue.str(), "0.187");
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        for (const char* piece : {"可变荷载效应控制：F1=γcg×gck+γcq×qck=1.2×9.9+1.4×3=16.08 kN/m",
+                                  "永久荷载效应控制：F2=1.35×gck+0.98×qck=1.35×9.9+0.98×3=16.305 kN/m",
+                                  "控制工况：1.35施工恒载+0.98施工活载", "=175.142 kN*m"})
+            EXPECT_NE(book.find(piece), std::string::npos) << piece << "\n" << book;
+    }
+    {
+        Probe d;
+        SetExample(d);
+        d.DeadLoad = 20.0;
+        d.LiveLoad = 2.0;
+        d.Check();
+        EXPECT_EQ(RowsOf(d, "正截面抗弯承载力比值")[0].m_strValue.str(), "0.247");
+        EXPECT_EQ(RowsOf(d, "斜截面抗剪承载力比值")[0].m_strValue.str(), "0.231");
+        const std::string book = BookText([&](COutput* out) { d.Output(out); });
+        EXPECT_NE(book.find("控制工况：1.35恒+0.98活"), std::string::npos) << book;
+    }
+    // Each load alone: the permanent load is led by it (1.35 > 1.2), the
+    // live load by itself (1.4 > 0.98); the engineer's own larger factors
+    // stay in charge.
+    struct Case {
+        double G, Q, gG, gQ, value;
+        bool permanentLed;
+    };
+    for (const Case& c : {Case{9.9, 0.0, 1.2, 1.4, 13.365, true}, Case{0.0, 3.0, 1.2, 1.4, 4.2, false},
+                          Case{9.9, 3.0, 1.2, 1.4, 16.305, true}, Case{5.0, 3.0, 1.2, 1.4, 10.2, false},
+                          Case{9.9, 3.0, 1.4, 1.4, 18.06, false}}) {
+        const loadcomb::SBasicCombination comb = loadcomb::Governing(c.G, c.Q, c.gG, c.gQ);
+        EXPECT_NEAR(comb.value, c.value, 1e-9) << c.G << " " << c.Q << " " << c.gG;
+        EXPECT_EQ(comb.permanentLed, c.permanentLed) << c.G << " " << c.Q << " " << c.gG;
+    }
+}
+
+// B = E·I_eq/(1 + ζ) is some 10^13 N·mm²: the book gives it in kN·m² at its
+// own three decimals. A connector stiff enough to leave no slip gives
+// ζ = 0 and B = E·I_eq of the transformed section, in closed form.
+TEST_F(ComBeamTest, StiffnessIsPrintedInKilonewtonSquareMetres)
+{
+    Probe d;
+    SetExample(d);
+    d.UserNv = 1;
+    d.Nv = 1e12;
+    const std::string book = BookText([&](COutput* out) {
+        out->SetPrecision(3);
+        d.m_pOutput = out;
+        d.DefCheck();
+        d.m_pOutput = nullptr;
+    });
+    // The quasi-permanent combination first (α = 2·αE), then the standard.
+    const double E = 206000, Ec = 28000, A = 7808, I = 2.1615e8, be = 2000, hc = 150, dc = 200 + hc / 2;
+    const std::string head = "B=EIeq/(1+ζ)=";
+    size_t at = 0;
+    for (const double alpha : {2 * E / Ec, E / Ec}) {
+        const double beq = be / alpha;
+        const double x1 = beq * hc * dc / (beq * hc + A);
+        const double Ieq = hc * hc * hc * be / 12 / alpha + beq * hc * (dc - x1) * (dc - x1) + I + A * x1 * x1;
+        at = book.find(head, at);
+        ASSERT_NE(at, std::string::npos) << book;
+        const size_t end = book.find('\n', at);
+        const std::string line = book.substr(at, end - at);
+        at = end;
+        const size_t unit = line.find(" kN·m^2");
+        ASSERT_NE(unit, std::string::npos) << line;
+        const size_t eq = line.rfind('=', unit);
+        const std::string number = line.substr(eq + 1, unit - eq - 1);
+        EXPECT_NEAR(std::stod(number), E * Ieq * 1e-9, 0.5) << line;
+        const size_t dot = number.find('.');
+        EXPECT_TRUE(dot == std::string::npos || number.size() - dot - 1 <= 3) << line;
+        EXPECT_LT(number.size(), 12u) << line;
+    }
+    EXPECT_EQ(book.find("N*mm^2"), std::string::npos);
 }
 
 // Deflections with the slip-reduced stiffness (GB 50017 11.4.2).

@@ -256,7 +256,8 @@ std::vector<SBraceCheckRow> BraceCheckRows(CBraceDesign& d, bool all, bool seism
         if (i >= d.m_Lines.size())
             continue;
         CBraceLine& l = d.m_Lines[i];
-        if (!l.m_bActive || (l.m_nType != 2 && l.m_nType != 3))
+        // A bar that works only under the reversed loads is checked too.
+        if (!l.IsChecked() || (l.m_nType != 2 && l.m_nType != 3))
             continue;
         const float f = l.GetSec() ? static_cast<float>(l.GetSec()->GetF().toD()) : 0.0f;
         SBraceCheckRow row{};

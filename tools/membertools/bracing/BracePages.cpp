@@ -184,11 +184,13 @@ void CPgBraceResult::FillGrid()
         g.failing.resize(g.cells.size());
         g.cells[0] = CString::Formatted("%d", l.m_nID);
         g.cells[1] = m_Style.kinds[static_cast<size_t>(l.m_nType)];
+        // A bar that works only under the reversed loads shows its force there.
+        const CReal& N = l.m_bActive ? l.m_Force : l.m_ReverseForce;
         if (m_Style.roof)
-            g.cells[2] = CString::Formatted("%.2f", l.m_Force.toD() / 1000.0);
+            g.cells[2] = CString::Formatted("%.2f", N.toD() / 1000.0);
         if (m_Style.roof && l.m_nType == 2 && d.m_bSelfWeight && l.GetSec()) {
             const double M = TieBarSelfWeightMoment(l).toD();
-            g.cells[2] = CString::Formatted("%.2f/%.2f", l.m_Force.toD() / 1000.0, M / 1e6);
+            g.cells[2] = CString::Formatted("%.2f/%.2f", N.toD() / 1000.0, M / 1e6);
         }
         g.cells[stressCol] = CString::Formatted("%.2f(%.0f)", l.m_Stress.toD(), row.limit);
         g.failing[stressCol] = row.stressFails;

@@ -343,8 +343,9 @@ TEST_F(RoofBracePages, ResultPageShowsTheForcesOfTheDesignsOwnAnalysis)
     m_Sheet->m_Sec.SectionCommand(PIPE);
     const std::vector<std::pair<int, std::string>> rows = ShownForces(m_Sheet);
     EXPECT_FALSE(m_Sheet->IsChanged());
-    // Four tension diagonals of the flexible system and the five struts.
-    ASSERT_EQ(rows.size(), 9u);
+    // Four tension diagonals of the flexible system, the four that the wind
+    // on the other gable puts in tension, and the five struts.
+    ASSERT_EQ(rows.size(), 13u);
     // The same truss built and analysed without the pages: the same forces.
     CRBraceDesign alone;
     ASSERT_EQ(alone.m_Lines.size(), Design().m_Lines.size());
@@ -355,8 +356,9 @@ TEST_F(RoofBracePages, ResultPageShowsTheForcesOfTheDesignsOwnAnalysis)
     ASSERT_TRUE(alone.IsAnalysed()) << alone.GetCalcFailure().c_str();
     for (const auto& [id, text] : rows) {
         const CBraceLine& l = alone.m_Lines[static_cast<size_t>(id - 1)];
-        EXPECT_TRUE(l.m_bActive) << id;
-        EXPECT_EQ(text, CString::Formatted("%.2f", l.m_Force.toD() / 1000.0).str()) << id;
+        EXPECT_TRUE(l.m_bActive || (l.m_bReverseActive && l.m_ReverseForce > 0.0)) << id;
+        const CReal& N = l.m_bActive ? l.m_Force : l.m_ReverseForce;
+        EXPECT_EQ(text, CString::Formatted("%.2f", N.toD() / 1000.0).str()) << id;
     }
     // The bars are joined rigidly and both supports are pinned, as the
     // design's model has them. With the rafters given the small pipe
