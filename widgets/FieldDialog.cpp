@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -272,6 +271,8 @@ void CFieldDialog::ShowField(int32_t id)
     m_bShowing = false;
 }
 
+const char* const kWholeNumberProperty = "qdWholeNumber";
+
 void ShowFieldIn(QWidget* wnd, const SField& f)
 {
     QWidget* w = f.shown ? GetDlgItem(wnd, f.ctrl.id) : nullptr;
@@ -287,6 +288,7 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
         }
         break;
     case EFieldKind::Int:
+        w->setProperty(kWholeNumberProperty, true);
         if (f.get)
             SetControlText(w, CString::Formatted("%.0f", f.get()));
         break;
@@ -360,16 +362,6 @@ bool ReadEditAs(QWidget* wnd, int32_t id, EFieldKind kind, double& value)
     f.ctrl.id = id;
     f.kind = kind;
     return ReadFieldIn(wnd, f, value);
-}
-
-void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields)
-{
-    for (const SField& f : fields) {
-        if (f.kind != EFieldKind::Int || !f.IsShownValue())
-            continue;
-        if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(wnd, f.ctrl.id)))
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
-    }
 }
 
 CString UnreadableTextOf(const SField& f)
