@@ -322,6 +322,9 @@ bool NumberOfText(const SField& f, const CString& text, double& value)
         value = f.wholePart ? std::trunc(v) : v;
         return value == std::trunc(value);
     }
+    // A float would keep a figure below its range as 0 (or a few bits).
+    if (f.single && !FloatHolds(f.scale != 0.0 ? v / f.scale : v))
+        return false;
     value = f.single ? static_cast<double>(static_cast<float>(v)) : v;
     return std::isfinite(value);
 }

@@ -623,7 +623,7 @@ TEST_F(ComBeamOracle, LoadGridAndConcreteList)
     }
     // Text that is not wholly a number is said naming the cell and keeps
     // the load.
-    for (const char* typo : {"abc", "5O", "12abc", "7..5", "inf", "nan", "1e999", ""}) {
+    for (const char* typo : {"abc", "5O", "12abc", "7..5", "inf", "nan", "1e999", "1e-400", ""}) {
         SCOPED_TRACE(typo);
         said.Clear();
         EXPECT_FALSE(grid->CommitEdit(1, 1, typo));

@@ -224,7 +224,7 @@ TEST_F(CraneSheet, UserForcesAreTakenInKiloNewtonsAndDroppedByANewArrangement)
     // A typo, an empty cell and a value below −0.001 are refused naming the
     // cell by its row and column; a tiny negative one and a huge one with
     // the row's message.
-    for (const char* text : {"25o", "", "abc", "-5"}) {
+    for (const char* text : {"25o", "", "abc", "-5", "1e-400"}) {
         m_Said.Clear();
         grid->CommitEdit(2, 2, text);
         EXPECT_DOUBLE_EQ(Design().m_Input.m_UserMv.toD(), 2.5e8) << text;
