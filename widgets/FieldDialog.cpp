@@ -32,6 +32,11 @@ SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_
     return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan), items, group);
 }
 
+SCtrlDef GroupTitle(int32_t id, const char* title, int32_t row, int32_t col, int32_t colSpan)
+{
+    return CtrlAt(id, ECtrl::Group, title, row, col, colSpan);
+}
+
 SField RealField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, double scale,
                  const char* unreadable)
 {

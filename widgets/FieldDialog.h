@@ -78,6 +78,10 @@ SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_
                 bool group = false);
 SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan,
                 const char* items, bool group = false);
+// The titled frame of a group of fields, on its own row above them and
+// colSpan columns wide: what says whose the fields below are (the
+// foundation beam's concrete, the second row of bars).
+SCtrlDef GroupTitle(int32_t id, const char* title, int32_t row, int32_t col = 0, int32_t colSpan = 3);
 
 // Table rows, one name per kind and one order: the value (the variable, or
 // its getter and setter), then the control, then what the kind adds.
