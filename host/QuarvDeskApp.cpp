@@ -438,7 +438,6 @@ bool CQuarvDeskApp::OpenDocumentFile(const CString& path)
         pane->RefreshResults();
     if (m_pMainFrame)
         m_pMainFrame->ShowTaskPage(1);
-    KeepSavedRecord();
     m_strProjectPath = path;
     MarkTitleDirty();
     SetPathName(path);
@@ -473,8 +472,6 @@ bool CQuarvDeskApp::SaveProject(const CString& path)
     const CString previous = tools ? tools->GetFileName() : CString();
     m_pStruct->SetFileName(path);
     const bool saved = m_pStruct->Save();
-    if (saved)
-        KeepSavedRecord();
     if (saved)
         SayToolsLeftOut(leftOut);
     if (!saved) {
@@ -516,28 +513,6 @@ CString CQuarvDeskApp::WritablePath(const CString& path)
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return CString();
     return GetFileChooser().GetSaveFileNameAs(m_pMainFrame.get(), kProjectExt, kProjectFilter, path);
-}
-
-std::vector<uint8_t> CQuarvDeskApp::ProjectRecord() const
-{
-    std::vector<uint8_t> record;
-    CTools* tools = CTools::GetTools();
-    for (int i = 0; tools && i < tools->GetToolNum(); ++i) {
-        const CTool tool = tools->Get(i);
-        IToolItem* item = tool.GetToolItem();
-        CStream s = CStream::CreateMemory();
-        s << tool.GetType() << tool.GetID() << tool.GetDesc();
-        try {
-            if (item)
-                item->Save(s);
-        } catch (const char*) {
-            // A tool that cannot be written now differs from any saved one.
-            s << CString("?");
-        }
-        const std::vector<uint8_t>& bytes = s.GetBytes();
-        record.insert(record.end(), bytes.begin(), bytes.end());
-    }
-    return record;
 }
 
 bool CQuarvDeskApp::DoSave(CString name)
@@ -597,9 +572,11 @@ void CQuarvDeskApp::OnFileOpen()
 bool CQuarvDeskApp::CloseProject()
 {
     FinishEntry();
-    // Only a change since the last open or save is asked about: a tool
-    // not in the project yet, or one whose record is no longer the saved.
-    if (!CollectNewTools().empty() || ProjectRecord() != m_SavedRecord) {
+    // Whenever the project holds a tool (a library fetched counts) or a
+    // tool's view is open, the engineer decides: a change made through a
+    // view leaves no mark the host could trust to spare the question.
+    const CTools* tools = CTools::GetTools();
+    if ((tools && tools->GetToolNum() > 0) || !ToolViews().empty()) {
         const CString name = m_strProjectPath.IsEmpty() ? CString("未命名") : m_strProjectPath;
         const int answer = QdMessageBox("是否需要保存对\"" + name + "\"的更改？", MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer != IDYES && answer != IDNO)
@@ -613,7 +590,6 @@ bool CQuarvDeskApp::CloseProject()
     // joint's bolts come from the library plug-in) are still loaded.
     CloseAllViews(true);
     m_pStruct->ResetData();
-    KeepSavedRecord();
     m_strProjectPath.Empty();
     MarkTitleDirty();
     if (m_pMainFrame) {

@@ -152,10 +152,6 @@ private:
     // The path itself, or, for a file marked read-only, the name the
     // engineer gives instead after being told (empty: he chose not to save).
     CString WritablePath(const CString& path);
-    // The project's tools as their records: equal to the one kept at the
-    // last open or save while nothing has changed since.
-    std::vector<uint8_t> ProjectRecord() const;
-    void KeepSavedRecord() { m_SavedRecord = ProjectRecord(); }
     // The project path becomes the path and it joins the recent projects.
     void SetPathName(const CString& path);
     void AddToRecentFiles(const CString& path);
@@ -183,7 +179,6 @@ private:
 
     std::unique_ptr<CTaskPaneList> m_pPaneList;
     CString m_strProjectPath;
-    std::vector<uint8_t> m_SavedRecord;
     std::unique_ptr<CStruct> m_pStruct;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<CSingleInstance> m_pInstance;

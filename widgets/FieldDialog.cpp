@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -31,6 +30,11 @@ SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_
                 const char* items, bool group)
 {
     return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, colSpan), items, group);
+}
+
+SCtrlDef GroupTitle(int32_t id, const char* title, int32_t row, int32_t col, int32_t colSpan)
+{
+    return CtrlAt(id, ECtrl::Group, title, row, col, colSpan);
 }
 
 SField RealField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, double scale,
@@ -272,6 +276,8 @@ void CFieldDialog::ShowField(int32_t id)
     m_bShowing = false;
 }
 
+const char* const kWholeNumberProperty = "qdWholeNumber";
+
 void ShowFieldIn(QWidget* wnd, const SField& f)
 {
     QWidget* w = f.shown ? GetDlgItem(wnd, f.ctrl.id) : nullptr;
@@ -287,6 +293,7 @@ void ShowFieldIn(QWidget* wnd, const SField& f)
         }
         break;
     case EFieldKind::Int:
+        w->setProperty(kWholeNumberProperty, true);
         if (f.get)
             SetControlText(w, CString::Formatted("%.0f", f.get()));
         break;
@@ -320,6 +327,9 @@ bool NumberOfText(const SField& f, const CString& text, double& value)
         value = f.wholePart ? std::trunc(v) : v;
         return value == std::trunc(value);
     }
+    // A float would keep a figure below its range as 0 (or a few bits).
+    if (f.single && !FloatHolds(f.scale != 0.0 ? v / f.scale : v))
+        return false;
     value = f.single ? static_cast<double>(static_cast<float>(v)) : v;
     return std::isfinite(value);
 }
@@ -360,16 +370,6 @@ bool ReadEditAs(QWidget* wnd, int32_t id, EFieldKind kind, double& value)
     f.ctrl.id = id;
     f.kind = kind;
     return ReadFieldIn(wnd, f, value);
-}
-
-void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields)
-{
-    for (const SField& f : fields) {
-        if (f.kind != EFieldKind::Int || !f.IsShownValue())
-            continue;
-        if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(wnd, f.ctrl.id)))
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
-    }
 }
 
 CString UnreadableTextOf(const SField& f)

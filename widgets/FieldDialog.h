@@ -78,6 +78,10 @@ SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_
                 bool group = false);
 SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t colSpan,
                 const char* items, bool group = false);
+// The titled frame of a group of fields, on its own row above them and
+// colSpan columns wide: what says whose the fields below are (the
+// foundation beam's concrete, the second row of bars).
+SCtrlDef GroupTitle(int32_t id, const char* title, int32_t row, int32_t col = 0, int32_t colSpan = 3);
 
 // Table rows, one name per kind and one order: the value (the variable, or
 // its getter and setter), then the control, then what the kind adds.
@@ -107,6 +111,10 @@ struct SFieldValues {
 
 // The field table of any window: the one reader and writer of fields,
 // shared by the field dialog and the pages built on field tables.
+// The edit of a whole-number field carries this property (true): it reads
+// the text as typed, a point or an exponent included, so a count is never
+// made of the digits around a keystroke it cannot take.
+extern const char* const kWholeNumberProperty;
 // The value of the field into its control in wnd (nothing without one). A
 // real whose text still reads as its value keeps the text the engineer left.
 void ShowFieldIn(QWidget* wnd, const SField& f);
@@ -121,8 +129,6 @@ bool ReadFieldById(QWidget* wnd, const std::vector<SField>& fields, int32_t id, 
 // The number an edit of wnd that is no field holds, read as a field of that
 // kind (Real or Int) reads it.
 bool ReadEditAs(QWidget* wnd, int32_t id, EFieldKind kind, double& value);
-// Edits of whole numbers take digits only.
-void LimitIntEditsIn(QWidget* wnd, const std::vector<SField>& fields);
 // The text for a field whose control holds no number: it names the field.
 CString UnreadableTextOf(const SField& f);
 

@@ -632,6 +632,65 @@ bool CGridCtrl::CommitEdit(int32_t row, int32_t col, const CString& text, int32_
     return true;
 }
 
+namespace {
+
+// A title without the colon it ends in; a heading without its unit
+// ("线载值(kN/m)" names the value, the unit says nothing of the typo).
+CString Untrailed(CString text, bool unit = false)
+{
+    text.Trim();
+    for (const char* colon : {"：", ":"}) {
+        const CString c(colon);
+        if (text.GetLength() >= c.GetLength() && text.Right(c.GetLength()) == c)
+            text = text.Left(text.GetLength() - c.GetLength());
+    }
+    if (unit && text.Right(1) == ")" && text.ReverseFind('(') > 0)
+        text = text.Left(text.ReverseFind('('));
+    text.Trim();
+    return text;
+}
+
+// Titles joined by a space, the empty ones left out.
+void Join(CString& to, const CString& title)
+{
+    if (title.IsEmpty())
+        return;
+    if (!to.IsEmpty())
+        to += " ";
+    to += title;
+}
+
+} // namespace
+
+CString CGridCtrl::CellName(int32_t row, int32_t col, int32_t labelCol) const
+{
+    CString rowTitle;
+    if (labelCol >= 0 && labelCol != col)
+        rowTitle = Untrailed(GetItemText(row, labelCol));
+    for (int32_t c = 0; rowTitle.IsEmpty() && c < m_nFixedCols && c < columnCount(); ++c)
+        if (c != col)
+            Join(rowTitle, Untrailed(GetItemText(row, c)));
+    if (rowTitle.IsEmpty())
+        rowTitle = CString::Formatted("第%d行", row - m_nFixedRows + 1);
+    CString colTitle;
+    for (int32_t r = 0; r < m_nFixedRows && r < rowCount(); ++r)
+        if (r != row)
+            Join(colTitle, Untrailed(GetItemText(r, col), true));
+    Join(rowTitle, colTitle);
+    return rowTitle;
+}
+
+CString CellRefusalText(const CGridCtrl& grid, int32_t row, int32_t col, const char* why, int32_t labelCol)
+{
+    return grid.CellName(row, col, labelCol) + "：" + why;
+}
+
+bool ReadCellNumber(const CGridCtrl& grid, int32_t row, int32_t col, const CString& text, double& value,
+                    int32_t labelCol)
+{
+    return ReadCellNumber(text, value, InvalidInputText(grid.CellName(row, col, labelCol).c_str()));
+}
+
 bool ReadCellNumber(const CString& text, double& value, const CString& refusal)
 {
     if (ScanReal(text, value))

@@ -26,11 +26,20 @@ enum : uint32_t {
 // Cell text formats (the platform's text-drawing flags).
 enum : uint32_t { DT_LEFT = 0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_SINGLELINE = 0x20 };
 
+class CGridCtrl;
+
 // The one reader of a number a grid cell's handler takes itself: the whole
 // text must be one finite number (ScanReal). A text that is none is refused
 // where the engineer is, in a box saying refusal (the common text when
 // empty), and value keeps what it held.
 bool ReadCellNumber(const CString& text, double& value, const CString& refusal = CString());
+// The same for the text entered into a cell of grid: the refusal names the
+// cell (CGridCtrl::CellName).
+bool ReadCellNumber(const CGridCtrl& grid, int32_t row, int32_t col, const CString& text, double& value,
+                    int32_t labelCol = -1);
+// The refusal of a cell's entry said in the engineer's words: the cell's
+// name, then why.
+CString CellRefusalText(const CGridCtrl& grid, int32_t row, int32_t col, const char* why, int32_t labelCol = -1);
 
 class CGridCtrl : public CWndBase<QTableWidget> {
 public:
@@ -54,6 +63,12 @@ public:
 
     bool SetItemText(int32_t row, int32_t col, const CString& text);
     CString GetItemText(int32_t row, int32_t col) const;
+    // The cell as the engineer finds it: its row's title and its column's
+    // ("施工活载 线载值"). The row's title is the text of labelCol in that
+    // row when given, else of its fixed columns, else "第n行" counted under
+    // the heading; the column's is the text of its fixed rows, without a
+    // unit in brackets at its end.
+    CString CellName(int32_t row, int32_t col, int32_t labelCol = -1) const;
     // GVIS_* bits: READONLY, MODIFIED and DROPHILITED are kept per cell,
     // SELECTED and FOCUSED follow the table, FIXED its fixed counts.
     bool SetItemState(int32_t row, int32_t col, uint32_t state);

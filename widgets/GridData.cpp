@@ -259,10 +259,11 @@ bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t 
         *static_cast<double*>(item.m_pValue) = d;
         return true;
     case CGridDataItem::FLOAT:
-        // A number beyond a float's range would be kept as infinity.
+        // A number beyond a float's range would be kept as infinity, one
+        // below it as 0.
         if (!ReadCellNumber(text, d, refusal))
             return false;
-        if (std::fabs(d) > std::numeric_limits<float>::max()) {
+        if (!FloatHolds(d)) {
             QdMessageBox(refusal, MB_OK);
             return false;
         }

@@ -19,6 +19,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 #include "GridCtrl.h"
@@ -64,7 +65,9 @@ bool ScanReal(const CString& text, double& value, bool whole)
         ++p;
     const char* mantissa = p;
     int digits = 0;
+    bool nonzero = false;
     while (IsDigit(*p)) {
+        nonzero = nonzero || *p != '0';
         ++p;
         ++digits;
     }
@@ -74,6 +77,7 @@ bool ScanReal(const CString& text, double& value, bool whole)
     if (*p == '.') {
         ++p;
         while (IsDigit(*p)) {
+            nonzero = nonzero || *p != '0';
             ++p;
             ++digits;
         }
@@ -101,8 +105,18 @@ bool ScanReal(const CString& text, double& value, bool whole)
     const double v = strtod_l(number.c_str(), nullptr, CLocale());
     if (!std::isfinite(v))
         return false;
+    // A number other than zero that reads as zero, or below a double's full
+    // precision, is refused as a number too large is: "1e-400" is no 0.
+    if (nonzero && !std::isnormal(v))
+        return false;
     value = v;
     return true;
+}
+
+bool FloatHolds(double value)
+{
+    const double size = std::fabs(value);
+    return value == 0.0 || (size >= std::numeric_limits<float>::min() && size <= std::numeric_limits<float>::max());
 }
 
 CString GetControlText(const QWidget* control)

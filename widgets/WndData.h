@@ -27,11 +27,15 @@ class QTreeWidget;
 // The one reader of a typed number, under the "C" locale: leading blanks,
 // a sign, digits with a point and an exponent, then only blanks. A letter
 // for a zero ("15O"), a second point ("7..5"), "nan", "inf", hexadecimal
-// forms, a number no double holds ("1e999") and an empty text are no
-// number: false, value unchanged. whole false reads the number that begins
+// forms, a number no double holds, too large ("1e999") or too small to be
+// kept apart from zero ("1e-400", which would read as 0), and an empty text
+// are no number: false, value unchanged. whole false reads the number that begins
 // a longer text (a list's item "5@100"), ignoring what follows it; never
 // for a value the engineer typed.
 bool ScanReal(const CString& text, double& value, bool whole = true);
+// Whether a float keeps the value apart from zero and infinity: zero
+// itself, or a magnitude a float holds at its full precision.
+bool FloatHolds(double value);
 // The finite number a longer text begins with, what follows it ignored: the
 // grammar of a typed list ("14-18@2"), never a value on its own.
 inline bool ScanLeadingReal(const CString& text, double& value)

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -30,6 +31,7 @@
 #include <sstream>
 
 #include "EveryToolProject.h"
+#include "FieldDialog.h"
 #include "GridCtrl.h"
 #include "WndBase.h"
 #include "MainFrame.h"
@@ -301,17 +303,18 @@ protected:
         QApplication::setFont(font);
         EveryToolHost::SetUp();
     }
-    // Each page, once opened, is also handed to page.
-    void Sweep(const std::set<int32_t>& only, SSweep& sweep,
-               const std::function<void(QWidget& page, const std::string& where)>& page = {});
+    using FWindow = std::function<void(QWidget& wnd, const std::string& where)>;
+    // Each page, once opened, is also handed to page, and each dialog its
+    // buttons open to dialog before it is closed.
+    void Sweep(const std::set<int32_t>& only, SSweep& sweep, const FWindow& page = {}, const FWindow& dialog = {});
 };
 
 } // namespace
 
 // Every page of the tools of the given kinds (all when none), and the
 // dialogs and menus their buttons open, at a small laptop's window.
-void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep,
-                      const std::function<void(QWidget& page, const std::string& where)>& pageCheck)
+void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep, const FWindow& pageCheck,
+                      const FWindow& dialogCheck)
 {
     std::string where;
     // Dialogs and menus the buttons open are looked at and closed.
@@ -329,6 +332,12 @@ void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep,
         if (seen.insert(modal).second) {
             Settle();
             FindCutTexts(modal, where + " / " + Utf8(modal->windowTitle()), sweep);
+            if (dialogCheck) {
+                const QPointer<QWidget> alive = modal;
+                dialogCheck(*modal, where + " / " + Utf8(modal->windowTitle()));
+                if (!alive)
+                    return;
+            }
         }
         if (auto* dlg = dynamic_cast<QDialog*>(modal))
             dlg->reject();
@@ -476,6 +485,122 @@ TEST_P(PageTexts, LargeFontPagesShowTheirTextsWhole)
     for (const char* text : {"C100x50x15x2.5", "TN237.5x151.5", "Z400x120x40x10", "施工荷载(作用于跨中点)(kN)",
                              "墙自重P1(kN/m2)", "挠度容许值", "H-390*198*6*8-Q235", "短柱高度(mm)"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
+}
+
+namespace {
+
+// Keys typed into the control as the keyboard gives them: what the control
+// refuses to take never reaches its text.
+void TypeKeys(QWidget* control, const QString& keys)
+{
+    for (const QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(control, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(control, &release);
+    }
+}
+
+void PressReturn(QWidget* control)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &release);
+}
+
+// The name the engineer reads beside the edit: its caption up to its unit
+// or colon.
+std::string NameBeside(QLineEdit* edit)
+{
+    if (QWidget* parent = edit->parentWidget())
+        for (QLabel* label : parent->findChildren<QLabel*>())
+            if (label->buddy() == edit) {
+                QString name = label->text();
+                for (const QString& end :
+                     {QString("("), QString::fromUtf8("（"), QString::fromUtf8("："), QString(":")})
+                    if (const qsizetype at = name.indexOf(end); at > 0)
+                        name = name.left(at);
+                return Utf8(name.trimmed());
+            }
+    return std::string();
+}
+
+} // namespace
+
+// Every whole-number field of every tool's pages and of the dialogs their
+// buttons open (a count of spans, of stud rows, of bolt rows), typed into
+// key by key with a point and finished with Return (or by leaving the page,
+// where a page takes its values then): the text is refused as typed,
+// naming the field, and the field shows its value again. A count
+// never takes the digits around a point it could not take as another
+// number ("4.5" as 45 spans, "0.3" as 3 rows).
+TEST_P(PageTexts, EveryWholeNumberFieldRefusesAPointAsTyped)
+{
+    if (GetParam() > 9.0)
+        GTEST_SKIP() << "typing is no matter of the font";
+    std::vector<std::string> faults;
+    std::set<std::string> typed;
+    const FWindow drive = [&](QWidget& wnd, const std::string& where) {
+        QList<QPointer<QLineEdit>> edits;
+        for (QLineEdit* e : wnd.findChildren<QLineEdit*>())
+            if (e->property(kWholeNumberProperty).toBool() && e->isVisibleTo(&wnd) && e->isEnabled() &&
+                !e->isReadOnly())
+                edits.push_back(e);
+        for (const QPointer<QLineEdit>& edit : edits) {
+            for (const char* text : {"4.5", "0.3", "6..0"}) {
+                if (!edit || !edit->isVisibleTo(&wnd))
+                    break;
+                const std::string name = NameBeside(edit);
+                const std::string at = where + " / " + name + " \"" + text + "\"";
+                typed.insert(where + " / " + name);
+                const QString shown = edit->text();
+                const size_t heard = messages->Texts().size();
+                edit->setFocus();
+                edit->selectAll();
+                TypeKeys(edit, QString::fromUtf8(text));
+                const QString left = edit ? edit->text() : QString();
+                PressReturn(edit);
+                Settle();
+                // A page that takes its values as it is left says it then.
+                if (auto* page = dynamic_cast<CPropertyPage*>(&wnd); page && messages->Texts().size() == heard)
+                    page->OnKillActive();
+                if (left != QString::fromUtf8(text))
+                    faults.push_back(at + ": the edit took the keys as \"" + Utf8(left) + "\"");
+                if (messages->Texts().size() == heard) {
+                    faults.push_back(at + ": taken without a word" +
+                                     (edit ? ", showing \"" + Utf8(edit->text()) + "\"" : std::string()));
+                } else {
+                    const std::string said = messages->Texts()[heard].str();
+                    // A joint's page says its own "请输入数值！".
+                    if ((name.empty() || said.find(name) == std::string::npos) &&
+                        said.find("请输入数值") == std::string::npos)
+                        faults.push_back(at + ": refused as \"" + said + "\"");
+                }
+                if (!edit)
+                    break;
+                if (edit->text() != shown)
+                    faults.push_back(at + ": shows \"" + Utf8(edit->text()) + "\" after, not \"" + Utf8(shown) + "\"");
+                edit->setText(shown);
+            }
+        }
+    };
+    SSweep sweep;
+    Sweep({}, sweep, drive, drive);
+    std::string all;
+    for (const std::string& f : faults)
+        all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " taken:\n" << all;
+    // Among them the fields engineers found taking a point: the composite
+    // beam's stud rows, a brake plate's bolt rows.
+    std::string fields;
+    for (const std::string& t : typed)
+        fields += t + "\n";
+    for (const char* name : {"梁宽方向栓钉排数", "螺栓群行数"}) {
+        const bool found = std::any_of(typed.begin(), typed.end(),
+                                       [&](const std::string& t) { return t.find(name) != std::string::npos; });
+        EXPECT_TRUE(found) << name << " not typed into; typed:\n" << fields;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PageTexts, ::testing::Values(9.0, 10.5, 12.0), [](const auto& info) {

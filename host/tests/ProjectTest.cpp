@@ -208,11 +208,12 @@ TEST_F(Project, SavedProjectHoldsOneStreamPerToolAndReopensAsItWas)
     EXPECT_EQ(chooser->asked, 0);
     EXPECT_TRUE(messages->Texts().empty());
 
-    // Closed right after the save: nothing has changed, nothing is asked.
+    // Closed right after the save: the project holds tools, so the
+    // engineer is asked all the same.
     {
         CMessageCollector no({IDNO});
         Command(cmd::FileClose);
-        EXPECT_EQ(no.Joined(), CString());
+        EXPECT_EQ(no.Joined(), "是否需要保存对\"" + CString(path.string()) + "\"的更改？");
     }
     Settle();
     EXPECT_EQ(FrameTitle(), "QuarvDesk - 未命名");
@@ -233,21 +234,27 @@ TEST_F(Project, SavedProjectHoldsOneStreamPerToolAndReopensAsItWas)
     app->OpenDocumentFile(CString(path.string()));
     EXPECT_EQ(messages->Joined(), "项目已经打开！");
 
-    // Opening a tool's view changes nothing either; renaming a tool does.
-    CTool first = CTools::GetTools()->Get(0);
-    app->ShowToolInView(first);
-    Settle();
-    {
+    // Opened and only looked at, with a tool's view open or not, closing
+    // asks: cancelled, nothing closes.
+    const int held = ToolCount();
+    for (bool view : {true, false}) {
+        SCOPED_TRACE(view);
+        if (view) {
+            CTool first = CTools::GetTools()->Get(0);
+            app->ShowToolInView(first);
+            Settle();
+        }
         CMessageCollector cancel({IDCANCEL});
-        EXPECT_TRUE(app->CloseProject());
-        EXPECT_EQ(cancel.Joined(), CString());
+        EXPECT_FALSE(app->CloseProject());
+        EXPECT_EQ(cancel.Joined(), "是否需要保存对\"" + CString(path.string()) + "\"的更改？");
+        EXPECT_EQ(app->GetProjectPath(), CString(path.string()));
+        EXPECT_EQ(ToolCount(), held);
+        if (view) {
+            EXPECT_EQ(app->ToolViews().size(), 1u);
+            Command(cmd::WindowCloseAll);
+            Settle();
+        }
     }
-    Command(cmd::RecentFirst);
-    Settle();
-    CTools::GetTools()->Get(0).SetDesc("改名");
-    CMessageCollector cancel({IDCANCEL});
-    EXPECT_FALSE(app->CloseProject());
-    EXPECT_EQ(cancel.Joined(), "是否需要保存对\"" + CString(path.string()) + "\"的更改？");
 }
 
 TEST_F(Project, FailedSaveShowsWhyKeepsTheProjectAndTheOldFile)
@@ -338,7 +345,10 @@ TEST_F(Project, AReadOnlyProjectFileIsSavedUnderANewName)
         EXPECT_EQ(FrameTitle(), view ? "QuarvDesk - q" : "QuarvDesk - r");
         EXPECT_EQ(app->RecentFiles().front().toStdString(), other.string());
         // Back to the read-only file for the next round.
-        Command(cmd::FileClose);
+        {
+            CMessageCollector no({IDNO});
+            Command(cmd::FileClose);
+        }
         Settle();
         ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
         Settle();
@@ -376,8 +386,12 @@ TEST_F(Project, AFileGoneOrNoProjectLeavesTheOpenProjectAsItIs)
     const fs::path path = SaveThreeTools("p", "proj.qvt");
     const fs::path gone = Folder("gone") / "gone.qvt";
     fs::copy_file(path, gone);
-    ASSERT_TRUE(app->OpenDocumentFile(CString(gone.string())));
-    ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
+    {
+        // Each open closes a project that holds tools: asked, and not saved.
+        CMessageCollector no({IDNO, IDNO});
+        ASSERT_TRUE(app->OpenDocumentFile(CString(gone.string())));
+        ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
+    }
     Settle();
     ASSERT_EQ(app->RecentFiles().size(), 2);
     fs::remove(gone);

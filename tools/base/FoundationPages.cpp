@@ -157,9 +157,9 @@ bool CPgFoundationSBs::OnInitDialog()
     m_pGrid->SetListStyle();
     m_pGrid->SetRowCol(1, 0, 1, 4);
     SetGridHeads(*m_pGrid, {{"比较内容", 80}, {"数值", 40}, {"限值", 40}, {"结果", 20}});
-    // A count typed is the design's at once.
+    // A count typed is the design's at once; one refused is said, naming it.
     for (int32_t id : {int32_t(IDC_MIDX), int32_t(IDC_MIDY), int32_t(IDC_RMIDX), int32_t(IDC_RMIDY)})
-        OnControl(id, [this] { Redraw(); });
+        OnControl(id, [this] { Redraw(CInputRules::MODE_MESSAGEBOX); });
     KeepFieldsLeftOf(415);
     return true;
 }
@@ -187,13 +187,13 @@ void CPgFoundationSBs::ShowTexts()
         data.SetVisible(id, two);
 }
 
-void CPgFoundationSBs::Redraw()
+void CPgFoundationSBs::Redraw(int32_t mode)
 {
     FD* d = Footing();
     if (!d || !m_pPreview)
         return;
     uint32_t marks = 0;
-    Table().CopyToDesign(*d, TakeInput(CInputRules::MODE_SILENT), marks);
+    Table().CopyToDesign(*d, TakeInput(mode), marks);
     if (CPtr<CGraph> g = d->GetGraph(true, false, 2))
         m_pPreview->SetGraph(g);
 }

@@ -72,7 +72,8 @@ private:
     };
     CFoundationDesign* Footing() const;
     void ShowTexts();
-    void Redraw();
+    // Takes the fields (a refusal reported by mode) and redraws the footing.
+    void Redraw(int32_t mode = 0);
 
     const CPgFoundationGround* m_pGround;
     std::vector<SPick> m_Picks;

@@ -693,6 +693,12 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
             QdMessageBox(rule.message, MB_OK);
             return false;
         }
+    // The dimension is kept in a float: a figure it cannot hold apart from
+    // zero is no number.
+    if (!FloatHolds(v)) {
+        QdMessageBox(InvalidInputText(name.c_str()), MB_OK);
+        return false;
+    }
     m_fDim[dim] = v;
     Redraw();
     return true;

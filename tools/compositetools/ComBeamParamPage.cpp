@@ -59,6 +59,14 @@ double R10(double x)
     return 10.0 * std::trunc(0.1 * x + 0.99);
 }
 
+// A field whose caption stands in a label of its own (its words follow the
+// beam's position), named in its refusal by the symbol both captions share.
+SField NamedBy(SField f, const char* unreadable)
+{
+    f.unreadable = unreadable;
+    return f;
+}
+
 std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* b0, double* hc2, double* s1, double* s0,
                                 int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch, double* loads)
 {
@@ -71,9 +79,11 @@ std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* 
                     Member(&CD::IsMidBeam)),
         Ctrl(CtrlAt(ParamPg::IDC_MIDDLE, ECtrl::Radio, "中间组合梁", 3, 1)),
         Ctrl(CtrlAt(ParamPg::IDC_S1LABEL, ECtrl::Label, "左侧梁中心距S1(mm)", 4, 0, 1, true)),
-        RealField(s1, EditCtrl(ParamPg::IDC_S1, "", 4, 1), Member(&CD::S1)),
+        NamedBy(RealField(s1, EditCtrl(ParamPg::IDC_S1, "", 4, 1), Member(&CD::S1)),
+                "S1：输入数据不合法，请检查数据！"),
         Ctrl(CtrlAt(ParamPg::IDC_S0LABEL, ECtrl::Label, "右侧梁中心距S0(mm)", 5, 0)),
-        RealField(s0, EditCtrl(ParamPg::IDC_S0, "", 5, 1), Member(&CD::S0)),
+        NamedBy(RealField(s0, EditCtrl(ParamPg::IDC_S0, "", 5, 1), Member(&CD::S0)),
+                "S0：输入数据不合法，请检查数据！"),
         ChoiceField(slab, CtrlAt(ParamPg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
         Ctrl(CtrlAt(ParamPg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
         RealField(hc1, EditCtrl(ParamPg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
@@ -357,15 +367,18 @@ bool CPgComBeamParam::OnLoadEdited(int32_t row, int32_t col, const CString& text
     const int32_t r = row - 1, c = col - 1;
     if (r < 0 || r > 3 || c < 0 || c > 2 || !LoadCellShown(r, c))
         return false;
-    // Text that is not wholly a number is said; a load of none is refused
-    // as the grid always did.
+    // Every refusal is said, naming the cell: text that is not wholly a
+    // number, a load or factor of none (the cell would otherwise just show
+    // its old value again) and one too large.
     double v = 0.0;
-    if (!ReadCellNumber(text, v))
+    if (!ReadCellNumber(*m_pGrid, row, col, text, v))
         return false;
-    if (v < 0.000001)
+    if (v < 0.000001) {
+        QdMessageBox(CellRefusalText(*m_pGrid, row, col, "必须大于0，修改无效！"), MB_OK);
         return false;
+    }
     if (v > 999999.0) {
-        QdMessageBox("您输入的数据太大了，修改无效！", MB_OK);
+        QdMessageBox(CellRefusalText(*m_pGrid, row, col, "您输入的数据太大了，修改无效！"), MB_OK);
         return false;
     }
     const double before = m_Loads[r * 3 + c];

@@ -90,8 +90,9 @@ void CPgComBeamResult::FillResultGrid()
 
 void CPgComBeamResult::OnLimitTyped()
 {
-    // A limit not above zero blocks the run silently.
-    if (!CheckInput(CInputRules::MODE_SILENT).empty())
+    // A refused limit (no number, or not above zero) blocks the run and is
+    // said: the field shows its kept value again, which alone says nothing.
+    if (!CheckInput(CInputRules::MODE_MESSAGEBOX).empty())
         return;
     CSH_ComBeam* sheet = ComSheet();
     if (sheet && sheet->Check())

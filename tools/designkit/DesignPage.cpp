@@ -34,7 +34,6 @@ CPgDesign::CPgDesign(const CString& caption, CFieldTable table, std::vector<SCtr
 bool CPgDesign::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    m_Table.LimitIntEdits(this);
     // The field table sits at the top left; what is left stays empty.
     if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
         m_nSpareRow = grid->rowCount();

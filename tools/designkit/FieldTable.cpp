@@ -116,11 +116,6 @@ void CFieldTable::ShowValues(QWidget* wnd) const
             ShowFieldIn(wnd, f);
 }
 
-void CFieldTable::LimitIntEdits(QWidget* wnd) const
-{
-    LimitIntEditsIn(wnd, m_Fields);
-}
-
 std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, const STake& how) const
 {
     return TakeFieldsIn(wnd, m_Fields, m_Rules, how);

@@ -140,8 +140,6 @@ public:
     // rule reads it (ReadFieldIn); false for an unknown id or a control
     // holding no number the field takes. Nothing is taken.
     bool ReadValue(QWidget* wnd, int32_t id, double& value) const;
-    // Edits of whole numbers take digits only.
-    void LimitIntEdits(QWidget* wnd) const;
     // Reads the controls into the values without testing them (what a
     // button that computes from the values does first). A value that is no
     // number stops the reading with a message box, its control focused and

@@ -429,10 +429,16 @@ bool CDlgSurface::OnEdit(int32_t row, int32_t col, const CString& text)
 {
     if (row != 5 || col < 1 || col > 6)
         return false;
-    // Read in single precision, as the coefficients are typed.
+    // Read in single precision, as the coefficients are typed; a refusal
+    // names the cell.
+    auto* grid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_GRID));
     double v = 0;
-    if (!ReadCellNumber(text, v) || static_cast<double>(static_cast<float>(v)) < 1e-6)
+    if (!grid || !ReadCellNumber(*grid, row, col, text, v, 0))
         return false;
+    if (static_cast<double>(static_cast<float>(v)) < 1e-6) {
+        QdMessageBox(CellRefusalText(*grid, row, col, "必须大于0！", 0), MB_OK);
+        return false;
+    }
     // The library's range, as its load holds it.
     CDBolts probe(*m_pLib);
     probe.SetFriction(static_cast<float>(v), col);

@@ -185,27 +185,31 @@ std::vector<SField> CDlgSPlate::FieldsOf(CSPlate* p)
                   EditAt(IDC_NAME, "压型钢板名称:", 0)),
         TextField([p] { return p->GetStandard(); }, [p](const CString& s) { p->SetStandard(s); },
                   EditAt(IDC_STANDARD, "钢板生产标准:", 0, 3)),
-        real(IDC_H, "H(mm)", &CSPlate::GetH, &CSPlate::SetH, 1, 0),
-        real(IDC_BE, "Be(mm)", &CSPlate::GetBe, &CSPlate::SetBe, 2, 0),
-        real(IDC_S, "S(mm)", &CSPlate::GetS, &CSPlate::SetS, 3, 0),
-        real(IDC_T, "T(mm)", &CSPlate::GetT, &CSPlate::SetT, 4, 0),
-        real(IDC_B1, "b1(mm)", &CSPlate::Getb1, &CSPlate::Setb1, 5, 0),
-        real(IDC_B2, "b2(mm)", &CSPlate::Getb2, &CSPlate::Setb2, 6, 0),
-        real(IDC_I, "全截面惯性矩I(cm4/m)", &CSPlate::GetI, &CSPlate::SetI, 1, 3),
-        real(IDC_W, "全截面抵抗矩W(cm3/m)", &CSPlate::GetW, &CSPlate::SetW, 2, 3),
-        real(IDC_IE, "有效截面惯性矩I(cm4/m)", &CSPlate::GetIe, &CSPlate::SetIe, 3, 3),
-        real(IDC_WE, "有效截面抵抗矩W(cm3/m)", &CSPlate::GetWe, &CSPlate::SetWe, 4, 3),
-        real(IDC_FY, "抗拉强度设计值(N/mm2)", &CSPlate::GetFy, &CSPlate::SetFy, 6, 3),
-        real(IDC_GROSS, "含镀锌层钢板总重(kg/m2)", &CSPlate::GetSquareW, &CSPlate::SetSquareW, 7, 3),
+        // "基本参数" on the left, "截面特性" (with the two weights) on the
+        // right, "钢材强度" under the first.
+        real(IDC_H, "H(mm)", &CSPlate::GetH, &CSPlate::SetH, 2, 0),
+        real(IDC_BE, "Be(mm)", &CSPlate::GetBe, &CSPlate::SetBe, 3, 0),
+        real(IDC_S, "S(mm)", &CSPlate::GetS, &CSPlate::SetS, 4, 0),
+        real(IDC_T, "T(mm)", &CSPlate::GetT, &CSPlate::SetT, 5, 0),
+        real(IDC_B1, "b1(mm)", &CSPlate::Getb1, &CSPlate::Setb1, 6, 0),
+        real(IDC_B2, "b2(mm)", &CSPlate::Getb2, &CSPlate::Setb2, 7, 0),
+        real(IDC_I, "全截面惯性矩I(cm4/m)", &CSPlate::GetI, &CSPlate::SetI, 2, 3),
+        real(IDC_W, "全截面抵抗矩W(cm3/m)", &CSPlate::GetW, &CSPlate::SetW, 3, 3),
+        real(IDC_IE, "有效截面惯性矩I(cm4/m)", &CSPlate::GetIe, &CSPlate::SetIe, 4, 3),
+        real(IDC_WE, "有效截面抵抗矩W(cm3/m)", &CSPlate::GetWe, &CSPlate::SetWe, 5, 3),
+        real(IDC_GROSS, "含镀锌层钢板总重(kg/m2)", &CSPlate::GetSquareW, &CSPlate::SetSquareW, 6, 3),
+        real(IDC_FY, "抗拉强度设计值(N/mm2)", &CSPlate::GetFy, &CSPlate::SetFy, 10, 0),
     };
 }
 
 CDlgSPlate::CDlgSPlate(int32_t mode, CWnd* parent)
     : CEntryDialog(mode, "压型钢板", FieldsOf(&m_Plate),
-                   {ListAt(IDC_MAT, "压型钢板材料类型", "Q235;Q345;Q420;其他", 5, 3),
-                    EditAt(IDC_NET, "压型钢板净重(kg/m2)", 7, 0), ButtonAt(IDC_OK, "确定", 8, 3),
-                    SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(9, 0, 1, 6)),
-                    ButtonAt(IDC_CANCEL, "取消", 8, 4)},
+                   {GroupTitle(0, "基本参数", 1, 0, 3), GroupTitle(0, "截面特性", 1, 3, 3),
+                    GroupTitle(0, "钢材强度", 8, 0, 3),
+                    ListAt(IDC_MAT, "压型钢板材料类型", "Q235;Q345;Q420;其他", 9, 0),
+                    EditAt(IDC_NET, "压型钢板净重(kg/m2)", 7, 3), ButtonAt(IDC_OK, "确定", 11, 3),
+                    SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(12, 0, 1, 6)),
+                    ButtonAt(IDC_CANCEL, "取消", 11, 4)},
                    parent, IDC_OK, IDC_CANCEL, "退出")
 {
 }

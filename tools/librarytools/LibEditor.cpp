@@ -384,6 +384,25 @@ void CLibEditor::SelectRowByData(size_t grid, int64_t id)
 void CLibEditor::ShowInfo(size_t grid)
 {
     CReportView* pane = Pane(grid);
+    if (pane && m_Grids[grid].selectionReport) {
+        std::vector<int32_t> rows;
+        Grid(grid)->GetSel(rows);
+        std::vector<std::pair<int32_t, CObj*>> selected;
+        const std::vector<CObj*> entries = m_Grids[grid].entries();
+        for (int32_t r : rows) {
+            const int64_t id = RowId(grid, r);
+            for (CObj* e : entries)
+                if (static_cast<int32_t>(e->GetID()) == static_cast<int32_t>(id))
+                    selected.emplace_back(r, e);
+        }
+        pane->Clear();
+        COutput out;
+        out.InitDevice(COutput::DEVICE_RICHEDIT, pane);
+        out.SetTitle(0);
+        out.SetTabString(CString());
+        m_Grids[grid].selectionReport(selected, out);
+        return;
+    }
     if (!pane || !m_Grids[grid].report || FirstSelectedRow(grid) < 1)
         return;
     const int64_t id = FirstSelectedId(grid);

@@ -121,6 +121,9 @@ struct SLibGrid {
     // The information pane (paneId 0: none) and what it shows of an entry.
     int32_t paneId = 0;
     std::function<void(CObj&, COutput&)> report;
+    // In place of report: what the pane shows of every selected row at once,
+    // each with its row number, in row order (none selected: none).
+    std::function<void(const std::vector<std::pair<int32_t, CObj*>>&, COutput&)> selectionReport;
     // A picture above the information pane (previewHeight high): the
     // selected entry's drawing in a preview (previewId), or a fixed
     // picture of the editor's (pictureId) drawn for the size it gets.
@@ -261,7 +264,8 @@ public:
     // it into view; a grid without rows is left alone.
     void SelectRowByData(size_t grid, int64_t id);
     void SelectRow(size_t grid, int32_t row);
-    // Rewrites the grid's pane for its first selected row.
+    // Rewrites the grid's pane for its first selected row (or, with a
+    // selection report, for every selected row).
     void ShowInfo(size_t grid);
     // Refills the filters' lists, keeping their positions.
     void RefillFilters();

@@ -18,7 +18,10 @@ std::vector<SCtrlDef> BeamControls()
     desc.place.colSpan = 3;
     std::vector<SCtrlDef> c = {desc, ListAt(D::IDC_ROWS, "钢筋排数:", "一排;两排;三排", 1)};
     int32_t row = 2;
+    const char* const titles[3] = {"第一排钢筋", "第二排钢筋", "第三排钢筋"};
     for (int k = 0; k < 3; ++k) {
+        // The rows' fields read alike: their group's title says which row.
+        c.push_back(GroupTitle(0, titles[k], row++, 0, 5));
         c.push_back(EditAt(D::kEnd[k], "端部直径:", row, 0, "mm"));
         c.push_back(ListAt(D::kGrade[k], "等级:", D::kGrades, row, 3));
         c.push_back(EditAt(D::kMid[k], "中间直径:", row + 1, 0, "mm"));

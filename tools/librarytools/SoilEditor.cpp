@@ -128,10 +128,19 @@ CSoilDlg::CSoilDlg(CSoilsLib* lib) : m_pLib(lib)
         return v;
     };
     layers.paneId = IDC_PANE;
-    layers.report = [this](CObj& e, COutput& out) {
-        if (CSoils* cur = CurProfile())
+    // The profile, then each selected layer under a rule and its heading;
+    // mode 5 shows the layers alone.
+    layers.selectionReport = [this](const std::vector<std::pair<int32_t, CObj*>>& rows, COutput& out) {
+        const bool headings = GetMode() != 5;
+        if (CSoils* cur = CurProfile(); cur && headings)
             cur->Output(out);
-        static_cast<CSoil&>(e).Output(out);
+        for (const auto& [row, layer] : rows) {
+            if (headings)
+                out << endl
+                    << CString(std::string(52, '-').c_str()) << endl
+                    << "该地基第" << row << "土层的具体信息:" << endl;
+            static_cast<CSoil*>(layer)->Output(out);
+        }
     };
     layers.multiSelect = true;
     layers.onDoubleClick = [this] { EditLayer(); };

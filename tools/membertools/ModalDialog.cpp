@@ -12,7 +12,6 @@ bool CModalDialog::OnInitDialog()
     // The controls' own bindings first, then the fields.
     CDialog::OnInitDialog();
     CFieldDialog::OnInitDialog();
-    m_Table.LimitIntEdits(this);
     return true;
 }
 

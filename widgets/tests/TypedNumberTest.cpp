@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
+
 #include "../../common/tests/CommaLocale.h"
+#include "FieldDialog.h"
 #include "GridCtrl.h"
 #include "GridData.h"
 #include "MessageSink.h"
@@ -21,10 +24,12 @@ namespace {
 
 // What an engineer's fingers make of a number: a letter O for a zero, a
 // point twice, a unit typed after it, words the C library reads as numbers,
-// a number no double holds, nothing at all.
-const char* const kNotNumbers[] = {"15O",  "3OO", "12abc",    "6x",    "7..5",   "1.2.3", "2,5",  "inf",
-                                   "-inf", "nan", "infinity", "1e999", "-1e999", "0x10",  "",     "   ",
-                                   "abc",  "1e",  "--3",      "+",     ".",      "1 2",   "12 kN"};
+// a number no double holds (too large, or too small to be told from zero
+// at a double's precision), nothing at all.
+const char* const kNotNumbers[] = {"15O",     "3OO",         "12abc",  "6x",       "7..5",  "1.2.3",  "2,5",
+                                   "inf",     "-inf",        "nan",    "infinity", "1e999", "-1e999", "1e-400",
+                                   "-1e-400", "0.0001e-320", "1e-310", "0x10",     "",      "   ",    "abc",
+                                   "1e",      "--3",         "+",      ".",        "1 2",   "12 kN"};
 
 } // namespace
 
@@ -42,8 +47,10 @@ TEST(TypedNumber, AnythingButOneWholeFiniteNumberIsRefusedAndKeepsTheValue)
         const struct {
             const char* text;
             double value;
-        } numbers[] = {{"150", 150.0}, {" 7.5 ", 7.5},    {"-0.5", -0.5},  {"+3", 3.0},     {".5", 0.5},
-                       {"5.", 5.0},    {"1.5e3", 1500.0}, {"2E-3", 0.002}, {"1e308", 1e308}};
+        } numbers[] = {{"150", 150.0},    {" 7.5 ", 7.5},       {"-0.5", -0.5},
+                       {"+3", 3.0},       {".5", 0.5},          {"5.", 5.0},
+                       {"1.5e3", 1500.0}, {"2E-3", 0.002},      {"1e308", 1e308},
+                       {"0e-400", 0.0},   {"-0.000e-999", 0.0}, {"2.2250738585072014e-308", 2.2250738585072014e-308}};
         for (const auto& n : numbers) {
             SCOPED_TRACE(n.text);
             double value = 42.0;
@@ -51,6 +58,33 @@ TEST(TypedNumber, AnythingButOneWholeFiniteNumberIsRefusedAndKeepsTheValue)
             EXPECT_DOUBLE_EQ(value, n.value);
         }
     }
+}
+
+// A value kept in a float holds what a float tells from zero and infinity;
+// a field of one refuses the rest as no number, as "1e999" is refused.
+TEST(TypedNumber, AFloatFieldRefusesWhatAFloatCannotHold)
+{
+    EXPECT_TRUE(FloatHolds(0.0));
+    EXPECT_TRUE(FloatHolds(-300.0));
+    EXPECT_TRUE(FloatHolds(1.2e-38));
+    EXPECT_FALSE(FloatHolds(1e-39));
+    EXPECT_FALSE(FloatHolds(-1e-50));
+    EXPECT_FALSE(FloatHolds(1e39));
+    QWidget wnd;
+    auto* edit = new QLineEdit(&wnd);
+    SetDlgCtrlID(edit, 100);
+    float kept = 300.0f;
+    const SField f = FloatField(&kept, EditCtrl(100, "N(kN)", 0), 0.001);
+    for (const char* text : {"1e-50", "1e-400", "1e39"}) {
+        SCOPED_TRACE(text);
+        edit->setText(text);
+        double v = 42.0;
+        EXPECT_FALSE(ReadFieldIn(&wnd, f, v));
+    }
+    edit->setText("0");
+    double v = 42.0;
+    EXPECT_TRUE(ReadFieldIn(&wnd, f, v));
+    EXPECT_EQ(v, 0.0);
 }
 
 TEST(TypedNumber, TheLeadingNumberOfAListItemIsReadOnlyWhenAsked)

@@ -1,11 +1,14 @@
 #include "WidgetsTestSupport.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QTimer>
 
 #include "GLine.h"
 #include "GMani.h"
 #include "Widgets.h"
+#include "WndBase.h"
 
 namespace {
 
@@ -157,3 +160,33 @@ void WhenShown(std::function<void(QWidget*)> script)
 }
 
 } // namespace wt
+
+std::string wt::GroupOf(QWidget* window, int32_t id)
+{
+    QWidget* control = GetDlgItem(window, id);
+    auto* grid =
+        control && control->parentWidget() ? dynamic_cast<QGridLayout*>(control->parentWidget()->layout()) : nullptr;
+    if (!grid || grid->indexOf(control) < 0)
+        return std::string();
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(grid->indexOf(control), &row, &col, &rows, &cols);
+    const int column = col;
+    std::string title;
+    int best = -1;
+    for (int i = 0; i < grid->count(); ++i) {
+        auto* box = dynamic_cast<QGroupBox*>(grid->itemAt(i)->widget());
+        if (!box)
+            continue;
+        grid->getItemPosition(i, &row, &col, &rows, &cols);
+        // A frame over the control's column, on a row above it.
+        if (row < 0 || col > column || col + cols <= column)
+            continue;
+        int controlRow = 0;
+        grid->getItemPosition(grid->indexOf(control), &controlRow, &col, &rows, &cols);
+        if (row < controlRow && row > best) {
+            best = row;
+            title = box->title().toUtf8().toStdString();
+        }
+    }
+    return title;
+}

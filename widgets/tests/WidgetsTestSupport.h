@@ -37,6 +37,10 @@ void Move(QWidget* w, QPoint pos, Qt::MouseButtons buttons);
 void DoubleClick(QWidget* w, QPoint pos, Qt::MouseButton button);
 void Wheel(QWidget* w, QPoint pos, int delta);
 
+// The title of the group the control of window stands in: the titled frame
+// nearest above it in the same grid of controls, by row; empty when none.
+std::string GroupOf(QWidget* window, int32_t id);
+
 // Runs the script on the modal window as soon as it shows (call before the
 // action that opens it).
 void WhenShown(std::function<void(QWidget*)> script);

@@ -240,9 +240,10 @@ TEST_F(FoundationTool, DimensionCellsTakeOnlyTextsThatAreWhollyANumber)
         bool taken;
         float value;
     } cases[] = {
-        {"", false, 0},    {"   ", false, 0},  {"abc", false, 0},           {"nan", false, 0},
-        {"inf", false, 0}, {"-5", false, 0},   {"-0.0005", true, -0.0005f}, {"1200abc", false, 0},
-        {"15O", false, 0}, {"7..5", false, 0}, {"1e999", false, 0},         {"2750.5", true, 2750.5f},
+        {"", false, 0},       {"   ", false, 0},   {"abc", false, 0},           {"nan", false, 0},
+        {"inf", false, 0},    {"-5", false, 0},    {"-0.0005", true, -0.0005f}, {"1200abc", false, 0},
+        {"15O", false, 0},    {"7..5", false, 0},  {"1e999", false, 0},         {"2750.5", true, 2750.5f},
+        {"1e-400", false, 0}, {"1e-50", false, 0},
     };
     // A text that is no number is said, naming the dimension; a number the
     // footing refuses is said in the footing's words.

@@ -611,20 +611,33 @@ TEST_F(ComBeamOracle, LoadGridAndConcreteList)
     EXPECT_EQ(grid->GetItemText(1, 3), CString("——"));
     EXPECT_EQ(grid->GetItemText(2, 3), CString("0.5"));
     CMessageCollector said;
-    EXPECT_FALSE(grid->CommitEdit(1, 1, "0"));
-    EXPECT_EQ(said.Joined(), CString(""));
-    // Text that is not wholly a number is said and keeps the load.
-    for (const char* typo : {"abc", "5O", "12abc", "7..5", "inf", "nan", "1e999", ""}) {
+    // A load of none is refused in words naming the cell, and keeps the
+    // load: the cell showing its old value again says nothing by itself.
+    const CString construction = grid->GetItemText(4, 1);
+    for (const char* none : {"0", "-5"}) {
+        SCOPED_TRACE(none);
+        said.Clear();
+        EXPECT_FALSE(grid->CommitEdit(4, 1, none));
+        EXPECT_EQ(said.Joined(), CString("施工活载 线载值：必须大于0，修改无效！"));
+        EXPECT_EQ(grid->GetItemText(4, 1), construction);
+    }
+    // Text that is not wholly a number is said naming the cell and keeps
+    // the load.
+    for (const char* typo : {"abc", "5O", "12abc", "7..5", "inf", "nan", "1e999", "1e-400", ""}) {
         SCOPED_TRACE(typo);
         said.Clear();
         EXPECT_FALSE(grid->CommitEdit(1, 1, typo));
-        EXPECT_EQ(said.Joined(), CString("输入数据不合法，请检查数据！"));
+        EXPECT_EQ(said.Joined(), CString("使用恒载 线载值：输入数据不合法，请检查数据！"));
         EXPECT_EQ(grid->GetItemText(1, 1), CString("5"));
         EXPECT_DOUBLE_EQ(sheet->GetDesign().DeadLoad.toD(), 5.0);
     }
     said.Clear();
-    EXPECT_FALSE(grid->CommitEdit(1, 1, "1000000"));
-    EXPECT_EQ(said.Joined(), CString("您输入的数据太大了，修改无效！"));
+    EXPECT_FALSE(grid->CommitEdit(2, 2, "1000000"));
+    EXPECT_EQ(said.Joined(), CString("使用活载 分项系数：您输入的数据太大了，修改无效！"));
+    // S1 stands beside a label of its own and is named by its symbol.
+    said.Clear();
+    TypeEdited(&page, Pg::IDC_S1, "15O");
+    EXPECT_TRUE(said.Said("S1：输入数据不合法，请检查数据！")) << said.Joined();
     EXPECT_FALSE(grid->CommitEdit(1, 3, "2"));
     EXPECT_TRUE(grid->CommitEdit(2, 1, "3.5"));
     EXPECT_DOUBLE_EQ(sheet->GetDesign().LiveLoad.toD(), 3.5);

@@ -126,8 +126,14 @@ TEST_F(BoltEditor, SurfaceDialogShowsTheCodeAndCancelKeepsOwnCoefficients)
         EXPECT_EQ(Cell(grid, sand, 2), "0.5");
         EXPECT_EQ(Cell(grid, clean, 1), "0.3");
         EXPECT_FALSE(grid->CommitEdit(1, 1, "0.9")) << "the code's rows are fixed";
+        // A coefficient of none or no number is said naming its cell.
+        CMessageCollector said;
         EXPECT_FALSE(grid->CommitEdit(5, 1, "0"));
         EXPECT_FALSE(grid->CommitEdit(5, 1, "0.000001"));
+        EXPECT_FALSE(grid->CommitEdit(5, 1, "0..4"));
+        ASSERT_EQ(said.Texts().size(), 3u);
+        for (const CString& text : said.Texts())
+            EXPECT_EQ(text.Find(CString(Cell(grid, 5, 0).c_str())), 0) << text.str();
         EXPECT_TRUE(grid->CommitEdit(5, 1, "0.42"));
         Click(w, IDCANCEL);
     });

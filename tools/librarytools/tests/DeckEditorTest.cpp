@@ -4,6 +4,7 @@
 #include "DeckEditor.h"
 #include "GridCtrl.h"
 #include "LibToolsTestSupport.h"
+#include "WidgetsTestSupport.h"
 
 using namespace lttest;
 
@@ -56,4 +57,24 @@ TEST_F(DeckEditor, UseInModeThreeNeedsARow)
     Click(page, 19102);
     ASSERT_TRUE(decks.GetCurSPlate());
     EXPECT_EQ(decks.GetCurSPlate()->GetID(), id);
+}
+
+// The entry dialog groups its fields under the titles of their groups: the
+// profile's sizes, its section properties with the weights, the steel.
+TEST_F(DeckEditor, EntryDialogGroupsItsFieldsUnderTheirTitles)
+{
+    CDlgSPlate dlg(CEntryDialog::MODE_ADD, nullptr);
+    WhenShown([](QWidget* w) {
+        const struct {
+            int32_t id;
+            const char* group;
+        } cases[] = {{CDlgSPlate::IDC_H, "基本参数"},     {CDlgSPlate::IDC_B2, "基本参数"},
+                     {CDlgSPlate::IDC_I, "截面特性"},     {CDlgSPlate::IDC_WE, "截面特性"},
+                     {CDlgSPlate::IDC_GROSS, "截面特性"}, {CDlgSPlate::IDC_NET, "截面特性"},
+                     {CDlgSPlate::IDC_MAT, "钢材强度"},   {CDlgSPlate::IDC_FY, "钢材强度"}};
+        for (const auto& c : cases)
+            EXPECT_EQ(wt::GroupOf(w, c.id), c.group) << c.id;
+        Click(w, CDlgSPlate::IDC_CANCEL);
+    });
+    dlg.DoModal();
 }

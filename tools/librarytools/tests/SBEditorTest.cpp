@@ -9,6 +9,7 @@
 
 #include "GridCtrl.h"
 #include "LibToolsTestSupport.h"
+#include "WidgetsTestSupport.h"
 #include "SBBanDialog.h"
 #include "SBBeamDialog.h"
 #include "SBColDialogs.h"
@@ -427,4 +428,22 @@ TEST_F(SBEditor, StirrupLegsAreReadWhole)
     CPtr<CSBHor> added = *(--lib.GetEndSBHor());
     EXPECT_EQ(added->GetXNumber(), 3);
     EXPECT_EQ(added->GetYNumber(), 3);
+}
+
+// The three rows of bars read alike; the title of each row's group says
+// which row its fields are.
+TEST_F(SBEditor, BeamRowsStandUnderTheirOwnTitles)
+{
+    CDlgSBBeam dlg(Libs().beamsLib.GetCurSBBeams(), true, nullptr);
+    WhenShown([](QWidget* w) {
+        const char* const titles[3] = {"第一排钢筋", "第二排钢筋", "第三排钢筋"};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(wt::GroupOf(w, CDlgSBBeam::kEnd[k]), titles[k]);
+            EXPECT_EQ(wt::GroupOf(w, CDlgSBBeam::kMid[k]), titles[k]);
+        }
+        EXPECT_EQ(wt::GroupOf(w, CDlgSBBeam::IDC_GAP2), "第二排钢筋");
+        EXPECT_EQ(wt::GroupOf(w, CDlgSBBeam::IDC_GAP3), "第三排钢筋");
+        Click(w, CDlgSBBeam::IDC_CANCEL);
+    });
+    dlg.DoModal();
 }

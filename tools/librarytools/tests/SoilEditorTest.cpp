@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "GridCtrl.h"
+#include "ReportView.h"
 #include "LibToolsTestSupport.h"
 #include "SoilEditor.h"
 
@@ -111,4 +112,41 @@ TEST_F(SoilEditor, ResetRefusesProfilesOtherThanTheBuiltInOne)
     SelectRows(GridOf(page, CSoilDlg::IDC_PROFILES), {2});
     Menu(page, CSoilDlg::IDC_LAYER_MENU, CSoilDlg::ID_RESET);
     EXPECT_EQ(m_Said.Joined(), CString(" 非缺省地基，不能重置！"));
+}
+
+// The information pane shows the profile, then every selected layer under a
+// line of 52 dashes and its heading by row; the use-only mode 5 shows the
+// layers alone.
+TEST_F(SoilEditor, InformationPaneShowsEverySelectedLayer)
+{
+    const std::string rule(52, '-');
+    for (int32_t mode : {0, 5}) {
+        SCOPED_TRACE(mode);
+        CLibEditor* page = Open(kSoils, mode);
+        CGridCtrl* layers = GridOf(page, CSoilDlg::IDC_LAYERS);
+        ASSERT_GE(layers->GetRowCount(), 4);
+        SelectRows(layers, {1, 3});
+        page->ShowInfo(1);
+        const std::string text = page->Pane(1)->toPlainText().toStdString();
+        const std::string first = Cell(layers, 1, 1), third = Cell(layers, 3, 1);
+        const size_t at1 = text.find("该地基第1土层的具体信息:"), at3 = text.find("该地基第3土层的具体信息:");
+        if (mode == 0) {
+            EXPECT_NE(text.find("地基名称:"), std::string::npos) << text;
+            ASSERT_NE(at1, std::string::npos) << text;
+            ASSERT_NE(at3, std::string::npos) << text;
+            EXPECT_LT(at1, at3);
+            EXPECT_EQ(text.find("该地基第2土层"), std::string::npos);
+            EXPECT_NE(text.find(rule + "\n该地基第1土层的具体信息:"), std::string::npos) << text;
+            EXPECT_EQ(text.find(rule + "-"), std::string::npos) << "52 dashes, no more";
+            // Each layer's own description follows its heading.
+            EXPECT_NE(text.find(first, at1), std::string::npos);
+            EXPECT_NE(text.find(third, at3), std::string::npos);
+        } else {
+            EXPECT_EQ(text.find("地基名称:"), std::string::npos) << text;
+            EXPECT_EQ(at1, std::string::npos);
+            EXPECT_EQ(text.find(rule), std::string::npos);
+            EXPECT_NE(text.find(first), std::string::npos) << text;
+            EXPECT_NE(text.find(third), std::string::npos) << text;
+        }
+    }
 }

@@ -518,8 +518,13 @@ bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
     double s = m_dYSpacing;
     const std::vector<SField> y = YFields(n, s);
     SFieldValues values;
-    if (m_nYOn && !ReadFieldsIn(this, y, CInputRules(), CInputRules::MODE_SILENT, values, &message, &id))
+    if (m_nYOn && !ReadFieldsIn(this, y, CInputRules(), CInputRules::MODE_SILENT, values, &message, &id)) {
+        // What does not read shows the value kept again, as every field does.
+        for (const SField& f : y)
+            if (f.ctrl.id == id)
+                ShowFieldIn(this, f);
         return false;
+    }
     if (!CheckColumns(0, m_nCols, m_dSpacing, IDC_COLS, IDC_SPACING, message, id))
         return false;
     if (!m_nYOn)

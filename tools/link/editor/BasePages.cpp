@@ -26,11 +26,11 @@ namespace {
 
 constexpr int32_t kOtherConcrete = -99;
 
-// The column's text and "...", from the page's first row.
-std::vector<SCtrlDef> ColumnPickControls(const char* caption)
+// The page's first group: its title, then the column's text and "...".
+std::vector<SCtrlDef> ColumnPickControls(const char* group, const char* caption)
 {
-    return {CtrlAt(29001, ECtrl::Label, caption, 0, 0), CtrlAt(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
-            CtrlAt(29008, ECtrl::Button, "...", 0, 3)};
+    return {GroupTitle(0, group, 0, 0, 4), CtrlAt(29001, ECtrl::Label, caption, 1, 0),
+            CtrlAt(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 1, 2), CtrlAt(29008, ECtrl::Button, "...", 1, 3)};
 }
 
 std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef>& b)
@@ -62,9 +62,14 @@ CPgBaseInfo::CPgBaseInfo(std::vector<SField> fields, std::vector<SCtrlDef> other
     SetGridTop(gridTop);
 }
 
-std::vector<SCtrlDef> CPgBaseInfo::ConcreteAndForceControls(int32_t row, const char* concreteCaption)
+std::vector<SCtrlDef> CPgBaseInfo::ConcreteControl(int32_t row, const char* concreteCaption)
 {
-    return {CtrlAt(IDC_CONCRETE, ECtrl::DropList, concreteCaption, row, 0, 2),
+    return {CtrlAt(IDC_CONCRETE, ECtrl::DropList, concreteCaption, row, 0, 2)};
+}
+
+std::vector<SCtrlDef> CPgBaseInfo::ForceControls(int32_t row)
+{
+    return {GroupTitle(29039, "其他参数", row, 0, 4),
             CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
             CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", row + 1, 0, 2),
             CtrlAt(29024, ECtrl::Label, "柱底内力表(双击可修改数值)", row + 2, 0, 3)};
@@ -135,7 +140,9 @@ void CPgBaseInfo::WriteToLink(CLinkBase& joint)
 }
 
 CPg_Base_RN::CPg_Base_RN()
-    : CPgBaseInfo({}, Joined(ColumnPickControls("柱子截面选用"), ConcreteAndForceControls(1, "底板下混凝土")),
+    : CPgBaseInfo({},
+                  Joined(Joined(ColumnPickControls("基本参数", "柱子截面选用"), ConcreteControl(2, "底板下混凝土")),
+                         ForceControls(3)),
                   CForceTable::Base(), 196)
 {
 }
@@ -144,19 +151,18 @@ CPg_Base_JN::CPg_Base_JN()
     : CPgBaseInfo(
           {ChoiceField([this] { return static_cast<double>(m_nColumnKind); },
                        [this](double v) { m_nColumnKind = static_cast<int32_t>(v); },
-                       CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 0, 0, 1, "等截面;变截面")),
+                       CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 1, 0, 1, "等截面;变截面")),
            ChoiceField([this] { return static_cast<double>(m_nTaperType); },
                        [this](double v) { m_nTaperType = static_cast<int32_t>(v); },
-                       CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 1, 0, 1,
+                       CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1,
                               "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
            FloatField([this]() -> float& { return m_fColumnLength; },
-                      SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(2, 0)))},
+                      SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(3, 0)))},
           [] {
-              std::vector<SCtrlDef> c = {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 2, 2),
-                                         CtrlAt(29008, ECtrl::Button, "...", 0, 4)};
-              const std::vector<SCtrlDef> more = ConcreteAndForceControls(3, "底板混凝土");
-              c.insert(c.end(), more.begin(), more.end());
-              return c;
+              std::vector<SCtrlDef> c = {GroupTitle(0, "柱构件", 0, 0, 5),
+                                         CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 2),
+                                         CtrlAt(29008, ECtrl::Button, "...", 1, 4)};
+              return Joined(Joined(c, ConcreteControl(4, "底板混凝土")), ForceControls(5));
           }(),
           CForceTable::BaseShear(), 225)
 {
@@ -193,15 +199,18 @@ void CPg_Base_JN::WriteToLink(CLinkBase& joint)
 // stiffener's depth, the embedment.
 CPg_Base_RE::CPg_Base_RE()
     : CPgBaseInfo(
-          {FloatField([this]() -> float& { return m_fShearAreaX; }, EditCtrl(IDC_SHEAR_X, "抗剪面积Acsx(mm2)", 3)),
-           FloatField([this]() -> float& { return m_fShearAreaY; }, EditCtrl(IDC_SHEAR_Y, "抗剪面积Acsy(mm2)", 4)),
-           FloatField([this]() -> float& { return m_fRibDistance; }, EditCtrl(IDC_RIB_DISTANCE, "距离基础梁顶(mm)", 6)),
-           FloatField([this]() -> float& { return m_fEmbedDepth; }, EditCtrl(IDC_EMBED, "柱脚的埋深(mm)", 1))},
-          Joined(Joined(ColumnPickControls("柱截面选用"),
-                        {CtrlAt(IDC_BEAM_CONCRETE, ECtrl::DropList, "混凝土材料", 2, 0, 2),
-                         CtrlAt(29040, ECtrl::Label, "加劲肋", 5, 0), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 5, 1, 2),
-                         CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 5, 3)}),
-                 ConcreteAndForceControls(7, "底板下混凝土材料")),
+          {FloatField([this]() -> float& { return m_fShearAreaX; }, EditCtrl(IDC_SHEAR_X, "抗剪面积Acsx(mm2)", 6)),
+           FloatField([this]() -> float& { return m_fShearAreaY; }, EditCtrl(IDC_SHEAR_Y, "抗剪面积Acsy(mm2)", 7)),
+           FloatField([this]() -> float& { return m_fRibDistance; }, EditCtrl(IDC_RIB_DISTANCE, "距离基础梁顶(mm)", 9)),
+           FloatField([this]() -> float& { return m_fEmbedDepth; }, EditCtrl(IDC_EMBED, "柱脚的埋深(mm)", 3))},
+          // The beam's concrete stands in the foundation beam's group, apart
+          // from the concrete under the base plate.
+          Joined(Joined(Joined(ColumnPickControls("基本参数", "柱截面选用"), ConcreteControl(2, "底板下混凝土材料")),
+                        {GroupTitle(0, "基础梁参数", 4, 0, 4),
+                         CtrlAt(IDC_BEAM_CONCRETE, ECtrl::DropList, "混凝土材料", 5, 0, 2),
+                         CtrlAt(29040, ECtrl::Label, "加劲肋", 8, 0), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2),
+                         CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 8, 3)}),
+                 ForceControls(10)),
           CForceTable::Base(), 305)
 {
     using J = CLinkBaseRE;
@@ -302,16 +311,18 @@ void CPg_Base_RE::OnControlChanged(int32_t id)
 }
 
 CPg_Base_RP::CPg_Base_RP()
-    : CPgBaseInfo({FloatField([this]() -> float& { return m_fH1; }, EditCtrl(IDC_H1, "h1(mm)", 3)),
-                   FloatField([this]() -> float& { return m_fH2; }, EditCtrl(IDC_H2, "h2(mm)", 4)),
-                   FloatField([this]() -> float& { return m_fB1; }, EditCtrl(IDC_B1, "b1(mm)", 5)),
-                   FloatField([this]() -> float& { return m_fB2; }, EditCtrl(IDC_B2, "b2(mm)", 6)),
-                   FloatField([this]() -> float& { return m_fEmbedDepth; }, EditCtrl(IDC_EMBED, "柱脚的埋深(mm)", 1))},
-                  Joined(Joined(ColumnPickControls("柱截面选用"),
-                                {CtrlAt(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 2, 0, 2),
-                                 SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(3, 2, 4, 2))}),
-                         ConcreteAndForceControls(7, "底板下混凝土材料")),
-                  CForceTable::Base(), 323)
+    : CPgBaseInfo(
+          {FloatField([this]() -> float& { return m_fH1; }, EditCtrl(IDC_H1, "h1(mm)", 6)),
+           FloatField([this]() -> float& { return m_fH2; }, EditCtrl(IDC_H2, "h2(mm)", 7)),
+           FloatField([this]() -> float& { return m_fB1; }, EditCtrl(IDC_B1, "b1(mm)", 8)),
+           FloatField([this]() -> float& { return m_fB2; }, EditCtrl(IDC_B2, "b2(mm)", 9)),
+           FloatField([this]() -> float& { return m_fEmbedDepth; }, EditCtrl(IDC_EMBED, "柱脚的埋深(mm)", 2))},
+          Joined(Joined(Joined(ColumnPickControls("柱构件", "柱截面选用"), ConcreteControl(3, "底板下混凝土材料")),
+                        {GroupTitle(0, "外包信息", 4, 0, 4),
+                         CtrlAt(IDC_ENCASE_CONCRETE, ECtrl::DropList, "外包混凝土材料", 5, 0, 2),
+                         SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(6, 2, 4, 2))}),
+                 ForceControls(10)),
+          CForceTable::Base(), 323)
 {
     using J = CLinkBaseRP;
     SetRules(J::EncasedRules().ForFields(

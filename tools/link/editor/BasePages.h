@@ -30,7 +30,11 @@ protected:
     virtual CPtr<CMatConcrete>* ConcreteOfCombo(int32_t id) { return id == IDC_CONCRETE ? &m_pConcrete : nullptr; }
     void OnControlChanged(int32_t id) override;
     bool OnInitDialog() override;
-    static std::vector<SCtrlDef> ConcreteAndForceControls(int32_t row, const char* concreteCaption);
+    // The concrete under the base plate; the group "其他参数" (the user-force
+    // switch, or the text that the forces are the engineer's) with the force
+    // table's label below it.
+    static std::vector<SCtrlDef> ConcreteControl(int32_t row, const char* concreteCaption);
+    static std::vector<SCtrlDef> ForceControls(int32_t row);
 };
 
 // The exposed rigid base (tool 122).

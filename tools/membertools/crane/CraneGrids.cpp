@@ -65,13 +65,15 @@ CGridCtrl* GridOf(const QWidget* wnd, int32_t id)
     return dynamic_cast<CGridCtrl*>(GetDlgItem(wnd, id));
 }
 
-bool CellEntry(const CString& text, double& value)
+bool CellEntry(const CGridCtrl& grid, int32_t row, int32_t col, const CString& text, double& value, int32_t labelCol)
 {
     double v = 0.0;
-    if (!ReadCellNumber(text, v))
+    if (!ReadCellNumber(grid, row, col, text, v, labelCol))
         return false;
-    if (v < -0.001)
+    if (v < -0.001) {
+        QdMessageBox(CellRefusalText(grid, row, col, "不能小于零！", labelCol), MB_OK);
         return false;
+    }
     value = v;
     return true;
 }

@@ -26,10 +26,12 @@ void SetRowReadOnly(CGridCtrl& grid, int32_t row, int32_t first, bool readOnly);
 // The window's grid control with the id (null when it has none).
 CGridCtrl* GridOf(const QWidget* wnd, int32_t id);
 
-// A number typed into a list cell that the list may take: ReadCellNumber
-// (text that is no number is refused in a box), and not below −0.001 (such
-// cells are refused without a word). value is unchanged on a refusal.
-bool CellEntry(const CString& text, double& value);
+// A number typed into the cell (row, col) of a list that the list may take:
+// one number (ReadCellNumber) not below −0.001. A refusal is said in a box
+// naming the cell by its row's title (labelCol's text, else "第n行") and
+// its column's heading; value is unchanged then.
+bool CellEntry(const CGridCtrl& grid, int32_t row, int32_t col, const CString& text, double& value,
+               int32_t labelCol = -1);
 
 // The refusal of a grid cell's entry by the crane beam design's rules of
 // the field (its message; empty when the value keeps them). margin raises

@@ -117,11 +117,25 @@ std::vector<SField> LoadFields(LoadPg* p)
 const std::vector<SCraneCheck> kLoadChecks = {
     {LoadPg::IDC_SPAN, "吊车梁跨度输入不对！"},          {LoadPg::IDC_OUTLEN, "吊车梁计算跨度输入不对！"},
     {LoadPg::IDC_GAMMA, "吊车梁荷载分项系数输入不对！"}, {LoadPg::IDC_ETA, "竖向荷载增大系数输入不对！"},
-    {LoadPg::IDC_ADDH, "附加水平恒载输入不对！"},        {LoadPg::IDC_ADDV, "附加竖向恒载输入不对！"},
+    {LoadPg::IDC_ADDH, "附加水平活载输入不对！"},        {LoadPg::IDC_ADDV, "附加竖向活载输入不对！"},
     {LoadPg::IDC_VDEF, "竖向允许最大挠度值输入不对！"},  {LoadPg::IDC_HDEF, "水平允许最大挠度值输入不对！"},
 };
 
-const std::vector<SInputRule> kLoadRules = D::Rules().ForFields({
+// The page's rules are the design's, said with the page's own words: the
+// additional loads are live loads on this page ("附加竖向活载").
+std::vector<SInputRule> InPageWords(std::vector<SInputRule> rules)
+{
+    for (SInputRule& r : rules) {
+        const bool below = r.refuse == ERefuse::Below;
+        if (r.field == LoadPg::IDC_ADDV)
+            r.message = below ? "附加竖向活载不能小于零！" : "附加竖向活载太大了！";
+        else if (r.field == LoadPg::IDC_ADDH)
+            r.message = below ? "附加水平活载不能小于零！" : "附加水平活载太大了！";
+    }
+    return rules;
+}
+
+const std::vector<SInputRule> kLoadRules = InPageWords(D::Rules().ForFields({
     {D::IN_SPAN, LoadPg::IDC_SPAN},
     {D::IN_OUTLEN, LoadPg::IDC_OUTLEN},
     {D::IN_OUTLEN_OVER, KEY_OUTLEN_OVER, 1.0, LoadPg::IDC_OUTLEN},
@@ -131,7 +145,7 @@ const std::vector<SInputRule> kLoadRules = D::Rules().ForFields({
     {D::IN_ADDV, LoadPg::IDC_ADDV},
     {D::IN_VDEF, LoadPg::IDC_VDEF},
     {D::IN_HDEF, LoadPg::IDC_HDEF},
-});
+}));
 
 // A grid cell's value held to its field's rules: a refusal says why in a
 // box.
@@ -548,7 +562,7 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
     if (row < 1 || row > 2 || col < 2 || col > 4)
         return false;
     double v = 0;
-    if (!CellEntry(text, v))
+    if (!CellEntry(*CraneGrid(), row, col, text, v))
         return false;
     // A factor typed must clear the least a crane may have by 0.001: a
     // dynamic factor of 1.0 or a braking factor of 0 comes from the crane
@@ -567,7 +581,7 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     if (col != 2 || row < 1 || row > 8 || !m_bUserForce)
         return false;
     double v = 0;
-    if (!CellEntry(text, v))
+    if (!CellEntry(*ForceGrid(), row, col, text, v, 0))
         return false;
     const SForceRow& f = kForceRows[row - 1];
     if (CraneLoadCellRefused(f.field, v))

@@ -9,6 +9,7 @@
 #include "CraneBeamDesign.h"
 #include "CraneGrids.h"
 #include "CraneText.h"
+#include "Dialog.h"
 #include "GridCtrl.h"
 #include "MessageSink.h"
 #include "Output.h"
@@ -198,12 +199,14 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
     // value.
     CString entry = text;
     double x = 0.0;
+    bool said = false; // the entry's refusal was said already
     if (row.kind == EPlotRow::Combo) {
         if (index < 0 || static_cast<size_t>(index) >= row.optionValues.size())
             return false;
         entry = CString::Formatted("%d", row.optionValues[static_cast<size_t>(index)]);
-    } else if (row.kind != EPlotRow::Name && !CellEntry(text, x)) {
+    } else if (row.kind != EPlotRow::Name && (!m_pGrid || !CellEntry(*m_pGrid, r, 2, text, x, 1))) {
         entry = CString();
+        said = true;
     }
     CString message;
     SFieldTake how;
@@ -223,6 +226,9 @@ bool CPgCraneBeamPlot::EndEdit(int32_t r, const CString& text, int32_t index)
     if (!TakeFieldsIn(this, Table().Fields(), CInputRules(PlotInputRules()), how).empty()) {
         if (!message.IsEmpty())
             QdMessageBox(message + "，修改无效!", MB_OK);
+        else if (!said && m_pGrid)
+            // A scale or count no int holds has no rule's words.
+            QdMessageBox(InvalidInputText(m_pGrid->CellName(r, 2, 1).c_str()), MB_OK);
         return false;
     }
     switch (row.kind) {

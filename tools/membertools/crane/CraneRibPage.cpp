@@ -316,7 +316,7 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     if (row < 1 || row > 3 || col < 2 || col > 3)
         return false;
     double v = 0;
-    if (!CellEntry(text, v))
+    if (!CellEntry(*RibGrid(), row, col, text, v, 0))
         return false;
     // The design's own rules, as for the support grid.
     static const int32_t fields[3][2] = {
@@ -338,7 +338,7 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
     if (row < 1 || row > 2 || col < 2 || col > 3)
         return false;
     double v = 0;
-    if (!CellEntry(text, v))
+    if (!CellEntry(*SupportGrid(), row, col, text, v, 0))
         return false;
     const bool projecting = IsProjectingRow(row);
     // The design's own rules, so that a value refused here is refused from

@@ -366,13 +366,15 @@ bool CPgCtrlBanPlot::EndEdit(int32_t r, const CString& text, int32_t index)
     if (row.kind == SRow::Header || row.kind == SRow::Plate || row.dashed)
         return false;
     // Text that holds no number is no value, and a clearly negative one is
-    // refused, both without a word.
+    // refused, both said naming the row.
     double x = 0.0;
-    if (!CellEntry(text, x))
+    if (!CellEntry(*m_pGrid, r, 2, text, x, 1))
         return false;
     // A scale or count no int holds is refused the same way.
-    if (row.number && !(x < 2147483648.0))
+    if (row.number && !(x < 2147483648.0)) {
+        QdMessageBox(CellRefusalText(*m_pGrid, r, 2, "输入数据不合法，请检查数据！", 1), MB_OK);
         return false;
+    }
     if (row.kind == SRow::Scale) {
         if (x < 0.999) {
             QdMessageBox(row.number == &m_nScaleL ? "梁长方向的画图比例不能小于1，修改无效!"

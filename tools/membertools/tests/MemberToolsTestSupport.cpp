@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -71,6 +72,24 @@ void TypeKeys(QWidget* page, int32_t id, const char* text)
         emit edit->textEdited(edit->text());
     }
     emit edit->editingFinished();
+}
+
+void PressKeys(QWidget* page, int32_t id, const char* text)
+{
+    auto* edit = dynamic_cast<QLineEdit*>(Ctl(page, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setFocus();
+    edit->selectAll();
+    const auto key = [edit](int code, const QString& keyText) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, keyText);
+        QCoreApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, keyText);
+        QCoreApplication::sendEvent(edit, &release);
+    };
+    key(Qt::Key_Delete, QString());
+    for (const QChar c : QString::fromUtf8(text))
+        key(0, QString(c));
+    key(Qt::Key_Return, QString());
 }
 
 std::string Text(QWidget* page, int32_t id)

@@ -77,6 +77,9 @@ QWidget* Ctl(QWidget* page, int32_t id);
 void Type(QWidget* page, int32_t id, const char* text);
 // Types the text key by key, each prefix's signal, then finishes the entry.
 void TypeKeys(QWidget* page, int32_t id, const char* text);
+// Types the text as key presses into the emptied edit (what the edit
+// refuses never reaches its text), then presses Return.
+void PressKeys(QWidget* page, int32_t id, const char* text);
 // Types the text and leaves the entry unfinished (the focus still in it).
 void TypeUnfinished(QWidget* page, int32_t id, const char* text);
 std::string Text(QWidget* page, int32_t id);

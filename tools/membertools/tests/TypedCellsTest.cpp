@@ -106,14 +106,25 @@ TEST_F(CraneCells, FactorForceAndStiffenerGrids)
     OpenTool(210);
     CCraneBeamDesign& d = m_Sheet->GetDesign();
     CPgCraneBeamLoad& load = m_Sheet->m_Load;
-    // Crane 1's dynamic, braking and sway factors.
+    // Crane 1's dynamic, braking and sway factors, each named by its row
+    // and column.
     CReal* factors[] = {&d.m_Input.m_Mu[0], &d.m_Input.m_Beta[0], &d.m_Input.m_Alpha[0]};
+    const char* const factorNames[] = {"动力系数μ", "刹车系数β", "摆动系数α"};
     for (int32_t col = 2; col <= 4; ++col)
         ExpectEveryTypoRefused(
-            m_Said, load.CraneGrid(), 1, col, [&factors, col] { return factors[col - 2]->toD(); }, kNoNumber);
-    // The user's forces, row by row.
+            m_Said, load.CraneGrid(), 1, col, [&factors, col] { return factors[col - 2]->toD(); },
+            std::string("第1行 ") + factorNames[col - 2] + "：" + kNoNumber);
+    // The user's forces, row by row, each named by its force.
     Click(&load, CPgCraneBeamLoad::IDC_USERFORCE);
     ASSERT_EQ(d.m_Input.m_bUserForce, 1);
+    const char* const forces[] = {"支座剪力设计值",
+                                  "跨中竖向弯矩设计值",
+                                  "跨中竖向剪力设计值",
+                                  "跨中水平弯矩设计值",
+                                  "跨中竖向最大弯矩标准值(挠度)",
+                                  "跨中水平最大弯矩标准值(挠度)",
+                                  "跨中竖向最大弯矩标准值(疲劳)",
+                                  "支座竖向最大剪力标准值(疲劳)"};
     for (int32_t row = 1; row <= 8; ++row)
         ExpectEveryTypoRefused(
             m_Said, load.ForceGrid(), row, 2,
@@ -123,12 +134,12 @@ TEST_F(CraneCells, FactorForceAndStiffenerGrids)
                     sum += f;
                 return sum;
             },
-            kNoNumber);
+            std::string(forces[row - 1]) + " 内力数值：" + kNoNumber);
     // The stiffeners' list.
     ASSERT_EQ(ShowTab(m_Sheet, 3), 3);
     CGridCtrl* ribs = m_Sheet->m_Rib.RibGrid();
     ExpectEveryTypoRefused(
-        m_Said, ribs, 1, 2, [&d] { return d.m_Detail.m_HRibB.toD(); }, kNoNumber);
+        m_Said, ribs, 1, 2, [&d] { return d.m_Detail.m_HRibB.toD(); }, std::string("横向加劲肋 宽度：") + kNoNumber);
 }
 
 TEST_F(ProjectTest, RailDialogRefusesEveryTypoAtOkAndKeepsTheRail)

@@ -331,3 +331,38 @@ TEST_F(EditorTest, ARefusedBaseChecksToOneFailingRowWithThePagesWords)
     EXPECT_EQ(text.find("基础梁"), std::string::npos) << text;
     EXPECT_EQ(joint.GetEmbedDepth().toD(), 1e300);
 }
+
+// Each basic page of a base groups its fields under the titles of their
+// groups: on the embedded base the concrete in the foundation beam's group
+// is the beam's, apart from the concrete under the base plate.
+TEST_F(EditorTest, BasePagesGroupTheirFieldsUnderTheirTitles)
+{
+    const struct {
+        int32_t tool;
+        int32_t id;
+        const char* group;
+    } cases[] = {
+        {122, CPgBaseInfo::IDC_CONCRETE, "基本参数"},
+        {122, 29128, "其他参数"},
+        {125, CPg_Base_JN::IDC_COLUMN_LENGTH, "柱构件"},
+        {125, CPgBaseInfo::IDC_CONCRETE, "柱构件"},
+        {124, CPgBaseInfo::IDC_CONCRETE, "基本参数"},
+        {124, CPg_Base_RE::IDC_EMBED, "基本参数"},
+        {124, CPg_Base_RE::IDC_BEAM_CONCRETE, "基础梁参数"},
+        {124, CPg_Base_RE::IDC_SHEAR_X, "基础梁参数"},
+        {124, CPg_Base_RE::IDC_RIB_DISTANCE, "基础梁参数"},
+        {124, 29128, "其他参数"},
+        {127, CPg_Base_RP::IDC_EMBED, "柱构件"},
+        {127, CPgBaseInfo::IDC_CONCRETE, "柱构件"},
+        {127, CPg_Base_RP::IDC_ENCASE_CONCRETE, "外包信息"},
+        {127, CPg_Base_RP::IDC_H1, "外包信息"},
+        {127, CPg_Base_RP::IDC_B2, "外包信息"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tool) + " " + std::to_string(c.id));
+        std::unique_ptr<CLinkTool> item = Open(c.tool);
+        CShBase& sheet = *item->GetSheet();
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        EXPECT_EQ(wt::GroupOf(sheet.GetPage(0), c.id), c.group);
+    }
+}

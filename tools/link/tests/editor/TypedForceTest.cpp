@@ -13,8 +13,9 @@
 
 namespace {
 
-const char* const kNotForces[] = {"15O",   "3OO",  "12abc", "7..5", "inf",   "-inf", "nan",
-                                  "1e999", "1e39", "",      "abc",  "12 kN", "0x10"};
+// "1e-400" reads as no number as "1e999" does: never as a force of 0.
+const char* const kNotForces[] = {"15O",  "3OO",    "12abc",   "7..5", "inf", "-inf",  "nan", "1e999",
+                                  "1e39", "1e-400", "-1e-400", "",     "abc", "12 kN", "0x10"};
 
 // The row's caption without its unit, then the common words.
 std::string RefusalOf(const std::string& caption)

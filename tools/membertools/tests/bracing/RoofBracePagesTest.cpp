@@ -189,6 +189,26 @@ TEST_F(RoofBracePages, SpanDialogLimits)
     }
 }
 
+// The count of spans typed key by key: a point or an exponent is refused
+// as typed, naming the field, and never joins the digits around it ("4.5"
+// as 45 spans, "6..0" as 60).
+TEST_F(RoofBracePages, ASpanCountWithAPointIsRefusedAsTyped)
+{
+    for (const char* count : {"4.5", "6..0", "1e999", "0.3"}) {
+        SCOPED_TRACE(count);
+        CDlgRoofBraceFigure dlg(0, nullptr);
+        WhenShown([&](QWidget* w) {
+            Type(w, ROOFBRACE_SPAN, "6000");
+            // Return is the dialog's "添加".
+            PressKeys(w, COUNT, count);
+            if (w->isVisible())
+                Click(w, IDCANCEL);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(Said(), "跨数：输入数据不合法，请检查数据！");
+    }
+}
+
 TEST_F(RoofBracePages, TheLastTwoSupportsStay)
 {
     CRBraceDesign& d = Design();

@@ -210,13 +210,14 @@ TEST_F(CranePlot, ScalesCountsAndLengthsAsTyped)
     EXPECT_FALSE(Edit("梁高方向比例1:", "0.5"));
     EXPECT_EQ(Said(), "梁宽方向的画图比例不能小于1，修改无效!");
     EXPECT_EQ(Page().Data().sw[PS_SCALEH], 20);
-    // No number is no value, never 0, and is said; a clearly negative one
-    // is refused silently.
+    // No number is no value, never 0, and is said, as a clearly negative
+    // one is, naming the row.
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "abc"));
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", ""));
-    EXPECT_EQ(Said(), "输入数据不合法，请检查数据！输入数据不合法，请检查数据！");
+    EXPECT_EQ(Said(), "梁端偏离轴线距离(mm) 数值：输入数据不合法，请检查数据！梁端偏离轴线距离(mm) "
+                      "数值：输入数据不合法，请检查数据！");
     EXPECT_FALSE(Edit("梁端偏离轴线距离(mm)", "-3"));
-    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Said(), "梁端偏离轴线距离(mm) 数值：不能小于零！");
     EXPECT_DOUBLE_EQ(Page().Data().v[PV_ENDOFF], 5.0);
     EXPECT_TRUE(Edit("梁柱连接螺栓个数", "3.7"));
     EXPECT_DOUBLE_EQ(Page().Data().v[PV_COLCOUNT], 3.7);
@@ -248,10 +249,10 @@ TEST_F(CranePlot, ACountIsHeldToItsRuleBeforeItBecomesAnInt)
     } cases[] = {
         {"梁柱连接螺栓个数", "1e10", "梁柱连接螺栓个数太大了，修改无效!"},
         {"梁柱连接螺栓个数", "101", "梁柱连接螺栓个数太大了，修改无效!"},
-        {"梁柱连接螺栓个数", "NaN", "输入数据不合法，请检查数据！"},
+        {"梁柱连接螺栓个数", "NaN", "梁柱连接螺栓个数 数值：输入数据不合法，请检查数据！"},
         {"连接螺栓孔排数(mm)", "1e10", "梁梁连接螺栓孔排数太大了，修改无效!"},
-        {"连接螺栓孔排数(mm)", "nan", "输入数据不合法，请检查数据！"},
-        {"梁长方向比例1:", "1e10", ""},
+        {"连接螺栓孔排数(mm)", "nan", "连接螺栓孔排数(mm) 数值：输入数据不合法，请检查数据！"},
+        {"梁长方向比例1:", "1e10", "梁长方向比例1 数值：输入数据不合法，请检查数据！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.caption) + " " + c.typed);

@@ -104,14 +104,14 @@ TEST_F(CraneRib, SupportListFollowsTheSpanPosition)
 TEST_F(CraneRib, ListCellsAndTheEndGapWithinTheirLimits)
 {
     const double width = Design().m_Detail.m_HRibB.toD();
-    // No number is said; a clearly negative one is refused silently.
+    // No number and a clearly negative one are said naming the cell.
     for (const char* typo : {"abc", ""})
         Ribs()->CommitEdit(1, 2, typo);
     EXPECT_EQ(m_Said.Texts().size(), 2u) << m_Said.Joined();
-    EXPECT_TRUE(m_Said.Said("输入数据不合法，请检查数据！"));
+    EXPECT_TRUE(m_Said.Said("横向加劲肋 宽度：输入数据不合法，请检查数据！"));
     m_Said.Clear();
     Ribs()->CommitEdit(1, 2, "-3");
-    EXPECT_TRUE(m_Said.Texts().empty()) << m_Said.Joined();
+    EXPECT_EQ(m_Said.Joined(), CString("横向加劲肋 宽度：不能小于零！"));
     EXPECT_DOUBLE_EQ(Design().m_Detail.m_HRibB.toD(), width);
     Ribs()->CommitEdit(1, 2, "0");
     EXPECT_TRUE(m_Said.Said("横向加劲肋外伸宽度必须大于零！"));

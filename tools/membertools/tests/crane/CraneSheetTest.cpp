@@ -169,6 +169,29 @@ TEST_F(CraneSheet, CalculationLengthUpToTwiceTheSpan)
     EXPECT_NE(PaneText().find("竖向荷载增大系数不能小于1.0！"), std::string::npos);
 }
 
+// The additional loads are live loads on the page: their refusals name
+// them as the page does.
+TEST_F(CraneSheet, AdditionalLoadRefusalsNameTheFieldsOfThePage)
+{
+    const struct {
+        int32_t id;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {P::IDC_ADDV, "-1", "附加竖向活载不能小于零！"},
+        {P::IDC_ADDV, "10001", "附加竖向活载太大了！"},
+        {P::IDC_ADDV, "1O", "附加竖向活载输入不对！"},
+        {P::IDC_ADDH, "-1", "附加水平活载不能小于零！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_Said.Clear();
+        Type(Load(), c.id, c.typed);
+        EXPECT_EQ(m_Said.Joined(), CString(c.message));
+        EXPECT_EQ(PaneText().find("恒载"), std::string::npos) << PaneText();
+    }
+}
+
 TEST_F(CraneSheet, OneCraneGivesTheDesignsForces)
 {
     Choose(Load(), P::IDC_ARRANGEMENT, 0);
@@ -198,13 +221,17 @@ TEST_F(CraneSheet, UserForcesAreTakenInKiloNewtonsAndDroppedByANewArrangement)
     EXPECT_EQ(grid->GetItemText(2, 2), CString("250.000"));
     grid->CommitEdit(1, 2, "300");
     EXPECT_DOUBLE_EQ(Design().m_Input.m_UserVd.toD(), 3.0e5);
-    // A typo and an empty cell are refused in words, a value below −0.001
-    // silently; a tiny negative one and a huge one with the row's message.
-    for (const char* text : {"25o", "", "abc", "-5"}) {
+    // A typo, an empty cell and a value below −0.001 are refused naming the
+    // cell by its row and column; a tiny negative one and a huge one with
+    // the row's message.
+    for (const char* text : {"25o", "", "abc", "-5", "1e-400"}) {
         m_Said.Clear();
         grid->CommitEdit(2, 2, text);
         EXPECT_DOUBLE_EQ(Design().m_Input.m_UserMv.toD(), 2.5e8) << text;
-        EXPECT_EQ(m_Said.Joined(), CString(text == std::string("-5") ? "" : "输入数据不合法，请检查数据！")) << text;
+        EXPECT_EQ(m_Said.Joined(),
+                  CString(text == std::string("-5") ? "跨中竖向弯矩设计值 内力数值：不能小于零！"
+                                                    : "跨中竖向弯矩设计值 内力数值：输入数据不合法，请检查数据！"))
+            << text;
     }
     grid->CommitEdit(2, 2, "-0.0005");
     EXPECT_TRUE(m_Said.Said("强度计算用跨中最大竖向弯矩设计值不应小于零！"));
@@ -227,7 +254,10 @@ TEST_F(CraneSheet, CraneFactorsWithTheirRowsPrefix)
     EXPECT_TRUE(m_Said.Said("吊车一的横向水平刹车力系数不能小于0！"));
     m_Said.Clear();
     grid->CommitEdit(1, 3, "-5");
-    EXPECT_TRUE(m_Said.Texts().empty());
+    EXPECT_EQ(m_Said.Joined(), CString("第1行 刹车系数β：不能小于零！"));
+    m_Said.Clear();
+    grid->CommitEdit(1, 2, "1..1");
+    EXPECT_EQ(m_Said.Joined(), CString("第1行 动力系数μ：输入数据不合法，请检查数据！"));
     grid->CommitEdit(1, 2, "1.001");
     // Two identical cranes: both indices take crane 1's factor.
     EXPECT_NEAR(Design().m_Input.m_Mu[0].toD(), 1.001, 1e-6);

@@ -137,17 +137,17 @@ TEST_F(CtrlSheet, DrawingInformationRowsAndEdits)
     EXPECT_EQ(plot.m_nScaleS, 2);
     EXPECT_FALSE(grid->CommitEdit(plot.RowOf("梁长方向比例1:"), 2, "0.5"));
     EXPECT_EQ(Said(), "梁长方向的画图比例不能小于1，修改无效!");
-    // No number is no value, and is said; a clearly negative one is
-    // refused silently.
+    // No number is no value, and a clearly negative one none either: both
+    // are said naming the row.
     EXPECT_FALSE(grid->CommitEdit(plot.RowOf("行间距(mm)"), 2, "x"));
-    EXPECT_EQ(Said(), "输入数据不合法，请检查数据！");
+    EXPECT_EQ(Said(), "行间距(mm) 数值：输入数据不合法，请检查数据！");
     EXPECT_FALSE(grid->CommitEdit(plot.RowOf("行间距(mm)"), 2, "-5"));
     EXPECT_FLOAT_EQ(plot.m_fRowSpacing, 80.0f);
-    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Said(), "行间距(mm) 数值：不能小于零！");
     // A scale or count no int holds is no value either.
     EXPECT_FALSE(grid->CommitEdit(plot.RowOf("剖面图比例1:"), 2, "1e10"));
     EXPECT_EQ(plot.m_nScaleS, 2);
     EXPECT_FALSE(grid->CommitEdit(plot.RowOf("螺栓个数(mm)"), 2, "1e10"));
     EXPECT_EQ(plot.m_nBoltCount, 2);
-    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Said(), "剖面图比例1 数值：输入数据不合法，请检查数据！螺栓个数(mm) 数值：输入数据不合法，请检查数据！");
 }
