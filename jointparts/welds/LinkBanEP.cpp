@@ -301,7 +301,7 @@ void CLinkBanEP::OutputBasicInfo(const CString& title, COutput* out) const
         switch (p.kind) {
         case PART_FLANGE: *out << "翼缘"; break;
         case PART_BOLT: *out << "螺栓"; break;
-        default: *out << CString::Formatted("加劲板(%.0f(mm)×%.0f(mm)", p.h.toD(), p.t.toD()); break;
+        default: *out << CString::Formatted("加劲板(%.0f(mm)×%.0f(mm))", p.h.toD(), p.t.toD()); break;
         }
         // The distances between the positions the shop sets out.
         const double at = ShopLength(GetPartPos(i).toD()), before = i > 0 ? ShopLength(GetPartPos(i - 1).toD()) : 0.0;
