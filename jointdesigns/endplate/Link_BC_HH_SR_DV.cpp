@@ -263,6 +263,11 @@ int CLink_BC_HH_SR_DV::RunCheck()
     const CString how = CString::Formatted("|M2-M1|=|%.3f-(%.3f)|=", M2.toD() * 1e-6, M1.toD() * 1e-6);
     if (!CheckPanelZone(M2 - M1, m_Column.Get(SEC_TW), MemberSteel(m_Column), how))
         result = 0;
+    // Each beam is welded to its end plate: web and flanges.
+    if (CheckBeamWelds(m_Left, m_LeftPlate, M1, m_LeftForces[LF_V], m_LeftForces[LF_N], "左边") == 0)
+        result = 0;
+    if (CheckBeamWelds(Beam(), rp, M2, Force(LF_V), Force(LF_N), "右边") == 0)
+        result = 0;
     return result;
 }
 

@@ -5,13 +5,14 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "LinkFamilyTestSupport.h"
 #include "Output.h"
 
 namespace {
 
-const char* const kEndPlateKinds[] = {"Link.BC.HH.SR.V",  "Link.BC.HX.R.V",  "Link.BB.HH.SR.V",  "Link.BC.HH.SJ.V",
+const char* const kEndPlateKinds[] = {"Link.BC.HH.SR.V",  "Link.BC.HX.R.V",   "Link.BB.HH.SR.V",  "Link.BC.HH.SJ.V",
                                       "Link.BC.HH.SR.SV", "Link.BC.HH.SR.SS", "Link.BC.HH.SR.SH", "Link.BC.HH.SR.DV",
                                       "Link.BC.HH.SR.DH", "Link.BC.HH.SJ.DH", "Link.BC.HH.WJ.DH"};
 
@@ -60,7 +61,17 @@ TEST_F(LinkTest, EndPlateBooksCloseTheirBrackets)
             j->Force(LF_N) = sign * 60e3;
             std::istringstream in(BookOf(*j));
             int lines = 0;
+            // A long sum goes on over lines that begin with its "+": one
+            // line of the book.
+            std::vector<std::string> joined;
             for (std::string line; std::getline(in, line); ++lines) {
+                const size_t text = line.find_first_not_of('\t');
+                if (!joined.empty() && text != std::string::npos && text > 1 && line[text] == '+')
+                    joined.back() += line.substr(text);
+                else
+                    joined.push_back(line);
+            }
+            for (const std::string& line : joined) {
                 EXPECT_TRUE(Balanced(line)) << key << ": " << line;
                 stiffenerLine = stiffenerLine || line.find("：加劲板(") != std::string::npos;
             }
@@ -79,7 +90,8 @@ TEST_F(LinkTest, EndPlateBooksCloseTheirBrackets)
 // in the working and its size in the result.
 TEST_F(LinkTest, PinnedCapBoltLinesRecomputeFromTheirOperands)
 {
-    const std::regex tension(R"(N\s*dt\s*=\(([-\d.]+)×10\s*\^?3\+([-\d.]+)×([-\d.]+)\)×([-\d.]+)/([-\d.]+)=([-\d.]+)\s*kN)");
+    const std::regex tension(
+        R"(N\s*dt\s*=\(([-\d.]+)×10\s*\^?3\+([-\d.]+)×([-\d.]+)\)×([-\d.]+)/([-\d.]+)=([-\d.]+)\s*kN)");
     const std::regex shear(R"(V\s*d\s*=\|([-\d.]+)\|/(\d+)/(\d+)=([-\d.]+)\s*kN)");
     for (const char* key : {"Link.BC.HH.SJ.DH", "Link.BC.HH.WJ.DH"}) {
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
@@ -88,7 +100,8 @@ TEST_F(LinkTest, PinnedCapBoltLinesRecomputeFromTheirOperands)
         const std::string book = BookOf(*j);
         std::smatch m;
         ASSERT_TRUE(std::regex_search(book, m, tension)) << key << book;
-        const double Ndt = (std::stod(m[1]) * 1e3 + std::stod(m[2]) * std::stod(m[3])) * std::stod(m[4]) / std::stod(m[5]);
+        const double Ndt =
+            (std::stod(m[1]) * 1e3 + std::stod(m[2]) * std::stod(m[3])) * std::stod(m[4]) / std::stod(m[5]);
         EXPECT_NEAR(Ndt, std::stod(m[6]), 2e-3) << m[0];
         ASSERT_TRUE(std::regex_search(book, m, shear)) << key << book;
         EXPECT_LT(std::stod(m[1]), 0.0) << m[0];

@@ -1,0 +1,203 @@
+// The welds that join the beams to their end plates, worked by hand from GB
+// 50017-2003 7.1.3 (fillet welds, he = 0.7·hf, lw = l − 2·hf, βf 1.22, ffw
+// 160 for E43 on Q235), each force alone, reversed, and mixed.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LinkFamilyTestSupport.h"
+#include "LinkTestSupport.h"
+#include "Link_BC_HH_SR_DV.h"
+
+namespace {
+
+const double kFfw = 160.0, kBetaF = 1.22;
+
+struct SLoad {
+    double M, V, N; // N·mm, N
+};
+
+std::unique_ptr<CLinkBeamSecILinkBanEP> Make(const char* key)
+{
+    std::unique_ptr<CLinkBeamSecILinkBanEP> j(static_cast<CLinkBeamSecILinkBanEP*>(CObjCreator::Inst().Create(key)));
+    if (j)
+        j->Generate();
+    return j;
+}
+
+void Load(CLinkBase& j, const SLoad& f)
+{
+    j.Force(LF_M) = f.M;
+    j.Force(LF_V) = f.V;
+    j.Force(LF_N) = f.N;
+}
+
+// The leg the check chose for the group under the heading.
+double LegUnder(const CLinkBase& j, const char* heading)
+{
+    const CResultInfo* r = RowUnder(j, heading, "焊脚高度(mm)");
+    return r ? r->m_dValue : 0.0;
+}
+
+std::string Trace(const char* key, const SLoad& f)
+{
+    return std::string(key) + " M " + std::to_string(f.M * 1e-6) + " V " + std::to_string(f.V * 1e-3) + " N " +
+           std::to_string(f.N * 1e-3);
+}
+
+} // namespace
+
+// The knee whose beam stands on a level plate (SR.SH): the panel web's foot,
+// two fillets of hf 7 (he 4.9) over the foot L = 491.08, lw = 477.08, takes
+// V normal to the plate, N along it and the beam's moment bending it in the
+// web's plane. I = 2·4.9·477.08³/12 = 88.66e6 mm⁴; the book's fibre is the
+// weld's geometric end L/2 = 245.54 (the clause's effective end, lw/2 =
+// 238.54, gives W = 371 755 and 1.609 for the first case; the row's W =
+// 361 157 lies on the safe side). N −100, V 80, M 110: σ = 80e3/4 675.4 +
+// 110e6/361 157 = 17.11 + 304.58 = 321.69, τ = 100e3/4 675.4 = 21.39,
+// √((321.69/1.22)² + 21.39²)/160 = 1.653 (the moment left out gave 0.160).
+TEST_F(LinkTest, StandingKneeBeamWeldTakesTheMoment)
+{
+    const double he = 4.9, lw = 477.08, L = lw + 14.0;
+    const double A = 2.0 * he * lw, W = 2.0 * he * lw * lw * lw / 12.0 / (L / 2.0);
+    const std::vector<SLoad> loads = {{110e6, 80e3, -100e3}, {-110e6, -80e3, 100e3}, {110e6, 0.0, 0.0},
+                                      {-110e6, 0.0, 0.0},    {0.0, 80e3, 0.0},       {0.0, 0.0, -100e3}};
+    for (const SLoad& f : loads) {
+        SCOPED_TRACE(Trace("SR.SH", f));
+        auto j = Make("Link.BC.HH.SR.SH");
+        ASSERT_NE(j, nullptr);
+        ASSERT_NEAR(j->EndPlate().Line().GetAngle().toD(), 0.0, 1e-9);
+        Load(*j, f);
+        j->Check();
+        ASSERT_NEAR(LegUnder(*j, "角焊缝验算"), 7.0, 1e-9) << FailedRows(*j);
+        const double sigma = std::fabs(f.V) / A + std::fabs(f.M) / W, tau = std::fabs(f.N) / A;
+        const double ratio = std::hypot(sigma / kBetaF, tau) / kFfw;
+        const CResultInfo* r = RowUnder(*j, "角焊缝验算", "应力比");
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->m_dValue, ratio, 1e-3);
+        EXPECT_EQ(r->m_bPassed, ratio <= 1.0);
+    }
+}
+
+// The rafters over a column top (SR.DH) stand on the plate stack through
+// both panel webs' feet, 247.215 each side of the ridge (two fillets each),
+// and their bottom flanges' ends 332.215 out (the plate's edge, L2 85 beyond
+// the column's face), 198 wide: one group of leg 7 (he 4.9, the 6 mm webs
+// allow no more), lw 233.215 on the feet and 184 on the flange ends.
+// A = 4.9·(4·233.215 + 2·184) = 6 374.2, the feet's shear area 4 571.0,
+// I = 4·(4.9·233.215³/12 + 4.9·233.215·123.608²) + 2·184·4.9·332.215² =
+// 289.57e6, W = I/332.215 = 871 648. Defaults V 140.219, M 100: σ = 22.00
+// + 114.73 = 136.73, 0.700; the moment alone, 0.588.
+TEST_F(LinkTest, RaftersStandOnTheirWebsAndFlangeEnds)
+{
+    const double he = 4.9, lw = 247.215 - 14.0, d = 247.215 / 2.0, xe = 332.215, lf = 198.0 - 14.0;
+    const double A = he * (4.0 * lw + 2.0 * lf), Ax = 4.0 * he * lw;
+    const double I = 4.0 * (he * lw * lw * lw / 12.0 + he * lw * d * d) + 2.0 * (lf * he * he * he / 12.0 + lf * he * xe * xe);
+    const double W = I / xe;
+    const std::vector<SLoad> loads = {{100e6, 140219.0, 0.0}, {-100e6, 140219.0, 60e3}, {100e6, 0.0, 0.0},
+                                      {-100e6, 0.0, 0.0},     {0.0, -140219.0, 0.0},    {0.0, 0.0, -60e3},
+                                      {300e6, 140219.0, 0.0}};
+    for (const SLoad& f : loads) {
+        SCOPED_TRACE(Trace("SR.DH", f));
+        auto j = Make("Link.BC.HH.SR.DH");
+        ASSERT_NE(j, nullptr);
+        Load(*j, f);
+        j->Check();
+        const char* head = "梁腹板及下翼缘与端板角焊缝验算";
+        ASSERT_NEAR(LegUnder(*j, head), 7.0, 1e-9) << FailedRows(*j);
+        const double sigma = std::fabs(f.V) / A + std::fabs(f.M) / W, tau = std::fabs(f.N) / Ax;
+        const double ratio = std::hypot(sigma / kBetaF, tau) / kFfw;
+        const CResultInfo* r = RowUnder(*j, head, "应力比");
+        ASSERT_NE(r, nullptr) << FailedRows(*j);
+        EXPECT_NEAR(r->m_dValue, ratio, 1e-3);
+        EXPECT_EQ(r->m_bPassed, ratio <= 1.0);
+        if (ratio > 1.0) {
+            EXPECT_FALSE(j->IsAllPassed());
+        }
+    }
+}
+
+// Every beam welded across the end of its end plate: each flange's fillets
+// (its outer face across the width b, its inner face either side of the
+// web, lw = b − 2hf + b − tw − 4hf) carry the flange force F = |M|/h +
+// |N|/2, h = H − (t1 + t2)/2 between the flanges' centres: the pulled or
+// pressed flange whose share of N adds, whatever the signs. The web's
+// fillets, both faces over the clear depth hw, carry V along them and the
+// web's share of N across them, N·hw·tw/A. The default beam H390×198×6×8
+// (h 382, A 5 412, the web 2 244): M 100 alone gives F = 261.78 kN, with hf
+// 8 lw = 342, σf = 261 780/(5.6·342) = 136.69, 0.700.
+TEST_F(LinkTest, EndPlateFlangeWeldsTakeTheFlangeForce)
+{
+    const std::vector<SLoad> loads = {{100e6, 140e3, 0.0},  {-100e6, 140e3, 60e3}, {0.0, 0.0, -200e3},
+                                      {0.0, -140e3, 200e3}, {-100e6, 0.0, -60e3},  {400e6, 0.0, 0.0}};
+    struct SSide {
+        const char* key;
+        const char* prefix; // the double-sided top's side
+    };
+    const SSide sides[] = {{"Link.BC.HH.SR.V", ""},   {"Link.BC.HH.SJ.V", ""},  {"Link.BC.HX.R.V", ""},
+                           {"Link.BC.HH.SR.SV", ""},  {"Link.BB.HH.SR.V", ""},  {"Link.BC.HH.SR.DV", "右边"},
+                           {"Link.BC.HH.SR.DV", "左边"}};
+    for (const SSide& s : sides) {
+        for (const SLoad& f : loads) {
+            SCOPED_TRACE(Trace(s.key, f) + " " + s.prefix);
+            auto j = Make(s.key);
+            ASSERT_NE(j, nullptr);
+            CLinkSecI* beam = &j->Beam();
+            Load(*j, f);
+            if (std::string(s.prefix) == "左边") {
+                auto& dv = dynamic_cast<CLink_BC_HH_SR_DV&>(*j);
+                dv.LeftForces()[LF_M] = f.M;
+                dv.LeftForces()[LF_V] = f.V;
+                dv.LeftForces()[LF_N] = f.N;
+                beam = &dv.LeftBeam();
+            }
+            j->Check();
+            const double H = beam->Get(SEC_H).toD(), t1 = beam->Get(SEC_TF1).toD(), t2 = beam->Get(SEC_TF2).toD();
+            const double tw = beam->Get(SEC_TW).toD();
+            const double F = std::fabs(f.M) / (H - (t1 + t2) / 2.0) + std::fabs(f.N) / 2.0;
+            const std::string prefix = s.prefix;
+            for (const auto& [name, b] : {std::make_pair(std::string("梁上翼缘与端板角焊缝验算"), beam->Get(SEC_B1).toD()),
+                                          std::make_pair(std::string("梁下翼缘与端板角焊缝验算"), beam->Get(SEC_B2).toD())}) {
+                const std::string head = prefix + name;
+                const double hf = LegUnder(*j, head.c_str());
+                ASSERT_GT(hf, 0.0) << head << FailedRows(*j);
+                const double ratio = F / (0.7 * hf * (2.0 * b - tw - 6.0 * hf)) / kBetaF / kFfw;
+                const CResultInfo* r = RowUnder(*j, head.c_str(), "应力比");
+                ASSERT_NE(r, nullptr) << head;
+                EXPECT_NEAR(r->m_dValue, ratio, 1e-3) << head;
+                EXPECT_EQ(r->m_bPassed, ratio <= 1.0) << head;
+                if (ratio > 1.0) {
+                    EXPECT_FALSE(j->IsAllPassed());
+                }
+            }
+            // The web: its share of N across the welds, V along them.
+            const std::string webHead = prefix.empty() ? "角焊缝验算" : prefix + "梁腹板与端板角焊缝验算";
+            const double hf = LegUnder(*j, webHead.c_str());
+            ASSERT_GT(hf, 0.0) << FailedRows(*j);
+            const double hw = H - t1 - t2, Aw = hw * tw;
+            const double Atot = Aw + beam->Get(SEC_B1).toD() * t1 + beam->Get(SEC_B2).toD() * t2;
+            const double Aweld = 2.0 * 0.7 * hf * (hw - 2.0 * hf);
+            const double ratio = std::hypot(f.N * Aw / Atot / Aweld / kBetaF, f.V / Aweld) / kFfw;
+            const CResultInfo* r = RowUnder(*j, webHead.c_str(), "应力比");
+            ASSERT_NE(r, nullptr);
+            EXPECT_NEAR(r->m_dValue, ratio, 1e-3);
+        }
+    }
+}
+
+// The default beam's figure from its section as given: H390×198×6×8 under M
+// 100 kN·m with hf 8: 0.700.
+TEST_F(LinkTest, DefaultBeamFlangeWeldFigure)
+{
+    auto j = Make("Link.BC.HH.SR.V");
+    ASSERT_NE(j, nullptr);
+    ASSERT_NEAR(j->Beam().Get(SEC_H).toD(), 390.0, 1e-9);
+    ASSERT_NEAR(j->Beam().Get(SEC_B1).toD(), 198.0, 1e-9);
+    Load(*j, {100e6, 140219.0, 0.0});
+    j->Check();
+    ASSERT_NEAR(LegUnder(*j, "梁上翼缘与端板角焊缝验算"), 8.0, 1e-9);
+    const CResultInfo* r = RowUnder(*j, "梁上翼缘与端板角焊缝验算", "应力比");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->m_dValue, 100e6 / 382.0 / (5.6 * 342.0) / 1.22 / 160.0, 1e-4);
+}
