@@ -398,7 +398,10 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
 
 void CLinkBanEP::GenerateElements()
 {
-    ClearRib();
+    // Each stiffener is laid again from its part, but a thickness the plate
+    // library cannot give leaves it the plate it had (and the refusal said).
+    std::vector<CLinkBanRib> previous;
+    previous.swap(m_Ribs);
     m_BoltGroup.ResetFigure();
     m_BoltGroup.AddCol(2);
     m_BoltGroup.AddColDist(m_SecBan1.GetLx() / 2.0);
@@ -420,6 +423,11 @@ void CLinkBanEP::GenerateElements()
         rib.ResizeInsPt(2);
         rib.SetLx((m_SecBan1.GetLx() - GetWebT()) / 2.0);
         rib.SetLy(GetEleH(i));
+        if (m_Ribs.size() < previous.size()) {
+            const CLinkBanRib& was = previous[m_Ribs.size()];
+            rib.SetSBans(was.GetSBans());
+            rib.SetSBan(was.GetSBan());
+        }
         rib.SetSBan(GetEleT(i), GetMat());
         m_Ribs.push_back(rib);
     }
