@@ -1,6 +1,8 @@
 // The welds that join the beams to their end plates, worked by hand from GB
 // 50017-2003 7.1.3 (fillet welds, he = 0.7·hf, lw = l − 2·hf, βf 1.22, ffw
-// 160 for E43 on Q235), each force alone, reversed, and mixed.
+// 160 for E43 on Q235), each force alone, reversed, and mixed; and the end
+// plate's bolts under a compressive N, which still shear and pull.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -93,7 +95,8 @@ TEST_F(LinkTest, RaftersStandOnTheirWebsAndFlangeEnds)
 {
     const double he = 4.9, lw = 247.215 - 14.0, d = 247.215 / 2.0, xe = 332.215, lf = 198.0 - 14.0;
     const double A = he * (4.0 * lw + 2.0 * lf), Ax = 4.0 * he * lw;
-    const double I = 4.0 * (he * lw * lw * lw / 12.0 + he * lw * d * d) + 2.0 * (lf * he * he * he / 12.0 + lf * he * xe * xe);
+    const double I =
+        4.0 * (he * lw * lw * lw / 12.0 + he * lw * d * d) + 2.0 * (lf * he * he * he / 12.0 + lf * he * xe * xe);
     const double W = I / xe;
     const std::vector<SLoad> loads = {{100e6, 140219.0, 0.0}, {-100e6, 140219.0, 60e3}, {100e6, 0.0, 0.0},
                                       {-100e6, 0.0, 0.0},     {0.0, -140219.0, 0.0},    {0.0, 0.0, -60e3},
@@ -135,8 +138,8 @@ TEST_F(LinkTest, EndPlateFlangeWeldsTakeTheFlangeForce)
         const char* key;
         const char* prefix; // the double-sided top's side
     };
-    const SSide sides[] = {{"Link.BC.HH.SR.V", ""},   {"Link.BC.HH.SJ.V", ""},  {"Link.BC.HX.R.V", ""},
-                           {"Link.BC.HH.SR.SV", ""},  {"Link.BB.HH.SR.V", ""},  {"Link.BC.HH.SR.DV", "右边"},
+    const SSide sides[] = {{"Link.BC.HH.SR.V", ""},     {"Link.BC.HH.SJ.V", ""}, {"Link.BC.HX.R.V", ""},
+                           {"Link.BC.HH.SR.SV", ""},    {"Link.BB.HH.SR.V", ""}, {"Link.BC.HH.SR.DV", "右边"},
                            {"Link.BC.HH.SR.DV", "左边"}};
     for (const SSide& s : sides) {
         for (const SLoad& f : loads) {
@@ -157,8 +160,9 @@ TEST_F(LinkTest, EndPlateFlangeWeldsTakeTheFlangeForce)
             const double tw = beam->Get(SEC_TW).toD();
             const double F = std::fabs(f.M) / (H - (t1 + t2) / 2.0) + std::fabs(f.N) / 2.0;
             const std::string prefix = s.prefix;
-            for (const auto& [name, b] : {std::make_pair(std::string("梁上翼缘与端板角焊缝验算"), beam->Get(SEC_B1).toD()),
-                                          std::make_pair(std::string("梁下翼缘与端板角焊缝验算"), beam->Get(SEC_B2).toD())}) {
+            for (const auto& [name, b] :
+                 {std::make_pair(std::string("梁上翼缘与端板角焊缝验算"), beam->Get(SEC_B1).toD()),
+                  std::make_pair(std::string("梁下翼缘与端板角焊缝验算"), beam->Get(SEC_B2).toD())}) {
                 const std::string head = prefix + name;
                 const double hf = LegUnder(*j, head.c_str());
                 ASSERT_GT(hf, 0.0) << head << FailedRows(*j);
@@ -200,4 +204,43 @@ TEST_F(LinkTest, DefaultBeamFlangeWeldFigure)
     const CResultInfo* r = RowUnder(*j, "梁上翼缘与端板角焊缝验算", "应力比");
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->m_dValue, 100e6 / 382.0 / (5.6 * 342.0) / 1.22 / 160.0, 1e-4);
+}
+
+// Friction M20 10.9 (P 155: N_v^b 62.775, N_t^b 124 kN), N_v/N_v^b +
+// N_t/N_t^b (7.2.2-2), N_t = N/n + M·y1/Σy² about the group's centre: a
+// compressive N lowers the bolts' pull but leaves the shear and the pull of
+// M. SR.V's six rows of two (45 … 515 of a 560 plate, y1 235, Σy² 338 348):
+// M 100, V 140, N −600: −50 + 69.455 = 19.455 kN, 0.15690 + 0.18585 =
+// 0.34275; M −100 alike; N −60 with V alone: no pull, 0.18585. The pinned
+// plate's two rows 80 apart (SJ.V), M 5, V 140, N −60: −15 + 31.25 = 16.25,
+// 0.13105 + 0.55755 = 0.68860; N −60, V 140 alone: 0.55755.
+TEST_F(LinkTest, EndPlateBoltsUnderCompressionStillShearAndPull)
+{
+    const double Nvb = 62.775e3, Ntb = 124e3;
+    struct SCase {
+        const char* key;
+        SLoad f;
+        double n, y1, sy2;
+    } const cases[] = {
+        {"Link.BC.HH.SR.V", {100e6, 140e3, -600e3}, 12.0, 235.0, 338348.0},
+        {"Link.BC.HH.SR.V", {-100e6, 140e3, -600e3}, 12.0, 235.0, 338348.0},
+        {"Link.BC.HH.SR.V", {0.0, -140e3, -60e3}, 12.0, 235.0, 338348.0},
+        {"Link.BC.HX.R.V", {-100e6, -140e3, -600e3}, 12.0, 235.0, 338348.0},
+        {"Link.BC.HH.SJ.V", {5e6, 140e3, -60e3}, 4.0, 40.0, 6400.0},
+        {"Link.BC.HH.SJ.V", {-5e6, -140e3, -60e3}, 4.0, 40.0, 6400.0},
+        {"Link.BC.HH.SJ.V", {0.0, 140e3, -60e3}, 4.0, 40.0, 6400.0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(Trace(c.key, c.f));
+        auto j = Make(c.key);
+        ASSERT_NE(j, nullptr);
+        Load(*j, c.f);
+        j->Check();
+        const double Nt = std::max(0.0, c.f.N / c.n + std::fabs(c.f.M) * c.y1 / c.sy2);
+        const double ratio = std::fabs(c.f.V) / c.n / Nvb + Nt / Ntb;
+        const CResultInfo* r = RowOf(*j, "拉剪应力比");
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->m_dValue, ratio, 1e-3);
+        EXPECT_GT(r->m_dValue, 0.0);
+    }
 }
