@@ -1,12 +1,14 @@
 // The end-plate joints' books: every line closes the brackets it opens, and
 // the bolt lines re-compute from their printed operands.
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "LinkBeamSecILinkBanEP.h"
 #include "LinkFamilyTestSupport.h"
 #include "Output.h"
 
@@ -107,4 +109,48 @@ TEST_F(LinkTest, PinnedCapBoltLinesRecomputeFromTheirOperands)
         EXPECT_LT(std::stod(m[1]), 0.0) << m[0];
         EXPECT_NEAR(std::fabs(std::stod(m[1])) / std::stod(m[2]) / std::stod(m[3]), std::stod(m[4]), 1e-3) << m[0];
     }
+}
+
+// Every spacing row of an end plate prints its limit with the rule that
+// gives it (GB 50017-2003 table 8.3.4: 2d0 to the end, 3d0 between bolts;
+// 35 mm of wrench room to a flange or stiffener; min(16d0, 24t) between
+// rows in tension): M20 in 22 mm holes, 2×22 = 44, 3×22 = 66.
+TEST_F(LinkTest, EndPlateSpacingLimitsPrintTheirRule)
+{
+    int rows = 0;
+    for (const char* key : kEndPlateKinds) {
+        std::unique_ptr<CLinkBeamSecILinkBanEP> j(
+            static_cast<CLinkBeamSecILinkBanEP*>(CObjCreator::Inst().Create(CString(key))));
+        ASSERT_NE(j, nullptr) << key;
+        const std::string book = BookOf(*j);
+        char d0[16];
+        std::snprintf(d0, sizeof d0, "%g", j->EndPlate().BoltGroup().Bolt().Getdo().toD());
+        const std::string end2 = std::string("最小限值为2d0=2×") + d0 + "=",
+                          gap3 = std::string("最小限值为3d0=3×") + d0 + "=";
+        const struct {
+            const char* item; // the row's item ends so
+            const char* rule; // what the book prints before the limit
+        } kinds[] = {{"螺栓端距(mm)", end2.c_str()},
+                     {"螺栓间距(mm)", gap3.c_str()},
+                     {"加劲板(mm)", "最小限值为35(扳手操作空间)"},
+                     {"翼缘(mm)", "最小限值为35(扳手操作空间)"},
+                     {"受拉螺栓最大间距(mm)", "最大限值为min(16d0,24t)="}};
+        for (const CResultInfo& r : j->Results()) {
+            const std::string item = r.m_strItem.str();
+            for (const auto& k : kinds) {
+                const std::string end = k.item;
+                if (item.size() < end.size() || item.compare(item.size() - end.size(), end.size(), end) != 0)
+                    continue;
+                if (end == "螺栓间距(mm)" && item.find("受拉") != std::string::npos)
+                    continue;
+                char limit[32];
+                std::snprintf(limit, sizeof limit, "%g", r.m_dLimit);
+                const std::string rule = k.rule;
+                const std::string printed = rule.back() == '=' ? rule + limit : rule;
+                EXPECT_NE(book.find(printed), std::string::npos) << key << " " << item << ": " << printed;
+                ++rows;
+            }
+        }
+    }
+    EXPECT_GT(rows, 50);
 }
