@@ -375,6 +375,7 @@ int CLinkBeamSecILinkBanEP::CheckWeldGroup(ILinkBan& plate, ILinkBan& part, cons
     CWeldFillet weld;
     weld.SetLinkBan1(&plate);
     weld.SetLinkBan2(&part);
+    weld.SetEffectiveFibre(true);
     for (const CLine& l : lines)
         weld.AddLine(l);
     if (!weld.AutoDesign(N, Vx, Vy, 0.0, My))

@@ -53,16 +53,14 @@ std::string Trace(const char* key, const SLoad& f)
 // The knee whose beam stands on a level plate (SR.SH): the panel web's foot,
 // two fillets of hf 7 (he 4.9) over the foot L = 491.08, lw = 477.08, takes
 // V normal to the plate, N along it and the beam's moment bending it in the
-// web's plane. I = 2·4.9·477.08³/12 = 88.66e6 mm⁴; the book's fibre is the
-// weld's geometric end L/2 = 245.54 (the clause's effective end, lw/2 =
-// 238.54, gives W = 371 755 and 1.609 for the first case; the row's W =
-// 361 157 lies on the safe side). N −100, V 80, M 110: σ = 80e3/4 675.4 +
-// 110e6/361 157 = 17.11 + 304.58 = 321.69, τ = 100e3/4 675.4 = 21.39,
-// √((321.69/1.22)² + 21.39²)/160 = 1.653 (the moment left out gave 0.160).
+// web's plane, W = 2·4.9·477.08²/6 = 371 755 (the fibre at the end of the
+// effective length). N −100, V 80, M 110: σ = 80e3/4 675.4 + 110e6/371 755
+// = 17.11 + 295.89 = 313.00, τ = 100e3/4 675.4 = 21.39,
+// √((313.00/1.22)² + 21.39²)/160 = 1.609 (the moment left out gave 0.160).
 TEST_F(LinkTest, StandingKneeBeamWeldTakesTheMoment)
 {
-    const double he = 4.9, lw = 477.08, L = lw + 14.0;
-    const double A = 2.0 * he * lw, W = 2.0 * he * lw * lw * lw / 12.0 / (L / 2.0);
+    const double he = 4.9, lw = 477.08;
+    const double A = 2.0 * he * lw, W = 2.0 * he * lw * lw / 6.0;
     const std::vector<SLoad> loads = {{110e6, 80e3, -100e3}, {-110e6, -80e3, 100e3}, {110e6, 0.0, 0.0},
                                       {-110e6, 0.0, 0.0},    {0.0, 80e3, 0.0},       {0.0, 0.0, -100e3}};
     for (const SLoad& f : loads) {

@@ -7,10 +7,9 @@
 // fails at the defaults.
 //   "Link.BC.HH.SR.SH": the level plate, V 140.219 kN all normal; the panel
 //   web's foot L = 491.079: σf = 140 219/(2·4.9·477.079) = 29.991; the
-//   beam's M 100 kN·m bends the foot in the web's plane, I = 2·4.9·
-//   477.079³/12 = 88.66e6 mm⁴ over the weld's end L/2 = 245.54 (the safe
-//   side of the effective end lw/2), W = 361 156, σM = 276.89:
-//   (29.991 + 276.89)/1.22 = 251.54, 1.572.
+//   beam's M 100 kN·m bends the foot in the web's plane, W = 2·4.9·
+//   477.079²/6 = 371 753, σM = 268.99: (29.991 + 268.99)/1.22 = 245.07,
+//   1.532.
 //   "Link.BC.HH.SR.SS": the plate at a = -42.146° (-0.735592 rad): normal
 //   140.219·cos a = 103.963 kN, along 140.219·sin|a| = 94.091 kN; the web's
 //   cut between the flanges' inner faces L = 645.272: A = 2·4.9·631.272 =
@@ -32,7 +31,7 @@ TEST_F(LinkTest, SingleSidedKneesCheckTheBeamWebWeldsOnTheirPlate)
         double L, angle;
         const char* ratio;
         double M;
-    } cases[] = {{"Link.BC.HH.SR.SH", 491.079, 0.0, "1.572", 100e6},
+    } cases[] = {{"Link.BC.HH.SR.SH", 491.079, 0.0, "1.532", 100e6},
                  {"Link.BC.HH.SR.SS", 645.272, -0.735592, "0.128", 0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -48,7 +47,7 @@ TEST_F(LinkTest, SingleSidedKneesCheckTheBeamWebWeldsOnTheirPlate)
         j->Check();
         // The hand figure from the clause on the weld's own length.
         const double hf = 7.0, lw = c.L - 2.0 * hf, A = 2.0 * 0.7 * hf * lw;
-        const double W = 2.0 * 0.7 * hf * lw * lw * lw / 12.0 / (c.L / 2.0);
+        const double W = 2.0 * 0.7 * hf * lw * lw / 6.0;
         const double V = 140219.0, sigma = V * std::cos(c.angle) / A + c.M / W;
         const double tau = V * std::fabs(std::sin(c.angle)) / A;
         const double ratio = std::sqrt(std::pow(sigma / 1.22, 2) + tau * tau) / 160.0;
