@@ -315,6 +315,16 @@ int CLinkBeamSecILinkBanEP::CheckBeamWelds(CLinkSecI& beam, CLinkBanEP& plate, c
     const CString webHeading = prefix + "梁腹板与端板角焊缝验算";
     int ok = CheckWeldGroup(plate, beam.LinkBan2(), {web, web}, Nw, 0.0, V, 0.0, webHeading,
                             prefix.IsEmpty() ? CString() : webHeading);
+    if (CheckFlangeWelds(beam, plate, M, N, prefix, 1.0) == 0)
+        ok = 0;
+    return ok;
+}
+
+int CLinkBeamSecILinkBanEP::CheckFlangeWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& N,
+                                             const CString& prefix, double across)
+{
+    int ok = 1;
+    const CReal H = beam.Get(SEC_H), t1 = beam.Get(SEC_TF1), t2 = beam.Get(SEC_TF2), tw = beam.Get(SEC_TW);
     // The flanges turn the moment into a pull and a push |M|/h apart, and
     // each takes half of N besides: the one whose force adds governs,
     // whichever way M and N act.
@@ -338,7 +348,15 @@ int CLinkBeamSecILinkBanEP::CheckBeamWelds(CLinkSecI& beam, CLinkBanEP& plate, c
             *m_pOutput << tab << "翼缘力：F=|M|/h+|N|/2=" << LinkFabs(M) * 1e-6 << "×10" << super("^6") << "/" << h
                        << "×10" << super("^-3") << "+" << LinkFabs(N) * 0.001 << "/2=" << F * 0.001 << " kN" << endl;
         }
-        if (CheckWeldGroup(plate, *f.flange, lines, F, 0.0, 0.0, 0.0, CString(), prefix + f.name) == 0)
+        // A flange meeting the plate at a slant pulls across the welds by
+        // F·sinα and shears them along the plate by F·cosα.
+        const double along = std::sqrt(std::max(0.0, 1.0 - across * across));
+        const CReal Fn = F * across, Fv = F * along;
+        if (m_pOutput && along > 1e-9) {
+            *m_pOutput << tab << "翼缘与端板夹角：sinα=" << across << "，F" << sub("n") << "=F×sinα=" << Fn * 0.001
+                       << " kN，F" << sub("v") << "=F×cosα=" << Fv * 0.001 << " kN" << endl;
+        }
+        if (CheckWeldGroup(plate, *f.flange, lines, Fn, 0.0, Fv, 0.0, CString(), prefix + f.name) == 0)
             ok = 0;
     }
     return ok;

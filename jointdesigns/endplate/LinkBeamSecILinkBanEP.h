@@ -141,6 +141,12 @@ public:
     {
         return CheckBeamWelds(Beam(), m_EndPlate, M, V, N);
     }
+    // The flanges' part of those welds alone, for a plate that meets the
+    // beam's axis at the angle whose sine is `across`: the flange force
+    // pulls across the welds by F·sinα and shears them along the plate by
+    // F·cosα.
+    int CheckFlangeWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& N, const CString& prefix,
+                         double across);
     // The fillet welds of a panel web standing on the mating plate, both
     // faces along its foot (its first two points), under the force Vp
     // normal to the plate and Np along it, with their leg, under the same

@@ -242,3 +242,35 @@ TEST_F(LinkTest, EndPlateBoltsUnderCompressionStillShearAndPull)
         EXPECT_GT(r->m_dValue, 0.0);
     }
 }
+
+// The knee with a sloped plate (SR.SS): the rafter (axis rising 1 in 10,
+// a = 0.099669) meets the plate at −0.735592, α = 0.835261, sinα = 0.74144:
+// each flange's force F = |M|/h + |N|/2 (h = 500 − 8 = 492) pulls across
+// its welds by F·sinα (σf, βf 1.22) and shears them along the plate by
+// F·cosα. M 100: F = 203.25 kN, Fn = 150.70, Fv = 136.39; with hf 8, lw =
+// 2·198 − 6 − 48 = 342, A = 1 915.2: σ = 78.69, τ = 71.21,
+// √((78.69/1.22)² + 71.21²)/160 = 0.600.
+TEST_F(LinkTest, SlopedKneeFlangeWeldsTakeTheFlangeForceAtItsSlant)
+{
+    const double sinA = std::sin(std::atan(0.1) + 0.735592), cosA = std::sqrt(1.0 - sinA * sinA);
+    const std::vector<SLoad> loads = {{100e6, 140219.0, 0.0}, {-100e6, 140219.0, 60e3}, {0.0, 0.0, -200e3}};
+    for (const SLoad& f : loads) {
+        SCOPED_TRACE(Trace("SR.SS", f));
+        auto j = Make("Link.BC.HH.SR.SS");
+        ASSERT_NE(j, nullptr);
+        ASSERT_NEAR(j->EndPlate().Line().GetAngle().toD(), -0.735592, 1e-6);
+        ASSERT_NEAR(j->Beam().Get(SEC_H).toD(), 500.0, 1e-6);
+        Load(*j, f);
+        j->Check();
+        const double F = std::fabs(f.M) / 492.0 + std::fabs(f.N) / 2.0;
+        for (const char* head : {"梁上翼缘与端板角焊缝验算", "梁下翼缘与端板角焊缝验算"}) {
+            const double hf = LegUnder(*j, head);
+            ASSERT_GT(hf, 0.0) << head << FailedRows(*j);
+            const double A = 0.7 * hf * (2.0 * 198.0 - 6.0 - 6.0 * hf);
+            const double ratio = std::hypot(F * sinA / A / kBetaF, F * cosA / A) / kFfw;
+            const CResultInfo* r = RowUnder(*j, head, "应力比");
+            ASSERT_NE(r, nullptr);
+            EXPECT_NEAR(r->m_dValue, ratio, 1e-3) << head;
+        }
+    }
+}
