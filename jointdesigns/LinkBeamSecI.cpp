@@ -656,15 +656,15 @@ bool CLinkBeamSecI::CheckPanelZone()
     return CheckPanelZone(Force(LF_M), column->Get(SEC_TW), steel);
 }
 
-bool CLinkBeamSecI::CheckPanelZone(const CReal& Mj, const CReal& tw, const CPtr<CMatSteel>& steel)
+bool CLinkBeamSecI::CheckPanelZone(const CReal& Mj, const CReal& tw, const CPtr<CMatSteel>& steel, const CString& how)
 {
     if (!m_pColumn)
         return true;
-    const bool strong = CheckPanelShear(Mj, tw, steel);
+    const bool strong = CheckPanelShear(Mj, tw, steel, how);
     return CheckPanelThickness(tw, *m_pColumn) && strong;
 }
 
-bool CLinkBeamSecI::CheckPanelShear(const CReal& Mj, const CReal& tw, const CPtr<CMatSteel>& steel)
+bool CLinkBeamSecI::CheckPanelShear(const CReal& Mj, const CReal& tw, const CPtr<CMatSteel>& steel, const CString& how)
 {
     const CLinkSec* column = m_pColumn;
     if (!column)
@@ -685,7 +685,7 @@ bool CLinkBeamSecI::CheckPanelShear(const CReal& Mj, const CReal& tw, const CPtr
     head.m_nKey2 = LROW_HEAD;
     AddResult(head);
     if (o) {
-        *o << tab << "节点承受的弯矩：M=" << M * 1e-6 << "kN·m" << endl;
+        *o << tab << "节点承受的弯矩：M=" << how << M * 1e-6 << "kN·m" << endl;
         *o << tab << "节点域高度：h" << sub("b") << "=" << hb << " mm" << endl;
         *o << tab << "节点域宽度：h" << sub("c") << "=" << hc << " mm" << endl;
         *o << tab << "节点域厚度：t" << sub("w") << "=" << tw << " mm" << endl;

@@ -179,10 +179,11 @@ public:
     // the rows appended under "节点域验算"; whether both pass. Nothing (true)
     // unless HasPanelZone() and the column is an H or a box.
     bool CheckPanelZone();
-    // The same with the moment and the panel's thickness and steel given.
-    bool CheckPanelZone(const CReal& M, const CReal& tw, const CPtr<CMatSteel>& steel);
+    // The same with the moment and the panel's thickness and steel given;
+    // `how`, when given, is the book's working of M (from two beams' ends).
+    bool CheckPanelZone(const CReal& M, const CReal& tw, const CPtr<CMatSteel>& steel, const CString& how = {});
     // 7.4.2-1 alone, under its heading: whether it passes.
-    bool CheckPanelShear(const CReal& M, const CReal& tw, const CPtr<CMatSteel>& steel);
+    bool CheckPanelShear(const CReal& M, const CReal& tw, const CPtr<CMatSteel>& steel, const CString& how = {});
     // 7.4.2-2 alone, tw ≥ (hb + hc)/90 with the beam's and the given
     // column's web heights: the row appended; whether it passes.
     bool CheckPanelThickness(const CReal& tw, const CLinkSec& column);

@@ -266,8 +266,8 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column)
     // A rigid joint's panel keeps its least thickness whatever stiffens it.
     const bool thick = !HasPanelZone() || CheckPanelThickness(tw, column);
     // The end plate closes the beam's end: its web is welded on over the
-    // clear depth.
-    const int welds = CheckWebWelds(Force(LF_V));
+    // clear depth, its flanges across their width.
+    const int welds = CheckBeamWelds(M, Force(LF_V), Force(LF_N));
     return plate != 0 && panel && thick && welds != 0 ? 1 : 0;
 }
 
@@ -297,14 +297,69 @@ int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const 
     return r == 0 ? 1 : 0;
 }
 
-int CLinkBeamSecILinkBanEP::CheckWebWelds(const CReal& V)
+int CLinkBeamSecILinkBanEP::CheckBeamWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& V,
+                                           const CReal& N, const char* side)
 {
-    // The beam web's fillet welds on the end plate, both faces over the
-    // web's clear depth, carry the shear along them.
-    CLinkSecI& beam = Beam();
-    const CReal L = beam.Get(SEC_H) - beam.Get(SEC_TF1) - beam.Get(SEC_TF2);
-    const CLine line(CPt2D(0.0, CReal(0.0) - L / 2.0), CPt2D(0.0, L / 2.0));
-    return CheckWebWelds(m_EndPlate, beam.LinkBan2(), line, 0.0, 0.0, V);
+    const CString prefix(side);
+    const CReal H = beam.Get(SEC_H), t1 = beam.Get(SEC_TF1), t2 = beam.Get(SEC_TF2), tw = beam.Get(SEC_TW);
+    // The web, over its clear depth, takes V and its share of N by area:
+    // the flanges' welds below take the rest of N and more.
+    const CReal L = H - t1 - t2;
+    const CReal Aw = L * tw, A = Aw + beam.Get(SEC_B1) * t1 + beam.Get(SEC_B2) * t2;
+    const CReal Nw = A > 0.0 ? N * Aw / A : CReal(0.0);
+    if (m_pOutput && !(LinkFabs(Nw) < 0.5)) {
+        *m_pOutput << tab << "腹板分担的轴力：N" << sub("w") << "=N×A" << sub("w") << "/A=" << N * 0.001 << "×" << Aw
+                   << "/" << A << "=" << Nw * 0.001 << " kN" << endl;
+    }
+    const CLine web(CPt2D(0.0, CReal(0.0) - L / 2.0), CPt2D(0.0, L / 2.0));
+    const CString webHeading = prefix + "梁腹板与端板角焊缝验算";
+    int ok = CheckWeldGroup(plate, beam.LinkBan2(), {web, web}, Nw, 0.0, V, 0.0, webHeading,
+                            prefix.IsEmpty() ? CString() : webHeading);
+    if (CheckFlangeWelds(beam, plate, M, N, prefix, 1.0) == 0)
+        ok = 0;
+    return ok;
+}
+
+int CLinkBeamSecILinkBanEP::CheckFlangeWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& N,
+                                             const CString& prefix, double across)
+{
+    int ok = 1;
+    const CReal H = beam.Get(SEC_H), t1 = beam.Get(SEC_TF1), t2 = beam.Get(SEC_TF2), tw = beam.Get(SEC_TW);
+    // The flanges turn the moment into a pull and a push |M|/h apart, and
+    // each takes half of N besides: the one whose force adds governs,
+    // whichever way M and N act.
+    const CReal h = H - (t1 + t2) / 2.0;
+    const CReal F = h > 0.0 ? LinkFabs(M) / h + LinkFabs(N) / 2.0 : CReal(0.0);
+    const struct {
+        const char* name;
+        CLinkBanSec* flange;
+        CReal b;
+    } flanges[] = {{"梁上翼缘与端板角焊缝验算", &beam.LinkBan1(), beam.Get(SEC_B1)},
+                   {"梁下翼缘与端板角焊缝验算", &beam.LinkBan3(), beam.Get(SEC_B2)}};
+    for (const auto& f : flanges) {
+        const CReal half = f.b / 2.0, inner = tw / 2.0;
+        const std::vector<CLine> lines = {CLine(CPt2D(CReal(0.0) - half, 0.0), CPt2D(half, 0.0)),
+                                          CLine(CPt2D(CReal(0.0) - half, 0.0), CPt2D(CReal(0.0) - inner, 0.0)),
+                                          CLine(CPt2D(inner, 0.0), CPt2D(half, 0.0))};
+        if (m_pOutput) {
+            Heading(3, prefix + f.name);
+            *m_pOutput << tab << "翼缘中心距：h=H-(t" << sub("1") << "+t" << sub("2") << ")/2=" << H << "-(" << t1
+                       << "+" << t2 << ")/2=" << h << " mm" << endl;
+            *m_pOutput << tab << "翼缘力：F=|M|/h+|N|/2=" << LinkFabs(M) * 1e-6 << "×10" << super("^6") << "/" << h
+                       << "×10" << super("^-3") << "+" << LinkFabs(N) * 0.001 << "/2=" << F * 0.001 << " kN" << endl;
+        }
+        // A flange meeting the plate at a slant pulls across the welds by
+        // F·sinα and shears them along the plate by F·cosα.
+        const double along = std::sqrt(std::max(0.0, 1.0 - across * across));
+        const CReal Fn = F * across, Fv = F * along;
+        if (m_pOutput && along > 1e-9) {
+            *m_pOutput << tab << "翼缘与端板夹角：sinα=" << across << "，F" << sub("n") << "=F×sinα=" << Fn * 0.001
+                       << " kN，F" << sub("v") << "=F×cosα=" << Fv * 0.001 << " kN" << endl;
+        }
+        if (CheckWeldGroup(plate, *f.flange, lines, Fn, 0.0, Fv, 0.0, CString(), prefix + f.name) == 0)
+            ok = 0;
+    }
+    return ok;
 }
 
 int CLinkBeamSecILinkBanEP::CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np)
@@ -323,21 +378,36 @@ CLine CLinkBeamSecILinkBanEP::FootLine(const CPt2D& a, const CPt2D& b)
 }
 
 int CLinkBeamSecILinkBanEP::CheckWebWelds(ILinkBan& plate, ILinkBan& web, const CLine& line, const CReal& N,
-                                          const CReal& Vx, const CReal& Vy)
+                                          const CReal& Vx, const CReal& Vy, const CReal& My)
 {
-    // Both faces of the web along the line (GB 50017-2003 7.1.3); the leg
-    // is the least from the minimum leg up that carries the forces, the
-    // largest allowed when none does, and the book gives it.
+    return CheckWeldGroup(plate, web, {line, line}, N, Vx, Vy, My, "梁腹板与端板角焊缝验算", CString());
+}
+
+int CLinkBeamSecILinkBanEP::CheckWeldGroup(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines,
+                                           const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& My,
+                                           const CString& heading, const CString& rowHead)
+{
+    // GB 50017-2003 7.1.3; the leg is the least from the minimum leg up
+    // that carries the forces, the largest allowed when none does, and the
+    // book gives it.
     CWeldFillet weld;
     weld.SetLinkBan1(&plate);
-    weld.SetLinkBan2(&web);
-    weld.AddLine(line);
-    weld.AddLine(line);
-    if (!weld.AutoDesign(N, Vx, Vy, 0.0, 0.0))
+    weld.SetLinkBan2(&part);
+    weld.SetEffectiveFibre(true);
+    for (const CLine& l : lines)
+        weld.AddLine(l);
+    if (!weld.AutoDesign(N, Vx, Vy, 0.0, My))
         weld.SetH(weld.GetMaxH());
-    Heading(3, "梁腹板与端板角焊缝验算");
+    if (!heading.IsEmpty())
+        Heading(3, heading);
+    if (!rowHead.IsEmpty()) {
+        CResultInfo head;
+        head.m_strItem = rowHead;
+        head.m_nKey2 = LROW_HEAD;
+        AddResult(head);
+    }
     weld.SetOutput(m_pOutput);
-    const int strength = weld.Cal(N, Vx, Vy, 0.0, 0.0);
+    const int strength = weld.Cal(N, Vx, Vy, 0.0, My);
     TakeRows(weld);
     weld.CheckConstruct();
     TakeRows(weld);

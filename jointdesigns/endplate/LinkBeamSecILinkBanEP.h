@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "LinkBanEP.h"
 #include "Mat.h"
@@ -126,10 +127,26 @@ public:
     // The end plate's checks under "端板验算" for the forces given, its rows
     // taken; 1 when they pass.
     int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs);
-    // The beam web's fillet welds on the end plate under the shear V, with
-    // their leg, under "梁腹板与端板角焊缝验算", the rows taken; 1 when
-    // they pass.
-    int CheckWebWelds(const CReal& V);
+    // The beam's welds on its end plate, the rows taken; 1 when they pass:
+    // the web's fillet welds under the shear V and the web's share of N (by
+    // area), with their leg, under "梁腹板与端板角焊缝验算"; then each
+    // flange's (both faces across its width, the inner one either side of
+    // the web) under the flange force |M|/h + |N|/2, h between the flanges'
+    // centres, which pulls or presses the flange whatever the signs, under
+    // "梁上翼缘与端板角焊缝验算" and "梁下翼缘与端板角焊缝验算" (GB
+    // 50017-2003 7.1.3). `side` heads the headings of a double-sided joint.
+    int CheckBeamWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N,
+                       const char* side = "");
+    int CheckBeamWelds(const CReal& M, const CReal& V, const CReal& N)
+    {
+        return CheckBeamWelds(Beam(), m_EndPlate, M, V, N);
+    }
+    // The flanges' part of those welds alone, for a plate that meets the
+    // beam's axis at the angle whose sine is `across`: the flange force
+    // pulls across the welds by F·sinα and shears them along the plate by
+    // F·cosα.
+    int CheckFlangeWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& N, const CString& prefix,
+                         double across);
     // The fillet welds of a panel web standing on the mating plate, both
     // faces along its foot (its first two points), under the force Vp
     // normal to the plate and Np along it, with their leg, under the same
@@ -239,9 +256,18 @@ protected:
     void RestoreFixed() override;
     void FreeMateOnRetry() { m_bFreeMate = true; }
     // A web's fillet welds on a plate, both faces along the line, under
-    // the force N normal to the plate and the shears along x and y.
+    // the force N normal to the plate, the shears along x and y and the
+    // moment My that bends the line in the web's plane.
     int CheckWebWelds(ILinkBan& plate, ILinkBan& web, const CLine& line, const CReal& N, const CReal& Vx,
-                      const CReal& Vy);
+                      const CReal& Vy, const CReal& My = 0.0);
+    // A fillet weld group of the lines given between a plate and a part,
+    // its leg the least that carries the forces (the largest when none
+    // does), checked under the book heading given (none: the caller wrote
+    // it); a row head `rowHead`, where given, goes before its rows; 1 when
+    // it passes.
+    int CheckWeldGroup(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines, const CReal& N,
+                       const CReal& Vx, const CReal& Vy, const CReal& My, const CString& heading,
+                       const CString& rowHead);
     // A weld line as long as the stretch from a to b, laid along x: the
     // force normal to the plate is N, the one along the stretch Vx.
     static CLine FootLine(const CPt2D& a, const CPt2D& b);

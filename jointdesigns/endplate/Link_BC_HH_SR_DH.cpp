@@ -172,20 +172,49 @@ void CLink_BC_HH_SR_DH::CheckForces(CReal& Vp, CReal& Np) const
     }
 }
 
-int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M)
+int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M, bool rafters)
 {
     CReal Vp, Np;
     CheckForces(Vp, Np);
     // The beams stand on the level plates: the force normal to them pulls
     // the bolts and bends the plate, the one along them shears the bolts,
-    // as they pass through the panel web's foot welds.
+    // as they pass through the welds on the plate.
     const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0);
-    return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
+    const int welds = rafters ? CheckRafterWelds(Vp, Np, M) : CheckFootWelds(m_RightWeb, Vp, Np);
+    return welds != 0 ? plate : 0;
+}
+
+int CLink_BC_HH_SR_DH::CheckRafterWelds(const CReal& Vp, const CReal& Np, const CReal& M)
+{
+    // The rafters' moment reaches the plate through both panel webs' feet
+    // (both faces) and the bottom flanges' ends across their width: one
+    // group bent in the webs' plane (GB 50017-2003 7.1.3), laid along the
+    // stack's top from its first end.
+    if (m_RightWeb.GetPtNum() < 2 || m_LeftWeb.GetPtNum() < 2)
+        return 0;
+    const CPt2D E1 = m_LeftWeb.Pt(0), S = m_RightWeb.Pt(0), E2 = m_RightWeb.Pt(1);
+    const double ux = (E2.x - E1.x).toD(), uy = (E2.y - E1.y).toD(), len = std::hypot(ux, uy);
+    if (!(len > 0.0))
+        return 0;
+    const auto along = [&](const CPt2D& p) { return CReal(((p.x - E1.x).toD() * ux + (p.y - E1.y).toD() * uy) / len); };
+    const auto foot = [](const CReal& a, const CReal& b) { return CLine(CPt2D(a, 0.0), CPt2D(b, 0.0)); };
+    const auto end = [](const CReal& x, const CReal& b) {
+        return CLine(CPt2D(x, CReal(0.0) - b / 2.0), CPt2D(x, b / 2.0));
+    };
+    const CReal s = along(S), e2 = along(E2);
+    const std::vector<CLine> lines = {foot(0.0, s),
+                                      foot(0.0, s),
+                                      foot(s, e2),
+                                      foot(s, e2),
+                                      end(along(m_Left.Line3().GetStPt()), m_Left.Get(SEC_B2)),
+                                      end(along(Beam().Line2().GetStPt()), Beam().Get(SEC_B2))};
+    const CString name("梁腹板及下翼缘与端板角焊缝验算");
+    return CheckWeldGroup(MatePlate(), m_RightWeb, lines, Vp, Np, 0.0, M, name, name);
 }
 
 int CLink_BC_HH_SR_DH::RunCheck()
 {
-    const int plate = CheckPlate(Force(LF_M));
+    const int plate = CheckPlate(Force(LF_M), true);
     // The rafters run on over the column top: the panel between the column
     // flanges is the panel web closing the beam down to the stack.
     return CheckPanelZone(Force(LF_M), m_RightWeb.GetT(), MemberSteel(Beam())) ? plate : 0;

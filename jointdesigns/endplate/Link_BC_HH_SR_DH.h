@@ -57,8 +57,14 @@ protected:
     // The plate forces, with the shear and axial force taken as they are
     // while the plate lies (nearly) level.
     void CheckForces(CReal& Vp, CReal& Np) const;
-    // The end plate's check under the moment M.
-    int CheckPlate(const CReal& M);
+    // The end plate's check under the moment M, then the welds through
+    // which the beams stand on the plate: the right panel web's foot alone,
+    // or, for the rafters that carry M, both webs' feet and the bottom
+    // flanges' ends as one group.
+    int CheckPlate(const CReal& M, bool rafters = false);
+    // The rafters' weld group on the plate stack under the force normal to
+    // it, the one along it and the moment M.
+    int CheckRafterWelds(const CReal& Vp, const CReal& Np, const CReal& M);
 
 private:
     CLinkSecI m_Left;

@@ -255,8 +255,18 @@ int CLink_BC_HH_SR_DV::RunCheck()
         result = 0;
     TakeRows(rp);
     // The panel zone is the column's web, sheared by both beams' moments
-    // (GB 50017-2003 7.4.2-1: Mb1 + Mb2).
-    if (!CheckPanelZone(Force(LF_M) + m_LeftForces[LF_M], m_Column.Get(SEC_TW), MemberSteel(m_Column)))
+    // (GB 50017-2003 7.4.2-1: Mb1 + Mb2). Each sign says which flange of
+    // its plate pulls (positive: the top one), so a hogging end on one side
+    // and a sagging one on the other turn the panel alike and add, while two
+    // hogging ends oppose: the panel takes |M2 − M1|.
+    const CReal M1 = m_LeftForces[LF_M], M2 = Force(LF_M);
+    const CString how = CString::Formatted("|M2-M1|=|%.3f-(%.3f)|=", M2.toD() * 1e-6, M1.toD() * 1e-6);
+    if (!CheckPanelZone(M2 - M1, m_Column.Get(SEC_TW), MemberSteel(m_Column), how))
+        result = 0;
+    // Each beam is welded to its end plate: web and flanges.
+    if (CheckBeamWelds(m_Left, m_LeftPlate, M1, m_LeftForces[LF_V], m_LeftForces[LF_N], "左边") == 0)
+        result = 0;
+    if (CheckBeamWelds(Beam(), rp, M2, Force(LF_V), Force(LF_N), "右边") == 0)
         result = 0;
     return result;
 }

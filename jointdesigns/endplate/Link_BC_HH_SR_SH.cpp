@@ -179,12 +179,14 @@ int CLink_BC_HH_SR_SH::RunCheck()
         CheckKnee(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetFv(), m_Diagonal.IsExist() != 0);
     // The beam stands on the mating plate through the panel web, whose foot
     // (its last and first points) lies on the plate: the force normal to
-    // the plate and the one along it pass through the foot's welds.
+    // the plate, the one along it and the beam's moment, which bends the
+    // foot in the web's plane, pass through the foot's welds.
     CReal Vp, Np;
     PlateForces(Vp, Np);
-    const int welds = m_Panel.GetPtNum() < 4
-                          ? 0
-                          : CheckWebWelds(MatePlate(), m_Panel, FootLine(m_Panel.Pt(3), m_Panel.Pt(0)), Vp, Np, 0.0);
+    const int welds =
+        m_Panel.GetPtNum() < 4
+            ? 0
+            : CheckWebWelds(MatePlate(), m_Panel, FootLine(m_Panel.Pt(3), m_Panel.Pt(0)), Vp, Np, 0.0, Force(LF_M));
     return joint != 0 && welds != 0 ? 1 : 0;
 }
 

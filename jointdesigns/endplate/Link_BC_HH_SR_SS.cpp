@@ -1,5 +1,7 @@
 #include "Link_BC_HH_SR_SS.h"
 
+#include <cmath>
+
 #include "Graph.h"
 #include "GMani.h"
 #include "Link_BC_HH_SR_V.h"
@@ -155,7 +157,10 @@ int CLink_BC_HH_SR_SS::RunCheck()
     const SBeamFaces b = BeamFaces(Beam(), Beam().RunsTowardsPlusX() ? 1 : -1);
     const int welds =
         CheckWebWelds(EndPlate(), Beam().LinkBan2(), FootLine(b.botInner.GetStPt(), b.topInner.GetStPt()), Vp, Np, 0.0);
-    return panel != 0 && welds != 0 ? 1 : 0;
+    // Its flanges meet the sloped plate at a slant and carry the moment.
+    const double across = std::fabs(std::sin(Beam().Line().GetAngle().toD() - EndPlate().Line().GetAngle().toD()));
+    const int flanges = CheckFlangeWelds(Beam(), EndPlate(), Force(LF_M), Force(LF_N), CString(), across);
+    return panel != 0 && welds != 0 && flanges != 0 ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SS::AutoDesign()

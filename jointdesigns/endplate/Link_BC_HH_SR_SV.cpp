@@ -174,8 +174,8 @@ int CLink_BC_HH_SR_SV::RunCheck()
     const int knee =
         CheckKnee(m_UpperRib.IsExist() != 0, m_Column, m_Column.Get(SEC_TW), fv, m_Diagonal.IsExist() != 0);
     // The end plate closes the beam's end: its web is welded on over the
-    // clear depth.
-    const int welds = CheckWebWelds(Force(LF_V));
+    // clear depth, its flanges across their width.
+    const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
     return knee != 0 && welds != 0 ? 1 : 0;
 }
 

@@ -324,9 +324,9 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
             *out << tab << "所有螺栓均受拉，以边界的螺栓为支点，重新进行计算。" << endl;
             *out << tab << "螺栓群对边界的y坐标平方和：S=∑y" << super("^2") << "*" << nc << "=" << Sy1 << " mm"
                  << super("^2") << endl;
-            *out << tab << "单个螺栓所承受的最大轴力为：N" << sub("dt") << "=(" << M * 0.000001 << "+" << N * 0.001
-                 << "×" << yc << ")×" << y1p << "/" << Sy1 << " ×10" << super("^3") << "=" << Nmax * 0.001 << "kN"
-                 << endl;
+            // M in kN·m times 10^3 is kN·mm, as N·yc: the operands give kN.
+            *out << tab << "单个螺栓所承受的最大轴力为：N" << sub("dt") << "=(" << M * 0.000001 << "×10" << super("^3")
+                 << "+" << N * 0.001 << "×" << yc << ")×" << y1p << "/" << Sy1 << "=" << Nmax * 0.001 << "kN" << endl;
         }
     }
 
@@ -346,8 +346,10 @@ double CBoltGroup::TensionShearRatio(const CReal& V, int nr, int nc, double Nd, 
     const CReal Nt = m_Bolt.GetNt(4);
     COutput* out = GetOutput();
     if (out) {
-        *out << tab << "单个螺栓所承受的剪力为：V" << sub("d") << "=" << V * 0.001 << "/" << nr << "/" << nc << "="
-             << Vd * 0.001 << " kN" << endl;
+        // A shear typed negative keeps its sign, its size taken.
+        const bool negative = V.toD() < 0.0;
+        *out << tab << "单个螺栓所承受的剪力为：V" << sub("d") << (negative ? "=|" : "=") << V * 0.001
+             << (negative ? "|/" : "/") << nr << "/" << nc << "=" << Vd * 0.001 << " kN" << endl;
         m_Bolt.SetOutput(out);
         *out << tab << "单个螺栓抗拉承载力计算：" << endl << tab << tab;
         m_Bolt.GetNt(4);

@@ -301,7 +301,7 @@ void CLinkBanEP::OutputBasicInfo(const CString& title, COutput* out) const
         switch (p.kind) {
         case PART_FLANGE: *out << "翼缘"; break;
         case PART_BOLT: *out << "螺栓"; break;
-        default: *out << CString::Formatted("加劲板(%.0f(mm)×%.0f(mm)", p.h.toD(), p.t.toD()); break;
+        default: *out << CString::Formatted("加劲板(%.0f(mm)×%.0f(mm))", p.h.toD(), p.t.toD()); break;
         }
         // The distances between the positions the shop sets out.
         const double at = ShopLength(GetPartPos(i).toD()), before = i > 0 ? ShopLength(GetPartPos(i - 1).toD()) : 0.0;
@@ -398,7 +398,10 @@ void CLinkBanEP::Generate(CLinkSecI& end, int side, bool twoPlates)
 
 void CLinkBanEP::GenerateElements()
 {
-    ClearRib();
+    // Each stiffener is laid again from its part, but a thickness the plate
+    // library cannot give leaves it the plate it had (and the refusal said).
+    std::vector<CLinkBanRib> previous;
+    previous.swap(m_Ribs);
     m_BoltGroup.ResetFigure();
     m_BoltGroup.AddCol(2);
     m_BoltGroup.AddColDist(m_SecBan1.GetLx() / 2.0);
@@ -420,6 +423,11 @@ void CLinkBanEP::GenerateElements()
         rib.ResizeInsPt(2);
         rib.SetLx((m_SecBan1.GetLx() - GetWebT()) / 2.0);
         rib.SetLy(GetEleH(i));
+        if (m_Ribs.size() < previous.size()) {
+            const CLinkBanRib& was = previous[m_Ribs.size()];
+            rib.SetSBans(was.GetSBans());
+            rib.SetSBan(was.GetSBan());
+        }
         rib.SetSBan(GetEleT(i), GetMat());
         m_Ribs.push_back(rib);
     }

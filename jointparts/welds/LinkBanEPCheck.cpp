@@ -38,12 +38,6 @@ void Heading(COutput* out, const char* text)
         *out << title(4) << title << text << title(0) << endl;
 }
 
-// A limit cut to an integer, as the spacing lines print it.
-int Cut(const CReal& v)
-{
-    return static_cast<int>(v.toD());
-}
-
 // A length on the plate as the shop sets it out.
 CString Shop(const CReal& v)
 {
@@ -291,7 +285,7 @@ int CLinkBanEP::CheckBoltGap()
             }
             if (out)
                 *out << tab << "螺栓端距为" << endText << "，"
-                     << "最小限值为" << Cut(endLimit) << "，";
+                     << "最小限值为2d" << sub("0") << "=2×" << d0 << "=" << endLimit << "，";
             judge(Row(CString::Formatted("%d号螺栓端距(mm)", i + 1), endText,
                       CString::Formatted("最小限值%.0f", endLimit.toD()), value.toD(), endLimit.toD(), GetRowKey(),
                       LROW_DETAIL));
@@ -312,14 +306,14 @@ int CLinkBanEP::CheckBoltGap()
                 item = CString::Formatted("%d号螺栓距%d号加劲板(mm)", i + 1, i);
             if (out)
                 *out << tab << "螺栓到板件距离为" << Shop(value) << "，"
-                     << "最小限值为" << partLimit << "，";
+                     << "最小限值为" << partLimit << "(扳手操作空间)，";
             judge(Row(item, Shop(value), CString::Formatted("最小限值%g", 35.0), value.toD(), partLimit.toD(),
                       GetRowKey(), LROW_DETAIL));
         }
         if (k == PART_BOLT && h == PART_BOLT) {
             if (out)
                 *out << tab << "螺栓间距为" << ShopSpan(GetPartPos(i - 1), GetPartPos(i)) << "，"
-                     << "最小限值为" << Cut(gapLimit) << "，";
+                     << "最小限值为3d" << sub("0") << "=3×" << d0 << "=" << gapLimit << "，";
             judge(Row(CString::Formatted("%d号与%d号螺栓间距(mm)", i, i + 1),
                       ShopSpan(GetPartPos(i - 1), GetPartPos(i)), CString::Formatted("最小限值%.0f", gapLimit.toD()),
                       Dist(i).toD(), gapLimit.toD(), GetRowKey(), LROW_DETAIL));

@@ -63,6 +63,7 @@ CWeld& CWeld::operator=(const CWeld& other)
     m_He = other.m_He;
     m_Lines = other.m_Lines;
     m_Valid = other.m_Valid;
+    m_bEffectiveFibre = other.m_bEffectiveFibre;
     return *this;
 }
 
@@ -216,7 +217,17 @@ CReal CWeld::Modulus(bool aboutX) const
 {
     const CPt2D c = GetCenter();
     CReal dmax = 0.0;
-    for (const CLine& l : m_Lines) {
+    for (int i = 0; i < GetLineNum(); ++i) {
+        const CLine& l = GetLine(i);
+        if (m_bEffectiveFibre) {
+            // The effective length is centred on the line.
+            const CPt2D m = l.GetMidPt();
+            const CReal d =
+                CReal(std::fabs((aboutX ? m.y - c.y : m.x - c.x).toD())) + (aboutX ? GetELenY(i) : GetELenX(i)) / 2.0;
+            if (d > dmax)
+                dmax = d;
+            continue;
+        }
         for (const CPt2D& p : {l.GetStPt(), l.GetEdPt()}) {
             const CReal d = std::fabs((aboutX ? p.y - c.y : p.x - c.x).toD());
             if (d > dmax)

@@ -76,8 +76,13 @@ public:
     CReal GetIy() const;
     // Section moduli: the inertia over the largest distance of a line end
     // from the centre; 0 (and nothing written) when that distance is 0.
+    // With the effective fibre the distance is to the end of a line's
+    // effective length instead (GB 50017-2003 7.1.3 takes lw): a group set
+    // up by a check that works on the clause's own lengths. Not stored.
     CReal GetWx() const;
     CReal GetWy() const;
+    void SetEffectiveFibre(bool on) { m_bEffectiveFibre = on; }
+    bool GetEffectiveFibre() const { return m_bEffectiveFibre; }
 
     // The element's common record, the lines, the flags, h and he.
     void SaveCommon(CStream& ar);
@@ -134,6 +139,7 @@ private:
 
     std::vector<CLine> m_Lines;
     std::vector<int32_t> m_Valid;
+    bool m_bEffectiveFibre = false;
     ILinkBan* m_pLinkBan1 = nullptr;
     ILinkBan* m_pLinkBan2 = nullptr;
     CReal m_H;

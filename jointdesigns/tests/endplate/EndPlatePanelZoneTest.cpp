@@ -86,12 +86,15 @@ TEST_F(LinkTest, EndPlatePanelZonesTakeTheClauseForm)
         }
     }
 
-    // Two beams on the column: Mb1 + Mb2 = 150 + 100 kN·m over the H
-    // column's web, 250e6/(468·368·10) = 145.16 ≤ 166.67; 170 + 100 gives
-    // 270e6/(468·368·10) = 156.77, 180 + 150 gives 191.61 > 166.67.
-    for (const auto& [right, left, passes] : {std::make_tuple(150e6, 100e6, true), std::make_tuple(170e6, 100e6, true),
-                                              std::make_tuple(180e6, 150e6, false)}) {
-        SCOPED_TRACE(right + left);
+    // Two beams on the column under sway: the right end hogs, the left one
+    // sags (its moment typed negative), both turning the panel alike:
+    // Mb1 + Mb2 = 150 + 100 kN·m over the H column's web, 250e6/(468·368·10)
+    // = 145.16 ≤ 166.67; 170 + 100 gives 270e6/(468·368·10) = 156.77,
+    // 180 + 150 gives 191.61 > 166.67.
+    for (const auto& [right, left, passes] :
+         {std::make_tuple(150e6, -100e6, true), std::make_tuple(170e6, -100e6, true),
+          std::make_tuple(180e6, -150e6, false)}) {
+        SCOPED_TRACE(right - left);
         CLink_BC_HH_SR_DV j;
         const CPtr<CSecBase> column = ISection(400, 300, 16, 16, 10);
         j.SetColumnFlag(1);
@@ -104,12 +107,52 @@ TEST_F(LinkTest, EndPlatePanelZonesTakeTheClauseForm)
         j.Check();
         const CResultInfo* tau = RowOf(j, "节点域抗剪强度");
         ASSERT_NE(tau, nullptr);
-        EXPECT_NEAR(tau->m_dValue, (right + left) / (468.0 * 368.0 * 10.0), 0.01);
+        EXPECT_NEAR(tau->m_dValue, (right - left) / (468.0 * 368.0 * 10.0), 0.01);
         EXPECT_NEAR(tau->m_dLimit, 500.0 / 3.0, 0.001);
         EXPECT_EQ(tau->m_bPassed, passes);
         if (j.DesignAndCheck())
             EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
         else
             EXPECT_NE(j.GetMessage().str(), "");
+    }
+}
+
+// The two beams' moments on one column top, GB 50017-2003 7.4.2-1: each
+// sign says which flange of its end plate pulls (positive: the top one), so
+// a hogging end and a sagging end turn the panel alike and add, two hogging
+// (or two sagging) ends oppose and subtract, whatever signs were typed.
+// Default rafters 500 deep with 8 mm flanges (hb = 484) on a column
+// H500×198×8×8, web 12 (hc = 484, fv 125, 4/3·fv = 166.67).
+TEST_F(LinkTest, TwoBeamPanelTakesMomentsThatTurnItAlikeAsASum)
+{
+    const double Vp = 484.0 * 484.0 * 12.0;
+    struct SCase {
+        double left, right, M;
+    } const cases[] = {
+        // Left hogging +100, right sagging −400: (100 + 400)e6/(484·484·12)
+        // = 177.87 > 166.67 (their signed sum, −300, gave 106.72).
+        {100e6, -400e6, 500e6},
+        {-400e6, 100e6, 500e6},
+        // Both hogging: 300 − 100 = 200, 71.15.
+        {300e6, 100e6, 200e6},
+        {-100e6, -300e6, 200e6},
+        // Equal hogging ends balance over the panel.
+        {100e6, 100e6, 0.0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.left);
+        SCOPED_TRACE(c.right);
+        CLink_BC_HH_SR_DV j;
+        j.SetColumnFlag(1);
+        j.Column().SetSec(ISection(500, 198, 8, 8, 12), nullptr);
+        j.Forces()[LF_M] = c.right;
+        j.LeftForces()[LF_M] = c.left;
+        j.Generate();
+        j.Check();
+        const CResultInfo* tau = RowOf(j, "节点域抗剪强度");
+        ASSERT_NE(tau, nullptr);
+        EXPECT_NEAR(tau->m_dValue, c.M / Vp, 0.01);
+        EXPECT_NEAR(tau->m_dLimit, 500.0 / 3.0, 0.001);
+        EXPECT_EQ(tau->m_bPassed, c.M / Vp <= 500.0 / 3.0);
     }
 }

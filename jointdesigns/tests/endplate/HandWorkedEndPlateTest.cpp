@@ -236,9 +236,10 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
           {"右边端板承载力验算", "拉剪应力比", HAND_VALUE,
            EdgeBoltRatio(Positions({45, 84, 70, 270, 70}), 100e6, kV, kP20), 1e-3, true},
           {"右边端板承载力验算", "端板厚度(mm)", HAND_LIMIT, kT22, 1e-3, true},
-          // Both beams' moments over the column web: 200e6/(484·484·6) =
-          // 142.29 ≤ 166.67.
-          {"节点域验算", "节点域抗剪强度", HAND_VALUE, 200e6 / (484.0 * 484.0 * 6.0), 1e-2, true},
+          // Both beams hog by 100 kN·m: they turn the column web opposite
+          // ways, and the panel takes their difference, 100 − 100 = 0
+          // (7.4.2-1 adds Mb1 and Mb2 only where they turn it alike).
+          {"节点域验算", "节点域抗剪强度", HAND_VALUE, 0.0, 1e-2, true},
           {"节点域验算", "节点域腹板厚度(mm)", HAND_LIMIT, kTw484, 1e-3, false}}},
         // Two horizontal plates on the column top: the plate's requirement
         // and the column panel's thickness. Its bolts: the plate 494.43

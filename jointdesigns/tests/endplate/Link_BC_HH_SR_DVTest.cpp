@@ -64,8 +64,10 @@ TEST_F(LinkTest, DoubleSidedPanelZoneIsTheColumnWeb)
     j.Column().SetSec(ISection(400, 200, 13, 13, 12), nullptr);
     j.Beam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
     j.LeftBeam().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
+    // Under sway: the right end hogs, the left one sags, both turning the
+    // panel alike (two hogging ends would oppose: 60 − 40).
     j.Forces()[LF_M] = 6e7;
-    j.LeftForces()[LF_M] = 4e7;
+    j.LeftForces()[LF_M] = -4e7;
     j.Generate();
     j.Check();
     const CResultInfo* panel = nullptr;

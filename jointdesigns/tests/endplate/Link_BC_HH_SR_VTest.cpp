@@ -660,14 +660,15 @@ TEST_F(LinkTest, BeamsOnAColumnTopStandOnTheirPanelWebWelds)
     // 55·(372.7 + 2t)/6000 at the plate level (218.82 with t 22). Legs:
     // 1.2·6 = 7.2 → 7 at most, 1.5·√22 = 7.04 → 8 at least (8.2.7), so the
     // 22 mm plates leave no leg that both rows accept. Every stack has
-    // them: V pulls the bolts, and the rows in tension ask 20.03 mm.
+    // them: V pulls the bolts, and the rows in tension ask 20.03 mm. (The
+    // rafters of SR.DH, which carry a moment, stand on a wider group.)
     struct SCase {
         const char* key;
         double foot, hf;
         bool legPasses;
     };
-    for (const SCase& c : {SCase{"Link.BC.HH.SJ.DH", 247.22, 7.0, false}, SCase{"Link.BC.HH.WJ.DH", 218.82, 7.0, false},
-                           SCase{"Link.BC.HH.SR.DH", 247.22, 7.0, false}}) {
+    for (const SCase& c :
+         {SCase{"Link.BC.HH.SJ.DH", 247.22, 7.0, false}, SCase{"Link.BC.HH.WJ.DH", 218.82, 7.0, false}}) {
         for (double V : {140219.0, 3000e3}) {
             SCOPED_TRACE(std::string(c.key) + " " + std::to_string(V));
             std::unique_ptr<CLinkBeamSecILinkBanEP> j(

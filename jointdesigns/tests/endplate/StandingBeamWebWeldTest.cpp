@@ -6,8 +6,10 @@
 // 6 mm web), while the 30 mm plate asks for 1.5·√30 = 8.2, 9: the leg row
 // fails at the defaults.
 //   "Link.BC.HH.SR.SH": the level plate, V 140.219 kN all normal; the panel
-//   web's foot L = 491.079: σf = 140 219/(2·4.9·477.079) = 29.991,
-//   29.991/1.22 = 24.583, 0.154.
+//   web's foot L = 491.079: σf = 140 219/(2·4.9·477.079) = 29.991; the
+//   beam's M 100 kN·m bends the foot in the web's plane, W = 2·4.9·
+//   477.079²/6 = 371 753, σM = 268.99: (29.991 + 268.99)/1.22 = 245.07,
+//   1.532.
 //   "Link.BC.HH.SR.SS": the plate at a = -42.146° (-0.735592 rad): normal
 //   140.219·cos a = 103.963 kN, along 140.219·sin|a| = 94.091 kN; the web's
 //   cut between the flanges' inner faces L = 645.272: A = 2·4.9·631.272 =
@@ -28,7 +30,9 @@ TEST_F(LinkTest, SingleSidedKneesCheckTheBeamWebWeldsOnTheirPlate)
         const char* key;
         double L, angle;
         const char* ratio;
-    } cases[] = {{"Link.BC.HH.SR.SH", 491.079, 0.0, "0.154"}, {"Link.BC.HH.SR.SS", 645.272, -0.735592, "0.128"}};
+        double M;
+    } cases[] = {{"Link.BC.HH.SR.SH", 491.079, 0.0, "1.532", 100e6},
+                 {"Link.BC.HH.SR.SS", 645.272, -0.735592, "0.128", 0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         std::unique_ptr<CLinkBeamSecILinkBanEP> j(
@@ -43,13 +47,15 @@ TEST_F(LinkTest, SingleSidedKneesCheckTheBeamWebWeldsOnTheirPlate)
         j->Check();
         // The hand figure from the clause on the weld's own length.
         const double hf = 7.0, lw = c.L - 2.0 * hf, A = 2.0 * 0.7 * hf * lw;
-        const double V = 140219.0, sigma = V * std::cos(c.angle) / A, tau = V * std::fabs(std::sin(c.angle)) / A;
+        const double W = 2.0 * 0.7 * hf * lw * lw / 6.0;
+        const double V = 140219.0, sigma = V * std::cos(c.angle) / A + c.M / W;
+        const double tau = V * std::fabs(std::sin(c.angle)) / A;
         const double ratio = std::sqrt(std::pow(sigma / 1.22, 2) + tau * tau) / 160.0;
         EXPECT_EQ(CString::Formatted("%.3lf", ratio), CString(c.ratio));
         const CResultInfo* row = RowUnder(*j, "角焊缝验算", "应力比");
         ASSERT_NE(row, nullptr) << FailedRows(*j);
         EXPECT_EQ(row->m_strValue, CString(c.ratio));
-        EXPECT_TRUE(row->m_bPassed);
+        EXPECT_EQ(row->m_bPassed, ratio <= 1.0);
         // The leg the thin web allows is below what the thick plate asks.
         bool legFails = false;
         for (const CResultInfo& r : j->Results())

@@ -176,7 +176,7 @@ TEST_F(LinkBanEPTest, ReportListsThePartsFromTheTensionEdge)
     EXPECT_TRUE(sectest::Has(book, "板采用：宽(mm)×长(mm)：200×400，厚(mm)：20")) << book;
     EXPECT_TRUE(sectest::Has(book, "螺栓采用："));
     EXPECT_TRUE(sectest::Has(book, "第1排：翼缘，距边缘距离为：28 mm")) << book;
-    EXPECT_TRUE(sectest::Has(book, "第3排：加劲板(60(mm)×8(mm)，距前一个零件的距离为：80 mm")) << book;
+    EXPECT_TRUE(sectest::Has(book, "第3排：加劲板(60(mm)×8(mm))，距前一个零件的距离为：80 mm")) << book;
     EXPECT_TRUE(sectest::Has(book, "第5排：翼缘，距前一个零件的距离为：45 mm")) << book;
 }
 
