@@ -569,7 +569,7 @@ struct EndOutline {
 
 } // namespace
 
-CReal CCraneBeamDesign::Detailing::GetMeanH(const CReal& a1, const CReal& a2) const
+CReal CCraneBeamDetailing::GetMeanH(const CReal& a1, const CReal& a2) const
 {
     const CReal H = m_Sec->Get(SEC_H);
     if (!m_bVarEnd)
@@ -580,8 +580,7 @@ CReal CCraneBeamDesign::Detailing::GetMeanH(const CReal& a1, const CReal& a2) co
     // middle bay or the support over the column of an end bay (past which
     // the beam keeps its end height).
     const double xL = m_EndOff.toD();
-    const double xR =
-        (m_nBayType == 0 ? owner.m_Input.m_Span - m_EndOffA : owner.m_Input.m_Span - m_ColOff + m_FSBanB * 0.5).toD();
+    const double xR = (m_nBayType == 0 ? m_In.m_Span - m_EndOffA : m_In.m_Span - m_ColOff + m_FSBanB * 0.5).toD();
     const double mid = 0.5 * (xL + xR);
     double x1 = a1.toD(), x2 = a2.toD();
     if (x2 < x1)

@@ -115,7 +115,7 @@ void SettleEndPanels(std::vector<CReal>& at, const CReal& a, const CReal& b, con
 
 // ---------------------------------------------------------- stiffener list
 
-int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
+int CraneBeamKinds::StepCount(const CReal& length, const CReal& step)
 {
     const double n = (length / step).toD();
     if (!std::isfinite(n) || !(n > 0.0))
@@ -123,10 +123,10 @@ int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
     return n >= kMaxSteps ? kMaxSteps : static_cast<int>(std::trunc(n));
 }
 
-void CCraneBeamDesign::Detailing::GetRibPos()
+void CCraneBeamDetailing::GetRibPos()
 {
     m_Panels.clear();
-    const CReal L = owner.m_Input.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal L = m_In.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
     const CReal a = m_HRibA, c = m_HRibGap, bs = m_HRibB + tw * 0.5;
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
     const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
@@ -449,17 +449,17 @@ bool CCraneBeamDesign::DesignRib()
     return true;
 }
 
-bool CCraneBeamDesign::Detailing::PanelSpacing::TooLong() const
+bool CCraneBeamDetailing::PanelSpacing::TooLong() const
 {
     return !CResultInfo::Holds(aLong.toD(), limLong.toD(), "≤");
 }
 
-bool CCraneBeamDesign::Detailing::PanelSpacing::TooShort() const
+bool CCraneBeamDetailing::PanelSpacing::TooShort() const
 {
     return !CResultInfo::Holds(aShort.toD(), limShort.toD(), "≥");
 }
 
-CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelSpacing() const
+CCraneBeamDetailing::PanelSpacing CCraneBeamDetailing::GetPanelSpacing() const
 {
     const CReal tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
     const CReal h0 = m_Sec->Get(SEC_H) - tf1 - tf2;
@@ -506,7 +506,7 @@ CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelS
     return s;
 }
 
-CReal CCraneBeamDesign::Detailing::RibStiffness(const CReal& t, const CReal& b) const
+CReal CCraneBeamDetailing::RibStiffness(const CReal& t, const CReal& b) const
 {
     // GB 50017-2003 4.3.6: a pair about the web's centre line, a single
     // stiffener about the web face it stands on.
@@ -517,7 +517,7 @@ CReal CCraneBeamDesign::Detailing::RibStiffness(const CReal& t, const CReal& b) 
     return t * b * b * b / 3.0;
 }
 
-CReal CCraneBeamDesign::Detailing::VRibNeededIy() const
+CReal CCraneBeamDetailing::VRibNeededIy() const
 {
     // GB 50017-2003 (4.3.6-4) and (4.3.6-5).
     const CReal tw = m_Sec->Get(SEC_TW);

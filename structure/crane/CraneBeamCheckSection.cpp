@@ -756,9 +756,9 @@ CReal CCraneBeamDesign::CheckRibAdd()
 
 // ------------------------------------------------- beam-to-column bolts
 
-int CCraneBeamDesign::CalLinkBolt(COutput* out) const
+int CCraneBeamDetailing::CalLinkBolt(COutput* out) const
 {
-    const CReal d0 = m_Detail.m_BCHoleD0;
+    const CReal d0 = m_BCHoleD0;
     const char* boltText = "采用10.9级M24摩擦型高强度螺栓，钢丝刷除锈时";
     CReal P = 225.0;
     if (d0 <= 22.5) {
@@ -768,7 +768,7 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
         boltText = "采用10.9级M22摩擦型高强度螺栓，钢丝刷除锈时";
         P = 190.0;
     }
-    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
     const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
     const double mu = grade < 15 ? 0.3 : grade < 17 ? 0.35 : 0.4;
 
@@ -777,21 +777,21 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
         int n;
     };
     auto forces = [&](int i) {
-        CPtr<CCrane> c = m_Input.GetCrane(i);
+        CPtr<CCrane> c = m_In.GetCrane(i);
         Pair p;
         p.pmax = c->GetMaxWheelPress();
         p.Q = c->GetHoistLoad();
         p.g = c->GetLittleCraneWheight();
         p.n = c->GetWheelCount();
-        p.alpha = m_Input.m_Alpha[i];
-        p.beta = m_Input.m_Beta[i];
+        p.alpha = m_In.m_Alpha[i];
+        p.beta = m_In.m_Beta[i];
         p.P1 = 1.4 * 9.8 * p.pmax.toD() * p.alpha.toD();
         p.P2 = 1.4 * 9.8 * (p.Q + p.g).toD() * p.beta.toD() * 0.5 / static_cast<double>(p.n);
         return p;
     };
     const Pair c1 = forces(0);
     CReal V = c1.P1 > c1.P2 ? c1.P1 : c1.P2;
-    const bool two = !IsTwoCraneSame();
+    const bool two = !m_In.IsTwoCraneSame();
     Pair c2;
     if (two) {
         c2 = forces(1);

@@ -64,7 +64,7 @@ CReal BufferDistance(const CPtr<CCrane>& crane)
 
 } // namespace
 
-CRANE_POS CCraneBeamDesign::Drawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
+CRANE_POS CCraneBeamDrawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
 {
     // The lateral figures draw the arrangement their forces take: the
     // governing lateral kind's row (each crane's own force, or all swaying),
@@ -101,8 +101,8 @@ CRANE_POS CCraneBeamDesign::Drawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKin
     }
 }
 
-CPtr<CGraph> CCraneBeamDesign::Drawings::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
-                                                  const PanelView* view) const
+CPtr<CGraph> CCraneBeamDrawings::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
+                                          const PanelView* view) const
 {
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
@@ -120,7 +120,7 @@ CPtr<CGraph> CCraneBeamDesign::Drawings::GetGraph(const CString& name, bool whit
     return m_Graph;
 }
 
-void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const
+void CCraneBeamDrawings::GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();

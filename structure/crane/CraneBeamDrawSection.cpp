@@ -67,7 +67,7 @@ void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, cons
 
 } // namespace cranedraw
 
-void CCraneBeamDesign::Drawings::GenSec1Graph() const
+void CCraneBeamDrawings::GenSec1Graph() const
 {
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurBlock("Section1");
@@ -79,7 +79,7 @@ void CCraneBeamDesign::Drawings::GenSec1Graph() const
     cranedraw::SectionTitle(d, mani, cranedraw::GetScales(d, *m_Graph), "1-1");
 }
 
-void CCraneBeamDesign::Drawings::GenSec4Graph() const
+void CCraneBeamDrawings::GenSec4Graph() const
 {
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurBlock("Section4");
@@ -88,7 +88,7 @@ void CCraneBeamDesign::Drawings::GenSec4Graph() const
     cranedraw::SectionTitle(d, mani, cranedraw::GetScales(d, *m_Graph), "4-4");
 }
 
-void CCraneBeamDesign::Drawings::GenFSecGraph() const
+void CCraneBeamDrawings::GenFSecGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -148,7 +148,7 @@ void CCraneBeamDesign::Drawings::GenFSecGraph() const
         CGLLStr(CString("夹紧后焊"), CPt2D(-lp * 0.25, ts * 0.5), 225.0 * 3.14159265358979 / 180.0, h, false)));
 }
 
-void CCraneBeamDesign::Drawings::GenPSecGraph() const
+void CCraneBeamDrawings::GenPSecGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -225,7 +225,7 @@ void CCraneBeamDesign::Drawings::GenPSecGraph() const
         120.0 * 3.14159265358979 / 180.0, textProp > 0.0 ? B1 * 0.5 / textProp : CReal(0.0), false)));
 }
 
-void CCraneBeamDesign::Drawings::GenSec2Graph() const
+void CCraneBeamDrawings::GenSec2Graph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();

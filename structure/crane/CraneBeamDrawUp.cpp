@@ -55,7 +55,7 @@ bool BoltPitchStaggered(const CCraneBeamDesign& d, CGraph& g, const cranedraw::S
 
 } // namespace
 
-void CCraneBeamDesign::Drawings::GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const
+void CCraneBeamDrawings::GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -75,7 +75,7 @@ void CCraneBeamDesign::Drawings::GenHoleGraph(const CReal& x, const CReal& y, co
     mani.SetCurLayer("Beam");
 }
 
-void CCraneBeamDesign::Drawings::GenUpGraph() const
+void CCraneBeamDrawings::GenUpGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -218,14 +218,14 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     GenDimUpGraph();
 }
 
-CReal CCraneBeamDesign::Drawings::RailGroupStart() const
+CReal CCraneBeamDrawings::RailGroupStart() const
 {
     const long long span = static_cast<long long>(std::trunc(d.m_Input.m_Span.toD()));
     const long long spacing = static_cast<long long>(std::trunc(d.m_Detail.m_RailHoleS.toD()));
     return spacing > 0 ? (static_cast<double>(span % spacing) + d.m_Detail.m_RailHoleS) * 0.5 : CReal(0.0);
 }
 
-void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
+void CCraneBeamDrawings::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -256,7 +256,7 @@ void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2
     }
 }
 
-void CCraneBeamDesign::Drawings::GenDimUpGraph() const
+void CCraneBeamDrawings::GenDimUpGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();

@@ -197,12 +197,12 @@ CReal CCraneBeamDesign::GetAlphaF(int i, COutput* out) const
     return alpha;
 }
 
-bool CCraneBeamDesign::IsTwoCraneSame() const
+bool CCraneBeamInput::IsTwoCraneSame() const
 {
-    if (m_Input.m_nCraneMode < 2)
+    if (m_nCraneMode < 2)
         return true;
-    return std::fabs((m_Input.m_Mu[0] - m_Input.m_Mu[1]).toD()) < Tol() && m_Input.m_Alpha[0] == m_Input.m_Alpha[1] &&
-           m_Input.m_Beta[0] == m_Input.m_Beta[1] && *m_Input.GetCrane(1) == *m_Input.GetCrane(0);
+    return std::fabs((m_Mu[0] - m_Mu[1]).toD()) < Tol() && m_Alpha[0] == m_Alpha[1] && m_Beta[0] == m_Beta[1] &&
+           *GetCrane(1) == *GetCrane(0);
 }
 
 bool CCraneBeamDesign::IsHeavyWork() const
