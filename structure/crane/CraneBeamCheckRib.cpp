@@ -258,7 +258,7 @@ bool CCraneBeamDesign::DesignRib()
     const CReal s = m_Detail.m_CtrlT;
 
     CReal bs = 5.0 * std::trunc((h0 / 150.0).toD() + 8.0 + 0.998);
-    if (IsHeavyWork())
+    if (m_Loads.IsHeavyWork())
         m_Detail.m_nHRibLayout = 2;
     if (m_Detail.m_nHRibLayout < 2)
         bs = 5.0 * std::trunc((h0 / 125.0).toD() + 9.6 + 0.998);
@@ -286,7 +286,7 @@ bool CCraneBeamDesign::DesignRib()
         else
             a = amax >= s ? s : divideNodes(amax);
     } else if (ratio <= WebSlendernessLimit() * eps) {
-        const CReal sc = GetMaxF1(nullptr) / GetLz(nullptr) / tw;
+        const CReal sc = m_Loads.GetMaxF1(nullptr) / GetLz(nullptr) / tw;
         const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
         const CReal tau = GetVd(nullptr, true) / h0 / tw;
         CReal k1, k2, k3, k4;
@@ -310,9 +310,9 @@ bool CCraneBeamDesign::DesignRib()
     } else {
         m_Detail.m_bVRib = 1;
         const CReal lz = GetLz(nullptr);
-        CReal F = GetF(1, nullptr);
+        CReal F = m_Loads.GetF(1, nullptr);
         if (!IsTwoCraneSame()) {
-            const CReal F2 = GetF(2, nullptr);
+            const CReal F2 = m_Loads.GetF(2, nullptr);
             if (!(F > F2))
                 F = F2;
         }
@@ -572,7 +572,7 @@ bool CCraneBeamDesign::CheckRibCons()
             }
         }
     }
-    const bool heavy = IsHeavyWork();
+    const bool heavy = m_Loads.IsHeavyWork();
     static const char* const kLayouts[] = {"单侧布置", "双侧错开", "双侧成对"};
     const int layout = std::clamp(static_cast<int>(m_Detail.m_nHRibLayout), 0, 2);
     m_results.Add(cranebook::TextRow(3, 1, "加劲肋布置方式", kLayouts[layout], heavy ? "重级工作制" : "轻/中级工作制",

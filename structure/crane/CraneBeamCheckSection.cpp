@@ -160,7 +160,7 @@ CReal CCraneBeamDesign::GetLz(COutput* out) const
 
 CReal CCraneBeamDesign::CheckPartPress()
 {
-    const CReal Fmax = GetMaxF(nullptr);
+    const CReal Fmax = m_Loads.GetMaxF(nullptr);
     const CReal lz = GetLz(nullptr);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     // GB 50017-2003 4.1.3 limits the local compression by f of the web.
@@ -170,7 +170,7 @@ CReal CCraneBeamDesign::CheckPartPress()
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "最大轮压下腹板局部承压强度验算:");
-        GetMaxF(m_pOutput);
+        m_Loads.GetMaxF(m_pOutput);
         GetLz(m_pOutput);
         o << tab << "σ" << sub("c") << "=F"
           << "/T" << sub("w") << "l" << sub("z") << "=" << Fmax * 0.001 << "×10" << super("^3") << "/" << tw << "/"
@@ -298,7 +298,7 @@ CReal CCraneBeamDesign::CheckBFStress()
 CReal CCraneBeamDesign::CheckEqualStress()
 {
     const int k = LocalCraneNumber();
-    const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+    const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
     const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Vd = GetVd(nullptr, true);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
@@ -521,7 +521,7 @@ CReal CCraneBeamDesign::CheckVDef()
     // handbook's 0.1·Mvk·l²/(E·Ix) falls short for two wheels.
     std::vector<CraneLoad> W;
     int cranes = 1;
-    GetCraneLoadByPos(m_Result.m_PosMvk, CAL_MVK, W, cranes);
+    m_Loads.GetCraneLoadByPos(m_Result.m_PosMvk, CAL_MVK, W, cranes);
     const CReal unit = m_GFactor * m_Input.m_Eta;
     std::vector<double> P, gaps;
     for (const CraneLoad& w : W) {
@@ -631,8 +631,8 @@ CReal CCraneBeamDesign::CheckBeamAdd()
     row.m_nKey2 = 0;
 
     const int k = LocalCraneNumber();
-    const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = GetT(nullptr);
+    const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = m_Loads.GetT(nullptr);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal f = SteelF(*m_Detail.m_Sec, tw);
@@ -734,7 +734,7 @@ CReal CCraneBeamDesign::CheckRibAdd()
     const CReal fh = rib ? rib->GetF() : CReal(0.0);
     const CReal bh = m_Detail.m_HRibB;
     const CReal Ah = bh * th;
-    const CReal xi = GetT(nullptr) * 1.5 / Ah / bh / fh;
+    const CReal xi = m_Loads.GetT(nullptr) * 1.5 / Ah / bh / fh;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         HeadingBreak(o, 3, "扭矩作用下腹板横向加劲肋补充验算：");

@@ -655,14 +655,3 @@ CReal CCraneBeamDetailing::NetFlangeWidth() const
         bn -= m_RailHoleD * 2.0;
     return bn;
 }
-
-CReal CCraneBeamDesign::BrakeRatio(int i) const
-{
-    const int k = i == 0 ? 0 : 1;
-    CPtr<CCrane> c = m_Input.GetCrane(k);
-    const int n = c->GetWheelCount();
-    const CReal p = c->GetMaxWheelPress();
-    if (n <= 0 || !(p > 0.0))
-        return 0.0;
-    return m_Input.m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWheight()) * 0.5 / static_cast<double>(n) / p;
-}

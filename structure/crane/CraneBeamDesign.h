@@ -41,6 +41,7 @@
 #include "CraneBeamDetailing.h"
 #include "CraneBeamDrawings.h"
 #include "CraneBeamInput.h"
+#include "CraneBeamLoads.h"
 #include "CraneBeamResults.h"
 #include "CraneBeamTypes.h"
 #include "MemDesign.h"
@@ -305,10 +306,6 @@ public:
     // 0 100 mm, 1 50 mm, 2 20/50 mm, 3 20 mm, any other 10 mm.
     static CReal GetLenByLen(const CReal& length, int kind, bool up);
 
-    // --------------------------------------------------------- crane loads
-    // The torque from the lateral crane force and the rail eccentricity, N·mm.
-    CReal GetT(COutput* out) const;
-
     // --------------------------------------------------- load guidance
     // Finds the governing arrangement and maximum of every kind.
     void GuideLoad();
@@ -425,56 +422,11 @@ protected:
     void OutputHead() override;
     void OutputLoad();
 
-    // ------------------------------------------------ crane loads (kg)
-    void GetCraneLoad(const CPtr<CCrane>& a, const CPtr<CCrane>& b, const CReal& fa, const CReal& fb,
-                      std::vector<CraneLoad>& row) const;
-    void GetCraneLoadByPos(const CRANE_POS& pos, CAL_TYPE kind, std::vector<CraneLoad>& row, int& cranes) const;
-    CReal GetTotalL(const std::vector<CraneLoad>& row, int a, int b) const;
-    CReal GetTotalP(const std::vector<CraneLoad>& row, int a, int b) const;
-    CReal GetTotalM(const std::vector<CraneLoad>& row, int a, int b) const;
-    CReal GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) const;
-    CReal GetAlphaF(int i, COutput* out) const;
-    bool IsHeavyWork() const;
-    // The heaviest work grade of the cranes on the beam.
-    int BeamWorkGrade() const;
+    // The crane loads and the moving-load search over the input.
     bool IsTwoCraneSame() const { return m_Input.IsTwoCraneSame(); }
-    CReal GetIncreaseFactor(int number, COutput* out) const;
-    CReal GetDecreaseFactor(int i, COutput* out) const;
     // The lateral to vertical ratio of the crane leading m_PosMvk; kind 1
     // when the swing force governs, else 0.
     CReal GetHtoVRatio(int& kind) const;
-    CReal GetF(int number, COutput* out) const;
-    CReal GetMaxF(COutput* out) const;
-    CReal GetMaxF1(COutput* out) const;
-
-    // ---------------------------------------------- one wheel row (kg)
-    // Places wheel k and the resultant of wheels a … b symmetric about
-    // mid-span (xk: wheel k from the left support); true when exactly a … b
-    // then stand on the span.
-    bool CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int k, CReal& xk) const;
-    CReal GetMaxMForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CReal& V, CRANE_POS& pos,
-                          const CReal& mixFactor) const;
-    CReal GetMaxVForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CRANE_POS& pos, const CReal& mixFactor,
-                          CAL_TYPE kind) const;
-    CReal GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const;
-    CReal GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const;
-
-    // ------------------------------------------------------ web panels
-    // Moves the row over the calculation span L (and the beam's overhang up
-    // to end, when end is beyond L) and keeps in pos and rec the position
-    // whose check value over the panel XL … XR is largest.
-    void GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
-                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR,
-                          double end = 0.0) const;
-    // The mean shear and mean moment over XL … XR of a unit load at X on the
-    // simply supported span L, X left of, inside or right of the panel.
-    static CReal PanelMeanV(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side);
-    static CReal PanelMeanM(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side);
-    // The additional uniform load's design mean moment and shear over the
-    // panel.
-    // With end beyond L the load also stands on the overhang up to end.
-    CReal PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR, double end = 0.0) const;
-    CReal PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR, double end = 0.0) const;
 
     // ------------------------------------------------------ force texts
     // Writes the crane part of a force: wheel loads and the arrangement's
@@ -493,9 +445,9 @@ public:
     Input m_Input;
     Detailing m_Detail{m_Input};
     Drawings m_Drawing{*this};
-    // The drawings read the wheel rows of the load search.
-    friend class CCraneBeamDrawings;
     Results m_Result;
+    // The wheel rows, load factors and moving-load search over the input.
+    CCraneBeamLoads m_Loads{m_Input, m_GFactor};
 
     // Section optimiser settings and candidates (not stored, not copied).
     int32_t m_bOptHLimit = 1;
@@ -533,39 +485,6 @@ private:
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
-    // β·(Q + G_t)/(2·n)/P_max of crane i: the braking force per unit maximum
-    // wheel load; 0 for a crane without wheels or wheel load.
-    CReal BrakeRatio(int i) const;
-    // GetHtoVRatio for crane i.
-    CReal HtoVRatio(int i, int& kind) const;
-    // The largest of a lateral maximum over the lateral arrangements of
-    // kinds (all cranes braking first), searched by search(kind, position);
-    // a later arrangement replaces an earlier only when larger. The
-    // position and the governing kind go to pos and type.
-    CReal GoverningLateral(std::initializer_list<CAL_TYPE> kinds,
-                           const std::function<CReal(CAL_TYPE, CRANE_POS&)>& search, CRANE_POS& pos,
-                           int32_t& type) const;
-    // The characteristic horizontal moment of one crane on the span (kg·mm,
-    // without g), each crane tried alone: for the horizontal deflection
-    // (fatigue false) with its braking force, for fatigue with the larger of
-    // its braking and swing forces, without αf. Its position and kind go to
-    // pos and kind.
-    CReal OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE& kind) const;
-    // The crane indices of the first and second crane of a stored row.
-    void RowCranes(const CRANE_POS& pos, int& first, int& second) const;
-    // One crane arrangement: crane a (index), then crane b (-1: none), with
-    // their load factors; lead is the m_nLead it gives.
-    struct Arrangement {
-        int a;
-        int b;
-        CReal fa, fb;
-        int lead;
-    };
-    // The largest maximum over the arrangements, in order: moments when a
-    // shear V is given, else support shears or column reactions of kind.
-    CReal SearchArrangements(const std::vector<Arrangement>& list, CRANE_POS& pos, CReal* V, CAL_TYPE kind) const;
-    // GetMaxF (increase factor ψ) and GetMaxF1 (reduction factors ψ').
-    CReal GoverningWheelLoad(bool reduced, COutput* out) const;
     // The one force operation that the nine getters share.
     // computed: the searched force even where the engineer typed his own.
     CReal DesignForce(int force, COutput* out, bool standalone, bool computed = false) const;
@@ -596,9 +515,6 @@ private:
     bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
     // The web-panel summary of the book around the governing panel.
     void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
-    // Fatigue applies: a heavy-duty crane, or the medium-duty option with a
-    // crane of medium duty or above (light cranes have no αf).
-    bool FatigueApplies() const;
     // The fatigue option is on and every crane is light-duty: one row and
     // the book's word that fatigue is not required.
     void NoFatigueRow();
