@@ -14,6 +14,16 @@
 // arrays m_Mu, m_Beta, m_Alpha) versus crane number 1/2 (GetF,
 // GetIncreaseFactor).
 //
+// The design's parts stand in classes of their own, each over its data:
+// what the engineer gives (CCraneBeamInput, CraneBeamInput.h) and its
+// fields (CraneBeamFields.h); the wheel rows, load factors and the
+// moving-load search over the input (CCraneBeamLoads, CraneBeamLoads.h);
+// what the design lays out, reading only the input (CCraneBeamDetailing,
+// CraneBeamDetailing.h); the drawings (CCraneBeamDrawings,
+// CraneBeamDrawings.h); what the design finds (CCraneBeamResults,
+// CraneBeamResults.h); the records and kinds they share (CraneBeamTypes.h).
+// This class holds one of each and runs the design, its checks and books.
+//
 // The sources are split by family: data and stream (CraneBeamDesign.cpp),
 // section properties (CraneBeamSection.cpp), loads (CraneBeamLoads.cpp),
 // forces (CraneBeamForces.cpp), books (CraneBeamBooks.cpp), weight
@@ -40,6 +50,7 @@
 #include "Crane.h"
 #include "CraneBeamDetailing.h"
 #include "CraneBeamDrawings.h"
+#include "CraneBeamFields.h"
 #include "CraneBeamInput.h"
 #include "CraneBeamLoads.h"
 #include "CraneBeamResults.h"
@@ -60,7 +71,7 @@ class COutput;
 class CSecBase;
 class CStream;
 
-class CCraneBeamDesign : public CMemDesign, public CraneBeamKinds {
+class CCraneBeamDesign : public CMemDesign, public CraneBeamKinds, public CraneBeamFields {
 public:
     // The defaults, both cranes from the crane library, and the load
     // guidance with the net and end section properties.
@@ -175,94 +186,6 @@ public:
     // width (holes as wide as the flange together: nothing net can be
     // computed then) or an input breaks its rule (InputRefusal).
     bool CheckData(CString& message) const;
-    // The span the design can lay out: above 0 and at most 150 m.
-    static constexpr double kSpanLeast = 0.001;
-    static constexpr double kSpanMost = 150000.0;
-
-    // The fields of the rule table, in the units the pages show (mm, kN/m).
-    // The derived ones are a value less the bound the design's own data set
-    // (the calculation length less twice the span, the end height less the
-    // section's height, a hole less half the top flange, ...); a field
-    // takes part only where its page shows it.
-    enum EInput : int32_t {
-        IN_SPAN = 1,
-        IN_OUTLEN,
-        IN_OUTLEN_OVER,
-        IN_GAMMA,
-        IN_ETA,
-        IN_ADDH,
-        IN_ADDV,
-        IN_VDEF,
-        IN_HDEF,
-        IN_HD_LOW,
-        IN_HD_HIGH,
-        IN_SU,
-        IN_R,
-        IN_SD,
-        IN_SD_ARC,
-        IN_SD_STEP,
-        IN_SD_TAPER,
-        IN_UPHF,
-        IN_DNHF,
-        IN_WIDTH_LOW,
-        IN_WIDTH,
-        IN_PANEL,
-        IN_PANEL_SPAN,
-        IN_THICKNESS,
-        IN_RIGHTLAP,
-        IN_LEFTLAP,
-        IN_D1,
-        IN_D1_HIGH,
-        IN_E1,
-        IN_E1_HIGH,
-        IN_D2,
-        IN_D2_HIGH,
-        IN_E2,
-        IN_E2_HIGH,
-        IN_GAP,
-        // The support stiffeners' widths and weld legs, while their support
-        // type uses them (a flat one's width once sized).
-        IN_FRIB_B,
-        IN_FRIB_HF,
-        IN_PRIB_B,
-        IN_PRIB_HF,
-        // The web stiffeners' widths and spacings (the longitudinal one's
-        // distance to the top flange), while the stiffener is used, once
-        // sized.
-        IN_HRIB_B,
-        IN_HRIB_A,
-        IN_VRIB_B,
-        IN_VRIB_H1,
-        IN_SRIB_B,
-        IN_SRIB_A,
-        // The engineer's own forces, in kN and kN·m, while they are used.
-        IN_USER_VD,
-        IN_USER_MV,
-        IN_USER_VM,
-        IN_USER_MH,
-        IN_USER_MVK,
-        IN_USER_MHK,
-        IN_USER_MVP,
-        IN_USER_VP,
-        // The factors of each crane; crane two's only with two different
-        // cranes.
-        IN_MU1,
-        IN_BETA1,
-        IN_ALPHA1,
-        IN_MU2,
-        IN_BETA2,
-        IN_ALPHA2,
-        // The drawing information: the scales, the rows of beam-to-beam
-        // bolts, the count of beam-to-column bolts, then the detailing
-        // values from IN_DETAIL on (the last fields), each a length or a
-        // length less the bound other values set.
-        IN_SCALE_L,
-        IN_SCALE_H,
-        IN_SCALE_S,
-        IN_LINK_ROWS,
-        IN_COL_BOLTS,
-        IN_DETAIL,
-    };
     static const CRuleTable& Rules();
     // The rows of the drawing information (scales, bolt rows, detailing),
     // in table order.

@@ -680,7 +680,8 @@ void CCraneBeamLoads::GuideLoad(CCraneBeamResults& result) const
         result.m_Mvk = GetMaxM(result.m_PosMvk, v, CAL_MVK);
     }
 
-    // 5: the deflection limit the design takes from the beam's duty.
+    // 5, the deflection limit of the beam's duty, the design sets from the
+    // cranes after the search.
 
     // 6: fatigue, without the fatigue coefficient; light-duty cranes have
     // no αf to divide by.

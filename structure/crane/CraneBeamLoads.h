@@ -75,8 +75,8 @@ public:
     // the panel's moments and shears (the engineer's forces over the
     // computed ones).
     void GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
-                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR,
-                          double end = 0.0, const CReal& kM = 1.0, const CReal& kV = 1.0) const;
+                          const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR, double end = 0.0,
+                          const CReal& kM = 1.0, const CReal& kV = 1.0) const;
     // The mean shear and mean moment over XL … XR of a unit load at X on the
     // simply supported span L, X left of, inside or right of the panel.
     static CReal PanelMeanV(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side);
