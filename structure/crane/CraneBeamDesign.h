@@ -360,17 +360,18 @@ protected:
 public:
     // ============================================================ data
     // The parts of the design, each over its own data: what the engineer
-    // gives, what the design lays out, its drawings and what it finds.
+    // gives, what the design lays out, what it finds, its loads and its
+    // drawings (over the other four).
     using Input = CCraneBeamInput;
     using Detailing = CCraneBeamDetailing;
     using Drawings = CCraneBeamDrawings;
     using Results = CCraneBeamResults;
     Input m_Input;
     Detailing m_Detail{m_Input};
-    Drawings m_Drawing{*this};
     Results m_Result;
     // The wheel rows, load factors and moving-load search over the input.
     CCraneBeamLoads m_Loads{m_Input, m_GFactor};
+    Drawings m_Drawing{m_Input, m_Detail, m_Result, m_Loads};
 
     // Section optimiser settings and candidates (not stored, not copied).
     int32_t m_bOptHLimit = 1;

@@ -85,7 +85,7 @@ CReal WholeBeamProp(const CReal& span, bool white)
     return span / (white ? 180.0 : 250.0);
 }
 
-Scales GetScales(const CCraneBeamDesign& d, CGraph& graph)
+Scales GetScales(const CCraneBeamDrawings::Parts& d, CGraph& graph)
 {
     Scales s;
     const double nS = d.m_Drawing.m_nScaleS, nL = d.m_Drawing.m_nScaleL, nH = d.m_Drawing.m_nScaleH;

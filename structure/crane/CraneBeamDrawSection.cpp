@@ -41,7 +41,7 @@ namespace cranedraw {
 
 // The title of a section view under it, higher when the two flanges are
 // equally wide, and never up among the view's lowest dimensions.
-void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, const char* text)
+void SectionTitle(const CCraneBeamDrawings::Parts& d, CGMani& mani, const Scales& s, const char* text)
 {
     const bool equal = !(d.m_Detail.m_Sec->Get(SEC_B1) != d.m_Detail.m_Sec->Get(SEC_B2));
     CReal y = -s.th * (equal ? 3.1 : 5.1);

@@ -32,7 +32,7 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 // The beam-to-column bolts' pitch text ("70", or "80*2" for three or more
 // bolts).
-CString BoltPitchText(const CCraneBeamDesign& d)
+CString BoltPitchText(const CCraneBeamDrawings::Parts& d)
 {
     return d.m_Detail.m_nBCBoltNum >= 3
                ? CString::Formatted("%.0f*%d", d.m_Detail.m_BCHoleD1.toD(), d.m_Detail.m_nBCBoltNum - 1)
@@ -44,7 +44,7 @@ CString BoltPitchText(const CCraneBeamDesign& d)
 // run into the edge distance's and the brake bolt distance's texts beside
 // it ("70" under the line against "100" over it read "7100"). The rows
 // beyond the bolt row on that side step out by as much.
-bool BoltPitchStaggered(const CCraneBeamDesign& d, CGraph& g, const cranedraw::Scales& s)
+bool BoltPitchStaggered(const CCraneBeamDrawings::Parts& d, CGraph& g, const cranedraw::Scales& s)
 {
     CTextStyle* style = g.GetCurTextStyle();
     const CReal w = (style ? style->GetTextB(BoltPitchText(d)) : CReal(0.0)) * s.prop * g.GetMinTextProp();

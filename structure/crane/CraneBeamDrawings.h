@@ -1,7 +1,8 @@
 // The crane beam's drawings: the construction drawing with its views, the
-// load diagrams and the brake structure drawing, drawn from the design they
-// belong to, with the drawing's name and scales (stored) and the drawing
-// being built (not stored, not copied).
+// load diagrams and the brake structure drawing, drawn from the input, the
+// detailing, the results and the wheel rows of the design they belong to,
+// with the drawing's name and scales (stored) and the drawing being built
+// (not stored, not copied).
 #pragma once
 
 #include <cstdint>
@@ -11,13 +12,30 @@
 #include "Real.h"
 #include "String.h"
 
-class CCraneBeamDesign;
+class CCraneBeamDetailing;
+class CCraneBeamInput;
+class CCraneBeamLoads;
+struct CCraneBeamResults;
 class CGBlock;
 class CGraph;
 class CSecBase;
 class CCraneBeamDrawings : public CraneBeamKinds {
 public:
-    explicit CCraneBeamDrawings(const CCraneBeamDesign& design) : d(design) {}
+    // The parts a drawing reads: what the engineer gives, what the design
+    // lays out, what it finds and the wheel rows of the load search, with
+    // the drawings themselves (their scales).
+    struct Parts {
+        const CCraneBeamInput& m_Input;
+        const CCraneBeamDetailing& m_Detail;
+        const CCraneBeamResults& m_Result;
+        const CCraneBeamLoads& m_Loads;
+        const CCraneBeamDrawings& m_Drawing;
+    };
+    CCraneBeamDrawings(const CCraneBeamInput& input, const CCraneBeamDetailing& detail, const CCraneBeamResults& result,
+                       const CCraneBeamLoads& loads)
+        : d{input, detail, result, loads, *this}
+    {
+    }
     // A design's drawings stay with that design; its copy and
     // assignment carry the stored values over.
     CCraneBeamDrawings(const CCraneBeamDrawings&) = delete;
@@ -95,7 +113,7 @@ private:
     void GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const;
     void GenCtrlGraph() const;
 
-    const CCraneBeamDesign& d;
+    const Parts d;
     // The construction drawing or diagram being built.
     mutable CPtr<CGraph> m_Graph;
 };
