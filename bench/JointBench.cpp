@@ -1,5 +1,5 @@
-// The automatic design, as the editor runs it, of the end-plate joint on an
-// H column's flange and of the exposed rigid column base (plate, rods, welds,
+// The automatic design, as the editor runs it, of the rigid end-plate splice
+// of two H beams and of the exposed rigid column base (plate, rods, welds,
 // ribs, shear key); and one check run of the default joint of each joint
 // family, book off and on.
 #include <memory>
@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 #include "LinkTypes.h"
 #include "Link_BB_HH_SR_B.h"
+#include "Link_BB_HH_SR_V.h"
 #include "Link_BB_HH_SR_W.h"
 #include "Link_BC_HH_SJ_P.h"
 #include "Link_BC_HH_SR_C.h"
@@ -20,8 +21,11 @@ namespace bench {
 
 namespace {
 
-// The end-plate case's forces; the column base takes its defaults.
-void EndPlateForces(CLink_BC_HH_SR_V& j)
+// The end-plate case's forces; the column base takes its defaults. The
+// splice, not the end plate on a column's flange: the default column's web
+// is thinner than its panel zone's least thickness (hb + hc)/90, which no
+// end plate mends, so that design stops at its checks.
+void EndPlateForces(CLink_BB_HH_SR_V& j)
 {
     j.Force(LF_M) = 1.2e8;
     j.Force(LF_V) = 1.0e5;
@@ -83,7 +87,7 @@ void RegisterJointCases()
 {
     // The joints create their backups by key, as in the plug-in.
     RegisterLinkTypes();
-    benchmark::RegisterBenchmark("Joint/AutoDesign/BC.HH.SR.V", AutoDesignCase<CLink_BC_HH_SR_V, EndPlateForces>)
+    benchmark::RegisterBenchmark("Joint/AutoDesign/BB.HH.SR.V", AutoDesignCase<CLink_BB_HH_SR_V, EndPlateForces>)
         ->Unit(benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BC.HH.SR.V", CheckCase<CLink_BC_HH_SR_V>, benchmark::kMillisecond);
     RegisterBookPair("Joint", "Check.BB.HH.SR.B", CheckCase<CLink_BB_HH_SR_B>, benchmark::kMillisecond);

@@ -3,13 +3,10 @@
 // audit errors or fixes, and every text reads back unchanged.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
-
-#include <unistd.h>
 
 #include "BreakLine.h"
 #include "CrossSectionLine.h"
@@ -20,6 +17,7 @@
 #include "GMani.h"
 #include "GText.h"
 #include "Graph.h"
+#include "TestFiles.h"
 #include "WeldEndTag.h"
 
 namespace {
@@ -39,20 +37,15 @@ for fix in auditor.fixes:
 sys.exit(1 if auditor.has_errors or auditor.has_fixes else 0)
 )PY";
 
-std::string TempPath(const char* suffix) {
-    char buf[] = "/tmp/qdtextdxfXXXXXX";
-    int fd = mkstemp(buf);
-    if (fd >= 0) close(fd);
-    std::remove(buf);
-    return std::string(buf) + suffix;
-}
-
 template <class T> void Put(CGraph& g, const T& templ) {
     g.GetMani()->AddT(templ);
 }
 
+// The files go to a folder of their own, removed whatever assertion returns early.
 void ExportAndAudit(const CGraph& g, const std::string& templ) {
-    const std::string dxf = TempPath(".dxf"), texts = TempPath(".txt"), script = TempPath(".py");
+    const qdtest::CTempFolder dir("qdtextdxf");
+    ASSERT_TRUE(dir.Ok());
+    const std::string dxf = dir.File("out.dxf"), texts = dir.File("texts.txt"), script = dir.File("audit.py");
     {
         CDXFOut out;
         ASSERT_EQ(out.IntialDXFFile(CString(templ.c_str()), CString(dxf.c_str())), 0) << out.GetLastError().GetString();
@@ -69,9 +62,6 @@ void ExportAndAudit(const CGraph& g, const std::string& templ) {
     for (const char* want : {"Section A-A", "剖面图 1:50", "3000", "3041", "500", "L=1000", "±0.000", "(3.500)", "1",
                              "立面图", "1:50", "钢梁 H400x200", "3", "4", "45", "6", "45°", "8"})
         EXPECT_EQ(read.count(want), 1u) << want;
-    std::remove(dxf.c_str());
-    std::remove(texts.c_str());
-    std::remove(script.c_str());
 }
 
 TEST(TextDxfExportTest, EveryTextDimensionAndSymbolPassesTheAudit) {
@@ -103,14 +93,15 @@ TEST(TextDxfExportTest, EveryTextDimensionAndSymbolPassesTheAudit) {
                              CReal(45.0), CReal(8.0), true, 1, true, 0));
 
     // The template made by the independent writer, and the one the program ships.
-    const std::string made = TempPath(".dxf");
+    const qdtest::CTempFolder dir("qdtextdxf");
+    ASSERT_TRUE(dir.Ok());
+    const std::string made = dir.File("template.dxf");
     const std::string make = "/usr/bin/python3 -c \"import ezdxf,sys; ezdxf.new('R2010').saveas(sys.argv[1])\" " + made;
     ASSERT_EQ(std::system(make.c_str()), 0);
     for (const std::string& templ : {made, std::string(QD_TEST_SOURCE_DIR "/../Template/Quarv.dxf")}) {
         SCOPED_TRACE(templ);
         ExportAndAudit(g, templ);
     }
-    std::remove(made.c_str());
 }
 
 } // namespace

@@ -166,7 +166,7 @@ void CCraneBeamDesign::OutputHead()
     const bool mediumDuty =
         m_Input.m_nCraneMode < 2
             ? medium1
-            : !IsHeavyWork() && (medium1 || m_Input.GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
+            : !m_Loads.IsHeavyWork() && (medium1 || m_Input.GetCrane(1)->GetWorkGrade() == CCrane::GRADE_A4_A5);
     if (mediumDuty)
         o << tab
           << (m_Input.m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
@@ -303,7 +303,7 @@ void CCraneBeamDesign::OutputLoad()
         GetMaxMvk(out, false);
         mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅳ)：");
         GetMaxMhk(out, false);
-        if (FatigueApplies()) {
+        if (m_Loads.FatigueApplies()) {
             HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅳ)：");
             GetMaxMvp(out, false);
             HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅲ)：");
@@ -314,7 +314,7 @@ void CCraneBeamDesign::OutputLoad()
         // not Mvk's, it has a picture of its own.
         CRANE_POS mhkPos;
         CAL_TYPE mhkKind = CAL_MHK;
-        OneCraneLateralM(false, mhkPos, mhkKind);
+        m_Loads.OneCraneLateralM(false, mhkPos, mhkKind);
         const bool mhkApart = !(mhkPos == m_Result.m_PosMvk);
         HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅵ)：");
         InsertPicture(o, mhkApart ? "图Ⅵ——跨中最大弯矩标准值Mvk计算简图" : "图Ⅵ——跨中最大弯矩标准值Mvk与Mhk计算简图",
@@ -328,7 +328,7 @@ void CCraneBeamDesign::OutputLoad()
         }
         GetMaxMhk(out, false);
         // Light-duty cranes have no fatigue forces (no αf).
-        if (BeamWorkGrade() >= CCrane::GRADE_A4_A5) {
+        if (m_Loads.BeamWorkGrade() >= CCrane::GRADE_A4_A5) {
             if (m_Result.m_PosMvp == m_Result.m_PosMvk) {
                 HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅵ)：");
             } else {
@@ -343,7 +343,7 @@ void CCraneBeamDesign::OutputLoad()
     }
     if (m_Input.m_bTorque) {
         HeadingBreak(o, 3, "吊车水平荷载和轨道偏心引起的扭矩Tr计算：");
-        GetT(out);
+        m_Loads.GetT(out);
     }
 }
 
@@ -540,12 +540,12 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     COutput& o = *m_pOutput;
     std::vector<CraneLoad> wheels;
     int cranes = 1;
-    GetCraneLoadByPos(pos, CAL_MV, wheels, cranes);
+    m_Loads.GetCraneLoadByPos(pos, CAL_MV, wheels, cranes);
     const int lead = pos.m_nLead == 0 ? 0 : 1, other = 1 - lead;
     const int nLead = m_Input.GetCrane(lead)->GetWheelCount();
     CReal x0;
     const CReal L = m_Detail.CalPSLen(x0);
-    const CReal psi[2] = {GetDecreaseFactor(0, nullptr), GetDecreaseFactor(1, nullptr)};
+    const CReal psi[2] = {m_Loads.GetDecreaseFactor(0, nullptr), m_Loads.GetDecreaseFactor(1, nullptr)};
     auto craneName = [](int i) { return i == 0 ? "一" : "二"; };
     auto craneSub = [](int i) { return i == 0 ? "1" : "2"; };
 
@@ -557,7 +557,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
         o << tab << tab << "P" << sub(craneSub(i)) << "=" << pmax << "×" << m_Input.m_Mu[i] << "×10" << super("^3")
           << "=" << pmax * m_Input.m_Mu[i] * 1000.0 << " kg" << endl;
         o << tab << "吊车" << craneName(i) << "下为";
-        GetDecreaseFactor(i, m_pOutput);
+        m_Loads.GetDecreaseFactor(i, m_pOutput);
     };
     craneLines(lead);
     if (m_Input.m_nCraneMode == 2)
@@ -571,7 +571,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     // The largest concentrated force: the governing wheel, and a wheel of
     // the other crane inside the panel.
     o << tab << "吊车梁区格" << name << "最大集中力设计值计算：" << endl;
-    const CReal xk = pos.m_Pos + GetTotalL(wheels, f, k);
+    const CReal xk = pos.m_Pos + m_Loads.GetTotalL(wheels, f, k);
     const int keyCrane = k < nLead ? lead : other;
     int j = -1;
     if (k < nLead) {
@@ -629,7 +629,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     // them.
     const double end = m_Detail.CalPSEnd().toD();
     const bool overhang = !(XL < L);
-    const CReal Vq = PanelUniformV(L, XL, XR, end), Mq = PanelUniformM(L, XL, XR, end);
+    const CReal Vq = m_Loads.PanelUniformV(L, XL, XR, end), Mq = m_Loads.PanelUniformM(L, XL, XR, end);
     const bool uniform = std::fabs(m_Input.m_AddVLoad.toD()) > 0.0;
     if (uniform) {
         o << tab << "附加竖向恒载产生的区格" << name << "平均剪力设计值：V" << sub("q") << "=" << Vq * 0.001 << " kN"
@@ -667,7 +667,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
             x += wheels[i].m_Dist;
         const CReal P = wheels[i].m_P;
         const PanelSide side = sideOf(x);
-        sum += P * PanelMeanV(L, XL, XR, x, side);
+        sum += P * m_Loads.PanelMeanV(L, XL, XR, x, side);
         if (side == PANEL_INSIDE) {
             counter += 10;
             o << endl
@@ -719,7 +719,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
             }
             continue;
         }
-        sum += P * PanelMeanM(L, XL, XR, x, side);
+        sum += P * m_Loads.PanelMeanM(L, XL, XR, x, side);
         if (side == PANEL_LEFT) {
             o << "+(" << P << "×" << x << "×(2×" << L << "-" << XL << "-" << XR << ")/" << L << "×0.5)";
         } else if (side == PANEL_RIGHT) {

@@ -66,14 +66,9 @@ void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CRe
     m_results.Add(row);
 }
 
-bool CCraneBeamDesign::FatigueApplies() const
-{
-    return IsHeavyWork() || (m_Input.m_bFatigue && BeamWorkGrade() >= CCrane::GRADE_A4_A5);
-}
-
 void CCraneBeamDesign::NoFatigueRow()
 {
-    if (!m_Input.m_bFatigue || FatigueApplies())
+    if (!m_Input.m_bFatigue || m_Loads.FatigueApplies())
         return;
     // GB 50017-2003 6.2.3 gives αf for medium and heavy duty only: a beam
     // of light-duty cranes (A1~A3) has no fatigue check to show.
@@ -88,7 +83,7 @@ int CCraneBeamDesign::LocalCraneNumber() const
 {
     if (IsTwoCraneSame())
         return 1;
-    return GetF(2, nullptr) > GetF(1, nullptr) ? 2 : 1;
+    return m_Loads.GetF(2, nullptr) > m_Loads.GetF(1, nullptr) ? 2 : 1;
 }
 
 bool CCraneBeamDesign::TopFlangeRestrained() const
@@ -110,7 +105,7 @@ int CCraneBeamDesign::FatigueCraneIndex(bool shear) const
         return 0;
     // The engineer's ranges name no crane: the larger αf, on the safe side.
     if (m_Input.m_bUserForce)
-        return GetAlphaF(1, nullptr) > GetAlphaF(0, nullptr) ? 1 : 0;
+        return m_Loads.GetAlphaF(1, nullptr) > m_Loads.GetAlphaF(0, nullptr) ? 1 : 0;
     const CRANE_POS& pos = shear ? m_Result.m_PosVp : m_Result.m_PosMvp;
     return pos.m_nLead == 0 ? 0 : 1;
 }
@@ -200,7 +195,7 @@ void CCraneBeamDesign::Check()
     CheckVDef();
     CheckHDef();
     CheckBeamFillet();
-    if (FatigueApplies()) {
+    if (m_Loads.FatigueApplies()) {
         CheckBeamFatigue();
         CheckRibFatigue();
     }
@@ -286,7 +281,7 @@ bool CCraneBeamDesign::CheckBeamSecond()
     ratio(CheckV());
     ratio(CheckVDef());
     ok = CheckBeamFillet() && ok;
-    if (FatigueApplies())
+    if (m_Loads.FatigueApplies())
         ratio(CheckBeamFatigue());
     NoFatigueRow();
     return ok;
@@ -305,7 +300,7 @@ bool CCraneBeamDesign::CheckRib()
     CheckRibCons();
     ok = CheckSupportRib() && ok;
     CheckSupportCons();
-    if (FatigueApplies())
+    if (m_Loads.FatigueApplies())
         ok = CheckRibFatigue() && ok;
     if (m_Input.m_bTorque)
         ok = !cranebook::Exceeds(CheckRibAdd(), 1.0) && ok;

@@ -71,7 +71,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
 {
     const FatigueMoments m = Moments(*this);
     const int crane = FatigueCraneIndex();
-    const CReal af = GetAlphaF(crane, nullptr);
+    const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // GB 50017-2003 6.2.3: the stress range on the net section, as the
     // strength rows take it (the rail holes move the axis and Ix).
     const CReal tf2 = m_Detail.m_Sec->Get(SEC_TF2), Cny = m_Result.m_Yn, Inx = m_Result.m_Inx;
@@ -85,7 +85,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
         Heading(o, 2, "吊车梁疲劳计算:");
         Heading(o, 3, "受拉翼缘与腹板连接处金属疲劳计算");
         o << tab;
-        GetAlphaF(crane, m_pOutput);
+        m_Loads.GetAlphaF(crane, m_pOutput);
         o << tab
           << (!fillet ? "下翼缘与腹板采用T形对接和角接焊缝，为2类连接，取容许应力幅[Δ"
               : m_Detail.m_nWeldProc == 1 ? "下翼缘与腹板采用自动焊角焊缝，为3类连接，取容许应力幅[Δ"
@@ -114,7 +114,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
         // The shear range's own crane: the support shear may lead with the
         // other crane than the moment.
         const int shearCrane = FatigueCraneIndex(true);
-        const CReal afV = GetAlphaF(shearCrane, nullptr);
+        const CReal afV = m_Loads.GetAlphaF(shearCrane, nullptr);
         const CReal dt = afV * m.dV * S2 / Ix / 1.4 / m_Detail.m_Hfd;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
@@ -125,7 +125,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             o << endl;
             if (shearCrane != crane) {
                 o << tab;
-                GetAlphaF(shearCrane, m_pOutput);
+                m_Loads.GetAlphaF(shearCrane, m_pOutput);
             }
             o << tab << "下翼缘板对中和轴净截面矩：" << endl;
             o << tab << tab << "S" << sub("2") << "=B" << sub("2") << "*T" << sub("f2") << "*(C" << sub("y") << "-0.5*T"
@@ -158,7 +158,7 @@ bool CCraneBeamDesign::CheckRibFatigue()
 {
     const FatigueMoments m = Moments(*this);
     const int crane = FatigueCraneIndex();
-    const CReal af = GetAlphaF(crane, nullptr);
+    const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // On the net section, as the bottom flange's range.
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal c = m_Detail.m_HRibGap;
@@ -168,7 +168,7 @@ bool CCraneBeamDesign::CheckRibFatigue()
         COutput& o = *m_pOutput;
         o << title(3) << title << "横加劲肋下端点附近主体金属疲劳计算" << title(0) << endl;
         o << tab;
-        GetAlphaF(crane, m_pOutput);
+        m_Loads.GetAlphaF(crane, m_pOutput);
         o << tab
           << (m_Detail.m_nHRibEndWeld ? "肋端断弧，为5类连接，取容许应力幅[Δ" : "肋端不断弧，为4类连接，取容许应力幅[Δ")
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
@@ -194,12 +194,12 @@ bool CCraneBeamDesign::CheckRibFatigue()
 
 bool CCraneBeamDesign::DesignRibGap()
 {
-    if (!FatigueApplies()) {
+    if (!m_Loads.FatigueApplies()) {
         m_Detail.m_HRibGap = 50.0;
         return true;
     }
     const FatigueMoments m = Moments(*this);
-    const CReal af = GetAlphaF(FatigueCraneIndex(), nullptr);
+    const CReal af = m_Loads.GetAlphaF(FatigueCraneIndex(), nullptr);
     // The net section of the rib end's check.
     CalNetMechanics();
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;

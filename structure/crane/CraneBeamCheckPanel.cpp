@@ -569,7 +569,7 @@ struct EndOutline {
 
 } // namespace
 
-CReal CCraneBeamDesign::Detailing::GetMeanH(const CReal& a1, const CReal& a2) const
+CReal CCraneBeamDetailing::GetMeanH(const CReal& a1, const CReal& a2) const
 {
     const CReal H = m_Sec->Get(SEC_H);
     if (!m_bVarEnd)
@@ -580,8 +580,7 @@ CReal CCraneBeamDesign::Detailing::GetMeanH(const CReal& a1, const CReal& a2) co
     // middle bay or the support over the column of an end bay (past which
     // the beam keeps its end height).
     const double xL = m_EndOff.toD();
-    const double xR =
-        (m_nBayType == 0 ? owner.m_Input.m_Span - m_EndOffA : owner.m_Input.m_Span - m_ColOff + m_FSBanB * 0.5).toD();
+    const double xR = (m_nBayType == 0 ? m_In.m_Span - m_EndOffA : m_In.m_Span - m_ColOff + m_FSBanB * 0.5).toD();
     const double mid = 0.5 * (xL + xR);
     double x1 = a1.toD(), x2 = a2.toD();
     if (x2 < x1)
@@ -690,7 +689,7 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
 CReal CCraneBeamDesign::CheckPartStable()
 {
     WebPanel p;
-    FillPanel(*this, p, m_Detail.m_bVRib, GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true),
+    FillPanel(*this, p, m_Detail.m_bVRib, m_Loads.GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true),
               m_Detail.m_Sec->Get(SEC_H), m_Detail.m_HRibA);
 
     COutput* out = m_pOutput;
@@ -699,7 +698,7 @@ CReal CCraneBeamDesign::CheckPartStable()
         HeadingBreak(o, 2, "吊车梁腹板局部稳定验算：");
         o << tab << "按竖向跨中最大弯矩及其对应的剪力和最大轮压设计值计算" << endl;
         o << tab << "吊车最大轮压设计值取集中荷载放大系数：ψ=1.0" << endl;
-        GetMaxF1(out);
+        m_Loads.GetMaxF1(out);
         o << tab << "吊车梁腹板计算高度：h" << sub("0") << "=H-T" << sub("f1") << "-T" << sub("f2") << "=" << p.h0
           << " mm" << endl;
         o << tab << "吊车梁腹板计算高度边缘应力计算：" << endl;
@@ -749,6 +748,9 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
     const double end = m_Detail.CalPSEnd().toD();
     const bool two = m_Input.m_nCraneMode != 0;
     const bool same = IsTwoCraneSame();
+    // The engineer's forces scale the panel's moments and shears.
+    CReal kM, kV;
+    UserPanelScales(kM, kV);
     {
         const CReal x1 = m_Detail.m_Panels[i].m_F - x0, x2 = m_Detail.m_Panels[i + 1].m_F - x0;
         const CReal H = m_Detail.GetMeanH(m_Detail.m_Panels[i].m_F, m_Detail.m_Panels[i + 1].m_F);
@@ -776,19 +778,19 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         pos.m_nLead = 0;
         PartStableInfo rec;
         if (!two)
-            GetCraneLoad(m_Input.GetCrane(0), CPtr<CCrane>(), m_Input.m_Mu[0], 0.0, row);
+            m_Loads.GetCraneLoad(m_Input.GetCrane(0), CPtr<CCrane>(), m_Input.m_Mu[0], 0.0, row);
         else if (same)
-            GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(0), m_Input.m_Mu[0], m_Input.m_Mu[0], row);
+            m_Loads.GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(0), m_Input.m_Mu[0], m_Input.m_Mu[0], row);
         else
-            GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(1), m_Input.m_Mu[0], m_Input.m_Mu[1], row);
-        GetMaxPSForOneCL(row, pos, rec, check, L, x1, x2, end);
+            m_Loads.GetCraneLoad(m_Input.GetCrane(0), m_Input.GetCrane(1), m_Input.m_Mu[0], m_Input.m_Mu[1], row);
+        m_Loads.GetMaxPSForOneCL(row, pos, rec, check, L, x1, x2, end, kM, kV);
         if (two && !same) {
             std::vector<CraneLoad> back;
             CRANE_POS pos2;
             pos2.m_nLead = 1;
             PartStableInfo rec2;
-            GetCraneLoad(m_Input.GetCrane(1), m_Input.GetCrane(0), m_Input.m_Mu[1], m_Input.m_Mu[0], back);
-            GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2, end);
+            m_Loads.GetCraneLoad(m_Input.GetCrane(1), m_Input.GetCrane(0), m_Input.m_Mu[1], m_Input.m_Mu[0], back);
+            m_Loads.GetMaxPSForOneCL(back, pos2, rec2, check, L, x1, x2, end, kM, kV);
             if (rec2.m_Value.toD() > rec.m_Value.toD()) {
                 rec = rec2;
                 pos = pos2;

@@ -3,6 +3,7 @@
 // stiffeners, and the design and checks of the flat and protruding supports.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "Code.h"
@@ -114,7 +115,7 @@ void SettleEndPanels(std::vector<CReal>& at, const CReal& a, const CReal& b, con
 
 // ---------------------------------------------------------- stiffener list
 
-int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
+int CraneBeamKinds::StepCount(const CReal& length, const CReal& step)
 {
     const double n = (length / step).toD();
     if (!std::isfinite(n) || !(n > 0.0))
@@ -122,10 +123,10 @@ int CCraneBeamDesign::StepCount(const CReal& length, const CReal& step)
     return n >= kMaxSteps ? kMaxSteps : static_cast<int>(std::trunc(n));
 }
 
-void CCraneBeamDesign::Detailing::GetRibPos()
+void CCraneBeamDetailing::GetRibPos()
 {
     m_Panels.clear();
-    const CReal L = owner.m_Input.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
+    const CReal L = m_In.m_Span, H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf2 = m_Sec->Get(SEC_TF2);
     const CReal a = m_HRibA, c = m_HRibGap, bs = m_HRibB + tw * 0.5;
     const CReal tH = GetHRib() ? GetHRib()->GetT() : CReal(0.0);
     const CReal tF = GetFRib() ? GetFRib()->GetT() : CReal(0.0);
@@ -257,7 +258,7 @@ bool CCraneBeamDesign::DesignRib()
     const CReal s = m_Detail.m_CtrlT;
 
     CReal bs = 5.0 * std::trunc((h0 / 150.0).toD() + 8.0 + 0.998);
-    if (IsHeavyWork())
+    if (m_Loads.IsHeavyWork())
         m_Detail.m_nHRibLayout = 2;
     if (m_Detail.m_nHRibLayout < 2)
         bs = 5.0 * std::trunc((h0 / 125.0).toD() + 9.6 + 0.998);
@@ -285,7 +286,7 @@ bool CCraneBeamDesign::DesignRib()
         else
             a = amax >= s ? s : divideNodes(amax);
     } else if (ratio <= WebSlendernessLimit() * eps) {
-        const CReal sc = GetMaxF1(nullptr) / GetLz(nullptr) / tw;
+        const CReal sc = m_Loads.GetMaxF1(nullptr) / GetLz(nullptr) / tw;
         const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
         const CReal tau = GetVd(nullptr, true) / h0 / tw;
         CReal k1, k2, k3, k4;
@@ -309,9 +310,9 @@ bool CCraneBeamDesign::DesignRib()
     } else {
         m_Detail.m_bVRib = 1;
         const CReal lz = GetLz(nullptr);
-        CReal F = GetF(1, nullptr);
+        CReal F = m_Loads.GetF(1, nullptr);
         if (!IsTwoCraneSame()) {
-            const CReal F2 = GetF(2, nullptr);
+            const CReal F2 = m_Loads.GetF(2, nullptr);
             if (!(F > F2))
                 F = F2;
         }
@@ -448,17 +449,17 @@ bool CCraneBeamDesign::DesignRib()
     return true;
 }
 
-bool CCraneBeamDesign::Detailing::PanelSpacing::TooLong() const
+bool CCraneBeamDetailing::PanelSpacing::TooLong() const
 {
     return !CResultInfo::Holds(aLong.toD(), limLong.toD(), "≤");
 }
 
-bool CCraneBeamDesign::Detailing::PanelSpacing::TooShort() const
+bool CCraneBeamDetailing::PanelSpacing::TooShort() const
 {
     return !CResultInfo::Holds(aShort.toD(), limShort.toD(), "≥");
 }
 
-CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelSpacing() const
+CCraneBeamDetailing::PanelSpacing CCraneBeamDetailing::GetPanelSpacing() const
 {
     const CReal tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
     const CReal h0 = m_Sec->Get(SEC_H) - tf1 - tf2;
@@ -505,7 +506,7 @@ CCraneBeamDesign::Detailing::PanelSpacing CCraneBeamDesign::Detailing::GetPanelS
     return s;
 }
 
-CReal CCraneBeamDesign::Detailing::RibStiffness(const CReal& t, const CReal& b) const
+CReal CCraneBeamDetailing::RibStiffness(const CReal& t, const CReal& b) const
 {
     // GB 50017-2003 4.3.6: a pair about the web's centre line, a single
     // stiffener about the web face it stands on.
@@ -516,7 +517,7 @@ CReal CCraneBeamDesign::Detailing::RibStiffness(const CReal& t, const CReal& b) 
     return t * b * b * b / 3.0;
 }
 
-CReal CCraneBeamDesign::Detailing::VRibNeededIy() const
+CReal CCraneBeamDetailing::VRibNeededIy() const
 {
     // GB 50017-2003 (4.3.6-4) and (4.3.6-5).
     const CReal tw = m_Sec->Get(SEC_TW);
@@ -571,7 +572,7 @@ bool CCraneBeamDesign::CheckRibCons()
             }
         }
     }
-    const bool heavy = IsHeavyWork();
+    const bool heavy = m_Loads.IsHeavyWork();
     static const char* const kLayouts[] = {"单侧布置", "双侧错开", "双侧成对"};
     const int layout = std::clamp(static_cast<int>(m_Detail.m_nHRibLayout), 0, 2);
     m_results.Add(cranebook::TextRow(3, 1, "加劲肋布置方式", kLayouts[layout], heavy ? "重级工作制" : "轻/中级工作制",
@@ -676,6 +677,54 @@ static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& 
     const CReal phi = code.GetPhi(&sec, 2);
     code.SetOutput(nullptr);
     return phi;
+}
+
+// A support stiffener as an axially loaded member: the plates w wide and t
+// thick across the web strip bw, with the plate's strength fr and the
+// section's f (the lesser of the plate's and the web's), under Vd over l0.
+struct SupportMember {
+    const char* title;
+    const char* s; // the subscript of the book's symbols
+    CReal fr, f, w, t, bw, tw, l0, Vd;
+};
+
+// The member's strengths, section, slenderness and stability factor with
+// the stability ratio Vd/(φ·A·f) into the book; widthLines writes what
+// comes between the strengths and the section (the flat support's web
+// strip). The ratio.
+static CReal SupportStability(CCode& code, const CPtr<CMatSteel>& steel, const SupportMember& m,
+                              const SupportSection& sec, COutput* out,
+                              const std::function<void(COutput&)>& widthLines = nullptr)
+{
+    const char* s = m.s;
+    if (out) {
+        COutput& o = *out;
+        Heading(o, 3, m.title);
+        o << tab << "加劲肋材料强度设计值：f" << sub("r") << "=" << m.fr;
+        StressUnit(o);
+        o << endl
+          << tab << "支座加劲肋截面强度设计值：f" << sub(s) << "=min(f" << sub("r") << ", f" << sub("w") << ")=" << m.f;
+        StressUnit(o);
+        o << endl;
+        if (widthLines)
+            widthLines(o);
+        o << tab << "加劲肋截面面积：A" << sub(s) << "=" << m.w << "×" << m.t << "+" << m.bw << "×" << m.tw << "="
+          << sec.A << " mm" << super("^2") << endl;
+        o << tab << "加劲肋截面惯性矩：I" << sub(s) << "=" << m.w << super("^3") << "×" << m.t << "/12+" << m.bw << "×"
+          << m.tw << super("^3") << "/12=" << sec.I << " mm" << super("^4") << endl;
+        o << tab << "加劲肋截面回转半径：i" << sub(s) << "=(I" << sub(s) << "/A" << sub(s) << ")" << super("^0.5")
+          << "=(" << sec.I << "/" << sec.A << ")" << super("^0.5") << "=" << sec.i << " mm" << endl;
+        o << tab << "加劲肋平面外长细比：λ" << sub(s) << "=l" << sub("0") << "/i" << sub(s) << "=" << m.l0 << "/"
+          << sec.i << "=" << sec.lambda << endl;
+    }
+    const CReal phi = SupportPhi(code, steel, sec.i, m.l0, kClassB, out);
+    const CReal xi = m.Vd / phi / sec.A / m.f;
+    if (out)
+        *out << tab << "平面外稳定强度比：ξ"
+             << "=V" << sub("d") << "/"
+             << "ψ/A" << sub(s) << "/f" << sub(s) << "=" << m.Vd << "/" << phi << "/" << sec.A << "/" << m.f << "="
+             << xi;
+    return xi;
 }
 
 void CCraneBeamDesign::DesignSupport()
@@ -879,17 +928,9 @@ bool CCraneBeamDesign::CheckSupportRib()
         const CReal ff = Smaller(fr, fw);
         const CReal bs = m_Detail.m_FRibB, B = m_Detail.m_FSBanB;
         const SupportSection s = FlatSection(B, t, bs, be, tw, l0);
-        if (out) {
-            COutput& o = *out;
-            Heading(o, 3, "梁端平板支座加劲肋强度验算:");
-            o << tab << "加劲肋材料强度设计值：f" << sub("r") << "=" << fr;
-            StressUnit(o);
-            o << endl
-              << tab << "支座加劲肋截面强度设计值：f" << sub("f") << "=min(f" << sub("r") << ", f" << sub("w")
-              << ")=" << ff;
-            StressUnit(o);
-            o << endl
-              << tab << "梁腹板伸出支座加劲肋外宽度：b" << sub("r") << "=0.5×(" << B << "-" << t << ")=" << s.br
+        const SupportMember m{"梁端平板支座加劲肋强度验算:", "f", fr, ff, bs * 2.0 + tw, t, s.bw, tw, l0, Vd};
+        const CReal xi = SupportStability(*m_pCode, steel, m, s, out, [&](COutput& o) {
+            o << tab << "梁腹板伸出支座加劲肋外宽度：b" << sub("r") << "=0.5×(" << B << "-" << t << ")=" << s.br
               << " mm" << endl;
             if (B < be * 2.0 + t)
                 o << tab << "b" << sub("r") << "<b" << sub("e") << "，取腹板有效总宽度：b" << sub("ef") << "=" << be
@@ -897,22 +938,7 @@ bool CCraneBeamDesign::CheckSupportRib()
             else
                 o << tab << "b" << sub("r") << "≥b" << sub("e") << "，取腹板有效总宽度：b" << sub("ef") << "=2×" << be
                   << "=" << s.bw << " mm" << endl;
-            o << tab << "加劲肋截面面积：A" << sub("f") << "=" << bs * 2.0 + tw << "×" << t << "+" << s.bw << "×" << tw
-              << "=" << s.A << " mm" << super("^2") << endl;
-            o << tab << "加劲肋截面惯性矩：I" << sub("f") << "=" << bs * 2.0 + tw << super("^3") << "×" << t << "/12+"
-              << s.bw << "×" << tw << super("^3") << "/12=" << s.I << " mm" << super("^4") << endl;
-            o << tab << "加劲肋截面回转半径：i" << sub("f") << "=(I" << sub("f") << "/A" << sub("f") << ")"
-              << super("^0.5") << "=(" << s.I << "/" << s.A << ")" << super("^0.5") << "=" << s.i << " mm" << endl;
-            o << tab << "加劲肋平面外长细比：λ" << sub("f") << "=l" << sub("0") << "/i" << sub("f") << "=" << l0 << "/"
-              << s.i << "=" << s.lambda << endl;
-        }
-        const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassB, out);
-        const CReal xi = Vd / phi / s.A / ff;
-        if (out)
-            *out << tab << "平面外稳定强度比：ξ"
-                 << "=V" << sub("d") << "/"
-                 << "ψ/A" << sub("f") << "/f" << sub("f") << "=" << Vd << "/" << phi << "/" << s.A << "/" << ff << "="
-                 << xi;
+        });
         add("平板加劲肋稳定强度比", xi);
 
         // GB 50017-2003 4.3.7: the planed ends bear on the bottom flange.
@@ -959,33 +985,8 @@ bool CCraneBeamDesign::CheckSupportRib()
         const CReal fp = Smaller(fr, fw);
         const CReal bsf = m_Detail.m_PRibB;
         const SupportSection s = ProtrudingSection(bsf, tp, be, tw, l0);
-        if (out) {
-            COutput& o = *out;
-            Heading(o, 3, "梁端突缘支座加劲肋强度验算:");
-            o << tab << "加劲肋材料强度设计值：f" << sub("r") << "=" << fr;
-            StressUnit(o);
-            o << endl
-              << tab << "支座加劲肋截面强度设计值：f" << sub("p") << "=min(f" << sub("r") << ", f" << sub("w")
-              << ")=" << fp;
-            StressUnit(o);
-            o << endl
-              << tab << "加劲肋截面面积：A" << sub("p") << "=" << bsf << "×" << tp << "+" << be << "×" << tw << "="
-              << s.A << " mm" << super("^2") << endl;
-            o << tab << "加劲肋截面惯性矩：I" << sub("p") << "=" << bsf << super("^3") << "×" << tp << "/12+" << be
-              << "×" << tw << super("^3") << "/12=" << s.I << " mm" << super("^4") << endl;
-            o << tab << "加劲肋截面回转半径：i" << sub("p") << "=(I" << sub("p") << "/A" << sub("p") << ")"
-              << super("^0.5") << "=(" << s.I << "/" << s.A << ")" << super("^0.5") << "=" << s.i << " mm" << endl;
-            o << tab << "加劲肋平面外长细比：λ" << sub("p") << "=l" << sub("0") << "/i" << sub("p") << "=" << l0 << "/"
-              << s.i << "=" << s.lambda << endl;
-        }
-        const CReal phi = SupportPhi(*m_pCode, steel, s.i, l0, kClassB, out);
-        const CReal xi = Vd / phi / s.A / fp;
-        if (out)
-            *out << tab << "平面外稳定强度比："
-                 << "ξ"
-                 << "=V" << sub("d") << "/"
-                 << "ψ/A" << sub("p") << "/f" << sub("p") << "=" << Vd << "/" << phi << "/" << s.A << "/" << fp << "="
-                 << xi;
+        const SupportMember m{"梁端突缘支座加劲肋强度验算:", "p", fr, fp, bsf, tp, be, tw, l0, Vd};
+        const CReal xi = SupportStability(*m_pCode, steel, m, s, out);
         add("突缘加劲肋稳定强度比", xi);
 
         const CReal fcp = plate ? plate->GetFce() : CReal(0.0);

@@ -160,7 +160,7 @@ CReal CCraneBeamDesign::GetLz(COutput* out) const
 
 CReal CCraneBeamDesign::CheckPartPress()
 {
-    const CReal Fmax = GetMaxF(nullptr);
+    const CReal Fmax = m_Loads.GetMaxF(nullptr);
     const CReal lz = GetLz(nullptr);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     // GB 50017-2003 4.1.3 limits the local compression by f of the web.
@@ -170,7 +170,7 @@ CReal CCraneBeamDesign::CheckPartPress()
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "最大轮压下腹板局部承压强度验算:");
-        GetMaxF(m_pOutput);
+        m_Loads.GetMaxF(m_pOutput);
         GetLz(m_pOutput);
         o << tab << "σ" << sub("c") << "=F"
           << "/T" << sub("w") << "l" << sub("z") << "=" << Fmax * 0.001 << "×10" << super("^3") << "/" << tw << "/"
@@ -298,7 +298,7 @@ CReal CCraneBeamDesign::CheckBFStress()
 CReal CCraneBeamDesign::CheckEqualStress()
 {
     const int k = LocalCraneNumber();
-    const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+    const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
     const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Vd = GetVd(nullptr, true);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
@@ -521,7 +521,7 @@ CReal CCraneBeamDesign::CheckVDef()
     // handbook's 0.1·Mvk·l²/(E·Ix) falls short for two wheels.
     std::vector<CraneLoad> W;
     int cranes = 1;
-    GetCraneLoadByPos(m_Result.m_PosMvk, CAL_MVK, W, cranes);
+    m_Loads.GetCraneLoadByPos(m_Result.m_PosMvk, CAL_MVK, W, cranes);
     const CReal unit = m_GFactor * m_Input.m_Eta;
     std::vector<double> P, gaps;
     for (const CraneLoad& w : W) {
@@ -631,8 +631,8 @@ CReal CCraneBeamDesign::CheckBeamAdd()
     row.m_nKey2 = 0;
 
     const int k = LocalCraneNumber();
-    const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = GetT(nullptr);
+    const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = m_Loads.GetT(nullptr);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal f = SteelF(*m_Detail.m_Sec, tw);
@@ -734,7 +734,7 @@ CReal CCraneBeamDesign::CheckRibAdd()
     const CReal fh = rib ? rib->GetF() : CReal(0.0);
     const CReal bh = m_Detail.m_HRibB;
     const CReal Ah = bh * th;
-    const CReal xi = GetT(nullptr) * 1.5 / Ah / bh / fh;
+    const CReal xi = m_Loads.GetT(nullptr) * 1.5 / Ah / bh / fh;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         HeadingBreak(o, 3, "扭矩作用下腹板横向加劲肋补充验算：");
@@ -756,9 +756,9 @@ CReal CCraneBeamDesign::CheckRibAdd()
 
 // ------------------------------------------------- beam-to-column bolts
 
-int CCraneBeamDesign::CalLinkBolt(COutput* out) const
+int CCraneBeamDetailing::CalLinkBolt(COutput* out) const
 {
-    const CReal d0 = m_Detail.m_BCHoleD0;
+    const CReal d0 = m_BCHoleD0;
     const char* boltText = "采用10.9级M24摩擦型高强度螺栓，钢丝刷除锈时";
     CReal P = 225.0;
     if (d0 <= 22.5) {
@@ -768,7 +768,7 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
         boltText = "采用10.9级M22摩擦型高强度螺栓，钢丝刷除锈时";
         P = 190.0;
     }
-    CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
+    CPtr<CMatSteel> steel = SectionSteel(m_Sec.get());
     const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
     const double mu = grade < 15 ? 0.3 : grade < 17 ? 0.35 : 0.4;
 
@@ -777,21 +777,21 @@ int CCraneBeamDesign::CalLinkBolt(COutput* out) const
         int n;
     };
     auto forces = [&](int i) {
-        CPtr<CCrane> c = m_Input.GetCrane(i);
+        CPtr<CCrane> c = m_In.GetCrane(i);
         Pair p;
         p.pmax = c->GetMaxWheelPress();
         p.Q = c->GetHoistLoad();
         p.g = c->GetLittleCraneWheight();
         p.n = c->GetWheelCount();
-        p.alpha = m_Input.m_Alpha[i];
-        p.beta = m_Input.m_Beta[i];
+        p.alpha = m_In.m_Alpha[i];
+        p.beta = m_In.m_Beta[i];
         p.P1 = 1.4 * 9.8 * p.pmax.toD() * p.alpha.toD();
         p.P2 = 1.4 * 9.8 * (p.Q + p.g).toD() * p.beta.toD() * 0.5 / static_cast<double>(p.n);
         return p;
     };
     const Pair c1 = forces(0);
     CReal V = c1.P1 > c1.P2 ? c1.P1 : c1.P2;
-    const bool two = !IsTwoCraneSame();
+    const bool two = !m_In.IsTwoCraneSame();
     Pair c2;
     if (two) {
         c2 = forces(1);

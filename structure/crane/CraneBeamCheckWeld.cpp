@@ -140,10 +140,10 @@ bool CCraneBeamDesign::DesignUpFillet()
     if (!(fw > 0.0))
         return false;
     CReal F = m_Input.m_Mu[0] * m_Input.GetCrane(0)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
-              GetIncreaseFactor(1, nullptr) * 1000.0;
+              m_Loads.GetIncreaseFactor(1, nullptr) * 1000.0;
     if (!IsTwoCraneSame()) {
         const CReal F2 = m_Input.m_Mu[1] * m_Input.GetCrane(1)->GetMaxWheelPress() * m_Input.m_Gamma * m_GFactor *
-                         GetIncreaseFactor(2, nullptr) * 1000.0;
+                         m_Loads.GetIncreaseFactor(2, nullptr) * 1000.0;
         if (F2 > F)
             F = F2;
     }
@@ -166,7 +166,7 @@ bool CCraneBeamDesign::DesignDnFillet()
 
 bool CCraneBeamDesign::TopWeldMustPenetrate() const
 {
-    if (IsHeavyWork())
+    if (m_Loads.IsHeavyWork())
         return true;
     const int n = IsTwoCraneSame() ? 1 : 2;
     for (int i = 0; i < n; ++i) {
@@ -235,7 +235,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
             // The heaviest wheel on the beam can stand over the weld at the
             // support, whichever crane leads the support shear.
             const int k = LocalCraneNumber();
-            const CReal F = GetF(k, nullptr), psi = GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+            const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
             const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = psi * F / lz;
             const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Detail.m_Hfu;
             if (out) {

@@ -462,7 +462,7 @@ bool CCraneBeamDesign::CheckData(CString& message) const
 
 // ---------------------------------------------------- cranes and plates
 
-CPtr<CCrane> CCraneBeamDesign::Input::GetCrane(int i) const
+CPtr<CCrane> CCraneBeamInput::GetCrane(int i) const
 {
     const int k = i == 0 ? 0 : 1;
     if (!m_Crane[k]) {
@@ -476,12 +476,12 @@ CPtr<CCrane> CCraneBeamDesign::Input::GetCrane(int i) const
     return m_Crane[k];
 }
 
-void CCraneBeamDesign::Input::SetCrane(const CPtr<CCrane>& crane, int i)
+void CCraneBeamInput::SetCrane(const CPtr<CCrane>& crane, int i)
 {
     m_Crane[i == 0 ? 0 : 1] = crane;
 }
 
-CPtr<CSBans> CCraneBeamDesign::Detailing::GetSBans() const
+CPtr<CSBans> CCraneBeamDetailing::GetSBans() const
 {
     if (!m_SBans) {
         CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
@@ -499,13 +499,13 @@ CPtr<CSBans> CCraneBeamDesign::Detailing::GetSBans() const
     return m_SBans;
 }
 
-void CCraneBeamDesign::Detailing::SetSBans(int64_t id)
+void CCraneBeamDetailing::SetSBans(int64_t id)
 {
     CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
     m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
 }
 
-CPtr<CSBan> CCraneBeamDesign::Detailing::PlateOrDefault(CPtr<CSBan>& slot) const
+CPtr<CSBan> CCraneBeamDetailing::PlateOrDefault(CPtr<CSBan>& slot) const
 {
     if (!slot) {
         CPtr<CSBans> lib = GetSBans();
@@ -515,19 +515,19 @@ CPtr<CSBan> CCraneBeamDesign::Detailing::PlateOrDefault(CPtr<CSBan>& slot) const
     return slot;
 }
 
-CPtr<CSBan> CCraneBeamDesign::Detailing::GetLeftSRib() const
+CPtr<CSBan> CCraneBeamDetailing::GetLeftSRib() const
 {
     return m_nSupport != 0 ? GetPRib() : GetFRib();
 }
 
-CPtr<CSBan> CCraneBeamDesign::Detailing::GetRightSRib() const
+CPtr<CSBan> CCraneBeamDetailing::GetRightSRib() const
 {
     return m_nSupport == 1 ? GetPRib() : GetFRib();
 }
 
 // ------------------------------------------------------- small helpers
 
-CString CCraneBeamDesign::GetLatinNum(int n)
+CString CraneBeamKinds::GetLatinNum(int n)
 {
     static const char* const numerals[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ"};
     return n >= 0 && n < 9 ? CString(numerals[n]) : CString("Ⅹ");
@@ -592,7 +592,7 @@ CReal CCraneBeamDesign::GreatestWeldLeg(const CReal& t1, const CReal& t2, const 
     return FilletWeldMaxH(t1 > t2 ? t2 : t1, edge);
 }
 
-void CCraneBeamDesign::Detailing::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
+void CCraneBeamDetailing::GetFirstHRibPos(const CReal& a, const CReal& b, CReal& result) const
 {
     const long long spacing = static_cast<long long>(std::trunc(m_HRibA.toD()));
     const long long length = static_cast<long long>(std::trunc((b - a).toD()));
@@ -605,7 +605,7 @@ void CCraneBeamDesign::Detailing::GetFirstHRibPos(const CReal& a, const CReal& b
     result = r == 0 ? static_cast<double>(spacing) : (spacing + r) * 0.5;
 }
 
-CReal CCraneBeamDesign::Detailing::CalPSLen(CReal& x0) const
+CReal CCraneBeamDetailing::CalPSLen(CReal& x0) const
 {
     // The support centres of GetRibPos: the left plate's; on the right the
     // protruding plate at the end, the flat plate at the end of a middle bay,
@@ -614,15 +614,15 @@ CReal CCraneBeamDesign::Detailing::CalPSLen(CReal& x0) const
     x0 = m_EndOff + (m_nSupport != 0 ? tP : m_FSBanB) * 0.5;
     CReal xs;
     if (m_nSupport == 1)
-        xs = owner.m_Input.m_Span - m_EndOffA - tP * 0.5;
+        xs = m_In.m_Span - m_EndOffA - tP * 0.5;
     else if (m_nBayType != 0)
-        xs = owner.m_Input.m_Span - m_ColOff;
+        xs = m_In.m_Span - m_ColOff;
     else
-        xs = owner.m_Input.m_Span - m_EndOffA - m_FSBanB * 0.5;
+        xs = m_In.m_Span - m_EndOffA - m_FSBanB * 0.5;
     return xs - x0;
 }
 
-CReal CCraneBeamDesign::Detailing::CalPSEnd() const
+CReal CCraneBeamDetailing::CalPSEnd() const
 {
     CReal x0;
     const CReal span = CalPSLen(x0);
@@ -631,11 +631,11 @@ CReal CCraneBeamDesign::Detailing::CalPSEnd() const
     // supports of a middle bay carries no wheel.
     if (m_nBayType == 0 || m_nSupport == 1)
         return span;
-    const CReal end = owner.m_Input.m_Span - m_EndOffA - x0;
+    const CReal end = m_In.m_Span - m_EndOffA - x0;
     return end > span ? end : span;
 }
 
-void CCraneBeamDesign::Detailing::GetRibNumber(int& nA, int& nB) const
+void CCraneBeamDetailing::GetRibNumber(int& nA, int& nB) const
 {
     const int n = static_cast<int>(m_Panels.size());
     const int endBay = m_nBayType != 0 ? 1 : 0;
@@ -648,21 +648,10 @@ void CCraneBeamDesign::Detailing::GetRibNumber(int& nA, int& nB) const
     }
 }
 
-CReal CCraneBeamDesign::Detailing::NetFlangeWidth() const
+CReal CCraneBeamDetailing::NetFlangeWidth() const
 {
     CReal bn = m_Sec ? m_Sec->Get(SEC_B1) - m_AddHoleD : CReal(0.0);
     if (m_nRailFix == 1)
         bn -= m_RailHoleD * 2.0;
     return bn;
-}
-
-CReal CCraneBeamDesign::BrakeRatio(int i) const
-{
-    const int k = i == 0 ? 0 : 1;
-    CPtr<CCrane> c = m_Input.GetCrane(k);
-    const int n = c->GetWheelCount();
-    const CReal p = c->GetMaxWheelPress();
-    if (n <= 0 || !(p > 0.0))
-        return 0.0;
-    return m_Input.m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWheight()) * 0.5 / static_cast<double>(n) / p;
 }

@@ -20,7 +20,7 @@ namespace cranedraw {
 struct Scales {
     CReal sx, sy, th, prop;
 };
-Scales GetScales(const CCraneBeamDesign& d, CGraph& graph);
+Scales GetScales(const CCraneBeamDrawings::Parts& d, CGraph& graph);
 
 // The draw proportion of a whole-beam drawing: L/250 on a dark background,
 // L/180 on white.
@@ -61,7 +61,7 @@ void VDim(CGMani& mani, const Scales& s, const CReal& x, const CReal& p, const C
           const CString& text, int adjust = kNoAdjust);
 // The title line of a section view ("1-1", "2-2", "4-4") under it, higher
 // when the two flanges are equally wide.
-void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, const char* text);
+void SectionTitle(const CCraneBeamDrawings::Parts& d, CGMani& mani, const Scales& s, const char* text);
 // "%.0f" of a length.
 CString Len(const CReal& v);
 

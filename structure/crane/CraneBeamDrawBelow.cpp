@@ -25,7 +25,7 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 } // namespace
 
-void CCraneBeamDesign::Drawings::GenBelowGraph() const
+void CCraneBeamDrawings::GenBelowGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();

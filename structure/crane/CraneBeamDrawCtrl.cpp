@@ -18,7 +18,7 @@ constexpr double kCtrlTextPerMM = 0.005;
 
 } // namespace
 
-CPtr<CGraph> CCraneBeamDesign::Drawings::GetCtrlGraph() const
+CPtr<CGraph> CCraneBeamDrawings::GetCtrlGraph() const
 {
     if (!d.m_Detail.m_bCtrl) {
         // Without a brake structure the section's own drawing is shown; the
@@ -49,7 +49,7 @@ CPtr<CGraph> CCraneBeamDesign::Drawings::GetCtrlGraph() const
     return m_Graph;
 }
 
-void CCraneBeamDesign::Drawings::GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const
+void CCraneBeamDrawings::GenCtrlTrussGraph(const CReal& a, const CReal& b, const CReal& c, int vertical) const
 {
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurLayer("Ctrl");
@@ -63,7 +63,7 @@ void CCraneBeamDesign::Drawings::GenCtrlTrussGraph(const CReal& a, const CReal& 
     mani.SetCurLayer("Sec");
 }
 
-void CCraneBeamDesign::Drawings::GenCtrlGraph() const
+void CCraneBeamDrawings::GenCtrlGraph() const
 {
     CGEnv::Inst().SetFillMode(0);
     CGraph& g = *m_Graph;

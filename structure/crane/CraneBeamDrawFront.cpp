@@ -35,7 +35,7 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 } // namespace
 
-void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
+void CCraneBeamDrawings::GenFrontGraph(int type, bool labels) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -185,7 +185,7 @@ void CCraneBeamDesign::Drawings::GenFrontGraph(int type, bool labels) const
     GenDimFrontGraph(type);
 }
 
-void CCraneBeamDesign::Drawings::GenFrontVRibGraph(int first, int last, int type) const
+void CCraneBeamDrawings::GenFrontVRibGraph(int first, int last, int type) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -204,7 +204,7 @@ void CCraneBeamDesign::Drawings::GenFrontVRibGraph(int first, int last, int type
     }
 }
 
-int CCraneBeamDesign::Drawings::GenSRibGraph(const CReal& xa, const CReal& xb, int type) const
+int CCraneBeamDrawings::GenSRibGraph(const CReal& xa, const CReal& xb, int type) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -231,7 +231,7 @@ int CCraneBeamDesign::Drawings::GenSRibGraph(const CReal& xa, const CReal& xb, i
     return m;
 }
 
-void CCraneBeamDesign::Drawings::GenDimFrontGraph(int type) const
+void CCraneBeamDrawings::GenDimFrontGraph(int type) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();

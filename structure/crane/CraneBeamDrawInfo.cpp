@@ -48,12 +48,12 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 } // namespace
 
-CReal CCraneBeamDesign::Detailing::BoltEdgeDistance(const CReal& d0)
+CReal CCraneBeamDetailing::BoltEdgeDistance(const CReal& d0)
 {
     return Up5(d0) * 2.0;
 }
 
-CReal CCraneBeamDesign::Detailing::LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n)
+CReal CCraneBeamDetailing::LinkBoltD1(const CReal& hd, const CReal& hfw, const CReal& p, int n)
 {
     return 5.0 * std::trunc(((hd - hfw * 2.0 - 4.0 - p * static_cast<double>(n - 1)) / 10.0).toD());
 }
@@ -85,7 +85,7 @@ CReal WholeBeamProp(const CReal& span, bool white)
     return span / (white ? 180.0 : 250.0);
 }
 
-Scales GetScales(const CCraneBeamDesign& d, CGraph& graph)
+Scales GetScales(const CCraneBeamDrawings::Parts& d, CGraph& graph)
 {
     Scales s;
     const double nS = d.m_Drawing.m_nScaleS, nL = d.m_Drawing.m_nScaleL, nH = d.m_Drawing.m_nScaleH;
@@ -147,7 +147,7 @@ CString Len(const CReal& v)
 
 // ------------------------------------------------------------ drawing set
 
-void CCraneBeamDesign::Drawings::InitGraph(bool wholeBeam, bool white) const
+void CCraneBeamDrawings::InitGraph(bool wholeBeam, bool white) const
 {
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
@@ -192,7 +192,7 @@ void CCraneBeamDesign::Drawings::InitGraph(bool wholeBeam, bool white) const
         g.GetMani()->Add(CGBlock(name, 0.0, 0.0, 0.0, 1.0, 1.0));
 }
 
-CGBlock* CCraneBeamDesign::Drawings::GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const
+CGBlock* CCraneBeamDrawings::GetCtrlBlockGraph(const CPtr<CSecBase>& sec) const
 {
     if (!sec || !m_Graph)
         return nullptr;
@@ -210,7 +210,7 @@ CGBlock* CCraneBeamDesign::Drawings::GetCtrlBlockGraph(const CPtr<CSecBase>& sec
 
 // ------------------------------------------------------ detailing values
 
-void CCraneBeamDesign::Detailing::RibCuts(const CReal& b, CReal& across, CReal& along)
+void CCraneBeamDetailing::RibCuts(const CReal& b, CReal& across, CReal& along)
 {
     // Both come on a 5 mm grid, so anything past the grid step below the
     // largest cut is that cut.
@@ -222,7 +222,7 @@ void CCraneBeamDesign::Detailing::RibCuts(const CReal& b, CReal& across, CReal& 
         along = kRibCutAlongMax;
 }
 
-CReal CCraneBeamDesign::Detailing::SupportPlateThickness(const CReal& Q)
+CReal CCraneBeamDetailing::SupportPlateThickness(const CReal& Q)
 {
     // A tenth of a millimetre under, so that the stock plate of the very
     // thickness is taken.
@@ -232,7 +232,7 @@ CReal CCraneBeamDesign::Detailing::SupportPlateThickness(const CReal& Q)
     return t - 0.1;
 }
 
-void CCraneBeamDesign::Detailing::SetPlotInfo(int group)
+void CCraneBeamDetailing::SetPlotInfo(int group)
 {
     const CReal H = m_Sec->Get(SEC_H), tw = m_Sec->Get(SEC_TW), tf1 = m_Sec->Get(SEC_TF1), tf2 = m_Sec->Get(SEC_TF2);
     const CReal B2 = m_Sec->Get(SEC_B2);
@@ -251,10 +251,9 @@ void CCraneBeamDesign::Detailing::SetPlotInfo(int group)
 
     if ((all || group == 1) && m_nSupport != 1) {
         if (all) {
-            CReal Q = owner.m_Input.GetCrane(0)->GetHoistLoad();
-            if (owner.m_Input.m_nCraneMode == 2 && !owner.IsTwoCraneSame() &&
-                owner.m_Input.GetCrane(1)->GetHoistLoad() > Q)
-                Q = owner.m_Input.GetCrane(1)->GetHoistLoad();
+            CReal Q = m_In.GetCrane(0)->GetHoistLoad();
+            if (m_In.m_nCraneMode == 2 && !m_In.IsTwoCraneSame() && m_In.GetCrane(1)->GetHoistLoad() > Q)
+                Q = m_In.GetCrane(1)->GetHoistLoad();
             const CReal t = SupportPlateThickness(Q);
             CPtr<CSBans> lib = GetSBans();
             CPtr<CSBan> rib = GetFRib();
@@ -292,7 +291,7 @@ void CCraneBeamDesign::Detailing::SetPlotInfo(int group)
     }
 
     if (all || group == 2) {
-        m_nBCBoltNum = owner.CalLinkBolt(nullptr);
+        m_nBCBoltNum = CalLinkBolt(nullptr);
         const CReal d = m_BCHoleD0;
         // d1 the pitch of the bolts, d2 the first bolt's distance from the axis.
         m_BCHoleD1 = Up10(d * 3.0);
@@ -356,8 +355,7 @@ Extent ExtentOf(CGBlock* block)
 
 } // namespace
 
-CPtr<CGraph> CCraneBeamDesign::Drawings::OutputGraph(int view, int frontMode, bool bookColours,
-                                                     const CString& caption) const
+CPtr<CGraph> CCraneBeamDrawings::OutputGraph(int view, int frontMode, bool bookColours, const CString& caption) const
 {
     InitGraph(frontMode != 7, bookColours);
     CGraph& g = *m_Graph;

@@ -64,13 +64,13 @@ CReal BufferDistance(const CPtr<CCrane>& crane)
 
 } // namespace
 
-CRANE_POS CCraneBeamDesign::Drawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
+CRANE_POS CCraneBeamDrawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKind) const
 {
     // The lateral figures draw the arrangement their forces take: the
     // governing lateral kind's row (each crane's own force, or all swaying),
     // and for Mhk and Mhp one crane alone.
     rowKind = kind;
-    const bool same = d.IsTwoCraneSame();
+    const bool same = d.m_Loads.IsTwoCraneSame();
     CRANE_POS pos;
     switch (kind) {
     case CAL_MV:
@@ -82,10 +82,10 @@ CRANE_POS CCraneBeamDesign::Drawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKin
             rowKind = static_cast<CAL_TYPE>(d.m_Result.m_nMhType);
         return d.m_Result.m_PosMh;
     case CAL_MHP_SWING:
-    case CAL_MHP: d.OneCraneLateralM(true, pos, rowKind); return pos;
+    case CAL_MHP: d.m_Loads.OneCraneLateralM(true, pos, rowKind); return pos;
     case CAL_MVK: return d.m_Result.m_PosMvk;
     case CAL_MHK_SWING:
-    case CAL_MHK: d.OneCraneLateralM(false, pos, rowKind); return pos;
+    case CAL_MHK: d.m_Loads.OneCraneLateralM(false, pos, rowKind); return pos;
     case CAL_MVP: return d.m_Result.m_PosMvp;
     case CAL_VD: return d.m_Result.m_PosVd;
     case CAL_VP: return d.m_Result.m_PosVp;
@@ -101,8 +101,8 @@ CRANE_POS CCraneBeamDesign::Drawings::DiagramPos(CAL_TYPE kind, CAL_TYPE& rowKin
     }
 }
 
-CPtr<CGraph> CCraneBeamDesign::Drawings::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
-                                                  const PanelView* view) const
+CPtr<CGraph> CCraneBeamDrawings::GetGraph(const CString& name, bool white, CAL_TYPE kind, int panel,
+                                          const PanelView* view) const
 {
     CGEnv& env = CGEnv::Inst();
     env.SetIsAutoSelFrame(false);
@@ -120,7 +120,7 @@ CPtr<CGraph> CCraneBeamDesign::Drawings::GetGraph(const CString& name, bool whit
     return m_Graph;
 }
 
-void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const
+void CCraneBeamDrawings::GenGraph(const CString& name, CAL_TYPE kind, int panel, const PanelView* view) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -138,7 +138,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
     }
     std::vector<CraneLoad> row;
     int cranes = 1;
-    d.GetCraneLoadByPos(pos, rowKind, row, cranes);
+    d.m_Loads.GetCraneLoadByPos(pos, rowKind, row, cranes);
     const bool moment = kind < CAL_VD || kind == CAL_VM;
     const int n = static_cast<int>(row.size());
     // Wheels the position names that the row does not have are not drawn.
@@ -148,7 +148,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
     const bool wheels = i0 <= i1;
 
     int first = 0, second = 0;
-    d.RowCranes(pos, first, second);
+    d.m_Loads.RowCranes(pos, first, second);
     const CPtr<CCrane> lead = d.m_Input.GetCrane(first);
     const int leadWheels = lead->GetWheelCount();
     const CReal ec = BufferDistance(lead);
@@ -175,7 +175,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
 
     std::vector<CReal> wheelX;
     if (wheels) {
-        const CReal xb = X - (d.GetTotalL(row, 0, i0) + ec);
+        const CReal xb = X - (d.m_Loads.GetTotalL(row, 0, i0) + ec);
         const CReal xB = xb + lead->GetCraneWidth();
         mani.SetCurLayer("Crane");
         env.SetFillMode(0);
@@ -211,7 +211,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
                     Stroke(mani, xB + delta, J);
                 }
             } else {
-                const CReal last = x + d.GetTotalL(row, j, n - 1);
+                const CReal last = x + d.m_Loads.GetTotalL(row, j, n - 1);
                 const CReal xR = last + (row[n - 1].m_nCrane == 1 ? ec : ec2);
                 if (xR <= a && !(cranes == 2 && i1 == 1)) {
                     mani.AddLine(CPt2D(x + J, 0.0), CPt2D(xR, 0.0));
@@ -288,7 +288,7 @@ void CCraneBeamDesign::Drawings::GenGraph(const CString& name, CAL_TYPE kind, in
         // midspan: a row of their own, the texts of short parts outside
         // (the critical wheel's part in parentheses), so that they never
         // crowd the wheels' chain.
-        const CReal xKey = X + d.GetTotalL(row, i0, i2), half = a * 0.5;
+        const CReal xKey = X + d.m_Loads.GetTotalL(row, i0, i2), half = a * 0.5;
         xF = a - xKey;
         if (!(xKey == half)) {
             level -= l * 0.75;

@@ -41,7 +41,7 @@ namespace cranedraw {
 
 // The title of a section view under it, higher when the two flanges are
 // equally wide, and never up among the view's lowest dimensions.
-void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, const char* text)
+void SectionTitle(const CCraneBeamDrawings::Parts& d, CGMani& mani, const Scales& s, const char* text)
 {
     const bool equal = !(d.m_Detail.m_Sec->Get(SEC_B1) != d.m_Detail.m_Sec->Get(SEC_B2));
     CReal y = -s.th * (equal ? 3.1 : 5.1);
@@ -67,7 +67,7 @@ void SectionTitle(const CCraneBeamDesign& d, CGMani& mani, const Scales& s, cons
 
 } // namespace cranedraw
 
-void CCraneBeamDesign::Drawings::GenSec1Graph() const
+void CCraneBeamDrawings::GenSec1Graph() const
 {
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurBlock("Section1");
@@ -79,7 +79,7 @@ void CCraneBeamDesign::Drawings::GenSec1Graph() const
     cranedraw::SectionTitle(d, mani, cranedraw::GetScales(d, *m_Graph), "1-1");
 }
 
-void CCraneBeamDesign::Drawings::GenSec4Graph() const
+void CCraneBeamDrawings::GenSec4Graph() const
 {
     CGMani& mani = *m_Graph->GetMani();
     mani.SetCurBlock("Section4");
@@ -88,7 +88,7 @@ void CCraneBeamDesign::Drawings::GenSec4Graph() const
     cranedraw::SectionTitle(d, mani, cranedraw::GetScales(d, *m_Graph), "4-4");
 }
 
-void CCraneBeamDesign::Drawings::GenFSecGraph() const
+void CCraneBeamDrawings::GenFSecGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -148,7 +148,7 @@ void CCraneBeamDesign::Drawings::GenFSecGraph() const
         CGLLStr(CString("夹紧后焊"), CPt2D(-lp * 0.25, ts * 0.5), 225.0 * 3.14159265358979 / 180.0, h, false)));
 }
 
-void CCraneBeamDesign::Drawings::GenPSecGraph() const
+void CCraneBeamDrawings::GenPSecGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -225,7 +225,7 @@ void CCraneBeamDesign::Drawings::GenPSecGraph() const
         120.0 * 3.14159265358979 / 180.0, textProp > 0.0 ? B1 * 0.5 / textProp : CReal(0.0), false)));
 }
 
-void CCraneBeamDesign::Drawings::GenSec2Graph() const
+void CCraneBeamDrawings::GenSec2Graph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();

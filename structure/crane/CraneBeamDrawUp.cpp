@@ -32,7 +32,7 @@ CReal PlateT(const CPtr<CSBan>& p)
 
 // The beam-to-column bolts' pitch text ("70", or "80*2" for three or more
 // bolts).
-CString BoltPitchText(const CCraneBeamDesign& d)
+CString BoltPitchText(const CCraneBeamDrawings::Parts& d)
 {
     return d.m_Detail.m_nBCBoltNum >= 3
                ? CString::Formatted("%.0f*%d", d.m_Detail.m_BCHoleD1.toD(), d.m_Detail.m_nBCBoltNum - 1)
@@ -44,7 +44,7 @@ CString BoltPitchText(const CCraneBeamDesign& d)
 // run into the edge distance's and the brake bolt distance's texts beside
 // it ("70" under the line against "100" over it read "7100"). The rows
 // beyond the bolt row on that side step out by as much.
-bool BoltPitchStaggered(const CCraneBeamDesign& d, CGraph& g, const cranedraw::Scales& s)
+bool BoltPitchStaggered(const CCraneBeamDrawings::Parts& d, CGraph& g, const cranedraw::Scales& s)
 {
     CTextStyle* style = g.GetCurTextStyle();
     const CReal w = (style ? style->GetTextB(BoltPitchText(d)) : CReal(0.0)) * s.prop * g.GetMinTextProp();
@@ -55,7 +55,7 @@ bool BoltPitchStaggered(const CCraneBeamDesign& d, CGraph& g, const cranedraw::S
 
 } // namespace
 
-void CCraneBeamDesign::Drawings::GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const
+void CCraneBeamDrawings::GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -75,7 +75,7 @@ void CCraneBeamDesign::Drawings::GenHoleGraph(const CReal& x, const CReal& y, co
     mani.SetCurLayer("Beam");
 }
 
-void CCraneBeamDesign::Drawings::GenUpGraph() const
+void CCraneBeamDrawings::GenUpGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -218,14 +218,14 @@ void CCraneBeamDesign::Drawings::GenUpGraph() const
     GenDimUpGraph();
 }
 
-CReal CCraneBeamDesign::Drawings::RailGroupStart() const
+CReal CCraneBeamDrawings::RailGroupStart() const
 {
     const long long span = static_cast<long long>(std::trunc(d.m_Input.m_Span.toD()));
     const long long spacing = static_cast<long long>(std::trunc(d.m_Detail.m_RailHoleS.toD()));
     return spacing > 0 ? (static_cast<double>(span % spacing) + d.m_Detail.m_RailHoleS) * 0.5 : CReal(0.0);
 }
 
-void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
+void CCraneBeamDrawings::GenUpVRibGraph(const CReal& x1, const CReal& x2) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -256,7 +256,7 @@ void CCraneBeamDesign::Drawings::GenUpVRibGraph(const CReal& x1, const CReal& x2
     }
 }
 
-void CCraneBeamDesign::Drawings::GenDimUpGraph() const
+void CCraneBeamDrawings::GenDimUpGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();

@@ -272,18 +272,18 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone, bo
     // load of its own time.
     CReal craneValue = m_Result.*row.craneValue;
     if (row.ratio == RATIO_ONE_CRANE)
-        craneValue = OneCraneLateralM(force == FORCE_MHP, pos, kind);
+        craneValue = m_Loads.OneCraneLateralM(force == FORCE_MHP, pos, kind);
     if (vm) {
         std::vector<CraneLoad> wheels;
         int cranes = 1;
-        GetCraneLoadByPos(pos, CAL_VM, wheels, cranes);
+        m_Loads.GetCraneLoadByPos(pos, CAL_VM, wheels, cranes);
         const int size = static_cast<int>(wheels.size());
         const int f = pos.m_nFirst, k = pos.m_nKey, e = pos.m_nLast;
         if (f >= 0 && f <= k && k <= e && e < size) {
-            S = pos.m_Pos + GetTotalL(wheels, f, k);
+            S = pos.m_Pos + m_Loads.GetTotalL(wheels, f, k);
             CReal RA = 0.0, left = 0.0;
             for (int j = f; j <= e; ++j) {
-                const CReal x = pos.m_Pos + GetTotalL(wheels, f, j);
+                const CReal x = pos.m_Pos + m_Loads.GetTotalL(wheels, f, j);
                 RA += wheels[j].m_P * (l - x) / l;
                 if (j < k)
                     left += wheels[j].m_P;
@@ -402,9 +402,9 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     COutput& o = *out;
     std::vector<CraneLoad> W;
     int cranes = 1;
-    GetCraneLoadByPos(pos, kind, W, cranes);
+    m_Loads.GetCraneLoadByPos(pos, kind, W, cranes);
     int first = 0, second = 0;
-    RowCranes(pos, first, second);
+    m_Loads.RowCranes(pos, first, second);
     const int size = static_cast<int>(W.size());
     const int n = m_Input.GetCrane(first)->GetWheelCount();
     const int f = pos.m_nFirst, e = pos.m_nLast, k = pos.m_nKey;
@@ -420,7 +420,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     for (int j = 0; j < size; ++j) {
         P[j] = W[j].m_P;
         if (fatigue)
-            P[j] /= GetAlphaF(j < n ? first : second, nullptr);
+            P[j] /= m_Loads.GetAlphaF(j < n ? first : second, nullptr);
         if (dynamicLateral)
             P[j] *= m_Input.m_Mu[j < n ? first : second];
     }
@@ -431,7 +431,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     auto wheelLines = [&](int i) {
         o << tab << (i == 0 ? "吊车一" : "吊车二") << craneText << endl;
         o << tab << tab << "P" << sub(i == 0 ? "1" : "2") << "=";
-        GetCraneLoadFactor(kind, i, out);
+        m_Loads.GetCraneLoadFactor(kind, i, out);
         if (dynamicLateral)
             o << "×" << m_Input.m_Mu[i];
         o << "×10" << super("^3") << "=" << P[firstWheelOf(i)] << " kg" << endl;
@@ -450,7 +450,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     if (f < 0 || f > k || k > e || e >= size)
         return;
 
-    auto L = [&](int a, int b) { return GetTotalL(W, a, b); };
+    auto L = [&](int a, int b) { return m_Loads.GetTotalL(W, a, b); };
     auto sumP = [&](int a, int b) {
         CReal s = 0.0;
         for (int j = a; j <= b; ++j)

@@ -3,6 +3,8 @@
 // moment, support shear, column reaction), the load guidance over the crane
 // arrangements, and the web panel search. One engine serves every kind: a
 // kind only chooses the load factors through GetCraneLoadFactor.
+#include "CraneBeamLoads.h"
+
 #include "CraneBeamDesign.h"
 
 #include <algorithm>
@@ -40,8 +42,8 @@ void WriteDesignWheelLoad(COutput& o, const char* factorSymbol, const char* fact
 
 // ------------------------------------------------------------ wheel rows
 
-void CCraneBeamDesign::GetCraneLoad(const CPtr<CCrane>& a, const CPtr<CCrane>& b, const CReal& fa, const CReal& fb,
-                                    std::vector<CraneLoad>& row) const
+void CCraneBeamLoads::GetCraneLoad(const CPtr<CCrane>& a, const CPtr<CCrane>& b, const CReal& fa, const CReal& fb,
+                                   std::vector<CraneLoad>& row) const
 {
     row.clear();
     std::vector<CReal> la;
@@ -59,7 +61,7 @@ void CCraneBeamDesign::GetCraneLoad(const CPtr<CCrane>& a, const CPtr<CCrane>& b
         row.push_back(CraneLoad{wb, 2, j == 0 ? lb[0] + la[0] : lb[j]});
 }
 
-void CCraneBeamDesign::RowCranes(const CRANE_POS& pos, int& first, int& second) const
+void CCraneBeamLoads::RowCranes(const CRANE_POS& pos, int& first, int& second) const
 {
     if (pos.m_nLead == 0) {
         first = 0;
@@ -70,8 +72,8 @@ void CCraneBeamDesign::RowCranes(const CRANE_POS& pos, int& first, int& second) 
     }
 }
 
-void CCraneBeamDesign::GetCraneLoadByPos(const CRANE_POS& pos, CAL_TYPE kind, std::vector<CraneLoad>& row,
-                                         int& cranes) const
+void CCraneBeamLoads::GetCraneLoadByPos(const CRANE_POS& pos, CAL_TYPE kind, std::vector<CraneLoad>& row,
+                                        int& cranes) const
 {
     int first = 0, second = 0;
     RowCranes(pos, first, second);
@@ -84,7 +86,7 @@ void CCraneBeamDesign::GetCraneLoadByPos(const CRANE_POS& pos, CAL_TYPE kind, st
                      row);
 }
 
-CReal CCraneBeamDesign::GetTotalL(const std::vector<CraneLoad>& row, int a, int b) const
+CReal CCraneBeamLoads::GetTotalL(const std::vector<CraneLoad>& row, int a, int b) const
 {
     CReal l = 0.0;
     for (int j = a + 1; j <= b; ++j)
@@ -92,7 +94,7 @@ CReal CCraneBeamDesign::GetTotalL(const std::vector<CraneLoad>& row, int a, int 
     return l;
 }
 
-CReal CCraneBeamDesign::GetTotalP(const std::vector<CraneLoad>& row, int a, int b) const
+CReal CCraneBeamLoads::GetTotalP(const std::vector<CraneLoad>& row, int a, int b) const
 {
     CReal p = row[a].m_P;
     for (int j = a + 1; j <= b; ++j)
@@ -100,7 +102,7 @@ CReal CCraneBeamDesign::GetTotalP(const std::vector<CraneLoad>& row, int a, int 
     return p;
 }
 
-CReal CCraneBeamDesign::GetTotalM(const std::vector<CraneLoad>& row, int a, int b) const
+CReal CCraneBeamLoads::GetTotalM(const std::vector<CraneLoad>& row, int a, int b) const
 {
     CReal m = 0.0;
     if (a <= b) {
@@ -115,7 +117,7 @@ CReal CCraneBeamDesign::GetTotalM(const std::vector<CraneLoad>& row, int a, int 
 
 // ----------------------------------------------------------- load factors
 
-CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) const
+CReal CCraneBeamLoads::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) const
 {
     const int k = i == 0 ? 0 : 1;
     CPtr<CCrane> c = m_Input.GetCrane(k);
@@ -168,7 +170,7 @@ CReal CCraneBeamDesign::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) c
     }
 }
 
-CReal CCraneBeamDesign::GetAlphaF(int i, COutput* out) const
+CReal CCraneBeamLoads::GetAlphaF(int i, COutput* out) const
 {
     CPtr<CCrane> c = m_Input.GetCrane(i);
     const int grade = c->GetWorkGrade();
@@ -197,20 +199,20 @@ CReal CCraneBeamDesign::GetAlphaF(int i, COutput* out) const
     return alpha;
 }
 
-bool CCraneBeamDesign::IsTwoCraneSame() const
+bool CCraneBeamInput::IsTwoCraneSame() const
 {
-    if (m_Input.m_nCraneMode < 2)
+    if (m_nCraneMode < 2)
         return true;
-    return std::fabs((m_Input.m_Mu[0] - m_Input.m_Mu[1]).toD()) < Tol() && m_Input.m_Alpha[0] == m_Input.m_Alpha[1] &&
-           m_Input.m_Beta[0] == m_Input.m_Beta[1] && *m_Input.GetCrane(1) == *m_Input.GetCrane(0);
+    return std::fabs((m_Mu[0] - m_Mu[1]).toD()) < Tol() && m_Alpha[0] == m_Alpha[1] && m_Beta[0] == m_Beta[1] &&
+           *GetCrane(1) == *GetCrane(0);
 }
 
-bool CCraneBeamDesign::IsHeavyWork() const
+bool CCraneBeamLoads::IsHeavyWork() const
 {
     return BeamWorkGrade() > CCrane::GRADE_A4_A5;
 }
 
-int CCraneBeamDesign::BeamWorkGrade() const
+int CCraneBeamLoads::BeamWorkGrade() const
 {
     const int first = m_Input.GetCrane(0)->GetWorkGrade();
     if (IsTwoCraneSame())
@@ -219,7 +221,7 @@ int CCraneBeamDesign::BeamWorkGrade() const
     return second > first ? second : first;
 }
 
-CReal CCraneBeamDesign::GetIncreaseFactor(int /*number*/, COutput* out) const
+CReal CCraneBeamLoads::GetIncreaseFactor(int /*number*/, COutput* out) const
 {
     // GB 50017-2003 4.1.3 gives 1.35 for a heavy-duty crane beam, whichever
     // of its cranes makes it heavy-duty.
@@ -233,7 +235,7 @@ CReal CCraneBeamDesign::GetIncreaseFactor(int /*number*/, COutput* out) const
     return heavy ? 1.35 : 1.0;
 }
 
-CReal CCraneBeamDesign::GetDecreaseFactor(int /*i*/, COutput* out) const
+CReal CCraneBeamLoads::GetDecreaseFactor(int /*i*/, COutput* out) const
 {
     // GB 50017-2003 4.3.1 reduces the wheel loads on a light- or
     // medium-duty beam: a beam that one heavy-duty crane makes heavy-duty
@@ -248,7 +250,7 @@ CReal CCraneBeamDesign::GetDecreaseFactor(int /*i*/, COutput* out) const
     return heavy ? 1.0 : 0.9;
 }
 
-CReal CCraneBeamDesign::HtoVRatio(int i, int& kind) const
+CReal CCraneBeamLoads::HtoVRatio(int i, int& kind) const
 {
     const int k = i == 0 ? 0 : 1;
     const CReal x = BrakeRatio(k);
@@ -260,12 +262,21 @@ CReal CCraneBeamDesign::HtoVRatio(int i, int& kind) const
     return x;
 }
 
-CReal CCraneBeamDesign::GetHtoVRatio(int& kind) const
+void CCraneBeamDesign::GuideLoad()
 {
-    return HtoVRatio(m_Result.m_PosMvk.m_nLead == 0 ? 0 : 1, kind);
+    m_Loads.GuideLoad(m_Result);
+    // The deflection limit from the beam's duty (GB 50017-2003 A.1.1): the
+    // heaviest duty of its cranes, whichever crane gives the moment.
+    const int grade = m_Loads.BeamWorkGrade();
+    m_Input.m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
 }
 
-CReal CCraneBeamDesign::GetF(int number, COutput* out) const
+CReal CCraneBeamDesign::GetHtoVRatio(int& kind) const
+{
+    return m_Loads.HtoVRatio(m_Result.m_PosMvk.m_nLead == 0 ? 0 : 1, kind);
+}
+
+CReal CCraneBeamLoads::GetF(int number, COutput* out) const
 {
     const int k = number == 1 ? 0 : 1;
     const CReal pmax = m_Input.GetCrane(k)->GetMaxWheelPress();
@@ -279,17 +290,17 @@ CReal CCraneBeamDesign::GetF(int number, COutput* out) const
     return F;
 }
 
-CReal CCraneBeamDesign::GetMaxF(COutput* out) const
+CReal CCraneBeamLoads::GetMaxF(COutput* out) const
 {
     return GoverningWheelLoad(false, out);
 }
 
-CReal CCraneBeamDesign::GetMaxF1(COutput* out) const
+CReal CCraneBeamLoads::GetMaxF1(COutput* out) const
 {
     return GoverningWheelLoad(true, out);
 }
 
-CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
+CReal CCraneBeamLoads::GoverningWheelLoad(bool reduced, COutput* out) const
 {
     // ψ belongs to the beam, the same for both cranes; ψ' to each crane.
     auto factor = [&](int i, COutput* o) { return reduced ? GetDecreaseFactor(i, o) : GetIncreaseFactor(i + 1, o); };
@@ -327,7 +338,7 @@ CReal CCraneBeamDesign::GoverningWheelLoad(bool reduced, COutput* out) const
     return F;
 }
 
-CReal CCraneBeamDesign::GetT(COutput* out) const
+CReal CCraneBeamLoads::GetT(COutput* out) const
 {
     const double e = 15.0; // rail eccentricity, mm
     struct Torque {
@@ -377,8 +388,8 @@ CReal CCraneBeamDesign::GetT(COutput* out) const
 
 // -------------------------------------------------------- one wheel row
 
-bool CCraneBeamDesign::CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int k,
-                                    CReal& xk) const
+bool CCraneBeamLoads::CheckMaxMCal(const std::vector<CraneLoad>& row, const CReal& l, int a, int b, int k,
+                                   CReal& xk) const
 {
     const int n = static_cast<int>(row.size());
     const CReal R = GetTotalP(row, a, b);
@@ -403,8 +414,8 @@ bool CCraneBeamDesign::CheckMaxMCal(const std::vector<CraneLoad>& row, const CRe
     return true;
 }
 
-CReal CCraneBeamDesign::GetMaxMForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CReal& V, CRANE_POS& pos,
-                                        const CReal& mixFactor) const
+CReal CCraneBeamLoads::GetMaxMForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CReal& V, CRANE_POS& pos,
+                                       const CReal& mixFactor) const
 {
     const int n = static_cast<int>(row.size());
     const CReal half = l * 0.5;
@@ -446,8 +457,8 @@ CReal CCraneBeamDesign::GetMaxMForOneCL(const std::vector<CraneLoad>& row, const
     return Mmax;
 }
 
-CReal CCraneBeamDesign::GetMaxVForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CRANE_POS& pos,
-                                        const CReal& mixFactor, CAL_TYPE kind) const
+CReal CCraneBeamLoads::GetMaxVForOneCL(const std::vector<CraneLoad>& row, const CReal& l, CRANE_POS& pos,
+                                       const CReal& mixFactor, CAL_TYPE kind) const
 {
     const int n = static_cast<int>(row.size());
     const bool support = kind == CAL_VD || kind == CAL_VP;
@@ -492,8 +503,8 @@ CReal CCraneBeamDesign::GetMaxVForOneCL(const std::vector<CraneLoad>& row, const
 
 // ------------------------------------------------------- arrangements
 
-CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list, CRANE_POS& pos, CReal* V,
-                                           CAL_TYPE kind) const
+CReal CCraneBeamLoads::SearchArrangements(const std::vector<Arrangement>& list, CRANE_POS& pos, CReal* V,
+                                          CAL_TYPE kind) const
 {
     // The first arrangement is searched into the caller's position (and
     // shear); a later one replaces it only when larger by more than the
@@ -524,7 +535,7 @@ CReal CCraneBeamDesign::SearchArrangements(const std::vector<Arrangement>& list,
     return best;
 }
 
-CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
+CReal CCraneBeamLoads::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
 {
     const bool design = kind <= CAL_MH || kind == CAL_MH_OWN;
     const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
@@ -556,7 +567,7 @@ CReal CCraneBeamDesign::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
     return SearchArrangements(list, pos, &V, kind);
 }
 
-CReal CCraneBeamDesign::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
+CReal CCraneBeamLoads::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
 {
     const CReal f1 = GetCraneLoadFactor(kind, 0, nullptr);
     std::vector<Arrangement> list;
@@ -580,9 +591,9 @@ CReal CCraneBeamDesign::GetMaxV(CRANE_POS& pos, CAL_TYPE kind) const
     return SearchArrangements(list, pos, nullptr, kind);
 }
 
-CReal CCraneBeamDesign::GoverningLateral(std::initializer_list<CAL_TYPE> kinds,
-                                         const std::function<CReal(CAL_TYPE, CRANE_POS&)>& search, CRANE_POS& pos,
-                                         int32_t& type) const
+CReal CCraneBeamLoads::GoverningLateral(std::initializer_list<CAL_TYPE> kinds,
+                                        const std::function<CReal(CAL_TYPE, CRANE_POS&)>& search, CRANE_POS& pos,
+                                        int32_t& type) const
 {
     CReal best = 0.0;
     bool first = true;
@@ -599,7 +610,7 @@ CReal CCraneBeamDesign::GoverningLateral(std::initializer_list<CAL_TYPE> kinds,
     return best;
 }
 
-CReal CCraneBeamDesign::OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE& kind) const
+CReal CCraneBeamLoads::OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE& kind) const
 {
     auto moment = [&](CAL_TYPE k, CRANE_POS& p) {
         CReal v;
@@ -626,7 +637,7 @@ CReal CCraneBeamDesign::OneCraneLateralM(bool fatigue, CRANE_POS& pos, CAL_TYPE&
     return alpha > 0.0 ? m / alpha : CReal(0.0);
 }
 
-void CCraneBeamDesign::GuideLoad()
+void CCraneBeamLoads::GuideLoad(CCraneBeamResults& result) const
 {
     const bool one = m_Input.m_nCraneMode == 0;
     const bool same = IsTwoCraneSame();
@@ -636,17 +647,17 @@ void CCraneBeamDesign::GuideLoad()
     const bool divideByMu = std::fabs(m_Input.m_Mu[0].toD()) >= Tol();
 
     // 1, 2: design vertical moment and support shear.
-    m_Result.m_Mv = GetMaxM(m_Result.m_PosMv, m_Result.m_VAtMv, CAL_MV);
-    m_Result.m_Vd = GetMaxV(m_Result.m_PosVd, CAL_VD);
+    result.m_Mv = GetMaxM(result.m_PosMv, result.m_VAtMv, CAL_MV);
+    result.m_Vd = GetMaxV(result.m_PosVd, CAL_VD);
 
     // 3: horizontal moment. With one crane or identical cranes it is the
     // design vertical moment times the ratio of crane 1, the crane these
     // arrangements carry.
     if (same) {
         int kind = 0;
-        m_Result.m_Mh = HtoVRatio(0, kind) * m_Result.m_Mv;
-        m_Result.m_nMhType = kind == 0 ? CAL_MH : CAL_MH_SWING;
-        m_Result.m_PosMh = m_Result.m_PosMv;
+        result.m_Mh = HtoVRatio(0, kind) * result.m_Mv;
+        result.m_nMhType = kind == 0 ? CAL_MH : CAL_MH_SWING;
+        result.m_PosMh = result.m_PosMv;
     } else {
         // All cranes braking, all swaying, and, by GB 50017-2003 3.2.2 with
         // GB 50009-2001 5.1.2, each crane with its own larger force, the
@@ -655,79 +666,77 @@ void CCraneBeamDesign::GuideLoad()
             CReal v;
             return GetMaxM(p, v, kind);
         };
-        m_Result.m_Mh =
-            swing ? GoverningLateral({CAL_MH, CAL_MH_SWING, CAL_MH_OWN}, moment, m_Result.m_PosMh, m_Result.m_nMhType)
-                  : GoverningLateral({CAL_MH}, moment, m_Result.m_PosMh, m_Result.m_nMhType);
+        result.m_Mh =
+            swing ? GoverningLateral({CAL_MH, CAL_MH_SWING, CAL_MH_OWN}, moment, result.m_PosMh, result.m_nMhType)
+                  : GoverningLateral({CAL_MH}, moment, result.m_PosMh, result.m_nMhType);
     }
 
     // 4: characteristic vertical moment.
     CReal v;
     if (one && divideByMu) {
-        m_Result.m_Mvk = m_Result.m_Mv / m_Input.m_Mu[0];
-        m_Result.m_PosMvk = m_Result.m_PosMv;
+        result.m_Mvk = result.m_Mv / m_Input.m_Mu[0];
+        result.m_PosMvk = result.m_PosMv;
     } else {
-        m_Result.m_Mvk = GetMaxM(m_Result.m_PosMvk, v, CAL_MVK);
+        result.m_Mvk = GetMaxM(result.m_PosMvk, v, CAL_MVK);
     }
 
-    // 5: deflection limit from the beam's duty (GB 50017-2003 A.1.1): the
-    // heaviest duty of its cranes, whichever crane gives the moment.
-    const int grade = BeamWorkGrade();
-    m_Input.m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
+    // 5, the deflection limit of the beam's duty, the design sets from the
+    // cranes after the search.
 
     // 6: fatigue, without the fatigue coefficient; light-duty cranes have
     // no αf to divide by.
     if (FatigueApplies()) {
         auto leadAlphaF = [&](const CRANE_POS& p) { return GetAlphaF(p.m_nLead == 0 ? 0 : 1, nullptr); };
         if (one) {
-            m_Result.m_Mvp = m_Result.m_Mvk;
-            m_Result.m_PosMvp = m_Result.m_PosMvk;
+            result.m_Mvp = result.m_Mvk;
+            result.m_PosMvp = result.m_PosMvk;
         } else if (same) {
-            m_Result.m_Mvp = m_Result.m_Mvk;
-            m_Result.m_PosMvp = m_Result.m_PosMvk;
+            result.m_Mvp = result.m_Mvk;
+            result.m_PosMvp = result.m_PosMvk;
         } else {
             // Each crane alone weighted by its own αf, the larger kept: the
             // crane of the larger moment need not give the larger range
             // (its wheels stand farther apart, its duty is lighter).
-            m_Result.m_Mvp = GetMaxM(m_Result.m_PosMvp, v, CAL_MVP);
-            m_Result.m_Mvp /= leadAlphaF(m_Result.m_PosMvp);
+            result.m_Mvp = GetMaxM(result.m_PosMvp, v, CAL_MVP);
+            result.m_Mvp /= leadAlphaF(result.m_PosMvp);
         }
         if (one && divideByMu) {
-            m_Result.m_Vp = m_Result.m_Vd / m_Input.m_Mu[0];
-            m_Result.m_PosVp = m_Result.m_PosVd;
+            result.m_Vp = result.m_Vd / m_Input.m_Mu[0];
+            result.m_PosVp = result.m_PosVd;
         } else {
-            m_Result.m_Vp = GetMaxV(m_Result.m_PosVp, CAL_VP);
-            m_Result.m_Vp /= leadAlphaF(m_Result.m_PosVp);
+            result.m_Vp = GetMaxV(result.m_PosVp, CAL_VP);
+            result.m_Vp /= leadAlphaF(result.m_PosVp);
         }
     }
 
     // 7: column reactions.
-    m_Result.m_Rmax = GetMaxV(m_Result.m_PosRmax, CAL_RMAX);
+    result.m_Rmax = GetMaxV(result.m_PosRmax, CAL_RMAX);
     if (same) {
         CPtr<CCrane> c = m_Input.GetCrane(0);
         const CReal pmax = c->GetMaxWheelPress();
-        m_Result.m_Rmin = pmax > 0.0 ? m_Result.m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
-        m_Result.m_PosRmin = m_Result.m_PosRmax;
+        result.m_Rmin = pmax > 0.0 ? result.m_Rmax * c->GetMinWheelPress() / pmax : CReal(0.0);
+        result.m_PosRmin = result.m_PosRmax;
         // GB 50009-2001 5.3.1 puts the dynamic factor on vertical loads
         // only: the lateral reaction is that of the characteristic wheels,
         // as with two different cranes.
         const CReal x = BrakeRatio(0), mu = m_Input.m_Mu[0];
-        const CReal Rk = std::fabs(mu.toD()) >= Tol() ? m_Result.m_Rmax / mu : CReal(0.0);
-        m_Result.m_Rh = Rk * (x > m_Input.m_Alpha[0] ? x : m_Input.m_Alpha[0]);
-        m_Result.m_PosRh = m_Result.m_PosRmax;
+        const CReal Rk = std::fabs(mu.toD()) >= Tol() ? result.m_Rmax / mu : CReal(0.0);
+        result.m_Rh = Rk * (x > m_Input.m_Alpha[0] ? x : m_Input.m_Alpha[0]);
+        result.m_PosRh = result.m_PosRmax;
     } else {
-        m_Result.m_Rmin = GetMaxV(m_Result.m_PosRmin, CAL_RMIN);
+        result.m_Rmin = GetMaxV(result.m_PosRmin, CAL_RMIN);
         // The lateral arrangements of the horizontal moment: the reaction
         // loads the brake structure's connection to the column (3.2.2).
         auto reaction = [&](CAL_TYPE kind, CRANE_POS& p) { return GetMaxV(p, kind); };
-        m_Result.m_Rh =
-            swing ? GoverningLateral({CAL_RH, CAL_RH_SWING, CAL_RH_OWN}, reaction, m_Result.m_PosRh, m_Result.m_nRhType)
-                  : GoverningLateral({CAL_RH}, reaction, m_Result.m_PosRh, m_Result.m_nRhType);
+        result.m_Rh =
+            swing ? GoverningLateral({CAL_RH, CAL_RH_SWING, CAL_RH_OWN}, reaction, result.m_PosRh, result.m_nRhType)
+                  : GoverningLateral({CAL_RH}, reaction, result.m_PosRh, result.m_nRhType);
     }
 }
 
 // ------------------------------------------------------------ web panels
 
-CReal CCraneBeamDesign::PanelMeanV(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side)
+CReal CCraneBeamLoads::PanelMeanV(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side)
 {
     switch (side) {
     case PANEL_LEFT: return -X / L;
@@ -736,7 +745,7 @@ CReal CCraneBeamDesign::PanelMeanV(const CReal& L, const CReal& XL, const CReal&
     }
 }
 
-CReal CCraneBeamDesign::PanelMeanM(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side)
+CReal CCraneBeamLoads::PanelMeanM(const CReal& L, const CReal& XL, const CReal& XR, const CReal& X, PanelSide side)
 {
     switch (side) {
     case PANEL_LEFT: return X * (L * 2.0 - XL - XR) * 0.5 / L;
@@ -745,7 +754,7 @@ CReal CCraneBeamDesign::PanelMeanM(const CReal& L, const CReal& XL, const CReal&
     }
 }
 
-CReal CCraneBeamDesign::PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR, double end) const
+CReal CCraneBeamLoads::PanelUniformM(const CReal& L, const CReal& XL, const CReal& XR, double end) const
 {
     const double l = L.toD(), e = end > l ? end : l, xl = XL.toD(), xr = XR.toD(), q = m_Input.m_AddVLoad.toD() * 1.4;
     // On the overhang M(s) = −q·(e − s)²/2, over the span R·s − q·s²/2 with
@@ -758,7 +767,7 @@ CReal CCraneBeamDesign::PanelUniformM(const CReal& L, const CReal& XL, const CRe
     return R * 0.5 * (xl + xr) - q * (xr * xr + xl * xr + xl * xl) / 6.0;
 }
 
-CReal CCraneBeamDesign::PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR, double end) const
+CReal CCraneBeamLoads::PanelUniformV(const CReal& L, const CReal& XL, const CReal& XR, double end) const
 {
     // The mean of the design shear over the panel: R − q·s over the span,
     // q·(e − s) on the overhang.
@@ -769,9 +778,9 @@ CReal CCraneBeamDesign::PanelUniformV(const CReal& L, const CReal& XL, const CRe
     return R - q * 0.5 * (xl + xr);
 }
 
-void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
-                                        const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR,
-                                        double end) const
+void CCraneBeamLoads::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE_POS& pos, PartStableInfo& rec,
+                                       const PanelCheck& check, const CReal& L, const CReal& XL, const CReal& XR,
+                                       double end, const CReal& kM, const CReal& kV) const
 {
     rec.m_Value = 0.0;
     const int n = static_cast<int>(row.size());
@@ -780,8 +789,6 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
     const CReal Mq = PanelUniformM(L, XL, XR, end);
     const CReal Vq = PanelUniformV(L, XL, XR, end);
     const CReal G = m_Input.m_Gamma * m_GFactor * m_Input.m_Eta;
-    CReal kM, kV;
-    UserPanelScales(kM, kV);
     const int lead = pos.m_nLead == 0 ? 0 : 1;
     const CReal psiLead = GetDecreaseFactor(lead, nullptr);
     const CReal psiOther = GetDecreaseFactor(1 - lead, nullptr);
@@ -912,4 +919,20 @@ void CCraneBeamDesign::GetMaxPSForOneCL(const std::vector<CraneLoad>& row, CRANE
             }
         }
     }
+}
+
+CReal CCraneBeamLoads::BrakeRatio(int i) const
+{
+    const int k = i == 0 ? 0 : 1;
+    CPtr<CCrane> c = m_Input.GetCrane(k);
+    const int n = c->GetWheelCount();
+    const CReal p = c->GetMaxWheelPress();
+    if (n <= 0 || !(p > 0.0))
+        return 0.0;
+    return m_Input.m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWheight()) * 0.5 / static_cast<double>(n) / p;
+}
+
+bool CCraneBeamLoads::FatigueApplies() const
+{
+    return IsHeavyWork() || (m_Input.m_bFatigue && BeamWorkGrade() >= CCrane::GRADE_A4_A5);
 }

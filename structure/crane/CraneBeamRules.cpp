@@ -541,26 +541,26 @@ bool CCraneBeamDesign::RefuseRun(int key, bool say)
 
 // ------------------------------------------------------ detailing defaults
 
-void CCraneBeamDesign::Detailing::RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter)
+void CCraneBeamDetailing::RailBoltHoles(const CReal& b, const CReal& weight, double& distance, double& diameter)
 {
     // Truncated as a real: an engineer's rail may be any width.
     distance = std::trunc(0.05 * b.toD() + 3.98) * 10.0;
     diameter = weight > CReal(38.0) ? 23.5 : 21.5;
 }
 
-double CCraneBeamDesign::Detailing::RailBoltE1InFlange(double e1, double d1, double B1)
+double CCraneBeamDetailing::RailBoltE1InFlange(double e1, double d1, double B1)
 {
     if (2.0 * e1 + 4.0 * d1 <= B1)
         return e1;
     return 5.0 * std::trunc(0.1 * (B1 - 4.0 * d1));
 }
 
-double CCraneBeamDesign::Detailing::LongRibDefaultH1(double h0, double tf1)
+double CCraneBeamDetailing::LongRibDefaultH1(double h0, double tf1)
 {
     return 5.0 * std::trunc(0.09 * h0 + 0.2 * tf1) - tf1;
 }
 
-void CCraneBeamDesign::Detailing::DefaultEndLengths(int shape, double H, double hd, double& su, double& sd)
+void CCraneBeamDetailing::DefaultEndLengths(int shape, double H, double hd, double& su, double& sd)
 {
     switch (shape) {
     case 1:

@@ -15,9 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "Mat.h"
@@ -25,6 +22,7 @@
 #include "Rt2D.h"
 #include "SecBase.h"
 #include "SecComBoxC.h"
+#include "TestFiles.h"
 
 namespace codetest {
 
@@ -84,22 +82,17 @@ inline CPtr<CMat> Steel(int grade = QD_STEEL_Q235, double fy = 235.0, double E =
 // Writes a book through the plain-text device and returns the file's text.
 inline std::string TextBook(const std::function<void(COutput&)>& write)
 {
-    char path[] = "/tmp/qdcodebookXXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0)
+    const qdtest::CTempFolder dir("qdcodebook");
+    if (!dir.Ok())
         return std::string();
-    close(fd);
+    const std::string path = dir.File("book.txt");
     {
         COutput out;
-        EXPECT_TRUE(out.InitDevice(COutput::DEVICE_TXT, CString(path), COutput::MODE_CREATE));
+        EXPECT_TRUE(out.InitDevice(COutput::DEVICE_TXT, CString(path.c_str()), COutput::MODE_CREATE));
         write(out);
         EXPECT_TRUE(out.Close());
     }
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    std::remove(path);
-    return ss.str();
+    return qdtest::ReadAll(path);
 }
 
 inline bool Has(const std::string& text, const std::string& part)

@@ -116,7 +116,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     d.m_Input.m_VDefLimit = 1000.0;
     const double E = 206000.0, Ix = d.m_Detail.m_Sec->Get(SEC_IX).toD(), L = 12000.0;
     std::vector<CCraneBeamDesign::CraneLoad> wheels;
-    d.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
+    d.m_Loads.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), 1.0, 0.0, wheels);
     std::vector<double> P, at;
     for (const auto& w : wheels) {
         P.push_back(w.m_P.toD() * 9.8 * d.m_Input.m_Eta.toD());
@@ -180,7 +180,7 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
     d.m_Input.m_bUserForce = 1;
     d.m_Input.m_bFatigue = 1;
     d.m_Input.m_UserMvp = 650e6;
-    ASSERT_EQ(d.GetAlphaF(0, nullptr).toD(), 0.5) << "crane 37 is medium duty";
+    ASSERT_EQ(d.m_Loads.GetAlphaF(0, nullptr).toD(), 0.5) << "crane 37 is medium duty";
     // GB 50017-2003 6.2.3 on the net section of the strength rows (the
     // fixture's oracle: Inx 3.87891e9, Cny 524.56; the gross section's
     // 41.76 was low).

@@ -383,8 +383,8 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
             for (int lead = 0; lead < 2; ++lead) {
                 for (int both = 0; both < 2; ++both) {
                     std::vector<CCraneBeamDesign::CraneLoad> row;
-                    d.GetCraneLoad(d.m_Input.GetCrane(lead), both ? d.m_Input.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0,
-                                   1.0, row);
+                    d.m_Loads.GetCraneLoad(d.m_Input.GetCrane(lead),
+                                           both ? d.m_Input.GetCrane(1 - lead) : CPtr<CCrane>(), 1.0, 1.0, row);
                     for (auto& w : row)
                         w.m_P = w.m_nCrane == 1 ? h[lead] : h[1 - lead];
                     best = std::max(best, cranetest::ScanMaxMoment(row, span, 1.0));
@@ -632,7 +632,7 @@ TEST_F(CraneBeamTest, IdenticalCranesLateralReactionWithoutDynamicFactor)
     d.m_Input.m_OutLen = 9000.0;
     d.GuideLoad();
     std::vector<CCraneBeamDesign::CraneLoad> row;
-    d.GetCraneLoad(c, c, 1.0, 1.0, row);
+    d.m_Loads.GetCraneLoad(c, c, 1.0, 1.0, row);
     const double Rk = cranetest::ScanMaxShear(row, 9000.0, 1.0, true);
     EXPECT_NEAR(Rk, d.m_Result.m_Rmax.toD() / 1.05, Rk * 1e-6);
     const double hand = 0.1 * 22000.0 / 4.0 * Rk / 20000.0;

@@ -61,14 +61,14 @@ TEST_F(CraneBeamTest, WheelRowsOfOneAndTwoCranes)
 {
     CraneProbe d;
     std::vector<D::CraneLoad> row;
-    d.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), 1.0, 7.0, row);
+    d.m_Loads.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), 1.0, 7.0, row);
     ASSERT_EQ(row.size(), 2u);
     EXPECT_EQ(row[0].m_Dist.toD(), 0.0);
     EXPECT_EQ(row[1].m_Dist.toD(), 4400.0);
     EXPECT_DOUBLE_EQ(row[1].m_P.toD(), P37());
 
     // Identical cranes buffer to buffer: twice the end distance 575.
-    d.GetCraneLoad(d.m_Input.GetCrane(0), d.m_Input.GetCrane(0), 1.05, 1.05, row);
+    d.m_Loads.GetCraneLoad(d.m_Input.GetCrane(0), d.m_Input.GetCrane(0), 1.05, 1.05, row);
     ASSERT_EQ(row.size(), 4u);
     const double dists[] = {0, 4400, 1150, 4400};
     for (int j = 0; j < 4; ++j) {
@@ -78,28 +78,28 @@ TEST_F(CraneBeamTest, WheelRowsOfOneAndTwoCranes)
     }
     // A 2-wheel crane of width 4500 and K 3400: end distance 550.
     CPtr<CCrane> small(new CCrane);
-    d.GetCraneLoad(d.m_Input.GetCrane(0), small, 1.0, 1.0, row);
+    d.m_Loads.GetCraneLoad(d.m_Input.GetCrane(0), small, 1.0, 1.0, row);
     EXPECT_EQ(row[2].m_Dist.toD(), 575.0 + 550.0);
     EXPECT_EQ(row[3].m_Dist.toD(), 3400.0);
 
-    EXPECT_EQ(d.GetTotalL(row, 1, 1).toD(), 0.0);
-    EXPECT_EQ(d.GetTotalL(row, 0, 3).toD(), 4400.0 + 1125.0 + 3400.0);
-    EXPECT_EQ(d.GetTotalP(row, 2, 2).toD(), 6200.0);
-    EXPECT_EQ(d.GetTotalP(row, 3, 1).toD(), 6200.0);
-    EXPECT_EQ(d.GetTotalM(row, 1, 1).toD(), 0.0);
-    EXPECT_DOUBLE_EQ(d.GetTotalM(row, 0, 2).toD(), P37() * 4400.0 + 6200.0 * 5525.0);
-    EXPECT_DOUBLE_EQ(d.GetTotalM(row, 2, 0).toD(), P37() * 5525.0 + P37() * 1125.0);
+    EXPECT_EQ(d.m_Loads.GetTotalL(row, 1, 1).toD(), 0.0);
+    EXPECT_EQ(d.m_Loads.GetTotalL(row, 0, 3).toD(), 4400.0 + 1125.0 + 3400.0);
+    EXPECT_EQ(d.m_Loads.GetTotalP(row, 2, 2).toD(), 6200.0);
+    EXPECT_EQ(d.m_Loads.GetTotalP(row, 3, 1).toD(), 6200.0);
+    EXPECT_EQ(d.m_Loads.GetTotalM(row, 1, 1).toD(), 0.0);
+    EXPECT_DOUBLE_EQ(d.m_Loads.GetTotalM(row, 0, 2).toD(), P37() * 4400.0 + 6200.0 * 5525.0);
+    EXPECT_DOUBLE_EQ(d.m_Loads.GetTotalM(row, 2, 0).toD(), P37() * 5525.0 + P37() * 1125.0);
 
     // A stored position rebuilds one crane up to its last wheel, two after.
     CRANE_POS pos;
     pos.m_nLead = 0;
     int cranes = 0;
     pos.m_nLast = 1;
-    d.GetCraneLoadByPos(pos, D::CAL_MV, row, cranes);
+    d.m_Loads.GetCraneLoadByPos(pos, D::CAL_MV, row, cranes);
     EXPECT_EQ(cranes, 1);
     EXPECT_EQ(row.size(), 2u);
     pos.m_nLast = 2;
-    d.GetCraneLoadByPos(pos, D::CAL_MV, row, cranes);
+    d.m_Loads.GetCraneLoadByPos(pos, D::CAL_MV, row, cranes);
     EXPECT_EQ(cranes, 2);
     EXPECT_EQ(row.size(), 4u);
 }
@@ -130,14 +130,15 @@ TEST_F(CraneBeamTest, LoadFactorsOfEveryKind)
     for (const Case& c : cases) {
         std::string text = codetest::TextBook([&](COutput& o) {
             o.SetPrecision(3);
-            EXPECT_NEAR(d.GetCraneLoadFactor(c.kind, 0, &o).toD(), c.factor, 1e-12) << c.kind;
+            EXPECT_NEAR(d.m_Loads.GetCraneLoadFactor(c.kind, 0, &o).toD(), c.factor, 1e-12) << c.kind;
         });
         EXPECT_EQ(text, c.text) << c.kind;
     }
     // The minimum wheel loads: 1.05 × 1.3 t of the 5 t crane.
     d.m_Input.SetCrane(CPtr<CCrane>(new CCrane), 0);
     std::vector<D::CraneLoad> row;
-    d.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), d.GetCraneLoadFactor(D::CAL_RMIN, 0, nullptr), 0.0, row);
+    d.m_Loads.GetCraneLoad(d.m_Input.GetCrane(0), CPtr<CCrane>(), d.m_Loads.GetCraneLoadFactor(D::CAL_RMIN, 0, nullptr),
+                           0.0, row);
     EXPECT_NEAR(row[0].m_P.toD(), 1365.0, 1e-9);
 
     // The fatigue equivalence coefficient by grade and hook.
@@ -157,7 +158,8 @@ TEST_F(CraneBeamTest, LoadFactorsOfEveryKind)
         c->SetWorkGrade(a.grade);
         c->SetCraneType(a.hook);
         d.m_Input.SetCrane(c, 1);
-        std::string text = codetest::TextBook([&](COutput& o) { EXPECT_EQ(d.GetAlphaF(1, &o).toD(), a.alpha); });
+        std::string text =
+            codetest::TextBook([&](COutput& o) { EXPECT_EQ(d.m_Loads.GetAlphaF(1, &o).toD(), a.alpha); });
         EXPECT_EQ(text, a.text) << a.grade << "/" << a.hook;
     }
 }
@@ -167,26 +169,26 @@ TEST_F(CraneBeamTest, LoadFactorsOfEveryKind)
 TEST_F(CraneBeamTest, IncreaseFactorFollowsAHeavyDutyBeam)
 {
     CraneProbe d;
-    EXPECT_EQ(d.GetIncreaseFactor(1, nullptr).toD(), 1.0) << "A4~A5 cranes";
+    EXPECT_EQ(d.m_Loads.GetIncreaseFactor(1, nullptr).toD(), 1.0) << "A4~A5 cranes";
     d.m_Input.SetCrane(LibCrane(17), 0); // A1~A3
     d.m_Input.m_Mu[0] = 1.05;
     TwoCranes(d, 53); // A6, heavier
-    ASSERT_TRUE(d.IsHeavyWork());
+    ASSERT_TRUE(d.m_Loads.IsHeavyWork());
     for (int number : {1, 2}) {
-        std::string text =
-            codetest::TextBook([&](COutput& o) { EXPECT_EQ(d.GetIncreaseFactor(number, &o).toD(), 1.35) << number; });
+        std::string text = codetest::TextBook(
+            [&](COutput& o) { EXPECT_EQ(d.m_Loads.GetIncreaseFactor(number, &o).toD(), 1.35) << number; });
         EXPECT_EQ(text, "重级工作制吊车梁，依《钢规》4.1.3取增大系数：ψ=1.35\n");
     }
     const double p2 = LibCrane(53)->GetMaxWheelPress().toD();
-    EXPECT_NEAR(d.GetMaxF(nullptr).toD(), 1.1 * p2 * 1.35 * 1.4 * 9.8 * 1000.0, 1e-6);
+    EXPECT_NEAR(d.m_Loads.GetMaxF(nullptr).toD(), 1.1 * p2 * 1.35 * 1.4 * 9.8 * 1000.0, 1e-6);
     // GB 50017-2003 4.3.1 reduces the wheels of a light- or medium-duty
     // beam: this beam is heavy-duty, so crane 1's wheel is unreduced too.
-    EXPECT_EQ(d.GetDecreaseFactor(0, nullptr).toD(), 1.0);
-    EXPECT_EQ(d.GetDecreaseFactor(1, nullptr).toD(), 1.0);
-    EXPECT_NEAR(d.GetMaxF1(nullptr).toD(), 1.1 * p2 * 1.0 * 1.4 * 9.8 * 1000.0, 1e-6);
-    EXPECT_NEAR(d.GetF(2, nullptr).toD(), 1.1 * p2 * 1.4 * 9.8 * 1000.0, 1e-6);
+    EXPECT_EQ(d.m_Loads.GetDecreaseFactor(0, nullptr).toD(), 1.0);
+    EXPECT_EQ(d.m_Loads.GetDecreaseFactor(1, nullptr).toD(), 1.0);
+    EXPECT_NEAR(d.m_Loads.GetMaxF1(nullptr).toD(), 1.1 * p2 * 1.0 * 1.4 * 9.8 * 1000.0, 1e-6);
+    EXPECT_NEAR(d.m_Loads.GetF(2, nullptr).toD(), 1.1 * p2 * 1.4 * 9.8 * 1000.0, 1e-6);
     d.m_Input.m_nCraneMode = 1;
-    EXPECT_FALSE(d.IsHeavyWork()) << "identical cranes follow crane 1 alone";
+    EXPECT_FALSE(d.m_Loads.IsHeavyWork()) << "identical cranes follow crane 1 alone";
 }
 
 // Every row's maximum moment against a scan of positions; the named cases
@@ -213,12 +215,13 @@ TEST_F(CraneBeamTest, OneRowMaximumMomentMatchesAScanOfPositions)
         const auto row = Row(c.loads, c.dists, c.secondFrom);
         CReal V;
         CRANE_POS pos;
-        const double m = d.GetMaxMForOneCL(row, c.l, V, pos, 1.0).toD();
+        const double m = d.m_Loads.GetMaxMForOneCL(row, c.l, V, pos, 1.0).toD();
         const double scan = ScanMaxMoment(row, c.l, 0.5);
         EXPECT_GE(m, scan * (1 - 1e-9));
         EXPECT_NEAR(m, scan, scan * 1e-7);
         // The stored position reproduces the moment under the key wheel.
-        const std::vector<double> x = cranetest::Coords(row, pos.m_Pos.toD() - d.GetTotalL(row, 0, pos.m_nFirst).toD());
+        const std::vector<double> x =
+            cranetest::Coords(row, pos.m_Pos.toD() - d.m_Loads.GetTotalL(row, 0, pos.m_nFirst).toD());
         double under = 0.0;
         for (int j = pos.m_nFirst; j <= pos.m_nLast; ++j) {
             const double a = std::min(x[pos.m_nKey], x[j]), b = std::max(x[pos.m_nKey], x[j]);
@@ -234,26 +237,26 @@ TEST_F(CraneBeamTest, OneRowMaximumMomentMatchesAScanOfPositions)
     // One crane on 12 m: P(l − a/2)²/(2l), wheel 0 at 4900 (the later of two
     // equal candidates).
     auto row = Row({P, P}, {0, 4400});
-    EXPECT_NEAR(d.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD(), P * 9800 * 9800 / 24000, 1e-6);
+    EXPECT_NEAR(d.m_Loads.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD(), P * 9800 * 9800 / 24000, 1e-6);
     EXPECT_NEAR(P * 9800 * 9800 / 24000, 6.84285e7, 5e1);
     EXPECT_EQ(pos.m_Pos.toD(), 4900.0);
     EXPECT_EQ(pos.m_nKey, 0);
     // On 6 m (a > 0.586·l) only single wheels: P·l/4 with wheel 1 at midspan.
     pos = CRANE_POS();
-    EXPECT_NEAR(d.GetMaxMForOneCL(row, 6000, V, pos, 1.0).toD(), 2.565e7, 2e1);
+    EXPECT_NEAR(d.m_Loads.GetMaxMForOneCL(row, 6000, V, pos, 1.0).toD(), 2.565e7, 2e1);
     EXPECT_EQ(pos.m_nKey, 1);
     EXPECT_EQ(pos.m_Pos.toD(), 3000.0);
     // Two identical cranes: 6477.55·P, the critical wheel at 5712.5.
     row = Row({P, P, P, P}, {0, 4400, 1150, 4400}, 2);
     pos = CRANE_POS();
-    EXPECT_NEAR(d.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD() / P, 6477.55, 1e-2);
-    EXPECT_NEAR(d.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD(), 1.10766e8, 1e3);
+    EXPECT_NEAR(d.m_Loads.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD() / P, 6477.55, 1e-2);
+    EXPECT_NEAR(d.m_Loads.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD(), 1.10766e8, 1e3);
     EXPECT_EQ(pos.m_nKey, 1);
     EXPECT_EQ(pos.m_Pos.toD(), 1312.5);
     // Two wheels 10 t 13 m apart: each alone, P·l/4, shear P/2.
     row = Row({10000, 10000}, {0, 13000});
     pos = CRANE_POS();
-    EXPECT_EQ(d.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD(), 3.0e7);
+    EXPECT_EQ(d.m_Loads.GetMaxMForOneCL(row, 12000, V, pos, 1.0).toD(), 3.0e7);
     EXPECT_EQ(V.toD(), 5000.0);
     EXPECT_EQ(pos.m_nKey, 1);
     // No wheel: 0 and the arrangement as it was.
@@ -261,7 +264,7 @@ TEST_F(CraneBeamTest, OneRowMaximumMomentMatchesAScanOfPositions)
     before.m_Pos = 77.0;
     pos = before;
     V = 5.0;
-    EXPECT_EQ(d.GetMaxMForOneCL(Row({}, {}), 50.0, V, pos, 1.0).toD(), 0.0);
+    EXPECT_EQ(d.m_Loads.GetMaxMForOneCL(Row({}, {}), 50.0, V, pos, 1.0).toD(), 0.0);
     EXPECT_TRUE(pos == before);
     EXPECT_EQ(V.toD(), 5.0);
 }
@@ -276,7 +279,7 @@ TEST_F(CraneBeamTest, ShearAtTheMaximumMomentTakesTheSignedUniformShear)
     const auto row = Row({2 * P, 2 * P, P, P}, {0, 4400, 1150, 4400}, 2);
     CReal V;
     CRANE_POS pos;
-    d.GetMaxMForOneCL(row, 12000, V, pos, 1.0);
+    d.m_Loads.GetMaxMForOneCL(row, 12000, V, pos, 1.0);
     ASSERT_EQ(pos.m_nKey, 1);
     ASSERT_EQ(pos.m_nLast, 2);
     EXPECT_NEAR((pos.m_Pos + 4400.0).toD(), 6765.0, 1e-9) << "the critical wheel";
@@ -284,7 +287,7 @@ TEST_F(CraneBeamTest, ShearAtTheMaximumMomentTakesTheSignedUniformShear)
 
     d.m_Input.m_AddVLoad = 2.0;
     const double G = 1.4 * 9.8 * 1.05;
-    d.GetMaxMForOneCL(row, 12000, V, pos, 1.0);
+    d.m_Loads.GetMaxMForOneCL(row, 12000, V, pos, 1.0);
     EXPECT_NEAR(V.toD(), 1.18125 * P + 1.4 * 2.0 * 765.0 / G, 1e-6) << "the uniform part adds to the magnitude";
 
     // The design's Vm: one crane 37, key wheel 0 at 4900.
@@ -312,7 +315,7 @@ TEST_F(CraneBeamTest, SupportShearAndColumnReactionMatchAScan)
         const auto row = Row(c.loads, c.dists, 4);
         for (bool column : {false, true}) {
             CRANE_POS pos;
-            const double v = d.GetMaxVForOneCL(row, c.l, pos, 1.0, column ? D::CAL_RMAX : D::CAL_VD).toD();
+            const double v = d.m_Loads.GetMaxVForOneCL(row, c.l, pos, 1.0, column ? D::CAL_RMAX : D::CAL_VD).toD();
             EXPECT_NEAR(v, ScanMaxShear(row, c.l, 0.5, column), 1e-9) << c.l << " column " << column;
             if (!column) {
                 EXPECT_EQ(pos.m_nFirst, pos.m_nKey);
@@ -325,12 +328,12 @@ TEST_F(CraneBeamTest, SupportShearAndColumnReactionMatchAScan)
     const double P = P37();
     CRANE_POS pos;
     const auto row = Row({P, P, P, P}, {0, 4400, 1150, 4400}, 2);
-    EXPECT_NEAR(d.GetMaxVForOneCL(row, 12000, pos, 1.0, D::CAL_VD).toD(), 41752.5, 0.01);
+    EXPECT_NEAR(d.m_Loads.GetMaxVForOneCL(row, 12000, pos, 1.0, D::CAL_VD).toD(), 41752.5, 0.01);
     EXPECT_EQ(pos.m_nKey, 1);
     EXPECT_EQ(pos.m_nLast, 3);
     // A wheel exactly l from the column counts on neither span.
     const auto far = Row({1000, 1000, 1000}, {0, 6000, 6000});
-    EXPECT_EQ(d.GetMaxVForOneCL(far, 6000, pos, 1.0, D::CAL_RMAX).toD(), 1000.0);
+    EXPECT_EQ(d.m_Loads.GetMaxVForOneCL(far, 6000, pos, 1.0, D::CAL_RMAX).toD(), 1000.0);
 }
 
 TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
@@ -459,13 +462,13 @@ TEST_F(CraneBeamTest, PanelInfluencesMatchNumericalAveraging)
     } cases[] = {{1000, CraneProbe::PANEL_LEFT}, {X0, CraneProbe::PANEL_INSIDE}, {2000, CraneProbe::PANEL_INSIDE},
                  {XR, CraneProbe::PANEL_INSIDE}, {XR, CraneProbe::PANEL_RIGHT},  {9000, CraneProbe::PANEL_RIGHT}};
     for (const Case& c : cases) {
-        EXPECT_NEAR(CraneProbe::PanelMeanV(L, XL, XR, c.X, c.side).toD(), average(c.X, false), 1e-5) << c.X;
-        EXPECT_NEAR(CraneProbe::PanelMeanM(L, XL, XR, c.X, c.side).toD(), average(c.X, true), 1e-4) << c.X;
+        EXPECT_NEAR(CCraneBeamLoads::PanelMeanV(L, XL, XR, c.X, c.side).toD(), average(c.X, false), 1e-5) << c.X;
+        EXPECT_NEAR(CCraneBeamLoads::PanelMeanM(L, XL, XR, c.X, c.side).toD(), average(c.X, true), 1e-4) << c.X;
     }
-    EXPECT_NEAR(CraneProbe::PanelMeanM(L, XL, XR, X0, CraneProbe::PANEL_INSIDE).toD(), 1713.87, 0.005);
-    EXPECT_NEAR(CraneProbe::PanelMeanV(L, XL, XR, X0, CraneProbe::PANEL_INSIDE).toD(), 0.5859, 5e-5);
-    EXPECT_NEAR(CraneProbe::PanelMeanM(L, XL, XR, 1000, CraneProbe::PANEL_LEFT).toD(), 812.5, 1e-9);
-    EXPECT_NEAR(CraneProbe::PanelMeanV(L, XL, XR, 1000, CraneProbe::PANEL_LEFT).toD(), -0.0833, 5e-5);
+    EXPECT_NEAR(CCraneBeamLoads::PanelMeanM(L, XL, XR, X0, CraneProbe::PANEL_INSIDE).toD(), 1713.87, 0.005);
+    EXPECT_NEAR(CCraneBeamLoads::PanelMeanV(L, XL, XR, X0, CraneProbe::PANEL_INSIDE).toD(), 0.5859, 5e-5);
+    EXPECT_NEAR(CCraneBeamLoads::PanelMeanM(L, XL, XR, 1000, CraneProbe::PANEL_LEFT).toD(), 812.5, 1e-9);
+    EXPECT_NEAR(CCraneBeamLoads::PanelMeanV(L, XL, XR, 1000, CraneProbe::PANEL_LEFT).toD(), -0.0833, 5e-5);
 
     // The uniform load's design means: 1.4·q·s(L − s)/2 and 1.4·q·(L/2 − s).
     CraneProbe d;
@@ -477,10 +480,10 @@ TEST_F(CraneBeamTest, PanelInfluencesMatchNumericalAveraging)
         m += 1.4 * s * (L - s) / 2 / n;
         v += 1.4 * (L / 2 - s) / n;
     }
-    EXPECT_NEAR(d.PanelUniformM(L, XL, XR).toD(), 1.5225e7, 1e-6);
-    EXPECT_NEAR(d.PanelUniformM(L, XL, XR).toD(), m, 1e-2);
-    EXPECT_NEAR(d.PanelUniformV(L, XL, XR).toD(), v, 1e-6);
-    EXPECT_NEAR(d.PanelUniformV(0.0 + 12000, 5500, 6500).toD(), 0.0, 1e-9) << "no mean shear at midspan";
+    EXPECT_NEAR(d.m_Loads.PanelUniformM(L, XL, XR).toD(), 1.5225e7, 1e-6);
+    EXPECT_NEAR(d.m_Loads.PanelUniformM(L, XL, XR).toD(), m, 1e-2);
+    EXPECT_NEAR(d.m_Loads.PanelUniformV(L, XL, XR).toD(), v, 1e-6);
+    EXPECT_NEAR(d.m_Loads.PanelUniformV(0.0 + 12000, 5500, 6500).toD(), 0.0, 1e-9) << "no mean shear at midspan";
 }
 
 TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
@@ -490,7 +493,7 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     d.m_Input.m_AddVLoad = 1.0;
     const double L = 12000, XL = 1500, XR = 3000;
     const double P = 10000, G = 1.4 * 9.8 * 1.05, psi = 0.9; // A4~A5: ψ' 0.9
-    const double Vq = d.PanelUniformV(L, XL, XR).toD(), Mq = d.PanelUniformM(L, XL, XR).toD();
+    const double Vq = d.m_Loads.PanelUniformV(L, XL, XR).toD(), Mq = d.m_Loads.PanelUniformM(L, XL, XR).toD();
     // One wheel on the span (the other 20 m away); the mean shear is largest
     // with the wheel at the panel's right edge.
     const auto row = Row({P, P}, {0, 20000});
@@ -498,7 +501,7 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     pos.m_nLead = 0;
     D::PartStableInfo rec;
     auto byShear = [](const CReal&, const CReal& V, const CReal&) { return V; };
-    d.GetMaxPSForOneCL(row, pos, rec, byShear, L, XL, XR);
+    d.m_Loads.GetMaxPSForOneCL(row, pos, rec, byShear, L, XL, XR);
     EXPECT_EQ(pos.m_nKey, 0);
     EXPECT_EQ(pos.m_Pos.toD(), XR);
     EXPECT_EQ(pos.m_nFirst, 0);
@@ -512,7 +515,7 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     // right end.
     pos = CRANE_POS();
     pos.m_nLead = 0;
-    d.GetMaxPSForOneCL(
+    d.m_Loads.GetMaxPSForOneCL(
         row, pos, rec, [](const CReal&, const CReal&, const CReal&) { return CReal(1.0); }, L, XL, XR);
     EXPECT_EQ(pos.m_Pos.toD(), XR);
     EXPECT_EQ(pos.m_nKey, 0);
@@ -520,14 +523,14 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     // A wheel exactly on a panel end stands over the panel: the largest
     // concentrated force is the heavier wheel's.
     const auto edge = Row({1000, 5000}, {0, XR - 2718.75});
-    d.GetMaxPSForOneCL(
+    d.m_Loads.GetMaxPSForOneCL(
         edge, pos, rec, [](const CReal& F, const CReal&, const CReal&) { return F; }, L, XL, XR);
     EXPECT_NEAR(rec.m_F.toD(), 5000 * psi * 1.4 * 9.8, 1e-9);
     EXPECT_EQ(pos.m_nKey, 1);
 
     // Nothing above 0: the record's value 0 and the rest as they were.
     pos.m_Pos = 5.0;
-    d.GetMaxPSForOneCL(
+    d.m_Loads.GetMaxPSForOneCL(
         row, pos, rec, [](const CReal&, const CReal&, const CReal&) { return CReal(0.0); }, L, XL, XR);
     EXPECT_EQ(rec.m_Value.toD(), 0.0);
     EXPECT_EQ(pos.m_Pos.toD(), 5.0);
@@ -558,7 +561,7 @@ TEST_F(CraneBeamTest, BenchmarkOfTheMovingLoadLoops)
     const double guide = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     std::vector<D::CraneLoad> row;
-    d.GetCraneLoad(d.m_Input.GetCrane(0), d.m_Input.GetCrane(1), 1.05, 1.05, row);
+    d.m_Loads.GetCraneLoad(d.m_Input.GetCrane(0), d.m_Input.GetCrane(1), 1.05, 1.05, row);
     auto check = [](const CReal& F, const CReal& V, const CReal& M) { return F * 1e-6 + V * 1e-6 + M * 1e-9; };
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) {
@@ -566,7 +569,7 @@ TEST_F(CraneBeamTest, BenchmarkOfTheMovingLoadLoops)
             CRANE_POS pos;
             pos.m_nLead = 0;
             D::PartStableInfo rec;
-            d.GetMaxPSForOneCL(row, pos, rec, check, 36000.0, p * 1200.0, (p + 1) * 1200.0);
+            d.m_Loads.GetMaxPSForOneCL(row, pos, rec, check, 36000.0, p * 1200.0, (p + 1) * 1200.0);
             sink += rec.m_Value.toD();
         }
     }
@@ -582,22 +585,22 @@ TEST_F(CraneBeamTest, GroupTestOfTheMomentSearch)
     CReal x;
     // Two equal wheels 3400 apart: either wheel and the resultant about
     // mid-span, both on the span.
-    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, 1, x));
+    EXPECT_TRUE(d.m_Loads.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, 1, x));
     EXPECT_EQ(x.toD(), 6850.0);
-    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, 0, x));
+    EXPECT_TRUE(d.m_Loads.CheckMaxMCal(Row({1, 1}, {0, 3400}), 12000, 0, 1, 0, x));
     EXPECT_EQ(x.toD(), 5150.0);
     // A single wheel at mid-span whose neighbour would stand on the span is
     // no group; one on the support or beyond it is.
-    EXPECT_FALSE(d.CheckMaxMCal(Row({1, 1}, {0, 5999}), 12000, 0, 0, 0, x));
-    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 6000}), 12000, 0, 0, 0, x));
-    EXPECT_TRUE(d.CheckMaxMCal(Row({1, 1}, {0, 6000.01}), 12000, 1, 1, 1, x));
+    EXPECT_FALSE(d.m_Loads.CheckMaxMCal(Row({1, 1}, {0, 5999}), 12000, 0, 0, 0, x));
+    EXPECT_TRUE(d.m_Loads.CheckMaxMCal(Row({1, 1}, {0, 6000}), 12000, 0, 0, 0, x));
+    EXPECT_TRUE(d.m_Loads.CheckMaxMCal(Row({1, 1}, {0, 6000.01}), 12000, 1, 1, 1, x));
     // A group longer than the span never stands on it.
-    EXPECT_FALSE(d.CheckMaxMCal(Row({1, 1}, {0, 13000}), 12000, 0, 1, 1, x));
+    EXPECT_FALSE(d.m_Loads.CheckMaxMCal(Row({1, 1}, {0, 13000}), 12000, 0, 1, 1, x));
     // Wheels without load (a swing factor of 0) have no resultant to place.
-    EXPECT_FALSE(d.CheckMaxMCal(Row({0, 0}, {0, 3400}), 12000, 0, 1, 1, x));
+    EXPECT_FALSE(d.m_Loads.CheckMaxMCal(Row({0, 0}, {0, 3400}), 12000, 0, 1, 1, x));
     CReal V = 7.0;
     CRANE_POS pos;
-    EXPECT_EQ(d.GetMaxMForOneCL(Row({0, 0}, {0, 3400}), 12000, V, pos, 1.0).toD(), 0.0);
+    EXPECT_EQ(d.m_Loads.GetMaxMForOneCL(Row({0, 0}, {0, 3400}), 12000, V, pos, 1.0).toD(), 0.0);
     EXPECT_TRUE(std::isfinite(V.toD()));
 }
 
@@ -641,9 +644,10 @@ TEST_F(CraneBeamTest, DesignMomentOfTwoCranesIsTheAbsoluteMaximum)
     EXPECT_EQ(d.m_Result.m_PosMv.m_nKey, 4);
     std::vector<D::CraneLoad> row;
     int cranes = 0;
-    d.GetCraneLoadByPos(d.m_Result.m_PosMv, D::CAL_MV, row, cranes);
+    d.m_Loads.GetCraneLoadByPos(d.m_Result.m_PosMv, D::CAL_MV, row, cranes);
     EXPECT_NEAR(
-        (d.m_Result.m_PosMv.m_Pos + d.GetTotalL(row, d.m_Result.m_PosMv.m_nFirst, d.m_Result.m_PosMv.m_nKey)).toD(),
+        (d.m_Result.m_PosMv.m_Pos + d.m_Loads.GetTotalL(row, d.m_Result.m_PosMv.m_nFirst, d.m_Result.m_PosMv.m_nKey))
+            .toD(),
         5108.0, 0.5);
 }
 
@@ -670,11 +674,12 @@ TEST_F(CraneBeamTest, MaximumMomentOfRandomRowsMatchesAScan)
         const auto row = Row(loads, dists, n1);
         CReal V;
         CRANE_POS pos;
-        const double m = d.GetMaxMForOneCL(row, l, V, pos, 1.0).toD();
+        const double m = d.m_Loads.GetMaxMForOneCL(row, l, V, pos, 1.0).toD();
         const double scan = ScanMaxMoment(row, l, 1.0);
         EXPECT_GE(m, scan * (1 - 1e-9));
         EXPECT_NEAR(m, scan, scan * 1e-6);
-        const std::vector<double> x = cranetest::Coords(row, pos.m_Pos.toD() - d.GetTotalL(row, 0, pos.m_nFirst).toD());
+        const std::vector<double> x =
+            cranetest::Coords(row, pos.m_Pos.toD() - d.m_Loads.GetTotalL(row, 0, pos.m_nFirst).toD());
         double under = 0.0;
         for (size_t j = 0; j < row.size(); ++j) {
             const bool inGroup = static_cast<int>(j) >= pos.m_nFirst && static_cast<int>(j) <= pos.m_nLast;

@@ -21,36 +21,13 @@ namespace cranetest {
 class CraneProbe : public CCraneBeamDesign {
 public:
     using CCraneBeamDesign::CCraneBeamDesign;
-    using CCraneBeamDesign::CheckMaxMCal;
-    using CCraneBeamDesign::GetAlphaF;
-    using CCraneBeamDesign::GetCraneLoad;
-    using CCraneBeamDesign::GetCraneLoadByPos;
-    using CCraneBeamDesign::GetCraneLoadFactor;
-    using CCraneBeamDesign::GetDecreaseFactor;
-    using CCraneBeamDesign::GetF;
     using CCraneBeamDesign::GetHtoVRatio;
-    using CCraneBeamDesign::GetIncreaseFactor;
-    using CCraneBeamDesign::GetMaxF;
-    using CCraneBeamDesign::GetMaxF1;
-    using CCraneBeamDesign::GetMaxM;
-    using CCraneBeamDesign::GetMaxMForOneCL;
-    using CCraneBeamDesign::GetMaxPSForOneCL;
-    using CCraneBeamDesign::GetMaxV;
-    using CCraneBeamDesign::GetMaxVForOneCL;
-    using CCraneBeamDesign::GetTotalL;
-    using CCraneBeamDesign::GetTotalM;
-    using CCraneBeamDesign::GetTotalP;
-    using CCraneBeamDesign::IsHeavyWork;
     using CCraneBeamDesign::IsTwoCraneSame;
     using CCraneBeamDesign::OutputRtfCraneLoad;
     using CCraneBeamDesign::PANEL_INSIDE;
     using CCraneBeamDesign::PANEL_LEFT;
     using CCraneBeamDesign::PANEL_RIGHT;
-    using CCraneBeamDesign::PanelMeanM;
-    using CCraneBeamDesign::PanelMeanV;
     using CCraneBeamDesign::PanelSide;
-    using CCraneBeamDesign::PanelUniformM;
-    using CCraneBeamDesign::PanelUniformV;
 };
 
 // Every test starts from the default libraries (crane 37 the default crane).

@@ -844,7 +844,7 @@ void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
     }
     case 59:
         banner("梁柱连接螺栓个数");
-        d.CalLinkBolt(&o);
+        d.m_Detail.CalLinkBolt(&o);
         return;
     case 62:
         banner("制动板与上翼连接方式");
