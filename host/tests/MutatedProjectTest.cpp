@@ -1155,8 +1155,14 @@ TEST_F(MutatedProject, ALibraryIsWrittenAsReadAndOneThatFellBackIsReplacedOnlyWh
 // A material library that falls back to its defaults (its stream cut at a
 // field) leaves the section library as the file holds it, however often
 // the project is saved: a library changes only when the engineer changes it.
+// The engineer's moduli of steel and concrete are not the defaults', so the
+// steel-concrete section measures otherwise once the library fell back.
 TEST_F(MutatedProject, ASectionLibraryIsNotAddedToAtEachSaveAfterTheMaterialsFellBack)
 {
+    auto* own = static_cast<CMats*>(CTools::GetTools()->GetTool(QD_TOOL_MATS).GetData());
+    ASSERT_TRUE(own && own->GetDefaultSteel() && own->GetDefaultConcrete());
+    own->GetDefaultSteel()->SetE(CReal(205000.0));
+    own->GetDefaultConcrete()->SetE(CReal(29000.0));
     CTool section;
     ASSERT_TRUE(section.Create(CToolRegister::Inst().GetType("Sec.RC.SHBox")));
     CTools::GetTools()->AddTool(section);
