@@ -811,7 +811,7 @@ bool CTools::Load()
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
-    CString readTwice; // elements of one name, each read under its own
+    CString readTwice;     // elements of one name, each read under its own
     CString toolsFrom;     // the tool list's storage read under a damaged name
     CString fullFrom;      // and the tools' data storage
     bool listLost = false; // the tool list's storage not told among several

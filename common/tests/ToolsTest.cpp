@@ -1761,8 +1761,7 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
         EXPECT_EQ(after.streams.at("Tools/Tools.Full/1.Steel.Purlin"),
                   saved.streams.at("Tools/Tools.Full/1.Steel.Purlin"));
         EXPECT_EQ(after.streams.at("Tools/Tools.Full/~unnamed.1"), saved.streams.at(second));
-        EXPECT_EQ(after.streams.at("Tools/Tools.Full/~unnamed.2"),
-                  saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
+        EXPECT_EQ(after.streams.at("Tools/Tools.Full/~unnamed.2"), saved.streams.at("Tools/Tools.Full/3.Steel.Purlin"));
         tools.UnInitial();
     }
 
