@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <cstdarg>
 #include <climits>
 #include <cmath>
@@ -35,6 +36,7 @@
 #include "Codec.h"
 #include "MessageSink.h"
 #include "ReplaceFile.h"
+#include "StoredReal.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QD_ASAN 1
@@ -2144,9 +2146,52 @@ CStream& CStream::operator<<(uint64_t v)
     return *this;
 }
 
+bool IsStorableReal(double v)
+{
+    const double a = std::fabs(v);
+    return a == 0.0 || (a >= kStoredRealMin && a <= kStoredRealMax) || a == DBL_MAX;
+}
+
+bool IsStorableReal(float v)
+{
+    const float a = std::fabs(v);
+    return a == 0.0f || (a >= kStoredFloatMin && a <= kStoredFloatMax) || a == FLT_MAX;
+}
+
+namespace {
+
+// The last real refused, said once (TakeRefusedReal).
+thread_local std::string g_refusedReal;
+
+// A refused real throws the read error as any damaged value does; what it
+// was and where is kept for whoever started the load to say.
+[[noreturn]] void ThrowRefusedReal(double v, uint64_t offset)
+{
+    g_refusedReal =
+        CString::Formatted(
+            "读出的数值有误：数据流第%llu字节处为%g，不是任何工程量可有的数值（应为0，或绝对值在%g与%g之间）",
+            static_cast<unsigned long long>(offset), v, kStoredRealMin, kStoredRealMax)
+            .str();
+    CStream::ThrowReadError();
+}
+
+} // namespace
+
+CString TakeRefusedReal()
+{
+    CString said(g_refusedReal);
+    g_refusedReal.clear();
+    return said;
+}
+
+// A real no read would take again is not written either: one too large is
+// refused, one too small to be any quantity (a computation's remainder, a
+// subnormal) is 0 to every comparison and is written as 0.
 CStream& CStream::operator<<(float v)
 {
-    if (m_pStream && !std::isfinite(v))
+    if (m_pStream && std::fabs(v) < kStoredFloatMin)
+        v = std::copysign(0.0f, v);
+    if (m_pStream && (!std::isfinite(v) || !IsStorableReal(v)))
         ThrowWriteError();
     WriteFixed(&v, 4);
     return *this;
@@ -2154,7 +2199,9 @@ CStream& CStream::operator<<(float v)
 
 CStream& CStream::operator<<(double v)
 {
-    if (m_pStream && !std::isfinite(v))
+    if (m_pStream && std::fabs(v) < kStoredRealMin)
+        v = std::copysign(0.0, v);
+    if (m_pStream && (!std::isfinite(v) || !IsStorableReal(v)))
         ThrowWriteError();
     WriteFixed(&v, 8);
     return *this;
@@ -2206,13 +2253,17 @@ CStream& CStream::operator>>(uint64_t& v)
     return *this;
 }
 
-// The target keeps its value when the stored real is refused.
+// The target keeps its value when the stored real is refused: one that is
+// not finite, or one of a magnitude no engineering quantity has, which is
+// named with its place in the stream.
 CStream& CStream::operator>>(float& v)
 {
     float x = v;
     ReadFixed(&x, 4);
     if (m_pStream && !std::isfinite(x))
         ThrowReadError();
+    if (m_pStream && !IsStorableReal(x))
+        ThrowRefusedReal(x, GetPosition() - 4);
     v = x;
     return *this;
 }
@@ -2223,6 +2274,8 @@ CStream& CStream::operator>>(double& v)
     ReadFixed(&x, 8);
     if (m_pStream && !std::isfinite(x))
         ThrowReadError();
+    if (m_pStream && !IsStorableReal(x))
+        ThrowRefusedReal(x, GetPosition() - 8);
     v = x;
     return *this;
 }

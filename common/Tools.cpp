@@ -16,6 +16,7 @@
 #include "MessageSink.h"
 #include "ReplaceFile.h"
 #include "Stream.h"
+#include "StoredReal.h"
 #include "ToolRegister.h"
 
 namespace fs = std::filesystem;
@@ -751,6 +752,7 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     // program.
     const char* failure = nullptr;
     const CLoadingTool loading;
+    TakeRefusedReal();
     try {
         if (!tool.Load(data))
             return ELoad::Foreign;
@@ -775,7 +777,9 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
     } catch (const std::exception&) {
         failure = CStream::ReadErrorText;
     }
-    error = ToolLoadError(failure, type, name);
+    // A value of a magnitude no quantity has is named with its place.
+    const CString refused = TakeRefusedReal();
+    error = ToolLoadError(refused.IsEmpty() ? failure : refused.c_str(), type, name);
     return ELoad::Failed;
 }
 

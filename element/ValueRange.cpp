@@ -1,6 +1,7 @@
 #include "ValueRange.h"
 
 #include "MessageSink.h"
+#include "StoredReal.h"
 #include "Stream.h"
 
 #include <cmath>
@@ -33,8 +34,10 @@ CValueRange& CValueRange::Include(const CValueRange& other)
 
 CValueRange& CValueRange::Take(const char* what, double v, double lo, bool loOpen, double hi)
 {
-    // Written so that NaN fails every comparison and is refused.
-    const bool in = std::isfinite(v) && (loOpen ? v > lo : v >= lo) && v <= hi;
+    // Written so that NaN fails every comparison and is refused. A value of
+    // a magnitude no quantity has (a strength of 1e-300 N/mm²) is refused
+    // too, as a stream refuses to read it.
+    const bool in = std::isfinite(v) && IsStorableReal(v) && (loOpen ? v > lo : v >= lo) && v <= hi;
     if (!in)
         m_faults.push_back({what, v, lo, loOpen, hi});
     return *this;

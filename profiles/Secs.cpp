@@ -85,6 +85,21 @@ bool CSecs::IsAlreadyExist(const CPtr<CSecBase>& sec) const
         if (s->Comp(*copy))
             return true;
     }
+    // An entry holds the properties it was measured with, under the
+    // materials of that day: a steel-concrete section's properties follow
+    // the moduli, so the same section measured again under a material
+    // library the engineer edited, or one that fell back to its defaults,
+    // differs from its entry. A copy of the entry, given the section's
+    // materials and measured again, that matches is the section.
+    for (const auto& s : m_Secs) {
+        if (!s || s->GetType() != sec->GetType())
+            continue;
+        CPtr<CSecBase> entry(static_cast<CSecBase*>(s->Clone()));
+        TakeEntrysMaterials(*sec, *entry);
+        entry->Measure();
+        if (entry->Comp(*sec))
+            return true;
+    }
     return false;
 }
 

@@ -19,8 +19,18 @@ meet:
   replaced    a library back with other contents than the saved project's
               (its defaults, say), not named: the projects' libraries hold
               contents of their own, so a fall-back shows
-  nonfinite   a tool back holding a value no file may store (NaN, inf)
+  nonfinite   a tool back holding a value no file may store (NaN, inf, or
+              a magnitude no quantity has: 1e300, 1e-300 ...)
   bare        refused with the bare read error, naming nothing
+The classes also hold finite values no quantity has in place of a stored
+real of a tool's stream, tool streams swapped, an entry renamed to another's
+name, and a tool's stream cut short. Then --saves projects whose library
+stream is cut short (the material library every other one) are saved in
+place six times each, in a process of their own, counting:
+  unsaved     not opened or not saved
+  grown       a library the engineer never changed written otherwise than
+              the file held it (one entry more at each save, say)
+  replaced    the cut library written otherwise than the file held it
 Usage:
   scripts/damage_campaign.py [--loads N] [--jobs J] [--seed S] [--build DIR]
                              [--timeout SECONDS] [--keep DIR] [--batch N]
@@ -216,6 +226,89 @@ def non_finite(path, rnd):
     return stream_poke(path, rnd, values)
 
 
+EXTREMES = [1e-300, 1e300, -5e199, 2.2e-308, 5e-324, -1e-300, 1.7e308]
+
+
+def typed_reals(data):
+    """Offsets of the stored reals a page shows: finite, of a size an
+    engineer types, with at most two decimals."""
+    places = []
+    at = 0
+    while at + 8 <= len(data):
+        v = struct.unpack_from("<d", data, at)[0]
+        if v == v and 1.0 <= abs(v) <= 1e6 and round(v * 100.0) == v * 100.0:
+            places.append(at)
+            at += 8
+        else:
+            at += 1
+    return places
+
+
+def extreme_finite(path, rnd):
+    """A finite value no quantity has, in place of a stored real of a
+    tool's own stream (a plate height of 1e-300 mm, an end distance of
+    1e300 mm ...)."""
+    _, streams, _, _ = entries(path)
+    name = rnd.choice(tool_streams(streams))
+    ole = olefile.OleFileIO(path)
+    data = ole.openstream(name.split("/")).read()
+    ole.close()
+    places = typed_reals(data)
+    if not places:
+        raise Unfit()
+    offset = rnd.choice(places)
+    value = rnd.choice(EXTREMES)
+    poke(path, "stream", name, offset, struct.pack("<d", value))
+    return "%s at %d <- %g" % (name, offset, value)
+
+
+def swapped_streams(path, rnd):
+    """Two tool streams' names exchanged: each holds the other's data."""
+    ents, streams, _, _ = entries(path)
+    tools = [e for e in ents if e[1] == olefile.STGTY_STREAM and "Tools/Tools.Full/" + e[3] in streams]
+    if len(tools) < 2:
+        raise Unfit()
+    a, b = rnd.sample(tools, 2)
+    with open(path, "rb") as f:
+        f.seek(entry_offset(path, a[0]))
+        name_a = f.read(66)
+        f.seek(entry_offset(path, b[0]))
+        name_b = f.read(66)
+    write_at(path, entry_offset(path, a[0]), name_b)
+    write_at(path, entry_offset(path, b[0]), name_a)
+    return "%s and %s swapped" % (a[3], b[3])
+
+
+def duplicate_name(path, rnd):
+    """A tool stream's entry renamed to another's name, exactly or in
+    other case."""
+    ents, streams, _, _ = entries(path)
+    tools = [e for e in ents if e[1] == olefile.STGTY_STREAM and "Tools/Tools.Full/" + e[3] in streams]
+    if len(tools) < 2:
+        raise Unfit()
+    a, b = rnd.sample(tools, 2)
+    name = b[3] if rnd.random() < 0.5 else b[3].swapcase()
+    raw = name.encode("utf-16-le") + b"\0\0"
+    if len(raw) > 64:
+        raise Unfit()
+    write_at(path, entry_offset(path, a[0]), raw.ljust(64, b"\0") + struct.pack("<H", len(raw)))
+    return "%s renamed %s" % (a[3], name)
+
+
+def stream_cut(path, rnd):
+    """A tool's stream cut short, anywhere in its record (a field boundary
+    among the places)."""
+    ents, streams, _, _ = entries(path)
+    tools = [e for e in ents if e[1] == olefile.STGTY_STREAM and "Tools/Tools.Full/" + e[3] in streams]
+    sid, _, size, name, _ = rnd.choice(tools)
+    low = 4096 if size >= 4096 else 0
+    if size <= low + 1:
+        raise Unfit()
+    cut = rnd.randrange(low, size)
+    write_at(path, entry_offset(path, sid) + 120, struct.pack("<I", cut))
+    return "%s cut to %d of %d" % (name, cut, size)
+
+
 def invalid_name(path, rnd):
     ents, _, _, _ = entries(path)
     sid, _, _, name, _ = rnd.choice([e for e in ents if e[0] != 0])
@@ -285,7 +378,78 @@ CLASSES = [("directory link", dir_link), ("chain loop", chain_loop), ("cross-lin
            ("dir run into a stream", dir_into_stream),
            ("mini stream / mini FAT", mini_damage), ("size beyond the file", size_beyond),
            ("count 0/-1/2^31-1/65536", counts), ("invalid name", invalid_name), ("NaN/inf", non_finite),
-           ("two tools one id", same_id), ("truncation", truncation)]
+           ("two tools one id", same_id), ("truncation", truncation), ("extreme finite", extreme_finite),
+           ("swapped streams", swapped_streams), ("duplicate name", duplicate_name), ("stream cut", stream_cut)]
+
+
+def stream_bytes(path):
+    ole = olefile.OleFileIO(path)
+    out = {"/".join(n): ole.openstream(n).read() for n in ole.listdir(streams=True, storages=False)}
+    ole.close()
+    return out
+
+
+def library_streams(names):
+    out = []
+    for n in names:
+        if not n.startswith("Tools/Tools.Full/"):
+            continue
+        key = n.rsplit("/", 1)[1].partition(".")[2]
+        if key.startswith("EleType."):
+            out.append(n)
+    return out
+
+
+def cut_library(path, rnd, which=None):
+    """A library's stream cut short (its directory entry's size lowered, the
+    stream staying in the mini stream or out of it as it was)."""
+    ents, streams, _, _ = entries(path)
+    libs = library_streams(streams)
+    if which:
+        libs = [n for n in libs if n.endswith(which)]
+    if not libs:
+        raise Unfit()
+    name = rnd.choice(libs)
+    leaf = name.rsplit("/", 1)[1]
+    sid, _, size, _, _ = [e for e in ents if e[3] == leaf][0]
+    low = 4096 if size >= 4096 else 0
+    if size <= low + 1:
+        raise Unfit()
+    cut = rnd.randrange(low, size)
+    write_at(path, entry_offset(path, sid) + 120, struct.pack("<I", cut))
+    return name, "%s cut to %d of %d" % (name, cut, size)
+
+
+def run_saves(loader, path, saves, timeout):
+    """Opens the project and saves it in place that many times, in a
+    process of its own."""
+    env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
+               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
+    try:
+        p = subprocess.run([loader, "save", path, str(saves)], capture_output=True, timeout=timeout, env=env)
+    except subprocess.TimeoutExpired:
+        return None, ""
+    return p.returncode, p.stderr.decode("utf-8", "replace")
+
+
+def judge_saves(rc, err, before, after, cut):
+    """The faults of a project whose library was cut, saved in place: every
+    library the engineer did not change is written back as the file held
+    it (the cut one too), and no library grows."""
+    if rc is None:
+        return ["hang"]
+    if sanitizer_said(err):
+        return ["sanitizer"]
+    if rc not in (0, 4):
+        return ["crash"]
+    if rc == 4:
+        return ["unsaved"]
+    faults = []
+    for n in library_streams(before):
+        if after.get(n) != before[n]:
+            faults.append("grown" if n != cut else "replaced")
+            break
+    return faults
 
 
 def run_loader(loader, paths, timeout):
@@ -374,6 +538,8 @@ def main():
     ap.add_argument("--keep", default=None)
     ap.add_argument("--batch", type=int, default=20)
     ap.add_argument("--classes", default=None)
+    ap.add_argument("--saves", type=int, default=100,
+                    help="projects whose library is cut, each saved in place six times")
     args = ap.parse_args()
     classes = CLASSES
     if args.classes:
@@ -491,6 +657,49 @@ def main():
     with open(os.path.join(keep, "refusals.txt"), "w", encoding="utf-8") as f:
         for (label, said), n in sorted(refusals.items()):
             f.write("%6d  %s  %s\n" % (n, label, said))
+    # A library cut short (the material library most often), the project
+    # saved in place six times: each library stream as the file held it.
+    save_counts = collections.Counter()
+    save_faults = []
+
+    def saved_six(k):
+        base = bases[k % len(bases)][0]
+        copy = os.path.join(work, "s%05d.qvt" % k)
+        srnd = random.Random(args.seed * 7919 + k)
+        shutil.copyfile(base, copy)
+        try:
+            cut, how = cut_library(copy, srnd, "EleType.Mat" if k % 2 == 0 else None)
+        except (Unfit, OSError, ValueError, IndexError, struct.error):
+            os.remove(copy)
+            return None
+        before = stream_bytes(copy)
+        rc, err = run_saves(loader, copy, 6, args.timeout * 6)
+        try:
+            after = stream_bytes(copy)
+        except Exception:
+            after = {}
+        return copy, how, judge_saves(rc, err, before, after, cut), err
+
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for result in pool.map(saved_six, range(args.saves)):
+            if result is None:
+                continue
+            copy, how, faults, err = result
+            save_counts["saved"] += 1
+            for f in faults:
+                save_counts[f] += 1
+            if faults:
+                dest = os.path.join(keep, os.path.basename(copy))
+                shutil.copyfile(copy, dest)
+                with open(dest + ".txt", "w", encoding="utf-8") as f:
+                    f.write("cut and saved: %s\nfaults: %s\n--- stderr\n%s" % (how, faults, err[-20000:]))
+                save_faults.append((how, faults, dest))
+            os.remove(copy)
+    snames = ["saved", "hang", "crash", "sanitizer", "unsaved", "grown", "replaced"]
+    print("%-26s" % "library cut, saved 6x" + "".join("%10s" % n for n in snames))
+    print("%-26s" % "" + "".join("%10d" % save_counts[n] for n in snames))
+    for how, faults, dest in save_faults[:20]:
+        print("%s: %s (%s)" % (",".join(faults), how, dest))
     print("faulty files kept in", keep)
 
 

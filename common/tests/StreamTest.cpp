@@ -21,6 +21,7 @@
 
 #include "MessageSink.h"
 #include "Obj.h"
+#include "StoredReal.h"
 #include "Real.h"
 #include "ReplaceFile.h"
 #include "Stream.h"
@@ -196,24 +197,89 @@ TEST(StreamBytesTest, NonFiniteRealsAreRefused)
         EXPECT_STREQ(Thrown([&] { out << CReal(bad); }), kWrite);
         EXPECT_EQ(out.GetLength(), 0u);
     }
-    // The largest and smallest finite values still pass.
+    // The largest finite values still pass: a result stores them where no
+    // finite figure exists (a bar past buckling).
     CStream s = CStream::CreateMemory();
-    s << DBL_MAX << -DBL_MIN << FLT_MAX << 5e-324;
+    s << DBL_MAX << -FLT_MAX;
     s.SeekToBegin();
-    double a, b, d;
+    double a;
     float c;
-    s >> a >> b >> c >> d;
+    s >> a >> c;
     EXPECT_EQ(a, DBL_MAX);
-    EXPECT_EQ(b, -DBL_MIN);
-    EXPECT_EQ(c, FLT_MAX);
-    EXPECT_EQ(d, 5e-324);
+    EXPECT_EQ(c, -FLT_MAX);
+}
+
+// A stored real of a magnitude no engineering quantity has (a plate 1e-300
+// mm high, an end distance of 1e300 mm, a subnormal) is refused as a
+// damaged value is, with the value and its place kept for the load to say;
+// such a real is never written either: one too large is refused, one too
+// small is written as the 0 it is to every comparison. Zero and the
+// magnitudes of real quantities, from a density in N/mm³ to a warping
+// constant in mm⁶, pass.
+TEST(StreamBytesTest, RealsOfNoQuantitysMagnitudeAreRefusedWithTheirPlace)
+{
+    TakeRefusedReal();
+    const double refused[] = {1e300, -5e199, 1e-300, 2.2e-308, 5e-324, -DBL_MIN, 2e50, -1e-51};
+    for (double bad : refused) {
+        SCOPED_TRACE(bad);
+        CStream s = CStream::CreateMemory();
+        s << int32_t(7);
+        s.Write(&bad, sizeof bad);
+        s.SeekToBegin();
+        int32_t n = 0;
+        CReal r(4.0);
+        s >> n;
+        EXPECT_STREQ(Thrown([&] { s >> r; }), kRead);
+        EXPECT_EQ(r.toD(), 4.0);
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", bad);
+        const std::string said = TakeRefusedReal().str();
+        EXPECT_NE(said.find("数据流第4字节处为" + std::string(value) + "，"), std::string::npos) << said;
+        EXPECT_TRUE(TakeRefusedReal().IsEmpty()) << "said once";
+        CStream out = CStream::CreateMemory();
+        if (std::fabs(bad) > 1.0) {
+            EXPECT_STREQ(Thrown([&] { out << bad; }), kWrite);
+            EXPECT_EQ(out.GetLength(), 0u);
+        } else {
+            EXPECT_EQ(Thrown([&] { out << bad; }), nullptr);
+            const double zero = std::copysign(0.0, bad);
+            EXPECT_EQ(out.GetBytes(), std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&zero),
+                                                           reinterpret_cast<const uint8_t*>(&zero) + 8));
+        }
+    }
+    const float refusedFloats[] = {1e-35f, -2e31f, 1e-45f};
+    for (float bad : refusedFloats) {
+        SCOPED_TRACE(bad);
+        CStream s = CStream::FromBytes(&bad, sizeof bad);
+        float f = 1.5f;
+        EXPECT_STREQ(Thrown([&] { s >> f; }), kRead);
+        EXPECT_EQ(f, 1.5f);
+        EXPECT_NE(TakeRefusedReal().str().find("数据流第0字节处为"), std::string::npos);
+    }
+    const double kept[] = {0.0, -0.0, 7.85e-5, 2.5e-5, 1e-50, -1e50, 6e15, 206000.0, -3.5e12};
+    CStream s = CStream::CreateMemory();
+    for (double v : kept)
+        s << v;
+    s << 0.0f << 1e-30f << -1e30f << 0.304f;
+    s.SeekToBegin();
+    for (double v : kept) {
+        double d = 1.0;
+        s >> d;
+        EXPECT_EQ(d, v);
+    }
+    for (float v : {0.0f, 1e-30f, -1e30f, 0.304f}) {
+        float f = 1.0f;
+        s >> f;
+        EXPECT_EQ(f, v);
+    }
+    EXPECT_TRUE(TakeRefusedReal().IsEmpty());
 }
 
 TEST(StreamBytesTest, ValuesRoundTrip)
 {
     CStream s = CStream::CreateMemory();
     s << 'x' << static_cast<signed char>(-3) << static_cast<short>(-300) << static_cast<unsigned short>(65000) << -70000
-      << 4000000000u << static_cast<int64_t>(-(int64_t(1) << 40)) << uint64_t(1) << 0.1f << -2.5e300
+      << 4000000000u << static_cast<int64_t>(-(int64_t(1) << 40)) << uint64_t(1) << 0.1f << -2.5e40
       << CString("钢结构 Q345") << CString("");
     s.SeekToBegin();
     char c;
@@ -237,7 +303,7 @@ TEST(StreamBytesTest, ValuesRoundTrip)
     EXPECT_EQ(l, -(int64_t(1) << 40));
     EXPECT_EQ(ul, 1u);
     EXPECT_EQ(f, 0.1f);
-    EXPECT_EQ(d, -2.5e300);
+    EXPECT_EQ(d, -2.5e40);
     EXPECT_EQ(t1, "钢结构 Q345");
     EXPECT_EQ(t2, "");
     EXPECT_EQ(s.GetRemaining(), 0u);

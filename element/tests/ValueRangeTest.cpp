@@ -63,11 +63,10 @@ TEST_F(ValueRangeTest, ValuesOutOfRangeAreRefusedNamingTheElement)
     const CSoilsLib soils;
     const CSoil& soil = *soils.GetDefaultSoils()->GetSoil(1);
     const Spoilt cases[] = {
-        {"steel fy -9.8e300", Spoil(q235, [](CMatSteel& m) { m.SetFy(-9.8e300); }), "材料“Q235”",
-         "屈服强度fy为-9.8e+300"},
-        {"steel fy 4.7e303", Spoil(q235, [](CMatSteel& m) { m.SetFy(4.7e303); }), "材料“Q235”", "屈服强度fy为4.7e+303"},
+        {"steel fy -9.8e30", Spoil(q235, [](CMatSteel& m) { m.SetFy(-9.8e30); }), "材料“Q235”", "屈服强度fy为-9.8e+30"},
+        {"steel fy 4.7e33", Spoil(q235, [](CMatSteel& m) { m.SetFy(4.7e33); }), "材料“Q235”", "屈服强度fy为4.7e+33"},
         {"steel fy 0", Spoil(q235, [](CMatSteel& m) { m.SetFy(0.0); }), "材料“Q235”", "屈服强度fy为0"},
-        {"steel E -5.8e-89", Spoil(q235, [](CMatSteel& m) { m.SetE(-5.8e-89); }), "材料“Q235”", "弹性模量E为-5.8e-89"},
+        {"steel E -5.8e-39", Spoil(q235, [](CMatSteel& m) { m.SetE(-5.8e-39); }), "材料“Q235”", "弹性模量E为-5.8e-39"},
         {"steel density", Spoil(q235, [](CMatSteel& m) { m.SetDensity(-7.85e-5); }), "材料“Q235”", "密度为-7.85e-05"},
         {"steel Poisson -1", Spoil(q235, [](CMatSteel& m) { m.SetPoisson(-1.0); }), "材料“Q235”", "泊松比为-1"},
         {"concrete fc", Spoil(c30, [](CMatConcrete& m) { m.SetFc(-14.3); }), "材料“C30”", "抗压强度设计值fc为-14.3"},
@@ -243,6 +242,14 @@ TEST_F(ValueRangeTest, BoundsAndMessage)
     CMessageCollector messages;
     EXPECT_THROW(bad.Check(), const char*);
     EXPECT_EQ(messages.Joined(), bad.GetMessage());
+
+    // Above 0, but of a magnitude no quantity has: an editor refuses it as a
+    // stream refuses to read it.
+    CValueRange tiny("材料“Q235”");
+    tiny.Strength("f", 1e-300).AtLeast("P", 2.2e-308, 0.0).Modulus("E", 2e5);
+    EXPECT_EQ(tiny.GetMessage(), "材料“Q235”的数据超出合理范围，文件可能已损坏：\n"
+                                 "f为1e-300（应大于0且不大于10000）\n"
+                                 "P为2.2e-308（应不小于0）");
 }
 
 } // namespace

@@ -1155,8 +1155,14 @@ TEST_F(MutatedProject, ALibraryIsWrittenAsReadAndOneThatFellBackIsReplacedOnlyWh
 // A material library that falls back to its defaults (its stream cut at a
 // field) leaves the section library as the file holds it, however often
 // the project is saved: a library changes only when the engineer changes it.
+// The engineer's moduli of steel and concrete are not the defaults', so the
+// steel-concrete section measures otherwise once the library fell back.
 TEST_F(MutatedProject, ASectionLibraryIsNotAddedToAtEachSaveAfterTheMaterialsFellBack)
 {
+    auto* own = static_cast<CMats*>(CTools::GetTools()->GetTool(QD_TOOL_MATS).GetData());
+    ASSERT_TRUE(own && own->GetDefaultSteel() && own->GetDefaultConcrete());
+    own->GetDefaultSteel()->SetE(CReal(205000.0));
+    own->GetDefaultConcrete()->SetE(CReal(29000.0));
     CTool section;
     ASSERT_TRUE(section.Create(CToolRegister::Inst().GetType("Sec.RC.SHBox")));
     CTools::GetTools()->AddTool(section);
@@ -1205,6 +1211,94 @@ TEST_F(MutatedProject, ASectionLibraryIsNotAddedToAtEachSaveAfterTheMaterialsFel
         }
         CloseWithoutSaving();
     }
+}
+
+// A value inside a tool's own stream of a magnitude no quantity has (a
+// plate 1e-300 mm high, an end distance of 1e300 mm, an edge distance of
+// -5e199 mm, a weld leg of 2.2e-308 mm, a strength of 1e-300 N/mm²) is never
+// checked: a design or a joint is not loaded, a library falls back to its
+// defaults, and the engineer is told the tool, its stream and where in it
+// the value lies. Every stored real that looks typed (a finite value of a
+// few decimals) is tried, in a purlin, an end-plate joint, a column base and
+// the material library.
+TEST_F(MutatedProject, AStoredValueOfNoQuantitysMagnitudeRefusesItsToolNamingToolAndPlace)
+{
+    const char* const keys[] = {"Steel.Purlin", "Link.BC.HH.SR.W", "Link.Base.H.RE"};
+    for (const char* key : keys) {
+        CTool tool;
+        ASSERT_TRUE(tool.Create(CToolRegister::Inst().GetType(key))) << key;
+        CTools::GetTools()->AddTool(tool);
+        Show(tool);
+    }
+    CTools::GetTools()->GetTool(QD_TOOL_MATS);
+    Settle();
+    const fs::path good = m_dir / "values.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    CloseWithoutSaving();
+    projmut::SProject saved;
+    ASSERT_TRUE(projmut::ReadProject(good.string(), saved));
+
+    const double impossible[] = {1e-300, 1e300, -5e199, 2.2e-308};
+    size_t tried = 0;
+    for (const std::string& name : saved.names) {
+        const size_t dot = name.find('.');
+        const std::string key = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+        const bool library = key == "EleType.Mat";
+        if (!library && std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
+            continue;
+        const projmut::Bytes& bytes = saved.streams.at(name);
+        // The stored reals a page shows: finite, of a size an engineer types,
+        // with at most two decimals; a few of each stream, apart. Of windows
+        // that overlap, the last: the zeros ending the field before a real
+        // and its own first bytes may read as a small round number too.
+        auto typed = [&bytes](size_t at) {
+            double v = 0.0;
+            std::memcpy(&v, &bytes[at], 8);
+            return std::isfinite(v) && std::fabs(v) >= 1.0 && std::fabs(v) <= 1e6 && std::round(v * 100.0) == v * 100.0;
+        };
+        std::vector<size_t> places;
+        for (size_t at = 0; at + 8 <= bytes.size() && places.size() < 6; ++at) {
+            if (!typed(at))
+                continue;
+            for (size_t next = at + 1; next < at + 8 && next + 8 <= bytes.size(); ++next)
+                if (typed(next))
+                    at = next;
+            places.push_back(at);
+            at += 7;
+        }
+        ASSERT_FALSE(places.empty()) << name;
+        for (size_t k = 0; k < places.size(); ++k) {
+            const size_t at = places[k];
+            const double value = impossible[k % std::size(impossible)];
+            SCOPED_TRACE(name + " at " + std::to_string(at));
+            projmut::Bytes damaged = bytes;
+            std::memcpy(&damaged[at], &value, 8);
+            const fs::path path = m_dir / "value.qvt";
+            ASSERT_TRUE(projmut::WriteWith(saved, path.string(), name, &damaged));
+            CMessageCollector said;
+            ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
+            Settle();
+            CTools::GetTools()->GetTool(QD_TOOL_MATS);
+            const std::string told = said.Joined().str();
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%g", value);
+            EXPECT_NE(told.find("工具：" + key + "\n数据流：" + name), std::string::npos) << told;
+            EXPECT_NE(told.find("数据流第" + std::to_string(at) + "字节处为" + shown + "，"), std::string::npos)
+                << told;
+            const std::map<std::string, CTool> back = ProjectTools();
+            if (library) {
+                EXPECT_NE(told.find("已改用缺省数据"), std::string::npos) << told;
+            } else {
+                const auto it = back.find(name);
+                EXPECT_TRUE(it == back.end() || !it->second.IsValid()) << "the tool was loaded with the value";
+            }
+            ++tried;
+            CloseWithoutSaving();
+        }
+    }
+    EXPECT_GE(tried, 12u);
 }
 
 } // namespace

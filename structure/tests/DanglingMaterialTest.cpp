@@ -36,10 +36,12 @@ std::string DanglingStreamOf(const projmut::SProject& p, const std::string& key)
 
 } // namespace
 
-// The damage a campaign found: eight bytes of -inf written one byte before
-// HRB400's stored identifier (7), which turns that into 0x00fff00000000000
-// and leaves HRB335's strength a tiny number. Every default plate of HRB400
-// then names a material the library no longer holds.
+// The damage a campaign found: HRB400's stored identifier (7) turned into
+// 0x00fff00000000000 (by eight bytes of -inf written one byte before it,
+// which also left HRB335's strength a number no steel has: a library read
+// so falls back to its defaults; here the identifier alone is damaged).
+// Every default plate of HRB400 then names a material the library no longer
+// holds.
 TEST(DanglingMaterial, APlateLibraryNamingALostMaterialSaysSoAndKeepsItsStream)
 {
     SetExeDir(QD_BIN_DIR "/structuretests");
@@ -70,8 +72,8 @@ TEST(DanglingMaterial, APlateLibraryNamingALostMaterialSaysSoAndKeepsItsStream)
     auto at = std::search(mats.begin(), mats.end(), mark.begin(), mark.end());
     ASSERT_NE(at, mats.end());
     ASSERT_NE(at, mats.begin());
-    const unsigned char minusInf[8] = {0, 0, 0, 0, 0, 0, 0xf0, 0xff};
-    std::copy(std::begin(minusInf), std::end(minusInf), at - 1);
+    const int64_t damagedId = 0x00fff00000000000LL;
+    std::memcpy(&*at, &damagedId, 8);
     ASSERT_TRUE(projmut::WriteWith(good, path, matName, &mats));
 
     {

@@ -905,13 +905,14 @@ TEST_F(FoundationTool, DimensionPageLayoutAndLabels)
     EXPECT_LT(GetDlgItem(&fig, Fig::IDC_PEDHEIGHT)->geometry().bottom(), 300);
 }
 
-// A footing stored with a value it refuses (here a moment of 1e300 kN·m)
-// opens saying why, keeps it, and its result page shows the one
-// failing row. A value typed on a page that the footing refuses keeps the
-// page, in the footing's words; a dimension cell refuses it silently.
+// A footing stored with a value it refuses (here a moment of 1e40, far
+// beyond any footing's, yet a number a stream stores) opens saying why,
+// keeps it, and its result page shows the one failing row. A value typed
+// on a page that the footing refuses keeps the page, in the footing's
+// words; a dimension cell refuses it silently.
 TEST_F(FoundationTool, PagesAndFootingRefuseTheSameValuesInTheSameWords)
 {
-    Design().m_ColForces[QD_FOOTING_BASIC][5] = 1e306;
+    Design().m_ColForces[QD_FOOTING_BASIC][5] = 1e40;
     CSH_Foundation* sheet = Open();
     EXPECT_EQ(m_Said.Joined(), CString("柱底内力不合理！"));
     ASSERT_TRUE(sheet->SetActivePage(3));
@@ -920,7 +921,7 @@ TEST_F(FoundationTool, PagesAndFootingRefuseTheSameValuesInTheSameWords)
     EXPECT_EQ(rows->GetItemText(1, 0), CString("输入数据"));
     CStream s = CStream::CreateMemory();
     m_pItem->Save(s);
-    EXPECT_EQ(Design().m_ColForces.at(QD_FOOTING_BASIC)[5].toD(), 1e306);
+    EXPECT_EQ(Design().m_ColForces.at(QD_FOOTING_BASIC)[5].toD(), 1e40);
 
     ASSERT_TRUE(sheet->SetActivePage(0));
     auto& ground = sheet->Ground();

@@ -78,8 +78,9 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
         // shows, the value of another page untouched).
         bool frontPageRefuses;
     } cases[] = {
-        {"span", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Span; }, 12345.5, 1e300,
-         "吊车梁跨度(mm)为1e+300，必须大于0且不大于150000！", true},
+        // (A span of 1e300 mm is no quantity at all: the stream refuses it.)
+        {"span", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Span; }, 12345.5, 1e30,
+         "吊车梁跨度(mm)为1e+30，必须大于0且不大于150000！", true},
         {"dynamic factor", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Mu[0]; }, 1.0625, 0.5,
          "吊车一的动力系数不能小于1.0！", true},
         {"end offset", [](CCraneBeamDesign& d) -> CReal& { return d.m_Detail.m_EndOff; }, 12.375, 0.0,
