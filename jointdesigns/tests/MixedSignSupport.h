@@ -1,15 +1,12 @@
 // The mixed-sign hand cases: each joint kind under every force it takes at
 // once, with signs that a kind's defaults never give (a sagging moment with
 // gravity shear and axial tension; the bases with both moments and the
-// plate lifting). Each row is a figure worked by hand from the clause; a row
-// that waits for a mend of the program names it, and the case reports the
-// program's figure beside the hand one instead of failing.
+// plate lifting). Each row is a figure worked by hand from the clause.
 #pragma once
 
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +19,6 @@ struct SMixedRow {
     double tol;           // absolute
     bool onLimit = false; // compare the row's limit, not its value
     int nth = 0;          // with no heading: 0 the first row of the item, 1 the second …
-    const char* waits = nullptr;
 };
 
 struct SMixedCase {
@@ -59,15 +55,11 @@ inline const CResultInfo* MixedRow(const CLinkBase& j, const SMixedRow& r)
     return nullptr;
 }
 
-// Checks the case's rows; returns one line for each row that waits for a
-// mend, with the hand figure and the program's.
-inline std::string CheckMixedCase(const SMixedCase& c)
+// Checks the case's rows against their hand figures.
+inline void CheckMixedCase(const SMixedCase& c)
 {
-    std::ostringstream waiting;
     std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(c.key)));
-    EXPECT_NE(j, nullptr) << c.key;
-    if (!j)
-        return waiting.str();
+    ASSERT_NE(j, nullptr) << c.key;
     j->Generate();
     c.load(*j);
     j->Check();
@@ -79,25 +71,17 @@ inline std::string CheckMixedCase(const SMixedCase& c)
         if (!row)
             continue;
         const double got = r.onLimit ? row->m_dLimit : row->m_dValue;
-        if (r.waits) {
-            waiting << where << ": hand " << r.expected << ", program " << got << " (waits for: " << r.waits << ")\n";
-            continue;
-        }
         EXPECT_NEAR(got, r.expected, r.tol) << where;
         // A ratio row passes when the hand figure is within 1.
         if (!r.onLimit && std::string(r.item).find("比") != std::string::npos) {
             EXPECT_EQ(row->m_bPassed, r.expected <= 1.0) << where;
         }
     }
-    return waiting.str();
 }
 
-// Runs every case and skips with the rows that wait for a mend.
+// Runs every case.
 #define QD_CHECK_MIXED_CASES(cases)                                                                                    \
     do {                                                                                                               \
-        std::string waiting;                                                                                           \
         for (const SMixedCase& c : (cases))                                                                            \
-            waiting += CheckMixedCase(c);                                                                              \
-        if (!waiting.empty())                                                                                          \
-            GTEST_SKIP() << waiting;                                                                                   \
+            CheckMixedCase(c);                                                                                         \
     } while (false)

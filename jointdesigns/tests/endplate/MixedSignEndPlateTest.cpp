@@ -106,13 +106,8 @@ TEST_F(LinkTest, EndPlateKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const double shWeldA = 2.0 * 4.9 * 477.08, shWeldW = 2.0 * 4.9 * 477.08 * 477.08 / 6.0;
     const double shSigma = kV / shWeldA + 100e6 / shWeldW, shTau = 60e3 / shWeldA;
     const double webWeldA = 2.0 * 4.9 * 360.0;
-    const SMixedRow webWeld = {"角焊缝验算",
-                               "应力比",
-                               std::hypot(2244.0 / 5412.0 * 60e3 / webWeldA / 1.22, kV / webWeldA) / 160.0,
-                               1e-3,
-                               false,
-                               0,
-                               "end-plate web welds carry the web's share of N"};
+    const SMixedRow webWeld = {"角焊缝验算", "应力比",
+                               std::hypot(2244.0 / 5412.0 * 60e3 / webWeldA / 1.22, kV / webWeldA) / 160.0, 1e-3};
     const std::vector<SMixedCase> cases = {
         {"Link.BC.HH.SR.V",
          BeamLoad(-100e6, kV, 60e3),
@@ -138,8 +133,7 @@ TEST_F(LinkTest, EndPlateKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
         {"Link.BC.HH.SR.SH",
          BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比", EdgeBolt(sh, 100e6, 0.0, kV, 5.0 + 494.08 / 2.0, kP20) + 60e3 / 8.0 / 62775.0, 1e-3},
-          {"角焊缝验算", "应力比", std::hypot(shSigma / 1.22, shTau) / 160.0, 1e-3, false, 0,
-           "beam-to-plate weld carries M"}}},
+          {"角焊缝验算", "应力比", std::hypot(shSigma / 1.22, shTau) / 160.0, 1e-3}}},
         {"Link.BC.HH.SR.DH",
          BeamLoad(-100e6, kV, 60e3),
          {{plate, "拉剪应力比",
@@ -170,8 +164,7 @@ TEST_F(LinkTest, EndPlateKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
          {{"左边端板承载力验算", "拉剪应力比", EdgeBolt(dv, 100e6, kV, -60e3, 335.0, kP20), 1e-3},
           {"右边端板承载力验算", "拉剪应力比", EdgeBolt(FromOtherEnd(dv, 1000.0), 100e6, kV, 60e3, 665.0, kP20), 1e-3},
           {"右边端板承载力验算", "端板厚度(mm)", FlushT(36.0, 46.5, 0.8 * kP20, 205.0), 2e-3, true},
-          {"节点域验算", "节点域抗剪强度", 200e6 / (484.0 * 484.0 * 6.0), 1e-2, false, 0,
-           "two beams' moments on one panel under sway"}}},
+          {"节点域验算", "节点域抗剪强度", 200e6 / (484.0 * 484.0 * 6.0), 1e-2}}},
     };
     QD_CHECK_MIXED_CASES(cases);
 }
