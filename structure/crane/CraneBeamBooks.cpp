@@ -632,9 +632,9 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     const CReal Vq = m_Loads.PanelUniformV(L, XL, XR, end), Mq = m_Loads.PanelUniformM(L, XL, XR, end);
     const bool uniform = std::fabs(m_Input.m_AddVLoad.toD()) > 0.0;
     if (uniform) {
-        o << tab << "附加竖向恒载产生的区格" << name << "平均剪力设计值：V" << sub("q") << "=" << Vq * 0.001 << " kN"
+        o << tab << "附加竖向活载产生的区格" << name << "平均剪力设计值：V" << sub("q") << "=" << Vq * 0.001 << " kN"
           << endl;
-        o << tab << "附加竖向恒载产生的区格" << name << "平均弯矩设计值：M" << sub("q") << "=" << Mq * 1e-6 << " kN*m"
+        o << tab << "附加竖向活载产生的区格" << name << "平均弯矩设计值：M" << sub("q") << "=" << Mq * 1e-6 << " kN*m"
           << endl;
     }
 
