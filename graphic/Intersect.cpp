@@ -302,3 +302,25 @@ EITST::A2A EITST::Intersect(const CArc& a1, const CArc& a2)
     }
     return r;
 }
+
+bool SegmentCrossesBox(double x0, double y0, double x1, double y1, double loX, double loY, double hiX, double hiY)
+{
+    const double lo[2] = {loX, loY}, hi[2] = {hiX, hiY};
+    if (lo[0] >= hi[0] || lo[1] >= hi[1])
+        return false;
+    const double a[2] = {x0, y0}, d[2] = {x1 - x0, y1 - y0};
+    double t0 = 0.0, t1 = 1.0;
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(d[k]) < 1e-12) {
+            if (a[k] <= lo[k] || a[k] >= hi[k])
+                return false;
+            continue;
+        }
+        double r0 = (lo[k] - a[k]) / d[k], r1 = (hi[k] - a[k]) / d[k];
+        if (r0 > r1)
+            std::swap(r0, r1);
+        t0 = std::max(t0, r0);
+        t1 = std::min(t1, r1);
+    }
+    return t0 < t1;
+}

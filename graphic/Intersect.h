@@ -99,3 +99,8 @@ public:
     static int PosOnLine(const CLine& l, const CPt2D& p);
     static int PosOnArc(const CArc& a, const CPt2D& p);
 };
+
+// Whether the segment from (x0, y0) to (x1, y1) runs through the inside of
+// the box lo..hi (touching its edges is not crossing); a box with no inside
+// is crossed by nothing.
+bool SegmentCrossesBox(double x0, double y0, double x1, double y1, double loX, double loY, double hiX, double hiY);

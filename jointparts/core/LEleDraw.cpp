@@ -11,6 +11,7 @@
 #include "GCircle.h"
 #include "GText.h"
 #include "Graph.h"
+#include "Intersect.h"
 #include "LEle.h"
 #include "Line.h"
 #include "Mx3.h"
@@ -142,24 +143,7 @@ void CollectDrawn(CGEle* e, SLEleDrawn& drawn, double h)
 // Whether the piece passes through the box shrunk by inset on every side.
 bool PieceCrossesBox(const SLEleDrawn::SPiece& p, const SLEleDrawn::SPiece& box, double inset)
 {
-    const double lo[2] = {box.x0 + inset, box.y0 + inset}, hi[2] = {box.x1 - inset, box.y1 - inset};
-    if (lo[0] >= hi[0] || lo[1] >= hi[1])
-        return false;
-    const double a[2] = {p.x0, p.y0}, d[2] = {p.x1 - p.x0, p.y1 - p.y0};
-    double t0 = 0.0, t1 = 1.0;
-    for (int k = 0; k < 2; ++k) {
-        if (std::fabs(d[k]) < 1e-12) {
-            if (a[k] <= lo[k] || a[k] >= hi[k])
-                return false;
-            continue;
-        }
-        double r0 = (lo[k] - a[k]) / d[k], r1 = (hi[k] - a[k]) / d[k];
-        if (r0 > r1)
-            std::swap(r0, r1);
-        t0 = std::max(t0, r0);
-        t1 = std::min(t1, r1);
-    }
-    return t0 < t1;
+    return SegmentCrossesBox(p.x0, p.y0, p.x1, p.y1, box.x0 + inset, box.y0 + inset, box.x1 - inset, box.y1 - inset);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "GBlock.h"
 #include "GText.h"
 #include "Graph.h"
+#include "Intersect.h"
 #include "Rt2D.h"
 #include "TextMetrics.h"
 #include "TextStyle.h"
@@ -78,22 +79,7 @@ bool SegmentCrosses(const std::array<std::array<double, 2>, 4>& b, double x0, do
     double p[2], q[2];
     local(x0, y0, p[0], p[1]);
     local(x1, y1, q[0], q[1]);
-    const double lo[2] = {0.0, 0.0}, hi[2] = {w, h};
-    double t0 = 0.0, t1 = 1.0;
-    for (int k = 0; k < 2; ++k) {
-        const double d = q[k] - p[k];
-        if (std::fabs(d) < 1e-12) {
-            if (p[k] <= lo[k] || p[k] >= hi[k])
-                return false;
-            continue;
-        }
-        double r0 = (lo[k] - p[k]) / d, r1 = (hi[k] - p[k]) / d;
-        if (r0 > r1)
-            std::swap(r0, r1);
-        t0 = std::max(t0, r0);
-        t1 = std::min(t1, r1);
-    }
-    return t0 < t1;
+    return SegmentCrossesBox(p[0], p[1], q[0], q[1], 0.0, 0.0, w, h);
 }
 
 } // namespace
