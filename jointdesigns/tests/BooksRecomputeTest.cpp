@@ -6,7 +6,9 @@
 // relative 1e-3 at least, as the operands are printed rounded too). Lines
 // whose arithmetic this reader cannot evaluate are counted, not judged.
 // No book prints "inf", "nan", a number of more than 10 significant digits,
-// or operand text left over from a computation at the start of a line.
+// a bracket it does not close, or operand text left over from a computation
+// at the start of a line.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest-spi.h>
@@ -249,6 +252,14 @@ std::vector<std::string> Split(const std::string& s, char sep)
     return parts;
 }
 
+size_t Count(const std::string& s, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
 // The significant figures of a printed number ("0.0123" has 3; an
 // integer's trailing zeros do not count).
 size_t SignificantDigits(const std::string& num)
@@ -301,24 +312,27 @@ void CheckBook(const std::string& key, const char* load, const std::string& book
             }
             i = j;
         }
-
     }
 
-    // A line that starts with "=" goes on with the formula of the line
-    // before it.
+    // A line that starts with "=", "+" or "-" goes on with the formula of
+    // the line before it (a rule of "=" only is no formula).
     std::vector<std::string> logical;
     std::istringstream again(book);
     for (std::string raw; std::getline(again, raw);) {
         std::string line = raw.substr(std::min(raw.size(), raw.find_first_not_of(" \t")));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (!logical.empty() && !line.empty() && line[0] == '=')
+        const bool rule = line.find_first_not_of('=') == std::string::npos;
+        if (!logical.empty() && !line.empty() && !rule && std::string("=+-").find(line[0]) != std::string::npos)
             logical.back() += line;
         else
             logical.push_back(line);
     }
     for (const std::string& line : logical) {
         const std::string where = key + " (" + load + "): " + line;
+        // No bracket left open.
+        for (const auto& pair : {std::make_pair("(", ")"), std::make_pair("[", "]"), std::make_pair("（", "）")})
+            EXPECT_EQ(Count(line, pair.first), Count(line, pair.second)) << "brackets " << where;
         const std::vector<std::string> parts = Split(FormulaPart(line), '=');
         double printed = 0.0, half = 0.0;
         if (parts.size() < 3 || !ReadResult(parts.back(), printed, half))
@@ -402,17 +416,18 @@ TEST_F(LinkTest, BookReaderFlagsLinesThatDoNotRecompute)
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\tNdt=(0+140.219×40)×80/12800 ×10^3=35.055kN"), "35.055");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\tVd=-0.09147/2/2=0.02287 kN"), "0.02287");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("198×8×2/100374×6/1008 悬伸段翼缘与柱连接焊缝验算"), "1008");
+    EXPECT_NONFATAL_FAILURE(CheckOneLine("\t第5排：加劲板(60(mm)×8(mm)，满足"), "brackets");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\tK4=-K3*(L-d)=-10777021951621.83"), "10777021951621.83");
-    EXPECT_NONFATAL_FAILURE(CheckOneLine("\tT=|Mf|/(h-tf)+Nf/2\n\t\t=142.35/(390-8)×1e3+35.122/2\n\t\t=380kN"),
-                            "380");
+    EXPECT_NONFATAL_FAILURE(CheckOneLine("\tT=|Mf|/(h-tf)+Nf/2\n\t\t=142.35/(390-8)×1e3+35.122/2\n\t\t=380kN"), "380");
     SBookTally tally;
     CheckBook("Link.Test", "right",
               "\tNdt=(0×10^3+140.219×40)×80/12800=35.055kN\n\tVd=-0.09147/2/2=-0.02287 kN\n"
               "\tN=[(Nmx+Nh)^2+(Nmy+Nv)^2]^0.5=[(75+12.439)^2+(0+70)^2]^0.5=112.007 kN\n"
               "\t\tσ=(1-0.5n1/n)Nl/An=(1-0.5×1/2)×390.205/26.16×10=111.871 N/mm^2 <= 215，满足！\n"
               "\tT=|Mf|/(h-tf)+Nf/2\n\t\t=142.35/(390-8)×1e3+35.122/2\n\t\t=390.205kN\n"
-              "\tK4=-K3*(L-d)=-1.0777022×10^13\n\tS=∑x^2+∑y^2=2450 mm^2\n",
+              "\tK4=-K3*(L-d)=-1.0777022×10^13\n\tS=∑x^2+∑y^2=2450 mm^2\n"
+              "\tIp=19204.258+7502.731+819.2-4267.613\n\t\t-2358.001-133.619=20766.955cm^4\n",
               tally);
-    EXPECT_EQ(tally.checked, 5);
+    EXPECT_EQ(tally.checked, 6);
     EXPECT_EQ(tally.skipped, 2);
 }
