@@ -6,8 +6,8 @@
 // relative 1e-3 at least, as the operands are printed rounded too). Lines
 // whose arithmetic this reader cannot evaluate are counted, not judged.
 // No book prints "inf", "nan", a number of more than 10 significant digits,
-// a bracket it does not close, or operand text left over from a computation
-// at the start of a line.
+// a bracket it does not close, an empty formula or operands ("A=="), or
+// operand text left over from a computation at the start of a line.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -330,6 +330,10 @@ void CheckBook(const std::string& key, const char* load, const std::string& book
     }
     for (const std::string& line : logical) {
         const std::string where = key + " (" + load + "): " + line;
+        // No formula or operands printed empty.
+        if (line.find_first_not_of('=') != std::string::npos) {
+            EXPECT_EQ(line.find("=="), std::string::npos) << "empty piece " << where;
+        }
         // No bracket left open.
         for (const auto& pair : {std::make_pair("(", ")"), std::make_pair("[", "]"), std::make_pair("（", "）")})
             EXPECT_EQ(Count(line, pair.first), Count(line, pair.second)) << "brackets " << where;
@@ -409,14 +413,15 @@ void CheckOneLine(const char* line)
 } // namespace
 
 // The reader flags the faults a book can print: a unit factor on the wrong
-// side, a sign dropped, operand text left at a line's start, a 17-digit
-// figure; it passes the same lines printed right.
+// side, a sign dropped, operand text left at a line's start, a bracket left
+// open, an empty piece, a 17-digit figure; it passes lines printed right.
 TEST_F(LinkTest, BookReaderFlagsLinesThatDoNotRecompute)
 {
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\tNdt=(0+140.219×40)×80/12800 ×10^3=35.055kN"), "35.055");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\tVd=-0.09147/2/2=0.02287 kN"), "0.02287");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("198×8×2/100374×6/1008 悬伸段翼缘与柱连接焊缝验算"), "1008");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\t第5排：加劲板(60(mm)×8(mm)，满足"), "brackets");
+    EXPECT_NONFATAL_FAILURE(CheckOneLine("\tAy==0cm^2"), "empty piece");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\tK4=-K3*(L-d)=-10777021951621.83"), "10777021951621.83");
     EXPECT_NONFATAL_FAILURE(CheckOneLine("\tT=|Mf|/(h-tf)+Nf/2\n\t\t=142.35/(390-8)×1e3+35.122/2\n\t\t=380kN"), "380");
     SBookTally tally;
