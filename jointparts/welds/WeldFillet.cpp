@@ -248,7 +248,8 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
     const double ratio = lost ? kLEleNoRatio : LEleRatio(sf.toD(), ff.toD());
     const bool passed = LEleRatioPasses(ratio);
     if (out) {
-        *out << tab << "τ=max(|τ" << sub("x") << "|,|τ" << sub("y") << "|)=" << tau << "N/mm" << super("^2") << endl;
+        *out << tab << "τ=max(|τ" << sub("x") << "|,|τ" << sub("y") << "|)=max(" << CReal(tx) << "," << CReal(ty)
+             << ")=" << tau << "N/mm" << super("^2") << endl;
         *out << tab << "焊缝组合应力：" << endl;
         *out << tab << "σ=[(σ" << sub("N") << "+σ" << sub("Mx") << "+σ" << sub("My") << ")" << super("^2") << "/1.22"
              << super("^2") << "+τ" << super("^2") << "]" << super("^0.5") << endl;
