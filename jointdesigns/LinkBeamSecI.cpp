@@ -690,7 +690,8 @@ bool CLinkBeamSecI::CheckPanelShear(const CReal& Mj, const CReal& tw, const CPtr
         *o << tab << "节点域宽度：h" << sub("c") << "=" << hc << " mm" << endl;
         *o << tab << "节点域厚度：t" << sub("w") << "=" << tw << " mm" << endl;
         *o << tab << "节点域体积：V" << sub("p") << (box ? "=1.8*h" : "=h") << sub("b") << "*h" << sub("c") << "*t"
-           << sub("w") << "=" << Vp << " mm" << super("^3") << endl;
+           << sub("w") << "=" << (box ? "1.8×" : "") << hb << "×" << hc << "×" << tw << "=" << Vp << " mm"
+           << super("^3") << endl;
         *o << tab << "剪应力：τ=M/V" << sub("p") << "=" << M * 1e-6 << "/" << Vp << "×10" << super("^6") << "="
            << CReal(tau) << "N/mm" << super("^2") << endl;
         *o << tab << "节点域钢材抗剪强度设计值：f" << sub("v") << "=" << fv << "N/mm" << super("^2") << endl;

@@ -47,8 +47,12 @@ void CLinkBase::CheckPlateSection(const SLinkPlateSection& s, double t, double f
                << "×" << CReal(d0) << ")×" << CReal(t) << "×10" << super("^-2") << "=" << CReal(p.A * 0.01) << " cm"
                << super("^2") << endl;
             *o << tab << "净截面惯性矩：I=t·h" << super("^3") << "/12-t·d" << sub("0") << "·(n·d" << sub("0")
-               << super("^2") << "/12+∑y" << super("^2") << ")=" << CReal(p.I * 1e-4) << " cm" << super("^4") << endl;
-            *o << tab << "净截面抵抗矩：W=2I/h=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+               << super("^2") << "/12+∑y" << super("^2") << ")=(" << CReal(t) << "×" << CReal(h) << super("^3")
+               << "/12-" << CReal(t) << "×" << CReal(d0) << "×(" << static_cast<int>(holes) << "×" << CReal(d0)
+               << super("^2") << "/12+" << CReal(y2) << "))×10" << super("^-4") << "=" << CReal(p.I * 1e-4) << " cm"
+               << super("^4") << endl;
+            *o << tab << "净截面抵抗矩：W=2I/h=2×" << CReal(p.I * 1e-4) << "/" << CReal(h)
+               << "×10=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
         }
         *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01) << "+"
            << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";

@@ -190,10 +190,16 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     COutput* o = m_pOutput;
 
     if ((method == 0 || method == 1) && N * 0.001 != 0.0) {
+        // A silent share (the forces at the face) must not leave the
+        // beam's area terms in the open book line.
+        COutput* const beamOut = beam.GetOutput();
+        if (!o)
+            beam.SetOutput(nullptr);
         const CReal Af = LinkBookValue(
             m_pOutput, "截面翼缘面积：A", "f", [&] { return beam.GetA_Flange(); }, 0.01, "cm", "^2");
         const CReal Aw = LinkBookValue(
             m_pOutput, "截面腹板面积：A", "w", [&] { return beam.GetA_Web(); }, 0.01, "cm", "^2");
+        beam.SetOutput(beamOut);
         s.Nf = Af / (Af + Aw) * N;
         s.Nw = Aw / (Af + Aw) * N;
         if (o) {

@@ -598,7 +598,7 @@ bool CLinkBanEP::CheckDomain(const CReal& M, CLinkSecI& beam, CLinkSecI& column,
         *out << tab << "节点域宽度：d" << sub("c") << "=" << Hc << "-" << Tc << "=" << dc << " mm" << endl;
         *out << tab << "节点域厚度：t" << sub("c") << "=" << tp << " mm" << endl;
         *out << tab << "节点域体积：V" << sub("p") << "=d" << sub("b") << "*d" << sub("c") << "*t" << sub("c") << "="
-             << Vp << " mm" << super("^3") << endl;
+             << db << "×" << dc << "×" << tp << "=" << Vp << " mm" << super("^3") << endl;
     }
     // A panel without volume (no thickness, or a section no deeper than its
     // flange) carries no shear at all.

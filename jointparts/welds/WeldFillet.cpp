@@ -82,7 +82,7 @@ CReal CWeldFillet::GetELenY(int i) const
     return ELen(i, false);
 }
 
-CReal CWeldFillet::ShearArea(bool alongX) const
+CReal CWeldFillet::ShearArea(bool alongX, COutput* out) const
 {
     // Terms at the writer's own precision, for every line with a length.
     SumRule s(alongX, !alongX, true, true);
@@ -90,17 +90,17 @@ CReal CWeldFillet::ShearArea(bool alongX) const
     s.precision3 = false;
     s.every = 5;
     s.atEnd = 4;
-    return SumLengths(s, GetOutput());
+    return SumLengths(s, out);
 }
 
 CReal CWeldFillet::GetAvx() const
 {
-    return ShearArea(true);
+    return ShearArea(true, GetOutput());
 }
 
 CReal CWeldFillet::GetAvy() const
 {
-    return ShearArea(false);
+    return ShearArea(false, GetOutput());
 }
 
 CReal CWeldFillet::Getf() const
@@ -220,11 +220,13 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
                      << "N/mm" << super("^2") << endl;
             return 0.0;
         }
-        if (out)
+        // A weld with no line along the shear prints no empty area.
+        const CReal Av = ShearArea(alongX, nullptr);
+        if (out && NonZero(Av)) {
             *out << tab << "A" << sub(axis) << "=";
-        const CReal Av = alongX ? GetAvx() : GetAvy();
-        if (out)
+            ShearArea(alongX, out);
             *out << "=" << Av / 100.0 << "cm" << super("^2") << endl;
+        }
         if (NonZero(Av)) {
             const CReal s = V / Av;
             if (out)
@@ -246,7 +248,8 @@ int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CRe
     const double ratio = lost ? kLEleNoRatio : LEleRatio(sf.toD(), ff.toD());
     const bool passed = LEleRatioPasses(ratio);
     if (out) {
-        *out << tab << "τ=max(|τ" << sub("x") << "|,|τ" << sub("y") << "|)=" << tau << "N/mm" << super("^2") << endl;
+        *out << tab << "τ=max(|τ" << sub("x") << "|,|τ" << sub("y") << "|)=max(" << CReal(tx) << "," << CReal(ty)
+             << ")=" << tau << "N/mm" << super("^2") << endl;
         *out << tab << "焊缝组合应力：" << endl;
         *out << tab << "σ=[(σ" << sub("N") << "+σ" << sub("Mx") << "+σ" << sub("My") << ")" << super("^2") << "/1.22"
              << super("^2") << "+τ" << super("^2") << "]" << super("^0.5") << endl;

@@ -76,7 +76,8 @@ public:
 
 private:
     CReal ELen(int i, bool alongX) const;
-    CReal ShearArea(bool alongX) const;
+    // Its terms go to out, none with a null writer.
+    CReal ShearArea(bool alongX, COutput* out) const;
     // The thinner (largest leg) or the thicker (smallest leg) plate.
     CReal LimitThickness(bool thinner) const;
 

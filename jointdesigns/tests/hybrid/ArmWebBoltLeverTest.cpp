@@ -102,6 +102,7 @@ TEST_F(LinkTest, LapPlateNetSectionTakesTheShearsMoment)
     j.Force(LF_V) = 120e3;
     j.Generate();
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    for (const char* line : {"弯矩：M=V·e=120×55/1000=6.6 kN·m", "W=2I/h=59.981 cm^3", "+6.6×10^3/59.981=110.035"})
+    for (const char* line :
+         {"弯矩：M=V·e=120×55/1000=6.6 kN·m", "W=2I/h=2×719.77/240×10=59.981 cm^3", "+6.6×10^3/59.981=110.035"})
         EXPECT_TRUE(sectest::Has(book, line)) << line << "\n" << book;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DrawingTexts.h"
+#include "LinkBeamSecI.h"
 #include "LinkTestSupport.h"
 #include "SecData.h"
 
