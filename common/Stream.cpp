@@ -477,14 +477,6 @@ struct ReadLimits {
     std::set<std::string> twice;
 };
 
-// The name two elements of one storage had in the file last read; empty
-// when it had none such.
-std::string& NameReadTwice()
-{
-    static std::string name;
-    return name;
-}
-
 // The elements of the file last read that shared a name, a line each: the
 // path they had and the name each was read under.
 std::string& ReadUnderOwnNames()
@@ -1470,7 +1462,6 @@ bool ReadSoundFile(const std::shared_ptr<const WholeFile>& file, Node& root)
 std::shared_ptr<Node> ReadCompoundFile(const std::string& path, size_t& lost)
 {
     lost = 0;
-    NameReadTwice().clear();
     ReadDamage().clear();
     ReadUnderOwnNames().clear();
     // Shared with the streams read from it (see Node).
@@ -2394,7 +2385,6 @@ bool CStorage::OpenFile(const CString& path)
 {
     // What an earlier read found is no reason for this one to fail.
     ::ReadDamage().clear();
-    ::NameReadTwice().clear();
     ::ReadUnderOwnNames().clear();
     // Said of the path the engineer gave, not of what its links lead to.
     ::ReadDamage() = PathProblem(path.str(), nullptr);
@@ -2467,11 +2457,6 @@ const char* const CStorage::kUnnamedPrefix = "~unnamed.";
 bool CStorage::IsElementName(const CString& name)
 {
     return ValidName(name.str());
-}
-
-CString CStorage::NameReadTwice()
-{
-    return CString(::NameReadTwice());
 }
 
 CString CStorage::ReadDamage()

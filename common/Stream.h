@@ -224,9 +224,6 @@ public:
     // Whether an element can be made under the name: a damaged directory
     // may hold names (a forbidden character, too long) that no file can.
     static bool IsElementName(const CString& name);
-    // When the last OpenFile failed because two elements of one storage have
-    // one name: that name; empty otherwise.
-    static CString NameReadTwice();
     // When the last OpenFile failed because the file is damaged: what is
     // damaged (the header, a sector chain, the directory) and where; when it
     // read the file but lost streams (sector chains that share a sector, a

@@ -826,11 +826,7 @@ bool CTools::Load()
     try {
         CStorage file;
         if (!file.OpenFile(path)) {
-            const CString twice = CStorage::NameReadTwice();
-            if (!twice.IsEmpty())
-                failure = CString(CStream::ReadErrorText) + "\n数据流：" + ShownName(twice) +
-                          "\n原因：项目文件中有两个同名的数据流";
-            else if (!CStorage::ReadDamage().IsEmpty())
+            if (!CStorage::ReadDamage().IsEmpty())
                 failure = CString(CStream::ReadErrorText) + "\n原因：" + CStorage::ReadDamage();
             throw CStream::ReadErrorText;
         }
