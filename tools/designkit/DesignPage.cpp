@@ -29,6 +29,11 @@ CPgDesign::CPgDesign(const CString& caption, std::vector<SField> fields, std::ve
 CPgDesign::CPgDesign(const CString& caption, CFieldTable table, std::vector<SCtrlDef> other)
     : CPropertyPage(caption, table.Controls(std::move(other))), m_Table(std::move(table))
 {
+    // The rows over a design's member edit the sheet's working copy.
+    m_Table.BindDesign([this]() -> CMemDesign* {
+        CDesignSheet* sheet = Sheet();
+        return sheet ? &sheet->Design() : nullptr;
+    });
 }
 
 bool CPgDesign::OnInitDialog()

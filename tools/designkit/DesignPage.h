@@ -1,5 +1,6 @@
 // The input pages of the member design sheets: a property page over a field
-// table, whose linked fields the sheet moves between the page and its design
+// table, whose rows over a design's member edit the sheet's design, and
+// whose linked fields the sheet moves between the page and its design
 // (CDesignSheet). Leaving the page tests its values.
 #pragma once
 
@@ -27,6 +28,11 @@ public:
     void ShowValues() { m_Table.ShowValues(this); }
     void ShowField(int32_t id) { m_Table.ShowField(this, id); }
     bool GetValue(int32_t id, double& value) const { return m_Table.GetValue(id, value); }
+    // The field's value in page units (0 for an unknown id), and the value
+    // written as an entry taken would be.
+    double Value(int32_t id) const { return m_Table.Value(id); }
+    int32_t IntValue(int32_t id) const { return static_cast<int32_t>(m_Table.Value(id)); }
+    void SetValue(int32_t id, double value) { m_Table.SetValue(id, value); }
     // The table's TakeInput on this page's controls (silent or message box);
     // nothing is read before they exist.
     std::set<int32_t> TakeInput(int32_t mode = CInputRules::MODE_MESSAGEBOX);

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -47,6 +49,8 @@ struct SDesignLink {
     std::function<bool&(CMemDesign&)> flag;
     SUnit unit = unit::Same;
     uint32_t marks = 0;
+    // The row's value is the member itself (no copy of it on the page).
+    bool direct = false;
 
     bool IsSet() const { return real || integer || flag; }
 };
@@ -118,13 +122,27 @@ SField SingleField(double* value, SCtrlDef ctrl);
 // transferred but never shown or read.
 SField HiddenField(double* value, int32_t key, SDesignLink link);
 
+// Rows over the member itself of the design the table is bound to
+// (CFieldTable::BindDesign): they keep no value of their own. The value is
+// the member in page units; a value written goes into the member at once as
+// page value × unit, except that a real written as it reads (or as it read
+// before the last transfer) keeps those bits. Without a design the value is
+// 0 and writing does nothing.
+SField RealField(SCtrlDef ctrl, SDesignLink link);
+SField IntField(SCtrlDef ctrl, SDesignLink link);
+SField ChoiceField(SCtrlDef ctrl, SDesignLink link);
+SField CheckField(SCtrlDef ctrl, SDesignLink link);
+SField HiddenField(int32_t key, SDesignLink link);
+
 // The fields of one window and their rules.
 class CFieldTable {
 public:
-    CFieldTable(std::vector<SField> fields, std::vector<SInputRule> rules)
-        : m_Fields(std::move(fields)), m_Rules(std::move(rules))
-    {
-    }
+    CFieldTable(std::vector<SField> fields, std::vector<SInputRule> rules);
+
+    // Where the rows over a design's member find it when they are used: the
+    // sheet's design for a page, the copy of it a dialog edits. Copies of
+    // the table (and of its rows) share the binding.
+    void BindDesign(std::function<CMemDesign*()> design) const;
 
     const std::vector<SField>& Fields() const { return m_Fields; }
     const CInputRules& Rules() const { return m_Rules; }
@@ -136,6 +154,11 @@ public:
     void ShowField(QWidget* wnd, int32_t id) const;
     // The field's value in page units; false for an unknown id.
     bool GetValue(int32_t id, double& value) const;
+    // The field's value in page units; 0 for an unknown id.
+    double Value(int32_t id) const;
+    // Writes the field's value in page units, as an entry taken would
+    // (false for an unknown id): what a page computes for a field.
+    bool SetValue(int32_t id, double value) const;
     // The shown value the field's control in wnd holds, read as the field
     // rule reads it (ReadFieldIn); false for an unknown id or a control
     // holding no number the field takes. Nothing is taken.
@@ -173,14 +196,29 @@ public:
     // fields; the marks of each value that changed are added to marks. A
     // real still as CopyFromDesign gave it leaves the member's own bits (the
     // unit factors there and back would change them); any other is stored
-    // as page value × unit.
+    // as page value × unit. The rows over the bound design's members are
+    // there already: they add the marks of each member written to another
+    // value since the last transfer (a refused one keeps its marks for the
+    // next).
     void CopyToDesign(CMemDesign& design, const std::set<int32_t>& refused, uint32_t& marks) const;
-    // The linked members of the design into the values.
+    // The linked members of the design into the values; for the rows over
+    // the bound design's members, the start of what the next CopyToDesign
+    // marks.
     void CopyFromDesign(CMemDesign& design) const;
+
+    // What the rows over a design's member share: the design, and each
+    // written member's value (in design units) before its first write since
+    // the last transfer, by row: so a refused entry puts back the member's
+    // own bits, and a transfer marks only what changed.
+    struct SBinding {
+        std::function<CMemDesign*()> design;
+        std::map<size_t, double> before;
+    };
 
 private:
     const SField* Find(int32_t id) const;
 
     std::vector<SField> m_Fields;
     CInputRules m_Rules;
+    std::shared_ptr<SBinding> m_pBinding;
 };

@@ -19,6 +19,7 @@ public:
     void Design() override {}
     void OutputHead() override {}
     CReal m_Value;
+    int32_t m_nCount = 3;
 };
 
 uint64_t BitsOf(double v)
@@ -28,7 +29,7 @@ uint64_t BitsOf(double v)
     return b;
 }
 
-enum : int32_t { kValueEdit = 101 };
+enum : int32_t { kValueEdit = 101, kCountEdit = 102 };
 
 } // namespace
 
@@ -129,4 +130,65 @@ TEST(FieldTable, RefusedEntriesGoBackAndNameTheirField)
     edit->setText("7500");
     EXPECT_TRUE(table.TakeInput(&wnd, how).empty());
     EXPECT_EQ(span, 7500.0);
+}
+
+// A row over the design's member keeps no value of its own: the member is
+// shown, an entry taken is in it at once, a refused one gives the member its
+// own bits back, and a transfer marks only what was written to another value
+// since the last.
+TEST(FieldTable, RowsOverADesignMemberEditTheMemberItself)
+{
+    using T = CFieldTableTestDesign;
+    T design;
+    design.m_Value = 523747.0; // N: 523.747 kN there and back is not these bits
+    const CFieldTable table({RealField(EditCtrl(kValueEdit, "力", 0), Member(&T::m_Value, unit::Force, MARK_CHANGED)),
+                             IntField(EditCtrl(kCountEdit, "数目", 1), Member(&T::m_nCount, MARK_REGENERATE))},
+                            {{kValueEdit, ERefuse::Above, 1000.0, "太大了！"}});
+    EXPECT_EQ(table.Value(kValueEdit), 0.0); // no design yet
+    table.BindDesign([&design] { return &design; });
+    CDialog wnd(table.Controls({}));
+    wnd.Create(nullptr);
+    table.ShowValues(&wnd);
+    auto* force = dynamic_cast<QLineEdit*>(wnd.GetDlgItem(kValueEdit));
+    auto* count = dynamic_cast<QLineEdit*>(wnd.GetDlgItem(kCountEdit));
+    ASSERT_TRUE(force && count);
+    EXPECT_EQ(force->text(), QString("523.747"));
+    EXPECT_EQ(count->text(), QString("3"));
+    ASSERT_NE(LinkOf(table.Fields()[0]), nullptr);
+
+    const auto take = [&] { return table.TakeInput(&wnd, CInputRules::MODE_SILENT, nullptr); };
+    const auto marks = [&] {
+        uint32_t m = 0;
+        table.CopyToDesign(design, {}, m);
+        return m;
+    };
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(BitsOf(design.m_Value.toD()), BitsOf(523747.0));
+    EXPECT_EQ(marks(), 0u);
+
+    force->setText("2000");
+    EXPECT_EQ(take(), std::set<int32_t>{kValueEdit});
+    EXPECT_EQ(BitsOf(design.m_Value.toD()), BitsOf(523747.0)) << design.m_Value.toD();
+    EXPECT_EQ(force->text(), QString("523.747"));
+    EXPECT_EQ(marks(), 0u);
+
+    force->setText("31.2");
+    count->setText("4");
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(BitsOf(design.m_Value.toD()), BitsOf(31.2 * 1000.0));
+    EXPECT_EQ(design.m_nCount, 4);
+    EXPECT_EQ(marks(), static_cast<uint32_t>(MARK_CHANGED | MARK_REGENERATE));
+    EXPECT_EQ(marks(), 0u);
+
+    // Written and written back before a transfer: nothing changed.
+    EXPECT_TRUE(table.SetValue(kCountEdit, 7));
+    EXPECT_EQ(design.m_nCount, 7);
+    EXPECT_TRUE(table.SetValue(kCountEdit, 4));
+    EXPECT_EQ(marks(), 0u);
+    // A transfer from the design starts what the next one marks.
+    EXPECT_TRUE(table.SetValue(kValueEdit, 40.0));
+    EXPECT_EQ(design.m_Value.toD(), 40000.0);
+    table.CopyFromDesign(design);
+    EXPECT_EQ(marks(), 0u);
+    EXPECT_EQ(table.Value(kValueEdit), 40.0);
 }

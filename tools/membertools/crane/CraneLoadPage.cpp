@@ -80,37 +80,28 @@ std::vector<SField> LoadFields(LoadPg* p)
         Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
         Ctrl(SCtrlDef(LoadPg::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
         Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
-        RealField(&p->m_fSpan, EditCtrl(LoadPg::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Input, &D::Input::m_Span)),
-        RealField(&p->m_fOutLen, EditCtrl(LoadPg::IDC_OUTLEN, "吊车梁计算长度(mm)", 5),
-                  Member(&D::m_Input, &D::Input::m_OutLen)),
-        RealField(&p->m_fEta, EditCtrl(LoadPg::IDC_ETA, "竖向荷载增大系数η1", 6),
-                  Member(&D::m_Input, &D::Input::m_Eta)),
-        RealField(&p->m_fGamma, EditCtrl(LoadPg::IDC_GAMMA, "吊车荷载分项系数", 7),
-                  Member(&D::m_Input, &D::Input::m_Gamma)),
-        RealField(&p->m_fAddV, EditCtrl(LoadPg::IDC_ADDV, "附加竖向活载(kN/m)", 8),
-                  Member(&D::m_Input, &D::Input::m_AddVLoad)),
-        RealField(&p->m_fAddH, EditCtrl(LoadPg::IDC_ADDH, "附加水平活载(kN/m)", 9),
-                  Member(&D::m_Input, &D::Input::m_AddHLoad)),
+        RealField(EditCtrl(LoadPg::IDC_SPAN, "吊车梁跨度(mm)", 4), Member(&D::m_Input, &D::Input::m_Span)),
+        RealField(EditCtrl(LoadPg::IDC_OUTLEN, "吊车梁计算长度(mm)", 5), Member(&D::m_Input, &D::Input::m_OutLen)),
+        RealField(EditCtrl(LoadPg::IDC_ETA, "竖向荷载增大系数η1", 6), Member(&D::m_Input, &D::Input::m_Eta)),
+        RealField(EditCtrl(LoadPg::IDC_GAMMA, "吊车荷载分项系数", 7), Member(&D::m_Input, &D::Input::m_Gamma)),
+        RealField(EditCtrl(LoadPg::IDC_ADDV, "附加竖向活载(kN/m)", 8), Member(&D::m_Input, &D::Input::m_AddVLoad)),
+        RealField(EditCtrl(LoadPg::IDC_ADDH, "附加水平活载(kN/m)", 9), Member(&D::m_Input, &D::Input::m_AddHLoad)),
         Ctrl(EditCtrl(LoadPg::IDC_RAILNAME, "吊车轨道选用", 10)),
         Ctrl(CtrlAt(LoadPg::IDC_RAILBUTTON, ECtrl::Button, "...", 10, 2)),
-        RealField(&p->m_fVDef, EditCtrl(LoadPg::IDC_VDEF, "竖向容许最大挠度L/", 11),
-                  Member(&D::m_Input, &D::Input::m_VDefLimit)),
-        RealField(&p->m_fHDef, EditCtrl(LoadPg::IDC_HDEF, "横向容许最大挠度L/", 12),
-                  Member(&D::m_Input, &D::Input::m_HDefLimit)),
+        RealField(EditCtrl(LoadPg::IDC_VDEF, "竖向容许最大挠度L/", 11), Member(&D::m_Input, &D::Input::m_VDefLimit)),
+        RealField(EditCtrl(LoadPg::IDC_HDEF, "横向容许最大挠度L/", 12), Member(&D::m_Input, &D::Input::m_HDefLimit)),
         Ctrl(CtrlAt(23098, ECtrl::Label, "验算控制", 13, 0, 3)),
-        CheckField(&p->m_bFatigue,
-                   CtrlAt(LoadPg::IDC_FATIGUE, ECtrl::Check,
+        CheckField(CtrlAt(LoadPg::IDC_FATIGUE, ECtrl::Check,
                           "依《钢结构设计规范》6.1.1条，对中级工作制吊车梁进行疲劳验算", 14, 0, 3),
                    Member(&D::m_Input, &D::Input::m_bFatigue)),
         CheckField(
-            &p->m_bTorque,
             CtrlAt(LoadPg::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15, 0, 3),
             Member(&D::m_Input, &D::Input::m_bTorque)),
         CheckField(&p->m_bUserForce, CtrlAt(LoadPg::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
         Ctrl(CtrlAt(LoadPg::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
         Ctrl(SCtrlDef(LoadPg::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
-        HiddenField(&p->m_fHoleE, 23200, Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
-        HiddenField(&p->m_fHoleD, 23201, Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
+        HiddenField(LoadPg::KEY_HOLE_E, Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
+        HiddenField(LoadPg::KEY_HOLE_D, Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
     };
 }
 
@@ -195,7 +186,7 @@ bool CPgCraneBeamLoad::OnInitDialog()
         ApplyCraneChange();
     });
     OnControl(IDC_FATIGUE, [this] {
-        m_bFatigue = CWndData(this).GetSelected(IDC_FATIGUE) == 1 ? 1 : 0;
+        SetValue(IDC_FATIGUE, CWndData(this).GetSelected(IDC_FATIGUE) == 1 ? 1 : 0);
         FillForceGrid();
         ShowText();
         ShowPicture();
@@ -220,7 +211,7 @@ bool CPgCraneBeamLoad::DerivedValue(int32_t key, double& value) const
 {
     if (key != KEY_OUTLEN_OVER)
         return false;
-    value = m_fOutLen - 2.0 * m_fSpan;
+    value = Value(IDC_OUTLEN) - 2.0 * Value(IDC_SPAN);
     return true;
 }
 
@@ -276,15 +267,15 @@ void CPgCraneBeamLoad::UpdateFatigueCheck()
     bool enable = false;
     if (m_nArrangement == 2) {
         if (g1 <= 0 && g2 <= 0)
-            m_bFatigue = 0;
+            SetValue(IDC_FATIGUE, 0);
         else if (g1 <= 1 && g2 <= 1)
             enable = true;
         else
-            m_bFatigue = 1;
+            SetValue(IDC_FATIGUE, 1);
     } else if (g1 == 1) {
         enable = true;
     } else {
-        m_bFatigue = g1 > 1 ? 1 : 0;
+        SetValue(IDC_FATIGUE, g1 > 1 ? 1 : 0);
     }
     if (IsCreated())
         CWndData(this).SetEnable(IDC_FATIGUE, enable ? 1 : 0);
@@ -325,7 +316,7 @@ void CPgCraneBeamLoad::FillForceGrid()
         return;
     const QSignalBlocker block(grid);
     const int32_t selected = SelectedRow(grid);
-    const int32_t rows = m_bFatigue ? 9 : 7;
+    const int32_t rows = Value(IDC_FATIGUE) != 0 ? 9 : 7;
     grid->DeleteNonFixedRows();
     grid->SetRowCount(rows);
     for (int32_t r = 1; r < rows; ++r) {
@@ -440,22 +431,23 @@ void CPgCraneBeamLoad::OnSpanChange()
     // A new span sets the calculation length and η1 by its band, as if they
     // were entered with it; a refusal gives all three back, so the page never
     // holds a span the loads were not guided by.
-    const double span = m_fSpan, outLen = m_fOutLen, eta = m_fEta;
+    D::Input& in = Design()->m_Input;
+    const CReal span = in.m_Span, outLen = in.m_OutLen, eta = in.m_Eta;
     double read = 0;
     if (Table().ReadValue(this, IDC_SPAN, read)) {
         // Focus passing through leaves the engineer's length and η1 alone.
-        if (ReadsBackAs(read, m_fSpan, false))
+        if (ReadsBackAs(read, Value(IDC_SPAN), false))
             return;
-        m_fSpan = read;
-        m_fOutLen = read;
-        m_fEta = CCraneBeamDesign::EtaOfSpan(read);
+        SetValue(IDC_SPAN, read);
+        SetValue(IDC_OUTLEN, read);
+        SetValue(IDC_ETA, CCraneBeamDesign::EtaOfSpan(read));
         ShowPageValues();
     }
     CString message;
     if (!Validate(CInputRules::MODE_SILENT, &message)) {
-        m_fSpan = span;
-        m_fOutLen = outLen;
-        m_fEta = eta;
+        in.m_Span = span;
+        in.m_OutLen = outLen;
+        in.m_Eta = eta;
         ShowPageValues();
         SayRefusal(message);
         return;
@@ -518,8 +510,12 @@ void CPgCraneBeamLoad::OnRailChoice()
     const bool same = picked.m_nID == m_Rail.m_nID && picked.m_Name == m_Rail.m_Name && picked.m_H == m_Rail.m_H &&
                       picked.m_B == m_Rail.m_B && picked.m_Weight == m_Rail.m_Weight && picked.m_Iy == m_Rail.m_Iy;
     m_Rail = picked;
-    if (!same)
-        D::Detailing::RailBoltHoles(m_Rail.m_B, m_Rail.m_Weight, m_fHoleE, m_fHoleD);
+    if (!same) {
+        double e = 0, d = 0;
+        D::Detailing::RailBoltHoles(m_Rail.m_B, m_Rail.m_Weight, e, d);
+        SetValue(KEY_HOLE_E, e);
+        SetValue(KEY_HOLE_D, d);
+    }
     CString message;
     if (!Validate(CInputRules::MODE_SILENT, &message)) {
         ShowText(message);

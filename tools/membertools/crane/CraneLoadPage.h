@@ -35,6 +35,9 @@ public:
         IDC_FORCECAPTION = 23095,
         IDC_CRANEGRID = 24019,
         IDC_FORCEGRID = 24020,
+        // The rail's bolt holes: fields without a control.
+        KEY_HOLE_E = 23200,
+        KEY_HOLE_D = 23201,
     };
     // The page's forces, in N and N·mm.
     enum EForce : int32_t { F_MV, F_VM, F_VD, F_MH, F_MVK, F_MHK, F_MVP, F_MHP, F_VP, F_COUNT };
@@ -57,18 +60,16 @@ public:
     // The first refusal of a grid value by its rules; empty when none.
     CString GridRefusal() const;
 
-    // The page values.
+    // The page values the grids and the rail button edit; the fields edit
+    // the design itself.
     int32_t m_nArrangement = 1;
     CPtr<CCrane> m_Crane[2];
     double m_Mu[2] = {1.05, 1.05};
     double m_Beta[2] = {0.1, 0.1};
     double m_Alpha[2] = {0.0, 0.0};
-    double m_fSpan = 12000, m_fOutLen = 12000, m_fAddH = 0, m_fAddV = 0, m_fEta = 1.05, m_fGamma = 1.4;
     CRANE_ORBIT m_Rail;
-    double m_fVDef = 600, m_fHDef = 2200;
-    int32_t m_bFatigue = 1, m_bTorque = 0, m_bUserForce = 0;
+    int32_t m_bUserForce = 0;
     double m_Force[F_COUNT] = {};
-    double m_fHoleE = 90, m_fHoleD = 21.5;
 
 protected:
     bool OnInitDialog() override;
