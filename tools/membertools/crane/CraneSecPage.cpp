@@ -35,36 +35,30 @@ enum : int32_t {
     KEY_E2_HIGH,
 };
 
-std::vector<SField> SecFields(SecPg* p)
+std::vector<SField> SecFields()
 {
     return {
         Ctrl(CtrlAt(23140, ECtrl::Label, "截面信息", 0, 0, 3)),
         Ctrl(EditCtrl(SecPg::IDC_SECTION, "截面选用", 1)),
         Ctrl(CtrlAt(SecPg::IDC_SECBUTTON, ECtrl::Button, "...", 1, 3)),
-        ChoiceField(&p->m_nRailFix, ListCtrl(SecPg::IDC_RAILFIX, "吊车梁轨道连接类型", "焊接;栓接", 2),
+        ChoiceField(ListCtrl(SecPg::IDC_RAILFIX, "吊车梁轨道连接类型", "焊接;栓接", 2),
                     Member(&D::m_Detail, &D::Detailing::m_nRailFix)),
-        RealField(&p->m_fD1, EditCtrl(SecPg::IDC_D1, "连接螺栓孔直径d1(mm)", 3),
-                  Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
-        RealField(&p->m_fE1, EditCtrl(SecPg::IDC_E1, "连接螺栓孔间距e1(mm)", 4),
-                  Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
-        RealField(&p->m_fD2, EditCtrl(SecPg::IDC_D2, "附加螺栓孔直径d2(mm)", 5),
-                  Member(&D::m_Detail, &D::Detailing::m_AddHoleD)),
-        RealField(&p->m_fE2, EditCtrl(SecPg::IDC_E2, "附加螺栓孔间距e2(mm)", 6),
-                  Member(&D::m_Detail, &D::Detailing::m_AddHoleE)),
-        CheckField(&p->m_bBrake, CtrlAt(SecPg::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3),
+        RealField(EditCtrl(SecPg::IDC_D1, "连接螺栓孔直径d1(mm)", 3), Member(&D::m_Detail, &D::Detailing::m_RailHoleD)),
+        RealField(EditCtrl(SecPg::IDC_E1, "连接螺栓孔间距e1(mm)", 4), Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
+        RealField(EditCtrl(SecPg::IDC_D2, "附加螺栓孔直径d2(mm)", 5), Member(&D::m_Detail, &D::Detailing::m_AddHoleD)),
+        RealField(EditCtrl(SecPg::IDC_E2, "附加螺栓孔间距e2(mm)", 6), Member(&D::m_Detail, &D::Detailing::m_AddHoleE)),
+        CheckField(CtrlAt(SecPg::IDC_BRAKE, ECtrl::Check, "采用制动结构", 7, 0, 3),
                    Member(&D::m_Detail, &D::Detailing::m_bCtrl)),
-        ChoiceField(&p->m_nBrakeKind, ListCtrl(SecPg::IDC_BRAKEKIND, "所用制动结构类型", "制动板;制动桁架", 8),
+        ChoiceField(ListCtrl(SecPg::IDC_BRAKEKIND, "所用制动结构类型", "制动板;制动桁架", 8),
                     Member(&D::m_Detail, &D::Detailing::m_nCtrlType)),
-        ChoiceField(&p->m_nColumnRow, ListCtrl(SecPg::IDC_COLUMNROW, "吊车梁所在的位置", "中列柱;边列柱", 9),
+        ChoiceField(ListCtrl(SecPg::IDC_COLUMNROW, "吊车梁所在的位置", "中列柱;边列柱", 9),
                     Member(&D::m_Detail, &D::Detailing::m_nColumnRow)),
-        RealField(&p->m_fWidth, EditCtrl(SecPg::IDC_WIDTH, "制动结构宽度(mm)", 10),
-                  Member(&D::m_Detail, &D::Detailing::m_CtrlB)),
-        RealField(&p->m_fT, SCtrlDef(SecPg::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)),
+        RealField(EditCtrl(SecPg::IDC_WIDTH, "制动结构宽度(mm)", 10), Member(&D::m_Detail, &D::Detailing::m_CtrlB)),
+        RealField(SCtrlDef(SecPg::IDC_T, ECtrl::Edit, "", "", {}, {}, SPlace(11, 1)),
                   Member(&D::m_Detail, &D::Detailing::m_CtrlT)),
         Ctrl(CtrlAt(SecPg::IDC_TLABEL, ECtrl::Label, "  制动板厚度(mm)", 11, 0)),
-        RealField(&p->m_fLeftLap, EditCtrl(SecPg::IDC_LEFTLAP, "左侧搭接长度(mm)", 12),
-                  Member(&D::m_Detail, &D::Detailing::m_CtrlLap)),
-        RealField(&p->m_fRightLap, EditCtrl(SecPg::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13),
+        RealField(EditCtrl(SecPg::IDC_LEFTLAP, "左侧搭接长度(mm)", 12), Member(&D::m_Detail, &D::Detailing::m_CtrlLap)),
+        RealField(EditCtrl(SecPg::IDC_RIGHTLAP, "右侧搭接长度(mm)", 13),
                   Member(&D::m_Detail, &D::Detailing::m_CtrlEdLap)),
         Ctrl(CtrlAt(SecPg::IDC_EDGELABEL, ECtrl::Label, "边缘梁截面选择", 14, 0)),
         Ctrl(SCtrlDef(SecPg::IDC_EDGE, ECtrl::Edit, "", "", {}, {}, SPlace(14, 1))),
@@ -110,7 +104,7 @@ const std::vector<SInputRule> kSecRules = D::Rules().ForFields({
 
 } // namespace
 
-CPgCraneBeamSec::CPgCraneBeamSec() : CPgCraneBase("截面参数", SecFields(this), {}, kSecChecks, kSecRules) {}
+CPgCraneBeamSec::CPgCraneBeamSec() : CPgCraneBase("截面参数", SecFields(), {}, kSecChecks, kSecRules) {}
 
 bool CPgCraneBeamSec::OnInitDialog()
 {
@@ -132,16 +126,15 @@ bool CPgCraneBeamSec::OnInitDialog()
             Apply([this] { CheckBeam(true); });
     };
     OnControl(IDC_BRAKE, [this, asWidthChange] {
-        m_bBrake = CWndData(this).GetSelected(IDC_BRAKE) == 1 ? 1 : 0;
+        SetValue(IDC_BRAKE, CWndData(this).GetSelected(IDC_BRAKE) == 1 ? 1 : 0);
         asWidthChange();
     });
     OnControl(IDC_COLUMNROW, [this, asWidthChange] {
-        m_nColumnRow = CWndData(this).GetCurSel(IDC_COLUMNROW);
+        SetValue(IDC_COLUMNROW, CWndData(this).GetCurSel(IDC_COLUMNROW));
         asWidthChange();
     });
     OnControl(IDC_BRAKEKIND, [this] {
-        m_nBrakeKind = CWndData(this).GetCurSel(IDC_BRAKEKIND);
-        Design()->m_Detail.m_nCtrlType = m_nBrakeKind;
+        SetValue(IDC_BRAKEKIND, CWndData(this).GetCurSel(IDC_BRAKEKIND));
         CountStep();
         CheckBeam(true);
         UpdatePage();
@@ -149,9 +142,9 @@ bool CPgCraneBeamSec::OnInitDialog()
         ShowPicture();
     });
     OnControl(IDC_RAILFIX, [this] {
-        m_nRailFix = CWndData(this).GetCurSel(IDC_RAILFIX);
-        if (m_nRailFix == 1) {
-            m_fE1 = D::Detailing::RailBoltE1InFlange(m_fE1, m_fD1, B1());
+        SetValue(IDC_RAILFIX, CWndData(this).GetCurSel(IDC_RAILFIX));
+        if (IntValue(IDC_RAILFIX) == 1) {
+            SetValue(IDC_E1, D::Detailing::RailBoltE1InFlange(Value(IDC_E1), Value(IDC_D1), B1()));
             ShowField(IDC_E1);
         }
         if (Validate(CInputRules::MODE_TEXT))
@@ -175,18 +168,18 @@ bool CPgCraneBeamSec::FieldApplies(int32_t id) const
 {
     switch (id) {
     case IDC_WIDTH:
-    case IDC_T: return m_bBrake != 0;
+    case IDC_T: return IntValue(IDC_BRAKE) != 0;
     case IDC_LEFTLAP:
-    case IDC_RIGHTLAP: return m_bBrake != 0 && m_nBrakeKind == 0;
+    case IDC_RIGHTLAP: return IntValue(IDC_BRAKE) != 0 && IntValue(IDC_BRAKEKIND) == 0;
     case IDC_D1:
-    case IDC_E1: return m_nRailFix == 1;
+    case IDC_E1: return IntValue(IDC_RAILFIX) == 1;
     default: return true;
     }
 }
 
 const char* CPgCraneBeamSec::NotNumberText(const SCraneCheck& check) const
 {
-    if (check.id == IDC_T && m_nBrakeKind == 1)
+    if (check.id == IDC_T && IntValue(IDC_BRAKEKIND) == 1)
         return "桁架节间距离输入不对！";
     return check.notNumber;
 }
@@ -195,20 +188,20 @@ bool CPgCraneBeamSec::DerivedValue(int32_t key, double& value) const
 {
     const double half = 0.5 * B1();
     switch (key) {
-    case KEY_WIDTH_LOW: value = m_fWidth - half; return true;
-    case KEY_PANEL: value = m_fT; return m_nBrakeKind == 1;
+    case KEY_WIDTH_LOW: value = Value(IDC_WIDTH) - half; return true;
+    case KEY_PANEL: value = Value(IDC_T); return IntValue(IDC_BRAKEKIND) == 1;
     case KEY_PANEL_SPAN: {
         const double span = Design()->m_Input.m_Span.toD();
-        if (m_nBrakeKind != 1 || !(m_fT > 0))
+        if (IntValue(IDC_BRAKEKIND) != 1 || !(Value(IDC_T) > 0))
             return false;
-        value = std::trunc(span / m_fT) * m_fT - span;
+        value = std::trunc(span / Value(IDC_T)) * Value(IDC_T) - span;
         return true;
     }
-    case KEY_THICKNESS: value = m_fT; return m_nBrakeKind == 0;
-    case KEY_D1_HIGH: value = m_fD1 - half; return true;
-    case KEY_E1_HIGH: value = m_fE1 - half; return true;
-    case KEY_D2_HIGH: value = m_fD2 - half; return true;
-    case KEY_E2_HIGH: value = m_fE2 - half; return true;
+    case KEY_THICKNESS: value = Value(IDC_T); return IntValue(IDC_BRAKEKIND) == 0;
+    case KEY_D1_HIGH: value = Value(IDC_D1) - half; return true;
+    case KEY_E1_HIGH: value = Value(IDC_E1) - half; return true;
+    case KEY_D2_HIGH: value = Value(IDC_D2) - half; return true;
+    case KEY_E2_HIGH: value = Value(IDC_E2) - half; return true;
     default: return false;
     }
 }
@@ -242,16 +235,16 @@ void CPgCraneBeamSec::UpdatePage()
 void CPgCraneBeamSec::EnableControls()
 {
     CWndData data(this);
-    data.SetEnable(IDC_D1, m_nRailFix == 1);
-    data.SetEnable(IDC_E1, m_nRailFix == 1);
+    data.SetEnable(IDC_D1, IntValue(IDC_RAILFIX) == 1);
+    data.SetEnable(IDC_E1, IntValue(IDC_RAILFIX) == 1);
     for (int32_t id : {IDC_WIDTH, IDC_BRAKEKIND, IDC_COLUMNROW, IDC_T})
-        data.SetEnable(id, m_bBrake ? 1 : 0);
-    data.SetEnable(IDC_LEFTLAP, m_bBrake && m_nBrakeKind == 0);
-    data.SetEnable(IDC_RIGHTLAP, m_bBrake && m_nBrakeKind == 0);
-    data.SetEnable(IDC_EDGE, m_bBrake && m_nColumnRow == 1);
-    data.SetEnable(IDC_EDGEBUTTON, m_bBrake && m_nColumnRow == 1);
-    data.SetString(IDC_TLABEL, m_nBrakeKind == 1 ? "桁架节间长度(mm)" : "  制动板厚度(mm)");
-    data.SetString(IDC_EDGELABEL, m_nBrakeKind == 1 ? "边弦杆截面选择" : "边缘梁截面选择");
+        data.SetEnable(id, IntValue(IDC_BRAKE) ? 1 : 0);
+    data.SetEnable(IDC_LEFTLAP, IntValue(IDC_BRAKE) && IntValue(IDC_BRAKEKIND) == 0);
+    data.SetEnable(IDC_RIGHTLAP, IntValue(IDC_BRAKE) && IntValue(IDC_BRAKEKIND) == 0);
+    data.SetEnable(IDC_EDGE, IntValue(IDC_BRAKE) && IntValue(IDC_COLUMNROW) == 1);
+    data.SetEnable(IDC_EDGEBUTTON, IntValue(IDC_BRAKE) && IntValue(IDC_COLUMNROW) == 1);
+    data.SetString(IDC_TLABEL, IntValue(IDC_BRAKEKIND) == 1 ? "桁架节间长度(mm)" : "  制动板厚度(mm)");
+    data.SetString(IDC_EDGELABEL, IntValue(IDC_BRAKEKIND) == 1 ? "边弦杆截面选择" : "边缘梁截面选择");
 }
 
 void CPgCraneBeamSec::CheckBeam(bool brace)
@@ -312,11 +305,11 @@ void CPgCraneBeamSec::OnPickSection()
     // Another steel: the plate library is chosen by the new one.
     if ((after ? after->GetTypeDetail() : 0) != grade)
         d.m_Detail.SetSBans(CPtr<CSBans>());
-    if (m_nRailFix == 1) {
-        if (B1() > 6.0 * m_fD1)
-            m_fE1 = D::Detailing::RailBoltE1InFlange(m_fE1, m_fD1, B1());
+    if (IntValue(IDC_RAILFIX) == 1) {
+        if (B1() > 6.0 * Value(IDC_D1))
+            SetValue(IDC_E1, D::Detailing::RailBoltE1InFlange(Value(IDC_E1), Value(IDC_D1), B1()));
         else
-            m_nRailFix = 0;
+            SetValue(IDC_RAILFIX, 0);
         ShowField(IDC_E1);
         ShowField(IDC_RAILFIX);
     }

@@ -55,11 +55,6 @@ public:
     void OnPickSection();
     void OnPickEdge();
 
-    int32_t m_nRailFix = 1;
-    double m_fD1 = 21.5, m_fE1 = 90, m_fD2 = 0, m_fE2 = 0;
-    int32_t m_bBrake = 0, m_nBrakeKind = 0, m_nColumnRow = 1;
-    double m_fWidth = 1000, m_fT = 8, m_fLeftLap = 50, m_fRightLap = 50;
-
 protected:
     bool OnInitDialog() override;
     bool FieldApplies(int32_t id) const override;
