@@ -35,31 +35,25 @@ enum : int32_t {
 
 const char* const kWeldForms = "T形组合焊缝 ;双面角焊缝";
 
-std::vector<SField> FilletFields(FilletPg* p)
+std::vector<SField> FilletFields()
 {
     return {
-        CheckField(&p->m_bVarEnd, CtrlAt(FilletPg::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),
+        CheckField(CtrlAt(FilletPg::IDC_VAREND, ECtrl::Check, "采用变腹板高度焊接吊车梁", 0, 0, 3),
                    Member(&D::m_Detail, &D::Detailing::m_bVarEnd)),
-        ChoiceField(&p->m_nShape,
-                    ListCtrl(FilletPg::IDC_SHAPE, "变高度类型", "梯形渐变式;直角阶形突变式;圆弧阶形突变式", 1),
+        ChoiceField(ListCtrl(FilletPg::IDC_SHAPE, "变高度类型", "梯形渐变式;直角阶形突变式;圆弧阶形突变式", 1),
                     Member(&D::m_Detail, &D::Detailing::m_nEndType)),
-        RealField(&p->m_fHd, EditCtrl(FilletPg::IDC_HD, "支座处高度hd(mm)", 2),
-                  Member(&D::m_Detail, &D::Detailing::m_EndH)),
-        RealField(&p->m_fSu, EditCtrl(FilletPg::IDC_SU, "到梁端距离su(mm)", 3),
-                  Member(&D::m_Detail, &D::Detailing::m_EndL1)),
-        RealField(&p->m_fSd, EditCtrl(FilletPg::IDC_SD, "到梁端距离sd(mm)", 4),
-                  Member(&D::m_Detail, &D::Detailing::m_EndL2)),
+        RealField(EditCtrl(FilletPg::IDC_HD, "支座处高度hd(mm)", 2), Member(&D::m_Detail, &D::Detailing::m_EndH)),
+        RealField(EditCtrl(FilletPg::IDC_SU, "到梁端距离su(mm)", 3), Member(&D::m_Detail, &D::Detailing::m_EndL1)),
+        RealField(EditCtrl(FilletPg::IDC_SD, "到梁端距离sd(mm)", 4), Member(&D::m_Detail, &D::Detailing::m_EndL2)),
         Ctrl(CtrlAt(23132, ECtrl::Label, "翼缘与腹板焊缝", 5, 0, 3)),
-        ChoiceField(&p->m_nUpForm, ListCtrl(FilletPg::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6),
+        ChoiceField(ListCtrl(FilletPg::IDC_UPFORM, "上翼焊缝形式", kWeldForms, 6),
                     Member(&D::m_Detail, &D::Detailing::m_nUpWeld)),
-        RealField(&p->m_fUpHf, EditCtrl(FilletPg::IDC_UPHF, "角焊缝高度(mm)", 7),
-                  Member(&D::m_Detail, &D::Detailing::m_Hfu)),
-        ChoiceField(&p->m_nDnForm, ListCtrl(FilletPg::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8),
+        RealField(EditCtrl(FilletPg::IDC_UPHF, "角焊缝高度(mm)", 7), Member(&D::m_Detail, &D::Detailing::m_Hfu)),
+        ChoiceField(ListCtrl(FilletPg::IDC_DNFORM, "下翼焊缝形式", kWeldForms, 8),
                     Member(&D::m_Detail, &D::Detailing::m_nDnWeld)),
-        RealField(&p->m_fDnHf, EditCtrl(FilletPg::IDC_DNHF, "角焊缝高度(mm)", 9),
-                  Member(&D::m_Detail, &D::Detailing::m_Hfd)),
+        RealField(EditCtrl(FilletPg::IDC_DNHF, "角焊缝高度(mm)", 9), Member(&D::m_Detail, &D::Detailing::m_Hfd)),
         Ctrl(CtrlAt(23135, ECtrl::Label, "角焊缝焊接方法", 10, 0)),
-        ChoiceField(&p->m_nMethod, CtrlAt(FilletPg::IDC_MANUAL, ECtrl::Radio, "采用手工焊", 10, 1, 1, true),
+        ChoiceField(CtrlAt(FilletPg::IDC_MANUAL, ECtrl::Radio, "采用手工焊", 10, 1, 1, true),
                     Member(&D::m_Detail, &D::Detailing::m_nWeldProc)),
         Ctrl(CtrlAt(FilletPg::IDC_AUTO, ECtrl::Radio, "采用自动焊", 10, 2)),
         Ctrl(CtrlAt(FilletPg::IDC_DESIGN, ECtrl::Button, "自动设计", 11, 1)),
@@ -93,7 +87,7 @@ const std::vector<SInputRule> kFilletRules = D::Rules().ForFields({
 } // namespace
 
 CPgCraneBeamFillet::CPgCraneBeamFillet()
-    : CPgCraneBase("梁端与焊缝参数", FilletFields(this), {}, kFilletChecks, kFilletRules)
+    : CPgCraneBase("梁端与焊缝参数", FilletFields(), {}, kFilletChecks, kFilletRules)
 {
 }
 
@@ -111,18 +105,18 @@ bool CPgCraneBeamFillet::OnInitDialog()
     for (int32_t id : {IDC_UPHF, IDC_DNHF})
         OnEdit(id, [this] { CheckEnds(false); });
     OnControl(IDC_UPFORM, [this] {
-        m_nUpForm = CWndData(this).GetCurSel(IDC_UPFORM);
+        SetValue(IDC_UPFORM, CWndData(this).GetCurSel(IDC_UPFORM));
         if (Validate(CInputRules::MODE_TEXT))
             Apply([this] { CheckEnds(true); });
     });
     OnControl(IDC_DNFORM, [this] {
-        m_nDnForm = CWndData(this).GetCurSel(IDC_DNFORM);
+        SetValue(IDC_DNFORM, CWndData(this).GetCurSel(IDC_DNFORM));
         if (Validate(CInputRules::MODE_TEXT))
             Apply([this] { CheckEnds(true); });
     });
     for (int32_t id : {IDC_MANUAL, IDC_AUTO}) {
         OnControl(id, [this, id] {
-            m_nMethod = id == IDC_MANUAL ? 0 : 1;
+            SetValue(IDC_MANUAL, id == IDC_MANUAL ? 0 : 1);
             if (Validate(CInputRules::MODE_TEXT))
                 Apply([this] { CheckEnds(false); });
         });
@@ -151,13 +145,13 @@ bool CPgCraneBeamFillet::IsWelded() const
 bool CPgCraneBeamFillet::FieldApplies(int32_t id) const
 {
     if (id == IDC_HD || id == IDC_SU || id == IDC_SD)
-        return m_bVarEnd != 0;
+        return IntValue(IDC_VAREND) != 0;
     return true;
 }
 
 const char* CPgCraneBeamFillet::NotNumberText(const SCraneCheck& check) const
 {
-    if (check.id == IDC_SU && m_nShape == 2)
+    if (check.id == IDC_SU && IntValue(IDC_SHAPE) == 2)
         return "圆弧阶形突变截面的圆弧半径r输入不对！";
     return check.notNumber;
 }
@@ -166,13 +160,13 @@ bool CPgCraneBeamFillet::DerivedValue(int32_t key, double& value) const
 {
     const double H = SectionH();
     switch (key) {
-    case KEY_HD_LOW: value = m_fHd - 0.2 * H; return true;
-    case KEY_HD_HIGH: value = m_fHd - H; return true;
-    case KEY_SU: value = m_fSu; return m_nShape != 2;
-    case KEY_R: value = m_fSu; return m_nShape == 2;
-    case KEY_SD_ARC: value = m_fSd - m_fSu; return m_nShape == 2;
-    case KEY_SD_STEP: value = m_fSd - m_fSu; return m_nShape == 1;
-    case KEY_SD_TAPER: value = m_fSd - m_fSu; return m_nShape == 0;
+    case KEY_HD_LOW: value = Value(IDC_HD) - 0.2 * H; return true;
+    case KEY_HD_HIGH: value = Value(IDC_HD) - H; return true;
+    case KEY_SU: value = Value(IDC_SU); return IntValue(IDC_SHAPE) != 2;
+    case KEY_R: value = Value(IDC_SU); return IntValue(IDC_SHAPE) == 2;
+    case KEY_SD_ARC: value = Value(IDC_SD) - Value(IDC_SU); return IntValue(IDC_SHAPE) == 2;
+    case KEY_SD_STEP: value = Value(IDC_SD) - Value(IDC_SU); return IntValue(IDC_SHAPE) == 1;
+    case KEY_SD_TAPER: value = Value(IDC_SD) - Value(IDC_SU); return IntValue(IDC_SHAPE) == 0;
     default: return false;
     }
 }
@@ -205,12 +199,12 @@ void CPgCraneBeamFillet::EnableControls()
     const bool welded = IsWelded();
     for (int32_t id : {IDC_VAREND, IDC_UPFORM, IDC_DNFORM})
         data.SetEnable(id, welded ? 1 : 0);
-    data.SetEnable(IDC_UPHF, welded && m_nUpForm == 1 ? 1 : 0);
-    data.SetEnable(IDC_DNHF, welded && m_nDnForm == 1 ? 1 : 0);
+    data.SetEnable(IDC_UPHF, welded && IntValue(IDC_UPFORM) == 1 ? 1 : 0);
+    data.SetEnable(IDC_DNHF, welded && IntValue(IDC_DNFORM) == 1 ? 1 : 0);
     for (int32_t id : {IDC_MANUAL, IDC_AUTO})
-        data.SetEnable(id, welded && (m_nUpForm == 1 || m_nDnForm == 1) ? 1 : 0);
+        data.SetEnable(id, welded && (IntValue(IDC_UPFORM) == 1 || IntValue(IDC_DNFORM) == 1) ? 1 : 0);
     for (int32_t id : {IDC_HD, IDC_SU, IDC_SD, IDC_SHAPE})
-        data.SetEnable(id, m_bVarEnd ? 1 : 0);
+        data.SetEnable(id, IntValue(IDC_VAREND) ? 1 : 0);
 }
 
 void CPgCraneBeamFillet::CheckEnds(bool ribs)
@@ -229,10 +223,10 @@ void CPgCraneBeamFillet::OnVariableHeight()
     // from the design when the switch goes on); a refusal keeps the switch.
     if (!Validate(CInputRules::MODE_TEXT)) {
         const QSignalBlocker block(GetDlgItem(IDC_VAREND));
-        CWndData(this).SetSelect(IDC_VAREND, m_bVarEnd);
+        CWndData(this).SetSelect(IDC_VAREND, IntValue(IDC_VAREND));
         return;
     }
-    m_bVarEnd = wanted;
+    SetValue(IDC_VAREND, wanted);
     Apply([this, wanted] {
         if (wanted)
             Design()->DesignHead();
@@ -243,13 +237,16 @@ void CPgCraneBeamFillet::OnVariableHeight()
 void CPgCraneBeamFillet::OnShapeChange()
 {
     const int32_t shape = CWndData(this).GetCurSel(IDC_SHAPE);
-    if (shape < 0 || shape == m_nShape)
+    if (shape < 0 || shape == IntValue(IDC_SHAPE))
         return;
-    m_nShape = shape;
+    SetValue(IDC_SHAPE, shape);
     CReal hd;
     if (CWndData(this).GetReal(IDC_HD, hd))
-        m_fHd = hd.toD();
-    D::Detailing::DefaultEndLengths(shape, SectionH(), m_fHd, m_fSu, m_fSd);
+        SetValue(IDC_HD, hd.toD());
+    double su = 0, sd = 0;
+    D::Detailing::DefaultEndLengths(shape, SectionH(), Value(IDC_HD), su, sd);
+    SetValue(IDC_SU, su);
+    SetValue(IDC_SD, sd);
     {
         const QSignalBlocker b1(GetDlgItem(IDC_SU)), b2(GetDlgItem(IDC_SD));
         ShowField(IDC_SU);
@@ -292,7 +289,7 @@ void CPgCraneBeamFillet::WriteText(COutput& out)
 void CPgCraneBeamFillet::ShowPicture()
 {
     // The end shape's sketch follows the list.
-    ShowSketch(static_cast<QLabel*>(GetDlgItem(IDC_SKETCH)), 21034 + std::clamp(m_nShape, 0, 2));
+    ShowSketch(static_cast<QLabel*>(GetDlgItem(IDC_SKETCH)), 21034 + std::clamp(IntValue(IDC_SHAPE), 0, 2));
     if (Design())
         ShowGraph(Design()->m_Drawing.OutputGraph(1, 2, false, CString()));
 }

@@ -43,12 +43,6 @@ public:
     void OnCheck();
     void OnAutoDesign();
 
-    int32_t m_bVarEnd = 0, m_nShape = 0;
-    double m_fHd = 400, m_fSu = 500, m_fSd = 1500;
-    int32_t m_nUpForm = 0, m_nDnForm = 1;
-    double m_fUpHf = 8, m_fDnHf = 8;
-    int32_t m_nMethod = 1;
-
 protected:
     bool OnInitDialog() override;
     bool FieldApplies(int32_t id) const override;
