@@ -26,7 +26,7 @@ bool CPgWithSection::OnInitDialog()
     if (HasAutoWeight()) {
         OnControl(m_nAutoCheck, [this] {
             CWndData data(this);
-            *m_pAutoFlag = data.GetSelected(m_nAutoCheck) == 1 ? 1 : 0;
+            SetValue(m_nAutoCheck, data.GetSelected(m_nAutoCheck) == 1 ? 1 : 0);
             EnableWeightEdit();
             UpdateSelfWeight();
         });
@@ -53,12 +53,10 @@ void CPgWithSection::ShowSection(bool regenerate)
     m_Pane.Show(m_pSec.get(), regenerate);
 }
 
-void CPgWithSection::SetAutoWeight(int32_t checkId, int32_t editId, int32_t* autoFlag, double* weight)
+void CPgWithSection::SetAutoWeight(int32_t checkId, int32_t editId)
 {
     m_nAutoCheck = checkId;
     m_nWeightEdit = editId;
-    m_pAutoFlag = autoFlag;
-    m_pWeight = weight;
 }
 
 void CPgWithSection::EnableWeightEdit()
@@ -66,19 +64,20 @@ void CPgWithSection::EnableWeightEdit()
     if (!HasAutoWeight() || !IsCreated())
         return;
     CWndData data(this);
-    data.SetEnable(m_nWeightEdit, *m_pAutoFlag ? 0 : 1);
+    const bool automatic = IntValue(m_nAutoCheck) != 0;
+    data.SetEnable(m_nWeightEdit, automatic ? 0 : 1);
     if (QLineEdit* edit = data.GetEdit(m_nWeightEdit))
-        edit->setReadOnly(*m_pAutoFlag != 0);
+        edit->setReadOnly(automatic);
 }
 
 void CPgWithSection::UpdateSelfWeight(CSecBase* sec)
 {
-    if (!HasAutoWeight() || !*m_pAutoFlag)
+    if (!HasAutoWeight() || IntValue(m_nAutoCheck) == 0)
         return;
     if (!sec)
         sec = m_pSec.get();
     if (!sec)
         return;
-    *m_pWeight = sec->GetLinearWeight().toD();
+    SetValue(m_nWeightEdit, sec->GetLinearWeight().toD());
     ShowField(m_nWeightEdit);
 }

@@ -25,10 +25,10 @@ public:
     // and writes its report.
     void ShowSection(bool regenerate = false);
 
-    // The self weight this page derives: its check box and edit, and the
-    // values behind them.
-    void SetAutoWeight(int32_t checkId, int32_t editId, int32_t* autoFlag, double* weight);
-    bool HasAutoWeight() const { return m_pAutoFlag != nullptr; }
+    // The self weight this page derives: its check box and edit (the
+    // fields of the switch and of the weight).
+    void SetAutoWeight(int32_t checkId, int32_t editId);
+    bool HasAutoWeight() const { return m_nAutoCheck != 0; }
     // While the box is set, the weight becomes that of sec (the page's own
     // section when null) and its edit shows it.
     void UpdateSelfWeight(CSecBase* sec = nullptr);
@@ -51,8 +51,6 @@ private:
     bool m_bRegenerateOnResize = false;
     int32_t m_nAutoCheck = 0;
     int32_t m_nWeightEdit = 0;
-    int32_t* m_pAutoFlag = nullptr;
-    double* m_pWeight = nullptr;
 };
 
 // The section of the page's holder as a new holder of a clone (empty for none).

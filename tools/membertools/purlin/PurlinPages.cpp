@@ -136,31 +136,27 @@ int32_t SecTypeIndex(const CSecBase* sec)
     return 4;
 }
 
-std::vector<SField> FigureFields(CPgPurlinFigure* p, bool roof)
+std::vector<SField> FigureFields(bool roof)
 {
     std::vector<SField> f{
         Ctrl(EditCtrl(IDC_SECDESC, roof ? "截面" : "截面:", 0)),
         Ctrl(CtrlAt(IDC_SECBUTTON, ECtrl::Button, "...", 0, 3)),
         Ctrl(SCtrlDef(IDC_SECTYPE, ECtrl::DropList, "", "", {}, {}, SPlace(1, 1), "C形钢;Z形钢;H形钢;箱形;双槽箱形")),
         ChoiceField(
-            &p->m_nCode,
             ListCtrl(IDC_CODE, "采用规范", "冷弯薄壁型钢结构技术规范 GB50018-2002;钢结构设计规范 GB50017-2003", 2),
             Member(&CPurlineDesign::m_nCode)),
         Ctrl(CtrlAt(IDC_CECS, ECtrl::Label, "门式刚架轻型房屋钢结构技术规程 CECS 102:2002", 3, 1, 3)),
-        RealField(&p->m_fSpacing, EditCtrl(IDC_PURLIN_SPACING, "檩条间距(m)", 4),
-                  Member(&CPurlineDesign::m_Spacing, unit::Metre)),
+        RealField(EditCtrl(IDC_PURLIN_SPACING, "檩条间距(m)", 4), Member(&CPurlineDesign::m_Spacing, unit::Metre)),
     };
     if (roof)
-        f.push_back(RealField(&p->m_fSlope, EditCtrl(IDC_SLOPE, "屋面倾角(°)", 5),
-                              Member(&CRPurlineDesign::m_RoofSlope, unit::Degree)));
-    f.push_back(RealField(&p->m_fSpan, EditCtrl(IDC_PURLIN_SPAN, "檩条跨度(m)", 6),
-                          Member(&CPurlineDesign::m_Span, unit::Metre)));
-    f.push_back(IntField(&p->m_nSagRods, EditCtrl(IDC_SAGRODS, "拉条根数", 7), Member(&CPurlineDesign::m_nSagRods)));
-    f.push_back(RealField(&p->m_fNetFactor, EditCtrl(IDC_NETFACTOR, "净截面折减系数", 8),
-                          Member(&CPurlineDesign::m_NetFactor)));
+        f.push_back(
+            RealField(EditCtrl(IDC_SLOPE, "屋面倾角(°)", 5), Member(&CRPurlineDesign::m_RoofSlope, unit::Degree)));
+    f.push_back(RealField(EditCtrl(IDC_PURLIN_SPAN, "檩条跨度(m)", 6), Member(&CPurlineDesign::m_Span, unit::Metre)));
+    f.push_back(IntField(EditCtrl(IDC_SAGRODS, "拉条根数", 7), Member(&CPurlineDesign::m_nSagRods)));
+    f.push_back(RealField(EditCtrl(IDC_NETFACTOR, "净截面折减系数", 8), Member(&CPurlineDesign::m_NetFactor)));
     if (roof)
-        f.push_back(CheckField(&p->m_bPanelRestraint, Check(IDC_RESTRAINT, "屋面板能阻止侧向失稳", 9),
-                               Member(&CRPurlineDesign::m_bPanelRestraint)));
+        f.push_back(
+            CheckField(Check(IDC_RESTRAINT, "屋面板能阻止侧向失稳", 9), Member(&CRPurlineDesign::m_bPanelRestraint)));
     return f;
 }
 
@@ -197,7 +193,7 @@ CSecBase* SheetSection(const QWidget* page)
 // ---------------------------------------------------------------- geometry
 
 CPgPurlinFigure::CPgPurlinFigure(bool roof)
-    : CPgWithSection("几何参数", FigureFields(this, roof), FigureRules(roof), 22061, 22062), m_bRoof(roof)
+    : CPgWithSection("几何参数", FigureFields(roof), FigureRules(roof), 22061, 22062), m_bRoof(roof)
 {
     m_Prototypes[0] = CPtr<CSecBase>(new CSecC);
     m_Prototypes[1] = CPtr<CSecBase>(new CSecZ);
@@ -250,7 +246,7 @@ void CPgPurlinFigure::EnableCode(bool selectFirst)
     const bool free = type >= 2;
     CWndData(this).SetEnable(IDC_CODE, free ? 1 : 0);
     if (!free || selectFirst) {
-        m_nCode = 0;
+        SetValue(IDC_CODE, 0);
         ShowField(IDC_CODE);
     }
 }
@@ -311,29 +307,27 @@ void CPgPurlinFigure::OnCommand(int32_t id)
 
 CPgPurlinLoadBase::CPgPurlinLoadBase(std::vector<SField> own, std::vector<SInputRule> rules, int32_t windRow,
                                      int32_t calcId, int32_t wkId, const char* muSCaption, int32_t shapeMode)
-    : CPgWithSection("荷载参数", WithWind(this, std::move(own), windRow, calcId, wkId, muSCaption), std::move(rules),
-                     22063, 22064),
-      m_nCalcId(calcId), m_nShapeMode(shapeMode)
+    : CPgWithSection("荷载参数", WithWind(std::move(own), windRow, calcId, wkId, muSCaption), std::move(rules), 22063,
+                     22064),
+      m_nCalcId(calcId), m_nWkId(wkId), m_nShapeMode(shapeMode)
 {
-    SetAutoWeight(IDC_AUTOWEIGHT, IDC_PURLIN_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
+    SetAutoWeight(IDC_AUTOWEIGHT, IDC_PURLIN_SELFWEIGHT);
 }
 
-std::vector<SField> CPgPurlinLoadBase::WithWind(CPgPurlinLoadBase* p, std::vector<SField> f, int32_t row,
-                                                int32_t calcId, int32_t wkId, const char* muSCaption)
+std::vector<SField> CPgPurlinLoadBase::WithWind(std::vector<SField> f, int32_t row, int32_t calcId, int32_t wkId,
+                                                const char* muSCaption)
 {
     const SField wind[] = {
         Ctrl(Label("风荷载(标准值)", row)),
-        RealField(&p->m_fBetaZ, EditCtrl(IDC_BETAZ, "风振系数", row + 1), Member(&CPurlineDesign::m_BetaZ)),
-        RealField(&p->m_fMuZ, EditCtrl(IDC_MUZ, "高度变化系数", row + 2), Member(&CPurlineDesign::m_MuZ)),
+        RealField(EditCtrl(IDC_BETAZ, "风振系数", row + 1), Member(&CPurlineDesign::m_BetaZ)),
+        RealField(EditCtrl(IDC_MUZ, "高度变化系数", row + 2), Member(&CPurlineDesign::m_MuZ)),
         Ctrl(CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", row + 2, 3)),
-        RealField(&p->m_fMuS, EditCtrl(IDC_MUS, muSCaption, row + 3), Member(&CPurlineDesign::m_MuS)),
+        RealField(EditCtrl(IDC_MUS, muSCaption, row + 3), Member(&CPurlineDesign::m_MuS)),
         Ctrl(CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", row + 3, 3)),
-        RealField(&p->m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", row + 4),
-                  Member(&CPurlineDesign::m_WindAdjust)),
-        RealField(&p->m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", row + 5),
-                  Member(&CPurlineDesign::m_W0, unit::AreaLoad)),
+        RealField(EditCtrl(IDC_ADJUST, "风压综合调整系数", row + 4), Member(&CPurlineDesign::m_WindAdjust)),
+        RealField(EditCtrl(IDC_W0, "基本风压 (kN/m2)", row + 5), Member(&CPurlineDesign::m_W0, unit::AreaLoad)),
         Ctrl(CtrlAt(calcId, ECtrl::Button, "计算", row + 6, 3)),
-        RealField(&p->m_fWk, EditCtrl(wkId, "风荷载 (kN/m2)", row + 6), Member(&CPurlineDesign::m_Wk, unit::AreaLoad)),
+        RealField(EditCtrl(wkId, "风荷载 (kN/m2)", row + 6), Member(&CPurlineDesign::m_Wk, unit::AreaLoad)),
     };
     f.insert(f.end(), std::begin(wind), std::end(wind));
     return f;
@@ -367,15 +361,15 @@ void CPgPurlinLoadBase::OnCommand(int32_t id)
         CDlgWindHeightCoef dlg(this);
         if (dlg.DoModal() != IDOK)
             return;
-        m_fMuZ = dlg.m_fNiuZ;
+        SetValue(IDC_MUZ, dlg.m_fNiuZ);
     } else if (id == IDC_MUS_BUTTON) {
         CDlgPurlineWindCoef dlg(this);
         dlg.m_nMode = m_nShapeMode;
         if (dlg.DoModal() != IDOK)
             return;
-        m_fMuS = dlg.m_fNiuS;
+        SetValue(IDC_MUS, dlg.m_fNiuS);
     } else {
-        m_fWk = CalcWk(m_fW0, m_fAdjust, m_fMuS, m_fMuZ, m_fBetaZ);
+        SetValue(m_nWkId, CalcWk(Value(IDC_W0), Value(IDC_ADJUST), Value(IDC_MUS), Value(IDC_MUZ), Value(IDC_BETAZ)));
     }
     ShowValues();
 }
@@ -384,27 +378,23 @@ CPgPurlinLoad::CPgPurlinLoad()
     : CPgPurlinLoadBase(
           {
               Ctrl(Label("恒荷载(标准值)", 0)),
-              RealField(&m_fPanelWeight, EditCtrl(IDC_PANEL, "面板自重 (kN/m2)", 1),
+              RealField(EditCtrl(IDC_PANEL, "面板自重 (kN/m2)", 1),
                         Member(&CRPurlineDesign::m_PanelWeight, unit::AreaLoad)),
-              RealField(&m_fSelfWeight, EditCtrl(IDC_PURLIN_SELFWEIGHT, "檩条自重 (kN/m)", 2),
-                        Member(&CPurlineDesign::m_SelfWeight)),
-              CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 2, 3, 1),
-                         Member(&CPurlineDesign::m_bAutoSelfWeight)),
-              RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重 (kN/m2)", 3),
+              RealField(EditCtrl(IDC_PURLIN_SELFWEIGHT, "檩条自重 (kN/m)", 2), Member(&CPurlineDesign::m_SelfWeight)),
+              CheckField(Check(IDC_AUTOWEIGHT, "自动计算", 2, 3, 1), Member(&CPurlineDesign::m_bAutoSelfWeight)),
+              RealField(EditCtrl(IDC_OTHERDEAD, "其它自重 (kN/m2)", 3),
                         Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
-              CheckField(&m_bExcludeOther, Check(IDC_EXCLUDEOTHER, "其他自重不参与风吸力验算", 4, 1),
+              CheckField(Check(IDC_EXCLUDEOTHER, "其他自重不参与风吸力验算", 4, 1),
                          Member(&CPurlineDesign::m_bExcludeOtherDead)),
               Ctrl(Label("活荷载(标准值)", 5)),
-              RealField(&m_fLive, EditCtrl(IDC_LIVE, "面板活载 (kN/m2)", 6),
+              RealField(EditCtrl(IDC_LIVE, "面板活载 (kN/m2)", 6),
                         Member(&CRPurlineDesign::m_RoofLive, unit::AreaLoad)),
-              RealField(&m_fSnow, EditCtrl(IDC_SNOW, "雪荷载 (kN/m2)", 7),
-                        Member(&CRPurlineDesign::m_SnowLoad, unit::AreaLoad)),
-              RealField(&m_fAsh, EditCtrl(IDC_ASH, "积灰荷载 (kN/m2)", 8),
-                        Member(&CRPurlineDesign::m_AshLoad, unit::AreaLoad)),
-              RealField(&m_fConstruction, EditCtrl(IDC_CONSTRUCTION, "施工荷载(作用于跨中点)(kN)", 9),
+              RealField(EditCtrl(IDC_SNOW, "雪荷载 (kN/m2)", 7), Member(&CRPurlineDesign::m_SnowLoad, unit::AreaLoad)),
+              RealField(EditCtrl(IDC_ASH, "积灰荷载 (kN/m2)", 8), Member(&CRPurlineDesign::m_AshLoad, unit::AreaLoad)),
+              RealField(EditCtrl(IDC_CONSTRUCTION, "施工荷载(作用于跨中点)(kN)", 9),
                         Member(&CRPurlineDesign::m_ConstructionLoad, unit::Force)),
               Ctrl(Label("檩条兼做屋面支撑系杆时承受的纵向风荷载(标准值)", 10)),
-              RealField(&m_fLongWind, EditCtrl(IDC_LONGWIND, "纵向风荷载(受压为正)(kN)", 11),
+              RealField(EditCtrl(IDC_LONGWIND, "纵向风荷载(受压为正)(kN)", 11),
                         Member(&CPurlineDesign::m_LongWindForce, unit::Force)),
           },
           DesignRules(true, {{D::IN_PANEL, IDC_PANEL},
@@ -429,20 +419,17 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
     : CPgPurlinLoadBase(
           {
               Ctrl(Label("恒荷载(标准值)", 0)),
-              RealField(&m_fSelfWeight, EditCtrl(IDC_PURLIN_SELFWEIGHT, "墙架自重P(kN/m)", 1),
-                        Member(&CPurlineDesign::m_SelfWeight)),
-              CheckField(&m_bAutoWeight, Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1),
-                         Member(&CPurlineDesign::m_bAutoSelfWeight)),
-              RealField(&m_fWallWeight, EditCtrl(IDC_WALLWEIGHT, "墙自重P1(kN/m2)", 2),
+              RealField(EditCtrl(IDC_PURLIN_SELFWEIGHT, "墙架自重P(kN/m)", 1), Member(&CPurlineDesign::m_SelfWeight)),
+              CheckField(Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1), Member(&CPurlineDesign::m_bAutoSelfWeight)),
+              RealField(EditCtrl(IDC_WALLWEIGHT, "墙自重P1(kN/m2)", 2),
                         Member(&CWPurlineDesign::m_WallWeight, unit::AreaLoad)),
-              RealField(&m_fWallEcc, EditCtrl(IDC_WALLECC, "P1距墙架外边缘e(mm)", 3),
-                        Member(&CWPurlineDesign::m_WallLoadEcc)),
-              RealField(&m_fOtherDead, EditCtrl(IDC_OTHERDEAD, "其它自重(kN/m2)", 4),
+              RealField(EditCtrl(IDC_WALLECC, "P1距墙架外边缘e(mm)", 3), Member(&CWPurlineDesign::m_WallLoadEcc)),
+              RealField(EditCtrl(IDC_OTHERDEAD, "其它自重(kN/m2)", 4),
                         Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
-              ChoiceField(&m_nOpening, CtrlAt(IDC_OPENUP, ECtrl::Radio, "开口向上", 5, 1, 1, true),
+              ChoiceField(CtrlAt(IDC_OPENUP, ECtrl::Radio, "开口向上", 5, 1, 1, true),
                           Member(&CWPurlineDesign::m_bOpenDown)),
               Ctrl(CtrlAt(IDC_OPENDOWN, ECtrl::Radio, "开口向下", 5, 2)),
-              ChoiceField(&m_nSheeting, CtrlAt(IDC_BOTHSIDES, ECtrl::Radio, "双侧挂压型钢板", 6, 1, 1, true),
+              ChoiceField(CtrlAt(IDC_BOTHSIDES, ECtrl::Radio, "双侧挂压型钢板", 6, 1, 1, true),
                           Member(&CWPurlineDesign::m_nCladding)),
               Ctrl(CtrlAt(IDC_ONESIDE, ECtrl::Radio, "单侧挂压型钢板", 6, 2)),
               Ctrl(CtrlAt(IDC_NOSHEETING, ECtrl::Radio, "无压型钢板", 6, 3)),
@@ -464,9 +451,9 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
 
 int32_t CPgWallPurlinLoad::SketchId() const
 {
-    if (m_nSheeting == 1)
-        return m_nOpening == 0 ? 21009 : 21017;
-    return m_nOpening == 0 ? 21012 : 21015;
+    if (IntValue(IDC_BOTHSIDES) == 1)
+        return IntValue(IDC_OPENUP) == 0 ? 21009 : 21017;
+    return IntValue(IDC_OPENUP) == 0 ? 21012 : 21015;
 }
 
 bool CPgWallPurlinLoad::OnInitDialog()
@@ -484,7 +471,8 @@ bool CPgWallPurlinLoad::OnInitDialog()
 
 void CPgWallPurlinLoad::ShowSheeting()
 {
-    const int32_t s = m_nSheeting >= 0 && m_nSheeting <= 2 ? m_nSheeting : 0;
+    const int32_t sheeting = IntValue(IDC_BOTHSIDES);
+    const int32_t s = sheeting >= 0 && sheeting <= 2 ? sheeting : 0;
     CWndData data(this);
     data.SetString(IDC_SHEETTEXT, kSheetingText[s]);
     ShowSketch(data.GetStatic(IDC_PURLIN_SKETCH), SketchId());
@@ -500,30 +488,29 @@ bool CPgWallPurlinLoad::OnSetActive()
 // ---------------------------------------------------------------- wind suction
 
 CPgPurlinWind::CPgPurlinWind()
-    : CPgWithSection(
-          "风吸稳定参数",
-          {
-              Ctrl(Label("荷载偏心距", 0)),
-              CheckField(&m_bBoltAtHalf, Check(IDC_BOLTHALF, "螺栓位于上翼缘宽度的一半", 1),
-                         Member(&CPurlineDesign::m_bBoltAtHalfFlange)),
-              RealField(&m_fEcc, EditCtrl(IDC_ECC, "荷载偏心距(mm)", 2), Member(&CPurlineDesign::m_LoadEcc)),
-              Ctrl(Label("说明: 对Z型檩条为上翼缘螺栓中心至腹板中心的距离", 3)),
-              Ctrl(Label("对槽形檩条为上翼缘至截面弯心的距离", 4)),
-              Ctrl(Label("抗扭刚度参数", 5)),
-              ChoiceField(&m_nRibFixing, CtrlAt(IDC_EVERYRIB, ECtrl::Radio, "面板与檩条每个波均有连接", 6, 0, 3, true),
-                          Member(&CPurlineDesign::m_nRibFixing)),
-              Ctrl(CtrlAt(IDC_OTHERRIB, ECtrl::Radio, "面板与檩条隔一个波有连接", 7, 0, 3)),
-              IntField(&m_nFasteners, EditCtrl(IDC_FASTENERS, "每米长度上檩条与面板连接的紧固件数目", 8),
-                       Member(&CPurlineDesign::m_nFastenersPerM)),
-              ChoiceField(&m_nSheetSpans, CtrlAt(IDC_SINGLESPAN, ECtrl::Radio, "采用单跨面板", 9, 0, 3, true),
-                          Member(&CPurlineDesign::m_nSheetSpans)),
-              Ctrl(CtrlAt(IDC_MULTISPAN, ECtrl::Radio, "采用双跨以上面板", 10, 0, 3)),
-              RealField(&m_fSheetIeff, EditCtrl(IDC_SHEETIEFF, "每米宽度面板的有效面惯性矩(mm4/m)", 11, 0),
-                        Member(&CPurlineDesign::m_SheetIeff, unit::PerMetreWidth)),
-          },
-          D::SharedRules().ForFields(
-              {{D::IN_ECC, IDC_ECC}, {D::IN_FASTENERS, IDC_FASTENERS}, {D::IN_SHEETIEFF, IDC_SHEETIEFF}}),
-          22066, 22065)
+    : CPgWithSection("风吸稳定参数",
+                     {
+                         Ctrl(Label("荷载偏心距", 0)),
+                         CheckField(Check(IDC_BOLTHALF, "螺栓位于上翼缘宽度的一半", 1),
+                                    Member(&CPurlineDesign::m_bBoltAtHalfFlange)),
+                         RealField(EditCtrl(IDC_ECC, "荷载偏心距(mm)", 2), Member(&CPurlineDesign::m_LoadEcc)),
+                         Ctrl(Label("说明: 对Z型檩条为上翼缘螺栓中心至腹板中心的距离", 3)),
+                         Ctrl(Label("对槽形檩条为上翼缘至截面弯心的距离", 4)),
+                         Ctrl(Label("抗扭刚度参数", 5)),
+                         ChoiceField(CtrlAt(IDC_EVERYRIB, ECtrl::Radio, "面板与檩条每个波均有连接", 6, 0, 3, true),
+                                     Member(&CPurlineDesign::m_nRibFixing)),
+                         Ctrl(CtrlAt(IDC_OTHERRIB, ECtrl::Radio, "面板与檩条隔一个波有连接", 7, 0, 3)),
+                         IntField(EditCtrl(IDC_FASTENERS, "每米长度上檩条与面板连接的紧固件数目", 8),
+                                  Member(&CPurlineDesign::m_nFastenersPerM)),
+                         ChoiceField(CtrlAt(IDC_SINGLESPAN, ECtrl::Radio, "采用单跨面板", 9, 0, 3, true),
+                                     Member(&CPurlineDesign::m_nSheetSpans)),
+                         Ctrl(CtrlAt(IDC_MULTISPAN, ECtrl::Radio, "采用双跨以上面板", 10, 0, 3)),
+                         RealField(EditCtrl(IDC_SHEETIEFF, "每米宽度面板的有效面惯性矩(mm4/m)", 11, 0),
+                                   Member(&CPurlineDesign::m_SheetIeff, unit::PerMetreWidth)),
+                     },
+                     D::SharedRules().ForFields(
+                         {{D::IN_ECC, IDC_ECC}, {D::IN_FASTENERS, IDC_FASTENERS}, {D::IN_SHEETIEFF, IDC_SHEETIEFF}}),
+                     22066, 22065)
 {
 }
 
@@ -541,15 +528,15 @@ bool CPgPurlinWind::OnInitDialog()
 
 void CPgPurlinWind::EnableEcc()
 {
-    CWndData(this).SetEnable(IDC_ECC, m_bBoltAtHalf ? 0 : 1);
+    CWndData(this).SetEnable(IDC_ECC, IntValue(IDC_BOLTHALF) ? 0 : 1);
 }
 
 void CPgPurlinWind::RefreshEccentricity(CSecBase* sec)
 {
     EnableEcc();
-    if (!m_bBoltAtHalf || !sec)
+    if (!IntValue(IDC_BOLTHALF) || !sec)
         return;
-    m_fEcc = PurlinEccentricity(*sec);
+    SetValue(IDC_ECC, PurlinEccentricity(*sec));
     ShowField(IDC_ECC);
 }
 

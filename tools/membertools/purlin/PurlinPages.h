@@ -25,14 +25,6 @@ public:
 
     bool OnSetActive() override;
 
-    int32_t m_nCode = 0;
-    double m_fSpacing = 1.5;
-    double m_fSlope = 5.71;
-    double m_fSpan = 6.0;
-    int32_t m_nSagRods = 1;
-    double m_fNetFactor = 0.98;
-    int32_t m_bPanelRestraint = 1;
-
 protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
@@ -59,15 +51,6 @@ class CPgPurlinLoadBase : public CPgWithSection {
 public:
     bool OnSetActive() override;
 
-    double m_fSelfWeight = 0.075;
-    int32_t m_bAutoWeight = 1;
-    double m_fBetaZ = 1.0;
-    double m_fMuZ = 1.0;
-    double m_fMuS = -1.15;
-    double m_fAdjust = 1.05;
-    double m_fW0 = 0.55;
-    double m_fWk = -0.664125;
-
 protected:
     // The page's own fields, then the wind block from row on; the shape
     // dialog opens in shapeMode.
@@ -77,12 +60,11 @@ protected:
     void OnCommand(int32_t id) override;
 
 private:
-    // Runs before the page is constructed: it only takes the values'
-    // addresses.
-    static std::vector<SField> WithWind(CPgPurlinLoadBase* page, std::vector<SField> own, int32_t row, int32_t calcId,
-                                        int32_t wkId, const char* muSCaption);
+    static std::vector<SField> WithWind(std::vector<SField> own, int32_t row, int32_t calcId, int32_t wkId,
+                                        const char* muSCaption);
 
     int32_t m_nCalcId;
+    int32_t m_nWkId;
     int32_t m_nShapeMode;
 };
 
@@ -90,15 +72,6 @@ private:
 class CPgPurlinLoad : public CPgPurlinLoadBase {
 public:
     CPgPurlinLoad();
-
-    double m_fPanelWeight = 0.2;
-    double m_fOtherDead = 0.0;
-    int32_t m_bExcludeOther = 0;
-    double m_fLive = 0.5;
-    double m_fSnow = 0.0;
-    double m_fAsh = 0.0;
-    double m_fConstruction = 0.0;
-    double m_fLongWind = 0.0;
 };
 
 // "荷载参数" of the wall girt.
@@ -108,12 +81,6 @@ public:
     bool OnSetActive() override;
     // The resource id of the sketch of the present sheeting and opening.
     int32_t SketchId() const;
-
-    double m_fWallWeight = 0.1;
-    double m_fWallEcc = 0.0;
-    double m_fOtherDead = 0.0;
-    int32_t m_nOpening = 0;
-    int32_t m_nSheeting = 0;
 
 protected:
     bool OnInitDialog() override;
@@ -132,13 +99,6 @@ public:
     void RefreshEccentricity(CSecBase* sec);
 
     bool OnSetActive() override;
-
-    int32_t m_bBoltAtHalf = 1;
-    double m_fEcc = 35.0;
-    int32_t m_nRibFixing = 1;
-    int32_t m_nFasteners = 3;
-    int32_t m_nSheetSpans = 1;
-    double m_fSheetIeff = 200000.0;
 
 protected:
     bool OnInitDialog() override;

@@ -56,50 +56,45 @@ std::vector<SInputRule> WindColRules()
 } // namespace
 
 CPgWindColParam::CPgWindColParam()
-    : CPgWithSection("模型参数",
-                     {
-                         Ctrl(EditCtrl(IDC_SECDESC, "截面:", 0)),
-                         Ctrl(CtrlAt(IDC_SECBUTTON, ECtrl::Button, "...", 0, 3)),
-                         RealField(&m_fNetFactor, EditCtrl(IDC_NETFACTOR, "净截面折减系数", 1),
-                                   Member(&CWindColDesign::m_NetFactor)),
-                         RealField(&m_fSpacing, EditCtrl(IDC_WINDCOL_SPACING, "抗风柱间距(m)", 2),
-                                   Member(&CWindColDesign::m_Spacing, unit::Metre)),
-                         RealField(&m_fHeight, EditCtrl(IDC_WINDCOL_HEIGHT, "抗风柱高度(m)", 3),
-                                   Member(&CWindColDesign::m_Height, unit::Metre)),
-                         RealField(&m_fL0x, EditCtrl(IDC_L0X, "绕强轴方向计算长度(m)", 4),
-                                   Member(&CWindColDesign::m_L0x, unit::Metre)),
-                         RealField(&m_fL0y, EditCtrl(IDC_L0Y, "绕弱轴方向计算长度(m)", 5),
-                                   Member(&CWindColDesign::m_L0y, unit::Metre)),
-                         RealField(&m_fWallLoad, EditCtrl(IDC_WALLLOAD, "墙载标准值(kN/m2)", 6),
-                                   Member(&CWindColDesign::m_WallLoad, unit::AreaLoad)),
-                         RealField(&m_fSelfWeight, EditCtrl(IDC_WINDCOL_SELFWEIGHT, "自重标准值(kN/m)", 7),
-                                   Member(&CWindColDesign::m_SelfWeight)),
-                         CheckField(&m_bAutoWeight, CtrlAt(IDC_WINDCOL_AUTOWEIGHT, ECtrl::Check, "自动计算", 7, 3),
-                                    Member(&CWindColDesign::m_bAutoSelfWeight)),
-                         RealField(&m_fTopDead, EditCtrl(IDC_TOPDEAD, "柱顶恒载标准值(kN)", 8),
-                                   Member(&CWindColDesign::m_TopDead, unit::Force)),
-                         RealField(&m_fTopLive, EditCtrl(IDC_TOPLIVE, "柱顶活载标准值(kN)", 9),
-                                   Member(&CWindColDesign::m_TopLive, unit::Force)),
-                         RealField(&m_fWk, EditCtrl(IDC_WK, "风载标准值(kN/m2)", 10),
-                                   Member(&CWindColDesign::m_Wk, unit::AreaLoad)),
-                         Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 10, 3)),
-                         ChoiceField(&m_nWindAxis, CtrlAt(IDC_WEAKAXIS, ECtrl::Radio, "风载沿弱轴方向", 11, 0, 2, true),
-                                     Member(&CWindColDesign::m_bWindStrongAxis)),
-                         Ctrl(CtrlAt(IDC_STRONGAXIS, ECtrl::Radio, "风载沿强轴方向", 11, 2, 2)),
-                         IntField(&m_nSupports, CtrlAt(IDC_SUPPORTS, ECtrl::Edit, "平面外侧向支承个数", 12, 0, 1, true),
-                                  Member(&CWindColDesign::m_nSupportNum)),
-                         RealField(&m_fDeflLimit, EditCtrl(IDC_DEFLLIMIT, "抗风柱挠度限值 L/", 13),
-                                   Member(&CWindColDesign::m_DeflLimit)),
-                         HiddenField(&m_fBetaZ, KEY_BETAZ, Member(&CWindColDesign::m_BetaZ)),
-                         HiddenField(&m_fMuZ, KEY_MUZ, Member(&CWindColDesign::m_MuZ)),
-                         HiddenField(&m_fMuS, KEY_MUS, Member(&CWindColDesign::m_MuS)),
-                         HiddenField(&m_fAdjust, KEY_ADJUST, Member(&CWindColDesign::m_WindAdjust)),
-                         HiddenField(&m_fW0, KEY_W0, Member(&CWindColDesign::m_W0, unit::AreaLoad)),
-                     },
-                     WindColRules(), 22061, 22062)
+    : CPgWithSection(
+          "模型参数",
+          {
+              Ctrl(EditCtrl(IDC_SECDESC, "截面:", 0)),
+              Ctrl(CtrlAt(IDC_SECBUTTON, ECtrl::Button, "...", 0, 3)),
+              RealField(EditCtrl(IDC_NETFACTOR, "净截面折减系数", 1), Member(&CWindColDesign::m_NetFactor)),
+              RealField(EditCtrl(IDC_WINDCOL_SPACING, "抗风柱间距(m)", 2),
+                        Member(&CWindColDesign::m_Spacing, unit::Metre)),
+              RealField(EditCtrl(IDC_WINDCOL_HEIGHT, "抗风柱高度(m)", 3),
+                        Member(&CWindColDesign::m_Height, unit::Metre)),
+              RealField(EditCtrl(IDC_L0X, "绕强轴方向计算长度(m)", 4), Member(&CWindColDesign::m_L0x, unit::Metre)),
+              RealField(EditCtrl(IDC_L0Y, "绕弱轴方向计算长度(m)", 5), Member(&CWindColDesign::m_L0y, unit::Metre)),
+              RealField(EditCtrl(IDC_WALLLOAD, "墙载标准值(kN/m2)", 6),
+                        Member(&CWindColDesign::m_WallLoad, unit::AreaLoad)),
+              RealField(EditCtrl(IDC_WINDCOL_SELFWEIGHT, "自重标准值(kN/m)", 7), Member(&CWindColDesign::m_SelfWeight)),
+              CheckField(CtrlAt(IDC_WINDCOL_AUTOWEIGHT, ECtrl::Check, "自动计算", 7, 3),
+                         Member(&CWindColDesign::m_bAutoSelfWeight)),
+              RealField(EditCtrl(IDC_TOPDEAD, "柱顶恒载标准值(kN)", 8),
+                        Member(&CWindColDesign::m_TopDead, unit::Force)),
+              RealField(EditCtrl(IDC_TOPLIVE, "柱顶活载标准值(kN)", 9),
+                        Member(&CWindColDesign::m_TopLive, unit::Force)),
+              RealField(EditCtrl(IDC_WK, "风载标准值(kN/m2)", 10), Member(&CWindColDesign::m_Wk, unit::AreaLoad)),
+              Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 10, 3)),
+              ChoiceField(CtrlAt(IDC_WEAKAXIS, ECtrl::Radio, "风载沿弱轴方向", 11, 0, 2, true),
+                          Member(&CWindColDesign::m_bWindStrongAxis)),
+              Ctrl(CtrlAt(IDC_STRONGAXIS, ECtrl::Radio, "风载沿强轴方向", 11, 2, 2)),
+              IntField(CtrlAt(IDC_SUPPORTS, ECtrl::Edit, "平面外侧向支承个数", 12, 0, 1, true),
+                       Member(&CWindColDesign::m_nSupportNum)),
+              RealField(EditCtrl(IDC_DEFLLIMIT, "抗风柱挠度限值 L/", 13), Member(&CWindColDesign::m_DeflLimit)),
+              HiddenField(KEY_BETAZ, Member(&CWindColDesign::m_BetaZ)),
+              HiddenField(KEY_MUZ, Member(&CWindColDesign::m_MuZ)),
+              HiddenField(KEY_MUS, Member(&CWindColDesign::m_MuS)),
+              HiddenField(KEY_ADJUST, Member(&CWindColDesign::m_WindAdjust)),
+              HiddenField(KEY_W0, Member(&CWindColDesign::m_W0, unit::AreaLoad)),
+          },
+          WindColRules(), 22061, 22062)
 {
     m_pSec = CPtr<CSecBase>(new CSecI);
-    SetAutoWeight(IDC_WINDCOL_AUTOWEIGHT, IDC_WINDCOL_SELFWEIGHT, &m_bAutoWeight, &m_fSelfWeight);
+    SetAutoWeight(IDC_WINDCOL_AUTOWEIGHT, IDC_WINDCOL_SELFWEIGHT);
     SetRegenerateOnResize(true);
 }
 
@@ -109,7 +104,7 @@ bool CPgWindColParam::OnInitDialog()
     ShowNamesWhole({IDC_SECDESC});
     for (int32_t id : {IDC_WEAKAXIS, IDC_STRONGAXIS})
         OnControl(id, [this] {
-            m_nWindAxis = CWndData(this).GetCurSel(IDC_WEAKAXIS);
+            SetValue(IDC_WEAKAXIS, CWndData(this).GetCurSel(IDC_WEAKAXIS));
             EnableSupports();
         });
     EnableSupports();
@@ -118,12 +113,12 @@ bool CPgWindColParam::OnInitDialog()
 
 bool CPgWindColParam::FieldApplies(int32_t id) const
 {
-    return id != IDC_SUPPORTS || m_nWindAxis == 0;
+    return id != IDC_SUPPORTS || IntValue(IDC_WEAKAXIS) == 0;
 }
 
 void CPgWindColParam::EnableSupports()
 {
-    CWndData(this).SetEnable(IDC_SUPPORTS, m_nWindAxis == 0 ? 1 : 0);
+    CWndData(this).SetEnable(IDC_SUPPORTS, IntValue(IDC_WEAKAXIS) == 0 ? 1 : 0);
 }
 
 void CPgWindColParam::ShowSectionText()
@@ -160,13 +155,13 @@ void CPgWindColParam::CalculateWind()
         dlg.m_fHeight = height.toD();
     if (dlg.DoModal() != IDOK)
         return;
-    m_fWk = dlg.m_fWk;
-    CWndData(this).SetReal(IDC_WK, CReal(m_fWk), -1);
-    m_fBetaZ = dlg.m_fBetZ;
-    m_fMuZ = dlg.m_fNiuZ;
-    m_fMuS = dlg.m_fNiuS;
-    m_fAdjust = dlg.m_fAdjust;
-    m_fW0 = dlg.m_fW0;
+    SetValue(IDC_WK, dlg.m_fWk);
+    CWndData(this).SetReal(IDC_WK, CReal(dlg.m_fWk), -1);
+    SetValue(KEY_BETAZ, dlg.m_fBetZ);
+    SetValue(KEY_MUZ, dlg.m_fNiuZ);
+    SetValue(KEY_MUS, dlg.m_fNiuS);
+    SetValue(KEY_ADJUST, dlg.m_fAdjust);
+    SetValue(KEY_W0, dlg.m_fW0);
 }
 
 void CPgWindColParam::OnCommand(int32_t id)

@@ -18,26 +18,6 @@ public:
 
     bool OnSetActive() override;
 
-    double m_fNetFactor = 0.98;
-    double m_fSpacing = 8.0;
-    double m_fHeight = 8.0;
-    double m_fL0x = 8.0;
-    double m_fL0y = 5.0;
-    double m_fWallLoad = 0.3;
-    double m_fSelfWeight = 0.0;
-    int32_t m_bAutoWeight = 1;
-    double m_fTopDead = 0.0;
-    double m_fTopLive = 0.0;
-    double m_fWk = 0.5775;
-    int32_t m_nWindAxis = 0; // 0 along the weak axis, 1 along the strong axis
-    int32_t m_nSupports = 1;
-    double m_fDeflLimit = 250.0;
-    double m_fBetaZ = 1.0;
-    double m_fMuZ = 1.0;
-    double m_fMuS = 1.0;
-    double m_fAdjust = 1.05;
-    double m_fW0 = 0.55;
-
 protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
