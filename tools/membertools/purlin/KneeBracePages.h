@@ -19,17 +19,6 @@ public:
     bool OnSetActive() override;
     CGridCtrl* GetGrid() const { return m_pGrid; }
 
-    int32_t m_nSecKind = 0;
-    int32_t m_nForm = 0;
-    int32_t m_nJoint = 0;
-    double m_fAngle = 45.0;
-    int32_t m_nAngleLeg = 0;
-    double m_fBoltEnd = 30.0;
-    double m_fBoltToPurlin = 80.0;
-    double m_fBoltToFlange = 50.0;
-    double m_fEffLength = 1200.0;
-    int32_t m_bUserEffLength = 0;
-
 protected:
     bool OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
