@@ -23,8 +23,7 @@ std::vector<SField> ResultFields(CPgMemberResult* p, const CPgMemberResult::SSty
         ChoiceField(&p->m_nLimitKind,
                     SCtrlDef(IDC_LIMITKIND, ECtrl::DropList, "", "", {}, {}, SPlace(0, 1), s.limitItems)),
         Ctrl(CtrlAt(IDC_LIMITSLASH, ECtrl::Label, "L/", 0, 2)),
-        RealField(&p->m_fLimit, SCtrlDef(IDC_LIMIT, ECtrl::Edit, "", "", {}, {}, SPlace(0, 3)),
-                  Member(&CPurlineDesign::m_DeflLimit)),
+        RealField(SCtrlDef(IDC_LIMIT, ECtrl::Edit, "", "", {}, {}, SPlace(0, 3)), Member(&CPurlineDesign::m_DeflLimit)),
     };
 }
 
@@ -63,7 +62,7 @@ bool CPgMemberResult::OnInitDialog()
             if (k < 0 || k > 1)
                 return;
             m_nLimitKind = k;
-            m_fLimit = m_Style.limits[k];
+            SetValue(IDC_LIMIT, m_Style.limits[k]);
             ShowField(IDC_LIMIT);
             OnLimitTyped();
         });

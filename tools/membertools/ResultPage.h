@@ -35,7 +35,6 @@ public:
     bool OnSetActive() override;
 
     int32_t m_nLimitKind = 0; // the entry of the list; the page's own
-    double m_fLimit = 150.0;  // deflection limit n of span / n
 
 protected:
     bool OnInitDialog() override;

@@ -102,7 +102,7 @@ void ExpectLimitTyposSaid(S* sheet, CMessageCollector& said, const char* kept)
         Type(&sheet->m_Result, 21016, typo);
         EXPECT_EQ(said.Joined().str(), kNoNumber);
         EXPECT_EQ(Text(&sheet->m_Result, 21016), kept);
-        EXPECT_DOUBLE_EQ(sheet->m_Result.m_fLimit, std::stod(kept));
+        EXPECT_DOUBLE_EQ(sheet->m_Result.Value(21016), std::stod(kept));
     }
 }
 
