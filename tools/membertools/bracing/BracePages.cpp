@@ -26,9 +26,8 @@ enum : int32_t {
 // ---------------------------------------------------------------- sections
 
 CPgBraceSec::CPgBraceSec(CBraceSheet& sheet, const SBraceStyle& style)
-    : CPgDesign("截面参数",
-                {CheckField(&m_bSelfWeight, CtrlAt(IDC_BRACE_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
-                            Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
+    : CPgDesign("截面参数", {CheckField(CtrlAt(IDC_BRACE_SELFWEIGHT, ECtrl::Check, "系杆设计考虑自重", 0, 0),
+                                        Member(&CBraceDesign::m_bSelfWeight, MARK_CHANGED))}),
       m_Sheet(sheet), m_Style(style), m_Members(sheet, style.kinds, style.areaWidth, style.descWidth)
 {
 }

@@ -43,8 +43,6 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    int32_t m_bSelfWeight = 0;
-
 protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
