@@ -40,6 +40,7 @@ enum : int32_t {
     IDC_COLBRACE_SPACING = 24008,
     IDC_BOTTOM = 24009,
     IDC_SEISM = 23066,
+    KEY_WINDWIDTH = 1, // the wind width, a field without a control
     IDC_SEISMDATA = 23193,
     IDC_PANELS = 24035,
     IDC_PANELMENU = 24032,
@@ -311,11 +312,11 @@ CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
                 {
                     SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
                     RealField(&m_fSpacing, EditCtrl(IDC_COLBRACE_SPACING, "柱距", 1, 0, "m")),
-                    RealField(&m_fBottom, EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
+                    RealField(EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
                               Member(&CBraceDesign::m_Height, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
-                    HiddenField(&m_fWindWidth, 1,
+                    HiddenField(KEY_WINDWIDTH,
                                 Member(&CCBraceDesign::m_WindWidth, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
-                    CheckField(&m_bSeism, CtrlAt(IDC_SEISM, ECtrl::Check, "考虑抗震设计", 3, 0),
+                    CheckField(CtrlAt(IDC_SEISM, ECtrl::Check, "考虑抗震设计", 3, 0),
                                Member(&CBraceDesign::m_bSeism, MARK_CHANGED)),
                     Ctrl(CtrlAt(IDC_SEISMDATA, ECtrl::Button, "地震信息...", 3, 1)),
                     Ctrl(CtrlAt(IDC_HINT, ECtrl::Label, "提示：显示荷载为组合后最大设计值", 4, 0, 3)),
@@ -351,11 +352,11 @@ bool CPgColBraceFigure::OnInitDialog()
     OnControl(IDC_BRACENUM, [this] { CountEdited(); });
     OnControl(IDC_SEISM, [this] {
         ReadControls();
-        CWndData(this).SetEnable(IDC_SEISMDATA, m_bSeism ? 1 : 0);
+        CWndData(this).SetEnable(IDC_SEISMDATA, IntValue(IDC_SEISM) ? 1 : 0);
         m_Sheet.UpdateDesign();
         Redraw();
     });
-    CWndData(this).SetEnable(IDC_SEISMDATA, m_bSeism ? 1 : 0);
+    CWndData(this).SetEnable(IDC_SEISMDATA, IntValue(IDC_SEISM) ? 1 : 0);
     FillGrid();
     return true;
 }
@@ -395,7 +396,7 @@ void CPgColBraceFigure::BottomEdited()
 {
     CCBraceDesign& d = m_Sheet.GetDesign();
     const CReal old = d.m_Height;
-    if (!TakeInput().empty() || CReal(static_cast<double>(m_fBottom) * 1000.0) == old)
+    if (!TakeInput().empty() || CReal(Value(IDC_BOTTOM) * 1000.0) == old)
         return;
     m_Sheet.UpdateDesign();
     const CReal shift = d.m_Height - old;
@@ -443,7 +444,7 @@ bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight
     dlg.m_MuS = d.m_MuS;
     dlg.m_BetaZ = d.m_BetaZ;
     dlg.m_Adjust = d.m_Adjust;
-    dlg.m_fWindWidth = m_fWindWidth;
+    dlg.m_fWindWidth = Value(KEY_WINDWIDTH);
     dlg.Load(panel);
     if (dlg.DoModal() != IDOK)
         return false;
@@ -452,7 +453,7 @@ bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight
     d.m_MuS = dlg.m_MuS;
     d.m_BetaZ = dlg.m_BetaZ;
     d.m_Adjust = dlg.m_Adjust;
-    m_fWindWidth = dlg.m_fWindWidth;
+    SetValue(KEY_WINDWIDTH, dlg.m_fWindWidth);
     m_Sheet.MarkChanged();
     return true;
 }
@@ -461,7 +462,7 @@ void CPgColBraceFigure::Restack(size_t from)
 {
     std::vector<CCBraceElement>& panels = m_Sheet.GetDesign().m_Segments;
     for (size_t i = from; i < panels.size(); ++i)
-        panels[i].m_SegBottom = i == 0 ? CReal(static_cast<double>(m_fBottom) * 1000.0) : panels[i - 1].GetZ();
+        panels[i].m_SegBottom = i == 0 ? CReal(Value(IDC_BOTTOM) * 1000.0) : panels[i - 1].GetZ();
 }
 
 void CPgColBraceFigure::AfterPanels()
@@ -484,7 +485,7 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
     if (command == ID_ADD) {
         CCBraceElement panel;
         panel.m_SegWidth = static_cast<double>(m_fSpacing) * 1000.0;
-        panel.m_SegBottom = panels.empty() ? CReal(static_cast<double>(m_fBottom) * 1000.0) : panels.back().GetZ();
+        panel.m_SegBottom = panels.empty() ? CReal(Value(IDC_BOTTOM) * 1000.0) : panels.back().GetZ();
         if (!RunPanelDialog(panel, 0.0))
             return;
         panels.push_back(panel);
@@ -554,7 +555,7 @@ bool CPgColBraceFigure::OnSetActive()
     if (!IsSheetReady())
         return true;
     m_Sheet.GetDesign().SetSelect(false);
-    CWndData(this).SetEnable(IDC_SEISMDATA, m_bSeism ? 1 : 0);
+    CWndData(this).SetEnable(IDC_SEISMDATA, IntValue(IDC_SEISM) ? 1 : 0);
     Redraw();
     return true;
 }

@@ -94,10 +94,7 @@ public:
     bool OnKillActive() override;
 
     double m_fBraceNum = 2.0;
-    double m_fSpacing = 6.0;    // m
-    double m_fBottom = 0.0;     // m
-    double m_fWindWidth = 12.0; // m
-    int32_t m_bSeism = 0;
+    double m_fSpacing = 6.0; // m
     int32_t m_nIntensity = 7, m_nSiteClass = 1, m_nGroup = 1, m_nAccel = 0;
     double m_fDamp = 0.02, m_fPeriodFactor = 1.0;
 
