@@ -97,11 +97,11 @@ bool CDlgRoofBraceFigure::OnInitDialog()
 CPgRoofBraceFigure::CPgRoofBraceFigure(CSH_RoofBrace& sheet)
     : CPgDesign("模型参数",
                 {
-                    RealField(&m_fSpacing, EditCtrl(IDC_ROOFBRACE_SPACING, "柱距(mm)", 0),
+                    RealField(EditCtrl(IDC_ROOFBRACE_SPACING, "柱距(mm)", 0),
                               Member(&CBraceDesign::m_Bay, unit::Same, MARK_CHANGED | MARK_REGENERATE)),
-                    RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "分担风载高度(mm)", 1),
+                    RealField(EditCtrl(IDC_WIDTH, "分担风载高度(mm)", 1),
                               Member(&CRBraceDesign::m_ShareHeight, unit::Same, MARK_CHANGED | MARK_REGENERATE)),
-                    ChoiceField(&m_nRigid, CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 2, 0, 1, true),
+                    ChoiceField(CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 2, 0, 1, true),
                                 Member(&CBraceDesign::m_bRigid, MARK_CHANGED | MARK_REGENERATE)),
                     Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 2, 1)),
                     SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "共同作用的支撑数", 3)),
@@ -195,7 +195,9 @@ void CPgRoofBraceFigure::OnCommand(int32_t id)
 
 bool CPgRoofBraceFigure::CheckInput()
 {
-    const double spacing = m_fSpacing, width = m_fWidth, count = m_fBraceNum;
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    const CReal spacing = d.m_Bay, width = d.m_ShareHeight;
+    const double count = m_fBraceNum;
     // A field that does not read takes all three back; a refused count
     // comes back as whole bracings.
     bool unreadable = false;
@@ -206,8 +208,8 @@ bool CPgRoofBraceFigure::CheckInput()
     const std::set<int32_t> refused = TakeInput();
     if (unreadable || refused.count(IDC_BRACENUM)) {
         if (unreadable) {
-            m_fSpacing = spacing;
-            m_fWidth = width;
+            d.m_Bay = spacing;
+            d.m_ShareHeight = width;
         }
         m_fBraceNum = std::trunc(count);
         ShowValues();
@@ -224,9 +226,9 @@ bool CPgRoofBraceFigure::CheckInput()
 void CPgRoofBraceFigure::SpacingEdited()
 {
     CRBraceDesign& d = m_Sheet.GetDesign();
-    if (!CheckInput() || CReal(m_fSpacing) == d.m_Bay)
+    const CReal before = d.m_Bay;
+    if (!CheckInput() || d.m_Bay == before)
         return;
-    d.m_Bay = m_fSpacing;
     m_Sheet.MarkChanged();
     m_Sheet.MarkRegenerate();
     m_Sheet.Regenerate();
@@ -236,9 +238,9 @@ void CPgRoofBraceFigure::SpacingEdited()
 void CPgRoofBraceFigure::WidthEdited()
 {
     CRBraceDesign& d = m_Sheet.GetDesign();
-    if (!CheckInput() || CReal(m_fWidth) == d.m_ShareHeight)
+    const CReal before = d.m_ShareHeight;
+    if (!CheckInput() || d.m_ShareHeight == before)
         return;
-    d.m_ShareHeight = m_fWidth;
     m_Sheet.MarkChanged();
     GuideLoads();
 }

@@ -71,9 +71,6 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    double m_fSpacing = 6000.0; // mm
-    double m_fWidth = 4000.0;   // mm: the wind-loaded width
-    int32_t m_nRigid = 0;
     double m_fBraceNum = 1.0;
     double m_fWk = 0.5775; // kN/m², shown only
     std::vector<int32_t> m_SpanNum;
