@@ -245,6 +245,31 @@ std::set<int32_t> CFieldTable::TakeInput(QWidget* wnd, const STake& how) const
     return TakeFieldsIn(wnd, m_Fields, m_Rules, how);
 }
 
+void CFieldTable::RestoreTransferred() const
+{
+    CMemDesign* design = m_pBinding->design ? m_pBinding->design() : nullptr;
+    if (!design)
+        return;
+    for (const auto& [row, v] : m_pBinding->before) {
+        const SDesignLink* l = LinkOf(m_Fields[row]);
+        if (l->real)
+            l->real(*design) = v;
+        else if (l->integer)
+            l->integer(*design) = static_cast<int32_t>(v);
+        else
+            l->flag(*design) = v != 0;
+    }
+    m_pBinding->before.clear();
+}
+
+std::set<int32_t> CFieldTable::TakeAllOrNone(QWidget* wnd, const STake& how) const
+{
+    std::set<int32_t> refused = TakeInput(wnd, how);
+    if (!refused.empty())
+        RestoreTransferred();
+    return refused;
+}
+
 CString CFieldTable::UnreadableText(int32_t id) const
 {
     const SField* f = Find(id);

@@ -189,6 +189,14 @@ public:
         how.applies = applies;
         return TakeInput(wnd, how);
     }
+    // TakeInput for a window whose entries reach the design together or not
+    // at all: when a value is refused, every member the rows over the design
+    // wrote since the last transfer goes back as it was then (bit for bit).
+    // The controls keep what was typed, and the next take reads it again.
+    std::set<int32_t> TakeAllOrNone(QWidget* wnd, const STake& how) const;
+    // The members the rows over the design wrote since the last transfer
+    // (CopyToDesign, CopyFromDesign) back as they were then, bit for bit.
+    void RestoreTransferred() const;
     // The text for the field's control holding no number: it names the field.
     CString UnreadableText(int32_t id) const;
 
