@@ -36,8 +36,9 @@ namespace {
 using CD = CComBeamDesign;
 using ParamPg = CPgComBeamParam;
 
-// The load grid's cells: (row, column) of the value's page slot, in the
-// order of CPgComBeamParam::m_Loads.
+// The load grid's cells: the design's values, row by row, fields without a
+// control from kLoadKey on.
+constexpr int32_t kLoadKey = 27000;
 CReal CD::*const kLoadMembers[12] = {
     &CD::DeadLoad,     &CD::DeadFactor,     &CD::DeadQuasiFactor,
     &CD::LiveLoad,     &CD::LiveFactor,     &CD::LiveQuasiFactor,
@@ -67,26 +68,22 @@ SField NamedBy(SField f, const char* unreadable)
     return f;
 }
 
-std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* b0, double* hc2, double* s1, double* s0,
-                                int32_t* middle, int32_t* slab, int32_t* deck, int32_t* haunch, double* loads)
+std::vector<SField> ParamFields()
 {
     std::vector<SField> f = {
         Ctrl(EditCtrl(ParamPg::IDC_SECDESC, "钢梁截面", 0)),
         Ctrl(CtrlAt(ParamPg::IDC_PICK_SEC, ECtrl::Button, "...", 0, 2)),
-        RealField(span, EditCtrl(ParamPg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),
-        RealField(net, EditCtrl(ParamPg::IDC_NETFACTOR, "钢梁净截面折减系数", 2), Member(&CD::NetFactor)),
-        ChoiceField(middle, CtrlAt(ParamPg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 0, 1, true),
-                    Member(&CD::IsMidBeam)),
+        RealField(EditCtrl(ParamPg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),
+        RealField(EditCtrl(ParamPg::IDC_NETFACTOR, "钢梁净截面折减系数", 2), Member(&CD::NetFactor)),
+        ChoiceField(CtrlAt(ParamPg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 0, 1, true), Member(&CD::IsMidBeam)),
         Ctrl(CtrlAt(ParamPg::IDC_MIDDLE, ECtrl::Radio, "中间组合梁", 3, 1)),
         Ctrl(CtrlAt(ParamPg::IDC_S1LABEL, ECtrl::Label, "左侧梁中心距S1(mm)", 4, 0, 1, true)),
-        NamedBy(RealField(s1, EditCtrl(ParamPg::IDC_S1, "", 4, 1), Member(&CD::S1)),
-                "S1：输入数据不合法，请检查数据！"),
+        NamedBy(RealField(EditCtrl(ParamPg::IDC_S1, "", 4, 1), Member(&CD::S1)), "S1：输入数据不合法，请检查数据！"),
         Ctrl(CtrlAt(ParamPg::IDC_S0LABEL, ECtrl::Label, "右侧梁中心距S0(mm)", 5, 0)),
-        NamedBy(RealField(s0, EditCtrl(ParamPg::IDC_S0, "", 5, 1), Member(&CD::S0)),
-                "S0：输入数据不合法，请检查数据！"),
-        ChoiceField(slab, CtrlAt(ParamPg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
+        NamedBy(RealField(EditCtrl(ParamPg::IDC_S0, "", 5, 1), Member(&CD::S0)), "S0：输入数据不合法，请检查数据！"),
+        ChoiceField(CtrlAt(ParamPg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
         Ctrl(CtrlAt(ParamPg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
-        RealField(hc1, EditCtrl(ParamPg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
+        RealField(EditCtrl(ParamPg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
         Ctrl(ListCtrl(ParamPg::IDC_CONCRETE, "混凝土材料", "", 12)),
         Ctrl(EditCtrl(ParamPg::IDC_TOPBARS, "翼板顶部钢筋", 13)),
         Ctrl(CtrlAt(ParamPg::IDC_PICK_TOP, ECtrl::Button, "...", 13, 2)),
@@ -94,25 +91,21 @@ std::vector<SField> ParamFields(double* span, double* net, double* hc1, double* 
         Ctrl(CtrlAt(ParamPg::IDC_PICK_BOTTOM, ECtrl::Button, "...", 14, 2)),
         Ctrl(EditCtrl(ParamPg::IDC_DECKDESC, "压型钢板选用", 15)),
         Ctrl(CtrlAt(ParamPg::IDC_PICK_DECK, ECtrl::Button, "...", 15, 2)),
-        CheckField(haunch, CtrlAt(ParamPg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true),
-                   Member(&CD::HasHaunch)),
-        RealField(b0, EditCtrl(ParamPg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
-        RealField(hc2, EditCtrl(ParamPg::IDC_HAUNCHHC2, "板托高度(mm)", 10), Member(&CD::HaunchHeight)),
-        ChoiceField(deck, CtrlAt(ParamPg::IDC_PARALLEL, ECtrl::Radio, "平行于梁", 11, 0, 1, true),
-                    Member(&CD::DeckDir)),
+        CheckField(CtrlAt(ParamPg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true), Member(&CD::HasHaunch)),
+        RealField(EditCtrl(ParamPg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
+        RealField(EditCtrl(ParamPg::IDC_HAUNCHHC2, "板托高度(mm)", 10), Member(&CD::HaunchHeight)),
+        ChoiceField(CtrlAt(ParamPg::IDC_PARALLEL, ECtrl::Radio, "平行于梁", 11, 0, 1, true), Member(&CD::DeckDir)),
         Ctrl(CtrlAt(ParamPg::IDC_PERP, ECtrl::Radio, "垂直于梁", 11, 1)),
     };
     // The loads are shown by the grid.
     for (int32_t i = 0; i < 12; ++i)
-        f.push_back(HiddenField(&loads[i], 27000 + i, Member(kLoadMembers[i])));
+        f.push_back(HiddenField(kLoadKey + i, Member(kLoadMembers[i])));
     return f;
 }
 
 } // namespace
 
-CPgComBeamParam::CPgComBeamParam()
-    : CPgComBeam("模型参数", ParamFields(&m_Span, &m_NetFactor, &m_Hc1, &m_HaunchB0, &m_HaunchHc2, &m_S1, &m_S0,
-                                         &m_MiddleBeam, &m_SlabType, &m_DeckPerp, &m_Haunch, m_Loads))
+CPgComBeamParam::CPgComBeamParam() : CPgComBeam("模型参数", ParamFields())
 {
     KeepFieldsLeftOf(415);
 }
@@ -131,10 +124,10 @@ std::vector<SInputRule> CPgComBeamParam::Rules() const
 {
     CD::SRuleBasis basis;
     Flange(basis.bf, basis.b1);
-    basis.edge = m_MiddleBeam == 0;
-    basis.haunch = m_Haunch && m_SlabType == 0;
-    basis.b0 = m_HaunchB0;
-    basis.hc2 = m_HaunchHc2;
+    basis.edge = IntValue(IDC_EDGE) == 0;
+    basis.haunch = IntValue(IDC_HAUNCH) && IntValue(IDC_CAST) == 0;
+    basis.b0 = Value(IDC_HAUNCHB0);
+    basis.hc2 = Value(IDC_HAUNCHHC2);
     return CD::Rules(basis).ForFields({{CD::IN_NETFACTOR, IDC_NETFACTOR},
                                        {CD::IN_SPAN, IDC_SPAN},
                                        {CD::IN_HC1, IDC_HC1},
@@ -258,7 +251,7 @@ void CPgComBeamParam::RunByRule()
     if (!sheet)
         return;
     // The engineer's own stud capacity keeps the studs as they are.
-    const bool ran = sheet->Studs().m_UserNv ? sheet->Check() : sheet->PinDesign(1.0);
+    const bool ran = sheet->Studs().IntValue(CPgComBeamPegDesign::IDC_USERNV) ? sheet->Check() : sheet->PinDesign(1.0);
     if (!ran)
         return;
     ShowText(false);
@@ -267,7 +260,7 @@ void CPgComBeamParam::RunByRule()
 
 void CPgComBeamParam::ShowPosition()
 {
-    const bool edge = m_MiddleBeam == 0;
+    const bool edge = IntValue(IDC_EDGE) == 0;
     CWndData data(this);
     data.SetString(IDC_S1LABEL, edge ? "实际外伸宽度S1(mm)" : "左侧梁中心距S1(mm)");
     data.SetString(IDC_S0LABEL, edge ? "相邻梁中心距S0(mm)" : "右侧梁中心距S0(mm)");
@@ -275,26 +268,27 @@ void CPgComBeamParam::ShowPosition()
 
 void CPgComBeamParam::ShowSlabControls()
 {
-    const bool cast = m_SlabType == 0;
+    const bool cast = IntValue(IDC_CAST) == 0;
     CWndData data(this);
     for (int32_t id : {IDC_HAUNCH, IDC_HAUNCHB0, IDC_HAUNCHHC2})
         data.SetVisible(id, cast);
     for (int32_t id : {IDC_PARALLEL, IDC_PERP, IDC_DECKDESC, IDC_PICK_DECK})
         data.SetVisible(id, !cast);
-    data.SetEnable(IDC_HAUNCHB0, m_Haunch && cast);
-    data.SetEnable(IDC_HAUNCHHC2, m_Haunch && cast);
+    data.SetEnable(IDC_HAUNCHB0, IntValue(IDC_HAUNCH) && cast);
+    data.SetEnable(IDC_HAUNCHHC2, IntValue(IDC_HAUNCH) && cast);
 }
 
 void CPgComBeamParam::OnPosition()
 {
     TakeInput(CInputRules::MODE_SILENT);
-    m_MiddleBeam = CWndData(this).GetSelected(IDC_MIDDLE) == 1 ? 1 : 0;
+    SetValue(IDC_EDGE, CWndData(this).GetSelected(IDC_MIDDLE) == 1 ? 1 : 0);
     double bf = 0, b1 = 0;
     Flange(bf, b1);
-    if (m_MiddleBeam == 0)
-        m_S1 = m_Haunch ? std::max(R10(b1 + m_HaunchHc2), R10(m_HaunchB0 / 2.0)) : R10(b1) + 50.0;
+    if (IntValue(IDC_EDGE) == 0)
+        SetValue(IDC_S1, IntValue(IDC_HAUNCH) ? std::max(R10(b1 + Value(IDC_HAUNCHHC2)), R10(Value(IDC_HAUNCHB0) / 2.0))
+                                              : R10(b1) + 50.0);
     else
-        m_S1 = m_S0;
+        SetValue(IDC_S1, Value(IDC_S0));
     ShowPosition();
     ShowValues();
     if (CheckInput(CInputRules::MODE_TEXT).empty())
@@ -304,14 +298,14 @@ void CPgComBeamParam::OnPosition()
 void CPgComBeamParam::OnHaunch()
 {
     TakeInput(CInputRules::MODE_SILENT);
-    m_Haunch = CWndData(this).GetSelected(IDC_HAUNCH) == 1 ? 1 : 0;
-    if (m_Haunch) {
+    SetValue(IDC_HAUNCH, CWndData(this).GetSelected(IDC_HAUNCH) == 1 ? 1 : 0);
+    if (IntValue(IDC_HAUNCH)) {
         double bf = 0, b1 = 0;
         Flange(bf, b1);
-        if (!(m_HaunchB0 > bf + CReal::GetPrecition()))
-            m_HaunchB0 = bf + 2.0 * m_HaunchHc2;
-        if (m_MiddleBeam == 0 && m_S1 < b1 + m_HaunchHc2)
-            m_S1 = std::max(R10(b1 + m_HaunchHc2), std::trunc(m_HaunchB0 / 2.0 + 0.99));
+        if (!(Value(IDC_HAUNCHB0) > bf + CReal::GetPrecition()))
+            SetValue(IDC_HAUNCHB0, bf + 2.0 * Value(IDC_HAUNCHHC2));
+        if (IntValue(IDC_EDGE) == 0 && Value(IDC_S1) < b1 + Value(IDC_HAUNCHHC2))
+            SetValue(IDC_S1, std::max(R10(b1 + Value(IDC_HAUNCHHC2)), std::trunc(Value(IDC_HAUNCHB0) / 2.0 + 0.99)));
     }
     ShowSlabControls();
     ShowValues();
@@ -322,7 +316,7 @@ void CPgComBeamParam::OnHaunch()
 void CPgComBeamParam::OnSlabType()
 {
     TakeInput(CInputRules::MODE_SILENT);
-    m_SlabType = CWndData(this).GetSelected(IDC_DECK) == 1 ? 1 : 0;
+    SetValue(IDC_CAST, CWndData(this).GetSelected(IDC_DECK) == 1 ? 1 : 0);
     ShowSlabControls();
     ShowValues();
     if (CheckInput(CInputRules::MODE_TEXT).empty())
@@ -331,7 +325,7 @@ void CPgComBeamParam::OnSlabType()
 
 void CPgComBeamParam::OnDeckDir()
 {
-    m_DeckPerp = CWndData(this).GetSelected(IDC_PERP) == 1 ? 1 : 0;
+    SetValue(IDC_PARALLEL, CWndData(this).GetSelected(IDC_PERP) == 1 ? 1 : 0);
     if (CheckInput(CInputRules::MODE_TEXT).empty())
         RunByRule();
 }
@@ -352,7 +346,7 @@ void CPgComBeamParam::FillLoadGrid()
         m_pGrid->SetItemText(r + 1, 0, kLoadRows[r]);
         for (int32_t c = 0; c < 3; ++c) {
             if (LoadCellShown(r, c)) {
-                m_pGrid->SetItemText(r + 1, c + 1, CString::Formatted("%g", static_cast<double>(m_Loads[r * 3 + c])));
+                m_pGrid->SetItemText(r + 1, c + 1, CString::Formatted("%g", Value(kLoadKey + r * 3 + c)));
             } else {
                 m_pGrid->SetItemText(r + 1, c + 1, kNoValue);
                 m_pGrid->SetItemState(r + 1, c + 1, GVIS_READONLY);
@@ -381,11 +375,11 @@ bool CPgComBeamParam::OnLoadEdited(int32_t row, int32_t col, const CString& text
         QdMessageBox(CellRefusalText(*m_pGrid, row, col, "您输入的数据太大了，修改无效！"), MB_OK);
         return false;
     }
-    const double before = m_Loads[r * 3 + c];
-    m_Loads[r * 3 + c] = v;
+    const double before = Value(kLoadKey + r * 3 + c);
+    SetValue(kLoadKey + r * 3 + c, v);
     // A value another page refuses keeps this one from the design too.
     if (!CheckInput(CInputRules::MODE_TEXT).empty()) {
-        m_Loads[r * 3 + c] = before;
+        SetValue(kLoadKey + r * 3 + c, before);
         return false;
     }
     RunByRule();

@@ -16,25 +16,24 @@ using ResultPg = CPgComBeamResult;
 // The standard limits by kind (use stage, construction stage, total); the
 // first kind is the engineer's own.
 const int32_t kKindLimits[3][3] = {{0, 0, 0}, {400, 250, 250}, {250, 250, 250}};
+// The limits' fields in that order.
+const int32_t kLimitIds[3] = {ResultPg::IDC_USE, ResultPg::IDC_CONS, ResultPg::IDC_TOTAL};
 
-std::vector<SField> ResultFields(int32_t* use, int32_t* cons, int32_t* total, int32_t* kind, int32_t* temp)
+std::vector<SField> ResultFields(int32_t* kind)
 {
     return {
-        IntField(cons, EditCtrl(ResultPg::IDC_CONS, "施工阶段变形限值：      L/", 0), Member(&CD::ConsDefLimit)),
-        IntField(use, EditCtrl(ResultPg::IDC_USE, "使用阶段变形限值：      L/", 1), Member(&CD::UseDefLimit)),
-        IntField(total, EditCtrl(ResultPg::IDC_TOTAL, "使用阶段总变形限值：    L/", 2), Member(&CD::TotalDefLimit)),
+        IntField(EditCtrl(ResultPg::IDC_CONS, "施工阶段变形限值：      L/", 0), Member(&CD::ConsDefLimit)),
+        IntField(EditCtrl(ResultPg::IDC_USE, "使用阶段变形限值：      L/", 1), Member(&CD::UseDefLimit)),
+        IntField(EditCtrl(ResultPg::IDC_TOTAL, "使用阶段总变形限值：    L/", 2), Member(&CD::TotalDefLimit)),
         ChoiceField(kind, ListCtrl(ResultPg::IDC_KIND, "变形限值采用默认参数", " 自定义; 主梁; 次梁", 3)),
-        CheckField(temp, CtrlAt(ResultPg::IDC_TEMPSUPPORT, ECtrl::Check, "施工时，钢梁下设置临时支撑", 4, 0, 2, true),
+        CheckField(CtrlAt(ResultPg::IDC_TEMPSUPPORT, ECtrl::Check, "施工时，钢梁下设置临时支撑", 4, 0, 2, true),
                    Member(&CD::TempSupport)),
     };
 }
 
 } // namespace
 
-CPgComBeamResult::CPgComBeamResult()
-    : CPgComBeam("验算结果", ResultFields(&m_Use, &m_Cons, &m_Total, &m_Kind, &m_TempSupport))
-{
-}
+CPgComBeamResult::CPgComBeamResult() : CPgComBeam("验算结果", ResultFields(&m_Kind)) {}
 
 std::vector<SInputRule> CPgComBeamResult::Rules() const
 {
@@ -115,13 +114,15 @@ void CPgComBeamResult::OnLimitKind()
     if (m_Kind > 0) {
         if (data.GetEnable(IDC_USE)) {
             ReadControls();
-            m_Saved[0] = m_Use, m_Saved[1] = m_Cons, m_Saved[2] = m_Total;
+            m_Saved[0] = IntValue(IDC_USE), m_Saved[1] = IntValue(IDC_CONS), m_Saved[2] = IntValue(IDC_TOTAL);
             m_bSaved = true;
         }
-        m_Use = kKindLimits[m_Kind][0], m_Cons = kKindLimits[m_Kind][1], m_Total = kKindLimits[m_Kind][2];
+        for (int32_t i = 0; i < 3; ++i)
+            SetValue(kLimitIds[i], kKindLimits[m_Kind][i]);
     } else if (m_bSaved) {
         // Without saved limits the numbers shown stay.
-        m_Use = m_Saved[0], m_Cons = m_Saved[1], m_Total = m_Saved[2];
+        for (int32_t i = 0; i < 3; ++i)
+            SetValue(kLimitIds[i], m_Saved[i]);
     }
     for (int32_t id : {IDC_USE, IDC_CONS, IDC_TOTAL})
         data.SetEnable(id, m_Kind == 0);

@@ -18,7 +18,7 @@
 
 // ------------------------------------------------------------ page base
 
-std::set<int32_t> CPgComBeam::CheckInput(int32_t mode)
+std::set<int32_t> CPgComBeam::CheckInput(int32_t mode, bool whole)
 {
     if (!IsCreated())
         return {};
@@ -30,7 +30,7 @@ std::set<int32_t> CPgComBeam::CheckInput(int32_t mode)
     how.rules = [this] { return Rules(); };
     how.message = &m_Msg;
     how.showText = [this](const CString&) { ShowText(true); };
-    return Table().TakeInput(this, how);
+    return whole ? Table().TakeAllOrNone(this, how) : Table().TakeInput(this, how);
 }
 
 bool CPgComBeam::EntryPasses()
@@ -149,10 +149,11 @@ bool CSH_ComBeam::CheckPages()
 void CSH_ComBeam::UpdateDesign()
 {
     uint32_t marks = 0;
-    m_Param.Table().CopyToDesign(m_Design, m_Param.CheckInput(CInputRules::MODE_SILENT), marks);
-    m_StudRefused = m_Studs.CheckInput(CInputRules::MODE_SILENT);
+    // The transfer takes every value that passes; the refused keep theirs.
+    m_Param.Table().CopyToDesign(m_Design, m_Param.CheckInput(CInputRules::MODE_SILENT, false), marks);
+    m_StudRefused = m_Studs.CheckInput(CInputRules::MODE_SILENT, false);
     m_Studs.Table().CopyToDesign(m_Design, m_StudRefused, marks);
-    m_Result.Table().CopyToDesign(m_Design, m_Result.CheckInput(CInputRules::MODE_SILENT), marks);
+    m_Result.Table().CopyToDesign(m_Design, m_Result.CheckInput(CInputRules::MODE_SILENT, false), marks);
     DesignFromPages();
     m_bChanged = true;
 }

@@ -32,8 +32,11 @@ class CPgComBeam : public CPgDesign {
 public:
     using CPgDesign::CPgDesign;
 
-    // The fields refused (empty: every value passes).
-    std::set<int32_t> CheckInput(int32_t mode);
+    // The fields refused (empty: every value passes). whole: the entries
+    // reach the design only when every value passes (a refusal keeps the
+    // design's members as they were, the controls what was typed); else
+    // every value that passes is taken (the sheet's transfer).
+    std::set<int32_t> CheckInput(int32_t mode, bool whole = true);
     // An edit's finished entry: true when every value passes; else each
     // refused value is back and the first refusal is said in the page's
     // text window and in a box (the page may have been left for another
@@ -137,19 +140,6 @@ private:
     // The section's top flange width B1 and half width b1.
     void Flange(double& bf, double& b1) const;
 
-    double m_Span = 0;
-    double m_NetFactor = 0;
-    double m_Hc1 = 0;
-    double m_HaunchB0 = 0;
-    double m_HaunchHc2 = 0;
-    double m_S1 = 0;
-    double m_S0 = 0;
-    int32_t m_MiddleBeam = 1;
-    int32_t m_SlabType = 0;
-    int32_t m_DeckPerp = 0;
-    int32_t m_Haunch = 0;
-    // The load grid: line loads and factors, row by row.
-    double m_Loads[12] = {};
     CGridCtrl* m_pGrid = nullptr; // children of the page
     CViewPreview* m_pPreview = nullptr;
     CReportView* m_pText = nullptr;
@@ -183,7 +173,6 @@ public:
 
     // Written by the sheet: the rows and their spacing across the beam, the
     // capacity (kN) and the product E·f_c of the slab concrete.
-    int32_t m_UserNv = 0;
     int32_t m_Rows = 0;
     double m_Spacing = 0;
     double m_Nv = 0;
@@ -260,10 +249,6 @@ private:
     void OnLimitTyped();
     void OnTempSupport();
 
-    int32_t m_Use = 0;
-    int32_t m_Cons = 0;
-    int32_t m_Total = 0;
-    int32_t m_TempSupport = 0;
     int32_t m_Kind = 0;
     // The engineer's own limits, kept while a standard kind is chosen.
     bool m_bSaved = false;

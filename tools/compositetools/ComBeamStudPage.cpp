@@ -27,7 +27,7 @@ namespace {
 
 using StudPg = CPgComBeamPegDesign;
 
-std::vector<SField> StudFields(int32_t* rows, double* spacing, double* nv, int32_t* user)
+std::vector<SField> StudFields(int32_t* rows, double* spacing, double* nv)
 {
     return {
         Ctrl(EditCtrl(StudPg::IDC_LIBNAME, "栓钉库选用", 0)),
@@ -36,7 +36,7 @@ std::vector<SField> StudFields(int32_t* rows, double* spacing, double* nv, int32
         IntField(rows, EditCtrl(StudPg::IDC_ROWS, "梁宽方向栓钉排数", 2)),
         RealField(spacing, EditCtrl(StudPg::IDC_SPACING, "栓钉排的间距(mm)", 3)),
         RealField(nv, EditCtrl(StudPg::IDC_NV, "栓钉抗剪承载力(kN)", 4)),
-        CheckField(user, CtrlAt(StudPg::IDC_USERNV, ECtrl::Check, "栓钉抗剪承载力由用户指定", 5, 0, 2, true),
+        CheckField(CtrlAt(StudPg::IDC_USERNV, ECtrl::Check, "栓钉抗剪承载力由用户指定", 5, 0, 2, true),
                    Member(&CComBeamDesign::UserNv)),
     };
 }
@@ -47,7 +47,7 @@ const std::vector<int32_t> kStudGroups = {0, 1};
 } // namespace
 
 CPgComBeamPegDesign::CPgComBeamPegDesign()
-    : CPgComBeam("栓钉选择", StudFields(&m_Rows, &m_Spacing, &m_Nv, &m_UserNv),
+    : CPgComBeam("栓钉选择", StudFields(&m_Rows, &m_Spacing, &m_Nv),
                  {CtrlAt(IDC_DESIGN, ECtrl::Button, "设计", 6, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "验算", 6, 1)})
 {
     KeepFieldsLeftOf(415);
@@ -57,7 +57,7 @@ std::vector<SInputRule> CPgComBeamPegDesign::Rules() const
 {
     CComBeamDesign::SRuleBasis basis;
     basis.rows = m_Rows;
-    basis.userNv = m_UserNv != 0;
+    basis.userNv = IntValue(IDC_USERNV) != 0;
     using D = CComBeamDesign;
     return D::Rules(basis).ForFields({{D::IN_ROWS, IDC_ROWS}, {D::IN_NV, IDC_NV}, {D::IN_SPACING, IDC_SPACING}});
 }
@@ -82,7 +82,7 @@ bool CPgComBeamPegDesign::OnInitDialog()
     for (int32_t id : {IDC_DESIGN, IDC_CHECK})
         if (QWidget* b = GetDlgItem(id); b && layout())
             layout()->removeWidget(b);
-    if (!m_UserNv || m_Nv < 0.001) {
+    if (!IntValue(IDC_USERNV) || m_Nv < 0.001) {
         m_Nv = ComputedNv();
         ShowField(IDC_NV);
     }
@@ -154,8 +154,8 @@ void CPgComBeamPegDesign::ShowNames()
 void CPgComBeamPegDesign::EnableCapacity()
 {
     CWndData data(this);
-    data.SetEnable(IDC_NV, m_UserNv != 0);
-    data.SetEnable(IDC_DESIGN, m_UserNv == 0);
+    data.SetEnable(IDC_NV, IntValue(IDC_USERNV) != 0);
+    data.SetEnable(IDC_DESIGN, IntValue(IDC_USERNV) == 0);
 }
 
 void CPgComBeamPegDesign::ShowText(bool message)
@@ -193,16 +193,16 @@ void CPgComBeamPegDesign::OnUserNv()
 {
     // What was typed before stays shown.
     TakeInput(CInputRules::MODE_SILENT);
-    m_UserNv = CWndData(this).GetSelected(IDC_USERNV) == 1 ? 1 : 0;
-    if (!m_UserNv)
+    SetValue(IDC_USERNV, CWndData(this).GetSelected(IDC_USERNV) == 1 ? 1 : 0);
+    if (!IntValue(IDC_USERNV))
         m_Nv = ComputedNv();
     EnableCapacity();
     ShowValues();
-    if (m_UserNv)
+    if (IntValue(IDC_USERNV))
         CInputRules::FocusControl(this, IDC_NV);
     if (!CheckInput(CInputRules::MODE_MESSAGEBOX).empty())
         return;
-    if (m_UserNv)
+    if (IntValue(IDC_USERNV))
         Rechecked();
     else
         DesignPins(1.0);
@@ -252,11 +252,11 @@ void CPgComBeamPegDesign::OnPick()
             g.SetPinNails(studs);
             g.SetPinNail(studs->GetCurPinNail(), 0);
             // A picked stud brings its own capacity.
-            m_UserNv = 0;
+            SetValue(IDC_USERNV, 0);
             EnableCapacity();
         }
     }
-    if (!m_UserNv)
+    if (!IntValue(IDC_USERNV))
         m_Nv = ComputedNv();
     ShowValues();
     ShowNames();
