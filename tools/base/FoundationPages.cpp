@@ -29,7 +29,7 @@ CString LibSchemeText(const CPtr<L>& lib, const CPtr<S>& scheme)
     return (lib ? lib->GetDesc() : CString()) + CString("-") + (scheme ? scheme->GetDesc() : CString());
 }
 
-std::vector<SField> SBFields(int32_t* mid)
+std::vector<SField> SBFields()
 {
     std::vector<SField> f;
     const auto bars = [&f](int32_t edit, const char* caption, int32_t button, int32_t row) {
@@ -39,12 +39,12 @@ std::vector<SField> SBFields(int32_t* mid)
     bars(Pg::IDC_XBARS, "板底X向", Pg::IDC_PICK_X, 0);
     bars(Pg::IDC_YBARS, "板底Y向", Pg::IDC_PICK_Y, 1);
     bars(Pg::IDC_PEDBARS, "短柱纵筋", Pg::IDC_PICK_PEDBARS, 2);
-    f.push_back(IntField(&mid[0], EditCtrl(Pg::IDC_MIDX, "中部主筋数量(根) X向", 3), Member(&FD::m_PedMidBarsX)));
-    f.push_back(IntField(&mid[1], EditCtrl(Pg::IDC_MIDY, "Y向", 4), Member(&FD::m_PedMidBarsY)));
+    f.push_back(IntField(EditCtrl(Pg::IDC_MIDX, "中部主筋数量(根) X向", 3), Member(&FD::m_PedMidBarsX)));
+    f.push_back(IntField(EditCtrl(Pg::IDC_MIDY, "Y向", 4), Member(&FD::m_PedMidBarsY)));
     bars(Pg::IDC_STIRRUPS, "短柱箍筋", Pg::IDC_PICK_STIRRUPS, 5);
     bars(Pg::IDC_RPEDBARS, "右短柱纵筋", Pg::IDC_PICK_RPEDBARS, 6);
-    f.push_back(IntField(&mid[2], EditCtrl(Pg::IDC_RMIDX, "中部主筋数量(根) X向", 7), Member(&FD::m_RightPedMidBarsX)));
-    f.push_back(IntField(&mid[3], EditCtrl(Pg::IDC_RMIDY, "Y向", 8), Member(&FD::m_RightPedMidBarsY)));
+    f.push_back(IntField(EditCtrl(Pg::IDC_RMIDX, "中部主筋数量(根) X向", 7), Member(&FD::m_RightPedMidBarsX)));
+    f.push_back(IntField(EditCtrl(Pg::IDC_RMIDY, "Y向", 8), Member(&FD::m_RightPedMidBarsY)));
     bars(Pg::IDC_RSTIRRUPS, "右短柱箍筋", Pg::IDC_PICK_RSTIRRUPS, 9);
     return f;
 }
@@ -96,7 +96,7 @@ void SetGridHeads(CGridCtrl& grid, std::initializer_list<std::pair<const char*, 
 }
 
 CPgFoundationSBs::CPgFoundationSBs(const CPgFoundationGround* ground)
-    : CPgDesign("基础配筋", SBFields(m_nMid),
+    : CPgDesign("基础配筋", SBFields(),
                 // The check list below the fields, the buttons below it.
                 {CtrlAt(IDC_GRID, ECtrl::Grid, "", kSBGridRow, 0, 3),
                  CtrlAt(IDC_DESIGN, ECtrl::Button, "配筋设计", kSBGridRow + 1, 0),

@@ -77,7 +77,6 @@ private:
 
     const CPgFoundationGround* m_pGround;
     std::vector<SPick> m_Picks;
-    int32_t m_nMid[4] = {1, 1, 1, 1};
     CResultInfos m_Results;
     CGridCtrl* m_pGrid = nullptr;
     CViewPreview* m_pPreview = nullptr;
