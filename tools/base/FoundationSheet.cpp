@@ -82,26 +82,23 @@ CReal FD::*const kDimMembers[Fig::kDims] = {
     &FD::m_H2,  &FD::m_H3,   &FD::m_DX1, &FD::m_DX2,  &FD::m_DY1, &FD::m_DY2,  &FD::m_DT1, &FD::m_DT2,
 };
 
-std::vector<SField> FigureFields(int32_t& type, int32_t& steps, int32_t& symmetric, int32_t& pedestal, int32_t& cup,
-                                 double& pedHeight, double* dims)
+std::vector<SField> FigureFields()
 {
     std::vector<SField> f = {
-        ChoiceField(&type, ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
-        ChoiceField(&steps, ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 0, 2), Member(&FD::m_Steps)),
+        ChoiceField(ListCtrl(Fig::IDC_TYPE, "基础类型", "锥形基础;阶形基础", 0), Member(&FD::m_BaseType)),
+        ChoiceField(ListCtrl(Fig::IDC_STEPS, "基础台阶阶数", " 一阶; 两阶; 三阶", 0, 2), Member(&FD::m_Steps)),
         Ctrl(ListCtrl(Fig::IDC_CONCRETE, "基础材料", "", 1)),
-        CheckField(&symmetric, CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 1, 2, 2),
-                   Member(&FD::m_Symmetric)),
-        CheckField(&pedestal, CtrlAt(Fig::IDC_PEDESTAL, ECtrl::Check, "基顶柱子为基础短柱", 2, 0, 2),
-                   Member(&FD::m_HasPedestal)),
+        CheckField(CtrlAt(Fig::IDC_SYMMETRIC, ECtrl::Check, "基础双轴对称", 1, 2, 2), Member(&FD::m_Symmetric)),
+        CheckField(CtrlAt(Fig::IDC_PEDESTAL, ECtrl::Check, "基顶柱子为基础短柱", 2, 0, 2), Member(&FD::m_HasPedestal)),
         // The cup joint and the pedestal's height share a place: only one
         // of them is shown.
-        CheckField(&cup, CtrlAt(Fig::IDC_CUP, ECtrl::Check, "基础采用杯口连接", 2, 2, 2), Member(&FD::m_CupJoint)),
+        CheckField(CtrlAt(Fig::IDC_CUP, ECtrl::Check, "基础采用杯口连接", 2, 2, 2), Member(&FD::m_CupJoint)),
         Ctrl(CtrlAt(Fig::IDC_PEDLABEL, ECtrl::Label, "短柱高度(mm)", 2, 2)),
-        RealField(&pedHeight, EditCtrl(Fig::IDC_PEDHEIGHT, "", 2, 3), Member(&FD::m_PedestalHeight)),
+        RealField(EditCtrl(Fig::IDC_PEDHEIGHT, "", 2, 3), Member(&FD::m_PedestalHeight)),
     };
     // The dimensions are shown by the grid, not by controls of their own.
     for (int32_t d = 0; d < Fig::kDims; ++d)
-        f.push_back(HiddenField(&dims[d], 26000 + d, Member(kDimMembers[d])));
+        f.push_back(HiddenField(Fig::kDimKey + d, Member(kDimMembers[d])));
     return f;
 }
 
@@ -144,31 +141,25 @@ CPgFoundationGround::CPgFoundationGround()
               Ctrl(CtrlAt(IDC_PICK_SOIL, ECtrl::Button, "...", 0, 5)),
               // The long caption takes the row's first three columns.
               Ctrl(CtrlAt(0, ECtrl::Label, "基础及回填土平均重度(kN/m^3)", 1, 0, 3)),
-              RealField(&m_fGamma, EditCtrl(IDC_GAMMA, "", 1, 3), Member(&FD::m_Gamma)),
-              RealField(&m_fDepth, EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
-              RealField(&m_fForceLevel, EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3),
-                        Member(&FD::m_ForceLevel, unit::Metre)),
-              RealField(&m_fIndoor, EditCtrl(IDC_INDOOR, "室内标高(m)", 3), Member(&FD::m_IndoorLevel, unit::Metre)),
-              RealField(&m_fOutdoor, EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3, 3),
-                        Member(&FD::m_OutdoorLevel, unit::Metre)),
-              ChoiceField(&m_nColShape, ListCtrl(IDC_COLSHAPE, "柱子截面", "矩形;圆形", 4), Member(&FD::m_ColShape)),
+              RealField(EditCtrl(IDC_GAMMA, "", 1, 3), Member(&FD::m_Gamma)),
+              RealField(EditCtrl(IDC_DEPTH, "基础埋深d(m)", 2), Member(&FD::m_Depth, unit::Metre)),
+              RealField(EditCtrl(IDC_FORCELEVEL, "作用力标高(m)", 2, 3), Member(&FD::m_ForceLevel, unit::Metre)),
+              RealField(EditCtrl(IDC_INDOOR, "室内标高(m)", 3), Member(&FD::m_IndoorLevel, unit::Metre)),
+              RealField(EditCtrl(IDC_OUTDOOR, "室外标高(m)", 3, 3), Member(&FD::m_OutdoorLevel, unit::Metre)),
+              ChoiceField(ListCtrl(IDC_COLSHAPE, "柱子截面", "矩形;圆形", 4), Member(&FD::m_ColShape)),
               Ctrl(CtrlAt(IDC_COLSEC, ECtrl::Edit, "", 4, 3, 2)),
               Ctrl(CtrlAt(IDC_PICK_COLSEC, ECtrl::Button, "...", 4, 5)),
-              CheckField(&m_nTwoColumns, CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2),
-                         Member(&FD::m_TwoColumns)),
-              RealField(&m_fSpacing, EditCtrl(IDC_SPACING, "柱距(mm)", 5, 3), Member(&FD::m_ColSpacing)),
-              ChoiceField(&m_nColDir, ListCtrl(IDC_COLDIR, "所在方向", "X向;Y向", 6), Member(&FD::m_ColDir)),
-              ChoiceField(&m_nRightColShape, ListCtrl(IDC_RCOLSHAPE, "右柱截面", "矩形;圆形", 7),
-                          Member(&FD::m_RightColShape)),
+              CheckField(CtrlAt(IDC_TWOCOLUMNS, ECtrl::Check, "基顶设两根柱子", 5, 0, 2), Member(&FD::m_TwoColumns)),
+              RealField(EditCtrl(IDC_SPACING, "柱距(mm)", 5, 3), Member(&FD::m_ColSpacing)),
+              ChoiceField(ListCtrl(IDC_COLDIR, "所在方向", "X向;Y向", 6), Member(&FD::m_ColDir)),
+              ChoiceField(ListCtrl(IDC_RCOLSHAPE, "右柱截面", "矩形;圆形", 7), Member(&FD::m_RightColShape)),
               Ctrl(CtrlAt(IDC_RCOLSEC, ECtrl::Edit, "", 7, 3, 2)),
               Ctrl(CtrlAt(IDC_PICK_RCOLSEC, ECtrl::Button, "...", 7, 5)),
-              ChoiceField(&m_nLoadMode, ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 8),
-                          Member(&FD::m_LoadMode)),
+              ChoiceField(ListCtrl(IDC_LOADMODE, "荷载模式", " 组合工况; 基本工况", 8), Member(&FD::m_LoadMode)),
               Ctrl(CtrlAt(IDC_LCLIB, ECtrl::Button, "荷载组合库...", 8, 3, 2)),
-              CheckField(&m_nAddForces, CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 9, 0, 2, true),
+              CheckField(CtrlAt(IDC_ADDFORCES, ECtrl::Check, "有基础附加内力", 9, 0, 2, true),
                          Member(&FD::m_AddForces)),
-              CheckField(&m_nSeismic, CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 3, 2),
-                         Member(&FD::m_Seismic)),
+              CheckField(CtrlAt(IDC_SEISMIC, ECtrl::Check, "进行抗震设计", 9, 3, 2), Member(&FD::m_Seismic)),
               ChoiceField(&m_nForceView, CtrlAt(IDC_LEFTFORCES, ECtrl::Radio, "显示左柱底内力", 10, 0, 2, true)),
               Ctrl(CtrlAt(IDC_RIGHTFORCES, ECtrl::Radio, "显示右柱底内力", 10, 3, 2)),
               // The forces of the cases, below the fields.
@@ -247,7 +238,7 @@ void CPgFoundationGround::resizeEvent(QResizeEvent* event)
 
 bool CPgFoundationGround::FieldApplies(int32_t id) const
 {
-    return id != IDC_SPACING || m_nTwoColumns != 0;
+    return id != IDC_SPACING || IntValue(IDC_TWOCOLUMNS) != 0;
 }
 
 CFoundationDesign* CPgFoundationGround::Store()
@@ -297,11 +288,11 @@ void CPgFoundationGround::ShowFooting()
     data.SetString(IDC_COLSEC, design.m_ColSec ? design.m_ColSec->GetDesc() : CString());
     data.SetString(IDC_RCOLSEC, design.m_RightColSec ? design.m_RightColSec->GetDesc() : CString());
     for (int32_t id : kSecondColumn)
-        data.SetEnable(id, m_nTwoColumns);
-    data.SetVisible(IDC_LEFTFORCES, m_nTwoColumns);
-    data.SetVisible(IDC_RIGHTFORCES, m_nTwoColumns);
-    data.SetVisible(IDC_LCLIB, m_nLoadMode == 1);
-    data.SetVisible(IDC_SEISMIC, m_nLoadMode == 0);
+        data.SetEnable(id, IntValue(IDC_TWOCOLUMNS));
+    data.SetVisible(IDC_LEFTFORCES, IntValue(IDC_TWOCOLUMNS));
+    data.SetVisible(IDC_RIGHTFORCES, IntValue(IDC_TWOCOLUMNS));
+    data.SetVisible(IDC_LCLIB, IntValue(IDC_LOADMODE) == 1);
+    data.SetVisible(IDC_SEISMIC, IntValue(IDC_LOADMODE) == 0);
 }
 
 void CPgFoundationGround::OnShape(bool right)
@@ -309,7 +300,7 @@ void CPgFoundationGround::OnShape(bool right)
     FD* design = Store();
     if (!design)
         return;
-    const int32_t shape = right ? m_nRightColShape : m_nColShape;
+    const int32_t shape = right ? IntValue(IDC_RCOLSHAPE) : IntValue(IDC_COLSHAPE);
     (right ? design->m_RightColSec : design->m_ColSec) = m_Spare[right ? 1 : 0][shape != 0 ? 1 : 0];
     // The default dimensions do not depend on the section: the engineer's
     // stay.
@@ -370,17 +361,17 @@ void CPgFoundationGround::FillForces()
         int64_t key;
     };
     std::vector<SRow> rows;
-    if (m_nLoadMode == 1) {
+    if (IntValue(IDC_LOADMODE) == 1) {
         if (CLCLib* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB))
             for (auto it = lib->GetBLCBegin(); it != lib->GetBLCEnd(); ++it)
                 rows.push_back({(*it)->GetFullDesc(), static_cast<int32_t>((*it)->GetID())});
     } else {
         rows = {{"基本组合", -1}, {"标准组合", -2}};
-        if (m_nSeismic)
+        if (IntValue(IDC_SEISMIC))
             rows.push_back({"标准组合(地震)", -3});
         rows.push_back({"准永久组合", -4});
     }
-    if (m_nAddForces) {
+    if (IntValue(IDC_ADDFORCES)) {
         rows.push_back({"附加内力(标准值)", 0});
         rows.push_back({"附加恒载", -5});
         rows.push_back({"附加活载", -6});
@@ -389,7 +380,7 @@ void CPgFoundationGround::FillForces()
     m_pGrid->SetRowCol(1, 1, static_cast<int32_t>(rows.size()) + 1, 6);
     SetGridHeads(*m_pGrid,
                  {{"工况", 90}, {"N(kN)", 45}, {"Vx(kN)", 45}, {"Vy(kN)", 45}, {"Mx(kN.m)", 55}, {"My(kN.m)", 55}});
-    m_pGrid->SetItemText(0, 0, m_nLoadMode == 1 ? "基本工况(标准值)" : "组合工况(设计值)");
+    m_pGrid->SetItemText(0, 0, IntValue(IDC_LOADMODE) == 1 ? "基本工况(标准值)" : "组合工况(设计值)");
     FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
     static const std::pair<int, double> shown[5] = {{0, 0.001}, {1, 0.001}, {2, 0.001}, {4, 0.000001}, {5, 0.000001}};
     m_Keys.assign(1, 0);
@@ -426,9 +417,7 @@ void CPgFoundationGround::EditForces(int32_t row)
 }
 
 CPgFoundationFigure::CPgFoundationFigure(const CPgFoundationGround* ground)
-    : CPgDesign("基础尺寸",
-                CFieldTable(FigureFields(m_nType, m_nSteps, m_nSymmetric, m_nPedestal, m_nCup, m_fPedHeight, m_fDim),
-                            FD::Rules().ForFields({{FD::IN_PEDHEIGHT, IDC_PEDHEIGHT}})),
+    : CPgDesign("基础尺寸", CFieldTable(FigureFields(), FD::Rules().ForFields({{FD::IN_PEDHEIGHT, IDC_PEDHEIGHT}})),
                 {}),
       m_pGround(ground)
 {
@@ -509,7 +498,7 @@ bool CPgFoundationFigure::OnSetActive()
 
 bool CPgFoundationFigure::FieldApplies(int32_t id) const
 {
-    return id != IDC_PEDHEIGHT || m_nPedestal != 0;
+    return id != IDC_PEDHEIGHT || IntValue(IDC_PEDESTAL) != 0;
 }
 
 void CPgFoundationFigure::Reload()
@@ -573,16 +562,17 @@ void CPgFoundationFigure::ShowPedestal()
     if (!IsCreated())
         return;
     CWndData data(this);
-    data.SetVisible(IDC_PEDLABEL, m_nPedestal);
-    data.SetVisible(IDC_PEDHEIGHT, m_nPedestal);
-    data.SetVisible(IDC_CUP, !m_nPedestal);
+    data.SetVisible(IDC_PEDLABEL, IntValue(IDC_PEDESTAL));
+    data.SetVisible(IDC_PEDHEIGHT, IntValue(IDC_PEDESTAL));
+    data.SetVisible(IDC_CUP, !IntValue(IDC_PEDESTAL));
     PlaceGrid();
 }
 
 void CPgFoundationFigure::ShowSketch()
 {
     const bool two = m_pGround && m_pGround->TwoColumns();
-    const int32_t id = footingsketch::SketchOf(m_nCup != 0, two, m_nType != 0, m_nSteps);
+    const int32_t id =
+        footingsketch::SketchOf(IntValue(IDC_CUP) != 0, two, IntValue(IDC_TYPE) != 0, IntValue(IDC_STEPS));
     if (!m_pSketch || id == m_nSketch)
         return;
     m_nSketch = id;
@@ -636,7 +626,7 @@ void CPgFoundationFigure::FillGrid()
         return;
     std::vector<const SDimRow*> rows;
     for (const SDimRow& r : kDimRows)
-        if (r.listed(m_nType, m_nSteps))
+        if (r.listed(IntValue(IDC_TYPE), IntValue(IDC_STEPS)))
             rows.push_back(&r);
     m_pGrid->DeleteAllItems();
     m_pGrid->SetRowCol(1, 0, static_cast<int32_t>(rows.size()) + 1, 4);
@@ -650,15 +640,15 @@ void CPgFoundationFigure::FillGrid()
             m_pGrid->SetItemBkColour(r, c, kFixedCellBk);
         }
         m_pGrid->SetItemText(r, 0, def.left);
-        m_pGrid->SetItemText(r, 1, RealText(m_fDim[def.leftDim]));
+        m_pGrid->SetItemText(r, 1, RealText(Value(kDimKey + def.leftDim)));
         m_pGrid->SetItemState(r, 1, 0);
         m_pGrid->SetItemBkColour(r, 1, kEditCellBk);
         m_Cell[r][0] = def.leftDim;
         if (def.rightDim < 0)
             continue;
         m_pGrid->SetItemText(r, 2, def.right);
-        m_pGrid->SetItemText(r, 3, RealText(m_fDim[def.rightDim]));
-        if (!m_nSymmetric) {
+        m_pGrid->SetItemText(r, 3, RealText(Value(kDimKey + def.rightDim)));
+        if (!IntValue(IDC_SYMMETRIC)) {
             m_pGrid->SetItemState(r, 3, 0);
             m_pGrid->SetItemBkColour(r, 3, kEditCellBk);
             m_Cell[r][1] = def.rightDim;
@@ -699,7 +689,7 @@ bool CPgFoundationFigure::OnCellEdit(int32_t row, int32_t col, const CString& te
         QdMessageBox(InvalidInputText(name.c_str()), MB_OK);
         return false;
     }
-    m_fDim[dim] = v;
+    SetValue(kDimKey + dim, v);
     Redraw();
     return true;
 }
@@ -728,15 +718,15 @@ void CPgFoundationFigure::AskLimit()
 void CPgFoundationFigure::OnSymmetric()
 {
     ReadControls();
-    if (m_nSymmetric) {
+    if (IntValue(IDC_SYMMETRIC)) {
         const double ks = m_pGround && m_pGround->TwoColumns() ? m_pGround->Spacing() : 0.0;
-        m_fDim[BX11] = (m_fDim[BX1] - ks) * 0.5;
-        m_fDim[BY11] = (m_fDim[BY1] - ks) * 0.5;
-        m_fDim[BX21] = (m_fDim[BX2] - ks) * 0.5;
-        m_fDim[BY21] = (m_fDim[BY2] - ks) * 0.5;
-        m_fDim[DX2] = m_fDim[DX1];
-        m_fDim[DY2] = m_fDim[DY1];
-        m_fDim[DT2] = m_fDim[DT1];
+        SetValue(kDimKey + BX11, (Value(kDimKey + BX1) - ks) * 0.5);
+        SetValue(kDimKey + BY11, (Value(kDimKey + BY1) - ks) * 0.5);
+        SetValue(kDimKey + BX21, (Value(kDimKey + BX2) - ks) * 0.5);
+        SetValue(kDimKey + BY21, (Value(kDimKey + BY2) - ks) * 0.5);
+        SetValue(kDimKey + DX2, Value(kDimKey + DX1));
+        SetValue(kDimKey + DY2, Value(kDimKey + DY1));
+        SetValue(kDimKey + DT2, Value(kDimKey + DT1));
     }
     FillGrid();
     Redraw();

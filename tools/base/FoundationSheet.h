@@ -47,8 +47,8 @@ public:
     CPgFoundationGround();
 
     // What the dimension page reads as shown: two columns, spacing in mm.
-    bool TwoColumns() const { return m_nTwoColumns != 0; }
-    double Spacing() const { return m_fSpacing; }
+    bool TwoColumns() const { return IntValue(IDC_TWOCOLUMNS) != 0; }
+    double Spacing() const { return Value(IDC_SPACING); }
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
@@ -88,27 +88,13 @@ private:
     void ResetFigure();
     // Texts of the soil profile and the sections; what two columns enable.
     void ShowFooting();
-    int32_t m_nLoadMode = 0;
     // The page's own sections of each column: a rectangle and a round one.
     CPtr<CSecBase> m_Spare[2][2];
-    int32_t m_nAddForces = 0;
-    int32_t m_nSeismic = 0;
     int32_t m_nForceView = 0;
     CGridCtrl* m_pGrid = nullptr;
     CViewPreview* m_pPreview = nullptr;
     // The load case key of each force grid row.
     std::vector<int64_t> m_Keys;
-
-    double m_fGamma = 0;
-    double m_fDepth = 0;
-    double m_fIndoor = 0;
-    double m_fOutdoor = 0;
-    double m_fForceLevel = 0;
-    int32_t m_nTwoColumns = 0;
-    double m_fSpacing = 0;
-    int32_t m_nColShape = 0;
-    int32_t m_nRightColShape = 0;
-    int32_t m_nColDir = 0;
 };
 
 class CPgFoundationFigure : public CPgDesign {
@@ -131,6 +117,8 @@ public:
     };
     // The seventeen dimensions, in the design's order.
     enum EDim : int32_t { BX1, BX11, BX2, BX21, BY1, BY11, BY2, BY21, H1, H2, H3, DX1, DX2, DY1, DY2, DT1, DT2, kDims };
+    // The dimensions' fields (without a control): kDimKey + EDim.
+    static constexpr int32_t kDimKey = 26000;
     explicit CPgFoundationFigure(const CPgFoundationGround* ground);
 
     bool OnInitDialog() override;
@@ -138,7 +126,7 @@ public:
     bool OnKillActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
     CGridCtrl* Results() const { return m_pResults; }
-    double Dim(EDim d) const { return m_fDim[d]; }
+    double Dim(EDim d) const { return Value(kDimKey + d); }
     // The grid's rows from the flags (1 + the rows that apply).
     void FillGrid();
     // "自动设计": the limit of a sizing is asked and kept; the design offers
@@ -186,13 +174,6 @@ private:
     int32_t m_nSketch = 0;
     int32_t m_nLimitKind = 0;
     double m_fLimit = 0.0;
-    int32_t m_nType = 0;
-    int32_t m_nSteps = 0;
-    int32_t m_nSymmetric = 0;
-    int32_t m_nPedestal = 0;
-    int32_t m_nCup = 0;
-    double m_fPedHeight = 0;
-    double m_fDim[kDims] = {};
     // Grid cell (row, col 1 or 3) to dimension; -1 for none.
     int32_t m_Cell[11][2] = {};
 };
