@@ -191,4 +191,16 @@ TEST(FieldTable, RowsOverADesignMemberEditTheMemberItself)
     table.CopyFromDesign(design);
     EXPECT_EQ(marks(), 0u);
     EXPECT_EQ(table.Value(kValueEdit), 40.0);
+
+    // Taken whole or not at all: a refusal takes back what the rows wrote
+    // since the last transfer; the controls keep what was typed.
+    count->setText("9");
+    force->setText("2000");
+    CFieldTable::STake how;
+    how.mode = CInputRules::MODE_SILENT;
+    EXPECT_EQ(table.TakeAllOrNone(&wnd, how), std::set<int32_t>{kValueEdit});
+    EXPECT_EQ(design.m_nCount, 4);
+    EXPECT_EQ(BitsOf(design.m_Value.toD()), BitsOf(40000.0));
+    EXPECT_EQ(count->text(), QString("9"));
+    EXPECT_EQ(marks(), 0u);
 }
