@@ -421,7 +421,9 @@ CPgWallPurlinLoad::CPgWallPurlinLoad()
               Ctrl(Label("恒荷载(标准值)", 0)),
               RealField(EditCtrl(IDC_PURLIN_SELFWEIGHT, "墙架自重P(kN/m)", 1), Member(&CPurlineDesign::m_SelfWeight)),
               CheckField(Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1), Member(&CPurlineDesign::m_bAutoSelfWeight)),
-              RealField(EditCtrl(IDC_WALLWEIGHT, "墙自重P1(kN/m2)", 2),
+              // A copy: without cladding the sheet clears the design's wall
+              // weight, and the page keeps the engineer's for when it returns.
+              RealField(&m_fWallWeight, EditCtrl(IDC_WALLWEIGHT, "墙自重P1(kN/m2)", 2),
                         Member(&CWPurlineDesign::m_WallWeight, unit::AreaLoad)),
               RealField(EditCtrl(IDC_WALLECC, "P1距墙架外边缘e(mm)", 3), Member(&CWPurlineDesign::m_WallLoadEcc)),
               RealField(EditCtrl(IDC_OTHERDEAD, "其它自重(kN/m2)", 4),

@@ -88,6 +88,8 @@ protected:
 private:
     // The label of the sheeting choice and the sketch.
     void ShowSheeting();
+
+    double m_fWallWeight = 0.1;
 };
 
 // "风吸稳定参数" of both sheets: kind 1 the roof purlin, 2 the wall girt.
