@@ -166,7 +166,7 @@ function(qd_add_tests name)
   # The longest runs start first, so that none of them is left running alone
   # at the end of a parallel run. A cold run has no timings of a previous
   # one, and CTest then orders by these (seconds of the last full run).
-  set(costs "HostTests.MutatedProject=136;MemberToolsTests=87;LinkTests.LinkTest=79;JointDesignsTests.LinkTest=79;StructureTests.CraneBeamTest=77;HostTests.PageTexts=69;StructureTests.DamagedProject=62;LinkTests=40;HostTests.EveryTool=30;LinkTests.EveryJointField=22;StructureTests=22;CommonTests=22")
+  set(costs "HostTests.PageTexts=125;JointDesignsTests.LinkTest=100;LinkTests=85;StructureTests.DamagedProject=71;StructureTests.CraneBeamTest=70;MemberToolsTests=69;HostTests.MutatedProject=65;HostTests.EveryTool=51;StructureTests=48;LinkTests.EveryJointField=43;CommonTests=19;ProfileToolsTests=19;JointDesignsTests=15")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)

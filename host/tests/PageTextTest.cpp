@@ -55,6 +55,15 @@ struct SSweep {
     std::vector<std::string> faults;
 };
 
+// The whole sweep with typing: the cut texts, and the typed fields with
+// what each took that it should have refused.
+struct SWholeSweep {
+    SSweep sweep;
+    std::vector<std::string> typingFaults;
+    std::set<std::string> typed;
+    bool done = false;
+};
+
 // What of the window's text does not show: captions narrower than their
 // text (or wrapped into less height than its lines take), columns narrower
 // than their heading or out of the grid's view when it opens.
@@ -307,6 +316,9 @@ protected:
     // Each page, once opened, is also handed to page, and each dialog its
     // buttons open to dialog before it is closed.
     void Sweep(const std::set<int32_t>& only, SSweep& sweep, const FWindow& page = {}, const FWindow& dialog = {});
+    // Every tool's pages and dialogs swept once at the small font (see the
+    // definition): what was cut and what typing a point into a count did.
+    const SWholeSweep& WholeSweep();
 };
 
 } // namespace
@@ -417,8 +429,7 @@ TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
     // as a whole sweep at each font would take the run's time three times.
     if (GetParam() > 9.0)
         GTEST_SKIP() << "the whole sweep runs at 9 pt";
-    SSweep sweep;
-    Sweep({}, sweep);
+    const SSweep& sweep = WholeSweep().sweep;
     ExpectWholeTexts(sweep);
     // Among them the captions and headings engineers found cut: the joint
     // pages' member length and angle, the end-plate joint's stiffeners, the
@@ -528,19 +539,19 @@ std::string NameBeside(QLineEdit* edit)
 
 } // namespace
 
-// Every whole-number field of every tool's pages and of the dialogs their
-// buttons open (a count of spans, of stud rows, of bolt rows), typed into
-// key by key with a point and finished with Return (or by leaving the page,
-// where a page takes its values then): the text is refused as typed,
-// naming the field, and the field shows its value again. A count
-// never takes the digits around a point it could not take as another
-// number ("4.5" as 45 spans, "0.3" as 3 rows).
-TEST_P(PageTexts, EveryWholeNumberFieldRefusesAPointAsTyped)
+// The whole sweep at the small font, run once for the two tests that read
+// it: every page and dialog measured for cut texts, and every whole-number
+// field on them typed into (after its window is measured, and set back to
+// its text after). Under the sanitizers the sweep is the longest part of
+// the run: it runs once, at the fixture's font of the test that asks first.
+const SWholeSweep& PageTexts::WholeSweep()
 {
-    if (GetParam() > 9.0)
-        GTEST_SKIP() << "typing is no matter of the font";
-    std::vector<std::string> faults;
-    std::set<std::string> typed;
+    static SWholeSweep whole;
+    if (whole.done)
+        return whole;
+    EXPECT_EQ(GetParam(), 9.0) << "the whole sweep runs at 9 pt";
+    std::vector<std::string>& faults = whole.typingFaults;
+    std::set<std::string>& typed = whole.typed;
     const FWindow drive = [&](QWidget& wnd, const std::string& where) {
         QList<QPointer<QLineEdit>> edits;
         for (QLineEdit* e : wnd.findChildren<QLineEdit*>())
@@ -585,8 +596,24 @@ TEST_P(PageTexts, EveryWholeNumberFieldRefusesAPointAsTyped)
             }
         }
     };
-    SSweep sweep;
-    Sweep({}, sweep, drive, drive);
+    Sweep({}, whole.sweep, drive, drive);
+    whole.done = true;
+    return whole;
+}
+
+// Every whole-number field of every tool's pages and of the dialogs their
+// buttons open (a count of spans, of stud rows, of bolt rows), typed into
+// key by key with a point and finished with Return (or by leaving the page,
+// where a page takes its values then): the text is refused as typed,
+// naming the field, and the field shows its value again. A count
+// never takes the digits around a point it could not take as another
+// number ("4.5" as 45 spans, "0.3" as 3 rows).
+TEST_P(PageTexts, EveryWholeNumberFieldRefusesAPointAsTyped)
+{
+    if (GetParam() > 9.0)
+        GTEST_SKIP() << "typing is no matter of the font";
+    const std::vector<std::string>& faults = WholeSweep().typingFaults;
+    const std::set<std::string>& typed = WholeSweep().typed;
     std::string all;
     for (const std::string& f : faults)
         all += f + "\n";
