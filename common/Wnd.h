@@ -43,7 +43,7 @@ public:
     virtual ~CWnd() = default;
 
     // Called by CTool::ShowTool after the tool's item has created, sized and
-    // shown its window in this one. The record is the caller's: a view that
+    // shown its window in this one. The caller owns the record: a view that
     // wants to keep the tool copies it.
     virtual void OnShowTool(CTool* /*pTool*/) {}
 

@@ -27,7 +27,8 @@ const GradeRow* Grade(int grade)
     return &kGrades[grade];
 }
 
-// The cold-rolled ribbed wire: its area is the product's, not the circle's.
+// The cold-rolled ribbed wire: its area is the product's listed area, not
+// the circle's π·d²/4.
 bool IsWire82(const CReal& d)
 {
     return d == CReal(8.2);

@@ -14,6 +14,14 @@ CMats* ProjectMats()
     return GetLibData<CMats>(QD_TOOL_MATS);
 }
 
+// A pick's score is the plate's excess thickness plus this much for each
+// grade above the one asked: more than any plate is thick, so that the
+// lowest adequate grade wins first and the thinnest plate of it second.
+constexpr double kGradeStep = 9999.0;
+// The best score before any candidate: above every score of the few steel
+// grades, so that it stays only when no plate is a candidate.
+constexpr double kNoScore = 999999.0;
+
 } // namespace
 
 // ---------------------------------------------------------------- CSBan
@@ -339,7 +347,7 @@ CSBans::SPicked CSBans::PickFromState(const CReal& t, int g, bool lastOfGradeIfN
         const CReal p = plate.t;
         const int c = plate.grade;
         if (p >= t && c >= g)
-            scores.emplace_back(plate.id, (p - t).toD() + 9999.0 * (c - g));
+            scores.emplace_back(plate.id, (p - t).toD() + kGradeStep * (c - g));
         if (p > 0.0 && c >= g && (fallback == -1 || c < fallbackGrade || (c == fallbackGrade && !(p < fallbackT)))) {
             fallback = plate.id;
             fallbackGrade = c;
@@ -347,7 +355,7 @@ CSBans::SPicked CSBans::PickFromState(const CReal& t, int g, bool lastOfGradeIfN
         }
     }
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    CReal best = 999999.0;
+    CReal best = kNoScore;
     int64_t bestId = 0;
     for (size_t i = 0; i < scores.size(); ++i) {
         const auto& [id, score] = scores[i];
@@ -358,7 +366,7 @@ CSBans::SPicked CSBans::PickFromState(const CReal& t, int g, bool lastOfGradeIfN
             bestId = id;
         }
     }
-    if (best == 999999.0) {
+    if (best == kNoScore) {
         if (lastOfGradeIfNone && fallback != -1)
             return {true, fallback};
         return {false, 0};

@@ -9,43 +9,9 @@ CObj* CDonut::CDonutCreate()
     return new CDonut();
 }
 
-CDonut& CDonut::operator=(const CDonut& other)
-{
-    if (this == &other)
-        return *this;
-    CGEle::operator=(other);
-    m_Center = other.m_Center;
-    m_Out = other.m_Out;
-    m_Inn = other.m_Inn;
-    m_Fill = other.m_Fill;
-    return *this;
-}
-
-CObj* CDonut::Clone() const
-{
-    return new CDonut(*this);
-}
-
-void CDonut::CopyFrom(const CObj& other)
-{
-    if (auto* d = dynamic_cast<const CDonut*>(&other))
-        *this = *d;
-}
-
 CString CDonut::GetType() const
 {
     return "GEle.Donut";
-}
-
-CString CDonut::GetDesc() const
-{
-    return CString();
-}
-
-bool CDonut::CompSameType(const CObj& other) const
-{
-    auto* d = dynamic_cast<const CDonut*>(&other);
-    return d != nullptr && *this == *d;
 }
 
 bool CDonut::operator==(const CDonut& o) const

@@ -6,7 +6,7 @@
 #include "GEle.h"
 #include "GFillProp.h"
 
-class CDonut : public CGEle {
+class CDonut : public TGEle<CDonut>, public CGFilled {
 public:
     static CObj* CDonutCreate();
 
@@ -17,18 +17,12 @@ public:
         : m_Center(outer.Center()), m_Out(outer.GetRadius()), m_Inn(inner.GetRadius())
     {
     }
-    CDonut(const CDonut& other) = default;
-    CDonut& operator=(const CDonut& other);
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
     bool operator==(const CDonut& o) const;
-    bool operator!=(const CDonut& o) const { return !(*this == o); }
     bool operator<(const CDonut& o) const;
 
     void Set(CReal x, CReal y, CReal outer, CReal inner) { Set(CPt2D(x, y), outer, inner); }
@@ -47,37 +41,9 @@ public:
     CGCircle GetCircleOut() const { return CGCircle(m_Center, m_Out); }
     CGCircle GetCircleInn() const { return CGCircle(m_Center, m_Inn); }
 
-    const CGFillProp& GetFillProp() const { return m_Fill; }
-    int SetBkMode(int mode) { return m_Fill.SetBkMode(mode); }
-    int SetFillMode(int mode) { return m_Fill.SetFillMode(mode); }
-    CReal SetTransPercent(CReal p) { return m_Fill.SetTransPercent(p); }
-
     bool IsClosed() const override { return true; }
 
-    void MoveXY(CReal dx, CReal dy) override;
-    void Rotate(CReal x, CReal y, CReal a) override;
-    void Mirror(CReal x, CReal y) override;
-    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;
-    void ReSize(CReal f, const CPt2D& p) override;
-    void ReSizeX(CReal f, const CPt2D& p) override;
-    void ReSizeY(CReal f, const CPt2D& p) override;
-    void Transfer(const CMx3& m) override;
-    using CGEle::Mirror;
-    using CGEle::Rotate;
-
-    CReal GetArea() override;
-    CReal GetPerimeter() override;
-    CReal GetIx() override;
-    CReal GetIy() override;
-    CReal GetIxy() override;
-    CReal GetSx() override;
-    CReal GetSy() override;
-
-protected:
-    bool CompSameType(const CObj& other) const override;
-    CRt2D GetRt2DMx(const CMx3& m) const override;
-    void DXF(CDXFOut& out, const CMx3& m) const override;
-    void OutIt(CGOut& out, const CMx3& m) const override;
+    QD_DECLARE_GELE_GEOMETRY
 
 private:
     // The two circles carried by a transform (radii by its first scale factor).
@@ -87,5 +53,4 @@ private:
     CPt2D m_Center;
     CReal m_Out;
     CReal m_Inn;
-    CGFillProp m_Fill;
 };

@@ -23,41 +23,9 @@ CGArc::CGArc(const CPt2D& c, CReal r, CReal a1, CReal a2) : m_A1(a1), m_A2(a2)
     NormalizeAngle(m_A1, m_A2);
 }
 
-CGArc& CGArc::operator=(const CGArc& other)
-{
-    if (this == &other)
-        return *this;
-    CGEle::operator=(other);
-    m_Circle = other.m_Circle;
-    m_A1 = other.m_A1;
-    m_A2 = other.m_A2;
-    m_RD = other.m_RD;
-    return *this;
-}
-
-CObj* CGArc::Clone() const
-{
-    return new CGArc(*this);
-}
-
-void CGArc::CopyFrom(const CObj& other)
-{
-    *this = dynamic_cast<const CGArc&>(other);
-}
-
 CString CGArc::GetType() const
 {
     return "GEle.GArc";
-}
-
-CString CGArc::GetDesc() const
-{
-    return CString();
-}
-
-bool CGArc::CompSameType(const CObj& other) const
-{
-    return *this == dynamic_cast<const CGArc&>(other);
 }
 
 bool CGArc::operator==(const CGArc& o) const

@@ -10,7 +10,7 @@
 #include "Arc.h"
 #include "GCircle.h"
 
-class CGArc : public CGEle {
+class CGArc : public TGEle<CGArc> {
 public:
     static CObj* CGArcCreate();
 
@@ -18,18 +18,12 @@ public:
     // Centre, radius and angles of the value as they are.
     explicit CGArc(const CArc& a);
     CGArc(const CPt2D& c, CReal r, CReal a1, CReal a2);
-    CGArc(const CGArc& other) = default;
-    CGArc& operator=(const CGArc& other);
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
     bool operator==(const CGArc& o) const;
-    bool operator!=(const CGArc& o) const { return !(*this == o); }
     bool operator<(const CGArc& o) const;
 
     CPt2D Center() const { return m_Circle.m_Center; }
@@ -69,34 +63,12 @@ public:
     std::unique_ptr<CGEle> GetPartEdge(const CPt2D& q, bool fromStart) const override;
     bool IsClosed() const override { return false; }
 
-    void MoveXY(CReal dx, CReal dy) override;
-    void Rotate(CReal x, CReal y, CReal a) override;
-    void Mirror(CReal x, CReal y) override;
-    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;
-    void ReSize(CReal f, const CPt2D& p) override;
-    void ReSizeX(CReal f, const CPt2D& p) override;
-    void ReSizeY(CReal f, const CPt2D& p) override;
-    void Transfer(const CMx3& m) override;
-    using CGEle::Mirror;
-    using CGEle::Rotate;
-
-    CReal GetArea() override;
-    CReal GetPerimeter() override;
-    CReal GetIx() override;
-    CReal GetIy() override;
-    CReal GetIxy() override;
-    CReal GetSx() override;
-    CReal GetSy() override;
-
     // Brings a pair of angles into the normal form of arcs.
     static void NormalizeAngle(CReal& a1, CReal& a2);
     static void TurnToAngle(const CPt2D& st, const CPt2D& ed, const CPt2D& c, CReal& a1, CReal& a2);
 
-protected:
-    bool CompSameType(const CObj& other) const override;
-    CRt2D GetRt2DMx(const CMx3& m) const override;
-    void DXF(CDXFOut& out, const CMx3& m) const override;
-    void OutIt(CGOut& out, const CMx3& m) const override;
+    QD_DECLARE_GELE_GEOMETRY
+
     void PrepareOutIt(CGOut& out, const CMx3& m, std::vector<const CGArc*>& arcs) const override;
 
 private:

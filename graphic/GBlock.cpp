@@ -191,7 +191,7 @@ CGBlock::CGBlock(const CString& name, CReal x, CReal y, CReal angle, CReal sx, C
     m_Mx.SetTransform(x, y, angle, sx, sy);
 }
 
-CGBlock::CGBlock(const CGBlock& other) : CGEle()
+CGBlock::CGBlock(const CGBlock& other) : TGEle()
 {
     *this = other;
 }
@@ -239,29 +239,9 @@ bool CGBlock::operator==(const CGBlock& o) const
     return true;
 }
 
-CObj* CGBlock::Clone() const
-{
-    return new CGBlock(*this);
-}
-
-void CGBlock::CopyFrom(const CObj& other)
-{
-    *this = dynamic_cast<const CGBlock&>(other);
-}
-
 CString CGBlock::GetType() const
 {
     return "GEle.GBlock";
-}
-
-CString CGBlock::GetDesc() const
-{
-    return CString();
-}
-
-bool CGBlock::CompSameType(const CObj& other) const
-{
-    return *this == dynamic_cast<const CGBlock&>(other);
 }
 
 void CGBlock::Save(CStream& ar)

@@ -10,7 +10,7 @@
 
 #include "GEle.h"
 
-class CGBlock : public CGEle {
+class CGBlock : public TGEle<CGBlock> {
 public:
     static CObj* CGBlockCreate();
 
@@ -21,36 +21,13 @@ public:
     ~CGBlock() override;
 
     bool operator==(const CGBlock& other) const;
-    bool operator!=(const CGBlock& other) const { return !(*this == other); }
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
     void SetSelect(bool select) override;
     bool IsClosed() const override;
-
-    void MoveXY(CReal dx, CReal dy) override;
-    void Rotate(CReal x, CReal y, CReal a) override;
-    void Mirror(CReal x, CReal y) override;
-    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;
-    void ReSize(CReal f, const CPt2D& p) override;
-    void ReSizeX(CReal f, const CPt2D& p) override;
-    void ReSizeY(CReal f, const CPt2D& p) override;
-    void Transfer(const CMx3& m) override;
-    using CGEle::Mirror;
-    using CGEle::Rotate;
-
-    CReal GetArea() override;
-    CReal GetPerimeter() override;
-    CReal GetIx() override;
-    CReal GetIy() override;
-    CReal GetIxy() override;
-    CReal GetSx() override;
-    CReal GetSy() override;
 
     // Name, proportion and placement.
     const CString& GetName() const { return m_Name; }
@@ -115,11 +92,8 @@ public:
     const_iterator begin() const { return const_iterator(this); }
     const_iterator end() const { return const_iterator(); }
 
-protected:
-    bool CompSameType(const CObj& other) const override;
-    CRt2D GetRt2DMx(const CMx3& m) const override;
-    void DXF(CDXFOut& out, const CMx3& m) const override;
-    void OutIt(CGOut& out, const CMx3& m) const override;
+    QD_DECLARE_GELE_GEOMETRY
+
     void BuildRelation() override;
     void UnBuildRelation() override;
 

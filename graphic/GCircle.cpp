@@ -12,40 +12,9 @@ CObj* CGCircle::CGCircleCreate()
     return new CGCircle();
 }
 
-CGCircle& CGCircle::operator=(const CGCircle& other)
-{
-    if (this == &other)
-        return *this;
-    CGEle::operator=(other);
-    m_Center = other.m_Center;
-    m_R = other.m_R;
-    m_Fill = other.m_Fill;
-    return *this;
-}
-
-CObj* CGCircle::Clone() const
-{
-    return new CGCircle(*this);
-}
-
-void CGCircle::CopyFrom(const CObj& other)
-{
-    *this = dynamic_cast<const CGCircle&>(other);
-}
-
 CString CGCircle::GetType() const
 {
     return "GEle.GCircle";
-}
-
-CString CGCircle::GetDesc() const
-{
-    return CString();
-}
-
-bool CGCircle::CompSameType(const CObj& other) const
-{
-    return *this == dynamic_cast<const CGCircle&>(other);
 }
 
 bool CGCircle::operator==(const CGCircle& o) const

@@ -10,25 +10,19 @@
 
 class CGLine;
 
-class CGCircle : public CGEle {
+class CGCircle : public TGEle<CGCircle>, public CGFilled {
 public:
     static CObj* CGCircleCreate();
 
     CGCircle() = default;
     CGCircle(const CPt2D& c, CReal r) : m_Center(c), m_R(r) {}
     explicit CGCircle(const CCircle& c) : m_Center(c.Center()), m_R(c.GetRadius()) {}
-    CGCircle(const CGCircle& other) = default;
-    CGCircle& operator=(const CGCircle& other);
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
     bool operator==(const CGCircle& o) const;
-    bool operator!=(const CGCircle& o) const { return !(*this == o); }
     bool operator<(const CGCircle& o) const;
 
     void Set(CReal x, CReal y, CReal r) { Set(CPt2D(x, y), r); }
@@ -48,42 +42,13 @@ public:
     CReal GetMinDist(const CGLine& l) const;
     std::unique_ptr<CGCircle> Parallel(CReal d) const;
 
-    const CGFillProp& GetFillProp() const { return m_Fill; }
-    int SetBkMode(int mode) { return m_Fill.SetBkMode(mode); }
-    int SetFillMode(int mode) { return m_Fill.SetFillMode(mode); }
-    CReal SetTransPercent(CReal p) { return m_Fill.SetTransPercent(p); }
-
     bool IsClosed() const override { return true; }
 
-    void MoveXY(CReal dx, CReal dy) override;
-    void Rotate(CReal x, CReal y, CReal a) override;
-    void Mirror(CReal x, CReal y) override;
-    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;
-    void ReSize(CReal f, const CPt2D& p) override;
-    void ReSizeX(CReal f, const CPt2D& p) override;
-    void ReSizeY(CReal f, const CPt2D& p) override;
-    void Transfer(const CMx3& m) override;
-    using CGEle::Mirror;
-    using CGEle::Rotate;
-
-    CReal GetArea() override;
-    CReal GetPerimeter() override;
-    CReal GetIx() override;
-    CReal GetIy() override;
-    CReal GetIxy() override;
-    CReal GetSx() override;
-    CReal GetSy() override;
-
-protected:
-    bool CompSameType(const CObj& other) const override;
-    CRt2D GetRt2DMx(const CMx3& m) const override;
-    void DXF(CDXFOut& out, const CMx3& m) const override;
-    void OutIt(CGOut& out, const CMx3& m) const override;
+    QD_DECLARE_GELE_GEOMETRY
 
     friend class CGArc;
 
 private:
     CPt2D m_Center;
     CReal m_R;
-    CGFillProp m_Fill;
 };

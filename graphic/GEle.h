@@ -186,3 +186,54 @@ private:
     CReal m_LineWidth = 0.15;
     int32_t m_LineWidthMode = 0;
 };
+
+// What every drawing element with its own geometry declares alike: public,
+// the editing moves and the area integrals (each element's own arithmetic),
+// with the base's point forms of Mirror and Rotate kept in view; protected
+// (as the declarations after it stay), its extent, its DXF and its drawing.
+#define QD_DECLARE_GELE_GEOMETRY                                                                                       \
+public:                                                                                                                \
+    void MoveXY(CReal dx, CReal dy) override;                                                                          \
+    void Rotate(CReal x, CReal y, CReal a) override;                                                                   \
+    void Mirror(CReal x, CReal y) override;                                                                            \
+    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;                                                      \
+    void ReSize(CReal f, const CPt2D& p) override;                                                                     \
+    void ReSizeX(CReal f, const CPt2D& p) override;                                                                    \
+    void ReSizeY(CReal f, const CPt2D& p) override;                                                                    \
+    void Transfer(const CMx3& m) override;                                                                             \
+    using CGEle::Mirror;                                                                                               \
+    using CGEle::Rotate;                                                                                               \
+    CReal GetArea() override;                                                                                          \
+    CReal GetPerimeter() override;                                                                                     \
+    CReal GetIx() override;                                                                                            \
+    CReal GetIy() override;                                                                                            \
+    CReal GetIxy() override;                                                                                           \
+    CReal GetSx() override;                                                                                            \
+    CReal GetSy() override;                                                                                            \
+                                                                                                                       \
+protected:                                                                                                             \
+    CRt2D GetRt2DMx(const CMx3& m) const override;                                                                     \
+    void DXF(CDXFOut& out, const CMx3& m) const override;                                                              \
+    void OutIt(CGOut& out, const CMx3& m) const override;
+
+// The base of an element class D: the copy, the copy from another element
+// of D (std::bad_cast from any other class) and the comparison with one,
+// all through D's own copy and operator==; no description.
+template <class D>
+class TGEle : public CGEle {
+public:
+    CObj* Clone() const override { return new D(Self()); }
+    void CopyFrom(const CObj& other) override { static_cast<D&>(*this) = dynamic_cast<const D&>(other); }
+    CString GetDesc() const override { return CString(); }
+    bool operator!=(const D& other) const { return !(Self() == other); }
+
+protected:
+    TGEle() = default;
+    TGEle(const TGEle& other) = default;
+    TGEle& operator=(const TGEle& other) = default;
+
+    bool CompSameType(const CObj& other) const override { return Self() == dynamic_cast<const D&>(other); }
+
+private:
+    const D& Self() const { return static_cast<const D&>(*this); }
+};

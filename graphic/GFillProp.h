@@ -36,3 +36,17 @@ private:
     CReal m_TransPercent = 0.5;
     int32_t m_FillMode = 0;
 };
+
+// The fill settings a closed element carries (its fill mode 1 fills it with
+// the pen colour), with their accessors; the element stores and compares
+// them itself.
+class CGFilled {
+public:
+    const CGFillProp& GetFillProp() const { return m_Fill; }
+    int SetBkMode(int mode) { return m_Fill.SetBkMode(mode); }
+    int SetFillMode(int mode) { return m_Fill.SetFillMode(mode); }
+    CReal SetTransPercent(CReal p) { return m_Fill.SetTransPercent(p); }
+
+protected:
+    CGFillProp m_Fill;
+};

@@ -10,39 +10,9 @@ CObj* CGLine::CGLineCreate()
     return new CGLine();
 }
 
-CGLine& CGLine::operator=(const CGLine& other)
-{
-    if (this == &other)
-        return *this;
-    CGEle::operator=(other);
-    p1 = other.p1;
-    p2 = other.p2;
-    return *this;
-}
-
-CObj* CGLine::Clone() const
-{
-    return new CGLine(*this);
-}
-
-void CGLine::CopyFrom(const CObj& other)
-{
-    *this = dynamic_cast<const CGLine&>(other);
-}
-
 CString CGLine::GetType() const
 {
     return "GEle.GLine";
-}
-
-CString CGLine::GetDesc() const
-{
-    return CString();
-}
-
-bool CGLine::CompSameType(const CObj& other) const
-{
-    return *this == dynamic_cast<const CGLine&>(other);
 }
 
 void CGLine::Save(CStream& ar)
@@ -222,41 +192,9 @@ CObj* CGEllipse::CGEllipseCreate()
 
 CGEllipse::CGEllipse(const CEllipse& e) : m_Center(e.Center()), m_A(e.GetRadiusA()), m_B(e.GetRadiusB()) {}
 
-CGEllipse& CGEllipse::operator=(const CGEllipse& other)
-{
-    if (this == &other)
-        return *this;
-    CGEle::operator=(other);
-    m_Center = other.m_Center;
-    m_A = other.m_A;
-    m_B = other.m_B;
-    m_Fill = other.m_Fill;
-    return *this;
-}
-
-CObj* CGEllipse::Clone() const
-{
-    return new CGEllipse(*this);
-}
-
-void CGEllipse::CopyFrom(const CObj& other)
-{
-    *this = dynamic_cast<const CGEllipse&>(other);
-}
-
 CString CGEllipse::GetType() const
 {
     return "GEle.GEllipse";
-}
-
-CString CGEllipse::GetDesc() const
-{
-    return CString();
-}
-
-bool CGEllipse::CompSameType(const CObj& other) const
-{
-    return *this == dynamic_cast<const CGEllipse&>(other);
 }
 
 bool CGEllipse::operator==(const CGEllipse& o) const

@@ -11,7 +11,7 @@
 #include "GFillProp.h"
 #include "Line.h"
 
-class CGLine : public CGEle {
+class CGLine : public TGEle<CGLine> {
 public:
     static CObj* CGLineCreate();
 
@@ -21,19 +21,13 @@ public:
     CGLine(CReal x1, CReal y1, CReal x2, CReal y2) : p1(x1, y1), p2(x2, y2) {}
     CGLine(const CPt2D& a, const CPt2D& b) : p1(a), p2(b) {}
     explicit CGLine(const CLine& l) : p1(l.GetStPt()), p2(l.GetEdPt()) {}
-    CGLine(const CGLine& other) = default;
-    CGLine& operator=(const CGLine& other);
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
     // Both points equal within the precision; attributes are not compared.
     bool operator==(const CGLine& o) const { return p1 == o.p1 && p2 == o.p2; }
-    bool operator!=(const CGLine& o) const { return !(*this == o); }
     bool operator<(const CGLine& o) const;
 
     void Set(const CPt2D& a, const CPt2D& b)
@@ -78,30 +72,8 @@ public:
     std::unique_ptr<CGEle> GetPartEdge(const CPt2D& q, bool fromStart) const override;
     bool IsClosed() const override { return false; }
 
-    void MoveXY(CReal dx, CReal dy) override;
-    void Rotate(CReal x, CReal y, CReal a) override;
-    void Mirror(CReal x, CReal y) override;
-    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;
-    void ReSize(CReal f, const CPt2D& p) override;
-    void ReSizeX(CReal f, const CPt2D& p) override;
-    void ReSizeY(CReal f, const CPt2D& p) override;
-    void Transfer(const CMx3& m) override;
-    using CGEle::Mirror;
-    using CGEle::Rotate;
+    QD_DECLARE_GELE_GEOMETRY
 
-    CReal GetArea() override;
-    CReal GetPerimeter() override;
-    CReal GetIx() override;
-    CReal GetIy() override;
-    CReal GetIxy() override;
-    CReal GetSx() override;
-    CReal GetSy() override;
-
-protected:
-    bool CompSameType(const CObj& other) const override;
-    CRt2D GetRt2DMx(const CMx3& m) const override;
-    void DXF(CDXFOut& out, const CMx3& m) const override;
-    void OutIt(CGOut& out, const CMx3& m) const override;
     void PrepareOutIt(CGOut& out, const CMx3& m, std::vector<const CGArc*>& arcs) const override;
 
 private:
@@ -114,25 +86,19 @@ private:
     }
 };
 
-class CGEllipse : public CGEle {
+class CGEllipse : public TGEle<CGEllipse>, public CGFilled {
 public:
     static CObj* CGEllipseCreate();
 
     CGEllipse() = default;
     CGEllipse(const CPt2D& c, CReal a, CReal b) : m_Center(c), m_A(a), m_B(b) {}
     explicit CGEllipse(const CEllipse& e);
-    CGEllipse(const CGEllipse& other) = default;
-    CGEllipse& operator=(const CGEllipse& other);
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
     bool operator==(const CGEllipse& o) const;
-    bool operator!=(const CGEllipse& o) const { return !(*this == o); }
     bool operator<(const CGEllipse& o) const;
 
     CPt2D Center() const { return m_Center; }
@@ -148,10 +114,6 @@ public:
         m_B = b;
     }
     void Set(CReal x, CReal y, CReal a, CReal b) { Set(CPt2D(x, y), a, b); }
-    const CGFillProp& GetFillProp() const { return m_Fill; }
-    int SetBkMode(int mode) { return m_Fill.SetBkMode(mode); }
-    int SetFillMode(int mode) { return m_Fill.SetFillMode(mode); }
-    CReal SetTransPercent(CReal p) { return m_Fill.SetTransPercent(p); }
 
     CEllipse toEllipse() const { return CEllipse(m_Center, m_A, m_B); }
     // Centre transformed; both radii times the matrix's scale.
@@ -163,30 +125,7 @@ public:
 
     bool IsClosed() const override { return true; }
 
-    void MoveXY(CReal dx, CReal dy) override;
-    void Rotate(CReal x, CReal y, CReal a) override;
-    void Mirror(CReal x, CReal y) override;
-    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;
-    void ReSize(CReal f, const CPt2D& p) override;
-    void ReSizeX(CReal f, const CPt2D& p) override;
-    void ReSizeY(CReal f, const CPt2D& p) override;
-    void Transfer(const CMx3& m) override;
-    using CGEle::Mirror;
-    using CGEle::Rotate;
-
-    CReal GetArea() override;
-    CReal GetPerimeter() override;
-    CReal GetIx() override;
-    CReal GetIy() override;
-    CReal GetIxy() override;
-    CReal GetSx() override;
-    CReal GetSy() override;
-
-protected:
-    bool CompSameType(const CObj& other) const override;
-    CRt2D GetRt2DMx(const CMx3& m) const override;
-    void DXF(CDXFOut& out, const CMx3& m) const override;
-    void OutIt(CGOut& out, const CMx3& m) const override;
+    QD_DECLARE_GELE_GEOMETRY
 
 private:
     template <class Op>
@@ -200,5 +139,4 @@ private:
     CPt2D m_Center;
     CReal m_A;
     CReal m_B;
-    CGFillProp m_Fill;
 };

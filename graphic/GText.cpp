@@ -19,7 +19,7 @@ CText::CText() = default;
 
 CText::CText(const CPt2D& pt, const CString& text, const CReal& angle) : m_Pt(pt), m_Angle(angle), m_Text(text) {}
 
-CText::CText(const CText& other) : CGEle() {
+CText::CText(const CText& other) : TGEle() {
     m_Pt = other.m_Pt;
     m_Angle = other.m_Angle;
     m_Align = other.m_Align;
@@ -40,24 +40,8 @@ CText::~CText() {
     if (m_bRegistered && m_pStyle) m_pStyle->RemoveText(this);
 }
 
-CObj* CText::Clone() const {
-    return new CText(*this);
-}
-
-void CText::CopyFrom(const CObj& other) {
-    *this = dynamic_cast<const CText&>(other);
-}
-
 CString CText::GetType() const {
     return CString("GEle.Text");
-}
-
-CString CText::GetDesc() const {
-    return CString();
-}
-
-bool CText::CompSameType(const CObj& other) const {
-    return *this == dynamic_cast<const CText&>(other);
 }
 
 bool CText::operator==(const CText& o) const {

@@ -8,7 +8,7 @@
 
 class CTextStyle;
 
-class CText : public CGEle {
+class CText : public TGEle<CText> {
 public:
     static CObj* CTextCreate();
 
@@ -18,36 +18,14 @@ public:
     CText& operator=(const CText& other);
     ~CText() override;
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
     bool operator==(const CText& other) const;
-    bool operator!=(const CText& other) const { return !(*this == other); }
     bool operator<(const CText& other) const;
 
     bool IsClosed() const override;
-    void MoveXY(CReal dx, CReal dy) override;
-    void Rotate(CReal x, CReal y, CReal a) override;
-    void Mirror(CReal x, CReal y) override;
-    void Mirror(CReal x1, CReal y1, CReal x2, CReal y2) override;
-    void ReSize(CReal f, const CPt2D& p) override;
-    void ReSizeX(CReal f, const CPt2D& p) override;
-    void ReSizeY(CReal f, const CPt2D& p) override;
-    void Transfer(const CMx3& m) override;
-    CReal GetArea() override;
-    CReal GetPerimeter() override;
-    CReal GetIx() override;
-    CReal GetIy() override;
-    CReal GetIxy() override;
-    CReal GetSx() override;
-    CReal GetSy() override;
-    using CGEle::Mirror;
-    using CGEle::Rotate;
-
     void Set(const CPt2D& pt, const CString& text, const CReal& angle);
     const CPt2D& GetPt() const { return m_Pt; }
     void SetPt(const CPt2D& pt) { m_Pt = pt; }
@@ -77,11 +55,8 @@ public:
     static void CalParam(const CPt2D& p, const CPt2D& hor, const CPt2D& ver, int& align, CReal& angle);
     void GetHorVerPt(CPt2D& hor, CPt2D& ver) const;
 
-protected:
-    bool CompSameType(const CObj& other) const override;
-    CRt2D GetRt2DMx(const CMx3& m) const override;
-    void DXF(CDXFOut& out, const CMx3& m) const override;
-    void OutIt(CGOut& out, const CMx3& m) const override;
+    QD_DECLARE_GELE_GEOMETRY
+
     void BuildRelation() override;
     void UnBuildRelation() override;
 

@@ -143,7 +143,7 @@ void CGraph::Load(CStream& ar)
     m_pCurTextStyle = m_TextStyles.GetTextStyle(textStyleId);
     m_pCurDimStyle = m_DimStyles.GetDimStyle(dimStyleId);
     // Attaching the loaded elements draws identifiers from the counter;
-    // the stored counter is the drawing's, so it is kept as read.
+    // the stored counter is the drawing's own counter, so it is kept as read.
     const int64_t last = m_IDGen.GetLast();
     LoadGEle(ar);
     m_IDGen.SetLast(last);

@@ -14,7 +14,7 @@
 class CGLine;
 class CGArc;
 
-class CPolyLine : public CGBlock {
+class CPolyLine : public CGBlock, public CGFilled {
 public:
     static CObj* CPolyLineCreate();
 
@@ -80,11 +80,6 @@ public:
     void SetPts(const std::vector<CPt2D>& pts);
     void EmptyData() { ClearData(); }
 
-    const CGFillProp& GetFillProp() const { return m_Fill; }
-    int SetBkMode(int mode) { return m_Fill.SetBkMode(mode); }
-    int SetFillMode(int mode) { return m_Fill.SetFillMode(mode); }
-    CReal SetTransPercent(CReal p) { return m_Fill.SetTransPercent(p); }
-
     bool GetIsInner() const { return m_bInner; }
     void SetIsInner(bool inner) { m_bInner = inner; }
 
@@ -112,6 +107,5 @@ private:
     template <class F>
     CReal SumPieces(F f) const;
 
-    CGFillProp m_Fill;
     bool m_bInner = false;
 };

@@ -10,7 +10,7 @@
 
 class CPolyLine;
 
-class CRegion : public CGBlock {
+class CRegion : public CGBlock, public CGFilled {
 public:
     static CObj* CRegionCreate();
 
@@ -47,11 +47,6 @@ public:
     void GetInner(std::vector<CPolyLine*>& holes) const;
     void EmptyData() { ClearData(); }
 
-    const CGFillProp& GetFillProp() const { return m_Fill; }
-    int SetBkMode(int mode) { return m_Fill.SetBkMode(mode); }
-    int SetFillMode(int mode) { return m_Fill.SetFillMode(mode); }
-    CReal SetTransPercent(CReal p) { return m_Fill.SetTransPercent(p); }
-
     // The part on one side of a cutting segment, added to r.
     void GetPartRegion(CRegion& r, const CLine& cut) const;
 
@@ -63,6 +58,4 @@ protected:
 private:
     template <class F>
     CReal OuterLessHoles(F f) const;
-
-    CGFillProp m_Fill;
 };

@@ -34,29 +34,9 @@ CVex& CVex::operator=(const CPt3D& p)
     return *this;
 }
 
-CObj* CVex::Clone() const
-{
-    return new CVex(*this);
-}
-
-void CVex::CopyFrom(const CObj& other)
-{
-    *this = dynamic_cast<const CVex&>(other);
-}
-
 CString CVex::GetType() const
 {
     return "GEle.Vex";
-}
-
-CString CVex::GetDesc() const
-{
-    return CString();
-}
-
-bool CVex::CompSameType(const CObj& other) const
-{
-    return *this == dynamic_cast<const CVex&>(other);
 }
 
 void CVex::Save(CStream& ar)

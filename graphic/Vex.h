@@ -10,7 +10,7 @@
 #include "Line.h"
 #include "Pt3D.h"
 
-class CVex : public CGEle {
+class CVex : public TGEle<CVex> {
 public:
     static CObj* CVexCreate();
 
@@ -19,16 +19,13 @@ public:
     CVex(const CReal& x, const CReal& y) : m_pPt(new CPt2D(x, y)) {}
     explicit CVex(const CPt2D& p) : m_pPt(new CPt2D(p)) {}
     explicit CVex(const CPoint& p) : m_pPt(new CPt2D(p)) {}
-    CVex(const CVex& other) : CGEle(other), m_pPt(new CPt2D(*other.m_pPt)) {}
+    CVex(const CVex& other) : TGEle(other), m_pPt(new CPt2D(*other.m_pPt)) {}
     CVex& operator=(const CVex& other);
     CVex& operator=(const CPt2D& p);
     CVex& operator=(const CPoint& p);
     CVex& operator=(const CPt3D& p);
 
-    CObj* Clone() const override;
-    void CopyFrom(const CObj& other) override;
     CString GetType() const override;
-    CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
     bool IsClosed() const override { return false; }
@@ -58,7 +55,6 @@ public:
     CVex GetPt(const CReal& a, const CReal& d) const { return CVex(m_pPt->GetPt(a, d)); }
 
     bool operator==(const CVex& v) const { return *m_pPt == *v.m_pPt; }
-    bool operator!=(const CVex& v) const { return !(*this == v); }
     bool operator<(const CVex& v) const { return *m_pPt < *v.m_pPt; }
     CReal GetAngle(const CVex& v) const { return m_pPt->GetAngle(*v.m_pPt); }
     CReal GetDist(const CVex& v) const { return m_pPt->GetDist(*v.m_pPt); }
@@ -85,7 +81,6 @@ public:
     CReal GetSy() override { return 0.0; }
 
 protected:
-    bool CompSameType(const CObj& other) const override;
     CRt2D GetRt2DMx(const CMx3& m) const override;
     void DXF(CDXFOut& out, const CMx3& m) const override;
     void OutIt(CGOut& out, const CMx3& m) const override;

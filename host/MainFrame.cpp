@@ -24,7 +24,7 @@
 
 namespace {
 
-// The tray icon's id, which is also its menu's.
+// The tray icon's id, which is also its menu's id.
 const uint32_t kTrayId = 165;
 const uint32_t kTrayIconResource = 128;
 

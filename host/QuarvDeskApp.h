@@ -143,8 +143,8 @@ public:
 private:
     void RefreshTitle();
     // The document's variant of the save commands: with no name, the
-    // engineer names the file (proposing the project's or a default name);
-    // the saved file becomes the project's and a recent one.
+    // engineer names the file (proposing the project's name or a default
+    // one); the saved file becomes the project's file and a recent one.
     bool DoSave(CString name);
     // AskProjectPath and SaveProject; the path it had comes back when the
     // save fails.

@@ -253,7 +253,8 @@ void CSecRCBase::GenMechanic() const
     // Area, shear areas, inertias and torsion come through GetMechanic. The
     // drawing cannot give the rest: the concrete of an encased section is
     // four loose lines without area and a filled tube draws its steel alone,
-    // so the drawing's centroid and extreme fibres would be the steel's.
+    // so the drawing's centroid and extreme fibres would be those of the
+    // steel.
     CSecBase::GenMechanic();
     if (!m_pSec || !m_pGraph || IsDataInvalid())
         return;

@@ -37,7 +37,7 @@ void CSecSHGroup::GenMechanic() const
         eiy = 2.0 * m39 + 0.5 * m35 * D1 * D1;
         // The pair's section modulus in concrete units, from its transformed
         // stiffness like the other groups' (the tube's stored modulus is the
-        // steel tube's alone).
+        // steel tube's modulus alone).
         wx = eix / (d / 2.0) / Ec;
         wy = eiy / (D1 + d) * 2.0 / Ec;
     } else if (m_nTubes == 3) {

@@ -234,7 +234,7 @@ inline bool Mutate(const SProject& good, uint32_t index, const std::string& path
     }
     case kStoredId: {
         // The stream holds its tool's identifier after its key: the first
-        // 8 bytes equal to it become the other tool's.
+        // 8 bytes equal to it become the other tool's identifier.
         const std::string other = another();
         const int64_t id = IdOfName(name), to = IdOfName(other);
         Bytes idBytes(8), toBytes(8);

@@ -1721,7 +1721,7 @@ TEST_F(Project, DamagedNamesAndIdentifiersAreToldAsWhatTheyAre)
     };
 
     // The name's byte count beyond the entry's 64, or its first character
-    // zeroed: the data stays the tool's, under its own name.
+    // zeroed: the data stays the tool's data, under its own name.
     for (const auto& [field, bytes] : {std::pair<size_t, Bytes>{64, {0x00, 0x01}}, {0, {0, 0}}}) {
         SCOPED_TRACE(field);
         restore();

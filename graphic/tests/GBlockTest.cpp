@@ -99,7 +99,7 @@ TEST(GEle, CommonRecordAndCopies)
     line.SetParent(&g);
     const std::vector<uint8_t> b = qdtest::SaveToBytes(line);
     ASSERT_EQ(b.size(), 76u);
-    // The layer identifier of an element without a layer of its own is the default layer's.
+    // The layer identifier of an element without a layer of its own is the default layer's identifier.
     int64_t layerId = 0;
     std::memcpy(&layerId, b.data() + 36, 8);
     EXPECT_EQ(layerId, 1);

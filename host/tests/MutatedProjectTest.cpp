@@ -1142,7 +1142,7 @@ TEST_F(MutatedProject, ALibraryIsWrittenAsReadAndOneThatFellBackIsReplacedOnlyWh
             EXPECT_EQ(after.at(matLib), kept);
         } else {
             EXPECT_TRUE(holdsOwnSteel(after.at(matLib)));
-            // What the file holds now is the library's: not asked again.
+            // What the file holds now is the library's own steel: not asked again.
             CMessageCollector again;
             ASSERT_TRUE(Command(cmd::FileSave));
             Settle();

@@ -455,8 +455,8 @@ TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
 TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
 {
     SSweep sweep;
-    // The joint's basic pages keep the user-force switch hidden and show
-    // the text that the design forces are the engineer's in its place.
+    // The joint's basic pages keep the user-force switch hidden and show in
+    // its place the text that the engineer gives the design forces.
     std::vector<std::string> stray;
     Sweep({67, 78, 113, 147, 210, 213, 257}, sweep, [&](QWidget& page, const std::string& where) {
         // The hidden switch takes no room: its place is the first column,

@@ -25,17 +25,23 @@ void LinkExtraWelds(CWeldButt& w3, CWeldButt& w4, ILinkBan* first3, ILinkBan* fi
         w4.SetLinkBan1(first4);
         w4.SetLinkBan2(plate);
     }
+    // Drawn in plane 0, the base plate's and the fillet weld's (the flange
+    // butt welds take the column's, 1), as parts of member 1, the column.
     for (CWeldButt* w : {&w3, &w4}) {
         w->SetPlane(0);
         w->SetBeamId(1);
     }
 }
 
+// A new joint's column rises from the base plate at the origin straight up
+// (+y) to a sample height, the one the exposed bases start from too.
+constexpr double kSampleColumnHeight = 6000.0;
+
 } // namespace
 
 void CBaseColumnShape::Construct()
 {
-    const CLine axis(0.0, 0.0, 0.0, 6000.0);
+    const CLine axis(0.0, 0.0, 0.0, kSampleColumnHeight);
     End().SetLine(&axis);
     for (CWeldButt* w : {Weld3(), Weld4()})
         if (w)

@@ -372,7 +372,8 @@ int CLinkColumn::RunCheck()
     const CReal N = Force(LB_N), Vx = Force(LB_VX), Vy = Force(LB_VY), Mx = Force(LB_MX), My = Force(LB_MY);
     bool weldsOk = true;
     if (m_nWeldType == 1) {
-        // One weld of both flanges, whose rows and strengths are the first's.
+        // One weld of both flanges, taking the first flange weld's rows and
+        // strengths.
         CWeldButt both;
         concretebase::CombineFlangeButts(*this, nullptr, nullptr, both);
         CReal n1, n2;

@@ -1,6 +1,6 @@
 // The encased base of a cross-shaped column, an I part and two T parts
 // ("Link.Base.C.RP"): the column's member end and the butt welds of the T
-// parts' flanges, studs on all four faces; the rest is the encased base's.
+// parts' flanges, studs on all four faces; the encased base does the rest.
 #pragma once
 
 #include "LinkBaseRP.h"

@@ -128,7 +128,7 @@ bool CLink_Base_H_JN::AutoDesign()
 {
     const bool columnOk = CLinkColumn::AutoDesign();
     const bool plateOk = DesignBasePlate();
-    // The rods are the engineer's: a layout that cannot take the pull is no
+    // The engineer chose the rods: a layout that cannot take the pull is no
     // success.
     CAnchorRodGroup& group = AnchorGroup();
     COutput* const out = group.GetOutput();

@@ -1,5 +1,5 @@
 // The encased base of an H (I) column ("Link.Base.H.RP"): the column's
-// member end; the rest is the encased base's.
+// member end; the encased base does the rest.
 #pragma once
 
 #include "LinkBaseRP.h"

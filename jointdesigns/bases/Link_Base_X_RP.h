@@ -1,6 +1,6 @@
 // The encased base of a box column ("Link.Base.X.RP"): the column's member
 // end and the butt welds of its third and fourth walls, studs on all four
-// faces; the rest is the encased base's.
+// faces; the encased base does the rest.
 #pragma once
 
 #include "LinkBaseRP.h"

@@ -97,7 +97,7 @@ void CLink_CC_H_Niutui::Generate()
 
 bool CLink_CC_H_Niutui::AutoDesign()
 {
-    // The joint's load is the bracket's, however it was set.
+    // The joint's load is the bracket's load, however it was set.
     m_Bracket.SetLoad(Force(0));
     if (!m_Bracket.AutoDesign()) {
         SetMessage(GetMessage() + kDesignFailure);

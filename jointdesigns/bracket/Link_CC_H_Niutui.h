@@ -1,8 +1,8 @@
 // The column bracket ("Link.CC.H.Niutui"): an I-section bracket welded to
 // the flange of an H column under a concentrated load, with column
-// stiffeners at the bracket's flanges. The bracket, its welds and checks are
-// the bracket element's; the joint places the column, writes the book around
-// the bracket's chapters and draws the elevation.
+// stiffeners at the bracket's flanges. The bracket element holds the
+// bracket, its welds and checks; the joint places the column, writes the
+// book around the bracket's chapters and draws the elevation.
 #pragma once
 
 #include <cstdint>

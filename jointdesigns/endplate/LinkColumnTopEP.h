@@ -1,14 +1,17 @@
 // The single-sided rigid column-top joints (vertical, horizontal and
 // sloped end plate): a rafter on the top of an H column through its end
 // plate. They share the column member, the default forces, the end plate's
-// thickness loop and the panel's least thickness.
+// thickness loop, the panel's least thickness, the elevation of their
+// plates, and the steps of a layout that are the same in all of them.
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "LinkBeamSecILinkBanEP.h"
 #include "LinkSecI.h"
 
+class CLinkBan;
 class CLinkBanSec;
 
 class CLinkColumnTopEP : public CLinkBeamSecILinkBanEP {
@@ -20,17 +23,23 @@ public:
 
     CLinkSecI& Column() { return m_Column; }
 
+    // N 0, V 140.219 kN and the type's moment.
+    void SetDefaultForce() override;
+    // On "Pannel": in the elevation the type's plates in stored order, the
+    // end plate and the mating plate edge-on; in the front view the end
+    // plate's face.
+    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+
 protected:
-    // The knee on the column, listed after the beam and the end plate.
-    CLinkColumnTopEP();
+    // The knee on the column, listed after the beam and the end plate; the
+    // type's default moment.
+    explicit CLinkColumnTopEP(double defaultMoment);
     CLinkColumnTopEP(const CLinkColumnTopEP&) = delete;
     CLinkColumnTopEP& operator=(const CLinkColumnTopEP& other);
     ~CLinkColumnTopEP() override;
 
     // The type's plates listed after the column, in stored order.
-    void ListPlates(std::initializer_list<CLEle*> plates);
-    // N 0, V 140.219 kN and the type's moment.
-    void DefaultForces(const CReal& M);
+    void ListPlates(std::initializer_list<CLinkBan*> plates);
     // The end plate's thickness loop under the joint's forces, ribs behind
     // its extension or not, in the plate's layout form; false with the
     // message when no thickness passes.
@@ -38,5 +47,41 @@ protected:
     // The thickness of a plate's library part plate; its own without one.
     static CReal LibraryT(const CLinkBanSec& plate);
 
+    // The drawing planes and member numbers: the beam's, the column's, the
+    // end plate's, the mating plate's in the plane given, then the type's
+    // plates'.
+    void PlaceOnColumnTop(int matePlane, std::initializer_list<SPlace> plates);
+    // Where a layout with the end plate on the beam starts: the elements
+    // placed, both members drawn uncut, the column meeting the beam. What it
+    // reads: the beam, the end plate, the beam's direction R (+1 towards
+    // +x), the end plate's thickness T and extensions L1 and L2, the beam's
+    // faces b and the column's c.
+    struct SKneeStart {
+        CLinkSecI& beam;
+        CLinkBanEP& ep;
+        int R;
+        CReal T, L1, L2;
+        SBeamFaces b;
+        SColumnFaces c;
+    };
+    SKneeStart StartOnBeam();
+    // The mating plate made from the end plate and set on its line; the end
+    // plate laid out on the beam (side R), the mating plate on the column.
+    void MateOnColumn(const CLine& mateLine, int R);
+    // Whether the end plate reaches past the flange at its L1 end (L1, as
+    // the layout read it, above 0 and the plate's first part a bolt row or
+    // rib, not the flange), where a rib backs it; and at its L2 end (L2 not
+    // 0, its last part).
+    bool ExtendsAtL1(const CReal& L1) const;
+    bool ExtendsAtL2(const CReal& L2) const;
+    // The last step of every layout: the members' outline points drawn
+    // again, the end plate's output reversed under a negative moment.
+    void FinishMembers();
+
     CLinkSecI m_Column;
+
+private:
+    const double m_DefaultMoment;
+    // Not stored: the type's own plates, for the elevation.
+    std::vector<CLinkBan*> m_Plates;
 };

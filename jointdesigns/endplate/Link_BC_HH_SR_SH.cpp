@@ -33,7 +33,7 @@ CPt2D SideNormal(const CLine& l, int r)
 
 } // namespace
 
-CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SH()
+CLink_BC_HH_SR_SH::CLink_BC_HH_SR_SH() : CLinkColumnTopEP(1.0e8)
 {
     ListPlates({&m_BeamRib, &m_ColumnRib, &m_Diagonal, &m_Vertical, &m_Panel});
     m_BeamRib.SetExist(0);
@@ -51,22 +51,10 @@ CLink_BC_HH_SR_SH& CLink_BC_HH_SR_SH::operator=(const CLink_BC_HH_SR_SH& other)
 
 CLink_BC_HH_SR_SH::~CLink_BC_HH_SR_SH() = default;
 
-void CLink_BC_HH_SR_SH::SetDefaultForce()
-{
-    DefaultForces(1.0e8);
-}
-
 void CLink_BC_HH_SR_SH::InitEles()
 {
-    Place({{&Beam(), 1, 2},
-           {&m_Column, 1, 1},
-           {&EndPlate(), 2, 3},
-           {&MatePlate(), 2, 2},
-           {&m_BeamRib, 1, 2},
-           {&m_ColumnRib, 1, 1},
-           {&m_Diagonal, 1, 2},
-           {&m_Vertical, 1, 2},
-           {&m_Panel, 1, 2}});
+    PlaceOnColumnTop(
+        2, {{&m_BeamRib, 1, 2}, {&m_ColumnRib, 1, 1}, {&m_Diagonal, 1, 2}, {&m_Vertical, 1, 2}, {&m_Panel, 1, 2}});
 }
 
 void CLink_BC_HH_SR_SH::Generate()
@@ -152,7 +140,7 @@ void CLink_BC_HH_SR_SH::Generate()
     m_Diagonal.SetAngle(shifted.GetAngle());
 
     // Ribs under and over the plates' far projection.
-    const bool ribs = L1 > 0.0 && ep.GetPartNum() > 0 && ep.GetType(0) != 0;
+    const bool ribs = ExtendsAtL1(L1);
     m_ColumnRib.SetExist(ribs ? 1 : 0);
     m_BeamRib.SetExist(ribs ? 1 : 0);
     const CLine across(c.farIn.GetStPt(), c.farOut.GetStPt());
@@ -160,10 +148,7 @@ void CLink_BC_HH_SR_SH::Generate()
     m_ColumnRib.SetAngle(across.GetAngle());
     RibOutline(m_BeamRib, Up(P1, 100.0), CLine(P4, P1), L1);
 
-    beam.SetDefaultPts();
-    m_Column.SetDefaultPts();
-
-    ep.SetReverseOutput(Force(LF_M) < 0.0);
+    FinishMembers();
     m_ColumnRib.SetSBan(m_BeamRib.GetT(), m_BeamRib.GetMat());
     ep.SetHasL1Ban(m_ColumnRib.IsExist() != 0);
     ep.SetHasL2Ban(false);
@@ -200,20 +185,12 @@ bool CLink_BC_HH_SR_SH::AutoDesign()
 
 void CLink_BC_HH_SR_SH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
-    CGMani& mani = *graph->GetMani();
-    mani.SetCurLayer(CString("Pannel"));
+    CLinkColumnTopEP::DrawMain(graph, mode, view);
     if (view == 1) {
-        for (CLinkBan* p : {&m_BeamRib, &m_ColumnRib, static_cast<CLinkBan*>(&m_Diagonal),
-                            static_cast<CLinkBan*>(&m_Vertical), &m_Panel})
-            p->OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraph(graph, mode, 1, false, false);
-        MatePlate().OutputGraphRect(graph, mode, 1, false);
         // The end of the top flange.
         const int R = Beam().RunsTowardsPlusX() ? 1 : -1;
         const SBeamFaces b = BeamFaces(Beam(), R);
-        mani.AddLine(b.topInner.GetStPt(), b.topOuter.GetStPt());
-    } else if (view == 2) {
-        DrawEndPlateFace(graph, mode);
+        graph->GetMani()->AddLine(b.topInner.GetStPt(), b.topOuter.GetStPt());
     }
 }
 

@@ -29,7 +29,7 @@ public:
     bool AutoDesign() override;
     // The planes and member numbers only.
     void InitEles() override;
-    void SetDefaultForce() override;
+    // The column top's plates, and the end of the beam's top flange.
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 

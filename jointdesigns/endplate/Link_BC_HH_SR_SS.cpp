@@ -21,7 +21,7 @@ CLine Reversed(const CLine& l)
 
 } // namespace
 
-CLink_BC_HH_SR_SS::CLink_BC_HH_SR_SS()
+CLink_BC_HH_SR_SS::CLink_BC_HH_SR_SS() : CLinkColumnTopEP(1.0e8)
 {
     ListPlates({&m_ColumnStiff, &m_Vertical, &m_UpperRib, &m_LowerRib, &m_FarRib, &m_NearRib});
     m_ColumnStiff.ResizeInsPt(2);
@@ -40,37 +40,19 @@ CLink_BC_HH_SR_SS& CLink_BC_HH_SR_SS::operator=(const CLink_BC_HH_SR_SS& other)
 
 CLink_BC_HH_SR_SS::~CLink_BC_HH_SR_SS() = default;
 
-void CLink_BC_HH_SR_SS::SetDefaultForce()
-{
-    DefaultForces(1.0e8);
-}
-
 void CLink_BC_HH_SR_SS::InitEles()
 {
-    Place({{&Beam(), 1, 2},
-           {&m_Column, 1, 1},
-           {&EndPlate(), 2, 3},
-           {&MatePlate(), 2, 2},
-           {&m_ColumnStiff, 1, 1},
-           {&m_Vertical, 1, 2},
-           {&m_UpperRib, 1, 2},
-           {&m_LowerRib, 1, 2},
-           {&m_FarRib, 1, 1},
-           {&m_NearRib, 1, 1}});
+    PlaceOnColumnTop(2, {{&m_ColumnStiff, 1, 1},
+                         {&m_Vertical, 1, 2},
+                         {&m_UpperRib, 1, 2},
+                         {&m_LowerRib, 1, 2},
+                         {&m_FarRib, 1, 1},
+                         {&m_NearRib, 1, 1}});
 }
 
 void CLink_BC_HH_SR_SS::Generate()
 {
-    InitEles();
-    UncutMembers({&Beam(), &m_Column});
-    CLinkSecI& beam = Beam();
-    m_Column.InterSecS(beam);
-    const int R = beam.RunsTowardsPlusX() ? 1 : -1;
-    CLinkBanEP& ep = EndPlate();
-    CLinkBanEP& mate = MatePlate();
-    const CReal T = ep.GetT(), L1 = ep.GetL1(), L2 = ep.GetL2();
-    const SBeamFaces b = BeamFaces(beam, R);
-    const SColumnFaces c = ColumnFaces(m_Column, R);
+    const auto& [beam, ep, R, T, L1, L2, b, c] = StartOnBeam();
 
     // The cut diagonal of the knee, from the bottom flange's end to the top
     // flange's for a beam towards +x; the beam is cut T beyond it and the
@@ -82,7 +64,7 @@ void CLink_BC_HH_SR_SS::Generate()
         l->SetStPt(LinkSecCross(*l, m));
     const CPt2D F = b.botInner.GetStPt();
     // The plates run from the top-flange end to the bottom-flange end.
-    auto plateLine = [&](const CReal& d) { return R > 0 ? Reversed(m.Parallel(d)) : m.Parallel(d); };
+    auto plateLine = [&m, r = R](const CReal& d) { return r > 0 ? Reversed(m.Parallel(d)) : m.Parallel(d); };
     ep.SetLine(plateLine(T / 2.0));
     const CLine h = m.Parallel(CReal(2.0) * T);
     for (CLine* l : {&m_Column.Line1(), &m_Column.Line2(), &m_Column.Line3(), &m_Column.Line4()})
@@ -110,18 +92,13 @@ void CLink_BC_HH_SR_SS::Generate()
         m_ColumnStiff.AddPt(p);
     m_ColumnStiff.SetSBan((m_Column.Get(SEC_B1) - m_Column.Get(SEC_TW)) / 2.0, MemberSteel(m_Column));
 
-    mate = ep;
-    mate.SetLine(mateLine);
-    ep.SetSide(R);
-    mate.SetSide(-R);
-    ep.Generate(beam, R, true);
-    mate.Generate(m_Column, -R, true);
+    MateOnColumn(mateLine, R);
+    const CLinkBanEP& mate = MatePlate();
 
     // Ribs at the plates' projections: the top-flange end carries L1, the
     // bottom-flange end L2; each against its member's outer edge there.
-    const int parts = ep.GetTypeNum();
-    const bool top = L1 > 0.0 && parts > 0 && ep.GetType(0) != 0;
-    const bool bottom = L2 != 0.0 && parts > 0 && ep.GetType(parts - 1) != 0;
+    const bool top = ExtendsAtL1(L1);
+    const bool bottom = ExtendsAtL2(L2);
     m_UpperRib.SetExist(top ? 1 : 0);
     m_FarRib.SetExist(top ? 1 : 0);
     m_LowerRib.SetExist(bottom ? 1 : 0);
@@ -134,10 +111,7 @@ void CLink_BC_HH_SR_SS::Generate()
     rib(m_FarRib, c.farOut, c.nearOut, mate.GetL1());
     rib(m_NearRib, c.nearOut, c.farOut, mate.GetL2());
 
-    beam.SetDefaultPts();
-    m_Column.SetDefaultPts();
-
-    ep.SetReverseOutput(Force(LF_M) < 0.0);
+    FinishMembers();
     TellRibs(ep, m_UpperRib, m_LowerRib);
 }
 
@@ -170,20 +144,6 @@ bool CLink_BC_HH_SR_SS::AutoDesign()
     m_ColumnStiff.SetSBan(Beam().Get(SEC_TF1), MemberSteel(m_Column));
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     return ok;
-}
-
-void CLink_BC_HH_SR_SS::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
-{
-    graph->GetMani()->SetCurLayer(CString("Pannel"));
-    if (view == 1) {
-        for (CLinkBan* p : {static_cast<CLinkBan*>(&m_ColumnStiff), static_cast<CLinkBan*>(&m_Vertical), &m_UpperRib,
-                            &m_LowerRib, &m_FarRib, &m_NearRib})
-            p->OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraph(graph, mode, 1, false, false);
-        MatePlate().OutputGraphRect(graph, mode, 1, false);
-    } else if (view == 2) {
-        DrawEndPlateFace(graph, mode);
-    }
 }
 
 void CLink_BC_HH_SR_SS::DrawText(const CPtr<CGraph>& graph, int mode, int view)

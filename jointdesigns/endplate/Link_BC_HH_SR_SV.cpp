@@ -21,7 +21,7 @@ CLine Horizontal(const CPt2D& p)
 
 } // namespace
 
-CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SV()
+CLink_BC_HH_SR_SV::CLink_BC_HH_SR_SV() : CLinkColumnTopEP(2.4e8)
 {
     SetColumnFlag(1);
     ListPlates({&m_HStiff, &m_UpperRib, &m_LowerRib, &m_ColumnRib, &m_Diagonal, &m_Cap});
@@ -41,36 +41,19 @@ CLink_BC_HH_SR_SV& CLink_BC_HH_SR_SV::operator=(const CLink_BC_HH_SR_SV& other)
 
 CLink_BC_HH_SR_SV::~CLink_BC_HH_SR_SV() = default;
 
-void CLink_BC_HH_SR_SV::SetDefaultForce()
-{
-    DefaultForces(2.4e8);
-}
-
 void CLink_BC_HH_SR_SV::InitEles()
 {
-    Place({{&Beam(), 1, 2},
-           {&m_Column, 1, 1},
-           {&EndPlate(), 2, 3},
-           {&MatePlate(), 2, 1},
-           {&m_HStiff, 1, 1},
-           {&m_UpperRib, 1, 2},
-           {&m_LowerRib, 1, 2},
-           {&m_ColumnRib, 1, 1},
-           {&m_Diagonal, 1, 1},
-           {&m_Cap, 1, 1}});
+    PlaceOnColumnTop(1, {{&m_HStiff, 1, 1},
+                         {&m_UpperRib, 1, 2},
+                         {&m_LowerRib, 1, 2},
+                         {&m_ColumnRib, 1, 1},
+                         {&m_Diagonal, 1, 1},
+                         {&m_Cap, 1, 1}});
 }
 
 void CLink_BC_HH_SR_SV::Generate()
 {
-    InitEles();
-    UncutMembers({&Beam(), &m_Column});
-    CLinkSecI& beam = Beam();
-    m_Column.InterSecS(beam);
-    const int R = beam.RunsTowardsPlusX() ? 1 : -1;
-    CLinkBanEP& ep = EndPlate();
-    const CReal T = ep.GetT(), L1 = ep.GetL1(), L2 = ep.GetL2();
-    const SBeamFaces b = BeamFaces(beam, R);
-    const SColumnFaces c = ColumnFaces(m_Column, R);
+    const auto& [beam, ep, R, T, L1, L2, b, c] = StartOnBeam();
 
     // The cut 2T from the column's near inner face; the cut segment J from
     // the beam's top corner to its bottom corner.
@@ -115,13 +98,8 @@ void CLink_BC_HH_SR_SV::Generate()
     c.farIn.SetStPt(capFarIn);
 
     // The mating plate replaces the column flange over the plate's height.
-    CLinkBanEP& mate = MatePlate();
-    mate = ep;
-    mate.SetLine(mateLine);
-    ep.SetSide(R);
-    mate.SetSide(-R);
-    ep.Generate(beam, R, true);
-    mate.Generate(m_Column, -R, true);
+    MateOnColumn(mateLine, R);
+    const CLinkBanEP& mate = MatePlate();
 
     // Diagonal stiffener from the horizontal stiffener to the cap plate.
     m_Diagonal.SetSBan((B1 - Tw) / 2.0, CPtr<CMatSteel>());
@@ -145,11 +123,10 @@ void CLink_BC_HH_SR_SV::Generate()
     m_Diagonal.SetAngle(shifted.GetAngle());
 
     // Ribs.
-    const int nParts = ep.GetTypeNum();
-    const bool upper = L1 > 0.0 && nParts > 0 && ep.GetType(0) != 0;
+    const bool upper = ExtendsAtL1(L1);
     m_UpperRib.SetExist(upper ? 1 : 0);
     m_ColumnRib.SetExist(upper ? 1 : 0);
-    m_LowerRib.SetExist(L2 != 0.0 && nParts > 0 && ep.GetType(nParts - 1) != 0 ? 1 : 0);
+    m_LowerRib.SetExist(ExtendsAtL2(L2) ? 1 : 0);
     RibOutline(m_UpperRib, b.topOuter, CLine(bottom, top), L1);
     RibOutline(m_LowerRib, b.botOuter, CLine(top, bottom), L2);
     const CLine fUp(f.GetEdPt(), f.GetStPt());
@@ -158,10 +135,7 @@ void CLink_BC_HH_SR_SV::Generate()
     RibOutline(m_ColumnRib, overColumn, fUp, mate.GetL1());
     m_ColumnRib.SetAngle(fUp.GetAngle());
 
-    beam.SetDefaultPts();
-    m_Column.SetDefaultPts();
-
-    ep.SetReverseOutput(Force(LF_M) < 0.0);
+    FinishMembers();
     TellRibs(ep, m_UpperRib, m_LowerRib);
 }
 
@@ -184,20 +158,6 @@ bool CLink_BC_HH_SR_SV::AutoDesign()
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     return ok;
-}
-
-void CLink_BC_HH_SR_SV::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
-{
-    graph->GetMani()->SetCurLayer(CString("Pannel"));
-    if (view == 1) {
-        for (CLinkBan* p : {static_cast<CLinkBan*>(&m_HStiff), &m_UpperRib, &m_LowerRib, &m_ColumnRib,
-                            static_cast<CLinkBan*>(&m_Diagonal), static_cast<CLinkBan*>(&m_Cap)})
-            p->OutputGraph(graph, mode, 1, false);
-        EndPlate().OutputGraph(graph, mode, 1, false, false);
-        MatePlate().OutputGraphRect(graph, mode, 1, false);
-    } else if (view == 2) {
-        DrawEndPlateFace(graph, mode);
-    }
 }
 
 void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)

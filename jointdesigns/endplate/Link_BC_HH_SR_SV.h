@@ -27,8 +27,6 @@ public:
     bool AutoDesign() override;
     // The planes and member numbers only.
     void InitEles() override;
-    void SetDefaultForce() override;
-    void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     CLinkBanSec& HorizontalStiffener() { return m_HStiff; }

@@ -75,7 +75,7 @@ public:
     // butt welds and web fillet welds) or, at a splice away from the
     // support, by the beam section's flanges and web (A11 the flanges, A12
     // 0, the book lines with the section's own formulas). The moment is the
-    // joint's unless another section's is given.
+    // joint's moment unless another section's moment is given.
     SCompositShare ShareForces(const SCompositShareIn& in, bool bySection = false, const CReal* moment = nullptr);
     // The distribution's inputs from the welds: flange weld areas, web weld
     // area, the combined flange weld's and the web weld's Ix.

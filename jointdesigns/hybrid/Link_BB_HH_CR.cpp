@@ -59,8 +59,8 @@ void CLink_BB_HH_CR_R::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     mani.SetCurLayer(CString("Pannel"));
     WebBolts().OutputGraph(graph, mode, view, false);
     DrawLapEdges(mani, graph, mode, view, false);
-    // The stiffening plate's free edges; those along the main beam's web and
-    // flanges are the beam's.
+    // The stiffening plate's free edges; the beam draws those along the main
+    // beam's web and flanges.
     WebPlate().OutputGraphPart(graph, mode, view, -1, 4, false);
     WebPlateRect().OutputGraph(graph, mode, view, false);
 }

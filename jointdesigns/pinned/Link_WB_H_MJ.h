@@ -1,8 +1,8 @@
 // The pinned joint of an I beam on a reinforced-concrete wall
 // ("Link.WB.H.MJ"): the beam web is bolted to a shear plate, the plate is
 // fillet-welded on both faces to an anchor plate flush in the wall face, and
-// anchor bars hold the anchor plate in the wall. The shear plate, its bolts
-// and weld are the shear-plate base's; this type adds the wall (an upper and
+// anchor bars hold the anchor plate in the wall. The shear-plate base holds
+// the shear plate, its bolts and weld; this type adds the wall (an upper and
 // a lower half, the lower one carrying the thickness and the concrete), the
 // anchor plate and the anchor bars, which also take the moment of the shear
 // about the wall face.

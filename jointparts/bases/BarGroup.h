@@ -41,7 +41,7 @@ public:
     CBarGroup() = default;
     CBarGroup(const CBarGroup& other);
     // The element part, the counts, the eight lengths and the shared scheme
-    // and library; the fixed flag stays this group's.
+    // and library; this group keeps its own fixed flag.
     CBarGroup& operator=(const CBarGroup& other);
     ~CBarGroup() override;
 

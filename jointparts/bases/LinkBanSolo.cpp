@@ -383,7 +383,7 @@ void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CRe
     const double C = 6.0 * n * Ae / B * lever;
     const double b3 = 3.0 * (M - N * L / 2.0);
     // Bisected well below the book's 0.001 mm, so that the printed root is
-    // the printed cubic's.
+    // the printed cubic's root.
     const double x = FindCubicRoot(N, b3, C, -C * (L - d), 0.0, L, 0.1, 1e-6);
     if (out) {
         *out << tab << "e > e" << sub("2") << "，故：" << endl;

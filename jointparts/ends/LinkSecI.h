@@ -80,7 +80,7 @@ public:
     void InterSecS(CLinkSecI& other);
     // The butt welds of the two flanges across the start face: the first
     // at flange 2 with thickness Tf1, the second at flange 1 with Tf2; the
-    // pointers are the box's.
+    // third and fourth walls' welds serve a box only.
     void InterSecButt(CWeldButt& first, CWeldButt& second, CWeldButt* third, CWeldButt* fourth) override;
     // The fillet weld around the end's plan (twelve lines), or only its two
     // web lines.

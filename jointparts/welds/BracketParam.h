@@ -44,7 +44,7 @@ public:
     CLinkBanRect& GetRib() { return m_Rib; }
     const CLinkBanRect& GetRib() const { return m_Rib; }
     void SetRib(const CLinkBanRect& rib) { m_Rib = rib; }
-    // Nonzero: the rib's height is the user's; zero: an I-section bracket
+    // Nonzero: the user gives the rib's height; zero: an I-section bracket
     // computes it.
     int RibHSelfDefine() const { return m_nRibHSelfDefine; }
     void SetRibHSelfDefine(int v) { m_nRibHSelfDefine = v; }

@@ -229,8 +229,8 @@ protected:
 private:
     // The plate turned end for end: its compression edge becomes the
     // tension edge, so a negative moment is checked as a positive one on
-    // it. The ribs and bolt rows are made again; identifier and writer are
-    // this plate's.
+    // it. The ribs and bolt rows are made again; this plate keeps its own
+    // identifier and writer.
     CLinkBanEP Turned() const;
     // The checks that depend on the forces (bolt group, plate thickness,
     // member web) for a moment that puts the tension edge in tension.

@@ -135,7 +135,7 @@ void CWeldButt::CombineButt(const CWeldButt& a, const CWeldButt& b)
             lines.emplace_back(w->GetPt(w->GetLine(i).GetStPt(), view, 0), w->GetPt(w->GetLine(i).GetEdPt(), view, 0));
     *this = a;
     // The lines already stand where both welds do: the group's origin is
-    // the plane's, so that a group merged again keeps them there.
+    // the plane's origin, so that a group merged again keeps them there.
     ResizeInsPt(1);
     GetInsPt(0) = CPt3D();
     ClearLine();

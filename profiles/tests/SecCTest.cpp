@@ -315,7 +315,7 @@ TEST(SecC, AiscChannelsWithinFivePerCent)
 // Cold-formed lipped channels of GB/T 6723, computed from their dimensions
 // with the bends the table's properties were worked out with (inner radius
 // 2t, rounded on both faces; the GB 50018 record C200x70x20x2 of the default
-// section, A 7.27 and Ix 440.04, is that model's too). Every row's A and Ix
+// section, A 7.27 and Ix 440.04, comes from that model too). Every row's A and Ix
 // come out within 1 %; the worst row is C60x30x10x3, A +0.02 % and Ix
 // +0.36 % (a sharp outer corner put it at +20 % and +32 %). Iy and its
 // moduli lie within 2 % (worst C450x70x30x8, Iy +1.7 %), Cx within 1 %

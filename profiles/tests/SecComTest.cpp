@@ -81,7 +81,8 @@ void ExpectParallelAxis(CSecCom& c, double relTol = 1e-6)
     EXPECT_LT(sectest::RelErr(c.Get(SEC_IY).toD(), Iy), relTol) << c.GetType();
     EXPECT_NEAR(c.Get(SEC_IXR).toD(), std::sqrt(Ix / A), 1e-6 * std::sqrt(Ix / A));
     // The placement frame puts the lower-left corner of a fixed combination
-    // at the origin, so the stored centroid distances are the frame's.
+    // at the origin, so the stored centroid distances are measured in that
+    // frame.
     if (c.GetType() != CString("Sec.Com.OtherCom")) {
         EXPECT_NEAR(c.Get(SEC_CX).toD(), cx, 1e-6 * (1 + cx)) << c.GetType();
         EXPECT_NEAR(c.Get(SEC_CY).toD(), cy, 1e-6 * (1 + cy)) << c.GetType();

@@ -57,8 +57,8 @@ public:
     // A full copy of the data (the drawing and the base part are not copied).
     CFoundationDesign(const CFoundationDesign& other);
     // Copies every data member: sections, soils, materials and schemes
-    // shared, the force maps entry by entry. The drawing, the rows and the
-    // base part (name, writer) stay the target's.
+    // shared, the force maps entry by entry. The target keeps its own
+    // drawing, rows and base part (name, writer).
     CFoundationDesign& operator=(const CFoundationDesign& other);
     ~CFoundationDesign() override;
 

@@ -167,7 +167,7 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
     const double cosSlope = std::cos(slope.toD());
     const double q = -gW * m_Wk.toD() * s - g.toD() * cosSlope;
     // Uplift compresses the free flange in the spans, where the moment of a
-    // continuous purlin is the span's, not the support's.
+    // continuous purlin is the span moment, not the support moment.
     const double beta = ContBeamSpanMomentCoef(m_bSimple ? 1 : m_nSpans);
     const double cosZ = isZ ? std::cos(std::atan(tanA)) : 1.0;
     const double Mx = q * L * L * cosZ * beta;

@@ -49,7 +49,7 @@ TEST(StructKeysTest, MemberKeysCreateTheirClasses)
     EXPECT_TRUE(Makes<CSColumn>("FMem.1D.SColumn"));
     EXPECT_TRUE(Makes<CCtrlBan>("CtrlBan"));
     EXPECT_TRUE(Makes<CCtrlTruss>("CtrlTruss"));
-    // The structure installs its own tool list; keep the process's.
+    // The structure installs its own tool list; keep the process's list.
     CTools* before = CTools::GetTools();
     {
         std::unique_ptr<CObj> s(CObjCreator::Inst().Create("Struct"));

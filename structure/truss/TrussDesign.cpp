@@ -44,8 +44,8 @@ STeeTorsion TeeTorsion(const CSecBase& S, double lambdaY)
 // A stored count: refused when negative or larger than the rest of the
 // stream could hold at minBytes per element.
 // The stored members of every truss in stream order: the record, the
-// assignment and the comparison walk this one list. The deflection limits
-// are the engineer's: the item and its sheet exchange the design by
+// assignment and the comparison walk this one list. The engineer sets the
+// deflection limits: the item and its sheet exchange the design by
 // assignment.
 const auto VisitTrussBase = [](auto& v) {
     using T = CTrussDesign;

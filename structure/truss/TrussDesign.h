@@ -57,7 +57,8 @@ class CTrussPoint {
 public:
     CTrussPoint() = default;
     // Copies take position, index, flags and the seven loads; the
-    // displacements of a copy start at 0 and assignment keeps the target's.
+    // displacements of a copy start at 0 and assignment keeps the target's
+    // displacements.
     CTrussPoint(const CTrussPoint& other);
     CTrussPoint& operator=(const CTrussPoint& other);
     // Moves (a growing list) keep everything.
@@ -149,7 +150,7 @@ public:
     // holder and m_NeedCompute set.
     CTrussDesign(const CTrussDesign& other);
     // Copies the layout, bars, nodes, options and the deflection limits;
-    // m_NeedCompute, the picture and the code holder stay the target's.
+    // the target keeps its own m_NeedCompute, picture and code holder.
     CTrussDesign& operator=(const CTrussDesign& other);
     ~CTrussDesign() override;
 

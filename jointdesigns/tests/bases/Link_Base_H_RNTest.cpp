@@ -210,7 +210,7 @@ TEST_F(RigidBaseTest, FlangeButtWeldsTakeTheColumnsTensionAsTension)
     // n1 = 8400/11 267.2·600 = 447.3 kN, σN = 53.25; My = 170 kN·m gives
     // σM = 141.41, so σt = 194.66 > 185 (1.052) and |σc| = 88.16 (0.410).
     // Taken as compression the rows read 0.477 and 0.905 and pass; the
-    // strengths are the flange's, never 0.
+    // strengths are those of the 14 mm flange, never 0.
     CLink_Base_H_RN j;
     MakeColumn(j, 600.0, 400.0);
     j.SetWeldType(1);

@@ -313,7 +313,7 @@ std::vector<SHandEndPlateCase> HandEndPlateCases()
 // extended and ribbed at both ends give the same figures; the vertical
 // column-top plate of the right beam turns about the same centroid, so its
 // far row, y = 539 − 276.2 = 262.8, takes N_t = 70.15 kN: 0.2234 + 0.5657 =
-// 0.7891. Its tension end is now the bottom flange's, with a 5 mm lip and
+// 0.7891. Its tension end is now the bottom flange's end, with a 5 mm lip and
 // no bolts beyond: a flush plate, whose rows 40 from the 8 mm flange and
 // from the 8 mm stiffener (e_f = 36) ask
 // √(12·36·46.5·124e3/((46.5·198 + 4·36·82.5)·205)) = 24.00 mm (the

@@ -263,7 +263,8 @@ TEST_F(LinkTest, RigidJointRoundTripAndCopies)
     EXPECT_EQ(back.EndPlate().GetPartNum(), j.EndPlate().GetPartNum());
     std::unique_ptr<CObj> clone(j.Clone());
     EXPECT_TRUE(clone->Comp(j));
-    // The mating plate is not stored: the record is the family's alone.
+    // The mating plate is not stored: the record is the end-plate family's
+    // record alone.
     CLink_BC_HH_SR_V fresh;
     fresh.CopyFrom(j);
     EXPECT_TRUE(fresh.Comp(j));

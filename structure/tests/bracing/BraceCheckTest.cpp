@@ -89,7 +89,7 @@ TEST_F(BraceCheckTest, SingleAngleFactorsOfTheClause)
             << c.compressed << c.equal << static_cast<int>(c.leg) << " " << c.lambda;
 }
 
-// A bar's factor is its single angle's whatever the loads: the self-weight
+// A bar's factor is its single angle's factor whatever the loads: the self-weight
 // switch of the tie bars takes nothing from it.
 TEST_F(BraceCheckTest, BarsTakeTheirSingleAngleFactor)
 {

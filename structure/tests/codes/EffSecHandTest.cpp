@@ -387,7 +387,7 @@ TEST(EffSecHand, EveryShapeAgainstTheClause)
         ASSERT_TRUE(e.ok) << c.what << e.book;
         // 0.1 %: a uniformly compressed lipped flange has k 0.98 by the
         // supported-edge formula of 5.6.2 and 0.975 by the stiffened-edge one;
-        // both are the clause's at ψ = 1.
+        // both are the clause's k at ψ = 1.
         EXPECT_NEAR(e.A, c.Ae, 0.001 * c.Ae) << c.what;
         if (std::string(c.what).find("lipped Z") != std::string::npos) {
             // The book works each lip as its own element, from its free

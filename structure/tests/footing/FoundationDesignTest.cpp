@@ -494,7 +494,8 @@ TEST_F(FootingProject, FootingSharesTheProjectLibraries)
     EXPECT_EQ(d.m_RightPedBar.get(), column.get());
     EXPECT_EQ(d.m_RightPedBars.get(), columns.get());
 
-    // Stored and read back in the project, the schemes are the library's.
+    // Stored and read back in the project, the schemes are the library's
+    // schemes.
     CStream ar = CStream::CreateMemory();
     d.Save(ar);
     CFoundationDesign back;

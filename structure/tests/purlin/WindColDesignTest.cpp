@@ -261,7 +261,7 @@ double PhiClassB(double lambda)
 //  - Suction, the inner flange free over 9 m: λy 185.72, φy 0.2126, φb =
 //    4320/λy² × 5680 × 300 / 634 062 × √(1 + (λy × 10 / (4.4 × 300))²) =
 //    0.5810, 9720 / (0.2126 × 5680) + 51.03e6 / (0.5810 × 634 062) = 146.57.
-// Either sign entered gives both rows; the slenderness is the suction's.
+// Either sign entered gives both rows; the slenderness is the suction row's λy.
 TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
 {
     const double A = 5680, Ix = 2 * (200 * 1000.0 / 12 + 2000 * 145.0 * 145) + 6 * 280.0 * 280 * 280 / 12;

@@ -193,7 +193,7 @@ TEST(TrussLayout, RoofLoadGuidance)
     EXPECT_NEAR(consDead, dead, 1e-9);
     EXPECT_NEAR(hang, 3000 * 1500 * 0.0001, 1e-9);
     EXPECT_NEAR(wind, 4000 * 1500 * d.m_Wind.toD(), 1e-9);
-    // The construction load is the user's: the guidance keeps it.
+    // The user gave the construction load: the guidance keeps it.
     EXPECT_EQ(NodeAt(d, 2000, 0)->m_ConsLive.toD(), 1000.0);
     const CTrussLine* top = BarBetween(d, 1000, 0, 2000, 0);
     EXPECT_DOUBLE_EQ(top->m_QDead.toD(), 0.3);
@@ -405,7 +405,7 @@ TEST(TrussRecords, FloorDesignThroughACompoundFile)
     LoadFromCompoundFile(b, path);
     EXPECT_TRUE(static_cast<const CTrussDesign&>(b) == a);
     EXPECT_EQ(b.m_Delta.toD(), 25.0);
-    // The concrete is the project's, found again by its identifier.
+    // The concrete is the project's concrete, found again by its identifier.
     EXPECT_EQ(b.m_pConcrete.get(), a.m_pConcrete.get());
     EXPECT_EQ(Bytes(b), bytes);
 }

@@ -611,8 +611,8 @@ TEST_F(FoundationTool, TwoColumnsAndTheirSpacingResetTheDimensions)
     CSH_Foundation* sheet = Open();
     auto& page = sheet->Ground();
     CFoundationDesign& d = sheet->GetDesign();
-    // A pedestal height typed on the dimension page is the design's when
-    // the page is left.
+    // A pedestal height typed on the dimension page becomes the design's
+    // height when the page is left.
     ASSERT_TRUE(sheet->SetActivePage(1));
     Type(&sheet->Figure(), Fig::IDC_PEDHEIGHT, "650");
     ASSERT_TRUE(sheet->SetActivePage(0));
@@ -791,9 +791,9 @@ TEST(FootingSketch, TwentyTwoDifferentPictures)
     EXPECT_EQ(footingsketch::SketchOf(true, false, true, 0), 0);
 }
 
-// The library's concretes then "其它..."; a choice is the footing's at once;
-// the material table's pick takes its concrete on OK and keeps the footing's
-// on Cancel, whose name is selected again.
+// The library's concretes then "其它..."; a choice becomes the footing's
+// concrete at once; the material table's pick takes its concrete on OK and
+// keeps the footing's concrete on Cancel, whose name is selected again.
 TEST_F(FoundationTool, ConcreteListAndTheMaterialTablesPick)
 {
     CSH_Foundation* sheet = Open();

@@ -176,7 +176,7 @@ TEST_F(ComBeamTool, RefusedValueNeitherRunsNorReachesTheDesign)
 }
 
 // Typed key by key, 720000 passes through 72000, which the rules take: a
-// value is the engineer's only once the entry is finished, and a refused
+// value is the engineer's entry only once the entry is finished, and a refused
 // one goes back to the last accepted in the page, its edit and the design,
 // said where the engineer is.
 TEST_F(ComBeamTool, ARefusedSpanGoesBackToTheLastAccepted)
@@ -655,7 +655,7 @@ TEST_F(ComBeamOracle, LoadGridAndConcreteList)
     ASSERT_GE(combo->count(), 2);
     EXPECT_EQ(combo->itemText(combo->count() - 1).toStdString(), "其它...");
     EXPECT_EQ(combo->currentText().toStdString(), sheet->GetDesign().GetMat()->GetName().str());
-    // Another concrete is the design's at once.
+    // Another concrete becomes the design's concrete at once.
     const int other = combo->currentIndex() == 0 ? 1 : 0;
     const std::string name = combo->itemText(other).toStdString();
     combo->setCurrentIndex(other);
@@ -665,7 +665,8 @@ TEST_F(ComBeamOracle, LoadGridAndConcreteList)
 }
 
 // The bottom bars from the reinforcement tool (mode 5, slab kind): the
-// highlighted scheme becomes the design's; a cancelled pick changes nothing.
+// highlighted scheme becomes the design's scheme; a cancelled pick changes
+// nothing.
 TEST_F(ComBeamOracle, BottomBarsFromTheReinforcementTool)
 {
     CSH_ComBeam* sheet = OpenExample();

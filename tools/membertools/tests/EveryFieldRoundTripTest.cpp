@@ -2,7 +2,7 @@
 // (and the stored members no page shows) set to a value unlike its default,
 // then the tool copied as the task pane copies it and the project saved and
 // reopened. Each field must come back bit for bit, the check rows must be
-// the source's, and comparison must see each single field changed.
+// the source's rows, and comparison must see each single field changed.
 #include <string>
 #include <vector>
 

@@ -59,7 +59,7 @@ TEST_F(RoofPurlinEntries, ATypoIsSaidWhenItsEntryIsFinished)
 {
     OpenTool(206);
     ExpectTyposSaidOnFinish(m_Sheet, m_Said);
-    // The span the file held stays the design's.
+    // The span the file held stays the design's span.
     ASSERT_EQ(ShowTab(m_Sheet, 0), 0);
     Type(&m_Sheet->m_Figure, 21037, "7.5");
     Type(&m_Sheet->m_Figure, 21037, "7..5");
