@@ -27,7 +27,6 @@
 
 namespace compound {
 
-
 // libgsf reports each flaw of a damaged file on standard error; the caller
 // is told through the result instead.
 void DropGsfMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}

@@ -22,6 +22,7 @@
 
 namespace compound {
 
+// Files held open by this process (the file format's exclusive sharing).
 
 std::set<std::string>& OpenFiles()
 {
@@ -84,8 +85,6 @@ std::string CanonicalPath(const std::string& path)
 
 } // namespace compound
 
-using namespace compound;
-
 // ---------------------------------------------------------------------------
 // CStorage
 
@@ -135,25 +134,26 @@ void CStorage::Release()
 
 bool CStorage::CreateFile(const CString& path, const CString& modeOf)
 {
-    WriteErrno() = 0;
-    std::string canon = CanonicalPath(path.str());
-    if (canon.empty() || OpenFiles().count(canon)) {
+    compound::WriteErrno() = 0;
+    std::string canon = compound::CanonicalPath(path.str());
+    if (canon.empty() || compound::OpenFiles().count(canon)) {
         struct stat st;
-        WriteErrno() = canon.empty() ? (lstat(SaveTargetOf(path.str()).c_str(), &st) == 0 ? ELOOP : ENOENT) : EBUSY;
+        compound::WriteErrno() =
+            canon.empty() ? (lstat(SaveTargetOf(path.str()).c_str(), &st) == 0 ? ELOOP : ENOENT) : EBUSY;
         return false;
     }
     struct stat st;
     if (stat(canon.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        WriteErrno() = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+        compound::WriteErrno() = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
         return false;
     }
-    if (access(DirOf(canon).c_str(), W_OK) != 0) {
-        WriteErrno() = errno;
+    if (access(compound::DirOf(canon).c_str(), W_OK) != 0) {
+        compound::WriteErrno() = errno;
         return false;
     }
-    auto root = std::make_shared<Node>();
+    auto root = std::make_shared<compound::Node>();
     root->storage = true;
-    auto doc = std::make_shared<Doc>(canon, root, modeOf.str());
+    auto doc = std::make_shared<compound::Doc>(canon, root, modeOf.str());
     // A new file is written even when nothing is put into it.
     doc->Touch();
     Release();
@@ -167,23 +167,23 @@ bool CStorage::OpenFile(const CString& path)
     compound::ReadDamage().clear();
     compound::ReadUnderOwnNames().clear();
     // Said of the path the engineer gave, not of what its links lead to.
-    compound::ReadDamage() = PathProblem(path.str(), nullptr);
+    compound::ReadDamage() = compound::PathProblem(path.str(), nullptr);
     if (!compound::ReadDamage().empty())
         return false;
-    std::string canon = CanonicalPath(path.str());
+    std::string canon = compound::CanonicalPath(path.str());
     if (canon.empty()) {
         compound::ReadDamage() = "文件 " + path.str() + " 无法访问";
         return false;
     }
-    if (OpenFiles().count(canon)) {
+    if (compound::OpenFiles().count(canon)) {
         compound::ReadDamage() = "文件 " + canon + " 已由本程序打开";
         return false;
     }
     size_t lost = 0;
-    std::shared_ptr<Node> root = ReadCompoundFile(canon, lost);
+    std::shared_ptr<compound::Node> root = compound::ReadCompoundFile(canon, lost);
     if (!root)
         return false;
-    auto doc = std::make_shared<Doc>(canon, root);
+    auto doc = std::make_shared<compound::Doc>(canon, root);
     doc->lostStreams = lost;
     Release();
     m_pStorage = new IStorage(doc, root);
@@ -193,12 +193,12 @@ bool CStorage::OpenFile(const CString& path)
 bool CStorage::Create(const CString& name, const CStorage& parent)
 {
     IStorage* p = parent.Get();
-    if (!p || !ValidName(name.str()))
+    if (!p || !compound::ValidName(name.str()))
         return false;
-    auto node = std::make_shared<Node>();
+    auto node = std::make_shared<compound::Node>();
     node->name = name.str();
     node->storage = true;
-    PutChild(*p->m_node, node);
+    compound::PutChild(*p->m_node, node);
     p->Touch();
     IStorage* s = new IStorage(p->m_doc, node);
     Release();
@@ -211,7 +211,7 @@ bool CStorage::Open(const CString& name, const CStorage& parent)
     IStorage* p = parent.Get();
     if (!p)
         return false;
-    auto it = FindChild(*p->m_node, name.str());
+    auto it = compound::FindChild(*p->m_node, name.str());
     if (it == p->m_node->children.end() || !(*it)->storage)
         return false;
     IStorage* s = new IStorage(p->m_doc, *it);
@@ -236,34 +236,34 @@ const char* const CStorage::kUnnamedPrefix = "~unnamed.";
 
 bool CStorage::IsElementName(const CString& name)
 {
-    return ValidName(name.str());
+    return compound::ValidName(name.str());
 }
 
-CString CStoragecompound::ReadDamage()
+CString CStorage::ReadDamage()
 {
     return CString(compound::ReadDamage());
 }
 
-CString CStoragecompound::ReadUnderOwnNames()
+CString CStorage::ReadUnderOwnNames()
 {
     return CString(compound::ReadUnderOwnNames());
 }
 
 CString CStorage::FileProblem(const CString& path, bool* gone)
 {
-    return CString(PathProblem(path.str(), gone));
+    return CString(compound::PathProblem(path.str(), gone));
 }
 
 CString CStorage::WriteProblem(int err)
 {
     if (!err)
-        err = WriteErrno();
-    return err ? CString(SystemProblem(err)) : CString();
+        err = compound::WriteErrno();
+    return err ? CString(compound::SystemProblem(err)) : CString();
 }
 
 void CStorage::ClearWriteProblem()
 {
-    WriteErrno() = 0;
+    compound::WriteErrno() = 0;
 }
 
 size_t CStorage::LostStreams() const
@@ -282,11 +282,11 @@ bool CStorage::DestroyElement(const CString& name)
 {
     if (!m_pStorage)
         return false;
-    Node& n = *m_pStorage->m_node;
-    auto it = FindChild(n, name.str());
+    compound::Node& n = *m_pStorage->m_node;
+    auto it = compound::FindChild(n, name.str());
     if (it == n.children.end())
         return false;
-    RemoveChild(n, it);
+    compound::RemoveChild(n, it);
     m_pStorage->Touch();
     return true;
 }
@@ -295,48 +295,48 @@ bool CStorage::CopyElementTo(const CString& name, const CStorage& dest, const CS
 {
     if (!m_pStorage || !dest.m_pStorage)
         return false;
-    Node& n = *m_pStorage->m_node;
-    auto it = FindChild(n, name.str());
+    compound::Node& n = *m_pStorage->m_node;
+    auto it = compound::FindChild(n, name.str());
     if (it == n.children.end())
         return false;
     std::string target = newName.IsEmpty() ? (*it)->name : newName.str();
-    if (!newName.IsEmpty() && !ValidName(target))
+    if (!newName.IsEmpty() && !compound::ValidName(target))
         return false;
     // Copying a storage into itself or into one of its own children would
     // never end; the copy is taken first, so the tree it copies stays finite.
-    std::shared_ptr<Node> copy = DeepCopy(**it);
+    std::shared_ptr<compound::Node> copy = compound::DeepCopy(**it);
     copy->name = target;
-    PutChild(*dest.m_pStorage->m_node, copy);
+    compound::PutChild(*dest.m_pStorage->m_node, copy);
     dest.m_pStorage->Touch();
     return true;
 }
 
 bool CStorage::RenameElement(const CString& oldName, const CString& newName)
 {
-    if (!m_pStorage || !ValidName(newName.str()))
+    if (!m_pStorage || !compound::ValidName(newName.str()))
         return false;
-    Node& n = *m_pStorage->m_node;
-    auto it = FindChild(n, oldName.str());
+    compound::Node& n = *m_pStorage->m_node;
+    auto it = compound::FindChild(n, oldName.str());
     if (it == n.children.end())
         return false;
-    auto other = FindChild(n, newName.str());
+    auto other = compound::FindChild(n, newName.str());
     if (other != n.children.end() && other != it)
         return false;
-    RenameChild(n, it, newName.str());
+    compound::RenameChild(n, it, newName.str());
     m_pStorage->Touch();
     return true;
 }
 
 bool CStorage::HasElement(const CString& name) const
 {
-    return m_pStorage && FindChild(*m_pStorage->m_node, name.str()) != m_pStorage->m_node->children.end();
+    return m_pStorage && compound::FindChild(*m_pStorage->m_node, name.str()) != m_pStorage->m_node->children.end();
 }
 
 bool CStorage::IsStorage(const CString& name) const
 {
     if (!m_pStorage)
         return false;
-    auto it = FindChild(*m_pStorage->m_node, name.str());
+    auto it = compound::FindChild(*m_pStorage->m_node, name.str());
     return it != m_pStorage->m_node->children.end() && (*it)->storage;
 }
 
@@ -344,7 +344,7 @@ bool CStorage::IsStream(const CString& name) const
 {
     if (!m_pStorage)
         return false;
-    auto it = FindChild(*m_pStorage->m_node, name.str());
+    auto it = compound::FindChild(*m_pStorage->m_node, name.str());
     return it != m_pStorage->m_node->children.end() && !(*it)->storage;
 }
 
@@ -357,7 +357,7 @@ std::vector<CStorageElement> CStorage::EnumElements() const
         CStorageElement e;
         e.m_strName = CString(c->name);
         e.m_bStorage = c->storage;
-        e.m_nSize = c->storage ? 0 : StreamSize(*c);
+        e.m_nSize = c->storage ? 0 : compound::StreamSize(*c);
         out.push_back(e);
     }
     return out;

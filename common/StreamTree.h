@@ -21,6 +21,7 @@
 #include "MessageSink.h"
 #include "Stream.h"
 
+#if defined(__SANITIZE_ADDRESS__)
 #define QD_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -30,7 +31,6 @@
 #ifdef QD_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
-
 
 namespace compound {
 
@@ -320,7 +320,10 @@ struct Doc {
 // One storage of an open file (or of a tree in memory).
 class IStorage {
 public:
-    IStorage(std::shared_ptr<compound::Doc> doc, std::shared_ptr<compound::Node> node) : m_doc(std::move(doc)), m_node(std::move(node)) {}
+    IStorage(std::shared_ptr<compound::Doc> doc, std::shared_ptr<compound::Node> node)
+        : m_doc(std::move(doc)), m_node(std::move(node))
+    {
+    }
 
     void AddRef() { ++m_refs; }
     void Release()
@@ -341,3 +344,4 @@ public:
 private:
     ~IStorage() = default;
     uint32_t m_refs = 1;
+};
