@@ -839,8 +839,6 @@ bool CTools::Load()
     } catch (const std::exception&) {
         load.failure = CStream::ReadErrorText;
     }
-    if (load.failure.IsEmpty())
-        SettleToolIDs(load);
     if (!load.failure.IsEmpty()) {
         ReleaseAll();
         m_IDGen = CIDGen();
@@ -852,6 +850,7 @@ bool CTools::Load()
         return false;
     }
 
+    SettleToolIDs(load);
     m_strUnreadable.Empty();
     m_strIncomplete.Empty();
     m_strIncompleteWhy.Empty();
