@@ -50,7 +50,7 @@ protected:
     virtual ~IStream() = default;
 };
 
-// One storage of an open compound file; its layout is private to Stream.cpp.
+// One storage of an open compound file; its layout is private (StreamTree.h).
 class IStorage;
 
 class CStorage;

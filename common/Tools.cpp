@@ -789,6 +789,24 @@ void CTools::RefuseToolLoad(const CString& why)
         throw SToolRefused{why};
 }
 
+// What one load gathers as it goes, for the steps after and the reports.
+struct CTools::SLoad {
+    std::vector<CString> names; // the stream of each listed tool
+    std::vector<std::pair<CString, CString>> refused;
+    size_t unlistedAtRead = 0;
+    size_t lost = 0;
+    CString lostWhy;
+    CString readTwice;     // elements of one name, each read under its own
+    CString toolsFrom;     // the tool list's storage read under a damaged name
+    CString fullFrom;      // and the tools' data storage
+    bool listLost = false; // the tool list's storage not told among several
+    std::vector<bool> fellBack;
+    std::vector<CString> readFrom; // the stream each tool was read from
+    std::vector<bool> readHere;    // and whether it was read from it here
+    CString failure;
+    CString renumbered, renamed;
+};
+
 bool CTools::Load()
 {
     ReleaseAll();
@@ -810,346 +828,382 @@ bool CTools::Load()
     }
 
     CLoadingStreams loading(m_bLoading, m_LoadStreams);
-    std::vector<CString> names;
-    std::vector<std::pair<CString, CString>> refused;
-    size_t unlistedAtRead = 0;
-    size_t lost = 0;
-    CString lostWhy;
-    CString readTwice;     // elements of one name, each read under its own
-    CString toolsFrom;     // the tool list's storage read under a damaged name
-    CString fullFrom;      // and the tools' data storage
-    bool listLost = false; // the tool list's storage not told among several
-    std::vector<bool> fellBack;
-    std::vector<CString> readFrom; // the stream each tool was read from
-    std::vector<bool> readHere;    // and whether it was read from it here
-    CString failure;
+    SLoad load;
     try {
-        CStorage file;
-        if (!file.OpenFile(path)) {
-            if (!CStorage::ReadDamage().IsEmpty())
-                failure = CString(CStream::ReadErrorText) + "\n原因：" + CStorage::ReadDamage();
-            throw CStream::ReadErrorText;
-        }
-        lost = file.LostStreams();
-        lostWhy = CStorage::ReadDamage();
-        readTwice = CStorage::ReadUnderOwnNames();
-        // Without "Tools", a storage of the root that holds "Tools.Basic" is
-        // the tool list under a damaged name: the only one is read in its
-        // place; of several, none can be told for the list.
-        CString toolsName(kTools);
-        if (!file.HasElement(kTools)) {
-            std::vector<CString> like;
-            for (const CStorageElement& e : file.EnumElements()) {
-                CStorage s;
-                if (e.m_bStorage && s.Open(e.m_strName, file) && s.HasElement(kBasic) && !s.IsStorage(kBasic))
-                    like.push_back(e.m_strName);
-            }
-            if (like.size() == 1)
-                toolsName = toolsFrom = like.front();
-            listLost = like.size() > 1;
-        }
-        if (file.HasElement(toolsName)) {
-            CStorage tools;
-            CStream basic;
-            if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools)) {
-                // What is missing, and what the read found damaged.
-                failure = CString(CStream::ReadErrorText) + "\n原因：项目文件中缺少工具表的数据流 " +
-                          ShownName(toolsName) + "/" + kBasic +
-                          (tools.IsAttached() ? DamagedListNames(tools, toolsName) : CString()) +
-                          (lostWhy.IsEmpty() ? CString() : "\n" + lostWhy);
-                throw CStream::ReadErrorText;
-            }
-            CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);
-            // A list that cannot be read refuses the project, saying where.
-            auto listDamaged = [&](const CString& what) {
-                failure = CString(CStream::ReadErrorText) + "\n原因：工具表的数据流 " + ShownName(toolsName) + "/" +
-                          kBasic + " 已损坏：" + what;
-                throw CStream::ReadErrorText;
-            };
-
-            // The stored count is checked against the bytes that follow it,
-            // and the list must fill the stream exactly.
-            int32_t count = 0;
-            if (basic.GetRemaining() < 4)
-                listDamaged(CString::Formatted("只有%llu字节", static_cast<unsigned long long>(basic.GetLength())));
-            basic >> count;
-            if (count < 0 || basic.GetRemaining() < 8 ||
-                static_cast<uint64_t>(count) > (basic.GetRemaining() - 8) / kMinRecordBytes)
-                listDamaged(CString::Formatted("记载的工具数%d与其长度不符", count));
-            basic >> m_IDGen;
-            m_Tools.resize(static_cast<size_t>(count));
-            const std::vector<uint8_t> listBytes = basic.GetBytes();
-            for (CTool& tool : m_Tools) {
-                CString name;
-                int32_t type = 0;
-                int64_t id = 0;
-                const uint64_t at = basic.GetPosition();
-                try {
-                    basic >> name >> type >> id;
-                } catch (const char*) {
-                    listDamaged(CString::Formatted("第%zu条记录未能读出", names.size() + 1));
-                }
-                // Stored bytes that are no text (a damaged name) read as
-                // '?': the name keeps them as escapes, so the engineer can
-                // tell the tool.
-                int32_t n = 0;
-                std::memcpy(&n, listBytes.data() + at, 4);
-                const std::string raw(reinterpret_cast<const char*>(listBytes.data()) + at + 4, static_cast<size_t>(n));
-                if (CCodec::ToGB18030(name) != raw)
-                    name = EscapedBytes(raw);
-                tool.TempType() = type;
-                tool.TempID() = id;
-                tool.m_TempName = name;
-                names.push_back(name);
-            }
-            if (basic.GetRemaining() != 0)
-                listDamaged(CString::Formatted("%d条记录之后多出%llu字节", count,
-                                               static_cast<unsigned long long>(basic.GetRemaining())));
-            CStorage full;
-            const CNameSet listed(names);
-            // Likewise "Tools.Full": the only storage of the list's that
-            // holds streams of listed tools is read in its place.
-            CString fullName(kFull);
-            if (!tools.IsStorage(kFull)) {
-                std::vector<CString> like;
-                for (const CStorageElement& e : tools.EnumElements()) {
-                    CStorage s;
-                    if (!e.m_bStorage || !s.Open(e.m_strName, tools))
-                        continue;
-                    const std::vector<CStorageElement> inner = s.EnumElements();
-                    if (std::any_of(inner.begin(), inner.end(),
-                                    [&](const CStorageElement& c) { return !c.m_bStorage && listed.Has(c.m_strName); }))
-                        like.push_back(e.m_strName);
-                }
-                if (like.size() == 1)
-                    fullName = fullFrom = like.front();
-            }
-            if (tools.IsStorage(fullName) && full.Open(fullName, tools))
-                for (const CStorageElement& e : full.EnumElements()) {
-                    CStream stream;
-                    if (e.m_bStorage || !stream.Open(e.m_strName, full))
-                        continue;
-                    // A name no element can be written under (a damaged
-                    // character) is read as a name the directory lost: the
-                    // stream goes back to its listed tool, or is kept under
-                    // a name a save can write.
-                    CString name = e.m_strName;
-                    if (!CStorage::IsElementName(name)) {
-                        for (size_t n = 1; name == e.m_strName || full.HasElement(name) || LoadedStream(name); ++n)
-                            name = CString(CStorage::kUnnamedPrefix) + CString::Formatted("%zu", n);
-                        m_StreamFrom.emplace_back(name, e.m_strName);
-                    }
-                    m_LoadStreams.emplace(NameKey(name), stream.GetBytes());
-                    if (!listed.Has(name))
-                        m_Unlisted.push_back(name);
-                }
-        }
-        // A listed tool without a stream takes back its data from a stream
-        // whose name the directory lost, when that holds the tool's key and
-        // is the only such for the only such tool: of two tools of one kind,
-        // either could be given the other's data.
-        std::unordered_map<std::string, int> orphans, nameless;
-        for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i)
-            if (!LoadedStream(names[i]))
-                ++orphans[CToolRegister::Inst().GetStr(m_Tools[i].TempType()).str()];
-        for (const CString& other : m_Unlisted)
-            if (other.str().rfind(CStorage::kUnnamedPrefix, 0) == 0)
-                ++nameless[DataKey(LoadedStream(other)).str()];
-        for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
-            if (LoadedStream(names[i]))
-                continue;
-            const CString key = CToolRegister::Inst().GetStr(m_Tools[i].TempType());
-            if (orphans[key.str()] != 1 || nameless[key.str()] != 1)
-                continue;
-            for (auto it = m_Unlisted.begin(); !key.IsEmpty() && it != m_Unlisted.end(); ++it) {
-                if (it->str().rfind(CStorage::kUnnamedPrefix, 0) != 0)
-                    continue;
-                if (DataKey(LoadedStream(*it)) != key)
-                    continue;
-                if (auto moved = m_LoadStreams.extract(NameKey(*it))) {
-                    moved.key() = NameKey(names[i]);
-                    m_LoadStreams.insert(std::move(moved));
-                }
-                const CString inFile = InFile(*it);
-                m_StreamFrom.erase(std::remove_if(m_StreamFrom.begin(), m_StreamFrom.end(),
-                                                  [&](const auto& from) { return SameName(from.first, it->c_str()); }),
-                                   m_StreamFrom.end());
-                m_StreamFrom.emplace_back(names[i], inFile);
-                m_Unlisted.erase(it);
-                break;
-            }
-        }
-        // A compound file without "Tools" holds no tools: an empty project.
-        file.Release();
-        unlistedAtRead = m_Unlisted.size();
-        fellBack.assign(names.size(), false);
-        readFrom = names;
-        readHere.assign(names.size(), false);
-
-        for (size_t i = 0; i < names.size() && i < m_Tools.size(); ++i) {
-            if (m_Tools[i].IsValid())
-                continue;
-            // Loaded into a copy: a tool's load may add records to the list.
-            CTool tool = m_Tools[i];
-            CString error;
-            ELoad loaded = LoadTool(tool, names[i], error);
-            const int32_t type = tool.TempType();
-            if (loaded == ELoad::Kept && CTool::IsDefaultTool(type) && !LoadedStream(names[i])) {
-                const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
-                    CString ignored;
-                    CTool trial = m_Tools[i];
-                    if (LoadTool(trial, other, ignored) != ELoad::Loaded || !trial.IsValid())
-                        return false;
-                    tool = trial;
-                    return true;
-                });
-                if (k != size_t(-1)) {
-                    readFrom[i] = m_Unlisted[k];
-                    m_Unlisted.erase(m_Unlisted.begin() + static_cast<std::ptrdiff_t>(k));
-                    if (k < unlistedAtRead)
-                        --unlistedAtRead;
-                    loaded = ELoad::Loaded;
-                }
-            }
-            if (loaded == ELoad::Refused)
-                refused.emplace_back(names[i], error);
-            if (loaded == ELoad::Foreign || loaded == ELoad::Refused)
-                loaded = ELoad::Kept;
-            if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
-                // A damaged library does not cost the project.
-                FallBackToDefaults(tool, type, tool.TempID(), error);
-                fellBack[i] = true;
-                loaded = tool.IsValid() ? ELoad::Loaded : ELoad::Kept;
-            }
-            if (loaded == ELoad::Failed) {
-                // One design that cannot be read costs only itself: it stays
-                // in the list without an item, its stream kept byte for byte,
-                // and the engineer is told which and why.
-                const std::string& text = error.str();
-                refused.emplace_back(names[i], CString(text.substr(0, text.find("\n工具："))));
-                loaded = ELoad::Kept;
-            }
-            if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid()) {
-                m_Tools[i].m_Ptr.Share(tool.m_Ptr);
-                readHere[i] = !fellBack[i];
-            }
-        }
+        ReadProjectFile(path, load);
+        GiveBackNamelessStreams(load);
+        LoadListedTools(load);
     } catch (const char* text) {
-        if (failure.IsEmpty())
-            failure = text ? text : CStream::ReadErrorText;
+        if (load.failure.IsEmpty())
+            load.failure = text ? text : CStream::ReadErrorText;
     } catch (const std::exception&) {
-        failure = CStream::ReadErrorText;
+        load.failure = CStream::ReadErrorText;
     }
-    CString renumbered, renamed;
-    if (failure.IsEmpty()) {
-        // The counter is raised over every stored identifier (a damaged one
-        // would hand out identifiers the project holds), and a tool whose
-        // identifier or stream name an earlier one holds takes a new one.
-        int64_t highest = m_IDGen.GetLast();
-        for (const CTool& t : m_Tools)
-            highest = std::max(highest, t.IsValid() ? t.GetID() : t.TempID());
-        m_IDGen.SetLast(highest);
-        // Only a tool whose identifier or stream name another record (or an
-        // unlisted stream) has too is settled against the whole list: a list
-        // of thousands is then read in proportion to its tools. A tool given
-        // a new identifier takes one nobody holds, so the counts can only
-        // be too high, never too low.
-        std::unordered_map<int64_t, size_t> idCount;
-        std::unordered_map<std::string, size_t> nameCount;
-        for (const CTool& t : m_Tools) {
-            ++idCount[t.IsValid() ? t.GetID() : t.TempID()];
-            ++nameCount[NameKey(t.GetUniqueString())];
-        }
-        for (const CString& other : m_Unlisted)
-            ++nameCount[NameKey(other)];
-        std::vector<CString> named(m_Tools.size());
-        for (size_t i = 0; i < m_Tools.size(); ++i)
-            named[i] = m_Tools[i].GetUniqueString();
-        for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i) {
-            const CTool& t = m_Tools[i];
-            if (t.IsValid() && idCount[t.GetID()] < 2 && nameCount[NameKey(t.GetUniqueString())] < 2)
-                continue;
-            SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, names[i], renumbered, i, &names);
-        }
-        // A tool whose data holds another identifier than the name of its
-        // stream says (a damaged identifier) is saved under the name its
-        // identifier gives: the engineer is told (one renumbered above was
-        // told there).
-        for (size_t i = 0; i < m_Tools.size() && i < readFrom.size(); ++i)
-            if (m_Tools[i].IsValid() && readHere[i] && SameName(m_Tools[i].GetUniqueString(), named[i].c_str()))
-                AddRenamedTool(m_Tools[i], readFrom[i], renamed);
-    }
-    if (!failure.IsEmpty()) {
+    if (!load.failure.IsEmpty()) {
         ReleaseAll();
         m_IDGen = CIDGen();
         m_Unlisted.clear();
         m_Kept.clear();
         m_strUnreadable = path;
-        m_strUnreadableWhy = failure;
-        m_strError = failure;
+        m_strUnreadableWhy = load.failure;
+        m_strError = load.failure;
         return false;
     }
 
+    SettleToolIDs(load);
     m_strUnreadable.Empty();
     m_strIncomplete.Empty();
     m_strIncompleteWhy.Empty();
-    if (lost) {
+    ReportLoadDamage(path, load);
+    KeepStreamsAsRead(load);
+    return true;
+}
+
+// Opens the project file and reads its tool list and every stream of the
+// tools' data (m_LoadStreams); throws the read error, `load.failure` saying
+// why, when the list cannot be read.
+void CTools::ReadProjectFile(const CString& path, SLoad& load)
+{
+    CStorage file;
+    if (!file.OpenFile(path)) {
+        if (!CStorage::ReadDamage().IsEmpty())
+            load.failure = CString(CStream::ReadErrorText) + "\n原因：" + CStorage::ReadDamage();
+        throw CStream::ReadErrorText;
+    }
+    load.lost = file.LostStreams();
+    load.lostWhy = CStorage::ReadDamage();
+    load.readTwice = CStorage::ReadUnderOwnNames();
+    // Without "Tools", a storage of the root that holds "Tools.Basic" is
+    // the tool list under a damaged name: the only one is read in its
+    // place; of several, none can be told for the list.
+    CString toolsName(kTools);
+    if (!file.HasElement(kTools)) {
+        std::vector<CString> like;
+        for (const CStorageElement& e : file.EnumElements()) {
+            CStorage s;
+            if (e.m_bStorage && s.Open(e.m_strName, file) && s.HasElement(kBasic) && !s.IsStorage(kBasic))
+                like.push_back(e.m_strName);
+        }
+        if (like.size() == 1)
+            toolsName = load.toolsFrom = like.front();
+        load.listLost = like.size() > 1;
+    }
+    // A compound file without "Tools" holds no tools: an empty project.
+    if (!file.HasElement(toolsName))
+        return;
+    CStorage tools;
+    CStream basic;
+    if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools)) {
+        // What is missing, and what the read found damaged.
+        load.failure = CString(CStream::ReadErrorText) + "\n原因：项目文件中缺少工具表的数据流 " +
+                       ShownName(toolsName) + "/" + kBasic +
+                       (tools.IsAttached() ? DamagedListNames(tools, toolsName) : CString()) +
+                       (load.lostWhy.IsEmpty() ? CString() : "\n" + load.lostWhy);
+        throw CStream::ReadErrorText;
+    }
+    CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(1);
+    ReadToolList(basic, toolsName, load);
+    ReadToolStreams(tools, load);
+}
+
+// The list of tools (their names, kinds and identifiers, into m_Tools and
+// `load.names`) and the identifier counter; a list that cannot be read
+// refuses the project, saying where.
+void CTools::ReadToolList(CStream& basic, const CString& toolsName, SLoad& load)
+{
+    auto listDamaged = [&](const CString& what) {
+        load.failure = CString(CStream::ReadErrorText) + "\n原因：工具表的数据流 " + ShownName(toolsName) + "/" +
+                       kBasic + " 已损坏：" + what;
+        throw CStream::ReadErrorText;
+    };
+
+    // The stored count is checked against the bytes that follow it,
+    // and the list must fill the stream exactly.
+    int32_t count = 0;
+    if (basic.GetRemaining() < 4)
+        listDamaged(CString::Formatted("只有%llu字节", static_cast<unsigned long long>(basic.GetLength())));
+    basic >> count;
+    if (count < 0 || basic.GetRemaining() < 8 ||
+        static_cast<uint64_t>(count) > (basic.GetRemaining() - 8) / kMinRecordBytes)
+        listDamaged(CString::Formatted("记载的工具数%d与其长度不符", count));
+    basic >> m_IDGen;
+    m_Tools.resize(static_cast<size_t>(count));
+    const std::vector<uint8_t> listBytes = basic.GetBytes();
+    for (CTool& tool : m_Tools) {
+        CString name;
+        int32_t type = 0;
+        int64_t id = 0;
+        const uint64_t at = basic.GetPosition();
+        try {
+            basic >> name >> type >> id;
+        } catch (const char*) {
+            listDamaged(CString::Formatted("第%zu条记录未能读出", load.names.size() + 1));
+        }
+        // Stored bytes that are no text (a damaged name) read as
+        // '?': the name keeps them as escapes, so the engineer can
+        // tell the tool.
+        int32_t n = 0;
+        std::memcpy(&n, listBytes.data() + at, 4);
+        const std::string raw(reinterpret_cast<const char*>(listBytes.data()) + at + 4, static_cast<size_t>(n));
+        if (CCodec::ToGB18030(name) != raw)
+            name = EscapedBytes(raw);
+        tool.TempType() = type;
+        tool.TempID() = id;
+        tool.m_TempName = name;
+        load.names.push_back(name);
+    }
+    if (basic.GetRemaining() != 0)
+        listDamaged(CString::Formatted("%d条记录之后多出%llu字节", count,
+                                       static_cast<unsigned long long>(basic.GetRemaining())));
+}
+
+// Every stream of the tools' data storage, into m_LoadStreams; those no
+// listed tool names go to m_Unlisted.
+void CTools::ReadToolStreams(const CStorage& tools, SLoad& load)
+{
+    CStorage full;
+    const CNameSet listed(load.names);
+    // Likewise "Tools.Full": the only storage of the list's that
+    // holds streams of listed tools is read in its place.
+    CString fullName(kFull);
+    if (!tools.IsStorage(kFull)) {
+        std::vector<CString> like;
+        for (const CStorageElement& e : tools.EnumElements()) {
+            CStorage s;
+            if (!e.m_bStorage || !s.Open(e.m_strName, tools))
+                continue;
+            const std::vector<CStorageElement> inner = s.EnumElements();
+            if (std::any_of(inner.begin(), inner.end(),
+                            [&](const CStorageElement& c) { return !c.m_bStorage && listed.Has(c.m_strName); }))
+                like.push_back(e.m_strName);
+        }
+        if (like.size() == 1)
+            fullName = load.fullFrom = like.front();
+    }
+    if (tools.IsStorage(fullName) && full.Open(fullName, tools))
+        for (const CStorageElement& e : full.EnumElements()) {
+            CStream stream;
+            if (e.m_bStorage || !stream.Open(e.m_strName, full))
+                continue;
+            // A name no element can be written under (a damaged
+            // character) is read as a name the directory lost: the
+            // stream goes back to its listed tool, or is kept under
+            // a name a save can write.
+            CString name = e.m_strName;
+            if (!CStorage::IsElementName(name)) {
+                for (size_t n = 1; name == e.m_strName || full.HasElement(name) || LoadedStream(name); ++n)
+                    name = CString(CStorage::kUnnamedPrefix) + CString::Formatted("%zu", n);
+                m_StreamFrom.emplace_back(name, e.m_strName);
+            }
+            m_LoadStreams.emplace(NameKey(name), stream.GetBytes());
+            if (!listed.Has(name))
+                m_Unlisted.push_back(name);
+        }
+}
+
+// A listed tool without a stream takes back its data from a stream
+// whose name the directory lost, when that holds the tool's key and
+// is the only such for the only such tool: of two tools of one kind,
+// either could be given the other's data.
+void CTools::GiveBackNamelessStreams(SLoad& load)
+{
+    std::unordered_map<std::string, int> orphans, nameless;
+    for (size_t i = 0; i < load.names.size() && i < m_Tools.size(); ++i)
+        if (!LoadedStream(load.names[i]))
+            ++orphans[CToolRegister::Inst().GetStr(m_Tools[i].TempType()).str()];
+    for (const CString& other : m_Unlisted)
+        if (other.str().rfind(CStorage::kUnnamedPrefix, 0) == 0)
+            ++nameless[DataKey(LoadedStream(other)).str()];
+    for (size_t i = 0; i < load.names.size() && i < m_Tools.size(); ++i) {
+        if (LoadedStream(load.names[i]))
+            continue;
+        const CString key = CToolRegister::Inst().GetStr(m_Tools[i].TempType());
+        if (orphans[key.str()] != 1 || nameless[key.str()] != 1)
+            continue;
+        for (auto it = m_Unlisted.begin(); !key.IsEmpty() && it != m_Unlisted.end(); ++it) {
+            if (it->str().rfind(CStorage::kUnnamedPrefix, 0) != 0)
+                continue;
+            if (DataKey(LoadedStream(*it)) != key)
+                continue;
+            if (auto moved = m_LoadStreams.extract(NameKey(*it))) {
+                moved.key() = NameKey(load.names[i]);
+                m_LoadStreams.insert(std::move(moved));
+            }
+            const CString inFile = InFile(*it);
+            m_StreamFrom.erase(std::remove_if(m_StreamFrom.begin(), m_StreamFrom.end(),
+                                              [&](const auto& from) { return SameName(from.first, it->c_str()); }),
+                               m_StreamFrom.end());
+            m_StreamFrom.emplace_back(load.names[i], inFile);
+            m_Unlisted.erase(it);
+            break;
+        }
+    }
+}
+
+// Loads every listed tool from its stream; one that cannot be read costs
+// only itself (see LoadTool), a library falls back to its defaults.
+void CTools::LoadListedTools(SLoad& load)
+{
+    load.unlistedAtRead = m_Unlisted.size();
+    load.fellBack.assign(load.names.size(), false);
+    load.readFrom = load.names;
+    load.readHere.assign(load.names.size(), false);
+
+    for (size_t i = 0; i < load.names.size() && i < m_Tools.size(); ++i) {
+        if (m_Tools[i].IsValid())
+            continue;
+        // Loaded into a copy: a tool's load may add records to the list.
+        CTool tool = m_Tools[i];
+        CString error;
+        ELoad loaded = LoadTool(tool, load.names[i], error);
+        const int32_t type = tool.TempType();
+        if (loaded == ELoad::Kept && CTool::IsDefaultTool(type) && !LoadedStream(load.names[i])) {
+            const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
+                CString ignored;
+                CTool trial = m_Tools[i];
+                if (LoadTool(trial, other, ignored) != ELoad::Loaded || !trial.IsValid())
+                    return false;
+                tool = trial;
+                return true;
+            });
+            if (k != size_t(-1)) {
+                load.readFrom[i] = m_Unlisted[k];
+                m_Unlisted.erase(m_Unlisted.begin() + static_cast<std::ptrdiff_t>(k));
+                if (k < load.unlistedAtRead)
+                    --load.unlistedAtRead;
+                loaded = ELoad::Loaded;
+            }
+        }
+        if (loaded == ELoad::Refused)
+            load.refused.emplace_back(load.names[i], error);
+        if (loaded == ELoad::Foreign || loaded == ELoad::Refused)
+            loaded = ELoad::Kept;
+        if (loaded == ELoad::Failed && CTool::IsDefaultTool(type)) {
+            // A damaged library does not cost the project.
+            FallBackToDefaults(tool, type, tool.TempID(), error);
+            load.fellBack[i] = true;
+            loaded = tool.IsValid() ? ELoad::Loaded : ELoad::Kept;
+        }
+        if (loaded == ELoad::Failed) {
+            // One design that cannot be read costs only itself: it stays
+            // in the list without an item, its stream kept byte for byte,
+            // and the engineer is told which and why.
+            const std::string& text = error.str();
+            load.refused.emplace_back(load.names[i], CString(text.substr(0, text.find("\n工具："))));
+            loaded = ELoad::Kept;
+        }
+        if (loaded == ELoad::Loaded && i < m_Tools.size() && !m_Tools[i].IsValid()) {
+            m_Tools[i].m_Ptr.Share(tool.m_Ptr);
+            load.readHere[i] = !load.fellBack[i];
+        }
+    }
+}
+
+// The counter is raised over every stored identifier (a damaged one
+// would hand out identifiers the project holds), and a tool whose
+// identifier or stream name an earlier one holds takes a new one.
+void CTools::SettleToolIDs(SLoad& load)
+{
+    int64_t highest = m_IDGen.GetLast();
+    for (const CTool& t : m_Tools)
+        highest = std::max(highest, t.IsValid() ? t.GetID() : t.TempID());
+    m_IDGen.SetLast(highest);
+    // Only a tool whose identifier or stream name another record (or an
+    // unlisted stream) has too is settled against the whole list: a list
+    // of thousands is then read in proportion to its tools. A tool given
+    // a new identifier takes one nobody holds, so the counts can only
+    // be too high, never too low.
+    std::unordered_map<int64_t, size_t> idCount;
+    std::unordered_map<std::string, size_t> nameCount;
+    for (const CTool& t : m_Tools) {
+        ++idCount[t.IsValid() ? t.GetID() : t.TempID()];
+        ++nameCount[NameKey(t.GetUniqueString())];
+    }
+    for (const CString& other : m_Unlisted)
+        ++nameCount[NameKey(other)];
+    std::vector<CString> named(m_Tools.size());
+    for (size_t i = 0; i < m_Tools.size(); ++i)
+        named[i] = m_Tools[i].GetUniqueString();
+    for (size_t i = 0; i < m_Tools.size() && i < load.names.size(); ++i) {
+        const CTool& t = m_Tools[i];
+        if (t.IsValid() && idCount[t.GetID()] < 2 && nameCount[NameKey(t.GetUniqueString())] < 2)
+            continue;
+        SettleToolID(m_IDGen, m_Tools, m_Unlisted, i, load.names[i], load.renumbered, i, &load.names);
+    }
+    // A tool whose data holds another identifier than the name of its
+    // stream says (a damaged identifier) is saved under the name its
+    // identifier gives: the engineer is told (one renumbered above was
+    // told there).
+    for (size_t i = 0; i < m_Tools.size() && i < load.readFrom.size(); ++i)
+        if (m_Tools[i].IsValid() && load.readHere[i] && SameName(m_Tools[i].GetUniqueString(), named[i].c_str()))
+            AddRenamedTool(m_Tools[i], load.readFrom[i], load.renamed);
+}
+
+// Tells the engineer what the load found damaged, and keeps the file from
+// being saved over where the load could not read all of it.
+void CTools::ReportLoadDamage(const CString& path, const SLoad& load)
+{
+    if (load.lost) {
         m_strIncomplete = path;
         m_strIncompleteWhy = kIncompleteText;
-        QdMessageBox(CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", lost) +
-                         (lostWhy.IsEmpty() ? CString() : "\n原因：" + lostWhy) +
-                         "\n保存项目时不覆盖原文件，请另存为其它文件。",
-                     MB_OK | MB_ICONWARNING);
+        QdMessageBox(
+            CString::Formatted("项目文件的目录已损坏，其中%zu个数据流未能读出，其工具不在项目中。", load.lost) +
+                (load.lostWhy.IsEmpty() ? CString() : "\n原因：" + load.lostWhy) +
+                "\n保存项目时不覆盖原文件，请另存为其它文件。",
+            MB_OK | MB_ICONWARNING);
     }
     // A save in place would write the tool list anew beside the damaged one
     // (or an empty project over the engineer's tools): the file is kept.
-    if (!toolsFrom.IsEmpty() || !fullFrom.IsEmpty() || listLost) {
+    if (!load.toolsFrom.IsEmpty() || !load.fullFrom.IsEmpty() || load.listLost) {
         m_strIncomplete = path;
         CString text;
-        if (listLost)
+        if (load.listLost)
             text = "项目文件中的工具表已损坏，未能读出，项目中没有工具。";
-        if (!toolsFrom.IsEmpty())
-            text = "项目文件中工具表的存储名已损坏，已按其内容读出：" + ShownName(toolsFrom);
-        if (!fullFrom.IsEmpty())
+        if (!load.toolsFrom.IsEmpty())
+            text = "项目文件中工具表的存储名已损坏，已按其内容读出：" + ShownName(load.toolsFrom);
+        if (!load.fullFrom.IsEmpty())
             text += CString(text.IsEmpty() ? "" : "\n") + "项目文件中工具数据的存储名已损坏，已按其内容读出：" +
-                    ShownName(fullFrom);
+                    ShownName(load.fullFrom);
         QdMessageBox(text + "\n保存项目时不覆盖原文件，请另存为其它文件。", MB_OK | MB_ICONWARNING);
         // The refusal says what was found, not that streams were lost.
         m_strIncompleteWhy += CString(m_strIncompleteWhy.IsEmpty() ? "" : "\n") + text + "\n" + kKeepFileText;
     }
-    if (!readTwice.IsEmpty())
+    if (!load.readTwice.IsEmpty())
         QdMessageBox("项目文件的目录中有名称相同（或只差大小写）的元素，无法分辨哪一个属于该名称；"
                      "它们各以自己的名称读出，内容原样保留，其余工具照常读出：\n" +
-                         readTwice + "保存项目时它们以读出的名称保存。",
+                         load.readTwice + "保存项目时它们以读出的名称保存。",
                      MB_OK | MB_ICONWARNING);
     // A library that fell back meanwhile named its kept stream itself.
-    ReportNotLoaded(names, unlistedAtRead, refused);
-    ReportRenumberedTools(renumbered);
-    ReportRenamedTools(renamed);
-    // What a save keeps as it was read. The streams read are let go when
-    // the load ends and nothing reads them after this: a stream only one
-    // name reaches is handed over, not copied (a project of thousands of
-    // tools would otherwise copy all its streams once more).
+    ReportNotLoaded(load.names, load.unlistedAtRead, load.refused);
+    ReportRenumberedTools(load.renumbered);
+    ReportRenamedTools(load.renamed);
+}
+
+// What a save keeps as it was read. The streams read are let go when
+// the load ends and nothing reads them after this: a stream only one
+// name reaches is handed over, not copied (a project of thousands of
+// tools would otherwise copy all its streams once more).
+void CTools::KeepStreamsAsRead(SLoad& load)
+{
     std::unordered_map<std::string, int> reaching;
-    for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i)
-        ++reaching[NameKey(names[i])];
+    for (size_t i = 0; i < m_Tools.size() && i < load.names.size(); ++i)
+        ++reaching[NameKey(load.names[i])];
     for (const CString& name : m_Unlisted)
         ++reaching[NameKey(name)];
-    for (size_t i = 0; i < m_Tools.size() && i < names.size(); ++i) {
-        const auto held = m_LoadStreams.find(NameKey(names[i]));
+    for (size_t i = 0; i < m_Tools.size() && i < load.names.size(); ++i) {
+        const auto held = m_LoadStreams.find(NameKey(load.names[i]));
         if (held == m_LoadStreams.end())
             continue;
         if (!m_Tools[i].IsValid())
             m_Kept.emplace(held->first, held->second);
         else if (reaching[held->first] == 1)
-            KeepAsLoaded(m_Tools[i], names[i], std::move(held->second), fellBack[i]);
+            KeepAsLoaded(m_Tools[i], load.names[i], std::move(held->second), load.fellBack[i]);
         else
-            KeepAsLoaded(m_Tools[i], names[i], held->second, fellBack[i]);
+            KeepAsLoaded(m_Tools[i], load.names[i], held->second, load.fellBack[i]);
     }
     for (const CString& name : m_Unlisted)
         if (const std::vector<uint8_t>* bytes = LoadedStream(name))
             m_Kept.emplace(NameKey(name), *bytes);
-    return true;
 }
 
 void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,

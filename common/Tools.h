@@ -117,6 +117,16 @@ private:
     // then names the tool and the stream,
     // and the item may hold part of the data. Never throws.
     ELoad LoadTool(CTool& tool, const CString& name, CString& error);
+    // Load's steps, in its order (see Tools.cpp); SLoad is what they gather.
+    struct SLoad;
+    void ReadProjectFile(const CString& path, SLoad& load);
+    void ReadToolList(CStream& basic, const CString& toolsName, SLoad& load);
+    void ReadToolStreams(const CStorage& tools, SLoad& load);
+    void GiveBackNamelessStreams(SLoad& load);
+    void LoadListedTools(SLoad& load);
+    void SettleToolIDs(SLoad& load);
+    void ReportLoadDamage(const CString& path, const SLoad& load);
+    void KeepStreamsAsRead(SLoad& load);
     // Save's work; Save says why it failed and that the file on disk is as
     // it was.
     bool WriteProject();

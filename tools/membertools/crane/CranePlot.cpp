@@ -1,7 +1,9 @@
 #include "CranePlot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "Codec.h"
 #include "Crane.h"
@@ -314,7 +316,7 @@ SPiece N(const CReal& value)
     return N(value.toD());
 }
 
-void Line(COutput& o, std::initializer_list<SPiece> pieces)
+void Line(COutput& o, const std::vector<SPiece>& pieces)
 {
     for (const SPiece& piece : pieces) {
         if (piece.kind == SPiece::Sub)
@@ -607,507 +609,548 @@ CString PlotBanner(const CString& title)
            CString(std::string(static_cast<size_t>(right), '*').c_str());
 }
 
-void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
-{
+namespace {
+
+// What the helps read of the design: the section's and the end plate's
+// sizes, zero without a section.
+struct SHelpValues {
+    explicit SHelpValues(const CCraneBeamDesign& design) : d(design)
+    {
+        const auto& sec = d.m_Detail.m_Sec;
+        H = sec ? sec->Get(SEC_H) : zero;
+        tw = sec ? sec->Get(SEC_TW) : zero;
+        B2 = sec ? sec->Get(SEC_B2) : zero;
+        Tf1 = sec ? sec->Get(SEC_TF1) : zero;
+        Tf2 = sec ? sec->Get(SEC_TF2) : zero;
+        tP = PlateT(d.m_Detail.GetPRib());
+    }
+    const CCraneBeamDesign& d;
     const CReal zero = 0.0;
-    const CReal H = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_H) : zero,
-                tw = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TW) : zero;
-    const CReal B2 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_B2) : zero,
-                Tf1 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF1) : zero;
-    const CReal Tf2 = d.m_Detail.m_Sec ? d.m_Detail.m_Sec->Get(SEC_TF2) : zero;
-    const CReal tP = PlateT(d.m_Detail.GetPRib());
-    auto banner = [&o](const char* title) { o << PlotBanner(title) << endl << endl; };
-    switch (id) {
-    case 0:
-        banner("绘图基本信息");
-        Line(o, "本栏用于绘图基本信息的编辑");
-        return;
-    case 1:
-        banner("吊车梁名称");
-        for (const char* l : {"GDL——代表钢吊车梁", "B——代表端跨（连接车挡的位置）", "S——代表伸缩缝跨", "Z——代表中间跨"})
-            Line(o, l);
-        return;
-    case 2:
-        banner("梁长方向比例");
-        Line(o, {T("吊车梁跨度为："), N(d.m_Input.m_Span), MM});
-        Line(o,
-             {T("按当前比例，吊车梁绘制长度为："), N(d.m_Input.m_Span.toD() / std::max(1, d.m_Drawing.m_nScaleL)), MM});
-        return;
-    case 3:
-    case 4:
-        banner(id == 3 ? "梁高方向比例" : "剖面图比例");
-        Line(o, {T("吊车梁高度为："), N(H), MM});
-        Line(o, {T(id == 3 ? "按当前比例，吊车梁绘制高度为：" : "按当前比例，剖面图绘制高度为："),
-                 N(H.toD() / std::max(1, id == 3 ? d.m_Drawing.m_nScaleH : d.m_Drawing.m_nScaleS)), MM});
-        return;
-    case 11:
-        banner("梁端信息");
-        Line(o, "本栏用于梁端信息的编辑");
-        return;
-    case 12:
-        banner("梁端离开轴线距离");
-        Line(o, "梁端离开轴线的间距一般可取5mm、10mm");
-        return;
-    case 13:
-        banner("端/伸缩缝跨柱内移距离");
-        Line(o, "柱子内移距离由建筑使用要求决定");
-        return;
-    case 14:
-        banner("端/伸缩缝跨梁端离开轴线距离");
-        Line(o, "端跨/伸缩缝跨梁端离开轴线的间距一般可取5mm、10mm");
-        return;
-    case 15:
-        banner("端加劲肋到梁端距离");
-        Line(o, "端加劲肋一般位于车挡翼缘板正下方");
-        return;
-    case 21:
-        banner("腹板加劲肋信息");
-        for (const char* l :
-             {"本栏用于腹板加劲肋的切角和焊缝焊脚信息的编辑", "焊脚高度——默认按允许最小高度和习惯取值，可编辑",
-              "加劲肋切角——默认取为规范建议值，用户可编辑", "纵向加劲肋——两端切角，默认按横向加劲肋取值，可编辑",
-              "横向短加劲肋——两端切角，按横向加劲肋取值"})
-            Line(o, l);
-        return;
-    case 22:
-    case 23:
-    case 25:
-    case 26: {
-        const bool across = id == 22 || id == 23;
-        const CReal b = across ? d.m_Detail.m_HRibB : d.m_Detail.m_VRibB;
-        banner(across ? "横向加劲肋切角" : "纵向加劲肋切角");
-        Line(o, {T(across ? "横向加劲肋宽度：b" : "纵向加劲肋宽度：b"), S("s"), T("="), N(b), MM});
-        if (id == 22 || id == 25) {
-            Line(o, {T("宽度方向切角规范建议值：h=b"), S("s"), T("/3="), N(b.toD() / 3.0), MM});
-            Line(o, {T("宽度方向切角允许最大值：h"), S("max"), T(EqualsWhole(D::Detailing::kRibCutAcrossMax)), MM});
-        } else {
-            Line(o, {T("长度方向切角规范建议值：h=b"), S("s"), T("/2="), N(b.toD() / 2.0), MM});
-            Line(o, {T("长度方向切角允许最大值：h"), S("max"), T(EqualsWhole(D::Detailing::kRibCutAlongMax)), MM});
-        }
+    CReal H, tw, B2, Tf1, Tf2, tP;
+};
+
+// The lines of a help that are worked out from the design (id: the entry's,
+// for the routines several entries share).
+using HelpLines = void (*)(int32_t id, const SHelpValues& v, COutput& o);
+
+// What follows a help's lines: the page's operating hints, or the holes of
+// the friction bolts.
+enum class EHelpTail { None, Hints, HoleSizes };
+
+// One help: its title (none: no banner), the lines it always writes, then
+// those worked out from the design, then its tail.
+struct SHelpEntry {
+    int32_t id;
+    const char* title;
+    std::vector<std::vector<SPiece>> lines;
+    HelpLines worked = nullptr;
+    EHelpTail tail = EHelpTail::None;
+};
+
+void SpanScale(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    Line(o, {T("吊车梁跨度为："), N(d.m_Input.m_Span), MM});
+    Line(o, {T("按当前比例，吊车梁绘制长度为："), N(d.m_Input.m_Span.toD() / std::max(1, d.m_Drawing.m_nScaleL)), MM});
+}
+
+void HeightScale(int32_t id, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    Line(o, {T("吊车梁高度为："), N(v.H), MM});
+    Line(o, {T(id == 3 ? "按当前比例，吊车梁绘制高度为：" : "按当前比例，剖面图绘制高度为："),
+             N(v.H.toD() / std::max(1, id == 3 ? d.m_Drawing.m_nScaleH : d.m_Drawing.m_nScaleS)), MM});
+}
+
+void RibCut(int32_t id, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const bool across = id == 22 || id == 23;
+    const CReal b = across ? d.m_Detail.m_HRibB : d.m_Detail.m_VRibB;
+    Line(o, {T(across ? "横向加劲肋宽度：b" : "纵向加劲肋宽度：b"), S("s"), T("="), N(b), MM});
+    if (id == 22 || id == 25) {
+        Line(o, {T("宽度方向切角规范建议值：h=b"), S("s"), T("/3="), N(b.toD() / 3.0), MM});
+        Line(o, {T("宽度方向切角允许最大值：h"), S("max"), T(EqualsWhole(D::Detailing::kRibCutAcrossMax)), MM});
+    } else {
+        Line(o, {T("长度方向切角规范建议值：h=b"), S("s"), T("/2="), N(b.toD() / 2.0), MM});
+        Line(o, {T("长度方向切角允许最大值：h"), S("max"), T(EqualsWhole(D::Detailing::kRibCutAlongMax)), MM});
+    }
+}
+
+void RibWeld(int32_t id, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const CReal ts = PlateT(id == 24 ? d.m_Detail.GetHRib() : id == 27 ? d.m_Detail.GetVRib() : d.m_Detail.GetSRib());
+    Line(o, {T("吊车梁腹板厚度：t"), S("w"), T("="), N(v.tw), MM});
+    Line(o, {T(id == 24   ? "横向加劲肋厚度：t"
+               : id == 27 ? "纵向加劲肋厚度：t"
+                          : "横向短加劲肋厚度：t"),
+             S("s"), T("="), N(ts), MM});
+    WeldLegs(o, v.tw, ts);
+}
+
+void SupportPlate(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const CPtr<CCrane> c1 = d.m_Input.GetCrane(0), c2 = d.m_Input.GetCrane(1);
+    const double q1 = c1 ? c1->GetHoistLoad().toD() : 0.0;
+    if (d.m_Input.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
+        Line(o, {T("吊车1起重量：Q"), S("1"), T("="), N(q1), T(" t")});
+        Line(o, {T("吊车2起重量：Q"), S("2"), T("="), N(c2->GetHoistLoad()), T(" t")});
+    } else {
+        Line(o, {T("吊车起重量：Q"), T("="), N(q1), T(" t")});
+    }
+    const double* q = D::Detailing::kSupportPlateQ;
+    const double* t = D::Detailing::kSupportPlateT;
+    Line(o, "支座底板厚度一般取为：");
+    Line(o, {T(CString::Formatted("Q<=%.0ft时——为%.0fmm", q[0], t[0]))});
+    Line(o, {T(CString::Formatted("Q=%.0f~%.0ft时——为%.0fmm", q[0] + 1.0, q[1] - 1.0, t[1]))});
+    Line(o, {T(CString::Formatted("Q=%.0f~50t时——为%.0fmm", q[1], t[2]))});
+}
+
+void SupportPlateLength(int32_t, const SHelpValues& v, COutput& o)
+{
+    Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(v.B2), MM});
+    Line(o, {T("方形垫板宽度一般取为：3*d"), S("0")});
+    Line(o, "垫板边缘到底板端距不宜小于10mm");
+    Line(o, "垫板边缘到梁下翼缘边距不宜小于20mm");
+    Line(o, {T("底板长度一般可取为：B"), S("2"), T("+2*(3*d"), S("0"), T("+20+10)")});
+    Line(o, {T("对M20/M22螺栓，可取底板宽度：b2+220="), N(std::trunc(0.1 * v.B2.toD() + 0.998) * 10.0 + 220.0), MM});
+}
+
+void SupportPlateWeld(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CReal ts = PlateT(v.d.m_Detail.GetFSBan());
+    Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(v.Tf2), MM});
+    Line(o, {T("平板支座底板厚度：t"), S("s"), T("="), N(ts), MM});
+    WeldLegs(o, v.Tf2, ts);
+}
+
+void EndRibWeld(int32_t id, const SHelpValues& v, COutput& o)
+{
+    if (id == 42)
+        Line(o, {T("吊车梁上翼缘厚度：T"), S("f1"), T("="), N(v.Tf1), MM});
+    else
+        Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(v.Tf2), MM});
+    Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(v.tP), MM});
+    WeldLegs(o, id == 42 ? v.Tf1 : v.Tf2, v.tP, id == 42 ? v.tP : v.zero);
+}
+
+void EndRibBelow(int32_t, const SHelpValues& v, COutput& o)
+{
+    Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(v.tP), MM});
+    Line(o, {T("突出长度允许最大值：l"), S("max"), T("=2*t"), S("s"), T("="), N(2.0 * v.tP.toD()), MM});
+    if (v.d.m_Detail.m_nSupport == 2)
+        Line(o, {T("平板支座底板厚度为："), N(PlateT(v.d.m_Detail.GetFSBan())), MM});
+}
+
+void RailHoles(int32_t, const SHelpValues& v, COutput& o)
+{
+    Line(o, {T("轨道连接螺栓孔直径为：d"), S("0"), T("="), N(v.d.m_Detail.m_RailHoleD), MM});
+    Line(o, {T("连接组内螺栓孔沿梁轴线方向间距为："), N(v.d.m_Detail.m_RailHolePitch), MM});
+}
+
+void RailHolePitch(int32_t, const SHelpValues& v, COutput& o)
+{
+    Line(o, {T("轨道连接孔直径为：d"), S("0"), T("="), N(v.d.m_Detail.m_RailHoleD), MM});
+    Line(o, "连接组内螺栓孔垂直梁轴线方向间距一般依卡板类型确定");
+    Line(o, {T("螺栓孔中心间距规范允许最小值：3*d"), S("0"), T("="), N(3.0 * v.d.m_Detail.m_RailHoleD.toD()), MM});
+}
+
+void ColumnBolts(int32_t id, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double d0 = d.m_Detail.m_BCHoleD0.toD();
+    Line(o, {T("梁柱连接螺栓孔直径：d"), S("0"), T("="), N(d0), MM});
+    if (id == 56) {
+        Line(o, {T("梁端到柱轴线距离：a"), T("="), N(d.m_Detail.m_EndOff), MM});
+        Line(o, {T("螺栓孔到梁端允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
+        Line(o, {T("离开轴线距离：d1≥2*d"), S("0"), T("+a="), N(2.0 * d0 + d.m_Detail.m_EndOff.toD()), MM});
         return;
     }
-    case 24:
-    case 27:
-    case 28: {
-        const CReal ts = PlateT(id == 24   ? d.m_Detail.GetHRib()
-                                : id == 27 ? d.m_Detail.GetVRib()
-                                           : d.m_Detail.GetSRib());
-        banner(id == 24 ? "横加劲肋焊脚高度" : id == 27 ? "纵加劲肋焊脚高度" : "短加劲肋焊脚高度");
-        Line(o, {T("吊车梁腹板厚度：t"), S("w"), T("="), N(tw), MM});
-        Line(o, {T(id == 24   ? "横向加劲肋厚度：t"
-                   : id == 27 ? "纵向加劲肋厚度：t"
-                              : "横向短加劲肋厚度：t"),
-                 S("s"), T("="), N(ts), MM});
-        WeldLegs(o, tw, ts);
-        return;
+    Line(o, {T("吊车梁上翼缘厚度：T"), S("f1"), T("="), N(v.Tf1), MM});
+    const char* which = id == 57 ? "间距d2" : "边距d3";
+    const double low = id == 57 ? 3.0 : 2.0, high = id == 57 ? 8.0 : 4.0, flange = id == 57 ? 12.0 : 8.0;
+    Line(o, {T(CString::Formatted("%s允许最小距离：%g*d", which, low).c_str()), S("0"), T("="), N(low * d0), MM});
+    Line(o, {T(CString::Formatted("%s允许最大距离：%g*d", which, high).c_str()), S("0"), T("="), N(high * d0), MM});
+    Line(o, {T(CString::Formatted("%s允许最大距离：%g*T", which, flange).c_str()), S("f1"), T("="),
+             N(flange * v.Tf1.toD()), MM});
+}
+
+void ColumnBoltCount(int32_t, const SHelpValues& v, COutput& o)
+{
+    v.d.m_Detail.CalLinkBolt(&o);
+}
+
+void BrakeBolts(int32_t id, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double d0 = d.m_Detail.m_BCHoleD0.toD();
+    D0Line(o, d.m_Detail.m_BCHoleD0);
+    if (id == 64)
+        Line(o, {T("制动板厚度：t"), S("b"), T("="), N(d.m_Detail.m_CtrlT), MM});
+    Line(o, {T(id == 63 || id == 69 ? "间距d4允许最小距离：3*d" : "间距d5允许最小距离：3*d"), S("0"), T("="),
+             N(3.0 * d0), MM});
+    if (id == 64) {
+        Line(o, {T("间距d5允许最大距离：12*d"), S("0"), T("="), N(12.0 * d0), MM});
+        Line(o, {T("间距d5允许最大距离：18*t"), S("b"), T("="), N(18.0 * d.m_Detail.m_CtrlT.toD()), MM});
     }
-    case 31:
-        banner("平板支座信息");
-        for (const char* l :
-             {"本栏用于平板支座底板尺寸、焊缝和开孔信息的编辑", "围焊焊脚——默认按允许最小值和习惯取值，可编辑",
-              "螺栓端距——默认取为规范允许最小值，可编辑", "底板尺寸——默认按螺栓端距取为最小值，可编辑"})
-            Line(o, l);
-        Hints(o);
-        return;
-    case 32: {
-        banner("底板板件选择");
-        const CPtr<CCrane> c1 = d.m_Input.GetCrane(0), c2 = d.m_Input.GetCrane(1);
-        const double q1 = c1 ? c1->GetHoistLoad().toD() : 0.0;
-        if (d.m_Input.m_nCraneMode == 2 && c1 && c2 && !(*c1 == *c2)) {
-            Line(o, {T("吊车1起重量：Q"), S("1"), T("="), N(q1), T(" t")});
-            Line(o, {T("吊车2起重量：Q"), S("2"), T("="), N(c2->GetHoistLoad()), T(" t")});
-        } else {
-            Line(o, {T("吊车起重量：Q"), T("="), N(q1), T(" t")});
-        }
-        {
-            const double* q = D::Detailing::kSupportPlateQ;
-            const double* t = D::Detailing::kSupportPlateT;
-            Line(o, "支座底板厚度一般取为：");
-            Line(o, {T(CString::Formatted("Q<=%.0ft时——为%.0fmm", q[0], t[0]))});
-            Line(o, {T(CString::Formatted("Q=%.0f~%.0ft时——为%.0fmm", q[0] + 1.0, q[1] - 1.0, t[1]))});
-            Line(o, {T(CString::Formatted("Q=%.0f~50t时——为%.0fmm", q[1], t[2]))});
-        }
-        return;
-    }
-    case 33:
-        banner("底板螺栓孔径");
-        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
-        Line(o, "安装时，《规范》允许支座中心可有±5mm偏心");
-        Line(o, {T("螺栓孔宜取为：max(1.5*d"), S("0"), T(" ,d"), S("0"), T("+10)")});
-        Line(o, {T("对M20和M22，可取螺栓孔径为：40"), MM});
-        return;
-    case 34:
-        banner("底板螺栓孔端距");
-        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
-        Line(o, {T("螺栓孔中心到垫板边缘距离一般可取为：1.5*d"), S("0")});
-        Line(o, "垫板边缘到底板端距不宜小于10mm");
-        Line(o, {T("螺栓端距一般可取为：1.5*d"), S("0"), T("+10")});
-        Line(o, "对M20/M22螺栓，可取螺栓端距为：50mm");
-        return;
-    case 35:
-        banner("底板宽度");
-        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
-        Line(o, {T("方形垫板宽度一般可取为：3*d"), S("0")});
-        Line(o, "垫板边缘到支座底板两侧间距不宜小于10mm");
-        Line(o, {T("底板宽度一般可取为：3*d"), S("0"), T("+20")});
-        Line(o, "对M20/M22螺栓，可取底板宽度为：90mm");
-        return;
-    case 36:
-        banner("底板长度");
-        Line(o, "安装螺栓一般采用直径d=20~24mm的高强螺栓");
-        Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(B2), MM});
-        Line(o, {T("方形垫板宽度一般取为：3*d"), S("0")});
-        Line(o, "垫板边缘到底板端距不宜小于10mm");
-        Line(o, "垫板边缘到梁下翼缘边距不宜小于20mm");
-        Line(o, {T("底板长度一般可取为：B"), S("2"), T("+2*(3*d"), S("0"), T("+20+10)")});
-        Line(o, {T("对M20/M22螺栓，可取底板宽度：b2+220="), N(std::trunc(0.1 * B2.toD() + 0.998) * 10.0 + 220.0), MM});
-        return;
-    case 37: {
-        const CReal ts = PlateT(d.m_Detail.GetFSBan());
-        banner("底板围焊焊脚高度");
-        Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
-        Line(o, {T("平板支座底板厚度：t"), S("s"), T("="), N(ts), MM});
-        WeldLegs(o, Tf2, ts);
-        return;
-    }
-    case 41:
-        banner("突缘支座信息");
-        for (const char* l :
-             {"本栏用于突缘加劲肋与翼缘焊缝和突出长度信息的编辑", "与翼缘焊脚——默认按允许最小值和习惯取值，可编辑",
-              "突出下翼长度——默认取为允许最大值，可编辑"})
-            Line(o, l);
-        return;
-    case 42:
-    case 43:
-        banner(id == 42 ? "与上翼焊脚高度" : "与下翼焊脚高度");
-        if (id == 42)
-            Line(o, {T("吊车梁上翼缘厚度：T"), S("f1"), T("="), N(Tf1), MM});
-        else
-            Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
-        Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
-        WeldLegs(o, id == 42 ? Tf1 : Tf2, tP, id == 42 ? tP : zero);
-        return;
-    case 44:
-        banner("加劲肋伸出下翼长度");
-        Line(o, {T("突缘支座加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
-        Line(o, {T("突出长度允许最大值：l"), S("max"), T("=2*t"), S("s"), T("="), N(2.0 * tP.toD()), MM});
-        if (d.m_Detail.m_nSupport == 2)
-            Line(o, {T("平板支座底板厚度为："), N(PlateT(d.m_Detail.GetFSBan())), MM});
-        return;
-    case 51:
-        banner("轨道螺栓孔信息");
-        Line(o, "本栏用于轨道连接螺栓孔信息的编辑");
-        Line(o, "轨道连接孔以四个作为一个连接组");
-        Line(o, {T("轨道连接螺栓孔直径为：d"), S("0"), T("="), N(d.m_Detail.m_RailHoleD), MM});
-        Line(o, {T("连接组内螺栓孔沿梁轴线方向间距为："), N(d.m_Detail.m_RailHolePitch), MM});
-        return;
-    case 52:
-        banner("轨道螺栓孔间距");
-        Line(o, {T("轨道连接孔直径为：d"), S("0"), T("="), N(d.m_Detail.m_RailHoleD), MM});
-        Line(o, "连接组内螺栓孔垂直梁轴线方向间距一般依卡板类型确定");
-        Line(o, {T("螺栓孔中心间距规范允许最小值：3*d"), S("0"), T("="), N(3.0 * d.m_Detail.m_RailHoleD.toD()), MM});
-        return;
-    case 53:
-        banner("螺栓孔连接组间距");
-        Line(o, "连接组间螺栓孔间距S一般依轨道类型确定");
-        Line(o, {T("一般吊车轨道可以S取为：750"), MM});
-        return;
-    case 54:
-        banner("上翼连接螺栓孔信息");
-        Line(o, "本栏用于上翼与柱和制动结构的连接螺栓孔信息编辑");
-        Hints(o);
-        return;
-    case 55:
-        banner("连接螺栓孔径");
-        Line(o, "上翼连接螺栓一般采用直径d=20~24mm的高强螺栓");
-        HoleSizes(o);
-        return;
-    case 56:
-    case 57:
-    case 58: {
-        const double d0 = d.m_Detail.m_BCHoleD0.toD();
-        banner("梁柱螺栓孔间距");
-        Line(o, {T("梁柱连接螺栓孔直径：d"), S("0"), T("="), N(d0), MM});
-        if (id == 56) {
-            Line(o, {T("梁端到柱轴线距离：a"), T("="), N(d.m_Detail.m_EndOff), MM});
-            Line(o, {T("螺栓孔到梁端允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
-            Line(o, {T("离开轴线距离：d1≥2*d"), S("0"), T("+a="), N(2.0 * d0 + d.m_Detail.m_EndOff.toD()), MM});
-            return;
-        }
-        Line(o, {T("吊车梁上翼缘厚度：T"), S("f1"), T("="), N(Tf1), MM});
-        const char* which = id == 57 ? "间距d2" : "边距d3";
-        const double low = id == 57 ? 3.0 : 2.0, high = id == 57 ? 8.0 : 4.0, flange = id == 57 ? 12.0 : 8.0;
-        Line(o, {T(CString::Formatted("%s允许最小距离：%g*d", which, low).c_str()), S("0"), T("="), N(low * d0), MM});
-        Line(o, {T(CString::Formatted("%s允许最大距离：%g*d", which, high).c_str()), S("0"), T("="), N(high * d0), MM});
-        Line(o, {T(CString::Formatted("%s允许最大距离：%g*T", which, flange).c_str()), S("f1"), T("="),
-                 N(flange * Tf1.toD()), MM});
-        return;
-    }
-    case 59:
-        banner("梁柱连接螺栓个数");
-        d.m_Detail.CalLinkBolt(&o);
-        return;
-    case 62:
-        banner("制动板与上翼连接方式");
-        for (const char* l :
-             {"重级工作制吊车梁应首先采用高强度螺栓连接", "轻、中级工作制吊车梁可采用工地焊接",
-              "工地焊接时，一般构造选用6~8mm沿全长搭接焊缝", "俯焊部分应连续焊缝，仰焊部分可为间断焊缝"})
-            Line(o, l);
-        return;
-    case 63:
-    case 64:
-    case 69:
-    case 70: {
-        const double d0 = d.m_Detail.m_BCHoleD0.toD();
-        banner(id < 69 ? "制动螺栓孔间距" : "桁架螺栓孔间距");
-        D0Line(o, d.m_Detail.m_BCHoleD0);
-        if (id == 64)
-            Line(o, {T("制动板厚度：t"), S("b"), T("="), N(d.m_Detail.m_CtrlT), MM});
-        Line(o, {T(id == 63 || id == 69 ? "间距d4允许最小距离：3*d" : "间距d5允许最小距离：3*d"), S("0"), T("="),
-                 N(3.0 * d0), MM});
-        if (id == 64) {
-            Line(o, {T("间距d5允许最大距离：12*d"), S("0"), T("="), N(12.0 * d0), MM});
-            Line(o, {T("间距d5允许最大距离：18*t"), S("b"), T("="), N(18.0 * d.m_Detail.m_CtrlT.toD()), MM});
-        }
-        return;
-    }
-    case 66:
-        banner("桁架与上翼连接方式");
-        Line(o, "重级工作制吊车梁宜采用高强度螺栓连接");
-        Line(o, "轻、中级工作制吊车梁可采用工地焊接");
-        return;
-    case 67:
-        banner("桁架斜腹杆设置");
-        TrussChoices(o, true, d.m_Detail.m_bTrussVert != 0);
-        return;
-    case 68:
-        banner("桁架直腹杆设置");
-        TrussChoices(o, false, d.m_Detail.m_bTrussEndDiag != 0);
-        return;
-    case 71:
-        banner("与支座连接信息");
-        Line(o, "本栏用于梁与支座连接螺栓信息的编辑");
-        Line(o, "梁与支座连接螺栓一般采用直径d=20~24mm的高强螺栓");
-        Hints(o);
-        return;
-    case 72:
-        banner("与支座连接孔径");
-        Line(o, "梁与支座连接螺栓一般采用直径d=20~24mm的高强螺栓");
-        HoleSizes(o);
-        return;
-    case 73:
-        banner("支座螺栓间距");
-        Line(o, {T("梁与支座连接螺栓离开柱边距离应大于100"), MM});
-        Line(o, {T("梁与支座连接螺栓离开轴线距离可取为：350"), MM});
-        return;
-    case 74:
-    case 75: {
-        const double d0 = d.m_Detail.m_SupHoleD0.toD();
-        banner("支座螺栓间距");
-        D0Line(o, d.m_Detail.m_SupHoleD0);
-        if (id == 74) {
-            Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(Tf2), MM});
-            Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
-            Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
-            Line(o, {T("间距d2允许最大距离：12*T"), S("f2"), T("="), N(12.0 * Tf2.toD()), MM});
-            return;
-        }
-        const double e = BoltEdge(d0);
-        Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(B2), MM});
-        EdgeLine(o, "螺栓孔到梁翼缘边距允许最小距离：", d0);
-        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("2"), T("-2*d"), S("min"), T("="), N(B2), T("-2×"), N(e),
-                 T("="), N(B2.toD() - 2.0 * e), MM});
-        return;
-    }
-    case 81:
-        banner("吊车梁连接信息");
-        Line(o, "本栏用于吊车梁端部突缘支座之间连接信息的编辑");
-        Line(o, "吊车梁间连接螺栓一般采用直径d=20~24mm的高强螺栓");
-        Line(o, "突缘加劲肋间填板的厚度取为2倍的梁端到轴线的间距");
-        Hints(o);
-        return;
-    case 82:
-        banner("吊车梁连接孔径");
-        Line(o, "吊车梁间连接螺栓一般采用直径d=20~24mm的高强螺栓");
-        HoleSizes(o);
-        return;
-    case 83:
-        banner("连接螺栓排数");
-        Line(o, "吊车梁间连接螺栓的排数一般取为3排");
-        Line(o, "当吊车梁截面高度较大时，宜取更多排数");
-        return;
-    case 84: {
-        const double hd = (d.m_Detail.m_bVarEnd ? d.m_Detail.m_EndH : H).toD(), a = d.m_Detail.m_PRibHfw.toD() + 2.0;
-        const int n = d.m_Detail.m_nLinkRows;
-        const double d2 = d.m_Detail.m_LinkHoleD2.toD();
-        const double d1 = D::Detailing::LinkBoltD1(hd, d.m_Detail.m_PRibHfw, d2, n).toD();
-        banner("连接螺栓孔间距");
-        Line(o, {T("梁端截面高度：h"), S("d"), T("="), N(hd), MM});
-        Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
-        Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
-        Line(o, {T("加劲肋顶端到梁顶距离：a="), N(a), MM});
-        Line(o, "填板中心宜与梁端高度中心尽量对齐");
-        Line(o, {T("间距d1宜取为：d"),
-                 S("1"),
-                 T("="),
-                 T("0.5*h"),
-                 S("d"),
-                 T("-a-"),
-                 T("0.5*(n-1)*d"),
-                 S("2"),
-                 T("=0.5×"),
-                 N(hd),
-                 T("-"),
-                 N(a),
-                 T("-0.5×"),
-                 T("("),
-                 N(n),
-                 T("-1)×"),
-                 N(d2),
-                 T("="),
-                 N(d1),
-                 MM});
-        return;
-    }
-    case 85: {
-        const double d0 = d.m_Detail.m_LinkHoleD0.toD();
-        banner("连接螺栓孔间距");
-        D0Line(o, d.m_Detail.m_LinkHoleD0);
-        Line(o, {T("突缘加劲肋厚度：t"), S("s"), T("="), N(tP), MM});
+}
+
+void BrakeTrussDiagonals(int32_t, const SHelpValues& v, COutput& o)
+{
+    TrussChoices(o, true, v.d.m_Detail.m_bTrussVert != 0);
+}
+
+void BrakeTrussVerticals(int32_t, const SHelpValues& v, COutput& o)
+{
+    TrussChoices(o, false, v.d.m_Detail.m_bTrussEndDiag != 0);
+}
+
+void SupportBolts(int32_t id, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double d0 = d.m_Detail.m_SupHoleD0.toD();
+    D0Line(o, d.m_Detail.m_SupHoleD0);
+    if (id == 74) {
+        Line(o, {T("吊车梁下翼缘厚度：T"), S("f2"), T("="), N(v.Tf2), MM});
         Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
         Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
-        Line(o, {T("间距d2允许最大距离：12*t"), S("min"), T("="), N(12.0 * tP.toD()), MM});
+        Line(o, {T("间距d2允许最大距离：12*T"), S("f2"), T("="), N(12.0 * v.Tf2.toD()), MM});
         return;
     }
-    case 86: {
-        const double e = BoltEdge(d.m_Detail.m_LinkHoleD0.toD());
-        banner("连接螺栓孔间距");
-        D0Line(o, d.m_Detail.m_LinkHoleD0);
-        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_Detail.m_PRibB), MM});
-        EdgeLine(o, "螺栓孔到加劲肋边距允许最小距离：", d.m_Detail.m_LinkHoleD0.toD());
-        Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_Detail.m_PRibB),
-                 T("-2*"), N(e), T("="), N(d.m_Detail.m_PRibB.toD() - 2.0 * e), MM});
-        return;
+    const double e = BoltEdge(d0);
+    Line(o, {T("吊车梁下翼缘宽度：B"), S("2"), T("="), N(v.B2), MM});
+    EdgeLine(o, "螺栓孔到梁翼缘边距允许最小距离：", d0);
+    Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("2"), T("-2*d"), S("min"), T("="), N(v.B2), T("-2×"), N(e),
+             T("="), N(v.B2.toD() - 2.0 * e), MM});
+}
+
+void LinkBoltTop(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double hd = (d.m_Detail.m_bVarEnd ? d.m_Detail.m_EndH : v.H).toD(), a = d.m_Detail.m_PRibHfw.toD() + 2.0;
+    const int n = d.m_Detail.m_nLinkRows;
+    const double d2 = d.m_Detail.m_LinkHoleD2.toD();
+    const double d1 = D::Detailing::LinkBoltD1(hd, d.m_Detail.m_PRibHfw, d2, n).toD();
+    Line(o, {T("梁端截面高度：h"), S("d"), T("="), N(hd), MM});
+    Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
+    Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
+    Line(o, {T("加劲肋顶端到梁顶距离：a="), N(a), MM});
+    Line(o, "填板中心宜与梁端高度中心尽量对齐");
+    Line(o, {T("间距d1宜取为：d"),
+             S("1"),
+             T("="),
+             T("0.5*h"),
+             S("d"),
+             T("-a-"),
+             T("0.5*(n-1)*d"),
+             S("2"),
+             T("=0.5×"),
+             N(hd),
+             T("-"),
+             N(a),
+             T("-0.5×"),
+             T("("),
+             N(n),
+             T("-1)×"),
+             N(d2),
+             T("="),
+             N(d1),
+             MM});
+}
+
+void LinkBoltPitch(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double d0 = d.m_Detail.m_LinkHoleD0.toD();
+    D0Line(o, d.m_Detail.m_LinkHoleD0);
+    Line(o, {T("突缘加劲肋厚度：t"), S("s"), T("="), N(v.tP), MM});
+    Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
+    Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
+    Line(o, {T("间距d2允许最大距离：12*t"), S("min"), T("="), N(12.0 * v.tP.toD()), MM});
+}
+
+void LinkBoltGauge(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double e = BoltEdge(d.m_Detail.m_LinkHoleD0.toD());
+    D0Line(o, d.m_Detail.m_LinkHoleD0);
+    Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_Detail.m_PRibB), MM});
+    EdgeLine(o, "螺栓孔到加劲肋边距允许最小距离：", d.m_Detail.m_LinkHoleD0.toD());
+    Line(o, {T("间距d3宜取为：d"), S("3"), T("=B"), S("s"), T("-2*d"), S("min"), T("="), N(d.m_Detail.m_PRibB),
+             T("-2*"), N(e), T("="), N(d.m_Detail.m_PRibB.toD() - 2.0 * e), MM});
+}
+
+void FillWidth(int32_t, const SHelpValues& v, COutput& o)
+{
+    Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(v.d.m_Detail.m_PRibB), MM});
+}
+
+void FillHeight(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const int n = d.m_Detail.m_nLinkRows;
+    const double d2 = d.m_Detail.m_LinkHoleD2.toD(), e = BoltEdge(d.m_Detail.m_LinkHoleD0.toD());
+    Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
+    Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
+    Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d.m_Detail.m_LinkHoleD0), MM});
+    EdgeLine(o, "螺栓孔端距允许最小距离：", d.m_Detail.m_LinkHoleD0.toD());
+    Line(o, {T("填板高度可取：h"), S("min"), T("=(n-1)*d"), S("2"), T("+2*d"), S("min"), T("=("), N(n), T("-1)×"),
+             N(d2), T("+2*"), N(e), T("="), N((n - 1) * d2 + 2.0 * e), MM});
+}
+
+void BraceRibThickness(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    Line(o, {T("支撑加劲肋宽度：b"), S("s"), T("="), N(d.m_Detail.m_VBraceRibB), MM});
+    Line(o,
+         {T("加劲肋允许最小厚度：t"), S("s"), T("=b"), S("s"), T("/15="), N(d.m_Detail.m_VBraceRibB.toD() / 15.0), MM});
+}
+
+void BraceRibWidth(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double d0 = d.m_Detail.m_VBraceHoleD0.toD();
+    D0Line(o, d.m_Detail.m_VBraceHoleD0);
+    Line(o, {T("螺栓孔边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(2.0 * d0), MM});
+    Line(o, {T("支撑加劲肋允许最小宽度：b"), S("min"), T("=2*d"), S("min"), T("="), N(4.0 * d0), MM});
+    Line(o, {T("支撑加劲肋宜大于横向加劲肋宽度：b"), S("s"), T("="), N(d.m_Detail.m_HRibB), MM});
+}
+
+void BraceBolts(int32_t id, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double d0 = d.m_Detail.m_VBraceHoleD0.toD(), ts = PlateT(d.m_Detail.GetVBraceRib()).toD();
+    D0Line(o, d.m_Detail.m_VBraceHoleD0);
+    Line(o, {T("支撑加劲肋厚度：t"), S("s"), T("="), N(ts), MM});
+    if (id == 97) {
+        Line(o, {T("端距d1允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
+        Line(o, {T("端距d1允许最大距离：4*d"), S("0"), T("="), N(4.0 * d0), MM});
+        Line(o, {T("端距d1允许最大距离：8*t"), S("s"), T("="), N(8.0 * ts), MM});
+    } else {
+        Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
+        Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
+        Line(o, {T("间距d2允许最大距离：12*t"), S("min"), T("="), N(12.0 * ts), MM});
     }
-    case 87:
-        banner("填板宽度");
-        Line(o, "加劲肋间填板的宽度一般可取与突缘加劲肋等宽");
-        Line(o, {T("突缘加劲肋宽度：B"), S("s"), T("="), N(d.m_Detail.m_PRibB), MM});
-        return;
-    case 88: {
-        const int n = d.m_Detail.m_nLinkRows;
-        const double d2 = d.m_Detail.m_LinkHoleD2.toD(), e = BoltEdge(d.m_Detail.m_LinkHoleD0.toD());
-        banner("填板高度");
-        Line(o, {T("连接螺栓排数：n="), N(n), T(" 排")});
-        Line(o, {T("连接螺栓间距：d"), S("2"), T("="), N(d2), MM});
-        Line(o, {T("连接螺栓孔直径：d"), S("0"), T("="), N(d.m_Detail.m_LinkHoleD0), MM});
-        EdgeLine(o, "螺栓孔端距允许最小距离：", d.m_Detail.m_LinkHoleD0.toD());
-        Line(o, {T("填板高度可取：h"), S("min"), T("=(n-1)*d"), S("2"), T("+2*d"), S("min"), T("=("), N(n), T("-1)×"),
-                 N(d2), T("+2*"), N(e), T("="), N((n - 1) * d2 + 2.0 * e), MM});
-        return;
+}
+
+void BraceBoltGap(int32_t, const SHelpValues& v, COutput& o)
+{
+    const CCraneBeamDesign& d = v.d;
+    const double hw = v.H.toD() - v.Tf1.toD() - v.Tf2.toD();
+    const double hs = d.m_Detail.m_nVBraceEnd == 0 ? hw - d.m_Detail.m_HRibGap.toD() : hw;
+    if (d.m_Detail.m_nVBraceEnd == 0) {
+        Line(o, {T("吊车梁腹板高度：h"), S("w"), T("="), N(hw), MM});
+        Line(o, {T("支撑加劲肋高度：h"), S("s"), T("=h"), S("w"), T("-"), N(d.m_Detail.m_HRibGap), T("="), N(hs), MM});
+    } else {
+        Line(o, {T("支撑加劲肋与梁腹板高度相等：h"), S("s"), T("="), N(hs), MM});
     }
-    case 91:
-        banner("垂直支撑布置信息");
-        Line(o, "本栏用于垂直支撑布置信息的编辑");
-        Line(o, "垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓");
+    Line(o, {T("螺栓孔到加劲肋顶端间距：d"), S("1"), T("="), N(d.m_Detail.m_VBraceD1), MM});
+    Line(o, {T("螺栓孔竖向间距：d"), S("2"), T("="), N(d.m_Detail.m_VBraceD2), MM});
+    Line(o, {T("间距d3可取为：d"), S("3"), T("=h"), S("s"), T("-2*d"), S("1"), T("-2*d"), S("2"), T("="),
+             N(hs - 2.0 * d.m_Detail.m_VBraceD1.toD() - 2.0 * d.m_Detail.m_VBraceD2.toD()), MM});
+}
+
+void BraceBoltEdge(int32_t, const SHelpValues& v, COutput& o)
+{
+    D0Line(o, v.d.m_Detail.m_VBraceHoleD0);
+    Line(o, {T("边距d4允许最小距离：2*d"), S("0"), T("="), N(2.0 * v.d.m_Detail.m_VBraceHoleD0.toD()), MM});
+}
+
+void AuxTrussDiagonals(int32_t, const SHelpValues& v, COutput& o)
+{
+    TrussChoices(o, true, v.d.m_Detail.m_nTrussFlag1 != 0);
+}
+
+void AuxTrussVerticals(int32_t, const SHelpValues& v, COutput& o)
+{
+    TrussChoices(o, false, v.d.m_Detail.m_nTrussFlag2 != 0);
+}
+
+void AuxTrussHole(int32_t, const SHelpValues& v, COutput& o)
+{
+    D0Line(o, v.d.m_Detail.m_TrussHoleD0);
+}
+
+void AuxTrussEdge(int32_t, const SHelpValues& v, COutput& o)
+{
+    D0Line(o, v.d.m_Detail.m_TrussHoleD0);
+    Line(o, {T("边距允许最小距离：2*d"), S("0"), T("="), N(2.0 * v.d.m_Detail.m_TrussHoleD0.toD()), MM});
+}
+
+// Every help by the id its rows give.
+const std::vector<SHelpEntry>& HelpEntries()
+{
+    using Tail = EHelpTail;
+    static const std::vector<SHelpEntry> entries = {
+        {0, "绘图基本信息", {{T("本栏用于绘图基本信息的编辑")}}},
+        {1,
+         "吊车梁名称",
+         {{T("GDL——代表钢吊车梁")},
+          {T("B——代表端跨（连接车挡的位置）")},
+          {T("S——代表伸缩缝跨")},
+          {T("Z——代表中间跨")}}},
+        {2, "梁长方向比例", {}, SpanScale},
+        {3, "梁高方向比例", {}, HeightScale},
+        {4, "剖面图比例", {}, HeightScale},
+        {11, "梁端信息", {{T("本栏用于梁端信息的编辑")}}},
+        {12, "梁端离开轴线距离", {{T("梁端离开轴线的间距一般可取5mm、10mm")}}},
+        {13, "端/伸缩缝跨柱内移距离", {{T("柱子内移距离由建筑使用要求决定")}}},
+        {14, "端/伸缩缝跨梁端离开轴线距离", {{T("端跨/伸缩缝跨梁端离开轴线的间距一般可取5mm、10mm")}}},
+        {15, "端加劲肋到梁端距离", {{T("端加劲肋一般位于车挡翼缘板正下方")}}},
+        {21,
+         "腹板加劲肋信息",
+         {{T("本栏用于腹板加劲肋的切角和焊缝焊脚信息的编辑")},
+          {T("焊脚高度——默认按允许最小高度和习惯取值，可编辑")},
+          {T("加劲肋切角——默认取为规范建议值，用户可编辑")},
+          {T("纵向加劲肋——两端切角，默认按横向加劲肋取值，可编辑")},
+          {T("横向短加劲肋——两端切角，按横向加劲肋取值")}}},
+        {22, "横向加劲肋切角", {}, RibCut},
+        {23, "横向加劲肋切角", {}, RibCut},
+        {24, "横加劲肋焊脚高度", {}, RibWeld},
+        {25, "纵向加劲肋切角", {}, RibCut},
+        {26, "纵向加劲肋切角", {}, RibCut},
+        {27, "纵加劲肋焊脚高度", {}, RibWeld},
+        {28, "短加劲肋焊脚高度", {}, RibWeld},
+        {31,
+         "平板支座信息",
+         {{T("本栏用于平板支座底板尺寸、焊缝和开孔信息的编辑")},
+          {T("围焊焊脚——默认按允许最小值和习惯取值，可编辑")},
+          {T("螺栓端距——默认取为规范允许最小值，可编辑")},
+          {T("底板尺寸——默认按螺栓端距取为最小值，可编辑")}},
+         nullptr,
+         Tail::Hints},
+        {32, "底板板件选择", {}, SupportPlate},
+        {33,
+         "底板螺栓孔径",
+         {{T("安装螺栓一般采用直径d=20~24mm的高强螺栓")},
+          {T("安装时，《规范》允许支座中心可有±5mm偏心")},
+          {T("螺栓孔宜取为：max(1.5*d"), S("0"), T(" ,d"), S("0"), T("+10)")},
+          {T("对M20和M22，可取螺栓孔径为：40"), MM}}},
+        {34,
+         "底板螺栓孔端距",
+         {{T("安装螺栓一般采用直径d=20~24mm的高强螺栓")},
+          {T("螺栓孔中心到垫板边缘距离一般可取为：1.5*d"), S("0")},
+          {T("垫板边缘到底板端距不宜小于10mm")},
+          {T("螺栓端距一般可取为：1.5*d"), S("0"), T("+10")},
+          {T("对M20/M22螺栓，可取螺栓端距为：50mm")}}},
+        {35,
+         "底板宽度",
+         {{T("安装螺栓一般采用直径d=20~24mm的高强螺栓")},
+          {T("方形垫板宽度一般可取为：3*d"), S("0")},
+          {T("垫板边缘到支座底板两侧间距不宜小于10mm")},
+          {T("底板宽度一般可取为：3*d"), S("0"), T("+20")},
+          {T("对M20/M22螺栓，可取底板宽度为：90mm")}}},
+        {36, "底板长度", {{T("安装螺栓一般采用直径d=20~24mm的高强螺栓")}}, SupportPlateLength},
+        {37, "底板围焊焊脚高度", {}, SupportPlateWeld},
+        {41,
+         "突缘支座信息",
+         {{T("本栏用于突缘加劲肋与翼缘焊缝和突出长度信息的编辑")},
+          {T("与翼缘焊脚——默认按允许最小值和习惯取值，可编辑")},
+          {T("突出下翼长度——默认取为允许最大值，可编辑")}}},
+        {42, "与上翼焊脚高度", {}, EndRibWeld},
+        {43, "与下翼焊脚高度", {}, EndRibWeld},
+        {44, "加劲肋伸出下翼长度", {}, EndRibBelow},
+        {51,
+         "轨道螺栓孔信息",
+         {{T("本栏用于轨道连接螺栓孔信息的编辑")}, {T("轨道连接孔以四个作为一个连接组")}},
+         RailHoles},
+        {52, "轨道螺栓孔间距", {}, RailHolePitch},
+        {53, "螺栓孔连接组间距", {{T("连接组间螺栓孔间距S一般依轨道类型确定")}, {T("一般吊车轨道可以S取为：750"), MM}}},
+        {54, "上翼连接螺栓孔信息", {{T("本栏用于上翼与柱和制动结构的连接螺栓孔信息编辑")}}, nullptr, Tail::Hints},
+        {55, "连接螺栓孔径", {{T("上翼连接螺栓一般采用直径d=20~24mm的高强螺栓")}}, nullptr, Tail::HoleSizes},
+        {56, "梁柱螺栓孔间距", {}, ColumnBolts},
+        {57, "梁柱螺栓孔间距", {}, ColumnBolts},
+        {58, "梁柱螺栓孔间距", {}, ColumnBolts},
+        {59, "梁柱连接螺栓个数", {}, ColumnBoltCount},
+        {62,
+         "制动板与上翼连接方式",
+         {{T("重级工作制吊车梁应首先采用高强度螺栓连接")},
+          {T("轻、中级工作制吊车梁可采用工地焊接")},
+          {T("工地焊接时，一般构造选用6~8mm沿全长搭接焊缝")},
+          {T("俯焊部分应连续焊缝，仰焊部分可为间断焊缝")}}},
+        {63, "制动螺栓孔间距", {}, BrakeBolts},
+        {64, "制动螺栓孔间距", {}, BrakeBolts},
+        {66,
+         "桁架与上翼连接方式",
+         {{T("重级工作制吊车梁宜采用高强度螺栓连接")}, {T("轻、中级工作制吊车梁可采用工地焊接")}}},
+        {67, "桁架斜腹杆设置", {}, BrakeTrussDiagonals},
+        {68, "桁架直腹杆设置", {}, BrakeTrussVerticals},
+        {69, "桁架螺栓孔间距", {}, BrakeBolts},
+        {70, "桁架螺栓孔间距", {}, BrakeBolts},
+        {71,
+         "与支座连接信息",
+         {{T("本栏用于梁与支座连接螺栓信息的编辑")}, {T("梁与支座连接螺栓一般采用直径d=20~24mm的高强螺栓")}},
+         nullptr,
+         Tail::Hints},
+        {72, "与支座连接孔径", {{T("梁与支座连接螺栓一般采用直径d=20~24mm的高强螺栓")}}, nullptr, Tail::HoleSizes},
+        {73,
+         "支座螺栓间距",
+         {{T("梁与支座连接螺栓离开柱边距离应大于100"), MM}, {T("梁与支座连接螺栓离开轴线距离可取为：350"), MM}}},
+        {74, "支座螺栓间距", {}, SupportBolts},
+        {75, "支座螺栓间距", {}, SupportBolts},
+        {81,
+         "吊车梁连接信息",
+         {{T("本栏用于吊车梁端部突缘支座之间连接信息的编辑")},
+          {T("吊车梁间连接螺栓一般采用直径d=20~24mm的高强螺栓")},
+          {T("突缘加劲肋间填板的厚度取为2倍的梁端到轴线的间距")}},
+         nullptr,
+         Tail::Hints},
+        {82, "吊车梁连接孔径", {{T("吊车梁间连接螺栓一般采用直径d=20~24mm的高强螺栓")}}, nullptr, Tail::HoleSizes},
+        {83, "连接螺栓排数", {{T("吊车梁间连接螺栓的排数一般取为3排")}, {T("当吊车梁截面高度较大时，宜取更多排数")}}},
+        {84, "连接螺栓孔间距", {}, LinkBoltTop},
+        {85, "连接螺栓孔间距", {}, LinkBoltPitch},
+        {86, "连接螺栓孔间距", {}, LinkBoltGauge},
+        {87, "填板宽度", {{T("加劲肋间填板的宽度一般可取与突缘加劲肋等宽")}}, FillWidth},
+        {88, "填板高度", {}, FillHeight},
+        {91,
+         "垂直支撑布置信息",
+         {{T("本栏用于垂直支撑布置信息的编辑")}, {T("垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓")}},
+         nullptr,
+         Tail::Hints},
+        {92, "加劲肋端部处理", {{T("垂直支撑加劲肋宜与下翼缘刨平顶紧，并加垫板")}}},
+        {93, "垂直支撑布置位置", {{T("垂直支撑不宜设置在吊车梁竖向挠度较大处")}}},
+        {94, "支撑螺栓孔径", {{T("垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓")}}, nullptr, Tail::HoleSizes},
+        {95, "支撑加劲肋选择", {}, BraceRibThickness},
+        {96, "支撑加劲肋宽度", {}, BraceRibWidth},
+        {97, "支撑螺栓间距", {}, BraceBolts},
+        {98, "支撑螺栓间距", {}, BraceBolts},
+        {99, "支撑螺栓间距", {}, BraceBoltGap},
+        {100, "支撑螺栓间距", {}, BraceBoltEdge},
+        {101,
+         "水平桁架布置信息",
+         {{T("本栏用于水平桁架布置信息的编辑")}, {T("水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓")}},
+         nullptr,
+         Tail::Hints},
+        {102, "水平桁架斜腹杆设置", {}, AuxTrussDiagonals},
+        {103, "水平桁架直腹杆设置", {}, AuxTrussVerticals},
+        {104, nullptr, {{T("水平辅助桁架节间长度一般取为横向加劲肋间距的倍数")}}},
+        {105, "水平桁架螺栓孔径", {{T("水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓")}}, nullptr, Tail::HoleSizes},
+        {106, "螺栓孔到梁端轴线距离", {}},
+        {107, "水平桁架螺栓间距", {}, AuxTrussHole},
+        {108, "水平桁架螺栓边距", {}, AuxTrussEdge},
+    };
+    return entries;
+}
+
+} // namespace
+
+void WritePlotHelp(int32_t id, const CCraneBeamDesign& d, COutput& o)
+{
+    const SHelpValues values(d);
+    const std::vector<SHelpEntry>& entries = HelpEntries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [id](const SHelpEntry& e) { return e.id == id; });
+    if (entry == entries.end())
+        return;
+    if (entry->title)
+        o << PlotBanner(entry->title) << endl << endl;
+    for (const std::vector<SPiece>& line : entry->lines)
+        Line(o, line);
+    if (entry->worked)
+        entry->worked(id, values, o);
+    if (entry->tail == EHelpTail::Hints)
         Hints(o);
-        return;
-    case 92:
-        banner("加劲肋端部处理");
-        Line(o, "垂直支撑加劲肋宜与下翼缘刨平顶紧，并加垫板");
-        return;
-    case 93:
-        banner("垂直支撑布置位置");
-        Line(o, "垂直支撑不宜设置在吊车梁竖向挠度较大处");
-        return;
-    case 94:
-        banner("支撑螺栓孔径");
-        Line(o, "垂直支撑连接螺栓一般采用直径d=20~24mm的高强螺栓");
+    else if (entry->tail == EHelpTail::HoleSizes)
         HoleSizes(o);
-        return;
-    case 95:
-        banner("支撑加劲肋选择");
-        Line(o, {T("支撑加劲肋宽度：b"), S("s"), T("="), N(d.m_Detail.m_VBraceRibB), MM});
-        Line(o, {T("加劲肋允许最小厚度：t"), S("s"), T("=b"), S("s"), T("/15="),
-                 N(d.m_Detail.m_VBraceRibB.toD() / 15.0), MM});
-        return;
-    case 96: {
-        const double d0 = d.m_Detail.m_VBraceHoleD0.toD();
-        banner("支撑加劲肋宽度");
-        D0Line(o, d.m_Detail.m_VBraceHoleD0);
-        Line(o, {T("螺栓孔边距允许最小距离：d"), S("min"), T("=2*d"), S("0"), T("="), N(2.0 * d0), MM});
-        Line(o, {T("支撑加劲肋允许最小宽度：b"), S("min"), T("=2*d"), S("min"), T("="), N(4.0 * d0), MM});
-        Line(o, {T("支撑加劲肋宜大于横向加劲肋宽度：b"), S("s"), T("="), N(d.m_Detail.m_HRibB), MM});
-        return;
-    }
-    case 97:
-    case 98: {
-        const double d0 = d.m_Detail.m_VBraceHoleD0.toD(), ts = PlateT(d.m_Detail.GetVBraceRib()).toD();
-        banner("支撑螺栓间距");
-        D0Line(o, d.m_Detail.m_VBraceHoleD0);
-        Line(o, {T("支撑加劲肋厚度：t"), S("s"), T("="), N(ts), MM});
-        if (id == 97) {
-            Line(o, {T("端距d1允许最小距离：2*d"), S("0"), T("="), N(2.0 * d0), MM});
-            Line(o, {T("端距d1允许最大距离：4*d"), S("0"), T("="), N(4.0 * d0), MM});
-            Line(o, {T("端距d1允许最大距离：8*t"), S("s"), T("="), N(8.0 * ts), MM});
-        } else {
-            Line(o, {T("间距d2允许最小距离：3*d"), S("0"), T("="), N(3.0 * d0), MM});
-            Line(o, {T("间距d2允许最大距离：8*d"), S("0"), T("="), N(8.0 * d0), MM});
-            Line(o, {T("间距d2允许最大距离：12*t"), S("min"), T("="), N(12.0 * ts), MM});
-        }
-        return;
-    }
-    case 99: {
-        const double hw = H.toD() - Tf1.toD() - Tf2.toD();
-        const double hs = d.m_Detail.m_nVBraceEnd == 0 ? hw - d.m_Detail.m_HRibGap.toD() : hw;
-        banner("支撑螺栓间距");
-        if (d.m_Detail.m_nVBraceEnd == 0) {
-            Line(o, {T("吊车梁腹板高度：h"), S("w"), T("="), N(hw), MM});
-            Line(o,
-                 {T("支撑加劲肋高度：h"), S("s"), T("=h"), S("w"), T("-"), N(d.m_Detail.m_HRibGap), T("="), N(hs), MM});
-        } else {
-            Line(o, {T("支撑加劲肋与梁腹板高度相等：h"), S("s"), T("="), N(hs), MM});
-        }
-        Line(o, {T("螺栓孔到加劲肋顶端间距：d"), S("1"), T("="), N(d.m_Detail.m_VBraceD1), MM});
-        Line(o, {T("螺栓孔竖向间距：d"), S("2"), T("="), N(d.m_Detail.m_VBraceD2), MM});
-        Line(o, {T("间距d3可取为：d"), S("3"), T("=h"), S("s"), T("-2*d"), S("1"), T("-2*d"), S("2"), T("="),
-                 N(hs - 2.0 * d.m_Detail.m_VBraceD1.toD() - 2.0 * d.m_Detail.m_VBraceD2.toD()), MM});
-        return;
-    }
-    case 100:
-        banner("支撑螺栓间距");
-        D0Line(o, d.m_Detail.m_VBraceHoleD0);
-        Line(o, {T("边距d4允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_Detail.m_VBraceHoleD0.toD()), MM});
-        return;
-    case 101:
-        banner("水平桁架布置信息");
-        Line(o, "本栏用于水平桁架布置信息的编辑");
-        Line(o, "水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓");
-        Hints(o);
-        return;
-    case 102:
-        banner("水平桁架斜腹杆设置");
-        TrussChoices(o, true, d.m_Detail.m_nTrussFlag1 != 0);
-        return;
-    case 103:
-        banner("水平桁架直腹杆设置");
-        TrussChoices(o, false, d.m_Detail.m_nTrussFlag2 != 0);
-        return;
-    case 104: Line(o, "水平辅助桁架节间长度一般取为横向加劲肋间距的倍数"); return;
-    case 105:
-        banner("水平桁架螺栓孔径");
-        Line(o, "水平桁架连接螺栓一般采用直径d=20~24mm的高强螺栓");
-        HoleSizes(o);
-        return;
-    case 106: banner("螺栓孔到梁端轴线距离"); return;
-    case 107:
-        banner("水平桁架螺栓间距");
-        D0Line(o, d.m_Detail.m_TrussHoleD0);
-        return;
-    case 108:
-        banner("水平桁架螺栓边距");
-        D0Line(o, d.m_Detail.m_TrussHoleD0);
-        Line(o, {T("边距允许最小距离：2*d"), S("0"), T("="), N(2.0 * d.m_Detail.m_TrussHoleD0.toD()), MM});
-        return;
-    default: return;
-    }
 }

@@ -5,13 +5,16 @@
 #include <QImage>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "CranePlot.h"
 #include "CraneSheet.h"
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
+#include "Output.h"
 #include "ReportView.h"
 #include "SBan.h"
 #include "Tools.h"
@@ -511,4 +514,43 @@ TEST_F(CranePlot, SavedWhileThePageIsInFront)
     ASSERT_TRUE(Edit("轨道孔连接组间距S(mm)", "800"));
     m_Sheet->UpdateDesign();
     EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleS.toD(), 800.0);
+}
+
+// Every help the rows can ask for, written as RTF under two designs (the
+// second turns each switch a help reads the other way), is byte for byte
+// what it was: the subscripts, the numbers and the sketches included.
+TEST_F(CranePlot, EveryHelpKeepsItsBytes)
+{
+    const auto bytesOf = [&](const char* name) {
+        const std::string path = m_Dir + "/" + name;
+        COutput out;
+        EXPECT_TRUE(out.InitDevice(COutput::DEVICE_RTF, CString(path.c_str()), COutput::MODE_CREATE));
+        for (int32_t id = -1; id <= 120; ++id)
+            WritePlotHelp(id, Design(), out);
+        EXPECT_TRUE(out.Close()) << out.GetError().str();
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // FNV-1a: a change anywhere changes it.
+    const auto hash = [](const std::string& s) {
+        uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : s)
+            h = (h ^ c) * 1099511628211ull;
+        return h;
+    };
+    const std::string first = bytesOf("first.rtf");
+    Design().m_Input.m_nCraneMode = 2;
+    Design().m_Detail.m_nSupport = 0;
+    Design().m_Detail.m_bVarEnd = 1;
+    Design().m_Detail.m_EndH = 800.0;
+    Design().m_Detail.m_nVBraceEnd = 0;
+    Design().m_Detail.m_bTrussVert = 1;
+    Design().m_Detail.m_bTrussEndDiag = 1;
+    Design().m_Detail.m_nTrussFlag1 = 0;
+    Design().m_Detail.m_nTrussFlag2 = 1;
+    const std::string second = bytesOf("second.rtf");
+    EXPECT_EQ(first.size(), 145450u);
+    EXPECT_EQ(hash(first), 11983945892111599193ull);
+    EXPECT_EQ(second.size(), 145456u);
+    EXPECT_EQ(hash(second), 10953224050240113973ull);
 }
