@@ -689,8 +689,8 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
 CReal CCraneBeamDesign::CheckPartStable()
 {
     WebPanel p;
-    FillPanel(*this, p, m_Detail.m_bVRib, m_Loads.GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true),
-              m_Detail.m_Sec->Get(SEC_H), m_Detail.m_HRibA);
+    FillPanel(*this, p, m_Detail.m_bVRib, m_Loads.GetMaxF1(nullptr), m_Forces.GetVm(nullptr, true),
+              m_Forces.GetMaxMv(nullptr, true), m_Detail.m_Sec->Get(SEC_H), m_Detail.m_HRibA);
 
     COutput* out = m_pOutput;
     if (out) {
@@ -750,7 +750,7 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
     const bool same = IsTwoCraneSame();
     // The engineer's forces scale the panel's moments and shears.
     CReal kM, kV;
-    UserPanelScales(kM, kV);
+    m_Forces.UserPanelScales(kM, kV);
     {
         const CReal x1 = m_Detail.m_Panels[i].m_F - x0, x2 = m_Detail.m_Panels[i + 1].m_F - x0;
         const CReal H = m_Detail.GetMeanH(m_Detail.m_Panels[i].m_F, m_Detail.m_Panels[i + 1].m_F);

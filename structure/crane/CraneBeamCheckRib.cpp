@@ -287,8 +287,8 @@ bool CCraneBeamDesign::DesignRib()
             a = amax >= s ? s : divideNodes(amax);
     } else if (ratio <= WebSlendernessLimit() * eps) {
         const CReal sc = m_Loads.GetMaxF1(nullptr) / GetLz(nullptr) / tw;
-        const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
-        const CReal tau = GetVd(nullptr, true) / h0 / tw;
+        const CReal sg = m_Forces.GetMaxMv(nullptr, true) * hc / Ix;
+        const CReal tau = m_Forces.GetVd(nullptr, true) / h0 / tw;
         CReal k1, k2, k3, k4;
         CalculateK12(sc / tau, k1, k2);
         CalculateK34(sc / sg, k3, k4);
@@ -317,8 +317,8 @@ bool CCraneBeamDesign::DesignRib()
                 F = F2;
         }
         const CReal sc = F / lz / tw;
-        const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
-        const CReal tau = GetVd(nullptr, true) / h0 / tw;
+        const CReal sg = m_Forces.GetMaxMv(nullptr, true) * hc / Ix;
+        const CReal tau = m_Forces.GetVd(nullptr, true) / h0 / tw;
         if (sc / sg <= 0.4)
             h1 = tw * 1120.0 / std::sqrt((sg + sc).toD());
         else
@@ -737,7 +737,7 @@ void CCraneBeamDesign::DesignSupport()
     const CReal l0 = h0;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal fw = GetFilletF(GradeOf(m_Detail.m_Sec->GetMat()));
     const CReal fce = steel ? steel->GetFce(4) : CReal(0.0);
 
@@ -864,7 +864,7 @@ CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
 {
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
     const CReal fw =
         GetFilletF(std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
@@ -910,7 +910,7 @@ bool CCraneBeamDesign::CheckSupportRib()
     const CReal l0 = h0;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal fw = steel ? steel->GetF(tw, 4) : CReal(0.0);
     const int grade = GradeOf(m_Detail.m_Sec->GetMat());
     COutput* out = m_pOutput;

@@ -198,7 +198,7 @@ CReal CCraneBeamDesign::CheckTFStress()
     m_results.Add(row);
     row.m_nKey2 = 0;
 
-    const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
     const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal f = SteelF(*m_Detail.m_Sec, tf1);
     const CReal wny1 = GetWny1();
@@ -279,7 +279,7 @@ CReal CCraneBeamDesign::CheckTFStress()
 
 CReal CCraneBeamDesign::CheckBFStress()
 {
-    const CReal Mv = GetMaxMv(nullptr, true);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true);
     const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF2));
     const CReal xi = Mv / m_Result.m_Wnx1 / f;
     if (m_pOutput) {
@@ -299,7 +299,8 @@ CReal CCraneBeamDesign::CheckEqualStress()
 {
     const int k = LocalCraneNumber();
     const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Vd = GetVd(nullptr, true);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Vm = m_Forces.GetVm(nullptr, true),
+                Vd = m_Forces.GetVd(nullptr, true);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal y1 = H - m_Result.m_Yn - tf1;
@@ -373,7 +374,7 @@ CReal CCraneBeamDesign::CheckEqualStress()
 
 CReal CCraneBeamDesign::CheckV()
 {
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     const CReal fv = m_Detail.m_Sec->GetFv();
     const CReal xi = Vd * 1.2 * m_Result.m_EndSx / (tw * m_Result.m_EndIx) / fv;
@@ -419,7 +420,7 @@ CReal CCraneBeamDesign::CheckWholeStab()
         m_results.Add(cranebook::TextRow(1, 0, "整体稳定强度比", "l1/b1未超标", "不需验算", true));
         return 0.0;
     }
-    const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
     const CReal Wx = GetWux(), Wy = m_Detail.m_Sec->Get(SEC_WY);
     const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF1));
     const double gy = 1.2;
@@ -536,7 +537,7 @@ CReal CCraneBeamDesign::CheckVDef()
     CReal scale = 1.0;
     const CReal own = m_Result.m_Mvk * unit + q * 0.125 * l * l;
     if (m_Input.m_bUserForce && own > 0.0)
-        scale = GetMaxMvk(nullptr, true) / own;
+        scale = m_Forces.GetMaxMvk(nullptr, true) / own;
     const CReal EI = E * Ix;
     const CReal dc = EI > 0.0 ? CReal(wheels.EIdelta) / EI : CReal(0.0);
     const CReal dq = EI > 0.0 ? EIdq / EI : CReal(0.0);
@@ -596,7 +597,7 @@ CReal CCraneBeamDesign::CheckHDef()
     }
     const bool truss = m_Detail.m_nCtrlType == 1;
     const CReal l = m_Input.m_Span, nh = m_Input.m_HDefLimit;
-    const CReal Mhk = GetMaxMhk(nullptr, true);
+    const CReal Mhk = m_Forces.GetMaxMhk(nullptr, true);
     const CReal E = m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetE() : CReal(0.0);
     const CReal Iy = GetCtrlIy();
     const CReal limit = l / nh;
@@ -632,7 +633,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
 
     const int k = LocalCraneNumber();
     const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = m_Loads.GetT(nullptr);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Vm = m_Forces.GetVm(nullptr, true), Tr = m_Loads.GetT(nullptr);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal f = SteelF(*m_Detail.m_Sec, tw);

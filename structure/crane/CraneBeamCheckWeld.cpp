@@ -147,7 +147,7 @@ bool CCraneBeamDesign::DesignUpFillet()
         if (F2 > F)
             F = F2;
     }
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = F / GetLz(nullptr);
     const CReal need = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
     return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF1), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfu);
@@ -160,7 +160,7 @@ bool CCraneBeamDesign::DesignDnFillet()
     const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
     if (!(fw > 0.0))
         return false;
-    const CReal need = GetVd(nullptr, true) * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw;
+    const CReal need = m_Forces.GetVd(nullptr, true) * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw;
     return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF2), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfd);
 }
 
@@ -180,7 +180,7 @@ bool CCraneBeamDesign::TopWeldMustPenetrate() const
 bool CCraneBeamDesign::CheckBeamFillet()
 {
     const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     bool r = true;
     COutput* out = m_pOutput;

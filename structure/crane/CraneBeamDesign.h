@@ -18,6 +18,8 @@
 // what the engineer gives (CCraneBeamInput, CraneBeamInput.h) and its
 // fields (CraneBeamFields.h); the wheel rows, load factors and the
 // moving-load search over the input (CCraneBeamLoads, CraneBeamLoads.h);
+// the design forces over the input, results and loads (CCraneBeamForces,
+// CraneBeamForces.h);
 // what the design lays out, reading only the input (CCraneBeamDetailing,
 // CraneBeamDetailing.h); the drawings (CCraneBeamDrawings,
 // CraneBeamDrawings.h); what the design finds (CCraneBeamResults,
@@ -51,6 +53,7 @@
 #include "CraneBeamDetailing.h"
 #include "CraneBeamDrawings.h"
 #include "CraneBeamFields.h"
+#include "CraneBeamForces.h"
 #include "CraneBeamInput.h"
 #include "CraneBeamLoads.h"
 #include "CraneBeamResults.h"
@@ -234,18 +237,17 @@ public:
     void GuideLoad();
 
     // ------------------------------------------------------ design forces
-    // Each returns its force (the user's when m_bUserForce is set) and, with
-    // a writer, writes its calculation; standalone writes a heading first,
-    // otherwise the title level goes back to body text.
-    CReal GetMaxMv(COutput* out, bool standalone) const;
-    CReal GetVm(COutput* out, bool standalone) const;
-    CReal GetMaxMh(COutput* out, bool standalone) const;
-    CReal GetMaxMvk(COutput* out, bool standalone) const;
-    CReal GetMaxMhk(COutput* out, bool standalone) const;
-    CReal GetMaxMvp(COutput* out, bool standalone) const;
-    CReal GetMaxMhp(COutput* out, bool standalone) const;
-    CReal GetVp(COutput* out, bool standalone) const;
-    CReal GetVd(COutput* out, bool standalone) const;
+    // The crane tool's load page asks the design for its forces; they are
+    // m_Forces's.
+    CReal GetMaxMv(COutput* out, bool standalone) const { return m_Forces.GetMaxMv(out, standalone); }
+    CReal GetVm(COutput* out, bool standalone) const { return m_Forces.GetVm(out, standalone); }
+    CReal GetMaxMh(COutput* out, bool standalone) const { return m_Forces.GetMaxMh(out, standalone); }
+    CReal GetMaxMvk(COutput* out, bool standalone) const { return m_Forces.GetMaxMvk(out, standalone); }
+    CReal GetMaxMhk(COutput* out, bool standalone) const { return m_Forces.GetMaxMhk(out, standalone); }
+    CReal GetMaxMvp(COutput* out, bool standalone) const { return m_Forces.GetMaxMvp(out, standalone); }
+    CReal GetMaxMhp(COutput* out, bool standalone) const { return m_Forces.GetMaxMhp(out, standalone); }
+    CReal GetVp(COutput* out, bool standalone) const { return m_Forces.GetVp(out, standalone); }
+    CReal GetVd(COutput* out, bool standalone) const { return m_Forces.GetVd(out, standalone); }
 
     // --------------------------------------------------------------- books
     // The calculation book: head and design data, section forces.
@@ -351,12 +353,6 @@ protected:
     // when the swing force governs, else 0.
     CReal GetHtoVRatio(int& kind) const;
 
-    // ------------------------------------------------------ force texts
-    // Writes the crane part of a force: wheel loads and the arrangement's
-    // expression, leaving moments and support shears open for the value.
-    void OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText, const CString& craneSub,
-                            CAL_TYPE kind) const;
-
 public:
     // ============================================================ data
     // The parts of the design, each over its own data: what the engineer
@@ -371,6 +367,8 @@ public:
     Results m_Result;
     // The wheel rows, load factors and moving-load search over the input.
     CCraneBeamLoads m_Loads{m_Input, m_GFactor};
+    // The nine design forces over the input, results and wheel rows.
+    CCraneBeamForces m_Forces{m_Input, m_Result, m_Loads, m_GFactor};
     Drawings m_Drawing{m_Input, m_Detail, m_Result, m_Loads};
 
     // Section optimiser settings and candidates (not stored, not copied).
@@ -409,13 +407,6 @@ private:
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
-    // The one force operation that the nine getters share.
-    // computed: the searched force even where the engineer typed his own.
-    CReal DesignForce(int force, COutput* out, bool standalone, bool computed = false) const;
-    // With the engineer's forces: the ratios of his Mv and Vd to the
-    // computed ones, which scale the web panels' moments and shears; 1
-    // without.
-    void UserPanelScales(CReal& kM, CReal& kV, CReal* computedMv = nullptr, CReal* computedVd = nullptr) const;
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 

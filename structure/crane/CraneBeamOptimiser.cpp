@@ -69,7 +69,7 @@ void CCraneBeamDesign::DesignSection()
     CPtr<CSBans> lib = m_Detail.GetSBans();
     const double eps = Epsilon(sec);
 
-    const CReal W = GetMaxMv(nullptr, true) * 1.3 / f;
+    const CReal W = m_Forces.GetMaxMv(nullptr, true) * 1.3 / f;
     const CReal h1 = 7.0 * std::pow(W.toD(), 0.33333) - 300.0;
     const CReal hmin = f * 0.6 * m_Input.m_Span * m_Input.m_VDefLimit * 1e-6;
     CReal h = hmin > h1 ? hmin : h1;
@@ -78,7 +78,7 @@ void CCraneBeamDesign::DesignSection()
     h = GetLenByLen(h, m_nOptHRound, true);
 
     CReal tw = std::sqrt(h.toD()) / 3.5;
-    const CReal tv = GetVd(nullptr, true) * 1.2 / (h * f);
+    const CReal tv = m_Forces.GetVd(nullptr, true) * 1.2 / (h * f);
     if (tv > tw)
         tw = tv;
     static const double kBelow[] = {800, 1200, 1300, 1400, 1500, 1800, 2100, 2600, 3100, 3600, 3800, 4000, 4500};

@@ -91,8 +91,8 @@ TEST_F(CraneBeamTest, FixtureSectionAndForcesAreTheOracles)
     EXPECT_NEAR(d.m_Result.m_Inx.toD(), 3.87891e9, 5e4);
     EXPECT_NEAR(d.m_Result.m_Yn.toD(), 524.56, 0.005);
     EXPECT_NEAR(d.m_Result.m_Wnx1.toD(), 7.39453e6, 5.0);
-    EXPECT_NEAR(d.GetMaxMv(nullptr, true).toD() * 1e-6, 1035.07, 0.005);
-    EXPECT_NEAR(d.GetMaxMvk(nullptr, true).toD() * 1e-6, 704.13, 0.005);
+    EXPECT_NEAR(d.m_Forces.GetMaxMv(nullptr, true).toD() * 1e-6, 1035.07, 0.005);
+    EXPECT_NEAR(d.m_Forces.GetMaxMvk(nullptr, true).toD() * 1e-6, 704.13, 0.005);
 }
 
 TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
@@ -284,12 +284,14 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
     d.m_Detail.m_nCtrlType = 0;
     const CReal plate = d.CheckHDef();
     const double E = 206000.0, l = 12000.0;
-    EXPECT_NEAR(plate.toD(), d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.1 / (l / 2200.0),
+    EXPECT_NEAR(plate.toD(),
+                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.1 / (l / 2200.0),
                 1e-9);
     d.m_Detail.m_nCtrlType = 1;
     const CReal truss = d.CheckHDef();
     EXPECT_NEAR(truss.toD(),
-                d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0), 1e-9);
+                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0),
+                1e-9);
 }
 
 TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
@@ -892,7 +894,7 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     d.DesignSupport();
     const double bs = d.m_Detail.m_FRibB.toD(), t = d.m_Detail.GetFRib()->GetT().toD(), c = d.m_Detail.m_HRibCutH.toD(),
                  tw = 10.0;
-    const double Vd = d.GetVd(nullptr, true).toD();
+    const double Vd = d.m_Forces.GetVd(nullptr, true).toD();
     d.m_results.RemoveAll();
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
@@ -1303,7 +1305,7 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
         double Ix = 0, cy = 0;
         cranetest::WeldedIProps(1250, 480, 480, 16, 16, 16, Ix, cy);
         const double S1 = 480.0 * 16.0 * (1250.0 - 8.0 - cy);
-        const double shear = d.GetVd(nullptr, true).toD() * S1 / Ix, press = 1.35 * F / lz;
+        const double shear = d.m_Forces.GetVd(nullptr, true).toD() * S1 / Ix, press = 1.35 * F / lz;
         const double hand = std::sqrt(shear * shear + press * press) / (1.4 * 160.0 * c.hf);
         EXPECT_NEAR(hand, c.ratio, 0.0006);
         d.m_results.RemoveAll();
@@ -1831,7 +1833,7 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
 // 5.0417) = −1.138 kN: Vm = 173.218 kN.
 TEST_F(CraneBeamTest, ShearAtTheLargestMomentFollowsThePresentLoads)
 {
-    auto vm = [](const CCraneBeamDesign& d) { return d.GetVm(nullptr, true).toD() * 1e-3; };
+    auto vm = [](const CCraneBeamDesign& d) { return d.m_Forces.GetVm(nullptr, true).toD() * 1e-3; };
     const double P = 17.1 * 9.8, G = 1.4 * 1.05 * 1.04;
     const double hand = 0.68054 * P * G + 1.4 * 1.5 * (4500.0 - 5041.67) * 1e-3;
     CraneProbe d;
@@ -1878,7 +1880,7 @@ TEST_F(CraneBeamTest, BookNamesTheRuleOfEachSafeSideFactor)
         d.m_pOutput = &o;
         shear = d.CheckV();
         d.CheckHDef();
-        d.GetMaxMh(&o, true);
+        d.m_Forces.GetMaxMh(&o, true);
         d.m_pOutput = nullptr;
     });
     EXPECT_TRUE(codetest::Has(text, "1.2为支座处腹板截面削弱的经验系数")) << text;
@@ -1888,6 +1890,6 @@ TEST_F(CraneBeamTest, BookNamesTheRuleOfEachSafeSideFactor)
     double Ix = 0, cy = 0;
     cranetest::WeldedIProps(1200, 400, 320, 12, 18, 14, Ix, cy);
     const double S = 400 * 18 * (1200 - 9 - cy) + 12 * (1200 - 18 - cy) * (1200 - 18 - cy) / 2;
-    EXPECT_NEAR(shear.toD(), d.GetVd(nullptr, true).toD() * 1.2 * S / (12 * Ix) / d.m_Detail.m_Sec->GetFv().toD(),
-                1e-6);
+    EXPECT_NEAR(shear.toD(),
+                d.m_Forces.GetVd(nullptr, true).toD() * 1.2 * S / (12 * Ix) / d.m_Detail.m_Sec->GetFv().toD(), 1e-6);
 }

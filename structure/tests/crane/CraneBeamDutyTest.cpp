@@ -397,10 +397,10 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
         const double hand = largest(own) * G;
         EXPECT_GT(hand, largest(brake) * G);
         EXPECT_GT(hand, largest(sway) * G * 1.01);
-        EXPECT_NEAR(d.GetMaxMh(nullptr, true).toD(), hand, hand * 1e-6);
+        EXPECT_NEAR(d.m_Forces.GetMaxMh(nullptr, true).toD(), hand, hand * 1e-6);
         EXPECT_EQ(d.m_Result.m_nMhType, CCraneBeamDesign::CAL_MH_OWN);
         // The book names each crane's force.
-        const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMh(&o, true); });
+        const std::string text = codetest::TextBook([&](COutput& o) { d.m_Forces.GetMaxMh(&o, true); });
         EXPECT_NE(text.find("取各自较大横向作用力"), std::string::npos) << text;
         EXPECT_NE(text.find("0.2×30"), std::string::npos) << text;
     }
@@ -559,7 +559,7 @@ TEST_F(CraneBeamTest, EngineersForcesReachTheWebPanels)
 {
     CraneProbe d;
     MixedDutyBeam(d);
-    const CReal Mv = d.GetMaxMv(nullptr, true), Vd = d.GetVd(nullptr, true);
+    const CReal Mv = d.m_Forces.GetMaxMv(nullptr, true), Vd = d.m_Forces.GetVd(nullptr, true);
     CRANE_POS pos;
     const int i = 0;
     const CCraneBeamDesign::PartStableInfo computed = d.CheckPSPanel(i, pos);
@@ -595,7 +595,7 @@ TEST_F(CraneBeamTest, EquivalentStressAtTheLargestShearToo)
     const double eta = d.m_Input.m_Eta.toD();
     const double R = 23650.0 + 37800.0 * (7725.0 + 2725.0) / 9000.0;
     const double Vd = 1.4 * 9.8 * eta * R;
-    ASSERT_NEAR(d.GetVd(nullptr, true).toD(), Vd, 1e-6 * Vd);
+    ASSERT_NEAR(d.m_Forces.GetVd(nullptr, true).toD(), Vd, 1e-6 * Vd);
     double Ix = 0.0, cy = 0.0;
     WeldedIProps(1350, 680, 680, 12, 28, 28, Ix, cy);
     const double S1 = 680.0 * 28.0 * (1350.0 - 14.0 - cy);

@@ -54,8 +54,8 @@ TEST_F(CraneBeamTest, CharacteristicHorizontalMomentTakesTheHardestBrakingCrane)
     CraneProbe d;
     TwoDifferentCranes(d);
     ASSERT_NEAR(d.m_Result.m_Mvk.toD(), 45000.0e3, 1e-3);
-    EXPECT_NEAR(d.GetMaxMhk(nullptr, true).toD(), 1815.0e3 * 9.8, 1.0);
-    const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMhk(&o, true); });
+    EXPECT_NEAR(d.m_Forces.GetMaxMhk(nullptr, true).toD(), 1815.0e3 * 9.8, 1.0);
+    const std::string text = codetest::TextBook([&](COutput& o) { d.m_Forces.GetMaxMhk(&o, true); });
     EXPECT_NE(text.find("0.2×(17.6+6.6)/2/2"), std::string::npos) << text;
     EXPECT_NE(text.find("=17.787 kN*m"), std::string::npos) << text;
 }
@@ -71,8 +71,8 @@ TEST_F(CraneBeamTest, HorizontalFatigueMomentTakesEachCranesOwnLateralForce)
     CraneProbe d;
     TwoDifferentCranes(d);
     ASSERT_NEAR(d.m_Result.m_Mvp.toD(), 33000.0e3, 1e-3);
-    EXPECT_NEAR(d.GetMaxMhp(nullptr, true).toD(), 6600.0e3 * 9.8, 1.0);
-    const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMhp(&o, true); });
+    EXPECT_NEAR(d.m_Forces.GetMaxMhp(nullptr, true).toD(), 6600.0e3 * 9.8, 1.0);
+    const std::string text = codetest::TextBook([&](COutput& o) { d.m_Forces.GetMaxMhp(&o, true); });
     EXPECT_NE(text.find("考虑卡轨力系数"), std::string::npos) << text;
     EXPECT_NE(text.find("=64.68 kN*m"), std::string::npos) << text;
 }

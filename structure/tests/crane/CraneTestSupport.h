@@ -23,7 +23,6 @@ public:
     using CCraneBeamDesign::CCraneBeamDesign;
     using CCraneBeamDesign::GetHtoVRatio;
     using CCraneBeamDesign::IsTwoCraneSame;
-    using CCraneBeamDesign::OutputRtfCraneLoad;
     using CCraneBeamDesign::PANEL_INSIDE;
     using CCraneBeamDesign::PANEL_LEFT;
     using CCraneBeamDesign::PANEL_RIGHT;
