@@ -369,12 +369,12 @@ void CCraneBeamDesign::OutputSec(COutput* out) const
     o << endl << tab << "截面力学参数如下:" << endl;
     PropertyLine(o, "x轴毛截面惯性矩", 6, "I", "x   ", m_Detail.m_Sec->Get(SEC_IX) * 0.0001, " cm", "^4");
     PropertyLine(o, "x轴净截面惯性矩", 6, "I", "nx  ", m_Result.m_Inx * 0.0001, " cm", "^4");
-    PropertyLine(o, "x轴上翼毛截面抵抗矩", 2, "W", "x   ", GetWux() * 0.001, " cm", "^3");
+    PropertyLine(o, "x轴上翼毛截面抵抗矩", 2, "W", "x   ", m_Section.GetWux() * 0.001, " cm", "^3");
     PropertyLine(o, "x轴上翼净截面抵抗矩", 2, "W", "nx  ", m_Result.m_Wnx * 0.001, " cm", "^3");
     PropertyLine(o, "x轴下翼净截面抵抗矩", 2, "W", "nx1 ", m_Result.m_Wnx1 * 0.001, " cm", "^3");
     PropertyLine(o, "y轴上翼毛截面抵抗矩", 2, "W", "y   ", m_Detail.m_Sec->Get(SEC_WY) * 0.001, " cm", "^3");
-    PropertyLine(o, "y轴上翼净截面抵抗矩", 2, "W", "ny  ", GetWny() * 0.001, " cm", "^3");
-    PropertyLine(o, "上翼缘有效净面积", 5, "A", "ne  ", GetAnu() * 0.01, " cm", "^2");
+    PropertyLine(o, "y轴上翼净截面抵抗矩", 2, "W", "ny  ", m_Section.GetWny() * 0.001, " cm", "^3");
+    PropertyLine(o, "上翼缘有效净面积", 5, "A", "ne  ", m_Section.GetAnu() * 0.01, " cm", "^2");
     PropertyLine(o, "净截面中和轴高度", 5, "C", "ny  ", m_Result.m_Yn, " mm", "");
 }
 
@@ -410,25 +410,25 @@ void CCraneBeamDesign::OutputCtrl(COutput* out) const
         o << tab << "制动桁架节点间距：" << m_Detail.m_CtrlT << "mm" << endl;
         if (edgeRow)
             o << tab << "边弦杆截面选用：" << m_Detail.m_EdSec->GetDesc() << endl;
-        o << tab << "边弦杆面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
-        o << tab << "边弦杆绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
+        o << tab << "边弦杆面积：" << m_Section.GetEdArea() * 0.01 << " cm" << super("^2") << endl;
+        o << tab << "边弦杆绕y轴惯性矩：" << m_Section.GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
     } else {
         o << tab << "制动板搭在吊车梁上间距：" << m_Detail.m_CtrlLap << "mm" << endl;
         o << tab << "制动板厚度：" << m_Detail.m_CtrlT << "mm" << endl;
-        o << tab << "制动板宽度：" << GetCtrlBanB() << "mm" << endl;
+        o << tab << "制动板宽度：" << m_Section.GetCtrlBanB() << "mm" << endl;
         if (edgeRow) {
             o << tab << "边梁截面选用：" << m_Detail.m_EdSec->GetDesc() << endl;
             o << tab << "制动板搭在边梁上间距：" << m_Detail.m_CtrlEdLap << "mm" << endl;
         }
-        o << tab << "边梁面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
-        o << tab << "边梁绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
-        o << tab << "制动结构绕y轴净截面惯性矩：I" << sub("cny") << "=" << GetCtrlIny() * 0.0001 << " cm" << super("^4")
-          << endl;
-        o << tab << "制动结构对梁上翼缘边净抵抗矩：W" << sub("cny1") << "=" << GetWny1() * 0.001 << " cm" << super("^3")
-          << endl;
+        o << tab << "边梁面积：" << m_Section.GetEdArea() * 0.01 << " cm" << super("^2") << endl;
+        o << tab << "边梁绕y轴惯性矩：" << m_Section.GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
+        o << tab << "制动结构绕y轴净截面惯性矩：I" << sub("cny") << "=" << m_Section.GetCtrlIny() * 0.0001 << " cm"
+          << super("^4") << endl;
+        o << tab << "制动结构对梁上翼缘边净抵抗矩：W" << sub("cny1") << "=" << m_Section.GetWny1() * 0.001 << " cm"
+          << super("^3") << endl;
     }
-    o << tab << "制动结构绕y轴毛截面惯性矩：I" << sub("cy") << "=" << GetCtrlIy() * 0.0001 << " cm" << super("^4")
-      << endl;
+    o << tab << "制动结构绕y轴毛截面惯性矩：I" << sub("cy") << "=" << m_Section.GetCtrlIy() * 0.0001 << " cm"
+      << super("^4") << endl;
 }
 
 // -------------------------------------------------------- auxiliary report

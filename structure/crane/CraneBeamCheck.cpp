@@ -127,7 +127,7 @@ void CCraneBeamDesign::Design()
     if (RefuseRun(0, true))
         return;
     GuideLoad();
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     DesignSection();
     DesignBeam();
     DesignOther();
@@ -137,7 +137,7 @@ void CCraneBeamDesign::Design()
 void CCraneBeamDesign::DesignBeam()
 {
     DesignHead();
-    CalHeadMechanics();
+    m_Section.CalHeadMechanics();
     DesignUpFillet();
     DesignDnFillet();
 }
@@ -182,8 +182,8 @@ void CCraneBeamDesign::Check()
     m_results.RemoveAll();
     if (RefuseRun(0, false))
         return;
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
 
     CheckWFStable();
     CheckTFStress();
@@ -253,7 +253,7 @@ bool CCraneBeamDesign::CheckBeam()
     m_results.RemoveAll();
     if (RefuseRun(1, false))
         return false;
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     bool ok = true;
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
     ratio(CheckWFStable());
@@ -274,8 +274,8 @@ bool CCraneBeamDesign::CheckBeamSecond()
     if (RefuseRun(2, false))
         return false;
     // The fatigue ranges take the net section.
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
     bool ok = true;
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
     ratio(CheckV());
@@ -292,7 +292,7 @@ bool CCraneBeamDesign::CheckRib()
     m_results.RemoveAll();
     if (RefuseRun(3, false))
         return false;
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
     CheckPS(positions, panels);

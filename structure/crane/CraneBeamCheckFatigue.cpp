@@ -201,7 +201,7 @@ bool CCraneBeamDesign::DesignRibGap()
     const FatigueMoments m = Moments(*this);
     const CReal af = m_Loads.GetAlphaF(FatigueCraneIndex(), nullptr);
     // The net section of the rib end's check.
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal demand = m.dM * af;
     // Without a fatigue moment any gap will do: the least one.

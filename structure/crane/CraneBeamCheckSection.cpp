@@ -201,7 +201,7 @@ CReal CCraneBeamDesign::CheckTFStress()
     const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
     const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal f = SteelF(*m_Detail.m_Sec, tf1);
-    const CReal wny1 = GetWny1();
+    const CReal wny1 = m_Section.GetWny1();
     const bool truss = m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 1;
     CReal xi;
     if (!truss) {
@@ -250,7 +250,7 @@ CReal CCraneBeamDesign::CheckTFStress()
                 Myl = l2.M;
         }
         Myl = Myl * m_Input.m_Gamma * m_GFactor * 1000.0;
-        const CReal Ane = GetAnu();
+        const CReal Ane = m_Section.GetAnu();
         xi = (Mv / m_Result.m_Wnx + Myl / wny1 + NT / Ane) / f;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
@@ -421,7 +421,7 @@ CReal CCraneBeamDesign::CheckWholeStab()
         return 0.0;
     }
     const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
-    const CReal Wx = GetWux(), Wy = m_Detail.m_Sec->Get(SEC_WY);
+    const CReal Wx = m_Section.GetWux(), Wy = m_Detail.m_Sec->Get(SEC_WY);
     const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF1));
     const double gy = 1.2;
     const CReal xi = (Mv / (phiB.first * Wx) + Mh / (Wy * gy)) / f;
@@ -486,7 +486,7 @@ void CCraneBeamDesign::DesignBrace()
         // A narrow plate is no thinner than 6 mm, the least plate of the
         // beam's stiffeners: its bolt spacing (at most 12 t) leaves room
         // for the bolts then.
-        m_Detail.m_CtrlT = 2.0 * std::trunc(0.005 * GetCtrlBanB().toD());
+        m_Detail.m_CtrlT = 2.0 * std::trunc(0.005 * m_Section.GetCtrlBanB().toD());
         if (m_Detail.m_CtrlT < 6.0)
             m_Detail.m_CtrlT = 6.0;
         return;
@@ -599,7 +599,7 @@ CReal CCraneBeamDesign::CheckHDef()
     const CReal l = m_Input.m_Span, nh = m_Input.m_HDefLimit;
     const CReal Mhk = m_Forces.GetMaxMhk(nullptr, true);
     const CReal E = m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetE() : CReal(0.0);
-    const CReal Iy = GetCtrlIy();
+    const CReal Iy = m_Section.GetCtrlIy();
     const CReal limit = l / nh;
     const CReal delta = Mhk * l * l / (E * Iy) * (truss ? 0.125 : 0.1);
     if (m_pOutput) {

@@ -65,7 +65,7 @@ bool CCraneBeamDesign::DesignHead()
     // bearing stiffener's welds at their greatest leg, and the local
     // stability of the panels on the reduced web (GB 50017-2003 4.3.3).
     auto holds = [&]() {
-        CalHeadMechanics();
+        m_Section.CalHeadMechanics();
         if (cranebook::Exceeds(CheckV(), 1.0) || cranebook::Exceeds(CheckVDef(), 1.0))
             return false;
         for (int protruding = 0; protruding < 2; ++protruding) {
@@ -104,7 +104,7 @@ bool CCraneBeamDesign::DesignHead()
         return panelsHold;
     };
     // Raises hd from half the web, at most to the section height.
-    CReal hd = GetLenByLen(h0 * 0.5, m_nOptHRound, true);
+    CReal hd = CCraneBeamSection::GetLenByLen(h0 * 0.5, m_nOptHRound, true);
     if (hd > H)
         hd = H;
     for (int k = 0; k < kMaxEndHeightSteps; ++k) {
@@ -114,14 +114,14 @@ bool CCraneBeamDesign::DesignHead()
             return true;
         if (!(hd < H))
             break;
-        const CReal next = GetLenByLen(hd, m_nOptHRound, true);
+        const CReal next = CCraneBeamSection::GetLenByLen(hd, m_nOptHRound, true);
         hd = next < H ? next : H;
     }
     // No end height holds: a check never changes the engineer's section.
     // The end stays at the full height, the rows that fail show why.
     m_Detail.m_EndH = H;
     taper();
-    CalHeadMechanics();
+    m_Section.CalHeadMechanics();
     m_Detail.GetRibPos();
     if (!m_bInRedesign)
         QdMessageBox("吊车梁降低端部高度后，在截面高度以内找不到满足端部抗剪、竖向挠度、端部区格局部稳定和"

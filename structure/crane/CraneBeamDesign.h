@@ -19,7 +19,8 @@
 // fields (CraneBeamFields.h); the wheel rows, load factors and the
 // moving-load search over the input (CCraneBeamLoads, CraneBeamLoads.h);
 // the design forces over the input, results and loads (CCraneBeamForces,
-// CraneBeamForces.h);
+// CraneBeamForces.h); the section properties over the detailing
+// (CCraneBeamSection, CraneBeamSection.h);
 // what the design lays out, reading only the input (CCraneBeamDetailing,
 // CraneBeamDetailing.h); the drawings (CCraneBeamDrawings,
 // CraneBeamDrawings.h); what the design finds (CCraneBeamResults,
@@ -57,6 +58,7 @@
 #include "CraneBeamInput.h"
 #include "CraneBeamLoads.h"
 #include "CraneBeamResults.h"
+#include "CraneBeamSection.h"
 #include "CraneBeamTypes.h"
 #include "MemDesign.h"
 #include "Ptr.h"
@@ -209,29 +211,6 @@ public:
     // projecting stiffener, ...).
     CString RuleMessage(const SInputRule& rule) const;
 
-    // --------------------------------------------------- section properties
-    void CalNetMechanics();
-    void CalHeadMechanics();
-    CReal GetWux() const;
-    CReal GetAnu() const;
-    CReal GetYnu() const;
-    CReal GetIny() const;
-    CReal GetWny() const;
-    CReal GetEdArea() const;
-    CReal GetEdIy() const;
-    CReal GetCtrlBanB() const;
-    CReal GetCtrlIy() const;
-    CReal GetCtrlIny() const;
-    CReal GetWny1() const;
-    // The setters change the section object, which copies share.
-    void SetB1(const CReal& b) const;
-    void SetB2(const CReal& b) const;
-    void SetB(const CReal& b) const;
-    void SetTf(const CReal& t) const;
-    // The length rounded down (or up by a full step) to the grid of kind:
-    // 0 100 mm, 1 50 mm, 2 20/50 mm, 3 20 mm, any other 10 mm.
-    static CReal GetLenByLen(const CReal& length, int kind, bool up);
-
     // --------------------------------------------------- load guidance
     // Finds the governing arrangement and maximum of every kind.
     void GuideLoad();
@@ -369,6 +348,9 @@ public:
     CCraneBeamLoads m_Loads{m_Input, m_GFactor};
     // The nine design forces over the input, results and wheel rows.
     CCraneBeamForces m_Forces{m_Input, m_Result, m_Loads, m_GFactor};
+    // The section properties of the detailing, the net and end ones into
+    // the results.
+    CCraneBeamSection m_Section{m_Detail, m_Result};
     Drawings m_Drawing{m_Input, m_Detail, m_Result, m_Loads};
 
     // Section optimiser settings and candidates (not stored, not copied).

@@ -34,8 +34,8 @@ public:
         d = m_keep;
         d.m_Detail.m_Sec = sec;
         sec->CopyFrom(*m_Sec);
-        d.CalNetMechanics();
-        d.CalHeadMechanics();
+        d.m_Section.CalNetMechanics();
+        d.m_Section.CalHeadMechanics();
         d.m_Detail.GetRibPos();
         // The candidates' rows are not the design's: check it afresh.
         d.Check();
@@ -75,7 +75,7 @@ void CCraneBeamDesign::DesignSection()
     CReal h = hmin > h1 ? hmin : h1;
     if (m_bOptHLimit && h > m_OptHMax)
         h = m_OptHMax;
-    h = GetLenByLen(h, m_nOptHRound, true);
+    h = CCraneBeamSection::GetLenByLen(h, m_nOptHRound, true);
 
     CReal tw = std::sqrt(h.toD()) / 3.5;
     const CReal tv = m_Forces.GetVd(nullptr, true) * 1.2 / (h * f);
@@ -105,30 +105,30 @@ void CCraneBeamDesign::DesignSection()
         if (need > b)
             b = need;
     }
-    b = GetLenByLen(b, m_nOptBRound, true);
+    b = CCraneBeamSection::GetLenByLen(b, m_nOptBRound, true);
     const CReal t = (b - tw) * 0.5 * 1.2 / (15.0 * eps);
     CReal T = t;
     if (lib)
         if (CPtr<CSBan> p = lib->SelSBan(t, steel, true))
             T = p->GetT();
     if (T < t)
-        b = GetLenByLen(T * 2.0 * 15.0 * eps + tw, m_nOptBRound, false);
+        b = CCraneBeamSection::GetLenByLen(T * 2.0 * 15.0 * eps + tw, m_nOptBRound, false);
 
     sec.Set(SEC_TW, tw);
     sec.Set(SEC_TF1, T);
     sec.Set(SEC_TF2, T);
     sec.Set(SEC_H, h);
-    SetB1(b);
-    SetB2(b);
-    m_Detail.m_EndH = GetLenByLen(h * 0.5, m_nOptHRound, true);
+    m_Section.SetB1(b);
+    m_Section.SetB2(b);
+    m_Detail.m_EndH = CCraneBeamSection::GetLenByLen(h * 0.5, m_nOptHRound, true);
 }
 
 // ------------------------------------------------------------ optimiser
 
 bool CCraneBeamDesign::CheckForOpt(SEC_DESIGN& rec)
 {
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
     // The checks in order with the index of their ratio and limit.
     struct Step {
         CReal (CCraneBeamDesign::*check)();
@@ -322,7 +322,7 @@ void CCraneBeamDesign::OptSection()
             sec.Set(SEC_TW, tw);
             for (size_t fi = 0; fi < flanges.size(); ++fi) {
                 const CReal tf = flanges[fi];
-                CReal h = GetLenByLen(tw * lambda * eps, m_nOptHRound, false);
+                CReal h = CCraneBeamSection::GetLenByLen(tw * lambda * eps, m_nOptHRound, false);
                 const CReal hmax = m_bOptVarEnd ? m_OptHMax * 2.0 : m_OptHMax;
                 if (h > hmax)
                     h = hmax;
@@ -332,13 +332,13 @@ void CCraneBeamDesign::OptSection()
                 sec.Set(SEC_H, h);
                 if (!stiffen(lambda, h, false))
                     break;
-                const CReal b = GetLenByLen(tf * 2.0 * l15 + tw, m_nOptBRound, false);
+                const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + tw, m_nOptBRound, false);
                 if (b < m_OptB1Min)
                     break;
                 if (CalArea(h, b, b, tw, tf, tf) > bestArea)
                     continue;
-                SetB1(b);
-                SetB2(b);
+                m_Section.SetB1(b);
+                m_Section.SetB2(b);
                 sec.Set(SEC_TF1, tf);
                 sec.Set(SEC_TF2, tf);
                 SEC_DESIGN rec;
@@ -361,8 +361,8 @@ void CCraneBeamDesign::OptSection()
             sec.Set(SEC_TW, Tw0);
             sec.Set(SEC_TF1, Tf0);
             sec.Set(SEC_TF2, Tf0);
-            SetB1(B0);
-            SetB2(B0);
+            m_Section.SetB1(B0);
+            m_Section.SetB2(B0);
             endHeight(H0);
             if (!stiffen(lambda, H0 - Tf0 * 2.0, true))
                 continue;
@@ -387,11 +387,11 @@ void CCraneBeamDesign::OptSection()
                 std::vector<std::function<void()>> steps;
                 for (size_t fi = static_cast<size_t>(c) + 1; fi < flanges.size(); ++fi) {
                     const CReal tf = flanges[fi];
-                    const CReal b = GetLenByLen(tf * 2.0 * l15 + Tw0, m_nOptBRound, false);
+                    const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + Tw0, m_nOptBRound, false);
                     if (b < m_OptB2Min)
                         break;
                     auto step = [&, b, tf] {
-                        SetB2(b);
+                        m_Section.SetB2(b);
                         sec.Set(SEC_TF2, tf);
                     };
                     step();
@@ -410,8 +410,9 @@ void CCraneBeamDesign::OptSection()
             auto narrow = [&](const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set) {
                 std::vector<std::function<void()>> steps;
                 int count = 0;
-                for (CReal w = GetLenByLen(from - 5.0, m_nOptBRound, false); !(w < least) && count++ < kMaxSteps;
-                     w = GetLenByLen(w - 5.0, m_nOptBRound, false)) {
+                for (CReal w = CCraneBeamSection::GetLenByLen(from - 5.0, m_nOptBRound, false);
+                     !(w < least) && count++ < kMaxSteps;
+                     w = CCraneBeamSection::GetLenByLen(w - 5.0, m_nOptBRound, false)) {
                     set(w);
                     SEC_DESIGN rec;
                     if (!CheckForOpt(rec))
@@ -426,12 +427,12 @@ void CCraneBeamDesign::OptSection()
             };
             // The top flange (both flanges in modes 0 and 1), then the bottom one.
             narrow(sec.Get(SEC_B1), m_OptB1Min, [&](const CReal& w) {
-                SetB1(w);
+                m_Section.SetB1(w);
                 if (mode != 2)
-                    SetB2(w);
+                    m_Section.SetB2(w);
             });
             if (mode >= 1)
-                narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { SetB2(w); });
+                narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { m_Section.SetB2(w); });
             // Lower height.
             {
                 const CReal from = sec.Get(SEC_H);
@@ -441,9 +442,9 @@ void CCraneBeamDesign::OptSection()
                     return stiffen(lambda, K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2), true);
                 };
                 std::vector<std::function<void()>> steps;
-                for (CReal K = GetLenByLen(from - 5.0, m_nOptHRound, false);
+                for (CReal K = CCraneBeamSection::GetLenByLen(from - 5.0, m_nOptHRound, false);
                      K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2) > 0.0 && static_cast<int>(steps.size()) < kMaxSteps;
-                     K = GetLenByLen(K - 5.0, m_nOptHRound, false)) {
+                     K = CCraneBeamSection::GetLenByLen(K - 5.0, m_nOptHRound, false)) {
                     SEC_DESIGN rec;
                     if (!height(K) || !CheckForOpt(rec))
                         break;

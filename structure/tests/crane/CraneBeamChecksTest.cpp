@@ -285,12 +285,14 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
     const CReal plate = d.CheckHDef();
     const double E = 206000.0, l = 12000.0;
     EXPECT_NEAR(plate.toD(),
-                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.1 / (l / 2200.0),
+                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.m_Section.GetCtrlIy().toD()) * 0.1 /
+                    (l / 2200.0),
                 1e-9);
     d.m_Detail.m_nCtrlType = 1;
     const CReal truss = d.CheckHDef();
     EXPECT_NEAR(truss.toD(),
-                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0),
+                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.m_Section.GetCtrlIy().toD()) * 0.125 /
+                    (l / 2200.0),
                 1e-9);
 }
 
@@ -344,8 +346,8 @@ TEST_F(CraneBeamTest, WholeStabilityUsesTheTopFibre)
         d.GuideLoad();
         SetWeldedI(d, 1036, 400, 300, 10, 20, 16);
         d.m_Detail.m_Sec->SetMat(codetest::Steel(QD_STEEL_Q345, 345.0));
-        d.CalNetMechanics();
-        d.CalHeadMechanics();
+        d.m_Section.CalNetMechanics();
+        d.m_Section.CalHeadMechanics();
         d.m_Input.m_OutLen = k.l1;
         d.m_results.RemoveAll();
         EXPECT_NEAR(d.CheckWholeStab().toD(), k.xi, 5e-4) << k.l1;
@@ -819,8 +821,8 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
     EXPECT_TRUE(Has(text, "ξ=σc/f=" + Num(sc) + "/215=" + Num(sc / 215.0))) << text;
     // A web at σc 231.5 fails by the code: 231.5/215 = 1.077.
     d.m_Detail.m_Sec->Set(SEC_TW, 10.0 * sc / 231.5);
-    d.CalNetMechanics();
-    d.CalHeadMechanics();
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
     EXPECT_NEAR(d.CheckPartPress().toD(), 1.077, 0.0005);
 }
 

@@ -326,7 +326,7 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
 
         CraneProbe low(d);
         low.m_Detail.m_EndH = 1150.0;
-        low.CalHeadMechanics();
+        low.m_Section.CalHeadMechanics();
         EXPECT_LE(low.CheckV().toD(), 1.0);
         EXPECT_LE(low.CheckVDef().toD(), 1.0);
         low.DesignUpFillet();
@@ -466,7 +466,7 @@ TEST_F(CraneBeamTest, MixedDutyFatigueTakesEachCraneWithItsOwnAlphaF)
             d.m_Input.m_bUserForce = 1;
             d.m_Input.m_UserMvp = 5e8;
         }
-        d.CalNetMechanics();
+        d.m_Section.CalNetMechanics();
         d.m_results.RemoveAll();
         d.CheckBeamFatigue();
         const CResultInfo* row = ResultRow(d, "下翼处金属应力幅(N/mm2)");
@@ -590,8 +590,8 @@ TEST_F(CraneBeamTest, EquivalentStressAtTheLargestShearToo)
 {
     CraneProbe d;
     MixedDutyBeam(d);
-    d.CalNetMechanics();
-    d.CalHeadMechanics();
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
     const double eta = d.m_Input.m_Eta.toD();
     const double R = 23650.0 + 37800.0 * (7725.0 + 2725.0) / 9000.0;
     const double Vd = 1.4 * 9.8 * eta * R;
