@@ -70,7 +70,7 @@ double RibEndRange(const CCraneBeamDesign& d)
 CReal CCraneBeamDesign::CheckBeamFatigue()
 {
     const FatigueMoments m = Moments(*this);
-    const int crane = FatigueCraneIndex();
+    const int crane = m_Checks.FatigueCraneIndex();
     const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // GB 50017-2003 6.2.3: the stress range on the net section, as the
     // strength rows take it (the rail holes move the axis and Ix).
@@ -106,14 +106,14 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     m_results.Add(row);
     row.m_nKey2 = 0;
     row.m_strItem = "下翼处金属应力幅(N/mm2)";
-    AddResult(row, ds, limit, true, true);
+    m_Checks.AddResult(row, ds, limit, true, true);
 
     if (fillet) {
         const CReal B2 = m_Detail.m_Sec->Get(SEC_B2);
         const CReal S2 = B2 * tf2 * (Cy - tf2 * 0.5);
         // The shear range's own crane: the support shear may lead with the
         // other crane than the moment.
-        const int shearCrane = FatigueCraneIndex(true);
+        const int shearCrane = m_Checks.FatigueCraneIndex(true);
         const CReal afV = m_Loads.GetAlphaF(shearCrane, nullptr);
         const CReal dt = afV * m.dV * S2 / Ix / 1.4 / m_Detail.m_Hfd;
         if (m_pOutput) {
@@ -149,7 +149,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             StressUnit(o);
         }
         row.m_strItem = "下翼角焊缝剪应力幅(N/mm2)";
-        AddResult(row, dt, kShearRangeClass8, true, true);
+        m_Checks.AddResult(row, dt, kShearRangeClass8, true, true);
     }
     return ds / limit;
 }
@@ -157,7 +157,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
 bool CCraneBeamDesign::CheckRibFatigue()
 {
     const FatigueMoments m = Moments(*this);
-    const int crane = FatigueCraneIndex();
+    const int crane = m_Checks.FatigueCraneIndex();
     const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // On the net section, as the bottom flange's range.
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
@@ -188,7 +188,7 @@ bool CCraneBeamDesign::CheckRibFatigue()
     CResultInfo row;
     row.m_nKey1 = 3;
     row.m_strItem = "肋端金属应力幅(N/mm2)";
-    AddResult(row, ds, limit, true, true);
+    m_Checks.AddResult(row, ds, limit, true, true);
     return row.m_bPassed;
 }
 
@@ -199,7 +199,7 @@ bool CCraneBeamDesign::DesignRibGap()
         return true;
     }
     const FatigueMoments m = Moments(*this);
-    const CReal af = m_Loads.GetAlphaF(FatigueCraneIndex(), nullptr);
+    const CReal af = m_Loads.GetAlphaF(m_Checks.FatigueCraneIndex(), nullptr);
     // The net section of the rib end's check.
     m_Section.CalNetMechanics();
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;

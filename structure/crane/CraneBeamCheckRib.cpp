@@ -285,8 +285,8 @@ bool CCraneBeamDesign::DesignRib()
             a = amax;
         else
             a = amax >= s ? s : divideNodes(amax);
-    } else if (ratio <= WebSlendernessLimit() * eps) {
-        const CReal sc = m_Loads.GetMaxF1(nullptr) / GetLz(nullptr) / tw;
+    } else if (ratio <= m_Checks.WebSlendernessLimit() * eps) {
+        const CReal sc = m_Loads.GetMaxF1(nullptr) / m_Checks.GetLz(nullptr) / tw;
         const CReal sg = m_Forces.GetMaxMv(nullptr, true) * hc / Ix;
         const CReal tau = m_Forces.GetVd(nullptr, true) / h0 / tw;
         CReal k1, k2, k3, k4;
@@ -309,7 +309,7 @@ bool CCraneBeamDesign::DesignRib()
         }
     } else {
         m_Detail.m_bVRib = 1;
-        const CReal lz = GetLz(nullptr);
+        const CReal lz = m_Checks.GetLz(nullptr);
         CReal F = m_Loads.GetF(1, nullptr);
         if (!IsTwoCraneSame()) {
             const CReal F2 = m_Loads.GetF(2, nullptr);
@@ -582,7 +582,7 @@ bool CCraneBeamDesign::CheckRibCons()
     row.m_nKey2 = 1;
     auto add = [&](const char* item, const CReal& v, const CReal& limit, bool isMax) {
         row.m_strItem = item;
-        AddResult(row, v, limit, isMax, false);
+        m_Checks.AddResult(row, v, limit, isMax, false);
     };
     const Detailing::PanelSpacing spacing = m_Detail.GetPanelSpacing();
     add("横向加劲肋间距(mm)", spacing.aLong, spacing.limLong, true);
@@ -593,7 +593,7 @@ bool CCraneBeamDesign::CheckRibCons()
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
     auto stiffness = [&](const CReal& t, const CReal& b) { return m_Detail.RibStiffness(t, b); };
     if (!m_Detail.m_bVRib) {
-        add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
+        add("无纵向加劲肋时ho/Tw", h0 / tw, m_Checks.WebSlendernessLimit() * eps, true);
         return true;
     }
     const CReal tw3 = tw * tw * tw;
@@ -899,7 +899,7 @@ bool CCraneBeamDesign::CheckSupportRib()
     bool ok = true;
     auto add = [&](const char* item, const CReal& value) {
         row.m_strItem = item;
-        AddResult(row, value, 1.0, true, true);
+        m_Checks.AddResult(row, value, 1.0, true, true);
         ok = row.m_bPassed && ok;
     };
 
@@ -1036,7 +1036,7 @@ bool CCraneBeamDesign::CheckSupportCons()
     row.m_nKey2 = 1;
     auto add = [&](const char* item, const CReal& v, const CReal& limit, bool isMax) {
         row.m_strItem = item;
-        AddResult(row, v, limit, isMax, false);
+        m_Checks.AddResult(row, v, limit, isMax, false);
     };
     if (m_Detail.m_nSupport != 1) {
         const CReal t = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : CReal(0.0);

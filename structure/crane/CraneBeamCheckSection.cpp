@@ -140,7 +140,7 @@ RowDeflection KeptRowDeflection(const std::vector<double>& P, const std::vector<
 
 // ------------------------------------------------------- wheel on the web
 
-CReal CCraneBeamDesign::GetLz(COutput* out) const
+CReal CCraneBeamChecks::GetLz(COutput* out) const
 {
     CReal hy = m_Detail.m_Sec->Get(SEC_TF1);
     if (m_Detail.m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
@@ -158,7 +158,7 @@ CReal CCraneBeamDesign::GetLz(COutput* out) const
     return lz;
 }
 
-CReal CCraneBeamDesign::CheckPartPress()
+CReal CCraneBeamChecks::CheckPartPress()
 {
     const CReal Fmax = m_Loads.GetMaxF(nullptr);
     const CReal lz = GetLz(nullptr);
@@ -192,7 +192,7 @@ CReal CCraneBeamDesign::CheckPartPress()
 
 // ------------------------------------------------------ section strength
 
-CReal CCraneBeamDesign::CheckTFStress()
+CReal CCraneBeamChecks::CheckTFStress()
 {
     CResultInfo row = cranebook::HeadingRow(1, "吊车梁强度验算");
     m_results.Add(row);
@@ -244,7 +244,7 @@ CReal CCraneBeamDesign::CheckTFStress()
         };
         const Local l1 = local(0);
         CReal Myl = l1.M;
-        if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame()) {
+        if (m_Input.m_nCraneMode != 0 && !m_Input.IsTwoCraneSame()) {
             const Local l2 = local(1);
             if (l2.M > Myl)
                 Myl = l2.M;
@@ -277,7 +277,7 @@ CReal CCraneBeamDesign::CheckTFStress()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckBFStress()
+CReal CCraneBeamChecks::CheckBFStress()
 {
     const CReal Mv = m_Forces.GetMaxMv(nullptr, true);
     const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF2));
@@ -295,7 +295,7 @@ CReal CCraneBeamDesign::CheckBFStress()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckEqualStress()
+CReal CCraneBeamChecks::CheckEqualStress()
 {
     const int k = LocalCraneNumber();
     const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
@@ -372,7 +372,7 @@ CReal CCraneBeamDesign::CheckEqualStress()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckV()
+CReal CCraneBeamChecks::CheckV()
 {
     const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
@@ -397,7 +397,7 @@ CReal CCraneBeamDesign::CheckV()
 
 // ------------------------------------------------- stability, slenderness
 
-CReal CCraneBeamDesign::CheckWholeStab()
+CReal CCraneBeamChecks::CheckWholeStab()
 {
     if (m_pOutput)
         HeadingBreak(*m_pOutput, 3, "吊车梁整体稳定性验算：");
@@ -442,7 +442,7 @@ CReal CCraneBeamDesign::CheckWholeStab()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckWFStable()
+CReal CCraneBeamChecks::CheckWFStable()
 {
     CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const CReal fy = steel ? steel->GetFy() : CReal(0.0);
@@ -509,7 +509,7 @@ void CCraneBeamDesign::DesignBrace()
 
 // ------------------------------------------------------------ deflections
 
-CReal CCraneBeamDesign::CheckVDef()
+CReal CCraneBeamChecks::CheckVDef()
 {
     CResultInfo row = cranebook::HeadingRow(2, "吊车梁变形验算");
     m_results.Add(row);
@@ -582,10 +582,10 @@ CReal CCraneBeamDesign::CheckVDef()
     return delta / limit;
 }
 
-CReal CCraneBeamDesign::CheckHDef()
+CReal CCraneBeamChecks::CheckHDef()
 {
     bool heavy = m_Input.GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A6;
-    if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame())
+    if (m_Input.m_nCraneMode != 0 && !m_Input.IsTwoCraneSame())
         heavy = heavy || m_Input.GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A6;
     if (!m_Detail.m_bCtrl || !heavy) {
         if (m_pOutput) {
@@ -625,7 +625,7 @@ CReal CCraneBeamDesign::CheckHDef()
 
 // ------------------------------------------------------ torque supplements
 
-CReal CCraneBeamDesign::CheckBeamAdd()
+CReal CCraneBeamChecks::CheckBeamAdd()
 {
     CResultInfo row = cranebook::HeadingRow(1, "扭矩下腹板补充验算");
     m_results.Add(row);
@@ -728,7 +728,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
     return xi > stressRatio ? xi : stressRatio;
 }
 
-CReal CCraneBeamDesign::CheckRibAdd()
+CReal CCraneBeamChecks::CheckRibAdd()
 {
     CPtr<CSBan> rib = m_Detail.GetHRib();
     const CReal th = rib ? rib->GetT() : CReal(0.0);

@@ -66,7 +66,7 @@ bool CCraneBeamDesign::DesignHead()
     // stability of the panels on the reduced web (GB 50017-2003 4.3.3).
     auto holds = [&]() {
         m_Section.CalHeadMechanics();
-        if (cranebook::Exceeds(CheckV(), 1.0) || cranebook::Exceeds(CheckVDef(), 1.0))
+        if (cranebook::Exceeds(m_Checks.CheckV(), 1.0) || cranebook::Exceeds(m_Checks.CheckVDef(), 1.0))
             return false;
         for (int protruding = 0; protruding < 2; ++protruding) {
             if (protruding ? m_Detail.m_nSupport == 0 : m_Detail.m_nSupport == 1)
@@ -148,7 +148,7 @@ bool CCraneBeamDesign::DesignUpFillet()
             F = F2;
     }
     const CReal Vd = m_Forces.GetVd(nullptr, true);
-    const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = F / GetLz(nullptr);
+    const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = F / m_Checks.GetLz(nullptr);
     const CReal need = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
     return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF1), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfu);
 }
@@ -234,8 +234,9 @@ bool CCraneBeamDesign::CheckBeamFillet()
         } else {
             // The heaviest wheel on the beam can stand over the weld at the
             // support, whichever crane leads the support shear.
-            const int k = LocalCraneNumber();
-            const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
+            const int k = m_Checks.LocalCraneNumber();
+            const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr),
+                        lz = m_Checks.GetLz(nullptr);
             const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = psi * F / lz;
             const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Detail.m_Hfu;
             if (out) {
@@ -255,7 +256,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "上翼缘焊缝强度比";
-            AddResult(row, xi, 1.0, true, true);
+            m_Checks.AddResult(row, xi, 1.0, true, true);
             r = r && row.m_bPassed;
             legRows("上翼缘焊缝高度(mm)", m_Detail.m_Hfu, m_Detail.m_Sec->Get(SEC_TF1));
         }
@@ -285,7 +286,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "下翼缘焊缝强度比";
-            AddResult(row, xi, 1.0, true, true);
+            m_Checks.AddResult(row, xi, 1.0, true, true);
             r = r && row.m_bPassed;
             legRows("下翼缘焊缝高度(mm)", m_Detail.m_Hfd, m_Detail.m_Sec->Get(SEC_TF2));
         }

@@ -20,7 +20,8 @@
 // moving-load search over the input (CCraneBeamLoads, CraneBeamLoads.h);
 // the design forces over the input, results and loads (CCraneBeamForces,
 // CraneBeamForces.h); the section properties over the detailing
-// (CCraneBeamSection, CraneBeamSection.h);
+// (CCraneBeamSection, CraneBeamSection.h); the checks of the section,
+// deflections and result rows (CCraneBeamChecks, CraneBeamChecks.h);
 // what the design lays out, reading only the input (CCraneBeamDetailing,
 // CraneBeamDetailing.h); the drawings (CCraneBeamDrawings,
 // CraneBeamDrawings.h); what the design finds (CCraneBeamResults,
@@ -51,6 +52,7 @@
 #include <vector>
 
 #include "Crane.h"
+#include "CraneBeamChecks.h"
 #include "CraneBeamDetailing.h"
 #include "CraneBeamDrawings.h"
 #include "CraneBeamFields.h"
@@ -169,15 +171,6 @@ public:
     // Panel i under the crane position pos that its check found.
     void OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0);
 
-    // The compression flange is restrained against torsion (GB 50017-2003
-    // 4.3.2): a brake plate or a welded rail; and the h0/tw limit without
-    // longitudinal stiffeners it gives (170, else 150; times ε).
-    bool TopFlangeRestrained() const;
-    double WebSlendernessLimit() const;
-
-    // The length over which a wheel load spreads at the web's upper edge.
-    CReal GetLz(COutput* out) const;
-
     // The stream form: 38 groups without a version. Save refuses (throws its
     // text before writing anything) when a plate or the plate library cannot
     // be named because its library has no default entry.
@@ -278,18 +271,7 @@ public:
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
-    // book's writer, writes its text.
-    CReal CheckWFStable();
-    CReal CheckTFStress();
-    CReal CheckBFStress();
-    CReal CheckEqualStress();
-    CReal CheckV();
-    CReal CheckPartPress();
-    CReal CheckWholeStab();
-    CReal CheckVDef();
-    CReal CheckHDef();
-    CReal CheckBeamAdd();
-    CReal CheckRibAdd();
+    // book's writer, writes its text; the section's checks are m_Checks's.
     bool CheckBeamFillet();
     CReal CheckBeamFatigue();
     bool CheckRibFatigue();
@@ -300,12 +282,6 @@ public:
     CReal CheckPartStable();
     bool DesignUpFillet();
     bool DesignDnFillet();
-
-    // A row's limit as the row prints it.
-    static CString LimitText(double limit, bool isMaxLimit);
-    // Fills the row's value, limit and verdict, ends the book's line with the
-    // relation when write is set, and appends the row.
-    void AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit, bool writeRelation);
 
     // Coefficient pairs (key, first, second) of the web panel stiffening,
     // keys ascending; the look-ups interpolate and keep the end rows outside.
@@ -371,6 +347,10 @@ public:
     std::vector<std::unique_ptr<CDib>> m_TempFiles;
     // The design-code holder (GB 50017).
     CCode* m_pCode = nullptr;
+    // The checks over the parts above, filling the result rows and, with
+    // the book's writer set, the book.
+    CCraneBeamChecks m_Checks{m_Input,   m_Detail,  m_Result, m_Loads,   m_Forces,
+                              m_Section, m_GFactor, m_pCode,  m_pOutput, m_results};
     // Set while the optimiser tries a candidate: an end height that no
     // search finds fails the candidate without a word to the engineer.
     bool m_bInRedesign = false;
@@ -392,18 +372,9 @@ private:
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
-    // The crane number (1 or 2) whose wheel load F the local web checks take:
-    // the larger design wheel load, crane 1 on a tie or with like cranes.
-    int LocalCraneNumber() const;
-    // The crane index (0 or 1) whose duty and hook give the fatigue factor:
-    // the crane leading the fatigue moment's arrangement (shear: the support
-    // shear's); for the engineer's ranges the larger αf.
-    int FatigueCraneIndex(bool shear = false) const;
     // GB 50017-2003 7.1.1: the web's T joint to the top flange of a heavy-duty
     // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
     bool TopWeldMustPenetrate() const;
-    // The crane number of the report crane position (its lead crane).
-    int ReportCraneNumber() const;
     // The governing panel of CheckPS: the first one whose ratio no later one
     // exceeds by more than the precision; -1 without panels.
     static int GoverningPanel(const std::vector<PartStableInfo>& panels);
@@ -412,7 +383,4 @@ private:
     bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
     // The web-panel summary of the book around the governing panel.
     void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
-    // The fatigue option is on and every crane is light-duty: one row and
-    // the book's word that fatigue is not required.
-    void NoFatigueRow();
 };

@@ -131,18 +131,19 @@ bool CCraneBeamDesign::CheckForOpt(SEC_DESIGN& rec)
     m_Section.CalHeadMechanics();
     // The checks in order with the index of their ratio and limit.
     struct Step {
-        CReal (CCraneBeamDesign::*check)();
+        std::function<CReal()> check;
         int index;
     };
-    static const Step kSteps[] = {
-        {&CCraneBeamDesign::CheckTFStress, 0},    {&CCraneBeamDesign::CheckBFStress, 1},
-        {&CCraneBeamDesign::CheckPartStable, 7},  {&CCraneBeamDesign::CheckV, 6},
-        {&CCraneBeamDesign::CheckEqualStress, 3}, {&CCraneBeamDesign::CheckPartPress, 2},
-        {&CCraneBeamDesign::CheckVDef, 4},        {&CCraneBeamDesign::CheckWholeStab, 5},
-        {&CCraneBeamDesign::CheckWFStable, 8},
+    CCraneBeamChecks& c = m_Checks;
+    const Step steps[] = {
+        {[&] { return c.CheckTFStress(); }, 0},    {[&] { return c.CheckBFStress(); }, 1},
+        {[&] { return CheckPartStable(); }, 7},    {[&] { return c.CheckV(); }, 6},
+        {[&] { return c.CheckEqualStress(); }, 3}, {[&] { return c.CheckPartPress(); }, 2},
+        {[&] { return c.CheckVDef(); }, 4},        {[&] { return c.CheckWholeStab(); }, 5},
+        {[&] { return c.CheckWFStable(); }, 8},
     };
-    for (const Step& s : kSteps) {
-        const CReal r = (this->*s.check)();
+    for (const Step& s : steps) {
+        const CReal r = s.check();
         rec.m_Ratio[s.index] = r;
         if (cranebook::Exceeds(r, m_OptLimits[s.index]))
             return false;
@@ -257,7 +258,7 @@ void CCraneBeamDesign::OptSection()
     // 2, 3: limits and the plate thicknesses from the first design's down.
     const CReal l15 = 15.0 * eps * m_OptLimits[8].toD(), l80 = 80.0 * eps;
     // 170ε with the flange restrained against torsion, 150ε without.
-    const CReal lWeb = WebSlendernessLimit() * eps;
+    const CReal lWeb = m_Checks.WebSlendernessLimit() * eps;
     std::vector<CReal> webs, flanges;
     auto startWith = [&](std::vector<CReal>& list, const CReal& t) {
         CPtr<CSBan> p = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();

@@ -14,8 +14,7 @@ class CCraneBeamSection {
 public:
     // Over the design's detailing (its section, holes and brake structure)
     // and the results that take the net and end properties.
-    CCraneBeamSection(const CCraneBeamDetailing& detail, CCraneBeamResults& result)
-        : m_Detail(detail), m_Result(result)
+    CCraneBeamSection(const CCraneBeamDetailing& detail, CCraneBeamResults& result) : m_Detail(detail), m_Result(result)
     {
     }
     CCraneBeamSection(const CCraneBeamSection&) = delete;

@@ -101,7 +101,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     Fixture(d);
     d.m_results.RemoveAll();
     // f = 205 for a 20 mm Q235 plate.
-    EXPECT_NEAR(d.CheckBFStress().toD(), 1035.07e6 / 7.39453e6 / 205.0, 1e-4);
+    EXPECT_NEAR(d.m_Checks.CheckBFStress().toD(), 1035.07e6 / 7.39453e6 / 205.0, 1e-4);
     const CResultInfo* bf = FindRow(d, "下翼缘受拉强度比");
     ASSERT_TRUE(bf);
     EXPECT_EQ(bf->m_nKey1, 1);
@@ -125,7 +125,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     const double q = d.m_Input.m_AddVLoad.toD();
     const double delta = (cranetest::ScanMaxDeflectionEI(P, at, L, 2.5) + 5.0 * q * L * L * L * L / 384.0) / (E * Ix);
     EXPECT_GT(delta, 12.128 * 1.02);
-    EXPECT_NEAR(d.CheckVDef().toD(), delta / 12.0, delta / 12.0 * 2e-4);
+    EXPECT_NEAR(d.m_Checks.CheckVDef().toD(), delta / 12.0, delta / 12.0 * 2e-4);
     const CResultInfo* def = FindRow(d, "竖向挠度计算值(mm)");
     ASSERT_TRUE(def);
     EXPECT_STREQ(def->m_strValue, CString::Formatted("%.2f", delta));
@@ -156,7 +156,7 @@ TEST_F(CraneBeamTest, ResultRowsJudgeWithTheTolerance)
         row.m_strItem = "x";
         const std::string text = TextBook([&](COutput& o) {
             d.m_pOutput = &o;
-            d.AddResult(row, c.value, c.limit, c.isMax, true);
+            d.m_Checks.AddResult(row, c.value, c.limit, c.isMax, true);
             d.m_pOutput = nullptr;
         });
         ASSERT_EQ(d.m_results.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(CraneBeamTest, ResultRowsJudgeWithTheTolerance)
     // A value that is no number never holds.
     CraneProbe d;
     CResultInfo row;
-    d.AddResult(row, std::nan(""), 1.0, true, false);
+    d.m_Checks.AddResult(row, std::nan(""), 1.0, true, false);
     EXPECT_FALSE(d.m_results.back().m_bPassed);
 }
 
@@ -270,7 +270,7 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
     CraneProbe d;
     Fixture(d);
     d.m_results.RemoveAll();
-    EXPECT_EQ(d.CheckHDef().toD(), 0.0);
+    EXPECT_EQ(d.m_Checks.CheckHDef().toD(), 0.0);
     const CResultInfo* r = FindRow(d, "水平挠度计算值(mm)");
     ASSERT_TRUE(r);
     EXPECT_STREQ(r->m_strLimit, "不需验算");
@@ -279,17 +279,17 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
 
     d.m_Detail.m_bCtrl = 1;
     Duty(d, 0, CCrane::GRADE_A6, CCrane::CRANE_SOFT_HOOK);
-    EXPECT_EQ(d.CheckHDef().toD(), 0.0) << "A6 needs no check";
+    EXPECT_EQ(d.m_Checks.CheckHDef().toD(), 0.0) << "A6 needs no check";
     Duty(d, 0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK);
     d.m_Detail.m_nCtrlType = 0;
-    const CReal plate = d.CheckHDef();
+    const CReal plate = d.m_Checks.CheckHDef();
     const double E = 206000.0, l = 12000.0;
     EXPECT_NEAR(plate.toD(),
                 d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.m_Section.GetCtrlIy().toD()) * 0.1 /
                     (l / 2200.0),
                 1e-9);
     d.m_Detail.m_nCtrlType = 1;
-    const CReal truss = d.CheckHDef();
+    const CReal truss = d.m_Checks.CheckHDef();
     EXPECT_NEAR(truss.toD(),
                 d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.m_Section.GetCtrlIy().toD()) * 0.125 /
                     (l / 2200.0),
@@ -350,7 +350,7 @@ TEST_F(CraneBeamTest, WholeStabilityUsesTheTopFibre)
         d.m_Section.CalHeadMechanics();
         d.m_Input.m_OutLen = k.l1;
         d.m_results.RemoveAll();
-        EXPECT_NEAR(d.CheckWholeStab().toD(), k.xi, 5e-4) << k.l1;
+        EXPECT_NEAR(d.m_Checks.CheckWholeStab().toD(), k.xi, 5e-4) << k.l1;
         const CResultInfo* row = FindRow(d, "整体稳定强度比");
         ASSERT_TRUE(row);
         EXPECT_EQ(row->m_bPassed, k.xi < 1.0);
@@ -814,7 +814,7 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        EXPECT_NEAR(d.CheckPartPress().toD(), sc / 215.0, 1e-9);
+        EXPECT_NEAR(d.m_Checks.CheckPartPress().toD(), sc / 215.0, 1e-9);
         d.m_pOutput = nullptr;
     });
     EXPECT_TRUE(Has(text, "腹板抗压强度设计值：f=215 N/mm")) << text;
@@ -823,7 +823,7 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
     d.m_Detail.m_Sec->Set(SEC_TW, 10.0 * sc / 231.5);
     d.m_Section.CalNetMechanics();
     d.m_Section.CalHeadMechanics();
-    EXPECT_NEAR(d.CheckPartPress().toD(), 1.077, 0.0005);
+    EXPECT_NEAR(d.m_Checks.CheckPartPress().toD(), 1.077, 0.0005);
 }
 
 // GB 50017-2003 6.2.1/6.2.3: the range is what the crane alone causes: the
@@ -1880,8 +1880,8 @@ TEST_F(CraneBeamTest, BookNamesTheRuleOfEachSafeSideFactor)
     CReal shear;
     const std::string text = codetest::TextBook([&](COutput& o) {
         d.m_pOutput = &o;
-        shear = d.CheckV();
-        d.CheckHDef();
+        shear = d.m_Checks.CheckV();
+        d.m_Checks.CheckHDef();
         d.m_Forces.GetMaxMh(&o, true);
         d.m_pOutput = nullptr;
     });

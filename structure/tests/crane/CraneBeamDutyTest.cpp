@@ -202,7 +202,7 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
             hand = (cranetest::ScanMaxDeflectionEI({p, p}, {0.0, tread}, L, 2.5) + 5.0 * c.q * L * L * L * L / 384.0) /
                    (E * Ix);
         d.m_results.RemoveAll();
-        const double ratio = d.CheckVDef().toD();
+        const double ratio = d.m_Checks.CheckVDef().toD();
         EXPECT_NEAR(ratio * c.limit, hand, hand * 2e-4);
         EXPECT_NEAR(L / d.m_Input.m_VDefLimit.toD(), c.limit, 1e-9);
         const CResultInfo* row = ResultRow(d, "竖向挠度计算值(mm)");
@@ -290,7 +290,7 @@ TEST_F(CraneBeamTest, EndHeightSearchLeavesTheEngineersSection)
         EXPECT_EQ(d.m_Detail.m_EndH.toD(), 1500.0);
         EXPECT_TRUE(said.Said("截面未作修改")) << said.Joined().str();
         d.m_results.RemoveAll();
-        d.CheckV();
+        d.m_Checks.CheckV();
         const CResultInfo* shear = ResultRow(d, "端部腹板剪应力强度比");
         ASSERT_TRUE(shear);
         EXPECT_FALSE(shear->m_bPassed);
@@ -327,8 +327,8 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
         CraneProbe low(d);
         low.m_Detail.m_EndH = 1150.0;
         low.m_Section.CalHeadMechanics();
-        EXPECT_LE(low.CheckV().toD(), 1.0);
-        EXPECT_LE(low.CheckVDef().toD(), 1.0);
+        EXPECT_LE(low.m_Checks.CheckV().toD(), 1.0);
+        EXPECT_LE(low.m_Checks.CheckVDef().toD(), 1.0);
         low.DesignUpFillet();
         low.DesignDnFillet();
         low.DesignOther();
@@ -600,15 +600,15 @@ TEST_F(CraneBeamTest, EquivalentStressAtTheLargestShearToo)
     WeldedIProps(1350, 680, 680, 12, 28, 28, Ix, cy);
     const double S1 = 680.0 * 28.0 * (1350.0 - 14.0 - cy);
     const double tau = Vd * S1 / (Ix * 12.0);
-    const double sc = 1.35 * 518616.0 / (d.GetLz(nullptr).toD() * 12.0);
+    const double sc = 1.35 * 518616.0 / (d.m_Checks.GetLz(nullptr).toD() * 12.0);
     const double hand = std::sqrt(sc * sc + 3.0 * tau * tau) / 1.1 / 215.0;
     d.m_results.RemoveAll();
-    const double xi = d.CheckEqualStress().toD();
+    const double xi = d.m_Checks.CheckEqualStress().toD();
     EXPECT_NEAR(xi, hand, hand * 1e-6);
     EXPECT_GT(hand, 0.6);
     const std::string text = codetest::TextBook([&](COutput& o) {
         d.m_pOutput = &o;
-        d.CheckEqualStress();
+        d.m_Checks.CheckEqualStress();
         d.m_pOutput = nullptr;
     });
     EXPECT_NE(text.find("按支座最大剪力及最大轮压计算"), std::string::npos) << text;
@@ -651,5 +651,5 @@ TEST_F(CraneBeamTest, LimitsPrintAsTheRuleGivesThem)
     } cases[] = {{7500.0 / 1200.0, true, "6.25"}, {7500.0 / 800.0, true, "9.375"}, {12.0, true, "12.0"},
                  {378.0, false, "378.0"},         {1.0 / 3.0, true, "0.3"},        {1.0 / 3.0, false, "0.4"}};
     for (const Case& c : cases)
-        EXPECT_STREQ(CCraneBeamDesign::LimitText(c.limit, c.isMax), c.text) << c.limit;
+        EXPECT_STREQ(CCraneBeamChecks::LimitText(c.limit, c.isMax), c.text) << c.limit;
 }
