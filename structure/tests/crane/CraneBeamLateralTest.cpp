@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
@@ -58,6 +59,35 @@ TEST_F(CraneBeamTest, CharacteristicHorizontalMomentTakesTheHardestBrakingCrane)
     const std::string text = codetest::TextBook([&](COutput& o) { d.m_Forces.GetMaxMhk(&o, true); });
     EXPECT_NE(text.find("0.2×(17.6+6.6)/2/2"), std::string::npos) << text;
     EXPECT_NE(text.find("=17.787 kN*m"), std::string::npos) << text;
+}
+
+// The same crane in both places (one library crane picked twice), the
+// second with its own braking factor 0.2 against the first's 0.1: by
+// GB 50017-2003 A.1.2 the deflection is that of the crane braking hardest.
+// Span 6000, wheels 4800 apart: one wheel at mid-span, Mk = T·l/4. Crane 2:
+// T = 0.2 × (24 + 9)/2/2 = 1.65 t, 1.65 × 1500 = 2475 t·mm, Mhk = 2475 ×
+// 10³ × 9.8 = 24.255 kN·m (crane 1's 0.825 × 1500 = 1237.5 t·mm is half).
+TEST_F(CraneBeamTest, CharacteristicHorizontalMomentOfOneCraneWithTwoBrakingFactors)
+{
+    CraneProbe d;
+    const CPtr<CCrane> crane = TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK);
+    d.m_Input.m_nCraneMode = 2;
+    PutCrane(d, crane, 0);
+    PutCrane(d, crane, 1);
+    for (int i : {0, 1}) {
+        d.m_Input.m_Alpha[i] = 0.0;
+        d.m_Input.m_Beta[i] = i == 0 ? 0.1 : 0.2;
+    }
+    d.m_Input.m_Span = 6000.0;
+    d.m_Input.m_OutLen = 6000.0;
+    d.m_Input.m_AddHLoad = 0.0;
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "harder braking first" : "harder braking second");
+        if (reversed)
+            std::swap(d.m_Input.m_Beta[0], d.m_Input.m_Beta[1]);
+        d.GuideLoad();
+        EXPECT_NEAR(d.m_Forces.GetMaxMhk(nullptr, true).toD(), 2475.0e3 * 9.8, 1.0);
+    }
 }
 
 // GB 50017-2003 6.2.3: fatigue under one crane, each crane weighted by its
