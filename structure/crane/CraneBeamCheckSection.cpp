@@ -601,20 +601,95 @@ CReal CCraneBeamChecks::CheckHDef()
     const CReal E = m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetE() : CReal(0.0);
     const CReal Iy = m_Section.GetCtrlIy();
     const CReal limit = l / nh;
-    const CReal delta = Mhk * l * l / (E * Iy) * (truss ? 0.125 : 0.1);
+    if (truss) {
+        const CReal delta = Mhk * l * l / (E * Iy) * 0.125;
+        if (m_pOutput) {
+            COutput& o = *m_pOutput;
+            Heading(o, 3, "水平挠度计算");
+            o << tab << "水平挠度限值：[δ" << sub("h") << "]=l/" << nh << "=" << limit << " mm" << endl;
+            o << tab << "制动桁架吊车梁水平挠度计算：" << endl;
+            o << tab << "(制动桁架计入腹杆变形，按M" << sub("hk") << "*l" << super("^2")
+              << "/E/I/8估算，非规范条文，较实腹梁的/10偏于安全)" << endl;
+            o << tab << tab << "δ" << sub("h") << "=M" << sub("hk") << "*l" << super("^2") << "/E/I" << sub("y") << "/8"
+              << endl;
+            o << tab << tab << tab << "=" << Mhk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Iy * 1e-4
+              << "/8×10" << super("^2") << endl;
+            o << tab << tab << tab << "=" << delta << " mm";
+        }
+        CResultInfo row;
+        row.m_nKey1 = 1;
+        row.m_strItem = "水平挠度计算值(mm)";
+        AddResult(row, delta, limit, true, true);
+        return delta / limit;
+    }
+    // The brake plate: the lateral wheel forces of one crane (GB 50017-2003
+    // A.1.2, each crane alone) where they deflect it most, as the vertical
+    // deflection takes the wheels; 0.1·Mhk·l²/(E·Iy) falls short for two
+    // wheels (by 3% for wheels 0.4·l apart).
+    const double L = l.toD();
+    std::vector<double> P, gaps;
+    RowDeflection wheels;
+    const int count = m_Input.m_nCraneMode != 0 && !m_Input.IsTwoCraneSame() ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        std::vector<CraneLoad> W;
+        m_Loads.GetCraneLoad(m_Input.GetCrane(i), CPtr<CCrane>(), m_Loads.GetCraneLoadFactor(CAL_MHK, i, nullptr), 0.0,
+                             W);
+        std::vector<double> p, g;
+        for (const CraneLoad& w : W) {
+            p.push_back((w.m_P * m_GFactor).toD());
+            g.push_back(w.m_Dist.toD());
+        }
+        const RowDeflection r = LargestRowDeflection(p, g, L);
+        if (i == 0 || r.EIdelta > wheels.EIdelta) {
+            wheels = r;
+            P = p;
+            gaps = g;
+        }
+    }
+    const CReal q = m_Input.m_AddHLoad;
+    const CReal EIdq = q * 5.0 * l * l * l * l / 384.0;
+    // A moment the engineer gives scales the deflection of the loads.
+    CReal scale = 1.0;
+    if (m_Input.m_bUserForce) {
+        CRANE_POS pos;
+        CAL_TYPE kind = CAL_MHK;
+        const CReal own = m_Loads.OneCraneLateralM(false, pos, kind) * m_GFactor + q * 0.125 * l * l;
+        if (own > 0.0)
+            scale = Mhk / own;
+    }
+    const CReal EI = E * Iy;
+    const CReal dc = EI > 0.0 ? CReal(wheels.EIdelta) / EI : CReal(0.0);
+    const CReal dq = EI > 0.0 ? EIdq / EI : CReal(0.0);
+    const CReal delta = (dc + dq) * scale;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "水平挠度计算");
         o << tab << "水平挠度限值：[δ" << sub("h") << "]=l/" << nh << "=" << limit << " mm" << endl;
-        o << tab << (truss ? "制动桁架吊车梁水平挠度计算：" : "制动板吊车梁水平挠度计算：") << endl;
-        if (truss)
-            o << tab << "(制动桁架计入腹杆变形，按M" << sub("hk") << "*l" << super("^2")
-              << "/E/I/8估算，非规范条文，较实腹梁的/10偏于安全)" << endl;
-        o << tab << tab << "δ" << sub("h") << "=M" << sub("hk") << "*l" << super("^2") << "/E/I" << sub("y")
-          << (truss ? "/8" : "/10") << endl;
-        o << tab << tab << tab << "=" << Mhk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Iy * 1e-4
-          << (truss ? "/8" : "/10") << "×10" << super("^2") << endl;
-        o << tab << tab << tab << "=" << delta << " mm";
+        o << tab << "制动板吊车梁水平挠度计算：" << endl;
+        o << tab << "一台吊车的横向水平荷载标准值(《荷载规范》5.1.2条)移至挠度最大处：" << endl;
+        double a = wheels.x0;
+        for (size_t j = 0; j < P.size(); ++j) {
+            if (j > 0)
+                a += gaps[j];
+            if (!(a > 0.0) || !(a < L))
+                continue;
+            o << tab << tab << "T" << sub(std::to_string(j + 1).c_str()) << "=" << P[j] * 1e-3 << " kN，距左支座" << a
+              << " mm" << endl;
+        }
+        o << tab << "距左支座" << wheels.x << " mm处挠度最大，按等截面简支梁逐轮叠加：" << endl;
+        o << tab << tab << "δ" << sub("c") << "=ΣT*a*b*(l" << super("^2") << "-a" << super("^2") << "-b" << super("^2")
+          << ")/(6*E*I" << sub("y") << "*l)=" << dc << " mm" << endl;
+        o << tab << tab << "δ" << sub("q") << "=5*q*l" << super("^4") << "/(384*E*I" << sub("y") << ")=5×" << q << "×"
+          << l << super("^4") << "/384/" << E << "/" << Iy << "=" << dq << " mm" << endl;
+        if (m_Input.m_bUserForce)
+            o << tab << tab << "用户取M" << sub("hk") << "，挠度按弯矩比例取：k=" << scale << endl;
+        o << tab << tab << "δ" << sub("h") << "=(δ" << sub("c") << "+δ" << sub("q") << ")";
+        if (m_Input.m_bUserForce)
+            o << "*k";
+        o << "=(" << dc << "+" << dq << ")";
+        if (m_Input.m_bUserForce)
+            o << "×" << scale;
+        o << "=" << delta << " mm";
     }
     CResultInfo row;
     row.m_nKey1 = 1;

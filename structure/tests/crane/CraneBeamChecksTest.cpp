@@ -284,10 +284,24 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
     d.m_Detail.m_nCtrlType = 0;
     const CReal plate = d.m_Checks.CheckHDef();
     const double E = 206000.0, l = 12000.0;
-    EXPECT_NEAR(plate.toD(),
-                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.m_Section.GetCtrlIy().toD()) * 0.1 /
-                    (l / 2200.0),
-                1e-9);
+    // The plate: the crane's lateral wheel forces β·(Q + g)/2/n (GB
+    // 50009-2001 5.1.2) where they bend it most, by a scan of the wheels
+    // over the span, with the additional load's 5·q·l⁴/384 (it was
+    // 0.1·Mhk·l²/(E·Iy), short of the superposition).
+    const CPtr<CCrane> crane = d.m_Input.GetCrane(0);
+    const double T = d.m_Input.m_Beta[0].toD() * (crane->GetHoistLoad() + crane->GetLittleCraneWheight()).toD() / 2.0 /
+                     crane->GetWheelCount() * 1000.0 * 9.8;
+    std::vector<CCraneBeamDesign::CraneLoad> wheels;
+    d.m_Loads.GetCraneLoad(crane, CPtr<CCrane>(), 1.0, 0.0, wheels);
+    std::vector<double> P, at;
+    for (const auto& w : wheels) {
+        P.push_back(T);
+        at.push_back((at.empty() ? 0.0 : at.back()) + w.m_Dist.toD());
+    }
+    const double q = d.m_Input.m_AddHLoad.toD();
+    const double delta = (cranetest::ScanMaxDeflectionEI(P, at, l, 5.0) + 5.0 * q * l * l * l * l / 384.0) /
+                         (E * d.m_Section.GetCtrlIy().toD());
+    EXPECT_NEAR(plate.toD(), delta / (l / 2200.0), delta / (l / 2200.0) * 2e-4);
     d.m_Detail.m_nCtrlType = 1;
     const CReal truss = d.m_Checks.CheckHDef();
     EXPECT_NEAR(truss.toD(),

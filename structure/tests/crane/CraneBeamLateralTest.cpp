@@ -90,6 +90,44 @@ TEST_F(CraneBeamTest, CharacteristicHorizontalMomentOfOneCraneWithTwoBrakingFact
     }
 }
 
+// GB 50017-2003 A.1.2 limits the brake plate's deflection under one
+// crane's lateral load to l/2200. Span 12000, one crane with wheels 4800
+// apart braking with β = 0.2: T = 0.2 × (24 + 9)/2/2 = 1.65 t, 1.65 × 10³
+// × 9.8 = 16170 N a wheel. The wheels stand symmetric about mid-span,
+// a = (12000 − 4800)/2 = 3600 from each support:
+// E·I·δ = T·a·(3l² − 4a²)/24 = 16170 × 3600 × (4.32e8 − 5.184e7)/24
+// = 9.2207808e14 N·mm³. The handbook's 0.1·Mhk·l² with
+// Mhk = T·(l − s/2)²/(2l) = 16170 × 3840 = 6.20928e7 N·mm gives 8.94136e14,
+// 3% short.
+TEST_F(CraneBeamTest, BrakePlateDeflectionIsTheWheelsSuperposed)
+{
+    CraneProbe d;
+    d.m_Input.m_nCraneMode = 0;
+    PutCrane(d, TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK), 0);
+    d.m_Input.m_Beta[0] = 0.2;
+    d.m_Input.m_Alpha[0] = 0.0;
+    d.m_Input.m_Span = 12000.0;
+    d.m_Input.m_OutLen = 12000.0;
+    d.m_Input.m_AddHLoad = 0.0;
+    d.m_Input.m_HDefLimit = 2200.0;
+    d.m_Detail.m_bVarEnd = 0;
+    d.GuideLoad();
+    cranetest::SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 0;
+    ASSERT_NEAR(d.m_Forces.GetMaxMhk(nullptr, true).toD(), 6.20928e7, 1.0);
+    const double EI = 206000.0 * d.m_Section.GetCtrlIy().toD();
+    const double delta = 9.2207808e14 / EI;
+    EXPECT_NEAR(d.m_Checks.CheckHDef().toD(), delta / (12000.0 / 2200.0), delta / (12000.0 / 2200.0) * 1e-6);
+    const std::string text = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.m_Checks.CheckHDef();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_NE(text.find("T1=16.17 kN，距左支座"), std::string::npos) << text;
+    EXPECT_NE(text.find("T2=16.17 kN，距左支座"), std::string::npos) << text;
+}
+
 // GB 50017-2003 6.2.3: fatigue under one crane, each crane weighted by its
 // αf as the vertical fatigue moment is, with its larger lateral force.
 // Crane 1: 0.5 × max(0.825, 0) × 1500 = 618.75; crane 2: 1.0 × max(1.21,
