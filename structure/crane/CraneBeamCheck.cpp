@@ -194,10 +194,10 @@ void CCraneBeamDesign::Check()
     m_Checks.CheckWholeStab();
     m_Checks.CheckVDef();
     m_Checks.CheckHDef();
-    CheckBeamFillet();
+    m_Checks.CheckBeamFillet();
     if (m_Loads.FatigueApplies()) {
-        CheckBeamFatigue();
-        CheckRibFatigue();
+        m_Checks.CheckBeamFatigue();
+        m_Checks.CheckRibFatigue();
     }
     m_Checks.NoFatigueRow();
 
@@ -280,9 +280,9 @@ bool CCraneBeamDesign::CheckBeamSecond()
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
     ratio(m_Checks.CheckV());
     ratio(m_Checks.CheckVDef());
-    ok = CheckBeamFillet() && ok;
+    ok = m_Checks.CheckBeamFillet() && ok;
     if (m_Loads.FatigueApplies())
-        ratio(CheckBeamFatigue());
+        ratio(m_Checks.CheckBeamFatigue());
     m_Checks.NoFatigueRow();
     return ok;
 }
@@ -301,7 +301,7 @@ bool CCraneBeamDesign::CheckRib()
     ok = CheckSupportRib() && ok;
     CheckSupportCons();
     if (m_Loads.FatigueApplies())
-        ok = CheckRibFatigue() && ok;
+        ok = m_Checks.CheckRibFatigue() && ok;
     if (m_Input.m_bTorque)
         ok = !cranebook::Exceeds(m_Checks.CheckRibAdd(), 1.0) && ok;
     return ok;

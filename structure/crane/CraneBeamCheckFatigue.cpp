@@ -33,44 +33,45 @@ struct FatigueMoments {
 
 namespace {
 
-FatigueMoments Moments(const CCraneBeamDesign& d)
+FatigueMoments Moments(const CCraneBeamInput& input, const CCraneBeamResults& result, const CReal& g)
 {
     FatigueMoments m;
-    if (d.m_Input.m_bUserForce) {
-        m.dM = d.m_Input.m_UserMvp;
-        m.dV = d.m_Input.m_UserVp;
+    if (input.m_bUserForce) {
+        m.dM = input.m_UserMvp;
+        m.dV = input.m_UserVp;
     } else {
-        m.dM = d.m_Result.m_Mvp * d.m_GFactor;
-        m.dV = d.m_Result.m_Vp * d.m_GFactor;
+        m.dM = result.m_Mvp * g;
+        m.dV = result.m_Vp * g;
     }
     return m;
 }
 
 // The book lines of the moment range.
-void WriteMomentRange(COutput& o, const CCraneBeamDesign& d, const FatigueMoments& m)
+void WriteMomentRange(COutput& o, const CCraneBeamInput& input, const CCraneBeamResults& result, const CReal& g,
+                      const FatigueMoments& m)
 {
     o << tab << "疲劳验算弯矩差取一台吊车标准荷载(不计动力系数)作用下跨中最大弯矩，自重等恒载不产生应力幅：" << endl;
     o << tab << tab << "ΔM=g*M" << sub("p") << "=";
-    if (d.m_Input.m_bUserForce)
+    if (input.m_bUserForce)
         o << "M" << sub("vp") << "(用户取值)";
     else
-        o << d.m_GFactor << "×" << d.m_Result.m_Mvp << "×10" << super("^-6");
+        o << g << "×" << result.m_Mvp << "×10" << super("^-6");
     o << "=" << m.dM * 1e-6 << " kN*m" << endl;
 }
 
 // The allowable range at the stiffener's lower end: class 4, or class 5
 // where the weld's arc is broken off at the end.
-double RibEndRange(const CCraneBeamDesign& d)
+double RibEndRange(const CCraneBeamDetailing& detail)
 {
-    return d.m_Detail.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
+    return detail.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
 }
 
 } // namespace
 
-CReal CCraneBeamDesign::CheckBeamFatigue()
+CReal CCraneBeamChecks::CheckBeamFatigue()
 {
-    const FatigueMoments m = Moments(*this);
-    const int crane = m_Checks.FatigueCraneIndex();
+    const FatigueMoments m = Moments(m_Input, m_Result, m_GFactor);
+    const int crane = FatigueCraneIndex();
     const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // GB 50017-2003 6.2.3: the stress range on the net section, as the
     // strength rows take it (the rail holes move the axis and Ix).
@@ -93,7 +94,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
         StressUnit(o);
         o << endl;
-        WriteMomentRange(o, *this, m);
+        WriteMomentRange(o, m_Input, m_Result, m_GFactor, m);
         o << tab << "考虑欠载效应的疲劳应力幅" << endl;
         o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM"
           << "*(C" << sub("ny") << "-T" << sub("f2") << ")/I" << sub("nx") << endl;
@@ -106,14 +107,14 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     m_results.Add(row);
     row.m_nKey2 = 0;
     row.m_strItem = "下翼处金属应力幅(N/mm2)";
-    m_Checks.AddResult(row, ds, limit, true, true);
+    AddResult(row, ds, limit, true, true);
 
     if (fillet) {
         const CReal B2 = m_Detail.m_Sec->Get(SEC_B2);
         const CReal S2 = B2 * tf2 * (Cy - tf2 * 0.5);
         // The shear range's own crane: the support shear may lead with the
         // other crane than the moment.
-        const int shearCrane = m_Checks.FatigueCraneIndex(true);
+        const int shearCrane = FatigueCraneIndex(true);
         const CReal afV = m_Loads.GetAlphaF(shearCrane, nullptr);
         const CReal dt = afV * m.dV * S2 / Ix / 1.4 / m_Detail.m_Hfd;
         if (m_pOutput) {
@@ -149,21 +150,21 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
             StressUnit(o);
         }
         row.m_strItem = "下翼角焊缝剪应力幅(N/mm2)";
-        m_Checks.AddResult(row, dt, kShearRangeClass8, true, true);
+        AddResult(row, dt, kShearRangeClass8, true, true);
     }
     return ds / limit;
 }
 
-bool CCraneBeamDesign::CheckRibFatigue()
+bool CCraneBeamChecks::CheckRibFatigue()
 {
-    const FatigueMoments m = Moments(*this);
-    const int crane = m_Checks.FatigueCraneIndex();
+    const FatigueMoments m = Moments(m_Input, m_Result, m_GFactor);
+    const int crane = FatigueCraneIndex();
     const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // On the net section, as the bottom flange's range.
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal c = m_Detail.m_HRibGap;
     const CReal ds = af * m.dM * (Cy - tf2 - c) / Ix;
-    const double limit = RibEndRange(*this);
+    const double limit = RibEndRange(m_Detail);
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         o << title(3) << title << "横加劲肋下端点附近主体金属疲劳计算" << title(0) << endl;
@@ -188,7 +189,7 @@ bool CCraneBeamDesign::CheckRibFatigue()
     CResultInfo row;
     row.m_nKey1 = 3;
     row.m_strItem = "肋端金属应力幅(N/mm2)";
-    m_Checks.AddResult(row, ds, limit, true, true);
+    AddResult(row, ds, limit, true, true);
     return row.m_bPassed;
 }
 
@@ -198,7 +199,7 @@ bool CCraneBeamDesign::DesignRibGap()
         m_Detail.m_HRibGap = 50.0;
         return true;
     }
-    const FatigueMoments m = Moments(*this);
+    const FatigueMoments m = Moments(m_Input, m_Result, m_GFactor);
     const CReal af = m_Loads.GetAlphaF(m_Checks.FatigueCraneIndex(), nullptr);
     // The net section of the rib end's check.
     m_Section.CalNetMechanics();
@@ -209,7 +210,7 @@ bool CCraneBeamDesign::DesignRibGap()
         m_Detail.m_HRibGap = 50.0;
         return true;
     }
-    const CReal need = Cy - tf2 - RibEndRange(*this) * Ix / demand;
+    const CReal need = Cy - tf2 - RibEndRange(m_Detail) * Ix / demand;
     return RibGapFor(need, m_Detail.m_HRibGap);
 }
 

@@ -164,11 +164,11 @@ bool CCraneBeamDesign::DesignDnFillet()
     return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF2), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfd);
 }
 
-bool CCraneBeamDesign::TopWeldMustPenetrate() const
+bool CCraneBeamChecks::TopWeldMustPenetrate() const
 {
     if (m_Loads.IsHeavyWork())
         return true;
-    const int n = IsTwoCraneSame() ? 1 : 2;
+    const int n = m_Input.IsTwoCraneSame() ? 1 : 2;
     for (int i = 0; i < n; ++i) {
         const CPtr<CCrane> c = m_Input.GetCrane(i);
         if (c->GetWorkGrade() == CCrane::GRADE_A4_A5 && c->GetHoistLoad() >= 50.0)
@@ -177,9 +177,10 @@ bool CCraneBeamDesign::TopWeldMustPenetrate() const
     return false;
 }
 
-bool CCraneBeamDesign::CheckBeamFillet()
+bool CCraneBeamChecks::CheckBeamFillet()
 {
-    const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
+    const CReal fw =
+        CCraneBeamDesign::GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
     const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     bool r = true;
@@ -234,9 +235,8 @@ bool CCraneBeamDesign::CheckBeamFillet()
         } else {
             // The heaviest wheel on the beam can stand over the weld at the
             // support, whichever crane leads the support shear.
-            const int k = m_Checks.LocalCraneNumber();
-            const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr),
-                        lz = m_Checks.GetLz(nullptr);
+            const int k = LocalCraneNumber();
+            const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
             const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = psi * F / lz;
             const CReal xi = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw / m_Detail.m_Hfu;
             if (out) {
@@ -256,7 +256,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "上翼缘焊缝强度比";
-            m_Checks.AddResult(row, xi, 1.0, true, true);
+            AddResult(row, xi, 1.0, true, true);
             r = r && row.m_bPassed;
             legRows("上翼缘焊缝高度(mm)", m_Detail.m_Hfu, m_Detail.m_Sec->Get(SEC_TF1));
         }
@@ -286,7 +286,7 @@ bool CCraneBeamDesign::CheckBeamFillet()
                 o << tab << tab << tab << "=" << xi;
             }
             row.m_strItem = "下翼缘焊缝强度比";
-            m_Checks.AddResult(row, xi, 1.0, true, true);
+            AddResult(row, xi, 1.0, true, true);
             r = r && row.m_bPassed;
             legRows("下翼缘焊缝高度(mm)", m_Detail.m_Hfd, m_Detail.m_Sec->Get(SEC_TF2));
         }

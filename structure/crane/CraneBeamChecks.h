@@ -1,7 +1,10 @@
 // The crane beam's checks over what the engineer gives and what the design
 // lays out, with the design forces, the section properties, the wheel rows
 // and the load guidance results they need: each check appends its result
-// rows and, with the book's writer set, writes its calculation.
+// rows and, with the book's writer set, writes its calculation. The
+// sources: the result rows (CraneBeamCheck.cpp), section strength,
+// stability, deflections and torque (CraneBeamCheckSection.cpp), fatigue
+// (CraneBeamCheckFatigue.cpp), flange welds (CraneBeamCheckWeld.cpp).
 #pragma once
 
 #include "CraneBeamTypes.h"
@@ -47,6 +50,12 @@ public:
     CReal CheckHDef();
     CReal CheckBeamAdd();
     CReal CheckRibAdd();
+    // The flange-to-web welds; true when every row holds.
+    bool CheckBeamFillet();
+    // The bottom flange's and its weld's fatigue, the ratio of the metal's
+    // range; the stiffeners' lower ends, true when the row holds.
+    CReal CheckBeamFatigue();
+    bool CheckRibFatigue();
 
     // The fatigue option is on and every crane is light-duty: one row and
     // the book's word that fatigue is not required.
@@ -76,6 +85,9 @@ public:
     int FatigueCraneIndex(bool shear = false) const;
     // The crane number of the report crane position (its lead crane).
     int ReportCraneNumber() const;
+    // GB 50017-2003 7.1.1: the web's T joint to the top flange of a heavy-duty
+    // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
+    bool TopWeldMustPenetrate() const;
 
 private:
     const CCraneBeamInput& m_Input;

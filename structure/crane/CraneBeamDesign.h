@@ -21,7 +21,8 @@
 // the design forces over the input, results and loads (CCraneBeamForces,
 // CraneBeamForces.h); the section properties over the detailing
 // (CCraneBeamSection, CraneBeamSection.h); the checks of the section,
-// deflections and result rows (CCraneBeamChecks, CraneBeamChecks.h);
+// deflections, flange welds and fatigue and the result rows
+// (CCraneBeamChecks, CraneBeamChecks.h);
 // what the design lays out, reading only the input (CCraneBeamDetailing,
 // CraneBeamDetailing.h); the drawings (CCraneBeamDrawings,
 // CraneBeamDrawings.h); what the design finds (CCraneBeamResults,
@@ -272,9 +273,6 @@ public:
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
     // book's writer, writes its text; the section's checks are m_Checks's.
-    bool CheckBeamFillet();
-    CReal CheckBeamFatigue();
-    bool CheckRibFatigue();
     bool CheckRibCons();
     bool CheckSupportRib();
     bool CheckSupportCons();
@@ -372,9 +370,6 @@ private:
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
-    // GB 50017-2003 7.1.1: the web's T joint to the top flange of a heavy-duty
-    // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
-    bool TopWeldMustPenetrate() const;
     // The governing panel of CheckPS: the first one whose ratio no later one
     // exceeds by more than the precision; -1 without panels.
     static int GoverningPanel(const std::vector<PartStableInfo>& panels);

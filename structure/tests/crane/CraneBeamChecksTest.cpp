@@ -198,7 +198,7 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
         d.m_Detail.m_nWeldProc = c.proc;
         d.m_results.RemoveAll();
         const double limit = std::round(range(c.C, c.beta));
-        EXPECT_NEAR(d.CheckBeamFatigue().toD(), ds / limit, 2e-5) << c.weld << c.proc;
+        EXPECT_NEAR(d.m_Checks.CheckBeamFatigue().toD(), ds / limit, 2e-5) << c.weld << c.proc;
         const CResultInfo* r = FindRow(d, "下翼处金属应力幅(N/mm2)");
         ASSERT_TRUE(r);
         EXPECT_STREQ(r->m_strLimit, CString::Formatted("最大限值%.1f", limit));
@@ -212,7 +212,7 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
     for (int broken : {0, 1}) {
         d.m_Detail.m_nHRibEndWeld = broken;
         d.m_results.RemoveAll();
-        d.CheckRibFatigue();
+        d.m_Checks.CheckRibFatigue();
         const CResultInfo* r = FindRow(d, "肋端金属应力幅(N/mm2)");
         ASSERT_TRUE(r);
         const double limit = std::round(broken ? range(1.47e12, 3) : range(2.18e12, 3));
@@ -258,7 +258,7 @@ TEST_F(CraneBeamTest, FatigueFactorOfTheLeadingCrane)
         d.m_Result.m_PosMvp.m_nLead = lead;
         const std::string text = TextBook([&](COutput& o) {
             d.m_pOutput = &o;
-            d.CheckBeamFatigue();
+            d.m_Checks.CheckBeamFatigue();
             d.m_pOutput = nullptr;
         });
         EXPECT_TRUE(Has(text, lead == 0 ? "中级工作制软钩吊车" : "重级工作制硬钩吊车")) << lead << text;
@@ -619,7 +619,7 @@ TEST_F(CraneBeamTest, DegenerateDataGivesFailingRows)
         EXPECT_FALSE(d.DesignUpFillet());
         EXPECT_FALSE(d.DesignDnFillet());
         d.m_results.RemoveAll();
-        EXPECT_FALSE(d.CheckBeamFillet());
+        EXPECT_FALSE(d.m_Checks.CheckBeamFillet());
         const CResultInfo* r = FindRow(d, "上翼缘焊缝强度比");
         ASSERT_TRUE(r);
         EXPECT_FALSE(r->m_bPassed);
@@ -874,11 +874,11 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        EXPECT_NEAR(d.CheckBeamFatigue().toD() * (d.m_Detail.m_nDnWeld == 0     ? 144.0
-                                                  : d.m_Detail.m_nWeldProc == 1 ? 118.0
-                                                                                : 103.0),
+        EXPECT_NEAR(d.m_Checks.CheckBeamFatigue().toD() * (d.m_Detail.m_nDnWeld == 0     ? 144.0
+                                                           : d.m_Detail.m_nWeldProc == 1 ? 118.0
+                                                                                         : 103.0),
                     ds, ds * 1e-6);
-        d.CheckRibFatigue();
+        d.m_Checks.CheckRibFatigue();
         d.m_pOutput = nullptr;
     });
     std::printf("fatigue range of the 15 m beam: %.2f N/mm2\n", ds);
@@ -1325,7 +1325,7 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
         const double hand = std::sqrt(shear * shear + press * press) / (1.4 * 160.0 * c.hf);
         EXPECT_NEAR(hand, c.ratio, 0.0006);
         d.m_results.RemoveAll();
-        d.CheckBeamFillet();
+        d.m_Checks.CheckBeamFillet();
         const CResultInfo* r = ResultRow(d, "上翼缘焊缝强度比");
         ASSERT_TRUE(r);
         EXPECT_NEAR(std::stod(r->m_strValue.str()), hand, 0.006);
@@ -1338,7 +1338,7 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
     EXPECT_TRUE(d.DesignUpFillet());
     EXPECT_EQ(d.m_Detail.m_Hfu.toD(), 8.0);
     d.m_results.RemoveAll();
-    d.CheckBeamFillet();
+    d.m_Checks.CheckBeamFillet();
     const CResultInfo* r = ResultRow(d, "上翼缘焊缝强度比");
     ASSERT_TRUE(r);
     EXPECT_NEAR(std::stod(r->m_strValue.str()), 0.893, 0.006);

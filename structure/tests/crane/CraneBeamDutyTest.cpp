@@ -468,7 +468,7 @@ TEST_F(CraneBeamTest, MixedDutyFatigueTakesEachCraneWithItsOwnAlphaF)
         }
         d.m_Section.CalNetMechanics();
         d.m_results.RemoveAll();
-        d.CheckBeamFatigue();
+        d.m_Checks.CheckBeamFatigue();
         const CResultInfo* row = ResultRow(d, "下翼处金属应力幅(N/mm2)");
         ASSERT_TRUE(row);
         const double hand = c.alphaM * (d.m_Result.m_Yn.toD() - 28.0) / d.m_Result.m_Inx.toD();
@@ -502,7 +502,7 @@ TEST_F(CraneBeamTest, TopFlangeFilletOfAHeavyBeamFails)
         d.m_Detail.m_nUpWeld = c.weld;
         d.m_Detail.m_Hfu = 10.0;
         d.m_results.RemoveAll();
-        const bool ok = d.CheckBeamFillet();
+        const bool ok = d.m_Checks.CheckBeamFillet();
         const CResultInfo* row = ResultRow(d, "上翼缘焊缝形式");
         ASSERT_EQ(row != nullptr, c.row);
         if (row) {
