@@ -213,8 +213,8 @@ void CCraneBeamDesign::Check()
     CheckGoverningPanel(panels, index);
 
     CheckRibCons();
-    CheckSupportRib();
-    CheckSupportCons();
+    m_Checks.CheckSupportRib();
+    m_Checks.CheckSupportCons();
     if (m_Input.m_bTorque) {
         m_Checks.CheckBeamAdd();
         m_Checks.CheckRibAdd();
@@ -298,8 +298,8 @@ bool CCraneBeamDesign::CheckRib()
     CheckPS(positions, panels);
     bool ok = CheckGoverningPanel(panels, GoverningPanel(panels));
     CheckRibCons();
-    ok = CheckSupportRib() && ok;
-    CheckSupportCons();
+    ok = m_Checks.CheckSupportRib() && ok;
+    m_Checks.CheckSupportCons();
     if (m_Loads.FatigueApplies())
         ok = m_Checks.CheckRibFatigue() && ok;
     if (m_Input.m_bTorque)

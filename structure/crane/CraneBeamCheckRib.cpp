@@ -860,14 +860,14 @@ void CCraneBeamDesign::DesignSupport()
     }
 }
 
-CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
+CReal CCraneBeamChecks::SupportWeldRatio(bool protruding, const CReal& hf) const
 {
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
     const CReal Vd = m_Forces.GetVd(nullptr, true);
     CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
-    const CReal fw =
-        GetFilletF(std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+    const CReal fw = CCraneBeamDesign::GetFilletF(
+        std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
     const CReal lw = SupportWeldLength(h0, hf);
     if (!(lw > 0.0))
         return std::numeric_limits<double>::infinity();
@@ -876,7 +876,7 @@ CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
     return protruding ? Vd * 1.2 * 0.5 / 0.7 / lw / fw / hf : Vd / 4.0 / 0.7 / lw / fw / hf;
 }
 
-CReal CCraneBeamDesign::SupportWeldLength(const CReal& h0, const CReal& hf) const
+CReal CCraneBeamChecks::SupportWeldLength(const CReal& h0, const CReal& hf) const
 {
     // GB 50017-2003 4.3.6 cuts the stiffener's corners clear of the flange
     // welds, over m_HRibCutV of the web at each end; 7.1.3 takes 2hf off a
@@ -884,14 +884,14 @@ CReal CCraneBeamDesign::SupportWeldLength(const CReal& h0, const CReal& hf) cons
     return h0 - m_Detail.m_HRibCutV * 2.0 - hf * 2.0;
 }
 
-void CCraneBeamDesign::WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const
+void CCraneBeamChecks::WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const
 {
     o << tab << "焊缝单侧计算长度(扣除两端切角及2h" << sub(leg) << ")：l" << sub("f") << "=h" << sub("0") << "-2*c"
       << sub("v") << "-2*h" << sub(leg) << "=" << h0 << "-2×" << m_Detail.m_HRibCutV << "-2×" << hf << "="
       << SupportWeldLength(h0, hf) << " mm" << endl;
 }
 
-bool CCraneBeamDesign::CheckSupportRib()
+bool CCraneBeamChecks::CheckSupportRib()
 {
     CResultInfo row = cranebook::HeadingRow(3, "支座加劲肋强度验算");
     m_results.Add(row);
@@ -899,7 +899,7 @@ bool CCraneBeamDesign::CheckSupportRib()
     bool ok = true;
     auto add = [&](const char* item, const CReal& value) {
         row.m_strItem = item;
-        m_Checks.AddResult(row, value, 1.0, true, true);
+        AddResult(row, value, 1.0, true, true);
         ok = row.m_bPassed && ok;
     };
 
@@ -960,7 +960,8 @@ bool CCraneBeamDesign::CheckSupportRib()
         }
         add("平板端面承压强度比", xb);
 
-        const CReal fwf = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+        const CReal fwf =
+            CCraneBeamDesign::GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
         const CReal hff = m_Detail.m_FRibHf;
         const CReal xw = SupportWeldRatio(false, hff);
         if (out) {
@@ -1002,7 +1003,8 @@ bool CCraneBeamDesign::CheckSupportRib()
         }
         add("突缘端面承压强度比", xb);
 
-        const CReal fwp = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+        const CReal fwp =
+            CCraneBeamDesign::GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
         const CReal hfp = m_Detail.m_PRibHfw;
         const CReal xw = SupportWeldRatio(true, hfp);
         if (out) {
@@ -1024,7 +1026,7 @@ bool CCraneBeamDesign::CheckSupportRib()
     return ok;
 }
 
-bool CCraneBeamDesign::CheckSupportCons()
+bool CCraneBeamChecks::CheckSupportCons()
 {
     m_results.Add(cranebook::HeadingRow(3, "支座加劲肋构造检查"));
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
@@ -1036,7 +1038,7 @@ bool CCraneBeamDesign::CheckSupportCons()
     row.m_nKey2 = 1;
     auto add = [&](const char* item, const CReal& v, const CReal& limit, bool isMax) {
         row.m_strItem = item;
-        m_Checks.AddResult(row, v, limit, isMax, false);
+        AddResult(row, v, limit, isMax, false);
     };
     if (m_Detail.m_nSupport != 1) {
         const CReal t = m_Detail.GetFRib() ? m_Detail.GetFRib()->GetT() : CReal(0.0);

@@ -73,7 +73,7 @@ bool CCraneBeamDesign::DesignHead()
                 continue;
             CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
             const CReal most = GreatestWeldLeg(plate ? plate->GetT() : tw, tw);
-            if (cranebook::Exceeds(SupportWeldRatio(protruding != 0, most), 1.0))
+            if (cranebook::Exceeds(m_Checks.SupportWeldRatio(protruding != 0, most), 1.0))
                 return false;
         }
         // The panels at the supports, whose length the end's shape fixes

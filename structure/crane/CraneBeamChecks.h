@@ -4,7 +4,8 @@
 // rows and, with the book's writer set, writes its calculation. The
 // sources: the result rows (CraneBeamCheck.cpp), section strength,
 // stability, deflections and torque (CraneBeamCheckSection.cpp), fatigue
-// (CraneBeamCheckFatigue.cpp), flange welds (CraneBeamCheckWeld.cpp).
+// (CraneBeamCheckFatigue.cpp), flange welds (CraneBeamCheckWeld.cpp), the
+// support stiffeners (CraneBeamCheckRib.cpp).
 #pragma once
 
 #include "CraneBeamTypes.h"
@@ -56,6 +57,10 @@ public:
     // range; the stiffeners' lower ends, true when the row holds.
     CReal CheckBeamFatigue();
     bool CheckRibFatigue();
+    // The support stiffeners' strength, stability and welds, and their
+    // detailing rows; true when every row holds.
+    bool CheckSupportRib();
+    bool CheckSupportCons();
 
     // The fatigue option is on and every crane is light-duty: one row and
     // the book's word that fatigue is not required.
@@ -88,6 +93,13 @@ public:
     // GB 50017-2003 7.1.1: the web's T joint to the top flange of a heavy-duty
     // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
     bool TopWeldMustPenetrate() const;
+    // The ratio of the support stiffener's welds to the web at the leg hf:
+    // the protruding plate's or the flat stiffener's.
+    CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
+    // The support stiffener weld's length on a web of height h0: less the
+    // stiffener's cuts and 2hf.
+    CReal SupportWeldLength(const CReal& h0, const CReal& hf) const;
+    void WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const;
 
 private:
     const CCraneBeamInput& m_Input;

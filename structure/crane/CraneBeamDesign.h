@@ -262,20 +262,11 @@ public:
     // a plate edge thick (0: no such edge).
     static CReal LeastWeldLeg(const CReal& t1, const CReal& t2);
     static CReal GreatestWeldLeg(const CReal& t1, const CReal& t2, const CReal& edge = CReal(0.0));
-    // The ratio of the support stiffener's welds to the web at the leg hf:
-    // the protruding plate's or the flat stiffener's.
-    CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
-    // The support stiffener weld's length on a web of height h0: less the
-    // stiffener's cuts and 2hf.
-    CReal SupportWeldLength(const CReal& h0, const CReal& hf) const;
-    void WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const;
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
     // book's writer, writes its text; the section's checks are m_Checks's.
     bool CheckRibCons();
-    bool CheckSupportRib();
-    bool CheckSupportCons();
     // The web of the whole beam under the mid-span forces.
     CReal CheckPartStable();
     bool DesignUpFillet();

@@ -915,7 +915,7 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        d.CheckSupportRib();
+        d.m_Checks.CheckSupportRib();
         d.m_pOutput = nullptr;
     });
     const double Ace = 2.0 * (bs - c) * t;
@@ -934,7 +934,7 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     d.m_Input.m_UserVd = 2.5e6;
     d.DesignSupport();
     d.m_results.RemoveAll();
-    d.CheckSupportRib();
+    d.m_Checks.CheckSupportRib();
     const CResultInfo* wide = FindRow(d, "平板端面承压强度比");
     ASSERT_TRUE(wide);
     EXPECT_TRUE(wide->m_bPassed) << wide->m_strValue;

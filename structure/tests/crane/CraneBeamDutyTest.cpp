@@ -535,19 +535,20 @@ TEST_F(CraneBeamTest, SupportStiffenerWeldsOnTheirRealLength)
         d.m_Detail.m_FRibHf = 6.0;
         d.m_Detail.m_PRibHfw = 6.0;
         const double lw = 718.0 - 2 * 35.0 - 2 * 6.0;
-        EXPECT_NEAR(d.SupportWeldLength(718.0, 6.0).toD(), 636.0, 1e-9);
+        EXPECT_NEAR(d.m_Checks.SupportWeldLength(718.0, 6.0).toD(), 636.0, 1e-9);
         const double hand =
             support == 0 ? 321888.0 / (4 * 0.7 * 6 * lw) / 160.0 : 1.2 * 321888.0 * 0.5 / (0.7 * 6 * lw) / 160.0;
         EXPECT_NEAR(hand, support == 0 ? 0.1883 : 0.4519, 5e-5);
         d.m_results.RemoveAll();
-        d.CheckSupportRib();
+        d.m_Checks.CheckSupportRib();
         const CResultInfo* row = ResultRow(d, support == 0 ? "平板加劲肋焊缝强度比" : "突缘加劲肋焊缝强度比");
         ASSERT_TRUE(row);
         EXPECT_NEAR(row->m_dValue, hand, 1e-9);
         // The designed leg holds on the shortened weld.
         d.DesignSupport();
-        EXPECT_LE(d.SupportWeldRatio(support == 1, support == 0 ? d.m_Detail.m_FRibHf : d.m_Detail.m_PRibHfw).toD(),
-                  1.0);
+        EXPECT_LE(
+            d.m_Checks.SupportWeldRatio(support == 1, support == 0 ? d.m_Detail.m_FRibHf : d.m_Detail.m_PRibHfw).toD(),
+            1.0);
     }
 }
 
