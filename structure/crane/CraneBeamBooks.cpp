@@ -282,32 +282,32 @@ void CCraneBeamDesign::OutputLoad()
 
     HeadingBreak(o, 3, "吊车梁支座处最大剪力Vd计算(参图Ⅲ)：");
     InsertPicture(o, "图Ⅲ——吊车梁支座处最大剪力Vd计算简图", CAL_VD, -1);
-    GetVd(out, false);
+    m_Forces.GetVd(out, false);
     HeadingBreak(o, 3, "跨中最大竖向弯矩Mvm计算(参图Ⅳ)：");
     InsertPicture(o, "图Ⅳ——跨中最大竖向弯矩Mvm和剪力Vm计算简图", CAL_MV, -1);
-    GetMaxMv(out, false);
+    m_Forces.GetMaxMv(out, false);
     HeadingBreak(o, 3, "跨中最大竖向弯矩对应剪力Vm计算(参图Ⅳ)：");
-    GetVm(out, false);
+    m_Forces.GetVm(out, false);
     if (m_Result.m_PosMh == m_Result.m_PosMv) {
         HeadingBreak(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅳ)：");
     } else {
         HeadingBreak(o, 3, "吊车梁跨中最大水平弯矩Mhm计算(参图Ⅴ)：");
         InsertPicture(o, "图Ⅴ——吊车梁跨中最大水平弯矩Mhm计算简图", CAL_MH, -1);
     }
-    GetMaxMh(out, false);
+    m_Forces.GetMaxMh(out, false);
 
     // The Mhk heading leaves its line to the force, which ends it.
     auto mhkHeading = [&](const char* text) { o << endl << title(3) << title << text << title(0); };
     if (m_Input.m_nCraneMode == 0) {
         HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅳ)：");
-        GetMaxMvk(out, false);
+        m_Forces.GetMaxMvk(out, false);
         mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅳ)：");
-        GetMaxMhk(out, false);
+        m_Forces.GetMaxMhk(out, false);
         if (m_Loads.FatigueApplies()) {
             HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅳ)：");
-            GetMaxMvp(out, false);
+            m_Forces.GetMaxMvp(out, false);
             HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅲ)：");
-            GetVp(out, false);
+            m_Forces.GetVp(out, false);
         }
     } else {
         // Mhk is the hardest-braking crane alone: where its position is
@@ -319,14 +319,14 @@ void CCraneBeamDesign::OutputLoad()
         HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvk计算(参图Ⅵ)：");
         InsertPicture(o, mhkApart ? "图Ⅵ——跨中最大弯矩标准值Mvk计算简图" : "图Ⅵ——跨中最大弯矩标准值Mvk与Mhk计算简图",
                       CAL_MVK, -1);
-        GetMaxMvk(out, false);
+        m_Forces.GetMaxMvk(out, false);
         if (mhkApart) {
             HeadingBreak(o, 3, "跨中最大水平弯矩标准值Mhk计算(参下图)：");
             InsertPicture(o, "跨中最大水平弯矩标准值Mhk计算简图", CAL_MHK, -1);
         } else {
             mhkHeading("跨中最大水平弯矩标准值Mhk计算(参图Ⅵ)：");
         }
-        GetMaxMhk(out, false);
+        m_Forces.GetMaxMhk(out, false);
         // Light-duty cranes have no fatigue forces (no αf).
         if (m_Loads.BeamWorkGrade() >= CCrane::GRADE_A4_A5) {
             if (m_Result.m_PosMvp == m_Result.m_PosMvk) {
@@ -335,10 +335,10 @@ void CCraneBeamDesign::OutputLoad()
                 HeadingBreak(o, 3, "跨中最大竖向弯矩标准值Mvp计算(参图Ⅶ)：");
                 InsertPicture(o, "图Ⅶ——跨中最大弯矩标准值Mvp计算简图", CAL_MVP, -1);
             }
-            GetMaxMvp(out, false);
+            m_Forces.GetMaxMvp(out, false);
             HeadingBreak(o, 3, "支座最大竖向剪力标准值Vp计算(参图Ⅷ)：");
             InsertPicture(o, "图Ⅷ——支座最大剪力标准值Vp计算简图", CAL_VP, -1);
-            GetVp(out, false);
+            m_Forces.GetVp(out, false);
         }
     }
     if (m_Input.m_bTorque) {
@@ -369,12 +369,12 @@ void CCraneBeamDesign::OutputSec(COutput* out) const
     o << endl << tab << "截面力学参数如下:" << endl;
     PropertyLine(o, "x轴毛截面惯性矩", 6, "I", "x   ", m_Detail.m_Sec->Get(SEC_IX) * 0.0001, " cm", "^4");
     PropertyLine(o, "x轴净截面惯性矩", 6, "I", "nx  ", m_Result.m_Inx * 0.0001, " cm", "^4");
-    PropertyLine(o, "x轴上翼毛截面抵抗矩", 2, "W", "x   ", GetWux() * 0.001, " cm", "^3");
+    PropertyLine(o, "x轴上翼毛截面抵抗矩", 2, "W", "x   ", m_Section.GetWux() * 0.001, " cm", "^3");
     PropertyLine(o, "x轴上翼净截面抵抗矩", 2, "W", "nx  ", m_Result.m_Wnx * 0.001, " cm", "^3");
     PropertyLine(o, "x轴下翼净截面抵抗矩", 2, "W", "nx1 ", m_Result.m_Wnx1 * 0.001, " cm", "^3");
     PropertyLine(o, "y轴上翼毛截面抵抗矩", 2, "W", "y   ", m_Detail.m_Sec->Get(SEC_WY) * 0.001, " cm", "^3");
-    PropertyLine(o, "y轴上翼净截面抵抗矩", 2, "W", "ny  ", GetWny() * 0.001, " cm", "^3");
-    PropertyLine(o, "上翼缘有效净面积", 5, "A", "ne  ", GetAnu() * 0.01, " cm", "^2");
+    PropertyLine(o, "y轴上翼净截面抵抗矩", 2, "W", "ny  ", m_Section.GetWny() * 0.001, " cm", "^3");
+    PropertyLine(o, "上翼缘有效净面积", 5, "A", "ne  ", m_Section.GetAnu() * 0.01, " cm", "^2");
     PropertyLine(o, "净截面中和轴高度", 5, "C", "ny  ", m_Result.m_Yn, " mm", "");
 }
 
@@ -410,25 +410,25 @@ void CCraneBeamDesign::OutputCtrl(COutput* out) const
         o << tab << "制动桁架节点间距：" << m_Detail.m_CtrlT << "mm" << endl;
         if (edgeRow)
             o << tab << "边弦杆截面选用：" << m_Detail.m_EdSec->GetDesc() << endl;
-        o << tab << "边弦杆面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
-        o << tab << "边弦杆绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
+        o << tab << "边弦杆面积：" << m_Section.GetEdArea() * 0.01 << " cm" << super("^2") << endl;
+        o << tab << "边弦杆绕y轴惯性矩：" << m_Section.GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
     } else {
         o << tab << "制动板搭在吊车梁上间距：" << m_Detail.m_CtrlLap << "mm" << endl;
         o << tab << "制动板厚度：" << m_Detail.m_CtrlT << "mm" << endl;
-        o << tab << "制动板宽度：" << GetCtrlBanB() << "mm" << endl;
+        o << tab << "制动板宽度：" << m_Section.GetCtrlBanB() << "mm" << endl;
         if (edgeRow) {
             o << tab << "边梁截面选用：" << m_Detail.m_EdSec->GetDesc() << endl;
             o << tab << "制动板搭在边梁上间距：" << m_Detail.m_CtrlEdLap << "mm" << endl;
         }
-        o << tab << "边梁面积：" << GetEdArea() * 0.01 << " cm" << super("^2") << endl;
-        o << tab << "边梁绕y轴惯性矩：" << GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
-        o << tab << "制动结构绕y轴净截面惯性矩：I" << sub("cny") << "=" << GetCtrlIny() * 0.0001 << " cm" << super("^4")
-          << endl;
-        o << tab << "制动结构对梁上翼缘边净抵抗矩：W" << sub("cny1") << "=" << GetWny1() * 0.001 << " cm" << super("^3")
-          << endl;
+        o << tab << "边梁面积：" << m_Section.GetEdArea() * 0.01 << " cm" << super("^2") << endl;
+        o << tab << "边梁绕y轴惯性矩：" << m_Section.GetEdIy() * 0.0001 << " cm" << super("^4") << endl;
+        o << tab << "制动结构绕y轴净截面惯性矩：I" << sub("cny") << "=" << m_Section.GetCtrlIny() * 0.0001 << " cm"
+          << super("^4") << endl;
+        o << tab << "制动结构对梁上翼缘边净抵抗矩：W" << sub("cny1") << "=" << m_Section.GetWny1() * 0.001 << " cm"
+          << super("^3") << endl;
     }
-    o << tab << "制动结构绕y轴毛截面惯性矩：I" << sub("cy") << "=" << GetCtrlIy() * 0.0001 << " cm" << super("^4")
-      << endl;
+    o << tab << "制动结构绕y轴毛截面惯性矩：I" << sub("cy") << "=" << m_Section.GetCtrlIy() * 0.0001 << " cm"
+      << super("^4") << endl;
 }
 
 // -------------------------------------------------------- auxiliary report
@@ -477,7 +477,7 @@ void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
     o << tab << "说明:(M" << sub("hp") << "用于制动结构及其连接水平方向的疲劳计算" << endl;
     o << tab << "跨中水平弯矩标准值Mhp(疲劳)计算简图" << endl;
     picture(CAL_MHP);
-    o << "跨中水平弯矩标准值：M" << sub("hp") << "=" << GetMaxMhp(nullptr, true) * 1e-6 << " kN*m" << endl;
+    o << "跨中水平弯矩标准值：M" << sub("hp") << "=" << m_Forces.GetMaxMhp(nullptr, true) * 1e-6 << " kN*m" << endl;
 
     if (!(m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 0))
         return;
@@ -740,7 +740,7 @@ void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
     o << "=" << (G * sum + Mq) * 1e-6 << " kN*m" << endl;
     if (m_Input.m_bUserForce) {
         CReal kM, kV, Mv, Vd;
-        UserPanelScales(kM, kV, &Mv, &Vd);
+        m_Forces.UserPanelScales(kM, kV, &Mv, &Vd);
         const CReal Vmean = (G * vsum + Vq) * 0.001, Mmean = (G * sum + Mq) * 1e-6;
         const CReal Vc = Vd * 0.001, Mc = Mv * 1e-6;
         o << tab << "用户输入内力，区格平均内力按用户取值与计算值之比调整：" << endl;

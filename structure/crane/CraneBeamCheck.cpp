@@ -31,7 +31,7 @@ private:
 
 // ------------------------------------------------------------ result rows
 
-CString CCraneBeamDesign::LimitText(double limit, bool isMaxLimit)
+CString CCraneBeamChecks::LimitText(double limit, bool isMaxLimit)
 {
     if (!std::isfinite(limit))
         return CString::Formatted("%g", limit);
@@ -46,7 +46,7 @@ CString CCraneBeamDesign::LimitText(double limit, bool isMaxLimit)
     return CString::Formatted("%.1f", safe);
 }
 
-void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit,
+void CCraneBeamChecks::AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit,
                                  bool writeRelation)
 {
     // A value that cannot be computed never holds, nor does any value held
@@ -66,7 +66,7 @@ void CCraneBeamDesign::AddResult(CResultInfo& row, const CReal& value, const CRe
     m_results.Add(row);
 }
 
-void CCraneBeamDesign::NoFatigueRow()
+void CCraneBeamChecks::NoFatigueRow()
 {
     if (!m_Input.m_bFatigue || m_Loads.FatigueApplies())
         return;
@@ -79,14 +79,14 @@ void CCraneBeamDesign::NoFatigueRow()
     m_results.Add(cranebook::TextRow(2, 0, "疲劳验算", "轻级工作制", "不需验算", true));
 }
 
-int CCraneBeamDesign::LocalCraneNumber() const
+int CCraneBeamChecks::LocalCraneNumber() const
 {
-    if (IsTwoCraneSame())
+    if (m_Input.IsTwoCraneSame())
         return 1;
     return m_Loads.GetF(2, nullptr) > m_Loads.GetF(1, nullptr) ? 2 : 1;
 }
 
-bool CCraneBeamDesign::TopFlangeRestrained() const
+bool CCraneBeamChecks::TopFlangeRestrained() const
 {
     // GB 50017-2003 4.3.2 names a brake plate or a welded rail; a bolted
     // rail, a brake truss or no brake at all leave the flange free to twist.
@@ -94,14 +94,14 @@ bool CCraneBeamDesign::TopFlangeRestrained() const
     return plate || m_Detail.m_nRailFix != 1;
 }
 
-double CCraneBeamDesign::WebSlendernessLimit() const
+double CCraneBeamChecks::WebSlendernessLimit() const
 {
     return TopFlangeRestrained() ? 170.0 : 150.0;
 }
 
-int CCraneBeamDesign::FatigueCraneIndex(bool shear) const
+int CCraneBeamChecks::FatigueCraneIndex(bool shear) const
 {
-    if (IsTwoCraneSame())
+    if (m_Input.IsTwoCraneSame())
         return 0;
     // The engineer's ranges name no crane: the larger αf, on the safe side.
     if (m_Input.m_bUserForce)
@@ -110,10 +110,10 @@ int CCraneBeamDesign::FatigueCraneIndex(bool shear) const
     return pos.m_nLead == 0 ? 0 : 1;
 }
 
-int CCraneBeamDesign::ReportCraneNumber() const
+int CCraneBeamChecks::ReportCraneNumber() const
 {
     // The position holds the leading crane's index (0 crane 1, 1 crane 2).
-    if (IsTwoCraneSame())
+    if (m_Input.IsTwoCraneSame())
         return 1;
     return m_Result.m_PosVd.m_nLead == 0 ? 1 : 2;
 }
@@ -127,7 +127,7 @@ void CCraneBeamDesign::Design()
     if (RefuseRun(0, true))
         return;
     GuideLoad();
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     DesignSection();
     DesignBeam();
     DesignOther();
@@ -137,7 +137,7 @@ void CCraneBeamDesign::Design()
 void CCraneBeamDesign::DesignBeam()
 {
     DesignHead();
-    CalHeadMechanics();
+    m_Section.CalHeadMechanics();
     DesignUpFillet();
     DesignDnFillet();
 }
@@ -182,24 +182,24 @@ void CCraneBeamDesign::Check()
     m_results.RemoveAll();
     if (RefuseRun(0, false))
         return;
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
 
-    CheckWFStable();
-    CheckTFStress();
-    CheckBFStress();
-    CheckV();
-    CheckPartPress();
-    CheckEqualStress();
-    CheckWholeStab();
-    CheckVDef();
-    CheckHDef();
-    CheckBeamFillet();
+    m_Checks.CheckWFStable();
+    m_Checks.CheckTFStress();
+    m_Checks.CheckBFStress();
+    m_Checks.CheckV();
+    m_Checks.CheckPartPress();
+    m_Checks.CheckEqualStress();
+    m_Checks.CheckWholeStab();
+    m_Checks.CheckVDef();
+    m_Checks.CheckHDef();
+    m_Checks.CheckBeamFillet();
     if (m_Loads.FatigueApplies()) {
-        CheckBeamFatigue();
-        CheckRibFatigue();
+        m_Checks.CheckBeamFatigue();
+        m_Checks.CheckRibFatigue();
     }
-    NoFatigueRow();
+    m_Checks.NoFatigueRow();
 
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
@@ -213,11 +213,11 @@ void CCraneBeamDesign::Check()
     CheckGoverningPanel(panels, index);
 
     CheckRibCons();
-    CheckSupportRib();
-    CheckSupportCons();
+    m_Checks.CheckSupportRib();
+    m_Checks.CheckSupportCons();
     if (m_Input.m_bTorque) {
-        CheckBeamAdd();
-        CheckRibAdd();
+        m_Checks.CheckBeamAdd();
+        m_Checks.CheckRibAdd();
     }
 }
 
@@ -253,18 +253,18 @@ bool CCraneBeamDesign::CheckBeam()
     m_results.RemoveAll();
     if (RefuseRun(1, false))
         return false;
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     bool ok = true;
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
-    ratio(CheckWFStable());
-    ratio(CheckTFStress());
-    ratio(CheckBFStress());
-    ratio(CheckPartPress());
-    ratio(CheckEqualStress());
-    ratio(CheckWholeStab());
-    ratio(CheckHDef());
+    ratio(m_Checks.CheckWFStable());
+    ratio(m_Checks.CheckTFStress());
+    ratio(m_Checks.CheckBFStress());
+    ratio(m_Checks.CheckPartPress());
+    ratio(m_Checks.CheckEqualStress());
+    ratio(m_Checks.CheckWholeStab());
+    ratio(m_Checks.CheckHDef());
     if (m_Input.m_bTorque)
-        ratio(CheckBeamAdd());
+        ratio(m_Checks.CheckBeamAdd());
     return ok;
 }
 
@@ -274,16 +274,16 @@ bool CCraneBeamDesign::CheckBeamSecond()
     if (RefuseRun(2, false))
         return false;
     // The fatigue ranges take the net section.
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
     bool ok = true;
     auto ratio = [&](const CReal& r) { ok = !cranebook::Exceeds(r, 1.0) && ok; };
-    ratio(CheckV());
-    ratio(CheckVDef());
-    ok = CheckBeamFillet() && ok;
+    ratio(m_Checks.CheckV());
+    ratio(m_Checks.CheckVDef());
+    ok = m_Checks.CheckBeamFillet() && ok;
     if (m_Loads.FatigueApplies())
-        ratio(CheckBeamFatigue());
-    NoFatigueRow();
+        ratio(m_Checks.CheckBeamFatigue());
+    m_Checks.NoFatigueRow();
     return ok;
 }
 
@@ -292,18 +292,18 @@ bool CCraneBeamDesign::CheckRib()
     m_results.RemoveAll();
     if (RefuseRun(3, false))
         return false;
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
     CheckPS(positions, panels);
     bool ok = CheckGoverningPanel(panels, GoverningPanel(panels));
     CheckRibCons();
-    ok = CheckSupportRib() && ok;
-    CheckSupportCons();
+    ok = m_Checks.CheckSupportRib() && ok;
+    m_Checks.CheckSupportCons();
     if (m_Loads.FatigueApplies())
-        ok = CheckRibFatigue() && ok;
+        ok = m_Checks.CheckRibFatigue() && ok;
     if (m_Input.m_bTorque)
-        ok = !cranebook::Exceeds(CheckRibAdd(), 1.0) && ok;
+        ok = !cranebook::Exceeds(m_Checks.CheckRibAdd(), 1.0) && ok;
     return ok;
 }
 

@@ -33,43 +33,44 @@ struct FatigueMoments {
 
 namespace {
 
-FatigueMoments Moments(const CCraneBeamDesign& d)
+FatigueMoments Moments(const CCraneBeamInput& input, const CCraneBeamResults& result, const CReal& g)
 {
     FatigueMoments m;
-    if (d.m_Input.m_bUserForce) {
-        m.dM = d.m_Input.m_UserMvp;
-        m.dV = d.m_Input.m_UserVp;
+    if (input.m_bUserForce) {
+        m.dM = input.m_UserMvp;
+        m.dV = input.m_UserVp;
     } else {
-        m.dM = d.m_Result.m_Mvp * d.m_GFactor;
-        m.dV = d.m_Result.m_Vp * d.m_GFactor;
+        m.dM = result.m_Mvp * g;
+        m.dV = result.m_Vp * g;
     }
     return m;
 }
 
 // The book lines of the moment range.
-void WriteMomentRange(COutput& o, const CCraneBeamDesign& d, const FatigueMoments& m)
+void WriteMomentRange(COutput& o, const CCraneBeamInput& input, const CCraneBeamResults& result, const CReal& g,
+                      const FatigueMoments& m)
 {
     o << tab << "疲劳验算弯矩差取一台吊车标准荷载(不计动力系数)作用下跨中最大弯矩，自重等恒载不产生应力幅：" << endl;
     o << tab << tab << "ΔM=g*M" << sub("p") << "=";
-    if (d.m_Input.m_bUserForce)
+    if (input.m_bUserForce)
         o << "M" << sub("vp") << "(用户取值)";
     else
-        o << d.m_GFactor << "×" << d.m_Result.m_Mvp << "×10" << super("^-6");
+        o << g << "×" << result.m_Mvp << "×10" << super("^-6");
     o << "=" << m.dM * 1e-6 << " kN*m" << endl;
 }
 
 // The allowable range at the stiffener's lower end: class 4, or class 5
 // where the weld's arc is broken off at the end.
-double RibEndRange(const CCraneBeamDesign& d)
+double RibEndRange(const CCraneBeamDetailing& detail)
 {
-    return d.m_Detail.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
+    return detail.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
 }
 
 } // namespace
 
-CReal CCraneBeamDesign::CheckBeamFatigue()
+CReal CCraneBeamChecks::CheckBeamFatigue()
 {
-    const FatigueMoments m = Moments(*this);
+    const FatigueMoments m = Moments(m_Input, m_Result, m_GFactor);
     const int crane = FatigueCraneIndex();
     const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // GB 50017-2003 6.2.3: the stress range on the net section, as the
@@ -93,7 +94,7 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
           << sub("σ") << "]" << sub("2e6") << "=" << limit;
         StressUnit(o);
         o << endl;
-        WriteMomentRange(o, *this, m);
+        WriteMomentRange(o, m_Input, m_Result, m_GFactor, m);
         o << tab << "考虑欠载效应的疲劳应力幅" << endl;
         o << tab << tab << "Δ" << sub("σ") << "=α" << sub("f") << "*ΔM"
           << "*(C" << sub("ny") << "-T" << sub("f2") << ")/I" << sub("nx") << endl;
@@ -154,16 +155,16 @@ CReal CCraneBeamDesign::CheckBeamFatigue()
     return ds / limit;
 }
 
-bool CCraneBeamDesign::CheckRibFatigue()
+bool CCraneBeamChecks::CheckRibFatigue()
 {
-    const FatigueMoments m = Moments(*this);
+    const FatigueMoments m = Moments(m_Input, m_Result, m_GFactor);
     const int crane = FatigueCraneIndex();
     const CReal af = m_Loads.GetAlphaF(crane, nullptr);
     // On the net section, as the bottom flange's range.
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal c = m_Detail.m_HRibGap;
     const CReal ds = af * m.dM * (Cy - tf2 - c) / Ix;
-    const double limit = RibEndRange(*this);
+    const double limit = RibEndRange(m_Detail);
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         o << title(3) << title << "横加劲肋下端点附近主体金属疲劳计算" << title(0) << endl;
@@ -198,10 +199,10 @@ bool CCraneBeamDesign::DesignRibGap()
         m_Detail.m_HRibGap = 50.0;
         return true;
     }
-    const FatigueMoments m = Moments(*this);
-    const CReal af = m_Loads.GetAlphaF(FatigueCraneIndex(), nullptr);
+    const FatigueMoments m = Moments(m_Input, m_Result, m_GFactor);
+    const CReal af = m_Loads.GetAlphaF(m_Checks.FatigueCraneIndex(), nullptr);
     // The net section of the rib end's check.
-    CalNetMechanics();
+    m_Section.CalNetMechanics();
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal demand = m.dM * af;
     // Without a fatigue moment any gap will do: the least one.
@@ -209,7 +210,7 @@ bool CCraneBeamDesign::DesignRibGap()
         m_Detail.m_HRibGap = 50.0;
         return true;
     }
-    const CReal need = Cy - tf2 - RibEndRange(*this) * Ix / demand;
+    const CReal need = Cy - tf2 - RibEndRange(m_Detail) * Ix / demand;
     return RibGapFor(need, m_Detail.m_HRibGap);
 }
 

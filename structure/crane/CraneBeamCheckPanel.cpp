@@ -610,7 +610,7 @@ static void FillPanelGeometry(const CCraneBeamDesign& d, WebPanel& p, int bVRib,
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     p.vrib = bVRib != 0;
     p.srib = p.vrib && d.m_Detail.m_bSRib;
-    p.restrained = d.TopFlangeRestrained();
+    p.restrained = d.m_Checks.TopFlangeRestrained();
     p.a = a;
     p.H = H;
     p.Tw = sec.Get(SEC_TW);
@@ -630,7 +630,7 @@ static void FillPanelGeometry(const CCraneBeamDesign& d, WebPanel& p, int bVRib,
     p.fy = steel ? steel->GetFy() : CReal(0.0);
     p.f = steel ? steel->GetF(p.Tw, 4) : CReal(0.0);
     p.fv = steel ? steel->GetFv(p.Tw, 4) : CReal(0.0);
-    p.lz = d.GetLz(nullptr);
+    p.lz = d.m_Checks.GetLz(nullptr);
     p.h1 = d.m_Detail.m_VRibH1;
     p.a1 = d.m_Detail.m_SRibA;
 }
@@ -667,7 +667,7 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
             PanelText(*out, p, label, false).Block2();
         if (addRows) {
             row.m_strItem = "区格" + label + "局稳强度比";
-            AddResult(row, p.xi, 1.0, true, true);
+            m_Checks.AddResult(row, p.xi, 1.0, true, true);
         }
         return p.xi;
     }
@@ -675,13 +675,13 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
         PanelText(*out, p, label, false).Block3();
     if (addRows) {
         row.m_strItem = "区格" + label + "压区局稳强度比";
-        AddResult(row, p.xi1, 1.0, true, true);
+        m_Checks.AddResult(row, p.xi1, 1.0, true, true);
     }
     if (out)
         PanelText(*out, p, label, false).Block4();
     if (addRows) {
         row.m_strItem = "区格" + label + "拉区局稳强度比";
-        AddResult(row, p.xi2, 1.0, true, true);
+        m_Checks.AddResult(row, p.xi2, 1.0, true, true);
     }
     return p.Result();
 }
@@ -689,8 +689,8 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
 CReal CCraneBeamDesign::CheckPartStable()
 {
     WebPanel p;
-    FillPanel(*this, p, m_Detail.m_bVRib, m_Loads.GetMaxF1(nullptr), GetVm(nullptr, true), GetMaxMv(nullptr, true),
-              m_Detail.m_Sec->Get(SEC_H), m_Detail.m_HRibA);
+    FillPanel(*this, p, m_Detail.m_bVRib, m_Loads.GetMaxF1(nullptr), m_Forces.GetVm(nullptr, true),
+              m_Forces.GetMaxMv(nullptr, true), m_Detail.m_Sec->Get(SEC_H), m_Detail.m_HRibA);
 
     COutput* out = m_pOutput;
     if (out) {
@@ -714,17 +714,17 @@ CReal CCraneBeamDesign::CheckPartStable()
         if (out)
             PanelText(*out, p, CString(), true).Block2();
         row.m_strItem = "腹板局部稳定强度比";
-        AddResult(row, p.xi, 1.0, true, true);
+        m_Checks.AddResult(row, p.xi, 1.0, true, true);
         return p.xi;
     }
     if (out)
         PanelText(*out, p, CString(), true).Block3();
     row.m_strItem = "上区格局部稳定强度比";
-    AddResult(row, p.xi1, 1.0, true, true);
+    m_Checks.AddResult(row, p.xi1, 1.0, true, true);
     if (out)
         PanelText(*out, p, CString(), true).Block4();
     row.m_strItem = "下区格局部稳定强度比";
-    AddResult(row, p.xi2, 1.0, true, true);
+    m_Checks.AddResult(row, p.xi2, 1.0, true, true);
     return p.Result();
 }
 
@@ -750,7 +750,7 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
     const bool same = IsTwoCraneSame();
     // The engineer's forces scale the panel's moments and shears.
     CReal kM, kV;
-    UserPanelScales(kM, kV);
+    m_Forces.UserPanelScales(kM, kV);
     {
         const CReal x1 = m_Detail.m_Panels[i].m_F - x0, x2 = m_Detail.m_Panels[i + 1].m_F - x0;
         const CReal H = m_Detail.GetMeanH(m_Detail.m_Panels[i].m_F, m_Detail.m_Panels[i + 1].m_F);

@@ -285,10 +285,10 @@ bool CCraneBeamDesign::DesignRib()
             a = amax;
         else
             a = amax >= s ? s : divideNodes(amax);
-    } else if (ratio <= WebSlendernessLimit() * eps) {
-        const CReal sc = m_Loads.GetMaxF1(nullptr) / GetLz(nullptr) / tw;
-        const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
-        const CReal tau = GetVd(nullptr, true) / h0 / tw;
+    } else if (ratio <= m_Checks.WebSlendernessLimit() * eps) {
+        const CReal sc = m_Loads.GetMaxF1(nullptr) / m_Checks.GetLz(nullptr) / tw;
+        const CReal sg = m_Forces.GetMaxMv(nullptr, true) * hc / Ix;
+        const CReal tau = m_Forces.GetVd(nullptr, true) / h0 / tw;
         CReal k1, k2, k3, k4;
         CalculateK12(sc / tau, k1, k2);
         CalculateK34(sc / sg, k3, k4);
@@ -309,7 +309,7 @@ bool CCraneBeamDesign::DesignRib()
         }
     } else {
         m_Detail.m_bVRib = 1;
-        const CReal lz = GetLz(nullptr);
+        const CReal lz = m_Checks.GetLz(nullptr);
         CReal F = m_Loads.GetF(1, nullptr);
         if (!IsTwoCraneSame()) {
             const CReal F2 = m_Loads.GetF(2, nullptr);
@@ -317,8 +317,8 @@ bool CCraneBeamDesign::DesignRib()
                 F = F2;
         }
         const CReal sc = F / lz / tw;
-        const CReal sg = GetMaxMv(nullptr, true) * hc / Ix;
-        const CReal tau = GetVd(nullptr, true) / h0 / tw;
+        const CReal sg = m_Forces.GetMaxMv(nullptr, true) * hc / Ix;
+        const CReal tau = m_Forces.GetVd(nullptr, true) / h0 / tw;
         if (sc / sg <= 0.4)
             h1 = tw * 1120.0 / std::sqrt((sg + sc).toD());
         else
@@ -582,7 +582,7 @@ bool CCraneBeamDesign::CheckRibCons()
     row.m_nKey2 = 1;
     auto add = [&](const char* item, const CReal& v, const CReal& limit, bool isMax) {
         row.m_strItem = item;
-        AddResult(row, v, limit, isMax, false);
+        m_Checks.AddResult(row, v, limit, isMax, false);
     };
     const Detailing::PanelSpacing spacing = m_Detail.GetPanelSpacing();
     add("横向加劲肋间距(mm)", spacing.aLong, spacing.limLong, true);
@@ -593,7 +593,7 @@ bool CCraneBeamDesign::CheckRibCons()
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
     auto stiffness = [&](const CReal& t, const CReal& b) { return m_Detail.RibStiffness(t, b); };
     if (!m_Detail.m_bVRib) {
-        add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
+        add("无纵向加劲肋时ho/Tw", h0 / tw, m_Checks.WebSlendernessLimit() * eps, true);
         return true;
     }
     const CReal tw3 = tw * tw * tw;
@@ -737,7 +737,7 @@ void CCraneBeamDesign::DesignSupport()
     const CReal l0 = h0;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal fw = GetFilletF(GradeOf(m_Detail.m_Sec->GetMat()));
     const CReal fce = steel ? steel->GetFce(4) : CReal(0.0);
 
@@ -860,14 +860,14 @@ void CCraneBeamDesign::DesignSupport()
     }
 }
 
-CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
+CReal CCraneBeamChecks::SupportWeldRatio(bool protruding, const CReal& hf) const
 {
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tf1 = m_Detail.m_Sec->Get(SEC_TF1), tf2 = m_Detail.m_Sec->Get(SEC_TF2);
     const CReal h0 = (m_Detail.m_bVarEnd ? m_Detail.m_EndH : H) - tf1 - tf2;
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
-    const CReal fw =
-        GetFilletF(std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+    const CReal fw = CCraneBeamDesign::GetFilletF(
+        std::min(GradeOf(m_Detail.m_Sec->GetMat()), GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
     const CReal lw = SupportWeldLength(h0, hf);
     if (!(lw > 0.0))
         return std::numeric_limits<double>::infinity();
@@ -876,7 +876,7 @@ CReal CCraneBeamDesign::SupportWeldRatio(bool protruding, const CReal& hf) const
     return protruding ? Vd * 1.2 * 0.5 / 0.7 / lw / fw / hf : Vd / 4.0 / 0.7 / lw / fw / hf;
 }
 
-CReal CCraneBeamDesign::SupportWeldLength(const CReal& h0, const CReal& hf) const
+CReal CCraneBeamChecks::SupportWeldLength(const CReal& h0, const CReal& hf) const
 {
     // GB 50017-2003 4.3.6 cuts the stiffener's corners clear of the flange
     // welds, over m_HRibCutV of the web at each end; 7.1.3 takes 2hf off a
@@ -884,14 +884,14 @@ CReal CCraneBeamDesign::SupportWeldLength(const CReal& h0, const CReal& hf) cons
     return h0 - m_Detail.m_HRibCutV * 2.0 - hf * 2.0;
 }
 
-void CCraneBeamDesign::WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const
+void CCraneBeamChecks::WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const
 {
     o << tab << "焊缝单侧计算长度(扣除两端切角及2h" << sub(leg) << ")：l" << sub("f") << "=h" << sub("0") << "-2*c"
       << sub("v") << "-2*h" << sub(leg) << "=" << h0 << "-2×" << m_Detail.m_HRibCutV << "-2×" << hf << "="
       << SupportWeldLength(h0, hf) << " mm" << endl;
 }
 
-bool CCraneBeamDesign::CheckSupportRib()
+bool CCraneBeamChecks::CheckSupportRib()
 {
     CResultInfo row = cranebook::HeadingRow(3, "支座加劲肋强度验算");
     m_results.Add(row);
@@ -910,7 +910,7 @@ bool CCraneBeamDesign::CheckSupportRib()
     const CReal l0 = h0;
     const CReal fy = steel ? steel->GetFy() : CReal(235.0);
     const CReal be = 15.0 * std::sqrt(235.0 / fy.toD()) * tw;
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal fw = steel ? steel->GetF(tw, 4) : CReal(0.0);
     const int grade = GradeOf(m_Detail.m_Sec->GetMat());
     COutput* out = m_pOutput;
@@ -960,7 +960,8 @@ bool CCraneBeamDesign::CheckSupportRib()
         }
         add("平板端面承压强度比", xb);
 
-        const CReal fwf = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+        const CReal fwf =
+            CCraneBeamDesign::GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
         const CReal hff = m_Detail.m_FRibHf;
         const CReal xw = SupportWeldRatio(false, hff);
         if (out) {
@@ -1002,7 +1003,8 @@ bool CCraneBeamDesign::CheckSupportRib()
         }
         add("突缘端面承压强度比", xb);
 
-        const CReal fwp = GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
+        const CReal fwp =
+            CCraneBeamDesign::GetFilletF(std::min(grade, GradeOf(plate ? plate->GetMat() : CPtr<CMat>())));
         const CReal hfp = m_Detail.m_PRibHfw;
         const CReal xw = SupportWeldRatio(true, hfp);
         if (out) {
@@ -1024,7 +1026,7 @@ bool CCraneBeamDesign::CheckSupportRib()
     return ok;
 }
 
-bool CCraneBeamDesign::CheckSupportCons()
+bool CCraneBeamChecks::CheckSupportCons()
 {
     m_results.Add(cranebook::HeadingRow(3, "支座加劲肋构造检查"));
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),

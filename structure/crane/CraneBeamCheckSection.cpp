@@ -140,7 +140,7 @@ RowDeflection KeptRowDeflection(const std::vector<double>& P, const std::vector<
 
 // ------------------------------------------------------- wheel on the web
 
-CReal CCraneBeamDesign::GetLz(COutput* out) const
+CReal CCraneBeamChecks::GetLz(COutput* out) const
 {
     CReal hy = m_Detail.m_Sec->Get(SEC_TF1);
     if (m_Detail.m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
@@ -158,7 +158,7 @@ CReal CCraneBeamDesign::GetLz(COutput* out) const
     return lz;
 }
 
-CReal CCraneBeamDesign::CheckPartPress()
+CReal CCraneBeamChecks::CheckPartPress()
 {
     const CReal Fmax = m_Loads.GetMaxF(nullptr);
     const CReal lz = GetLz(nullptr);
@@ -192,16 +192,16 @@ CReal CCraneBeamDesign::CheckPartPress()
 
 // ------------------------------------------------------ section strength
 
-CReal CCraneBeamDesign::CheckTFStress()
+CReal CCraneBeamChecks::CheckTFStress()
 {
     CResultInfo row = cranebook::HeadingRow(1, "吊车梁强度验算");
     m_results.Add(row);
     row.m_nKey2 = 0;
 
-    const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
     const CReal tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal f = SteelF(*m_Detail.m_Sec, tf1);
-    const CReal wny1 = GetWny1();
+    const CReal wny1 = m_Section.GetWny1();
     const bool truss = m_Detail.m_bCtrl && m_Detail.m_nCtrlType == 1;
     CReal xi;
     if (!truss) {
@@ -244,13 +244,13 @@ CReal CCraneBeamDesign::CheckTFStress()
         };
         const Local l1 = local(0);
         CReal Myl = l1.M;
-        if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame()) {
+        if (m_Input.m_nCraneMode != 0 && !m_Input.IsTwoCraneSame()) {
             const Local l2 = local(1);
             if (l2.M > Myl)
                 Myl = l2.M;
         }
         Myl = Myl * m_Input.m_Gamma * m_GFactor * 1000.0;
-        const CReal Ane = GetAnu();
+        const CReal Ane = m_Section.GetAnu();
         xi = (Mv / m_Result.m_Wnx + Myl / wny1 + NT / Ane) / f;
         if (m_pOutput) {
             COutput& o = *m_pOutput;
@@ -277,9 +277,9 @@ CReal CCraneBeamDesign::CheckTFStress()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckBFStress()
+CReal CCraneBeamChecks::CheckBFStress()
 {
-    const CReal Mv = GetMaxMv(nullptr, true);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true);
     const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF2));
     const CReal xi = Mv / m_Result.m_Wnx1 / f;
     if (m_pOutput) {
@@ -295,11 +295,12 @@ CReal CCraneBeamDesign::CheckBFStress()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckEqualStress()
+CReal CCraneBeamChecks::CheckEqualStress()
 {
     const int k = LocalCraneNumber();
     const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Vd = GetVd(nullptr, true);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Vm = m_Forces.GetVm(nullptr, true),
+                Vd = m_Forces.GetVd(nullptr, true);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal y1 = H - m_Result.m_Yn - tf1;
@@ -371,9 +372,9 @@ CReal CCraneBeamDesign::CheckEqualStress()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckV()
+CReal CCraneBeamChecks::CheckV()
 {
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     const CReal fv = m_Detail.m_Sec->GetFv();
     const CReal xi = Vd * 1.2 * m_Result.m_EndSx / (tw * m_Result.m_EndIx) / fv;
@@ -396,7 +397,7 @@ CReal CCraneBeamDesign::CheckV()
 
 // ------------------------------------------------- stability, slenderness
 
-CReal CCraneBeamDesign::CheckWholeStab()
+CReal CCraneBeamChecks::CheckWholeStab()
 {
     if (m_pOutput)
         HeadingBreak(*m_pOutput, 3, "吊车梁整体稳定性验算：");
@@ -419,8 +420,8 @@ CReal CCraneBeamDesign::CheckWholeStab()
         m_results.Add(cranebook::TextRow(1, 0, "整体稳定强度比", "l1/b1未超标", "不需验算", true));
         return 0.0;
     }
-    const CReal Mv = GetMaxMv(nullptr, true), Mh = GetMaxMh(nullptr, true);
-    const CReal Wx = GetWux(), Wy = m_Detail.m_Sec->Get(SEC_WY);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
+    const CReal Wx = m_Section.GetWux(), Wy = m_Detail.m_Sec->Get(SEC_WY);
     const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF1));
     const double gy = 1.2;
     const CReal xi = (Mv / (phiB.first * Wx) + Mh / (Wy * gy)) / f;
@@ -441,7 +442,7 @@ CReal CCraneBeamDesign::CheckWholeStab()
     return xi;
 }
 
-CReal CCraneBeamDesign::CheckWFStable()
+CReal CCraneBeamChecks::CheckWFStable()
 {
     CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const CReal fy = steel ? steel->GetFy() : CReal(0.0);
@@ -485,7 +486,7 @@ void CCraneBeamDesign::DesignBrace()
         // A narrow plate is no thinner than 6 mm, the least plate of the
         // beam's stiffeners: its bolt spacing (at most 12 t) leaves room
         // for the bolts then.
-        m_Detail.m_CtrlT = 2.0 * std::trunc(0.005 * GetCtrlBanB().toD());
+        m_Detail.m_CtrlT = 2.0 * std::trunc(0.005 * m_Section.GetCtrlBanB().toD());
         if (m_Detail.m_CtrlT < 6.0)
             m_Detail.m_CtrlT = 6.0;
         return;
@@ -508,7 +509,7 @@ void CCraneBeamDesign::DesignBrace()
 
 // ------------------------------------------------------------ deflections
 
-CReal CCraneBeamDesign::CheckVDef()
+CReal CCraneBeamChecks::CheckVDef()
 {
     CResultInfo row = cranebook::HeadingRow(2, "吊车梁变形验算");
     m_results.Add(row);
@@ -536,7 +537,7 @@ CReal CCraneBeamDesign::CheckVDef()
     CReal scale = 1.0;
     const CReal own = m_Result.m_Mvk * unit + q * 0.125 * l * l;
     if (m_Input.m_bUserForce && own > 0.0)
-        scale = GetMaxMvk(nullptr, true) / own;
+        scale = m_Forces.GetMaxMvk(nullptr, true) / own;
     const CReal EI = E * Ix;
     const CReal dc = EI > 0.0 ? CReal(wheels.EIdelta) / EI : CReal(0.0);
     const CReal dq = EI > 0.0 ? EIdq / EI : CReal(0.0);
@@ -581,10 +582,10 @@ CReal CCraneBeamDesign::CheckVDef()
     return delta / limit;
 }
 
-CReal CCraneBeamDesign::CheckHDef()
+CReal CCraneBeamChecks::CheckHDef()
 {
     bool heavy = m_Input.GetCrane(0)->GetWorkGrade() > CCrane::GRADE_A6;
-    if (m_Input.m_nCraneMode != 0 && !IsTwoCraneSame())
+    if (m_Input.m_nCraneMode != 0 && !m_Input.IsTwoCraneSame())
         heavy = heavy || m_Input.GetCrane(1)->GetWorkGrade() > CCrane::GRADE_A6;
     if (!m_Detail.m_bCtrl || !heavy) {
         if (m_pOutput) {
@@ -596,24 +597,99 @@ CReal CCraneBeamDesign::CheckHDef()
     }
     const bool truss = m_Detail.m_nCtrlType == 1;
     const CReal l = m_Input.m_Span, nh = m_Input.m_HDefLimit;
-    const CReal Mhk = GetMaxMhk(nullptr, true);
+    const CReal Mhk = m_Forces.GetMaxMhk(nullptr, true);
     const CReal E = m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetE() : CReal(0.0);
-    const CReal Iy = GetCtrlIy();
+    const CReal Iy = m_Section.GetCtrlIy();
     const CReal limit = l / nh;
-    const CReal delta = Mhk * l * l / (E * Iy) * (truss ? 0.125 : 0.1);
+    if (truss) {
+        const CReal delta = Mhk * l * l / (E * Iy) * 0.125;
+        if (m_pOutput) {
+            COutput& o = *m_pOutput;
+            Heading(o, 3, "水平挠度计算");
+            o << tab << "水平挠度限值：[δ" << sub("h") << "]=l/" << nh << "=" << limit << " mm" << endl;
+            o << tab << "制动桁架吊车梁水平挠度计算：" << endl;
+            o << tab << "(制动桁架计入腹杆变形，按M" << sub("hk") << "*l" << super("^2")
+              << "/E/I/8估算，非规范条文，较实腹梁的/10偏于安全)" << endl;
+            o << tab << tab << "δ" << sub("h") << "=M" << sub("hk") << "*l" << super("^2") << "/E/I" << sub("y") << "/8"
+              << endl;
+            o << tab << tab << tab << "=" << Mhk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Iy * 1e-4
+              << "/8×10" << super("^2") << endl;
+            o << tab << tab << tab << "=" << delta << " mm";
+        }
+        CResultInfo row;
+        row.m_nKey1 = 1;
+        row.m_strItem = "水平挠度计算值(mm)";
+        AddResult(row, delta, limit, true, true);
+        return delta / limit;
+    }
+    // The brake plate: the lateral wheel forces of one crane (GB 50017-2003
+    // A.1.2, each crane alone) where they deflect it most, as the vertical
+    // deflection takes the wheels; 0.1·Mhk·l²/(E·Iy) falls short for two
+    // wheels (by 3% for wheels 0.4·l apart).
+    const double L = l.toD();
+    std::vector<double> P, gaps;
+    RowDeflection wheels;
+    const int count = m_Input.m_nCraneMode != 0 && !m_Input.IsTwoCraneSame() ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        std::vector<CraneLoad> W;
+        m_Loads.GetCraneLoad(m_Input.GetCrane(i), CPtr<CCrane>(), m_Loads.GetCraneLoadFactor(CAL_MHK, i, nullptr), 0.0,
+                             W);
+        std::vector<double> p, g;
+        for (const CraneLoad& w : W) {
+            p.push_back((w.m_P * m_GFactor).toD());
+            g.push_back(w.m_Dist.toD());
+        }
+        const RowDeflection r = LargestRowDeflection(p, g, L);
+        if (i == 0 || r.EIdelta > wheels.EIdelta) {
+            wheels = r;
+            P = p;
+            gaps = g;
+        }
+    }
+    const CReal q = m_Input.m_AddHLoad;
+    const CReal EIdq = q * 5.0 * l * l * l * l / 384.0;
+    // A moment the engineer gives scales the deflection of the loads.
+    CReal scale = 1.0;
+    if (m_Input.m_bUserForce) {
+        CRANE_POS pos;
+        CAL_TYPE kind = CAL_MHK;
+        const CReal own = m_Loads.OneCraneLateralM(false, pos, kind) * m_GFactor + q * 0.125 * l * l;
+        if (own > 0.0)
+            scale = Mhk / own;
+    }
+    const CReal EI = E * Iy;
+    const CReal dc = EI > 0.0 ? CReal(wheels.EIdelta) / EI : CReal(0.0);
+    const CReal dq = EI > 0.0 ? EIdq / EI : CReal(0.0);
+    const CReal delta = (dc + dq) * scale;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
         Heading(o, 3, "水平挠度计算");
         o << tab << "水平挠度限值：[δ" << sub("h") << "]=l/" << nh << "=" << limit << " mm" << endl;
-        o << tab << (truss ? "制动桁架吊车梁水平挠度计算：" : "制动板吊车梁水平挠度计算：") << endl;
-        if (truss)
-            o << tab << "(制动桁架计入腹杆变形，按M" << sub("hk") << "*l" << super("^2")
-              << "/E/I/8估算，非规范条文，较实腹梁的/10偏于安全)" << endl;
-        o << tab << tab << "δ" << sub("h") << "=M" << sub("hk") << "*l" << super("^2") << "/E/I" << sub("y")
-          << (truss ? "/8" : "/10") << endl;
-        o << tab << tab << tab << "=" << Mhk * 1e-6 << "×" << l << super("^2") << "/" << E << "/" << Iy * 1e-4
-          << (truss ? "/8" : "/10") << "×10" << super("^2") << endl;
-        o << tab << tab << tab << "=" << delta << " mm";
+        o << tab << "制动板吊车梁水平挠度计算：" << endl;
+        o << tab << "一台吊车的横向水平荷载标准值(《荷载规范》5.1.2条)移至挠度最大处：" << endl;
+        double a = wheels.x0;
+        for (size_t j = 0; j < P.size(); ++j) {
+            if (j > 0)
+                a += gaps[j];
+            if (!(a > 0.0) || !(a < L))
+                continue;
+            o << tab << tab << "T" << sub(std::to_string(j + 1).c_str()) << "=" << P[j] * 1e-3 << " kN，距左支座" << a
+              << " mm" << endl;
+        }
+        o << tab << "距左支座" << wheels.x << " mm处挠度最大，按等截面简支梁逐轮叠加：" << endl;
+        o << tab << tab << "δ" << sub("c") << "=ΣT*a*b*(l" << super("^2") << "-a" << super("^2") << "-b" << super("^2")
+          << ")/(6*E*I" << sub("y") << "*l)=" << dc << " mm" << endl;
+        o << tab << tab << "δ" << sub("q") << "=5*q*l" << super("^4") << "/(384*E*I" << sub("y") << ")=5×" << q << "×"
+          << l << super("^4") << "/384/" << E << "/" << Iy << "=" << dq << " mm" << endl;
+        if (m_Input.m_bUserForce)
+            o << tab << tab << "用户取M" << sub("hk") << "，挠度按弯矩比例取：k=" << scale << endl;
+        o << tab << tab << "δ" << sub("h") << "=(δ" << sub("c") << "+δ" << sub("q") << ")";
+        if (m_Input.m_bUserForce)
+            o << "*k";
+        o << "=(" << dc << "+" << dq << ")";
+        if (m_Input.m_bUserForce)
+            o << "×" << scale;
+        o << "=" << delta << " mm";
     }
     CResultInfo row;
     row.m_nKey1 = 1;
@@ -624,7 +700,7 @@ CReal CCraneBeamDesign::CheckHDef()
 
 // ------------------------------------------------------ torque supplements
 
-CReal CCraneBeamDesign::CheckBeamAdd()
+CReal CCraneBeamChecks::CheckBeamAdd()
 {
     CResultInfo row = cranebook::HeadingRow(1, "扭矩下腹板补充验算");
     m_results.Add(row);
@@ -632,7 +708,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
 
     const int k = LocalCraneNumber();
     const CReal F = m_Loads.GetF(k, nullptr), psi = m_Loads.GetIncreaseFactor(k, nullptr), lz = GetLz(nullptr);
-    const CReal Mv = GetMaxMv(nullptr, true), Vm = GetVm(nullptr, true), Tr = m_Loads.GetT(nullptr);
+    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Vm = m_Forces.GetVm(nullptr, true), Tr = m_Loads.GetT(nullptr);
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1);
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const CReal f = SteelF(*m_Detail.m_Sec, tw);
@@ -727,7 +803,7 @@ CReal CCraneBeamDesign::CheckBeamAdd()
     return xi > stressRatio ? xi : stressRatio;
 }
 
-CReal CCraneBeamDesign::CheckRibAdd()
+CReal CCraneBeamChecks::CheckRibAdd()
 {
     CPtr<CSBan> rib = m_Detail.GetHRib();
     const CReal th = rib ? rib->GetT() : CReal(0.0);

@@ -65,15 +65,15 @@ bool CCraneBeamDesign::DesignHead()
     // bearing stiffener's welds at their greatest leg, and the local
     // stability of the panels on the reduced web (GB 50017-2003 4.3.3).
     auto holds = [&]() {
-        CalHeadMechanics();
-        if (cranebook::Exceeds(CheckV(), 1.0) || cranebook::Exceeds(CheckVDef(), 1.0))
+        m_Section.CalHeadMechanics();
+        if (cranebook::Exceeds(m_Checks.CheckV(), 1.0) || cranebook::Exceeds(m_Checks.CheckVDef(), 1.0))
             return false;
         for (int protruding = 0; protruding < 2; ++protruding) {
             if (protruding ? m_Detail.m_nSupport == 0 : m_Detail.m_nSupport == 1)
                 continue;
             CPtr<CSBan> plate = protruding ? m_Detail.GetPRib() : m_Detail.GetFRib();
             const CReal most = GreatestWeldLeg(plate ? plate->GetT() : tw, tw);
-            if (cranebook::Exceeds(SupportWeldRatio(protruding != 0, most), 1.0))
+            if (cranebook::Exceeds(m_Checks.SupportWeldRatio(protruding != 0, most), 1.0))
                 return false;
         }
         // The panels at the supports, whose length the end's shape fixes
@@ -104,7 +104,7 @@ bool CCraneBeamDesign::DesignHead()
         return panelsHold;
     };
     // Raises hd from half the web, at most to the section height.
-    CReal hd = GetLenByLen(h0 * 0.5, m_nOptHRound, true);
+    CReal hd = CCraneBeamSection::GetLenByLen(h0 * 0.5, m_nOptHRound, true);
     if (hd > H)
         hd = H;
     for (int k = 0; k < kMaxEndHeightSteps; ++k) {
@@ -114,14 +114,14 @@ bool CCraneBeamDesign::DesignHead()
             return true;
         if (!(hd < H))
             break;
-        const CReal next = GetLenByLen(hd, m_nOptHRound, true);
+        const CReal next = CCraneBeamSection::GetLenByLen(hd, m_nOptHRound, true);
         hd = next < H ? next : H;
     }
     // No end height holds: a check never changes the engineer's section.
     // The end stays at the full height, the rows that fail show why.
     m_Detail.m_EndH = H;
     taper();
-    CalHeadMechanics();
+    m_Section.CalHeadMechanics();
     m_Detail.GetRibPos();
     if (!m_bInRedesign)
         QdMessageBox("吊车梁降低端部高度后，在截面高度以内找不到满足端部抗剪、竖向挠度、端部区格局部稳定和"
@@ -147,8 +147,8 @@ bool CCraneBeamDesign::DesignUpFillet()
         if (F2 > F)
             F = F2;
     }
-    const CReal Vd = GetVd(nullptr, true);
-    const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = F / GetLz(nullptr);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
+    const CReal shear = Vd * m_Result.m_EndSxu / m_Result.m_EndIx, press = F / m_Checks.GetLz(nullptr);
     const CReal need = std::sqrt((shear * shear + press * press).toD()) / 1.4 / fw;
     return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF1), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfu);
 }
@@ -160,15 +160,15 @@ bool CCraneBeamDesign::DesignDnFillet()
     const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
     if (!(fw > 0.0))
         return false;
-    const CReal need = GetVd(nullptr, true) * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw;
+    const CReal need = m_Forces.GetVd(nullptr, true) * m_Result.m_EndSxd / m_Result.m_EndIx / 1.4 / fw;
     return FitLeg(need, m_Detail.m_Sec->Get(SEC_TF2), m_Detail.m_Sec->Get(SEC_TW), m_Detail.m_Hfd);
 }
 
-bool CCraneBeamDesign::TopWeldMustPenetrate() const
+bool CCraneBeamChecks::TopWeldMustPenetrate() const
 {
     if (m_Loads.IsHeavyWork())
         return true;
-    const int n = IsTwoCraneSame() ? 1 : 2;
+    const int n = m_Input.IsTwoCraneSame() ? 1 : 2;
     for (int i = 0; i < n; ++i) {
         const CPtr<CCrane> c = m_Input.GetCrane(i);
         if (c->GetWorkGrade() == CCrane::GRADE_A4_A5 && c->GetHoistLoad() >= 50.0)
@@ -177,10 +177,11 @@ bool CCraneBeamDesign::TopWeldMustPenetrate() const
     return false;
 }
 
-bool CCraneBeamDesign::CheckBeamFillet()
+bool CCraneBeamChecks::CheckBeamFillet()
 {
-    const CReal fw = GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
-    const CReal Vd = GetVd(nullptr, true);
+    const CReal fw =
+        CCraneBeamDesign::GetFilletF(m_Detail.m_Sec->GetMat() ? m_Detail.m_Sec->GetMat()->GetTypeDetail() : 0);
+    const CReal Vd = m_Forces.GetVd(nullptr, true);
     const CReal tw = m_Detail.m_Sec->Get(SEC_TW);
     bool r = true;
     COutput* out = m_pOutput;

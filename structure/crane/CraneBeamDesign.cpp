@@ -365,8 +365,8 @@ CCraneBeamDesign::CCraneBeamDesign()
     m_Input.GetCrane(0);
     m_Input.GetCrane(1);
     GuideLoad();
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
     // A stored beam is read over this one at once: like a copy, it keeps
     // only what is stored, so its first design would be thrown away.
     if (CTool::MakingStoredTool())
@@ -394,8 +394,8 @@ CCraneBeamDesign& CCraneBeamDesign::operator=(const CCraneBeamDesign& other)
     Copier copier(*this, other);
     VisitStored(copier);
     m_PlateMissing = other.m_PlateMissing;
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
     m_Detail.GetRibPos();
     return *this;
 }
@@ -437,8 +437,8 @@ void CCraneBeamDesign::Load(CStream& ar)
 {
     Reader reader(*this, ar);
     VisitStored(reader);
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
     m_Detail.GetRibPos();
 }
 

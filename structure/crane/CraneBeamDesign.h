@@ -18,6 +18,11 @@
 // what the engineer gives (CCraneBeamInput, CraneBeamInput.h) and its
 // fields (CraneBeamFields.h); the wheel rows, load factors and the
 // moving-load search over the input (CCraneBeamLoads, CraneBeamLoads.h);
+// the design forces over the input, results and loads (CCraneBeamForces,
+// CraneBeamForces.h); the section properties over the detailing
+// (CCraneBeamSection, CraneBeamSection.h); the checks of the section,
+// deflections, flange welds and fatigue and the result rows
+// (CCraneBeamChecks, CraneBeamChecks.h);
 // what the design lays out, reading only the input (CCraneBeamDetailing,
 // CraneBeamDetailing.h); the drawings (CCraneBeamDrawings,
 // CraneBeamDrawings.h); what the design finds (CCraneBeamResults,
@@ -48,12 +53,15 @@
 #include <vector>
 
 #include "Crane.h"
+#include "CraneBeamChecks.h"
 #include "CraneBeamDetailing.h"
 #include "CraneBeamDrawings.h"
 #include "CraneBeamFields.h"
+#include "CraneBeamForces.h"
 #include "CraneBeamInput.h"
 #include "CraneBeamLoads.h"
 #include "CraneBeamResults.h"
+#include "CraneBeamSection.h"
 #include "CraneBeamTypes.h"
 #include "MemDesign.h"
 #include "Ptr.h"
@@ -164,15 +172,6 @@ public:
     // Panel i under the crane position pos that its check found.
     void OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0);
 
-    // The compression flange is restrained against torsion (GB 50017-2003
-    // 4.3.2): a brake plate or a welded rail; and the h0/tw limit without
-    // longitudinal stiffeners it gives (170, else 150; times ε).
-    bool TopFlangeRestrained() const;
-    double WebSlendernessLimit() const;
-
-    // The length over which a wheel load spreads at the web's upper edge.
-    CReal GetLz(COutput* out) const;
-
     // The stream form: 38 groups without a version. Save refuses (throws its
     // text before writing anything) when a plate or the plate library cannot
     // be named because its library has no default entry.
@@ -206,46 +205,22 @@ public:
     // projecting stiffener, ...).
     CString RuleMessage(const SInputRule& rule) const;
 
-    // --------------------------------------------------- section properties
-    void CalNetMechanics();
-    void CalHeadMechanics();
-    CReal GetWux() const;
-    CReal GetAnu() const;
-    CReal GetYnu() const;
-    CReal GetIny() const;
-    CReal GetWny() const;
-    CReal GetEdArea() const;
-    CReal GetEdIy() const;
-    CReal GetCtrlBanB() const;
-    CReal GetCtrlIy() const;
-    CReal GetCtrlIny() const;
-    CReal GetWny1() const;
-    // The setters change the section object, which copies share.
-    void SetB1(const CReal& b) const;
-    void SetB2(const CReal& b) const;
-    void SetB(const CReal& b) const;
-    void SetTf(const CReal& t) const;
-    // The length rounded down (or up by a full step) to the grid of kind:
-    // 0 100 mm, 1 50 mm, 2 20/50 mm, 3 20 mm, any other 10 mm.
-    static CReal GetLenByLen(const CReal& length, int kind, bool up);
-
     // --------------------------------------------------- load guidance
     // Finds the governing arrangement and maximum of every kind.
     void GuideLoad();
 
     // ------------------------------------------------------ design forces
-    // Each returns its force (the user's when m_bUserForce is set) and, with
-    // a writer, writes its calculation; standalone writes a heading first,
-    // otherwise the title level goes back to body text.
-    CReal GetMaxMv(COutput* out, bool standalone) const;
-    CReal GetVm(COutput* out, bool standalone) const;
-    CReal GetMaxMh(COutput* out, bool standalone) const;
-    CReal GetMaxMvk(COutput* out, bool standalone) const;
-    CReal GetMaxMhk(COutput* out, bool standalone) const;
-    CReal GetMaxMvp(COutput* out, bool standalone) const;
-    CReal GetMaxMhp(COutput* out, bool standalone) const;
-    CReal GetVp(COutput* out, bool standalone) const;
-    CReal GetVd(COutput* out, bool standalone) const;
+    // The crane tool's load page asks the design for its forces; they are
+    // m_Forces's.
+    CReal GetMaxMv(COutput* out, bool standalone) const { return m_Forces.GetMaxMv(out, standalone); }
+    CReal GetVm(COutput* out, bool standalone) const { return m_Forces.GetVm(out, standalone); }
+    CReal GetMaxMh(COutput* out, bool standalone) const { return m_Forces.GetMaxMh(out, standalone); }
+    CReal GetMaxMvk(COutput* out, bool standalone) const { return m_Forces.GetMaxMvk(out, standalone); }
+    CReal GetMaxMhk(COutput* out, bool standalone) const { return m_Forces.GetMaxMhk(out, standalone); }
+    CReal GetMaxMvp(COutput* out, bool standalone) const { return m_Forces.GetMaxMvp(out, standalone); }
+    CReal GetMaxMhp(COutput* out, bool standalone) const { return m_Forces.GetMaxMhp(out, standalone); }
+    CReal GetVp(COutput* out, bool standalone) const { return m_Forces.GetVp(out, standalone); }
+    CReal GetVd(COutput* out, bool standalone) const { return m_Forces.GetVd(out, standalone); }
 
     // --------------------------------------------------------------- books
     // The calculation book: head and design data, section forces.
@@ -287,44 +262,15 @@ public:
     // a plate edge thick (0: no such edge).
     static CReal LeastWeldLeg(const CReal& t1, const CReal& t2);
     static CReal GreatestWeldLeg(const CReal& t1, const CReal& t2, const CReal& edge = CReal(0.0));
-    // The ratio of the support stiffener's welds to the web at the leg hf:
-    // the protruding plate's or the flat stiffener's.
-    CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
-    // The support stiffener weld's length on a web of height h0: less the
-    // stiffener's cuts and 2hf.
-    CReal SupportWeldLength(const CReal& h0, const CReal& hf) const;
-    void WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const;
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
-    // book's writer, writes its text.
-    CReal CheckWFStable();
-    CReal CheckTFStress();
-    CReal CheckBFStress();
-    CReal CheckEqualStress();
-    CReal CheckV();
-    CReal CheckPartPress();
-    CReal CheckWholeStab();
-    CReal CheckVDef();
-    CReal CheckHDef();
-    CReal CheckBeamAdd();
-    CReal CheckRibAdd();
-    bool CheckBeamFillet();
-    CReal CheckBeamFatigue();
-    bool CheckRibFatigue();
+    // book's writer, writes its text; the section's checks are m_Checks's.
     bool CheckRibCons();
-    bool CheckSupportRib();
-    bool CheckSupportCons();
     // The web of the whole beam under the mid-span forces.
     CReal CheckPartStable();
     bool DesignUpFillet();
     bool DesignDnFillet();
-
-    // A row's limit as the row prints it.
-    static CString LimitText(double limit, bool isMaxLimit);
-    // Fills the row's value, limit and verdict, ends the book's line with the
-    // relation when write is set, and appends the row.
-    void AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit, bool writeRelation);
 
     // Coefficient pairs (key, first, second) of the web panel stiffening,
     // keys ascending; the look-ups interpolate and keep the end rows outside.
@@ -351,12 +297,6 @@ protected:
     // when the swing force governs, else 0.
     CReal GetHtoVRatio(int& kind) const;
 
-    // ------------------------------------------------------ force texts
-    // Writes the crane part of a force: wheel loads and the arrangement's
-    // expression, leaving moments and support shears open for the value.
-    void OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText, const CString& craneSub,
-                            CAL_TYPE kind) const;
-
 public:
     // ============================================================ data
     // The parts of the design, each over its own data: what the engineer
@@ -371,6 +311,11 @@ public:
     Results m_Result;
     // The wheel rows, load factors and moving-load search over the input.
     CCraneBeamLoads m_Loads{m_Input, m_GFactor};
+    // The nine design forces over the input, results and wheel rows.
+    CCraneBeamForces m_Forces{m_Input, m_Result, m_Loads, m_GFactor};
+    // The section properties of the detailing, the net and end ones into
+    // the results.
+    CCraneBeamSection m_Section{m_Detail, m_Result};
     Drawings m_Drawing{m_Input, m_Detail, m_Result, m_Loads};
 
     // Section optimiser settings and candidates (not stored, not copied).
@@ -391,6 +336,10 @@ public:
     std::vector<std::unique_ptr<CDib>> m_TempFiles;
     // The design-code holder (GB 50017).
     CCode* m_pCode = nullptr;
+    // The checks over the parts above, filling the result rows and, with
+    // the book's writer set, the book.
+    CCraneBeamChecks m_Checks{m_Input,   m_Detail,  m_Result, m_Loads,   m_Forces,
+                              m_Section, m_GFactor, m_pCode,  m_pOutput, m_results};
     // Set while the optimiser tries a candidate: an end height that no
     // search finds fails the candidate without a word to the engineer.
     bool m_bInRedesign = false;
@@ -409,28 +358,9 @@ private:
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
-    // The one force operation that the nine getters share.
-    // computed: the searched force even where the engineer typed his own.
-    CReal DesignForce(int force, COutput* out, bool standalone, bool computed = false) const;
-    // With the engineer's forces: the ratios of his Mv and Vd to the
-    // computed ones, which scale the web panels' moments and shears; 1
-    // without.
-    void UserPanelScales(CReal& kM, CReal& kV, CReal* computedMv = nullptr, CReal* computedVd = nullptr) const;
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
-    // The crane number (1 or 2) whose wheel load F the local web checks take:
-    // the larger design wheel load, crane 1 on a tie or with like cranes.
-    int LocalCraneNumber() const;
-    // The crane index (0 or 1) whose duty and hook give the fatigue factor:
-    // the crane leading the fatigue moment's arrangement (shear: the support
-    // shear's); for the engineer's ranges the larger αf.
-    int FatigueCraneIndex(bool shear = false) const;
-    // GB 50017-2003 7.1.1: the web's T joint to the top flange of a heavy-duty
-    // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
-    bool TopWeldMustPenetrate() const;
-    // The crane number of the report crane position (its lead crane).
-    int ReportCraneNumber() const;
     // The governing panel of CheckPS: the first one whose ratio no later one
     // exceeds by more than the precision; -1 without panels.
     static int GoverningPanel(const std::vector<PartStableInfo>& panels);
@@ -439,7 +369,4 @@ private:
     bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
     // The web-panel summary of the book around the governing panel.
     void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
-    // The fatigue option is on and every crane is light-duty: one row and
-    // the book's word that fatigue is not required.
-    void NoFatigueRow();
 };

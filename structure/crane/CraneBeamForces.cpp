@@ -1,18 +1,20 @@
 // The nine design forces of the crane beam from the stored load guidance
 // results, with their calculation texts, and the text of a crane load
 // arrangement (the only writer of such text).
-#include "CraneBeamDesign.h"
+#include "CraneBeamForces.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "CraneBeamInput.h"
+#include "CraneBeamLoads.h"
+#include "CraneBeamResults.h"
 #include "Output.h"
 
 namespace {
 
-using D = CCraneBeamDesign;
-using I = CCraneBeamDesign::Input;
-using R = CCraneBeamDesign::Results;
+using I = CCraneBeamInput;
+using R = CCraneBeamResults;
 
 double Tol()
 {
@@ -31,7 +33,7 @@ enum CraneRatio { RATIO_NONE, RATIO_ONE_CRANE };
 struct ForceRow {
     const char* heading;
     int kind; // CAL_TYPE of the arrangement text; -1: m_Result.m_nMhType
-    CReal D::Input::*user;
+    CReal I::*user;
     bool moment;
     bool horizontal;
     double coef;
@@ -62,7 +64,7 @@ const char* const kBrakingText = "考虑刹车力系数及其放大后单轮横�
 
 const ForceRow kForces[] = {
     {"跨中最大竖向弯矩Mvm计算：(计算简图参上图)",
-     D::CAL_MV,
+     CraneBeamKinds::CAL_MV,
      &I::m_UserMv,
      true,
      false,
@@ -83,7 +85,7 @@ const ForceRow kForces[] = {
      "vm",
      "用户取跨中最大弯矩：M"},
     {"跨中弯矩Mvm对应剪力Vm计算：(计算简图参上图)",
-     D::CAL_VM,
+     CraneBeamKinds::CAL_VM,
      &I::m_UserVm,
      false,
      false,
@@ -125,7 +127,7 @@ const ForceRow kForces[] = {
      "hm",
      "用户取跨中最大水平弯矩：M"},
     {"跨中最大竖向挠度弯矩Mvk计算：(计算简图参上图)",
-     D::CAL_MVK,
+     CraneBeamKinds::CAL_MVK,
      &I::m_UserMvk,
      true,
      false,
@@ -146,7 +148,7 @@ const ForceRow kForces[] = {
      "vk",
      "用户取跨中最大弯矩：M"},
     {"跨中最大水平挠度弯矩Mhk计算：(计算简图参上图)",
-     D::CAL_MHK,
+     CraneBeamKinds::CAL_MHK,
      &I::m_UserMhk,
      true,
      true,
@@ -167,7 +169,7 @@ const ForceRow kForces[] = {
      "hk",
      "用户取跨中最大水平弯矩：M"},
     {"跨中最大竖向弯矩标准值Mvp计算：(计算简图参上图)",
-     D::CAL_MVP,
+     CraneBeamKinds::CAL_MVP,
      &I::m_UserMvp,
      true,
      false,
@@ -188,7 +190,7 @@ const ForceRow kForces[] = {
      "vp",
      "用户取跨中最大弯矩：M"},
     {"跨中最大水平疲劳弯矩Mhp计算：(计算简图参上图)",
-     D::CAL_MHP,
+     CraneBeamKinds::CAL_MHP,
      &I::m_UserMhp,
      true,
      true,
@@ -209,7 +211,7 @@ const ForceRow kForces[] = {
      "hp",
      "用户取跨中最大水平弯矩：M"},
     {"端部最大剪力标准值Vp计算：(计算简图参上图)",
-     D::CAL_VP,
+     CraneBeamKinds::CAL_VP,
      &I::m_UserVp,
      false,
      false,
@@ -230,7 +232,7 @@ const ForceRow kForces[] = {
      "p",
      "用户取端部最大剪力：V"},
     {"端部最大剪力Vd计算：(计算简图参上图)",
-     D::CAL_VD,
+     CraneBeamKinds::CAL_VD,
      &I::m_UserVd,
      false,
      false,
@@ -254,7 +256,7 @@ const ForceRow kForces[] = {
 
 } // namespace
 
-CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone, bool computed) const
+CReal CCraneBeamForces::DesignForce(int force, COutput* out, bool standalone, bool computed) const
 {
     const ForceRow& row = kForces[force];
     const bool vm = force == FORCE_VM;
@@ -349,7 +351,7 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone, bo
     if (!vm)
         o << "=" << C * scale << unit << endl;
     o << tab << row.totalLabel << sub(row.totalSub) << "=" << total * scale << unit << endl;
-    if (force == FORCE_MH && IsTwoCraneSame())
+    if (force == FORCE_MH && m_Input.IsTwoCraneSame())
         o << tab << "(水平弯矩取竖向弯矩乘横向力与最大轮压之比，保留了竖向荷载的动力系数，"
           << "《荷载规范》5.3.1条只对竖向荷载计动力系数，此处偏于安全)" << endl;
     if (m_Input.m_bUserForce)
@@ -357,46 +359,46 @@ CReal CCraneBeamDesign::DesignForce(int force, COutput* out, bool standalone, bo
     return result;
 }
 
-CReal CCraneBeamDesign::GetMaxMv(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetMaxMv(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MV, out, standalone);
 }
-CReal CCraneBeamDesign::GetVm(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetVm(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_VM, out, standalone);
 }
-CReal CCraneBeamDesign::GetMaxMh(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetMaxMh(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MH, out, standalone);
 }
-CReal CCraneBeamDesign::GetMaxMvk(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetMaxMvk(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MVK, out, standalone);
 }
-CReal CCraneBeamDesign::GetMaxMhk(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetMaxMhk(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MHK, out, standalone);
 }
-CReal CCraneBeamDesign::GetMaxMvp(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetMaxMvp(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MVP, out, standalone);
 }
-CReal CCraneBeamDesign::GetMaxMhp(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetMaxMhp(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_MHP, out, standalone);
 }
-CReal CCraneBeamDesign::GetVp(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetVp(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_VP, out, standalone);
 }
-CReal CCraneBeamDesign::GetVd(COutput* out, bool standalone) const
+CReal CCraneBeamForces::GetVd(COutput* out, bool standalone) const
 {
     return DesignForce(FORCE_VD, out, standalone);
 }
 
 // --------------------------------------------------- arrangement text
 
-void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText,
+void CCraneBeamForces::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText,
                                           const CString& craneSub, CAL_TYPE kind) const
 {
     COutput& o = *out;
@@ -415,7 +417,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     // With one crane or identical cranes the design horizontal moment is the
     // design vertical one times the lateral ratio: its wheel forces carry
     // the dynamic factor, and the text shows them so.
-    const bool dynamicLateral = (kind == CAL_MH || kind == CAL_MH_SWING) && IsTwoCraneSame();
+    const bool dynamicLateral = (kind == CAL_MH || kind == CAL_MH_SWING) && m_Input.IsTwoCraneSame();
     std::vector<CReal> P(W.size());
     for (int j = 0; j < size; ++j) {
         P[j] = W[j].m_P;
@@ -619,7 +621,7 @@ void CCraneBeamDesign::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
     o << "×10" << super("^-6");
 }
 
-void CCraneBeamDesign::UserPanelScales(CReal& kM, CReal& kV, CReal* computedMv, CReal* computedVd) const
+void CCraneBeamForces::UserPanelScales(CReal& kM, CReal& kV, CReal* computedMv, CReal* computedVd) const
 {
     kM = 1.0;
     kV = 1.0;

@@ -559,8 +559,11 @@ CReal CCraneBeamLoads::GetMaxM(CRANE_POS& pos, CReal& V, CAL_TYPE kind) const
             list.push_back({0, -1, f1, 0.0, 0});
             list.push_back({1, -1, f2, 0.0, 1});
         } else {
+            // One crane at a time: the second alone too when its crane or
+            // its factor differs (the same crane may brake harder with a
+            // larger β of its own).
             list.push_back({0, -1, f1, 0.0, 0});
-            if (distinct)
+            if (distinct || std::fabs((f1 - f2).toD()) > Tol())
                 list.push_back({1, -1, f2, 0.0, 1});
         }
     }

@@ -34,8 +34,8 @@ public:
         d = m_keep;
         d.m_Detail.m_Sec = sec;
         sec->CopyFrom(*m_Sec);
-        d.CalNetMechanics();
-        d.CalHeadMechanics();
+        d.m_Section.CalNetMechanics();
+        d.m_Section.CalHeadMechanics();
         d.m_Detail.GetRibPos();
         // The candidates' rows are not the design's: check it afresh.
         d.Check();
@@ -69,16 +69,16 @@ void CCraneBeamDesign::DesignSection()
     CPtr<CSBans> lib = m_Detail.GetSBans();
     const double eps = Epsilon(sec);
 
-    const CReal W = GetMaxMv(nullptr, true) * 1.3 / f;
+    const CReal W = m_Forces.GetMaxMv(nullptr, true) * 1.3 / f;
     const CReal h1 = 7.0 * std::pow(W.toD(), 0.33333) - 300.0;
     const CReal hmin = f * 0.6 * m_Input.m_Span * m_Input.m_VDefLimit * 1e-6;
     CReal h = hmin > h1 ? hmin : h1;
     if (m_bOptHLimit && h > m_OptHMax)
         h = m_OptHMax;
-    h = GetLenByLen(h, m_nOptHRound, true);
+    h = CCraneBeamSection::GetLenByLen(h, m_nOptHRound, true);
 
     CReal tw = std::sqrt(h.toD()) / 3.5;
-    const CReal tv = GetVd(nullptr, true) * 1.2 / (h * f);
+    const CReal tv = m_Forces.GetVd(nullptr, true) * 1.2 / (h * f);
     if (tv > tw)
         tw = tv;
     static const double kBelow[] = {800, 1200, 1300, 1400, 1500, 1800, 2100, 2600, 3100, 3600, 3800, 4000, 4500};
@@ -105,44 +105,45 @@ void CCraneBeamDesign::DesignSection()
         if (need > b)
             b = need;
     }
-    b = GetLenByLen(b, m_nOptBRound, true);
+    b = CCraneBeamSection::GetLenByLen(b, m_nOptBRound, true);
     const CReal t = (b - tw) * 0.5 * 1.2 / (15.0 * eps);
     CReal T = t;
     if (lib)
         if (CPtr<CSBan> p = lib->SelSBan(t, steel, true))
             T = p->GetT();
     if (T < t)
-        b = GetLenByLen(T * 2.0 * 15.0 * eps + tw, m_nOptBRound, false);
+        b = CCraneBeamSection::GetLenByLen(T * 2.0 * 15.0 * eps + tw, m_nOptBRound, false);
 
     sec.Set(SEC_TW, tw);
     sec.Set(SEC_TF1, T);
     sec.Set(SEC_TF2, T);
     sec.Set(SEC_H, h);
-    SetB1(b);
-    SetB2(b);
-    m_Detail.m_EndH = GetLenByLen(h * 0.5, m_nOptHRound, true);
+    m_Section.SetB1(b);
+    m_Section.SetB2(b);
+    m_Detail.m_EndH = CCraneBeamSection::GetLenByLen(h * 0.5, m_nOptHRound, true);
 }
 
 // ------------------------------------------------------------ optimiser
 
 bool CCraneBeamDesign::CheckForOpt(SEC_DESIGN& rec)
 {
-    CalNetMechanics();
-    CalHeadMechanics();
+    m_Section.CalNetMechanics();
+    m_Section.CalHeadMechanics();
     // The checks in order with the index of their ratio and limit.
     struct Step {
-        CReal (CCraneBeamDesign::*check)();
+        std::function<CReal()> check;
         int index;
     };
-    static const Step kSteps[] = {
-        {&CCraneBeamDesign::CheckTFStress, 0},    {&CCraneBeamDesign::CheckBFStress, 1},
-        {&CCraneBeamDesign::CheckPartStable, 7},  {&CCraneBeamDesign::CheckV, 6},
-        {&CCraneBeamDesign::CheckEqualStress, 3}, {&CCraneBeamDesign::CheckPartPress, 2},
-        {&CCraneBeamDesign::CheckVDef, 4},        {&CCraneBeamDesign::CheckWholeStab, 5},
-        {&CCraneBeamDesign::CheckWFStable, 8},
+    CCraneBeamChecks& c = m_Checks;
+    const Step steps[] = {
+        {[&] { return c.CheckTFStress(); }, 0},    {[&] { return c.CheckBFStress(); }, 1},
+        {[&] { return CheckPartStable(); }, 7},    {[&] { return c.CheckV(); }, 6},
+        {[&] { return c.CheckEqualStress(); }, 3}, {[&] { return c.CheckPartPress(); }, 2},
+        {[&] { return c.CheckVDef(); }, 4},        {[&] { return c.CheckWholeStab(); }, 5},
+        {[&] { return c.CheckWFStable(); }, 8},
     };
-    for (const Step& s : kSteps) {
-        const CReal r = (this->*s.check)();
+    for (const Step& s : steps) {
+        const CReal r = s.check();
         rec.m_Ratio[s.index] = r;
         if (cranebook::Exceeds(r, m_OptLimits[s.index]))
             return false;
@@ -257,7 +258,7 @@ void CCraneBeamDesign::OptSection()
     // 2, 3: limits and the plate thicknesses from the first design's down.
     const CReal l15 = 15.0 * eps * m_OptLimits[8].toD(), l80 = 80.0 * eps;
     // 170ε with the flange restrained against torsion, 150ε without.
-    const CReal lWeb = WebSlendernessLimit() * eps;
+    const CReal lWeb = m_Checks.WebSlendernessLimit() * eps;
     std::vector<CReal> webs, flanges;
     auto startWith = [&](std::vector<CReal>& list, const CReal& t) {
         CPtr<CSBan> p = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
@@ -322,7 +323,7 @@ void CCraneBeamDesign::OptSection()
             sec.Set(SEC_TW, tw);
             for (size_t fi = 0; fi < flanges.size(); ++fi) {
                 const CReal tf = flanges[fi];
-                CReal h = GetLenByLen(tw * lambda * eps, m_nOptHRound, false);
+                CReal h = CCraneBeamSection::GetLenByLen(tw * lambda * eps, m_nOptHRound, false);
                 const CReal hmax = m_bOptVarEnd ? m_OptHMax * 2.0 : m_OptHMax;
                 if (h > hmax)
                     h = hmax;
@@ -332,13 +333,13 @@ void CCraneBeamDesign::OptSection()
                 sec.Set(SEC_H, h);
                 if (!stiffen(lambda, h, false))
                     break;
-                const CReal b = GetLenByLen(tf * 2.0 * l15 + tw, m_nOptBRound, false);
+                const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + tw, m_nOptBRound, false);
                 if (b < m_OptB1Min)
                     break;
                 if (CalArea(h, b, b, tw, tf, tf) > bestArea)
                     continue;
-                SetB1(b);
-                SetB2(b);
+                m_Section.SetB1(b);
+                m_Section.SetB2(b);
                 sec.Set(SEC_TF1, tf);
                 sec.Set(SEC_TF2, tf);
                 SEC_DESIGN rec;
@@ -361,8 +362,8 @@ void CCraneBeamDesign::OptSection()
             sec.Set(SEC_TW, Tw0);
             sec.Set(SEC_TF1, Tf0);
             sec.Set(SEC_TF2, Tf0);
-            SetB1(B0);
-            SetB2(B0);
+            m_Section.SetB1(B0);
+            m_Section.SetB2(B0);
             endHeight(H0);
             if (!stiffen(lambda, H0 - Tf0 * 2.0, true))
                 continue;
@@ -387,11 +388,11 @@ void CCraneBeamDesign::OptSection()
                 std::vector<std::function<void()>> steps;
                 for (size_t fi = static_cast<size_t>(c) + 1; fi < flanges.size(); ++fi) {
                     const CReal tf = flanges[fi];
-                    const CReal b = GetLenByLen(tf * 2.0 * l15 + Tw0, m_nOptBRound, false);
+                    const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + Tw0, m_nOptBRound, false);
                     if (b < m_OptB2Min)
                         break;
                     auto step = [&, b, tf] {
-                        SetB2(b);
+                        m_Section.SetB2(b);
                         sec.Set(SEC_TF2, tf);
                     };
                     step();
@@ -410,8 +411,9 @@ void CCraneBeamDesign::OptSection()
             auto narrow = [&](const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set) {
                 std::vector<std::function<void()>> steps;
                 int count = 0;
-                for (CReal w = GetLenByLen(from - 5.0, m_nOptBRound, false); !(w < least) && count++ < kMaxSteps;
-                     w = GetLenByLen(w - 5.0, m_nOptBRound, false)) {
+                for (CReal w = CCraneBeamSection::GetLenByLen(from - 5.0, m_nOptBRound, false);
+                     !(w < least) && count++ < kMaxSteps;
+                     w = CCraneBeamSection::GetLenByLen(w - 5.0, m_nOptBRound, false)) {
                     set(w);
                     SEC_DESIGN rec;
                     if (!CheckForOpt(rec))
@@ -426,12 +428,12 @@ void CCraneBeamDesign::OptSection()
             };
             // The top flange (both flanges in modes 0 and 1), then the bottom one.
             narrow(sec.Get(SEC_B1), m_OptB1Min, [&](const CReal& w) {
-                SetB1(w);
+                m_Section.SetB1(w);
                 if (mode != 2)
-                    SetB2(w);
+                    m_Section.SetB2(w);
             });
             if (mode >= 1)
-                narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { SetB2(w); });
+                narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { m_Section.SetB2(w); });
             // Lower height.
             {
                 const CReal from = sec.Get(SEC_H);
@@ -441,9 +443,9 @@ void CCraneBeamDesign::OptSection()
                     return stiffen(lambda, K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2), true);
                 };
                 std::vector<std::function<void()>> steps;
-                for (CReal K = GetLenByLen(from - 5.0, m_nOptHRound, false);
+                for (CReal K = CCraneBeamSection::GetLenByLen(from - 5.0, m_nOptHRound, false);
                      K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2) > 0.0 && static_cast<int>(steps.size()) < kMaxSteps;
-                     K = GetLenByLen(K - 5.0, m_nOptHRound, false)) {
+                     K = CCraneBeamSection::GetLenByLen(K - 5.0, m_nOptHRound, false)) {
                     SEC_DESIGN rec;
                     if (!height(K) || !CheckForOpt(rec))
                         break;

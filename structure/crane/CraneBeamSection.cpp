@@ -2,12 +2,14 @@
 // holes deducted, the reduced end section, the net top flange about the
 // vertical axis and the top flange with the brake structure; the flange
 // setters and the rounding of lengths.
-#include "CraneBeamDesign.h"
+#include "CraneBeamSection.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Code.h"
+#include "CraneBeamDetailing.h"
+#include "CraneBeamResults.h"
 #include "Mat.h"
 #include "SecI.h"
 
@@ -29,32 +31,31 @@ CReal Ratio(const CReal& a, const CReal& b)
     return std::fabs(b.toD()) < CReal::GetPrecition() ? CReal(0.0) : a / b;
 }
 
+} // namespace
+
 // The moment of inertia about the vertical axis of a top flange part (area
 // af, own inertia iFlange, centroid at xf) with the brake structure, and the
 // common centroid xbar. x runs from the beam's web axis toward the brake
 // structure; the edge member sits at m_Detail.m_CtrlB.
-void CombinedIy(const CCraneBeamDesign& d, const CReal& af, const CReal& iFlange, const CReal& xf, CReal& I,
-                CReal& xbar)
+void CCraneBeamSection::CombinedIy(const CReal& af, const CReal& iFlange, const CReal& xf, CReal& I, CReal& xbar) const
 {
-    const CReal cb = d.m_Detail.m_CtrlB;
-    const CReal ae = d.GetEdArea(), ie = d.GetEdIy();
-    if (d.m_Detail.m_nCtrlType == 1) {
+    const CReal cb = m_Detail.m_CtrlB;
+    const CReal ae = GetEdArea(), ie = GetEdIy();
+    if (m_Detail.m_nCtrlType == 1) {
         // A brake truss: its web members are ignored.
         xbar = Ratio(af * xf + ae * cb, af + ae);
         I = iFlange + ie + af * (xbar - xf) * (xbar - xf) + ae * (cb - xbar) * (cb - xbar);
         return;
     }
-    const CReal b = d.GetCtrlBanB();
-    const CReal ap = b * d.m_Detail.m_CtrlT;
-    const CReal xp = d.m_Detail.m_Sec->Get(SEC_B1) * 0.5 - d.m_Detail.m_CtrlLap + b * 0.5;
+    const CReal b = GetCtrlBanB();
+    const CReal ap = b * m_Detail.m_CtrlT;
+    const CReal xp = m_Detail.m_Sec->Get(SEC_B1) * 0.5 - m_Detail.m_CtrlLap + b * 0.5;
     xbar = Ratio(af * xf + ap * xp + ae * cb, af + ap + ae);
     I = iFlange + ap * b * b / 12.0 + ie + af * (xbar - xf) * (xbar - xf) + ap * (xp - xbar) * (xp - xbar) +
         ae * (cb - xbar) * (cb - xbar);
 }
 
-} // namespace
-
-void CCraneBeamDesign::CalNetMechanics()
+void CCraneBeamSection::CalNetMechanics()
 {
     CSecI tmp = TemporaryI(m_Detail.m_Sec);
     const CReal b1 = tmp.GetData().Value(SEC_B1);
@@ -78,7 +79,7 @@ void CCraneBeamDesign::CalNetMechanics()
     m_Result.m_Wnx1 = Ratio(m_Result.m_Inx, m_Result.m_Yn);
 }
 
-void CCraneBeamDesign::CalHeadMechanics()
+void CCraneBeamSection::CalHeadMechanics()
 {
     CSecI tmp = TemporaryI(m_Detail.m_Sec);
     const CReal H = tmp.GetData().Value(SEC_H);
@@ -96,18 +97,18 @@ void CCraneBeamDesign::CalHeadMechanics()
     m_Result.m_EndSx = m_Result.m_EndSxd + tw * (cy - t2) * (cy - t2) * 0.5;
 }
 
-CReal CCraneBeamDesign::GetWux() const
+CReal CCraneBeamSection::GetWux() const
 {
     return Ratio(m_Detail.m_Sec->Get(SEC_IX), m_Detail.m_Sec->Get(SEC_H) - m_Detail.m_Sec->Get(SEC_CY));
 }
 
-CReal CCraneBeamDesign::GetAnu() const
+CReal CCraneBeamSection::GetAnu() const
 {
     const CReal bn = m_Detail.NetFlangeWidth();
     return bn > 0.0 ? bn * m_Detail.m_Sec->Get(SEC_TF1) : CReal(0.0);
 }
 
-CReal CCraneBeamDesign::GetYnu() const
+CReal CCraneBeamSection::GetYnu() const
 {
     const CReal bn = m_Detail.NetFlangeWidth();
     if (!(bn > 0.0))
@@ -115,7 +116,7 @@ CReal CCraneBeamDesign::GetYnu() const
     return m_Detail.m_Sec->Get(SEC_B1) * 0.5 - m_Detail.m_AddHoleD * m_Detail.m_AddHoleE / bn;
 }
 
-CReal CCraneBeamDesign::GetIny() const
+CReal CCraneBeamSection::GetIny() const
 {
     if (!(m_Detail.NetFlangeWidth() > 0.0))
         return 0.0;
@@ -137,22 +138,22 @@ CReal CCraneBeamDesign::GetIny() const
     return I;
 }
 
-CReal CCraneBeamDesign::GetWny() const
+CReal CCraneBeamSection::GetWny() const
 {
     return Ratio(GetIny(), GetYnu());
 }
 
-CReal CCraneBeamDesign::GetEdArea() const
+CReal CCraneBeamSection::GetEdArea() const
 {
     return m_Detail.m_nColumnRow == 1 ? m_Detail.m_EdSec->Get(SEC_A) : GetAnu();
 }
 
-CReal CCraneBeamDesign::GetEdIy() const
+CReal CCraneBeamSection::GetEdIy() const
 {
     return m_Detail.m_nColumnRow == 1 ? m_Detail.m_EdSec->Get(SEC_IY) : GetIny();
 }
 
-CReal CCraneBeamDesign::GetCtrlBanB() const
+CReal CCraneBeamSection::GetCtrlBanB() const
 {
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1);
     if (m_Detail.m_nColumnRow == 0)
@@ -161,56 +162,56 @@ CReal CCraneBeamDesign::GetCtrlBanB() const
            m_Detail.m_CtrlLap + m_Detail.m_CtrlEdLap;
 }
 
-CReal CCraneBeamDesign::GetCtrlIy() const
+CReal CCraneBeamSection::GetCtrlIy() const
 {
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1), t1 = m_Detail.m_Sec->Get(SEC_TF1);
     CReal I, xbar;
-    CombinedIy(*this, B1 * t1, t1 * B1 * B1 * B1 / 12.0, 0.0, I, xbar);
+    CombinedIy(B1 * t1, t1 * B1 * B1 * B1 / 12.0, 0.0, I, xbar);
     return I;
 }
 
-CReal CCraneBeamDesign::GetCtrlIny() const
+CReal CCraneBeamSection::GetCtrlIny() const
 {
     CReal I, xbar;
-    CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - m_Detail.m_Sec->Get(SEC_B1) * 0.5, I, xbar);
+    CombinedIy(GetAnu(), GetIny(), GetYnu() - m_Detail.m_Sec->Get(SEC_B1) * 0.5, I, xbar);
     return I;
 }
 
-CReal CCraneBeamDesign::GetWny1() const
+CReal CCraneBeamSection::GetWny1() const
 {
     if (!m_Detail.m_bCtrl || m_Detail.m_nCtrlType == 1)
         return GetWny();
     CReal I, xbar;
     const CReal B1 = m_Detail.m_Sec->Get(SEC_B1);
-    CombinedIy(*this, GetAnu(), GetIny(), GetYnu() - B1 * 0.5, I, xbar);
+    CombinedIy(GetAnu(), GetIny(), GetYnu() - B1 * 0.5, I, xbar);
     return Ratio(I, B1 * 0.5 + xbar);
 }
 
-void CCraneBeamDesign::SetB1(const CReal& b) const
+void CCraneBeamSection::SetB1(const CReal& b) const
 {
     m_Detail.m_Sec->Set(SEC_B1, b);
     m_Detail.m_Sec->Set(SEC_b1, b * 0.5);
 }
 
-void CCraneBeamDesign::SetB2(const CReal& b) const
+void CCraneBeamSection::SetB2(const CReal& b) const
 {
     m_Detail.m_Sec->Set(SEC_B2, b);
     m_Detail.m_Sec->Set(SEC_b2, b * 0.5);
 }
 
-void CCraneBeamDesign::SetB(const CReal& b) const
+void CCraneBeamSection::SetB(const CReal& b) const
 {
     SetB1(b);
     SetB2(b);
 }
 
-void CCraneBeamDesign::SetTf(const CReal& t) const
+void CCraneBeamSection::SetTf(const CReal& t) const
 {
     m_Detail.m_Sec->Set(SEC_TF1, t);
     m_Detail.m_Sec->Set(SEC_TF2, t);
 }
 
-CReal CCraneBeamDesign::GetLenByLen(const CReal& length, int kind, bool up)
+CReal CCraneBeamSection::GetLenByLen(const CReal& length, int kind, bool up)
 {
     // Whole steps below the length; a length on the grid still goes up by a
     // full step.

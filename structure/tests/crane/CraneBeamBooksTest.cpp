@@ -99,10 +99,10 @@ TEST_F(CraneBeamTest, CalculationBookInWordShowsTheForcesOfARunWithoutWriter)
     };
     const std::vector<uint8_t> before = saved();
     // The values without a writer, as the book prints them.
-    const std::string mv = Fixed2(d.GetMaxMv(nullptr, false), 1e-6);
-    const std::string mvk = Fixed2(d.GetMaxMvk(nullptr, false), 1e-6);
-    const std::string vd = Fixed2(d.GetVd(nullptr, false), 1e-3);
-    const std::string vm = Fixed2(d.GetVm(nullptr, false), 1e-3);
+    const std::string mv = Fixed2(d.m_Forces.GetMaxMv(nullptr, false), 1e-6);
+    const std::string mvk = Fixed2(d.m_Forces.GetMaxMvk(nullptr, false), 1e-6);
+    const std::string vd = Fixed2(d.m_Forces.GetVd(nullptr, false), 1e-3);
+    const std::string vm = Fixed2(d.m_Forces.GetVm(nullptr, false), 1e-3);
     EXPECT_EQ(mv, "1035.07");
     EXPECT_EQ(mvk, "704.13");
     EXPECT_EQ(vd, "422.48");
@@ -123,7 +123,7 @@ TEST_F(CraneBeamTest, CalculationBookInWordShowsTheForcesOfARunWithoutWriter)
     // The book changes nothing in the design and gives the writer back.
     EXPECT_EQ(saved(), before);
     EXPECT_EQ(d.m_pOutput, nullptr);
-    EXPECT_EQ(Fixed2(d.GetMaxMv(nullptr, false), 1e-6), mv);
+    EXPECT_EQ(Fixed2(d.m_Forces.GetMaxMv(nullptr, false), 1e-6), mv);
 }
 
 // Every picture of the book goes through the rasteriser into the book: the
@@ -242,27 +242,27 @@ TEST_F(CraneBeamTest, ForceTextShapes)
     CraneProbe d;
     d.m_Input.m_nCraneMode = 0;
     d.GuideLoad();
-    std::string text = TextBook([&](COutput& o) { d.GetMaxMv(&o, true); });
+    std::string text = TextBook([&](COutput& o) { d.m_Forces.GetMaxMv(&o, true); });
     EXPECT_EQ(text.rfind("跨中最大竖向弯矩Mvm计算：(计算简图参上图)\n", 0), 0u) << text;
     EXPECT_TRUE(Has(text, "\t竖向附加恒载作用下跨中弯矩Mva=0 kN*m\n")) << text;
     EXPECT_TRUE(Has(text, "\t\tMvc=1.4×1.05×9.8×")) << text;
-    text = TextBook([&](COutput& o) { d.GetMaxMvk(&o, false); });
+    text = TextBook([&](COutput& o) { d.m_Forces.GetMaxMvk(&o, false); });
     EXPECT_EQ(text.rfind("\n\t竖向附加恒载作用下跨中弯矩Mvka=0 kN*m\n", 0), 0u) << text;
     EXPECT_TRUE(Has(text, "\t\tMvkc=1.05×9.8×")) << text;
-    text = TextBook([&](COutput& o) { d.GetMaxMhk(&o, false); });
+    text = TextBook([&](COutput& o) { d.m_Forces.GetMaxMhk(&o, false); });
     EXPECT_TRUE(Has(text, "\t\tMhkc=9.8×")) << text;
 
     // The additional load's shears, the signed one at the maximum moment.
     d.m_Input.m_AddVLoad = 2.0;
     d.GuideLoad();
-    text = TextBook([&](COutput& o) { d.GetVd(&o, false); });
+    text = TextBook([&](COutput& o) { d.m_Forces.GetVd(&o, false); });
     EXPECT_TRUE(Has(text, "\t\tVda=1.4*0.5*gv*l0=1.4×0.5×2×12000×10^-3=16.8 kN\n")) << text;
-    text = TextBook([&](COutput& o) { d.GetVm(&o, false); });
+    text = TextBook([&](COutput& o) { d.m_Forces.GetVm(&o, false); });
     EXPECT_TRUE(Has(text, "\t\tVma=1.4*gv*(l0/2-S)=1.4×2×(12000/2-4900)×10^-3=3.08 kN\n")) << text;
 
     // The user's value follows the computed text.
     d.m_Input.m_bUserForce = 1;
-    text = TextBook([&](COutput& o) { EXPECT_EQ(d.GetVd(&o, false).toD(), 1.5e5); });
+    text = TextBook([&](COutput& o) { EXPECT_EQ(d.m_Forces.GetVd(&o, false).toD(), 1.5e5); });
     EXPECT_TRUE(Has(text, "\t端部最大剪力计算值：Vd=")) << text;
     EXPECT_TRUE(Has(text, "\t用户取端部最大剪力：Vd=150 kN\n")) << text;
 }
@@ -295,7 +295,8 @@ TEST_F(CraneBeamTest, AuxiliaryReport)
     EXPECT_TRUE(Has(text, "包括加劲肋，支座等吊车梁总质量：")) << text;
     EXPECT_TRUE(Has(text, "最大轮压传至柱牛腿的反力:Rmax=" + Fixed2(d.m_Result.m_Rmax * 9.8, 1e-3) + " kN")) << text;
     EXPECT_TRUE(Has(text, "最小轮压传至柱牛腿的反力Rmin计算简图同Rmax")) << text;
-    EXPECT_TRUE(Has(text, "跨中水平弯矩标准值：Mhp=" + Fixed2(d.GetMaxMhp(nullptr, true), 1e-6) + " kN*m")) << text;
+    EXPECT_TRUE(Has(text, "跨中水平弯矩标准值：Mhp=" + Fixed2(d.m_Forces.GetMaxMhp(nullptr, true), 1e-6) + " kN*m"))
+        << text;
     EXPECT_TRUE(Has(text, "制动板与柱的连接计算")) << text;
     d.m_Detail.m_nCtrlType = 1;
     EXPECT_FALSE(Has(TextBook([&](COutput& o) { d.OutputR(&o, false); }), "制动板与柱的连接计算"));

@@ -91,8 +91,8 @@ TEST_F(CraneBeamTest, FixtureSectionAndForcesAreTheOracles)
     EXPECT_NEAR(d.m_Result.m_Inx.toD(), 3.87891e9, 5e4);
     EXPECT_NEAR(d.m_Result.m_Yn.toD(), 524.56, 0.005);
     EXPECT_NEAR(d.m_Result.m_Wnx1.toD(), 7.39453e6, 5.0);
-    EXPECT_NEAR(d.GetMaxMv(nullptr, true).toD() * 1e-6, 1035.07, 0.005);
-    EXPECT_NEAR(d.GetMaxMvk(nullptr, true).toD() * 1e-6, 704.13, 0.005);
+    EXPECT_NEAR(d.m_Forces.GetMaxMv(nullptr, true).toD() * 1e-6, 1035.07, 0.005);
+    EXPECT_NEAR(d.m_Forces.GetMaxMvk(nullptr, true).toD() * 1e-6, 704.13, 0.005);
 }
 
 TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
@@ -101,7 +101,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     Fixture(d);
     d.m_results.RemoveAll();
     // f = 205 for a 20 mm Q235 plate.
-    EXPECT_NEAR(d.CheckBFStress().toD(), 1035.07e6 / 7.39453e6 / 205.0, 1e-4);
+    EXPECT_NEAR(d.m_Checks.CheckBFStress().toD(), 1035.07e6 / 7.39453e6 / 205.0, 1e-4);
     const CResultInfo* bf = FindRow(d, "下翼缘受拉强度比");
     ASSERT_TRUE(bf);
     EXPECT_EQ(bf->m_nKey1, 1);
@@ -125,7 +125,7 @@ TEST_F(CraneBeamTest, FlangeStressAndDeflectionOfTheFixture)
     const double q = d.m_Input.m_AddVLoad.toD();
     const double delta = (cranetest::ScanMaxDeflectionEI(P, at, L, 2.5) + 5.0 * q * L * L * L * L / 384.0) / (E * Ix);
     EXPECT_GT(delta, 12.128 * 1.02);
-    EXPECT_NEAR(d.CheckVDef().toD(), delta / 12.0, delta / 12.0 * 2e-4);
+    EXPECT_NEAR(d.m_Checks.CheckVDef().toD(), delta / 12.0, delta / 12.0 * 2e-4);
     const CResultInfo* def = FindRow(d, "竖向挠度计算值(mm)");
     ASSERT_TRUE(def);
     EXPECT_STREQ(def->m_strValue, CString::Formatted("%.2f", delta));
@@ -156,7 +156,7 @@ TEST_F(CraneBeamTest, ResultRowsJudgeWithTheTolerance)
         row.m_strItem = "x";
         const std::string text = TextBook([&](COutput& o) {
             d.m_pOutput = &o;
-            d.AddResult(row, c.value, c.limit, c.isMax, true);
+            d.m_Checks.AddResult(row, c.value, c.limit, c.isMax, true);
             d.m_pOutput = nullptr;
         });
         ASSERT_EQ(d.m_results.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(CraneBeamTest, ResultRowsJudgeWithTheTolerance)
     // A value that is no number never holds.
     CraneProbe d;
     CResultInfo row;
-    d.AddResult(row, std::nan(""), 1.0, true, false);
+    d.m_Checks.AddResult(row, std::nan(""), 1.0, true, false);
     EXPECT_FALSE(d.m_results.back().m_bPassed);
 }
 
@@ -198,7 +198,7 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
         d.m_Detail.m_nWeldProc = c.proc;
         d.m_results.RemoveAll();
         const double limit = std::round(range(c.C, c.beta));
-        EXPECT_NEAR(d.CheckBeamFatigue().toD(), ds / limit, 2e-5) << c.weld << c.proc;
+        EXPECT_NEAR(d.m_Checks.CheckBeamFatigue().toD(), ds / limit, 2e-5) << c.weld << c.proc;
         const CResultInfo* r = FindRow(d, "下翼处金属应力幅(N/mm2)");
         ASSERT_TRUE(r);
         EXPECT_STREQ(r->m_strLimit, CString::Formatted("最大限值%.1f", limit));
@@ -212,7 +212,7 @@ TEST_F(CraneBeamTest, FatigueOfTheFixtureAndTheClassRanges)
     for (int broken : {0, 1}) {
         d.m_Detail.m_nHRibEndWeld = broken;
         d.m_results.RemoveAll();
-        d.CheckRibFatigue();
+        d.m_Checks.CheckRibFatigue();
         const CResultInfo* r = FindRow(d, "肋端金属应力幅(N/mm2)");
         ASSERT_TRUE(r);
         const double limit = std::round(broken ? range(1.47e12, 3) : range(2.18e12, 3));
@@ -258,7 +258,7 @@ TEST_F(CraneBeamTest, FatigueFactorOfTheLeadingCrane)
         d.m_Result.m_PosMvp.m_nLead = lead;
         const std::string text = TextBook([&](COutput& o) {
             d.m_pOutput = &o;
-            d.CheckBeamFatigue();
+            d.m_Checks.CheckBeamFatigue();
             d.m_pOutput = nullptr;
         });
         EXPECT_TRUE(Has(text, lead == 0 ? "中级工作制软钩吊车" : "重级工作制硬钩吊车")) << lead << text;
@@ -270,7 +270,7 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
     CraneProbe d;
     Fixture(d);
     d.m_results.RemoveAll();
-    EXPECT_EQ(d.CheckHDef().toD(), 0.0);
+    EXPECT_EQ(d.m_Checks.CheckHDef().toD(), 0.0);
     const CResultInfo* r = FindRow(d, "水平挠度计算值(mm)");
     ASSERT_TRUE(r);
     EXPECT_STREQ(r->m_strLimit, "不需验算");
@@ -279,17 +279,35 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
 
     d.m_Detail.m_bCtrl = 1;
     Duty(d, 0, CCrane::GRADE_A6, CCrane::CRANE_SOFT_HOOK);
-    EXPECT_EQ(d.CheckHDef().toD(), 0.0) << "A6 needs no check";
+    EXPECT_EQ(d.m_Checks.CheckHDef().toD(), 0.0) << "A6 needs no check";
     Duty(d, 0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK);
     d.m_Detail.m_nCtrlType = 0;
-    const CReal plate = d.CheckHDef();
+    const CReal plate = d.m_Checks.CheckHDef();
     const double E = 206000.0, l = 12000.0;
-    EXPECT_NEAR(plate.toD(), d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.1 / (l / 2200.0),
-                1e-9);
+    // The plate: the crane's lateral wheel forces β·(Q + g)/2/n (GB
+    // 50009-2001 5.1.2) where they bend it most, by a scan of the wheels
+    // over the span, with the additional load's 5·q·l⁴/384 (it was
+    // 0.1·Mhk·l²/(E·Iy), short of the superposition).
+    const CPtr<CCrane> crane = d.m_Input.GetCrane(0);
+    const double T = d.m_Input.m_Beta[0].toD() * (crane->GetHoistLoad() + crane->GetLittleCraneWheight()).toD() / 2.0 /
+                     crane->GetWheelCount() * 1000.0 * 9.8;
+    std::vector<CCraneBeamDesign::CraneLoad> wheels;
+    d.m_Loads.GetCraneLoad(crane, CPtr<CCrane>(), 1.0, 0.0, wheels);
+    std::vector<double> P, at;
+    for (const auto& w : wheels) {
+        P.push_back(T);
+        at.push_back((at.empty() ? 0.0 : at.back()) + w.m_Dist.toD());
+    }
+    const double q = d.m_Input.m_AddHLoad.toD();
+    const double delta = (cranetest::ScanMaxDeflectionEI(P, at, l, 5.0) + 5.0 * q * l * l * l * l / 384.0) /
+                         (E * d.m_Section.GetCtrlIy().toD());
+    EXPECT_NEAR(plate.toD(), delta / (l / 2200.0), delta / (l / 2200.0) * 2e-4);
     d.m_Detail.m_nCtrlType = 1;
-    const CReal truss = d.CheckHDef();
+    const CReal truss = d.m_Checks.CheckHDef();
     EXPECT_NEAR(truss.toD(),
-                d.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.GetCtrlIy().toD()) * 0.125 / (l / 2200.0), 1e-9);
+                d.m_Forces.GetMaxMhk(nullptr, true).toD() * l * l / (E * d.m_Section.GetCtrlIy().toD()) * 0.125 /
+                    (l / 2200.0),
+                1e-9);
 }
 
 TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
@@ -342,11 +360,11 @@ TEST_F(CraneBeamTest, WholeStabilityUsesTheTopFibre)
         d.GuideLoad();
         SetWeldedI(d, 1036, 400, 300, 10, 20, 16);
         d.m_Detail.m_Sec->SetMat(codetest::Steel(QD_STEEL_Q345, 345.0));
-        d.CalNetMechanics();
-        d.CalHeadMechanics();
+        d.m_Section.CalNetMechanics();
+        d.m_Section.CalHeadMechanics();
         d.m_Input.m_OutLen = k.l1;
         d.m_results.RemoveAll();
-        EXPECT_NEAR(d.CheckWholeStab().toD(), k.xi, 5e-4) << k.l1;
+        EXPECT_NEAR(d.m_Checks.CheckWholeStab().toD(), k.xi, 5e-4) << k.l1;
         const CResultInfo* row = FindRow(d, "整体稳定强度比");
         ASSERT_TRUE(row);
         EXPECT_EQ(row->m_bPassed, k.xi < 1.0);
@@ -601,7 +619,7 @@ TEST_F(CraneBeamTest, DegenerateDataGivesFailingRows)
         EXPECT_FALSE(d.DesignUpFillet());
         EXPECT_FALSE(d.DesignDnFillet());
         d.m_results.RemoveAll();
-        EXPECT_FALSE(d.CheckBeamFillet());
+        EXPECT_FALSE(d.m_Checks.CheckBeamFillet());
         const CResultInfo* r = FindRow(d, "上翼缘焊缝强度比");
         ASSERT_TRUE(r);
         EXPECT_FALSE(r->m_bPassed);
@@ -810,16 +828,16 @@ TEST_F(CraneBeamTest, WebBearingUnderTheWheelIsCheckedAgainstF)
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        EXPECT_NEAR(d.CheckPartPress().toD(), sc / 215.0, 1e-9);
+        EXPECT_NEAR(d.m_Checks.CheckPartPress().toD(), sc / 215.0, 1e-9);
         d.m_pOutput = nullptr;
     });
     EXPECT_TRUE(Has(text, "腹板抗压强度设计值：f=215 N/mm")) << text;
     EXPECT_TRUE(Has(text, "ξ=σc/f=" + Num(sc) + "/215=" + Num(sc / 215.0))) << text;
     // A web at σc 231.5 fails by the code: 231.5/215 = 1.077.
     d.m_Detail.m_Sec->Set(SEC_TW, 10.0 * sc / 231.5);
-    d.CalNetMechanics();
-    d.CalHeadMechanics();
-    EXPECT_NEAR(d.CheckPartPress().toD(), 1.077, 0.0005);
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
+    EXPECT_NEAR(d.m_Checks.CheckPartPress().toD(), 1.077, 0.0005);
 }
 
 // GB 50017-2003 6.2.1/6.2.3: the range is what the crane alone causes: the
@@ -856,11 +874,11 @@ TEST_F(CraneBeamTest, FatigueRangeIsTheCraneMomentAlone)
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        EXPECT_NEAR(d.CheckBeamFatigue().toD() * (d.m_Detail.m_nDnWeld == 0     ? 144.0
-                                                  : d.m_Detail.m_nWeldProc == 1 ? 118.0
-                                                                                : 103.0),
+        EXPECT_NEAR(d.m_Checks.CheckBeamFatigue().toD() * (d.m_Detail.m_nDnWeld == 0     ? 144.0
+                                                           : d.m_Detail.m_nWeldProc == 1 ? 118.0
+                                                                                         : 103.0),
                     ds, ds * 1e-6);
-        d.CheckRibFatigue();
+        d.m_Checks.CheckRibFatigue();
         d.m_pOutput = nullptr;
     });
     std::printf("fatigue range of the 15 m beam: %.2f N/mm2\n", ds);
@@ -892,12 +910,12 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     d.DesignSupport();
     const double bs = d.m_Detail.m_FRibB.toD(), t = d.m_Detail.GetFRib()->GetT().toD(), c = d.m_Detail.m_HRibCutH.toD(),
                  tw = 10.0;
-    const double Vd = d.GetVd(nullptr, true).toD();
+    const double Vd = d.m_Forces.GetVd(nullptr, true).toD();
     d.m_results.RemoveAll();
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(3);
         d.m_pOutput = &o;
-        d.CheckSupportRib();
+        d.m_Checks.CheckSupportRib();
         d.m_pOutput = nullptr;
     });
     const double Ace = 2.0 * (bs - c) * t;
@@ -916,7 +934,7 @@ TEST_F(CraneBeamTest, FlatSupportStiffenerEndBearingAndInertia)
     d.m_Input.m_UserVd = 2.5e6;
     d.DesignSupport();
     d.m_results.RemoveAll();
-    d.CheckSupportRib();
+    d.m_Checks.CheckSupportRib();
     const CResultInfo* wide = FindRow(d, "平板端面承压强度比");
     ASSERT_TRUE(wide);
     EXPECT_TRUE(wide->m_bPassed) << wide->m_strValue;
@@ -1303,11 +1321,11 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
         double Ix = 0, cy = 0;
         cranetest::WeldedIProps(1250, 480, 480, 16, 16, 16, Ix, cy);
         const double S1 = 480.0 * 16.0 * (1250.0 - 8.0 - cy);
-        const double shear = d.GetVd(nullptr, true).toD() * S1 / Ix, press = 1.35 * F / lz;
+        const double shear = d.m_Forces.GetVd(nullptr, true).toD() * S1 / Ix, press = 1.35 * F / lz;
         const double hand = std::sqrt(shear * shear + press * press) / (1.4 * 160.0 * c.hf);
         EXPECT_NEAR(hand, c.ratio, 0.0006);
         d.m_results.RemoveAll();
-        d.CheckBeamFillet();
+        d.m_Checks.CheckBeamFillet();
         const CResultInfo* r = ResultRow(d, "上翼缘焊缝强度比");
         ASSERT_TRUE(r);
         EXPECT_NEAR(std::stod(r->m_strValue.str()), hand, 0.006);
@@ -1320,7 +1338,7 @@ TEST_F(CraneBeamTest, TopFlangeWeldTakesTheHeaviestWheel)
     EXPECT_TRUE(d.DesignUpFillet());
     EXPECT_EQ(d.m_Detail.m_Hfu.toD(), 8.0);
     d.m_results.RemoveAll();
-    d.CheckBeamFillet();
+    d.m_Checks.CheckBeamFillet();
     const CResultInfo* r = ResultRow(d, "上翼缘焊缝强度比");
     ASSERT_TRUE(r);
     EXPECT_NEAR(std::stod(r->m_strValue.str()), 0.893, 0.006);
@@ -1831,7 +1849,7 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
 // 5.0417) = −1.138 kN: Vm = 173.218 kN.
 TEST_F(CraneBeamTest, ShearAtTheLargestMomentFollowsThePresentLoads)
 {
-    auto vm = [](const CCraneBeamDesign& d) { return d.GetVm(nullptr, true).toD() * 1e-3; };
+    auto vm = [](const CCraneBeamDesign& d) { return d.m_Forces.GetVm(nullptr, true).toD() * 1e-3; };
     const double P = 17.1 * 9.8, G = 1.4 * 1.05 * 1.04;
     const double hand = 0.68054 * P * G + 1.4 * 1.5 * (4500.0 - 5041.67) * 1e-3;
     CraneProbe d;
@@ -1876,9 +1894,9 @@ TEST_F(CraneBeamTest, BookNamesTheRuleOfEachSafeSideFactor)
     CReal shear;
     const std::string text = codetest::TextBook([&](COutput& o) {
         d.m_pOutput = &o;
-        shear = d.CheckV();
-        d.CheckHDef();
-        d.GetMaxMh(&o, true);
+        shear = d.m_Checks.CheckV();
+        d.m_Checks.CheckHDef();
+        d.m_Forces.GetMaxMh(&o, true);
         d.m_pOutput = nullptr;
     });
     EXPECT_TRUE(codetest::Has(text, "1.2为支座处腹板截面削弱的经验系数")) << text;
@@ -1888,6 +1906,6 @@ TEST_F(CraneBeamTest, BookNamesTheRuleOfEachSafeSideFactor)
     double Ix = 0, cy = 0;
     cranetest::WeldedIProps(1200, 400, 320, 12, 18, 14, Ix, cy);
     const double S = 400 * 18 * (1200 - 9 - cy) + 12 * (1200 - 18 - cy) * (1200 - 18 - cy) / 2;
-    EXPECT_NEAR(shear.toD(), d.GetVd(nullptr, true).toD() * 1.2 * S / (12 * Ix) / d.m_Detail.m_Sec->GetFv().toD(),
-                1e-6);
+    EXPECT_NEAR(shear.toD(),
+                d.m_Forces.GetVd(nullptr, true).toD() * 1.2 * S / (12 * Ix) / d.m_Detail.m_Sec->GetFv().toD(), 1e-6);
 }

@@ -202,7 +202,7 @@ TEST_F(CraneBeamTest, VerticalDeflectionOfTheWheelsAtTheirWorstPlace)
             hand = (cranetest::ScanMaxDeflectionEI({p, p}, {0.0, tread}, L, 2.5) + 5.0 * c.q * L * L * L * L / 384.0) /
                    (E * Ix);
         d.m_results.RemoveAll();
-        const double ratio = d.CheckVDef().toD();
+        const double ratio = d.m_Checks.CheckVDef().toD();
         EXPECT_NEAR(ratio * c.limit, hand, hand * 2e-4);
         EXPECT_NEAR(L / d.m_Input.m_VDefLimit.toD(), c.limit, 1e-9);
         const CResultInfo* row = ResultRow(d, "竖向挠度计算值(mm)");
@@ -290,7 +290,7 @@ TEST_F(CraneBeamTest, EndHeightSearchLeavesTheEngineersSection)
         EXPECT_EQ(d.m_Detail.m_EndH.toD(), 1500.0);
         EXPECT_TRUE(said.Said("截面未作修改")) << said.Joined().str();
         d.m_results.RemoveAll();
-        d.CheckV();
+        d.m_Checks.CheckV();
         const CResultInfo* shear = ResultRow(d, "端部腹板剪应力强度比");
         ASSERT_TRUE(shear);
         EXPECT_FALSE(shear->m_bPassed);
@@ -326,9 +326,9 @@ TEST_F(CraneBeamTest, EndHeightHoldsTheEndPanel)
 
         CraneProbe low(d);
         low.m_Detail.m_EndH = 1150.0;
-        low.CalHeadMechanics();
-        EXPECT_LE(low.CheckV().toD(), 1.0);
-        EXPECT_LE(low.CheckVDef().toD(), 1.0);
+        low.m_Section.CalHeadMechanics();
+        EXPECT_LE(low.m_Checks.CheckV().toD(), 1.0);
+        EXPECT_LE(low.m_Checks.CheckVDef().toD(), 1.0);
         low.DesignUpFillet();
         low.DesignDnFillet();
         low.DesignOther();
@@ -397,10 +397,10 @@ TEST_F(CraneBeamTest, TwoCranesLateralForceEachItsOwnLarger)
         const double hand = largest(own) * G;
         EXPECT_GT(hand, largest(brake) * G);
         EXPECT_GT(hand, largest(sway) * G * 1.01);
-        EXPECT_NEAR(d.GetMaxMh(nullptr, true).toD(), hand, hand * 1e-6);
+        EXPECT_NEAR(d.m_Forces.GetMaxMh(nullptr, true).toD(), hand, hand * 1e-6);
         EXPECT_EQ(d.m_Result.m_nMhType, CCraneBeamDesign::CAL_MH_OWN);
         // The book names each crane's force.
-        const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMh(&o, true); });
+        const std::string text = codetest::TextBook([&](COutput& o) { d.m_Forces.GetMaxMh(&o, true); });
         EXPECT_NE(text.find("取各自较大横向作用力"), std::string::npos) << text;
         EXPECT_NE(text.find("0.2×30"), std::string::npos) << text;
     }
@@ -466,9 +466,9 @@ TEST_F(CraneBeamTest, MixedDutyFatigueTakesEachCraneWithItsOwnAlphaF)
             d.m_Input.m_bUserForce = 1;
             d.m_Input.m_UserMvp = 5e8;
         }
-        d.CalNetMechanics();
+        d.m_Section.CalNetMechanics();
         d.m_results.RemoveAll();
-        d.CheckBeamFatigue();
+        d.m_Checks.CheckBeamFatigue();
         const CResultInfo* row = ResultRow(d, "下翼处金属应力幅(N/mm2)");
         ASSERT_TRUE(row);
         const double hand = c.alphaM * (d.m_Result.m_Yn.toD() - 28.0) / d.m_Result.m_Inx.toD();
@@ -502,7 +502,7 @@ TEST_F(CraneBeamTest, TopFlangeFilletOfAHeavyBeamFails)
         d.m_Detail.m_nUpWeld = c.weld;
         d.m_Detail.m_Hfu = 10.0;
         d.m_results.RemoveAll();
-        const bool ok = d.CheckBeamFillet();
+        const bool ok = d.m_Checks.CheckBeamFillet();
         const CResultInfo* row = ResultRow(d, "上翼缘焊缝形式");
         ASSERT_EQ(row != nullptr, c.row);
         if (row) {
@@ -535,19 +535,20 @@ TEST_F(CraneBeamTest, SupportStiffenerWeldsOnTheirRealLength)
         d.m_Detail.m_FRibHf = 6.0;
         d.m_Detail.m_PRibHfw = 6.0;
         const double lw = 718.0 - 2 * 35.0 - 2 * 6.0;
-        EXPECT_NEAR(d.SupportWeldLength(718.0, 6.0).toD(), 636.0, 1e-9);
+        EXPECT_NEAR(d.m_Checks.SupportWeldLength(718.0, 6.0).toD(), 636.0, 1e-9);
         const double hand =
             support == 0 ? 321888.0 / (4 * 0.7 * 6 * lw) / 160.0 : 1.2 * 321888.0 * 0.5 / (0.7 * 6 * lw) / 160.0;
         EXPECT_NEAR(hand, support == 0 ? 0.1883 : 0.4519, 5e-5);
         d.m_results.RemoveAll();
-        d.CheckSupportRib();
+        d.m_Checks.CheckSupportRib();
         const CResultInfo* row = ResultRow(d, support == 0 ? "平板加劲肋焊缝强度比" : "突缘加劲肋焊缝强度比");
         ASSERT_TRUE(row);
         EXPECT_NEAR(row->m_dValue, hand, 1e-9);
         // The designed leg holds on the shortened weld.
         d.DesignSupport();
-        EXPECT_LE(d.SupportWeldRatio(support == 1, support == 0 ? d.m_Detail.m_FRibHf : d.m_Detail.m_PRibHfw).toD(),
-                  1.0);
+        EXPECT_LE(
+            d.m_Checks.SupportWeldRatio(support == 1, support == 0 ? d.m_Detail.m_FRibHf : d.m_Detail.m_PRibHfw).toD(),
+            1.0);
     }
 }
 
@@ -559,7 +560,7 @@ TEST_F(CraneBeamTest, EngineersForcesReachTheWebPanels)
 {
     CraneProbe d;
     MixedDutyBeam(d);
-    const CReal Mv = d.GetMaxMv(nullptr, true), Vd = d.GetVd(nullptr, true);
+    const CReal Mv = d.m_Forces.GetMaxMv(nullptr, true), Vd = d.m_Forces.GetVd(nullptr, true);
     CRANE_POS pos;
     const int i = 0;
     const CCraneBeamDesign::PartStableInfo computed = d.CheckPSPanel(i, pos);
@@ -590,25 +591,25 @@ TEST_F(CraneBeamTest, EquivalentStressAtTheLargestShearToo)
 {
     CraneProbe d;
     MixedDutyBeam(d);
-    d.CalNetMechanics();
-    d.CalHeadMechanics();
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
     const double eta = d.m_Input.m_Eta.toD();
     const double R = 23650.0 + 37800.0 * (7725.0 + 2725.0) / 9000.0;
     const double Vd = 1.4 * 9.8 * eta * R;
-    ASSERT_NEAR(d.GetVd(nullptr, true).toD(), Vd, 1e-6 * Vd);
+    ASSERT_NEAR(d.m_Forces.GetVd(nullptr, true).toD(), Vd, 1e-6 * Vd);
     double Ix = 0.0, cy = 0.0;
     WeldedIProps(1350, 680, 680, 12, 28, 28, Ix, cy);
     const double S1 = 680.0 * 28.0 * (1350.0 - 14.0 - cy);
     const double tau = Vd * S1 / (Ix * 12.0);
-    const double sc = 1.35 * 518616.0 / (d.GetLz(nullptr).toD() * 12.0);
+    const double sc = 1.35 * 518616.0 / (d.m_Checks.GetLz(nullptr).toD() * 12.0);
     const double hand = std::sqrt(sc * sc + 3.0 * tau * tau) / 1.1 / 215.0;
     d.m_results.RemoveAll();
-    const double xi = d.CheckEqualStress().toD();
+    const double xi = d.m_Checks.CheckEqualStress().toD();
     EXPECT_NEAR(xi, hand, hand * 1e-6);
     EXPECT_GT(hand, 0.6);
     const std::string text = codetest::TextBook([&](COutput& o) {
         d.m_pOutput = &o;
-        d.CheckEqualStress();
+        d.m_Checks.CheckEqualStress();
         d.m_pOutput = nullptr;
     });
     EXPECT_NE(text.find("按支座最大剪力及最大轮压计算"), std::string::npos) << text;
@@ -651,5 +652,5 @@ TEST_F(CraneBeamTest, LimitsPrintAsTheRuleGivesThem)
     } cases[] = {{7500.0 / 1200.0, true, "6.25"}, {7500.0 / 800.0, true, "9.375"}, {12.0, true, "12.0"},
                  {378.0, false, "378.0"},         {1.0 / 3.0, true, "0.3"},        {1.0 / 3.0, false, "0.4"}};
     for (const Case& c : cases)
-        EXPECT_STREQ(CCraneBeamDesign::LimitText(c.limit, c.isMax), c.text) << c.limit;
+        EXPECT_STREQ(CCraneBeamChecks::LimitText(c.limit, c.isMax), c.text) << c.limit;
 }

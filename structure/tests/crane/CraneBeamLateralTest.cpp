@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
@@ -54,10 +55,77 @@ TEST_F(CraneBeamTest, CharacteristicHorizontalMomentTakesTheHardestBrakingCrane)
     CraneProbe d;
     TwoDifferentCranes(d);
     ASSERT_NEAR(d.m_Result.m_Mvk.toD(), 45000.0e3, 1e-3);
-    EXPECT_NEAR(d.GetMaxMhk(nullptr, true).toD(), 1815.0e3 * 9.8, 1.0);
-    const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMhk(&o, true); });
+    EXPECT_NEAR(d.m_Forces.GetMaxMhk(nullptr, true).toD(), 1815.0e3 * 9.8, 1.0);
+    const std::string text = codetest::TextBook([&](COutput& o) { d.m_Forces.GetMaxMhk(&o, true); });
     EXPECT_NE(text.find("0.2×(17.6+6.6)/2/2"), std::string::npos) << text;
     EXPECT_NE(text.find("=17.787 kN*m"), std::string::npos) << text;
+}
+
+// The same crane in both places (one library crane picked twice), the
+// second with its own braking factor 0.2 against the first's 0.1: by
+// GB 50017-2003 A.1.2 the deflection is that of the crane braking hardest.
+// Span 6000, wheels 4800 apart: one wheel at mid-span, Mk = T·l/4. Crane 2:
+// T = 0.2 × (24 + 9)/2/2 = 1.65 t, 1.65 × 1500 = 2475 t·mm, Mhk = 2475 ×
+// 10³ × 9.8 = 24.255 kN·m (crane 1's 0.825 × 1500 = 1237.5 t·mm is half).
+TEST_F(CraneBeamTest, CharacteristicHorizontalMomentOfOneCraneWithTwoBrakingFactors)
+{
+    CraneProbe d;
+    const CPtr<CCrane> crane = TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK);
+    d.m_Input.m_nCraneMode = 2;
+    PutCrane(d, crane, 0);
+    PutCrane(d, crane, 1);
+    for (int i : {0, 1}) {
+        d.m_Input.m_Alpha[i] = 0.0;
+        d.m_Input.m_Beta[i] = i == 0 ? 0.1 : 0.2;
+    }
+    d.m_Input.m_Span = 6000.0;
+    d.m_Input.m_OutLen = 6000.0;
+    d.m_Input.m_AddHLoad = 0.0;
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "harder braking first" : "harder braking second");
+        if (reversed)
+            std::swap(d.m_Input.m_Beta[0], d.m_Input.m_Beta[1]);
+        d.GuideLoad();
+        EXPECT_NEAR(d.m_Forces.GetMaxMhk(nullptr, true).toD(), 2475.0e3 * 9.8, 1.0);
+    }
+}
+
+// GB 50017-2003 A.1.2 limits the brake plate's deflection under one
+// crane's lateral load to l/2200. Span 12000, one crane with wheels 4800
+// apart braking with β = 0.2: T = 0.2 × (24 + 9)/2/2 = 1.65 t, 1.65 × 10³
+// × 9.8 = 16170 N a wheel. The wheels stand symmetric about mid-span,
+// a = (12000 − 4800)/2 = 3600 from each support:
+// E·I·δ = T·a·(3l² − 4a²)/24 = 16170 × 3600 × (4.32e8 − 5.184e7)/24
+// = 9.2207808e14 N·mm³. The handbook's 0.1·Mhk·l² with
+// Mhk = T·(l − s/2)²/(2l) = 16170 × 3840 = 6.20928e7 N·mm gives 8.94136e14,
+// 3% short.
+TEST_F(CraneBeamTest, BrakePlateDeflectionIsTheWheelsSuperposed)
+{
+    CraneProbe d;
+    d.m_Input.m_nCraneMode = 0;
+    PutCrane(d, TwoWheelCrane(30.0, 4800.0, 6150.0, CCrane::GRADE_A7, CCrane::CRANE_SOFT_HOOK), 0);
+    d.m_Input.m_Beta[0] = 0.2;
+    d.m_Input.m_Alpha[0] = 0.0;
+    d.m_Input.m_Span = 12000.0;
+    d.m_Input.m_OutLen = 12000.0;
+    d.m_Input.m_AddHLoad = 0.0;
+    d.m_Input.m_HDefLimit = 2200.0;
+    d.m_Detail.m_bVarEnd = 0;
+    d.GuideLoad();
+    cranetest::SetWeldedI(d, 1000, 400, 300, 10, 20, 20);
+    d.m_Detail.m_bCtrl = 1;
+    d.m_Detail.m_nCtrlType = 0;
+    ASSERT_NEAR(d.m_Forces.GetMaxMhk(nullptr, true).toD(), 6.20928e7, 1.0);
+    const double EI = 206000.0 * d.m_Section.GetCtrlIy().toD();
+    const double delta = 9.2207808e14 / EI;
+    EXPECT_NEAR(d.m_Checks.CheckHDef().toD(), delta / (12000.0 / 2200.0), delta / (12000.0 / 2200.0) * 1e-6);
+    const std::string text = codetest::TextBook([&](COutput& o) {
+        d.m_pOutput = &o;
+        d.m_Checks.CheckHDef();
+        d.m_pOutput = nullptr;
+    });
+    EXPECT_NE(text.find("T1=16.17 kN，距左支座"), std::string::npos) << text;
+    EXPECT_NE(text.find("T2=16.17 kN，距左支座"), std::string::npos) << text;
 }
 
 // GB 50017-2003 6.2.3: fatigue under one crane, each crane weighted by its
@@ -71,8 +139,8 @@ TEST_F(CraneBeamTest, HorizontalFatigueMomentTakesEachCranesOwnLateralForce)
     CraneProbe d;
     TwoDifferentCranes(d);
     ASSERT_NEAR(d.m_Result.m_Mvp.toD(), 33000.0e3, 1e-3);
-    EXPECT_NEAR(d.GetMaxMhp(nullptr, true).toD(), 6600.0e3 * 9.8, 1.0);
-    const std::string text = codetest::TextBook([&](COutput& o) { d.GetMaxMhp(&o, true); });
+    EXPECT_NEAR(d.m_Forces.GetMaxMhp(nullptr, true).toD(), 6600.0e3 * 9.8, 1.0);
+    const std::string text = codetest::TextBook([&](COutput& o) { d.m_Forces.GetMaxMhp(&o, true); });
     EXPECT_NE(text.find("考虑卡轨力系数"), std::string::npos) << text;
     EXPECT_NE(text.find("=64.68 kN*m"), std::string::npos) << text;
 }

@@ -296,7 +296,7 @@ TEST_F(CraneBeamTest, ShearAtTheMaximumMomentTakesTheSignedUniformShear)
     OneCrane(one);
     ASSERT_EQ(one.m_Result.m_PosMv.m_nKey, 0);
     const double R = 2 * 1.05 * P37() * (12000.0 - 7100.0) / 12000.0;
-    EXPECT_NEAR(one.GetVm(nullptr, false).toD(), R * G + 1.4 * 2.0 * (6000.0 - 4900.0), 1e-6);
+    EXPECT_NEAR(one.m_Forces.GetVm(nullptr, false).toD(), R * G + 1.4 * 2.0 * (6000.0 - 4900.0), 1e-6);
 }
 
 TEST_F(CraneBeamTest, SupportShearAndColumnReactionMatchAScan)
@@ -356,16 +356,16 @@ TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
     EXPECT_TRUE(d.m_Result.m_PosVp == d.m_Result.m_PosVd);
 
     // The design forces: kN·m and kN of the published values.
-    EXPECT_NEAR(d.GetMaxMv(nullptr, false).toD() * 1e-6, 1035.07, 0.005);
-    EXPECT_NEAR(d.GetMaxMvk(nullptr, false).toD() * 1e-6, 704.13, 0.005);
-    EXPECT_NEAR(d.GetVd(nullptr, false).toD() * 1e-3, 422.48, 0.005);
-    EXPECT_NEAR(d.GetMaxMvk(nullptr, false).toD(), 10.29 * d.m_Result.m_Mvk.toD(), 1e-3);
+    EXPECT_NEAR(d.m_Forces.GetMaxMv(nullptr, false).toD() * 1e-6, 1035.07, 0.005);
+    EXPECT_NEAR(d.m_Forces.GetMaxMvk(nullptr, false).toD() * 1e-6, 704.13, 0.005);
+    EXPECT_NEAR(d.m_Forces.GetVd(nullptr, false).toD() * 1e-3, 422.48, 0.005);
+    EXPECT_NEAR(d.m_Forces.GetMaxMvk(nullptr, false).toD(), 10.29 * d.m_Result.m_Mvk.toD(), 1e-3);
     // Horizontal: the braking ratio of crane 1 times the design moment.
     const double ratio = 0.1 * 22.0 * 0.5 / 2.0 / static_cast<double>(17.1f);
     EXPECT_NEAR(d.m_Result.m_Mh.toD(), ratio * d.m_Result.m_Mv.toD(), 1e-6);
     EXPECT_EQ(d.m_Result.m_nMhType, D::CAL_MH);
-    EXPECT_NEAR(d.GetMaxMhk(nullptr, false).toD(), d.m_Result.m_Mvk.toD() * 9.8 * ratio, 1e-6);
-    EXPECT_NEAR(d.GetMaxMhp(nullptr, false).toD(), d.m_Result.m_Mvp.toD() * 9.8 * ratio, 1e-6);
+    EXPECT_NEAR(d.m_Forces.GetMaxMhk(nullptr, false).toD(), d.m_Result.m_Mvk.toD() * 9.8 * ratio, 1e-6);
+    EXPECT_NEAR(d.m_Forces.GetMaxMhp(nullptr, false).toD(), d.m_Result.m_Mvp.toD() * 9.8 * ratio, 1e-6);
     // Reactions of one crane at the column: both wheels, P(1 + (l − a)/l).
     EXPECT_NEAR(d.m_Result.m_Rmax.toD(), mu * P * (1.0 + 7600.0 / 12000.0), 1e-6);
     EXPECT_NEAR(d.m_Result.m_Rmin.toD(),
@@ -375,9 +375,9 @@ TEST_F(CraneBeamTest, GuidanceOfOneCraneGivesTheClosedForms)
 
     // The user's forces replace all nine at once.
     d.m_Input.m_bUserForce = 1;
-    EXPECT_EQ(d.GetVd(nullptr, false).toD(), 1.5e5);
-    EXPECT_EQ(d.GetVp(nullptr, false).toD(), 0.0);
-    EXPECT_EQ(d.GetMaxMv(nullptr, true).toD(), 2e8);
+    EXPECT_EQ(d.m_Forces.GetVd(nullptr, false).toD(), 1.5e5);
+    EXPECT_EQ(d.m_Forces.GetVp(nullptr, false).toD(), 0.0);
+    EXPECT_EQ(d.m_Forces.GetMaxMv(nullptr, true).toD(), 2e8);
 }
 
 TEST_F(CraneBeamTest, GuidanceOfTwoCranes)
@@ -631,7 +631,7 @@ TEST_F(CraneBeamTest, DesignMomentOfTwoCranesIsTheAbsoluteMaximum)
         PutCrane(d, c.first, 0);
         PutCrane(d, c.second, 1);
         d.GuideLoad();
-        EXPECT_NEAR(d.GetMaxMv(nullptr, true).toD() * 1e-6, c.Mv, 0.005);
+        EXPECT_NEAR(d.m_Forces.GetMaxMv(nullptr, true).toD() * 1e-6, c.Mv, 0.005);
         // The shear and the horizontal moment stand at the same position.
         EXPECT_TRUE(d.m_Result.m_PosMh == d.m_Result.m_PosMv || c.mode == 2);
     }

@@ -51,27 +51,27 @@ TEST_F(CraneBeamTest, NetTopFlangeAgainstStripIntegration)
     CraneProbe d;
     SetWeldedI(d, 1000, 400, 300, 10, 20, 16);
     // The default rail holes: 2 × 21.5 at ±90.
-    EXPECT_DOUBLE_EQ(d.GetAnu().toD(), 7140.0);
-    EXPECT_DOUBLE_EQ(d.GetIny().toD(),
+    EXPECT_DOUBLE_EQ(d.m_Section.GetAnu().toD(), 7140.0);
+    EXPECT_DOUBLE_EQ(d.m_Section.GetIny().toD(),
                      20.0 * 400 * 400 * 400 / 12 - (2 * 20 * 21.5 * 90 * 90 + 20 * 21.5 * 21.5 * 21.5 / 6));
-    EXPECT_DOUBLE_EQ(d.GetYnu().toD(), 200.0);
+    EXPECT_DOUBLE_EQ(d.m_Section.GetYnu().toD(), 200.0);
 
     // With an additional hole toward the brake structure.
     d.m_Detail.m_AddHoleD = 24.0;
     d.m_Detail.m_AddHoleE = 150.0;
     const Strips s = Integrate({{-200, 200, 20}}, {{-100.75, -79.25}, {79.25, 100.75}, {138, 162}});
-    EXPECT_NEAR(d.GetAnu().toD(), s.A, 1e-6 * s.A);
-    EXPECT_NEAR(d.GetYnu().toD(), 200.0 + s.xbar, 1e-6);
-    EXPECT_NEAR(d.GetIny().toD(), s.I, 1e-6 * s.I);
-    EXPECT_NEAR(d.GetWny().toD(), s.I / (200.0 + s.xbar), 1e-6 * s.I / 200.0);
+    EXPECT_NEAR(d.m_Section.GetAnu().toD(), s.A, 1e-6 * s.A);
+    EXPECT_NEAR(d.m_Section.GetYnu().toD(), 200.0 + s.xbar, 1e-6);
+    EXPECT_NEAR(d.m_Section.GetIny().toD(), s.I, 1e-6 * s.I);
+    EXPECT_NEAR(d.m_Section.GetWny().toD(), s.I / (200.0 + s.xbar), 1e-6 * s.I / 200.0);
 
     // Without holes the net values are the gross ones.
     d.m_Detail.m_AddHoleD = 0.0;
     d.m_Detail.m_nRailFix = 0;
-    d.CalNetMechanics();
-    EXPECT_DOUBLE_EQ(d.GetAnu().toD(), 8000.0);
-    EXPECT_DOUBLE_EQ(d.GetYnu().toD(), 200.0);
-    EXPECT_DOUBLE_EQ(d.GetIny().toD(), 20.0 * 400 * 400 * 400 / 12);
+    d.m_Section.CalNetMechanics();
+    EXPECT_DOUBLE_EQ(d.m_Section.GetAnu().toD(), 8000.0);
+    EXPECT_DOUBLE_EQ(d.m_Section.GetYnu().toD(), 200.0);
+    EXPECT_DOUBLE_EQ(d.m_Section.GetIny().toD(), 20.0 * 400 * 400 * 400 / 12);
     EXPECT_NEAR(d.m_Result.m_Inx.toD(), d.m_Detail.m_Sec->Get(SEC_IX).toD(), 1e-6 * d.m_Result.m_Inx.toD());
 }
 
@@ -86,8 +86,8 @@ TEST_F(CraneBeamTest, NetAndEndSectionsAgainstWeldedPlates)
     EXPECT_NEAR(d.m_Result.m_Yn.toD(), cy, 1e-6);
     EXPECT_NEAR(d.m_Result.m_Wnx.toD(), Ix / (1000 - cy), 1e-6 * Ix / 1000);
     EXPECT_NEAR(d.m_Result.m_Wnx1.toD(), Ix / cy, 1e-6 * Ix / cy);
-    EXPECT_NEAR(d.GetWux().toD(), d.m_Detail.m_Sec->Get(SEC_IX).toD() / (1000 - d.m_Detail.m_Sec->Get(SEC_CY).toD()),
-                1e-6);
+    EXPECT_NEAR(d.m_Section.GetWux().toD(),
+                d.m_Detail.m_Sec->Get(SEC_IX).toD() / (1000 - d.m_Detail.m_Sec->Get(SEC_CY).toD()), 1e-6);
 
     // A constant section: the end properties are the section's.
     WeldedIProps(1000, 400, 300, 10, 20, 16, Ix, cy);
@@ -100,7 +100,7 @@ TEST_F(CraneBeamTest, NetAndEndSectionsAgainstWeldedPlates)
     // A reduced end of 600: the section of that height, same plates.
     d.m_Detail.m_bVarEnd = 1;
     d.m_Detail.m_EndH = 600.0;
-    d.CalHeadMechanics();
+    d.m_Section.CalHeadMechanics();
     WeldedIProps(600, 400, 300, 10, 20, 16, Ix, cy);
     EXPECT_NEAR(d.m_Result.m_EndIx.toD(), Ix, 1e-6 * Ix);
     EXPECT_NEAR(d.m_Result.m_EndSxu.toD(), 400 * 20 * (600 - 10 - cy), 1e-3);
@@ -119,19 +119,19 @@ TEST_F(CraneBeamTest, HolesWiderThanTheFlangeAreRefused)
     EXPECT_TRUE(d.CheckData(message));
     d.m_Detail.m_AddHoleD = 357.0; // with the two rail holes exactly the flange width
     d.m_Detail.m_AddHoleE = 100.0;
-    d.CalNetMechanics();
+    d.m_Section.CalNetMechanics();
     EXPECT_FALSE(d.CheckData(message));
     EXPECT_NE(std::string(message.c_str()).find("净截面"), std::string::npos) << message.str();
-    for (const CReal& v : {d.GetAnu(), d.GetYnu(), d.GetIny(), d.GetWny(), d.m_Result.m_Inx, d.m_Result.m_Wnx,
-                           d.m_Result.m_Wnx1, d.m_Result.m_Yn}) {
+    for (const CReal& v : {d.m_Section.GetAnu(), d.m_Section.GetYnu(), d.m_Section.GetIny(), d.m_Section.GetWny(),
+                           d.m_Result.m_Inx, d.m_Result.m_Wnx, d.m_Result.m_Wnx1, d.m_Result.m_Yn}) {
         EXPECT_TRUE(std::isfinite(v.toD()));
         EXPECT_EQ(v.toD(), 0.0);
     }
     d.m_Detail.m_bCtrl = 1;
     for (int type : {0, 1}) {
         d.m_Detail.m_nCtrlType = type;
-        EXPECT_TRUE(std::isfinite(d.GetCtrlIny().toD()));
-        EXPECT_TRUE(std::isfinite(d.GetWny1().toD()));
+        EXPECT_TRUE(std::isfinite(d.m_Section.GetCtrlIny().toD()));
+        EXPECT_TRUE(std::isfinite(d.m_Section.GetWny1().toD()));
     }
 }
 
@@ -145,30 +145,30 @@ TEST_F(CraneBeamTest, TopFlangeWithTheBrakeStructure)
     d.m_Detail.m_CtrlT = 8.0;
     // A middle column row: the edge member is the neighbouring beam's net flange.
     d.m_Detail.m_nColumnRow = 0;
-    EXPECT_EQ(d.GetEdArea().toD(), d.GetAnu().toD());
-    EXPECT_EQ(d.GetEdIy().toD(), d.GetIny().toD());
-    EXPECT_EQ(d.GetCtrlBanB().toD(), 1000 - 400 + 50 + 50);
+    EXPECT_EQ(d.m_Section.GetEdArea().toD(), d.m_Section.GetAnu().toD());
+    EXPECT_EQ(d.m_Section.GetEdIy().toD(), d.m_Section.GetIny().toD());
+    EXPECT_EQ(d.m_Section.GetCtrlBanB().toD(), 1000 - 400 + 50 + 50);
     // A brake plate: the flange, the plate lapping 50 on it, and the
     // neighbour's flange at 1000 (a second strip of the same flange).
     d.m_Detail.m_nCtrlType = 0;
     const double b = 700;
     const Strips s = Integrate({{-200, 200, 20}, {150, 150 + b, 8}, {800, 1200, 20}}, {});
-    EXPECT_NEAR(d.GetCtrlIy().toD(), s.I, 1e-6 * s.I);
-    EXPECT_NEAR(d.GetCtrlIny().toD(), s.I, 1e-6 * s.I) << "no holes";
-    EXPECT_NEAR(d.GetWny1().toD(), s.I / (200 + s.xbar), 1e-6 * s.I / 200);
+    EXPECT_NEAR(d.m_Section.GetCtrlIy().toD(), s.I, 1e-6 * s.I);
+    EXPECT_NEAR(d.m_Section.GetCtrlIny().toD(), s.I, 1e-6 * s.I) << "no holes";
+    EXPECT_NEAR(d.m_Section.GetWny1().toD(), s.I / (200 + s.xbar), 1e-6 * s.I / 200);
     // A brake truss: the web members are ignored.
     d.m_Detail.m_nCtrlType = 1;
     const Strips t = Integrate({{-200, 200, 20}, {800, 1200, 20}}, {});
-    EXPECT_NEAR(d.GetCtrlIy().toD(), t.I, 1e-6 * t.I);
-    EXPECT_EQ(d.GetWny1().toD(), d.GetWny().toD());
+    EXPECT_NEAR(d.m_Section.GetCtrlIy().toD(), t.I, 1e-6 * t.I);
+    EXPECT_EQ(d.m_Section.GetWny1().toD(), d.m_Section.GetWny().toD());
     d.m_Detail.m_bCtrl = 0;
     d.m_Detail.m_nCtrlType = 0;
-    EXPECT_EQ(d.GetWny1().toD(), d.GetWny().toD());
+    EXPECT_EQ(d.m_Section.GetWny1().toD(), d.m_Section.GetWny().toD());
     // An edge column row: the channel's area and weak-axis inertia.
     d.m_Detail.m_nColumnRow = 1;
-    EXPECT_EQ(d.GetEdArea().toD(), d.m_Detail.m_EdSec->Get(SEC_A).toD());
-    EXPECT_EQ(d.GetEdIy().toD(), d.m_Detail.m_EdSec->Get(SEC_IY).toD());
-    EXPECT_NEAR(d.GetCtrlBanB().toD(),
+    EXPECT_EQ(d.m_Section.GetEdArea().toD(), d.m_Detail.m_EdSec->Get(SEC_A).toD());
+    EXPECT_EQ(d.m_Section.GetEdIy().toD(), d.m_Detail.m_EdSec->Get(SEC_IY).toD());
+    EXPECT_NEAR(d.m_Section.GetCtrlBanB().toD(),
                 1000 - 200 - d.m_Detail.m_EdSec->Get(SEC_B1).toD() + d.m_Detail.m_EdSec->Get(SEC_CX).toD() + 100, 1e-9);
 }
 
@@ -176,8 +176,8 @@ TEST_F(CraneBeamTest, SettersAccessorsAndRounding)
 {
     CraneProbe d;
     SetWeldedI(d, 1000, 400, 300, 10, 20, 16);
-    d.SetB(360);
-    d.SetTf(25);
+    d.m_Section.SetB(360);
+    d.m_Section.SetTf(25);
     const int ids[] = {SEC_B1, SEC_B2, SEC_b1, SEC_b2, SEC_TF1, SEC_TF2};
     const double values[] = {360, 360, 180, 180, 25, 25};
     for (int i = 0; i < 6; ++i)
@@ -204,6 +204,6 @@ TEST_F(CraneBeamTest, SettersAccessorsAndRounding)
                  {150, 2, false, 150},   {150, 2, true, 160},   {130, 3, true, 140},   {137, 4, false, 130},
                  {137, 9, true, 140},    {700, 3, false, 700}};
     for (const Case& c : cases)
-        EXPECT_EQ(CCraneBeamDesign::GetLenByLen(c.length, c.kind, c.up).toD(), c.result)
+        EXPECT_EQ(CCraneBeamSection::GetLenByLen(c.length, c.kind, c.up).toD(), c.result)
             << c.length << " kind " << c.kind << " up " << c.up;
 }

@@ -23,7 +23,6 @@ public:
     using CCraneBeamDesign::CCraneBeamDesign;
     using CCraneBeamDesign::GetHtoVRatio;
     using CCraneBeamDesign::IsTwoCraneSame;
-    using CCraneBeamDesign::OutputRtfCraneLoad;
     using CCraneBeamDesign::PANEL_INSIDE;
     using CCraneBeamDesign::PANEL_LEFT;
     using CCraneBeamDesign::PANEL_RIGHT;
@@ -138,12 +137,12 @@ inline void SetWeldedI(CCraneBeamDesign& d, double H, double B1, double B2, doub
     s.Set(SEC_RW, 0.0);
     s.Set(SEC_H, H);
     s.Set(SEC_TW, tw);
-    d.SetB1(B1);
-    d.SetB2(B2);
+    d.m_Section.SetB1(B1);
+    d.m_Section.SetB2(B2);
     s.Set(SEC_TF1, t1);
     s.Set(SEC_TF2, t2);
-    d.CalNetMechanics();
-    d.CalHeadMechanics();
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
 }
 
 // Closed-form Ix and centroid height of a welded I of rectangles.

@@ -96,7 +96,7 @@ TEST(NonFiniteRows, CraneAndKneeBraceRowsFailAgainstALimitThatIsNoNumber)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + (c.isMax ? " <= " : " >= ") + std::to_string(c.limit));
         CResultInfo a, b;
-        crane.AddResult(a, CReal(c.value), CReal(c.limit), c.isMax, false);
+        crane.m_Checks.AddResult(a, CReal(c.value), CReal(c.limit), c.isMax, false);
         knee.AddResult(b, CReal(c.value), CReal(c.limit), c.isMax, false);
         EXPECT_EQ(a.m_bPassed, c.passes);
         EXPECT_EQ(b.m_bPassed, c.passes);

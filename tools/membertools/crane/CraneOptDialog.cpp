@@ -264,13 +264,13 @@ void CDlgCraneBeamDesign::ApplyCandidate()
     const SEC_DESIGN& c = m_Design.m_SecDesigns.at(static_cast<size_t>(r - 1));
     CSecBase& sec = *m_Design.m_Detail.m_Sec;
     sec.Set(SEC_H, c.m_H);
-    m_Design.SetB1(c.m_B1);
-    m_Design.SetB2(c.m_B2);
+    m_Design.m_Section.SetB1(c.m_B1);
+    m_Design.m_Section.SetB2(c.m_B2);
     sec.Set(SEC_TW, c.m_Tw);
     sec.Set(SEC_TF1, c.m_Tf1);
     sec.Set(SEC_TF2, c.m_Tf2);
-    m_Design.CalNetMechanics();
-    m_Design.CalHeadMechanics();
+    m_Design.m_Section.CalNetMechanics();
+    m_Design.m_Section.CalHeadMechanics();
     ShowSection();
 }
 
@@ -324,8 +324,8 @@ void CDlgCraneBeamDesign::OnCancel()
     d.m_OptWebRatio = s.optWebRatio;
     d.m_SecDesigns = s.candidates;
     d.m_Detail.SetSBans(s.plates);
-    d.CalNetMechanics();
-    d.CalHeadMechanics();
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
     CModalDialog::OnCancel();
 }
 

@@ -1,0 +1,115 @@
+// The crane beam's checks over what the engineer gives and what the design
+// lays out, with the design forces, the section properties, the wheel rows
+// and the load guidance results they need: each check appends its result
+// rows and, with the book's writer set, writes its calculation. The
+// sources: the result rows (CraneBeamCheck.cpp), section strength,
+// stability, deflections and torque (CraneBeamCheckSection.cpp), fatigue
+// (CraneBeamCheckFatigue.cpp), flange welds (CraneBeamCheckWeld.cpp), the
+// support stiffeners (CraneBeamCheckRib.cpp).
+#pragma once
+
+#include "CraneBeamTypes.h"
+#include "Real.h"
+#include "ResultInfo.h"
+#include "String.h"
+
+class CCode;
+class CCraneBeamDetailing;
+class CCraneBeamForces;
+class CCraneBeamInput;
+class CCraneBeamLoads;
+class CCraneBeamSection;
+struct CCraneBeamResults;
+class COutput;
+
+class CCraneBeamChecks : public CraneBeamKinds {
+public:
+    // Over the design's parts, its gravity factor, its code holder, its
+    // book's writer (null: no text) and the result rows the checks fill; the
+    // pointers are read when a check runs.
+    CCraneBeamChecks(const CCraneBeamInput& input, const CCraneBeamDetailing& detail, const CCraneBeamResults& result,
+                     const CCraneBeamLoads& loads, const CCraneBeamForces& forces, const CCraneBeamSection& section,
+                     const CReal& gFactor, CCode* const& code, COutput* const& out, CResultInfos& rows)
+        : m_Input(input), m_Detail(detail), m_Result(result), m_Loads(loads), m_Forces(forces), m_Section(section),
+          m_GFactor(gFactor), m_pCode(code), m_pOutput(out), m_results(rows)
+    {
+    }
+    CCraneBeamChecks(const CCraneBeamChecks&) = delete;
+    CCraneBeamChecks& operator=(const CCraneBeamChecks&) = delete;
+
+    // ------------------------------------------------------------ checks
+    // Each returns its ratio, appends its rows and, with the book's writer
+    // set, writes its text.
+    CReal CheckWFStable();
+    CReal CheckTFStress();
+    CReal CheckBFStress();
+    CReal CheckEqualStress();
+    CReal CheckV();
+    CReal CheckPartPress();
+    CReal CheckWholeStab();
+    CReal CheckVDef();
+    CReal CheckHDef();
+    CReal CheckBeamAdd();
+    CReal CheckRibAdd();
+    // The flange-to-web welds; true when every row holds.
+    bool CheckBeamFillet();
+    // The bottom flange's and its weld's fatigue, the ratio of the metal's
+    // range; the stiffeners' lower ends, true when the row holds.
+    CReal CheckBeamFatigue();
+    bool CheckRibFatigue();
+    // The support stiffeners' strength, stability and welds, and their
+    // detailing rows; true when every row holds.
+    bool CheckSupportRib();
+    bool CheckSupportCons();
+
+    // The fatigue option is on and every crane is light-duty: one row and
+    // the book's word that fatigue is not required.
+    void NoFatigueRow();
+
+    // ------------------------------------------------------- result rows
+    // A row's limit as the row prints it.
+    static CString LimitText(double limit, bool isMaxLimit);
+    // Fills the row's value, limit and verdict, ends the book's line with the
+    // relation when write is set, and appends the row.
+    void AddResult(CResultInfo& row, const CReal& value, const CReal& limit, bool isMaxLimit, bool writeRelation);
+
+    // ------------------------------------------------------ what they use
+    // The compression flange is restrained against torsion (GB 50017-2003
+    // 4.3.2): a brake plate or a welded rail; and the h0/tw limit without
+    // longitudinal stiffeners it gives (170, else 150; times ε).
+    bool TopFlangeRestrained() const;
+    double WebSlendernessLimit() const;
+    // The length over which a wheel load spreads at the web's upper edge.
+    CReal GetLz(COutput* out) const;
+    // The crane number (1 or 2) whose wheel load F the local web checks take:
+    // the larger design wheel load, crane 1 on a tie or with like cranes.
+    int LocalCraneNumber() const;
+    // The crane index (0 or 1) whose duty and hook give the fatigue factor:
+    // the crane leading the fatigue moment's arrangement (shear: the support
+    // shear's); for the engineer's ranges the larger αf.
+    int FatigueCraneIndex(bool shear = false) const;
+    // The crane number of the report crane position (its lead crane).
+    int ReportCraneNumber() const;
+    // GB 50017-2003 7.1.1: the web's T joint to the top flange of a heavy-duty
+    // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
+    bool TopWeldMustPenetrate() const;
+    // The ratio of the support stiffener's welds to the web at the leg hf:
+    // the protruding plate's or the flat stiffener's.
+    CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
+    // The support stiffener weld's length on a web of height h0: less the
+    // stiffener's cuts and 2hf.
+    CReal SupportWeldLength(const CReal& h0, const CReal& hf) const;
+    void WeldLengthLine(COutput& o, const CReal& h0, const CReal& hf, const char* leg) const;
+
+private:
+    const CCraneBeamInput& m_Input;
+    const CCraneBeamDetailing& m_Detail;
+    const CCraneBeamResults& m_Result;
+    const CCraneBeamLoads& m_Loads;
+    const CCraneBeamForces& m_Forces;
+    const CCraneBeamSection& m_Section;
+    const CReal& m_GFactor;
+    CCode* const& m_pCode;
+    COutput* const& m_pOutput;
+    CResultInfos& m_results;
+};
