@@ -9,6 +9,10 @@ void RefuseInputRows(const CString& why, CResultInfos& rows, COutput* out, bool 
     CResultInfo row;
     row.m_strItem = "输入数据";
     row.m_strValue = why;
+    // A member design's results list shows a row's load case as text but
+    // its value only as a figure (m_dValue): the reason goes in the load case
+    // too, so that list says it; the lists that show the value text say it
+    // there.
     row.m_strLoadCase = why;
     row.m_strResult = "不满足";
     row.m_bPassed = false;
