@@ -2,6 +2,7 @@
 
 #include "MessageSink.h"
 #include "Output.h"
+#include "Tools.h"
 
 void RefuseInputRows(const CString& why, CResultInfos& rows, COutput* out, bool say)
 {
@@ -21,4 +22,18 @@ void RefuseInputRows(const CString& why, CResultInfos& rows, COutput* out, bool 
         *out << endl << title(0) << why << endl;
     if (say)
         QdMessageBox(why, MB_OK | MB_ICONWARNING);
+}
+
+CString StoredInputsRefusalText(const CString& why, const SInputRule* rule, double value)
+{
+    CString text = "项目文件中读出的输入数据不合其输入规则：" + why;
+    if (rule)
+        text += CString::Formatted("（该规则所核的值为%g）", value);
+    return text;
+}
+
+void RefuseStoredInputs(const CString& why, const SInputRule* rule, double value)
+{
+    if (!why.IsEmpty())
+        CTools::RefuseToolLoad(StoredInputsRefusalText(why, rule, value));
 }
