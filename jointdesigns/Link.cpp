@@ -267,6 +267,38 @@ CString CLinkBase::InputRefusal() const
     return CString();
 }
 
+namespace {
+
+// The first rule of a table its values break, with the value it tested;
+// false when none does.
+template <class Owner>
+bool FirstBrokenOf(const Owner& owner, CRuleTable& table, const SInputRule*& broken, double& tested)
+{
+    table = owner.InputRules();
+    broken = table.FirstBroken([&owner](int32_t field, double& v) { return owner.InputValue(field, v); });
+    return broken && owner.InputValue(broken->field, tested);
+}
+
+} // namespace
+
+void CLinkBase::RefuseLoadedInputs() const
+{
+    const CString why = InputRefusal();
+    if (why.IsEmpty())
+        return;
+    // The rule that refused: the joint's own, else the first existing
+    // element's, as InputRefusal asks them; the value only when that rule's
+    // words are the refusal's.
+    CRuleTable table;
+    const SInputRule* broken = nullptr;
+    double tested = 0.0;
+    bool found = FirstBrokenOf(*this, table, broken, tested);
+    for (int i = 0; !found && !broken && i < m_Eles.GetSize(); ++i)
+        if (const CLEle* e = m_Eles[i]; e && e->IsExist())
+            found = FirstBrokenOf(*e, table, broken, tested);
+    RefuseStoredInputs(why, found && why == CString(broken->message) ? broken : nullptr, tested);
+}
+
 bool CLinkBase::RefuseInput(bool say)
 {
     const CString why = InputRefusal();

@@ -115,6 +115,10 @@ public:
     // reason goes through the message sink. True then: nothing of the check
     // or design may run. False, nothing touched, when sound.
     bool RefuseInput(bool say = true);
+    // The joint was just read from a project file: inputs that break a rule
+    // refuse that tool's load, naming the rule and the value it tested
+    // (RefuseStoredInputs).
+    void RefuseLoadedInputs() const;
 
     // The rows of one element key (any for -1) and one row kind (any for -1).
     void GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const;

@@ -339,6 +339,22 @@ bool FitsInt(double v)
     return std::fabs(v) <= 2.0e9;
 }
 
+// Whether the value a real field read (shown) can be stored as the field
+// keeps it; whole numbers and choices are never reals of the project's. A
+// value left as shown is the field's own (the largest double a result keeps
+// where it has no finite figure), not a figure typed.
+bool StorableAsRead(const SField& f, double shown)
+{
+    if (f.kind != EFieldKind::Real || StorableTyped(f.scale != 0.0 ? shown / f.scale : shown, f.single))
+        return true;
+    return f.get && ReadsBackAs(shown, ShownValue(f), f.single);
+}
+
+CString UnstorableTextOf(const SField& f, double shown)
+{
+    return UnstorableTypedText(f.ctrl.caption, shown, f.scale, f.single);
+}
+
 } // namespace
 
 bool ReadFieldIn(QWidget* wnd, const SField& f, double& value)
@@ -411,6 +427,9 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
     std::set<int32_t> refused;
     std::vector<double> previous;
     std::map<int32_t, double> unheld;
+    // A real the project could not store (1e60 mm) is held to the rules as
+    // read, so a field's own bound says why first, and is refused after them.
+    std::map<int32_t, double> unstorable;
     int32_t firstUnreadable = 0;
     for (const SField& f : fields) {
         previous.push_back(f.get ? f.get() : 0.0);
@@ -447,6 +466,8 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
                 firstUnreadable = f.ctrl.id;
         } else if (f.kind == EFieldKind::Int && !FitsInt(v)) {
             unheld[f.ctrl.id] = v;
+        } else if (!StorableAsRead(f, v)) {
+            unstorable[f.ctrl.id] = v;
         } else {
             TakeRead(f, v);
         }
@@ -456,6 +477,10 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
         if (how.applies && !how.applies(id))
             return false;
         if (auto it = unheld.find(id); it != unheld.end()) {
+            v = it->second;
+            return true;
+        }
+        if (auto it = unstorable.find(id); it != unstorable.end()) {
             v = it->second;
             return true;
         }
@@ -476,6 +501,10 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
     for (const auto& [id, v] : unheld)
         if (refused.insert(id).second && !firstUnheld)
             firstUnheld = id;
+    int32_t firstUnstorable = 0;
+    for (const auto& [id, v] : unstorable)
+        if (refused.insert(id).second && !firstUnstorable)
+            firstUnstorable = id;
     const auto unreadableText = [&fields](int32_t id) {
         for (const SField& f : fields)
             if (f.ctrl.id == id)
@@ -493,6 +522,11 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
     } else if (firstUnheld) {
         message = unreadableText(firstUnheld);
         focus = firstUnheld;
+    } else if (firstUnstorable) {
+        for (const SField& f : fields)
+            if (f.ctrl.id == firstUnstorable)
+                message = UnstorableTextOf(f, unstorable[firstUnstorable]);
+        focus = firstUnstorable;
     }
     // The refused values are put back before anything is reported, so the
     // focused control shows the value that stays, selected, and the
@@ -573,6 +607,11 @@ bool ReadFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputR
     };
     if (const SInputRule* broken = rules.FirstBroken(value))
         return fail(CString(broken->message), broken->FocusId());
+    for (const SField& f : fields) {
+        const auto it = values.numbers.find(f.ctrl.id);
+        if (it != values.numbers.end() && !StorableAsRead(f, it->second))
+            return fail(UnstorableTextOf(f, it->second), f.ctrl.id);
+    }
     return true;
 }
 

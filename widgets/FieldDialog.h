@@ -164,22 +164,25 @@ struct SFieldTake {
 // number, or that a rule refuses, goes back to its last value taken (also in
 // its control): what the fields hold is always a value that passed. A whole
 // number no int holds is refused as no number; one of a field that takes
-// the whole part is held to the rules as read first. Neither reaches its
-// field. The first failure is reported by mode
-// (a message box with its control focused and its text selected, or
+// the whole part is held to the rules as read first. So is a real the
+// project could not store (StorableTyped), refused after them naming the
+// field. None of them reaches its field. The first failure is reported by
+// mode (a message box with its control focused and its text selected, or
 // showText), unreadable values (named by their captions) before broken
-// rules, broken rules before whole numbers no int holds, those before the
-// window's own checks. The window's own checks run whenever they are given,
-// over what the fields keep; when they fail every value goes back. Returns
-// the refused fields (empty: every value passed).
+// rules, broken rules before whole numbers no int holds, those before reals
+// that cannot be stored, those before the window's own checks. The window's
+// own checks run whenever they are given, over what the fields keep; when
+// they fail every value goes back. Returns the refused fields (empty: every
+// value passed).
 std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& rules,
                                const SFieldTake& how);
 // Reads every field whose control wnd holds and shows (an explicitly hidden
 // control takes no part), then tests the rules over the shown values: the
-// first unreadable field in table order, else the first broken rule. On a
-// failure the message and the control to fix are given back (when asked)
-// and, in CInputRules::MODE_MESSAGEBOX, shown with that control focused and
-// its text selected; false then, and nothing is written anywhere.
+// first unreadable field in table order, else the first broken rule, else
+// the first real the project could not store. On a failure the message and
+// the control to fix are given back (when asked) and, in
+// CInputRules::MODE_MESSAGEBOX, shown with that control focused and its text
+// selected; false then, and nothing is written anywhere.
 bool ReadFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& rules, int32_t mode,
                   SFieldValues& values, CString* message = nullptr, int32_t* focus = nullptr);
 // Writes the values read through the fields' setters.

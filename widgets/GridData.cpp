@@ -230,6 +230,20 @@ void CGridData::FillGrid(CGridCtrl& grid)
     });
 }
 
+namespace {
+
+// A cell's number that the project could not store (1e60) is refused where
+// it is typed, naming the row's item, rather than failing the save.
+bool Storable(const CGridDataItem& item, double d, bool single)
+{
+    if (StorableTyped(d, single))
+        return true;
+    QdMessageBox(UnstorableTypedText(item.m_strItem.c_str(), d, 1.0, single), MB_OK);
+    return false;
+}
+
+} // namespace
+
 bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t index)
 {
     if (row < 1 || row > GetSize())
@@ -249,12 +263,12 @@ bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t 
     switch (item.m_Kind) {
     case CGridDataItem::STRING: *static_cast<CString*>(item.m_pValue) = text; return true;
     case CGridDataItem::CREAL:
-        if (!ReadCellNumber(text, d, refusal))
+        if (!ReadCellNumber(text, d, refusal) || !Storable(item, d, false))
             return false;
         *static_cast<CReal*>(item.m_pValue) = CReal(d);
         return true;
     case CGridDataItem::DOUBLE:
-        if (!ReadCellNumber(text, d, refusal))
+        if (!ReadCellNumber(text, d, refusal) || !Storable(item, d, false))
             return false;
         *static_cast<double*>(item.m_pValue) = d;
         return true;
@@ -267,6 +281,8 @@ bool CGridData::TakeEdit(int32_t row, int32_t col, const CString& text, int32_t 
             QdMessageBox(refusal, MB_OK);
             return false;
         }
+        if (!Storable(item, d, true))
+            return false;
         *static_cast<float*>(item.m_pValue) = static_cast<float>(d);
         return true;
     case CGridDataItem::INT:

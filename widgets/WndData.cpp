@@ -24,7 +24,9 @@
 
 #include "GridCtrl.h"
 #include "ListCtrlEx.h"
+#include "Dialog.h"
 #include "MessageSink.h"
+#include "StoredReal.h"
 #include "WndBase.h"
 
 namespace {
@@ -117,6 +119,33 @@ bool FloatHolds(double value)
 {
     const double size = std::fabs(value);
     return value == 0.0 || (size >= std::numeric_limits<float>::min() && size <= std::numeric_limits<float>::max());
+}
+
+bool StorableTyped(double stored, bool single)
+{
+    // The largest finite value, which the reader takes where a result has no
+    // finite figure, is no figure an engineer types.
+    const double size = std::fabs(stored);
+    if (single)
+        return size == 0.0 || (size >= double(kStoredFloatMin) && size <= double(kStoredFloatMax));
+    return size == 0.0 || (size >= kStoredRealMin && size <= kStoredRealMax);
+}
+
+CString UnstorableTypedText(const char* caption, double shown, double scale, bool single)
+{
+    // The field's name as the unreadable text gives it ("吊车梁跨度(mm)：" →
+    // "吊车梁跨度").
+    CString name = InvalidInputText(caption);
+    const CString tail = CString("：") + kInvalidInputText;
+    if (name.GetLength() > tail.GetLength() && name.Right(tail.GetLength()) == tail)
+        name = name.Left(name.GetLength() - tail.GetLength());
+    else
+        name = "输入的数值";
+    const double size = std::fabs(scale) > 0.0 && std::isfinite(scale) ? std::fabs(scale) : 1.0;
+    const double least = (single ? double(kStoredFloatMin) : kStoredRealMin) * size;
+    const double most = (single ? double(kStoredFloatMax) : kStoredRealMax) * size;
+    return CString::Formatted("%s为%g，没有哪个量有这样大小的数值，无法存入项目（须为0或绝对值在%g至%g之间）！",
+                              name.c_str(), shown, least, most);
 }
 
 CString GetControlText(const QWidget* control)

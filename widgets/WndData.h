@@ -36,6 +36,16 @@ bool ScanReal(const CString& text, double& value, bool whole = true);
 // Whether a float keeps the value apart from zero and infinity: zero
 // itself, or a magnitude a float holds at its full precision.
 bool FloatHolds(double value);
+// Whether a project can store a value typed into a field: the stored value
+// (what the field keeps, single in a float) is zero or of a magnitude some
+// quantity has, as the project's reader asks of every stored real. A figure
+// the reader would refuse (1e60 mm) must be refused where it is typed, not
+// at the save.
+bool StorableTyped(double stored, bool single = false);
+// Why a typed value cannot be stored, naming the field by its caption (unit
+// and colon left off) and giving the value and the range in the field's
+// shown unit (shown = stored × scale).
+CString UnstorableTypedText(const char* caption, double shown, double scale = 1.0, bool single = false);
 // The finite number a longer text begins with, what follows it ignored: the
 // grammar of a typed list ("14-18@2"), never a value on its own.
 inline bool ScanLeadingReal(const CString& text, double& value)

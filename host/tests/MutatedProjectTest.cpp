@@ -35,6 +35,7 @@
 #include "EveryToolProject.h"
 #include "Link.h"
 #include "LinkBanEP.h"
+#include "LinkBeamSecI.h"
 #include "MJGroup.h"
 #include "Mats.h"
 #include "PinnailGroup.h"
@@ -1042,6 +1043,82 @@ TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
     Settle();
     EXPECT_EQ(OleStreams(good.string()).at(name), damaged.at(name));
     CloseWithoutSaving();
+}
+
+// A stored value of an ordinary size that its field's rule refuses (a
+// negative or far too long purlin span, a beam web of no thickness) refuses
+// its tool at the load, naming the tool, its stream, the rule in the field's
+// words and the value the rule tested; the tool is not loaded and a save
+// keeps its stream byte for byte.
+TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValue)
+{
+    const double markedSpan = 6123.25, markedWeb = 7.125;
+    CTool purlin, joint;
+    ASSERT_TRUE(purlin.Create(CToolRegister::Inst().GetType("Steel.Purlin")));
+    ASSERT_TRUE(joint.Create(CToolRegister::Inst().GetType("Link.BC.HH.SR.V")));
+    CTools::GetTools()->AddTool(purlin);
+    CTools::GetTools()->AddTool(joint);
+    static_cast<CPurlineDesign*>(purlin.GetData())->m_Span = markedSpan;
+    // The kind is an end-plate joint of an I beam.
+    auto* beam = static_cast<CLinkBeamSecI*>(static_cast<CLinkBase*>(static_cast<ILink*>(joint.GetData())));
+    beam->Beam().GetSec()->Set(SEC_TW, markedWeb);
+    const std::string purlinName = purlin.GetUniqueString().str();
+    const std::string jointName = joint.GetUniqueString().str();
+    const fs::path good = m_dir / "rules.qvt";
+    chooser->answers = {CString(good.string())};
+    ASSERT_TRUE(Command(cmd::FileSave));
+    Settle();
+    CloseWithoutSaving();
+    const std::map<std::string, projmut::Bytes> saved = OleStreams(good.string());
+
+    const struct {
+        const char* key;
+        const std::string& stream;
+        double marked;
+        double damaged;
+        const char* why;
+    } cases[] = {
+        {"Steel.Purlin", purlinName, markedSpan, -6123.25, "檩条跨度必须大于0！（该规则所核的值为-6.12325）"},
+        {"Steel.Purlin", purlinName, markedSpan, 1e20, "檩条跨度太大了！（该规则所核的值为1e+17）"},
+        {"Link.BC.HH.SR.V", jointName, markedWeb, 0.0, "梁腹板厚度必须大于零！（该规则所核的值为0）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.damaged));
+        const projmut::Bytes& stored = saved.at(c.stream);
+        projmut::Bytes pattern(8);
+        std::memcpy(pattern.data(), &c.marked, 8);
+        const auto at = std::search(stored.begin(), stored.end(), pattern.begin(), pattern.end());
+        ASSERT_NE(at, stored.end());
+        const fs::path path = m_dir / "rule.qvt";
+        fs::copy_file(good, path, fs::copy_options::overwrite_existing);
+        std::string hex;
+        for (size_t k = 0; k < 8; ++k) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02x", reinterpret_cast<const uint8_t*>(&c.damaged)[k]);
+            hex += two;
+        }
+        const std::string cmd = "/usr/bin/python3 " QD_TEST_SOURCE_DIR "/../../common/tests/ole_poke.py '" +
+                                path.string() + "' stream 'Tools/Tools.Full/" + c.stream + "' " +
+                                std::to_string(at - stored.begin()) + " " + hex;
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        const projmut::Bytes damaged = OleStreams(path.string()).at(c.stream);
+
+        CMessageCollector said;
+        ASSERT_TRUE(app->OpenDocumentFile(CString(path.string())));
+        Settle();
+        const std::string told = said.Joined().str();
+        EXPECT_NE(told.find("以下工具未能载入，其数据在保存项目时原样保留：\n工具：" + std::string(c.key) +
+                            "\n数据流：" + c.stream + "\n原因：项目文件中读出的输入数据不合其输入规则：" + c.why),
+                  std::string::npos)
+            << told;
+        const std::map<std::string, CTool> back = ProjectTools();
+        const auto it = back.find(c.stream);
+        EXPECT_TRUE(it == back.end() || !it->second.IsValid()) << "the tool was loaded with the value";
+        ASSERT_TRUE(Command(cmd::FileSave));
+        Settle();
+        EXPECT_EQ(OleStreams(path.string()).at(c.stream), damaged);
+        CloseWithoutSaving();
+    }
 }
 
 // A save writes back what it read. A change to the material library leaves

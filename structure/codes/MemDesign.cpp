@@ -58,6 +58,19 @@ CString CMemDesign::InputRefusal() const
     return broken ? CString(broken->message) : CString();
 }
 
+void CMemDesign::RefuseLoadedInputs() const
+{
+    const CString why = InputRefusal();
+    if (why.IsEmpty())
+        return;
+    const FRuleValue value = [this](int32_t field, double& v) { return InputValue(field, v); };
+    const SInputRule* broken = InputRules().FirstBroken(value);
+    double tested = 0.0;
+    if (broken && !value(broken->field, tested))
+        broken = nullptr;
+    RefuseStoredInputs(why, broken, tested);
+}
+
 bool CMemDesign::RefuseInput(bool say)
 {
     const CString why = InputRefusal();

@@ -48,6 +48,10 @@ public:
     // one failing row "输入数据" whose text is the reason, the book says it
     // and, when say, so does the message sink; true then, and the run stops.
     bool RefuseInput(bool say = true);
+    // The design was just read from a project file: inputs that break a rule
+    // refuse that tool's load, naming the rule and the value it tested
+    // (RefuseStoredInputs).
+    void RefuseLoadedInputs() const;
 
     CString m_modelName;
     CResultInfos m_results;

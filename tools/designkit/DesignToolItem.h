@@ -130,7 +130,12 @@ public:
 
 protected:
     void SaveDesign(CStream& stream) override { m_Design.Save(stream); }
-    void LoadDesign(CStream& stream) override { m_Design.Load(stream); }
+    // A design whose stored inputs break its rules refuses the tool's load.
+    void LoadDesign(CStream& stream) override
+    {
+        m_Design.Load(stream);
+        m_Design.RefuseLoadedInputs();
+    }
     void SheetFromItem() override
     {
         if (D* d = SheetDesign())

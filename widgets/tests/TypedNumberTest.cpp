@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,4 +162,107 @@ TEST(TypedNumber, GridDataCellsOfEveryNumberKindSayTheRefusal)
     EXPECT_FLOAT_EQ(factor, 1.2f);
     EXPECT_EQ(count, 5);
     EXPECT_TRUE(said.Texts().empty()) << said.Joined();
+}
+
+// A figure the project's reader would refuse (zero aside, a magnitude
+// outside 1e-50 … 1e50; a float's outside 1e-30 … 1e30) is refused where it
+// is typed, naming the field, and the field keeps its value: taken, it could
+// never be saved. A field's own upper rule still says why first.
+TEST(TypedNumber, AFigureNoProjectCanStoreIsRefusedWhereItIsTyped)
+{
+    QWidget wnd;
+    auto* spanEdit = new QLineEdit(&wnd);
+    auto* loadEdit = new QLineEdit(&wnd);
+    auto* factorEdit = new QLineEdit(&wnd);
+    SetDlgCtrlID(spanEdit, 100);
+    SetDlgCtrlID(loadEdit, 101);
+    SetDlgCtrlID(factorEdit, 102);
+    double span = 6000.0, load = 12.5;
+    float factor = 1.4f;
+    const std::vector<SField> fields = {
+        RealField(&span, EditCtrl(100, "跨度(mm)", 0)),
+        RealField([&] { return load; }, [&](double v) { load = v; }, EditCtrl(101, "荷载(kN)：", 1), 0.001),
+        FloatField(&factor, EditCtrl(102, "系数", 2))};
+    // The span has an upper rule; the load and the factor have none.
+    const CInputRules rules({{100, ERefuse::Above, 1e6, "跨度太大了！"}});
+    SFieldTake how;
+    how.mode = CInputRules::MODE_MESSAGEBOX;
+    CMessageCollector said;
+    const struct {
+        QLineEdit* edit;
+        const char* text;
+        const char* message; // null: taken
+    } cases[] = {
+        {loadEdit, "1e60",
+         "荷载为1e+60，没有哪个量有这样大小的数值，无法存入项目（须为0或绝对值在1e-53至1e+47之间）！"},
+        {loadEdit, "-1e-60",
+         "荷载为-1e-60，没有哪个量有这样大小的数值，无法存入项目（须为0或绝对值在1e-53至1e+47之间）！"},
+        {loadEdit, "1e40", nullptr},
+        {spanEdit, "1e300", "跨度太大了！"},
+        {spanEdit, "1e-300",
+         "跨度为1e-300，没有哪个量有这样大小的数值，无法存入项目（须为0或绝对值在1e-50至1e+50之间）！"},
+        {factorEdit, "1e31",
+         "系数为1e+31，没有哪个量有这样大小的数值，无法存入项目（须为0或绝对值在1e-30至1e+30之间）！"},
+        {factorEdit, "1e29", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        span = 6000.0;
+        load = 12.5;
+        factor = 1.4f;
+        for (const SField& f : fields)
+            ShowFieldIn(&wnd, f);
+        c.edit->setText(c.text);
+        said.Clear();
+        const std::set<int32_t> refused = TakeFieldsIn(&wnd, fields, rules, how);
+        if (c.message) {
+            EXPECT_EQ(refused, std::set<int32_t>{GetDlgCtrlID(c.edit)});
+            EXPECT_EQ(said.Joined().str(), c.message);
+            EXPECT_EQ(span, 6000.0);
+            EXPECT_EQ(load, 12.5);
+            EXPECT_EQ(factor, 1.4f);
+            // The dialog's OK reads the same way and writes nothing.
+            c.edit->setText(c.text);
+            SFieldValues values;
+            CString message;
+            EXPECT_FALSE(ReadFieldsIn(&wnd, fields, rules, CInputRules::MODE_SILENT, values, &message));
+            EXPECT_EQ(message.str(), c.message);
+        } else {
+            EXPECT_TRUE(refused.empty()) << said.Joined();
+            double shown = 0.0;
+            EXPECT_TRUE(ScanReal(c.text, shown));
+            if (c.edit == loadEdit)
+                EXPECT_DOUBLE_EQ(load * 0.001, shown);
+            else
+                EXPECT_FLOAT_EQ(factor, static_cast<float>(shown));
+        }
+    }
+
+    // A cell of a grid bound to a value, of each real kind.
+    CReal length = 6.0;
+    double force = 1.25;
+    float ratio = 1.4f;
+    CGridData data;
+    CGridCtrl grid;
+    data.AddItem("跨度", &length);
+    data.AddItem("荷载", &force);
+    data.AddItem("系数", &ratio);
+    data.FillGridColumn(grid);
+    data.FillGrid(grid);
+    const char* const refusedTexts[] = {"1e60", "-1e-51", "1e31"};
+    for (int32_t row = 1; row <= 3; ++row) {
+        const char* text = refusedTexts[row - 1];
+        SCOPED_TRACE(text);
+        said.Clear();
+        EXPECT_FALSE(grid.CommitEdit(row, 2, text));
+        EXPECT_NE(said.Joined().str().find("没有哪个量有这样大小的数值，无法存入项目"), std::string::npos)
+            << said.Joined();
+    }
+    EXPECT_EQ(length.toD(), 6.0);
+    EXPECT_EQ(force, 1.25);
+    EXPECT_EQ(ratio, 1.4f);
+    EXPECT_TRUE(grid.CommitEdit(1, 2, "1e40"));
+    EXPECT_TRUE(grid.CommitEdit(2, 2, "1e-40"));
+    EXPECT_TRUE(grid.CommitEdit(3, 2, "1e29"));
+    EXPECT_EQ(force, 1e-40);
 }

@@ -126,6 +126,9 @@ void CLinkTool::Load(CStream& stream, const CVersion& version)
     if (version == CVersion(1, 0, 0, 0))
         return;
     m_Joint->Load(stream);
+    // A joint whose stored inputs break its rules refuses the tool's load.
+    if (const auto* joint = dynamic_cast<const CLinkBase*>(m_Joint.get()))
+        joint->RefuseLoadedInputs();
 }
 
 void CLinkTool::SetParam(int32_t mode, CWnd* wnd, void* data)

@@ -189,7 +189,7 @@ TEST_F(ToolItems, EditsSurviveSavingAndReopeningAndSaveAgainUnchanged)
     knee.Release();
 }
 
-TEST_F(ToolItems, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
+TEST_F(ToolItems, AToolStoredWithARefusedValueIsNotLoadedButNamedAndKept)
 {
     const std::string file = m_Dir + "/damaged.qvt", again = m_Dir + "/again.qvt";
     std::string stream, damaged;
@@ -216,27 +216,18 @@ TEST_F(ToolItems, AToolStoredWithARefusedValueOpensSayingWhyAndKeepsIt)
         roof.Release();
         m_Tools.UnInitial();
     }
-    ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
-    CTool roof;
-    for (int i = 0; i < m_Tools.GetToolNum(); ++i)
-        if (m_Tools.Get(i).GetType() == 206)
-            roof = m_Tools.Get(i);
-    ASSERT_TRUE(roof.IsValid());
+    // Read back, the tool is not loaded: the engineer is told which and why,
+    // and a save keeps its record as the file holds it.
     m_Said.Clear();
-    CHostView view;
-    roof.SetParam(0, &view, nullptr);
-    roof.ShowTool(&view);
-    EXPECT_EQ(m_Said.Joined(), CString("净截面折减系数必须在0和1之间！"));
-    EXPECT_EQ(Text(ShownPage(&view, 0), NETFACTOR), "0");
-    // Saved again through the pages, the value stays the one it was opened
-    // with (the pages keep a refused value out of the design).
+    ASSERT_TRUE(m_Tools.Initial(file.c_str())) << m_Tools.GetErrorText();
+    for (int i = 0; i < m_Tools.GetToolNum(); ++i)
+        EXPECT_FALSE(m_Tools.Get(i).IsValid() && m_Tools.Get(i).GetType() == 206) << "loaded with the value";
+    EXPECT_TRUE(m_Said.Said("\n原因：项目文件中读出的输入数据不合其输入规则：净截面折减系数必须在0和1之间！"))
+        << m_Said.Joined().str();
     m_Tools.SetFileName(again.c_str());
     ASSERT_TRUE(m_Tools.Save());
-    const auto* saved = static_cast<CRPurlineDesign*>(roof.GetData());
-    EXPECT_EQ(saved->m_NetFactor.toD(), 0.0);
-    EXPECT_DOUBLE_EQ(saved->m_Span.toD(), 6000.0);
-    EXPECT_EQ(saved->InputRefusal(), CString("净截面折减系数必须在0和1之间！"));
-    roof.Release();
+    EXPECT_EQ(OleStreamHex(again, stream), damaged);
+    m_Tools.UnInitial();
 }
 
 TEST_F(ToolItems, ReopenedToolViewKeepsTheEditsSinceTheLastSave)

@@ -1,6 +1,6 @@
-// A crane beam read from a project file with a value its pages refuse: the
-// tool opens on the stored values, says which field and why, runs nothing
-// on them and saves them back unchanged.
+// A crane beam read from a project file with a value its rules refuse is not
+// loaded: the engineer is told the tool and the rule, and a save keeps its
+// record byte for byte.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -11,6 +11,7 @@
 #include "CraneBeamDesign.h"
 #include "MemberToolsTestSupport.h"
 #include "ResultInfo.h"
+#include "ToolRegister.h"
 
 using namespace mttest;
 
@@ -34,8 +35,9 @@ Bytes DoubleBytes(double v)
 class CraneProject : public ProjectTest {
 protected:
     // A project of one new crane beam, set by set, saved into file and
-    // closed.
-    void SaveNewCrane(const std::string& file, const std::function<void(CCraneBeamDesign&)>& set)
+    // closed; stream gets the path of its stream.
+    void SaveNewCrane(const std::string& file, const std::function<void(CCraneBeamDesign&)>& set,
+                      std::string* stream = nullptr)
     {
         CTool crane;
         ASSERT_TRUE(crane.Create(210));
@@ -43,6 +45,8 @@ protected:
         m_Tools.AddTool(crane);
         m_Tools.SetFileName(file.c_str());
         ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
+        if (stream)
+            *stream = "Tools/Tools.Full/" + crane.GetUniqueString().str();
         crane.Release();
         m_Tools.UnInitial();
     }
@@ -63,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
+TEST_F(CraneProject, AValueItsRuleRefusesIsNotLoadedButNamedAndKept)
 {
     // A good project whose crane beam holds a value found once in the file,
     // which is then spoilt: the span, the first crane's dynamic factor of
@@ -73,23 +77,21 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
         std::function<CReal&(CCraneBeamDesign&)> field;
         double marker, spoilt;
         const char* said;
-        // The load page, in front when the tool opens, refuses the value:
-        // it writes nothing back (else it writes its own copies of what it
-        // shows, the value of another page untouched).
-        bool frontPageRefuses;
     } cases[] = {
         // (A span of 1e300 mm is no quantity at all: the stream refuses it.)
         {"span", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Span; }, 12345.5, 1e30,
-         "吊车梁跨度(mm)为1e+30，必须大于0且不大于150000！", true},
+         "吊车梁跨度(mm)为1e+30，必须大于0且不大于150000！"},
         {"dynamic factor", [](CCraneBeamDesign& d) -> CReal& { return d.m_Input.m_Mu[0]; }, 1.0625, 0.5,
-         "吊车一的动力系数不能小于1.0！", true},
+         "吊车一的动力系数不能小于1.0！"},
         {"end offset", [](CCraneBeamDesign& d) -> CReal& { return d.m_Detail.m_EndOff; }, 12.375, 0.0,
-         "吊车梁端部偏离轴线的距离必须大于零", false},
+         "吊车梁端部偏离轴线的距离必须大于零"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string file = m_Dir + "/crane.qvt";
-        SaveNewCrane(file, [&c](CCraneBeamDesign& d) { c.field(d) = c.marker; });
+        std::string stream;
+        SaveNewCrane(
+            file, [&c](CCraneBeamDesign& d) { c.field(d) = c.marker; }, &stream);
         Bytes bytes = FileBytes(file);
         const Bytes from = DoubleBytes(c.marker), to = DoubleBytes(c.spoilt);
         const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
@@ -97,45 +99,18 @@ TEST_F(CraneProject, AValueItsPageRefusesOpensSaidAndKept)
         ASSERT_EQ(std::search(at + 1, bytes.end(), from.begin(), from.end()), bytes.end());
         std::copy(to.begin(), to.end(), at);
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-
-        std::string stream;
-        CTool crane = ReadCrane(file, stream);
-        ASSERT_TRUE(crane.IsValid());
         const std::string stored = OleStreamHex(file, stream);
-        auto* d = static_cast<CCraneBeamDesign*>(crane.GetData());
-        EXPECT_EQ(c.field(*d).toD(), c.spoilt);
-        EXPECT_TRUE(m_Said.Texts().empty()) << "loading says nothing: " << m_Said.Joined().str();
+        ASSERT_FALSE(stored.empty());
 
-        // Opened, the tool says why the beam will not run; no run passes a
-        // row.
-        {
-            CHostView view;
-            crane.SetParam(0, &view, nullptr);
-            crane.ShowTool(&view);
-            EXPECT_TRUE(m_Said.Said(c.said)) << m_Said.Joined().str();
-            EXPECT_EQ(c.field(*d).toD(), c.spoilt);
-            d->Design();
-            d->Check();
-            ASSERT_EQ(d->m_results.size(), 1u);
-            EXPECT_FALSE(d->m_results[0].m_bPassed);
-            EXPECT_EQ(d->m_results[0].m_strItem, CString("输入数据"));
-        }
-        // Saved again, the value is kept (and the whole record where the
-        // page in front refuses it).
+        std::string read;
+        EXPECT_FALSE(ReadCrane(file, read).IsValid()) << "the beam was loaded with the value";
+        EXPECT_TRUE(m_Said.Said(("工具：" + CToolRegister::Inst().GetStr(210)).c_str())) << m_Said.Joined().str();
+        EXPECT_TRUE(m_Said.Said(c.said)) << m_Said.Joined().str();
+
         const std::string again = m_Dir + "/again.qvt";
         m_Tools.SetFileName(again.c_str());
         ASSERT_TRUE(m_Tools.Save()) << m_Tools.GetErrorText();
-        EXPECT_FALSE(stored.empty());
-        if (c.frontPageRefuses) {
-            EXPECT_EQ(OleStreamHex(again, stream), stored);
-        }
-        crane.Release();
-        m_Tools.UnInitial();
-        ASSERT_TRUE(m_Tools.Initial(again.c_str())) << m_Tools.GetErrorText();
-        for (int i = 0; i < m_Tools.GetToolNum(); ++i)
-            if (m_Tools.Get(i).GetType() == 210) {
-                EXPECT_EQ(c.field(*static_cast<CCraneBeamDesign*>(m_Tools.Get(i).GetData())).toD(), c.spoilt);
-            }
+        EXPECT_EQ(OleStreamHex(again, stream), stored);
         m_Tools.UnInitial();
         m_Said.Clear();
     }
