@@ -9,6 +9,11 @@
 //
 //     template class TStoredDesign<CRPurlineDesign, CPurlineDesign>;
 //
+// and its header declares that instantiation after the class, so that no
+// other source makes its own:
+//
+//     extern template class TStoredDesign<CRPurlineDesign, CPurlineDesign>;
+//
 // The record (Save, Load), the comparison (==, !=) and the assignment walk
 // that list. A design whose own members are values copies them with the
 // implicit copy; a design that owns more (a section, a code, working values
@@ -25,6 +30,42 @@
 #pragma once
 
 class CStream;
+
+namespace stored {
+
+// A part of a record that no kind of member covers (a section the design
+// owns, a library item stored by its identifier, a check before the record
+// is written, what a read or a copy sets up after it): an object derived
+// from PartDefaults with any of
+//
+//     void Save(D& d, CStream& ar);  void Load(D& d, CStream& ar);
+//     void Copy(D& d, const D& o);   bool Equal(const D& d, const D& o);
+//
+// called where the part stands in the list; what it leaves out does
+// nothing (and compares equal), and one it declares with the wrong
+// parameters does not compile. A part is walked by a read that an older
+// record ended before it too: it reads what it needs itself.
+struct PartDefaults {
+    template <class D>
+    static void Save(D&, CStream&)
+    {
+    }
+    template <class D>
+    static void Load(D&, CStream&)
+    {
+    }
+    template <class D>
+    static void Copy(D&, const D&)
+    {
+    }
+    template <class D>
+    static bool Equal(const D&, const D&)
+    {
+        return true;
+    }
+};
+
+} // namespace stored
 
 template <class D, class Base>
 class TStoredDesign : public Base {

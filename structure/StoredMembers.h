@@ -12,7 +12,7 @@
 //     v.Text(&D::m_Name);                   // a string
 //     v.Record(&D::m_Pos);                  // one value's own Save/Load, ==
 //     v.OptionalFrom(bytes);                // an older record may end here
-//     v.Part(p);                            // what no kind covers, see Part
+//     v.Part(p);                            // what no kind covers (PartDefaults)
 //
 // B is the class the visitor holds; a member of a class derived from it is
 // reached through a cast to that class, a member of a part the design
@@ -32,59 +32,9 @@
 
 namespace stored {
 
-// A part of a record that no kind of member covers (a section the design
-// owns, a library item stored by its identifier, a check before the record
-// is written, what a read or a copy sets up after it): an object with any
-// of
-//
-//     void Save(D& d, CStream& ar);  void Load(D& d, CStream& ar);
-//     void Copy(D& d, const D& o);   bool Equal(const D& d, const D& o);
-//
-// called where the part stands in the list; what it leaves out does
-// nothing (and compares equal). A part is walked by a read that an older
-// record ended before it too: it reads what it needs itself.
-namespace part {
-template <class P, class D>
-auto Save(const P& p, D& d, CStream& ar, int) -> decltype(p.Save(d, ar), void())
-{
-    p.Save(d, ar);
-}
-template <class P, class D>
-void Save(const P&, D&, CStream&, long)
-{
-}
-template <class P, class D>
-auto Load(const P& p, D& d, CStream& ar, int) -> decltype(p.Load(d, ar), void())
-{
-    p.Load(d, ar);
-}
-template <class P, class D>
-void Load(const P&, D&, CStream&, long)
-{
-}
-template <class P, class D>
-auto Copy(const P& p, D& d, const D& o, int) -> decltype(p.Copy(d, o), void())
-{
-    p.Copy(d, o);
-}
-template <class P, class D>
-void Copy(const P&, D&, const D&, long)
-{
-}
-template <class P, class D>
-auto Equal(const P& p, const D& d, const D& o, int) -> decltype(p.Equal(d, o))
-{
-    return p.Equal(d, o);
-}
-template <class P, class D>
-bool Equal(const P&, const D&, const D&, long)
-{
-    return true;
-}
-} // namespace part
-
-// The part of a derived design that its base design records: the base's
-// own record, assignment and comparison, at this place in the list.
+// The part of a derived design that its base design records (a part: see
+// PartDefaults in StoredDesign.h): the base's own record, assignment and
+// comparison, at this place in the list.
 template <class P>
 struct Inherited {
     template <class D>
@@ -200,7 +150,7 @@ struct Writer {
     template <class P>
     void Part(const P& p)
     {
-        part::Save(p, d, ar, 0);
+        p.Save(d, ar);
     }
     void OptionalFrom(uint64_t) {}
 };
@@ -282,7 +232,7 @@ struct Reader {
     template <class P>
     void Part(const P& p)
     {
-        part::Load(p, d, ar, 0);
+        p.Load(d, ar);
     }
     void OptionalFrom(uint64_t bytes) { stopped = ar.GetRemaining() < bytes; }
 };
@@ -354,7 +304,7 @@ struct Copier {
     template <class P>
     void Part(const P& p)
     {
-        part::Copy(p, d, o, 0);
+        p.Copy(d, o);
     }
     void OptionalFrom(uint64_t) {}
 };
@@ -442,7 +392,7 @@ struct Comparer {
     template <class P>
     void Part(const P& p)
     {
-        equal = part::Equal(p, d, o, 0) && equal;
+        equal = p.Equal(d, o) && equal;
     }
     void OptionalFrom(uint64_t) {}
 };

@@ -73,11 +73,11 @@ CBTrussDesign::CBTrussDesign()
 template <class V>
 void CBTrussDesign::StoredMembers(V& v)
 {
-    struct Saveable {
+    struct Saveable : stored::PartDefaults {
         static void Save(CBTrussDesign& d, CStream&) { d.CheckSaveable(); }
     };
     // The material by its identifier in the project's table (0: none).
-    struct Material {
+    struct Material : stored::PartDefaults {
         static void Save(CBTrussDesign& d, CStream& ar)
         {
             const CPtr<CMatConcrete>& mat = d.GetMat();

@@ -77,3 +77,5 @@ protected:
 private:
     mutable CPtr<CMatConcrete> m_Mat;
 };
+
+extern template class TStoredDesign<CBTrussDesign, CTrussDesign>;

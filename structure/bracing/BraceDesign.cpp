@@ -230,7 +230,7 @@ void CBraceDesign::StoredMembers(V& v)
     bracestored::VisitBase(v);
     // The seismic parameters follow a concrete design's own members in the
     // record; a read analyses again, a copy takes the analysis state.
-    struct Working {
+    struct Working : stored::PartDefaults {
         static void Load(CBraceDesign& d, CStream&) { d.AfterLoad(); }
         static void Copy(CBraceDesign& d, const CBraceDesign& o)
         {

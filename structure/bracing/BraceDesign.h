@@ -405,3 +405,5 @@ private:
     bool m_bReversed = false;
     CString m_strCalcFailure;
 };
+
+extern template class TStoredDesign<CBraceDesign, CMemDesign>;

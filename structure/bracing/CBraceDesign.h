@@ -60,3 +60,5 @@ private:
     // The reaction table of the book.
     void OutputReactions(bool seismic);
 };
+
+extern template class TStoredDesign<CCBraceDesign, CBraceDesign>;

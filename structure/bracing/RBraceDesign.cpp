@@ -40,7 +40,7 @@ void CRBraceDesign::StoredMembers(V& v)
     // The stored bars carry the diagonals found when it was designed. A
     // flexible system saved before it ever ran has every diagonal in: it
     // finds its compressed ones when it first runs, as a new one does.
-    struct Pending {
+    struct Pending : stored::PartDefaults {
         static void Load(CRBraceDesign& d, CStream&)
         {
             d.m_bDiagonalsPending =

@@ -56,3 +56,5 @@ private:
     // compressed diagonals when it first runs.
     bool m_bDiagonalsPending = false;
 };
+
+extern template class TStoredDesign<CRBraceDesign, CBraceDesign>;

@@ -47,7 +47,7 @@ void CComBeamDesign::StoredMembers(V& v)
     // Section, concrete and deck are shared by a copy and compared by
     // identity; the concrete and deck are stored by identifier, filled as
     // the tool would before they are written.
-    struct Middle {
+    struct Middle : stored::PartDefaults {
         static void Save(D& d, CStream& ar)
         {
             d.GetMat();

@@ -215,3 +215,5 @@ protected:
 private:
     mutable CRuleTable m_Rules; // the table of the data InputRules last saw
 };
+
+extern template class TStoredDesign<CComBeamDesign, CMemDesign>;

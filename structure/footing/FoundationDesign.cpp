@@ -554,7 +554,7 @@ template <class V>
 void CFoundationDesign::StoredMembers(V& v)
 {
     // The version word; the read takes it before the list (see Load).
-    struct Version {
+    struct Version : stored::PartDefaults {
         static void Save(CFoundationDesign&, CStream& ar) { ar << kBlockVersion; }
     };
     v.Part(Version());

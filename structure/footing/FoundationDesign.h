@@ -264,3 +264,5 @@ protected:
     // "柱下独立基础验算计算书" with its basis lines, through m_pOutput.
     void OutputHead() override;
 };
+
+extern template class TStoredDesign<CFoundationDesign, CMemDesign>;

@@ -131,7 +131,7 @@ void CKneeBraceDesign::StoredMembers(V& v)
 {
     using KB = CKneeBraceDesign;
     // The version word; the read takes it before the list (see Load).
-    struct Version {
+    struct Version : stored::PartDefaults {
         static void Save(KB&, CStream& ar) { ar << kVersion; }
     };
     v.Part(Version());

@@ -125,3 +125,5 @@ protected:
     // Layers, text styles and the empty view blocks of the joint drawing.
     void InitGraph(bool print) const;
 };
+
+extern template class TStoredDesign<CKneeBraceDesign, CMemDesign>;

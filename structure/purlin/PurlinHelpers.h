@@ -7,6 +7,7 @@
 
 #include "MemDesign.h"
 #include "Real.h"
+#include "StoredDesign.h"
 #include "String.h"
 
 class CCode;
@@ -78,7 +79,7 @@ CSecBase* LoadSection(CStream& ar);
 // StoredMembers.h): stored with its key, read whole before the old one
 // goes, cloned by a copy and compared by content.
 template <class D>
-struct OwnedSection {
+struct OwnedSection : stored::PartDefaults {
     CSecBase* D::*sec;
     void Save(D& d, CStream& ar) const { (d.*sec)->SaveContent(ar); }
     void Load(D& d, CStream& ar) const

@@ -81,14 +81,14 @@ bool PurlinCountsBreakTheirRules(const CPurlineDesign& d)
 
 // Nothing is written of a purlin without a section or with counts that
 // break their rules; a read refuses such counts before it reads the section.
-struct PurlinWritable {
+struct PurlinWritable : stored::PartDefaults {
     void Save(CPurlineDesign& d, CStream&) const
     {
         if (!d.m_pSec || PurlinCountsBreakTheirRules(d))
             CStream::ThrowWriteError();
     }
 };
-struct PurlinCountsRead {
+struct PurlinCountsRead : stored::PartDefaults {
     void Load(CPurlineDesign& d, CStream&) const
     {
         if (PurlinCountsBreakTheirRules(d))
@@ -104,7 +104,7 @@ void CPurlineDesign::StoredMembers(V& v)
     v.Part(PurlinWritable());
     VisitPurlinHead(v);
     v.Part(PurlinCountsRead());
-    v.Part(OwnedSection<CPurlineDesign>{&CPurlineDesign::m_pSec});
+    v.Part(OwnedSection<CPurlineDesign>{{}, &CPurlineDesign::m_pSec});
     VisitPurlinTail(v);
 }
 

@@ -142,3 +142,5 @@ protected:
     // shear centre or away from it; 0 for sections other than a channel.
     CReal LoadToShearCentre(bool towards) const;
 };
+
+extern template class TStoredDesign<CPurlineDesign, CMemDesign>;

@@ -84,3 +84,5 @@ private:
     void RunCombs(const std::vector<PURLIN_COMB>& combs, bool stability, const CString& item, const CReal& f);
     void CheckDeflection(const Forces& f);
 };
+
+extern template class TStoredDesign<CRPurlineDesign, CPurlineDesign>;

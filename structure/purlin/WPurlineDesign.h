@@ -37,3 +37,5 @@ protected:
     // along the web (Vy), N/mm².
     CReal CheckShearStrength(const CReal& Vx, const CReal& Vy);
 };
+
+extern template class TStoredDesign<CWPurlineDesign, CPurlineDesign>;

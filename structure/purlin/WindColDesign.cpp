@@ -38,7 +38,7 @@ void VisitWindColTail(V& v)
 }
 
 // Nothing is written of a column without a section.
-struct WindColWritable {
+struct WindColWritable : stored::PartDefaults {
     void Save(CWindColDesign& d, CStream&) const
     {
         if (!d.m_pSec)
@@ -64,7 +64,7 @@ void CWindColDesign::StoredMembers(V& v)
 {
     v.Part(WindColWritable());
     VisitWindColHead(v);
-    v.Part(OwnedSection<CWindColDesign>{&CWindColDesign::m_pSec});
+    v.Part(OwnedSection<CWindColDesign>{{}, &CWindColDesign::m_pSec});
     VisitWindColTail(v);
 }
 

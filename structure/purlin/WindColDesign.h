@@ -106,3 +106,5 @@ public:
 protected:
     void OutputHead() override;
 };
+
+extern template class TStoredDesign<CWindColDesign, CMemDesign>;

@@ -76,7 +76,7 @@ template <class V>
 void CFTrussDesign::StoredMembers(V& v)
 {
     // Nothing is written of a truss with a bar or a slot without a section.
-    struct Saveable {
+    struct Saveable : stored::PartDefaults {
         static void Save(CFTrussDesign& d, CStream&)
         {
             d.CheckSaveable();
@@ -87,7 +87,7 @@ void CFTrussDesign::StoredMembers(V& v)
     };
     // The concrete by its identifier in the project's table (0: none), then
     // the sections, read into the slots' own.
-    struct Shared {
+    struct Shared : stored::PartDefaults {
         static void Save(CFTrussDesign& d, CStream& ar)
         {
             ar << static_cast<int64_t>(d.m_pConcrete ? d.m_pConcrete->GetID() : 0);

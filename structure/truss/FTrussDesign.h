@@ -78,3 +78,5 @@ private:
     void CheckWebs(const SRun& run);
     void CheckDeflections();
 };
+
+extern template class TStoredDesign<CFTrussDesign, CTrussDesign>;

@@ -76,7 +76,7 @@ template <class V>
 void CPTrussDesign::StoredMembers(V& v)
 {
     // Nothing is written of a truss with a bar or a slot without a section.
-    struct Saveable {
+    struct Saveable : stored::PartDefaults {
         static void Save(CPTrussDesign& d, CStream&)
         {
             d.CheckSaveable();
@@ -91,7 +91,7 @@ void CPTrussDesign::StoredMembers(V& v)
     // its key. The sections are shared: an edit replaces a slot's section.
     // A copy takes the stored wind load: the wind dialog's wk holds the
     // height factor μz, which the design's own product cannot know.
-    struct Sections {
+    struct Sections : stored::PartDefaults {
         static void Save(CPTrussDesign& d, CStream& ar)
         {
             for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)

@@ -82,6 +82,8 @@ private:
     void PanelDeflection(const char* item, const char* head, double q, double L, double c, double E, double I);
 };
 
+extern template class TStoredDesign<CPTrussDesign, CTrussDesign>;
+
 // A cold-formed round pipe of the Chinese table "[冷弯圆钢管]" built from
 // its dimensions (D, t in mm) with its record number kept.
 CSecBase* NewColdPipe(double D, double t, long record);

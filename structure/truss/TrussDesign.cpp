@@ -230,7 +230,7 @@ CTrussDesign::~CTrussDesign() = default;
 template <class V>
 void CTrussDesign::StoredMembers(V& v)
 {
-    struct Saveable {
+    struct Saveable : stored::PartDefaults {
         static void Save(CTrussDesign& d, CStream&) { d.CheckSaveable(); }
     };
     v.Part(Saveable());

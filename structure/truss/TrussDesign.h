@@ -416,3 +416,5 @@ protected:
     // Whether a node carries a point load.
     bool HasPointLoad() const;
 };
+
+extern template class TStoredDesign<CTrussDesign, CMemDesign>;
