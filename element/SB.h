@@ -130,6 +130,58 @@ void ReportSBDataFault(const CDataFile& file);
 void OutputSBLibLines(COutput& out, const CString& name, unsigned count, const char* noneText, const char* countHead,
                       const char* countTail);
 
+// The record a scheme's rows and a library's schemes share, after the
+// holder's identifier: the entry count (int32), the entries with their keys,
+// the name, the identifier counter (int64), the default identifier (int64,
+// a library's only) and the position of the current entry (int32, the count
+// for none). The count is read before the entries are destroyed, so a
+// record whose count cannot be read leaves the list as it was; a stored
+// current position outside the list leaves no current entry.
+template <class L>
+void SaveNamedList(CStream& s, const L& list, const CString& name, bool withDefault)
+{
+    list.SaveEntries(s, true);
+    s << name << list.GetCounter();
+    if (withDefault)
+        s << list.GetDefaultId();
+    s << list.GetCurPos();
+}
+
+template <class L>
+void LoadNamedList(CStream& s, L& list, CString& name, bool withDefault)
+{
+    int32_t n = 0;
+    s >> n;
+    if (n < 0)
+        CStream::ThrowReadError();
+    list.Destroy();
+    list.LoadEntriesCounted(s, n, true);
+    int64_t counter = 0, defaultId = 0;
+    int32_t pos = 0;
+    s >> name >> counter;
+    if (withDefault)
+        s >> defaultId;
+    s >> pos;
+    list.SetCounter(counter);
+    if (withDefault)
+        list.SetDefaultId(defaultId);
+    list.SetCurPos(pos);
+}
+
+// The same name and the same number of entries, equal pairwise in order as
+// CObj (identifiers and current entries are not compared).
+template <class L>
+bool SameNamedList(const L& a, const CString& aName, const L& b, const CString& bName)
+{
+    if (aName != bName || a.size() != b.size())
+        return false;
+    auto q = b.begin();
+    for (auto p = a.begin(); p != a.end(); ++p, ++q)
+        if (!(*p)->Comp(**q))
+            return false;
+    return true;
+}
+
 // A named library of reinforcement schemes X (Derived is the library class).
 // Record: identifier, scheme count (int32), schemes with their keys, name,
 // identifier counter (int64), default identifier (int64), position of the
@@ -160,40 +212,17 @@ public:
     void Save(CStream& s) override
     {
         SaveID(s);
-        m_schemes.SaveEntries(s, true);
-        s << m_name << m_schemes.GetCounter() << m_schemes.GetDefaultId() << m_schemes.GetCurPos();
+        SaveNamedList(s, m_schemes, m_name, true);
     }
-    // The count is read before the schemes are destroyed, so a record whose
-    // count cannot be read leaves the library as it was. A stored current
-    // position outside the list leaves no current scheme.
     void Load(CStream& s) override
     {
         LoadID(s);
-        int32_t n = 0;
-        s >> n;
-        if (n < 0)
-            CStream::ThrowReadError();
-        m_schemes.Destroy();
-        m_schemes.LoadEntriesCounted(s, n, true);
-        int64_t counter = 0, defaultId = 0;
-        int32_t pos = 0;
-        s >> m_name >> counter >> defaultId >> pos;
-        m_schemes.SetCounter(counter);
-        m_schemes.SetDefaultId(defaultId);
-        m_schemes.SetCurPos(pos);
+        LoadNamedList(s, m_schemes, m_name, true);
     }
 
-    // Same name and the same number of schemes, equal pairwise in order as
-    // CObj (identifiers and current entries are not compared).
     bool operator==(const TSBSchemes& other) const
     {
-        if (m_name != other.m_name || m_schemes.size() != other.m_schemes.size())
-            return false;
-        auto b = other.m_schemes.begin();
-        for (auto a = m_schemes.begin(); a != m_schemes.end(); ++a, ++b)
-            if (!(*a)->Comp(**b))
-                return false;
-        return true;
+        return SameNamedList(m_schemes, m_name, other.m_schemes, other.m_name);
     }
     bool operator!=(const TSBSchemes& other) const { return !(*this == other); }
 

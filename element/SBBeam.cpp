@@ -72,18 +72,6 @@ CObj* CSBBeamRow::CSBBeamRowCreate()
 
 CSBBeam::CSBBeam() : m_rows(QD_TOOL_SBLIBS) {}
 
-CSBBeam::CSBBeam(const CSBBeam& other) : CObj(other), m_rows(other.m_rows), m_name(other.m_name) {}
-
-CSBBeam& CSBBeam::operator=(const CSBBeam& other)
-{
-    if (this != &other) {
-        SetID(other.GetID());
-        m_rows = other.m_rows;
-        m_name = other.m_name;
-    }
-    return *this;
-}
-
 CSBBeam::~CSBBeam() = default;
 
 CObj* CSBBeam::Clone() const
@@ -117,35 +105,18 @@ CString CSBBeam::GetDesc() const
 void CSBBeam::Save(CStream& s)
 {
     SaveID(s);
-    m_rows.SaveEntries(s, true);
-    s << m_name << m_rows.GetCounter() << m_rows.GetCurPos();
+    SaveNamedList(s, m_rows, m_name, false);
 }
 
 void CSBBeam::Load(CStream& s)
 {
     LoadID(s);
-    int32_t n = 0;
-    s >> n;
-    if (n < 0)
-        CStream::ThrowReadError();
-    m_rows.Destroy();
-    m_rows.LoadEntriesCounted(s, n, true);
-    int64_t counter = 0;
-    int32_t pos = 0;
-    s >> m_name >> counter >> pos;
-    m_rows.SetCounter(counter);
-    m_rows.SetCurPos(pos);
+    LoadNamedList(s, m_rows, m_name, false);
 }
 
 bool CSBBeam::operator==(const CSBBeam& other) const
 {
-    if (m_name != other.m_name || m_rows.size() != other.m_rows.size())
-        return false;
-    auto b = other.m_rows.begin();
-    for (auto a = m_rows.begin(); a != m_rows.end(); ++a, ++b)
-        if (!(*a)->Comp(**b))
-            return false;
-    return true;
+    return SameNamedList(m_rows, m_name, other.m_rows, other.m_name);
 }
 
 bool CSBBeam::CompSameType(const CObj& other) const

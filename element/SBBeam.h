@@ -79,8 +79,8 @@ public:
 
     // No rows, named "自动".
     CSBBeam();
-    CSBBeam(const CSBBeam& other);
-    CSBBeam& operator=(const CSBBeam& other);
+    CSBBeam(const CSBBeam& other) = default;
+    CSBBeam& operator=(const CSBBeam& other) = default;
     ~CSBBeam() override;
 
     CObj* Clone() const override;
@@ -89,10 +89,9 @@ public:
     // The name, or for "自动" the rows' descriptions joined by "/":
     // D22+D20/D22+D18.
     CString GetDesc() const override;
-    // Identifier, row count, rows with their keys, name, row counter,
-    // position of the current row.
+    // Identifier, then the rows as a library holds its schemes (see
+    // SaveNamedList), without a default row.
     void Save(CStream& s) override;
-    // A stored current position outside the rows leaves no current row.
     void Load(CStream& s) override;
 
     // Same name and rows pairwise equal in order; identifiers, counters and

@@ -12,6 +12,7 @@
 //     v.Text(&D::m_Name);                   // a string
 //     v.Record(&D::m_Pos);                  // one value's own Save/Load, ==
 //     v.OptionalFrom(bytes);                // an older record may end here
+//     v.Part(p);                            // what no kind covers (PartDefaults)
 //
 // B is the class the visitor holds; a member of a class derived from it is
 // reached through a cast to that class, a member of a part the design
@@ -26,9 +27,37 @@
 #include "Real.h"
 #include "Stream.h"
 #include "String.h"
+#include "StoredDesign.h"
 #include "StreamFlag.h"
 
 namespace stored {
+
+// The part of a derived design that its base design records (a part: see
+// PartDefaults in StoredDesign.h): the base's own record, assignment and
+// comparison, at this place in the list.
+template <class P>
+struct Inherited {
+    template <class D>
+    void Save(D& d, CStream& ar) const
+    {
+        d.P::Save(ar);
+    }
+    template <class D>
+    void Load(D& d, CStream& ar) const
+    {
+        d.P::Load(ar);
+    }
+    template <class D>
+    void Copy(D& d, const D& o) const
+    {
+        d.P::operator=(o);
+    }
+    template <class D>
+    bool Equal(const D& d, const D& o) const
+    {
+        return d.P::operator==(o);
+    }
+};
 
 // A count read from a file: one that the rest of the stream cannot hold is
 // refused before anything is allocated.
@@ -118,6 +147,11 @@ struct Writer {
     {
         (As<C>(d).*p).Save(ar);
     }
+    template <class P>
+    void Part(const P& p)
+    {
+        p.Save(d, ar);
+    }
     void OptionalFrom(uint64_t) {}
 };
 
@@ -195,6 +229,11 @@ struct Reader {
         if (!stopped)
             (As<C>(d).*p).Load(ar);
     }
+    template <class P>
+    void Part(const P& p)
+    {
+        p.Load(d, ar);
+    }
     void OptionalFrom(uint64_t bytes) { stopped = ar.GetRemaining() < bytes; }
 };
 
@@ -261,6 +300,11 @@ struct Copier {
     void Record(T C::*p)
     {
         Copy(p);
+    }
+    template <class P>
+    void Part(const P& p)
+    {
+        p.Copy(d, o);
     }
     void OptionalFrom(uint64_t) {}
 };
@@ -345,6 +389,11 @@ struct Comparer {
     {
         Same(p);
     }
+    template <class P>
+    void Part(const P& p)
+    {
+        equal = p.Equal(d, o) && equal;
+    }
     void OptionalFrom(uint64_t) {}
 };
 
@@ -407,4 +456,64 @@ VisitorOr<V, Reader, B> Load(B& d, CStream& ar, F&& visit, X&&... extra)
     return reader;
 }
 
+// The kinds of member a design's list is walked with: the shared visitors,
+// or those its own StoredKinds names.
+template <class D, class = void>
+struct Kinds {
+    using Writer = ::stored::Writer<D>;
+    using Reader = ::stored::Reader<D>;
+    using Copier = ::stored::Copier<D>;
+    using Comparer = ::stored::Comparer<D>;
+};
+template <class D>
+struct Kinds<D, std::void_t<typename D::StoredKinds>> {
+    using Writer = typename D::StoredKinds::Writer;
+    using Reader = typename D::StoredKinds::Reader;
+    using Copier = typename D::StoredKinds::Copier;
+    using Comparer = typename D::StoredKinds::Comparer;
+};
+
 } // namespace stored
+
+// The functions of TStoredDesign, instantiated by each design's source.
+
+template <class D, class Base>
+void TStoredDesign<D, Base>::Save(CStream& ar)
+{
+    SaveRecord(ar);
+}
+
+template <class D, class Base>
+void TStoredDesign<D, Base>::Load(CStream& ar)
+{
+    LoadRecord(ar);
+}
+
+template <class D, class Base>
+bool TStoredDesign<D, Base>::operator==(const D& other) const
+{
+    return stored::Equal<typename stored::Kinds<D>::Comparer>(static_cast<const D&>(*this), other,
+                                                              [](auto& v) { D::StoredMembers(v); });
+}
+
+template <class D, class Base>
+D& TStoredDesign<D, Base>::AssignRecord(const D& other)
+{
+    D& self = static_cast<D&>(*this);
+    if (&self != &other)
+        stored::Assign<typename stored::Kinds<D>::Copier>(self, other, [](auto& v) { D::StoredMembers(v); });
+    return self;
+}
+
+template <class D, class Base>
+void TStoredDesign<D, Base>::SaveRecord(CStream& ar)
+{
+    stored::Save<typename stored::Kinds<D>::Writer>(static_cast<D&>(*this), ar, [](auto& v) { D::StoredMembers(v); });
+}
+
+template <class D, class Base>
+auto TStoredDesign<D, Base>::LoadRecord(CStream& ar)
+{
+    return stored::Load<typename stored::Kinds<D>::Reader>(static_cast<D&>(*this), ar,
+                                                           [](auto& v) { D::StoredMembers(v); });
+}

@@ -110,6 +110,55 @@ TEST_F(SBBeamTest, SchemeRowsCounterAndCurrent)
     EXPECT_EQ(OutputLines([&](COutput& o) { lib.Output(o); })[1], "\t该钢筋库现有1个配筋方案");
 }
 
+// Today's record of a scheme and of a library holding it, byte for byte:
+// identifier, rows with their keys, name, counter, (the library's default
+// scheme,) current position.
+TEST_F(SBBeamTest, RecordsKeepTheirBytes)
+{
+    auto hex = [](const std::vector<uint8_t>& bytes) {
+        std::string h;
+        for (uint8_t b : bytes)
+            h += "0123456789abcdef"[b >> 4], h += "0123456789abcdef"[b & 15];
+        return h;
+    };
+    CSBBeam s;
+    s.SetID(7);
+    s.AddSBBeamRow(Row(2, 20, 22, 30));
+    s.AddSBBeamRow(Row(3, 18, 25));
+    s.SetName("双排");
+    s.SetIDGen(5);
+    s.SetCurSBBeamRow(2);
+    const std::string scheme = "0700000000000000" // identifier 7
+                               "02000000"         // two rows, each with its key
+                               "0900000053424265616d526f770001000000000000000000000000000000020000000000000000"
+                               "003440000000000000000000000000020000000000000000003640000000000000000000003e40"
+                               "0900000053424265616d526f770002000000000000000000000000000000030000000000000000"
+                               "003240000000000000000000000000030000000000000000003940000000000000000000003940"
+                               "04000000cbabc5c500" // "双排" in GB18030
+                               "0500000000000000"   // counter 5
+                               "01000000";          // the second row current
+    EXPECT_EQ(hex(qdtest::SaveToBytes(s)), scheme);
+
+    CSBBeams lib;
+    lib.SetID(3);
+    lib.SetName("梁");
+    lib.AddSBBeam(s);
+    lib.SetDefaultId(7);
+    EXPECT_EQ(hex(qdtest::SaveToBytes(lib)), "0300000000000000" // identifier 3
+                                             "01000000"         // one scheme
+                                             "0600000053424265616d00" +
+                                                 scheme +           // its key and record
+                                                 "02000000c1ba00"   // "梁"
+                                                 "0700000000000000" // counter 7
+                                                 "0700000000000000" // default scheme 7
+                                                 "01000000");
+
+    CSBBeam back;
+    qdtest::ReadBack(s, back);
+    EXPECT_EQ(hex(qdtest::SaveToBytes(back)), scheme);
+    EXPECT_TRUE(back == s);
+}
+
 TEST_F(SBBeamTest, DefaultLibrariesAreTheAuthoredTables)
 {
     CSBBeamsLib set;

@@ -70,28 +70,37 @@ CBTrussDesign::CBTrussDesign()
     Generate();
 }
 
-CBTrussDesign::CBTrussDesign(const CBTrussDesign& other) : CTrussDesign()
+template <class V>
+void CBTrussDesign::StoredMembers(V& v)
 {
-    *this = other;
-    TakeLimits(other);
+    struct Saveable : stored::PartDefaults {
+        static void Save(CBTrussDesign& d, CStream&) { d.CheckSaveable(); }
+    };
+    // The material by its identifier in the project's table (0: none).
+    struct Material : stored::PartDefaults {
+        static void Save(CBTrussDesign& d, CStream& ar)
+        {
+            const CPtr<CMatConcrete>& mat = d.GetMat();
+            ar << static_cast<int64_t>(mat ? mat->GetID() : 0);
+        }
+        static void Load(CBTrussDesign& d, CStream& ar)
+        {
+            int64_t id = 0;
+            ar >> id;
+            d.m_Mat = ProjectConcrete(id);
+        }
+        static void Copy(CBTrussDesign& d, const CBTrussDesign& o) { d.m_Mat = o.m_Mat; }
+        static bool Equal(const CBTrussDesign& d, const CBTrussDesign& o) { return d.m_Mat.get() == o.m_Mat.get(); }
+    };
+    v.Part(Saveable());
+    VisitBracingTrussOwn(v);
+    v.Part(Material());
+    v.Part(stored::Inherited<CTrussDesign>());
 }
+
+template class TStoredDesign<CBTrussDesign, CTrussDesign>;
 
 CBTrussDesign::~CBTrussDesign() = default;
-
-CBTrussDesign& CBTrussDesign::operator=(const CBTrussDesign& o)
-{
-    if (this == &o)
-        return *this;
-    CTrussDesign::operator=(o);
-    stored::Assign(*this, o, VisitBracingTrussOwn);
-    m_Mat = o.m_Mat;
-    return *this;
-}
-
-bool CBTrussDesign::operator==(const CBTrussDesign& o) const
-{
-    return stored::Equal(*this, o, VisitBracingTrussOwn) && CTrussDesign::operator==(o) && m_Mat.get() == o.m_Mat.get();
-}
 
 float CBTrussDesign::GetGap() const
 {
@@ -103,24 +112,6 @@ const CPtr<CMatConcrete>& CBTrussDesign::GetMat() const
     if (!m_Mat)
         m_Mat = DefaultConcrete();
     return m_Mat;
-}
-
-void CBTrussDesign::Save(CStream& ar)
-{
-    CheckSaveable();
-    stored::Save(*this, ar, VisitBracingTrussOwn);
-    const CPtr<CMatConcrete>& mat = GetMat();
-    ar << static_cast<int64_t>(mat ? mat->GetID() : 0);
-    CTrussDesign::Save(ar);
-}
-
-void CBTrussDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitBracingTrussOwn);
-    int64_t id = 0;
-    ar >> id;
-    m_Mat = ProjectConcrete(id);
-    CTrussDesign::Load(ar);
 }
 
 void CBTrussDesign::Design()

@@ -17,20 +17,18 @@
 
 class CMatConcrete;
 
-class CBTrussDesign : public CTrussDesign {
+class CBTrussDesign : public TStoredDesign<CBTrussDesign, CTrussDesign> {
 public:
     // The default truss: 9000 mm long in groups (600, 300, 1) and
     // (600, 600, 14), 500 mm deep, verticals in the end panels, generated.
     CBTrussDesign();
-    CBTrussDesign(const CBTrussDesign& other);
-    // The base assignment, the gaps, loads and thickness, and the material
-    // (shared).
-    CBTrussDesign& operator=(const CBTrussDesign& other);
     ~CBTrussDesign() override;
 
-    // The material must be the very same object.
-    bool operator==(const CBTrussDesign& other) const;
-    bool operator!=(const CBTrussDesign& other) const { return !(*this == other); }
+    // The gaps, loads and thickness, the material (shared, compared by
+    // identity, stored by its identifier), then the base record. A bar
+    // without a section is refused before anything is written.
+    template <class V>
+    static void StoredMembers(V& v);
 
     // Refuses a bar without a section (or a truss without the verticals its
     // web type asks for) and analyses while m_NeedCompute is set. A refusal
@@ -39,10 +37,6 @@ public:
     void Design() override;
     // Writes nothing.
     void OutputHead() override {}
-    // The gaps, loads, thickness and material, then the base record. A bar
-    // without a section is refused before anything is written.
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
     // New bars, nodes, supports, loads and default sections.
     void Generate() override;
     void GuideForce() override;
@@ -83,3 +77,5 @@ protected:
 private:
     mutable CPtr<CMatConcrete> m_Mat;
 };
+
+extern template class TStoredDesign<CBTrussDesign, CTrussDesign>;

@@ -224,14 +224,28 @@ CBraceDesign::CBraceDesign(const CBraceDesign& other) : CBraceDesign()
     *this = other;
 }
 
-CBraceDesign& CBraceDesign::operator=(const CBraceDesign& o)
+template <class V>
+void CBraceDesign::StoredMembers(V& v)
 {
-    if (this == &o)
-        return *this;
-    stored::Assign(*this, o, bracestored::VisitBaseWithSeism);
-    AfterCopy(o);
-    return *this;
+    bracestored::VisitBase(v);
+    // The seismic parameters follow a concrete design's own members in the
+    // record; a read analyses again, a copy takes the analysis state.
+    struct Working : stored::PartDefaults {
+        static void Load(CBraceDesign& d, CStream&) { d.AfterLoad(); }
+        static void Copy(CBraceDesign& d, const CBraceDesign& o)
+        {
+            stored::Assign(d, o, bracestored::VisitSeism);
+            d.AfterCopy(o);
+        }
+        static bool Equal(const CBraceDesign& d, const CBraceDesign& o)
+        {
+            return stored::Equal(d, o, bracestored::VisitSeism);
+        }
+    };
+    v.Part(Working());
 }
+
+template class TStoredDesign<CBraceDesign, CMemDesign>;
 
 void CBraceDesign::AfterCopy(const CBraceDesign& o)
 {
@@ -244,22 +258,6 @@ void CBraceDesign::AfterCopy(const CBraceDesign& o)
 }
 
 CBraceDesign::~CBraceDesign() = default;
-
-bool CBraceDesign::operator==(const CBraceDesign& o) const
-{
-    return stored::Equal(*this, o, bracestored::VisitBaseWithSeism);
-}
-
-void CBraceDesign::Save(CStream& ar)
-{
-    stored::Save(*this, ar, bracestored::VisitBase);
-}
-
-void CBraceDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, bracestored::VisitBase);
-    AfterLoad();
-}
 
 void CBraceDesign::AfterLoad()
 {

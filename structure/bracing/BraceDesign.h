@@ -14,6 +14,7 @@
 
 #include "ClearTexts.h"
 #include "MemDesign.h"
+#include "StoredDesign.h"
 #include "Point.h"
 #include "Pt2D.h"
 #include "Ptr.h"
@@ -142,25 +143,23 @@ public:
 // reverse by linearity.
 enum EBraceCase : int8_t { kCaseAnalysed = 0, kCaseNegated, kCaseReverse, kCaseReverseNegated };
 
-class CBraceDesign : public CMemDesign {
+class CBraceDesign : public TStoredDesign<CBraceDesign, CMemDesign> {
 public:
     CBraceDesign();
     CBraceDesign(const CBraceDesign& other);
-    CBraceDesign& operator=(const CBraceDesign& other);
+    CBraceDesign& operator=(const CBraceDesign& other) { return AssignRecord(other); }
     ~CBraceDesign() override;
-
-    bool operator==(const CBraceDesign& other) const;
-    bool operator!=(const CBraceDesign& other) const { return !(*this == other); }
 
     // The check run: section check, book head, analysis, groups, checks.
     void Design() override;
     // Applies the rigid or flexible system to the bars.
     virtual void SetRigidBrace() = 0;
     // The design record; a concrete design writes its own fields after it
-    // and then the seismic parameters. Copy, comparison and the record walk
-    // one list of the stored members (BraceStored.h).
-    virtual void Save(CStream& ar);
-    virtual void Load(CStream& ar);
+    // and then the seismic parameters, which the copy and the comparison of
+    // the base take too. Copy, comparison and the record walk one list of
+    // the stored members (BraceStored.h).
+    template <class V>
+    static void StoredMembers(V& v);
     // Rebuilds the bars from the design's parameters.
     virtual void Generate() = 0;
     // Derives the nodal loads (and masses) from the load parameters.
@@ -406,3 +405,5 @@ private:
     bool m_bReversed = false;
     CString m_strCalcFailure;
 };
+
+extern template class TStoredDesign<CBraceDesign, CMemDesign>;

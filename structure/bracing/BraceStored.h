@@ -47,11 +47,4 @@ inline constexpr auto VisitSeism = [](auto& v) {
     v.Float(&B::m_fPeriodFactor);
 };
 
-// The base design on its own: its record holds the base's members only, its
-// assignment and comparison the seismic parameters too.
-inline constexpr auto VisitBaseWithSeism = [](auto& v) {
-    VisitBase(v);
-    VisitSeism(v);
-};
-
 } // namespace bracestored

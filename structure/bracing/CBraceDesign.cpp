@@ -25,15 +25,6 @@ bool IsTopStrut(const CBraceLine& l)
 // The panel record's size.
 const uint64_t kPanelBytes = 88;
 
-// The column bracing's stored members in stream order: the record, the
-// assignment and the comparison walk this one list.
-const auto VisitColumnBracing = [](auto& v) {
-    bracestored::VisitBase(v);
-    v.Real(&CCBraceDesign::m_WindWidth);
-    v.Records(&CCBraceDesign::m_Segments, kPanelBytes);
-    bracestored::VisitSeism(v);
-};
-
 } // namespace
 
 CCBraceDesign::CCBraceDesign()
@@ -44,26 +35,18 @@ CCBraceDesign::CCBraceDesign()
     Generate();
 }
 
-CCBraceDesign::CCBraceDesign(const CCBraceDesign& other) : CBraceDesign()
+template <class V>
+void CCBraceDesign::StoredMembers(V& v)
 {
-    *this = other;
+    v.Part(stored::Inherited<CBraceDesign>());
+    v.Real(&CCBraceDesign::m_WindWidth);
+    v.Records(&CCBraceDesign::m_Segments, kPanelBytes);
+    bracestored::VisitSeism(v);
 }
 
-CCBraceDesign& CCBraceDesign::operator=(const CCBraceDesign& other)
-{
-    if (this == &other)
-        return *this;
-    stored::Assign(*this, other, VisitColumnBracing);
-    AfterCopy(other);
-    return *this;
-}
+template class TStoredDesign<CCBraceDesign, CBraceDesign>;
 
 CCBraceDesign::~CCBraceDesign() = default;
-
-bool CCBraceDesign::operator==(const CCBraceDesign& other) const
-{
-    return stored::Equal(*this, other, VisitColumnBracing);
-}
 
 void CCBraceDesign::SetWidth(float w)
 {
@@ -217,17 +200,6 @@ CString CCBraceDesign::GetForceString(const CBracePoint& node, int index) const
     return CString::Formatted("%5ld,%5ld,%2ld,%10.3f,%10.3f,%10.3f,%14.3f,%14.3f,%14.3f\n",
                               static_cast<long>(index + 1), static_cast<long>(index + 1), 1L,
                               node.m_Load.toD() / 1000.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-}
-
-void CCBraceDesign::Save(CStream& ar)
-{
-    stored::Save(*this, ar, VisitColumnBracing);
-}
-
-void CCBraceDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitColumnBracing);
-    AfterLoad();
 }
 
 CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)

@@ -10,15 +10,10 @@
 
 #include "CBraceElement.h"
 
-class CCBraceDesign : public CBraceDesign {
+class CCBraceDesign : public TStoredDesign<CCBraceDesign, CBraceDesign> {
 public:
     CCBraceDesign();
-    CCBraceDesign(const CCBraceDesign& other);
-    CCBraceDesign& operator=(const CCBraceDesign& other);
     ~CCBraceDesign() override;
-
-    bool operator==(const CCBraceDesign& other) const;
-    bool operator!=(const CCBraceDesign& other) const { return !(*this == other); }
 
     // Refuses a truss in which some panel has no top strut to take its
     // loads; otherwise the base's run.
@@ -31,8 +26,9 @@ public:
     bool InputValue(int32_t field, double& value) const override;
     CString InputRefusal() const override;
     void SetRigidBrace() override {}
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
+    // The base's record, these members, then the seismic parameters.
+    template <class V>
+    static void StoredMembers(V& v);
     void Generate() override;
     void GuideForce() override;
     CString GetForceString(const CBracePoint& node, int index) const override;
@@ -64,3 +60,5 @@ private:
     // The reaction table of the book.
     void OutputReactions(bool seismic);
 };
+
+extern template class TStoredDesign<CCBraceDesign, CBraceDesign>;

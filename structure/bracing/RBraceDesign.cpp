@@ -16,15 +16,6 @@ bool NonZero(const CReal& v)
     return std::fabs(v.toD()) >= CReal::GetPrecition();
 }
 
-// The roof bracing's stored members in stream order: the record, the
-// assignment and the comparison walk this one list.
-const auto VisitRoofBracing = [](auto& v) {
-    bracestored::VisitBase(v);
-    v.Real(&CRBraceDesign::m_MuZ);
-    v.Real(&CRBraceDesign::m_ShareHeight);
-    bracestored::VisitSeism(v);
-};
-
 } // namespace
 
 CRBraceDesign::CRBraceDesign()
@@ -39,27 +30,30 @@ CRBraceDesign::CRBraceDesign()
     GuideForce();
 }
 
-CRBraceDesign::CRBraceDesign(const CRBraceDesign& other) : CBraceDesign()
+template <class V>
+void CRBraceDesign::StoredMembers(V& v)
 {
-    *this = other;
+    v.Part(stored::Inherited<CBraceDesign>());
+    v.Real(&CRBraceDesign::m_MuZ);
+    v.Real(&CRBraceDesign::m_ShareHeight);
+    bracestored::VisitSeism(v);
+    // The stored bars carry the diagonals found when it was designed. A
+    // flexible system saved before it ever ran has every diagonal in: it
+    // finds its compressed ones when it first runs, as a new one does.
+    struct Pending : stored::PartDefaults {
+        static void Load(CRBraceDesign& d, CStream&)
+        {
+            d.m_bDiagonalsPending =
+                !d.m_bRigid && std::all_of(d.m_Lines.begin(), d.m_Lines.end(),
+                                           [](const CBraceLine& l) { return l.m_nType != 3 || l.m_bActive; });
+        }
+    };
+    v.Part(Pending());
 }
 
-CRBraceDesign& CRBraceDesign::operator=(const CRBraceDesign& other)
-{
-    if (this == &other)
-        return *this;
-    stored::Assign(*this, other, VisitRoofBracing);
-    AfterCopy(other);
-    m_bDiagonalsPending = other.m_bDiagonalsPending;
-    return *this;
-}
+template class TStoredDesign<CRBraceDesign, CBraceDesign>;
 
 CRBraceDesign::~CRBraceDesign() = default;
-
-bool CRBraceDesign::operator==(const CRBraceDesign& other) const
-{
-    return stored::Equal(*this, other, VisitRoofBracing);
-}
 
 int CRBraceDesign::PanelCount() const
 {
@@ -191,22 +185,6 @@ CString CRBraceDesign::GetForceString(const CBracePoint& node, int index) const
     return CString::Formatted("%5ld,%5ld,%2ld,%10.3f,%10.3f,%10.3f,%14.3f,%14.3f,%14.3f\n",
                               static_cast<long>(index + 1), static_cast<long>(index + 1), 1L, 0.0, 0.0,
                               -node.m_Load.toD() / 1000.0, 0.0, 0.0, 0.0);
-}
-
-void CRBraceDesign::Save(CStream& ar)
-{
-    stored::Save(*this, ar, VisitRoofBracing);
-}
-
-void CRBraceDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitRoofBracing);
-    AfterLoad();
-    // The stored bars carry the diagonals found when it was designed. A
-    // flexible system saved before it ever ran has every diagonal in: it
-    // finds its compressed ones when it first runs, as a new one does.
-    m_bDiagonalsPending = !m_bRigid && std::all_of(m_Lines.begin(), m_Lines.end(),
-                                                   [](const CBraceLine& l) { return l.m_nType != 3 || l.m_bActive; });
 }
 
 void CRBraceDesign::OutputHead()

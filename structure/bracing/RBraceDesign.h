@@ -11,15 +11,10 @@
 
 #include "BraceDesign.h"
 
-class CRBraceDesign : public CBraceDesign {
+class CRBraceDesign : public TStoredDesign<CRBraceDesign, CBraceDesign> {
 public:
     CRBraceDesign();
-    CRBraceDesign(const CRBraceDesign& other);
-    CRBraceDesign& operator=(const CRBraceDesign& other);
     ~CRBraceDesign() override;
-
-    bool operator==(const CRBraceDesign& other) const;
-    bool operator!=(const CRBraceDesign& other) const { return !(*this == other); }
 
     // A new flexible system finds its compressed diagonals first (see
     // SetRigidBrace), then the check run of the bracing design.
@@ -35,8 +30,9 @@ public:
     bool InputValue(int32_t field, double& value) const override;
     CString InputRefusal() const override;
     void SetRigidBrace() override;
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
+    // The base's record, these members, then the seismic parameters.
+    template <class V>
+    static void StoredMembers(V& v);
     void Generate() override;
     void GuideForce() override;
     CString GetForceString(const CBracePoint& node, int index) const override;
@@ -60,3 +56,5 @@ private:
     // compressed diagonals when it first runs.
     bool m_bDiagonalsPending = false;
 };
+
+extern template class TStoredDesign<CRBraceDesign, CBraceDesign>;

@@ -20,31 +20,6 @@ namespace {
 
 using D = CComBeamDesign;
 
-// The stored members in record order (the loads put LiveFactor before
-// DeadLoad, unlike the declaration); the section, the concrete and deck and
-// the stud and bar records sit where middle() is called. The record, the
-// assignment and the comparison walk this one list.
-const auto VisitComBeam = [](auto& v, auto middle) {
-    for (int32_t D::*i : {&D::SlabType, &D::DeckDir, &D::UseDefLimit, &D::ConsDefLimit, &D::TotalDefLimit})
-        v.Int(i);
-    for (CReal D::*r : {&D::S1, &D::S0, &D::Span, &D::SlabThick})
-        v.Real(r);
-    v.Int(&D::HasHaunch);
-    for (CReal D::*r : {&D::HaunchWidth, &D::HaunchHeight, &D::LiveLoad, &D::DeadFactor, &D::DeadQuasiFactor,
-                        &D::LiveFactor, &D::DeadLoad, &D::LiveQuasiFactor, &D::ConsLiveLoad, &D::ConsLiveFactor,
-                        &D::ConsLiveQuasiFactor, &D::ConsDeadLoad, &D::ConsDeadFactor, &D::ConsDeadQuasiFactor})
-        v.Real(r);
-    for (int32_t D::*i : {&D::Reserved, &D::TempSupport, &D::UserNv})
-        v.Int(i);
-    v.Real(&D::NetFactor);
-    v.Int(&D::IsMidBeam);
-    middle();
-    // The stud capacity, the engineer's or the last computed one; an older
-    // record ends before it.
-    v.OptionalFrom(sizeof(double));
-    v.Real(&D::Nv);
-};
-
 } // namespace
 
 CComBeamDesign::CComBeamDesign()
@@ -58,37 +33,90 @@ CComBeamDesign::CComBeamDesign()
         PinDesign(1.0);
 }
 
-CComBeamDesign::CComBeamDesign(const CComBeamDesign& other) : CMemDesign()
+CComBeamDesign::CComBeamDesign(const CComBeamDesign& other) : TStoredDesign()
 {
     *this = other;
 }
 
-CComBeamDesign& CComBeamDesign::operator=(const CComBeamDesign& other)
+// The stored members in record order (the loads put LiveFactor before
+// DeadLoad, unlike the declaration); the section, the concrete and deck and
+// the stud and bar records sit in the middle.
+template <class V>
+void CComBeamDesign::StoredMembers(V& v)
 {
-    if (this == &other)
-        return *this;
-    stored::Assign(*this, other, VisitComBeam, [&] {
-        Section = other.Section;
-        SPlate = other.SPlate;
-        Mat = other.Mat;
-        PinGroup = other.PinGroup;
-        TopBar = other.TopBar;
-        BottomBar = other.BottomBar;
-    });
-    return *this;
+    // Section, concrete and deck are shared by a copy and compared by
+    // identity; the concrete and deck are stored by identifier, filled as
+    // the tool would before they are written.
+    struct Middle : stored::PartDefaults {
+        static void Save(D& d, CStream& ar)
+        {
+            d.GetMat();
+            d.GetSPlate();
+            d.Section->SaveContent(ar);
+            ar << static_cast<int64_t>(d.Mat ? d.Mat->GetID() : 0)
+               << static_cast<int64_t>(d.SPlate ? d.SPlate->GetID() : 0);
+            d.PinGroup.Save(ar);
+            d.TopBar.Save(ar);
+            d.BottomBar.Save(ar);
+        }
+        static void Load(D& d, CStream& ar)
+        {
+            CObj* obj = CObj::LoadContent(ar);
+            CSecBase* sec = dynamic_cast<CSecBase*>(obj);
+            if (!sec) {
+                delete obj;
+                CStream::ThrowReadError();
+            }
+            d.Section = CPtr<CSecBase>(sec);
+            int64_t matId = 0, plateId = 0;
+            ar >> matId >> plateId;
+            CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+            d.Mat = mats ? mats->GetMatConcrete(matId) : CPtr<CMatConcrete>();
+            CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES);
+            d.SPlate = plates ? plates->GetSPlate(plateId) : CPtr<CSPlate>();
+            d.PinGroup.Load(ar);
+            d.TopBar.Load(ar);
+            d.BottomBar.Load(ar);
+        }
+        static void Copy(D& d, const D& o)
+        {
+            d.Section = o.Section;
+            d.SPlate = o.SPlate;
+            d.Mat = o.Mat;
+            d.PinGroup = o.PinGroup;
+            d.TopBar = o.TopBar;
+            d.BottomBar = o.BottomBar;
+        }
+        static bool Equal(const D& d, const D& o)
+        {
+            return d.Section.get() == o.Section.get() && d.Mat.get() == o.Mat.get() &&
+                   d.SPlate.get() == o.SPlate.get() && d.PinGroup == o.PinGroup && d.TopBar == o.TopBar &&
+                   d.BottomBar == o.BottomBar;
+        }
+    };
+    for (int32_t D::*i : {&D::SlabType, &D::DeckDir, &D::UseDefLimit, &D::ConsDefLimit, &D::TotalDefLimit})
+        v.Int(i);
+    for (CReal D::*r : {&D::S1, &D::S0, &D::Span, &D::SlabThick})
+        v.Real(r);
+    v.Int(&D::HasHaunch);
+    for (CReal D::*r : {&D::HaunchWidth, &D::HaunchHeight, &D::LiveLoad, &D::DeadFactor, &D::DeadQuasiFactor,
+                        &D::LiveFactor, &D::DeadLoad, &D::LiveQuasiFactor, &D::ConsLiveLoad, &D::ConsLiveFactor,
+                        &D::ConsLiveQuasiFactor, &D::ConsDeadLoad, &D::ConsDeadFactor, &D::ConsDeadQuasiFactor})
+        v.Real(r);
+    for (int32_t D::*i : {&D::Reserved, &D::TempSupport, &D::UserNv})
+        v.Int(i);
+    v.Real(&D::NetFactor);
+    v.Int(&D::IsMidBeam);
+    v.Part(Middle());
+    // The stud capacity, the engineer's or the last computed one; an older
+    // record ends before it.
+    v.OptionalFrom(sizeof(double));
+    v.Real(&D::Nv);
 }
+
+template class TStoredDesign<CComBeamDesign, CMemDesign>;
 
 CComBeamDesign::~CComBeamDesign() = default;
-
-bool CComBeamDesign::operator==(const CComBeamDesign& o) const
-{
-    bool same = true;
-    const bool sameMembers = stored::Equal(*this, o, VisitComBeam, [&] {
-        same = Section.get() == o.Section.get() && Mat.get() == o.Mat.get() && SPlate.get() == o.SPlate.get() &&
-               PinGroup == o.PinGroup && TopBar == o.TopBar && BottomBar == o.BottomBar;
-    });
-    return same && sameMembers;
-}
 
 CPtr<CSPlate>& CComBeamDesign::GetSPlate() const
 {
@@ -126,40 +154,9 @@ void CComBeamDesign::SetMat(const CPtr<CMatConcrete>& mat)
         Mat = mat;
 }
 
-void CComBeamDesign::Save(CStream& ar)
-{
-    // The identifiers need both references; fill them as the tool would.
-    GetMat();
-    GetSPlate();
-    stored::Save(*this, ar, VisitComBeam, [&] {
-        Section->SaveContent(ar);
-        ar << static_cast<int64_t>(Mat ? Mat->GetID() : 0) << static_cast<int64_t>(SPlate ? SPlate->GetID() : 0);
-        PinGroup.Save(ar);
-        TopBar.Save(ar);
-        BottomBar.Save(ar);
-    });
-}
-
 void CComBeamDesign::Load(CStream& ar)
 {
-    const auto reader = stored::Load(*this, ar, VisitComBeam, [&] {
-        CObj* obj = CObj::LoadContent(ar);
-        CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-        if (!sec) {
-            delete obj;
-            CStream::ThrowReadError();
-        }
-        Section = CPtr<CSecBase>(sec);
-        int64_t matId = 0, plateId = 0;
-        ar >> matId >> plateId;
-        CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
-        Mat = mats ? mats->GetMatConcrete(matId) : CPtr<CMatConcrete>();
-        CSPlates* plates = GetLibData<CSPlates>(QD_TOOL_SPLATES);
-        SPlate = plates ? plates->GetSPlate(plateId) : CPtr<CSPlate>();
-        PinGroup.Load(ar);
-        TopBar.Load(ar);
-        BottomBar.Load(ar);
-    });
+    const auto reader = LoadRecord(ar);
     if (reader.stopped) {
         // Without a stored capacity the computed one holds; a check run
         // computes it without touching the studs.

@@ -22,6 +22,7 @@
 
 #include "BanBar.h"
 #include "MemDesign.h"
+#include "StoredDesign.h"
 #include "PinnailGroup.h"
 #include "Ptr.h"
 #include "Real.h"
@@ -35,7 +36,7 @@ class CSPlate;
 class CSecBase;
 class CStream;
 
-class CComBeamDesign : public CMemDesign {
+class CComBeamDesign : public TStoredDesign<CComBeamDesign, CMemDesign> {
 public:
     // The defaults, stud library 1, slab scheme 12 at the bottom, then the
     // stud design for full shear connection.
@@ -43,12 +44,8 @@ public:
     // Default-constructed working values, then operator=.
     CComBeamDesign(const CComBeamDesign& other);
     // Every stored member; section, concrete and deck are shared.
-    CComBeamDesign& operator=(const CComBeamDesign& other);
+    CComBeamDesign& operator=(const CComBeamDesign& other) { return AssignRecord(other); }
     ~CComBeamDesign() override;
-
-    // Every stored member; section, concrete and deck by identity.
-    bool operator==(const CComBeamDesign& other) const;
-    bool operator!=(const CComBeamDesign& other) const { return !(*this == other); }
 
     // The stud design for full shear connection, then Check.
     void Design() override;
@@ -115,9 +112,11 @@ public:
 
     // The record, without version; the concrete and deck by identifier. It
     // ends with the stud capacity; an older record without it takes the
-    // computed one, the engineer's flag cleared.
-    void Save(CStream& ar);
-    void Load(CStream& ar);
+    // computed one, the engineer's flag cleared. Every stored member is
+    // compared, section, concrete and deck by identity.
+    template <class V>
+    static void StoredMembers(V& v);
+    void Load(CStream& ar) override;
 
     CPtr<CSecBase> Section;
     mutable CPtr<CSPlate> SPlate;
@@ -216,3 +215,5 @@ protected:
 private:
     mutable CRuleTable m_Rules; // the table of the data InputRules last saw
 };
+
+extern template class TStoredDesign<CComBeamDesign, CMemDesign>;

@@ -333,8 +333,7 @@ struct Comparer : stored::Comparer<FD> {
 };
 
 // The stored members in record order, which is their declaration order up
-// to m_CupGap3, then the texts: the record, the assignment and the
-// comparison walk this one list.
+// to m_CupGap3, then the texts.
 const auto VisitFooting = [](auto& v) {
     v.Int(&FD::m_TwoColumns);
     v.Real(&FD::m_ColSpacing);
@@ -537,25 +536,32 @@ CFoundationDesign::CFoundationDesign()
     InitialLoad();
 }
 
-CFoundationDesign::CFoundationDesign(const CFoundationDesign& other) : CMemDesign()
+CFoundationDesign::CFoundationDesign(const CFoundationDesign& other) : TStoredDesign()
 {
     *this = other;
 }
 
 CFoundationDesign::~CFoundationDesign() = default;
 
-CFoundationDesign& CFoundationDesign::operator=(const CFoundationDesign& other)
+struct CFoundationDesign::StoredKinds {
+    using Writer = footstored::Writer;
+    using Reader = footstored::Reader;
+    using Copier = footstored::Copier;
+    using Comparer = footstored::Comparer;
+};
+
+template <class V>
+void CFoundationDesign::StoredMembers(V& v)
 {
-    if (this == &other)
-        return *this;
-    stored::Assign<footstored::Copier>(*this, other, footstored::VisitFooting);
-    return *this;
+    // The version word; the read takes it before the list (see Load).
+    struct Version : stored::PartDefaults {
+        static void Save(CFoundationDesign&, CStream& ar) { ar << kBlockVersion; }
+    };
+    v.Part(Version());
+    footstored::VisitFooting(v);
 }
 
-bool CFoundationDesign::operator==(const CFoundationDesign& other) const
-{
-    return stored::Equal<footstored::Comparer>(*this, other, footstored::VisitFooting);
-}
+template class TStoredDesign<CFoundationDesign, CMemDesign>;
 
 void CFoundationDesign::InitialFigureData()
 {
@@ -655,12 +661,6 @@ void CFoundationDesign::OutputHead()
     out << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
 }
 
-void CFoundationDesign::Save(CStream& ar)
-{
-    ar << kBlockVersion;
-    stored::Save<footstored::Writer>(*this, ar, footstored::VisitFooting);
-}
-
 void CFoundationDesign::Load(CStream& ar)
 {
     // A tool record from before the footing kept its data ends here.
@@ -671,7 +671,7 @@ void CFoundationDesign::Load(CStream& ar)
     ar >> version;
     if (version != kBlockVersion)
         CStream::ThrowReadError();
-    const footstored::Reader reader = stored::Load<footstored::Reader>(read, ar, footstored::VisitFooting);
+    const footstored::Reader reader = read.LoadRecord(ar);
     for (const std::function<void()>& resolve : reader.entries)
         resolve();
     *this = read;

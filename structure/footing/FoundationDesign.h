@@ -16,6 +16,7 @@
 
 #include "FEData.h"
 #include "MemDesign.h"
+#include "StoredDesign.h"
 #include "Pt2D.h"
 #include "Ptr.h"
 #include "Real.h"
@@ -46,7 +47,7 @@ enum {
     QD_FOOTING_EXTRA_LIVE = -6,  // "附加活载"
 };
 
-class CFoundationDesign : public CMemDesign {
+class CFoundationDesign : public TStoredDesign<CFoundationDesign, CMemDesign> {
 public:
     typedef std::map<int64_t, CD6> ForceMap;
 
@@ -59,13 +60,8 @@ public:
     // Copies every data member: sections, soils, materials and schemes
     // shared, the force maps entry by entry. The target keeps its own
     // drawing, rows and base part (name, writer).
-    CFoundationDesign& operator=(const CFoundationDesign& other);
+    CFoundationDesign& operator=(const CFoundationDesign& other) { return AssignRecord(other); }
     ~CFoundationDesign() override;
-
-    // Sections, soils, materials and schemes by identity, reals within the
-    // CReal tolerance, force maps key by key.
-    bool operator==(const CFoundationDesign& other) const;
-    bool operator!=(const CFoundationDesign& other) const { return !(*this == other); }
 
     // The footing checks nothing; with a writer set it writes the head of
     // its calculation book, so that its book is never empty. Inputs its
@@ -126,9 +122,13 @@ public:
     // record of a tool that stored no block), so the design keeps its
     // defaults; an entry the project's libraries no longer hold keeps the
     // current one. A damaged block throws the read error and leaves the
-    // design as it was.
-    virtual void Save(CStream& ar);
-    virtual void Load(CStream& ar);
+    // design as it was. The comparison takes sections, soils, materials and
+    // schemes by identity, reals within the CReal tolerance, force maps key
+    // by key.
+    template <class V>
+    static void StoredMembers(V& v);
+    struct StoredKinds;
+    void Load(CStream& ar) override;
 
     // Resets the dimensions to the defaults of the shape (columns, cup kind,
     // footing type, steps).
@@ -264,3 +264,5 @@ protected:
     // "柱下独立基础验算计算书" with its basis lines, through m_pOutput.
     void OutputHead() override;
 };
+
+extern template class TStoredDesign<CFoundationDesign, CMemDesign>;

@@ -104,9 +104,37 @@ struct Comparer : stored::Comparer<KB> {
     void Text(CString KB::*p) { Same(p); }
 };
 
-// The stored members in stream order: the record, the assignment and the
-// comparison walk this one list.
-const auto VisitKneeBrace = [](auto& v) {
+} // namespace kneestored
+
+} // namespace
+
+CKneeBraceDesign::CKneeBraceDesign() : m_BeamSec(new CSecI), m_pCode(new CCode)
+{
+    m_pCode->SetCodeType(QD_CODE_GB50017);
+}
+
+CKneeBraceDesign::CKneeBraceDesign(const CKneeBraceDesign& other) : TStoredDesign(), m_pCode(new CCode)
+{
+    m_pCode->SetCodeType(QD_CODE_GB50017);
+    *this = other;
+}
+
+struct CKneeBraceDesign::StoredKinds {
+    using Writer = kneestored::Writer;
+    using Reader = kneestored::Reader;
+    using Copier = kneestored::Copier;
+    using Comparer = kneestored::Comparer;
+};
+
+template <class V>
+void CKneeBraceDesign::StoredMembers(V& v)
+{
+    using KB = CKneeBraceDesign;
+    // The version word; the read takes it before the list (see Load).
+    struct Version : stored::PartDefaults {
+        static void Save(KB&, CStream& ar) { ar << kVersion; }
+    };
+    v.Part(Version());
     v.Section(&KB::m_BeamSec);
     v.Section(&KB::m_BraceSec);
     v.Int(&KB::m_nBraceSecType);
@@ -130,45 +158,13 @@ const auto VisitKneeBrace = [](auto& v) {
     v.Real(&KB::m_WeldSize);
     v.Int(&KB::m_nDrawScale);
     v.Text(&KB::m_GraphName);
-};
-
-} // namespace kneestored
-
-} // namespace
-
-CKneeBraceDesign::CKneeBraceDesign() : m_BeamSec(new CSecI), m_pCode(new CCode)
-{
-    m_pCode->SetCodeType(QD_CODE_GB50017);
 }
 
-CKneeBraceDesign::CKneeBraceDesign(const CKneeBraceDesign& other) : CMemDesign(), m_pCode(new CCode)
-{
-    m_pCode->SetCodeType(QD_CODE_GB50017);
-    *this = other;
-}
-
-CKneeBraceDesign& CKneeBraceDesign::operator=(const CKneeBraceDesign& o)
-{
-    if (this == &o)
-        return *this;
-    stored::Assign<kneestored::Copier>(*this, o, kneestored::VisitKneeBrace);
-    return *this;
-}
+template class TStoredDesign<CKneeBraceDesign, CMemDesign>;
 
 CKneeBraceDesign::~CKneeBraceDesign()
 {
     delete m_pCode;
-}
-
-bool CKneeBraceDesign::operator==(const CKneeBraceDesign& o) const
-{
-    return stored::Equal<kneestored::Comparer>(*this, o, kneestored::VisitKneeBrace);
-}
-
-void CKneeBraceDesign::Save(CStream& ar)
-{
-    ar << kVersion;
-    stored::Save<kneestored::Writer>(*this, ar, kneestored::VisitKneeBrace);
 }
 
 void CKneeBraceDesign::Load(CStream& ar)
@@ -184,7 +180,7 @@ void CKneeBraceDesign::Load(CStream& ar)
         *this = CKneeBraceDesign();
         return;
     }
-    const kneestored::Reader reader = stored::Load<kneestored::Reader>(*this, ar, kneestored::VisitKneeBrace);
+    const kneestored::Reader reader = LoadRecord(ar);
     const int64_t boltId = reader.ids[0], boltLibId = reader.ids[1];
     const int64_t plateId = reader.ids[2], plateLibId = reader.ids[3];
 

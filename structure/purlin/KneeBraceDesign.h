@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "MemDesign.h"
+#include "StoredDesign.h"
 #include "Ptr.h"
 #include "Real.h"
 #include "ResultInfo.h"
@@ -23,13 +24,13 @@ class CSBans;
 class CSecBase;
 class CStream;
 
-class CKneeBraceDesign : public CMemDesign {
+class CKneeBraceDesign : public TStoredDesign<CKneeBraceDesign, CMemDesign> {
 public:
     CKneeBraceDesign();
     // Copies the data (sections cloned, library items shared); the drawing,
     // the result rows and the code holder stay the target's own.
     CKneeBraceDesign(const CKneeBraceDesign& other);
-    CKneeBraceDesign& operator=(const CKneeBraceDesign& other);
+    CKneeBraceDesign& operator=(const CKneeBraceDesign& other) { return AssignRecord(other); }
     ~CKneeBraceDesign() override;
 
     // Checks nothing: makes no result rows, except the one failing row of
@@ -58,12 +59,11 @@ public:
     // One block after the (empty) base record: version 1, then the data in
     // field order; sections as a presence flag and their content, library
     // items by identifier. A record without the block loads the defaults.
-    void Save(CStream& ar);
-    void Load(CStream& ar);
-
-    // The stored data (sections by content, library items by identity).
-    bool operator==(const CKneeBraceDesign& other) const;
-    bool operator!=(const CKneeBraceDesign& other) const { return !(*this == other); }
+    // Sections compare by content, library items by identity.
+    template <class V>
+    static void StoredMembers(V& v);
+    struct StoredKinds;
+    void Load(CStream& ar) override;
 
     // Empties the result rows.
     void Check();
@@ -125,3 +125,5 @@ protected:
     // Layers, text styles and the empty view blocks of the joint drawing.
     void InitGraph(bool print) const;
 };
+
+extern template class TStoredDesign<CKneeBraceDesign, CMemDesign>;

@@ -7,6 +7,7 @@
 
 #include "MemDesign.h"
 #include "Real.h"
+#include "StoredDesign.h"
 #include "String.h"
 
 class CCode;
@@ -73,6 +74,28 @@ CSecBase* CloneSection(const CSecBase* sec);
 // Reads a section stored with its key; the caller owns it. A key of
 // anything but a section throws the read error.
 CSecBase* LoadSection(CStream& ar);
+
+// The section a purlin or a wind column owns, as a part of its record (see
+// StoredMembers.h): stored with its key, read whole before the old one
+// goes, cloned by a copy and compared by content.
+template <class D>
+struct OwnedSection : stored::PartDefaults {
+    CSecBase* D::*sec;
+    void Save(D& d, CStream& ar) const { (d.*sec)->SaveContent(ar); }
+    void Load(D& d, CStream& ar) const
+    {
+        CSecBase* read = LoadSection(ar);
+        delete (d.*sec);
+        d.*sec = read;
+    }
+    void Copy(D& d, const D& o) const
+    {
+        CSecBase* copy = CloneSection(o.*sec);
+        delete (d.*sec);
+        d.*sec = copy;
+    }
+    bool Equal(const D& d, const D& o) const { return d.*sec && o.*sec ? (d.*sec)->Comp(*(o.*sec)) : d.*sec == o.*sec; }
+};
 
 // The wind block of a book head (pressures shown in kN/m²): basic pressure,
 // the factors and their product w_k; a w_k the factors do not give was

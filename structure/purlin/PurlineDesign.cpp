@@ -52,32 +52,13 @@ void VisitPurlinTail(V& v)
     v.Flag(&PD::m_bAutoSelfWeight);
 }
 
-// The whole record: the head, the section, the tail.
-const auto VisitPurlin = [](auto& v, auto section) {
-    VisitPurlinHead(v);
-    section();
-    VisitPurlinTail(v);
-};
-
 } // namespace
 
 CPurlineDesign::CPurlineDesign() : m_pCode(new CCode) {}
 
-CPurlineDesign::CPurlineDesign(const CPurlineDesign& other) : CMemDesign(), m_pCode(new CCode)
+CPurlineDesign::CPurlineDesign(const CPurlineDesign& other) : TStoredDesign(), m_pCode(new CCode)
 {
     *this = other;
-}
-
-CPurlineDesign& CPurlineDesign::operator=(const CPurlineDesign& other)
-{
-    if (this == &other)
-        return *this;
-    stored::Assign(*this, other, VisitPurlin, [&] {
-        CSecBase* sec = CloneSection(other.m_pSec);
-        delete m_pSec;
-        m_pSec = sec;
-    });
-    return *this;
 }
 
 CPurlineDesign::~CPurlineDesign()
@@ -98,34 +79,36 @@ bool PurlinCountsBreakTheirRules(const CPurlineDesign& d)
     return d.InputRules().FirstBroken(counts) != nullptr;
 }
 
+// Nothing is written of a purlin without a section or with counts that
+// break their rules; a read refuses such counts before it reads the section.
+struct PurlinWritable : stored::PartDefaults {
+    void Save(CPurlineDesign& d, CStream&) const
+    {
+        if (!d.m_pSec || PurlinCountsBreakTheirRules(d))
+            CStream::ThrowWriteError();
+    }
+};
+struct PurlinCountsRead : stored::PartDefaults {
+    void Load(CPurlineDesign& d, CStream&) const
+    {
+        if (PurlinCountsBreakTheirRules(d))
+            CStream::ThrowReadError();
+    }
+};
+
 } // namespace
 
-void CPurlineDesign::Save(CStream& ar)
+template <class V>
+void CPurlineDesign::StoredMembers(V& v)
 {
-    if (!m_pSec || PurlinCountsBreakTheirRules(*this))
-        CStream::ThrowWriteError();
-    stored::Save(*this, ar, VisitPurlin, [&] { m_pSec->SaveContent(ar); });
+    v.Part(PurlinWritable());
+    VisitPurlinHead(v);
+    v.Part(PurlinCountsRead());
+    v.Part(OwnedSection<CPurlineDesign>{{}, &CPurlineDesign::m_pSec});
+    VisitPurlinTail(v);
 }
 
-void CPurlineDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitPurlin, [&] {
-        if (PurlinCountsBreakTheirRules(*this))
-            CStream::ThrowReadError();
-        // The old section goes only once the new one has been read whole.
-        CSecBase* sec = LoadSection(ar);
-        delete m_pSec;
-        m_pSec = sec;
-    });
-}
-
-bool CPurlineDesign::operator==(const CPurlineDesign& o) const
-{
-    bool sameSec = true;
-    const bool same = stored::Equal(
-        *this, o, VisitPurlin, [&] { sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec; });
-    return sameSec && same;
-}
+template class TStoredDesign<CPurlineDesign, CMemDesign>;
 
 bool CPurlineDesign::IsUsingGB50018() const
 {

@@ -12,29 +12,27 @@
 
 #include "MemDesign.h"
 #include "Real.h"
+#include "StoredDesign.h"
 
 class CCode;
 class CSecBase;
 class CStream;
 
-class CPurlineDesign : public CMemDesign {
+class CPurlineDesign : public TStoredDesign<CPurlineDesign, CMemDesign> {
 public:
     CPurlineDesign();
     // The copy has its own code holder; the base part (name, rows, writer)
     // is not copied.
     CPurlineDesign(const CPurlineDesign& other);
-    CPurlineDesign& operator=(const CPurlineDesign& other);
+    CPurlineDesign& operator=(const CPurlineDesign& other) { return AssignRecord(other); }
     ~CPurlineDesign() override;
 
     // The record of the fields below (no version); the subclasses append
     // theirs. Saving without a section throws the write error: its record
-    // could not be read back.
-    virtual void Save(CStream& ar);
-    virtual void Load(CStream& ar);
-
-    // Every field but the code holder; sections by content.
-    bool operator==(const CPurlineDesign& other) const;
-    bool operator!=(const CPurlineDesign& other) const { return !(*this == other); }
+    // could not be read back. Every field but the code holder is compared,
+    // the section by content.
+    template <class V>
+    static void StoredMembers(V& v);
 
     // The fields of the rule tables of both designs; their values are in
     // the units the pages show (m, degrees, kN/m², kN/m, kN, mm, mm⁴/m).
@@ -144,3 +142,5 @@ protected:
     // shear centre or away from it; 0 for sections other than a channel.
     CReal LoadToShearCentre(bool towards) const;
 };
+
+extern template class TStoredDesign<CPurlineDesign, CMemDesign>;

@@ -48,34 +48,14 @@ const auto VisitRoofPurlinOwn = [](auto& v) {
 
 } // namespace
 
-CRPurlineDesign::CRPurlineDesign(const CRPurlineDesign& other) : CPurlineDesign()
+template <class V>
+void CRPurlineDesign::StoredMembers(V& v)
 {
-    *this = other;
+    v.Part(stored::Inherited<CPurlineDesign>());
+    VisitRoofPurlinOwn(v);
 }
 
-CRPurlineDesign& CRPurlineDesign::operator=(const CRPurlineDesign& other)
-{
-    CPurlineDesign::operator=(other);
-    stored::Assign(*this, other, VisitRoofPurlinOwn);
-    return *this;
-}
-
-bool CRPurlineDesign::operator==(const CRPurlineDesign& o) const
-{
-    return stored::Equal(*this, o, VisitRoofPurlinOwn) && CPurlineDesign::operator==(o);
-}
-
-void CRPurlineDesign::Save(CStream& ar)
-{
-    CPurlineDesign::Save(ar);
-    stored::Save(*this, ar, VisitRoofPurlinOwn);
-}
-
-void CRPurlineDesign::Load(CStream& ar)
-{
-    CPurlineDesign::Load(ar);
-    stored::Load(*this, ar, VisitRoofPurlinOwn);
-}
+template class TStoredDesign<CRPurlineDesign, CPurlineDesign>;
 
 void CRPurlineDesign::OutputHead()
 {

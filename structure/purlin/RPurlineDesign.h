@@ -24,11 +24,9 @@ struct PURLIN_COMB {
     CReal m_Dx, m_Dy;             // the dead-load moments taken
 };
 
-class CRPurlineDesign : public CPurlineDesign {
+class CRPurlineDesign : public TStoredDesign<CRPurlineDesign, CPurlineDesign> {
 public:
     CRPurlineDesign() = default;
-    CRPurlineDesign(const CRPurlineDesign& other);
-    CRPurlineDesign& operator=(const CRPurlineDesign& other);
     ~CRPurlineDesign() override = default;
 
     // Loads and forces, combinations, strength, stability, local stability,
@@ -40,11 +38,10 @@ public:
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
 
-    bool operator==(const CRPurlineDesign& other) const;
-    bool operator!=(const CRPurlineDesign& other) const { return !(*this == other); }
+    // The purlin's record, then these members.
+    template <class V>
+    static void StoredMembers(V& v);
 
     int32_t m_bPanelRestraint = 1;         // the panel prevents lateral buckling
     CReal m_RoofSlope = 0.099658298588889; // rad (5.71°)
@@ -87,3 +84,5 @@ private:
     void RunCombs(const std::vector<PURLIN_COMB>& combs, bool stability, const CString& item, const CReal& f);
     void CheckDeflection(const Forces& f);
 };
+
+extern template class TStoredDesign<CRPurlineDesign, CPurlineDesign>;

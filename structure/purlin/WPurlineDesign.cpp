@@ -35,34 +35,14 @@ CWPurlineDesign::CWPurlineDesign()
     m_DeflLimit = 100.0;
 }
 
-CWPurlineDesign::CWPurlineDesign(const CWPurlineDesign& other) : CPurlineDesign()
+template <class V>
+void CWPurlineDesign::StoredMembers(V& v)
 {
-    *this = other;
+    v.Part(stored::Inherited<CPurlineDesign>());
+    VisitGirtOwn(v);
 }
 
-CWPurlineDesign& CWPurlineDesign::operator=(const CWPurlineDesign& other)
-{
-    CPurlineDesign::operator=(other);
-    stored::Assign(*this, other, VisitGirtOwn);
-    return *this;
-}
-
-bool CWPurlineDesign::operator==(const CWPurlineDesign& o) const
-{
-    return stored::Equal(*this, o, VisitGirtOwn) && CPurlineDesign::operator==(o);
-}
-
-void CWPurlineDesign::Save(CStream& ar)
-{
-    CPurlineDesign::Save(ar);
-    stored::Save(*this, ar, VisitGirtOwn);
-}
-
-void CWPurlineDesign::Load(CStream& ar)
-{
-    CPurlineDesign::Load(ar);
-    stored::Load(*this, ar, VisitGirtOwn);
-}
+template class TStoredDesign<CWPurlineDesign, CPurlineDesign>;
 
 void CWPurlineDesign::OutputHead()
 {

@@ -7,12 +7,10 @@
 
 #include "PurlineDesign.h"
 
-class CWPurlineDesign : public CPurlineDesign {
+class CWPurlineDesign : public TStoredDesign<CWPurlineDesign, CPurlineDesign> {
 public:
     // The girt's own wind shape factor, wind load and deflection limit.
     CWPurlineDesign();
-    CWPurlineDesign(const CWPurlineDesign& other);
-    CWPurlineDesign& operator=(const CWPurlineDesign& other);
     ~CWPurlineDesign() override = default;
 
     // Strength, shear, overall and local stability, deflection in both
@@ -24,11 +22,10 @@ public:
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
 
-    bool operator==(const CWPurlineDesign& other) const;
-    bool operator!=(const CWPurlineDesign& other) const { return !(*this == other); }
+    // The purlin's record, then these members.
+    template <class V>
+    static void StoredMembers(V& v);
 
     CReal m_WallWeight = 0.0001; // N/mm², cladding weight P1
     int32_t m_bOpenDown = 0;     // the section opens downwards
@@ -40,3 +37,5 @@ protected:
     // along the web (Vy), N/mm².
     CReal CheckShearStrength(const CReal& Vx, const CReal& Vy);
 };
+
+extern template class TStoredDesign<CWPurlineDesign, CPurlineDesign>;

@@ -13,9 +13,10 @@ namespace {
 
 using WC = CWindColDesign;
 
-// The stored members in record order; the section sits where section() is
-// called. The record, the assignment and the comparison walk this one list.
-const auto VisitWindCol = [](auto& v, auto section) {
+// The stored members in record order, the section where it is walked.
+template <class V>
+void VisitWindColHead(V& v)
+{
     v.Real(&WC::m_Spacing);
     v.Real(&WC::m_Height);
     v.AreaLoad(&WC::m_Wk);
@@ -24,12 +25,25 @@ const auto VisitWindCol = [](auto& v, auto section) {
         v.Real(r);
     v.Int(&WC::m_bWindStrongAxis);
     v.Int(&WC::m_nSupportNum);
-    section();
+}
+
+template <class V>
+void VisitWindColTail(V& v)
+{
     v.Real(&WC::m_NetFactor);
     v.Flag(&WC::m_bAutoSelfWeight);
     for (CReal WC::*r : {&WC::m_TopDead, &WC::m_TopLive, &WC::m_BetaZ, &WC::m_MuZ, &WC::m_MuS, &WC::m_WindAdjust})
         v.Real(r);
     v.AreaLoad(&WC::m_W0);
+}
+
+// Nothing is written of a column without a section.
+struct WindColWritable : stored::PartDefaults {
+    void Save(CWindColDesign& d, CStream&) const
+    {
+        if (!d.m_pSec)
+            CStream::ThrowWriteError();
+    }
 };
 
 } // namespace
@@ -39,53 +53,27 @@ CWindColDesign::CWindColDesign() : m_pCode(new CCode)
     m_pCode->SetCodeType(QD_CODE_GB50017);
 }
 
-CWindColDesign::CWindColDesign(const CWindColDesign& other) : CMemDesign(), m_pCode(new CCode)
+CWindColDesign::CWindColDesign(const CWindColDesign& other) : TStoredDesign(), m_pCode(new CCode)
 {
     m_pCode->SetCodeType(QD_CODE_GB50017);
     *this = other;
 }
 
-CWindColDesign& CWindColDesign::operator=(const CWindColDesign& other)
+template <class V>
+void CWindColDesign::StoredMembers(V& v)
 {
-    if (this == &other)
-        return *this;
-    stored::Assign(*this, other, VisitWindCol, [&] {
-        CSecBase* sec = CloneSection(other.m_pSec);
-        delete m_pSec;
-        m_pSec = sec;
-    });
-    return *this;
+    v.Part(WindColWritable());
+    VisitWindColHead(v);
+    v.Part(OwnedSection<CWindColDesign>{{}, &CWindColDesign::m_pSec});
+    VisitWindColTail(v);
 }
+
+template class TStoredDesign<CWindColDesign, CMemDesign>;
 
 CWindColDesign::~CWindColDesign()
 {
     delete m_pSec;
     delete m_pCode;
-}
-
-bool CWindColDesign::operator==(const CWindColDesign& o) const
-{
-    bool sameSec = true;
-    const bool same = stored::Equal(
-        *this, o, VisitWindCol, [&] { sameSec = m_pSec && o.m_pSec ? m_pSec->Comp(*o.m_pSec) : m_pSec == o.m_pSec; });
-    return sameSec && same;
-}
-
-void CWindColDesign::Save(CStream& ar)
-{
-    if (!m_pSec)
-        CStream::ThrowWriteError();
-    stored::Save(*this, ar, VisitWindCol, [&] { m_pSec->SaveContent(ar); });
-}
-
-void CWindColDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitWindCol, [&] {
-        // The old section goes only once the new one has been read whole.
-        CSecBase* sec = LoadSection(ar);
-        delete m_pSec;
-        m_pSec = sec;
-    });
 }
 
 CReal CWindColDesign::SelfWeightInUse() const

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MemDesign.h"
+#include "StoredDesign.h"
 #include "Real.h"
 
 class CCode;
@@ -26,25 +27,22 @@ struct WINDCOL_COMB {
     double m_gD = 0.0, m_gL = 0.0, m_gW = 0.0;
 };
 
-class CWindColDesign : public CMemDesign {
+class CWindColDesign : public TStoredDesign<CWindColDesign, CMemDesign> {
 public:
     CWindColDesign();
     // The copy has its own code holder; the base part is not copied.
     CWindColDesign(const CWindColDesign& other);
-    CWindColDesign& operator=(const CWindColDesign& other);
+    CWindColDesign& operator=(const CWindColDesign& other) { return AssignRecord(other); }
     ~CWindColDesign() override;
 
     // Strength and stability per combination, deflection, slenderness;
     // with a writer, the book. Detaches the writer at its end.
     void Design() override;
     // The record (no version). Saving without a section throws the write
-    // error: its record could not be read back.
-    virtual void Save(CStream& ar);
-    virtual void Load(CStream& ar);
-
-    // Every field but the code holder; sections by content.
-    bool operator==(const CWindColDesign& other) const;
-    bool operator!=(const CWindColDesign& other) const { return !(*this == other); }
+    // error: its record could not be read back. Every field but the code
+    // holder is compared, the section by content.
+    template <class V>
+    static void StoredMembers(V& v);
 
     // The fields of the rule table; their values are in the units the page
     // shows (m, kN/m², kN/m, kN).
@@ -108,3 +106,5 @@ public:
 protected:
     void OutputHead() override;
 };
+
+extern template class TStoredDesign<CWindColDesign, CMemDesign>;

@@ -72,63 +72,63 @@ CFTrussDesign::CFTrussDesign()
     Generate();
 }
 
-CFTrussDesign::CFTrussDesign(const CFTrussDesign& other) : CTrussDesign()
+template <class V>
+void CFTrussDesign::StoredMembers(V& v)
 {
-    *this = other;
-    TakeLimits(other);
+    // Nothing is written of a truss with a bar or a slot without a section.
+    struct Saveable : stored::PartDefaults {
+        static void Save(CFTrussDesign& d, CStream&)
+        {
+            d.CheckSaveable();
+            for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+                if (!(d.*sec))
+                    CStream::ThrowWriteError();
+        }
+    };
+    // The concrete by its identifier in the project's table (0: none), then
+    // the sections, read into the slots' own.
+    struct Shared : stored::PartDefaults {
+        static void Save(CFTrussDesign& d, CStream& ar)
+        {
+            ar << static_cast<int64_t>(d.m_pConcrete ? d.m_pConcrete->GetID() : 0);
+            for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+                (d.*sec)->Save(ar);
+        }
+        static void Load(CFTrussDesign& d, CStream& ar)
+        {
+            int64_t id = 0;
+            ar >> id;
+            d.m_pConcrete = ProjectConcrete(id);
+            for (CPtr<CSecBase> FT::*sec : kFloorTrussSections) {
+                if (!(d.*sec))
+                    CStream::ThrowReadError();
+                (d.*sec)->Load(ar);
+            }
+        }
+        static void Copy(CFTrussDesign& d, const CFTrussDesign& o)
+        {
+            d.m_pConcrete = o.m_pConcrete;
+            // The sections are shared: an edit replaces a slot's section.
+            for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+                d.*sec = o.*sec;
+        }
+        static bool Equal(const CFTrussDesign& d, const CFTrussDesign& o)
+        {
+            bool same = d.m_pConcrete.get() == o.m_pConcrete.get();
+            for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
+                same = same && (d.*sec).get() == (o.*sec).get();
+            return same;
+        }
+    };
+    v.Part(Saveable());
+    VisitFloorTrussOwn(v);
+    v.Part(Shared());
+    v.Part(stored::Inherited<CTrussDesign>());
 }
+
+template class TStoredDesign<CFTrussDesign, CTrussDesign>;
 
 CFTrussDesign::~CFTrussDesign() = default;
-
-CFTrussDesign& CFTrussDesign::operator=(const CFTrussDesign& o)
-{
-    if (this == &o)
-        return *this;
-    CTrussDesign::operator=(o);
-    stored::Assign(*this, o, VisitFloorTrussOwn);
-    m_pConcrete = o.m_pConcrete;
-    // The sections are shared: an edit replaces a slot's section.
-    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
-        this->*sec = o.*sec;
-    return *this;
-}
-
-bool CFTrussDesign::operator==(const CFTrussDesign& o) const
-{
-    bool same = stored::Equal(*this, o, VisitFloorTrussOwn) && CTrussDesign::operator==(o) &&
-                m_pConcrete.get() == o.m_pConcrete.get();
-    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
-        same = same && (this->*sec).get() == (o.*sec).get();
-    return same;
-}
-
-void CFTrussDesign::Save(CStream& ar)
-{
-    CheckSaveable();
-    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
-        if (!(this->*sec))
-            CStream::ThrowWriteError();
-    stored::Save(*this, ar, VisitFloorTrussOwn);
-    // The concrete by its identifier in the project's table (0: none).
-    ar << static_cast<int64_t>(m_pConcrete ? m_pConcrete->GetID() : 0);
-    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections)
-        (this->*sec)->Save(ar);
-    CTrussDesign::Save(ar);
-}
-
-void CFTrussDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitFloorTrussOwn);
-    int64_t id = 0;
-    ar >> id;
-    m_pConcrete = ProjectConcrete(id);
-    for (CPtr<CSecBase> FT::*sec : kFloorTrussSections) {
-        if (!(this->*sec))
-            CStream::ThrowReadError();
-        (this->*sec)->Load(ar);
-    }
-    CTrussDesign::Load(ar);
-}
 
 CPtr<CMatConcrete>& CFTrussDesign::GetMat()
 {

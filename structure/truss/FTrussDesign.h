@@ -8,19 +8,16 @@
 
 class CMatConcrete;
 
-class CFTrussDesign : public CTrussDesign {
+class CFTrussDesign : public TStoredDesign<CFTrussDesign, CTrussDesign> {
 public:
     // The default joist: 7500 mm in 12 panels, 450 mm high, generated.
     CFTrussDesign();
-    CFTrussDesign(const CFTrussDesign& other);
-    // The base assignment, the eleven reals, the concrete and the three
-    // sections (shared).
-    CFTrussDesign& operator=(const CFTrussDesign& other);
     ~CFTrussDesign() override;
 
-    // The sections and the concrete must be the very same objects.
-    bool operator==(const CFTrussDesign& other) const;
-    bool operator!=(const CFTrussDesign& other) const { return !(*this == other); }
+    // The eleven reals, the concrete and the three sections (shared,
+    // compared by identity), then the base record.
+    template <class V>
+    static void StoredMembers(V& v);
 
     // The truss's rule table: its geometry page's rows, its loads, then
     // the brace lengths and deflection limits.
@@ -31,8 +28,6 @@ public:
     // Analyses both stages when m_NeedCompute is set, forms each bar's
     // design forces and runs the 19 checks (15 without vertical webs).
     void Design() override;
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
     void Generate() override;
     void GuideForce() override;
     void OutputSec() override;
@@ -83,3 +78,5 @@ private:
     void CheckWebs(const SRun& run);
     void CheckDeflections();
 };
+
+extern template class TStoredDesign<CFTrussDesign, CTrussDesign>;

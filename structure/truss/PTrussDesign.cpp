@@ -72,74 +72,74 @@ CPTrussDesign::CPTrussDesign()
     Generate();
 }
 
-CPTrussDesign::CPTrussDesign(const CPTrussDesign& other) : CTrussDesign()
+template <class V>
+void CPTrussDesign::StoredMembers(V& v)
 {
-    // The wind load is the stored one: the wind dialog's wk holds the height
-    // factor μz, which the design's own product cannot know.
-    *this = other;
-    TakeLimits(other);
+    // Nothing is written of a truss with a bar or a slot without a section.
+    struct Saveable : stored::PartDefaults {
+        static void Save(CPTrussDesign& d, CStream&)
+        {
+            d.CheckSaveable();
+            for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+                if (!(d.*sec))
+                    CStream::ThrowWriteError();
+            if (!d.m_pEndWebSec)
+                CStream::ThrowWriteError();
+        }
+    };
+    // The kind sections, read into the slots' own, then the end web with
+    // its key. The sections are shared: an edit replaces a slot's section.
+    // A copy takes the stored wind load: the wind dialog's wk holds the
+    // height factor μz, which the design's own product cannot know.
+    struct Sections : stored::PartDefaults {
+        static void Save(CPTrussDesign& d, CStream& ar)
+        {
+            for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+                (d.*sec)->Save(ar);
+            ar << d.m_pEndWebSec->GetType();
+            d.m_pEndWebSec->Save(ar);
+        }
+        static void Load(CPTrussDesign& d, CStream& ar)
+        {
+            for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections) {
+                if (!(d.*sec))
+                    CStream::ThrowReadError();
+                (d.*sec)->Load(ar);
+            }
+            // The end web's type can be chosen: the stored key makes it again.
+            CString key;
+            ar >> key;
+            std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
+            CSecBase* sec = dynamic_cast<CSecBase*>(obj.get());
+            if (!sec)
+                CStream::ThrowReadError();
+            sec->Load(ar);
+            obj.release();
+            d.m_pEndWebSec = CPtr<CSecBase>(sec);
+        }
+        static void Copy(CPTrussDesign& d, const CPTrussDesign& o)
+        {
+            for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+                d.*sec = o.*sec;
+            d.m_pEndWebSec = o.m_pEndWebSec;
+        }
+        static bool Equal(const CPTrussDesign& d, const CPTrussDesign& o)
+        {
+            bool same = d.m_pEndWebSec.get() == o.m_pEndWebSec.get();
+            for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
+                same = same && (d.*sec).get() == (o.*sec).get();
+            return same;
+        }
+    };
+    v.Part(Saveable());
+    VisitPurlinTrussOwn(v);
+    v.Part(Sections());
+    v.Part(stored::Inherited<CTrussDesign>());
 }
+
+template class TStoredDesign<CPTrussDesign, CTrussDesign>;
 
 CPTrussDesign::~CPTrussDesign() = default;
-
-CPTrussDesign& CPTrussDesign::operator=(const CPTrussDesign& o)
-{
-    if (this == &o)
-        return *this;
-    CTrussDesign::operator=(o);
-    stored::Assign(*this, o, VisitPurlinTrussOwn);
-    // The kind sections are shared: an edit replaces a slot's section.
-    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
-        this->*sec = o.*sec;
-    m_pEndWebSec = o.m_pEndWebSec;
-    return *this;
-}
-
-bool CPTrussDesign::operator==(const CPTrussDesign& o) const
-{
-    bool same = stored::Equal(*this, o, VisitPurlinTrussOwn) && CTrussDesign::operator==(o) &&
-                m_pEndWebSec.get() == o.m_pEndWebSec.get();
-    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
-        same = same && (this->*sec).get() == (o.*sec).get();
-    return same;
-}
-
-void CPTrussDesign::Save(CStream& ar)
-{
-    CheckSaveable();
-    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
-        if (!(this->*sec))
-            CStream::ThrowWriteError();
-    if (!m_pEndWebSec)
-        CStream::ThrowWriteError();
-    stored::Save(*this, ar, VisitPurlinTrussOwn);
-    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections)
-        (this->*sec)->Save(ar);
-    ar << m_pEndWebSec->GetType();
-    m_pEndWebSec->Save(ar);
-    CTrussDesign::Save(ar);
-}
-
-void CPTrussDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitPurlinTrussOwn);
-    for (CPtr<CSecBase> PT::*sec : kPurlinTrussSections) {
-        if (!(this->*sec))
-            CStream::ThrowReadError();
-        (this->*sec)->Load(ar);
-    }
-    // The end web's type can be chosen: the stored key makes it again.
-    CString key;
-    ar >> key;
-    std::unique_ptr<CObj> obj(CObjCreator::Inst().Create(key));
-    CSecBase* sec = dynamic_cast<CSecBase*>(obj.get());
-    if (!sec)
-        CStream::ThrowReadError();
-    sec->Load(ar);
-    obj.release();
-    m_pEndWebSec = CPtr<CSecBase>(sec);
-    CTrussDesign::Load(ar);
-}
 
 CReal CPTrussDesign::GetWindLoad()
 {

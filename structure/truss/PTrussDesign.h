@@ -6,18 +6,16 @@
 
 #include "TrussDesign.h"
 
-class CPTrussDesign : public CTrussDesign {
+class CPTrussDesign : public TStoredDesign<CPTrussDesign, CTrussDesign> {
 public:
     // The default purlin: 12000 mm in 17 panels, 600 mm high, generated.
     CPTrussDesign();
-    CPTrussDesign(const CPTrussDesign& other);
-    // The base assignment, the twelve reals and the six sections (shared).
-    CPTrussDesign& operator=(const CPTrussDesign& other);
     ~CPTrussDesign() override;
 
-    // The sections must be the very same objects.
-    bool operator==(const CPTrussDesign& other) const;
-    bool operator!=(const CPTrussDesign& other) const { return !(*this == other); }
+    // The twelve reals and the six sections (shared, compared by identity),
+    // then the base record.
+    template <class V>
+    static void StoredMembers(V& v);
 
     // The truss's rule table: its geometry page's rows, its loads, then
     // the brace lengths and deflection limits.
@@ -28,8 +26,6 @@ public:
     // Analyses when m_NeedCompute is set, forms the force envelope and runs
     // the 26 checks (fewer without middle diagonals or vertical webs).
     void Design() override;
-    void Save(CStream& ar) override;
-    void Load(CStream& ar) override;
     void Generate() override;
     void GuideForce() override;
     void OutputSec() override;
@@ -85,6 +81,8 @@ private:
     // The deflection row of one chord panel, with its text.
     void PanelDeflection(const char* item, const char* head, double q, double L, double c, double E, double I);
 };
+
+extern template class TStoredDesign<CPTrussDesign, CTrussDesign>;
 
 // A cold-formed round pipe of the Chinese table "[冷弯圆钢管]" built from
 // its dimensions (D, t in mm) with its record number kept.

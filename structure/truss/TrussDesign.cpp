@@ -225,43 +225,24 @@ CTrussDesign::CTrussDesign(const CTrussDesign& other) : CTrussDesign()
     *this = other;
 }
 
-void CTrussDesign::TakeLimits(const CTrussDesign& other)
-{
-    m_DefLimit = other.m_DefLimit;
-    m_LiveDefLimit = other.m_LiveDefLimit;
-    m_ConsDefLimit = other.m_ConsDefLimit;
-}
-
 CTrussDesign::~CTrussDesign() = default;
 
-CTrussDesign& CTrussDesign::operator=(const CTrussDesign& o)
+template <class V>
+void CTrussDesign::StoredMembers(V& v)
 {
-    if (this == &o)
-        return *this;
-    stored::Assign(*this, o, VisitTrussBase);
-    return *this;
+    struct Saveable : stored::PartDefaults {
+        static void Save(CTrussDesign& d, CStream&) { d.CheckSaveable(); }
+    };
+    v.Part(Saveable());
+    VisitTrussBase(v);
 }
 
-bool CTrussDesign::operator==(const CTrussDesign& o) const
-{
-    return stored::Equal(*this, o, VisitTrussBase);
-}
+template class TStoredDesign<CTrussDesign, CMemDesign>;
 
 void CTrussDesign::CheckSaveable() const
 {
     if (!CheckSec())
         throw kNoSectionSave;
-}
-
-void CTrussDesign::Save(CStream& ar)
-{
-    CheckSaveable();
-    stored::Save(*this, ar, VisitTrussBase);
-}
-
-void CTrussDesign::Load(CStream& ar)
-{
-    stored::Load(*this, ar, VisitTrussBase);
 }
 
 void CTrussDesign::SetSelect(bool select)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MemDesign.h"
+#include "StoredDesign.h"
 #include "Point.h"
 #include "Pt2D.h"
 #include "Ptr.h"
@@ -143,7 +144,7 @@ enum TRUSS_CHECK : int32_t {
     TRUSS_CHECK_DEFLECT = 3,
 };
 
-class CTrussDesign : public CMemDesign {
+class CTrussDesign : public TStoredDesign<CTrussDesign, CMemDesign> {
 public:
     CTrussDesign();
     // The default design, then assignment: the copy has its own code
@@ -151,17 +152,14 @@ public:
     CTrussDesign(const CTrussDesign& other);
     // Copies the layout, bars, nodes, options and the deflection limits;
     // the target keeps its own m_NeedCompute, picture and code holder.
-    CTrussDesign& operator=(const CTrussDesign& other);
+    CTrussDesign& operator=(const CTrussDesign& other) { return AssignRecord(other); }
     ~CTrussDesign() override;
 
-    bool operator==(const CTrussDesign& other) const;
-    bool operator!=(const CTrussDesign& other) const { return !(*this == other); }
-
     // The base record. A design with a bar without a section is refused
-    // before anything is written: its message is thrown as a C string.
-    virtual void Save(CStream& ar);
-    // m_NeedCompute keeps its value.
-    virtual void Load(CStream& ar);
+    // before anything is written: its message is thrown as a C string. A
+    // read leaves m_NeedCompute as it was.
+    template <class V>
+    static void StoredMembers(V& v);
     virtual void Generate() = 0;
     virtual void GuideForce() = 0;
     // The book's section table.
@@ -268,8 +266,6 @@ protected:
     virtual bool PrepareCompute(CString&) { return true; }
 
     void ResetLinesID();
-    // The three deflection limits of another design.
-    void TakeLimits(const CTrussDesign& other);
     // Throws the refusal of a design with a bar without a section; the
     // derived Save calls it before writing anything.
     void CheckSaveable() const;
@@ -421,3 +417,5 @@ protected:
     // Whether a node carries a point load.
     bool HasPointLoad() const;
 };
+
+extern template class TStoredDesign<CTrussDesign, CMemDesign>;
