@@ -62,7 +62,7 @@ std::vector<const Node*> WriteOrder(const Node& node)
 }
 
 // Where libgsf puts each element written: its entry in the directory is its
-// place in the order the elements were made (the root's is 0).
+// place in the order the elements were made (the root's entry is 0).
 struct Written {
     // Every element made, held until the file is closed.
     std::vector<GsfOutput*> outputs;

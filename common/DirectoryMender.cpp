@@ -1,7 +1,8 @@
 // Mending the directory of a compound file read into memory, before it is
 // read: damage to one field of the directory or the FAT should cost no
 // element of the file, and a loop or a cross-link must never have the
-// reader follow a chain for ever or load one stream's bytes as another's.
+// reader follow a chain for ever or load one stream's bytes as another
+// stream's bytes.
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -133,7 +134,8 @@ private:
     size_t sector = 0, sectors = 0;
     // The FAT's own sectors.
     std::vector<uint32_t> fatSectors;
-    // Marks of the sectors `follow` passed, `mark` its current walk's.
+    // Marks of the sectors `follow` passed, `mark` the sectors of its current
+    // walk.
     std::vector<uint32_t> stamp;
     uint32_t mark = 0;
     // The directory's sectors, in order, and its entries.
@@ -697,12 +699,12 @@ bool CDirectoryMender::ClaimEverySector()
 //   another element of that storage already has is left out, and counted in
 //   `lost` when it holds bytes. A link to an unused slot is cut first, so
 //   what it hid is linked back the same way.
-// Every chain of sectors the reader follows (the directory's, the mini FAT's,
-// the mini stream's, each stream's) ends at a sector it already passed: a
-// FAT entry pointing back would have libgsf follow it for ever. A chain that
-// turned back after it held all it must (the loop closes at its last
-// sector) is ended there and loses nothing; one cut short by its loop makes
-// the file unreadable.
+// Every chain of sectors the reader follows (the chain of the directory, of
+// the mini FAT, of the mini stream and of each stream) ends at a sector it
+// already passed: a FAT entry pointing back would have libgsf follow it for
+// ever. A chain that turned back after it held all it must (the loop closes
+// at its last sector) is ended there and loses nothing; one cut short by its
+// loop makes the file unreadable.
 // - An entry reached from the root that claims a stream longer than the
 //   file would have libgsf drop it with every element beside and below it:
 //   it is read as an empty stream whose path goes into `dropped`, is

@@ -171,7 +171,7 @@ void PutChild(Node& parent, const std::shared_ptr<Node>& node)
 {
     auto it = FindChild(parent, node->name);
     if (it != parent.children.end()) {
-        // The name's key is the same; the spelling is the new one's.
+        // The name's key is the same; the spelling is the new name's spelling.
         *it = node;
     } else {
         AddChild(parent, node);

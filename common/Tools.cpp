@@ -205,10 +205,10 @@ CString StoredKey(const std::vector<uint8_t>* bytes, int32_t type)
     return type < 0 ? CString("?") : CString::Formatted("%d", type);
 }
 
-// A stream name taken apart as a tool's is made ("<low 32 bits of the
-// identifier>.<type key>"), so that a tool is matched by number and type
-// without formatting its name: a project of thousands of tools asks this for
-// every tool it adds or loads.
+// A stream name taken apart the way a tool's stream name is made ("<low 32
+// bits of the identifier>.<type key>"), so that a tool is matched by number
+// and type without formatting its name: a project of thousands of tools asks
+// this for every tool it adds or loads.
 class CToolName {
 public:
     explicit CToolName(const CString& name) : m_Whole(name)
@@ -637,7 +637,7 @@ CTool CTools::GetTool(int32_t type)
                 if (error.IsEmpty())
                     error = ToolLoadError(CStream::ReadErrorText, type, name);
                 // A stream holding another tool's data (names swapped or
-                // damaged) is that tool's only copy: it stays in the file
+                // damaged) is the only copy of that tool: it stays in the file
                 // byte for byte, and the defaults take a stream of their own.
                 CString holds;
                 if (loaded == ELoad::Foreign) {
@@ -757,8 +757,8 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
         if (!tool.Load(data))
             return ELoad::Foreign;
         // An item that stores its kind in its data (a section does) and
-        // comes back as another kind than the list's is damaged: taken, it
-        // would turn into another tool without a word.
+        // comes back as another kind than the one the list names is damaged:
+        // taken, it would turn into another tool without a word.
         if (tool.GetType() != type && !CToolRegister::Inst().GetStr(type).IsEmpty())
             CStream::ThrowReadError();
         return ELoad::Loaded;
@@ -963,8 +963,8 @@ void CTools::ReadToolStreams(const CStorage& tools, SLoad& load)
 {
     CStorage full;
     const CNameSet listed(load.names);
-    // Likewise "Tools.Full": the only storage of the list's that
-    // holds streams of listed tools is read in its place.
+    // Likewise "Tools.Full": the list's only storage that holds streams of
+    // listed tools is read in its place.
     CString fullName(kFull);
     if (!tools.IsStorage(kFull)) {
         std::vector<CString> like;
@@ -1217,7 +1217,7 @@ void CTools::ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
             continue;
         const int32_t type = m_Tools[i].TempType();
         // A library's stream that holds another tool's data (names swapped)
-        // is that tool's only copy: it is named as the tool it holds.
+        // is the only copy of that tool: it is named as the tool it holds.
         const std::vector<uint8_t>* bytes = LoadedStream(names[i]);
         if (!CTool::IsDefaultTool(type) || (bytes && StoredKey(bytes, type) != CToolRegister::Inst().GetStr(type)))
             lost.emplace_back(type, names[i]);
@@ -1516,7 +1516,7 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     // Tools without an item, and streams no listed tool named, keep their
     // streams byte for byte, as the load read them: saved under the name of
     // another project, the file replaced may hold a stream of the same name
-    // that is that project's. A record whose stream the file lacked has
+    // that belongs to that project. A record whose stream the file lacked has
     // nothing to keep; one that the save cannot write fails it by name.
     auto carry = [&](const CString& name) {
         const auto kept = m_Kept.find(NameKey(name));

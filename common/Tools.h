@@ -104,7 +104,8 @@ public:
 private:
     // How loading one record from its stream ended.
     // Foreign: the stream holds data no item of the tool takes (another
-    // tool's, or of a key not known here); the record stays as it was.
+    // tool's data, or data of a key not known here); the record stays as it
+    // was.
     // Refused: the tool names a library entry that is missing (see
     // RefuseToolLoad); the record stays as it was.
     enum class ELoad { Loaded, Kept, Foreign, Refused, Failed };
@@ -139,7 +140,7 @@ private:
     void ReportNotLoaded(const std::vector<CString>& names, size_t unlisted,
                          const std::vector<std::pair<CString, CString>>& refused) const;
     // The lines that name a tool whose stream is kept as it is (bytes: the
-    // stream's; type: the record's listed type, -1 for a stream no record
+    // stream's bytes; type: the record's listed type, -1 for a stream no record
     // names): its key and stream, and the other kind when the list and the
     // stream's data disagree.
     CString KeptToolLines(const std::vector<uint8_t>* bytes, int32_t type, const CString& stream) const;

@@ -43,7 +43,8 @@ public:
     bool OnKillActive() override;
 
 protected:
-    // Writes the whole book through the writer (the view's or a text file's).
+    // Writes the whole book through the writer (the view's writer or a text
+    // file's writer).
     virtual void WriteBook(COutput& out) = 0;
     // Whether the book can be written now (the owner's data exist).
     virtual bool CanWrite() const { return true; }

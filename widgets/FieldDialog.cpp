@@ -340,7 +340,7 @@ bool FitsInt(double v)
 }
 
 // Whether the value a real field read (shown) can be stored as the field
-// keeps it; whole numbers and choices are never reals of the project's. A
+// keeps it; whole numbers and choices are never the project's reals. A
 // value left as shown is the field's own (the largest double a result keeps
 // where it has no finite figure), not a figure typed.
 bool StorableAsRead(const SField& f, double shown)

@@ -21,9 +21,9 @@ void ScrollFieldsWhenCramped(QWidget* page);
 // The grid that holds page's fields: in its scrolling area once moved
 // there, else the page's own layout (null when it has no grid).
 QGridLayout* FieldGrid(const QWidget* page);
-// The lowest edge of what the fields show, in page's coordinates (their
-// scrolling area's, once they scroll): where a control the page places
-// below them may start. The page's layout is brought up to date first.
+// The lowest edge of what the fields show, in the page's coordinates (in their
+// scrolling area's coordinates, once they scroll): where a control the page
+// places below them may start. The page's layout is brought up to date first.
 int FieldsBottom(QWidget* page);
 // The least width the fields take with the page's left margin (and a
 // vertical scroll bar beside them once they scroll, their captions then on

@@ -1,9 +1,9 @@
-// The grid kit of the tool pages on a QTableWidget. Rows and columns count
-// as the platform grid's do: the fixed (heading) rows and columns are the
-// first cells of the table, so row 1 is the first row under a one-row
-// heading. Also the helpers every page uses: next row in a state, all
-// widths at once, list style, the four counts, filling the client area,
-// saving and restoring the selected rows.
+// The grid kit of the tool pages on a QTableWidget. Rows and columns count as
+// the platform grid's rows and columns do: the fixed (heading) rows and
+// columns are the first cells of the table, so row 1 is the first row under a
+// one-row heading. Also the helpers every page uses: next row in a state, all
+// widths at once, list style, the four counts, filling the client area, saving
+// and restoring the selected rows.
 #pragma once
 
 #include <QTableWidget>
@@ -64,9 +64,9 @@ public:
     bool SetItemText(int32_t row, int32_t col, const CString& text);
     CString GetItemText(int32_t row, int32_t col) const;
     // The cell as the engineer finds it: its row's title and its column's
-    // ("施工活载 线载值"). The row's title is the text of labelCol in that
-    // row when given, else of its fixed columns, else "第n行" counted under
-    // the heading; the column's is the text of its fixed rows, without a
+    // title ("施工活载 线载值"). The row's title is the text of labelCol in that row
+    // when given, else of its fixed columns, else "第n行" counted under the
+    // heading; the column's title is the text of its fixed rows, without a
     // unit in brackets at its end.
     CString CellName(int32_t row, int32_t col, int32_t labelCol = -1) const;
     // GVIS_* bits: READONLY, MODIFIED and DROPHILITED are kept per cell,

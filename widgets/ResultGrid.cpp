@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kMaxLimit = "最大限值";
 
 // The number a result's text begins with ("125", "125 N/mm²"), read in the
-// "C" locale whatever the engineer's is.
+// "C" locale whatever the engineer's locale is.
 bool Number(const char* text, double& value)
 {
     return ScanReal(CString(text), value, false);

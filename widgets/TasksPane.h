@@ -110,7 +110,8 @@ private:
 };
 
 // A task pane of a plug-in: one page of the host's tasks pane. The host
-// calls these in this order of slots; Qt types stand in the platform's.
+// calls these in this order of slots; Qt types stand in for the platform's
+// types.
 class IToolTaskPane {
 public:
     // The family's title; the host finds the pane's page by it.

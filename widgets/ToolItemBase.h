@@ -22,7 +22,8 @@ struct SUnsavedTool {
     CString name;
 };
 // The host tells where its unsaved tools are; what asks which tools use a
-// library entry sees them beside the project's. Empty without a source.
+// library entry sees them beside the project's tools. Empty without a
+// source.
 void SetUnsavedToolsSource(std::function<std::vector<SUnsavedTool>()> source);
 std::vector<SUnsavedTool> UnsavedTools();
 
@@ -70,8 +71,8 @@ public:
     static constexpr int32_t kContainerId = 10001;
 
     CToolItemWithDlg();
-    // Destroys the container; the dialog is the derived item's, which
-    // deletes it first.
+    // Destroys the container; the derived item owns the dialog and deletes
+    // it first.
     ~CToolItemWithDlg() override;
     CToolItemWithDlg(const CToolItemWithDlg&) = delete;
     CToolItemWithDlg& operator=(const CToolItemWithDlg&) = delete;

@@ -91,7 +91,7 @@ public:
     int32_t GetSelected(int32_t id, const CString& msg = CString());
     void SetSelect(int32_t id, int32_t state, const CString& msg = CString());
     // Combo box or tab bar: its current entry; otherwise the control starts
-    // a group of radio buttons and the index is the checked one's.
+    // a group of radio buttons and the index is the checked button's index.
     int32_t GetCurSel(int32_t id, const CString& msg = CString());
     void SetCurSel(int32_t id, int32_t index, const CString& msg = CString());
 

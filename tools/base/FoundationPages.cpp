@@ -157,7 +157,8 @@ bool CPgFoundationSBs::OnInitDialog()
     m_pGrid->SetListStyle();
     m_pGrid->SetRowCol(1, 0, 1, 4);
     SetGridHeads(*m_pGrid, {{"比较内容", 80}, {"数值", 40}, {"限值", 40}, {"结果", 20}});
-    // A count typed is the design's at once; one refused is said, naming it.
+    // A count typed becomes the design's count at once; one refused is said,
+    // naming it.
     for (int32_t id : {int32_t(IDC_MIDX), int32_t(IDC_MIDY), int32_t(IDC_RMIDX), int32_t(IDC_RMIDY)})
         OnControl(id, [this] { Redraw(CInputRules::MODE_MESSAGEBOX); });
     KeepFieldsLeftOf(415);

@@ -78,7 +78,7 @@ private:
 
 // One combination: one row per kind of basic case (included, case, factor).
 // An edit keeps every term of a kind beyond the first as it was; the row's
-// case and factor are the first term's.
+// case and factor are the first term's case and factor.
 class CDlgLC : public CEntryDialog {
 public:
     enum : int32_t { IDC_DESC = 19078, IDC_GRID = 19015, IDC_CUSTOM = 19113, IDC_OK = 14054 };

@@ -17,7 +17,7 @@ public:
                    int32_t reportId);
 
     CSecBase* GetSection() const { return m_pSec.get(); }
-    // The page's section becomes the holder's.
+    // The page's section becomes the holder's section.
     void SetSection(CPtr<CSecBase> sec) { m_pSec = std::move(sec); }
     // The page's own copy of the section (none for null).
     void TakeSectionClone(const CSecBase* sec);

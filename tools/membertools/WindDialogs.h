@@ -1,7 +1,7 @@
 // The wind load of a member to GB 50009-2001 and CECS 102:2002: the
 // characteristic pressure from its factors, the shape coefficient of
 // components and cladding, and the three dialogs that ask for them (the
-// height coefficient is the model's, WindHeight.h).
+// model works out the height coefficient, in WindHeight.h).
 #pragma once
 
 #include <cstdint>

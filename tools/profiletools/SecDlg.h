@@ -100,8 +100,8 @@ protected:
     virtual bool IsValid(CString& msg) const { return m_pSec->CheckData(msg); }
 
     bool IsPickMode() const { return m_nMode >= 3 && m_nMode <= 5; }
-    // The mode in which a part of the section is edited: this one's when it
-    // is 4 or 5, else 3.
+    // The mode in which a part of the section is edited: this dialog's mode
+    // when it is 4 or 5, else 3.
     int32_t PartMode() const { return m_nMode == 4 || m_nMode == 5 ? m_nMode : 3; }
 
     // The control-table controls stay in the left column, width pixels wide.
@@ -136,8 +136,8 @@ protected:
     void FillMatCombo(QComboBox* combo, EMats mats);
     // Selects the section's material; nothing when the list lacks it.
     void SelectSecMat(QComboBox* combo);
-    // A new choice in the material list: a material becomes the section's;
-    // "其它..." opens the material library.
+    // A new choice in the material list: a material becomes the section's
+    // material; "其它..." opens the material library.
     void ChooseMat(QComboBox* combo, EMats mats);
 
     CPtr<CSecBase> EditInTool(const CSecBase& sec, int32_t mode) { return EditSecInTool(sec, mode, this); }

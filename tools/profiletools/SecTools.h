@@ -56,7 +56,7 @@ private:
     void EnsureDlg();
     // The item's section, made when it has none yet.
     CSecBase& Sec() const;
-    // The working section becomes the item's when it is valid.
+    // The working section becomes the item's section when it is valid.
     void TakeWorkingSection();
 
     int32_t m_nType;

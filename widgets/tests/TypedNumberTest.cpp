@@ -101,7 +101,7 @@ TEST(TypedNumber, TheLeadingNumberOfAListItemIsReadOnlyWhenAsked)
     EXPECT_EQ(value, 1.0);
 }
 
-// A result's text is the program's, in the "C" locale: a maximum limit of
+// The program writes a result's text, in the "C" locale: a maximum limit of
 // 125.5 is exceeded by 125.7 whatever the engineer's locale writes numbers
 // with.
 TEST(TypedNumber, ResultRowsReadTheirNumbersInTheCLocale)

@@ -496,8 +496,8 @@ TEST_F(CraneBeamTest, EveryPanelTakesTheHeightOfItsOutline)
 }
 
 // Every panel between two stiffener records is examined, the right half's
-// too; without two records the stiffener page fails with an advisory row
-// instead of reading past the list.
+// panels too; without two records the stiffener page fails with an advisory
+// row instead of reading past the list.
 TEST_F(CraneBeamTest, PanelSearchExaminesEveryPanel)
 {
     CraneProbe d;
@@ -1505,7 +1505,8 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         d.m_Detail.m_ColOff = 600.0;
         d.m_Detail.m_HRibA = c.a;
         d.m_Detail.GetRibPos();
-        // The supports: the first record and, in an end bay, the column's.
+        // The supports: the first record and, in an end bay, the column
+        // support's record.
         const size_t right = d.m_Detail.m_Panels.size() - (c.bay != 0 ? 2 : 1);
         ASSERT_GT(right, 2u);
         if (c.bay != 0) {
@@ -1520,8 +1521,8 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         d.CheckRibCons();
         // Every spacing row passes: an end bay's overhang past the column
         // support (to the end stiffener 163 from the end, or to a
-        // protruding support's plate), shorter than 0.5·h0, is the column
-        // offset's and keeps the maximum only (GB 50017-2003 4.3.6 bounds
+        // protruding support's plate), shorter than 0.5·h0, is part of the
+        // column offset and keeps the maximum only (GB 50017-2003 4.3.6 bounds
         // the spacing of intermediate stiffeners).
         int spacingRows = 0;
         for (const CResultInfo& r : d.m_results) {
@@ -1551,8 +1552,8 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
 }
 
 // GB 50017-2003 4.3.6 with each panel's own web height: a tapered end's
-// panels stand on a lower web than mid-span's. 12 m, one A8 26 t crane,
-// H 1300 × 400(320) × 16 × 30 (h0 1240 at mid-span: stiffeners every
+// panels stand on a lower web than mid-span's panels. 12 m, one A8 26 t
+// crane, H 1300 × 400(320) × 16 × 30 (h0 1240 at mid-span: stiffeners every
 // 12 000/5 = 2400), ends hd 650 rising from su 500 to sd 2400. The panel
 // from the taper's stiffener at 502 to 2400 (1898) stands on a mean height
 // of 650 + 650 × (1895²/2/1900)/1898 = 973.8 (h0 913.8): 2·h0 = 1827.6 <
@@ -1797,8 +1798,8 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     EXPECT_NEAR(p.m_M.toD() * 1e-6, -90.190, 0.001);
     EXPECT_NEAR(p.m_Value.toD(), 0.4381, 0.0001);
 
-    // The overhang's panel (437 < 0.5 × 1168) is the column offset's, not
-    // a stiffener spacing: the minimum row takes the panels between the
+    // The overhang's panel (437 < 0.5 × 1168) is part of the column offset,
+    // not a stiffener spacing: the minimum row takes the panels between the
     // stiffeners the layout places (2400 ≥ 584) and passes.
     d.m_results.RemoveAll();
     d.CheckRibCons();

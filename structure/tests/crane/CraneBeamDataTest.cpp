@@ -300,7 +300,7 @@ TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
 }
 
 // A copy starts from a new design's unstored values: its forces are its
-// source's, not those of a design without gravity.
+// source's forces, not those of a design without gravity.
 TEST_F(CraneBeamTest, CopyGivesItsSourcesForces)
 {
     CraneProbe d;

@@ -150,8 +150,8 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
 // what the nine section ratios leave out. The cases:
 //  - a middle bay of 9 m, the rule-of-thumb beam;
 //  - an end bay of 12 m whose beam is 1400 high (h0 1350): the overhang past
-//    the column support (600 − 163 = 437 < 0.5·h0 = 675) is the column
-//    offset's, not a stiffener spacing (GB 50017-2003 4.3.6 bounds the
+//    the column support (600 − 163 = 437 < 0.5·h0 = 675) is part of the
+//    column offset, not a stiffener spacing (GB 50017-2003 4.3.6 bounds the
 //    intermediate stiffeners' spacing), so the designed beam passes and the
 //    optimiser has sections to offer (it had none but the current one);
 //  - the same with square steps 600 from the ends: the panels from the
@@ -160,7 +160,7 @@ TEST_F(CraneBeamTest, FlatSupportDesignHoldsTheDrawnCornerCut)
 //    (315 < 0.5 × 650 = 325 of the designed hd 700) they fail it and the
 //    optimiser offers no section.
 //  - the same with arc ends: no stiffener stands at an arc, so every panel
-//    is the layout's. A spacing that leaves a short panel at a support
+//    is one the layout places. A spacing that leaves a short panel at a support
 //    (H 2000: 10500 to the column support at 11400, 900 < 0.5·h0 = 988)
 //    is evened out with its neighbours, not joined to one: joined, the
 //    first panel of H 1350 at a = 666.67 ran 50 to 1333.33 and failed its

@@ -521,7 +521,7 @@ TEST_F(CraneBeamTest, PanelSearchKeepsTheLargestCheckValue)
     EXPECT_EQ(pos.m_nKey, 0);
 
     // A wheel exactly on a panel end stands over the panel: the largest
-    // concentrated force is the heavier wheel's.
+    // concentrated force is the heavier wheel's load.
     const auto edge = Row({1000, 5000}, {0, XR - 2718.75});
     d.m_Loads.GetMaxPSForOneCL(
         edge, pos, rec, [](const CReal& F, const CReal&, const CReal&) { return F; }, L, XL, XR);

@@ -176,7 +176,7 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
 // The record of a design whose stored values all differ keeps the bytes it
 // was first written with (length and FNV-1a digest); read back, copied or
 // assigned it writes them again; and every stored value takes part in the
-// comparison but the auxiliary truss's.
+// comparison but the auxiliary truss's values.
 TEST_F(CraneBeamTest, StoredRecordKeepsItsBytesAndEveryValueTakesPart)
 {
     CraneProbe d;

@@ -128,8 +128,8 @@ TEST_F(CraneBeamTest, BookRowsShowTheirSubstitutionAndTheDetailing)
     EXPECT_TRUE(Has(text, "横向加劲肋间距(mm)：" + num(a) + "≤1920，满足")) << text;
     // The lower bound is held by the shortest panel between the stiffeners
     // the layout places, which may be shorter than the nominal spacing; the
-    // end bay's overhang past the column support (600 − 163 = 437) is the
-    // column offset's, not a spacing, and is left out.
+    // end bay's overhang past the column support (600 − 163 = 437) is part
+    // of the column offset, not a spacing, and is left out.
     ASSERT_EQ(d.m_Detail.m_nBayType, 1);
     double least = a;
     for (size_t i = 0; i + 2 < d.m_Detail.m_Panels.size(); ++i)

@@ -89,7 +89,7 @@ TEST_F(CraneBeamTest, NetAndEndSectionsAgainstWeldedPlates)
     EXPECT_NEAR(d.m_Section.GetWux().toD(),
                 d.m_Detail.m_Sec->Get(SEC_IX).toD() / (1000 - d.m_Detail.m_Sec->Get(SEC_CY).toD()), 1e-6);
 
-    // A constant section: the end properties are the section's.
+    // A constant section: the end properties are the section's properties.
     WeldedIProps(1000, 400, 300, 10, 20, 16, Ix, cy);
     EXPECT_NEAR(d.m_Result.m_EndIx.toD(), Ix, 1e-6 * Ix);
     EXPECT_NEAR(d.m_Result.m_EndSxu.toD(), 400 * 20 * (1000 - 10 - cy), 1e-3);

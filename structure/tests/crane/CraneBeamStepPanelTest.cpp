@@ -39,7 +39,8 @@ std::vector<double> Positions(const CCraneBeamDesign& d)
     return x;
 }
 
-// The spacing rows: the maximum's, then the minimum's.
+// The spacing rows: the maximum spacing's row, then the minimum spacing's
+// row.
 std::vector<const CResultInfo*> SpacingRows(CraneProbe& d)
 {
     d.m_results.RemoveAll();

@@ -31,8 +31,8 @@ protected:
     void OnControlChanged(int32_t id) override;
     bool OnInitDialog() override;
     // The concrete under the base plate; the group "其他参数" (the user-force
-    // switch, or the text that the forces are the engineer's) with the force
-    // table's label below it.
+    // switch, or the text saying that the engineer gives the forces) with the
+    // force table's label below it.
     static std::vector<SCtrlDef> ConcreteControl(int32_t row, const char* concreteCaption);
     static std::vector<SCtrlDef> ForceControls(int32_t row);
 };

@@ -76,7 +76,8 @@ void CPgBBSplice::WriteToLink(CLinkBase& joint)
 {
     CPgBCInfo::WriteToLink(joint);
     if (CLinkSec* left = OtherBeam(joint); left && m_pBeamSec) {
-        // The left beam gets a section of its own, equal to the right one's.
+        // The left beam gets a section of its own, equal to the right beam's
+        // section.
         const CLine axis(-static_cast<double>(m_fLeftBeamLength), 0.0, 0.0, 0.0);
         LayMemberCopy(*left, m_pBeamSec, &axis, true);
     }

@@ -46,9 +46,9 @@ CBoltGroupRect::ERules BoltPageRuleForm(EBoltBlock kind)
     }
 }
 
-// The group's rules on the page's controls, then the top-row distance's,
-// which is the joint's and whose lower bound follows the row edge typed
-// with it.
+// The group's rules on the page's controls, then the rule of the top-row
+// distance, which the joint holds and whose lower bound follows the row edge
+// typed with it.
 std::vector<SInputRule> BlockRules(double d0, EBoltBlock kind, double rowEdge)
 {
     using R = CPgBoltBase;
@@ -340,8 +340,8 @@ void CPgBoltBase::OnDesignWithLibrary()
         return;
     if (!ValidateInput(true))
         return;
-    // The design may choose the bolt among the library's while it runs; the
-    // chosen bolt is kept again afterwards, whatever happens.
+    // The design may choose the bolt among the library's bolts while it runs;
+    // the chosen bolt is kept again afterwards, whatever happens.
     CBoltGroupRect* bolts = m_pBolts;
     DesignHoldingFixFlag([bolts](bool fixed) { bolts->SetFix(fixed); }, false, true);
 }

@@ -116,7 +116,7 @@ protected:
     // The plate block's texts; the page's plate-block commands.
     virtual void ShowPlateTexts() {}
     virtual void OnPlateCommand(int32_t /*id*/) {}
-    // The plate values (model → page, page → model) beyond the group's.
+    // The plate values (model → page, page → model) beyond the group's values.
     virtual void ReadPlate();
     virtual void WritePlate();
 

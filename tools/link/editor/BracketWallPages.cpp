@@ -163,7 +163,7 @@ void CPgNiutui::UpdateTaperAtBracket()
     auto* taper = dynamic_cast<CSecTaper*>(m_pSec.get());
     if (!taper || !taper->GetSec1() || !taper->GetSec2())
         return;
-    // The page's own section below the bracket, never the column's.
+    // The page's own section below the bracket, never the column's section.
     if (!m_pBelow || m_pBelow.get() == m_pSec.get() || !dynamic_cast<CSecTaper*>(m_pBelow.get()))
         m_pBelow = CPtr<CSecBase>(new CSecTaper);
     auto& below = static_cast<CSecTaper&>(*m_pBelow);

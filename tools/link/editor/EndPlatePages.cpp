@@ -329,8 +329,8 @@ void CPgEndPlate::OnDesignWithLibrary()
     if (!m_pEndPlate || QdMessageBox(kAskLibDesign, MB_YESNO) != IDYES || !ValidateInput(true))
         return;
     ApplyToEles();
-    // The design may choose the bolt among the library's instead of keeping
-    // the chosen one; the plate keeps its bolt again after.
+    // The design may choose the bolt among the library's bolts instead of
+    // keeping the chosen one; the plate keeps its bolt again after.
     CLinkBanEP* plate = m_pEndPlate;
     DesignHoldingFixFlag([plate](bool on) { plate->SetFix(on); }, false, true);
 }

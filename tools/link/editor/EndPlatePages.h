@@ -90,7 +90,7 @@ private:
     void OnMirror();
     void OnPartSelected();
     // The part of the grid's selected row; −1 for none. Selecting a row
-    // from the page is no choice of the engineer's.
+    // from the page is not a choice the engineer makes.
     int32_t SelectedPart();
     void SelectPartRow(int32_t row);
 

@@ -158,8 +158,8 @@ public:
     void WriteLeftBeam(CLinkSecI* left) const;
 
 protected:
-    // The page's rules are the joint's, for the fields the page shows: the
-    // joint's type says which rows its page has and in what words.
+    // The page's rules are the joint's rules, for the fields the page shows:
+    // the joint's type says which rows its page has and in what words.
     void TakeJointRules(const CLinkBase& joint);
     // The force table and its captions show unless the method is "等强设计法";
     // the seismic check while the user's forces are used. Nothing is written

@@ -111,8 +111,8 @@ bool CPgLink::OnInitDialog()
         MakeCommandButton(this, "自动设计", IDC_DESIGN)->setDefault(true);
         MakeCommandButton(this, "验算", IDC_CHECK);
     }
-    // Every change of a control is a change of the page; an edit's only
-    // once its entry is finished (Enter, or the focus leaves it): each
+    // Every change of a control is a change of the page; an edit becomes one
+    // only once its entry is finished (Enter, or the focus leaves it): each
     // keystroke's prefix ("6" of "65") would be a value of its own.
     for (const SCtrlDef& c : Controls()) {
         const int32_t id = c.id;

@@ -67,7 +67,7 @@ public:
     // message instead of the joint.
     void ShowPreview(int32_t view, const CString& message);
     // The view this page always shows the joint in, whatever view the
-    // caller asks for (−1: the caller's).
+    // caller asks for (−1: the view the caller asks for).
     void SetJointView(int32_t view) { m_nJointView = view; }
     // Takes the fields and tests the page's own checks (ReadAndCheck).
     // Failing: with show, the message in a box and its control focused with
@@ -75,8 +75,8 @@ public:
     bool ValidateInput(bool show);
 
 protected:
-    // The page's checks after the table's; false with the message and the
-    // control to fix.
+    // The page's checks after the table's rules; false with the message and
+    // the control to fix.
     virtual bool CheckMore(CString& /*message*/, int32_t& /*id*/) { return true; }
     // The view the joint is drawn in when the page asks for one (a page
     // may keep to its element's plane, or to the view it was set to).
@@ -132,9 +132,9 @@ private:
     void OnEntryFinished(int32_t id);
     // The lists and boxes as they are set, then the fields' one rule
     // (TakeFieldsIn) over the entries with the page's own checks after it:
-    // what passes is taken, a refused value goes back to the page's, a
-    // failed own check gives every entry back; false with the message and
-    // the control to fix.
+    // what passes is taken, a refused value goes back to the value the page
+    // held, a failed own check gives every entry back; false with the message
+    // and the control to fix.
     bool ReadAndCheck(CString& message, int32_t& id);
     std::vector<SField> m_Fields;
     CInputRules m_Rules;

@@ -62,7 +62,7 @@ private:
     static constexpr int32_t kDistYOverB = -29067;
 
     SLinkTarget m_WeldLayout; // the joint's switch
-    // The joint's, not owned.
+    // The joint's weld, not owned.
     CWeldFillet* m_pWeld = nullptr;
     CLinkBanSolo* m_pPlate = nullptr;
     CAnchorRodGroup* m_pRods = nullptr;

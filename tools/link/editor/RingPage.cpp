@@ -199,7 +199,7 @@ void CPgRibRing::ApplyToEles()
 bool CPgRibRing::CheckMore(CString& message, int32_t& id)
 {
     // The stub widths' upper bound follows the beam's flange width, known
-    // to the page only; the other rules are the ring's.
+    // to the page only; the other rules are the ring's rules.
     using R = CLinkBanRing;
     const auto rows = [](int32_t field, int32_t control) { return R::Rules().ForFields({{field, control}}); };
     const double w = R::StubWidthLimit(static_cast<double>(m_fC), Diameter(), FlangeWidth());

@@ -112,7 +112,7 @@ const std::vector<SCraneCheck> kLoadChecks = {
     {LoadPg::IDC_VDEF, "竖向允许最大挠度值输入不对！"},  {LoadPg::IDC_HDEF, "水平允许最大挠度值输入不对！"},
 };
 
-// The page's rules are the design's, said with the page's own words: the
+// The page's rules are the design's rules, said with the page's own words: the
 // additional loads are live loads on this page ("附加竖向活载").
 std::vector<SInputRule> InPageWords(std::vector<SInputRule> rules)
 {
@@ -505,7 +505,8 @@ void CPgCraneBeamLoad::OnRailChoice()
     dlg.m_Rail = m_Rail;
     if (dlg.DoModal() != IDOK)
         return;
-    // The holes follow a rail picked; the rail kept keeps the engineer's.
+    // The holes follow a rail picked; the rail kept keeps the holes the
+    // engineer typed.
     const CRANE_ORBIT& picked = dlg.m_Rail;
     const bool same = picked.m_nID == m_Rail.m_nID && picked.m_Name == m_Rail.m_Name && picked.m_H == m_Rail.m_H &&
                       picked.m_B == m_Rail.m_B && picked.m_Weight == m_Rail.m_Weight && picked.m_Iy == m_Rail.m_Iy;

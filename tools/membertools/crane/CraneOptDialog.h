@@ -54,8 +54,9 @@ public:
     // "<<  进行截面优化设计", or, once optimised, back to the settings.
     void OnOptimise();
     // "选择...": a plate library picked in the library tool becomes the
-    // optimiser's after the engineer confirms how many of its plates are of
-    // the beam's steel; the field shows the design's library either way.
+    // optimiser's plate library after the engineer confirms how many of its
+    // plates are of the beam's steel; the field shows the design's library
+    // either way.
     void OnPlateLibrary();
 
     int32_t m_bOptimised = 0;

@@ -80,7 +80,7 @@ protected:
     bool OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
 
-    // The text of a validated edit that holds no number (the table's by
+    // The text of a validated edit that holds no number (the table's text by
     // default). Rows whose field does not apply now (FieldApplies) are
     // skipped.
     virtual const char* NotNumberText(const SCraneCheck& check) const { return check.notNumber; }

@@ -460,7 +460,7 @@ void PlotToDesign(const SPlotData& p, CCraneBeamDesign& d)
 
 CString PlotRefusal(const CCraneBeamDesign& d, const SPlotData& p)
 {
-    // The rules are the design's: a copy of it takes the working copy,
+    // The rules are the design's rules: a copy of it takes the working copy,
     // every switch with it, and is asked as the design is asked.
     CCraneBeamDesign probe(d);
     PlotToDesign(p, probe);
@@ -629,8 +629,8 @@ struct SHelpValues {
     CReal H, tw, B2, Tf1, Tf2, tP;
 };
 
-// The lines of a help that are worked out from the design (id: the entry's,
-// for the routines several entries share).
+// The lines of a help that are worked out from the design (id: the entry's
+// id, for the routines several entries share).
 using HelpLines = void (*)(int32_t id, const SHelpValues& v, COutput& o);
 
 // What follows a help's lines: the page's operating hints, or the holes of

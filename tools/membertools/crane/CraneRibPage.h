@@ -78,7 +78,7 @@ private:
     void FillSupportGrid();
     bool OnRibEdit(int32_t row, int32_t col, const CString& text);
     bool OnSupportEdit(int32_t row, int32_t col, const CString& text);
-    // Whether support list row r is the projecting plate's.
+    // Whether support list row r is the projecting plate's row.
     bool IsProjectingRow(int32_t row) const;
 
     CMenuButton* m_pMenu = nullptr; // child of the page

@@ -14,7 +14,7 @@ enum : int32_t { IDC_RAILGRID = 19015, IDC_RAILNOTE = 19016 };
 constexpr size_t kMaxRailName = 255;
 
 // The value columns: the rail's member, the factor from the cell's unit to
-// the rail's, and the refusal of a cell not above zero.
+// the rail's unit, and the refusal of a cell not above zero.
 struct SRailCol {
     int32_t col;
     CReal CRANE_ORBIT::*value;

@@ -560,7 +560,7 @@ TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
 
 // What the shear key page refuses, the joint refuses in the same words
 // when its plate, weld or key holds the value: the page's rows are the
-// plate's, the joint's and the key's own.
+// plate's, the joint's and the key's own rows.
 TEST_F(BarStudPagesTest, ShearKeyPageAndJointRefuseTheSameValuesInTheSameWords)
 {
     auto* page = OpenPage<CPgShearResistor>(125, false);

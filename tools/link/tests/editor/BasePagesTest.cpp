@@ -334,7 +334,7 @@ TEST_F(EditorTest, ARefusedBaseChecksToOneFailingRowWithThePagesWords)
 
 // Each basic page of a base groups its fields under the titles of their
 // groups: on the embedded base the concrete in the foundation beam's group
-// is the beam's, apart from the concrete under the base plate.
+// is the beam's concrete, apart from the concrete under the base plate.
 TEST_F(EditorTest, BasePagesGroupTheirFieldsUnderTheirTitles)
 {
     const struct {

@@ -92,7 +92,7 @@ TEST_F(EditorTest, GapAndCantileverOfTheBoltedStubGoToTheJoint)
 TEST_F(EditorTest, CantileverLengthIsTheProjectJointsNotTheDefaults)
 {
     // The project's joint differs from the default one the sheet is built
-    // with; the page shows and writes the project's.
+    // with; the page shows and writes the project's joint.
     std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(65)));
     static_cast<CLinkBeamSecICompositXuan&>(*item->GetJoint()).SetArmLength(1234.0);
     item->CreateUI(View());
@@ -107,7 +107,7 @@ TEST_F(EditorTest, CantileverLengthIsTheProjectJointsNotTheDefaults)
     EXPECT_EQ(CWndData(page).GetEdit(CPgBCInfo::IDC_CANTILEVER)->text(), QString("2345"));
     TypeIn(page, CPgBCInfo::IDC_CANTILEVER, "777");
     auto* joint = static_cast<CLinkBeamSecICompositXuan*>(item->GetData());
-    // Handed out, the item's joint has what the sheet's holds; the page
+    // Handed out, the item's joint has what the sheet's joint holds; the page
     // writes when it is left or saved.
     EXPECT_DOUBLE_EQ(joint->GetArmLength().toD(), 2345.0);
     ASSERT_TRUE(sheet.SetActivePage(1));

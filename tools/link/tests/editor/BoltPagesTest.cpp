@@ -187,7 +187,7 @@ TEST_F(EditorTest, BoltPagesBindTheirFamilysElements)
         EXPECT_EQ(page->Bolts(), &c.bolts(j));
         EXPECT_EQ(page->FramePlate(), &c.plate(j));
         EXPECT_EQ(page->ResultKeys(), (std::vector<int32_t>{c.bolts(j).GetRowKey(), c.plate(j).GetRowKey()}));
-        // The top-row distance is the beam joint's.
+        // The beam joint holds the top-row distance.
         ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgBolt>(sheet)));
         EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_TOP)),
                   Shown(static_cast<CLinkBeamSecI&>(j).GetBoltDist().toD()));
@@ -300,10 +300,10 @@ CPtr<CSBan> OtherPlate(const CSBans& lib, const CSBan* than)
     return best;
 }
 
-// The flange page's three picks: cancelled, none changes a plate; taken,
-// the library goes to the inner cover plate only, the inner plate's choice
-// to both plates, the outer plate's to the outer plate alone, and only
-// while the outer plate exists. The presence goes back as it was read.
+// The flange page's three picks: cancelled, none changes a plate; taken, the
+// library goes to the inner cover plate only, the inner plate's choice to both
+// plates, the outer plate's choice to the outer plate alone, and only while
+// the outer plate exists. The presence goes back as it was read.
 TEST_F(EditorTest, BoltPagesFlangePlatePicks)
 {
     std::unique_ptr<CLinkTool> item = Open(64);
@@ -434,7 +434,7 @@ TEST_F(BoltPageOracleTest, ShowsTheModelsLayoutAndItsOwnResults)
     EXPECT_EQ(GetControlText(m_Page->GetDlgItem(B::IDC_LIB_DESIGN)), CString("按选定螺栓库设计"));
 
     // The grid holds the joint's own rows of the group and the plate, in
-    // their order; the top bolt's resultant is the hand calculation's.
+    // their order; the top bolt's resultant is the one worked by hand.
     const std::vector<CResultInfo> rows = ResultsOfGroups(Joint().Results(), m_Page->ResultKeys());
     CGridCtrl& grid = *m_Page->Grid();
     ASSERT_FALSE(rows.empty());

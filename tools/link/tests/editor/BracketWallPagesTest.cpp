@@ -229,7 +229,7 @@ TEST_F(BracketWallPagesTest, BracketStiffenerHeight)
     const BRACKET_PARAM p = ParamOf(Bracket());
     const std::string aboveWeb = std::to_string(p.GetWebH().toD() + 1.0);
     const std::string web = std::to_string(p.GetWebH().toD());
-    // The height is tested against the web only when it is the engineer's,
+    // The height is tested against the web only when the engineer gives it,
     // and is positive whenever there are stiffeners.
     const struct {
         int ribs, asWeb;

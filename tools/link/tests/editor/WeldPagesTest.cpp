@@ -54,7 +54,7 @@ TEST_F(EditorTest, WeldLegRulesOfBothFilletPages)
 }
 
 // The grade and the run-off plates go to both butt welds, whatever the
-// second held; the page shows the first's.
+// second held; the page shows the first weld's values.
 TEST_F(EditorTest, WeldPageWritesBothButtWeldsAlike)
 {
     std::unique_ptr<CLinkTool> item = Open(62);
@@ -126,7 +126,8 @@ TEST_F(EditorTest, EveryWeldTabListsItsWeldsResults)
 }
 
 // The bracket's weld is found through the handle at each use: after the
-// bracket turns into a box-section bracket the page edits the new one's.
+// bracket turns into a box-section bracket the page edits the new bracket's
+// weld.
 TEST_F(EditorTest, BracketWeldPageFollowsTheHandlesBracket)
 {
     std::unique_ptr<CLinkTool> item = Open(147);

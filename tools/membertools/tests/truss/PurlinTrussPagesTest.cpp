@@ -296,11 +296,11 @@ TEST_F(PurlinTrussPages, FailedAnalysisStaysMarked)
     EXPECT_FALSE(Design().m_results.empty());
 }
 
-// The wind dialog's height is the roof's, never the purlin spacing: it starts
-// with none, so the height dialog offers 10 m. Terrain A at 8 m takes the
-// 10 m value of GB 50009-2001 table 7.2.1, μz = 1.38 (CECS 102:2002 A.0.1),
-// and wk = −1.3 × 1.38 × 1 × 1.05 × 0.55 = −1.036035 kN/m². Reopened, the
-// dialog keeps that μz: w0 0.6 gives −1.3 × 1.38 × 1.05 × 0.6 = −1.130220.
+// The wind dialog's height is the roof's height, never the purlin spacing: it
+// starts with none, so the height dialog offers 10 m. Terrain A at 8 m takes
+// the 10 m value of GB 50009-2001 table 7.2.1, μz = 1.38 (CECS 102:2002
+// A.0.1), and wk = −1.3 × 1.38 × 1 × 1.05 × 0.55 = −1.036035 kN/m². Reopened,
+// the dialog keeps that μz: w0 0.6 gives −1.3 × 1.38 × 1.05 × 0.6 = −1.130220.
 TEST_F(PurlinTrussPages, WindTakesTheHeightFactorOfTheRoofNotTheSpacing)
 {
     enum : int32_t { WINDBUTTON = 21036, MUZ = 21057, MUZ_BUTTON = 21071, W0 = 21059 };
