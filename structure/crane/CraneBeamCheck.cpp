@@ -153,7 +153,7 @@ void CCraneBeamDesign::DesignOther()
 
 // ------------------------------------------------------------- check runs
 
-int CCraneBeamDesign::GoverningPanel(const std::vector<PartStableInfo>& panels)
+int CCraneBeamChecks::GoverningPanel(const std::vector<PartStableInfo>& panels)
 {
     int index = panels.empty() ? -1 : 0;
     for (int i = 1; i < static_cast<int>(panels.size()); ++i)
@@ -162,7 +162,7 @@ int CCraneBeamDesign::GoverningPanel(const std::vector<PartStableInfo>& panels)
     return index;
 }
 
-bool CCraneBeamDesign::CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index)
+bool CCraneBeamChecks::CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index)
 {
     const int ribs = static_cast<int>(m_Detail.m_Panels.size());
     if (index < 0 || index + 1 >= ribs) {
@@ -205,14 +205,14 @@ void CCraneBeamDesign::Check()
     std::vector<PartStableInfo> panels;
     {
         SilentScope silent(m_pOutput);
-        CheckPS(positions, panels);
+        m_Checks.CheckPS(positions, panels);
     }
-    const int index = GoverningPanel(panels);
+    const int index = m_Checks.GoverningPanel(panels);
     if (m_pOutput && index >= 0 && index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
         OutputPSSummary(positions, index);
-    CheckGoverningPanel(panels, index);
+    m_Checks.CheckGoverningPanel(panels, index);
 
-    CheckRibCons();
+    m_Checks.CheckRibCons();
     m_Checks.CheckSupportRib();
     m_Checks.CheckSupportCons();
     if (m_Input.m_bTorque) {
@@ -295,9 +295,9 @@ bool CCraneBeamDesign::CheckRib()
     m_Section.CalNetMechanics();
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
-    CheckPS(positions, panels);
-    bool ok = CheckGoverningPanel(panels, GoverningPanel(panels));
-    CheckRibCons();
+    m_Checks.CheckPS(positions, panels);
+    bool ok = m_Checks.CheckGoverningPanel(panels, m_Checks.GoverningPanel(panels));
+    m_Checks.CheckRibCons();
     ok = m_Checks.CheckSupportRib() && ok;
     m_Checks.CheckSupportCons();
     if (m_Loads.FatigueApplies())
@@ -321,7 +321,7 @@ void CCraneBeamDesign::OutputPS(COutput* out)
     }
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
-    CheckPS(positions, panels);
+    m_Checks.CheckPS(positions, panels);
     m_pOutput = out;
     COutput& o = *out;
     o << endl << title(1) << title << "简支吊车梁局稳验算计算书" << endl << endl << title(0);
@@ -365,5 +365,6 @@ void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS&
     o.SetTitle(0);
     o << endl;
     OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
-    CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, m_Detail.GetMeanH(xi, xj), xj - xi, ni, true);
+    m_Checks.CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, m_Detail.GetMeanH(xi, xj), xj - xi, ni,
+                             true);
 }

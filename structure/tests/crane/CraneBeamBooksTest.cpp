@@ -499,7 +499,7 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     const CReal span = d.m_Input.m_Span;
     std::vector<CRANE_POS> positions;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
-    d.CheckPS(positions, panels);
+    d.m_Checks.CheckPS(positions, panels);
     ASSERT_FALSE(panels.empty());
     const std::string text = TextBook([&](COutput& o) { d.OutputPS(&o); });
     EXPECT_TRUE(Has(text, "简支吊车梁局稳验算计算书")) << text;
