@@ -235,7 +235,7 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
           : m_Detail.m_bVRib                   ? "腹板同时设置横向加劲肋和纵向加劲肋"
                                                : "腹板仅设置横向加劲肋")
       << endl;
-    OutputPSAffectLine();
+    m_Checks.OutputPSAffectLine();
 
     CReal x0 = 0.0;
     // The panel's force picture is drawn on the calculation span.
@@ -245,7 +245,8 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
     o.SetTitle(0);
     o << endl;
     if (index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
-        OutputRtfPSLoad(view.pos, name, m_Detail.m_Panels[index].m_F - x0, m_Detail.m_Panels[index + 1].m_F - x0);
+        m_Checks.OutputRtfPSLoad(view.pos, name, m_Detail.m_Panels[index].m_F - x0,
+                                 m_Detail.m_Panels[index + 1].m_F - x0);
 }
 
 bool CCraneBeamDesign::CheckBeam()
@@ -337,7 +338,7 @@ void CCraneBeamDesign::OutputPS(COutput* out)
               : m_Detail.m_bSRib ? "吊车梁腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
                                  : "吊车梁腹板同时设置横向加劲肋和纵向加劲肋")
           << endl;
-        OutputPSAffectLine();
+        m_Checks.OutputPSAffectLine();
         CReal x0 = 0.0;
         m_Detail.CalPSLen(x0);
         if (panels.empty())
@@ -364,7 +365,7 @@ void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS&
     InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i, &view);
     o.SetTitle(0);
     o << endl;
-    OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
+    m_Checks.OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
     m_Checks.CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, m_Detail.GetMeanH(xi, xj), xj - xi, ni,
                              true);
 }

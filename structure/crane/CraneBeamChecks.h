@@ -90,6 +90,12 @@ public:
     // failing row) when no panel was examined.
     bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
 
+    // The mean shear and moment influence lines of a web panel, and the
+    // loads of a panel from a crane position; both through the book's
+    // writer (CraneBeamBooks.cpp).
+    void OutputPSAffectLine() const;
+    void OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL, const CReal& XR) const;
+
     // Coefficient pairs (key, first, second) of the web panel stiffening,
     // keys ascending; the look-ups interpolate and keep the end rows outside.
     static const double m_K1K2[34][3];

@@ -224,11 +224,6 @@ public:
     void OutputSec(COutput* out) const;
     void OutputHeadSec(COutput* out) const;
     void OutputCtrl(COutput* out) const;
-    // The mean shear and moment influence lines of a web panel, and the
-    // loads of a panel from a crane position; both through the design's
-    // writer.
-    void OutputPSAffectLine() const;
-    void OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL, const CReal& XR) const;
     // Renders the picture of a kind (a crane, the stiffener layout, or the
     // load diagram of the kind with index as its web panel) and appends it
     // to m_TempFiles; null when none could be made.
