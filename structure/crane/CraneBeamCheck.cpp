@@ -209,7 +209,7 @@ void CCraneBeamDesign::Check()
     }
     const int index = m_Checks.GoverningPanel(panels);
     if (m_pOutput && index >= 0 && index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
-        OutputPSSummary(positions, index);
+        m_Checks.OutputPSSummary(positions, index);
     m_Checks.CheckGoverningPanel(panels, index);
 
     m_Checks.CheckRibCons();
@@ -221,13 +221,13 @@ void CCraneBeamDesign::Check()
     }
 }
 
-void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, int index)
+void CCraneBeamChecks::OutputPSSummary(const std::vector<CRANE_POS>& positions, int index)
 {
     COutput& o = *m_pOutput;
     const CString name = GetLatinNum(index);
     cranebook::Heading(o, 2, "吊车梁腹板局部稳定验算:");
     HeadingBreak(o, 3, "吊车梁腹板加劲肋布置简图(参图Ⅸ)：");
-    InsertPicture(o, "图Ⅸ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1);
+    m_InsertPicture(o, "图Ⅸ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1, nullptr);
     o.SetTitle(0);
     o << endl << tab << "吊车梁腹板局部稳定由区格" << name << "控制" << endl;
     o << tab << "区格" << name
@@ -235,18 +235,17 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
           : m_Detail.m_bVRib                   ? "腹板同时设置横向加劲肋和纵向加劲肋"
                                                : "腹板仅设置横向加劲肋")
       << endl;
-    m_Checks.OutputPSAffectLine();
+    OutputPSAffectLine();
 
     CReal x0 = 0.0;
     // The panel's force picture is drawn on the calculation span.
     const PanelView view{positions[index], m_Detail.CalPSLen(x0)};
     HeadingBreak(o, 3, "吊车梁区格" + name + "局稳验算内力计算(参图Ⅹ)：");
-    InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index, &view);
+    m_InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index, &view);
     o.SetTitle(0);
     o << endl;
     if (index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
-        m_Checks.OutputRtfPSLoad(view.pos, name, m_Detail.m_Panels[index].m_F - x0,
-                                 m_Detail.m_Panels[index + 1].m_F - x0);
+        OutputRtfPSLoad(view.pos, name, m_Detail.m_Panels[index].m_F - x0, m_Detail.m_Panels[index + 1].m_F - x0);
 }
 
 bool CCraneBeamDesign::CheckBeam()
@@ -346,13 +345,13 @@ void CCraneBeamDesign::OutputPS(COutput* out)
         for (int i = 0; i < static_cast<int>(panels.size()) && i + 1 < static_cast<int>(m_Detail.m_Panels.size());
              ++i) {
             o << endl << title(2) << title << "吊车梁区格" << GetLatinNum(i) << "局部稳定验算：" << title(0) << endl;
-            OutputPSOne(panels[i], positions[i], i, x0);
+            m_Checks.OutputPSOne(panels[i], positions[i], i, x0);
         }
     }
     m_pOutput = nullptr;
 }
 
-void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0)
+void CCraneBeamChecks::OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0)
 {
     if (!m_pOutput || i < 0 || i + 1 >= static_cast<int>(m_Detail.m_Panels.size()))
         return;
@@ -362,10 +361,9 @@ void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS&
     HeadingBreak(o, 3, "吊车梁区格" + ni + "局稳验算内力计算(参图" + next + ")：");
     CReal origin;
     const PanelView view{pos, m_Detail.CalPSLen(origin)};
-    InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i, &view);
+    m_InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i, &view);
     o.SetTitle(0);
     o << endl;
-    m_Checks.OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
-    m_Checks.CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, m_Detail.GetMeanH(xi, xj), xj - xi, ni,
-                             true);
+    OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);
+    CheckPartStable(m_Detail.m_bVRib, panel.m_F, panel.m_V, panel.m_M, m_Detail.GetMeanH(xi, xj), xj - xi, ni, true);
 }

@@ -9,6 +9,7 @@
 // support stiffeners (CraneBeamCheckRib.cpp).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "CraneBeamTypes.h"
@@ -30,13 +31,17 @@ public:
     // Over the design's parts, its gravity factor, its code holder, its
     // book's writer (null: no text), the result rows the checks fill and the
     // plate the stiffener design did not find in the library (empty: none);
-    // the pointers are read when a check runs.
+    // the pointers are read when a check runs. The pictures of the panel
+    // texts are the design's: picture renders one of a kind (caption, kind,
+    // panel index, panel view) into the book.
+    using PictureFn = void(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view);
     CCraneBeamChecks(const CCraneBeamInput& input, const CCraneBeamDetailing& detail, const CCraneBeamResults& result,
                      const CCraneBeamLoads& loads, const CCraneBeamForces& forces, const CCraneBeamSection& section,
                      const CReal& gFactor, CCode* const& code, COutput* const& out, CResultInfos& rows,
-                     const CString& plateMissing)
+                     const CString& plateMissing, std::function<PictureFn> picture)
         : m_Input(input), m_Detail(detail), m_Result(result), m_Loads(loads), m_Forces(forces), m_Section(section),
-          m_GFactor(gFactor), m_pCode(code), m_pOutput(out), m_results(rows), m_PlateMissing(plateMissing)
+          m_GFactor(gFactor), m_pCode(code), m_pOutput(out), m_results(rows), m_PlateMissing(plateMissing),
+          m_InsertPicture(std::move(picture))
     {
     }
     CCraneBeamChecks(const CCraneBeamChecks&) = delete;
@@ -90,6 +95,11 @@ public:
     // failing row) when no panel was examined.
     bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
 
+    // The book's summary of the web panels around the governing panel
+    // index, and panel i under the crane position pos that its check found
+    // (x0: the calculation span's origin).
+    void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
+    void OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0);
     // The mean shear and moment influence lines of a web panel, and the
     // loads of a panel from a crane position; both through the book's
     // writer (CraneBeamBooks.cpp).
@@ -162,4 +172,5 @@ private:
     COutput* const& m_pOutput;
     CResultInfos& m_results;
     const CString& m_PlateMissing;
+    std::function<PictureFn> m_InsertPicture;
 };

@@ -157,10 +157,9 @@ public:
     void AddSecDesign(SEC_DESIGN& rec);
 
     // ----------------------------------------------------- web panels
-    // The panel checks are m_Checks's. The web-panel local stability report.
+    // The panel checks and texts are m_Checks's. The web-panel local
+    // stability report.
     void OutputPS(COutput* out);
-    // Panel i under the crane position pos that its check found.
-    void OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0);
 
     // The stream form: 38 groups without a version. Save refuses (throws its
     // text before writing anything) when a plate or the plate library cannot
@@ -309,8 +308,19 @@ public:
     CString m_PlateMissing;
     // The checks over the parts above, filling the result rows and, with
     // the book's writer set, the book.
-    CCraneBeamChecks m_Checks{m_Input,   m_Detail, m_Result,  m_Loads,   m_Forces,      m_Section,
-                              m_GFactor, m_pCode,  m_pOutput, m_results, m_PlateMissing};
+    CCraneBeamChecks m_Checks{m_Input,
+                              m_Detail,
+                              m_Result,
+                              m_Loads,
+                              m_Forces,
+                              m_Section,
+                              m_GFactor,
+                              m_pCode,
+                              m_pOutput,
+                              m_results,
+                              m_PlateMissing,
+                              [this](COutput& out, const CString& caption, CAL_TYPE kind, int index,
+                                     const PanelView* view) { InsertPicture(out, caption, kind, index, view); }};
     // Set while the optimiser tries a candidate: an end height that no
     // search finds fails the candidate without a word to the engineer.
     bool m_bInRedesign = false;
@@ -328,7 +338,4 @@ private:
     void CreateParts();
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
-
-    // The web-panel summary of the book around the governing panel.
-    void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
 };
