@@ -1,7 +1,7 @@
 // The crane beam's calculation book (head, design data and section forces),
 // its section, end-section and brake-structure blocks, the auxiliary report
 // for the supporting structure, the influence-line and panel-load texts of
-// the web panels, and the pictures of the books.
+// the web panels (the checks' own), and the pictures of the books.
 #include "CraneBeamDesign.h"
 
 #include <algorithm>
@@ -499,7 +499,7 @@ void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
 
 // ------------------------------------------------------------ web panels
 
-void CCraneBeamDesign::OutputPSAffectLine() const
+void CCraneBeamChecks::OutputPSAffectLine() const
 {
     if (!m_pOutput)
         return;
@@ -532,7 +532,7 @@ void CCraneBeamDesign::OutputPSAffectLine() const
     }
 }
 
-void CCraneBeamDesign::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL,
+void CCraneBeamChecks::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL,
                                        const CReal& XR) const
 {
     if (!m_pOutput)

@@ -153,7 +153,7 @@ void CCraneBeamDesign::DesignOther()
 
 // ------------------------------------------------------------- check runs
 
-int CCraneBeamDesign::GoverningPanel(const std::vector<PartStableInfo>& panels)
+int CCraneBeamChecks::GoverningPanel(const std::vector<PartStableInfo>& panels)
 {
     int index = panels.empty() ? -1 : 0;
     for (int i = 1; i < static_cast<int>(panels.size()); ++i)
@@ -162,7 +162,7 @@ int CCraneBeamDesign::GoverningPanel(const std::vector<PartStableInfo>& panels)
     return index;
 }
 
-bool CCraneBeamDesign::CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index)
+bool CCraneBeamChecks::CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index)
 {
     const int ribs = static_cast<int>(m_Detail.m_Panels.size());
     if (index < 0 || index + 1 >= ribs) {
@@ -205,14 +205,14 @@ void CCraneBeamDesign::Check()
     std::vector<PartStableInfo> panels;
     {
         SilentScope silent(m_pOutput);
-        CheckPS(positions, panels);
+        m_Checks.CheckPS(positions, panels);
     }
-    const int index = GoverningPanel(panels);
+    const int index = m_Checks.GoverningPanel(panels);
     if (m_pOutput && index >= 0 && index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
-        OutputPSSummary(positions, index);
-    CheckGoverningPanel(panels, index);
+        m_Checks.OutputPSSummary(positions, index);
+    m_Checks.CheckGoverningPanel(panels, index);
 
-    CheckRibCons();
+    m_Checks.CheckRibCons();
     m_Checks.CheckSupportRib();
     m_Checks.CheckSupportCons();
     if (m_Input.m_bTorque) {
@@ -221,13 +221,13 @@ void CCraneBeamDesign::Check()
     }
 }
 
-void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, int index)
+void CCraneBeamChecks::OutputPSSummary(const std::vector<CRANE_POS>& positions, int index)
 {
     COutput& o = *m_pOutput;
     const CString name = GetLatinNum(index);
     cranebook::Heading(o, 2, "吊车梁腹板局部稳定验算:");
     HeadingBreak(o, 3, "吊车梁腹板加劲肋布置简图(参图Ⅸ)：");
-    InsertPicture(o, "图Ⅸ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1);
+    m_InsertPicture(o, "图Ⅸ——吊车梁腹板加劲肋布置简图", CAL_PIC_PANEL, -1, nullptr);
     o.SetTitle(0);
     o << endl << tab << "吊车梁腹板局部稳定由区格" << name << "控制" << endl;
     o << tab << "区格" << name
@@ -241,7 +241,7 @@ void CCraneBeamDesign::OutputPSSummary(const std::vector<CRANE_POS>& positions, 
     // The panel's force picture is drawn on the calculation span.
     const PanelView view{positions[index], m_Detail.CalPSLen(x0)};
     HeadingBreak(o, 3, "吊车梁区格" + name + "局稳验算内力计算(参图Ⅹ)：");
-    InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index, &view);
+    m_InsertPicture(o, "图Ⅹ——吊车梁区格" + name + "局稳验算内力计算简图", CAL_VD, index, &view);
     o.SetTitle(0);
     o << endl;
     if (index + 1 < static_cast<int>(m_Detail.m_Panels.size()))
@@ -295,9 +295,9 @@ bool CCraneBeamDesign::CheckRib()
     m_Section.CalNetMechanics();
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
-    CheckPS(positions, panels);
-    bool ok = CheckGoverningPanel(panels, GoverningPanel(panels));
-    CheckRibCons();
+    m_Checks.CheckPS(positions, panels);
+    bool ok = m_Checks.CheckGoverningPanel(panels, m_Checks.GoverningPanel(panels));
+    m_Checks.CheckRibCons();
     ok = m_Checks.CheckSupportRib() && ok;
     m_Checks.CheckSupportCons();
     if (m_Loads.FatigueApplies())
@@ -321,7 +321,7 @@ void CCraneBeamDesign::OutputPS(COutput* out)
     }
     std::vector<CRANE_POS> positions;
     std::vector<PartStableInfo> panels;
-    CheckPS(positions, panels);
+    m_Checks.CheckPS(positions, panels);
     m_pOutput = out;
     COutput& o = *out;
     o << endl << title(1) << title << "简支吊车梁局稳验算计算书" << endl << endl << title(0);
@@ -337,7 +337,7 @@ void CCraneBeamDesign::OutputPS(COutput* out)
               : m_Detail.m_bSRib ? "吊车梁腹板同时设置横向加劲肋、纵向加劲肋和短加劲肋"
                                  : "吊车梁腹板同时设置横向加劲肋和纵向加劲肋")
           << endl;
-        OutputPSAffectLine();
+        m_Checks.OutputPSAffectLine();
         CReal x0 = 0.0;
         m_Detail.CalPSLen(x0);
         if (panels.empty())
@@ -345,13 +345,13 @@ void CCraneBeamDesign::OutputPS(COutput* out)
         for (int i = 0; i < static_cast<int>(panels.size()) && i + 1 < static_cast<int>(m_Detail.m_Panels.size());
              ++i) {
             o << endl << title(2) << title << "吊车梁区格" << GetLatinNum(i) << "局部稳定验算：" << title(0) << endl;
-            OutputPSOne(panels[i], positions[i], i, x0);
+            m_Checks.OutputPSOne(panels[i], positions[i], i, x0);
         }
     }
     m_pOutput = nullptr;
 }
 
-void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0)
+void CCraneBeamChecks::OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0)
 {
     if (!m_pOutput || i < 0 || i + 1 >= static_cast<int>(m_Detail.m_Panels.size()))
         return;
@@ -361,7 +361,7 @@ void CCraneBeamDesign::OutputPSOne(const PartStableInfo& panel, const CRANE_POS&
     HeadingBreak(o, 3, "吊车梁区格" + ni + "局稳验算内力计算(参图" + next + ")：");
     CReal origin;
     const PanelView view{pos, m_Detail.CalPSLen(origin)};
-    InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i, &view);
+    m_InsertPicture(o, "图" + next + "——吊车梁区格" + ni + "局稳验算内力计算简图", CAL_VD, i, &view);
     o.SetTitle(0);
     o << endl;
     OutputRtfPSLoad(pos, ni, xi - x0, xj - x0);

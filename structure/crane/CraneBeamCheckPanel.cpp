@@ -18,20 +18,20 @@ using cranebook::StressUnit;
 
 // GB 50017-2003 coefficients for the spacing of transverse stiffeners:
 // key σc/τ with k1, k2; key σc/σ with k3, k4; and c1, c2.
-const double CCraneBeamDesign::m_K1K2[34][3] = {
+const double CCraneBeamChecks::m_K1K2[34][3] = {
     {0.2, 712, 700}, {0.3, 709, 697}, {0.4, 706, 691}, {0.5, 700, 685}, {0.6, 694, 676}, {0.7, 685, 666},
     {0.8, 676, 654}, {0.9, 667, 642}, {1.0, 658, 630}, {1.1, 649, 618}, {1.2, 640, 606}, {1.3, 630, 593},
     {1.4, 618, 580}, {1.5, 606, 566}, {1.6, 596, 554}, {1.7, 587, 542}, {1.8, 578, 530}, {1.9, 569, 520},
     {2.0, 560, 511}, {2.2, 541, 493}, {2.4, 529, 475}, {2.6, 517, 457}, {2.8, 505, 439}, {3.0, 494, 426},
     {3.2, 487, 414}, {3.4, 480, 402}, {3.6, 471, 390}, {3.8, 462, 378}, {4.0, 453, 368}, {4.2, 444, 359},
     {4.4, 435, 350}, {4.6, 426, 341}, {4.8, 417, 332}, {5.0, 408, 323}};
-const double CCraneBeamDesign::m_K3K4[30][3] = {
+const double CCraneBeamChecks::m_K3K4[30][3] = {
     {0.05, 21, 2362},  {0.1, 42, 2292},  {0.15, 64, 2219},  {0.2, 107, 2076}, {0.25, 152, 1933}, {0.3, 189, 1808},
     {0.35, 219, 1710}, {0.4, 248, 1613}, {0.45, 267, 1540}, {0.5, 289, 1467}, {0.55, 310, 1394}, {0.6, 331, 1324},
     {0.65, 352, 1254}, {0.7, 371, 1199}, {0.75, 387, 1147}, {0.8, 402, 1096}, {0.85, 417, 1044}, {0.9, 429, 1001},
     {0.95, 441, 965},  {1.0, 450, 931},  {1.1, 450, 900},   {1.2, 450, 870},  {1.3, 450, 840},   {1.4, 450, 810},
     {1.5, 450, 780},   {1.6, 450, 750},  {1.7, 450, 720},   {1.8, 450, 690},  {1.9, 450, 660},   {2.0, 450, 630}};
-const double CCraneBeamDesign::m_C1C2[9][3] = {{0.5, 792, 715},  {0.6, 640, 715},  {0.8, 461, 715},
+const double CCraneBeamChecks::m_C1C2[9][3] = {{0.5, 792, 715},  {0.6, 640, 715},  {0.8, 461, 715},
                                                {1.0, 354, 807},  {1.2, 274, 932},  {1.4, 229, 1090},
                                                {1.6, 199, 1277}, {1.8, 180, 1496}, {2.0, 166, 1745}};
 
@@ -488,30 +488,30 @@ private:
 
 // ------------------------------------------------------------ look-ups
 
-void CCraneBeamDesign::CalculateK12(const CReal& key, CReal& k1, CReal& k2)
+void CCraneBeamChecks::CalculateK12(const CReal& key, CReal& k1, CReal& k2)
 {
     Lookup(m_K1K2, key, k1, k2);
 }
-void CCraneBeamDesign::CalculateK34(const CReal& key, CReal& k3, CReal& k4)
+void CCraneBeamChecks::CalculateK34(const CReal& key, CReal& k3, CReal& k4)
 {
     Lookup(m_K3K4, key, k3, k4);
 }
-void CCraneBeamDesign::CalculateC12(const CReal& key, CReal& c1, CReal& c2)
+void CCraneBeamChecks::CalculateC12(const CReal& key, CReal& c1, CReal& c2)
 {
     Lookup(m_C1C2, key, c1, c2);
 }
 
-CReal CCraneBeamDesign::GetCetaLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out)
+CReal CCraneBeamChecks::GetCetaLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out)
 {
     return Reduce(kBending, lambda, s, r, out);
 }
 
-CReal CCraneBeamDesign::GetCetaCLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out)
+CReal CCraneBeamChecks::GetCetaCLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out)
 {
     return Reduce(kLocal, lambda, s, r, out);
 }
 
-CReal CCraneBeamDesign::GetTaoLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out)
+CReal CCraneBeamChecks::GetTaoLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out)
 {
     return Reduce(kShear, lambda, s, r, out);
 }
@@ -604,13 +604,14 @@ CReal CCraneBeamDetailing::GetMeanH(const CReal& a1, const CReal& a2) const
 // The panel's inputs from the design that no load changes: the section at
 // the height H (a copy of the section where H is not its own), the web's
 // strengths, the wheel's spread and the stiffeners.
-static void FillPanelGeometry(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& H, const CReal& a)
+static void FillPanelGeometry(const CCraneBeamChecks& c, const CCraneBeamDetailing& detail, WebPanel& p, int bVRib,
+                              const CReal& H, const CReal& a)
 {
-    const CSecBase& sec = *d.m_Detail.m_Sec;
+    const CSecBase& sec = *detail.m_Sec;
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     p.vrib = bVRib != 0;
-    p.srib = p.vrib && d.m_Detail.m_bSRib;
-    p.restrained = d.m_Checks.TopFlangeRestrained();
+    p.srib = p.vrib && detail.m_bSRib;
+    p.restrained = c.TopFlangeRestrained();
     p.a = a;
     p.H = H;
     p.Tw = sec.Get(SEC_TW);
@@ -630,27 +631,27 @@ static void FillPanelGeometry(const CCraneBeamDesign& d, WebPanel& p, int bVRib,
     p.fy = steel ? steel->GetFy() : CReal(0.0);
     p.f = steel ? steel->GetF(p.Tw, 4) : CReal(0.0);
     p.fv = steel ? steel->GetFv(p.Tw, 4) : CReal(0.0);
-    p.lz = d.m_Checks.GetLz(nullptr);
-    p.h1 = d.m_Detail.m_VRibH1;
-    p.a1 = d.m_Detail.m_SRibA;
+    p.lz = c.GetLz(nullptr);
+    p.h1 = detail.m_VRibH1;
+    p.a1 = detail.m_SRibA;
 }
 
 // The panel under the wheel load F, the shear V and the moment M, worked out.
-static void FillPanel(const CCraneBeamDesign& d, WebPanel& p, int bVRib, const CReal& F, const CReal& V, const CReal& M,
-                      const CReal& H, const CReal& a)
+static void FillPanel(const CCraneBeamChecks& c, const CCraneBeamDetailing& detail, WebPanel& p, int bVRib,
+                      const CReal& F, const CReal& V, const CReal& M, const CReal& H, const CReal& a)
 {
-    FillPanelGeometry(d, p, bVRib, H, a);
+    FillPanelGeometry(c, detail, p, bVRib, H, a);
     p.F = F;
     p.V = V;
     p.M = M;
     p.Compute();
 }
 
-CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& V, const CReal& M, const CReal& H,
+CReal CCraneBeamChecks::CheckPartStable(int bVRib, const CReal& F, const CReal& V, const CReal& M, const CReal& H,
                                         const CReal& a, const CString& label, bool addRows)
 {
     WebPanel p;
-    FillPanel(*this, p, bVRib, F, V, M, H, a);
+    FillPanel(*this, m_Detail, p, bVRib, F, V, M, H, a);
 
     // A silent evaluation writes nothing: its line would stay open.
     COutput* out = addRows ? m_pOutput : nullptr;
@@ -667,7 +668,7 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
             PanelText(*out, p, label, false).Block2();
         if (addRows) {
             row.m_strItem = "区格" + label + "局稳强度比";
-            m_Checks.AddResult(row, p.xi, 1.0, true, true);
+            AddResult(row, p.xi, 1.0, true, true);
         }
         return p.xi;
     }
@@ -675,21 +676,21 @@ CReal CCraneBeamDesign::CheckPartStable(int bVRib, const CReal& F, const CReal& 
         PanelText(*out, p, label, false).Block3();
     if (addRows) {
         row.m_strItem = "区格" + label + "压区局稳强度比";
-        m_Checks.AddResult(row, p.xi1, 1.0, true, true);
+        AddResult(row, p.xi1, 1.0, true, true);
     }
     if (out)
         PanelText(*out, p, label, false).Block4();
     if (addRows) {
         row.m_strItem = "区格" + label + "拉区局稳强度比";
-        m_Checks.AddResult(row, p.xi2, 1.0, true, true);
+        AddResult(row, p.xi2, 1.0, true, true);
     }
     return p.Result();
 }
 
-CReal CCraneBeamDesign::CheckPartStable()
+CReal CCraneBeamChecks::CheckPartStable()
 {
     WebPanel p;
-    FillPanel(*this, p, m_Detail.m_bVRib, m_Loads.GetMaxF1(nullptr), m_Forces.GetVm(nullptr, true),
+    FillPanel(*this, m_Detail, p, m_Detail.m_bVRib, m_Loads.GetMaxF1(nullptr), m_Forces.GetVm(nullptr, true),
               m_Forces.GetMaxMv(nullptr, true), m_Detail.m_Sec->Get(SEC_H), m_Detail.m_HRibA);
 
     COutput* out = m_pOutput;
@@ -714,21 +715,21 @@ CReal CCraneBeamDesign::CheckPartStable()
         if (out)
             PanelText(*out, p, CString(), true).Block2();
         row.m_strItem = "腹板局部稳定强度比";
-        m_Checks.AddResult(row, p.xi, 1.0, true, true);
+        AddResult(row, p.xi, 1.0, true, true);
         return p.xi;
     }
     if (out)
         PanelText(*out, p, CString(), true).Block3();
     row.m_strItem = "上区格局部稳定强度比";
-    m_Checks.AddResult(row, p.xi1, 1.0, true, true);
+    AddResult(row, p.xi1, 1.0, true, true);
     if (out)
         PanelText(*out, p, CString(), true).Block4();
     row.m_strItem = "下区格局部稳定强度比";
-    m_Checks.AddResult(row, p.xi2, 1.0, true, true);
+    AddResult(row, p.xi2, 1.0, true, true);
     return p.Result();
 }
 
-void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<PartStableInfo>& panels)
+void CCraneBeamChecks::CheckPS(std::vector<CRANE_POS>& positions, std::vector<PartStableInfo>& panels) const
 {
     // Every panel the stiffener list lays, as the drawings show them: an end
     // bay is no mirror image of itself (its last panels run to the support
@@ -741,13 +742,13 @@ void CCraneBeamDesign::CheckPS(std::vector<CRANE_POS>& positions, std::vector<Pa
     }
 }
 
-CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS& pos)
+CCraneBeamChecks::PartStableInfo CCraneBeamChecks::CheckPSPanel(int i, CRANE_POS& pos) const
 {
     CReal x0;
     const CReal L = m_Detail.CalPSLen(x0);
     const double end = m_Detail.CalPSEnd().toD();
     const bool two = m_Input.m_nCraneMode != 0;
-    const bool same = IsTwoCraneSame();
+    const bool same = m_Input.IsTwoCraneSame();
     // The engineer's forces scale the panel's moments and shears.
     CReal kM, kV;
     m_Forces.UserPanelScales(kM, kV);
@@ -759,7 +760,7 @@ CCraneBeamDesign::PartStableInfo CCraneBeamDesign::CheckPSPanel(int i, CRANE_POS
         // at the mean height, strengths and stiffeners are worked out once
         // for each sign of the moment.
         WebPanel sagging;
-        FillPanelGeometry(*this, sagging, m_Detail.m_bVRib, H, a);
+        FillPanelGeometry(*this, m_Detail, sagging, m_Detail.m_bVRib, H, a);
         WebPanel hogging = sagging;
         sagging.M = 0.0;
         sagging.Strengths();

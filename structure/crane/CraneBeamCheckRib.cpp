@@ -290,8 +290,8 @@ bool CCraneBeamDesign::DesignRib()
         const CReal sg = m_Forces.GetMaxMv(nullptr, true) * hc / Ix;
         const CReal tau = m_Forces.GetVd(nullptr, true) / h0 / tw;
         CReal k1, k2, k3, k4;
-        CalculateK12(sc / tau, k1, k2);
-        CalculateK34(sc / sg, k3, k4);
+        CCraneBeamChecks::CalculateK12(sc / tau, k1, k2);
+        CCraneBeamChecks::CalculateK34(sc / sg, k3, k4);
         auto bounded = [&](CReal x) {
             if (!std::isfinite(x.toD()) || x > amax || !(x > 0.0))
                 x = amax;
@@ -330,7 +330,7 @@ bool CCraneBeamDesign::DesignRib()
         h1 = 10.0 * std::trunc((h1 * 0.1 + tf1 * 0.1).toD()) - tf1;
         const CReal h2 = h0 - h1;
         CReal k1, k2;
-        CalculateK12(sc * 0.3 / tau, k1, k2);
+        CCraneBeamChecks::CalculateK12(sc * 0.3 / tau, k1, k2);
         const CReal ar = k1 * h2 / (h2 / tw * std::sqrt(tau.toD()) - k2);
         const bool finite = std::isfinite(ar.toD());
         if (truss) {
@@ -417,7 +417,7 @@ bool CCraneBeamDesign::DesignRib()
         auto panelsHold = [&]() {
             std::vector<CRANE_POS> positions;
             std::vector<PartStableInfo> panels;
-            CheckPS(positions, panels);
+            m_Checks.CheckPS(positions, panels);
             for (const PartStableInfo& p : panels)
                 if (cranebook::Exceeds(p.m_Value, 1.0))
                     return false;
@@ -536,7 +536,7 @@ CPtr<CSBan> CCraneBeamDesign::StockPlate(const CReal& t, const CPtr<CMatSteel>& 
     return plate;
 }
 
-bool CCraneBeamDesign::CheckRibCons()
+bool CCraneBeamChecks::CheckRibCons()
 {
     CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const CReal H = m_Detail.m_Sec->Get(SEC_H), tw = m_Detail.m_Sec->Get(SEC_TW), tf1 = m_Detail.m_Sec->Get(SEC_TF1),
@@ -582,9 +582,9 @@ bool CCraneBeamDesign::CheckRibCons()
     row.m_nKey2 = 1;
     auto add = [&](const char* item, const CReal& v, const CReal& limit, bool isMax) {
         row.m_strItem = item;
-        m_Checks.AddResult(row, v, limit, isMax, false);
+        AddResult(row, v, limit, isMax, false);
     };
-    const Detailing::PanelSpacing spacing = m_Detail.GetPanelSpacing();
+    const CCraneBeamDetailing::PanelSpacing spacing = m_Detail.GetPanelSpacing();
     add("横向加劲肋间距(mm)", spacing.aLong, spacing.limLong, true);
     add("横向加劲肋间距(mm)", spacing.aShort, spacing.limShort, false);
     if (spacing.aEnd > 0.0)
@@ -593,7 +593,7 @@ bool CCraneBeamDesign::CheckRibCons()
     add("横向加劲肋厚度(mm)", tH, bs / 15.0, false);
     auto stiffness = [&](const CReal& t, const CReal& b) { return m_Detail.RibStiffness(t, b); };
     if (!m_Detail.m_bVRib) {
-        add("无纵向加劲肋时ho/Tw", h0 / tw, m_Checks.WebSlendernessLimit() * eps, true);
+        add("无纵向加劲肋时ho/Tw", h0 / tw, WebSlendernessLimit() * eps, true);
         return true;
     }
     const CReal tw3 = tw * tw * tw;

@@ -95,7 +95,7 @@ bool CCraneBeamDesign::DesignHead()
             if (i < 0 || i + 1 >= records)
                 continue;
             CRANE_POS pos;
-            if (cranebook::Exceeds(CheckPSPanel(i, pos).m_Value, 1.0))
+            if (cranebook::Exceeds(m_Checks.CheckPSPanel(i, pos).m_Value, 1.0))
                 panelsHold = false;
         }
         *this = keep;

@@ -21,8 +21,8 @@
 // the design forces over the input, results and loads (CCraneBeamForces,
 // CraneBeamForces.h); the section properties over the detailing
 // (CCraneBeamSection, CraneBeamSection.h); the checks of the section,
-// deflections, flange welds and fatigue and the result rows
-// (CCraneBeamChecks, CraneBeamChecks.h);
+// deflections, flange welds, fatigue, web panels and stiffeners and the
+// result rows (CCraneBeamChecks, CraneBeamChecks.h);
 // what the design lays out, reading only the input (CCraneBeamDetailing,
 // CraneBeamDetailing.h); the drawings (CCraneBeamDrawings,
 // CraneBeamDrawings.h); what the design finds (CCraneBeamResults,
@@ -157,20 +157,9 @@ public:
     void AddSecDesign(SEC_DESIGN& rec);
 
     // ----------------------------------------------------- web panels
-    // One web panel of height H and length a under F, V, M; with addRows its
-    // rows (key 3), with the book's writer its text. The interaction ratio.
-    CReal CheckPartStable(int bVRib, const CReal& F, const CReal& V, const CReal& M, const CReal& H, const CReal& a,
-                          const CString& label, bool addRows);
-    // For each examined panel (the left half, the middle one included) the
-    // governing crane position and panel record.
-    void CheckPS(std::vector<CRANE_POS>& positions, std::vector<PartStableInfo>& panels);
-    // Panel i of the stiffener list (from m_Panels[i] to m_Panels[i + 1])
-    // under its worst crane position, which pos takes.
-    PartStableInfo CheckPSPanel(int i, CRANE_POS& pos);
-    // The web-panel local stability report.
+    // The panel checks and texts are m_Checks's. The web-panel local
+    // stability report.
     void OutputPS(COutput* out);
-    // Panel i under the crane position pos that its check found.
-    void OutputPSOne(const PartStableInfo& panel, const CRANE_POS& pos, int i, const CReal& x0);
 
     // The stream form: 38 groups without a version. Save refuses (throws its
     // text before writing anything) when a plate or the plate library cannot
@@ -234,11 +223,6 @@ public:
     void OutputSec(COutput* out) const;
     void OutputHeadSec(COutput* out) const;
     void OutputCtrl(COutput* out) const;
-    // The mean shear and moment influence lines of a web panel, and the
-    // loads of a panel from a crane position; both through the design's
-    // writer.
-    void OutputPSAffectLine() const;
-    void OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL, const CReal& XR) const;
     // Renders the picture of a kind (a crane, the stiffener layout, or the
     // load diagram of the kind with index as its web panel) and appends it
     // to m_TempFiles; null when none could be made.
@@ -265,27 +249,10 @@ public:
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
-    // book's writer, writes its text; the section's checks are m_Checks's.
-    bool CheckRibCons();
-    // The web of the whole beam under the mid-span forces.
-    CReal CheckPartStable();
+    // book's writer, writes its text; the section's, the web panels' and the
+    // stiffeners' checks are m_Checks's.
     bool DesignUpFillet();
     bool DesignDnFillet();
-
-    // Coefficient pairs (key, first, second) of the web panel stiffening,
-    // keys ascending; the look-ups interpolate and keep the end rows outside.
-    static const double m_K1K2[34][3];
-    static const double m_K3K4[30][3];
-    static const double m_C1C2[9][3];
-    static void CalculateK12(const CReal& key, CReal& k1, CReal& k2);
-    static void CalculateK34(const CReal& key, CReal& k3, CReal& k4);
-    static void CalculateC12(const CReal& key, CReal& c1, CReal& c2);
-    // Critical stress over strength for bending, local compression and
-    // shear of a web panel of normalised slenderness lambda; with a writer
-    // the case with the subscripts s (slenderness) and r (stress).
-    static CReal GetCetaLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out);
-    static CReal GetCetaCLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out);
-    static CReal GetTaoLimit(const CReal& lambda, const CString& s, const CString& r, COutput* out);
 
 protected:
     void OutputHead() override;
@@ -336,16 +303,27 @@ public:
     std::vector<std::unique_ptr<CDib>> m_TempFiles;
     // The design-code holder (GB 50017).
     CCode* m_pCode = nullptr;
-    // The checks over the parts above, filling the result rows and, with
-    // the book's writer set, the book.
-    CCraneBeamChecks m_Checks{m_Input,   m_Detail,  m_Result, m_Loads,   m_Forces,
-                              m_Section, m_GFactor, m_pCode,  m_pOutput, m_results};
-    // Set while the optimiser tries a candidate: an end height that no
-    // search finds fails the candidate without a word to the engineer.
-    bool m_bInRedesign = false;
     // The plate the last stiffener design asked of the plate library and did
     // not find ("Q345及以上、厚度不小于10mm"), empty when every one was found.
     CString m_PlateMissing;
+    // The checks over the parts above, filling the result rows and, with
+    // the book's writer set, the book.
+    CCraneBeamChecks m_Checks{m_Input,
+                              m_Detail,
+                              m_Result,
+                              m_Loads,
+                              m_Forces,
+                              m_Section,
+                              m_GFactor,
+                              m_pCode,
+                              m_pOutput,
+                              m_results,
+                              m_PlateMissing,
+                              [this](COutput& out, const CString& caption, CAL_TYPE kind, int index,
+                                     const PanelView* view) { InsertPicture(out, caption, kind, index, view); }};
+    // Set while the optimiser tries a candidate: an end height that no
+    // search finds fails the candidate without a word to the engineer.
+    bool m_bInRedesign = false;
     // The thinnest plate of the library at least t thick in the steel or a
     // higher grade; an empty pointer, noted in m_PlateMissing, without one.
     CPtr<CSBan> StockPlate(const CReal& t, const CPtr<CMatSteel>& steel);
@@ -360,13 +338,4 @@ private:
     void CreateParts();
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
-
-    // The governing panel of CheckPS: the first one whose ratio no later one
-    // exceeds by more than the precision; -1 without panels.
-    static int GoverningPanel(const std::vector<PartStableInfo>& panels);
-    // The one-panel check of the governing panel with rows; false (with a
-    // failing row) when no panel was examined.
-    bool CheckGoverningPanel(const std::vector<PartStableInfo>& panels, int index);
-    // The web-panel summary of the book around the governing panel.
-    void OutputPSSummary(const std::vector<CRANE_POS>& positions, int index);
 };

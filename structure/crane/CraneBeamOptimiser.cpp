@@ -137,7 +137,7 @@ bool CCraneBeamDesign::CheckForOpt(SEC_DESIGN& rec)
     CCraneBeamChecks& c = m_Checks;
     const Step steps[] = {
         {[&] { return c.CheckTFStress(); }, 0},    {[&] { return c.CheckBFStress(); }, 1},
-        {[&] { return CheckPartStable(); }, 7},    {[&] { return c.CheckV(); }, 6},
+        {[&] { return c.CheckPartStable(); }, 7},  {[&] { return c.CheckV(); }, 6},
         {[&] { return c.CheckEqualStress(); }, 3}, {[&] { return c.CheckPartPress(); }, 2},
         {[&] { return c.CheckVDef(); }, 4},        {[&] { return c.CheckWholeStab(); }, 5},
         {[&] { return c.CheckWFStable(); }, 8},

@@ -357,7 +357,7 @@ TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
         const std::string text = TextBook([&](COutput& o) {
             o.SetPrecision(6);
             d.m_pOutput = &o;
-            d.OutputRtfPSLoad(pos, "Ⅱ", XL, XR);
+            d.m_Checks.OutputRtfPSLoad(pos, "Ⅱ", XL, XR);
             d.m_pOutput = nullptr;
         });
         // The lines from the V line up to its value.
@@ -395,8 +395,8 @@ TEST_F(CraneBeamTest, PanelLoadTextBreaksItsLinesByTheCounter)
     const std::string text = TextBook([&](COutput& o) {
         d.m_pOutput = &o;
         pos.m_Pos = 100.0;
-        d.OutputRtfPSLoad(pos, "Ⅰ", 50.0, 600.0);
-        d.OutputPSAffectLine();
+        d.m_Checks.OutputRtfPSLoad(pos, "Ⅰ", 50.0, 600.0);
+        d.m_Checks.OutputPSAffectLine();
         d.m_pOutput = nullptr;
     });
     EXPECT_TRUE(Has(text, "\t吊车轮压力仅有P1作用于Ⅰ内\n")) << text;
@@ -424,7 +424,7 @@ TEST_F(CraneBeamTest, PanelForcesOfAHeavyDutyBeamAreUnreduced)
     const std::string text = TextBook([&](COutput& o) {
         o.SetPrecision(6);
         d.m_pOutput = &o;
-        d.OutputRtfPSLoad(pos, "Ⅲ", 4000.0, 6000.0);
+        d.m_Checks.OutputRtfPSLoad(pos, "Ⅲ", 4000.0, 6000.0);
         d.m_pOutput = nullptr;
     });
     EXPECT_TRUE(Has(text, "\t吊车轮压力P2和P1均作用于Ⅲ内\n")) << text;
@@ -499,7 +499,7 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     const CReal span = d.m_Input.m_Span;
     std::vector<CRANE_POS> positions;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
-    d.CheckPS(positions, panels);
+    d.m_Checks.CheckPS(positions, panels);
     ASSERT_FALSE(panels.empty());
     const std::string text = TextBook([&](COutput& o) { d.OutputPS(&o); });
     EXPECT_TRUE(Has(text, "简支吊车梁局稳验算计算书")) << text;

@@ -316,11 +316,11 @@ TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
         void (*f)(const CReal&, CReal&, CReal&);
         double key, p, q;
     } looks[] = {
-        {&CCraneBeamDesign::CalculateK12, 0.1, 712, 700},      {&CCraneBeamDesign::CalculateK12, 6.0, 408, 323},
-        {&CCraneBeamDesign::CalculateK12, 4.9995, 408, 323},   {&CCraneBeamDesign::CalculateK12, 0.25, 710.5, 698.5},
-        {&CCraneBeamDesign::CalculateK12, 1.95, 564.5, 515.5}, {&CCraneBeamDesign::CalculateK34, 1.05, 450, 915.5},
-        {&CCraneBeamDesign::CalculateK34, 0.02, 21, 2362},     {&CCraneBeamDesign::CalculateC12, 0.7, 550.5, 715},
-        {&CCraneBeamDesign::CalculateC12, 2.5, 166, 1745},
+        {&CCraneBeamChecks::CalculateK12, 0.1, 712, 700},      {&CCraneBeamChecks::CalculateK12, 6.0, 408, 323},
+        {&CCraneBeamChecks::CalculateK12, 4.9995, 408, 323},   {&CCraneBeamChecks::CalculateK12, 0.25, 710.5, 698.5},
+        {&CCraneBeamChecks::CalculateK12, 1.95, 564.5, 515.5}, {&CCraneBeamChecks::CalculateK34, 1.05, 450, 915.5},
+        {&CCraneBeamChecks::CalculateK34, 0.02, 21, 2362},     {&CCraneBeamChecks::CalculateC12, 0.7, 550.5, 715},
+        {&CCraneBeamChecks::CalculateC12, 2.5, 166, 1745},
     };
     for (const Look& l : looks) {
         CReal p, q;
@@ -333,15 +333,15 @@ TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
         CReal (*f)(const CReal&, const CString&, const CString&, COutput*);
         double lambda, value;
     } factors[] = {
-        {&CCraneBeamDesign::GetCetaLimit, 0.8505, 1.0}, {&CCraneBeamDesign::GetCetaLimit, 1.0, 0.8875},
-        {&CCraneBeamDesign::GetCetaLimit, 1.25, 0.7},   {&CCraneBeamDesign::GetCetaLimit, 1.26, 1.1 / 1.5876},
-        {&CCraneBeamDesign::GetTaoLimit, 1.0, 0.882},   {&CCraneBeamDesign::GetTaoLimit, 2.0, 0.275},
-        {&CCraneBeamDesign::GetCetaCLimit, 1.2, 0.763}, {&CCraneBeamDesign::GetCetaCLimit, 1.5, 1.1 / 2.25},
-        {&CCraneBeamDesign::GetCetaLimit, 0.0, 1.0},
+        {&CCraneBeamChecks::GetCetaLimit, 0.8505, 1.0}, {&CCraneBeamChecks::GetCetaLimit, 1.0, 0.8875},
+        {&CCraneBeamChecks::GetCetaLimit, 1.25, 0.7},   {&CCraneBeamChecks::GetCetaLimit, 1.26, 1.1 / 1.5876},
+        {&CCraneBeamChecks::GetTaoLimit, 1.0, 0.882},   {&CCraneBeamChecks::GetTaoLimit, 2.0, 0.275},
+        {&CCraneBeamChecks::GetCetaCLimit, 1.2, 0.763}, {&CCraneBeamChecks::GetCetaCLimit, 1.5, 1.1 / 2.25},
+        {&CCraneBeamChecks::GetCetaLimit, 0.0, 1.0},
     };
     for (const Factor& f : factors)
         EXPECT_NEAR(f.f(f.lambda, none, none, nullptr).toD(), f.value, 1e-9) << f.lambda;
-    const std::string text = TextBook([&](COutput& o) { CCraneBeamDesign::GetCetaLimit(1.0, "b", "cr", &o); });
+    const std::string text = TextBook([&](COutput& o) { CCraneBeamChecks::GetCetaLimit(1.0, "b", "cr", &o); });
     EXPECT_EQ(text, "0.85≤λb≤1.25，取σcr=(1-0.75*(λb-0.85))*fw");
 }
 
@@ -513,7 +513,7 @@ TEST_F(CraneBeamTest, PanelSearchExaminesEveryPanel)
             d.m_Detail.m_Panels.push_back({50.0 + i * step, -400.0, 10.0, 100.0});
         std::vector<CRANE_POS> pos;
         std::vector<CCraneBeamDesign::PartStableInfo> panels;
-        d.CheckPS(pos, panels);
+        d.m_Checks.CheckPS(pos, panels);
         EXPECT_EQ(static_cast<int>(panels.size()), c.examined) << c.records;
         EXPECT_EQ(pos.size(), panels.size());
         const bool ok = d.CheckRib();
@@ -530,7 +530,7 @@ TEST_F(CraneBeamTest, PanelSearchExaminesEveryPanel)
         d.m_Detail.m_Panels.push_back({50.0 + i * 11900.0 / 9.0, -400.0, 10.0, 100.0});
     std::vector<CRANE_POS> pos;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
-    d.CheckPS(pos, panels);
+    d.m_Checks.CheckPS(pos, panels);
     ASSERT_EQ(panels.size(), 9u);
     for (int i = 0; i < 9; ++i)
         EXPECT_GT(panels[i].m_Value.toD(), 0.0) << i;
@@ -545,9 +545,9 @@ TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
     d.m_Detail.m_bVRib = 0;
     d.m_results.RemoveAll();
     const CReal F = 400e3, V = 300e3, M = 800e6;
-    const CReal silent = d.CheckPartStable(0, F, V, M, 1000.0, 1500.0, "Ⅱ", false);
+    const CReal silent = d.m_Checks.CheckPartStable(0, F, V, M, 1000.0, 1500.0, "Ⅱ", false);
     EXPECT_TRUE(d.m_results.empty());
-    const CReal withRows = d.CheckPartStable(0, F, V, M, 1000.0, 1500.0, "Ⅱ", true);
+    const CReal withRows = d.m_Checks.CheckPartStable(0, F, V, M, 1000.0, 1500.0, "Ⅱ", true);
     EXPECT_EQ(silent.toD(), withRows.toD());
     ASSERT_EQ(d.m_results.size(), 2u);
     EXPECT_EQ(d.m_results[0].m_nKey2, 2);
@@ -571,7 +571,7 @@ TEST_F(CraneBeamTest, OnePanelRowsAndLongitudinalStiffener)
     d.m_Detail.m_bVRib = 1;
     d.m_Detail.m_VRibH1 = 200.0;
     d.m_results.RemoveAll();
-    d.CheckPartStable(1, F, V, M, 1000.0, 1500.0, "Ⅲ", true);
+    d.m_Checks.CheckPartStable(1, F, V, M, 1000.0, 1500.0, "Ⅲ", true);
     ASSERT_EQ(d.m_results.size(), 3u);
     EXPECT_STREQ(d.m_results[1].m_strItem, "区格Ⅲ压区局稳强度比");
     EXPECT_STREQ(d.m_results[2].m_strItem, "区格Ⅲ拉区局稳强度比");
@@ -1400,7 +1400,7 @@ TEST_F(CraneBeamTest, WebSlendernessLimitFollowsTheFlangeRestraint)
         governtest::Apply(d, c);
         d.m_Detail.m_bVRib = 0;
         d.m_results.RemoveAll();
-        d.CheckRibCons();
+        d.m_Checks.CheckRibCons();
         const CResultInfo* r = ResultRow(d, "无纵向加劲肋时ho/Tw");
         ASSERT_TRUE(r);
         EXPECT_STREQ(r->m_strValue, "165.00");
@@ -1440,13 +1440,13 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
         const double whole = std::pow(s / (governtest::PhiBending(lb) * 215), 2) +
                              std::pow(tau / (governtest::PhiShear(ls) * 125), 2) +
                              sc / (governtest::PhiLocal(lc) * 215);
-        EXPECT_NEAR(d.CheckPartStable(0, F, V, M, H, a, "Ⅰ", false).toD(), whole, 1e-9);
+        EXPECT_NEAR(d.m_Checks.CheckPartStable(0, F, V, M, H, a, "Ⅰ", false).toD(), whole, 1e-9);
         // A hogging moment (an end bay's overhang) compresses the bottom
         // flange, which no brake or rail restrains: 153 in every case.
         const double hcc = h0 - hc, lbHog = 2 * hcc / tw / 153;
         const double hog = std::pow(M * hcc / Ix / (governtest::PhiBending(lbHog) * 215), 2) +
                            std::pow(tau / (governtest::PhiShear(ls) * 125), 2) + sc / (governtest::PhiLocal(lc) * 215);
-        EXPECT_NEAR(d.CheckPartStable(0, F, V, -M, H, a, "Ⅰ", false).toD(), hog, 1e-9);
+        EXPECT_NEAR(d.m_Checks.CheckPartStable(0, F, V, -M, H, a, "Ⅰ", false).toD(), hog, 1e-9);
 
         // Above a longitudinal stiffener, without and with short ones.
         d.m_Detail.m_VRibH1 = h1;
@@ -1465,7 +1465,7 @@ TEST_F(CraneBeamTest, WebPanelSlendernessFollowsTheFlangeRestraint)
                 std::pow(tau / (governtest::PhiShear(governtest::ShearSlenderness(h1, tw, r1)) * 125), 2) +
                 std::pow(sc / (governtest::PhiBending(lc1) * 215), 2);
             d.m_results.RemoveAll();
-            d.CheckPartStable(1, F, V, M, H, a, "Ⅲ", true);
+            d.m_Checks.CheckPartStable(1, F, V, M, H, a, "Ⅲ", true);
             const CResultInfo* row = ResultRow(d, "区格Ⅲ压区局稳强度比");
             ASSERT_TRUE(row);
             EXPECT_NEAR(std::stod(row->m_strValue.str()), upper, 0.0051);
@@ -1518,7 +1518,7 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
             EXPECT_LE(len, 2.0 * h0) << i;
         }
         d.m_results.RemoveAll();
-        d.CheckRibCons();
+        d.m_Checks.CheckRibCons();
         // Every spacing row passes: an end bay's overhang past the column
         // support (to the end stiffener 163 from the end, or to a
         // protruding support's plate), shorter than 0.5·h0, is part of the
@@ -1538,7 +1538,7 @@ TEST_F(CraneBeamTest, StiffenerPanelsBetweenTheSupportsKeepTheirSpacing)
         extra.m_F = d.m_Detail.m_Panels[right].m_F - 100.0;
         d.m_Detail.m_Panels.insert(d.m_Detail.m_Panels.begin() + static_cast<long>(right), extra);
         d.m_results.RemoveAll();
-        d.CheckRibCons();
+        d.m_Checks.CheckRibCons();
         bool shortRow = false;
         for (const CResultInfo& r : d.m_results) {
             if (r.m_strItem == "横向加劲肋间距(mm)" && std::string(r.m_strLimit.str()) == "最小限值685.0") {
@@ -1589,7 +1589,7 @@ TEST_F(CraneBeamTest, TaperedEndLayoutsKeepEachPanelsOwnSpacing)
             EXPECT_GE(x2 - x1, 0.5 * h0 - 1e-6) << x1 << " … " << x2;
         }
         d.m_results.RemoveAll();
-        d.CheckRibCons();
+        d.m_Checks.CheckRibCons();
         const CResultInfo* longest = FindRow(d, "横向加劲肋间距(mm)");
         ASSERT_TRUE(longest);
         EXPECT_TRUE(longest->m_bPassed) << longest->m_strValue.str() << " " << longest->m_strLimit.str();
@@ -1630,7 +1630,7 @@ TEST_F(CraneBeamTest, LongitudinalStiffenerIsSizedToItsSpacing)
     EXPECT_GE(pairIy(t), need) << t;
     EXPECT_LT(pairIy(t - 2.0), need) << t; // the library's next thinner plate
     d.m_results.RemoveAll();
-    d.CheckRibCons();
+    d.m_Checks.CheckRibCons();
     const CResultInfo* row = FindRow(d, "纵向加劲肋Iy(cm4)");
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->m_bPassed) << row->m_strValue.str() << " " << row->m_strLimit.str();
@@ -1698,7 +1698,7 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
     d.DesignRib();
     std::vector<CRANE_POS> positions;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
-    d.CheckPS(positions, panels);
+    d.m_Checks.CheckPS(positions, panels);
     ASSERT_GE(panels.size(), 2u);
 
     CReal x0;
@@ -1723,7 +1723,8 @@ TEST_F(CraneBeamTest, WebPanelSearchFindsTheWorstWheelPosition)
                 continue;
             double V = 0, M = 0;
             governtest::PanelMeans(loads, at, L, xl, xr, V, M);
-            const double r = d.CheckPartStable(d.m_Detail.m_bVRib, F, G * V, G * M, H, xr - xl, CString(), false).toD();
+            const double r =
+                d.m_Checks.CheckPartStable(d.m_Detail.m_bVRib, F, G * V, G * M, H, xr - xl, CString(), false).toD();
             if (r > worst) {
                 worst = r;
                 worstM = G * M;
@@ -1790,7 +1791,7 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
 
     std::vector<CRANE_POS> positions;
     std::vector<CCraneBeamDesign::PartStableInfo> panels;
-    d.CheckPS(positions, panels);
+    d.m_Checks.CheckPS(positions, panels);
     ASSERT_EQ(panels.size(), 6u);
     const CCraneBeamDesign::PartStableInfo& p = panels[5];
     EXPECT_NEAR(p.m_F.toD(), 392392.0, 0.5);
@@ -1802,7 +1803,7 @@ TEST_F(CraneBeamTest, EndBayPanelPastTheColumnSupportIsChecked)
     // not a stiffener spacing: the minimum row takes the panels between the
     // stiffeners the layout places (2400 ≥ 584) and passes.
     d.m_results.RemoveAll();
-    d.CheckRibCons();
+    d.m_Checks.CheckRibCons();
     const CResultInfo* shortest = nullptr;
     for (const CResultInfo& r : d.m_results)
         if (r.m_strItem == "横向加劲肋间距(mm)" && std::string(r.m_strLimit.str()).find("最小") != std::string::npos)

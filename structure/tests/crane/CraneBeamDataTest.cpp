@@ -468,7 +468,7 @@ TEST_F(CraneBeamTest, StiffenerPlatesAreNeverOfALowerGradeNorThinner)
                 library == 1 || (library == 2 && grade == QD_STEEL_Q235) || (library == 3 && grade <= QD_STEEL_Q345);
             d.DesignOther();
             d.m_results.RemoveAll();
-            d.CheckRibCons();
+            d.m_Checks.CheckRibCons();
             const CResultInfo* missing = nullptr;
             for (const CResultInfo& r : d.m_results)
                 if (r.m_strItem == "加劲肋钢板")

@@ -429,7 +429,7 @@ TEST_F(CraneBeamTest, MixedDutyPanelsTakeTheBeamsDuty)
         ASSERT_GE(d.m_Detail.m_Panels.size(), 3u);
         for (int i : {0, 1}) {
             CRANE_POS pos;
-            const CCraneBeamDesign::PartStableInfo rec = d.CheckPSPanel(i, pos);
+            const CCraneBeamDesign::PartStableInfo rec = d.m_Checks.CheckPSPanel(i, pos);
             EXPECT_NEAR(rec.m_F.toD(), c.F, 0.5) << i;
         }
     }
@@ -563,17 +563,17 @@ TEST_F(CraneBeamTest, EngineersForcesReachTheWebPanels)
     const CReal Mv = d.m_Forces.GetMaxMv(nullptr, true), Vd = d.m_Forces.GetVd(nullptr, true);
     CRANE_POS pos;
     const int i = 0;
-    const CCraneBeamDesign::PartStableInfo computed = d.CheckPSPanel(i, pos);
+    const CCraneBeamDesign::PartStableInfo computed = d.m_Checks.CheckPSPanel(i, pos);
     d.m_Input.m_bUserForce = 1;
     d.m_Input.m_UserMv = Mv;
     d.m_Input.m_UserVd = Vd;
-    EXPECT_NEAR(d.CheckPSPanel(i, pos).m_Value.toD(), computed.m_Value.toD(), 1e-9);
+    EXPECT_NEAR(d.m_Checks.CheckPSPanel(i, pos).m_Value.toD(), computed.m_Value.toD(), 1e-9);
     d.m_Input.m_UserMv = Mv * 2.0;
     d.m_Input.m_UserVd = Vd * 2.0;
-    const CCraneBeamDesign::PartStableInfo doubled = d.CheckPSPanel(i, pos);
+    const CCraneBeamDesign::PartStableInfo doubled = d.m_Checks.CheckPSPanel(i, pos);
     const CReal x1 = d.m_Detail.m_Panels[i].m_F, x2 = d.m_Detail.m_Panels[i + 1].m_F;
-    const CReal atComputed = d.CheckPartStable(0, computed.m_F, computed.m_V * 2.0, computed.m_M * 2.0,
-                                               d.m_Detail.GetMeanH(x1, x2), x2 - x1, "Ⅰ", false);
+    const CReal atComputed = d.m_Checks.CheckPartStable(0, computed.m_F, computed.m_V * 2.0, computed.m_M * 2.0,
+                                                        d.m_Detail.GetMeanH(x1, x2), x2 - x1, "Ⅰ", false);
     EXPECT_GT(doubled.m_Value.toD(), computed.m_Value.toD() * 1.05);
     EXPECT_GE(doubled.m_Value.toD(), atComputed.toD() - 1e-9);
 }

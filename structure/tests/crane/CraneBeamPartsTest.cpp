@@ -148,7 +148,7 @@ TEST_F(CraneBeamTest, BookPanelPictureStandsOnTheCalculationSpan)
         const CReal span = d.m_Input.m_Span;
         std::vector<CRANE_POS> positions;
         std::vector<D::PartStableInfo> panels;
-        d.CheckPS(positions, panels);
+        d.m_Checks.CheckPS(positions, panels);
         ASSERT_GE(panels.size(), 2u);
         TextBook([&](COutput& o) { d.OutputPS(&o); });
         ASSERT_TRUE(d.m_Drawing.GetCurGraph());

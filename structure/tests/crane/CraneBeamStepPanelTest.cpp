@@ -44,7 +44,7 @@ std::vector<double> Positions(const CCraneBeamDesign& d)
 std::vector<const CResultInfo*> SpacingRows(CraneProbe& d)
 {
     d.m_results.RemoveAll();
-    d.CheckRibCons();
+    d.m_Checks.CheckRibCons();
     std::vector<const CResultInfo*> rows;
     for (const CResultInfo& r : d.m_results)
         if (r.m_strItem == "横向加劲肋间距(mm)")
