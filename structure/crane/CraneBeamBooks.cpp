@@ -311,7 +311,7 @@ void CCraneBeamDesign::OutputLoad()
         }
     } else {
         // Mhk is the hardest-braking crane alone: where its position is
-        // not Mvk's, it has a picture of its own.
+        // not Mvk's position, it has a picture of its own.
         CRANE_POS mhkPos;
         CAL_TYPE mhkKind = CAL_MHK;
         m_Loads.OneCraneLateralM(false, mhkPos, mhkKind);
@@ -521,7 +521,7 @@ void CCraneBeamChecks::OutputPSAffectLine() const
     CReal x0;
     if (m_Detail.CalPSEnd() > m_Detail.CalPSLen(x0)) {
         // The beam runs past its right support: the panels there are a
-        // cantilever's.
+        // cantilever's panels.
         o << endl << tab << "支座外悬挑段的区格(X" << sub("L") << "≥L)，单位力作用于X处时：" << endl;
         o << tab << "当X<=X" << sub("L") << "时：V" << sub("mean") << "=0，M" << sub("mean") << "=0" << endl;
         o << tab << "当X" << sub("L") << "<X<X" << sub("R") << "时：V" << sub("mean") << "=(X-X" << sub("L") << ")/(X"

@@ -77,7 +77,7 @@ CReal CCraneBeamChecks::CheckBeamFatigue()
     // strength rows take it (the rail holes move the axis and Ix).
     const CReal tf2 = m_Detail.m_Sec->Get(SEC_TF2), Cny = m_Result.m_Yn, Inx = m_Result.m_Inx;
     const CReal ds = af * m.dM * (Cny - tf2) / Inx;
-    // The weld's shear flow is the gross section's.
+    // The weld's shear flow is the gross section's shear flow.
     const CReal Cy = m_Detail.m_Sec->Get(SEC_CY), Ix = m_Detail.m_Sec->Get(SEC_IX);
     const bool fillet = m_Detail.m_nDnWeld == 1;
     const double limit = !fillet ? kRangeClass2 : m_Detail.m_nWeldProc == 1 ? kRangeClass3 : kRangeClass4;

@@ -239,8 +239,8 @@ struct WebPanel {
     }
 };
 
-// The text of a panel's checks: the whole web's (label empty, whole set) or
-// one panel's, labelled with its numeral.
+// The text of a panel's checks: the whole web's checks (label empty, whole
+// set) or one panel's checks, labelled with its numeral.
 class PanelText {
 public:
     PanelText(COutput& o, const WebPanel& p, const CString& label, bool whole) : o(o), p(p), label(label), whole(whole)

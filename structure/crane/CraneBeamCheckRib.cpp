@@ -468,11 +468,11 @@ CCraneBeamDetailing::PanelSpacing CCraneBeamDetailing::GetPanelSpacing() const
     // Every panel the layout made keeps the maximum 2·h0; the minimum
     // 0.5·h0 (GB 50017-2003 4.3.6) holds between stiffeners the layout
     // places, from the first to the last record of the full-height web.
-    // Outside them the lengths are the geometry's: a square step's or a
+    // Outside them the geometry gives the lengths: a square step's or a
     // taper's stiffener stands where the end changes height, so its panel
     // to the support is the end's length (sd − bp/2 of a step), and an end
     // bay's overhang past the column support is the column offset. Their
-    // own stability is the panel check's.
+    // own stability is the panel check's to take.
     int first = 0, last = 0;
     GetRibNumber(first, last);
     // The panels beside a reduced end's step or taper are stiffener panels
@@ -551,7 +551,7 @@ bool CCraneBeamChecks::CheckRibCons()
 
     m_results.Add(cranebook::HeadingRow(3, "加劲肋构造检查"));
     // A stiffener plate the library could not give, and any plate of a lower
-    // grade than the beam's, fail here.
+    // grade than the beam's grade, fail here.
     if (!m_PlateMissing.IsEmpty())
         m_results.Add(cranebook::TextRow(3, 1, "加劲肋钢板", "钢板库中无此钢板", m_PlateMissing, false));
     {
@@ -681,7 +681,7 @@ static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& 
 
 // A support stiffener as an axially loaded member: the plates w wide and t
 // thick across the web strip bw, with the plate's strength fr and the
-// section's f (the lesser of the plate's and the web's), under Vd over l0.
+// section's f (the lesser of the plate's f and the web's f), under Vd over l0.
 struct SupportMember {
     const char* title;
     const char* s; // the subscript of the book's symbols

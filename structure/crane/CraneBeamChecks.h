@@ -145,7 +145,7 @@ public:
     int LocalCraneNumber() const;
     // The crane index (0 or 1) whose duty and hook give the fatigue factor:
     // the crane leading the fatigue moment's arrangement (shear: the support
-    // shear's); for the engineer's ranges the larger αf.
+    // shear's arrangement); for the engineer's ranges the larger αf.
     int FatigueCraneIndex(bool shear = false) const;
     // The crane number of the report crane position (its lead crane).
     int ReportCraneNumber() const;
@@ -153,7 +153,7 @@ public:
     // beam, or of a medium-duty one for 50 t and more, is fully penetrated.
     bool TopWeldMustPenetrate() const;
     // The ratio of the support stiffener's welds to the web at the leg hf:
-    // the protruding plate's or the flat stiffener's.
+    // the protruding plate's welds or the flat stiffener's welds.
     CReal SupportWeldRatio(bool protruding, const CReal& hf) const;
     // The support stiffener weld's length on a web of height h0: less the
     // stiffener's cuts and 2hf.

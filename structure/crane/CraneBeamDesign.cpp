@@ -607,7 +607,7 @@ void CCraneBeamDetailing::GetFirstHRibPos(const CReal& a, const CReal& b, CReal&
 
 CReal CCraneBeamDetailing::CalPSLen(CReal& x0) const
 {
-    // The support centres of GetRibPos: the left plate's; on the right the
+    // The support centres of GetRibPos: the left plate's centre; on the right the
     // protruding plate at the end, the flat plate at the end of a middle bay,
     // or the flat support over the column of an end or expansion-joint bay.
     const CReal tP = m_nSupport != 0 ? GetPRib()->GetT() : CReal(0.0);

@@ -110,8 +110,9 @@ public:
     // Every check in order into fresh result rows; with the book's writer
     // set, also the checks' text and the web-panel summary.
     void Check();
-    // The section page's checks (key 1), the beam end and welds page's
-    // (key 2), the stiffener page's (key 3): fresh rows, true when all hold.
+    // The section page's checks (key 1), the beam end and welds page's checks
+    // (key 2), the stiffener page's checks (key 3): fresh rows, true when all
+    // hold.
     bool CheckBeam();
     bool CheckBeamSecond();
     bool CheckRib();
@@ -157,7 +158,7 @@ public:
     void AddSecDesign(SEC_DESIGN& rec);
 
     // ----------------------------------------------------- web panels
-    // The panel checks and texts are m_Checks's. The web-panel local
+    // m_Checks makes the panel checks and texts. The web-panel local
     // stability report.
     void OutputPS(COutput* out);
 
@@ -199,8 +200,8 @@ public:
     void GuideLoad();
 
     // ------------------------------------------------------ design forces
-    // The crane tool's load page asks the design for its forces; they are
-    // m_Forces's.
+    // The crane tool's load page asks the design for its forces; m_Forces
+    // works them out.
     CReal GetMaxMv(COutput* out, bool standalone) const { return m_Forces.GetMaxMv(out, standalone); }
     CReal GetVm(COutput* out, bool standalone) const { return m_Forces.GetVm(out, standalone); }
     CReal GetMaxMh(COutput* out, bool standalone) const { return m_Forces.GetMaxMh(out, standalone); }
@@ -249,8 +250,8 @@ public:
 
     // ------------------------------------------------------------ checks
     // Each returns its ratio (or verdict), appends its rows and, with the
-    // book's writer, writes its text; the section's, the web panels' and the
-    // stiffeners' checks are m_Checks's.
+    // book's writer, writes its text; m_Checks makes the section's, the web
+    // panels' and the stiffeners' checks.
     bool DesignUpFillet();
     bool DesignDnFillet();
 

@@ -161,7 +161,7 @@ void CCraneBeamDrawings::GenBelowGraph() const
     if (!middle && type != 1) {
         const CReal y = -B2 * 0.5 * s.sy - th * 0.1;
         HDim(mani, s, L - ec, L, y, th * 1.5, Len(ec));
-        // The title goes under whichever line is lower: the span's or this.
+        // The title goes under whichever line is lower: the span's line or this one.
         if (y - th * 1.5 < lastLine)
             lastLine = y - th * 1.5;
     }

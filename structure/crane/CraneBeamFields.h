@@ -75,7 +75,7 @@ struct CraneBeamFields {
         IN_USER_MHK,
         IN_USER_MVP,
         IN_USER_VP,
-        // The factors of each crane; crane two's only with two different
+        // The factors of each crane; crane two's factors only with two different
         // cranes.
         IN_MU1,
         IN_BETA1,

@@ -25,7 +25,7 @@ public:
     CCraneBeamForces(const CCraneBeamForces&) = delete;
     CCraneBeamForces& operator=(const CCraneBeamForces&) = delete;
 
-    // Each returns its force (the user's when m_bUserForce is set) and, with
+    // Each returns its force (the user's force when m_bUserForce is set) and, with
     // a writer, writes its calculation; standalone writes a heading first,
     // otherwise the title level goes back to body text.
     CReal GetMaxMv(COutput* out, bool standalone) const;

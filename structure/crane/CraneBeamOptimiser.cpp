@@ -37,7 +37,7 @@ public:
         d.m_Section.CalNetMechanics();
         d.m_Section.CalHeadMechanics();
         d.m_Detail.GetRibPos();
-        // The candidates' rows are not the design's: check it afresh.
+        // The candidates' rows are not the design's rows: check it afresh.
         d.Check();
     }
 

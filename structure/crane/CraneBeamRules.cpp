@@ -133,7 +133,7 @@ std::vector<SInputRule> Rows()
 // a constant.
 //
 // A rule whose bound comes from the section, a plate or the rail compares
-// tolerantly and is the drawing page's alone: the other pages change those
+// tolerantly and belongs to the drawing page alone: the other pages change those
 // (a flange narrowed from 760 to 400 leaves the support bolts 660 apart)
 // without laying the drawing out again, and the design would then refuse
 // to check a beam for a detail the engineer never typed. The design holds
@@ -460,7 +460,7 @@ bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
     case IN_PRIB_B: value = m_Detail.m_PRibB.toD(); return m_Detail.m_nSupport != 0;
     case IN_PRIB_HF: value = m_Detail.m_PRibHfw.toD(); return m_Detail.m_nSupport != 0;
     // The web stiffeners likewise: the automatic design sizes each one the
-    // engineer asks for, starting from 0 (a new design's, or a stiffener
+    // engineer asks for, starting from 0 (a new design's value, or a stiffener
     // just switched on), and such a 0 fails the stiffener checks. The
     // longitudinal ones count only while used, the short ones only beside
     // a longitudinal one, as the page shows them.

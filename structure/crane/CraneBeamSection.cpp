@@ -15,8 +15,8 @@
 
 namespace {
 
-// The beam section as a welded I that may be changed: a copy of the beam's,
-// or a default one when the beam has none.
+// The beam section as a welded I that may be changed: a copy of the beam's
+// section, or a default one when the beam has none.
 CSecI TemporaryI(const CPtr<CSecBase>& sec)
 {
     CSecI tmp;
