@@ -539,13 +539,17 @@ namespace {
 thread_local std::string g_refusedReal;
 
 // A refused real throws the read error as any damaged value does; what it
-// was and where is kept for whoever started the load to say.
-[[noreturn]] void ThrowRefusedReal(double v, uint64_t offset)
+// was and where is kept for whoever started the load to say. A value that
+// is no number at all is named in words: "nan" tells the engineer nothing.
+[[noreturn]] void ThrowRefusedReal(double v, uint64_t offset, double least, double most)
 {
+    const std::string value = std::isnan(v)   ? std::string("非数（NaN）")
+                              : std::isinf(v) ? std::string(v > 0 ? "正无穷大" : "负无穷大")
+                                              : CString::Formatted("%g", v).str();
     g_refusedReal =
         CString::Formatted(
-            "读出的数值有误：数据流第%llu字节处为%g，不是任何工程量可有的数值（应为0，或绝对值在%g与%g之间）",
-            static_cast<unsigned long long>(offset), v, kStoredRealMin, kStoredRealMax)
+            "读出的数值有误：数据流第%llu字节处为%s，不是任何工程量可有的数值（应为0，或绝对值在%g与%g之间）",
+            static_cast<unsigned long long>(offset), value.c_str(), least, most)
             .str();
     CStream::ThrowReadError();
 }
@@ -635,10 +639,8 @@ CStream& CStream::operator>>(float& v)
 {
     float x = v;
     ReadFixed(&x, 4);
-    if (m_pStream && !std::isfinite(x))
-        ThrowReadError();
-    if (m_pStream && !IsStorableReal(x))
-        ThrowRefusedReal(x, GetPosition() - 4);
+    if (m_pStream && (!std::isfinite(x) || !IsStorableReal(x)))
+        ThrowRefusedReal(x, GetPosition() - 4, kStoredFloatMin, kStoredFloatMax);
     v = x;
     return *this;
 }
@@ -647,10 +649,8 @@ CStream& CStream::operator>>(double& v)
 {
     double x = v;
     ReadFixed(&x, 8);
-    if (m_pStream && !std::isfinite(x))
-        ThrowReadError();
-    if (m_pStream && !IsStorableReal(x))
-        ThrowRefusedReal(x, GetPosition() - 8);
+    if (m_pStream && (!std::isfinite(x) || !IsStorableReal(x)))
+        ThrowRefusedReal(x, GetPosition() - 8, kStoredRealMin, kStoredRealMax);
     v = x;
     return *this;
 }

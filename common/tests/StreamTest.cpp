@@ -170,26 +170,36 @@ static_assert(!Streams<long long>::value && !Streams<unsigned long long>::value 
               !Streams<wchar_t>::value && !Streams<char16_t>::value);
 
 // A real that is not finite is never read into an object, nor written into a
-// file that could then not be read.
+// file that could then not be read. Its refusal names it in words and its
+// place, as one of no quantity's magnitude is named: the bare read error
+// told the engineer nothing.
 TEST(StreamBytesTest, NonFiniteRealsAreRefused)
 {
-    const double doubles[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
-    for (double bad : doubles) {
+    TakeRefusedReal();
+    const struct {
+        double bad;
+        const char* said;
+    } cases[] = {{std::nan(""), "非数（NaN）"}, {HUGE_VAL, "正无穷大"}, {-HUGE_VAL, "负无穷大"}};
+    for (const auto& [bad, said] : cases) {
         SCOPED_TRACE(bad);
         CStream s = CStream::FromBytes(&bad, sizeof bad);
         double d = 2.5;
         EXPECT_STREQ(Thrown([&] { s >> d; }), kRead);
         EXPECT_EQ(d, 2.5);
+        EXPECT_NE(TakeRefusedReal().str().find(std::string("数据流第0字节处为") + said + "，"), std::string::npos);
         s.SeekToBegin();
         CReal r(4.0);
         EXPECT_STREQ(Thrown([&] { s >> r; }), kRead);
         EXPECT_EQ(r.toD(), 4.0);
+        EXPECT_FALSE(TakeRefusedReal().IsEmpty());
 
         const float badf = static_cast<float>(bad);
         CStream t = CStream::FromBytes(&badf, sizeof badf);
         float f = 1.5f;
         EXPECT_STREQ(Thrown([&] { t >> f; }), kRead);
         EXPECT_EQ(f, 1.5f);
+        EXPECT_EQ(TakeRefusedReal().str(), std::string("读出的数值有误：数据流第0字节处为") + said +
+                                               "，不是任何工程量可有的数值（应为0，或绝对值在1e-30与1e+30之间）");
 
         CStream out = CStream::CreateMemory();
         EXPECT_STREQ(Thrown([&] { out << bad; }), kWrite);

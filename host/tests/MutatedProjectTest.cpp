@@ -1292,12 +1292,13 @@ TEST_F(MutatedProject, ASectionLibraryIsNotAddedToAtEachSaveAfterTheMaterialsFel
 
 // A value inside a tool's own stream of a magnitude no quantity has (a
 // plate 1e-300 mm high, an end distance of 1e300 mm, an edge distance of
-// -5e199 mm, a weld leg of 2.2e-308 mm, a strength of 1e-300 N/mm²) is never
-// checked: a design or a joint is not loaded, a library falls back to its
-// defaults, and the engineer is told the tool, its stream and where in it
-// the value lies. Every stored real that looks typed (a finite value of a
-// few decimals) is tried, in a purlin, an end-plate joint, a column base and
-// the material library.
+// -5e199 mm, a weld leg of 2.2e-308 mm, a strength of 1e-300 N/mm², bytes
+// that are no number or an infinity) is never checked: a design or a joint
+// is not loaded, a library falls back to its defaults, and the engineer is
+// told the tool, its stream and where in it the value lies, in words.
+// Every stored real that looks typed (a finite value of a few decimals) is
+// tried, in a purlin, an end-plate joint, a column base and the material
+// library.
 TEST_F(MutatedProject, AStoredValueOfNoQuantitysMagnitudeRefusesItsToolNamingToolAndPlace)
 {
     const char* const keys[] = {"Steel.Purlin", "Link.BC.HH.SR.W", "Link.Base.H.RE"};
@@ -1317,7 +1318,16 @@ TEST_F(MutatedProject, AStoredValueOfNoQuantitysMagnitudeRefusesItsToolNamingToo
     projmut::SProject saved;
     ASSERT_TRUE(projmut::ReadProject(good.string(), saved));
 
-    const double impossible[] = {1e-300, 1e300, -5e199, 2.2e-308};
+    // NaN and infinite bytes are named in words, not as the bare read error.
+    const struct {
+        double value;
+        const char* shown;
+    } impossible[] = {{1e-300, "1e-300"},
+                      {1e300, "1e+300"},
+                      {-5e199, "-5e+199"},
+                      {2.2e-308, "2.2e-308"},
+                      {std::nan(""), "非数（NaN）"},
+                      {-HUGE_VAL, "负无穷大"}};
     size_t tried = 0;
     for (const std::string& name : saved.names) {
         const size_t dot = name.find('.');
@@ -1348,7 +1358,7 @@ TEST_F(MutatedProject, AStoredValueOfNoQuantitysMagnitudeRefusesItsToolNamingToo
         ASSERT_FALSE(places.empty()) << name;
         for (size_t k = 0; k < places.size(); ++k) {
             const size_t at = places[k];
-            const double value = impossible[k % std::size(impossible)];
+            const double value = impossible[k % std::size(impossible)].value;
             SCOPED_TRACE(name + " at " + std::to_string(at));
             projmut::Bytes damaged = bytes;
             std::memcpy(&damaged[at], &value, 8);
@@ -1359,8 +1369,7 @@ TEST_F(MutatedProject, AStoredValueOfNoQuantitysMagnitudeRefusesItsToolNamingToo
             Settle();
             CTools::GetTools()->GetTool(QD_TOOL_MATS);
             const std::string told = said.Joined().str();
-            char shown[32];
-            std::snprintf(shown, sizeof shown, "%g", value);
+            const std::string shown = impossible[k % std::size(impossible)].shown;
             EXPECT_NE(told.find("工具：" + key + "\n数据流：" + name), std::string::npos) << told;
             EXPECT_NE(told.find("数据流第" + std::to_string(at) + "字节处为" + shown + "，"), std::string::npos)
                 << told;
