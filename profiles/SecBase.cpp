@@ -305,6 +305,23 @@ void CSecBase::LoadCommon(CStream& ar)
     m_pMat = mats ? mats->GetMat(matId) : CPtr<CMat>();
 }
 
+CString CSecBase::StoredRefusal() const
+{
+    const CString name = "截面" + GetDesc();
+    CString msg;
+    if (!CheckData(msg)) {
+        const CString dims = m_Data.DimensionsText();
+        return name + "的尺寸不合理：" + msg + (dims.IsEmpty() ? CString() : "（其尺寸为" + dims + "）") + "！";
+    }
+    // A library section takes the properties its record holds.
+    CString property = m_Data.ImpossibleProperty();
+    if (property.IsEmpty() && m_pLib)
+        property = m_pLib->m_Values.ImpossibleProperty();
+    if (!property.IsEmpty())
+        return name + "的截面特性不合理：" + property + "！";
+    return CString();
+}
+
 bool CSecBase::Refuse(CString& msg, const char* text)
 {
     msg = CString(text);

@@ -88,6 +88,15 @@ public:
     virtual bool IsBasicData() const = 0;
     // True when the data can be drawn; otherwise msg says why.
     virtual bool CheckData(CString& msg) const = 0;
+    // Why a design cannot take this section as it was read from a project
+    // file: dimensions CheckData refuses (with the stored dimensions), or a
+    // property it or its library record stores that no section has
+    // (CSecData::ImpossibleProperty); the
+    // section and the value are named. Empty when it is sound. A design asks
+    // it of its own section at its load and at each run: every check divides
+    // by these properties, and a section whose data fail its check gives 0
+    // for them.
+    CString StoredRefusal() const;
     virtual void GenGraph(bool withDims, bool preview) const = 0;
 
 protected:

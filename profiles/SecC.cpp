@@ -305,6 +305,9 @@ bool CSecC::CheckData(CString& msg) const
         return Refuse(msg, "截面翼缘与腹板交接圆弧半径不能小于零");
     if (d.Value(SEC_S) < 0.0)
         return Refuse(msg, "截面翼缘坡度不能小于零");
+    // 0 is a channel without lips; a lip of negative length is none.
+    if (C < 0.0)
+        return Refuse(msg, "截面垂边长度不能小于零");
     if (!(B1 > Tw))
         return Refuse(msg, "截面上翼缘宽度必须大于腹板厚度");
     if (!(B2 > Tw))

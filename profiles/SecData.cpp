@@ -131,7 +131,45 @@ const SecRow* FindRow(int id)
     return nullptr;
 }
 
+// The symbols of the dimensions, by id.
+const char* const kDimSymbols[25] = {"H",  "B", "tw", "D", "t",  "tf", "rw", "n",  "B0", "B1", "B2", "tf1", "tf2",
+                                     "rf", "s", "C",  "α", "ri", "ro", "b1", "b2", "d1", "d2", "dx", "dy"};
+
 } // namespace
+
+CString CSecData::ImpossibleProperty() const
+{
+    static const int32_t positive[] = {SEC_A, SEC_IX, SEC_IY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR};
+    for (const int32_t id : positive) {
+        const auto it = m_Map.find(id);
+        if (it == m_Map.end() || it->second.toD() > 0.0)
+            continue;
+        const SecRow* row = FindRow(id);
+        CString sub(row->subscript);
+        sub.TrimRight();
+        const char* power = id == SEC_A                    ? "²"
+                            : id == SEC_IX || id == SEC_IY ? "⁴"
+                            : id == SEC_WX || id == SEC_WY ? "³"
+                                                           : "";
+        return CString::Formatted("%s%s%s=%gmm%s，应大于0", row->label, row->symbol, sub.c_str(), it->second.toD(),
+                                  power);
+    }
+    return CString();
+}
+
+CString CSecData::DimensionsText() const
+{
+    CString text;
+    for (const auto& e : m_Map) {
+        if (e.first < 0 || e.first >= 25)
+            continue;
+        if (!text.IsEmpty())
+            text += "，";
+        const bool angle = e.first == SEC_ALPHA || e.first == SEC_N || e.first == SEC_S;
+        text += CString::Formatted("%s=%g%s", kDimSymbols[e.first], e.second.toD(), angle ? "" : "mm");
+    }
+    return text;
+}
 
 void CSecData::Output(COutput& out) const
 {

@@ -135,6 +135,14 @@ public:
     void Save(CStream& ar) const;
     // Entries read overwrite or join the present ones.
     void Load(CStream& ar);
+    // The first stored property no section has, named with its value and
+    // unit (mm): an area, a second moment or section modulus about x or y,
+    // or a radius of gyration about x or y that is not above 0; empty when
+    // there is none. Every check divides by them. The principal-axis values
+    // are not among them: a user-defined angle may store them as 0.
+    CString ImpossibleProperty() const;
+    // The stored dimensions (ids below 25) as "H=200mm，B1=60mm…".
+    CString DimensionsText() const;
 
     // The property table of a report, in cm-based units.
     void Output(COutput& out) const;

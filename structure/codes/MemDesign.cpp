@@ -53,6 +53,8 @@ bool CMemDesign::InputValue(int32_t /*field*/, double& /*value*/) const
 
 CString CMemDesign::InputRefusal() const
 {
+    if (const CString section = SectionRefusal(); !section.IsEmpty())
+        return section;
     const SInputRule* broken =
         InputRules().FirstBroken([this](int32_t field, double& value) { return InputValue(field, value); });
     return broken ? CString(broken->message) : CString();
@@ -60,6 +62,11 @@ CString CMemDesign::InputRefusal() const
 
 void CMemDesign::RefuseLoadedInputs() const
 {
+    // The section's refusal names its value itself.
+    if (const CString section = SectionRefusal(); !section.IsEmpty()) {
+        RefuseStoredInputs(section);
+        return;
+    }
     const CString why = InputRefusal();
     if (why.IsEmpty())
         return;

@@ -41,8 +41,12 @@ public:
     // A field's value in its rules' unit; false when the field takes no part
     // now (its rules are skipped).
     virtual bool InputValue(int32_t field, double& value) const;
-    // Why the design cannot run on its inputs: the first broken rule's
-    // message; empty when every input keeps its rules.
+    // Why the design cannot take its section (CSecBase::StoredRefusal), or
+    // empty; none by default. Asked before the rules: a section's impossible
+    // area would otherwise be told as the self weight it gives.
+    virtual CString SectionRefusal() const { return CString(); }
+    // Why the design cannot run on its inputs: SectionRefusal, else the first
+    // broken rule's message; empty when every input keeps its rules.
     virtual CString InputRefusal() const;
     // Each run asks first. With inputs that break a rule the rows give way to
     // one failing row "输入数据" whose text is the reason, the book says it

@@ -89,6 +89,7 @@ public:
     SRuleBasis RuleBasis() const;
     const CRuleTable& InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;
+    CString SectionRefusal() const override;
     // Why the inputs cannot be designed: no concrete or one without
     // strength, a load or load factor that is negative, not finite or too
     // large, else the first broken rule; empty when they can.

@@ -124,6 +124,11 @@ bool CComBeamDesign::InputValue(int32_t field, double& value) const
     return false;
 }
 
+CString CComBeamDesign::SectionRefusal() const
+{
+    return Section ? Section->StoredRefusal() : CString();
+}
+
 CString CComBeamDesign::InputRefusal() const
 {
     // Without a concrete of positive strength the slab carries nothing: the

@@ -340,6 +340,11 @@ std::vector<SInputRule> CPurlineDesign::MakeRules(bool roof, std::initializer_li
     return r;
 }
 
+CString CPurlineDesign::SectionRefusal() const
+{
+    return m_pSec ? m_pSec->StoredRefusal() : CString();
+}
+
 bool CPurlineDesign::InputValue(int32_t field, double& value) const
 {
     switch (field) {

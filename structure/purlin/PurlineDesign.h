@@ -70,6 +70,7 @@ public:
     // The most spans a continuous purlin may have.
     static constexpr double kSpansMost = 1000.0;
     bool InputValue(int32_t field, double& value) const override;
+    CString SectionRefusal() const override;
 
     // C and Z sections are always designed to GB 50018; any other section
     // to GB 50018 when m_nCode is 0, else to GB 50017.

@@ -399,6 +399,11 @@ const CRuleTable& CWindColDesign::Rules()
     return table;
 }
 
+CString CWindColDesign::SectionRefusal() const
+{
+    return m_pSec ? m_pSec->StoredRefusal() : CString();
+}
+
 bool CWindColDesign::InputValue(int32_t field, double& value) const
 {
     switch (field) {

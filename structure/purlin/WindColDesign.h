@@ -63,6 +63,7 @@ public:
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
+    CString SectionRefusal() const override;
 
     // The self weight in use (SelfWeightInUse), then GB 50017, the section
     // and lengths, the supports, the load type, the net factor and the
