@@ -88,7 +88,9 @@ TEST_F(LinkTest, EndPlateJointsLayTheMembersOutAgainFromAxisAndSection)
         c.damage(*damaged);
         std::unique_ptr<CLinkBeamSecILinkBanEP> back = ReadBack(*damaged);
         const CResultInfos got = Rechecked(*back);
-        ASSERT_EQ(got.size(), want.size());
+        EXPECT_EQ(got.size(), want.size());
+        if (got.size() != want.size())
+            continue;
         for (size_t i = 0; i < got.size(); ++i) {
             SCOPED_TRACE(got[i].m_strItem.str());
             EXPECT_EQ(got[i].m_strItem, want[i].m_strItem);
