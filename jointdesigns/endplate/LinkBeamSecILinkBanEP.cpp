@@ -618,11 +618,75 @@ CRuleTable CLinkBeamSecILinkBanEP::InputRules() const
     bolts(IN_BOLT_ROWS_MIN);
     if (m_pSecondPlate)
         bolts(IN_SECOND_BOLT_ROWS_MIN);
+    // The part sequence: the plate-thickness fields of a bolt row reach
+    // from its centre to the face of the flange or stiffener beside it
+    // (e_f, CECS 102:2002 7.2.9), so a row inside that part's thickness,
+    // two parts at one place or a part beyond the plate's edge leaves the
+    // formulas no number.
+    const auto parts = [&r](int32_t first) {
+        r.insert(r.end(),
+                 {{first, ERefuse::AtMost, 0.0, "端板上各部件的间距必须大于零！"},
+                  {first + 1, ERefuse::AtMost, 0.0, "端板上螺栓排中心至相邻翼缘或加劲肋表面的距离必须大于零！"},
+                  {first + 2, ERefuse::AtMost, 0.0, "端板上的部件超出了端板边缘！"}});
+    };
+    parts(IN_PLATE_PART_DIST);
+    if (m_pSecondPlate)
+        parts(IN_SECOND_PART_DIST);
     return CRuleTable(std::move(r));
 }
 
+namespace {
+
+// The part-sequence figures of a plate the rules test; false for a plate
+// without parts (laid out from its member's two flanges at the next
+// layout).
+bool PartFigure(const CLinkBanEP& p, int k, double& value)
+{
+    const int n = p.GetPartNum();
+    if (n == 0)
+        return false;
+    if (k == 0) {
+        value = HUGE_VAL;
+        for (int i = 0; i < n; ++i)
+            value = std::fmin(value, p.Dist(i).toD());
+        return true;
+    }
+    if (k == 2) {
+        double end = 0.0;
+        for (int i = 0; i < n; ++i)
+            end += p.Dist(i).toD();
+        value = p.GetL1().toD() + p.Line().GetLength().toD() + p.GetL2().toD() - end;
+        return true;
+    }
+    // A row's field is bounded by the thicker flange's face: the checks
+    // take the tension flange's thickness for the flange beside a row.
+    double tf = 0.0;
+    for (int i = 0; i < n; ++i)
+        if (p.GetType(i) == CLinkBanEP::PART_FLANGE)
+            tf = std::fmax(tf, p.GetEleT(i).toD());
+    value = HUGE_VAL;
+    for (int i = 0; i < n; ++i) {
+        if (p.GetType(i) != CLinkBanEP::PART_BOLT)
+            continue;
+        for (int j : {i - 1, i + 1}) {
+            if (j < 0 || j >= n || p.GetType(j) == CLinkBanEP::PART_BOLT)
+                continue;
+            const double t = p.GetType(j) == CLinkBanEP::PART_FLANGE ? tf : p.GetEleT(j).toD();
+            value = std::fmin(value, p.Dist(std::max(i, j)).toD() - t / 2.0);
+        }
+    }
+    return std::isfinite(value);
+}
+
+} // namespace
+
 bool CLinkBeamSecILinkBanEP::InputValue(int32_t field, double& value) const
 {
+    if (field >= IN_PLATE_PART_DIST && field <= IN_SECOND_PARTS_ROOM) {
+        const bool second = field >= IN_SECOND_PART_DIST;
+        const CLinkBanEP* p = second ? m_pSecondPlate : &m_EndPlate;
+        return p && PartFigure(*p, field - (second ? IN_SECOND_PART_DIST : IN_PLATE_PART_DIST), value);
+    }
     if (field >= IN_BOLT_ROWS_MIN && field <= IN_SECOND_BOLT_COLS_MAX) {
         const bool second = field >= IN_SECOND_BOLT_ROWS_MIN;
         const CLinkBanEP* p = second ? m_pSecondPlate : &m_EndPlate;

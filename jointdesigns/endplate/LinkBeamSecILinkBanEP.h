@@ -47,6 +47,17 @@ public:
         IN_SECOND_BOLT_ROWS_MAX,
         IN_SECOND_BOLT_COLS_MIN,
         IN_SECOND_BOLT_COLS_MAX,
+        // The part sequence of the end plate, then of the second plate:
+        // the smallest distance between neighbouring parts (and of the
+        // first from the tension edge), the smallest clear distance of a
+        // bolt row from the face of a flange or stiffener next to it, and
+        // the room the last part leaves to the compression edge.
+        IN_PLATE_PART_DIST,
+        IN_PLATE_BOLT_CLEAR,
+        IN_PLATE_PARTS_ROOM,
+        IN_SECOND_PART_DIST,
+        IN_SECOND_BOLT_CLEAR,
+        IN_SECOND_PARTS_ROOM,
     };
     CRuleTable InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;

@@ -97,6 +97,10 @@ CPt2D CLink_BB_HH_SR_V::SplicePoint(const CLine& right, const CLine& left, const
 void CLink_BB_HH_SR_V::Generate()
 {
     InitEles();
+    // The layout starts from the members as their axes and sections give
+    // them: the outlines read back are what the last layout cut, never an
+    // input of their own.
+    UncutMembers({&Beam(), &m_Left});
     CLinkSecI& right = Beam();
     CLinkBanEP& ep = EndPlate();
     const CReal T = ep.GetT(), L1 = ep.GetL1(), L2 = ep.GetL2();

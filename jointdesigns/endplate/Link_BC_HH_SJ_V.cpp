@@ -40,6 +40,10 @@ void CLink_BC_HH_SJ_V::InitEles()
 void CLink_BC_HH_SJ_V::Generate()
 {
     InitEles();
+    // The layout starts from the members as their axes and sections give
+    // them: the outlines read back are what the last layout cut, never an
+    // input of their own.
+    UncutMembers({&Beam(), &m_Lower, &m_Upper});
     CLinkSecI& beam = Beam();
     m_Lower.InterSec(beam);
     const int s = beam.RunsTowardsPlusX() ? 1 : -1;

@@ -72,6 +72,10 @@ void CLink_BC_HH_SR_DH::InitEles()
 void CLink_BC_HH_SR_DH::BuildStack(bool positiveOnly)
 {
     InitEles();
+    // The layout starts from the members as their axes and sections give
+    // them: the outlines read back are what the last layout cut, never an
+    // input of their own.
+    UncutMembers({&Beam(), &m_Left, &m_Column});
     CLinkSecI& R = Beam();
     CLinkSecI& L = m_Left;
     CLinkSecI& C = m_Column;

@@ -60,6 +60,10 @@ void CLink_BC_HH_SR_SH::InitEles()
 void CLink_BC_HH_SR_SH::Generate()
 {
     InitEles();
+    // The layout starts from the members as their axes and sections give
+    // them: the outlines read back are what the last layout cut, never an
+    // input of their own.
+    UncutMembers({&Beam(), &m_Column});
     CLinkSecI& beam = Beam();
     const int R = beam.RunsTowardsPlusX() ? 1 : -1;
     CLinkBanEP& ep = EndPlate();

@@ -83,6 +83,10 @@ void CLink_BC_HH_SR_V::Generate()
 
 CReal CLink_BC_HH_SR_V::GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoPlies)
 {
+    // The layout starts from the members as their axes and sections give
+    // them: the outlines read back are what the last layout cut, never an
+    // input of their own.
+    UncutMembers({&Beam(), &lower, &upper});
     CLinkSecI& beam = Beam();
     lower.InterSec(beam);
 
