@@ -35,6 +35,8 @@ enum : int32_t {
     WIND = 24060,
     LIMIT = 21016,
     CASE = 21014,
+    VERTWELD = 21017,
+    RECHECK = 24033,
 };
 
 class PurlinTrussPages : public SheetTest<CSH_PurlinTruss> {
@@ -252,6 +254,26 @@ TEST_F(PurlinTrussPages, DeflectionLimitAboveZero)
     m_Sheet->m_Result.LimitEdited();
     EXPECT_EQ(Said(), "");
     EXPECT_DOUBLE_EQ(Design().m_LiveDefLimit.toD(), 350.0);
+}
+
+// The limits and weld legs are the design's own: a limit shows as it is
+// held and a refused one leaves the case's member bit for bit; a weld typed
+// reaches the design with its re-check.
+TEST_F(PurlinTrussPages, LimitsAndWeldsAreTheDesignsOwn)
+{
+    ShowTab(m_Sheet, 2);
+    QWidget* result = &m_Sheet->m_Result;
+    Type(result, LIMIT, "250.3");
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Design().m_DefLimit.toD(), 250.3);
+    Type(result, LIMIT, "0");
+    EXPECT_EQ(Said(), "挠度限值不得小于或者等于0！");
+    EXPECT_EQ(Design().m_DefLimit.toD(), 250.3);
+    EXPECT_EQ(Text(result, LIMIT), "250.3");
+    Type(result, VERTWELD, "5");
+    Click(result, RECHECK);
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Design().m_VertWeld.toD(), 5.0);
 }
 
 // Span 4000, height 600, four panels with end verticals, 10 kN at the loaded
