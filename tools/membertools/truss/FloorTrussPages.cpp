@@ -59,7 +59,7 @@ constexpr uint32_t kModel = MARK_CHANGED | MARK_REGENERATE;
 constexpr int32_t kGeneralSection = 42;
 constexpr int32_t kOtherConcrete = -99; // the list's "其它..."
 
-const CInputRules& Geometry()
+const CInputRules& GeometryRules()
 {
     using D = CFTrussDesign;
     static const CInputRules rules(
@@ -83,30 +83,30 @@ CPtr<CSecBase>& GroupSection(CFTrussDesign& d, int32_t row)
 // ---------------------------------------------------------------- geometry
 
 CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
-    : CPgTrussFigure(sheet,
-                     {
-                         RealField(&m_fSpan, EditCtrl(IDC_FLOORTRUSS_SPAN, "桁架跨度L(mm)", 0)),
-                         RealField(&m_fHeight, EditCtrl(IDC_FLOORTRUSS_HEIGHT, "桁架高度H(mm)", 1),
-                                   Member(&CTrussDesign::m_Height, unit::Same, kModel)),
-                         RealField(&m_fDelta, EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
-                                   Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
-                         RealField(&m_fBrace, EditCtrl(IDC_BRACE, "施工阶段平面外支撑间距(mm)", 3),
-                                   Member(&CTrussDesign::m_TopBraceLen)),
-                         RealField(&m_fSlab, EditCtrl(IDC_SLAB, "楼板厚度hf(mm)", 4),
-                                   Member(&CFTrussDesign::m_SlabThick, unit::Same, MARK_REGENERATE)),
-                         RealField(&m_fLeft, EditCtrl(IDC_LEFT, "左侧S1(mm)", 5),
-                                   Member(&CFTrussDesign::m_LeftGap, unit::Same, MARK_REGENERATE)),
-                         RealField(&m_fRight, EditCtrl(IDC_RIGHT, "右侧S2(mm)", 6),
-                                   Member(&CFTrussDesign::m_RightGap, unit::Same, MARK_REGENERATE)),
-                         ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
-                                     Member(&CTrussDesign::m_VertWebType, kModel)),
-                         Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
-                         Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
-                         Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
-                         Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 9)),
-                         Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
-                     },
-                     3),
+    : CPgTrussFigure(
+          sheet,
+          {
+              RealField(&m_fSpan, EditCtrl(IDC_FLOORTRUSS_SPAN, "桁架跨度L(mm)", 0)),
+              RealField(EditCtrl(IDC_FLOORTRUSS_HEIGHT, "桁架高度H(mm)", 1),
+                        Member(&CTrussDesign::m_Height, unit::Same, kModel)),
+              RealField(EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
+                        Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
+              RealField(EditCtrl(IDC_BRACE, "施工阶段平面外支撑间距(mm)", 3), Member(&CTrussDesign::m_TopBraceLen)),
+              RealField(EditCtrl(IDC_SLAB, "楼板厚度hf(mm)", 4),
+                        Member(&CFTrussDesign::m_SlabThick, unit::Same, MARK_REGENERATE)),
+              RealField(EditCtrl(IDC_LEFT, "左侧S1(mm)", 5),
+                        Member(&CFTrussDesign::m_LeftGap, unit::Same, MARK_REGENERATE)),
+              RealField(EditCtrl(IDC_RIGHT, "右侧S2(mm)", 6),
+                        Member(&CFTrussDesign::m_RightGap, unit::Same, MARK_REGENERATE)),
+              ChoiceField(CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
+                          Member(&CTrussDesign::m_VertWebType, kModel)),
+              Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
+              Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
+              Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
+              Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 9)),
+              Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
+          },
+          3),
       m_Sheet(sheet)
 {
 }
@@ -115,10 +115,7 @@ bool CPgFloorTrussFigure::OnInitDialog()
 {
     CPgTrussFigure::OnInitDialog();
     for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_VERT45, IDC_VERT60})
-        OnControl(id, [this] {
-            if (CheckInput())
-                GenerateLayout();
-        });
+        OnControl(id, [this] { GenerateLayout(); });
     OnControl(IDC_CONCRETE, [this] { ConcreteChosen(CWndData(this).GetCurSel(IDC_CONCRETE)); });
     FillConcreteList();
     return true;
@@ -142,7 +139,8 @@ void CPgFloorTrussFigure::FillConcreteList()
             list->addItem(ToQString((*it)->GetName()), QVariant(static_cast<int32_t>((*it)->GetID() & 0xffffffff)));
     list->addItem(QString::fromUtf8("其它..."), QVariant(kOtherConcrete));
     int32_t shown = -1;
-    const int64_t id = m_pConcrete ? m_pConcrete->GetID() : -1;
+    const CPtr<CMatConcrete>& held = m_Sheet.GetDesign().GetMat();
+    const int64_t id = held ? held->GetID() : -1;
     if (id >= 0 && (id >> 32) == 0)
         shown = list->findData(QVariant(static_cast<int32_t>(id)));
     list->setCurrentIndex(shown);
@@ -157,15 +155,22 @@ void CPgFloorTrussFigure::ConcreteChosen(int32_t index)
     if (list->itemData(index).toInt() != kOtherConcrete) {
         const CPtr<CMatConcrete> chosen = mats->GetMatConcrete(list->itemData(index).toInt());
         if (chosen)
-            m_pConcrete = CPtr<CMatConcrete>(new CMatConcrete(*chosen));
+            TakeConcrete(CPtr<CMatConcrete>(new CMatConcrete(*chosen)));
         return;
     }
     // The material tool picks one; the list then shows the held concrete
     // again, the new one when the tool said OK.
-    const CPtr<CMatConcrete> picked = PickOtherConcrete(this, m_pConcrete);
-    if (picked && picked.Get() != m_pConcrete.Get())
-        m_pConcrete = picked;
+    const CPtr<CMatConcrete> picked = PickOtherConcrete(this, m_Sheet.GetDesign().GetMat());
+    if (picked && picked.Get() != m_Sheet.GetDesign().GetMat().Get())
+        TakeConcrete(picked);
     FillConcreteList();
+}
+
+void CPgFloorTrussFigure::TakeConcrete(const CPtr<CMatConcrete>& concrete)
+{
+    // The slab's concrete changes the composite top chord: a new model.
+    m_Sheet.GetDesign().SetMat(concrete);
+    m_Sheet.MarkRegenerate();
 }
 
 void CPgFloorTrussFigure::OnCommand(int32_t id)
@@ -178,27 +183,35 @@ bool CPgFloorTrussFigure::CheckInput()
 {
     if (!GetDlgItem(IDC_FLOORTRUSS_HEIGHT))
         return true;
-    return CheckGeometryPage(
-        *this, Geometry(),
-        [this](int32_t id, double& v) {
-            switch (id) {
-            case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
-            case KEY_HALF_H_OVER_DELTA: v = m_fHeight / 2.0 - m_fDelta; return true;
-            default: return false;
-            }
-        },
-        m_Panels);
+    const CFTrussDesign& d = m_Sheet.GetDesign();
+    return TakeGeometry(GeometryRules(), [this, &d](int32_t id, double& v) {
+        switch (id) {
+        case KEY_SPAN_OVER_H: v = double(m_fSpan) - d.m_Height.toD(); return true;
+        case KEY_HALF_H_OVER_DELTA: v = d.m_Height.toD() / 2.0 - d.m_Delta.toD(); return true;
+        default: return false;
+        }
+    });
 }
 
 void CPgFloorTrussFigure::GenerateLayout()
 {
+    if (m_Accepted.empty())
+        KeepGeometry();
+    const std::vector<double> accepted = m_Accepted;
     if (!CheckInput())
         return;
-    if (!FloorTrussPanels(m_fSpan, m_fHeight, m_nLayout, m_Panels)) {
+    CFTrussDesign& d = m_Sheet.GetDesign();
+    STrussPanels panels = PanelsOf(d);
+    if (!FloorTrussPanels(m_fSpan, d.m_Height.toD(), d.m_VertWebType, panels)) {
+        // A geometry the layout cannot build is refused as a whole: the
+        // design keeps the one accepted before.
+        m_Accepted = accepted;
+        RestoreGeometry();
         QdMessageBox("请减小桁架高度！", MB_OK);
         CInputRules::FocusControl(this, IDC_FLOORTRUSS_HEIGHT);
         return;
     }
+    m_Sheet.PanelsToDesign(panels);
     m_Sheet.MarkChanged();
     m_Sheet.Regenerate();
     Redraw();
@@ -219,7 +232,8 @@ int32_t CPgFloorTrussFigure::LayoutSketch() const
     // No verticals, end verticals, all verticals (at 45 or 60 degrees).
     static const int32_t sketches[] = {24002, 24011, 24012, 24012};
     constexpr int32_t n = static_cast<int32_t>(sizeof sketches / sizeof sketches[0]);
-    return sketches[m_nLayout >= 0 && m_nLayout < n ? m_nLayout : 0];
+    const int32_t layout = m_Sheet.GetDesign().m_VertWebType;
+    return sketches[layout >= 0 && layout < n ? layout : 0];
 }
 
 void CPgFloorTrussFigure::Highlight(int32_t row)
@@ -287,28 +301,30 @@ bool CPgFloorTrussFigure::ApplySection(int32_t row, const CSecBase& sec)
 // ---------------------------------------------------------------- loads
 
 CPgFloorTrussLoad::CPgFloorTrussLoad(CSH_FloorTruss& sheet)
-    : CPgTrussLoad(sheet,
-                   {
-                       RealField(&m_fWidth, EditCtrl(IDC_WIDTH, "承载宽度(mm)", 0)),
-                       RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
-                                 Member(&CFTrussDesign::m_Dead, unit::AreaLoad, kModel)),
-                       RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
-                                 Member(&CFTrussDesign::m_Live, unit::AreaLoad, kModel)),
-                       RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
-                                 Member(&CFTrussDesign::m_Hang, unit::AreaLoad, kModel)),
-                       RealField(&m_fConsDead, EditCtrl(IDC_CONSDEAD, "施工恒(kN/m2)", 4),
-                                 Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
-                       RealField(&m_fConsLive, EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 5),
-                                 Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
-                       CheckField(&m_bSelfWeight, CtrlAt(IDC_FLOORTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
-                                  Member(&CTrussDesign::m_SelfWeight, kModel)),
-                       ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 7, 0, 1, true)),
-                       Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 7, 1)),
-                       Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 7, 2)),
-                       Ctrl(CtrlAt(IDC_KIND_CONSDEAD, ECtrl::Radio, "施工恒", 8, 0)),
-                       Ctrl(CtrlAt(IDC_KIND_CONSLIVE, ECtrl::Radio, "施工活", 8, 1)),
-                       Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 8, 2)),
-                   }),
+    : CPgTrussLoad(
+          sheet,
+          {
+              // The loaded width is the slab's (the mean of its two
+              // spacings): shown, never taken.
+              RealField([&sheet] { return static_cast<double>(sheet.GetDesign().GetGap()); }, [](double) {},
+                        EditCtrl(IDC_WIDTH, "承载宽度(mm)", 0)),
+              RealField(EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1), Member(&CFTrussDesign::m_Dead, unit::AreaLoad, kModel)),
+              RealField(EditCtrl(IDC_LIVE, "活载(kN/m2)", 2), Member(&CFTrussDesign::m_Live, unit::AreaLoad, kModel)),
+              RealField(EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
+                        Member(&CFTrussDesign::m_Hang, unit::AreaLoad, kModel)),
+              RealField(EditCtrl(IDC_CONSDEAD, "施工恒(kN/m2)", 4),
+                        Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
+              RealField(EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 5),
+                        Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
+              CheckField(CtrlAt(IDC_FLOORTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
+                         Member(&CTrussDesign::m_SelfWeight, kModel)),
+              ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 7, 0, 1, true)),
+              Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 7, 1)),
+              Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 7, 2)),
+              Ctrl(CtrlAt(IDC_KIND_CONSDEAD, ECtrl::Radio, "施工恒", 8, 0)),
+              Ctrl(CtrlAt(IDC_KIND_CONSLIVE, ECtrl::Radio, "施工活", 8, 1)),
+              Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 8, 2)),
+          }),
       m_Sheet(sheet)
 {
 }
@@ -331,15 +347,13 @@ bool CPgFloorTrussLoad::OnInitDialog()
 
 void CPgFloorTrussLoad::ApplyLoads()
 {
-    if (!ReadControls())
-        return;
     CFTrussDesign& d = m_Sheet.GetDesign();
-    const bool changed = TakeTypedLoads({{&d.m_Dead, m_fDead, unit::AreaLoad},
-                                         {&d.m_Live, m_fLive, unit::AreaLoad},
-                                         {&d.m_Hang, m_fHang, unit::AreaLoad},
-                                         {&d.m_ConsLive, m_fConsLive, unit::AreaLoad},
-                                         {&d.m_ConsDead, m_fConsDead, unit::AreaLoad}});
-    if (!changed)
+    const auto loads = [&d] { return BitsOf({&d.m_Dead, &d.m_Live, &d.m_Hang, &d.m_ConsLive, &d.m_ConsDead}); };
+    const std::vector<uint64_t> before = loads();
+    // The rows write their members as they read: what was read before a
+    // field that is no number has reached the design too.
+    ReadControls();
+    if (loads() == before)
         return;
     m_Sheet.MarkChanged();
     d.GuideForce();
@@ -379,17 +393,16 @@ void CPgFloorTrussLoad::FillNodes()
 
 bool CPgFloorTrussLoad::OnSetActive()
 {
-    if (IsSheetReady()) {
-        m_fWidth = m_Sheet.GetDesign().GetGap();
+    if (IsSheetReady())
         ShowField(IDC_WIDTH);
-    }
     return CPgTrussLoad::OnSetActive();
 }
 
 // ---------------------------------------------------------------- sheet
 
 CSH_FloorTruss::CSH_FloorTruss(const CString& title, QWidget* parent)
-    : CTrussSheetT(title, 240, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 150.0, 6.0, 8.0)
+    : CTrussSheetT(title, 240, parent), m_Figure(*this), m_Load(*this),
+      m_Result(*this, CFTrussDesign::Rules(), Member(&CFTrussDesign::m_VertWeld), Member(&CFTrussDesign::m_DiagWeld))
 {
     AddInputPage(&m_Figure);
     AddInputPage(&m_Load);
@@ -403,26 +416,13 @@ CSH_FloorTruss::CSH_FloorTruss(const CString& title, QWidget* parent)
 
 void CSH_FloorTruss::PagesFromDesign()
 {
-    m_Figure.m_Panels = PanelsOf(m_Design);
     m_Figure.m_fSpan = m_Design.GetSpan().toD();
-    m_Figure.m_pConcrete = m_Design.GetMat();
-    m_Load.m_fWidth = m_Design.GetGap();
-    m_Result.m_fVertWeld = m_Design.m_VertWeld.toD();
-    m_Result.m_fDiagWeld = m_Design.m_DiagWeld.toD();
-}
-
-void CSH_FloorTruss::DesignFromPages()
-{
-    PanelsToDesign(m_Figure.m_Panels);
-    if (m_Figure.m_pConcrete && m_Figure.m_pConcrete.Get() != m_Design.GetMat().Get()) {
-        m_Design.SetMat(m_Figure.m_pConcrete);
-        m_bRegenerate = true;
-    }
-    m_Design.m_VertWeld = m_Result.m_fVertWeld;
-    m_Design.m_DiagWeld = m_Result.m_fDiagWeld;
+    // A design without a concrete takes the project's now, as before.
+    m_Design.GetMat();
+    m_Figure.KeepGeometry();
 }
 
 CString CSH_FloorTruss::GetDesignation() const
 {
-    return FloorTrussDesignation(m_Figure.m_fHeight, m_Design);
+    return FloorTrussDesignation(m_Design.m_Height.toD(), m_Design);
 }

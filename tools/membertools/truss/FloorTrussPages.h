@@ -18,11 +18,12 @@ class CPgFloorTrussFigure : public CPgTrussFigure {
 public:
     explicit CPgFloorTrussFigure(CSH_FloorTruss& sheet);
 
-    // The geometry's check, all or nothing (CheckGeometryPage).
+    // The geometry's check, all or nothing (TakeGeometry).
     bool CheckInput() override;
     // Checks, lays the panels out for the web arrangement and has the sheet
     // rebuild the model; a span too short for the depth is refused
-    // ("请减小桁架高度！") and the panels stay.
+    // ("请减小桁架高度！"): the panels stay and the design keeps the
+    // geometry accepted before.
     void GenerateLayout();
     // The group of the member grid's row (1 top chord, 2 bottom chord, 3
     // webs) in its dialog or tool. A bottom chord needs an angle member no
@@ -33,24 +34,15 @@ public:
     bool ApplySection(int32_t row, const CSecBase& sec);
     void FillGrid() override;
 
-    double m_fSpan = 9000.0; // shown only: the design's span
-    double m_fHeight = 500.0;
-    double m_fDelta = 50.0;
-    int32_t m_nLayout = 0;
-    double m_fBrace = 500.0;
-    double m_fSlab = 75.0;
-    double m_fLeft = 0.0;
-    double m_fRight = 0.0;
-    STrussPanels m_Panels;
-    // The slab concrete the page holds; the design takes it when it is
-    // another object than its own.
-    CPtr<CMatConcrete> m_pConcrete;
+    // The span the next layout spreads: the design holds only its panel
+    // lengths, so a span typed stays the page's until a layout takes it.
+    double m_fSpan = 9000.0;
 
-    // The project's concretes and "其它..." in the list, the held one
+    // The project's concretes and "其它..." in the list, the design's
     // selected (none when its identifier does not fit in 32 bits).
     void FillConcreteList();
-    // A concrete of the list becomes the page's (a copy); "其它..." picks
-    // one in the material tool, and the held one is selected again.
+    // A concrete of the list becomes the design's (a copy); "其它..." picks
+    // one in the material tool, and the design's is selected again.
     void ConcreteChosen(int32_t index);
 
     // The base's, then the concrete list refilled with the held one.
@@ -63,6 +55,9 @@ protected:
     int32_t LayoutSketch() const override;
 
 private:
+    // The design takes the slab's concrete and asks for a new model.
+    void TakeConcrete(const CPtr<CMatConcrete>& concrete);
+
     CSH_FloorTruss& m_Sheet;
 };
 
@@ -82,14 +77,7 @@ public:
     // The loaded width shown, then the base's.
     bool OnSetActive() override;
 
-    double m_fWidth = 3000.0; // shown only: the design's loaded width
-    double m_fDead = 0.1;
-    double m_fLive = 0.5;
-    double m_fHang = 0.3;
-    double m_fConsDead = 0.3;
-    double m_fConsLive = 0.3;
-    int32_t m_bSelfWeight = 0;
-    int32_t m_nLoadKind = 0;
+    int32_t m_nLoadKind = 0; // the loads the drawing shows
 
 protected:
     bool OnInitDialog() override;
@@ -113,5 +101,4 @@ public:
 protected:
     bool CheckGeometry() override { return m_Figure.CheckInput(); }
     void PagesFromDesign() override;
-    void DesignFromPages() override;
 };

@@ -91,7 +91,7 @@ std::vector<SInputRule> GeometryRules()
                                  {D::IN_PANELS, IDC_PANELS}});
 }
 
-const CInputRules& Geometry()
+const CInputRules& GeometryTable()
 {
     static const CInputRules rules(GeometryRules());
     return rules;
@@ -102,26 +102,25 @@ const CInputRules& Geometry()
 // ---------------------------------------------------------------- geometry
 
 CPgPurlinTrussFigure::CPgPurlinTrussFigure(CSH_PurlinTruss& sheet)
-    : CPgTrussFigure(sheet,
-                     {
-                         RealField(&m_fHeight, EditCtrl(IDC_PTRUSS_HEIGHT, "高度H(mm)", 0),
-                                   Member(&CTrussDesign::m_Height, unit::Same, kModel)),
-                         RealField(&m_fSpan, EditCtrl(IDC_PTRUSS_SPAN, "跨度(mm)", 1)),
-                         IntField(&m_nPanels, EditCtrl(IDC_PANELS, "分段(段)", 2)),
-                         RealField(&m_fSlope, EditCtrl(IDC_SLOPE, "坡度(f/L)", 3), Member(&CPTrussDesign::m_Slope)),
-                         RealField(&m_fTopBrace, EditCtrl(IDC_TOPBRACE, "上弦平面外支撑长度(mm)", 4),
-                                   Member(&CTrussDesign::m_TopBraceLen)),
-                         RealField(&m_fBottomBrace, EditCtrl(IDC_BOTTOMBRACE, "下弦平面外支撑长度(mm)", 5),
-                                   Member(&CTrussDesign::m_BottomBraceLen)),
-                         CheckField(&m_bFixed, CtrlAt(IDC_FIXED, ECtrl::Check, "平面外全约束", 6, 0),
-                                    Member(&CTrussDesign::m_OutPlaneFixed)),
-                         ChoiceField(&m_nLayout, CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
-                                     Member(&CTrussDesign::m_VertWebType, kModel)),
-                         Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
-                         Ctrl(CtrlAt(IDC_ALLVERT, ECtrl::Radio, "全部上弦直腹杆", 7, 2)),
-                         Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 8, 0, 1, true)),
-                     },
-                     6),
+    : CPgTrussFigure(
+          sheet,
+          {
+              RealField(EditCtrl(IDC_PTRUSS_HEIGHT, "高度H(mm)", 0),
+                        Member(&CTrussDesign::m_Height, unit::Same, kModel)),
+              RealField(&m_fSpan, EditCtrl(IDC_PTRUSS_SPAN, "跨度(mm)", 1)),
+              IntField(&m_nPanels, EditCtrl(IDC_PANELS, "分段(段)", 2)),
+              RealField(EditCtrl(IDC_SLOPE, "坡度(f/L)", 3), Member(&CPTrussDesign::m_Slope)),
+              RealField(EditCtrl(IDC_TOPBRACE, "上弦平面外支撑长度(mm)", 4), Member(&CTrussDesign::m_TopBraceLen)),
+              RealField(EditCtrl(IDC_BOTTOMBRACE, "下弦平面外支撑长度(mm)", 5),
+                        Member(&CTrussDesign::m_BottomBraceLen)),
+              CheckField(CtrlAt(IDC_FIXED, ECtrl::Check, "平面外全约束", 6, 0), Member(&CTrussDesign::m_OutPlaneFixed)),
+              ChoiceField(CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
+                          Member(&CTrussDesign::m_VertWebType, kModel)),
+              Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
+              Ctrl(CtrlAt(IDC_ALLVERT, ECtrl::Radio, "全部上弦直腹杆", 7, 2)),
+              Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 8, 0, 1, true)),
+          },
+          6),
       m_Sheet(sheet)
 {
 }
@@ -132,15 +131,12 @@ bool CPgPurlinTrussFigure::OnInitDialog()
     if (QLineEdit* panels = CWndData(this).GetEdit(IDC_PANELS))
         panels->installEventFilter(this);
     for (int32_t id : {IDC_NOVERT, IDC_ENDVERT, IDC_ALLVERT})
-        OnControl(id, [this] {
-            if (ReadControls())
-                Regenerate();
-        });
+        OnControl(id, [this] { Regenerate(); });
     OnControl(IDC_FIXED, [this] {
         if (CheckInput())
-            CWndData(this).SetEnable(IDC_TOPBRACE, m_bFixed ? 0 : 1);
+            CWndData(this).SetEnable(IDC_TOPBRACE, m_Sheet.GetDesign().m_OutPlaneFixed ? 0 : 1);
     });
-    CWndData(this).SetEnable(IDC_TOPBRACE, m_bFixed ? 0 : 1);
+    CWndData(this).SetEnable(IDC_TOPBRACE, m_Sheet.GetDesign().m_OutPlaneFixed ? 0 : 1);
     return true;
 }
 
@@ -161,34 +157,41 @@ bool CPgPurlinTrussFigure::CheckInput()
 {
     if (!GetDlgItem(IDC_PTRUSS_HEIGHT))
         return true;
-    return CheckGeometryPage(
-        *this, Geometry(),
-        [this](int32_t id, double& v) {
-            switch (id) {
-            case KEY_SPAN_OVER_H: v = double(m_fSpan) - m_fHeight; return true;
-            case KEY_TOP_OVER_SPAN: v = double(m_fTopBrace) - m_fSpan; return true;
-            case KEY_BOTTOM_OVER_SPAN: v = double(m_fBottomBrace) - m_fSpan; return true;
-            default: return false;
-            }
-        },
-        m_Panels);
+    const CPTrussDesign& d = m_Sheet.GetDesign();
+    return TakeGeometry(GeometryTable(), [this, &d](int32_t id, double& v) {
+        switch (id) {
+        case KEY_SPAN_OVER_H: v = double(m_fSpan) - d.m_Height.toD(); return true;
+        case KEY_TOP_OVER_SPAN: v = d.m_TopBraceLen.toD() - m_fSpan; return true;
+        case KEY_BOTTOM_OVER_SPAN: v = d.m_BottomBraceLen.toD() - m_fSpan; return true;
+        default: return false;
+        }
+    });
 }
 
 void CPgPurlinTrussFigure::SuggestPanels()
 {
-    if (!ReadControls())
-        return;
-    if (std::fabs(m_fHeight) < kMm || m_fHeight < 0) {
+    // From what the page shows, taking nothing: a height not yet checked
+    // stays out of the design.
+    double height = 0.0;
+    double span = 0.0;
+    for (auto [id, v] : {std::pair<int32_t, double*>{IDC_PTRUSS_HEIGHT, &height}, {IDC_PTRUSS_SPAN, &span}})
+        if (!Table().ReadValue(this, id, *v)) {
+            ShowField(id);
+            CInputRules::FocusControl(this, id);
+            QdMessageBox(Table().UnreadableText(id), MB_OK);
+            return;
+        }
+    if (std::fabs(height) < kMm || height < 0) {
         QdMessageBox("桁架高度必须大于0！", MB_OK);
         CInputRules::FocusControl(this, IDC_PTRUSS_HEIGHT);
         return;
     }
-    if (std::fabs(m_fSpan) < kMm || m_fSpan < 0) {
+    if (std::fabs(span) < kMm || span < 0) {
         QdMessageBox("桁架跨度必须大于0！", MB_OK);
         CInputRules::FocusControl(this, IDC_PTRUSS_SPAN);
         return;
     }
-    m_nPanels = SuggestPanelCount(m_fSpan, m_fHeight);
+    m_nPanels = SuggestPanelCount(span, height);
     ShowField(IDC_PANELS);
 }
 
@@ -196,7 +199,7 @@ void CPgPurlinTrussFigure::Regenerate()
 {
     if (!CheckInput())
         return;
-    m_Panels = PurlinTrussPanels(m_fSpan, m_nPanels);
+    m_Sheet.PanelsToDesign(PurlinTrussPanels(m_fSpan, m_nPanels));
     m_Sheet.Regenerate();
     Redraw();
     m_Sheet.MarkChanged();
@@ -220,7 +223,8 @@ int32_t CPgPurlinTrussFigure::LayoutSketch() const
     // No verticals, end verticals, all verticals.
     static const int32_t sketches[] = {173, 24013, 24014};
     constexpr int32_t n = static_cast<int32_t>(sizeof sketches / sizeof sketches[0]);
-    return sketches[m_nLayout >= 0 && m_nLayout < n ? m_nLayout : 0];
+    const int32_t layout = m_Sheet.GetDesign().m_VertWebType;
+    return sketches[layout >= 0 && layout < n ? layout : 0];
 }
 
 void CPgPurlinTrussFigure::Highlight(int32_t row)
@@ -270,33 +274,32 @@ void CPgPurlinTrussFigure::EditSection(int32_t row)
 // ---------------------------------------------------------------- loads
 
 CPgPurlinTrussLoad::CPgPurlinTrussLoad(CSH_PurlinTruss& sheet)
-    : CPgTrussLoad(
-          sheet,
-          {
-              RealField(&m_fSpacing, EditCtrl(IDC_BEARING, "承载宽度(mm)", 0),
-                        Member(&CPTrussDesign::m_Spacing, unit::Same, MARK_CHANGED)),
-              RealField(&m_fDead, EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
-                        Member(&CPTrussDesign::m_Dead, unit::AreaLoad, MARK_CHANGED)),
-              RealField(&m_fLive, EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
-                        Member(&CPTrussDesign::m_Live, unit::AreaLoad, MARK_CHANGED)),
-              RealField(&m_fHang, EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
-                        Member(&CPTrussDesign::m_Hang, unit::AreaLoad, MARK_CHANGED)),
-              RealField(&m_fWind, EditCtrl(IDC_WIND, "风载(kN/m2)", 4),
-                        Member(&CPTrussDesign::m_Wind, unit::AreaLoad, MARK_CHANGED)),
-              Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 4, 3)),
-              CheckField(&m_bSelfWeight, CtrlAt(IDC_PTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 5, 0),
-                         Member(&CTrussDesign::m_SelfWeight, kModel)),
-              ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 6, 0, 1, true)),
-              Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 6, 1)),
-              Ctrl(CtrlAt(IDC_PTRUSS_KIND_HANG, ECtrl::Radio, "吊挂荷载", 6, 2)),
-              Ctrl(CtrlAt(IDC_KIND_WIND, ECtrl::Radio, "风载", 7, 0)),
-              Ctrl(CtrlAt(IDC_KIND_CONS, ECtrl::Radio, "施工", 7, 1)),
-              Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 7, 2)),
-              HiddenField(&m_fBetaZ, KEY_BETAZ, Member(&CPTrussDesign::m_BetaZ, unit::Same, MARK_CHANGED)),
-              HiddenField(&m_fMuS, KEY_MUS, Member(&CPTrussDesign::m_Mus, unit::Same, MARK_CHANGED)),
-              HiddenField(&m_fAdjust, KEY_ADJUST, Member(&CPTrussDesign::m_WindAdjust, unit::Same, MARK_CHANGED)),
-              HiddenField(&m_fW0, KEY_W0, Member(&CPTrussDesign::m_W0, unit::AreaLoad, MARK_CHANGED)),
-          }),
+    : CPgTrussLoad(sheet,
+                   {
+                       RealField(EditCtrl(IDC_BEARING, "承载宽度(mm)", 0),
+                                 Member(&CPTrussDesign::m_Spacing, unit::Same, MARK_CHANGED)),
+                       RealField(EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1),
+                                 Member(&CPTrussDesign::m_Dead, unit::AreaLoad, MARK_CHANGED)),
+                       RealField(EditCtrl(IDC_LIVE, "活载(kN/m2)", 2),
+                                 Member(&CPTrussDesign::m_Live, unit::AreaLoad, MARK_CHANGED)),
+                       RealField(EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
+                                 Member(&CPTrussDesign::m_Hang, unit::AreaLoad, MARK_CHANGED)),
+                       RealField(EditCtrl(IDC_WIND, "风载(kN/m2)", 4),
+                                 Member(&CPTrussDesign::m_Wind, unit::AreaLoad, MARK_CHANGED)),
+                       Ctrl(CtrlAt(IDC_WINDBUTTON, ECtrl::Button, "...", 4, 3)),
+                       CheckField(CtrlAt(IDC_PTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 5, 0),
+                                  Member(&CTrussDesign::m_SelfWeight, kModel)),
+                       ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 6, 0, 1, true)),
+                       Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 6, 1)),
+                       Ctrl(CtrlAt(IDC_PTRUSS_KIND_HANG, ECtrl::Radio, "吊挂荷载", 6, 2)),
+                       Ctrl(CtrlAt(IDC_KIND_WIND, ECtrl::Radio, "风载", 7, 0)),
+                       Ctrl(CtrlAt(IDC_KIND_CONS, ECtrl::Radio, "施工", 7, 1)),
+                       Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 7, 2)),
+                       HiddenField(KEY_BETAZ, Member(&CPTrussDesign::m_BetaZ, unit::Same, MARK_CHANGED)),
+                       HiddenField(KEY_MUS, Member(&CPTrussDesign::m_Mus, unit::Same, MARK_CHANGED)),
+                       HiddenField(KEY_ADJUST, Member(&CPTrussDesign::m_WindAdjust, unit::Same, MARK_CHANGED)),
+                       HiddenField(KEY_W0, Member(&CPTrussDesign::m_W0, unit::AreaLoad, MARK_CHANGED)),
+                   }),
       m_Sheet(sheet)
 {
 }
@@ -321,20 +324,28 @@ void CPgPurlinTrussLoad::OnCommand(int32_t id)
         CalculateWind();
 }
 
+std::vector<uint64_t> CPgPurlinTrussLoad::Loads()
+{
+    CPTrussDesign& d = m_Sheet.GetDesign();
+    return BitsOf(
+        {&d.m_Spacing, &d.m_Dead, &d.m_Live, &d.m_Hang, &d.m_Wind, &d.m_BetaZ, &d.m_Mus, &d.m_WindAdjust, &d.m_W0});
+}
+
 void CPgPurlinTrussLoad::ApplyLoads()
 {
-    if (!ReadControls())
-        return;
-    CPTrussDesign& d = m_Sheet.GetDesign();
-    const bool changed = TakeTypedLoads({{&d.m_Spacing, m_fSpacing, unit::Same},
-                                         {&d.m_Dead, m_fDead, unit::AreaLoad},
-                                         {&d.m_Live, m_fLive, unit::AreaLoad},
-                                         {&d.m_Hang, m_fHang, unit::AreaLoad},
-                                         {&d.m_Wind, m_fWind, unit::AreaLoad}});
-    if (!changed)
+    const std::vector<uint64_t> before = Loads();
+    // The rows write their members as they read: what was read before a
+    // field that is no number has reached the design too.
+    ReadControls();
+    LoadsTaken(before);
+}
+
+void CPgPurlinTrussLoad::LoadsTaken(const std::vector<uint64_t>& before)
+{
+    if (Loads() == before)
         return;
     m_Sheet.MarkChanged();
-    d.GuideForce();
+    m_Sheet.GetDesign().GuideForce();
     Redraw();
 }
 
@@ -351,15 +362,17 @@ void CPgPurlinTrussLoad::CalculateWind()
     dlg.m_nShapeMode = 0;
     if (dlg.DoModal() != IDOK)
         return;
+    const std::vector<uint64_t> before = Loads();
     m_fWindMuZ = dlg.m_fNiuZ;
     m_fWindHeight = dlg.m_fHeight;
-    m_fWind = dlg.m_fWk;
-    m_fBetaZ = dlg.m_fBetZ;
-    m_fMuS = dlg.m_fNiuS;
-    m_fAdjust = dlg.m_fAdjust;
-    m_fW0 = dlg.m_fW0;
+    SetValue(IDC_WIND, dlg.m_fWk);
+    SetValue(KEY_BETAZ, dlg.m_fBetZ);
+    SetValue(KEY_MUS, dlg.m_fNiuS);
+    SetValue(KEY_ADJUST, dlg.m_fAdjust);
+    SetValue(KEY_W0, dlg.m_fW0);
     ShowValues();
-    ApplyLoads();
+    ReadControls();
+    LoadsTaken(before);
 }
 
 bool CPgPurlinTrussLoad::EditNodeLoad(int32_t row, int32_t col, const CString& text)
@@ -389,7 +402,8 @@ void CPgPurlinTrussLoad::FillNodes()
 // ---------------------------------------------------------------- sheet
 
 CSH_PurlinTruss::CSH_PurlinTruss(const CString& title, QWidget* parent)
-    : CTrussSheetT(title, 239, parent), m_Figure(*this), m_Load(*this), m_Result(*this, 250.0, 4.0, 4.0)
+    : CTrussSheetT(title, 239, parent), m_Figure(*this), m_Load(*this),
+      m_Result(*this, CPTrussDesign::Rules(), Member(&CPTrussDesign::m_VertWeld), Member(&CPTrussDesign::m_DiagWeld))
 {
     AddInputPage(&m_Figure);
     AddInputPage(&m_Load);
@@ -403,23 +417,14 @@ CSH_PurlinTruss::CSH_PurlinTruss(const CString& title, QWidget* parent)
 
 void CSH_PurlinTruss::PagesFromDesign()
 {
-    m_Figure.m_Panels = PanelsOf(m_Design);
     // The layout regenerates what the design holds, not a count of its own.
     m_Figure.m_nPanels = m_Design.GetNum();
     m_Figure.m_fSpan = m_Design.GetSpan().toD();
     m_Load.m_fWindMuZ = m_Design.HeightFactor().toD();
-    m_Result.m_fVertWeld = m_Design.m_VertWeld.toD();
-    m_Result.m_fDiagWeld = m_Design.m_DiagWeld.toD();
-}
-
-void CSH_PurlinTruss::DesignFromPages()
-{
-    PanelsToDesign(m_Figure.m_Panels);
-    m_Design.m_VertWeld = m_Result.m_fVertWeld;
-    m_Design.m_DiagWeld = m_Result.m_fDiagWeld;
+    m_Figure.KeepGeometry();
 }
 
 CString CSH_PurlinTruss::GetDesignation() const
 {
-    return PurlinTrussDesignation(m_Figure.m_fHeight, m_Design);
+    return PurlinTrussDesignation(m_Design.m_Height.toD(), m_Design);
 }

@@ -34,15 +34,11 @@ public:
     void EditSection(int32_t row) override;
     void FillGrid() override;
 
-    double m_fHeight = 600.0;
-    double m_fSpan = 12000.0; // shown only: the design's span
-    int32_t m_nPanels = 17;   // page only: what the layout spreads over the span
-    int32_t m_nLayout = 1;    // vertical webs: none, at the ends, everywhere
-    double m_fSlope = 0.05;
-    double m_fTopBrace = 3000.0;
-    double m_fBottomBrace = 3000.0;
-    int32_t m_bFixed = 0;
-    STrussPanels m_Panels;
+    // The span and panel count the next layout spreads: the design holds
+    // only the panel lengths, so what is typed here stays the page's until a
+    // layout takes it.
+    double m_fSpan = 12000.0;
+    int32_t m_nPanels = 17;
 
 protected:
     bool OnInitDialog() override;
@@ -71,17 +67,7 @@ public:
     void FillNodes() override;
     int32_t ShownLoadKind() const override { return m_nLoadKind; }
 
-    double m_fSpacing = 1500.0;
-    double m_fDead = 0.1;
-    double m_fLive = 0.5;
-    double m_fHang = 0.0;
-    double m_fWind = -0.75075;
-    int32_t m_bSelfWeight = 0;
     int32_t m_nLoadKind = 0; // the loads the drawing shows
-    double m_fBetaZ = 1.0;
-    double m_fMuS = -1.3;
-    double m_fAdjust = 1.05;
-    double m_fW0 = 0.55;
     // The wind dialog's height factor and the height it came from (m), kept
     // while the page lives: μz starts from what the design's wind carries,
     // the height from none (the height dialog then offers 10 m, the value
@@ -94,6 +80,12 @@ protected:
     void OnCommand(int32_t id) override;
 
 private:
+    // The load members, bit for bit.
+    std::vector<uint64_t> Loads();
+    // Loads that differ from before mark the design and guide the member
+    // and node loads.
+    void LoadsTaken(const std::vector<uint64_t>& before);
+
     CSH_PurlinTruss& m_Sheet;
 };
 
@@ -112,5 +104,4 @@ public:
 protected:
     bool CheckGeometry() override { return m_Figure.CheckInput(); }
     void PagesFromDesign() override;
-    void DesignFromPages() override;
 };

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "Dialog.h"
 #include "GridCtrl.h"
@@ -38,19 +39,27 @@ enum : int32_t {
 
 // ---------------------------------------------------------------- results
 
-CPgTrussResult::CPgTrussResult(CTrussSheet& sheet, double limit, double vertWeld, double diagWeld)
+CPgTrussResult::CPgTrussResult(CTrussSheet& sheet, const CRuleTable& rules, SDesignLink vertWeld, SDesignLink diagWeld)
     : CPgDesign(
           "验算结果",
           {
               ChoiceField(&m_nCase, ListCtrl(IDC_CASE, "挠度容许值",
                                              "使用阶段1.0恒+1.0活验算;使用阶段1.0活载验算;施工阶段1.0恒+1.0活验算", 0)),
-              RealField(&m_fLimit, EditCtrl(IDC_LIMIT, "L/", 1)),
-              RealField(&m_fVertWeld, EditCtrl(IDC_VERTWELD, "直腹杆焊角hf(mm)", 2)),
-              RealField(&m_fDiagWeld, EditCtrl(IDC_DIAGWELD, "斜腹杆焊角hf(mm)", 3)),
+              // The chosen case's limit itself; a value as it reads keeps
+              // its bits.
+              RealField([this] { return CaseLimit().toD(); },
+                        [this](double v) {
+                            if (v != CaseLimit().toD())
+                                CaseLimit() = v;
+                        },
+                        EditCtrl(IDC_LIMIT, "L/", 1)),
+              RealField(EditCtrl(IDC_VERTWELD, "直腹杆焊角hf(mm)", 2), std::move(vertWeld)),
+              RealField(EditCtrl(IDC_DIAGWELD, "斜腹杆焊角hf(mm)", 3), std::move(diagWeld)),
               Ctrl(CtrlAt(IDC_RECHECK, ECtrl::Button, "焊缝重验算", 3, 3)),
               RealField(&m_fWeight, EditCtrl(IDC_WEIGHT, "单根构件自重(kg)", 4)),
-          }),
-      m_fLimit(limit), m_fVertWeld(vertWeld), m_fDiagWeld(diagWeld), m_Sheet(sheet)
+          },
+          {}, rules.ForFields({{CTrussDesign::IN_DEFLIMIT, IDC_LIMIT}})),
+      m_Sheet(sheet)
 {
 }
 
@@ -68,7 +77,7 @@ bool CPgTrussResult::OnInitDialog()
         QObject::connect(limit, &QLineEdit::editingFinished, this, [this] { LimitEdited(); });
     OnControl(IDC_CASE, [this] {
         m_nCase = CWndData(this).GetCurSel(IDC_CASE);
-        ShowCaseLimit();
+        ShowField(IDC_LIMIT);
     });
     FillGrid();
     return true;
@@ -96,12 +105,6 @@ CReal& CPgTrussResult::CaseLimit()
     return m_nCase == 1 ? d.m_LiveDefLimit : m_nCase == 2 ? d.m_ConsDefLimit : d.m_DefLimit;
 }
 
-void CPgTrussResult::ShowCaseLimit()
-{
-    m_fLimit = CaseLimit().toD();
-    CWndData(this).SetString(IDC_LIMIT, CString::Formatted("%d", static_cast<int>(m_fLimit)));
-}
-
 void CPgTrussResult::Recheck()
 {
     CTrussDesign& d = m_Sheet.Truss();
@@ -113,34 +116,19 @@ void CPgTrussResult::Recheck()
 
 void CPgTrussResult::LimitEdited()
 {
-    const double before = m_fLimit;
-    if (!ReadControls())
+    // n of L/n must be above zero: L/0 has no meaning. A refused limit gets
+    // the member's own bits back.
+    if (!TakeInput(CInputRules::MODE_MESSAGEBOX).empty())
         return;
-    // n of L/n must be above zero: L/0 has no meaning.
-    if (m_fLimit <= 0.0) {
-        m_fLimit = before;
-        ShowField(IDC_LIMIT);
-        QdMessageBox("挠度限值不得小于或者等于0！", MB_OK);
-        CInputRules::FocusControl(this, IDC_LIMIT);
-        return;
-    }
-    if (CaseLimit() != CReal(m_fLimit))
-        CaseLimit() = m_fLimit;
     Recheck();
 }
 
 void CPgTrussResult::RecheckWelds()
 {
+    const std::vector<uint64_t> before = BitsOf({&m_Sheet.VertWeld(), &m_Sheet.DiagWeld()});
     if (!ReadControls())
         return;
-    bool changed = false;
-    for (const auto& [member, value] :
-         {std::pair<CReal*, double>{&m_Sheet.VertWeld(), m_fVertWeld}, {&m_Sheet.DiagWeld(), m_fDiagWeld}})
-        if (*member != CReal(value)) {
-            *member = value;
-            changed = true;
-        }
-    if (changed)
+    if (BitsOf({&m_Sheet.VertWeld(), &m_Sheet.DiagWeld()}) != before)
         Recheck();
 }
 
@@ -158,7 +146,6 @@ bool CPgTrussResult::OnSetActive()
     m_fWeight = m_Sheet.Truss().GetWeight() * 0.1;
     m_Sheet.Truss().SetSelect(false);
     ShowValues();
-    ShowCaseLimit();
     FillGrid();
     m_Top.Draw(m_Sheet.Truss());
     return true;
@@ -227,32 +214,76 @@ void CTrussSheet::Calculate()
 
 // ---------------------------------------------------------------- pages
 
-bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleValue& derived, const STrussPanels& panels)
+std::vector<double> CPgTrussFigure::Geometry()
 {
+    std::vector<double> out;
+    CMemDesign& d = m_Truss.Design();
+    for (const SField& f : Table().Fields())
+        if (const SDesignLink* l = LinkOf(f); l && l->direct)
+            out.push_back(l->real ? l->real(d).toD() : l->integer ? l->integer(d) : l->flag(d) ? 1.0 : 0.0);
+    return out;
+}
+
+void CPgTrussFigure::KeepGeometry()
+{
+    m_Accepted = Geometry();
+}
+
+void CPgTrussFigure::RestoreGeometry()
+{
+    CMemDesign& d = m_Truss.Design();
+    size_t i = 0;
+    for (const SField& f : Table().Fields()) {
+        const SDesignLink* l = LinkOf(f);
+        if (!l || !l->direct || i >= m_Accepted.size())
+            continue;
+        const double v = m_Accepted[i++];
+        if (l->real)
+            l->real(d) = v;
+        else if (l->integer)
+            l->integer(d) = static_cast<int32_t>(v);
+        else
+            l->flag(d) = v != 0;
+    }
+}
+
+bool CPgTrussFigure::TakeGeometry(const CInputRules& rules, const FRuleValue& derived)
+{
+    if (m_Accepted.empty())
+        KeepGeometry();
+    // The entries the page holds itself (span, panel count) keep their own
+    // previous values.
     struct SSaved {
         const SField* field;
         double value;
     };
     std::vector<SSaved> saved;
-    for (const SField& f : page.Table().Fields())
-        if (f.IsShownValue())
+    for (const SField& f : Table().Fields())
+        if (const SDesignLink* l = LinkOf(f); f.IsShownValue() && !(l && l->direct))
             saved.push_back({&f, f.get()});
-    if (!page.ReadControls())
+    // Reading writes the rows' members one by one: until the whole geometry
+    // passes, what the design held at the last accepted check goes back.
+    if (!ReadControls()) {
+        RestoreGeometry();
         return false;
-    auto value = [&page, &derived](int32_t id, double& v) { return derived(id, v) || page.GetValue(id, v); };
+    }
+    auto value = [this, &derived](int32_t id, double& v) { return derived(id, v) || GetValue(id, v); };
     if (const SInputRule* broken = rules.FirstBroken(value)) {
-        rules.Check(CInputRules::MODE_MESSAGEBOX, value, &page);
+        rules.Check(CInputRules::MODE_MESSAGEBOX, value, this);
+        RestoreGeometry();
         for (const SSaved& s : saved)
             if (s.field->ctrl.id == broken->FocusId())
                 s.field->set(s.value);
-        page.ShowField(broken->FocusId());
+        ShowField(broken->FocusId());
         return false;
     }
-    if (panels.count.empty()) {
+    if (m_Truss.Truss().m_PanelNum.empty()) {
+        RestoreGeometry();
         QdMessageBox("缺少跨度跨数信息！", MB_OK);
         return false;
     }
-    page.ShowValues();
+    KeepGeometry();
+    ShowValues();
     return true;
 }
 
@@ -429,15 +460,16 @@ bool ParseNodeLoad(const CString& text, double& kN, const char* what)
     return true;
 }
 
-bool TakeTypedLoads(std::initializer_list<STypedLoad> loads)
+std::vector<uint64_t> BitsOf(std::initializer_list<const CReal*> members)
 {
-    bool changed = false;
-    for (const STypedLoad& l : loads)
-        if (CReal(l.page) != CReal(l.member->toD() * l.unit.toPage)) {
-            *l.member = l.page * l.unit.toDesign;
-            changed = true;
-        }
-    return changed;
+    std::vector<uint64_t> out;
+    for (const CReal* m : members) {
+        const double v = m->toD();
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        out.push_back(bits);
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- top row

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "DesignSheet.h"
 #include "GridCtrl.h"
@@ -40,27 +41,26 @@ private:
 
 // The result page: the design's check rows, the deflection limit of each of
 // the three cases, the weld legs with their re-check and the weight of one
-// truss. Shown, it has its sheet calculate.
+// truss. Shown, it has its sheet calculate. The limit's row is the chosen
+// case's member and the weld rows the design's (welds: the sheet's design
+// class's members); rules holds the limit's "not 0 or below".
 class CPgTrussResult : public CPgDesign {
 public:
-    CPgTrussResult(CTrussSheet& sheet, double limit, double vertWeld, double diagWeld);
+    CPgTrussResult(CTrussSheet& sheet, const CRuleTable& rules, SDesignLink vertWeld, SDesignLink diagWeld);
 
-    // A limit that differs from the design's, for the chosen case, is
-    // stored and the checks run again on the last forces; a limit of 0 or
-    // less is refused ("挠度限值不得小于或者等于0！").
+    // The chosen case's limit typed is taken and the checks run again on
+    // the last forces; a limit of 0 or less is refused ("挠度限值不得小于或者
+    // 等于0！") and the case keeps its limit, bit for bit.
     void LimitEdited();
-    // Changed weld legs are stored and the checks run again.
+    // Changed weld legs are taken and the checks run again.
     void RecheckWelds();
     void FillGrid();
     CResultGrid* GetGrid() const { return m_pGrid; }
 
     bool OnSetActive() override;
 
-    int32_t m_nCase = 0;
-    double m_fLimit;
-    double m_fVertWeld;
-    double m_fDiagWeld;
-    double m_fWeight = 0.0; // kg, shown only
+    int32_t m_nCase = 0;    // the case whose limit the page shows
+    double m_fWeight = 0.0; // kg, shown only: the result of the last calculation
 
 protected:
     bool OnInitDialog() override;
@@ -69,7 +69,6 @@ protected:
 
 private:
     CReal& CaseLimit();
-    void ShowCaseLimit();
     // The checks again on the forces of the last analysis.
     void Recheck();
 
@@ -79,14 +78,16 @@ private:
 };
 
 // A truss geometry page: its fields on the left, the member grid on the
-// right. Shown, every member takes its kind's section and the design counts
-// as changed (the next result page analyses); left, the geometry is checked
-// (the page stays when it fails) and goes to the design.
+// right. Its rows are the design's geometry members, except the span and
+// panel entries a layout spreads (the design holds panel lengths). Shown,
+// every member takes its kind's section and the design counts as changed
+// (the next result page analyses); left, the geometry is checked (the page
+// stays when it fails) and goes to the design.
 class CPgTrussFigure : public CPgDesign {
 public:
     CPgTrussFigure(CTrussSheet& sheet, std::vector<SField> fields, int32_t gridRows);
 
-    // The geometry's check, all or nothing (CheckGeometryPage).
+    // The geometry's check, all or nothing (TakeGeometry).
     virtual bool CheckInput() = 0;
     // The section of the member grid's row in its dialog or tool.
     virtual void EditSection(int32_t row) = 0;
@@ -95,6 +96,9 @@ public:
     CViewPreview* GetPreview() const { return m_Top.Preview(); }
     // The drawing and the web layout's sketch anew.
     void Redraw();
+    // The design's geometry as it stands counts as the accepted one (the
+    // design has just come to the pages).
+    void KeepGeometry();
 
     bool OnSetActive() override;
     bool OnKillActive() override;
@@ -107,8 +111,24 @@ protected:
     // The sketch of the chosen web layout.
     virtual int32_t LayoutSketch() const = 0;
 
+    // The geometry's check, all or nothing: the controls are read and
+    // tested (derived gives the derived values the rules test); the first
+    // failure is reported, its focus field shows its previous value, and
+    // the design's geometry members get back their bits of the last
+    // accepted check (the other controls keep what was typed); without
+    // panel groups "缺少跨度跨数信息！". False then. Passed, the geometry is
+    // the accepted one.
+    bool TakeGeometry(const CInputRules& rules, const FRuleValue& derived);
+    // The geometry of the last accepted check back in the design, bit for
+    // bit: what a path that refuses the geometry after its check does.
+    void RestoreGeometry();
+    // The design's geometry members (the rows over them), in design units.
+    std::vector<double> Geometry();
+
     CGridCtrl* m_pGrid = nullptr; // child of the page
     CTrussTop m_Top;
+    // The geometry members at the last accepted check.
+    std::vector<double> m_Accepted;
 
 private:
     CTrussSheet& m_Truss;
@@ -172,6 +192,11 @@ public:
     // Every member takes its kind's section; the item takes the designation.
     virtual void AssignSections() = 0;
     void MarkChanged() { m_bChanged = true; }
+    // A value that asks for a new model was taken.
+    void MarkRegenerate() { m_bRegenerate = true; }
+    // The panel lists a layout made into the design, marking a change
+    // (lists compare by length and element).
+    void PanelsToDesign(const STrussPanels& panels);
     // The design's drawing of the view (0 the model, 1 and 2 the envelopes,
     // 4 the forces under 1.2D+1.4L), no loads shown.
     CPtr<CGraph> GetDrawing(int32_t kind) override;
@@ -179,9 +204,6 @@ public:
 protected:
     // The geometry page's check (true before its window exists).
     virtual bool CheckGeometry() = 0;
-    // The panel lists of the geometry page into the design, marking a
-    // change (lists compare by length and element).
-    void PanelsToDesign(const STrussPanels& panels);
 };
 
 template <class D>
@@ -204,13 +226,6 @@ protected:
     D m_Design;
 };
 
-// The geometry pages' check, all or nothing: the controls are read, and the
-// first rule broken (value gives the derived values the rules test) is
-// reported with its focus field's previous value back; without panel
-// groups "缺少跨度跨数信息！". False then.
-bool CheckGeometryPage(CPgDesign& page, const CInputRules& rules, const FRuleValue& derived,
-                       const STrussPanels& panels);
-
 // The member grid of a geometry page: the heading row ("类型", "截面") and
 // one row per kind with its section's description, or "<无截面>".
 struct SKindSection {
@@ -232,12 +247,6 @@ void FillNodeGrid(CGridCtrl* grid, const CTrussDesign& design, int32_t numberWid
 // is then unchanged.
 bool ParseNodeLoad(const CString& text, double& kN, const char* what);
 
-// Typed loads into the design where they differ, compared as the page shows
-// them (in N/mm² every area load is within CReal's tolerance of every
-// other); true when any differed.
-struct STypedLoad {
-    CReal* member;
-    double page;
-    SUnit unit;
-};
-bool TakeTypedLoads(std::initializer_list<STypedLoad> loads);
+// The members' values, bit for bit: a take that changes any of them
+// changed the loads.
+std::vector<uint64_t> BitsOf(std::initializer_list<const CReal*> members);

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <cmath>
+#include <cstring>
 
 #include "GridCtrl.h"
 #include "LibData.h"
@@ -52,6 +53,21 @@ protected:
     CFTrussDesign& Design() { return m_Sheet->GetDesign(); }
     QWidget* Figure() { return &m_Sheet->m_Figure; }
     CHeard Said{m_Said};
+    // The geometry members, bit for bit.
+    std::vector<uint64_t> Geometry()
+    {
+        const CFTrussDesign& d = Design();
+        std::vector<uint64_t> out;
+        for (const CReal* r :
+             {&d.m_Height, &d.m_Delta, &d.m_TopBraceLen, &d.m_SlabThick, &d.m_LeftGap, &d.m_RightGap}) {
+            const double v = r->toD();
+            uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            out.push_back(bits);
+        }
+        out.push_back(static_cast<uint64_t>(d.m_VertWebType));
+        return out;
+    }
     // Two angles L h×t back to back.
     static CPtr<CSecBase> Angles(double h, double t)
     {
@@ -127,6 +143,50 @@ TEST_F(FloorTrussPages, GeometryCheckAndLayouts)
     Click(Figure(), VERT45);
     EXPECT_EQ(Said(), "请减小桁架高度！");
     EXPECT_EQ(Design().m_PanelNum, (std::vector<int32_t>{1, 14}));
+}
+
+// Each row writes its member as it is read, yet the geometry reaches the
+// design whole or not at all: a height and slab its own rules pass, refused
+// with the end offset, leave every member as the last accepted check left
+// it, on the layout's paths as well.
+TEST_F(FloorTrussPages, RefusedGeometryKeepsTheDesignsLastAcceptedBits)
+{
+    const std::vector<uint64_t> accepted = Geometry();
+    const std::vector<int32_t> panels = Design().m_PanelNum;
+    const char* offset = "端直腹杆偏移不能大于桁架高度的一半！";
+    Type(Figure(), FLOORTRUSS_HEIGHT, "480");
+    Type(Figure(), SLAB, "80");
+    Type(Figure(), DELTA, "250");
+    EXPECT_FALSE(m_Sheet->m_Figure.CheckInput());
+    EXPECT_EQ(Said(), offset);
+    EXPECT_EQ(Geometry(), accepted);
+    // A layout chosen checks the same geometry first.
+    Type(Figure(), DELTA, "250");
+    Click(Figure(), VERT45);
+    EXPECT_EQ(Said(), offset);
+    EXPECT_EQ(Geometry(), accepted);
+    EXPECT_EQ(Design().m_PanelNum, panels);
+    // A geometry the check passes but the layout cannot build: 45° webs
+    // 640 high need more than a 2550 span.
+    Type(Figure(), DELTA, "0");
+    Type(Figure(), FLOORTRUSS_HEIGHT, "640");
+    Type(Figure(), FLOORTRUSS_SPAN, "2550");
+    Click(Figure(), VERT45);
+    EXPECT_EQ(Said(), "请减小桁架高度！");
+    EXPECT_EQ(Geometry(), accepted);
+    EXPECT_EQ(Design().m_PanelNum, panels);
+
+    // Accepted, all of it reaches the design.
+    Type(Figure(), FLOORTRUSS_HEIGHT, "480.3");
+    Type(Figure(), FLOORTRUSS_SPAN, "9000");
+    Click(Figure(), ENDVERT);
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Design().m_Height.toD(), 480.3);
+    EXPECT_EQ(Design().m_SlabThick.toD(), 80.0);
+    EXPECT_EQ(Design().m_Delta.toD(), 0.0);
+    EXPECT_EQ(Design().m_VertWebType, 1);
+    EXPECT_NEAR(Design().GetSpan().toD(), 9000.0, 1e-3);
+    EXPECT_EQ(m_Item->GetDesc().Left(14), CString("PLANKORA:480FJ"));
 }
 
 TEST_F(FloorTrussPages, SectionsOfTheGroupsAndTheDesignation)

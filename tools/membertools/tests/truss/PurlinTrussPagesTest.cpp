@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <cstring>
+
 #include "GridCtrl.h"
 #include "MemberToolsTestSupport.h"
 #include "PurlinTrussPages.h"
@@ -33,6 +35,8 @@ enum : int32_t {
     WIND = 24060,
     LIMIT = 21016,
     CASE = 21014,
+    VERTWELD = 21017,
+    RECHECK = 24033,
 };
 
 class PurlinTrussPages : public SheetTest<CSH_PurlinTruss> {
@@ -46,6 +50,21 @@ protected:
     QWidget* Figure() { return &m_Sheet->m_Figure; }
     // What the message sink heard since the last call.
     CHeard Said{m_Said};
+    // The geometry members, bit for bit.
+    std::vector<uint64_t> Geometry()
+    {
+        const CPTrussDesign& d = Design();
+        std::vector<uint64_t> out;
+        for (const CReal* r : {&d.m_Height, &d.m_Slope, &d.m_TopBraceLen, &d.m_BottomBraceLen}) {
+            const double v = r->toD();
+            uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            out.push_back(bits);
+        }
+        out.push_back(d.m_OutPlaneFixed ? 1 : 0);
+        out.push_back(static_cast<uint64_t>(d.m_VertWebType));
+        return out;
+    }
 };
 
 } // namespace
@@ -139,6 +158,44 @@ TEST_F(PurlinTrussPages, PanelSuggestionAndLayout)
         ASSERT_NE(l.m_pSec, nullptr);
 }
 
+// Each row writes its member as it is read, yet the geometry reaches the
+// design whole or not at all. The panel suggestion works from what the page
+// shows and takes nothing; a refused geometry, by the check or on the
+// layout's path, leaves the members as the last accepted check left them.
+TEST_F(PurlinTrussPages, RefusedGeometryKeepsTheDesignsLastAcceptedBits)
+{
+    const std::vector<uint64_t> accepted = Geometry();
+    const std::vector<int32_t> panels = Design().m_PanelNum;
+    Type(Figure(), PTRUSS_SPAN, "29000");
+    Type(Figure(), PTRUSS_HEIGHT, "150");
+    Type(Figure(), SLOPE, "0.08");
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(Ctl(Figure(), PANELS), &in);
+    // 29000 × 1.732 / (2 × 150) = 167.4
+    EXPECT_EQ(Text(Figure(), PANELS), "167");
+    EXPECT_EQ(Geometry(), accepted);
+    EXPECT_FALSE(m_Sheet->m_Figure.CheckInput());
+    EXPECT_EQ(Said(), "桁架分段数必须小于100！");
+    EXPECT_EQ(Geometry(), accepted);
+
+    Type(Figure(), PTRUSS_SPAN, "12000");
+    Type(Figure(), PTRUSS_HEIGHT, "3000");
+    Click(Figure(), NOVERT);
+    EXPECT_EQ(Said(), "桁架高度必须小于3000mm！");
+    EXPECT_EQ(Geometry(), accepted);
+    EXPECT_EQ(Design().m_PanelNum, panels);
+
+    // Accepted, all of it reaches the design.
+    Type(Figure(), PTRUSS_HEIGHT, "700.7");
+    Type(Figure(), PANELS, "17");
+    Click(Figure(), REGENERATE);
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Design().m_Height.toD(), 700.7);
+    EXPECT_EQ(Design().m_Slope.toD(), 0.08);
+    EXPECT_EQ(Design().m_VertWebType, 0);
+    EXPECT_EQ(m_Item->GetDesc().Left(13), CString("TEGMORA:700RJ"));
+}
+
 // A stored truss of 20 panels regenerates as 20, not as the 17 of a new one.
 TEST_F(PurlinTrussPages, PanelCountComesFromTheDesign)
 {
@@ -197,6 +254,26 @@ TEST_F(PurlinTrussPages, DeflectionLimitAboveZero)
     m_Sheet->m_Result.LimitEdited();
     EXPECT_EQ(Said(), "");
     EXPECT_DOUBLE_EQ(Design().m_LiveDefLimit.toD(), 350.0);
+}
+
+// The limits and weld legs are the design's own: a limit shows as it is
+// held and a refused one leaves the case's member bit for bit; a weld typed
+// reaches the design with its re-check.
+TEST_F(PurlinTrussPages, LimitsAndWeldsAreTheDesignsOwn)
+{
+    ShowTab(m_Sheet, 2);
+    QWidget* result = &m_Sheet->m_Result;
+    Type(result, LIMIT, "250.3");
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Design().m_DefLimit.toD(), 250.3);
+    Type(result, LIMIT, "0");
+    EXPECT_EQ(Said(), "挠度限值不得小于或者等于0！");
+    EXPECT_EQ(Design().m_DefLimit.toD(), 250.3);
+    EXPECT_EQ(Text(result, LIMIT), "250.3");
+    Type(result, VERTWELD, "5");
+    Click(result, RECHECK);
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(Design().m_VertWeld.toD(), 5.0);
 }
 
 // Span 4000, height 600, four panels with end verticals, 10 kN at the loaded
