@@ -72,11 +72,27 @@ CReal DesignForce(const D& d, LoadPg::EForce f, COutput* out, bool standalone)
     }
 }
 
-std::vector<SField> LoadFields(LoadPg* p)
+// Crane i of the design. An empty slot takes the library's default crane
+// but keeps the factors the design holds: a record naming a crane the
+// library lacks keeps its own factors.
+CPtr<CCrane> CraneOf(const D& d, int i)
+{
+    const D::Input& in = d.m_Input;
+    if (in.m_Crane[i])
+        return in.m_Crane[i];
+    const CReal mu = in.m_Mu[i], beta = in.m_Beta[i], alpha = in.m_Alpha[i];
+    CPtr<CCrane> crane = in.GetCrane(i);
+    in.m_Mu[i] = mu;
+    in.m_Beta[i] = beta;
+    in.m_Alpha[i] = alpha;
+    return crane;
+}
+
+std::vector<SField> LoadFields()
 {
     return {
-        ChoiceField(&p->m_nArrangement,
-                    ListCtrl(LoadPg::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0)),
+        ChoiceField(ListCtrl(LoadPg::IDC_ARRANGEMENT, "吊车数量", "一台吊车;两台相同吊车;两台不同吊车", 0),
+                    Member(&D::m_Input, &D::Input::m_nCraneMode)),
         Ctrl(CtrlAt(23096, ECtrl::Label, "吊车信息(提示：双击可编辑吊车属性)", 1, 0, 3)),
         Ctrl(SCtrlDef(LoadPg::IDC_CRANEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 3))),
         Ctrl(CtrlAt(23097, ECtrl::Label, "总体参数", 3, 0, 3)),
@@ -97,7 +113,8 @@ std::vector<SField> LoadFields(LoadPg* p)
         CheckField(
             CtrlAt(LoadPg::IDC_TORQUE, ECtrl::Check, "吊车梁腹板和横向加劲肋进行扭矩作用下的强度补充验算", 15, 0, 3),
             Member(&D::m_Input, &D::Input::m_bTorque)),
-        CheckField(&p->m_bUserForce, CtrlAt(LoadPg::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3)),
+        CheckField(CtrlAt(LoadPg::IDC_USERFORCE, ECtrl::Check, "采用用户自定义设计内力", 16, 0, 3),
+                   Member(&D::m_Input, &D::Input::m_bUserForce)),
         Ctrl(CtrlAt(LoadPg::IDC_FORCECAPTION, ECtrl::Label, "吊车梁设计内力", 17, 0, 3)),
         Ctrl(SCtrlDef(LoadPg::IDC_FORCEGRID, ECtrl::Grid, "", "", {}, {}, SPlace(18, 0, 1, 3))),
         HiddenField(LoadPg::KEY_HOLE_E, Member(&D::m_Detail, &D::Detailing::m_RailHoleE)),
@@ -150,7 +167,7 @@ bool CraneLoadCellRefused(D::EInput field, double v, double margin = 0.0)
 
 } // namespace
 
-CPgCraneBeamLoad::CPgCraneBeamLoad() : CPgCraneBase("荷载参数", LoadFields(this), {}, kLoadChecks, kLoadRules) {}
+CPgCraneBeamLoad::CPgCraneBeamLoad() : CPgCraneBase("荷载参数", LoadFields(), {}, kLoadChecks, kLoadRules) {}
 
 bool CPgCraneBeamLoad::OnInitDialog()
 {
@@ -179,7 +196,8 @@ bool CPgCraneBeamLoad::OnInitDialog()
     for (int32_t id : {IDC_OUTLEN, IDC_GAMMA, IDC_ETA, IDC_ADDV, IDC_ADDH})
         OnEdit(id, nullptr);
     OnControl(IDC_ARRANGEMENT, [this] {
-        m_nArrangement = CWndData(this).GetCurSel(IDC_ARRANGEMENT);
+        SetValue(IDC_ARRANGEMENT, CWndData(this).GetCurSel(IDC_ARRANGEMENT));
+        KeepIdenticalCranesAlike();
         CraneGrid()->SelectRow(1);
         const QSignalBlocker block(ForceGrid());
         ForceGrid()->clearSelection();
@@ -192,7 +210,13 @@ bool CPgCraneBeamLoad::OnInitDialog()
         ShowPicture();
     });
     OnControl(IDC_USERFORCE, [this] {
-        m_bUserForce = CWndData(this).GetSelected(IDC_USERFORCE) == 1 ? 1 : 0;
+        const bool on = CWndData(this).GetSelected(IDC_USERFORCE) == 1;
+        D& d = *Design();
+        // The forces shown become the engineer's own.
+        if (on && !d.m_Input.m_bUserForce)
+            for (int f = 0; f < F_COUNT; ++f)
+                d.m_Input.*kUserForce[f] = DesignForce(d, static_cast<EForce>(f), nullptr, false);
+        SetValue(IDC_USERFORCE, on ? 1 : 0);
         ShowForceCaption();
         ApplyForceChange();
     });
@@ -222,7 +246,7 @@ void CPgCraneBeamLoad::UpdatePage()
     CPgCraneBase::UpdatePage();
     if (!IsCreated())
         return;
-    CWndData(this).SetString(IDC_RAILNAME, m_Rail.m_Name);
+    CWndData(this).SetString(IDC_RAILNAME, Design()->m_Input.m_RailName);
     ShowForceCaption();
     // The first crane row is chosen when the page opens: its picture is
     // drawn at once, not left black until a row is clicked.
@@ -231,41 +255,18 @@ void CPgCraneBeamLoad::UpdatePage()
 
 void CPgCraneBeamLoad::PageFromDesign()
 {
-    const D& d = *Design();
-    m_Rail = CRANE_ORBIT::Of(d);
-    UpdatePageCranes();
-    UpdatePageForces();
-}
-
-void CPgCraneBeamLoad::UpdatePageCranes()
-{
-    const D& d = *Design();
-    m_nArrangement = d.m_Input.m_nCraneMode;
-    for (int i = 0; i < 2; ++i) {
-        m_Mu[i] = d.m_Input.m_Mu[i].toD();
-        m_Beta[i] = d.m_Input.m_Beta[i].toD();
-        m_Alpha[i] = d.m_Input.m_Alpha[i].toD();
-        m_Crane[i] = d.m_Input.GetCrane(i);
-    }
     UpdateFatigueCheck();
     FillCraneGrid();
-}
-
-void CPgCraneBeamLoad::UpdatePageForces()
-{
-    const D& d = *Design();
-    m_bUserForce = d.m_Input.m_bUserForce;
-    for (int f = 0; f < F_COUNT; ++f)
-        m_Force[f] = DesignForce(d, static_cast<EForce>(f), nullptr, false).toD();
     FillForceGrid();
 }
 
 void CPgCraneBeamLoad::UpdateFatigueCheck()
 {
-    const int g1 = m_Crane[0] ? m_Crane[0]->GetWorkGrade() : 0;
-    const int g2 = m_Crane[1] ? m_Crane[1]->GetWorkGrade() : 0;
+    const D& d = *Design();
+    const int g1 = CraneOf(d, 0)->GetWorkGrade();
+    const int g2 = CraneOf(d, 1)->GetWorkGrade();
     bool enable = false;
-    if (m_nArrangement == 2) {
+    if (d.m_Input.m_nCraneMode == 2) {
         if (g1 <= 0 && g2 <= 0)
             SetValue(IDC_FATIGUE, 0);
         else if (g1 <= 1 && g2 <= 1)
@@ -286,18 +287,19 @@ void CPgCraneBeamLoad::FillCraneGrid()
     CGridCtrl* grid = CraneGrid();
     if (!grid)
         return;
+    const D::Input& in = Design()->m_Input;
     const QSignalBlocker block(grid);
     const int32_t selected = SelectedRow(grid);
-    const int32_t rows = m_nArrangement == 2 ? 3 : 2;
+    const int32_t rows = in.m_nCraneMode == 2 ? 3 : 2;
     grid->DeleteNonFixedRows();
     grid->SetRowCount(rows);
     for (int32_t r = 1; r < rows; ++r) {
         const int i = r - 1;
         grid->SetItemText(r, 0, r == 1 ? "吊车一" : "吊车二");
-        grid->SetItemText(r, 1, m_Crane[i] ? m_Crane[i]->GetCraneName() : CString());
-        grid->SetItemText(r, 2, CString::Formatted("%.3f", m_Mu[i]));
-        grid->SetItemText(r, 3, CString::Formatted("%.3f", m_Beta[i]));
-        grid->SetItemText(r, 4, CString::Formatted("%.3f", m_Alpha[i]));
+        grid->SetItemText(r, 1, CraneOf(*Design(), i)->GetCraneName());
+        grid->SetItemText(r, 2, CString::Formatted("%.3f", in.m_Mu[i].toD()));
+        grid->SetItemText(r, 3, CString::Formatted("%.3f", in.m_Beta[i].toD()));
+        grid->SetItemText(r, 4, CString::Formatted("%.3f", in.m_Alpha[i].toD()));
         SetRowReadOnly(*grid, r, 0, true);
         SetRowReadOnly(*grid, r, 2, false);
     }
@@ -314,6 +316,7 @@ void CPgCraneBeamLoad::FillForceGrid()
     CGridCtrl* grid = ForceGrid();
     if (!grid)
         return;
+    const D& d = *Design();
     const QSignalBlocker block(grid);
     const int32_t selected = SelectedRow(grid);
     const int32_t rows = Value(IDC_FATIGUE) != 0 ? 9 : 7;
@@ -323,9 +326,10 @@ void CPgCraneBeamLoad::FillForceGrid()
         const SForceRow& f = kForceRows[r - 1];
         grid->SetItemText(r, 0, f.item);
         grid->SetItemText(r, 1, f.symbol);
-        grid->SetItemText(r, 2, CString::Formatted("%.3f", m_Force[f.force] * (f.shear ? 0.001 : 0.000001)));
+        const double force = DesignForce(d, f.force, nullptr, false).toD();
+        grid->SetItemText(r, 2, CString::Formatted("%.3f", force * (f.shear ? 0.001 : 0.000001)));
         SetRowReadOnly(*grid, r, 0, true);
-        SetRowReadOnly(*grid, r, 2, !m_bUserForce);
+        SetRowReadOnly(*grid, r, 2, !d.m_Input.m_bUserForce);
     }
     grid->ExpandColumnsToFit();
     if (selected >= 1 && selected < rows)
@@ -336,46 +340,20 @@ void CPgCraneBeamLoad::ShowForceCaption()
 {
     if (IsCreated())
         CWndData(this).SetString(IDC_FORCECAPTION,
-                                 m_bUserForce ? "吊车梁设计内力(提示：双击可编辑内力)" : "吊车梁设计内力");
+                                 IntValue(IDC_USERFORCE) ? "吊车梁设计内力(提示：双击可编辑内力)" : "吊车梁设计内力");
 }
 
 // ------------------------------------------------------------ page to design
 
-void CPgCraneBeamLoad::UpdateDesign()
+void CPgCraneBeamLoad::KeepIdenticalCranesAlike()
 {
-    CPgCraneBase::UpdateDesign();
-}
-
-void CPgCraneBeamLoad::DesignFromPage()
-{
-    m_Rail.To(*Design());
-}
-
-void CPgCraneBeamLoad::UpdateDesignCranes()
-{
-    D& d = *Design();
-    d.m_Input.m_nCraneMode = m_nArrangement;
-    for (int i = 0; i < 2; ++i) {
-        // Two identical cranes: crane 1 and its factors on both indices.
-        const int from = m_nArrangement == 1 ? 0 : i;
-        if (m_Crane[from])
-            d.m_Input.SetCrane(m_Crane[from], i);
-        d.m_Input.m_Mu[i] = m_Mu[from];
-        d.m_Input.m_Beta[i] = m_Beta[from];
-        d.m_Input.m_Alpha[i] = m_Alpha[from];
-    }
-}
-
-void CPgCraneBeamLoad::UpdateDesignForces()
-{
-    D& d = *Design();
-    d.m_Input.m_bUserForce = m_bUserForce;
-    // The page shows the computed forces while the engineer's own are off:
-    // those stay as they were stored.
-    if (!m_bUserForce)
+    D::Input& in = Design()->m_Input;
+    if (in.m_nCraneMode != 1)
         return;
-    for (int f = 0; f < F_COUNT; ++f)
-        d.m_Input.*kUserForce[f] = m_Force[f];
+    in.SetCrane(CraneOf(*Design(), 0), 1);
+    in.m_Mu[1] = in.m_Mu[0];
+    in.m_Beta[1] = in.m_Beta[0];
+    in.m_Alpha[1] = in.m_Alpha[0];
 }
 
 bool CPgCraneBeamLoad::OnKillActive()
@@ -390,8 +368,7 @@ bool CPgCraneBeamLoad::OnKillActive()
         return false;
     }
     UpdateDesign();
-    UpdateDesignCranes();
-    UpdateDesignForces();
+    KeepIdenticalCranesAlike();
     return true;
 }
 
@@ -400,24 +377,25 @@ void CPgCraneBeamLoad::CollectQuietly()
     if (!IsCreated() || !Validate(CInputRules::MODE_SILENT) || !GridRefusal().IsEmpty())
         return;
     UpdateDesign();
-    UpdateDesignCranes();
-    UpdateDesignForces();
+    KeepIdenticalCranesAlike();
 }
 
 CString CPgCraneBeamLoad::GridRefusal() const
 {
-    const int cranes = m_nArrangement == 2 ? 2 : 1;
+    const D& d = *Design();
+    const int cranes = d.m_Input.m_nCraneMode == 2 ? 2 : 1;
     for (int i = 0; i < cranes; ++i) {
-        const double factors[3] = {m_Mu[i], m_Beta[i], m_Alpha[i]};
+        const double factors[3] = {d.m_Input.m_Mu[i].toD(), d.m_Input.m_Beta[i].toD(), d.m_Input.m_Alpha[i].toD()};
         for (int k = 0; k < 3; ++k) {
             const CString why = CellRefusal(kFactorFields[i][k], factors[k]);
             if (!why.IsEmpty())
                 return why;
         }
     }
-    if (m_bUserForce)
+    if (d.m_Input.m_bUserForce)
         for (const SForceRow& f : kForceRows) {
-            const CString why = CellRefusal(f.field, m_Force[f.force] * (f.shear ? 0.001 : 0.000001));
+            const double force = DesignForce(d, f.force, nullptr, false).toD();
+            const CString why = CellRefusal(f.field, force * (f.shear ? 0.001 : 0.000001));
             if (!why.IsEmpty())
                 return why;
         }
@@ -456,7 +434,7 @@ void CPgCraneBeamLoad::OnSpanChange()
     CPgCraneBase::UpdateDesign();
     CountStep();
     Design()->GuideLoad();
-    UpdatePageForces();
+    FillForceGrid();
     ShowText();
     ShowPicture();
     QApplication::restoreOverrideCursor();
@@ -474,7 +452,7 @@ void CPgCraneBeamLoad::ApplyCraneChange()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CPgCraneBase::UpdateDesign();
-    UpdateDesignCranes();
+    KeepIdenticalCranesAlike();
     // New cranes give new forces: the engineer's own are dropped.
     Design()->m_Input.m_bUserForce = 0;
     CountStep();
@@ -492,8 +470,7 @@ void CPgCraneBeamLoad::ApplyForceChange()
         ShowText(message);
         return;
     }
-    UpdateDesignForces();
-    UpdatePageForces();
+    FillForceGrid();
     ShowPageValues();
     ShowText();
     ShowPicture();
@@ -501,19 +478,22 @@ void CPgCraneBeamLoad::ApplyForceChange()
 
 void CPgCraneBeamLoad::OnRailChoice()
 {
+    D& design = *Design();
+    const CRANE_ORBIT held = CRANE_ORBIT::Of(design);
     CDlgOrbit dlg(this);
-    dlg.m_Rail = m_Rail;
+    dlg.m_Rail = held;
     if (dlg.DoModal() != IDOK)
         return;
     // The holes follow a rail picked; the rail kept keeps the holes the
     // engineer typed.
     const CRANE_ORBIT& picked = dlg.m_Rail;
-    const bool same = picked.m_nID == m_Rail.m_nID && picked.m_Name == m_Rail.m_Name && picked.m_H == m_Rail.m_H &&
-                      picked.m_B == m_Rail.m_B && picked.m_Weight == m_Rail.m_Weight && picked.m_Iy == m_Rail.m_Iy;
-    m_Rail = picked;
+    const bool same = picked.m_nID == held.m_nID && picked.m_Name == held.m_Name && picked.m_H == held.m_H &&
+                      picked.m_B == held.m_B && picked.m_Weight == held.m_Weight && picked.m_Iy == held.m_Iy;
+    picked.To(design);
+    CWndData(this).SetString(IDC_RAILNAME, design.m_Input.m_RailName);
     if (!same) {
         double e = 0, d = 0;
-        D::Detailing::RailBoltHoles(m_Rail.m_B, m_Rail.m_Weight, e, d);
+        D::Detailing::RailBoltHoles(picked.m_B, picked.m_Weight, e, d);
         SetValue(KEY_HOLE_E, e);
         SetValue(KEY_HOLE_D, d);
     }
@@ -538,8 +518,7 @@ void CPgCraneBeamLoad::OnCranePick(int32_t row)
         return;
     }
     item->SetParam(3, this, nullptr);
-    if (m_Crane[row - 1])
-        lib->SetCurCrane(m_Crane[row - 1]->GetID());
+    lib->SetCurCrane(CraneOf(*Design(), row - 1)->GetID());
     CDlgForTool dlg(item, 3, "吊车选择", this, 0);
     if (dlg.exec() != IDOK)
         return;
@@ -547,10 +526,12 @@ void CPgCraneBeamLoad::OnCranePick(int32_t row)
     if (!crane)
         return;
     const int i = row - 1;
-    m_Crane[i] = crane;
-    m_Mu[i] = crane->GetDynFactor().toD();
-    m_Beta[i] = crane->GetHFactor().toD();
-    m_Alpha[i] = crane->GetSwayFactor().toD();
+    D::Input& in = Design()->m_Input;
+    in.SetCrane(crane, i);
+    in.m_Mu[i] = crane->GetDynFactor();
+    in.m_Beta[i] = crane->GetHFactor();
+    in.m_Alpha[i] = crane->GetSwayFactor();
+    KeepIdenticalCranesAlike();
     ApplyCraneChange();
 }
 
@@ -566,8 +547,10 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
     // library, not from the keyboard.
     if (CraneLoadCellRefused(kFactorFields[row - 1][col - 2], v, 0.001))
         return false;
-    double* factors[3] = {m_Mu, m_Beta, m_Alpha};
+    D::Input& in = Design()->m_Input;
+    CReal* factors[3] = {in.m_Mu, in.m_Beta, in.m_Alpha};
     factors[col - 2][row - 1] = v;
+    KeepIdenticalCranesAlike();
     // The grid is refilled from the design: the typed text is not kept.
     ApplyCraneChange();
     return false;
@@ -575,7 +558,7 @@ bool CPgCraneBeamLoad::OnCraneEdit(int32_t row, int32_t col, const CString& text
 
 bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text)
 {
-    if (col != 2 || row < 1 || row > 8 || !m_bUserForce)
+    if (col != 2 || row < 1 || row > 8 || !Design()->m_Input.m_bUserForce)
         return false;
     double v = 0;
     if (!CellEntry(*ForceGrid(), row, col, text, v, 0))
@@ -583,7 +566,7 @@ bool CPgCraneBeamLoad::OnForceEdit(int32_t row, int32_t col, const CString& text
     const SForceRow& f = kForceRows[row - 1];
     if (CraneLoadCellRefused(f.field, v))
         return false;
-    m_Force[f.force] = v * (f.shear ? 1000.0 : 1000000.0);
+    Design()->m_Input.*kUserForce[f.force] = v * (f.shear ? 1000.0 : 1000000.0);
     ApplyForceChange();
     return false;
 }
@@ -613,8 +596,8 @@ void CPgCraneBeamLoad::GridClicked(CGridCtrl* grid, CGridCtrl* other)
 void CPgCraneBeamLoad::WriteText(COutput& out)
 {
     const int32_t crane = SelectedRow(CraneGrid());
-    if (crane >= 1 && crane <= 2 && m_Crane[crane - 1]) {
-        m_Crane[crane - 1]->Output(out);
+    if (crane >= 1 && crane <= 2) {
+        CraneOf(*Design(), crane - 1)->Output(out);
         return;
     }
     const int32_t row = SelectedRow(ForceGrid());
@@ -629,8 +612,7 @@ void CPgCraneBeamLoad::ShowPicture()
     const int32_t crane = SelectedRow(CraneGrid());
     CPtr<CGraph> graph;
     if (crane >= 1 && crane <= 2) {
-        if (m_Crane[crane - 1])
-            graph = m_Crane[crane - 1]->GetGraph(false, crane == 1 ? "P1" : "P2", CString());
+        graph = CraneOf(*Design(), crane - 1)->GetGraph(false, crane == 1 ? "P1" : "P2", CString());
     } else {
         static const D::CAL_TYPE kinds[] = {D::CAL_VD,  D::CAL_MV,  D::CAL_VM,  D::CAL_MH,
                                             D::CAL_MVK, D::CAL_MHK, D::CAL_MVP, D::CAL_VP};

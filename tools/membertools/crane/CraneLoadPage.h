@@ -48,10 +48,6 @@ public:
     CGridCtrl* ForceGrid() const { return GridOf(this, IDC_FORCEGRID); }
 
     void UpdatePage() override;
-    // General values, rail, limits, switches, hole data.
-    void UpdateDesign() override;
-    void UpdateDesignCranes();
-    void UpdateDesignForces();
     // Leaving the page or saving with it in front also holds the grids'
     // values (factors, the engineer's own forces) to their rules: a tool
     // opened with a refused one keeps its record as it was read.
@@ -60,29 +56,20 @@ public:
     // The first refusal of a grid value by its rules; empty when none.
     CString GridRefusal() const;
 
-    // The page values the grids and the rail button edit; the fields edit
-    // the design itself.
-    int32_t m_nArrangement = 1;
-    CPtr<CCrane> m_Crane[2];
-    double m_Mu[2] = {1.05, 1.05};
-    double m_Beta[2] = {0.1, 0.1};
-    double m_Alpha[2] = {0.0, 0.0};
-    CRANE_ORBIT m_Rail;
-    int32_t m_bUserForce = 0;
-    double m_Force[F_COUNT] = {};
-
 protected:
     bool OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
     bool DerivedValue(int32_t key, double& value) const override;
     void WriteText(COutput& out) override;
     void ShowPicture() override;
+    // The fatigue switch as the cranes allow it, and both grids, from the
+    // design.
     void PageFromDesign() override;
-    void DesignFromPage() override;
 
 private:
-    void UpdatePageCranes();
-    void UpdatePageForces();
+    // Two identical cranes: crane 1 and its factors on both indices of the
+    // design.
+    void KeepIdenticalCranesAlike();
     void UpdateFatigueCheck();
     void FillCraneGrid();
     void FillForceGrid();

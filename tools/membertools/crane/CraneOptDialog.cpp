@@ -36,18 +36,25 @@ const char* const kRatioText[SEC_DESIGN::RATIO_COUNT] = {"板件宽厚比/限值
 const char* const kOptimise = "<<  进行截面优化设计";
 const char* const kReset = "重新设置优化参数  >>";
 
-std::vector<SField> OptFields(G* g)
+// The optimiser's settings are the design's own members (the table is bound
+// to the design the dialog edits).
+std::vector<SField> OptFields(D& design)
 {
+    // The width list starts at the design's third rounding step.
+    auto widthStep = [&design] { return design.m_nOptBRound - 2.0; };
+    auto setWidthStep = [&design](double v) { design.m_nOptBRound = static_cast<int32_t>(v) + 2; };
     return {
-        ChoiceField(&g->m_nHStep, ListCtrl(G::IDC_HSTEP, "腹板高度取值为", "100mm的倍数;50mm的倍数;50/20mm的倍数", 0)),
-        RealField(&g->m_fAim, EditCtrl(G::IDC_AIM, "腹板高厚比期望值为", 1)),
-        CheckField(&g->m_bLimitH, CtrlAt(G::IDC_LIMITH, ECtrl::Check, "限制最大高度(mm)", 2, 0)),
-        RealField(&g->m_fHMax, SCtrlDef(G::IDC_HMAX, ECtrl::Edit, "", "", {}, {}, SPlace(2, 1))),
-        CheckField(&g->m_bVarEnd,
-                   CtrlAt(G::IDC_VAREND, ECtrl::Check, "按变腹板高度梁设计(变高度时，限制支座截面最大高度)", 3, 0, 3)),
-        ChoiceField(&g->m_nBStep, ListCtrl(G::IDC_BSTEP, "截面宽度取值为", "50/20mm的倍数;20mm的倍数;10mm的倍数", 4)),
-        RealField(&g->m_fB1Min, EditCtrl(G::IDC_B1MIN, "上翼缘最小宽度(mm)", 5)),
-        RealField(&g->m_fB2Min, EditCtrl(G::IDC_B2MIN, "下翼缘最小宽度(mm)", 6)),
+        ChoiceField(ListCtrl(G::IDC_HSTEP, "腹板高度取值为", "100mm的倍数;50mm的倍数;50/20mm的倍数", 0),
+                    Member(&D::m_nOptHRound)),
+        RealField(EditCtrl(G::IDC_AIM, "腹板高厚比期望值为", 1), Member(&D::m_OptWebRatio)),
+        CheckField(CtrlAt(G::IDC_LIMITH, ECtrl::Check, "限制最大高度(mm)", 2, 0), Member(&D::m_bOptHLimit)),
+        RealField(SCtrlDef(G::IDC_HMAX, ECtrl::Edit, "", "", {}, {}, SPlace(2, 1)), Member(&D::m_OptHMax)),
+        CheckField(CtrlAt(G::IDC_VAREND, ECtrl::Check, "按变腹板高度梁设计(变高度时，限制支座截面最大高度)", 3, 0, 3),
+                   Member(&D::m_bOptVarEnd)),
+        ChoiceField(widthStep, setWidthStep,
+                    ListCtrl(G::IDC_BSTEP, "截面宽度取值为", "50/20mm的倍数;20mm的倍数;10mm的倍数", 4)),
+        RealField(EditCtrl(G::IDC_B1MIN, "上翼缘最小宽度(mm)", 5), Member(&D::m_OptB1Min)),
+        RealField(EditCtrl(G::IDC_B2MIN, "下翼缘最小宽度(mm)", 6), Member(&D::m_OptB2Min)),
         Ctrl(CtrlAt(G::IDC_GROUP, ECtrl::Label, "尺寸与限值控制(提示：双击可编辑限值)", 7, 0, 3)),
         Ctrl(SCtrlDef(G::IDC_LIMITS, ECtrl::Grid, "", "", {}, {}, SPlace(8, 0, 1, 3))),
         Ctrl(CtrlAt(23127, ECtrl::Label, "优化截面列表", 9, 0, 3)),
@@ -63,8 +70,9 @@ std::vector<SField> OptFields(G* g)
 } // namespace
 
 CDlgCraneBeamDesign::CDlgCraneBeamDesign(CCraneBeamDesign& design, CWnd* parent)
-    : CModalDialog("吊车梁自动设计", CFieldTable(OptFields(this), {}), {}, parent), m_Design(design)
+    : CModalDialog("吊车梁自动设计", CFieldTable(OptFields(design), {}), {}, parent), m_Design(design)
 {
+    Table().BindDesign([this]() -> CMemDesign* { return &m_Design; });
     D& d = m_Design;
     m_Snapshot = {CloneSec(d.m_Detail.m_Sec.get()),
                   d.m_bOptHLimit,
@@ -84,15 +92,6 @@ CDlgCraneBeamDesign::~CDlgCraneBeamDesign() = default;
 
 bool CDlgCraneBeamDesign::OnInitDialog()
 {
-    const D& d = m_Design;
-    m_bLimitH = d.m_bOptHLimit;
-    m_bVarEnd = d.m_bOptVarEnd;
-    m_nHStep = d.m_nOptHRound;
-    m_nBStep = d.m_nOptBRound - 2;
-    m_fAim = d.m_OptWebRatio.toD();
-    m_fHMax = d.m_OptHMax.toD();
-    m_fB1Min = d.m_OptB1Min.toD();
-    m_fB2Min = d.m_OptB2Min.toD();
     if (!m_pPreview) {
         // Beside the settings: the section drawing above its report.
         m_pPreview = new CViewPreview;
@@ -183,18 +182,20 @@ int32_t CDlgCraneBeamDesign::SelectedCandidate() const
 void CDlgCraneBeamDesign::CheckParameters()
 {
     Table().ReadControls(this);
+    const double hMax = Table().Value(IDC_HMAX), b1Min = Table().Value(IDC_B1MIN), b2Min = Table().Value(IDC_B2MIN),
+                 aim = Table().Value(IDC_AIM);
     const struct {
         bool fails;
         int32_t id;
         const char* message;
     } checks[] = {
-        {m_fHMax < 500, IDC_HMAX, "允许最大截面高度不宜小于500mm，请修改"},
-        {m_fHMax > 5000, IDC_HMAX, "允许最大截面高度太大了，请修改"},
-        {m_fB1Min < 150, IDC_B1MIN, "上翼缘允许最小宽度不宜小于150mm，请修改"},
-        {m_fB1Min > 1000, IDC_B1MIN, "上翼缘允许最小宽度太大了，请修改"},
-        {m_fB2Min < 100, IDC_B2MIN, "下翼缘允许最小宽度不宜小于100mm，请修改"},
-        {m_fB2Min > 1000, IDC_B2MIN, "下翼缘允许最小宽度太大了，请修改"},
-        {m_fAim < 50 || m_fAim > 250, IDC_AIM, "腹板高厚比期望值宜介于50~250，请修改"},
+        {hMax < 500, IDC_HMAX, "允许最大截面高度不宜小于500mm，请修改"},
+        {hMax > 5000, IDC_HMAX, "允许最大截面高度太大了，请修改"},
+        {b1Min < 150, IDC_B1MIN, "上翼缘允许最小宽度不宜小于150mm，请修改"},
+        {b1Min > 1000, IDC_B1MIN, "上翼缘允许最小宽度太大了，请修改"},
+        {b2Min < 100, IDC_B2MIN, "下翼缘允许最小宽度不宜小于100mm，请修改"},
+        {b2Min > 1000, IDC_B2MIN, "下翼缘允许最小宽度太大了，请修改"},
+        {aim < 50 || aim > 250, IDC_AIM, "腹板高厚比期望值宜介于50~250，请修改"},
     };
     for (const auto& c : checks) {
         if (!c.fails)
@@ -218,16 +219,9 @@ void CDlgCraneBeamDesign::OnOptimise()
     if (!IsOptimised()) {
         CheckParameters();
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The settings read are the design's already.
         D& d = m_Design;
-        d.m_bOptHLimit = m_bLimitH;
-        d.m_bOptVarEnd = m_bVarEnd;
-        d.m_Detail.m_bVarEnd = m_bVarEnd;
-        d.m_nOptHRound = m_nHStep;
-        d.m_nOptBRound = m_nBStep + 2;
-        d.m_OptWebRatio = m_fAim;
-        d.m_OptHMax = m_fHMax;
-        d.m_OptB1Min = m_fB1Min;
-        d.m_OptB2Min = m_fB2Min;
+        d.m_Detail.m_bVarEnd = d.m_bOptVarEnd;
         d.OptSection();
         QApplication::restoreOverrideCursor();
         m_bOptimised = 1;
@@ -299,7 +293,7 @@ void CDlgCraneBeamDesign::OnOK()
         return;
     }
     D& d = m_Design;
-    d.m_Detail.m_bVarEnd = m_bVarEnd;
+    d.m_Detail.m_bVarEnd = d.m_bOptVarEnd;
     d.DesignBeam();
     d.DesignOther();
     d.CheckBeam();

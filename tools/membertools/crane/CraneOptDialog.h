@@ -60,9 +60,6 @@ public:
     void OnPlateLibrary();
 
     int32_t m_bOptimised = 0;
-    int32_t m_nHStep = 0, m_nBStep = 0;
-    double m_fAim = 80, m_fHMax = 3000, m_fB1Min = 250, m_fB2Min = 200;
-    int32_t m_bLimitH = 1, m_bVarEnd = 0;
 
 protected:
     bool OnInitDialog() override;

@@ -29,19 +29,34 @@ using RibPg = CPgCraneBeamRib;
 
 std::vector<SField> RibFields(RibPg* p)
 {
+    // The support list shows the design's support type by the span
+    // position: a row over that pair, not over one member.
+    auto support = [p] {
+        const D* d = p->Design();
+        return d ? RibPg::SupportIndex(d->m_Detail.m_nSupport, d->m_Detail.m_nBayType) : 0;
+    };
+    auto setSupport = [p](double index) {
+        if (D* d = p->Design())
+            d->m_Detail.m_nSupport = RibPg::SupportType(static_cast<int32_t>(index), d->m_Detail.m_nBayType);
+    };
     return {
         Ctrl(CtrlAt(23139, ECtrl::Label, "腹板加劲肋", 0, 0, 3)),
-        CheckField(&p->m_bLong, CtrlAt(RibPg::IDC_LONG, ECtrl::Check, "吊车梁加设纵向加劲肋", 1, 0, 2)),
-        CheckField(&p->m_bShort, CtrlAt(RibPg::IDC_SHORT, ECtrl::Check, "吊车梁加设横向短加劲肋", 1, 2, 2)),
+        CheckField(CtrlAt(RibPg::IDC_LONG, ECtrl::Check, "吊车梁加设纵向加劲肋", 1, 0, 2),
+                   Member(&D::m_Detail, &D::Detailing::m_bVRib)),
+        CheckField(CtrlAt(RibPg::IDC_SHORT, ECtrl::Check, "吊车梁加设横向短加劲肋", 1, 2, 2),
+                   Member(&D::m_Detail, &D::Detailing::m_bSRib)),
         Ctrl(SCtrlDef(RibPg::IDC_RIBGRID, ECtrl::Grid, "", "", {}, {}, SPlace(2, 0, 1, 4))),
-        ChoiceField(&p->m_nLayout, ListCtrl(RibPg::IDC_LAYOUT, "横向加劲肋布置", "单侧设置;双侧错开;双侧成对", 3)),
+        ChoiceField(ListCtrl(RibPg::IDC_LAYOUT, "横向加劲肋布置", "单侧设置;双侧错开;双侧成对", 3),
+                    Member(&D::m_Detail, &D::Detailing::m_nHRibLayout)),
         Ctrl(CtrlAt(23132, ECtrl::Label, "肋端施焊方法", 4, 0)),
-        ChoiceField(&p->m_nEndWeld, CtrlAt(RibPg::IDC_ENDWELD0, ECtrl::Radio, "肋端不断弧", 4, 1, 1, true)),
+        ChoiceField(CtrlAt(RibPg::IDC_ENDWELD0, ECtrl::Radio, "肋端不断弧", 4, 1, 1, true),
+                    Member(&D::m_Detail, &D::Detailing::m_nHRibEndWeld)),
         Ctrl(CtrlAt(RibPg::IDC_ENDWELD1, ECtrl::Radio, "肋端断弧", 4, 2)),
-        RealField(&p->m_fGap, EditCtrl(RibPg::IDC_GAP, "肋端距下翼(mm)", 5)),
+        RealField(EditCtrl(RibPg::IDC_GAP, "肋端距下翼(mm)", 5), Member(&D::m_Detail, &D::Detailing::m_HRibGap)),
         Ctrl(CtrlAt(23143, ECtrl::Label, "支座加劲肋", 6, 0, 3)),
-        ChoiceField(&p->m_nBay, ListCtrl(RibPg::IDC_BAY, "吊车梁所在位置", "中间跨;端跨;伸缩缝跨", 7)),
-        ChoiceField(&p->m_nSupport, ListCtrl(RibPg::IDC_SUPPORT, "支座采用类型", "双边平板式;突缘+平板", 8)),
+        ChoiceField(ListCtrl(RibPg::IDC_BAY, "吊车梁所在位置", "中间跨;端跨;伸缩缝跨", 7),
+                    Member(&D::m_Detail, &D::Detailing::m_nBayType)),
+        ChoiceField(support, setSupport, ListCtrl(RibPg::IDC_SUPPORT, "支座采用类型", "双边平板式;突缘+平板", 8)),
         Ctrl(SCtrlDef(RibPg::IDC_SUPPORTGRID, ECtrl::Grid, "", "", {}, {}, SPlace(9, 0, 1, 4))),
         Ctrl(CtrlAt(23138, ECtrl::Label, "验算结果列表", 10, 0, 3)),
         Ctrl(SCtrlDef(RibPg::IDC_GRID, ECtrl::Grid, "", "", {}, {}, SPlace(11, 0, 1, 4))),
@@ -112,63 +127,80 @@ bool CPgCraneBeamRib::OnInitDialog()
         Design()->CheckRib();
     });
     OnControl(IDC_LAYOUT, [this] {
-        m_nLayout = CWndData(this).GetCurSel(IDC_LAYOUT);
-        Rerun([this] { Design()->DesignRib(); });
+        const int32_t layout = CWndData(this).GetCurSel(IDC_LAYOUT);
+        Rerun([this, layout] { SetValue(IDC_LAYOUT, layout); }, [this] { Design()->DesignRib(); });
     });
     for (int32_t id : {IDC_ENDWELD0, IDC_ENDWELD1}) {
         OnControl(id, [this, id] {
-            m_nEndWeld = id == IDC_ENDWELD0 ? 0 : 1;
-            Rerun([this] { Design()->DesignRibGap(); });
+            Rerun([this, id] { SetValue(IDC_ENDWELD0, id == IDC_ENDWELD0 ? 0 : 1); },
+                  [this] { Design()->DesignRibGap(); });
         });
     }
     for (int32_t id : {IDC_BAY, IDC_SUPPORT}) {
         OnControl(id, [this, id] {
-            if (id == IDC_BAY)
-                m_nBay = CWndData(this).GetCurSel(IDC_BAY);
-            else
-                m_nSupport = CWndData(this).GetCurSel(IDC_SUPPORT);
-            Rerun([this] {
-                Design()->DesignSupport();
-                Design()->CheckRib();
-                Design()->m_Detail.GetRibPos();
-            });
+            const int32_t chosen = CWndData(this).GetCurSel(id);
+            Rerun(
+                [this, id, chosen] {
+                    // A new span position keeps the support list's entry:
+                    // its type follows the position.
+                    const int32_t support = id == IDC_SUPPORT ? chosen : IntValue(IDC_SUPPORT);
+                    if (id == IDC_BAY)
+                        SetValue(IDC_BAY, chosen);
+                    SetValue(IDC_SUPPORT, support);
+                },
+                [this] {
+                    Design()->DesignSupport();
+                    Design()->CheckRib();
+                    Design()->m_Detail.GetRibPos();
+                });
         });
     }
     OnControl(IDC_LONG, [this] {
-        m_bLong = CWndData(this).GetSelected(IDC_LONG) == 1 ? 1 : 0;
-        if (m_bLong) {
-            // Its plate and width are the transverse ones; the design gives
-            // where it sits.
-            const D& d = *Design();
-            const double tf1 = d.m_Detail.m_Sec->Get(SEC_TF1).toD();
-            const double h0 = d.m_Detail.m_Sec->Get(SEC_H).toD() - d.m_Detail.m_Sec->Get(SEC_CY).toD() - tf1;
-            Design()->m_Detail.SetVRib(Design()->m_Detail.GetHRib());
-            m_fVRibB = m_fHRibB;
-            m_fVRibH1 = D::Detailing::LongRibDefaultH1(h0, tf1);
-        }
-        Rerun([this] { Design()->m_Detail.GetRibPos(); });
+        const bool on = CWndData(this).GetSelected(IDC_LONG) == 1;
+        Rerun(
+            [this, on] {
+                SetValue(IDC_LONG, on ? 1 : 0);
+                if (!on)
+                    return;
+                // Its plate and width are the transverse ones; the design
+                // gives where it sits.
+                D::Detailing& d = Design()->m_Detail;
+                const double tf1 = d.m_Sec->Get(SEC_TF1).toD();
+                const double h0 = d.m_Sec->Get(SEC_H).toD() - d.m_Sec->Get(SEC_CY).toD() - tf1;
+                d.SetVRib(d.GetHRib());
+                d.m_VRibB = d.m_HRibB;
+                d.m_VRibH1 = D::Detailing::LongRibDefaultH1(h0, tf1);
+            },
+            [this] { Design()->m_Detail.GetRibPos(); });
     });
     OnControl(IDC_SHORT, [this] {
-        m_bShort = CWndData(this).GetSelected(IDC_SHORT) == 1 ? 1 : 0;
-        if (m_bShort && m_fVRibH1 > 0) {
-            Design()->m_Detail.SetSRib(Design()->m_Detail.GetHRib());
-            m_fSRibB = m_fVRibB;
-            // Counted as a real: a spacing typed far above the distance
-            // gives more short ribs than an int holds.
-            const double n = std::max(2.0, std::trunc(m_fHRibA / m_fVRibH1));
-            m_fSRibA = m_fHRibA / n;
-        }
-        Rerun([this] { Design()->m_Detail.GetRibPos(); });
+        const bool on = CWndData(this).GetSelected(IDC_SHORT) == 1;
+        Rerun(
+            [this, on] {
+                SetValue(IDC_SHORT, on ? 1 : 0);
+                D::Detailing& d = Design()->m_Detail;
+                if (!on || !(d.m_VRibH1.toD() > 0))
+                    return;
+                d.SetSRib(d.GetHRib());
+                d.m_SRibB = d.m_VRibB;
+                // Counted as a real: a spacing typed far above the distance
+                // gives more short ribs than an int holds.
+                const double n = std::max(2.0, std::trunc(d.m_HRibA.toD() / d.m_VRibH1.toD()));
+                d.m_SRibA = d.m_HRibA.toD() / n;
+            },
+            [this] { Design()->m_Detail.GetRibPos(); });
     });
     return true;
 }
 
-void CPgCraneBeamRib::Rerun(const std::function<void()>& step)
+void CPgCraneBeamRib::Rerun(const std::function<void()>& write, const std::function<void()>& step)
 {
     if (!Validate(CInputRules::MODE_SILENT)) {
         UpdatePage();
         return;
     }
+    if (write)
+        write();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Apply([this, step] {
         step();
@@ -187,48 +219,12 @@ bool CPgCraneBeamRib::OnSetActive()
     return true;
 }
 
-void CPgCraneBeamRib::PageFromDesign()
-{
-    const D& d = *Design();
-    m_nLayout = d.m_Detail.m_nHRibLayout;
-    m_nEndWeld = d.m_Detail.m_nHRibEndWeld;
-    m_fHRibA = d.m_Detail.m_HRibA.toD();
-    m_fHRibB = d.m_Detail.m_HRibB.toD();
-    m_fGap = d.m_Detail.m_HRibGap.toD();
-    m_bLong = d.m_Detail.m_bVRib;
-    m_fVRibH1 = d.m_Detail.m_VRibH1.toD();
-    m_fVRibB = d.m_Detail.m_VRibB.toD();
-    m_bShort = d.m_Detail.m_bSRib;
-    m_fSRibA = d.m_Detail.m_SRibA.toD();
-    m_fSRibB = d.m_Detail.m_SRibB.toD();
-    m_nBay = d.m_Detail.m_nBayType;
-    m_nSupport = SupportIndex(d.m_Detail.m_nSupport, d.m_Detail.m_nBayType);
-    m_fFlatHf = d.m_Detail.m_FRibHf.toD();
-    m_fFlatB = d.m_Detail.m_FRibB.toD();
-    m_fProjHf = d.m_Detail.m_PRibHfw.toD();
-    m_fProjB = d.m_Detail.m_PRibB.toD();
-}
-
 void CPgCraneBeamRib::DesignFromPage()
 {
-    D& d = *Design();
-    d.m_Detail.m_nHRibLayout = m_nLayout;
-    d.m_Detail.m_nHRibEndWeld = m_nEndWeld;
-    d.m_Detail.m_HRibA = m_fHRibA;
-    d.m_Detail.m_HRibB = m_fHRibB;
-    d.m_Detail.m_HRibGap = m_fGap;
-    d.m_Detail.m_bVRib = m_bLong;
-    d.m_Detail.m_VRibH1 = m_fVRibH1;
-    d.m_Detail.m_VRibB = m_fVRibB;
-    d.m_Detail.m_bSRib = m_bLong ? m_bShort : 0;
-    d.m_Detail.m_SRibA = m_fSRibA;
-    d.m_Detail.m_SRibB = m_fSRibB;
-    d.m_Detail.m_nBayType = m_nBay;
-    d.m_Detail.m_nSupport = SupportType(m_nSupport, m_nBay);
-    d.m_Detail.m_FRibHf = m_fFlatHf;
-    d.m_Detail.m_FRibB = m_fFlatB;
-    d.m_Detail.m_PRibHfw = m_fProjHf;
-    d.m_Detail.m_PRibB = m_fProjB;
+    D::Detailing& d = Design()->m_Detail;
+    if (!d.m_bVRib)
+        d.m_bSRib = 0;
+    SetValue(IDC_SUPPORT, IntValue(IDC_SUPPORT));
 }
 
 void CPgCraneBeamRib::UpdatePage()
@@ -238,13 +234,13 @@ void CPgCraneBeamRib::UpdatePage()
     if (!IsCreated() || !d)
         return;
     CWndData data(this);
-    data.SetEnable(IDC_SHORT, m_bLong ? 1 : 0);
+    data.SetEnable(IDC_SHORT, d->m_Detail.m_bVRib ? 1 : 0);
     if (auto* support = dynamic_cast<QComboBox*>(GetDlgItem(IDC_SUPPORT))) {
         const QSignalBlocker block(support);
         support->clear();
         support->addItem(QString::fromUtf8("双边平板式"));
-        support->addItem(QString::fromUtf8(m_nBay == 0 ? "双边突缘式" : "突缘+平板"));
-        support->setCurrentIndex(m_nSupport);
+        support->addItem(QString::fromUtf8(d->m_Detail.m_nBayType == 0 ? "双边突缘式" : "突缘+平板"));
+        support->setCurrentIndex(IntValue(IDC_SUPPORT));
     }
     FillRibGrid();
     FillSupportGrid();
@@ -260,16 +256,17 @@ void CPgCraneBeamRib::FillRibGrid()
     const QSignalBlocker block(grid);
     std::vector<int32_t> selected;
     grid->GetSel(selected);
-    const int32_t rows = 2 + (m_bLong ? 1 : 0) + (m_bLong && m_bShort ? 1 : 0);
+    const D::Detailing& dt = d.m_Detail;
+    const int32_t rows = 2 + (dt.m_bVRib ? 1 : 0) + (dt.m_bVRib && dt.m_bSRib ? 1 : 0);
     grid->DeleteNonFixedRows();
     grid->SetRowCount(rows);
     struct SRow {
         const char* kind;
         CPtr<CSBan> plate;
         double width, distance;
-    } all[] = {{"横向加劲肋", d.m_Detail.GetHRib(), m_fHRibB, m_fHRibA},
-               {"纵向加劲肋", d.m_Detail.GetVRib(), m_fVRibB, m_fVRibH1},
-               {"短加劲肋", d.m_Detail.GetSRib(), m_fSRibB, m_fSRibA}};
+    } all[] = {{"横向加劲肋", dt.GetHRib(), dt.m_HRibB.toD(), dt.m_HRibA.toD()},
+               {"纵向加劲肋", dt.GetVRib(), dt.m_VRibB.toD(), dt.m_VRibH1.toD()},
+               {"短加劲肋", dt.GetSRib(), dt.m_SRibB.toD(), dt.m_SRibA.toD()}};
     for (int32_t r = 1; r < rows; ++r) {
         const SRow& row = all[r - 1];
         grid->SetItemText(r, 0, row.kind);
@@ -302,8 +299,10 @@ void CPgCraneBeamRib::FillSupportGrid()
         const bool projecting = IsProjectingRow(r);
         grid->SetItemText(r, 0, projecting ? "突缘式" : "平板式");
         grid->SetItemText(r, 1, PlateName(projecting ? d.m_Detail.GetPRib() : d.m_Detail.GetFRib()));
-        grid->SetItemText(r, 2, CString::Formatted("%.0f", projecting ? m_fProjB : m_fFlatB));
-        grid->SetItemText(r, 3, CString::Formatted("%.0f", projecting ? m_fProjHf : m_fFlatHf));
+        grid->SetItemText(r, 2,
+                          CString::Formatted("%.0f", (projecting ? d.m_Detail.m_PRibB : d.m_Detail.m_FRibB).toD()));
+        grid->SetItemText(r, 3,
+                          CString::Formatted("%.0f", (projecting ? d.m_Detail.m_PRibHfw : d.m_Detail.m_FRibHf).toD()));
         SetRowReadOnly(*grid, r, 0, true);
         SetRowReadOnly(*grid, r, 2, false);
     }
@@ -321,15 +320,17 @@ bool CPgCraneBeamRib::OnRibEdit(int32_t row, int32_t col, const CString& text)
     // The design's own rules, as for the support grid.
     static const int32_t fields[3][2] = {
         {D::IN_HRIB_B, D::IN_HRIB_A}, {D::IN_VRIB_B, D::IN_VRIB_H1}, {D::IN_SRIB_B, D::IN_SRIB_A}};
-    double* values[3][2] = {{&m_fHRibB, &m_fHRibA}, {&m_fVRibB, &m_fVRibH1}, {&m_fSRibB, &m_fSRibA}};
+    static CReal D::Detailing::*const values[3][2] = {{&D::Detailing::m_HRibB, &D::Detailing::m_HRibA},
+                                                      {&D::Detailing::m_VRibB, &D::Detailing::m_VRibH1},
+                                                      {&D::Detailing::m_SRibB, &D::Detailing::m_SRibA}};
     const CString why = CellRefusal(fields[row - 1][col - 2], v);
     if (!why.IsEmpty()) {
         QdMessageBox(why, MB_OK);
         return false;
     }
-    *values[row - 1][col - 2] = v;
+    CReal D::Detailing::*const member = values[row - 1][col - 2];
     // The list is refilled from the design: the typed text is not kept.
-    Rerun([this] { Design()->m_Detail.GetRibPos(); });
+    Rerun([this, member, v] { Design()->m_Detail.*member = v; }, [this] { Design()->m_Detail.GetRibPos(); });
     return false;
 }
 
@@ -349,9 +350,10 @@ bool CPgCraneBeamRib::OnSupportEdit(int32_t row, int32_t col, const CString& tex
         QdMessageBox(why, MB_OK);
         return false;
     }
-    double* values[2][2] = {{&m_fFlatB, &m_fFlatHf}, {&m_fProjB, &m_fProjHf}};
-    *values[projecting ? 1 : 0][col - 2] = v;
-    Rerun([this] { Design()->m_Detail.GetRibPos(); });
+    static CReal D::Detailing::*const values[2][2] = {{&D::Detailing::m_FRibB, &D::Detailing::m_FRibHf},
+                                                      {&D::Detailing::m_PRibB, &D::Detailing::m_PRibHfw}};
+    CReal D::Detailing::*const member = values[projecting ? 1 : 0][col - 2];
+    Rerun([this, member, v] { Design()->m_Detail.*member = v; }, [this] { Design()->m_Detail.GetRibPos(); });
     return false;
 }
 
@@ -375,7 +377,7 @@ void CPgCraneBeamRib::OnPlatePick(bool support, int32_t row)
     if (!PickPlate(this, d.m_Detail.GetSBans(), chosen, plate.title))
         return;
     (d.m_Detail.*plate.set)(chosen);
-    Rerun([this] { Design()->m_Detail.GetRibPos(); });
+    Rerun(nullptr, [this] { Design()->m_Detail.GetRibPos(); });
 }
 
 void CPgCraneBeamRib::OnCommand(int32_t id)

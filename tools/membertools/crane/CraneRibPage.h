@@ -54,26 +54,20 @@ public:
     // The web panel local stability report, on a copy of the design.
     void OnStabilityReport();
 
-    int32_t m_nLayout = 2, m_nEndWeld = 0;
-    double m_fHRibA = 0, m_fHRibB = 0, m_fGap = 80;
-    int32_t m_bLong = 0;
-    double m_fVRibH1 = 0, m_fVRibB = 0;
-    int32_t m_bShort = 0;
-    double m_fSRibA = 0, m_fSRibB = 0;
-    int32_t m_nBay = 1, m_nSupport = 1;
-    double m_fFlatHf = 8, m_fFlatB = 0, m_fProjHf = 8, m_fProjB = 200;
-
 protected:
     bool OnInitDialog() override;
     void OnCommand(int32_t id) override;
-    void PageFromDesign() override;
+    // The rules between the design's switches that the page keeps: no
+    // short stiffeners without the longitudinal one, the support type as
+    // the span position allows.
     void DesignFromPage() override;
     void ShowPicture() override;
 
 private:
-    // The re-run after a change: validate (quietly), write, then the step,
-    // the checks and the refresh.
-    void Rerun(const std::function<void()>& step);
+    // The re-run after a change: validate (quietly), then write the change
+    // into the design, the step, the checks and the refresh. A refusal
+    // leaves the change out of the design.
+    void Rerun(const std::function<void()>& write, const std::function<void()>& step);
     void FillRibGrid();
     void FillSupportGrid();
     bool OnRibEdit(int32_t row, int32_t col, const CString& text);

@@ -128,10 +128,12 @@ TEST_F(CraneCells, FactorForceAndStiffenerGrids)
     for (int32_t row = 1; row <= 8; ++row)
         ExpectEveryTypoRefused(
             m_Said, load.ForceGrid(), row, 2,
-            [&load] {
+            [&d] {
+                const CCraneBeamInput& in = d.m_Input;
                 double sum = 0.0;
-                for (double f : load.m_Force)
-                    sum += f;
+                for (const CReal* f : {&in.m_UserMv, &in.m_UserVm, &in.m_UserVd, &in.m_UserMh, &in.m_UserMvk,
+                                       &in.m_UserMhk, &in.m_UserMvp, &in.m_UserMhp, &in.m_UserVp})
+                    sum += f->toD();
                 return sum;
             },
             std::string(forces[row - 1]) + " 内力数值：" + kNoNumber);

@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QDialog>
 
+#include <functional>
+#include <iterator>
+
 #include "CraneReportDialog.h"
 #include "CraneSheet.h"
 #include "GridCtrl.h"
@@ -137,6 +140,39 @@ TEST_F(CraneRib, ListCellsAndTheEndGapWithinTheirLimits)
     TypeUnfinished(Page(), R::IDC_GAP, "0");
     EXPECT_EQ(ShowTab(m_Sheet, 0), kTab);
     EXPECT_TRUE(m_Said.Said("肋端到吊车梁下翼缘距离必须大于零！"));
+}
+
+// A switch, a list or a cell changed while the end gap holds an entry its
+// rules refuse: the change reaches the design not at all, the gap keeps its
+// bits, and the page shows the design again.
+TEST_F(CraneRib, AChangeWithTheGapRefusedLeavesTheDesignAsItWas)
+{
+    Design().m_Detail.m_HRibGap = 80.1;
+    Design().m_Detail.m_nBayType = 1;
+    Design().m_Detail.m_nSupport = 2;
+    Page()->UpdatePage();
+    const double h1 = Design().m_Detail.m_VRibH1.toD(), width = Design().m_Detail.m_HRibB.toD();
+    const std::function<void()> changes[] = {
+        [this] { Click(Page(), R::IDC_LONG); },        [this] { Choose(Page(), R::IDC_BAY, 0); },
+        [this] { Choose(Page(), R::IDC_SUPPORT, 0); }, [this] { Choose(Page(), R::IDC_LAYOUT, 0); },
+        [this] { Ribs()->CommitEdit(1, 2, "95"); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        TypeUnfinished(Page(), R::IDC_GAP, "0");
+        changes[i]();
+        EXPECT_EQ(Design().m_Detail.m_HRibGap.toD(), 80.1);
+        EXPECT_EQ(Design().m_Detail.m_bVRib, 0);
+        EXPECT_EQ(Design().m_Detail.m_VRibH1.toD(), h1);
+        EXPECT_EQ(Design().m_Detail.m_nBayType, 1);
+        EXPECT_EQ(Design().m_Detail.m_nSupport, 2);
+        EXPECT_EQ(Design().m_Detail.m_nHRibLayout, 2);
+        EXPECT_EQ(Design().m_Detail.m_HRibB.toD(), width);
+        EXPECT_FALSE(Checked(Page(), R::IDC_LONG));
+        EXPECT_EQ(Chosen(Page(), R::IDC_BAY), 1);
+        EXPECT_EQ(Chosen(Page(), R::IDC_SUPPORT), 1);
+        EXPECT_EQ(Text(Page(), R::IDC_GAP), "80.1");
+    }
 }
 
 TEST_F(CraneRib, AutomaticDesignAskedFirstThenChecked)

@@ -196,6 +196,35 @@ TEST_F(CraneSec, OptimiserCancelledGivesTheSectionBack)
     EXPECT_NE(Text(Page(), S::IDC_SECTION).find("300"), std::string::npos) << Text(Page(), S::IDC_SECTION);
 }
 
+// The optimiser's settings are the members of the design it is opened
+// over: over a copy, the search writes them into the copy and the sheet's
+// design keeps its own.
+TEST_F(CraneSec, OptimiserOverACopyLeavesTheSheetsDesign)
+{
+    CCraneBeamDesign copy(Design());
+    copy.m_OptHMax = 2500.3;
+    copy.m_nOptBRound = 3;
+    const double hMax = Design().m_OptHMax.toD();
+    const int32_t bRound = Design().m_nOptBRound;
+    WhenShown([&](QWidget* w) {
+        EXPECT_EQ(Text(w, CDlgCraneBeamDesign::IDC_HMAX), "2500.3");
+        EXPECT_EQ(Chosen(w, CDlgCraneBeamDesign::IDC_BSTEP), 1);
+        Type(w, CDlgCraneBeamDesign::IDC_HMAX, "1500");
+        Choose(w, CDlgCraneBeamDesign::IDC_BSTEP, 2);
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        EXPECT_EQ(copy.m_OptHMax.toD(), 1500.0);
+        EXPECT_EQ(copy.m_nOptBRound, 4);
+        EXPECT_EQ(Design().m_OptHMax.toD(), hMax);
+        EXPECT_EQ(Design().m_nOptBRound, bRound);
+        Click(w, IDCANCEL);
+    });
+    CDlgCraneBeamDesign dlg(copy, Page());
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(copy.m_OptHMax.toD(), 2500.3) << "cancelled: the copy's settings back";
+    EXPECT_EQ(copy.m_nOptBRound, 3);
+    EXPECT_EQ(Design().m_OptHMax.toD(), hMax);
+}
+
 // The clicked candidate is shown: its drawing in the preview and its
 // dimensions in the section report, so that the engineer does not pick
 // blind.

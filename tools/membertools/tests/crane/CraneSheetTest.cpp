@@ -285,6 +285,28 @@ TEST_F(CraneSheet, CraneFactorsWithTheirRowsPrefix)
     }
 }
 
+// A record naming a crane the library lacks: the page shows the library's
+// default crane, and the factors stay the record's, also once the page is
+// left and the project saved.
+TEST_F(CraneSheet, ACraneTheLibraryLacksKeepsTheRecordsFactors)
+{
+    Choose(Load(), P::IDC_ARRANGEMENT, 2);
+    Design().m_Input.m_Crane[1] = CPtr<CCrane>();
+    Design().m_Input.m_Mu[1] = 1.07;
+    Design().m_Input.m_Beta[1] = 0.123456789;
+    Load()->UpdatePage();
+    ASSERT_TRUE(Design().m_Input.m_Crane[1]);
+    EXPECT_EQ(Load()->CraneGrid()->GetItemText(2, 1), Design().m_Input.m_Crane[1]->GetCraneName());
+    EXPECT_EQ(Load()->CraneGrid()->GetItemText(2, 2), CString("1.070"));
+    EXPECT_EQ(Design().m_Input.m_Mu[1].toD(), 1.07);
+    ASSERT_EQ(ShowTab(m_Sheet, TAB_SEC), TAB_SEC);
+    CStream out = CStream::CreateMemory();
+    m_Item->Save(out);
+    const auto& saved = *static_cast<CCraneBeamDesign*>(m_Item->GetData());
+    EXPECT_EQ(saved.m_Input.m_Mu[1].toD(), 1.07);
+    EXPECT_EQ(saved.m_Input.m_Beta[1].toD(), 0.123456789);
+}
+
 TEST_F(CraneSheet, AKeystrokeRunsOneValidationOneStepOneRefresh)
 {
     const CPgCraneBase::SCounts before = Load()->Counts();
