@@ -91,11 +91,147 @@ void Ints(V& v, std::initializer_list<int32_t C::*> list)
         v.Int(p);
 }
 
-// The stored members in stream order, one call of the visitor each. The
-// stream form, assignment and comparison all walk this one list.
-template <class V>
-void VisitStored(V& v)
+namespace cranestored {
+
+// The shared visitors with what only the crane beam stores: its cranes and
+// plates by their library identifiers, its sections by content, and an
+// auxiliary-truss tail that takes no part in comparisons.
+struct Writer : stored::Writer<D> {
+    void Crane(int i) { ar << static_cast<int64_t>(d.m_Input.GetCrane(i)->GetID()); }
+    void Library() { ar << static_cast<int64_t>(d.m_Detail.m_SBans->GetID()); }
+    void Plate(CPtr<CSBan> Dl::*p) { ar << static_cast<int64_t>((d.m_Detail.*p)->GetID()); }
+    void Section(CPtr<CSecBase> Dl::*p)
+    {
+        // A design always holds both sections; a stray empty one is saved
+        // as the default of its kind.
+        CPtr<CSecBase> sec = d.m_Detail.*p;
+        if (!sec)
+            sec = CPtr<CSecBase>(p == &Dl::m_Sec ? static_cast<CSecBase*>(new CSecI) : new CSecC);
+        // Reading a property brings the stored properties up to the
+        // dimensions before they are written.
+        sec->Get(SEC_A);
+        sec->SaveContent(ar);
+    }
+    template <class F>
+    void Uncompared(F&& tail)
+    {
+        tail(*this);
+    }
+};
+
+struct Reader : stored::Reader<D> {
+    // Identifiers the libraries do not hold leave the member empty; its
+    // getter fills it with the library default on first use.
+    void Crane(int i)
+    {
+        const int64_t id = CObj::LoadIndex(ar);
+        CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
+        d.m_Input.m_Crane[i] = cranes ? cranes->GetCrane(id) : CPtr<CCrane>();
+    }
+    void Library()
+    {
+        const int64_t id = CObj::LoadIndex(ar);
+        CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
+        d.m_Detail.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
+    }
+    void Plate(CPtr<CSBan> Dl::*p)
+    {
+        const int64_t id = CObj::LoadIndex(ar);
+        d.m_Detail.*p = d.m_Detail.m_SBans ? d.m_Detail.m_SBans->GetSBan(id) : CPtr<CSBan>();
+    }
+    void Section(CPtr<CSecBase> Dl::*p)
+    {
+        CObj* obj = CObj::LoadContent(ar);
+        CSecBase* sec = dynamic_cast<CSecBase*>(obj);
+        if (!sec) {
+            delete obj;
+            CStream::ThrowReadError();
+        }
+        d.m_Detail.*p = CPtr<CSecBase>(sec);
+    }
+    template <class F>
+    void Uncompared(F&& tail)
+    {
+        tail(*this);
+    }
+};
+
+// Cranes, plates, the plate library and the sections are shared.
+struct Copier : stored::Copier<D> {
+    void Crane(int i) { d.m_Input.m_Crane[i] = o.m_Input.m_Crane[i]; }
+    void Library() { d.m_Detail.m_SBans = o.m_Detail.m_SBans; }
+    void Plate(CPtr<CSBan> Dl::*p) { Copy(p); }
+    void Section(CPtr<CSecBase> Dl::*p) { Copy(p); }
+    template <class F>
+    void Uncompared(F&& tail)
+    {
+        tail(*this);
+    }
+};
+
+struct Comparer : stored::Comparer<D> {
+    void Crane(int i) { equal = equal && d.m_Input.m_Crane[i] == o.m_Input.m_Crane[i]; }
+    void Library() { equal = equal && d.m_Detail.m_SBans == o.m_Detail.m_SBans; }
+    void Plate(CPtr<CSBan> Dl::*p) { Same(p); }
+    // A loaded section is a new object: sections compare by content.
+    void Section(CPtr<CSecBase> Dl::*p)
+    {
+        const CSecBase* x = (d.m_Detail.*p).get();
+        const CSecBase* y = (o.m_Detail.*p).get();
+        if (x && y) {
+            // Properties of changed dimensions are compared once regenerated.
+            x->Get(SEC_A);
+            y->Get(SEC_A);
+        }
+        equal = equal && (x == y || (x && y && x->Comp(*y)));
+    }
+    // The tail's members are visited like the others and their verdict left
+    // out.
+    template <class F>
+    void Uncompared(F&& tail)
+    {
+        const bool before = equal;
+        tail(*this);
+        equal = before;
+    }
+};
+
+} // namespace cranestored
+
+// The net and end section properties and the stiffener positions, which
+// nothing stores: worked out again from a record read or copied.
+void WorkOutUnstored(D& d)
 {
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
+    d.m_Detail.GetRibPos();
+}
+
+} // namespace
+
+struct CCraneBeamDesign::StoredKinds {
+    using Writer = cranestored::Writer;
+    using Reader = cranestored::Reader;
+    using Copier = cranestored::Copier;
+    using Comparer = cranestored::Comparer;
+};
+
+template <class V>
+void CCraneBeamDesign::StoredMembers(V& v)
+{
+    // Every identifier must exist before the first byte is written, so a
+    // refused save leaves no half record behind.
+    struct Refusal : stored::PartDefaults {
+        static void Save(D& d, CStream&)
+        {
+            if (!d.m_Detail.GetSBans())
+                throw "零件钢板库中没有缺省钢板库，吊车梁无法保存！";
+            for (CPtr<CSBan> Dl::*p : kPlates)
+                if (!d.m_Detail.PlateOrDefault(d.m_Detail.*p))
+                    throw "零件钢板库中没有缺省钢板，吊车梁无法保存！";
+        }
+    };
+    v.Part(Refusal());
     v.Int(&I::m_nCraneMode);
     for (int i = 0; i < 2; ++i) {
         v.Crane(i);
@@ -171,108 +307,26 @@ void VisitStored(V& v)
     v.Real(&R::m_Rh);
     v.Int(&R::m_nRhType);
     v.Record(&R::m_PosRh);
-    // The auxiliary truss details follow; they take no part in comparisons.
-    v.Uncompared();
-    Ints(v, {&Dl::m_nTrussFlag1, &Dl::m_nTrussFlag2});
-    Reals(v, {&Dl::m_TrussHoleD0, &Dl::m_TrussS, &Dl::m_TrussD4, &Dl::m_TrussD5, &Dl::m_TrussEdge});
+    // The auxiliary truss details end the record; they take no part in
+    // comparisons.
+    v.Uncompared([](auto& tail) {
+        Ints(tail, {&Dl::m_nTrussFlag1, &Dl::m_nTrussFlag2});
+        Reals(tail, {&Dl::m_TrussHoleD0, &Dl::m_TrussS, &Dl::m_TrussD4, &Dl::m_TrussD5, &Dl::m_TrussEdge});
+    });
+    // What a read or a copy works out from the stored values; a copy also
+    // takes the source's note of a plate the library lacked.
+    struct Derived : stored::PartDefaults {
+        static void Load(D& d, CStream&) { WorkOutUnstored(d); }
+        static void Copy(D& d, const D& o)
+        {
+            d.m_PlateMissing = o.m_PlateMissing;
+            WorkOutUnstored(d);
+        }
+    };
+    v.Part(Derived());
 }
 
-// The shared visitors with what only the crane beam stores: its cranes and
-// plates by their library identifiers, its sections by content, and an
-// auxiliary-truss tail that takes no part in comparisons.
-struct Writer : stored::Writer<D> {
-    Writer(D& design, CStream& stream) : stored::Writer<D>{design, stream} {}
-    void Crane(int i) { ar << static_cast<int64_t>(d.m_Input.GetCrane(i)->GetID()); }
-    void Library() { ar << static_cast<int64_t>(d.m_Detail.m_SBans->GetID()); }
-    void Plate(CPtr<CSBan> Dl::*p) { ar << static_cast<int64_t>((d.m_Detail.*p)->GetID()); }
-    void Section(CPtr<CSecBase> Dl::*p)
-    {
-        // A design always holds both sections; a stray empty one is saved
-        // as the default of its kind.
-        CPtr<CSecBase> sec = d.m_Detail.*p;
-        if (!sec)
-            sec = CPtr<CSecBase>(p == &Dl::m_Sec ? static_cast<CSecBase*>(new CSecI) : new CSecC);
-        // Reading a property brings the stored properties up to the
-        // dimensions before they are written.
-        sec->Get(SEC_A);
-        sec->SaveContent(ar);
-    }
-    void Uncompared() {}
-};
-
-struct Reader : stored::Reader<D> {
-    Reader(D& design, CStream& stream) : stored::Reader<D>{design, stream} {}
-    // Identifiers the libraries do not hold leave the member empty; its
-    // getter fills it with the library default on first use.
-    void Crane(int i)
-    {
-        const int64_t id = CObj::LoadIndex(ar);
-        CCranes* cranes = GetLibData<CCranes>(QD_TOOL_CRANES);
-        d.m_Input.m_Crane[i] = cranes ? cranes->GetCrane(id) : CPtr<CCrane>();
-    }
-    void Library()
-    {
-        const int64_t id = CObj::LoadIndex(ar);
-        CSBansLib* libs = GetLibData<CSBansLib>(QD_TOOL_SBANS);
-        d.m_Detail.m_SBans = libs ? libs->GetSBans(id) : CPtr<CSBans>();
-    }
-    void Plate(CPtr<CSBan> Dl::*p)
-    {
-        const int64_t id = CObj::LoadIndex(ar);
-        d.m_Detail.*p = d.m_Detail.m_SBans ? d.m_Detail.m_SBans->GetSBan(id) : CPtr<CSBan>();
-    }
-    void Section(CPtr<CSecBase> Dl::*p)
-    {
-        CObj* obj = CObj::LoadContent(ar);
-        CSecBase* sec = dynamic_cast<CSecBase*>(obj);
-        if (!sec) {
-            delete obj;
-            CStream::ThrowReadError();
-        }
-        d.m_Detail.*p = CPtr<CSecBase>(sec);
-    }
-    void Uncompared() {}
-};
-
-struct Copier : stored::Copier<D> {
-    Copier(D& target, const D& source) : stored::Copier<D>{target, source} {}
-    void Crane(int i) { d.m_Input.m_Crane[i] = o.m_Input.m_Crane[i]; }
-    void Library() { d.m_Detail.m_SBans = o.m_Detail.m_SBans; }
-    void Plate(CPtr<CSBan> Dl::*p) { Copy(p); }
-    void Section(CPtr<CSecBase> Dl::*p) { Copy(p); }
-    void Uncompared() {}
-};
-
-struct Comparer : stored::Comparer<D> {
-    Comparer(const D& first, const D& second) : stored::Comparer<D>{first, second} {}
-    // What the list holds before the tail; the tail's members are visited
-    // like the others and their verdict left out.
-    bool head = true;
-    bool inTail = false;
-    bool Equal() const { return inTail ? head : equal; }
-    void Uncompared()
-    {
-        head = equal;
-        inTail = true;
-    }
-    void Crane(int i) { equal = equal && d.m_Input.m_Crane[i] == o.m_Input.m_Crane[i]; }
-    void Library() { equal = equal && d.m_Detail.m_SBans == o.m_Detail.m_SBans; }
-    void Plate(CPtr<CSBan> Dl::*p) { Same(p); }
-    // A loaded section is a new object: sections compare by content.
-    void Section(CPtr<CSecBase> Dl::*p)
-    {
-        const CSecBase* x = (d.m_Detail.*p).get();
-        const CSecBase* y = (o.m_Detail.*p).get();
-        if (x && y) {
-            // Properties of changed dimensions are compared once regenerated.
-            x->Get(SEC_A);
-            y->Get(SEC_A);
-        }
-        equal = equal && (x == y || (x && y && x->Comp(*y)));
-    }
-};
-
-} // namespace
+template class TStoredDesign<CCraneBeamDesign, CMemDesign>;
 
 // ------------------------------------------------------------ CRANE_POS
 
@@ -382,22 +436,11 @@ CCraneBeamDesign::CCraneBeamDesign()
     Check();
 }
 
-CCraneBeamDesign::CCraneBeamDesign(const CCraneBeamDesign& other) : CMemDesign()
+CCraneBeamDesign::CCraneBeamDesign(const CCraneBeamDesign& other) : TStoredDesign()
 {
     // The members' own initialisers give the unstored values of a new design.
     CreateParts();
     *this = other;
-}
-
-CCraneBeamDesign& CCraneBeamDesign::operator=(const CCraneBeamDesign& other)
-{
-    Copier copier(*this, other);
-    VisitStored(copier);
-    m_PlateMissing = other.m_PlateMissing;
-    m_Section.CalNetMechanics();
-    m_Section.CalHeadMechanics();
-    m_Detail.GetRibPos();
-    return *this;
 }
 
 CCraneBeamDesign::~CCraneBeamDesign()
@@ -409,37 +452,6 @@ void CCraneBeamDesign::CreateParts()
 {
     m_pCode = new CCode;
     m_pCode->SetCodeType(4);
-}
-
-bool CCraneBeamDesign::operator==(const CCraneBeamDesign& other) const
-{
-    Comparer comparer(*this, other);
-    VisitStored(comparer);
-    return comparer.Equal();
-}
-
-// ------------------------------------------------------------- stream
-
-void CCraneBeamDesign::Save(CStream& ar)
-{
-    // Every identifier must exist before the first byte is written, so a
-    // refused save leaves no half record behind.
-    if (!m_Detail.GetSBans())
-        throw "零件钢板库中没有缺省钢板库，吊车梁无法保存！";
-    for (CPtr<CSBan> Dl::*p : kPlates)
-        if (!m_Detail.PlateOrDefault(m_Detail.*p))
-            throw "零件钢板库中没有缺省钢板，吊车梁无法保存！";
-    Writer writer(*this, ar);
-    VisitStored(writer);
-}
-
-void CCraneBeamDesign::Load(CStream& ar)
-{
-    Reader reader(*this, ar);
-    VisitStored(reader);
-    m_Section.CalNetMechanics();
-    m_Section.CalHeadMechanics();
-    m_Detail.GetRibPos();
 }
 
 void CCraneBeamDesign::ExportResult(CResultInfos& rows, int key) const

@@ -69,6 +69,7 @@
 #include "ResultInfo.h"
 #include "Rt2D.h"
 #include "SBan.h"
+#include "StoredDesign.h"
 #include "String.h"
 
 class CCode;
@@ -79,7 +80,9 @@ class COutput;
 class CSecBase;
 class CStream;
 
-class CCraneBeamDesign : public CMemDesign, public CraneBeamKinds, public CraneBeamFields {
+class CCraneBeamDesign : public TStoredDesign<CCraneBeamDesign, CMemDesign>,
+                         public CraneBeamKinds,
+                         public CraneBeamFields {
 public:
     // The defaults, both cranes from the crane library, and the load
     // guidance with the net and end section properties.
@@ -88,15 +91,10 @@ public:
     // settings), without a design run, then the source's stored members.
     CCraneBeamDesign(const CCraneBeamDesign& other);
     // The stored members (cranes, plates, the plate library and the sections
-    // shared with the source), then the net and end section properties.
-    CCraneBeamDesign& operator=(const CCraneBeamDesign& other);
+    // shared with the source) and the note of a missing plate, then the net
+    // and end section properties and the stiffener positions.
+    CCraneBeamDesign& operator=(const CCraneBeamDesign& other) { return AssignRecord(other); }
     ~CCraneBeamDesign() override;
-
-    // Cranes, plates and the plate library by identity, sections by content,
-    // the drawing name, every stored integer, real (within the tolerance)
-    // and crane position; the auxiliary-truss members take no part.
-    bool operator==(const CCraneBeamDesign& other) const;
-    bool operator!=(const CCraneBeamDesign& other) const { return !(*this == other); }
 
     // The design run: section, end height, flange welds, stiffeners, the
     // stiffener end gap and the supports, sized from the crane loads.
@@ -164,9 +162,15 @@ public:
 
     // The stream form: 38 groups without a version. Save refuses (throws its
     // text before writing anything) when a plate or the plate library cannot
-    // be named because its library has no default entry.
-    void Save(CStream& ar);
-    void Load(CStream& ar);
+    // be named because its library has no default entry; Load works out the
+    // net and end section properties and the stiffener positions after the
+    // read. The comparison (==, !=) takes cranes, plates and the plate
+    // library by identity, sections by content, the drawing name, every
+    // stored integer, real (within the tolerance) and crane position; the
+    // auxiliary-truss members take no part.
+    template <class V>
+    static void StoredMembers(V& v);
+    struct StoredKinds;
 
     // Every result row whose group key (m_nKey1) equals key; all for key 0.
     void ExportResult(CResultInfos& rows, int key) const;
@@ -340,3 +344,5 @@ private:
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 };
+
+extern template class TStoredDesign<CCraneBeamDesign, CMemDesign>;

@@ -2,6 +2,7 @@
 // project's libraries, copy, comparison, the stream form (also as an
 // independent reader sees it in a compound file), and the small helpers.
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,19 +259,44 @@ TEST_F(CraneBeamTest, LoadLeavesUnknownIdentifiersEmptyAndShortRecordsThrow)
     }
 }
 
-TEST_F(CraneBeamTest, SaveRefusesAPlateLibraryWithoutDefaultPlate)
+// A save that cannot name the plate library or a plate refuses with its own
+// message before the first byte.
+TEST_F(CraneBeamTest, SaveRefusesAPlateOrLibraryItCannotName)
 {
-    CraneProbe d;
-    d.m_Detail.SetSBans(CPtr<CSBans>(new CSBans)); // empty: no default plate
-    d.m_Detail.SetHRib(CPtr<CSBan>());
-    CStream ar = CStream::CreateMemory();
-    try {
-        d.Save(ar);
-        ADD_FAILURE() << "the save must be refused";
-    } catch (const char* text) {
-        EXPECT_NE(std::string(text).find("缺省钢板"), std::string::npos) << text;
+    struct Case {
+        const char* name;
+        std::function<void(CraneProbe&)> setUp;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a library without a default plate",
+         [](CraneProbe& d) {
+             d.m_Detail.SetSBans(CPtr<CSBans>(new CSBans));
+             d.m_Detail.SetHRib(CPtr<CSBan>());
+         },
+         "零件钢板库中没有缺省钢板，吊车梁无法保存！"},
+        {"no plate library at all",
+         [](CraneProbe& d) {
+             d.m_Detail.SetSBans(CPtr<CSBans>());
+             CLibDataRegistry::Reset(QD_TOOL_SBANS);
+             CLibDataRegistry::Register(QD_TOOL_SBANS, {[]() -> void* { return nullptr; }, [](void*) {}});
+         },
+         "零件钢板库中没有缺省钢板库，吊车梁无法保存！"},
+    };
+    for (const Case& c : cases) {
+        CraneProbe d;
+        c.setUp(d);
+        CStream ar = CStream::CreateMemory();
+        try {
+            d.Save(ar);
+            ADD_FAILURE() << c.name << ": the save must be refused";
+        } catch (const char* text) {
+            EXPECT_STREQ(text, c.said) << c.name;
+        }
+        EXPECT_EQ(ar.GetLength(), 0u) << c.name << ": nothing is written";
+        CLibDataRegistry::Register<CSBansLib>(QD_TOOL_SBANS);
+        CLibDataRegistry::Reset(QD_TOOL_SBANS);
     }
-    EXPECT_EQ(ar.GetLength(), 0u) << "nothing is written";
 }
 
 TEST_F(CraneBeamTest, EqualityLeavesOutTheAuxiliaryTrussOnly)
@@ -333,6 +359,53 @@ TEST_F(CraneBeamTest, CopyGivesItsSourcesForces)
     EXPECT_EQ(assigned.m_GFactor.toD(), 9.81) << "assignment leaves the unstored values";
     assigned = assigned;
     EXPECT_TRUE(assigned == d);
+}
+
+// What nothing stores (the net and end section properties, the stiffener
+// positions) a copy, an assignment and a read work out from the values they
+// took: neither the source's stale ones nor the target's own survive.
+TEST_F(CraneBeamTest, CopyAndReadWorkOutWhatIsNotStored)
+{
+    CraneProbe d;
+    const double staleInx = d.m_Result.m_Inx.toD();
+    const double staleEndIx = d.m_Result.m_EndIx.toD();
+    const size_t stalePanels = d.m_Detail.m_Panels.size();
+    ASSERT_GT(stalePanels, 2u);
+    // Stored values changed without the design working anything out again.
+    d.m_Detail.m_Sec->Set(SEC_H, d.m_Detail.m_Sec->Get(SEC_H) + 300.0);
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_EndH = d.m_Detail.m_Sec->Get(SEC_H) * 0.5;
+    d.m_Detail.m_HRibA = d.m_Detail.m_HRibA * 0.5;
+    d.m_PlateMissing = "Q345";
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+
+    const CraneProbe copy(d);
+    CraneProbe assigned;
+    assigned.m_Detail.m_HRibA = 100.0;
+    assigned.m_Detail.GetRibPos();
+    assigned = d;
+    CStream ar = CStream::FromBytes(bytes);
+    CraneProbe read;
+    read.Load(ar);
+
+    d.m_Section.CalNetMechanics();
+    d.m_Section.CalHeadMechanics();
+    d.m_Detail.GetRibPos();
+    ASSERT_NE(d.m_Result.m_Inx.toD(), staleInx);
+    ASSERT_NE(d.m_Result.m_EndIx.toD(), staleEndIx);
+    ASSERT_NE(d.m_Detail.m_Panels.size(), stalePanels);
+    for (const CraneProbe* t :
+         {&copy, static_cast<const CraneProbe*>(&assigned), static_cast<const CraneProbe*>(&read)}) {
+        EXPECT_TRUE(*t == d);
+        EXPECT_EQ(t->m_Result.m_Inx.toD(), d.m_Result.m_Inx.toD());
+        EXPECT_EQ(t->m_Result.m_EndIx.toD(), d.m_Result.m_EndIx.toD());
+        EXPECT_EQ(t->m_Detail.m_Panels.size(), d.m_Detail.m_Panels.size());
+    }
+    // The note of a plate the library lacked goes with a copy, never into
+    // the record.
+    EXPECT_EQ(copy.m_PlateMissing, d.m_PlateMissing);
+    EXPECT_EQ(assigned.m_PlateMissing, d.m_PlateMissing);
+    EXPECT_TRUE(read.m_PlateMissing.IsEmpty());
 }
 
 TEST_F(CraneBeamTest, ExportResultByGroupKey)
