@@ -207,16 +207,17 @@ void CPTrussDesign::ChordRows(SChord& c)
     const double a = sc.A.toD(), wx = sc.Wx.toD(), wy = sc.Wy.toD();
     const double NEx = kPi2 * E * a / (lx * lx) / 1.1;
     const double NEy = c.outFixed ? kInf : kPi2 * E * a / (ly * ly) / 1.1;
-    // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails.
+    // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails on the
+    // axial term N/(φ·A), the one term the formula still gives.
     const double ampX = 1.0 - 0.8 * Nc / NEx, ampY = 1.0 - 0.8 * Nc / NEy;
     const bool pastX = !(ampX > 0.0), pastY = !c.outFixed && !(ampY > 0.0);
     const double axX = AxialStability(Nc, phiX, a), axY = AxialStability(Nc, phiY, a);
-    double sx = pastX ? kInf : axX + Mx / (wx * ampX);
+    double sx = pastX ? axX : axX + Mx / (wx * ampX);
     double sy = 0.0;
     if (!c.outFixed) {
         if (!pastX)
             sx += My / wy;
-        sy = pastY ? kInf : axY + Mx / (phiB * wx) + My / (wy * ampY);
+        sy = pastY ? axY : axY + Mx / (phiB * wx) + My / (wy * ampY);
     }
     double sigma2 = CReal(sx) >= CReal(sy) ? sx : sy;
     if (sc.declined && !(sigma2 > sc.grossStress))
@@ -257,7 +258,7 @@ void CPTrussDesign::ChordRows(SChord& c)
             *o << endl << tab << tab << "=" << sx << "N/mm" << super("^2") << endl << tab;
         }
         *o << tab;
-        WriteVerdict(sx, f, TRUSS_CHECK_STRESS);
+        WriteVerdict(sx, f, TRUSS_CHECK_STRESS, pastX);
         if (!c.outFixed) {
             *o << endl << tab << name << "杆件平面外压弯稳定验算：" << endl << tab;
             *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
@@ -282,12 +283,12 @@ void CPTrussDesign::ChordRows(SChord& c)
                 *o << tab << "=" << sy << "N/mm" << super("^2") << endl << tab;
             }
             *o << tab;
-            WriteVerdict(sy, f, TRUSS_CHECK_STRESS);
+            WriteVerdict(sy, f, TRUSS_CHECK_STRESS, pastY);
         }
         if (sc.declined && sigma2 == sc.grossStress)
             WriteVerdict(sigma2, f, TRUSS_CHECK_STRESS);
     }
-    AddCheck((name + "杆件整稳").c_str(), -sigma2, f, TRUSS_CHECK_STRESS, false);
+    AddCheck((name + "杆件整稳").c_str(), -sigma2, f, TRUSS_CHECK_STRESS, false, pastX || pastY);
 
     c.f = f;
     c.A = ss.A;
