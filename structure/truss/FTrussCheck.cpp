@@ -118,7 +118,8 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
     const double amp = 1.0 - 0.8 * N / NEx;
     const bool past = !(amp > 0.0);
     const double axX = N == 0.0 ? 0.0 : N / (phiX.toD() * A), axY = N == 0.0 ? 0.0 : N / (phiY.toD() * A);
-    const double sIn = past ? kInf : axX + M / (Wx * amp);
+    // Buckled, the row fails on the axial term, the one the formula gives.
+    const double sIn = past ? axX : axX + M / (Wx * amp);
     const double sOut = axY + M / (phiB * Wx);
     const double sigma2 = CReal(sIn) >= CReal(sOut) ? sIn : sOut;
     if (Writes(-sigma2)) {
@@ -142,7 +143,7 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
                << super("^2") << endl
                << tab;
         *o << tab;
-        WriteVerdict(sIn, f, TRUSS_CHECK_STRESS);
+        WriteVerdict(sIn, f, TRUSS_CHECK_STRESS, past);
         *o << endl << tab << "上弦施工阶段平面外压弯稳定验算：" << endl << tab;
         *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
         *o << tab << "β"
@@ -157,7 +158,7 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
         *o << tab;
         WriteVerdict(sOut, f, TRUSS_CHECK_STRESS);
     }
-    AddCheck("上弦施工阶段整稳", -sigma2, f, TRUSS_CHECK_STRESS, false);
+    AddCheck("上弦施工阶段整稳", -sigma2, f, TRUSS_CHECK_STRESS, false, past);
 
     // Row 3: slenderness.
     const double lt = CReal(lx) > CReal(ly) ? lx : ly;

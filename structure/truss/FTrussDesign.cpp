@@ -148,6 +148,15 @@ float CFTrussDesign::GetPlateSpan() const
         std::min({12.0 * m_SlabThick.toD(), m_LeftGap.toD(), m_RightGap.toD(), GetSpan().toD() / 4.0}));
 }
 
+std::vector<int> CFTrussDesign::DividedProperties(const CTrussLine& l) const
+{
+    std::vector<int> keys = CTrussDesign::DividedProperties(l);
+    // The top chord's construction-stage bending.
+    if (l.m_Type == TRUSS_BAR_TOP)
+        keys.push_back(SEC_WX);
+    return keys;
+}
+
 void CFTrussDesign::Generate()
 {
     BuildBars(TRUSS_BAR_DIAG, m_Delta, {2, 3});
@@ -298,6 +307,13 @@ const CRuleTable& CFTrussDesign::Rules()
         };
         AddLoadRules(r, {IN_DEAD, IN_LIVE, IN_HANG, IN_CONSDEAD, IN_CONSLIVE});
         AddSharedRules(r);
+        AddModelRules(r);
+        // Each weld is the 50 mm lap less 2·hf at its ends: hf of 25 mm
+        // leaves no weld.
+        r.push_back({IN_DIAGWELD, ERefuse::AtMost, 0.0, "斜腹杆焊脚尺寸必须大于0！", kMm});
+        r.push_back({IN_DIAGWELD, ERefuse::AtLeast, 25.0, "斜腹杆焊脚尺寸必须小于25mm！", kMm});
+        r.push_back({IN_VERTWELD, ERefuse::AtMost, 0.0, "直腹杆焊脚尺寸必须大于0！", kMm});
+        r.push_back({IN_VERTWELD, ERefuse::AtLeast, 25.0, "直腹杆焊脚尺寸必须小于25mm！", kMm});
         return r;
     }());
     return table;
@@ -315,6 +331,8 @@ bool CFTrussDesign::InputValue(int32_t field, double& value) const
     case IN_HANG: value = m_Hang.toD() * 1000.0; return true;
     case IN_CONSDEAD: value = m_ConsDead.toD() * 1000.0; return true;
     case IN_CONSLIVE: value = m_ConsLive.toD() * 1000.0; return true;
+    case IN_DIAGWELD: value = m_DiagWeld.toD(); return true;
+    case IN_VERTWELD: value = m_VertWeld.toD(); return true;
     }
     return CTrussDesign::InputValue(field, value);
 }

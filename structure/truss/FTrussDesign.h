@@ -70,6 +70,7 @@ protected:
     CReal GetNodeLoad(const CTrussPoint& p, const CReal& self, int stage, int c) const override;
     bool GetSlabRecord(const CTrussLine& l, int stage, SSectionRecord& r) const override;
     bool PrepareCompute(CString& msg) override;
+    std::vector<int> DividedProperties(const CTrussLine& l) const override;
 
 private:
     struct SRun;

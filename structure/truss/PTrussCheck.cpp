@@ -207,16 +207,17 @@ void CPTrussDesign::ChordRows(SChord& c)
     const double a = sc.A.toD(), wx = sc.Wx.toD(), wy = sc.Wy.toD();
     const double NEx = kPi2 * E * a / (lx * lx) / 1.1;
     const double NEy = c.outFixed ? kInf : kPi2 * E * a / (ly * ly) / 1.1;
-    // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails.
+    // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails on the
+    // axial term N/(φ·A), the one term the formula still gives.
     const double ampX = 1.0 - 0.8 * Nc / NEx, ampY = 1.0 - 0.8 * Nc / NEy;
     const bool pastX = !(ampX > 0.0), pastY = !c.outFixed && !(ampY > 0.0);
     const double axX = AxialStability(Nc, phiX, a), axY = AxialStability(Nc, phiY, a);
-    double sx = pastX ? kInf : axX + Mx / (wx * ampX);
+    double sx = pastX ? axX : axX + Mx / (wx * ampX);
     double sy = 0.0;
     if (!c.outFixed) {
         if (!pastX)
             sx += My / wy;
-        sy = pastY ? kInf : axY + Mx / (phiB * wx) + My / (wy * ampY);
+        sy = pastY ? axY : axY + Mx / (phiB * wx) + My / (wy * ampY);
     }
     double sigma2 = CReal(sx) >= CReal(sy) ? sx : sy;
     if (sc.declined && !(sigma2 > sc.grossStress))
@@ -257,7 +258,7 @@ void CPTrussDesign::ChordRows(SChord& c)
             *o << endl << tab << tab << "=" << sx << "N/mm" << super("^2") << endl << tab;
         }
         *o << tab;
-        WriteVerdict(sx, f, TRUSS_CHECK_STRESS);
+        WriteVerdict(sx, f, TRUSS_CHECK_STRESS, pastX);
         if (!c.outFixed) {
             *o << endl << tab << name << "杆件平面外压弯稳定验算：" << endl << tab;
             *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
@@ -282,12 +283,12 @@ void CPTrussDesign::ChordRows(SChord& c)
                 *o << tab << "=" << sy << "N/mm" << super("^2") << endl << tab;
             }
             *o << tab;
-            WriteVerdict(sy, f, TRUSS_CHECK_STRESS);
+            WriteVerdict(sy, f, TRUSS_CHECK_STRESS, pastY);
         }
         if (sc.declined && sigma2 == sc.grossStress)
             WriteVerdict(sigma2, f, TRUSS_CHECK_STRESS);
     }
-    AddCheck((name + "杆件整稳").c_str(), -sigma2, f, TRUSS_CHECK_STRESS, false);
+    AddCheck((name + "杆件整稳").c_str(), -sigma2, f, TRUSS_CHECK_STRESS, false, pastX || pastY);
 
     c.f = f;
     c.A = ss.A;
@@ -306,7 +307,12 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     const double qL = 1.2 * (gs + gd) + 1.4 * gl, qD = 1.35 * (gs + gd) + 0.98 * gl;
     const double q = CReal(qL) > CReal(qD) ? qL : qD;
     const double qx = q * run.c, qy = q * run.sa;
-    const double Mx = qx * Lt * Lt / 10.0, My = qy * TB * TB / 10.0;
+    // A wind pressure (wk > 0) bends the chord down with 1.0D + 1.4W as
+    // well: in the truss plane that case may be the larger.
+    const double wk = m_Wind.toD() * s;
+    const double qxw = 1.0 * (gs + gd) * run.c + 1.4 * wk;
+    const bool windPresses = wk > 0.0 && CReal(qxw) > CReal(qx);
+    const double Mx = (windPresses ? qxw : qx) * Lt * Lt / 10.0, My = qy * TB * TB / 10.0;
 
     Heading("上弦杆件验算");
     if (o) {
@@ -319,8 +325,12 @@ void CPTrussDesign::CheckTopChord(SRun& run)
         *o << "上弦杆件荷载设计值：max(" << qL << "," << qD << ")=" << q << "kN/m" << endl << tab;
         *o << "上弦杆件平面内荷载设计值：" << q << "×" << run.c << "=" << qx << "kN/m" << endl << tab;
         *o << "上弦杆件平面外荷载设计值：" << q << "×" << run.sa << "=" << qy << "kN/m" << endl << tab;
-        *o << "上弦杆件平面内弯矩设计值：" << qx << "×" << Lt / 1000.0 << "×" << Lt / 1000.0 << "/10 =" << Mx / 1e6
-           << "kN×m" << endl
+        if (windPresses)
+            *o << "1.0恒+1.4风压时上弦杆件平面内荷载设计值：1.0×(" << gs << "+" << gd << ")×" << run.c << "+1.4×" << wk
+               << "=" << qxw << "kN/m" << endl
+               << tab;
+        *o << "上弦杆件平面内弯矩设计值：" << (windPresses ? qxw : qx) << "×" << Lt / 1000.0 << "×" << Lt / 1000.0
+           << "/10 =" << Mx / 1e6 << "kN×m" << endl
            << tab;
         *o << "上弦杆件平面外弯矩设计值：" << qy << "×" << TB / 1000.0 << "×" << TB / 1000.0 << "/10 =" << My / 1e6
            << "kN×m" << endl
@@ -340,8 +350,7 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     if (top.N > 0.0) {
         // Tension comes from the uplift of 1.0D + 1.4W alone: its strength
         // row takes that case's own moments.
-        const double wk = m_Wind.toD() * s;
-        const double qxw = 1.0 * (gs + gd) * run.c + 1.4 * wk, qyw = 1.0 * (gs + gd) * run.sa;
+        const double qyw = 1.0 * (gs + gd) * run.sa;
         c.Mx = std::fabs(qxw) * Lt * Lt / 10.0;
         c.My = qyw * TB * TB / 10.0;
         if (o) {

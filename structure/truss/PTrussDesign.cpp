@@ -1,5 +1,6 @@
 #include "PTrussDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Graph.h"
@@ -154,6 +155,18 @@ CReal CPTrussDesign::HeightFactor() const
     if (std::fabs(factors * 1000.0) < 1e-9)
         return 1.0;
     return m_Wind.toD() / factors;
+}
+
+std::vector<int> CPTrussDesign::DividedProperties(const CTrussLine& l) const
+{
+    std::vector<int> keys = CTrussDesign::DividedProperties(l);
+    // The chords' moduli; the welds of a pipe web run round its diameter.
+    if (l.m_Type == TRUSS_BAR_TOP || l.m_Type == TRUSS_BAR_BOTTOM)
+        keys.insert(keys.end(), {SEC_WX, SEC_WY});
+    const bool welded = l.m_Type == TRUSS_BAR_DIAG || l.m_Type == TRUSS_BAR_MIDDIAG || l.m_Type == TRUSS_BAR_VERT;
+    if (welded && l.m_pSec && l.m_pSec->GetType() == "Sec.Base.Pipe")
+        keys.push_back(SEC_D);
+    return keys;
 }
 
 void CPTrussDesign::Generate()
@@ -318,6 +331,14 @@ const CRuleTable& CPTrussDesign::Rules()
         r.push_back({IN_WIND, ERefuse::Below, -1000.0, "风荷载太大了！"});
         r.push_back({IN_WIND, ERefuse::Above, 1000.0, "风荷载太大了！"});
         AddSharedRules(r);
+        AddModelRules(r);
+        r.push_back({IN_NODE_CONSLIVE, ERefuse::Below, -0.00001, "施工荷载不得小于0！", 0.0});
+        // The weld's throat area divides the web force.
+        r.push_back({IN_DIAGWELD, ERefuse::AtMost, 0.0, "斜腹杆焊脚尺寸必须大于0！", kMm});
+        r.push_back({IN_VERTWELD, ERefuse::AtMost, 0.0, "直腹杆焊脚尺寸必须大于0！", kMm});
+        r.push_back({IN_W0, ERefuse::Below, 0.0, "基本风压不得小于0！"});
+        r.push_back({IN_WINDADJUST, ERefuse::AtMost, 0.0, "风压综合调整系数必须大于0！", 0.0});
+        r.push_back({IN_BETAZ, ERefuse::AtMost, 0.0, "风振系数必须大于0！", 0.0});
         return r;
     }());
     return table;
@@ -332,6 +353,18 @@ bool CPTrussDesign::InputValue(int32_t field, double& value) const
     case IN_LIVE: value = m_Live.toD() * 1000.0; return true;
     case IN_HANG: value = m_Hang.toD() * 1000.0; return true;
     case IN_WIND: value = m_Wind.toD() * 1000.0; return true;
+    case IN_NODE_CONSLIVE: {
+        double least = 0.0;
+        for (const CTrussPoint& p : m_Points)
+            least = std::min(least, p.m_ConsLive.toD() / 1000.0);
+        value = least;
+        return true;
+    }
+    case IN_DIAGWELD: value = m_DiagWeld.toD(); return true;
+    case IN_VERTWELD: value = m_VertWeld.toD(); return true;
+    case IN_W0: value = m_W0.toD() * 1000.0; return true;
+    case IN_WINDADJUST: value = m_WindAdjust.toD(); return true;
+    case IN_BETAZ: value = m_BetaZ.toD(); return true;
     }
     return CTrussDesign::InputValue(field, value);
 }

@@ -65,6 +65,7 @@ protected:
     int GetCaseSlot(int stage, int c) const override;
     CReal GetNodeLoad(const CTrussPoint& p, const CReal& self, int stage, int c) const override;
     bool SpacedSectionRecords() const override { return true; }
+    std::vector<int> DividedProperties(const CTrussLine& l) const override;
 
 private:
     // The checks of the run, in their order; see Design.

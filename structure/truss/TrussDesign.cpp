@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Code.h"
 #include "Dib.h"
@@ -378,6 +379,29 @@ void CTrussDesign::BuildBars(int midDiag, const CReal& delta, std::initializer_l
     }
 }
 
+std::vector<int> CTrussDesign::DividedProperties(const CTrussLine& l) const
+{
+    std::vector<int> keys{SEC_A, SEC_IXR, SEC_IYR, SEC_IX};
+    if (l.m_pSec && l.m_pSec->GetType() == "Sec.Base.T")
+        keys.push_back(SEC_IT);
+    return keys;
+}
+
+double CTrussDesign::ModelOffset() const
+{
+    double offset = 0.0;
+    for (const CTrussLine& l : m_Lines) {
+        const bool named = l.m_StartNode >= 0 && static_cast<size_t>(l.m_StartNode) < m_Points.size() &&
+                           l.m_EndNode >= 0 && static_cast<size_t>(l.m_EndNode) < m_Points.size();
+        // Beyond any truss: the bar stands on no node at all.
+        if (!named)
+            return 1e30;
+        offset = std::max({offset, l.m_Start.GetDist(m_Points[static_cast<size_t>(l.m_StartNode)].m_Pt).toD(),
+                           l.m_End.GetDist(m_Points[static_cast<size_t>(l.m_EndNode)].m_Pt).toD()});
+    }
+    return offset;
+}
+
 void CTrussDesign::BuildNodes(bool keepConsLive)
 {
     const std::vector<CTrussPoint> kept = m_Points;
@@ -525,15 +549,19 @@ bool CTrussDesign::Passes(double value, double limit, int kind)
     return !(CReal(byMagnitude ? std::fabs(value) : value) > CReal(limit));
 }
 
-void CTrussDesign::WriteVerdict(double value, double limit, int kind)
+void CTrussDesign::WriteVerdict(double value, double limit, int kind, bool buckled)
 {
     if (!m_pOutput)
         return;
     COutput& o = *m_pOutput;
     const bool byMagnitude = kind == TRUSS_CHECK_STRESS || kind == TRUSS_CHECK_DEFLECT;
-    const bool pass = Passes(value, limit, kind);
+    const bool pass = !buckled && Passes(value, limit, kind);
     const char* relation = !pass ? ">" : kind == TRUSS_CHECK_STRESS || kind == TRUSS_CHECK_WELD ? "<=" : "<";
-    o << (byMagnitude ? std::fabs(value) : value) << relation << limit;
+    o << (byMagnitude ? std::fabs(value) : value);
+    if (buckled)
+        o << "，构件已失稳";
+    else
+        o << relation << limit;
     if (pass)
         o << fontcolor(0xFF0000) << "，合格！";
     else
@@ -541,16 +569,16 @@ void CTrussDesign::WriteVerdict(double value, double limit, int kind)
     o << fontcolor(0) << endl << tab;
 }
 
-bool CTrussDesign::AddCheck(const char* item, double value, double limit, int kind, bool verdict)
+bool CTrussDesign::AddCheck(const char* item, double value, double limit, int kind, bool verdict, bool buckled)
 {
     CResultInfo row;
     row.m_strItem = item;
     row.m_dValue = value;
     row.m_dLimit = limit;
-    row.m_bPassed = Passes(value, limit, kind);
+    row.m_bPassed = !buckled && Passes(value, limit, kind);
     m_results.Add(row);
     if (verdict)
-        WriteVerdict(value, limit, kind);
+        WriteVerdict(value, limit, kind, buckled);
     return row.m_bPassed;
 }
 
@@ -738,6 +766,20 @@ void CTrussDesign::AddSharedRules(std::vector<SInputRule>& r)
         r.push_back({field, ERefuse::AtMost, 0.0, "挠度限值不得小于或者等于0！"});
 }
 
+void CTrussDesign::AddModelRules(std::vector<SInputRule>& r)
+{
+    constexpr double kMm = 0.001;
+    r.push_back({IN_TOP_PANEL, ERefuse::AtMost, 0.0, "上弦节间长度必须大于0！", kMm});
+    r.push_back({IN_BOTTOM_PANEL, ERefuse::AtMost, 0.0, "下弦节间长度必须大于0！", kMm});
+    // The checks take a bar's length from its ends, the analysis from its
+    // nodes: the two must be one truss.
+    r.push_back({IN_MODEL_OFFSET, ERefuse::Above, 0.0, "杆件端点必须位于其结点上！", kMm});
+    r.push_back({IN_SECTION, ERefuse::AtMost, 0.0, "杆件截面的面积、回转半径、惯性矩、截面模量和管径必须大于0！", 0.0});
+    r.push_back({IN_POINTLOAD, ERefuse::Below, -0.00001, "集中荷载不得小于0！", 0.0});
+    r.push_back({IN_WEIGHTFACTOR, ERefuse::AtMost, 0.0, "钢材重量放大系数必须大于0！", 0.0});
+    r.push_back({IN_WEIGHTFACTOR, ERefuse::Above, 10.0, "钢材重量放大系数太大了！"});
+}
+
 void CTrussDesign::AddLoadRules(std::vector<SInputRule>& r, std::initializer_list<int32_t> loads)
 {
     for (int32_t field : loads)
@@ -762,6 +804,40 @@ bool CTrussDesign::InputValue(int32_t field, double& value) const
         value = n;
         return true;
     }
+    case IN_TOP_PANEL:
+    case IN_BOTTOM_PANEL: {
+        const std::vector<CReal>& lengths = field == IN_TOP_PANEL ? m_TopLen : m_BottomLen;
+        double least = std::numeric_limits<double>::infinity();
+        for (const CReal& l : lengths)
+            least = std::min(least, l.toD());
+        if (lengths.empty())
+            return false;
+        value = least;
+        return true;
+    }
+    case IN_MODEL_OFFSET: value = ModelOffset(); return true;
+    case IN_SECTION: {
+        double least = std::numeric_limits<double>::infinity();
+        for (const CTrussLine& l : m_Lines) {
+            if (!l.m_pSec)
+                continue;
+            for (int key : DividedProperties(l))
+                least = std::min(least, l.m_pSec->Get(key).toD());
+        }
+        // Bars without a section are refused by the run itself.
+        if (least == std::numeric_limits<double>::infinity())
+            return false;
+        value = least;
+        return true;
+    }
+    case IN_POINTLOAD: {
+        double least = 0.0;
+        for (const CTrussPoint& p : m_Points)
+            least = std::min(least, p.m_Point.toD() / 1000.0);
+        value = least;
+        return true;
+    }
+    case IN_WEIGHTFACTOR: value = m_WeightFactor.toD(); return true;
     case IN_TOPBRACE: value = m_TopBraceLen.toD(); return true;
     case IN_BOTTOMBRACE: value = m_BottomBraceLen.toD(); return true;
     case IN_DEFLIMIT: value = m_DefLimit.toD(); return true;

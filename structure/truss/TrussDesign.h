@@ -199,6 +199,24 @@ public:
         IN_DEFLIMIT,
         IN_LIVEDEFLIMIT,
         IN_CONSDEFLIMIT,
+        // The stored model: the shortest top and bottom panel, the largest
+        // offset of a bar end from its node, the smallest section property
+        // a check divides by, the smallest node point load and the steel
+        // weight factor.
+        IN_TOP_PANEL,
+        IN_BOTTOM_PANEL,
+        IN_MODEL_OFFSET,
+        IN_SECTION,
+        IN_POINTLOAD,
+        IN_WEIGHTFACTOR,
+        // The welds of the webs to the chords (mm).
+        IN_DIAGWELD,
+        IN_VERTWELD,
+        // The roof truss's node construction loads and wind factors.
+        IN_NODE_CONSLIVE,
+        IN_W0,
+        IN_WINDADJUST,
+        IN_BETAZ,
     };
     bool InputValue(int32_t field, double& value) const override;
     int GetNum() const;
@@ -240,6 +258,9 @@ protected:
     // The rows every truss ends its table with: brace lengths and the
     // deflection limits.
     static void AddSharedRules(std::vector<SInputRule>& rules);
+    // The rows of the stored model every truss keeps: panels, bar and node
+    // places, sections, node point loads and the weight factor.
+    static void AddModelRules(std::vector<SInputRule>& rules);
     // Every load "not below 0", then every load "not above 1000".
     static void AddLoadRules(std::vector<SInputRule>& rules, std::initializer_list<int32_t> loads);
 
@@ -280,6 +301,13 @@ protected:
     // outside the end regions; delta: offset of the end verticals' tops;
     // allVertTypes: the vertical web types that put a vertical in every panel.
     void BuildBars(int midDiag, const CReal& delta, std::initializer_list<int> allVertTypes);
+    // The section properties the checks divide by for a bar: its area,
+    // radii of gyration and second moment, and a T's torsion constant
+    // (λz); a design adds those its own checks take.
+    virtual std::vector<int> DividedProperties(const CTrussLine& l) const;
+    // The largest distance of a stored bar end from the stored node it
+    // names; 1e30 when it names no node.
+    double ModelOffset() const;
     // The nodes from the bar ends, the supports, and the user's loads of the
     // previous nodes when their count is unchanged (with the construction
     // load as well when keepConsLive).
@@ -308,11 +336,12 @@ protected:
     // The pass test of a check kind (a value that is not finite fails).
     static bool Passes(double value, double limit, int kind);
     // The verdict line: the value shown, the relation, the limit, and the
-    // coloured verdict; then a line end and the indent.
-    void WriteVerdict(double value, double limit, int kind);
+    // coloured verdict; then a line end and the indent. A buckled member
+    // fails whatever its value: the line says it has buckled.
+    void WriteVerdict(double value, double limit, int kind, bool buckled = false);
     // Appends the row and, when verdict is set and a writer is attached,
-    // writes its verdict line. Returns the pass flag.
-    bool AddCheck(const char* item, double value, double limit, int kind, bool verdict = true);
+    // writes its verdict line. Returns the pass flag (false when buckled).
+    bool AddCheck(const char* item, double value, double limit, int kind, bool verdict = true, bool buckled = false);
     // Check texts both designs write, each after an empty line: the
     // heading, then σ = N/1000 / A/100 × 10 (an axial stress); the
     // slenderness λmax = l / i; or the slenderness, φmin and σ = N / A / φ.

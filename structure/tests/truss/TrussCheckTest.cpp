@@ -273,7 +273,60 @@ TEST(RoofTrussChecks, TopChordPastBucklingFails)
     EXPECT_FALSE(Row(d, "上弦杆件整稳").m_bPassed);
     const std::string text = CheckText(book, "上弦杆件平面内压弯稳定验算：");
     EXPECT_NE(text.find("≤0，构件已失稳"), std::string::npos) << text;
-    EXPECT_NE(text.find("，不合格！"), std::string::npos) << text;
+    EXPECT_NE(text.find("，构件已失稳，不合格！"), std::string::npos) << text;
+    // The row keeps a figure: N/(φx·A), never less than N/A (φ ≤ 1).
+    const double Nc = 1.2505 * NEx, sigma = -Row(d, "上弦杆件整稳").m_dValue;
+    EXPECT_TRUE(std::isfinite(sigma));
+    EXPECT_GE(sigma, Nc / A * (1.0 - 1e-9));
+    EXPECT_EQ(book.find("inf"), std::string::npos);
+}
+
+// A wind pressure compresses the top chord through 1.0D + 1.4W and bends it
+// by 1.4·wk·Lt²/10 (GB 50009-2001 3.2.3; GB 50018-2002 5.5.1 σ = N/Ae +
+// Mx/Wex): with no dead or live load, wk = 0.5 kN/m² × 1.5 m = 0.75 N/mm and
+// Lt = 12000/17 mm, Mx = 1.4 × 0.75 × 705.88²/10 = 52318 N·mm; with 14 kN,
+// σ ≥ 14000/A + Mx/Wx of the gross section.
+TEST(RoofTrussChecks, TopChordUnderWindPressureTakesItsBending)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    d.m_Dead = 0.0;
+    d.m_Live = 0.0;
+    d.m_Wind = 0.0005;
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP)
+            l.m_N[TRUSS_SLOT_WIND] = -10000.0;
+    const std::string book = Book(d);
+    const CSecBase& St = *d.m_pTopSec;
+    const double Lt = 12000.0 / 17, Mx = 1.4 * 0.75 * Lt * Lt / 10.0;
+    EXPECT_NEAR(Mx, 52318.0, 1.0);
+    const double least = 14000.0 / St.Get(SEC_A).toD() + Mx / St.Get(SEC_WX).toD();
+    EXPECT_GE(Row(d, "上弦杆件强度").m_dValue, least * (1.0 - 1e-9));
+    EXPECT_GE(-Row(d, "上弦杆件整稳").m_dValue, least * (1.0 - 1e-9));
+    EXPECT_NE(book.find("1.0恒+1.4风压时上弦杆件平面内荷载设计值"), std::string::npos);
+}
+
+// The floor truss's top chord past 1 − 0.8·N/N'Ex ≤ 0 in the construction
+// stage (GB 50017-2003 5.2.2-1 has no figure there) fails on the finite
+// N/(φx·A), at least N/A.
+TEST(FloorTrussChecks, TopChordPastBucklingFailsOnAFiniteFigure)
+{
+    CFTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    const double N = 2.0e6;
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP)
+            l.m_N[TRUSS_SLOT_CONSDEAD] = -N / 1.35;
+    const std::string book = Book(d);
+    const CResultInfo& row = Row(d, "上弦施工阶段整稳");
+    EXPECT_FALSE(row.m_bPassed);
+    EXPECT_TRUE(std::isfinite(row.m_dValue));
+    EXPECT_GE(-row.m_dValue, N / d.m_pTopSec->Get(SEC_A).toD() * (1.0 - 1e-9));
+    const std::string text = CheckText(book, "上弦施工阶段平面内压弯稳定验算：");
+    EXPECT_NE(text.find("≤0，构件已失稳"), std::string::npos) << text;
+    EXPECT_EQ(book.find("inf"), std::string::npos);
 }
 
 // The verdict lines follow the rows' own tests: a value within the

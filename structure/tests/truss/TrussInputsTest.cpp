@@ -1,11 +1,18 @@
 // Roof-purlin and floor trusses refuse geometry and loads no truss can have
 // with the message their pages give, before any analysis runs.
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FTrussDesign.h"
 #include "PTrussDesign.h"
+#include "InputRefusal.h"
+#include "RuleTable.h"
+#include "Stream.h"
+#include "TrussTestSupport.h"
 #include "codes/RefusalSupport.h"
 
 namespace {
@@ -52,5 +59,118 @@ TEST(TrussInputs, ImpossibleFloorTrussValuesAreRefusedBeforeTheAnalysis)
         {"construction live -1 kN/m²", [](D& d) { d.m_ConsLive = -0.001; }, "荷载必须不小于0！"},
         {"hang 2000 kN/m²", [](D& d) { d.m_Hang = 2.0; }, "荷载值太大了！"},
         {"top brace -500", [](D& d) { d.m_TopBraceLen = -500.0; }, "上弦平面外支撑长度必须大于0！"},
+    });
+}
+
+namespace {
+
+// What the project loader says of a design read back from its bytes: the
+// first broken rule with the value it tested, as the refusal names them;
+// empty when every rule holds.
+template <class D>
+std::string LoadRefusal(D& saved)
+{
+    CStream out = CStream::CreateMemory();
+    saved.Save(out);
+    CStream in = CStream::FromBytes(out.GetBytes());
+    D back;
+    back.Load(in);
+    const FRuleValue value = [&back](int32_t field, double& v) { return back.InputValue(field, v); };
+    const SInputRule* broken = back.InputRules().FirstBroken(value);
+    double tested = 0.0;
+    if (!broken || !value(broken->field, tested))
+        return {};
+    return StoredInputsRefusalText(broken->message, broken, tested).str();
+}
+
+template <class D>
+struct SStored {
+    const char* what;
+    std::function<void(D&)> set;
+    const char* refusal; // nullptr: just inside its rule, loads
+};
+
+template <class D>
+void ExpectEachLoad(const std::vector<SStored<D>>& cases)
+{
+    for (const SStored<D>& c : cases) {
+        SCOPED_TRACE(c.what);
+        D d;
+        trusstest::KindSections(d);
+        ASSERT_EQ(LoadRefusal(d), "");
+        c.set(d);
+        const std::string said = LoadRefusal(d);
+        if (c.refusal)
+            EXPECT_EQ(said, std::string("项目文件中读出的输入数据不合其输入规则：") + c.refusal);
+        else
+            EXPECT_EQ(said, "");
+    }
+}
+
+// The first bar of a kind.
+CTrussLine& Bar(CTrussDesign& d, int type)
+{
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == type)
+            return l;
+    return d.m_Lines.front();
+}
+
+} // namespace
+
+// Stored values the checks divide by, or that no truss has, are refused at
+// the load naming the rule and the value; a value just inside loads.
+TEST(TrussInputs, PurlinTrussStoredValuesOutsideTheirRulesAreRefusedAtTheLoad)
+{
+    using D = CPTrussDesign;
+    ExpectEachLoad<D>({
+        {"a top chord bar's end lifted to 1e20", [](D& d) { Bar(d, TRUSS_BAR_TOP).m_End.y = 1e20; },
+         "杆件端点必须位于其结点上！（该规则所核的值为1e+20）"},
+        {"a bar's end 0.5 mm off its node", [](D& d) { Bar(d, TRUSS_BAR_DIAG).m_Start.x += 0.0005; }, nullptr},
+        {"a top panel of 0", [](D& d) { d.m_TopLen[0] = 0.0; }, "上弦节间长度必须大于0！（该规则所核的值为0）"},
+        {"a bottom panel of -5", [](D& d) { d.m_BottomLen[1] = -5.0; },
+         "下弦节间长度必须大于0！（该规则所核的值为-5）"},
+        {"a node load of -2 kN", [](D& d) { d.m_Points[3].m_Point = -2000.0; },
+         "集中荷载不得小于0！（该规则所核的值为-2）"},
+        {"a node construction load of -1 kN", [](D& d) { d.m_Points[2].m_ConsLive = -1000.0; },
+         "施工荷载不得小于0！（该规则所核的值为-1）"},
+        {"a diagonal weld of 0", [](D& d) { d.m_DiagWeld = 0.0; }, "斜腹杆焊脚尺寸必须大于0！（该规则所核的值为0）"},
+        {"a vertical weld of 1e-10", [](D& d) { d.m_VertWeld = 1e-10; },
+         "直腹杆焊脚尺寸必须大于0！（该规则所核的值为1e-10）"},
+        {"a vertical weld of 0.01", [](D& d) { d.m_VertWeld = 0.01; }, nullptr},
+        {"a basic wind pressure of -0.5 kN/m²", [](D& d) { d.m_W0 = -0.0005; },
+         "基本风压不得小于0！（该规则所核的值为-0.5）"},
+        {"a wind adjustment of 0", [](D& d) { d.m_WindAdjust = 0.0; },
+         "风压综合调整系数必须大于0！（该规则所核的值为0）"},
+        {"a gust factor of -1", [](D& d) { d.m_BetaZ = -1.0; }, "风振系数必须大于0！（该规则所核的值为-1）"},
+        {"a weight factor of 1e20", [](D& d) { d.m_WeightFactor = 1e20; },
+         "钢材重量放大系数太大了！（该规则所核的值为1e+20）"},
+        {"a weight factor of 0", [](D& d) { d.m_WeightFactor = 0.0; },
+         "钢材重量放大系数必须大于0！（该规则所核的值为0）"},
+        {"a top chord 0 high", [](D& d) { Bar(d, TRUSS_BAR_TOP).SetSec(trusstest::Rect(0.0, 20.0).get()); },
+         "杆件截面的面积、回转半径、惯性矩、截面模量和管径必须大于0！（该规则所核的值为0）"},
+    });
+}
+
+TEST(TrussInputs, FloorTrussStoredValuesOutsideTheirRulesAreRefusedAtTheLoad)
+{
+    using D = CFTrussDesign;
+    ExpectEachLoad<D>({
+        {"a top chord bar's end moved from 6000 to 1e-10",
+         [](D& d) {
+             for (CTrussLine& l : d.m_Lines)
+                 if (l.m_Type == TRUSS_BAR_TOP && l.m_End.x == 6000.0)
+                     l.m_End.x = 1e-10;
+         },
+         "杆件端点必须位于其结点上！（该规则所核的值为6000）"},
+        {"a node moved by 1 mm", [](D& d) { d.m_Points[4].m_Pt.y -= 1.0; },
+         "杆件端点必须位于其结点上！（该规则所核的值为1）"},
+        {"a diagonal weld of 25", [](D& d) { d.m_DiagWeld = 25.0; },
+         "斜腹杆焊脚尺寸必须小于25mm！（该规则所核的值为25）"},
+        {"a diagonal weld of 24.9", [](D& d) { d.m_DiagWeld = 24.9; }, nullptr},
+        {"a vertical weld of -4", [](D& d) { d.m_VertWeld = -4.0; }, "直腹杆焊脚尺寸必须大于0！（该规则所核的值为-4）"},
+        {"a node load of -0.5 kN", [](D& d) { d.m_Points[5].m_Point = -500.0; },
+         "集中荷载不得小于0！（该规则所核的值为-0.5）"},
+        {"a node load of 0", [](D& d) { d.m_Points[5].m_Point = 0.0; }, nullptr},
     });
 }
