@@ -52,7 +52,7 @@ void LoadBack(D& back, const std::vector<uint8_t>& bytes)
 struct Case {
     int32_t id;
     double value;
-    const char* says; // the dimension's or property's words
+    const char* says;  // the dimension's or property's words
     const char* shown; // the value as the message shows it
 };
 
@@ -112,7 +112,7 @@ const std::vector<Case> kColdCases = {
     {SEC_TF1, 1e-10, "截面上翼缘厚度必须大于零", "tf1=1e-10mm"},
     {SEC_C, -5.0, "截面垂边长度不能小于零", "C=-5mm"},
     {SEC_C, 1e20, "截面垂边长度太大了", "C=1e+20mm"},
-        {SEC_IX, 0.0, "x轴截面惯性矩Ix=0mm⁴，应大于0", "Ix=0mm⁴"},
+    {SEC_IX, 0.0, "x轴截面惯性矩Ix=0mm⁴，应大于0", "Ix=0mm⁴"},
     {SEC_IXR, -77.8, "x轴回转半径ix=-77.8mm，应大于0", "ix=-77.8mm"},
     {SEC_A, -1.0, "截面面积A=-1mm²，应大于0", "A=-1mm²"},
     {SEC_WY, 0.0, "y轴截面抵抗矩Wy=0mm³，应大于0", "Wy=0mm³"},
