@@ -171,12 +171,6 @@ public:
     // The stud design with the coefficient, then what it left shown.
     void DesignPins(double coefficient);
 
-    // Written by the sheet: the rows and their spacing across the beam, the
-    // capacity (kN) and the product E·f_c of the slab concrete.
-    int32_t m_Rows = 0;
-    double m_Spacing = 0;
-    double m_Nv = 0;
-    double m_EcFc = 0;
     CResultInfos m_Results;
 
 protected:
@@ -194,7 +188,9 @@ private:
     void OnPick();
     void ShowNames();
     void EnableCapacity();
-    float ComputedNv() const;
+    // The design's capacity (N) becomes that of its stud in its slab's
+    // concrete, and is shown in kN.
+    void UseComputedNv();
 
     CGridCtrl* m_pGrid = nullptr;
     CViewPreview* m_pPreview = nullptr;
@@ -282,14 +278,12 @@ public:
 
 protected:
     void PagesFromDesign() override;
-    void DesignFromPages() override;
 
 private:
     CPgComBeamParam m_Param;
     CPgComBeamPegDesign m_Studs;
     CPgComBeamResult m_Result;
     CBookPageFn m_Book;
-    std::set<int32_t> m_StudRefused;
 };
 
 // The item: the design's record, which ends with the stud capacity (N).
