@@ -171,8 +171,6 @@ void CSH_ComBeam::PagesFromDesign()
     // the sheet was built with.
     if (!IsWndCreated())
         m_Design.Check();
-    m_Design.ExportResult(m_Studs.m_Results);
-    m_Design.ExportResult(m_Result.m_Results);
 }
 
 bool CSH_ComBeam::PinDesign(double coefficient)

@@ -166,12 +166,10 @@ public:
     bool OnInitDialog() override;
     bool OnSetActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
-    // Rows of groups 0 and 1 (the studs' checks) of the last run.
+    // Rows of groups 0 and 1 (the studs' checks) of the design's last run.
     void FillResultGrid();
     // The stud design with the coefficient, then what it left shown.
     void DesignPins(double coefficient);
-
-    CResultInfos m_Results;
 
 protected:
     std::vector<SInputRule> Rules() const override;
@@ -232,9 +230,8 @@ public:
     bool OnInitDialog() override;
     bool OnSetActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
+    // The rows of the design's last run.
     void FillResultGrid();
-
-    CResultInfos m_Results;
 
 protected:
     std::vector<SInputRule> Rules() const override;

@@ -182,8 +182,8 @@ void CPgComBeamPegDesign::ShowText(bool message)
 
 void CPgComBeamPegDesign::FillResultGrid()
 {
-    if (m_pGrid)
-        ShowCheckList(*m_pGrid, ResultsOfGroups(m_Results, kStudGroups, true));
+    if (CComBeamDesign* d = WorkDesign(); d && m_pGrid)
+        ShowCheckList(*m_pGrid, ResultsOfGroups(d->Results, kStudGroups, true));
 }
 
 void CPgComBeamPegDesign::Rechecked()
