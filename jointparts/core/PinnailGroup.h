@@ -64,6 +64,8 @@ public:
     void SetColNum(int n, int dir) { Para(dir).Cols = n; }
     void SetColDist(const CReal& d, int dir) { Para(dir).ColDist = d; }
     void Set(int rows, int cols, const CReal& dist, int dir);
+    // The direction's layout itself, for a page that edits it in place.
+    PINGROUP_PARA& Layout(int dir) { return Para(dir); }
     int GetBoth() const { return m_nBoth; }
     void SetBoth(int both) { m_nBoth = both; }
 

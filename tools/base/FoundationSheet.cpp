@@ -381,7 +381,7 @@ void CPgFoundationGround::FillForces()
     SetGridHeads(*m_pGrid,
                  {{"工况", 90}, {"N(kN)", 45}, {"Vx(kN)", 45}, {"Vy(kN)", 45}, {"Mx(kN.m)", 55}, {"My(kN.m)", 55}});
     m_pGrid->SetItemText(0, 0, IntValue(IDC_LOADMODE) == 1 ? "基本工况(标准值)" : "组合工况(设计值)");
-    FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
+    FD::ForceMap* forces = ShownForces();
     static const std::pair<int, double> shown[5] = {{0, 0.001}, {1, 0.001}, {2, 0.001}, {4, 0.000001}, {5, 0.000001}};
     m_Keys.assign(1, 0);
     for (int32_t r = 1; r <= static_cast<int32_t>(rows.size()); ++r) {
@@ -394,11 +394,21 @@ void CPgFoundationGround::FillForces()
             continue;
         }
         // A case met for the first time starts without forces.
-        const CD6& f = forces[row.key];
+        const CD6 none;
+        const CD6& f = forces ? (*forces)[row.key] : none;
         for (int32_t c = 1; c < 6; ++c)
             m_pGrid->SetItemText(r, c, RealText(f[shown[c - 1].first].toD() * shown[c - 1].second));
     }
     m_pGrid->ExpandColumnsToFit();
+}
+
+FD::ForceMap* CPgFoundationGround::ShownForces() const
+{
+    CDesignSheet* sheet = Sheet();
+    if (!sheet)
+        return nullptr;
+    auto& design = static_cast<FD&>(sheet->Design());
+    return m_nForceView == 1 ? &design.m_RightColForces : &design.m_ColForces;
 }
 
 void CPgFoundationGround::EditForces(int32_t row)
@@ -406,8 +416,10 @@ void CPgFoundationGround::EditForces(int32_t row)
     if (row < 1 || row >= static_cast<int32_t>(m_Keys.size()) || m_Keys[static_cast<size_t>(row)] == 0)
         return;
     ReadControls();
-    FD::ForceMap& forces = m_nForceView == 1 ? m_RightColForces : m_ColForces;
-    CD6& f = forces[m_Keys[static_cast<size_t>(row)]];
+    FD::ForceMap* forces = ShownForces();
+    if (!forces)
+        return;
+    CD6& f = (*forces)[m_Keys[static_cast<size_t>(row)]];
     CDlgForceMod dlg;
     dlg.m_Force = f;
     if (dlg.DoModal() != IDOK)
@@ -761,15 +773,7 @@ CSH_Foundation::CSH_Foundation(const CString& title, QWidget* parent)
 
 void CSH_Foundation::PagesFromDesign()
 {
-    m_Ground.m_ColForces = m_Design.m_ColForces;
-    m_Ground.m_RightColForces = m_Design.m_RightColForces;
     m_Ground.FillForces();
-}
-
-void CSH_Foundation::DesignFromPages()
-{
-    m_Design.m_ColForces = m_Ground.m_ColForces;
-    m_Design.m_RightColForces = m_Ground.m_RightColForces;
 }
 
 CDesignSheet* CreateFoundationSheet(CWnd* parent, int32_t type)

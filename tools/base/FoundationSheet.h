@@ -71,10 +71,6 @@ public:
     // that shape.
     void OnShape(bool right);
 
-    // The working copies of the footing's force maps.
-    CFoundationDesign::ForceMap m_ColForces;
-    CFoundationDesign::ForceMap m_RightColForces;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // The spacing only with two columns.
@@ -88,7 +84,13 @@ private:
     void ResetFigure();
     // Texts of the soil profile and the sections; what two columns enable.
     void ShowFooting();
-    // The page's own sections of each column: a rectangle and a round one.
+    // The shown column's force map of the sheet's footing, which the force
+    // grid shows and edits; null before the sheet.
+    CFoundationDesign::ForceMap* ShownForces() const;
+    // The page's own sections of each column, a rectangle and a round one:
+    // a shape list gives the column (shares with the footing) the one of
+    // its shape, and the other waits for its shape to be chosen again. No
+    // copy of a footing value: the footing holds one section per column.
     CPtr<CSecBase> m_Spare[2][2];
     int32_t m_nForceView = 0;
     CGridCtrl* m_pGrid = nullptr;
@@ -172,6 +174,8 @@ private:
     CViewPreview* m_pPreview = nullptr;
     QLabel* m_pSketch = nullptr;
     int32_t m_nSketch = 0;
+    // The sizing limit last asked: the page's own, as the footing has no
+    // member for it (it offers no sizing that would take it).
     int32_t m_nLimitKind = 0;
     double m_fLimit = 0.0;
     // Grid cell (row, col 1 or 3) to dimension; -1 for none.
@@ -190,9 +194,8 @@ public:
     CPgFootingDraw& Draw() { return m_Draw; }
 
 protected:
-    // The force maps the control-parameter page keeps.
+    // The force grid from the footing's maps (edited there directly).
     void PagesFromDesign() override;
-    void DesignFromPages() override;
 
 private:
     CPgFoundationGround m_Ground;

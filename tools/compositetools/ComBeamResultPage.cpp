@@ -83,8 +83,8 @@ void CPgComBeamResult::resizeEvent(QResizeEvent* event)
 
 void CPgComBeamResult::FillResultGrid()
 {
-    if (m_pGrid)
-        ShowCheckList(*m_pGrid, m_Results);
+    if (CComBeamDesign* d = WorkDesign(); d && m_pGrid)
+        ShowCheckList(*m_pGrid, d->Results);
 }
 
 void CPgComBeamResult::OnLimitTyped()

@@ -151,10 +151,16 @@ void CSH_ComBeam::UpdateDesign()
     uint32_t marks = 0;
     // The transfer takes every value that passes; the refused keep theirs.
     m_Param.Table().CopyToDesign(m_Design, m_Param.CheckInput(CInputRules::MODE_SILENT, false), marks);
-    m_StudRefused = m_Studs.CheckInput(CInputRules::MODE_SILENT, false);
-    m_Studs.Table().CopyToDesign(m_Design, m_StudRefused, marks);
+    const std::set<int32_t> studRefused = m_Studs.CheckInput(CInputRules::MODE_SILENT, false);
+    if (!studRefused.empty()) {
+        // Rows, spacing and capacity reach the design together or not at
+        // all; the switch of the engineer's capacity is taken on its own.
+        const int32_t own = m_Studs.IntValue(CPgComBeamPegDesign::IDC_USERNV);
+        m_Studs.Table().RestoreTransferred();
+        m_Studs.SetValue(CPgComBeamPegDesign::IDC_USERNV, own);
+    }
+    m_Studs.Table().CopyToDesign(m_Design, studRefused, marks);
     m_Result.Table().CopyToDesign(m_Design, m_Result.CheckInput(CInputRules::MODE_SILENT, false), marks);
-    DesignFromPages();
     m_bChanged = true;
 }
 
@@ -165,26 +171,6 @@ void CSH_ComBeam::PagesFromDesign()
     // the sheet was built with.
     if (!IsWndCreated())
         m_Design.Check();
-    CPinnailGroup& g = m_Design.PinGroup;
-    m_Studs.m_Rows = g.GetColNum(0);
-    m_Studs.m_Spacing = g.GetColDist(0).toD();
-    // A computed capacity, as the page computes it.
-    m_Studs.m_Nv = static_cast<float>(m_Design.Nv.toD() * 0.001);
-    const CPtr<CMatConcrete>& mat = m_Design.GetMat();
-    m_Studs.m_EcFc = mat ? (mat->GetE() * mat->GetFc()).toD() : 0.0;
-    m_Design.ExportResult(m_Studs.m_Results);
-    m_Design.ExportResult(m_Result.m_Results);
-}
-
-void CSH_ComBeam::DesignFromPages()
-{
-    // Rows, spacing and capacity pass their checks together or not at all.
-    if (!m_StudRefused.empty())
-        return;
-    CPinnailGroup& g = m_Design.PinGroup;
-    g.SetColNum(m_Studs.m_Rows, 0);
-    g.SetColDist(m_Studs.m_Spacing, 0);
-    m_Design.Nv = static_cast<double>(m_Studs.m_Nv) * 1000.0;
 }
 
 bool CSH_ComBeam::PinDesign(double coefficient)

@@ -166,18 +166,10 @@ public:
     bool OnInitDialog() override;
     bool OnSetActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
-    // Rows of groups 0 and 1 (the studs' checks) of the last run.
+    // Rows of groups 0 and 1 (the studs' checks) of the design's last run.
     void FillResultGrid();
     // The stud design with the coefficient, then what it left shown.
     void DesignPins(double coefficient);
-
-    // Written by the sheet: the rows and their spacing across the beam, the
-    // capacity (kN) and the product E·f_c of the slab concrete.
-    int32_t m_Rows = 0;
-    double m_Spacing = 0;
-    double m_Nv = 0;
-    double m_EcFc = 0;
-    CResultInfos m_Results;
 
 protected:
     std::vector<SInputRule> Rules() const override;
@@ -194,7 +186,9 @@ private:
     void OnPick();
     void ShowNames();
     void EnableCapacity();
-    float ComputedNv() const;
+    // The design's capacity (N) becomes that of its stud in its slab's
+    // concrete, and is shown in kN.
+    void UseComputedNv();
 
     CGridCtrl* m_pGrid = nullptr;
     CViewPreview* m_pPreview = nullptr;
@@ -236,9 +230,8 @@ public:
     bool OnInitDialog() override;
     bool OnSetActive() override;
     CGridCtrl* Grid() const { return m_pGrid; }
+    // The rows of the design's last run.
     void FillResultGrid();
-
-    CResultInfos m_Results;
 
 protected:
     std::vector<SInputRule> Rules() const override;
@@ -282,14 +275,12 @@ public:
 
 protected:
     void PagesFromDesign() override;
-    void DesignFromPages() override;
 
 private:
     CPgComBeamParam m_Param;
     CPgComBeamPegDesign m_Studs;
     CPgComBeamResult m_Result;
     CBookPageFn m_Book;
-    std::set<int32_t> m_StudRefused;
 };
 
 // The item: the design's record, which ends with the stud capacity (N).

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "ResultGrid.h"
 #include "TextFit.h"
 #include "DlgForTool.h"
 #include "LibData.h"
+#include "Mat.h"
 #include "Tools.h"
 #include "ComBeamSheet.h"
 #include "FieldDialog.h"
@@ -27,15 +29,28 @@ namespace {
 
 using StudPg = CPgComBeamPegDesign;
 
-std::vector<SField> StudFields(int32_t* rows, double* spacing, double* nv)
+// The studs' layout across the beam: direction X of the design's group.
+template <class T>
+SDesignLink StudLayout(T PINGROUP_PARA::*m)
+{
+    SDesignLink l;
+    auto member = [m](CMemDesign& d) -> T& { return static_cast<CComBeamDesign&>(d).PinGroup.Layout(0).*m; };
+    if constexpr (std::is_same_v<T, CReal>)
+        l.real = member;
+    else
+        l.integer = member;
+    return l;
+}
+
+std::vector<SField> StudFields()
 {
     return {
         Ctrl(EditCtrl(StudPg::IDC_LIBNAME, "栓钉库选用", 0)),
         Ctrl(CtrlAt(StudPg::IDC_PICK, ECtrl::Button, "...", 0, 2)),
         Ctrl(EditCtrl(StudPg::IDC_STUDNAME, "栓钉选用", 1)),
-        IntField(rows, EditCtrl(StudPg::IDC_ROWS, "梁宽方向栓钉排数", 2)),
-        RealField(spacing, EditCtrl(StudPg::IDC_SPACING, "栓钉排的间距(mm)", 3)),
-        RealField(nv, EditCtrl(StudPg::IDC_NV, "栓钉抗剪承载力(kN)", 4)),
+        IntField(EditCtrl(StudPg::IDC_ROWS, "梁宽方向栓钉排数", 2), StudLayout(&PINGROUP_PARA::Cols)),
+        RealField(EditCtrl(StudPg::IDC_SPACING, "栓钉排的间距(mm)", 3), StudLayout(&PINGROUP_PARA::ColDist)),
+        RealField(EditCtrl(StudPg::IDC_NV, "栓钉抗剪承载力(kN)", 4), Member(&CComBeamDesign::Nv, unit::Force)),
         CheckField(CtrlAt(StudPg::IDC_USERNV, ECtrl::Check, "栓钉抗剪承载力由用户指定", 5, 0, 2, true),
                    Member(&CComBeamDesign::UserNv)),
     };
@@ -47,7 +62,7 @@ const std::vector<int32_t> kStudGroups = {0, 1};
 } // namespace
 
 CPgComBeamPegDesign::CPgComBeamPegDesign()
-    : CPgComBeam("栓钉选择", StudFields(&m_Rows, &m_Spacing, &m_Nv),
+    : CPgComBeam("栓钉选择", StudFields(),
                  {CtrlAt(IDC_DESIGN, ECtrl::Button, "设计", 6, 0), CtrlAt(IDC_CHECK, ECtrl::Button, "验算", 6, 1)})
 {
     KeepFieldsLeftOf(415);
@@ -56,16 +71,20 @@ CPgComBeamPegDesign::CPgComBeamPegDesign()
 std::vector<SInputRule> CPgComBeamPegDesign::Rules() const
 {
     CComBeamDesign::SRuleBasis basis;
-    basis.rows = m_Rows;
+    basis.rows = IntValue(IDC_ROWS);
     basis.userNv = IntValue(IDC_USERNV) != 0;
     using D = CComBeamDesign;
     return D::Rules(basis).ForFields({{D::IN_ROWS, IDC_ROWS}, {D::IN_NV, IDC_NV}, {D::IN_SPACING, IDC_SPACING}});
 }
 
-float CPgComBeamPegDesign::ComputedNv() const
+void CPgComBeamPegDesign::UseComputedNv()
 {
     CComBeamDesign* d = WorkDesign();
-    return d ? static_cast<float>(d->PinGroup.GetNv(m_EcFc, 0).toD() * 0.001) : 0.0f;
+    if (!d)
+        return;
+    const CPtr<CMatConcrete>& mat = d->GetMat();
+    d->Nv = d->PinGroup.GetNv(mat ? (mat->GetE() * mat->GetFc()).toD() : 0.0, 0);
+    ShowField(IDC_NV);
 }
 
 bool CPgComBeamPegDesign::OnInitDialog()
@@ -82,10 +101,8 @@ bool CPgComBeamPegDesign::OnInitDialog()
     for (int32_t id : {IDC_DESIGN, IDC_CHECK})
         if (QWidget* b = GetDlgItem(id); b && layout())
             layout()->removeWidget(b);
-    if (!IntValue(IDC_USERNV) || m_Nv < 0.001) {
-        m_Nv = ComputedNv();
-        ShowField(IDC_NV);
-    }
+    if (!IntValue(IDC_USERNV) || Value(IDC_NV) < 0.001)
+        UseComputedNv();
     EnableCapacity();
     for (int32_t id : {IDC_ROWS, IDC_SPACING, IDC_NV})
         OnControl(id, [this] {
@@ -165,8 +182,8 @@ void CPgComBeamPegDesign::ShowText(bool message)
 
 void CPgComBeamPegDesign::FillResultGrid()
 {
-    if (m_pGrid)
-        ShowCheckList(*m_pGrid, ResultsOfGroups(m_Results, kStudGroups, true));
+    if (CComBeamDesign* d = WorkDesign(); d && m_pGrid)
+        ShowCheckList(*m_pGrid, ResultsOfGroups(d->Results, kStudGroups, true));
 }
 
 void CPgComBeamPegDesign::Rechecked()
@@ -195,7 +212,7 @@ void CPgComBeamPegDesign::OnUserNv()
     TakeInput(CInputRules::MODE_SILENT);
     SetValue(IDC_USERNV, CWndData(this).GetSelected(IDC_USERNV) == 1 ? 1 : 0);
     if (!IntValue(IDC_USERNV))
-        m_Nv = ComputedNv();
+        UseComputedNv();
     EnableCapacity();
     ShowValues();
     if (IntValue(IDC_USERNV))
@@ -257,7 +274,7 @@ void CPgComBeamPegDesign::OnPick()
         }
     }
     if (!IntValue(IDC_USERNV))
-        m_Nv = ComputedNv();
+        UseComputedNv();
     ShowValues();
     ShowNames();
     Rechecked();

@@ -341,7 +341,7 @@ TEST_F(ComBeamOracle, StudCapacityWidthAndRowsAreTheDesigns)
     auto& studs = sheet->Studs();
     EXPECT_EQ(Text(&studs, CPgComBeamPegDesign::IDC_NV), CString("70.3749"));
     const double nv = 0.43 * 0.25 * 3.14159265358979 * 19 * 19 * std::sqrt(28000.0 * 11.9);
-    EXPECT_NEAR(studs.m_Nv, nv * 0.001, 1e-4);
+    EXPECT_NEAR(studs.Value(CPgComBeamPegDesign::IDC_NV), nv * 0.001, 1e-4);
 
     CComBeamDesign& d = sheet->GetDesign();
     CResultInfos rows;
@@ -493,6 +493,49 @@ TEST_F(ComBeamOracle, StudChecksAndTheirBounds)
     auto& d = *static_cast<CComBeamDesign*>(back.GetData());
     EXPECT_EQ(d.UserNv, 1);
     EXPECT_DOUBLE_EQ(d.Nv.toD(), 65000.0);
+}
+
+// Rows, spacing and the engineer's capacity reach the design together: a
+// refused spacing leaves the capacity typed with it out. The capacity keeps
+// the bits of what was typed (73.51 kN is 73.51 × 1000 N) through a save,
+// a reopening of the stud page and a second save.
+TEST_F(ComBeamOracle, StudEntriesReachTheDesignTogetherAndKeepTheirBits)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    ShowTab(sheet, 1);
+    auto& studs = sheet->Studs();
+    using St = CPgComBeamPegDesign;
+    CComBeamDesign& d = sheet->GetDesign();
+    Click(&studs, St::IDC_USERNV);
+    ASSERT_EQ(d.UserNv, 1);
+    const double nv = d.Nv.toD(), spacing = d.PinGroup.GetColDist(0).toD();
+    Type(&studs, St::IDC_NV, "73.51");
+    Type(&studs, St::IDC_SPACING, "500.5");
+    sheet->UpdateDesign();
+    EXPECT_EQ(d.Nv.toD(), nv);
+    EXPECT_EQ(d.PinGroup.GetColDist(0).toD(), spacing);
+    EXPECT_EQ(d.UserNv, 1);
+
+    Type(&studs, St::IDC_SPACING, "130");
+    sheet->UpdateDesign();
+    EXPECT_EQ(d.PinGroup.GetColDist(0).toD(), 130.0);
+    EXPECT_EQ(d.Nv.toD(), 73.51 * 1000.0);
+    CStream saved = CStream::CreateMemory();
+    m_pItem->Save(saved);
+
+    CHostView view;
+    CComBeamTool back;
+    CStream in = CStream::FromBytes(saved.GetBytes());
+    back.Load(in, back.GetVersion());
+    view.Open(back);
+    auto* again = static_cast<CSH_ComBeam*>(back.GetSheet());
+    ASSERT_NE(again, nullptr);
+    ShowTab(again, 1);
+    EXPECT_EQ(Text(&again->Studs(), St::IDC_NV), CString("73.51"));
+    CStream twice = CStream::CreateMemory();
+    back.Save(twice);
+    EXPECT_EQ(static_cast<CComBeamDesign*>(back.GetData())->Nv.toD(), 73.51 * 1000.0);
+    EXPECT_EQ(twice.GetBytes(), saved.GetBytes());
 }
 
 TEST_F(ComBeamOracle, ShearConnectionCoefficientBounds)

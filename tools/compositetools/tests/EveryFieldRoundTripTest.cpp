@@ -21,11 +21,8 @@ TEST_F(ComBeamEveryField, EveryStoredFieldComesBack)
     ctx.tools = &m_Tools;
     ctx.file = m_Dir + "/every-field.qdp";
     roundtrip::SKind<CComBeamDesign> kind;
-    // The engineer's stud capacity has no field link: the stud page edits it
-    // in kN on its own.
     kind.extra = {
-        roundtrip::IntOf<CComBeamDesign>("reserved", [](CComBeamDesign& d) -> int32_t& { return d.Reserved; }),
-        roundtrip::RealOf<CComBeamDesign>("stud capacity Nv", [](CComBeamDesign& d) -> CReal& { return d.Nv; })};
+        roundtrip::IntOf<CComBeamDesign>("reserved", [](CComBeamDesign& d) -> int32_t& { return d.Reserved; })};
     kind.rowsOf = [](CComBeamDesign& d) { return roundtrip::Rows(d.Results); };
     roundtrip::RoundTrip<CComBeamDesign>(CComBeamTool::kType, kind, ctx);
 }

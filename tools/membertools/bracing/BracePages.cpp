@@ -23,6 +23,18 @@ enum : int32_t {
 
 } // namespace
 
+SField MarkingFloat(std::function<float&()> value, std::function<void()> changed, SCtrlDef ctrl)
+{
+    SField f = FloatField(value, ctrl);
+    f.set = [set = f.set, value, changed](double v) {
+        const float was = value();
+        set(v);
+        if (CReal(value()) != CReal(was))
+            changed();
+    };
+    return f;
+}
+
 // ---------------------------------------------------------------- sections
 
 CPgBraceSec::CPgBraceSec(CBraceSheet& sheet, const SBraceStyle& style)

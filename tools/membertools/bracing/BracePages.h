@@ -4,6 +4,8 @@
 // sheets is their style.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,11 @@ struct SBraceStyle {
     bool roof;              // the roof's result columns (force, no seismic check)
     int32_t resultDrawKind; // the drawing of the result page
 };
+
+// A field over a float the bracing design keeps (no field row binds one):
+// the value is the member itself, and a value taken that differs from it
+// runs changed (the sheet's marks).
+SField MarkingFloat(std::function<float&()> value, std::function<void()> changed, SCtrlDef ctrl);
 
 class CPgBraceSec : public CPgDesign {
 public:

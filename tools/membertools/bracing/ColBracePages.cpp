@@ -70,62 +70,63 @@ const char* const kPanelFormItems = [] {
 
 // ---------------------------------------------------------------- panel dialog
 
+namespace {
+
+// A length of the working panel, in mm.
+SField PanelLength(CCBraceElement& panel, CReal CCBraceElement::*m, SCtrlDef ctrl)
+{
+    return RealField([&panel, m] { return (panel.*m).toD(); }, [&panel, m](double v) { panel.*m = v; }, ctrl);
+}
+
+// A load of the working panel, in kN (N in the panel).
+SField PanelLoad(CCBraceElement& panel, CReal CCBraceElement::*m, SCtrlDef ctrl)
+{
+    return RealField([&panel, m] { return (panel.*m).toD() * 0.001; },
+                     [&panel, m](double kN) { panel.*m = kN * 1000.0; }, ctrl);
+}
+
+} // namespace
+
 CDlgColBraceElement::CDlgColBraceElement(CWnd* parent)
-    : CModalDialog("支撑节段模型参数定义",
-                   CFieldTable({RealField(&m_fHeight, EditCtrl(IDC_COLBRACE_HEIGHT, "节段高度(mm)", 0)),
-                                ChoiceField(&m_nForm, ListCtrl(IDC_FORM, "节段类型", kPanelFormItems, 1)),
-                                RealField(&m_fD1, EditCtrl(IDC_D1, "形式参数D1(mm)", 2)),
-                                RealField(&m_fD2, EditCtrl(IDC_D2, "形式参数D2(mm)", 3)),
-                                RealField(&m_fD3, EditCtrl(IDC_D3, "形式参数D3(mm)", 4)),
-                                ChoiceField(&m_nRigid, CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 5, 0, 1, true)),
-                                Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 5, 1)),
-                                RealField(&m_fWind, EditCtrl(IDC_COLBRACE_WIND, "风荷载标准值(kN)", 6)),
-                                Ctrl(CtrlAt(IDC_WIND_BUTTON, ECtrl::Button, "...", 6, 2)),
-                                RealField(&m_fCrane, EditCtrl(IDC_CRANE, "吊车荷载标准值(kN)", 7)),
-                                Ctrl(CtrlAt(IDC_CRANE_BUTTON, ECtrl::Button, "...", 7, 2)),
-                                RealField(&m_fMass, EditCtrl(IDC_MASS, "分担质量值(kN)", 8))},
-                               {}),
-                   OkCancelButtons(9), parent)
+    : CModalDialog(
+          "支撑节段模型参数定义",
+          CFieldTable(
+              {PanelLength(m_Panel, &CCBraceElement::m_SegHeight, EditCtrl(IDC_COLBRACE_HEIGHT, "节段高度(mm)", 0)),
+               ChoiceField([this] { return static_cast<double>(m_Panel.m_nSegType); },
+                           [this](double v) { m_Panel.m_nSegType = static_cast<int32_t>(v); },
+                           ListCtrl(IDC_FORM, "节段类型", kPanelFormItems, 1)),
+               PanelLength(m_Panel, &CCBraceElement::m_D1, EditCtrl(IDC_D1, "形式参数D1(mm)", 2)),
+               PanelLength(m_Panel, &CCBraceElement::m_D2, EditCtrl(IDC_D2, "形式参数D2(mm)", 3)),
+               PanelLength(m_Panel, &CCBraceElement::m_D3, EditCtrl(IDC_D3, "形式参数D3(mm)", 4)),
+               ChoiceField([this] { return m_Panel.m_bSegRigid ? 1.0 : 0.0; },
+                           [this](double v) { m_Panel.m_bSegRigid = static_cast<int32_t>(v) == 1; },
+                           CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 5, 0, 1, true)),
+               Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 5, 1)),
+               PanelLoad(m_Panel, &CCBraceElement::m_WindLoad, EditCtrl(IDC_COLBRACE_WIND, "风荷载标准值(kN)", 6)),
+               Ctrl(CtrlAt(IDC_WIND_BUTTON, ECtrl::Button, "...", 6, 2)),
+               PanelLoad(m_Panel, &CCBraceElement::m_CraneLoad, EditCtrl(IDC_CRANE, "吊车荷载标准值(kN)", 7)),
+               Ctrl(CtrlAt(IDC_CRANE_BUTTON, ECtrl::Button, "...", 7, 2)),
+               PanelLoad(m_Panel, &CCBraceElement::m_SegMass, EditCtrl(IDC_MASS, "分担质量值(kN)", 8))},
+              {}),
+          OkCancelButtons(9), parent)
 {
 }
 
 void CDlgColBraceElement::Load(const CCBraceElement& panel)
 {
     m_Panel = panel;
-    m_nForm = panel.m_nSegType;
-    m_fHeight = panel.m_SegHeight.toD();
-    m_fD1 = panel.m_D1.toD();
-    m_fD2 = panel.m_D2.toD();
-    m_fD3 = panel.m_D3.toD();
     // Parameters the form does not use are 0.
-    const uint32_t used = PanelForm(m_nForm).params;
-    if (m_nForm > 1) {
+    const int32_t form = m_Panel.m_nSegType;
+    const uint32_t used = PanelForm(form).params;
+    if (form > 1) {
         if (!(used & 1))
-            m_fD1 = 0.0;
+            m_Panel.m_D1 = 0.0;
         if (!(used & 2))
-            m_fD2 = 0.0;
+            m_Panel.m_D2 = 0.0;
         if (!(used & 4))
-            m_fD3 = 0.0;
+            m_Panel.m_D3 = 0.0;
     }
-    m_nRigid = panel.m_bSegRigid ? 1 : 0;
-    m_fWind = panel.m_WindLoad.toD() * 0.001;
-    m_fCrane = panel.m_CraneLoad.toD() * 0.001;
-    m_fMass = panel.m_SegMass.toD() * 0.001;
-    Apply();
     RecomputeWind();
-}
-
-void CDlgColBraceElement::Apply()
-{
-    m_Panel.m_nSegType = m_nForm;
-    m_Panel.m_bSegRigid = m_nRigid == 1;
-    m_Panel.m_SegHeight = m_fHeight;
-    m_Panel.m_D1 = m_fD1;
-    m_Panel.m_D2 = m_fD2;
-    m_Panel.m_D3 = m_fD3;
-    m_Panel.m_WindLoad = static_cast<double>(m_fWind) * 1000.0;
-    m_Panel.m_CraneLoad = static_cast<double>(m_fCrane) * 1000.0;
-    m_Panel.m_SegMass = static_cast<double>(m_fMass) * 1000.0;
 }
 
 void CDlgColBraceElement::PrepareWind(CDlgColBraceWind& wind) const
@@ -136,8 +137,9 @@ void CDlgColBraceElement::PrepareWind(CDlgColBraceWind& wind) const
     wind.m_fAdjust = m_Adjust.toD();
     wind.m_fWidth = m_fWindWidth;
     // The panel top takes the wind of half the panels above and below it.
-    wind.m_fTop = (m_Panel.m_SegBottom.toD() + m_fHeight) / 1000.0;
-    wind.m_fHeight = (m_fAboveHeight + m_fHeight) / 2.0 / 1000.0;
+    const double height = m_Panel.m_SegHeight.toD();
+    wind.m_fTop = (m_Panel.m_SegBottom.toD() + height) / 1000.0;
+    wind.m_fHeight = (m_fAboveHeight + height) / 2.0 / 1000.0;
 }
 
 void CDlgColBraceElement::RecomputeWind()
@@ -145,14 +147,14 @@ void CDlgColBraceElement::RecomputeWind()
     CDlgColBraceWind wind(nullptr);
     PrepareWind(wind);
     wind.m_fNiuZ = ColBraceHeightCoef(wind.m_fTop);
-    m_fWind = wind.CalcWindLoad();
+    m_Panel.m_WindLoad = static_cast<double>(wind.CalcWindLoad()) * 1000.0;
     if (IsCreated())
         Table().ShowValues(this);
 }
 
 void CDlgColBraceElement::EnableForForm()
 {
-    const SPanelForm& form = PanelForm(m_nForm);
+    const SPanelForm& form = PanelForm(m_Panel.m_nSegType);
     CWndData data(this);
     data.SetEnable(IDC_D1, (form.params & 1) ? 1 : 0);
     data.SetEnable(IDC_D2, (form.params & 2) ? 1 : 0);
@@ -199,42 +201,35 @@ void CDlgColBraceElement::Redraw()
         if (CPtr<CGraph> graph = m_Panel.GetGraph(false, 0))
             m_pPreview->SetGraph(graph);
     // A form outside the table keeps the last sketch.
-    if (m_nForm >= 0 && m_nForm < kPanelForms)
-        ShowSketch(m_pSketch, PanelForm(m_nForm).sketch);
+    const int32_t form = m_Panel.m_nSegType;
+    if (form >= 0 && form < kPanelForms)
+        ShowSketch(m_pSketch, PanelForm(form).sketch);
 }
 
 void CDlgColBraceElement::FormChosen()
 {
-    const int32_t before = m_nForm;
-    if (!Table().ReadControls(this) || m_nForm == before)
+    const int32_t before = m_Panel.m_nSegType;
+    if (!Table().ReadControls(this) || m_Panel.m_nSegType == before)
         return;
-    Apply();
-    ChoosePanelForm(m_Panel, m_nForm);
-    m_fD1 = m_Panel.m_D1.toD();
-    m_fD2 = m_Panel.m_D2.toD();
-    m_fD3 = m_Panel.m_D3.toD();
-    m_nRigid = m_Panel.m_bSegRigid ? 1 : 0;
+    ChoosePanelForm(m_Panel, m_Panel.m_nSegType);
     Table().ShowValues(this);
     EnableForForm();
-    Apply();
     m_Panel.Generate();
     Redraw();
 }
 
 void CDlgColBraceElement::ParamEdited(int32_t id)
 {
-    const double height = m_fHeight, d1 = m_fD1, d2 = m_fD2, d3 = m_fD3;
-    const int32_t rigid = m_nRigid;
+    const CCBraceElement before = m_Panel;
     if (!FullCheck())
         return;
-    const bool changed = id == IDC_COLBRACE_HEIGHT ? m_fHeight != height
-                         : id == IDC_D1            ? m_fD1 != d1
-                         : id == IDC_D2            ? m_fD2 != d2
-                         : id == IDC_D3            ? m_fD3 != d3
-                                                   : m_nRigid != rigid;
+    const bool changed = id == IDC_COLBRACE_HEIGHT ? m_Panel.m_SegHeight.toD() != before.m_SegHeight.toD()
+                         : id == IDC_D1            ? m_Panel.m_D1.toD() != before.m_D1.toD()
+                         : id == IDC_D2            ? m_Panel.m_D2.toD() != before.m_D2.toD()
+                         : id == IDC_D3            ? m_Panel.m_D3.toD() != before.m_D3.toD()
+                                                   : m_Panel.m_bSegRigid != before.m_bSegRigid;
     if (!changed)
         return;
-    Apply();
     m_Panel.Generate();
     if (id == IDC_COLBRACE_HEIGHT)
         RecomputeWind();
@@ -243,23 +238,18 @@ void CDlgColBraceElement::ParamEdited(int32_t id)
 
 bool CDlgColBraceElement::FullCheck()
 {
-    const double before[3] = {m_fD1, m_fD2, m_fD3};
-    const double beforeHeight = m_fHeight;
+    const CReal before[3] = {m_Panel.m_D1, m_Panel.m_D2, m_Panel.m_D3};
+    const CReal beforeHeight = m_Panel.m_SegHeight;
     if (!Table().ReadControls(this))
         return false;
-    CCBraceElement probe = m_Panel;
-    probe.m_SegHeight = m_fHeight;
-    probe.m_D1 = m_fD1;
-    probe.m_D2 = m_fD2;
-    probe.m_D3 = m_fD3;
     const char* message = nullptr;
     int32_t focus = 0;
     uint32_t restore = 0;
-    if (!CheckPanelForm(probe, message, focus, restore))
+    if (!CheckPanelForm(m_Panel, message, focus, restore))
         return true;
     if (focus == 0)
-        m_fHeight = beforeHeight;
-    double* params[3] = {&m_fD1, &m_fD2, &m_fD3};
+        m_Panel.m_SegHeight = beforeHeight;
+    CReal* params[3] = {&m_Panel.m_D1, &m_Panel.m_D2, &m_Panel.m_D3};
     for (size_t k = 0; k < 3; ++k)
         if (restore & (1u << k))
             *params[k] = before[k];
@@ -280,7 +270,7 @@ void CDlgColBraceElement::OnCommand(int32_t id)
         PrepareWind(wind);
         if (wind.DoModal() != IDOK)
             return;
-        m_fWind = wind.m_fResult;
+        m_Panel.m_WindLoad = static_cast<double>(wind.m_fResult) * 1000.0;
         m_W0 = static_cast<double>(wind.m_fW0) * 0.001;
         m_MuS = wind.m_fNiuS;
         m_BetaZ = wind.m_fBetZ;
@@ -292,7 +282,7 @@ void CDlgColBraceElement::OnCommand(int32_t id)
         CDlgColBraceCrane crane(this);
         if (crane.DoModal() != IDOK)
             return;
-        m_fCrane = crane.m_fResult;
+        m_Panel.m_CraneLoad = static_cast<double>(crane.m_fResult) * 1000.0;
         Table().ShowValues(this);
     }
 }
@@ -301,7 +291,6 @@ void CDlgColBraceElement::OnOK()
 {
     if (!FullCheck())
         return;
-    Apply();
     EndDialog(IDOK);
 }
 
@@ -310,8 +299,20 @@ void CDlgColBraceElement::OnOK()
 CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
     : CPgDesign("模型参数",
                 {
-                    SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
-                    RealField(&m_fSpacing, EditCtrl(IDC_COLBRACE_SPACING, "柱距", 1, 0, "m")),
+                    MarkingFloat([this]() -> float& { return m_Sheet.GetDesign().m_fBraceNum; },
+                                 [this] { m_Sheet.MarkChanged(); }, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
+                    // The spacing is every panel's width too: it goes in
+                    // through the design's SetWidth.
+                    RealField([this] { return m_Sheet.GetDesign().m_Bay.toD() * 0.001; },
+                              [this](double m) {
+                                  CCBraceDesign& d = m_Sheet.GetDesign();
+                                  if (CReal(m * 1000.0) == d.m_Bay)
+                                      return;
+                                  d.SetWidth(static_cast<float>(m * 1000.0));
+                                  m_Sheet.MarkChanged();
+                                  m_Sheet.MarkRegenerate();
+                              },
+                              EditCtrl(IDC_COLBRACE_SPACING, "柱距", 1, 0, "m")),
                     RealField(EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
                               Member(&CBraceDesign::m_Height, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
                     HiddenField(KEY_WINDWIDTH,
@@ -385,8 +386,8 @@ void CPgColBraceFigure::OnCommand(int32_t id)
 
 void CPgColBraceFigure::SpacingEdited()
 {
-    const double before = m_fSpacing;
-    if (!TakeInput().empty() || CReal(m_fSpacing) == CReal(before))
+    const CReal before = m_Sheet.GetDesign().m_Bay;
+    if (!TakeInput().empty() || m_Sheet.GetDesign().m_Bay == before)
         return;
     m_Sheet.Regenerate();
     Redraw();
@@ -409,8 +410,8 @@ void CPgColBraceFigure::BottomEdited()
 
 void CPgColBraceFigure::CountEdited()
 {
-    const double before = m_fBraceNum;
-    if (!TakeInput().empty() || CReal(m_fBraceNum) == CReal(before))
+    const float before = m_Sheet.GetDesign().m_fBraceNum;
+    if (!TakeInput().empty() || CReal(m_Sheet.GetDesign().m_fBraceNum) == CReal(before))
         return;
     m_Sheet.UpdateDesign();
     Redraw();
@@ -418,21 +419,29 @@ void CPgColBraceFigure::CountEdited()
 
 void CPgColBraceFigure::EditSeism()
 {
+    CCBraceDesign& d = m_Sheet.GetDesign();
     CDlgLoadSeism dlg(this);
-    dlg.m_nIntensity = m_nIntensity;
-    dlg.m_nSiteClass = m_nSiteClass;
-    dlg.m_nGroup = m_nGroup;
-    dlg.m_nAccel = m_nAccel;
-    dlg.m_fDamp = m_fDamp;
-    dlg.m_fPeriodFactor = m_fPeriodFactor;
+    dlg.m_nIntensity = d.m_nIntensity;
+    dlg.m_nSiteClass = d.m_nSiteClass;
+    dlg.m_nGroup = d.m_nGroup;
+    dlg.m_nAccel = d.m_nAccel;
+    dlg.m_fDamp = d.m_fDamp;
+    dlg.m_fPeriodFactor = d.m_fPeriodFactor;
     if (dlg.DoModal() != IDOK)
         return;
-    m_nIntensity = dlg.m_nIntensity;
-    m_nSiteClass = dlg.m_nSiteClass;
-    m_nGroup = dlg.m_nGroup;
-    m_nAccel = dlg.m_nAccel;
-    m_fDamp = dlg.m_fDamp;
-    m_fPeriodFactor = dlg.m_fPeriodFactor;
+    const bool changed = dlg.m_nIntensity != d.m_nIntensity || dlg.m_nSiteClass != d.m_nSiteClass ||
+                         dlg.m_nGroup != d.m_nGroup || dlg.m_nAccel != d.m_nAccel ||
+                         CReal(dlg.m_fDamp) != CReal(d.m_fDamp) ||
+                         CReal(dlg.m_fPeriodFactor) != CReal(d.m_fPeriodFactor);
+    d.m_nIntensity = dlg.m_nIntensity;
+    d.m_nSiteClass = dlg.m_nSiteClass;
+    d.m_nGroup = dlg.m_nGroup;
+    d.m_nAccel = dlg.m_nAccel;
+    d.m_fDamp = static_cast<float>(dlg.m_fDamp);
+    d.m_fPeriodFactor = static_cast<float>(dlg.m_fPeriodFactor);
+    // The seismic input counts only while the seismic check is on.
+    if (changed && d.m_bSeism)
+        m_Sheet.MarkChanged();
 }
 
 bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight)
@@ -484,7 +493,7 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
     const bool selected = row >= 1 && static_cast<size_t>(row) <= panels.size();
     if (command == ID_ADD) {
         CCBraceElement panel;
-        panel.m_SegWidth = static_cast<double>(m_fSpacing) * 1000.0;
+        panel.m_SegWidth = d.m_Bay;
         panel.m_SegBottom = panels.empty() ? CReal(Value(IDC_BOTTOM) * 1000.0) : panels.back().GetZ();
         if (!RunPanelDialog(panel, 0.0))
             return;
@@ -497,7 +506,7 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
         }
         const auto i = static_cast<size_t>(row - 1);
         CCBraceElement panel = panels[i];
-        panel.m_SegWidth = static_cast<double>(m_fSpacing) * 1000.0;
+        panel.m_SegWidth = d.m_Bay;
         const double above = i + 1 < panels.size() ? (panels[i + 1].m_SegHeight.toD()) : 0.0;
         if (!RunPanelDialog(panel, above))
             return;
@@ -591,47 +600,4 @@ CSH_ColBrace::CSH_ColBrace(const CString& title, QWidget* parent)
     AddOtherPage(&m_Result);
     AddOtherPage(&m_Output);
     m_Output.SetKind(2);
-}
-
-void CSH_ColBrace::PagesFromDesign()
-{
-    const CCBraceDesign& d = m_Design;
-    CPgColBraceFigure& f = m_Figure;
-    f.m_fBraceNum = d.m_fBraceNum;
-    f.m_fSpacing = d.m_Bay.toD() * 0.001;
-    f.m_nIntensity = d.m_nIntensity;
-    f.m_nSiteClass = d.m_nSiteClass;
-    f.m_nGroup = d.m_nGroup;
-    f.m_nAccel = d.m_nAccel;
-    f.m_fDamp = d.m_fDamp;
-    f.m_fPeriodFactor = d.m_fPeriodFactor;
-    f.FillGrid();
-}
-
-void CSH_ColBrace::DesignFromPages()
-{
-    CCBraceDesign& d = m_Design;
-    const CPgColBraceFigure& f = m_Figure;
-    if (CReal(f.m_fBraceNum) != CReal(d.m_fBraceNum)) {
-        d.m_fBraceNum = f.m_fBraceNum;
-        m_bChanged = true;
-    }
-    if (CReal(static_cast<double>(f.m_fSpacing) * 1000.0) != d.m_Bay) {
-        d.SetWidth(f.m_fSpacing * 1000.0);
-        m_bChanged = true;
-        m_bRegenerate = true;
-    }
-    // The seismic input counts only while the seismic check is on.
-    const bool seismChanged = f.m_nIntensity != d.m_nIntensity || f.m_nSiteClass != d.m_nSiteClass ||
-                              f.m_nGroup != d.m_nGroup || f.m_nAccel != d.m_nAccel ||
-                              CReal(f.m_fDamp) != CReal(d.m_fDamp) ||
-                              CReal(f.m_fPeriodFactor) != CReal(d.m_fPeriodFactor);
-    d.m_nIntensity = f.m_nIntensity;
-    d.m_nSiteClass = f.m_nSiteClass;
-    d.m_nGroup = f.m_nGroup;
-    d.m_nAccel = f.m_nAccel;
-    d.m_fDamp = f.m_fDamp;
-    d.m_fPeriodFactor = f.m_fPeriodFactor;
-    if (seismChanged && d.m_bSeism)
-        m_bChanged = true;
 }

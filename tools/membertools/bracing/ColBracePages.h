@@ -24,7 +24,7 @@ class CDlgColBraceElement : public CModalDialog {
 public:
     explicit CDlgColBraceElement(CWnd* parent);
 
-    // The edited values from the panel, the wind load recomputed.
+    // The panel to edit (unused parameters 0), the wind load recomputed.
     void Load(const CCBraceElement& panel);
     // A form chosen in the list: the values it sets and its brace.
     void FormChosen();
@@ -35,22 +35,17 @@ public:
     // The wind load from the held wind data and the panel's place.
     void RecomputeWind();
     // A typed height or parameter, or a brace button: after the full check
-    // a changed value goes into the working panel, which is drawn anew (a
-    // new height also gives a new wind load).
+    // the working panel, when that value changed, is drawn anew (a new
+    // height also gives a new wind load).
     void ParamEdited(int32_t id);
     CViewPreview* GetPreview() const { return m_pPreview; }
     // The sketch of the form shown (its resource id).
     int32_t ShownSketch() const;
 
-    CCBraceElement m_Panel; // the working copy; the result on OK
-    double m_fHeight = 9000.0;
-    int32_t m_nForm = 1;
-    int32_t m_nRigid = 0;
-    double m_fD1 = 0.0, m_fD2 = 0.0, m_fD3 = 0.0;
-    double m_fWind = 31.185; // kN
-    double m_fCrane = 0.0;   // kN
-    double m_fMass = 1000.0; // kN
-    // Context given by the page.
+    // The working copy, which the fields edit; the result on OK.
+    CCBraceElement m_Panel;
+    // Context given by the page; the wind data go back to the design only
+    // on OK.
     double m_fAboveHeight = 0.0; // mm: the panel above (0 for the top)
     CReal m_W0 = 0.00055;        // N/mm²
     CReal m_MuS = 1.0, m_BetaZ = 1.0, m_Adjust = 1.05;
@@ -64,8 +59,6 @@ protected:
 private:
     // The wind dialog with the held wind data and the panel's place.
     void PrepareWind(CDlgColBraceWind& wind) const;
-    // The edited values into the working panel.
-    void Apply();
     // The parameter fields and brace buttons the form allows.
     void EnableForForm();
     // The working panel's bars and the form's sketch.
@@ -85,18 +78,13 @@ public:
     void CountEdited();
     // Menu 19045 on the grid's selected panel: add, edit, delete.
     void PanelCommand(int32_t command);
-    // The seismic dialog with the page's values.
+    // The seismic dialog over the design's seismic input.
     void EditSeism();
     void FillGrid();
     CGridCtrl* GetGrid() const { return m_pGrid; }
 
     bool OnSetActive() override;
     bool OnKillActive() override;
-
-    double m_fBraceNum = 2.0;
-    double m_fSpacing = 6.0; // m
-    int32_t m_nIntensity = 7, m_nSiteClass = 1, m_nGroup = 1, m_nAccel = 0;
-    double m_fDamp = 0.02, m_fPeriodFactor = 1.0;
 
 protected:
     bool OnInitDialog() override;
@@ -129,7 +117,6 @@ public:
     CPgSubOutput m_Output;
 
 protected:
-    void PagesFromDesign() override;
-    void DesignFromPages() override;
+    void PagesFromDesign() override { m_Figure.FillGrid(); }
     void AfterGenerate() override { m_Figure.FillGrid(); }
 };

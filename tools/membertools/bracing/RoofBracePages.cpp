@@ -54,17 +54,6 @@ std::vector<SInputRule> FigureRules()
                                              {CBraceDesign::IN_BRACENUM, IDC_BRACENUM}});
 }
 
-template <class T>
-bool SameList(const std::vector<T>& page, const std::vector<CReal>& design, double toDesign)
-{
-    if (page.size() != design.size())
-        return false;
-    for (size_t i = 0; i < page.size(); ++i)
-        if (CReal(page[i] * toDesign) != design[i])
-            return false;
-    return true;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- span dialog
@@ -104,7 +93,8 @@ CPgRoofBraceFigure::CPgRoofBraceFigure(CSH_RoofBrace& sheet)
                     ChoiceField(CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 2, 0, 1, true),
                                 Member(&CBraceDesign::m_bRigid, MARK_CHANGED | MARK_REGENERATE)),
                     Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 2, 1)),
-                    SingleField(&m_fBraceNum, EditCtrl(IDC_BRACENUM, "共同作用的支撑数", 3)),
+                    MarkingFloat([this]() -> float& { return m_Sheet.GetDesign().m_fBraceNum; },
+                                 [this] { m_Sheet.MarkChanged(); }, EditCtrl(IDC_BRACENUM, "共同作用的支撑数", 3)),
                     RealField(&m_fWk, EditCtrl(IDC_WK, "风压标准值(kN/m2)", 4)),
                     Ctrl(CtrlAt(IDC_ROOFBRACE_WIND, ECtrl::Button, "...", 4, 2)),
                     Ctrl(CtrlAt(IDC_GUIDE, ECtrl::Button, "自动导算>>", 5, 0, 1, true)),
@@ -197,7 +187,7 @@ bool CPgRoofBraceFigure::CheckInput()
 {
     CRBraceDesign& d = m_Sheet.GetDesign();
     const CReal spacing = d.m_Bay, width = d.m_ShareHeight;
-    const double count = m_fBraceNum;
+    const float count = d.m_fBraceNum;
     // A field that does not read takes all three back; a refused count
     // comes back as whole bracings.
     bool unreadable = false;
@@ -211,12 +201,14 @@ bool CPgRoofBraceFigure::CheckInput()
             d.m_Bay = spacing;
             d.m_ShareHeight = width;
         }
-        m_fBraceNum = std::trunc(count);
+        d.m_fBraceNum = std::trunc(count);
         ShowValues();
     }
+    if (CReal(d.m_fBraceNum) != CReal(count))
+        m_Sheet.MarkChanged();
     if (!refused.empty())
         return false;
-    if (m_SpanNum.empty()) {
+    if (d.m_SpanNum.empty()) {
         QdMessageBox("缺少跨度跨数信息！", MB_OK);
         return false;
     }
@@ -250,13 +242,9 @@ void CPgRoofBraceFigure::GuideLoads()
     if (!CheckInput())
         return;
     CRBraceDesign& d = m_Sheet.GetDesign();
-    d.m_Height = static_cast<double>(m_Wind.m_fHeight) * 1000.0;
     m_Sheet.MarkChanged();
     m_Sheet.Regenerate();
     d.GuideForce();
-    m_Loads.clear();
-    for (const CReal& f : d.m_Loads)
-        m_Loads.push_back(f.toD() * 0.001);
     FillLoads();
     FillSupports();
     Redraw();
@@ -270,8 +258,13 @@ void CPgRoofBraceFigure::CalculateWind()
     m_Wind.m_fNiuS = d.m_MuS.toD();
     m_Wind.m_fAdjust = d.m_Adjust.toD();
     m_Wind.m_fW0 = d.m_W0.toD() * 1000.0;
+    const double height = d.m_Height.toD() * 0.001;
+    m_Wind.m_fHeight = height;
     if (m_Wind.DoModal() != IDOK)
         return;
+    // A height the dialog left as given keeps the design's bits.
+    if (m_Wind.m_fHeight != height)
+        d.m_Height = m_Wind.m_fHeight * 1000.0;
     m_fWk = m_Wind.m_fWk;
     CWndData(this).SetString(IDC_WK, CString::Formatted("%.3f", m_fWk));
     d.m_BetaZ = m_Wind.m_fBetZ;
@@ -289,13 +282,18 @@ int32_t CPgRoofBraceFigure::SelectedSpan() const
     if (m_pSpans)
         m_pSpans->GetSel(rows);
     for (int32_t r : rows)
-        if (r >= 1 && static_cast<size_t>(r) <= m_SpanNum.size())
+        if (r >= 1 && static_cast<size_t>(r) <= m_Sheet.GetDesign().m_SpanNum.size())
             return r - 1;
     return -1;
 }
 
-void CPgRoofBraceFigure::SpansChanged(int32_t selectRow)
+void CPgRoofBraceFigure::SpansChanged(const std::vector<int32_t>& num, const std::vector<CReal>& len, int32_t selectRow)
 {
+    const CRBraceDesign& d = m_Sheet.GetDesign();
+    if (d.m_SpanNum != num || d.m_SpanLen != len) {
+        m_Sheet.MarkChanged();
+        m_Sheet.MarkRegenerate();
+    }
     FillSpans();
     if (m_pSpans && selectRow >= 1)
         m_pSpans->SelectRow(selectRow);
@@ -304,11 +302,17 @@ void CPgRoofBraceFigure::SpansChanged(int32_t selectRow)
 
 void CPgRoofBraceFigure::SpanCommand(int32_t command)
 {
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    std::vector<int32_t>& counts = d.m_SpanNum;
+    std::vector<CReal>& spans = d.m_SpanLen;
+    // The list as it was, for the marks.
+    const std::vector<int32_t> num = counts;
+    const std::vector<CReal> len = spans;
     const int32_t i = SelectedSpan();
-    const auto n = static_cast<int32_t>(m_SpanNum.size());
-    auto swap = [this](int32_t a, int32_t b) {
-        std::swap(m_SpanNum[static_cast<size_t>(a)], m_SpanNum[static_cast<size_t>(b)]);
-        std::swap(m_SpanLen[static_cast<size_t>(a)], m_SpanLen[static_cast<size_t>(b)]);
+    const auto n = static_cast<int32_t>(counts.size());
+    auto swap = [&counts, &spans](int32_t a, int32_t b) {
+        std::swap(counts[static_cast<size_t>(a)], counts[static_cast<size_t>(b)]);
+        std::swap(spans[static_cast<size_t>(a)], spans[static_cast<size_t>(b)]);
     };
     switch (command) {
     case ID_EDIT: {
@@ -317,22 +321,22 @@ void CPgRoofBraceFigure::SpanCommand(int32_t command)
             return;
         }
         CDlgRoofBraceFigure dlg(0, this);
-        dlg.m_nCount = m_SpanNum[static_cast<size_t>(i)];
-        dlg.m_fSpan = m_SpanLen[static_cast<size_t>(i)];
+        dlg.m_nCount = counts[static_cast<size_t>(i)];
+        dlg.m_fSpan = spans[static_cast<size_t>(i)].toD();
         if (dlg.DoModal() != IDOK)
             return;
-        m_SpanNum[static_cast<size_t>(i)] = dlg.m_nCount;
-        m_SpanLen[static_cast<size_t>(i)] = dlg.m_fSpan;
-        SpansChanged(i + 1);
+        counts[static_cast<size_t>(i)] = dlg.m_nCount;
+        spans[static_cast<size_t>(i)] = dlg.m_fSpan;
+        SpansChanged(num, len, i + 1);
         return;
     }
     case ID_ADD: {
         CDlgRoofBraceFigure dlg(1, this);
         if (dlg.DoModal() != IDOK)
             return;
-        m_SpanNum.push_back(dlg.m_nCount);
-        m_SpanLen.push_back(dlg.m_fSpan);
-        SpansChanged(n + 1);
+        counts.push_back(dlg.m_nCount);
+        spans.push_back(dlg.m_fSpan);
+        SpansChanged(num, len, n + 1);
         return;
     }
     case ID_MOVEUP:
@@ -340,7 +344,7 @@ void CPgRoofBraceFigure::SpanCommand(int32_t command)
             QdMessageBox("请选中要上移的项！", MB_OK);
         } else if (i > 0) {
             swap(i, i - 1);
-            SpansChanged(i);
+            SpansChanged(num, len, i);
         }
         return;
     case ID_MOVEDOWN:
@@ -348,7 +352,7 @@ void CPgRoofBraceFigure::SpanCommand(int32_t command)
             QdMessageBox("请选中要下移的项！", MB_OK);
         } else if (i < n - 1) {
             swap(i, i + 1);
-            SpansChanged(i + 2);
+            SpansChanged(num, len, i + 2);
         }
         return;
     case ID_DELETE:
@@ -356,9 +360,9 @@ void CPgRoofBraceFigure::SpanCommand(int32_t command)
             QdMessageBox("请选中要删除的项！", MB_OK);
             return;
         }
-        m_SpanNum.erase(m_SpanNum.begin() + i);
-        m_SpanLen.erase(m_SpanLen.begin() + i);
-        SpansChanged(std::min(i + 1, n - 1));
+        counts.erase(counts.begin() + i);
+        spans.erase(spans.begin() + i);
+        SpansChanged(num, len, std::min(i + 1, n - 1));
         return;
     default: return;
     }
@@ -366,13 +370,13 @@ void CPgRoofBraceFigure::SpanCommand(int32_t command)
 
 bool CPgRoofBraceFigure::EditNodeLoad(int32_t row, const CString& text)
 {
-    if (row < 1 || static_cast<size_t>(row) > m_Loads.size())
+    CRBraceDesign& d = m_Sheet.GetDesign();
+    if (row < 1 || static_cast<size_t>(row) > d.m_Loads.size())
         return false;
     // The cell keeps the load last taken; a refusal names the load's row,
     // as the design does.
     const CString where = CString::Formatted("节点荷载F%d：", static_cast<int>(row));
-    // The page holds the load in a float: a number beyond its range is no
-    // load.
+    // A number beyond a float's range is no load.
     double held = 0.0;
     if (!ReadCellNumber(text, held, where + kInvalidInputText))
         return false;
@@ -388,11 +392,10 @@ bool CPgRoofBraceFigure::EditNodeLoad(int32_t row, const CString& text)
         QdMessageBox(where + broken->message, MB_OK);
         return false;
     }
-    CRBraceDesign& d = m_Sheet.GetDesign();
     const auto i = static_cast<size_t>(row - 1);
-    m_Loads[i] = held;
-    if (i < d.m_Loads.size())
-        d.m_Loads[i] = static_cast<double>(m_Loads[i]) * 1000.0;
+    // A load typed as it is shown keeps its bits.
+    if (RealText(held) != RealText(d.m_Loads[i].toD() * 0.001))
+        d.m_Loads[i] = held * 1000.0;
     m_Sheet.MarkChanged();
     Redraw();
     return true;
@@ -424,13 +427,14 @@ void CPgRoofBraceFigure::FillSpans()
 {
     if (!m_pSpans)
         return;
-    const auto n = static_cast<int32_t>(m_SpanNum.size());
+    const CRBraceDesign& d = m_Sheet.GetDesign();
+    const auto n = static_cast<int32_t>(d.m_SpanNum.size());
     m_pSpans->SetRowCol(1, 0, n + 1, 2);
     m_pSpans->SetItemText(0, 0, "跨数");
     m_pSpans->SetItemText(0, 1, "跨度(mm)");
     for (int32_t r = 1; r <= n; ++r) {
-        m_pSpans->SetItemText(r, 0, CString::Formatted("%d", m_SpanNum[static_cast<size_t>(r - 1)]));
-        m_pSpans->SetItemText(r, 1, CString::Formatted("%g", m_SpanLen[static_cast<size_t>(r - 1)]));
+        m_pSpans->SetItemText(r, 0, CString::Formatted("%d", d.m_SpanNum[static_cast<size_t>(r - 1)]));
+        m_pSpans->SetItemText(r, 1, CString::Formatted("%g", d.m_SpanLen[static_cast<size_t>(r - 1)].toD()));
     }
     m_pSpans->ExpandColumnsToFit();
 }
@@ -439,13 +443,14 @@ void CPgRoofBraceFigure::FillLoads()
 {
     if (!m_pLoads)
         return;
-    const auto n = static_cast<int32_t>(m_Loads.size());
+    const CRBraceDesign& d = m_Sheet.GetDesign();
+    const auto n = static_cast<int32_t>(d.m_Loads.size());
     m_pLoads->SetRowCol(1, 1, n + 1, 2);
     m_pLoads->SetItemText(0, 0, "编号");
     m_pLoads->SetItemText(0, 1, "荷载设计值(kN)");
     for (int32_t r = 1; r <= n; ++r) {
         m_pLoads->SetItemText(r, 0, CString::Formatted("F%d", r));
-        m_pLoads->SetItemText(r, 1, CString::Formatted("%g", m_Loads[static_cast<size_t>(r - 1)]));
+        m_pLoads->SetItemText(r, 1, CString::Formatted("%g", d.m_Loads[static_cast<size_t>(r - 1)].toD() * 0.001));
     }
     m_pLoads->ExpandColumnsToFit();
 }
@@ -526,51 +531,19 @@ CSH_RoofBrace::CSH_RoofBrace(const CString& title, QWidget* parent)
 void CSH_RoofBrace::PagesFromDesign()
 {
     CRBraceDesign& d = m_Design;
-    m_Figure.m_SpanNum = d.m_SpanNum;
-    m_Figure.m_SpanLen.clear();
-    for (const CReal& l : d.m_SpanLen)
-        m_Figure.m_SpanLen.push_back(l.toD());
     AfterGenerate();
-    m_Figure.m_fBraceNum = d.m_fBraceNum;
     CDlgCalWind& w = m_Figure.m_Wind;
     w.m_fBetZ = d.m_BetaZ.toD();
     w.m_fNiuZ = d.m_MuZ.toD();
     w.m_fNiuS = d.m_MuS.toD();
     w.m_fAdjust = d.m_Adjust.toD();
     w.m_fW0 = d.m_W0.toD() * 1000.0;
-    w.m_fHeight = d.m_Height.toD() * 0.001;
     m_Figure.m_fWk = w.CalcWk();
     m_Figure.FillSpans();
 }
 
 void CSH_RoofBrace::AfterGenerate()
 {
-    m_Figure.m_Loads.clear();
-    for (const CReal& f : m_Design.m_Loads)
-        m_Figure.m_Loads.push_back(f.toD() * 0.001);
     m_Figure.FillLoads();
     m_Figure.FillSupports();
-}
-
-void CSH_RoofBrace::DesignFromPages()
-{
-    CRBraceDesign& d = m_Design;
-    const CPgRoofBraceFigure& f = m_Figure;
-    bool sameCounts = f.m_SpanNum == d.m_SpanNum;
-    if (!sameCounts || !SameList(f.m_SpanLen, d.m_SpanLen, 1.0)) {
-        d.m_SpanNum = f.m_SpanNum;
-        d.m_SpanLen.assign(f.m_SpanLen.begin(), f.m_SpanLen.end());
-        m_bChanged = true;
-        m_bRegenerate = true;
-    }
-    if (!SameList(f.m_Loads, d.m_Loads, 1000.0)) {
-        d.m_Loads.clear();
-        for (double kN : f.m_Loads)
-            d.m_Loads.push_back(static_cast<double>(kN) * 1000.0);
-        m_bChanged = true;
-    }
-    if (CReal(f.m_fBraceNum) != CReal(d.m_fBraceNum)) {
-        d.m_fBraceNum = f.m_fBraceNum;
-        m_bChanged = true;
-    }
 }

@@ -71,11 +71,8 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    double m_fBraceNum = 1.0;
-    double m_fWk = 0.5775; // kN/m², shown only
-    std::vector<int32_t> m_SpanNum;
-    std::vector<double> m_SpanLen; // mm
-    std::vector<double> m_Loads;   // kN
+    double m_fWk = 0.5775; // kN/m², shown only: worked out from the wind data
+    // The wind dialog, given the design's wind data before each run.
     CDlgCalWind m_Wind;
 
 protected:
@@ -86,7 +83,9 @@ protected:
 private:
     // The first selected entry of the span grid (from 0); −1 for none.
     int32_t SelectedSpan() const;
-    void SpansChanged(int32_t selectRow);
+    // The span list of the design changed (against the counts and spans
+    // before): marked, shown with the entry selected, the loads guided.
+    void SpansChanged(const std::vector<int32_t>& num, const std::vector<CReal>& len, int32_t selectRow);
     void Redraw();
 
     CSH_RoofBrace& m_Sheet;
@@ -110,6 +109,5 @@ public:
 
 protected:
     void PagesFromDesign() override;
-    void DesignFromPages() override;
     void AfterGenerate() override;
 };

@@ -326,7 +326,7 @@ TEST_F(ColBraceDialogs, PanelWithoutHeightIsRefused)
     CDlgColBraceElement dlg(nullptr);
     dlg.Load(CCBraceElement());
     // The top panel's wind over half its height: 12 × 4.5 × 0.55 × 1.05.
-    EXPECT_NEAR(dlg.m_fWind, 31.185f, 1e-4f);
+    EXPECT_NEAR(dlg.m_Panel.m_WindLoad.toD() * 0.001, 31.185, 1e-4);
     WhenShown([](QWidget* w) {
         Type(w, PANEL_HEIGHT, "0");
         Click(w, IDOK);
@@ -407,6 +407,36 @@ TEST_F(ColBracePages, SeismicCheckAddsItsColumn)
     ASSERT_EQ(grid->GetColumnCount(), 6);
     EXPECT_EQ(grid->GetItemText(0, 4), CString("地震应力"));
     EXPECT_EQ(grid->GetItemText(0, 5), CString("通过"));
+}
+
+// The seismic dialog edits the design's own input: what OK gives is the
+// design's at once; it calls for a new run only while the seismic check is
+// on.
+TEST_F(ColBracePages, SeismicDialogEditsTheDesignsInput)
+{
+    ShowTab(m_Sheet, 2);
+    ShowTab(m_Sheet, 0);
+    ASSERT_FALSE(m_Sheet->IsChanged());
+    WhenShown([](QWidget* w) {
+        Type(w, INTENSITY, "8");
+        Click(w, IDOK);
+    });
+    Figure().EditSeism();
+    EXPECT_EQ(Design().m_nIntensity, 8);
+    EXPECT_FALSE(m_Sheet->IsChanged());
+
+    Click(&Figure(), SEISM);
+    ShowTab(m_Sheet, 2);
+    ShowTab(m_Sheet, 0);
+    ASSERT_FALSE(m_Sheet->IsChanged());
+    WhenShown([](QWidget* w) {
+        EXPECT_EQ(Text(w, INTENSITY), "8");
+        Type(w, DAMP, "0.05");
+        Click(w, IDOK);
+    });
+    Figure().EditSeism();
+    EXPECT_EQ(Design().m_fDamp, 0.05f);
+    EXPECT_TRUE(m_Sheet->IsChanged());
 }
 
 // A stress or slenderness that is not a number fails its row of the result

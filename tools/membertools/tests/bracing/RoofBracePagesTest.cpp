@@ -123,13 +123,13 @@ TEST_F(RoofBracePages, AFieldThatDoesNotReadTakesAllThreeBack)
     EXPECT_EQ(Text(&Figure(), WIDTH), "4000");
     EXPECT_EQ(Text(&Figure(), ROOFBRACE_BRACENUM), "1");
     // A refused count comes back as whole bracings.
-    Figure().m_fBraceNum = 2.5f;
+    Design().m_fBraceNum = 2.5f;
     Figure().ShowValues();
     Type(&Figure(), ROOFBRACE_BRACENUM, "0");
     EXPECT_FALSE(Figure().CheckInput());
     EXPECT_NE(Said().find("共同作用的支撑数必须大于0！"), std::string::npos);
     EXPECT_EQ(Text(&Figure(), ROOFBRACE_BRACENUM), "2");
-    EXPECT_FLOAT_EQ(Figure().m_fBraceNum, 2.0f);
+    EXPECT_FLOAT_EQ(Design().m_fBraceNum, 2.0f);
 }
 
 TEST_F(RoofBracePages, SpanListOperationsAndTheEmptyList)
@@ -138,9 +138,9 @@ TEST_F(RoofBracePages, SpanListOperationsAndTheEmptyList)
     EXPECT_EQ(Said(), "请选中要删除的项！");
     Figure().SpanGrid()->SelectRow(1);
     Figure().SpanCommand(ID_MOVEUP); // the first entry stays
-    EXPECT_EQ(Figure().m_SpanNum, std::vector<int32_t>{4});
+    EXPECT_EQ(Design().m_SpanNum, std::vector<int32_t>{4});
     Figure().SpanCommand(ID_ROOFBRACE_DELETE);
-    EXPECT_TRUE(Figure().m_SpanNum.empty());
+    EXPECT_TRUE(Design().m_SpanNum.empty());
     Said();
     EXPECT_FALSE(Figure().OnKillActive());
     EXPECT_NE(Said().find("缺少跨度跨数信息！"), std::string::npos);
@@ -153,7 +153,7 @@ TEST_F(RoofBracePages, SpanListOperationsAndTheEmptyList)
         Click(w, IDOK);
     });
     Figure().SpanCommand(ID_ADD);
-    EXPECT_EQ(Figure().m_SpanNum, std::vector<int32_t>{3});
+    EXPECT_EQ(Design().m_SpanNum, std::vector<int32_t>{3});
     ASSERT_EQ(Design().m_SpanLen.size(), 1u);
     EXPECT_DOUBLE_EQ(Design().m_SpanLen[0].toD(), 5000.0);
     // Four nodes loaded: 3.234 × 2500 and 3.234 × 5000 N.
@@ -274,6 +274,20 @@ TEST_F(RoofBracePages, AToolStoredWithARefusedLoadOpensSayingWhy)
     EXPECT_EQ(Said(), "节点荷载F3：荷载设计值不得小于0.001kN！");
     EXPECT_EQ(sheet->m_Figure.LoadGrid()->GetItemText(3, 1).str(), "0");
     EXPECT_EQ(stored->m_Loads[2].toD(), 0.0);
+}
+
+// The loads guided anew (a typed wind width) leave the stored height as it
+// is: 7350 mm, not its round trip through metres (7350.000000000001).
+TEST_F(RoofBracePages, GuidedLoadsKeepTheStoredHeight)
+{
+    auto item = NewItem(221);
+    static_cast<CRBraceDesign*>(item->GetData())->m_Height = 7350.0;
+    CHostView view;
+    auto* sheet = dynamic_cast<CSH_RoofBrace*>(Open(*item, view));
+    ASSERT_NE(sheet, nullptr);
+    Type(&sheet->m_Figure, WIDTH, "5000");
+    EXPECT_EQ(sheet->GetDesign().m_ShareHeight.toD(), 5000.0);
+    EXPECT_EQ(sheet->GetDesign().m_Height.toD(), 7350.0);
 }
 
 TEST_F(RoofBracePages, KindCommandsSelectEveryMemberOfTheKind)
