@@ -1052,13 +1052,15 @@ TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
 // keeps its stream byte for byte.
 TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValue)
 {
-    const double markedSpan = 6123.25, markedWeb = 7.125;
+    const double markedSpan = 6123.25, markedWeb = 7.125, markedHeight = 200.125;
     CTool purlin, joint;
     ASSERT_TRUE(purlin.Create(CToolRegister::Inst().GetType("Steel.Purlin")));
     ASSERT_TRUE(joint.Create(CToolRegister::Inst().GetType("Link.BC.HH.SR.V")));
     CTools::GetTools()->AddTool(purlin);
     CTools::GetTools()->AddTool(joint);
     static_cast<CPurlineDesign*>(purlin.GetData())->m_Span = markedSpan;
+    // The purlin's own section: its dimension check, not a field's rule.
+    static_cast<CPurlineDesign*>(purlin.GetData())->m_pSec->Set(SEC_H, markedHeight);
     // The kind is an end-plate joint of an I beam.
     auto* beam = static_cast<CLinkBeamSecI*>(static_cast<CLinkBase*>(static_cast<ILink*>(joint.GetData())));
     beam->Beam().GetSec()->Set(SEC_TW, markedWeb);
@@ -1077,10 +1079,12 @@ TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValu
         double marked;
         double damaged;
         const char* why;
+        const char* also; // words further on in the reason, or nothing
     } cases[] = {
-        {"Steel.Purlin", purlinName, markedSpan, -6123.25, "檩条跨度必须大于0！（该规则所核的值为-6.12325）"},
-        {"Steel.Purlin", purlinName, markedSpan, 1e20, "檩条跨度太大了！（该规则所核的值为1e+17）"},
-        {"Link.BC.HH.SR.V", jointName, markedWeb, 0.0, "梁腹板厚度必须大于零！（该规则所核的值为0）"},
+        {"Steel.Purlin", purlinName, markedSpan, -6123.25, "檩条跨度必须大于0！（该规则所核的值为-6.12325）", nullptr},
+        {"Steel.Purlin", purlinName, markedSpan, 1e20, "檩条跨度太大了！（该规则所核的值为1e+17）", nullptr},
+        {"Steel.Purlin", purlinName, markedHeight, 1e-10, "截面", "截面高度必须大于零（其尺寸为H=1e-10mm"},
+        {"Link.BC.HH.SR.V", jointName, markedWeb, 0.0, "梁腹板厚度必须大于零！（该规则所核的值为0）", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.damaged));
@@ -1111,6 +1115,8 @@ TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValu
                             "\n数据流：" + c.stream + "\n原因：项目文件中读出的输入数据不合其输入规则：" + c.why),
                   std::string::npos)
             << told;
+        if (c.also)
+            EXPECT_NE(told.find(c.also), std::string::npos) << told;
         const std::map<std::string, CTool> back = ProjectTools();
         const auto it = back.find(c.stream);
         EXPECT_TRUE(it == back.end() || !it->second.IsValid()) << "the tool was loaded with the value";
