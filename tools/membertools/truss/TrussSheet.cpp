@@ -58,7 +58,10 @@ CPgTrussResult::CPgTrussResult(CTrussSheet& sheet, const CRuleTable& rules, SDes
               Ctrl(CtrlAt(IDC_RECHECK, ECtrl::Button, "焊缝重验算", 3, 3)),
               RealField(&m_fWeight, EditCtrl(IDC_WEIGHT, "单根构件自重(kg)", 4)),
           },
-          {}, rules.ForFields({{CTrussDesign::IN_DEFLIMIT, IDC_LIMIT}})),
+          {},
+          rules.ForFields({{CTrussDesign::IN_DEFLIMIT, IDC_LIMIT},
+                           {CTrussDesign::IN_VERTWELD, IDC_VERTWELD},
+                           {CTrussDesign::IN_DIAGWELD, IDC_DIAGWELD}})),
       m_Sheet(sheet)
 {
 }
@@ -126,7 +129,9 @@ void CPgTrussResult::LimitEdited()
 void CPgTrussResult::RecheckWelds()
 {
     const std::vector<uint64_t> before = BitsOf({&m_Sheet.VertWeld(), &m_Sheet.DiagWeld()});
-    if (!ReadControls())
+    // The legs pass the design's own rules here: a refused one keeps the
+    // member's bits and nothing is checked on it.
+    if (!TakeInput(CInputRules::MODE_MESSAGEBOX).empty())
         return;
     if (BitsOf({&m_Sheet.VertWeld(), &m_Sheet.DiagWeld()}) != before)
         Recheck();

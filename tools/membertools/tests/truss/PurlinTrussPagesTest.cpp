@@ -36,6 +36,7 @@ enum : int32_t {
     LIMIT = 21016,
     CASE = 21014,
     VERTWELD = 21017,
+    DIAGWELD = 21018,
     RECHECK = 24033,
 };
 
@@ -274,6 +275,14 @@ TEST_F(PurlinTrussPages, LimitsAndWeldsAreTheDesignsOwn)
     Click(result, RECHECK);
     EXPECT_EQ(Said(), "");
     EXPECT_EQ(Design().m_VertWeld.toD(), 5.0);
+    // A weld leg of 0 has no throat: the design's own rule refuses it where
+    // it is typed, and the member keeps its bits.
+    const double diag = Design().m_DiagWeld.toD();
+    ASSERT_GT(diag, 0.0);
+    Type(result, DIAGWELD, "0");
+    Click(result, RECHECK);
+    EXPECT_EQ(Said(), "斜腹杆焊脚尺寸必须大于0！");
+    EXPECT_EQ(Design().m_DiagWeld.toD(), diag);
 }
 
 // Span 4000, height 600, four panels with end verticals, 10 kN at the loaded
