@@ -492,6 +492,19 @@ void CPTrussDesign::CheckWebs(SRun& run)
         const double hf = (w.weld == 1 ? m_DiagWeld : m_VertWeld).toD();
         const double N = k.N > k.smallestNMin ? Abs(k.N) : Abs(k.smallestNMin);
         const double D = Abs(S->Get(SEC_D));
+        // The weld runs round a pipe: a web of another section (only a
+        // damaged file holds one) has no such weld to check, and the row
+        // says so and fails rather than dividing by a diameter of 0.
+        if (!(D > 0.0)) {
+            if (o)
+                *o << endl
+                   << tab << "验算" << name << "焊缝强度:" << endl
+                   << tab << name << "不是圆管截面，无法按圆管焊缝验算，不合格！" << endl
+                   << tab;
+            // Its own line above; the row fails whatever its figure.
+            AddCheck((name + "焊缝强度").c_str(), 0.0, 160.0, TRUSS_CHECK_WELD, false, true);
+            continue;
+        }
         const double Aw = 2.0 * 0.7 * 1.57 * D * hf;
         double sf;
         if (w.weld == 1) {

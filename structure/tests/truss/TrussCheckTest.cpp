@@ -281,6 +281,26 @@ TEST(RoofTrussChecks, TopChordPastBucklingFails)
     EXPECT_EQ(book.find("inf"), std::string::npos);
 }
 
+// The web welds run round a pipe (1.57·D a side): a welded web of another
+// section, which only a damaged file holds, has no diameter. Its weld row
+// fails and its book line says why, with no figure divided by 0.
+TEST(RoofTrussChecks, AWeldedWebThatIsNoPipeFailsItsWeldRowWithoutANonFiniteFigure)
+{
+    CPTrussDesign d;
+    SetAllSections(d, *Rect());
+    ZeroResults(d);
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_DIAG)
+            l.m_N[TRUSS_SLOT_CONSDEAD] = -20000.0;
+    const std::string book = Book(d);
+    const CResultInfo& row = Row(d, "端斜腹杆焊缝强度");
+    EXPECT_FALSE(row.m_bPassed);
+    EXPECT_TRUE(std::isfinite(row.m_dValue));
+    EXPECT_NE(book.find("端斜腹杆不是圆管截面，无法按圆管焊缝验算，不合格！"), std::string::npos);
+    EXPECT_EQ(book.find("nan"), std::string::npos);
+    EXPECT_EQ(book.find("inf"), std::string::npos);
+}
+
 // A wind pressure compresses the top chord through 1.0D + 1.4W and bends it
 // by 1.4·wk·Lt²/10 (GB 50009-2001 3.2.3; GB 50018-2002 5.5.1 σ = N/Ae +
 // Mx/Wex): with no dead or live load, wk = 0.5 kN/m² × 1.5 m = 0.75 N/mm and
