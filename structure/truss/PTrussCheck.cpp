@@ -2,6 +2,7 @@
 // and the chords' capacity as tie bars.
 #include "PTrussDesign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,9 +51,22 @@ void CPTrussDesign::Design()
     bool topSeen = false, bottomSeen = false;
     for (CTrussLine& l : m_Lines) {
         const CReal* N = l.m_N;
-        const CReal combos[5] = {1.2 * N[0].toD() + 1.4 * N[1].toD(), 1.35 * N[0].toD() + 0.98 * N[1].toD(),
-                                 1.2 * N[3].toD() + 1.4 * N[2].toD(), 1.35 * N[3].toD() + 0.98 * N[2].toD(),
-                                 1.0 * N[0].toD() + 1.4 * N[4].toD()};
+        // Uplift takes the dead load as favourable (1.0); a wind pressure
+        // adds to gravity, so the dead load is unfavourable (1.2) and the
+        // live load joins with ψc 0.7, or leads with the wind's ψc 0.6, or
+        // the dead load leads (1.35) with both at their ψc (GB 50009-2001
+        // 3.2.3, 3.2.4, 3.2.5). Under uplift these last four lie inside the
+        // first two and the fifth.
+        const double D = N[0].toD(), L = N[1].toD(), W = N[4].toD();
+        const CReal combos[9] = {1.2 * D + 1.4 * L,
+                                 1.35 * D + 0.98 * L,
+                                 1.2 * N[3].toD() + 1.4 * N[2].toD(),
+                                 1.35 * N[3].toD() + 0.98 * N[2].toD(),
+                                 1.0 * D + 1.4 * W,
+                                 1.2 * D + 1.4 * W,
+                                 1.2 * D + 1.4 * W + 0.98 * L,
+                                 1.2 * D + 1.4 * L + 0.84 * W,
+                                 1.35 * D + 0.98 * L + 0.84 * W};
         l.m_NMax = l.m_NMin = 0.0;
         for (const CReal& c : combos) {
             if (c > l.m_NMax)
@@ -307,10 +321,16 @@ void CPTrussDesign::CheckTopChord(SRun& run)
     const double qL = 1.2 * (gs + gd) + 1.4 * gl, qD = 1.35 * (gs + gd) + 0.98 * gl;
     const double q = CReal(qL) > CReal(qD) ? qL : qD;
     const double qx = q * run.c, qy = q * run.sa;
-    // A wind pressure (wk > 0) bends the chord down with 1.0D + 1.4W as
-    // well: in the truss plane that case may be the larger.
+    // A wind pressure (wk > 0) bends the chord down with the gravity loads,
+    // the dead load then unfavourable: the wind leads with the live load at
+    // ψc 0.7, or the live load leads, or the dead load (1.35), with the wind
+    // at ψc 0.6. In the truss plane that case may be the larger. An uplift
+    // (wk < 0) takes the dead load as favourable.
     const double wk = m_Wind.toD() * s;
-    const double qxw = 1.0 * (gs + gd) * run.c + 1.4 * wk;
+    const double qxwLead = 1.2 * (gs + gd) * run.c + 1.4 * wk + 0.98 * gl * run.c;
+    const double qxwJoin = 1.2 * (gs + gd) * run.c + 1.4 * gl * run.c + 0.84 * wk;
+    const double qxwDead = 1.35 * (gs + gd) * run.c + 0.98 * gl * run.c + 0.84 * wk;
+    const double qxw = wk > 0.0 ? std::max({qxwLead, qxwJoin, qxwDead}) : 1.0 * (gs + gd) * run.c + 1.4 * wk;
     const bool windPresses = wk > 0.0 && CReal(qxw) > CReal(qx);
     const double Mx = (windPresses ? qxw : qx) * Lt * Lt / 10.0, My = qy * TB * TB / 10.0;
 
@@ -325,10 +345,17 @@ void CPTrussDesign::CheckTopChord(SRun& run)
         *o << "上弦杆件荷载设计值：max(" << qL << "," << qD << ")=" << q << "kN/m" << endl << tab;
         *o << "上弦杆件平面内荷载设计值：" << q << "×" << run.c << "=" << qx << "kN/m" << endl << tab;
         *o << "上弦杆件平面外荷载设计值：" << q << "×" << run.sa << "=" << qy << "kN/m" << endl << tab;
-        if (windPresses)
-            *o << "1.0恒+1.4风压时上弦杆件平面内荷载设计值：1.0×(" << gs << "+" << gd << ")×" << run.c << "+1.4×" << wk
-               << "=" << qxw << "kN/m" << endl
+        if (windPresses) {
+            *o << "风压控制上弦杆件平面内荷载设计值：1.2×(" << gs << "+" << gd << ")×" << run.c << "+1.4×" << wk
+               << "+0.98×" << gl << "×" << run.c << "=" << qxwLead << "kN/m" << endl
                << tab;
+            *o << "活载控制含风压上弦杆件平面内荷载设计值：1.2×(" << gs << "+" << gd << ")×" << run.c << "+1.4×" << gl
+               << "×" << run.c << "+0.84×" << wk << "=" << qxwJoin << "kN/m" << endl
+               << tab;
+            *o << "恒载控制含风压上弦杆件平面内荷载设计值：1.35×(" << gs << "+" << gd << ")×" << run.c << "+0.98×" << gl
+               << "×" << run.c << "+0.84×" << wk << "=" << qxwDead << "kN/m" << endl
+               << tab;
+        }
         *o << "上弦杆件平面内弯矩设计值：" << (windPresses ? qxw : qx) << "×" << Lt / 1000.0 << "×" << Lt / 1000.0
            << "/10 =" << Mx / 1e6 << "kN×m" << endl
            << tab;

@@ -301,7 +301,7 @@ TEST(RoofTrussChecks, AWeldedWebThatIsNoPipeFailsItsWeldRowWithoutANonFiniteFigu
     EXPECT_EQ(book.find("inf"), std::string::npos);
 }
 
-// A wind pressure compresses the top chord through 1.0D + 1.4W and bends it
+// A wind pressure compresses the top chord through 1.2D + 1.4W and bends it
 // by 1.4·wk·Lt²/10 (GB 50009-2001 3.2.3; GB 50018-2002 5.5.1 σ = N/Ae +
 // Mx/Wex): with no dead or live load, wk = 0.5 kN/m² × 1.5 m = 0.75 N/mm and
 // Lt = 12000/17 mm, Mx = 1.4 × 0.75 × 705.88²/10 = 52318 N·mm; with 14 kN,
@@ -324,7 +324,42 @@ TEST(RoofTrussChecks, TopChordUnderWindPressureTakesItsBending)
     const double least = 14000.0 / St.Get(SEC_A).toD() + Mx / St.Get(SEC_WX).toD();
     EXPECT_GE(Row(d, "上弦杆件强度").m_dValue, least * (1.0 - 1e-9));
     EXPECT_GE(-Row(d, "上弦杆件整稳").m_dValue, least * (1.0 - 1e-9));
-    EXPECT_NE(book.find("1.0恒+1.4风压时上弦杆件平面内荷载设计值"), std::string::npos);
+    EXPECT_NE(book.find("风压控制上弦杆件平面内荷载设计值"), std::string::npos);
+}
+
+// A wind pressure adds to gravity: the dead load is unfavourable (γG 1.2,
+// GB 50009-2001 3.2.5) and the roof live load joins with ψc 0.7 (3.2.3).
+// Top chord slot forces D −10 kN, L −5 kN, W −8 kN: 1.2D + 1.4L = −19 kN,
+// 1.0D + 1.4W = −21.2 kN (all the old envelope took), 1.2D + 1.4W + 0.98L =
+// −12 − 11.2 − 4.9 = −28.1 kN. Line loads (s = 1.5 m, no self weight): gd =
+// 0.45, gl = 0.75, wk = 0.9 N/mm; in the plane qx = 1.2·0.45·c + 1.4·0.9 +
+// 0.98·0.75·c = 1.275·c + 1.26 N/mm against the gravity 1.59·c.
+TEST(RoofTrussChecks, WindPressureTakesTheDeadLoadAsUnfavourableAndJoinsTheLiveLoad)
+{
+    CPTrussDesign d;
+    KindSections(d);
+    ZeroResults(d);
+    d.m_SelfWeight = false;
+    d.m_Spacing = 1500.0;
+    d.m_Dead = 0.0003;
+    d.m_Live = 0.0005;
+    d.m_Wind = 0.0006;
+    for (CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP) {
+            l.m_N[TRUSS_SLOT_DEAD] = -10000.0;
+            l.m_N[TRUSS_SLOT_LIVE] = -5000.0;
+            l.m_N[TRUSS_SLOT_WIND] = -8000.0;
+        }
+    const std::string book = Book(d);
+    for (const CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP)
+            EXPECT_NEAR(l.m_NMin.toD(), -28100.0, 1e-6);
+    const double i = d.m_Slope.toD(), c = 1.0 / std::sqrt(1.0 + i * i);
+    const double Lt = 12000.0 / 17, Mx = (1.275 * c + 1.26) * Lt * Lt / 10.0;
+    const CSecBase& St = *d.m_pTopSec;
+    const double least = 28100.0 / St.Get(SEC_A).toD() + Mx / St.Get(SEC_WX).toD();
+    EXPECT_GE(Row(d, "上弦杆件强度").m_dValue, least * (1.0 - 1e-9));
+    EXPECT_NE(book.find("风压控制上弦杆件平面内荷载设计值"), std::string::npos);
 }
 
 // The floor truss's top chord past 1 − 0.8·N/N'Ex ≤ 0 in the construction
