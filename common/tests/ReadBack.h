@@ -3,7 +3,9 @@
 // committed, closed and opened again between the save and the load.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +40,22 @@ std::vector<uint8_t> SaveToBytes(T& obj)
     CStream s = CStream::CreateMemory();
     obj.Save(s);
     return s.GetBytes();
+}
+
+// Puts value in place of the first stored property entry of a section
+// (its id followed by the 8 bytes of old) in a record's bytes; false when the
+// record holds no such entry. A section's own data comes before its library
+// record, so the first is the section's own.
+inline bool ReplaceSectionEntry(std::vector<uint8_t>& bytes, int32_t id, double old, double value)
+{
+    uint8_t pattern[12];
+    std::memcpy(pattern, &id, 4);
+    std::memcpy(pattern + 4, &old, 8);
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
+    if (at == bytes.end())
+        return false;
+    std::memcpy(&*(at + 4), &value, 8);
+    return true;
 }
 
 // Writes with save, then reads what it wrote with load; the bytes load left

@@ -23,13 +23,7 @@ namespace {
 void LoadDamaged(CComBeamDesign& d, int32_t id, double value, CComBeamDesign& back)
 {
     std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
-    const double old = d.Section->Get(id).toD();
-    uint8_t pattern[12];
-    std::memcpy(pattern, &id, 4);
-    std::memcpy(pattern + 4, &old, 8);
-    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
-    ASSERT_NE(at, bytes.end()) << "no stored entry " << id;
-    std::memcpy(&*(at + 4), &value, 8);
+    ASSERT_TRUE(qdtest::ReplaceSectionEntry(bytes, id, d.Section->Get(id).toD(), value)) << "no stored entry " << id;
     CStream in = CStream::FromBytes(bytes);
     back.Load(in);
     EXPECT_EQ(in.GetRemaining(), 0u);

@@ -30,14 +30,7 @@ template <class D>
 std::vector<uint8_t> Damaged(D& d, int32_t id, double value)
 {
     std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
-    const double old = d.m_pSec->Get(id).toD();
-    uint8_t pattern[12];
-    std::memcpy(pattern, &id, 4);
-    std::memcpy(pattern + 4, &old, 8);
-    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
-    EXPECT_NE(at, bytes.end()) << "no stored entry " << id;
-    if (at != bytes.end())
-        std::memcpy(&*(at + 4), &value, 8);
+    EXPECT_TRUE(qdtest::ReplaceSectionEntry(bytes, id, d.m_pSec->Get(id).toD(), value)) << "no stored entry " << id;
     return bytes;
 }
 
