@@ -3,6 +3,7 @@
 #include "MessageSink.h"
 #include "StoredReal.h"
 #include "Stream.h"
+#include "Tools.h"
 
 #include <cmath>
 
@@ -69,6 +70,9 @@ void CValueRange::Check() const
         QdMessageBox(GetMessage() + "\n该项未载入，其余数据照常载入。", MB_OK | MB_ICONWARNING);
         throw static_cast<const char*>(kSkipped);
     }
+    // While a tool loads, its refusal names the tool with these words,
+    // rather than the bare read error after a box of its own.
+    CTools::RefuseToolLoad(GetMessage());
     QdMessageBox(GetMessage(), MB_OK | MB_ICONERROR);
     CStream::ThrowReadError();
 }
