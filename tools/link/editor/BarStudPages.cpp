@@ -283,10 +283,38 @@ CPinnailGroup* StudsOf(CLinkBase& joint)
 
 } // namespace
 
+SField CPgPinnail::ColsField(CPgPinnail* page, const char* caption)
+{
+    return IntField([page] { return static_cast<double>(page->Cols()); },
+                    [page](double v) {
+                        if (page->m_pStuds)
+                            page->m_pStuds->SetColNum(static_cast<int32_t>(v), 0);
+                    },
+                    EditCtrl(IDC_COLS, caption, 3, 0));
+}
+
+SField CPgPinnail::SpacingField(CPgPinnail* page, const char* caption)
+{
+    return RealField([page] { return page->Spacing(); },
+                     [page](double v) {
+                         if (page->m_pStuds)
+                             page->m_pStuds->SetColDist(CReal(v), 0);
+                     },
+                     CtrlAt(IDC_SPACING, ECtrl::Edit, caption, 4, 0));
+}
+
+int32_t CPgPinnail::Cols() const
+{
+    return m_pStuds ? m_pStuds->GetColNum(0) : 0;
+}
+
+double CPgPinnail::Spacing() const
+{
+    return m_pStuds ? m_pStuds->GetColDist(0).toD() : 0.0;
+}
+
 CPgPinnail::CPgPinnail()
-    : CPgPinnail({IntField(&m_nCols, EditCtrl(IDC_COLS, "栓钉群列数：", 3, 0)),
-                  RealField([this] { return m_dSpacing; }, [this](double v) { m_dSpacing = v; },
-                            CtrlAt(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)：", 4, 0))},
+    : CPgPinnail({ColsField(this, "栓钉群列数："), SpacingField(this, "栓钉群列间距(mm)：")},
                  {CtrlAt(kStatic, ECtrl::Label, "栓钉群", 0, 0), CtrlAt(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
                   CtrlAt(IDC_LIB, ECtrl::Label, "", 1, 1, 2), CtrlAt(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
                   CtrlAt(IDC_STUD, ECtrl::Label, "", 2, 1, 2), CtrlAt(IDC_PICK, ECtrl::Button, "...", 2, 3),
@@ -318,20 +346,13 @@ void CPgPinnail::Refresh()
     FillResults();
     if (!m_pStuds)
         return;
-    m_nCols = m_pStuds->GetColNum(0);
-    m_dSpacing = m_pStuds->GetColDist(0).toD();
-    if (const SField* f = FieldOf(IDC_SPACING); f && f->single)
-        m_dSpacing = static_cast<float>(m_dSpacing);
     ShowFields();
     ShowStudX();
 }
 
 void CPgPinnail::ApplyToEles()
 {
-    if (!m_pStuds)
-        return;
-    m_pStuds->SetColNum(m_nCols, 0);
-    m_pStuds->SetColDist(m_dSpacing, 0);
+    // The X count and spacing are the group's own: their rows wrote them.
 }
 
 bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId, int32_t spacingId, CString& message,
@@ -362,7 +383,7 @@ bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId,
 
 bool CPgPinnail::CheckMore(CString& message, int32_t& id)
 {
-    return CheckColumns(0, m_nCols, m_dSpacing, IDC_COLS, IDC_SPACING, message, id);
+    return CheckColumns(0, Cols(), Spacing(), IDC_COLS, IDC_SPACING, message, id);
 }
 
 void CPgPinnail::ShowStudX()
@@ -449,9 +470,7 @@ std::vector<SCtrlDef> Ctrls(const std::vector<SField>& fields)
 
 CPgPinnailBoth::CPgPinnailBoth()
     : CPgPinnail(
-          {IntField(&m_nCols, EditCtrl(IDC_COLS, "栓钉群列数", 3, 0)),
-           RealField([this] { return m_dSpacing; }, [this](double v) { m_dSpacing = v; },
-                     CtrlAt(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)", 4, 0)),
+          {ColsField(this, "栓钉群列数"), SpacingField(this, "栓钉群列间距(mm)"),
            CheckField([this] { return m_nYOn; }, [this](double v) { m_nYOn = v != 0 ? 1 : 0; },
                       CtrlAt(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2))},
           [this] {
@@ -462,7 +481,9 @@ CPgPinnailBoth::CPgPinnailBoth()
                                          CtrlAt(IDC_STUD, ECtrl::Label, "", 2, 1, 2),
                                          CtrlAt(IDC_PICK_X, ECtrl::Button, "...", 2, 3),
                                          CtrlAt(IDC_YSTUD, ECtrl::DropList, "栓钉选用", 7, 0, 2)};
-              const std::vector<SCtrlDef> y = Ctrls(YFields(m_nYCols, m_dYSpacing));
+              int32_t n = 0;
+              double s = 0.0;
+              const std::vector<SCtrlDef> y = Ctrls(YFields(n, s));
               c.insert(c.end(), y.begin(), y.end());
               c.push_back(CtrlAt(kStatic, ECtrl::Label, "栓钉群验算结果输出", 10, 0, 2));
               return c;
@@ -481,10 +502,10 @@ void CPgPinnailBoth::Refresh()
     m_nYOn = m_pStuds->GetBoth() ? 1 : 0;
     // The Y fields show what the group keeps for Y even while it has no Y
     // group, so that switching it on starts from those.
-    m_nYCols = m_pStuds->GetColNum(1);
-    m_dYSpacing = m_pStuds->GetColDist(1).toD();
+    int32_t n = m_pStuds->GetColNum(1);
+    double s = m_pStuds->GetColDist(1).toD();
     ShowFields();
-    for (const SField& f : YFields(m_nYCols, m_dYSpacing))
+    for (const SField& f : YFields(n, s))
         ShowFieldIn(this, f);
     if (m_nYOn)
         FillYStuds();
@@ -499,10 +520,9 @@ void CPgPinnailBoth::ApplyToEles()
     if (!m_pStuds)
         return;
     if (m_nYOn) {
+        // The Y count and spacing are the group's own: the check wrote them.
         m_pStuds->SetBoth(1);
         m_pStuds->ResizeInsPt(4);
-        m_pStuds->SetColNum(m_nYCols, 1);
-        m_pStuds->SetColDist(m_dYSpacing, 1);
     } else {
         // The group keeps its Y values for a later Y group.
         m_pStuds->SetBoth(0);
@@ -514,8 +534,12 @@ bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
 {
     // Without a Y group its fields take no part: whatever they hold, the
     // page can be left.
-    int32_t n = m_nYCols;
-    double s = m_dYSpacing;
+    if (!m_pStuds)
+        return true;
+    // The Y entries are read into these and reach the group only when they
+    // pass (a Y group switched off keeps its own).
+    int32_t n = m_pStuds->GetColNum(1);
+    double s = m_pStuds->GetColDist(1).toD();
     const std::vector<SField> y = YFields(n, s);
     SFieldValues values;
     if (m_nYOn && !ReadFieldsIn(this, y, CInputRules(), CInputRules::MODE_SILENT, values, &message, &id)) {
@@ -525,15 +549,17 @@ bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
                 ShowFieldIn(this, f);
         return false;
     }
-    if (!CheckColumns(0, m_nCols, m_dSpacing, IDC_COLS, IDC_SPACING, message, id))
+    if (!CheckColumns(0, Cols(), Spacing(), IDC_COLS, IDC_SPACING, message, id))
         return false;
     if (!m_nYOn)
         return true;
     WriteFields(y, values);
     if (!CheckColumns(1, n, s, IDC_YCOLS, IDC_YSPACING, message, id))
         return false;
-    m_nYCols = n;
-    m_dYSpacing = s;
+    if (n != m_pStuds->GetColNum(1))
+        m_pStuds->SetColNum(n, 1);
+    if (s != m_pStuds->GetColDist(1).toD())
+        m_pStuds->SetColDist(CReal(s), 1);
     return true;
 }
 

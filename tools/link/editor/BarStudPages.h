@@ -102,9 +102,15 @@ protected:
                       int32_t& id) const;
     void ShowStudX();
 
+    // The rows over the group's own X count and spacing, under the caption.
+    // (Built before the page is: they name it only when used.)
+    static SField ColsField(CPgPinnail* page, const char* caption);
+    static SField SpacingField(CPgPinnail* page, const char* caption);
+    // What the group holds for X.
+    int32_t Cols() const;
+    double Spacing() const;
+
     CPinnailGroup* m_pStuds = nullptr;
-    int32_t m_nCols = 0;
-    double m_dSpacing = 0.0;
     // The direction words of the messages: none on the one-direction page.
     bool m_bDirWords = false;
 
@@ -135,9 +141,9 @@ private:
     void FillYStuds();
     void EnableY();
 
+    // Not a copy: switching the Y group on or off also resizes the group's
+    // insertion points when the page is taken.
     int32_t m_nYOn = 0;
-    int32_t m_nYCols = 0;
-    double m_dYSpacing = 0.0;
 };
 
 // The exposed bases' base plate, column welds and shear key.

@@ -388,6 +388,29 @@ TEST_F(BarStudPagesTest, StudColumnsOfOneDirection)
     EXPECT_DOUBLE_EQ(studs.GetColDist(0).toD(), 120.0);
 }
 
+// The count and spacing are the group's own: a refused entry and a page
+// left as shown keep the spacing's bits (it is no float), a passing entry is
+// what the group holds.
+TEST_F(BarStudPagesTest, StudRowsKeepTheGroupsOwnBits)
+{
+    ASSERT_NE(OpenPage<CPgPinnail>(123, false), nullptr);
+    CShBase& sheet = *m_Sheet;
+    CPinnailGroup& studs = StudsOf(sheet);
+    studs.SetColNum(3, 0);
+    studs.SetColDist(120.3, 0);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {{CPgPinnail::IDC_COLS, "11"}}), CString("栓钉列数太大了！"));
+    EXPECT_EQ(studs.GetColNum(0), 3);
+    EXPECT_EQ(studs.GetColDist(0).toD(), 120.3);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {{CPgPinnail::IDC_SPACING, "1000.5"}}), CString("向栓钉列间距太大了！"));
+    EXPECT_EQ(studs.GetColDist(0).toD(), 120.3);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {}), CString());
+    EXPECT_EQ(studs.GetColNum(0), 3);
+    EXPECT_EQ(studs.GetColDist(0).toD(), 120.3);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {{CPgPinnail::IDC_COLS, "4"}, {CPgPinnail::IDC_SPACING, "90"}}), CString());
+    EXPECT_EQ(studs.GetColNum(0), 4);
+    EXPECT_EQ(studs.GetColDist(0).toD(), 90.0);
+}
+
 // Without a Y group the Y fields take no part: a Y group never loaded (its
 // fields empty or anything else) lets the page go and keeps the group's Y
 // values; with it the Y rows are tested after the X rows.
