@@ -106,6 +106,9 @@ public:
     // The group's plane, whatever view is asked.
     int32_t PreviewView(int32_t view) const override;
 
+    // Not copies: what the page builds the rods and ribs from when taken
+    // (the arrangement sets the columns, the switch both web ribs, the
+    // distances from the centre twice over are the group's spacings).
     int32_t m_nArrangement = 0; // 0 one column, 1 two columns
     int32_t m_nRibs = 0;
     float m_fVertical = 0.0f;   // half the row spacing
