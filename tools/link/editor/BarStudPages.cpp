@@ -609,12 +609,40 @@ void CPgPinnailBoth::OnControlChanged(int32_t id)
 // ---------------------------------------------------------------------------
 // CPgShearResistor
 
+namespace {
+
+// A row over a length the joint keeps: read as the float the old entries
+// were (what an entry stores), and a value put back is the member's own.
+SField StoredLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
+{
+    SField f = RealField(std::move(get), std::move(set), ctrl);
+    f.single = true;
+    return f;
+}
+
+} // namespace
+
 CPgShearResistor::CPgShearResistor()
     : CPgElement(
           "抗剪键参数",
-          {FloatField([this]() -> float& { return m_fL; }, EditCtrl(IDC_L, "底板长度L(mm)", 3, 0)),
-           FloatField([this]() -> float& { return m_fB; }, EditCtrl(IDC_B, "底板宽度B(mm)", 3, 2)),
-           FloatField([this]() -> float& { return m_fWeldH; }, EditCtrl(IDC_WELD_H, "角焊缝高度(mm)", 4, 2)),
+          {StoredLengthField([this] { return m_pJoint ? m_pJoint->BasePlate().GetLx().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->BasePlate().SetLx(CReal(v));
+                             },
+                             EditCtrl(IDC_L, "底板长度L(mm)", 3, 0)),
+           StoredLengthField([this] { return m_pJoint ? m_pJoint->BasePlate().GetLy().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->BasePlate().SetLy(CReal(v));
+                             },
+                             EditCtrl(IDC_B, "底板宽度B(mm)", 3, 2)),
+           StoredLengthField([this] { return m_pJoint ? m_pJoint->FilletWeld().GetH().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->FilletWeld().SetH(CReal(v));
+                             },
+                             EditCtrl(IDC_WELD_H, "角焊缝高度(mm)", 4, 2)),
            FloatField([this]() -> float& { return m_fKeyH; }, EditCtrl(IDC_KEY_H, "纵向长H(mm)", 9, 0)),
            FloatField([this]() -> float& { return m_fKeyB; }, EditCtrl(IDC_KEY_B, "横向长B(mm)", 9, 2)),
            FloatField([this]() -> float& { return m_fT1; }, EditCtrl(IDC_KEY_T1, "纵向厚T1(mm)", 10, 0)),
@@ -677,10 +705,7 @@ void CPgShearResistor::Refresh()
     FillResults();
     if (!m_pJoint)
         return;
-    const CLinkBanSolo& plate = m_pJoint->BasePlate();
     const CShearResistor& key = m_pJoint->ShearKey();
-    m_fB = static_cast<float>(plate.GetLy().toD());
-    m_fL = static_cast<float>(plate.GetLx().toD());
     m_nKeyOn = key.IsExist() ? 1 : 0;
     const SHEARRESISTOR_PARA_CORSS& p = key.GetParam();
     m_fKeyHeight = static_cast<float>(p.Height.toD());
@@ -690,7 +715,6 @@ void CPgShearResistor::Refresh()
     m_fT2 = static_cast<float>(p.T2.toD());
     m_fKeyWeld = static_cast<float>(key.GetWeldH().toD());
     m_nWeldForm = m_pJoint->GetWeldType() != 0 ? 1 : 0;
-    m_fWeldH = static_cast<float>(m_pJoint->FilletWeld().GetH().toD());
     m_nEPlate = m_pJoint->FlangeWeld1().GetEPlate() ? 1 : 0;
     m_nGrade = m_pJoint->FlangeWeld1().GetGrade() ? 1 : 0;
     ShowFields();
@@ -703,15 +727,13 @@ void CPgShearResistor::ApplyToEles()
 {
     if (!m_pJoint)
         return;
-    CLinkBanSolo& plate = m_pJoint->BasePlate();
-    plate.SetLx(m_fL);
-    plate.SetLy(m_fB);
+    // The plate's sizes and the column's weld are the joint's own: their
+    // rows wrote them.
     // A layout the list shows as its second entry stays as the joint has it.
     if ((m_pJoint->GetWeldType() != 0 ? 1 : 0) != m_nWeldForm)
         m_pJoint->SetWeldType(m_nWeldForm);
     CShearResistor& key = m_pJoint->ShearKey();
     key.SetExist(m_nKeyOn ? 1 : 0);
-    m_pJoint->FilletWeld().SetH(m_fWeldH);
     for (CWeldButt* butt : {&m_pJoint->FlangeWeld1(), &m_pJoint->FlangeWeld2()}) {
         butt->SetEPlate(m_nEPlate);
         butt->SetGrade(m_nGrade);
@@ -754,8 +776,10 @@ bool CPgShearResistor::CheckMore(CString& message, int32_t& id)
         rules.insert(rules.end(), key.begin(), key.end());
     }
     // The key's bounds follow the plate and T1 as typed.
-    const std::pair<int32_t, double> derived[] = {{kKeyBOverPlate, static_cast<double>(m_fKeyB) - m_fB},
-                                                  {kKeyHeightOverPlate, static_cast<double>(m_fKeyHeight) - m_fL},
+    const double plateL = m_pJoint->BasePlate().GetLx().toD();
+    const double plateB = m_pJoint->BasePlate().GetLy().toD();
+    const std::pair<int32_t, double> derived[] = {{kKeyBOverPlate, static_cast<double>(m_fKeyB) - plateB},
+                                                  {kKeyHeightOverPlate, static_cast<double>(m_fKeyHeight) - plateL},
                                                   {kKeyWeldOverT1, m_fKeyWeld - 1.5 * m_fT1}};
     return PassesRules(
         rules,

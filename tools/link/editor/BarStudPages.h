@@ -201,10 +201,12 @@ private:
     void OnPickPlate();
 
     CLinkColumn* m_pJoint = nullptr;
-    float m_fL = 0.0f;
-    float m_fB = 0.0f;
+    // The plate's sizes and the column's weld are rows over the joint's own
+    // members. Kept here on purpose: the weld form (a second entry keeps the
+    // joint's own layout), the grade and arc plates (both flange welds at
+    // once), the key switch and the key's sizes and weld, which a key
+    // switched off keeps for a later one.
     int32_t m_nWeldForm = 0;
-    float m_fWeldH = 0.0f;
     int32_t m_nGrade = 0;
     int32_t m_nEPlate = 0;
     int32_t m_nKeyOn = 0;

@@ -518,6 +518,31 @@ void TypeShearKeyPageSound(QWidget* page)
 
 // The shear-key page: the plate, the column welds and the key; the key's
 // rows count only while the key is on.
+// The plate's sizes and the column's weld are the joint's own: a refused
+// entry and a page left as shown keep their bits (none of them is a float).
+TEST_F(BarStudPagesTest, ShearKeyPageRowsKeepTheJointsOwnBits)
+{
+    ASSERT_NE(OpenPage<CPgShearResistor>(125, false), nullptr);
+    CShBase& sheet = *m_Sheet;
+    auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
+    joint.ShearKey().SetExist(0);
+    joint.BasePlate().SetLx(500.3);
+    joint.BasePlate().SetLy(400.7);
+    joint.FilletWeld().SetH(8.1);
+    const auto expectKept = [&](double width) {
+        EXPECT_EQ(joint.BasePlate().GetLx().toD(), 500.3);
+        EXPECT_EQ(joint.BasePlate().GetLy().toD(), width);
+        EXPECT_EQ(joint.FilletWeld().GetH().toD(), 8.1);
+    };
+    using S = CPgShearResistor;
+    EXPECT_EQ(Leave<S>(sheet, {{S::IDC_B, "420"}, {S::IDC_WELD_H, "0"}}), CString("角焊缝高度不得小于等于零！"));
+    expectKept(400.7);
+    EXPECT_EQ(Leave<S>(sheet, {}), CString());
+    expectKept(400.7);
+    EXPECT_EQ(Leave<S>(sheet, {{S::IDC_B, "420"}}), CString());
+    expectKept(420.0);
+}
+
 TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
 {
     auto* page = OpenPage<CPgShearResistor>(125, false);
