@@ -98,9 +98,19 @@ CString NameOf(const CPtr<CSBans>& lib)
 
 CPgSBar::CPgSBar()
     : CPgElement("钢筋参数",
-                 {IntField(&m_nX, EditCtrl(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0)),
+                 {IntField([this] { return m_pBars ? static_cast<double>(m_pBars->GetXNum()) : 0.0; },
+                           [this](double v) {
+                               if (m_pBars)
+                                   m_pBars->SetXNum(static_cast<int32_t>(v));
+                           },
+                           EditCtrl(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0)),
                   FloatField([this]() -> float& { return m_fX; }, EditCtrl(IDC_XVALUE, "", 4, 1)),
-                  IntField(&m_nY, EditCtrl(IDC_YNUM, "Y向", 3, 2)),
+                  IntField([this] { return m_pBars ? static_cast<double>(m_pBars->GetYNum()) : 0.0; },
+                           [this](double v) {
+                               if (m_pBars)
+                                   m_pBars->SetYNum(static_cast<int32_t>(v));
+                           },
+                           EditCtrl(IDC_YNUM, "Y向", 3, 2)),
                   FloatField([this]() -> float& { return m_fY; }, EditCtrl(IDC_YVALUE, "Y向", 4, 2))},
                  {CtrlAt(kStatic, ECtrl::Label, "柱主筋钢筋", 0, 0),
                   CtrlAt(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0), CtrlAt(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3),
@@ -165,8 +175,6 @@ void CPgSBar::Refresh()
     FillResults();
     if (!m_pBars || !m_pHoops)
         return;
-    m_nX = m_pBars->GetXNum();
-    m_nY = m_pBars->GetYNum();
     if (m_nKind == KIND_ENCASED) {
         m_fX = static_cast<float>(m_pBars->GetCx().toD());
         m_fY = static_cast<float>(m_pBars->GetCy().toD());
@@ -183,8 +191,7 @@ void CPgSBar::ApplyToEles()
 {
     if (!m_pBars)
         return;
-    m_pBars->SetXNum(m_nX);
-    m_pBars->SetYNum(m_nY);
+    // The counts are the group's own: their rows wrote them.
     if (m_nKind == KIND_ENCASED) {
         m_pBars->SetCx(m_fX);
         m_pBars->SetCy(m_fY);

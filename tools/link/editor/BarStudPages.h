@@ -67,8 +67,9 @@ private:
     int32_t m_nKind = KIND_EMBEDDED;
     CBarGroup* m_pBars = nullptr;
     CHoop* m_pHoops = nullptr;
-    int32_t m_nX = 0;
-    int32_t m_nY = 0;
+    // The counts are rows over the group's own. Not copies: the one row of
+    // each direction is the cover of an encased base but, of an embedded one,
+    // the outer rows' distance the page builds the cage's outline from.
     float m_fX = 0.0f;
     float m_fY = 0.0f;
 };
