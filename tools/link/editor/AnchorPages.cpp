@@ -41,6 +41,15 @@ std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef
     return a;
 }
 
+// A row over a length the joint keeps: read as the float the old entries
+// were (what an entry stores), and a value put back is the member's own.
+SField JointLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
+{
+    SField f = RealField(std::move(get), std::move(set), ctrl);
+    f.single = true;
+    return f;
+}
+
 CString Desc(const CLinkBanRib1& rib)
 {
     return rib.GetDesc();
@@ -364,9 +373,24 @@ CPgAnchorRN::CPgAnchorRN()
     : CPgAnchorBase(
           {ChoiceField(&m_nXIndex, CtrlAt(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个")),
            ChoiceField(&m_nYIndex, CtrlAt(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个")),
-           FloatField(&m_fXSpacing, EditCtrl(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0)),
-           FloatField(&m_fYSpacing, EditCtrl(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2)),
-           FloatField(&m_fEdgeRib, EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
+           JointLengthField([this] { return m_pJoint ? m_pJoint->AnchorGroup().GetColDist().toD() : 0.0; },
+                            [this](double v) {
+                                if (m_pJoint)
+                                    m_pJoint->AnchorGroup().SetColDist(CReal(v));
+                            },
+                            EditCtrl(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0)),
+           JointLengthField([this] { return m_pJoint ? m_pJoint->AnchorGroup().GetRowDist().toD() : 0.0; },
+                            [this](double v) {
+                                if (m_pJoint)
+                                    m_pJoint->AnchorGroup().SetRowDist(CReal(v));
+                            },
+                            EditCtrl(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2)),
+           JointLengthField([this] { return m_pJoint ? m_pJoint->GetEdgeRibOffset().toD() : 0.0; },
+                            [this](double v) {
+                                if (m_pJoint)
+                                    m_pJoint->SetEdgeRibOffset(CReal(v));
+                            },
+                            EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
            ChoiceField(&m_nRibType,
                        CtrlAt(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋")),
            CheckField(&m_nNoYRibs, CtrlAt(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2))},
@@ -472,10 +496,7 @@ void CPgAnchorRN::Refresh()
     const auto indexOf = [](int32_t count, int32_t most) { return count >= 2 && count <= most ? count - 2 : -1; };
     m_nXIndex = indexOf(group.GetColNum(), 5);
     m_nYIndex = indexOf(group.GetRowNum(), 4);
-    m_fXSpacing = static_cast<float>(group.GetColDist().toD());
-    m_fYSpacing = static_cast<float>(group.GetRowDist().toD());
     m_nRibType = m_pJoint->GetNoFlangeRibs();
-    m_fEdgeRib = static_cast<float>(m_pJoint->GetEdgeRibOffset().toD());
     m_nNoYRibs = m_pJoint->YRib1().IsExist() ? 0 : 1;
     ShowFields();
     ShowRod();
@@ -501,11 +522,11 @@ void CPgAnchorRN::ApplyToEles()
         return;
     TakeControls();
     // Rows run along Y, columns along X. A count the lists do not offer
-    // (from a file) shows no entry and stays as it is.
+    // (from a file) shows no entry and stays as it is. The spacings and the
+    // edge ribs' offset are the joint's own: their rows wrote them.
     CAnchorRodGroup& group = m_pJoint->AnchorGroup();
-    group.Set(Count(false), m_fYSpacing, Count(true), m_fXSpacing);
+    group.Set(Count(false), group.GetRowDist(), Count(true), group.GetColDist());
     m_pJoint->SetNoFlangeRibs(m_nRibType);
-    m_pJoint->SetEdgeRibOffset(m_fEdgeRib);
 }
 
 bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
@@ -519,13 +540,16 @@ bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
     const std::vector<SInputRule> edge = m_pJoint->InputRules().ForFields(
         {{J::IN_EDGE_RIB_OVER_RODS, kEdgeRibOverRods, 1.0, IDC_EDGE_RIB}, {J::IN_EDGE_RIB, IDC_EDGE_RIB}});
     rules.insert(rules.end(), edge.begin(), edge.end());
+    const double xSpacing = m_pJoint->AnchorGroup().GetColDist().toD();
+    const double ySpacing = m_pJoint->AnchorGroup().GetRowDist().toD();
+    const double edgeRib = m_pJoint->GetEdgeRibOffset().toD();
     // The rods' half extent along Y as typed.
-    const double halfY = (Count(false) - 1) / 2.0 * m_fYSpacing;
+    const double halfY = (Count(false) - 1) / 2.0 * ySpacing;
     return Refuse(rules,
-                  {{IDC_X_SPACING, m_fXSpacing},
-                   {IDC_Y_SPACING, m_fYSpacing},
-                   {kEdgeRibOverRods, m_fEdgeRib - halfY},
-                   {IDC_EDGE_RIB, m_fEdgeRib}},
+                  {{IDC_X_SPACING, xSpacing},
+                   {IDC_Y_SPACING, ySpacing},
+                   {kEdgeRibOverRods, edgeRib - halfY},
+                   {IDC_EDGE_RIB, edgeRib}},
                   message, id);
 }
 
@@ -534,7 +558,7 @@ void CPgAnchorRN::OnControlChanged(int32_t id)
     if (id == IDC_X_COUNT || id == IDC_Y_COUNT) {
         OnCountChange(id);
     } else if (id == IDC_RIB_TYPE) {
-        TakeControls();
+        // The step takes the choice with the entries, or none of them.
         RibChangeStep();
         Refresh();
     } else if (id == IDC_NO_Y_RIBS) {
@@ -552,17 +576,25 @@ void CPgAnchorRN::OnControlChanged(int32_t id)
 
 void CPgAnchorRN::OnCountChange(int32_t id)
 {
+    if (!m_pJoint)
+        return;
     const bool x = id == IDC_X_COUNT;
     int32_t& index = x ? m_nXIndex : m_nYIndex;
-    float& spacing = x ? m_fXSpacing : m_fYSpacing;
+    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
     const int32_t chosen = CWndData(this).GetCurSel(id);
-    // The outer rods keep their distance.
-    spacing = static_cast<float>(SpacingAfterCountChange(Count(x), spacing, chosen + 2));
+    // The outer rods keep their distance. The new spacing (whole mm) is
+    // entered as if typed: it reaches the joint with the count when both
+    // pass, and a refused one stays shown while the joint keeps its own.
+    const double spacing =
+        SpacingAfterCountChange(Count(x), (x ? group.GetColDist() : group.GetRowDist()).toD(), chosen + 2);
+    const CString text = RealText(static_cast<double>(static_cast<float>(spacing)));
+    const int32_t spacingId = x ? IDC_X_SPACING : IDC_Y_SPACING;
     index = chosen;
-    if (const SField* f = FieldOf(x ? IDC_X_SPACING : IDC_Y_SPACING))
-        ShowFieldIn(this, *f);
+    CWndData data(this);
+    data.SetString(spacingId, text);
     RibChangeStep();
     ShowFields();
+    data.SetString(spacingId, text);
 }
 
 void CPgAnchorRN::RibChangeStep()
@@ -589,7 +621,6 @@ void CPgAnchorRN::OnDesignWithLibrary()
 {
     if (!m_pJoint || QdMessageBox(kAskLibraryDesign, MB_YESNO) != IDYES)
         return;
-    TakeControls();
     if (!ValidateInput(true))
         return;
     ApplyToEles();

@@ -106,6 +106,9 @@ public:
     // The group's plane, whatever view is asked.
     int32_t PreviewView(int32_t view) const override;
 
+    // Not copies: what the page builds the rods and ribs from when taken
+    // (the arrangement sets the columns, the switch both web ribs, the
+    // distances from the centre twice over are the group's spacings).
     int32_t m_nArrangement = 0; // 0 one column, 1 two columns
     int32_t m_nRibs = 0;
     float m_fVertical = 0.0f;   // half the row spacing
@@ -155,11 +158,12 @@ public:
     // A double click in the rib list: column 1 of a plate's row edits it.
     void OnRibListDoubleClick(int32_t row, int32_t col);
 
+    // The spacings and the edge ribs' offset are rows over the joint's own
+    // members. These are what the page builds parts from: a count's list
+    // index (count − 2), the rib type that sizes every rib anew and the
+    // switch over both Y ribs.
     int32_t m_nXIndex = 0; // count − 2
     int32_t m_nYIndex = 0;
-    float m_fXSpacing = 0.0f;
-    float m_fYSpacing = 0.0f;
-    float m_fEdgeRib = 0.0f;
     int32_t m_nRibType = 0; // 0 with the boot plate, 1 ordinary ribs only
     int32_t m_nNoYRibs = 0;
 

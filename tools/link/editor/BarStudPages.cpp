@@ -98,9 +98,19 @@ CString NameOf(const CPtr<CSBans>& lib)
 
 CPgSBar::CPgSBar()
     : CPgElement("钢筋参数",
-                 {IntField(&m_nX, EditCtrl(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0)),
+                 {IntField([this] { return m_pBars ? static_cast<double>(m_pBars->GetXNum()) : 0.0; },
+                           [this](double v) {
+                               if (m_pBars)
+                                   m_pBars->SetXNum(static_cast<int32_t>(v));
+                           },
+                           EditCtrl(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0)),
                   FloatField([this]() -> float& { return m_fX; }, EditCtrl(IDC_XVALUE, "", 4, 1)),
-                  IntField(&m_nY, EditCtrl(IDC_YNUM, "Y向", 3, 2)),
+                  IntField([this] { return m_pBars ? static_cast<double>(m_pBars->GetYNum()) : 0.0; },
+                           [this](double v) {
+                               if (m_pBars)
+                                   m_pBars->SetYNum(static_cast<int32_t>(v));
+                           },
+                           EditCtrl(IDC_YNUM, "Y向", 3, 2)),
                   FloatField([this]() -> float& { return m_fY; }, EditCtrl(IDC_YVALUE, "Y向", 4, 2))},
                  {CtrlAt(kStatic, ECtrl::Label, "柱主筋钢筋", 0, 0),
                   CtrlAt(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0), CtrlAt(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3),
@@ -165,8 +175,6 @@ void CPgSBar::Refresh()
     FillResults();
     if (!m_pBars || !m_pHoops)
         return;
-    m_nX = m_pBars->GetXNum();
-    m_nY = m_pBars->GetYNum();
     if (m_nKind == KIND_ENCASED) {
         m_fX = static_cast<float>(m_pBars->GetCx().toD());
         m_fY = static_cast<float>(m_pBars->GetCy().toD());
@@ -183,8 +191,7 @@ void CPgSBar::ApplyToEles()
 {
     if (!m_pBars)
         return;
-    m_pBars->SetXNum(m_nX);
-    m_pBars->SetYNum(m_nY);
+    // The counts are the group's own: their rows wrote them.
     if (m_nKind == KIND_ENCASED) {
         m_pBars->SetCx(m_fX);
         m_pBars->SetCy(m_fY);
@@ -283,10 +290,38 @@ CPinnailGroup* StudsOf(CLinkBase& joint)
 
 } // namespace
 
+SField CPgPinnail::ColsField(CPgPinnail* page, const char* caption)
+{
+    return IntField([page] { return static_cast<double>(page->Cols()); },
+                    [page](double v) {
+                        if (page->m_pStuds)
+                            page->m_pStuds->SetColNum(static_cast<int32_t>(v), 0);
+                    },
+                    EditCtrl(IDC_COLS, caption, 3, 0));
+}
+
+SField CPgPinnail::SpacingField(CPgPinnail* page, const char* caption)
+{
+    return RealField([page] { return page->Spacing(); },
+                     [page](double v) {
+                         if (page->m_pStuds)
+                             page->m_pStuds->SetColDist(CReal(v), 0);
+                     },
+                     CtrlAt(IDC_SPACING, ECtrl::Edit, caption, 4, 0));
+}
+
+int32_t CPgPinnail::Cols() const
+{
+    return m_pStuds ? m_pStuds->GetColNum(0) : 0;
+}
+
+double CPgPinnail::Spacing() const
+{
+    return m_pStuds ? m_pStuds->GetColDist(0).toD() : 0.0;
+}
+
 CPgPinnail::CPgPinnail()
-    : CPgPinnail({IntField(&m_nCols, EditCtrl(IDC_COLS, "栓钉群列数：", 3, 0)),
-                  RealField([this] { return m_dSpacing; }, [this](double v) { m_dSpacing = v; },
-                            CtrlAt(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)：", 4, 0))},
+    : CPgPinnail({ColsField(this, "栓钉群列数："), SpacingField(this, "栓钉群列间距(mm)：")},
                  {CtrlAt(kStatic, ECtrl::Label, "栓钉群", 0, 0), CtrlAt(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
                   CtrlAt(IDC_LIB, ECtrl::Label, "", 1, 1, 2), CtrlAt(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
                   CtrlAt(IDC_STUD, ECtrl::Label, "", 2, 1, 2), CtrlAt(IDC_PICK, ECtrl::Button, "...", 2, 3),
@@ -318,20 +353,13 @@ void CPgPinnail::Refresh()
     FillResults();
     if (!m_pStuds)
         return;
-    m_nCols = m_pStuds->GetColNum(0);
-    m_dSpacing = m_pStuds->GetColDist(0).toD();
-    if (const SField* f = FieldOf(IDC_SPACING); f && f->single)
-        m_dSpacing = static_cast<float>(m_dSpacing);
     ShowFields();
     ShowStudX();
 }
 
 void CPgPinnail::ApplyToEles()
 {
-    if (!m_pStuds)
-        return;
-    m_pStuds->SetColNum(m_nCols, 0);
-    m_pStuds->SetColDist(m_dSpacing, 0);
+    // The X count and spacing are the group's own: their rows wrote them.
 }
 
 bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId, int32_t spacingId, CString& message,
@@ -362,7 +390,7 @@ bool CPgPinnail::CheckColumns(int32_t dir, int32_t n, double s, int32_t countId,
 
 bool CPgPinnail::CheckMore(CString& message, int32_t& id)
 {
-    return CheckColumns(0, m_nCols, m_dSpacing, IDC_COLS, IDC_SPACING, message, id);
+    return CheckColumns(0, Cols(), Spacing(), IDC_COLS, IDC_SPACING, message, id);
 }
 
 void CPgPinnail::ShowStudX()
@@ -449,9 +477,7 @@ std::vector<SCtrlDef> Ctrls(const std::vector<SField>& fields)
 
 CPgPinnailBoth::CPgPinnailBoth()
     : CPgPinnail(
-          {IntField(&m_nCols, EditCtrl(IDC_COLS, "栓钉群列数", 3, 0)),
-           RealField([this] { return m_dSpacing; }, [this](double v) { m_dSpacing = v; },
-                     CtrlAt(IDC_SPACING, ECtrl::Edit, "栓钉群列间距(mm)", 4, 0)),
+          {ColsField(this, "栓钉群列数"), SpacingField(this, "栓钉群列间距(mm)"),
            CheckField([this] { return m_nYOn; }, [this](double v) { m_nYOn = v != 0 ? 1 : 0; },
                       CtrlAt(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2))},
           [this] {
@@ -462,7 +488,9 @@ CPgPinnailBoth::CPgPinnailBoth()
                                          CtrlAt(IDC_STUD, ECtrl::Label, "", 2, 1, 2),
                                          CtrlAt(IDC_PICK_X, ECtrl::Button, "...", 2, 3),
                                          CtrlAt(IDC_YSTUD, ECtrl::DropList, "栓钉选用", 7, 0, 2)};
-              const std::vector<SCtrlDef> y = Ctrls(YFields(m_nYCols, m_dYSpacing));
+              int32_t n = 0;
+              double s = 0.0;
+              const std::vector<SCtrlDef> y = Ctrls(YFields(n, s));
               c.insert(c.end(), y.begin(), y.end());
               c.push_back(CtrlAt(kStatic, ECtrl::Label, "栓钉群验算结果输出", 10, 0, 2));
               return c;
@@ -481,10 +509,10 @@ void CPgPinnailBoth::Refresh()
     m_nYOn = m_pStuds->GetBoth() ? 1 : 0;
     // The Y fields show what the group keeps for Y even while it has no Y
     // group, so that switching it on starts from those.
-    m_nYCols = m_pStuds->GetColNum(1);
-    m_dYSpacing = m_pStuds->GetColDist(1).toD();
+    int32_t n = m_pStuds->GetColNum(1);
+    double s = m_pStuds->GetColDist(1).toD();
     ShowFields();
-    for (const SField& f : YFields(m_nYCols, m_dYSpacing))
+    for (const SField& f : YFields(n, s))
         ShowFieldIn(this, f);
     if (m_nYOn)
         FillYStuds();
@@ -499,10 +527,9 @@ void CPgPinnailBoth::ApplyToEles()
     if (!m_pStuds)
         return;
     if (m_nYOn) {
+        // The Y count and spacing are the group's own: the check wrote them.
         m_pStuds->SetBoth(1);
         m_pStuds->ResizeInsPt(4);
-        m_pStuds->SetColNum(m_nYCols, 1);
-        m_pStuds->SetColDist(m_dYSpacing, 1);
     } else {
         // The group keeps its Y values for a later Y group.
         m_pStuds->SetBoth(0);
@@ -514,8 +541,12 @@ bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
 {
     // Without a Y group its fields take no part: whatever they hold, the
     // page can be left.
-    int32_t n = m_nYCols;
-    double s = m_dYSpacing;
+    if (!m_pStuds)
+        return true;
+    // The Y entries are read into these and reach the group only when they
+    // pass (a Y group switched off keeps its own).
+    int32_t n = m_pStuds->GetColNum(1);
+    double s = m_pStuds->GetColDist(1).toD();
     const std::vector<SField> y = YFields(n, s);
     SFieldValues values;
     if (m_nYOn && !ReadFieldsIn(this, y, CInputRules(), CInputRules::MODE_SILENT, values, &message, &id)) {
@@ -525,15 +556,17 @@ bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
                 ShowFieldIn(this, f);
         return false;
     }
-    if (!CheckColumns(0, m_nCols, m_dSpacing, IDC_COLS, IDC_SPACING, message, id))
+    if (!CheckColumns(0, Cols(), Spacing(), IDC_COLS, IDC_SPACING, message, id))
         return false;
     if (!m_nYOn)
         return true;
     WriteFields(y, values);
     if (!CheckColumns(1, n, s, IDC_YCOLS, IDC_YSPACING, message, id))
         return false;
-    m_nYCols = n;
-    m_dYSpacing = s;
+    if (n != m_pStuds->GetColNum(1))
+        m_pStuds->SetColNum(n, 1);
+    if (s != m_pStuds->GetColDist(1).toD())
+        m_pStuds->SetColDist(CReal(s), 1);
     return true;
 }
 
@@ -583,12 +616,40 @@ void CPgPinnailBoth::OnControlChanged(int32_t id)
 // ---------------------------------------------------------------------------
 // CPgShearResistor
 
+namespace {
+
+// A row over a length the joint keeps: read as the float the old entries
+// were (what an entry stores), and a value put back is the member's own.
+SField StoredLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
+{
+    SField f = RealField(std::move(get), std::move(set), ctrl);
+    f.single = true;
+    return f;
+}
+
+} // namespace
+
 CPgShearResistor::CPgShearResistor()
     : CPgElement(
           "抗剪键参数",
-          {FloatField([this]() -> float& { return m_fL; }, EditCtrl(IDC_L, "底板长度L(mm)", 3, 0)),
-           FloatField([this]() -> float& { return m_fB; }, EditCtrl(IDC_B, "底板宽度B(mm)", 3, 2)),
-           FloatField([this]() -> float& { return m_fWeldH; }, EditCtrl(IDC_WELD_H, "角焊缝高度(mm)", 4, 2)),
+          {StoredLengthField([this] { return m_pJoint ? m_pJoint->BasePlate().GetLx().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->BasePlate().SetLx(CReal(v));
+                             },
+                             EditCtrl(IDC_L, "底板长度L(mm)", 3, 0)),
+           StoredLengthField([this] { return m_pJoint ? m_pJoint->BasePlate().GetLy().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->BasePlate().SetLy(CReal(v));
+                             },
+                             EditCtrl(IDC_B, "底板宽度B(mm)", 3, 2)),
+           StoredLengthField([this] { return m_pJoint ? m_pJoint->FilletWeld().GetH().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->FilletWeld().SetH(CReal(v));
+                             },
+                             EditCtrl(IDC_WELD_H, "角焊缝高度(mm)", 4, 2)),
            FloatField([this]() -> float& { return m_fKeyH; }, EditCtrl(IDC_KEY_H, "纵向长H(mm)", 9, 0)),
            FloatField([this]() -> float& { return m_fKeyB; }, EditCtrl(IDC_KEY_B, "横向长B(mm)", 9, 2)),
            FloatField([this]() -> float& { return m_fT1; }, EditCtrl(IDC_KEY_T1, "纵向厚T1(mm)", 10, 0)),
@@ -651,10 +712,7 @@ void CPgShearResistor::Refresh()
     FillResults();
     if (!m_pJoint)
         return;
-    const CLinkBanSolo& plate = m_pJoint->BasePlate();
     const CShearResistor& key = m_pJoint->ShearKey();
-    m_fB = static_cast<float>(plate.GetLy().toD());
-    m_fL = static_cast<float>(plate.GetLx().toD());
     m_nKeyOn = key.IsExist() ? 1 : 0;
     const SHEARRESISTOR_PARA_CORSS& p = key.GetParam();
     m_fKeyHeight = static_cast<float>(p.Height.toD());
@@ -664,7 +722,6 @@ void CPgShearResistor::Refresh()
     m_fT2 = static_cast<float>(p.T2.toD());
     m_fKeyWeld = static_cast<float>(key.GetWeldH().toD());
     m_nWeldForm = m_pJoint->GetWeldType() != 0 ? 1 : 0;
-    m_fWeldH = static_cast<float>(m_pJoint->FilletWeld().GetH().toD());
     m_nEPlate = m_pJoint->FlangeWeld1().GetEPlate() ? 1 : 0;
     m_nGrade = m_pJoint->FlangeWeld1().GetGrade() ? 1 : 0;
     ShowFields();
@@ -677,15 +734,13 @@ void CPgShearResistor::ApplyToEles()
 {
     if (!m_pJoint)
         return;
-    CLinkBanSolo& plate = m_pJoint->BasePlate();
-    plate.SetLx(m_fL);
-    plate.SetLy(m_fB);
+    // The plate's sizes and the column's weld are the joint's own: their
+    // rows wrote them.
     // A layout the list shows as its second entry stays as the joint has it.
     if ((m_pJoint->GetWeldType() != 0 ? 1 : 0) != m_nWeldForm)
         m_pJoint->SetWeldType(m_nWeldForm);
     CShearResistor& key = m_pJoint->ShearKey();
     key.SetExist(m_nKeyOn ? 1 : 0);
-    m_pJoint->FilletWeld().SetH(m_fWeldH);
     for (CWeldButt* butt : {&m_pJoint->FlangeWeld1(), &m_pJoint->FlangeWeld2()}) {
         butt->SetEPlate(m_nEPlate);
         butt->SetGrade(m_nGrade);
@@ -728,8 +783,10 @@ bool CPgShearResistor::CheckMore(CString& message, int32_t& id)
         rules.insert(rules.end(), key.begin(), key.end());
     }
     // The key's bounds follow the plate and T1 as typed.
-    const std::pair<int32_t, double> derived[] = {{kKeyBOverPlate, static_cast<double>(m_fKeyB) - m_fB},
-                                                  {kKeyHeightOverPlate, static_cast<double>(m_fKeyHeight) - m_fL},
+    const double plateL = m_pJoint->BasePlate().GetLx().toD();
+    const double plateB = m_pJoint->BasePlate().GetLy().toD();
+    const std::pair<int32_t, double> derived[] = {{kKeyBOverPlate, static_cast<double>(m_fKeyB) - plateB},
+                                                  {kKeyHeightOverPlate, static_cast<double>(m_fKeyHeight) - plateL},
                                                   {kKeyWeldOverT1, m_fKeyWeld - 1.5 * m_fT1}};
     return PassesRules(
         rules,

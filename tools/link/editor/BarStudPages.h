@@ -67,8 +67,9 @@ private:
     int32_t m_nKind = KIND_EMBEDDED;
     CBarGroup* m_pBars = nullptr;
     CHoop* m_pHoops = nullptr;
-    int32_t m_nX = 0;
-    int32_t m_nY = 0;
+    // The counts are rows over the group's own. Not copies: the one row of
+    // each direction is the cover of an encased base but, of an embedded one,
+    // the outer rows' distance the page builds the cage's outline from.
     float m_fX = 0.0f;
     float m_fY = 0.0f;
 };
@@ -102,9 +103,15 @@ protected:
                       int32_t& id) const;
     void ShowStudX();
 
+    // The rows over the group's own X count and spacing, under the caption.
+    // (Built before the page is: they name it only when used.)
+    static SField ColsField(CPgPinnail* page, const char* caption);
+    static SField SpacingField(CPgPinnail* page, const char* caption);
+    // What the group holds for X.
+    int32_t Cols() const;
+    double Spacing() const;
+
     CPinnailGroup* m_pStuds = nullptr;
-    int32_t m_nCols = 0;
-    double m_dSpacing = 0.0;
     // The direction words of the messages: none on the one-direction page.
     bool m_bDirWords = false;
 
@@ -135,9 +142,9 @@ private:
     void FillYStuds();
     void EnableY();
 
+    // Not a copy: switching the Y group on or off also resizes the group's
+    // insertion points when the page is taken.
     int32_t m_nYOn = 0;
-    int32_t m_nYCols = 0;
-    double m_dYSpacing = 0.0;
 };
 
 // The exposed bases' base plate, column welds and shear key.
@@ -195,10 +202,12 @@ private:
     void OnPickPlate();
 
     CLinkColumn* m_pJoint = nullptr;
-    float m_fL = 0.0f;
-    float m_fB = 0.0f;
+    // The plate's sizes and the column's weld are rows over the joint's own
+    // members. Kept here on purpose: the weld form (a second entry keeps the
+    // joint's own layout), the grade and arc plates (both flange welds at
+    // once), the key switch and the key's sizes and weld, which a key
+    // switched off keeps for a later one.
     int32_t m_nWeldForm = 0;
-    float m_fWeldH = 0.0f;
     int32_t m_nGrade = 0;
     int32_t m_nEPlate = 0;
     int32_t m_nKeyOn = 0;

@@ -465,25 +465,58 @@ void CPgWallBeam::OnControlChanged(int32_t id)
 // ---------------------------------------------------------------------------
 // The wall joint's anchor page.
 
+namespace {
+
+// A row over a length a part of the joint keeps: read as the float the old
+// entries were (what an entry stores), and a value put back is the member's
+// own.
+SField PartLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
+{
+    SField f = RealField(std::move(get), std::move(set), ctrl);
+    f.single = true;
+    return f;
+}
+
+} // namespace
+
 CPgAnchorWall::CPgAnchorWall()
-    : CPgElement(
-          "锚筋参数",
-          {FloatField([this]() -> float& { return m_fDiameter; }, EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
-           FloatField([this]() -> float& { return m_fBarLength; }, EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
-           FloatField([this]() -> float& { return m_fPlateWidth; }, EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10)),
-           FloatField([this]() -> float& { return m_fPlateHeight; }, EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11)),
-           IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
-           FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
-           IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
-           FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
-           ChoiceField(&m_nSteel, CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
-           ChoiceField(&m_nEndForm,
-                       CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"))},
-          {CtrlAt(29001, ECtrl::Label, "锚筋设置", 0, 0), CtrlAt(11197, ECtrl::Label, "锚筋排布", 5, 0),
-           CtrlAt(29002, ECtrl::Label, "锚板", 12, 0), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
-           CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
-           CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
-          true)
+    : CPgElement("锚筋参数",
+                 {PartLengthField([this] { return m_pGroup ? m_pGroup->GetSBar().GetDiameter().toD() : 0.0; },
+                                  [this](double v) {
+                                      if (m_pGroup)
+                                          m_pGroup->GetSBar().SetDiameter(CReal(v));
+                                  },
+                                  EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
+                  PartLengthField([this] { return m_pGroup ? m_pGroup->GetLength().toD() : 0.0; },
+                                  [this](double v) {
+                                      if (m_pGroup)
+                                          m_pGroup->SetLength(CReal(v));
+                                  },
+                                  EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
+                  PartLengthField([this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
+                                  [this](double v) {
+                                      if (m_pPlate)
+                                          m_pPlate->SetLx(CReal(v));
+                                  },
+                                  EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10)),
+                  PartLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
+                                  [this](double v) {
+                                      if (m_pPlate)
+                                          m_pPlate->SetLy(CReal(v));
+                                  },
+                                  EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11)),
+                  IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
+                  FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
+                  IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
+                  FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
+                  ChoiceField(&m_nSteel, CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
+                  ChoiceField(&m_nEndForm, CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1,
+                                                  " 直锚筋; 端部弯钩; 端部焊板"))},
+                 {CtrlAt(29001, ECtrl::Label, "锚筋设置", 0, 0), CtrlAt(11197, ECtrl::Label, "锚筋排布", 5, 0),
+                  CtrlAt(29002, ECtrl::Label, "锚板", 12, 0), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+                  CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
+                  CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
+                 true)
 {
     SetGridTop(330);
     using J = CLink_WB_H_MJ;
@@ -541,14 +574,10 @@ void CPgAnchorWall::Refresh()
     if (m_pGroup && m_pPlate) {
         m_fColDist = static_cast<float>(m_pGroup->GetColDist().toD());
         m_nCols = m_pGroup->GetColNum();
-        m_fBarLength = static_cast<float>(m_pGroup->GetLength().toD());
         m_fRowDist = static_cast<float>(m_pGroup->GetRowDist().toD());
         m_nRows = m_pGroup->GetRowNum();
-        m_fDiameter = static_cast<float>(m_pGroup->GetSBar().GetDiameter().toD());
         m_nSteel = m_pGroup->GetSBar().GetGrade() - 1;
         m_nEndForm = m_pGroup->GetMJType();
-        m_fPlateWidth = static_cast<float>(m_pPlate->GetLx().toD());
-        m_fPlateHeight = static_cast<float>(m_pPlate->GetLy().toD());
         ShowFields();
         ShowPlateTexts();
     }
@@ -573,12 +602,10 @@ void CPgAnchorWall::ApplyToEles()
     m_pGroup->SetColDist(static_cast<double>(m_fColDist));
     m_pGroup->SetRowNum(m_nRows);
     m_pGroup->SetRowDist(static_cast<double>(m_fRowDist));
-    m_pGroup->SetLength(static_cast<double>(m_fBarLength));
+    // The bar's diameter and length and the plate's sizes are the parts'
+    // own: their rows wrote them.
     m_pGroup->SetMJType(m_nEndForm);
-    m_pGroup->GetSBar().SetDiameter(static_cast<double>(m_fDiameter));
     m_pGroup->GetSBar().SetGrade(m_nSteel + 1);
-    m_pPlate->SetLx(static_cast<double>(m_fPlateWidth));
-    m_pPlate->SetLy(static_cast<double>(m_fPlateHeight));
 }
 
 int32_t CPgAnchorWall::PreviewView(int32_t asked) const

@@ -154,16 +154,17 @@ public:
     void Bind(CLinkBase& joint) override;
     void InitResultKeys() override;
 
-    float m_fDiameter = 0.0f;
+    // The bar's diameter and length and the plate's sizes are rows over the
+    // parts' own members. Kept here on purpose: the lists (steel as its
+    // entry, grade − 1, and the end form) reach the group only with a take
+    // that passes, and each count with its distance, which the rules test as
+    // typed together (the group zeroes the distance of a count of 1).
     int32_t m_nSteel = 0;
-    float m_fBarLength = 0.0f;
     int32_t m_nEndForm = 0;
     int32_t m_nRows = 0;
     float m_fRowDist = 0.0f;
     int32_t m_nCols = 0;
     float m_fColDist = 0.0f;
-    float m_fPlateWidth = 0.0f;
-    float m_fPlateHeight = 0.0f;
 
 protected:
     bool CheckMore(CString& message, int32_t& id) override;

@@ -382,6 +382,40 @@ TEST_F(AnchorPagesTest, RigidLimits)
     EXPECT_EQ(joint.GetNoFlangeRibs(), 1);
 }
 
+// The spacings and the edge ribs' offset are the joint's own members: a
+// refused entry and a page left as shown keep their bits (none of them is a
+// float), a passing entry is what the joint holds.
+TEST_F(AnchorPagesTest, RigidRowsKeepTheJointsOwnBits)
+{
+    auto* page = OpenPage<CPgAnchorRN>(122);
+    ASSERT_NE(page, nullptr);
+    auto& joint = Joint<CLink_Base_H_RN>();
+    CAnchorRodGroup& group = joint.AnchorGroup();
+    SetRod(group.AnchorRod(), 24);
+    ChangeAndRevisit([&] {
+        group.Set(3, 150.1, 3, 200.3);
+        joint.SetNoFlangeRibs(1);
+        joint.SetEdgeRibOffset(10.7);
+        joint.YRib1().SetExist(1);
+        joint.YRib2().SetExist(1);
+    });
+    const auto expectKept = [&] {
+        EXPECT_EQ(group.GetColDist().toD(), 200.3);
+        EXPECT_EQ(group.GetRowDist().toD(), 150.1);
+        EXPECT_EQ(joint.GetEdgeRibOffset().toD(), 10.7);
+    };
+    using R = CPgAnchorRN;
+    ExpectLeaving(page, {{R::IDC_X_SPACING, "1000.5"}}, "锚栓X向间距太大了！");
+    expectKept();
+    ExpectLeaving(page, {{R::IDC_Y_SPACING, "200"}, {R::IDC_EDGE_RIB, "200.5"}}, "X向边肋离开柱边距离太大了！");
+    expectKept();
+    ExpectLeaving(page, {}, nullptr);
+    expectKept();
+    ExpectLeaving(page, {{R::IDC_X_SPACING, "250"}}, nullptr);
+    EXPECT_EQ(group.GetColDist().toD(), 250.0);
+    EXPECT_EQ(group.GetRowDist().toD(), 150.1);
+}
+
 // The rib dialogs' checks, in their order, with nothing written on a
 // refusal; a plate thinner than the minimum names the minimum.
 TEST_F(AnchorPagesTest, RibDialogChecks)

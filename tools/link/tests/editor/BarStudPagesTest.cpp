@@ -388,6 +388,29 @@ TEST_F(BarStudPagesTest, StudColumnsOfOneDirection)
     EXPECT_DOUBLE_EQ(studs.GetColDist(0).toD(), 120.0);
 }
 
+// The count and spacing are the group's own: a refused entry and a page
+// left as shown keep the spacing's bits (it is no float), a passing entry is
+// what the group holds.
+TEST_F(BarStudPagesTest, StudRowsKeepTheGroupsOwnBits)
+{
+    ASSERT_NE(OpenPage<CPgPinnail>(123, false), nullptr);
+    CShBase& sheet = *m_Sheet;
+    CPinnailGroup& studs = StudsOf(sheet);
+    studs.SetColNum(3, 0);
+    studs.SetColDist(120.3, 0);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {{CPgPinnail::IDC_COLS, "11"}}), CString("栓钉列数太大了！"));
+    EXPECT_EQ(studs.GetColNum(0), 3);
+    EXPECT_EQ(studs.GetColDist(0).toD(), 120.3);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {{CPgPinnail::IDC_SPACING, "1000.5"}}), CString("向栓钉列间距太大了！"));
+    EXPECT_EQ(studs.GetColDist(0).toD(), 120.3);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {}), CString());
+    EXPECT_EQ(studs.GetColNum(0), 3);
+    EXPECT_EQ(studs.GetColDist(0).toD(), 120.3);
+    EXPECT_EQ(Leave<CPgPinnail>(sheet, {{CPgPinnail::IDC_COLS, "4"}, {CPgPinnail::IDC_SPACING, "90"}}), CString());
+    EXPECT_EQ(studs.GetColNum(0), 4);
+    EXPECT_EQ(studs.GetColDist(0).toD(), 90.0);
+}
+
 // Without a Y group the Y fields take no part: a Y group never loaded (its
 // fields empty or anything else) lets the page go and keeps the group's Y
 // values; with it the Y rows are tested after the X rows.
@@ -495,6 +518,31 @@ void TypeShearKeyPageSound(QWidget* page)
 
 // The shear-key page: the plate, the column welds and the key; the key's
 // rows count only while the key is on.
+// The plate's sizes and the column's weld are the joint's own: a refused
+// entry and a page left as shown keep their bits (none of them is a float).
+TEST_F(BarStudPagesTest, ShearKeyPageRowsKeepTheJointsOwnBits)
+{
+    ASSERT_NE(OpenPage<CPgShearResistor>(125, false), nullptr);
+    CShBase& sheet = *m_Sheet;
+    auto& joint = static_cast<CLinkColumn&>(*sheet.Joint());
+    joint.ShearKey().SetExist(0);
+    joint.BasePlate().SetLx(500.3);
+    joint.BasePlate().SetLy(400.7);
+    joint.FilletWeld().SetH(8.1);
+    const auto expectKept = [&](double width) {
+        EXPECT_EQ(joint.BasePlate().GetLx().toD(), 500.3);
+        EXPECT_EQ(joint.BasePlate().GetLy().toD(), width);
+        EXPECT_EQ(joint.FilletWeld().GetH().toD(), 8.1);
+    };
+    using S = CPgShearResistor;
+    EXPECT_EQ(Leave<S>(sheet, {{S::IDC_B, "420"}, {S::IDC_WELD_H, "0"}}), CString("角焊缝高度不得小于等于零！"));
+    expectKept(400.7);
+    EXPECT_EQ(Leave<S>(sheet, {}), CString());
+    expectKept(400.7);
+    EXPECT_EQ(Leave<S>(sheet, {{S::IDC_B, "420"}}), CString());
+    expectKept(420.0);
+}
+
 TEST_F(BarStudPagesTest, ShearKeyPageChecksThePlateTheWeldsAndTheKey)
 {
     auto* page = OpenPage<CPgShearResistor>(125, false);

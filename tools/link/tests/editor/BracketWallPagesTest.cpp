@@ -486,6 +486,36 @@ TEST_F(BracketWallPagesTest, AnchorWallLimitsAndWrites)
     EXPECT_EQ(group.GetSBar().GetGrade(), 2);
 }
 
+// The bar's diameter and length and the plate's sizes are the parts' own:
+// a refused entry and a page left as shown keep their bits (none of them is
+// a float), a passing entry is what the part holds.
+TEST_F(BracketWallPagesTest, AnchorWallSizesKeepThePartsOwnBits)
+{
+    OpenWall();
+    auto* page = PageOf<CPgAnchorWall>(*m_Sheet);
+    ASSERT_NE(page, nullptr);
+    const int32_t index = IndexOf<CPgAnchorWall>(*m_Sheet);
+    CMJGroup& group = Wall().AnchorBars();
+    auto& plate = Wall().AnchorPlate();
+    group.GetSBar().SetDiameter(20.1);
+    group.SetLength(400.3);
+    plate.SetLx(300.7);
+    plate.SetLy(400.9);
+    const auto expectKept = [&](double width) {
+        EXPECT_EQ(group.GetSBar().GetDiameter().toD(), 20.1);
+        EXPECT_EQ(group.GetLength().toD(), 400.3);
+        EXPECT_EQ(plate.GetLx().toD(), width);
+        EXPECT_EQ(plate.GetLy().toD(), 400.9);
+    };
+    using P = CPgAnchorWall;
+    ExpectLeaveAt(*m_Sheet, page, index, 0, {{P::IDC_DIAMETER, "101"}}, "锚筋直径不得大于100 mm！");
+    expectKept(300.7);
+    ExpectLeaveAt(*m_Sheet, page, index, 0, {{P::IDC_DIAMETER, "20.1"}}, nullptr);
+    expectKept(300.7);
+    ExpectLeaveAt(*m_Sheet, page, index, 0, {{P::IDC_PLATE_WIDTH, "320"}}, nullptr);
+    expectKept(320.0);
+}
+
 TEST_F(BracketWallPagesTest, AnchorWallPlatePickAndResults)
 {
     OpenWall();
