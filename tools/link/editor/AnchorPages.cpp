@@ -41,15 +41,6 @@ std::vector<SCtrlDef> Joined(std::vector<SCtrlDef> a, const std::vector<SCtrlDef
     return a;
 }
 
-// A row over a length the joint keeps: read as the float the old entries
-// were (what an entry stores), and a value put back is the member's own.
-SField JointLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
-{
-    SField f = RealField(std::move(get), std::move(set), ctrl);
-    f.single = true;
-    return f;
-}
-
 CString Desc(const CLinkBanRib1& rib)
 {
     return rib.GetDesc();
@@ -373,24 +364,24 @@ CPgAnchorRN::CPgAnchorRN()
     : CPgAnchorBase(
           {ChoiceField(&m_nXIndex, CtrlAt(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个")),
            ChoiceField(&m_nYIndex, CtrlAt(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个")),
-           JointLengthField([this] { return m_pJoint ? m_pJoint->AnchorGroup().GetColDist().toD() : 0.0; },
-                            [this](double v) {
-                                if (m_pJoint)
-                                    m_pJoint->AnchorGroup().SetColDist(CReal(v));
-                            },
-                            EditCtrl(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0)),
-           JointLengthField([this] { return m_pJoint ? m_pJoint->AnchorGroup().GetRowDist().toD() : 0.0; },
-                            [this](double v) {
-                                if (m_pJoint)
-                                    m_pJoint->AnchorGroup().SetRowDist(CReal(v));
-                            },
-                            EditCtrl(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2)),
-           JointLengthField([this] { return m_pJoint ? m_pJoint->GetEdgeRibOffset().toD() : 0.0; },
-                            [this](double v) {
-                                if (m_pJoint)
-                                    m_pJoint->SetEdgeRibOffset(CReal(v));
-                            },
-                            EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
+           StoredLengthField([this] { return m_pJoint ? m_pJoint->AnchorGroup().GetColDist().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->AnchorGroup().SetColDist(CReal(v));
+                             },
+                             EditCtrl(IDC_X_SPACING, "X向锚栓间距(mm)", 4, 0)),
+           StoredLengthField([this] { return m_pJoint ? m_pJoint->AnchorGroup().GetRowDist().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->AnchorGroup().SetRowDist(CReal(v));
+                             },
+                             EditCtrl(IDC_Y_SPACING, "Y向锚栓间距(mm)", 4, 2)),
+           StoredLengthField([this] { return m_pJoint ? m_pJoint->GetEdgeRibOffset().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pJoint)
+                                     m_pJoint->SetEdgeRibOffset(CReal(v));
+                             },
+                             EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
            ChoiceField(&m_nRibType,
                        CtrlAt(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋")),
            CheckField(&m_nNoYRibs, CtrlAt(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2))},

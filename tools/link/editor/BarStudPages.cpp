@@ -618,15 +618,6 @@ void CPgPinnailBoth::OnControlChanged(int32_t id)
 
 namespace {
 
-// A row over a length the joint keeps: read as the float the old entries
-// were (what an entry stores), and a value put back is the member's own.
-SField StoredLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
-{
-    SField f = RealField(std::move(get), std::move(set), ctrl);
-    f.single = true;
-    return f;
-}
-
 } // namespace
 
 CPgShearResistor::CPgShearResistor()

@@ -467,44 +467,34 @@ void CPgWallBeam::OnControlChanged(int32_t id)
 
 namespace {
 
-// A row over a length a part of the joint keeps: read as the float the old
-// entries were (what an entry stores), and a value put back is the member's
-// own.
-SField PartLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
-{
-    SField f = RealField(std::move(get), std::move(set), ctrl);
-    f.single = true;
-    return f;
-}
-
 } // namespace
 
 CPgAnchorWall::CPgAnchorWall()
     : CPgElement("锚筋参数",
-                 {PartLengthField([this] { return m_pGroup ? m_pGroup->GetSBar().GetDiameter().toD() : 0.0; },
-                                  [this](double v) {
-                                      if (m_pGroup)
-                                          m_pGroup->GetSBar().SetDiameter(CReal(v));
-                                  },
-                                  EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
-                  PartLengthField([this] { return m_pGroup ? m_pGroup->GetLength().toD() : 0.0; },
-                                  [this](double v) {
-                                      if (m_pGroup)
-                                          m_pGroup->SetLength(CReal(v));
-                                  },
-                                  EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
-                  PartLengthField([this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
-                                  [this](double v) {
-                                      if (m_pPlate)
-                                          m_pPlate->SetLx(CReal(v));
-                                  },
-                                  EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10)),
-                  PartLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
-                                  [this](double v) {
-                                      if (m_pPlate)
-                                          m_pPlate->SetLy(CReal(v));
-                                  },
-                                  EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11)),
+                 {StoredLengthField([this] { return m_pGroup ? m_pGroup->GetSBar().GetDiameter().toD() : 0.0; },
+                                    [this](double v) {
+                                        if (m_pGroup)
+                                            m_pGroup->GetSBar().SetDiameter(CReal(v));
+                                    },
+                                    EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
+                  StoredLengthField([this] { return m_pGroup ? m_pGroup->GetLength().toD() : 0.0; },
+                                    [this](double v) {
+                                        if (m_pGroup)
+                                            m_pGroup->SetLength(CReal(v));
+                                    },
+                                    EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
+                  StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
+                                    [this](double v) {
+                                        if (m_pPlate)
+                                            m_pPlate->SetLx(CReal(v));
+                                    },
+                                    EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10)),
+                  StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
+                                    [this](double v) {
+                                        if (m_pPlate)
+                                            m_pPlate->SetLy(CReal(v));
+                                    },
+                                    EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11)),
                   IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
                   FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
                   IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),

@@ -16,6 +16,13 @@ SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int3
     return SCtrlDef(id, kind, caption, "", {}, {}, SPlace(row, col, 1, span), items, group);
 }
 
+SField StoredLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl)
+{
+    SField f = RealField(std::move(get), std::move(set), ctrl);
+    f.single = true;
+    return f;
+}
+
 std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int32_t&()> value)
 {
     std::vector<SField> fields;
