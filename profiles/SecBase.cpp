@@ -305,7 +305,7 @@ void CSecBase::LoadCommon(CStream& ar)
     m_pMat = mats ? mats->GetMat(matId) : CPtr<CMat>();
 }
 
-CString CSecBase::StoredRefusal() const
+CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) const
 {
     const CString name = "截面" + GetDesc();
     CString msg;
@@ -317,6 +317,11 @@ CString CSecBase::StoredRefusal() const
     CString property = m_Data.ImpossibleProperty();
     if (property.IsEmpty() && m_pLib)
         property = m_pLib->m_Values.ImpossibleProperty();
+    for (const int32_t id : alsoPositive) {
+        if (!property.IsEmpty())
+            break;
+        property = m_Data.Has(id) ? m_Data.NotPositive(id) : m_pLib ? m_pLib->m_Values.NotPositive(id) : CString();
+    }
     if (!property.IsEmpty())
         return name + "的截面特性不合理：" + property + "！";
     return CString();

@@ -95,8 +95,9 @@ public:
     // section and the value are named. Empty when it is sound. A design asks
     // it of its own section at its load and at each run: every check divides
     // by these properties, and a section whose data fail its check gives 0
-    // for them.
-    CString StoredRefusal() const;
+    // for them. alsoPositive: further properties the asking design divides
+    // by, refused when stored and not above 0.
+    CString StoredRefusal(std::initializer_list<int32_t> alsoPositive = {}) const;
     virtual void GenGraph(bool withDims, bool preview) const = 0;
 
 protected:

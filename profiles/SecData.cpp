@@ -141,20 +141,34 @@ CString CSecData::ImpossibleProperty() const
 {
     static const int32_t positive[] = {SEC_A, SEC_IX, SEC_IY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR};
     for (const int32_t id : positive) {
-        const auto it = m_Map.find(id);
-        if (it == m_Map.end() || it->second.toD() > 0.0)
-            continue;
-        const SecRow* row = FindRow(id);
-        CString sub(row->subscript);
-        sub.TrimRight();
-        const char* power = id == SEC_A                    ? "²"
-                            : id == SEC_IX || id == SEC_IY ? "⁴"
-                            : id == SEC_WX || id == SEC_WY ? "³"
-                                                           : "";
-        return CString::Formatted("%s%s%s=%gmm%s，应大于0", row->label, row->symbol, sub.c_str(), it->second.toD(),
-                                  power);
+        const CString text = NotPositive(id);
+        if (!text.IsEmpty())
+            return text;
     }
     return CString();
+}
+
+CString CSecData::NotPositive(int32_t id) const
+{
+    const auto it = m_Map.find(id);
+    const SecRow* row = FindRow(id);
+    if (it == m_Map.end() || it->second.toD() > 0.0 || !row)
+        return CString();
+    return PropertyText(id) + "，应大于0";
+}
+
+CString CSecData::PropertyText(int32_t id) const
+{
+    const SecRow* row = FindRow(id);
+    if (!row || !Has(id))
+        return CString();
+    CString sub(row->subscript);
+    sub.TrimRight();
+    const char* power = id == SEC_A                                                          ? "²"
+                        : id == SEC_IX || id == SEC_IY                                       ? "⁴"
+                        : id == SEC_WX || id == SEC_WY || id == SEC_WXMAX || id == SEC_WYMAX ? "³"
+                                                                                             : "";
+    return CString::Formatted("%s%s%s=%gmm%s", row->label, row->symbol, sub.c_str(), Value(id).toD(), power);
 }
 
 CString CSecData::DimensionsText() const

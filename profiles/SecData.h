@@ -141,6 +141,11 @@ public:
     // there is none. Every check divides by them. The principal-axis values
     // are not among them: a user-defined angle may store them as 0.
     CString ImpossibleProperty() const;
+    // The stored property id named with its value ("…ix=-1mm"); empty when
+    // it is not stored. NotPositive: that text with why, when the stored
+    // value is not above 0; empty otherwise.
+    CString PropertyText(int32_t id) const;
+    CString NotPositive(int32_t id) const;
     // The stored dimensions (ids below 25) as "H=200mm，B1=60mm…".
     CString DimensionsText() const;
 

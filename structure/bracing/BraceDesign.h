@@ -152,6 +152,10 @@ public:
 
     // The check run: section check, book head, analysis, groups, checks.
     void Design() override;
+    // The first bar whose stored section cannot be checked: each bar's
+    // slenderness and stress divide by its radii of gyration and area (an
+    // angle's or a Z's by iu).
+    CString SectionRefusal() const override;
     // Applies the rigid or flexible system to the bars.
     virtual void SetRigidBrace() = 0;
     // The design record; a concrete design writes its own fields after it

@@ -5,6 +5,7 @@
 #include "CBraceDesign.h"
 #include "CBraceElement.h"
 #include "MessageSink.h"
+#include "SecBase.h"
 
 #include <vector>
 
@@ -95,6 +96,35 @@ bool CCBraceDesign::InputValue(int32_t field, double& value) const
     case IN_BRACENUM: value = m_fBraceNum; return true;
     }
     return SeismValue(field, value);
+}
+
+CString CBraceDesign::SectionRefusal() const
+{
+    for (const CBraceLine& bar : m_Lines) {
+        const CSecBase* sec = bar.GetSec();
+        if (!sec)
+            continue;
+        const CString type = sec->GetType();
+        // The slenderness of an angle or a Z takes its least radius iu.
+        const bool byIu = type == CString("Sec.Base.L") || type == CString("Sec.Base.Z");
+        const CString why = byIu ? sec->StoredRefusal({SEC_IUR}) : sec->StoredRefusal();
+        if (!why.IsEmpty())
+            return why;
+    }
+    return CString();
+}
+
+CString CCBraceDesign::SectionRefusal() const
+{
+    const CString own = CBraceDesign::SectionRefusal();
+    if (!own.IsEmpty())
+        return own;
+    for (size_t i = 0; i < m_Segments.size(); ++i) {
+        const CString why = m_Segments[i].SectionRefusal();
+        if (!why.IsEmpty())
+            return CString::Formatted("第%d节段：", static_cast<int>(i + 1)) + why;
+    }
+    return CString();
 }
 
 CString CCBraceDesign::InputRefusal() const

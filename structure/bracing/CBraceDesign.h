@@ -25,6 +25,8 @@ public:
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
     CString InputRefusal() const override;
+    // The model's bars, then each panel's (named by its panel).
+    CString SectionRefusal() const override;
     void SetRigidBrace() override {}
     // The base's record, these members, then the seismic parameters.
     template <class V>

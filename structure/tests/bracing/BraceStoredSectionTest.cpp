@@ -1,0 +1,132 @@
+// A roof or column bracing read from a project file with a bar section whose
+// stored property no section has is refused naming the property and its
+// value: each bar's slenderness divides by its radii of gyration (an angle's
+// by iu) and its stress by its area.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CBraceDesign.h"
+#include "RBraceDesign.h"
+#include "ReadBack.h"
+#include "SecBase.h"
+#include "SecL.h"
+#include "Stream.h"
+#include "Structure.h"
+
+namespace {
+
+class BraceStoredSection : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterStructureTypes(); }
+};
+
+// The first bar of lines whose section is of type.
+const CSecBase* FirstOfType(const std::vector<CBraceLine>& lines, const char* type)
+{
+    for (const CBraceLine& l : lines)
+        if (l.GetSec() && l.GetSec()->GetType() == CString(type))
+            return l.GetSec();
+    return nullptr;
+}
+
+// d saved with the entry id of sec replaced by value, loaded back: its refusal.
+template <class D>
+std::string RefusalAfter(D& d, const CSecBase& sec, int32_t id, double value)
+{
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    EXPECT_TRUE(qdtest::ReplaceSectionEntry(bytes, id, sec.Get(id).toD(), value)) << "no stored entry " << id;
+    D back;
+    CStream in = CStream::FromBytes(bytes);
+    back.Load(in);
+    EXPECT_EQ(in.GetRemaining(), 0u);
+    return back.InputRefusal().str();
+}
+
+struct Case {
+    const char* type; // the bar section's
+    int32_t id;
+    double value;
+    const char* says; // empty: loads
+};
+
+template <class D>
+void ExpectCases(D& d, const std::vector<CBraceLine>& lines, const std::vector<Case>& cases)
+{
+    ASSERT_TRUE(d.InputRefusal().IsEmpty()) << d.InputRefusal().str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.id) + " " + std::to_string(c.value));
+        const CSecBase* sec = FirstOfType(lines, c.type);
+        ASSERT_NE(sec, nullptr);
+        const std::string why = RefusalAfter(d, *sec, c.id, c.value);
+        if (std::string(c.says).empty())
+            EXPECT_TRUE(why.empty()) << why;
+        else
+            EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+}
+
+} // namespace
+
+TEST_F(BraceStoredSection, RoofBracingRefusesABarSectionNoSectionHas)
+{
+    CRBraceDesign rigid;
+    rigid.m_bRigid = true;
+    rigid.Generate();
+    // The rigid system's diagonals as single angles.
+    for (CBraceLine& l : rigid.m_Lines)
+        if (l.m_nType == 3)
+            l.SetSec(new CSecL);
+    ExpectCases(rigid, rigid.m_Lines,
+                {
+                    {"Sec.Base.Pipe", SEC_IXR, 0.0, "x轴回转半径ix=0mm，应大于0"},
+                    {"Sec.Base.Pipe", SEC_IYR, -34.51, "y轴回转半径iy=-34.51mm，应大于0"},
+                    {"Sec.Base.Pipe", SEC_A, 0.0, "截面面积A=0mm²，应大于0"},
+                    {"Sec.Base.L", SEC_IUR, 0.0, "u轴回转半径iu=0mm，应大于0"},
+                    {"Sec.Base.L", SEC_IUR, -1.0, "u轴回转半径iu=-1mm，应大于0"},
+                    {"Sec.Base.Pipe", SEC_IXR, 1e-3, ""},
+                    {"Sec.Base.L", SEC_IUR, 1e-3, ""},
+                });
+}
+
+TEST_F(BraceStoredSection, ColumnBracingRefusesABarSectionNoSectionHas)
+{
+    CCBraceDesign column;
+    column.Generate();
+    ASSERT_FALSE(column.m_Segments.empty());
+    const std::vector<CBraceLine>& lines = column.m_Lines.empty() ? column.m_Segments[0].m_Lines : column.m_Lines;
+    const CSecBase* first = nullptr;
+    for (const CBraceLine& l : lines)
+        if ((first = l.GetSec()) != nullptr)
+            break;
+    ASSERT_NE(first, nullptr);
+    const CString type = first->GetType();
+    ExpectCases(column, lines,
+                {
+                    {type.c_str(), SEC_IXR, 0.0, "x轴回转半径ix=0mm，应大于0"},
+                    {type.c_str(), SEC_A, -1.0, "截面面积A=-1mm²，应大于0"},
+                    {type.c_str(), SEC_IXR, 1e-3, ""},
+                });
+}
+// An angle of the engineer's own dimensions stores no iu: it is no stored
+// value to refuse, and the bracing loads.
+TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordLoads)
+{
+    CRBraceDesign rigid;
+    rigid.m_bRigid = true;
+    rigid.Generate();
+    for (CBraceLine& l : rigid.m_Lines)
+        if (l.m_nType == 3) {
+            CSecL* own = new CSecL;
+            own->Set(SEC_TW, 5.3);
+            own->Set(SEC_H, 71.0);
+            l.SetSec(own);
+        }
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(rigid);
+    CRBraceDesign back;
+    CStream in = CStream::FromBytes(bytes);
+    back.Load(in);
+    EXPECT_TRUE(back.InputRefusal().IsEmpty()) << back.InputRefusal().str();
+}
