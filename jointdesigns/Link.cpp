@@ -8,6 +8,8 @@
 #include "LinkTypes.h"
 #include "LinkBanBase.h"
 #include "LinkBanEP.h"
+#include "LinkSec.h"
+#include "SecBase.h"
 #include "InputRefusal.h"
 #include "Output.h"
 #include "QuarvOutput.h"
@@ -262,6 +264,19 @@ CString CLinkBase::InputRefusal() const
             continue;
         CString why = e->InputRefusal();
         if (!why.IsEmpty())
+            return why;
+    }
+    // Then the members' sections, for what no page rule names in its own
+    // words: every check divides by their properties, and a section whose
+    // data fail its own check gives 0 for them. A copy is asked: measuring
+    // a section may regenerate its data, and asking must leave the joint
+    // as it was.
+    for (int i = 0; i < m_Eles.GetSize(); ++i) {
+        const CLinkSec* member = dynamic_cast<const CLinkSec*>(m_Eles[i]);
+        if (!member || !member->IsExist() || !member->GetSec())
+            continue;
+        const CPtr<CSecBase> copy(static_cast<CSecBase*>(member->GetSec()->Clone()));
+        if (CString why = copy->StoredRefusal(); !why.IsEmpty())
             return why;
     }
     return CString();
