@@ -114,30 +114,34 @@ CString CBraceDesign::SectionRefusal() const
     return CString();
 }
 
-CString CCBraceDesign::SectionRefusal() const
+namespace {
+
+// The design's own refusal, else the first panel's, named by its number.
+template <class Segments, class Ask>
+CString OwnOrFirstPanels(const CString& own, const Segments& segments, Ask ask)
 {
-    const CString own = CBraceDesign::SectionRefusal();
     if (!own.IsEmpty())
         return own;
-    for (size_t i = 0; i < m_Segments.size(); ++i) {
-        const CString why = m_Segments[i].SectionRefusal();
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const CString why = ask(segments[i]);
         if (!why.IsEmpty())
             return CString::Formatted("第%d节段：", static_cast<int>(i + 1)) + why;
     }
     return CString();
 }
 
+} // namespace
+
+CString CCBraceDesign::SectionRefusal() const
+{
+    return OwnOrFirstPanels(CBraceDesign::SectionRefusal(), m_Segments,
+                            [](const auto& panel) { return panel.SectionRefusal(); });
+}
+
 CString CCBraceDesign::InputRefusal() const
 {
-    const CString own = CBraceDesign::InputRefusal();
-    if (!own.IsEmpty())
-        return own;
-    for (size_t i = 0; i < m_Segments.size(); ++i) {
-        const CString why = m_Segments[i].InputRefusal();
-        if (!why.IsEmpty())
-            return CString::Formatted("第%d节段：", static_cast<int>(i + 1)) + why;
-    }
-    return CString();
+    return OwnOrFirstPanels(CBraceDesign::InputRefusal(), m_Segments,
+                            [](const auto& panel) { return panel.InputRefusal(); });
 }
 
 // ---------------------------------------------------------------- panel
