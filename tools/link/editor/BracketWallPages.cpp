@@ -51,6 +51,34 @@ CString DescOf(const CPtr<CSecBase>& section)
     return section ? section->GetDescWithMat() : CString();
 }
 
+// The bracket's parameter as the bracket holds it; the defaults without a
+// bracket.
+BRACKET_PARAM ParamOf(const CBracketHandle* bracket)
+{
+    BRACKET_PARAM p;
+    if (bracket)
+        bracket->GetParameter(p);
+    return p;
+}
+
+// A row over a length of the bracket's parameter: the bracket holds its
+// parameter whole, so a value goes back in the parameter as it holds it.
+using FParamLength = double (*)(const BRACKET_PARAM&);
+using FSetParamLength = void (*)(BRACKET_PARAM&, double);
+SField BracketLengthField(std::function<CBracketHandle*()> bracket, FParamLength get, FSetParamLength set,
+                          SCtrlDef ctrl)
+{
+    return StoredLengthField([bracket, get] { return get(ParamOf(bracket())); },
+                             [bracket, set](double v) {
+                                 if (CBracketHandle* b = bracket()) {
+                                     BRACKET_PARAM p = ParamOf(b);
+                                     set(p, v);
+                                     b->SetParameter(p);
+                                 }
+                             },
+                             ctrl);
+}
+
 } // namespace
 
 double BracketTaperDepth(double baseDepth, double topDepth, double bracketTop, double columnLength)
@@ -71,17 +99,29 @@ CPgNiutui::CPgNiutui()
               SField second;
               second.ctrl = CtrlAt(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", 0, 1);
               second.kind = EFieldKind::Text; // one group with the first; no value of its own
+              const auto bracket = [this] { return JointBracket(); };
               return std::vector<SField>{
-                  FloatField([this]() -> float& { return m_fL2; }, EditCtrl(IDC_L2, "L2(mm)", 8)),
-                  FloatField([this]() -> float& { return m_fH1; }, EditCtrl(IDC_H1, "H1(mm)", 9)),
-                  FloatField([this]() -> float& { return m_fRibHeight; },
-                             EditCtrl(IDC_RIB_HEIGHT, "加劲肋高度(mm)", 12)),
-                  FloatField([this]() -> float& { return m_fL; }, EditCtrl(IDC_L, "L(mm)", 7)),
-                  FloatField([this]() -> float& { return m_fL1; }, EditCtrl(IDC_L1, "L1(mm)", 6)),
-                  FloatField([this]() -> float& { return m_fBracketTop; },
-                             EditCtrl(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5)),
-                  FloatField([this]() -> float& { return m_fColumnLength; },
-                             EditCtrl(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3)),
+                  BracketLengthField(
+                      bracket, [](const BRACKET_PARAM& p) { return p.GetLDnCut().toD(); },
+                      [](BRACKET_PARAM& p, double v) { p.SetLDnCut(v); }, EditCtrl(IDC_L2, "L2(mm)", 8)),
+                  BracketLengthField(
+                      bracket, [](const BRACKET_PARAM& p) { return p.GetH1().toD(); },
+                      [](BRACKET_PARAM& p, double v) { p.SetH1(v); }, EditCtrl(IDC_H1, "H1(mm)", 9)),
+                  BracketLengthField(
+                      bracket, [](const BRACKET_PARAM& p) { return p.GetRib().GetLy().toD(); },
+                      [](BRACKET_PARAM& p, double v) { p.GetRib().SetLy(v); },
+                      EditCtrl(IDC_RIB_HEIGHT, "加劲肋高度(mm)", 12)),
+                  BracketLengthField(
+                      bracket, [](const BRACKET_PARAM& p) { return p.GetLN().toD(); },
+                      [](BRACKET_PARAM& p, double v) { p.SetLN(v); }, EditCtrl(IDC_L, "L(mm)", 7)),
+                  BracketLengthField(
+                      bracket, [](const BRACKET_PARAM& p) { return p.GetLUp().toD(); },
+                      [](BRACKET_PARAM& p, double v) { p.SetLUp(v); }, EditCtrl(IDC_L1, "L1(mm)", 6)),
+                  // The page's own: together they lay both column members and taper the lower one.
+                  StoredLengthField([this] { return m_dBracketTop; }, [this](double v) { m_dBracketTop = v; },
+                                    EditCtrl(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5)),
+                  StoredLengthField([this] { return m_dColumnLength; }, [this](double v) { m_dColumnLength = v; },
+                                    EditCtrl(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3)),
                   ChoiceField(&m_nColumnKind,
                               CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱构件", 1, 0, 1, "等截面;变截面")),
                   ChoiceField(&m_nSlope, CtrlAt(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
@@ -112,6 +152,12 @@ bool CPgNiutui::OnInitDialog()
     return true;
 }
 
+CBracketHandle* CPgNiutui::JointBracket() const
+{
+    auto* j = dynamic_cast<CLink_CC_H_Niutui*>(Joint());
+    return j ? &j->Bracket() : nullptr;
+}
+
 bool CPgNiutui::IsTapered() const
 {
     return m_pSec && m_pSec->GetType() == CString("Sec.Base.Taper");
@@ -130,19 +176,13 @@ void CPgNiutui::ReadFromLink(CLinkBase& joint)
         m_pSec = lower;
     }
     m_nSlope = j.LowerColumn().GetTaperType();
-    m_fColumnLength = static_cast<float>(j.Column().GetLength().toD());
-    m_fBracketTop = static_cast<float>(j.LowerColumn().GetLength().toD());
-    m_pHandle = &j.Bracket();
-    m_pHandle->GetParameter(m_Param);
-    m_pBracketSec = m_Param.GetSec();
-    m_bRibAsWeb = m_Param.RibHSelfDefine() ? 0 : 1;
-    m_fL2 = static_cast<float>(m_Param.GetLDnCut().toD());
-    m_fH1 = static_cast<float>(m_Param.GetH1().toD());
-    m_fL = static_cast<float>(m_Param.GetLN().toD());
-    m_fL1 = static_cast<float>(m_Param.GetLUp().toD());
-    m_nBracketKind = m_pHandle->GetType() == CString("LEle.BracketI") ? 0 : 1;
-    m_bRibs = m_Param.GetRib().IsExist() ? 1 : 0;
-    m_fRibHeight = static_cast<float>(m_Param.GetRib().GetLy().toD());
+    m_dColumnLength = j.Column().GetLength().toD();
+    m_dBracketTop = j.LowerColumn().GetLength().toD();
+    const BRACKET_PARAM p = ParamOf(&j.Bracket());
+    m_pBracketSec = p.GetSec();
+    m_bRibAsWeb = p.RibHSelfDefine() ? 0 : 1;
+    m_nBracketKind = j.Bracket().GetType() == CString("LEle.BracketI") ? 0 : 1;
+    m_bRibs = p.GetRib().IsExist() ? 1 : 0;
     CPgInfoBase::ReadFromLink(joint);
     ShowTexts();
     UpdateBracketControls();
@@ -154,7 +194,7 @@ void CPgNiutui::ShowTexts()
     CWndData data(this);
     data.SetString(IDC_BRACKET_TEXT, DescOf(m_pBracketSec));
     data.SetString(IDC_COLUMN_TEXT, DescOf(m_pSec));
-    const CPtr<CSBan> plate = m_Param.GetRib().GetSBan();
+    const CPtr<CSBan> plate = ParamOf(JointBracket()).GetRib().GetSBan();
     data.SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
 }
 
@@ -169,7 +209,7 @@ void CPgNiutui::UpdateTaperAtBracket()
     auto& below = static_cast<CSecTaper&>(*m_pBelow);
     const CPtr<CSecBase>& base = taper->GetSec1();
     const double hb =
-        BracketTaperDepth(base->Get(SEC_H).toD(), taper->GetSec2()->Get(SEC_H).toD(), m_fBracketTop, m_fColumnLength);
+        BracketTaperDepth(base->Get(SEC_H).toD(), taper->GetSec2()->Get(SEC_H).toD(), m_dBracketTop, m_dColumnLength);
     below.GetSec1() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
     below.GetSec1()->Set(SEC_H, hb);
     below.GetSec2() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
@@ -182,13 +222,12 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
     const bool lowerTaperChanged = j.LowerColumn().GetTaperType() != m_nSlope;
     bool columnTaperChanged = false;
     j.LowerColumn().SetTaperType(m_nSlope);
-    const double h = m_fBracketTop, Lc = m_fColumnLength;
+    const double h = m_dBracketTop, Lc = m_dColumnLength;
     const CLine lower(0.0, 0.0, 0.0, -h), column(0.0, -h, 0.0, Lc - h);
     // The axes are laid anew only when the bracket top or the column length
     // was changed here: the page cannot show where the stored axes start,
     // and a save must not move them.
-    const bool relay = static_cast<float>(h) != static_cast<float>(j.LowerColumn().GetLength().toD()) ||
-                       static_cast<float>(Lc) != static_cast<float>(j.Column().GetLength().toD());
+    const bool relay = h != j.LowerColumn().GetLength().toD() || Lc != j.Column().GetLength().toD();
     const CLine* lowerAxis = relay ? &lower : nullptr;
     const CLine* columnAxis = relay ? &column : nullptr;
     if (IsTapered()) {
@@ -204,16 +243,14 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
     }
     LayMember(j.Column(), m_pSec, columnAxis, columnTaperChanged);
     j.SetColumnChoice(m_nColumnChoice);
-    m_Param.SetH1(static_cast<double>(m_fH1));
-    m_Param.SetLDnCut(static_cast<double>(m_fL2));
-    m_Param.SetLN(static_cast<double>(m_fL));
-    m_Param.SetLUp(static_cast<double>(m_fL1));
-    m_Param.SetRibHSelfDefine(m_bRibAsWeb ? 0 : 1);
-    m_Param.SetN(m_forces[0]);
-    m_Param.SetSec(m_pBracketSec);
-    m_Param.GetRib().SetExist(m_bRibs);
-    m_Param.GetRib().SetLy(static_cast<double>(m_fRibHeight));
-    j.Bracket().SetParameter(m_Param);
+    // The lengths along the bracket, the rib's height and plate are the
+    // bracket's own: their rows and the pick wrote them.
+    BRACKET_PARAM p = ParamOf(&j.Bracket());
+    p.SetRibHSelfDefine(m_bRibAsWeb ? 0 : 1);
+    p.SetN(m_forces[0]);
+    p.SetSec(m_pBracketSec);
+    p.GetRib().SetExist(m_bRibs);
+    j.Bracket().SetParameter(p);
 }
 
 void CPgNiutui::ApplyToLink()
@@ -238,20 +275,23 @@ bool CPgNiutui::CheckMore(CString& message, int32_t& id)
         {J::IN_L2_OVER_L, J::IN_L2_OVER_L, 1.0, IDC_L2},
         {J::IN_L, J::IN_L, 1.0, IDC_L},
     });
-    // The typed values, with the section the page holds.
+    // The values taken, with the section the page holds; the lengths in
+    // single precision, as the joint tests what it holds.
+    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
     SBracketInputs in;
     if (const CPtr<CSecBase>& s = m_pBracketSec) {
         in.H = s->Get(SEC_H).toD();
         in.tf1 = s->Get(SEC_TF1).toD();
         in.tf2 = s->Get(SEC_TF2).toD();
     }
-    in.columnLength = m_fColumnLength;
-    in.bracketTop = m_fBracketTop;
-    in.H1 = m_fH1;
-    in.L1 = m_fL1;
-    in.L = m_fL;
-    in.L2 = m_fL2;
-    in.ribHeight = m_fRibHeight;
+    const BRACKET_PARAM p = ParamOf(JointBracket());
+    in.columnLength = single(m_dColumnLength);
+    in.bracketTop = single(m_dBracketTop);
+    in.H1 = single(p.GetH1().toD());
+    in.L1 = single(p.GetLUp().toD());
+    in.L = single(p.GetLN().toD());
+    in.L2 = single(p.GetLDnCut().toD());
+    in.ribHeight = single(p.GetRib().GetLy().toD());
     in.ribs = m_bRibs != 0;
     in.ribAsWeb = m_bRibAsWeb != 0;
     in.I = m_nBracketKind != 1;
@@ -336,11 +376,16 @@ void CPgNiutui::OnPickBracket()
 
 void CPgNiutui::OnPickRibPlate()
 {
-    CLinkBanRect& rib = m_Param.GetRib();
-    const CPtr<CSBan> chosen =
-        ChooseElementPlate(this, rib, "加劲板所用板件选择", 3, EPlatePreset::Element, EPlateTakes::LibraryAndPlate);
+    CBracketHandle* bracket = JointBracket();
+    if (!bracket)
+        return;
+    // The rib is the bracket's own: a plate chosen goes straight to it.
+    BRACKET_PARAM p = ParamOf(bracket);
+    const CPtr<CSBan> chosen = ChooseElementPlate(this, p.GetRib(), "加劲板所用板件选择", 3, EPlatePreset::Element,
+                                                  EPlateTakes::LibraryAndPlate);
     if (!chosen)
         return;
+    bracket->SetParameter(p);
     CWndData(this).SetString(IDC_RIB_TEXT, chosen->GetDefaultName());
     OnEditChange();
 }

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "BasePages.h"
-#include "BracketParam.h"
 #include "ElementPages.h"
 
 class CBracketHandle;
@@ -59,26 +58,25 @@ public:
     // 1: box bracket with L1 and L).
     static QImage Picture(int32_t kind);
 
+    // L1, L, L2, H1 and the rib's height are rows over the joint's bracket
+    // itself. Kept here on purpose: the column length and the bracket top,
+    // which lay both column members and taper the one below the bracket (as
+    // read, never rounded); the switches and the sections, which reach the
+    // joint only with a page that passes.
     int32_t m_nColumnChoice = 0;
     int32_t m_nColumnKind = 0;
     int32_t m_nSlope = 0;
-    float m_fColumnLength = 0.0f;
-    float m_fBracketTop = 0.0f;
+    double m_dColumnLength = 0.0;
+    double m_dBracketTop = 0.0;
     int32_t m_nBracketKind = 0;
-    float m_fL1 = 0.0f;
-    float m_fL = 0.0f;
-    float m_fL2 = 0.0f;
-    float m_fH1 = 0.0f;
     int32_t m_bRibs = 0;
     int32_t m_bRibAsWeb = 1;
-    float m_fRibHeight = 0.0f;
     // The bracket's section (shared with the joint's bracket), the spares
     // of the two kinds, the column's section below the bracket.
     CPtr<CSecBase> m_pBracketSec;
     CPtr<CSecBase> m_pSpareI;
     CPtr<CSecBase> m_pSpareBox;
     CPtr<CSecBase> m_pBelow;
-    BRACKET_PARAM m_Param;
 
 protected:
     bool CheckMore(CString& message, int32_t& id) override;
@@ -87,6 +85,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // The sheet's joint's bracket; null before there is one.
+    CBracketHandle* JointBracket() const;
     bool IsTapered() const;
     // The section below the bracket from the tapered column's base section,
     // its depth at the bracket interpolated.
@@ -97,8 +97,6 @@ private:
     void OnPickBracket();
     void OnPickRibPlate();
     void ShowTexts();
-
-    CBracketHandle* m_pHandle = nullptr;
 };
 
 class CPgWallBeam : public CPgBaseInfo {

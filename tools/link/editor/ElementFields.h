@@ -22,9 +22,10 @@ class CSBans;
 SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_t col, int32_t span = 1,
                   bool group = false, const char* items = "");
 
-// A row over a length a joint or one of its parts keeps: read as the float
-// the old entries were (what an entry stores), and a value put back is the
-// member's own.
+// A row over a length a joint or one of its parts keeps, or over a page's
+// input read exactly from what the joint stores (a length, an angle): read
+// as the float the old entries were (what an entry stores), and a value put
+// back is the member's own.
 SField StoredLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl);
 
 // Radio buttons in table order as one group; the checked one's index is

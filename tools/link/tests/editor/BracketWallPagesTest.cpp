@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 
 #include "BracketHandle.h"
 #include "BracketWallPages.h"
@@ -84,17 +85,20 @@ BRACKET_PARAM ParamOf(CLink_CC_H_Niutui& joint)
 class BracketWallPagesTest : public EditorTest {
 protected:
     // The bracket joint, its column tapered from 600 at the base to 300 at
-    // the top when asked, with its editor open.
-    void OpenBracket(bool tapered)
+    // the top when asked and then given what before sets, with its editor
+    // open.
+    void OpenBracket(bool tapered, const std::function<void(CLink_CC_H_Niutui&)>& before = {})
     {
         m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(147)));
         ASSERT_TRUE(m_Item);
+        auto& j = static_cast<CLink_CC_H_Niutui&>(*m_Item->GetJoint());
         if (tapered) {
-            auto& j = static_cast<CLink_CC_H_Niutui&>(*m_Item->GetJoint());
             const CLine column(0.0, -4500.0, 0.0, 1500.0), lower(0.0, 0.0, 0.0, -4500.0);
             j.Column().SetSec(Taper(600.0, 300.0), &column);
             j.LowerColumn().SetSec(Taper(600.0, 600.0), &lower);
         }
+        if (before)
+            before(j);
         m_Page = OpenEditor<CPgNiutui>(false);
         ASSERT_NE(m_Page, nullptr);
     }
@@ -364,6 +368,58 @@ TEST_F(BracketWallPagesTest, BracketLoadAndPicks)
     EXPECT_EQ(ToCString(dynamic_cast<QLabel*>(m_Page->GetDlgItem(CPgNiutui::IDC_RIB_TEXT))->text()),
               other->GetDefaultName());
     EXPECT_EQ(sink.Joined(), CString());
+}
+
+// The lengths along the bracket and the rib's height are the bracket's own,
+// the column length and the bracket top the page's inputs as read: values
+// no float holds survive a page left as shown and the save, a refused entry
+// (by a rule, or by the page's own check over the values together) keeps
+// them, a passing one is what the bracket holds. The tapered column's depth
+// at the bracket follows the stored lengths unrounded.
+TEST_F(BracketWallPagesTest, BracketLengthsKeepTheirBits)
+{
+    const double top = 4500.1, end = 1500.2;
+    OpenBracket(true, [&](CLink_CC_H_Niutui& j) {
+        const CLine column(0.0, -top, 0.0, end), lower(0.0, 0.0, 0.0, -top);
+        j.Column().Line() = column;
+        j.LowerColumn().Line() = lower;
+        BRACKET_PARAM p = ParamOf(j);
+        p.SetLUp(300.3);
+        p.SetLN(200.3);
+        p.SetLDnCut(50.7);
+        p.SetH1(250.9);
+        p.GetRib().SetExist(1);
+        p.SetRibHSelfDefine(1);
+        p.GetRib().SetLy(200.1);
+        j.Bracket().SetParameter(p);
+    });
+    ASSERT_NE(m_Page, nullptr);
+    const auto expectKept = [&](CLink_CC_H_Niutui& j, double L) {
+        const BRACKET_PARAM p = ParamOf(j);
+        EXPECT_EQ(p.GetLUp().toD(), 300.3);
+        EXPECT_EQ(p.GetLN().toD(), L);
+        EXPECT_EQ(p.GetLDnCut().toD(), 50.7);
+        EXPECT_EQ(p.GetH1().toD(), 250.9);
+        EXPECT_EQ(p.GetRib().GetLy().toD(), 200.1);
+        EXPECT_EQ(j.LowerColumn().Line().GetEdPt().y.toD(), -top);
+        EXPECT_EQ(j.Column().Line().GetStPt().y.toD(), -top);
+        EXPECT_EQ(j.Column().Line().GetEdPt().y.toD(), end);
+        const double depth =
+            BracketTaperDepth(600.0, 300.0, j.LowerColumn().GetLength().toD(), j.Column().GetLength().toD());
+        EXPECT_EQ(Depth(j.LowerColumn().GetSec(), true), depth);
+    };
+    using P = CPgNiutui;
+    ExpectLeaveAt(*m_Sheet, m_Page, 0, 1, {}, nullptr);
+    expectKept(Bracket(), 200.3);
+    ExpectLeaveAt(*m_Sheet, m_Page, 0, 1, {{P::IDC_L1, "0"}}, "L1必须大于零！");
+    expectKept(Bracket(), 200.3);
+    ExpectLeaveAt(*m_Sheet, m_Page, 0, 1, {{P::IDC_L, "400"}}, "L不能大于L1！");
+    expectKept(Bracket(), 200.3);
+    ExpectLeaveAt(*m_Sheet, m_Page, 0, 1, {{P::IDC_L, "210"}}, nullptr);
+    expectKept(Bracket(), 210.0);
+    // The editor's pages go back into the stored joint.
+    m_Item->CreateUI(View());
+    expectKept(static_cast<CLink_CC_H_Niutui&>(*m_Item->GetJoint()), 210.0);
 }
 
 TEST_F(BracketWallPagesTest, WallBeamLimitsAndAxis)

@@ -222,19 +222,29 @@ TEST_F(EditorTest, PageAndJointRefuseTheSameValuesInTheSameWords)
     }
 }
 
-// The bracket page writes what it is given only once it passes, so the
-// typed value reaches the joint through the page's own writing.
+// A refused entry never reaches the joint, so the value is put where the
+// page keeps it (the bracket's own lengths, the page's column length) and
+// the page's writing follows.
 TEST_F(EditorTest, BracketPageAndJointRefuseTheSameValuesInTheSameWords)
 {
+    const auto param = [](CPgNiutui& page, void (*set)(BRACKET_PARAM&)) {
+        CBracketHandle& bracket = static_cast<CLink_CC_H_Niutui&>(*page.Joint()).Bracket();
+        BRACKET_PARAM p;
+        bracket.GetParameter(p);
+        set(p);
+        bracket.SetParameter(p);
+    };
     struct SCase {
         int32_t id;
         const char* typed;
         std::function<void(CPgNiutui&)> put;
         const char* message;
     } cases[] = {
-        {CPgNiutui::IDC_L1, "0", [](CPgNiutui& p) { p.m_fL1 = 0.0f; }, "L1必须大于零！"},
-        {CPgNiutui::IDC_L2, "100000", [](CPgNiutui& p) { p.m_fL2 = 100000.0f; }, "L2不能大于L！"},
-        {CPgNiutui::IDC_COLUMN_LENGTH, "30001", [](CPgNiutui& p) { p.m_fColumnLength = 30001.0f; }, "柱子长度太大了！"},
+        {CPgNiutui::IDC_L1, "0", [&](CPgNiutui& p) { param(p, [](BRACKET_PARAM& b) { b.SetLUp(0.0); }); },
+         "L1必须大于零！"},
+        {CPgNiutui::IDC_L2, "100000", [&](CPgNiutui& p) { param(p, [](BRACKET_PARAM& b) { b.SetLDnCut(100000.0); }); },
+         "L2不能大于L！"},
+        {CPgNiutui::IDC_COLUMN_LENGTH, "30001", [](CPgNiutui& p) { p.m_dColumnLength = 30001.0; }, "柱子长度太大了！"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);
