@@ -41,6 +41,12 @@ const CForceTable& WallForces()
     return table;
 }
 
+// The angle of the axis to the XOY plane, in degrees.
+double AxisDegrees(const CLine& axis)
+{
+    return axis.GetAngle().toD() * 57.29577951308402;
+}
+
 bool IsBox(const CPtr<CSecBase>& section)
 {
     return section && section->GetType() == CString("Sec.Base.Box");
@@ -452,11 +458,32 @@ QImage CPgNiutui::Picture(int32_t kind)
 // The wall joint's basic page.
 
 CPgWallBeam::CPgWallBeam()
-    : CPgBaseInfo({FloatField([this]() -> float& { return m_fWallThickness; },
-                              EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
-                   FloatField([this]() -> float& { return m_fGap; }, EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
-                   FloatField([this]() -> float& { return m_fAngle; }, EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
-                   FloatField([this]() -> float& { return m_fLength; }, EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
+    : CPgBaseInfo({StoredLengthField(
+                       [this] {
+                           const CLink_WB_H_MJ* j = WallJoint();
+                           return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
+                       },
+                       [this](double v) {
+                           if (CLink_WB_H_MJ* j = WallJoint())
+                               if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
+                                   wall->Set(SEC_B, v);
+                       },
+                       EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
+                   StoredLengthField(
+                       [this] {
+                           const CLink_WB_H_MJ* j = WallJoint();
+                           return j ? j->GetGap().toD() : 0.0;
+                       },
+                       [this](double v) {
+                           if (CLink_WB_H_MJ* j = WallJoint())
+                               j->SetGap(v);
+                       },
+                       EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
+                   // The page's own: together they lay the beam's axis.
+                   StoredLengthField([this] { return m_dAngle; }, [this](double v) { m_dAngle = v; },
+                                     EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
+                   StoredLengthField([this] { return m_dLength; }, [this](double v) { m_dLength = v; },
+                                     EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
                   {CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0), CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
                    CtrlAt(29008, ECtrl::Button, "...", 0, 3),
                    CtrlAt(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
@@ -471,15 +498,18 @@ CPgWallBeam::CPgWallBeam()
                                        {J::IN_GAP, IDC_GAP}}));
 }
 
+CLink_WB_H_MJ* CPgWallBeam::WallJoint() const
+{
+    return dynamic_cast<CLink_WB_H_MJ*>(Joint());
+}
+
 void CPgWallBeam::ReadFromLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     m_pSec = j.Beam().GetSec();
     const CLine& axis = j.Beam().Line();
-    m_fLength = static_cast<float>(axis.GetLength().toD());
-    m_fAngle = static_cast<float>(axis.GetAngle().toD() * 57.29577951308402);
-    m_fWallThickness = static_cast<float>(j.LowerWall().Get(SEC_B).toD());
-    m_fGap = static_cast<float>(j.GetGap().toD());
+    m_dLength = axis.GetLength().toD();
+    m_dAngle = AxisDegrees(axis);
     m_pWallConcrete = j.LowerWall().GetMatCon();
     CPgInfoBase::ReadFromLink(joint);
     FillConcreteCombo(IDC_WALL_CONCRETE);
@@ -489,13 +519,14 @@ void CPgWallBeam::WriteToLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     CPgInfoBase::WriteToLink(joint);
-    const double a = static_cast<double>(m_fAngle) * 0.01745329251994278;
-    const double L = m_fLength;
+    const CLine& own = j.Beam().Line();
+    const bool relay = m_dLength != own.GetLength().toD() || m_dAngle != AxisDegrees(own);
+    const double a = m_dAngle * 0.01745329251994278;
+    const double L = m_dLength;
     const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
-    LayMember(j.Beam(), m_pSec, &axis);
-    if (const CPtr<CSecBase>& wall = j.LowerWall().GetSec())
-        wall->Set(SEC_B, static_cast<double>(m_fWallThickness));
-    j.SetGap(static_cast<double>(m_fGap));
+    LayMember(j.Beam(), m_pSec, relay ? &axis : nullptr);
+    // The wall's thickness and the gap are the joint's own: their rows
+    // wrote them.
     if (m_pWallConcrete)
         j.LowerWall().SetMatCon(m_pWallConcrete);
 }

@@ -13,6 +13,7 @@
 
 class CBracketHandle;
 class CLinkBanRect;
+class CLink_WB_H_MJ;
 class CMJGroup;
 
 // The depth of a tapered column at the bracket's top, by straight
@@ -112,12 +113,15 @@ public:
     CPgWallBeam();
 
     void ReadFromLink(CLinkBase& joint) override;
+    // The beam's axis is laid anew from the length and the angle only when
+    // either was changed here; otherwise the stored axis stays.
     void WriteToLink(CLinkBase& joint) override;
 
-    float m_fLength = 0.0f;
-    float m_fAngle = 0.0f;
-    float m_fWallThickness = 0.0f;
-    float m_fGap = 0.0f;
+    // The wall's thickness and the gap are rows over the joint's own
+    // members. Kept here on purpose: the beam's length and angle (degrees),
+    // which lay its axis (as read, never rounded), and the wall's concrete.
+    double m_dLength = 0.0;
+    double m_dAngle = 0.0;
     CPtr<CMatConcrete> m_pWallConcrete;
 
 protected:
@@ -127,6 +131,10 @@ protected:
     }
     // The length reaches the joint at the next writing.
     void OnControlChanged(int32_t id) override;
+
+private:
+    // The sheet's joint; null before there is one.
+    CLink_WB_H_MJ* WallJoint() const;
 };
 
 class CPgAnchorWall : public CPgElement {

@@ -104,10 +104,13 @@ protected:
     }
     CLink_CC_H_Niutui& Bracket() const { return static_cast<CLink_CC_H_Niutui&>(*m_Sheet->Joint()); }
 
-    void OpenWall()
+    void OpenWall(const std::function<void(CLink_WB_H_MJ&)>& before = {})
     {
-        m_Item = Open(152);
+        m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(152)));
         ASSERT_TRUE(m_Item);
+        if (before)
+            before(static_cast<CLink_WB_H_MJ&>(*m_Item->GetJoint()));
+        m_Item->CreateUI(View());
         m_Sheet = m_Item->GetSheet();
     }
     CLink_WB_H_MJ& Wall() const { return static_cast<CLink_WB_H_MJ&>(*m_Sheet->Joint()); }
@@ -471,6 +474,40 @@ TEST_F(BracketWallPagesTest, WallBeamLimitsAndAxis)
     EXPECT_NEAR(end.y.toD(), 500.00, 0.005);
     EXPECT_DOUBLE_EQ(Wall().LowerWall().Get(SEC_B).toD(), 250.0);
     EXPECT_DOUBLE_EQ(Wall().GetGap().toD(), 15.0);
+}
+
+// The wall's thickness and the gap are the joint's own, the beam's length
+// and angle the page's inputs as read: values no float holds survive a page
+// left as shown and the save, a refused entry keeps them, a passing one is
+// what the joint holds.
+TEST_F(BracketWallPagesTest, WallThicknessGapAndAxisKeepTheirBits)
+{
+    const double a = 30.3 * 0.01745329251994278, L = 1000.1, gap = 20.000000000000004;
+    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    OpenWall([&](CLink_WB_H_MJ& j) {
+        j.Beam().Line() = axis;
+        j.LowerWall().GetSec()->Set(SEC_B, 350.1);
+        j.SetGap(gap);
+    });
+    auto* page = PageOf<CPgWallBeam>(*m_Sheet);
+    ASSERT_NE(page, nullptr);
+    const int32_t anchors = IndexOf<CPgAnchorWall>(*m_Sheet);
+    const auto expectKept = [&](CLink_WB_H_MJ& j, double thickness) {
+        EXPECT_EQ(j.LowerWall().Get(SEC_B).toD(), thickness);
+        EXPECT_EQ(j.GetGap().toD(), gap);
+        EXPECT_EQ(j.Beam().Line().GetEdPt().x.toD(), axis.GetEdPt().x.toD());
+        EXPECT_EQ(j.Beam().Line().GetEdPt().y.toD(), axis.GetEdPt().y.toD());
+    };
+    using P = CPgWallBeam;
+    ExpectLeaveAt(*m_Sheet, page, 0, anchors, {}, nullptr);
+    expectKept(Wall(), 350.1);
+    ExpectLeaveAt(*m_Sheet, page, 0, anchors, {{P::IDC_WALL_THICKNESS, "250"}, {P::IDC_GAP, "0"}},
+                  "梁与墙间距不能小于等于零！");
+    EXPECT_EQ(Wall().GetGap().toD(), gap);
+    ExpectLeaveAt(*m_Sheet, page, 0, anchors, {{P::IDC_WALL_THICKNESS, "3001"}}, "墙体厚度太大了！");
+    expectKept(Wall(), 250.0);
+    m_Item->CreateUI(View());
+    expectKept(static_cast<CLink_WB_H_MJ&>(*m_Item->GetJoint()), 250.0);
 }
 
 TEST_F(BracketWallPagesTest, WallForceRowsRefuseText)
