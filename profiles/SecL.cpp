@@ -294,9 +294,11 @@ CReal CSecL::GetMechanic(int id) const
             return id == SEC_E0 ? B / 2.0 / 1.41421356 : 0.0;
         if (!equalLegs || !straightLips)
             return 0.0;
-        // The principal moment is known only from a library record: without
-        // it there is no shear centre to give.
-        const CReal iu = Get(SEC_IU);
+        // The shear centre takes the principal moment a library record (or
+        // the data) holds: without it there is none to give.
+        const CReal iu = m_Data.Has(SEC_IU)                       ? m_Data.Value(SEC_IU)
+                         : m_pLib && m_pLib->m_Values.Has(SEC_IU) ? m_pLib->m_Values.Value(SEC_IU)
+                                                                  : CReal(0.0);
         if (!(iu > 0.0))
             return 0.0;
         const double cx = Get(SEC_CX).toD();
@@ -306,6 +308,22 @@ CReal CSecL::GetMechanic(int id) const
         const double e = e0 - cx / 0.70710678;
         const double k = 0.70710678 * e * (1.5 * B - C) - B * C;
         return e * e * H * H * Tw * (B / 3.0 + C / 4.0) + (2.0 * C * Tw / 3.0) * k * k;
+    }
+    // An angle of the engineer's own dimensions holds no principal
+    // properties: its principal moments from the outline's Ix, Iy and Ixy,
+    // I = (Ix + Iy)/2 ± √(((Ix − Iy)/2)² + Ixy²), u the minor axis.
+    case SEC_IU:
+    case SEC_IV:
+    case SEC_IUR:
+    case SEC_IVR: {
+        const double ix = Get(SEC_IX).toD(), iy = Get(SEC_IY).toD(), ixy = Get(SEC_IXY).toD();
+        const double half = std::hypot((ix - iy) / 2.0, ixy);
+        const bool minor = id == SEC_IU || id == SEC_IUR;
+        const double i = (ix + iy) / 2.0 + (minor ? -half : half);
+        if (id == SEC_IU || id == SEC_IV)
+            return i;
+        const double a = Get(SEC_A).toD();
+        return i > 0.0 && a > 0.0 ? std::sqrt(i / a) : 0.0;
     }
     default: return CSecBase::GetMechanic(id);
     }

@@ -66,14 +66,18 @@ TEST(SecL, DefaultSection)
     EXPECT_DOUBLE_EQ(MakeL({100, 63, 6, 8, 0, 0, 0, 0}).GetMaxT().toD(), 8.0);
 }
 
-TEST(SecL, UserDefinedAnglesHaveNoPrincipalAxisOrUnsupportedShearCentre)
+TEST(SecL, UserDefinedAnglesTakeTheirPrincipalMomentsFromTheOutlineButNoUnsupportedShearCentre)
 {
+    // L63×4 with r 7 and r1 1.3: its outline's I = (Ix + Iy)/2 ±
+    // √(((Ix − Iy)/2)² + Ixy²) against GB/T 706's Iu 7.89 cm⁴, Iv 30.17 cm⁴
+    // and iu 1.25 cm, within 1 %: a bar's slenderness needs iu.
     CSecL l = MakeL({63, 63, 4, 4, 7, 1.3, 0, 0});
-    EXPECT_EQ(l.Get(SEC_IU).toD(), 0.0);
-    EXPECT_EQ(l.Get(SEC_IV).toD(), 0.0);
+    EXPECT_NEAR(l.Get(SEC_IU).toD(), 78900.0, 0.01 * 78900.0);
+    EXPECT_NEAR(l.Get(SEC_IV).toD(), 301700.0, 0.01 * 301700.0);
+    EXPECT_NEAR(l.Get(SEC_IUR).toD(), 12.5, 0.01 * 12.5);
     EXPECT_EQ(l.Get(SEC_TAN).toD(), 0.0);
-    // Equal legs with a toe rounding or a lip: the formula would divide by
-    // the principal moment, which a user-defined angle does not hold.
+    // Equal legs with a toe rounding or a lip: the formula takes the
+    // principal moment a record holds, which a user-defined angle has not.
     for (const LDims& d : {LDims{63, 63, 4, 4, 7, 1.3, 0, 0}, LDims{63, 63, 4, 4, 4, 0, 15, 0}}) {
         CSecL s = MakeL(d);
         EXPECT_EQ(s.Get(SEC_E0).toD(), 0.0);

@@ -342,7 +342,41 @@ std::vector<SInputRule> CPurlineDesign::MakeRules(bool roof, std::initializer_li
 
 CString CPurlineDesign::SectionRefusal() const
 {
-    return m_pSec ? m_pSec->StoredRefusal() : CString();
+    if (!m_pSec)
+        return CString();
+    const CSecBase& sec = *m_pSec;
+    const CString key = sec.GetType();
+    const bool isC = key == "Sec.Base.C", isZ = key == "Sec.Base.Z";
+    // The suction check divides by a channel's Wy,max and a Z's Wu1 and Wu2
+    // and takes the smaller as the weak-axis modulus: where the section
+    // holds them they must be above 0.
+    CString why = isC   ? sec.StoredRefusal({SEC_WYMAX})
+                  : isZ ? sec.StoredRefusal({SEC_WU1, SEC_WU2})
+                        : sec.StoredRefusal();
+    if (!why.IsEmpty())
+        return why;
+    // A channel whose section holds no Wy,max has no x0 to work from; its
+    // suction check says so itself.
+    if (isC && !(sec.Get(SEC_WYMAX).toD() > 0.0))
+        return CString();
+    // The free flange keeps what the web's third leaves of the weak-axis
+    // moment: a Wy,max so small that x0 runs away, or an Iu below the web's
+    // share, leaves it none, and every figure of the check after it is no
+    // number.
+    const SFreeFlange f = FreeFlangeOf(sec);
+    if (f.Ifly > 0.0)
+        return CString();
+    CString from;
+    if (isC)
+        from = CString::Formatted("y轴截面惯性矩Iy=%gmm⁴和y轴最大截面抵抗矩Wymax=%gmm³", sec.Get(SEC_IY).toD(),
+                                  sec.Get(SEC_WYMAX).toD());
+    else if (isZ)
+        from = CString::Formatted("u轴截面惯性矩Iu=%gmm⁴和u轴与y轴夹角正切值tan=%g", sec.Get(SEC_IU).toD(),
+                                  sec.Get(SEC_TAN).toD());
+    else
+        from = CString::Formatted("y轴截面惯性矩Iy=%gmm⁴", sec.Get(SEC_IY).toD());
+    return "截面" + sec.GetDesc() + "的截面特性不合理：由" + from +
+           CString::Formatted("得自由翼缘惯性矩Ifly=(%s-Ia)/2=%gmm⁴，应大于0！", isZ ? "Iu" : "Iy", f.Ifly);
 }
 
 bool CPurlineDesign::InputValue(int32_t field, double& value) const

@@ -137,6 +137,15 @@ protected:
     // then). gW is the combination's factor on the wind.
     bool CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy = CReal(0.0),
                   const char* loadCase = "1.0D+1.4W", double gW = 1.4);
+    // The free flange of that check with a third of the web (CECS 102:2002
+    // E.0.5): the web's part Ia, and Ifly = (I − Ia)/2 of the section's
+    // weak-axis moment I, a Z's minor principal moment Iu; x0 = Iy/Wy,max is
+    // a channel's distance from its centroid to the web, theta the angle of
+    // a Z's web to its minor principal axis.
+    struct SFreeFlange {
+        double x0 = 0.0, theta = 0.0, Ia = 0.0, Ifly = 0.0;
+    };
+    static SFreeFlange FreeFlangeOf(const CSecBase& sec);
     // Detaches the writer from the design and the code holder.
     void EndRun();
     // e_a of a load on the top flange (GB 50018 A.2.1), pointing towards the

@@ -31,6 +31,31 @@ void Heading3(COutput* o, const CString& text, const char* index = nullptr, cons
 
 } // namespace
 
+CPurlineDesign::SFreeFlange CPurlineDesign::FreeFlangeOf(const CSecBase& sec)
+{
+    const CString key = sec.GetType();
+    const double h = sec.Get(SEC_H).toD(), t = sec.Get(SEC_TW).toD(), Iy = sec.Get(SEC_IY).toD();
+    const double hw = 2.0 * h / 3.0;
+    SFreeFlange f;
+    if (key == "Sec.Base.C") {
+        f.x0 = Iy / sec.Get(SEC_WYMAX).toD();
+        f.Ia = hw * t * t * t / 12.0 + hw * t * f.x0 * f.x0;
+        f.Ifly = (Iy - f.Ia) / 2.0;
+    } else if (key == "Sec.Base.Z") {
+        f.theta = 1.57079632679485 - std::atan(sec.Get(SEC_TAN).toD());
+        const double c = std::cos(f.theta), s = std::sin(f.theta);
+        f.Ia = t / 12.0 * hw * (hw * hw * c * c + t * t * s * s);
+        f.Ifly = (sec.Get(SEC_IU).toD() - f.Ia) / 2.0;
+    } else if (key == "Sec.Base.I") {
+        f.Ia = hw * t * t * t / 12.0;
+        f.Ifly = (Iy - f.Ia) / 2.0;
+    } else {
+        f.Ia = 2.0 * hw * t * t * t / 12.0;
+        f.Ifly = (Iy - f.Ia) / 2.0;
+    }
+    return f;
+}
+
 bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& deadMy, const char* loadCase, double gW)
 {
     CSecBase& sec = *m_pSec;
@@ -77,22 +102,26 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
     const double K = 1.0 / (4.0 * (1.0 - 0.3 * 0.3) * h * h * (h + e) / (kE * t * t * t) + h * h / Ct);
 
     // 3. Second moment of the free flange with a third of the web.
-    const double hw = 2.0 * h / 3.0;
-    double x0 = 0.0, theta = 0.0, Ia = 0.0, Ifly = 0.0;
-    if (isC) {
-        x0 = Iy / Wymax;
-        Ia = hw * t * t * t / 12.0 + hw * t * x0 * x0;
-        Ifly = (Iy - Ia) / 2.0;
-    } else if (isZ) {
-        theta = 1.57079632679485 - std::atan(tanA);
-        Ia = t / 12.0 * hw * (hw * hw * std::cos(theta) * std::cos(theta) + t * t * std::sin(theta) * std::sin(theta));
-        Ifly = (Iu - Ia) / 2.0;
-    } else if (isI) {
-        Ia = hw * t * t * t / 12.0;
-        Ifly = (Iy - Ia) / 2.0;
-    } else {
-        Ia = 2.0 * hw * t * t * t / 12.0;
-        Ifly = (Iy - Ia) / 2.0;
+    const SFreeFlange flange = FreeFlangeOf(sec);
+    const double x0 = flange.x0, theta = flange.theta, Ia = flange.Ia, Ifly = flange.Ifly;
+    if (!(Ifly > 0.0)) {
+        // Only a channel whose section holds no Wy,max comes here (a load
+        // refuses any other): there is no free flange to work with.
+        const CString why = isC && !(Wymax > 0.0) ? CString("截面无y轴最大截面抵抗矩Wymax，无法计算自由翼缘")
+                                                  : CString("截面的自由翼缘惯性矩Ifly不大于0，无法计算");
+        if (o)
+            *o << why << "，不合格！" << endl << tab;
+        // The results list shows a row's value only as a figure: the reason
+        // goes with its load case, which it shows as text.
+        CResultInfo row;
+        row.m_strItem = "整稳";
+        row.m_strLoadCase = CString(loadCase) + "（" + why + "）";
+        row.m_strValue = why;
+        row.m_strResult = "不满足";
+        row.m_dLimit = sec.GetF().toD();
+        row.m_bPassed = false;
+        m_results.Add(row);
+        return true;
     }
 
     // 4. Correction for the restraint of the free flange between sag rods.

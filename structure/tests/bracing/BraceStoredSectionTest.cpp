@@ -4,10 +4,12 @@
 // by iu) and its stress by its area.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "BraceCheck.h"
 #include "CBraceDesign.h"
 #include "RBraceDesign.h"
 #include "ReadBack.h"
@@ -15,6 +17,7 @@
 #include "SecL.h"
 #include "Stream.h"
 #include "Structure.h"
+#include "codes/CodeTestSupport.h"
 
 namespace {
 
@@ -129,4 +132,57 @@ TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordLoads)
     CStream in = CStream::FromBytes(bytes);
     back.Load(in);
     EXPECT_TRUE(back.InputRefusal().IsEmpty()) << back.InputRefusal().str();
+}
+
+// Such an angle takes its principal moments from its outline's Ix, Iy and
+// Ixy: I = (Ix + Iy)/2 ± √(((Ix − Iy)/2)² + Ixy²). L100×10 drawn with the
+// root radius 12 and the toe radius 3.3 of GB/T 706 (the table's figures
+// include both): the table's iu 1.96 cm, I_u 74.35 and I_v 284.68 cm⁴,
+// within 1 %. Its bars' slenderness and stability rows are numbers, not
+// "inf" or "nan".
+TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordTakesItsLeastRadiusFromItsOutline)
+{
+    CRBraceDesign rigid;
+    rigid.m_bRigid = true;
+    rigid.Generate();
+    for (CBraceLine& l : rigid.m_Lines)
+        if (l.m_nType == 3) {
+            CSecL* own = new CSecL;
+            CSecData dims = own->GetData();
+            dims[SEC_H] = 100.0;
+            dims[SEC_B] = 100.0;
+            dims[SEC_TW] = 10.0;
+            dims[SEC_TF] = 10.0;
+            dims[SEC_RW] = 12.0;
+            dims[SEC_RF] = 3.3;
+            own->SetDefine();
+            own->SetAdvanceData(dims);
+            l.SetSec(own);
+        }
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(rigid);
+    CRBraceDesign back;
+    CStream in = CStream::FromBytes(bytes);
+    back.Load(in);
+    ASSERT_TRUE(back.InputRefusal().IsEmpty()) << back.InputRefusal().str();
+    int angles = 0;
+    for (const CBraceLine& l : back.m_Lines) {
+        if (l.m_nType != 3)
+            continue;
+        ++angles;
+        const CSecBase& sec = *l.GetSec();
+        EXPECT_TRUE(sec.GetIsDefine());
+        EXPECT_NEAR(sec.Get(SEC_IUR).toD(), 19.6, 0.01 * 19.6);
+        EXPECT_NEAR(sec.Get(SEC_IU).toD(), 74.35e4, 0.01 * 74.35e4);
+        EXPECT_NEAR(sec.Get(SEC_IV).toD(), 284.68e4, 0.01 * 284.68e4);
+        EXPECT_NEAR(BraceSecValues(l).i.toD(), 19.6, 0.01 * 19.6);
+    }
+    EXPECT_GT(angles, 0);
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        back.m_pOutput = &o;
+        back.Design();
+    });
+    back.m_pOutput = nullptr;
+    EXPECT_FALSE(codetest::Has(book, "inf") || codetest::Has(book, "nan")) << book;
+    for (const CResultInfo& r : back.m_results)
+        EXPECT_TRUE(std::isfinite(r.m_dValue)) << r.m_strItem.str();
 }

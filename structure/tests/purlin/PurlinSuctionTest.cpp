@@ -3,6 +3,8 @@
 // purlins, purlins with several sag rods, girts and overstressed sections
 // against figures worked by hand.
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -204,4 +206,92 @@ TEST(PurlinSuction, ZPurlinBookNamesTheUnitOfEachAngle)
     ASSERT_NE(from, std::string::npos);
     const std::string suction = book.substr(from, book.find("M", book.find(deg[0])) - from);
     EXPECT_FALSE(std::regex_search(suction, std::regex("(cos|sin)\\([0-9.]+\\)"))) << suction;
+}
+
+namespace {
+
+// The section with its library record's value of id replaced (erased for a
+// value below 0): the record stays the section's.
+template <class S>
+S* WithLibValue(S* sec, int32_t id, double value)
+{
+    CSecData lib = sec->GetLibRecord()->m_Values;
+    if (value < 0.0)
+        lib.Erase(id);
+    else
+        lib[id] = value;
+    sec->SetLibData(lib);
+    return sec;
+}
+
+bool AllFinite(const CMemDesign& d)
+{
+    for (const CResultInfo& r : d.m_results)
+        if (!std::isfinite(r.m_dValue) || !std::isfinite(r.m_dLimit))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The free flange at its bounds under suction (−0.9 kN/m²), for the roof
+// purlin and the girt clad on one side. A channel whose record holds no
+// Wy,max (the other national channel tables give none) has no x0: its row
+// fails saying so. Just inside the bounds the load keeps (Wy,max 16 200
+// mm³ of C200×70×20×3, Ifly = 3361.6 mm⁴; Iu 52 000 mm⁴ of the Z,
+// Ifly = 176 mm⁴) every figure is a number.
+TEST(PurlinSuction, FreeFlangeAtItsBoundsGivesNumbersOrWords)
+{
+    const struct Case {
+        const char* what;
+        std::function<CSecBase*()> make;
+        const char* words; // null: a row with a figure
+    } cases[] = {
+        {"channel without Wy,max", [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, -1.0); },
+         "截面无y轴最大截面抵抗矩Wymax，无法计算自由翼缘"},
+        {"channel just inside", [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, 16200.0); }, nullptr},
+        {"Z just inside", [] { return WithLibValue(new CSecZ, SEC_IU, 52000.0); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (bool roof : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (roof ? " purlin" : " girt"));
+            std::unique_ptr<CPurlineDesign> d;
+            if (roof) {
+                d = std::make_unique<CRPurlineDesign>();
+            } else {
+                auto girt = std::make_unique<CWPurlineDesign>();
+                girt->m_nCladding = 1;
+                d = std::move(girt);
+            }
+            d->m_pSec = c.make();
+            d->m_Wk = -0.0009;
+            ASSERT_TRUE(d->InputRefusal().IsEmpty()) << d->InputRefusal().str();
+            const std::string book =
+                roof ? RunBook(static_cast<CRPurlineDesign&>(*d)) : RunBook(static_cast<CWPurlineDesign&>(*d));
+            // (Without Wy,max the effective sections of the other rows
+            // have none either: only the suction row is looked at then.)
+            if (!c.words) {
+                EXPECT_TRUE(AllFinite(*d));
+                EXPECT_FALSE(Has(book, "nan") || Has(book, "inf")) << book;
+            }
+            int suction = 0;
+            for (const CResultInfo& r : d->m_results) {
+                if (r.m_strItem != CString("整稳"))
+                    continue;
+                const std::string lc = r.m_strLoadCase.str();
+                if (c.words && lc.find(c.words) != std::string::npos) {
+                    ++suction;
+                    EXPECT_FALSE(r.m_bPassed) << lc;
+                    EXPECT_EQ(r.m_strValue.str(), c.words);
+                    EXPECT_TRUE(std::isfinite(r.m_dValue) && std::isfinite(r.m_dLimit));
+                }
+                if (!c.words && lc.find("W") != std::string::npos)
+                    ++suction;
+            }
+            EXPECT_GT(suction, 0) << book;
+            if (c.words) {
+                EXPECT_TRUE(Has(book, std::string(c.words) + "，不合格！")) << book;
+            }
+        }
+    }
 }

@@ -16,6 +16,7 @@
 #include "RPurlineDesign.h"
 #include "ReadBack.h"
 #include "SecI.h"
+#include "SecZ.h"
 #include "Stream.h"
 #include "WPurlineDesign.h"
 #include "WindColDesign.h"
@@ -90,6 +91,12 @@ void ColdC(CPurlineDesign& d)
     d.m_pSec = TableC("C200x70x20x3");
 }
 
+// The library's Z-180×70×20×3: Iu = 398 900 mm⁴, tan α = 0.3672.
+void ColdZ(CPurlineDesign& d)
+{
+    d.m_pSec = new CSecZ;
+}
+
 void RolledI(CWindColDesign& d)
 {
     d.m_pSec = new CSecI;
@@ -110,6 +117,28 @@ const std::vector<Case> kColdCases = {
     {SEC_A, -1.0, "截面面积A=-1mm²，应大于0", "A=-1mm²"},
     {SEC_WY, 0.0, "y轴截面抵抗矩Wy=0mm³，应大于0", "Wy=0mm³"},
     {SEC_IYR, 0.0, "y轴回转半径iy=0mm，应大于0", "iy=0mm"},
+    // The free flange of the suction check (a third of the web with it):
+    // x0 = Iy/Wy,max, Ia = hw·t³/12 + hw·t·x0², Ifly = (Iy − Ia)/2 with
+    // hw = 2·200/3 and t = 3. Wy,max = 1e-10 gives x0 = 6.49e15 mm and
+    // Ifly = (649 000 − 300 − 400 × 6.49e15²)/2 = −8.42402e33 mm⁴; the
+    // table's 32 600 mm³ gives x0 = 19.9 mm and Ifly = 245 085 mm⁴.
+    {SEC_WYMAX, 1e-10, "自由翼缘惯性矩Ifly=(Iy-Ia)/2=-8.42402e+33mm⁴，应大于0", "Wymax=1e-10mm³"},
+    // Ifly > 0 needs x0 below √((649 000 − 300)/400) = 40.27 mm, Wy,max
+    // above 16 116 mm³: 16 000 gives Ifly = −4714 mm⁴.
+    {SEC_WYMAX, 16000.0, "自由翼缘惯性矩Ifly", "Wymax=16000mm³"},
+    {SEC_WYMAX, -32600.0, "y轴最大截面抵抗矩Wymax=-32600mm³，应大于0", "Wymax=-32600mm³"},
+};
+
+// The Z's free flange: Ia = t/12·hw·(hw²·cos²θ + t²·sin²θ), θ the web's
+// angle to the minor axis u, π/2 − atan(tan α); Ifly = (Iu − Ia)/2. The
+// table's tan α gives cos²θ = 0.1190 and Ia = 51 648 mm⁴; a tan α of 1e20
+// turns the web onto u: Ia = 3/12 × 120³ = 432 000 above Iu, Ifly =
+// −16 550 mm⁴.
+const std::vector<Case> kZCases = {
+    {SEC_IU, 1e-10, "自由翼缘惯性矩Ifly=(Iu-Ia)/2", "Iu=1e-10mm⁴"},
+    {SEC_TAN, 1e20, "自由翼缘惯性矩Ifly=(Iu-Ia)/2=-16550mm⁴，应大于0", "tan=1e+20"},
+    {SEC_WU1, -5.0, "u轴截面1点抵抗矩Wu1=-5mm", "Wu1=-5mm"},
+    {SEC_WU2, 0.0, "u轴截面2点抵抗矩Wu2=0mm", "Wu2=0mm"},
 };
 
 } // namespace
@@ -118,6 +147,8 @@ TEST(PurlinStoredSection, ASectionItsCheckOrNoSectionRefusesIsRefusedNamingItAnd
 {
     ExpectRefusedAtLoad<CRPurlineDesign>(ColdC, kColdCases);
     ExpectRefusedAtLoad<CWPurlineDesign>(ColdC, kColdCases);
+    ExpectRefusedAtLoad<CRPurlineDesign>(ColdZ, kZCases);
+    ExpectRefusedAtLoad<CWPurlineDesign>(ColdZ, kZCases);
     // The wind column's rolled I: the campaign's web, flange and radius of
     // gyration.
     ExpectRefusedAtLoad<CWindColDesign>(RolledI, {
@@ -135,6 +166,11 @@ TEST(PurlinStoredSection, ValuesJustInsideLoad)
     ExpectLoadsAsSound<CRPurlineDesign>(ColdC, SEC_IX, 1e-3);
     ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_IXR, 1e-3);
     ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_TW, 2.5);
+    // Just above the free flange's bounds: Wy,max 16 200 mm³ (Ifly =
+    // 3361.6 mm⁴), Iu 52 000 mm⁴ (Ifly = 176 mm⁴).
+    ExpectLoadsAsSound<CRPurlineDesign>(ColdC, SEC_WYMAX, 16200.0);
+    ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_WYMAX, 16200.0);
+    ExpectLoadsAsSound<CRPurlineDesign>(ColdZ, SEC_IU, 52000.0);
     ExpectLoadsAsSound<CWindColDesign>(RolledI, SEC_IYR, 1e-3);
     ExpectLoadsAsSound<CWindColDesign>(RolledI, SEC_b1, 99.0 - 1.0);
 }
