@@ -164,6 +164,15 @@ CReal CSecBase::Get(int id) const
     return GetMechanic(id);
 }
 
+CReal CSecBase::Dimension(int id) const
+{
+    // As Get answers an id below 25 once it has measured: measuring writes
+    // properties only.
+    if (m_Data.Has(id))
+        return m_Data.Value(id);
+    return id < 25 ? GetSpecial(id) : CReal(0.0);
+}
+
 void CSecBase::Measure() const
 {
     // As Get regenerates, the dimensions aside: they lie on a layer of

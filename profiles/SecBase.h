@@ -114,6 +114,10 @@ protected:
 public:
     // A dimension or a property by id (see SecData.h).
     CReal Get(int id) const;
+    // A dimension (id below 25) as Get gives it, without measuring the
+    // outline: checks and descriptions read them and leave the section as
+    // it was.
+    CReal Dimension(int id) const;
     // Sets a property (id 25 or more) or a dimension the store holds; either
     // makes the section user-defined.
     void Set(int id, const CReal& value);

@@ -94,7 +94,7 @@ CString CSecTaper::GetDesc() const
     CString s;
     const int ids[] = {SEC_H, SEC_B, SEC_TF, SEC_TW};
     for (int k = 0; k < 4; ++k) {
-        const double h = m_pSec1->Get(ids[k]).toD(), t = m_pSec2->Get(ids[k]).toD();
+        const double h = m_pSec1->Dimension(ids[k]).toD(), t = m_pSec2->Dimension(ids[k]).toD();
         s.AppendFormat(k == 0 ? "H-%g" : "*%g", h);
         if (std::fabs(h - t) >= eps)
             s.AppendFormat("(%g)", t);

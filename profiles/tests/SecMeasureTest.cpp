@@ -10,13 +10,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GEle.h"
 #include "Graph.h"
 #include "Layer.h"
 #include "SecBase.h"
+#include "SecCom.h"
 #include "SecI.h"
+#include "SecTaper.h"
 #include "SecTestSupport.h"
+#include "Stream.h"
 
 namespace {
 
@@ -240,5 +244,60 @@ TEST(SecMeasure, HoldsAsReadOnlyWhatItsLastReadMeasured)
         CSecI fresh;
         fresh.CopyFrom(base);
         ExpectSameProperties(fresh, s);
+    }
+}
+
+namespace {
+
+std::vector<uint8_t> BytesOf(CSecBase& s)
+{
+    CStream out = CStream::CreateMemory();
+    s.SaveContent(out);
+    return out.GetBytes();
+}
+
+// The section read from its stored record, as yet unmeasured: its first
+// read measures the stored data afresh.
+std::unique_ptr<CSecBase> ReadBack(CSecBase& s)
+{
+    CStream in = CStream::FromBytes(BytesOf(s));
+    return std::unique_ptr<CSecBase>(static_cast<CSecBase*>(CObj::LoadContent(in)));
+}
+
+} // namespace
+
+// A check, the refusal built on it and the description read a section as
+// stored and leave it so: members and ends of combined sections are not
+// measured by them (a project read, checked and saved keeps its bytes).
+// Each member holds an area its outline does not give, which any measure
+// would write over.
+TEST(SecMeasure, ACheckLeavesTheStoredSectionAsItWas)
+{
+    std::setlocale(LC_ALL, "C");
+    for (int tool = 0; tool < 64; ++tool) {
+        std::unique_ptr<CSecBase> sec(CSecBase::CreateSec(tool));
+        if (!sec)
+            continue;
+        SCOPED_TRACE(sec->GetType().str());
+        if (CSecCom* com = dynamic_cast<CSecCom*>(sec.get())) {
+            for (int i = 0; i < static_cast<int>(com->GetSecNum()); ++i) {
+                int type = 0;
+                CReal x, y;
+                const CString key = com->GetSec(i, type, x, y)->GetType();
+                com->GetSec(key)->Set(SEC_A, 1.0);
+            }
+        } else if (CSecTaper* taper = dynamic_cast<CSecTaper*>(sec.get())) {
+            taper->GetSec1()->Set(SEC_A, 1.0);
+            taper->GetSec2()->Set(SEC_A, 1.0);
+        } else {
+            sec->Set(SEC_A, 1.0);
+        }
+        const std::vector<uint8_t> stored = BytesOf(*sec);
+        std::unique_ptr<CSecBase> back = ReadBack(*sec);
+        CString msg;
+        back->CheckData(msg);
+        back->StoredRefusal();
+        back->GetDesc();
+        EXPECT_EQ(BytesOf(*back), stored);
     }
 }
