@@ -44,6 +44,7 @@ CSecCom& CSecCom::operator=(const CSecCom& other)
     if (this == &other)
         return *this;
     CSecBase::operator=(other);
+    ForgetMeasured(); // drawn from the members and their places too
     m_ComData = other.m_ComData;
     m_SecList.clear();
     for (const CPtr<CSecBase>& sec : other.m_SecList)

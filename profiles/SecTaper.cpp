@@ -47,6 +47,7 @@ CSecTaper::CSecTaper() : m_pSec1(new CSecI), m_pSec2(new CSecI)
 CSecTaper::CSecTaper(const CSecTaper& other)
     : CSecBase(other), m_pSec1(CloneSec(other.m_pSec1)), m_pSec2(CloneSec(other.m_pSec2))
 {
+    ForgetMeasured(); // measured from the end sections too
 }
 
 CSecTaper& CSecTaper::operator=(const CSecTaper& other)
@@ -54,6 +55,7 @@ CSecTaper& CSecTaper::operator=(const CSecTaper& other)
     if (this == &other)
         return *this;
     CSecBase::operator=(other);
+    ForgetMeasured();
     // The ends become copies of the other's, of whatever class they are.
     m_pSec1 = CloneSec(other.m_pSec1);
     m_pSec2 = CloneSec(other.m_pSec2);
