@@ -268,15 +268,12 @@ CString CLinkBase::InputRefusal() const
     }
     // Then the members' sections, for what no page rule names in its own
     // words: every check divides by their properties, and a section whose
-    // data fail its own check gives 0 for them. A copy is asked: measuring
-    // a section may regenerate its data, and asking must leave the joint
-    // as it was.
+    // data fail its own check gives 0 for them. Asking changes no section.
     for (int i = 0; i < m_Eles.GetSize(); ++i) {
         const CLinkSec* member = dynamic_cast<const CLinkSec*>(m_Eles[i]);
         if (!member || !member->IsExist() || !member->GetSec())
             continue;
-        const CPtr<CSecBase> copy(static_cast<CSecBase*>(member->GetSec()->Clone()));
-        if (CString why = copy->StoredRefusal(); !why.IsEmpty())
+        if (CString why = member->GetSec()->StoredRefusal(); !why.IsEmpty())
             return why;
     }
     return CString();

@@ -71,11 +71,80 @@ CSecBase& CSecBase::operator=(const CSecBase& other)
     m_Data = other.m_Data;
     m_pLib.reset(other.m_pLib ? new CSecLibRecord(*other.m_pLib) : nullptr);
     m_pMat = other.GetMat();
+    // The copy reads as a section whose data changed, as ever; only its
+    // first measure takes the outline its source measured (see Measure).
     m_bGraphChg = true;
     m_bDimsOwed = false;
     m_bReadFresh = false;
     m_pGraph = CPtr<CGraph>();
+    m_pMeasured = other.MeasuredForCopy();
     return *this;
+}
+
+// What a measure leaves, with what it was drawn from. The outline is the
+// one the read measured: nothing draws on it after GenMechanic, and
+// GetGraph draws a new one before it hands a drawing out, so the source
+// and its copies can share it.
+struct CSecBase::SMeasured {
+    CPtr<CGraph> graph;
+    CSecData data;
+    int32_t machine = SEC_MACHINE_WELD;
+    std::unique_ptr<CSecLibRecord> lib;
+};
+
+namespace {
+bool SameBits(const CSecData& a, const CSecData& b)
+{
+    if (a.Size() != b.Size())
+        return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        const double x = i->second.toD(), y = j->second.toD();
+        if (i->first != j->first || std::memcmp(&x, &y, sizeof x) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool SameLib(const CSecLibRecord* a, const CSecLibRecord* b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return *a == *b && SameBits(a->m_Values, b->m_Values);
+}
+} // namespace
+
+std::shared_ptr<const CSecBase::SMeasured> CSecBase::MeasuredForCopy() const
+{
+    // Still unread: what it holds passes on (TakeMeasured checks it).
+    if (m_bGraphChg)
+        return m_pMeasured;
+    // Drawn or changed since the read measured it: the copy measures anew.
+    if (!m_bReadFresh || !m_pGraph)
+        return nullptr;
+    if (!m_pMeasured || m_pMeasured->graph.get() != m_pGraph.get()) {
+        auto m = std::make_shared<SMeasured>();
+        m->graph = m_pGraph;
+        m->data = m_Data;
+        m->machine = m_nMachineType;
+        if (m_pLib)
+            m->lib.reset(new CSecLibRecord(*m_pLib));
+        m_pMeasured = m;
+    }
+    return m_pMeasured;
+}
+
+bool CSecBase::TakeMeasured() const
+{
+    if (!m_pMeasured)
+        return false;
+    const SMeasured& m = *m_pMeasured;
+    // Measuring these same data again would give the same outline and
+    // properties; other data (set since the copy) are measured.
+    if (m.machine != m_nMachineType || !SameBits(m.data, m_Data) || !SameLib(m.lib.get(), m_pLib.get()))
+        return false;
+    m_pGraph = m.graph;
+    m_bGraphChg = false;
+    return true;
 }
 
 CSecBase::~CSecBase() = default;
@@ -164,11 +233,20 @@ CReal CSecBase::Get(int id) const
     return GetMechanic(id);
 }
 
+CReal CSecBase::Dimension(int id) const
+{
+    // As Get answers an id below 25 once it has measured: measuring writes
+    // properties only.
+    if (m_Data.Has(id))
+        return m_Data.Value(id);
+    return id < 25 ? GetSpecial(id) : CReal(0.0);
+}
+
 void CSecBase::Measure() const
 {
     // As Get regenerates, the dimensions aside: they lie on a layer of
     // their own that no property is measured on.
-    if (m_bGraphChg) {
+    if (m_bGraphChg && !TakeMeasured()) {
         GenGraph(false, true);
         // Data that fail the check keep no outline of their own: the old
         // outline must not be measured as if it were theirs.
@@ -419,6 +497,13 @@ CPtr<CGraph> CSecBase::GetGraph(bool withDims, bool preview)
         // Read through Get and not drawn since: the drawing Get used to
         // leave, dimensioned and moved onto its centroid.
         GenGraph(true, true);
+        if (!IsDataInvalid())
+            GenMechanic();
+    } else if (m_pMeasured && m_pMeasured->graph.get() == m_pGraph.get()) {
+        // Measured once for this section and its copies (Measure alone,
+        // which leaves no dimensions owed): this one's own, measured as
+        // that one was, is handed out, for its holder may draw on it.
+        GenGraph(false, true);
         if (!IsDataInvalid())
             GenMechanic();
     }

@@ -68,6 +68,8 @@ class CSecBase : public CObj {
 public:
     CSecBase();
     CSecBase(const CSecBase& other);
+    // The copy takes the source's measured outline along (as a read of the
+    // copy would measure it again from the same data); see Measure.
     CSecBase& operator=(const CSecBase& other);
     ~CSecBase() override;
 
@@ -114,6 +116,10 @@ protected:
 public:
     // A dimension or a property by id (see SecData.h).
     CReal Get(int id) const;
+    // A dimension (id below 25) as Get gives it, without measuring the
+    // outline: checks and descriptions read them and leave the section as
+    // it was.
+    CReal Dimension(int id) const;
     // Sets a property (id 25 or more) or a dimension the store holds; either
     // makes the section user-defined.
     void Set(int id, const CReal& value);
@@ -201,6 +207,10 @@ protected:
     void GenS(const CPolyLine& outline) const;
     void GenRegionS(const CRegion& outline) const;
 
+    // For the classes whose outline also comes from sections or values of
+    // their own: the copy measures its outline again at its first read.
+    void ForgetMeasured() { m_pMeasured.reset(); }
+
     void SaveCommon(CStream& ar);
     void LoadCommon(CStream& ar);
 
@@ -221,6 +231,19 @@ protected:
     // The properties and the drawing are those the last Get measured from
     // the present data (see HoldsAsRead).
     mutable bool m_bReadFresh = false;
+
+private:
+    // An outline a read measured, with the data it left and what else the
+    // outline is drawn from; shared by the copies made of that section.
+    struct SMeasured;
+    // Gives this copy the outline and properties measured for equal data.
+    bool TakeMeasured() const;
+    // What a copy of this section takes along: the outline a read measured
+    // from the present data, or the one this unread copy holds; else none.
+    std::shared_ptr<const SMeasured> MeasuredForCopy() const;
+    // A copy keeps the outline its source measured, unless the copy's class
+    // draws from more than the base holds (SecBase.cpp).
+    mutable std::shared_ptr<const SMeasured> m_pMeasured;
 };
 
 // Torsion constant of a solid rectangle (sides in any order).

@@ -44,6 +44,7 @@ CSecCom& CSecCom::operator=(const CSecCom& other)
     if (this == &other)
         return *this;
     CSecBase::operator=(other);
+    ForgetMeasured(); // drawn from the members and their places too
     m_ComData = other.m_ComData;
     m_SecList.clear();
     for (const CPtr<CSecBase>& sec : other.m_SecList)
@@ -112,7 +113,11 @@ CSecBase* CSecCom::Member(size_t index) const
 CReal CSecCom::M(size_t index, int id) const
 {
     const CSecBase* sec = Member(index);
-    return sec ? sec->Get(id) : CReal(0.0);
+    if (!sec)
+        return 0.0;
+    // A member's dimension is read without measuring the member: the
+    // checks read them, and a check leaves the section as it was.
+    return id < 25 ? sec->Dimension(id) : sec->Get(id);
 }
 
 void CSecCom::AddSec(const CPtr<CSecBase>& sec, int type, const CReal& x, const CReal& y)

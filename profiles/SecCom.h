@@ -96,7 +96,8 @@ protected:
 
     // Member index, or null when there is none.
     CSecBase* Member(size_t index) const;
-    // The first member's value of an id; 0 when the member is missing.
+    // The member's value of an id (a dimension without measuring the
+    // member); 0 when the member is missing.
     CReal M(size_t index, int id) const;
 
     // Appends a new member the combination takes over, without a placement.

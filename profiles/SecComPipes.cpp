@@ -28,7 +28,7 @@ CReal CSecComGroup::GetTubeD() const
     if (!first)
         return 0.0;
     // A filled tube's outer size is its rectangle; a pipe's is its D.
-    return m_bFilled ? first->GetRt2D().Height() : first->Get(SEC_D);
+    return m_bFilled ? first->GetRt2D().Height() : first->Dimension(SEC_D);
 }
 
 CString CSecComGroup::GetDesc() const

@@ -31,6 +31,7 @@ CSecRCBase& CSecRCBase::operator=(const CSecRCBase& other)
     if (this == &other)
         return *this;
     CSecBase::operator=(other);
+    ForgetMeasured(); // drawn from the steel section too
     m_pSec = other.m_pSec ? CPtr<CSecBase>(static_cast<CSecBase*>(other.m_pSec->Clone())) : CPtr<CSecBase>();
     return *this;
 }

@@ -82,8 +82,8 @@ CSecSFI::CSecSFI() : CSecRCEncased(new CSecI, 500.0, 300.0) {}
 
 void CSecSFI::SteelSize(double& hs, double& bs) const
 {
-    hs = m_pSec->Get(SEC_H).toD();
-    bs = SecMax(m_pSec->Get(SEC_B1), m_pSec->Get(SEC_B2)).toD();
+    hs = m_pSec->Dimension(SEC_H).toD();
+    bs = SecMax(m_pSec->Dimension(SEC_B1), m_pSec->Dimension(SEC_B2)).toD();
 }
 
 CSecSFIT::CSecSFIT() : CSecRCEncased(new CSecIT, 500.0, 600.0) {}
@@ -94,6 +94,6 @@ CSecSFX::CSecSFX() : CSecRCEncased(new CSecBox, 500.0, 300.0) {}
 
 void CSecSFX::SteelSize(double& hs, double& bs) const
 {
-    hs = m_pSec->Get(SEC_H).toD();
-    bs = m_pSec->Get(SEC_B).toD();
+    hs = m_pSec->Dimension(SEC_H).toD();
+    bs = m_pSec->Dimension(SEC_B).toD();
 }

@@ -98,7 +98,7 @@ bool CSecSHP::IsBasicData() const
 
 CRt2D CSecSHP::GetRt2D() const
 {
-    const double D = m_pSec->Get(SEC_D).toD();
+    const double D = m_pSec->Dimension(SEC_D).toD();
     return CRt2D(0.0, 0.0, D, D);
 }
 

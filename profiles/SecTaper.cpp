@@ -47,6 +47,7 @@ CSecTaper::CSecTaper() : m_pSec1(new CSecI), m_pSec2(new CSecI)
 CSecTaper::CSecTaper(const CSecTaper& other)
     : CSecBase(other), m_pSec1(CloneSec(other.m_pSec1)), m_pSec2(CloneSec(other.m_pSec2))
 {
+    ForgetMeasured(); // measured from the end sections too
 }
 
 CSecTaper& CSecTaper::operator=(const CSecTaper& other)
@@ -54,6 +55,7 @@ CSecTaper& CSecTaper::operator=(const CSecTaper& other)
     if (this == &other)
         return *this;
     CSecBase::operator=(other);
+    ForgetMeasured();
     // The ends become copies of the other's, of whatever class they are.
     m_pSec1 = CloneSec(other.m_pSec1);
     m_pSec2 = CloneSec(other.m_pSec2);
@@ -94,7 +96,7 @@ CString CSecTaper::GetDesc() const
     CString s;
     const int ids[] = {SEC_H, SEC_B, SEC_TF, SEC_TW};
     for (int k = 0; k < 4; ++k) {
-        const double h = m_pSec1->Get(ids[k]).toD(), t = m_pSec2->Get(ids[k]).toD();
+        const double h = m_pSec1->Dimension(ids[k]).toD(), t = m_pSec2->Dimension(ids[k]).toD();
         s.AppendFormat(k == 0 ? "H-%g" : "*%g", h);
         if (std::fabs(h - t) >= eps)
             s.AppendFormat("(%g)", t);

@@ -10,13 +10,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GEle.h"
 #include "Graph.h"
 #include "Layer.h"
 #include "SecBase.h"
+#include "SecCom.h"
 #include "SecI.h"
+#include "SecRect.h"
+#include "SecTaper.h"
 #include "SecTestSupport.h"
+#include "Stream.h"
 
 namespace {
 
@@ -240,5 +245,163 @@ TEST(SecMeasure, HoldsAsReadOnlyWhatItsLastReadMeasured)
         CSecI fresh;
         fresh.CopyFrom(base);
         ExpectSameProperties(fresh, s);
+    }
+}
+
+namespace {
+
+std::unique_ptr<CSecBase> CloneOf(const CSecBase& s)
+{
+    return std::unique_ptr<CSecBase>(static_cast<CSecBase*>(s.Clone()));
+}
+
+std::vector<uint8_t> BytesOf(CSecBase& s)
+{
+    CStream out = CStream::CreateMemory();
+    s.SaveContent(out);
+    return out.GetBytes();
+}
+
+// The section read from its stored record, as yet unmeasured: its first
+// read measures the stored data afresh.
+std::unique_ptr<CSecBase> ReadBack(CSecBase& s)
+{
+    CStream in = CStream::FromBytes(BytesOf(s));
+    return std::unique_ptr<CSecBase>(static_cast<CSecBase*>(CObj::LoadContent(in)));
+}
+
+void ExpectSameDrawing(CSecBase& a, CSecBase& b, bool withDims, bool preview)
+{
+    const CPtr<CGraph> ga = a.GetGraph(withDims, preview), gb = b.GetGraph(withDims, preview);
+    ASSERT_EQ(!ga, !gb);
+    if (!ga)
+        return; // a shape without a drawing
+    EXPECT_EQ(ElementsByLayer(*ga), ElementsByLayer(*gb));
+    const double x = ga->GetArea(CString("Sec")).toD(), y = gb->GetArea(CString("Sec")).toD();
+    EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " against " << y;
+}
+
+CSecRect MeasuredRect(double h, double b)
+{
+    CSecRect r;
+    CSecData d;
+    d[SEC_H] = h;
+    d[SEC_B] = b;
+    r.SetBasicData(d);
+    return r;
+}
+
+} // namespace
+
+// A copy of a read section takes the outline the read measured: it reads,
+// stores and draws bit for bit what measuring the same data again gives,
+// copies of copies too, and each hands out a drawing of its own.
+TEST(SecMeasure, ACopyOfAReadSectionGivesWhatMeasuringAgainGives)
+{
+    std::setlocale(LC_ALL, "C");
+    for (int tool = 0; tool < 64; ++tool) {
+        std::unique_ptr<CSecBase> src(CSecBase::CreateSec(tool));
+        if (!src)
+            continue;
+        for (bool define : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << src->GetType().str() << (define ? " defined" : " as created"));
+            if (define)
+                src->SetDefine();
+            src->Get(SEC_A);
+            std::unique_ptr<CSecBase> copy = CloneOf(*src), again = ReadBack(*src);
+            // Unread, the copy is a section whose data changed, as ever.
+            EXPECT_TRUE(copy->IsGraphChanged());
+            std::unique_ptr<CSecBase> copyOfCopy = CloneOf(*copy);
+            ExpectSameProperties(*again, *copy);
+            ExpectSameProperties(*again, *copyOfCopy);
+            EXPECT_EQ(BytesOf(*copy), BytesOf(*again));
+            ExpectSameDrawing(*again, *copy, false, false);
+
+            // Measured alone, two copies hand out drawings of their own.
+            std::unique_ptr<CSecBase> m1 = CloneOf(*src), m2 = CloneOf(*src), fresh = ReadBack(*src);
+            for (CSecBase* s : {m1.get(), m2.get(), fresh.get()})
+                s->Measure();
+            ExpectSameDrawing(*fresh, *m1, true, true);
+            if (m1->GetGraph(true, true))
+                EXPECT_NE(m1->GetGraph(true, true).get(), m2->GetGraph(true, true).get());
+            ExpectSameProperties(*fresh, *m2);
+        }
+    }
+}
+
+// A copy measures its own outline when its data are not those its source
+// read: changed after the copy, changed in the source before it, or never
+// read. Rectangle h × b: A = h·b, Ix = b·h³/12, Iy = h·b³/12.
+TEST(SecMeasure, ACopyOfOtherDataMeasuresItsOwnOutline)
+{
+    std::setlocale(LC_ALL, "C");
+    auto expectRect = [](const CSecBase& s, double h, double b) {
+        EXPECT_NEAR(s.Get(SEC_A).toD(), h * b, 1e-9 * h * b);
+        EXPECT_NEAR(s.Get(SEC_IX).toD(), b * h * h * h / 12.0, 1e-9 * b * h * h * h);
+        EXPECT_NEAR(s.Get(SEC_IY).toD(), h * b * b * b / 12.0, 1e-9 * h * b * b * b);
+    };
+    CSecRect src = MeasuredRect(200.0, 100.0);
+    {
+        SCOPED_TRACE("never read");
+        CSecRect owed(src);
+        expectRect(owed, 200.0, 100.0);
+    }
+    src.Get(SEC_A);
+    {
+        SCOPED_TRACE("changed after the copy");
+        CSecRect copy(src);
+        copy.Set(SEC_H, 300.0);
+        expectRect(copy, 300.0, 100.0);
+        expectRect(src, 200.0, 100.0);
+        // Set back: the source's values again.
+        copy.Set(SEC_H, 200.0);
+        expectRect(copy, 200.0, 100.0);
+    }
+    {
+        SCOPED_TRACE("read, then the source changed");
+        CSecRect before(src);
+        src.Set(SEC_B, 150.0);
+        CSecRect after(src);
+        expectRect(after, 200.0, 150.0);
+        expectRect(before, 200.0, 100.0);
+        CSecRect assigned;
+        assigned = src;
+        expectRect(assigned, 200.0, 150.0);
+    }
+}
+
+// A check, the refusal built on it and the description read a section as
+// stored and leave it so: members and ends of combined sections are not
+// measured by them (a project read, checked and saved keeps its bytes).
+// Each member holds an area its outline does not give, which any measure
+// would write over.
+TEST(SecMeasure, ACheckLeavesTheStoredSectionAsItWas)
+{
+    std::setlocale(LC_ALL, "C");
+    for (int tool = 0; tool < 64; ++tool) {
+        std::unique_ptr<CSecBase> sec(CSecBase::CreateSec(tool));
+        if (!sec)
+            continue;
+        SCOPED_TRACE(sec->GetType().str());
+        if (CSecCom* com = dynamic_cast<CSecCom*>(sec.get())) {
+            for (int i = 0; i < static_cast<int>(com->GetSecNum()); ++i) {
+                int type = 0;
+                CReal x, y;
+                const CString key = com->GetSec(i, type, x, y)->GetType();
+                com->GetSec(key)->Set(SEC_A, 1.0);
+            }
+        } else if (CSecTaper* taper = dynamic_cast<CSecTaper*>(sec.get())) {
+            taper->GetSec1()->Set(SEC_A, 1.0);
+            taper->GetSec2()->Set(SEC_A, 1.0);
+        } else {
+            sec->Set(SEC_A, 1.0);
+        }
+        const std::vector<uint8_t> stored = BytesOf(*sec);
+        std::unique_ptr<CSecBase> back = ReadBack(*sec);
+        CString msg;
+        back->CheckData(msg);
+        back->StoredRefusal();
+        back->GetDesc();
+        EXPECT_EQ(BytesOf(*back), stored);
     }
 }
