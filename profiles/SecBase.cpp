@@ -463,6 +463,16 @@ void CSecBase::GenMechanic() const
 
 namespace {
 
+// Second moment about the outline's own centroidal axis: a library
+// section's outline is not moved onto its centroid, and the drawing's are
+// about the origin.
+double CentroidalI(const CGraph& g, bool aboutX)
+{
+    const double a = g.GetArea(kSecLayer).toD();
+    const double c = (aboutX ? g.GetCy(kSecLayer) : g.GetCx(kSecLayer)).toD();
+    return (aboutX ? g.GetIx(kSecLayer) : g.GetIy(kSecLayer)).toD() - a * c * c;
+}
+
 // As a section of the engineer's own: I over the distance from the centroid
 // to the nearer edge of the outline. A record's own I and centroid are taken
 // where it gives them: a rolled channel's outline carries the mean flange
@@ -472,9 +482,7 @@ double NearerEdgeModulus(const CGraph& g, const CSecLibRecord* lib, bool aboutX)
 {
     const CRt2D r = g.GetRt2D(kSecLayer);
     const int iid = aboutX ? SEC_IX : SEC_IY, cid = aboutX ? SEC_CY : SEC_CX;
-    const double i = lib && lib->m_Values.Has(iid) ? lib->m_Values.Value(iid).toD()
-                     : aboutX                      ? g.GetIx(kSecLayer).toD()
-                                                   : g.GetIy(kSecLayer).toD();
+    const double i = lib && lib->m_Values.Has(iid) ? lib->m_Values.Value(iid).toD() : CentroidalI(g, aboutX);
     const double lo = (aboutX ? r.bottom : r.left).toD(), hi = (aboutX ? r.top : r.right).toD();
     const double c = lib && lib->m_Values.Has(cid) ? lib->m_Values.Value(cid).toD()
                      : aboutX                      ? g.GetCy(kSecLayer).toD() - lo
