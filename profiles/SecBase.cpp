@@ -517,7 +517,10 @@ void CSecBase::GenMechanic() const
     if (m_pLib) {
         m_Data.Erase(SEC_CX);
         m_Data.Erase(SEC_CY);
-        for (int id : {SEC_AX, SEC_AY, SEC_IT})
+        // Tables that give no shear areas, torsion constant or larger
+        // moduli (foreign channel and tee tables give no Wy,max or Wx,max)
+        // take them from the outline, so no check divides by an absent 0.
+        for (int id : {SEC_AX, SEC_AY, SEC_IT, SEC_WXMAX, SEC_WYMAX})
             if (!m_pLib->m_Values.Has(id))
                 m_pLib->m_Values[id] = GetMechanic(id);
         return;
@@ -543,6 +546,37 @@ void CSecBase::GenMechanic() const
     m_Data[SEC_IYR] = std::sqrt(Ratio(iy, a));
 }
 
+namespace {
+
+// Second moment about the outline's own centroidal axis: a library
+// section's outline is not moved onto its centroid, and the drawing's are
+// about the origin.
+double CentroidalI(const CGraph& g, bool aboutX)
+{
+    const double a = g.GetArea(kSecLayer).toD();
+    const double c = (aboutX ? g.GetCy(kSecLayer) : g.GetCx(kSecLayer)).toD();
+    return (aboutX ? g.GetIx(kSecLayer) : g.GetIy(kSecLayer)).toD() - a * c * c;
+}
+
+// As a section of the engineer's own: I over the distance from the centroid
+// to the nearer edge of the outline. A record's own I and centroid are taken
+// where it gives them: a rolled channel's outline carries the mean flange
+// thickness, and its centroid lies up to an eighth further from the web's
+// back than the table's.
+double NearerEdgeModulus(const CGraph& g, const CSecLibRecord* lib, bool aboutX)
+{
+    const CRt2D r = g.GetRt2D(kSecLayer);
+    const int iid = aboutX ? SEC_IX : SEC_IY, cid = aboutX ? SEC_CY : SEC_CX;
+    const double i = lib && lib->m_Values.Has(iid) ? lib->m_Values.Value(iid).toD() : CentroidalI(g, aboutX);
+    const double lo = (aboutX ? r.bottom : r.left).toD(), hi = (aboutX ? r.top : r.right).toD();
+    const double c = lib && lib->m_Values.Has(cid) ? lib->m_Values.Value(cid).toD()
+                     : aboutX                      ? g.GetCy(kSecLayer).toD() - lo
+                                                   : g.GetCx(kSecLayer).toD() - lo;
+    return Ratio(std::fabs(i), std::min(c, hi - lo - c));
+}
+
+} // namespace
+
 CReal CSecBase::GetMechanic(int id) const
 {
     if (!m_pGraph && m_bGraphChg)
@@ -559,6 +593,8 @@ CReal CSecBase::GetMechanic(int id) const
     case SEC_IXY: return g.GetIxy(kSecLayer);
     case SEC_WX: return Ratio(g.GetIx(kSecLayer).toD(), FarthestY(g.GetRt2D(kSecLayer)));
     case SEC_WY: return Ratio(g.GetIy(kSecLayer).toD(), FarthestX(g.GetRt2D(kSecLayer)));
+    case SEC_WXMAX:
+    case SEC_WYMAX: return NearerEdgeModulus(g, m_pLib.get(), id == SEC_WXMAX);
     case SEC_IXR: return g.Getix(kSecLayer);
     case SEC_IYR: return g.Getiy(kSecLayer);
     case SEC_SX: return g.GetSx(kSecLayer);

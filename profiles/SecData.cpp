@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "Output.h"
 #include "Stream.h"
@@ -164,11 +166,17 @@ CString CSecData::PropertyText(int32_t id) const
         return CString();
     CString sub(row->subscript);
     sub.TrimRight();
-    const char* power = id == SEC_A                                                          ? "²"
-                        : id == SEC_IX || id == SEC_IY                                       ? "⁴"
-                        : id == SEC_WX || id == SEC_WY || id == SEC_WXMAX || id == SEC_WYMAX ? "³"
-                                                                                             : "";
-    return CString::Formatted("%s%s%s=%gmm%s", row->label, row->symbol, sub.c_str(), Value(id).toD(), power);
+    // The values are mm-based: the row's own unit with its power as a
+    // superscript (a plain number, tan, has none).
+    static const std::pair<const char*, const char*> kSuperscripts[] = {
+        {"^2", "²"}, {"^3", "³"}, {"^4", "⁴"}, {"^6", "⁶"}, {"^-1", "⁻¹"}};
+    CString unit;
+    if (row->unit)
+        unit = std::strcmp(row->unit, "cm") == 0 ? "mm" : row->unit;
+    for (const auto& p : kSuperscripts)
+        if (row->unit && row->power && std::strcmp(row->power, p.first) == 0)
+            unit += p.second;
+    return CString::Formatted("%s%s%s=%g%s", row->label, row->symbol, sub.c_str(), Value(id).toD(), unit.c_str());
 }
 
 CString CSecData::DimensionsText() const

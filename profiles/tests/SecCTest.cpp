@@ -583,3 +583,80 @@ TEST(SecC, WideToeRoundingStartsAtTheOuterCorner)
     EXPECT_NEAR(v[2].x.toD(), 70.0 - std::sqrt(36.0 - 4.0), 1e-9);
     EXPECT_NEAR(v[2].y.toD(), 4.0, 1e-9);
 }
+
+// Channels of tables that give no Wy,max (Iy over the distance from the
+// centroid to the web's back) nor Wx,max: the record takes them as a section
+// of the engineer's own has them. Published figures: AISC Shapes Database
+// v15.0 (in), JIS G 3192 and BS EN 10365 (cm); the web's back is the
+// nearer edge, so Wy,max = Iy/x̄ of the table, and Wx,max = Ix/(H/2), the
+// table's Sx within its rounding.
+TEST(SecC, LibraryChannelWithoutLargerModuliTakesThemFromItsRecord)
+{
+    const struct {
+        const char* name;
+        int32_t library;
+        double unit;                    // table length unit in mm
+        double H, B, tw, tf, r, r1;     // table units (radii mm)
+        double A, Ix, Wx, Iy, Wy, xbar; // table units
+    } cases[] = {
+        {"C3X6", SECLIB_AMERICA, 25.4, 3, 1.6, 0.356, 0.273, 0, 0, 1.76, 2.07, 1.38, 0.300, 0.263, 0.455},
+        {"C12X20.7", SECLIB_AMERICA, 25.4, 12, 2.94, 0.282, 0.501, 0, 0, 6.08, 129, 21.5, 3.86, 1.72, 0.698},
+        {"[-150x75x6.5x10", SECLIB_JAPAN, 10, 15, 7.5, 0.65, 1.0, 10, 5, 23.71, 861, 115, 117, 22.4, 2.28},
+        {"PFC430x100x64", SECLIB_BRITAIN, 10, 43, 10, 1.1, 1.9, 15, 0, 82.1, 21900, 1020, 722, 97.9, 2.62},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mm = [&](double v) { return std::trunc(v * c.unit * 10.0) / 10.0; };
+        CSecData d;
+        d[SEC_H] = mm(c.H);
+        d[SEC_B1] = d[SEC_B2] = mm(c.B);
+        d[SEC_TW] = mm(c.tw);
+        d[SEC_TF1] = d[SEC_TF2] = mm(c.tf);
+        d[SEC_RW] = c.r;
+        d[SEC_RF] = c.r1;
+        CSecC s;
+        s.SetLibParam(c.library, CString("[槽钢]"), 1);
+        s.SetAdvanceData(d);
+        const double u = c.unit;
+        CSecData lib = d;
+        lib[SEC_CX] = c.xbar * u;
+        lib[SEC_CY] = c.H * u / 2.0;
+        lib[SEC_A] = c.A * u * u;
+        lib[SEC_IX] = c.Ix * u * u * u * u;
+        lib[SEC_WX] = c.Wx * u * u * u;
+        lib[SEC_IY] = c.Iy * u * u * u * u;
+        lib[SEC_WY] = c.Wy * u * u * u;
+        s.SetLibData(lib);
+        s.SetMachineType(SEC_MACHINE_ROLL);
+        const double u3 = u * u * u;
+        EXPECT_NEAR(s.Get(SEC_WYMAX).toD() / u3, c.Iy / c.xbar, 1e-9 * c.Iy / c.xbar);
+        EXPECT_NEAR(s.Get(SEC_WXMAX).toD() / u3, c.Wx, 0.005 * c.Wx);
+        // Stored with the record, as the shear areas are; the table's own
+        // minimum stays.
+        EXPECT_TRUE(s.GetLibRecord()->m_Values.Has(SEC_WYMAX));
+        EXPECT_DOUBLE_EQ(s.Get(SEC_WY).toD() / u3, c.Wy);
+    }
+}
+
+// A record that holds its larger moduli keeps them: the cold-formed
+// C200×70×20×3 of the Chinese table, Wy,max 32.6 cm³ (= Iy/Cx = 64.9/1.99).
+TEST(SecC, LibraryChannelKeepsTheModuliItsRecordHolds)
+{
+    CSecC s;
+    CSecData d;
+    d[SEC_H] = 200;
+    d[SEC_B1] = d[SEC_B2] = 70;
+    d[SEC_TW] = d[SEC_TF1] = d[SEC_TF2] = 3;
+    d[SEC_C] = 20;
+    s.SetLibParam(SECLIB_CHINA, CString("[冷弯卷边C型钢]"), 23);
+    s.SetAdvanceData(d);
+    CSecData lib = d;
+    lib[SEC_CX] = 19.9;
+    lib[SEC_IY] = 649000;
+    lib[SEC_WYMAX] = 32600;
+    lib[SEC_WXMAX] = 63150;
+    s.SetLibData(lib);
+    s.SetMachineType(SEC_MACHINE_COLD);
+    EXPECT_EQ(s.Get(SEC_WYMAX).toD(), 32600.0);
+    EXPECT_EQ(s.Get(SEC_WXMAX).toD(), 63150.0);
+}

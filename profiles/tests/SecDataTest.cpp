@@ -114,6 +114,42 @@ TEST(SecData, ShortStreamThrowsAndKeepsWhatWasRead)
     EXPECT_EQ(d.Value(28).toD(), 1.5);
 }
 
+// A refusal names the value with its unit: mm to the property's power, a
+// plain number with none, a stiffness in its own unit.
+TEST(SecData, PropertyTextCarriesTheUnitOfItsPower)
+{
+    const struct {
+        int32_t id;
+        double value;
+        const char* text;
+    } cases[] = {
+        {SEC_A, -1.0, "截面面积A=-1mm²"},
+        {SEC_IX, 0.0, "x轴截面惯性矩Ix=0mm⁴"},
+        {SEC_IU, -5.0, "u轴截面惯性矩Iu=-5mm⁴"},
+        {SEC_IV, 2.0, "v轴截面惯性矩Iv=2mm⁴"},
+        {SEC_WXMAX, -3.0, "x轴最大截面抵抗矩Wxmax=-3mm³"},
+        {SEC_WU, 1.0, "u轴截面抵抗矩Wu=1mm³"},
+        {SEC_WUMAX, 1.0, "u轴最大截面抵抗矩Wumax=1mm³"},
+        {SEC_WU1, -5.0, "u轴截面1点抵抗矩Wu1=-5mm³"},
+        {SEC_WU2, 0.0, "u轴截面2点抵抗矩Wu2=0mm³"},
+        {SEC_WV, 1.0, "v轴截面抵抗矩Wv=1mm³"},
+        {SEC_WVMAX, 1.0, "v轴最大截面抵抗矩Wvmax=1mm³"},
+        {SEC_WV1, 1.0, "v轴截面1点抵抗矩Wv1=1mm³"},
+        {SEC_WV2, 1.0, "v轴截面2点抵抗矩Wv2=1mm³"},
+        {SEC_IUR, -1.0, "u轴回转半径iu=-1mm"},
+        {SEC_IVR, 0.0, "v轴回转半径iv=0mm"},
+        {SEC_IW, 0.0, "截面扇形惯性矩Iw=0mm⁶"},
+        {SEC_K, 0.5, "弯扭特征系数k=0.5mm⁻¹"},
+        {SEC_TAN, 1e20, "u轴与y轴夹角正切值tan=1e+20"},
+        {SEC_EA, -2.0, "截面抗压刚度EA=-2N"},
+    };
+    for (const auto& c : cases) {
+        CSecData d;
+        d[c.id] = c.value;
+        EXPECT_EQ(std::string(d.PropertyText(c.id).c_str()), c.text) << "id " << c.id;
+    }
+}
+
 TEST(SecReport, PropertyTableRows)
 {
     CSecData d;

@@ -321,6 +321,9 @@ TEST(SecI, RoundTripsThroughAStream)
     EXPECT_NEAR(back.Get(SEC_IX).toD(), i.Get(SEC_IX).toD(), 1e-6);
 }
 
+// The table gives no larger moduli: the record takes them over the
+// distance to the nearer edge, Wxmax = Ix/(H/2) = 14700/19.5 = 753.85 cm³
+// and Wymax = Iy/(B/2) = 1040/9.9 = 105.05 cm³.
 TEST(SecReport, DefaultISection)
 {
     CSecI i;
@@ -347,7 +350,9 @@ TEST(SecReport, DefaultISection)
                                  "y轴截面惯性矩       Iy   =1040cm^4\r\n"
                                  "截面抗扭惯性矩      Iz   =12.037cm^4\r\n"
                                  "x轴截面抵抗矩       Wx   =752cm^3\r\n"
+                                 "x轴最大截面抵抗矩   Wxmax=753.85cm^3\r\n"
                                  "y轴截面抵抗矩       Wy   =105cm^3\r\n"
+                                 "y轴最大截面抵抗矩   Wymax=105.05cm^3\r\n"
                                  "x轴回转半径         ix   =16.2cm\r\n"
                                  "y轴回转半径         iy   =4.31cm\r\n"
                                  "x轴截面面积矩       Sx   =420.8cm^3\r\n"

@@ -293,3 +293,28 @@ TEST(SecL, LippedArcsAddAndRemoveCornerPieces)
     const sectest::PlateProps p = sectest::Plates({{0, 0, 63, 4}, {0, 4, 4, 63}, {59, 4, 63, 15}, {4, 59, 15, 63}});
     EXPECT_NEAR(l.Get(SEC_A).toD(), p.A + 3 * Rw * Rw * piece - 2 * Rf * Rf * piece, 1e-6);
 }
+
+// The British equal-angle table gives the x figures alone: Wy,max takes Iy
+// of the outline about its own centroid, not the drawing's origin. By
+// symmetry it is Wx,max of the table (BS EN 10056-1 L200x200x24: I =
+// 3330 cm⁴, c = 5.84 cm), I/c.
+TEST(SecL, BritishEqualAngleTakesItsWyMaxAboutItsCentroid)
+{
+    CSecL l;
+    CSecData d;
+    d[SEC_H] = d[SEC_B] = 200;
+    d[SEC_TW] = d[SEC_TF] = 24;
+    d[SEC_RW] = 18;
+    d[SEC_RF] = 9;
+    l.SetLibParam(SECLIB_BRITAIN, CString("[等边角钢E]"), 1);
+    l.SetAdvanceData(d);
+    CSecData lib = d;
+    lib[SEC_A] = 9060;
+    lib[SEC_IX] = 3330e4;
+    lib[SEC_WX] = 235e3;
+    lib[SEC_IXR] = 60.6;
+    lib[SEC_CX] = lib[SEC_CY] = 58.4;
+    l.SetLibData(lib);
+    l.SetMachineType(SEC_MACHINE_ROLL);
+    EXPECT_NEAR(l.Get(SEC_WYMAX).toD(), 3330e4 / 58.4, 0.01 * 3330e4 / 58.4);
+}

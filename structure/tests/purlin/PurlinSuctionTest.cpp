@@ -224,6 +224,35 @@ S* WithLibValue(S* sec, int32_t id, double value)
     return sec;
 }
 
+// The hot-rolled channel C8X11.5 as the American library gives it: the
+// dimensions in mm cut to 0.1, the table's properties (AISC Shapes Database
+// v15.0, in units) and no Wy,max, shear centre or warping constant.
+CSecC* AiscC8x11_5()
+{
+    const double in = 25.4;
+    CSecData d;
+    d[SEC_H] = 203.2;
+    d[SEC_B1] = d[SEC_B2] = 57.4;
+    d[SEC_TW] = 5.5;
+    d[SEC_TF1] = d[SEC_TF2] = 9.9;
+    CSecC* c = new CSecC;
+    c->SetLibParam(SECLIB_AMERICA, CString("[标准槽钢U]"), 16);
+    c->SetAdvanceData(d);
+    CSecData lib = d;
+    lib[SEC_CY] = 8.0 * in / 2.0;
+    lib[SEC_A] = 3.37 * std::pow(in, 2);
+    lib[SEC_IX] = 32.5 * std::pow(in, 4);
+    lib[SEC_WX] = 8.14 * std::pow(in, 3);
+    lib[SEC_IXR] = 3.11 * in;
+    lib[SEC_IY] = 1.31 * std::pow(in, 4);
+    lib[SEC_WY] = 0.775 * std::pow(in, 3);
+    lib[SEC_IYR] = 0.623 * in;
+    lib[SEC_CX] = 0.572 * in;
+    c->SetLibData(lib);
+    c->SetMachineType(SEC_MACHINE_ROLL);
+    return c;
+}
+
 bool AllFinite(const CMemDesign& d)
 {
     for (const CResultInfo& r : d.m_results)
@@ -236,21 +265,24 @@ bool AllFinite(const CMemDesign& d)
 
 // The free flange at its bounds under suction (−0.9 kN/m²), for the roof
 // purlin and the girt clad on one side. A channel whose record holds no
-// Wy,max (the other national channel tables give none) has no x0: its row
-// fails saying so. Just inside the bounds the load keeps (Wy,max 16 200
-// mm³ of C200×70×20×3, Ifly = 3361.6 mm⁴; Iu 52 000 mm⁴ of the Z,
-// Ifly = 176 mm⁴) every figure is a number.
-TEST(PurlinSuction, FreeFlangeAtItsBoundsGivesNumbersOrWords)
+// Wy,max (the American, British and Japanese channel tables give none)
+// takes Iy/x̄ of its record: 649 000/19.9 = 32 613 mm³ for C200×70×20×3
+// (its table: 32.6 cm³), 1.31/0.572 = 2.290 in³ = 37 530 mm³ for AISC
+// C8X11.5; every figure of the run is a number. Just inside the bounds the
+// load keeps (Wy,max 16 200 mm³ of C200×70×20×3, Ifly = 3361.6 mm⁴; Iu
+// 52 000 mm⁴ of the Z, Ifly = 176 mm⁴) every figure is a number.
+TEST(PurlinSuction, FreeFlangeAtItsBoundsGivesNumbers)
 {
     const struct Case {
         const char* what;
         std::function<CSecBase*()> make;
-        const char* words; // null: a row with a figure
+        double wymax = 0; // the record's Wy,max, when it has none of its own
     } cases[] = {
         {"channel without Wy,max", [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, -1.0); },
-         "截面无y轴最大截面抵抗矩Wymax，无法计算自由翼缘"},
-        {"channel just inside", [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, 16200.0); }, nullptr},
-        {"Z just inside", [] { return WithLibValue(new CSecZ, SEC_IU, 52000.0); }, nullptr},
+         649000.0 / 19.9},
+        {"AISC C8X11.5", [] { return AiscC8x11_5(); }, 1.31 / 0.572 * std::pow(25.4, 3)},
+        {"channel just inside", [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, 16200.0); }},
+        {"Z just inside", [] { return WithLibValue(new CSecZ, SEC_IU, 52000.0); }},
     };
     for (const Case& c : cases) {
         for (bool roof : {true, false}) {
@@ -264,34 +296,21 @@ TEST(PurlinSuction, FreeFlangeAtItsBoundsGivesNumbersOrWords)
                 d = std::move(girt);
             }
             d->m_pSec = c.make();
+            if (c.wymax > 0) {
+                EXPECT_NEAR(d->m_pSec->Get(SEC_WYMAX).toD(), c.wymax, 1e-9 * c.wymax);
+            }
             d->m_Wk = -0.0009;
             ASSERT_TRUE(d->InputRefusal().IsEmpty()) << d->InputRefusal().str();
             const std::string book =
                 roof ? RunBook(static_cast<CRPurlineDesign&>(*d)) : RunBook(static_cast<CWPurlineDesign&>(*d));
-            // (Without Wy,max the effective sections of the other rows
-            // have none either: only the suction row is looked at then.)
-            if (!c.words) {
-                EXPECT_TRUE(AllFinite(*d));
-                EXPECT_FALSE(Has(book, "nan") || Has(book, "inf")) << book;
-            }
+            EXPECT_TRUE(AllFinite(*d));
+            EXPECT_FALSE(Has(book, "nan") || Has(book, "inf")) << book;
+            EXPECT_FALSE(Has(book, "Wymax，无法计算")) << book;
             int suction = 0;
-            for (const CResultInfo& r : d->m_results) {
-                if (r.m_strItem != CString("整稳"))
-                    continue;
-                const std::string lc = r.m_strLoadCase.str();
-                if (c.words && lc.find(c.words) != std::string::npos) {
+            for (const CResultInfo& r : d->m_results)
+                if (r.m_strItem == CString("整稳") && r.m_strLoadCase.str().find("W") != std::string::npos)
                     ++suction;
-                    EXPECT_FALSE(r.m_bPassed) << lc;
-                    EXPECT_EQ(r.m_strValue.str(), c.words);
-                    EXPECT_TRUE(std::isfinite(r.m_dValue) && std::isfinite(r.m_dLimit));
-                }
-                if (!c.words && lc.find("W") != std::string::npos)
-                    ++suction;
-            }
             EXPECT_GT(suction, 0) << book;
-            if (c.words) {
-                EXPECT_TRUE(Has(book, std::string(c.words) + "，不合格！")) << book;
-            }
         }
     }
 }

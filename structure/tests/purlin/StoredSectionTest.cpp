@@ -137,8 +137,8 @@ const std::vector<Case> kColdCases = {
 const std::vector<Case> kZCases = {
     {SEC_IU, 1e-10, "自由翼缘惯性矩Ifly=(Iu-Ia)/2", "Iu=1e-10mm⁴"},
     {SEC_TAN, 1e20, "自由翼缘惯性矩Ifly=(Iu-Ia)/2=-16550mm⁴，应大于0", "tan=1e+20"},
-    {SEC_WU1, -5.0, "u轴截面1点抵抗矩Wu1=-5mm", "Wu1=-5mm"},
-    {SEC_WU2, 0.0, "u轴截面2点抵抗矩Wu2=0mm", "Wu2=0mm"},
+    {SEC_WU1, -5.0, "u轴截面1点抵抗矩Wu1=-5mm³", "Wu1=-5mm³"},
+    {SEC_WU2, 0.0, "u轴截面2点抵抗矩Wu2=0mm³", "Wu2=0mm³"},
 };
 
 } // namespace
