@@ -575,6 +575,25 @@ double NearerEdgeModulus(const CGraph& g, const CSecLibRecord* lib, bool aboutX)
     return Ratio(std::fabs(i), std::min(c, hi - lo - c));
 }
 
+// A property a library record lacks, about the outline's own centroid: the
+// outline of a library section stays where it was drawn, and moments about
+// the drawing's origin would overstate an angle's I by A·c².
+CReal LibraryCentroidal(const CGraph& g, int id)
+{
+    const double a = g.GetArea(kSecLayer).toD();
+    const double cx = g.GetCx(kSecLayer).toD(), cy = g.GetCy(kSecLayer).toD();
+    const CRt2D r = g.GetRt2D(kSecLayer);
+    switch (id) {
+    case SEC_IX: return CentroidalI(g, true);
+    case SEC_IY: return CentroidalI(g, false);
+    case SEC_IXY: return g.GetIxy(kSecLayer).toD() - a * cx * cy;
+    case SEC_WX: return Ratio(CentroidalI(g, true), std::max(r.top.toD() - cy, cy - r.bottom.toD()));
+    case SEC_WY: return Ratio(CentroidalI(g, false), std::max(r.right.toD() - cx, cx - r.left.toD()));
+    case SEC_IXR: return std::sqrt(Ratio(std::fabs(CentroidalI(g, true)), a));
+    default: return std::sqrt(Ratio(std::fabs(CentroidalI(g, false)), a));
+    }
+}
+
 } // namespace
 
 CReal CSecBase::GetMechanic(int id) const
@@ -584,6 +603,18 @@ CReal CSecBase::GetMechanic(int id) const
     if (!m_pGraph || IsDataInvalid())
         return 0.0;
     const CGraph& g = *m_pGraph;
+    if (m_pLib) {
+        switch (id) {
+        case SEC_IX:
+        case SEC_IY:
+        case SEC_IXY:
+        case SEC_WX:
+        case SEC_WY:
+        case SEC_IXR:
+        case SEC_IYR: return LibraryCentroidal(g, id);
+        default: break;
+        }
+    }
     switch (id) {
     case SEC_CX: return m_Data.Has(SEC_CX) ? m_Data.Value(SEC_CX) : g.GetCx(kSecLayer);
     case SEC_CY: return m_Data.Has(SEC_CY) ? m_Data.Value(SEC_CY) : g.GetCy(kSecLayer);

@@ -317,4 +317,10 @@ TEST(SecL, BritishEqualAngleTakesItsWyMaxAboutItsCentroid)
     l.SetLibData(lib);
     l.SetMachineType(SEC_MACHINE_ROLL);
     EXPECT_NEAR(l.Get(SEC_WYMAX).toD(), 3330e4 / 58.4, 0.01 * 3330e4 / 58.4);
+    // The record gives no Iy, iy or Wy: the outline's, about its centroid,
+    // are the table's x-axis figures by symmetry (3330 cm⁴, 6.06 cm, 235 cm³),
+    // not those about the heel (3330 + 90.6 × 5.84² = 6420 cm⁴).
+    EXPECT_NEAR(l.Get(SEC_IY).toD(), 3330e4, 0.01 * 3330e4);
+    EXPECT_NEAR(l.Get(SEC_IYR).toD(), 60.6, 0.01 * 60.6);
+    EXPECT_NEAR(l.Get(SEC_WY).toD(), 235e3, 0.01 * 235e3);
 }

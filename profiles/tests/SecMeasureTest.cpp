@@ -322,8 +322,9 @@ TEST(SecMeasure, ACopyOfAReadSectionGivesWhatMeasuringAgainGives)
             for (CSecBase* s : {m1.get(), m2.get(), fresh.get()})
                 s->Measure();
             ExpectSameDrawing(*fresh, *m1, true, true);
-            if (m1->GetGraph(true, true))
+            if (m1->GetGraph(true, true)) {
                 EXPECT_NE(m1->GetGraph(true, true).get(), m2->GetGraph(true, true).get());
+            }
             ExpectSameProperties(*fresh, *m2);
         }
     }
