@@ -16,18 +16,9 @@
 #include "SecTestSupport.h"
 
 using sectest::Book;
+using sectest::RectOf;
 
 namespace {
-
-CSecRect RectOf(double h, double b)
-{
-    CSecRect r;
-    CSecData d;
-    d[SEC_H] = h;
-    d[SEC_B] = b;
-    r.SetBasicData(d);
-    return r;
-}
 
 // A project without a material table.
 struct NoMaterialTable {

@@ -281,16 +281,6 @@ void ExpectSameDrawing(CSecBase& a, CSecBase& b, bool withDims, bool preview)
     EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " against " << y;
 }
 
-CSecRect MeasuredRect(double h, double b)
-{
-    CSecRect r;
-    CSecData d;
-    d[SEC_H] = h;
-    d[SEC_B] = b;
-    r.SetBasicData(d);
-    return r;
-}
-
 } // namespace
 
 // A copy of a read section takes the outline the read measured: it reads,
@@ -341,7 +331,7 @@ TEST(SecMeasure, ACopyOfOtherDataMeasuresItsOwnOutline)
         EXPECT_NEAR(s.Get(SEC_IX).toD(), b * h * h * h / 12.0, 1e-9 * b * h * h * h);
         EXPECT_NEAR(s.Get(SEC_IY).toD(), h * b * b * b / 12.0, 1e-9 * h * b * b * b);
     };
-    CSecRect src = MeasuredRect(200.0, 100.0);
+    CSecRect src = sectest::RectOf(200.0, 100.0);
     {
         SCOPED_TRACE("never read");
         CSecRect owed(src);

@@ -16,12 +16,24 @@
 #include "Output.h"
 #include "OutputDevice.h"
 #include "ReadBack.h"
+#include "SecRect.h"
 
 class CObj;
 class CSecBase;
 class CSecData;
 
 namespace sectest {
+
+// A rectangle h × b set from its basic data.
+inline CSecRect RectOf(double h, double b)
+{
+    CSecRect r;
+    CSecData d;
+    d[SEC_H] = h;
+    d[SEC_B] = b;
+    r.SetBasicData(d);
+    return r;
+}
 
 // A window that keeps the text the writer hands it.
 class TextWindow : public IOutputWindow {

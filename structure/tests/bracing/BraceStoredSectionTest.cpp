@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,11 @@ TEST_F(BraceStoredSection, ColumnBracingRefusesABarSectionNoSectionHas)
                     {type.c_str(), SEC_IXR, 1e-3, ""},
                 });
 }
-// An angle of the engineer's own dimensions stores no iu: it is no stored
-// value to refuse, and the bracing loads.
-TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordLoads)
+namespace {
+
+// A rigid roof bracing whose angle bars are sections of the engineer's own,
+// shaped by `shape`, saved and read back into `back`.
+void ReadBackWithOwnAngles(CRBraceDesign& back, const std::function<void(CSecL&)>& shape)
 {
     CRBraceDesign rigid;
     rigid.m_bRigid = true;
@@ -123,14 +126,25 @@ TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordLoads)
     for (CBraceLine& l : rigid.m_Lines)
         if (l.m_nType == 3) {
             CSecL* own = new CSecL;
-            own->Set(SEC_TW, 5.3);
-            own->Set(SEC_H, 71.0);
+            shape(*own);
             l.SetSec(own);
         }
     const std::vector<uint8_t> bytes = qdtest::SaveToBytes(rigid);
-    CRBraceDesign back;
     CStream in = CStream::FromBytes(bytes);
     back.Load(in);
+}
+
+} // namespace
+
+// An angle of the engineer's own dimensions stores no iu: it is no stored
+// value to refuse, and the bracing loads.
+TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordLoads)
+{
+    CRBraceDesign back;
+    ReadBackWithOwnAngles(back, [](CSecL& own) {
+        own.Set(SEC_TW, 5.3);
+        own.Set(SEC_H, 71.0);
+    });
     EXPECT_TRUE(back.InputRefusal().IsEmpty()) << back.InputRefusal().str();
 }
 
@@ -142,27 +156,18 @@ TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordLoads)
 // "inf" or "nan".
 TEST_F(BraceStoredSection, AnAngleWithNoLibraryRecordTakesItsLeastRadiusFromItsOutline)
 {
-    CRBraceDesign rigid;
-    rigid.m_bRigid = true;
-    rigid.Generate();
-    for (CBraceLine& l : rigid.m_Lines)
-        if (l.m_nType == 3) {
-            CSecL* own = new CSecL;
-            CSecData dims = own->GetData();
-            dims[SEC_H] = 100.0;
-            dims[SEC_B] = 100.0;
-            dims[SEC_TW] = 10.0;
-            dims[SEC_TF] = 10.0;
-            dims[SEC_RW] = 12.0;
-            dims[SEC_RF] = 3.3;
-            own->SetDefine();
-            own->SetAdvanceData(dims);
-            l.SetSec(own);
-        }
-    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(rigid);
     CRBraceDesign back;
-    CStream in = CStream::FromBytes(bytes);
-    back.Load(in);
+    ReadBackWithOwnAngles(back, [](CSecL& own) {
+        CSecData dims = own.GetData();
+        dims[SEC_H] = 100.0;
+        dims[SEC_B] = 100.0;
+        dims[SEC_TW] = 10.0;
+        dims[SEC_TF] = 10.0;
+        dims[SEC_RW] = 12.0;
+        dims[SEC_RF] = 3.3;
+        own.SetDefine();
+        own.SetAdvanceData(dims);
+    });
     ASSERT_TRUE(back.InputRefusal().IsEmpty()) << back.InputRefusal().str();
     int angles = 0;
     for (const CBraceLine& l : back.m_Lines) {
