@@ -8,6 +8,7 @@
 #include "BenchCases.h"
 #include "BenchSupport.h"
 #include "LinkTypes.h"
+#include "SecBase.h"
 #include "Link_BB_HH_SR_B.h"
 #include "Link_BB_HH_SR_V.h"
 #include "Link_BB_HH_SR_W.h"
@@ -21,12 +22,20 @@ namespace bench {
 
 namespace {
 
-// The end-plate case's forces; the column base takes its defaults. The
-// splice, not the end plate on a column's flange: the default column's web
-// is thinner than its panel zone's least thickness (hb + hc)/90, which no
-// end plate mends, so that design stops at its checks.
+// The end-plate case's beams and forces; the column base takes its
+// defaults. The splice, not the end plate on a column's flange: the default
+// column's web is thinner than its panel zone's least thickness
+// (hb + hc)/90, which no end plate mends. The beams' webs are 8 mm: the
+// default 6 mm web takes a fillet of at most 1.2 × 6 = 7 mm, and the
+// plate its bolts' capacity asks for (22 mm) one of at least 1.5√22 → 8 mm,
+// so that design stops at its weld.
 void EndPlateForces(CLink_BB_HH_SR_V& j)
 {
+    for (CLinkSecI* beam : {&j.Beam(), &j.LeftBeam()}) {
+        CPtr<CSecBase> sec(static_cast<CSecBase*>(beam->GetSec()->Clone()));
+        sec->Set(SEC_TW, 8.0);
+        beam->SetSec(sec, nullptr);
+    }
     j.Force(LF_M) = 1.2e8;
     j.Force(LF_V) = 1.0e5;
 }
