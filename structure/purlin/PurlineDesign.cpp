@@ -355,10 +355,12 @@ CString CPurlineDesign::SectionRefusal() const
                         : sec.StoredRefusal();
     if (!why.IsEmpty())
         return why;
-    // A channel whose section holds no Wy,max has no x0 to work from; its
-    // suction check says so itself.
+    // A channel's x0 is Iy/Wy,max: a table without Wy,max takes it from the
+    // outline, so only an outline that gives none comes here.
     if (isC && !(sec.Get(SEC_WYMAX).toD() > 0.0))
-        return CString();
+        return "截面" + sec.GetDesc() +
+               CString::Formatted("的截面特性不合理：y轴最大截面抵抗矩Wymax=%gmm³，应大于0！",
+                                  sec.Get(SEC_WYMAX).toD());
     // The free flange keeps what the web's third leaves of the weak-axis
     // moment: a Wy,max so small that x0 runs away, or an Iu below the web's
     // share, leaves it none, and every figure of the check after it is no

@@ -105,10 +105,9 @@ bool CPurlineDesign::CheckE05(const CReal& g, const CReal& slope, const CReal& d
     const SFreeFlange flange = FreeFlangeOf(sec);
     const double x0 = flange.x0, theta = flange.theta, Ia = flange.Ia, Ifly = flange.Ifly;
     if (!(Ifly > 0.0)) {
-        // Only a channel whose section holds no Wy,max comes here (a load
-        // refuses any other): there is no free flange to work with.
-        const CString why = isC && !(Wymax > 0.0) ? CString("截面无y轴最大截面抵抗矩Wymax，无法计算自由翼缘")
-                                                  : CString("截面的自由翼缘惯性矩Ifly不大于0，无法计算");
+        // A section the load refuses (see SectionRefusal) that reached the
+        // check another way: there is no free flange to work with.
+        const CString why("截面的自由翼缘惯性矩Ifly不大于0，无法计算");
         if (o)
             *o << why << "，不合格！" << endl << tab;
         // The results list shows a row's value only as a figure: the reason
