@@ -309,8 +309,22 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
         eta3 = std::fabs(1.0 / (std::cos(alpha) + nu * std::sin(alpha)));
         Pu = eta3 * av * ar * fy * As;
     }
-    const double ratio = LEleRatio(P, Pu);
-    const bool passed = AddRatioRow("抗拉应力比", ratio, "%.2f");
+    // The pull is also held to the bars' area of GB 50010-2002 10.9.1-1 and
+    // -2, the rule the pressing side takes with N = 0 at the step: the
+    // oblique-pull capacity alone can pass bars the clause finds too few
+    // (N 100, V 80 kN at e 150 on 6Φ16: P/Pu 0.938 against As 1.0085).
+    // The oblique-pull rule is kept beside it, so the row may step up at
+    // N = 0, to the safe side, where that rule asks more than the clause.
+    const double abA = d > 0.0 ? std::fmin(0.6 + 0.25 * PlateT().toD() / d, 1.0) : 0.0;
+    const double zA = gamma;
+    const double AsN = abA > 0.0 ? n / (0.8 * abA * fy) : HUGE_VAL;
+    const double AsVA = Vu0 > 0.0 ? std::fabs(v) / (k1 * ar * av * fy) : HUGE_VAL;
+    const double AsMA = Nil(m * 1e-6) ? 0.0 : (abA * zA > 0.0 ? std::fabs(m) / (ar * abA * fy * zA) : HUGE_VAL);
+    const double As1 = AsVA + AsN + AsMA / 1.3, As2 = AsN + AsMA / 0.4;
+    const double needA = std::fmax(As1, As2);
+    const double obliqueRatio = LEleRatio(P, Pu), areaRatio = LEleRatio(needA, As);
+    const double ratio = std::fmax(obliqueRatio, areaRatio);
+    AddRatioRow("抗拉应力比", ratio, "%.2f");
     if (out) {
         if (!Nil(n / 1000.0))
             *out << tab << "轴力：N=" << n / 1000.0 << "kN" << endl;
@@ -379,8 +393,23 @@ CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
                  << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
                  << super("^-3") << "=" << Pu / 1000.0 << "kN" << endl;
         }
-        *out << tab << (passed ? "P <= P" : "P > P") << sub("u");
-        WriteVerdict(passed);
+        const bool obliquePasses = LEleRatioPasses(obliqueRatio), areaPasses = LEleRatioPasses(areaRatio);
+        *out << tab << (obliquePasses ? "P <= P" : "P > P") << sub("u");
+        WriteVerdict(obliquePasses);
+        *out << endl;
+        *out << tab << "锚筋总截面面积(GB 50010-2002 10.9.1)：" << endl;
+        *out << tab << tab << "α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << PlateT() << "/" << d << "=" << abA
+             << "，z=" << zA << "mm" << endl;
+        *out << tab << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
+             << ")+N/(0.8α" << sub("b") << "f" << sub("y") << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f"
+             << sub("y") << "z)=" << AsVA << "+" << AsN << "+" << AsMA / 1.3 << "=" << As1 << "mm" << super("^2")
+             << endl;
+        *out << tab << tab << "A" << sub("s2") << "=N/(0.8α" << sub("b") << "f" << sub("y") << ")+M/(0.4α" << sub("r")
+             << "α" << sub("b") << "f" << sub("y") << "z)=" << AsN << "+" << AsMA / 0.4 << "=" << As2 << "mm"
+             << super("^2") << endl;
+        *out << tab << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << needA
+             << (areaPasses ? " <= " : " > ") << "A" << sub("s") << "=" << As << "mm" << super("^2");
+        WriteVerdict(areaPasses);
         *out << endl;
     }
     return LEleGuardRatio(ratio);
