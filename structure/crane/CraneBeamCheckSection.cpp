@@ -145,6 +145,9 @@ CReal CCraneBeamChecks::GetLz(COutput* out) const
     CReal hy = m_Detail.m_Sec->Get(SEC_TF1);
     if (m_Detail.m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
         hy += m_Detail.m_Sec->Get(SEC_RW);
+    // GB 50017-2003 4.1.3-2: lz = a + 5hy + 2hR with the wheel's bearing
+    // length along the span a = 50 mm, which the clause takes for a crane
+    // wheel.
     const CReal lz = 50.0 + hy * 5.0 + m_Input.m_RailH * 2.0;
     if (out) {
         COutput& o = *out;
