@@ -2,13 +2,16 @@
 // rollback, the common record, assignment and equality.
 #include "Link.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "LinkTypes.h"
 #include "LinkBanBase.h"
 #include "LinkBanEP.h"
+#include "Bolt.h"
 #include "LinkSec.h"
 #include "SecBase.h"
 #include "InputRefusal.h"
@@ -365,12 +368,78 @@ bool CLinkBase::DesignAndCheck()
     }
     if (DesignOnce())
         return true;
+    if (kept && DesignOverBolts(*kept))
+        return true;
     if (kept) {
         const CString why = m_strMessage;
         CopyFrom(*kept);
         m_strMessage = why;
     }
     return false;
+}
+
+bool CLinkBase::DesignOverBolts(const CObj& kept)
+{
+    const std::vector<CBolt*> bolts = DesignBolts();
+    if (bolts.empty() || !bolts.front())
+        return false;
+    const CPtr<CDBolts> lib = bolts.front()->GetDBolts();
+    const CPtr<CDBolt> own = bolts.front()->GetDBolt();
+    if (!lib || !own)
+        return false;
+    // The nearest size first, of two as near the larger (a thicker plate
+    // or a weld that no longer fits is what a smaller bolt mends, a bolt
+    // short of capacity what a larger one does), the engineer's grade
+    // before another.
+    std::vector<CPtr<CDBolt>> others;
+    for (auto it = lib->GetBeginDBolt(); it != lib->GetEndDBolt(); ++it)
+        if ((*it)->GetID() != own->GetID())
+            others.push_back(*it);
+    const int d0 = own->Getd();
+    std::stable_sort(others.begin(), others.end(), [&](const CPtr<CDBolt>& a, const CPtr<CDBolt>& b) {
+        const int da = std::abs(a->Getd() - d0), db = std::abs(b->Getd() - d0);
+        if (da != db)
+            return da < db;
+        if (a->Getd() != b->Getd())
+            return a->Getd() > b->Getd();
+        return (a->GetMatGrade() == own->GetMatGrade()) > (b->GetMatGrade() == own->GetMatGrade());
+    });
+    const CString why = m_strMessage;
+    for (const CPtr<CDBolt>& entry : others) {
+        CopyFrom(kept);
+        for (CBolt* b : DesignBolts())
+            if (b)
+                b->SetDBolt(entry);
+        Generate();
+        if (DesignOnce())
+            return true;
+    }
+    m_strMessage = why;
+    return false;
+}
+
+CString CLinkBase::FailingRowText(const CResultInfo& r)
+{
+    const auto figure = [](const CString& text, double v) {
+        return text.IsEmpty() ? CString::Formatted("%g", v) : text;
+    };
+    // A limit's text says which side it bounds ("最小限值8.31"); a bare
+    // ratio's limit has none.
+    const CString limit = r.m_strLimit.IsEmpty() ? CString("限值") + figure(r.m_strLimit, r.m_dLimit) : r.m_strLimit;
+    return r.m_strItem + "（计算值" + figure(r.m_strValue, r.m_dValue) + "，" + limit + "）";
+}
+
+void CLinkBase::RefuseNamingRow(const CString& words)
+{
+    CString why = words;
+    if (!DesignPassesCheck(false)) {
+        for (const CResultInfo& r : m_Results)
+            if (!r.m_bPassed) {
+                why += CString("不满足项：") + FailingRowText(r);
+                break;
+            }
+    }
+    m_strMessage = why;
 }
 
 bool CLinkBase::DesignOnce()
