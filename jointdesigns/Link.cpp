@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <set>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -404,7 +407,19 @@ bool CLinkBase::DesignOverBolts(const CObj& kept)
             return a->Getd() > b->Getd();
         return (a->GetMatGrade() == own->GetMatGrade()) > (b->GetMatGrade() == own->GetMatGrade());
     });
+    // The items each try leaves failing, laid out and checked: the refusal
+    // names a row that no bolt satisfies where there is one.
+    const auto failing = [this]() {
+        std::set<std::string> items;
+        DesignPassesCheck(false);
+        for (const CResultInfo& r : m_Results)
+            if (!r.m_bPassed)
+                items.insert(r.m_strItem.str());
+        return items;
+    };
     const CString why = m_strMessage;
+    std::set<std::string> always = failing();
+    const CResultInfos ownRows = m_Results;
     for (const CPtr<CDBolt>& entry : others) {
         CopyFrom(kept);
         for (CBolt* b : DesignBolts())
@@ -413,8 +428,27 @@ bool CLinkBase::DesignOverBolts(const CObj& kept)
         Generate();
         if (DesignOnce())
             return true;
+        const std::set<std::string> now = failing();
+        std::set<std::string> both;
+        std::set_intersection(always.begin(), always.end(), now.begin(), now.end(), std::inserter(both, both.end()));
+        always.swap(both);
     }
     m_strMessage = why;
+    // The engineer's bolt's first failing row that every other bolt fails
+    // too, in place of the row the words named; the common words of a
+    // failed check keep naming the item alone.
+    const std::string text = why.str(), head = "不满足项：";
+    const size_t at = text.find(head);
+    const bool checkWords = text.rfind(kCheckFailure, 0) == 0;
+    for (const CResultInfo& r : ownRows) {
+        if (r.m_bPassed || always.count(r.m_strItem.str()) == 0)
+            continue;
+        if (checkWords)
+            m_strMessage = CString(kCheckFailure) + r.m_strItem;
+        else
+            m_strMessage = CString(text.substr(0, at).c_str()) + head.c_str() + FailingRowText(r);
+        break;
+    }
     return false;
 }
 

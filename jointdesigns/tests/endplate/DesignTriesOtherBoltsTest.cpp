@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Bolt.h"
 #include "LinkBeamSecILinkBanEP.h"
 #include "LinkFamilyTestSupport.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 std::unique_ptr<CLinkBeamSecILinkBanEP> ScaledJoint(const char* key, double scale)
 {
-    std::unique_ptr<CLinkBeamSecILinkBanEP> j(
-        static_cast<CLinkBeamSecILinkBanEP*>(CObjCreator::Inst().Create(key)));
+    std::unique_ptr<CLinkBeamSecILinkBanEP> j(static_cast<CLinkBeamSecILinkBanEP*>(CObjCreator::Inst().Create(key)));
     if (j)
         for (CReal& f : j->Forces())
             f = f * scale;
@@ -89,15 +89,20 @@ TEST_F(LinkTest, EndPlateDesignTriesTheLibrarysOtherBolts)
 TEST_F(LinkTest, EndPlateRefusalNamesTheRowWithItsFigure)
 {
     // Forces no bolt of the library carries within the joint's limits: the
-    // refusal names the row the engineer's bolt fails, its figure and its
-    // limit, and that row fails in what the design leaves.
+    // refusal names a row the engineer's bolt fails, its figure and its
+    // limit (a row every bolt fails where there is one: the panel of SR.V
+    // at ×1.5), and the design with each bolt of the library leaves a
+    // row failing.
     const struct {
         const char* key;
         double scale;
-    } cases[] = {{"Link.BC.HH.SR.V", 1.5},  {"Link.BC.HH.SR.V", 2.5},  {"Link.BC.HX.R.V", 1.5},
-                 {"Link.BC.HX.R.V", 2.5},  {"Link.BB.HH.SR.V", 1.5},  {"Link.BB.HH.SR.V", 2.5},
-                 {"Link.BC.HH.SR.SV", 1.5}, {"Link.BC.HH.SR.SV", 2.5}, {"Link.BC.HH.SR.SH", 2.5},
-                 {"Link.BC.HH.SR.SS", 2.5}, {"Link.BC.HH.SR.DH", 2.5}, {"Link.BC.HH.SR.DV", 2.5}};
+        const char* every; // the row every bolt fails, or null
+    } cases[] = {{"Link.BC.HH.SR.V", 1.5, "节点域抗剪强度"}, {"Link.BC.HH.SR.V", 2.5, nullptr},
+                 {"Link.BC.HX.R.V", 1.5, nullptr},           {"Link.BC.HX.R.V", 2.5, nullptr},
+                 {"Link.BB.HH.SR.V", 1.5, nullptr},          {"Link.BB.HH.SR.V", 2.5, nullptr},
+                 {"Link.BC.HH.SR.SV", 1.5, nullptr},         {"Link.BC.HH.SR.SV", 2.5, nullptr},
+                 {"Link.BC.HH.SR.SH", 2.5, nullptr},         {"Link.BC.HH.SR.SS", 2.5, nullptr},
+                 {"Link.BC.HH.SR.DH", 2.5, nullptr},         {"Link.BC.HH.SR.DV", 2.5, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " ×" + std::to_string(c.scale));
         std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint(c.key, c.scale);
@@ -110,10 +115,24 @@ TEST_F(LinkTest, EndPlateRefusalNamesTheRowWithItsFigure)
         ASSERT_NE(figure, std::string::npos) << msg;
         EXPECT_NE(msg.find("限值", figure), std::string::npos) << msg;
         const std::string item = msg.substr(at + head.size(), figure - at - head.size());
-        std::unique_ptr<CLinkBase> left(static_cast<CLinkBase*>(j->Clone()));
-        left->AutoDesign();
-        left->Generate();
-        left->Check();
-        EXPECT_TRUE(FailsItem(*left, item)) << item << "\n" << FailedRows(*left);
+        if (c.every) {
+            EXPECT_EQ(item, c.every) << msg;
+        }
+        const CPtr<CDBolts> lib = j->EndPlate().BoltGroup().Bolt().GetDBolts();
+        const int64_t own = j->EndPlate().BoltGroup().Bolt().GetDBolt()->GetID();
+        ASSERT_TRUE(lib);
+        for (auto it = lib->GetBeginDBolt(); it != lib->GetEndDBolt(); ++it) {
+            std::unique_ptr<CLinkBase> left(static_cast<CLinkBase*>(j->Clone()));
+            for (CBolt* b : left->DesignBolts())
+                b->SetDBolt(*it);
+            left->Generate();
+            left->AutoDesign();
+            left->Generate();
+            left->Check();
+            EXPECT_FALSE(left->IsAllPassed()) << "M" << (*it)->Getd();
+            if ((*it)->GetID() == own || c.every) {
+                EXPECT_TRUE(FailsItem(*left, item)) << item << "\n" << FailedRows(*left);
+            }
+        }
     }
 }
