@@ -25,6 +25,7 @@
 #include "Rt2D.h"
 #include "String.h"
 
+class CBolt;
 class CGraph;
 class COutput;
 struct SLinkPlateSection;
@@ -131,11 +132,21 @@ public:
     // one): the message cleared, AutoDesign, then the joint's full check
     // without the writer. A design that says success while a row fails
     // fails, the message naming the first failing row; a success leaves
-    // the message empty. A design that fails leaves the joint as it was
-    // (laid out, its record and rows) but for the message.
+    // the message empty. When the engineer's bolt fails, each other bolt
+    // of its library (size and grade, the nearest size first) is designed
+    // from the same joint in turn, and the first whose joint passes the
+    // full check is kept. A design that fails leaves the joint as it was
+    // (laid out, its record and rows) but for the message, which says why
+    // the engineer's bolt failed.
     bool DesignAndCheck();
     // Followed by the item of the first row a design fails.
     static const char* const kCheckFailure;
+    // The item of a failing row with its figure against its limit, as a
+    // refusal names it: "拉剪应力比（计算值1.119，限值1）".
+    static CString FailingRowText(const CResultInfo& r);
+    // The bolts DesignAndCheck may give another entry of their library, all
+    // the same one; none for a kind whose design keeps its bolt.
+    virtual std::vector<CBolt*> DesignBolts() { return {}; }
 
     virtual void OutputForce();
     // Draws the views the argument asks for (3: all) and lays them out, on
@@ -201,6 +212,10 @@ protected:
     // the types with something fixed override both.
     virtual void ReleaseFixed() {}
     virtual void RestoreFixed() {}
+    // The words given, then the first row the joint as it stands fails
+    // (laid out and checked without the writer) with its figure, as the
+    // message; the words alone when every row passes.
+    void RefuseNamingRow(const CString& words);
 
     // Six forces, and a force-set table (count, then per entry in key order
     // the key and six values), as stored; equality within the tolerance.
@@ -239,6 +254,9 @@ private:
     // class gives no copy of its own class (a kind without its own Clone
     // would copy as its base).
     std::unique_ptr<CLinkBase> UndesignedCopy() const;
+    // DesignOnce for each other bolt of the library of DesignBolts, each
+    // from the joint kept; true at the first that passes.
+    bool DesignOverBolts(const CObj& kept);
     // A copy of the joint to be drawn, laid out from its record; null as
     // UndesignedCopy.
     std::unique_ptr<CLinkBase> DrawingCopy();

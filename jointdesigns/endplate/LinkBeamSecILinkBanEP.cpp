@@ -130,6 +130,14 @@ void CLinkBeamSecILinkBanEP::RestoreFixed()
         m_MatePlate.SetFix(m_bSavedMateFix);
 }
 
+std::vector<CBolt*> CLinkBeamSecILinkBanEP::DesignBolts()
+{
+    std::vector<CBolt*> bolts = {&m_EndPlate.BoltGroup().Bolt(), &m_MatePlate.BoltGroup().Bolt()};
+    if (m_pSecondPlate)
+        bolts.push_back(&m_pSecondPlate->BoltGroup().Bolt());
+    return bolts;
+}
+
 bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
 {
     return ThicknessLoop(
@@ -159,7 +167,7 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
                         why += StockShortText(p->GetStockShort());
                         break;
                     }
-                SetMessage(why);
+                RefuseNamingRow(why);
             }
             return false;
         }
@@ -171,7 +179,7 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
         if (steady)
             return true;
     }
-    SetMessage(failure);
+    RefuseNamingRow(failure);
     return false;
 }
 

@@ -84,6 +84,8 @@ public:
     // The further members in the elevation only.
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
 
+    // The end plate's bolts, the mating and second plates' with them.
+    std::vector<CBolt*> DesignBolts() override;
     CLinkBanEP& EndPlate() { return m_EndPlate; }
     const CLinkBanEP& EndPlate() const { return m_EndPlate; }
     CLinkBanEP& MatePlate() { return m_MatePlate; }

@@ -218,7 +218,7 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
             if (!started || rp.GetT() != tR) {
                 tR = rp.GetT();
                 if (!rp.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0, 1)) {
-                    SetMessage("无法完成右端板自动设计，请手工进行调整！");
+                    RefuseNamingRow("无法完成右端板自动设计，请手工进行调整！");
                     return false;
                 }
             }
@@ -226,7 +226,7 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
                 tL = m_LeftPlate.GetT();
                 if (!m_LeftPlate.AutoDesign(m_LeftForces[LF_M], m_LeftForces[LF_V], m_LeftForces[LF_N],
                                             m_Ribs[RIB_LEFT_UPPER].IsExist() != 0, 1)) {
-                    SetMessage("无法完成左端板自动设计，请手工进行调整！");
+                    RefuseNamingRow("无法完成左端板自动设计，请手工进行调整！");
                     return false;
                 }
             }
