@@ -447,6 +447,8 @@ static CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& 
                         COutput* out)
 {
     CSecGeneral sec;
+    // Welded plates: GB 50017's curve of the class set below.
+    sec.SetMachineType(SEC_MACHINE_WELD);
     sec.SetMat(steel);
     sec.Set(SEC_IXR, i);
     sec.Set(SEC_IYR, i);
