@@ -26,8 +26,8 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
                                              CString::Formatted("%g", t.toD()),
                                              CString::Formatted("最小限值%g", tmin.toD()), thick, t.toD(), tmin.toD()));
     if (o) {
-        *o << tab << (s.box ? "柱隔板厚度：t=" : "柱加劲肋厚度：t=") << t << "mm，翼缘厚度：t" << sub("f") << "=" << tmin
-           << "mm" << endl;
+        *o << tab << (s.box ? "柱隔板厚度：t=" : "柱加劲肋厚度：t=") << t << "mm，翼缘厚度：t" << sub("f") << "="
+           << tmin << "mm" << endl;
         *o << tab << t << (thick ? " >= " : " < ") << tmin;
         Verdict(thick);
         *o << endl;
