@@ -126,12 +126,17 @@ void CLinkBase::KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& w
 CLinkBase::SColumnStiffeners CLinkBeamSecI::BeamFlangeStiffeners(bool box, const CReal& outstand,
                                                                  const CReal& plies) const
 {
+    return FlangeStiffeners(m_Beam, Force(LF_M), Force(LF_N), box, outstand, plies);
+}
+
+CLinkBase::SColumnStiffeners CLinkBeamSecI::FlangeStiffeners(const CLinkSecI& beam, const CReal& M, const CReal& N,
+                                                             bool box, const CReal& outstand, const CReal& plies) const
+{
     // The flange force, the moment's couple and the flange's half of the
     // flanges' share of N, whichever its sign.
-    const CReal tf1 = m_Beam.Get(SEC_TF1), tf2 = m_Beam.Get(SEC_TF2);
-    const CReal H = m_Beam.Get(SEC_H), tw = m_Beam.Get(SEC_TW);
-    const CReal Af = m_Beam.Get(SEC_B1) * tf1 + m_Beam.Get(SEC_B2) * tf2, Aw = (H - tf1 - tf2) * tw;
-    const CReal N = Force(LF_N), M = Force(LF_M);
+    const CReal tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2);
+    const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW);
+    const CReal Af = beam.Get(SEC_B1) * tf1 + beam.Get(SEC_B2) * tf2, Aw = (H - tf1 - tf2) * tw;
     const CReal Nf = Af + Aw > 0.0 ? Af / (Af + Aw) * N : CReal(0.0);
     const CReal lever = H - tf1;
     SColumnStiffeners s;

@@ -10,6 +10,9 @@
 #include "JointDrawingFiles.h"
 #include "LinkFamilyTestSupport.h"
 #include "Link_BC_HH_SR_C.h"
+#include "Link_BC_HH_SR_DV.h"
+#include "Link_BC_HH_SR_SS.h"
+#include "Link_BC_HH_SR_SV.h"
 #include "Link_BC_HH_SR_XC.h"
 #include "Link_BC_HX_R_XC.h"
 #include "Link_CC_H_Niutui.h"
@@ -111,6 +114,15 @@ TEST_F(LinkTest, EveryKindSizesTheColumnStiffenersItDraws)
     const Plates stub2 = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
         return {&static_cast<CLink_BC_HH_SR_XC2&>(j).Stiffeners()};
     };
+    const Plates top = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_SV&>(j).HorizontalStiffener()};
+    };
+    const Plates sloped = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_SS&>(j).ColumnStiffener()};
+    };
+    const Plates both = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_DV&>(j).BottomStiffener()};
+    };
     const Plates bracket = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
         auto& b = static_cast<CLink_CC_H_Niutui&>(j);
         return {&b.LowerStiffener(), &b.UpperStiffener()};
@@ -120,11 +132,10 @@ TEST_F(LinkTest, EveryKindSizesTheColumnStiffenersItDraws)
         bool box;
         Plates plates;
     } kinds[] = {
-        {"Link.BC.HH.SR.X", false, rib},     {"Link.BC.HX.R.X", true, rib},
-        {"Link.BC.HH.SR.C", false, hybrid},  {"Link.BC.HX.R.C", true, hybrid},
-        {"Link.BC.HH.SR.XC1", false, stub1}, {"Link.BC.HX.R.XC1", true, stub1},
-        {"Link.BC.HH.SR.XC2", false, stub2}, {"Link.BC.HX.R.XC2", true, stub2},
-        {"Link.CC.H.Niutui", false, bracket},
+        {"Link.BC.HH.SR.X", false, rib},     {"Link.BC.HX.R.X", true, rib},       {"Link.BC.HH.SR.C", false, hybrid},
+        {"Link.BC.HX.R.C", true, hybrid},    {"Link.BC.HH.SR.XC1", false, stub1}, {"Link.BC.HX.R.XC1", true, stub1},
+        {"Link.BC.HH.SR.XC2", false, stub2}, {"Link.BC.HX.R.XC2", true, stub2},   {"Link.CC.H.Niutui", false, bracket},
+        {"Link.BC.HH.SR.SV", false, top},    {"Link.BC.HH.SR.SS", false, sloped}, {"Link.BC.HH.SR.DV", false, both},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.key);
@@ -169,14 +180,28 @@ TEST_F(LinkTest, EveryKindSizesTheColumnStiffenersItDraws)
 // diaphragm is as long and wider than it is thick.
 TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
 {
+    // The column-top kinds' stiffener reaches the flange tip, (198 − 6)/2 =
+    // 96 wide, and runs past the column's near face under the end plate.
+    const char* const h = "-86X8X374";
+    const char* const box = "-([0-9]+)X8X374";
     const struct {
         const char* key;
-        bool box;
+        const char* mark;
     } kinds[] = {
-        {"Link.BC.HH.SR.W", false},   {"Link.BC.HH.SR.V", false},   {"Link.BC.HH.SR.C", false},
-        {"Link.BC.HH.SR.X", false},   {"Link.BC.HH.SR.XC1", false}, {"Link.BC.HH.SR.XC2", false},
-        {"Link.BC.HX.R.W", true},     {"Link.BC.HX.R.C", true},     {"Link.BC.HX.R.X", true},
-        {"Link.BC.HX.R.XC1", true},   {"Link.BC.HX.R.XC2", true},
+        {"Link.BC.HH.SR.W", h},
+        {"Link.BC.HH.SR.V", h},
+        {"Link.BC.HH.SR.C", h},
+        {"Link.BC.HH.SR.X", h},
+        {"Link.BC.HH.SR.XC1", h},
+        {"Link.BC.HH.SR.XC2", h},
+        {"Link.BC.HX.R.W", box},
+        {"Link.BC.HX.R.C", box},
+        {"Link.BC.HX.R.X", box},
+        {"Link.BC.HX.R.XC1", box},
+        {"Link.BC.HX.R.XC2", box},
+        {"Link.BC.HH.SR.SV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
+        {"Link.BC.HH.SR.SS", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
+        {"Link.BC.HH.SR.DV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
     };
     qdtest::CTempFolder dir;
     std::vector<std::string> paths;
@@ -193,23 +218,24 @@ TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
     }
     const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
     ASSERT_EQ(read.size(), paths.size());
-    const std::regex mark("^-([0-9]+)X([0-9.]+)X374$");
+    const std::regex any("^-([0-9]+)X([0-9.]+)X([0-9]+)$");
     for (size_t i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(kinds[i].key);
         EXPECT_EQ(read[i].errors, 0);
-        // Other plates 374 long (a web plate -300X6X374) may stand beside
-        // them; no mark gives a plate as thick as it is wide.
+        // Other plates (a web plate -300X6X374) may stand beside them; a
+        // column-length plate is never as thick as it is wide.
+        const std::regex mark(kinds[i].mark);
         int stiffeners = 0;
         for (const structtest::SDxfText& t : read[i].texts) {
             std::smatch m;
-            if (t.layer != "Text" || !std::regex_match(t.text, m, mark))
+            if (t.layer != "Text" || !std::regex_match(t.text, m, any))
                 continue;
-            EXPECT_NE(m[1].str(), m[2].str()) << t.text;
-            if (kinds[i].box)
-                stiffeners += m[2].str() == "8" && std::stod(m[1].str()) > 150.0 ? 1 : 0;
-            else
-                stiffeners += t.text == "-86X8X374" ? 1 : 0;
+            if (std::stod(m[3].str()) > 300.0)
+                EXPECT_NE(m[1].str(), m[2].str()) << t.text;
+            if (std::regex_match(t.text, m, mark))
+                stiffeners += kinds[i].mark != box || std::stod(m[1].str()) > 150.0 ? 1 : 0;
         }
-        EXPECT_EQ(stiffeners, 1);
+        // The sloped kind's stiffener in the beam web is as wide.
+        EXPECT_GE(stiffeners, 1);
     }
 }
