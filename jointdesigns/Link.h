@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,6 +28,9 @@
 
 class CBolt;
 class CGraph;
+class CLinkBanBase;
+class CLinkSec;
+class CMatSteel;
 class COutput;
 struct SLinkPlateSection;
 
@@ -239,6 +243,44 @@ protected:
     // A plate section's stresses, book lines and rows (LinkPlateSection.h).
     void CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N, const CReal& V,
                            int32_t key, const CReal& M0 = 0.0);
+    // What loads a column's stiffeners (a box column's diaphragms) at a
+    // member's two flanges, and what they stand on.
+    struct SColumnStiffeners {
+        // The flange force F, N, and its working on one book line (from
+        // the tab on, without the end of line).
+        CReal F;
+        std::function<void(COutput&)> working;
+        // The thicker flange they continue, mm.
+        CReal tf;
+        // On an H column their outstand b each side of the web and the
+        // thickness tp of the plies between the flange and the column, mm;
+        // an outstand of 0 keeps the thickness rule alone.
+        CReal outstand, plies;
+        const CLinkSec* column = nullptr;
+        bool box = false;
+    };
+    // Under "柱加劲肋验算" ("柱隔板验算" on a box): at least tf thick; and on
+    // an H column the part of F that the web cannot take over be = tf +
+    // 2·tp + 5·tfc (GB 50017-2003 7.4.1), F − tw·be·fc, over both
+    // stiffeners' 2·b·t. The rows appended; whether all pass
+    // (LinkColumnStiffeners.cpp).
+    bool CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnStiffeners& s);
+    // The plate from tf up in whole millimetres, the least library plate
+    // that passes that check; the rows and the book stay as they were.
+    // False, with the message, when none does.
+    bool DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffeners& s);
+    // A stiffener's mark, "-<width>X<t>X<length>": a stiffener drawn
+    // edge-on shows neither its width nor its thickness in its outline.
+    static CString ColumnStiffenerMark(const CReal& width, const CReal& t, const CReal& length);
+    // The same of a stiffener plate of the given width, its length the
+    // longer side of its outline.
+    static CString ColumnStiffenerMark(const CLinkBanBase& plate, const CReal& width);
+    // The thickness a layout keeps for stiffeners of the given width: their
+    // own, unless they are as thick as that width (the layout once picked
+    // the plate by its width, and files keep that pick) or have none; then
+    // the thicker flange tf they continue, which the design sizes up.
+    static void KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& width, const CReal& tf,
+                                             const CPtr<CMatSteel>& steel);
     // The verdict end of a book line: blue when passed, red otherwise.
     void Verdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
     // The element's rows appended to the result list.

@@ -202,6 +202,13 @@ public:
     // the least library plate that passes that check; the rows and the book
     // stay as they were. False, with the message, when none does.
     bool DesignColumnStiffeners(CLinkBanBase& plate, bool box, const CReal& outstand = 0.0, const CReal& plies = 0.0);
+    // What the beam's flanges put on those stiffeners; what those of a
+    // beam under M and N do.
+    SColumnStiffeners BeamFlangeStiffeners(bool box, const CReal& outstand, const CReal& plies) const;
+    SColumnStiffeners FlangeStiffeners(const CLinkSecI& beam, const CReal& M, const CReal& N, bool box,
+                                       const CReal& outstand, const CReal& plies) const;
+    using CLinkBase::CheckColumnStiffeners;
+    using CLinkBase::DesignColumnStiffeners;
 
     // The seismic checks of the three connection families; nothing unless
     // the seismic flag is set.

@@ -1247,7 +1247,7 @@ void CLinkBeamSecIBolt::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     if (view == 1) {
         const CReal du = beam.Getdu(m_WebLayout), dd = beam.Getdd(m_WebLayout);
         if (GetColumnFlag() && m_Rib.IsExist() && column && column->GetPlane() == 1)
-            mani.Add(CGLLStr(m_Rib.GetNo(), m_Rib.GetCenter(), -1.9198621771937054, 15.0, true));
+            mani.Add(CGLLStr(RibMark(), m_Rib.GetCenter(), -1.9198621771937054, 15.0, true));
         // The marks stand clear of the column, the plates and the marks
         // before them.
         if (mode != 0) {

@@ -587,8 +587,8 @@ void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_
     mani.SetCurLayer(CString("Text"));
     for (const SLabel& l : labels)
         if (l.always || l.plate->IsExist())
-            LEleAddMarkClear(*graph, l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0,
-                             l.flip);
+            LEleAddMarkClear(*graph, l.text.IsEmpty() ? l.plate->GetNo() : l.text,
+                             l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip);
 }
 
 CRuleTable CLinkBeamSecILinkBanEP::InputRules() const

@@ -213,6 +213,8 @@ public:
         bool always;
         double angle;
         bool flip;
+        // The mark, when not the plate's own (GetNo).
+        CString text = CString();
     };
     static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
     // The end plate learns the column flange its bolts pass into: width

@@ -30,6 +30,10 @@ public:
     void Generate() override;
     void InitEles() override;
     void CheckGeneral() override;
+    // The stub's rows, then the column's stiffeners (a box's diaphragms).
+    int RunCheck() override;
+    // The stub's design, then the stiffeners' thickness.
+    bool AutoDesign() override;
     bool HasPanelZone() const override { return true; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -39,6 +43,8 @@ public:
     CLinkBanSec& ArmFlanges() { return m_ArmFlanges; }
     CLinkBanSec& Stiffeners() { return m_Stiffeners; }
     CWeldEnd44& WeldEnd44() { return m_WeldEnd; }
+    // The stiffeners' width: beside the H column's web, or across a box.
+    virtual CReal StiffenerExtent() const { return HStiffenerExtent(m_ColumnBelow); }
 
 protected:
     // The column piece the arm stands on, and its stiffening at the beam
@@ -71,8 +77,10 @@ public:
 
     void Generate() override;
     // The base's design, then the splice set on 5 mm steps between the
-    // flange clearances.
+    // flange clearances, then the stiffeners' thickness.
     bool AutoDesign() override;
+    // The stub's rows, then the column's stiffeners (a box's diaphragms).
+    int RunCheck() override;
     void InitEles() override;
     void CheckGeneral() override;
     bool HasPanelZone() const override { return true; }
