@@ -69,6 +69,17 @@ std::vector<SField> WithGroupTitles(std::vector<SField> fields, const std::vecto
     return fields;
 }
 
+std::vector<SField> WithGroupTitleRows(std::vector<SField> fields, const std::vector<SCtrlDef>& titles)
+{
+    fields = WithGroupTitles(std::move(fields), titles);
+    for (const SCtrlDef& t : WithGroupTitles(std::vector<SCtrlDef>{}, titles)) {
+        SField row;
+        row.ctrl = t;
+        fields.push_back(row);
+    }
+    return fields;
+}
+
 SField RealField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, double scale,
                  const char* unreadable)
 {

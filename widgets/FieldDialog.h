@@ -88,6 +88,9 @@ SCtrlDef GroupTitle(int32_t id, const char* title, int32_t row, int32_t col = 0,
 // after them; the fields keep their order.
 std::vector<SCtrlDef> WithGroupTitles(std::vector<SCtrlDef> controls, const std::vector<SCtrlDef>& titles);
 std::vector<SField> WithGroupTitles(std::vector<SField> fields, const std::vector<SCtrlDef>& titles);
+// The same for a window whose table holds all its controls: the titles
+// come after the fields as rows without a value.
+std::vector<SField> WithGroupTitleRows(std::vector<SField> fields, const std::vector<SCtrlDef>& titles);
 
 // Table rows, one name per kind and one order: the value (the variable, or
 // its getter and setter), then the control, then what the kind adds.
