@@ -99,12 +99,12 @@ double BracketTaperDepth(double baseDepth, double topDepth, double bracketTop, d
 
 namespace {
 
-// The column's group, the bracket's (its stiffeners below it), the other
-// parameters'.
+// The bracket's group (its stiffeners below it). The column's and the other
+// parameters' titles would take rows the page's height does not have at
+// the larger fonts; the force switch shares the force table's caption row.
 std::vector<SCtrlDef> BracketTitles()
 {
-    return {GroupTitle(29001, "柱构件", 0, 0, 4), GroupTitle(0, "牛腿截面参数", 4, 0, 4),
-            GroupTitle(29039, "其他参数", 14, 0, 4)};
+    return {GroupTitle(0, "牛腿截面参数", 4, 0, 4)};
 }
 
 } // namespace
@@ -160,8 +160,8 @@ CPgNiutui::CPgNiutui()
                CtrlAt(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2),
                CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
                SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
-               CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
-               CtrlAt(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
+               CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 2, 2),
+               CtrlAt(29024, ECtrl::Label, "柱边内力表", 14, 0, 2)},
               BracketTitles()),
           BracketForces()),
       m_pSpareI(new CSecI), m_pSpareBox(new CSecBox)

@@ -63,12 +63,10 @@ TEST_F(EditorTest, JointPagesShowTheirFieldsUnderTheirGroups)
         {71, 0, I::IDC_LEFT_LENGTH, "左梁构件"},
         {72, 0, I::IDC_BEAM_TEXT, "梁构件"},
         // The bracket, the wall and its anchors.
-        {147, 0, N::IDC_GIVEN_COLUMN, "柱构件"},
-        {147, 0, N::IDC_COLUMN_LENGTH, "柱构件"},
+        {147, 0, N::IDC_COLUMN_LENGTH, ""},
         {147, 0, N::IDC_BRACKET_KIND, "牛腿截面参数"},
         {147, 0, N::IDC_H1, "牛腿截面参数"},
         {147, 0, N::IDC_RIB_HEIGHT, "牛腿截面参数"},
-        {147, 0, I::IDC_USERFORCE, "其他参数"},
         {152, 0, W::IDC_ANGLE, "梁构件"},
         {152, 0, W::IDC_WALL_THICKNESS, "墙体信息"},
         {152, 0, W::IDC_GAP, "墙体信息"},
