@@ -97,18 +97,6 @@ double BracketTaperDepth(double baseDepth, double topDepth, double bracketTop, d
 // ---------------------------------------------------------------------------
 // The column bracket's basic page.
 
-namespace {
-
-// The bracket's group (its stiffeners below it). The column's and the other
-// parameters' titles would take rows the page's height does not have at
-// the larger fonts; the force switch shares the force table's caption row.
-std::vector<SCtrlDef> BracketTitles()
-{
-    return {GroupTitle(0, "牛腿截面参数", 4, 0, 4)};
-}
-
-} // namespace
-
 CPgNiutui::CPgNiutui()
     : CPgInfoBase(
           // The "请输入数值！" pre-check runs in this order; the column
@@ -152,7 +140,7 @@ CPgNiutui::CPgNiutui()
                       ChoiceField(&m_nColumnChoice,
                                   CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
                       second},
-                  BracketTitles());
+                  {});
           }(),
           WithGroupTitles(
               {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 1, "", true), CtrlAt(29008, ECtrl::Button, "...", 1, 3),
@@ -160,9 +148,9 @@ CPgNiutui::CPgNiutui()
                CtrlAt(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2),
                CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
                SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
-               CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 2, 2),
-               CtrlAt(29024, ECtrl::Label, "柱边内力表", 14, 0, 2)},
-              BracketTitles()),
+               CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
+               CtrlAt(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
+              {}),
           BracketForces()),
       m_pSpareI(new CSecI), m_pSpareBox(new CSecBox)
 {

@@ -62,11 +62,7 @@ TEST_F(EditorTest, JointPagesShowTheirFieldsUnderTheirGroups)
         {71, 0, I::IDC_LENGTH, "右梁构件"},
         {71, 0, I::IDC_LEFT_LENGTH, "左梁构件"},
         {72, 0, I::IDC_BEAM_TEXT, "梁构件"},
-        // The bracket, the wall and its anchors.
-        {147, 0, N::IDC_COLUMN_LENGTH, ""},
-        {147, 0, N::IDC_BRACKET_KIND, "牛腿截面参数"},
-        {147, 0, N::IDC_H1, "牛腿截面参数"},
-        {147, 0, N::IDC_RIB_HEIGHT, "牛腿截面参数"},
+        // The wall and its anchors.
         {152, 0, W::IDC_ANGLE, "梁构件"},
         {152, 0, W::IDC_WALL_THICKNESS, "墙体信息"},
         {152, 0, W::IDC_GAP, "墙体信息"},
