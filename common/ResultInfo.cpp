@@ -1,3 +1,5 @@
+// Check result rows: their verdict lines, relations and the guard on figures
+// that are no finite number.
 #include "ResultInfo.h"
 
 #include "Output.h"
