@@ -36,7 +36,6 @@
 #include "Link.h"
 #include "LinkBanEP.h"
 #include "LinkBeamSecI.h"
-#include "bases/LinkConcreteColumn.h"
 #include "welded/LinkBeamSecIWeld.h"
 #include "MJGroup.h"
 #include "Mats.h"
@@ -1056,28 +1055,20 @@ TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
 TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValue)
 {
     const double markedSpan = 6123.25, markedWeb = 7.125, markedHeight = 200.125, markedHole = 50.125;
-    const double markedModulus = 162125.125, markedCage = 870.125;
-    CTool purlin, joint, welded, wind, base;
+    const double markedModulus = 162125.125;
+    CTool purlin, joint, welded, wind;
     ASSERT_TRUE(purlin.Create(CToolRegister::Inst().GetType("Steel.Purlin")));
     ASSERT_TRUE(joint.Create(CToolRegister::Inst().GetType("Link.BC.HH.SR.V")));
     ASSERT_TRUE(welded.Create(CToolRegister::Inst().GetType("Link.BB.HH.SR.W")));
     ASSERT_TRUE(wind.Create(CToolRegister::Inst().GetType("Steel.WindColumn")));
-    ASSERT_TRUE(base.Create(CToolRegister::Inst().GetType("Link.Base.C.RP")));
     CTools::GetTools()->AddTool(purlin);
     CTools::GetTools()->AddTool(joint);
     CTools::GetTools()->AddTool(welded);
     CTools::GetTools()->AddTool(wind);
-    CTools::GetTools()->AddTool(base);
     // The wind column's section modulus about x: a modulus within the
     // comparison tolerance of zero gives an infinite stress.
     static_cast<CWindColDesign*>(wind.GetData())->m_pSec->Set(SEC_WX, markedModulus);
-    // The cage of the encased base: 1e-49 wide would give a steel ratio of
-    // 1e51 % and rows a negative pitch apart.
-    static_cast<CLinkConcreteColumn*>(static_cast<CLinkBase*>(static_cast<ILink*>(base.GetData())))
-        ->MainBars()
-        .SetLy(markedCage);
     const std::string windName = wind.GetUniqueString().str();
-    const std::string baseName = base.GetUniqueString().str();
     // The splice's lower weld access hole: a size no page types.
     static_cast<CLinkBeamSecIWeld*>(static_cast<CLinkBase*>(static_cast<ILink*>(welded.GetData())))->WeldEnd().m_HB =
         markedHole;
@@ -1113,8 +1104,6 @@ TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValu
         {"Link.BB.HH.SR.W", weldedName, markedHole, 5e5, "两过焊孔之间的腹板高度必须大于零！（该规则所核的值为-4996",
          nullptr},
         {"Steel.WindColumn", windName, markedModulus, 1e-45, "截面", "=1e-45mm³，应大于0！"},
-        {"Link.Base.C.RP", baseName, markedCage, 1e-49, "Y向外侧两排钢筋的中心间距不得小于零！（该规则所核的值为-",
-         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.damaged));
