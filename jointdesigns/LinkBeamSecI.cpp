@@ -239,7 +239,7 @@ CReal CLinkBeamSecI::MomentBeyondFace(const CReal& M, const CReal& V, const CRea
 }
 
 void CLinkBeamSecI::CheckStubFlangeButts(ILinkBan& flange, const CReal& B, const CReal& t, const CReal& N,
-                                        const CReal& M)
+                                         const CReal& M)
 {
     // Full penetration over the plates' thickness and width: the two welds
     // carry the flanges' share as one section.
@@ -261,7 +261,7 @@ void CLinkBeamSecI::CheckStubFlangeButts(ILinkBan& flange, const CReal& B, const
 }
 
 void CLinkBeamSecI::CheckStubWebButt(ILinkBan& web, const CReal& hw, const CReal& t, const CReal& N, const CReal& V,
-                                    const CReal& M)
+                                     const CReal& M)
 {
     CWeldButt weld;
     weld.AddLine(CLine(0.0, (CReal(0.0) - hw / 2.0).toD(), 0.0, (hw / 2.0).toD()));

@@ -299,9 +299,14 @@ bool CLinkBaseRP::AutoDesign()
     if (m_pShape)
         m_pShape->LayOutRodsBefore(AnchorGroup());
     const CString before = GetMessage();
-    const bool ok = DesignEncased();
+    bool ok = DesignEncased();
     if (m_pShape)
         m_pShape->LayOutRodsAfter(AnchorGroup(), BasePlate());
+    // The rods as laid out pull beside the bars.
+    if (ok) {
+        Generate();
+        ok = DesignBarsForTension(std::fabs(Force(LB_MX).toD()), std::fabs(Force(LB_MY).toD()));
+    }
     // A weld or stud the design could not size has said so already.
     return ok && DesignPassesCheck(GetMessage() == before);
 }
@@ -369,10 +374,9 @@ bool CLinkBaseRP::DesignEncased()
     const bool barsOk = m_MainBars.AutoDesign(0.0, std::fabs(Mx.toD()), std::fabs(My.toD()));
     if (!barsOk)
         SetMessage(kBarFailure);
-    const bool pullOk = !barsOk || DesignBarsForTension(std::fabs(Mx.toD()), std::fabs(My.toD()));
     if (!shearOk)
         SetMessage(kShearFailure);
-    return shearOk && barsOk && pullOk;
+    return shearOk && barsOk;
 }
 
 bool CLinkBaseRP::DesignBarsForTension(const CReal& Mx, const CReal& My)

@@ -24,9 +24,8 @@ TEST_F(LinkTest, HybridStubWeldsCarryTheForcesAtTheColumnFace)
         double V;
         bool webPassed;
     } loads[] = {{140.219e3, true}, {180e3, true}, {-190e3, false}};
-    const char* kinds[] = {"Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HX.R.XC1",
-                           "Link.BC.HX.R.XC2",  "Link.BC.HH.WR.C",   "Link.BC.HP.R.C",
-                           "Link.BC.HP.R.XC2"};
+    const char* kinds[] = {"Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HX.R.XC1", "Link.BC.HX.R.XC2",
+                           "Link.BC.HH.WR.C",   "Link.BC.HP.R.C",    "Link.BC.HP.R.XC2"};
     for (const char* key : kinds)
         for (const auto& c : loads) {
             SCOPED_TRACE(std::string(key) + " V " + std::to_string(c.V));
