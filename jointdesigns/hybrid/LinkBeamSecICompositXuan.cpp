@@ -269,6 +269,7 @@ int CLinkBeamSecICompositXuan::RunCheck()
             AddResult(r);
     }
     CheckStubAtFace(in, face);
+    CheckFlangePlates(s);
 
     CheckPanelZone();
     CheckSeismicHybrid(bolts, WebPlateRect());

@@ -84,6 +84,9 @@ public:
     virtual bool StubAtFace(SStubAtFace& /*stub*/) { return false; }
     // Its welds' rows under the shares at the welds.
     void CheckStubAtFace(const SCompositShareIn& in, const SCompositShare& face);
+    // The rows of plates a type adds that carry the flanges' share s where
+    // the flange welds stand; none here.
+    virtual void CheckFlangePlates(const SCompositShare& /*s*/) {}
     // The stiffening ring of a pipe column; none in the other types.
     CLinkBanRing* Ring() const { return m_pRing; }
 
