@@ -252,6 +252,18 @@ protected:
     // forces act: |M| + |V|·x in the sense of M. Nothing tells which way
     // the shear is positive, so the two are taken adding up.
     static CReal MomentBeyondFace(const CReal& M, const CReal& V, const CReal& x);
+    // A stub of plates welded to the column carries the forces at the
+    // column face through those welds (GB 50017-2003 7.1.2): its two flange
+    // plates' full-penetration butt welds, B wide and t thick at the
+    // flanges' mid-planes, under the flanges' share N and M there; its web
+    // plate's butt weld, hw long over the plate's thickness, under the
+    // web's shares. Each under its heading, the rows to the joint's results.
+    void CheckStubFlangeButts(ILinkBan& flange, const CReal& B, const CReal& t, const CReal& N, const CReal& M);
+    void CheckStubWebButt(ILinkBan& web, const CReal& hw, const CReal& t, const CReal& N, const CReal& V,
+                          const CReal& M);
+    // The book line of the moment at welds standing `back` behind the
+    // face, Ml = |M| + |V|·back; nothing for welds at the face.
+    void StubSetBackLine(const CReal& back, const CReal& Ml);
     // The joint's moment carried to a splice L + a/2 beyond the face, with
     // its book line naming the section where (none without it).
     CReal SpliceMomentLine(const char* where, const CReal& L, const CReal& a);

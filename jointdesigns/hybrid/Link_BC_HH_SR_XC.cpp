@@ -165,6 +165,20 @@ void CLink_BC_HH_SR_XC1::CheckGeneral()
     AddSizeRow(LinkStubFlangeWidthRow(Beam(), StubColumn()), "≤", CString("柱翼缘宽Bc"));
 }
 
+bool CLink_BC_HH_SR_XC1::StubAtFace(SStubAtFace& stub)
+{
+    // The tongue is welded over the clear depth between the arm flanges,
+    // or between the rings of a pipe column, which carry the flanges.
+    const CLinkSecI& beam = Beam();
+    const CReal t = Ring() ? Ring()->GetT() : beam.Get(SEC_TF1);
+    stub.flanges = m_ArmFlanges.IsExist() ? &m_ArmFlanges : nullptr;
+    stub.tf = m_ArmFlanges.GetT();
+    stub.web = &WebPlate();
+    stub.tw = WebPlate().GetT();
+    stub.hw = beam.Get(SEC_H) - CReal(2.0) * t;
+    return true;
+}
+
 void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
     CGMani& mani = *graph->GetMani();
@@ -340,6 +354,16 @@ CReal CLink_BC_HH_SR_XC2::SpliceBoltDist() const
     if (b + l > (e - tf1) - c1)
         l -= 5.0 * static_cast<int>(0.2 * ((b + l) - (e - tf1) + c1) + 0.998);
     return (beam.Line4().GetStPt().y - l) - b + WebBolts().GetRowEdge();
+}
+
+bool CLink_BC_HH_SR_XC2::StubAtFace(SStubAtFace& stub)
+{
+    stub.flanges = m_ArmFlanges.IsExist() ? &m_ArmFlanges : nullptr;
+    stub.tf = m_ArmFlanges.GetT();
+    stub.web = &m_ArmWeb;
+    stub.tw = m_ArmWeb.GetT();
+    stub.hw = m_ArmWeb.GetLy();
+    return true;
 }
 
 void CLink_BC_HH_SR_XC2::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

@@ -37,6 +37,9 @@ public:
     bool HasPanelZone() const override { return true; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The arm flanges (where they stand) and the arm web's tongue, welded
+    // to the column between the flanges or the rings.
+    bool StubAtFace(SStubAtFace& stub) override;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
     CLinkSecI& ColumnAbove() { return m_ColumnAbove; }
@@ -89,6 +92,8 @@ public:
     // The distance from the beam top to the top bolt row that sets the web
     // splice of the current plate height between the flange clearances.
     CReal SpliceBoltDist() const;
+    // The arm flanges (where they stand) and the arm web.
+    bool StubAtFace(SStubAtFace& stub) override;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
     CLinkSecI& ColumnAbove() { return m_ColumnAbove; }
