@@ -211,6 +211,16 @@ void CLinkBase::Heading(int level, const CString& text) const
     *m_pOutput << title(level) << title << text << title(0) << endl;
 }
 
+void CLinkBase::HeadingRow(const CString& text, int32_t key)
+{
+    Heading(3, text);
+    CResultInfo head;
+    head.m_strItem = text;
+    head.m_nKey1 = key;
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+}
+
 void CLinkBase::WriteCalcBook(COutput& out)
 {
     // Inputs the pages refuse build no geometry and run no check: the book

@@ -240,6 +240,9 @@ protected:
 
     // A heading of level n through the writer.
     void Heading(int level, const CString& text) const;
+    // A check's heading in the book (level 3) and its head row in the
+    // results, under the row key given.
+    void HeadingRow(const CString& text, int32_t key = 0);
     // A plate section's stresses, book lines and rows (LinkPlateSection.h).
     void CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N, const CReal& V,
                            int32_t key, const CReal& M0 = 0.0);

@@ -249,11 +249,7 @@ void CLinkBeamSecI::CheckStubFlangeButts(ILinkBan& flange, const CReal& B, const
     weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), (CReal(0.0) - y).toD(), (B / 2.0).toD(), (CReal(0.0) - y).toD()));
     weld.SetLinkBan1(&flange);
     weld.SetH(t);
-    Heading(3, "悬伸段翼缘与柱连接焊缝验算");
-    CResultInfo head;
-    head.m_strItem = "悬伸段翼缘与柱连接焊缝验算";
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
+    HeadingRow("悬伸段翼缘与柱连接焊缝验算");
     weld.SetOutput(m_pOutput);
     weld.Cal(N, 0.0, 0.0, M, 0.0);
     weld.SetOutput(nullptr);
@@ -267,11 +263,7 @@ void CLinkBeamSecI::CheckStubWebButt(ILinkBan& web, const CReal& hw, const CReal
     weld.AddLine(CLine(0.0, (CReal(0.0) - hw / 2.0).toD(), 0.0, (hw / 2.0).toD()));
     weld.SetLinkBan1(&web);
     weld.SetH(t);
-    Heading(3, "悬伸段腹板与柱连接焊缝验算");
-    CResultInfo head;
-    head.m_strItem = "悬伸段腹板与柱连接焊缝验算";
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
+    HeadingRow("悬伸段腹板与柱连接焊缝验算");
     weld.SetOutput(m_pOutput);
     weld.Cal(N, 0.0, V, M, 0.0);
     weld.SetOutput(nullptr);
@@ -730,11 +722,7 @@ bool CLinkBeamSecI::CheckPanelShear(const CReal& Mj, const CReal& tw, const CPtr
     // A panel without volume carries nothing: its stress is no number and
     // the row fails.
     const double tau = Vp > 0.0 ? (M / Vp).toD() : std::nan("");
-    Heading(3, "节点域验算");
-    CResultInfo head;
-    head.m_strItem = "节点域验算";
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
+    HeadingRow("节点域验算");
     if (o) {
         *o << tab << "节点承受的弯矩：M=" << how << M * 1e-6 << "kN·m" << endl;
         *o << tab << "节点域高度：h" << sub("b") << "=" << hb << " mm" << endl;

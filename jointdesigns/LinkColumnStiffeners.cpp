@@ -16,11 +16,7 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
     COutput* o = m_pOutput;
     const CReal t = plate.GetT(), tmin = s.tf;
     const char* const title = s.box ? "柱隔板验算" : "柱加劲肋验算";
-    Heading(3, title);
-    CResultInfo head;
-    head.m_strItem = title;
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
+    HeadingRow(title);
     const bool thick = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
     AddResult(CLinkBeamSecI::GeneralCheckRow(s.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)",
                                              CString::Formatted("%g", t.toD()),

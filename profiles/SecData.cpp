@@ -154,9 +154,9 @@ CString CSecData::NotPositive(int32_t id) const
 {
     const auto it = m_Map.find(id);
     const SecRow* row = FindRow(id);
-    // Within the comparison tolerance of zero is no size either: a modulus
-    // of 1e-45 mm³ gives a stress no figure can hold.
-    if (it == m_Map.end() || CReal(it->second) > 0.0 || !row)
+    // Any positive value is a size, as the page takes it; a check whose
+    // figure it makes beyond number fails that row and says so in words.
+    if (it == m_Map.end() || it->second.toD() > 0.0 || !row)
         return CString();
     return PropertyText(id) + "，应大于0";
 }

@@ -137,13 +137,13 @@ public:
     void Load(CStream& ar);
     // The first stored property no section has, named with its value and
     // unit (mm): an area, a second moment or section modulus about x or y,
-    // or a radius of gyration about x or y that is not above 0 by more than the comparison tolerance; empty when
+    // or a radius of gyration about x or y that is not above 0; empty when
     // there is none. Every check divides by them. The principal-axis values
     // are not among them: a user-defined angle may store them as 0.
     CString ImpossibleProperty() const;
     // The stored property id named with its value ("…ix=-1mm"); empty when
     // it is not stored. NotPositive: that text with why, when the stored
-    // value is not above 0 (as CReal compares); empty otherwise.
+    // value is not above 0; empty otherwise.
     CString PropertyText(int32_t id) const;
     CString NotPositive(int32_t id) const;
     // The stored dimensions (ids below 25) as "H=200mm，B1=60mm…".

@@ -45,7 +45,6 @@
 #include "TestFiles.h"
 #include "ToolRegister.h"
 #include "Tools.h"
-#include "WindColDesign.h"
 
 using namespace ht;
 
@@ -1055,20 +1054,13 @@ TEST_F(MutatedProject, AToolWhoseOwnMaterialIsLostIsNamedNotMovedToAnotherSteel)
 TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValue)
 {
     const double markedSpan = 6123.25, markedWeb = 7.125, markedHeight = 200.125, markedHole = 50.125;
-    const double markedModulus = 162125.125;
-    CTool purlin, joint, welded, wind;
+    CTool purlin, joint, welded;
     ASSERT_TRUE(purlin.Create(CToolRegister::Inst().GetType("Steel.Purlin")));
     ASSERT_TRUE(joint.Create(CToolRegister::Inst().GetType("Link.BC.HH.SR.V")));
     ASSERT_TRUE(welded.Create(CToolRegister::Inst().GetType("Link.BB.HH.SR.W")));
-    ASSERT_TRUE(wind.Create(CToolRegister::Inst().GetType("Steel.WindColumn")));
     CTools::GetTools()->AddTool(purlin);
     CTools::GetTools()->AddTool(joint);
     CTools::GetTools()->AddTool(welded);
-    CTools::GetTools()->AddTool(wind);
-    // The wind column's section modulus about x: a modulus within the
-    // comparison tolerance of zero gives an infinite stress.
-    static_cast<CWindColDesign*>(wind.GetData())->m_pSec->Set(SEC_WX, markedModulus);
-    const std::string windName = wind.GetUniqueString().str();
     // The splice's lower weld access hole: a size no page types.
     static_cast<CLinkBeamSecIWeld*>(static_cast<CLinkBase*>(static_cast<ILink*>(welded.GetData())))->WeldEnd().m_HB =
         markedHole;
@@ -1103,7 +1095,6 @@ TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValu
         {"Link.BB.HH.SR.W", weldedName, markedHole, -50.0, "过焊孔高度必须大于零！（该规则所核的值为-50）", nullptr},
         {"Link.BB.HH.SR.W", weldedName, markedHole, 5e5, "两过焊孔之间的腹板高度必须大于零！（该规则所核的值为-4996",
          nullptr},
-        {"Steel.WindColumn", windName, markedModulus, 1e-45, "截面", "=1e-45mm³，应大于0！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.damaged));

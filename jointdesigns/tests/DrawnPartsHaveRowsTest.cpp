@@ -27,7 +27,10 @@ const std::vector<SDrawnPart>& DrawnParts()
 {
     static const std::vector<SDrawnPart> parts = {
         {".*", R"(\d+M\d+孔Φ\d+)", "bolt group", {"螺栓", "锚栓"}, nullptr},
-        {R"(Link\.Base\.[HXC]\.R[EP])", R"(Φ\d+锚栓)", "erection rods", {}, 
+        {R"(Link\.Base\.[HXC]\.R[EP])",
+         R"(Φ\d+锚栓)",
+         "erection rods",
+         {},
          "the rods of an embedded or encased foot hold the column while it is set; the concrete and its bars carry "
          "the forces"},
         {".*", R"(Φ\d+锚栓)", "anchor rods", {"锚栓"}, nullptr},
@@ -38,7 +41,11 @@ const std::vector<SDrawnPart>& DrawnParts()
         {".*", R"(\d+垫\d+×\d+孔Φ\d+)", "washer plates", {}, "a washer plate's size is detailing under its nut"},
         {".*", R"(\d+Ф\d+@\d+)", "hoops round the column's foot", {}, "detailing hoops of the concrete encasing"},
         {".*", R"(PIPE-\d+\*\d+)", "the pipe column", {}, "the member is checked by its own design"},
-        {".*", R"(-\d+X\d+X\d+)", "plate", {}, "a plate's label names no part: which row checks it cannot be read from the label"},
+        {".*",
+         R"(-\d+X\d+X\d+)",
+         "plate",
+         {},
+         "a plate's label names no part: which row checks it cannot be read from the label"},
         {".*", R"(\d+)", "part or weld mark", {}, "a number marks a weld or a part, not a part of its own"},
     };
     return parts;

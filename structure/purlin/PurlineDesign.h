@@ -151,6 +151,10 @@ protected:
     // wide, and the failing row of a section with no free flange.
     double SheetingRotationalStiffness(double b) const;
     void RefuseNoFreeFlange(const char* loadCase);
+    // Starts a run: the rows cleared, the input's rules applied, the code
+    // holder prepared and the head written; false, with the run ended, when
+    // the input is refused or there is no section.
+    bool BeginRun();
     // Detaches the writer from the design and the code holder.
     void EndRun();
     // e_a of a load on the top flange (GB 50018 A.2.1), pointing towards the

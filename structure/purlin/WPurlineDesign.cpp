@@ -390,17 +390,8 @@ void CWPurlineDesign::GirtDeflectionRows(const SGirtLoads& g)
 
 void CWPurlineDesign::Design()
 {
-    m_results.RemoveAll();
-    if (RefuseInput()) {
-        EndRun();
+    if (!BeginRun())
         return;
-    }
-    if (!m_pSec) {
-        EndRun();
-        return;
-    }
-    SetCode();
-    OutputHead();
     const SGirtLoads g = GirtLoads();
     m_results.RemoveAll();
     const std::vector<SGirtComb> combs = GirtCombinations(g);
