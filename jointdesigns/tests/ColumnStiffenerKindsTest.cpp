@@ -230,8 +230,9 @@ TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
             std::smatch m;
             if (t.layer != "Text" || !std::regex_match(t.text, m, any))
                 continue;
-            if (std::stod(m[3].str()) > 300.0)
+            if (std::stod(m[3].str()) > 300.0) {
                 EXPECT_NE(m[1].str(), m[2].str()) << t.text;
+            }
             if (std::regex_match(t.text, m, mark))
                 stiffeners += kinds[i].mark != box || std::stod(m[1].str()) > 150.0 ? 1 : 0;
         }

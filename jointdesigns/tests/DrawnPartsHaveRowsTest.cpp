@@ -89,9 +89,10 @@ TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
                               << ", a part the table does not know";
                 continue;
             }
-            if (!found->rowWords.empty())
+            if (!found->rowWords.empty()) {
                 EXPECT_TRUE(SomeRowHolds(*j, found->rowWords))
                     << "\"" << t.text << "\" (" << found->part << ") is drawn, and no row checks it";
+            }
         }
     }
 }

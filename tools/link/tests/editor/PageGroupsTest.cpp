@@ -15,7 +15,6 @@ TEST_F(EditorTest, JointPagesShowTheirFieldsUnderTheirGroups)
 {
     using I = CPgBCInfo;
     using C = CPgBCColumn;
-    using N = CPgNiutui;
     using W = CPgWallBeam;
     using A = CPgAnchorWall;
     using R = CPgRibRing;
