@@ -412,27 +412,23 @@ bool CLinkBaseRP::DesignBarsForTension(const CReal& Mx, const CReal& My)
             m_MainBars.SetSBCol(*it);
             if (!LEleRatioPasses(m_MainBars.AutoDesignM(Mx, My).toD()) || !detailed())
                 continue;
-            for (int face = 0; capacity() < T; face = 1 - face) {
+            // One bar more on a face, kept only while the detailing holds.
+            auto addBar = [&](int face) {
                 const int nx = m_MainBars.GetXNum(), ny = m_MainBars.GetYNum();
                 if (face == 0)
                     m_MainBars.SetXNum(nx + 1);
                 else
                     m_MainBars.SetYNum(ny + 1);
-                if (!detailed()) {
-                    m_MainBars.SetXNum(nx);
-                    m_MainBars.SetYNum(ny);
-                    // The other face may still take a bar.
-                    if (face == 0)
-                        m_MainBars.SetYNum(ny + 1);
-                    else
-                        m_MainBars.SetXNum(nx + 1);
-                    if (!detailed()) {
-                        m_MainBars.SetXNum(nx);
-                        m_MainBars.SetYNum(ny);
-                        break;
-                    }
-                }
-            }
+                if (detailed())
+                    return true;
+                m_MainBars.SetXNum(nx);
+                m_MainBars.SetYNum(ny);
+                return false;
+            };
+            // Faces in turn; when one is full the other may still take a bar.
+            for (int face = 0; capacity() < T; face = 1 - face)
+                if (!addBar(face) && !addBar(1 - face))
+                    break;
             most = std::fmax(most, capacity());
             const double A = m_MainBars.GetAx().toD() + m_MainBars.GetAy().toD();
             if (!(capacity() < T) && (!best || A < bestA)) {
