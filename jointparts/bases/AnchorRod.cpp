@@ -1,3 +1,5 @@
+// One anchor rod: what it reads from its library record, its tensile capacity
+// (GB 50017-2003 table 3.4.1-4) and its stored form.
 #include "AnchorRod.h"
 
 #include <cmath>

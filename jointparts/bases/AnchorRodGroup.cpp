@@ -1,3 +1,5 @@
+// The anchor rod grid: its input rules, layout, rod tensions in uplift and
+// tension, detailing rows, book lines and drawing.
 #include "AnchorRodGroup.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The slab bars' stored references to their library schemes.
 #include "BanBar.h"
 
 QD_IMPLEMENT_LELE(CBanBar, "LEle.BanBar")

@@ -1,3 +1,6 @@
+// The longitudinal bars of a base's concrete block: layout, areas per face,
+// the block section's moment and shear (GB 50010-2002), detailing, the bars'
+// design, and their stored form.
 #include "BarGroup.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The block's stirrups: the stirrup ratio, the shear of the encasement in x
+// and y (GB 50010-2002), their detailing, the choice of a scheme and the
+// drawing.
 #include "Hoop.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The base plate: bearing under the plate, rod tensions, panel moments and the
+// least thickness, friction shear, and the plate's own design.
 #include "LinkBanSolo.h"
 
 #include <algorithm>

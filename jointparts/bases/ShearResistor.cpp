@@ -1,3 +1,5 @@
+// The shear key: the share of shear friction leaves to it, its weld and shear
+// stress rows, the weld leg's design and its elevation drawing.
 #include "ShearResistor.h"
 
 #include "GMani.h"

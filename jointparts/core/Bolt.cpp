@@ -1,3 +1,5 @@
+// One bolt's capacities in tension, shear and bearing (GB 50017-2003 7.2),
+// each writing its formula line while a writer is lent.
 #include "Bolt.h"
 
 #include "CodeTables.h"

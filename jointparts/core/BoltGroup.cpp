@@ -1,3 +1,5 @@
+// The bolt grid base: layout by segments, the most loaded bolt under N, V and
+// M, bolt row tensions, and the stored form.
 #include "BoltGroup.h"
 
 #include <cmath>

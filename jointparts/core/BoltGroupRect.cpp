@@ -1,3 +1,5 @@
+// The regular bolt grid: its layout and stored form; the checks and the
+// design live in BoltGroupRectCheck.cpp and BoltGroupRectDesign.cpp.
 #include "BoltGroupRect.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Lookups over the code tables: bolt strengths by type and grade, spacing and
+// edge limits, anchor-bar factors. Values are transcribed from the codes.
 #include "CodeTables.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// What every connection element shares: insertion points, the check rows and
+// book writer it keeps, the common part of its stored form.
 #include "LEle.h"
 
 #include <cmath>

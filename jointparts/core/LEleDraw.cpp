@@ -1,3 +1,4 @@
+// Shared drawing helpers of the connection elements.
 #include "LEleDraw.h"
 
 #include <algorithm>

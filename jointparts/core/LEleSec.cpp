@@ -1,3 +1,4 @@
+// An element's own cross section: copy, content compare and stored form.
 #include "LEleSec.h"
 
 #include "SecBase.h"

@@ -1,3 +1,5 @@
+// The bill of materials: building its member rows from the elements and
+// summing weights; never stored.
 #include "LEleTable.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The concrete plates: outlines, placement, size texts and drawing of the
+// polygon, rectangular and section-part plates.
 #include "LinkBan.h"
 
 #include "GLine.h"

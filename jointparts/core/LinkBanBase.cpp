@@ -1,3 +1,5 @@
+// The plate base: thickness, steel and strengths from the plate library
+// (GB 50017-2003 table 3.4.1-1 by thickness) and the stored form.
 #include "LinkBanBase.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// The stiffener ribs: outline with cut corners, placement and drawing of each
+// rib kind.
 #include "LinkBanRib.h"
 
 #include <cmath>

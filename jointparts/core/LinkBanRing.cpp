@@ -1,3 +1,5 @@
+// The pipe column's stiffening ring: its outstanding plates' tension and the
+// least ring width, and the design of an outstanding plate's width.
 #include "LinkBanRing.h"
 
 #include <algorithm>

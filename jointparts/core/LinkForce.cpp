@@ -1,3 +1,4 @@
+// The joint's internal forces: stored form and setters only.
 #include "LinkForce.h"
 
 CLinkForce::CLinkForce()

@@ -1,3 +1,5 @@
+// The embedded plate's anchor bars: area, spacing and edge limits, the bars
+// under N, V and M (GB 50010-2002 10.9.1), detailing and design.
 #include "MJGroup.h"
 
 #include <cmath>

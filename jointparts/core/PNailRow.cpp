@@ -1,3 +1,5 @@
+// One stud size: its library figures and the shear capacity of one stud in
+// concrete.
 #include "PNailRow.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The stud groups in x and y: layout, stored form, shear and detailing rows,
+// the choice of stud and layout, book lines.
 #include "PinnailGroup.h"
 
 #include <cmath>

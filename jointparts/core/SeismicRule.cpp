@@ -1,3 +1,4 @@
+// The seismic ultimate capacities kept in one place.
 #include "SeismicRule.h"
 
 #include "LinkBanBase.h"

@@ -1,3 +1,5 @@
+// The member end base: section access, axis direction, cutting lines and the
+// stored form every member end shares.
 #include "LinkSec.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The box column end: its walls' width-thickness check and its welds across
+// the end.
 #include "LinkSecBox.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// The built-up cross end: its outline lines and plates, its welds and its
+// drawing.
 #include "LinkSecC.h"
 
 #include <algorithm>

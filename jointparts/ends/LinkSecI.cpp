@@ -1,3 +1,5 @@
+// The I member end: outline from section and axis, cutting, weld layout,
+// capacities, width-thickness and seismic checks, drawing.
 #include "LinkSecI.h"
 
 #include <cstring>

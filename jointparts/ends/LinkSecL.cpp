@@ -1,3 +1,4 @@
+// The angle cleat: one leg's outline lines, its two legs as plates, drawing.
 #include "LinkSecL.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The pipe column end: wall faces, the beam and upper column meeting it, the
+// diameter-thickness check and the drawing.
 #include "LinkSecPipe.h"
 
 #include <algorithm>

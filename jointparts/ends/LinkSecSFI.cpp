@@ -1,3 +1,5 @@
+// The steel-concrete I end: its extra outline lines, concrete and the butt
+// welds sized by its steel part.
 #include "LinkSecSFI.h"
 
 #include "Output.h"

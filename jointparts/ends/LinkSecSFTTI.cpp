@@ -1,3 +1,5 @@
+// The steel-concrete cross end: its extra outline lines and the T parts'
+// plates taken from its steel part.
 #include "LinkSecSFTTI.h"
 
 #include <algorithm>

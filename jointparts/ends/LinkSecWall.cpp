@@ -1,3 +1,4 @@
+// The concrete wall end: its concrete, outline lines and drawing.
 #include "LinkSecWall.h"
 
 #include <cmath>

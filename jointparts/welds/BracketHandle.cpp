@@ -1,3 +1,5 @@
+// The bracket holder: forwarding to the held bracket and swapping its kind
+// when the section's shape changes.
 #include "BracketHandle.h"
 
 #include "Bracket.h"

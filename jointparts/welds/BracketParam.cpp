@@ -1,3 +1,5 @@
+// The bracket's parameters: section access and the values the editor reads
+// and fills.
 #include "BracketParam.h"
 
 #include <memory>

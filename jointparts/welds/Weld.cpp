@@ -1,3 +1,5 @@
+// The weld group base: lengths, areas and inertias summed over the weld lines,
+// each writing its terms onto the open book line from the loop that sums them.
 #include "Weld.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The butt weld: effective lengths with and without run-off tabs and the
+// strengths by grade (GB 50017-2003 table 3.4.1-3, 7.1.2).
 #include "WeldButt.h"
 
 #include <cmath>

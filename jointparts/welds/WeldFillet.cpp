@@ -1,3 +1,5 @@
+// The fillet weld: effective lengths, leg limits (GB 50017-2003 8.2.7), the
+// leg's design and the stress check (7.1.3).
 #include "WeldFillet.h"
 
 #include <cmath>

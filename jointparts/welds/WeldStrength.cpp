@@ -1,3 +1,4 @@
+// Weld strengths by steel and plate thickness (GB 50017-2003 table 3.4.1-3).
 #include "WeldStrength.h"
 
 #include "Real.h"
