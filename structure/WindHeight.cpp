@@ -1,3 +1,5 @@
+// μz at a member's top through the load code's wind profile, taken no lower
+// than at 10 m above the reference height.
 #include "WindHeight.h"
 
 #include <algorithm>

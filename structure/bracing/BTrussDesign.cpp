@@ -1,3 +1,5 @@
+// The area-loaded truss: its bars from the truss base, its node loads from
+// the area loads over the gap, and the analysis run; no member checks.
 #include "BTrussDesign.h"
 
 #include <cmath>

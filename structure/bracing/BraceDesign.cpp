@@ -1,3 +1,5 @@
+// The bracing truss: nodes, bars and their groups, the analysis run, the bar
+// checks and the drawing both bracing designs share.
 #include "BraceDesign.h"
 
 #include <cmath>

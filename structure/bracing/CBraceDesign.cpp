@@ -1,3 +1,5 @@
+// The column bracing: stacking its panels into one truss, the loads at each
+// panel top, the supports, and the book's head and reactions.
 #include "CBraceDesign.h"
 
 #include <algorithm>

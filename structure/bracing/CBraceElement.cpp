@@ -1,3 +1,5 @@
+// One column bracing panel: its bars for each bracing figure, its preview
+// and its stored form.
 #include "CBraceElement.h"
 
 #include "Graph.h"

@@ -1,3 +1,5 @@
+// The roof bracing: its panels and bars, the gable wind on one chord, the
+// input rules, and switching off flexible diagonals found in compression.
 #include "RBraceDesign.h"
 
 #include <algorithm>

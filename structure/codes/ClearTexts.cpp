@@ -1,3 +1,5 @@
+// Placing member drawing texts clear of lines and of each other: candidate
+// spots along a bar or around a node, each box tested against what is drawn.
 #include "ClearTexts.h"
 
 #include <algorithm>

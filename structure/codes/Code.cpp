@@ -1,3 +1,4 @@
+// The code holder: picking the clause set and forwarding to it.
 #include "Code.h"
 
 #include "Code50017.h"

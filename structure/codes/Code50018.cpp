@@ -1,3 +1,4 @@
+// The GB 50018-2002 clause set: effective sections, point moduli, φ and φb.
 #include "Code50018.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Point stresses under N, Mx, My and the bimoment, and their book lines.
 #include "CodeStress.h"
 
 #include "Output.h"

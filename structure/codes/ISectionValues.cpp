@@ -1,3 +1,4 @@
+// Gathering an I section's dimensions, properties and steel strengths.
 #include "ISectionValues.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The member design base: input rules and refusals, and the slenderness row.
 #include "MemDesign.h"
 
 #include <limits>

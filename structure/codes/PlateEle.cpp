@@ -1,3 +1,5 @@
+// A cold-formed plate element's buckling coefficient and effective width
+// (GB 50018-2002 5.6).
 #include "PlateEle.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The brake structure objects' empty stored form.
 #include "Ctrl.h"
 
 QD_IMPLEMENT_OBJ(CCtrlBan)

@@ -1,3 +1,6 @@
+// The isolated footing: default dimensions for its shape, its input rules,
+// loads, stored members, the design run and the book head; its drawings are
+// in FoundationDraw.cpp.
 #include "FoundationDesign.h"
 
 #include <algorithm>

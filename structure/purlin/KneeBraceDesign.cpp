@@ -1,3 +1,5 @@
+// The knee brace: its checks, weld limits, plate choice, result rows, book and
+// the frame of its joint drawing.
 #include "KneeBraceDesign.h"
 
 #include <vector>

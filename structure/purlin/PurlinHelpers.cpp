@@ -1,3 +1,5 @@
+// What the purlin family's designs share: result rows from checks, continuous
+// span deflection coefficients, recurring book forms, owned sections.
 #include "PurlinHelpers.h"
 
 #include <algorithm>

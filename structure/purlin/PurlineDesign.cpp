@@ -1,3 +1,5 @@
+// The purlin and girt base: shared input rules, the design code choice, the
+// load at the shear centre and the book's shared sections.
 #include "PurlineDesign.h"
 
 #include "Code.h"

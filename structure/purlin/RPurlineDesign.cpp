@@ -1,3 +1,5 @@
+// The roof purlin: its load combinations, forces, strength, stability and
+// deflection rows, and its book.
 #include "RPurlineDesign.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The wall girt: its loads, the one combination, its strength, shear,
+// stability and deflection rows, and its book.
 #include "WPurlineDesign.h"
 
 #include "Code.h"

@@ -1,3 +1,5 @@
+// The gable wind column: its combinations, the unbraced length under
+// suction, its rows and its book.
 #include "WindColDesign.h"
 
 #include "Code.h"

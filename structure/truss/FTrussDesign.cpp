@@ -1,3 +1,5 @@
+// The floor joist truss: its bars, the two stages' node loads, the slab
+// strip's share of the top chord, its rules and book.
 #include "FTrussDesign.h"
 
 #include <algorithm>

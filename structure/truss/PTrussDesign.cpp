@@ -1,3 +1,5 @@
+// The roof truss purlin: its bars, roof, wind and hanging loads at the
+// nodes, its rules and book.
 #include "PTrussDesign.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The plane truss base: building nodes and bars, storage, the analysis run,
+// the bar and deflection rows, and the drawing.
 #include "TrussDesign.h"
 
 #include <algorithm>
