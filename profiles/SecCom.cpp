@@ -1,3 +1,5 @@
+// The combined section: its member list, their placements, the properties
+// summed over the placed members, its drawing and stored form.
 #include "SecCom.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Angles beside a channel or I: the placements from the gap and the legs
+// they stand on, the data checks and the drawing.
 #include "SecComAngleC.h"
 
 #include "Graph.h"

@@ -1,3 +1,4 @@
+// Angles kept apart by two gaps: placements, data checks and drawing.
 #include "SecComAngles.h"
 
 #include "Graph.h"

@@ -1,3 +1,4 @@
+// The channel boxes: placements from the gap, data checks and drawing.
 #include "SecComBoxC.h"
 
 #include "Graph.h"

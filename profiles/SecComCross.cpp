@@ -1,3 +1,5 @@
+// The I-and-T cross: placements from the members' dimensions, data checks
+// and drawing.
 #include "SecComCross.h"
 
 #include "Graph.h"

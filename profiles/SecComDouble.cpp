@@ -1,3 +1,4 @@
+// The side-by-side pairs: placements from the gap, data checks and drawing.
 #include "SecComDouble.h"
 
 #include "Graph.h"

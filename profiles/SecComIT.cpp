@@ -1,3 +1,4 @@
+// The I with a T on its web: placements, data checks and drawing.
 #include "SecComIT.h"
 
 #include "Graph.h"

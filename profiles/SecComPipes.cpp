@@ -1,3 +1,5 @@
+// The tube groups: placements from the centre distances, the outer
+// rectangle, data checks and drawing.
 #include "SecComPipes.h"
 
 #include "Graph.h"

@@ -1,3 +1,4 @@
+// Drawing one dimension or leader of a section outline on "Dim".
 #include "SecDimHelper.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Drawing a lip angle's mark.
 #include "SecLipMark.h"
 
 #include "GArc.h"

@@ -1,3 +1,5 @@
+// The regular polygon: outline, properties of the solid or tube, data checks
+// and drawing.
 #include "SecNPoly.h"
 
 #include <cmath>

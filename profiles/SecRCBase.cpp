@@ -1,3 +1,5 @@
+// The steel-concrete base: the transformed section in concrete units, the
+// stiffnesses from the moduli, weight, drawing and stored form.
 #include "SecRCBase.h"
 
 #include <algorithm>

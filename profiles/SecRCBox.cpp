@@ -1,3 +1,4 @@
+// The concrete-filled box: its stiffnesses with the concrete's reduced share.
 #include "SecRCBox.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The encased sections: the steel's size and offsets within the concrete
+// rectangle, data checks and report lines.
 #include "SecRCEncased.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// The concrete-filled round tube: the Esc table and its interpolation by
+// steel ratio, and the section's stiffnesses.
 #include "SecRCPipe.h"
 
 #include <cmath>

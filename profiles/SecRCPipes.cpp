@@ -1,3 +1,5 @@
+// The filled tube groups: stiffnesses summed over the tubes with their
+// parallel-axis terms.
 #include "SecRCPipes.h"
 
 #include <cmath>

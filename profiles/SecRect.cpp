@@ -1,3 +1,4 @@
+// The flat bar and the round bar: properties, data checks and drawing.
 #include "SecRect.h"
 
 #include <algorithm>

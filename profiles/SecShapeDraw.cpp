@@ -1,3 +1,4 @@
+// Outline pieces the shapes' drawings share.
 #include "SecShapeDraw.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The tapered section: its two end sections, their ratios, stored form and
+// report lines.
 #include "SecTaper.h"
 
 #include <cmath>
