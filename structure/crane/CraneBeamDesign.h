@@ -123,8 +123,9 @@ public:
     void DesignSection();
     // From the rule-of-thumb section: the lightest of a bounded list of
     // lighter doubly symmetric sections that passes the full check with the
-    // beam's other parts designed for it; the rule's section stays when none
-    // does. The result rows are kept.
+    // beam's other parts designed for it; the rule's section stays when it
+    // fails the full check itself or when no lighter one passes. The result
+    // rows are kept.
     void LightenSection();
     // True when the section passes the checks that depend on it alone
     // (strength, deflection, local compression, flange outstand). Appends

@@ -156,6 +156,21 @@ void CCraneBeamDesign::LightenSection()
     const Candidate rule{sec.Get(SEC_H), sec.Get(SEC_B1), sec.Get(SEC_TW), sec.Get(SEC_TF1), CReal(0.0)};
     const CReal ruleEndH = m_Detail.m_EndH;
     const CReal ruleArea = CalArea(rule.H, rule.B, rule.B, rule.Tw, rule.Tf, rule.Tf);
+    // A lighter section is sought only when the rule's section passes. A
+    // failing one fails a row that the inputs fix whatever the section (a
+    // fillet top weld under a heavy duty crane, a stiffener spacing), or
+    // one that lighter sections are the less likely to pass: a trial of
+    // each candidate, a design and a check run each, would find none.
+    {
+        const CResultInfos rows = m_results;
+        SEC_DESIGN rec;
+        const bool passes = PassesFullCheck(rec);
+        m_results = rows;
+        if (!passes) {
+            m_Section.CalNetMechanics();
+            return;
+        }
+    }
     CPtr<CMatSteel> steel = SectionSteel(&sec);
     CPtr<CSBans> lib = m_Detail.GetSBans();
     const double eps = Epsilon(sec);

@@ -1,12 +1,16 @@
 // The section the automatic design chooses for the default beam (two 20 t
 // A5 cranes on 12 m, no brake structure), checked against GB 50017-2003 by
-// figures worked by hand from the section's plates.
+// figures worked by hand from the section's plates; and the first design
+// of a lightly loaded beam, near the least section that passes.
 #include <string>
 
+#include "Crane.h"
 #include "CraneTestSupport.h"
+#include "LibData.h"
 
 using cranetest::CraneBeamTest;
 using cranetest::CraneProbe;
+using cranetest::PutCrane;
 
 namespace {
 
@@ -74,4 +78,43 @@ TEST_F(CraneBeamTest, DesignedSectionHoldsTheClausesByHand)
 
     // Deflection: the limit for an A4–A5 beam is l/1000 = 12 mm.
     EXPECT_LE(DesignedRow(d, "竖向挠度计算值(mm)"), 12.0);
+}
+
+// A 12 m beam under two 10 t A4~A5 cranes (library 29: Pmax 12.1 t). The
+// rules of thumb alone give 1500×760×14×30 (65,760 mm²); 1200×360×8×14
+// (19,456 mm²) passes every row with a brake structure (without one it
+// fails the top flange's strength and the overall stability). The first design starts near the least section that
+// passes, and offers a section its own full check accepts, with or without the brake structure.
+TEST_F(CraneBeamTest, FirstDesignStartsNearTheLeastSectionThatPasses)
+{
+    for (int brake = 0; brake < 2; ++brake) {
+        SCOPED_TRACE(brake ? "brake structure" : "no brake structure");
+        CraneProbe d;
+        CPtr<CCrane> c = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(29);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c->GetHoistLoad().toD(), 10.0);
+        ASSERT_EQ(c->GetWorkGrade(), CCrane::GRADE_A4_A5);
+        d.m_Input.m_nCraneMode = 1;
+        PutCrane(d, c, 0);
+        PutCrane(d, c, 1);
+        d.m_Input.m_Span = 12000.0;
+        d.m_Input.m_OutLen = 12000.0;
+        d.m_Detail.m_nBayType = 0;
+        d.m_Detail.m_bCtrl = brake;
+        d.GuideLoad();
+        d.Design();
+        const CSecBase& sec = *d.m_Detail.m_Sec;
+        const double A = sec.Get(SEC_A).toD();
+        const std::string name = std::to_string(sec.Get(SEC_H).toD()) + "×" + std::to_string(sec.Get(SEC_B1).toD()) +
+                                 "×" + std::to_string(sec.Get(SEC_TW).toD()) + "×" +
+                                 std::to_string(sec.Get(SEC_TF1).toD());
+        EXPECT_LT(A, 65760.0 * 0.5) << name;
+        if (brake)
+            EXPECT_LE(A, 19456.0 * 1.1) << name;
+        d.Check();
+        ASSERT_FALSE(d.m_results.empty());
+        for (const CResultInfo& r : d.m_results)
+            EXPECT_TRUE(r.m_nKey2 == 2 || r.m_bPassed)
+                << name << ": " << r.m_strItem.str() << " " << r.m_strValue.str();
+    }
 }
