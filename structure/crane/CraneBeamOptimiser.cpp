@@ -310,6 +310,18 @@ bool CCraneBeamDesign::PassesFullCheck(SEC_DESIGN& rec, std::vector<CResultInfo>
     m_Detail.SetPlotInfo(0);
     m_results.RemoveAll();
     bool ok = CheckForOpt(rec);
+    // Without a list of the failed rows to give, the stiffeners' and the
+    // supports' detailing rows, quick to run, may fail the section before
+    // the full check's panel stability, which runs the cranes along the
+    // span for every panel.
+    if (ok && !failed) {
+        m_results.RemoveAll();
+        m_Checks.CheckRibCons();
+        m_Checks.CheckSupportRib();
+        m_Checks.CheckSupportCons();
+        ok = std::all_of(m_results.begin(), m_results.end(),
+                         [](const CResultInfo& r) { return r.m_nKey2 == 2 || r.m_bPassed; });
+    }
     if (ok) {
         Check();
         ok = !m_results.empty();
