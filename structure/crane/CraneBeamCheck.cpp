@@ -129,6 +129,7 @@ void CCraneBeamDesign::Design()
     GuideLoad();
     m_Section.CalNetMechanics();
     DesignSection();
+    LightenSection();
     DesignBeam();
     DesignOther();
     m_Detail.SetPlotInfo(0);

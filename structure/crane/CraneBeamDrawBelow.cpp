@@ -148,10 +148,12 @@ void CCraneBeamDrawings::GenBelowGraph() const
         cranedraw::Dim(mani, CPt2D(x, -rowY), CPt2D(x, 0.0), CPt2D(x + d, -rowY * 0.5));
         cranedraw::Dim(mani, CPt2D(x, -top), CPt2D(x, -rowY), CPt2D(x + d, -(rowY + top) * 0.5), 8);
     };
+    // The chains stand clear of the hole notes, whose leaders lean out past
+    // the beam's ends.
     if (type == 0)
-        plateChain(-th * 1.5, -th * 1.5);
+        plateChain(-th * 2.6, -th * 1.5);
     else if (type == 2)
-        plateChain(L * s.sx + th * 1.6, th * 1.5);
+        plateChain(L * s.sx + th * 2.7, th * 1.5);
     if (type != 0) {
         VDim(mani, s, -th * 1.8, 0.0, bsf * 0.5, -th * 0.5, CString(), 10);
         VDim(mani, s, -th * 1.8, 0.0, -bsf * 0.5, -th * 0.5, CString(), 8);

@@ -374,9 +374,17 @@ void CCraneBeamDrawings::GenDimUpGraph() const
     }
 
     const CReal xr = L * s.sx + th * 0.1;
+    // A part between the axis and the hole row too short for its text puts
+    // the text beyond its end, where the edge distance's text stands: the
+    // edge distance then steps out to a line of its own, its text clear of
+    // the other's.
+    CTextStyle* style = g.GetCurTextStyle();
+    const CString inner = Len(B1 * 0.5 - d3);
+    const CReal w = (style ? style->GetTextB(inner) : CReal(0.0)) * s.prop * g.GetMinTextProp();
+    const bool stepOut = w > (B1 * 0.5 - d3) * s.sy - th;
     VDim(mani, s, xr, 0.0, -B1 * 0.5, th * 1.2, Len(B1 * 0.5), 0);
-    VDim(mani, s, xr, B1 * 0.5 - d3, 0.0, th * 1.2, Len(B1 * 0.5 - d3), 10);
-    VDim(mani, s, xr, B1 * 0.5, B1 * 0.5 - d3, th * 1.2, Len(d3), 2);
+    VDim(mani, s, xr, B1 * 0.5 - d3, 0.0, stepOut ? th * 2.6 : th * 1.2, inner, stepOut ? 0 : 10);
+    VDim(mani, s, xr, B1 * 0.5, B1 * 0.5 - d3, stepOut ? th * 4.0 : th * 1.2, Len(d3), stepOut ? 0 : 2);
 
     if (rail) {
         const CReal yR = d.m_Detail.m_RailHolePitch;

@@ -342,20 +342,22 @@ CReal CCraneBeamLoads::GoverningWheelLoad(bool reduced, COutput* out) const
 CReal CCraneBeamLoads::GetT(COutput* out) const
 {
     // Tr = P·e + 0.75·T·hR: the rail's eccentricity under the largest wheel
-    // load and the lateral force acting at 0.75 of the rail's height. It is
-    // a design-office rule for the torque check of crane beams, not a clause:
+    // load with its factors (P = μ·ηv·Pmax, the book prints each) and the
+    // lateral force acting at 0.75 of the rail's height. It is a
+    // design-office rule for the torque check of crane beams, not a clause:
     // GB 50017-2003 has none. The lateral force is the larger of the
     // braking force of GB 50009-2001 5.1.2 and the sway force α·Pmax of
     // GB 50017-2003 3.2.2.
     const double e = 15.0; // rail eccentricity, mm
     struct Torque {
-        CReal P, T1, T2, T, Tr;
+        CReal Pmax, P, T1, T2, T, Tr;
     };
     auto torque = [&](int k) {
         CPtr<CCrane> c = m_Input.GetCrane(k);
         Torque t;
         const int n = c->GetWheelCount();
-        t.P = c->GetMaxWheelPress() * m_Input.m_Mu[k] * m_Input.m_Eta;
+        t.Pmax = c->GetMaxWheelPress();
+        t.P = t.Pmax * m_Input.m_Mu[k] * m_Input.m_Eta;
         t.T1 = n > 0
                    ? (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Input.m_Beta[k] * 0.5 / static_cast<double>(n)
                    : CReal(0.0);
@@ -378,14 +380,16 @@ CReal CCraneBeamLoads::GetT(COutput* out) const
         COutput& o = *out;
         o << tab << "吊车侧向力和轨道偏心引起扭矩T" << sub("r") << (k == 0 ? "由第一台吊车控制" : "由第二台吊车控制")
           << endl;
-        o << tab << "吊车最大轮压标准值：P" << sub("max") << "=" << t.P << " t" << endl;
+        o << tab << "吊车最大轮压标准值：P" << sub("max") << "=" << t.Pmax << " t" << endl;
+        o << tab << "计入动力系数和竖向荷载增大系数的轮压：P=μ*η" << sub("v") << "*P" << sub("max") << "="
+          << m_Input.m_Mu[k] << "×" << m_Input.m_Eta << "×" << t.Pmax << "=" << t.P << " t" << endl;
         o << tab << "吊车最大制动力标准值：T" << sub("1") << "=" << t.T1 << " t" << endl;
         o << tab << "吊车最大摆动力标准值：T" << sub("2") << "=" << t.T2 << " t" << endl;
         o << tab << "吊车最大侧向力标准值：T"
           << "=max(T" << sub("1") << ", T" << sub("2") << ")=" << t.T << " t" << endl;
         o << tab << "吊车侧向力和轨道偏心引起扭矩：" << endl;
         o << tab << tab << "T" << sub("r") << "=γ" << sub("c") << "*g*"
-          << "(P" << sub("max") << "*e+0.75*T*h" << sub("r") << ")" << endl;
+          << "(P*e+0.75*T*h" << sub("r") << ")" << endl;
         o << tab << tab << tab << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×(" << t.P << "×" << e << "+0.75×"
           << t.T << "×" << m_Input.m_RailH << ")×10" << super("^-3") << endl;
         o << tab << tab << tab << "=" << result * 1e-6 << " kN*m" << endl;

@@ -28,7 +28,8 @@ std::string EndBayFailingRows(const CCraneBeamDesign& d)
 
 // An end bay of 12 m under one A8 hard-hook crane (Pmax 26 t, two wheels
 // 4400 apart, width 5600) with a brake plate, flat supports and arc ends
-// (r 300, ending 800 from the ends), designed.
+// (r 300, ending 800 from the ends), designed from the rules of thumb alone
+// (the section the automatic design starts from, 1800 high).
 void DesignedArcEndBay(CraneProbe& d)
 {
     CPtr<CCrane> c(new CCrane);
@@ -55,7 +56,11 @@ void DesignedArcEndBay(CraneProbe& d)
     d.m_Detail.m_EndL1 = 300.0;
     d.m_Detail.m_EndL2 = 800.0;
     d.GuideLoad();
-    d.Design();
+    d.m_Section.CalNetMechanics();
+    d.DesignSection();
+    d.DesignBeam();
+    d.DesignOther();
+    d.m_Detail.SetPlotInfo(0);
 }
 
 } // namespace

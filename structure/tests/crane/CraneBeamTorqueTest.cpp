@@ -162,3 +162,47 @@ TEST_F(CraneBeamTest, TorqueEquivalentStressCombinesThePrintedStresses)
     EXPECT_NEAR(ff, f, 1e-9);
     EXPECT_NEAR(beta, 1.1, 1e-9);
 }
+
+// The torque's book lines recompute from what they print. 50 t A4~A5 crane
+// (library 76): Pmax 42.7 t, the wheel load on the rail's eccentricity
+// P = μ·ηv·Pmax = 1.05 × 1.05 × 42.7 = 47.07675 t, T = 1.6875 t,
+// Tr = 1.4 × 9.8 × (47.07675 × 15 + 0.75 × 1.6875 × 140) × 10^-3
+//    = 12.119 kN·m. The crane's Pmax is printed as such, not the product.
+TEST_F(CraneBeamTest, TorqueLineRecomputesFromItsPrintedOperands)
+{
+    CraneProbe d;
+    DesignedUnder(d, 76, 0);
+    const std::string book = TextBook([&](COutput& o) {
+        o.SetPrecision(6);
+        d.m_Loads.GetT(&o);
+    });
+    double pmax = 0;
+    const std::string maxLine = BookLine(book, "吊车最大轮压标准值：Pmax=");
+    ASSERT_EQ(std::sscanf(maxLine.c_str(), "吊车最大轮压标准值：Pmax=%lf t", &pmax), 1) << book;
+    EXPECT_NEAR(pmax, 42.7, 1e-5);
+
+    double mu = 0, eta = 0, pmax2 = 0, P = 0;
+    const std::string pLine = BookLine(book, "计入动力系数和竖向荷载增大系数的轮压：P=μ*ηv*Pmax=");
+    ASSERT_EQ(std::sscanf(pLine.c_str(), "计入动力系数和竖向荷载增大系数的轮压：P=μ*ηv*Pmax=%lf×%lf×%lf=%lf t", &mu,
+                          &eta, &pmax2, &P),
+              4)
+        << book;
+    EXPECT_NEAR(mu, 1.05, 1e-9);
+    EXPECT_NEAR(eta, 1.05, 1e-9);
+    EXPECT_NEAR(pmax2, 42.7, 1e-5);
+    EXPECT_NEAR(P, 47.07675, 1e-4);
+
+    ASSERT_FALSE(BookLine(book, "Tr=γc*g*(P*e+0.75*T*hr)").empty()) << book;
+    double gamma = 0, g = 0, p = 0, e = 0, T = 0, hr = 0, tr = 0;
+    const size_t at = book.find("Tr=γc*g*(P*e");
+    ASSERT_NE(at, std::string::npos);
+    const std::string numbers = BookLine(book.substr(at), "=");
+    ASSERT_EQ(std::sscanf(numbers.c_str(), "=%lf×%lf×(%lf×%lf+0.75×%lf×%lf)×10^-3", &gamma, &g, &p, &e, &T, &hr), 6)
+        << numbers;
+    EXPECT_NEAR(p, P, 1e-9);
+    const size_t end = book.find(numbers) + numbers.size();
+    const std::string result = BookLine(book.substr(end), "=");
+    ASSERT_EQ(std::sscanf(result.c_str(), "=%lf kN*m", &tr), 1) << result;
+    EXPECT_NEAR(gamma * g * (p * e + 0.75 * T * hr) * 1e-3, tr, 1e-4 * tr);
+    EXPECT_NEAR(tr, HandTorque(d, 76) * 1e-6, 1e-4 * tr);
+}
