@@ -12,6 +12,21 @@
 
 class CSecCom;
 struct CEffShape;
+
+// The torsional-flexural slenderness λω of a singly symmetric open section
+// (GB 50018-2002 5.2.3), x its axis of symmetry: s² and i0² of the clause
+// and λω, the slenderness whose Euler force is the smaller root of
+// (N_Ex − N)(N_ω − N)·i0² − α·N²·e0² = 0.
+struct STorsionalFlexural {
+    CReal s2, i02, lambda;
+};
+
+// λω from λx = l0x/ix and the section's A, ix, iy, e0 (shear centre to
+// centroid along x), It and Iω, the twisting length lω = β·l and α (1 for
+// ends free to warp); any one unit of length throughout.
+STorsionalFlexural TorsionalFlexuralLambda(const CReal& lambdaX, const CReal& A, const CReal& ix, const CReal& iy,
+                                           const CReal& e0, const CReal& It, const CReal& Iw, const CReal& lw,
+                                           const CReal& alpha = 1.0);
 struct CStressLoad;
 struct CStressRow;
 
@@ -51,6 +66,19 @@ protected:
     CReal OwnPhi(CSecBase* sec, int axis) override;
 
 private:
+    // A cold-formed singly symmetric open section (a channel of equal
+    // flanges, an equal angle, a trough) on its axes of symmetry and
+    // non-symmetry, with the lengths of this object taken about them.
+    struct SSymmetricAxes {
+        const char* sym = "x";
+        const char* non = "y";
+        CReal iSym, iNon, lSym, lNon, lw;
+    };
+    // False for any other section, and for one that holds no area or no
+    // torsion properties (λω cannot be worked out).
+    bool SymmetricOpen(CSecBase* sec, SSymmetricAxes& axes) const;
+    // λω of sec about its axis of symmetry, with its book lines.
+    CReal TorsionalLambda(CSecBase* sec, const SSymmetricAxes& axes);
     void InitTables();
     // φ of tables A.1.1 for flexural buckling about x (true) or y alone,
     // with its book lines; lambda receives the slenderness. A section that
