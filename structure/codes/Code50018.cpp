@@ -144,6 +144,33 @@ CReal CCode50018::TorsionalLambda(CSecBase* sec, const SSymmetricAxes& axes)
     return t.lambda;
 }
 
+CReal CCode50018::SymmetricOpenSlenderness(CSecBase* sec)
+{
+    SSymmetricAxes axes;
+    if (!SymmetricOpen(sec, axes))
+        return 0.0;
+    const CReal lSym = axes.lSym / axes.iSym, lNon = axes.lNon / axes.iNon;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << tab << "λ" << sub(axes.sym) << "=" << axes.lSym << "/" << axes.iSym << "=" << lSym << endl;
+        o << tab << "λ" << sub(axes.non) << "=" << axes.lNon << "/" << axes.iNon << "=" << lNon << endl;
+    }
+    const CReal lw = TorsionalLambda(sec, axes);
+    const CReal lambda = lw < lNon ? lNon : lw;
+    if (m_pOutput)
+        *m_pOutput << tab << "λ" << sub("max") << "=max(λ" << sub("ω") << ", λ" << sub(axes.non) << ")=max(" << lw
+                   << ", " << lNon << ")=" << lambda << endl;
+    return lambda;
+}
+
+CReal SymmetricOpenSlenderness(COutput* o, CSecBase* sec, const CReal& l0x, const CReal& l0y)
+{
+    CCode50018 code;
+    code.SetSec(sec, l0x, l0y);
+    code.SetOutput(o);
+    return code.SymmetricOpenSlenderness(sec);
+}
+
 // The axis asked for is not looked at: φ is read at the greatest
 // slenderness (GB 50018-2002 5.2.2): max(λx, λy), and for a singly
 // symmetric open section max(λω, λ about the other axis) (5.2.3), never
@@ -156,30 +183,22 @@ CReal CCode50018::OwnPhi(CSecBase* sec, int /*axis*/)
     CPtr<CMatSteel> steel = SectionSteel(sec);
     if (!steel)
         return 0.0;
-    SSymmetricAxes axes;
-    const bool symmetric = SymmetricOpen(sec, axes);
-    if (!symmetric) {
-        axes.iSym = sec->Get(SEC_IXR);
-        axes.iNon = sec->Get(SEC_IYR);
-        axes.lSym = m_l0x;
-        axes.lNon = m_l0y;
+    CReal lambda = SymmetricOpenSlenderness(sec);
+    if (!(lambda > 0.0)) {
+        const CReal ix = sec->Get(SEC_IXR), iy = sec->Get(SEC_IYR);
+        const CReal lx = m_l0x / ix, ly = m_l0y / iy;
+        lambda = lx < ly ? ly : lx;
+        if (m_pOutput) {
+            COutput& o = *m_pOutput;
+            o << tab << "λ" << sub("x") << "=" << m_l0x << "/" << ix << "=" << lx << endl;
+            o << tab << "λ" << sub("y") << "=" << m_l0y << "/" << iy << "=" << ly << endl;
+            o << tab << "λ" << sub("max") << "=max(" << lx << ", " << ly << ")=" << lambda << endl;
+        }
     }
-    const CReal lx = axes.lSym / axes.iSym, ly = axes.lNon / axes.iNon;
-    if (m_pOutput) {
-        COutput& o = *m_pOutput;
-        o << tab << "λ" << sub(axes.sym) << "=" << axes.lSym << "/" << axes.iSym << "=" << lx << endl;
-        o << tab << "λ" << sub(axes.non) << "=" << axes.lNon << "/" << axes.iNon << "=" << ly << endl;
-    }
-    const CReal first = symmetric ? TorsionalLambda(sec, axes) : lx;
-    const CReal lambda = first < ly ? ly : first;
     const bool q345 = steel->GetTypeDetail() == QD_STEEL_Q345;
     const CReal phi = PhiTable(q345).GetVal(lambda.toD(), 1.0);
     if (m_pOutput) {
         COutput& o = *m_pOutput;
-        o << tab << "λ" << sub("max") << "=max(";
-        if (symmetric)
-            o << "λ" << sub("ω") << ", λ" << sub(axes.non) << ")=max(";
-        o << first << ", " << ly << ")=" << lambda << endl;
         o << tab << "材料类型为" << steel->GetDesc() << endl;
         o << tab << (q345 ? "查附表A.1.1-2可知：" : "查附表A.1.1-1可知：") << "轴压稳定系数φ=" << phi << endl;
     }

@@ -27,6 +27,13 @@ struct STorsionalFlexural {
 STorsionalFlexural TorsionalFlexuralLambda(const CReal& lambdaX, const CReal& A, const CReal& ix, const CReal& iy,
                                            const CReal& e0, const CReal& It, const CReal& Iw, const CReal& lw,
                                            const CReal& alpha = 1.0);
+
+// The slenderness GB 50018-2002 5.2.2 and 5.2.3 read φ at for sec with the
+// effective lengths l0x and l0y, when sec is a cold-formed singly symmetric
+// open section: max(λω, λ about its other axis), its working written to o
+// when o is given, as the designs that write their own stability lines
+// show it. 0 for any other section, with nothing written.
+CReal SymmetricOpenSlenderness(COutput* o, CSecBase* sec, const CReal& l0x, const CReal& l0y);
 struct CStressLoad;
 struct CStressRow;
 
@@ -61,6 +68,8 @@ public:
     const CTable& DeltaTable() const { return m_tabDelta; }
     const CTable& PhiTable(bool q345) const { return q345 ? m_tabPhiQ345 : m_tabPhiQ235; }
     int CodeId() const override { return QD_CODE_GB50018; }
+    // SymmetricOpenSlenderness with this object's section lengths and book.
+    CReal SymmetricOpenSlenderness(CSecBase* sec);
 
 protected:
     CReal OwnPhi(CSecBase* sec, int axis) override;

@@ -727,6 +727,10 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         const size_t at = book.find("验算上弦杆件稳定：");
         ASSERT_NE(at, std::string::npos) << book;
         EXPECT_NE(book.find("/5.2747", at), std::string::npos) << book.substr(at, 900);
+        // The book shows λω's working where it shows the slenderness.
+        const size_t lw = book.find("λω=λy×{", at);
+        ASSERT_NE(lw, std::string::npos) << book.substr(at, 1500);
+        EXPECT_NE(book.find("=242.80", lw), std::string::npos) << book.substr(lw, 300);
         const CResultInfo& row = Row(d, "上弦杆件整稳");
         EXPECT_NEAR(std::fabs(row.m_dValue), 1104.30, 0.01);
         EXPECT_FALSE(row.m_bPassed);
