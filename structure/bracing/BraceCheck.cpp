@@ -9,6 +9,7 @@
 
 #include "BraceCheck.h"
 #include "Code.h"
+#include "Code50018.h"
 #include "Graph.h"
 #include "Mat.h"
 #include "Output.h"
@@ -776,6 +777,11 @@ void CBraceDesign::ReportGroups(bool seismic)
             } else {
                 CReal phi;
                 CompressionStress(*m_pCode, p, N, quotient, phi);
+                // A bar that twists as it buckles reads φ at λω: its working,
+                // on the lengths CompressionStress takes.
+                const CReal l0 = quotient * v.i;
+                if (SymmetricOpenSlenderness(&o, p.GetSec(), l0, l0) > 0.0)
+                    o << tab;
                 o << "稳定系数：φ=" << phi << endl << tab;
                 o << "稳定验算：σ=" << N / 1000.0 << "/" << v.A / 100.0 << "/" << phi << "×10=" << stress << "N/mm"
                   << super("^2");

@@ -1,6 +1,7 @@
 // The GB 50018-2002 clause set: effective sections, point moduli, φ and φb.
 #include "Code50018.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "EffSec.h"
@@ -55,26 +56,150 @@ void CCode50018::InitTables()
             m_tabDelta.SetValPos(i, c, kDelta[c][i]);
 }
 
-// The axis asked for is not looked at: φ is read at λmax = max(λx, λy)
-// (GB 50018-2002 5.2.2), never above the factor of either axis. Callers take
-// it only in N/(φ·A), where the smaller φ is the safe side; the beam-column
-// check of 5.5.2, whose amplifier 1 − φ·N/N'E grows with φ, reads each
-// axis's own factor through AxisPhi.
+STorsionalFlexural TorsionalFlexuralLambda(const CReal& lambdaX, const CReal& A, const CReal& ix, const CReal& iy,
+                                           const CReal& e0, const CReal& It, const CReal& Iw, const CReal& lw,
+                                           const CReal& alpha)
+{
+    // 0.039 stands for G/(π²·E) as the clause rounds it.
+    STorsionalFlexural t;
+    t.s2 = lambdaX * lambdaX / A * (Iw / (lw * lw) + CReal(0.039) * It);
+    t.i02 = e0 * e0 + ix * ix + iy * iy;
+    const double half = ((t.s2 + t.i02) / (CReal(2.0) * t.s2)).toD();
+    const double c = ((t.i02 - alpha * e0 * e0) / t.s2).toD();
+    // i0² ≥ e0² keeps the root real: half² − c = ((i0² − s²)/(2s²))² + αe0²/s².
+    const double root = std::sqrt(std::max(half * half - c, 0.0));
+    t.lambda = lambdaX * std::sqrt(half + root);
+    return t;
+}
+
+bool CCode50018::SymmetricOpen(CSecBase* sec, SSymmetricAxes& axes) const
+{
+    if (!sec || !sec->IsColdFormed())
+        return false;
+    const CString key = sec->GetType();
+    // The twisting length: no design stores a restraint against twist
+    // between the member's ends, so the member's length, the longer of its
+    // two effective lengths (each end pinned and free to warp: β = 1).
+    axes.lw = m_l0x < m_l0y ? m_l0y : m_l0x;
+    if (key == "Sec.Base.C") {
+        if (sec->Get(SEC_B1) != sec->Get(SEC_B2) || sec->Get(SEC_TF1) != sec->Get(SEC_TF2))
+            return false;
+        axes.iSym = sec->Get(SEC_IXR);
+        axes.iNon = sec->Get(SEC_IYR);
+        axes.lSym = m_l0x;
+        axes.lNon = m_l0y;
+    } else if (key == "Sec.Base.U") {
+        // The trough stands on its axis of symmetry y.
+        axes.sym = "y";
+        axes.non = "x";
+        axes.iSym = sec->Get(SEC_IYR);
+        axes.iNon = sec->Get(SEC_IXR);
+        axes.lSym = m_l0y;
+        axes.lNon = m_l0x;
+    } else if (key == "Sec.Base.L") {
+        if (sec->Get(SEC_H) != sec->Get(SEC_B) || sec->Get(SEC_TW) != sec->Get(SEC_TF))
+            return false;
+        // An equal angle is symmetric about its major principal axis v and
+        // bends alone about the minor u; neither is the axis of a length,
+        // so both take the longer.
+        axes.sym = "v";
+        axes.non = "u";
+        axes.iSym = sec->Get(SEC_IVR);
+        axes.iNon = sec->Get(SEC_IUR);
+        axes.lSym = axes.lw;
+        axes.lNon = axes.lw;
+    } else {
+        return false;
+    }
+    const bool twists = sec->Get(SEC_IT) > 0.0 || sec->Get(SEC_IW) > 0.0;
+    return sec->Get(SEC_A) > 0.0 && axes.iSym > 0.0 && axes.iNon > 0.0 && axes.lw > 0.0 && twists;
+}
+
+CReal CCode50018::TorsionalLambda(CSecBase* sec, const SSymmetricAxes& axes)
+{
+    const CReal lambdaSym = axes.lSym / axes.iSym;
+    // The clause's figures in cm, as the section tables give them.
+    const CReal A = sec->Get(SEC_A) / 100.0, iSym = axes.iSym / 10.0, iNon = axes.iNon / 10.0;
+    const CReal e0 = AbsReal(sec->Get(SEC_E0)) / 10.0, It = sec->Get(SEC_IT) / 1e4, Iw = sec->Get(SEC_IW) / 1e6;
+    const CReal lw = axes.lw / 10.0;
+    const STorsionalFlexural t = TorsionalFlexuralLambda(lambdaSym, A, iSym, iNon, e0, It, Iw, lw);
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        const int precision = o.SetPrecision(4);
+        const char* s = axes.sym;
+        const char* n = axes.non;
+        o << tab << "单轴对称开口截面，弯扭屈曲换算长细比(GB 50018-2002 5.2.3，两端铰接：α=1，β=1)：" << endl;
+        o << tab << "l" << sub("ω") << "=" << lw << "cm(构件长度)" << endl;
+        o << tab << "s" << super("^2") << "=λ" << sub(s) << super("^2") << "/A×(I" << sub("ω") << "/l" << sub("ω")
+          << super("^2") << "+0.039I" << sub("t") << ")=" << lambdaSym << super("^2") << "/" << A << "×(" << Iw << "/"
+          << lw << super("^2") << "+0.039×" << It << ")=" << t.s2 << "cm" << super("^2") << endl;
+        o << tab << "i" << sub("0") << super("^2") << "=e" << sub("0") << super("^2") << "+i" << sub(s) << super("^2")
+          << "+i" << sub(n) << super("^2") << "=" << e0 << super("^2") << "+" << iSym << super("^2") << "+" << iNon
+          << super("^2") << "=" << t.i02 << "cm" << super("^2") << endl;
+        o << tab << "λ" << sub("ω") << "=λ" << sub(s) << "×{(s" << super("^2") << "+i" << sub("0") << super("^2")
+          << ")/(2s" << super("^2") << ")+[((s" << super("^2") << "+i" << sub("0") << super("^2") << ")/(2s"
+          << super("^2") << "))" << super("^2") << "-(i" << sub("0") << super("^2") << "-αe" << sub("0") << super("^2")
+          << ")/s" << super("^2") << "]" << super("^0.5") << "}" << super("^0.5") << "=" << t.lambda << endl;
+        o.SetPrecision(precision);
+    }
+    return t.lambda;
+}
+
+CReal CCode50018::SymmetricOpenSlenderness(CSecBase* sec)
+{
+    SSymmetricAxes axes;
+    if (!SymmetricOpen(sec, axes))
+        return 0.0;
+    const CReal lSym = axes.lSym / axes.iSym, lNon = axes.lNon / axes.iNon;
+    if (m_pOutput) {
+        COutput& o = *m_pOutput;
+        o << tab << "λ" << sub(axes.sym) << "=" << axes.lSym << "/" << axes.iSym << "=" << lSym << endl;
+        o << tab << "λ" << sub(axes.non) << "=" << axes.lNon << "/" << axes.iNon << "=" << lNon << endl;
+    }
+    const CReal lw = TorsionalLambda(sec, axes);
+    const CReal lambda = lw < lNon ? lNon : lw;
+    if (m_pOutput)
+        *m_pOutput << tab << "λ" << sub("max") << "=max(λ" << sub("ω") << ", λ" << sub(axes.non) << ")=max(" << lw
+                   << ", " << lNon << ")=" << lambda << endl;
+    return lambda;
+}
+
+CReal SymmetricOpenSlenderness(COutput* o, CSecBase* sec, const CReal& l0x, const CReal& l0y)
+{
+    CCode50018 code;
+    code.SetSec(sec, l0x, l0y);
+    code.SetOutput(o);
+    return code.SymmetricOpenSlenderness(sec);
+}
+
+// The axis asked for is not looked at: φ is read at the greatest
+// slenderness (GB 50018-2002 5.2.2): max(λx, λy), and for a singly
+// symmetric open section max(λω, λ about the other axis) (5.2.3), never
+// above the factor of either axis. Callers take it only in N/(φ·A), where
+// the smaller φ is the safe side; the beam-column check of 5.5.2, whose
+// amplifier 1 − φ·N/N'E grows with φ, reads each axis's own factor through
+// AxisPhi.
 CReal CCode50018::OwnPhi(CSecBase* sec, int /*axis*/)
 {
     CPtr<CMatSteel> steel = SectionSteel(sec);
     if (!steel)
         return 0.0;
-    const CReal ix = sec->Get(SEC_IXR), iy = sec->Get(SEC_IYR);
-    const CReal lx = m_l0x / ix, ly = m_l0y / iy;
-    const CReal lambda = lx < ly ? ly : lx;
+    CReal lambda = SymmetricOpenSlenderness(sec);
+    if (!(lambda > 0.0)) {
+        const CReal ix = sec->Get(SEC_IXR), iy = sec->Get(SEC_IYR);
+        const CReal lx = m_l0x / ix, ly = m_l0y / iy;
+        lambda = lx < ly ? ly : lx;
+        if (m_pOutput) {
+            COutput& o = *m_pOutput;
+            o << tab << "λ" << sub("x") << "=" << m_l0x << "/" << ix << "=" << lx << endl;
+            o << tab << "λ" << sub("y") << "=" << m_l0y << "/" << iy << "=" << ly << endl;
+            o << tab << "λ" << sub("max") << "=max(" << lx << ", " << ly << ")=" << lambda << endl;
+        }
+    }
     const bool q345 = steel->GetTypeDetail() == QD_STEEL_Q345;
     const CReal phi = PhiTable(q345).GetVal(lambda.toD(), 1.0);
     if (m_pOutput) {
         COutput& o = *m_pOutput;
-        o << tab << "λ" << sub("x") << "=" << m_l0x << "/" << ix << "=" << lx << endl;
-        o << tab << "λ" << sub("y") << "=" << m_l0y << "/" << iy << "=" << ly << endl;
-        o << tab << "λ" << sub("max") << "=max(" << lx << ", " << ly << ")=" << lambda << endl;
         o << tab << "材料类型为" << steel->GetDesc() << endl;
         o << tab << (q345 ? "查附表A.1.1-2可知：" : "查附表A.1.1-1可知：") << "轴压稳定系数φ=" << phi << endl;
     }
@@ -91,13 +216,20 @@ CReal CCode50018::AxisPhi(bool aboutX, CReal& lambda)
     lambda = l0 / i;
     if (PhiCode(m_pSec) != QD_CODE_GB50018)
         return GetPhi(m_pSec, aboutX ? 3 : 2);
+    if (m_pOutput)
+        *m_pOutput << tab << "λ" << sub(axis) << "=" << l0 << "/" << i << "=" << lambda << endl;
+    // Buckling across the axis of symmetry of a singly symmetric open
+    // section twists it: that axis takes λω in place of its own λ (5.2.3).
+    SSymmetricAxes axes;
+    if (SymmetricOpen(m_pSec, axes) && CString(axes.sym) == axis) {
+        lambda = TorsionalLambda(m_pSec, axes);
+        axis = "ω";
+    }
     const bool q345 = steel->GetTypeDetail() == QD_STEEL_Q345;
     const CReal phi = PhiTable(q345).GetVal(lambda.toD(), 1.0);
-    if (m_pOutput) {
-        COutput& o = *m_pOutput;
-        o << tab << "λ" << sub(axis) << "=" << l0 << "/" << i << "=" << lambda << endl;
-        o << tab << (q345 ? "查附表A.1.1-2可知：" : "查附表A.1.1-1可知：") << "φ" << sub(axis) << "=" << phi << endl;
-    }
+    if (m_pOutput)
+        *m_pOutput << tab << (q345 ? "查附表A.1.1-2可知：" : "查附表A.1.1-1可知：") << "φ" << sub(axis) << "=" << phi
+                   << endl;
     return phi;
 }
 

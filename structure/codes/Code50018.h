@@ -12,6 +12,28 @@
 
 class CSecCom;
 struct CEffShape;
+
+// The torsional-flexural slenderness λω of a singly symmetric open section
+// (GB 50018-2002 5.2.3), x its axis of symmetry: s² and i0² of the clause
+// and λω, the slenderness whose Euler force is the smaller root of
+// (N_Ex − N)(N_ω − N)·i0² − α·N²·e0² = 0.
+struct STorsionalFlexural {
+    CReal s2, i02, lambda;
+};
+
+// λω from λx = l0x/ix and the section's A, ix, iy, e0 (shear centre to
+// centroid along x), It and Iω, the twisting length lω = β·l and α (1 for
+// ends free to warp); any one unit of length throughout.
+STorsionalFlexural TorsionalFlexuralLambda(const CReal& lambdaX, const CReal& A, const CReal& ix, const CReal& iy,
+                                           const CReal& e0, const CReal& It, const CReal& Iw, const CReal& lw,
+                                           const CReal& alpha = 1.0);
+
+// The slenderness GB 50018-2002 5.2.2 and 5.2.3 read φ at for sec with the
+// effective lengths l0x and l0y, when sec is a cold-formed singly symmetric
+// open section: max(λω, λ about its other axis), its working written to o
+// when o is given, as the designs that write their own stability lines
+// show it. 0 for any other section, with nothing written.
+CReal SymmetricOpenSlenderness(COutput* o, CSecBase* sec, const CReal& l0x, const CReal& l0y);
 struct CStressLoad;
 struct CStressRow;
 
@@ -46,11 +68,26 @@ public:
     const CTable& DeltaTable() const { return m_tabDelta; }
     const CTable& PhiTable(bool q345) const { return q345 ? m_tabPhiQ345 : m_tabPhiQ235; }
     int CodeId() const override { return QD_CODE_GB50018; }
+    // SymmetricOpenSlenderness with this object's section lengths and book.
+    CReal SymmetricOpenSlenderness(CSecBase* sec);
 
 protected:
     CReal OwnPhi(CSecBase* sec, int axis) override;
 
 private:
+    // A cold-formed singly symmetric open section (a channel of equal
+    // flanges, an equal angle, a trough) on its axes of symmetry and
+    // non-symmetry, with the lengths of this object taken about them.
+    struct SSymmetricAxes {
+        const char* sym = "x";
+        const char* non = "y";
+        CReal iSym, iNon, lSym, lNon, lw;
+    };
+    // False for any other section, and for one that holds no area or no
+    // torsion properties (λω cannot be worked out).
+    bool SymmetricOpen(CSecBase* sec, SSymmetricAxes& axes) const;
+    // λω of sec about its axis of symmetry, with its book lines.
+    CReal TorsionalLambda(CSecBase* sec, const SSymmetricAxes& axes);
     void InitTables();
     // φ of tables A.1.1 for flexural buckling about x (true) or y alone,
     // with its book lines; lambda receives the slenderness. A section that

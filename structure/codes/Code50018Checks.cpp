@@ -84,8 +84,18 @@ bool CCode50018::CheckStability(const CReal& N, const CReal& Mx, const CReal& My
         load.bimoment = true;
     }
     const bool axial = !IsZero(N);
-    if (axial) {
-        // Out of the plane of Mx (5.5.4) the member buckles about y alone.
+    if (axial && IsZero(Mx)) {
+        // Without Mx there is no plane of bending to split the axes by: the
+        // axial factor at the greatest slenderness, λω of a singly
+        // symmetric open section among them (5.2.2, 5.2.3).
+        if (m_pOutput)
+            *m_pOutput << tab << "轴心受压稳定：" << endl;
+        load.phi = GetPhi(m_pSec, 0);
+        if (m_pOutput)
+            *m_pOutput << tab;
+    } else if (axial) {
+        // Out of the plane of Mx (5.5.4) the member buckles about y alone,
+        // twisting with it where y is the axis of symmetry (AxisPhi).
         if (m_pOutput)
             *m_pOutput << tab << "弯矩作用平面外稳定：" << endl;
         CReal lambdaY;
@@ -116,6 +126,9 @@ CReal CCode50018::InPlaneStability(const CStressLoad& outOfPlane, const std::vec
     if (o)
         *o << "弯矩作用平面内稳定：" << endl;
     CStressLoad load = outOfPlane;
+    // λx, or λω where buckling in this plane twists the section (a channel
+    // bent about its axis of symmetry): N'Ex then takes the slenderness of
+    // that mode as well.
     CReal lambdaX;
     load.phi = AxisPhi(true, lambdaX);
     CPtr<CMatSteel> steel = SectionSteel(m_pSec);

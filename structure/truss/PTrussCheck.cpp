@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Code.h"
+#include "Code50018.h"
 #include "Mat.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -248,6 +249,9 @@ void CPTrussDesign::ChordRows(SChord& c)
             *o << "平面外计算长度：" << B << "mm" << endl << tab;
             *o << "平面外长细比：" << B << "/" << iy << "=" << ly << endl << tab;
         }
+        // A chord that twists as it buckles reads φ at λω: its working.
+        if (SymmetricOpenSlenderness(o, S, L, B) > 0.0)
+            *o << tab;
         *o << endl << tab << name << "杆件平面内压弯稳定验算：" << endl << tab;
         *o << tab << "φ" << sub("x") << "=" << phiX << endl << tab;
         *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;

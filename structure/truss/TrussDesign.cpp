@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Code.h"
+#include "Code50018.h"
 #include "Dib.h"
 #include "Graph.h"
 #include "Illustrator.h"
@@ -717,7 +718,7 @@ void CTrussDesign::CheckWebRows(const CString& name, CSecBase* S, const CReal& L
               << "=" << Nmin / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sb << "N/mm" << super("^2") << endl
               << tab;
         } else if (Writes(sb)) {
-            WriteStabilityText("验算" + name + "整稳：", l, r, lambda, phi, Nmin, A, sb);
+            WriteStabilityText("验算" + name + "整稳：", S, l, r, lambda, phi, Nmin, A, sb);
         }
         AddCheck((name + "整稳").c_str(), sb, f, TRUSS_CHECK_STRESS, Writes(sb));
     }
@@ -747,13 +748,16 @@ void CTrussDesign::WriteSlenderText(const CString& head, double l, double i, dou
     o << "λ" << sub("max") << "=" << l << "/" << i << "=" << lambda << endl << tab;
 }
 
-void CTrussDesign::WriteStabilityText(const CString& head, double l, double i, double lambda, const CReal& phi,
-                                      const CReal& N, double A, double sigma)
+void CTrussDesign::WriteStabilityText(const CString& head, CSecBase* sec, double l, double i, double lambda,
+                                      const CReal& phi, const CReal& N, double A, double sigma)
 {
     if (!m_pOutput)
         return;
     WriteSlenderText(head, l, i, lambda);
     COutput& o = *m_pOutput;
+    // A bar that twists as it buckles reads φ at λω: its working.
+    if (SymmetricOpenSlenderness(&o, sec, l, l) > 0.0)
+        o << tab;
     o << "φ" << sub("min") << "=" << phi << endl << tab;
     o << "σ"
       << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phi << "×10=" << sigma << "N/mm" << super("^2") << endl

@@ -344,11 +344,12 @@ protected:
     bool AddCheck(const char* item, double value, double limit, int kind, bool verdict = true, bool buckled = false);
     // Check texts both designs write, each after an empty line: the
     // heading, then σ = N/1000 / A/100 × 10 (an axial stress); the
-    // slenderness λmax = l / i; or the slenderness, φmin and σ = N / A / φ.
+    // slenderness λmax = l / i; or the slenderness, the working of λω of a
+    // section that twists as it buckles, φmin and σ = N / A / φ.
     void WriteAxialText(const CString& head, const CReal& N, double A, double sigma);
     void WriteSlenderText(const CString& head, double l, double i, double lambda);
-    void WriteStabilityText(const CString& head, double l, double i, double lambda, const CReal& phi, const CReal& N,
-                            double A, double sigma);
+    void WriteStabilityText(const CString& head, CSecBase* sec, double l, double i, double lambda, const CReal& phi,
+                            const CReal& N, double A, double sigma);
     // The working values of one bar kind over its bars in list order, from
     // the design forces m_NMax and m_NMin; every value starts at 0.
     struct SBarKind {

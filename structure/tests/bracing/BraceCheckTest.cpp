@@ -227,6 +227,43 @@ TEST_F(BraceCheckTest, RulesFailAtTheirLimits)
     EXPECT_TRUE(comp[0].pass);
 }
 
+// A compressed cold-formed equal angle reads φ of GB 50018 at its minor
+// principal axis u, or at λω about its axis of symmetry v where that is the
+// greater (GB 50018-2002 5.2.2, 5.2.3), not about the axes of its legs.
+// b 48.5, t 3 on the centre lines: A 291, iu = b/√24 = 9.90, iv = b/√6 =
+// 19.80, ix = iy = 15.65, e0 = b/(2√2) = 17.15, It = 2bt³/3 = 873, Iω 0;
+// L = 1 m: λu = 101.01, λω = 88.9, φ = 0.580 − 0.0101 × 0.007 = 0.57993,
+// σ = 20 000/(291 × 0.57993) = 118.51 N/mm² (λ 63.90 of the legs' axes
+// gave φ 0.8024 and 85.65).
+TEST_F(BraceCheckTest, CompressedColdFormedAngleTakesItsPrincipalAxes)
+{
+    CBraceLine bar(CPt2D(0.0, 0.0), CPt2D(1000.0, 0.0), 3, true);
+    FakeSec* sec = new FakeSec("Sec.Base.L",
+                               {{SEC_H, 50},
+                                {SEC_B, 50},
+                                {SEC_TW, 3},
+                                {SEC_TF, 3},
+                                {SEC_A, 291},
+                                {SEC_IXR, 15.65},
+                                {SEC_IYR, 15.65},
+                                {SEC_IUR, 9.90},
+                                {SEC_IVR, 19.80},
+                                {SEC_E0, 17.15},
+                                {SEC_IT, 873}},
+                               3, SEC_MACHINE_COLD);
+    CPtr<CMat> steel = codetest::Steel();
+    steel->SetDensity(7.85e-5);
+    sec->SetMat(steel);
+    bar.SetSec(sec);
+    bar.m_Force = -20000.0;
+    CCBraceDesign d;
+    d.m_Lines = {bar};
+    const std::string book = CheckedBook(d);
+    EXPECT_NEAR(d.m_Lines[0].m_Lambda.toD(), 1000.0 / 9.90, 1e-9);
+    EXPECT_NEAR(d.m_Lines[0].m_Stress.toD(), 20000.0 / (291.0 * (0.580 - 0.0101 * 0.007)), 0.01);
+    EXPECT_NE(book.find("λmax=max(λω, λu)=max(88.887, 101.01)=101.01"), std::string::npos) << book;
+}
+
 // GB 50017-2003 table 5.3.9: a bar in tension is held to λ = L/i < 400, to
 // 300 below the crane beams of a column bracing; a tensioned round rod to
 // nothing. i = 20 mm, so L = 7000 gives 350 and 9000 gives 450.

@@ -11,6 +11,7 @@
 #include "SecGeneral.h"
 #include "CodeTestSupport.h"
 #include "TestFiles.h"
+#include "purlin/PurlinTestSupport.h"
 
 using codetest::FakeSec;
 using codetest::Has;
@@ -158,6 +159,153 @@ TEST(Code50018Phi, GreaterSlendernessAndBook)
     // λy within the precision of λx takes λx.
     c.SetSec(&s, 5000, 2500.0125);
     EXPECT_NEAR(c.GetPhi(&s, 0).toD(), 0.588, 1e-9);
+}
+
+namespace {
+
+// The smaller root N of the classical equation of a singly symmetric strut
+// twisting as it bends across its axis of symmetry x, ends pinned and free
+// to warp: (N_Ex − N)(N_ω − N)·i0² − N²·e0² = 0, N_Ex = π²EA/λx²,
+// N_ω = (π²E·Iω/lω² + G·It)/i0², solved by halving; G = 0.039·π²·E as the
+// clause rounds G/(π²E). Returned as the slenderness π·√(E·A/N).
+double CoupledRootSlenderness(double A, double ix, double iy, double e0, double It, double Iw, double l0x, double lw)
+{
+    const double pi = 3.141592653589793, E = 206000.0, G = 0.039 * pi * pi * E;
+    const double i02 = e0 * e0 + ix * ix + iy * iy;
+    const double nEx = pi * pi * E * A / (l0x / ix * l0x / ix);
+    const double nW = (pi * pi * E * Iw / (lw * lw) + G * It) / i02;
+    auto f = [&](double N) { return (nEx - N) * (nW - N) * i02 - N * N * e0 * e0; };
+    double lo = 0.0, hi = std::min(nEx, nW); // f(0) > 0 ≥ f(hi)
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (f(mid) > 0.0 ? lo : hi) = mid;
+    }
+    return pi * std::sqrt(E * A / lo);
+}
+
+} // namespace
+
+// λω of GB 50018-2002 5.2.3 is the slenderness of the root of the coupled
+// equation. C160×60×20×2.5 of the project's table (A 7.482 cm², ix 6.2,
+// iy 2.19, e0 4.45 cm, It 0.1559 cm⁴, Iω 1901.6 cm⁶), l = lω = 6 m: by hand
+// λx = 600/6.2 = 96.774, s² = 96.774²/7.482 × (1901.6/600² + 0.039 ×
+// 0.1559) = 14.2223 cm², i0² = 4.45² + 6.2² + 2.19² = 63.0386 cm²,
+// λω = 96.774 × √(4.9622 + √(4.9622² − 3.0401)) = 211.997.
+TEST(Code50018Phi, TorsionalFlexuralSlendernessIsTheRootOfTheCoupledEquation)
+{
+    const STorsionalFlexural t = TorsionalFlexuralLambda(600.0 / 6.2, 7.482, 6.2, 2.19, 4.45, 0.1559, 1901.6, 600.0);
+    EXPECT_NEAR(t.s2.toD(), 14.2223, 5e-4);
+    EXPECT_NEAR(t.i02.toD(), 63.0386, 5e-5);
+    EXPECT_NEAR(t.lambda.toD(), 211.997, 5e-3);
+    const struct {
+        const char* name;
+        double A, ix, iy, e0, It, Iw, l0x, lw; // mm
+    } cases[] = {
+        {"C160x60x20x2.5, 6 m", 748.2, 62.0, 21.9, 44.5, 1559, 1901.6e6, 6000, 6000},
+        {"C160x60x20x2.5, 1.5 m", 748.2, 62.0, 21.9, 44.5, 1559, 1901.6e6, 1500, 1500},
+        {"C200x70x20x2.5, l0x 3 m, lw 6 m", 898.2, 77.4, 25.0, 48.9, 1871, 4420.8e6, 3000, 6000},
+        {"equal angle b 48.5 t 3, 1 m", 291.0, 19.80, 9.90, 17.15, 873, 0.0, 1000, 1000},
+        {"shear centre on the centroid", 1000.0, 50.0, 30.0, 0.0, 2000, 1e9, 4000, 4000},
+    };
+    for (const auto& c : cases) {
+        const CReal lambdaX = c.l0x / c.ix;
+        const double l = TorsionalFlexuralLambda(lambdaX, c.A, c.ix, c.iy, c.e0, c.It, c.Iw, c.lw).lambda.toD();
+        EXPECT_NEAR(l, CoupledRootSlenderness(c.A, c.ix, c.iy, c.e0, c.It, c.Iw, c.l0x, c.lw), 1e-6 * l) << c.name;
+        EXPECT_GE(l, lambdaX.toD() - 1e-9) << c.name;
+    }
+}
+
+// GB 50018-2002 5.2.2, 5.2.3: a singly symmetric open section takes φ at
+// max(λω, λ about its other axis). C160×60×20×2.5 of the table, l0x 6 m,
+// l0y 3 m (a brace at mid-length), lω 6 m: λy = 3000/21.9 = 136.986,
+// λω = 211.997 (above), φ = 0.163 − 0.997 × 0.002 = 0.16101 (table
+// A.1.1-1), where max(λx, λy) gave 0.367 − 0.986 × 0.005 = 0.36207: a strut
+// of 30 kN reads 30 000/(0.16101 × 748.2) = 249.0 N/mm² > 205 where it read
+// 110.7. A cold-formed equal angle (b 48.5, t 3 on its centre lines: iv =
+// b/√6 = 19.80, iu = b/√24 = 9.90, ix = iy = b·√(5/48) = 15.65, e0 =
+// b/(2√2) = 17.15, It = 2bt³/3 = 873, Iω 0) of 1 m: λu = 101.01 and λω
+// 88.9 < λu, φ = 0.580 − 0.0101 × 0.007 = 0.57993, where the axes of its
+// legs gave λ 63.90 and φ 0.8024. A channel of unequal flanges, a Z, a
+// section without torsion properties keep max(λx, λy).
+TEST(Code50018Phi, SinglySymmetricOpenSectionsTakeTheGreaterOfLambdaOmegaAndTheOtherAxis)
+{
+    std::unique_ptr<CSecC> c(purlintest::TableC("C160x60x20x2.5"));
+    c->SetMat(Steel());
+    CCode50018 code;
+    code.SetSec(c.get(), 6000, 3000);
+    const std::string book = TextBook([&](COutput& o) {
+        code.SetOutput(&o);
+        EXPECT_NEAR(code.GetPhi(c.get(), 0).toD(), 0.16101, 2e-5);
+        code.SetOutput(nullptr);
+    });
+    EXPECT_NEAR(code.GetPhi(c.get(), 3).toD(), 0.16101, 2e-5);
+    EXPECT_TRUE(Has(book, "lω=600cm")) << book;
+    EXPECT_TRUE(Has(book, "=96.7742^2/7.482×(1901.6/600^2+0.039×0.1559)=14.2223cm^2")) << book;
+    EXPECT_TRUE(Has(book, "=4.45^2+6.2^2+2.19^2=63.0386cm^2")) << book;
+    EXPECT_TRUE(Has(book, "λmax=max(λω, λy)=max(211.99")) << book;
+    // With both lengths equal λω 134.69 < λy 136.99: λy.
+    code.SetSec(c.get(), 3000, 3000);
+    EXPECT_NEAR(code.GetPhi(c.get(), 0).toD(), 0.367 - 0.98630 * 0.005, 2e-5);
+
+    FakeSec angle("Sec.Base.L",
+                  {{SEC_H, 50},
+                   {SEC_B, 50},
+                   {SEC_TW, 3},
+                   {SEC_TF, 3},
+                   {SEC_A, 291},
+                   {SEC_IXR, 15.65},
+                   {SEC_IYR, 15.65},
+                   {SEC_IUR, 9.90},
+                   {SEC_IVR, 19.80},
+                   {SEC_E0, 17.15},
+                   {SEC_IT, 873}},
+                  3, SEC_MACHINE_COLD);
+    angle.SetMat(Steel());
+    code.SetSec(&angle, 1000, 1000);
+    EXPECT_NEAR(code.GetPhi(&angle, 0).toD(), 0.580 - 0.0101 * 0.007, 2e-5);
+
+    // No twist to take: the unequal channel and the Z as before.
+    FakeSec unequal("Sec.Base.C",
+                    {{SEC_B1, 60},
+                     {SEC_B2, 50},
+                     {SEC_A, 748.2},
+                     {SEC_IXR, 62.0},
+                     {SEC_IYR, 21.9},
+                     {SEC_E0, 44.5},
+                     {SEC_IT, 1559},
+                     {SEC_IW, 1901.6e6}},
+                    2.5, SEC_MACHINE_COLD);
+    FakeSec z("Sec.Base.Z", {{SEC_A, 748.2}, {SEC_IXR, 62.0}, {SEC_IYR, 21.9}, {SEC_IT, 1559}, {SEC_IW, 1901.6e6}}, 2.5,
+              SEC_MACHINE_COLD);
+    for (FakeSec* s : {&unequal, &z}) {
+        s->SetMat(Steel());
+        code.SetSec(s, 6000, 3000);
+        EXPECT_NEAR(code.GetPhi(s, 0).toD(), 0.367 - 0.98630 * 0.005, 2e-5) << s->GetType().str();
+    }
+}
+
+// A strut without Mx in the beam-column check takes the axial factor at the
+// greatest slenderness: a channel of λx 120, λy 80 (its shear centre on the
+// centroid and s² = 120²/1000 × (1e9/3000² + 0.039 × 8000) = 6093 mm² above
+// i0² = 1250: λω = λx) reads N/(φ·A) with φ(120) = 0.452, not φy = 0.722.
+TEST(Code50018Checks, StrutWithoutMxTakesTheFactorOfTheGreatestSlenderness)
+{
+    FakeSec c("Sec.Base.C",
+              {{SEC_H, 100},   {SEC_TW, 5},     {SEC_B1, 50},     {SEC_B2, 50},  {SEC_TF1, 5},  {SEC_TF2, 5},
+               {SEC_C, 15},    {SEC_CX, 15},    {SEC_CY, 50},     {SEC_A, 1000}, {SEC_IX, 5e6}, {SEC_IY, 1e6},
+               {SEC_WX, 1e5},  {SEC_WY, 2.5e4}, {SEC_WYMAX, 5e4}, {SEC_IXR, 25}, {SEC_IYR, 25}, {SEC_WW1, 1e6},
+               {SEC_WW2, 2e6}, {SEC_IW, 1e9},   {SEC_IT, 8000}},
+              5, SEC_MACHINE_COLD);
+    c.SetMat(Steel());
+    CCode50018 code;
+    code.SetSec(&c, 3000, 2000);
+    const std::string book = TextBook([&](COutput& o) {
+        code.SetOutput(&o);
+        ASSERT_TRUE(code.CheckStability(5e4, 0, 0, 0));
+        code.SetOutput(nullptr);
+    });
+    EXPECT_NEAR(code.GetMaxStress().toD(), 50.0 / 0.452, 1e-9);
+    EXPECT_TRUE(Has(book, "λmax=max(λω, λy)=max(120, 80)=120")) << book;
 }
 
 TEST(Code50018B, BimomentFromTheDeltaTable)

@@ -396,11 +396,11 @@ TEST(RoofPurlin, EffectiveSectionOfAStrutHasItsOwnCentroid)
 
 TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
 {
-    auto run = [](int restraint, int sagRods) {
+    auto run = [](int restraint, int sagRods, double force) {
         CRPurlineDesign d;
         d.m_pSec = TableC("C200x70x20x2.5");
         d.m_bAutoSelfWeight = false; // the self weight given, 0.075 kN/m
-        d.m_LongWindForce = 40000;
+        d.m_LongWindForce = force;
         d.m_bPanelRestraint = restraint;
         d.m_nSagRods = sagRods;
         d.Design();
@@ -410,7 +410,7 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
     auto phi = [](double lambda) {
         const struct {
             double lambda, phi;
-        } table[] = {{77, 0.739}, {78, 0.733}, {80, 0.722}, {120, 0.452}};
+        } table[] = {{77, 0.739}, {78, 0.733}, {80, 0.722}, {120, 0.452}, {207, 0.169}, {208, 0.167}};
         for (size_t i = 0; i + 1 < std::size(table); ++i)
             if (lambda >= table[i].lambda && lambda <= table[i + 1].lambda)
                 return table[i].phi + (table[i + 1].phi - table[i].phi) * (lambda - table[i].lambda) /
@@ -419,7 +419,16 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
         return 0.0;
     };
     const double A = 898.2, ix = 77.4, iy = 25.0, Iy = 56.2e4, It = 0.1871e4, Iw = 4420.8e6, h = 200, W = 53.81e3;
-    const double E = 206000, L = 6000, pi = 3.141592653589793;
+    const double e0 = 48.9, E = 206000, L = 6000, pi = 3.141592653589793;
+    // Bent about its axis of symmetry x, the channel buckles in the plane of
+    // Mx twisting (GB 50018-2002 5.2.3, lω the span: the sheeting holds no
+    // strut): λx = 77.519, s² = λx²/A·(Iω/lω² + 0.039·It) = 1309.76 mm²,
+    // i0² = e0² + ix² + iy² = 9006.97 mm², λω = 207.61, φ 0.16778,
+    // N'E = π²EA/(1.165·λω²) = 36.35 kN.
+    const double lambdaX = L / ix, s2 = lambdaX * lambdaX / A * (Iw / (L * L) + 0.039 * It);
+    const double i02 = e0 * e0 + ix * ix + iy * iy, half = (s2 + i02) / (2 * s2);
+    const double lambdaW = lambdaX * std::sqrt(half + std::sqrt(half * half - (i02 - e0 * e0) / s2));
+    EXPECT_NEAR(lambdaW, 207.61, 0.005);
     // The governing figures worked by hand, the effective sections too
     // (GB 50018-2002 5.6, 5.6.7: the most compressed plate at f, the others
     // by the same factor; the flange strip at its mid-thickness, the web's
@@ -442,25 +451,30 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
     //    17.654 (ψ 0.8742, ρ 0.3478): Ae 797.29, W1x 45 180, W1y 25 570; in
     //    the plane (0.8420) 236.77, out of it 218.06.
     // With the lips taken whole they read 271.99, 299.06, 219.05 and
-    // 233.92.
+    // 233.92. Those are the rows with λx in the plane of Mx; λω there gives
+    // the rows below, the plane of Mx governing. A strut of 10 kN, whose rows
+    // passed with λx, fails with λω.
     const struct {
         int sagRods;
+        double force;
         double muB, xi1, xi2; // table A.2.1, uniform load
         double governing[2];  // the two strut combinations, rounded, with the moduli
-        bool inPlane;         // about the effective section's own axis
+        double withLambdaX[2];
     } cases[] = {
-        {1, 0.5, 1.35, 0.14, {274.92, 302.21}, false},
-        {2, 0.33, 1.37, 0.06, {221.86, 236.77}, true},
+        {1, 40000, 0.5, 1.35, 0.14, {430.51, 587.38}, {274.92, 302.21}},
+        {2, 40000, 0.33, 1.37, 0.06, {423.38, 578.83}, {221.86, 236.77}},
+        {1, 10000, 0.5, 1.35, 0.14, {219.36, 231.70}, {202.35, 181.07}},
     };
     for (const auto& c : cases) {
-        const CRPurlineDesign held = run(1, c.sagRods), free = run(0, c.sagRods);
-        const double l0y = L / (c.sagRods + 1), lambdaX = L / ix, lambdaY = l0y / iy;
+        const CRPurlineDesign held = run(1, c.sagRods, c.force), free = run(0, c.sagRods, c.force);
+        const double l0y = L / (c.sagRods + 1), lambdaY = l0y / iy;
         const double eta = 2 * c.xi2 * (-h / 2) / h;
         const double zeta = 4 * Iw / (h * h * Iy) + 0.156 * It / Iy * std::pow(c.muB * L / h, 2);
         double phiB = 4320 * A * h / (lambdaY * lambdaY * W) * c.xi1 * (std::sqrt(eta * eta + zeta) + eta);
         if (phiB > 0.7)
             phiB = 1.091 - 0.274 / phiB;
         const double phiX = phi(lambdaX), phiY = phi(lambdaY), nEx = pi * pi * E * A / (1.165 * lambdaX * lambdaX);
+        const double phiW = phi(lambdaW), nEw = pi * pi * E * A / (1.165 * lambdaW * lambdaW);
         CCode code;
         code.SetCodeType(QD_CODE_GB50018);
         code.SetSec(held.m_pSec, L, l0y);
@@ -475,11 +489,13 @@ TEST(RoofPurlin, StrutHeldBySheetingIsCheckedInAndOutOfThePlaneOfBending)
             ASSERT_TRUE(code.GetEffSec(comb.m_N, comb.m_Mx, My, Ae, W1x, W2x, W1y, W2y));
             const double myTerm = My / W1y.toD();
             const double out = N / (phiY * Ae.toD()) + Mx / (phiB * W1x.toD()) + myTerm;
-            const double in = N / (phiX * Ae.toD()) + Mx / ((1 - phiX * N / nEx) * W1x.toD()) + myTerm;
+            const double inX = N / (phiX * Ae.toD()) + Mx / ((1 - phiX * N / nEx) * W1x.toD()) + myTerm;
+            const double in = N / (phiW * Ae.toD()) + Mx / ((1 - phiW * N / nEw) * W1x.toD()) + myTerm;
             const std::string at = std::to_string(c.sagRods) + " " + comb.m_Name.str();
-            EXPECT_EQ(in > out, c.inPlane) << at << " in " << in << " out " << out;
+            EXPECT_GT(in, out) << at;
+            EXPECT_NEAR(std::max(inX, out), c.withLambdaX[k], 0.05) << at;
             const CResultInfo row = OneRow(held, "整稳", comb.m_Name.str().c_str());
-            EXPECT_NEAR(row.m_dValue, std::max(in, out), 0.05) << at;
+            EXPECT_NEAR(row.m_dValue, in, 0.05) << at;
             EXPECT_NEAR(row.m_dValue, c.governing[k], 0.05) << at;
             EXPECT_FALSE(row.m_bPassed) << at;
             EXPECT_DOUBLE_EQ(row.m_dValue, OneRow(free, "整稳", comb.m_Name.str().c_str()).m_dValue) << at;

@@ -698,7 +698,13 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // moments, about that section's own centroid (Ae 527.48, Wex 8 268.1, Wey
 // 10 825.7; about the gross axes 8 060 and 10 862.7, 210.46): 210.03 > 205,
 // also where the uplift of w0 0.88 (bottom brace 750) makes its tension the
-// larger force.
+// larger force. The chord, a trough symmetric about y, twists as it bends
+// about y between its braces 3 m apart (GB 50018-2002 5.2.3; A 5.7844 cm²,
+// iy 3.9148, ix 2.2169, e0 4.1398 cm, It 0.094792 cm⁴, Iω 14.1084 cm⁶):
+// λy = 76.632, s² = 76.632²/5.7844 × (14.1084/300² + 0.039 × 0.094792) =
+// 3.9123 cm², i0² = 37.378 cm², λω = 242.80, φ = 0.125 − 0.80 × 0.001 =
+// 0.1242 for both axes: 70 386/(0.1242 × 527.48) + 18.06 + 11.85 = 1104.30
+// (φ of λy alone gave 210.03).
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
 {
     for (double w0 : {0.0006, 0.00088}) {
@@ -721,8 +727,12 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         const size_t at = book.find("验算上弦杆件稳定：");
         ASSERT_NE(at, std::string::npos) << book;
         EXPECT_NE(book.find("/5.2747", at), std::string::npos) << book.substr(at, 900);
+        // The book shows λω's working where it shows the slenderness.
+        const size_t lw = book.find("λω=λy×{", at);
+        ASSERT_NE(lw, std::string::npos) << book.substr(at, 1500);
+        EXPECT_NE(book.find("=242.80", lw), std::string::npos) << book.substr(lw, 300);
         const CResultInfo& row = Row(d, "上弦杆件整稳");
-        EXPECT_NEAR(std::fabs(row.m_dValue), 210.03, 0.01);
+        EXPECT_NEAR(std::fabs(row.m_dValue), 1104.30, 0.01);
         EXPECT_FALSE(row.m_bPassed);
     }
 }
