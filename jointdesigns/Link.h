@@ -85,6 +85,11 @@ public:
     // and elements.
     bool operator==(const CLinkBase& other) const;
     bool operator!=(const CLinkBase& other) const { return !(*this == other); }
+    // The kind's Clone made without its first design: the assignment
+    // replaces whatever that design would lay out and size. Null when the
+    // class gives no copy of its own class (a kind without its own Clone
+    // would copy as its base).
+    std::unique_ptr<CLinkBase> UndesignedCopy() const;
 
     // The display name of the type, from the registry.
     CString GetDesc() const override;
@@ -294,11 +299,6 @@ protected:
     COutput* m_pOutput = nullptr;
 
 private:
-    // The kind's Clone made without its first design: the assignment
-    // replaces whatever that design would lay out and size. Null when the
-    // class gives no copy of its own class (a kind without its own Clone
-    // would copy as its base).
-    std::unique_ptr<CLinkBase> UndesignedCopy() const;
     // DesignOnce for each other bolt of the library of DesignBolts, each
     // from the joint kept; true at the first that passes.
     bool DesignOverBolts(const CObj& kept);

@@ -389,7 +389,7 @@ TEST_F(LinkTest, EveryJointBookRecomputesFromItsPrintedOperands)
     SBookTally tally;
     for (const char* key : JointKindKeys()) {
         for (const bool mixed : {false, true}) {
-            std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+            std::unique_ptr<CLinkBase> j = NewJointOf(key);
             ASSERT_NE(j, nullptr) << key;
             j->Generate();
             if (mixed)

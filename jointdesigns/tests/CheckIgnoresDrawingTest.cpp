@@ -19,7 +19,7 @@ namespace {
 
 std::unique_ptr<CLinkBase> NewJoint(const char* key)
 {
-    return std::unique_ptr<CLinkBase>(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+    return NewJointOf(key);
 }
 
 std::unique_ptr<CLinkBase> ReadBack(CLinkBase& j, const char* key)

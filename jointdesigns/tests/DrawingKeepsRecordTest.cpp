@@ -60,7 +60,7 @@ TEST_F(LinkTest, DrawingAJointChangesNoStoredByte)
 {
     for (const char* key : JointKindKeys()) {
         SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+        std::unique_ptr<CLinkBase> j = NewJointOf(key);
         ASSERT_NE(j, nullptr);
         j->Generate();
         const std::vector<uint8_t> laid = RecordBytesOf(*j);
@@ -71,7 +71,7 @@ TEST_F(LinkTest, DrawingAJointChangesNoStoredByte)
         DrawJointOnce(*j);
         EXPECT_EQ(RecordApart(RecordBytesOf(*j), laid), "") << "drawn twice";
 
-        std::unique_ptr<CLinkBase> read(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+        std::unique_ptr<CLinkBase> read = NewJointOf(key);
         CStream st = CStream::CreateMemory();
         j->Save(st);
         st.SeekToBegin();

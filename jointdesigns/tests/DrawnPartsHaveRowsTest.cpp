@@ -72,7 +72,7 @@ TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
     ASSERT_EQ(read.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE(keys[i]);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(keys[i]))));
+        std::unique_ptr<CLinkBase> j = NewJointOf(keys[i]);
         ASSERT_NE(j, nullptr);
         j->Check();
         for (const structtest::SDxfText& t : read[i].texts) {

@@ -19,7 +19,7 @@ namespace {
 // checked: what an engineer has on the sheet before asking for a design.
 std::unique_ptr<CLinkBase> KeptJointAt(const char* key, double scale, int method)
 {
-    std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+    std::unique_ptr<CLinkBase> j = NewJointOf(key);
     if (!j)
         return j;
     j->SetUserForce(true);

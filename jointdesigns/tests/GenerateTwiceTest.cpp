@@ -50,7 +50,7 @@ void ExpectSameAtEveryLayout(CLinkBase& j)
 
 std::unique_ptr<CLinkBase> JointOfKind(const char* key)
 {
-    return std::unique_ptr<CLinkBase>(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+    return NewJointOf(key);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ inline std::vector<std::string> DrawnJointFiles(const std::vector<const char*>& 
 {
     std::vector<std::string> paths;
     for (const char* key : keys) {
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+        std::unique_ptr<CLinkBase> j = NewJointOf(key);
         if (!j) {
             ADD_FAILURE() << key << ": no such joint kind";
             return {};

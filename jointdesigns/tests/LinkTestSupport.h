@@ -3,6 +3,9 @@
 // window, and the joint types registered as the plug-in registers them.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "JointTestSupport.h"
@@ -10,8 +13,30 @@
 #include "LinkTypes.h"
 #include "ends/EndTestSupport.h"
 
+// The first new joint of each kind a test made (NewJointOf), kept while the
+// test runs: the fixture resets the libraries between tests, and a copy
+// keeps the materials and library records of its source.
+struct SNewJointsKept {
+    const ::testing::TestInfo* test = nullptr;
+    double precision = 0.0;
+    std::map<std::string, std::unique_ptr<CLinkBase>> joints;
+
+    static SNewJointsKept& Inst()
+    {
+        static SNewJointsKept kept;
+        return kept;
+    }
+};
+
 // The fixture of the joint tests.
-class LinkTest : public JointTest {};
+class LinkTest : public JointTest {
+protected:
+    void TearDown() override
+    {
+        SNewJointsKept::Inst().joints.clear();
+        JointTest::TearDown();
+    }
+};
 
 using sectest::Book;
 
@@ -31,4 +56,29 @@ inline std::vector<const char*> JointKindKeys()
         if (rows[i].toolId != 0)
             keys.push_back(rows[i].key);
     return keys;
+}
+
+// A new joint of the kind, as CObjCreator makes it, for the tests that make
+// each kind many times: a new joint designs itself, the costliest step of a
+// sweep over the kinds. The test's first of a kind is made so and a copy of
+// it kept; the others are the joint's own copy of that, which takes every
+// member the kind lists (NewJointCopiesEqualNewJoints). Null for a key no
+// joint kind has.
+inline std::unique_ptr<CLinkBase> NewJointOf(const char* key)
+{
+    SNewJointsKept& kept = SNewJointsKept::Inst();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test || kept.test != test || kept.precision != CReal::GetPrecition()) {
+        kept.joints.clear();
+        kept.test = test;
+        kept.precision = CReal::GetPrecition();
+    }
+    std::unique_ptr<CLinkBase>& first = kept.joints[key];
+    if (first)
+        if (std::unique_ptr<CLinkBase> copy = first->UndesignedCopy())
+            return copy;
+    std::unique_ptr<CLinkBase> made(dynamic_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+    if (made && test)
+        first = made->UndesignedCopy();
+    return made;
 }

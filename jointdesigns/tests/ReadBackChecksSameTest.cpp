@@ -19,7 +19,7 @@ namespace {
 
 std::unique_ptr<CLinkBase> ReadBackJointOf(const char* key, CLinkBase& j)
 {
-    std::unique_ptr<CLinkBase> r(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+    std::unique_ptr<CLinkBase> r = NewJointOf(key);
     qdtest::ReadBack(j, *r);
     return r;
 }
@@ -44,7 +44,7 @@ TEST_F(LinkTest, JointReadBackChecksAsDesigned)
 {
     for (const char* key : JointKindKeys()) {
         SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+        std::unique_ptr<CLinkBase> j = NewJointOf(key);
         ASSERT_NE(j, nullptr);
         j->SetUserForce(true);
         j->SetDefaultForce();

@@ -18,7 +18,7 @@ namespace {
 
 std::unique_ptr<CLinkBase> MakeKind(const char* key)
 {
-    return std::unique_ptr<CLinkBase>(static_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));
+    return NewJointOf(key);
 }
 
 // The first member of the joint that holds a section.
