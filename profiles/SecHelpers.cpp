@@ -115,6 +115,8 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
     const int kArc = 32;
     std::vector<P> pts{in.front()};
     std::vector<size_t> at{0};
+    // What the arcs add to their chords' length.
+    double arcs = 0.0;
     for (size_t i = 1; i + 1 < in.size(); ++i) {
         const P& a = in[i - 1];
         const P& k = in[i];
@@ -140,6 +142,7 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
             sweep -= 2.0 * kSecPi;
         if (sweep < -kSecPi)
             sweep += 2.0 * kSecPi;
+        arcs += wall.r * std::fabs(sweep) - 2.0 * wall.r * std::sin(std::fabs(sweep) / (2.0 * kArc)) * kArc;
         for (int j = 0; j <= kArc; ++j) {
             if (j == kArc / 2)
                 at.push_back(pts.size());
@@ -193,6 +196,13 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
     }
     const double k0 = m[0][3] / m[0][0], k1 = m[1][3] / m[1][1], k2 = m[2][3] / m[2][2];
     out.Iw = integral(3, 3) - k0 * integral(0, 3) - k1 * integral(1, 3) - k2 * integral(2, 3);
+    // About a pole S the coordinate is ω - xS·y + yS·x + const: the fit's
+    // slopes are -yS and xS.
+    out.xs = k2;
+    out.ys = -k1;
+    out.length = integral(0, 0) / wall.t + arcs;
+    out.xc = integral(0, 1) / integral(0, 0);
+    out.yc = integral(0, 2) / integral(0, 0);
     for (size_t i = 0; i < in.size(); ++i) {
         const size_t j = at[i];
         out.w[i] = w[j] - k0 - k1 * pts[j].x - k2 * pts[j].y;

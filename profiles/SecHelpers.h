@@ -63,9 +63,14 @@ struct SThinWall {
 // rounded bend, at the middle of its arc, as the cold-formed section tables
 // take it. Open-section theory (Vlasov): the sectorial coordinate about the
 // shear centre is the one about any pole less its least-squares fit by
-// a + b·x + c·y, so Iw is that fit's residual.
+// a + b·x + c·y, so Iw is that fit's residual, and the fit's slopes place
+// the shear centre. The wall's length (its arcs at their true length) gives
+// the torsion constant length·t³/3 of a bent strip.
 struct SSectorial {
     double Iw = 0.0;
     std::vector<double> w;
+    double length = 0.0;
+    double xc = 0.0, yc = 0.0; // centroid of the wall
+    double xs = 0.0, ys = 0.0; // shear centre
 };
 SSectorial ThinWallSectorial(const SThinWall& wall);

@@ -59,6 +59,7 @@ const std::vector<int> kWarping = {SEC_IW, SEC_WW1, SEC_WW2};
 const std::vector<int> kLippedZ = [] {
     std::vector<int> ids = kPrincipal;
     ids.insert(ids.end(), kWarping.begin(), kWarping.end());
+    ids.push_back(SEC_IT);
     return ids;
 }();
 const std::vector<int> kEqualAngle = {SEC_A,  SEC_IX, SEC_IY,  SEC_IXY, SEC_WX,  SEC_WXMAX, SEC_IXR,   SEC_IYR,
@@ -90,7 +91,8 @@ const OwnCase kCases[] = {
     {"[冷弯卷边C型钢]",
      New<CSecC>,
      Bends2t,
-     {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IW, SEC_WW1, SEC_WW2},
+     {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IW, SEC_WW1, SEC_WW2, SEC_E0,
+      SEC_IT},
      1,
      kLippedCWide},
     {"[热轧等边角钢]", New<CSecL>, NoRadii, kEqualAngle, 3},
