@@ -125,29 +125,30 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
         const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
         const double turn =
             lu > 0.0 && lv > 0.0 ? std::acos(std::clamp((ux * vx + uy * vy) / lu / lv, -1.0, 1.0)) : 0.0;
-        if (!(wall.r > 0.0) || !(turn > 0.0) || turn >= kSecPi) {
+        const double r = wall.radii.size() == in.size() ? wall.radii[i] : wall.r;
+        if (!(r > 0.0) || !(turn > 0.0) || turn >= kSecPi) {
             at.push_back(pts.size());
             pts.push_back(k);
             continue;
         }
         ux /= lu, uy /= lu, vx /= lv, vy /= lv;
-        const double d = wall.r / std::tan(turn / 2.0);
+        const double d = r / std::tan(turn / 2.0);
         double bx = ux + vx, by = uy + vy;
         const double lb = std::hypot(bx, by);
         bx /= lb, by /= lb;
-        const double cx = k.x + bx * wall.r / std::sin(turn / 2.0), cy = k.y + by * wall.r / std::sin(turn / 2.0);
+        const double cx = k.x + bx * r / std::sin(turn / 2.0), cy = k.y + by * r / std::sin(turn / 2.0);
         const double a0 = std::atan2(k.y + uy * d - cy, k.x + ux * d - cx);
         double sweep = std::atan2(k.y + vy * d - cy, k.x + vx * d - cx) - a0;
         if (sweep > kSecPi)
             sweep -= 2.0 * kSecPi;
         if (sweep < -kSecPi)
             sweep += 2.0 * kSecPi;
-        arcs += wall.r * std::fabs(sweep) - 2.0 * wall.r * std::sin(std::fabs(sweep) / (2.0 * kArc)) * kArc;
+        arcs += r * std::fabs(sweep) - 2.0 * r * std::sin(std::fabs(sweep) / (2.0 * kArc)) * kArc;
         for (int j = 0; j <= kArc; ++j) {
             if (j == kArc / 2)
                 at.push_back(pts.size());
             const double ang = a0 + sweep * j / kArc;
-            pts.push_back(P{cx + wall.r * std::cos(ang), cy + wall.r * std::sin(ang)});
+            pts.push_back(P{cx + r * std::cos(ang), cy + r * std::sin(ang)});
         }
     }
     at.push_back(pts.size());

@@ -48,7 +48,8 @@ CReal SecTableValue(int id, double tableValue, int unit = 0);
 // A thin-walled open section of one thickness t along its wall's centre line
 // (points in mm, in order from one free edge to the other). Each inner point
 // of the line may be a bend, rounded by an arc of centre-line radius r (the
-// inner radius plus t/2) when r > 0.
+// inner radius plus t/2) when r > 0, or by radii[i] at point i where radii
+// holds one radius for each point.
 struct SThinWall {
     struct Point {
         double x, y;
@@ -56,6 +57,7 @@ struct SThinWall {
     std::vector<Point> line;
     double t = 0.0;
     double r = 0.0;
+    std::vector<double> radii;
 };
 
 // The warping constant Iw about the shear centre (mm⁶) and the principal
