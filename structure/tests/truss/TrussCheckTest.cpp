@@ -691,14 +691,15 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // GB 50018-2002 5.6.7: the top chord's effective section follows the stress
 // gradient of its compression with both moments, not the compression alone.
 // Span 15 m in 20 panels, 750 deep, 1.8 m spacing, dead 0.15 and live 0.62
-// kN/m², w0 0.6 kN/m²: Ae = 527.5 mm² (570.3 from N alone), and the
-// out-of-plane stability reaches 210.46 > 205 (195.50 on the larger Ae).
+// kN/m², w0 0.6 kN/m²: Ae = 527.5 mm² (570.3 from N alone).
 // 15 m, 20 panels, h 750, spacing 1.8 m, D 0.15, L 0.62: the top chord's
 // stability takes the effective section of its gravity compression with both
 // moments, about that section's own centroid (Ae 527.48, Wex 8 268.1, Wey
-// 10 825.7; about the gross axes 8 060 and 10 862.7, 210.46): 210.03 > 205,
-// also where the uplift of w0 0.88 (bottom brace 750) makes its tension the
-// larger force.
+// 10 825.7; about the gross axes 8 060 and 10 862.7), and the trough's
+// warping constant 128.32 cm⁶ and torsion constant 1147.8 mm⁴ on its walls'
+// centre lines give φbx 0.9092 (14.11 cm⁶ and 947.9 mm⁴ gave 0.7097 and
+// 210.03): 206.07 > 205, also where the uplift of w0 0.88 (bottom brace 750)
+// makes its tension the larger force.
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
 {
     for (double w0 : {0.0006, 0.00088}) {
@@ -722,7 +723,7 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         ASSERT_NE(at, std::string::npos) << book;
         EXPECT_NE(book.find("/5.2747", at), std::string::npos) << book.substr(at, 900);
         const CResultInfo& row = Row(d, "上弦杆件整稳");
-        EXPECT_NEAR(std::fabs(row.m_dValue), 210.03, 0.01);
+        EXPECT_NEAR(std::fabs(row.m_dValue), 206.07, 0.01);
         EXPECT_FALSE(row.m_bPassed);
     }
 }
