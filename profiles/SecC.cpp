@@ -641,25 +641,86 @@ void CSecC::GenGraph(bool withDims, bool preview) const
 
 // ---------------------------------------------------------------- properties
 
+namespace {
+
+// A cold-formed channel bent from one strip: one thickness, equal flanges,
+// parallel faces and square lips (or none). Its walls' centre lines are
+// H - t high and B - t wide to the lips' centre lines (B - t/2 to a free
+// edge), the lips C - t/2 long, the bends rounded at the centre-line radius
+// Rw + t/2, as the cold-formed tables work them out. The web's centre line
+// stands at x = 0. Ww1 is taken at the web-flange bend, Ww2 at the
+// flange-lip bend (or the flange's free edge).
+bool BentStrip(const Geo& q, const CSecData& d, SThinWall& wall)
+{
+    if (!(CReal(q.Tw) == CReal(q.Tf1) && CReal(q.Tw) == CReal(q.Tf2) && CReal(q.B1) == CReal(q.B2) &&
+          CReal(q.i) == CReal(0.0) && d.Value(SEC_ALPHA) == CReal(0.0)))
+        return false;
+    const double t = q.Tw, hm = q.H - t, am = q.C - t / 2.0;
+    wall.t = t;
+    wall.r = q.hasRw ? q.Rw + t / 2.0 : 0.0;
+    const bool lips = q.C > 0.0;
+    const double bm = lips ? q.B1 - t : q.B1 - t / 2.0;
+    if (lips)
+        wall.line = {{bm, hm / 2.0 - am}, {bm, hm / 2.0},  {0.0, hm / 2.0},
+                     {0.0, -hm / 2.0},    {bm, -hm / 2.0}, {bm, -hm / 2.0 + am}};
+    else
+        wall.line = {{bm, hm / 2.0}, {0.0, hm / 2.0}, {0.0, -hm / 2.0}, {bm, -hm / 2.0}};
+    return true;
+}
+
+} // namespace
+
 CReal CSecC::GetMechanic(int id) const
 {
     const Geo q(m_Data);
-    double h = q.H, b1 = q.B1, b2 = q.B2, a = q.C;
-    if (m_nMachineType == SEC_MACHINE_COLD) {
-        h = q.H - 2.0 * q.Tw;
-        b1 = q.B1 - q.Tw;
-        b2 = q.B2 - q.Tw;
-        a = q.C - q.Tw;
-    }
+    const bool cold = m_nMachineType == SEC_MACHINE_COLD;
     const double t = q.Tw;
     switch (id) {
-    case SEC_AX: return 0.8333333333333334 * (b1 * q.Tf1 + b2 * q.Tf2);
-    case SEC_AY: return h * t;
-    case SEC_IT: {
-        if (m_nMachineType == SEC_MACHINE_COLD)
-            return ((h - q.Tf1 / 2.0 - q.Tf2 / 2.0) * t * t * t + (b1 + a) * std::pow(q.Tf1, 3) +
-                    (b2 + a) * std::pow(q.Tf2, 3)) /
-                   3.0;
+    case SEC_AX:
+    case SEC_AY: {
+        // The shear areas take the clear web and the flanges' outstands.
+        const double h = cold ? q.H - 2.0 * t : q.H;
+        const double b1 = cold ? q.B1 - t : q.B1, b2 = cold ? q.B2 - t : q.B2;
+        return id == SEC_AX ? 0.8333333333333334 * (b1 * q.Tf1 + b2 * q.Tf2) : h * t;
+    }
+    case SEC_IT:
+    case SEC_E0:
+    case SEC_IW:
+    case SEC_WW1:
+    case SEC_WW2: break;
+    default: return CSecBase::GetMechanic(id);
+    }
+
+    SThinWall wall;
+    if (cold && BentStrip(q, m_Data, wall)) {
+        const SSectorial sw = ThinWallSectorial(wall);
+        const bool lips = q.C > 0.0;
+        switch (id) {
+        case SEC_IT: return sw.length * t * t * t / 3.0;
+        // From the centroid to the shear centre, beyond the web.
+        case SEC_E0: return sw.xc - sw.xs;
+        case SEC_IW: return sw.Iw;
+        default: return sw.Iw / std::fabs(sw.w[id == SEC_WW1 ? (lips ? 2 : 1) : (lips ? 1 : 0)]);
+        }
+    }
+
+    // Closed forms of a channel of straight walls. A cold-formed one is
+    // taken on its walls' centre lines: the web between the flanges' centre
+    // lines, a flange from the web's centre line to the lip's (to its free
+    // edge without a lip), a lip from the flange's centre line; its shear
+    // centre distance is measured from the centroid, Cx less half the web.
+    const bool lipped = q.C > 0.0;
+    double h = q.H, b1 = q.B1, b2 = q.B2, a = q.C, web = 0.0;
+    if (cold) {
+        h = q.H - q.Tf1 / 2.0 - q.Tf2 / 2.0;
+        b1 = q.B1 - t / 2.0 - (lipped ? q.Tf1 / 2.0 : 0.0);
+        b2 = q.B2 - t / 2.0 - (lipped ? q.Tf2 / 2.0 : 0.0);
+        a = lipped ? q.C - q.Tf1 / 2.0 : 0.0;
+        web = t / 2.0;
+    }
+    if (id == SEC_IT) {
+        if (cold)
+            return (h * t * t * t + (b1 + a) * std::pow(q.Tf1, 3) + (b2 + a) * std::pow(q.Tf2, 3)) / 3.0;
         const double cx = Get(SEC_CX).toD(), cy = Get(SEC_CY).toD();
         if (m_Data.Value(SEC_C) > 0.0)
             return GetAngleIt(cy, cx, q.Tw, q.Tf2, q.Rw).toD() + GetAngleIt(q.C, q.B2 - cx, q.Tf2, q.Tf2, q.Rw).toD() +
@@ -667,61 +728,32 @@ CReal CSecC::GetMechanic(int id) const
                    GetAngleIt(q.C, q.B1 - cx, q.Tf1, q.Tf1, q.Rw).toD();
         return GetAngleIt(cy, q.B2, q.Tw, q.Tf2, q.Rw).toD() + GetAngleIt(q.H - cy, q.B1, q.Tw, q.Tf1, q.Rw).toD();
     }
-    case SEC_E0: {
-        const double cx = Get(SEC_CX).toD();
+    // The shear centre's distance from the web's line.
+    auto shearCentre = [&]() {
         if (IsBasicData())
-            return 3.0 * b1 * b1 / (6.0 * b1 + h) + cx;
-        return b1 * t * (b1 * h * h / 4.0 + a * h * h / 2.0 - 2.0 * a * a * a / 3.0) / Get(SEC_IX).toD() + cx;
+            return 3.0 * b1 * b1 / (6.0 * b1 + h);
+        return b1 * t * (b1 * h * h / 4.0 + a * h * h / 2.0 - 2.0 * a * a * a / 3.0) / Get(SEC_IX).toD();
+    };
+    if (id == SEC_E0)
+        return shearCentre() + Get(SEC_CX).toD() - web;
+    const double e = Get(SEC_E0).toD() - Get(SEC_CX).toD() + web;
+    double iw;
+    if (IsBasicData()) {
+        iw = b1 * b1 * b1 * h * h * t * (2.0 * h + 3.0 * b1) / (12.0 * (6.0 * b1 + h));
+    } else {
+        const double sign = m_Data.Value(SEC_ALPHA) > kSecHalfPi ? 1.0 : -1.0;
+        iw = e * e * h * h * h * t / 12.0 + h * h * t * (e * e * e + std::pow(b1 - e, 3)) / 6.0 +
+             (a * t / 6.0) * (3.0 * h * h * (e - b1) * (e - b1) + sign * 6.0 * a * h * (e * e - b1 * b1) +
+                              4.0 * a * a * (e + b1) * (e + b1));
     }
-    case SEC_IW:
-    case SEC_WW1:
-    case SEC_WW2: {
-        if (m_nMachineType == SEC_MACHINE_COLD && CReal(q.Tw) == CReal(q.Tf1) && CReal(q.Tw) == CReal(q.Tf2) &&
-            CReal(q.B1) == CReal(q.B2) && CReal(q.i) == CReal(0.0) && m_Data.Value(SEC_ALPHA) == CReal(0.0)) {
-            // A bent strip: the walls' centre lines, H - t high, B - t wide
-            // to the lips' centre lines (B - t/2 to a free edge) and C - t/2
-            // long at the lips, with the bends rounded at the centre-line
-            // radius Rw + t/2, as the cold-formed tables work them out.
-            // Points 1 and 2 are the web-flange bend and the flange-lip bend
-            // (or the flange's free edge).
-            const double hm = q.H - t, am = q.C - t / 2.0;
-            SThinWall wall;
-            wall.t = t;
-            wall.r = q.hasRw ? q.Rw + t / 2.0 : 0.0;
-            const bool lips = q.C > 0.0;
-            const double bm = lips ? q.B1 - t : q.B1 - t / 2.0;
-            if (lips)
-                wall.line = {{bm, hm / 2.0 - am}, {bm, hm / 2.0},  {0.0, hm / 2.0},
-                             {0.0, -hm / 2.0},    {bm, -hm / 2.0}, {bm, -hm / 2.0 + am}};
-            else
-                wall.line = {{bm, hm / 2.0}, {0.0, hm / 2.0}, {0.0, -hm / 2.0}, {bm, -hm / 2.0}};
-            const SSectorial sw = ThinWallSectorial(wall);
-            if (id == SEC_IW)
-                return sw.Iw;
-            const size_t web = lips ? 2 : 1;
-            return sw.Iw / std::fabs(sw.w[id == SEC_WW1 ? web : web - 1]);
-        }
-        const double e = Get(SEC_E0).toD() - Get(SEC_CX).toD();
-        double iw;
-        if (IsBasicData()) {
-            iw = b1 * b1 * b1 * h * h * t * (2.0 * h + 3.0 * b1) / (12.0 * (6.0 * b1 + h));
-        } else {
-            const double sign = m_Data.Value(SEC_ALPHA) > kSecHalfPi ? 1.0 : -1.0;
-            iw = e * e * h * h * h * t / 12.0 + h * h * t * (e * e * e + std::pow(b1 - e, 3)) / 6.0 +
-                 (a * t / 6.0) * (3.0 * h * h * (e - b1) * (e - b1) + sign * 6.0 * a * h * (e * e - b1 * b1) +
-                                  4.0 * a * a * (e + b1) * (e + b1));
-        }
-        if (id == SEC_IW)
-            return iw;
-        if (id == SEC_WW1)
-            return iw / (h / 2.0) / e;
-        // The sectorial coordinate at the flange end is (h/2)(b1 - e): the
-        // shear centre lies on the far side of the web, so the flange turns
-        // back the web's share e (the cold-formed tables agree within 2 %).
-        return iw / (h / 2.0) / std::fabs(b1 - e);
-    }
-    default: return CSecBase::GetMechanic(id);
-    }
+    if (id == SEC_IW)
+        return iw;
+    if (id == SEC_WW1)
+        return iw / (h / 2.0) / e;
+    // The sectorial coordinate at the flange end is (h/2)(b1 - e): the
+    // shear centre lies on the far side of the web, so the flange turns
+    // back the web's share e (the cold-formed tables agree within 2 %).
+    return iw / (h / 2.0) / std::fabs(b1 - e);
 }
 
 void CSecC::GenMechanic() const

@@ -115,6 +115,8 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
     const int kArc = 32;
     std::vector<P> pts{in.front()};
     std::vector<size_t> at{0};
+    // What the arcs add to their chords' length.
+    double arcs = 0.0;
     for (size_t i = 1; i + 1 < in.size(); ++i) {
         const P& a = in[i - 1];
         const P& k = in[i];
@@ -123,28 +125,30 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
         const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
         const double turn =
             lu > 0.0 && lv > 0.0 ? std::acos(std::clamp((ux * vx + uy * vy) / lu / lv, -1.0, 1.0)) : 0.0;
-        if (!(wall.r > 0.0) || !(turn > 0.0) || turn >= kSecPi) {
+        const double r = wall.radii.size() == in.size() ? wall.radii[i] : wall.r;
+        if (!(r > 0.0) || !(turn > 0.0) || turn >= kSecPi) {
             at.push_back(pts.size());
             pts.push_back(k);
             continue;
         }
         ux /= lu, uy /= lu, vx /= lv, vy /= lv;
-        const double d = wall.r / std::tan(turn / 2.0);
+        const double d = r / std::tan(turn / 2.0);
         double bx = ux + vx, by = uy + vy;
         const double lb = std::hypot(bx, by);
         bx /= lb, by /= lb;
-        const double cx = k.x + bx * wall.r / std::sin(turn / 2.0), cy = k.y + by * wall.r / std::sin(turn / 2.0);
+        const double cx = k.x + bx * r / std::sin(turn / 2.0), cy = k.y + by * r / std::sin(turn / 2.0);
         const double a0 = std::atan2(k.y + uy * d - cy, k.x + ux * d - cx);
         double sweep = std::atan2(k.y + vy * d - cy, k.x + vx * d - cx) - a0;
         if (sweep > kSecPi)
             sweep -= 2.0 * kSecPi;
         if (sweep < -kSecPi)
             sweep += 2.0 * kSecPi;
+        arcs += r * std::fabs(sweep) - 2.0 * r * std::sin(std::fabs(sweep) / (2.0 * kArc)) * kArc;
         for (int j = 0; j <= kArc; ++j) {
             if (j == kArc / 2)
                 at.push_back(pts.size());
             const double ang = a0 + sweep * j / kArc;
-            pts.push_back(P{cx + wall.r * std::cos(ang), cy + wall.r * std::sin(ang)});
+            pts.push_back(P{cx + r * std::cos(ang), cy + r * std::sin(ang)});
         }
     }
     at.push_back(pts.size());
@@ -193,6 +197,13 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
     }
     const double k0 = m[0][3] / m[0][0], k1 = m[1][3] / m[1][1], k2 = m[2][3] / m[2][2];
     out.Iw = integral(3, 3) - k0 * integral(0, 3) - k1 * integral(1, 3) - k2 * integral(2, 3);
+    // About a pole S the coordinate is ω - xS·y + yS·x + const: the fit's
+    // slopes are -yS and xS.
+    out.xs = k2;
+    out.ys = -k1;
+    out.length = integral(0, 0) / wall.t + arcs;
+    out.xc = integral(0, 1) / integral(0, 0);
+    out.yc = integral(0, 2) / integral(0, 0);
     for (size_t i = 0; i < in.size(); ++i) {
         const size_t j = at[i];
         out.w[i] = w[j] - k0 - k1 * pts[j].x - k2 * pts[j].y;

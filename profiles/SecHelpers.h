@@ -48,7 +48,8 @@ CReal SecTableValue(int id, double tableValue, int unit = 0);
 // A thin-walled open section of one thickness t along its wall's centre line
 // (points in mm, in order from one free edge to the other). Each inner point
 // of the line may be a bend, rounded by an arc of centre-line radius r (the
-// inner radius plus t/2) when r > 0.
+// inner radius plus t/2) when r > 0, or by radii[i] at point i where radii
+// holds one radius for each point.
 struct SThinWall {
     struct Point {
         double x, y;
@@ -56,6 +57,7 @@ struct SThinWall {
     std::vector<Point> line;
     double t = 0.0;
     double r = 0.0;
+    std::vector<double> radii;
 };
 
 // The warping constant Iw about the shear centre (mm⁶) and the principal
@@ -63,9 +65,14 @@ struct SThinWall {
 // rounded bend, at the middle of its arc, as the cold-formed section tables
 // take it. Open-section theory (Vlasov): the sectorial coordinate about the
 // shear centre is the one about any pole less its least-squares fit by
-// a + b·x + c·y, so Iw is that fit's residual.
+// a + b·x + c·y, so Iw is that fit's residual, and the fit's slopes place
+// the shear centre. The wall's length (its arcs at their true length) gives
+// the torsion constant length·t³/3 of a bent strip.
 struct SSectorial {
     double Iw = 0.0;
     std::vector<double> w;
+    double length = 0.0;
+    double xc = 0.0, yc = 0.0; // centroid of the wall
+    double xs = 0.0, ys = 0.0; // shear centre
 };
 SSectorial ThinWallSectorial(const SThinWall& wall);

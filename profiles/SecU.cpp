@@ -260,33 +260,46 @@ void CSecU::GenGraph(bool withDims, bool preview) const
 CReal CSecU::GetMechanic(int id) const
 {
     const CSecData& d = m_Data;
-    const double H = d.Value(SEC_H).toD(), B1 = d.Value(SEC_B1).toD(), B2 = d.Value(SEC_B2).toD();
-    const double Tw = d.Value(SEC_TW).toD();
-    const double h = m_nMachineType == SEC_MACHINE_COLD ? H - 2.0 * Tw : H;
-    const double t3 = Tw * Tw * Tw;
+    const double H = d.Value(SEC_H).toD(), B = d.Value(SEC_B).toD(), B1 = d.Value(SEC_B1).toD();
+    const double B2 = d.Value(SEC_B2).toD(), Tw = d.Value(SEC_TW).toD();
     switch (id) {
     case SEC_AX: return 0.8333333333333334 * (B1 * Tw + B2 * Tw);
-    case SEC_AY: return 2.0 * h * Tw;
+    case SEC_AY: return 2.0 * (m_nMachineType == SEC_MACHINE_COLD ? H - 2.0 * Tw : H) * Tw;
     case SEC_IT:
-        // Thin-walled open section, the sum of b t^3 / 3 over the plates: two
-        // webs, two top flanges and the bottom plate, whose width is 2 B2.
-        return (2.0 * (h - Tw) + 2.0 * B1 + 2.0 * B2) * t3 / 3.0;
-    case SEC_E0: return Get(SEC_CY).toD() + h * h * B1 * B1 * Tw / Get(SEC_IY).toD();
+    case SEC_E0:
     case SEC_IW:
     case SEC_WW1:
-    case SEC_WW2: {
-        const double dd = Get(SEC_E0).toD() - Get(SEC_CY).toD();
-        const double iw = (2.0 / 3.0) * dd * dd * B2 * B2 * B2 * Tw +
-                          (2.0 / 3.0) * B2 * B2 * Tw * (dd * dd * dd + std::pow(h - dd, 3));
-        if (id == SEC_IW)
-            return iw;
-        if (id == SEC_WW1)
-            return iw / (B2 * dd);
-        // Iw over the sectorial coordinate at the top of the web, B2 (h - d)
-        // as at the flange end of a channel.
-        return iw / (B2 * std::fabs(h - dd));
-    }
+    case SEC_WW2: break;
     default: return CSecBase::GetMechanic(id);
+    }
+    // A bent plate of one thickness, taken on its walls' centre lines as the
+    // outline draws it: the flanges Tw/2 below their top faces, the bottom
+    // plate Tw/2 above its underside, each web from the middle of its
+    // faces' ends at the top bend to that at the bottom bend, the bends
+    // rounded at their radii Rf and Rw.
+    const double Rf = d.Value(SEC_RF) > 0.0 ? d.Value(SEC_RF).toD() : 0.0;
+    const double Rw = d.Value(SEC_RW) > 0.0 ? d.Value(SEC_RW).toD() : 0.0;
+    const double u = Get(SEC_ALPHA).toD();
+    const double t = Tw * std::tan(kSecQuarterPi - u / 2.0), xb = B / 2.0 - B2;
+    const double cu = std::cos(u), su = std::sin(u);
+    const double px = B1 - t / 2.0 + Rf * cu, py = Tw / 2.0 - Rf + Rf * su;
+    const double qx = xb + t / 2.0 - Rw * cu, qy = 1.5 * Tw - H + Rw - Rw * su;
+    const double yTop = Tw / 2.0, yBottom = 1.5 * Tw - H;
+    const double slope = (qx - px) / (qy - py);
+    const double xTop = px + (yTop - py) * slope, xBottom = px + (yBottom - py) * slope;
+    SThinWall wall;
+    wall.t = Tw;
+    wall.line = {{0.0, yTop}, {xTop, yTop}, {xBottom, yBottom}, {B - xBottom, yBottom}, {B - xTop, yTop}, {B, yTop}};
+    wall.radii = {0.0, Rf, Rw, Rw, Rf, 0.0};
+    const SSectorial sw = ThinWallSectorial(wall);
+    switch (id) {
+    case SEC_IT: return sw.length * Tw * Tw * Tw / 3.0;
+    // From the centroid down to the shear centre, below the bottom plate.
+    case SEC_E0: return sw.yc - sw.ys;
+    case SEC_IW: return sw.Iw;
+    // At the web's bend into the bottom plate and into the flange.
+    case SEC_WW1: return sw.Iw / std::fabs(sw.w[2]);
+    default: return sw.Iw / std::fabs(sw.w[1]);
     }
 }
 

@@ -297,10 +297,10 @@ CReal CSecZ::GetMechanic(int id) const
         const double th = std::atan(v.Value(SEC_TAN).toD());
         return -(v.Value(SEC_IV).toD() - v.Value(SEC_IU).toD()) / 2.0 * std::sin(2.0 * th);
     }
-    if (m_nMachineType == SEC_MACHINE_COLD && (id == SEC_IW || id == SEC_WW1 || id == SEC_WW2)) {
+    if (m_nMachineType == SEC_MACHINE_COLD && (id == SEC_IW || id == SEC_WW1 || id == SEC_WW2 || id == SEC_IT)) {
         // A bent strip: the walls' centre lines, the bends rounded at the
         // centre-line radius Rw + T/2, as the cold-formed tables work them
-        // out. The web's centre line is H - T high; a flange runs from the
+        // out, its torsion constant that length times T³/3. The web's centre line is H - T high; a flange runs from the
         // web's centre line to the lip's, which meets it halfway between
         // the bend's inner and outer corners (a lip at α from the square
         // has its faces' corners t = T·tan(45° - α/2) apart along the
@@ -325,6 +325,8 @@ CReal CSecZ::GetMechanic(int id) const
         else
             wall.line = {{b1m, hm / 2.0}, {0.0, hm / 2.0}, {0.0, -hm / 2.0}, {-b2m, -hm / 2.0}};
         const SSectorial sw = ThinWallSectorial(wall);
+        if (id == SEC_IT)
+            return sw.length * T * T * T / 3.0;
         if (id == SEC_IW)
             return sw.Iw;
         // Point 1 is the web-flange bend, point 2 the flange-lip bend (or
@@ -336,8 +338,6 @@ CReal CSecZ::GetMechanic(int id) const
     case SEC_AX: return 0.8333333333333334 * (b1 * T + b2 * T);
     case SEC_AY: return h * T;
     case SEC_IT:
-        if (m_nMachineType == SEC_MACHINE_COLD)
-            return (h + b1 + b2 + 2.0 * c) * T * T * T / 3.0;
         if (d.Value(SEC_C) > 0.0) {
             const double cy = Get(SEC_CY).toD();
             return GetAngleIt(cy, B2 / 2.0, T, T, 0.0).toD() + GetAngleIt(C, B2 / 2.0, T, T, 0.0).toD() +

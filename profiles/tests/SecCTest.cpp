@@ -322,11 +322,12 @@ TEST(SecC, AiscChannelsWithinFivePerCent)
 // moduli lie within 2 % (worst C450x70x30x8, Iy +1.7 %), Cx within 1 %
 // (worst C250x40x15x3, -0.6 %).
 //
-// The thin-walled formulas take plate lengths reduced by t and the true Ix
-// of the outline; on the thin rows (H/t 70 to 110) e0 comes out 2.2 to 3.0 %
-// above the table's shear-centre distance, It 0.7 to 1.0 % above. Iw, Ww1
-// and Ww2 come from the walls' centre lines with the bends rounded, as the
-// table's, within 0.1 %.
+// The shear centre, the torsion constant and the warping figures come from
+// the walls' centre lines with the bends rounded, as the table's: e0 within
+// 0.3 % on every row (worst C300x40x15x3, -0.25 %; plate lengths reduced by
+// 2t put C600x150x60x16 at +13.7 %), It within 0.05 % (C600x150x60x16 was
+// +2.4 %), and on the thin rows (H/t 70 to 110) Iw, Ww1 and Ww2 within
+// 0.1 %.
 TEST(SecC, ColdFormedLippedChannels)
 {
     const auto rows = sectest::ReadSectionCsv("china/冷弯卷边C型钢.csv");
@@ -341,15 +342,12 @@ TEST(SecC, ColdFormedLippedChannels)
             int id, col;
             double toMm, below, above;
         };
-        const Prop outline[] = {{SEC_A, 6, 1e2, 0.01, 0.01},      {SEC_IX, 7, 1e4, 0.01, 0.01},
-                                {SEC_WX, 8, 1e3, 0.01, 0.01},     {SEC_IY, 10, 1e4, 0.02, 0.02},
-                                {SEC_WYMAX, 11, 1e3, 0.02, 0.02}, {SEC_WY, 13, 1e3, 0.02, 0.02},
-                                {SEC_CX, 14, 10, 0.01, 0.01}};
-        const Prop thinWalled[] = {{SEC_E0, 15, 10, 0, 0.031},
-                                   {SEC_IT, 16, 1e4, 0, 0.01},
-                                   {SEC_IW, 17, 1e6, 0.001, 0.001},
-                                   {SEC_WW1, 19, 1e4, 0.001, 0.001},
-                                   {SEC_WW2, 20, 1e4, 0.001, 0.001}};
+        const Prop outline[] = {
+            {SEC_A, 6, 1e2, 0.01, 0.01},   {SEC_IX, 7, 1e4, 0.01, 0.01},     {SEC_WX, 8, 1e3, 0.01, 0.01},
+            {SEC_IY, 10, 1e4, 0.02, 0.02}, {SEC_WYMAX, 11, 1e3, 0.02, 0.02}, {SEC_WY, 13, 1e3, 0.02, 0.02},
+            {SEC_CX, 14, 10, 0.01, 0.01},  {SEC_E0, 15, 10, 0.003, 0.003},   {SEC_IT, 16, 1e4, 0.0005, 0.0005}};
+        const Prop thinWalled[] = {
+            {SEC_IW, 17, 1e6, 0.001, 0.001}, {SEC_WW1, 19, 1e4, 0.001, 0.001}, {SEC_WW2, 20, 1e4, 0.001, 0.001}};
         auto expect = [&](const Prop& q) {
             const double table = Num(r[q.col]) * q.toMm, v = c.Get(q.id).toD();
             EXPECT_GE(v, table * (1 - q.below)) << r[1] << " id " << q.id;
@@ -394,6 +392,30 @@ TEST(SecC, WarpingFiguresFromTheWallsCentreLines)
     EXPECT_NEAR(bent.Get(SEC_IW).toD(), 3708.8e6, 0.2e6);
     EXPECT_NEAR(bent.Get(SEC_WW1).toD(), 130.46e4, 0.01e4);
     EXPECT_NEAR(bent.Get(SEC_WW2).toD(), 100.56e4, 0.01e4);
+}
+
+// C200x70x20x2 with sharp bends, worked by hand on the walls' centre lines
+// (web h 198, flanges b 68, lips a 19, t 2): Ix = t·h³/12 + 2·b·t·(h/2)² +
+// 2·(t·a³/12 + a·t·(h/2 - a/2)²) = 4,570,669 mm⁴; the shear centre stands
+// b·t·(b·h²/4 + a·h²/2 - 2a³/3)/Ix = 30.777 mm beyond the web's centre line
+// and the centroid (136·34 + 38·68)/372 = 19.376 mm inside it, so e0 =
+// 50.153 mm; It = Σ b·t³/3 = 372·8/3 = 992 mm⁴. A flange 0.001 mm wider on
+// one side, taken by the closed forms, gives the same within 0.5 %.
+TEST(SecC, ShearCentreAndTorsionOnTheWallsCentreLines)
+{
+    const double h = 198, b = 68, a = 19, t = 2;
+    const double ix = t * h * h * h / 12 + 2 * b * t * (h / 2) * (h / 2) +
+                      2 * (t * a * a * a / 12 + a * t * (h / 2 - a / 2) * (h / 2 - a / 2));
+    const double e = b * t * (b * h * h / 4 + a * h * h / 2 - 2 * a * a * a / 3) / ix;
+    const double xc = (2 * b * b / 2 + 2 * a * b) / (h + 2 * b + 2 * a);
+    EXPECT_NEAR(e + xc, 50.153, 5e-4);
+    CSecC sharp = MakeC({200, 70, 70, 2, 2, 2, 0, 0, 0, 20, 0}, SEC_MACHINE_COLD);
+    EXPECT_NEAR(sharp.Get(SEC_E0).toD(), e + xc, 1e-6);
+    EXPECT_NEAR(sharp.Get(SEC_IT).toD(), 992.0, 1e-9);
+    CSecC wider = MakeC({200, 70, 70.001, 2, 2, 2, 0, 0, 0, 20, 0}, SEC_MACHINE_COLD);
+    ASSERT_FALSE(wider.IsBasicData());
+    EXPECT_NEAR(wider.Get(SEC_E0).toD(), e + xc, 0.005 * (e + xc));
+    EXPECT_NEAR(wider.Get(SEC_IT).toD(), 992.0, 0.01);
 }
 
 // A cold-formed channel is bent from one strip: where the web and a flange,

@@ -61,22 +61,23 @@ TEST(SecU, DefaultSection)
     EXPECT_DOUBLE_EQ(o.GetRt2D().Width().toD(), 150.0);
 }
 
-// The torsion constant is that of the thin-walled open section, the sum of
-// b t^3 / 3 over its plates: the two top flanges (B1 each, not a ninth of
-// them) and the bottom plate over its full width 2 B2; the webs are taken
-// over the height h - Tw as before.
+// The torsion constant is that of the thin-walled open section, Σ b·t³/3
+// along the walls' centre lines as drawn: the default (u = 0.330914, t =
+// 2.5·tan(45° - u/2) = 1.7989 between the faces' bend starts) has flanges
+// B1 - t/2 = 29.10 and a bottom plate 2·B2 - t = 16.20 flat, webs of 44.464
+// between the drawn ends of their bends, and four arcs turning π/2 - u at
+// radii 8 and 15: 220.39 mm, It = 1147.9 mm⁴ (the plates' sum with the
+// webs taken upright, 947.9, and a ninth of the flanges before that, 692.7).
 TEST(SecU, TorsionConstantIsTheThinWalledSum)
 {
     CSecU u;
-    const double h = 59.5 - 5.0, t3 = std::pow(2.5, 3);
-    EXPECT_NEAR(u.Get(SEC_IT).toD(), (2 * (h - 2.5) + 2 * 30 + 2 * 9) * t3 / 3, 1e-9);
-    EXPECT_NEAR(u.Get(SEC_IT).toD(), 947.9166666666666, 1e-9);
-    // Against the sum with the inclined web length: the vertical web height
-    // keeps it below, by the cosine of the inclination at most.
-    const double webs = 2 * (59.5 - 2.5) / std::cos(0.330914);
-    const double full = (webs + 60 + 18) * t3 / 3;
-    EXPECT_LT(u.Get(SEC_IT).toD(), full);
-    EXPECT_GT(u.Get(SEC_IT).toD(), 0.9 * full);
+    const double H = 59.5, B = 150, B1 = 30, B2 = 9, Tw = 2.5, Rf = 8, Rw = 15, a = 0.330914;
+    const double t = Tw * std::tan(M_PI / 4 - a / 2), xb = B / 2 - B2;
+    const double web = std::hypot(xb - Rw * std::cos(a) - (B1 - t + Rf * std::cos(a)),
+                                  Tw - H + Rw - Rw * std::sin(a) - (Rf * std::sin(a) - Rf));
+    const double length = 2 * (B1 - t / 2) + (2 * B2 - t) + 2 * web + 2 * (M_PI / 2 - a) * (Rf + Rw);
+    EXPECT_NEAR(length, 220.39, 0.01);
+    EXPECT_NEAR(u.Get(SEC_IT).toD(), length * Tw * Tw * Tw / 3, 5e-4 * 1147.9);
 }
 
 // Every property keeps its power of length: doubling all dimensions
@@ -93,12 +94,6 @@ TEST(SecU, PropertiesScaleWithTheirPowersOfLength)
     EXPECT_NEAR(b.Get(SEC_WW1).toD() / a.Get(SEC_WW1).toD(), 16.0, 1e-9);
     EXPECT_NEAR(b.Get(SEC_WW2).toD() / a.Get(SEC_WW2).toD(), 16.0, 1e-9);
     EXPECT_NEAR(b.Get(SEC_SX).toD() / a.Get(SEC_SX).toD(), 8.0, 1e-6);
-    // Ww1 and Ww2 divide Iw by the sectorial coordinates B2 d and B2 (h - d).
-    const double h = 54.5, d = a.Get(SEC_E0).toD() - a.Get(SEC_CY).toD(), iw = a.Get(SEC_IW).toD();
-    EXPECT_NEAR(a.Get(SEC_WW1).toD(), iw / (9 * d), 1e-6);
-    EXPECT_NEAR(a.Get(SEC_WW2).toD(), iw / (9 * std::fabs(h - d)), 1e-6);
-    EXPECT_NEAR(iw, (2.0 / 3) * d * d * 729 * 2.5 + (2.0 / 3) * 81 * 2.5 * (d * d * d + std::pow(h - d, 3)), 1e-6 * iw);
-    EXPECT_NEAR(a.Get(SEC_E0).toD(), a.Get(SEC_CY).toD() + h * h * 900 * 2.5 / a.Get(SEC_IY).toD(), 1e-9);
 }
 
 TEST(SecU, BasicDataAndFirstMoments)
@@ -186,4 +181,36 @@ TEST(SecU, DefaultOutlineBottomPlate)
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_NEAR(std::min(xs[0], xs[1]), 66.0, 1e-9);
     EXPECT_NEAR(std::max(xs[0], xs[1]), 84.0, 1e-9);
+}
+
+// A trough whose webs stand upright on their centre lines (the bottom plate
+// chosen so), worked by hand on the walls' centre lines, its bends sharp:
+// bottom plate 2a wide, webs h high, flanges f wide, the shear centre e
+// below the bottom plate where ∫ω·x dA = 0 about it:
+// e = h·(a²h/2 + a²f - f³/3) / (a³/3 + a²h + a²f + a·f² + f³/3), the
+// centroid (h² + 2fh) / (2(a + h + f)) above the plate, and Iw = 2t·(e²a³/3
+// + a²((h - e)³ + e³)/3 + ω2²f - ω2(h + e)f² + (h + e)²f³/3), ω2 = a(h - e)
+// at the web's top; It = 2(a + h + f)·t³/3. The old forms, a channel's with
+// the bottom plate for a flange, gave e0 45 % below and Iw twice this.
+TEST(SecU, ShearCentreAndWarpingOnTheWallsCentreLines)
+{
+    const double H = 120, B = 160, B1 = 25, Tw = 2;
+    double t = Tw;
+    for (int k = 0; k < 50; ++k)
+        t = Tw * std::tan(M_PI / 4 - std::atan2(-t, H - Tw) / 2);
+    const double B2 = B / 2 - B1 + t;
+    CSecU u = MakeU({H, B, B1, B2, Tw, 0, 0});
+    const double a = B / 2 - (B1 - t / 2), f = B1 - t / 2, h = H - Tw;
+    const double e = h * (a * a * h / 2 + a * a * f - f * f * f / 3) /
+                     (a * a * a / 3 + a * a * h + a * a * f + a * f * f + f * f * f / 3);
+    const double yc = (h * h + 2 * f * h) / (2 * (a + h + f));
+    const double w2 = a * (h - e);
+    const double iw = 2 * Tw *
+                      (e * e * a * a * a / 3 + a * a * (std::pow(h - e, 3) + e * e * e) / 3 + w2 * w2 * f -
+                       w2 * (h + e) * f * f + (h + e) * (h + e) * f * f * f / 3);
+    EXPECT_NEAR(u.Get(SEC_E0).toD(), yc + e, 1e-6 * (yc + e));
+    EXPECT_NEAR(u.Get(SEC_IW).toD(), iw, 1e-6 * iw);
+    EXPECT_NEAR(u.Get(SEC_IT).toD(), 2 * (a + h + f) * Tw * Tw * Tw / 3, 1e-9);
+    EXPECT_NEAR(u.Get(SEC_WW1).toD(), iw / (e * a), 1e-6 * iw / (e * a));
+    EXPECT_NEAR(u.Get(SEC_WW2).toD(), iw / w2, 1e-6 * iw / w2);
 }

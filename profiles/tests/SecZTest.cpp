@@ -134,7 +134,8 @@ TEST(SecZ, DefaultSection)
     u.SetDefine();
     EXPECT_NEAR(u.Get(SEC_AX).toD(), 335.0, 1e-9);
     EXPECT_NEAR(u.Get(SEC_AY).toD(), 522.0, 1e-9);
-    EXPECT_NEAR(u.Get(SEC_IT).toD(), 3078.0, 1e-9);
+    // Σ b·t³/3 on the walls' centre lines: (177 + 2·67 + 2·18.5)·27/3.
+    EXPECT_NEAR(u.Get(SEC_IT).toD(), 3132.0, 1e-9);
     // On the walls' centre lines (h 177, b 67, lips 18.5): 5959.99 cm⁶.
     EXPECT_NEAR(u.Get(SEC_IW).toD(), 5.959992e9, 1e4);
     EXPECT_EQ(u.Get(SEC_E0).toD(), 0.0);
@@ -224,12 +225,13 @@ TEST(SecZ, OutlinesAgainstPlates)
     EXPECT_NEAR(z.Get(SEC_IY).toD(), p.Iy, 1e-9 * p.Iy);
     EXPECT_NEAR(z.Get(SEC_SX).toD(), p.Sx, 1e-9 * p.Sx);
     EXPECT_NEAR(z.Get(SEC_SY).toD(), p.Sy, 1e-9 * p.Sy);
-    // Plain Z: eight corners and the thin-walled torsion constant.
+    // Plain Z: eight corners and the thin-walled torsion constant on the
+    // walls' centre lines, each flange from the web's to its free edge.
     CSecZ plain = MakeZ({H, B1, B2, T, 0, 0});
     auto o = sectest::SecOutlines(plain);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_EQ(sectest::Vertices(*o[0]).size(), 9u);
-    EXPECT_NEAR(plain.Get(SEC_IT).toD(), (H - 2 * T + B1 - T + B2 - T) * T * T * T / 3, 1e-9);
+    EXPECT_NEAR(plain.Get(SEC_IT).toD(), (H - T + B1 - T / 2 + B2 - T / 2) * T * T * T / 3, 1e-9);
 }
 
 // Lips turned outward by a right angle lengthen both flanges, the bottom
@@ -329,9 +331,9 @@ TEST(SecZ, PrincipalAxesAndPointModuliByHand)
 // out within 1 %: the worst are Z120x50x20x3, A +0.01 %, and Z400x120x40x10,
 // Ix +0.12 % (the sharp-cornered outline put that row at +6.7 % and +12.5 %).
 // Iy and the principal moments lie within 1.1 % (worst Z400x120x40x10, Iu
-// +1.0 %), the principal angle's tangent within 0.05 %. The thin-walled
-// torsion constant, which takes the plates without bends, is 1.6 to 3.6 %
-// above the table.
+// +1.0 %), the principal angle's tangent within 0.05 %. The torsion
+// constant, the walls' centre-line length with its bends times T³/3, within
+// 0.05 % (plate lengths reduced by 2t put it 1.6 to 3.6 % above).
 TEST(SecZ, ColdFormedLippedZ)
 {
     int checked = 0;
@@ -346,7 +348,7 @@ TEST(SecZ, ColdFormedLippedZ)
             double table, below, above;
         } props[] = {{SEC_A, f[6] * 1e2, 0.01, 0.01},     {SEC_IX, f[18] * 1e4, 0.01, 0.01},
                      {SEC_IY, f[19] * 1e4, 0.011, 0.011}, {SEC_IV, f[7] * 1e4, 0.011, 0.011},
-                     {SEC_IU, f[10] * 1e4, 0.011, 0.011}, {SEC_IT, f[16] * 1e4, 0, 0.036}};
+                     {SEC_IU, f[10] * 1e4, 0.011, 0.011}, {SEC_IT, f[16] * 1e4, 0.0005, 0.0005}};
         for (const auto& p : props) {
             EXPECT_GE(z.Get(p.id).toD(), p.table * (1 - p.below)) << s[1] << " id " << p.id;
             EXPECT_LE(z.Get(p.id).toD(), p.table * (1 + p.above)) << s[1] << " id " << p.id;

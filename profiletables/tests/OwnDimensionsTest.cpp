@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SecBox.h"
 #include "SecC.h"
 #include "SecI.h"
 #include "SecL.h"
@@ -26,8 +27,9 @@ namespace {
 struct OwnCase {
     const char* table;
     std::function<CSecBase*()> make;
-    // The radii the table assumes, set on the record's dimensions.
-    std::function<void(CSecData&)> radii;
+    // The radii the table assumes, set on the record's dimensions (from
+    // the record's figures where the table prints no radius).
+    std::function<void(CSecData&, const CSecData&)> radii;
     std::vector<int> ids;
     int every = 1; // every n-th row
     // Figures the table's own model puts further from the drawn outline
@@ -42,13 +44,40 @@ CSecBase* New()
     return new T();
 }
 
-void NoRadii(CSecData&) {}
+void NoRadii(CSecData&, const CSecData&) {}
 
 // Cold-formed bends of inner radius 2t.
-void Bends2t(CSecData& d)
+void Bends2t(CSecData& d, const CSecData&)
 {
     const double t = d.Has(SEC_T) ? d.Value(SEC_T).toD() : d.Value(SEC_TW).toD();
     d[SEC_RW] = 2.0 * t;
+}
+
+// Cold-formed tubes of GB/T 6728: the standard gives the outer corner
+// radius as a range (1.5t to 4t by the thickness) and prints none in its
+// tables, which are worked with 2t, 2.5t or 3t, the inner radius t less:
+// the one of these that gives the row's area and Ix best.
+void TubeCorners(CSecData& d, const CSecData& values)
+{
+    const double t = d.Value(SEC_TW).toD();
+    double best = 0.0, bestMiss = 1e300;
+    for (double k : {2.0, 2.5, 3.0}) {
+        CSecData trial = d;
+        trial[SEC_RWO] = k * t;
+        trial[SEC_RWI] = (k - 1.0) * t;
+        CSecBox box;
+        box.SetDefine();
+        box.SetAdvanceData(trial);
+        double miss = 0.0;
+        for (int id : {SEC_A, SEC_IX})
+            miss += std::fabs(box.Get(id).toD() / values.Value(id).toD() - 1.0);
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = k;
+        }
+    }
+    d[SEC_RWO] = best * t;
+    d[SEC_RWI] = (best - 1.0) * t;
 }
 
 const std::vector<int> kPrincipal = {SEC_A,  SEC_IX,  SEC_IY,  SEC_IXY, SEC_WX,  SEC_WY,  SEC_IXR, SEC_IYR, SEC_IU,
@@ -59,6 +88,7 @@ const std::vector<int> kWarping = {SEC_IW, SEC_WW1, SEC_WW2};
 const std::vector<int> kLippedZ = [] {
     std::vector<int> ids = kPrincipal;
     ids.insert(ids.end(), kWarping.begin(), kWarping.end());
+    ids.push_back(SEC_IT);
     return ids;
 }();
 const std::vector<int> kEqualAngle = {SEC_A,  SEC_IX, SEC_IY,  SEC_IXY, SEC_WX,  SEC_WXMAX, SEC_IXR,   SEC_IYR,
@@ -66,6 +96,7 @@ const std::vector<int> kEqualAngle = {SEC_A,  SEC_IX, SEC_IY,  SEC_IXY, SEC_WX, 
 const std::vector<int> kAngle = {SEC_A,   SEC_IX,  SEC_IY, SEC_IXY, SEC_WX,  SEC_WXMAX, SEC_WY, SEC_WYMAX,
                                  SEC_IXR, SEC_IYR, SEC_IU, SEC_IV,  SEC_IUR, SEC_TAN,   SEC_WU};
 const std::vector<int> kSymmetric = {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR};
+const std::vector<int> kChannel = {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_CX};
 
 // The cold-formed tables' figures come from a model along the walls' centre
 // lines: for the thickest walls its weak-axis moments stand up to 1.9 %
@@ -80,6 +111,36 @@ const std::map<std::string, double> kLippedCWide = {
     {"C500x100x40x10:45", 0.02}, {"C550x120x50x12:32", 0.02}, {"C550x120x50x12:44", 0.02}, {"C550x120x50x12:45", 0.02},
     {"C600x150x60x16:32", 0.02}, {"C600x150x60x16:44", 0.02}, {"C600x150x60x16:45", 0.02}};
 
+// Rows whose printed figures are out of step with their own other figures
+// (and so with the outline, which agrees with those): GB/T 6728's
+// □80x40x5 Iy 24.27 cm⁴ (its Wy·B/2 and A·iy² give 24.56), □90x50x4 Wx
+// 22.42 cm³ (Ix/(H/2) 22.82), □160x80x6 Iy 286.8 (Wy·B/2 280.8), □160x80x8 A
+// 33.64 cm² (its mass gives 34.15), □200x150x8 Wx 283 (Ix/(H/2) 289.2).
+const std::map<std::string, double> kRectTubeWide = {
+    {"□80x40x5:32", 0.02},   {"□90x50x4:42", 0.02},   {"□160x80x6:32", 0.03},  {"□160x80x8:28", 0.02},
+    {"□200x150x8:28", 0.02}, {"□200x150x8:32", 0.02}, {"□200x150x8:42", 0.02}, {"□200x150x8:44", 0.02}};
+// GB/T 706's channels whose z0, Iy or Ix stand up to 5 % from their nominal
+// outline, which an outline worked apart from this program confirms ([25c:
+// z0 19.61 mm, Ix 3880 cm⁴ against the printed 19.2 and 3690); the maximum
+// modulus Iy/z0 follows z0. YB 164's [5 prints Wy 2.8 cm³ for its Iy/(B - z0)
+// 2.745.
+const std::map<std::string, double> kChannelWide = {
+    {"[6.3:44", 0.02}, {"[6.3:45", 0.03}, {"[6.3:26", 0.03}, {"[6.5:32", 0.02}, {"[6.5:45", 0.04}, {"[25b:31", 0.03},
+    {"[25b:42", 0.03}, {"[25b:46", 0.02}, {"[25c:31", 0.06}, {"[25c:42", 0.06}, {"[25c:45", 0.04}, {"[25c:46", 0.03},
+    {"[25c:26", 0.03}, {"[28c:32", 0.02}, {"[28c:45", 0.04}, {"[28c:26", 0.03}, {"[30a:45", 0.02}, {"[30a:26", 0.02},
+    {"[32a:31", 0.02}, {"[32a:42", 0.02}, {"[32b:31", 0.02}, {"[32b:42", 0.02}, {"[32c:31", 0.02}, {"[32c:32", 0.03},
+    {"[32c:44", 0.02}, {"[32c:45", 0.05}, {"[32c:26", 0.02}, {"[5:44", 0.02}};
+// GB/T 706-2008's I-beams whose Iy, Wy and iy stand 2-7 % above their
+// nominal outline (the 1988 handbook agrees with the outline), and rows out
+// of step with themselves: I50a iy 3.01 cm (√(Iy/A) 3.064), I50c Wx 2080
+// cm³ (Ix/(H/2) 2024), I63b and I63c Wx 3160 and 3300 (3114, 3238).
+const std::map<std::string, double> kIBeamWide = {
+    {"I25b:32", 0.04}, {"I25b:44", 0.04}, {"I25b:47", 0.02}, {"I28b:32", 0.05}, {"I28b:44", 0.05}, {"I28b:47", 0.02},
+    {"I32b:32", 0.04}, {"I32b:44", 0.04}, {"I32b:47", 0.02}, {"I32c:32", 0.07}, {"I32c:44", 0.07}, {"I32c:47", 0.04},
+    {"I50a:47", 0.02}, {"I50c:42", 0.03}, {"I56b:32", 0.05}, {"I56b:44", 0.03}, {"I56b:47", 0.02}, {"I56c:32", 0.05},
+    {"I56c:44", 0.05}, {"I56c:47", 0.03}, {"I63b:32", 0.03}, {"I63b:42", 0.02}, {"I63b:44", 0.03}, {"I63c:32", 0.05},
+    {"I63c:42", 0.02}, {"I63c:44", 0.05}, {"I63c:47", 0.03}};
+
 const OwnCase kCases[] = {
     {"[冷弯卷边Z形]",
      New<CSecZ>,
@@ -90,7 +151,8 @@ const OwnCase kCases[] = {
     {"[冷弯卷边C型钢]",
      New<CSecC>,
      Bends2t,
-     {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IW, SEC_WW1, SEC_WW2},
+     {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IW, SEC_WW1, SEC_WW2, SEC_E0,
+      SEC_IT},
      1,
      kLippedCWide},
     {"[热轧等边角钢]", New<CSecL>, NoRadii, kEqualAngle, 3},
@@ -98,6 +160,21 @@ const OwnCase kCases[] = {
     {"[热轧宽翼缘H型钢]", New<CSecI>, NoRadii, kSymmetric, 2},
     {"[热轧宽翼缘T型钢]", New<CSecT>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 2},
     {"[冷弯圆钢管]", New<CSecPipe>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 5},
+    {"[热轧无缝圆钢管]", New<CSecPipe>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
+    {"[焊接圆钢管]", New<CSecPipe>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
+    {"[冷弯方钢管]", New<CSecBox>, TubeCorners, kSymmetric, 1},
+    {"[冷弯矩钢管]", New<CSecBox>, TubeCorners, kSymmetric, 1, kRectTubeWide},
+    {"[热轧普通槽钢]", New<CSecC>, NoRadii, kChannel, 1, kChannelWide},
+    {"[热轧轻型槽钢]", New<CSecC>, NoRadii, kChannel, 1, kChannelWide},
+    {"[热轧普通工字钢]", New<CSecI>, NoRadii, kSymmetric, 1, kIBeamWide},
+    {"[热轧轻型工字钢]", New<CSecI>, NoRadii, kSymmetric, 1},
+    {"[热轧中翼缘H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
+    {"[热轧窄翼缘H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
+    {"[热轧薄壁H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
+    {"[热轧H型钢桩]", New<CSecI>, NoRadii, kSymmetric, 1},
+    {"[大通高频焊接H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
+    {"[热轧中翼缘T型钢]", New<CSecT>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
+    {"[热轧窄翼缘T型钢]", New<CSecT>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
 };
 
 // The scale an id's difference is measured against: its own size, or for a
@@ -136,7 +213,7 @@ TEST(OwnDimensions, GiveTheirRecordsPropertiesWithinOnePerCent)
             lib->SetLibParam(library, table, id);
             lib->SetLibData(values);
             lib->SetMachineType(rs->GetMachineType());
-            c.radii(dims);
+            c.radii(dims, values);
             std::unique_ptr<CSecBase> own(c.make());
             own->SetDefine();
             own->SetAdvanceData(dims);

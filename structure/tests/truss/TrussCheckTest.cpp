@@ -691,8 +691,7 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // GB 50018-2002 5.6.7: the top chord's effective section follows the stress
 // gradient of its compression with both moments, not the compression alone.
 // Span 15 m in 20 panels, 750 deep, 1.8 m spacing, dead 0.15 and live 0.62
-// kN/m², w0 0.6 kN/m²: Ae = 527.5 mm² (570.3 from N alone), and the
-// out-of-plane stability reaches 210.46 > 205 (195.50 on the larger Ae).
+// kN/m², w0 0.6 kN/m²: Ae = 527.5 mm² (570.3 from N alone).
 // 15 m, 20 panels, h 750, spacing 1.8 m, D 0.15, L 0.62: the top chord's
 // stability takes the effective section of its gravity compression with both
 // moments, about that section's own centroid (Ae 527.48, Wex 8 268.1, Wey
