@@ -524,8 +524,21 @@ bool CLink_Base_H_RN::DesignBasePlate()
             SetMessage(PlateFailureText());
     }
     const bool keyOk = DesignShearKey();
-    if (!keyOk && ok)
-        SetMessage(PlateFailureText());
+    if (!keyOk && ok) {
+        // The plate stands: the refusal names the shear key's row that no
+        // key of the library satisfies, with its figure.
+        CString why = CString(kCheckFailure) + CString("抗剪键");
+        COutput* const out = m_pOutput;
+        SetOutput(nullptr);
+        Check();
+        SetOutput(out);
+        for (const CResultInfo& r : Results())
+            if (!r.m_bPassed && r.m_nKey1 == ShearKey().GetRowKey()) {
+                why = CString(kCheckFailure) + CString("抗剪键") + FailingRowText(r);
+                break;
+            }
+        SetMessage(why);
+    }
     return ok && keyOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "GBlock.h"
@@ -10,6 +11,7 @@
 #include "LEleDraw.h"
 #include "Graph.h"
 #include "LinkBan.h"
+#include "LinkPlateSection.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Output.h"
 #include "SecData.h"
@@ -295,14 +297,41 @@ int CLinkBeamSecILinkBanEP::CheckKnee(bool ribs, CLinkSecI& column, const CReal&
     return plate != 0 && panel && thick ? 1 : 0;
 }
 
-int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs)
+int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs, bool plateRibs)
 {
     ClearResults();
     Heading(3, "端板验算");
     CReal ratio = 0.0;
     const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
     TakeRows(m_EndPlate);
-    return r == 0 ? 1 : 0;
+    const bool ribsPass = !plateRibs || CheckPlateRibs(m_EndPlate, M, V, N);
+    return r == 0 && ribsPass ? 1 : 0;
+}
+
+bool CLinkBeamSecILinkBanEP::CheckPlateRibs(const CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N,
+                                            const char* side)
+{
+    const std::vector<CLinkBanEP::SRibLoad> loads = plate.RibLoads(M, V, N);
+    if (loads.empty())
+        return true;
+    Heading(3, CString(side) + CString("端板加劲板验算"));
+    // A rib is of the plate's steel, at its own thickness's strength.
+    const CPtr<CMatSteel> steel = plate.GetMat();
+    bool passed = true;
+    for (const CLinkBanEP::SRibLoad& l : loads) {
+        const double f = steel ? steel->GetF(l.t, QD_CODE_GB50017).toD() : plate.GetF().toD();
+        const double fv = steel ? steel->GetFv(l.t, QD_CODE_GB50017).toD() : plate.GetFv().toD();
+        const std::string name = (CString(side) + CString::Formatted("端板第%d排加劲板根部截面", l.part)).str();
+        if (m_pOutput)
+            *m_pOutput << tab << "第" << l.part << "排加劲板承受两侧受拉螺栓的拉力：R=∑N" << sub("t") << "·e"
+                       << sub("w") << "/(e" << sub("w") << "+e" << sub("f") << ")=" << l.R * 0.001 << " kN，e"
+                       << sub("w") << "=" << l.lever << " mm" << endl;
+        const SLinkPlateSection section{l.h, l.lever, name.c_str()};
+        CheckPlateSection(section, l.t.toD(), f, fv, 0.0, l.R, plate.GetRowKey());
+        const SPlateStress p(l.h.toD(), l.t.toD(), l.lever.toD(), 0.0, l.R.toD(), f, fv);
+        passed = passed && LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced);
+    }
+    return passed;
 }
 
 int CLinkBeamSecILinkBanEP::CheckBeamWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& V,

@@ -139,7 +139,13 @@ public:
 
     // The end plate's checks under "端板验算" for the forces given, its rows
     // taken; 1 when they pass.
-    int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs);
+    // plateRibs off leaves the ribs across the plate to the caller.
+    int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs, bool plateRibs = true);
+    // The ribs across an end plate, each at its root on the member's web
+    // under the pull of the tension bolts beside it (GB 50017-2003 4.1.1,
+    // 4.1.2, 4.1.4); true when each passes. The side names the plate where
+    // a joint has two.
+    bool CheckPlateRibs(const CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N, const char* side = "");
     // The beam's welds on its end plate, the rows taken; 1 when they pass:
     // the web's fillet welds under the shear V and the web's share of N (by
     // area), with their leg, under "梁腹板与端板角焊缝验算"; then each

@@ -159,9 +159,10 @@ int CLink_BB_HH_SR_V::RunCheck()
     CLinkBanEP& ep = EndPlate();
     const int rc = ep.Check(Force(LF_M), Force(LF_V), Force(LF_N), m_Upper.IsExist() != 0, ratio, "端板");
     TakeRows(ep);
+    const bool ribs = CheckPlateRibs(ep, Force(LF_M), Force(LF_V), Force(LF_N));
     // Each beam is welded to its plate as the other: web and flanges.
     const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
-    return rc == 0 && welds != 0 ? 1 : 0;
+    return rc == 0 && ribs && welds != 0 ? 1 : 0;
 }
 
 bool CLink_BB_HH_SR_V::AutoDesign()

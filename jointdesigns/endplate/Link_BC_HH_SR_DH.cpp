@@ -183,7 +183,10 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M, bool rafters)
     // The beams stand on the level plates: the force normal to them pulls
     // the bolts and bends the plate, the one along them shears the bolts,
     // as they pass through the welds on the plate.
-    const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0);
+    const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0,
+                                    // A cap plate's ribs take the bolts' pull as the beam's reaction
+                                    // maps onto them, which no row here models yet.
+                                    false);
     const int welds = rafters ? CheckRafterWelds(Vp, Np, M) : CheckFootWelds(m_RightWeb, Vp, Np);
     return welds != 0 ? plate : 0;
 }

@@ -268,11 +268,15 @@ int CLink_BC_HH_SR_DV::RunCheck()
                           m_Ribs[RIB_LEFT_UPPER].IsExist() != 0, ratio, "左边端板") != 0)
         result = 0;
     TakeRows(m_LeftPlate);
+    if (!CheckPlateRibs(m_LeftPlate, m_LeftForces[LF_M], m_LeftForces[LF_V], m_LeftForces[LF_N], "左边"))
+        result = 0;
     CLinkBanEP& rp = EndPlate();
     Heading(3, "右边端板验算");
     if (rp.Check(Force(LF_M), Force(LF_V), Force(LF_N), m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0, ratio, "右边端板") != 0)
         result = 0;
     TakeRows(rp);
+    if (!CheckPlateRibs(rp, Force(LF_M), Force(LF_V), Force(LF_N), "右边"))
+        result = 0;
     // The panel zone is the column's web, sheared by both beams' moments
     // (GB 50017-2003 7.4.2-1: Mb1 + Mb2). Each sign says which flange of
     // its plate pulls (positive: the top one), so a hogging end on one side

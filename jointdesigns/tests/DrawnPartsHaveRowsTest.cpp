@@ -1,8 +1,10 @@
 // A part a joint's drawing names must be one its check names: a bolt group,
-// anchor rod, anchor bar, angle or ring drawn with no row that checks it
-// would go to the shop unchecked. Each label the drawing writes is read
-// back with ezdxf and sorted by what it names; a label of a kind the table
-// does not know fails, so a new part gets its row (or its reason) here.
+// anchor rod, anchor bar, angle, ring, plate or weld drawn with no row that
+// checks it would go to the shop unchecked. Each label the drawing writes is
+// read back with ezdxf and sorted by what it names (a plate by its kind's
+// own entries, for its label gives only its size); a label the table does
+// not know fails, so a new part gets its row (or its reason) here.
+#include <cmath>
 #include <memory>
 #include <regex>
 #include <string>
@@ -23,6 +25,10 @@ struct SDrawnPart {
     const char* whyNoRow;
 };
 
+// The end-plate kinds, whose plates carry ribs across them.
+const char* const EndPlateKinds =
+    R"(Link\.(BB\.HH\.SR\.V|BC\.HH\.(SR\.(V|DV|DH|SH|SS|SV)|SJ\.(V|DH)|WJ\.DH)|BC\.HX\.R\.V))";
+
 const std::vector<SDrawnPart>& DrawnParts()
 {
     static const std::vector<SDrawnPart> parts = {
@@ -41,12 +47,77 @@ const std::vector<SDrawnPart>& DrawnParts()
         {".*", R"(\d+垫\d+×\d+孔Φ\d+)", "washer plates", {}, "a washer plate's size is detailing under its nut"},
         {".*", R"(\d+Ф\d+@\d+)", "hoops round the column's foot", {}, "detailing hoops of the concrete encasing"},
         {".*", R"(PIPE-\d+\*\d+)", "the pipe column", {}, "the member is checked by its own design"},
-        {".*",
-         R"(-\d+X\d+X\d+)",
-         "plate",
+        // A plate's label gives its size only, so each kind names its own
+        // plates. The end plate's ribs across it bound the fields of the bolt
+        // rows beside them and carry those rows' pull into the beam's web.
+        {R"(Link\.BC\.HH\.(S[RJ]|WJ)\.DH)",
+         R"(-60X8X96)",
+         "rib across the column's cap plate",
          {},
-         "a plate's label names no part: which row checks it cannot be read from the label"},
-        {".*", R"(\d+)", "part or weld mark", {}, "a number marks a weld or a part, not a part of its own"},
+         "not yet checked: the cap plate's bolts pull as the beams' reactions map onto them, and the rib under that "
+         "pull has no row yet; an open fault, listed here so the table stays whole"},
+        {EndPlateKinds, R"(-60X8X96)", "end-plate rib", {"加劲板根部截面"}, nullptr},
+        {"Link.BC.HX.R.V", R"(-85X6X85)", "rib of the end plate's extension", {"端板加劲肋"}, nullptr},
+        {EndPlateKinds,
+         R"(-(85X[68]X(85|86|88|93)|8[59]X6X101|90X[68]X(90|102)|67X[68]X150))",
+         "rib of the end plate's extension",
+         {},
+         "the extension's rib is the second supported edge of the outer bolt row's field (CECS 102:2002 7.2.9), which "
+         "the plate's thickness rows take; the design gives it the beam web's thickness"},
+        {R"(Link\.BC\.HH\.SR\.(SV|SS|SH|DV))",
+         R"(-(96X(8|10)X\d{3}|198X8X4\d\d))",
+         "flange or web of a member's own section cut to the joint",
+         {},
+         "a flange or web of the member's own section: the member's design checks it"},
+        {R"(Link\.BC\.HH\.S[RJ]\.DH)",
+         R"(-247X6X4[78]\d)",
+         "web plate under the end plate",
+         {"节点域", "端板"},
+         nullptr},
+        {"Link.BC.HH.SR.SH", R"(-481X6X491)", "panel web plate", {"节点域"}, nullptr},
+        {"Link.BC.HH.SR.DH", R"(-85X6X86)", "column rib under the plate's projection", {"端板"}, nullptr},
+        {"Link.BC.HH.WJ.DH", R"(-21[59]X6X381)", "stiffeners under the end plate", {"端板"}, nullptr},
+        {R"(Link\.B[BC]\.(HH|HP|HX)\.(SR|WR|R|CJ|CR|SJ|WJ|J)\.[A-Z0-9]+)",
+         R"(-(145X(6|12)X160|198X12X325|70X8X325|155X12X230|160X6X325|165X12X230|80X10X300|246X1[02]X374|251X8X374))",
+         "splice or connecting plate",
+         {"连接板"},
+         nullptr},
+        {R"(Link\.BC\.(HH|HX|HP)\.(SR|WR|R)\.(X|XC1|XC2|C))",
+         R"(-(19[8]X8X300|200X8X300|300X6X374|374X6X(375|396|466|500)|374X8X(391|396)))",
+         "flange or web of the stub",
+         {"悬伸段"},
+         nullptr},
+        {"Link.BB.HH.CR.P",
+         R"(-185X8X240)",
+         "main beam's plate at the beam's upper flange",
+         {},
+         "not yet checked: the plate takes the upper flange's force across the main beam's web, and no row checks "
+         "its section; an open fault, listed here so the table stays whole"},
+        {R"(Link\.BB\.HH\.C[JR]\.W)",
+         R"(-86X6X374)",
+         "main beam stiffener the beam's web is bolted to",
+         {"连接板"},
+         nullptr},
+        {R"(Link\.BB\.HH\.C[JR]\.[PR])",
+         R"(-86X(6|12)X374)",
+         "main beam stiffener the connecting plate is welded to",
+         {"连接板"},
+         nullptr},
+        {"Link.CC.H.Niutui", R"(-198X8X(250|300))", "bracket flange", {"牛腿翼缘板"}, nullptr},
+        {"Link.CC.H.Niutui", R"(-300X6X374)", "bracket web", {"牛腿腹板"}, nullptr},
+        {"Link.CC.H.Niutui", R"(-86X8X374)", "column stiffener", {"柱加劲肋"}, nullptr},
+        {"Link.WB.H.MJ", R"(-80X12X230)", "connecting plate", {"连接板"}, nullptr},
+        // Numbers: a weld-end tag's detail in its small circle, a detail
+        // view's index in its larger one, and a fillet weld's size beside
+        // its symbol.
+        {".*", R"(\(4[345]\))", "groove weld detail", {"对接焊缝"}, nullptr},
+        {".*", R"(\[\d+\])", "index of a detail view", {}, "a view's index names no part"},
+        {R"(Link\.B[BC]\.H[HX]\.(SR\.[BX]|R\.X))",
+         R"(35)",
+         "flange bolt edge distance",
+         {},
+         "a figure set clear of its tight dimension, not a part"},
+        {".*", R"(\d+)", "fillet weld size", {"角焊缝"}, nullptr},
     };
     return parts;
 }
@@ -58,6 +129,19 @@ bool SomeRowHolds(const CLinkBase& j, const std::vector<const char*>& words)
             if (r.m_strItem.str().find(w) != std::string::npos)
                 return true;
     return false;
+}
+
+// A number inside a circle is a mark, not a size: "(n)" in a weld-end
+// tag's circle (its radius about the text's height), "[n]" in a detail
+// view's larger index circle; any other text as it stands.
+std::string Marked(const structtest::SDxfText& t, const std::vector<structtest::SDxfTexts::SCircle>& circles)
+{
+    if (!std::regex_match(t.text, std::regex(R"(\d+)")))
+        return t.text;
+    for (const auto& c : circles)
+        if (std::hypot(c.x - t.x, c.y - t.y) < c.r)
+            return c.r < 1.25 * t.height ? "(" + t.text + ")" : "[" + t.text + "]";
+    return t.text;
 }
 
 } // namespace
@@ -78,9 +162,10 @@ TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
         for (const structtest::SDxfText& t : read[i].texts) {
             if (t.layer == "Dim")
                 continue;
+            const std::string label = Marked(t, read[i].circles);
             const SDrawnPart* found = nullptr;
             for (const SDrawnPart& p : DrawnParts())
-                if (std::regex_match(keys[i], std::regex(p.kinds)) && std::regex_match(t.text, std::regex(p.pattern))) {
+                if (std::regex_match(keys[i], std::regex(p.kinds)) && std::regex_match(label, std::regex(p.pattern))) {
                     found = &p;
                     break;
                 }

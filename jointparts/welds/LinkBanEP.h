@@ -215,6 +215,18 @@ public:
     {
         return TensionRows(M + N * AxialLever(), V, N);
     }
+    // A rib across the plate bounds the fields of the tension bolt rows
+    // beside it, and takes each such bolt's pull in the share the field's
+    // two supported edges give it, Nt·e_w/(e_w + e_f) (the nearer edge
+    // the more), into the member's web, from which it stands out as a
+    // cantilever: its part number (from 1, at the tension edge of the
+    // plate as laid out), its width and thickness, the pull it takes from
+    // both sides of the web's one side and its lever e_w from the web's face.
+    struct SRibLoad {
+        int part = 0;
+        CReal h, t, R, lever;
+    };
+    std::vector<SRibLoad> RibLoads(const CReal& M, const CReal& V, const CReal& N) const;
     // The shear of the column's panel zone (empties the rows first).
     bool CheckDomain(const CReal& M, CLinkSecI& beam, CLinkSecI& column, const CReal& tp, const CReal& fv,
                      bool diagonalStiffener);

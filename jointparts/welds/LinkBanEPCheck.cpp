@@ -367,6 +367,53 @@ void CLinkBanEP::ClassifyInnerRow(int i, double tf, int twoEdges, bool extStiffe
         a = 0.0;
 }
 
+std::vector<CLinkBanEP::SRibLoad> CLinkBanEP::RibLoads(const CReal& M, const CReal& V, const CReal& N) const
+{
+    const CReal Mw = M + N * AxialLever();
+    if (Mw < 0.0) {
+        // The compression edge in tension: the plate turned end for end,
+        // whose parts run the other way.
+        std::vector<SRibLoad> loads = Turned().RibLoads(CReal(0.0) - M, V, N);
+        for (SRibLoad& l : loads)
+            l.part = GetPartNum() + 1 - l.part;
+        return loads;
+    }
+    std::vector<CReal> T;
+    m_BoltGroup.GetNt(Mw, V, N, T);
+    const double ew = m_SecBan1.GetLx().toD() / 4.0 - GetWebT().toD() / 2.0;
+    const int parts = GetPartNum();
+    // The row forces in the parts' order, 0 beside a part that is no bolt.
+    std::vector<double> rowForce(static_cast<size_t>(parts), 0.0);
+    size_t r = 0;
+    for (int i = 0; i < parts; ++i)
+        if (GetType(i) == PART_BOLT) {
+            rowForce[static_cast<size_t>(i)] = r < T.size() ? std::fmax(T[r].toD(), 0.0) : 0.0;
+            ++r;
+        }
+    std::vector<SRibLoad> loads;
+    for (int i = 0; i < parts; ++i) {
+        if (GetType(i) != PART_RIB)
+            continue;
+        const double t = GetEleT(i).toD();
+        double R = 0.0;
+        for (int j : {i - 1, i + 1}) {
+            if (j < 0 || j >= parts || GetType(j) != PART_BOLT)
+                continue;
+            const double ef = (j < i ? Dist(i) : Dist(j)).toD() - t / 2.0;
+            if (ew + ef > 0.0)
+                R += rowForce[static_cast<size_t>(j)] * ew / (ew + ef);
+        }
+        SRibLoad l;
+        l.part = i + 1;
+        l.h = GetEleH(i);
+        l.t = GetEleT(i);
+        l.R = R;
+        l.lever = ew;
+        loads.push_back(l);
+    }
+    return loads;
+}
+
 bool CLinkBanEP::CheckTmin(const CReal& M, const CReal& V, const CReal& N, bool extStiffener)
 {
     std::vector<CReal> T;

@@ -294,3 +294,17 @@ TEST_F(RigidBaseTest, FlangeButtWeldsTakeTheColumnsTensionAsTension)
         EXPECT_EQ(row->m_bPassed, c.passed);
     }
 }
+
+// At V 200 kN friction no longer holds and a shear key is needed; the
+// design that finds no key passing refuses by naming the key's failing row,
+// not the base plate, which passes.
+TEST_F(LinkTest, RigidBaseRefusalNamesTheShearKeysRow)
+{
+    CLink_Base_H_RN j;
+    j.Force(LB_VX) = 200e3;
+    ASSERT_FALSE(j.AutoDesign());
+    const std::string why = j.GetMessage().str();
+    EXPECT_EQ(why.rfind(CLinkBase::kCheckFailure, 0), 0u) << why;
+    EXPECT_NE(why.find("抗剪键"), std::string::npos) << why;
+    EXPECT_EQ(why.find("底板"), std::string::npos) << why;
+}

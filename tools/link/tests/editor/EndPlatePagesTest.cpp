@@ -12,6 +12,7 @@
 
 #include "DBolts.h"
 #include "DlgEP.h"
+#include "DrawingTexts.h"
 #include "EditorTestSupport.h"
 #include "EndPlateOracle.h"
 #include "EndPlatePages.h"
@@ -322,6 +323,34 @@ protected:
 };
 
 } // namespace
+
+// The page's preview draws the plate as the book's sketch does: with each
+// part picked in turn, no two dimension texts read as one ("45" over "44"
+// as "4445"). Read back by ezdxf, which also audits each drawing.
+TEST_F(EndPlatePageTest, PreviewKeepsItsDimensionTextsApart)
+{
+    const qdtest::CTempFolder dir;
+    std::vector<std::string> paths;
+    for (int32_t row = 1; row <= Plate().GetPartNum(); ++row) {
+        Parts().SelectRow(row);
+        const CPtr<CGraph> g = m_Page->Preview()->GetGraph();
+        ASSERT_TRUE(g);
+        paths.push_back(dir.File("part" + std::to_string(row) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "");
+    }
+    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
+    ASSERT_EQ(read.size(), paths.size());
+    for (size_t k = 0; k < read.size(); ++k) {
+        EXPECT_EQ(read[k].errors, 0) << paths[k];
+        std::vector<structtest::SDxfText> dims;
+        for (const structtest::SDxfText& t : read[k].texts)
+            if (t.layer == "Dim")
+                dims.push_back(t);
+        EXPECT_GT(dims.size(), 5u) << paths[k];
+        // Texts less than half their height apart read as one.
+        EXPECT_EQ(structtest::TextOverlaps(dims, -0.25), "") << "part " << k + 1;
+    }
+}
 
 TEST_F(EndPlatePageTest, GridsShowThePartsAndThePlatesOwnResults)
 {
