@@ -196,7 +196,9 @@ int CLinkBeamSecIL::RunCheck()
     CReal ratio = 0.0;
     m_FlangeBolts.CalTension(0.0, V * share, N * share, ratio, CString("柱翼缘"));
     TakeRows(m_FlangeBolts);
-    m_FlangeBolts.CheckConstruct(V * share, N * share, 0.0);
+    // N pulls these bolts out of the flange's plane: only V runs along an
+    // edge.
+    m_FlangeBolts.CheckConstruct(V * share, 0.0, 0.0, 0.0);
     TakeRows(m_FlangeBolts);
     return 1;
 }

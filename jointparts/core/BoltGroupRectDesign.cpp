@@ -64,8 +64,12 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         return t > 0.0 && CReal(up) > atMost && !(CReal(atLeast) > atMost) ? atLeast : up;
     };
     const double s = least(BoltMinSpacing(d0), BoltMaxOuterSpacing(d0, t));
+    // The in-plane moment of a shear group (not the tension group's bending)
+    // shares in each edge bolt's force.
+    const CReal Min = mode == 1 ? M : CReal(0.0);
     const double er = least(BoltMinEdge(d0, DesignNonZero(V), type), BoltMaxEdge(d0, t));
     const double ec = least(BoltMinEdge(d0, DesignNonZero(H), type), BoltMaxEdge(d0, t));
+    const double eAlong = least(BoltMinEdge(d0, true, type), BoltMaxEdge(d0, t));
     const double so = Down5(BoltMaxOuterSpacing(d0, t));
     const double smRaw = Down5(BoltMaxMiddleSpacing(d0, t, CReal(N) > 0.0));
     // Without plates there is no thickness and no spread by the maxima.
@@ -107,13 +111,16 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
     // The extents the passing layout needs, where it is not spread over
     // the given ones.
     auto takeExtents = [&]() {
+        // Where the moment turns the layout's edge bolts' force toward an
+        // edge, that edge is laid along the force.
+        const std::pair<bool, bool> along = EdgesAlongForce(Min, V, H);
         if (!spreadCols) {
-            const double need = NeededExtent(ec, m_nColNum, m_ColDist1.toD());
+            const double need = NeededExtent(along.second ? std::fmax(ec, eAlong) : ec, m_nColNum, m_ColDist1.toD());
             if (!fixLx || !(CReal(need) > Lx))
                 Lx = need;
         }
         if (!spreadRows) {
-            const double need = NeededExtent(er, m_nRowNum, m_RowDist1.toD());
+            const double need = NeededExtent(along.first ? std::fmax(er, eAlong) : er, m_nRowNum, m_RowDist1.toD());
             if (!fixLy || !(CReal(need) > Ly))
                 Ly = need;
         }
@@ -125,7 +132,7 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
     auto detailingHolds = [&]() {
         if (m_LinkBans.empty())
             return true;
-        for (const SDetailRow& row : DetailRows(V, H, N, Ly.toD(), Lx.toD()))
+        for (const SDetailRow& row : DetailRows(V, H, N, Min, Ly.toD(), Lx.toD()))
             if (!CResultInfo::Holds(row.value, row.limit, row.isMin ? "≥" : "≤"))
                 return false;
         return true;
