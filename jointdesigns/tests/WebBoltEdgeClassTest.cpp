@@ -33,3 +33,30 @@ TEST_F(LinkTest, WebBoltColumnEdgeFollowsTheEndBoltsForce)
         EXPECT_FALSE(r->m_bPassed) << N;
     }
 }
+
+TEST_F(LinkTest, WebBoltEdgeClassIsTheSameEitherSideOfNilAxialForce)
+{
+    // A hair of axial force either way turns no edge bolt's force: the
+    // least column edge of the web bolt group keeps its class.
+    for (const char* key :
+         {"Link.BB.HH.CJ.P",   "Link.BB.HH.CJ.R",   "Link.BB.HH.CJ.W",  "Link.BB.HH.CR.R", "Link.BB.HH.SR.B",
+          "Link.BB.HH.SR.C",   "Link.BC.HH.SJ.J",   "Link.BC.HH.SJ.P",  "Link.BC.HH.WJ.P", "Link.BC.HH.SR.C",
+          "Link.BC.HH.SR.X",   "Link.BC.HH.WR.C",   "Link.BC.HH.WR.X",  "Link.BC.HP.J.P",  "Link.BC.HP.R.C",
+          "Link.BC.HP.R.X",    "Link.BC.HX.J.J",    "Link.BC.HX.J.P",   "Link.BC.HX.R.C",  "Link.BC.HX.R.X",
+          "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BC.HX.R.XC1", "Link.BC.HX.R.XC2"}) {
+        double limits[3] = {0.0, 0.0, 0.0};
+        const double N[3] = {0.0, 0.05, -0.05};
+        for (int i = 0; i < 3; ++i) {
+            std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));
+            ASSERT_NE(j, nullptr) << key;
+            j->Generate();
+            j->Force(LF_N) = N[i];
+            j->Check();
+            const CResultInfo* r = RowUnder(*j, "腹板螺栓群验算", "列边距(mm)");
+            ASSERT_NE(r, nullptr) << key;
+            limits[i] = r->m_dLimit;
+        }
+        EXPECT_EQ(limits[1], limits[0]) << key;
+        EXPECT_EQ(limits[2], limits[0]) << key;
+    }
+}
