@@ -192,4 +192,30 @@ inline std::string RunScript(const std::vector<std::string>& argv, int* status =
     return RunScript(argv, status, withErrors ? EScriptErrors::Merge : EScriptErrors::Drop);
 }
 
+#ifdef QD_TEST_SOURCE_DIR
+// What the python script of the tests folder prints for its arguments, given
+// as a shell would take them: apart by spaces, a word in single quotes kept
+// whole.
+inline std::string RunTestScript(const std::string& script, const std::string& args)
+{
+    std::vector<std::string> argv{QD_TEST_SOURCE_DIR "/" + script};
+    bool inWord = false, quoted = false;
+    for (char c : args) {
+        if (!quoted && (c == ' ' || c == '\t' || c == '\n')) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) {
+            argv.emplace_back();
+            inWord = true;
+        }
+        if (c == '\'')
+            quoted = !quoted;
+        else
+            argv.back() += c;
+    }
+    return RunScript(argv, nullptr, EScriptErrors::Pass);
+}
+#endif
+
 } // namespace qdtest

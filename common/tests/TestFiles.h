@@ -58,13 +58,6 @@ inline std::string RunCommand(const std::string& cmd, int* status = nullptr) {
   return out;
 }
 
-#ifdef QD_TEST_SOURCE_DIR
-// What the python script of the tests folder prints for the file.
-inline std::string RunTestScript(const std::string& script, const std::string& path) {
-  return RunCommand("/usr/bin/python3 " QD_TEST_SOURCE_DIR "/" + script + " " + path);
-}
-#endif
-
 inline std::string ReadAll(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream ss;
@@ -85,3 +78,6 @@ inline std::string HexOf(const std::vector<uint8_t>& bytes) {
 }
 
 } // namespace qdtest
+
+// The readers run in the tests' long-lived python (RunTestScript there).
+#include "ScriptServer.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Dim.h"
 #include "GEnv.h"
@@ -489,30 +490,39 @@ void CLinkBanRing::GenDim(const CPtr<CGraph>& graph, int, int, bool acrossOnly) 
 
 // ---------------------------------------------------------------- checks
 
-bool CLinkBanRing::CheckB(const CReal& N, int i)
+bool CLinkBanRing::StressRow(const CReal& N, double A, const SStressLines& lines)
 {
     ClearResult();
-    const double B = m_XBan[static_cast<size_t>(i)].B.toD();
-    const double t = GetT().toD();
     const double f = GetSecF().toD();
-    const double A = B * t;
     const double sigma = A > 0.0 ? std::fabs(N.toD()) / A : 0.0;
     const double ratio = A > 0.0 ? LEleRatio(sigma, f) : kLEleNoRatio;
     const bool passed = AddRatioRow("抗拉应力比", ratio, "%.2f");
     if (COutput* out = GetOutput()) {
-        *out << tab << "拉力：N=" << N * 0.001 << " kN" << endl;
+        if (lines.carrier)
+            *out << tab << lines.carrier << endl;
+        *out << tab << lines.force << "N=" << N * 0.001 << " kN" << endl;
         *out << tab << "材料类型为：" << GetMatDesc() << endl;
         *out << tab << "抗拉压强度设计值：f=" << f << "N/mm" << super("^2") << endl;
-        *out << tab << "截面最小宽度：B=" << B << "mm" << endl;
-        *out << tab << "截面厚度：t=" << t << "mm" << endl;
-        *out << tab << "受力面积：A=B*t=" << B << "×" << t << "=" << A << "mm" << super("^2") << endl;
-        *out << tab << "受拉应力：σ=|N|/A=" << std::fabs(N.toD()) << "/" << A << "=" << sigma << "N/mm" << super("^2")
-             << endl;
+        lines.section(*out, A);
+        *out << tab << lines.stress << "σ=|N|/A=" << std::fabs(N.toD()) << "/" << A << "=" << sigma << "N/mm"
+             << super("^2") << endl;
         *out << tab << sigma << (passed ? " <= " : " > ") << f;
         WriteVerdict(passed);
         *out << endl;
     }
     return passed;
+}
+
+bool CLinkBanRing::CheckB(const CReal& N, int i)
+{
+    const double B = m_XBan[static_cast<size_t>(i)].B.toD();
+    const double t = GetT().toD();
+    return StressRow(N, B * t, {nullptr, "拉力：", "受拉应力：", [&](COutput& out, double A) {
+                                    out << tab << "截面最小宽度：B=" << B << "mm" << endl;
+                                    out << tab << "截面厚度：t=" << t << "mm" << endl;
+                                    out << tab << "受力面积：A=B*t=" << B << "×" << t << "=" << A << "mm" << super("^2")
+                                        << endl;
+                                }});
 }
 
 bool CLinkBanRing::CheckB_NoExport(const CReal& N, int i) const
@@ -523,26 +533,14 @@ bool CLinkBanRing::CheckB_NoExport(const CReal& N, int i) const
 
 bool CLinkBanRing::CheckSides(const CReal& N)
 {
-    ClearResult();
-    const double C = m_C.toD(), t = GetT().toD(), f = GetSecF().toD();
-    const double A = 2.0 * C * t;
-    const double sigma = A > 0.0 ? std::fabs(N.toD()) / A : 0.0;
-    const double ratio = A > 0.0 ? LEleRatio(sigma, f) : kLEleNoRatio;
-    const bool passed = AddRatioRow("抗拉应力比", ratio, "%.2f");
-    if (COutput* out = GetOutput()) {
-        *out << tab << "梁翼缘直接与加劲环相连，翼缘力由柱两侧的环板截面承担" << endl;
-        *out << tab << "拉力或压力：N=" << N * 0.001 << " kN" << endl;
-        *out << tab << "材料类型为：" << GetMatDesc() << endl;
-        *out << tab << "抗拉压强度设计值：f=" << f << "N/mm" << super("^2") << endl;
-        *out << tab << "环宽：C=" << C << "mm，环板厚度：t=" << t << "mm" << endl;
-        *out << tab << "受力面积：A=2×C×t=2×" << C << "×" << t << "=" << A << "mm" << super("^2") << endl;
-        *out << tab << "正应力：σ=|N|/A=" << std::fabs(N.toD()) << "/" << A << "=" << sigma << "N/mm" << super("^2")
-             << endl;
-        *out << tab << sigma << (passed ? " <= " : " > ") << f;
-        WriteVerdict(passed);
-        *out << endl;
-    }
-    return passed;
+    const double C = m_C.toD(), t = GetT().toD();
+    return StressRow(N, 2.0 * C * t,
+                     {"梁翼缘直接与加劲环相连，翼缘力由柱两侧的环板截面承担", "拉力或压力：", "正应力：",
+                      [&](COutput& out, double A) {
+                          out << tab << "环宽：C=" << C << "mm，环板厚度：t=" << t << "mm" << endl;
+                          out << tab << "受力面积：A=2×C×t=2×" << C << "×" << t << "=" << A << "mm" << super("^2")
+                              << endl;
+                      }});
 }
 
 bool CLinkBanRing::SidesCarry(const CReal& N) const

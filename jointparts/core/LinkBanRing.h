@@ -7,6 +7,7 @@
 // outstanding plate's width.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "LinkBanBase.h"
@@ -141,6 +142,18 @@ private:
     // assignment, the comparison and the stream walk this one list.
     template <class V>
     static void VisitStored(V& v);
+
+    // What a ring section's strength row says in the book besides the
+    // figures: what carries N (or null), the words before N and σ, and the
+    // lines that give the area A.
+    struct SStressLines {
+        const char* carrier;
+        const char* force;
+        const char* stress;
+        std::function<void(COutput&, double)> section;
+    };
+    // The row σ = |N|/A against f, with its book lines.
+    bool StressRow(const CReal& N, double A, const SStressLines& lines);
 
     static void SetSides(std::vector<RINGXUANBAN>& list, int type);
     // The record of the plate on side s for the type, or null.

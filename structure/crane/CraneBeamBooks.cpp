@@ -533,97 +533,251 @@ void CCraneBeamChecks::OutputPSAffectLine() const
     }
 }
 
+namespace {
+
+// The book lines of one web panel's loads under a crane position: the
+// wheel loads, the largest concentrated force on the panel and the panel's
+// mean shear and moment, which GB 50017-2003 4.3.3 takes for the panel's
+// σ and τ (through the influence lines of OutputPSAffectLine).
+struct PanelLoadBook : CraneBeamKinds {
+    COutput& o;
+    const CCraneBeamInput& in;
+    const CCraneBeamLoads& loads;
+    const CReal& g;
+    const CString& name;
+    const CReal XL, XR;
+    std::vector<CraneLoad> wheels;
+    int f = 0, e = 0, k = 0;
+    // The reduction factor ψ' of each crane's wheel loads on the web panels
+    // of a light- or medium-duty beam (GB 50017-2003 4.3.1).
+    CReal psi[2];
+
+    static const char* CraneName(int i) { return i == 0 ? "一" : "二"; }
+    static const char* CraneSub(int i) { return i == 0 ? "1" : "2"; }
+
+    // The characteristic wheel load of crane i with the dynamic factor μ
+    // (GB 50009-2001 5.3.1), and its reduction factor.
+    void WheelLoad(int i) const
+    {
+        const CReal pmax = in.GetCrane(i)->GetMaxWheelPress();
+        o << tab << "吊车" << CraneName(i) << "考虑动力系数后最大轮压标准值：" << endl;
+        o << tab << tab << "P" << sub(CraneSub(i)) << "=" << pmax << "×" << in.m_Mu[i] << "×10" << super("^3") << "="
+          << pmax * in.m_Mu[i] * 1000.0 << " kg" << endl;
+        o << tab << "吊车" << CraneName(i) << "下为";
+        loads.GetDecreaseFactor(i, &o);
+    }
+
+    // The largest concentrated force on the panel, the F of its local
+    // compression σc (GB 50017-2003 4.1.3): the governing wheel, and a wheel
+    // of the other crane inside the panel, each as a design load
+    // (γQ of GB 50009-2001 3.2.5) reduced by its own crane's ψ'.
+    void ConcentratedForce(const CRANE_POS& pos, int lead, int other, int nLead) const
+    {
+        o << tab << "吊车梁区格" << name << "最大集中力设计值计算：" << endl;
+        const CReal xk = pos.m_Pos + loads.GetTotalL(wheels, f, k);
+        const int keyCrane = k < nLead ? lead : other;
+        int j = -1;
+        if (k < nLead) {
+            CReal x = xk;
+            for (int i = k + 1; i <= e; ++i) {
+                x += wheels[i].m_Dist;
+                if (i >= nLead && x < XR) {
+                    j = i;
+                    break;
+                }
+            }
+        } else {
+            CReal x = xk;
+            for (int i = k - 1; i >= f; --i) {
+                x -= wheels[i + 1].m_Dist;
+                if (i < nLead && x > XL) {
+                    j = i;
+                    break;
+                }
+            }
+        }
+        const CReal Fk = wheels[k].m_P * in.m_Gamma * g * psi[keyCrane] * 0.001;
+        if (j < 0) {
+            o << tab << "吊车轮压力仅有P" << sub(CraneSub(keyCrane)) << "作用于" << name << "内" << endl;
+            o << tab << tab << "F=" << in.m_Gamma << "×" << g << "×" << wheels[k].m_P << "×" << psi[keyCrane] << "×10"
+              << super("^-3") << "=" << Fk << " kN" << endl;
+            return;
+        }
+        const int jCrane = 1 - keyCrane;
+        const CReal Fj = wheels[j].m_P * in.m_Gamma * g * psi[jCrane] * 0.001;
+        o << tab << "吊车轮压力P" << sub(CraneSub(keyCrane)) << "和P" << sub(CraneSub(jCrane)) << "均作用于" << name
+          << "内" << endl;
+        o << tab << tab << "F" << sub(CraneSub(keyCrane)) << "=" << in.m_Gamma << "×" << g << "×" << wheels[k].m_P
+          << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
+        o << tab << tab << "F" << sub(CraneSub(jCrane)) << "=" << in.m_Gamma << "×" << g << "×" << wheels[j].m_P << "×"
+          << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
+        o << tab << tab << "取最大集中力设计值：F=max(F" << sub(CraneSub(keyCrane)) << ", F" << sub(CraneSub(jCrane))
+          << ")=" << (Fk > Fj ? Fk : Fj) << " kN" << endl;
+    }
+
+    PanelSide SideOf(const CReal& x) const
+    {
+        if (!(x > XL))
+            return PANEL_LEFT;
+        if (!(x < XR))
+            return PANEL_RIGHT;
+        return PANEL_INSIDE;
+    }
+    // The wheels' factors γQ·η·g before the bracketed sum.
+    void Factors() const { o << in.m_Gamma << "×" << in.m_Eta << "×" << g << "×("; }
+    void Indent() const { o << tab << tab << tab; }
+
+    // The panel's mean shear: each wheel times the mean of the shear
+    // influence line over the panel (a cantilever's past the right support,
+    // span L). The bracketed sum of the wheels, without factors.
+    CReal MeanShear(const CRANE_POS& pos, const CReal& L, bool overhang, const CReal& G, const CReal& Vq,
+                    bool uniform) const
+    {
+        o << tab << "吊车梁区格" << name << "平均剪力设计值计算：" << endl;
+        o << tab << tab << "V" << sub("mean") << "=";
+        Factors();
+        CReal sum = 0.0;
+        int counter = 3;
+        CReal x = pos.m_Pos;
+        for (int i = f; i <= e && overhang; ++i) {
+            if (i > f)
+                x += wheels[i].m_Dist;
+            const CReal P = wheels[i].m_P;
+            const PanelSide side = SideOf(x);
+            o << endl;
+            Indent();
+            if (side == PANEL_LEFT) {
+                o << "+0";
+            } else if (side == PANEL_RIGHT) {
+                sum += P;
+                o << "+" << P;
+            } else {
+                sum += P * (x - XL) / (XR - XL);
+                o << "+(" << P << "×(" << x << "-" << XL << ")/(" << XR << "-" << XL << "))";
+            }
+        }
+        x = pos.m_Pos;
+        for (int i = f; i <= e && !overhang; ++i) {
+            if (i > f)
+                x += wheels[i].m_Dist;
+            const CReal P = wheels[i].m_P;
+            const PanelSide side = SideOf(x);
+            sum += P * CCraneBeamLoads::PanelMeanV(L, XL, XR, x, side);
+            if (side == PANEL_INSIDE) {
+                counter += 10;
+                o << endl
+                  << tab << tab << tab << "+(" << P << "×((" << L << "+" << XL << "-" << XR << ")×" << x << "-" << L
+                  << "×" << XL << ")/" << L << "/(" << XR << "-" << XL << "))";
+                continue;
+            }
+            // A line breaks where the counter passes a multiple of ten.
+            const int next = counter + (side == PANEL_LEFT ? 3 : 4);
+            if (next % 10 < counter % 10)
+                o << endl << tab << tab << tab;
+            counter = next;
+            if (side == PANEL_LEFT)
+                o << "+(-" << P << "×" << x << "/" << L << ")";
+            else
+                o << "+(" << P << "×(" << L << "-" << x << ")/" << L << ")";
+        }
+        o << ")"
+          << "×10" << super("^-3");
+        if (uniform)
+            o << "+" << Vq * 0.001;
+        o << endl;
+        Indent();
+        o << "=" << (G * sum + Vq) * 0.001 << " kN" << endl;
+        return sum;
+    }
+
+    // The panel's mean moment, as the mean shear. The bracketed sum.
+    CReal MeanMoment(const CRANE_POS& pos, const CReal& L, bool overhang, const CReal& G, const CReal& Mq,
+                     bool uniform) const
+    {
+        o << tab << "吊车梁区格" << name << "平均弯矩设计值计算：" << endl;
+        o << tab << tab << "M" << sub("mean") << "=";
+        Factors();
+        CReal sum = 0.0;
+        CReal x = pos.m_Pos;
+        for (int i = f; i <= e; ++i) {
+            if (i > f)
+                x += wheels[i].m_Dist;
+            const CReal P = wheels[i].m_P;
+            const PanelSide side = SideOf(x);
+            o << endl;
+            Indent();
+            if (overhang) {
+                if (side == PANEL_LEFT) {
+                    o << "+0";
+                } else if (side == PANEL_RIGHT) {
+                    sum -= P * (x - (XL + XR) * 0.5);
+                    o << "+(-" << P << "×(" << x << "-(" << XL << "+" << XR << ")×0.5))";
+                } else {
+                    sum -= P * (x - XL) * (x - XL) * 0.5 / (XR - XL);
+                    o << "+(-" << P << "×(" << x << "-" << XL << ")×(" << x << "-" << XL << ")/(" << XR << "-" << XL
+                      << ")×0.5)";
+                }
+                continue;
+            }
+            sum += P * CCraneBeamLoads::PanelMeanM(L, XL, XR, x, side);
+            if (side == PANEL_LEFT) {
+                o << "+(" << P << "×" << x << "×(2×" << L << "-" << XL << "-" << XR << ")/" << L << "×0.5)";
+            } else if (side == PANEL_RIGHT) {
+                o << "+(" << P << "×(" << L << "-" << x << ")×(" << XL << "+" << XR << ")/" << L << "×0.5)";
+            } else {
+                o << "+(" << P << "×((" << L << "-" << x << ")×(" << x << "×" << x << "-" << XL << "×" << XL << ")"
+                  << endl;
+                Indent();
+                o << "+" << x << "×(2×" << L << "-" << x << "-" << XR << ")×(" << XR << "-" << x << "))"
+                  << "/" << L << "/(" << XR << "-" << XL << ")×0.5)";
+            }
+        }
+        o << ")"
+          << "×10" << super("^-6");
+        if (uniform)
+            o << "+" << Mq * 1e-6;
+        o << endl;
+        Indent();
+        o << "=" << (G * sum + Mq) * 1e-6 << " kN*m" << endl;
+        return sum;
+    }
+};
+
+} // namespace
+
 void CCraneBeamChecks::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL,
                                        const CReal& XR) const
 {
     if (!m_pOutput)
         return;
     COutput& o = *m_pOutput;
-    std::vector<CraneLoad> wheels;
+    PanelLoadBook book{{}, o, m_Input, m_Loads, m_GFactor, name, XL, XR, {}, 0, 0, 0, {}};
     int cranes = 1;
-    m_Loads.GetCraneLoadByPos(pos, CAL_MV, wheels, cranes);
+    m_Loads.GetCraneLoadByPos(pos, CAL_MV, book.wheels, cranes);
     const int lead = pos.m_nLead == 0 ? 0 : 1, other = 1 - lead;
     const int nLead = m_Input.GetCrane(lead)->GetWheelCount();
     CReal x0;
     const CReal L = m_Detail.CalPSLen(x0);
-    const CReal psi[2] = {m_Loads.GetDecreaseFactor(0, nullptr), m_Loads.GetDecreaseFactor(1, nullptr)};
-    auto craneName = [](int i) { return i == 0 ? "一" : "二"; };
-    auto craneSub = [](int i) { return i == 0 ? "1" : "2"; };
+    book.psi[0] = m_Loads.GetDecreaseFactor(0, nullptr);
+    book.psi[1] = m_Loads.GetDecreaseFactor(1, nullptr);
 
     o << tab << "区格" << name << "左端坐标：X" << sub("L") << "=" << XL << " mm" << endl;
     o << tab << "区格" << name << "右端坐标：X" << sub("R") << "=" << XR << " mm" << endl;
-    auto craneLines = [&](int i) {
-        const CReal pmax = m_Input.GetCrane(i)->GetMaxWheelPress();
-        o << tab << "吊车" << craneName(i) << "考虑动力系数后最大轮压标准值：" << endl;
-        o << tab << tab << "P" << sub(craneSub(i)) << "=" << pmax << "×" << m_Input.m_Mu[i] << "×10" << super("^3")
-          << "=" << pmax * m_Input.m_Mu[i] * 1000.0 << " kg" << endl;
-        o << tab << "吊车" << craneName(i) << "下为";
-        m_Loads.GetDecreaseFactor(i, m_pOutput);
-    };
-    craneLines(lead);
+    book.WheelLoad(lead);
     if (m_Input.m_nCraneMode == 2)
-        craneLines(other);
+        book.WheelLoad(other);
 
-    const int size = static_cast<int>(wheels.size());
-    const int f = pos.m_nFirst, e = pos.m_nLast, k = pos.m_nKey;
-    if (f < 0 || f > k || k > e || e >= size)
+    const int size = static_cast<int>(book.wheels.size());
+    book.f = pos.m_nFirst;
+    book.e = pos.m_nLast;
+    book.k = pos.m_nKey;
+    if (book.f < 0 || book.f > book.k || book.k > book.e || book.e >= size)
         return;
+    book.ConcentratedForce(pos, lead, other, nLead);
 
-    // The largest concentrated force: the governing wheel, and a wheel of
-    // the other crane inside the panel.
-    o << tab << "吊车梁区格" << name << "最大集中力设计值计算：" << endl;
-    const CReal xk = pos.m_Pos + m_Loads.GetTotalL(wheels, f, k);
-    const int keyCrane = k < nLead ? lead : other;
-    int j = -1;
-    if (k < nLead) {
-        CReal x = xk;
-        for (int i = k + 1; i <= e; ++i) {
-            x += wheels[i].m_Dist;
-            if (i >= nLead && x < XR) {
-                j = i;
-                break;
-            }
-        }
-    } else {
-        CReal x = xk;
-        for (int i = k - 1; i >= f; --i) {
-            x -= wheels[i + 1].m_Dist;
-            if (i < nLead && x > XL) {
-                j = i;
-                break;
-            }
-        }
-    }
-    // Each wheel with the reduction factor of its own crane.
-    const CReal Fk = wheels[k].m_P * m_Input.m_Gamma * m_GFactor * psi[keyCrane] * 0.001;
-    if (j < 0) {
-        o << tab << "吊车轮压力仅有P" << sub(craneSub(keyCrane)) << "作用于" << name << "内" << endl;
-        o << tab << tab << "F=" << m_Input.m_Gamma << "×" << m_GFactor << "×" << wheels[k].m_P << "×" << psi[keyCrane]
-          << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
-    } else {
-        const int jCrane = 1 - keyCrane;
-        const CReal Fj = wheels[j].m_P * m_Input.m_Gamma * m_GFactor * psi[jCrane] * 0.001;
-        o << tab << "吊车轮压力P" << sub(craneSub(keyCrane)) << "和P" << sub(craneSub(jCrane)) << "均作用于" << name
-          << "内" << endl;
-        o << tab << tab << "F" << sub(craneSub(keyCrane)) << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×"
-          << wheels[k].m_P << "×" << psi[keyCrane] << "×10" << super("^-3") << "=" << Fk << " kN" << endl;
-        o << tab << tab << "F" << sub(craneSub(jCrane)) << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×"
-          << wheels[j].m_P << "×" << psi[jCrane] << "×10" << super("^-3") << "=" << Fj << " kN" << endl;
-        o << tab << tab << "取最大集中力设计值：F=max(F" << sub(craneSub(keyCrane)) << ", F" << sub(craneSub(jCrane))
-          << ")=" << (Fk > Fj ? Fk : Fj) << " kN" << endl;
-    }
-
-    // The wheels on the span with their coordinates and sides of the panel.
-    auto sideOf = [&](const CReal& x) {
-        if (!(x > XL))
-            return PANEL_LEFT;
-        if (!(x < XR))
-            return PANEL_RIGHT;
-        return PANEL_INSIDE;
-    };
+    // The design loads' factors: γQ (GB 50009-2001 3.2.5), the self-weight
+    // allowance η on the wheel loads, and g.
     const CReal G = m_Input.m_Gamma * m_Input.m_Eta * m_GFactor;
-    auto factors = [&]() { o << m_Input.m_Gamma << "×" << m_Input.m_Eta << "×" << m_GFactor << "×("; };
-    auto indent = [&]() { o << tab << tab << tab; };
     // A panel past the right support (an end bay's overhang) carries only
     // the wheels beyond each section, as a cantilever; the additional load
     // adds its own mean, over the span and the overhang as the check takes
@@ -638,116 +792,23 @@ void CCraneBeamChecks::OutputRtfPSLoad(const CRANE_POS& pos, const CString& name
         o << tab << "附加竖向活载产生的区格" << name << "平均弯矩设计值：M" << sub("q") << "=" << Mq * 1e-6 << " kN*m"
           << endl;
     }
+    const CReal vsum = book.MeanShear(pos, L, overhang, G, Vq, uniform);
+    const CReal msum = book.MeanMoment(pos, L, overhang, G, Mq, uniform);
+    if (m_Input.m_bUserForce)
+        UserPanelForceLines((G * vsum + Vq) * 0.001, (G * msum + Mq) * 1e-6);
+}
 
-    o << tab << "吊车梁区格" << name << "平均剪力设计值计算：" << endl;
-    o << tab << tab << "V" << sub("mean") << "=";
-    factors();
-    CReal sum = 0.0;
-    int counter = 3;
-    CReal x = pos.m_Pos;
-    for (int i = f; i <= e && overhang; ++i) {
-        if (i > f)
-            x += wheels[i].m_Dist;
-        const CReal P = wheels[i].m_P;
-        const PanelSide side = sideOf(x);
-        o << endl;
-        indent();
-        if (side == PANEL_LEFT) {
-            o << "+0";
-        } else if (side == PANEL_RIGHT) {
-            sum += P;
-            o << "+" << P;
-        } else {
-            sum += P * (x - XL) / (XR - XL);
-            o << "+(" << P << "×(" << x << "-" << XL << ")/(" << XR << "-" << XL << "))";
-        }
-    }
-    x = pos.m_Pos;
-    for (int i = f; i <= e && !overhang; ++i) {
-        if (i > f)
-            x += wheels[i].m_Dist;
-        const CReal P = wheels[i].m_P;
-        const PanelSide side = sideOf(x);
-        sum += P * m_Loads.PanelMeanV(L, XL, XR, x, side);
-        if (side == PANEL_INSIDE) {
-            counter += 10;
-            o << endl
-              << tab << tab << tab << "+(" << P << "×((" << L << "+" << XL << "-" << XR << ")×" << x << "-" << L << "×"
-              << XL << ")/" << L << "/(" << XR << "-" << XL << "))";
-            continue;
-        }
-        // A line breaks where the counter passes a multiple of ten.
-        const int next = counter + (side == PANEL_LEFT ? 3 : 4);
-        if (next % 10 < counter % 10)
-            o << endl << tab << tab << tab;
-        counter = next;
-        if (side == PANEL_LEFT)
-            o << "+(-" << P << "×" << x << "/" << L << ")";
-        else
-            o << "+(" << P << "×(" << L << "-" << x << ")/" << L << ")";
-    }
-    o << ")"
-      << "×10" << super("^-3");
-    if (uniform)
-        o << "+" << Vq * 0.001;
-    o << endl;
-    indent();
-    o << "=" << (G * sum + Vq) * 0.001 << " kN" << endl;
-    const CReal vsum = sum;
-
-    o << tab << "吊车梁区格" << name << "平均弯矩设计值计算：" << endl;
-    o << tab << tab << "M" << sub("mean") << "=";
-    factors();
-    sum = 0.0;
-    x = pos.m_Pos;
-    for (int i = f; i <= e; ++i) {
-        if (i > f)
-            x += wheels[i].m_Dist;
-        const CReal P = wheels[i].m_P;
-        const PanelSide side = sideOf(x);
-        o << endl;
-        indent();
-        if (overhang) {
-            if (side == PANEL_LEFT) {
-                o << "+0";
-            } else if (side == PANEL_RIGHT) {
-                sum -= P * (x - (XL + XR) * 0.5);
-                o << "+(-" << P << "×(" << x << "-(" << XL << "+" << XR << ")×0.5))";
-            } else {
-                sum -= P * (x - XL) * (x - XL) * 0.5 / (XR - XL);
-                o << "+(-" << P << "×(" << x << "-" << XL << ")×(" << x << "-" << XL << ")/(" << XR << "-" << XL
-                  << ")×0.5)";
-            }
-            continue;
-        }
-        sum += P * m_Loads.PanelMeanM(L, XL, XR, x, side);
-        if (side == PANEL_LEFT) {
-            o << "+(" << P << "×" << x << "×(2×" << L << "-" << XL << "-" << XR << ")/" << L << "×0.5)";
-        } else if (side == PANEL_RIGHT) {
-            o << "+(" << P << "×(" << L << "-" << x << ")×(" << XL << "+" << XR << ")/" << L << "×0.5)";
-        } else {
-            o << "+(" << P << "×((" << L << "-" << x << ")×(" << x << "×" << x << "-" << XL << "×" << XL << ")" << endl;
-            indent();
-            o << "+" << x << "×(2×" << L << "-" << x << "-" << XR << ")×(" << XR << "-" << x << "))"
-              << "/" << L << "/(" << XR << "-" << XL << ")×0.5)";
-        }
-    }
-    o << ")"
-      << "×10" << super("^-6");
-    if (uniform)
-        o << "+" << Mq * 1e-6;
-    o << endl;
-    indent();
-    o << "=" << (G * sum + Mq) * 1e-6 << " kN*m" << endl;
-    if (m_Input.m_bUserForce) {
-        CReal kM, kV, Mv, Vd;
-        m_Forces.UserPanelScales(kM, kV, &Mv, &Vd);
-        const CReal Vmean = (G * vsum + Vq) * 0.001, Mmean = (G * sum + Mq) * 1e-6;
-        const CReal Vc = Vd * 0.001, Mc = Mv * 1e-6;
-        o << tab << "用户输入内力，区格平均内力按用户取值与计算值之比调整：" << endl;
-        o << tab << tab << "V=V" << sub("mean") << "*V" << sub("d,用户") << "/V" << sub("d,计算") << "=" << Vmean << "×"
-          << m_Input.m_UserVd * 0.001 << "/" << Vc << "=" << Vmean * kV << " kN" << endl;
-        o << tab << tab << "M=M" << sub("mean") << "*M" << sub("v,用户") << "/M" << sub("v,计算") << "=" << Mmean << "×"
-          << m_Input.m_UserMv * 1e-6 << "/" << Mc << "=" << Mmean * kM << " kN*m" << endl;
-    }
+void CCraneBeamChecks::UserPanelForceLines(const CReal& Vmean, const CReal& Mmean) const
+{
+    // The engineer's forces scale the panel's mean forces by their ratio to
+    // the computed ones.
+    COutput& o = *m_pOutput;
+    CReal kM, kV, Mv, Vd;
+    m_Forces.UserPanelScales(kM, kV, &Mv, &Vd);
+    const CReal Vc = Vd * 0.001, Mc = Mv * 1e-6;
+    o << tab << "用户输入内力，区格平均内力按用户取值与计算值之比调整：" << endl;
+    o << tab << tab << "V=V" << sub("mean") << "*V" << sub("d,用户") << "/V" << sub("d,计算") << "=" << Vmean << "×"
+      << m_Input.m_UserVd * 0.001 << "/" << Vc << "=" << Vmean * kV << " kN" << endl;
+    o << tab << tab << "M=M" << sub("mean") << "*M" << sub("v,用户") << "/M" << sub("v,计算") << "=" << Mmean << "×"
+      << m_Input.m_UserMv * 1e-6 << "/" << Mc << "=" << Mmean * kM << " kN*m" << endl;
 }

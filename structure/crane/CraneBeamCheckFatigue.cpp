@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CraneBeamDesign.h"
+#include "CraneBeamFatigue.h"
 #include "CraneBeamText.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -22,16 +23,9 @@ const double kRangeClass4 = 103.0;
 const double kRangeClass5 = 90.0;
 const double kShearRangeClass8 = 59.0;
 
-// The ranges the crane causes: the moment and the support shear of the
-// standard load of the crane that governs fatigue, without dynamic factor.
-// Self-weight and the additional dead load are constant and cancel.
-struct FatigueMoments {
-    CReal dM, dV;
-};
-
 } // namespace
 
-namespace {
+namespace cranefatigue {
 
 FatigueMoments Moments(const CCraneBeamInput& input, const CCraneBeamResults& result, const CReal& g)
 {
@@ -46,6 +40,14 @@ FatigueMoments Moments(const CCraneBeamInput& input, const CCraneBeamResults& re
     return m;
 }
 
+} // namespace cranefatigue
+
+using cranefatigue::FatigueMoments;
+using cranefatigue::Moments;
+using cranefatigue::RibEndRange;
+
+namespace {
+
 // The book lines of the moment range.
 void WriteMomentRange(COutput& o, const CCraneBeamInput& input, const CCraneBeamResults& result, const CReal& g,
                       const FatigueMoments& m)
@@ -59,14 +61,12 @@ void WriteMomentRange(COutput& o, const CCraneBeamInput& input, const CCraneBeam
     o << "=" << m.dM * 1e-6 << " kN*m" << endl;
 }
 
-// The allowable range at the stiffener's lower end: class 4, or class 5
-// where the weld's arc is broken off at the end.
-double RibEndRange(const CCraneBeamDetailing& detail)
+} // namespace
+
+double cranefatigue::RibEndRange(const CCraneBeamDetailing& detail)
 {
     return detail.m_nHRibEndWeld ? kRangeClass5 : kRangeClass4;
 }
-
-} // namespace
 
 CReal CCraneBeamChecks::CheckBeamFatigue()
 {
@@ -191,36 +191,4 @@ bool CCraneBeamChecks::CheckRibFatigue()
     row.m_strItem = "肋端金属应力幅(N/mm2)";
     AddResult(row, ds, limit, true, true);
     return row.m_bPassed;
-}
-
-bool CCraneBeamDesign::DesignRibGap()
-{
-    if (!m_Loads.FatigueApplies()) {
-        m_Detail.m_HRibGap = 50.0;
-        return true;
-    }
-    const FatigueMoments m = Moments(m_Input, m_Result, m_GFactor);
-    const CReal af = m_Loads.GetAlphaF(m_Checks.FatigueCraneIndex(), nullptr);
-    // The net section of the rib end's check.
-    m_Section.CalNetMechanics();
-    const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
-    const CReal demand = m.dM * af;
-    // Without a fatigue moment any gap will do: the least one.
-    if (!(std::fabs(demand.toD()) >= CReal::GetPrecition()) || !std::isfinite(demand.toD())) {
-        m_Detail.m_HRibGap = 50.0;
-        return true;
-    }
-    const CReal need = Cy - tf2 - RibEndRange(m_Detail) * Ix / demand;
-    return RibGapFor(need, m_Detail.m_HRibGap);
-}
-
-bool CCraneBeamDesign::RibGapFor(const CReal& need, CReal& gap)
-{
-    if (!std::isfinite(need.toD()) || need > 100.0) {
-        gap = 100.0;
-        return false;
-    }
-    // Up to the next 5 mm, with a hundredth of a millimetre to spare.
-    gap = need >= 50.0 ? CReal(5.0 * std::trunc(0.2 * need.toD() + 0.998)) : CReal(50.0);
-    return true;
 }

@@ -145,6 +145,9 @@ CReal CCraneBeamChecks::GetLz(COutput* out) const
     CReal hy = m_Detail.m_Sec->Get(SEC_TF1);
     if (m_Detail.m_Sec->GetMachineType() == SEC_MACHINE_ROLL)
         hy += m_Detail.m_Sec->Get(SEC_RW);
+    // GB 50017-2003 4.1.3-2: lz = a + 5hy + 2hR with the wheel's bearing
+    // length along the span a = 50 mm, which the clause takes for a crane
+    // wheel.
     const CReal lz = 50.0 + hy * 5.0 + m_Input.m_RailH * 2.0;
     if (out) {
         COutput& o = *out;
@@ -776,11 +779,14 @@ CReal CCraneBeamChecks::CheckBeamAdd()
 
 CReal CCraneBeamChecks::CheckRibAdd()
 {
-    // GB 50017-2003 has no clause for the torque on a crane beam's top: the
-    // torque Tr = P·e + 0.75·T·hR (GetT) and the stiffener's strength under
-    // it, 1.5·Tr/(Ah·bh) ≤ fh, are the supplementary check of heavy-duty
-    // crane beams in the steel structure design manual (钢结构设计手册,
-    // its chapter on crane beams).
+    // GB 50017-2003 has no clause for the torque on a crane beam's top. The
+    // torque Tr = P·e + 0.75·T·hR (GetT: the wheel load's eccentricity on
+    // the rail and the lateral force over the rail's height) and the
+    // stiffener's strength under it, 1.5·Tr/(Ah·bh) ≤ fh, are a design-office
+    // rule for heavy-duty crane beams, not a clause of the code: the row is a
+    // supplementary check the engineer switches on, and its book prints the
+    // rule with its operands so that it can be checked against the office's
+    // own source.
     CPtr<CSBan> rib = m_Detail.GetHRib();
     const CReal th = rib ? rib->GetT() : CReal(0.0);
     const CReal fh = rib ? rib->GetF() : CReal(0.0);

@@ -105,6 +105,9 @@ public:
     // writer (CraneBeamBooks.cpp).
     void OutputPSAffectLine() const;
     void OutputRtfPSLoad(const CRANE_POS& pos, const CString& name, const CReal& XL, const CReal& XR) const;
+    // The panel's mean shear and moment (kN, kN·m) scaled by the engineer's
+    // forces over the computed ones.
+    void UserPanelForceLines(const CReal& Vmean, const CReal& Mmean) const;
 
     // Coefficient pairs (key, first, second) of the web panel stiffening,
     // keys ascending; the look-ups interpolate and keep the end rows outside.

@@ -398,101 +398,104 @@ CReal CCraneBeamForces::GetVd(COutput* out, bool standalone) const
 
 // --------------------------------------------------- arrangement text
 
-void CCraneBeamForces::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText,
-                                          const CString& craneSub, CAL_TYPE kind) const
-{
-    COutput& o = *out;
+namespace {
+
+// The text of one crane load arrangement: the wheel loads, then the support
+// shear, the shear beside the critical wheel or the moment under it, by
+// statics of the simply supported span l with the wheels f … e on it and
+// the critical wheel k.
+struct ArrangementBook : CraneBeamKinds {
+    COutput& o;
+    const CCraneBeamInput& in;
+    const CCraneBeamLoads& loads;
+    const CReal& g;
+    const CAL_TYPE kind;
     std::vector<CraneLoad> W;
-    int cranes = 1;
-    m_Loads.GetCraneLoadByPos(pos, kind, W, cranes);
-    int first = 0, second = 0;
-    m_Loads.RowCranes(pos, first, second);
-    const int size = static_cast<int>(W.size());
-    const int n = m_Input.GetCrane(first)->GetWheelCount();
-    const int f = pos.m_nFirst, e = pos.m_nLast, k = pos.m_nKey;
-    const CReal l = m_Input.m_Span;
+    // The wheel loads as written, kg.
+    std::vector<CReal> P;
+    int first = 0, second = 0, n = 0, size = 0, f = 0, e = 0, k = 0;
+    CReal l;
+    // The two cranes stand on the span together.
+    bool two = false;
 
-    // The loads as written: characteristic wheel loads for the fatigue kinds.
-    const bool fatigue = kind == CAL_MVP || kind == CAL_MHP_SWING || kind == CAL_MHP || kind == CAL_VP;
-    // With one crane or identical cranes the design horizontal moment is the
-    // design vertical one times the lateral ratio: its wheel forces carry
-    // the dynamic factor, and the text shows them so.
-    const bool dynamicLateral = (kind == CAL_MH || kind == CAL_MH_SWING) && m_Input.IsTwoCraneSame();
-    std::vector<CReal> P(W.size());
-    for (int j = 0; j < size; ++j) {
-        P[j] = W[j].m_P;
-        if (fatigue)
-            P[j] /= m_Loads.GetAlphaF(j < n ? first : second, nullptr);
-        if (dynamicLateral)
-            P[j] *= m_Input.m_Mu[j < n ? first : second];
-    }
-    // The first wheel of crane i (0 or 1) in the row.
-    auto firstWheelOf = [&](int i) { return i == first ? 0 : std::min(n, size - 1); };
-
-    // 1: the wheel loads.
-    auto wheelLines = [&](int i) {
-        o << tab << (i == 0 ? "吊车一" : "吊车二") << craneText << endl;
-        o << tab << tab << "P" << sub(i == 0 ? "1" : "2") << "=";
-        m_Loads.GetCraneLoadFactor(kind, i, out);
-        if (dynamicLateral)
-            o << "×" << m_Input.m_Mu[i];
-        o << "×10" << super("^3") << "=" << P[firstWheelOf(i)] << " kg" << endl;
-    };
-    if (size == 0)
-        return;
-    if (cranes == 1) {
-        wheelLines(first);
-    } else {
-        wheelLines(0);
-        if (m_Input.m_nCraneMode == 2)
-            wheelLines(1);
-    }
-    // A stored arrangement that does not fit its row (a damaged record) has
-    // no expression to show.
-    if (f < 0 || f > k || k > e || e >= size)
-        return;
-
-    auto L = [&](int a, int b) { return m_Loads.GetTotalL(W, a, b); };
-    auto sumP = [&](int a, int b) {
+    CReal L(int a, int b) const { return loads.GetTotalL(W, a, b); }
+    CReal SumP(int a, int b) const
+    {
         CReal s = 0.0;
         for (int j = a; j <= b; ++j)
             s += P[j];
         return s;
-    };
-    // Φ: the factors the calling force puts on its crane part.
-    CReal phi = m_GFactor;
-    auto writePhi = [&]() {
+    }
+
+    // The wheel loads as written: characteristic wheel loads for the
+    // fatigue kinds (without αf, GB 50017-2003 6.2.3). With one crane or
+    // identical cranes the design horizontal moment is the design vertical
+    // one times the lateral ratio: its wheel forces carry the dynamic factor
+    // μ (GB 50009-2001 5.3.1), and the text shows them so.
+    bool DynamicLateral() const { return (kind == CAL_MH || kind == CAL_MH_SWING) && in.IsTwoCraneSame(); }
+    void TakeWheelLoads()
+    {
+        const bool fatigue = kind == CAL_MVP || kind == CAL_MHP_SWING || kind == CAL_MHP || kind == CAL_VP;
+        P.resize(W.size());
+        for (int j = 0; j < size; ++j) {
+            P[j] = W[j].m_P;
+            if (fatigue)
+                P[j] /= loads.GetAlphaF(j < n ? first : second, nullptr);
+            if (DynamicLateral())
+                P[j] *= in.m_Mu[j < n ? first : second];
+        }
+    }
+
+    // The wheel load line of crane i (0 or 1): its first wheel in the row.
+    void WheelLine(int i, const CString& craneText) const
+    {
+        const int firstWheel = i == first ? 0 : std::min(n, size - 1);
+        o << tab << (i == 0 ? "吊车一" : "吊车二") << craneText << endl;
+        o << tab << tab << "P" << sub(i == 0 ? "1" : "2") << "=";
+        loads.GetCraneLoadFactor(kind, i, &o);
+        if (DynamicLateral())
+            o << "×" << in.m_Mu[i];
+        o << "×10" << super("^3") << "=" << P[firstWheel] << " kg" << endl;
+    }
+
+    // Φ, the factors the force puts on its crane part: γQ (GB 50009-2001
+    // 3.2.5) on design forces, the self-weight allowance η on vertical ones,
+    // and g.
+    CReal Phi() const
+    {
         switch (kind) {
         case CAL_MV:
         case CAL_VM:
-        case CAL_VD: o << m_Input.m_Gamma << "×" << m_Input.m_Eta << "×" << m_GFactor; break;
+        case CAL_VD: return in.m_Gamma * in.m_Eta * g;
         case CAL_MH_SWING:
         case CAL_MH:
-        case CAL_MH_OWN: o << m_Input.m_Gamma << "×" << m_GFactor; break;
+        case CAL_MH_OWN: return in.m_Gamma * g;
         case CAL_MVK:
         case CAL_MVP:
-        case CAL_VP: o << m_Input.m_Eta << "×" << m_GFactor; break;
-        default: o << m_GFactor; break;
+        case CAL_VP: return in.m_Eta * g;
+        default: return g;
         }
-    };
-    switch (kind) {
-    case CAL_MV:
-    case CAL_VM:
-    case CAL_VD: phi = m_Input.m_Gamma * m_Input.m_Eta * m_GFactor; break;
-    case CAL_MH_SWING:
-    case CAL_MH:
-    case CAL_MH_OWN: phi = m_Input.m_Gamma * m_GFactor; break;
-    case CAL_MVK:
-    case CAL_MVP:
-    case CAL_VP: phi = m_Input.m_Eta * m_GFactor; break;
-    default: break;
     }
-    // Wheels of the leading crane are 0 … n−1; the two cranes stand on the
-    // span together only when each has a wheel between f and e.
-    const bool two = cranes == 2 && f < n && e >= n;
+    void WritePhi() const
+    {
+        switch (kind) {
+        case CAL_MV:
+        case CAL_VM:
+        case CAL_VD: o << in.m_Gamma << "×" << in.m_Eta << "×" << g; break;
+        case CAL_MH_SWING:
+        case CAL_MH:
+        case CAL_MH_OWN: o << in.m_Gamma << "×" << g; break;
+        case CAL_MVK:
+        case CAL_MVP:
+        case CAL_VP: o << in.m_Eta << "×" << g; break;
+        default: o << g; break;
+        }
+    }
 
-    // 2: support shear.
-    if (kind >= CAL_VD && kind != CAL_VM && kind != CAL_MH_OWN) {
+    // The support shear: each wheel times its distance to the far support
+    // over l, the wheels of each crane summed.
+    void SupportShear(const CString& craneSub) const
+    {
         auto spanSum = [&](int from, int to) { // "-" L(f, j) for j = from … to
             for (int j = from; j <= to; ++j)
                 o << "-" << L(f, j);
@@ -500,7 +503,7 @@ void CCraneBeamForces::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
         if (!two) {
             o << tab << "吊车竖向荷载作用下端部剪力：" << endl;
             o << tab << tab << "V" << sub(craneSub) << "=";
-            writePhi();
+            WritePhi();
             o << "×" << P[f];
             if (f == e)
                 o << "×1.0";
@@ -513,7 +516,7 @@ void CCraneBeamForces::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
             const int m = n - f, m2 = e - n + 1;
             o << tab << "吊车竖向荷载作用下端部剪力计算：" << endl;
             o << tab << tab << "V" << sub(craneSub) << "=";
-            writePhi();
+            WritePhi();
             o << "×";
             if (m == 1) {
                 o << "(" << P[f] << "×1.0";
@@ -531,30 +534,17 @@ void CCraneBeamForces::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
             }
         }
         o << "×10" << super("^-3");
-        return;
     }
 
-    // Mid-span: resultant and left reaction.
-    const CReal xc = pos.m_Pos + L(f, k);
-    const CReal F = sumP(f, e);
-    const CReal a = l * 0.5 + (xc - l * 0.5);
-    const CReal R = F * a / l;
-    o << tab << "吊车荷载合力：F=" << P[f] << "×";
-    if (two)
-        o << (n - f) << "+" << P[e] << "×" << (e - n + 1);
-    else
-        o << (e - f + 1);
-    o << "=" << F << "kg" << endl;
-    o << tab << "左支座反力：R=" << F << "×" << a << "/" << l << "=" << R << "kg" << endl;
-
-    // Wheels left of the critical one: m of the leading crane, m2 of the other.
-    const int m = two ? std::min(n, k) - f : k - f;
-    const int m2 = two ? k - std::max(f, n) : 0;
-
-    if (kind == CAL_VM) {
+    // The shears left and right of the critical wheel, from the left
+    // reaction R less the wheels left of it (m of the leading crane, m2 of
+    // the other).
+    void ShearAtMoment(const CReal& R, int m, int m2) const
+    {
+        const CReal phi = Phi();
         o << tab << "最大弯矩点左侧剪力计算：" << endl;
         o << tab << tab << "V" << sub("ml") << "=";
-        writePhi();
+        WritePhi();
         if (k == f) {
             o << "×" << R;
         } else {
@@ -565,60 +555,132 @@ void CCraneBeamForces::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, co
                 o << "-" << P[e] << "×" << m2;
             o << ")";
         }
-        const CReal vl = (k == f ? R : R - sumP(f, k - 1)) * phi * 1e-3;
-        const CReal vr = (R - (k == f ? CReal(0.0) : sumP(f, k - 1)) - P[k]) * phi * 1e-3;
+        const CReal vl = (k == f ? R : R - SumP(f, k - 1)) * phi * 1e-3;
+        const CReal vr = (R - (k == f ? CReal(0.0) : SumP(f, k - 1)) - P[k]) * phi * 1e-3;
         o << "×10" << super("^-3") << "=" << vl << " kN" << endl;
         o << tab << "最大弯矩点右侧剪力计算：" << endl;
         o << tab << tab << "V" << sub("mr") << "=V" << sub("ml") << "-";
-        writePhi();
+        WritePhi();
         o << "×" << P[k] << "×10" << super("^-3") << "=" << vr << " kN" << endl;
+    }
+
+    // The moment under the critical wheel at xc: R·xc less the wheels left
+    // of it times their distances to it.
+    void MomentAtWheel(const CString& craneSub, const CReal& R, const CReal& xc, int m, int m2) const
+    {
+        o << tab << "吊车梁跨中弯矩M" << sub(craneSub) << "计算：" << endl;
+        o << tab << tab << "M" << sub(craneSub) << "=";
+        WritePhi();
+        // A group of wheels j1 … j2 left of k: L(j, k) alone or bracketed sums.
+        auto groupTerm = [&](int j1, int j2) {
+            if (j1 == j2) {
+                o << L(j1, k);
+                return;
+            }
+            o << "(";
+            for (int j = j1; j <= j2; ++j)
+                o << (j == j1 ? "" : "+") << L(j, k);
+            o << ")";
+        };
+        if (!two) {
+            if (k == f) {
+                o << "×" << R << "×" << xc;
+            } else if (k == f + 1) {
+                o << "×(" << R << "×" << xc << "-" << P[f] << "×" << W[k].m_Dist << ")";
+            } else {
+                o << "×(" << R << "×" << xc << "-" << P[f] << "×";
+                groupTerm(f, k - 1);
+                o << ")";
+            }
+        } else if (m + std::max(m2, 0) == 0) {
+            o << "×" << R << "×" << xc;
+        } else if (std::max(m, 0) + std::max(m2, 0) == 1) {
+            // Bracketed like every difference, so that the line evaluates to
+            // the value it ends with.
+            const int j = k - 1;
+            o << "×(" << R << "×" << xc << "-" << P[j] << "×" << L(j, k) << ")";
+        } else {
+            o << "×(" << R << "×" << xc;
+            if (m > 0) {
+                o << "-" << P[f] << "×";
+                groupTerm(f, f + m - 1);
+            }
+            if (m2 > 0) {
+                o << "-" << P[k - 1] << "×";
+                groupTerm(k - m2, k - 1);
+            }
+            o << ")";
+        }
+        o << "×10" << super("^-6");
+    }
+};
+
+} // namespace
+
+void CCraneBeamForces::OutputRtfCraneLoad(const CRANE_POS& pos, COutput* out, const CString& craneText,
+                                          const CString& craneSub, CAL_TYPE kind) const
+{
+    ArrangementBook b{{}, *out, m_Input, m_Loads, m_GFactor, kind, {}, {}, 0, 0, 0, 0, 0, 0, 0, m_Input.m_Span, false};
+    COutput& o = *out;
+    int cranes = 1;
+    m_Loads.GetCraneLoadByPos(pos, kind, b.W, cranes);
+    m_Loads.RowCranes(pos, b.first, b.second);
+    b.size = static_cast<int>(b.W.size());
+    b.n = m_Input.GetCrane(b.first)->GetWheelCount();
+    b.f = pos.m_nFirst;
+    b.e = pos.m_nLast;
+    b.k = pos.m_nKey;
+    const int f = b.f, e = b.e, k = b.k, n = b.n;
+    const CReal l = b.l;
+    b.TakeWheelLoads();
+
+    // 1: the wheel loads.
+    if (b.size == 0)
+        return;
+    if (cranes == 1) {
+        b.WheelLine(b.first, craneText);
+    } else {
+        b.WheelLine(0, craneText);
+        if (m_Input.m_nCraneMode == 2)
+            b.WheelLine(1, craneText);
+    }
+    // A stored arrangement that does not fit its row (a damaged record) has
+    // no expression to show.
+    if (f < 0 || f > k || k > e || e >= b.size)
+        return;
+    // Wheels of the leading crane are 0 … n−1; the two cranes stand on the
+    // span together only when each has a wheel between f and e.
+    b.two = cranes == 2 && f < n && e >= n;
+
+    // 2: support shear.
+    if (kind >= CAL_VD && kind != CAL_VM && kind != CAL_MH_OWN) {
+        b.SupportShear(craneSub);
         return;
     }
 
-    o << tab << "吊车梁跨中弯矩M" << sub(craneSub) << "计算：" << endl;
-    o << tab << tab << "M" << sub(craneSub) << "=";
-    writePhi();
-    // A group of wheels j1 … j2 left of k: L(j, k) alone or bracketed sums.
-    auto groupTerm = [&](int j1, int j2) {
-        if (j1 == j2) {
-            o << L(j1, k);
-            return;
-        }
-        o << "(";
-        for (int j = j1; j <= j2; ++j)
-            o << (j == j1 ? "" : "+") << L(j, k);
-        o << ")";
-    };
-    if (!two) {
-        if (k == f) {
-            o << "×" << R << "×" << xc;
-        } else if (k == f + 1) {
-            o << "×(" << R << "×" << xc << "-" << P[f] << "×" << W[k].m_Dist << ")";
-        } else {
-            o << "×(" << R << "×" << xc << "-" << P[f] << "×";
-            groupTerm(f, k - 1);
-            o << ")";
-        }
-    } else if (m + std::max(m2, 0) == 0) {
-        o << "×" << R << "×" << xc;
-    } else if (std::max(m, 0) + std::max(m2, 0) == 1) {
-        // Bracketed like every difference, so that the line evaluates to
-        // the value it ends with.
-        const int j = k - 1;
-        o << "×(" << R << "×" << xc << "-" << P[j] << "×" << L(j, k) << ")";
-    } else {
-        o << "×(" << R << "×" << xc;
-        if (m > 0) {
-            o << "-" << P[f] << "×";
-            groupTerm(f, f + m - 1);
-        }
-        if (m2 > 0) {
-            o << "-" << P[k - 1] << "×";
-            groupTerm(k - m2, k - 1);
-        }
-        o << ")";
-    }
-    o << "×10" << super("^-6");
+    // 3: the resultant F of the wheels on the span at xc and the left
+    // reaction R = F·a/l.
+    const CReal xc = pos.m_Pos + b.L(f, k);
+    const CReal F = b.SumP(f, e);
+    const CReal a = l * 0.5 + (xc - l * 0.5);
+    const CReal R = F * a / l;
+    o << tab << "吊车荷载合力：F=" << b.P[f] << "×";
+    if (b.two)
+        o << (n - f) << "+" << b.P[e] << "×" << (e - n + 1);
+    else
+        o << (e - f + 1);
+    o << "=" << F << "kg" << endl;
+    o << tab << "左支座反力：R=" << F << "×" << a << "/" << l << "=" << R << "kg" << endl;
+
+    // Wheels left of the critical one: m of the leading crane, m2 of the other.
+    const int m = b.two ? std::min(n, k) - f : k - f;
+    const int m2 = b.two ? k - std::max(f, n) : 0;
+
+    // 4: the shears beside the critical wheel, or the moment under it.
+    if (kind == CAL_VM)
+        b.ShearAtMoment(R, m, m2);
+    else
+        b.MomentAtWheel(craneSub, R, xc, m, m2);
 }
 
 void CCraneBeamForces::UserPanelScales(CReal& kM, CReal& kV, CReal* computedMv, CReal* computedVd) const

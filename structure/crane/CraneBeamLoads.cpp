@@ -341,9 +341,11 @@ CReal CCraneBeamLoads::GoverningWheelLoad(bool reduced, COutput* out) const
 CReal CCraneBeamLoads::GetT(COutput* out) const
 {
     // Tr = P·e + 0.75·T·hR: the rail's eccentricity under the largest wheel
-    // load and the lateral force acting at 0.75 of the rail's height, as the
-    // steel structure design manual (钢结构设计手册) takes it for the
-    // torque check of crane beams; GB 50017-2003 has no such clause.
+    // load and the lateral force acting at 0.75 of the rail's height. It is
+    // a design-office rule for the torque check of crane beams, not a clause:
+    // GB 50017-2003 has none. The lateral force is the larger of the
+    // braking force of GB 50009-2001 5.1.2 and the sway force α·Pmax of
+    // GB 50017-2003 3.2.2.
     const double e = 15.0; // rail eccentricity, mm
     struct Torque {
         CReal P, T1, T2, T, Tr;

@@ -226,35 +226,58 @@ void CCraneBeamDesign::OptSection()
         QdMessageBox(why, MB_ICONWARNING);
 }
 
-CString CCraneBeamDesign::SearchSections()
-{
-    DesignSnapshot keep(*this);
-    CSecBase& sec = *m_Detail.m_Sec;
-    CPtr<CMatSteel> steel = SectionSteel(&sec);
-    CPtr<CSBans> lib = m_Detail.GetSBans();
-    const double eps = Epsilon(sec);
-    const CReal L = m_Input.m_Span;
+namespace {
+
+// The section search: doubly symmetric sections from the first design's
+// plates down, for each target web slenderness, each given the nine limits
+// and, when they hold, the full check of the beam designed for it; then
+// the best of each slenderness made lighter flange by flange and in
+// height. The candidates that pass are appended to the design's list.
+class SectionSearch {
+public:
+    explicit SectionSearch(CCraneBeamDesign& d)
+        : d(d), sec(*d.m_Detail.m_Sec), steel(SectionSteel(&sec)), lib(d.m_Detail.GetSBans()), eps(Epsilon(sec)),
+          L(d.m_Input.m_Span)
+    {
+    }
+
+    CString Run()
+    {
+        RuleOfThumbSection();
+        PlateThicknesses();
+        SlendernessTargets();
+        for (size_t t = 0; t < ratios.size(); ++t) {
+            const int c = SearchSlenderness(t);
+            if (c > 0)
+                for (int mode = 0; mode < 3; ++mode)
+                    Refine(ratios[t], c, mode);
+        }
+        NumberLightestFirst();
+        if (rulePasses || d.m_SecDesigns.size() > firstFound)
+            return CString();
+        return NoSectionWord();
+    }
+
+private:
+    // A refinement's best section so far, and whether a step improved it.
+    struct Trial {
+        SEC_DESIGN work;
+        bool improved = false;
+    };
 
     // The full check's verdict depends on the section alone (the other
-    // parts are designed for it): each section is checked once.
-    struct Verdict {
-        bool pass;
-        SEC_DESIGN rec;
-    };
-    std::map<std::array<double, 6>, Verdict> verdicts;
-    // The rows each section given the full check failed, counted by item
-    // (first failure kept), to say what no section passes.
-    std::map<std::string, std::pair<int, CResultInfo>> failures;
-    std::vector<std::string> failureOrder;
-    int trials = 0;
-    auto passesFullCheck = [&](SEC_DESIGN& rec) {
+    // parts are designed for it): each section is checked once. The rows
+    // each section failed are counted by item (first failure kept), to say
+    // what no section passes.
+    bool PassesFullCheck(SEC_DESIGN& rec)
+    {
         const std::array<double, 6> key = {sec.Get(SEC_H).toD(),  sec.Get(SEC_B1).toD(),  sec.Get(SEC_B2).toD(),
                                            sec.Get(SEC_TW).toD(), sec.Get(SEC_TF1).toD(), sec.Get(SEC_TF2).toD()};
         auto it = verdicts.find(key);
         if (it == verdicts.end()) {
             Verdict v{false, SEC_DESIGN()};
             std::vector<CResultInfo> failed;
-            v.pass = PassesFullCheck(v.rec, &failed);
+            v.pass = d.PassesFullCheck(v.rec, &failed);
             ++trials;
             std::set<std::string> items;
             for (const CResultInfo& r : failed) {
@@ -273,42 +296,53 @@ CString CCraneBeamDesign::SearchSections()
         }
         rec.SetVal(it->second.rec);
         return it->second.pass;
-    };
+    }
 
     // 1: the rule-of-thumb section, listed when it passes the full check;
     // otherwise any passing section is lighter than the best so far.
-    DesignSection();
-    DesignRib();
-    SEC_DESIGN best;
-    best.SetSec(sec);
-    const bool rulePasses = passesFullCheck(best);
-    best.m_Desc = "经验截面";
-    best.m_Note = m_Detail.m_bVRib ? "加设纵向加劲肋" : "计算设横加劲肋";
-    best.m_Area = sec.Get(SEC_A);
-    if (rulePasses)
-        m_SecDesigns.push_back(best);
-    const size_t firstFound = m_SecDesigns.size();
-    CReal bestArea = rulePasses ? best.m_Area : CReal(HUGE_VAL);
+    void RuleOfThumbSection()
+    {
+        d.DesignSection();
+        d.DesignRib();
+        best.SetSec(sec);
+        rulePasses = PassesFullCheck(best);
+        best.m_Desc = "经验截面";
+        best.m_Note = d.m_Detail.m_bVRib ? "加设纵向加劲肋" : "计算设横加劲肋";
+        best.m_Area = sec.Get(SEC_A);
+        if (rulePasses)
+            d.m_SecDesigns.push_back(best);
+        firstFound = d.m_SecDesigns.size();
+        bestArea = rulePasses ? best.m_Area : CReal(HUGE_VAL);
+    }
 
-    // 2, 3: limits and the plate thicknesses from the first design's down.
-    const CReal l15 = 15.0 * eps * m_OptLimits[8].toD(), l80 = 80.0 * eps;
-    // 170ε with the flange restrained against torsion, 150ε without.
-    const CReal lWeb = m_Checks.WebSlendernessLimit() * eps;
-    std::vector<CReal> webs, flanges;
-    auto startWith = [&](std::vector<CReal>& list, const CReal& t) {
-        CPtr<CSBan> p = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
-        list.push_back(p ? p->GetT() : t);
-    };
-    startWith(webs, best.m_Tw);
-    startWith(flanges, best.m_Tf1);
-    auto insertThinner = [](std::vector<CReal>& list, const CReal& limit, const CReal& t) {
-        if (!(t < limit))
+    // 2, 3: the slenderness limits and the plate thicknesses, thickest
+    // first, from the first design's down.
+    void PlateThicknesses()
+    {
+        // GB 50017-2003 4.3.8: the flange's outstand b/t at most 15ε, as a
+        // beam checked for fatigue takes γx = 1.0 (4.1.1); times the
+        // engineer's limit of the width ratio.
+        l15 = 15.0 * eps * d.m_OptLimits[8].toD();
+        // GB 50017-2003 4.3.2: transverse stiffeners by detailing up to
+        // h0/tw = 80ε; longitudinal ones beyond 170ε with the compression
+        // flange restrained against torsion, 150ε without.
+        l80 = 80.0 * eps;
+        lWeb = d.m_Checks.WebSlendernessLimit() * eps;
+        auto startWith = [&](std::vector<CReal>& list, const CReal& t) {
+            CPtr<CSBan> p = lib ? lib->SelSBan(t, steel, false) : CPtr<CSBan>();
+            list.push_back(p ? p->GetT() : t);
+        };
+        startWith(webs, best.m_Tw);
+        startWith(flanges, best.m_Tf1);
+        auto insertThinner = [](std::vector<CReal>& list, const CReal& limit, const CReal& t) {
+            if (!(t < limit))
+                return;
+            auto at = std::find_if(list.begin(), list.end(), [&](const CReal& x) { return t > x; });
+            list.insert(at, t);
+        };
+        const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
+        if (!lib)
             return;
-        auto at = std::find_if(list.begin(), list.end(), [&](const CReal& x) { return t > x; });
-        list.insert(at, t);
-    };
-    const int grade = steel ? steel->GetTypeDetail() : QD_STEEL_Q235;
-    if (lib) {
         for (auto it = lib->GetBeginSBan(); it != lib->GetEndSBan(); ++it) {
             const CPtr<CSBan>& p = *it;
             if (!p || !p->GetMat() || p->GetMat()->GetTypeDetail() != grade)
@@ -318,67 +352,80 @@ CString CCraneBeamDesign::SearchSections()
         }
     }
 
-    // 4: the web slenderness targets.
-    const CReal r0 = m_OptWebRatio, r250 = 250.0 * m_OptLimits[8].toD();
-    std::vector<CReal> ratios;
-    if (r0 < lWeb) {
-        ratios = {r0, lWeb};
-    } else if (r0 < r250) {
-        ratios = {lWeb, r0};
-    } else {
-        ratios = {lWeb};
+    // 4: the web slenderness targets h0/(tw·ε), ending at 250, the most
+    // GB 50017-2003 4.3.2 allows (times the engineer's limit).
+    void SlendernessTargets()
+    {
+        const CReal r0 = d.m_OptWebRatio, r250 = 250.0 * d.m_OptLimits[8].toD();
+        if (r0 < lWeb) {
+            ratios = {r0, lWeb};
+        } else if (r0 < r250) {
+            ratios = {lWeb, r0};
+        } else {
+            ratios = {lWeb};
+        }
+        ratios.push_back(r250);
     }
-    ratios.push_back(r250);
 
-    // The stiffening that a web slenderness λ asks for on a web h0 high;
-    // false when the span takes no stiffener at that spacing.
-    auto stiffen = [&](const CReal& lambda, const CReal& h0, bool setLongitudinal) {
+    // The stiffening that a web slenderness λ asks for on a web h0 high
+    // (GB 50017-2003 4.3.2 and 4.3.6): a longitudinal stiffener beyond lWeb,
+    // at 0.2·h0 (hc/2.5 of a symmetric web, the nearest 4.3.6 allows to the
+    // compression edge); transverse stiffeners at 0.5·h0 beyond 80ε, else
+    // at 2·h0, the closest and widest spacings 4.3.6 allows. False when the
+    // span takes no stiffener at that spacing.
+    bool Stiffen(const CReal& lambda, const CReal& h0, bool setLongitudinal)
+    {
         if (lambda > lWeb) {
-            m_Detail.m_bVRib = 1;
-            m_Detail.m_VRibH1 = h0 * 0.2;
+            d.m_Detail.m_bVRib = 1;
+            d.m_Detail.m_VRibH1 = h0 * 0.2;
         } else if (setLongitudinal) {
-            m_Detail.m_bVRib = 0;
+            d.m_Detail.m_bVRib = 0;
         }
         const double n = std::trunc((lambda > l80 ? L * 2.0 / h0 : L * 0.5 / h0).toD());
         if (!(n >= 1.0))
             return false;
-        m_Detail.m_HRibA = L / n;
+        d.m_Detail.m_HRibA = L / n;
         return true;
-    };
-    auto endHeight = [&](const CReal& h) {
-        if (m_bOptVarEnd)
-            m_Detail.m_EndH = h < m_OptHMax ? h : m_OptHMax;
-    };
+    }
+    void EndHeight(const CReal& h)
+    {
+        if (d.m_bOptVarEnd)
+            d.m_Detail.m_EndH = h < d.m_OptHMax ? h : d.m_OptHMax;
+    }
 
-    // 5: the main search.
-    for (size_t t = 0; t < ratios.size(); ++t) {
+    // 5: the main search of slenderness t: for each web, the flanges from
+    // the thickest down, each flange as wide as 15ε allows and the height
+    // that the target slenderness gives. The index of the last flange that
+    // passed (0 for none past the first).
+    int SearchSlenderness(size_t t)
+    {
         const CReal lambda = ratios[t];
         int c = 0;
         for (const CReal& tw : webs) {
             sec.Set(SEC_TW, tw);
             for (size_t fi = 0; fi < flanges.size(); ++fi) {
                 const CReal tf = flanges[fi];
-                CReal h = CCraneBeamSection::GetLenByLen(tw * lambda * eps, m_nOptHRound, false);
-                const CReal hmax = m_bOptVarEnd ? m_OptHMax * 2.0 : m_OptHMax;
+                CReal h = CCraneBeamSection::GetLenByLen(tw * lambda * eps, d.m_nOptHRound, false);
+                const CReal hmax = d.m_bOptVarEnd ? d.m_OptHMax * 2.0 : d.m_OptHMax;
                 if (h > hmax)
                     h = hmax;
-                endHeight(h);
+                EndHeight(h);
                 if (t > 0 && !((h - tf * 2.0) / tw > ratios[t - 1] * eps))
                     break;
                 sec.Set(SEC_H, h);
-                if (!stiffen(lambda, h, false))
+                if (!Stiffen(lambda, h, false))
                     break;
-                const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + tw, m_nOptBRound, false);
-                if (b < m_OptB1Min)
+                const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + tw, d.m_nOptBRound, false);
+                if (b < d.m_OptB1Min)
                     break;
-                if (CalArea(h, b, b, tw, tf, tf) > bestArea)
+                if (CCraneBeamDesign::CalArea(h, b, b, tw, tf, tf) > bestArea)
                     continue;
-                m_Section.SetB1(b);
-                m_Section.SetB2(b);
+                d.m_Section.SetB1(b);
+                d.m_Section.SetB2(b);
                 sec.Set(SEC_TF1, tf);
                 sec.Set(SEC_TF2, tf);
                 SEC_DESIGN rec;
-                if (!CheckForOpt(rec) || !passesFullCheck(rec))
+                if (!d.CheckForOpt(rec) || !PassesFullCheck(rec))
                     break;
                 c = static_cast<int>(fi);
                 bestArea = sec.Get(SEC_A);
@@ -386,146 +433,204 @@ CString CCraneBeamDesign::SearchSections()
                 best.SetVal(rec);
             }
         }
+        return c;
+    }
 
-        // 6: refinement of the best section of this slenderness.
-        if (c <= 0)
-            continue;
-        const CReal H0 = best.m_H, B0 = best.m_B1, Tw0 = best.m_Tw, Tf0 = best.m_Tf1;
-        for (int mode = 0; mode < 3; ++mode) {
-            SEC_DESIGN work = best;
-            sec.Set(SEC_H, H0);
-            sec.Set(SEC_TW, Tw0);
-            sec.Set(SEC_TF1, Tf0);
-            sec.Set(SEC_TF2, Tf0);
-            m_Section.SetB1(B0);
-            m_Section.SetB2(B0);
-            endHeight(H0);
-            if (!stiffen(lambda, H0 - Tf0 * 2.0, true))
-                continue;
-            bool improved = false;
-            // Of the steps that pass the nine limits in turn, the last that
-            // passes the full check as well: the full check is run from the
-            // last step back, since it costs a design and a check run.
-            auto lastPassing = [&](const std::vector<std::function<void()>>& steps) -> int {
-                for (int k = static_cast<int>(steps.size()) - 1; k >= 0; --k) {
-                    steps[static_cast<size_t>(k)]();
-                    SEC_DESIGN rec;
-                    if (passesFullCheck(rec)) {
-                        improved = true;
-                        work.SetSec(sec);
-                        work.SetVal(rec);
-                        return k;
-                    }
-                }
-                return -1;
-            };
-            if (mode == 2) {
-                std::vector<std::function<void()>> steps;
-                for (size_t fi = static_cast<size_t>(c) + 1; fi < flanges.size(); ++fi) {
-                    const CReal tf = flanges[fi];
-                    const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + Tw0, m_nOptBRound, false);
-                    if (b < m_OptB2Min)
-                        break;
-                    auto step = [&, b, tf] {
-                        m_Section.SetB2(b);
-                        sec.Set(SEC_TF2, tf);
-                    };
-                    step();
-                    SEC_DESIGN rec;
-                    if (!CheckForOpt(rec))
-                        break;
-                    steps.push_back(step);
-                }
-                const int k = lastPassing(steps);
-                if (k < 0)
-                    continue;
-                steps[static_cast<size_t>(k)]();
+    // Of the steps that pass the nine limits in turn, the last that passes
+    // the full check as well (-1 for none): the full check is run from the
+    // last step back, since it costs a design and a check run.
+    int LastPassing(const std::vector<std::function<void()>>& steps, Trial& trial)
+    {
+        for (int k = static_cast<int>(steps.size()) - 1; k >= 0; --k) {
+            steps[static_cast<size_t>(k)]();
+            SEC_DESIGN rec;
+            if (PassesFullCheck(rec)) {
+                trial.improved = true;
+                trial.work.SetSec(sec);
+                trial.work.SetVal(rec);
+                return k;
             }
-            // Narrows a flange width in 5 mm steps while the section passes,
-            // down to its least width; the last passing width stays.
-            auto narrow = [&](const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set) {
-                std::vector<std::function<void()>> steps;
-                int count = 0;
-                for (CReal w = CCraneBeamSection::GetLenByLen(from - 5.0, m_nOptBRound, false);
-                     !(w < least) && count++ < kMaxSteps;
-                     w = CCraneBeamSection::GetLenByLen(w - 5.0, m_nOptBRound, false)) {
-                    set(w);
-                    SEC_DESIGN rec;
-                    if (!CheckForOpt(rec))
-                        break;
-                    steps.push_back([&set, w] { set(w); });
-                }
-                const int k = lastPassing(steps);
-                if (k < 0)
-                    set(from);
-                else
-                    steps[static_cast<size_t>(k)]();
-            };
-            // The top flange (both flanges in modes 0 and 1), then the bottom one.
-            narrow(sec.Get(SEC_B1), m_OptB1Min, [&](const CReal& w) {
-                m_Section.SetB1(w);
-                if (mode != 2)
-                    m_Section.SetB2(w);
-            });
-            if (mode >= 1)
-                narrow(sec.Get(SEC_B2), m_OptB2Min, [&](const CReal& w) { m_Section.SetB2(w); });
-            // Lower height.
-            {
-                const CReal from = sec.Get(SEC_H);
-                auto height = [&](const CReal& K) {
-                    sec.Set(SEC_H, K);
-                    endHeight(K);
-                    return stiffen(lambda, K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2), true);
-                };
-                std::vector<std::function<void()>> steps;
-                for (CReal K = CCraneBeamSection::GetLenByLen(from - 5.0, m_nOptHRound, false);
-                     K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2) > 0.0 && static_cast<int>(steps.size()) < kMaxSteps;
-                     K = CCraneBeamSection::GetLenByLen(K - 5.0, m_nOptHRound, false)) {
-                    SEC_DESIGN rec;
-                    if (!height(K) || !CheckForOpt(rec))
-                        break;
-                    steps.push_back([&height, K] { height(K); });
-                }
-                const int k = lastPassing(steps);
-                if (k < 0)
-                    height(from);
-                else
-                    steps[static_cast<size_t>(k)]();
-                if (!improved)
-                    continue;
-            }
-            work.m_Note = !(lambda > l80) ? "构造设横加劲肋" : !(lambda > lWeb) ? "计算设横加劲肋" : "加设纵向加劲肋";
-            AddSecDesign(work);
         }
+        return -1;
+    }
+
+    // Mode 2: a thinner bottom flange, as wide as 15ε allows; false when
+    // none passes.
+    bool ThinnerBottomFlange(int c, const CReal& Tw0, Trial& trial)
+    {
+        std::vector<std::function<void()>> steps;
+        for (size_t fi = static_cast<size_t>(c) + 1; fi < flanges.size(); ++fi) {
+            const CReal tf = flanges[fi];
+            const CReal b = CCraneBeamSection::GetLenByLen(tf * 2.0 * l15 + Tw0, d.m_nOptBRound, false);
+            if (b < d.m_OptB2Min)
+                break;
+            auto step = [this, b, tf] {
+                d.m_Section.SetB2(b);
+                sec.Set(SEC_TF2, tf);
+            };
+            step();
+            SEC_DESIGN rec;
+            if (!d.CheckForOpt(rec))
+                break;
+            steps.push_back(step);
+        }
+        const int k = LastPassing(steps, trial);
+        if (k < 0)
+            return false;
+        steps[static_cast<size_t>(k)]();
+        return true;
+    }
+
+    // Narrows a flange width in 5 mm steps while the section passes, down
+    // to its least width; the last passing width stays.
+    void Narrow(const CReal& from, const CReal& least, const std::function<void(const CReal&)>& set, Trial& trial)
+    {
+        std::vector<std::function<void()>> steps;
+        int count = 0;
+        for (CReal w = CCraneBeamSection::GetLenByLen(from - 5.0, d.m_nOptBRound, false);
+             !(w < least) && count++ < CraneBeamKinds::kMaxSteps;
+             w = CCraneBeamSection::GetLenByLen(w - 5.0, d.m_nOptBRound, false)) {
+            set(w);
+            SEC_DESIGN rec;
+            if (!d.CheckForOpt(rec))
+                break;
+            steps.push_back([&set, w] { set(w); });
+        }
+        const int k = LastPassing(steps, trial);
+        if (k < 0)
+            set(from);
+        else
+            steps[static_cast<size_t>(k)]();
+    }
+
+    // Lowers the height in 5 mm steps while the section passes, restiffened
+    // at each height; the last passing height stays.
+    void Lower(const CReal& lambda, Trial& trial)
+    {
+        const CReal from = sec.Get(SEC_H);
+        auto height = [&](const CReal& K) {
+            sec.Set(SEC_H, K);
+            EndHeight(K);
+            return Stiffen(lambda, K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2), true);
+        };
+        std::vector<std::function<void()>> steps;
+        for (CReal K = CCraneBeamSection::GetLenByLen(from - 5.0, d.m_nOptHRound, false);
+             K - sec.Get(SEC_TF1) - sec.Get(SEC_TF2) > 0.0 &&
+             static_cast<int>(steps.size()) < CraneBeamKinds::kMaxSteps;
+             K = CCraneBeamSection::GetLenByLen(K - 5.0, d.m_nOptHRound, false)) {
+            SEC_DESIGN rec;
+            if (!height(K) || !d.CheckForOpt(rec))
+                break;
+            steps.push_back([&height, K] { height(K); });
+        }
+        const int k = LastPassing(steps, trial);
+        if (k < 0)
+            height(from);
+        else
+            steps[static_cast<size_t>(k)]();
+    }
+
+    // 6: refinement of the best section of slenderness lambda: both flanges
+    // narrower (mode 0), then each flange on its own (1), or a thinner
+    // bottom flange first (2), then a lower height; listed when a step
+    // improved it.
+    void Refine(const CReal& lambda, int c, int mode)
+    {
+        const CReal H0 = best.m_H, B0 = best.m_B1, Tw0 = best.m_Tw, Tf0 = best.m_Tf1;
+        Trial trial{best};
+        sec.Set(SEC_H, H0);
+        sec.Set(SEC_TW, Tw0);
+        sec.Set(SEC_TF1, Tf0);
+        sec.Set(SEC_TF2, Tf0);
+        d.m_Section.SetB1(B0);
+        d.m_Section.SetB2(B0);
+        EndHeight(H0);
+        if (!Stiffen(lambda, H0 - Tf0 * 2.0, true))
+            return;
+        if (mode == 2 && !ThinnerBottomFlange(c, Tw0, trial))
+            return;
+        // The top flange (both flanges in modes 0 and 1), then the bottom one.
+        Narrow(
+            sec.Get(SEC_B1), d.m_OptB1Min,
+            [&](const CReal& w) {
+                d.m_Section.SetB1(w);
+                if (mode != 2)
+                    d.m_Section.SetB2(w);
+            },
+            trial);
+        if (mode >= 1)
+            Narrow(
+                sec.Get(SEC_B2), d.m_OptB2Min, [&](const CReal& w) { d.m_Section.SetB2(w); }, trial);
+        Lower(lambda, trial);
+        if (!trial.improved)
+            return;
+        trial.work.m_Note = !(lambda > l80) ? "构造设横加劲肋" : !(lambda > lWeb) ? "计算设横加劲肋" : "加设纵向加劲肋";
+        d.AddSecDesign(trial.work);
     }
 
     // The optimised sections lightest first, numbered in that order.
-    auto found = m_SecDesigns.begin() + static_cast<std::ptrdiff_t>(firstFound);
-    std::stable_sort(found, m_SecDesigns.end(),
-                     [](const SEC_DESIGN& a, const SEC_DESIGN& b) { return a.m_Area < b.m_Area; });
-    for (size_t i = firstFound; i < m_SecDesigns.size(); ++i)
-        m_SecDesigns[i].m_Desc.Format("优化截面%d", static_cast<int>(i - firstFound) + 1);
+    void NumberLightestFirst()
+    {
+        auto found = d.m_SecDesigns.begin() + static_cast<std::ptrdiff_t>(firstFound);
+        std::stable_sort(found, d.m_SecDesigns.end(),
+                         [](const SEC_DESIGN& a, const SEC_DESIGN& b) { return a.m_Area < b.m_Area; });
+        for (size_t i = firstFound; i < d.m_SecDesigns.size(); ++i)
+            d.m_SecDesigns[i].m_Desc.Format("优化截面%d", static_cast<int>(i - firstFound) + 1);
+    }
 
-    if (rulePasses || m_SecDesigns.size() > firstFound)
-        return CString();
     // Nothing passes: the rows every section failed, else the first
     // section's (the rule-of-thumb one) as an example.
-    CString rows;
-    for (const std::string& item : failureOrder) {
-        const auto& [count, r] = failures[item];
-        if (count < trials)
-            continue;
-        rows += CString::Formatted("%s“%s”(%s，%s)", rows.IsEmpty() ? "" : "、", item.c_str(),
-                                   r.m_strValue.str().c_str(), r.m_strLimit.str().c_str());
+    CString NoSectionWord()
+    {
+        CString rows;
+        for (const std::string& item : failureOrder) {
+            const auto& [count, r] = failures[item];
+            if (count < trials)
+                continue;
+            rows += CString::Formatted("%s“%s”(%s，%s)", rows.IsEmpty() ? "" : "、", item.c_str(),
+                                       r.m_strValue.str().c_str(), r.m_strLimit.str().c_str());
+        }
+        if (!rows.IsEmpty())
+            return CString::Formatted("截面优化未找到满足全部验算的截面：试算的%d个截面均不满足", trials) + rows +
+                   "。\n请修改相应的设计参数后再优化。";
+        CString example;
+        if (!failureOrder.empty()) {
+            const CResultInfo& r = failures[failureOrder.front()].second;
+            example = CString::Formatted("，如“%s”(%s，%s)", r.m_strItem.str().c_str(), r.m_strValue.str().c_str(),
+                                         r.m_strLimit.str().c_str());
+        }
+        return CString("截面优化未找到满足全部验算的截面：各试算截面不满足的验算项不尽相同") + example + "。";
     }
-    if (!rows.IsEmpty())
-        return CString::Formatted("截面优化未找到满足全部验算的截面：试算的%d个截面均不满足", trials) + rows +
-               "。\n请修改相应的设计参数后再优化。";
-    CString example;
-    if (!failureOrder.empty()) {
-        const CResultInfo& r = failures[failureOrder.front()].second;
-        example = CString::Formatted("，如“%s”(%s，%s)", r.m_strItem.str().c_str(), r.m_strValue.str().c_str(),
-                                     r.m_strLimit.str().c_str());
-    }
-    return CString("截面优化未找到满足全部验算的截面：各试算截面不满足的验算项不尽相同") + example + "。";
+
+    struct Verdict {
+        bool pass;
+        SEC_DESIGN rec;
+    };
+
+    CCraneBeamDesign& d;
+    CSecBase& sec;
+    const CPtr<CMatSteel> steel;
+    const CPtr<CSBans> lib;
+    const double eps;
+    const CReal L;
+
+    std::map<std::array<double, 6>, Verdict> verdicts;
+    std::map<std::string, std::pair<int, CResultInfo>> failures;
+    std::vector<std::string> failureOrder;
+    int trials = 0;
+
+    SEC_DESIGN best;
+    bool rulePasses = false;
+    size_t firstFound = 0;
+    CReal bestArea;
+    CReal l15, l80, lWeb;
+    std::vector<CReal> webs, flanges, ratios;
+};
+
+} // namespace
+
+CString CCraneBeamDesign::SearchSections()
+{
+    DesignSnapshot keep(*this);
+    return SectionSearch(*this).Run();
 }
