@@ -52,7 +52,13 @@ TEST_F(LinkTest, ArmSpliceWebBoltsTakeTheShearAtItsLever)
         }
     }
 
-    // The book works the group's moment from its own operands.
+    // The book works the group's moment from its own operands. The default
+    // 2 M20 (d0 22) at 70 in one column on a 70 plate would give its end
+    // bolts 80 kN down against 6e6 × 35/2 450 = 85.7 kN across: the force
+    // runs toward the column edge, which then needs 2d0 = 44 > 35 (GB
+    // 50017-2003 table 8.3.4), so the plate is laid 2 × 45 = 90 wide; e =
+    // (90 + 5)/2 = 47.5, M = 160 × 47.5e-3 = 7.6 kN·m, and across 7.6e6 ×
+    // 35/2 450 = 108.6 kN still leads 80 kN down.
     std::unique_ptr<CLinkBeamSecICompositXuan> j(
         static_cast<CLinkBeamSecICompositXuan*>(CObjCreator::Inst().Create(CString("Link.BC.HH.SR.XC1"))));
     j->SetDesignMethod(0);
@@ -60,7 +66,7 @@ TEST_F(LinkTest, ArmSpliceWebBoltsTakeTheShearAtItsLever)
     j->Force(LF_M) = 90e6;
     j->Generate();
     const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
-    for (const char* line : {"e=(Lx+a)/2=(70+5)/2=37.5mm", "M=|Mw|+|Vw|×e=0+160×37.5×10^-3=6kN·m"})
+    for (const char* line : {"e=(Lx+a)/2=(90+5)/2=47.5mm", "M=|Mw|+|Vw|×e=0+160×47.5×10^-3=7.6kN·m"})
         EXPECT_TRUE(sectest::Has(book, line)) << line << "\n" << book;
 }
 
