@@ -509,8 +509,13 @@ void CLinkBeamSecIComposit::CheckWebBoltsAndPlates(const CReal& M2, const CReal&
 }
 
 bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
-                                                    CReal& w, bool widthGiven)
+                                                    CReal& w, bool widthGiven, const CReal& leverWidth)
 {
+    if (leverWidth != 0.0) {
+        const CReal e = WebBoltLever(leverWidth);
+        const CReal M = e == 0.0 ? Mw : MomentBeyondFace(LinkFabs(Mw), V, e);
+        return m_WebBolts.AutoDesignShear(M, V, Nw, h, w, true, widthGiven, false, false);
+    }
     CBoltGroupRect& bolts = m_WebBolts;
     const CReal h0 = h;
     // The width the layout chooses moves the lever: up to two more passes

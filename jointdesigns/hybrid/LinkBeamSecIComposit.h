@@ -182,8 +182,10 @@ protected:
     // The plates on both faces of the web, or the one plate of a lap.
     CReal WebPlatesThickness() const;
     // The web bolt group's layout for the web's moment share, the shear and
-    // the axial share, the shear's lever following the width chosen.
-    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w, bool widthGiven);
+    // the axial share, the shear's lever following the width chosen (or
+    // taken on leverWidth where that is given).
+    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w, bool widthGiven,
+                                 const CReal& leverWidth = 0.0);
 
 private:
     CLinkBan m_WebPlate;
