@@ -356,27 +356,10 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
         result = false;
 
     CentreBoltsOnPlate();
+    // The joint's own check on that layout names the first row it fails.
     if (onFixedWidth && result)
-        result = FixedWidthHolds();
+        result = DesignPassesCheck();
     return result;
-}
-
-bool CLinkBeamSecICompositXuan::FixedWidthHolds()
-{
-    // The joint's own check on the laid layout; the first row it fails is
-    // named with its figures.
-    Generate();
-    COutput* const out = GetOutput();
-    SetOutput(nullptr);
-    Check();
-    SetOutput(out);
-    for (const CResultInfo& r : Results())
-        if (!r.m_bPassed) {
-            SetMessage(CString(kCheckFailure) + r.m_strItem + CString(" ") + r.m_strValue + CString("，") +
-                       r.m_strLimit);
-            return false;
-        }
-    return true;
 }
 
 bool CLinkBeamSecICompositXuan::DesignRing(const SCompositShare& share)

@@ -84,9 +84,6 @@ protected:
     // share's tension, the plates across as wide as the flange, the least
     // ring width; false (with the message) when it had to be widened.
     bool DesignRing(const SCompositShare& share);
-    // Whether the layout laid on the width the main beam fixes passes the
-    // joint's check; if not, the message names the first row it fails.
-    bool FixedWidthHolds();
     // The stub of a pipe column from the pipe and the ring: the rings at the
     // beam flanges, the stub as long as the ring's first outstanding plate
     // (the arm length follows it), the stub web (where the type has one)

@@ -117,7 +117,7 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
     //   Across leads, so the column edge needs 2d0 = 48 where the plate
     //   gives 86/2 = 43; a larger bolt needs more still (M24: 52). The
     //   design is refused naming that row, and leaves the joint as it was.
-    const std::string edge = std::string(CLinkBase::kCheckFailure) + "列边距(mm) 43，最小限值48";
+    const std::string edge = std::string(CLinkBase::kCheckFailure) + "列边距(mm)";
     const struct {
         const char* key;
         int d, rows, cols;
@@ -147,6 +147,11 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
             EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
         } else {
             EXPECT_EQ(j->GetMessage().str(), edge);
+            const CResultInfo* row = RowUnder(*j, "腹板螺栓群验算", "列边距(mm)");
+            ASSERT_NE(row, nullptr);
+            EXPECT_FALSE(row->m_bPassed);
+            EXPECT_EQ(row->m_dValue, 43.0);
+            EXPECT_EQ(row->m_dLimit, 48.0);
             EXPECT_EQ(j->WebPlateRect().GetLx().toD(), 86.0);
             EXPECT_EQ(j->InputRefusal().str(), "");
         }
