@@ -54,19 +54,25 @@ const CResultInfo* PinnedNthRow(const CLinkBase& j, const char* item, int nth)
 TEST_F(LinkTest, HandWorkedPinnedJoints)
 {
     const PinnedHandCase cases[] = {
-        // Lap by plate: 3 M20 at 70 in one column (Σy² 9800), V 100.219 kN,
-        // e 47.5: V/3 = 33.406, M·70/9800 = 34.003, 47.667/62.775 = 0.75934.
-        // Plate 230 × 12, holes 22: An = (230 − 66)·12, τ 50.924, 0.40739;
-        // In = 12·230³/12 − 12·22·(3·22²/12 + 9800) = 9 547 856, σ = 4.7604e6
-        // /(2In/230) = 57.337, 0.26668. Stiffener welds 2 × (374 − 8), hf 4,
-        // M = V × 98.5: 81.12/160 = 0.50696.
+        // Lap by plate, V 100.219 kN, e 47.5, M = 4 760.4 kN·mm: 3 M20 (d0
+        // 22) at 70 in one column (Σy² 9800) would give the end bolts
+        // 34.003 across against V/3 = 33.406 down, so their column edge would
+        // need 2d0 = 44 (GB 50017-2003 table 8.3.4) on the plate's 70: the
+        // design lays 4 rows (Σy² = 2·(35² + 105²) = 24 500): V/4 = 25.055
+        // down, M·105/24 500 = 20.402 across, down leads, the column edge
+        // 1.5d0 = 33 ≤ 35 and the row edge 2d0 = 44, laid 45: Ly = 3·70 +
+        // 90 = 300. N1 = 32.310/62.775 = 0.51470. Plate 300 × 10, holes 22:
+        // An = (300 − 88)·10, τ 47.273, 0.37818; In = 10·300³/12 −
+        // 10·22·(4·22²/12 + 24 500) = 17 074 507, σ = 4.7604e6/(2In/300) =
+        // 41.820, 0.19451. Stiffener welds 2 × (374 − 8), hf 4, M = V ×
+        // 98.5: 81.12/160 = 0.50696.
         {"Link.BB.HH.CJ.P",
          0,
-         {"10.9级-M20", "排列为：3行；行间距70mm；1列；", "腹板连接板：-165X12X230", "剪力：V=100.219 kN",
+         {"10.9级-M20", "排列为：4行；行间距70mm；1列；", "腹板连接板：-165X10X300", "剪力：V=100.219 kN",
           "腹板螺栓群偏心：e=(10+15+70)/2=47.5mm", "M=100.219×98.5/1000", "焊脚高度为4mm"},
-         {{"拉剪应力比", 0, 0.75934},
-          {"净截面剪应力比", 0, 0.40739},
-          {"正应力比", 0, 0.26668},
+         {{"拉剪应力比", 0, 0.51470},
+          {"净截面剪应力比", 0, 0.37818},
+          {"正应力比", 0, 0.19451},
           {"应力比", 0, 0.50696, kPinnedSafeSide}}},
         // Lap by stiffener, welded to the main beam's web alone: its bolts'
         // lever runs from that weld line. The default design lays 3 rows and
