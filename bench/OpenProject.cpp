@@ -23,19 +23,32 @@
 // bolt), so that one given its defaults differs from what was saved, and
 //   QdOpenProject save <path> <times>
 // opens the project and saves it that many times (for a profiler).
+// With QD_CAMPAIGN_BASES set to the undamaged projects (separated by ':'),
+// each design whose stream none of them holds as it is is checked as its
+// result page checks it, and each row that passes on an impossible figure
+// (no finite number, a magnitude beyond 1e30, or one printed as inf or nan)
+// gives a line
+//   impossible <stream> <row>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "AppPath.h"
+#include "BraceDesign.h"
+#include "CraneBeamDesign.h"
 #include "DBolts.h"
+#include "KneeBraceDesign.h"
 #include "Mats.h"
 #include "MessageSink.h"
 #include "Stream.h"
 #include "Struct.h"
 #include "ToolRegister.h"
 #include "Tools.h"
+#include "TrussDesign.h"
 
 namespace {
 
@@ -104,6 +117,87 @@ std::string RecordDigest(CTool tool)
     } catch (...) {
     }
     return "unwritable";
+}
+
+// Whether one of the undamaged projects holds the stream of that name as
+// it is (its tool then gives the rows the undamaged project gives).
+bool HeldByABase(const CString& name, const std::vector<uint8_t>& bytes)
+{
+    static std::vector<std::string> bases;
+    static bool read = false;
+    if (!read) {
+        read = true;
+        if (const char* list = std::getenv("QD_CAMPAIGN_BASES"))
+            for (std::string rest = list; !rest.empty();) {
+                const size_t colon = rest.find(':');
+                bases.push_back(rest.substr(0, colon));
+                rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+            }
+    }
+    static std::map<std::string, std::vector<std::vector<uint8_t>>> held;
+    auto it = held.find(name.str());
+    if (it == held.end()) {
+        std::vector<std::vector<uint8_t>> streams;
+        for (const std::string& base : bases) {
+            CStorage file, list, full;
+            CStream stream;
+            if (file.OpenFile(CString(base.c_str())) && list.Open("Tools", file) && full.Open("Tools.Full", list) &&
+                stream.Open(name, full))
+                streams.push_back(stream.GetBytes());
+        }
+        it = held.emplace(name.str(), std::move(streams)).first;
+    }
+    for (const std::vector<uint8_t>& b : it->second)
+        if (b == bytes)
+            return true;
+    return false;
+}
+
+// The rows of a member design's check, as its result page runs it.
+CResultInfos CheckRows(CTool& tool)
+{
+    CResultInfos rows;
+    const int32_t type = tool.GetType();
+    void* data = tool.GetData();
+    if (!data || CTool::IsDefaultTool(type) || type <= 42 || (type >= 62 && type <= 205))
+        return rows;
+    auto* design = static_cast<CMemDesign*>(data);
+    switch (type) {
+    case 210:
+        design->Design();
+        static_cast<CCraneBeamDesign*>(design)->Check();
+        static_cast<CCraneBeamDesign*>(design)->ExportResult(rows, 0);
+        break;
+    case 213:
+        design->Design();
+        static_cast<CKneeBraceDesign*>(design)->ExportResult(rows, 0);
+        break;
+    case 221:
+    case 222:
+        static_cast<CBraceDesign*>(design)->m_bCompute = true;
+        design->Design();
+        rows = design->m_results;
+        break;
+    case 239:
+    case 240: {
+        auto* truss = static_cast<CTrussDesign*>(design);
+        truss->m_NeedCompute = true;
+        truss->GuideForce();
+        design->Design();
+        truss->m_NeedCompute = false;
+        rows = design->m_results;
+        break;
+    }
+    default: design->Design(); rows = design->m_results;
+    }
+    return rows;
+}
+
+bool ImpossibleFigure(double v, const CString& text)
+{
+    const std::string t = text.str();
+    return !std::isfinite(v) || std::fabs(v) > 1e30 || t.find("inf") != std::string::npos ||
+           t.find("nan") != std::string::npos;
 }
 
 int Make(const char* path, int count)
@@ -182,6 +276,14 @@ int Open(const char* path)
                     static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same, defaults ? 1 : 0,
                     RecordDigest(tool).c_str(), stored ? Digest(stream.GetBytes()).c_str() : "-",
                     OneLine(name).c_str());
+        // After its record is taken: a run may change what the design holds.
+        if (valid && stored && std::getenv("QD_CAMPAIGN_BASES") && !HeldByABase(name, stream.GetBytes()))
+            for (const CResultInfo& r : CheckRows(tool))
+                if (r.m_bPassed &&
+                    (ImpossibleFigure(r.m_dValue, r.m_strValue) || ImpossibleFigure(r.m_dLimit, r.m_strLimit)))
+                    std::printf("impossible %s %s | %s (%g) | %s (%g)\n", OneLine(name).c_str(),
+                                OneLine(r.m_strItem).c_str(), OneLine(r.m_strValue).c_str(), r.m_dValue,
+                                OneLine(r.m_strLimit).c_str(), r.m_dLimit);
     }
     // Messages shown while the tools were asked for count too.
     for (const CString& text : said.Texts())
@@ -193,7 +295,10 @@ int Open(const char* path)
 
 int main(int argc, char** argv)
 {
-    SetExeDir(QD_BENCH_EXE_DIR);
+    // A copy of the program folder (a long campaign beside a rebuild) names
+    // its own.
+    const char* exeDir = std::getenv("QD_BENCH_EXE_DIR");
+    SetExeDir(exeDir && *exeDir ? exeDir : QD_BENCH_EXE_DIR);
     if (argc == 4 && std::strcmp(argv[1], "make") == 0)
         return Make(argv[2], std::atoi(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], "save") == 0) {

@@ -1,3 +1,5 @@
+// The GB18030 and UTF-8 conversions of stored text, through the C library's
+// conversion descriptors.
 #include "Codec.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// Reading, checking and writing device-independent bitmaps and their BMP
+// files, with their run-length coding.
 #include "Dib.h"
 
 #include <png.h>

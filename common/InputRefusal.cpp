@@ -1,3 +1,5 @@
+// The failing row and message of refused inputs, and the refusal of a tool
+// whose stored inputs break a rule.
 #include "InputRefusal.h"
 
 #include "MessageSink.h"

@@ -1,3 +1,5 @@
+// The load code's wind coefficients: μz, βz and βgz by terrain and height,
+// and the characteristic wind load.
 #include "LoadWindRefer.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The plain text log: opening its file, numbering the runs and writing the
+// entries.
 #include "Log.h"
 
 #include "OutputDevice.h"

@@ -1,3 +1,5 @@
+// The process's message sink, the safe answer when none is set, and the
+// collector tests install.
 #include "MessageSink.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Persistent objects: their keys and stream form, the factory that re-creates
+// them, identifiers and versions.
 #include "Obj.h"
 
 #include <memory>

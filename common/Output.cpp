@@ -1,3 +1,4 @@
+// The calculation-book writer's stream operators, manipulators and devices.
 #include "Output.h"
 
 #include <cmath>

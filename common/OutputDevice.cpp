@@ -1,3 +1,5 @@
+// The formatting every book device shares: numbers, strings, titles and
+// text tables.
 #include "OutputDevice.h"
 
 #include "ReplaceFile.h"

@@ -1,3 +1,4 @@
+// The book device that writes an Excel workbook.
 #include "OutputExcel.h"
 
 #include "ReplaceFile.h"

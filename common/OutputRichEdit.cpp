@@ -1,3 +1,4 @@
+// The book device that writes into a rich edit control.
 #include "OutputRichEdit.h"
 
 #include "Dib.h"

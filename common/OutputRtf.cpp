@@ -1,3 +1,4 @@
+// The book device that writes an RTF file.
 #include "OutputRtf.h"
 
 #include "RtfWriter.h"

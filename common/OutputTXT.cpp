@@ -1,3 +1,4 @@
+// The book device that writes a plain text file.
 #include "OutputTXT.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The book device that collects text for a window.
 #include "OutputWnd.h"
 
 bool COutputWnd::Open() { return true; }

@@ -1,3 +1,4 @@
+// The book device that writes a Word document.
 #include "OutputWord.h"
 
 #include "ZipPackage.h"

@@ -1,3 +1,4 @@
+// The shared record of CPtr holders and the object lists of the model.
 #include "Ptr.h"
 
 #include <algorithm>

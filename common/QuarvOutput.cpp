@@ -1,3 +1,4 @@
+// The header lines at the head of every calculation book.
 #include "QuarvOutput.h"
 
 #include "Output.h"

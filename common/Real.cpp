@@ -1,3 +1,5 @@
+// CReal's comparisons within the process-wide precision, its rounding and
+// its stream form.
 #include "Real.h"
 
 #include <cmath>

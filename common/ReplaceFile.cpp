@@ -1,3 +1,4 @@
+// Writing a file beside its target and renaming it over the target.
 #include "ReplaceFile.h"
 
 #include <cerrno>

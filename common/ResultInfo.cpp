@@ -1,9 +1,14 @@
+// Check result rows: their verdict lines, relations and the guard on figures
+// that are no finite number.
 #include "ResultInfo.h"
 
 #include "Output.h"
 #include "Real.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -20,7 +25,56 @@ const COLORREF kBlue = 0x00FF0000;
 const COLORREF kRed = 0x000000FF;
 const COLORREF kBlack = 0;
 
+// "inf", "-inf", "nan" or "-nan" as printf writes them, standing as a word
+// of their own, said as the book writer says them.
+bool SayNonFiniteWords(std::string& text) {
+  static const struct {
+    const char* printed;
+    const char* words;
+  } kWords[] = {
+      {"-inf", "（负无穷大）"}, {"inf", "（正无穷大）"}, {"-nan", "（非数）"}, {"nan", "（非数）"}};
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  bool said = false;
+  for (const auto& w : kWords) {
+    const size_t n = std::strlen(w.printed);
+    for (size_t at = text.find(w.printed); at != std::string::npos; at = text.find(w.printed, at)) {
+      if ((at > 0 && letter(text[at - 1])) || (at + n < text.size() && letter(text[at + n]))) {
+        at += n;
+        continue;
+      }
+      text.replace(at, n, w.words);
+      at += std::strlen(w.words);
+      said = true;
+    }
+  }
+  return said;
+}
+
 } // namespace
+
+void CResultInfos::Add(const CResultInfo& r) {
+  CResultInfo row = r;
+  std::string value = row.m_strValue.str(), limit = row.m_strLimit.str();
+  const bool printed = SayNonFiniteWords(value) | SayNonFiniteWords(limit);
+  if (printed) {
+    row.m_strValue = CString(value.c_str());
+    row.m_strLimit = CString(limit.c_str());
+  }
+  if (row.m_bPassed && (printed || !std::isfinite(row.m_dValue) || !std::isfinite(row.m_dLimit))) {
+    row.m_bPassed = false;
+    if (row.m_strResult == "满足")
+      row.m_strResult = "不满足";
+    else if (row.m_strResult == "合格")
+      row.m_strResult = "不合格";
+  }
+  push_back(row);
+}
+
+CString CResultInfo::FigureText(double value) {
+  std::string text = CString::Formatted("%g", value).str();
+  SayNonFiniteWords(text);
+  return CString(text.c_str());
+}
 
 CString CResultInfo::Opposite(const CString& relation) {
   for (const Relation& r : kRelations)

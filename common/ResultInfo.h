@@ -26,6 +26,9 @@ public:
   // "≠" compare within it. Any other relation: value below the limit by more
   // than the precision.
   static bool Holds(double value, double limit, const CString& relation);
+  // A figure as a results list shows it ("%g"); one that is no finite
+  // number in the book writer's words.
+  static CString FigureText(double value);
   // The relation that holds when the given one fails; empty for an unknown one.
   static CString Opposite(const CString& relation);
 
@@ -44,7 +47,10 @@ public:
 // The ordered list of check results of a design.
 class CResultInfos : public std::vector<CResultInfo> {
 public:
-  void Add(const CResultInfo& r) { push_back(r); }
+  // Appends the row. A figure that is no finite number (worked out from
+  // damaged data) proves nothing: such a row never passes, and a figure
+  // printed into its texts as "inf" or "nan" is said in words.
+  void Add(const CResultInfo& r);
   void RemoveAll() { clear(); }
   int GetSize() const { return static_cast<int>(size()); }
   CResultInfo& GetAt(int i) { return at(static_cast<size_t>(i)); }

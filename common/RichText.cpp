@@ -1,3 +1,4 @@
+// The small rich-text document: paragraphs, runs and pictures.
 #include "RichText.h"
 
 CRichTextDoc::CRichTextDoc() { Clear(); }

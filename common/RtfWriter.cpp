@@ -1,3 +1,4 @@
+// The RTF form of a rich-text document.
 #include "RtfWriter.h"
 
 #include "OutputDevice.h"

@@ -1,3 +1,4 @@
+// Rule tables: which rule refuses a value, and the rows a page takes.
 #include "RuleTable.h"
 
 #include <cmath>

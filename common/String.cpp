@@ -1,3 +1,4 @@
+// CString's operations on UTF-8 bytes, in the Windows string class's terms.
 #include "String.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The interpolation table of code coefficients: setting its heads and
+// values and interpolating between them.
 #include "Table.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Filling a Word document made from a template and saving it.
 #include "WordOutput.h"
 
 #include "OutputDevice.h"

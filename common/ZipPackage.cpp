@@ -1,3 +1,4 @@
+// Reading and writing the zip packages of Office Open XML documents.
 #include "ZipPackage.h"
 
 #include <zip.h>

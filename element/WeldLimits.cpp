@@ -1,3 +1,4 @@
+// The least and greatest fillet weld legs, in whole millimetres.
 #include "WeldLimits.h"
 
 #include <cmath>

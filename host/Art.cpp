@@ -1,3 +1,5 @@
+// Drawing the host's pictures: the icon, the tree and tool bar images, the
+// start page and the splash.
 #include "Art.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// The table of the host's commands, and the menus and tool bar built from it.
 #include "Commands.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The "保存" dialog: its two lists and the moves between them.
 #include "DlgSave.h"
 
 #include <QDialogButtonBox>

@@ -1,3 +1,5 @@
+// The main frame: its bars, tabbed views, task pane and tray icon, and the
+// routing of its commands.
 #include "MainFrame.h"
 
 #include <QAction>

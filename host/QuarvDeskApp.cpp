@@ -1,3 +1,5 @@
+// The host's application object: its start and end, the frame title, the
+// recent files and the project files it opens.
 #include "QuarvDeskApp.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The tool view of the tabbed area and the child frame around it.
 #include "QuarvDeskView.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,5 @@
+// The one copy per user: the local socket the first copy listens on, and a
+// later copy's hand-over.
 #include "SingleInstance.h"
 
 #include <unistd.h>

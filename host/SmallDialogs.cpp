@@ -1,3 +1,4 @@
+// The about box, the rename dialog, the tray options and the splash.
 #include "SmallDialogs.h"
 
 #include <QCheckBox>

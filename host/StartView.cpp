@@ -1,3 +1,4 @@
+// The start page: its drawn image and the commands of its hot spots.
 #include "StartView.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// The task pane "操作面板": its pages, and the plug-in's panes it loads.
 #include "TaskPane.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// The event hooks on a window and the tray icon that uses them.
 #include "TrayIcon.h"
 
 #include <QCoreApplication>

@@ -2,13 +2,19 @@
 // rollback, the common record, assignment and equality.
 #include "Link.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <set>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "LinkTypes.h"
 #include "LinkBanBase.h"
 #include "LinkBanEP.h"
+#include "Bolt.h"
 #include "LinkSec.h"
 #include "SecBase.h"
 #include "InputRefusal.h"
@@ -205,6 +211,16 @@ void CLinkBase::Heading(int level, const CString& text) const
     *m_pOutput << title(level) << title << text << title(0) << endl;
 }
 
+void CLinkBase::HeadingRow(const CString& text, int32_t key)
+{
+    Heading(3, text);
+    CResultInfo head;
+    head.m_strItem = text;
+    head.m_nKey1 = key;
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+}
+
 void CLinkBase::WriteCalcBook(COutput& out)
 {
     // Inputs the pages refuse build no geometry and run no check: the book
@@ -365,12 +381,109 @@ bool CLinkBase::DesignAndCheck()
     }
     if (DesignOnce())
         return true;
+    if (kept && DesignOverBolts(*kept))
+        return true;
     if (kept) {
         const CString why = m_strMessage;
         CopyFrom(*kept);
         m_strMessage = why;
     }
     return false;
+}
+
+bool CLinkBase::DesignOverBolts(const CObj& kept)
+{
+    const std::vector<CBolt*> bolts = DesignBolts();
+    if (bolts.empty() || !bolts.front())
+        return false;
+    const CPtr<CDBolts> lib = bolts.front()->GetDBolts();
+    const CPtr<CDBolt> own = bolts.front()->GetDBolt();
+    if (!lib || !own)
+        return false;
+    // The nearest size first, of two as near the larger (a thicker plate
+    // or a weld that no longer fits is what a smaller bolt mends, a bolt
+    // short of capacity what a larger one does), the engineer's grade
+    // before another.
+    std::vector<CPtr<CDBolt>> others;
+    for (auto it = lib->GetBeginDBolt(); it != lib->GetEndDBolt(); ++it)
+        if ((*it)->GetID() != own->GetID())
+            others.push_back(*it);
+    const int d0 = own->Getd();
+    std::stable_sort(others.begin(), others.end(), [&](const CPtr<CDBolt>& a, const CPtr<CDBolt>& b) {
+        const int da = std::abs(a->Getd() - d0), db = std::abs(b->Getd() - d0);
+        if (da != db)
+            return da < db;
+        if (a->Getd() != b->Getd())
+            return a->Getd() > b->Getd();
+        return (a->GetMatGrade() == own->GetMatGrade()) > (b->GetMatGrade() == own->GetMatGrade());
+    });
+    // The items each try leaves failing, laid out and checked: the refusal
+    // names a row that no bolt satisfies where there is one.
+    const auto failing = [this]() {
+        std::set<std::string> items;
+        DesignPassesCheck(false);
+        for (const CResultInfo& r : m_Results)
+            if (!r.m_bPassed)
+                items.insert(r.m_strItem.str());
+        return items;
+    };
+    const CString why = m_strMessage;
+    std::set<std::string> always = failing();
+    const CResultInfos ownRows = m_Results;
+    for (const CPtr<CDBolt>& entry : others) {
+        CopyFrom(kept);
+        for (CBolt* b : DesignBolts())
+            if (b)
+                b->SetDBolt(entry);
+        Generate();
+        if (DesignOnce())
+            return true;
+        const std::set<std::string> now = failing();
+        std::set<std::string> both;
+        std::set_intersection(always.begin(), always.end(), now.begin(), now.end(), std::inserter(both, both.end()));
+        always.swap(both);
+    }
+    m_strMessage = why;
+    // The engineer's bolt's first failing row that every other bolt fails
+    // too, in place of the row the words named; the common words of a
+    // failed check keep naming the item alone.
+    const std::string text = why.str(), head = "不满足项：";
+    const size_t at = text.find(head);
+    const bool checkWords = text.rfind(kCheckFailure, 0) == 0;
+    for (const CResultInfo& r : ownRows) {
+        if (r.m_bPassed || always.count(r.m_strItem.str()) == 0)
+            continue;
+        if (checkWords)
+            m_strMessage = CString(kCheckFailure) + r.m_strItem;
+        else
+            m_strMessage = CString(text.substr(0, at).c_str()) + head.c_str() + FailingRowText(r);
+        break;
+    }
+    return false;
+}
+
+CString CLinkBase::FailingRowText(const CResultInfo& r)
+{
+    const auto figure = [](const CString& text, double v) {
+        return text.IsEmpty() ? CString::Formatted("%g", v) : text;
+    };
+    // A limit's text says which side it bounds ("最小限值8.31"); a bare
+    // ratio's limit has none.
+    const CString limit = r.m_strLimit.IsEmpty() ? CString("限值") + figure(r.m_strLimit, r.m_dLimit) : r.m_strLimit;
+    return r.m_strItem + "（计算值" + figure(r.m_strValue, r.m_dValue) + "，" + limit + "）";
+}
+
+void CLinkBase::RefuseNamingRow(const CString& words)
+{
+    CString why = words;
+    if (!DesignPassesCheck(false)) {
+        for (const CResultInfo& r : m_Results)
+            if (!r.m_bPassed) {
+                why += CString("不满足项：") + FailingRowText(r);
+                break;
+            }
+    }
+    m_strMessage = why;
 }
 
 bool CLinkBase::DesignOnce()

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,7 +26,11 @@
 #include "Rt2D.h"
 #include "String.h"
 
+class CBolt;
 class CGraph;
+class CLinkBanBase;
+class CLinkSec;
+class CMatSteel;
 class COutput;
 struct SLinkPlateSection;
 
@@ -131,11 +136,21 @@ public:
     // one): the message cleared, AutoDesign, then the joint's full check
     // without the writer. A design that says success while a row fails
     // fails, the message naming the first failing row; a success leaves
-    // the message empty. A design that fails leaves the joint as it was
-    // (laid out, its record and rows) but for the message.
+    // the message empty. When the engineer's bolt fails, each other bolt
+    // of its library (size and grade, the nearest size first) is designed
+    // from the same joint in turn, and the first whose joint passes the
+    // full check is kept. A design that fails leaves the joint as it was
+    // (laid out, its record and rows) but for the message, which says why
+    // the engineer's bolt failed.
     bool DesignAndCheck();
     // Followed by the item of the first row a design fails.
     static const char* const kCheckFailure;
+    // The item of a failing row with its figure against its limit, as a
+    // refusal names it: "拉剪应力比（计算值1.119，限值1）".
+    static CString FailingRowText(const CResultInfo& r);
+    // The bolts DesignAndCheck may give another entry of their library, all
+    // the same one; none for a kind whose design keeps its bolt.
+    virtual std::vector<CBolt*> DesignBolts() { return {}; }
 
     virtual void OutputForce();
     // Draws the views the argument asks for (3: all) and lays them out, on
@@ -201,6 +216,10 @@ protected:
     // the types with something fixed override both.
     virtual void ReleaseFixed() {}
     virtual void RestoreFixed() {}
+    // The words given, then the first row the joint as it stands fails
+    // (laid out and checked without the writer) with its figure, as the
+    // message; the words alone when every row passes.
+    void RefuseNamingRow(const CString& words);
 
     // Six forces, and a force-set table (count, then per entry in key order
     // the key and six values), as stored; equality within the tolerance.
@@ -221,9 +240,50 @@ protected:
 
     // A heading of level n through the writer.
     void Heading(int level, const CString& text) const;
+    // A check's heading in the book (level 3) and its head row in the
+    // results, under the row key given.
+    void HeadingRow(const CString& text, int32_t key = 0);
     // A plate section's stresses, book lines and rows (LinkPlateSection.h).
     void CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N, const CReal& V,
                            int32_t key, const CReal& M0 = 0.0);
+    // What loads a column's stiffeners (a box column's diaphragms) at a
+    // member's two flanges, and what they stand on.
+    struct SColumnStiffeners {
+        // The flange force F, N, and its working on one book line (from
+        // the tab on, without the end of line).
+        CReal F;
+        std::function<void(COutput&)> working;
+        // The thicker flange they continue, mm.
+        CReal tf;
+        // On an H column their outstand b each side of the web and the
+        // thickness tp of the plies between the flange and the column, mm;
+        // an outstand of 0 keeps the thickness rule alone.
+        CReal outstand, plies;
+        const CLinkSec* column = nullptr;
+        bool box = false;
+    };
+    // Under "柱加劲肋验算" ("柱隔板验算" on a box): at least tf thick; and on
+    // an H column the part of F that the web cannot take over be = tf +
+    // 2·tp + 5·tfc (GB 50017-2003 7.4.1), F − tw·be·fc, over both
+    // stiffeners' 2·b·t. The rows appended; whether all pass
+    // (LinkColumnStiffeners.cpp).
+    bool CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnStiffeners& s);
+    // The plate from tf up in whole millimetres, the least library plate
+    // that passes that check; the rows and the book stay as they were.
+    // False, with the message, when none does.
+    bool DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffeners& s);
+    // A stiffener's mark, "-<width>X<t>X<length>": a stiffener drawn
+    // edge-on shows neither its width nor its thickness in its outline.
+    static CString ColumnStiffenerMark(const CReal& width, const CReal& t, const CReal& length);
+    // The same of a stiffener plate of the given width, its length the
+    // longer side of its outline.
+    static CString ColumnStiffenerMark(const CLinkBanBase& plate, const CReal& width);
+    // The thickness a layout keeps for stiffeners of the given width: their
+    // own, unless they are as thick as that width (the layout once picked
+    // the plate by its width, and files keep that pick) or have none; then
+    // the thicker flange tf they continue, which the design sizes up.
+    static void KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& width, const CReal& tf,
+                                             const CPtr<CMatSteel>& steel);
     // The verdict end of a book line: blue when passed, red otherwise.
     void Verdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
     // The element's rows appended to the result list.
@@ -239,6 +299,9 @@ private:
     // class gives no copy of its own class (a kind without its own Clone
     // would copy as its base).
     std::unique_ptr<CLinkBase> UndesignedCopy() const;
+    // DesignOnce for each other bolt of the library of DesignBolts, each
+    // from the joint kept; true at the first that passes.
+    bool DesignOverBolts(const CObj& kept);
     // A copy of the joint to be drawn, laid out from its record; null as
     // UndesignedCopy.
     std::unique_ptr<CLinkBase> DrawingCopy();

@@ -25,6 +25,7 @@
 #include "SecData.h"
 #include "Stream.h"
 #include "TextStyle.h"
+#include "WeldButt.h"
 
 QD_IMPLEMENT_LINK(CLinkBeamSecI)
 
@@ -235,6 +236,48 @@ CReal CLinkBeamSecI::MomentBeyondFace(const CReal& M, const CReal& V, const CRea
 {
     const CReal m = LinkFabs(M) + LinkFabs(V) * LinkFabs(x);
     return M < 0.0 ? CReal(0.0) - m : m;
+}
+
+void CLinkBeamSecI::CheckStubFlangeButts(ILinkBan& flange, const CReal& B, const CReal& t, const CReal& N,
+                                         const CReal& M)
+{
+    // Full penetration over the plates' thickness and width: the two welds
+    // carry the flanges' share as one section.
+    const CReal y = (Beam().Get(SEC_H) - t) / 2.0;
+    CWeldButt weld;
+    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), y.toD(), (B / 2.0).toD(), y.toD()));
+    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), (CReal(0.0) - y).toD(), (B / 2.0).toD(), (CReal(0.0) - y).toD()));
+    weld.SetLinkBan1(&flange);
+    weld.SetH(t);
+    HeadingRow("悬伸段翼缘与柱连接焊缝验算");
+    weld.SetOutput(m_pOutput);
+    weld.Cal(N, 0.0, 0.0, M, 0.0);
+    weld.SetOutput(nullptr);
+    TakeRows(weld);
+}
+
+void CLinkBeamSecI::CheckStubWebButt(ILinkBan& web, const CReal& hw, const CReal& t, const CReal& N, const CReal& V,
+                                     const CReal& M)
+{
+    CWeldButt weld;
+    weld.AddLine(CLine(0.0, (CReal(0.0) - hw / 2.0).toD(), 0.0, (hw / 2.0).toD()));
+    weld.SetLinkBan1(&web);
+    weld.SetH(t);
+    HeadingRow("悬伸段腹板与柱连接焊缝验算");
+    weld.SetOutput(m_pOutput);
+    weld.Cal(N, 0.0, V, M, 0.0);
+    weld.SetOutput(nullptr);
+    TakeRows(weld);
+}
+
+void CLinkBeamSecI::StubSetBackLine(const CReal& back, const CReal& Ml)
+{
+    COutput* o = m_pOutput;
+    if (!o || !(back > 0.0))
+        return;
+    const CReal M = Force(LF_M), V = Force(LF_V);
+    *o << tab << "悬伸段与柱腹板连接焊缝处弯矩：M=|M|+|V|×e=" << LinkFabs(M) / 1.0e6 << "+" << LinkFabs(V) / 1000.0
+       << "×" << back << "×10" << super("^-3") << "=" << LinkFabs(Ml) / 1.0e6 << "kN·m" << endl;
 }
 
 CReal CLinkBeamSecI::SpliceMomentLine(const char* where, const CReal& L, const CReal& a)
@@ -679,11 +722,7 @@ bool CLinkBeamSecI::CheckPanelShear(const CReal& Mj, const CReal& tw, const CPtr
     // A panel without volume carries nothing: its stress is no number and
     // the row fails.
     const double tau = Vp > 0.0 ? (M / Vp).toD() : std::nan("");
-    Heading(3, "节点域验算");
-    CResultInfo head;
-    head.m_strItem = "节点域验算";
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
+    HeadingRow("节点域验算");
     if (o) {
         *o << tab << "节点承受的弯矩：M=" << how << M * 1e-6 << "kN·m" << endl;
         *o << tab << "节点域高度：h" << sub("b") << "=" << hb << " mm" << endl;

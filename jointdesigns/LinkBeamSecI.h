@@ -202,6 +202,13 @@ public:
     // the least library plate that passes that check; the rows and the book
     // stay as they were. False, with the message, when none does.
     bool DesignColumnStiffeners(CLinkBanBase& plate, bool box, const CReal& outstand = 0.0, const CReal& plies = 0.0);
+    // What the beam's flanges put on those stiffeners; what those of a
+    // beam under M and N do.
+    SColumnStiffeners BeamFlangeStiffeners(bool box, const CReal& outstand, const CReal& plies) const;
+    SColumnStiffeners FlangeStiffeners(const CLinkSecI& beam, const CReal& M, const CReal& N, bool box,
+                                       const CReal& outstand, const CReal& plies) const;
+    using CLinkBase::CheckColumnStiffeners;
+    using CLinkBase::DesignColumnStiffeners;
 
     // The seismic checks of the three connection families; nothing unless
     // the seismic flag is set.
@@ -245,6 +252,18 @@ protected:
     // forces act: |M| + |V|·x in the sense of M. Nothing tells which way
     // the shear is positive, so the two are taken adding up.
     static CReal MomentBeyondFace(const CReal& M, const CReal& V, const CReal& x);
+    // A stub of plates welded to the column carries the forces at the
+    // column face through those welds (GB 50017-2003 7.1.2): its two flange
+    // plates' full-penetration butt welds, B wide and t thick at the
+    // flanges' mid-planes, under the flanges' share N and M there; its web
+    // plate's butt weld, hw long over the plate's thickness, under the
+    // web's shares. Each under its heading, the rows to the joint's results.
+    void CheckStubFlangeButts(ILinkBan& flange, const CReal& B, const CReal& t, const CReal& N, const CReal& M);
+    void CheckStubWebButt(ILinkBan& web, const CReal& hw, const CReal& t, const CReal& N, const CReal& V,
+                          const CReal& M);
+    // The book line of the moment at welds standing `back` behind the
+    // face, Ml = |M| + |V|·back; nothing for welds at the face.
+    void StubSetBackLine(const CReal& back, const CReal& Ml);
     // The joint's moment carried to a splice L + a/2 beyond the face, with
     // its book line naming the section where (none without it).
     CReal SpliceMomentLine(const char* where, const CReal& L, const CReal& a);

@@ -1,78 +1,69 @@
-// The column stiffeners (a box's diaphragms) that continue the beam
-// flanges through the column: one check for every rigid joint that draws
-// them.
+// The column stiffeners (a box's diaphragms) that continue a member's
+// flanges through the column: one check for every joint that draws them.
 #include "LinkBeamSecI.h"
 
 #include <cmath>
 
+#include "LinkBan.h"
 #include "LinkShared.h"
 #include "Mat.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"
 
-bool CLinkBeamSecI::CheckColumnStiffeners(const CLinkBanBase& plate, bool box, const CReal& outstand,
-                                          const CReal& plies)
+bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnStiffeners& s)
 {
     COutput* o = m_pOutput;
-    const CReal t = plate.GetT(), tf1 = m_Beam.Get(SEC_TF1), tf2 = m_Beam.Get(SEC_TF2);
-    const CReal tmin = tf2 > tf1 ? tf2 : tf1;
-    const char* const title = box ? "柱隔板验算" : "柱加劲肋验算";
-    Heading(3, title);
-    CResultInfo head;
-    head.m_strItem = title;
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
+    const CReal t = plate.GetT(), tmin = s.tf;
+    const char* const title = s.box ? "柱隔板验算" : "柱加劲肋验算";
+    HeadingRow(title);
     const bool thick = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
-    AddResult(GeneralCheckRow(box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)", CString::Formatted("%g", t.toD()),
-                              CString::Formatted("最小限值%g", tmin.toD()), thick, t.toD(), tmin.toD()));
+    AddResult(CLinkBeamSecI::GeneralCheckRow(s.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)",
+                                             CString::Formatted("%g", t.toD()),
+                                             CString::Formatted("最小限值%g", tmin.toD()), thick, t.toD(), tmin.toD()));
     if (o) {
-        *o << tab << (box ? "柱隔板厚度：t=" : "柱加劲肋厚度：t=") << t << "mm，梁翼缘厚度：t" << sub("f") << "="
+        *o << tab << (s.box ? "柱隔板厚度：t=" : "柱加劲肋厚度：t=") << t << "mm，翼缘厚度：t" << sub("f") << "="
            << tmin << "mm" << endl;
         *o << tab << t << (thick ? " >= " : " < ") << tmin;
         Verdict(thick);
         *o << endl;
     }
-    const CLinkSec* column = m_pColumn;
-    if (box || !(outstand > 0.0) || !column)
+    // A box's diaphragm is welded to all four walls: 7.4.1 gives the web's
+    // share of an H column only, so the diaphragm keeps the thickness rule.
+    const CLinkSec* column = s.column;
+    if (s.box || !(s.outstand > 0.0) || !column)
         return thick;
 
-    // The flange force, the moment's couple and the flange's half of the
-    // flanges' share of N, whichever its sign.
-    const CReal H = m_Beam.Get(SEC_H), tw = m_Beam.Get(SEC_TW);
-    const CReal Af = m_Beam.Get(SEC_B1) * tf1 + m_Beam.Get(SEC_B2) * tf2, Aw = (H - tf1 - tf2) * tw;
-    const CReal N = Force(LF_N), M = Force(LF_M);
-    const CReal Nf = Af + Aw > 0.0 ? Af / (Af + Aw) * N : CReal(0.0);
-    const CReal lever = H - tf1;
-    const CReal F = (lever > 0.0 ? LinkFabs(M) / lever : CReal(0.0)) + LinkFabs(Nf) / 2.0;
     // What the column web carries over the length the flange force spreads
     // to at the web's toe.
     const CReal twc = column->Get(SEC_TW), tfc = column->Get(SEC_TF1);
-    const CReal be = tmin + CReal(2.0) * plies + CReal(5.0) * tfc;
+    const CReal be = tmin + CReal(2.0) * s.plies + CReal(5.0) * tfc;
     const CPtr<CMatSteel> webSteel = column->GetSec() ? CPtr<CMatSteel>(column->GetSec()->GetMat()) : CPtr<CMatSteel>();
     const CReal fc = webSteel ? webSteel->GetF(twc, 4) : CReal(0.0);
     const CReal web = twc * be * fc;
-    const CReal share = F > web ? F - web : CReal(0.0);
-    const CReal A = CReal(2.0) * outstand * t;
+    const CReal share = s.F > web ? s.F - web : CReal(0.0);
+    const CReal A = CReal(2.0) * s.outstand * t;
     const CPtr<CMatSteel> steel = plate.GetMat();
     const CReal f = steel ? steel->GetF(t, 4) : CReal(0.0);
     const double sigma = A > 0.0 ? (share / A).toD() : std::nan("");
     const double ratio = LEleGuardRatio(f > 0.0 ? sigma / f.toD() : std::nan(""));
     const bool strong = LEleRatioPasses(ratio);
-    CResultInfo r = GeneralCheckRow("柱加劲肋应力比", CString::Formatted("%.3f", ratio), CString(), strong, ratio, 1.0);
+    CResultInfo r = CLinkBeamSecI::GeneralCheckRow("柱加劲肋应力比", CString::Formatted("%.3f", ratio), CString(),
+                                                   strong, ratio, 1.0);
     r.m_nKey2 = LROW_RATIO;
     AddResult(r);
     if (o) {
-        *o << tab << "梁翼缘集中力：F=|M|/(h-t" << sub("f") << ")+|N" << sub("f") << "|/2=" << LinkFabs(M) * 1e-6
-           << "/(" << H << "-" << tf1 << ")×10" << super("^3") << "+" << LinkFabs(Nf) * 0.001 << "/2=" << F * 0.001
-           << "kN" << endl;
+        *o << tab;
+        if (s.working)
+            s.working(*o);
+        *o << endl;
         *o << tab << "柱腹板计算长度：b" << sub("e") << "=t" << sub("f") << "+2t" << sub("p") << "+5t" << sub("fc")
-           << "=" << tmin << "+2×" << plies << "+5×" << tfc << "=" << be << "mm" << endl;
+           << "=" << tmin << "+2×" << s.plies << "+5×" << tfc << "=" << be << "mm" << endl;
         *o << tab << "柱腹板承担：t" << sub("w") << "b" << sub("e") << "f" << sub("c") << "=" << twc << "×" << be << "×"
            << fc << "×10" << super("^-3") << "=" << web * 0.001 << "kN" << endl;
         *o << tab << "加劲肋承担：F-t" << sub("w") << "b" << sub("e") << "f" << sub("c") << "=" << share * 0.001 << "kN"
            << endl;
-        *o << tab << "加劲肋截面面积：A=2×b×t=2×" << outstand << "×" << t << "=" << A << "mm" << super("^2") << endl;
+        *o << tab << "加劲肋截面面积：A=2×b×t=2×" << s.outstand << "×" << t << "=" << A << "mm" << super("^2") << endl;
         *o << tab << "加劲肋正应力：σ=" << share * 0.001 << "×10" << super("^3") << "/" << A << "=" << CReal(sigma)
            << (strong ? " <= " : " > ") << "f=" << f << "N/mm" << super("^2");
         Verdict(strong);
@@ -81,19 +72,18 @@ bool CLinkBeamSecI::CheckColumnStiffeners(const CLinkBanBase& plate, bool box, c
     return thick && strong;
 }
 
-bool CLinkBeamSecI::DesignColumnStiffeners(CLinkBanBase& plate, bool box, const CReal& outstand, const CReal& plies)
+bool CLinkBase::DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffeners& s)
 {
     COutput* const book = m_pOutput;
     m_pOutput = nullptr;
     const CResultInfos kept = Results();
     const CPtr<CMatSteel> steel = plate.GetMat();
-    const CReal tf1 = m_Beam.Get(SEC_TF1), tf2 = m_Beam.Get(SEC_TF2);
     bool passed = false;
-    for (CReal t = tf2 > tf1 ? tf2 : tf1; !passed && t <= 100.0; t += 1.0) {
+    for (CReal t = s.tf; !passed && t <= 100.0; t += 1.0) {
         if (!plate.PickSBan(t, steel))
             break;
         ClearResults();
-        passed = CheckColumnStiffeners(plate, box, outstand, plies);
+        passed = CheckColumnStiffeners(plate, s);
     }
     ClearResults();
     for (const CResultInfo& r : kept)
@@ -101,6 +91,72 @@ bool CLinkBeamSecI::DesignColumnStiffeners(CLinkBanBase& plate, bool box, const 
     m_pOutput = book;
     if (!passed)
         SetMessage(GetMessage() +
-                   (box ? "\n柱隔板无法满足要求，自动设计失败!" : "\n柱加劲肋无法满足受力条件，自动设计失败!"));
+                   (s.box ? "\n柱隔板无法满足要求，自动设计失败!" : "\n柱加劲肋无法满足受力条件，自动设计失败!"));
     return passed;
+}
+
+CString CLinkBase::ColumnStiffenerMark(const CReal& width, const CReal& t, const CReal& length)
+{
+    CString tt = CString::Formatted("%.1f", t.toD());
+    if (tt.Right(1) == "0")
+        tt = CString::Formatted("%.0f", t.toD());
+    return CString::Formatted("-%.0fX", width.toD()) + tt + CString::Formatted("X%.0f", length.toD());
+}
+
+CString CLinkBase::ColumnStiffenerMark(const CLinkBanBase& plate, const CReal& width)
+{
+    CReal w, t, length;
+    plate.GetInfo(w, t, length);
+    return ColumnStiffenerMark(width, plate.GetT(), length);
+}
+
+void CLinkBase::KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& width, const CReal& tf,
+                                             const CPtr<CMatSteel>& steel)
+{
+    const CReal t = plate.GetT();
+    if (t > 0.0 && t < width)
+        return;
+    plate.PickSBan(tf, steel ? steel : plate.GetMat());
+}
+
+CLinkBase::SColumnStiffeners CLinkBeamSecI::BeamFlangeStiffeners(bool box, const CReal& outstand,
+                                                                 const CReal& plies) const
+{
+    return FlangeStiffeners(m_Beam, Force(LF_M), Force(LF_N), box, outstand, plies);
+}
+
+CLinkBase::SColumnStiffeners CLinkBeamSecI::FlangeStiffeners(const CLinkSecI& beam, const CReal& M, const CReal& N,
+                                                             bool box, const CReal& outstand, const CReal& plies) const
+{
+    // The flange force, the moment's couple and the flange's half of the
+    // flanges' share of N, whichever its sign.
+    const CReal tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2);
+    const CReal H = beam.Get(SEC_H), tw = beam.Get(SEC_TW);
+    const CReal Af = beam.Get(SEC_B1) * tf1 + beam.Get(SEC_B2) * tf2, Aw = (H - tf1 - tf2) * tw;
+    const CReal Nf = Af + Aw > 0.0 ? Af / (Af + Aw) * N : CReal(0.0);
+    const CReal lever = H - tf1;
+    SColumnStiffeners s;
+    s.F = (lever > 0.0 ? LinkFabs(M) / lever : CReal(0.0)) + LinkFabs(Nf) / 2.0;
+    const CReal F = s.F;
+    s.working = [=](COutput& o) {
+        o << "梁翼缘集中力：F=|M|/(h-t" << sub("f") << ")+|N" << sub("f") << "|/2=" << LinkFabs(M) * 1e-6 << "/(" << H
+          << "-" << tf1 << ")×10" << super("^3") << "+" << LinkFabs(Nf) * 0.001 << "/2=" << F * 0.001 << "kN";
+    };
+    s.tf = tf2 > tf1 ? tf2 : tf1;
+    s.outstand = outstand;
+    s.plies = plies;
+    s.column = m_pColumn;
+    s.box = box;
+    return s;
+}
+
+bool CLinkBeamSecI::CheckColumnStiffeners(const CLinkBanBase& plate, bool box, const CReal& outstand,
+                                          const CReal& plies)
+{
+    return CLinkBase::CheckColumnStiffeners(plate, BeamFlangeStiffeners(box, outstand, plies));
+}
+
+bool CLinkBeamSecI::DesignColumnStiffeners(CLinkBanBase& plate, bool box, const CReal& outstand, const CReal& plies)
+{
+    return CLinkBase::DesignColumnStiffeners(plate, BeamFlangeStiffeners(box, outstand, plies));
 }

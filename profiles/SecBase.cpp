@@ -190,19 +190,19 @@ CString CSecBase::GetDescWithMat()
 CReal CSecBase::GetF()
 {
     CPtr<CMatSteel> steel(GetMat());
-    return steel ? steel->GetF(GetMaxT(), m_nMachineType == SEC_MACHINE_COLD ? 5 : 4) : CReal(0.0);
+    return steel ? steel->GetF(GetMaxT(), IsColdFormed() ? 5 : 4) : CReal(0.0);
 }
 
 CReal CSecBase::GetFv()
 {
     CPtr<CMatSteel> steel(GetMat());
-    return steel ? steel->GetFv(GetMaxT(), m_nMachineType == SEC_MACHINE_COLD ? 5 : 4) : CReal(0.0);
+    return steel ? steel->GetFv(GetMaxT(), IsColdFormed() ? 5 : 4) : CReal(0.0);
 }
 
 CReal CSecBase::GetFu()
 {
     CPtr<CMatSteel> steel(GetMat());
-    return steel ? steel->GetFu(GetMaxT(), m_nMachineType == SEC_MACHINE_COLD ? 5 : 4) : CReal(0.0);
+    return steel ? steel->GetFu(GetMaxT(), IsColdFormed() ? 5 : 4) : CReal(0.0);
 }
 
 // ---------------------------------------------------------------- data

@@ -153,13 +153,17 @@ public:
 
     void SetMachineType(int type) { m_nMachineType = type; }
     int GetMachineType() const { return m_nMachineType; }
+    // Whether the cold-formed steel code (GB 50018-2002) designs the
+    // section: its strengths (table 4.2.1) and its stability factor φ.
+    virtual bool IsColdFormed() const { return m_nMachineType == SEC_MACHINE_COLD; }
 
     void SetMat(const CPtr<CMat>& mat) { m_pMat = mat; }
     bool IsMatValid() const { return static_cast<bool>(GetMat()); }
     CString GetDescWithMat();
 
-    // Strengths of the material for GetMaxT(): cold-formed sections by the
-    // cold-formed steel code (5), the others by the steel structures code (4).
+    // Strengths of the material for GetMaxT(): cold-formed sections
+    // (IsColdFormed) by the cold-formed steel code (5), the others by the
+    // steel structures code (4).
     CReal GetF();
     CReal GetFv();
     CReal GetFu();

@@ -676,6 +676,31 @@ CReal CSecC::GetMechanic(int id) const
     case SEC_IW:
     case SEC_WW1:
     case SEC_WW2: {
+        if (m_nMachineType == SEC_MACHINE_COLD && CReal(q.Tw) == CReal(q.Tf1) && CReal(q.Tw) == CReal(q.Tf2) &&
+            CReal(q.B1) == CReal(q.B2) && CReal(q.i) == CReal(0.0) && m_Data.Value(SEC_ALPHA) == CReal(0.0)) {
+            // A bent strip: the walls' centre lines, H - t high, B - t wide
+            // to the lips' centre lines (B - t/2 to a free edge) and C - t/2
+            // long at the lips, with the bends rounded at the centre-line
+            // radius Rw + t/2, as the cold-formed tables work them out.
+            // Points 1 and 2 are the web-flange bend and the flange-lip bend
+            // (or the flange's free edge).
+            const double hm = q.H - t, am = q.C - t / 2.0;
+            SThinWall wall;
+            wall.t = t;
+            wall.r = q.hasRw ? q.Rw + t / 2.0 : 0.0;
+            const bool lips = q.C > 0.0;
+            const double bm = lips ? q.B1 - t : q.B1 - t / 2.0;
+            if (lips)
+                wall.line = {{bm, hm / 2.0 - am}, {bm, hm / 2.0},  {0.0, hm / 2.0},
+                             {0.0, -hm / 2.0},    {bm, -hm / 2.0}, {bm, -hm / 2.0 + am}};
+            else
+                wall.line = {{bm, hm / 2.0}, {0.0, hm / 2.0}, {0.0, -hm / 2.0}, {bm, -hm / 2.0}};
+            const SSectorial sw = ThinWallSectorial(wall);
+            if (id == SEC_IW)
+                return sw.Iw;
+            const size_t web = lips ? 2 : 1;
+            return sw.Iw / std::fabs(sw.w[id == SEC_WW1 ? web : web - 1]);
+        }
         const double e = Get(SEC_E0).toD() - Get(SEC_CX).toD();
         double iw;
         if (IsBasicData()) {

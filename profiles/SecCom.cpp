@@ -297,6 +297,16 @@ CString CSecCom::GetDesc() const
     return result;
 }
 
+bool CSecCom::IsColdFormed() const
+{
+    if (m_SecList.empty())
+        return false;
+    for (const auto& member : m_SecList)
+        if (!member || !member->IsColdFormed())
+            return false;
+    return true;
+}
+
 CString CSecCom::GetMatDesc() const
 {
     return m_SecList.empty() ? CString() : m_SecList.front()->GetMatDesc();

@@ -45,6 +45,9 @@ public:
 
     void Output(COutput& out, bool detailed) override;
     CString GetMatDesc() const override;
+    // A combination keeps no making of its own: cold-formed when it has
+    // members and every one of them is.
+    bool IsColdFormed() const override;
     CReal GetLinearWeight() override;
     CRt2D GetRt2D() const override;
     CString GetDefaultDesc() const override;

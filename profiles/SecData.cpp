@@ -154,6 +154,8 @@ CString CSecData::NotPositive(int32_t id) const
 {
     const auto it = m_Map.find(id);
     const SecRow* row = FindRow(id);
+    // Any positive value is a size, as the page takes it; a check whose
+    // figure it makes beyond number fails that row and says so in words.
     if (it == m_Map.end() || it->second.toD() > 0.0 || !row)
         return CString();
     return PropertyText(id) + "，应大于0";

@@ -101,3 +101,101 @@ CReal SecTableValue(int id, double tableValue, int unit)
         return tableValue * 1000.0 * f;
     return tableValue * std::pow(10.0 * f, GetUnitPower(id));
 }
+
+SSectorial ThinWallSectorial(const SThinWall& wall)
+{
+    using P = SThinWall::Point;
+    SSectorial out;
+    const std::vector<P>& in = wall.line;
+    out.w.assign(in.size(), 0.0);
+    if (in.size() < 2 || !(wall.t > 0.0))
+        return out;
+    // The line with its bends rounded by arcs of 32 chords, and where each
+    // given point falls on it.
+    const int kArc = 32;
+    std::vector<P> pts{in.front()};
+    std::vector<size_t> at{0};
+    for (size_t i = 1; i + 1 < in.size(); ++i) {
+        const P& a = in[i - 1];
+        const P& k = in[i];
+        const P& b = in[i + 1];
+        double ux = a.x - k.x, uy = a.y - k.y, vx = b.x - k.x, vy = b.y - k.y;
+        const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+        const double turn =
+            lu > 0.0 && lv > 0.0 ? std::acos(std::clamp((ux * vx + uy * vy) / lu / lv, -1.0, 1.0)) : 0.0;
+        if (!(wall.r > 0.0) || !(turn > 0.0) || turn >= kSecPi) {
+            at.push_back(pts.size());
+            pts.push_back(k);
+            continue;
+        }
+        ux /= lu, uy /= lu, vx /= lv, vy /= lv;
+        const double d = wall.r / std::tan(turn / 2.0);
+        double bx = ux + vx, by = uy + vy;
+        const double lb = std::hypot(bx, by);
+        bx /= lb, by /= lb;
+        const double cx = k.x + bx * wall.r / std::sin(turn / 2.0), cy = k.y + by * wall.r / std::sin(turn / 2.0);
+        const double a0 = std::atan2(k.y + uy * d - cy, k.x + ux * d - cx);
+        double sweep = std::atan2(k.y + vy * d - cy, k.x + vx * d - cx) - a0;
+        if (sweep > kSecPi)
+            sweep -= 2.0 * kSecPi;
+        if (sweep < -kSecPi)
+            sweep += 2.0 * kSecPi;
+        for (int j = 0; j <= kArc; ++j) {
+            if (j == kArc / 2)
+                at.push_back(pts.size());
+            const double ang = a0 + sweep * j / kArc;
+            pts.push_back(P{cx + wall.r * std::cos(ang), cy + wall.r * std::sin(ang)});
+        }
+    }
+    at.push_back(pts.size());
+    pts.push_back(in.back());
+
+    // Fields 1, x, y and ω (about the origin) at each point; every one is
+    // linear along a chord, so ∫f·g ds = L·(2f0g0 + f0g1 + f1g0 + 2f1g1)/6.
+    const size_t n = pts.size();
+    std::vector<double> w(n, 0.0);
+    for (size_t i = 1; i < n; ++i)
+        w[i] = w[i - 1] + pts[i - 1].x * pts[i].y - pts[i].x * pts[i - 1].y;
+    auto field = [&](int f, size_t i) { return f == 0 ? 1.0 : f == 1 ? pts[i].x : f == 2 ? pts[i].y : w[i]; };
+    auto integral = [&](int f, int g) {
+        double s = 0.0;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const double L = std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
+            const double f0 = field(f, i), f1 = field(f, i + 1), g0 = field(g, i), g1 = field(g, i + 1);
+            s += L * (2.0 * f0 * g0 + f0 * g1 + f1 * g0 + 2.0 * f1 * g1) / 6.0;
+        }
+        return s * wall.t;
+    };
+    double m[3][4];
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b)
+            m[a][b] = integral(a, b);
+        m[a][3] = integral(a, 3);
+    }
+    // Gauss-Jordan with partial pivoting on the 3×3 normal equations.
+    for (int c = 0; c < 3; ++c) {
+        int p = c;
+        for (int r = c + 1; r < 3; ++r)
+            if (std::fabs(m[r][c]) > std::fabs(m[p][c]))
+                p = r;
+        if (!(std::fabs(m[p][c]) > 0.0))
+            return out;
+        if (p != c)
+            for (int k = 0; k < 4; ++k)
+                std::swap(m[p][k], m[c][k]);
+        for (int r = 0; r < 3; ++r) {
+            if (r == c)
+                continue;
+            const double q = m[r][c] / m[c][c];
+            for (int k = 0; k < 4; ++k)
+                m[r][k] -= q * m[c][k];
+        }
+    }
+    const double k0 = m[0][3] / m[0][0], k1 = m[1][3] / m[1][1], k2 = m[2][3] / m[2][2];
+    out.Iw = integral(3, 3) - k0 * integral(0, 3) - k1 * integral(1, 3) - k2 * integral(2, 3);
+    for (size_t i = 0; i < in.size(); ++i) {
+        const size_t j = at[i];
+        out.w[i] = w[j] - k0 - k1 * pts[j].x - k2 * pts[j].y;
+    }
+    return out;
+}

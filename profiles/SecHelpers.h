@@ -3,6 +3,8 @@
 // fillets, and the length factor of the default library values.
 #pragma once
 
+#include <vector>
+
 #include "Pt2D.h"
 #include "Real.h"
 
@@ -42,3 +44,28 @@ CReal GetLengthFactor(int unit);
 // times (10 × GetLengthFactor(unit)) to the id's power of length; the outer
 // surface (id 68, m²/m) times 1000 × factor.
 CReal SecTableValue(int id, double tableValue, int unit = 0);
+
+// A thin-walled open section of one thickness t along its wall's centre line
+// (points in mm, in order from one free edge to the other). Each inner point
+// of the line may be a bend, rounded by an arc of centre-line radius r (the
+// inner radius plus t/2) when r > 0.
+struct SThinWall {
+    struct Point {
+        double x, y;
+    };
+    std::vector<Point> line;
+    double t = 0.0;
+    double r = 0.0;
+};
+
+// The warping constant Iw about the shear centre (mm⁶) and the principal
+// (normalised) sectorial coordinate at each point of the line (mm²); at a
+// rounded bend, at the middle of its arc, as the cold-formed section tables
+// take it. Open-section theory (Vlasov): the sectorial coordinate about the
+// shear centre is the one about any pole less its least-squares fit by
+// a + b·x + c·y, so Iw is that fit's residual.
+struct SSectorial {
+    double Iw = 0.0;
+    std::vector<double> w;
+};
+SSectorial ThinWallSectorial(const SThinWall& wall);

@@ -297,6 +297,41 @@ CReal CSecZ::GetMechanic(int id) const
         const double th = std::atan(v.Value(SEC_TAN).toD());
         return -(v.Value(SEC_IV).toD() - v.Value(SEC_IU).toD()) / 2.0 * std::sin(2.0 * th);
     }
+    if (m_nMachineType == SEC_MACHINE_COLD && (id == SEC_IW || id == SEC_WW1 || id == SEC_WW2)) {
+        // A bent strip: the walls' centre lines, the bends rounded at the
+        // centre-line radius Rw + T/2, as the cold-formed tables work them
+        // out. The web's centre line is H - T high; a flange runs from the
+        // web's centre line to the lip's, which meets it halfway between
+        // the bend's inner and outer corners (a lip at α from the square
+        // has its faces' corners t = T·tan(45° - α/2) apart along the
+        // flange), and the lip runs on to the middle of its end. A plain
+        // flange runs B - T/2 to its free edge.
+        const bool lips = C > 0.0;
+        const double hm = H - T, tc = lips ? T * std::tan(kSecQuarterPi - alpha / 2.0) : 0.0;
+        const double sa = std::sin(alpha), ca = std::cos(alpha);
+        const double b1m = B1 - T / 2.0 - tc / 2.0, b2m = B2 - T / 2.0 - tc / 2.0;
+        const double lip = C - tc + T / 2.0 * ca - tc / 2.0 * sa;
+        SThinWall wall;
+        wall.t = T;
+        const double Rw = d.Value(SEC_RW) > 0.0 ? d.Value(SEC_RW).toD() : 0.0;
+        wall.r = Rw > 0.0 ? Rw + T / 2.0 : 0.0;
+        if (lips)
+            wall.line = {{b1m + lip * sa, hm / 2.0 - lip * ca},
+                         {b1m, hm / 2.0},
+                         {0.0, hm / 2.0},
+                         {0.0, -hm / 2.0},
+                         {-b2m, -hm / 2.0},
+                         {-b2m - lip * sa, -hm / 2.0 + lip * ca}};
+        else
+            wall.line = {{b1m, hm / 2.0}, {0.0, hm / 2.0}, {0.0, -hm / 2.0}, {-b2m, -hm / 2.0}};
+        const SSectorial sw = ThinWallSectorial(wall);
+        if (id == SEC_IW)
+            return sw.Iw;
+        // Point 1 is the web-flange bend, point 2 the flange-lip bend (or
+        // the flange's free edge).
+        const size_t web = lips ? 2 : 1;
+        return sw.Iw / std::fabs(sw.w[id == SEC_WW1 ? web : web - 1]);
+    }
     switch (id) {
     case SEC_AX: return 0.8333333333333334 * (b1 * T + b2 * T);
     case SEC_AY: return h * T;

@@ -24,6 +24,9 @@ meet:
               works out from them: the project could not be saved whole
   bare        refused with the bare read error, naming nothing, or a tool
               refused (a library fallen back) with it as its only reason
+  impossible  a design the damage changed, checked as its result page
+              checks it, passes a row on a figure that is no finite number,
+              a magnitude beyond 1e30, or one printed as inf or nan
 The classes also hold finite values no quantity has in place of a stored
 real of a tool's stream, tool streams swapped, an entry renamed to another's
 name, and a tool's stream cut short. Then --saves projects whose library
@@ -36,7 +39,7 @@ place six times each, in a process of their own, counting:
 Usage:
   scripts/damage_campaign.py [--loads N] [--jobs J] [--seed S] [--build DIR]
                              [--timeout SECONDS] [--keep DIR] [--batch N]
-                             [--classes NAME,...]
+                             [--classes NAME,...] [--snapshot]
 --classes runs only the classes named (their labels, as the table prints
 them), to run a class again after a mend.
 Loads run --batch at a time in one process; a batch that does not end
@@ -51,6 +54,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -578,7 +582,7 @@ def judge_saves(rc, err, before, after, cut):
 
 def run_loader(loader, paths, timeout):
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
+               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1", QD_CAMPAIGN_BASES=":".join(BASES))
     try:
         p = subprocess.run([loader, "open"] + ([paths] if isinstance(paths, str) else paths), capture_output=True,
                            timeout=timeout, env=env)
@@ -609,6 +613,9 @@ def sanitizer_said(err):
 
 
 BARE = "文件读取有误，无法完成操作！"
+# The undamaged projects: a design whose stream one of them holds as it is
+# is not checked again.
+BASES = []
 
 
 def judge(rc, out, err, good):
@@ -647,6 +654,8 @@ def judge(rc, out, err, good):
             if name not in said and good_name not in said and ("工具：" + key) not in said:
                 faults.append("replaced")
                 break
+    if any(line.startswith("impossible ") for line in out.splitlines()):
+        faults.append("impossible")
     if any(valid and record[0] in ("nonfinite", "unwritable") for _, _, valid, _, _, record, _ in tools):
         faults.append("nonfinite")
     # A tool refused (or a library fallen back) with the bare read error
@@ -666,6 +675,7 @@ def main():
     ap.add_argument("--keep", default=None)
     ap.add_argument("--batch", type=int, default=20)
     ap.add_argument("--classes", default=None)
+    ap.add_argument("--snapshot", action="store_true", help="run the loader from a copy of the build's program folder")
     ap.add_argument("--saves", type=int, default=100,
                     help="projects whose library is cut, each saved in place six times")
     args = ap.parse_args()
@@ -680,6 +690,12 @@ def main():
     subprocess.run(["cmake", "--build", args.build, "--target", "QdOpenProject", "-j", str(args.jobs)], check=True,
                    stdout=subprocess.DEVNULL)
     work = tempfile.mkdtemp(prefix="qdcampaign")
+    if args.snapshot:
+        # The loader runs from a copy of the program folder, so that the
+        # build may go on while the campaign runs.
+        shutil.copytree(os.path.join(args.build, "bin"), os.path.join(work, "bin"), symlinks=True)
+        loader = os.path.join(work, "bin", "QdOpenProject")
+        os.environ["QD_BENCH_EXE_DIR"] = os.path.join(work, "bin", "benchtools")
     keep = args.keep or os.path.join(work, "faults")
     os.makedirs(keep, exist_ok=True)
     bases = []
@@ -692,6 +708,7 @@ def main():
             sys.exit("the undamaged project %s does not load whole:\n%s%s" % (base, out, err))
         libraries = {t: (record[0], record[1], defaults, name)
                      for t, _, valid, _, defaults, record, name in listed if valid and t in LIBRARY_TYPES}
+        BASES.append(base)
         bases.append((base, ([(t, i, name) for t, i, valid, _, _, _, name in listed if valid], libraries)))
 
     rnd = random.Random(args.seed)
@@ -751,8 +768,15 @@ def main():
         return results
 
     groups = [jobs[k:k + args.batch] for k in range(0, len(jobs), args.batch)]
-    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for results in pool.map(batch, groups):
+    # Interrupted (Ctrl-C, or SIGTERM), the campaign prints what the loads
+    # done so far found, and skips the saves.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    interrupted = False
+    pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
+    futures = [pool.submit(batch, g) for g in groups]
+    try:
+        for done in concurrent.futures.as_completed(futures):
+            results = done.result()
             for job, rc, out, err, faults in results:
                 label, copy, how, _ = job
                 counts[label]["loads"] += 1
@@ -771,20 +795,29 @@ def main():
                                                                                   err[-20000:]))
                     faults_seen.append((label, how, faults, dest))
                 os.remove(copy)
+    except KeyboardInterrupt:
+        interrupted = True
+        pool.shutdown(wait=False, cancel_futures=True)
+    else:
+        pool.shutdown()
 
     names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "replaced",
-             "nonfinite", "bare"]
-    print("%-26s" % "class" + "".join("%10s" % n for n in names))
+             "nonfinite", "bare", "impossible"]
+    print("%-26s" % "class" + "".join("%11s" % n for n in names))
     total = collections.Counter()
     for label, _ in classes:
         total.update(counts[label])
-        print("%-26s" % label + "".join("%10d" % counts[label][n] for n in names))
-    print("%-26s" % "all" + "".join("%10d" % total[n] for n in names))
+        print("%-26s" % label + "".join("%11d" % counts[label][n] for n in names))
+    print("%-26s" % "all" + "".join("%11d" % total[n] for n in names))
     for label, how, faults, dest in faults_seen[:40]:
         print("%s: %s: %s (%s)" % (",".join(faults), label, how, dest))
     with open(os.path.join(keep, "refusals.txt"), "w", encoding="utf-8") as f:
         for (label, said), n in sorted(refusals.items()):
             f.write("%6d  %s  %s\n" % (n, label, said))
+    if interrupted:
+        print("interrupted: the counts of the loads done")
+        print("faulty files kept in", keep)
+        return
     # A library cut short (the material library most often), the project
     # saved in place six times: each library stream as the file held it.
     save_counts = collections.Counter()

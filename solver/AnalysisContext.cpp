@@ -1,3 +1,5 @@
+// The engine's messages, work files and the stages of one analysis on its
+// solver context.
 #include "AnalysisContext.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The flat four-node shell element: its membrane and plate bending
+// stiffness, and its node displacements in the analysis.
 #include "QuadShellElement.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Subspace iteration for the natural modes with the longest periods.
 #include "SubspaceSolver.h"
 
 #include <algorithm>

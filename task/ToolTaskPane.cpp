@@ -1,3 +1,5 @@
+// The task-pane plug-in's two pane bases: the neutral answers and the tree
+// of a family's tools.
 #include "ToolTaskPane.h"
 
 #include <QTreeWidget>

@@ -1,3 +1,4 @@
+// The tree model of a task pane: its groups and tools.
 #include "TreeItems.h"
 
 CTreeItem* CTreeItem::Find(const CString& text)

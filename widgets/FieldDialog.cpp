@@ -37,6 +37,49 @@ SCtrlDef GroupTitle(int32_t id, const char* title, int32_t row, int32_t col, int
     return CtrlAt(id, ECtrl::Group, title, row, col, colSpan);
 }
 
+namespace {
+
+// The row of the layout with the titles of a row of the layout without them.
+int32_t RowWithTitles(int32_t row, const std::vector<SCtrlDef>& titles, bool title)
+{
+    int32_t above = 0;
+    for (const SCtrlDef& t : titles)
+        if (t.place.row < row || (!title && t.place.row == row))
+            ++above;
+    return row + above;
+}
+
+} // namespace
+
+std::vector<SCtrlDef> WithGroupTitles(std::vector<SCtrlDef> controls, const std::vector<SCtrlDef>& titles)
+{
+    for (SCtrlDef& c : controls)
+        c.place.row = RowWithTitles(c.place.row, titles, false);
+    for (SCtrlDef t : titles) {
+        t.place.row = RowWithTitles(t.place.row, titles, true);
+        controls.push_back(t);
+    }
+    return controls;
+}
+
+std::vector<SField> WithGroupTitles(std::vector<SField> fields, const std::vector<SCtrlDef>& titles)
+{
+    for (SField& f : fields)
+        f.ctrl.place.row = RowWithTitles(f.ctrl.place.row, titles, false);
+    return fields;
+}
+
+std::vector<SField> WithGroupTitleRows(std::vector<SField> fields, const std::vector<SCtrlDef>& titles)
+{
+    fields = WithGroupTitles(std::move(fields), titles);
+    for (const SCtrlDef& t : WithGroupTitles(std::vector<SCtrlDef>{}, titles)) {
+        SField row;
+        row.ctrl = t;
+        fields.push_back(row);
+    }
+    return fields;
+}
+
 SField RealField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl, double scale,
                  const char* unreadable)
 {

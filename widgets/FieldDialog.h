@@ -82,6 +82,15 @@ SCtrlDef CtrlAt(int32_t id, ECtrl kind, const char* caption, int32_t row, int32_
 // colSpan columns wide: what says whose the fields below are (the
 // foundation beam's concrete, the second row of bars).
 SCtrlDef GroupTitle(int32_t id, const char* title, int32_t row, int32_t col = 0, int32_t colSpan = 3);
+// Group titles set into a layout made without them: each title (its row a
+// row of that layout) stands on a row of its own above that row, and the
+// rows from there on move down. The controls come back with the titles
+// after them; the fields keep their order.
+std::vector<SCtrlDef> WithGroupTitles(std::vector<SCtrlDef> controls, const std::vector<SCtrlDef>& titles);
+std::vector<SField> WithGroupTitles(std::vector<SField> fields, const std::vector<SCtrlDef>& titles);
+// The same for a window whose table holds all its controls: the titles
+// come after the fields as rows without a value.
+std::vector<SField> WithGroupTitleRows(std::vector<SField> fields, const std::vector<SCtrlDef>& titles);
 
 // Table rows, one name per kind and one order: the value (the variable, or
 // its getter and setter), then the control, then what the kind adds.

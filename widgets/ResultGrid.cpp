@@ -136,8 +136,8 @@ void CResultGrid::FillResults(const CResultInfos& results, int32_t loadCaseWidth
     rows.reserve(results.size());
     for (const CResultInfo& r : results) {
         SCheckGridRow row;
-        row.cells = {r.m_strItem, r.m_strLoadCase, CString::Formatted("%g", r.m_dValue),
-                     CString::Formatted("%g", r.m_dLimit)};
+        row.cells = {r.m_strItem, r.m_strLoadCase, CResultInfo::FigureText(r.m_dValue),
+                     CResultInfo::FigureText(r.m_dLimit)};
         row.passed = r.m_bPassed;
         rows.push_back(std::move(row));
     }

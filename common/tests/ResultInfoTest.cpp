@@ -87,6 +87,52 @@ TEST(ResultInfo, NonFiniteValuesAndLimitsFailEveryRelation) {
   }
 }
 
+// A member design's row whose figure is no finite number, or whose texts
+// print one, is added failing, with the figure in words; a sound row and a
+// word that merely holds the letters keep theirs.
+TEST(ResultInfo, ARowWithANonFiniteFigureIsAddedFailingAndSaysItInWords) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    double value, limit;
+    const char* valueText;
+    const char* limitText;
+    const char* verdict;
+    bool passed;
+    const char* valueShown;
+    const char* limitShown;
+    const char* verdictShown;
+  } cases[] = {
+      {"infinite stress", inf, 215.0, "", "", "满足", false, "", "", "不满足"},
+      {"NaN limit", 0.5, std::nan(""), "", "", "合格", false, "", "", "不合格"},
+      {"printed inf", 0.0, 0.0, "inf", "最大限值1.0", "满足", false, "（正无穷大）", "最大限值1.0",
+       "不满足"},
+      {"printed -nan", 0.0, 0.0, "-nan％", "最小限值-inf", "满足", false, "（非数）％",
+       "最小限值（负无穷大）", "不满足"},
+      {"sound row", 0.93, 1.0, "0.93", "最大限值1.0", "满足", true, "0.93", "最大限值1.0", "满足"},
+      {"a word with the letters", 0.5, 1.0, "Info", "nano", "满足", true, "Info", "nano", "满足"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CResultInfo r;
+    r.m_dValue = c.value;
+    r.m_dLimit = c.limit;
+    r.m_strValue = c.valueText;
+    r.m_strLimit = c.limitText;
+    r.m_strResult = c.verdict;
+    r.m_bPassed = true;
+    CResultInfos rows;
+    rows.Add(r);
+    EXPECT_EQ(rows.GetAt(0).m_bPassed, c.passed);
+    EXPECT_EQ(rows.GetAt(0).m_strValue, CString(c.valueShown));
+    EXPECT_EQ(rows.GetAt(0).m_strLimit, CString(c.limitShown));
+    EXPECT_EQ(rows.GetAt(0).m_strResult, CString(c.verdictShown));
+  }
+  EXPECT_EQ(CResultInfo::FigureText(-inf), CString("（负无穷大）"));
+  EXPECT_EQ(CResultInfo::FigureText(std::nan("")), CString("（非数）"));
+  EXPECT_EQ(CResultInfo::FigureText(0.125), CString("0.125"));
+}
+
 TEST(ResultInfo, NullWriterAndRecordFields) {
   CResultInfo r;
   EXPECT_TRUE(r.m_bPassed);

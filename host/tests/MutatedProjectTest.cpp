@@ -1125,8 +1125,9 @@ TEST_F(MutatedProject, AStoredValueItsRuleRefusesRefusesItsToolNamingRuleAndValu
                             "\n数据流：" + c.stream + "\n原因：项目文件中读出的输入数据不合其输入规则：" + c.why),
                   std::string::npos)
             << told;
-        if (c.also)
+        if (c.also) {
             EXPECT_NE(told.find(c.also), std::string::npos) << told;
+        }
         const std::map<std::string, CTool> back = ProjectTools();
         const auto it = back.find(c.stream);
         EXPECT_TRUE(it == back.end() || !it->second.IsValid()) << "the tool was loaded with the value";

@@ -64,9 +64,10 @@ struct SWholeSweep {
     bool done = false;
 };
 
-// What of the window's text does not show: captions narrower than their
-// text (or wrapped into less height than its lines take), columns narrower
-// than their heading or out of the grid's view when it opens.
+// What of the window's text does not show: captions and groups' titles
+// narrower than their text (or wrapped into less height than its lines
+// take), columns narrower than their heading or out of the grid's view when
+// it opens.
 void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
 {
     const auto fault = [&](const QString& text, int need, int has) {
@@ -87,6 +88,12 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             continue;
         }
         fault(text, l->fontMetrics().horizontalAdvance(text), has);
+    }
+    // A group's title within its frame.
+    for (QGroupBox* g : root->findChildren<QGroupBox*>()) {
+        if (!g->isVisibleTo(root) || g->title().isEmpty())
+            continue;
+        fault(g->title(), g->fontMetrics().horizontalAdvance(g->title()), g->contentsRect().width());
     }
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
         const bool check = dynamic_cast<QCheckBox*>(b) != nullptr;

@@ -259,11 +259,11 @@ bool CLinkConcreteColumn::CheckTension()
     const double Ac = s ? 4.0 * s->GetAc().toD() : 0.0, Ax = 2.0 * m_MainBars.GetAcx().toD(),
                  Ay = 2.0 * m_MainBars.GetAcy().toD();
     const double fyc = s ? s->GetFy3().toD() : 0.0, fx = s ? s->GetFy1().toD() : 0.0, fy = s ? s->GetFy2().toD() : 0.0;
-    const double Ns = fyc * Ac + fx * Ax + fy * Ay;
     const CAnchorRodGroup& rods = AnchorGroup();
     const int n = rods.IsExist() ? rods.GetCount() : 0;
     const double Nt = n > 0 ? rods.AnchorRod().GetNt().toD() : 0.0;
-    const double Na = n * Nt;
+    double Ns = 0.0, Na = 0.0;
+    TensionCapacity(Ns, Na);
     const double ratio = LEleRatio(T, Ns + Na);
     const bool passed = LEleRatioPasses(ratio);
     AddHeadingRow("柱脚抗拉验算", 0);
@@ -291,6 +291,18 @@ bool CLinkConcreteColumn::CheckTension()
         *out << endl;
     }
     return passed;
+}
+
+void CLinkConcreteColumn::TensionCapacity(double& Ns, double& Na) const
+{
+    CPtr<CSBCol> s = m_MainBars.GetSBCol();
+    const double Ac = s ? 4.0 * s->GetAc().toD() : 0.0, Ax = 2.0 * m_MainBars.GetAcx().toD(),
+                 Ay = 2.0 * m_MainBars.GetAcy().toD();
+    const double fyc = s ? s->GetFy3().toD() : 0.0, fx = s ? s->GetFy1().toD() : 0.0, fy = s ? s->GetFy2().toD() : 0.0;
+    Ns = fyc * Ac + fx * Ax + fy * Ay;
+    const CAnchorRodGroup& rods = AnchorGroup();
+    const int n = rods.IsExist() ? rods.GetCount() : 0;
+    Na = n > 0 ? n * rods.AnchorRod().GetNt().toD() : 0.0;
 }
 
 int CLinkConcreteColumn::StudRowsThatFit(int dir) const

@@ -82,6 +82,8 @@ protected:
     // (fy·As, GB 50010-2002 7.4.1) and the rods (each its Nt), with one row;
     // nothing in compression. False when the row fails.
     bool CheckTension();
+    // What that row counts: the bars' fy·As and the rods' n·Nt, N.
+    void TensionCapacity(double& Ns, double& Na) const;
     // The failing row, with its book line, of bars or stirrups the check
     // needs that have no scheme: nothing of them is checked.
     void AddUnplacedRow(const CLEle& e, const char* item);

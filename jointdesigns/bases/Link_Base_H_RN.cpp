@@ -1,6 +1,8 @@
 #include "Link_Base_H_RN.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "BaseRules.h"
 #include "Dim.h"
@@ -10,6 +12,7 @@
 #include "Graph.h"
 #include "InputDifference.h"
 #include "LEleDraw.h"
+#include "LinkPlateSection.h"
 #include "Output.h"
 #include "SecData.h"
 #include "Stream.h"
@@ -262,6 +265,84 @@ int CLink_Base_H_RN::DesignRibs()
     return 1;
 }
 
+std::vector<CLink_Base_H_RN::SRib> CLink_Base_H_RN::CantileverRibs()
+{
+    std::vector<SRib> ribs;
+    const double H = m_ColumnEnd.Get(SEC_H).toD(), B1 = m_ColumnEnd.Get(SEC_B1).toD();
+    const double Tw = m_ColumnEnd.Get(SEC_TW).toD(), Tf = m_ColumnEnd.Get(SEC_TF1).toD();
+    const double Lp = BasePlate().GetLx().toD(), Wp = BasePlate().GetLy().toD();
+    const CAnchorRodGroup& rods = AnchorGroup();
+    const int rows = rods.GetRowNum(), cols = rods.GetColNum();
+    // The outer rods' distances from the column's axes.
+    double rx = 0.0, ry = 0.0;
+    if (rows > 0 && cols > 0) {
+        rx = std::fabs(rods.GetAnchorPt(0, cols - 1, 0).x.toD() - rods.GetAnchorPt(0, 0, 0).x.toD()) / 2.0;
+        ry = std::fabs(rods.GetAnchorPt(rows - 1, 0, 0).y.toD() - rods.GetAnchorPt(0, 0, 0).y.toD()) / 2.0;
+    }
+    const bool x = m_XRib1.IsExist() != 0, y = m_YRib1.IsExist() != 0;
+    const double g = (H - m_YRib1.GetT().toD()) / 2.0, q = Step5(H / 30.0 - Tf / 15.0);
+    // A strip shared with the rib across a corner panel counts half.
+    if (m_nNoFlangeRibs != 0) {
+        const double b = B1 / 2.0 - m_XRib1.GetT().toD() / 2.0 - m_EdgeRibOffset.toD();
+        const double outX = (Wp / 2.0 - b) / (y ? 2.0 : 1.0);
+        if (x)
+            ribs.push_back(
+                {"X向加劲肋", &m_XRib1, &m_XRib2, rows > 3 ? std::max(b, b / 2.0 + outX) : b + outX, rx - H / 2.0});
+        if (y)
+            ribs.push_back({"Y向加劲肋", &m_YRib1, &m_YRib2, g + (Lp / 2.0 - g) / (x ? 2.0 : 1.0), ry - B1 / 2.0});
+        if (m_WebRib1.IsExist()) {
+            const double w = cols == 5 ? q + (H / 2.0 - Tf - q) / 2.0 : H / 2.0 - Tf;
+            ribs.push_back({"腹板加劲肋", &m_WebRib1, &m_WebRib2, w, ry - Tw / 2.0});
+        }
+    } else {
+        const double t0 = m_FlangeRibs.GetT().toD();
+        if (y) {
+            const double inner = cols == 4 ? g : cols == 5 ? g - q : 2.0 * g;
+            double w = inner / 2.0 + (Lp / 2.0 - g) / 2.0;
+            if (cols == 4)
+                w = std::max(w, g);
+            else if (cols == 5)
+                w = std::max(w, q + (g - q) / 2.0);
+            ribs.push_back({"Y向加劲肋", &m_YRib1, &m_YRib2, w, ry - B1 / 2.0 - t0});
+        }
+        if (x)
+            ribs.push_back({"X向加劲肋", &m_XRib1, &m_XRib2, B1 / 2.0, rx - H / 2.0});
+    }
+    return ribs;
+}
+
+double CLink_Base_H_RN::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
+{
+    double worst = 0.0;
+    const double bed = std::fmax(q.toD(), 0.0), pull = std::fmax(Nt.toD(), 0.0);
+    for (const SRib& r : CantileverRibs()) {
+        const CLinkBanRib1& rib = *r.rib;
+        const double L = rib.GetLx().toD(), h = (rib.GetLy() - rib.GetCutY1()).toD(), t = rib.GetT().toD();
+        const double f = rib.GetF().toD(), fv = rib.GetFv().toD(), e = std::fmax(r.e, 0.0);
+        const double Vb = bed * r.w * L;
+        const SPlateStress bearing(h, t, L / 2.0, 0.0, Vb, f, fv);
+        const SPlateStress rod(h, t, e, 0.0, pull, f, fv);
+        const bool byRod = rod.Worst() > bearing.Worst();
+        worst = std::fmax(worst, std::fmax(rod.Worst(), bearing.Worst()));
+        if (!rows)
+            continue;
+        Heading(4, CString(r.name) + "验算");
+        if (COutput* o = m_pOutput) {
+            *o << tab << r.name << "按悬臂计算：L=" << CReal(L) << " mm，承受底板反力的宽度w=" << CReal(r.w) << " mm"
+               << endl;
+            *o << tab << "底板反力：V=q·w·L=" << q << "×" << CReal(r.w) << "×" << CReal(L) << "×10" << super("^-3")
+               << "=" << CReal(Vb * 0.001) << " kN，e=L/2=" << CReal(L / 2.0) << " mm" << endl;
+            *o << tab << "锚栓拉力：V=N" << sub("t") << "=" << CReal(pull * 0.001) << " kN，e=" << CReal(e) << " mm"
+               << endl;
+            *o << tab << "取" << (byRod ? "锚栓拉力" : "底板反力") << "：" << endl;
+        }
+        const std::string name = std::string(r.name) + "根部截面";
+        const SLinkPlateSection section{CReal(h), CReal(byRod ? e : L / 2.0), name.c_str()};
+        CheckPlateSection(section, t, f, fv, 0.0, byRod ? pull : Vb, rib.GetRowKey());
+    }
+    return worst;
+}
+
 bool CLink_Base_H_RN::GetPanel(int& kind, CReal& a, CReal& b) const
 {
     const double H = m_ColumnEnd.Get(SEC_H).toD(), B1 = m_ColumnEnd.Get(SEC_B1).toD();
@@ -418,6 +499,19 @@ void CLink_Base_H_RN::BearingAndTension(CReal& sigma, CReal& Nt)
 bool CLink_Base_H_RN::DesignBasePlate()
 {
     DesignRibs();
+    {
+        // The ribs thickened in 2 mm steps until each carries its strip of
+        // the bed and the rods' pull.
+        CReal q, pull;
+        BearingAndTension(q, pull);
+        const CPtr<CMatSteel> steel = ColumnSteel();
+        for (int step = 0; step < 20 && !LEleRatioPasses(CheckRibs(q, pull, false)); ++step)
+            for (const SRib& r : CantileverRibs()) {
+                const CReal t = r.rib->GetT() + 2.0;
+                r.rib->SetSBan(t, steel);
+                r.twin->SetSBan(r.rib->GetSBan());
+            }
+    }
     CReal sigma, Nt, M;
     BearingAndTension(sigma, Nt);
     SPanel panel{};
@@ -441,16 +535,21 @@ bool CLink_Base_H_RN::CheckBasePlate()
     BearingAndTension(sigma, Nt);
     // The panels are written under the thickness heading; the largest
     // moment sets the least thickness.
+    const CReal bed = sigma;
     SPanel panel{};
     if (!GoverningPanel(panel, sigma, M, false)) {
         AddPlateFailureRow();
         return false;
     }
-    return CheckShearAndThickness(true, panel.kind, sigma, panel.a, panel.b, Nt, [&] {
+    const bool plateOk = CheckShearAndThickness(true, panel.kind, sigma, panel.a, panel.b, Nt, [&] {
         if (m_pOutput)
             *m_pOutput << tab << "底板区格（取弯矩最大者）：" << endl;
         GoverningPanel(panel, sigma, M, true);
     });
+    // The ribs carry the bed's bearing and the rods' pull into the column.
+    Heading(3, "加劲肋验算");
+    const bool ribsOk = LEleRatioPasses(CheckRibs(bed, Nt, true));
+    return plateOk && ribsOk;
 }
 
 bool CLink_Base_H_RN::CheckAnchorBolts()

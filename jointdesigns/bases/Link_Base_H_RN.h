@@ -80,6 +80,23 @@ public:
     // one book line per panel.
     bool GoverningPanel(SPanel& panel, CReal& q, CReal& M, bool write);
 
+    // A rib standing out from the column as a cantilever L long: the strip
+    // of plate it carries (w wide) and the lever e of a rod's pull about
+    // the column face; its twin on the other side of the column.
+    struct SRib {
+        const char* name;
+        CLinkBanRib1* rib;
+        CLinkBanRib1* twin;
+        double w, e;
+    };
+    std::vector<SRib> CantileverRibs();
+    // Each rib's section at the column face, Ly less the cut at the column's
+    // foot deep, under the larger of the bed's bearing q on its strip (V = q·w·L, its
+    // lever L/2) and the largest rod's pull (V = Nt, its lever e) (GB
+    // 50017-2003 4.1.1, 4.1.2, 4.1.4); with the rows and book lines when
+    // rows is set. The worst ratio.
+    double CheckRibs(const CReal& q, const CReal& Nt, bool rows);
+
     CLinkSecI& ColumnEnd() { return m_ColumnEnd; }
     CLinkBanRib1& FlangeRibs() { return m_FlangeRibs; }
     CLinkBanRib1& YRib1() { return m_YRib1; }

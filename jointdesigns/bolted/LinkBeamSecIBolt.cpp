@@ -336,19 +336,7 @@ void CLinkBeamSecIBolt::CheckStubWebWeld(const SShares& face)
     // of the moment (the rings carry the flanges' part).
     CLinkBanSec& web = SecPlate2();
     const CReal hw = Beam().Get(SEC_H) - 2.0 * (m_pExtra ? m_pExtra->GetT() : Beam().Get(SEC_TF1));
-    CWeldButt weld;
-    weld.AddLine(CLine(0.0, (CReal(0.0) - hw / 2.0).toD(), 0.0, (hw / 2.0).toD()));
-    weld.SetLinkBan1(&web);
-    weld.SetH(web.GetT());
-    Heading(3, "悬伸段腹板与柱连接焊缝验算");
-    CResultInfo head;
-    head.m_strItem = "悬伸段腹板与柱连接焊缝验算";
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
-    weld.SetOutput(m_pOutput);
-    weld.Cal(face.Nw, 0.0, face.Vw, face.Mw, 0.0);
-    weld.SetOutput(nullptr);
-    TakeRows(weld);
+    CheckStubWebButt(web, hw, web.GetT(), face.Nw, face.Vw, face.Mw);
 }
 
 CReal CLinkBeamSecIBolt::WebBoltLever(const CReal& Lw) const
@@ -419,26 +407,10 @@ bool CLinkBeamSecIBolt::DesignWebBolts(const CReal& Mw, const CReal& Vw, const C
 void CLinkBeamSecIBolt::CheckStubFlangeWelds(const SShares& face)
 {
     // The stub's flange plates are butt welded to the column with full
-    // penetration over their thickness and width: at the column face the
-    // two welds carry the flanges' share of the moment and of the axial
-    // force there as one section (GB 50017-2003 7.1.2).
+    // penetration: the flanges' share of the moment and of the axial force
+    // at the column face.
     CLinkBanSec& flange = SecPlate1();
-    const CReal H = Beam().Get(SEC_H), B = Beam().Get(SEC_B1), t = flange.GetT();
-    const CReal y = (H - t) / 2.0;
-    CWeldButt weld;
-    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), y.toD(), (B / 2.0).toD(), y.toD()));
-    weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), (CReal(0.0) - y).toD(), (B / 2.0).toD(), (CReal(0.0) - y).toD()));
-    weld.SetLinkBan1(&flange);
-    weld.SetH(t);
-    Heading(3, "悬伸段翼缘与柱连接焊缝验算");
-    CResultInfo head;
-    head.m_strItem = "悬伸段翼缘与柱连接焊缝验算";
-    head.m_nKey2 = LROW_HEAD;
-    AddResult(head);
-    weld.SetOutput(m_pOutput);
-    weld.Cal(face.Nf, 0.0, 0.0, face.Mf, 0.0);
-    weld.SetOutput(nullptr);
-    TakeRows(weld);
+    CheckStubFlangeButts(flange, Beam().Get(SEC_B1), flange.GetT(), face.Nf, face.Mf);
 }
 
 CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
@@ -579,12 +551,7 @@ int CLinkBeamSecIBolt::RunCheck()
         // face (on a column web) take the shear's moment about them too.
         const CReal back = StubWeldSetBack();
         const SShares face = FaceShares(GetDesignMethod(), back);
-        if (COutput* o = m_pOutput; o && back > 0.0) {
-            const CReal M = Force(LF_M), V = Force(LF_V);
-            *o << tab << "悬伸段与柱腹板连接焊缝处弯矩：M=|M|+|V|×e=" << LinkFabs(M) / 1.0e6 << "+"
-               << LinkFabs(V) / 1000.0 << "×" << back << "×10" << super("^-3") << "=" << LinkFabs(face.Ml) / 1.0e6
-               << "kN·m" << endl;
-        }
+        StubSetBackLine(back, face.Ml);
         CheckStubFlangeWelds(face);
         CheckStubWebWeld(face);
     }
@@ -1248,7 +1215,7 @@ void CLinkBeamSecIBolt::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     if (view == 1) {
         const CReal du = beam.Getdu(m_WebLayout), dd = beam.Getdd(m_WebLayout);
         if (GetColumnFlag() && m_Rib.IsExist() && column && column->GetPlane() == 1)
-            mani.Add(CGLLStr(m_Rib.GetNo(), m_Rib.GetCenter(), -1.9198621771937054, 15.0, true));
+            mani.Add(CGLLStr(RibMark(), m_Rib.GetCenter(), -1.9198621771937054, 15.0, true));
         // The marks stand clear of the column, the plates and the marks
         // before them.
         if (mode != 0) {

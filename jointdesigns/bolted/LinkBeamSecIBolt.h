@@ -147,6 +147,9 @@ public:
     CLinkBanSec& SecPlate1() { return m_SecPlate1; }
     CLinkBanSec& SecPlate2() { return m_SecPlate2; }
     CLinkBan& RibPlate() { return m_Rib; }
+    const CLinkBan& RibPlate() const { return m_Rib; }
+    // The column ribs' mark: the plate's own unless a kind knows their width.
+    virtual CString RibMark() const { return m_Rib.GetNo(); }
     const CReal& GetL() const { return m_L; }
     void SetL(const CReal& L) { m_L = L; }
     const CReal& GetGap() const { return m_a; }

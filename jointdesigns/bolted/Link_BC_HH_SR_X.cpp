@@ -55,13 +55,10 @@ void CLink_BC_HH_SR_X::Generate()
     m_Lower.InterSec(beam);
     CLinkBan& rib = RibPlate();
     m_Lower.InterSecRibBan(rib, beam);
-    const CReal Bc1 = m_Lower.Get(SEC_B1), twc = m_Lower.Get(SEC_TW);
+    const CReal twc = m_Lower.Get(SEC_TW);
     const CPtr<CMatSteel> columnSteel =
         m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
-    // The ribs reach from the column web to 10 mm inside the flange tips.
-    // The rib's plate is picked by this figure as it always was; where the
-    // library has none that thick the rib keeps its plate.
-    rib.PickSBan((Bc1 - twc) / 2.0 - 10.0, columnSteel);
+    KeepColumnStiffenerThickness(rib, RibWidth(), BeamFlangeStiffeners(false, 0.0, 0.0).tf, columnSteel);
     const CReal c = twc / 2.0 + rib.GetT() / 2.0;
     // The second pair at the top flange.
     const CReal dz = LinkFlangeLevels(beam);
@@ -75,4 +72,22 @@ void CLink_BC_HH_SR_X::Generate()
     beam.SetDefaultPts();
     m_Lower.SetDefaultPts();
     m_Upper.SetDefaultPts();
+}
+
+CReal CLink_BC_HH_SR_X::RibWidth() const
+{
+    return (m_Lower.Get(SEC_B1) - m_Lower.Get(SEC_TW)) / 2.0 - 10.0;
+}
+
+int CLink_BC_HH_SR_X::RunCheck()
+{
+    const int r = CLinkBeamSecIBolt::RunCheck();
+    // The stub's flanges are welded straight to the column flange.
+    return CheckColumnStiffeners(RibPlate(), false, RibWidth()) ? r : 0;
+}
+
+bool CLink_BC_HH_SR_X::AutoDesign()
+{
+    // A joint whose bolts failed is rolled back whole: its ribs wait.
+    return CLinkBeamSecIBolt::AutoDesign() && DesignColumnStiffeners(RibPlate(), false, RibWidth());
 }

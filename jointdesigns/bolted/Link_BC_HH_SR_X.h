@@ -21,6 +21,13 @@ public:
     void InitEles() override;
     bool HasPanelZone() const override { return true; }
     void SetDefaultForce() override;
+    // The bolted rows, then the column's ribs.
+    int RunCheck() override;
+    // The bolted design, then the ribs' thickness.
+    bool AutoDesign() override;
+    // Their width: from the web to 10 mm inside the flange tips.
+    CReal RibWidth() const;
+    CString RibMark() const override { return ColumnStiffenerMark(RibPlate(), RibWidth()); }
 
     CLinkSecI& LowerColumn() { return m_Lower; }
     CLinkSecI& UpperColumn() { return m_Upper; }

@@ -56,13 +56,28 @@ void CLink_BC_HX_R_X::Generate()
     // The diaphragms span the box inside its walls; the second one sits at
     // the top flange.
     const CPtr<CMatSteel> steel = m_Lower.GetSec() ? CPtr<CMatSteel>(m_Lower.GetSec()->GetMat()) : CPtr<CMatSteel>();
-    // The rib's plate is picked by this figure as it always was; where the
-    // library has none that thick the rib keeps its plate.
-    rib.PickSBan(m_Lower.Get(SEC_B0) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2), steel);
+    KeepColumnStiffenerThickness(rib, RibWidth(), BeamFlangeStiffeners(true, 0.0, 0.0).tf, steel);
     if (rib.GetInsPtNum() > 1)
         rib.GetInsPt(1).z = LinkFlangeLevels(beam);
     PlaceStubSplice(m_Lower);
     beam.SetDefaultPts();
     m_Lower.SetDefaultPts();
     m_Upper.SetDefaultPts();
+}
+
+CReal CLink_BC_HX_R_X::RibWidth() const
+{
+    return m_Lower.Get(SEC_B0) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2);
+}
+
+int CLink_BC_HX_R_X::RunCheck()
+{
+    const int r = CLinkBeamSecIBolt::RunCheck();
+    return CheckColumnStiffeners(RibPlate(), true) ? r : 0;
+}
+
+bool CLink_BC_HX_R_X::AutoDesign()
+{
+    // A joint whose bolts failed is rolled back whole: its diaphragms wait.
+    return CLinkBeamSecIBolt::AutoDesign() && DesignColumnStiffeners(RibPlate(), true);
 }

@@ -21,6 +21,13 @@ public:
     void InitEles() override;
     bool HasPanelZone() const override { return true; }
     void SetDefaultForce() override;
+    // The bolted rows, then the column's diaphragms.
+    int RunCheck() override;
+    // The bolted design, then the diaphragms' thickness.
+    bool AutoDesign() override;
+    // Their width: the box inside, B0 − tf1 − tf2.
+    CReal RibWidth() const;
+    CString RibMark() const override { return ColumnStiffenerMark(RibPlate(), RibWidth()); }
 
     CLinkSecBox& LowerColumn() { return m_Lower; }
     CLinkSecBox& UpperColumn() { return m_Upper; }

@@ -85,7 +85,20 @@ void CLink_CC_H_Niutui::Generate()
 {
     InitEles();
     m_Bracket.Generate();
+    // The bracket lays the stiffeners level with its flanges and sets them
+    // as thick as they are wide: that figure is their width, and they keep
+    // their own thickness.
+    const CReal kept[] = {m_LowerStiff.GetT(), m_UpperStiff.GetT()};
     m_Bracket.InterSecRibBanInCol(m_LowerStiff, m_UpperStiff);
+    BRACKET_PARAM param;
+    m_Bracket.GetParameter(param);
+    const CReal tf = param.GetTf1() > param.GetTf2() ? param.GetTf1() : param.GetTf2();
+    int i = 0;
+    for (CLinkBanSec* s : {&m_LowerStiff, &m_UpperStiff}) {
+        const CReal width = s->GetT();
+        s->SetT(kept[i++]);
+        KeepColumnStiffenerThickness(*s, width, tf, s->GetMat());
+    }
     m_Column.SetDefaultPts();
     m_LowerColumn.SetDefaultPts();
     // The column's outline starts at the bracket's top level.
@@ -109,9 +122,37 @@ bool CLink_CC_H_Niutui::AutoDesign()
     m_Bracket.SetOutput(nullptr);
     const bool passed = m_Bracket.Check();
     m_Bracket.SetOutput(out);
-    if (!passed)
+    if (!passed) {
         SetMessage(GetMessage() + kSectionFailure);
-    return passed;
+        return false;
+    }
+    // The bracket's top flange stiffener stands against the column above
+    // the bracket's top, the bottom one against the column below.
+    return DesignColumnStiffeners(m_LowerStiff, StiffenerLoad(m_Column)) &&
+           DesignColumnStiffeners(m_UpperStiff, StiffenerLoad(m_LowerColumn));
+}
+
+CLinkBase::SColumnStiffeners CLink_CC_H_Niutui::StiffenerLoad(const CLinkSecI& column) const
+{
+    // The load's moment at the column face over the bracket's flange
+    // centres: the column's stiffeners continue the bracket's flanges.
+    BRACKET_PARAM param;
+    m_Bracket.GetParameter(param);
+    const CReal tf1 = param.GetTf1(), tf2 = param.GetTf2(), h = param.GetH();
+    const CReal P = LinkFabs(Force(0)), e = LinkFabs(m_Bracket.GetLoadArm());
+    const CReal lever = h - (tf1 + tf2) / 2.0;
+    SColumnStiffeners s;
+    s.F = lever > 0.0 ? P * e / lever : CReal(0.0);
+    const CReal F = s.F;
+    s.working = [=](COutput& o) {
+        o << "牛腿翼缘集中力：F=F" << sub("0") << "e/(h-(t" << sub("f1") << "+t" << sub("f2") << ")/2)=" << P * 0.001
+          << "×" << e << "/(" << h << "-(" << tf1 << "+" << tf2 << ")/2)=" << F * 0.001 << "kN";
+    };
+    s.tf = tf1 > tf2 ? tf1 : tf2;
+    s.outstand = (column.Get(SEC_B1) - column.Get(SEC_TW)) / 2.0 - 10.0;
+    s.plies = 0.0;
+    s.column = &column;
+    return s;
 }
 
 int CLink_CC_H_Niutui::RunCheck()
@@ -123,6 +164,9 @@ int CLink_CC_H_Niutui::RunCheck()
     m_Bracket.SetLoad(Force(0));
     m_Bracket.Check();
     TakeRows(m_Bracket);
+    // One flange pulls, the other presses: the same force on each.
+    CheckColumnStiffeners(m_LowerStiff, StiffenerLoad(m_Column));
+    CheckColumnStiffeners(m_UpperStiff, StiffenerLoad(m_LowerColumn));
     return 1;
 }
 

@@ -70,7 +70,8 @@ public:
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
-    // The bracket's checks; always 1, the verdicts are the rows.
+    // The bracket's checks, then the column stiffeners at its flanges;
+    // always 1, the verdicts are the rows.
     int RunCheck() override;
     void Generate() override;
     bool AutoDesign() override;
@@ -97,6 +98,10 @@ public:
     static const char* const kSectionFailure;
 
 private:
+    // What the bracket's flanges put on the column stiffener laid out
+    // against the column member given.
+    SColumnStiffeners StiffenerLoad(const CLinkSecI& column) const;
+
     CLinkSecI m_Column;
     CLinkSecI m_LowerColumn;
     CBracketHandle m_Bracket{"LEle.BracketI"};

@@ -130,6 +130,14 @@ void CLinkBeamSecILinkBanEP::RestoreFixed()
         m_MatePlate.SetFix(m_bSavedMateFix);
 }
 
+std::vector<CBolt*> CLinkBeamSecILinkBanEP::DesignBolts()
+{
+    std::vector<CBolt*> bolts = {&m_EndPlate.BoltGroup().Bolt(), &m_MatePlate.BoltGroup().Bolt()};
+    if (m_pSecondPlate)
+        bolts.push_back(&m_pSecondPlate->BoltGroup().Bolt());
+    return bolts;
+}
+
 bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
 {
     return ThicknessLoop(
@@ -159,7 +167,7 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
                         why += StockShortText(p->GetStockShort());
                         break;
                     }
-                SetMessage(why);
+                RefuseNamingRow(why);
             }
             return false;
         }
@@ -171,7 +179,7 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
         if (steady)
             return true;
     }
-    SetMessage(failure);
+    RefuseNamingRow(failure);
     return false;
 }
 
@@ -579,8 +587,8 @@ void CLinkBeamSecILinkBanEP::Labels(const CPtr<CGraph>& graph, std::initializer_
     mani.SetCurLayer(CString("Text"));
     for (const SLabel& l : labels)
         if (l.always || l.plate->IsExist())
-            LEleAddMarkClear(*graph, l.plate->GetNo(), l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0,
-                             l.flip);
+            LEleAddMarkClear(*graph, l.text.IsEmpty() ? l.plate->GetNo() : l.text,
+                             l.plate->GetPt(l.plate->GetCenter(), 1, 0), l.angle, 10.0, l.flip);
 }
 
 CRuleTable CLinkBeamSecILinkBanEP::InputRules() const

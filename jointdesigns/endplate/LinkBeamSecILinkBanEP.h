@@ -84,6 +84,8 @@ public:
     // The further members in the elevation only.
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
 
+    // The end plate's bolts, the mating and second plates' with them.
+    std::vector<CBolt*> DesignBolts() override;
     CLinkBanEP& EndPlate() { return m_EndPlate; }
     const CLinkBanEP& EndPlate() const { return m_EndPlate; }
     CLinkBanEP& MatePlate() { return m_MatePlate; }
@@ -211,6 +213,8 @@ public:
         bool always;
         double angle;
         bool flip;
+        // The mark, when not the plate's own (GetNo).
+        CString text = CString();
     };
     static void Labels(const CPtr<CGraph>& graph, std::initializer_list<SLabel> labels);
     // The end plate learns the column flange its bolts pass into: width

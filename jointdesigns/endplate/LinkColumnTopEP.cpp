@@ -71,6 +71,32 @@ CReal CLinkColumnTopEP::LibraryT(const CLinkBanSec& plate)
     return b ? b->GetT() : plate.GetT();
 }
 
+CReal CLinkColumnTopEP::TopStiffenerWidth() const
+{
+    return (m_Column.Get(SEC_B1) - m_Column.Get(SEC_TW)) / 2.0;
+}
+
+void CLinkColumnTopEP::KeepTopStiffener(CLinkBanSec& stiffener)
+{
+    KeepColumnStiffenerThickness(stiffener, TopStiffenerWidth(), BeamFlangeStiffeners(false, 0.0, 0.0).tf,
+                                 MemberSteel(m_Column));
+}
+
+bool CLinkColumnTopEP::CheckTopStiffener(const CLinkBanSec& stiffener)
+{
+    return CheckColumnStiffeners(stiffener, false, TopStiffenerWidth(), EndPlate().GetT());
+}
+
+bool CLinkColumnTopEP::DesignTopStiffener(CLinkBanSec& stiffener)
+{
+    return DesignColumnStiffeners(stiffener, false, TopStiffenerWidth(), EndPlate().GetT());
+}
+
+CString CLinkColumnTopEP::TopStiffenerMark(const CLinkBanSec& stiffener) const
+{
+    return ColumnStiffenerMark(stiffener, TopStiffenerWidth());
+}
+
 void CLinkColumnTopEP::PlaceOnColumnTop(int matePlane, std::initializer_list<SPlace> plates)
 {
     Place({{&Beam(), 1, 2}, {&m_Column, 1, 1}, {&EndPlate(), 2, 3}, {&MatePlate(), 2, matePlane}});

@@ -46,6 +46,16 @@ protected:
     bool DesignEndPlate(bool ribs, int form);
     // The thickness of a plate's library part plate; its own without one.
     static CReal LibraryT(const CLinkBanSec& plate);
+    // The column stiffener level with the beam's bottom flange: its width
+    // from the web to the flange tip, (Bc − twc)/2; the thickness it keeps
+    // (KeepColumnStiffenerThickness); its rows under the beam's flange
+    // force, which reaches the column through the end plate; its design;
+    // its mark.
+    CReal TopStiffenerWidth() const;
+    void KeepTopStiffener(CLinkBanSec& stiffener);
+    bool CheckTopStiffener(const CLinkBanSec& stiffener);
+    bool DesignTopStiffener(CLinkBanSec& stiffener);
+    CString TopStiffenerMark(const CLinkBanSec& stiffener) const;
 
     // The drawing planes and member numbers: the beam's, the column's, the
     // end plate's, the mating plate's in the plane given, then the type's

@@ -191,7 +191,7 @@ void CLink_BC_HH_SR_DV::Generate()
     for (const CPt2D& p :
          {LinkSecCross(D, right.W), LinkSecCross(D, left.W), LinkSecCross(D2, left.W), LinkSecCross(D2, right.W)})
         m_Bottom.AddPt(p);
-    m_Bottom.SetSBan((C.Get(SEC_B1) - C.Get(SEC_TW)) / 2.0, MemberSteel(C));
+    KeepColumnStiffenerThickness(m_Bottom, BottomWidth(), BottomLoad().tf, MemberSteel(C));
     m_Bottom.SetAngle(CLine(m_Bottom.Pt(0), m_Bottom.Pt(1)).GetAngle());
 
     R.SetDefaultPts();
@@ -218,7 +218,7 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
             if (!started || rp.GetT() != tR) {
                 tR = rp.GetT();
                 if (!rp.AutoDesign(Force(LF_M), Force(LF_V), Force(LF_N), m_Ribs[RIB_RIGHT_UPPER].IsExist() != 0, 1)) {
-                    SetMessage("无法完成右端板自动设计，请手工进行调整！");
+                    RefuseNamingRow("无法完成右端板自动设计，请手工进行调整！");
                     return false;
                 }
             }
@@ -226,7 +226,7 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
                 tL = m_LeftPlate.GetT();
                 if (!m_LeftPlate.AutoDesign(m_LeftForces[LF_M], m_LeftForces[LF_V], m_LeftForces[LF_N],
                                             m_Ribs[RIB_LEFT_UPPER].IsExist() != 0, 1)) {
-                    SetMessage("无法完成左端板自动设计，请手工进行调整！");
+                    RefuseNamingRow("无法完成左端板自动设计，请手工进行调整！");
                     return false;
                 }
             }
@@ -236,7 +236,26 @@ bool CLink_BC_HH_SR_DV::AutoDesign()
         "无法完成自动设计，请手工进行调整！", true);
     m_Ribs[RIB_RIGHT_UPPER].SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     m_Ribs[RIB_LEFT_UPPER].SetSBan(m_Left.Get(SEC_TW), MemberSteel(m_Left));
-    return ok;
+    // A joint whose plates failed is rolled back whole: its stiffener waits.
+    return ok && DesignColumnStiffeners(m_Bottom, BottomLoad());
+}
+
+CReal CLink_BC_HH_SR_DV::BottomWidth() const
+{
+    return (m_Column.Get(SEC_B1) - m_Column.Get(SEC_TW)) / 2.0;
+}
+
+CLinkBase::SColumnStiffeners CLink_BC_HH_SR_DV::BottomLoad() const
+{
+    const SColumnStiffeners right =
+        FlangeStiffeners(Beam(), Force(LF_M), Force(LF_N), false, BottomWidth(), EndPlate().GetT());
+    SColumnStiffeners left =
+        FlangeStiffeners(m_Left, m_LeftForces[LF_M], m_LeftForces[LF_N], false, BottomWidth(), m_LeftPlate.GetT());
+    // It continues both flanges: as thick as the thicker of them.
+    const CReal tf = right.tf > left.tf ? right.tf : left.tf;
+    SColumnStiffeners s = left.F > right.F ? left : right;
+    s.tf = tf;
+    return s;
 }
 
 int CLink_BC_HH_SR_DV::RunCheck()
@@ -267,6 +286,8 @@ int CLink_BC_HH_SR_DV::RunCheck()
     if (CheckBeamWelds(m_Left, m_LeftPlate, M1, m_LeftForces[LF_V], m_LeftForces[LF_N], "左边") == 0)
         result = 0;
     if (CheckBeamWelds(Beam(), rp, M2, Force(LF_V), Force(LF_N), "右边") == 0)
+        result = 0;
+    if (!CheckColumnStiffeners(m_Bottom, BottomLoad()))
         result = 0;
     return result;
 }
@@ -342,7 +363,7 @@ void CLink_BC_HH_SR_DV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_Bottom, true, -kPi / 3.0, false},
+    Labels(graph, {{&m_Bottom, true, -kPi / 3.0, false, ColumnStiffenerMark(m_Bottom, BottomWidth())},
                    {&m_Cap, true, 2.0 * kPi / 3.0, true},
                    {&m_Ribs[RIB_RIGHT_COLUMN], false, 2.0 * kPi / 3.0, true},
                    {&m_Ribs[RIB_LEFT_COLUMN], false, kPi / 3.0, true},

@@ -65,6 +65,12 @@ public:
     enum { RIB_RIGHT_UPPER, RIB_RIGHT_LOWER, RIB_RIGHT_COLUMN, RIB_LEFT_UPPER, RIB_LEFT_LOWER, RIB_LEFT_COLUMN };
 
 private:
+    // The stiffener level with both beams' bottom flanges: its width from
+    // the column web to the flange tip, and the larger of the two beams'
+    // flange forces, each through its own end plate.
+    CReal BottomWidth() const;
+    SColumnStiffeners BottomLoad() const;
+
     CLinkSecI m_Left;
     CLinkSecI m_Column;
     CLinkBanEP m_LeftPlate;

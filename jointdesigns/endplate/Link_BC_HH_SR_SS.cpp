@@ -85,12 +85,12 @@ void CLink_BC_HH_SR_SS::Generate()
     // The column stiffener hanging from the column cut's lower corner.
     const CLine across(E.x, E.y, E.x + 100.0, E.y);
     const CPt2D E2 = LinkSecCross(across, c.farIn);
-    const CReal a2 = LibraryT(m_ColumnStiff);
+    KeepTopStiffener(m_ColumnStiff);
+    const CReal a2 = m_ColumnStiff.GetT();
     const CLine below(E.x, E.y - a2, E2.x, E2.y - a2);
     m_ColumnStiff.ClearPt();
     for (const CPt2D& p : {E, E2, LinkSecCross(below, c.farIn), LinkSecCross(below, c.nearIn)})
         m_ColumnStiff.AddPt(p);
-    m_ColumnStiff.SetSBan((m_Column.Get(SEC_B1) - m_Column.Get(SEC_TW)) / 2.0, MemberSteel(m_Column));
 
     MateOnColumn(mateLine, R);
     const CLinkBanEP& mate = MatePlate();
@@ -134,23 +134,26 @@ int CLink_BC_HH_SR_SS::RunCheck()
     // Its flanges meet the sloped plate at a slant and carry the moment.
     const double across = std::fabs(std::sin(Beam().Line().GetAngle().toD() - EndPlate().Line().GetAngle().toD()));
     const int flanges = CheckFlangeWelds(Beam(), EndPlate(), Force(LF_M), Force(LF_N), CString(), across);
-    return panel != 0 && welds != 0 && flanges != 0 ? 1 : 0;
+    // The column stiffener takes the bottom flange's force, whole: its
+    // slope only lessens the part across the column.
+    const bool stiffener = CheckTopStiffener(m_ColumnStiff);
+    return panel != 0 && welds != 0 && flanges != 0 && stiffener ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SS::AutoDesign()
 {
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_Vertical.SetSBan(m_Column.Get(SEC_TF1), MemberSteel(Beam()));
-    m_ColumnStiff.SetSBan(Beam().Get(SEC_TF1), MemberSteel(m_Column));
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
-    return ok;
+    // A joint whose plate failed is rolled back whole: its stiffener waits.
+    return ok && DesignTopStiffener(m_ColumnStiff);
 }
 
 void CLink_BC_HH_SR_SS::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_ColumnStiff, true, -2.0 * kPi / 3.0, false},
+    Labels(graph, {{&m_ColumnStiff, true, -2.0 * kPi / 3.0, false, TopStiffenerMark(m_ColumnStiff)},
                    {&m_Vertical, false, kPi / 3.0, false},
                    {&m_UpperRib, false, kPi / 3.0, false},
                    {&m_LowerRib, false, -kPi / 3.0, false},

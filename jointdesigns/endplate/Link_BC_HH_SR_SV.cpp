@@ -71,8 +71,8 @@ void CLink_BC_HH_SR_SV::Generate()
 
     // Horizontal stiffener at the bottom flange.
     const CReal B1 = m_Column.Get(SEC_B1), Tw = m_Column.Get(SEC_TW);
-    m_HStiff.SetSBan((B1 - Tw) / 2.0, CPtr<CMatSteel>());
-    const CReal a1 = LibraryT(m_HStiff);
+    KeepTopStiffener(m_HStiff);
+    const CReal a1 = m_HStiff.GetT();
     const CLine h1 = Horizontal(bottom);
     const CLine h2 = Offset(h1, CPt2D(0.0, 1.0), a1);
     m_HStiff.ClearPt();
@@ -150,21 +150,24 @@ int CLink_BC_HH_SR_SV::RunCheck()
     // The end plate closes the beam's end: its web is welded on over the
     // clear depth, its flanges across their width.
     const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
-    return knee != 0 && welds != 0 ? 1 : 0;
+    // The cap plate continues the top flange; the stiffener the bottom one.
+    const bool stiffener = CheckTopStiffener(m_HStiff);
+    return knee != 0 && welds != 0 && stiffener ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SV::AutoDesign()
 {
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
-    return ok;
+    // A joint whose plate failed is rolled back whole: its stiffener waits.
+    return ok && DesignTopStiffener(m_HStiff);
 }
 
 void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_HStiff, true, -2.094395102393133, false},
+    Labels(graph, {{&m_HStiff, true, -2.094395102393133, false, TopStiffenerMark(m_HStiff)},
                    {&m_Diagonal, false, -2.094395102393133, false},
                    {&m_Cap, true, 2.094395102393133, false},
                    {&m_ColumnRib, false, 2.094395102393133, false},

@@ -215,7 +215,8 @@ void CLink_BC_HH_SR_V::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag() != 0)
-        mani.Add(CGLLStr(m_Stiff.GetNo(), m_Stiff.GetCenter(), -1.9198621771937054, 15.0));
+        mani.Add(
+            CGLLStr(ColumnStiffenerMark(m_Stiff, StiffenerOutstand()), m_Stiff.GetCenter(), -1.9198621771937054, 15.0));
     if (mode == 0)
         return;
     if (m_TopRib.IsExist())

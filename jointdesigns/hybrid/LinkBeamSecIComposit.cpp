@@ -447,9 +447,7 @@ void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
 {
     column.InterSecRibBan(stiffeners, Beam());
     const CReal extent = HStiffenerExtent(column);
-    // The plate is picked by this figure as it always was; where the
-    // library has none that thick the plate stays as it is.
-    stiffeners.PickSBan(extent, MemberSteel(column));
+    KeepColumnStiffenerThickness(stiffeners, extent, BeamFlangeStiffeners(false, 0.0, 0.0).tf, MemberSteel(column));
     const CReal y0 = column.Get(SEC_TW) / 2.0 + extent / 2.0, h = FlangeMidDistance();
     stiffeners.ResizeInsPt(4);
     stiffeners.GetInsPt(0) = CPt3D(0.0, y0, 0.0);
@@ -461,16 +459,35 @@ void CLinkBeamSecIComposit::StiffenH(CLinkBan& stiffeners, CLinkSecI& column)
 void CLinkBeamSecIComposit::StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent)
 {
     box.InterSecRibBan(diaphragms, Beam());
-    // The plate is picked by this figure as it always was; where the
-    // library has none that thick the plate stays as it is.
-    diaphragms.PickSBan(extent, MemberSteel(box));
+    KeepColumnStiffenerThickness(diaphragms, extent, BeamFlangeStiffeners(true, 0.0, 0.0).tf, MemberSteel(box));
     diaphragms.ResizeInsPt(2);
     diaphragms.GetInsPt(0) = CPt3D(0.0, 0.0, 0.0);
     diaphragms.GetInsPt(1) = CPt3D(0.0, 0.0, FlangeMidDistance());
 }
 
+namespace {
+
+bool OnBoxColumn(const CLinkSec* column)
+{
+    return column && column->GetType() == CString("LEle.LinkSec.Box");
+}
+
+} // namespace
+
+bool CLinkBeamSecIComposit::CheckStiffenersOf(const CLinkBanBase& stiffeners, const CReal& width)
+{
+    const bool box = OnBoxColumn(GetColumn());
+    return CheckColumnStiffeners(stiffeners, box, box ? CReal(0.0) : width);
+}
+
+bool CLinkBeamSecIComposit::DesignStiffenersOf(CLinkBanBase& stiffeners, const CReal& width)
+{
+    const bool box = OnBoxColumn(GetColumn());
+    return DesignColumnStiffeners(stiffeners, box, box ? CReal(0.0) : width);
+}
+
 void CLinkBeamSecIComposit::DrawStiffeners(const CPtr<CGraph>& graph, const CLinkBan& stiffeners, int view,
-                                           const CReal& extent)
+                                           const CReal& extent, bool dashed)
 {
     if (!graph || !stiffeners.IsExist() || stiffeners.GetInsPtNum() == 0 || stiffeners.GetPtNum() == 0)
         return;
@@ -478,7 +495,7 @@ void CLinkBeamSecIComposit::DrawStiffeners(const CPtr<CGraph>& graph, const CLin
     for (int i = 0; i < stiffeners.GetPtNum(); ++i)
         outline.push_back(stiffeners.Pt(i));
     CLEleLayer layer(*graph, "Pannel");
-    LEleDrawOutline(stiffeners, *graph, outline, view, extent, false);
+    LEleDrawOutline(stiffeners, *graph, outline, view, extent, dashed);
 }
 
 CReal CLinkBeamSecIComposit::WebBoltMoment(const CReal& M2, const CReal& V2)

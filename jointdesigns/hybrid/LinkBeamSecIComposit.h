@@ -124,20 +124,26 @@ public:
     static const char* const kWeldFailure;
 
     // The column's transverse stiffeners at the beam flanges: outline
-    // between the column flanges, extent HStiffenerExtent beside the web
-    // with the column's steel, one pair both sides of the web per flange.
-    // A library plate keeps only a thickness, so the pairs stand off the web
-    // by the extent itself, not by what the plate reads back.
+    // between the column flanges, extent HStiffenerExtent beside the web,
+    // one pair both sides of the web per flange. The plate keeps its own
+    // thickness (KeepColumnStiffenerThickness): the extent is their width.
     void StiffenH(CLinkBan& stiffeners, CLinkSecI& column);
     // (Bc − twc)/2 − 10: a stiffener's extent beside the H column's web.
     static CReal HStiffenerExtent(const CLinkSecI& column);
     // A box column's diaphragms at the beam flanges: outline inside the box,
-    // the given extent with the box's steel, one on the axis per flange.
+    // the given extent their width, one on the axis per flange.
     void StiffenBox(CLinkBan& diaphragms, CLinkSecI& box, const CReal& extent);
+    // The column's stiffeners of the width given under the beam's flange
+    // force, the flanges welded straight to the column; on a box column its
+    // diaphragms (the thickness rule alone). The check's rows; the design
+    // of their thickness.
+    bool CheckStiffenersOf(const CLinkBanBase& stiffeners, const CReal& width);
+    bool DesignStiffenersOf(CLinkBanBase& stiffeners, const CReal& width);
     // Stiffeners drawn as their outline face-on and, edge-on, as bands of
     // the extent across the column (a library plate's own thickness is not
     // that extent); nothing when they are switched off.
-    static void DrawStiffeners(const CPtr<CGraph>& graph, const CLinkBan& stiffeners, int view, const CReal& extent);
+    static void DrawStiffeners(const CPtr<CGraph>& graph, const CLinkBan& stiffeners, int view, const CReal& extent,
+                               bool dashed = false);
 
 protected:
     void SetWeldEnd(CWeldEndMem* end) { m_pWeldEnd = end; }

@@ -268,10 +268,33 @@ int CLinkBeamSecICompositXuan::RunCheck()
         for (const CResultInfo& r : LinkRingRows(*m_pRing, T))
             AddResult(r);
     }
+    CheckStubAtFace(in, face);
+    CheckFlangePlates(s);
 
     CheckPanelZone();
     CheckSeismicHybrid(bolts, WebPlateRect());
     return 1;
+}
+
+void CLinkBeamSecICompositXuan::CheckStubAtFace(const SCompositShareIn& in, const SCompositShare& face)
+{
+    SStubAtFace stub;
+    if (!StubAtFace(stub) || !stub.web)
+        return;
+    // Welds behind the face (on a column web) take the shear's moment
+    // about them beside M, as the bolted stubs' welds do.
+    SCompositShare at = face;
+    const CReal Mb = MomentBeyondFace(Force(LF_M), Force(LF_V), stub.back);
+    if (stub.back > 0.0) {
+        COutput* const book = m_pOutput;
+        m_pOutput = nullptr;
+        at = ShareForces(in, true, &Mb);
+        m_pOutput = book;
+    }
+    StubSetBackLine(stub.back, Mb);
+    if (stub.flanges)
+        CheckStubFlangeButts(*stub.flanges, Beam().Get(SEC_B1), stub.tf, at.N1, at.M1);
+    CheckStubWebButt(*stub.web, stub.hw, stub.tw, at.N2, at.V2, at.M2);
 }
 
 bool CLinkBeamSecICompositXuan::AutoDesign()

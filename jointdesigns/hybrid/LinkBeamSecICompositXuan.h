@@ -69,6 +69,24 @@ public:
     // a/2 from the splice line the shear crosses.
     CReal WebBoltLever(const CReal& Lx) const override;
     SLinkWebLever WebBoltLeverBook(const CReal& Lx) const override;
+    // A stub welded to the column, whose welds carry the forces at the
+    // column face: its flange plates (none where rings take the flanges)
+    // and their thickness, its web plate with the weld's length and the
+    // plate's thickness, and how far behind the face the welds stand.
+    struct SStubAtFace {
+        ILinkBan* flanges = nullptr;
+        CReal tf;
+        ILinkBan* web = nullptr;
+        CReal hw, tw;
+        CReal back = 0.0;
+    };
+    // False where the beam is not carried by such a stub.
+    virtual bool StubAtFace(SStubAtFace& /*stub*/) { return false; }
+    // Its welds' rows under the shares at the welds.
+    void CheckStubAtFace(const SCompositShareIn& in, const SCompositShare& face);
+    // The rows of plates a type adds that carry the flanges' share s where
+    // the flange welds stand; none here.
+    virtual void CheckFlangePlates(const SCompositShare& /*s*/) {}
     // The stiffening ring of a pipe column; none in the other types.
     CLinkBanRing* Ring() const { return m_pRing; }
 

@@ -6,6 +6,9 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "LinkPlateSection.h"
+#include "LinkShared.h"
+#include "Output.h"
 #include "SecData.h"
 #include "Geometry.h"
 
@@ -79,6 +82,24 @@ void CLinkBeamSecILap::InitEles()
     bolts.ClearLinkBan();
     bolts.AddLinkBan(&WebPlateRect());
     bolts.AddLinkBan(&Beam().LinkBan2());
+}
+
+void CLinkBeamSecILap::CheckFlangePlates(const SCompositShare& s)
+{
+    if (!m_Horizontal.IsExist())
+        return;
+    const CLinkSecI& beam = Beam();
+    const CReal H = beam.Get(SEC_H), tf = beam.Get(SEC_TF2) > 0.0 ? beam.Get(SEC_TF2) : beam.Get(SEC_TF1);
+    const CReal lever = H - tf;
+    const CReal N = (lever > 0.0 ? LinkFabs(s.M1) / lever : CReal(0.0)) + LinkFabs(s.N1) / 2.0;
+    Heading(3, CString("水平加劲板验算"));
+    if (COutput* o = m_pOutput)
+        *o << tab << "水平加劲板承受梁下翼缘的拉力或压力：N=|M" << sub("f") << "|/(h-t" << sub("f") << ")+|N"
+           << sub("f") << "|/2=" << LinkFabs(s.M1).toD() * 1e-6 << "/(" << H.toD() << "-" << tf.toD() << ")×1000+"
+           << LinkFabs(s.N1).toD() * 0.001 << "/2=" << N.toD() * 0.001 << "kN" << endl;
+    const SLinkPlateSection section{m_Horizontal.GetLy(), 0.0, "水平加劲板截面"};
+    CheckPlateSection(section, m_Horizontal.GetT().toD(), m_Horizontal.GetF().toD(), m_Horizontal.GetFv().toD(), N, 0.0,
+                      m_Horizontal.GetRowKey());
 }
 
 bool CLinkBeamSecILap::LayLap(const CReal& horizontalWidth)

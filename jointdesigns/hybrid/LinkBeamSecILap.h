@@ -36,6 +36,10 @@ public:
     void InitEles() override;
     // The near stiffener's width, (B_M − Tw_M)/2 − c2.
     CReal GetPlateOffset() const override;
+    // The horizontal plate under a deeper main beam carries the bottom
+    // flange's force across it, |Mf|/(h − tf) + |Nf|/2 on its width times
+    // its thickness (GB 50017-2003 5.1.1).
+    void CheckFlangePlates(const SCompositShare& s) override;
 
     CLinkSecI& MainBeam() { return m_MainBeam; }
     CLinkBanRect& FarUpper() { return m_FarUpper; }

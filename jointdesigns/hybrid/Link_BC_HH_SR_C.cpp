@@ -78,7 +78,7 @@ void CLink_BC_HH_SR_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     CLinkBeamSecIComposit::DrawMain(graph, mode, view);
     graph->GetMani()->SetCurLayer(CString("Pannel"));
     const bool notI = !GetColumn() || GetColumn()->GetType() != CString("LEle.LinkSec.I");
-    m_Stiffeners.OutputGraph(graph, mode, view, notI);
+    DrawStiffeners(graph, m_Stiffeners, view, StiffenerWidth(), notI);
 }
 
 void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*/)
@@ -88,7 +88,8 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     const CReal s = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag() != 0)
-        mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -110.0 * PI / 180.0, 15.0));
+        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiffeners, StiffenerWidth()), m_Stiffeners.GetCenter(),
+                         -110.0 * PI / 180.0, 15.0));
     if (mode != 0) {
         CLinkBan& plate = WebPlate();
         if (plate.GetPtNum() > 2) {
@@ -104,22 +105,17 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), m_WeldEnd.m_Du, m_WeldEnd.m_Dl, m_WeldEnd.m_E0, 0.0, 0);
 }
 
-namespace {
-
-// The stiffeners stand on a box column as its diaphragms.
-bool OnBox(const CLinkSec* column)
-{
-    return column && column->GetType() == CString("LEle.LinkSec.Box");
-}
-
-} // namespace
-
 int CLink_BC_HH_SR_C::RunCheck()
 {
     const int r = CLinkBeamSecIComposit::RunCheck();
-    const bool box = OnBox(GetColumn());
-    const bool ok = CheckColumnStiffeners(m_Stiffeners, box, box ? CReal(0.0) : HStiffenerExtent(m_ColumnBelow));
-    return ok ? r : 0;
+    return CheckStiffenersOf(m_Stiffeners, StiffenerWidth()) ? r : 0;
+}
+
+bool CLink_BC_HH_SR_C::AutoDesign()
+{
+    // A joint whose connection failed is rolled back whole: its stiffeners
+    // wait.
+    return CLinkBeamSecIComposit::AutoDesign() && DesignStiffenersOf(m_Stiffeners, StiffenerWidth());
 }
 
 CLink_BC_HX_R_C::CLink_BC_HX_R_C() : CLink_BC_HH_SR_C(true)
@@ -160,8 +156,13 @@ void CLink_BC_HX_R_C::Generate()
     BoxWallsAcrossBeam(m_BoxBelow);
     GenerateOn(m_BoxBelow);
     // The diaphragms span the box inside, one at each beam flange.
-    StiffenBox(Stiffeners(), m_BoxBelow, m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2));
+    StiffenBox(Stiffeners(), m_BoxBelow, StiffenerWidth());
     Beam().SetDefaultPts();
     m_BoxBelow.SetDefaultPts();
     m_BoxAbove.SetDefaultPts();
+}
+
+CReal CLink_BC_HX_R_C::StiffenerWidth() const
+{
+    return m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2);
 }

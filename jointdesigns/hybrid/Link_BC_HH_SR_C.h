@@ -27,6 +27,10 @@ public:
     // The hybrid rows, then the column's stiffeners (a box's diaphragms) as
     // the layout picks them.
     int RunCheck() override;
+    // The hybrid design, then the stiffeners' thickness.
+    bool AutoDesign() override;
+    // The stiffeners' width: beside the H column's web, or across a box.
+    virtual CReal StiffenerWidth() const { return HStiffenerExtent(m_ColumnBelow); }
     // The plate is welded along its edge at the column face and the bolts
     // stand the weld gap and half the plate's width from it: the weld line
     // is the plate's support, so the shear's moment about the bolts is
@@ -67,6 +71,7 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    CReal StiffenerWidth() const override;
 
     CLinkSecBox& BoxBelow() { return m_BoxBelow; }
     CLinkSecBox& BoxAbove() { return m_BoxAbove; }

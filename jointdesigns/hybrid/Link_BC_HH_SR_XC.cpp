@@ -146,10 +146,37 @@ void CLink_BC_HH_SR_XC1::Generate()
     StubDefaultPts(*this);
 }
 
+int CLink_BC_HH_SR_XC1::RunCheck()
+{
+    const int r = CLinkBeamSecICompositXuan::RunCheck();
+    return CheckStiffenersOf(m_Stiffeners, StiffenerExtent()) ? r : 0;
+}
+
+bool CLink_BC_HH_SR_XC1::AutoDesign()
+{
+    // A stub whose connection failed is rolled back whole: its stiffeners
+    // wait.
+    return CLinkBeamSecICompositXuan::AutoDesign() && DesignStiffenersOf(m_Stiffeners, StiffenerExtent());
+}
+
 void CLink_BC_HH_SR_XC1::CheckGeneral()
 {
     CLinkBeamSecICompositXuan::CheckGeneral();
     AddSizeRow(LinkStubFlangeWidthRow(Beam(), StubColumn()), "≤", CString("柱翼缘宽Bc"));
+}
+
+bool CLink_BC_HH_SR_XC1::StubAtFace(SStubAtFace& stub)
+{
+    // The tongue is welded over the clear depth between the arm flanges,
+    // or between the rings of a pipe column, which carry the flanges.
+    const CLinkSecI& beam = Beam();
+    const CReal t = Ring() ? Ring()->GetT() : beam.Get(SEC_TF1);
+    stub.flanges = m_ArmFlanges.IsExist() ? &m_ArmFlanges : nullptr;
+    stub.tf = m_ArmFlanges.GetT();
+    stub.web = &WebPlate();
+    stub.tw = WebPlate().GetT();
+    stub.hw = beam.Get(SEC_H) - CReal(2.0) * t;
+    return true;
 }
 
 void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -177,7 +204,7 @@ void CLink_BC_HH_SR_XC1::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
     m_ArmFlanges.OutputGraph(graph, mode, view, false);
     WebPlate().OutputGraph(graph, mode, view, true);
     if (StubColumn().GetSec() && StubColumn().GetSec()->GetType() == CString("Sec.Base.I")) {
-        const CReal y = m_ColumnBelow.Get(SEC_TW) / 2.0 + m_Stiffeners.GetT();
+        const CReal y = m_ColumnBelow.Get(SEC_TW) / 2.0 + StiffenerExtent();
         const CReal xb = m_ColumnBelow.Line2().GetStPt().x, xc = m_ColumnBelow.Line3().GetStPt().x;
         mani.Add(CGLine(CPt2D(xb, y), CPt2D(xc, y)));
         mani.Add(CGLine(CPt2D(xb, CReal(0.0) - y), CPt2D(xc, CReal(0.0) - y)));
@@ -195,7 +222,8 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     // Types that stand on another column switch the H stiffeners and arm
     // flanges off: only parts that exist are marked.
     if (GetColumnFlag() != 0 && m_Stiffeners.IsExist())
-        mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -1.9198621771937054, 15.0, true));
+        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiffeners, StiffenerExtent()), m_Stiffeners.GetCenter(),
+                         -1.9198621771937054, 15.0, true));
     const CReal E1 = m_WeldEnd.m_Du;
     if (mode != 0) {
         CLinkBan& plate = WebPlate();
@@ -303,7 +331,13 @@ bool CLink_BC_HH_SR_XC2::AutoDesign()
 {
     const bool result = CLinkBeamSecICompositXuan::AutoDesign();
     SetBoltDist(SpliceBoltDist());
-    return result;
+    return result && DesignStiffenersOf(m_Stiffeners, StiffenerExtent());
+}
+
+int CLink_BC_HH_SR_XC2::RunCheck()
+{
+    const int r = CLinkBeamSecICompositXuan::RunCheck();
+    return CheckStiffenersOf(m_Stiffeners, StiffenerExtent()) ? r : 0;
 }
 
 CReal CLink_BC_HH_SR_XC2::SpliceBoltDist() const
@@ -320,6 +354,16 @@ CReal CLink_BC_HH_SR_XC2::SpliceBoltDist() const
     if (b + l > (e - tf1) - c1)
         l -= 5.0 * static_cast<int>(0.2 * ((b + l) - (e - tf1) + c1) + 0.998);
     return (beam.Line4().GetStPt().y - l) - b + WebBolts().GetRowEdge();
+}
+
+bool CLink_BC_HH_SR_XC2::StubAtFace(SStubAtFace& stub)
+{
+    stub.flanges = m_ArmFlanges.IsExist() ? &m_ArmFlanges : nullptr;
+    stub.tf = m_ArmFlanges.GetT();
+    stub.web = &m_ArmWeb;
+    stub.tw = m_ArmWeb.GetT();
+    stub.hw = m_ArmWeb.GetLy();
+    return true;
 }
 
 void CLink_BC_HH_SR_XC2::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -348,7 +392,8 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     const CReal k = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag() != 0 && m_Stiffeners.IsExist())
-        mani.Add(CGLLStr(m_Stiffeners.GetNo(), m_Stiffeners.GetCenter(), -1.9198621771937054, 15.0, true));
+        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiffeners, StiffenerExtent()), m_Stiffeners.GetCenter(),
+                         -1.9198621771937054, 15.0, true));
     const CReal E1 = m_WeldEnd.m_Du, H = Beam().Get(SEC_H), L = GetArmLength();
     if (mode != 0) {
         CLinkBan& plate = WebPlate();

@@ -30,15 +30,24 @@ public:
     void Generate() override;
     void InitEles() override;
     void CheckGeneral() override;
+    // The stub's rows, then the column's stiffeners (a box's diaphragms).
+    int RunCheck() override;
+    // The stub's design, then the stiffeners' thickness.
+    bool AutoDesign() override;
     bool HasPanelZone() const override { return true; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The arm flanges (where they stand) and the arm web's tongue, welded
+    // to the column between the flanges or the rings.
+    bool StubAtFace(SStubAtFace& stub) override;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
     CLinkSecI& ColumnAbove() { return m_ColumnAbove; }
     CLinkBanSec& ArmFlanges() { return m_ArmFlanges; }
     CLinkBanSec& Stiffeners() { return m_Stiffeners; }
     CWeldEnd44& WeldEnd44() { return m_WeldEnd; }
+    // The stiffeners' width: beside the H column's web, or across a box.
+    virtual CReal StiffenerExtent() const { return HStiffenerExtent(m_ColumnBelow); }
 
 protected:
     // The column piece the arm stands on, and its stiffening at the beam
@@ -71,8 +80,10 @@ public:
 
     void Generate() override;
     // The base's design, then the splice set on 5 mm steps between the
-    // flange clearances.
+    // flange clearances, then the stiffeners' thickness.
     bool AutoDesign() override;
+    // The stub's rows, then the column's stiffeners (a box's diaphragms).
+    int RunCheck() override;
     void InitEles() override;
     void CheckGeneral() override;
     bool HasPanelZone() const override { return true; }
@@ -81,6 +92,8 @@ public:
     // The distance from the beam top to the top bolt row that sets the web
     // splice of the current plate height between the flange clearances.
     CReal SpliceBoltDist() const;
+    // The arm flanges (where they stand) and the arm web.
+    bool StubAtFace(SStubAtFace& stub) override;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
     CLinkSecI& ColumnAbove() { return m_ColumnAbove; }

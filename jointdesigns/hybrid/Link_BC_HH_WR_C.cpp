@@ -108,6 +108,20 @@ void CLink_BC_HH_WR_C::Generate()
     m_ColumnAbove.SetDefaultPts();
 }
 
+bool CLink_BC_HH_WR_C::StubAtFace(SStubAtFace& stub)
+{
+    // The arm flanges widen towards the web; the weld is taken as wide as
+    // the beam flange, the narrowest section of the plate.
+    const CLinkSecI& beam = Beam();
+    stub.flanges = &m_ArmFlanges;
+    stub.tf = m_ArmFlanges.GetT();
+    stub.web = &WebPlate();
+    stub.tw = WebPlate().GetT();
+    stub.hw = beam.Get(SEC_H) - CReal(2.0) * beam.Get(SEC_TF1);
+    stub.back = (m_ColumnBelow.Get(SEC_B1) - m_ColumnBelow.Get(SEC_TW)) / 2.0;
+    return true;
+}
+
 void CLink_BC_HH_WR_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
     CGMani& mani = *graph->GetMani();

@@ -25,6 +25,9 @@ public:
     void InitEles() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The arm flanges and the web plate welded to the column web, half the
+    // column flange's width less half its web behind the face.
+    bool StubAtFace(SStubAtFace& stub) override;
 
     CLinkSecI& ColumnBelow() { return m_ColumnBelow; }
     CLinkSecI& ColumnAbove() { return m_ColumnAbove; }

@@ -95,6 +95,14 @@ void CLink_BC_HP_R_C::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
         CLinkBeamSecICompositXuan::DrawColumn(graph, mode, 1);
 }
 
+bool CLink_BC_HP_R_C::StubAtFace(SStubAtFace& stub)
+{
+    stub.web = &m_ArmWeb;
+    stub.tw = m_ArmWeb.GetT();
+    stub.hw = m_ArmWeb.GetLy();
+    return true;
+}
+
 void CLink_BC_HP_R_C::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
     DrawPipeStub(graph, mode, view, m_ColumnBelow, m_Ring, &m_ArmWeb, m_WeldEnd);

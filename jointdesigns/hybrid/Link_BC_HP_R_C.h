@@ -28,6 +28,8 @@ public:
     void InitEles() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The stub web welded to the pipe between the rings.
+    bool StubAtFace(SStubAtFace& stub) override;
     // The column in the side view only.
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
 

@@ -31,6 +31,9 @@ public:
     // The stub base's rows, the ring width among them.
     void CheckGeneral() override { CLinkBeamSecICompositXuan::CheckGeneral(); }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The tongue starts at the stub's end, clear of the pipe: nothing of
+    // the web is welded to it.
+    bool StubAtFace(SStubAtFace& /*stub*/) override { return false; }
 
     CLinkSecPipe& PipeBelow() { return m_PipeBelow; }
     CLinkSecPipe& PipeAbove() { return m_PipeAbove; }

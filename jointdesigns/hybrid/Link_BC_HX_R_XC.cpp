@@ -55,9 +55,14 @@ void CLink_BC_HX_R_XC1::InitEles()
     BoxPlanes(m_BoxBelow, m_BoxAbove);
 }
 
+CReal CLink_BC_HX_R_XC1::StiffenerExtent() const
+{
+    return m_BoxBelow.Get(SEC_B) - CReal(2.0) * m_BoxBelow.Get(SEC_TW);
+}
+
 void CLink_BC_HX_R_XC1::StiffenColumn()
 {
-    StiffenBox(Stiffeners(), m_BoxBelow, m_BoxBelow.Get(SEC_B) - CReal(2.0) * m_BoxBelow.Get(SEC_TW));
+    StiffenBox(Stiffeners(), m_BoxBelow, StiffenerExtent());
 }
 
 CLink_BC_HX_R_XC2::CLink_BC_HX_R_XC2()

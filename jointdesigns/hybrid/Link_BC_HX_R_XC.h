@@ -23,10 +23,12 @@ public:
 
     CLinkSecBox& BoxBelow() { return m_BoxBelow; }
     CLinkSecBox& BoxAbove() { return m_BoxAbove; }
+    // The diaphragms are as wide as the box inside, B − 2·tw.
+    CReal StiffenerExtent() const override;
 
 protected:
     CLinkSecI& StubColumn() override { return m_BoxBelow; }
-    // Diaphragms as wide as the box inside, B − 2·tw.
+    // Diaphragms of that width.
     void StiffenColumn() override;
     bool BeamBeyondGap() const override { return false; }
 

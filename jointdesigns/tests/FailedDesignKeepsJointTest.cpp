@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Bolt.h"
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 #include "ReadBack.h"
@@ -60,8 +61,13 @@ TEST_F(LinkTest, AFailedDesignLeavesTheJointAsItWas)
             const std::vector<uint8_t> bytes = KeptBytes(*j, msg);
             const std::string rows = RowsText(j->Results());
             if (j->DesignAndCheck()) {
-                // Success as the design and its check alone give it.
+                // Success as the design and its check alone give it, with
+                // the bolt the design chose.
                 std::unique_ptr<CLinkBase> k = KeptJointAt(key, c.scale, c.method);
+                const std::vector<CBolt*> chosen = j->DesignBolts();
+                for (CBolt* b : k->DesignBolts())
+                    b->SetDBolt(chosen.front()->GetDBolt());
+                k->Generate();
                 ASSERT_TRUE(k->AutoDesign()) << k->GetMessage().str();
                 k->Generate();
                 k->Check();

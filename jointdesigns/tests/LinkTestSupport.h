@@ -15,6 +15,12 @@ class LinkTest : public JointTest {};
 
 using sectest::Book;
 
+// Whether the text begins with the head.
+inline bool MessageStartsWith(const CString& text, const CString& head)
+{
+    return text.str().rfind(head.str(), 0) == 0;
+}
+
 // The keys of the joint kinds the plug-in serves, in the registry's order.
 inline std::vector<const char*> JointKindKeys()
 {

@@ -143,13 +143,22 @@ bool CLink_BC_HH_SR_W::AutoDesign()
     return ribs && panel;
 }
 
+CReal CLink_BC_HH_SR_W::RibWidth() const
+{
+    // A box column's ribs are its diaphragms, across the box inside; on an
+    // H column they stand out from the web to 10 mm inside the flange tips.
+    const CLinkSec* column = GetColumn();
+    if (!column)
+        return 0.0;
+    if (!OnHColumn())
+        return column->Get(SEC_B1) - CReal(2.0) * column->Get(SEC_TW);
+    return (column->Get(SEC_B1) - column->Get(SEC_TW)) / 2.0 - 10.0;
+}
+
 bool CLink_BC_HH_SR_W::CheckRibs()
 {
-    // A box column's ribs are its diaphragms; on an H column they stand out
-    // from the web to 10 mm inside the flange tips.
     const bool h = OnHColumn();
-    const CReal outstand = h ? (m_Lower.Get(SEC_B1) - m_Lower.Get(SEC_TW)) / 2.0 - 10.0 : CReal(0.0);
-    return CheckColumnStiffeners(m_Ribs, !h, outstand);
+    return CheckColumnStiffeners(m_Ribs, !h, h ? RibWidth() : CReal(0.0));
 }
 
 void CLink_BC_HH_SR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -164,7 +173,8 @@ void CLink_BC_HH_SR_W::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag())
-        mani.Add(CGLLStr(m_Ribs.GetNo(), m_Ribs.GetCenter(), -1.9198621771937054, 15.0, false));
+        mani.Add(
+            CGLLStr(ColumnStiffenerMark(m_Ribs, RibWidth()), m_Ribs.GetCenter(), -1.9198621771937054, 15.0, false));
     if (mode != 0 && GetColumn())
         AddWebWeldTag(mani);
     DrawWeldDims(graph, view);

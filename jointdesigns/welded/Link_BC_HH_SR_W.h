@@ -51,6 +51,8 @@ private:
     // The column's stiffener check on the rib plates (the diaphragms of a
     // box).
     bool CheckRibs();
+    // The ribs' width (a box's diaphragms': across the box inside).
+    CReal RibWidth() const;
     // The beam stands on the H column (not on the box of the derived type).
     bool OnHColumn() const;
 

@@ -394,7 +394,7 @@ void CBarGroup::CheckConstruct()
          {std::tuple<const char*, double, double>{"X向主筋中心距(mm)", sx, dX}, {"Y向主筋中心距(mm)", sy, dY}}) {
         const CString text = CString::Formatted("%.0f", pitch);
         AddMinRow(item, pitch, text, MinBarPitch(d), CString::Formatted("最小限值%.2f", MinBarPitch(d)));
-        AddMaxRow(item, pitch, text, kMaxBarPitch, "最大限值200");
+        AddSizeMaxRow(item, pitch, text, kMaxBarPitch, "最大限值200");
     }
     AddMinRow("X向锚固长度", GetFixLenX().toD(), CString::Formatted("%.0f", GetFixLenX().toD()), 35.0 * dX,
               CString::Formatted("最小限值%.2f", 35.0 * dX));

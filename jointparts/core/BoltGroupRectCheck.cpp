@@ -287,7 +287,7 @@ void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CRea
         const CString valueText = CString::Formatted("%g", r.value);
         const CString limitText = CString::Formatted(r.limitFormat, r.limit);
         const bool passed = r.isMin ? AddMinRow(r.item, r.value, valueText, r.limit, limitText)
-                                    : AddMaxRow(r.item, r.value, valueText, r.limit, limitText);
+                                    : AddSizeMaxRow(r.item, r.value, valueText, r.limit, limitText);
         if (out) {
             *out << tab << r.label << r.value << (r.isMin ? "，最小限值为" : "，最大限值为") << r.limit;
             WriteVerdict(passed);

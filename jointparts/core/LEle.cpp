@@ -240,6 +240,14 @@ bool CLEle::AddMaxRow(const CString& item, double value, const CString& valueTex
     return passed;
 }
 
+bool CLEle::AddSizeMaxRow(const CString& item, double value, const CString& valueText, double limit,
+                          const CString& limitText)
+{
+    const bool passed = CReal(value) > 0.0 && CResultInfo::Holds(value, limit, "≤");
+    AddCheckRow(LROW_DETAIL, item, valueText, limitText, value, limit, passed);
+    return passed;
+}
+
 // ---------------------------------------------------------------- CLEles
 
 void CLEles::Reset()

@@ -144,6 +144,10 @@ protected:
     // Detailing rows against a minimum or a maximum; return the verdict.
     bool AddMinRow(const CString& item, double value, const CString& valueText, double limit, const CString& limitText);
     bool AddMaxRow(const CString& item, double value, const CString& valueText, double limit, const CString& limitText);
+    // A maximum on a size that only a positive value has (a weld leg, a bolt
+    // pitch): zero or less is no such size and passes no maximum.
+    bool AddSizeMaxRow(const CString& item, double value, const CString& valueText, double limit,
+                       const CString& limitText);
     // The verdict end of a book line on the borrowed writer.
     void WriteVerdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
 

@@ -152,9 +152,11 @@ void CWeldFillet::CheckConstruct()
     const CReal hmax = GetMaxH();
     if (out)
         *out << "=" << hmax << "mm(取整)" << endl;
-    const bool maxPassed = AddMaxRow(item, h.toD(), value, hmax.toD(), CString::Formatted("最大限值%g", hmax.toD()));
+    const bool maxPassed =
+        AddSizeMaxRow(item, h.toD(), value, hmax.toD(), CString::Formatted("最大限值%g", hmax.toD()));
     if (out) {
-        *out << tab << h << (maxPassed ? " <= " : " > ") << hmax;
+        // A leg of no size passes no maximum, though it lies below it.
+        *out << tab << h << (h > hmax ? " > " : " <= ") << hmax;
         WriteVerdict(maxPassed);
         *out << endl;
     }

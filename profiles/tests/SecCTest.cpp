@@ -324,8 +324,9 @@ TEST(SecC, AiscChannelsWithinFivePerCent)
 //
 // The thin-walled formulas take plate lengths reduced by t and the true Ix
 // of the outline; on the thin rows (H/t 70 to 110) e0 comes out 2.2 to 3.0 %
-// above the table's shear-centre distance, It 0.7 to 1.0 % above, Iw within
-// 1 %, Ww1 4.9 to 7.5 % below and Ww2 1.0 to 2.0 % above.
+// above the table's shear-centre distance, It 0.7 to 1.0 % above. Iw, Ww1
+// and Ww2 come from the walls' centre lines with the bends rounded, as the
+// table's, within 0.1 %.
 TEST(SecC, ColdFormedLippedChannels)
 {
     const auto rows = sectest::ReadSectionCsv("china/冷弯卷边C型钢.csv");
@@ -346,9 +347,9 @@ TEST(SecC, ColdFormedLippedChannels)
                                 {SEC_CX, 14, 10, 0.01, 0.01}};
         const Prop thinWalled[] = {{SEC_E0, 15, 10, 0, 0.031},
                                    {SEC_IT, 16, 1e4, 0, 0.01},
-                                   {SEC_IW, 17, 1e6, 0.01, 0.01},
-                                   {SEC_WW1, 19, 1e4, 0.076, 0},
-                                   {SEC_WW2, 20, 1e4, 0, 0.021}};
+                                   {SEC_IW, 17, 1e6, 0.001, 0.001},
+                                   {SEC_WW1, 19, 1e4, 0.001, 0.001},
+                                   {SEC_WW2, 20, 1e4, 0.001, 0.001}};
         auto expect = [&](const Prop& q) {
             const double table = Num(r[q.col]) * q.toMm, v = c.Get(q.id).toD();
             EXPECT_GE(v, table * (1 - q.below)) << r[1] << " id " << q.id;
@@ -373,6 +374,26 @@ TEST(SecC, DefaultRecordMatchesItsBentDimensions)
     CSecC c = MakeC({200, 70, 70, 2, 2, 2, 4, 0, 0, 20, 0}, SEC_MACHINE_COLD);
     for (int id : {SEC_A, SEC_IX, SEC_WX, SEC_IY, SEC_WY, SEC_WYMAX})
         EXPECT_LT(sectest::RelErr(c.Get(id).toD(), lib.Get(id).toD()), 0.01) << "id " << id;
+}
+
+// The warping figures of a cold-formed lipped channel come from its walls'
+// centre lines (Vlasov's closed form). C200x70x20x2 with sharp bends: h 198,
+// b 68, a 19; shear centre e = b·t·(b·h²/4 + a·h²/2 - 2a³/3)/Ix = 30.78 mm
+// from the web (Ix 4.5707e6 on the centre lines); Iw = e²h³t/12 +
+// h²t(e³ + (b - e)³)/6 + (a·t/6)(3h²(e - b)² - 6a·h(e² - b²) + 4a²(e + b)²)
+// = 3927.31 cm⁶, Ww1 = Iw/(e·h/2) = 128.90 cm⁴, Ww2 = Iw/((b - e)·h/2) =
+// 106.57 cm⁴ (the old h = H - 2t, a = C - t gave Iw 3722.98). Bent round
+// 2t, its record's 3708.8, 130.46 and 100.56.
+TEST(SecC, WarpingFiguresFromTheWallsCentreLines)
+{
+    CSecC sharp = MakeC({200, 70, 70, 2, 2, 2, 0, 0, 0, 20, 0}, SEC_MACHINE_COLD);
+    EXPECT_NEAR(sharp.Get(SEC_IW).toD(), 3927.31e6, 0.01e6);
+    EXPECT_NEAR(sharp.Get(SEC_WW1).toD(), 128.90e4, 0.01e4);
+    EXPECT_NEAR(sharp.Get(SEC_WW2).toD(), 106.57e4, 0.01e4);
+    CSecC bent = MakeC({200, 70, 70, 2, 2, 2, 4, 0, 0, 20, 0}, SEC_MACHINE_COLD);
+    EXPECT_NEAR(bent.Get(SEC_IW).toD(), 3708.8e6, 0.2e6);
+    EXPECT_NEAR(bent.Get(SEC_WW1).toD(), 130.46e4, 0.01e4);
+    EXPECT_NEAR(bent.Get(SEC_WW2).toD(), 100.56e4, 0.01e4);
 }
 
 // A cold-formed channel is bent from one strip: where the web and a flange,

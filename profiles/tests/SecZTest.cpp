@@ -135,7 +135,8 @@ TEST(SecZ, DefaultSection)
     EXPECT_NEAR(u.Get(SEC_AX).toD(), 335.0, 1e-9);
     EXPECT_NEAR(u.Get(SEC_AY).toD(), 522.0, 1e-9);
     EXPECT_NEAR(u.Get(SEC_IT).toD(), 3078.0, 1e-9);
-    EXPECT_NEAR(u.Get(SEC_IW).toD(), 5.49629e9, 1e4);
+    // On the walls' centre lines (h 177, b 67, lips 18.5): 5959.99 cm⁶.
+    EXPECT_NEAR(u.Get(SEC_IW).toD(), 5.959992e9, 1e4);
     EXPECT_EQ(u.Get(SEC_E0).toD(), 0.0);
 }
 
@@ -407,14 +408,11 @@ TEST(SecZ, DefaultRecordMatchesItsBentDimensions)
     EXPECT_LT(sectest::RelErr(std::fabs(z.Get(SEC_TAN).toD()), lib.Get(SEC_TAN).toD()), 0.005);
 }
 
-// Points 1 and 2 of the table's warping moduli are the web-flange and the
-// flange-lip junctions: Iw / Ww2 of every row lies within 2.5 % of the
-// sectorial coordinate at the flange-lip junction (the lip tip's is some 30 %
-// larger). The sharp-cornered midline gives Ww2 within -2.0 % .. +2.2 % of the
-// table and Ww1 8-22 % below it, the gap growing with the thickness as the
-// table's bends (inner radius 2t) pull the mean coordinate toward the web:
-// the computed warping stress at point 1 is the larger one, on the safe side.
-// Iw comes out -1.6 % .. +4.8 % from the table.
+// The table works its warping figures on the walls' centre lines with the
+// bends rounded (inner radius 2t), and takes points 1 and 2 of its moduli at
+// the middle of the web-flange and the flange-lip bends: a Z of a row's own
+// dimensions bent so gives its Iw, Ww1 and Ww2 within 0.1 % (the lip tip's
+// coordinate is some 30 % larger than point 2's).
 TEST(SecZ, WarpingModuliAgainstTheLippedZTable)
 {
     int checked = 0;
@@ -424,25 +422,13 @@ TEST(SecZ, WarpingModuliAgainstTheLippedZTable)
             f.push_back(sectest::Num(c));
         const double H = f[2], B = f[3], C = f[4], T = f[5];
         const double iwTable = f[17] * 1e6, ww1Table = f[20] * 1e4, ww2Table = f[21] * 1e4;
-        CSecZ z = MakeZ({H, B, B, T, C, 0});
-        const double iw = z.Get(SEC_IW).toD(), ww1 = z.Get(SEC_WW1).toD(), ww2 = z.Get(SEC_WW2).toD();
-        EXPECT_NEAR(iw / iwTable, 1.0, 0.05) << s[1];
-        EXPECT_NEAR(ww2 / ww2Table, 1.0, 0.025) << s[1];
-        EXPECT_GE(ww1 / ww1Table, 0.76) << s[1];
-        EXPECT_LE(ww1 / ww1Table, 0.93) << s[1];
-        // Point 2 is the flange-lip junction, not the lip tip.
-        const Sectorial o = IntegrateSectorial(H - 2 * T, B - T, C - T, T, 0);
-        EXPECT_NEAR((iwTable / ww2Table) / o.w2, 1.0, 0.025) << s[1];
+        CSecZ z = MakeZ({H, B, B, T, C, 0, 2 * T});
+        EXPECT_NEAR(z.Get(SEC_IW).toD() / iwTable, 1.0, 1e-3) << s[1];
+        EXPECT_NEAR(z.Get(SEC_WW1).toD() / ww1Table, 1.0, 1e-3) << s[1];
+        EXPECT_NEAR(z.Get(SEC_WW2).toD() / ww2Table, 1.0, 1e-3) << s[1];
         ++checked;
     }
     EXPECT_EQ(checked, 21);
-
-    // The default record's own moduli: 353.32 and 138.92 cm4 against
-    // 309.12 (-12.5 %) and 135.68 (-2.3 %) computed.
-    CSecZ u;
-    u.SetDefine();
-    EXPECT_NEAR(u.Get(SEC_WW1).toD(), 3.0912e6, 100.0);
-    EXPECT_NEAR(u.Get(SEC_WW2).toD(), 1.3568e6, 100.0);
 }
 
 // Iw, Ww1 and Ww2 equal the direct integration of the sectorial coordinate
@@ -450,20 +436,31 @@ TEST(SecZ, WarpingModuliAgainstTheLippedZTable)
 // inclined-lip form meets the right-angled one as the angle goes to 0.
 TEST(SecZ, WarpingAgainstTheIntegratedSectorialCoordinate)
 {
+    // On the walls' centre lines: the web H - T high; a flange from the
+    // web's centre line to the lip's, which meets it halfway between the
+    // bend's corners (tc = T·tan(45° - a/2) apart); the lip on to the middle
+    // of its end.
     const double H = 180, B = 70, T = 3, C = 20;
-    const double h = H - 2 * T, b = B - T, c = C - T;
+    const double h = H - T;
     for (double a : {0.0, 0.002, 0.3, -0.3, 1.0}) {
         CSecZ z = MakeZ({H, B, B, T, C, a});
+        const double tc = T * std::tan(M_PI / 4 - a / 2);
+        const double b = B - T / 2 - tc / 2, c = C - tc + T / 2 * std::cos(a) - tc / 2 * std::sin(a);
         const Sectorial o = IntegrateSectorial(h, b, c, T, a);
         EXPECT_NEAR(z.Get(SEC_IW).toD(), o.Iw, 1e-9 * o.Iw) << a;
         EXPECT_NEAR(z.Get(SEC_WW1).toD(), o.Iw / o.w1, 1e-9 * o.Iw / o.w1) << a;
         EXPECT_NEAR(z.Get(SEC_WW2).toD(), o.Iw / o.w2, 1e-9 * o.Iw / o.w2) << a;
     }
-    // Plain Z: point 2 is the flange's free edge.
+    // Plain Z: the flange runs B - T/2 to its free edge, point 2.
     CSecZ p = MakeZ({H, B, B, T, 0, 0});
-    const Sectorial o = IntegrateSectorial(h, b, 0, T, 0);
+    const Sectorial o = IntegrateSectorial(h, B - T / 2, 0, T, 0);
     EXPECT_NEAR(p.Get(SEC_IW).toD(), o.Iw, 1e-9 * o.Iw);
     EXPECT_NEAR(p.Get(SEC_WW2).toD(), o.Iw / o.w2, 1e-9 * o.Iw / o.w2);
+    // Z180x70x20x3 by hand, lips square: 5959.99 cm⁶ (the old h = H - 2T,
+    // c = C - T gave 5496.29, 7.8 % low); Z160x60x20x2.5 with lips at 45°:
+    // 3188.28 cm⁶ (2776.17 before, 12.9 % low).
+    EXPECT_NEAR(MakeZ({180, 70, 70, 3, 20, 0}).Get(SEC_IW).toD(), 5959.99e6, 0.01e6);
+    EXPECT_NEAR(MakeZ({160, 60, 60, 2.5, 20, M_PI / 4}).Get(SEC_IW).toD(), 3188.28e6, 0.01e6);
 }
 
 TEST(SecZ, RoundTripsThroughAStream)

@@ -53,6 +53,14 @@ void Bends2t(CSecData& d)
 
 const std::vector<int> kPrincipal = {SEC_A,  SEC_IX,  SEC_IY,  SEC_IXY, SEC_WX,  SEC_WY,  SEC_IXR, SEC_IYR, SEC_IU,
                                      SEC_IV, SEC_IUR, SEC_IVR, SEC_TAN, SEC_WU1, SEC_WU2, SEC_WV1, SEC_WV2};
+// The lipped shapes' warping figures, from the walls' centre lines with
+// rounded bends as the tables have them.
+const std::vector<int> kWarping = {SEC_IW, SEC_WW1, SEC_WW2};
+const std::vector<int> kLippedZ = [] {
+    std::vector<int> ids = kPrincipal;
+    ids.insert(ids.end(), kWarping.begin(), kWarping.end());
+    return ids;
+}();
 const std::vector<int> kEqualAngle = {SEC_A,  SEC_IX, SEC_IY,  SEC_IXY, SEC_WX,  SEC_WXMAX, SEC_IXR,   SEC_IYR,
                                       SEC_IU, SEC_IV, SEC_IUR, SEC_IVR, SEC_TAN, SEC_WU,    SEC_WUMAX, SEC_WV};
 const std::vector<int> kAngle = {SEC_A,   SEC_IX,  SEC_IY, SEC_IXY, SEC_WX,  SEC_WXMAX, SEC_WY, SEC_WYMAX,
@@ -76,13 +84,13 @@ const OwnCase kCases[] = {
     {"[冷弯卷边Z形]",
      New<CSecZ>,
      Bends2t,
-     kPrincipal,
+     kLippedZ,
      1,
      {{"Z400x120x40x10:48", 0.02}, {"Z400x120x40x10:52", 0.02}, {"Z400x120x40x10:53", 0.02}}},
     {"[冷弯卷边C型钢]",
      New<CSecC>,
      Bends2t,
-     {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR},
+     {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IW, SEC_WW1, SEC_WW2},
      1,
      kLippedCWide},
     {"[热轧等边角钢]", New<CSecL>, NoRadii, kEqualAngle, 3},

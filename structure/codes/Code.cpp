@@ -6,7 +6,6 @@
 #include "CodeStress.h"
 #include "Output.h"
 #include "SecBase.h"
-#include "SecCom.h"
 
 #include <memory>
 
@@ -78,25 +77,7 @@ CReal YieldStrength(const CMatSteel& steel)
 
 int PhiCode(const CSecBase* sec)
 {
-    // A section given by its properties states its buckling class, and so
-    // takes the curve of that class, whatever its making.
-    if (!sec || sec->GetType() == "Sec.General")
-        return QD_CODE_GB50017;
-    if (sec->GetMachineType() == SEC_MACHINE_COLD)
-        return QD_CODE_GB50018;
-    // A combination keeps no making of its own: cold-formed when every
-    // member is.
-    const CSecCom* com = dynamic_cast<const CSecCom*>(sec);
-    if (!com || com->GetSecNum() == 0)
-        return QD_CODE_GB50017;
-    for (unsigned i = 0; i < com->GetSecNum(); ++i) {
-        int type = 0;
-        CReal x, y;
-        const CPtr<CSecBase> member = com->GetSec(static_cast<int>(i), type, x, y);
-        if (!member || PhiCode(member.get()) != QD_CODE_GB50018)
-            return QD_CODE_GB50017;
-    }
-    return QD_CODE_GB50018;
+    return sec && sec->IsColdFormed() ? QD_CODE_GB50018 : QD_CODE_GB50017;
 }
 
 CReal CCodeType::GetPhi(CSecBase* sec, int axis)

@@ -93,10 +93,12 @@ protected:
 };
 
 // The code whose axial stability factor φ a section takes: a cold-formed
-// section (or a combination of cold-formed members) GB 50018's tables, a
-// rolled, welded or other section, and a section given by its properties
-// with its own class, GB 50017's curve of its section class.
-// The same split picks the section's design strength (CSecBase::GetF).
+// section (CSecBase::IsColdFormed: a combination of cold-formed members, and
+// a section given by its properties that says it is cold-formed, as the
+// floor truss's chord does) GB 50018's tables; a rolled, welded or other
+// section GB 50017's curve of its section class (a section given by its
+// properties, the class it holds). The same split picks the section's
+// design strength (CSecBase::GetF).
 int PhiCode(const CSecBase* sec);
 
 // The steel of a section; empty when the section has no material or its

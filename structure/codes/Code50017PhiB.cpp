@@ -77,253 +77,264 @@ std::pair<CReal, bool> CCode50017::BeamPhiB(CSecBase* sec, bool topCompressed)
     return PhiB(sec, topCompressed, false);
 }
 
-std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool uniform)
-{
-    CPtr<CMatSteel> steel = SectionSteel(sec);
-    if (!steel)
-        return {0.0, true};
-    if (sec->GetType() != "Sec.Base.I")
-        return {1.0, true};
-    COutput* out = m_pOutput;
-    CReal phiB = -1.0;
-    const CReal fy = YieldStrength(*steel);
-    const int grade = steel->GetTypeDetail();
-    const CReal l1 = m_l0y;
-    const int n = IsZeroDiff(l1, m_l0x) ? 0 : m_nSupportNum;
-    const CReal h = sec->Get(SEC_H);
-    // Flange 1 is the compression flange, flange 2 the tension flange.
-    const CReal b1 = sec->Get(topCompressed ? SEC_B1 : SEC_B2), t1 = sec->Get(topCompressed ? SEC_TF1 : SEC_TF2);
-    const CReal b2 = sec->Get(topCompressed ? SEC_B2 : SEC_B1), t2 = sec->Get(topCompressed ? SEC_TF2 : SEC_TF1);
+namespace {
 
-    // Exemption by l1/b1.
+// GB 50017-2003 4.2.1: a simply supported I beam loaded on its top flange
+// needs no overall stability check while l1/b1 stays below table 4.2.1's
+// limit. True when exempt (the book says so).
+bool ExemptByL1B1(COutput* out, int grade, int n, const CReal& l1, const CReal& b1)
+{
     double limit = 0.0;
     const CReal s = l1 / b1;
-    if (!uniform && ExemptLimit(grade, n, limit) && s < CReal(limit)) {
+    if (!ExemptLimit(grade, n, limit) || !(s < CReal(limit)))
+        return false;
+    if (out) {
+        COutput& o = *out;
+        o << tab << "H型钢截面或等截面工字型简支梁，荷载作用在上翼缘，" << SupportText(n) << endl;
+        o << tab << fontitalic << "l" << normalstyle << sub("1") << "/" << fontitalic << "b" << normalstyle << sub("1")
+          << "=" << l1 << "/" << b1 << "=" << s << "<" << limit << endl;
+        o << tab << tab << "不需要验算整体稳定。" << endl;
+    }
+    return true;
+}
+
+// GB 50017-2003 table B.2: φb of the hot-rolled ordinary I-beams of the
+// Chinese library, read at l1 and brought to the grade by 235/fy; -1 for any
+// other section.
+CReal RolledTableB2(COutput* out, CSecBase* sec, int n, int loadType, const CReal& l1, const CReal& h, const CReal& fy)
+{
+    CReal phiB = -1.0;
+    int lib = -1;
+    CString table;
+    long record = 0;
+    sec->GetLibParam(lib, table, record);
+    const RolledRow* row = lib == 0 && table == "[热轧普通工字钢]" ? RolledRowOf(n, loadType, h / 10.0) : nullptr;
+    if (row) {
+        CTable tab9;
+        tab9.Init(9, 1);
+        tab9.SetHeadX({2, 3, 4, 5, 6, 7, 8, 9, 10});
+        tab9.SetHeadY({1.0});
+        tab9.SetVal({row->phi[0], row->phi[1], row->phi[2], row->phi[3], row->phi[4], row->phi[5], row->phi[6],
+                     row->phi[7], row->phi[8]});
+        const CReal phiT = tab9.GetVal((l1 * 0.001).toD(), 1.0);
+        phiB = phiT * 235.0 / fy;
         if (out) {
             COutput& o = *out;
-            o << tab << "H型钢截面或等截面工字型简支梁，荷载作用在上翼缘，" << SupportText(n) << endl;
-            o << tab << fontitalic << "l" << normalstyle << sub("1") << "/" << fontitalic << "b" << normalstyle
-              << sub("1") << "=" << l1 << "/" << b1 << "=" << s << "<" << limit << endl;
-            o << tab << tab << "不需要验算整体稳定。" << endl;
-        }
-        return {1.0, false};
-    }
-
-    // Table B.2 for the hot-rolled ordinary I-beams of the Chinese library.
-    if (!uniform && !sec->GetIsDefine()) {
-        int lib = -1;
-        CString table;
-        long record = 0;
-        sec->GetLibParam(lib, table, record);
-        const RolledRow* row =
-            lib == 0 && table == "[热轧普通工字钢]" ? RolledRowOf(n, m_nLoadType, h / 10.0) : nullptr;
-        if (row) {
-            CTable tab9;
-            tab9.Init(9, 1);
-            tab9.SetHeadX({2, 3, 4, 5, 6, 7, 8, 9, 10});
-            tab9.SetHeadY({1.0});
-            tab9.SetVal({row->phi[0], row->phi[1], row->phi[2], row->phi[3], row->phi[4], row->phi[5], row->phi[6],
-                         row->phi[7], row->phi[8]});
-            const CReal phiT = tab9.GetVal((l1 * 0.001).toD(), 1.0);
-            phiB = phiT * 235.0 / fy;
-            if (out) {
-                COutput& o = *out;
-                o << tab << "扎制普通工字钢" << SupportText(n) << endl;
-                o << tab << "查表B.2，可知φ" << sub("b") << "=" << phiT << endl;
-                o << tab << "φ" << sub("b") << "=" << phiT << "×235/" << fy << "=" << phiB << endl;
-            }
+            o << tab << "扎制普通工字钢" << SupportText(n) << endl;
+            o << tab << "查表B.2，可知φ" << sub("b") << "=" << phiT << endl;
+            o << tab << "φ" << sub("b") << "=" << phiT << "×235/" << fy << "=" << phiB << endl;
         }
     }
+    return phiB;
+}
 
-    if (phiB == CReal(-1.0)) {
-        // ηb after B.1: αb = I1/(I1 + I2) with the flanges' second moments
-        // about y; flange 1 is the compression flange.
-        CReal etaB = 0.0, alphaB = 0.5;
-        if (IsZeroDiff(b1, b2) && IsZeroDiff(t1, t2)) {
-            if (out)
-                *out << tab << "双轴对称截面："
-                     << "η" << sub("b") << "="
-                     << "0" << endl;
-        } else {
-            const CReal I1 = t1 * b1 * b1 * b1 / 12.0, I2 = t2 * b2 * b2 * b2 / 12.0;
-            alphaB = I1 / (I1 + I2);
-            const bool compressionLarger = I1.toD() > I2.toD();
-            etaB = compressionLarger ? CReal(0.8) * (CReal(2.0) * alphaB - 1.0) : CReal(2.0) * alphaB - 1.0;
-            if (out) {
-                COutput& o = *out;
-                o << tab << "截面不对称影响系数：" << endl;
-                o << tab << tab << "受压翼缘对y轴惯性矩：I" << sub("1") << "=t" << sub("1") << "*b" << sub("1")
-                  << super("^3") << "/12=" << t1 << "×" << b1 << super("^3") << "/12=" << I1 << "mm" << super("^4")
-                  << endl;
-                o << tab << tab << "受拉翼缘对y轴惯性矩：I" << sub("2") << "=t" << sub("2") << "*b" << sub("2")
-                  << super("^3") << "/12=" << t2 << "×" << b2 << super("^3") << "/12=" << I2 << "mm" << super("^4")
-                  << endl;
-                o << tab << tab << tab << "α" << sub("b") << "="
-                  << "I" << sub("1") << "/"
+// GB 50017-2003 B.1: the asymmetry factor ηb from αb = I1/(I1 + I2), the
+// flanges' second moments about y; flange 1 is the compression flange.
+CReal EtaB(COutput* out, const CReal& b1, const CReal& t1, const CReal& b2, const CReal& t2, CReal& alphaB)
+{
+    CReal etaB = 0.0;
+    alphaB = 0.5;
+    if (IsZeroDiff(b1, b2) && IsZeroDiff(t1, t2)) {
+        if (out)
+            *out << tab << "双轴对称截面："
+                 << "η" << sub("b") << "="
+                 << "0" << endl;
+    } else {
+        const CReal I1 = t1 * b1 * b1 * b1 / 12.0, I2 = t2 * b2 * b2 * b2 / 12.0;
+        alphaB = I1 / (I1 + I2);
+        const bool compressionLarger = I1.toD() > I2.toD();
+        etaB = compressionLarger ? CReal(0.8) * (CReal(2.0) * alphaB - 1.0) : CReal(2.0) * alphaB - 1.0;
+        if (out) {
+            COutput& o = *out;
+            o << tab << "截面不对称影响系数：" << endl;
+            o << tab << tab << "受压翼缘对y轴惯性矩：I" << sub("1") << "=t" << sub("1") << "*b" << sub("1")
+              << super("^3") << "/12=" << t1 << "×" << b1 << super("^3") << "/12=" << I1 << "mm" << super("^4") << endl;
+            o << tab << tab << "受拉翼缘对y轴惯性矩：I" << sub("2") << "=t" << sub("2") << "*b" << sub("2")
+              << super("^3") << "/12=" << t2 << "×" << b2 << super("^3") << "/12=" << I2 << "mm" << super("^4") << endl;
+            o << tab << tab << tab << "α" << sub("b") << "="
+              << "I" << sub("1") << "/"
+              << "("
+              << "I" << sub("1") << "+"
+              << "I" << sub("2") << ")"
+              << "=" << I1 << "/"
+              << "(" << I1 << "+" << I2 << ")"
+              << "=" << alphaB << endl;
+            if (compressionLarger)
+                o << tab << tab << "I" << sub("1") << ">"
+                  << "I" << sub("2") << "受压翼缘加强" << endl
+                  << tab << tab << "η" << sub("b") << "="
+                  << "0.8"
+                  << "*"
                   << "("
-                  << "I" << sub("1") << "+"
-                  << "I" << sub("2") << ")"
-                  << "=" << I1 << "/"
-                  << "(" << I1 << "+" << I2 << ")"
-                  << "=" << alphaB << endl;
-                if (compressionLarger)
-                    o << tab << tab << "I" << sub("1") << ">"
-                      << "I" << sub("2") << "受压翼缘加强" << endl
-                      << tab << tab << "η" << sub("b") << "="
-                      << "0.8"
-                      << "*"
-                      << "("
-                      << "2"
-                      << "*"
-                      << "α" << sub("b") << "-"
-                      << "1"
-                      << ")"
-                      << "="
-                      << "0.8"
-                      << "×"
-                      << "(" << 2 << "×" << alphaB << "-" << 1 << ")"
-                      << "=" << etaB << endl;
-                else
-                    o << tab << tab << "I" << sub("1") << (I1 == I2 ? "=" : "<") << "I" << sub("2")
-                      << (I1 == I2 ? "" : "受拉翼缘加强") << endl
-                      << tab << tab << "η" << sub("b") << "="
-                      << "2"
-                      << "*"
-                      << "α" << sub("b") << "-"
-                      << "1"
-                      << "=" << 2 << "×" << alphaB << "-"
-                      << "1"
-                      << "=" << etaB << endl;
-            }
-        }
-        // βb; uniform bending (equal end moments, table B.1 item 10) is 1.0.
-        const CReal xi = l1 * t1 / (b1 * h);
-        CReal betaB;
-        if (uniform) {
-            betaB = 1.0;
-        } else if (n == 0) {
-            if (xi <= CReal(2.0))
-                betaB = m_nLoadType == 0 ? CReal(0.69) + CReal(0.13) * xi : CReal(0.73) + CReal(0.18) * xi;
+                  << "2"
+                  << "*"
+                  << "α" << sub("b") << "-"
+                  << "1"
+                  << ")"
+                  << "="
+                  << "0.8"
+                  << "×"
+                  << "(" << 2 << "×" << alphaB << "-" << 1 << ")"
+                  << "=" << etaB << endl;
             else
-                betaB = m_nLoadType == 0 ? 0.95 : 1.09;
-        } else if (n == 1) {
-            betaB = m_nLoadType == 0 ? 1.15 : 1.75;
-        } else {
-            betaB = 1.2;
-        }
-        // Table B.1 note 6: a much stronger compression flange (αb > 0.8)
-        // without lateral support lowers βb of items 1 and 3 at small ξ.
-        CReal note6 = 1.0;
-        if (!uniform && n == 0 && alphaB > CReal(0.8) && xi <= CReal(1.0))
-            note6 = m_nLoadType != 0 && xi <= CReal(0.5) ? 0.90 : 0.95;
-        const CReal betaTable = betaB;
-        betaB = betaB * note6;
-        if (out) {
-            COutput& o = *out;
-            o << tab << "等截面工字形简支梁"
-              << "β" << sub("b") << "计算：" << endl;
-            o << tab << "受压翼缘无支撑长度：l" << sub("1") << "=" << l1 << "mm" << endl;
-            o << tab << "受压翼缘宽度：b" << sub("1") << "=" << b1 << "mm" << endl;
-            o << tab << "受压翼缘厚度：t" << sub("1") << "=t" << sub("f") << "=" << t1 << "mm" << endl;
-            o << tab << tab << "ξ"
-              << "="
-              << "(" << fontitalic << "l" << normalstyle << sub("1") << "*" << fontitalic << "t" << normalstyle
-              << sub("1") << ")"
-              << "/"
-              << "(" << fontitalic << "b" << normalstyle << sub("1") << "*"
-              << "h"
-              << ")"
-              << "="
-              << "(" << l1 << "×" << t1 << ")"
-              << "/"
-              << "(" << b1 << "×" << h << ")"
-              << "=" << xi << endl;
-            if (uniform)
-                o << tab << tab << "均匀弯曲：" << endl;
-            else if (n == 0)
-                o << tab << tab << "跨中无侧向支承，"
-                  << (m_nLoadType != 0 ? "集中荷载作用在上翼缘" : "均布荷载作用在上翼缘") << endl;
-            else if (n == 1)
-                o << tab << tab << "跨度中有一个侧向支承点，"
-                  << (m_nLoadType != 0 ? "集中荷载作用在截面高度上任意位置" : "均布荷载作用在上翼缘") << endl;
-            else
-                o << tab << tab << "跨中点有不少于两个等距离的侧向支承点，任意荷载作用在上翼缘：" << endl;
-            if (!uniform && n == 0 && xi <= CReal(2.0))
-                o << tab << tab << tab << "ξ<=2.0，"
-                  << "β" << sub("b") << "=" << (m_nLoadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "="
-                  << betaTable << endl;
-            else if (!uniform && n == 0)
-                o << tab << tab << tab << "ξ > 2.0，"
-                  << "β" << sub("b") << "=" << betaTable << endl;
-            else
-                o << tab << tab << tab << "β" << sub("b") << "=" << betaTable << endl;
-            if (note6 != CReal(1.0))
-                o << tab << tab << tab << "α" << sub("b") << ">0.8，β" << sub("b") << "=" << note6 << "×" << betaTable
-                  << "=" << betaB << endl;
-        }
-        // Formula B.1-1.
-        // Wx of the compressed fibre, not the smaller of the two.
-        const CReal iy = sec->Get(SEC_IYR), A = sec->Get(SEC_A), Wx = CompressionW(sec, topCompressed);
-        const CReal lambdaY = l1 / iy;
-        const CReal r = lambdaY * t1 / (CReal(4.4) * h);
-        const CReal bracket = CReal(std::sqrt(1.0 + (r * r).toD())) + etaB;
-        phiB = betaB * 4320.0 / lambdaY / lambdaY * A * h / Wx * bracket * 235.0 / fy;
-        if (out) {
-            COutput& o = *out;
-            o << tab << "φ" << sub("b") << "="
-              << "β" << sub("b") << "*"
-              << "("
-              << "4320"
-              << "/"
-              << "λ" << sub("y") << super("^2") << ")"
-              << "*"
-              << "("
-              << "A*h"
-              << "/"
-              << "W" << sub("x") << ")"
-              << "*"
-              << "{"
-              << "["
-              << "1"
-              << "+"
-              << "("
-              << "λ" << sub("y") << "*"
-              << "t" << sub("1") << ")" << super("^2") << "/"
-              << "("
-              << "4.4"
-              << "*"
-              << "h"
-              << ")" << super("^2") << "]" << super("^0.5") << "+"
-              << "η" << sub("b") << "}"
-              << "*"
-              << "("
-              << "235"
-              << "/" << fontitalic << "f" << normalstyle << "y"
-              << ")" << endl;
-            o << tab << tab << "=" << betaB << "×"
-              << "("
-              << "4320"
-              << "/" << lambdaY << super("^2") << ")"
-              << "×"
-              << "(" << A << "×" << h << "/" << Wx << ")"
-              << "×" << endl;
-            o << tab << tab << tab << "{"
-              << "["
-              << "1"
-              << "+"
-              << "(" << lambdaY << "×" << t1 << ")" << super("^2") << "/"
-              << "("
-              << "4.4"
-              << "×" << h << ")" << super("^2") << "]" << super("^0.5") << "+" << etaB << "}"
-              << "×"
-              << "("
-              << "235"
-              << "/" << fy << ")" << endl;
-            o << tab << tab << "=" << phiB << endl;
+                o << tab << tab << "I" << sub("1") << (I1 == I2 ? "=" : "<") << "I" << sub("2")
+                  << (I1 == I2 ? "" : "受拉翼缘加强") << endl
+                  << tab << tab << "η" << sub("b") << "="
+                  << "2"
+                  << "*"
+                  << "α" << sub("b") << "-"
+                  << "1"
+                  << "=" << 2 << "×" << alphaB << "-"
+                  << "1"
+                  << "=" << etaB << endl;
         }
     }
+    return etaB;
+}
 
-    // Inelastic reduction above 0.6, capped at 1.0.
+// GB 50017-2003 table B.1: the equivalent moment factor βb by ξ, the
+// lateral supports and the load (1.0 for uniform bending, item 10), with
+// note 6's reduction for a much stronger compression flange.
+CReal BetaB(COutput* out, bool uniform, int n, int loadType, const CReal& l1, const CReal& b1, const CReal& t1,
+            const CReal& h, const CReal& alphaB)
+{
+    const CReal xi = l1 * t1 / (b1 * h);
+    CReal betaB;
+    if (uniform) {
+        betaB = 1.0;
+    } else if (n == 0) {
+        if (xi <= CReal(2.0))
+            betaB = loadType == 0 ? CReal(0.69) + CReal(0.13) * xi : CReal(0.73) + CReal(0.18) * xi;
+        else
+            betaB = loadType == 0 ? 0.95 : 1.09;
+    } else if (n == 1) {
+        betaB = loadType == 0 ? 1.15 : 1.75;
+    } else {
+        betaB = 1.2;
+    }
+    // Table B.1 note 6: a much stronger compression flange (αb > 0.8)
+    // without lateral support lowers βb of items 1 and 3 at small ξ.
+    CReal note6 = 1.0;
+    if (!uniform && n == 0 && alphaB > CReal(0.8) && xi <= CReal(1.0))
+        note6 = loadType != 0 && xi <= CReal(0.5) ? 0.90 : 0.95;
+    const CReal betaTable = betaB;
+    betaB = betaB * note6;
+    if (out) {
+        COutput& o = *out;
+        o << tab << "等截面工字形简支梁"
+          << "β" << sub("b") << "计算：" << endl;
+        o << tab << "受压翼缘无支撑长度：l" << sub("1") << "=" << l1 << "mm" << endl;
+        o << tab << "受压翼缘宽度：b" << sub("1") << "=" << b1 << "mm" << endl;
+        o << tab << "受压翼缘厚度：t" << sub("1") << "=t" << sub("f") << "=" << t1 << "mm" << endl;
+        o << tab << tab << "ξ"
+          << "="
+          << "(" << fontitalic << "l" << normalstyle << sub("1") << "*" << fontitalic << "t" << normalstyle << sub("1")
+          << ")"
+          << "/"
+          << "(" << fontitalic << "b" << normalstyle << sub("1") << "*"
+          << "h"
+          << ")"
+          << "="
+          << "(" << l1 << "×" << t1 << ")"
+          << "/"
+          << "(" << b1 << "×" << h << ")"
+          << "=" << xi << endl;
+        if (uniform)
+            o << tab << tab << "均匀弯曲：" << endl;
+        else if (n == 0)
+            o << tab << tab << "跨中无侧向支承，" << (loadType != 0 ? "集中荷载作用在上翼缘" : "均布荷载作用在上翼缘")
+              << endl;
+        else if (n == 1)
+            o << tab << tab << "跨度中有一个侧向支承点，"
+              << (loadType != 0 ? "集中荷载作用在截面高度上任意位置" : "均布荷载作用在上翼缘") << endl;
+        else
+            o << tab << tab << "跨中点有不少于两个等距离的侧向支承点，任意荷载作用在上翼缘：" << endl;
+        if (!uniform && n == 0 && xi <= CReal(2.0))
+            o << tab << tab << tab << "ξ<=2.0，"
+              << "β" << sub("b") << "=" << (loadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "=" << betaTable
+              << endl;
+        else if (!uniform && n == 0)
+            o << tab << tab << tab << "ξ > 2.0，"
+              << "β" << sub("b") << "=" << betaTable << endl;
+        else
+            o << tab << tab << tab << "β" << sub("b") << "=" << betaTable << endl;
+        if (note6 != CReal(1.0))
+            o << tab << tab << tab << "α" << sub("b") << ">0.8，β" << sub("b") << "=" << note6 << "×" << betaTable
+              << "=" << betaB << endl;
+    }
+    return betaB;
+}
+
+// GB 50017-2003 formula B.1-1: φb of a welded or rolled I beam, with Wx of
+// the compressed fibre, not the smaller of the two.
+CReal FormulaB1(COutput* out, CSecBase* sec, bool topCompressed, const CReal& l1, const CReal& t1, const CReal& h,
+                const CReal& betaB, const CReal& etaB, const CReal& fy)
+{
+    const CReal iy = sec->Get(SEC_IYR), A = sec->Get(SEC_A), Wx = CCode50017::CompressionW(sec, topCompressed);
+    const CReal lambdaY = l1 / iy;
+    const CReal r = lambdaY * t1 / (CReal(4.4) * h);
+    const CReal bracket = CReal(std::sqrt(1.0 + (r * r).toD())) + etaB;
+    const CReal phiB = betaB * 4320.0 / lambdaY / lambdaY * A * h / Wx * bracket * 235.0 / fy;
+    if (out) {
+        COutput& o = *out;
+        o << tab << "φ" << sub("b") << "="
+          << "β" << sub("b") << "*"
+          << "("
+          << "4320"
+          << "/"
+          << "λ" << sub("y") << super("^2") << ")"
+          << "*"
+          << "("
+          << "A*h"
+          << "/"
+          << "W" << sub("x") << ")"
+          << "*"
+          << "{"
+          << "["
+          << "1"
+          << "+"
+          << "("
+          << "λ" << sub("y") << "*"
+          << "t" << sub("1") << ")" << super("^2") << "/"
+          << "("
+          << "4.4"
+          << "*"
+          << "h"
+          << ")" << super("^2") << "]" << super("^0.5") << "+"
+          << "η" << sub("b") << "}"
+          << "*"
+          << "("
+          << "235"
+          << "/" << fontitalic << "f" << normalstyle << "y"
+          << ")" << endl;
+        o << tab << tab << "=" << betaB << "×"
+          << "("
+          << "4320"
+          << "/" << lambdaY << super("^2") << ")"
+          << "×"
+          << "(" << A << "×" << h << "/" << Wx << ")"
+          << "×" << endl;
+        o << tab << tab << tab << "{"
+          << "["
+          << "1"
+          << "+"
+          << "(" << lambdaY << "×" << t1 << ")" << super("^2") << "/"
+          << "("
+          << "4.4"
+          << "×" << h << ")" << super("^2") << "]" << super("^0.5") << "+" << etaB << "}"
+          << "×"
+          << "("
+          << "235"
+          << "/" << fy << ")" << endl;
+        o << tab << tab << "=" << phiB << endl;
+    }
+    return phiB;
+}
+
+// GB 50017-2003 formula B.1-2: above 0.6 the elastic φb gives way to
+// 1.07 - 0.282/φb, at most 1.0.
+CReal InelasticB12(COutput* out, CReal phiB)
+{
     if (phiB > CReal(0.6)) {
         const CReal before = phiB;
         phiB = CReal(1.07) - CReal(0.282) / phiB;
@@ -345,7 +356,40 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
             o << tab << "取φ" << sub("b") << "=φ" << sub("b") << super("^'") << "=" << phiB << endl;
         }
     }
-    return {phiB, true};
+    return phiB;
+}
+
+} // namespace
+
+std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool uniform)
+{
+    CPtr<CMatSteel> steel = SectionSteel(sec);
+    if (!steel)
+        return {0.0, true};
+    if (sec->GetType() != "Sec.Base.I")
+        return {1.0, true};
+    COutput* out = m_pOutput;
+    const CReal fy = YieldStrength(*steel);
+    const int grade = steel->GetTypeDetail();
+    const CReal l1 = m_l0y;
+    const int n = IsZeroDiff(l1, m_l0x) ? 0 : m_nSupportNum;
+    const CReal h = sec->Get(SEC_H);
+    // Flange 1 is the compression flange, flange 2 the tension flange.
+    const CReal b1 = sec->Get(topCompressed ? SEC_B1 : SEC_B2), t1 = sec->Get(topCompressed ? SEC_TF1 : SEC_TF2);
+    const CReal b2 = sec->Get(topCompressed ? SEC_B2 : SEC_B1), t2 = sec->Get(topCompressed ? SEC_TF2 : SEC_TF1);
+
+    if (!uniform && ExemptByL1B1(out, grade, n, l1, b1))
+        return {1.0, false};
+    CReal phiB = -1.0;
+    if (!uniform && !sec->GetIsDefine())
+        phiB = RolledTableB2(out, sec, n, m_nLoadType, l1, h, fy);
+    if (phiB == CReal(-1.0)) {
+        CReal alphaB;
+        const CReal etaB = EtaB(out, b1, t1, b2, t2, alphaB);
+        const CReal betaB = BetaB(out, uniform, n, m_nLoadType, l1, b1, t1, h, alphaB);
+        phiB = FormulaB1(out, sec, topCompressed, l1, t1, h, betaB, etaB, fy);
+    }
+    return {InelasticB12(out, phiB), true};
 }
 
 CReal CCode50017::UniformPhiB(CSecBase* sec, bool topCompressed)

@@ -54,6 +54,11 @@ void CCode50018::InitTables()
             m_tabDelta.SetValPos(i, c, kDelta[c][i]);
 }
 
+// The axis asked for is not looked at: φ is read at λmax = max(λx, λy)
+// (GB 50018-2002 5.2.2), never above the factor of either axis. Callers take
+// it only in N/(φ·A), where the smaller φ is the safe side; the beam-column
+// check of 5.5.2, whose amplifier 1 − φ·N/N'E grows with φ, reads each
+// axis's own factor through AxisPhi.
 CReal CCode50018::OwnPhi(CSecBase* sec, int /*axis*/)
 {
     CPtr<CMatSteel> steel = SectionSteel(sec);

@@ -84,8 +84,8 @@ bool CComBeamDesign::AddRow(const char* item, const CString& value, const CStrin
     row.m_bPassed = passed;
     row.m_nKey1 = key1;
     row.m_nKey2 = kind;
-    Results.push_back(row);
-    return passed;
+    Results.Add(row);
+    return Results.back().m_bPassed;
 }
 
 void CComBeamDesign::AddHeading(const char* item, int key1)
@@ -94,7 +94,7 @@ void CComBeamDesign::AddHeading(const char* item, int key1)
     row.m_strItem = item;
     row.m_nKey1 = key1;
     row.m_nKey2 = 2;
-    Results.push_back(row);
+    Results.Add(row);
 }
 
 void CComBeamDesign::OutputHead()

@@ -186,6 +186,13 @@ protected:
     // partial shear connection; with a writer, its derivation and ratio.
     CReal BendCapacity(const CReal& M, bool partial, COutput* out);
     bool DefCheck();
+    // The deflection check's steps: its inputs and the two combinations'
+    // deflections, the use-stage row (its deflection returned) and the total
+    // row.
+    struct SDeflection;
+    SDeflection DeflectionInputs();
+    double UseStageDeflectionRow(const SDeflection& d);
+    void TotalDeflectionRow(const SDeflection& d, double w);
     bool ConsCheck();
     bool FaceShearCheck();
     bool CheckPin(bool full);

@@ -20,12 +20,11 @@ namespace {
 // The key of the use-stage rows.
 constexpr int kUseKey = 1;
 
-// One load combination of the deflection check.
-struct Combo {
-    double F = 0, alpha = 0, beq = 0, x1 = 0, Ieq = 0, I0 = 0, A0 = 0, A1 = 0, j = 0, eta = 0;
-    double zetaRaw = 0, zeta = 0, B = 0, wcom = 0, wst = 0, w = 0;
-    bool ok = false;
-};
+// The deflection limit l/[n], with its value when n is positive.
+CString DeflectionLimitText(int n, bool nOk, double lim)
+{
+    return nOk ? CString::Formatted("l/%d=%.3f", n, lim) : CString::Formatted("l/%d", n);
+}
 
 } // namespace
 
@@ -311,13 +310,69 @@ bool CComBeamDesign::LimitCheck()
     return DefCheck();
 }
 
-bool CComBeamDesign::DefCheck()
+// The deflection check's inputs and its two combinations (GB 50017-2003
+// 11.4.1: the quasi-permanent one with 2αE, the characteristic one with αE).
+struct CComBeamDesign::SDeflection {
+    struct Combo {
+        double F = 0, alpha = 0, beq = 0, x1 = 0, Ieq = 0, I0 = 0, A0 = 0, A1 = 0, j = 0, eta = 0;
+        double zetaRaw = 0, zeta = 0, B = 0, wcom = 0, wst = 0, w = 0;
+        bool ok = false;
+    };
+    double gk = 0, qk = 0, gdq = 0, Fd = 0, Fs = 0;
+    bool partial = false;
+    double xis = 0, H = 0;
+    CReal hpR;
+    double hp = 0, be = 0, I = 0, E = 0, Ec = 0, A = 0, alphaE = 0, hc1 = 0, l = 0, Hz = 0, Acf = 0, Icf = 0;
+    double Cy = 0, dc = 0, k = 0;
+    int ns = 0;
+    double p = 0;
+    bool inputsOk = false;
+    Combo qd, st;
+    bool ok = false;
+
+    // GB 50017-2003 11.4.2: the deflection 5·F·l⁴/(384·B) under the
+    // slip-reduced stiffness B = E·Ieq/(1 + ζ), ζ = η·[0.4 − 3/(j·l)²] (not
+    // below 0), with the steel beam's deflection mixed in for a partial
+    // shear connection by the studs' ratio ξs.
+    Combo Deflection(double F, double alpha) const;
+    // The working of both combinations into the book; slabType is the
+    // slab's kind (the deck's rib or the haunch names the gap).
+    void Book(COutput* out, int32_t slabType) const;
+};
+
+CComBeamDesign::SDeflection::Combo CComBeamDesign::SDeflection::Deflection(double F, double alpha) const
 {
-    COutput* out = m_pOutput;
-    if (out) {
-        Heading(out, 2, "变形验算");
-        Heading(out, 3, "、计算参数：");
-    }
+    Combo c;
+    c.F = F;
+    c.alpha = alpha;
+    if (!inputsOk)
+        return c;
+    c.beq = be / alpha;
+    c.x1 = (c.beq * hc1 * dc) / (c.beq * hc1 + A);
+    c.Ieq = Icf / alpha + c.beq * hc1 * (dc - c.x1) * (dc - c.x1) + I + A * c.x1 * c.x1;
+    c.I0 = I + Icf / alpha;
+    c.A0 = (Acf * A) / (alpha * A + Acf);
+    if (!Positive(c.A0) || !Positive(c.I0))
+        return c;
+    c.A1 = (c.I0 + c.A0 * dc * dc) / c.A0;
+    c.j = 0.81 * std::sqrt((ns * k * c.A1) / E / c.I0 / p);
+    c.eta = 36.0 * E * dc * p * c.A0 / ns / k / Hz / l / l;
+    if (!Positive(c.j * l))
+        return c;
+    c.zetaRaw = c.eta * (0.4 + (-3.0 / (c.j * l)) / (c.j * l));
+    c.zeta = CReal(c.zetaRaw) < 0.0 ? 0.0 : c.zetaRaw;
+    c.B = (c.Ieq * E) / (1.0 + c.zeta);
+    c.wcom = ((((5.0 * F) * l) * l) * l) * l / 384.0 / c.B;
+    c.wst = 5.0 * F * l * l * l * l / 384.0 / E / I;
+    if (partial && !Positive(xis))
+        return c;
+    c.w = partial ? c.wcom + 0.5 * (c.wst - c.wcom) * ((-1.0 / xis) + 1.0) : c.wcom;
+    c.ok = std::isfinite(c.w);
+    return c;
+}
+
+CComBeamDesign::SDeflection CComBeamDesign::DeflectionInputs()
+{
     const double gk = DeadLoad.toD(), qk = LiveLoad.toD(), gdq = LiveQuasiFactor.toD();
     const double Fd = gk + gdq * qk, Fs = gk + qk;
     const bool partial = IsPartLink(nullptr);
@@ -350,39 +405,42 @@ bool CComBeamDesign::DefCheck()
     // deflections cannot be computed and both rows fail.
     const bool inputsOk = Positive(Ec) && Positive(E) && Positive(I) && Positive(A) && Positive(be) && Positive(hc1) &&
                           Positive(alphaE) && ns > 0 && Positive(k) && Positive(p) && Positive(Hz) && Positive(l);
-    auto combo = [&](double F, double alpha) {
-        Combo c;
-        c.F = F;
-        c.alpha = alpha;
-        if (!inputsOk)
-            return c;
-        c.beq = be / alpha;
-        c.x1 = (c.beq * hc1 * dc) / (c.beq * hc1 + A);
-        c.Ieq = Icf / alpha + c.beq * hc1 * (dc - c.x1) * (dc - c.x1) + I + A * c.x1 * c.x1;
-        c.I0 = I + Icf / alpha;
-        c.A0 = (Acf * A) / (alpha * A + Acf);
-        if (!Positive(c.A0) || !Positive(c.I0))
-            return c;
-        c.A1 = (c.I0 + c.A0 * dc * dc) / c.A0;
-        c.j = 0.81 * std::sqrt((ns * k * c.A1) / E / c.I0 / p);
-        c.eta = 36.0 * E * dc * p * c.A0 / ns / k / Hz / l / l;
-        if (!Positive(c.j * l))
-            return c;
-        c.zetaRaw = c.eta * (0.4 + (-3.0 / (c.j * l)) / (c.j * l));
-        c.zeta = CReal(c.zetaRaw) < 0.0 ? 0.0 : c.zetaRaw;
-        c.B = (c.Ieq * E) / (1.0 + c.zeta);
-        c.wcom = ((((5.0 * F) * l) * l) * l) * l / 384.0 / c.B;
-        c.wst = 5.0 * F * l * l * l * l / 384.0 / E / I;
-        if (partial && !Positive(xis))
-            return c;
-        c.w = partial ? c.wcom + 0.5 * (c.wst - c.wcom) * ((-1.0 / xis) + 1.0) : c.wcom;
-        c.ok = std::isfinite(c.w);
-        return c;
-    };
-    const Combo qd = combo(Fd, 2.0 * alphaE);
-    const Combo st = combo(Fs, alphaE);
-    const bool ok = qd.ok && st.ok;
+    SDeflection d;
+    d.gk = gk;
+    d.qk = qk;
+    d.gdq = gdq;
+    d.Fd = Fd;
+    d.Fs = Fs;
+    d.partial = partial;
+    d.xis = xis;
+    d.H = H;
+    d.hpR = hpR;
+    d.hp = hp;
+    d.be = be;
+    d.I = I;
+    d.E = E;
+    d.Ec = Ec;
+    d.A = A;
+    d.alphaE = alphaE;
+    d.hc1 = hc1;
+    d.l = l;
+    d.Hz = Hz;
+    d.Acf = Acf;
+    d.Icf = Icf;
+    d.Cy = Cy;
+    d.dc = dc;
+    d.k = k;
+    d.ns = ns;
+    d.p = p;
+    d.inputsOk = inputsOk;
+    d.qd = d.Deflection(Fd, 2.0 * alphaE);
+    d.st = d.Deflection(Fs, alphaE);
+    d.ok = d.qd.ok && d.st.ok;
+    return d;
+}
 
+void CComBeamDesign::SDeflection::Book(COutput* out, int32_t slabType) const
+{
     if (out && !ok)
         Line(out, 1, "变形计算参数中有不大于零的除数，无法计算挠度，不满足");
     if (out && ok) {
@@ -390,7 +448,7 @@ bool CComBeamDesign::DefCheck()
         if (hpR <= 0.0)
             Line(out, 2, "H", sub("z"), "=H+h", sub("c"), "=", H, "+", hc1, "=", Hz, " mm");
         else
-            Line(out, 2, "H", sub("z"), "=H+h", sub("c"), "+h", sub(SlabType ? "p" : "c2"), "=", H, "+", hc1, "+", hp,
+            Line(out, 2, "H", sub("z"), "=H+h", sub("c"), "+h", sub(slabType ? "p" : "c2"), "=", H, "+", hc1, "+", hp,
                  "=", Hz, " mm");
         Line(out, 1, "混凝土翼板截面参数：");
         Line(out, 2, "A", sub("cf"), "=b", sub("e"), "*h", sub("c1"), "=", be, "×", hc1, "×10", super("^-2"), "=",
@@ -401,7 +459,7 @@ bool CComBeamDesign::DefCheck()
         if (hpR <= 0.0)
             Line(out, 2, "d", sub("c"), "=C", sub("y"), "+0.5×h", sub("c1"), "=", H - Cy, "+0.5×", hc1, "=", dc, " mm");
         else
-            Line(out, 2, "d", sub("c"), "=C", sub("y"), "+h", sub(SlabType == 1 ? "p" : "c2"), "+0.5×h", sub("c1"), "=",
+            Line(out, 2, "d", sub("c"), "=C", sub("y"), "+h", sub(slabType == 1 ? "p" : "c2"), "+0.5×h", sub("c1"), "=",
                  H - Cy, "+", hp, "+0.5×", hc1, "=", dc, " mm");
         Line(out, 1, "抗剪连接件刚度系数：");
         Line(out, 2, "k=N", sub("vs"), "=", k, " N/mm");
@@ -485,22 +543,20 @@ bool CComBeamDesign::DefCheck()
             }
         }
     }
+}
 
-    // The use-stage check.
-    const double wd = qd.w, ws = st.w;
-    const double wqd = Positive(Fd) ? gdq * qk / Fd * wd : 0.0;
-    const double wqs = Positive(Fs) ? qk / Fs * ws : 0.0;
-    const double gck = ConsDeadLoad.toD();
-    const double gka = CReal(gk) > gck ? gk - gck : 0.0;
-    const double wad = Positive(Fd) ? gka / Fd * wd : 0.0;
-    const double was = Positive(Fs) ? gka / Fs * ws : 0.0;
-    const int nu = UseDefLimit, ng = TotalDefLimit;
-    const bool nuOk = nu > 0, ngOk = ng > 0;
-    const double limS = nuOk ? l / nu : 0.0, limG = ngOk ? l / ng : 0.0;
+// The use-stage row: the larger of the two combinations' deflections
+// against l/[n] (GB 50017-2003 appendix A.1.1). The deflection.
+double CComBeamDesign::UseStageDeflectionRow(const SDeflection& d)
+{
+    COutput* out = m_pOutput;
+    const double l = d.l;
+    const bool ok = d.ok;
+    const double wd = d.qd.w, ws = d.st.w;
+    const int nu = UseDefLimit;
+    const bool nuOk = nu > 0;
+    const double limS = nuOk ? l / nu : 0.0;
     const double w = CReal(wd) > ws ? wd : ws;
-    auto limitText = [](int n, bool nOk, double lim) {
-        return nOk ? CString::Formatted("l/%d=%.3f", n, lim) : CString::Formatted("l/%d", n);
-    };
     bool useOk = false;
     if (ok && nuOk && Positive(limS)) {
         const double rd = wd / limS, rs = ws / limS;
@@ -519,11 +575,32 @@ bool CComBeamDesign::DefCheck()
             Line(out, 2, "ω=max(ω", sub("d"), "，ω", sub("s"), ")=", w, " mm");
         }
     }
-    AddRow("使用阶段变形(mm)", ok ? Fmt("%.3f", w) : CString("--"), limitText(nu, nuOk, limS), useOk, kUseKey);
+    AddRow("使用阶段变形(mm)", ok ? Fmt("%.3f", w) : CString("--"), DeflectionLimitText(nu, nuOk, limS), useOk,
+           kUseKey);
     if (out)
         Line(out, 1, useOk ? "ω<=" : "ω>", "[ω]", sub("s"), tab, Verdict(useOk));
+    return w;
+}
 
-    // The total deflection.
+// The total row: the use stage's added dead and live deflections and the
+// construction stage's, or the use stage's alone under temporary
+// supports, against l/[n] (GB 50017-2003 11.4.1 and appendix A.1.1).
+void CComBeamDesign::TotalDeflectionRow(const SDeflection& d, double w)
+{
+    COutput* out = m_pOutput;
+    const double l = d.l;
+    const bool ok = d.ok;
+    const double gk = d.gk, qk = d.qk, gdq = d.gdq, Fd = d.Fd, Fs = d.Fs, E = d.E, I = d.I;
+    const double wd = d.qd.w, ws = d.st.w;
+    const double wqd = Positive(Fd) ? gdq * qk / Fd * wd : 0.0;
+    const double wqs = Positive(Fs) ? qk / Fs * ws : 0.0;
+    const double gck = ConsDeadLoad.toD();
+    const double gka = CReal(gk) > gck ? gk - gck : 0.0;
+    const double wad = Positive(Fd) ? gka / Fd * wd : 0.0;
+    const double was = Positive(Fs) ? gka / Fs * ws : 0.0;
+    const int ng = TotalDefLimit;
+    const bool ngOk = ng > 0;
+    const double limG = ngOk ? l / ng : 0.0;
     double wg = w;
     double wc = 0.0, wq = 0.0, wa = 0.0;
     if (!TempSupport) {
@@ -574,6 +651,18 @@ bool CComBeamDesign::DefCheck()
         else
             Line(out, 1, totalOk ? "ω<=" : "ω>", "[ω]", sub("g"), tab, Verdict(totalOk));
     }
-    AddRow("总变形(mm)", ok ? Fmt("%.3f", wg) : CString("--"), limitText(ng, ngOk, limG), totalOk, kUseKey);
+    AddRow("总变形(mm)", ok ? Fmt("%.3f", wg) : CString("--"), DeflectionLimitText(ng, ngOk, limG), totalOk, kUseKey);
+}
+
+bool CComBeamDesign::DefCheck()
+{
+    COutput* out = m_pOutput;
+    if (out) {
+        Heading(out, 2, "变形验算");
+        Heading(out, 3, "、计算参数：");
+    }
+    const SDeflection d = DeflectionInputs();
+    d.Book(out, SlabType);
+    TotalDeflectionRow(d, UseStageDeflectionRow(d));
     return true;
 }

@@ -427,6 +427,8 @@ SupportSection ProtrudingSection(const CReal& bsf, const CReal& tp, const CReal&
 CReal SupportPhi(CCode& code, const CPtr<CMatSteel>& steel, const CReal& i, const CReal& l0, int cls, COutput* out)
 {
     CSecGeneral sec;
+    // Welded plates: GB 50017's curve of the class set below.
+    sec.SetMachineType(SEC_MACHINE_WELD);
     sec.SetMat(steel);
     sec.Set(SEC_IXR, i);
     sec.Set(SEC_IYR, i);

@@ -21,11 +21,12 @@ double Tol()
 }
 
 // The design wheel load text that GetF, GetMaxF and GetMaxF1 share:
-// "F=γc*m_GFactor*<factors>*μ*Pmax=" and the numbers.
+// "F=γc*g*<factors>*μ*Pmax=" and the numbers, g being the local gravity the
+// book's head states.
 void WriteDesignWheelLoad(COutput& o, const char* factorSymbol, const char* factorSub, const CReal* factor,
                           const CReal& gamma, const CReal& g, const CReal& mu, const CReal& pmax, const CReal& F)
 {
-    o << tab << tab << "F=γ" << sub("c") << "*m_GFactor*";
+    o << tab << tab << "F=γ" << sub("c") << "*g*";
     if (factorSymbol) {
         o << factorSymbol;
         if (factorSub)
@@ -383,10 +384,10 @@ CReal CCraneBeamLoads::GetT(COutput* out) const
         o << tab << "吊车最大侧向力标准值：T"
           << "=max(T" << sub("1") << ", T" << sub("2") << ")=" << t.T << " t" << endl;
         o << tab << "吊车侧向力和轨道偏心引起扭矩：" << endl;
-        o << tab << tab << "T" << sub("r") << "=γ" << sub("c") << "*m_GFactor*"
+        o << tab << tab << "T" << sub("r") << "=γ" << sub("c") << "*g*"
           << "(P" << sub("max") << "*e+0.75*T*h" << sub("r") << ")" << endl;
-        o << tab << tab << tab << "=" << m_Input.m_Gamma << "×m_GFactor"
-          << "×(" << t.P << "×" << e << "+0.75×" << t.T << "×" << m_Input.m_RailH << ")×10" << super("^-3") << endl;
+        o << tab << tab << tab << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×(" << t.P << "×" << e << "+0.75×"
+          << t.T << "×" << m_Input.m_RailH << ")×10" << super("^-3") << endl;
         o << tab << tab << tab << "=" << result * 1e-6 << " kN*m" << endl;
     }
     return result;

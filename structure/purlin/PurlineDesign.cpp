@@ -152,6 +152,18 @@ CReal CPurlineDesign::LoadToShearCentre(bool towards) const
     return towards ? -half : half;
 }
 
+bool CPurlineDesign::BeginRun()
+{
+    m_results.RemoveAll();
+    if (RefuseInput() || !m_pSec) {
+        EndRun();
+        return false;
+    }
+    SetCode();
+    OutputHead();
+    return true;
+}
+
 void CPurlineDesign::EndRun()
 {
     m_pOutput = nullptr;

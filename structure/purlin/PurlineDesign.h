@@ -146,6 +146,15 @@ protected:
         double x0 = 0.0, theta = 0.0, Ia = 0.0, Ifly = 0.0;
     };
     static SFreeFlange FreeFlangeOf(const CSecBase& sec);
+    // The steps of that check that read the design's own values: the
+    // rotational stiffness Ct of the sheeting's connection for a flange b
+    // wide, and the failing row of a section with no free flange.
+    double SheetingRotationalStiffness(double b) const;
+    void RefuseNoFreeFlange(const char* loadCase);
+    // Starts a run: the rows cleared, the input's rules applied, the code
+    // holder prepared and the head written; false, with the run ended, when
+    // the input is refused or there is no section.
+    bool BeginRun();
     // Detaches the writer from the design and the code holder.
     void EndRun();
     // e_a of a load on the top flange (GB 50018 A.2.1), pointing towards the

@@ -484,17 +484,8 @@ void CRPurlineDesign::CheckDeflection(const Forces& f)
 
 void CRPurlineDesign::Design()
 {
-    m_results.RemoveAll();
-    if (RefuseInput()) {
-        EndRun();
+    if (!BeginRun())
         return;
-    }
-    if (!m_pSec) {
-        EndRun();
-        return;
-    }
-    SetCode();
-    OutputHead();
     const Forces f = ComputeForces();
     if (m_pOutput) {
         m_pOutput->SetPrecision(3);

@@ -100,21 +100,26 @@ CReal CWPurlineDesign::CheckShearStrength(const CReal& Vx, const CReal& Vy)
     return AbsReal(tx) > AbsReal(ty) ? AbsReal(tx) : AbsReal(ty);
 }
 
-void CWPurlineDesign::Design()
+// The girt's loads on its two axes: the wall's dead load in the wall plane
+// between sag rods (continuous over every sag rod) and the wind normal to
+// the wall over the bays, with the book's working.
+struct CWPurlineDesign::SGirtLoads {
+    CReal L, s, ly, kM, kV, kMy, kVy, qd, Mdy, Vdx, Lm, sm, qw, Mw, Vw;
+    int nr = 0, n = 0;
+};
+
+// One load combination: the factors on the dead load and the wind, the
+// wind's sign and the row's name.
+struct CWPurlineDesign::SGirtComb {
+    double gD, gW;
+    CReal factor;
+    CString name;
+};
+
+CWPurlineDesign::SGirtLoads CWPurlineDesign::GirtLoads()
 {
-    m_results.RemoveAll();
-    if (RefuseInput()) {
-        EndRun();
-        return;
-    }
-    if (!m_pSec) {
-        EndRun();
-        return;
-    }
-    SetCode();
-    OutputHead();
-    CSecBase& sec = *m_pSec;
     COutput* out = m_pOutput;
+    SGirtLoads g;
     const CReal L = m_Span, s = m_Spacing;
     const int nr = m_nSagRods;
     const CReal ly = L / CReal(nr + 1.0);
@@ -157,9 +162,29 @@ void CWPurlineDesign::Design()
         }
     }
 
-    const CReal f = sec.GetF(), fv = sec.GetFv();
-    m_results.RemoveAll();
-    const CString key = sec.GetType();
+    g.L = L;
+    g.s = s;
+    g.nr = nr;
+    g.ly = ly;
+    g.n = n;
+    g.kM = kM;
+    g.kV = kV;
+    g.kMy = kMy;
+    g.kVy = kVy;
+    g.qd = qd;
+    g.Mdy = Mdy;
+    g.Vdx = Vdx;
+    g.Lm = Lm;
+    g.sm = sm;
+    g.qw = qw;
+    g.Mw = Mw;
+    g.Vw = Vw;
+    return g;
+}
+
+std::vector<CWPurlineDesign::SGirtComb> CWPurlineDesign::GirtCombinations(const SGirtLoads& g) const
+{
+    const CReal Mdy = g.Mdy, Vdx = g.Vdx;
     // A wall sees its wind both ways as the wind turns: the entered sign
     // first, then the reversed one, each with its own moment, torque and
     // stability case (the free flange of a girt clad on one side is
@@ -169,12 +194,7 @@ void CWPurlineDesign::Design()
     // moment grows while the wind's falls, so either may govern. Without
     // wind the permanent-led form alone (1.35D exceeds 1.2D).
     const bool wind = !IsZero(m_Wk * CReal(1000.0));
-    struct Comb {
-        double gD, gW;
-        CReal factor;
-        CString name;
-    };
-    std::vector<Comb> combs;
+    std::vector<SGirtComb> combs;
     if (!wind) {
         combs.push_back({1.35, 0.0, 1.0, "1.35D"});
     } else {
@@ -186,10 +206,22 @@ void CWPurlineDesign::Design()
                 combs.push_back({1.35, 0.84, k, CString("1.35D+0.84W") + side});
         }
     }
-    // The strength rows, then the stability rows, combination by
-    // combination.
+    return combs;
+}
+
+// The strength rows of each combination: the normal stress with the
+// bimoment of the torque where it is considered, and the shear stress
+// once for each form (the same under either sign of the wind). The
+// torques, for the stability rows.
+std::vector<CReal> CWPurlineDesign::GirtStrengthRows(const SGirtLoads& g, const std::vector<SGirtComb>& combs)
+{
+    CSecBase& sec = *m_pSec;
+    COutput* out = m_pOutput;
+    const CReal Mdy = g.Mdy, Vdx = g.Vdx, qw = g.qw, Mw = g.Mw, Vw = g.Vw, s = g.s, sm = g.sm;
+    const CReal f = sec.GetF(), fv = sec.GetFv();
+    const CString key = sec.GetType();
     std::vector<CReal> torques;
-    for (const Comb& c : combs) {
+    for (const SGirtComb& c : combs) {
         const CReal qws = qw * c.factor, Mws = Mw * c.factor, Vws = Vw * c.factor;
         const CReal Mx = CReal(c.gW) * Mws;
         // A girt opening downwards turns its weak axis round.
@@ -255,8 +287,18 @@ void CWPurlineDesign::Design()
                 *out << tab;
         }
     }
+    return torques;
+}
 
-    // Overall stability by the cladding (CECS 102:2002 6.3.7).
+// Overall stability by the cladding (CECS 102:2002 6.3.7): none checked
+// with sheeting on both sides, item 2 without sheeting, item 3 (the free
+// flange under suction) with sheeting on one side.
+void CWPurlineDesign::GirtStabilityRows(const SGirtLoads& g, const std::vector<SGirtComb>& combs,
+                                        const std::vector<CReal>& torques)
+{
+    COutput* out = m_pOutput;
+    const CReal Mdy = g.Mdy, Mw = g.Mw;
+    const CReal f = m_pSec->GetF();
     auto stabilityHeading = [&]() { WriteSection(out, " 整体稳定验算"); };
     if (m_nCladding == 2 || m_nCladding == 1)
         stabilityHeading();
@@ -266,7 +308,7 @@ void CWPurlineDesign::Design()
             *out << "两面挂板，上下翼缘挂板约束保证，可不验算整稳！" << endl << tab;
     }
     for (size_t i = 0; i < combs.size(); ++i) {
-        const Comb& c = combs[i];
+        const SGirtComb& c = combs[i];
         const CReal Mx = CReal(c.gW) * Mw * c.factor;
         const CReal My = m_bOpenDown ? -(CReal(c.gD) * Mdy) : CReal(c.gD) * Mdy;
         if (m_nCladding == 2) {
@@ -305,15 +347,17 @@ void CWPurlineDesign::Design()
             }
         }
     }
+}
 
-    // Local stability, GB 50018 only.
-    if (IsUsingGB50018()) {
-        WriteSection(out, " 局稳", false);
-        m_pCode->CheckLocalStab(m_results);
-    }
-
-    // Deflection normal to the wall under the wind over the bays, and in the
-    // wall plane under the dead load between sag rods.
+// Deflection normal to the wall under the wind over the bays, and in the
+// wall plane under the dead load between sag rods, against span/[n].
+void CWPurlineDesign::GirtDeflectionRows(const SGirtLoads& g)
+{
+    CSecBase& sec = *m_pSec;
+    COutput* out = m_pOutput;
+    const CReal L = g.L, ly = g.ly, qw = g.qw, qd = g.qd;
+    const int n = g.n, nr = g.nr;
+    const CString key = sec.GetType();
     WriteSection(out, " 挠度");
     CPtr<CMat> mat = sec.GetMat();
     const CReal E = mat ? mat->GetE() : CReal(0.0);
@@ -342,8 +386,26 @@ void CWPurlineDesign::Design()
                  << tab;
         AddCheckRow(*this, p.item, "D+W", AbsReal(v), p.l / m_DeflLimit);
     }
+}
 
-    CheckSlenderness(m_pSec, L, ly);
+void CWPurlineDesign::Design()
+{
+    if (!BeginRun())
+        return;
+    const SGirtLoads g = GirtLoads();
+    m_results.RemoveAll();
+    const std::vector<SGirtComb> combs = GirtCombinations(g);
+    const std::vector<CReal> torques = GirtStrengthRows(g, combs);
+    GirtStabilityRows(g, combs, torques);
+
+    // Local stability, GB 50018 only.
+    if (IsUsingGB50018()) {
+        WriteSection(m_pOutput, " 局稳", false);
+        m_pCode->CheckLocalStab(m_results);
+    }
+
+    GirtDeflectionRows(g);
+    CheckSlenderness(m_pSec, g.L, g.ly);
     EndRun();
 }
 

@@ -5,6 +5,8 @@
 // 50018-2002 (C and Z sections) or GB 50017-2003.
 #pragma once
 
+#include <vector>
+
 #include "PurlineDesign.h"
 
 class CWPurlineDesign : public TStoredDesign<CWPurlineDesign, CPurlineDesign> {
@@ -36,6 +38,16 @@ protected:
     // The governing shear stress of the shears along the flanges (Vx) and
     // along the web (Vy), N/mm².
     CReal CheckShearStrength(const CReal& Vx, const CReal& Vy);
+
+    // The steps of Design: the loads, the combinations (GB 50009-2001
+    // 3.2.3), the strength rows, the stability rows and the deflection rows.
+    struct SGirtLoads;
+    struct SGirtComb;
+    SGirtLoads GirtLoads();
+    std::vector<SGirtComb> GirtCombinations(const SGirtLoads& g) const;
+    std::vector<CReal> GirtStrengthRows(const SGirtLoads& g, const std::vector<SGirtComb>& combs);
+    void GirtStabilityRows(const SGirtLoads& g, const std::vector<SGirtComb>& combs, const std::vector<CReal>& torques);
+    void GirtDeflectionRows(const SGirtLoads& g);
 };
 
 extern template class TStoredDesign<CWPurlineDesign, CPurlineDesign>;

@@ -172,31 +172,34 @@ std::vector<SField> CDlgCrane::FieldsOf(CCrane* c)
                   EditAt(IDC_NAME, "吊车名称描述：", 0)),
         ChoiceField([c] { return (c->GetWheelCount() - 2) / 2; },
                     [c](double p) { c->SetWheelCount(2 * static_cast<int>(p) + 2); },
-                    ListAt(IDC_WHEELS, "吊车在其单侧的轮子数目(个)", " 2个; 4个; 6个; 8个", 1)),
-        real(IDC_HEIGHT, "总高度(mm)", &CCrane::GetCraneHeight, &CCrane::SetCraneHeight, 2, 0),
-        real(IDC_B, "宽度B(mm)", &CCrane::GetCraneWidth, &CCrane::SetCraneWidth, 3, 0),
-        real(IDC_C1, "轮距C1(mm)", &CCrane::GetCraneTread1, &CCrane::SetCraneTread1, 4, 0),
-        real(IDC_C2, "轮距C2(mm)", &CCrane::GetCraneTread2, &CCrane::SetCraneTread2, 5, 0),
-        real(IDC_C3, "轮距C3(mm)", &CCrane::GetCraneTread3, &CCrane::SetCraneTread3, 6, 0),
+                    ListAt(IDC_WHEELS, "吊车在其单侧的轮子数目(个)", " 2个; 4个; 6个; 8个", 2)),
+        real(IDC_HEIGHT, "总高度(mm)", &CCrane::GetCraneHeight, &CCrane::SetCraneHeight, 3, 0),
+        real(IDC_B, "宽度B(mm)", &CCrane::GetCraneWidth, &CCrane::SetCraneWidth, 4, 0),
+        real(IDC_C1, "轮距C1(mm)", &CCrane::GetCraneTread1, &CCrane::SetCraneTread1, 5, 0),
+        real(IDC_C2, "轮距C2(mm)", &CCrane::GetCraneTread2, &CCrane::SetCraneTread2, 6, 0),
+        real(IDC_C3, "轮距C3(mm)", &CCrane::GetCraneTread3, &CCrane::SetCraneTread3, 7, 0),
         ChoiceField([c] { return c->GetCraneType(); }, [c](double v) { c->SetCraneType(static_cast<int>(v)); },
-                    ListAt(IDC_TYPE, "吊车类型", "软钩吊车;硬钩吊车;手动/悬挂", 0, 3)),
+                    ListAt(IDC_TYPE, "吊车类型", "软钩吊车;硬钩吊车;手动/悬挂", 2, 3)),
         ChoiceField([c] { return c->GetWorkGrade(); }, [c](double v) { c->SetWorkGrade(static_cast<int>(v)); },
-                    ListAt(IDC_GRADE, "吊车工作级别", "A1~A3轻级;A4~A5中级;A6重级;A7重级;A8特重级", 1, 3)),
-        real(IDC_G, "吊车自重(t)", &CCrane::GetTotalWheight, &CCrane::SetTotalWheight, 2, 3),
-        real(IDC_Q, "吊车起重量(t)", &CCrane::GetHoistLoad, &CCrane::SetHoistLoad, 3, 3),
-        real(IDC_SPAN, "吊车跨度(mm)", &CCrane::GetSpan, &CCrane::SetSpan, 4, 3),
-        real(IDC_TROLLEY, "小车重量(t)", &CCrane::GetLittleCraneWheight, &CCrane::SetLittleCraneWheight, 5, 3),
-        real(IDC_PMAX, "吊车最大轮压(t)", &CCrane::GetMaxWheelPress, &CCrane::SetMaxWheelPress, 6, 3),
-        real(IDC_PMIN, "最小轮压(t)", &CCrane::GetMinWheelPress, &CCrane::SetMinWheelPress, 7, 3),
+                    ListAt(IDC_GRADE, "吊车工作级别", "A1~A3轻级;A4~A5中级;A6重级;A7重级;A8特重级", 3, 3)),
+        real(IDC_G, "吊车自重(t)", &CCrane::GetTotalWheight, &CCrane::SetTotalWheight, 4, 3),
+        real(IDC_Q, "吊车起重量(t)", &CCrane::GetHoistLoad, &CCrane::SetHoistLoad, 5, 3),
+        real(IDC_SPAN, "吊车跨度(mm)", &CCrane::GetSpan, &CCrane::SetSpan, 6, 3),
+        real(IDC_TROLLEY, "小车重量(t)", &CCrane::GetLittleCraneWheight, &CCrane::SetLittleCraneWheight, 7, 3),
+        real(IDC_PMAX, "吊车最大轮压(t)", &CCrane::GetMaxWheelPress, &CCrane::SetMaxWheelPress, 8, 3),
+        real(IDC_PMIN, "最小轮压(t)", &CCrane::GetMinWheelPress, &CCrane::SetMinWheelPress, 9, 3),
     };
 }
 
 CDlgCrane::CDlgCrane(int32_t mode, CWnd* parent)
     : CEntryDialog(
           mode, "吊车编辑对话框", FieldsOf(&m_Crane),
-          {SCtrlDef(IDC_HINT, ECtrl::Label, "提示：吊车轮压为估算值，以用户输入为准", "", {}, {}, SPlace(8, 0, 1, 6)),
-           SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(10, 0, 1, 6)), ButtonAt(IDC_APPLY, "确定", 9, 3),
-           ButtonAt(IDCANCEL, "取消", 9, 4)},
+          // The wheels and the geometry on the left, the crane's main data on
+          // the right, each under its group's title.
+          {GroupTitle(0, "吊车几何参数", 1, 0, 3), GroupTitle(0, "吊车主要参数", 1, 3, 3),
+           SCtrlDef(IDC_HINT, ECtrl::Label, "提示：吊车轮压为估算值，以用户输入为准", "", {}, {}, SPlace(10, 0, 1, 6)),
+           SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(12, 0, 1, 6)), ButtonAt(IDC_APPLY, "确定", 11, 3),
+           ButtonAt(IDCANCEL, "取消", 11, 4)},
           parent, IDC_APPLY, IDCANCEL, "退出")
 {
 }

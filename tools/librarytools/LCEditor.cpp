@@ -268,13 +268,15 @@ void CLCLibDlg::EditParameters()
 CDlgLCPara::CDlgLCPara(CWnd* parent)
     : CFieldDialog(
           "缺省组合参数设定",
-          {::FloatField([this]() -> float& { return m_fRatio; }, EditAt(IDC_RATIO, "有利作用时系数", 5))},
-          {SCtrlDef(IDC_SIMPLE, ECtrl::Radio, "简化规则（一般框架、排架）", "", {}, {}, SPlace(0, 0, 1, 2), "", true),
-           SCtrlDef(IDC_STANDARD, ECtrl::Radio, "标准规则", "", {}, {}, SPlace(1, 0, 1, 2)),
-           SCtrlDef(IDC_WMINUS, ECtrl::Check, "考虑风荷载的正负组合", "", {}, {}, SPlace(2, 0, 1, 2), "", true),
-           SCtrlDef(IDC_EMINUS, ECtrl::Check, "考虑地震荷载的正负组合", "", {}, {}, SPlace(3, 0, 1, 2)),
-           SCtrlDef(IDC_DEADAVAIL, ECtrl::Check, "考虑恒载有利作用", "", {}, {}, SPlace(4, 0, 1, 2)),
-           ButtonAt(IDC_OK, "确定", 6, 0), ButtonAt(IDCANCEL, "取消", 6, 1)},
+          {::FloatField([this]() -> float& { return m_fRatio; }, EditAt(IDC_RATIO, "有利作用时系数", 6))},
+          // The two rules in their group.
+          {GroupTitle(0, "可变荷载组合方法", 0, 0, 2),
+           SCtrlDef(IDC_SIMPLE, ECtrl::Radio, "简化规则（一般框架、排架）", "", {}, {}, SPlace(1, 0, 1, 2), "", true),
+           SCtrlDef(IDC_STANDARD, ECtrl::Radio, "标准规则", "", {}, {}, SPlace(2, 0, 1, 2)),
+           SCtrlDef(IDC_WMINUS, ECtrl::Check, "考虑风荷载的正负组合", "", {}, {}, SPlace(3, 0, 1, 2), "", true),
+           SCtrlDef(IDC_EMINUS, ECtrl::Check, "考虑地震荷载的正负组合", "", {}, {}, SPlace(4, 0, 1, 2)),
+           SCtrlDef(IDC_DEADAVAIL, ECtrl::Check, "考虑恒载有利作用", "", {}, {}, SPlace(5, 0, 1, 2)),
+           ButtonAt(IDC_OK, "确定", 7, 0), ButtonAt(IDCANCEL, "取消", 7, 1)},
           parent, IDC_OK, IDCANCEL)
 {
 }

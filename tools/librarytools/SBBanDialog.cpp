@@ -22,16 +22,19 @@ SCtrlDef Span(SCtrlDef d, int32_t cols)
 } // namespace
 
 CDlgSBBan::CDlgSBBan(const CPtr<CSBBans>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlgOf(lib, "板纵筋方案", add, IDC_DESC,
-                     {Span(EditAt(IDC_DESC, "方案描述:", 0), 3), EditAt(IDC_D1, "钢筋直径:", 1, 0, "mm"),
-                      ListAt(IDC_GRADE1, "等级:", kGrades, 1, 3), EditAt(IDC_GAP1, "分布间距:", 2, 0, "mm"),
-                      ListAt(IDC_SURFACE1, "表面:", kSurfaces, 2, 3),
-                      SCtrlDef(IDC_TWO, ECtrl::Check, "有第二钢筋", "", {}, {}, SPlace(3, 0, 1, 2), "", true),
-                      EditAt(IDC_D2, "钢筋直径:", 4, 0, "mm"), ListAt(IDC_GRADE2, "等级:", kGrades, 4, 3),
-                      EditAt(IDC_GAP2, "分布间距:", 5, 0, "mm"), ListAt(IDC_SURFACE2, "表面:", kSurfaces, 5, 3),
-                      SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(6, 0, 1, 5)),
-                      ButtonAt(IDC_OK, "确定", 7, 3), ButtonAt(IDC_CANCEL, "取消", 7, 4)},
-                     parent, IDC_OK, IDC_CANCEL)
+    : CSBSchemeDlgOf(
+          lib, "板纵筋方案", add, IDC_DESC,
+          // The first bar's and the second's groups.
+          WithGroupTitles({Span(EditAt(IDC_DESC, "方案描述:", 0), 3), EditAt(IDC_D1, "钢筋直径:", 1, 0, "mm"),
+                           ListAt(IDC_GRADE1, "等级:", kGrades, 1, 3), EditAt(IDC_GAP1, "分布间距:", 2, 0, "mm"),
+                           ListAt(IDC_SURFACE1, "表面:", kSurfaces, 2, 3),
+                           SCtrlDef(IDC_TWO, ECtrl::Check, "有第二钢筋", "", {}, {}, SPlace(3, 0, 1, 2), "", true),
+                           EditAt(IDC_D2, "钢筋直径:", 4, 0, "mm"), ListAt(IDC_GRADE2, "等级:", kGrades, 4, 3),
+                           EditAt(IDC_GAP2, "分布间距:", 5, 0, "mm"), ListAt(IDC_SURFACE2, "表面:", kSurfaces, 5, 3),
+                           SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(6, 0, 1, 5)),
+                           ButtonAt(IDC_OK, "确定", 7, 3), ButtonAt(IDC_CANCEL, "取消", 7, 4)},
+                          {GroupTitle(0, "钢筋属性", 1, 0, 5), GroupTitle(0, "第二钢筋属性", 3, 0, 5)}),
+          parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D1, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
     AddBatchField(IDC_GAP1, 50.0, [this](const CReal& v) { m_Scheme.SetGap1(v); });

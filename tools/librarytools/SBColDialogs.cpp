@@ -23,14 +23,17 @@ CString Num(const CReal& v)
 // ------------------------------------------------------------ rectangular columns
 
 CDlgSBCol::CDlgSBCol(const CPtr<CSBCols>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlgOf(lib, "柱纵筋方案", add, IDC_DESC,
-                     {Wide(EditAt(IDC_DESC, "方案描述:", 0)), EditAt(IDC_D1, "上下侧直径:", 1, 0, "mm"),
-                      ListAt(IDC_GRADE, "等级:", kGrades, 1, 3), EditAt(IDC_D2, "左右侧直径:", 2, 0, "mm"),
-                      ListAt(IDC_SURFACE, "表面:", kSurfaces, 2, 3), EditAt(IDC_D3, "角筋直径:", 3, 0, "mm"),
-                      ListAt(IDC_CGRADE, "等级:", kGrades, 3, 3), ListAt(IDC_CSURFACE, "表面:", kSurfaces, 4, 3),
-                      SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
-                      ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
-                     parent, IDC_OK, IDC_CANCEL)
+    : CSBSchemeDlgOf(
+          lib, "柱纵筋方案", add, IDC_DESC,
+          // The side bars' group and the corner bars'.
+          WithGroupTitles({Wide(EditAt(IDC_DESC, "方案描述:", 0)), EditAt(IDC_D1, "上下侧直径:", 1, 0, "mm"),
+                           ListAt(IDC_GRADE, "等级:", kGrades, 1, 3), EditAt(IDC_D2, "左右侧直径:", 2, 0, "mm"),
+                           ListAt(IDC_SURFACE, "表面:", kSurfaces, 2, 3), EditAt(IDC_D3, "角筋直径:", 3, 0, "mm"),
+                           ListAt(IDC_CGRADE, "等级:", kGrades, 3, 3), ListAt(IDC_CSURFACE, "表面:", kSurfaces, 4, 3),
+                           SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
+                           ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
+                          {GroupTitle(0, "钢筋属性", 1, 0, 5), GroupTitle(0, "角筋属性", 3, 0, 5)}),
+          parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D1, [this](const CReal& v) { m_Scheme.SetDiameter1(v); });
     AddBarField(IDC_D2, [this](const CReal& v) { m_Scheme.SetDiameter2(v); });
@@ -98,11 +101,12 @@ void CDlgSBCol::Apply()
 
 CDlgSBRoundCol::CDlgSBRoundCol(const CPtr<CSBRoundCols>& lib, bool add, CWnd* parent)
     : CSBSchemeDlgOf(lib, "圆柱纵筋方案", add, IDC_DESC,
-                     {Wide(EditAt(IDC_DESC, "方案描述:", 0)), EditAt(IDC_D, "直径:", 1, 0, "mm"),
-                      ListAt(IDC_GRADE, "等级", kGrades, 1, 3), EditAt(IDC_NUM, "根数:", 2, 0),
-                      ListAt(IDC_SURFACE, "表面", kSurfaces, 2, 3),
-                      SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(3, 0, 1, 5)),
-                      ButtonAt(IDC_OK, "确定", 4, 3), ButtonAt(IDC_CANCEL, "取消", 4, 4)},
+                     WithGroupTitles({Wide(EditAt(IDC_DESC, "方案描述:", 0)), EditAt(IDC_D, "直径:", 1, 0, "mm"),
+                                      ListAt(IDC_GRADE, "等级", kGrades, 1, 3), EditAt(IDC_NUM, "根数:", 2, 0),
+                                      ListAt(IDC_SURFACE, "表面", kSurfaces, 2, 3),
+                                      SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(3, 0, 1, 5)),
+                                      ButtonAt(IDC_OK, "确定", 4, 3), ButtonAt(IDC_CANCEL, "取消", 4, 4)},
+                                     {GroupTitle(0, "钢筋属性", 1, 0, 5)}),
                      parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D, [this](const CReal& v) { m_Scheme.SetDiameter(v); });

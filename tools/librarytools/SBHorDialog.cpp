@@ -22,20 +22,23 @@ bool ReadLegs(QWidget* dlg, int32_t id, int& n)
 } // namespace
 
 CDlgSBHor::CDlgSBHor(const CPtr<CSBHors>& lib, bool add, CWnd* parent)
-    : CSBSchemeDlgOf(lib, "箍筋方案", add, IDC_DESC,
-                     {[] {
-                          SCtrlDef d = EditAt(IDC_DESC, "方案描述:", 0);
-                          d.place.colSpan = 4;
-                          return d;
-                      }(),
-                      EditAt(IDC_D, "箍筋直径:", 1, 0, "mm"), ListAt(IDC_GRADE, "等级:", kGrades, 1, 3),
-                      EditAt(IDC_GAP, "箍筋间距:", 2, 0, "mm"), ListAt(IDC_SURFACE, "表面:", kSurfaces, 2, 3),
-                      SCtrlDef(IDC_STYLENAME, ECtrl::Label, "", "", {}, {}, SPlace(3, 1, 1, 2)),
-                      ButtonAt(IDC_STYLE, "...", 3, 3), EditAt(IDC_XLEGS, "箍筋肢数:", 4, 0),
-                      EditAt(IDC_YLEGS, "X", 4, 3),
-                      SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
-                      ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
-                     parent, IDC_OK, IDC_CANCEL)
+    : CSBSchemeDlgOf(
+          lib, "箍筋方案", add, IDC_DESC,
+          // The bar's group and the stirrups' form's.
+          WithGroupTitles({[] {
+                               SCtrlDef d = EditAt(IDC_DESC, "方案描述:", 0);
+                               d.place.colSpan = 4;
+                               return d;
+                           }(),
+                           EditAt(IDC_D, "箍筋直径:", 1, 0, "mm"), ListAt(IDC_GRADE, "等级:", kGrades, 1, 3),
+                           EditAt(IDC_GAP, "箍筋间距:", 2, 0, "mm"), ListAt(IDC_SURFACE, "表面:", kSurfaces, 2, 3),
+                           SCtrlDef(IDC_STYLENAME, ECtrl::Label, "", "", {}, {}, SPlace(3, 1, 1, 2)),
+                           ButtonAt(IDC_STYLE, "...", 3, 3), EditAt(IDC_XLEGS, "箍筋肢数:", 4, 0),
+                           EditAt(IDC_YLEGS, "X", 4, 3),
+                           SCtrlDef(IDC_HELP, ECtrl::Label, "", "", {}, {}, SPlace(5, 0, 1, 5)),
+                           ButtonAt(IDC_OK, "确定", 6, 3), ButtonAt(IDC_CANCEL, "取消", 6, 4)},
+                          {GroupTitle(0, "钢筋属性", 1, 0, 5), GroupTitle(0, "配箍形式", 3, 0, 5)}),
+          parent, IDC_OK, IDC_CANCEL)
 {
     AddBarField(IDC_D, [this](const CReal& v) { m_Scheme.SetDiameter(v); });
     AddBatchField(IDC_GAP, 50.0, [this](const CReal& v) { m_Scheme.SetGap(v); });

@@ -410,13 +410,18 @@ std::vector<SField> SoilFields(CSoil* s)
     };
 }
 
+// The layer's values, then the angles that only some checks use.
+const std::vector<SCtrlDef> kSoilGroups = {GroupTitle(0, "基本参数", 1, 0, 5), GroupTitle(0, "辅助参数", 5, 0, 5)};
+
 } // namespace
 
 CDlgSoil::CDlgSoil(CSoils* profile, int32_t mode)
-    : CEntryDialog(mode, "土层信息", SoilFields(&m_Soil),
-                   {SCtrlDef(IDC_TYPE, ECtrl::DropList, "土类型:", "", {}, {}, SPlace(0, 0), ""),
-                    EditAt(IDC_NAME, "", 0, 3), ButtonAt(IDOK, "确定", 6, 3), ButtonAt(IDCANCEL, "取消", 6, 4)},
-                   nullptr, IDOK, IDCANCEL),
+    : CEntryDialog(
+          mode, "土层信息", WithGroupTitles(SoilFields(&m_Soil), kSoilGroups),
+          WithGroupTitles({SCtrlDef(IDC_TYPE, ECtrl::DropList, "土类型:", "", {}, {}, SPlace(0, 0), ""),
+                           EditAt(IDC_NAME, "", 0, 3), ButtonAt(IDOK, "确定", 6, 3), ButtonAt(IDCANCEL, "取消", 6, 4)},
+                          kSoilGroups),
+          nullptr, IDOK, IDCANCEL),
       m_pProfile(profile)
 {
     if (IsAdd()) {

@@ -179,15 +179,21 @@ void CDlgPinNail::Apply()
 CDlgPinNailLib::CDlgPinNailLib(CPinNailLib* set, int32_t mode)
     : CEntryDialog(
           mode, mode == MODE_ADD ? "添加栓钉库" : "编辑栓钉库",
-          {TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
-                     EditAt(IDC_NAME, "库名称:", 0)),
-           TextField([this] { return m_strStd; }, [this](const CString& s) { m_strStd = s; },
-                     EditAt(IDC_STDTEXT, "描述:", 3)),
-           RealField([this] { return m_dF; }, [this](double v) { m_dF = v; }, EditAt(IDC_F, "设计强度f(MPa):", 4)),
-           RealField([this] { return m_dGama; }, [this](double v) { m_dGama = v; },
-                     EditAt(IDC_GAMA, "抗拉强度/屈服强度γ:", 5))},
-          {ListAt(IDC_TEMPLATE, "模板:", "", 1), ListAt(IDC_STANDARD, "栓钉生产标准:", "中国标准;其它标准", 2),
-           ButtonAt(IDC_OK, "确定", 6, 1), ButtonAt(IDCANCEL, "取消", 6, 2)},
+          // The standard's choice and what it gives under their group.
+          WithGroupTitles(
+              std::vector<SField>{TextField([this] { return m_strName; }, [this](const CString& s) { m_strName = s; },
+                                            EditAt(IDC_NAME, "库名称:", 0)),
+                                  TextField([this] { return m_strStd; }, [this](const CString& s) { m_strStd = s; },
+                                            EditAt(IDC_STDTEXT, "描述:", 3)),
+                                  RealField([this] { return m_dF; }, [this](double v) { m_dF = v; },
+                                            EditAt(IDC_F, "设计强度f(MPa):", 4)),
+                                  RealField([this] { return m_dGama; }, [this](double v) { m_dGama = v; },
+                                            EditAt(IDC_GAMA, "抗拉强度/屈服强度γ:", 5))},
+              {GroupTitle(0, "标准属性", 2, 0, 3)}),
+          WithGroupTitles({ListAt(IDC_TEMPLATE, "模板:", "", 1),
+                           ListAt(IDC_STANDARD, "栓钉生产标准:", "中国标准;其它标准", 2),
+                           ButtonAt(IDC_OK, "确定", 6, 1), ButtonAt(IDCANCEL, "取消", 6, 2)},
+                          {GroupTitle(0, "标准属性", 2, 0, 3)}),
           nullptr, IDC_OK, IDCANCEL),
       m_pSet(set)
 {

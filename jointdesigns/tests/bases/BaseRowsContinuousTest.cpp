@@ -6,14 +6,13 @@
 // clause. The load cases lift the exposed base's plate in each way it can
 // (one moment with the middle rods pulling, uplift with the edge bearing,
 // both moments) and pull the concrete bases.
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BaseJointTestSupport.h"
+#include "RowsContinuity.h"
 #include "LinkColumn.h"
-#include "SecBase.h"
 #include "SecData.h"
 
 namespace {
@@ -43,32 +42,6 @@ std::vector<CResultInfo> Rows(CLinkColumn& j)
     j.Generate();
     j.Check();
     return std::vector<CResultInfo>(j.Results().begin(), j.Results().end());
-}
-
-// Every row's figure and limit against the unmoved joint's.
-void ExpectNoJump(const std::vector<CResultInfo>& a, const std::vector<CResultInfo>& b, const std::string& where)
-{
-    ASSERT_EQ(a.size(), b.size()) << where;
-    for (size_t i = 0; i < a.size(); ++i) {
-        ASSERT_EQ(a[i].m_strItem, b[i].m_strItem) << where;
-        const std::string row = where + " / " + a[i].m_strItem.str();
-        // A demand rising from nothing against a capacity of nothing (a
-        // shear on a plate lifted off its bed, which has no friction) steps
-        // from passing to needing the part it lacks: any shear needs a key.
-        if ((a[i].m_dValue == 0.0 && b[i].m_dValue == kLEleNoRatio) ||
-            (b[i].m_dValue == 0.0 && a[i].m_dValue == kLEleNoRatio))
-            continue;
-        EXPECT_EQ(a[i].m_bPassed, b[i].m_bPassed) << row;
-        for (auto [x, y] : {std::pair<double, double>{a[i].m_dValue, b[i].m_dValue}, {a[i].m_dLimit, b[i].m_dLimit}}) {
-            if (!std::isfinite(x) || !std::isfinite(y)) {
-                EXPECT_EQ(x, y) << row;
-                continue;
-            }
-            // A figure near nothing is measured against its limit.
-            const double scale = std::max({std::fabs(x), std::fabs(y), 0.1 * std::fabs(a[i].m_dLimit)});
-            EXPECT_LE(std::fabs(x - y), 1e-3 * scale + 1e-9) << row << ": " << x << " → " << y;
-        }
-    }
 }
 
 } // namespace
@@ -116,18 +89,12 @@ TEST_F(BaseRowsContinuousTest, NoRowJumpsUnderAMillionthChange)
                 plate.Set(side == 0 ? lx * (1.0 + 1e-6) : lx, side == 1 ? ly * (1.0 + 1e-6) : ly);
                 ExpectNoJump(rows, Rows(*moved), load + " plate side " + std::to_string(side));
             }
-            for (int id : {SEC_H, SEC_B, SEC_TW, SEC_TF, SEC_B1, SEC_B2, SEC_TF1, SEC_TF2}) {
+            for (int id : SweptSectionIds()) {
                 std::unique_ptr<CLinkColumn> moved = MakeBase(k.key, f);
                 CLinkSec* column = moved->GetColumn();
                 ASSERT_NE(column, nullptr) << k.key;
-                const CPtr<CSecBase> sec = column->GetSec();
-                if (!sec || !(sec->Get(id).toD() > 0.0))
-                    continue;
-                CPtr<CSecBase> changed(static_cast<CSecBase*>(sec->Clone()));
-                changed->SetDefine();
-                changed->Set(id, sec->Get(id).toD() * (1.0 + 1e-6));
-                column->SetSec(changed, nullptr);
-                ExpectNoJump(rows, Rows(*moved), load + " section id " + std::to_string(id));
+                if (MoveSection(*column, id, 1.0 + 1e-6))
+                    ExpectNoJump(rows, Rows(*moved), load + " section id " + std::to_string(id));
             }
         }
     }

@@ -58,8 +58,9 @@ TEST_F(EncasedHandTest, StirrupRatioCountsEachLegOnce)
     EXPECT_NE(book.find("=100.531/("), std::string::npos) << book;
 }
 
-// N −1 300 kN alone after the design: the bed is not pressed, and the pull
-// goes through what can pull: the bars 4Φ22 + 10Φ16 (HRB335, fy 300),
+// N −1 300 kN alone on the bars designed for N −1 100 kN: the bed is not
+// pressed, and the pull goes through what can pull: the bars 4Φ22 + 10Φ16
+// (HRB335, fy 300),
 // 3 531.2 mm² × 300 = 1 059.4 kN (GB 50010-2002 7.4.1), and the two M24
 // rods 2 × 352.5 × 140 = 98.7 kN: 1 158.1 kN < 1 300, 1.1226 fails. At
 // N −1 100 it passes, 0.9499.
@@ -67,7 +68,7 @@ TEST_F(EncasedHandTest, UpliftIsCarriedByWhatCanPull)
 {
     CLink_Base_H_RP j;
     j.Generate();
-    LoadBase(j, -1300e3, 0.0, 0.0, 0.0, 0.0);
+    LoadBase(j, -1100e3, 0.0, 0.0, 0.0, 0.0);
     j.AutoDesign();
     j.Generate();
     ASSERT_EQ(j.MainBars().GetTextDesc(), CString("4HRB335_22+4HRB335_16+6HRB335_16"));

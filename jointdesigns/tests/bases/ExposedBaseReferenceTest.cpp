@@ -184,11 +184,17 @@ TEST_F(ExposedBaseTest, PlateTakesTheLargestPanelMoment)
     ASSERT_TRUE(d.AutoDesignWithBackup()) << d.GetMessage().str();
     d.Generate();
     d.Check();
-    // On the 670 × 570 plate it picks the panel beyond the flange (288 ×
-    // 135, β 0.055, σc 11.310) needs 38.9 mm; the plate takes the stock 40.
+    // Under σc 11.310 the 12 mm ribs cannot carry their strips into the
+    // column, so the design thickens them to 22 mm. On the 670 × 570 plate
+    // the panel beyond the flange, now 2 × (150 − 11) = 278 between the
+    // edge ribs and 135 deep (b/a 0.486, β 0.044 + 0.856 × 0.016 = 0.0577
+    // from the book's β table), has M = 0.0577 × 11.31 × 278²
+    // = 50.43 kN·m/m and needs √(6M/205) = 38.4 mm; the plate takes the
+    // stock 40.
     const CResultInfo* dt = FindBaseRow(d.Results(), "底板厚度(mm)");
     ASSERT_NE(dt, nullptr);
-    EXPECT_EQ(dt->m_strLimit, CString("最小限值38.9"));
+    EXPECT_EQ(dt->m_strLimit, CString("最小限值38.4"));
+    EXPECT_EQ(d.XRib1().GetT().toD(), 22.0);
     EXPECT_GE(d.BasePlate().GetT().toD(), 39.0);
     for (const CResultInfo& r : d.Results())
         EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str() << " " << r.m_strLimit.str();

@@ -105,8 +105,8 @@ TEST_F(LinkTest, LevelPlateBoltsTakeTheAxialForceAsShearAndTheShearAsTension)
                 // The bolts carry the shear along the plates.
                 EXPECT_LE(RowOf(*j, "拉剪应力比")->m_dValue, 1.0);
             } else {
-                EXPECT_NE(j->GetMessage().str(), "");
-                EXPECT_FALSE(j->IsAllPassed());
+                // The joint is as it was; the refusal names what fails.
+                EXPECT_NE(j->GetMessage().str().find("不满足项："), std::string::npos) << j->GetMessage().str();
             }
         }
     }

@@ -234,6 +234,8 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         j->Force(LF_V) = 5e8;
         j->SetMessage(CString());
         EXPECT_FALSE(j->AutoDesign());
-        EXPECT_EQ(j->GetMessage(), CString("无法完成自动设计，请手工进行调整！"));
+        EXPECT_TRUE(MessageStartsWith(j->GetMessage(),
+                                      CString("无法完成自动设计，请手工进行调整！不满足项：拉剪应力比（计算值")))
+            << j->GetMessage().str();
     }
 }

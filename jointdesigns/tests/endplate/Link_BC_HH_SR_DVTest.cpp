@@ -97,5 +97,7 @@ TEST_F(LinkTest, DoubleSidedForceChapterAndDesignFailure)
 
     j.Forces()[LF_M] = 9e9;
     EXPECT_FALSE(j.AutoDesignWithBackup());
-    EXPECT_EQ(j.GetMessage(), CString("无法完成右端板自动设计，请手工进行调整！"));
+    EXPECT_TRUE(MessageStartsWith(j.GetMessage(),
+                                  CString("无法完成右端板自动设计，请手工进行调整！不满足项：拉剪应力比（计算值")))
+        << j.GetMessage().str();
 }

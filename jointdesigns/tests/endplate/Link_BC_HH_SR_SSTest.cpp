@@ -108,7 +108,12 @@ TEST_F(LinkTest, SlopedPlateJointMirrorsWithTheBeam)
     for (auto& j : joints) {
         EXPECT_NEAR(j->EndPlate().GetL1().toD(), j->MatePlate().GetL1().toD(), 1e-9);
         j->Check();
-        EXPECT_EQ(FailedRows(*j), "节点域腹板厚度(mm)\n");
+        // The column stiffener keeps the 8 mm the default joint's design
+        // gave it, thinner than this beam's 12 mm flange it continues; its
+        // stress passes (F = 100e6/388 = 257.7 kN, the web takes 8 × (12 +
+        // 2tp + 70) × 215 ≥ 196 kN at tp ≥ 16).
+        EXPECT_EQ(FailedRows(*j), "节点域腹板厚度(mm)\n柱加劲肋厚度(mm)\n");
+        EXPECT_EQ(j->ColumnStiffener().GetT().toD(), 8.0);
     }
 }
 

@@ -207,7 +207,9 @@ TEST_F(LinkTest, AutomaticDesignAndItsRollback)
     k.Generate();
     std::unique_ptr<CObj> before(k.Clone());
     EXPECT_FALSE(k.AutoDesignWithBackup());
-    EXPECT_EQ(k.GetMessage(), CString(CLink_BC_HH_SR_V::kDesignFailure));
+    EXPECT_TRUE(
+        MessageStartsWith(k.GetMessage(), CString(CLink_BC_HH_SR_V::kDesignFailure) + "不满足项：拉剪应力比（计算值"))
+        << k.GetMessage().str();
     EXPECT_TRUE(k.Comp(*before));
 }
 
@@ -240,7 +242,9 @@ TEST_F(LinkTest, ThicknessLoopIsBoundedAndAlwaysRunsItsFirstPass)
     CLoopJoint j;
     EXPECT_FALSE(j.Run(true));
     EXPECT_EQ(j.passes, CLinkBeamSecILinkBanEP::kMaxThicknessPasses);
-    EXPECT_EQ(j.GetMessage(), CString(CLink_BC_HH_SR_V::kDesignFailure));
+    // The words, then the row the joint left fails with its figure.
+    EXPECT_TRUE(MessageStartsWith(j.GetMessage(), CString(CLink_BC_HH_SR_V::kDesignFailure) + "不满足项："))
+        << j.GetMessage().str();
 
     // A plate without thickness is still designed.
     CLoopJoint k;

@@ -50,7 +50,9 @@ TEST_F(LinkTest, BoxJointFailedDesignIsReportedAndRolledBack)
     // The design fails: false, the message, the thicknesses of the ribs and
     // diaphragms still set.
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLink_BC_HH_SR_V::kDesignFailure));
+    EXPECT_TRUE(
+        MessageStartsWith(j.GetMessage(), CString(CLink_BC_HH_SR_V::kDesignFailure) + "不满足项：拉剪应力比（计算值"))
+        << j.GetMessage().str();
     EXPECT_EQ(j.TopRib().GetT().toD(), j.Beam().Get(SEC_TW).toD());
     // Under the editor's design the joint comes back as it was.
     CLink_BC_HX_R_V k;

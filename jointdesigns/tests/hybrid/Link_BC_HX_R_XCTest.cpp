@@ -64,8 +64,10 @@ TEST_F(LinkTest, CantileverStubOnBoxDiaphragms)
         EXPECT_EQ(d->GetInsPt(1).y.toD(), 0.0);
         EXPECT_NEAR((d->GetInsPt(1).z - d->GetInsPt(0).z).toD(), 400.0 - 13.0, 1e-9);
     }
-    // Type one's diaphragm spans the box inside, B − 2·tw.
-    EXPECT_NEAR(one.Stiffeners().GetT().toD(), 300.0 - 2 * 12.0, 1e-9);
+    // Type one's diaphragm spans the box inside, B − 2·tw: that is its
+    // width, and the plate keeps its own thickness.
+    EXPECT_NEAR(one.StiffenerExtent().toD(), 300.0 - 2 * 12.0, 1e-9);
+    EXPECT_LT(one.Stiffeners().GetT().toD(), 20.0);
     // Type two's spans B1 − tf1 − tf2 = 268 across the beam, in the plan
     // as well, though its library plate records a thickness only.
     EXPECT_DOUBLE_EQ(two.StiffenerExtent().toD(), 268.0);

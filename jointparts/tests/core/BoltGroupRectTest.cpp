@@ -359,6 +359,39 @@ TEST_F(BoltGroupRectTest, EdgeClassFollowsEachEdgeBoltsForce)
     }
 }
 
+// Rows a pitch of no size apart (a stored 1e-50, or 0) are no layout: the
+// pitch passes neither its least nor its greatest value. Between two 6 mm
+// plies the outer rows may lie 12t = 72 mm apart at most (8d0 = 172 for
+// M20), GB 50017-2003 table 8.3.4.
+TEST_F(BoltGroupRectTest, ARowPitchOfNoSizePassesNoMaximum)
+{
+    for (const double pitch : {1e-50, 0.0, -1e-50}) {
+        SCOPED_TRACE(pitch);
+        CBoltGroupRect g;
+        g.Bolt() = BoltOf(4, 20, 5);
+        Plates two({6, 6}, 100, 100);
+        two.Attach(g);
+        g.Set(3, 1, pitch, 0.0);
+        g.CheckConstruct(0.0, 0.0, 0.0, 0.0);
+        const CResultInfos& r = g.GetResults();
+        ASSERT_EQ(r.size(), 7u);
+        EXPECT_EQ(r[4].m_strItem, "外排行间距(mm)");
+        EXPECT_NEAR(r[4].m_dLimit, 72.0, 1e-9);
+        for (size_t i = 4; i < 7; ++i) {
+            EXPECT_FALSE(r[i].m_bPassed) << r[i].m_strItem.str();
+            EXPECT_EQ(r[i].m_strResult, "不满足");
+        }
+    }
+    // A pitch of a real size still passes.
+    CBoltGroupRect g;
+    g.Bolt() = BoltOf(4, 20, 5);
+    Plates two({6, 6}, 100, 200);
+    two.Attach(g);
+    g.Set(3, 1, 70.0, 0.0);
+    g.CheckConstruct(0.0, 0.0, 0.0, 0.0);
+    EXPECT_TRUE(g.GetResults()[4].m_bPassed);
+}
+
 TEST_F(BoltGroupRectTest, NetSectionOfOneTwoAlikeOrTwoDifferentPlates)
 {
     CBoltGroupRect g;

@@ -157,6 +157,33 @@ TEST_F(WeldFilletTest, DetailingRowsOfTheLeg)
     EXPECT_TRUE(w.GetResults()[1].m_bPassed);
 }
 
+// A designed weld has no leg rule of its own (the design sets its leg), but
+// a leg of no size (a stored 1e-50, or 0) passes no check: not its least
+// leg, nor its greatest (14 here), and the book does not call it one.
+TEST_F(WeldFilletTest, ALegOfNoSizePassesNeitherLimit)
+{
+    TestPlate p1(12, 14), p2(20, 14);
+    for (const double leg : {1e-50, 0.0}) {
+        SCOPED_TRACE(leg);
+        CWeldFillet w;
+        w.SetLinkBan1(&p1);
+        w.SetLinkBan2(&p2);
+        w.SetH(leg);
+        const std::string book = sectest::Book([&](COutput& out) {
+            w.SetOutput(&out);
+            w.CheckConstruct();
+            w.SetOutput(nullptr);
+        });
+        ASSERT_EQ(w.GetResults().size(), 2u);
+        EXPECT_EQ(w.GetResults()[0].m_strLimit, "最大限值14");
+        EXPECT_FALSE(w.GetResults()[0].m_bPassed);
+        EXPECT_EQ(w.GetResults()[0].m_strResult, "不满足");
+        EXPECT_FALSE(w.GetResults()[1].m_bPassed);
+        EXPECT_FALSE(sectest::Has(book, "，满足！")) << book;
+        EXPECT_FALSE(sectest::Has(book, "> 14")) << book;
+    }
+}
+
 TEST_F(WeldFilletTest, AxialForceAndShearAlongTwoWebWelds)
 {
     // hf 8 (he 5.6), two lines of 220 (lw 204), Q235: A = 2284.8 mm², σN =

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Code50018.h"
+#include "SecComBoxC.h"
+#include "SecComDouble.h"
+#include "SecGeneral.h"
 #include "CodeTestSupport.h"
 #include "TestFiles.h"
 
@@ -94,6 +97,48 @@ TEST(Code50018Phi, EachSectionTakesTheFactorOfTheCodeOfItsMaking)
         });
         EXPECT_TRUE(Has(book, "b类截面")) << book;
     }
+}
+
+// A built-up section of cold-formed members is cold-formed: GB 50018-2002
+// table 4.2.1 gives it f 205 and fv 120 (Q235), 300 and 175 (Q345), where
+// GB 50017-2003 table 3.4.1-1 gives a pair of rolled angles 215 and 310. A
+// section given by its properties takes the code its making names: the
+// floor truss's cold-formed chord at λ 100 GB 50018's table A.1.1-2, 0.475;
+// a welded one the curve of its class (b at λn = 100/π·√(345/206000) =
+// 1.3026: φ = 0.4307, GB 50017-2003 C-2).
+TEST(Code50018Phi, BuiltUpAndPropertySectionsTakeTheStrengthAndFactorOfTheirMaking)
+{
+    struct Case {
+        const char* name;
+        CSecBase* sec;
+        int grade;
+        int code;
+        double f, fv;
+    };
+    CSecCC cc235, cc345;
+    CSecJLl angles;
+    const Case cases[] = {
+        {"two C Q235", &cc235, QD_STEEL_Q235, QD_CODE_GB50018, 205.0, 120.0},
+        {"two C Q345", &cc345, QD_STEEL_Q345, QD_CODE_GB50018, 300.0, 175.0},
+        {"two rolled angles Q235", &angles, QD_STEEL_Q235, QD_CODE_GB50017, 215.0, 125.0},
+    };
+    for (const Case& c : cases) {
+        c.sec->SetMat(Steel(c.grade, c.grade == QD_STEEL_Q235 ? 235.0 : 345.0));
+        EXPECT_EQ(PhiCode(c.sec), c.code) << c.name;
+        EXPECT_DOUBLE_EQ(c.sec->GetF().toD(), c.f) << c.name;
+        EXPECT_DOUBLE_EQ(c.sec->GetFv().toD(), c.fv) << c.name;
+    }
+    CSecGeneral chord; // as the floor truss makes it: cold-formed
+    chord.SetMat(Steel(QD_STEEL_Q345, 345.0));
+    chord.Set(SEC_IXR, 27.5);
+    chord.Set(SEC_IYR, 14.7);
+    CCode code;
+    code.SetSec(&chord, 1000.0, 1470.0); // λy 100
+    EXPECT_NEAR(code.GetPhi(&chord, 2).toD(), 0.475, 1e-9);
+    EXPECT_DOUBLE_EQ(chord.GetF().toD(), 300.0);
+    chord.SetMachineType(SEC_MACHINE_WELD);
+    chord.SetSecType(false, 2);
+    EXPECT_NEAR(code.GetPhi(&chord, 2).toD(), 0.4307, 6e-4);
 }
 
 TEST(Code50018Phi, GreaterSlendernessAndBook)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -518,4 +519,43 @@ TEST_F(CraneBeamTest, WebPanelReportCoversEveryExaminedPanel)
     EXPECT_EQ(d.m_Input.m_Span.toD(), span.toD());
     EXPECT_TRUE(d.m_Result.m_PosVd == pos);
     EXPECT_EQ(d.m_pOutput, nullptr);
+}
+
+// A book is read by an engineer who checks it by hand: each line names the
+// book's own symbols (g for the local gravity) and never a member of the
+// program ("m_…", or any word joined by an underscore). The torque line
+// printed "γc*m_GFactor*(…)".
+TEST_F(CraneBeamTest, BooksNameNoIdentifierOfTheProgram)
+{
+    struct Case {
+        const char* name;
+        int64_t crane; // a library crane in place of the default, or -1
+    } cases[] = {{"default beam", -1}, {"library crane", 53}};
+    const std::regex identifier("[A-Za-z0-9]_[A-Za-z0-9]|m_");
+    for (const Case& c : cases) {
+        CraneProbe d;
+        d.m_Input.m_nCraneMode = 0;
+        d.m_Input.m_bTorque = 1;
+        if (c.crane >= 0) {
+            CPtr<CCrane> crane = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane);
+            d.m_Input.SetCrane(crane, 0);
+            d.m_Input.m_Mu[0] = crane->GetDynFactor();
+            d.m_Input.m_Alpha[0] = crane->GetSwayFactor();
+            d.m_Input.m_Beta[0] = crane->GetHFactor();
+        }
+        d.GuideLoad();
+        const std::string text = TextBook([&](COutput& o) {
+            d.Output(&o);
+            d.OutputR(&o, true);
+        });
+        ASSERT_TRUE(Has(text, "吊车侧向力和轨道偏心引起扭矩：")) << c.name << "\n" << text;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            // A plate chosen from the library is named as the library
+            // names it ("SB6_Q235"): the engineer's data, not the program's.
+            const size_t chosen = line.find("选用：");
+            EXPECT_FALSE(std::regex_search(line.substr(0, chosen), identifier)) << c.name << ": " << line;
+        }
+        EXPECT_TRUE(Has(text, "*g*(P")) << c.name;
+    }
 }

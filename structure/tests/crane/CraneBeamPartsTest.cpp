@@ -183,7 +183,7 @@ TEST_F(CraneBeamTest, StoredRecordKeepsItsBytesAndEveryValueTakesPart)
     SetEveryStoredValue(d);
     const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
     EXPECT_EQ(bytes.size(), 2121u);
-    EXPECT_EQ(Fnv1a(bytes), 0xa4240478abd44ef2ull) << std::hex << Fnv1a(bytes);
+    EXPECT_EQ(Fnv1a(bytes), 0x2dd2a2b928dbf4e1ull) << std::hex << Fnv1a(bytes);
 
     CStream ar = CStream::FromBytes(bytes);
     CraneProbe back;

@@ -351,9 +351,11 @@ TEST(RoofTrussChecks, WindPressureTakesTheDeadLoadAsUnfavourableAndJoinsTheLiveL
             l.m_N[TRUSS_SLOT_WIND] = -8000.0;
         }
     const std::string book = Book(d);
-    for (const CTrussLine& l : d.m_Lines)
-        if (l.m_Type == TRUSS_BAR_TOP)
+    for (const CTrussLine& l : d.m_Lines) {
+        if (l.m_Type == TRUSS_BAR_TOP) {
             EXPECT_NEAR(l.m_NMin.toD(), -28100.0, 1e-6);
+        }
+    }
     const double i = d.m_Slope.toD(), c = 1.0 / std::sqrt(1.0 + i * i);
     const double Lt = 12000.0 / 17, Mx = (1.275 * c + 1.26) * Lt * Lt / 10.0;
     const CSecBase& St = *d.m_pTopSec;

@@ -418,6 +418,30 @@ TEST_F(FoundationTool, ControlPageGroupsAndTheForceOutputButton)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The output button keeps its place at the page's foot, below the force
+// grid, as the page grows and shrinks: the grid takes the height.
+TEST_F(FoundationTool, ForceOutputButtonMovesWithThePage)
+{
+    CSH_Foundation* sheet = Open();
+    auto& page = sheet->Ground();
+    QWidget* out = GetDlgItem(&page, CPgFoundationGround::IDC_FORCEOUT);
+    ASSERT_NE(out, nullptr);
+    QWidget* window = sheet;
+    const QSize size = window->size();
+    QApplication::processEvents();
+    const int pageHeight = page.height(), top = out->y(), foot = page.height() - out->y();
+    for (int grow : {240, -60}) {
+        SCOPED_TRACE(grow);
+        window->resize(size + QSize(0, grow));
+        QApplication::processEvents();
+        ASSERT_NE(page.height(), pageHeight);
+        EXPECT_EQ(out->y() - top, page.height() - pageHeight);
+        EXPECT_EQ(page.height() - out->y(), foot);
+        EXPECT_GE(out->y(), page.ForceGrid()->y() + page.ForceGrid()->height());
+    }
+    window->resize(size);
+}
+
 // The combinations' forces in kN and kN·m; the right column's; the seismic
 // and additional rows.
 TEST_F(FoundationTool, ForceGridShowsTheFootingsForces)

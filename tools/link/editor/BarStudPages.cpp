@@ -112,14 +112,13 @@ CPgSBar::CPgSBar()
                            },
                            EditCtrl(IDC_YNUM, "Y向", 3, 2)),
                   FloatField([this]() -> float& { return m_fY; }, EditCtrl(IDC_YVALUE, "Y向", 4, 2))},
-                 {CtrlAt(kStatic, ECtrl::Label, "柱主筋钢筋", 0, 0),
-                  CtrlAt(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0), CtrlAt(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3),
-                  CtrlAt(kStatic, ECtrl::Label, "主筋方案选用", 2, 0), CtrlAt(IDC_COL, ECtrl::Label, "", 2, 1, 3),
-                  CtrlAt(IDC_PICK_COL, ECtrl::Button, "...", 2, 4),
-                  CtrlAt(IDC_XVALUE_LABEL, ECtrl::Label, kCoverLabel, 4, 0),
-                  CtrlAt(kStatic, ECtrl::Label, "柱箍筋", 5, 0), CtrlAt(kStatic, ECtrl::Label, "柱箍筋库选用", 6, 0),
-                  CtrlAt(IDC_HORS_LIB, ECtrl::Label, "", 6, 1, 3), CtrlAt(kStatic, ECtrl::Label, "箍筋方案选用", 7, 0),
-                  CtrlAt(IDC_HOR, ECtrl::Label, "", 7, 1, 3), CtrlAt(IDC_PICK_HOR, ECtrl::Button, "...", 7, 4),
+                 {GroupTitle(kStatic, "柱主筋钢筋", 0, 0, 5), CtrlAt(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0),
+                  CtrlAt(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3), CtrlAt(kStatic, ECtrl::Label, "主筋方案选用", 2, 0),
+                  CtrlAt(IDC_COL, ECtrl::Label, "", 2, 1, 3), CtrlAt(IDC_PICK_COL, ECtrl::Button, "...", 2, 4),
+                  CtrlAt(IDC_XVALUE_LABEL, ECtrl::Label, kCoverLabel, 4, 0), GroupTitle(kStatic, "柱箍筋", 5, 0, 5),
+                  CtrlAt(kStatic, ECtrl::Label, "柱箍筋库选用", 6, 0), CtrlAt(IDC_HORS_LIB, ECtrl::Label, "", 6, 1, 3),
+                  CtrlAt(kStatic, ECtrl::Label, "箍筋方案选用", 7, 0), CtrlAt(IDC_HOR, ECtrl::Label, "", 7, 1, 3),
+                  CtrlAt(IDC_PICK_HOR, ECtrl::Button, "...", 7, 4),
                   CtrlAt(kStatic, ECtrl::Label, "钢筋群验算结果输出", 8, 0, 2)},
                  true)
 {
@@ -322,7 +321,7 @@ double CPgPinnail::Spacing() const
 
 CPgPinnail::CPgPinnail()
     : CPgPinnail({ColsField(this, "栓钉群列数："), SpacingField(this, "栓钉群列间距(mm)：")},
-                 {CtrlAt(kStatic, ECtrl::Label, "栓钉群", 0, 0), CtrlAt(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
+                 {GroupTitle(kStatic, "栓钉群", 0, 0, 4), CtrlAt(kStatic, ECtrl::Label, "栓钉库选用：", 1, 0),
                   CtrlAt(IDC_LIB, ECtrl::Label, "", 1, 1, 2), CtrlAt(kStatic, ECtrl::Label, "栓钉选用：", 2, 0),
                   CtrlAt(IDC_STUD, ECtrl::Label, "", 2, 1, 2), CtrlAt(IDC_PICK, ECtrl::Button, "...", 2, 3),
                   CtrlAt(kStatic, ECtrl::Label, "栓钉群验算结果输出", 5, 0, 2)},
@@ -481,7 +480,7 @@ CPgPinnailBoth::CPgPinnailBoth()
            CheckField([this] { return m_nYOn; }, [this](double v) { m_nYOn = v != 0 ? 1 : 0; },
                       CtrlAt(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2))},
           [this] {
-              std::vector<SCtrlDef> c = {CtrlAt(kStatic, ECtrl::Label, "X向栓钉群", 0, 0),
+              std::vector<SCtrlDef> c = {GroupTitle(kStatic, "X向栓钉群", 0, 0, 4),
                                          CtrlAt(kStatic, ECtrl::Label, "栓钉库选用", 1, 0),
                                          CtrlAt(IDC_LIB, ECtrl::Label, "", 1, 1, 2),
                                          CtrlAt(kStatic, ECtrl::Label, "栓钉选用", 2, 0),

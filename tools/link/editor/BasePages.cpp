@@ -179,8 +179,17 @@ CPg_Base_JN::CPg_Base_JN()
                        [this](double v) { m_nTaperType = static_cast<int32_t>(v); },
                        CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1,
                               "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
-           FloatField([this]() -> float& { return m_fColumnLength; },
-                      SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(3, 0)))},
+           // The column stands on the origin.
+           StoredLengthField(
+               [this] {
+                   CLinkSecI* column = Joint() ? ColumnEnd(*Joint()) : nullptr;
+                   return column ? column->GetLength().toD() : 0.0;
+               },
+               [this](double v) {
+                   if (CLinkSecI* column = Joint() ? ColumnEnd(*Joint()) : nullptr)
+                       LayAxis(*column, CLine(0.0, 0.0, 0.0, v), true);
+               },
+               SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(3, 0)))},
           [] {
               std::vector<SCtrlDef> c = {GroupTitle(0, "柱构件", 0, 0, 5),
                                          CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 2),
@@ -196,10 +205,8 @@ void CPg_Base_JN::ReadFromLink(CLinkBase& joint)
 {
     CPgBaseInfo::ReadFromLink(joint);
     m_nColumnKind = m_pSec && m_pSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
-    if (CLinkSecI* column = ColumnEnd(joint)) {
+    if (CLinkSecI* column = ColumnEnd(joint))
         m_nTaperType = column->GetTaperType();
-        m_fColumnLength = static_cast<float>(column->GetLength().toD());
-    }
     ShowFields();
     CWndData data(this);
     data.SetEnable(IDC_TAPER, m_nColumnKind == 1);
@@ -208,12 +215,12 @@ void CPg_Base_JN::ReadFromLink(CLinkBase& joint)
 
 void CPg_Base_JN::WriteToLink(CLinkBase& joint)
 {
-    if (CLinkSecI* column = ColumnEnd(joint)) {
-        const bool taperChanged = column->GetTaperType() != m_nTaperType;
+    // The column's length is the joint's own: its row laid it. Another
+    // taper lays the column's edges anew along the same axis.
+    if (CLinkSecI* column = ColumnEnd(joint); column && column->GetTaperType() != m_nTaperType) {
         column->SetTaperType(m_nTaperType);
-        // The column stands on the origin.
-        const CLine axis(0.0, 0.0, 0.0, static_cast<double>(m_fColumnLength));
-        LayAxis(*column, axis, taperChanged);
+        const CLine axis = column->Line();
+        LayAxis(*column, axis, true);
     }
     CPgBaseInfo::WriteToLink(joint);
 }

@@ -54,8 +54,8 @@ public:
     void WriteToLink(CLinkBase& joint) override;
 
     int32_t m_nColumnKind = 0;
+    // The column's length is a row over the joint's column.
     int32_t m_nTaperType = 0;
-    float m_fColumnLength = 0.0f;
 };
 
 // The embedded rigid bases (tools 124, 126, 134): the embedment, the

@@ -32,6 +32,20 @@ CLinkSec* OtherBeam(CLinkBase& joint)
     return static_cast<CLinkBeamSecI&>(joint).GetColumn();
 }
 
+// The right beam's group, the left beam's, the other parameters' (the plate
+// library's row).
+std::vector<SCtrlDef> TwoBeamTitles()
+{
+    return {GroupTitle(29002, "右梁构件", 0, 0, 6), GroupTitle(29006, "左梁构件", 3, 0, 6),
+            GroupTitle(29039, "其他参数", 6, 0, 6)};
+}
+
+// The beams' group from the first row, the other parameters' from row on.
+std::vector<SCtrlDef> BasicAndOtherTitles(int32_t otherRow)
+{
+    return {GroupTitle(0, "基本参数", 0, 0, 4), GroupTitle(29039, "其他参数", otherRow, 0, 4)};
+}
+
 } // namespace
 
 CPgBBSplice::CPgBBSplice(bool gap)
@@ -41,13 +55,13 @@ CPgBBSplice::CPgBBSplice(bool gap)
                                        OtherLength(IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1,
                                                    [this]() -> float& { return m_fLeftBeamLength; })};
               if (gap)
-                  f.push_back(
-                      FloatField([this]() -> float& { return m_fGap; },
-                                 SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)), 1.0,
-                                 "左右梁的间距输入不对"));
+                  f.push_back(TargetLengthField(
+                      [this]() -> const SLinkTarget& { return m_Gap; },
+                      SCtrlDef(IDC_SPACING, ECtrl::Edit, "左右梁的间距(mm)", "", {}, {}, SPlace(3, 0)),
+                      "左右梁的间距输入不对"));
               f.push_back(MethodField(this, 4));
               f.push_back(SeismicField(this, 5));
-              return f;
+              return WithGroupTitles(f, BasicAndOtherTitles(4));
           }(),
           [] {
               std::vector<SCtrlDef> c = {CtrlAt(29002, ECtrl::Label, "梁截面", 0, 0),
@@ -55,9 +69,8 @@ CPgBBSplice::CPgBBSplice(bool gap)
                                          CtrlAt(29016, ECtrl::Button, "...", 0, 3)};
               const std::vector<SCtrlDef> f = ForceControls(6, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
-              return c;
-          }()),
-      m_bGap(gap)
+              return WithGroupTitles(c, BasicAndOtherTitles(4));
+          }())
 {
     SetGridTop(gap ? 245 : 218);
 }
@@ -66,8 +79,6 @@ void CPgBBSplice::ReadFromLink(CLinkBase& joint)
 {
     if (CLinkSec* left = OtherBeam(joint))
         m_fLeftBeamLength = static_cast<float>(left->GetLength().toD());
-    if (m_Gap.IsSet())
-        m_fGap = static_cast<float>(m_Gap.get());
     CPgBCInfo::ReadFromLink(joint);
     CWndData(this).SetVisible(IDC_USERFORCE, 0);
 }
@@ -81,8 +92,7 @@ void CPgBBSplice::WriteToLink(CLinkBase& joint)
         const CLine axis(-static_cast<double>(m_fLeftBeamLength), 0.0, 0.0, 0.0);
         LayMemberCopy(*left, m_pBeamSec, &axis, true);
     }
-    if (m_bGap && m_Gap.IsSet())
-        m_Gap.set(m_fGap);
+    // The gap is the joint's own: its row wrote it.
 }
 
 namespace {
@@ -95,24 +105,24 @@ std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
         Length(page, "搭接梁长度(mm)", 2),
         OtherLength(CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3,
                     [page]() -> float& { return page->m_fMainBeamLength; }),
-        FloatField(
-            [page]() -> float& { return page->m_fInsetLeft; },
+        TargetLengthField(
+            [page]() -> const SLinkTarget& { return page->InsetLeft(); },
             SCtrlDef(CPgBBLap::IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
-            1.0, "加劲肋缩进主梁左侧翼缘值输入不对"),
-        FloatField([page]() -> float& { return page->m_fInsetRight; },
-                   SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)), 1.0,
-                   "加劲肋缩进主梁右侧翼缘值输入不对")};
+            "加劲肋缩进主梁左侧翼缘值输入不对"),
+        TargetLengthField([page]() -> const SLinkTarget& { return page->InsetRight(); },
+                          SCtrlDef(CPgBBLap::IDC_INSET_RIGHT, ECtrl::Edit, "右侧", "", {}, {}, SPlace(5, 0)),
+                          "加劲肋缩进主梁右侧翼缘值输入不对")};
     if (pinned) {
         // The gap is checked after the two lengths, before the insets.
-        f.insert(f.begin() + 2, FloatField([page]() -> float& { return page->m_fGap; },
-                                           SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
-                                                    "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {}, SPlace(6, 0)),
-                                           1.0, CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
+        f.insert(f.begin() + 2, TargetLengthField([page]() -> const SLinkTarget& { return page->Gap(); },
+                                                  SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
+                                                           "搭接梁端与被搭接梁翼缘间距(mm)", "", {}, {}, SPlace(6, 0)),
+                                                  CPgBCInfo::SpacingUnreadable(kLapGapPrefix)));
     } else {
         f.push_back(CPgBCInfo::MethodField(page, 6));
         f.push_back(CPgBCInfo::SeismicField(page, 7));
     }
-    return f;
+    return WithGroupTitles(f, BasicAndOtherTitles(pinned ? 8 : 6));
 }
 
 } // namespace
@@ -120,14 +130,14 @@ std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
 CPgBBLap::CPgBBLap(bool pinned)
     : CPgBCInfo(
           LapFields(this, pinned),
-          [] {
+          [pinned] {
               std::vector<SCtrlDef> c = {
                   CtrlAt(29006, ECtrl::Label, "被搭接梁截面", 0, 0), CtrlAt(IDC_MAIN_TEXT, ECtrl::Label, "", 0, 1, 2),
                   CtrlAt(29087, ECtrl::Button, "...", 0, 3),         CtrlAt(29002, ECtrl::Label, "搭接梁截面", 1, 0),
                   CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 1, 1, 2),  CtrlAt(29016, ECtrl::Button, "...", 1, 3)};
               const std::vector<SCtrlDef> f = ForceControls(8, "被搭接梁边内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
-              return c;
+              return WithGroupTitles(c, BasicAndOtherTitles(pinned ? 8 : 6));
           }(),
           !pinned),
       m_bPinned(pinned)
@@ -154,14 +164,20 @@ bool CPgBBLap::CheckMore(CString& message, int32_t& id)
                                          {J::IN_INSET_RIGHT, IDC_INSET_RIGHT},
                                          {J::IN_INSET_RIGHT_OVER, KEY_RIGHT_OVER, 1.0, IDC_INSET_RIGHT}});
     const double limit = InsetLimit();
+    // The set-backs taken, in single precision, as the joint tests what it
+    // holds.
+    const auto single = [](const SLinkTarget& t) {
+        return t.IsSet() ? static_cast<double>(static_cast<float>(t.get())) : 0.0;
+    };
+    const double left = single(m_InsetLeft), right = single(m_InsetRight);
     return PassesRules(
         rules,
-        [this, limit](int32_t key, double& v) {
+        [left, right, limit](int32_t key, double& v) {
             switch (key) {
             case IDC_INSET_LEFT:
-            case KEY_LEFT_OVER: v = m_fInsetLeft; break;
+            case KEY_LEFT_OVER: v = left; break;
             case IDC_INSET_RIGHT:
-            case KEY_RIGHT_OVER: v = m_fInsetRight; break;
+            case KEY_RIGHT_OVER: v = right; break;
             default: return false;
             }
             if (key < 0)
@@ -177,12 +193,6 @@ void CPgBBLap::ReadFromLink(CLinkBase& joint)
         m_fMainBeamLength = static_cast<float>(main->GetLength().toD());
         m_pMainSec = main->GetSec();
     }
-    if (m_Gap.IsSet())
-        m_fGap = static_cast<float>(m_Gap.get());
-    if (m_InsetLeft.IsSet())
-        m_fInsetLeft = static_cast<float>(m_InsetLeft.get());
-    if (m_InsetRight.IsSet())
-        m_fInsetRight = static_cast<float>(m_InsetRight.get());
     CPgBCInfo::ReadFromLink(joint);
     CWndData data(this);
     data.SetVisible(IDC_USERFORCE, 0);
@@ -210,12 +220,7 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
         const CLine mainAxis(0.0, 0.0, static_cast<double>(m_fMainBeamLength), 0.0);
         LayMemberCopy(*main, m_pMainSec, &mainAxis, true);
     }
-    if (m_Gap.IsSet())
-        m_Gap.set(m_fGap);
-    if (m_InsetLeft.IsSet())
-        m_InsetLeft.set(m_fInsetLeft);
-    if (m_InsetRight.IsSet())
-        m_InsetRight.set(m_fInsetRight);
+    // The gap and the set-backs are the joint's own: their rows wrote them.
 }
 
 CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
@@ -232,7 +237,7 @@ CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
               const std::vector<SField> left = LeftBeamFields(this, 3);
               f.insert(f.end(), left.begin(), left.end());
               f.back().ctrl.caption = "与XOY平面夹角(90,270)";
-              return f;
+              return WithGroupTitles(f, TwoBeamTitles());
           }(),
           [] {
               std::vector<SCtrlDef> c = {CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", 0, 3, 2),
@@ -244,7 +249,7 @@ CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
                                          CtrlAt(29076, ECtrl::Button, "...", 6, 3)};
               const std::vector<SCtrlDef> f = ForceControls(7, "节点中心内力表(双击可修改数值)");
               c.insert(c.end(), f.begin(), f.end());
-              return c;
+              return WithGroupTitles(c, TwoBeamTitles());
           }())
 {
     SetGridTop(278);

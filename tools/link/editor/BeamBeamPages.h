@@ -15,10 +15,8 @@ public:
     void WriteToLink(CLinkBase& joint) override;
 
     float m_fLeftBeamLength = 0.0f;
-    float m_fGap = 0.0f;
 
 private:
-    bool m_bGap;
     SLinkTarget m_Gap;
 };
 
@@ -56,6 +54,10 @@ public:
         m_InsetLeft = std::move(left);
         m_InsetRight = std::move(right);
     }
+    // The gap and the set-backs are rows over the joint's own values.
+    const SLinkTarget& Gap() const { return m_Gap; }
+    const SLinkTarget& InsetLeft() const { return m_InsetLeft; }
+    const SLinkTarget& InsetRight() const { return m_InsetRight; }
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
     // 0.5 × B1 − 0.5 × Tw − 30 of the main beam's section.
@@ -63,9 +65,6 @@ public:
 
     CPtr<CSecBase> m_pMainSec;
     float m_fMainBeamLength = 0.0f;
-    float m_fInsetLeft = 0.0f;
-    float m_fInsetRight = 0.0f;
-    float m_fGap = 0.0f;
 
 protected:
     bool CheckMore(CString& message, int32_t& id) override;

@@ -8,29 +8,6 @@
 #include "SBan.h"
 #include "WndData.h"
 
-namespace {
-
-// A row over a length of the joint a page reaches through its target: 0,
-// and nothing written, while the target is unset. Read as the float an
-// entry holds; a value put back as read keeps the joint's bits.
-SField TargetLengthField(std::function<const SLinkTarget&()> target, SCtrlDef ctrl, const char* unreadable)
-{
-    SField f = RealField(
-        [target] {
-            const SLinkTarget& t = target();
-            return t.IsSet() ? t.get() : 0.0;
-        },
-        [target](double v) {
-            if (const SLinkTarget& t = target(); t.IsSet())
-                t.set(v);
-        },
-        ctrl, 1.0, unreadable);
-    f.single = true;
-    return f;
-}
-
-} // namespace
-
 std::vector<SField> CPgBCColumn::ColumnChoiceFields(CPgBCColumn* page, int32_t row)
 {
     // The second radio follows the first, so that the two are one group; it
@@ -44,14 +21,24 @@ std::vector<SField> CPgBCColumn::ColumnChoiceFields(CPgBCColumn* page, int32_t r
             second};
 }
 
-std::vector<SCtrlDef> CPgBCColumn::ColumnAndBeamControls(int32_t row)
+std::vector<SCtrlDef> CPgBCColumn::ColumnAndBeamControls(int32_t beamRow)
 {
-    return {CtrlAt(29001, ECtrl::Label, "柱构件", row + 1, 0),
-            CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", row + 1, 1, 2, true),
-            CtrlAt(IDC_PICK_COLUMN, ECtrl::Button, "...", row + 1, 3),
-            CtrlAt(29002, ECtrl::Label, "梁构件", row + 2, 0),
-            CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", row + 2, 1, 2),
-            CtrlAt(29016, ECtrl::Button, "...", row + 2, 3)};
+    return {GroupTitle(0, "柱构件", 0, 0, 4),
+            CtrlAt(29001, ECtrl::Label, "柱构件", 2, 0),
+            CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 2, 1, 2, true),
+            CtrlAt(IDC_PICK_COLUMN, ECtrl::Button, "...", 2, 3),
+            GroupTitle(0, "梁构件", beamRow - 1, 0, 4),
+            CtrlAt(29002, ECtrl::Label, "梁构件", beamRow, 0),
+            CtrlAt(IDC_BEAM_TEXT, ECtrl::Label, "", beamRow, 1, 2),
+            CtrlAt(29016, ECtrl::Button, "...", beamRow, 3)};
+}
+
+std::vector<SCtrlDef> CPgBCColumn::OtherControls(int32_t row, const char* forceLabel)
+{
+    return {GroupTitle(29039, "其他参数", row, 0, 4),
+            CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row + 1, 0, 2),
+            CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", row + 1, 0, 2),
+            CtrlAt(29024, ECtrl::Label, forceLabel, row + 2, 0, 3)};
 }
 
 void CPgBCColumn::ReadFromLink(CLinkBase& joint)
@@ -98,27 +85,25 @@ void CPgBCColumn::OnEditChange()
 CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
     : CPgBCColumn(
           [this] {
-              std::vector<SField> f = ColumnChoiceFields(this, 0);
-              f.push_back(LengthField(this, 3));
-              f.push_back(AngleField(this, 4));
+              std::vector<SField> f = ColumnChoiceFields(this, 1);
+              f.push_back(LengthField(this, 5));
+              f.push_back(AngleField(this, 6));
               f.push_back(ChoiceField(
                   [this] { return static_cast<double>(m_bTaperBeam); },
                   [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); },
-                  SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(5, 0), "等截面;变截面")));
+                  SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(7, 0), "等截面;变截面")));
               return f;
           }(),
           [] {
-              std::vector<SCtrlDef> c = ColumnAndBeamControls(0);
-              c.push_back(CtrlAt(IDC_STIFF_LABEL, ECtrl::Label, "梁翼处柱横向加劲肋", 6, 0));
-              c.push_back(CtrlAt(IDC_STIFF_TEXT, ECtrl::Label, "", 6, 1, 2));
-              c.push_back(CtrlAt(IDC_STIFF_PICK, ECtrl::Button, "...", 6, 3));
-              c.push_back(CtrlAt(IDC_PLATELIB_LABEL, ECtrl::Label, "零件板库选用", 7, 0));
-              c.push_back(CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 7, 1, 2));
-              c.push_back(CtrlAt(IDC_PLATELIB_PICK, ECtrl::Button, "...", 7, 3));
-              c.push_back(CtrlAt(29039, ECtrl::Label, "其他参数", 8, 0));
-              c.push_back(CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 9, 0, 2));
-              c.push_back(CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", 9, 0, 2));
-              c.push_back(CtrlAt(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 10, 0, 3));
+              std::vector<SCtrlDef> c = ColumnAndBeamControls(4);
+              c.push_back(CtrlAt(IDC_STIFF_LABEL, ECtrl::Label, "梁翼处柱横向加劲肋", 8, 0));
+              c.push_back(CtrlAt(IDC_STIFF_TEXT, ECtrl::Label, "", 8, 1, 2));
+              c.push_back(CtrlAt(IDC_STIFF_PICK, ECtrl::Button, "...", 8, 3));
+              c.push_back(CtrlAt(IDC_PLATELIB_LABEL, ECtrl::Label, "零件板库选用", 9, 0));
+              c.push_back(CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 9, 1, 2));
+              c.push_back(CtrlAt(IDC_PLATELIB_PICK, ECtrl::Button, "...", 9, 3));
+              for (const SCtrlDef& d : OtherControls(10, "柱边内力表(双击可修改数值)"))
+                  c.push_back(d);
               return c;
           }())
 {
@@ -158,8 +143,10 @@ std::vector<SField> EdgeFields(CPgBCEdge* page, CPgBCEdge::EKind kind)
 {
     using K = CPgBCEdge::EKind;
     std::vector<SField> f;
+    // The column's group (the choice, the column, its kind and taper), the
+    // beam's (its length, the stub and the gap), then the other parameters.
     if (kind != K::EEP)
-        f = CPgBCColumn::ColumnChoiceFields(page, 0);
+        f = CPgBCColumn::ColumnChoiceFields(page, 1);
     if (kind == K::ET_X) {
         f.push_back(ChoiceField([page] { return static_cast<double>(page->m_nColumnKind); },
                                 [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); },
@@ -170,9 +157,9 @@ std::vector<SField> EdgeFields(CPgBCEdge* page, CPgBCEdge::EKind kind)
                                 CtrlAt(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1)));
         f.back().ctrl.items = "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜";
     }
-    f.push_back(CPgBCInfo::LengthField(page, 5));
-    f.push_back(CPgBCInfo::MethodField(page, 6));
-    f.push_back(CPgBCInfo::SeismicField(page, 7));
+    f.push_back(CPgBCInfo::LengthField(page, 7));
+    f.push_back(CPgBCInfo::MethodField(page, 11));
+    f.push_back(CPgBCInfo::SeismicField(page, 12));
     SField cantilever =
         TargetLengthField([page]() -> const SLinkTarget& { return page->Cantilever(); },
                           SCtrlDef(CPgBCInfo::IDC_CANTILEVER, ECtrl::Edit, "悬伸臂长度(mm)", "", {}, {}, SPlace(8, 0)),
@@ -189,20 +176,18 @@ std::vector<SField> EdgeFields(CPgBCEdge* page, CPgBCEdge::EKind kind)
 
 std::vector<SCtrlDef> EdgeControls(CPgBCEdge::EKind kind)
 {
-    std::vector<SCtrlDef> c;
-    if (kind != CPgBCEdge::EKind::EEP) {
-        c = CPgBCColumn::ColumnAndBeamControls(0);
-    } else {
-        c = {CtrlAt(29001, ECtrl::Label, "柱构件", 1, 0),
-             CtrlAt(CPgInfoBase::IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 1, 2, true),
-             CtrlAt(CPgBCColumn::IDC_PICK_COLUMN, ECtrl::Button, "...", 1, 3),
-             CtrlAt(29002, ECtrl::Label, "梁构件", 2, 0),
-             CtrlAt(CPgBCInfo::IDC_BEAM_TEXT, ECtrl::Label, "", 2, 1, 2),
-             CtrlAt(29016, ECtrl::Button, "...", 2, 3)};
-    }
-    c.push_back(CtrlAt(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 10, 0, 2));
-    c.push_back(CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", 10, 0, 2));
-    c.push_back(CtrlAt(29024, ECtrl::Label, "柱边内力表(双击可修改数值)", 11, 0, 3));
+    // Without the choice the column's row is the group's first.
+    std::vector<SCtrlDef> c = CPgBCColumn::ColumnAndBeamControls(6);
+    if (kind == CPgBCEdge::EKind::EEP)
+        for (SCtrlDef& d : c)
+            if (d.place.row == 2)
+                d.place.row = 1;
+    // The design method and the seismic check stand in the other
+    // parameters' group, above the user's forces.
+    std::vector<SCtrlDef> other = CPgBCColumn::OtherControls(10, "柱边内力表(双击可修改数值)");
+    other[1].place.row = other[2].place.row = 13;
+    other[3].place.row = 14;
+    c.insert(c.end(), other.begin(), other.end());
     return c;
 }
 
@@ -279,34 +264,32 @@ namespace {
 
 std::vector<SField> PinnedFields(CPgBCPinned* page, bool angle, std::vector<SField> extra)
 {
-    std::vector<SField> f = CPgBCColumn::ColumnChoiceFields(page, 0);
-    f.push_back(CPgBCInfo::LengthField(page, 3));
+    std::vector<SField> f = CPgBCColumn::ColumnChoiceFields(page, 1);
+    f.push_back(CPgBCInfo::LengthField(page, 5));
     if (angle) {
-        f.push_back(CPgBCInfo::AngleField(page, 4));
+        f.push_back(CPgBCInfo::AngleField(page, 6));
         f.push_back(ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
                                 [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
                                 SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {},
-                                         SPlace(5, 0), "等截面;变截面")));
+                                         SPlace(7, 0), "等截面;变截面")));
     }
     f.push_back(TargetLengthField([page]() -> const SLinkTarget& { return page->Gap(); },
                                   SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
                                            angle ? "梁柱间距(mm)" : CPgBCInfo::SpacingLabel("梁与柱翼缘"), "", {}, {},
-                                           SPlace(6, 0)),
+                                           SPlace(8, 0)),
                                   CPgBCInfo::SpacingUnreadable("梁与柱翼缘")));
     f.insert(f.end(), extra.begin(), extra.end());
     return f;
 }
 
-// Rows from 7 on are the page's own, the other parameters and the force
+// Rows 9 to 11 are the page's own, the other parameters and the force
 // table's label below them.
 std::vector<SCtrlDef> PinnedControls(std::vector<SCtrlDef> extra, const char* forceLabel)
 {
-    std::vector<SCtrlDef> c = CPgBCColumn::ColumnAndBeamControls(0);
+    std::vector<SCtrlDef> c = CPgBCColumn::ColumnAndBeamControls(4);
     c.insert(c.end(), extra.begin(), extra.end());
-    c.push_back(CtrlAt(29039, ECtrl::Label, "其他参数", 10, 0));
-    c.push_back(CtrlAt(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 11, 0, 2));
-    c.push_back(CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", 11, 0, 2));
-    c.push_back(CtrlAt(29024, ECtrl::Label, forceLabel, 12, 0, 3));
+    const std::vector<SCtrlDef> other = CPgBCColumn::OtherControls(12, forceLabel);
+    c.insert(c.end(), other.begin(), other.end());
     return c;
 }
 
@@ -363,11 +346,11 @@ CPg_BC_HH_TEJ_L::CPg_BC_HH_TEJ_L()
                                    if (m_Connection.IsSet())
                                        m_Connection.set(static_cast<int32_t>(v));
                                },
-                               SCtrlDef(IDC_CONNECTION, ECtrl::DropList, "连接形式", "", {}, {}, SPlace(8, 0),
+                               SCtrlDef(IDC_CONNECTION, ECtrl::DropList, "连接形式", "", {}, {}, SPlace(10, 0),
                                         "单角钢连接;双角钢连接"))},
-                  {CtrlAt(29046, ECtrl::Label, "角钢截面", 7, 0), CtrlAt(IDC_ANGLE_TEXT, ECtrl::Label, "", 7, 1, 2),
-                   CtrlAt(IDC_ANGLE_PICK, ECtrl::Button, "...", 7, 3),
-                   SCtrlDef(IDC_ORIENTATION, ECtrl::DropList, "角钢布置方向", "", {}, {}, SPlace(9, 0, 1, 2),
+                  {CtrlAt(29046, ECtrl::Label, "角钢截面", 9, 0), CtrlAt(IDC_ANGLE_TEXT, ECtrl::Label, "", 9, 1, 2),
+                   CtrlAt(IDC_ANGLE_PICK, ECtrl::Button, "...", 9, 3),
+                   SCtrlDef(IDC_ORIENTATION, ECtrl::DropList, "角钢布置方向", "", {}, {}, SPlace(11, 0, 1, 2),
                             "长肢平行梁腹板;长肢垂直梁腹板")},
                   "节点内力表(双击可修改数值)", 368)
 {

@@ -19,9 +19,14 @@ public:
 
     int32_t m_nColumnChoice = 0;
 
-    // Field rows of the column and beam groups, from the page's first row.
+    // The column's group from the page's first row (its title, the choice
+    // at row 1, the column at row 2) and the beam's (its title above the
+    // beam's row).
     static std::vector<SField> ColumnChoiceFields(CPgBCColumn* page, int32_t row);
-    static std::vector<SCtrlDef> ColumnAndBeamControls(int32_t row);
+    static std::vector<SCtrlDef> ColumnAndBeamControls(int32_t beamRow);
+    // The group "其他参数" from row on: the user-force switch (or the text
+    // that the engineer gives the forces) and the force table's label.
+    static std::vector<SCtrlDef> OtherControls(int32_t row, const char* forceLabel);
 
 protected:
     // The column section's text and "..." follow the choice.

@@ -106,45 +106,51 @@ CPgNiutui::CPgNiutui()
               second.ctrl = CtrlAt(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", 0, 1);
               second.kind = EFieldKind::Text; // one group with the first; no value of its own
               const auto bracket = [this] { return JointBracket(); };
-              return std::vector<SField>{
-                  BracketLengthField(
-                      bracket, [](const BRACKET_PARAM& p) { return p.GetLDnCut().toD(); },
-                      [](BRACKET_PARAM& p, double v) { p.SetLDnCut(v); }, EditCtrl(IDC_L2, "L2(mm)", 8)),
-                  BracketLengthField(
-                      bracket, [](const BRACKET_PARAM& p) { return p.GetH1().toD(); },
-                      [](BRACKET_PARAM& p, double v) { p.SetH1(v); }, EditCtrl(IDC_H1, "H1(mm)", 9)),
-                  BracketLengthField(
-                      bracket, [](const BRACKET_PARAM& p) { return p.GetRib().GetLy().toD(); },
-                      [](BRACKET_PARAM& p, double v) { p.GetRib().SetLy(v); },
-                      EditCtrl(IDC_RIB_HEIGHT, "加劲肋高度(mm)", 12)),
-                  BracketLengthField(
-                      bracket, [](const BRACKET_PARAM& p) { return p.GetLN().toD(); },
-                      [](BRACKET_PARAM& p, double v) { p.SetLN(v); }, EditCtrl(IDC_L, "L(mm)", 7)),
-                  BracketLengthField(
-                      bracket, [](const BRACKET_PARAM& p) { return p.GetLUp().toD(); },
-                      [](BRACKET_PARAM& p, double v) { p.SetLUp(v); }, EditCtrl(IDC_L1, "L1(mm)", 6)),
-                  // The page's own: together they lay both column members and taper the lower one.
-                  StoredLengthField([this] { return m_dBracketTop; }, [this](double v) { m_dBracketTop = v; },
-                                    EditCtrl(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5)),
-                  StoredLengthField([this] { return m_dColumnLength; }, [this](double v) { m_dColumnLength = v; },
-                                    EditCtrl(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3)),
-                  ChoiceField(&m_nColumnKind,
-                              CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱构件", 1, 0, 1, "等截面;变截面")),
-                  ChoiceField(&m_nSlope, CtrlAt(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
-                                                "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
-                  ChoiceField(&m_nBracketKind,
-                              CtrlAt(IDC_BRACKET_KIND, ECtrl::DropList, "牛腿柱边截面", 4, 0, 1, "H形;箱形")),
-                  CheckField(&m_bRibs, CtrlAt(IDC_RIBS, ECtrl::Check, "牛腿腹板设置加劲肋", 10, 0, 2)),
-                  CheckField(&m_bRibAsWeb, CtrlAt(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2)),
-                  ChoiceField(&m_nColumnChoice, CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
-                  second};
+              return WithGroupTitles(
+                  std::vector<SField>{
+                      BracketLengthField(
+                          bracket, [](const BRACKET_PARAM& p) { return p.GetLDnCut().toD(); },
+                          [](BRACKET_PARAM& p, double v) { p.SetLDnCut(v); }, EditCtrl(IDC_L2, "L2(mm)", 8)),
+                      BracketLengthField(
+                          bracket, [](const BRACKET_PARAM& p) { return p.GetH1().toD(); },
+                          [](BRACKET_PARAM& p, double v) { p.SetH1(v); }, EditCtrl(IDC_H1, "H1(mm)", 9)),
+                      BracketLengthField(
+                          bracket, [](const BRACKET_PARAM& p) { return p.GetRib().GetLy().toD(); },
+                          [](BRACKET_PARAM& p, double v) { p.GetRib().SetLy(v); },
+                          EditCtrl(IDC_RIB_HEIGHT, "加劲肋高度(mm)", 12)),
+                      BracketLengthField(
+                          bracket, [](const BRACKET_PARAM& p) { return p.GetLN().toD(); },
+                          [](BRACKET_PARAM& p, double v) { p.SetLN(v); }, EditCtrl(IDC_L, "L(mm)", 7)),
+                      BracketLengthField(
+                          bracket, [](const BRACKET_PARAM& p) { return p.GetLUp().toD(); },
+                          [](BRACKET_PARAM& p, double v) { p.SetLUp(v); }, EditCtrl(IDC_L1, "L1(mm)", 6)),
+                      // The page's own: together they lay both column members and taper the lower one.
+                      StoredLengthField([this] { return m_dBracketTop; }, [this](double v) { m_dBracketTop = v; },
+                                        EditCtrl(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5)),
+                      StoredLengthField([this] { return m_dColumnLength; }, [this](double v) { m_dColumnLength = v; },
+                                        EditCtrl(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3)),
+                      ChoiceField(&m_nColumnKind,
+                                  CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱构件", 1, 0, 1, "等截面;变截面")),
+                      ChoiceField(&m_nSlope, CtrlAt(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
+                                                    "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
+                      ChoiceField(&m_nBracketKind,
+                                  CtrlAt(IDC_BRACKET_KIND, ECtrl::DropList, "牛腿柱边截面", 4, 0, 1, "H形;箱形")),
+                      CheckField(&m_bRibs, CtrlAt(IDC_RIBS, ECtrl::Check, "牛腿腹板设置加劲肋", 10, 0, 2)),
+                      CheckField(&m_bRibAsWeb, CtrlAt(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2)),
+                      ChoiceField(&m_nColumnChoice,
+                                  CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
+                      second},
+                  {});
           }(),
-          {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 1, "", true), CtrlAt(29008, ECtrl::Button, "...", 1, 3),
-           CtrlAt(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 2, 1), CtrlAt(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3),
-           CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2), CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
-           SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
-           CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
-           CtrlAt(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
+          WithGroupTitles(
+              {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 1, "", true), CtrlAt(29008, ECtrl::Button, "...", 1, 3),
+               CtrlAt(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 2, 1),
+               CtrlAt(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+               CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
+               SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
+               CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
+               CtrlAt(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
+              {}),
           BracketForces()),
       m_pSpareI(new CSecI), m_pSpareBox(new CSecBox)
 {
@@ -457,39 +463,56 @@ QImage CPgNiutui::Picture(int32_t kind)
 // ---------------------------------------------------------------------------
 // The wall joint's basic page.
 
+namespace {
+
+// The beam's group, the wall's (its thickness, concrete and the gap to the
+// beam), the other parameters'.
+std::vector<SCtrlDef> WallTitles()
+{
+    return {GroupTitle(0, "梁构件", 0, 0, 4), GroupTitle(29003, "墙体信息", 3, 0, 4),
+            GroupTitle(29039, "其他参数", 6, 0, 4)};
+}
+
+} // namespace
+
 CPgWallBeam::CPgWallBeam()
-    : CPgBaseInfo({StoredLengthField(
-                       [this] {
-                           const CLink_WB_H_MJ* j = WallJoint();
-                           return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
-                       },
-                       [this](double v) {
-                           if (CLink_WB_H_MJ* j = WallJoint())
-                               if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
-                                   wall->Set(SEC_B, v);
-                       },
-                       EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
-                   StoredLengthField(
-                       [this] {
-                           const CLink_WB_H_MJ* j = WallJoint();
-                           return j ? j->GetGap().toD() : 0.0;
-                       },
-                       [this](double v) {
-                           if (CLink_WB_H_MJ* j = WallJoint())
-                               j->SetGap(v);
-                       },
-                       EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
-                   // The page's own: together they lay the beam's axis.
-                   StoredLengthField([this] { return m_dAngle; }, [this](double v) { m_dAngle = v; },
-                                     EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
-                   StoredLengthField([this] { return m_dLength; }, [this](double v) { m_dLength = v; },
-                                     EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
-                  {CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0), CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                   CtrlAt(29008, ECtrl::Button, "...", 0, 3),
-                   CtrlAt(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
-                   CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
-                   CtrlAt(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
-                  WallForces(), 268)
+    : CPgBaseInfo(
+          WithGroupTitles(
+              std::vector<SField>{StoredLengthField(
+                                      [this] {
+                                          const CLink_WB_H_MJ* j = WallJoint();
+                                          return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
+                                      },
+                                      [this](double v) {
+                                          if (CLink_WB_H_MJ* j = WallJoint())
+                                              if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
+                                                  wall->Set(SEC_B, v);
+                                      },
+                                      EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
+                                  StoredLengthField(
+                                      [this] {
+                                          const CLink_WB_H_MJ* j = WallJoint();
+                                          return j ? j->GetGap().toD() : 0.0;
+                                      },
+                                      [this](double v) {
+                                          if (CLink_WB_H_MJ* j = WallJoint())
+                                              j->SetGap(v);
+                                      },
+                                      EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
+                                  // The page's own: together they lay the beam's axis.
+                                  StoredLengthField([this] { return m_dAngle; }, [this](double v) { m_dAngle = v; },
+                                                    EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
+                                  StoredLengthField([this] { return m_dLength; }, [this](double v) { m_dLength = v; },
+                                                    EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
+              WallTitles()),
+          WithGroupTitles({CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0),
+                           CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                           CtrlAt(29008, ECtrl::Button, "...", 0, 3),
+                           CtrlAt(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
+                           CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
+                           CtrlAt(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
+                          WallTitles()),
+          WallForces(), 268)
 {
     using J = CLink_WB_H_MJ;
     SetRules(J::WallRules().ForFields({{J::IN_ANGLE, IDC_ANGLE},
@@ -564,13 +587,13 @@ CPgAnchorWall::CPgAnchorWall()
                                         if (m_pPlate)
                                             m_pPlate->SetLx(CReal(v));
                                     },
-                                    EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 10)),
+                                    EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 11)),
                   StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
                                     [this](double v) {
                                         if (m_pPlate)
                                             m_pPlate->SetLy(CReal(v));
                                     },
-                                    EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 11)),
+                                    EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 12)),
                   IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
                   FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
                   IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
@@ -578,8 +601,8 @@ CPgAnchorWall::CPgAnchorWall()
                   ChoiceField(&m_nSteel, CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
                   ChoiceField(&m_nEndForm, CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1,
                                                   " 直锚筋; 端部弯钩; 端部焊板"))},
-                 {CtrlAt(29001, ECtrl::Label, "锚筋设置", 0, 0), CtrlAt(11197, ECtrl::Label, "锚筋排布", 5, 0),
-                  CtrlAt(29002, ECtrl::Label, "锚板", 12, 0), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+                 {GroupTitle(29001, "锚筋设置", 0, 0, 4), GroupTitle(11197, "锚筋排布", 5, 0, 4),
+                  GroupTitle(29002, "锚板", 10, 0, 4), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
                   CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
                   CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
                  true)

@@ -24,6 +24,18 @@ bool IsUniform(const CPtr<CSecBase>& sec)
     return !sec || sec->GetType() == CString("Sec.Base.I");
 }
 
+// The groups' titles over the column's rows, the beam's (the right beam's
+// when there is a left one) and the plate library's row.
+std::vector<SCtrlDef> TopTitles(int32_t libraryRow, bool twoBeams = false)
+{
+    std::vector<SCtrlDef> t = {GroupTitle(29001, "柱构件", 0, 0, 6),
+                               GroupTitle(29002, twoBeams ? "右梁构件" : "梁构件", 3, 0, 6),
+                               GroupTitle(29039, "其他参数", libraryRow, 0, 6)};
+    if (twoBeams)
+        t.push_back(GroupTitle(29006, "左梁构件", 6, 0, 6));
+    return t;
+}
+
 } // namespace
 
 CPgColumnTop::CPgColumnTop(std::vector<SField> fields, std::vector<SCtrlDef> other, int32_t gridTop)
@@ -116,7 +128,7 @@ CPg_BC_HH_TTJ::CPg_BC_HH_TTJ()
               f.push_back(CheckField([this] { return static_cast<double>(m_bDiagStiffener); },
                                      [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); },
                                      CtrlAt(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0)));
-              return f;
+              return WithGroupTitles(f, TopTitles(8));
           }(),
           [] {
               std::vector<SCtrlDef> c = ColumnAndBeamControls();
@@ -127,9 +139,9 @@ CPg_BC_HH_TTJ::CPg_BC_HH_TTJ()
               c.push_back(CtrlAt(29075, ECtrl::Button, "...", 7, 3));
               const std::vector<SCtrlDef> lib = LibraryAndForceControls(8);
               c.insert(c.end(), lib.begin(), lib.end());
-              return c;
+              return WithGroupTitles(c, TopTitles(8));
           }(),
-          340)
+          388)
 {
 }
 
@@ -137,7 +149,7 @@ bool CPg_BC_HH_TTJ::OnInitDialog()
 {
     CPgColumnTop::OnInitDialog();
     if (!m_pStiffener) {
-        SetGridTop(310);
+        SetGridTop(360);
         CWndData data(this);
         for (int32_t id : std::initializer_list<int32_t>{29103, IDC_STIFF_TEXT, 29074})
             data.SetVisible(id, 0);
@@ -195,7 +207,7 @@ CPg_BC_HH_TTT::CPg_BC_HH_TTT()
               const std::vector<SField> left = LeftBeamFields(this, 6);
               f.insert(f.end(), left.begin(), left.end());
               f.push_back(column);
-              return f;
+              return WithGroupTitles(f, TopTitles(9, true));
           }(),
           [] {
               std::vector<SCtrlDef> c = ColumnAndBeamControls();
@@ -203,7 +215,7 @@ CPg_BC_HH_TTT::CPg_BC_HH_TTT()
               c.push_back(CtrlAt(29087, ECtrl::Button, "...", 6, 5));
               const std::vector<SCtrlDef> lib = LibraryAndForceControls(9);
               c.insert(c.end(), lib.begin(), lib.end());
-              return c;
+              return WithGroupTitles(c, TopTitles(9, true));
           }(),
           360)
 {
@@ -228,13 +240,13 @@ void CPg_BC_HH_TTT::WriteToLink(CLinkBase& joint)
 
 CPg_BC_HH_TT_T::CPg_BC_HH_TT_T()
     : CPgColumnTop(
-          ColumnAndBeamFields(this, ""),
+          WithGroupTitles(ColumnAndBeamFields(this, ""), TopTitles(6)),
           [] {
               std::vector<SCtrlDef> c = ColumnAndBeamControls();
               c.push_back(CtrlAt(29105, ECtrl::Label, "变截面柱两侧同等倾斜", 1, 3, 2));
               const std::vector<SCtrlDef> lib = LibraryAndForceControls(6);
               c.insert(c.end(), lib.begin(), lib.end());
-              return c;
+              return WithGroupTitles(c, TopTitles(6));
           }(),
           270)
 {

@@ -30,6 +30,22 @@ const char* Interned(const std::string& text)
 
 } // namespace
 
+SField TargetLengthField(std::function<const SLinkTarget&()> target, SCtrlDef ctrl, const char* unreadable)
+{
+    SField f = RealField(
+        [target] {
+            const SLinkTarget& t = target();
+            return t.IsSet() ? t.get() : 0.0;
+        },
+        [target](double v) {
+            if (const SLinkTarget& t = target(); t.IsSet())
+                t.set(v);
+        },
+        ctrl, 1.0, unreadable);
+    f.single = true;
+    return f;
+}
+
 CPgInfoBase::CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces)
     : CPgLink("基本参数", std::move(fields), std::move(other), true), m_pForces(&forces)
 {

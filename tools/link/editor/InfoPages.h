@@ -28,6 +28,11 @@ struct SLinkTarget {
     bool IsSet() const { return static_cast<bool>(get); }
 };
 
+// A row over a length of the joint a page reaches through its target: 0,
+// and nothing written, while the target is unset. Read as the float an
+// entry holds; a value put back as read keeps the joint's bits.
+SField TargetLengthField(std::function<const SLinkTarget&()> target, SCtrlDef ctrl, const char* unreadable);
+
 class CPgInfoBase : public CPgLink {
 public:
     enum : int32_t {

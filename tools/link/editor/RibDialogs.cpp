@@ -162,7 +162,7 @@ CDlgRib1::CDlgRib1()
                    IntField(&m_nCutX1, EditCtrl(IDC_CUT_X1, "水平切角", 3, 3))},
                   [] {
                       std::vector<SCtrlDef> c = {
-                          SCtrlDef(29001, ECtrl::Label, "加劲肋参数(mm)", "", {}, {}, SPlace(0, 0, 1, 5)),
+                          GroupTitle(29001, "加劲肋参数(mm)", 0, 0, 5),
                           SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(4, 0, 1, 5))};
                       for (const SCtrlDef& d : PlateAndButtons(5))
                           c.push_back(d);
@@ -211,7 +211,7 @@ CDlgRib2::CDlgRib2()
                    IntField(&m_nCutY, EditCtrl(IDC_CUT_Y, "切角竖向(mm)", 4, 0))},
                   [] {
                       std::vector<SCtrlDef> c = {
-                          SCtrlDef(29001, ECtrl::Label, "加劲肋参数", "", {}, {}, SPlace(0, 0, 1, 5)),
+                          GroupTitle(29001, "加劲肋参数", 0, 0, 5),
                           SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
                       for (const SCtrlDef& d : PlateAndButtons(5))
                           c.push_back(d);

@@ -66,6 +66,17 @@ QPixmap RingOutlinePicture(int32_t type, bool selected)
     return picture;
 }
 
+namespace {
+
+// The plate's group, the outline's (type, L, C, B), the beams' stubs
+// above and below.
+std::vector<SCtrlDef> RingTitles()
+{
+    return {GroupTitle(0, "加劲板", 0, 0, 4), GroupTitle(0, "加劲板参数", 2, 0, 4), GroupTitle(0, "其它参数", 6, 0, 4)};
+}
+
+} // namespace
+
 CPgRibRing::CPgRibRing()
     : CPgElement(
           "加劲环参数",
@@ -97,12 +108,12 @@ CPgRibRing::CPgRibRing()
               f.push_back(check(IDC_SAME_WIDTH, "悬伸段与梁等宽", 5, 2, [this]() -> int32_t& { return m_nSameWidth; }));
               f.push_back(check(IDC_UPPER, "上侧有梁", 6, 0, [this]() -> int32_t& { return m_nUpper; }));
               f.push_back(check(IDC_LOWER, "下侧有梁", 9, 0, [this]() -> int32_t& { return m_nLower; }));
-              return f;
+              return WithGroupTitles(f, RingTitles());
           }(),
           [] {
               std::vector<SCtrlDef> c = PlatePickControls("加劲板库选用：", "加劲板选用：", 0);
               c.push_back(PageCell(29115, ECtrl::Label, "加劲环验算结果输出", 12, 0, 3));
-              return c;
+              return WithGroupTitles(c, RingTitles());
           }(),
           true)
 {

@@ -45,16 +45,18 @@ constexpr double kExact = 0.0;
 // ---------------------------------------------------------------- crane
 
 CDlgColBraceCrane::CDlgColBraceCrane(CWnd* parent)
-    : CModalDialog("计算纵向吊车荷载标准值",
-                   CFieldTable({IntField(&m_nCranes, EditCtrl(IDC_CRANES, "同时工作的吊车台数", 0)),
-                                IntField(&m_nWheels, EditCtrl(IDC_WHEELS, "单边轮数(个)", 1)),
-                                RealField(&m_fWheelLoad, EditCtrl(IDC_WHEELLOAD, "最大轮压标准值(吨)", 2))},
-                               {
-                                   {IDC_WHEELLOAD, ERefuse::Below, 0.001, "最大轮压标准值不得小于等于0", kExact},
-                                   {IDC_CRANES, ERefuse::AtMost, 0.0, "吊车台数不得小于等于0", kExact},
-                                   {IDC_WHEELS, ERefuse::AtMost, 0.0, "吊车轮数不得小于等于0", kExact},
-                               }),
-                   OkCancelButtons(3), parent)
+    : CModalDialog(
+          "计算纵向吊车荷载标准值",
+          CFieldTable(WithGroupTitleRows({IntField(&m_nCranes, EditCtrl(IDC_CRANES, "同时工作的吊车台数", 0)),
+                                          IntField(&m_nWheels, EditCtrl(IDC_WHEELS, "单边轮数(个)", 1)),
+                                          RealField(&m_fWheelLoad, EditCtrl(IDC_WHEELLOAD, "最大轮压标准值(吨)", 2))},
+                                         {GroupTitle(0, "吊车计算", 0)}),
+                      {
+                          {IDC_WHEELLOAD, ERefuse::Below, 0.001, "最大轮压标准值不得小于等于0", kExact},
+                          {IDC_CRANES, ERefuse::AtMost, 0.0, "吊车台数不得小于等于0", kExact},
+                          {IDC_WHEELS, ERefuse::AtMost, 0.0, "吊车轮数不得小于等于0", kExact},
+                      }),
+          OkCancelButtons(4), parent)
 {
 }
 
@@ -90,20 +92,22 @@ int32_t ColBraceTerrainOf(double muZ, float top)
 CDlgColBraceWind::CDlgColBraceWind(CWnd* parent)
     : CModalDialog(
           "计算风荷载标准值",
-          CFieldTable({RealField(&m_fBetZ, EditCtrl(IDC_BETAZ, "风振系数", 0)),
-                       RealField(&m_fNiuZ, EditCtrl(IDC_MUZ, "高度变化系数", 1)),
-                       RealField(&m_fNiuS, EditCtrl(IDC_MUS, "风载体型系数", 2)),
-                       RealField(&m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", 3)),
-                       RealField(&m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", 4)),
-                       RealField(&m_fHeight, EditCtrl(IDC_WHEIGHT, "承担风载高度(m)", 5)),
-                       RealField(&m_fWidth, EditCtrl(IDC_WWIDTH, "承担风载宽度(m)", 6))},
-                      {}),
+          CFieldTable(
+              WithGroupTitles(std::vector<SField>{RealField(&m_fBetZ, EditCtrl(IDC_BETAZ, "风振系数", 0)),
+                                                  RealField(&m_fNiuZ, EditCtrl(IDC_MUZ, "高度变化系数", 1)),
+                                                  RealField(&m_fNiuS, EditCtrl(IDC_MUS, "风载体型系数", 2)),
+                                                  RealField(&m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", 3)),
+                                                  RealField(&m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", 4)),
+                                                  RealField(&m_fHeight, EditCtrl(IDC_WHEIGHT, "承担风载高度(m)", 5)),
+                                                  RealField(&m_fWidth, EditCtrl(IDC_WWIDTH, "承担风载宽度(m)", 6))},
+                              {GroupTitle(0, "风荷载标准值计算", 0, 0, 4)}),
+              {}),
           [] {
               std::vector<SCtrlDef> other{CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", 1, 3),
                                           CtrlAt(IDC_MUS_BUTTON, ECtrl::Button, "...", 2, 3)};
               for (const SCtrlDef& d : OkCancelButtons(7))
                   other.push_back(d);
-              return other;
+              return WithGroupTitles(other, {GroupTitle(0, "风荷载标准值计算", 0, 0, 4)});
           }(),
           parent)
 {
@@ -154,22 +158,24 @@ void CDlgColBraceWind::OnOK()
 // ---------------------------------------------------------------- seismic
 
 CDlgLoadSeism::CDlgLoadSeism(CWnd* parent)
-    : CModalDialog("地震荷载定义",
-                   CFieldTable({IntField(&m_nIntensity, EditCtrl(IDC_INTENSITY, "地震烈度", 0)),
-                                IntField(&m_nSiteClass, EditCtrl(IDC_SITE, "场地类别", 1)),
-                                IntField(&m_nGroup, EditCtrl(IDC_GROUP, "地震分组", 2)),
-                                ChoiceField(&m_nAccel, CtrlAt(IDC_ACCEL1, ECtrl::Radio, "", 3, 0, 1, true)),
-                                Ctrl(CtrlAt(IDC_ACCEL2, ECtrl::Radio, "", 4, 0)),
-                                Ctrl(CtrlAt(IDC_ACCEL1TEXT, ECtrl::Edit, "", 3, 1)),
-                                Ctrl(CtrlAt(IDC_ACCEL2TEXT, ECtrl::Edit, "", 4, 1)),
-                                SingleField(&m_fDamp, EditCtrl(IDC_DAMP, "阻尼比", 5)),
-                                SingleField(&m_fPeriodFactor, EditCtrl(IDC_PERIOD, "周期折减系数", 6))},
-                               CBraceDesign::SeismRules().ForFields({{CBraceDesign::IN_INTENSITY, IDC_INTENSITY},
-                                                                     {CBraceDesign::IN_SITE, IDC_SITE},
-                                                                     {CBraceDesign::IN_GROUP, IDC_GROUP},
-                                                                     {CBraceDesign::IN_DAMP, IDC_DAMP},
-                                                                     {CBraceDesign::IN_PERIOD, IDC_PERIOD}})),
-                   OkCancelButtons(7), parent)
+    : CModalDialog(
+          "地震荷载定义",
+          CFieldTable(WithGroupTitleRows({IntField(&m_nIntensity, EditCtrl(IDC_INTENSITY, "地震烈度", 0)),
+                                          IntField(&m_nSiteClass, EditCtrl(IDC_SITE, "场地类别", 1)),
+                                          IntField(&m_nGroup, EditCtrl(IDC_GROUP, "地震分组", 2)),
+                                          ChoiceField(&m_nAccel, CtrlAt(IDC_ACCEL1, ECtrl::Radio, "", 3, 0, 1, true)),
+                                          Ctrl(CtrlAt(IDC_ACCEL2, ECtrl::Radio, "", 4, 0)),
+                                          Ctrl(CtrlAt(IDC_ACCEL1TEXT, ECtrl::Edit, "", 3, 1)),
+                                          Ctrl(CtrlAt(IDC_ACCEL2TEXT, ECtrl::Edit, "", 4, 1)),
+                                          SingleField(&m_fDamp, EditCtrl(IDC_DAMP, "阻尼比", 5)),
+                                          SingleField(&m_fPeriodFactor, EditCtrl(IDC_PERIOD, "周期折减系数", 6))},
+                                         {GroupTitle(0, "地震荷载信息", 0)}),
+                      CBraceDesign::SeismRules().ForFields({{CBraceDesign::IN_INTENSITY, IDC_INTENSITY},
+                                                            {CBraceDesign::IN_SITE, IDC_SITE},
+                                                            {CBraceDesign::IN_GROUP, IDC_GROUP},
+                                                            {CBraceDesign::IN_DAMP, IDC_DAMP},
+                                                            {CBraceDesign::IN_PERIOD, IDC_PERIOD}})),
+          OkCancelButtons(8), parent)
 {
 }
 

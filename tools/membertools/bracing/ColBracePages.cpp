@@ -20,6 +20,10 @@
 
 namespace {
 
+// The panel dialog's drawing: its first row in the dialog's layout, below
+// its group's title and the form's sketch.
+constexpr int32_t kPanelDrawingRow = 6;
+
 enum : int32_t {
     // panel dialog
     IDC_COLBRACE_HEIGHT = 24048,
@@ -91,25 +95,37 @@ SField PanelLoad(CCBraceElement& panel, CReal CCBraceElement::*m, SCtrlDef ctrl)
 CDlgColBraceElement::CDlgColBraceElement(CWnd* parent)
     : CModalDialog(
           "支撑节段模型参数定义",
+          // The form's parameters, the brace's kind and the loads at the
+          // panel's top in their groups; the drawing of the panel beside
+          // them in its own.
           CFieldTable(
-              {PanelLength(m_Panel, &CCBraceElement::m_SegHeight, EditCtrl(IDC_COLBRACE_HEIGHT, "节段高度(mm)", 0)),
-               ChoiceField([this] { return static_cast<double>(m_Panel.m_nSegType); },
-                           [this](double v) { m_Panel.m_nSegType = static_cast<int32_t>(v); },
-                           ListCtrl(IDC_FORM, "节段类型", kPanelFormItems, 1)),
-               PanelLength(m_Panel, &CCBraceElement::m_D1, EditCtrl(IDC_D1, "形式参数D1(mm)", 2)),
-               PanelLength(m_Panel, &CCBraceElement::m_D2, EditCtrl(IDC_D2, "形式参数D2(mm)", 3)),
-               PanelLength(m_Panel, &CCBraceElement::m_D3, EditCtrl(IDC_D3, "形式参数D3(mm)", 4)),
-               ChoiceField([this] { return m_Panel.m_bSegRigid ? 1.0 : 0.0; },
-                           [this](double v) { m_Panel.m_bSegRigid = static_cast<int32_t>(v) == 1; },
-                           CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 5, 0, 1, true)),
-               Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 5, 1)),
-               PanelLoad(m_Panel, &CCBraceElement::m_WindLoad, EditCtrl(IDC_COLBRACE_WIND, "风荷载标准值(kN)", 6)),
-               Ctrl(CtrlAt(IDC_WIND_BUTTON, ECtrl::Button, "...", 6, 2)),
-               PanelLoad(m_Panel, &CCBraceElement::m_CraneLoad, EditCtrl(IDC_CRANE, "吊车荷载标准值(kN)", 7)),
-               Ctrl(CtrlAt(IDC_CRANE_BUTTON, ECtrl::Button, "...", 7, 2)),
-               PanelLoad(m_Panel, &CCBraceElement::m_SegMass, EditCtrl(IDC_MASS, "分担质量值(kN)", 8))},
+              [this] {
+                  std::vector<SField> f = WithGroupTitleRows(
+                      {PanelLength(m_Panel, &CCBraceElement::m_SegHeight,
+                                   EditCtrl(IDC_COLBRACE_HEIGHT, "节段高度(mm)", 0)),
+                       ChoiceField([this] { return static_cast<double>(m_Panel.m_nSegType); },
+                                   [this](double v) { m_Panel.m_nSegType = static_cast<int32_t>(v); },
+                                   ListCtrl(IDC_FORM, "节段类型", kPanelFormItems, 1)),
+                       PanelLength(m_Panel, &CCBraceElement::m_D1, EditCtrl(IDC_D1, "形式参数D1(mm)", 2)),
+                       PanelLength(m_Panel, &CCBraceElement::m_D2, EditCtrl(IDC_D2, "形式参数D2(mm)", 3)),
+                       PanelLength(m_Panel, &CCBraceElement::m_D3, EditCtrl(IDC_D3, "形式参数D3(mm)", 4)),
+                       ChoiceField([this] { return m_Panel.m_bSegRigid ? 1.0 : 0.0; },
+                                   [this](double v) { m_Panel.m_bSegRigid = static_cast<int32_t>(v) == 1; },
+                                   CtrlAt(IDC_FLEXIBLE, ECtrl::Radio, "柔性支撑", 5, 0, 1, true)),
+                       Ctrl(CtrlAt(IDC_RIGID, ECtrl::Radio, "刚性支撑", 5, 1)),
+                       PanelLoad(m_Panel, &CCBraceElement::m_WindLoad,
+                                 EditCtrl(IDC_COLBRACE_WIND, "风荷载标准值(kN)", 6)),
+                       Ctrl(CtrlAt(IDC_WIND_BUTTON, ECtrl::Button, "...", 6, 2)),
+                       PanelLoad(m_Panel, &CCBraceElement::m_CraneLoad, EditCtrl(IDC_CRANE, "吊车荷载标准值(kN)", 7)),
+                       Ctrl(CtrlAt(IDC_CRANE_BUTTON, ECtrl::Button, "...", 7, 2)),
+                       PanelLoad(m_Panel, &CCBraceElement::m_SegMass, EditCtrl(IDC_MASS, "分担质量值(kN)", 8))},
+                      {GroupTitle(0, "几何参数", 2), GroupTitle(0, "支撑计算属性参数", 5),
+                       GroupTitle(0, "顶部荷载参数", 6)});
+                  f.push_back(Ctrl(GroupTitle(0, "节段几何模型简图", kPanelDrawingRow - 1, 4, 1)));
+                  return f;
+              }(),
               {}),
-          OkCancelButtons(9), parent)
+          OkCancelButtons(12), parent)
 {
 }
 
@@ -194,8 +210,8 @@ bool CDlgColBraceElement::OnInitDialog()
     m_pPreview->Create(QRect(), this, IDC_PANEL_PREVIEW);
     m_pPreview->setMinimumSize(265, 370);
     if (auto* grid = dynamic_cast<QGridLayout*>(layout())) {
-        grid->addWidget(m_pSketch, 0, 4, 4, 1);
-        grid->addWidget(m_pPreview, 4, 4, 6, 1);
+        grid->addWidget(m_pSketch, 0, 4, kPanelDrawingRow - 1, 1);
+        grid->addWidget(m_pPreview, kPanelDrawingRow, 4, 6, 1);
     }
     EnableForForm();
     if (QWidget* w = GetDlgItem(IDC_FORM))

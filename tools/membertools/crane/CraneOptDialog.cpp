@@ -55,7 +55,7 @@ std::vector<SField> OptFields(D& design)
                     ListCtrl(G::IDC_BSTEP, "截面宽度取值为", "50/20mm的倍数;20mm的倍数;10mm的倍数", 4)),
         RealField(EditCtrl(G::IDC_B1MIN, "上翼缘最小宽度(mm)", 5), Member(&D::m_OptB1Min)),
         RealField(EditCtrl(G::IDC_B2MIN, "下翼缘最小宽度(mm)", 6), Member(&D::m_OptB2Min)),
-        Ctrl(CtrlAt(G::IDC_GROUP, ECtrl::Label, "尺寸与限值控制(提示：双击可编辑限值)", 7, 0, 3)),
+        Ctrl(GroupTitle(G::IDC_GROUP, "尺寸与限值控制(提示：双击可编辑限值)", 7, 0, 3)),
         Ctrl(SCtrlDef(G::IDC_LIMITS, ECtrl::Grid, "", "", {}, {}, SPlace(8, 0, 1, 3))),
         Ctrl(CtrlAt(23127, ECtrl::Label, "优化截面列表", 9, 0, 3)),
         Ctrl(SCtrlDef(G::IDC_CANDIDATES, ECtrl::Grid, "", "", {}, {}, SPlace(10, 0, 1, 3))),

@@ -40,7 +40,7 @@ std::vector<SField> RibFields(RibPg* p)
             d->m_Detail.m_nSupport = RibPg::SupportType(static_cast<int32_t>(index), d->m_Detail.m_nBayType);
     };
     return {
-        Ctrl(CtrlAt(23139, ECtrl::Label, "腹板加劲肋", 0, 0, 3)),
+        Ctrl(GroupTitle(23139, "腹板加劲肋", 0, 0, 3)),
         CheckField(CtrlAt(RibPg::IDC_LONG, ECtrl::Check, "吊车梁加设纵向加劲肋", 1, 0, 2),
                    Member(&D::m_Detail, &D::Detailing::m_bVRib)),
         CheckField(CtrlAt(RibPg::IDC_SHORT, ECtrl::Check, "吊车梁加设横向短加劲肋", 1, 2, 2),
@@ -53,7 +53,7 @@ std::vector<SField> RibFields(RibPg* p)
                     Member(&D::m_Detail, &D::Detailing::m_nHRibEndWeld)),
         Ctrl(CtrlAt(RibPg::IDC_ENDWELD1, ECtrl::Radio, "肋端断弧", 4, 2)),
         RealField(EditCtrl(RibPg::IDC_GAP, "肋端距下翼(mm)", 5), Member(&D::m_Detail, &D::Detailing::m_HRibGap)),
-        Ctrl(CtrlAt(23143, ECtrl::Label, "支座加劲肋", 6, 0, 3)),
+        Ctrl(GroupTitle(23143, "支座加劲肋", 6, 0, 3)),
         ChoiceField(ListCtrl(RibPg::IDC_BAY, "吊车梁所在位置", "中间跨;端跨;伸缩缝跨", 7),
                     Member(&D::m_Detail, &D::Detailing::m_nBayType)),
         ChoiceField(support, setSupport, ListCtrl(RibPg::IDC_SUPPORT, "支座采用类型", "双边平板式;突缘+平板", 8)),

@@ -39,9 +39,9 @@ const uint32_t kFixedBk = RGB(236, 233, 216);
 const uint32_t kSectionBk = RGB(195, 195, 195);
 const uint32_t kNameBk = RGB(220, 220, 250);
 
-SCtrlDef KneeBraceLabel(const char* text, int32_t row)
+SCtrlDef KneeBraceGroup(const char* text, int32_t row)
 {
-    return CtrlAt(-1, ECtrl::Label, text, row, 0, 4);
+    return GroupTitle(-1, text, row, 0, 4);
 }
 
 // The grids of both pages: no selection by the fixed cells, no resizing,
@@ -78,7 +78,7 @@ CPgKneeBraceParam::CPgKneeBraceParam()
     : CPgDesign(
           "设计",
           {
-              Ctrl(KneeBraceLabel("基本参数", 0)),
+              Ctrl(KneeBraceGroup("基本参数", 0)),
               Ctrl(EditCtrl(IDC_BEAMSEC, "隅撑处梁/柱截面", 1)),
               Ctrl(CtrlAt(IDC_BEAMSECBUTTON, ECtrl::Button, "...", 1, 3)),
               ChoiceField(ListCtrl(IDC_SECKIND, "隅撑截面", "角钢;槽钢;圆钢管", 2),
@@ -92,7 +92,7 @@ CPgKneeBraceParam::CPgKneeBraceParam()
               RealField(EditCtrl(IDC_ANGLE, "倾斜角(°)", 6), Member(&CKneeBraceDesign::m_Angle)),
               ChoiceField(ListCtrl(IDC_ANGLELEG, "角钢连接方式", "短肢相连;长肢相连", 7),
                           Member(&CKneeBraceDesign::m_nAngleLeg)),
-              Ctrl(KneeBraceLabel("螺栓参数", 8)),
+              Ctrl(KneeBraceGroup("螺栓参数", 8)),
               Ctrl(EditCtrl(IDC_BOLT, "螺栓选用", 9)),
               Ctrl(CtrlAt(IDC_BOLTBUTTON, ECtrl::Button, "...", 9, 3)),
               RealField(EditCtrl(IDC_BOLTEND, "螺栓孔中心到隅撑端部距离(mm)", 10),
@@ -101,7 +101,7 @@ CPgKneeBraceParam::CPgKneeBraceParam()
                         Member(&CKneeBraceDesign::m_BoltToPurlin)),
               RealField(EditCtrl(IDC_BOLTTOFLANGE, "螺栓孔中心到梁/柱受压翼缘的距离(mm)", 12),
                         Member(&CKneeBraceDesign::m_BoltToFlange)),
-              Ctrl(KneeBraceLabel("计算参数", 13)),
+              Ctrl(KneeBraceGroup("计算参数", 13)),
               RealField(EditCtrl(IDC_EFFLENGTH, "隅撑的计算长度(mm)", 14), Member(&CKneeBraceDesign::m_EffLength)),
               CheckField(CtrlAt(IDC_USEREFF, ECtrl::Check, "由用户自定义", 14, 3),
                          Member(&CKneeBraceDesign::m_bUserEffLength)),

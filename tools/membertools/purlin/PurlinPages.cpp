@@ -318,7 +318,7 @@ std::vector<SField> CPgPurlinLoadBase::WithWind(std::vector<SField> f, int32_t r
                                                 const char* muSCaption)
 {
     const SField wind[] = {
-        Ctrl(Label("风荷载(标准值)", row)),
+        Ctrl(GroupTitle(-1, "风荷载(标准值)", row, 0, 4)),
         RealField(EditCtrl(IDC_BETAZ, "风振系数", row + 1), Member(&CPurlineDesign::m_BetaZ)),
         RealField(EditCtrl(IDC_MUZ, "高度变化系数", row + 2), Member(&CPurlineDesign::m_MuZ)),
         Ctrl(CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", row + 2, 3)),
@@ -377,7 +377,7 @@ void CPgPurlinLoadBase::OnCommand(int32_t id)
 CPgPurlinLoad::CPgPurlinLoad()
     : CPgPurlinLoadBase(
           {
-              Ctrl(Label("恒荷载(标准值)", 0)),
+              Ctrl(GroupTitle(-1, "恒荷载(标准值)", 0, 0, 4)),
               RealField(EditCtrl(IDC_PANEL, "面板自重 (kN/m2)", 1),
                         Member(&CRPurlineDesign::m_PanelWeight, unit::AreaLoad)),
               RealField(EditCtrl(IDC_PURLIN_SELFWEIGHT, "檩条自重 (kN/m)", 2), Member(&CPurlineDesign::m_SelfWeight)),
@@ -386,14 +386,14 @@ CPgPurlinLoad::CPgPurlinLoad()
                         Member(&CPurlineDesign::m_OtherDead, unit::AreaLoad)),
               CheckField(Check(IDC_EXCLUDEOTHER, "其他自重不参与风吸力验算", 4, 1),
                          Member(&CPurlineDesign::m_bExcludeOtherDead)),
-              Ctrl(Label("活荷载(标准值)", 5)),
+              Ctrl(GroupTitle(-1, "活荷载(标准值)", 5, 0, 4)),
               RealField(EditCtrl(IDC_LIVE, "面板活载 (kN/m2)", 6),
                         Member(&CRPurlineDesign::m_RoofLive, unit::AreaLoad)),
               RealField(EditCtrl(IDC_SNOW, "雪荷载 (kN/m2)", 7), Member(&CRPurlineDesign::m_SnowLoad, unit::AreaLoad)),
               RealField(EditCtrl(IDC_ASH, "积灰荷载 (kN/m2)", 8), Member(&CRPurlineDesign::m_AshLoad, unit::AreaLoad)),
               RealField(EditCtrl(IDC_CONSTRUCTION, "施工荷载(作用于跨中点)(kN)", 9),
                         Member(&CRPurlineDesign::m_ConstructionLoad, unit::Force)),
-              Ctrl(Label("檩条兼做屋面支撑系杆时承受的纵向风荷载(标准值)", 10)),
+              Ctrl(GroupTitle(-1, "檩条兼做屋面支撑系杆时承受的纵向风荷载(标准值)", 10, 0, 4)),
               RealField(EditCtrl(IDC_LONGWIND, "纵向风荷载(受压为正)(kN)", 11),
                         Member(&CPurlineDesign::m_LongWindForce, unit::Force)),
           },
@@ -418,7 +418,7 @@ CPgPurlinLoad::CPgPurlinLoad()
 CPgWallPurlinLoad::CPgWallPurlinLoad()
     : CPgPurlinLoadBase(
           {
-              Ctrl(Label("恒荷载(标准值)", 0)),
+              Ctrl(GroupTitle(-1, "恒荷载(标准值)", 0, 0, 4)),
               RealField(EditCtrl(IDC_PURLIN_SELFWEIGHT, "墙架自重P(kN/m)", 1), Member(&CPurlineDesign::m_SelfWeight)),
               CheckField(Check(IDC_AUTOWEIGHT, "自动计算", 1, 3, 1), Member(&CPurlineDesign::m_bAutoSelfWeight)),
               // A copy: without cladding the sheet clears the design's wall
@@ -492,13 +492,13 @@ bool CPgWallPurlinLoad::OnSetActive()
 CPgPurlinWind::CPgPurlinWind()
     : CPgWithSection("风吸稳定参数",
                      {
-                         Ctrl(Label("荷载偏心距", 0)),
+                         Ctrl(GroupTitle(-1, "荷载偏心距", 0, 0, 4)),
                          CheckField(Check(IDC_BOLTHALF, "螺栓位于上翼缘宽度的一半", 1),
                                     Member(&CPurlineDesign::m_bBoltAtHalfFlange)),
                          RealField(EditCtrl(IDC_ECC, "荷载偏心距(mm)", 2), Member(&CPurlineDesign::m_LoadEcc)),
                          Ctrl(Label("说明: 对Z型檩条为上翼缘螺栓中心至腹板中心的距离", 3)),
                          Ctrl(Label("对槽形檩条为上翼缘至截面弯心的距离", 4)),
-                         Ctrl(Label("抗扭刚度参数", 5)),
+                         Ctrl(GroupTitle(-1, "抗扭刚度参数", 5, 0, 4)),
                          ChoiceField(CtrlAt(IDC_EVERYRIB, ECtrl::Radio, "面板与檩条每个波均有连接", 6, 0, 3, true),
                                      Member(&CPurlineDesign::m_nRibFixing)),
                          Ctrl(CtrlAt(IDC_OTHERRIB, ECtrl::Radio, "面板与檩条隔一个波有连接", 7, 0, 3)),

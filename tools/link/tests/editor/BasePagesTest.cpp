@@ -52,6 +52,30 @@ TEST_F(EditorTest, PinnedBaseColumnLengthAndShearRows)
     EXPECT_EQ(CWndData(page).GetEdit(CPg_Base_JN::IDC_COLUMN_LENGTH)->text(), QString("6000"));
 }
 
+// The column's length is the joint's own: a length no float holds survives
+// a page left as shown and the save, and a typed length is what the joint
+// holds after them.
+TEST_F(EditorTest, PinnedBaseColumnLengthKeepsItsBits)
+{
+    std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(125)));
+    const CLine axis(0.0, 0.0, 0.0, 6000.3);
+    static_cast<CLinkColumn&>(*item->GetJoint()).GetColumn()->SetLine(&axis);
+    item->CreateUI(View());
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_Base_JN>(sheet);
+    ASSERT_NE(page, nullptr);
+    ExpectLeave(sheet, page, {}, nullptr);
+    EXPECT_EQ(static_cast<CLinkColumn&>(*sheet.Joint()).GetColumn()->GetLength().toD(), 6000.3);
+    item->CreateUI(View());
+    EXPECT_EQ(static_cast<CLinkColumn&>(*item->GetJoint()).GetColumn()->GetLength().toD(), 6000.3);
+    CShBase& again = *item->GetSheet();
+    ExpectLeave(again, PageOf<CPg_Base_JN>(again), {{CPg_Base_JN::IDC_COLUMN_LENGTH, "5000.5"}}, nullptr);
+    item->CreateUI(View());
+    const CLinkSec& column = *static_cast<CLinkColumn&>(*item->GetJoint()).GetColumn();
+    EXPECT_EQ(column.GetLength().toD(), 5000.5);
+    EXPECT_EQ(column.Line().GetEdPt().y.toD(), 5000.5);
+}
+
 TEST_F(EditorTest, BaseConcreteIsTheJointsAndTakesAnotherGrade)
 {
     auto* page = OpenPage<CPg_Base_RN>(122, false);

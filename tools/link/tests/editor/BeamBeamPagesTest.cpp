@@ -165,3 +165,42 @@ TEST_F(EditorTest, PinnedLapGapAndSetBacksReachTheJoint)
         }
     }
 }
+
+// The splice's gap and the pinned lap's gap and set-backs are the joint's
+// own: values no float holds survive a page left as shown and the save, and
+// a typed value is what the joint holds after them.
+TEST_F(EditorTest, SpliceAndPinnedLapGapsKeepTheirBits)
+{
+    {
+        std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(113)));
+        static_cast<CLinkBeamSecIBolt&>(*item->GetJoint()).SetGap(20.1);
+        item->CreateUI(View());
+        CShBase& sheet = *item->GetSheet();
+        auto* page = PageOf<CPgBBSplice>(sheet);
+        ASSERT_NE(page, nullptr);
+        ExpectLeave(sheet, page, {}, nullptr);
+        EXPECT_EQ(static_cast<CLinkBeamSecIBolt&>(*sheet.Joint()).GetGap().toD(), 20.1);
+        item->CreateUI(View());
+        EXPECT_EQ(static_cast<CLinkBeamSecIBolt&>(*item->GetJoint()).GetGap().toD(), 20.1);
+        CShBase& again = *item->GetSheet();
+        ExpectLeave(again, PageOf<CPgBBSplice>(again), {{CPgBCInfo::IDC_SPACING, "30.5"}}, nullptr);
+        item->CreateUI(View());
+        EXPECT_EQ(static_cast<CLinkBeamSecIBolt&>(*item->GetJoint()).GetGap().toD(), 30.5);
+    }
+    std::unique_ptr<CLinkTool> item(static_cast<CLinkTool*>(CreateLinkTool(119)));
+    auto& made = static_cast<CLinkPinnedLap&>(*item->GetJoint());
+    made.SetGap(20.1);
+    made.SetC1(12.3);
+    made.SetC2(14.7);
+    item->CreateUI(View());
+    CShBase& sheet = *item->GetSheet();
+    auto* page = PageOf<CPg_BB_HH_EEJ>(sheet);
+    ASSERT_NE(page, nullptr);
+    ExpectLeave(sheet, page, {}, nullptr);
+    ExpectLeave(sheet, page, {{CPgBBLap::IDC_INSET_RIGHT, "10.5"}}, nullptr);
+    item->CreateUI(View());
+    const auto& saved = static_cast<CLinkPinnedLap&>(*item->GetJoint());
+    EXPECT_EQ(saved.GetGap().toD(), 20.1);
+    EXPECT_EQ(saved.GetC1().toD(), 12.3);
+    EXPECT_EQ(saved.GetC2().toD(), 10.5);
+}

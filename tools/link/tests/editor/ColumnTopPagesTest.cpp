@@ -130,7 +130,7 @@ TEST_F(EditorTest, StiffenerRowsOfTheOneSidedTops)
         CWndData data(page);
         EXPECT_EQ(data.GetVisible(CPg_BC_HH_TTJ::IDC_STIFF_TEXT) != 0, c.stiffener);
         EXPECT_EQ(GetControlText(page->GetDlgItem(CPg_BC_HH_TTJ::IDC_DIAG_CHECK)), CString(c.second));
-        EXPECT_EQ(page->Grid()->geometry().top(), c.stiffener ? 340 : 310);
+        EXPECT_EQ(page->Grid()->geometry().top(), c.stiffener ? 388 : 360);
         EXPECT_FALSE(GetControlText(page->GetDlgItem(CPgInfoBase::IDC_PLATELIB_TEXT)).IsEmpty());
     }
 }

@@ -15,6 +15,7 @@
 #include "MemberToolsTestSupport.h"
 #include "SecL.h"
 #include "ViewPreview.h"
+#include "WidgetsTestSupport.h"
 
 using namespace mttest;
 
@@ -41,6 +42,22 @@ enum : int32_t {
 
 const int32_t PARAMS[3] = {21046, 21060, 21061};
 
+// Each dialog's fields under its groups' titles.
+struct SGroupCase {
+    int32_t id;
+    const char* group;
+};
+
+void ExpectGroups(CModalDialog& dlg, std::vector<SGroupCase> cases)
+{
+    WhenShown([cases](QWidget* w) {
+        for (const SGroupCase& c : cases)
+            EXPECT_EQ(wt::GroupOf(w, c.id), c.group) << c.id;
+        Click(w, IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 class ColBraceDialogs : public ProjectTest {
 protected:
     CHeard Said{m_Said};
@@ -59,6 +76,26 @@ protected:
 };
 
 } // namespace
+
+TEST_F(ColBraceDialogs, DialogsShowTheirFieldsUnderTheirGroups)
+{
+    CDlgColBraceCrane crane(nullptr);
+    ExpectGroups(crane, {{24046, "吊车计算"}, {WHEELLOAD, "吊车计算"}});
+    CDlgColBraceWind wind(nullptr);
+    ExpectGroups(wind, {{21042, "风荷载标准值计算"}, {21072, "风荷载标准值计算"}, {24008, "风荷载标准值计算"}});
+    CDlgLoadSeism seism(nullptr);
+    ExpectGroups(seism, {{INTENSITY, "地震荷载信息"}, {ACCEL1TEXT, "地震荷载信息"}, {PERIOD, "地震荷载信息"}});
+    CDlgColBraceElement panel(nullptr);
+    panel.Load(CCBraceElement());
+    ExpectGroups(panel, {{PANEL_HEIGHT, ""},
+                         {PARAMS[0], "几何参数"},
+                         {PARAMS[2], "几何参数"},
+                         {RIGID, "支撑计算属性参数"},
+                         {COLBRACE_WIND, "顶部荷载参数"},
+                         {23065, "顶部荷载参数"},
+                         {23179, "顶部荷载参数"},
+                         {24051, "节段几何模型简图"}});
+}
 
 TEST_F(ColBraceDialogs, CraneAndWindLoadsOfTheirDefaults)
 {

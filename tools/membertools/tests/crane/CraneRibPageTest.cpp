@@ -309,3 +309,17 @@ TEST_F(CraneRib, StiffenerCellsRefuseWithTheDesignsRules)
         ExpectPageAndDesignAgree(Ribs(), c.row, c.col, c.typed, c.member, c.message);
     }
 }
+
+TEST_F(CraneRib, FieldsUnderTheirGroups)
+{
+    const struct {
+        int32_t id;
+        const char* group;
+    } cases[] = {{R::IDC_LONG, "腹板加劲肋"},
+                 {R::IDC_LAYOUT, "腹板加劲肋"},
+                 {R::IDC_GAP, "腹板加劲肋"},
+                 {R::IDC_BAY, "支座加劲肋"},
+                 {R::IDC_SUPPORT, "支座加劲肋"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wt::GroupOf(Page(), c.id), c.group) << c.id;
+}

@@ -10,6 +10,7 @@
 #include "SBan.h"
 #include "Tools.h"
 #include "MemberToolsTestSupport.h"
+#include "WidgetsTestSupport.h"
 #include "ReportView.h"
 #include "SecBase.h"
 #include "ViewPreview.h"
@@ -223,6 +224,25 @@ TEST_F(CraneSec, OptimiserOverACopyLeavesTheSheetsDesign)
     EXPECT_EQ(copy.m_OptHMax.toD(), 2500.3) << "cancelled: the copy's settings back";
     EXPECT_EQ(copy.m_nOptBRound, 3);
     EXPECT_EQ(Design().m_OptHMax.toD(), hMax);
+}
+
+// The limits stand in their titled group, whose title says what they show
+// before and after a search.
+TEST_F(CraneSec, OptimiserLimitsUnderTheirGroup)
+{
+    CCraneBeamDesign copy(Design());
+    std::string before, after;
+    WhenShown([&](QWidget* w) {
+        before = wt::GroupOf(w, CDlgCraneBeamDesign::IDC_LIMITS);
+        Type(w, CDlgCraneBeamDesign::IDC_HMAX, "1500");
+        Click(w, CDlgCraneBeamDesign::IDC_OPTIMISE);
+        after = wt::GroupOf(w, CDlgCraneBeamDesign::IDC_LIMITS);
+        Click(w, IDCANCEL);
+    });
+    CDlgCraneBeamDesign dlg(copy, Page());
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(before, "尺寸与限值控制(提示：双击可编辑限值)");
+    EXPECT_EQ(after, "优化验算结果显示");
 }
 
 // The clicked candidate is shown: its drawing in the preview and its

@@ -558,3 +558,18 @@ TEST_F(CraneSheet, RailBoltHolesFollowARailPickedNeverAnUnchangedOk)
         EXPECT_DOUBLE_EQ(Design().m_Detail.m_RailHoleE.toD(), e1);
     }
 }
+
+TEST_F(CraneSheet, LoadFieldsUnderTheirGroups)
+{
+    using P = CPgCraneBeamLoad;
+    const struct {
+        int32_t id;
+        const char* group;
+    } cases[] = {{P::IDC_SPAN, "总体参数"},
+                 {P::IDC_RAILBUTTON, "总体参数"},
+                 {P::IDC_HDEF, "总体参数"},
+                 {P::IDC_FATIGUE, "验算控制"},
+                 {P::IDC_USERFORCE, "验算控制"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wt::GroupOf(Load(), c.id), c.group) << c.id;
+}

@@ -161,3 +161,14 @@ TEST_F(KneeBracePages, PageAndDesignRefuseTheSameValuesInTheSameWords)
     sheet->UpdateDesign();
     EXPECT_EQ(sheet->GetDesign().m_EffLength.toD(), 0.0);
 }
+
+TEST_F(KneeBracePages, InputFieldsUnderTheirGroups)
+{
+    const struct {
+        int32_t id;
+        const char* group;
+    } cases[] = {{SECKIND, "基本参数"},      {FORM, "基本参数"},      {ANGLELEG, "基本参数"}, {BOLTEND, "螺栓参数"},
+                 {BOLTTOFLANGE, "螺栓参数"}, {EFFLENGTH, "计算参数"}, {USEREFF, "计算参数"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wt::GroupOf(Param(), c.id), c.group) << c.id;
+}

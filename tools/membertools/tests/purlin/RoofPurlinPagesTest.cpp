@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "MemberToolsTestSupport.h"
+#include "WidgetsTestSupport.h"
 #include "PurlinSheets.h"
 #include "ResultGrid.h"
 #include "purlin/PurlinTestSupport.h"
@@ -276,5 +277,30 @@ TEST_F(RoofPurlinPages, PageAndDesignRefuseTheSameValuesInTheSameWords)
         CRPurlineDesign d;
         c.set(d);
         EXPECT_EQ(d.InputRefusal(), CString(c.said));
+    }
+}
+
+// The load page's fields under the groups of the loads they are, the wind
+// suction page's under the eccentricity's and the torsional stiffness's.
+TEST_F(RoofPurlinPages, LoadAndWindFieldsUnderTheirGroups)
+{
+    const struct {
+        int32_t tab;
+        int32_t id;
+        const char* group;
+    } cases[] = {{1, PANEL, "恒荷载(标准值)"},
+                 {1, AUTOWEIGHT, "恒荷载(标准值)"},
+                 {1, LIVE, "活荷载(标准值)"},
+                 {1, 21086, "活荷载(标准值)"},
+                 {1, 21085, "檩条兼做屋面支撑系杆时承受的纵向风荷载(标准值)"},
+                 {1, BETAZ, "风荷载(标准值)"},
+                 {1, WK, "风荷载(标准值)"},
+                 {2, BOLTHALF, "荷载偏心距"},
+                 {2, ECC, "荷载偏心距"},
+                 {2, 21006, "抗扭刚度参数"},
+                 {2, 21011, "抗扭刚度参数"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(ShowTab(m_Sheet, c.tab), c.tab);
+        EXPECT_EQ(wt::GroupOf(c.tab == 1 ? Load() : &m_Sheet->m_Wind, c.id), c.group) << c.id;
     }
 }

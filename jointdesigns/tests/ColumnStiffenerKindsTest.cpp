@@ -1,0 +1,242 @@
+// The column stiffeners (a box column's diaphragms) of the stub, hybrid and
+// bracket joints: each kind that draws them checks them against the flange
+// force they continue (GB 50017-2003 7.4.1), sizes them in its design, and
+// marks them by their own width, thickness and length.
+#include <functional>
+#include <memory>
+#include <regex>
+
+#include "BracketParam.h"
+#include "JointDrawingFiles.h"
+#include "LinkFamilyTestSupport.h"
+#include "Link_BC_HH_SR_C.h"
+#include "Link_BC_HH_SR_DV.h"
+#include "Link_BC_HH_SR_SS.h"
+#include "Link_BC_HH_SR_SV.h"
+#include "Link_BC_HH_SR_XC.h"
+#include "Link_BC_HX_R_XC.h"
+#include "Link_CC_H_Niutui.h"
+#include "Link_BC_HH_SR_X.h"
+
+namespace {
+
+// f of Q235 by thickness (GB 50017-2003 table 3.4.1-1).
+double Q235f(double t)
+{
+    return t <= 16.0 ? 215.0 : t <= 40.0 ? 205.0 : t <= 60.0 ? 200.0 : 190.0;
+}
+
+} // namespace
+
+// Column H390×198×6×8 of Q235 in both: the stiffeners stand out (198 − 6)/2
+// − 10 = 86 each side of the web, and the flange force, welded straight to
+// the column flange, spreads over be = 8 + 5 × 8 = 48 of its web, which
+// carries 6 × 48 × 215 = 61.92 kN.
+// - SR.X, beam H390×198×6×8, N 0, M 150 kN·m: F = 150e6/382 = 392.67 kN,
+//   the stiffeners 330.75 kN; t 8: 330 750/1 376 = 240.4 > 215, 1.118;
+//   t 10: 192.3, 0.894.
+// - The bracket, 390 deep with 8 mm flanges, its load 700 kN 200 mm from
+//   the column face: M = 140 kN·m, F = 140e6/382 = 366.49 kN, the
+//   stiffeners 304.57 kN; t 8: 221.3 > 215, 1.030; t 10: 177.1, 0.824.
+TEST_F(LinkTest, StubAndBracketStiffenersCarryTheFlangeForce)
+{
+    const double web = 6.0 * 48.0 * 215.0;
+    for (const double t : {8.0, 10.0}) {
+        SCOPED_TRACE(t);
+        CLink_BC_HH_SR_X x;
+        x.Force(LF_N) = 0.0;
+        x.Force(LF_M) = 150e6;
+        ASSERT_TRUE(x.RibPlate().PickSBan(t, x.RibPlate().GetMat()));
+        x.Generate();
+        x.Check();
+        ASSERT_EQ(x.RibPlate().GetT().toD(), t);
+        const CResultInfo* r = RowUnder(x, "柱加劲肋验算", "柱加劲肋应力比");
+        ASSERT_NE(r, nullptr) << RowsText(x.Results());
+        EXPECT_NEAR(r->m_dValue, (150e6 / 382.0 - web) / (2.0 * 86.0 * t) / 215.0, 1e-3);
+        EXPECT_EQ(r->m_bPassed, t == 10.0);
+
+        CLink_CC_H_Niutui b;
+        b.Force(0) = 700e3;
+        b.LowerStiffener().SetT(t);
+        b.UpperStiffener().SetT(t);
+        b.Generate();
+        ASSERT_DOUBLE_EQ(b.Bracket().GetLoadArm().toD(), 200.0);
+        b.Check();
+        ASSERT_EQ(b.LowerStiffener().GetT().toD(), t);
+        int rows = 0;
+        for (size_t i = 0; i < b.Results().size(); ++i) {
+            const CResultInfo& row = b.Results()[i];
+            if (row.m_strItem != CString("柱加劲肋应力比"))
+                continue;
+            ++rows;
+            EXPECT_NEAR(row.m_dValue, (700e3 * 200.0 / 382.0 - web) / (2.0 * 86.0 * t) / 215.0, 1e-3);
+            EXPECT_EQ(row.m_bPassed, t == 10.0);
+        }
+        // Both flanges' stiffeners, the pulled and the pressed.
+        EXPECT_EQ(rows, 2) << RowsText(b.Results());
+        EXPECT_EQ(b.IsAllPassed(), t == 10.0 && FailedRows(b).empty()) << FailedRows(b);
+    }
+    // The design gives the least thickness whose stress passes: 9 mm
+    // (330 750/1 548 = 213.7) where the library has it, else the next.
+    CLink_BC_HH_SR_X x;
+    x.Force(LF_N) = 0.0;
+    x.Force(LF_M) = 150e6;
+    ASSERT_TRUE(x.RibPlate().PickSBan(6.0, x.RibPlate().GetMat()));
+    ASSERT_TRUE(x.AutoDesign()) << x.GetMessage().str();
+    const double t = x.RibPlate().GetT().toD();
+    EXPECT_GE(t, 9.0);
+    EXPECT_LE(t, 10.0);
+    x.Generate();
+    x.Check();
+    const CResultInfo* r = RowUnder(x, "柱加劲肋验算", "柱加劲肋应力比");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->m_dValue, (150e6 / 382.0 - web) / (2.0 * 86.0 * t) / Q235f(t), 1e-3);
+    EXPECT_TRUE(r->m_bPassed);
+}
+
+// Every kind that draws column stiffeners has their rows: a 6 mm stiffener
+// under the default beam's 8 mm flanges fails the thickness rule, and the
+// kind's own design sizes them until their rows pass. A box
+// column's diaphragms keep the thickness rule alone: 7.4.1 gives the web's
+// share of an H column only.
+TEST_F(LinkTest, EveryKindSizesTheColumnStiffenersItDraws)
+{
+    using Plates = std::function<std::vector<CLinkBanBase*>(CLinkBase&)>;
+    const Plates rib = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLinkBeamSecIBolt&>(j).RibPlate()};
+    };
+    const Plates hybrid = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_C&>(j).Stiffeners()};
+    };
+    const Plates stub1 = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_XC1&>(j).Stiffeners()};
+    };
+    const Plates stub2 = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_XC2&>(j).Stiffeners()};
+    };
+    const Plates top = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_SV&>(j).HorizontalStiffener()};
+    };
+    const Plates sloped = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_SS&>(j).ColumnStiffener()};
+    };
+    const Plates both = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        return {&static_cast<CLink_BC_HH_SR_DV&>(j).BottomStiffener()};
+    };
+    const Plates bracket = [](CLinkBase& j) -> std::vector<CLinkBanBase*> {
+        auto& b = static_cast<CLink_CC_H_Niutui&>(j);
+        return {&b.LowerStiffener(), &b.UpperStiffener()};
+    };
+    const struct {
+        const char* key;
+        bool box;
+        Plates plates;
+    } kinds[] = {
+        {"Link.BC.HH.SR.X", false, rib},     {"Link.BC.HX.R.X", true, rib},       {"Link.BC.HH.SR.C", false, hybrid},
+        {"Link.BC.HX.R.C", true, hybrid},    {"Link.BC.HH.SR.XC1", false, stub1}, {"Link.BC.HX.R.XC1", true, stub1},
+        {"Link.BC.HH.SR.XC2", false, stub2}, {"Link.BC.HX.R.XC2", true, stub2},   {"Link.CC.H.Niutui", false, bracket},
+        {"Link.BC.HH.SR.SV", false, top},    {"Link.BC.HH.SR.SS", false, sloped}, {"Link.BC.HH.SR.DV", false, both},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.key);
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(k.key))));
+        ASSERT_NE(j, nullptr);
+        for (CLinkBanBase* p : k.plates(*j))
+            ASSERT_TRUE(p->PickSBan(6.0, p->GetMat()));
+        j->Generate();
+        j->Check();
+        const char* const heading = k.box ? "柱隔板验算" : "柱加劲肋验算";
+        const CResultInfo* thick = RowUnder(*j, heading, k.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)");
+        ASSERT_NE(thick, nullptr) << RowsText(j->Results());
+        EXPECT_EQ(thick->m_dValue, 6.0);
+        EXPECT_EQ(thick->m_dLimit, 8.0);
+        EXPECT_FALSE(thick->m_bPassed);
+        EXPECT_FALSE(j->IsAllPassed());
+        EXPECT_EQ(RowUnder(*j, heading, "柱加劲肋应力比") != nullptr, !k.box);
+
+        ASSERT_TRUE(j->AutoDesign()) << j->GetMessage().str();
+        for (CLinkBanBase* p : k.plates(*j))
+            EXPECT_GE(p->GetT().toD(), 8.0);
+        j->Generate();
+        j->Check();
+        thick = RowUnder(*j, heading, k.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)");
+        ASSERT_NE(thick, nullptr);
+        EXPECT_TRUE(thick->m_bPassed);
+        // Rows on what the design does not size (the column's panel, the
+        // beam's own net section) may fail at the defaults; none of the
+        // stiffeners' does.
+        for (const CResultInfo& r : j->Results()) {
+            const bool mine = r.m_strItem.str().find(k.box ? "柱隔板" : "柱加劲肋") != std::string::npos;
+            EXPECT_TRUE(!mine || r.m_bPassed) << r.m_strItem.str();
+        }
+    }
+}
+
+// The stiffeners are drawn edge-on, a band as deep as the beam flange: the
+// mark gives their width, their own thickness and their length between the
+// column flanges, 390 − 2 × 8 = 374. On the H column H390×198×6×8 the width
+// is 86 and the designed thickness the beam flange's 8: "-86X8X374", where
+// the marks once read "-8X8X374" (the band's depth as the width). A box's
+// diaphragm is as long and wider than it is thick.
+TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
+{
+    // The column-top kinds' stiffener reaches the flange tip, (198 − 6)/2 =
+    // 96 wide, and runs past the column's near face under the end plate.
+    const char* const h = "-86X8X374";
+    const char* const box = "-([0-9]+)X8X374";
+    const struct {
+        const char* key;
+        const char* mark;
+    } kinds[] = {
+        {"Link.BC.HH.SR.W", h},
+        {"Link.BC.HH.SR.V", h},
+        {"Link.BC.HH.SR.C", h},
+        {"Link.BC.HH.SR.X", h},
+        {"Link.BC.HH.SR.XC1", h},
+        {"Link.BC.HH.SR.XC2", h},
+        {"Link.BC.HX.R.W", box},
+        {"Link.BC.HX.R.C", box},
+        {"Link.BC.HX.R.X", box},
+        {"Link.BC.HX.R.XC1", box},
+        {"Link.BC.HX.R.XC2", box},
+        {"Link.BC.HH.SR.SV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
+        {"Link.BC.HH.SR.SS", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
+        {"Link.BC.HH.SR.DV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
+    };
+    qdtest::CTempFolder dir;
+    std::vector<std::string> paths;
+    for (const auto& k : kinds) {
+        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(k.key))));
+        ASSERT_NE(j, nullptr) << k.key;
+        // The page's choice that marks the column's parts.
+        static_cast<CLinkBeamSecI&>(*j).SetColumnFlag(1);
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 3, false);
+        j->GenGraph(g, 3, 3);
+        paths.push_back(dir.File(std::string(k.key) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "") << k.key;
+    }
+    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
+    ASSERT_EQ(read.size(), paths.size());
+    const std::regex any("^-([0-9]+)X([0-9.]+)X([0-9]+)$");
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(kinds[i].key);
+        EXPECT_EQ(read[i].errors, 0);
+        // Other plates (a web plate -300X6X374) may stand beside them; a
+        // column-length plate is never as thick as it is wide.
+        const std::regex mark(kinds[i].mark);
+        int stiffeners = 0;
+        for (const structtest::SDxfText& t : read[i].texts) {
+            std::smatch m;
+            if (t.layer != "Text" || !std::regex_match(t.text, m, any))
+                continue;
+            if (std::stod(m[3].str()) > 300.0) {
+                EXPECT_NE(m[1].str(), m[2].str()) << t.text;
+            }
+            if (std::regex_match(t.text, m, mark))
+                stiffeners += kinds[i].mark != box || std::stod(m[1].str()) > 150.0 ? 1 : 0;
+        }
+        // The sloped kind's stiffener in the beam web is as wide.
+        EXPECT_GE(stiffeners, 1);
+    }
+}
