@@ -2,6 +2,7 @@
 // columns, spacings and plate extents, found by running the strength check
 // on trial layouts snapped to multiples of 5 mm.
 #include <cmath>
+#include <vector>
 
 #include "BoltGroupRect.h"
 #include "CodeTables.h"
@@ -155,6 +156,23 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         ratio = kLEleNoRatio;
         return false;
     };
+    // A layout spread over a given extent keeps the least edge across the
+    // force, or, where the layout turns its edge bolts' force toward that
+    // edge, the least edge along it: both are tried, the tighter first.
+    const auto spreadEdges = [&](double e) {
+        return CReal(eAlong) > e ? std::vector<double>{e, eAlong} : std::vector<double>{e};
+    };
+    const std::vector<double> rowEdges = spreadEdges(er), colEdges = spreadEdges(ec);
+    auto spreadWins = [&](int r, int c, bool byRows, bool byCols, double rowDist, double colDist) {
+        for (const double eRow : byRows ? rowEdges : std::vector<double>{er})
+            for (const double eCol : byCols ? colEdges : std::vector<double>{ec}) {
+                const double sr = byRows ? spreadSpacing(Ly5, eRow, r) : rowDist;
+                const double sc = byCols ? spreadSpacing(Lx5, eCol, c) : colDist;
+                if (wins(r, c, sr, sc))
+                    return true;
+            }
+        return false;
+    };
     if (fixLy && fixLx) {
         const int rmin = leastCount(spreadRows, Ly, Ly5, er, rFromV);
         const int cmin = leastCount(spreadCols, Lx, Lx5, ec, cFromH);
@@ -166,7 +184,7 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
             return ratio;
         for (int c = cmin; c <= cmax; ++c)
             for (int r = rmin; r <= rmax; ++r)
-                if (wins(r, c, spreadRows ? spreadSpacing(Ly5, er, r) : s, spreadCols ? spreadSpacing(Lx5, ec, c) : s))
+                if (spreadWins(r, c, spreadRows, spreadCols, s, s))
                     return ratio;
         return ratio;
     }
@@ -188,7 +206,7 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         // search at the bound.
         for (int r = rFromV; r <= kOpenSearchLimit; ++r)
             for (int c = cmin; c <= cmax; ++c)
-                if (wins(r, c, s, spreadSpacing(Lx5, ec, c)))
+                if (spreadWins(r, c, false, true, s, s))
                     return ratio;
         return ratio;
     }
