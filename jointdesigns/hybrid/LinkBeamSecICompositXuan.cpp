@@ -379,9 +379,13 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
         result = false;
 
     CentreBoltsOnPlate();
-    // The joint's own check on that layout names the first row it fails.
-    if (onFixedWidth && result)
-        result = DesignPassesCheck();
+    // The layout on the fixed width fails its edge row: the design fails
+    // in the bolt group's words, and the search over the library's other
+    // bolts names the row none of them passes with its figure.
+    if (onFixedWidth && result && !DesignPassesCheck(false)) {
+        SetMessage(CString(kBoltFailure));
+        result = false;
+    }
     return result;
 }
 

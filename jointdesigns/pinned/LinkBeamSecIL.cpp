@@ -222,7 +222,10 @@ bool CLinkBeamSecIL::AutoDesign()
         ok = false;
     }
     const double n = AngleCount();
-    if (!m_FlangeBolts.AutoDesignShear(M / n, V / n, N / n, H, m, true, true, true, true)) {
+    // The support bolts carry V in their plane and no share of the web
+    // group's moment, as their check takes them: that moment would turn
+    // their force toward the leg's edge and ask an edge the check does not.
+    if (!m_FlangeBolts.AutoDesignShear(0.0, V / n, N / n, H, m, true, true, true, true)) {
         SetMessage(CString(kBoltFailure));
         ok = false;
     }

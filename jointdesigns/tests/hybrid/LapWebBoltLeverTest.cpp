@@ -116,8 +116,10 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
     //   0.9527; CR.W e = 10 + 43 = 53, 51.61 across, N1 = 69.63: 0.9049.
     //   Across leads, so the column edge needs 2d0 = 48 where the plate
     //   gives 86/2 = 43; a larger bolt needs more still (M24: 52). The
-    //   design is refused naming that row, and leaves the joint as it was.
-    const std::string edge = std::string(CLinkBase::kCheckFailure) + "列边距(mm)";
+    //   design is refused naming that row with its figure, and leaves the
+    //   joint as it was.
+    const std::string edge =
+        std::string(CLinkBeamSecIComposit::kBoltFailure) + "不满足项：列边距(mm)（计算值43，最小限值48）";
     const struct {
         const char* key;
         int d, rows, cols;
