@@ -5,6 +5,10 @@
 #include <string>
 
 #include "Bolt.h"
+#include "LinkBeamSecIBolt.h"
+#include "LinkBeamSecIComposit.h"
+#include "LinkBeamSecIL.h"
+#include "LinkBeamSecILinkBan.h"
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 
@@ -60,14 +64,15 @@ TEST_F(LinkTest, WebBoltDesignsTryTheLibrarysOtherBolts)
 
 TEST_F(LinkTest, EveryBoltedJointsRefusalNamesAFailingRow)
 {
-    // At its default forces and at twice them, each kind whose design
-    // chooses bolts designs, or refuses naming the row that fails.
+    // At its default forces and at twice them, each bolted, hybrid and
+    // pinned kind designs, or refuses naming the row that fails.
     for (const char* key : JointKindKeys())
         for (const double scale : {1.0, 2.0}) {
             SCOPED_TRACE(std::string(key) + " ×" + std::to_string(scale));
             std::unique_ptr<CLinkBase> j = ScaledKind(key, scale);
             ASSERT_NE(j, nullptr);
-            if (j->DesignBolts().empty())
+            if (!dynamic_cast<CLinkBeamSecIBolt*>(j.get()) && !dynamic_cast<CLinkBeamSecIComposit*>(j.get()) &&
+                !dynamic_cast<CLinkBeamSecIL*>(j.get()) && !dynamic_cast<CLinkBeamSecILinkBan*>(j.get()))
                 continue;
             if (j->AutoDesignWithBackup())
                 EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
