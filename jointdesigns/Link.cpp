@@ -450,15 +450,18 @@ bool CLinkBase::DesignOverBolts(const CObj& kept)
     const std::string text = why.str(), head = "不满足项：";
     const size_t at = text.find(head);
     const bool checkWords = text.rfind(kCheckFailure, 0) == 0;
-    for (const CResultInfo& r : ownRows) {
-        if (r.m_bPassed || always.count(r.m_strItem.str()) == 0)
-            continue;
-        if (checkWords)
-            m_strMessage = CString(kCheckFailure) + r.m_strItem;
-        else
-            m_strMessage = CString(text.substr(0, at).c_str()) + head.c_str() + FailingRowText(r);
-        break;
-    }
+    // Where each bolt fails a row of its own, the engineer's bolt's first.
+    const CResultInfo* named = nullptr;
+    for (const CResultInfo& r : ownRows)
+        if (!r.m_bPassed && (always.count(r.m_strItem.str()) != 0 || !named)) {
+            named = &r;
+            if (always.count(r.m_strItem.str()) != 0)
+                break;
+        }
+    if (named && checkWords)
+        m_strMessage = CString(kCheckFailure) + named->m_strItem;
+    else if (named)
+        m_strMessage = CString(text.substr(0, at).c_str()) + head.c_str() + FailingRowText(*named);
     return false;
 }
 

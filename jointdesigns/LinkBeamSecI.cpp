@@ -224,7 +224,7 @@ void CLinkBeamSecI::CheckWebBolts(CBoltGroupRect& bolts, const CReal& M, const C
     CReal ratio = 0.0;
     bolts.CalShear(M, V, N, ratio, CString("腹板"));
     TakeRows(bolts);
-    bolts.CheckConstruct(V, N, 0.0);
+    bolts.CheckConstruct(V, N, 0.0, M);
     TakeRows(bolts);
 
     Heading(3, CString("腹板连接板验算"));

@@ -515,7 +515,7 @@ int CLinkBeamSecIBolt::RunCheck()
     Heading(3, "翼缘螺栓群验算");
     m_FlangeBolts.CalShear(0.0, 0.0, s.Vf, ratio, "翼缘");
     TakeRows(m_FlangeBolts);
-    m_FlangeBolts.CheckConstruct(0.0, s.Vf, 0.0);
+    m_FlangeBolts.CheckConstruct(0.0, s.Vf, 0.0, 0.0);
     TakeRows(m_FlangeBolts);
     Heading(3, "翼缘连接板验算");
     m_FlangeBolts.CheckLinkBan(FlangePlateForce(s), 0.0, "翼缘");
@@ -530,9 +530,10 @@ int CLinkBeamSecIBolt::RunCheck()
         CheckBeamFlangeNet(s, *other, "左边梁");
 
     Heading(3, "腹板螺栓群验算");
-    m_WebBolts.CalShear(WebBoltMoment(s.Mw, s.Vw), s.Vw, s.Nw, ratio, "腹板");
+    const CReal Mwb = WebBoltMoment(s.Mw, s.Vw);
+    m_WebBolts.CalShear(Mwb, s.Vw, s.Nw, ratio, "腹板");
     TakeRows(m_WebBolts);
-    m_WebBolts.CheckConstruct(s.Vw, s.Nw, 0.0);
+    m_WebBolts.CheckConstruct(s.Vw, s.Nw, 0.0, Mwb);
     TakeRows(m_WebBolts);
     Heading(3, "腹板连接板验算");
     m_WebBolts.CheckLinkBan(s.Nw, s.Vw, "腹板");

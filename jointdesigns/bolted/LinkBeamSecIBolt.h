@@ -53,6 +53,9 @@ public:
 
     int RunCheck() override;
     bool AutoDesign() override;
+    // The web and flange bolts the design may take from their library
+    // where the engineer's fails.
+    std::vector<CBolt*> DesignBolts() override { return {&m_WebBolts.Bolt(), &m_FlangeBolts.Bolt()}; }
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;

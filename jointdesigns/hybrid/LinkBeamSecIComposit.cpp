@@ -526,8 +526,13 @@ void CLinkBeamSecIComposit::CheckWebBoltsAndPlates(const CReal& M2, const CReal&
 }
 
 bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
-                                                    CReal& w, bool widthGiven)
+                                                    CReal& w, bool widthGiven, const CReal& leverWidth)
 {
+    if (leverWidth != 0.0) {
+        const CReal e = WebBoltLever(leverWidth);
+        const CReal M = e == 0.0 ? Mw : MomentBeyondFace(LinkFabs(Mw), V, e);
+        return m_WebBolts.AutoDesignShear(M, V, Nw, h, w, true, widthGiven, false, false);
+    }
     CBoltGroupRect& bolts = m_WebBolts;
     const CReal h0 = h;
     // The width the layout chooses moves the lever: up to two more passes
@@ -593,11 +598,11 @@ void CLinkBeamSecIComposit::AddBoltNote(CGMani& mani, int view, int patterns, bo
         mani.Add(CGLLStr(BoltNoteText(patterns), p, 3.1415926535897, length));
 }
 
-void CLinkBeamSecIComposit::AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns,
-                                             const CReal& bottom) const
+void CLinkBeamSecIComposit::AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns, const CReal& bottom,
+                                             bool clear) const
 {
     const CBoltGroupRect& bolts = m_WebBolts;
-    AddMarkBelow(mani, graph, BoltNoteText(patterns), bolts.GetPt(bolts.GetLBPt(), 1, 0), bottom);
+    AddMarkBelow(mani, graph, BoltNoteText(patterns), bolts.GetPt(bolts.GetLBPt(), 1, 0), bottom, clear);
 }
 
 CString CLinkBeamSecIComposit::BoltNoteText(int patterns) const
@@ -622,11 +627,14 @@ void CLinkBeamSecIComposit::AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph
 }
 
 void CLinkBeamSecIComposit::AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
-                                         const CReal& bottom)
+                                         const CReal& bottom, bool clear)
 {
     const CReal u = TextUnit(*graph);
     const CReal drop = at.y - (bottom - CReal(17.0) * u);
-    mani.Add(CGLLStr(text, at, CReal(0.0) - PI / 3.0, drop / std::sin(PI / 3.0) / u));
+    if (clear)
+        LEleAddMarkClear(*graph, text, at, CReal(0.0) - PI / 3.0, drop / std::sin(PI / 3.0) / u);
+    else
+        mani.Add(CGLLStr(text, at, CReal(0.0) - PI / 3.0, drop / std::sin(PI / 3.0) / u));
 }
 
 void CLinkBeamSecIComposit::SettleWeldEnd()

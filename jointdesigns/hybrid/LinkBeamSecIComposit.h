@@ -47,6 +47,9 @@ public:
 
     int RunCheck() override;
     bool AutoDesign() override;
+    // The web bolts the design may take from their library where the
+    // engineer's fails.
+    std::vector<CBolt*> DesignBolts() override { return {&m_WebBolts.Bolt()}; }
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;
@@ -105,8 +108,9 @@ public:
     // leader drawn before it that runs through the note leads it further.
     void AddBoltNote(CGMani& mani, int view, int patterns, bool raised, double length) const;
     // The same note led from its bolt down to a shelf clear of the beam,
-    // as AddMarkBelow leads a mark.
-    void AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns, const CReal& bottom) const;
+    // as AddMarkBelow leads a mark; with clear, clear of what is drawn.
+    void AddBoltNoteBelow(CGMani& mani, const CPtr<CGraph>& graph, int patterns, const CReal& bottom,
+                          bool clear = false) const;
     // A part's mark led at 60° (to the right, or above to the left) from a
     // point on it to a shelf clear of the beam: four text units above the
     // level top, or seventeen under the level bottom, past the dimension
@@ -116,7 +120,7 @@ public:
     static void AddMarkAbove(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
                              const CReal& top, bool left = false, bool clear = false);
     static void AddMarkBelow(CGMani& mani, const CPtr<CGraph>& graph, const CString& text, const CPt2D& at,
-                             const CReal& bottom);
+                             const CReal& bottom, bool clear = false);
     // The steel of a member's section; none without a section.
     static CPtr<CMatSteel> MemberSteel(const CLinkSec& m);
 
@@ -188,8 +192,10 @@ protected:
     // The plates on both faces of the web, or the one plate of a lap.
     CReal WebPlatesThickness() const;
     // The web bolt group's layout for the web's moment share, the shear and
-    // the axial share, the shear's lever following the width chosen.
-    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w, bool widthGiven);
+    // the axial share, the shear's lever following the width chosen (or
+    // taken on leverWidth where that is given).
+    bool DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h, CReal& w, bool widthGiven,
+                                 const CReal& leverWidth = 0.0);
 
 private:
     CLinkBan m_WebPlate;

@@ -313,30 +313,50 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
     CReal h = WeldEnd() ? WeldEnd()->GetMaxH() : CReal(0.0);
     CBoltGroupRect& bolts = WebBolts();
     CLinkBanRect& rect = WebPlateRect();
-    bool ok = true;
     // The flange share, which the ring carries.
     SCompositShare share;
     if (method != 2 && N * 0.001 != 0.0 && in.A11 + in.A2 > 0.0)
         share.N1 = in.A11 / (in.A11 + in.A2) * N;
-    if (method == 0 || method == 1) {
-        // The web's share of the splice's moment to the bolts, the flanges'
-        // share of the face's to the ring.
-        const CReal I = in.I1 + in.I2, Ml = SpliceMoment(false);
-        const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * Ml : CReal(0.0);
-        share.M1 = method == 1 && I > 0.0 ? in.I1 / I * M : M;
-        ok = DesignWebBoltsWithLever(Mw, V, Nw, h, w, widthGiven);
-    } else if (method == 2) {
-        CReal h1 = h, w1 = w;
-        ok = bolts.AutoDesignShear(0.0, CReal(0.85) * Beam().GetV_Web(nullptr), Nw, h1, w1, true, widthGiven, false,
-                                   false);
-        if (ok) {
+    const CReal hmax = h;
+    // The lever is that of the plate as laid (leverW, where given).
+    auto designBolts = [&](bool fixW, const CReal& leverW) {
+        if (method == 0 || method == 1) {
+            // The web's share of the splice's moment to the bolts, the
+            // flanges' share of the face's to the ring.
+            const CReal I = in.I1 + in.I2, Ml = SpliceMoment(false);
+            const CReal Mw = method == 1 && I > 0.0 ? in.I2 / I * Ml : CReal(0.0);
+            share.M1 = method == 1 && I > 0.0 ? in.I1 / I * M : M;
+            return DesignWebBoltsWithLever(Mw, V, Nw, h, w, fixW, leverW);
+        }
+        if (method == 2) {
+            CReal h1 = h, w1 = w;
+            if (!bolts.AutoDesignShear(0.0, CReal(0.85) * Beam().GetV_Web(nullptr), Nw, h1, w1, true, fixW, false,
+                                       false))
+                return false;
             rect.SetLx(w1);
             rect.SetLy(h1);
             share.M1 = Beam().GetM_Flg(nullptr, &bolts);
-            ok = DesignWebBoltsWithLever(0.0, Beam().GetV_Web(&bolts), Nw, h, w, widthGiven);
+            return DesignWebBoltsWithLever(0.0, Beam().GetV_Web(&bolts), Nw, h, w, fixW, leverW);
         }
+        return true;
+    };
+    bool ok = designBolts(widthGiven, 0.0);
+    // A width the main beam fixes may be too narrow for the edges of any
+    // layout that carries the force: the layout for the least wider plate
+    // (by 5 mm a side), with the lever of the fixed width, is laid on the
+    // fixed width, so that the joint stays whole and its check names the
+    // edge that fails.
+    bool onFixedWidth = false;
+    if (!ok && widthGiven) {
+        const CReal given = w;
+        for (CReal wider = given + 10.0; !onFixedWidth && !(wider > CReal(2.0) * given); wider = wider + 10.0) {
+            h = hmax;
+            w = wider;
+            onFixedWidth = designBolts(true, given);
+        }
+        w = given;
     }
-    if (!ok) {
+    if (!ok && !onFixedWidth) {
         SetMessage(CString(kBoltFailure));
         result = false;
     } else {
@@ -359,6 +379,13 @@ bool CLinkBeamSecICompositXuan::AutoDesign()
         result = false;
 
     CentreBoltsOnPlate();
+    // The layout on the fixed width fails its edge row: the design fails
+    // in the bolt group's words, and the search over the library's other
+    // bolts names the row none of them passes with its figure.
+    if (onFixedWidth && result && !DesignPassesCheck(false)) {
+        SetMessage(CString(kBoltFailure));
+        result = false;
+    }
     return result;
 }
 

@@ -146,9 +146,14 @@ void CLink_BB_HH_CR_W::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
         ChainedMark(*graph, near.GetNo(), CPt2D(nu.x + w / 2.0 - t, nu.z + h / 2.0 - t),
                     ChainTop(WebPlateRect(), end.m_Du), false, true, true);
         LabelLowerPlates(mani, u);
-        AddBoltNoteBelow(mani, graph, 1, CReal(0.0) - MainBeam().Get(SEC_H) / 2.0);
     }
     DrawBoltGroupDims(graph, WebBolts(), WebPlateRect(), end.m_Du, end.m_Dl, 0.0, GetArmLength(), 0);
     // Below, on its own line: above, the near stiffener's mark goes up.
     DrawLapDims(graph, GetC1(), GetC2(), true);
+    // The bolt note's leader runs down past the chain's texts, led clear of
+    // the one a short edge moves out beside the plate.
+    if (mode != 0) {
+        mani.SetCurLayer(CString("Text"));
+        AddBoltNoteBelow(mani, graph, 1, CReal(0.0) - MainBeam().Get(SEC_H) / 2.0, true);
+    }
 }

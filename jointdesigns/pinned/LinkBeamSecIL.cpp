@@ -196,7 +196,9 @@ int CLinkBeamSecIL::RunCheck()
     CReal ratio = 0.0;
     m_FlangeBolts.CalTension(0.0, V * share, N * share, ratio, CString("柱翼缘"));
     TakeRows(m_FlangeBolts);
-    m_FlangeBolts.CheckConstruct(V * share, N * share, 0.0);
+    // N pulls these bolts out of the flange's plane: only V runs along an
+    // edge.
+    m_FlangeBolts.CheckConstruct(V * share, 0.0, 0.0, 0.0);
     TakeRows(m_FlangeBolts);
     return 1;
 }
@@ -220,7 +222,10 @@ bool CLinkBeamSecIL::AutoDesign()
         ok = false;
     }
     const double n = AngleCount();
-    if (!m_FlangeBolts.AutoDesignShear(M / n, V / n, N / n, H, m, true, true, true, true)) {
+    // The support bolts carry V in their plane and no share of the web
+    // group's moment, as their check takes them: that moment would turn
+    // their force toward the leg's edge and ask an edge the check does not.
+    if (!m_FlangeBolts.AutoDesignShear(0.0, V / n, N / n, H, m, true, true, true, true)) {
         SetMessage(CString(kBoltFailure));
         ok = false;
     }

@@ -38,6 +38,9 @@ public:
 
     int RunCheck() override;
     bool AutoDesign() override;
+    // The web and support bolts the design may take from their library
+    // where the engineer's fails.
+    std::vector<CBolt*> DesignBolts() override { return {&m_WebBolts.Bolt(), &m_FlangeBolts.Bolt()}; }
     void OutputBasic() override;
     void CheckGeneral() override;
     // Planes and members of the elements, and the plies of both bolt groups;

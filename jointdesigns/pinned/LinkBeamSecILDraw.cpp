@@ -169,16 +169,22 @@ void CLinkBeamSecIL::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     const int dimType = CGEnv::Inst().GetDimType();
     CGEnv::Inst().SetDimType(1);
     const CReal yl = ins.z - Ly / 2.0, inner = twc / 2.0;
+    // A leg that reaches near the beam's lower face would put the chain in
+    // the flange: it runs half a text unit under that face instead, the
+    // texts of its short steps hanging below it.
+    const CReal face = yl - GetBottomClearance();
+    const bool under = yl - e > face - CReal(3.0) * s;
+    const CReal drop = under ? yl - face + CReal(0.5) * s : e;
     CReal xc = inner + Lx;
     auto inward = [&](const CReal& len, int adjust, const CString& text) {
-        ChainDimFitted(g, CPt2D(xc, yl), CPt2D(xc - len, yl), CPt2D(0.0, CReal(0.0) - e), adjust, text);
+        ChainDimFitted(g, CPt2D(xc, yl), CPt2D(xc - len, yl), CPt2D(0.0, CReal(0.0) - drop), adjust, text);
         xc = xc - len;
     };
     inward(m_FlangeBolts.GetColEdge(), 2, CString());
     if (cols > 1)
         inward(CReal(cols - 1) * cp, 14, PitchText(cols, cp));
     if (xc - inner > 0.0)
-        inward(xc - inner, 8, CString());
+        inward(xc - inner, under ? 0 : 8, CString());
     CGEnv::Inst().SetDimType(dimType);
     CGEnv::Inst().SetTextAdjustPos(14);
 }

@@ -40,6 +40,9 @@ public:
 
     int RunCheck() override;
     bool AutoDesign() override;
+    // The web bolts the design may take from their library where the
+    // engineer's fails.
+    std::vector<CBolt*> DesignBolts() override { return {&m_WebBolts.Bolt()}; }
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;

@@ -7,6 +7,8 @@
 // connected plates, seismic capacities and the automatic design.
 #pragma once
 
+#include <utility>
+
 #include "BoltGroup.h"
 #include "SeismicRule.h"
 
@@ -121,8 +123,9 @@ public:
     using CLEle::CheckConstruct;
     // Spacings and edge distances against GB 50017-2003 table 8.3.4, the
     // maxima with the thinner outer ply; Fy and Fx are the force components
-    // along y and x, Nc the axial force (compression positive).
-    void CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc);
+    // along y and x, Nc the axial force (compression positive), M the
+    // in-plane moment on the group (as CalShear takes it).
+    void CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc, const CReal& M);
     // Net section of the connected plates under N (along the columns) and
     // V; with friction-type bolts the net and gross sections of 5.1.1-3.
     // The larger ratio.
@@ -145,7 +148,12 @@ private:
     };
     // The table's rows for this layout on a plate Ly by Lx: the check writes
     // them, the automatic design keeps only layouts that pass them all.
-    std::vector<SDetailRow> DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc, double Ly, double Lx) const;
+    std::vector<SDetailRow> DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc, const CReal& M, double Ly,
+                                       double Lx) const;
+    // Whether a bolt at the row edges (first) and at the column edges
+    // (second) carries its force along the edge's normal: its shares of Fy,
+    // Fx and the moment M together.
+    std::pair<bool, bool> EdgesAlongForce(const CReal& M, const CReal& Fy, const CReal& Fx) const;
     double AutoDesign_Base(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx,
                            bool fixLy, bool fixLx, bool spreadRows, bool spreadCols, int mode);
     bool Design(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx, bool fixLy,

@@ -194,8 +194,46 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
     return AddRatioRow("拉剪应力比", r, "%.3lf") ? 0 : 11;
 }
 
+std::pair<bool, bool> CBoltGroupRect::EdgesAlongForce(const CReal& M, const CReal& Fy, const CReal& Fx) const
+{
+    // GB 50017-2003 table 8.3.4 holds an edge to 2d0 along the force and to
+    // 1.5d0 (1.2d0) across it. The force is each edge bolt's own: its shares
+    // of both shears and of the moment (M·r/Σr² across its radius) together,
+    // so a moment may turn an edge bolt's force toward the column edge. A
+    // force runs along the normal of the edge it leans to most: the table
+    // steps there, at 45° (where both edges take 2d0), not where a share
+    // passes through zero.
+    bool rows = false, cols = false;
+    const int nr = m_nRowNum, nc = m_nColNum;
+    if (nr < 1 || nc < 1)
+        return {false, false};
+    const double n = static_cast<double>(nr) * nc;
+    double S = 0.0;
+    for (int i = 0; i < nr; ++i)
+        for (int j = 0; j < nc; ++j) {
+            const CPt2D p = GetBoltPt(i, j);
+            S += p.x.toD() * p.x.toD() + p.y.toD() * p.y.toD();
+        }
+    // A group with no lever (one bolt) takes no share of a moment.
+    const double m = S > 0.0 ? M.toD() / S : 0.0;
+    for (int i = 0; i < nr; ++i)
+        for (int j = 0; j < nc; ++j) {
+            const bool atRow = i == 0 || i == nr - 1, atCol = j == 0 || j == nc - 1;
+            if (!atRow && !atCol)
+                continue;
+            const CPt2D p = GetBoltPt(i, j);
+            const double fx = std::fabs(Fx.toD() / n - m * p.y.toD());
+            const double fy = std::fabs(Fy.toD() / n + m * p.x.toD());
+            if (atCol && NonZero(fx) && !(CReal(fx) < fy))
+                cols = true;
+            if (atRow && NonZero(fy) && !(CReal(fy) < fx))
+                rows = true;
+        }
+    return {rows, cols};
+}
+
 std::vector<CBoltGroupRect::SDetailRow> CBoltGroupRect::DetailRows(const CReal& Fy, const CReal& Fx, const CReal& Nc,
-                                                                   double Ly, double Lx) const
+                                                                   const CReal& M, double Ly, double Lx) const
 {
     const double d0 = m_Bolt.Getdo().toD();
     // GB 50017-2003 table 8.3.4: the maximum spacings and edge distances
@@ -210,8 +248,9 @@ std::vector<CBoltGroupRect::SDetailRow> CBoltGroupRect::DetailRows(const CReal& 
     const double smin = BoltMinSpacing(d0);
     const double smaxO = BoltMaxOuterSpacing(d0, t);
     const double smaxM = BoltMaxMiddleSpacing(d0, t, CReal(Nc) > 0.0);
-    const double eminX = BoltMinEdge(d0, NonZero(Fx), type);
-    const double eminY = BoltMinEdge(d0, NonZero(Fy), type);
+    const std::pair<bool, bool> along = EdgesAlongForce(M, Fy, Fx);
+    const double eminX = BoltMinEdge(d0, along.second, type);
+    const double eminY = BoltMinEdge(d0, along.first, type);
     const double emax = BoltMaxEdge(d0, t);
     const double colDist = m_ColDist1.toD(), rowDist = m_RowDist1.toD();
     const double colEdge = (Lx - (m_nColNum - 1) * colDist) / 2.0;
@@ -234,13 +273,13 @@ std::vector<CBoltGroupRect::SDetailRow> CBoltGroupRect::DetailRows(const CReal& 
     return rows;
 }
 
-void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc)
+void CBoltGroupRect::CheckConstruct(const CReal& Fy, const CReal& Fx, const CReal& Nc, const CReal& M)
 {
     const CLinkBanRect* p = FramePlate();
     // Without a plate the edges are 0, as the edge getters give.
     const double Ly = p ? p->GetLy().toD() : (m_nRowNum - 1) * m_RowDist1.toD();
     const double Lx = p ? p->GetLx().toD() : (m_nColNum - 1) * m_ColDist1.toD();
-    const std::vector<SDetailRow> rows = DetailRows(Fy, Fx, Nc, Ly, Lx);
+    const std::vector<SDetailRow> rows = DetailRows(Fy, Fx, Nc, M, Ly, Lx);
     ClearResult();
 
     COutput* out = GetOutput();

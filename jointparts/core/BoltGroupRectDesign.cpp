@@ -2,6 +2,7 @@
 // columns, spacings and plate extents, found by running the strength check
 // on trial layouts snapped to multiples of 5 mm.
 #include <cmath>
+#include <vector>
 
 #include "BoltGroupRect.h"
 #include "CodeTables.h"
@@ -64,8 +65,12 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         return t > 0.0 && CReal(up) > atMost && !(CReal(atLeast) > atMost) ? atLeast : up;
     };
     const double s = least(BoltMinSpacing(d0), BoltMaxOuterSpacing(d0, t));
+    // The in-plane moment of a shear group (not the tension group's bending)
+    // shares in each edge bolt's force.
+    const CReal Min = mode == 1 ? M : CReal(0.0);
     const double er = least(BoltMinEdge(d0, DesignNonZero(V), type), BoltMaxEdge(d0, t));
     const double ec = least(BoltMinEdge(d0, DesignNonZero(H), type), BoltMaxEdge(d0, t));
+    const double eAlong = least(BoltMinEdge(d0, true, type), BoltMaxEdge(d0, t));
     const double so = Down5(BoltMaxOuterSpacing(d0, t));
     const double smRaw = Down5(BoltMaxMiddleSpacing(d0, t, CReal(N) > 0.0));
     // Without plates there is no thickness and no spread by the maxima.
@@ -107,13 +112,16 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
     // The extents the passing layout needs, where it is not spread over
     // the given ones.
     auto takeExtents = [&]() {
+        // Where the moment turns the layout's edge bolts' force toward an
+        // edge, that edge is laid along the force.
+        const std::pair<bool, bool> along = EdgesAlongForce(Min, V, H);
         if (!spreadCols) {
-            const double need = NeededExtent(ec, m_nColNum, m_ColDist1.toD());
+            const double need = NeededExtent(along.second ? std::fmax(ec, eAlong) : ec, m_nColNum, m_ColDist1.toD());
             if (!fixLx || !(CReal(need) > Lx))
                 Lx = need;
         }
         if (!spreadRows) {
-            const double need = NeededExtent(er, m_nRowNum, m_RowDist1.toD());
+            const double need = NeededExtent(along.first ? std::fmax(er, eAlong) : er, m_nRowNum, m_RowDist1.toD());
             if (!fixLy || !(CReal(need) > Ly))
                 Ly = need;
         }
@@ -125,7 +133,7 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
     auto detailingHolds = [&]() {
         if (m_LinkBans.empty())
             return true;
-        for (const SDetailRow& row : DetailRows(V, H, N, Ly.toD(), Lx.toD()))
+        for (const SDetailRow& row : DetailRows(V, H, N, Min, Ly.toD(), Lx.toD()))
             if (!CResultInfo::Holds(row.value, row.limit, row.isMin ? "≥" : "≤"))
                 return false;
         return true;
@@ -148,6 +156,23 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         ratio = kLEleNoRatio;
         return false;
     };
+    // A layout spread over a given extent keeps the least edge across the
+    // force, or, where the layout turns its edge bolts' force toward that
+    // edge, the least edge along it: both are tried, the tighter first.
+    const auto spreadEdges = [&](double e) {
+        return CReal(eAlong) > e ? std::vector<double>{e, eAlong} : std::vector<double>{e};
+    };
+    const std::vector<double> rowEdges = spreadEdges(er), colEdges = spreadEdges(ec);
+    auto spreadWins = [&](int r, int c, bool byRows, bool byCols, double rowDist, double colDist) {
+        for (const double eRow : byRows ? rowEdges : std::vector<double>{er})
+            for (const double eCol : byCols ? colEdges : std::vector<double>{ec}) {
+                const double sr = byRows ? spreadSpacing(Ly5, eRow, r) : rowDist;
+                const double sc = byCols ? spreadSpacing(Lx5, eCol, c) : colDist;
+                if (wins(r, c, sr, sc))
+                    return true;
+            }
+        return false;
+    };
     if (fixLy && fixLx) {
         const int rmin = leastCount(spreadRows, Ly, Ly5, er, rFromV);
         const int cmin = leastCount(spreadCols, Lx, Lx5, ec, cFromH);
@@ -159,7 +184,7 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
             return ratio;
         for (int c = cmin; c <= cmax; ++c)
             for (int r = rmin; r <= rmax; ++r)
-                if (wins(r, c, spreadRows ? spreadSpacing(Ly5, er, r) : s, spreadCols ? spreadSpacing(Lx5, ec, c) : s))
+                if (spreadWins(r, c, spreadRows, spreadCols, s, s))
                     return ratio;
         return ratio;
     }
@@ -181,7 +206,7 @@ double CBoltGroupRect::AutoDesign_Base(const CReal& M, const CReal& V, const CRe
         // search at the bound.
         for (int r = rFromV; r <= kOpenSearchLimit; ++r)
             for (int c = cmin; c <= cmax; ++c)
-                if (wins(r, c, s, spreadSpacing(Lx5, ec, c)))
+                if (spreadWins(r, c, false, true, s, s))
                     return ratio;
         return ratio;
     }

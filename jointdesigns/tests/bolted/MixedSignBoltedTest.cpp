@@ -18,10 +18,12 @@
 //   The beam's own flange at the splice (5.1.1-3 over 5.1.1-2), the larger
 //   of F/(198·8) and 0.75·F/(198·8 − 2·22·8): SR.B 176.35, 0.82024; the
 //   stubs' 246.45, 1.14628 (fails); HP.R.X 209.77, 0.97567.
-// - Web bolts, two at 70 in one column, e = a/2 + 35 = 37.5 from the splice:
-//   V/2 down, V·e·35/(2·35²) + Nw/2 across (Nw = 24.878 kN): SR.B (V
-//   140.129) 112.10, 0.89288; V 140.219: 112.17, 0.89341; V 40.239: 39.503,
-//   0.31464.
+// - Web bolts, two M20 (d0 22) at 70 in one column: their share of V·e
+//   runs across ahead of V/2 down, so the column edge is 2d0 = 44 (table
+//   8.3.4), laid 45, the half plate 90 and e = (90 + 5)/2 = 47.5 from the
+//   splice: V/2 down, V·e·35/(2·35²) + Nw/2 across (Nw = 24.878 kN): SR.B
+//   (V 140.129) 128.34, 1.02222 (fails); V 140.219: 128.42, 1.02282; V
+//   40.239: 44.55, 0.35481.
 // - Stub welded to the column face by full butt welds (7.1.2), at the face
 //   moment |M| = 100: flanges 165.27 + N/A = 165.27 + 60e3/5 412 = 176.35,
 //   0.82024. On the weak axis the stub reaches the column web 96 beyond the
@@ -49,7 +51,7 @@ std::vector<SMixedRow> FlangeRows(double Ml)
 
 SMixedRow WebBoltRow(double V)
 {
-    const double across = V * 37.5 * 35.0 / (2.0 * 35.0 * 35.0) + kNw / 2.0;
+    const double across = V * 47.5 * 35.0 / (2.0 * 35.0 * 35.0) + kNw / 2.0;
     return {"腹板螺栓群验算", "拉剪应力比", std::hypot(V / 2.0, across) / kNvb, 1e-3};
 }
 

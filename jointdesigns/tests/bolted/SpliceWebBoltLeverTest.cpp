@@ -72,6 +72,9 @@ TEST_F(LinkTest, SpliceWebBoltsTakeTheShearsLever)
         auto* j = dynamic_cast<CLinkBeamSecIBolt*>(base.get());
         ASSERT_NE(j, nullptr);
         ASSERT_EQ(j->GetDesignMethod(), 0);
+        // The lever is what is tested here: the group on a 70 plate, as the
+        // other kinds lay it (one kind widens it for its edge class).
+        j->WebLayout().SetLx(70.0);
         ASSERT_EQ(j->WebBolts().GetRowNum(), 2);
         ASSERT_EQ(j->WebBolts().GetColNum(), 1);
         ASSERT_NEAR(j->WebBolts().GetRowDist().toD(), 70.0, 1e-9);

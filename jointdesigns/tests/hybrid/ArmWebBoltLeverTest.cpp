@@ -52,7 +52,13 @@ TEST_F(LinkTest, ArmSpliceWebBoltsTakeTheShearAtItsLever)
         }
     }
 
-    // The book works the group's moment from its own operands.
+    // The book works the group's moment from its own operands. The default
+    // 2 M20 (d0 22) at 70 in one column on a 70 plate would give its end
+    // bolts 80 kN down against 6e6 × 35/2 450 = 85.7 kN across: the force
+    // runs toward the column edge, which then needs 2d0 = 44 > 35 (GB
+    // 50017-2003 table 8.3.4), so the plate is laid 2 × 45 = 90 wide; e =
+    // (90 + 5)/2 = 47.5, M = 160 × 47.5e-3 = 7.6 kN·m, and across 7.6e6 ×
+    // 35/2 450 = 108.6 kN still leads 80 kN down.
     std::unique_ptr<CLinkBeamSecICompositXuan> j(
         static_cast<CLinkBeamSecICompositXuan*>(CObjCreator::Inst().Create(CString("Link.BC.HH.SR.XC1"))));
     j->SetDesignMethod(0);
@@ -60,16 +66,18 @@ TEST_F(LinkTest, ArmSpliceWebBoltsTakeTheShearAtItsLever)
     j->Force(LF_M) = 90e6;
     j->Generate();
     const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
-    for (const char* line : {"e=(Lx+a)/2=(70+5)/2=37.5mm", "M=|Mw|+|Vw|×e=0+160×37.5×10^-3=6kN·m"})
+    for (const char* line : {"e=(Lx+a)/2=(90+5)/2=47.5mm", "M=|Mw|+|Vw|×e=0+160×47.5×10^-3=7.6kN·m"})
         EXPECT_TRUE(sectest::Has(book, line)) << line << "\n" << book;
 }
 
 TEST_F(LinkTest, LapPlateNetSectionTakesTheShearsMoment)
 {
     // The lap's one plate 240 × 8 (Q235) with 3 holes of 24 at 72 in one
-    // column, e = max(15, 10) + 80/2 = 55 from the flange tips: In = 8·240³/12
+    // column on the stiffener's width of 86 (the default joint's layout,
+    // whose column edge 43 the check refuses against 2d0 = 48), e = max(15,
+    // 10) + 86/2 = 58 from the flange tips: In = 8·240³/12
     // − 8·24·(3·24²/12 + 2·72²) = 7.198e6 mm⁴, Wn = 59 981 mm³; V 120:
-    // V·e = 6.6 kN·m, σ = 6.6e6/59 981 = 110.0, 0.512 of 215; the gross
+    // V·e = 6.96 kN·m, σ = 6.96e6/59 981 = 116.04, 0.540 of 215; the gross
     // shear 1.5 × 120e3/(240·8) = 93.75, 0.750 of 125. Reversed the same,
     // nought without shear.
     for (double V : {120e3, -120e3, 0.0}) {
@@ -88,13 +96,13 @@ TEST_F(LinkTest, LapPlateNetSectionTakesTheShearsMoment)
         const double In =
             8.0 * 240.0 * 240.0 * 240.0 / 12.0 - 8.0 * 24.0 * (3.0 * 24.0 * 24.0 / 12.0 + 2.0 * 72.0 * 72.0);
         EXPECT_NEAR(In, 7.198e6, 1e3);
-        const double sigma = std::fabs(V) * 55.0 / (In / 120.0);
+        const double sigma = std::fabs(V) * 58.0 / (In / 120.0);
         const CResultInfo* s = RowUnder(j, "腹板连接板第一列螺栓处净截面验算", "正应力比");
         const CResultInfo* t = RowUnder(j, "腹板连接板第一列螺栓处净截面验算", "剪应力比");
         ASSERT_NE(s, nullptr);
         ASSERT_NE(t, nullptr);
         EXPECT_NEAR(s->m_dValue, sigma / 215.0, 1e-3);
-        EXPECT_NEAR(s->m_dValue, V == 0.0 ? 0.0 : 0.512, 1e-3);
+        EXPECT_NEAR(s->m_dValue, V == 0.0 ? 0.0 : 0.540, 1e-3);
         EXPECT_NEAR(t->m_dValue, 1.5 * std::fabs(V) / (240.0 * 8.0) / 125.0, 1e-3);
     }
     CLink_BB_HH_CR_P j;
@@ -103,6 +111,6 @@ TEST_F(LinkTest, LapPlateNetSectionTakesTheShearsMoment)
     j.Generate();
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     for (const char* line :
-         {"弯矩：M=V·e=120×55/1000=6.6 kN·m", "W=2I/h=2×719.77/240×10=59.981 cm^3", "+6.6×10^3/59.981=110.035"})
+         {"弯矩：M=V·e=120×58/1000=6.96 kN·m", "W=2I/h=2×719.77/240×10=59.981 cm^3", "+6.96×10^3/59.981=116.037"})
         EXPECT_TRUE(sectest::Has(book, line)) << line << "\n" << book;
 }

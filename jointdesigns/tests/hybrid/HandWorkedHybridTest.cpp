@@ -14,9 +14,11 @@
 //   Nf/2 at the column face in tension over the ring's least section
 //   198 × 8 (5.1.1, f = 215).
 // - Web bolts of the beam splice: two rows at 70 in one column, two
-//   friction planes (N_v^b = 125.55 kN), the group e = a/2 + 35 = 37.5 from
-//   the splice line, so it takes V and V·e (7.2.2-1 and the group's
-//   polar moment).
+//   friction planes (N_v^b = 125.55 kN), so it takes V and V·e (7.2.2-1 and
+//   the group's polar moment). The end bolts' share of V·e runs across,
+//   ahead of V/2 down, so the column edge is 2d0 = 44 (table 8.3.4), laid
+//   45: the half plate is 90 wide and e = (90 + a)/2 = 47.5 from the
+//   splice line.
 // Left out on purpose, each reported with its working: the web bolt rows
 // and plate welds of the kinds whose web group or shear plate carries no
 // V·e, and the arm kinds under shear (their splice welds take the moment
@@ -69,7 +71,7 @@ double RingRatio(double N)
 // across, over 125.55 kN.
 double SpliceWebBoltRatio(double V)
 {
-    const double across = V * 37.5 * 35.0 / (2.0 * 35.0 * 35.0);
+    const double across = V * 47.5 * 35.0 / (2.0 * 35.0 * 35.0);
     return std::hypot(V / 2.0, across) / (0.9 * 2.0 * 0.45 * 155e3);
 }
 
@@ -95,8 +97,8 @@ std::vector<SHandHybridCase> HandHybridCases()
         {"Link.BC.HX.R.XC1", 140.219, 0.0, {flange, panelBox}, true},
         {"Link.BC.HX.R.XC2", 140.219, 0.0, {flange, panelBox}, true},
         {"Link.BC.HH.WR.C", 140.219, 0.0, {flange}, true},
-        // Beam splice: V 140.129, V·e = 5.255 kN·m, 70.06 kN down and
-        // 75.07 across: 102.69/125.55 = 0.8179.
+        // Beam splice: V 140.129, V·e = 6.656 kN·m, 70.06 kN down and
+        // 95.09 across: 118.11/125.55 = 0.9408.
         {"Link.BB.HH.SR.C",
          140.129,
          0.0,
@@ -153,8 +155,8 @@ TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFigures)
 //   60 000/(3 168 + 2·4.2·218) = 12.00, flange 177.27: 0.8245 (7.1.2/7.1.3).
 // - The beam splice (SR.C between beams) shares N by the section: the
 //   flanges Af/(Af + Aw)·N = 35.12 kN, σ = 11.09, flange 176.35: 0.8202;
-//   the web bolts Nw = 24.88 kN, 12.44 each along the beam with the 75.07 of
-//   V·e: √(87.51² + 70.06²) = 112.10/125.55 = 0.8929.
+//   the web bolts Nw = 24.88 kN, 12.44 each along the beam with the 95.09 of
+//   V·e (e = 47.5): √(107.53² + 70.06²) = 128.34/125.55 = 1.0222.
 TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFiguresUnderTension)
 {
     const double N = 60e3;
@@ -178,7 +180,7 @@ TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFiguresUnderTension)
         ASSERT_NE(flange, nullptr);
         EXPECT_NEAR(flange->m_dValue, FlangeWeldRatio(N), 1e-3);
         const double V = 140.129e3, Nw = kAw / (kAf + kAw) * N;
-        const double across = V * 37.5 * 35.0 / (2.0 * 35.0 * 35.0) + Nw / 2.0;
+        const double across = V * 47.5 * 35.0 / (2.0 * 35.0 * 35.0) + Nw / 2.0;
         const CResultInfo* bolts = RowUnder(*j, "腹板螺栓群验算", "拉剪应力比");
         ASSERT_NE(bolts, nullptr);
         EXPECT_NEAR(bolts->m_dValue, std::hypot(V / 2.0, across) / (0.9 * 2.0 * 0.45 * 155e3), 1e-3);

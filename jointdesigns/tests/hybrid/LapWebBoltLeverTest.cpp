@@ -99,28 +99,36 @@ TEST_F(LinkTest, LapWebBoltsTakeTheShearAtItsLever)
 
 TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
 {
-    // The default joints' first designs, M20 fixed, then any bolt:
+    // The default joints' first designs, M20 fixed, then any bolt; the edge
+    // class of GB 50017-2003 table 8.3.4 follows each edge bolt's force:
     // - CR.R chooses the tongue's width: three rows and two columns of M20
-    //   at 70, Lx 140, e = 15 + 70 = 85, T = 11 918.6, Σr² = 6·35² + 4·70²
-    //   = 26 950; the corner (35, 70): 23.370 + 15.479 = 38.849 down,
-    //   30.957 across, N1 = 49.68: 0.7913.
+    //   at 70, T = V·e, Σr² = 6·35² + 4·70² = 26 950. The bolts (-35, ±70)
+    //   carry 140.219/6 - T·35/26 950 down and T·70/26 950 across: across
+    //   leads, so the column edge is 2d0 = 44, laid 45: Lx = 70 + 90 = 160,
+    //   e = 15 + 80 = 95, T = 13 320.8; the corner (35, 70): 23.370 +
+    //   17.300 = 40.670 down (6.070 at -35), 34.600 across, N1 = 53.40:
+    //   0.8506.
     // - CR.P and CR.W have the stiffener's width of 86 given, one column
-    //   only; within the plate height of 287 three M20 rows carry 1.09 and
-    //   1.03, so the design takes M22 (d0 24) in one column, Lx 80. On the
-    //   6 mm web (GB 50017-2003 table 8.3.4) the pitch is 3d0 = 72 to
-    //   12t = 72 and the row edge 2d0 = 48 to 8t = 48: three rows at 72 on
-    //   2·48 + 2·72 = 240. CR.P e = 15 + 40 = 55, T = 7 712.0, Σr² = 10 368,
-    //   53.556 across, N1 = 71.08/76.95 = 0.9238; CR.W e = 10 + 40 = 50,
-    //   48.687 across, N1 = 67.49: 0.8771. Every row passes.
+    //   only. M20 (d0 22) fails strength within the plate height; M22 (d0
+    //   24) three rows at 72 (3d0 = 72 to 12t) carry it: Σr² = 10 368, on
+    //   the 86 plate CR.P e = 15 + 43 = 58, T = 8 132.7, the end bolt
+    //   46.74 down and 8 132.7·72/10 368 = 56.48 across, N1 = 73.31/76.95 =
+    //   0.9527; CR.W e = 10 + 43 = 53, 51.61 across, N1 = 69.63: 0.9049.
+    //   Across leads, so the column edge needs 2d0 = 48 where the plate
+    //   gives 86/2 = 43; a larger bolt needs more still (M24: 52). The
+    //   design is refused naming that row with its figure, and leaves the
+    //   joint as it was.
+    const std::string edge =
+        std::string(CLinkBeamSecIComposit::kBoltFailure) + "不满足项：列边距(mm)（计算值43，最小限值48）";
     const struct {
         const char* key;
         int d, rows, cols;
         double p, e, Nv, ratio;
         bool designed;
     } cases[] = {
-        {"Link.BB.HH.CR.R", 20, 3, 2, 70.0, 85.0, 62.775, 0.7913, true},
-        {"Link.BB.HH.CR.P", 22, 3, 1, 72.0, 55.0, 76.95, 0.9238, true},
-        {"Link.BB.HH.CR.W", 22, 3, 1, 72.0, 50.0, 76.95, 0.8771, true},
+        {"Link.BB.HH.CR.R", 20, 3, 2, 70.0, 95.0, 62.775, 0.8506, true},
+        {"Link.BB.HH.CR.P", 22, 3, 1, 72.0, 58.0, 76.95, 0.9527, false},
+        {"Link.BB.HH.CR.W", 22, 3, 1, 72.0, 53.0, 76.95, 0.9049, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -139,6 +147,15 @@ TEST_F(LinkTest, LapWebBoltDesignsCarryTheLever)
         EXPECT_TRUE(bolt->m_bPassed);
         if (c.designed) {
             EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
+        } else {
+            EXPECT_EQ(j->GetMessage().str(), edge);
+            const CResultInfo* row = RowUnder(*j, "腹板螺栓群验算", "列边距(mm)");
+            ASSERT_NE(row, nullptr);
+            EXPECT_FALSE(row->m_bPassed);
+            EXPECT_EQ(row->m_dValue, 43.0);
+            EXPECT_EQ(row->m_dLimit, 48.0);
+            EXPECT_EQ(j->WebPlateRect().GetLx().toD(), 86.0);
+            EXPECT_EQ(j->InputRefusal().str(), "");
         }
     }
 }

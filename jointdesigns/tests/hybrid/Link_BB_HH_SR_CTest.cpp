@@ -83,12 +83,14 @@ TEST_F(LinkTest, HybridSpliceWebBoltsTakeTheShearAtItsLever)
 TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
 {
     // The default splice: two friction M20 10.9 bolts 70 apart (y ±35) in
-    // each half, two planes, Nv = 2·0.9·0.45·155 = 125.55 kN; each group's
-    // centre stands e = (70 + 5)/2 = 37.5 from the splice line (7.2.2,
-    // eccentric group). At V 140.129 kN: V/2 = 70.06 and
-    // V·e·35/(2·35²) = 75.07, N = 102.69 kN, 0.818 (0.558 with V alone).
-    // The bolts reach Nv at V = 125.55/0.7328 = 171.33 kN, where the
-    // plates' average net shear 171.33e3/1392 = 123.1 ≤ 125 still passes.
+    // each half, two planes, Nv = 2·0.9·0.45·155 = 125.55 kN. The end
+    // bolts' force runs across (below), so each half plate is laid 2 × 45
+    // = 90 wide for the column edge 2d0 = 44 (GB 50017-2003 table 8.3.4),
+    // and each group's centre stands e = (90 + 5)/2 = 47.5 from the splice
+    // line (7.2.2, eccentric group). At V 140.129 kN: V/2 = 70.06 down and
+    // V·e·35/(2·35²) = 95.09 across, N = 118.11 kN, 0.941 (0.558 with V
+    // alone). The bolts reach Nv at V = 125.55/0.84289 = 148.95 kN, where
+    // the plates' average net shear 148.95e3/1392 = 107.0 ≤ 125 passes.
     // The two plates 160 × 6 bend as a beam at the first bolt column
     // (GB 50017-2003 4.1.2): τ = V·S/(I·t) = 1.5·V/(160·12), the gross
     // section's at the middle (the holes at ±35 take less of S than of I),
@@ -98,7 +100,8 @@ TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
         double V;
         bool bolts;
     };
-    for (const SCase& c : {SCase{140129.0, true}, SCase{171000.0, true}, SCase{172000.0, false}}) {
+    for (const SCase& c :
+         {SCase{140129.0, true}, SCase{148500.0, true}, SCase{149500.0, false}, SCase{171000.0, false}}) {
         SCOPED_TRACE(c.V);
         CLink_BB_HH_SR_C j;
         j.Force(LF_N) = 0.0;
@@ -107,7 +110,8 @@ TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
         j.Check();
         const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
         ASSERT_NE(bolt, nullptr);
-        const double V = c.V * 1e-3, N = std::hypot(V / 2.0, V * 37.5 * 35.0 / 2450.0);
+        ASSERT_EQ(j.WebPlateRect().GetLx().toD(), 90.0);
+        const double V = c.V * 1e-3, N = std::hypot(V / 2.0, V * 47.5 * 35.0 / 2450.0);
         EXPECT_NEAR(bolt->m_dValue, N / 125.55, 1e-3);
         EXPECT_EQ(bolt->m_bPassed, c.bolts);
         ASSERT_EQ(j.WebPlateRect().GetLy().toD(), 160.0);
@@ -121,12 +125,12 @@ TEST_F(LinkTest, HybridSpliceDefaultWebBoltsFailAboveTheShearTheirLeverAllows)
                 EXPECT_EQ(r.m_strItem.str(), "拉剪应力比");
             }
         }
-        EXPECT_EQ(j.IsAllPassed(), c.V < 160e3);
+        EXPECT_EQ(j.IsAllPassed(), c.bolts && c.V < 160e3);
     }
     CLink_BB_HH_SR_C j;
     j.Generate();
     j.Check();
     const CResultInfo* bolt = FindHybridRow(j, static_cast<int>(j.WebBolts().GetID()), "拉剪应力比");
     ASSERT_NE(bolt, nullptr);
-    EXPECT_NEAR(bolt->m_dValue, 0.818, 1e-3);
+    EXPECT_NEAR(bolt->m_dValue, 0.941, 1e-3);
 }

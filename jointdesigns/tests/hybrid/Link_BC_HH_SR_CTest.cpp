@@ -62,6 +62,10 @@ TEST_F(LinkTest, HybridOracleMomentToTheFlangeWelds)
 {
     CLink_BC_HH_SR_C j;
     MakeOracle(j);
+    // The bolts' lever is worked on a 140 plate (the default lays 160 for
+    // the edge bolts' across force).
+    j.WebPlateRect().SetLx(140.0);
+    j.Generate();
     j.Force(LF_M) = 150e6;
     j.Force(LF_V) = 200e3;
     const SCompositShareIn in = j.WeldShareIn(j.CombinedFlangeWeld());

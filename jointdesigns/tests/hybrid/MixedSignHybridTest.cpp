@@ -16,9 +16,12 @@
 //   V 140.219, 302.5: 142.42 kN·m, 235.37 + 11.09 = 246.46, 1.14628 (fails);
 //   V 40.239, 502.5: 120.22, 0.97567; V 140.219, 502.5: 170.46, 1.36185
 //   (fails).
-// - The splice's web bolts, two at 70 in one column, e = a/2 + 35 = 37.5:
-//   V/2 down, V·e·35/2 450 + Nw/2 across: V 140.219: √(70.110² + 87.556²) =
-//   112.17, 0.89341; V 140.129: 0.89288; V 40.239: 39.503, 0.31464.
+// - The splice's web bolts, two M20 (d0 22) at 70 in one column: their
+//   share of V·e runs across ahead of V/2 down, so the column edge is 2d0 =
+//   44 (table 8.3.4), laid 45, the half plate 90 and e = (90 + 5)/2 =
+//   47.5: V/2 down, V·e·35/2 450 + Nw/2 across: V 140.219: √(70.110² +
+//   107.588²) = 128.42, 1.02282 (fails); V 140.129: 1.02222; V 40.239:
+//   √(20.120² + 39.744²) = 44.55, 0.35481.
 // - Panel zone (7.4.2-1) under the face moment: 119.15 (H), 66.20 (box).
 // - Pipe column ring at the face: T = |M|/(h − tf) + Nf/2 = 261.78 + 17.56 =
 //   279.34 kN over 198 × 8: 176.35, 0.82024.
@@ -37,7 +40,7 @@ std::vector<SMixedRow> SpliceWeldRows(double Ml)
 
 SMixedRow WebBoltRow(double V)
 {
-    const double across = V * 37.5 * 35.0 / (2.0 * 35.0 * 35.0) + 2244.0 / 5412.0 * 60e3 / 2.0;
+    const double across = V * 47.5 * 35.0 / (2.0 * 35.0 * 35.0) + 2244.0 / 5412.0 * 60e3 / 2.0;
     return {"腹板螺栓群验算", "拉剪应力比", std::hypot(V / 2.0, across) / (0.9 * 2.0 * 0.45 * 155e3), 1e-3};
 }
 

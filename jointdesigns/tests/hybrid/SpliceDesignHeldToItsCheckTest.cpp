@@ -49,7 +49,19 @@ TEST_F(LinkTest, HybridSpliceDesignStepOffersOnlyWhatItsCheckAccepts)
         const CLinkBan& plate = j.WebPlate();
         ASSERT_EQ(plate.GetPtNum(), 4);
         const double lx = j.WebPlateRect().GetLx().toD(), gap = j.WeldEnd45().m_E0.toD();
-        EXPECT_EQ(lx, 70.0);
+        // At the defaults the web's 140.219 kN takes two M20 (d0 22) at 70
+        // in one column, the lever e = (Lx + 5)/2: on a 70 plate T =
+        // 140.219 × 37.5 = 5 258.2 kN·mm gives the end bolts 5 258.2 × 35/2
+        // 450 = 75.12 kN across against 70.11 kN down, so the column edge
+        // runs along the force and needs 2d0 = 44 (GB 50017-2003 table
+        // 8.3.4): 45 a side, Lx 90 (then 95.1 across, still leading). At
+        // ×1.7 three rows carry the force down the column: 70 stays.
+        if (c.passes) {
+            EXPECT_EQ(j.WebBolts().GetRowNum(), 2);
+            EXPECT_EQ(j.WebBolts().GetColNum(), 1);
+            EXPECT_EQ(j.WebBolts().Bolt().Getd(), 20);
+        }
+        EXPECT_EQ(lx, c.passes ? 90.0 : 70.0);
         EXPECT_EQ(gap, 5.0);
         EXPECT_DOUBLE_EQ((plate.Pt(1).x - plate.Pt(0).x).toD(), 2.0 * lx + gap);
         EXPECT_DOUBLE_EQ((plate.Pt(2).y - plate.Pt(1).y).toD(), j.WebPlateRect().GetLy().toD());

@@ -111,17 +111,20 @@ TEST_F(LinkTest, HandWorkedWeakAxisAndBoxAngleJoints)
          LayWeakHandOldDefaults},
         // Double angles L90×10 to a box column (L100 is wider than the
         // (200 − 6)/2 = 97 beside the web), beam HN390×198×6×8: the web
-        // legs 80 wide beyond the gap 10, 2 M20 at 70 (Σy² 2450) in double
-        // shear, 0.9·2·0.45·155 = 125.55; V 140.219, e = 10 + 80/2 = 50:
-        // V/2 = 70.110, 7.0110e6·35/2450 = 100.156, 122.257/125.55 =
-        // 0.97377. The two legs' net section (160 − 2·22)·10 each: 140 219/
-        // 2320 = 60.439, 0.48351. The column-face bolts V/2 on 2 in single
-        // shear: 35.055/62.775 = 0.55842.
+        // legs 80 wide beyond the gap 10, M20 in double shear, 0.9·2·0.45·
+        // 155 = 125.55; V 140.219, e = 10 + 80/2 = 50, M = 7.011 kN·m. 2
+        // rows at 70 would carry 100.156 across against 70.110 down and 3
+        // rows 50.079 against 46.740, toward the 40 column edge, which
+        // would need 2d0 = 44 (GB 50017-2003 table 8.3.4): 4 rows (Σy²
+        // 24 500), 35.055 down and 7.011e6·105/24 500 = 30.047 across,
+        // 46.170/125.55 = 0.36774. The two legs' net section (300 −
+        // 4·22)·10 each: 140 219/4240 = 33.071, 0.26457. The column-face
+        // bolts V/2 on 4 in single shear: 17.527/62.775 = 0.27921.
         {"Link.BC.HX.J.J",
-         {"梁截面：H-390*198*6*8", "角钢截面：L-90*10", "10.9级-M20", "排列为：2行；行间距70mm；1列；",
+         {"梁截面：H-390*198*6*8", "角钢截面：L-90*10", "10.9级-M20", "排列为：4行；行间距70mm；1列；",
           "剪力：V=140.219 kN", "腹板螺栓群偏心：e=10+80/2=50mm", "角钢连接形式：双角钢连接", "螺栓受剪面个数为2个",
-          "连接板截面宽度为：Bl=160 mm"},
-         {{"拉剪应力比", 0, 0.97377}, {"净截面剪应力比", 0, 0.48351}, {"拉剪应力比", 1, 0.55842}}},
+          "连接板截面宽度为：Bl=300 mm"},
+         {{"拉剪应力比", 0, 0.36774}, {"净截面剪应力比", 0, 0.26457}, {"拉剪应力比", 1, 0.27921}}},
     };
     for (const WeakHandCase& c : cases) {
         SCOPED_TRACE(c.key);

@@ -63,16 +63,21 @@ TEST_F(LinkTest, LapsWeldTheirLoadedPlateToTheMainBeamWeb)
         const char* minLeg;
         const char* failing;
     };
+    // Each lap laid 230 deep with one column of three M20 at 70 on a 70
+    // wide plate: the moment turns the end bolts' force across (CJ.P
+    // 34.003 against 33.406 down, CJ.W 35.714 against 33.333, CJ.R 100.9
+    // against 33.4), toward the 35 column edge, which then needs 2d0 = 44
+    // (GB 50017-2003 table 8.3.4): that row fails in each.
     const Case cases[] = {
-        // The stiffener lap in the single column of three M20 at 70 the
-        // others have: its bolts, V·e from the weld line (e 141 and 292),
-        // fail (1.694 and 4.206 of 62.775 kN).
-        {"Link.BB.HH.CJ.R", 198.0, 100219.0, 6.0, 73.081, "最小焊脚高度：12^0.5×1.5=6mm", "拉剪应力比\n"},
-        {"Link.BB.HH.CJ.R", 500.0, 125000.0, 6.0, 173.42, "最小焊脚高度：12^0.5×1.5=6mm", "应力比\n拉剪应力比\n"},
-        {"Link.BB.HH.CJ.P", 198.0, 100219.0, 4.0, 82.246, "最小焊脚高度：6^0.5×1.5=4mm", ""},
-        {"Link.BB.HH.CJ.P", 500.0, 110000.0, 4.0, 191.54, "最小焊脚高度：6^0.5×1.5=4mm", "应力比\n"},
-        {"Link.BB.HH.CJ.W", 198.0, 100000.0, 4.0, 83.419, "最小焊脚高度：6^0.5×1.5=4mm", ""},
-        {"Link.BB.HH.CJ.W", 500.0, 110000.0, 4.0, 193.31, "最小焊脚高度：6^0.5×1.5=4mm", "应力比\n"},
+        // The stiffener lap: its bolts, V·e from the weld line (e 141 and
+        // 292), fail (1.694 and 4.206 of 62.775 kN).
+        {"Link.BB.HH.CJ.R", 198.0, 100219.0, 6.0, 73.081, "最小焊脚高度：12^0.5×1.5=6mm", "拉剪应力比\n列边距(mm)\n"},
+        {"Link.BB.HH.CJ.R", 500.0, 125000.0, 6.0, 173.42, "最小焊脚高度：12^0.5×1.5=6mm",
+         "应力比\n拉剪应力比\n列边距(mm)\n"},
+        {"Link.BB.HH.CJ.P", 198.0, 100219.0, 4.0, 82.246, "最小焊脚高度：6^0.5×1.5=4mm", "列边距(mm)\n"},
+        {"Link.BB.HH.CJ.P", 500.0, 110000.0, 4.0, 191.54, "最小焊脚高度：6^0.5×1.5=4mm", "应力比\n列边距(mm)\n"},
+        {"Link.BB.HH.CJ.W", 198.0, 100000.0, 4.0, 83.419, "最小焊脚高度：6^0.5×1.5=4mm", "列边距(mm)\n"},
+        {"Link.BB.HH.CJ.W", 500.0, 110000.0, 4.0, 193.31, "最小焊脚高度：6^0.5×1.5=4mm", "应力比\n列边距(mm)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.B));
@@ -82,6 +87,15 @@ TEST_F(LinkTest, LapsWeldTheirLoadedPlateToTheMainBeamWeb)
         j->Force(LF_V) = c.V;
         j->WebBolts().Set(3, 1, 70.0, 70.0);
         j->PlateRect().SetLx(70.0);
+        j->PlateRect().SetLy(230.0);
+        // The stiffener lap's plate 12 thick with its 6 mm weld, as the
+        // working takes them (its default is now 10 with a 5 mm weld, the
+        // 300 deep plate its four rows need).
+        if (c.hf == 6.0) {
+            j->PlateRect().SetSBan(12.0, SteelOf(14));
+            j->Plate().SetSBan(j->PlateRect().GetSBan());
+            j->WebWeld().SetH(6.0);
+        }
         j->Generate();
         ASSERT_EQ(j->WebWeld().GetH().toD(), c.hf);
         ASSERT_EQ(j->PlateRect().GetLx().toD(), 70.0);
@@ -144,39 +158,38 @@ TEST_F(LinkTest, StiffenerLapOnAWideMainBeamHasNoDesign)
     EXPECT_FALSE(j->GetMessage().IsEmpty());
 }
 
-// The connecting plate at its defaults (230 × 12, Q235: f 215, fv 125;
-// three M20 holes of 22 at 70 in each pattern; lever (10 + 15 + 70)/2 =
-// 47.5 from each pattern's bolt line to where the moment vanishes):
-//  An = (230 − 3 × 22) × 12 = 1968 mm²; In = 12 × 230³/12 − 12 × 22 ×
-//  (3 × 22²/12 + 2 × 70²) = 9 547 856 mm⁴, Wn = 2In/230 = 83 025 mm³.
-//  Shear by VS/(It) (GB 50017-2003 4.1.2): the gross section's 1.5V/(ht)
-//  at mid-height; the net section's beside the middle hole, at y = 11,
-//  Sn = 12 × ((115² − 11²)/2 − (81² − 59²)/2) = 60 144 mm³, gives V ×
-//  60 144 / (9 547 856 × 12), less. The reduced stress (4.1.4) is worst
-//  at mid-height, where σ is 0: √3·τ.
-//  - V 100.219 kN: M = 4.760 kN·m, σ = 57.337, τ = 1.5 × 100 219 / 2760
-//    = 54.467 (net 52.61), √3 × 54.467 = 94.339.
-//  - the plate 6 thick at V 120 kN: An = 984, Wn = 41 512.4; σ = 5.7e6 /
-//    41 512.4 = 137.31, τ = 1.5 × 120 000 / 1380 = 130.43 > 125 (1.043),
-//    √3 × 130.43 = 225.92 ≤ 236.5; the mean over the net area, 121.95,
-//    passes; the bolts carry (34.003² + 33.406²)^0.5 × 120/100.219 =
-//    57.07 ≤ 62.775.
+// The connecting plate at its defaults (300 × 10, Q235: f 215, fv 125;
+// four M20 holes of 22 at 70 in each pattern, Σy² = 2 × (35² + 105²) =
+// 24 500; lever (10 + 15 + 70)/2 = 47.5 from each pattern's bolt line to
+// where the moment vanishes), laid t thick:
+//  An = (300 − 4 × 22)·t; In = t × 300³/12 − t × 22 × (4 × 22²/12 +
+//  24 500), Wn = 2In/300. Shear by VS/(It) (GB 50017-2003 4.1.2): the
+//  gross section's 1.5V/(ht) at mid-height, between the two middle holes.
+//  The reduced stress (4.1.4) is worst at mid-height, where σ is 0: √3·τ.
+//  - t 12, V 100.219 kN: In = 20 489 408, Wn = 136 596; M = 4.760 kN·m,
+//    σ = 34.850, τ = 1.5 × 100 219 / 3600 = 41.758, √3 × 41.758 = 72.327.
+//  - t 6, V 155 kN: In = 10 244 704, Wn = 68 298.0; σ = 7.3625e6 /
+//    68 298.0 = 107.80, τ = 1.5 × 155 000 / 1800 = 129.17 > 125 (1.033),
+//    √3 × 129.17 = 223.72 ≤ 236.5; the mean over the net area, 155 000 /
+//    1272 = 121.86, passes; the bolts carry (38.750² + (7.3625e6 × 105 /
+//    24 500)²)^0.5 = 49.97 ≤ 62.775, their force down the column (31.55
+//    across), so the 35 column edge needs only 1.5d0 = 33.
 TEST_F(LinkTest, LapByConnectingPlateNetSectionAtTheBoltLine)
 {
     struct Case {
         double t, V, sigma, tau, reduced;
         const char* failing;
     };
-    for (const Case& c : {Case{12.0, 100219.0, 57.337, 54.467, 94.339, ""},
-                          Case{6.0, 120000.0, 137.31, 130.43, 225.92, "剪应力比\n"}}) {
+    for (const Case& c : {Case{12.0, 100219.0, 34.850, 41.758, 72.327, ""},
+                          Case{6.0, 155000.0, 107.80, 129.17, 223.72, "剪应力比\n"}}) {
         SCOPED_TRACE(c.t);
         CLink_BB_HH_CJ_P j;
         j.PlateRect().SetSBan(c.t, SteelOf(14));
         j.Force(LF_V) = c.V;
         j.Generate();
         ASSERT_EQ(j.PlateRect().GetT().toD(), c.t);
-        ASSERT_EQ(j.PlateRect().GetLy().toD(), 230.0);
-        ASSERT_EQ(j.WebBolts().GetRowNum(), 3);
+        ASSERT_EQ(j.PlateRect().GetLy().toD(), 300.0);
+        ASSERT_EQ(j.WebBolts().GetRowNum(), 4);
         ASSERT_EQ(j.WebBolts().Bolt().Getdo().toD(), 22.0);
         const std::string book = PinnedCheckBook(j);
         const std::vector<const CResultInfo*> rows = RowsUnder(j, "连接板螺栓处净截面验算", 3);

@@ -369,8 +369,8 @@ TEST_F(LinkTest, AngleJointFrontViewColumnHiddenLines)
 TEST_F(LinkTest, AngleWebLegsNetShearCountsEveryAngle)
 {
     // At V 240 kN each web leg's net section An = (Ly − n·d0)·t; a pair of
-    // angles shares V over both legs (the default pair of L90×10 on 2 rows:
-    // (160 − 2·22)·10 = 1160 mm² each, 240e3/(2·1160)/125 = 0.82759), a
+    // angles shares V over both legs (the default pair of L90×10 on 4 rows:
+    // (300 − 4·22)·10 = 2120 mm² each, 240e3/(2·2120)/125 = 0.45283), a
     // single angle carries it alone.
     struct Case {
         int form;
@@ -392,8 +392,8 @@ TEST_F(LinkTest, AngleWebLegsNetShearCountsEveryAngle)
         ASSERT_NE(tau, nullptr);
         EXPECT_NEAR(tau->m_dValue, 240e3 / (c.legs * An) / leg.GetFv().toD(), 1e-3);
         if (c.form == 1) {
-            EXPECT_NEAR(An, 1160.0, 1e-6);
-            EXPECT_NEAR(tau->m_dValue, 0.82759, 1e-3);
+            EXPECT_NEAR(An, 2120.0, 1e-6);
+            EXPECT_NEAR(tau->m_dValue, 0.45283, 1e-3);
         }
     }
 }
@@ -449,10 +449,10 @@ TEST_F(LinkTest, AngleBoltsBearOnEveryPlyTheyPass)
     // and the 6 mm beam web: one angle is single shear with Σt =
     // min(t_leg, tw), a pair double shear with min(2·t_leg, tw)
     // (GB 50017-2003 7.2.2: N_c^b = d·Σt·f_c^b). With 10 mm legs both give
-    // 20·6·470 = 56.4 kN; the default two rows at 70 on the L90×10 with
-    // e = 10 + 80/2 carry V·e = 7.011 kN·m and V: N = √(100.156² + 70.110²)
-    // = 122.26 kN, so the single angle fails at 122.26/56.4 = 2.1677 (the
-    // legs alone would give 20·10·470 = 94 and 122.26/78.54 = 1.557). A
+    // 20·6·470 = 56.4 kN; the default four rows at 70 on the L90×10 with
+    // e = 10 + 80/2 carry V·e = 7.011 kN·m and V: N = √(30.047² + 35.055²)
+    // = 46.170 kN, so the single angle reaches 46.170/56.4 = 0.81861 (the
+    // legs alone would give 20·10·470 = 94 and 46.170/78.54 = 0.588). A
     // support bolt passes
     // the support leg and the column wall facing the beam: Σt = min(t_leg,
     // t_wall), checked as 1.2·V_d/N_c^b beside V_d/N_v^b (7.2.3).
@@ -484,10 +484,8 @@ TEST_F(LinkTest, AngleBoltsBearOnEveryPlyTheyPass)
             ASSERT_NE(web, nullptr);
             EXPECT_NEAR(web->m_dValue, webRatio, 1e-3);
             EXPECT_EQ(web->m_bPassed, webRatio <= 1.0);
-            if (form == 0) {
-                EXPECT_NEAR(webRatio, 2.1677, 1e-3);
-                EXPECT_FALSE(web->m_bPassed);
-            }
+            if (form == 0)
+                EXPECT_NEAR(webRatio, 0.81861, 1e-3);
 
             const CBoltGroupRect& f = j->FlangeBolts();
             const double Vd = V * (form == 1 ? 0.5 : 1.0) / (f.GetRowNum() * f.GetColNum());

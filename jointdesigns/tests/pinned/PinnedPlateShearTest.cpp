@@ -65,17 +65,19 @@ TEST_F(LinkTest, PlateSectionShearAndReducedStressAtTheWorstPointOfTheDepth)
 // (198 − 6)/2 = 96 further from their support than the flange tips. The
 // old default bolts (4 M20 at 70) fail there (the hand table of the weak
 // joints); a new joint is designed with 2 columns of 4 M20 10.9 friction
-// bolts at 70 × 70 in a plate 300 × 140 × 10, e = 10 + 140/2 + 96 = 176:
+// bolts at 70 × 70 whose corner bolt's force runs across, toward the column
+// edge, which then needs 2d0 = 44 (GB 50017-2003 table 8.3.4): laid 45, a
+// plate 300 × 160 × 10, e = 10 + 160/2 + 96 = 186:
 //  - the corner bolt: Σ(x² + y²) = 8 × 35² + 4 × (35² + 105²) = 58 800;
-//    V/8 = 17.527, M·105/Σ = 140 219 × 176 × 105 / 58 800 = 44.069,
-//    M·35/Σ = 14.690: √(44.069² + (14.690 + 17.527)²) = 54.589 against
-//    0.9 × 1 × 0.45 × 155 = 62.775: 0.86960.
-//  - the plate at the column web, 374 × 10, M = V·176: σ = 105.859
-//    (0.49237), τ = 1.5 × 140 219 / 3740 = 56.238 (0.44990), reduced
-//    max(105.859, √3 × 56.238 = 97.406) = 105.859 (0.44761).
-//  - the bolted part at the flange tips, 300 × 10, M = V·80, through a
+//    V/8 = 17.527, M·105/Σ = 140 219 × 186 × 105 / 58 800 = 46.573,
+//    M·35/Σ = 15.524: √(46.573² + (15.524 + 17.527)²) = 57.109 against
+//    0.9 × 1 × 0.45 × 155 = 62.775: 0.90974.
+//  - the plate at the column web, 374 × 10, M = V·186: σ = 111.874
+//    (0.52034), τ = 1.5 × 140 219 / 3740 = 56.238 (0.44990), reduced
+//    max(111.874, √3 × 56.238 = 97.406) = 111.874 (0.47304).
+//  - the bolted part at the flange tips, 300 × 10, M = V·90, through a
 //    column of four holes of 22 at ±35, ±105 (4.1.1, the net section, Wn =
-//    113 830): σ = 98.546 (0.45835), τ = 70.110 (0.56088), reduced √3 ×
+//    113 830): σ = 110.864 (0.51565), τ = 70.110 (0.56088), reduced √3 ×
 //    70.110 = 121.433 (0.51346).
 TEST_F(LinkTest, WeakAxisPlateBoltsTakeTheirEccentricityFromTheColumnWeb)
 {
@@ -83,21 +85,21 @@ TEST_F(LinkTest, WeakAxisPlateBoltsTakeTheirEccentricityFromTheColumnWeb)
     ASSERT_EQ(j.WebBolts().GetRowNum(), 4);
     ASSERT_EQ(j.WebBolts().GetColNum(), 2);
     ASSERT_EQ(j.WebBolts().GetColDist().toD(), 70.0);
-    ASSERT_EQ(j.PlateRect().GetLx().toD(), 140.0);
+    ASSERT_EQ(j.PlateRect().GetLx().toD(), 160.0);
     ASSERT_EQ(j.PlateRect().GetLy().toD(), 300.0);
     ASSERT_EQ(j.PlateRect().GetT().toD(), 10.0);
     const std::string book = PinnedCheckBook(j);
     EXPECT_NE(book.find("10.9级-M20"), std::string::npos) << book;
-    EXPECT_NE(book.find("腹板螺栓群偏心：e=10+140/2+96=176mm"), std::string::npos) << book;
+    EXPECT_NE(book.find("腹板螺栓群偏心：e=10+160/2+96=186mm"), std::string::npos) << book;
     struct Row {
         const char* heading;
         const char* item;
         double ratio;
     };
     for (const Row& r :
-         {Row{"腹板螺栓群验算", "拉剪应力比", 0.86960}, Row{"连接板焊缝处截面验算", "正应力比", 0.49237},
-          Row{"连接板焊缝处截面验算", "剪应力比", 0.44990}, Row{"连接板焊缝处截面验算", "折算应力比", 0.44761},
-          Row{"连接板螺栓区截面验算", "正应力比", 0.45835}, Row{"连接板螺栓区截面验算", "剪应力比", 0.56088},
+         {Row{"腹板螺栓群验算", "拉剪应力比", 0.90974}, Row{"连接板焊缝处截面验算", "正应力比", 0.52034},
+          Row{"连接板焊缝处截面验算", "剪应力比", 0.44990}, Row{"连接板焊缝处截面验算", "折算应力比", 0.47304},
+          Row{"连接板螺栓区截面验算", "正应力比", 0.51565}, Row{"连接板螺栓区截面验算", "剪应力比", 0.56088},
           Row{"连接板螺栓区截面验算", "折算应力比", 0.51346}}) {
         const CResultInfo* row = RowUnder(j, r.heading, r.item);
         ASSERT_NE(row, nullptr) << r.heading << r.item << "\n" << book;

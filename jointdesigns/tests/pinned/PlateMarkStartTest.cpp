@@ -18,7 +18,7 @@ TEST_F(LinkTest, ShearPlateMarkStartsOneTextUnitInsideThePlateCorner)
         const char* mark; // "-width X thickness X length"
     } cases[] = {
         {"Link.BC.HH.SJ.P", "-80X10X300"},  {"Link.BC.HP.J.P", "-80X10X300"}, {"Link.BC.HX.J.P", "-80X10X300"},
-        {"Link.BB.HH.CJ.P", "-165X12X230"}, {"Link.WB.H.MJ", "-80X12X230"},
+        {"Link.BB.HH.CJ.P", "-165X10X300"}, {"Link.WB.H.MJ", "-80X12X230"},
     };
     qdtest::CTempFolder dir;
     std::vector<std::string> paths;

@@ -9,17 +9,19 @@
 
 TEST_F(LinkTest, ConnectingPlateIsNamedOnceWithItsOwnSize)
 {
-    // The lap plate as laid: 165 long, 230 deep, as its section rows take
-    // it (h 230, t 12); the stiffener lap (two bolt columns, 140 wide, for
-    // their lever from the weld line): 96 + 10 + 140 = 246 long and 374 deep at the
-    // main beam's web (its welded section, h 374), stepping down to 230 at
-    // the bolts; the shear plates 80 long (70 and the gap).
+    // The lap plate as laid: 165 long, 300 deep for its four rows, as its
+    // section rows take it (h 300, t 10); the stiffener lap (two bolt
+    // columns at 70 with the 45 column edges their force across asks, 160
+    // wide, for their lever from the weld line): 96 + 10 + 160 = 266 long
+    // and 374 deep at the main beam's web (its welded section, h 374),
+    // stepping down to 300 at the bolts; the shear plates 80 long (70 and
+    // the gap).
     const struct {
         const char* key;
         const char* plate;
         const char* section;
-    } kinds[] = {{"Link.BB.HH.CJ.P", "腹板连接板：-165X12X230", "h=230 mm，t=12 mm"},
-                 {"Link.BB.HH.CJ.R", "腹板连接板：-246X12X374", "连接板焊缝处截面：h=374 mm，t=12 mm"},
+    } kinds[] = {{"Link.BB.HH.CJ.P", "腹板连接板：-165X10X300", "h=300 mm，t=10 mm"},
+                 {"Link.BB.HH.CJ.R", "腹板连接板：-266X10X374", "连接板焊缝处截面：h=374 mm，t=10 mm"},
                  {"Link.BC.HH.SJ.P", "腹板连接板：-80X10X300", "h=300 mm，t=10 mm"},
                  {"Link.WB.H.MJ", "腹板连接板：-80X12X230", "h=230 mm，t=12 mm"}};
     for (const auto& k : kinds) {

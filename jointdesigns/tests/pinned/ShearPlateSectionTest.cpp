@@ -65,37 +65,38 @@ void LayWideColumn(CLink_BC_HH_WJ_P& j)
 //  - on a column flange, a box wall or a pipe: h 300, t 10, e = 10 + 70/2
 //    = 45, V 140.219 kN: σ = 140219 × 45 / (10 × 300² / 6) = 42.066,
 //    τ = 1.5 × 140219 / 3000 = 70.110, √3 × 70.110 = 121.433.
-//  - on a column web (2 columns of bolts, 140 wide): the plate is 390 −
-//    2 × 8 = 374 deep at the web and e = 10 + 140/2 + (198 − 6) / 2 =
-//    176: σ = 140219 × 176 / (10 × 374² / 6) = 105.859, τ = 1.5 × 140219
-//    / 3740 = 56.238, max(105.859, √3 × 56.238 = 97.406) = 105.859; its
-//    bolted part past the flange tips, 300 × 10 with e = 10 + 140/2 = 80,
-//    through its column of four holes of 22 at ±35, ±105 (4.1.1, the net
-//    section): In = 10 × 300³/12 − 10 × 22 × (4 × 22²/12 + 2 × (35² +
-//    105²)) = 17 074 507, Wn = 113 830, σ = 140219 × 80 / Wn = 98.546; τ
-//    at mid-height 1.5 × 140219 / 3000 = 70.110 on the gross section (the
-//    net one, VS/(In·t) = 140219 × 81 700 / 170 745 070 = 67.09, is less),
-//    reduced √3 × 70.110 = 121.433.
+//  - on a column web (2 columns of bolts, 160 wide for the 2d0 column edge
+//    their force across asks): the plate is 390 − 2 × 8 = 374 deep at the
+//    web and e = 10 + 160/2 + (198 − 6) / 2 = 186: σ = 140219 × 186 / (10
+//    × 374² / 6) = 111.874, τ = 1.5 × 140219 / 3740 = 56.238,
+//    max(111.874, √3 × 56.238 = 97.406) = 111.874; its bolted part past
+//    the flange tips, 300 × 10 with e = 10 + 160/2 = 90, through its column
+//    of four holes of 22 at ±35, ±105 (4.1.1, the net section): In = 10 ×
+//    300³/12 − 10 × 22 × (4 × 22²/12 + 2 × (35² + 105²)) = 17 074 507, Wn
+//    = 113 830, σ = 140219 × 90 / Wn = 110.864; τ at mid-height 1.5 ×
+//    140219 / 3000 = 70.110 on the gross section (the net one, VS/(In·t) =
+//    140219 × 81 700 / 170 745 070 = 67.09, is less), reduced √3 × 70.110
+//    = 121.433.
 //  - on a wall's anchor plate: h 230, t 12, e 45, V 123 kN: σ = 123000 ×
 //    45 / (12 × 230² / 6) = 52.316, τ = 1.5 × 123000 / 2760 = 66.848,
 //    √3 × 66.848 = 115.784.
 //  - a main beam's stiffener lapping the secondary beam: it steps down to
-//    230 × 12 at c2 = 10 inside the flange tips; its default bolts (two
-//    columns, 140 wide) put e = 10 + 140/2 + 10 = 90, V 100.219 kN, through
-//    its three holes of 22 at 0, ±70: In = 12 × 230³/12 − 12 × 22 × (3 ×
-//    22²/12 + 2 × 70²) = 9 547 856, Wn = 83 024.8, σ = 100219 × 90 / Wn =
-//    108.640, τ = 1.5 × 100219 / 2760 = 54.467 on the gross section,
-//    max(108.640, √3 × 54.467 = 94.339) = 108.640.
+//    300 × 10 at c2 = 10 inside the flange tips; its default bolts (two
+//    columns, 160 wide) put e = 10 + 160/2 + 10 = 100, V 100.219 kN,
+//    through its four holes of 22 at ±35, ±105: In = 17 074 507, Wn =
+//    113 830, σ = 100219 × 100 / Wn = 88.043, τ = 1.5 × 100219 / 3000 =
+//    50.110 on the gross section, max(88.043, √3 × 50.110 = 86.792) =
+//    88.043.
 TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
 {
     const SSectionCase cases[] = {
         {"Link.BC.HH.SJ.P", "连接板焊缝处截面验算", 300, 10, 140219, 42.066 / 215, 70.110 / 125, 121.433 / 236.5},
         {"Link.BC.HX.J.P", "连接板焊缝处截面验算", 300, 10, 140219, 42.066 / 215, 70.110 / 125, 121.433 / 236.5},
         {"Link.BC.HP.J.P", "连接板焊缝处截面验算", 300, 10, 140219, 42.066 / 215, 70.110 / 125, 121.433 / 236.5},
-        {"Link.BC.HH.WJ.P", "连接板焊缝处截面验算", 374, 10, 140219, 105.859 / 215, 56.238 / 125, 105.859 / 236.5},
-        {"Link.BC.HH.WJ.P", "连接板螺栓区截面验算", 300, 10, 140219, 98.546 / 215, 70.110 / 125, 121.433 / 236.5},
+        {"Link.BC.HH.WJ.P", "连接板焊缝处截面验算", 374, 10, 140219, 111.874 / 215, 56.238 / 125, 111.874 / 236.5},
+        {"Link.BC.HH.WJ.P", "连接板螺栓区截面验算", 300, 10, 140219, 110.864 / 215, 70.110 / 125, 121.433 / 236.5},
         {"Link.WB.H.MJ", "连接板焊缝处截面验算", 230, 12, 123000, 52.316 / 215, 66.848 / 125, 115.784 / 236.5},
-        {"Link.BB.HH.CJ.R", "连接板螺栓区截面验算", 230, 12, 100219, 108.640 / 215, 54.467 / 125, 108.640 / 236.5},
+        {"Link.BB.HH.CJ.R", "连接板螺栓区截面验算", 300, 10, 100219, 88.043 / 215, 50.110 / 125, 88.043 / 236.5},
     };
     for (const SSectionCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.heading);
@@ -131,7 +132,9 @@ TEST_F(LinkTest, ShearPlateSectionsAtTheirDefaultsAgainstHandFigures)
 //  - the bolts, 289 from the web they are welded to: Nv = 45, Nm = 180 ×
 //    289 × 105 / 24 500 = 222.94, N = 227.44 > 62.775 (3.623); the net
 //    section 180000 / 2120 = 84.9 ≤ 125; the bolted part: σ = 180000 ×
-//    45 / 150 000 = 54.0, τ = 90.0, reduced 155.9.
+//    45 / 150 000 = 54.0, τ = 90.0, reduced 155.9. Their force runs
+//    across, toward the 35 column edge of the one column: that edge needs
+//    2d0 = 44 (GB 50017-2003 table 8.3.4) and fails too.
 // The book names the plate as it is drawn and checked.
 TEST_F(LinkTest, WeakAxisShearPlateOnAWideColumnFailsAtItsBoltsAndTheColumnWeb)
 {
@@ -154,7 +157,7 @@ TEST_F(LinkTest, WeakAxisShearPlateOnAWideColumnFailsAtItsBoltsAndTheColumnWeb)
     for (const CResultInfo& r : j.Results())
         if (!r.m_bPassed)
             failing += r.m_strItem.str() + " " + r.m_strValue.str() + "; ";
-    EXPECT_EQ(failing, "拉剪应力比 3.623; 正应力比 1.038; ");
+    EXPECT_EQ(failing, "拉剪应力比 3.623; 列边距(mm) 35; 正应力比 1.038; ");
     EXPECT_NE(book.find("=223.14 > f=215"), std::string::npos) << book;
 
     // The plate drawn: 176 wide (from the web face at 12/2 to the bolted
@@ -180,7 +183,12 @@ TEST_F(LinkTest, ShearPlateDesignThickensThePlateForItsSections)
     LayWideColumn(wide);
     wide.Force(LF_V) = 180e3;
     EXPECT_FALSE(wide.AutoDesignWithBackup());
-    EXPECT_EQ(wide.GetMessage(), CString(CLinkBeamSecILinkBan::kWeldFailure));
+    // Every bolt of the library fails there; the refusal names the weld's
+    // row with its figure.
+    EXPECT_EQ(
+        wide.GetMessage().str().rfind(std::string(CLinkBeamSecILinkBan::kWeldFailure) + "不满足项：应力比（计算值", 0),
+        0u)
+        << wide.GetMessage().str();
     EXPECT_EQ(wide.PlateRect().GetLx().toD(), 70.0);
 
     CLink_BC_HH_SJ_P j;

@@ -275,7 +275,7 @@ TEST_F(BoltGroupRectTest, DetailingLimitsOfTable834)
     Plates two({10, 10}, 300, 300);
     two.Attach(g);
     g.Set(3, 3, 100.0, 100.0);
-    g.CheckConstruct(1000.0, 0.0, 1000.0);
+    g.CheckConstruct(1000.0, 0.0, 1000.0, 0.0);
     const CResultInfos& r = g.GetResults();
     ASSERT_EQ(r.size(), 10u);
     const double limits[10] = {33, 80, 120, 180, 66, 44, 80, 120, 180, 66};
@@ -286,33 +286,77 @@ TEST_F(BoltGroupRectTest, DetailingLimitsOfTable834)
     EXPECT_EQ(r[3].m_strLimit, "最大限值为180");
     EXPECT_EQ(r[0].m_strValue, "50");
     EXPECT_EQ(r[0].m_strResult, "满足");
-    g.CheckConstruct(0.0, 0.0, -1.0);
+    g.CheckConstruct(0.0, 0.0, -1.0, 0.0);
     EXPECT_NEAR(g.GetResults()[3].m_dLimit, 240, 1e-9);
     // C-grade bolts across a force: 1.2·d0.
     g.Bolt() = BoltOf(3, 20, 1);
-    g.CheckConstruct(0.0, 0.0, 0.0);
+    g.CheckConstruct(0.0, 0.0, 0.0, 0.0);
     EXPECT_NEAR(g.GetResults()[0].m_dLimit, 1.2 * 21.5, 1e-9);
     // Thick plates: the d0 limits govern.
     Plates thick({20, 20});
     thick.Attach(g);
     g.Bolt() = BoltOf(4, 20, 5);
-    g.CheckConstruct(0.0, 0.0, 1.0);
+    g.CheckConstruct(0.0, 0.0, 1.0, 0.0);
     EXPECT_NEAR(g.GetResults()[1].m_dLimit, 88, 1e-9);
     EXPECT_NEAR(g.GetResults()[2].m_dLimit, 176, 1e-9);
     EXPECT_NEAR(g.GetResults()[3].m_dLimit, 264, 1e-9);
     // A single bolt has edges only; two rows a middle row all the same.
     g.Set(1, 1, 0.0, 0.0);
-    g.CheckConstruct(0.0, 0.0, 0.0);
+    g.CheckConstruct(0.0, 0.0, 0.0, 0.0);
     EXPECT_EQ(g.GetResults().size(), 4u);
     g.Set(2, 1, 100.0, 0.0);
-    g.CheckConstruct(0.0, 0.0, 0.0);
+    g.CheckConstruct(0.0, 0.0, 0.0, 0.0);
     ASSERT_EQ(g.GetResults().size(), 7u);
     EXPECT_EQ(g.GetResults()[5].m_strItem, "中间排行间距");
     // An edge too small fails.
     g.Set(3, 1, 130.0, 0.0);
-    g.CheckConstruct(1.0, 0.0, 0.0);
+    g.CheckConstruct(1.0, 0.0, 0.0, 0.0);
     EXPECT_EQ(g.GetResults()[2].m_strItem, "行边距(mm)");
     EXPECT_FALSE(g.GetResults()[2].m_bPassed);
+}
+
+TEST_F(BoltGroupRectTest, EdgeClassFollowsEachEdgeBoltsForce)
+{
+    // Two M20 (d0 22) at 70 in one column, Σr² = 2·35² = 2 450, plates of
+    // 10, both edges 40: the least edge is 2d0 = 44 along an edge bolt's
+    // force and 1.5d0 = 33 across it (table 8.3.4), the force running along
+    // the edge it leans to most. V 140.219 kN with M = V·50 = 7.011 kN·m:
+    // the bolts carry Nv = 70.11 kN down and Nm = 7.011e6 × 35/2 450 =
+    // 100.2 kN across, toward the column edge, whatever the axial force a
+    // hair either side of zero.
+    CBoltGroupRect g;
+    g.Bolt() = BoltOf(4, 20, 5);
+    Plates two({10, 10}, 80, 110);
+    two.Attach(g);
+    g.Set(2, 1, 70.0, 0.0);
+    struct Case {
+        double V, N, M, colMin, rowMin;
+    };
+    const Case cases[] = {
+        {140.219e3, 0.0, 7.011e6, 44, 33},
+        {140.219e3, 0.05, 7.011e6, 44, 33},
+        {140.219e3, -0.05, 7.011e6, 44, 33},
+        // A smaller moment leaves the force down the column: Nm = 35.0 kN.
+        {140.219e3, 0.0, 2.45e6, 33, 44},
+        {140.219e3, 0.05, 2.45e6, 33, 44},
+        {140.219e3, -0.05, 2.45e6, 33, 44},
+        // The axial force's own share across, 60 kN, then 80 kN, against
+        // 70.1 kN down; the moment alone; no force at all.
+        {140.219e3, 120e3, 0.0, 33, 44},
+        {140.219e3, -160e3, 0.0, 44, 33},
+        {0.0, 0.0, 7.011e6, 44, 33},
+        {0.0, 0.0, 0.0, 33, 33},
+    };
+    for (const Case& c : cases) {
+        g.CheckConstruct(c.V, c.N, 0.0, c.M);
+        const CResultInfos& r = g.GetResults();
+        ASSERT_GE(r.size(), 4u);
+        ASSERT_EQ(r[0].m_strItem, "列边距(mm)");
+        EXPECT_NEAR(r[0].m_dLimit, c.colMin, 1e-9) << c.V << " " << c.N << " " << c.M;
+        EXPECT_EQ(r[0].m_bPassed, 40.0 >= c.colMin) << c.V << " " << c.N << " " << c.M;
+        ASSERT_EQ(r[2].m_strItem, "行边距(mm)");
+        EXPECT_NEAR(r[2].m_dLimit, c.rowMin, 1e-9) << c.V << " " << c.N << " " << c.M;
+    }
 }
 
 // Rows a pitch of no size apart (a stored 1e-50, or 0) are no layout: the
@@ -328,7 +372,7 @@ TEST_F(BoltGroupRectTest, ARowPitchOfNoSizePassesNoMaximum)
         Plates two({6, 6}, 100, 100);
         two.Attach(g);
         g.Set(3, 1, pitch, 0.0);
-        g.CheckConstruct(0.0, 0.0, 0.0);
+        g.CheckConstruct(0.0, 0.0, 0.0, 0.0);
         const CResultInfos& r = g.GetResults();
         ASSERT_EQ(r.size(), 7u);
         EXPECT_EQ(r[4].m_strItem, "外排行间距(mm)");
@@ -344,7 +388,7 @@ TEST_F(BoltGroupRectTest, ARowPitchOfNoSizePassesNoMaximum)
     Plates two({6, 6}, 100, 200);
     two.Attach(g);
     g.Set(3, 1, 70.0, 0.0);
-    g.CheckConstruct(0.0, 0.0, 0.0);
+    g.CheckConstruct(0.0, 0.0, 0.0, 0.0);
     EXPECT_TRUE(g.GetResults()[4].m_bPassed);
 }
 

@@ -18,7 +18,7 @@ void ExpectDetailingPasses(CBoltGroupRect& g, const CReal& Ly, const CReal& Lx, 
     g.ClearLinkBan();
     g.AddLinkBan(&plate);
     g.AddLinkBan(&web);
-    g.CheckConstruct(V, 0.0, 0.0);
+    g.CheckConstruct(V, 0.0, 0.0, 0.0);
     ASSERT_FALSE(g.GetResults().empty());
     for (const CResultInfo& r : g.GetResults())
         EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_dValue << " limit " << r.m_dLimit;
