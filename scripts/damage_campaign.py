@@ -716,7 +716,11 @@ def main():
     for tools in (30, 100):
         base = os.path.join(work, "base%d.qvt" % tools)
         subprocess.run([loader, "make", base, str(tools)], check=True)
-        rc, out, err = run_loader(loader, base, 60)
+        # A busy machine stretches the load of a hundred checked designs
+        # well past a minute.
+        rc, out, err = run_loader(loader, base, max(300, 3 * args.timeout))
+        if rc is None:
+            sys.exit("the undamaged project %s does not load within %g s" % (base, max(300, 3 * args.timeout)))
         loaded, error, messages, listed = parse(out)
         if rc != 0 or not loaded or messages or not all(valid for t, _, valid, _, _, _, _ in listed if t != 53):
             sys.exit("the undamaged project %s does not load whole:\n%s%s" % (base, out, err))
