@@ -38,17 +38,15 @@
 #include <vector>
 
 #include "AppPath.h"
-#include "BraceDesign.h"
-#include "CraneBeamDesign.h"
 #include "DBolts.h"
-#include "KneeBraceDesign.h"
 #include "Mats.h"
+#include "MemDesign.h"
 #include "MessageSink.h"
+#include "PageCheck.h"
 #include "Stream.h"
 #include "Struct.h"
 #include "ToolRegister.h"
 #include "Tools.h"
-#include "TrussDesign.h"
 
 namespace {
 
@@ -156,41 +154,11 @@ bool HeldByABase(const CString& name, const std::vector<uint8_t>& bytes)
 // The rows of a member design's check, as its result page runs it.
 CResultInfos CheckRows(CTool& tool)
 {
-    CResultInfos rows;
     const int32_t type = tool.GetType();
     void* data = tool.GetData();
     if (!data || CTool::IsDefaultTool(type) || type <= 42 || (type >= 62 && type <= 205))
-        return rows;
-    auto* design = static_cast<CMemDesign*>(data);
-    switch (type) {
-    case 210:
-        design->Design();
-        static_cast<CCraneBeamDesign*>(design)->Check();
-        static_cast<CCraneBeamDesign*>(design)->ExportResult(rows, 0);
-        break;
-    case 213:
-        design->Design();
-        static_cast<CKneeBraceDesign*>(design)->ExportResult(rows, 0);
-        break;
-    case 221:
-    case 222:
-        static_cast<CBraceDesign*>(design)->m_bCompute = true;
-        design->Design();
-        rows = design->m_results;
-        break;
-    case 239:
-    case 240: {
-        auto* truss = static_cast<CTrussDesign*>(design);
-        truss->m_NeedCompute = true;
-        truss->GuideForce();
-        design->Design();
-        truss->m_NeedCompute = false;
-        rows = design->m_results;
-        break;
-    }
-    default: design->Design(); rows = design->m_results;
-    }
-    return rows;
+        return CResultInfos();
+    return RunPageCheck(*static_cast<CMemDesign*>(data));
 }
 
 bool ImpossibleFigure(double v, const CString& text)

@@ -39,9 +39,11 @@ place six times each, in a process of their own, counting:
 Usage:
   scripts/damage_campaign.py [--loads N] [--jobs J] [--seed S] [--build DIR]
                              [--timeout SECONDS] [--keep DIR] [--batch N]
-                             [--classes NAME,...] [--snapshot]
+                             [--classes NAME,...] [--snapshot] [--progress N]
 --classes runs only the classes named (their labels, as the table prints
-them), to run a class again after a mend.
+them), to run a class again after a mend. The counts so far are printed
+after each --progress loads (500 by default), so that a long run can be
+read while it goes on.
 Loads run --batch at a time in one process; a batch that does not end
 cleanly is run again load by load, each in a process of its own.
 The build directory (build-test by default) is a sanitizer build
@@ -665,6 +667,17 @@ def judge(rc, out, err, good):
     return faults
 
 
+def table(classes, counts):
+    names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "replaced",
+             "nonfinite", "bare", "impossible"]
+    print("%-26s" % "class" + "".join("%11s" % n for n in names))
+    total = collections.Counter()
+    for label, _ in classes:
+        total.update(counts[label])
+        print("%-26s" % label + "".join("%11d" % counts[label][n] for n in names))
+    print("%-26s" % "all" + "".join("%11d" % total[n] for n in names))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--loads", type=int, default=2500)
@@ -675,6 +688,7 @@ def main():
     ap.add_argument("--keep", default=None)
     ap.add_argument("--batch", type=int, default=20)
     ap.add_argument("--classes", default=None)
+    ap.add_argument("--progress", type=int, default=500, help="print the counts so far after each this many loads")
     ap.add_argument("--snapshot", action="store_true", help="run the loader from a copy of the build's program folder")
     ap.add_argument("--saves", type=int, default=100,
                     help="projects whose library is cut, each saved in place six times")
@@ -702,7 +716,11 @@ def main():
     for tools in (30, 100):
         base = os.path.join(work, "base%d.qvt" % tools)
         subprocess.run([loader, "make", base, str(tools)], check=True)
-        rc, out, err = run_loader(loader, base, 60)
+        # A busy machine stretches the load of a hundred checked designs
+        # well past a minute.
+        rc, out, err = run_loader(loader, base, max(300, 3 * args.timeout))
+        if rc is None:
+            sys.exit("the undamaged project %s does not load within %g s" % (base, max(300, 3 * args.timeout)))
         loaded, error, messages, listed = parse(out)
         if rc != 0 or not loaded or messages or not all(valid for t, _, valid, _, _, _, _ in listed if t != 53):
             sys.exit("the undamaged project %s does not load whole:\n%s%s" % (base, out, err))
@@ -768,6 +786,7 @@ def main():
         return results
 
     groups = [jobs[k:k + args.batch] for k in range(0, len(jobs), args.batch)]
+    print("%d damaged copies, %d loads a batch" % (len(jobs), args.batch), flush=True)
     # Interrupted (Ctrl-C, or SIGTERM), the campaign prints what the loads
     # done so far found, and skips the saves.
     signal.signal(signal.SIGTERM, signal.default_int_handler)
@@ -795,20 +814,20 @@ def main():
                                                                                   err[-20000:]))
                     faults_seen.append((label, how, faults, dest))
                 os.remove(copy)
+            # The counts so far, now and then: a long run may be looked at
+            # (or cut short) at any time.
+            done = sum(c["loads"] for c in counts.values())
+            if done // args.progress > (done - len(results)) // args.progress:
+                print("after %d loads:" % done)
+                table(classes, counts)
+                sys.stdout.flush()
     except KeyboardInterrupt:
         interrupted = True
         pool.shutdown(wait=False, cancel_futures=True)
     else:
         pool.shutdown()
 
-    names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "replaced",
-             "nonfinite", "bare", "impossible"]
-    print("%-26s" % "class" + "".join("%11s" % n for n in names))
-    total = collections.Counter()
-    for label, _ in classes:
-        total.update(counts[label])
-        print("%-26s" % label + "".join("%11d" % counts[label][n] for n in names))
-    print("%-26s" % "all" + "".join("%11d" % total[n] for n in names))
+    table(classes, counts)
     for label, how, faults, dest in faults_seen[:40]:
         print("%s: %s: %s (%s)" % (",".join(faults), label, how, dest))
     with open(os.path.join(keep, "refusals.txt"), "w", encoding="utf-8") as f:

@@ -3,16 +3,13 @@
 #include <cstdio>
 
 #include "BraceDesign.h"
-#include "ComBeamDesign.h"
 #include "Commands.h"
-#include "CraneBeamDesign.h"
-#include "KneeBraceDesign.h"
 #include "Link.h"
 #include "MemDesign.h"
+#include "PageCheck.h"
 #include "SecBase.h"
 #include "ToolRegister.h"
 #include "Tools.h"
-#include "TrussDesign.h"
 
 namespace ht {
 
@@ -98,49 +95,14 @@ SToolCheck RunToolCheck(CTool& tool)
         return out;
     }
     auto* design = static_cast<CMemDesign*>(data);
-    switch (type) {
-    case 210:
-        // Its rows come from its check, as its result page runs it.
-        design->Design();
-        static_cast<CCraneBeamDesign*>(design)->Check();
-        static_cast<CCraneBeamDesign*>(design)->ExportResult(out.rows, 0);
-        break;
-    case 213:
-        design->Design();
-        static_cast<CKneeBraceDesign*>(design)->ExportResult(out.rows, 0);
-        break;
-    case 221:
-    case 222: {
-        // A bracing's results are its bars' forces, stresses and slenderness.
-        auto* brace = static_cast<CBraceDesign*>(design);
-        brace->m_bCompute = true;
-        design->Design();
+    out.rows = RunPageCheck(*design);
+    // A bracing's results are its bars' forces, stresses and slenderness.
+    if (const auto* brace = dynamic_cast<const CBraceDesign*>(design))
         for (const CBraceLine& l : brace->m_Lines)
             if (l.m_bActive)
                 out.figures.push_back(std::to_string(l.m_nID) + " " + std::to_string(l.m_nType) + ": N " +
                                       CheckNumber(l.m_Force.toD()) + ", σ " + CheckNumber(l.m_Stress.toD()) + ", λ " +
                                       CheckNumber(l.m_Lambda.toD()) + ", σE " + CheckNumber(l.m_SeismStress.toD()));
-        break;
-    }
-    case 239:
-    case 240: {
-        auto* truss = static_cast<CTrussDesign*>(design);
-        truss->m_NeedCompute = true;
-        truss->GuideForce();
-        truss->Design();
-        truss->m_NeedCompute = false;
-        out.rows = design->m_results;
-        break;
-    }
-    case 257:
-        static_cast<CComBeamDesign*>(design)->Check();
-        static_cast<CComBeamDesign*>(design)->ExportResult(out.rows);
-        break;
-    default:
-        design->Design();
-        out.rows = design->m_results;
-        break;
-    }
     return out;
 }
 
