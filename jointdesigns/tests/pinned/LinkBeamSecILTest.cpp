@@ -484,8 +484,9 @@ TEST_F(LinkTest, AngleBoltsBearOnEveryPlyTheyPass)
             ASSERT_NE(web, nullptr);
             EXPECT_NEAR(web->m_dValue, webRatio, 1e-3);
             EXPECT_EQ(web->m_bPassed, webRatio <= 1.0);
-            if (form == 0)
+            if (form == 0) {
                 EXPECT_NEAR(webRatio, 0.81861, 1e-3);
+            }
 
             const CBoltGroupRect& f = j->FlangeBolts();
             const double Vd = V * (form == 1 ? 0.5 : 1.0) / (f.GetRowNum() * f.GetColNum());
