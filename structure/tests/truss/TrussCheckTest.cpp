@@ -695,15 +695,18 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // 15 m, 20 panels, h 750, spacing 1.8 m, D 0.15, L 0.62: the top chord's
 // stability takes the effective section of its gravity compression with both
 // moments, about that section's own centroid (Ae 527.48, Wex 8 268.1, Wey
-// 10 825.7; about the gross axes 8 060 and 10 862.7, 210.46): 210.03 > 205,
-// also where the uplift of w0 0.88 (bottom brace 750) makes its tension the
-// larger force. The chord, a trough symmetric about y, twists as it bends
-// about y between its braces 3 m apart (GB 50018-2002 5.2.3; A 5.7844 cm²,
-// iy 3.9148, ix 2.2169, e0 4.1398 cm, It 0.094792 cm⁴, Iω 14.1084 cm⁶):
-// λy = 76.632, s² = 76.632²/5.7844 × (14.1084/300² + 0.039 × 0.094792) =
-// 3.9123 cm², i0² = 37.378 cm², λω = 242.80, φ = 0.125 − 0.80 × 0.001 =
-// 0.1242 for both axes: 70 386/(0.1242 × 527.48) + 18.06 + 11.85 = 1104.30
-// (φ of λy alone gave 210.03).
+// 10 825.7; about the gross axes 8 060 and 10 862.7), also where the uplift
+// of w0 0.88 (bottom brace 750) makes its tension the larger force. The
+// chord, a trough symmetric about y, twists as it bends about y between its
+// braces 3 m apart (GB 50018-2002 5.2.3), with its constants on the walls'
+// centre lines (A 5.7844 cm², iy 3.9148, ix 2.2169, e0 3.7718 cm, It
+// 0.11478 cm⁴, Iω 128.32 cm⁶): λy = 76.632, s² = 76.632²/5.7844 ×
+// (128.32/300² + 0.039 × 0.11478) = 5.9920 cm², i0² = 34.467 cm²,
+// λω = 76.632 × √(3.37608 + √(3.37608² − 3.37792)) = 190.94, φ = 0.199 −
+// 0.938 × 0.002 = 0.19713 (φ of λy alone gave 210.03); out of plane with
+// φbx 0.9092: 70 386/(0.19713 × 527.48) + 105 978/(8 268.1 × 0.9092) +
+// 84 782/(10 825.7 × (1 − 0.8 × 70.386/166.02)) = 676.93 + 14.10 + 11.85 =
+// 702.88 > 205.
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
 {
     for (double w0 : {0.0006, 0.00088}) {
@@ -729,9 +732,9 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         // The book shows λω's working where it shows the slenderness.
         const size_t lw = book.find("λω=λy×{", at);
         ASSERT_NE(lw, std::string::npos) << book.substr(at, 1500);
-        EXPECT_NE(book.find("=242.80", lw), std::string::npos) << book.substr(lw, 300);
+        EXPECT_NE(book.find("=190.93", lw), std::string::npos) << book.substr(lw, 300);
         const CResultInfo& row = Row(d, "上弦杆件整稳");
-        EXPECT_NEAR(std::fabs(row.m_dValue), 1104.30, 0.01);
+        EXPECT_NEAR(std::fabs(row.m_dValue), 702.88, 0.01);
         EXPECT_FALSE(row.m_bPassed);
     }
 }
