@@ -1,3 +1,6 @@
+// The column bracing's panel dialog (form, parameters, brace kind, top loads
+// and the panel's drawing) and model page (spacing, base, seismic input and
+// the panel list with its commands).
 #include "ColBracePages.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// The floor truss's geometry, load and result pages: the slab's concrete,
+// the panel layout generated from the geometry, the member sections, and
+// the node loads of both stages.
 #include "FloorTrussPages.h"
 
 #include <QComboBox>
