@@ -1,5 +1,5 @@
 // The arc and circle geometry: points at angles, bounds, the closed-form
-// area integrals an outline sums piece by piece, and the tests of a point on
+// area integrals an outline sums over its edges, and the tests of a point on
 // an arc.
 #include "Arc.h"
 

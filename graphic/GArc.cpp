@@ -1,5 +1,5 @@
 // The arc element: drawing, DXF, editing moves and area properties over its
-// CArc, with the direction flag deciding which end starts it as a piece of an
+// CArc, with the direction flag deciding which end starts it as an edge of an
 // outline.
 #include "GArc.h"
 

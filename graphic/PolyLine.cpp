@@ -1,4 +1,4 @@
-// Polylines: building an outline piece by piece, closing it, drawing and
+// Polylines: building an outline edge by edge, closing it, drawing and
 // exporting it, and the area properties of a closed outline.
 #include "PolyLine.h"
 
