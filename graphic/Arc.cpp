@@ -1,3 +1,6 @@
+// The arc and circle geometry: points at angles, bounds, the closed-form
+// area integrals an outline sums over its edges, and the tests of a point on
+// an arc.
 #include "Arc.h"
 
 #include "Line.h"

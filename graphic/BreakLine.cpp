@@ -1,3 +1,5 @@
+// The break lines' generated children and stream records: each regenerates
+// its zig-zag or S-curve from its end points whenever it is set.
 #include "BreakLine.h"
 
 #include <cmath>

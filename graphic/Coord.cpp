@@ -1,3 +1,5 @@
+// Conversions of points and vectors between a local space coordinate system
+// and the world.
 #include "Coord.h"
 
 CCoord::CCoord(bool null)

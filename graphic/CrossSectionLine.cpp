@@ -1,3 +1,5 @@
+// The section marks', symmetry marks' and drawing-name lines' generated
+// children and stream records.
 #include "CrossSectionLine.h"
 
 #include "GText.h"

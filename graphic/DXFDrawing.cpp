@@ -1,3 +1,6 @@
+// The group-code reader and writer of the DXF library: the template's
+// records kept as read, new table records and entities appended with
+// handles of their own, the whole written back as text.
 #include "DXFDrawing.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The DXF reader's entry points, kept as the writer's counterpart: loading a
+// file into the DXF library and the reverse colour and alignment mappings.
 #include "DXFInput.h"
 
 #include "DXFDrawing.h"

@@ -1,3 +1,7 @@
+// The DXF writer: the template of the program's data, the drawing's layers,
+// line type and text style as table records, each element's geometry as
+// entities, and the closing message, which counts the elements left out
+// because a coordinate or size was no finite number.
 #include "DXFOut.h"
 
 #include <cmath>

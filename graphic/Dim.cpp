@@ -1,3 +1,6 @@
+// Dimensions: the extension lines, the dimension line, its ticks and its
+// value regenerated from the measured points and the style, and the link to
+// the style kept across copies and loads.
 #include "Dim.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// Dimension styles and the drawing's list of them: their stream records and
+// the links both ways between a style, its text style and the dimensions
+// that use it.
 #include "DimStyle.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The donut element: its outlines or filled ring, its DXF entity and the
+// area properties of the ring.
 #include "Donut.h"
 
 #include "DXFOut.h"

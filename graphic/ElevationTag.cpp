@@ -1,3 +1,5 @@
+// Elevation tags: the triangle, shelf and level texts regenerated from the
+// marked point, and the level's text as drawings print it.
 #include "ElevationTag.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The ellipse geometry: points on the outline, bounds, closed-form area
+// integrals and distances by sampling.
 #include "Ellipse.h"
 
 #include "Line.h"

@@ -1,3 +1,6 @@
+// The arc element: drawing, DXF, editing moves and area properties over its
+// CArc, with the direction flag deciding which end starts it as an edge of an
+// outline.
 #include "GArc.h"
 
 #include <cmath>

@@ -1,3 +1,7 @@
+// Blocks and editable blocks: their children in order, the placement
+// transform applied to everything they draw, export and measure, the walk
+// over the element tree, and the regeneration of an editable block's
+// children.
 #include "GBlock.h"
 
 #include <algorithm>

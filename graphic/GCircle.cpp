@@ -1,3 +1,5 @@
+// The circle element: drawing (outline or filled), DXF and area properties
+// over its CCircle.
 #include "GCircle.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// What every drawing element shares: attribute look-up by layer, block or
+// its own, the common stream record, the DXF entity header and the defaults
+// of the measuring interface.
 #include "GEle.h"
 
 #include <algorithm>

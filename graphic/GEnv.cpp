@@ -1,3 +1,5 @@
+// The drawing defaults and one drawing's display settings: their setters and
+// stream records.
 #include "GEnv.h"
 
 #include <cstdlib>

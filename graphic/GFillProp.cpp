@@ -1,3 +1,4 @@
+// Fill settings: their setters and stream record.
 #include "GFillProp.h"
 
 #include "Stream.h"

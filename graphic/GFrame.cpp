@@ -1,3 +1,6 @@
+// Drawing frames: the sheets A4 to A0, their client rectangles, and the
+// scale and placement that fit a drawing onto a sheet with its texts no
+// smaller than the minimum.
 #include "GFrame.h"
 
 #include <algorithm>

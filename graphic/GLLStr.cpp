@@ -1,3 +1,5 @@
+// The leader lines' generated children (leader, shelf, text, balloon) and
+// stream records.
 #include "GLLStr.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The line and ellipse elements: drawing, DXF, editing moves and area
+// properties over their plane geometry values.
 #include "GLine.h"
 
 #include "DXFOut.h"

@@ -1,3 +1,5 @@
+// The drawing builder: each add makes the drawing's own element from a
+// template or plain geometry, on the current layer and in the current block.
 #include "GMani.h"
 
 #include "Arc.h"

@@ -1,3 +1,5 @@
+// The view transform and the path and pen calls through which elements draw
+// on a render device.
 #include "GOut.h"
 
 #include <algorithm>

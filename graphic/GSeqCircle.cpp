@@ -1,3 +1,5 @@
+// Chord sequences: the chords generated for a circle or an arc and the
+// centre, radius and angles recovered from them.
 #include "GSeqCircle.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The text element: its placement by alignment, its height and width from
+// its text style at its size factor, its DXF entity and its link to the
+// style.
 #include "GText.h"
 
 #include <cmath>

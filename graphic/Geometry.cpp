@@ -1,3 +1,4 @@
+// The scalar functions on CReal and the precision guard of the geometry.
 #include "Geometry.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The drawing as a whole: its styles, layers and builder, copies and stream
+// records, the DXF export of every element, and the identifiers it hands
+// out.
 #include "Graph.h"
 
 #include <algorithm>

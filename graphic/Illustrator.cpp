@@ -1,3 +1,5 @@
+// The book pictures: a drawing rendered through the installed rasteriser,
+// fitted inside the picture, as a bitmap the caller owns.
 #include "Illustrator.h"
 
 #include <algorithm>

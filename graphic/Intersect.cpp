@@ -1,3 +1,5 @@
+// Intersection points of segments, circles and arcs, each with the position
+// codes that say where it lies on both curves.
 #include "Intersect.h"
 
 #include <algorithm>

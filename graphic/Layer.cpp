@@ -1,3 +1,5 @@
+// Layers: their elements, attributes and stream records, and the area
+// properties summed over the closed outlines drawn on them.
 #include "Layer.h"
 
 #include <algorithm>

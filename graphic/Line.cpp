@@ -1,3 +1,5 @@
+// The segment geometry: lengths, angles, perpendicular feet, distances,
+// editing moves and the signed outline integrals.
 #include "Line.h"
 
 #include "Arc.h"

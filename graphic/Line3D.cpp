@@ -1,3 +1,4 @@
+// The space segment's length, midpoint and points at given distances.
 #include "Line3D.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Plane transforms: products, inverse and determinant, the moves, rotations,
+// scales and mirrors that build them, and the angle and scale read back.
 #include "Mx3.h"
 
 #include "Pt2D.h"

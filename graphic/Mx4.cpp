@@ -1,3 +1,6 @@
+// Space transforms: products, inverse and determinant, the moves, rotations
+// and view projection that build them, and the plane transform they reduce
+// to.
 #include "Mx4.h"
 
 #include "Pt3D.h"

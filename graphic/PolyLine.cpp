@@ -1,3 +1,5 @@
+// Polylines: building an outline edge by edge, closing it, drawing and
+// exporting it, and the area properties of a closed outline.
 #include "PolyLine.h"
 
 #include <algorithm>

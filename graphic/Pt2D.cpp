@@ -1,3 +1,4 @@
+// The plane point's distances, angles, editing moves and conversions.
 #include "Pt2D.h"
 
 #include "Arc.h"

@@ -1,3 +1,5 @@
+// The space point's and vector's arithmetic, coordinate swaps and
+// projections onto the coordinate planes.
 #include "Pt3D.h"
 
 #include "Mx3.h"

@@ -1,3 +1,5 @@
+// Regions: the outer outline and holes, drawn or filled, and the area
+// properties of the outer outline less the holes.
 #include "Region.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The factory keys of the texts, dimensions, frames and engineering symbols,
+// registered and taken away with the drawing library.
 #include "RegisterGraphicTextTypes.h"
 
 #include "BreakLine.h"

@@ -1,3 +1,5 @@
+// The factory keys of the drawing library's persistent classes, registered
+// when the library loads and taken away when it unloads.
 #include "RegisterGraphicTypes.h"
 #include "RegisterGraphicTextTypes.h"
 

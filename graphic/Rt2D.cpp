@@ -1,3 +1,5 @@
+// Rectangles and boxes: normalising, union and intersection (a null
+// rectangle taking no part), inflating, moving and point tests.
 #include "Rt2D.h"
 
 #include "Mx3.h"

@@ -1,3 +1,4 @@
+// The size unit and generated-children set that dimensions and symbols share.
 #include "SymbolChildren.h"
 
 #include <cmath>

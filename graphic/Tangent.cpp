@@ -1,3 +1,5 @@
+// Common tangents of two circles and fillet circles touching a circle and a
+// line or two circles.
 #include "Tangent.h"
 
 #include "Intersect.h"

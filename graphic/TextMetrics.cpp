@@ -1,3 +1,6 @@
+// The one text measurer: fonts found through fontconfig and widths measured
+// with FreeType, the built-in measurer serving unless another is installed,
+// so that screen, print and DXF lay texts out alike.
 #include "TextMetrics.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// Text styles and the drawing's list of them: heights on the device, their
+// stream records and the links to the texts and dimension styles that use
+// them.
 #include "TextStyle.h"
 
 #include <algorithm>

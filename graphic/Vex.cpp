@@ -1,3 +1,4 @@
+// The vertex mark: placed, moved and saved with the drawing, drawing nothing.
 #include "Vex.h"
 
 #include "Stream.h"

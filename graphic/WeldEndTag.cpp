@@ -1,3 +1,5 @@
+// The weld symbols' generated children (tag, detail number, weld sizes) and
+// stream records.
 #include "WeldEndTag.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The book page: the book written into its view when the page is shown, and
+// the two saves with the messages that say whether the file was written
+// whole.
 #include "BookPage.h"
 
 #include <QPushButton>

@@ -1,3 +1,6 @@
+// The table-built dialog: its controls made from their rows into one grid
+// (captions that wrap rather than cut), radio groups kept by the table, and
+// the bound values moved to and from the controls.
 #include "Dialog.h"
 
 #include <QCheckBox>

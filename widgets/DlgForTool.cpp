@@ -1,3 +1,5 @@
+// The pick dialog's frame: sized to the tool's interface, closed by its OK
+// and Cancel, Enter taken as OK and Tab handed to the tool.
 #include "DlgForTool.h"
 
 #include <QKeyEvent>

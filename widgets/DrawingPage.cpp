@@ -1,3 +1,4 @@
+// The drawing page: its preview and the row of command buttons under it.
 #include "DrawingPage.h"
 
 #include <QGridLayout>

@@ -1,3 +1,6 @@
+// The field rows and the one rule that reads, tests and takes them, shared by
+// the field dialog and every page built on a field table, and the modal field
+// dialog itself.
 #include "FieldDialog.h"
 
 #include <QComboBox>

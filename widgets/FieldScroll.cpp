@@ -1,3 +1,5 @@
+// Moving a page's field grid into a scrolling area when the page is too
+// small for it, and finding the fields' grid and extent wherever they stand.
 #include "FieldScroll.h"
 
 #include <QGridLayout>

@@ -1,3 +1,5 @@
+// The file chooser seam: the Qt file dialogs by default, a test's scripted
+// answers once set, and the folder a dialog starts in.
 #include "FileChooser.h"
 
 #include <QDir>

@@ -1,3 +1,6 @@
+// The grid kit: cells addressed as the platform grid addressed them, fixed
+// rows and columns, edits committed through the owner's handler, the list
+// style and the widths and heights that fit the texts.
 #include "GridCtrl.h"
 
 #include <QComboBox>

@@ -1,3 +1,6 @@
+// The labelled value list: its rows bound to the caller's variables, shown
+// in the grid, and edits in the value cells read back and refused when they
+// do not read.
 #include "GridData.h"
 
 #include <QComboBox>

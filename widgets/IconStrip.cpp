@@ -1,3 +1,5 @@
+// The program's own image strips: glyphs drawn into one picture and cut back
+// into square icons.
 #include "IconStrip.h"
 
 #include <QPainter>

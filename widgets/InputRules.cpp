@@ -1,3 +1,5 @@
+// Reporting the first broken input rule as the page asks, and focusing the
+// control to fix.
 #include "InputRules.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The owner-drawn report list: whole-row highlight, texts shortened with
+// "..." to their column, and the colours its messages set.
 #include "ListCtrlEx.h"
 
 #include <QFontMetrics>

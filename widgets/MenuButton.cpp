@@ -1,3 +1,5 @@
+// The menu button: its menu built from the entry table, run under the button,
+// and the choice reported to the parent window.
 #include "MenuButton.h"
 
 #include <QMenu>

@@ -1,3 +1,5 @@
+// The pause request between the button that asks and the computation that
+// looks for it.
 #include "Pause.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Property sheets: pages added as tabs, a tab change that asks the page left
+// first, and the sheet shown inside its host window.
 #include "PropertySheet.h"
 
 #include <QSignalBlocker>

@@ -1,3 +1,5 @@
+// The message sink as message boxes: the buttons, icon and answer each MB_*
+// style maps to.
 #include "QtMessageSink.h"
 
 #include <QApplication>

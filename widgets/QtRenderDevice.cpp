@@ -1,3 +1,6 @@
+// The render device on a QPainter: logical units to pixels, pens, paths,
+// arcs and ellipses, filled outlines, clipping and the text the drawings
+// write.
 #include "QtRenderDevice.h"
 
 #include <QFontDatabase>

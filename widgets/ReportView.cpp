@@ -1,3 +1,6 @@
+// The book view: Common's writer's calls turned into formatted text and
+// pictures in a read-only rich edit, and the book saved through Common's
+// writers.
 #include "ReportView.h"
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// Filling a result page's grid from a design's check rows in a tool's style,
+// with failing rows coloured and texts fitted.
 #include "ResultGrid.h"
 
 #include "QtColour.h"

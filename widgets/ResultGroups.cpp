@@ -1,3 +1,4 @@
+// The check rows of the elements a result page lists.
 #include "ResultGroups.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The tasks pane: its pages, titled groups, task links and embedded windows,
+// and the commands a clicked link sends.
 #include "TasksPane.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,5 @@
+// Button widths and rows measured at the shown font, and read-only edits
+// that widen to show their text whole.
 #include "TextFit.h"
 
 #include <QLineEdit>

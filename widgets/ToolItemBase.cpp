@@ -1,3 +1,5 @@
+// The tool item bases: the record that opens every tool's stream, the
+// interface window made and resized in its host, and the unsaved-tools list.
 #include "ToolItemBase.h"
 
 #include "Dialog.h"

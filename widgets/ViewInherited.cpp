@@ -1,3 +1,4 @@
+// The black container window that passes its dialog's OK and Cancel on.
 #include "ViewInherited.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// The drawing preview: its off-screen buffer, the zoom, window and pan
+// tools with their cursors and rubber band, and the DXF export.
 #include "ViewPreview.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// The library's start-up, run once by the host and by each tool plug-in.
 #include "Widgets.h"
 
 #include "QtMessageSink.h"

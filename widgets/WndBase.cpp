@@ -1,3 +1,6 @@
+// The window base: control ids on widgets, look-up by id, the tool windows
+// kept alive when the host showing them goes, and the numeric messages sent
+// to whichever widget shows a window.
 #include "WndBase.h"
 
 #include <QVariant>

@@ -1,3 +1,5 @@
+// Reading and writing controls by id: numbers under the "C" locale, texts,
+// choices and checks, and the checks that refuse a value with its message.
 #include "WndData.h"
 
 #include <QAbstractButton>

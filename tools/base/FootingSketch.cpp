@@ -1,3 +1,5 @@
+// The footing sketches drawn in code: plan and elevation of each variant,
+// with their dimension lines named as the dimension grid names them.
 #include "FootingSketch.h"
 
 #include <QPainter>

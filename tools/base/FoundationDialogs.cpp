@@ -1,3 +1,6 @@
+// The sizing-limit and column-force dialogs of the footing tool, with the
+// unit factors between what they show and what the footing keeps, and the
+// pick from another tool that its pages share.
 #include "FoundationDialogs.h"
 
 #include "DlgForTool.h"

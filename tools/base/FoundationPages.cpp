@@ -1,3 +1,6 @@
+// The footing's reinforcement, result and drawing pages: the library picks
+// and their texts, the bar fields, the check grid and the drawings each page
+// redraws as its values change.
 #include "FoundationPages.h"
 
 #include <QLineEdit>

@@ -1,3 +1,6 @@
+// The footing sheet and its two input pages: the ground, level and column
+// fields, the column forces grid, the dimension grid of each footing type and
+// the checks run before the design takes them.
 #include "FoundationSheet.h"
 
 #include <QComboBox>

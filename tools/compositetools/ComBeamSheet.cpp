@@ -1,3 +1,6 @@
+// The composite beam's item and sheet: the stud capacity kept after the
+// design's record, the silent checks of every page before a design run, and
+// the check grid, preview and text pane the pages share.
 #include "ComBeamSheet.h"
 
 #include <QEvent>

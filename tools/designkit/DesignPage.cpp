@@ -1,3 +1,6 @@
+// The design page: its field table bound to the sheet's design, the fields
+// kept left of the page's pane and scrolled where the page is too small, and
+// leaving the page refused while a value is refused.
 #include "DesignPage.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// The design sheet: its pages added, the working copy moved to and from their
+// field tables, and the design run from them.
 #include "DesignSheet.h"
 
 #include <QLayout>

@@ -1,3 +1,6 @@
+// The design tool item: the stored design and its working copy in the sheet
+// exchanged when the sheet is made, saved or replaced, and the materials of
+// a loaded truss's sections resolved.
 #include "DesignToolItem.h"
 
 #include "FTrussDesign.h"

@@ -1,3 +1,6 @@
+// The field table: rows over the page's values or the design's members, the
+// copies each way with their unit factors and marks, and the reading that
+// takes a value only when the input rules pass it.
 #include "FieldTable.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The anchor rod editor: the bolt editor's grids over the rod libraries, the
+// rod's end type and nuts, and the name proposed for a new library.
 #include "AnchorRodEditor.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The bolt editor: the library and bolt grids, the bolt dialog whose grades
+// follow the bolt's family, and the library and faying-surface dialogs.
 #include "BoltEditor.h"
 
 #include <QComboBox>

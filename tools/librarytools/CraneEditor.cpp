@@ -1,3 +1,5 @@
+// The crane editor: the crane grid, the crane dialog that estimates the
+// wheel loads from the weights, and the wheel sketch it shows.
 #include "CraneEditor.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The profiled deck editor: the deck grid and the deck dialog with its
+// picture.
 #include "DeckEditor.h"
 
 #include <QComboBox>

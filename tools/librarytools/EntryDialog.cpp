@@ -1,3 +1,5 @@
+// The library editors' entry dialog: its layout helpers, the templates it
+// offers, and the record it hands to its page or writes itself.
 #include "EntryDialog.h"
 
 #include <QComboBox>

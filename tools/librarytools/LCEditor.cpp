@@ -1,3 +1,5 @@
+// The load case editor: the case and combination grids, the case and
+// combination dialogs, and the parameters of a combination set.
 #include "LCEditor.h"
 
 #include <QCheckBox>

@@ -1,3 +1,6 @@
+// The library-editor page: its grids filled from their column tables and
+// filters, its menus of commands, its information pane, and the pick it ends
+// when a tool asks for an entry.
 #include "LibEditor.h"
 
 #include <QComboBox>

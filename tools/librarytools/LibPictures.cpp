@@ -1,3 +1,4 @@
+// The library editors' pictures drawn in code, and the picture picker.
 #include "LibPictures.h"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+// The member load editor: the load grid under its filters, and the load
+// dialog of each shape with its kN and mm fields.
 #include "LoadEditor.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The material editor: the steel and concrete grids, their entry dialogs and
+// templates, and the pick of a steel, a concrete or either.
 #include "MatEditor.h"
 
 #include <QComboBox>

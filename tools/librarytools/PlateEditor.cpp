@@ -1,3 +1,5 @@
+// The part plate editor: its grids and the library and plate dialogs, with
+// the project's steels to choose from.
 #include "PlateEditor.h"
 
 #include <QComboBox>

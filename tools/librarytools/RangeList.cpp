@@ -1,3 +1,6 @@
+// The value-list parsers of the library dialogs: the lenient range list of
+// the stud and plate dialogs and the strict batch values of the rebar
+// schemes, over one number reader.
 #include "RangeList.h"
 
 #include <algorithm>

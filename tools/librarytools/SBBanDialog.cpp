@@ -1,3 +1,5 @@
+// The slab scheme dialog: its one or two bar layers, their batch fields and
+// the schemes it adds or rewrites.
 #include "SBBanDialog.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// The beam scheme dialog: its bar rows, their batch fields and the gap each
+// row keeps from the one before.
 #include "SBBeamDialog.h"
 
 #include <algorithm>

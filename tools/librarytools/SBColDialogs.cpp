@@ -1,3 +1,4 @@
+// The rectangular and round column scheme dialogs and their batch fields.
 #include "SBColDialogs.h"
 
 #include <cmath>

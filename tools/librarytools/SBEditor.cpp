@@ -1,3 +1,6 @@
+// The reinforcement scheme editor: the table of the five scheme kinds, the
+// library and scheme grids of the kind shown, and the library and scheme
+// dialogs.
 #include "SBEditor.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The stirrup scheme dialog with its legs, and the arrangement picker whose
+// six pictures are drawn here.
 #include "SBHorDialog.h"
 
 #include "EntryDialog.h"

@@ -1,3 +1,6 @@
+// What the reinforcement scheme dialogs share: batch fields, their
+// description, the OK rule of add and edit, and every combination of a batch
+// handed to the dialog that makes its scheme.
 #include "SBSchemeDialog.h"
 
 #include "MessageSink.h"

@@ -1,3 +1,5 @@
+// The section editor: the project's sections under their filters, their
+// names, and the section tools run to add and edit them.
 #include "SecEditor.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The soil editor: the profile and layer grids, the profile and layer
+// dialogs, and the layers moved up and down a profile.
 #include "SoilEditor.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// The stud editor: its grids and the library and stud dialogs.
 #include "StudEditor.h"
 
 #include <QComboBox>

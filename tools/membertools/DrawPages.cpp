@@ -1,3 +1,5 @@
+// The member tools' drawing pages: the preview and its buttons placed, and
+// the truss sheets' menu of four drawings.
 #include "DrawPages.h"
 
 #include <QLayout>

@@ -1,3 +1,5 @@
+// The member tools' field dialog: OK and Cancel buttons at a row, and OK
+// taking the table's fields by their one rule before the dialog closes.
 #include "ModalDialog.h"
 
 CModalDialog::CModalDialog(const CString& caption, CFieldTable table, std::vector<SCtrlDef> other, CWnd* parent)

@@ -1,3 +1,5 @@
+// The member tools' book page: whether its sheet can write its kind of
+// book, and the writing into the view.
 #include "ReportPages.h"
 
 #include "DesignSheet.h"

@@ -1,3 +1,6 @@
+// The result page: the check rows beside the section pane, the purlins'
+// deflection limit and its rules, and the recalculation a typed limit
+// starts.
 #include "ResultPage.h"
 
 #include <QLayout>

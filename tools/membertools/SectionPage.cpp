@@ -1,3 +1,5 @@
+// The section page base: the section shown on the right, its working clone,
+// and the self weight derived from it while the automatic box is set.
 #include "SectionPage.h"
 
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// The section pane: its preview and report laid out on the right of a page,
+// the section's report written, and a section edited in its own tool.
 #include "SectionPane.h"
 
 #include "DlgForTool.h"

@@ -1,3 +1,5 @@
+// The framed sketch pictures: made from the resource bitmaps, placed in a
+// page or below its fields, and asked which sketch they show.
 #include "Sketch.h"
 
 #include <QBuffer>

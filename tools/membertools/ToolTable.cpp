@@ -1,3 +1,5 @@
+// The plug-in's tool rows: each tool's item and sheet made from its row, and
+// the defaults a new design takes.
 #include "ToolTable.h"
 
 #include <new>

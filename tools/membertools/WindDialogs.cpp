@@ -1,3 +1,6 @@
+// The member wind dialogs: the characteristic pressure and the components'
+// shape coefficient worked out from what the engineer picks, and the checks
+// of their fields.
 #include "WindDialogs.h"
 
 #include <QComboBox>

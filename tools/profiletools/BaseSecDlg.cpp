@@ -1,3 +1,6 @@
+// The single-section dialog run from a definition row: its dimension
+// controls, the rolled-section library records, the visibility of each set
+// and the section built from what the engineer typed or picked.
 #include "BaseSecDlg.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// The member-edit dialog of the user-defined combination: the member's
+// offsets and placement, and its drawing with the axes and offsets
+// dimensioned.
 #include "DefOptions.h"
 
 #include <QComboBox>

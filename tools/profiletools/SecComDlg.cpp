@@ -1,3 +1,5 @@
+// The fixed-combination dialog: its kind from the tool id, the member
+// sections edited in their tools, the spacings, and the previews and report.
 #include "SecComDlg.h"
 
 #include <QLabel>

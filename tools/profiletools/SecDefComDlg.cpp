@@ -1,3 +1,6 @@
+// The user-defined combination dialog: its members added, edited and
+// deleted through the menu, their grid, and the whole section drawn and
+// reported.
 #include "SecDefComDlg.h"
 
 #include <QMenu>

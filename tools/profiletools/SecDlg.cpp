@@ -1,3 +1,5 @@
+// The section dialogs' shared frame: mode, working section, buttons,
+// report, previews, material list and the tool opened for a part.
 #include "SecDlg.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The steel-concrete section dialog: the concrete and outline fields, the
+// steel part edited in its tool, and the drawings and report.
 #include "SecRCDlg.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// The rolled-section catalogue: the tables of each library and section
+// type, the connections opened to them, and the records read for a dialog.
 #include "SecTableCatalog.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,5 @@
+// The tapered section dialog: its two ends edited in the I-section tool, the
+// turn end for end, and both ends drawn with the report.
 #include "SecTaperDlg.h"
 
 #include <QComboBox>

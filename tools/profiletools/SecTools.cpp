@@ -1,3 +1,5 @@
+// The section tool items: the section each owns, the copy its dialog edits,
+// and the dialog made for the tool's kind.
 #include "SecTools.h"
 
 #include "BaseSecDlg.h"

@@ -1,3 +1,4 @@
+// The definition rows of the eleven single-section dialogs.
 #include "SingleSecDefs.h"
 
 #include "SecData.h"

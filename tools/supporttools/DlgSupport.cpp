@@ -1,3 +1,5 @@
+// The support edit dialog: the six directions' states and springs read and
+// shown, and the support handed over or written on OK.
 #include "DlgSupport.h"
 
 #include <QLineEdit>

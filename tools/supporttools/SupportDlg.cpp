@@ -1,3 +1,5 @@
+// The support list: its grid, the commands on the selected support, and the
+// supports the edit dialog hands over.
 #include "SupportDlg.h"
 
 #include <QGridLayout>

@@ -97,6 +97,16 @@ double BracketTaperDepth(double baseDepth, double topDepth, double bracketTop, d
 // ---------------------------------------------------------------------------
 // The column bracket's basic page.
 
+namespace {
+
+std::vector<SCtrlDef> BracketTitles()
+{
+    return {GroupTitle(29001, "柱构件", 0, 0, 4), GroupTitle(0, "牛腿截面参数", 4, 0, 4),
+            GroupTitle(29039, "其他参数", 13, 0, 4)};
+}
+
+} // namespace
+
 CPgNiutui::CPgNiutui()
     : CPgInfoBase(
           // The "请输入数值！" pre-check runs in this order; the column
@@ -140,21 +150,23 @@ CPgNiutui::CPgNiutui()
                       ChoiceField(&m_nColumnChoice,
                                   CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
                       second},
-                  {});
+                  BracketTitles());
           }(),
           WithGroupTitles(
               {CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 1, 2, 1, "", true), CtrlAt(29008, ECtrl::Button, "...", 1, 3),
                CtrlAt(IDC_BRACKET_TEXT, ECtrl::Label, "", 4, 2, 1),
-               CtrlAt(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 13, 0, 2),
-               CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 13, 3),
-               SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 8, 2)),
-               CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 14, 0, 2),
-               CtrlAt(29024, ECtrl::Label, "柱边内力表", 15, 0, 2)},
-              {}),
+               CtrlAt(IDC_BRACKET_PICK, ECtrl::Button, "...", 4, 3), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 12, 2, 1),
+               CtrlAt(IDC_RIB_PICK, ECtrl::Button, "...", 12, 3),
+               SCtrlDef(IDC_PICTURE, ECtrl::Label, "", "", {}, {}, SPlace(5, 2, 7, 2)),
+               CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 13, 1, 3),
+               CtrlAt(29024, ECtrl::Label, "柱边内力表", 13, 0, 1)},
+              BracketTitles()),
           BracketForces()),
       m_pSpareI(new CSecI), m_pSpareBox(new CSecBox)
 {
     SetGridTop(425);
+    // The force table holds the one load V.
+    SetFieldsScroll(1);
 }
 
 bool CPgNiutui::OnInitDialog()

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <QHeaderView>
 
@@ -17,6 +18,7 @@
 #include "GText.h"
 #include <QResizeEvent>
 
+#include "FieldScroll.h"
 #include "GridCtrl.h"
 #include "LinkSheet.h"
 #include "MessageSink.h"
@@ -168,18 +170,44 @@ void CPgLink::PlaceChildren()
     int32_t right = 425;
     int32_t top = m_nGridTop;
     if (QLayout* fields = layout()) {
+        const int32_t grid =
+            (1 + m_nGridRows) * m_pGrid->verticalHeader()->defaultSectionSize() + 2 * m_pGrid->frameWidth();
+        // A page whose fields may scroll moves them into their scrolling
+        // area once, shown, they need more than the room above the grid's
+        // rows.
+        if (m_bFieldsScroll && isVisible() && FieldGrid(this) == fields) {
+            const QMargins now = fields->contentsMargins();
+            const int least =
+                fields->hasHeightForWidth() ? fields->minimumHeightForWidth(cx) : fields->minimumSize().height();
+            if (least - now.bottom() > cy - below - grid) {
+                ScrollFields(this);
+                fields = layout();
+            }
+        }
+        const bool scrolls = FieldGrid(this) != fields;
         const QMargins now = fields->contentsMargins();
-        right = std::max(right, std::min(fields->sizeHint().width() - now.right(), cx / 2));
+        // Scrolling, the fields keep their captions on one line beside a
+        // vertical scroll bar.
+        right = std::max(right,
+                         std::min(scrolls ? FieldsLeastRight(this) : fields->sizeHint().width() - now.right(), cx / 2));
         const int32_t wide = std::max(0, cx - right);
         if (wide != now.right())
             fields->setContentsMargins(10, 10, wide, now.bottom());
         const int need = fields->hasHeightForWidth() ? fields->heightForWidth(cx) : fields->minimumSize().height();
         const int least =
             fields->hasHeightForWidth() ? fields->minimumHeightForWidth(cx) : fields->minimumSize().height();
-        const int32_t grid = 4 * m_pGrid->verticalHeader()->defaultSectionSize() + 2 * m_pGrid->frameWidth();
         top = std::max(top, need - now.bottom());
-        top = std::max(std::min(top, cy - below - grid), least - now.bottom());
+        if (scrolls)
+            top = std::max(std::min(top, cy - below - grid), 10 + 2 * fontMetrics().height());
+        else
+            top = std::max(std::min(top, cy - below - grid), least - now.bottom());
         fields->setContentsMargins(10, 10, wide, std::max(0, cy - top));
+        // The scrolling area ends above the grid however high its fields
+        // would be laid out.
+        if (scrolls)
+            if (auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+                area && area->maximumHeight() != std::max(0, top - 10))
+                area->setMaximumHeight(std::max(0, top - 10));
     }
     m_pPreview->setGeometry(right + 10, 10, std::max(0, cx - right - 19), std::max(0, cy - 19));
     m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - below));

@@ -1,3 +1,6 @@
+// The bracing sheets' shared machinery: the marked calculation, the member
+// grid's rows, selection and section assignment, the section menu, and the
+// check rows with their exceedances.
 #include "BraceMembers.h"
 
 #include <algorithm>

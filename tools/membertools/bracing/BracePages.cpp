@@ -1,3 +1,6 @@
+// The bracing section and result pages: the member grid and its commands,
+// the highlight of the selected bars, and the check rows of the governing
+// or of all members.
 #include "BracePages.h"
 
 #include "BraceCheck.h"

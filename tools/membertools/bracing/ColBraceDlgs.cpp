@@ -1,3 +1,5 @@
+// The column bracing's crane, wind and seismic dialogs with their closed
+// forms, and the panel form table with the choice and check of a form.
 #include "ColBraceDlgs.h"
 
 #include <QLineEdit>

@@ -1,3 +1,6 @@
+// The column bracing's panel dialog (form, parameters, brace kind, top loads
+// and the panel's drawing) and model page (spacing, base, seismic input and
+// the panel list with its commands).
 #include "ColBracePages.h"
 
 #include <QAbstractButton>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "ColBraceDlgs.h"
+#include "FieldScroll.h"
 #include "Graph.h"
 #include "GridCtrl.h"
 #include "MenuButton.h"
@@ -23,6 +27,9 @@ namespace {
 // The panel dialog's drawing: its first row in the dialog's layout, below
 // its group's title and the form's sketch.
 constexpr int32_t kPanelDrawingRow = 6;
+// The model page's panel list: its row in the page's table before the
+// group's title is set in.
+constexpr int32_t kPanelGridRow = 5;
 
 enum : int32_t {
     // panel dialog
@@ -339,35 +346,40 @@ void CDlgColBraceElement::OnOK()
 // ---------------------------------------------------------------- model page
 
 CPgColBraceFigure::CPgColBraceFigure(CSH_ColBrace& sheet)
-    : CPgDesign("模型参数",
-                {
-                    MarkingFloat([this]() -> float& { return m_Sheet.GetDesign().m_fBraceNum; },
-                                 [this] { m_Sheet.MarkChanged(); }, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
-                    // The spacing is every panel's width too: it goes in
-                    // through the design's SetWidth.
-                    RealField([this] { return m_Sheet.GetDesign().m_Bay.toD() * 0.001; },
-                              [this](double m) {
-                                  CCBraceDesign& d = m_Sheet.GetDesign();
-                                  if (CReal(m * 1000.0) == d.m_Bay)
-                                      return;
-                                  d.SetWidth(static_cast<float>(m * 1000.0));
-                                  m_Sheet.MarkChanged();
-                                  m_Sheet.MarkRegenerate();
-                              },
-                              EditCtrl(IDC_COLBRACE_SPACING, "柱距", 1, 0, "m")),
-                    RealField(EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
-                              Member(&CBraceDesign::m_Height, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
-                    HiddenField(KEY_WINDWIDTH,
-                                Member(&CCBraceDesign::m_WindWidth, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
-                    CheckField(CtrlAt(IDC_SEISM, ECtrl::Check, "考虑抗震设计", 3, 0),
-                               Member(&CBraceDesign::m_bSeism, MARK_CHANGED)),
-                    Ctrl(CtrlAt(IDC_SEISMDATA, ECtrl::Button, "地震信息...", 3, 1)),
-                    Ctrl(CtrlAt(IDC_HINT, ECtrl::Label, "提示：显示荷载为组合后最大设计值", 4, 0, 3)),
-                },
-                {},
-                CCBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_COLBRACE_SPACING},
-                                                  {CBraceDesign::IN_BOTTOM, IDC_BOTTOM},
-                                                  {CBraceDesign::IN_BRACENUM, IDC_BRACENUM}})),
+    : CPgDesign(
+          "模型参数",
+          WithGroupTitleRows(
+              {
+                  MarkingFloat([this]() -> float& { return m_Sheet.GetDesign().m_fBraceNum; },
+                               [this] { m_Sheet.MarkChanged(); }, EditCtrl(IDC_BRACENUM, "同一柱列纵向支撑个数", 0)),
+                  // The spacing is every panel's width too: it goes in
+                  // through the design's SetWidth.
+                  RealField([this] { return m_Sheet.GetDesign().m_Bay.toD() * 0.001; },
+                            [this](double m) {
+                                CCBraceDesign& d = m_Sheet.GetDesign();
+                                if (CReal(m * 1000.0) == d.m_Bay)
+                                    return;
+                                d.SetWidth(static_cast<float>(m * 1000.0));
+                                m_Sheet.MarkChanged();
+                                m_Sheet.MarkRegenerate();
+                            },
+                            EditCtrl(IDC_COLBRACE_SPACING, "柱距", 1, 0, "m")),
+                  RealField(EditCtrl(IDC_BOTTOM, "底部标高", 2, 0, "m"),
+                            Member(&CBraceDesign::m_Height, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
+                  HiddenField(KEY_WINDWIDTH,
+                              Member(&CCBraceDesign::m_WindWidth, unit::Metre, MARK_CHANGED | MARK_REGENERATE)),
+                  CheckField(CtrlAt(IDC_SEISM, ECtrl::Check, "考虑抗震设计", 3, 0),
+                             Member(&CBraceDesign::m_bSeism, MARK_CHANGED)),
+                  Ctrl(CtrlAt(IDC_SEISMDATA, ECtrl::Button, "地震信息...", 3, 1)),
+                  Ctrl(CtrlAt(IDC_HINT, ECtrl::Label, "提示：显示荷载为组合后最大设计值", 4, 0, 3)),
+                  // The panels below, their commands under them.
+                  Ctrl(CtrlAt(IDC_PANELS, ECtrl::Grid, "", kPanelGridRow, 0, 3)),
+              },
+              {GroupTitle(24028, "几何参数(单位kN,m)", 1)}),
+          {},
+          CCBraceDesign::Rules().ForFields({{CBraceDesign::IN_BAY, IDC_COLBRACE_SPACING},
+                                            {CBraceDesign::IN_BOTTOM, IDC_BOTTOM},
+                                            {CBraceDesign::IN_BRACENUM, IDC_BRACENUM}})),
       m_Sheet(sheet)
 {
 }
@@ -379,12 +391,17 @@ bool CPgColBraceFigure::OnInitDialog()
     ShowSketch(CreateSketch(this, IDC_BUILDING, QRect()), 24001);
     m_pPreview = new CViewPreview;
     m_pPreview->Create(QRect(), this, IDC_COLBRACE_PREVIEW);
-    m_pGrid = new CGridCtrl;
-    m_pGrid->Create(QRect(), this, IDC_PANELS);
+    m_pGrid = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_PANELS));
+    if (!m_pGrid)
+        return false;
+    // The panel list takes the page's spare height.
+    GrowRow(kPanelGridRow + 1);
     m_pGrid->SetListStyle();
     QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { PanelCommand(ID_EDIT); });
     m_pPanelButton = new CMenuButton;
     m_pPanelButton->Create("支撑节段操作", QRect(), this, IDC_PANELMENU);
+    if (QGridLayout* grid = FieldGrid(this))
+        grid->addWidget(m_pPanelButton, kPanelGridRow + 2, 1, 1, 2);
     m_pPanelButton->SetMenu({{ID_ADD, "添加...", {}},
                              {ID_EDIT, "编辑...", {}},
                              {ID_DELETE, "删除", {}},
@@ -413,8 +430,6 @@ void CPgColBraceFigure::resizeEvent(QResizeEvent* event)
     if (QWidget* building = GetDlgItem(IDC_BUILDING))
         building->setGeometry(470, 10, 450, 200);
     m_pPreview->setGeometry(470, 220, std::max(width() - 480, 100), std::max(height() - 258, 100));
-    m_pGrid->setGeometry(20, 180, 430, std::max(height() - 275, 100));
-    m_pPanelButton->setGeometry(262, height() - 84, 187, 22);
     FillGrid();
 }
 

@@ -1,3 +1,6 @@
+// The roof bracing's model page: spans, supports and the bracing system
+// generated into the model, the wind worked out, the node loads edited in
+// their grid; and the sheet that runs them.
 #include "RoofBracePages.h"
 
 #include <QGridLayout>

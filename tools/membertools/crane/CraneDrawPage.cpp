@@ -1,3 +1,5 @@
+// The crane beam's drawing page: the drawing asked of the design each time
+// the page is shown.
 #include "CraneDrawPage.h"
 
 #include <QPushButton>

@@ -1,3 +1,6 @@
+// The crane beam's end and weld page: the end shape's fields and their
+// rules, the automatic design and check of the ends and welds, and the end
+// section report.
 #include "CraneFilletPage.h"
 
 #include <QApplication>

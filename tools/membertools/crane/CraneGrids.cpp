@@ -1,3 +1,4 @@
+// The crane tool's one grid look and head row, and a refused cell's text.
 #include "CraneGrids.h"
 
 #include <cmath>

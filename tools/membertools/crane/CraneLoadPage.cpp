@@ -1,3 +1,6 @@
+// The crane beam's load page: the crane and force grids and their edits,
+// the load guidance from span and cranes, and the design forces the
+// engineer may type.
 #include "CraneLoadPage.h"
 
 #include <QApplication>

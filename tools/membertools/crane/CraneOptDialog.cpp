@@ -1,3 +1,6 @@
+// The crane beam's section optimiser dialog: its search parameters and
+// limits, the search run, the candidates listed and applied, and the one
+// kept.
 #include "CraneOptDialog.h"
 
 #include <QApplication>

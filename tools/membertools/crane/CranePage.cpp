@@ -1,3 +1,6 @@
+// The crane pages' shared pattern: entries taken by the fields' rule, the
+// design step an edit starts, the confirmation before a redesign, and the
+// text pane and drawing the pages show.
 #include "CranePage.h"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// The crane beam's drawing information as page values: the rows of the
+// drawing page's grid, the conversions to and from the design's detailing,
+// the drawing rules' checks and each row's help.
 #include "CranePlot.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The crane beam's drawing information page: the grid of every row, its
+// edits taken by the rules, and the sketch and help of the row selected.
 #include "CranePlotPage.h"
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// The web panel stability report dialog: the report of a copy of the design
+// in its view, and its two saves.
 #include "CraneReportDialog.h"
 
 #include <QGridLayout>

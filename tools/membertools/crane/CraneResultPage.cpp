@@ -1,3 +1,5 @@
+// The crane beam's result page: the full check's rows and the auxiliary
+// information beside them, with its file output.
 #include "CraneResultPage.h"
 
 #include <QLayout>

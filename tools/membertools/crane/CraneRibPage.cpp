@@ -1,3 +1,6 @@
+// The crane beam's stiffener page: the stiffener and support grids and their
+// plates, the automatic design and check, and the web panel stability
+// report.
 #include "CraneRibPage.h"
 
 #include <QApplication>

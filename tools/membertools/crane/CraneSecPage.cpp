@@ -1,3 +1,6 @@
+// The crane beam's section page: the section, rail fastening, holes and brake
+// structure fields, their picks, and the design by experience and the
+// optimiser it starts.
 #include "CraneSecPage.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The crane beam sheet's design transfer and its book.
 #include "CraneSheet.h"
 
 CSH_CraneBeam::CSH_CraneBeam(const CString& title, QWidget* parent) : CDesignSheetT(title, 210, parent)

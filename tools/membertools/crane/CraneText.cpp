@@ -1,3 +1,5 @@
+// The crane pages' file output: the file menu, the chosen writer run, and
+// the message that says whether the file was written.
 #include "CraneText.h"
 
 #include "FileChooser.h"

@@ -1,3 +1,5 @@
+// The brake plate sheet: its load and connection page with the bolt picks,
+// its drawing information grid, and its empty book and drawing pages.
 #include "CtrlSheet.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// The plate pick from the plate library tool.
 #include "PlatePick.h"
 
 #include "DlgForTool.h"

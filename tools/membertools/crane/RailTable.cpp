@@ -1,3 +1,5 @@
+// The rail table: the file read and its rows, and the rail selection dialog
+// with the engineer's own row editable.
 #include "RailTable.h"
 
 #include "AppPath.h"

@@ -1,3 +1,5 @@
+// The knee brace's input page with its rules and grids, and its drawing
+// information page.
 #include "KneeBracePages.h"
 
 #include <QLayout>

@@ -1,3 +1,6 @@
+// The roof purlin and wall girt input pages: the geometry with its section
+// and code, the two load pages and the wind suction page, with their rules
+// and enabled states.
 #include "PurlinPages.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The purlin family's sheets and the design taken from their pages.
 #include "PurlinSheets.h"
 
 #include "SecBase.h"

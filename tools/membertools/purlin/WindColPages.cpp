@@ -1,3 +1,5 @@
+// The wind column's input page: its fields and rules, the supports it
+// enables, the wind worked out and the section edited.
 #include "WindColPages.h"
 
 #include <QLineEdit>

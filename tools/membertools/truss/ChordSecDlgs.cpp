@@ -1,3 +1,6 @@
+// The truss section dialogs: the floor truss's top chord in its four
+// thicknesses, the purlin truss's channel chord and its end web member, each
+// with the section's report beside it.
 #include "ChordSecDlgs.h"
 
 #include <QComboBox>

@@ -1,3 +1,6 @@
+// The floor truss's geometry, load and result pages: the slab's concrete,
+// the panel layout generated from the geometry, the member sections, and
+// the node loads of both stages.
 #include "FloorTrussPages.h"
 
 #include <QComboBox>
@@ -85,27 +88,32 @@ CPtr<CSecBase>& GroupSection(CFTrussDesign& d, int32_t row)
 CPgFloorTrussFigure::CPgFloorTrussFigure(CSH_FloorTruss& sheet)
     : CPgTrussFigure(
           sheet,
-          {
-              RealField(&m_fSpan, EditCtrl(IDC_FLOORTRUSS_SPAN, "桁架跨度L(mm)", 0)),
-              RealField(EditCtrl(IDC_FLOORTRUSS_HEIGHT, "桁架高度H(mm)", 1),
-                        Member(&CTrussDesign::m_Height, unit::Same, kModel)),
-              RealField(EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
-                        Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
-              RealField(EditCtrl(IDC_BRACE, "施工阶段平面外支撑间距(mm)", 3), Member(&CTrussDesign::m_TopBraceLen)),
-              RealField(EditCtrl(IDC_SLAB, "楼板厚度hf(mm)", 4),
-                        Member(&CFTrussDesign::m_SlabThick, unit::Same, MARK_REGENERATE)),
-              RealField(EditCtrl(IDC_LEFT, "左侧S1(mm)", 5),
-                        Member(&CFTrussDesign::m_LeftGap, unit::Same, MARK_REGENERATE)),
-              RealField(EditCtrl(IDC_RIGHT, "右侧S2(mm)", 6),
-                        Member(&CFTrussDesign::m_RightGap, unit::Same, MARK_REGENERATE)),
-              ChoiceField(CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 7, 0, 1, true),
-                          Member(&CTrussDesign::m_VertWebType, kModel)),
-              Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 7, 1)),
-              Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 8, 0)),
-              Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 8, 1)),
-              Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 9)),
-              Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
-          },
+          // The truss, its slab (the composite top chord) and its verticals
+          // in their groups.
+          WithGroupTitleRows(
+              {
+                  RealField(&m_fSpan, EditCtrl(IDC_FLOORTRUSS_SPAN, "桁架跨度L(mm)", 0)),
+                  RealField(EditCtrl(IDC_FLOORTRUSS_HEIGHT, "桁架高度H(mm)", 1),
+                            Member(&CTrussDesign::m_Height, unit::Same, kModel)),
+                  RealField(EditCtrl(IDC_DELTA, "端直偏移Delta(mm)", 2),
+                            Member(&CFTrussDesign::m_Delta, unit::Same, MARK_REGENERATE)),
+                  RealField(EditCtrl(IDC_BRACE, "施工阶段平面外支撑间距(mm)", 3), Member(&CTrussDesign::m_TopBraceLen)),
+                  RealField(EditCtrl(IDC_SLAB, "楼板厚度hf(mm)", 4),
+                            Member(&CFTrussDesign::m_SlabThick, unit::Same, MARK_REGENERATE)),
+                  RealField(EditCtrl(IDC_LEFT, "左侧S1(mm)", 5),
+                            Member(&CFTrussDesign::m_LeftGap, unit::Same, MARK_REGENERATE)),
+                  RealField(EditCtrl(IDC_RIGHT, "右侧S2(mm)", 6),
+                            Member(&CFTrussDesign::m_RightGap, unit::Same, MARK_REGENERATE)),
+                  ChoiceField(CtrlAt(IDC_NOVERT, ECtrl::Radio, "无直腹杆", 8, 0, 1, true),
+                              Member(&CTrussDesign::m_VertWebType, kModel)),
+                  Ctrl(CtrlAt(IDC_ENDVERT, ECtrl::Radio, "端部上弦直腹杆", 8, 1)),
+                  Ctrl(CtrlAt(IDC_VERT45, ECtrl::Radio, "全部上弦直腹杆45度", 9, 0)),
+                  Ctrl(CtrlAt(IDC_VERT60, ECtrl::Radio, "全部上弦直腹杆60度", 9, 1)),
+                  Ctrl(ListCtrl(IDC_CONCRETE, "楼板材料", "", 7)),
+                  Ctrl(CtrlAt(IDC_REGENERATE, ECtrl::Button, "重新生产模型", 10, 0, 1, true)),
+              },
+              {GroupTitle(24028, "几何参数", 0), GroupTitle(24031, "组合截面参数", 4),
+               GroupTitle(24030, "直腹杆布置", 8)}),
           3),
       m_Sheet(sheet)
 {

@@ -1,3 +1,6 @@
+// The purlin truss's geometry, load and result pages: the panel layout and
+// each kind's section, the wind worked out, and the loads taken into the
+// model at once.
 #include "PurlinTrussPages.h"
 
 #include <QEvent>

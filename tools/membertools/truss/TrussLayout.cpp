@@ -1,3 +1,5 @@
+// The truss tools' window-free computations: panel layouts, the panel
+// suggestion, sections by kind and designations.
 #include "TrussLayout.h"
 
 #include <cmath>

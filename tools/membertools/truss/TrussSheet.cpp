@@ -1,3 +1,6 @@
+// The truss sheets' shared machinery: the marked calculation and model
+// rebuild, the geometry pages' all-or-nothing check with their member grid,
+// the node grid and the result page.
 #include "TrussSheet.h"
 
 #include <QLabel>

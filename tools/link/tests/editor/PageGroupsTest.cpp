@@ -18,6 +18,7 @@ TEST_F(EditorTest, JointPagesShowTheirFieldsUnderTheirGroups)
     using W = CPgWallBeam;
     using A = CPgAnchorWall;
     using R = CPgRibRing;
+    using N = CPgNiutui;
     const struct {
         int32_t tool;
         int32_t tab;
@@ -61,7 +62,14 @@ TEST_F(EditorTest, JointPagesShowTheirFieldsUnderTheirGroups)
         {71, 0, I::IDC_LENGTH, "右梁构件"},
         {71, 0, I::IDC_LEFT_LENGTH, "左梁构件"},
         {72, 0, I::IDC_BEAM_TEXT, "梁构件"},
-        // The wall and its anchors.
+        // The bracket's column, the bracket with its stiffeners, the
+        // other parameters; the wall and its anchors.
+        {147, 0, N::IDC_COLUMN_LENGTH, "柱构件"},
+        {147, 0, N::IDC_BRACKET_KIND, "牛腿截面参数"},
+        {147, 0, N::IDC_H1, "牛腿截面参数"},
+        {147, 0, N::IDC_RIB_HEIGHT, "牛腿截面参数"},
+        {147, 0, N::IDC_RIB_PICK, "牛腿截面参数"},
+        {147, 0, I::IDC_USERFORCE, "其他参数"},
         {152, 0, W::IDC_ANGLE, "梁构件"},
         {152, 0, W::IDC_WALL_THICKNESS, "墙体信息"},
         {152, 0, W::IDC_GAP, "墙体信息"},

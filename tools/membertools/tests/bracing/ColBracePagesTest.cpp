@@ -403,6 +403,29 @@ TEST_F(ColBracePages, NewPanelAndTheModelLimits)
     EXPECT_DOUBLE_EQ(Design().m_Segments[0].m_SegWidth.toD(), 49900.0);
 }
 
+// The model's geometry in its titled group: the spacing and base, the
+// seismic switch, the panels and their commands; the brace count apart. The
+// panel list stands below the fields, never over them.
+TEST_F(ColBracePages, ModelPageShowsThePanelsUnderTheGeometryGroup)
+{
+    CPgColBraceFigure& page = Figure();
+    for (const SGroupCase& c : std::vector<SGroupCase>{{BRACENUM, ""},
+                                                       {COLBRACE_SPACING, "几何参数(单位kN,m)"},
+                                                       {BOTTOM, "几何参数(单位kN,m)"},
+                                                       {SEISM, "几何参数(单位kN,m)"},
+                                                       {24035, "几何参数(单位kN,m)"},
+                                                       {24032, "几何参数(单位kN,m)"}})
+        EXPECT_EQ(wt::GroupOf(&page, c.id), c.group) << c.id;
+    const QWidget* grid = Figure().GetGrid();
+    ASSERT_NE(grid, nullptr);
+    for (int32_t id : {int32_t(BRACENUM), int32_t(COLBRACE_SPACING), int32_t(BOTTOM), int32_t(SEISM), 24050}) {
+        const QWidget* w = GetDlgItem(&page, id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_LE(w->geometry().bottom(), grid->geometry().top()) << id;
+    }
+    EXPECT_GE(grid->height(), 100);
+}
+
 TEST_F(ColBracePages, BaseElevationMovesEveryPanelAndTheLastPanelStays)
 {
     Design().m_Segments.resize(2);

@@ -19,6 +19,7 @@
 #include "SecData.h"
 #include "SecL.h"
 #include "SecRect.h"
+#include "WidgetsTestSupport.h"
 
 using namespace mttest;
 
@@ -82,6 +83,20 @@ protected:
 };
 
 } // namespace
+
+// The truss's geometry, its slab with the concrete and its verticals each
+// under their group's title.
+TEST_F(FloorTrussPages, GeometryFieldsUnderTheirGroups)
+{
+    const struct {
+        int32_t id;
+        const char* group;
+    } cases[] = {{FLOORTRUSS_SPAN, "几何参数"}, {DELTA, "几何参数"},     {24063, "几何参数"},
+                 {SLAB, "组合截面参数"},        {RIGHT, "组合截面参数"}, {24065, "组合截面参数"},
+                 {NOVERT, "直腹杆布置"},        {VERT45, "直腹杆布置"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wt::GroupOf(Figure(), c.id), c.group) << c.id;
+}
 
 TEST_F(FloorTrussPages, NewToolShowsItsLoadsAndIsNamedByItsDesignation)
 {
