@@ -45,8 +45,9 @@ TEST_P(BracketPageAtFontSizes, FieldsWithinReachAndForceTableInView)
     EXPECT_EQ(grid.item(1, 0) ? grid.item(1, 0)->text().toStdString() : "", "加劲肋集中力 V(kN)");
 
     const QScrollArea* area = page->findChild<QScrollArea*>();
-    if (area)
+    if (area) {
         EXPECT_LE(area->geometry().bottom(), grid.geometry().top());
+    }
     for (const SField& f : page->Fields()) {
         QWidget* w = GetDlgItem(page, f.ctrl.id);
         if (!w || !w->isVisibleTo(page))
