@@ -12,19 +12,6 @@
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 
-namespace {
-
-std::unique_ptr<CLinkBase> ScaledKind(const char* key, double scale)
-{
-    std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
-    if (j)
-        for (CReal& f : j->Forces())
-            f = f * scale;
-    return j;
-}
-
-} // namespace
-
 TEST_F(LinkTest, WebBoltDesignsTryTheLibrarysOtherBolts)
 {
     // The engineer's bolt fails each: the laps on the 86 stiffener width
@@ -43,7 +30,7 @@ TEST_F(LinkTest, WebBoltDesignsTryTheLibrarysOtherBolts)
                  {"Link.BC.HX.J.P", 2.0, 20, 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " ×" + std::to_string(c.scale));
-        std::unique_ptr<CLinkBase> j = ScaledKind(c.key, c.scale);
+        std::unique_ptr<CLinkBase> j = ScaledJoint(c.key, c.scale);
         ASSERT_NE(j, nullptr);
         ASSERT_FALSE(j->DesignBolts().empty());
         ASSERT_EQ(j->DesignBolts().front()->Getd(), c.own);
@@ -69,7 +56,7 @@ TEST_F(LinkTest, EveryBoltedJointsRefusalNamesAFailingRow)
     for (const char* key : JointKindKeys())
         for (const double scale : {1.0, 2.0}) {
             SCOPED_TRACE(std::string(key) + " ×" + std::to_string(scale));
-            std::unique_ptr<CLinkBase> j = ScaledKind(key, scale);
+            std::unique_ptr<CLinkBase> j = ScaledJoint(key, scale);
             ASSERT_NE(j, nullptr);
             if (!dynamic_cast<CLinkBeamSecIBolt*>(j.get()) && !dynamic_cast<CLinkBeamSecIComposit*>(j.get()) &&
                 !dynamic_cast<CLinkBeamSecIL*>(j.get()) && !dynamic_cast<CLinkBeamSecILinkBan*>(j.get()))

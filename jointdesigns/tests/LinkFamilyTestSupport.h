@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -25,6 +26,18 @@ inline CPtr<CSecBase> Beam400(double tf2 = 13.0)
 }
 
 // The first row of the item; null when there is none.
+// A new joint of the kind, its forces scaled; null for an unknown key.
+template <class TJoint = CLinkBase>
+std::unique_ptr<TJoint> ScaledJoint(const char* key, double scale)
+{
+    std::unique_ptr<TJoint> j(static_cast<TJoint*>(CObjCreator::Inst().Create(CString(key))));
+    if (j) {
+        for (CReal& f : j->Forces())
+            f = f * scale;
+    }
+    return j;
+}
+
 inline const CResultInfo* RowOf(const CLinkBase& j, const char* item)
 {
     for (const CResultInfo& r : j.Results())

@@ -10,15 +10,6 @@
 
 namespace {
 
-std::unique_ptr<CLinkBeamSecILinkBanEP> ScaledJoint(const char* key, double scale)
-{
-    std::unique_ptr<CLinkBeamSecILinkBanEP> j(static_cast<CLinkBeamSecILinkBanEP*>(CObjCreator::Inst().Create(key)));
-    if (j)
-        for (CReal& f : j->Forces())
-            f = f * scale;
-    return j;
-}
-
 bool FailsItem(const CLinkBase& j, const std::string& item)
 {
     for (const CResultInfo& r : j.Results())
@@ -48,7 +39,7 @@ TEST_F(LinkTest, EndPlateDesignTriesTheLibrarysOtherBolts)
                  {"Link.BB.HH.SR.V", 0.5, 14}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " ×" + std::to_string(c.scale));
-        std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint(c.key, c.scale);
+        std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint<CLinkBeamSecILinkBanEP>(c.key, c.scale);
         ASSERT_NE(j, nullptr);
         ASSERT_EQ(j->EndPlate().BoltGroup().Bolt().Getd(), 20);
 
@@ -73,7 +64,7 @@ TEST_F(LinkTest, EndPlateDesignTriesTheLibrarysOtherBolts)
     EXPECT_NEAR(flushTwoEdge(80e3), 19.28, 5e-3);
     for (const char* key : {"Link.BC.HH.SJ.DH", "Link.BC.HH.WJ.DH"}) {
         SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint(key, 1.0);
+        std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint<CLinkBeamSecILinkBanEP>(key, 1.0);
         std::unique_ptr<CLinkBeamSecILinkBanEP> own(static_cast<CLinkBeamSecILinkBanEP*>(j->Clone()));
         own->AutoDesign();
         own->Generate();
@@ -105,7 +96,7 @@ TEST_F(LinkTest, EndPlateRefusalNamesTheRowWithItsFigure)
                  {"Link.BC.HH.SR.DH", 2.5, nullptr},         {"Link.BC.HH.SR.DV", 2.5, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " ×" + std::to_string(c.scale));
-        std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint(c.key, c.scale);
+        std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint<CLinkBeamSecILinkBanEP>(c.key, c.scale);
         ASSERT_NE(j, nullptr);
         EXPECT_FALSE(j->AutoDesignWithBackup());
         const std::string msg = j->GetMessage().str(), head = "不满足项：", open = "（计算值";

@@ -238,19 +238,7 @@ TEST_F(BraceCheckTest, RulesFailAtTheirLimits)
 TEST_F(BraceCheckTest, CompressedColdFormedAngleTakesItsPrincipalAxes)
 {
     CBraceLine bar(CPt2D(0.0, 0.0), CPt2D(1000.0, 0.0), 3, true);
-    FakeSec* sec = new FakeSec("Sec.Base.L",
-                               {{SEC_H, 50},
-                                {SEC_B, 50},
-                                {SEC_TW, 3},
-                                {SEC_TF, 3},
-                                {SEC_A, 291},
-                                {SEC_IXR, 15.65},
-                                {SEC_IYR, 15.65},
-                                {SEC_IUR, 9.90},
-                                {SEC_IVR, 19.80},
-                                {SEC_E0, 17.15},
-                                {SEC_IT, 873}},
-                               3, SEC_MACHINE_COLD);
+    FakeSec* sec = codetest::ColdEqualAngle50x3();
     CPtr<CMat> steel = codetest::Steel();
     steel->SetDensity(7.85e-5);
     sec->SetMat(steel);

@@ -247,22 +247,10 @@ TEST(Code50018Phi, SinglySymmetricOpenSectionsTakeTheGreaterOfLambdaOmegaAndTheO
     code.SetSec(c.get(), 3000, 3000);
     EXPECT_NEAR(code.GetPhi(c.get(), 0).toD(), 0.367 - 0.98630 * 0.005, 2e-5);
 
-    FakeSec angle("Sec.Base.L",
-                  {{SEC_H, 50},
-                   {SEC_B, 50},
-                   {SEC_TW, 3},
-                   {SEC_TF, 3},
-                   {SEC_A, 291},
-                   {SEC_IXR, 15.65},
-                   {SEC_IYR, 15.65},
-                   {SEC_IUR, 9.90},
-                   {SEC_IVR, 19.80},
-                   {SEC_E0, 17.15},
-                   {SEC_IT, 873}},
-                  3, SEC_MACHINE_COLD);
-    angle.SetMat(Steel());
-    code.SetSec(&angle, 1000, 1000);
-    EXPECT_NEAR(code.GetPhi(&angle, 0).toD(), 0.580 - 0.0101 * 0.007, 2e-5);
+    std::unique_ptr<FakeSec> angle(codetest::ColdEqualAngle50x3());
+    angle->SetMat(Steel());
+    code.SetSec(angle.get(), 1000, 1000);
+    EXPECT_NEAR(code.GetPhi(angle.get(), 0).toD(), 0.580 - 0.0101 * 0.007, 2e-5);
 
     // No twist to take: the unequal channel and the Z as before.
     FakeSec unequal("Sec.Base.C",

@@ -201,6 +201,26 @@ inline std::string BookLineMiscomputes(const std::string& line, double rel = 1e-
     return checked ? std::string() : "nothing numeric in: " + line;
 }
 
+// A cold-formed equal angle, b 48.5 and t 3 on its centre lines, by its
+// properties: A 291, iu = b/√24 = 9.90, iv = b/√6 = 19.80, ix = iy = 15.65,
+// e0 = b/(2√2) = 17.15, It = 2bt³/3 = 873, Iω 0. No steel set.
+inline FakeSec* ColdEqualAngle50x3()
+{
+    return new FakeSec("Sec.Base.L",
+                       {{SEC_H, 50},
+                        {SEC_B, 50},
+                        {SEC_TW, 3},
+                        {SEC_TF, 3},
+                        {SEC_A, 291},
+                        {SEC_IXR, 15.65},
+                        {SEC_IYR, 15.65},
+                        {SEC_IUR, 9.90},
+                        {SEC_IVR, 19.80},
+                        {SEC_E0, 17.15},
+                        {SEC_IT, 873}},
+                       3, SEC_MACHINE_COLD);
+}
+
 // A cold-formed double channel of Q235 with the gap between its limbs; the
 // limb it is made of (owned by cc), or null.
 inline CSecBase* ColdDoubleChannel(CSecCC& cc, double gap)

@@ -109,8 +109,9 @@ TEST_F(CraneBeamTest, FirstDesignStartsNearTheLeastSectionThatPasses)
                                  "×" + std::to_string(sec.Get(SEC_TW).toD()) + "×" +
                                  std::to_string(sec.Get(SEC_TF1).toD());
         EXPECT_LT(A, 65760.0 * 0.5) << name;
-        if (brake)
+        if (brake) {
             EXPECT_LE(A, 19456.0 * 1.1) << name;
+        }
         d.Check();
         ASSERT_FALSE(d.m_results.empty());
         for (const CResultInfo& r : d.m_results)
