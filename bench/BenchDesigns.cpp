@@ -1,3 +1,5 @@
+// The benchmark's design cases: each design class with the realistic
+// sections and sizes it is run with.
 #include "BenchDesigns.h"
 
 #include "LibData.h"

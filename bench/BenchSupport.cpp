@@ -1,3 +1,5 @@
+// The benchmark's shared support: the scratch folder, the book run, the
+// quiet message sink and the memory and page-fault readings.
 #include "BenchSupport.h"
 
 #include <malloc.h>

@@ -1,3 +1,5 @@
+// The check of a connecting plate's section: its stresses on the net
+// section, the book lines and the rows.
 #include "LinkPlateSection.h"
 
 #include <utility>

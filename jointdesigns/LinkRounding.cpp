@@ -1,3 +1,5 @@
+// The rounding of a computed plate thickness up to the whole millimetre,
+// never under the minimum.
 #include "LinkRounding.h"
 
 #include <cmath>

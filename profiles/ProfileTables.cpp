@@ -1,3 +1,4 @@
+// The section table interface's out-of-line destructor.
 #include "ProfileTables.h"
 
 // Defined here, in a library both the host and the table module link, so

@@ -1,3 +1,5 @@
+// The section classes' type keys, registered with the object factory when
+// the library loads, and the making of a section by its tool id.
 #include "Profiles.h"
 
 #include "Obj.h"

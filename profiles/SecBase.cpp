@@ -1,3 +1,5 @@
+// The shared section body: its stored data and library link, material and
+// strengths, the outline and mechanics, the report and the size checks.
 #include "SecBase.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The box section: its data checks, properties, outline and report.
 #include "SecBox.h"
 
 #include <algorithm>

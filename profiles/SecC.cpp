@@ -1,3 +1,5 @@
+// The channel family: its data checks, properties, outlines (plain, lipped,
+// turned) and report.
 #include "SecC.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The section data store: values by id, their texts and units, comparison,
+// storage and the checks of impossible values.
 #include "SecData.h"
 
 #include <cmath>

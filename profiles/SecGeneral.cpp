@@ -1,3 +1,5 @@
+// The section given by its properties: its making, copying, comparison and
+// description.
 #include "SecGeneral.h"
 
 CObj* CSecGeneral::CSecGeneralCreate()

@@ -1,3 +1,6 @@
+// The single shapes' shared helpers: torsion constants of angles and tees,
+// rolled flange arcs, table values in mm, the length factor and the sectorial
+// constants of thin walls.
 #include "SecHelpers.h"
 
 #include <algorithm>

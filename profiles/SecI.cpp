@@ -1,3 +1,4 @@
+// The I section: its data checks, properties, outline and report.
 #include "SecI.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The angle: its data checks, properties, principal axis, outline and report.
 #include "SecL.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pipe: its data checks, properties, outline and report.
 #include "SecPipe.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The tee: its data checks, properties, outline and report.
 #include "SecT.h"
 
 #include <algorithm>

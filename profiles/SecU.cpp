@@ -1,3 +1,4 @@
+// The trough section: its data checks, properties, outline and report.
 #include "SecU.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The Z section: its data checks, properties, outline and report.
 #include "SecZ.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The project's section list: adding, finding and removing sections, the
+// current section, and its storage.
 #include "Secs.h"
 
 #include <iterator>

@@ -1,3 +1,6 @@
+// The H, box and cross-shaped columns of the bases set in concrete: their
+// member ends, extra flange butt welds, the web fillet's leg limit
+// (GB 50017-2003 8.2.7), rod layouts and what the bases read of their shape.
 #include "BaseColumnShapes.h"
 
 #include <cmath>

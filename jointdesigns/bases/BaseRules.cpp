@@ -1,3 +1,5 @@
+// The column bases' shared small rules: the uplift, the weld share of the
+// axial force, the anchor spacing and the rounding steps.
 #include "BaseRules.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The shared pieces of the bases set in concrete: detailing rods, column foot
+// welds and their share of N, stud placing and rules, bar anchorage and labels.
 #include "ConcreteBaseParts.h"
 
 #include <algorithm>

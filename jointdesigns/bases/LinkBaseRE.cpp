@@ -1,3 +1,5 @@
+// The embedded base: its inputs, storage, automatic design (embedment depth),
+// checks of studs, main bars and the foundation beam, its book and drawing.
 #include "LinkBaseRE.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The encased base: its inputs, storage, the design of the encasement and
+// its bars, the checks of the encased shear and studs, and its book.
 #include "LinkBaseRP.h"
 
 #include <cmath>

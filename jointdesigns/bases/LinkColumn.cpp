@@ -1,3 +1,5 @@
+// The column base shared by every type: the base plate, welds and shear key
+// designed and checked, the rod pull-out, the book rows and the drawing.
 #include "LinkColumn.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// What the bases set in concrete share: the concrete and its inputs, the
+// checks of bed, welds (GB 50017-2003 7.1.2), studs, main bars and tension.
 #include "LinkConcreteColumn.h"
 
 #include <cmath>

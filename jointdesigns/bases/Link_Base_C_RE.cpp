@@ -1,3 +1,5 @@
+// The cross-shaped column's embedded base: its default forces and the ribs
+// placed at the beam's top.
 #include "Link_Base_C_RE.h"
 
 #include <cmath>

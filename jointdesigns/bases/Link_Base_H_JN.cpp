@@ -1,3 +1,5 @@
+// The exposed pinned base: its elements, the design and checks of the plate
+// (GB 50017-2003 4.1.1) and the anchor rods, its inputs and drawing.
 #include "Link_Base_H_JN.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The H column's embedded base: its stiffening plates at the beam's top and
+// the check of the least plate thickness.
 #include "Link_Base_H_RE.h"
 
 #include "SecData.h"

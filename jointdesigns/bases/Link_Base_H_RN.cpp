@@ -1,3 +1,5 @@
+// The exposed rigid base: the design and checks of the base plate, its
+// panels, the ribs and the anchor rods, its inputs and drawing.
 #include "Link_Base_H_RN.h"
 
 #include <algorithm>

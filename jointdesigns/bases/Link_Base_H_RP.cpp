@@ -1,3 +1,5 @@
+// The H column's encased base: a new joint takes its shape, the default
+// forces and a first design.
 #include "Link_Base_H_RP.h"
 
 QD_IMPLEMENT_LINK(CLink_Base_H_RP)

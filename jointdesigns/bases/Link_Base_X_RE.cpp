@@ -1,3 +1,5 @@
+// The box column's embedded base: its diaphragm at the beam's top and the
+// check of the least plate thickness.
 #include "Link_Base_X_RE.h"
 
 QD_IMPLEMENT_LINK(CLink_Base_X_RE)

@@ -1,3 +1,4 @@
+// The bolted beam splice: its elements, default forces and drawing.
 #include "Link_BB_HH_SR_B.h"
 
 #include <cmath>

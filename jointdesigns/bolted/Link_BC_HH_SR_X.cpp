@@ -1,3 +1,5 @@
+// The cantilever-bolted joint on an H column's flange: its elements, the
+// column ribs' width, the design and the check.
 #include "Link_BC_HH_SR_X.h"
 
 #include <cmath>

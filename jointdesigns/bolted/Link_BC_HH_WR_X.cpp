@@ -1,3 +1,5 @@
+// The cantilever-bolted joint on an H column's web: its elements, the stub
+// weld's set-back and the drawing of the column.
 #include "Link_BC_HH_WR_X.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The cantilever-bolted joint on a pipe column: its elements, default forces
+// and drawing.
 #include "Link_BC_HP_R_X.h"
 
 #include "GLLStr.h"

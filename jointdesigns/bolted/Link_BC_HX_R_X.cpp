@@ -1,3 +1,5 @@
+// The cantilever-bolted joint on a box column: its elements, the
+// diaphragms' width, the design and the check.
 #include "Link_BC_HX_R_X.h"
 
 #include "LinkShared.h"

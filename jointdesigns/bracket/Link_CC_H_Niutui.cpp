@@ -1,3 +1,5 @@
+// The column bracket: its inputs and storage, the column and its stiffeners'
+// load, the design, the check, the book and the drawing.
 #include "Link_CC_H_Niutui.h"
 
 #include <cmath>

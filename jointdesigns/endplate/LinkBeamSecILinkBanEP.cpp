@@ -1,3 +1,5 @@
+// The shared body of the end-plate joints: the bolt and plate design, the
+// checks of end plate, panel, ribs and welds, the book and the drawings.
 #include "LinkBeamSecILinkBanEP.h"
 
 #include <algorithm>

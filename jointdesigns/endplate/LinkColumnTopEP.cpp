@@ -1,3 +1,5 @@
+// What the single-sided column-top joints share: the members on the column
+// top, the end plate's design and the top stiffener's design and check.
 #include "LinkColumnTopEP.h"
 
 #include "GMani.h"

@@ -1,3 +1,5 @@
+// The end-plate beam splice: its elements, splice point, default forces,
+// design, check and drawing.
 #include "Link_BB_HH_SR_V.h"
 
 #include <cmath>

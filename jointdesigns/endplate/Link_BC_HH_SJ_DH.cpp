@@ -1,3 +1,5 @@
+// The double-sided pinned column top with horizontal plates: its elements,
+// the design and the check without moment.
 #include "Link_BC_HH_SJ_DH.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HH_SJ_DH)

@@ -1,3 +1,5 @@
+// The pinned end-plate joint on an H column's flange: its elements, default
+// forces, the design and check without moment, and the drawing.
 #include "Link_BC_HH_SJ_V.h"
 
 #include "GMani.h"

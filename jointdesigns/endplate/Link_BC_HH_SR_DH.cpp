@@ -1,3 +1,5 @@
+// The double-sided rigid column top with horizontal plates: the plate stack,
+// the design, the checks of forces, plate and rafter welds, book and drawing.
 #include "Link_BC_HH_SR_DH.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The double-sided rigid column top with vertical end plates: its elements,
+// the design, the check, its storage, book and drawing.
 #include "Link_BC_HH_SR_DV.h"
 
 #include <cmath>

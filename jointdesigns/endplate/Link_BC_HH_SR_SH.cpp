@@ -1,3 +1,5 @@
+// The single-sided rigid column top with a horizontal end plate: its
+// elements, design, check and drawing.
 #include "Link_BC_HH_SR_SH.h"
 
 #include <cmath>

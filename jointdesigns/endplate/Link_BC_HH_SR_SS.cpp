@@ -1,3 +1,5 @@
+// The single-sided rigid column top with a sloped end plate: its elements,
+// design, check and drawing.
 #include "Link_BC_HH_SR_SS.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The single-sided rigid column top with a vertical end plate: its
+// elements, design, check and drawing.
 #include "Link_BC_HH_SR_SV.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The rigid end-plate joint on a through H column: its elements, the column
+// stiffeners' design and check, and the drawing.
 #include "Link_BC_HH_SR_V.h"
 
 #include <cmath>

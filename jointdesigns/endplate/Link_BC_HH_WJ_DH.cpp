@@ -1,3 +1,5 @@
+// The rocking-column joint: its elements, ridge, default forces, design,
+// check, book and drawing.
 #include "Link_BC_HH_WJ_DH.h"
 
 #include "Output.h"

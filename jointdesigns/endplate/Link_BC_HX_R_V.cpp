@@ -1,3 +1,5 @@
+// The rigid end-plate joint on a box column: its elements, the wall
+// thickness it needs, the design and the check of wall and plates.
 #include "Link_BC_HX_R_V.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The stiffening ring's tension from the flange forces, its book rows and
+// its design.
 #include "HybridRing.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The hybrid joint types' table and its look-ups.
 #include "HybridTypes.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The shared body of the hybrid joints: the web plate and bolts, the flange
+// butt welds, the stiffeners, the design, the checks, the book and drawing.
 #include "LinkBeamSecIComposit.h"
 
 #include <cmath>

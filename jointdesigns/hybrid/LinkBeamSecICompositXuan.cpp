@@ -1,3 +1,5 @@
+// The hybrid joints spliced away from the support: the force at the splice,
+// the web bolts' lever, the ring, the design, checks, book and drawing.
 #include "LinkBeamSecICompositXuan.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The rigid laps' shared body: the lap's layout, its flange butt welds, the
+// check of the flange plates, inputs, storage and drawing.
 #include "LinkBeamSecILap.h"
 
 #include <cmath>

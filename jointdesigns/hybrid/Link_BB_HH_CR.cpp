@@ -1,3 +1,5 @@
+// The rigid laps by stiffening plate and by web: their elements and
+// drawings.
 #include "Link_BB_HH_CR.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The rigid lap by a connecting plate: its elements and drawing.
 #include "Link_BB_HH_CR_P.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The hybrid beam splice: its elements, design and drawing.
 #include "Link_BB_HH_SR_C.h"
 
 #include <cmath>

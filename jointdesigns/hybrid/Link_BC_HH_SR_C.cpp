@@ -1,3 +1,5 @@
+// The hybrid joints on a through H or box column: their elements, the
+// stiffeners' width, the design, the check and the drawing.
 #include "Link_BC_HH_SR_C.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The cantilever-stub hybrid joints on an H column: their elements, the
+// splice bolts' distance, the design, the check and the drawing.
 #include "Link_BC_HH_SR_XC.h"
 
 #include <cmath>

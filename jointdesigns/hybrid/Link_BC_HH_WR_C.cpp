@@ -1,3 +1,5 @@
+// The weak-axis hybrid joint: its elements, the stub at the column face and
+// the drawing.
 #include "Link_BC_HH_WR_C.h"
 
 #include <cmath>

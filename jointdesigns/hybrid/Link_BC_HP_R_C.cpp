@@ -1,3 +1,5 @@
+// The hybrid joint on a pipe column: its elements, the stub at the column
+// face and the drawing.
 #include "Link_BC_HP_R_C.h"
 
 #include <cmath>

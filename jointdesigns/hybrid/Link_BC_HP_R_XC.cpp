@@ -1,3 +1,5 @@
+// The cantilever-stub hybrid joints on a pipe column: their elements and
+// drawing.
 #include "Link_BC_HP_R_XC.h"
 
 QD_IMPLEMENT_LINK(CLink_BC_HP_R_XC1)

@@ -1,3 +1,5 @@
+// The cantilever-stub hybrid joints on a box column: their elements and the
+// diaphragms that stiffen the column.
 #include "Link_BC_HX_R_XC.h"
 
 #include "SecData.h"

@@ -1,3 +1,5 @@
+// The shared body of the shear-plate joints: the plate and its weld, the web
+// bolts' design, the plate sections' checks, the book and the drawing.
 #include "LinkBeamSecILinkBan.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// What the pinned laps share: the main beam, the cut secondary beam, the
+// near stiffener's size and weld, inputs, storage and the check.
 #include "LinkPinnedLap.h"
 
 #include "GLLStr.h"

@@ -1,3 +1,5 @@
+// The pinned lap by a connecting plate: its elements, stiffeners, bolt
+// lever, plate sections, design and drawing.
 #include "Link_BB_HH_CJ_P.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The pinned lap by the main beam's stiffening plate: its elements, bolt
+// lever, plate sections (net section GB 50017-2003 4.1.1) and drawing.
 #include "Link_BB_HH_CJ_R.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The pinned lap by the secondary beam's web: its elements, stiffeners and
+// drawing.
 #include "Link_BB_HH_CJ_W.h"
 
 #include <cmath>

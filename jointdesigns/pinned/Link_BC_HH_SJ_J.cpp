@@ -1,3 +1,5 @@
+// The angle-cleat joints on a through H or box column: their column, elements,
+// default forces and design.
 #include "Link_BC_HH_SJ_J.h"
 
 #include <iterator>

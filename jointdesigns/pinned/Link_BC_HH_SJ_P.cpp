@@ -1,3 +1,5 @@
+// The shear-plate joints on an H column's flange and web: their elements,
+// bolt lever, plate sections (net section GB 50017-2003 4.1.1) and drawing.
 #include "Link_BC_HH_SJ_P.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The shear-plate joint on a pipe column: its elements, default forces and
+// drawing.
 #include "Link_BC_HP_J_P.h"
 
 #include "GLine.h"

@@ -1,3 +1,4 @@
+// The shear-plate joint on a box column: its elements as built.
 #include "Link_BC_HX_J_P.h"
 
 #include "SecBase.h"

@@ -1,3 +1,5 @@
+// The pinned joint on a concrete wall: the anchor plate's moment, the wall's
+// inputs, the design, the check, the book and the drawing.
 #include "Link_WB_H_MJ.h"
 
 #include <cmath>

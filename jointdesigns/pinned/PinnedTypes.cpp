@@ -1,3 +1,5 @@
+// The pinned joint types' rows and the defaults they share: the default
+// forces and the pipe column's views.
 #include "PinnedTypes.h"
 
 #include "Link.h"

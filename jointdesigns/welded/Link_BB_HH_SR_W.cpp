@@ -1,3 +1,4 @@
+// The all-welded beam splice: its elements, default forces and drawing.
 #include "Link_BB_HH_SR_W.h"
 
 #include "GMani.h"

@@ -1,3 +1,5 @@
+// The all-welded joints on an H or box column: their elements, welds, the
+// ribs' design and check, and the drawing.
 #include "Link_BC_HH_SR_W.h"
 
 #include "GLLStr.h"

@@ -1,3 +1,5 @@
+// The all-welded joint on a pipe column: its elements, default forces, the
+// design, the check with its ring, and the drawing.
 #include "Link_BC_HP_R_W.h"
 
 #include "LinkBeamSecIBolt.h"

@@ -1,3 +1,5 @@
+// The exposed bases' anchor-rod pages: the rod layouts, the rib list and
+// dialogs, the uplift dialog, the library design and the preview.
 #include "AnchorPages.h"
 
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// The pages of the main bars and stirrups, the studs (one direction or two)
+// and the base plate with its shear key.
 #include "BarStudPages.h"
 
 #include <QComboBox>

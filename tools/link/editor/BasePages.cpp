@@ -1,3 +1,5 @@
+// The column bases' basic pages: the column, the concrete, the forces and,
+// for the pinned base, the column's kind, taper and length.
 #include "BasePages.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The basic pages of the beam splices and the beam laps.
 #include "BeamBeamPages.h"
 
 #include "LinkBeamSecI.h"

@@ -1,3 +1,5 @@
+// The basic pages of the beams on a column face: the column choice, the
+// end-plate, framing and pinned joints' controls and their reading and writing.
 #include "BeamColumnPages.h"
 
 #include "LinkBanBase.h"

@@ -1,3 +1,5 @@
+// The bolt group pages: web bolts with their plate, flange splice bolts and
+// the angle cleat's legs.
 #include "BoltPages.h"
 
 #include <QLineEdit>

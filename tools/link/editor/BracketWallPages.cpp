@@ -1,3 +1,4 @@
+// The column bracket's page and the wall joint's basic and anchor pages.
 #include "BracketWallPages.h"
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// The basic pages of the column-top end-plate joints: the column below and
+// one beam or two.
 #include "ColumnTopPages.h"
 
 #include <cmath>

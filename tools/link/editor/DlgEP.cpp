@@ -1,3 +1,5 @@
+// The dialog that adds a bolt row or stiffener to an end plate, with its
+// check that the new part fits.
 #include "DlgEP.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// The element pages' shared fields: the grid cell, the plate and anchor-rod
+// picks and their texts.
 #include "ElementFields.h"
 
 #include "AnchorRod.h"

@@ -1,3 +1,5 @@
+// The section sizes and load values the element pages read of the joint,
+// for anchor rods and rings.
 #include "ElementInputs.h"
 
 #include "LinkBeamSecI.h"

@@ -1,3 +1,5 @@
+// The element page's fixed-flag handling during a design and the making of
+// each element page by its kind.
 #include "ElementPages.h"
 
 #include "BarStudPages.h"

@@ -1,3 +1,5 @@
+// The end-plate page: the bolt, plate, extensions and the part grid with
+// add, remove and mirror, the library design and the preview.
 #include "EndPlatePages.h"
 
 #include "DBolts.h"

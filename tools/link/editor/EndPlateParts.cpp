@@ -1,3 +1,5 @@
+// The edits of an end plate's part sequence: the fit test, inserting and
+// removing a part, and the first part's distance.
 #include "EndPlateParts.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The force tables of the beam, base and two-sided joints: filling the grid
+// and taking an edited force.
 #include "ForceTable.h"
 
 #include <cmath>

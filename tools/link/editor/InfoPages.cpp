@@ -1,3 +1,5 @@
+// The basic-parameter pages: reading and writing the joint, the force grid,
+// the section and plate picks, automatic design and recheck.
 #include "InfoPages.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The running of a library pick, a section's tool id and the dialog answerer
+// that may stand in for the library tool.
 #include "LibPick.h"
 
 #include "DlgForTool.h"

@@ -1,3 +1,5 @@
+// The joint editor's page frame and its result, book and drawing pages: the
+// fields, the grid, the preview, input checks and activation.
 #include "LinkPages.h"
 
 #include <QAbstractButton>

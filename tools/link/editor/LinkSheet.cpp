@@ -1,3 +1,5 @@
+// The joint editor's sheet: the window, applying the pages, automatic
+// design, recheck and the book.
 #include "LinkSheet.h"
 
 #include <QApplication>

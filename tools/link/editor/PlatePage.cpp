@@ -1,3 +1,5 @@
+// The base plate page of the concrete-set bases: the plate, the column
+// welds, the rods and their spacings.
 #include "PlatePage.h"
 
 #include <QComboBox>

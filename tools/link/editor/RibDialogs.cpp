@@ -1,3 +1,5 @@
+// The rib dialogs: the rib's sizes and cut corners, their rules, the sketch
+// and the checks on OK.
 #include "RibDialogs.h"
 
 #include <QLabel>

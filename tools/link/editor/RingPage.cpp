@@ -1,3 +1,5 @@
+// The stiffening-ring page: the outline type, width, stubs and plate, with
+// their pictures and the preview.
 #include "RingPage.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// The section and plate-library picks of the basic pages and the choosers
+// set in their place.
 #include "SectionPick.h"
 
 #include <memory>

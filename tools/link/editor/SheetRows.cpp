@@ -1,3 +1,5 @@
+// The editor rows of every joint tool, the bindings they hand their pages,
+// the page captions and the making of a tool's sheet.
 #include "SheetRows.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The weld pages: flange butt welds with or without the web plate's fillet
+// weld, and one fillet weld.
 #include "WeldPages.h"
 
 #include "BracketHandle.h"

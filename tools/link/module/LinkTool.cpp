@@ -1,3 +1,5 @@
+// The joint tool item: its making, storage, copying, description and the
+// editor window it opens.
 #include "LinkTool.h"
 
 #include <memory>
