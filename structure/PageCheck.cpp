@@ -1,3 +1,5 @@
+// The check each kind of member design runs for its page, picked by the
+// design's own type, and the rows it leaves.
 #include "PageCheck.h"
 
 #include "BraceDesign.h"
