@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Code50018.h"
 #include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
@@ -62,9 +63,12 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
     const CReal A = m_pSec->Get(SEC_A), Wx = m_pSec->Get(SEC_WX), Wy = m_pSec->Get(SEC_WY);
     // The out-of-plane term divides by the modulus φb was taken with.
     const CReal W1x = CompressionW(m_pSec, top);
-    const CReal ix = m_pSec->Get(SEC_IXR), iy = m_pSec->Get(SEC_IYR);
+    const CReal iy = m_pSec->Get(SEC_IYR);
     const CReal E = SectionSteel(m_pSec)->GetE();
-    const CReal lx = m_l0x / ix, ly = m_l0y / iy;
+    const CReal ly = m_l0y / iy;
+    // A cold-formed section whose φ about an axis is read at λω takes its
+    // Euler force about that axis at λω as well.
+    const CReal lex = EulerSlenderness(m_pSec, m_l0x, m_l0y, true), ley = EulerSlenderness(m_pSec, m_l0x, m_l0y, false);
     if (out)
         *out << endl << tab << fontbold << "计算γ：" << normalstyle << endl << tab;
     CReal gy, gx;
@@ -78,7 +82,7 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
     const CReal phiX = GetPhi(m_pSec, 3);
     if (out)
         *out << tab << "φ" << sub("x") << "=" << phiX;
-    const CReal nEx = EulerLoad(E, A, lx);
+    const CReal nEx = EulerLoad(E, A, lex);
     const CReal ampX = 1.0 - CReal(0.8) * N / nEx;
     // At 1 − 0.8·N/N'E ≤ 0 the member is past buckling: its check fails.
     const bool pastX = !(ampX > 0.0);
@@ -86,8 +90,8 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
     if (out) {
         COutput& o = *out;
         o << endl << tab << "β" << sub("mx") << "=1.0" << endl << tab;
-        o << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << lx << "/" << lx
-          << "/1.1/10=" << nEx / 1000.0 << "kN" << endl
+        o << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << lex << "/"
+          << lex << "/1.1/10=" << nEx / 1000.0 << "kN" << endl
           << tab;
         o << "γ" << sub("x") << "=" << gx << endl << tab;
         if (pastX)
@@ -113,7 +117,7 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
         *out << tab << "λ"
              << "y"
              << "=" << m_l0y << "/" << iy << "=" << ly;
-    const CReal nEy = EulerLoad(E, A, ly);
+    const CReal nEy = EulerLoad(E, A, ley);
     const CReal ampY = 1.0 - CReal(0.8) * N / nEy;
     const bool pastY = !(ampY > 0.0);
     const CReal mxTerm = IsZero(Mx) ? CReal(0.0) : Mx / W1x / phiB;
@@ -132,8 +136,8 @@ bool CCode50017::StabilityCompressionBending(const CReal& N, const CReal& Mx, co
           << "=" << phiB << endl
           << tab;
         o << "β" << sub("my") << "=1.0" << endl << tab;
-        o << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << ly << "/" << ly
-          << "/1.1/10=" << nEy / 1000.0 << "kN" << endl
+        o << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << ley << "/"
+          << ley << "/1.1/10=" << nEy / 1000.0 << "kN" << endl
           << tab;
         if (pastY)
             o << "1-0.8×" << N / 1000.0 << "/" << nEy / 1000.0 << "=" << ampY << "≤0，构件已失稳" << endl << tab;

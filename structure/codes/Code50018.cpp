@@ -172,6 +172,29 @@ CReal SymmetricOpenSlenderness(COutput* o, CSecBase* sec, const CReal& l0x, cons
     return code.SymmetricOpenSlenderness(sec);
 }
 
+CReal CCode50018::EulerSlenderness(bool aboutX)
+{
+    if (!m_pSec)
+        return 0.0;
+    SSymmetricAxes axes;
+    if (SymmetricOpen(m_pSec, axes) && CString(axes.sym) == (aboutX ? "x" : "y")) {
+        // λω alone, its working written where φ was read.
+        COutput* keep = m_pOutput;
+        m_pOutput = nullptr;
+        const CReal lw = TorsionalLambda(m_pSec, axes);
+        m_pOutput = keep;
+        return lw;
+    }
+    return (aboutX ? m_l0x : m_l0y) / m_pSec->Get(aboutX ? SEC_IXR : SEC_IYR);
+}
+
+CReal EulerSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, bool aboutX)
+{
+    CCode50018 code;
+    code.SetSec(sec, l0x, l0y);
+    return code.EulerSlenderness(aboutX);
+}
+
 // The axis asked for is not looked at: φ is read at the greatest
 // slenderness (GB 50018-2002 5.2.2): max(λx, λy), and for a singly
 // symmetric open section max(λω, λ about the other axis) (5.2.3), never

@@ -34,6 +34,15 @@ STorsionalFlexural TorsionalFlexuralLambda(const CReal& lambdaX, const CReal& A,
 // when o is given, as the designs that write their own stability lines
 // show it. 0 for any other section, with nothing written.
 CReal SymmetricOpenSlenderness(COutput* o, CSecBase* sec, const CReal& l0x, const CReal& l0y);
+
+// The slenderness the Euler force N'E about x (aboutX) or y takes in the
+// beam-column check of sec with the effective lengths l0x and l0y: λω where
+// buckling about that axis twists a cold-formed singly symmetric open
+// section (its axis of symmetry: a channel's x, a trough's y), the
+// slenderness its φ is read at (GB 50018-2002 5.5.5: φ and N'E of the plane
+// in which the member twists as it buckles); l0/i about any other axis and
+// for any other section.
+CReal EulerSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, bool aboutX);
 struct CStressLoad;
 struct CStressRow;
 
@@ -70,6 +79,8 @@ public:
     int CodeId() const override { return QD_CODE_GB50018; }
     // SymmetricOpenSlenderness with this object's section lengths and book.
     CReal SymmetricOpenSlenderness(CSecBase* sec);
+    // EulerSlenderness of this object's section and lengths.
+    CReal EulerSlenderness(bool aboutX);
 
 protected:
     CReal OwnPhi(CSecBase* sec, int axis) override;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Code.h"
+#include "Code50018.h"
 #include "Mat.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -113,7 +114,9 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
     const double lx = Lt / ix, ly = TB / iy;
     CPtr<CMat> mat = St->GetMat();
     const double E = mat ? mat->GetE().toD() : 0.0;
-    const double NEx = kPi2 * E * A / (1.1 * lx * lx);
+    // A twisting chord's Euler force at λω, where its φ is read (GB 50018-2002 5.5.5).
+    const double lex = EulerSlenderness(St, Lt, TB, true).toD();
+    const double NEx = kPi2 * E * A / (1.1 * lex * lex);
     // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails.
     const double amp = 1.0 - 0.8 * N / NEx;
     const bool past = !(amp > 0.0);
@@ -131,8 +134,8 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
         *o << endl << tab << "上弦施工阶段平面内压弯稳定验算：" << endl << tab;
         *o << tab << "φ" << sub("x") << "=" << phiX << endl << tab;
         *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
-        *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << lx
-           << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
+        *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << lex
+           << "/" << lex << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
            << tab;
         if (past)
             *o << tab << "1-0.8×" << N / 1000.0 << "/" << NEx / 1000.0 << "=" << amp << "≤0，构件已失稳" << endl << tab;

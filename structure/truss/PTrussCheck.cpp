@@ -217,11 +217,14 @@ void CPTrussDesign::ChordRows(SChord& c)
     const double phiB = pb.second ? pb.first.toD() : 1.0;
     const double ix = S->Get(SEC_IXR).toD(), iy = S->Get(SEC_IYR).toD();
     const double lx = L / ix, ly = c.outFixed ? 0.0 : B / iy;
+    // The axis whose φ a twisting chord reads at λω takes its Euler force
+    // there too (GB 50018-2002 5.5.5).
+    const double lex = EulerSlenderness(S, L, B, true).toD(), ley = EulerSlenderness(S, L, B, false).toD();
     CPtr<CMat> mat = S->GetMat();
     const double E = mat ? mat->GetE().toD() : 0.0;
     const double a = sc.A.toD(), wx = sc.Wx.toD(), wy = sc.Wy.toD();
-    const double NEx = kPi2 * E * a / (lx * lx) / 1.1;
-    const double NEy = c.outFixed ? kInf : kPi2 * E * a / (ly * ly) / 1.1;
+    const double NEx = kPi2 * E * a / (lex * lex) / 1.1;
+    const double NEy = c.outFixed ? kInf : kPi2 * E * a / (ley * ley) / 1.1;
     // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails on the
     // axial term N/(φ·A), the one term the formula still gives.
     const double ampX = 1.0 - 0.8 * Nc / NEx, ampY = 1.0 - 0.8 * Nc / NEy;
@@ -257,8 +260,8 @@ void CPTrussDesign::ChordRows(SChord& c)
         *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
         if (!c.outFixed)
             *o << tab << "β" << sub("ty") << "=1.0" << endl << tab;
-        *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << lx
-           << "/" << lx << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
+        *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << lex
+           << "/" << lex << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
            << tab;
         *o << tab << "φ"
            << "by"
@@ -282,8 +285,8 @@ void CPTrussDesign::ChordRows(SChord& c)
             *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
             *o << tab << "β" << sub("tx") << "=1.0" << endl << tab;
             *o << tab << "β" << sub("my") << "=1.0" << endl << tab;
-            *o << tab << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << ly
-               << "/" << ly << "/1.1/10=" << NEy / 1000.0 << "kN" << endl
+            *o << tab << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << ley
+               << "/" << ley << "/1.1/10=" << NEy / 1000.0 << "kN" << endl
                << tab;
             *o << tab << "η=1.0" << endl << tab;
             *o << tab << "φ"

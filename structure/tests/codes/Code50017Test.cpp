@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "Code50017.h"
 #include "CodeTestSupport.h"
 #include "SecGeneral.h"
+#include "purlin/PurlinTestSupport.h"
 
 using codetest::FakeSec;
 using codetest::Has;
@@ -538,4 +540,45 @@ TEST(Code50017Stability, AmplificationPastBucklingFails)
     // Just below 1.25·N'E the term is large but finite.
     EXPECT_TRUE(c.CheckStability(1.2 * nEy, 0, 1e6, 0));
     EXPECT_TRUE(std::isfinite(c.GetMaxStress().toD()));
+}
+
+// A cold-formed singly symmetric open section buckles about its axis of
+// symmetry with a twist: φ of that axis is read at λω, and the Euler force
+// of the same plane takes λω too (GB 50018-2002 5.5.5). C160×60×20×2.5 of
+// the table (A 748.2, Wx 36 000, ix 62.0, iy 21.9), l0x = lω = 6 m, l0y 3 m:
+// λω 211.997, φ 0.16101; N 10 kN, Mx 4 kN·m: N'Ex = π² × 206 000 × 748.2 /
+// (1.1 × 211.997²) = 30 770 N, 1 − 0.8 × 10/30.770 = 0.74001, σx =
+// 10 000/(0.16101 × 748.2) + 4e6/(36 000 × 0.74001) = 83.01 + 150.15 =
+// 233.16 > 215, where N'Ex at λx 96.774 (147 663 N) gave 200.49 and passed.
+// The trough standing on its axis of symmetry y takes the same in y: the
+// same constants turned (ix 21.9, iy 62.0, Wy 36 000, l0x 3 m, l0y 6 m)
+// under My 4 kN·m give σy = 233.16 (σx = 83.01 + 111.11 = 194.12).
+TEST(Code50017Stability, TheTwistingAxisTakesItsEulerForceAtLambdaOmega)
+{
+    std::unique_ptr<CSecC> c(purlintest::TableC("C160x60x20x2.5"));
+    c->SetMat(Steel());
+    CCode50017 code;
+    code.SetSec(c.get(), 6000, 3000);
+    const std::string book = TextBook([&](COutput& o) {
+        code.SetOutput(&o);
+        ASSERT_TRUE(code.CheckStability(1e4, 4e6, 0, 0));
+        code.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(Has(book, "/211.99")) << book;
+    EXPECT_TRUE(Has(book, "=233.16")) << book;
+
+    FakeSec u("Sec.Base.U",
+              {{SEC_A, 748.2},
+               {SEC_IXR, 21.9},
+               {SEC_IYR, 62.0},
+               {SEC_E0, 44.5},
+               {SEC_IT, 1559},
+               {SEC_IW, 1901.6e6},
+               {SEC_WX, 36000},
+               {SEC_WY, 36000}},
+              2.5, SEC_MACHINE_COLD);
+    u.SetMat(Steel());
+    code.SetSec(&u, 3000, 6000);
+    ASSERT_TRUE(code.CheckStability(1e4, 0, 4e6, 0));
+    EXPECT_NEAR(code.GetMaxStress().toD(), 233.158, 5e-3);
 }
