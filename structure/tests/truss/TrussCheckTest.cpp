@@ -703,10 +703,14 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // 0.11478 cm⁴, Iω 128.32 cm⁶): λy = 76.632, s² = 76.632²/5.7844 ×
 // (128.32/300² + 0.039 × 0.11478) = 5.9920 cm², i0² = 34.467 cm²,
 // λω = 76.632 × √(3.37608 + √(3.37608² − 3.37792)) = 190.94, φ = 0.199 −
-// 0.938 × 0.002 = 0.19713 (φ of λy alone gave 210.03); out of plane with
-// φbx 0.9092: 70 386/(0.19713 × 527.48) + 105 978/(8 268.1 × 0.9092) +
-// 84 782/(10 825.7 × (1 − 0.8 × 70.386/166.02)) = 676.93 + 14.10 + 11.85 =
-// 702.88 > 205.
+// 0.938 × 0.002 = 0.19713 (φ of λy alone gave 210.03). Out of plane the
+// chord buckles about y with the twist, so N'Ey takes λω as φy does
+// (GB 50018-2002 5.5.5): 9.8696 × 206 000 × 527.48/(1.1 × 190.94²) =
+// 26.742 kN, and 1 − 0.8 × 70.386/26.742 = −1.106 ≤ 0: past buckling (at
+// λy it was 166.02 kN and the row 702.88). In plane, λx = 750/22.169 =
+// 33.831, N'Ex = 851.82 kN, 1 − 0.8 × 70.386/851.82 = 0.93390:
+// 70 386/(0.19713 × 527.48) + 105 978/(8 268.1 × 0.93390) + 84 782/10 825.7
+// = 676.90 + 13.73 + 7.83 = 698.46 > 205.
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
 {
     for (double w0 : {0.0006, 0.00088}) {
@@ -724,6 +728,7 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
             d.m_BottomBraceLen = 750.0;
         d.GetWindLoad();
         d.Generate();
+        ThinTroughChords(d);
         KindSections(d);
         const std::string book = Book(d);
         const size_t at = book.find("验算上弦杆件稳定：");
@@ -734,8 +739,9 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         ASSERT_NE(lw, std::string::npos) << book.substr(at, 1500);
         EXPECT_NE(book.find("=190.93", lw), std::string::npos) << book.substr(lw, 300);
         const CResultInfo& row = Row(d, "上弦杆件整稳");
-        EXPECT_NEAR(std::fabs(row.m_dValue), 702.88, 0.01);
+        EXPECT_NEAR(std::fabs(row.m_dValue), 698.46, 0.05);
         EXPECT_FALSE(row.m_bPassed);
+        EXPECT_NE(book.find("≤0，构件已失稳", lw), std::string::npos) << book.substr(lw, 2000);
     }
 }
 
@@ -760,6 +766,7 @@ TEST(RoofTrussChecks, TopChordUnderUpliftTakesTheWindCasesMoments)
     d.m_BottomBraceLen = 750.0;
     d.GetWindLoad();
     d.Generate();
+    ThinTroughChords(d);
     KindSections(d);
     Book(d);
     double N = 0.0;
@@ -797,9 +804,12 @@ TEST(TrussChecks, WholeBooksRecompute)
 // Mx = 1.2×0.3×1.5×cosα×0.75²/10 = 0.03034 kN·m and My = 0.54×sinα×3²/10
 // = 0.02427 kN·m, and the chord is checked as the top chord is (GB 50018-2002
 // 5.5 on the effective section of N with both moments, 5.6.7: Ae 518.8 mm²):
-// strength N/Ae + Mx/Wex + My/Wey, and out of plane
-// N/(φy·Ae) + Mx/(φb·Wex) + My/((1 − 0.8N/N'Ey)·Wey), at least the
-// 229.3 of N/(φ·Ae) + Mx/Wex + My/Wey. On N alone it passed at 203.
+// strength N/Ae + Mx/Wex + My/Wey, and stability: out of plane the trough
+// buckles about its axis of symmetry y with a twist, its φ and N'Ey at λω
+// 190.94 (3 m, as the top chord's; 5.5.5): N'Ey = π²·206 000·518.8/(1.1 ×
+// 190.94²) = 26.30 kN < 0.8·N, past buckling; so in plane
+// N/(φx·Ae) + Mx/((1 − 0.8N/N'Ex)·Wex) + My/Wey governs, N'Ex at λx, at
+// least the 229.3 of N/(φ·Ae) + Mx/Wex + My/Wey. On N alone it passed at 203.
 // At w0 1.3 the gross stress passes f; the widths still take σ1 from the
 // gross section (5.6.7) and both rows fail on the effective section.
 TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
@@ -815,6 +825,7 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
         d.m_W0 = w0;
         d.GetWindLoad();
         d.Generate();
+        ThinTroughChords(d);
         KindSections(d);
         const std::string book = Book(d);
         double N = 0.0;
@@ -841,11 +852,13 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
         EXPECT_EQ(book.find("有效截面不能计算"), std::string::npos);
         if (w0 == 0.0009) {
             EXPECT_NEAR(Ae.toD(), 518.8, 0.05);
-            const double phiY = code.GetPhi(S, 2).toD(), phiB = code.GetPhiB(S).first.toD();
-            const double E = 206000.0, ly = 3000.0 / S->Get(SEC_IYR).toD();
-            const double NEy = 9.869604401088772 * E * Ae.toD() / (ly * ly) / 1.1;
-            const double outOfPlane = N / (phiY * Ae.toD()) + Mx / (phiB * wx) + My / ((1.0 - 0.8 * N / NEy) * wy);
-            EXPECT_NEAR(std::fabs(stability.m_dValue), outOfPlane, 1e-6);
+            const double phiX = code.GetPhi(S, 3).toD();
+            const double E = 206000.0, lx = 750.0 / S->Get(SEC_IXR).toD();
+            const double NEx = 9.869604401088772 * E * Ae.toD() / (lx * lx) / 1.1;
+            const double NEy = 9.869604401088772 * E * Ae.toD() / (190.94 * 190.94) / 1.1;
+            ASSERT_LT(1.0 - 0.8 * N / NEy, 0.0);
+            const double inPlane = N / (phiX * Ae.toD()) + Mx / ((1.0 - 0.8 * N / NEx) * wx) + My / wy;
+            EXPECT_NEAR(std::fabs(stability.m_dValue), inPlane, 1e-6);
             EXPECT_GT(std::fabs(stability.m_dValue), 229.3);
             EXPECT_FALSE(stability.m_bPassed);
         } else {
@@ -936,4 +949,24 @@ TEST(RoofTrussChecks, EachWebTakesTheStabilityFactorOfItsOwnCode)
     CCode50018 table;
     const double phiD = table.PhiTable(false).GetVal(L / pipe->Get(SEC_IXR).toD(), 1.0);
     EXPECT_NEAR(Row(d, "端斜腹杆整稳").m_dValue, Nd / pipe->Get(SEC_A).toD() / phiD, 1e-6 * std::fabs(Nd));
+}
+
+// A default design offers what its own full check accepts: both default
+// trusses, analysed at their default loads, pass every row. The roof
+// truss's 2.5 mm trough chords, braced at 3 m, buckled with a twist at
+// 365 and 374 N/mm² against 205.
+TEST(TrussChecks, DefaultTrussesPassEveryRow)
+{
+    CPTrussDesign roof;
+    KindSections(roof);
+    CFTrussDesign floor;
+    KindSections(floor);
+    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
+        const std::string book = Book(*d);
+        ASSERT_GT(d->m_results.GetSize(), 0);
+        for (int i = 0; i < d->m_results.GetSize(); ++i) {
+            const CResultInfo& r = d->m_results.GetAt(i);
+            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.c_str() << " " << r.m_dValue << " / " << r.m_dLimit;
+        }
+    }
 }
