@@ -295,20 +295,20 @@ CReal CSecL::GetMechanic(int id) const
             return id == SEC_E0 ? B / 2.0 / 1.41421356 : 0.0;
         if (!equalLegs || !straightLips)
             return 0.0;
-        // The shear centre takes the principal moment a library record
-        // holds: without it there is none to give (the one an angle of its
-        // own dimensions stores is its outline's, which this formula was not
-        // set up for).
-        const CReal iu = m_pLib && m_pLib->m_Values.Has(SEC_IU) ? m_pLib->m_Values.Value(SEC_IU) : CReal(0.0);
-        if (!(iu > 0.0))
+        // On the walls' centre lines (legs b and lips a from the heel) the
+        // shear centre lies on the axis of symmetry, beyond the heel by
+        // b·a²·t·(3b − 2a)/(3√2·I), I the moment about that axis: the major
+        // principal one, v, a record's or the outline's. The heel is
+        // √2·(Cx − t/2) from the centroid.
+        const double t = Tw, b = B - t / 2.0, a = C > 0.0 ? C - t / 2.0 : 0.0;
+        const CReal iv = m_pLib && m_pLib->m_Values.Has(SEC_IV) ? m_pLib->m_Values.Value(SEC_IV) : Get(SEC_IV);
+        if (!(iv > 0.0))
             return 0.0;
-        const double cx = Get(SEC_CX).toD();
-        const double e0 = B * C * C * Tw * (3.0 * B - 2.0 * C) / 3.0 / 1.41421356 / iu.toD() + cx / 0.70710678;
+        const double e = b * a * a * t * (3.0 * b - 2.0 * a) / 3.0 / 1.41421356 / iv.toD();
         if (id == SEC_E0)
-            return e0;
-        const double e = e0 - cx / 0.70710678;
-        const double k = 0.70710678 * e * (1.5 * B - C) - B * C;
-        return e * e * H * H * Tw * (B / 3.0 + C / 4.0) + (2.0 * C * Tw / 3.0) * k * k;
+            return e + (Get(SEC_CX).toD() - t / 2.0) * 1.41421356;
+        const double k = 0.70710678 * e * (1.5 * b - a) - b * a;
+        return e * e * b * b * t * (b / 3.0 + a / 4.0) + (2.0 * a * t / 3.0) * k * k;
     }
     // An angle of the engineer's own dimensions holds no principal
     // properties: its principal moments from the outline's Ix, Iy and Ixy,

@@ -57,8 +57,10 @@ TEST(SecL, DefaultSection)
     EXPECT_NEAR(l.Get(SEC_TAN).toD(), 1.0, 1e-12);
     EXPECT_TRUE(l.GetIsLib());
     // Equal legs with toe roundings: the lip term is zero, the shear centre
-    // lies at the heel (Cx·√2 from the centroid) and Iw vanishes.
-    EXPECT_NEAR(l.Get(SEC_E0).toD(), 17.0 / 0.70710678, 1e-9);
+    // lies where the legs' centre lines meet, (Cx − t/2)·√2 = (17 − 2) ×
+    // 1.41421 = 21.213 from the centroid (not the outer corner's 24.04), and
+    // Iw vanishes.
+    EXPECT_NEAR(l.Get(SEC_E0).toD(), 15.0 * 1.41421356, 1e-6);
     EXPECT_NEAR(l.Get(SEC_IW).toD(), 0.0, 1e-9);
 
     EXPECT_EQ(MakeL({100, 63, 6, 6, 0, 0, 0, 0}).GetDesc(), CString("L-100*63*6"));
@@ -66,7 +68,7 @@ TEST(SecL, DefaultSection)
     EXPECT_DOUBLE_EQ(MakeL({100, 63, 6, 8, 0, 0, 0, 0}).GetMaxT().toD(), 8.0);
 }
 
-TEST(SecL, UserDefinedAnglesTakeTheirPrincipalMomentsFromTheOutlineButNoUnsupportedShearCentre)
+TEST(SecL, UserDefinedAnglesTakeTheirPrincipalMomentsFromTheOutline)
 {
     // L63×4 with r 7 and r1 1.3: its outline's I = (Ix + Iy)/2 ±
     // √(((Ix − Iy)/2)² + Ixy²) against GB/T 706's Iu 7.89 cm⁴, Iv 30.17 cm⁴
@@ -84,13 +86,11 @@ TEST(SecL, UserDefinedAnglesTakeTheirPrincipalMomentsFromTheOutlineButNoUnsuppor
     const std::string page = sectest::Book([&](COutput& out) { l.Output(out, true); });
     for (const char* row : {"u轴与y轴夹角正切值", "u轴截面抵抗矩", "v轴截面抵抗矩", "u轴截面惯性矩", "u轴回转半径"})
         EXPECT_TRUE(sectest::Has(page, row)) << row;
-    // Equal legs with a toe rounding or a lip: the formula takes the
-    // principal moment a record holds, which a user-defined angle has not.
-    for (const LDims& d : {LDims{63, 63, 4, 4, 7, 1.3, 0, 0}, LDims{63, 63, 4, 4, 4, 0, 15, 0}}) {
-        CSecL s = MakeL(d);
-        EXPECT_EQ(s.Get(SEC_E0).toD(), 0.0);
-        EXPECT_EQ(s.Get(SEC_IW).toD(), 0.0);
-    }
+    // Equal legs with a toe rounding: the shear centre at the heel of the
+    // legs' centre lines, √2·(Cx − t/2) from the centroid, and no warping.
+    CSecL rounded = MakeL({63, 63, 4, 4, 7, 1.3, 0, 0});
+    EXPECT_NEAR(rounded.Get(SEC_E0).toD(), (rounded.Get(SEC_CX).toD() - 2.0) * std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(rounded.Get(SEC_IW).toD(), 0.0, 1e-6);
     // Basic equal angle, unequal angle, leaning lips.
     EXPECT_NEAR(MakeL({63, 63, 4, 4, 7, 0, 0, 0}).Get(SEC_E0).toD(), 63.0 / 2.0 / 1.41421356, 1e-9);
     EXPECT_EQ(MakeL({63, 63, 4, 4, 7, 0, 0, 0}).Get(SEC_IW).toD(), 0.0);
@@ -128,20 +128,31 @@ TEST(SecL, LibraryUnequalAngleTakesItsMajorMomentAboutItsCentroid)
     EXPECT_NEAR(own.Get(SEC_IXY).toD(), l.Get(SEC_IXY).toD(), 1e-6 * 1432600.0);
 }
 
-TEST(SecL, LippedEqualAngleFromALibraryRecord)
+// A lipped equal angle on its walls' centre lines, legs b 60 and lips a 20
+// from the heel, t 2 (outside 61 × 61, lips 21): about the axis of symmetry
+// (the major principal axis) I = t·(2b³ − (b − a)³)/3 = 245 333.3 mm⁴; the
+// shear flow of a shear across that axis puts the shear centre beyond the
+// heel by b·a²·t·(3b − 2a)/(3√2·I) = 6 720 000/1 040 840 = 6.4563 mm, and
+// the heel lies 20·√2 = 28.284 from the centroid (x̄ = (60·30 + 20·60 +
+// 20·10)/160 = 20 from a leg's line): e0 = 34.740 mm, with the warping constant
+// of the sectorial coordinate about it Iω = 2.8174e7 mm⁶ (both re-worked
+// numerically by the thin-walled sectorial integrals). The minor moment
+// in place of I gave 46.85. A record's Iv gives the same; an angle of its
+// own dimensions takes its outline's, within 1 %.
+TEST(SecL, LippedEqualAngleShearCentreOnItsAxisOfSymmetry)
 {
-    // A lipped equal angle whose record gives Iu: the lip formulas apply.
-    CSecL l = MakeL({63, 63, 4, 4, 4, 0, 15, 0});
+    CSecL own = MakeL({61, 61, 2, 2, 0, 0, 21, 0}, SEC_MACHINE_COLD);
+    EXPECT_NEAR(own.Get(SEC_E0).toD(), 34.740, 0.01 * 34.740);
+    EXPECT_NEAR(own.Get(SEC_IW).toD(), 2.8174e7, 0.02 * 2.8174e7);
+    CSecL l = MakeL({61, 61, 2, 2, 0, 0, 21, 0}, SEC_MACHINE_COLD);
     CSecData lib;
-    lib[SEC_IU] = 90000.0;
+    lib[SEC_IV] = 245333.33;
+    lib[SEC_IU] = 85333.33;
+    lib[SEC_CX] = 21.0;
     l.SetLibParam(SECLIB_CHINA, CString("[测试]"), 1);
     l.SetLibData(lib);
-    const double B = 63, C = 15, Tw = 4, H = 63;
-    const double cx = l.Get(SEC_CX).toD();
-    const double e0 = B * C * C * Tw * (3 * B - 2 * C) / 3 / 1.41421356 / 90000.0 + cx / 0.70710678;
-    EXPECT_NEAR(l.Get(SEC_E0).toD(), e0, 1e-9);
-    const double e = e0 - cx / 0.70710678, k = 0.70710678 * e * (1.5 * B - C) - B * C;
-    EXPECT_NEAR(l.Get(SEC_IW).toD(), e * e * H * H * Tw * (B / 3 + C / 4) + (2 * C * Tw / 3) * k * k, 1e-3);
+    EXPECT_NEAR(l.Get(SEC_E0).toD(), 34.7405, 1e-3);
+    EXPECT_NEAR(l.Get(SEC_IW).toD(), 2.81739e7, 1e-5 * 2.81739e7);
 }
 
 TEST(SecL, TorsionAndShearAreas)
