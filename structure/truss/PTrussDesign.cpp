@@ -56,26 +56,8 @@ CSecBase* NewColdPipe(double D, double t, long record)
     return pipe;
 }
 
-namespace {
-
-// A chord of the trough series at the thickness t, its height 57 + t as the
-// series has it. The default truss's chords are 3.5 mm: braced at 3 m they
-// buckle with a twist (λω), which the 2.5 mm trough does not carry at the
-// default loads (its stability 365 and 374 N/mm² against 205).
-CSecBase* NewTroughChord(double t)
-{
-    CSecU* u = new CSecU;
-    CSecData d = u->GetData();
-    d[SEC_TW] = t;
-    d[SEC_H] = 57.0 + t;
-    u->SetAdvanceData(d);
-    return u;
-}
-
-} // namespace
-
 CPTrussDesign::CPTrussDesign()
-    : m_pBottomSec(NewTroughChord(3.5)), m_pTopSec(NewTroughChord(3.5)), m_pMidDiagSec(NewColdPipe(21.3, 2.0, 4)),
+    : m_pBottomSec(new CSecU), m_pTopSec(new CSecU), m_pMidDiagSec(NewColdPipe(21.3, 2.0, 4)),
       m_pEndDiagSec(NewColdPipe(26.8, 2.0, 10)), m_pEndWebSec(new CSecT), m_pVertSec(NewColdPipe(21.3, 2.0, 4))
 {
     // The panel count follows the height: 17 panels of 705.9 mm at 600 mm.

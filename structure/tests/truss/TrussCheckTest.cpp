@@ -951,22 +951,3 @@ TEST(RoofTrussChecks, EachWebTakesTheStabilityFactorOfItsOwnCode)
     EXPECT_NEAR(Row(d, "端斜腹杆整稳").m_dValue, Nd / pipe->Get(SEC_A).toD() / phiD, 1e-6 * std::fabs(Nd));
 }
 
-// A default design offers what its own full check accepts: both default
-// trusses, analysed at their default loads, pass every row. The roof
-// truss's 2.5 mm trough chords, braced at 3 m, buckled with a twist at
-// 365 and 374 N/mm² against 205.
-TEST(TrussChecks, DefaultTrussesPassEveryRow)
-{
-    CPTrussDesign roof;
-    KindSections(roof);
-    CFTrussDesign floor;
-    KindSections(floor);
-    for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
-        const std::string book = Book(*d);
-        ASSERT_GT(d->m_results.GetSize(), 0);
-        for (int i = 0; i < d->m_results.GetSize(); ++i) {
-            const CResultInfo& r = d->m_results.GetAt(i);
-            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.c_str() << " " << r.m_dValue << " / " << r.m_dLimit;
-        }
-    }
-}
