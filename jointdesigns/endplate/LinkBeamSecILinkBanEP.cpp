@@ -154,8 +154,8 @@ bool CLinkBeamSecILinkBanEP::DesignWithoutMoment(bool ribs)
         CLink_BC_HH_SR_V::kDesignFailure);
 }
 
-bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates,
-                                           const std::function<bool()>& pass, const CString& failure, bool passSaysWhy)
+bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<CLinkBanEP*> plates, const std::function<bool()>& pass,
+                                           const CString& failure, bool passSaysWhy)
 {
     std::vector<CReal> last;
     for (int n = 0; n < kMaxThicknessPasses; ++n) {
@@ -175,6 +175,8 @@ bool CLinkBeamSecILinkBanEP::ThicknessLoop(std::initializer_list<const CLinkBanE
             }
             return false;
         }
+        for (CLinkBanEP* p : plates)
+            SizePlateRibs(*p);
         Generate();
         bool steady = true;
         size_t i = 0;
@@ -299,31 +301,79 @@ int CLinkBeamSecILinkBanEP::CheckKnee(bool ribs, CLinkSecI& column, const CReal&
     return plate != 0 && panel && thick ? 1 : 0;
 }
 
-int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs, bool plateRibs)
+int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs)
 {
     ClearResults();
     Heading(3, "端板验算");
     CReal ratio = 0.0;
     const int r = m_EndPlate.Check(M, V, N, ribs, ratio, "端板");
     TakeRows(m_EndPlate);
-    const bool ribsPass = !plateRibs || CheckPlateRibs(m_EndPlate, M, V, N);
+    const bool ribsPass = CheckPlateRibs(m_EndPlate, M, V, N);
     return r == 0 && ribsPass ? 1 : 0;
 }
 
-bool CLinkBeamSecILinkBanEP::CheckPlateRibs(const CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N,
+namespace {
+
+// A rib of the plate is the plate's steel at its own thickness.
+void RibStrengths(const CLinkBanEP& plate, const CReal& t, double& f, double& fv)
+{
+    const CPtr<CMatSteel> steel = plate.GetMat();
+    f = steel ? steel->GetF(t, QD_CODE_GB50017).toD() : plate.GetF().toD();
+    fv = steel ? steel->GetFv(t, QD_CODE_GB50017).toD() : plate.GetFv().toD();
+}
+
+// The rib element of the rib load's part: the ribs are made in the parts'
+// order.
+CLinkBanRib& RibOfLoad(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l)
+{
+    int k = 0;
+    for (int i = 0; i + 1 < l.part && i < plate.GetPartNum(); ++i)
+        if (plate.GetType(i) == CLinkBanEP::PART_RIB)
+            ++k;
+    return plate.Rib(std::min(k, plate.GetRibNum() - 1));
+}
+
+// The rib carries its pull through its fillet welds, both faces (GB
+// 50017-2003 7.1.3): at its root on the member's web along its height,
+// sheared along them by R and bent in the rib's plane by R·e_w; on the
+// plate along its width, pulled across them by R.
+struct SRibWeld {
+    const char* name;
+    ILinkBan* to;
+    CReal length, N, V, M;
+};
+
+std::vector<SRibWeld> RibWelds(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l, const CLinkBanRib& rib)
+{
+    return {{"加劲板与腹板角焊缝", &plate.SecBan2(), l.h, 0.0, l.R, l.R * l.lever},
+            {"加劲板与端板角焊缝", &plate, rib.GetLx(), l.R, 0.0, 0.0}};
+}
+
+std::vector<CLine> BothFaces(const CReal& length)
+{
+    const CLine l(CPt2D(0.0, 0.0), CPt2D(length, 0.0));
+    return {l, l};
+}
+
+// The tallest a design makes a rib, and its step.
+constexpr double kRibHeightMax = 300.0;
+constexpr double kRibHeightStep = 5.0;
+
+} // namespace
+
+bool CLinkBeamSecILinkBanEP::CheckPlateRibs(CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N,
                                             const char* side)
 {
     const std::vector<CLinkBanEP::SRibLoad> loads = plate.RibLoads(M, V, N);
     if (loads.empty())
         return true;
     Heading(3, CString(side) + CString("端板加劲板验算"));
-    // A rib is of the plate's steel, at its own thickness's strength.
-    const CPtr<CMatSteel> steel = plate.GetMat();
     bool passed = true;
     for (const CLinkBanEP::SRibLoad& l : loads) {
-        const double f = steel ? steel->GetF(l.t, QD_CODE_GB50017).toD() : plate.GetF().toD();
-        const double fv = steel ? steel->GetFv(l.t, QD_CODE_GB50017).toD() : plate.GetFv().toD();
-        const std::string name = (CString(side) + CString::Formatted("端板第%d排加劲板根部截面", l.part)).str();
+        double f = 0.0, fv = 0.0;
+        RibStrengths(plate, l.t, f, fv);
+        const CString head = CString(side) + CString::Formatted("端板第%d排", l.part);
+        const std::string name = (head + "加劲板根部截面").str();
         if (m_pOutput)
             *m_pOutput << tab << "第" << l.part << "排加劲板承受两侧受拉螺栓的拉力：R=∑N" << sub("t") << "·e"
                        << sub("w") << "/(e" << sub("w") << "+e" << sub("f") << ")=" << l.R * 0.001 << " kN，e"
@@ -332,8 +382,72 @@ bool CLinkBeamSecILinkBanEP::CheckPlateRibs(const CLinkBanEP& plate, const CReal
         CheckPlateSection(section, l.t.toD(), f, fv, 0.0, l.R, plate.GetRowKey());
         const SPlateStress p(l.h.toD(), l.t.toD(), l.lever.toD(), 0.0, l.R.toD(), f, fv);
         passed = passed && LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced);
+        CLinkBanRib& rib = RibOfLoad(plate, l);
+        for (const SRibWeld& w : RibWelds(plate, l, rib)) {
+            const CString weldName = head + w.name;
+            if (m_pOutput) {
+                Heading(3, weldName + "验算");
+                *m_pOutput << tab << "焊缝长度：l=" << w.length << " mm，";
+                if (w.N > 0.0)
+                    *m_pOutput << "垂直于焊缝的拉力：N=R=" << w.N * 0.001 << " kN" << endl;
+                else
+                    *m_pOutput << "沿焊缝的剪力：V=R=" << w.V * 0.001 << " kN，弯矩：M=R·e" << sub("w") << "="
+                               << w.V * 0.001 << "×" << l.lever << "×10" << super("^-3") << "=" << w.M * 1e-6 << " kN·m"
+                               << endl;
+            }
+            // The weld's rows under its own head, in place of the weld's
+            // general one: a joint's other weld groups keep theirs.
+            CWeldFillet weld;
+            LayWeld(weld, *w.to, rib, BothFaces(w.length), w.N, w.V, 0.0, w.M);
+            CResultInfos rows;
+            if (!WeldRows(weld, w.N, w.V, 0.0, w.M, m_pOutput, rows))
+                passed = false;
+            for (CResultInfo& r : rows) {
+                if (r.m_nKey2 == LROW_HEAD)
+                    r.m_strItem = weldName + "验算";
+                AddResult(r);
+            }
+        }
     }
     return passed;
+}
+
+bool CLinkBeamSecILinkBanEP::RibHolds(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l)
+{
+    double f = 0.0, fv = 0.0;
+    RibStrengths(plate, l.t, f, fv);
+    const SPlateStress p(l.h.toD(), l.t.toD(), l.lever.toD(), 0.0, l.R.toD(), f, fv);
+    if (!(LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced)))
+        return false;
+    CLinkBanRib& rib = RibOfLoad(plate, l);
+    for (const SRibWeld& w : RibWelds(plate, l, rib))
+        if (!WeldHolds(*w.to, rib, BothFaces(w.length), w.N, w.V, 0.0, w.M))
+            return false;
+    return true;
+}
+
+void CLinkBeamSecILinkBanEP::SizePlateRibs(CLinkBanEP& plate)
+{
+    CReal M, V, N;
+    if (!plate.GetDesignForces(M, V, N))
+        return;
+    bool changed = false;
+    for (CLinkBanEP::SRibLoad l : plate.RibLoads(M, V, N)) {
+        // The rib stands taller, in steps, until its root and its welds
+        // carry the pull; one that no height up to the bound mends is left
+        // to the check, which names it.
+        const CReal h0 = l.h;
+        while (!RibHolds(plate, l) && l.h + kRibHeightStep < kRibHeightMax + 1e-9)
+            l.h = l.h + kRibHeightStep;
+        if (!RibHolds(plate, l))
+            l.h = h0;
+        if (l.h != h0) {
+            plate.SetEleH(l.part - 1, l.h);
+            changed = true;
+        }
+    }
+    if (changed)
+        plate.GenerateElements();
 }
 
 int CLinkBeamSecILinkBanEP::CheckBeamWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& V,
@@ -422,14 +536,12 @@ int CLinkBeamSecILinkBanEP::CheckWebWelds(ILinkBan& plate, ILinkBan& web, const 
     return CheckWeldGroup(plate, web, {line, line}, N, Vx, Vy, My, "梁腹板与端板角焊缝验算", CString());
 }
 
-int CLinkBeamSecILinkBanEP::CheckWeldGroup(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines,
-                                           const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& My,
-                                           const CString& heading, const CString& rowHead)
+void CLinkBeamSecILinkBanEP::LayWeld(CWeldFillet& weld, ILinkBan& plate, ILinkBan& part,
+                                     const std::vector<CLine>& lines, const CReal& N, const CReal& Vx, const CReal& Vy,
+                                     const CReal& My)
 {
     // GB 50017-2003 7.1.3; the leg is the least from the minimum leg up
-    // that carries the forces, the largest allowed when none does, and the
-    // book gives it.
-    CWeldFillet weld;
+    // that carries the forces, the largest allowed when none does.
     weld.SetLinkBan1(&plate);
     weld.SetLinkBan2(&part);
     weld.SetEffectiveFibre(true);
@@ -437,6 +549,39 @@ int CLinkBeamSecILinkBanEP::CheckWeldGroup(ILinkBan& plate, ILinkBan& part, cons
         weld.AddLine(l);
     if (!weld.AutoDesign(N, Vx, Vy, 0.0, My))
         weld.SetH(weld.GetMaxH());
+}
+
+bool CLinkBeamSecILinkBanEP::WeldRows(CWeldFillet& weld, const CReal& N, const CReal& Vx, const CReal& Vy,
+                                      const CReal& My, COutput* out, CResultInfos& rows)
+{
+    weld.SetOutput(out);
+    const int strength = weld.Cal(N, Vx, Vy, 0.0, My);
+    weld.ExportResult(rows);
+    weld.CheckConstruct();
+    weld.ExportResult(rows);
+    bool construct = true;
+    for (const CResultInfo& row : weld.GetResults())
+        construct = construct && row.m_bPassed;
+    weld.SetOutput(nullptr);
+    return strength == 1 && construct;
+}
+
+bool CLinkBeamSecILinkBanEP::WeldHolds(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines, const CReal& N,
+                                       const CReal& Vx, const CReal& Vy, const CReal& My)
+{
+    CWeldFillet weld;
+    LayWeld(weld, plate, part, lines, N, Vx, Vy, My);
+    CResultInfos rows;
+    return WeldRows(weld, N, Vx, Vy, My, nullptr, rows);
+}
+
+int CLinkBeamSecILinkBanEP::CheckWeldGroup(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines,
+                                           const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& My,
+                                           const CString& heading, const CString& rowHead)
+{
+    // The book gives the leg LayWeld chose.
+    CWeldFillet weld;
+    LayWeld(weld, plate, part, lines, N, Vx, Vy, My);
     if (!heading.IsEmpty())
         Heading(3, heading);
     if (!rowHead.IsEmpty()) {
@@ -445,16 +590,11 @@ int CLinkBeamSecILinkBanEP::CheckWeldGroup(ILinkBan& plate, ILinkBan& part, cons
         head.m_nKey2 = LROW_HEAD;
         AddResult(head);
     }
-    weld.SetOutput(m_pOutput);
-    const int strength = weld.Cal(N, Vx, Vy, 0.0, My);
-    TakeRows(weld);
-    weld.CheckConstruct();
-    TakeRows(weld);
-    bool construct = true;
-    for (const CResultInfo& row : weld.GetResults())
-        construct = construct && row.m_bPassed;
-    weld.SetOutput(nullptr);
-    return strength == 1 && construct ? 1 : 0;
+    CResultInfos rows;
+    const bool ok = WeldRows(weld, N, Vx, Vy, My, m_pOutput, rows);
+    for (const CResultInfo& r : rows)
+        AddResult(r);
+    return ok ? 1 : 0;
 }
 
 void CLinkBeamSecILinkBanEP::DrawLevelStack(const CPtr<CGraph>& graph, int mode, int view, CLinkBan& rightRib,

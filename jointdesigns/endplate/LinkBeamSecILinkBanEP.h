@@ -16,6 +16,7 @@
 
 class CGBlock;
 class CLinkBan;
+class CWeldFillet;
 
 class CLinkBeamSecILinkBanEP : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecILinkBanEP)
@@ -138,14 +139,21 @@ public:
     static void FarFlangesFromAxis(std::initializer_list<CLinkSecI*> columns, int s);
 
     // The end plate's checks under "端板验算" for the forces given, its rows
-    // taken; 1 when they pass.
-    // plateRibs off leaves the ribs across the plate to the caller.
-    int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs, bool plateRibs = true);
+    // taken, then the ribs across it (CheckPlateRibs); 1 when they pass.
+    int CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs);
     // The ribs across an end plate, each at its root on the member's web
     // under the pull of the tension bolts beside it (GB 50017-2003 4.1.1,
-    // 4.1.2, 4.1.4); true when each passes. The side names the plate where
-    // a joint has two.
-    bool CheckPlateRibs(const CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N, const char* side = "");
+    // 4.1.2, 4.1.4), then its fillet welds to that web and to the plate,
+    // which carry the pull (7.1.3); true when each passes. The side names
+    // the plate where a joint has two.
+    bool CheckPlateRibs(CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N, const char* side = "");
+    // Whether a rib of the plate under its load passes those checks, its
+    // root and both welds (no rows, no book).
+    static bool RibHolds(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l);
+    // Each rib across the plate made taller, in 5 mm steps up to 300 mm,
+    // until it holds under the forces of the plate's last automatic design;
+    // a rib no height mends keeps its own.
+    static void SizePlateRibs(CLinkBanEP& plate);
     // The beam's welds on its end plate, the rows taken; 1 when they pass:
     // the web's fillet welds under the shear V and the web's share of N (by
     // area), with their leg, under "梁腹板与端板角焊缝验算"; then each
@@ -289,6 +297,18 @@ protected:
     int CheckWeldGroup(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines, const CReal& N,
                        const CReal& Vx, const CReal& Vy, const CReal& My, const CString& heading,
                        const CString& rowHead);
+    // The weld group of those lines between the plate and the part, with
+    // the leg the forces ask for; and whether it carries them and keeps its
+    // leg rules.
+    static void LayWeld(CWeldFillet& weld, ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines,
+                        const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& My);
+    static bool WeldHolds(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines, const CReal& N,
+                          const CReal& Vx, const CReal& Vy, const CReal& My);
+    // A laid weld's rows, its stress check then its leg rules, appended to
+    // rows (the book to out, none without); true when it carries the
+    // forces and keeps the rules.
+    static bool WeldRows(CWeldFillet& weld, const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& My,
+                         COutput* out, CResultInfos& rows);
     // A weld line as long as the stretch from a to b, laid along x: the
     // force normal to the plate is N, the one along the stretch Vx.
     static CLine FootLine(const CPt2D& a, const CPt2D& b);
@@ -310,7 +330,9 @@ protected:
     // plate unchanged. A failed pass, or no steady thickness within
     // kMaxThicknessPasses passes, stores the message and gives false.
     // A pass that stores its own message on failure gives passSaysWhy.
-    bool ThicknessLoop(std::initializer_list<const CLinkBanEP*> plates, const std::function<bool()>& pass,
+    // After each pass the ribs across every plate are sized
+    // (SizePlateRibs), so the layout Generate keeps is one whose ribs hold.
+    bool ThicknessLoop(std::initializer_list<CLinkBanEP*> plates, const std::function<bool()>& pass,
                        const CString& failure, bool passSaysWhy = false);
 
     void SetSecondBeam(CLinkSecI* beam) { m_pSecondBeam = beam; }

@@ -184,11 +184,10 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M, bool rafters)
     CheckForces(Vp, Np);
     // The beams stand on the level plates: the force normal to them pulls
     // the bolts and bends the plate, the one along them shears the bolts,
-    // as they pass through the welds on the plate.
-    const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0,
-                                    // A cap plate's ribs take the bolts' pull as the beam's reaction
-                                    // maps onto them, which no row here models yet.
-                                    false);
+    // as they pass through the welds on the plate. The cap plate's ribs
+    // stand out from the column's web under it and take the pull of the
+    // bolts beside them as an end plate's do from the beam's web.
+    const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0);
     const int welds = rafters ? CheckRafterWelds(Vp, Np, M) : CheckFootWelds(m_RightWeb, Vp, Np);
     return welds != 0 ? plate : 0;
 }

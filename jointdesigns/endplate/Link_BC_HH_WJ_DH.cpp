@@ -157,10 +157,7 @@ int CLink_BC_HH_WJ_DH::RunCheck()
     CReal Vp, Np;
     PlateForces(Vp, Np);
     // Normal to the level plates the bolts are pulled, along them sheared.
-    const int plate = CheckEndPlate(0.0, Np, BoltTension(Vp), m_RightStiff.IsExist() != 0,
-                                    // A cap plate's ribs take the bolts' pull as the beam's reaction
-                                    // maps onto them, which no row here models yet.
-                                    false);
+    const int plate = CheckEndPlate(0.0, Np, BoltTension(Vp), m_RightStiff.IsExist() != 0);
     return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 

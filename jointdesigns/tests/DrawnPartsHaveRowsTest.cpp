@@ -50,13 +50,14 @@ const std::vector<SDrawnPart>& DrawnParts()
         // A plate's label gives its size only, so each kind names its own
         // plates. The end plate's ribs across it bound the fields of the bolt
         // rows beside them and carry those rows' pull into the beam's web.
+        // A rib's label gives its height first, which the design raises
+        // until the rib and its welds carry their pull.
         {R"(Link\.BC\.HH\.(S[RJ]|WJ)\.DH)",
-         R"(-60X8X96)",
-         "rib across the column's cap plate",
-         {},
-         "not yet checked: the cap plate's bolts pull as the beams' reactions map onto them, and the rib under that "
-         "pull has no row yet; an open fault, listed here so the table stays whole"},
-        {EndPlateKinds, R"(-60X8X96)", "end-plate rib", {"加劲板根部截面"}, nullptr},
+         R"(-\d+X8X96)",
+         "rib across the column's cap plate, on the column's web",
+         {"加劲板根部截面"},
+         nullptr},
+        {EndPlateKinds, R"(-\d+X8X96)", "end-plate rib", {"加劲板根部截面"}, nullptr},
         {"Link.BC.HX.R.V", R"(-85X6X85)", "rib of the end plate's extension", {"端板加劲肋"}, nullptr},
         {EndPlateKinds,
          R"(-(85X[68]X(85|86|88|93)|8[59]X6X101|90X[68]X(90|102)|67X[68]X150))",
@@ -89,10 +90,9 @@ const std::vector<SDrawnPart>& DrawnParts()
          nullptr},
         {"Link.BB.HH.CR.P",
          R"(-(185|197)X8X240)",
-         "main beam's plate at the beam's upper flange",
-         {},
-         "not yet checked: the plate takes the upper flange's force across the main beam's web, and no row checks "
-         "its section; an open fault, listed here so the table stays whole"},
+         "connecting plate bolted to the near stiffener and to the secondary web",
+         {"腹板连接板"},
+         nullptr},
         {R"(Link\.BB\.HH\.C[JR]\.W)",
          R"(-86X6X374)",
          "main beam stiffener the beam's web is bolted to",

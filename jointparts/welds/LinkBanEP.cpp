@@ -80,6 +80,10 @@ CLinkBanEP& CLinkBanEP::operator=(const CLinkBanEP& other)
     m_MateWidth = other.m_MateWidth;
     m_MateT = other.m_MateT;
     m_StockShort = other.m_StockShort;
+    m_bDesigned = other.m_bDesigned;
+    m_DesignM = other.m_DesignM;
+    m_DesignV = other.m_DesignV;
+    m_DesignN = other.m_DesignN;
     return *this;
 }
 

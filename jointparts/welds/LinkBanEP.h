@@ -180,6 +180,16 @@ public:
     // The thickness the last automatic design asked for and the plate
     // library does not stock; 0 when it lacked none.
     CReal GetStockShort() const { return m_StockShort; }
+    // The forces the last automatic design laid the plate out for; false
+    // when it has had none. Not stored: the joint sizes the ribs across the
+    // plate for them once the layout stands.
+    bool GetDesignForces(CReal& M, CReal& V, CReal& N) const
+    {
+        M = m_DesignM;
+        V = m_DesignV;
+        N = m_DesignN;
+        return m_bDesigned;
+    }
     // A length on the plate as it goes to the shop (the part list, the
     // drawing's dimensions, the book's layout and spacing lines): whole
     // millimetres, the nearest; a length that is a whole half (49.5, a
@@ -327,4 +337,8 @@ private:
     CReal m_MateWidth;
     CReal m_MateT;
     CReal m_StockShort;
+    bool m_bDesigned = false;
+    CReal m_DesignM;
+    CReal m_DesignV;
+    CReal m_DesignN;
 };

@@ -313,6 +313,10 @@ CReal CLinkBanEP::AutoDesign_Detail(const CReal& M, const CReal& V, const CReal&
 bool CLinkBanEP::AutoDesign(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)
 {
     m_StockShort = 0.0;
+    m_bDesigned = true;
+    m_DesignM = M;
+    m_DesignV = V;
+    m_DesignN = N;
     // A member too shallow for every layout leaves no sequence and a ratio
     // of 0: no design, whatever the ratio says.
     if (m_bFix)

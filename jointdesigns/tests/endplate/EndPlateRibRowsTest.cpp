@@ -5,6 +5,7 @@
 
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
+#include "LinkBeamSecILinkBanEP.h"
 #include "Link_BC_HH_SR_V.h"
 
 TEST_F(LinkTest, EndPlateRibIsCheckedAtItsRootUnderTheBoltsPull)
@@ -33,4 +34,88 @@ TEST_F(LinkTest, EndPlateRibIsCheckedAtItsRootUnderTheBoltsPull)
     // τ = 1.5 × 13,510/(40 × 8) = 63.3 N/mm² against fv 125: 0.507.
     EXPECT_NEAR(tau->m_dValue, 0.507, 0.004);
     EXPECT_FALSE(j.IsAllPassed());
+}
+
+// The rib carries its pull into the web through its two fillet welds along
+// its height (GB 50017-2003 7.1.3, he = 0.7·hf, lw = l − 2·hf, βf 1.22,
+// ffw 160). The default joint's rib 5, 60 tall: R = 13.510 kN, M = R·e_w
+// = 13,510 × 46.5 = 628,215 N·mm. hf 6 gives √((194.8/1.22)² + 33.5²) =
+// 163.1 > 160, so the leg is 7: he 4.9, lw 46, W = 2 × 4.9 × 46²/6 =
+// 3,456.1 mm³, σf = 181.8, τf = 13,510/(2 × 4.9 × 46) = 30.0,
+// √((181.8/1.22)² + 30.0²) = 152.0 N/mm²: 0.950. On the plate, hf 8 (the
+// 22 plate's 1.5√22 = 7.04), lw = 96 − 16 = 80: σf = 13,510/(2 × 5.6 ×
+// 80) = 15.08, 15.08/1.22/160 = 0.077.
+TEST_F(LinkTest, EndPlateRibWeldsCarryTheRibsPull)
+{
+    CLink_BC_HH_SR_V j;
+    ASSERT_EQ(j.EndPlate().GetType(4), CLinkBanEP::PART_RIB);
+    ASSERT_NEAR(j.EndPlate().GetEleH(4).toD(), 60.0, 1e-9);
+    j.Check();
+    const CResultInfo* web = RowUnder(j, "端板第5排加劲板与腹板角焊缝验算", "应力比");
+    ASSERT_NE(web, nullptr) << "no row checks the rib's weld to the web";
+    EXPECT_NEAR(web->m_dValue, 0.950, 0.002);
+    const CResultInfo* leg = RowUnder(j, "端板第5排加劲板与腹板角焊缝验算", "焊脚高度(mm)");
+    ASSERT_NE(leg, nullptr);
+    EXPECT_NEAR(leg->m_dValue, 7.0, 1e-9);
+    const CResultInfo* plate = RowUnder(j, "端板第5排加劲板与端板角焊缝验算", "应力比");
+    ASSERT_NE(plate, nullptr) << "no row checks the rib's weld to the plate";
+    EXPECT_NEAR(plate->m_dValue, 0.077, 0.001);
+}
+
+// The rib across a column's cap plate stands out from the column's web
+// under the plate, as an end plate's rib does from the beam's, and takes
+// the pull of the bolts beside it. The pinned column tops at their
+// defaults: V 140.219 kN normal to the plate pulls the 2 × 2 M20 bolts,
+// 35.055 kN each; the rib 8 thick between the rows 40 mm either side, e_f =
+// 40 − 4 = 36, e_w = 198/4 − 6/2 = 46.5 (CECS 102:2002 7.2.9's field, whose
+// equal moments at its two edges give the rib Nt·e_w/(e_w + e_f)): R = 2 ×
+// 35.055 × 46.5/82.5 = 39.516 kN, M = 39,516 × 46.5 = 1,837,510 N·mm.
+// 60 tall: σ = 1,837,510/(8 × 60²/6) = 382.8 (1.780 of 215), τ = 1.5 ×
+// 39,516/480 = 123.5 (0.988 of 125). The design raises the rib: at 90 its
+// web weld (hf 7, lw 76, W = 9.8 × 76²/6 = 9,434) has σf = 194.8, τf =
+// 53.1, √((194.8/1.22)² + 53.1²) = 168.2 > 160 (1.051); at 95 (lw 81)
+// σf = 171.5, τf = 49.8, 149.1 (0.932), and the root σ = 1,837,510/12,033
+// = 152.7 (0.710).
+TEST_F(LinkTest, CapPlateRibIsCheckedAndSizedUnderTheBoltsPull)
+{
+    for (const char* key : {"Link.BC.HH.SJ.DH", "Link.BC.HH.WJ.DH"}) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<CLinkBase> made = NewJointOf(key);
+        auto* j = dynamic_cast<CLinkBeamSecILinkBanEP*>(made.get());
+        ASSERT_NE(j, nullptr);
+        CLinkBanEP& ep = j->EndPlate();
+        ASSERT_EQ(ep.GetPartNum(), 5);
+        ASSERT_EQ(ep.GetType(2), CLinkBanEP::PART_RIB);
+        EXPECT_NEAR(ep.GetEleH(2).toD(), 95.0, 1e-9) << "the design's rib";
+        const char* root = "端板第3排加劲板根部截面验算";
+        const char* weld = "端板第3排加劲板与腹板角焊缝验算";
+        const struct {
+            double h, sigma, tau, weld;
+        } cases[] = {{60.0, 1.780, 0.988, -1.0}, {90.0, -1.0, -1.0, 1.051}, {95.0, 0.710, -1.0, 0.932}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.h);
+            ep.SetEleH(2, c.h);
+            j->Check();
+            const CResultInfo* s = RowUnder(*j, root, "正应力比");
+            ASSERT_NE(s, nullptr) << "no row checks the cap plate's rib";
+            if (c.sigma > 0.0) {
+                EXPECT_NEAR(s->m_dValue, c.sigma, 0.002);
+            }
+            if (c.tau > 0.0) {
+                const CResultInfo* t = RowUnder(*j, root, "剪应力比");
+                ASSERT_NE(t, nullptr);
+                EXPECT_NEAR(t->m_dValue, c.tau, 0.002);
+            }
+            const CResultInfo* w = RowUnder(*j, weld, "应力比");
+            ASSERT_NE(w, nullptr);
+            if (c.weld > 0.0) {
+                EXPECT_NEAR(w->m_dValue, c.weld, 0.002);
+            }
+            const bool holds = c.h >= 95.0;
+            EXPECT_EQ(s->m_bPassed && w->m_bPassed, holds);
+            if (!holds) {
+                EXPECT_FALSE(j->IsAllPassed());
+            }
+        }
+    }
 }
