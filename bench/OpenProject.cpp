@@ -22,8 +22,8 @@
 // holding contents of their own (a user steel, a changed material, a user
 // bolt), so that one given its defaults differs from what was saved; its
 // designs are the member designs and the joint tools (every joint family
-// and base kind) in turn, or with <part> and <parts> the member designs and
-// that share of the joint tools (every parts-th from the part-th), and
+// and base kind) in turn, or with <part> and <parts> that share of them
+// (every parts-th from the part-th), and
 //   QdOpenProject save <path> <times>
 // opens the project and saves it that many times (for a profiler).
 // With QD_CAMPAIGN_BASES set to the undamaged projects (separated by ':'),
@@ -228,14 +228,15 @@ bool ImpossibleFigure(double v, const CString& text)
            t.find("nan") != std::string::npos;
 }
 
-// The project's designs: the member designs, then the joint tools, every
-// parts-th of them from the part-th.
+// The project's designs: of the member designs and then the joint tools,
+// every parts-th from the part-th.
 std::vector<int32_t> DesignKinds(int part, int parts)
 {
-    std::vector<int32_t> kinds(std::begin(kDesigns), std::end(kDesigns));
-    for (size_t k = 0; k < std::size(kJoints); ++k)
+    std::vector<int32_t> all(std::begin(kDesigns), std::end(kDesigns)), kinds;
+    all.insert(all.end(), std::begin(kJoints), std::end(kJoints));
+    for (size_t k = 0; k < all.size(); ++k)
         if (parts <= 1 || static_cast<int>(k % parts) == part)
-            kinds.push_back(kJoints[k]);
+            kinds.push_back(all[k]);
     return kinds;
 }
 

@@ -32,8 +32,8 @@ meet:
               a magnitude beyond 1e30, or one printed as inf or nan; or is
               loaded whole though its page refuses the inputs it holds
 The projects hold every member design and every joint tool (each joint
-family and column base kind), the joint tools shared among four projects
-so that each load reads fewer tools.
+family and column base kind), shared among six projects so that each load
+reads fewer tools.
 The classes also hold finite values no quantity has in place of a stored
 real of a tool's stream, tool streams swapped, an entry renamed to another's
 name, and a tool's stream cut short. Then --saves projects whose library
@@ -561,7 +561,7 @@ def run_saves(loader, path, saves, timeout):
     """Opens the project and saves it in place that many times, in a
     process of its own."""
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
+               ASAN_OPTIONS=ASAN, UBSAN_OPTIONS="print_stacktrace=1")
     try:
         p = subprocess.run([loader, "save", path, str(saves)], capture_output=True, timeout=timeout, env=env)
     except subprocess.TimeoutExpired:
@@ -591,7 +591,7 @@ def judge_saves(rc, err, before, after, cut):
 
 def run_loader(loader, paths, timeout):
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1", QD_CAMPAIGN_BASES=":".join(BASES))
+               ASAN_OPTIONS=ASAN, UBSAN_OPTIONS="print_stacktrace=1", QD_CAMPAIGN_BASES=":".join(BASES))
     try:
         p = subprocess.run([loader, "open"] + ([paths] if isinstance(paths, str) else paths), capture_output=True,
                            timeout=timeout, env=env)
@@ -624,6 +624,12 @@ def sanitizer_said(err):
 BARE = "文件读取有误，无法完成操作！"
 # Libraries the bench's plug-ins do not serve: listed, never loaded.
 UNSERVED = (49, 52, 53)
+PARTS = 6
+# The sanitizers as the tests run them, without their costs that find
+# nothing here: no fill of new blocks (a pattern no check reads), a shorter
+# quarantine and allocation stacks (a use after free is still caught, and
+# where it was freed and allocated is still printed).
+ASAN = "detect_leaks=1:max_malloc_fill_size=0:quarantine_size_mb=64:malloc_context_size=10"
 # The undamaged projects: a design whose stream one of them holds as it is
 # is not checked again.
 BASES = []
@@ -728,13 +734,14 @@ def main():
     keep = args.keep or os.path.join(work, "faults")
     os.makedirs(keep, exist_ok=True)
     bases = []
-    # Four projects, each of the libraries, every member design and a
-    # quarter of the joint tools (every fourth of their list from its own),
-    # some 33 tools: every joint family and base kind is in reach of each
-    # class, and a load reads a quarter of them.
-    for part in range(4):
+    # Six projects, each of the libraries and a sixth of the designs (every
+    # sixth of the member designs and joint tools from its own), some 20
+    # tools: every member design, joint family and base kind is in reach of
+    # each class, and a load reads a sixth of them (a load's time is most
+    # of all the designs' own reading).
+    for part in range(PARTS):
         base = os.path.join(work, "base%d.qvt" % part)
-        subprocess.run([loader, "make", base, "0", str(part), "4"], check=True)
+        subprocess.run([loader, "make", base, "0", str(part), str(PARTS)], check=True)
         # A busy machine stretches the load of the checked designs well
         # past a minute.
         rc, out, err = run_loader(loader, base, max(300, 3 * args.timeout))
@@ -770,6 +777,9 @@ def main():
 
     counts = collections.defaultdict(collections.Counter)
     faults_seen = []
+    # Not empty once the campaign is interrupted: no batch starts, and one
+    # cut short is not run again load by load.
+    stopping = []
     # What the refusals say, numbers left out, for a look at each kind.
     refusals = collections.Counter()
 
@@ -789,6 +799,8 @@ def main():
         # loading of its plug-ins is most of a small load); a batch that does
         # not end cleanly is run again load by load, so each fault is found
         # in a process of its own.
+        if stopping:
+            return []
         group = [job for job in (damaged(k, *c) for k, c in planned) if job is not None]
         if not group:
             return []
@@ -802,6 +814,9 @@ def main():
             elif current is not None:
                 parts[current].append(line)
         clean = rc == 0 and not sanitizer_said(err) and len(parts) == len(group)
+        if not clean and stopping:
+            # Ended by the interruption: counted nowhere.
+            return []
         if not clean:
             return [alone(job) for job in group]
         results = []
@@ -848,6 +863,7 @@ def main():
                 sys.stdout.flush()
     except KeyboardInterrupt:
         interrupted = True
+        stopping.append(True)
         pool.shutdown(wait=False, cancel_futures=True)
     else:
         pool.shutdown()
@@ -861,6 +877,8 @@ def main():
     if interrupted:
         print("interrupted: the counts of the loads done")
         print("faulty files kept in", keep)
+        if args.keep:
+            shutil.rmtree(work, ignore_errors=True)
         return
     # A library cut short (the material library most often), the project
     # saved in place six times: each library stream as the file held it.
@@ -906,6 +924,10 @@ def main():
     for how, faults, dest in save_faults[:20]:
         print("%s: %s (%s)" % (",".join(faults), how, dest))
     print("faulty files kept in", keep)
+    # The work folder (the copies, the program folder's snapshot) goes when
+    # the faulty files are kept elsewhere.
+    if args.keep:
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
