@@ -35,6 +35,8 @@
 // as does a design loaded whole whose page refuses its inputs (a stored
 // value the load should have refused):
 //   impossible <stream> refused by its page: <why>
+// Each design so checked gives a line
+//   checked <stream> <rows>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -299,7 +301,9 @@ int Open(const char* path)
         if (!valid || !stored || !std::getenv("QD_CAMPAIGN_BASES") || HeldByABase(name, stream.GetBytes()))
             continue;
         CString refusal;
-        for (const CResultInfo& r : CheckRows(tool, refusal))
+        const CResultInfos rows = CheckRows(tool, refusal);
+        std::printf("checked %s %zu\n", OneLine(name).c_str(), rows.size());
+        for (const CResultInfo& r : rows)
             if (r.m_bPassed &&
                 (ImpossibleFigure(r.m_dValue, r.m_strValue) || ImpossibleFigure(r.m_dLimit, r.m_strLimit)))
                 std::printf("impossible %s %s | %s (%g) | %s (%g)\n", OneLine(name).c_str(),

@@ -6,9 +6,10 @@ damages copies of them in classes of damage that python3-olefile, an
 independent reader, locates in the file (directory links, sector-chain loops
 and cross-links, mini stream and mini FAT damage, sizes beyond the file,
 stored counts of 0, -1, 2^31-1 and 65,536, invalid names, NaN and
-infinities, two tools under one identifier, truncation), opens each copy with
-QdOpenProject in a process of its own and counts what the engineer would
-meet:
+infinities, two tools under one identifier, truncation), opens the copies
+with QdOpenProject (many in one process, below) and counts what the engineer
+would meet (and how many loads gave back a design the damage changed, checked
+as its page checks it: "checked"):
   slow        no answer within the timeout beside the other loads, but
               one when run again with three times as long
   hang        no answer within the timeout, nor run again
@@ -625,8 +626,8 @@ BARE = "文件读取有误，无法完成操作！"
 # Libraries the bench's plug-ins do not serve: listed, never loaded.
 UNSERVED = (49, 52, 53)
 PARTS = 6
-# The sanitizers as the tests run them, without their costs that find
-# nothing here: no fill of new blocks (a pattern no check reads), a shorter
+# Every check of the sanitizers on, without their costs that find nothing
+# here: no fill of new blocks (a pattern no check reads), a shorter
 # quarantine and allocation stacks (a use after free is still caught, and
 # where it was freed and allocated is still printed).
 ASAN = "detect_leaks=1:max_malloc_fill_size=0:quarantine_size_mb=64:malloc_context_size=10"
@@ -689,7 +690,7 @@ def judge(rc, out, err, good):
 
 
 def table(classes, counts):
-    names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "changed",
+    names = ["loads", "opened", "refused", "checked", "slow", "hang", "crash", "sanitizer", "silent", "lost", "changed",
              "replaced", "nonfinite", "bare", "impossible"]
     print("%-26s" % "class" + "".join("%11s" % n for n in names))
     total = collections.Counter()
@@ -841,6 +842,9 @@ def main():
                 counts[label]["loads"] += 1
                 loaded = parse(out)[0] if rc == 0 else False
                 counts[label]["opened" if loaded else "refused"] += 1
+                # The damaged design was checked as its page checks it.
+                if rc == 0 and any(line.startswith("checked ") for line in out.splitlines()):
+                    counts[label]["checked"] += 1
                 if rc == 0 and not loaded:
                     said = parse(out)[1]
                     refusals[(label, "".join("#" if c.isdigit() else c for c in said))] += 1
