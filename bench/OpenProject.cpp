@@ -17,28 +17,39 @@
 //                                of its name (- without one)
 // Texts have their line breaks written as "\n". Given several projects, it
 // opens each in turn, each one's lines after a line "file <path>".
-//   QdOpenProject make <path> <tools>
-// writes the benchmark's project of that many tools instead, its libraries
+//   QdOpenProject make <path> <tools> [<part> <parts>]
+// writes the benchmark's project of at least that many tools instead, its libraries
 // holding contents of their own (a user steel, a changed material, a user
-// bolt), so that one given its defaults differs from what was saved, and
+// bolt), so that one given its defaults differs from what was saved; its
+// designs are the member designs and the joint tools (every joint family
+// and base kind) in turn, or with <part> and <parts> that share of them
+// (every parts-th from the part-th), and
 //   QdOpenProject save <path> <times>
 // opens the project and saves it that many times (for a profiler).
 // With QD_CAMPAIGN_BASES set to the undamaged projects (separated by ':'),
 // each design whose stream none of them holds as it is is checked as its
-// result page checks it, and each row that passes on an impossible figure
-// (no finite number, a magnitude beyond 1e30, or one printed as inf or nan)
-// gives a line
+// result page checks it (a member design's or a joint's), and each row that
+// passes on an impossible figure (no finite number, a magnitude beyond 1e30,
+// or one printed as inf or nan) gives a line
 //   impossible <stream> <row>
+// as does a design loaded whole whose page refuses its inputs (a stored
+// value the load should have refused):
+//   impossible <stream> refused by its page: <why>
+// Each design so checked gives a line
+//   checked <stream> <rows>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AppPath.h"
 #include "DBolts.h"
+#include "JointToolRows.h"
+#include "Link.h"
 #include "Mats.h"
 #include "MemDesign.h"
 #include "MessageSink.h"
@@ -52,6 +63,17 @@ namespace {
 
 const int32_t kLibraries[] = {43, 44, 45, 46, 48, 50, 51};
 const int32_t kDesigns[] = {206, 208, 210, 211, 213, 221, 222, 239, 240};
+
+#define QD_JOINT_ID(id, key, Class, caption) id,
+#define QD_JOINT_NONE(...)
+const int32_t kJoints[] = {QD_JOINT_TOOLS(QD_JOINT_ID, QD_JOINT_NONE, QD_JOINT_NONE)};
+#undef QD_JOINT_ID
+#undef QD_JOINT_NONE
+
+bool IsJoint(int32_t type)
+{
+    return type >= 62 && type <= 205;
+}
 
 std::string OneLine(const CString& text)
 {
@@ -99,66 +121,106 @@ std::string Digest(const std::vector<uint8_t>& bytes)
     return buf;
 }
 
-// A digest of the record the tool writes: "-" without an item, "nonfinite"
-// when a value it holds cannot be written.
-std::string RecordDigest(CTool tool)
+// The record the tool writes and its digest: "-" without an item,
+// "nonfinite" when a value it holds cannot be written, "unwritable" when
+// its save fails otherwise.
+struct Record {
+    std::vector<uint8_t> bytes;
+    std::string digest;
+};
+
+Record Written(CTool tool)
 {
     if (!tool.IsValid())
-        return "-";
+        return {{}, "-"};
     try {
         CStream written = CStream::CreateMemory();
         tool.Save(written);
-        return Digest(written.GetBytes());
+        return {written.GetBytes(), Digest(written.GetBytes())};
     } catch (const char* text) {
         if (text == CStream::WriteErrorText)
-            return "nonfinite";
+            return {{}, "nonfinite"};
     } catch (...) {
     }
-    return "unwritable";
+    return {{}, "unwritable"};
+}
+
+// The record a new library of the tool's kind writes under its identifier
+// and description, made once for each of them in the process.
+std::vector<uint8_t> FreshRecord(const CTool& tool)
+{
+    static std::map<std::tuple<int32_t, int64_t, std::string>, std::vector<uint8_t>> made;
+    const auto key = std::make_tuple(tool.GetType(), tool.GetID(), tool.GetDesc().str());
+    auto it = made.find(key);
+    if (it == made.end()) {
+        CTool fresh;
+        std::vector<uint8_t> bytes;
+        if (fresh.Create(tool.GetType())) {
+            fresh.SetID(tool.GetID());
+            fresh.SetDesc(tool.GetDesc());
+            bytes = Written(fresh).bytes;
+        }
+        it = made.emplace(key, std::move(bytes)).first;
+    }
+    return it->second;
 }
 
 // Whether one of the undamaged projects holds the stream of that name as
 // it is (its tool then gives the rows the undamaged project gives).
 bool HeldByABase(const CString& name, const std::vector<uint8_t>& bytes)
 {
-    static std::vector<std::string> bases;
+    // Every tool stream of the bases, each base read once for the process
+    // (a batch of loads asks for every name of them).
+    static std::multimap<std::string, std::vector<uint8_t>> held;
     static bool read = false;
     if (!read) {
         read = true;
-        if (const char* list = std::getenv("QD_CAMPAIGN_BASES"))
-            for (std::string rest = list; !rest.empty();) {
-                const size_t colon = rest.find(':');
-                bases.push_back(rest.substr(0, colon));
-                rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+        const char* list = std::getenv("QD_CAMPAIGN_BASES");
+        for (std::string rest = list ? list : ""; !rest.empty();) {
+            const size_t colon = rest.find(':');
+            const std::string base = rest.substr(0, colon);
+            rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+            CStorage file, tools, full;
+            if (!file.OpenFile(CString(base.c_str())) || !tools.Open("Tools", file) || !full.Open("Tools.Full", tools))
+                continue;
+            for (const CStorageElement& e : full.EnumElements()) {
+                CStream stream;
+                if (!e.m_bStorage && stream.Open(e.m_strName, full))
+                    held.emplace(e.m_strName.str(), stream.GetBytes());
             }
-    }
-    static std::map<std::string, std::vector<std::vector<uint8_t>>> held;
-    auto it = held.find(name.str());
-    if (it == held.end()) {
-        std::vector<std::vector<uint8_t>> streams;
-        for (const std::string& base : bases) {
-            CStorage file, list, full;
-            CStream stream;
-            if (file.OpenFile(CString(base.c_str())) && list.Open("Tools", file) && full.Open("Tools.Full", list) &&
-                stream.Open(name, full))
-                streams.push_back(stream.GetBytes());
         }
-        it = held.emplace(name.str(), std::move(streams)).first;
     }
-    for (const std::vector<uint8_t>& b : it->second)
-        if (b == bytes)
+    const auto range = held.equal_range(name.str());
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == bytes)
             return true;
     return false;
 }
 
-// The rows of a member design's check, as its result page runs it.
-CResultInfos CheckRows(CTool& tool)
+// A design as its page takes it: the page's refusal of the inputs it holds,
+// else the rows of its check as its result page runs it (a joint is laid
+// out first, as its editor does). Nothing for a library.
+CResultInfos CheckRows(CTool& tool, CString& refusal)
 {
     const int32_t type = tool.GetType();
     void* data = tool.GetData();
-    if (!data || CTool::IsDefaultTool(type) || type <= 42 || (type >= 62 && type <= 205))
+    if (!data || CTool::IsDefaultTool(type) || type <= 42)
         return CResultInfos();
-    return RunPageCheck(*static_cast<CMemDesign*>(data));
+    if (IsJoint(type)) {
+        // Made by the joint plug-in: reached through its interface only.
+        auto* joint = static_cast<CLinkBase*>(static_cast<ILink*>(data));
+        refusal = joint->InputRefusal();
+        if (!refusal.IsEmpty())
+            return CResultInfos();
+        joint->Generate();
+        joint->Check();
+        CResultInfos rows;
+        joint->GetResults(rows);
+        return rows;
+    }
+    auto* design = static_cast<CMemDesign*>(data);
+    refusal = design->InputRefusal();
+    return refusal.IsEmpty() ? RunPageCheck(*design) : CResultInfos();
 }
 
 bool ImpossibleFigure(double v, const CString& text)
@@ -168,7 +230,19 @@ bool ImpossibleFigure(double v, const CString& text)
            t.find("nan") != std::string::npos;
 }
 
-int Make(const char* path, int count)
+// The project's designs: of the member designs and then the joint tools,
+// every parts-th from the part-th.
+std::vector<int32_t> DesignKinds(int part, int parts)
+{
+    std::vector<int32_t> all(std::begin(kDesigns), std::end(kDesigns)), kinds;
+    all.insert(all.end(), std::begin(kJoints), std::end(kJoints));
+    for (size_t k = 0; k < all.size(); ++k)
+        if (parts <= 1 || static_cast<int>(k % parts) == part)
+            kinds.push_back(all[k]);
+    return kinds;
+}
+
+int Make(const char* path, int count, const std::vector<int32_t>& kinds)
 {
     CStruct doc;
     CTools& tools = *doc.GetTools();
@@ -178,9 +252,10 @@ int Make(const char* path, int count)
     if (!OwnLibraries(tools))
         return 3;
     tools.GetTool(53);
-    for (int i = 0; tools.GetToolNum() < count; ++i) {
+    // Every kind once, then more of them in turn up to the count.
+    for (size_t i = 0; i < kinds.size() || tools.GetToolNum() < count; ++i) {
         CTool tool;
-        if (!tool.Create(kDesigns[i % std::size(kDesigns)]))
+        if (!tool.Create(kinds[i % kinds.size()]))
             return 3;
         tools.AddTool(tool);
     }
@@ -211,47 +286,31 @@ int Open(const char* path)
         CTool tool = tools.Get(i);
         const bool valid = tool.IsValid();
         const CString name = tool.GetUniqueString();
-        int same = -1;
         CStream stream;
         const bool stored = open && stream.Open(name, full);
-        if (valid && stored) {
-            same = 0;
-            try {
-                CStream written = CStream::CreateMemory();
-                tool.Save(written);
-                same = written.GetBytes() == stream.GetBytes() ? 1 : 0;
-            } catch (...) {
-            }
-        }
+        const Record record = Written(tool);
+        const int same = valid && stored ? record.bytes == stream.GetBytes() ? 1 : 0 : -1;
         // A library that holds its defaults: written as a new one of its
         // kind under its identifier and description is.
-        bool defaults = false;
-        if (valid && CTool::IsDefaultTool(tool.GetType())) {
-            try {
-                CTool fresh;
-                if (fresh.Create(tool.GetType())) {
-                    fresh.SetID(tool.GetID());
-                    fresh.SetDesc(tool.GetDesc());
-                    CStream a = CStream::CreateMemory(), b = CStream::CreateMemory();
-                    tool.Save(a);
-                    fresh.Save(b);
-                    defaults = a.GetBytes() == b.GetBytes();
-                }
-            } catch (...) {
-            }
-        }
+        const bool defaults = valid && CTool::IsDefaultTool(tool.GetType()) && record.digest.size() == 16 &&
+                              record.bytes == FreshRecord(tool);
         std::printf("tool %d %lld %d %d %d %s %s %s\n", valid ? tool.GetType() : tool.TempType(),
                     static_cast<long long>(valid ? tool.GetID() : tool.TempID()), valid ? 1 : 0, same, defaults ? 1 : 0,
-                    RecordDigest(tool).c_str(), stored ? Digest(stream.GetBytes()).c_str() : "-",
-                    OneLine(name).c_str());
+                    record.digest.c_str(), stored ? Digest(stream.GetBytes()).c_str() : "-", OneLine(name).c_str());
         // After its record is taken: a run may change what the design holds.
-        if (valid && stored && std::getenv("QD_CAMPAIGN_BASES") && !HeldByABase(name, stream.GetBytes()))
-            for (const CResultInfo& r : CheckRows(tool))
-                if (r.m_bPassed &&
-                    (ImpossibleFigure(r.m_dValue, r.m_strValue) || ImpossibleFigure(r.m_dLimit, r.m_strLimit)))
-                    std::printf("impossible %s %s | %s (%g) | %s (%g)\n", OneLine(name).c_str(),
-                                OneLine(r.m_strItem).c_str(), OneLine(r.m_strValue).c_str(), r.m_dValue,
-                                OneLine(r.m_strLimit).c_str(), r.m_dLimit);
+        if (!valid || !stored || !std::getenv("QD_CAMPAIGN_BASES") || HeldByABase(name, stream.GetBytes()))
+            continue;
+        CString refusal;
+        const CResultInfos rows = CheckRows(tool, refusal);
+        std::printf("checked %s %zu\n", OneLine(name).c_str(), rows.size());
+        for (const CResultInfo& r : rows)
+            if (r.m_bPassed &&
+                (ImpossibleFigure(r.m_dValue, r.m_strValue) || ImpossibleFigure(r.m_dLimit, r.m_strLimit)))
+                std::printf("impossible %s %s | %s (%g) | %s (%g)\n", OneLine(name).c_str(),
+                            OneLine(r.m_strItem).c_str(), OneLine(r.m_strValue).c_str(), r.m_dValue,
+                            OneLine(r.m_strLimit).c_str(), r.m_dLimit);
+        if (!refusal.IsEmpty())
+            std::printf("impossible %s refused by its page: %s\n", OneLine(name).c_str(), OneLine(refusal).c_str());
     }
     // Messages shown while the tools were asked for count too.
     for (const CString& text : said.Texts())
@@ -267,8 +326,9 @@ int main(int argc, char** argv)
     // its own.
     const char* exeDir = std::getenv("QD_BENCH_EXE_DIR");
     SetExeDir(exeDir && *exeDir ? exeDir : QD_BENCH_EXE_DIR);
-    if (argc == 4 && std::strcmp(argv[1], "make") == 0)
-        return Make(argv[2], std::atoi(argv[3]));
+    if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "make") == 0)
+        return Make(argv[2], std::atoi(argv[3]),
+                    argc == 6 ? DesignKinds(std::atoi(argv[4]), std::atoi(argv[5])) : DesignKinds(0, 1));
     if (argc == 4 && std::strcmp(argv[1], "save") == 0) {
         CStruct doc;
         doc.SetFileName(argv[2]);
@@ -280,6 +340,13 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "open") == 0) {
+        // One tool of each plug-in held while the process runs, so that the
+        // plug-ins stay loaded from one project to the next, as they do in
+        // the program beside an open project: not loaded anew for each.
+        std::vector<CTool> held(3);
+        held[0].Create(QD_TOOL_MATS);
+        held[1].Create(kJoints[0]);
+        held[2].Create(kDesigns[0]);
         for (int k = 2; k < argc; ++k) {
             if (argc > 3)
                 std::printf("file %s\n", argv[k]);
@@ -288,6 +355,8 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    std::fprintf(stderr, "usage: QdOpenProject open <project>... | make <project> <tools> | save <project> <times>\n");
+    std::fprintf(
+        stderr,
+        "usage: QdOpenProject open <project>... | make <project> <tools> [<part> <parts>] | save <project> <times>\n");
     return 2;
 }

@@ -6,9 +6,10 @@ damages copies of them in classes of damage that python3-olefile, an
 independent reader, locates in the file (directory links, sector-chain loops
 and cross-links, mini stream and mini FAT damage, sizes beyond the file,
 stored counts of 0, -1, 2^31-1 and 65,536, invalid names, NaN and
-infinities, two tools under one identifier, truncation), opens each copy with
-QdOpenProject in a process of its own and counts what the engineer would
-meet:
+infinities, two tools under one identifier, truncation), opens the copies
+with QdOpenProject (many in one process, below) and counts what the engineer
+would meet (and how many loads gave back a design the damage changed, checked
+as its page checks it: "checked"):
   slow        no answer within the timeout beside the other loads, but
               one when run again with three times as long
   hang        no answer within the timeout, nor run again
@@ -16,6 +17,9 @@ meet:
   sanitizer   AddressSanitizer, LeakSanitizer or UBSan reported
   silent      refused without a word (no error text)
   lost        a tool of the saved project neither back nor named in a message
+  changed     a load that said nothing (no message, no error) gave back a
+              tool whose stream the damage left whole writing another record
+              than it writes from the undamaged project
   replaced    a library back with other contents than the saved project's
               (its defaults, say), not named: the projects' libraries hold
               contents of their own, so a fall-back shows
@@ -26,7 +30,11 @@ meet:
               refused (a library fallen back) with it as its only reason
   impossible  a design the damage changed, checked as its result page
               checks it, passes a row on a figure that is no finite number,
-              a magnitude beyond 1e30, or one printed as inf or nan
+              a magnitude beyond 1e30, or one printed as inf or nan; or is
+              loaded whole though its page refuses the inputs it holds
+The projects hold every member design and every joint tool (each joint
+family and column base kind), shared among six projects so that each load
+reads fewer tools.
 The classes also hold finite values no quantity has in place of a stored
 real of a tool's stream, tool streams swapped, an entry renamed to another's
 name, and a tool's stream cut short. Then --saves projects whose library
@@ -554,7 +562,7 @@ def run_saves(loader, path, saves, timeout):
     """Opens the project and saves it in place that many times, in a
     process of its own."""
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
+               ASAN_OPTIONS=ASAN, UBSAN_OPTIONS="print_stacktrace=1")
     try:
         p = subprocess.run([loader, "save", path, str(saves)], capture_output=True, timeout=timeout, env=env)
     except subprocess.TimeoutExpired:
@@ -584,7 +592,7 @@ def judge_saves(rc, err, before, after, cut):
 
 def run_loader(loader, paths, timeout):
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1", QD_CAMPAIGN_BASES=":".join(BASES))
+               ASAN_OPTIONS=ASAN, UBSAN_OPTIONS="print_stacktrace=1", QD_CAMPAIGN_BASES=":".join(BASES))
     try:
         p = subprocess.run([loader, "open"] + ([paths] if isinstance(paths, str) else paths), capture_output=True,
                            timeout=timeout, env=env)
@@ -615,6 +623,14 @@ def sanitizer_said(err):
 
 
 BARE = "文件读取有误，无法完成操作！"
+# Libraries the bench's plug-ins do not serve: listed, never loaded.
+UNSERVED = (49, 52, 53)
+PARTS = 6
+# Every check of the sanitizers on, without their costs that find nothing
+# here: no fill of new blocks (a pattern no check reads), a shorter
+# quarantine and allocation stacks (a use after free is still caught, and
+# where it was freed and allocated is still printed).
+ASAN = "detect_leaks=1:max_malloc_fill_size=0:quarantine_size_mb=64:malloc_context_size=10"
 # The undamaged projects: a design whose stream one of them holds as it is
 # is not checked again.
 BASES = []
@@ -622,7 +638,7 @@ BASES = []
 
 def judge(rc, out, err, good):
     """The faults of one load, as names of the counts."""
-    good_tools, good_libraries = good
+    good_tools, good_libraries, good_records = good
     if rc is None:
         return ["hang"]
     faults = []
@@ -643,6 +659,12 @@ def judge(rc, out, err, good):
         if name not in back and name not in said:
             faults.append("lost")
             break
+    if not messages and not error:
+        for t, _, valid, _, _, (record, stored), name in tools:
+            good_record = good_records.get(name)
+            if valid and good_record and stored == good_record[1] and record != good_record[0]:
+                faults.append("changed")
+                break
     for t, _, valid, _, defaults, (record, stored), name in tools:
         # Other contents than the saved library's, and nothing said of it:
         # read from a stream the damage left whole, or its defaults where
@@ -668,8 +690,8 @@ def judge(rc, out, err, good):
 
 
 def table(classes, counts):
-    names = ["loads", "opened", "refused", "slow", "hang", "crash", "sanitizer", "silent", "lost", "replaced",
-             "nonfinite", "bare", "impossible"]
+    names = ["loads", "opened", "refused", "checked", "slow", "hang", "crash", "sanitizer", "silent", "lost", "changed",
+             "replaced", "nonfinite", "bare", "impossible"]
     print("%-26s" % "class" + "".join("%11s" % n for n in names))
     total = collections.Counter()
     for label, _ in classes:
@@ -713,42 +735,52 @@ def main():
     keep = args.keep or os.path.join(work, "faults")
     os.makedirs(keep, exist_ok=True)
     bases = []
-    for tools in (30, 100):
-        base = os.path.join(work, "base%d.qvt" % tools)
-        subprocess.run([loader, "make", base, str(tools)], check=True)
-        # A busy machine stretches the load of a hundred checked designs
-        # well past a minute.
+    # Six projects, each of the libraries and a sixth of the designs (every
+    # sixth of the member designs and joint tools from its own), some 20
+    # tools: every member design, joint family and base kind is in reach of
+    # each class, and a load reads a sixth of them (a load's time is most
+    # of all the designs' own reading).
+    for part in range(PARTS):
+        base = os.path.join(work, "base%d.qvt" % part)
+        subprocess.run([loader, "make", base, "0", str(part), str(PARTS)], check=True)
+        # A busy machine stretches the load of the checked designs well
+        # past a minute.
         rc, out, err = run_loader(loader, base, max(300, 3 * args.timeout))
         if rc is None:
             sys.exit("the undamaged project %s does not load within %g s" % (base, max(300, 3 * args.timeout)))
         loaded, error, messages, listed = parse(out)
-        if rc != 0 or not loaded or messages or not all(valid for t, _, valid, _, _, _, _ in listed if t != 53):
+        if rc != 0 or not loaded or messages or not all(valid for t, _, valid, _, _, _, _ in listed
+                                                        if t not in UNSERVED):
             sys.exit("the undamaged project %s does not load whole:\n%s%s" % (base, out, err))
         libraries = {t: (record[0], record[1], defaults, name)
                      for t, _, valid, _, defaults, record, name in listed if valid and t in LIBRARY_TYPES}
+        records = {name: record for t, _, valid, _, _, record, name in listed if valid}
         BASES.append(base)
-        bases.append((base, ([(t, i, name) for t, i, valid, _, _, _, name in listed if valid], libraries)))
+        bases.append((base, ([(t, i, name) for t, i, valid, _, _, _, name in listed if valid], libraries, records)))
 
-    rnd = random.Random(args.seed)
-    jobs = []
-    for k in range(args.loads):
-        label, damage = classes[k % len(classes)]
+    # The damaged copies are made as their batch comes to be loaded (each
+    # from a generator of its own, so a load is made alike however the
+    # batches run), and deleted once judged: never all on disk at once.
+    jobs = [(k, classes[k % len(classes)]) for k in range(args.loads)]
+
+    def damaged(k, label, damage):
+        rnd = random.Random(args.seed * 1000003 + k)
         base, good_tools = bases[rnd.randrange(len(bases))]
         copy = os.path.join(work, "%05d.qvt" % k)
         for _ in range(50):
             shutil.copyfile(base, copy)
             try:
-                how = damage(copy, rnd)
-                break
+                return label, copy, damage(copy, rnd), good_tools
             except (Unfit, OSError, ValueError, IndexError, KeyError, struct.error):
                 continue
-        else:
-            how = None
-        if how is not None:
-            jobs.append((label, copy, how, good_tools))
+        os.remove(copy)
+        return None
 
     counts = collections.defaultdict(collections.Counter)
     faults_seen = []
+    # Not empty once the campaign is interrupted: no batch starts, and one
+    # cut short is not run again load by load.
+    stopping = []
     # What the refusals say, numbers left out, for a look at each kind.
     refusals = collections.Counter()
 
@@ -763,10 +795,16 @@ def main():
             slow = rc is not None
         return job, rc, out, err, judge(rc, out, err, good_tools) + (["slow"] if slow else [])
 
-    def batch(group):
-        # Many loads in one process (the start of a sanitizer build is most
-        # of a small load); a batch that does not end cleanly is run again
-        # load by load, so each fault is found in a process of its own.
+    def batch(planned):
+        # Many loads in one process (the start of a sanitizer build and the
+        # loading of its plug-ins is most of a small load); a batch that does
+        # not end cleanly is run again load by load, so each fault is found
+        # in a process of its own.
+        if stopping:
+            return []
+        group = [job for job in (damaged(k, *c) for k, c in planned) if job is not None]
+        if not group:
+            return []
         rc, out, err = run_loader(loader, [job[1] for job in group], args.timeout * len(group))
         parts = {}
         current = None
@@ -777,6 +815,9 @@ def main():
             elif current is not None:
                 parts[current].append(line)
         clean = rc == 0 and not sanitizer_said(err) and len(parts) == len(group)
+        if not clean and stopping:
+            # Ended by the interruption: counted nowhere.
+            return []
         if not clean:
             return [alone(job) for job in group]
         results = []
@@ -786,7 +827,7 @@ def main():
         return results
 
     groups = [jobs[k:k + args.batch] for k in range(0, len(jobs), args.batch)]
-    print("%d damaged copies, %d loads a batch" % (len(jobs), args.batch), flush=True)
+    print("%d damaged loads, %d a batch" % (len(jobs), args.batch), flush=True)
     # Interrupted (Ctrl-C, or SIGTERM), the campaign prints what the loads
     # done so far found, and skips the saves.
     signal.signal(signal.SIGTERM, signal.default_int_handler)
@@ -801,6 +842,9 @@ def main():
                 counts[label]["loads"] += 1
                 loaded = parse(out)[0] if rc == 0 else False
                 counts[label]["opened" if loaded else "refused"] += 1
+                # The damaged design was checked as its page checks it.
+                if rc == 0 and any(line.startswith("checked ") for line in out.splitlines()):
+                    counts[label]["checked"] += 1
                 if rc == 0 and not loaded:
                     said = parse(out)[1]
                     refusals[(label, "".join("#" if c.isdigit() else c for c in said))] += 1
@@ -823,6 +867,7 @@ def main():
                 sys.stdout.flush()
     except KeyboardInterrupt:
         interrupted = True
+        stopping.append(True)
         pool.shutdown(wait=False, cancel_futures=True)
     else:
         pool.shutdown()
@@ -836,6 +881,8 @@ def main():
     if interrupted:
         print("interrupted: the counts of the loads done")
         print("faulty files kept in", keep)
+        if args.keep:
+            shutil.rmtree(work, ignore_errors=True)
         return
     # A library cut short (the material library most often), the project
     # saved in place six times: each library stream as the file held it.
@@ -881,6 +928,10 @@ def main():
     for how, faults, dest in save_faults[:20]:
         print("%s: %s (%s)" % (",".join(faults), how, dest))
     print("faulty files kept in", keep)
+    # The work folder (the copies, the program folder's snapshot) goes when
+    # the faulty files are kept elsewhere.
+    if args.keep:
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 // its tool gives it; each item's record is its description, identifier and
 // its data's own record. Built as LibraryTools.so and as MemberTools.so in a
 // tool folder of the benchmark's own, never in the program's.
+#include <type_traits>
+
 #include "AnchorRods.h"
 #include "BenchDesigns.h"
 #include "Crane.h"
@@ -13,6 +15,7 @@
 #include "LibraryToolItem.h"
 #include "Load.h"
 #include "Mats.h"
+#include "MemDesign.h"
 #include "SBan.h"
 #include "Structure.h"
 
@@ -25,6 +28,14 @@ class Item : public CTestLibraryItem<T> {
 public:
     explicit Item(int32_t type) : CTestLibraryItem<T>(type) { bench::Realistic(this->m_data); }
     void CopyFrom(IToolItem*) override {}
+    // A design whose stored inputs break its page's rules refuses the load,
+    // as the program's design tools refuse it.
+    void Load(CStream& s, const CVersion& version) override
+    {
+        CTestLibraryItem<T>::Load(s, version);
+        if constexpr (std::is_base_of_v<CMemDesign, T>)
+            this->m_data.RefuseLoadedInputs();
+    }
 };
 
 } // namespace
