@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BaseTestSupport.h"
+#include "BookExpressions.h"
 #include "ShearResistor.h"
 
 using ShearResistorTest = BaseTest;
@@ -121,6 +122,8 @@ TEST_F(ShearResistorTest, WeldAndRootTakeTheShearAtHalfTheDepth)
     EXPECT_NEAR(row("混凝土承压(N/mm2)").m_dValue, 37.5, 1e-9);
     EXPECT_FALSE(row("混凝土承压(N/mm2)").m_bPassed);
     EXPECT_NE(book.find("剪力沿Y向"), std::string::npos) << book;
+    // The key's lines re-compute from what they print.
+    EXPECT_TRUE(booktest::Recomputes(book, 4));
 }
 
 // The weld leg stays within 1.2 times the key's 10 mm plates (12), not the
