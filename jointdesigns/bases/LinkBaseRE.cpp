@@ -434,6 +434,10 @@ bool CLinkBaseRE::AutoDesign()
         m_pShape->LayOutRodsAfter(AnchorGroup(), plate);
     // The depth search's trial rows say nothing of the joint designed; the
     // plate that does not bear is named by a failing row.
+    if (plateOk)
+        ok = SettleDesign(ok);
+    else
+        RefuseNamingRow(GetMessage());
     ClearResults();
     if (!plateOk)
         AddPlateFailureRow();

@@ -310,7 +310,7 @@ bool CLinkBaseRP::AutoDesign()
         ok = DesignBarsForTension(std::fabs(Force(LB_MX).toD()), std::fabs(Force(LB_MY).toD()));
     }
     // A weld or stud the design could not size has said so already.
-    return ok && DesignPassesCheck(GetMessage() == before);
+    return SettleDesign(ok && DesignPassesCheck(GetMessage() == before));
 }
 
 bool CLinkBaseRP::DesignEncased()

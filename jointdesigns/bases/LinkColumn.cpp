@@ -29,6 +29,9 @@ const char* const CLinkColumn::kPlateFailure = "底板无法满足受力条件,�
 
 namespace {
 
+// What RefuseNamingRow puts before the row it names.
+const char* const kRowNamed = "不满足项：";
+
 // Row kinds of the joint's result list.
 constexpr int kRowDetail = 1;
 constexpr int kRowHeading = 2;
@@ -365,6 +368,44 @@ bool CLinkColumn::FinishDesign(bool plateOk, bool weldOk)
         return false;
     }
     return true;
+}
+
+bool CLinkColumn::RedesignWeldOnThePlate()
+{
+    if (DesignWeld())
+        return true;
+    SetMessage(kWeldFailure);
+    return false;
+}
+
+bool CLinkColumn::SettleDesign(bool designed)
+{
+    const CString words = GetMessage();
+    // Without a column there is nothing to lay out and check.
+    if (!m_pColumn || !m_pColumn->GetSec())
+        return designed;
+    if (!designed && words.Find(kRowNamed) >= 0)
+        return false;
+    // The rows stay those the design left.
+    const CResultInfos rows = Results();
+    bool settled = false;
+    if (designed || words.IsEmpty()) {
+        settled = DesignPassesCheck(false);
+        for (const CResultInfo& r : Results())
+            if (!r.m_bPassed) {
+                SetMessage(CString(kCheckFailure) + FailingRowText(r));
+                break;
+            }
+    } else {
+        RefuseNamingRow(words);
+        settled = GetMessage() == words;
+        if (settled)
+            SetMessage(CString());
+    }
+    ClearResults();
+    for (const CResultInfo& r : rows)
+        AddResult(r);
+    return settled;
 }
 
 int CLinkColumn::RunCheck()

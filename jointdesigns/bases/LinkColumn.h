@@ -168,6 +168,15 @@ protected:
     // each leg tried.
     bool DesignFilletOnItsLines(const std::function<void()>& lay, const std::function<bool(bool)>& size);
     bool FinishDesign(bool plateOk, bool weldOk);
+    // The end of every base's design: a design that says success but fails
+    // a row, or refuses in words, names the first row the joint as designed
+    // fails, with its figure; a refusal whose joint passes every row was a
+    // step's own verdict that the check does not bear out, and the design
+    // stands.
+    bool SettleDesign(bool designed);
+    // The column's weld sized again once the plate's thickness is designed:
+    // its least leg follows the plate it stands on (GB 50017-2003 8.2.7).
+    bool RedesignWeldOnThePlate();
     // The column's fillet weld on the plate, its lines on the throat.
     void LayFilletWeld(CLinkSec& column);
     bool CheckShearAndThickness(bool withMoments, int kind, const CReal& q, const CReal& a, const CReal& b,

@@ -139,7 +139,7 @@ bool CLink_Base_H_JN::AutoDesign()
     group.SetOutput(out);
     if (!rodsOk)
         SetMessage(GetMessage().IsEmpty() ? CString(kRodFailure) : GetMessage() + "\n" + kRodFailure);
-    return columnOk && plateOk && rodsOk;
+    return SettleDesign(columnOk && plateOk && rodsOk && RedesignWeldOnThePlate());
 }
 
 void CLink_Base_H_JN::GetPanel(CReal& a, CReal& b) const

@@ -199,7 +199,7 @@ bool CLink_Base_H_RN::AutoDesign()
         columnOk = CLinkColumn::AutoDesign();
     }
     const bool plateOk = DesignBasePlate();
-    return columnOk && plateOk;
+    return SettleDesign(columnOk && plateOk && RedesignWeldOnThePlate());
 }
 
 int CLink_Base_H_RN::DesignRibs()

@@ -2,19 +2,57 @@
 // stress rows, the weld leg's design and its elevation drawing.
 #include "ShearResistor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "Line.h"
 #include "InputDifference.h"
 #include "LinkBan.h"
+#include "LinkBanSolo.h"
+#include "Mats.h"
 #include "Output.h"
 
 QD_IMPLEMENT_LELE(CShearResistor, "LEle.ShearResistor")
 
 namespace {
-// Design shear strength of the key's plates, N/mm².
-constexpr double kKeyFv = 125.0;
+// The key's plates are of Q235: design strengths f and fv by thickness,
+// N/mm² (GB 50017-2003 table 3.4.1-1).
+void KeyStrengths(double t, double& f, double& fv)
+{
+    static const double table[][3] = {{16.0, 215.0, 125.0}, {40.0, 205.0, 120.0}, {60.0, 200.0, 115.0}};
+    f = 190.0;
+    fv = 110.0;
+    for (const auto& row : table)
+        if (t <= row[0]) {
+            f = row[1];
+            fv = row[2];
+            return;
+        }
+}
+
+// The cross's section along the shear, mm: the web plate L deep (along the
+// shear) and tw thick, the crossing plate Lc long and tc thick.
+struct SKeySection {
+    double L, tw, Lc, tc;
+};
+SKeySection SectionAlong(const SHEARRESISTOR_PARA_CORSS& p, int dir)
+{
+    return dir == 0 ? SKeySection{p.B.toD(), p.T2.toD(), p.H.toD(), p.T1.toD()}
+                    : SKeySection{p.H.toD(), p.T1.toD(), p.B.toD(), p.T2.toD()};
+}
+double SectionI(const SKeySection& k)
+{
+    return k.tw * std::pow(k.L, 3) / 12.0 + (k.Lc - k.tw) * std::pow(k.tc, 3) / 12.0;
+}
+// The first moment of the web beyond the crossing plate, about the middle.
+double SectionS(const SKeySection& k)
+{
+    return k.tw * (k.L - k.tc) / 2.0 * (k.L + k.tc) / 4.0;
+}
 
 // A level-4 heading of the book.
 void Heading(COutput& out, const char* text)
@@ -110,9 +148,109 @@ void CShearResistor::SetIDs(int& id)
     m_Weld.SetID(static_cast<int64_t>(id));
 }
 
-int CShearResistor::AutoDesign(const CReal& V)
+void CShearResistor::AttachKeyPlate()
 {
-    return m_Weld.AutoDesign(0.0, V, 0.0, 0.0, 0.0) ? 1 : 0;
+    m_KeyPlate.SetT(std::min(m_Para.T1.toD(), m_Para.T2.toD()));
+    m_Weld.SetLinkBan2(&m_KeyPlate);
+}
+
+double CShearResistor::Fc() const
+{
+    const CPtr<CMatConcrete> con = m_pPlate ? m_pPlate->GetMatCon() : CPtr<CMatConcrete>();
+    return con ? con->GetFc().toD() : 0.0;
+}
+
+CShearResistor::SStress CShearResistor::Stresses(double V, int dir) const
+{
+    const SKeySection k = SectionAlong(m_Para, dir);
+    const double I = SectionI(k), h = m_Para.Height.toD();
+    const double tau = V * SectionS(k) / (I * k.tw);
+    const double sigma = V * h / 2.0 * (k.L / 2.0) / I;
+    return {std::isfinite(tau) ? tau : kLEleNoRatio, std::isfinite(sigma) ? sigma : kLEleNoRatio, V / (k.Lc * h)};
+}
+
+double CShearResistor::WeldRatio(double V, int dir)
+{
+    CWeldQuiet quiet(m_Weld);
+    const double M = V * m_Para.Height.toD() / 2.0;
+    if (dir == 0)
+        m_Weld.Cal(0.0, V, 0.0, 0.0, M);
+    else
+        m_Weld.Cal(0.0, 0.0, V, M, 0.0);
+    const CResultInfos& rows = m_Weld.GetResults();
+    return rows.size() >= 2 ? rows[1].m_dValue : kLEleNoRatio;
+}
+
+bool CShearResistor::Passes(double V)
+{
+    double f, fv;
+    KeyStrengths(std::max(m_Para.T1.toD(), m_Para.T2.toD()), f, fv);
+    const double fc = Fc();
+    for (int dir : {0, 1}) {
+        if (!LEleRatioPasses(WeldRatio(V, dir)))
+            return false;
+        const SStress st = Stresses(V, dir);
+        if (!(CReal(st.tau) < CReal(fv)) || !LEleRatioPasses(LEleRatio(st.sigma, f)) ||
+            (m_pPlate && !LEleRatioPasses(LEleRatio(st.bearing, fc))))
+            return false;
+    }
+    return true;
+}
+
+int CShearResistor::AutoDesign(const CReal& Vin)
+{
+    const double V = Vin.toD() > 0.0 ? Vin.toD() : 0.0;
+    CWeldQuiet quiet(*this);
+    // The smallest leg within the limits of both plates that holds.
+    auto leg = [&] {
+        AttachKeyPlate();
+        CReal hmax, hmin;
+        {
+            CWeldQuiet weldQuiet(m_Weld);
+            hmax = m_Weld.GetMaxH();
+            hmin = m_Weld.GetMinH();
+        }
+        for (double h = hmin.toD(); !(CReal(h) > hmax); h += 1.0) {
+            m_Weld.SetH(h);
+            if (Passes(V))
+                return true;
+        }
+        return false;
+    };
+    const SHEARRESISTOR_PARA_CORSS kept = m_Para;
+    const CReal keptH = m_Weld.GetH();
+    Generate();
+    if (leg())
+        return 1;
+    // Square crosses, the lightest first: the arms within the plate's
+    // width, the depth within its length.
+    const double across = m_pPlate ? m_pPlate->GetLy().toD() : 600.0;
+    const double along = m_pPlate ? std::min(m_pPlate->GetLx().toD(), 400.0) : 400.0;
+    std::vector<SHEARRESISTOR_PARA_CORSS> trials;
+    for (double t : {10.0, 12.0, 14.0, 16.0})
+        for (double L = 80.0; L <= across && L <= 600.0; L += 20.0)
+            for (double h = 80.0; h <= along; h += 20.0) {
+                SHEARRESISTOR_PARA_CORSS p;
+                p.Height = h;
+                p.H = L;
+                p.B = L;
+                p.T1 = t;
+                p.T2 = t;
+                trials.push_back(p);
+            }
+    std::stable_sort(trials.begin(), trials.end(), [](const auto& a, const auto& b) {
+        return (a.GetA() * a.Height).toD() < (b.GetA() * b.Height).toD();
+    });
+    for (const SHEARRESISTOR_PARA_CORSS& p : trials) {
+        SetParam(p);
+        Generate();
+        if (leg())
+            return 1;
+    }
+    SetParam(kept);
+    m_Weld.SetH(keptH);
+    Generate();
+    return 0;
 }
 
 void CShearResistor::Generate()
@@ -135,18 +273,25 @@ int CShearResistor::Check(const CReal& Vin)
             *out << tab << "柱脚承受的剪力由柱底摩擦力全部抵消，抗剪键满足强度要求" << endl;
             Heading(*out, "抗剪键角焊缝构造检查");
             m_Weld.SetOutput(out);
+            AttachKeyPlate();
             m_Weld.CheckConstruct();
         }
         m_Weld.OutputRelease();
         OutputRelease();
     }
     ClearResult();
+    AttachKeyPlate();
     COutput* out = GetOutput();
-    if (out)
+    const double h = m_Para.Height.toD(), e = h / 2.0;
+    // The direction of the shear that strains the weld the more.
+    const int weldDir = WeldRatio(V, 1) > WeldRatio(V, 0) ? 1 : 0;
+    if (out) {
         Heading(*out, "抗剪键角焊缝验算");
+        *out << tab << "剪力作用于抗剪键高度中点，偏心距：e=h/2=" << h << "/2=" << e << "mm" << endl;
+    }
     m_Weld.SetID(GetID());
     m_Weld.SetOutput(out);
-    const int weldPassed = m_Weld.Cal(0.0, V, 0.0, 0.0, 0.0);
+    const int weldPassed = weldDir == 0 ? m_Weld.Cal(0.0, V, 0.0, 0.0, V * e) : m_Weld.Cal(0.0, 0.0, V, V * e, 0.0);
     CResultInfos rows = m_Weld.GetResults();
     if (rows.size() >= 2) {
         CResultInfo ratio = rows[1];
@@ -158,27 +303,73 @@ int CShearResistor::Check(const CReal& Vin)
         AddResult(r);
     m_Weld.OutputRelease();
 
-    const double A = GetA().toD();
-    const double tau = V / A;
-    if (out) {
-        Heading(*out, "抗剪键抗剪验算");
-        *out << tab << "抗剪键面积为：A=" << A << "mm" << super("^2") << endl;
-        *out << tab << "抗剪键承受的剪应力为：τ=|" << V * 0.001 << "|×10" << super("^3") << "/" << A << "=" << tau
-             << "N/mm" << super("^2") << endl;
-    }
-    const bool tauPassed = CReal(tau) < CReal(kKeyFv);
-    if (out) {
-        *out << tab << tau << (tauPassed ? " < " : " > ") << kKeyFv;
-        if (tauPassed)
+    double f, fv;
+    KeyStrengths(std::max(m_Para.T1.toD(), m_Para.T2.toD()), f, fv);
+    const double fc = Fc();
+    const SStress s0 = Stresses(V, 0), s1 = Stresses(V, 1);
+    const int tauDir = s1.tau > s0.tau ? 1 : 0, sigmaDir = s1.sigma > s0.sigma ? 1 : 0;
+    const int bearDir = s1.bearing > s0.bearing ? 1 : 0;
+    const double tau = tauDir ? s1.tau : s0.tau, sigma = sigmaDir ? s1.sigma : s0.sigma;
+    const double bearing = bearDir ? s1.bearing : s0.bearing;
+    auto verdict = [&](double value, double limit, bool passed) {
+        if (!out)
+            return;
+        *out << tab << value << (passed ? " <= " : " > ") << limit;
+        if (passed)
             *out << fontcolor(kLEleBlue) << "， 满足！" << fontcolor(0);
         else
             *out << fontcolor(kLEleRed) << "， 不满足！" << fontcolor(0);
         *out << endl;
+    };
+    auto section = [&](int dir) {
+        const SKeySection k = SectionAlong(m_Para, dir);
+        *out << tab << (dir == 0 ? "剪力沿X向" : "剪力沿Y向") << "，根部截面：I=" << k.tw << "×" << k.L << super("^3")
+             << "/12+(" << k.Lc << "-" << k.tw << ")×" << k.tc << super("^3") << "/12=" << SectionI(k) << "mm"
+             << super("^4") << endl;
+        return k;
+    };
+
+    // The root in shear, GB 50017-2003 4.1.2.
+    if (out) {
+        Heading(*out, "抗剪键抗剪验算");
+        const SKeySection k = section(tauDir);
+        *out << tab << "S=" << k.tw << "×(" << k.L << "-" << k.tc << ")/2×(" << k.L << "+" << k.tc
+             << ")/4=" << SectionS(k) << "mm" << super("^3") << endl;
+        *out << tab << "τ=VS/(It" << sub("w") << ")=" << V << "×" << SectionS(k) << "/(" << SectionI(k) << "×" << k.tw
+             << ")=" << tau << "N/mm" << super("^2") << endl;
     }
+    const bool tauPassed = CReal(tau) < CReal(fv);
+    verdict(tau, fv, tauPassed);
     AddCheckRow(LROW_RATIO, "抗剪承载力(N/mm2)", CString::Formatted("承受剪应力%.1f", tau),
-                CString::Formatted("%.1f", kKeyFv), tau, kKeyFv, tauPassed);
-    // The key holds only when its weld and its plates both do.
-    return weldPassed && tauPassed ? 1 : 0;
+                CString::Formatted("%.1f", fv), tau, fv, tauPassed);
+
+    // The root in bending under V·e, 4.1.1.
+    if (out) {
+        Heading(*out, "抗剪键抗弯验算");
+        const SKeySection k = section(sigmaDir);
+        *out << tab << "σ=V×e×(L/2)/I=" << V << "×" << e << "×" << k.L / 2.0 << "/" << SectionI(k) << "=" << sigma
+             << "N/mm" << super("^2") << endl;
+    }
+    const bool sigmaPassed = LEleRatioPasses(LEleRatio(sigma, f));
+    verdict(sigma, f, sigmaPassed);
+    AddCheckRow(LROW_RATIO, "抗弯承载力(N/mm2)", CString::Formatted("承受正应力%.1f", sigma),
+                CString::Formatted("%.1f", f), sigma, f, sigmaPassed);
+
+    // The face across the shear bears on the concrete, fc of GB 50010-2002.
+    bool bearingPassed = true;
+    if (m_pPlate) {
+        const SKeySection k = SectionAlong(m_Para, bearDir);
+        if (out) {
+            Heading(*out, "抗剪键混凝土承压验算");
+            *out << tab << "σ" << sub("c") << "=V/(L" << sub("c") << "×h)=" << V << "/(" << k.Lc << "×" << h
+                 << ")=" << bearing << "N/mm" << super("^2") << endl;
+        }
+        bearingPassed = LEleRatioPasses(LEleRatio(bearing, fc));
+        verdict(bearing, fc, bearingPassed);
+        AddCheckRow(LROW_RATIO, "混凝土承压(N/mm2)", CString::Formatted("承受压应力%.2f", bearing),
+                    CString::Formatted("%.1f", fc), bearing, fc, bearingPassed);
+    }
+    return weldPassed && tauPassed && sigmaPassed && bearingPassed ? 1 : 0;
 }
 
 void CShearResistor::OutputGraph(const CPtr<CGraph>& graph, int /*n*/, int view, bool /*dashed*/) const

@@ -6,10 +6,11 @@
 #pragma once
 
 #include "LEle.h"
+#include "LinkBan.h"
 #include "RuleTable.h"
 #include "WeldFillet.h"
 
-class CLinkBanRect;
+class CLinkBanSolo;
 
 // The key's depth below the plate's underside.
 struct SHEARRESISTOR_PARA {
@@ -86,26 +87,49 @@ public:
     void SetWeldH(const CReal& h) { m_Weld.SetH(h); }
     void SetLinkBan(ILinkBan* plate) { m_Weld.SetLinkBan1(plate); }
     const CWeldFillet& GetWeld() const { return m_Weld; }
-    // The base plate the key stands under, whose size bounds it; set by the
-    // joint, neither stored nor copied.
-    void SetBasePlate(const CLinkBanRect* plate) { m_pPlate = plate; }
+    // The base plate the key stands under, whose size bounds it and whose
+    // concrete it bears on; set by the joint, neither stored nor copied.
+    void SetBasePlate(const CLinkBanSolo* plate) { m_pPlate = plate; }
 
     // The key's sizes and weld in the shear key page's order and words.
     CRuleTable InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;
 
-    // The smallest weld leg that carries the shear V.
+    // A key and weld leg that carry the shear V: the key as it stands with
+    // the smallest leg that holds, else the lightest cross of plates 10 to
+    // 16 mm thick, arms and depth in 20 mm steps within the plate, that
+    // holds with some leg. 0 (the key as it was) when none does.
     int AutoDesign(const CReal& V);
     // The weld along both faces of the four arms.
     void Generate();
-    // The weld under the shear V and the key's shear stress against
-    // 125 N/mm²; 1 when both pass.
+    // The shear V bears on the concrete over the key's depth, its resultant
+    // half the depth below the plate. Along each axis of the cross in turn
+    // (the shear's direction is not known), the worse figure of each: the
+    // weld under V and V·Height/2 (GB 50017-2003 7.1.3), the key's root
+    // under the same in shear (4.1.2) and bending (4.1.1), and the bearing
+    // on the concrete (fc, GB 50010-2002 4.1.4). 1 when all pass.
     int Check(const CReal& V);
     // The key in elevation (view 1) below the plate.
     void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
 
 private:
+    // The key's stresses under V along x (dir 0) or y (dir 1), N/mm².
+    struct SStress {
+        double tau, sigma, bearing;
+    };
+    SStress Stresses(double V, int dir) const;
+    // The weld's stress ratio under V along dir, silently.
+    double WeldRatio(double V, int dir);
+    // The key's thinner plate as the weld's second plate: its leg limits
+    // (GB 50017-2003 8.2.7) come from both plates.
+    void AttachKeyPlate();
+    // The concrete's fc; 0 without a plate or concrete.
+    double Fc() const;
+    // Whether every check passes, silently.
+    bool Passes(double V);
+
     SHEARRESISTOR_PARA_CORSS m_Para;
     CWeldFillet m_Weld;
-    const CLinkBanRect* m_pPlate = nullptr;
+    const CLinkBanSolo* m_pPlate = nullptr;
+    CLinkBanSec m_KeyPlate;
 };

@@ -39,20 +39,21 @@ TEST_F(LinkTest, HandWorkedColumnBases)
 {
     const HandBaseCase cases[] = {
         // H 390×198×6×8 pinned on a 590 × 300 plate, N 300, Vx 80, Vy 10 kN.
-        // Weld (GB 50017-2003 7.1.3, he = 0.7 × 5): lw = l − 2hf: flange
-        // outside 198 − 10 = 188, outstands (198 − 6)/2 − 10 = 86, web
-        // 374 − 10 = 364; A = 3.5 × 2 × (188 + 2 × 86 + 364) = 5068;
-        // σN = 59.195; Vx on the web welds, 3.5 × 728: τ 31.397;
-        // √((59.195/1.22)² + 31.397²) = 57.793; 57.793/160 = 0.36121.
+        // Weld hf 7, the least on the 20 mm plate, 1.5√20 = 6.7 (GB
+        // 50017-2003 8.2.7), he 4.9 (7.1.3): lw = l − 2hf: flange outside
+        // 198 − 14 = 184, outstands (198 − 6)/2 − 14 = 82, web 374 − 14 =
+        // 360; A = 4.9 × 2 × (184 + 2 × 82 + 360) = 6938.4; σN = 43.237;
+        // Vx on the web welds, 4.9 × 720: τ 22.676; √((43.237/1.22)² +
+        // 22.676²) = 42.074; 42.074/160 = 0.26296.
         // Concrete (GB 50010-2002 4.1.4, C20 fc 9.6): 300e3/177 000 = 1.6949,
         // 0.17655. Friction (GB 50017-2003 8.4.13, μ 0.4): √(80² + 10²) /
         // (0.4 × 300) = 0.67186. Anchor M20 Q235 (3.4.1-4, ft 140,
         // Ae 244.8): 34.27 kN.
         {"Link.Base.H.JN",
          {},
-         {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：5mm", "底板尺寸：590 mm×300 mm，厚：20 mm", "底板下混凝土采用C20",
+         {"柱截面：H-390*198*6*8", "角焊缝的焊脚高度：7mm", "底板尺寸：590 mm×300 mm，厚：20 mm", "底板下混凝土采用C20",
           "采用锚栓：M20（Q235）", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "Y向剪力：Vy=10 kN"},
-         {{nullptr, "应力比", 0.36121},
+         {{nullptr, "应力比", 0.26296},
           {nullptr, "抗压应力比", 0.17655},
           {nullptr, "抗剪应力比", 0.67186},
           {nullptr, "抗拔承载力", 34272, true}}},
@@ -67,22 +68,22 @@ TEST_F(LinkTest, HandWorkedColumnBases)
         // 186 × 120 beside the flange, three edges held, β at b/a 0.645 of
         // the plate table 0.0804: M = 0.0804 × 4.866 × 186² = 13 538 N·mm/mm,
         // t = √(6M/205) = 19.91 ≤ 20.
-        // Weld all round, hf 6, he 4.2, on the throat's centre lines
-        // (GB 50017-2003 7.1.3, lw = l − 2hf): flange outsides 198 − 12 =
-        // 186 at x ±197.1, outstands (198 − 10)/2 − 12 = 82 at x ±178.9,
-        // web faces 390 − 28 − 12 = 350. The flange tips, 14 − 12 = 2, are
-        // below 8hf = 48 and 40 mm and count for nothing (8.2.7). A = 4.2 ×
-        // 2 × (186 + 2 × 82 + 350) = 5880, σN = 51.020; Iy = 2 × (186 ×
-        // 4.2 × 197.1² + 186 × 4.2³/12) + 4 × (82 × 4.2 × 178.9² + 82 ×
-        // 4.2³/12) + 2 × 4.2 × 350³/12 = 134.804e6, Wy = Iy/197.1 = 683 937,
-        // σMy = 116.970; Vx along the web faces, τ = 80e3/(4.2 × 700) =
-        // 27.211; √((167.990/1.22)² + 27.211²) = 140.36, 0.87725.
+        // Weld all round, hf 7 (the least on the 20 mm plate, 8.2.7), he
+        // 4.9, on the throat's centre lines (GB 50017-2003 7.1.3, lw = l −
+        // 2hf): flange outsides 198 − 14 = 184 at x ±197.45, outstands
+        // (198 − 10)/2 − 14 = 80 at x ±178.55, web faces 390 − 28 − 14 =
+        // 348. The flange tips, 14 − 14 = 0, count for nothing. A = 4.9 × 2
+        // × (184 + 2 × 80 + 348) = 6781.6, σN = 44.237; Iy = 2 × (184 × 4.9
+        // × 197.45² + 184 × 4.9³/12) + 4 × (80 × 4.9 × 178.55² + 80 ×
+        // 4.9³/12) + 2 × 4.9 × 348³/12 = 154.713e6, Wy = Iy/197.45 =
+        // 783 555, σMy = 102.099; Vx along the web faces, τ = 80e3/(4.9 ×
+        // 696) = 23.458; √((146.336/1.22)² + 23.458²) = 122.22, 0.76387.
         {"Link.Base.H.RN",
          {},
          {"柱截面：H-390*198*10*14", "底板尺寸：630 mm×440 mm，厚：20 mm", "个数：6", "M24（Q345）",
           "底板下混凝土采用C20", "轴力：N=300 kN", "X向剪力：Vx=80 kN", "绕Y向弯矩：My=80 kN·m",
-          "计算方向最外侧两锚栓间距：ｓ=530 mm", "角焊缝的焊脚高度：6mm"},
-         {{nullptr, "应力比", 0.87725},
+          "计算方向最外侧两锚栓间距：ｓ=530 mm", "角焊缝的焊脚高度：7mm"},
+         {{nullptr, "应力比", 0.76387},
           {nullptr, "抗压应力比", 0.50687},
           {nullptr, "抗剪应力比", 0.59632},
           {nullptr, "受拉承载力(kN)", 11796.0},
@@ -150,13 +151,14 @@ TEST_F(LinkTest, HandWorkedColumnBases)
           "基础埋深：1.5m"},
          {{nullptr, "抗压应力比", 0.66374}, {"栓钉群验算", "X向抗剪应力比", 1.23288}}},
         // The pinned base again under N 500, Vx 150, Vy 50 kN: the web welds
-        // take N and Vx, √((98.658/1.22)² + 58.870²) = 100.03, 0.62516;
+        // take N and Vx at hf 7, σN = 500e3/6938.4 = 72.062, τ = 150e3/3528 =
+        // 42.517: √((72.062/1.22)² + 42.517²) = 72.778, 0.45486;
         // concrete 500e3/177 000 = 2.8249, 0.29426; friction
         // √(150² + 50²)/(0.4 × 500) = 0.79057.
         {"Link.Base.H.JN",
          {{LB_N, 500e3}, {LB_VX, 150e3}, {LB_VY, 50e3}},
          {"轴力：N=500 kN", "X向剪力：Vx=150 kN", "Y向剪力：Vy=50 kN"},
-         {{nullptr, "应力比", 0.62516}, {nullptr, "抗压应力比", 0.29426}, {nullptr, "抗剪应力比", 0.79057}}},
+         {{nullptr, "应力比", 0.45486}, {nullptr, "抗压应力比", 0.29426}, {nullptr, "抗剪应力比", 0.79057}}},
         // The pinned base with its column in tension, N −66 kN: the grout
         // presses nothing (the plate's own row keeps the detailing 20 mm)
         // and the two M20 rods pull 33 kN each (≤ 34.27). Rods 200 apart

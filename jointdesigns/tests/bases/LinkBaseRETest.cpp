@@ -344,7 +344,7 @@ TEST_F(EmbeddedBaseTest, AFailedStepFailsTheDesign)
     j.SetShearAreas(1.0, 1.0);
     j.SetMessage(CString());
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRE::kDepthFailure));
+    EXPECT_EQ(j.GetMessage().str().rfind(CLinkBaseRE::kDepthFailure, 0), 0u) << j.GetMessage().str();
 
     // The editor's design restores the joint and keeps the message.
     CLink_Base_H_RE k;
@@ -353,7 +353,7 @@ TEST_F(EmbeddedBaseTest, AFailedStepFailsTheDesign)
     const CReal depth = k.GetEmbedDepth();
     EXPECT_FALSE(k.AutoDesignWithBackup());
     EXPECT_EQ(k.GetEmbedDepth(), depth);
-    EXPECT_EQ(k.GetMessage(), CString(CLinkBaseRE::kDepthFailure));
+    EXPECT_EQ(k.GetMessage().str().rfind(CLinkBaseRE::kDepthFailure, 0), 0u) << k.GetMessage().str();
 }
 
 namespace {
@@ -466,7 +466,7 @@ TEST_F(EmbeddedBaseTest, ColumnWeldLegIsBoundByTheThinnerPlate)
     CLink_Base_H_RE j;
     j.SetMessage(CString());
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRE::kWeldFailure));
+    EXPECT_EQ(j.GetMessage().str().rfind(CLinkBaseRE::kWeldFailure, 0), 0u) << j.GetMessage().str();
     j.Generate();
     const std::string book = CheckBook(j);
     EXPECT_TRUE(Has(book, "6×1.2=7mm")) << book;

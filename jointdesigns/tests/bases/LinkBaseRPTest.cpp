@@ -322,7 +322,7 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         j.Generate();
         j.Force(LB_VX) = 5e7;
         EXPECT_FALSE(j.AutoDesign());
-        EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRP::kShearFailure));
+        EXPECT_EQ(j.GetMessage().str().rfind(CLinkBaseRP::kShearFailure, 0), 0u) << j.GetMessage().str();
         // Depth and encasement have changed before the stirrups fail: the
         // editor's backup is what restores them.
         CTestEncased k;
@@ -345,7 +345,7 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         j.Force(LB_MX) = 1e6;
         j.Force(LB_MY) = 1e6;
         EXPECT_FALSE(j.AutoDesign());
-        EXPECT_EQ(j.GetMessage(), CString(CLinkColumn::kWeldFailure));
+        EXPECT_EQ(j.GetMessage().str().rfind(CLinkColumn::kWeldFailure, 0), 0u) << j.GetMessage().str();
     }
     // Studs that cannot take the shear's moment keep their message and fail
     // the design too.
@@ -361,7 +361,7 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         j.SetEncase(900.0, 900.0, 900.0, 900.0);
         j.SetEmbedDepth(3000.0);
         EXPECT_FALSE(j.AutoDesign());
-        EXPECT_EQ(j.GetMessage(), CString(CLinkBaseRP::kStudXFailure));
+        EXPECT_EQ(j.GetMessage().str().rfind(CLinkBaseRP::kStudXFailure, 0), 0u) << j.GetMessage().str();
     }
     // Without a column nothing is designed.
     {
@@ -376,7 +376,7 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
         j.Generate();
         j.Force(LB_N) = 1e9;
         EXPECT_FALSE(j.AutoDesign());
-        EXPECT_EQ(j.GetMessage(), CString(CLinkColumn::kPlateFailure));
+        EXPECT_EQ(j.GetMessage().str().rfind(CLinkColumn::kPlateFailure, 0), 0u) << j.GetMessage().str();
         const CResultInfo* row = FindBaseRow(j.Results(), "底板设计");
         ASSERT_NE(row, nullptr);
         EXPECT_FALSE(row->m_bPassed);

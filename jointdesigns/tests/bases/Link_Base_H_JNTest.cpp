@@ -193,7 +193,7 @@ TEST_F(PinnedBaseTest, FailedPlateDesignIsAFailure)
     weak->SetFc(0.001);
     j.SetConcrete(weak);
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkColumn::kPlateFailure));
+    EXPECT_EQ(j.GetMessage().str().rfind(CLinkColumn::kPlateFailure, 0), 0u) << j.GetMessage().str();
     const CResultInfo* row = FindBaseRow(j.Results(), "底板设计");
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->m_bPassed);

@@ -295,16 +295,44 @@ TEST_F(RigidBaseTest, FlangeButtWeldsTakeTheColumnsTensionAsTension)
     }
 }
 
-// At V 200 kN friction no longer holds and a shear key is needed; the
-// design that finds no key passing refuses by naming the key's failing row,
-// not the base plate, which passes.
-TEST_F(LinkTest, RigidBaseRefusalNamesTheShearKeysRow)
+// At V 200 kN friction (0.4 × 300 = 120 kN) no longer holds: the design
+// puts a shear key under the plate, sized so that every one of its rows
+// passes with a real figure (the weld under V·e, the root, the bearing on
+// the C20 bed), and the key is drawn in the elevation.
+TEST_F(RigidBaseTest, ShearBeyondFrictionGetsAKeyThatIsCheckedAndDrawn)
 {
     CLink_Base_H_RN j;
     j.Force(LB_VX) = 200e3;
-    ASSERT_FALSE(j.AutoDesign());
-    const std::string why = j.GetMessage().str();
-    EXPECT_EQ(why.rfind(CLinkBase::kCheckFailure, 0), 0u) << why;
-    EXPECT_NE(why.find("抗剪键"), std::string::npos) << why;
-    EXPECT_EQ(why.find("底板"), std::string::npos) << why;
+    ASSERT_TRUE(j.DesignAndCheck()) << j.GetMessage().str();
+    ASSERT_TRUE(j.ShearKey().IsExist());
+    int keyRows = 0;
+    for (const CResultInfo& r : j.Results())
+        if (r.m_nKey1 == j.ShearKey().GetRowKey() && r.m_nKey2 != 2) {
+            ++keyRows;
+            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str();
+            EXPECT_NE(r.m_dValue, kLEleNoRatio) << r.m_strItem.str();
+        }
+    EXPECT_GE(keyRows, 6);
+    // The key's least shear, 200 − 0.4 × (300 + Ta), on its bed's face.
+    const SHEARRESISTOR_PARA_CORSS& p = j.ShearKey().GetParam();
+    const CResultInfo* bed = FindBaseRow(j.Results(), "混凝土承压(N/mm2)");
+    ASSERT_NE(bed, nullptr);
+    EXPECT_LE(bed->m_dValue, 80e3 / (p.H.toD() * p.Height.toD()) + 1e-9);
+    EXPECT_EQ(bed->m_dLimit, 9.6);
+
+    auto pannelLines = [&](bool key) {
+        j.ShearKey().SetExist(key ? 1 : 0);
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 3, false);
+        j.GenGraph(g, 3, 3);
+        return AuditDxf(*g);
+    };
+    const std::string with = pannelLines(true), without = pannelLines(false);
+    auto lines = [](const std::string& audit) {
+        const size_t at = audit.find("COUNT LINE Pannel ");
+        return at == std::string::npos ? 0 : std::stoi(audit.substr(at + 18));
+    };
+    // Its four edges and its foot.
+    EXPECT_EQ(lines(with) - lines(without), 5) << with << without;
+    EXPECT_NE(with.find("ERRORS 0"), std::string::npos) << with;
 }

@@ -91,7 +91,9 @@ TEST_F(LinkTest, ColumnBasesUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const double hWeld = 4.9 * 2.0 * (184.0 + 2.0 * 82.0 + 360.0), boxWeld = 7.7 * 1112.0;
     const double c20 = 0.43 * 283.529 * std::sqrt(25500.0 * 9.6);
     const double nvs19 = 0.7 * 283.529 * 215.0 * 1.67, nvs22 = 0.7 * 380.133 * 215.0 * 1.67;
-    const double tau = 60e3 / (3.5 * 728.0), sigma = 50e3 / 5068.0;
+    // The pinned base's weld, hf 7 on its 20 mm plate (GB 50017-2003 8.2.7):
+    // web welds 4.9 × 2 × 360, all 4.9 × 2 × (184 + 2 × 82 + 360).
+    const double tau = 60e3 / (4.9 * 2.0 * 360.0), sigma = 50e3 / hWeld;
     const auto embedded = BaseLoad(1000e3, 150e3, -100e3, 80e6, -200e6);
     const auto encased = BaseLoad(1000e3, -100e3, 80e3, -150e6, -300e6);
     const double xTop = 435e6, yTop = 258e6;

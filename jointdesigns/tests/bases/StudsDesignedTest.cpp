@@ -37,7 +37,7 @@ TEST_F(StudsDesignedTest, FailedShearStillSizesTheStuds)
     auto j = Make<CLinkBaseRP>("Link.Base.H.RP");
     ASSERT_TRUE(j);
     EXPECT_FALSE(j->AutoDesign());
-    EXPECT_EQ(j->GetMessage(), CString(CLinkBaseRP::kShearFailure));
+    EXPECT_EQ(j->GetMessage().str().rfind(CLinkBaseRP::kShearFailure, 0), 0u) << j->GetMessage().str();
     const CPinnailGroup& studs = j->Studs();
     ASSERT_TRUE(studs.GetPinNail(0));
     EXPECT_EQ(studs.GetPinNail(0)->GetD(), 19);
