@@ -290,6 +290,9 @@ protected:
     // that passes that check; the rows and the book stay as they were.
     // False, with the message, when none does.
     bool DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffeners& s);
+    // A box column's diaphragm fills the box between its side walls: the
+    // section's width less both walls, mm.
+    static CReal BoxDiaphragmWidth(const CLinkSec& box);
     // A stiffener's mark, "-<width>X<t>X<length>": a stiffener drawn
     // edge-on shows neither its width nor its thickness in its outline.
     static CString ColumnStiffenerMark(const CReal& width, const CReal& t, const CReal& length);
