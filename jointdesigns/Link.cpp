@@ -344,6 +344,7 @@ bool CLinkBase::RefuseInput(bool say)
 }
 
 const char* const CLinkBase::kCheckFailure = "自动设计结果不满足验算要求,自动设计失败!不满足项：";
+const char* const CLinkBase::kFailingRow = "不满足项：";
 
 bool CLinkBase::DesignPassesCheck(bool say)
 {
@@ -355,7 +356,7 @@ bool CLinkBase::DesignPassesCheck(bool say)
     for (const CResultInfo& r : m_Results)
         if (!r.m_bPassed) {
             if (say)
-                SetMessage(CString(kCheckFailure) + r.m_strItem);
+                SetMessage(CString(kCheckFailure) + FailingRowText(r));
             return false;
         }
     return true;
@@ -445,12 +446,8 @@ bool CLinkBase::DesignOverBolts(const CObj& kept)
     }
     m_strMessage = why;
     // The engineer's bolt's first failing row that every other bolt fails
-    // too, in place of the row the words named; the common words of a
-    // failed check keep naming the item alone.
-    const std::string text = why.str(), head = "不满足项：";
-    const size_t at = text.find(head);
-    const bool checkWords = text.rfind(kCheckFailure, 0) == 0;
-    // Where each bolt fails a row of its own, the engineer's bolt's first.
+    // too, in place of the row the words named; where each bolt fails a row
+    // of its own, the engineer's bolt's first.
     const CResultInfo* named = nullptr;
     for (const CResultInfo& r : ownRows)
         if (!r.m_bPassed && (always.count(r.m_strItem.str()) != 0 || !named)) {
@@ -458,10 +455,10 @@ bool CLinkBase::DesignOverBolts(const CObj& kept)
             if (always.count(r.m_strItem.str()) != 0)
                 break;
         }
-    if (named && checkWords)
-        m_strMessage = CString(kCheckFailure) + named->m_strItem;
-    else if (named)
-        m_strMessage = CString(text.substr(0, at).c_str()) + head.c_str() + FailingRowText(*named);
+    if (named) {
+        const std::string text = why.str();
+        m_strMessage = CString(text.substr(0, text.find(kFailingRow)).c_str()) + kFailingRow + FailingRowText(*named);
+    }
     return false;
 }
 
@@ -482,11 +479,25 @@ void CLinkBase::RefuseNamingRow(const CString& words)
     if (!DesignPassesCheck(false)) {
         for (const CResultInfo& r : m_Results)
             if (!r.m_bPassed) {
-                why += CString("不满足项：") + FailingRowText(r);
+                why += CString(kFailingRow) + FailingRowText(r);
                 break;
             }
     }
     m_strMessage = why;
+}
+
+void CLinkBase::FinishRefusal()
+{
+    // A kind appends its words after a line break to whatever the message
+    // held: the refusal starts with its words.
+    std::string text = m_strMessage.str();
+    text.erase(0, std::min(text.size(), text.find_first_not_of("\r\n\t ")));
+    if (text.find(kFailingRow) != std::string::npos)
+        m_strMessage = CString(text.c_str());
+    else if (text.empty())
+        DesignPassesCheck();
+    else
+        RefuseNamingRow(CString(text.c_str()));
 }
 
 bool CLinkBase::DesignOnce()
@@ -495,9 +506,7 @@ bool CLinkBase::DesignOnce()
     // A design that fails keeps its own message; one that says success
     // must pass the joint's own full check.
     if (!AutoDesign()) {
-        // A design that gives up without a word names what fails.
-        if (m_strMessage.IsEmpty())
-            DesignPassesCheck();
+        FinishRefusal();
         return false;
     }
     if (!DesignPassesCheck())
@@ -536,6 +545,11 @@ void CLinkBase::FirstDesign()
         RestoreFixed();
     }
     if (!designed) {
+        // The refusal as every design path gives it; the rows stay those the
+        // design left.
+        const CResultInfos rows = m_Results;
+        FinishRefusal();
+        m_Results = rows;
         Generate();
         return;
     }

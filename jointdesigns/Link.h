@@ -140,16 +140,22 @@ public:
     // The design every path runs (the editor's, the constructors' first
     // one): the message cleared, AutoDesign, then the joint's full check
     // without the writer. A design that says success while a row fails
-    // fails, the message naming the first failing row; a success leaves
-    // the message empty. When the engineer's bolt fails, each other bolt
-    // of its library (size and grade, the nearest size first) is designed
-    // from the same joint in turn, and the first whose joint passes the
-    // full check is kept. A design that fails leaves the joint as it was
-    // (laid out, its record and rows) but for the message, which says why
-    // the engineer's bolt failed.
+    // fails, the message naming the first failing row with its figure; a
+    // success leaves the message empty. When the engineer's bolt fails,
+    // each other bolt of its library (size and grade, the nearest size
+    // first) is designed from the same joint in turn, and the first whose
+    // joint passes the full check is kept. A design that fails leaves the
+    // joint as it was (laid out, its record and rows) but for the message,
+    // which starts with the words of the engineer's bolt's failure and
+    // names a row no bolt satisfies, or that bolt's own first failing row,
+    // with its figure (FinishRefusal).
     bool DesignAndCheck();
-    // Followed by the item of the first row a design fails.
+    // Followed by the first row a design fails with its figure
+    // (FailingRowText).
     static const char* const kCheckFailure;
+    // What precedes the failing row a refusal names, at the end of
+    // kCheckFailure and after a kind's own words.
+    static const char* const kFailingRow;
     // The item of a failing row with its figure against its limit, as a
     // refusal names it: "拉剪应力比（计算值1.119，限值1）".
     static CString FailingRowText(const CResultInfo& r);
@@ -187,8 +193,9 @@ public:
     // message; when the design fails, frees what the type keeps fixed,
     // designs once more and fixes it again. A design that succeeds is
     // generated and checked: the message names the first failing row, or
-    // is empty; the rows stay those the design left. The types'
-    // constructors call it.
+    // is empty; one that fails leaves the message as FinishRefusal makes
+    // it. The rows stay those the design left. The types' constructors
+    // call it.
     void FirstDesign();
 
     CReal& Force(int i) { return m_Forces[static_cast<size_t>(i)]; }
@@ -225,6 +232,12 @@ protected:
     // (laid out and checked without the writer) with its figure, as the
     // message; the words alone when every row passes.
     void RefuseNamingRow(const CString& words);
+    // The message of a design that failed, as a refusal shows it: its
+    // words from their first character (a kind appends them after a line
+    // break), followed, where they name no row, by the first row the joint
+    // as the design left it fails, with its figure; with no words the
+    // common words of a failed check.
+    void FinishRefusal();
 
     // Six forces, and a force-set table (count, then per entry in key order
     // the key and six values), as stored; equality within the tolerance.
@@ -277,6 +290,9 @@ protected:
     // that passes that check; the rows and the book stay as they were.
     // False, with the message, when none does.
     bool DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffeners& s);
+    // A box column's diaphragm fills the box between its side walls: the
+    // section's width less both walls, mm.
+    static CReal BoxDiaphragmWidth(const CLinkSec& box);
     // A stiffener's mark, "-<width>X<t>X<length>": a stiffener drawn
     // edge-on shows neither its width nor its thickness in its outline.
     static CString ColumnStiffenerMark(const CReal& width, const CReal& t, const CReal& length);

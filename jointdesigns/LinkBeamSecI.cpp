@@ -453,7 +453,10 @@ void CLinkBeamSecI::InitEles()
                                     {SEC_TF1, Tf1.toD()},
                                     {SEC_TF2, Tf1.toD()},
                                     {SEC_TW, Tw.toD()}})) {
+                    // The width as the section gives it and as its outline
+                    // and the joint's drawings read it.
                     s.Set(SEC_B0, B1);
+                    s.Set(SEC_B, B1);
                     s.Set(SEC_H, H);
                     s.Set(SEC_CY, Cy);
                     s.Set(SEC_CX, Cx);

@@ -95,6 +95,11 @@ bool CLinkBase::DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffen
     return passed;
 }
 
+CReal CLinkBase::BoxDiaphragmWidth(const CLinkSec& box)
+{
+    return box.Get(SEC_B0) - CReal(2.0) * box.Get(SEC_TW);
+}
+
 CString CLinkBase::ColumnStiffenerMark(const CReal& width, const CReal& t, const CReal& length)
 {
     CString tt = CString::Formatted("%.1f", t.toD());

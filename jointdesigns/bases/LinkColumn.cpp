@@ -29,9 +29,6 @@ const char* const CLinkColumn::kPlateFailure = "底板无法满足受力条件,�
 
 namespace {
 
-// What RefuseNamingRow puts before the row it names.
-const char* const kRowNamed = "不满足项：";
-
 // Row kinds of the joint's result list.
 constexpr int kRowDetail = 1;
 constexpr int kRowHeading = 2;
@@ -384,7 +381,7 @@ bool CLinkColumn::SettleDesign(bool designed)
     // Without a column there is nothing to lay out and check.
     if (!m_pColumn || !m_pColumn->GetSec())
         return designed;
-    if (!designed && words.Find(kRowNamed) >= 0)
+    if (!designed && words.Find(kFailingRow) >= 0)
         return false;
     // The rows stay those the design left.
     const CResultInfos rows = Results();

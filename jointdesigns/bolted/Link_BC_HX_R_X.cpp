@@ -69,7 +69,7 @@ void CLink_BC_HX_R_X::Generate()
 
 CReal CLink_BC_HX_R_X::RibWidth() const
 {
-    return m_Lower.Get(SEC_B0) - m_Lower.Get(SEC_TF1) - m_Lower.Get(SEC_TF2);
+    return BoxDiaphragmWidth(m_Lower);
 }
 
 int CLink_BC_HX_R_X::RunCheck()

@@ -166,5 +166,5 @@ void CLink_BC_HX_R_C::Generate()
 
 CReal CLink_BC_HX_R_C::StiffenerWidth() const
 {
-    return m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2);
+    return BoxDiaphragmWidth(m_BoxBelow);
 }

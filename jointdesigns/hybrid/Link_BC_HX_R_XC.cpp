@@ -59,7 +59,7 @@ void CLink_BC_HX_R_XC1::InitEles()
 
 CReal CLink_BC_HX_R_XC1::StiffenerExtent() const
 {
-    return m_BoxBelow.Get(SEC_B) - CReal(2.0) * m_BoxBelow.Get(SEC_TW);
+    return BoxDiaphragmWidth(m_BoxBelow);
 }
 
 void CLink_BC_HX_R_XC1::StiffenColumn()
@@ -89,7 +89,7 @@ void CLink_BC_HX_R_XC2::InitEles()
 
 CReal CLink_BC_HX_R_XC2::StiffenerExtent() const
 {
-    return m_BoxBelow.Get(SEC_B1) - m_BoxBelow.Get(SEC_TF1) - m_BoxBelow.Get(SEC_TF2);
+    return BoxDiaphragmWidth(m_BoxBelow);
 }
 
 void CLink_BC_HX_R_XC2::StiffenColumn()

@@ -177,13 +177,16 @@ TEST_F(LinkTest, EveryKindSizesTheColumnStiffenersItDraws)
 // column flanges, 390 − 2 × 8 = 374. On the H column H390×198×6×8 the width
 // is 86 and the designed thickness the beam flange's 8: "-86X8X374", where
 // the marks once read "-8X8X374" (the band's depth as the width). A box's
-// diaphragm is as long and wider than it is thick.
+// diaphragm fills the box between its walls: the box the columns take from
+// the beam, 198 wide with 6 mm side walls and 8 mm walls across 390, holds
+// a diaphragm 198 − 2 × 6 = 186 wide and 374 long in every kind (the kinds
+// once drew 182, 184 and 188 for it).
 TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
 {
     // The column-top kinds' stiffener reaches the flange tip, (198 − 6)/2 =
     // 96 wide, and runs past the column's near face under the end plate.
     const char* const h = "-86X8X374";
-    const char* const box = "-([0-9]+)X8X374";
+    const char* const box = "-186X8X374";
     const struct {
         const char* key;
         const char* mark;
@@ -233,8 +236,12 @@ TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
             if (std::stod(m[3].str()) > 300.0) {
                 EXPECT_NE(m[1].str(), m[2].str()) << t.text;
             }
-            if (std::regex_match(t.text, m, mark))
-                stiffeners += kinds[i].mark != box || std::stod(m[1].str()) > 150.0 ? 1 : 0;
+            if (std::regex_match(t.text, mark))
+                ++stiffeners;
+            // A box kind draws no diaphragm of another width.
+            if (kinds[i].mark == box && m[2].str() == "8" && m[3].str() == "374" && std::stod(m[1].str()) > 150.0) {
+                EXPECT_EQ(t.text, box);
+            }
         }
         // The sloped kind's stiffener in the beam web is as wide.
         EXPECT_GE(stiffeners, 1);

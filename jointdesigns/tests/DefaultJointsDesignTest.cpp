@@ -1,14 +1,10 @@
 // The bolted, hybrid and pinned designs try the other bolts of the joint's
 // library before they refuse, keeping the first whose joint passes its full
-// check; a refusal names a row that fails.
+// check; every beam joint's refusal names a row that fails, with its figure.
 #include <memory>
 #include <string>
 
 #include "Bolt.h"
-#include "LinkBeamSecIBolt.h"
-#include "LinkBeamSecIComposit.h"
-#include "LinkBeamSecIL.h"
-#include "LinkBeamSecILinkBan.h"
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 
@@ -49,21 +45,49 @@ TEST_F(LinkTest, WebBoltDesignsTryTheLibrarysOtherBolts)
     }
 }
 
-TEST_F(LinkTest, EveryBoltedJointsRefusalNamesAFailingRow)
+TEST_F(LinkTest, EveryBeamJointsRefusalNamesAFailingRowWithItsFigure)
 {
-    // At its default forces and at twice them, each bolted, hybrid and
-    // pinned kind designs, or refuses naming the row that fails.
-    for (const char* key : JointKindKeys())
-        for (const double scale : {1.0, 2.0}) {
-            SCOPED_TRACE(std::string(key) + " ×" + std::to_string(scale));
-            std::unique_ptr<CLinkBase> j = ScaledJoint(key, scale);
+    // Each beam-to-column and beam-to-beam kind at ×0.5, ×1, ×1.5 and ×2.5
+    // its default forces and with the moment reversed and the beam pulled
+    // designs, or refuses: the refusal starts with its words (not the line
+    // break a kind appends them after), names a row with its figure and
+    // limit, and that row fails, with that figure, in what the design with
+    // the engineer's bolt leaves.
+    const auto mixed = [](CLinkBase& j) {
+        const CReal N = j.Force(LF_N);
+        j.Force(LF_M) = CReal(0.0) - j.Force(LF_M);
+        j.Force(LF_N) = N != 0.0 ? CReal(0.0) - N : LinkFabs(j.Force(LF_V)) * 0.5;
+    };
+    for (const char* key : JointKindKeys()) {
+        const std::string k = key;
+        if (k.rfind("Link.BC.", 0) != 0 && k.rfind("Link.BB.", 0) != 0)
+            continue;
+        for (const double scale : {0.5, 1.0, 1.5, 2.5, 0.0}) {
+            SCOPED_TRACE(k + (scale > 0.0 ? " ×" + std::to_string(scale) : std::string(" mixed")));
+            std::unique_ptr<CLinkBase> j = ScaledJoint(key, scale > 0.0 ? scale : 1.0);
             ASSERT_NE(j, nullptr);
-            if (!dynamic_cast<CLinkBeamSecIBolt*>(j.get()) && !dynamic_cast<CLinkBeamSecIComposit*>(j.get()) &&
-                !dynamic_cast<CLinkBeamSecIL*>(j.get()) && !dynamic_cast<CLinkBeamSecILinkBan*>(j.get()))
-                continue;
-            if (j->AutoDesignWithBackup())
+            if (!(scale > 0.0))
+                mixed(*j);
+            if (j->AutoDesignWithBackup()) {
                 EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
-            else
-                EXPECT_NE(j->GetMessage().str().find("不满足项："), std::string::npos) << j->GetMessage().str();
+                continue;
+            }
+            const std::string msg = j->GetMessage().str();
+            ASSERT_FALSE(msg.empty());
+            EXPECT_EQ(msg.find_first_not_of("\r\n\t "), 0u) << msg;
+            const size_t at = msg.find(CLinkBase::kFailingRow);
+            ASSERT_NE(at, std::string::npos) << msg;
+            const std::string named = msg.substr(at + std::string(CLinkBase::kFailingRow).size());
+            EXPECT_NE(named.find("（计算值"), std::string::npos) << msg;
+            EXPECT_NE(named.find("限值"), std::string::npos) << msg;
+            std::unique_ptr<CLinkBase> left(static_cast<CLinkBase*>(j->Clone()));
+            left->AutoDesign();
+            left->Generate();
+            left->Check();
+            bool fails = false;
+            for (const CResultInfo& r : left->Results())
+                fails = fails || (!r.m_bPassed && CLinkBase::FailingRowText(r).str() == named);
+            EXPECT_TRUE(fails) << msg << "\n" << FailedRows(*left);
         }
+    }
 }

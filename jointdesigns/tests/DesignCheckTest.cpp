@@ -13,12 +13,14 @@
 
 namespace {
 
-// The item a failed check names after the common words; empty when the
-// message is not of that kind.
+// The item a failed check names after the common words, before its
+// figure; empty when the message is not of that kind.
 std::string NamedItem(const CLinkBase& j)
 {
     const std::string msg = j.GetMessage().str(), head = CLinkBase::kCheckFailure;
-    return msg.compare(0, head.size(), head) == 0 ? msg.substr(head.size()) : std::string();
+    if (msg.compare(0, head.size(), head) != 0)
+        return std::string();
+    return msg.substr(head.size(), msg.find("（计算值", head.size()) - head.size());
 }
 
 bool FailsRow(const CLinkBase& j, const std::string& item)
@@ -92,7 +94,8 @@ TEST_F(LinkTest, ADesignWhoseResultFailsARowFailsNamingIt)
     EXPECT_TRUE(j.AutoDesign());
     std::unique_ptr<CObj> kept(j.Clone());
     EXPECT_FALSE(j.DesignAndCheck());
-    EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
+    EXPECT_EQ(j.GetMessage().str(),
+              std::string(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)（计算值6，最小限值8.31）");
     EXPECT_FALSE(j.AutoDesignWithBackup());
     EXPECT_TRUE(j.Comp(*kept));
 }

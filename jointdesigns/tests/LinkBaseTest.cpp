@@ -362,15 +362,17 @@ TEST_F(LinkBaseTest, FailedAutoDesignRollsBackAndKeepsTheMessage)
     EXPECT_EQ(j.Force(LF_M).toD(), 5.0e7);
     EXPECT_EQ(j.m_Plate.GetLx().toD(), 300.0);
     EXPECT_TRUE(j.IsSeismic());
+    // The refusal's words name no row: what the design left is checked
+    // once for one, and passes every row, so the words stand alone.
     EXPECT_EQ(j.GetMessage(), CString("端板设计失败"));
-    EXPECT_EQ(j.checks, 0);
+    EXPECT_EQ(j.checks, 1);
 
     // A design that succeeds is generated again and checked.
     const int generates = j.generates;
     EXPECT_TRUE(j.AutoDesignWithBackup());
     EXPECT_EQ(j.m_Plate.GetLx().toD(), 250.0);
     EXPECT_EQ(j.generates, generates + 2);
-    EXPECT_EQ(j.checks, 1);
+    EXPECT_EQ(j.checks, 2);
 }
 
 TEST_F(LinkBaseTest, FirstDesignRetriesOnceWithTheFixedPartsFree)

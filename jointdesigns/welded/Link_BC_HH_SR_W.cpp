@@ -153,7 +153,7 @@ CReal CLink_BC_HH_SR_W::RibWidth() const
     if (!column)
         return 0.0;
     if (!OnHColumn())
-        return column->Get(SEC_B1) - CReal(2.0) * column->Get(SEC_TW);
+        return BoxDiaphragmWidth(*column);
     return (column->Get(SEC_B1) - column->Get(SEC_TW)) / 2.0 - 10.0;
 }
 

@@ -353,7 +353,9 @@ TEST_F(EmbeddedBaseTest, AFailedStepFailsTheDesign)
     const CReal depth = k.GetEmbedDepth();
     EXPECT_FALSE(k.AutoDesignWithBackup());
     EXPECT_EQ(k.GetEmbedDepth(), depth);
-    EXPECT_EQ(k.GetMessage().str().rfind(CLinkBaseRE::kDepthFailure, 0), 0u) << k.GetMessage().str();
+    // The refusal goes on to name the row the design left failing.
+    EXPECT_EQ(k.GetMessage().str().rfind(std::string(CLinkBaseRE::kDepthFailure) + "不满足项：", 0), 0u)
+        << k.GetMessage().str();
 }
 
 namespace {

@@ -172,7 +172,9 @@ TEST_F(EncasedTypesTest, AFailedPlateLeavesAFailingRowAndTheRetryRuns)
     CLink_Base_H_RP j;
     j.Force(LB_N) = 1e9;
     j.FirstDesign();
-    EXPECT_EQ(j.GetMessage().str().rfind(CLinkColumn::kPlateFailure, 0), 0u) << j.GetMessage().str();
+    // The refusal's words, then the row the design left failing.
+    EXPECT_EQ(j.GetMessage().str().rfind(std::string(CLinkColumn::kPlateFailure) + "不满足项：", 0), 0u)
+        << j.GetMessage().str();
     const CResultInfo* row = FindBaseRow(j.Results(), "底板设计");
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->m_bPassed);

@@ -84,16 +84,33 @@ TEST_F(LinkTest, EndPlateRefusalNamesTheRowWithItsFigure)
     // limit (a row every bolt fails where there is one: the panel of SR.V
     // at ×1.5), and the design with each bolt of the library leaves a
     // row failing.
+    // The column-top kinds fail at their own defaults: their column
+    // H500×198×6×8 under the beam of the same section leaves a panel web of
+    // 6 where GB 50017-2003 7.4.2-2 asks tw ≥ (hb + hc)/90 = (484 + 484)/90
+    // = 10.76, which no bolt, plate or weld of the design changes.
+    const char* const panel = "（计算值6，最小限值10.76）";
     const struct {
         const char* key;
         double scale;
-        const char* every; // the row every bolt fails, or null
-    } cases[] = {{"Link.BC.HH.SR.V", 1.5, "节点域抗剪强度"}, {"Link.BC.HH.SR.V", 2.5, nullptr},
-                 {"Link.BC.HX.R.V", 1.5, nullptr},           {"Link.BC.HX.R.V", 2.5, nullptr},
-                 {"Link.BB.HH.SR.V", 1.5, nullptr},          {"Link.BB.HH.SR.V", 2.5, nullptr},
-                 {"Link.BC.HH.SR.SV", 1.5, nullptr},         {"Link.BC.HH.SR.SV", 2.5, nullptr},
-                 {"Link.BC.HH.SR.SH", 2.5, nullptr},         {"Link.BC.HH.SR.SS", 2.5, nullptr},
-                 {"Link.BC.HH.SR.DH", 2.5, nullptr},         {"Link.BC.HH.SR.DV", 2.5, nullptr}};
+        const char* every;  // the row every bolt fails, or null
+        const char* figure; // its figure and limit as named, or null
+    } cases[] = {{"Link.BC.HH.SR.V", 1.5, "节点域抗剪强度", nullptr},
+                 {"Link.BC.HH.SR.V", 2.5, nullptr, nullptr},
+                 {"Link.BC.HX.R.V", 1.5, nullptr, nullptr},
+                 {"Link.BC.HX.R.V", 2.5, nullptr, nullptr},
+                 {"Link.BB.HH.SR.V", 1.5, nullptr, nullptr},
+                 {"Link.BB.HH.SR.V", 2.5, nullptr, nullptr},
+                 {"Link.BC.HH.SR.SV", 1.0, "节点域腹板厚度(mm)", panel},
+                 {"Link.BC.HH.SR.SV", 1.5, nullptr, nullptr},
+                 {"Link.BC.HH.SR.SV", 2.5, nullptr, nullptr},
+                 {"Link.BC.HH.SR.SH", 2.5, nullptr, nullptr},
+                 {"Link.BC.HH.SR.SS", 1.0, "节点域腹板厚度(mm)", panel},
+                 {"Link.BC.HH.SR.SS", 1.5, "节点域腹板厚度(mm)", panel},
+                 {"Link.BC.HH.SR.SS", 2.5, nullptr, nullptr},
+                 {"Link.BC.HH.SR.DH", 2.5, nullptr, nullptr},
+                 {"Link.BC.HH.SR.DV", 1.0, "节点域腹板厚度(mm)", panel},
+                 {"Link.BC.HH.SR.DV", 1.5, "节点域腹板厚度(mm)", panel},
+                 {"Link.BC.HH.SR.DV", 2.5, nullptr, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " ×" + std::to_string(c.scale));
         std::unique_ptr<CLinkBeamSecILinkBanEP> j = ScaledJoint<CLinkBeamSecILinkBanEP>(c.key, c.scale);
@@ -108,6 +125,9 @@ TEST_F(LinkTest, EndPlateRefusalNamesTheRowWithItsFigure)
         const std::string item = msg.substr(at + head.size(), figure - at - head.size());
         if (c.every) {
             EXPECT_EQ(item, c.every) << msg;
+        }
+        if (c.figure) {
+            EXPECT_EQ(msg.compare(figure, std::string::npos, c.figure), 0) << msg;
         }
         const CPtr<CDBolts> lib = j->EndPlate().BoltGroup().Bolt().GetDBolts();
         const int64_t own = j->EndPlate().BoltGroup().Bolt().GetDBolt()->GetID();

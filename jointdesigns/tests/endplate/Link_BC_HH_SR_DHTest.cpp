@@ -44,7 +44,7 @@ TEST_F(LinkTest, NewDoubleSidedHorizontalPlateJoint)
     // The first design sizes the plate but cannot thicken the 6 mm panel
     // web, whose legs on the 22 mm plate have no size between
     // 1.5·√22 = 7.04 → 8 and 1.2·6 = 7.2 → 7.
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "焊脚高度(mm)");
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "焊脚高度(mm)（计算值7，最小限值8）");
     const CLEle* order[] = {&j.Beam(),     &j.EndPlate(), &j.LeftBeam(), &j.Column(),
                             &j.RightWeb(), &j.LeftWeb(),  &j.RightRib(), &j.LeftRib()};
     ASSERT_EQ(j.Eles().GetSize(), 8);
@@ -168,7 +168,7 @@ TEST_F(LinkTest, PinnedDoubleSidedHorizontalJointIgnoresTheMoment)
     // the 22 mm stock plate leaves the 6 mm panel web no leg (8 at least,
     // 7 at most), as on the rigid twin. Under its axial force alone (along
     // the plates, bolt shear) the design passes.
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "焊脚高度(mm)");
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "焊脚高度(mm)（计算值7，最小限值8）");
     j.Force(LF_V) = 0.0;
     j.Force(LF_N) = 50e3;
     ASSERT_TRUE(j.AutoDesign());

@@ -30,8 +30,9 @@ TEST_F(LinkTest, NewSlopedPlateJoint)
     CLink_BC_HH_SR_SS j;
     EXPECT_EQ(j.GetDesc(), CString("梁柱顶端单边刚接端板斜放"));
     EXPECT_EQ(j.Force(LF_M).toD(), 1e8);
-    // The first design sizes the plate but cannot thicken the 6 mm panel.
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)");
+    // The first design sizes the plate but cannot thicken the 6 mm panel:
+    // (484 + 484)/90 = 10.76 (GB 50017-2003 7.4.2-2).
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)（计算值6，最小限值10.76）");
     const CLEle* order[] = {
         &j.Beam(),     &j.EndPlate(), &j.Column(),       &j.ColumnStiffener(), &j.VerticalStiffener(),
         &j.UpperRib(), &j.LowerRib(), &j.FarColumnRib(), &j.NearColumnRib()};

@@ -68,10 +68,11 @@ TEST_F(LinkTest, CantileverStubOnBoxDiaphragms)
     // width, and the plate keeps its own thickness.
     EXPECT_NEAR(one.StiffenerExtent().toD(), 300.0 - 2 * 12.0, 1e-9);
     EXPECT_LT(one.Stiffeners().GetT().toD(), 20.0);
-    // Type two's spans B1 − tf1 − tf2 = 268 across the beam, in the plan
-    // as well, though its library plate records a thickness only.
-    EXPECT_DOUBLE_EQ(two.StiffenerExtent().toD(), 268.0);
-    EXPECT_EQ(PlanLinesInsideColumn(two, 200.0), (std::set<double>{134.0}));
+    // Type two's fills the same box between the same walls, 300 − 2 × 12 =
+    // 276 across the beam, in the plan as well (its edges at ±138), though
+    // its library plate records a thickness only.
+    EXPECT_DOUBLE_EQ(two.StiffenerExtent().toD(), 276.0);
+    EXPECT_EQ(PlanLinesInsideColumn(two, 200.0), (std::set<double>{138.0}));
     const std::vector<uint8_t> bytes = qdtest::SaveToBytes(two);
     CLink_BC_HX_R_XC2 back;
     CStream in = CStream::FromBytes(bytes);

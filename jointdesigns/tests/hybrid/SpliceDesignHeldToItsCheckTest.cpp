@@ -43,7 +43,7 @@ TEST_F(LinkTest, HybridSpliceDesignStepOffersOnlyWhatItsCheckAccepts)
         ASSERT_EQ(j.Force(LF_M).toD(), c.scale * 100e6);
         EXPECT_EQ(j.AutoDesign(), c.passes) << j.GetMessage().str();
         if (!c.passes) {
-            EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "抗压应力比");
+            EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "抗压应力比（计算值1.307，限值1）");
         }
         // One plate over both beams: 2·Lx + the gap wide, Ly high.
         const CLinkBan& plate = j.WebPlate();

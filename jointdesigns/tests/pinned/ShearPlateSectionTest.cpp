@@ -183,11 +183,12 @@ TEST_F(LinkTest, ShearPlateDesignThickensThePlateForItsSections)
     LayWideColumn(wide);
     wide.Force(LF_V) = 180e3;
     EXPECT_FALSE(wide.AutoDesignWithBackup());
-    // Every bolt of the library fails there; the refusal names the weld's
-    // row with its figure.
-    EXPECT_EQ(
-        wide.GetMessage().str().rfind(std::string(CLinkBeamSecILinkBan::kWeldFailure) + "不满足项：应力比（计算值", 0),
-        0u)
+    // Every bolt of the library fails there; the refusal starts with the
+    // weld's words (not the line break the design appends them after) and
+    // names the weld's row with its figure.
+    EXPECT_EQ(wide.GetMessage().str().rfind(
+                  std::string(CLinkBeamSecILinkBan::kWeldFailure).substr(1) + "不满足项：应力比（计算值", 0),
+              0u)
         << wide.GetMessage().str();
     EXPECT_EQ(wide.PlateRect().GetLx().toD(), 70.0);
 

@@ -402,12 +402,12 @@ TEST_F(LinkTest, WeldedBoxColumnPanelZone)
     EXPECT_NE(thin.GetMessage().str().find("节点域"), std::string::npos) << thin.GetMessage().str();
     EXPECT_TRUE(thin.Comp(*kept));
     // The panel holds 400 kN·m, but the flange butt welds do not: σ =
-    // 400e6·225/(2·(200·14³/12 + 200·14·218²)) = 338 > 215. The design
-    // says so.
+    // 400e6·218/(2·(200·14³/12 + 200·14·218²)) = 327.5 > 215 (1.523) at the
+    // welds' lines, the flanges' mid-thickness. The design says so.
     CLink_BC_HX_R_W j;
     PrepareOnBox(j, 10.0, 400e6, 150e3);
     EXPECT_FALSE(j.AutoDesignWithBackup());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比");
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比（计算值1.523，限值1）");
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     EXPECT_TRUE(sectest::Has(book, "(422+380)/90=8.911，满足！")) << book;
 }
@@ -486,7 +486,8 @@ TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
             if (!c.designed) {
                 // A failed design leaves the joint as it was, with its
                 // message; its best try is what the design alone leaves.
-                EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比");
+                EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) +
+                                              CString::Formatted("抗压应力比（计算值%.3f，限值1）", c.ratio));
                 for (CWeldButt* w : {&j.TopButt(), &j.BottomButt()}) {
                     EXPECT_EQ(w->GetGrade(), 1);
                     EXPECT_EQ(w->GetEPlate(), 0);
