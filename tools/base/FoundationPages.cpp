@@ -49,7 +49,8 @@ std::vector<SField> SBFields()
     f.push_back(IntField(EditCtrl(Pg::IDC_RMIDX, "中部主筋数量(根) X向", 7), Member(&FD::m_RightPedMidBarsX)));
     f.push_back(IntField(EditCtrl(Pg::IDC_RMIDY, "Y向", 8), Member(&FD::m_RightPedMidBarsY)));
     bars(Pg::IDC_RSTIRRUPS, "右短柱箍筋", Pg::IDC_PICK_RSTIRRUPS, 9);
-    return f;
+    return WithGroupTitleRows(std::move(f), {GroupTitle(Pg::IDC_SLAB_BOX, "底板配筋信息", 0),
+                                             GroupTitle(Pg::IDC_PEDESTAL_BOX, "基础短柱(杯壁)配筋信息", 2)});
 }
 
 // A pick row over a pair of design members of the kind's library and scheme.
@@ -81,8 +82,8 @@ std::function<CString(FD&)> Text(CPtr<L> FD::*lib, CPtr<S> FD::*scheme)
     return [lib, scheme](FD& d) { return LibSchemeText(d.*lib, d.*scheme); };
 }
 
-// The row of the check list, after the fields' ten.
-const int32_t kSBGridRow = 10;
+// The row of the check list, after the fields' ten and their two titles.
+const int32_t kSBGridRow = 12;
 
 const int32_t kRightControls[] = {Pg::IDC_RPEDBARS, Pg::IDC_PICK_RPEDBARS, Pg::IDC_RMIDX,
                                   Pg::IDC_RMIDY,    Pg::IDC_RSTIRRUPS,     Pg::IDC_PICK_RSTIRRUPS};

@@ -41,6 +41,8 @@ public:
         IDC_RMIDY = 24100,
         IDC_RSTIRRUPS = 24043,
         IDC_PICK_RSTIRRUPS = 24092,
+        IDC_SLAB_BOX = 24028,
+        IDC_PEDESTAL_BOX = 24030,
         IDC_DESIGN = 24096,
         IDC_CHECK = 24090,
         IDC_PREVIEW = 25019,

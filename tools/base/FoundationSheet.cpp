@@ -102,7 +102,7 @@ std::vector<SField> FigureFields()
     // The dimensions are shown by the grid, not by controls of their own.
     for (int32_t d = 0; d < Fig::kDims; ++d)
         f.push_back(HiddenField(Fig::kDimKey + d, Member(kDimMembers[d])));
-    return f;
+    return WithGroupTitleRows(std::move(f), {GroupTitle(Fig::IDC_PROPERTIES, "基础属性", 0, 0, 4)});
 }
 
 } // namespace

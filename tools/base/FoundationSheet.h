@@ -110,6 +110,7 @@ public:
         IDC_CUP = 25027,
         IDC_PEDHEIGHT = 25031,
         IDC_PEDLABEL = 25032,
+        IDC_PROPERTIES = 24028,
         IDC_CONCRETE = 25006,
         IDC_GRID = 25120,
         IDC_AUTODESIGN = 25012,

@@ -100,7 +100,8 @@ std::vector<SField> ParamFields()
     // The loads are shown by the grid.
     for (int32_t i = 0; i < 12; ++i)
         f.push_back(HiddenField(kLoadKey + i, Member(kLoadMembers[i])));
-    return f;
+    // The steel beam and its place, then its concrete flange.
+    return WithGroupTitleRows(std::move(f), {GroupTitle(0, "梁参数", 0), GroupTitle(0, "组合梁翼板参数", 6)});
 }
 
 } // namespace

@@ -418,6 +418,28 @@ TEST_F(FoundationTool, ControlPageGroupsAndTheForceOutputButton)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The footing's properties, its slab's bars and its pedestal's bars each
+// under their group's title.
+TEST_F(FoundationTool, DimensionAndReinforcementPagesGroupTheirFields)
+{
+    CSH_Foundation* sheet = Open();
+    using Sb = CPgFoundationSBs;
+    const struct {
+        QWidget* page;
+        int32_t id;
+        const char* group;
+    } cases[] = {{&sheet->Figure(), Fig::IDC_TYPE, "基础属性"},
+                 {&sheet->Figure(), Fig::IDC_CONCRETE, "基础属性"},
+                 {&sheet->Figure(), Fig::IDC_PEDHEIGHT, "基础属性"},
+                 {&sheet->Bars(), Sb::IDC_XBARS, "底板配筋信息"},
+                 {&sheet->Bars(), Sb::IDC_PICK_Y, "底板配筋信息"},
+                 {&sheet->Bars(), Sb::IDC_PEDBARS, "基础短柱(杯壁)配筋信息"},
+                 {&sheet->Bars(), Sb::IDC_MIDY, "基础短柱(杯壁)配筋信息"},
+                 {&sheet->Bars(), Sb::IDC_RSTIRRUPS, "基础短柱(杯壁)配筋信息"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wt::GroupOf(c.page, c.id), c.group) << c.id;
+}
+
 // The output button keeps its place at the page's foot, below the force
 // grid, as the page grows and shrinks: the grid takes the height.
 TEST_F(FoundationTool, ForceOutputButtonMovesWithThePage)
@@ -939,7 +961,12 @@ TEST_F(FoundationTool, DimensionPageLayoutAndLabels)
     auto& fig = sheet->Figure();
     fig.resize(800, 500);
     EXPECT_EQ(fig.Preview()->geometry(), QRect(420, 10, 370, 312));
-    EXPECT_EQ(fig.Grid()->geometry(), QRect(21, 300, 380, 148));
+    // The dimension grid below the fields under their title, no higher
+    // than 300, down to 52 above the page's foot.
+    const int gridTop = fig.Grid()->geometry().top();
+    EXPECT_GE(gridTop, 300);
+    EXPECT_GT(gridTop, GetDlgItem(&fig, Fig::IDC_PEDHEIGHT)->geometry().bottom());
+    EXPECT_EQ(fig.Grid()->geometry(), QRect(21, gridTop, 380, 500 - 52 - gridTop));
     EXPECT_EQ(fig.Results()->geometry(), QRect(420, 334, 370, 156));
     EXPECT_EQ(GetDlgItem(&fig, Fig::IDC_AUTODESIGN)->geometry(), QRect(180, 468, 110, 22));
     EXPECT_EQ(GetDlgItem(&fig, Fig::IDC_CHECK)->geometry(), QRect(300, 468, 110, 22));
@@ -956,7 +983,6 @@ TEST_F(FoundationTool, DimensionPageLayoutAndLabels)
     EXPECT_EQ(sketch.topLeft(), QPoint(10, 10));
     const QRect type = GetDlgItem(&fig, Fig::IDC_TYPE)->geometry();
     EXPECT_GT(type.top(), sketch.bottom());
-    EXPECT_LT(GetDlgItem(&fig, Fig::IDC_PEDHEIGHT)->geometry().bottom(), 300);
 }
 
 // A footing stored with a value it refuses (here a moment of 1e40, far

@@ -538,15 +538,22 @@ TEST_F(ComBeamOracle, StudEntriesReachTheDesignTogetherAndKeepTheirBits)
     EXPECT_EQ(twice.GetBytes(), saved.GetBytes());
 }
 
-// The stud page's fields stand under "栓钉参数", the shear connection
-// dialog's choices under "栓钉设计控制".
-TEST_F(ComBeamOracle, StudFieldsAndConnectionChoicesUnderTheirGroups)
+// The model page's fields stand under "梁参数" and "组合梁翼板参数", the
+// stud page's under "栓钉参数", the shear connection dialog's choices under
+// "栓钉设计控制".
+TEST_F(ComBeamOracle, FieldsAndConnectionChoicesUnderTheirGroups)
 {
     CSH_ComBeam* sheet = OpenExample();
     ShowTab(sheet, 1);
     using P = CPgComBeamPegDesign;
     for (int32_t id : {int32_t(P::IDC_LIBNAME), int32_t(P::IDC_ROWS), int32_t(P::IDC_NV), int32_t(P::IDC_USERNV)})
         EXPECT_EQ(wt::GroupOf(&sheet->Studs(), id), "栓钉参数") << id;
+    // The steel beam and its place, then its concrete flange.
+    using M = CPgComBeamParam;
+    for (int32_t id : {int32_t(M::IDC_SECDESC), int32_t(M::IDC_SPAN), int32_t(M::IDC_EDGE), int32_t(M::IDC_S0)})
+        EXPECT_EQ(wt::GroupOf(&sheet->Param(), id), "梁参数") << id;
+    for (int32_t id : {int32_t(M::IDC_HC1), int32_t(M::IDC_PERP), int32_t(M::IDC_CONCRETE)})
+        EXPECT_EQ(wt::GroupOf(&sheet->Param(), id), "组合梁翼板参数") << id;
     CDlgPinDesign dlg(&sheet->Studs());
     QTimer::singleShot(0, [&dlg] {
         for (int32_t id :

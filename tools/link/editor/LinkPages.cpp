@@ -172,16 +172,17 @@ void CPgLink::PlaceChildren()
     int32_t right = 425;
     int32_t top = m_nGridTop;
     if (QLayout* fields = layout()) {
-        const int32_t grid =
-            (1 + m_nGridRows) * m_pGrid->verticalHeader()->defaultSectionSize() + 2 * m_pGrid->frameWidth();
-        // A page whose fields may scroll moves them into their scrolling
-        // area once, shown, they need more than the room above the grid's
-        // rows.
-        if (m_bFieldsScroll && isVisible() && FieldGrid(this) == fields) {
+        const auto rowsHigh = [this](int32_t rows) {
+            return (1 + rows) * m_pGrid->verticalHeader()->defaultSectionSize() + 2 * m_pGrid->frameWidth();
+        };
+        const int32_t grid = rowsHigh(m_nGridRows);
+        // The fields move into their scrolling area once, shown, they need
+        // more than the room above the grid's heading and first rows.
+        if (isVisible() && FieldGrid(this) == fields) {
             const QMargins now = fields->contentsMargins();
             const int least =
                 fields->hasHeightForWidth() ? fields->minimumHeightForWidth(cx) : fields->minimumSize().height();
-            if (least - now.bottom() > cy - below - grid) {
+            if (least - now.bottom() > cy - below - rowsHigh(m_nScrollRows)) {
                 ScrollFields(this);
                 fields = layout();
             }

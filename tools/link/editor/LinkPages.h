@@ -106,12 +106,9 @@ protected:
     void SetGridTop(int32_t top) { m_nGridTop = top; }
     // The fields scroll in an area of their own where they need more than
     // the room above the grid's heading and rows (rows: those the grid
-    // keeps in view; a long page at a large font), instead of taking them.
-    void SetFieldsScroll(int32_t rows)
-    {
-        m_bFieldsScroll = true;
-        m_nGridRows = rows;
-    }
+    // keeps in view; by default its first row, and three once the fields
+    // scroll), instead of taking them: a long page at a large font.
+    void SetFieldsScroll(int32_t rows) { m_nScrollRows = m_nGridRows = rows; }
     // The command buttons below the grid, from left to right, ending at the
     // grid's right edge (by default 自动设计 and 验算). Each takes the width
     // its caption needs at the page's font.
@@ -150,8 +147,8 @@ private:
     bool m_bVisited = false;
     bool m_bShowing = false;
     int32_t m_nGridTop = 10;
-    bool m_bFieldsScroll = false;
-    int32_t m_nGridRows = 3; // below the heading
+    int32_t m_nGridRows = 3;   // below the heading
+    int32_t m_nScrollRows = 1; // below the heading, kept before the fields scroll
     std::vector<int32_t> m_ButtonRow{IDC_DESIGN, IDC_CHECK};
     int32_t m_nJointView = -1;
     CViewPreview* m_pPreview = nullptr; // children of the page

@@ -309,30 +309,35 @@ bool CPgFloorTrussFigure::ApplySection(int32_t row, const CSecBase& sec)
 // ---------------------------------------------------------------- loads
 
 CPgFloorTrussLoad::CPgFloorTrussLoad(CSH_FloorTruss& sheet)
-    : CPgTrussLoad(
-          sheet,
-          {
-              // The loaded width is the slab's (the mean of its two
-              // spacings): shown, never taken.
-              RealField([&sheet] { return static_cast<double>(sheet.GetDesign().GetGap()); }, [](double) {},
-                        EditCtrl(IDC_WIDTH, "承载宽度(mm)", 0)),
-              RealField(EditCtrl(IDC_DEAD, "恒载(kN/m2)", 1), Member(&CFTrussDesign::m_Dead, unit::AreaLoad, kModel)),
-              RealField(EditCtrl(IDC_LIVE, "活载(kN/m2)", 2), Member(&CFTrussDesign::m_Live, unit::AreaLoad, kModel)),
-              RealField(EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 3),
-                        Member(&CFTrussDesign::m_Hang, unit::AreaLoad, kModel)),
-              RealField(EditCtrl(IDC_CONSDEAD, "施工恒(kN/m2)", 4),
-                        Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
-              RealField(EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 5),
-                        Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
-              CheckField(CtrlAt(IDC_FLOORTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 6, 0),
-                         Member(&CTrussDesign::m_SelfWeight, kModel)),
-              ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 7, 0, 1, true)),
-              Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 7, 1)),
-              Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 7, 2)),
-              Ctrl(CtrlAt(IDC_KIND_CONSDEAD, ECtrl::Radio, "施工恒", 8, 0)),
-              Ctrl(CtrlAt(IDC_KIND_CONSLIVE, ECtrl::Radio, "施工活", 8, 1)),
-              Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 8, 2)),
-          }),
+    : CPgTrussLoad(sheet,
+                   // The load kind the drawing shows above the loads the design
+                   // guides to the members, each under its group's title.
+                   WithGroupTitleRows(
+                       {
+                           // The loaded width is the slab's (the mean of its two
+                           // spacings): shown, never taken.
+                           RealField([&sheet] { return static_cast<double>(sheet.GetDesign().GetGap()); },
+                                     [](double) {}, EditCtrl(IDC_WIDTH, "承载宽度(mm)", 2)),
+                           RealField(EditCtrl(IDC_DEAD, "恒载(kN/m2)", 3),
+                                     Member(&CFTrussDesign::m_Dead, unit::AreaLoad, kModel)),
+                           RealField(EditCtrl(IDC_LIVE, "活载(kN/m2)", 4),
+                                     Member(&CFTrussDesign::m_Live, unit::AreaLoad, kModel)),
+                           RealField(EditCtrl(IDC_HANG, "吊挂荷载(kN/m2)", 5),
+                                     Member(&CFTrussDesign::m_Hang, unit::AreaLoad, kModel)),
+                           RealField(EditCtrl(IDC_CONSDEAD, "施工恒(kN/m2)", 6),
+                                     Member(&CFTrussDesign::m_ConsDead, unit::AreaLoad, kModel)),
+                           RealField(EditCtrl(IDC_CONSLIVE, "施工活(kN/m2)", 7),
+                                     Member(&CFTrussDesign::m_ConsLive, unit::AreaLoad, kModel)),
+                           CheckField(CtrlAt(IDC_FLOORTRUSS_SELFWEIGHT, ECtrl::Check, "考虑构件自重", 8, 0),
+                                      Member(&CTrussDesign::m_SelfWeight, kModel)),
+                           ChoiceField(&m_nLoadKind, CtrlAt(IDC_KIND_DEAD, ECtrl::Radio, "恒载", 0, 0, 1, true)),
+                           Ctrl(CtrlAt(IDC_KIND_LIVE, ECtrl::Radio, "活载", 0, 1)),
+                           Ctrl(CtrlAt(IDC_KIND_HANG, ECtrl::Radio, "吊挂荷载", 0, 2)),
+                           Ctrl(CtrlAt(IDC_KIND_CONSDEAD, ECtrl::Radio, "施工恒", 1, 0)),
+                           Ctrl(CtrlAt(IDC_KIND_CONSLIVE, ECtrl::Radio, "施工活", 1, 1)),
+                           Ctrl(CtrlAt(IDC_KIND_POINT, ECtrl::Radio, "集中荷载", 1, 2)),
+                       },
+                       {GroupTitle(24030, "查看荷载类型", 0), GroupTitle(24029, "导荷参数", 2)})),
       m_Sheet(sheet)
 {
 }

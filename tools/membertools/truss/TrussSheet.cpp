@@ -3,15 +3,18 @@
 // the node grid and the result page.
 #include "TrussSheet.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "Dialog.h"
+#include "FieldScroll.h"
 #include "GridCtrl.h"
 #include "Graph.h"
 #include "MessageSink.h"
@@ -34,6 +37,7 @@ enum : int32_t {
     IDC_RESULTS = 24021,
     IDC_MEMBERS = 19016,
     IDC_NODES = 24041,
+    IDC_NODE_GROUP = 24031,
     IDC_TRUSS_PREVIEW = 29145,
     IDC_TRUSS_SKETCH = 21060,
 };
@@ -367,18 +371,45 @@ bool CPgTrussFigure::OnKillActive()
     return true;
 }
 
+namespace {
+
+constexpr int32_t kNodeColumn = 4; // right of the load fields and their buttons
+
+// The load fields with the node table beside them, under its title: the
+// table runs from the row below its title down past the last field, into
+// the row that takes the page's spare height.
+std::vector<SField> WithNodeTable(std::vector<SField> fields)
+{
+    int32_t below = 0;
+    for (const SField& f : fields)
+        below = std::max(below, f.ctrl.place.row + f.ctrl.place.rowSpan);
+    fields.push_back(Ctrl(GroupTitle(IDC_NODE_GROUP, "结点荷载作用表(单位kN)", 0, kNodeColumn, 1)));
+    fields.push_back(Ctrl(SCtrlDef(IDC_NODES, ECtrl::Grid, "", "", {}, {}, SPlace(1, kNodeColumn, below, 1))));
+    return fields;
+}
+
+} // namespace
+
 CPgTrussLoad::CPgTrussLoad(CTrussSheet& sheet, std::vector<SField> fields)
-    : CPgDesign("荷载参数", std::move(fields)), m_Truss(sheet)
+    : CPgDesign("荷载参数", WithNodeTable(std::move(fields))), m_Truss(sheet)
 {
 }
 
 bool CPgTrussLoad::OnInitDialog()
 {
     CPgDesign::OnInitDialog();
-    KeepFieldsLeftOf(450);
     m_Top.Create(this, false);
-    m_pNodes = new CGridCtrl;
-    m_pNodes->Create(QRect(), this, IDC_NODES);
+    m_pNodes = dynamic_cast<CGridCtrl*>(GetDlgItem(IDC_NODES));
+    if (!m_pNodes)
+        return false;
+    // The node table takes the width and height the fields leave.
+    if (QGridLayout* grid = FieldGrid(this)) {
+        int32_t row = 0, col = 0, rows = 0, cols = 0;
+        grid->getItemPosition(grid->indexOf(m_pNodes), &row, &col, &rows, &cols);
+        for (int32_t c = 0; c < grid->columnCount(); ++c)
+            grid->setColumnStretch(c, c == col ? 1 : 0);
+        GrowRow(row + rows - 1);
+    }
     m_pNodes->SetEditHandler(
         [this](int32_t row, int32_t col, const CString& text, int32_t) { return EditNodeLoad(row, col, text); });
     // A node clicked in the table is circled in the drawing.
@@ -395,10 +426,10 @@ bool CPgTrussLoad::OnInitDialog()
 
 void CPgTrussLoad::resizeEvent(QResizeEvent* event)
 {
+    // The fields and the node table below the drawing, across the page:
+    // placed before the base tests whether they need to scroll.
+    m_Top.Layout(this, width() - 10);
     CPgDesign::resizeEvent(event);
-    m_Top.Layout(this);
-    if (m_pNodes)
-        m_pNodes->setGeometry(450, 220, std::max(width() - 460, 100), std::max(height() - 230, 100));
 }
 
 bool CPgTrussLoad::OnSetActive()
@@ -490,13 +521,13 @@ void CTrussTop::Create(CPgDesign* page, bool sketch)
         m_pSketch = CreateSketch(page, IDC_TRUSS_SKETCH, QRect());
 }
 
-void CTrussTop::Layout(CPgDesign* page)
+void CTrussTop::Layout(CPgDesign* page, int32_t fieldsRight)
 {
     if (!m_pPreview)
         return;
     const int cx = page->width();
     if (QLayout* fields = page->layout()) {
-        fields->setContentsMargins(10, 220, std::max(0, cx - 450), 10);
+        fields->setContentsMargins(10, 220, std::max(0, cx - fieldsRight), 10);
         fields->activate();
     }
     const int sketchWidth = m_pSketch ? 360 : 0;

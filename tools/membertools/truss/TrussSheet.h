@@ -25,8 +25,9 @@ class CTrussSheet;
 class CTrussTop {
 public:
     void Create(CPgDesign* page, bool sketch);
-    // After the page's own layout: the top row, the fields from 220 down.
-    void Layout(CPgDesign* page);
+    // After the page's own layout: the top row, the fields from 220 down,
+    // left of fieldsRight.
+    void Layout(CPgDesign* page, int32_t fieldsRight = 450);
     // The truss with its selected members highlighted, no loads.
     void Draw(CTrussDesign& design);
     // The truss with its node numbers and the guided loads of one kind.

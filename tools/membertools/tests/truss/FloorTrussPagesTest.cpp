@@ -84,18 +84,33 @@ protected:
 
 } // namespace
 
-// The truss's geometry, its slab with the concrete and its verticals each
-// under their group's title.
-TEST_F(FloorTrussPages, GeometryFieldsUnderTheirGroups)
+// The truss's geometry, its slab with the concrete and its verticals, the
+// load kind shown and the loads guided to the members each under their
+// group's title.
+TEST_F(FloorTrussPages, FieldsUnderTheirGroups)
 {
+    QWidget* load = &m_Sheet->m_Load;
     const struct {
+        QWidget* page;
         int32_t id;
         const char* group;
-    } cases[] = {{FLOORTRUSS_SPAN, "几何参数"}, {DELTA, "几何参数"},     {24063, "几何参数"},
-                 {SLAB, "组合截面参数"},        {RIGHT, "组合截面参数"}, {24065, "组合截面参数"},
-                 {NOVERT, "直腹杆布置"},        {VERT45, "直腹杆布置"}};
+    } cases[] = {{Figure(), FLOORTRUSS_SPAN, "几何参数"},
+                 {Figure(), DELTA, "几何参数"},
+                 {Figure(), 24063, "几何参数"},
+                 {Figure(), SLAB, "组合截面参数"},
+                 {Figure(), RIGHT, "组合截面参数"},
+                 {Figure(), 24065, "组合截面参数"},
+                 {Figure(), NOVERT, "直腹杆布置"},
+                 {Figure(), VERT45, "直腹杆布置"},
+                 {load, 24061, "查看荷载类型"},
+                 {load, 24066, "查看荷载类型"},
+                 {load, WIDTH, "导荷参数"},
+                 {load, DEAD, "导荷参数"},
+                 {load, CONSLIVE, "导荷参数"},
+                 {load, 23170, "导荷参数"},
+                 {load, 24041, "结点荷载作用表(单位kN)"}};
     for (const auto& c : cases)
-        EXPECT_EQ(wt::GroupOf(Figure(), c.id), c.group) << c.id;
+        EXPECT_EQ(wt::GroupOf(c.page, c.id), c.group) << c.id;
 }
 
 TEST_F(FloorTrussPages, NewToolShowsItsLoadsAndIsNamedByItsDesignation)

@@ -7,6 +7,7 @@
 #include "TrussDesign.h"
 #include "TrussSheet.h"
 #include "ViewPreview.h"
+#include "WidgetsTestSupport.h"
 
 using namespace mttest;
 
@@ -44,6 +45,17 @@ TEST_F(TrussLoadPages, TheChosenKindOfGuidedLoadIsDrawn)
             EXPECT_EQ(Elements(load->GetPreview()->GetGraph()), Elements(sheet->Truss().GetGraph(false, 3, kind)))
                 << radio;
         }
+        // The node table in its frame, below the drawing and beside the
+        // load fields, with room for its heading and a few nodes.
+        CGridCtrl* nodes = load->GetNodeGrid();
+        EXPECT_EQ(wt::GroupOf(load, 24041), "结点荷载作用表(单位kN)");
+        const QRect table(nodes->mapTo(load, QPoint(0, 0)), nodes->size());
+        EXPECT_GT(table.top(), load->GetPreview()->geometry().bottom());
+        EXPECT_LE(table.right(), load->width());
+        EXPECT_LE(table.bottom(), load->height());
+        EXPECT_GE(nodes->viewport()->height(), 4 * nodes->rowHeight(1));
+        const QRect dead(GetDlgItem(load, 24053)->mapTo(load, QPoint(0, 0)), GetDlgItem(load, 24053)->size());
+        EXPECT_LT(dead.right(), table.left());
         // A node clicked in the table is circled.
         const int64_t before = Elements(load->GetPreview()->GetGraph());
         emit load->GetNodeGrid()->cellClicked(2, 0);
