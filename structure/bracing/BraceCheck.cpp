@@ -251,7 +251,10 @@ STieBarStress TieBarStress(CCode& code, const CBraceLine& bar, const CReal& N)
     t.M = TieBarSelfWeightMoment(bar);
     const CPtr<CMat> mat = sec->GetMat();
     t.E = mat ? mat->GetE() : CReal(0.0);
-    t.lambdaX = v.L / sec->Get(SEC_IXR);
+    // A cold-formed channel twists as it buckles about x, its axis of
+    // symmetry: N'Ex takes λω there (GB 50018-2002 5.2.3), as in every
+    // beam-column check.
+    t.lambdaX = EulerSlenderness(sec, v.L, v.L, true);
     t.NEx = CReal(kPi2) * t.E * v.A / t.lambdaX / t.lambdaX / 1.1;
     t.Wx = sec->Get(SEC_WX);
     t.amp = 1.0 - CReal(0.8) * N / t.NEx;
@@ -773,6 +776,9 @@ void CBraceDesign::ReportGroups(bool seismic)
                 const STieBarStress t = TieBarStress(*m_pCode, p, N);
                 stress = TieBarGoverning(t);
                 const CReal limit1 = RuleLimit(*FindRule(seismic, -1, true, BraceQty::Sigma1), v.f, c, 0.0);
+                // The working of the λω that φ and N'Ex take.
+                if (SymmetricOpenSlenderness(&o, sec, v.L, v.L) > 0.0)
+                    o << tab;
                 ReportTieBar(t, N, v.A, limit1, limit);
             } else {
                 CReal phi;

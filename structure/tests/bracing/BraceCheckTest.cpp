@@ -17,6 +17,7 @@
 #include "SecData.h"
 #include "Structure.h"
 #include "codes/CodeTestSupport.h"
+#include "purlin/PurlinTestSupport.h"
 
 namespace {
 
@@ -584,6 +585,63 @@ TEST_F(BraceCheckTest, TieBarPastBucklingInItsPlaneFails)
     EXPECT_NEAR(ok.sigma1.toD(),
                 10000.0 / (ok.phiX.toD() * 1000.0) + ok.M.toD() / (20000.0 * (1 - 0.8 * 10000.0 / nEx)), 1e-9);
     EXPECT_DOUBLE_EQ(d.m_Lines[1].m_Stress.toD(), TieBarGoverning(ok).toD());
+}
+
+// A cold-formed channel twists as it buckles about x, its axis of symmetry:
+// a tie bar of C160×60×20×2.5 (table: A 7.482 cm², ix 6.2, iy 2.19, e0 4.45
+// cm, It 0.1559 cm⁴, Iw 1901.6 cm⁶, Wx 36 cm³; Q235, f 205, E 206 000) takes
+// its N'Ex at λω. By hand, GB 50018-2002 5.2.3 with l0x = l0y = lω = L, α = 1:
+//   s² = λx²/A·(Iw/lω² + 0.039·It), i0² = e0² + ix² + iy² = 63.0386 cm²,
+//   λω = λx·√(h + √(h² − (i0² − e0²)/s²)), h = (s² + i0²)/(2s²);
+//   φ of table A.1.1-1 at max(λω, λy); M = 1.2·(7.85e-5 × 748.2)·L²/8;
+//   N'Ex = π²·E·A/(1.1·λω²); σ1 = N/(φA) + M/(Wx·(1 − 0.8·N/N'Ex)).
+// 4.5 m, 25.4 kN: λx 72.581, λy 205.479, s² 10.8927, λω 179.861; φ(205.479)
+//   0.17152; M 178 403.6 N·mm; N'Ex 42 748.4 N (at λx 262 512.7); σ1 =
+//   197.925 + 4.95566/0.52466 = 207.370 > 205 (at λx 203.296, passing).
+// 2.5 m, 72 kN, φ read at λω: λx 40.323, λy 114.155, s² 7.9330, λω 116.090;
+//   φ 0.47546; M 55 062.8; N'Ex 102 613.2 (at λx 850 541.2); σ1 = 202.395 +
+//   1.52952/0.43867 = 205.882 > 205 (at λx 204.036, passing).
+TEST_F(BraceCheckTest, ColdFormedChannelTieBarTakesItsEulerForceAtLambdaOmega)
+{
+    const struct {
+        double L, N, lambdaW, phi, NEx, sigma1;
+        const char* eulerLine;
+    } cases[] = {
+        {4500.0, 25400.0, 179.861, 0.17152, 42748.4, 207.370, "/179.861/179.861/1.1/10=42.748kN"},
+        {2500.0, 72000.0, 116.090, 0.47546, 102613.2, 205.882, "/116.09/116.09/1.1/10=102.613kN"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.L);
+        CCBraceDesign d;
+        d.m_bSelfWeight = 1;
+        CBraceLine bar(CPt2D(0.0, 0.0), CPt2D(k.L, 0.0), 2, true);
+        CSecC* c = purlintest::TableC("C160x60x20x2.5");
+        CPtr<CMat> steel = codetest::Steel();
+        steel->SetDensity(7.85e-5);
+        c->SetMat(steel);
+        bar.SetSec(c);
+        bar.m_Force = -k.N;
+        d.m_Lines = {bar};
+        const std::string book = CheckedBook(d);
+        const CBraceLine& l = d.m_Lines[0];
+
+        CCode code;
+        const STieBarStress t = TieBarStress(code, l, k.N);
+        EXPECT_NEAR(t.lambdaX.toD(), k.lambdaW, 5e-3);
+        EXPECT_NEAR(t.phiX.toD(), k.phi, 5e-5);
+        EXPECT_NEAR(t.NEx.toD(), k.NEx, 0.5);
+        EXPECT_NEAR(t.sigma1.toD(), k.sigma1, 5e-3);
+        const auto verdicts = JudgeBraceBar(d.m_Lines[0], false, true, code, 400.0);
+        const auto s1 = std::find_if(verdicts.begin(), verdicts.end(),
+                                     [](const SBraceVerdict& v) { return v.qty == BraceQty::Sigma1; });
+        ASSERT_NE(s1, verdicts.end());
+        EXPECT_NEAR(s1->limit.toD(), 205.0, 1e-9);
+        EXPECT_FALSE(s1->pass);
+        // The book shows the λω working and takes it into N'Ex.
+        EXPECT_TRUE(codetest::Has(book, k.eulerLine)) << book;
+        EXPECT_TRUE(codetest::Has(book, "λω=λx×")) << book;
+        EXPECT_TRUE(booktest::Recomputes(book, 4));
+    }
 }
 
 TEST_F(BraceCheckTest, BookReportsTheGroupsWithTheirVerdicts)
