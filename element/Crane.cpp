@@ -13,7 +13,7 @@ const int64_t kDefaultCraneId = 37;
 
 double Tol()
 {
-    return CReal::GetPrecition();
+    return CReal::GetPrecision();
 }
 
 } // namespace

@@ -5,11 +5,10 @@
 // default crane file CraneLib.dat in the element data folder.
 
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Real.h"
 
 #include <vector>
-
-enum { QD_TOOL_CRANES = 46 };
 
 class CGraph;
 class COutput;

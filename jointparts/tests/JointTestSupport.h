@@ -38,11 +38,11 @@ protected:
     {
         std::setlocale(LC_ALL, "C");
         CLibDataRegistry::Reset();
-        m_prec = CReal::SetPrecition(0.001);
+        m_prec = CReal::SetPrecision(0.001);
     }
     void TearDown() override
     {
-        CReal::SetPrecition(m_prec);
+        CReal::SetPrecision(m_prec);
         CLibDataRegistry::Reset();
     }
 

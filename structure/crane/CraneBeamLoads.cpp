@@ -17,7 +17,7 @@ namespace {
 
 double Tol()
 {
-    return CReal::GetPrecition();
+    return CReal::GetPrecision();
 }
 
 // The design wheel load text that GetF, GetMaxF and GetMaxF1 share:
