@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <array>
 #include <cmath>
 
 #include "BracketHandle.h"
@@ -490,34 +491,35 @@ std::vector<SCtrlDef> WallTitles()
 
 CPgWallBeam::CPgWallBeam()
     : CPgBaseInfo(
-          WithGroupTitles(
-              std::vector<SField>{StoredLengthField(
-                                      [this] {
-                                          const CLink_WB_H_MJ* j = WallJoint();
-                                          return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
-                                      },
-                                      [this](double v) {
-                                          if (CLink_WB_H_MJ* j = WallJoint())
-                                              if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
-                                                  wall->Set(SEC_B, v);
-                                      },
-                                      EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
-                                  StoredLengthField(
-                                      [this] {
-                                          const CLink_WB_H_MJ* j = WallJoint();
-                                          return j ? j->GetGap().toD() : 0.0;
-                                      },
-                                      [this](double v) {
-                                          if (CLink_WB_H_MJ* j = WallJoint())
-                                              j->SetGap(v);
-                                      },
-                                      EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
-                                  // The page's own: together they lay the beam's axis.
-                                  StoredLengthField([this] { return m_dAngle; }, [this](double v) { m_dAngle = v; },
-                                                    EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
-                                  StoredLengthField([this] { return m_dLength; }, [this](double v) { m_dLength = v; },
-                                                    EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
-              WallTitles()),
+          WithGroupTitles(std::vector<SField>{StoredLengthField(
+                                                  [this] {
+                                                      const CLink_WB_H_MJ* j = WallJoint();
+                                                      return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
+                                                  },
+                                                  [this](double v) {
+                                                      if (CLink_WB_H_MJ* j = WallJoint())
+                                                          if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
+                                                              wall->Set(SEC_B, v);
+                                                  },
+                                                  EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
+                                              StoredLengthField(
+                                                  [this] {
+                                                      const CLink_WB_H_MJ* j = WallJoint();
+                                                      return j ? j->GetGap().toD() : 0.0;
+                                                  },
+                                                  [this](double v) {
+                                                      if (CLink_WB_H_MJ* j = WallJoint())
+                                                          j->SetGap(v);
+                                                  },
+                                                  EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
+                                              // The beam's axis: each lays it anew keeping the other.
+                                              StoredLengthField([this] { return BeamDegrees(); },
+                                                                [this](double v) { LayBeam(IDC_ANGLE, v); },
+                                                                EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
+                                              StoredLengthField([this] { return BeamLength(); },
+                                                                [this](double v) { LayBeam(IDC_LENGTH, v); },
+                                                                EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
+                          WallTitles()),
           WithGroupTitles({CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0),
                            CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
                            CtrlAt(29008, ECtrl::Button, "...", 0, 3),
@@ -539,13 +541,59 @@ CLink_WB_H_MJ* CPgWallBeam::WallJoint() const
     return dynamic_cast<CLink_WB_H_MJ*>(Joint());
 }
 
+double CPgWallBeam::BeamLength() const
+{
+    const CLink_WB_H_MJ* j = WallJoint();
+    return j ? j->Beam().Line().GetLength().toD() : 0.0;
+}
+
+double CPgWallBeam::BeamDegrees() const
+{
+    const CLink_WB_H_MJ* j = WallJoint();
+    return j ? AxisDegrees(j->Beam().Line()) : 0.0;
+}
+
+namespace {
+
+bool SameBits(const CLine& a, const CLine& b)
+{
+    const auto bits = [](const CLine& l) {
+        return std::array<double, 4>{l.GetStPt().x.toD(), l.GetStPt().y.toD(), l.GetEdPt().x.toD(),
+                                     l.GetEdPt().y.toD()};
+    };
+    return bits(a) == bits(b);
+}
+
+} // namespace
+
+void CPgWallBeam::LayBeam(int32_t field, double value)
+{
+    CLink_WB_H_MJ* j = WallJoint();
+    if (!j)
+        return;
+    CLinkSecI& beam = j->Beam();
+    const CLine own = beam.Line();
+    const bool length = field == IDC_LENGTH;
+    const double before = length ? BeamLength() : BeamDegrees();
+    if (value == before)
+        return;
+    // Put back as it was before its last change, the row finds the axis it
+    // replaced: the trip through the angle would change its bits.
+    if (m_Relaid.field == field && m_Relaid.value == value && SameBits(own, m_Relaid.laid)) {
+        LayAxis(beam, m_Relaid.before);
+        m_Relaid.field = 0;
+        return;
+    }
+    const double L = length ? value : BeamLength();
+    const double a = (length ? BeamDegrees() : value) * 0.01745329251994278;
+    LayAxis(beam, CLine(0.0, 0.0, L * std::cos(a), L * std::sin(a)));
+    m_Relaid = {field, before, own, beam.Line()};
+}
+
 void CPgWallBeam::ReadFromLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     m_pSec = j.Beam().GetSec();
-    const CLine& axis = j.Beam().Line();
-    m_dLength = axis.GetLength().toD();
-    m_dAngle = AxisDegrees(axis);
     m_pWallConcrete = j.LowerWall().GetMatCon();
     CPgInfoBase::ReadFromLink(joint);
     FillConcreteCombo(IDC_WALL_CONCRETE);
@@ -555,14 +603,9 @@ void CPgWallBeam::WriteToLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     CPgInfoBase::WriteToLink(joint);
-    const CLine& own = j.Beam().Line();
-    const bool relay = m_dLength != own.GetLength().toD() || m_dAngle != AxisDegrees(own);
-    const double a = m_dAngle * 0.01745329251994278;
-    const double L = m_dLength;
-    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
-    LayMember(j.Beam(), m_pSec, relay ? &axis : nullptr);
-    // The wall's thickness and the gap are the joint's own: their rows
-    // wrote them.
+    LayMember(j.Beam(), m_pSec, nullptr);
+    // The beam's length and angle, the wall's thickness and the gap are the
+    // joint's own: their rows wrote them.
     if (m_pWallConcrete)
         j.LowerWall().SetMatCon(m_pWallConcrete);
 }
@@ -582,43 +625,54 @@ namespace {
 } // namespace
 
 CPgAnchorWall::CPgAnchorWall()
-    : CPgElement("锚筋参数",
-                 {StoredLengthField([this] { return m_pGroup ? m_pGroup->GetSBar().GetDiameter().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pGroup)
-                                            m_pGroup->GetSBar().SetDiameter(CReal(v));
-                                    },
-                                    EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
-                  StoredLengthField([this] { return m_pGroup ? m_pGroup->GetLength().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pGroup)
-                                            m_pGroup->SetLength(CReal(v));
-                                    },
-                                    EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
-                  StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pPlate)
-                                            m_pPlate->SetLx(CReal(v));
-                                    },
-                                    EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 11)),
-                  StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pPlate)
-                                            m_pPlate->SetLy(CReal(v));
-                                    },
-                                    EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 12)),
-                  IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
-                  FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
-                  IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
-                  FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
-                  ChoiceField(&m_nSteel, CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
-                  ChoiceField(&m_nEndForm, CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1,
-                                                  " 直锚筋; 端部弯钩; 端部焊板"))},
-                 {GroupTitle(29001, "锚筋设置", 0, 0, 4), GroupTitle(11197, "锚筋排布", 5, 0, 4),
-                  GroupTitle(29002, "锚板", 10, 0, 4), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
-                  CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
-                  CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
-                 true)
+    : CPgElement(
+          "锚筋参数",
+          {StoredLengthField([this] { return m_pGroup ? m_pGroup->GetSBar().GetDiameter().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pGroup)
+                                     m_pGroup->GetSBar().SetDiameter(CReal(v));
+                             },
+                             EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
+           StoredLengthField([this] { return m_pGroup ? m_pGroup->GetLength().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pGroup)
+                                     m_pGroup->SetLength(CReal(v));
+                             },
+                             EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
+           StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pPlate)
+                                     m_pPlate->SetLx(CReal(v));
+                             },
+                             EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 11)),
+           StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pPlate)
+                                     m_pPlate->SetLy(CReal(v));
+                             },
+                             EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 12)),
+           IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
+           FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
+           IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
+           FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
+           // The bar's grade (1 Q235, 2 Q345) as the list's entry.
+           ChoiceField([this] { return m_pGroup ? m_pGroup->GetSBar().GetGrade() - 1.0 : 0.0; },
+                       [this](double v) {
+                           if (m_pGroup)
+                               m_pGroup->GetSBar().SetGrade(static_cast<int>(v) + 1);
+                       },
+                       CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
+           ChoiceField([this] { return m_pGroup ? static_cast<double>(m_pGroup->GetMJType()) : 0.0; },
+                       [this](double v) {
+                           if (m_pGroup)
+                               m_pGroup->SetMJType(static_cast<int>(v));
+                       },
+                       CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"))},
+          {GroupTitle(29001, "锚筋设置", 0, 0, 4), GroupTitle(11197, "锚筋排布", 5, 0, 4),
+           GroupTitle(29002, "锚板", 10, 0, 4), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+           CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
+           CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
+          true)
 {
     SetGridTop(330);
     using J = CLink_WB_H_MJ;
@@ -678,8 +732,6 @@ void CPgAnchorWall::Refresh()
         m_nCols = m_pGroup->GetColNum();
         m_fRowDist = static_cast<float>(m_pGroup->GetRowDist().toD());
         m_nRows = m_pGroup->GetRowNum();
-        m_nSteel = m_pGroup->GetSBar().GetGrade() - 1;
-        m_nEndForm = m_pGroup->GetMJType();
         ShowFields();
         ShowPlateTexts();
     }
@@ -704,10 +756,8 @@ void CPgAnchorWall::ApplyToEles()
     m_pGroup->SetColDist(static_cast<double>(m_fColDist));
     m_pGroup->SetRowNum(m_nRows);
     m_pGroup->SetRowDist(static_cast<double>(m_fRowDist));
-    // The bar's diameter and length and the plate's sizes are the parts'
-    // own: their rows wrote them.
-    m_pGroup->SetMJType(m_nEndForm);
-    m_pGroup->GetSBar().SetGrade(m_nSteel + 1);
+    // The bar's diameter, length, grade and end form and the plate's sizes
+    // are the parts' own: their rows wrote them.
 }
 
 int32_t CPgAnchorWall::PreviewView(int32_t asked) const

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "BasePages.h"
+#include "Line.h"
 #include "ElementPages.h"
 
 class CBracketHandle;
@@ -113,15 +114,13 @@ public:
     CPgWallBeam();
 
     void ReadFromLink(CLinkBase& joint) override;
-    // The beam's axis is laid anew from the length and the angle only when
-    // either was changed here; otherwise the stored axis stays.
     void WriteToLink(CLinkBase& joint) override;
 
-    // The wall's thickness and the gap are rows over the joint's own
-    // members. Kept here on purpose: the beam's length and angle (degrees),
-    // which lay its axis (as read, never rounded), and the wall's concrete.
-    double m_dLength = 0.0;
-    double m_dAngle = 0.0;
+    // The beam's length and angle (degrees), the wall's thickness and the
+    // gap are rows over the joint's own members: a typed length or angle
+    // lays the beam's axis anew (as read, never rounded) keeping the other,
+    // and the stored axis stays while neither is changed. Kept here: the
+    // wall's concrete, which the list picks.
     CPtr<CMatConcrete> m_pWallConcrete;
 
 protected:
@@ -135,6 +134,21 @@ protected:
 private:
     // The sheet's joint; null before there is one.
     CLink_WB_H_MJ* WallJoint() const;
+    // The beam's axis as its length and its angle to the XOY plane in
+    // degrees; laid anew with the field's (IDC_LENGTH or IDC_ANGLE) new
+    // value and the other as the axis has it.
+    double BeamLength() const;
+    double BeamDegrees() const;
+    void LayBeam(int32_t field, double value);
+
+    // The last axis a row laid: which row, the value it had before and the
+    // axes before and after (field 0: none).
+    struct SRelaid {
+        int32_t field = 0;
+        double value = 0.0;
+        CLine before, laid;
+    };
+    SRelaid m_Relaid;
 };
 
 class CPgAnchorWall : public CPgElement {
@@ -160,13 +174,10 @@ public:
     void Bind(CLinkBase& joint) override;
     void InitResultKeys() override;
 
-    // The bar's diameter and length and the plate's sizes are rows over the
-    // parts' own members. Kept here on purpose: the lists (steel as its
-    // entry, grade − 1, and the end form) reach the group only with a take
-    // that passes, and each count with its distance, which the rules test as
+    // The bar's diameter, length, grade (its list's entry + 1) and end form
+    // and the plate's sizes are rows over the parts' own members. Kept here
+    // on purpose: each count with its distance, which the rules test as
     // typed together (the group zeroes the distance of a count of 1).
-    int32_t m_nSteel = 0;
-    int32_t m_nEndForm = 0;
     int32_t m_nRows = 0;
     float m_fRowDist = 0.0f;
     int32_t m_nCols = 0;
