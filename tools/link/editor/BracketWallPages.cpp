@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <array>
 #include <cmath>
 
 #include "BracketHandle.h"
@@ -491,35 +490,34 @@ std::vector<SCtrlDef> WallTitles()
 
 CPgWallBeam::CPgWallBeam()
     : CPgBaseInfo(
-          WithGroupTitles(std::vector<SField>{StoredLengthField(
-                                                  [this] {
-                                                      const CLink_WB_H_MJ* j = WallJoint();
-                                                      return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
-                                                  },
-                                                  [this](double v) {
-                                                      if (CLink_WB_H_MJ* j = WallJoint())
-                                                          if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
-                                                              wall->Set(SEC_B, v);
-                                                  },
-                                                  EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
-                                              StoredLengthField(
-                                                  [this] {
-                                                      const CLink_WB_H_MJ* j = WallJoint();
-                                                      return j ? j->GetGap().toD() : 0.0;
-                                                  },
-                                                  [this](double v) {
-                                                      if (CLink_WB_H_MJ* j = WallJoint())
-                                                          j->SetGap(v);
-                                                  },
-                                                  EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
-                                              // The beam's axis: each lays it anew keeping the other.
-                                              StoredLengthField([this] { return BeamDegrees(); },
-                                                                [this](double v) { LayBeam(IDC_ANGLE, v); },
-                                                                EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
-                                              StoredLengthField([this] { return BeamLength(); },
-                                                                [this](double v) { LayBeam(IDC_LENGTH, v); },
-                                                                EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
-                          WallTitles()),
+          WithGroupTitles(
+              std::vector<SField>{StoredLengthField(
+                                      [this] {
+                                          const CLink_WB_H_MJ* j = WallJoint();
+                                          return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
+                                      },
+                                      [this](double v) {
+                                          if (CLink_WB_H_MJ* j = WallJoint())
+                                              if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
+                                                  wall->Set(SEC_B, v);
+                                      },
+                                      EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
+                                  StoredLengthField(
+                                      [this] {
+                                          const CLink_WB_H_MJ* j = WallJoint();
+                                          return j ? j->GetGap().toD() : 0.0;
+                                      },
+                                      [this](double v) {
+                                          if (CLink_WB_H_MJ* j = WallJoint())
+                                              j->SetGap(v);
+                                      },
+                                      EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
+                                  // The page's own: together they lay the beam's axis.
+                                  StoredLengthField([this] { return m_dAngle; }, [this](double v) { m_dAngle = v; },
+                                                    EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
+                                  StoredLengthField([this] { return m_dLength; }, [this](double v) { m_dLength = v; },
+                                                    EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
+              WallTitles()),
           WithGroupTitles({CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0),
                            CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
                            CtrlAt(29008, ECtrl::Button, "...", 0, 3),
@@ -541,59 +539,13 @@ CLink_WB_H_MJ* CPgWallBeam::WallJoint() const
     return dynamic_cast<CLink_WB_H_MJ*>(Joint());
 }
 
-double CPgWallBeam::BeamLength() const
-{
-    const CLink_WB_H_MJ* j = WallJoint();
-    return j ? j->Beam().Line().GetLength().toD() : 0.0;
-}
-
-double CPgWallBeam::BeamDegrees() const
-{
-    const CLink_WB_H_MJ* j = WallJoint();
-    return j ? AxisDegrees(j->Beam().Line()) : 0.0;
-}
-
-namespace {
-
-bool SameBits(const CLine& a, const CLine& b)
-{
-    const auto bits = [](const CLine& l) {
-        return std::array<double, 4>{l.GetStPt().x.toD(), l.GetStPt().y.toD(), l.GetEdPt().x.toD(),
-                                     l.GetEdPt().y.toD()};
-    };
-    return bits(a) == bits(b);
-}
-
-} // namespace
-
-void CPgWallBeam::LayBeam(int32_t field, double value)
-{
-    CLink_WB_H_MJ* j = WallJoint();
-    if (!j)
-        return;
-    CLinkSecI& beam = j->Beam();
-    const CLine own = beam.Line();
-    const bool length = field == IDC_LENGTH;
-    const double before = length ? BeamLength() : BeamDegrees();
-    if (value == before)
-        return;
-    // Put back as it was before its last change, the row finds the axis it
-    // replaced: the trip through the angle would change its bits.
-    if (m_Relaid.field == field && m_Relaid.value == value && SameBits(own, m_Relaid.laid)) {
-        LayAxis(beam, m_Relaid.before);
-        m_Relaid.field = 0;
-        return;
-    }
-    const double L = length ? value : BeamLength();
-    const double a = (length ? BeamDegrees() : value) * 0.01745329251994278;
-    LayAxis(beam, CLine(0.0, 0.0, L * std::cos(a), L * std::sin(a)));
-    m_Relaid = {field, before, own, beam.Line()};
-}
-
 void CPgWallBeam::ReadFromLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     m_pSec = j.Beam().GetSec();
+    const CLine& axis = j.Beam().Line();
+    m_dLength = axis.GetLength().toD();
+    m_dAngle = AxisDegrees(axis);
     m_pWallConcrete = j.LowerWall().GetMatCon();
     CPgInfoBase::ReadFromLink(joint);
     FillConcreteCombo(IDC_WALL_CONCRETE);
@@ -603,9 +555,14 @@ void CPgWallBeam::WriteToLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     CPgInfoBase::WriteToLink(joint);
-    LayMember(j.Beam(), m_pSec, nullptr);
-    // The beam's length and angle, the wall's thickness and the gap are the
-    // joint's own: their rows wrote them.
+    const CLine& own = j.Beam().Line();
+    const bool relay = m_dLength != own.GetLength().toD() || m_dAngle != AxisDegrees(own);
+    const double a = m_dAngle * 0.01745329251994278;
+    const double L = m_dLength;
+    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    LayMember(j.Beam(), m_pSec, relay ? &axis : nullptr);
+    // The wall's thickness and the gap are the joint's own: their rows
+    // wrote them.
     if (m_pWallConcrete)
         j.LowerWall().SetMatCon(m_pWallConcrete);
 }

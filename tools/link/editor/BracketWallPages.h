@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "BasePages.h"
-#include "Line.h"
 #include "ElementPages.h"
 
 class CBracketHandle;
@@ -114,13 +113,18 @@ public:
     CPgWallBeam();
 
     void ReadFromLink(CLinkBase& joint) override;
+    // The beam's axis is laid anew from the length and the angle only when
+    // either was changed here; otherwise the stored axis stays.
     void WriteToLink(CLinkBase& joint) override;
 
-    // The beam's length and angle (degrees), the wall's thickness and the
-    // gap are rows over the joint's own members: a typed length or angle
-    // lays the beam's axis anew (as read, never rounded) keeping the other,
-    // and the stored axis stays while neither is changed. Kept here: the
-    // wall's concrete, which the list picks.
+    // The wall's thickness and the gap are rows over the joint's own
+    // members. Kept here on purpose: the beam's length and angle (degrees),
+    // which lay its axis together (as read, never rounded): the joint keeps
+    // no angle, and a row laying one of them alone would take the other
+    // back from the axis, whose trip through the angle changes the axis's
+    // bits where neither was changed; and the wall's concrete.
+    double m_dLength = 0.0;
+    double m_dAngle = 0.0;
     CPtr<CMatConcrete> m_pWallConcrete;
 
 protected:
@@ -134,21 +138,6 @@ protected:
 private:
     // The sheet's joint; null before there is one.
     CLink_WB_H_MJ* WallJoint() const;
-    // The beam's axis as its length and its angle to the XOY plane in
-    // degrees; laid anew with the field's (IDC_LENGTH or IDC_ANGLE) new
-    // value and the other as the axis has it.
-    double BeamLength() const;
-    double BeamDegrees() const;
-    void LayBeam(int32_t field, double value);
-
-    // The last axis a row laid: which row, the value it had before and the
-    // axes before and after (field 0: none).
-    struct SRelaid {
-        int32_t field = 0;
-        double value = 0.0;
-        CLine before, laid;
-    };
-    SRelaid m_Relaid;
 };
 
 class CPgAnchorWall : public CPgElement {

@@ -19,6 +19,8 @@
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
 #include "LinkBeamSecI.h"
+#include "LinkBeamSecILinkBan.h"
+#include "LinkBeamSecIWeld.h"
 #include "LinkColumn.h"
 #include "LinkSecI.h"
 #include "Link_BC_HH_SR_SV.h"
@@ -26,7 +28,9 @@
 #include "MJGroup.h"
 #include "PinnailGroup.h"
 #include "PlatePage.h"
+#include "WeldButt.h"
 #include "WeldFillet.h"
+#include "WeldPages.h"
 #include "WndData.h"
 
 namespace {
@@ -75,9 +79,12 @@ CLink_WB_H_MJ& WallOf(CLinkBase& j)
     return static_cast<CLink_WB_H_MJ&>(j);
 }
 
-double Degrees(const CLine& axis)
+// A setting of both flange welds; −1 when they differ.
+double BothButts(CLinkBase& j, int (CWeldButt::*get)() const)
 {
-    return axis.GetAngle().toD() * 180.0 / 3.14159265358979323846;
+    auto& w = dynamic_cast<CLinkBeamSecIWeld&>(j);
+    const int top = (w.TopButt().*get)(), bottom = (w.BottomButt().*get)();
+    return top == bottom ? top : -1;
 }
 
 const double kFlip = std::nan("");
@@ -127,6 +134,14 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return j.IsSeismic() ? 1.0 : 0.0; }, kFlip, 0},
         {"column given", 65, Page<CPg_BC_HH_EE>(), CPgBCColumn::IDC_GIVEN_COLUMN, EEntry::Box, "", 0,
          [](CLinkBase& j) { return static_cast<CLinkBeamSecI&>(j).GetColumnFlag(); }, 1, 0},
+        {"web weld leg", 62, Page<CPgWeld>(), CPgWeld::IDC_LEG, EEntry::Edit, "9.5", 0,
+         [](CLinkBase& j) { return dynamic_cast<CLinkBeamSecIWeld&>(j).WebWeld().GetH().toD(); }, 9.5, 0},
+        {"flange welds' run-off plates", 62, Page<CPgWeld>(), CPgWeldButt::IDC_EPLATE, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return BothButts(j, &CWeldButt::GetEPlate); }, kFlip, 0},
+        {"flange welds' grade", 62, Page<CPgWeld>(), CPgWeldButt::IDC_GRADE3, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return BothButts(j, &CWeldButt::GetGrade); }, 1, 0},
+        {"fillet weld leg", 152, Page<CPgWeldFillet>(), CPgWeldFillet::IDC_LEG, EEntry::Edit, "7.5", 0,
+         [](CLinkBase& j) { return dynamic_cast<CLinkBeamSecILinkBan&>(j).WebWeld().GetH().toD(); }, 7.5, 0},
         {"framing column taper", 86, Page<CPg_BC_HH_ET_X>(), CPgBCEdge::IDC_TAPER, EEntry::List, "", 2,
          [](CLinkBase& j) { return ColumnOf(j).GetTaperType(); }, 2, 0},
         {"column-top taper", 68, Page<CPg_BC_HH_TTJ>(), CPgColumnTop::IDC_TAPER, EEntry::List, "", 1,
@@ -153,10 +168,6 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return static_cast<CLinkBaseRP&>(j).MainBars().GetCx().toD(); }, 42.5, 0},
         {"Y studs", 126, Page<CPgPinnailBoth>(), CPgPinnailBoth::IDC_YON, EEntry::Box, "", 0,
          [](CLinkBase& j) { return static_cast<CLinkBaseRE&>(j).Studs().GetBoth(); }, kFlip, 0},
-        {"wall beam length", 152, Page<CPgWallBeam>(), CPgWallBeam::IDC_LENGTH, EEntry::Edit, "1250.5", 0,
-         [](CLinkBase& j) { return WallOf(j).Beam().Line().GetLength().toD(); }, 1250.5, 1e-9},
-        {"wall beam angle", 152, Page<CPgWallBeam>(), CPgWallBeam::IDC_ANGLE, EEntry::Edit, "12.5", 0,
-         [](CLinkBase& j) { return Degrees(WallOf(j).Beam().Line()); }, 12.5, 1e-9},
         {"anchor bar steel", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_STEEL, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetSBar().GetGrade(); }, 2, 0},
         {"anchor bar end", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_END_FORM, EEntry::List, "", 1,
