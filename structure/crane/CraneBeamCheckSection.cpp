@@ -237,8 +237,7 @@ CReal CCraneBeamChecks::CheckTFStress()
             CPtr<CCrane> c = m_Input.GetCrane(i);
             Local l;
             l.n = c->GetWheelCount();
-            l.T1 =
-                (c->GetHoistLoad() + c->GetLittleCraneWeight()) * m_Input.m_Beta[i] * 0.5 / static_cast<double>(l.n);
+            l.T1 = (c->GetHoistLoad() + c->GetLittleCraneWeight()) * m_Input.m_Beta[i] * 0.5 / static_cast<double>(l.n);
             l.T2 = m_Input.m_Alpha[i] * c->GetMaxWheelPress();
             l.heavy = c->GetWorkGrade() > CCrane::GRADE_A4_A5;
             const CReal T = l.T1 > l.T2 ? l.T1 : l.T2;
