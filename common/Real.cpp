@@ -10,7 +10,7 @@
 
 #include "Stream.h"
 
-double CReal::m_dPrecition = 0.001;
+double CReal::m_dPrecision = 0.001;
 
 namespace {
 
@@ -18,11 +18,11 @@ namespace {
 // ordered only when further apart than p, equal only when closer than p.
 bool Less(double a, double b)
 {
-    return a < b && std::fabs(a - b) > CReal::m_dPrecition;
+    return a < b && std::fabs(a - b) > CReal::m_dPrecision;
 }
 bool Greater(double a, double b)
 {
-    return a > b && std::fabs(a - b) > CReal::m_dPrecition;
+    return a > b && std::fabs(a - b) > CReal::m_dPrecision;
 }
 // Not greater (not less) within the precision. No number (NaN) stands in no
 // order with anything, so these are false for it, as "<" and ">" are.
@@ -45,13 +45,13 @@ locale_t CLocale()
 
 void CReal::operator/=(const CReal& r)
 {
-    if (std::fabs(r.m_dValue) >= m_dPrecition)
+    if (std::fabs(r.m_dValue) >= m_dPrecision)
         m_dValue /= r.m_dValue;
 }
 
 bool CReal::operator==(const CReal& r) const
 {
-    return std::fabs(m_dValue - r.m_dValue) < m_dPrecition;
+    return std::fabs(m_dValue - r.m_dValue) < m_dPrecision;
 }
 bool CReal::operator!=(const CReal& r) const
 {
@@ -138,16 +138,16 @@ CReal& CReal::Retain(int n)
     return *this;
 }
 
-double CReal::SetPrecition(double dPrecition)
+double CReal::SetPrecision(double dPrecision)
 {
-    double old = m_dPrecition;
-    m_dPrecition = dPrecition;
+    double old = m_dPrecision;
+    m_dPrecision = dPrecision;
     return old;
 }
 
-double CReal::GetPrecition()
+double CReal::GetPrecision()
 {
-    return m_dPrecition;
+    return m_dPrecision;
 }
 
 CStream& operator<<(CStream& ar, const CReal& r)

@@ -45,12 +45,11 @@ public:
     // returns this object. A negative n leaves the value unchanged.
     CReal& Retain(int n);
 
-    // Sets the process-wide precision and returns the previous one. The
-    // spelling is the member's established name, kept for its callers.
-    static double SetPrecition(double dPrecition);
-    static double GetPrecition();
+    // Sets the process-wide precision and returns the previous one.
+    static double SetPrecision(double dPrecision);
+    static double GetPrecision();
 
-    static double m_dPrecition;
+    static double m_dPrecision;
 
     // The value itself, open to code that reads and writes the double.
     double m_dValue;

@@ -9,7 +9,7 @@ bool CRuleTable::Refuses(const SInputRule& rule, double value)
 {
     if (!std::isfinite(value))
         return true;
-    const double tol = rule.tolerance < 0 ? CReal::GetPrecition() : rule.tolerance;
+    const double tol = rule.tolerance < 0 ? CReal::GetPrecision() : rule.tolerance;
     const double d = value - rule.bound;
     const bool apart = std::fabs(d) > tol;
     switch (rule.refuse) {

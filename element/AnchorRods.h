@@ -5,8 +5,7 @@
 
 #include "DBolt.h"
 #include "ElementLib.h"
-
-enum { QD_TOOL_ANCHORRODS = 51 };
+#include "LibData.h"
 
 class CAnchorRods : public CObj {
 public:

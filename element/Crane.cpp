@@ -13,7 +13,7 @@ const int64_t kDefaultCraneId = 37;
 
 double Tol()
 {
-    return CReal::GetPrecition();
+    return CReal::GetPrecision();
 }
 
 } // namespace
@@ -355,7 +355,7 @@ void CCranes::GenDefaultCranes()
             crane.SetWheelCount(wheels);
             crane.SetMaxWheelPress(static_cast<double>(pmax));
             crane.SetMinWheelPress(static_cast<double>(pmin));
-            crane.SetLittleCraneWheight(static_cast<double>(trolley));
+            crane.SetLittleCraneWeight(static_cast<double>(trolley));
             crane.SetCraneWidth(static_cast<double>(width));
             crane.SetCraneTread1(static_cast<double>(c1));
             crane.SetCraneTread2(static_cast<double>(c2));
@@ -363,7 +363,7 @@ void CCranes::GenDefaultCranes()
             // The file holds no crane weight: what the wheels carry less the
             // hoisted load and the trolley.
             const float wheelSum = pmax + pmin;
-            crane.SetTotalWheight(wheels * static_cast<double>(wheelSum) - load - static_cast<double>(trolley));
+            crane.SetTotalWeight(wheels * static_cast<double>(wheelSum) - load - static_cast<double>(trolley));
             crane.SetCraneName(crane.GetCraneDesc());
             m_cranes.Add(crane);
         }

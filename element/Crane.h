@@ -5,11 +5,10 @@
 // default crane file CraneLib.dat in the element data folder.
 
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Real.h"
 
 #include <vector>
-
-enum { QD_TOOL_CRANES = 46 };
 
 class CGraph;
 class COutput;
@@ -50,10 +49,10 @@ public:
     void SetMaxWheelPress(const CReal& v) { m_maxWheelPress = v; }
     CReal GetMinWheelPress() const { return m_minWheelPress; }
     void SetMinWheelPress(const CReal& v) { m_minWheelPress = v; }
-    CReal GetTotalWheight() const { return m_totalWeight; }
-    void SetTotalWheight(const CReal& v) { m_totalWeight = v; }
-    CReal GetLittleCraneWheight() const { return m_trolleyWeight; }
-    void SetLittleCraneWheight(const CReal& v) { m_trolleyWeight = v; }
+    CReal GetTotalWeight() const { return m_totalWeight; }
+    void SetTotalWeight(const CReal& v) { m_totalWeight = v; }
+    CReal GetLittleCraneWeight() const { return m_trolleyWeight; }
+    void SetLittleCraneWeight(const CReal& v) { m_trolleyWeight = v; }
     CReal GetCraneTread1() const { return m_c1; }
     void SetCraneTread1(const CReal& v) { m_c1 = v; }
     CReal GetCraneTread2() const { return m_c2; }

@@ -5,8 +5,7 @@
 
 #include "DBolt.h"
 #include "ElementLib.h"
-
-enum { QD_TOOL_DBOLTS = 48 };
+#include "LibData.h"
 
 class CDBolts : public CObj {
 public:

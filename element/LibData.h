@@ -11,6 +11,20 @@
 
 #include <functional>
 
+// The library tools whose data the element library provides, by tool type
+// (the types the project's tool list knows them by).
+enum {
+    QD_TOOL_MATS = 45,       // steels and concretes (CMats)
+    QD_TOOL_CRANES = 46,     // overhead cranes (CCranes)
+    QD_TOOL_SPLATES = 47,    // section plates (CSPlates)
+    QD_TOOL_DBOLTS = 48,     // joint bolts (CDBoltLibs)
+    QD_TOOL_SBLIBS = 49,     // reinforcement: the five scheme sets (CSBLibs)
+    QD_TOOL_SBANS = 50,      // part plates (CSBansLib)
+    QD_TOOL_ANCHORRODS = 51, // anchor rods (CAnchorRodLibs)
+    QD_TOOL_PINNAILS = 52,   // shear studs (CPinNailLib)
+    QD_TOOL_SOILS = 54,      // soils (CSoilsLib)
+};
+
 class CLibDataRegistry {
 public:
     // Makes a new data object; deleter frees it.

@@ -6,9 +6,8 @@
 #include <map>
 
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Mat.h"
-
-enum { QD_TOOL_MATS = 45 };
 
 class CMats {
 public:

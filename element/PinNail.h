@@ -5,9 +5,8 @@
 // the default stud file PinNailLib.dat in the element data folder.
 
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Real.h"
-
-enum { QD_TOOL_PINNAILS = 52 };
 
 class COutput;
 

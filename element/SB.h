@@ -19,6 +19,7 @@
 
 #include "DataFile.h"
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Real.h"
 
 #include <algorithm>
@@ -26,9 +27,6 @@
 #include <vector>
 
 class COutput;
-
-// The reinforcement library tool: its data holds the five scheme sets.
-enum { QD_TOOL_SBLIBS = 49 };
 
 class CSB : public CObj {
 public:

@@ -302,8 +302,8 @@ bool CSBans::SPickKey::operator<(const SPickKey& o) const
 
 void CSBans::RefreshPickState() const
 {
-    bool changed = m_pickPrecision != CReal::GetPrecition();
-    m_pickPrecision = CReal::GetPrecition();
+    bool changed = m_pickPrecision != CReal::GetPrecision();
+    m_pickPrecision = CReal::GetPrecision();
     size_t i = 0;
     for (const CPtr<CSBan>& plate : m_plates) {
         // A plate without a material takes the default steel at a pick, as

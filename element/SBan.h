@@ -4,12 +4,11 @@
 // that is the data of the part plate library tool.
 
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Mat.h"
 
 #include <map>
 #include <vector>
-
-enum { QD_TOOL_SBANS = 50 };
 
 class CSBan : public CObj {
     // The library's pick reads the material it holds without a shared copy.

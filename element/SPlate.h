@@ -9,9 +9,8 @@
 // labels them and CalMechanic computes them.
 
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Real.h"
-
-enum { QD_TOOL_SPLATES = 47 };
 
 class COutput;
 

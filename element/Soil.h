@@ -4,9 +4,8 @@
 // the data of the soil library tool.
 
 #include "ElementLib.h"
+#include "LibData.h"
 #include "Real.h"
-
-enum { QD_TOOL_SOILS = 54 };
 
 class COutput;
 

@@ -56,7 +56,7 @@ double PreReduce(double a)
 
 double NormalizeOne(double a)
 {
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     if (!std::isfinite(a))
         return a;
     a = PreReduce(a);
@@ -205,7 +205,7 @@ void CArc::Set(const CReal& x, const CReal& y, const CReal& r, const CReal& a1, 
 
 void CArc::NormalizeAngle()
 {
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double a1 = m_a1.toD(), a2 = m_a2.toD();
     // A requested sweep of one whole turn is a full circle, not an empty arc.
     const bool full = std::fabs((a2 - a1) - PI2) < p;
@@ -221,7 +221,7 @@ void CArc::NormalizeAngle()
 
 bool CArc::IsFullTurn() const
 {
-    return std::fabs((m_a2.toD() - m_a1.toD()) - PI2) < CReal::GetPrecition();
+    return std::fabs((m_a2.toD() - m_a1.toD()) - PI2) < CReal::GetPrecision();
 }
 
 void CArc::TurnToAngle(const CPt2D& st, const CPt2D& ed, bool fullTurn)
@@ -242,7 +242,7 @@ bool CArc::operator==(const CArc& o) const
 int CArc::GetArcType() const
 {
     const double sweep = m_a2.toD() - m_a1.toD();
-    return (sweep > PI && std::fabs(sweep - PI) > CReal::GetPrecition()) ? 0 : 1;
+    return (sweep > PI && std::fabs(sweep - PI) > CReal::GetPrecision()) ? 0 : 1;
 }
 
 CReal CArc::GetPerimeter() const
@@ -287,7 +287,7 @@ CRt2D CArc::GetRt2D() const
 int CArc::IsPtOnSeq(const CPt2D& p, bool withEnds) const
 {
     const double d = std::fabs(m_r.toD() - m_c.GetDist(p).toD());
-    if (!(d < CReal::GetPrecition()))
+    if (!(d < CReal::GetPrecision()))
         return 0;
     CReal psi = RealAtan2(p.y - m_c.y, p.x - m_c.x);
     if (psi < m_a1)

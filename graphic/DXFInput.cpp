@@ -39,7 +39,7 @@ void CDXFInput::TextAlignFromAtoW(unsigned h, unsigned v, unsigned& hFlags, unsi
     vFlags = v == 3 ? 0 : 8;
 }
 
-int CDXFInput::IntialDXFFile(const CString& path)
+int CDXFInput::InitialDXFFile(const CString& path)
 {
     m_pDrawing = std::make_unique<CDXFDrawing>();
     return m_pDrawing->LoadFromFile(path.str()) ? 0 : 1;

@@ -29,7 +29,7 @@ public:
     static void TextAlignFromAtoW(unsigned h, unsigned v, unsigned& hFlags, unsigned& vFlags);
 
     // Loads a DXF file into the library; 0 on success, 1 otherwise.
-    int IntialDXFFile(const CString& path);
+    int InitialDXFFile(const CString& path);
 
 private:
     std::unique_ptr<CDXFDrawing> m_pDrawing;

@@ -32,7 +32,7 @@ CString CDXFOut::GetTemplatePath()
     return GetTemplateDir() + "/Quarv.dxf";
 }
 
-int CDXFOut::IntialDXFFile(const CString& templatePath, const CString& outputPath, bool)
+int CDXFOut::InitialDXFFile(const CString& templatePath, const CString& outputPath, bool)
 {
     m_pDrawing.reset();
     m_bWritten = false;

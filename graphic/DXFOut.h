@@ -32,7 +32,7 @@ public:
     // Opens the template and prepares the drawing; 0 on success, 1 when the
     // template cannot be read (GetLastError says why; later calls then do
     // nothing and no file is written).
-    int IntialDXFFile(const CString& templatePath, const CString& outputPath, bool unused = false);
+    int InitialDXFFile(const CString& templatePath, const CString& outputPath, bool unused = false);
     // Writes the output file (once). False when there is no drawing or the
     // file could not be written: the caller reports the failure instead of
     // announcing a finished export.

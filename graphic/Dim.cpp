@@ -166,7 +166,7 @@ void CDim::GenBlock() {
     auto* text = static_cast<CText*>(GetAt(5));
 
     const double F = g->GetMinTextProp().toD() * g->GetDrawProp().toD();
-    const double prec = CReal::GetPrecition();
+    const double prec = CReal::GetPrecision();
 
     double a = 0.0;
     if (m_DimType == 2)

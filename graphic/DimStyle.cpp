@@ -68,7 +68,7 @@ bool CDimStyle::CompSameType(const CObj& other) const {
 
 bool CDimStyle::operator==(const CDimStyle& o) const {
     return m_Name == o.m_Name && GetTextStyle() == o.GetTextStyle() &&
-           std::fabs(m_BaseLineGap.toD() - o.m_BaseLineGap.toD()) < CReal::GetPrecition() &&
+           std::fabs(m_BaseLineGap.toD() - o.m_BaseLineGap.toD()) < CReal::GetPrecision() &&
            m_BaseLineOut == o.m_BaseLineOut && m_EdgeLineOut == o.m_EdgeLineOut &&
            m_EdgeLineOffset == o.m_EdgeLineOffset && m_ObliqueLen == o.m_ObliqueLen && m_PropA == o.m_PropA &&
            m_Precision == o.m_Precision;

@@ -67,7 +67,7 @@ bool CElevationTag::CompSameType(const CObj& other) const {
 
 bool CElevationTag::operator==(const CElevationTag& o) const {
     return CGBlock::operator==(o) && m_Pt == o.m_Pt &&
-           std::fabs(m_Rise.toD() - o.m_Rise.toD()) < CReal::GetPrecition() && m_Texts == o.m_Texts &&
+           std::fabs(m_Rise.toD() - o.m_Rise.toD()) < CReal::GetPrecision() && m_Texts == o.m_Texts &&
            m_bRight == o.m_bRight && m_bUp == o.m_bUp;
 }
 
@@ -81,14 +81,14 @@ void CElevationTag::Set(const CPt2D& pt, CReal rise, const std::vector<CString>&
 }
 
 CString CElevationTag::FormatLevel(const CReal& level) {
-    if (std::fabs(level.toD()) < CReal::GetPrecition()) return CString("±0.000");
+    if (std::fabs(level.toD()) < CReal::GetPrecision()) return CString("±0.000");
     return SymbolChildren::Format("%.3f", level.toD());
 }
 
 void CElevationTag::GenBlock() {
     if (!GetIsChg()) return;
     SetIsChg(false);
-    const double prec = CReal::GetPrecition();
+    const double prec = CReal::GetPrecision();
     const double k = SymbolChildren::Unit(*this, true).toD();
     const double s = m_bRight ? 1.0 : -1.0, u = m_bUp ? 1.0 : -1.0;
     const double x = m_Rise.toD();

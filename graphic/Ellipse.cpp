@@ -85,7 +85,7 @@ template <class DistFn>
 CReal CEllipse::SampleMin(DistFn dist) const
 {
     const double step = 0.0017453292519942778;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     double best = dist(GetPt(0.0));
     // Counted steps: 3600 samples of a tenth of a degree.
     for (int i = 1; i <= 3600; ++i) {

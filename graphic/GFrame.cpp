@@ -16,7 +16,7 @@
 namespace {
 
 bool Small(double v) {
-    return std::fabs(v) < CReal::GetPrecition();
+    return std::fabs(v) < CReal::GetPrecision();
 }
 
 // Lower and upper value of the largest gap between sorted values (the first
@@ -26,7 +26,7 @@ void LargestGap(std::vector<double> v, double& lo, double& hi) {
     double best = -1.0;
     for (size_t i = 1; i < v.size(); ++i) {
         double gap = v[i] - v[i - 1];
-        if (gap > best + CReal::GetPrecition() || best < 0) {
+        if (gap > best + CReal::GetPrecision() || best < 0) {
             best = gap;
             lo = v[i - 1];
             hi = v[i];
@@ -156,7 +156,7 @@ void CGFrame::ResetPlacement() {
 
 void CGFrame::TurnIfNeeded(CRt2D& c, const CRt2D& d) {
     const double cw = c.Width().toD(), ch = c.Height().toD(), dw = d.Width().toD(), dh = d.Height().toD();
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     bool turn = (ch - cw > p && dw - dh > p) || (cw - ch > p && dh - dw > p);
     if (!turn) return;
     m_Graph.SetAngle(CReal(HALF_PI));
@@ -335,7 +335,7 @@ CGFrame* CGFrames::GetGFrame(int64_t id) const {
 
 CGFrame* CGFrames::AutoSelect(const CGraph& graph) const {
     CRt2D ext = graph.GetRt2D();
-    const double prop = graph.GetDrawProp().toD(), p = CReal::GetPrecition();
+    const double prop = graph.GetDrawProp().toD(), p = CReal::GetPrecision();
     for (CGFrame* f : m_Frames) {
         CRt2D c = f->GetClientRectUnplaced();
         if (ext.Width().toD() - c.Width().toD() * prop > p) continue;

@@ -23,7 +23,7 @@ bool SameExtraPoints(const std::vector<CPt2D>& a, const std::vector<CPt2D>& b) {
 }
 
 bool Near(const CReal& a, const CReal& b) {
-    return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition();
+    return std::fabs(a.toD() - b.toD()) < CReal::GetPrecision();
 }
 } // namespace
 

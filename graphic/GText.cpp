@@ -48,7 +48,7 @@ CString CText::GetType() const {
 }
 
 bool CText::operator==(const CText& o) const {
-    return m_Pt == o.m_Pt && std::fabs(m_Angle.toD() - o.m_Angle.toD()) < CReal::GetPrecition() &&
+    return m_Pt == o.m_Pt && std::fabs(m_Angle.toD() - o.m_Angle.toD()) < CReal::GetPrecision() &&
            m_Align == o.m_Align && GetTextStyle() == o.GetTextStyle() && m_Text == o.m_Text;
 }
 

@@ -27,8 +27,8 @@ CReal RealFabs(const CReal& a);
 // previous value on every way out of the scope.
 class CPrecisionScope {
 public:
-    explicit CPrecisionScope(double precision) : m_old(CReal::SetPrecition(precision)) {}
-    ~CPrecisionScope() { CReal::SetPrecition(m_old); }
+    explicit CPrecisionScope(double precision) : m_old(CReal::SetPrecision(precision)) {}
+    ~CPrecisionScope() { CReal::SetPrecision(m_old); }
     CPrecisionScope(const CPrecisionScope&) = delete;
     CPrecisionScope& operator=(const CPrecisionScope&) = delete;
     // The precision that was in force before this scope.
@@ -41,9 +41,9 @@ private:
 // Tolerant order of doubles under the current precision.
 inline bool GeomLess(double a, double b)
 {
-    return a < b && std::fabs(a - b) > CReal::GetPrecition();
+    return a < b && std::fabs(a - b) > CReal::GetPrecision();
 }
 inline bool GeomGreater(double a, double b)
 {
-    return a > b && std::fabs(a - b) > CReal::GetPrecition();
+    return a > b && std::fabs(a - b) > CReal::GetPrecision();
 }

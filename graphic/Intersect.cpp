@@ -10,7 +10,7 @@ namespace {
 
 int PosFromParam(double t)
 {
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     if (t < 0.0 && std::fabs(t) > p)
         return 0;
     if (std::fabs(t) < p)
@@ -26,7 +26,7 @@ int PosFromParam(double t)
 EITST::L2C LineCircle(double a, double b, double c, const CCircle& circle)
 {
     EITST::L2C r;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double cx = circle.Center().x.toD(), cy = circle.Center().y.toD();
     const double rad = circle.GetRadius().toD();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -104,7 +104,7 @@ void SortFour(T (&items)[4], int (&index)[4], Less less)
 
 int EITST::PosOnLine(const CLine& l, const CPt2D& p)
 {
-    const double prec = CReal::GetPrecition();
+    const double prec = CReal::GetPrecision();
     const double x1 = l.GetStPt().x.toD(), y1 = l.GetStPt().y.toD();
     const double x2 = l.GetEdPt().x.toD(), y2 = l.GetEdPt().y.toD();
     double t = 0.0;
@@ -117,7 +117,7 @@ int EITST::PosOnLine(const CLine& l, const CPt2D& p)
 
 int EITST::PosOnArc(const CArc& a, const CPt2D& p)
 {
-    const double prec = CReal::GetPrecition();
+    const double prec = CReal::GetPrecision();
     const double a1 = a.GetStAngle().toD(), a2 = a.GetEdAngle().toD();
     double psi = std::atan2(p.y.toD() - a.Center().y.toD(), p.x.toD() - a.Center().x.toD());
     if (!(psi < a1 + PI2 && std::fabs(psi - (a1 + PI2)) > prec))
@@ -132,7 +132,7 @@ int EITST::PosOnArc(const CArc& a, const CPt2D& p)
 EITST::L2L EITST::Intersect(const CLine& l1, const CLine& l2)
 {
     L2L r;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     CReal ra1, rb1, rc1, ra2, rb2, rc2;
     l1.GetParam(ra1, rb1, rc1);
     l2.GetParam(ra2, rb2, rc2);
@@ -205,7 +205,7 @@ EITST::L2A EITST::Intersect(const CLine& l, const CArc& a)
 EITST::C2C EITST::Intersect(const CCircle& c1, const CCircle& c2)
 {
     C2C r;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double x1 = c1.Center().x.toD(), y1 = c1.Center().y.toD(), r1 = c1.GetRadius().toD();
     const double x2 = c2.Center().x.toD(), y2 = c2.Center().y.toD(), r2 = c2.GetRadius().toD();
     const double d = std::hypot(x2 - x1, y2 - y1);

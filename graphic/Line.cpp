@@ -53,7 +53,7 @@ CPt2D CLine::GetPtwithRatio2(const CReal& t) const
 CPt2D CLine::GetPtwithLen1(const CReal& d) const
 {
     const double len = GetLength().toD();
-    if (len < CReal::GetPrecition())
+    if (len < CReal::GetPrecision())
         return m_st;
     return GetPtwithRatio1(d.toD() / len);
 }
@@ -61,7 +61,7 @@ CPt2D CLine::GetPtwithLen1(const CReal& d) const
 CPt2D CLine::GetPtwithLen2(const CReal& d) const
 {
     const double len = GetLength().toD();
-    if (len < CReal::GetPrecition())
+    if (len < CReal::GetPrecision())
         return m_ed;
     return GetPtwithRatio2(d.toD() / len);
 }
@@ -86,7 +86,7 @@ CReal CLine::GetDist(const CPt2D& p, bool isSigned) const
     GetParam(a, b, c);
     const double len = std::hypot(a.toD(), b.toD());
     // A segment without length has no direction: measure from its point.
-    if (len < CReal::GetPrecition())
+    if (len < CReal::GetPrecision())
         return m_st.GetDist(p);
     const double d = (a.toD() * p.x.toD() + b.toD() * p.y.toD() + c.toD()) / len;
     return isSigned ? d : std::fabs(d);
@@ -94,7 +94,7 @@ CReal CLine::GetDist(const CPt2D& p, bool isSigned) const
 
 int CLine::IsPtOnLine(const CPt2D& p) const
 {
-    return GetDist(p, false).toD() < CReal::GetPrecition() ? 1 : 0;
+    return GetDist(p, false).toD() < CReal::GetPrecision() ? 1 : 0;
 }
 
 int CLine::IsPtOnSeq(const CPt2D& p, bool withEnds) const
@@ -105,7 +105,7 @@ int CLine::IsPtOnSeq(const CPt2D& p, bool withEnds) const
         return 1;
     const double u = (p.x.toD() - m_st.x.toD()) * (p.x.toD() - m_ed.x.toD());
     const double v = (p.y.toD() - m_st.y.toD()) * (p.y.toD() - m_ed.y.toD());
-    const double p0 = CReal::GetPrecition();
+    const double p0 = CReal::GetPrecision();
     CPrecisionScope scope(p0 * p0);
     const CReal cu(u), cv(v), zero(0.0);
     const bool inside = (u < 0.0 && std::fabs(u) > p0 * p0 && !(cv > zero)) || (!(cu > zero) && cv < zero);
@@ -114,10 +114,10 @@ int CLine::IsPtOnSeq(const CPt2D& p, bool withEnds) const
 
 CPt2D CLine::GetOnPerPt(const CPt2D& p) const
 {
-    if (GetLength().toD() < CReal::GetPrecition())
+    if (GetLength().toD() < CReal::GetPrecision())
         return m_st;
     const double d = GetDist(p, true).toD();
-    if (std::fabs(d) < CReal::GetPrecition())
+    if (std::fabs(d) < CReal::GetPrecision())
         return p;
     const double th = GetAngle().toD();
     return CPt2D(p.x.toD() + d * std::sin(th), p.y.toD() - d * std::cos(th));
@@ -132,7 +132,7 @@ CPt2D CLine::GetOutPerPt(const CPt2D& p, const CReal& d) const
 std::pair<CReal, bool> CLine::GetX(const CReal& y) const
 {
     const double x1 = m_st.x.toD(), y1 = m_st.y.toD(), x2 = m_ed.x.toD(), y2 = m_ed.y.toD();
-    if (std::fabs(y1 - y2) < CReal::GetPrecition())
+    if (std::fabs(y1 - y2) < CReal::GetPrecision())
         return {CReal(x1), false};
     return {CReal((x1 - x2) / (y1 - y2) * (y.toD() - y1) + x1), true};
 }
@@ -140,7 +140,7 @@ std::pair<CReal, bool> CLine::GetX(const CReal& y) const
 std::pair<CReal, bool> CLine::GetY(const CReal& x) const
 {
     const double x1 = m_st.x.toD(), y1 = m_st.y.toD(), x2 = m_ed.x.toD(), y2 = m_ed.y.toD();
-    if (std::fabs(x1 - x2) < CReal::GetPrecition())
+    if (std::fabs(x1 - x2) < CReal::GetPrecision())
         return {CReal(y1), false};
     return {CReal((y1 - y2) / (x1 - x2) * (x.toD() - x1) + y1), true};
 }

@@ -17,7 +17,7 @@ CPt3D CLine3D::GetMidPt() const
 CPt3D CLine3D::GetPtwithLen1(const CReal& d) const
 {
     const double len = GetLength().toD();
-    if (len < CReal::GetPrecition())
+    if (len < CReal::GetPrecision())
         return m_st;
     return GetPtwithRatio1(d.toD() / len);
 }
@@ -25,7 +25,7 @@ CPt3D CLine3D::GetPtwithLen1(const CReal& d) const
 CPt3D CLine3D::GetPtwithLen2(const CReal& d) const
 {
     const double len = GetLength().toD();
-    if (len < CReal::GetPrecition())
+    if (len < CReal::GetPrecision())
         return m_ed;
     return GetPtwithRatio2(d.toD() / len);
 }

@@ -137,9 +137,9 @@ CReal CMx3::Det(int i, int j) const
 CMx3 CMx3::Anti() const
 {
     const double d = Det().toD();
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     CPrecisionScope scope(p * p * p);
-    if (std::fabs(d) < CReal::GetPrecition())
+    if (std::fabs(d) < CReal::GetPrecision())
         return *this;
     CMx3 r;
     for (int i = 0; i < 3; ++i)
@@ -241,7 +241,7 @@ bool CMx3::IsMirrored() const
     // The sign of the linear part's determinant decides; it agrees with the
     // diagonal and off-diagonal tests for rotations, scales and reflections
     // and stays right for sheared transforms too.
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double det = m[0].toD() * m[4].toD() - m[1].toD() * m[3].toD();
     return det < 0.0 && std::fabs(det) > p * p;
 }

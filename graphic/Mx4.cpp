@@ -192,9 +192,9 @@ CReal CMx4::Det() const
 CMx4 CMx4::Anti() const
 {
     const double d = Det().toD();
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     CPrecisionScope scope(p * p * p * p);
-    if (std::fabs(d) < CReal::GetPrecition())
+    if (std::fabs(d) < CReal::GetPrecision())
         return *this;
     CMx4 r;
     for (int i = 0; i < 4; ++i)
@@ -218,7 +218,7 @@ CMx4& CMx4::SetVP(const CPt3D& eye)
 {
     Identity();
     const double x = eye.x.toD(), y = eye.y.toD(), z = eye.z.toD();
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double p2 = p * p;
     const double t = std::sqrt(x * x + y * y + z * z);
     const double f = std::sqrt(x * x + y * y);

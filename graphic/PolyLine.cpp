@@ -327,12 +327,12 @@ bool CPolyLine::IsContain(const CPt2D& p) const
     v.push_back(GetStPt());
     for (CGEle* piece : m_Children)
         v.push_back(piece->GetEdPt());
-    const double prec = CReal::GetPrecition();
+    const double prec = CReal::GetPrecision();
     CPrecisionScope scope(prec * prec);
     auto negative = [&](const CPt2D& a, const CPt2D& b) {
         const double c =
             (a.x.toD() - p.x.toD()) * (b.y.toD() - p.y.toD()) - (a.y.toD() - p.y.toD()) * (b.x.toD() - p.x.toD());
-        return c < 0.0 && std::fabs(c) > CReal::GetPrecition();
+        return c < 0.0 && std::fabs(c) > CReal::GetPrecision();
     };
     const size_t n = v.size();
     const bool sign = negative(v[0], v[1 % n]);

@@ -184,7 +184,7 @@ CReal CVec3D::GetAngle(const CVec3D& v) const
 void CVec3D::Normalize()
 {
     const double len = GetDist().toD();
-    if (!(len > 0.0) || !(len > CReal::GetPrecition()))
+    if (!(len > 0.0) || !(len > CReal::GetPrecision()))
         return;
     const CReal l(len);
     x /= l;

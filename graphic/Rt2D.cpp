@@ -23,7 +23,7 @@ CReal TolMax(const CReal& a, const CReal& b)
 
 bool ZeroWithin(const CReal& v)
 {
-    return std::fabs(v.toD()) < CReal::GetPrecition();
+    return std::fabs(v.toD()) < CReal::GetPrecision();
 }
 
 } // namespace
@@ -87,7 +87,7 @@ int CRt2D::PtInRect(const CPt2D& p, bool inclusive) const
 
 CReal CRt2D::operator/(const CRt2D& r) const
 {
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double h = Height().toD(), w = Width().toD();
     const double hr = r.Height().toD(), wr = r.Width().toD();
     const bool hSmall = hr < p, wSmall = wr < p;

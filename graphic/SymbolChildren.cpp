@@ -14,7 +14,7 @@ CReal Unit(const CGEle& ele, bool propOnlyWhenZero) {
     CGraph* g = ele.GetGraph();
     if (!g) return CReal(1.0);
     double k = g->GetDrawProp().toD() * g->GetMinTextProp().toD();
-    if (propOnlyWhenZero && std::fabs(k) < CReal::GetPrecition()) k = g->GetDrawProp().toD();
+    if (propOnlyWhenZero && std::fabs(k) < CReal::GetPrecision()) k = g->GetDrawProp().toD();
     return CReal(k);
 }
 

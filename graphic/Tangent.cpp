@@ -35,12 +35,12 @@ CLine TangentAt(const CPt2D& c1, const CPt2D& c2, const CPt2D& t, double aThresh
 CPt2D TouchingPoint(const CCircle& c1, const CCircle& c2)
 {
     const EITST::L2C lc = EITST::Intersect(CLine(c1.Center(), c2.Center()), c1);
-    return (c2.GetMinDist(lc.pt1).toD() < CReal::GetPrecition()) ? lc.pt1 : lc.pt2;
+    return (c2.GetMinDist(lc.pt1).toD() < CReal::GetPrecision()) ? lc.pt1 : lc.pt2;
 }
 
 bool SameCircle(const CCircle& c1, const CCircle& c2)
 {
-    return c1.Center() == c2.Center() && std::fabs(c1.GetRadius().toD() - c2.GetRadius().toD()) < CReal::GetPrecition();
+    return c1.Center() == c2.Center() && std::fabs(c1.GetRadius().toD() - c2.GetRadius().toD()) < CReal::GetPrecision();
 }
 
 } // namespace
@@ -48,7 +48,7 @@ bool SameCircle(const CCircle& c1, const CCircle& c2)
 TANC::CCOT TANC::TanCCEx(const CCircle& c1, const CCircle& c2)
 {
     CCOT r;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     if (SameCircle(c1, c2)) {
         r.relation = 5;
         r.count = -1;
@@ -83,7 +83,7 @@ TANC::CCOT TANC::TanCCEx(const CCircle& c1, const CCircle& c2)
 TANC::CCIT TANC::TanCCIn(const CCircle& c1, const CCircle& c2)
 {
     CCIT r;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     if (SameCircle(c1, c2)) {
         r.relation = 5;
         r.count = -1;
@@ -110,7 +110,7 @@ TANC::CCIT TANC::TanCCIn(const CCircle& c1, const CCircle& c2)
 TANC::LCTC TANC::Tangent(const CCircle& c, const CLine& l, CC_STATUS side, const CReal& R)
 {
     LCTC r;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double rc = c.GetRadius().toD(), rr = R.toD();
     double centreRadius = 0.0;
     if (side == CC_OUTSIDE)
@@ -136,7 +136,7 @@ TANC::LCTC TANC::Tangent(const CCircle& c, const CLine& l, CC_STATUS side, const
 TANC::CCTC TANC::Tangent(const CCircle& c1, const CCircle& c2, CC_STATUS side1, CC_STATUS side2, const CReal& R)
 {
     CCTC r;
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     const double r1 = c1.GetRadius().toD(), r2 = c2.GetRadius().toD(), rr = R.toD();
     const bool known1 = side1 == CC_OUTSIDE || side1 == CC_INSIDE;
     const bool known2 = side2 == CC_OUTSIDE || side2 == CC_INSIDE;

@@ -294,7 +294,7 @@ void CWeldFilletEndTag::Set(const std::vector<CPt2D>& welds, const CPt2D& knee, 
 void CWeldFilletEndTag::GenBlock() {
     if (!GetIsChg()) return;
     SetIsChg(false);
-    const double prec = CReal::GetPrecition();
+    const double prec = CReal::GetPrecision();
     if (std::fabs(m_Angle.toD()) >= prec) m_Kind = 3;
 
     // The parts present follow the options; when they change the children

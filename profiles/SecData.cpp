@@ -35,7 +35,7 @@ CReal RoundForOutput(int id, const CReal& value, int digits, double factor)
 {
     const double m = std::pow(10.0, digits);
     double r = value.toD();
-    if (std::fabs(factor - 1.0) >= CReal::GetPrecition())
+    if (std::fabs(factor - 1.0) >= CReal::GetPrecision())
         r /= std::pow(factor, GetUnitPower(id));
     // Rounded half away from zero in the unit shown (a cut understates:
     // i = 4.1271 cm would read 4.12); the small allowance keeps a half that
@@ -54,7 +54,7 @@ bool CSecData::IsEqual(const CSecData& other) const
 {
     if (m_Map.size() != other.m_Map.size())
         return false;
-    const double eps = CReal::GetPrecition();
+    const double eps = CReal::GetPrecision();
     auto a = m_Map.begin();
     auto b = other.m_Map.begin();
     for (; a != m_Map.end(); ++a, ++b) {

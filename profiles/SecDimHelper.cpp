@@ -59,7 +59,7 @@ CSecDimHelper::~CSecDimHelper()
 int CSecDimHelper::LeaderTextAlign(const CReal& angle)
 {
     const double s = std::sin(angle.toD()), c = std::cos(angle.toD());
-    const double eps = CReal::GetPrecition();
+    const double eps = CReal::GetPrecision();
     if (s >= -eps)
         return c >= -eps ? 8 : 10; // TA_LEFT|TA_BOTTOM, TA_RIGHT|TA_BOTTOM
     return c >= -eps ? 0 : 2;      // TA_LEFT|TA_TOP, TA_RIGHT|TA_TOP

@@ -94,7 +94,7 @@ bool CSecTaper::operator==(const CSecTaper& other) const
 
 CString CSecTaper::GetDesc() const
 {
-    const double eps = CReal::GetPrecition();
+    const double eps = CReal::GetPrecision();
     CString s;
     const int ids[] = {SEC_H, SEC_B, SEC_TF, SEC_TW};
     for (int k = 0; k < 4; ++k) {

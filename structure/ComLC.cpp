@@ -51,7 +51,7 @@ CString CComLC::GetDesc() const
     bool first = true;
     for (const CComLCTerm& t : m_Terms) {
         const double f = t.m_rFactor.toD();
-        if (std::fabs(f) < CReal::GetPrecition())
+        if (std::fabs(f) < CReal::GetPrecision())
             continue;
         if (f < 0)
             s += "-";

@@ -6,7 +6,7 @@ namespace {
 // Closer than the real tolerance.
 bool Near(const CReal& a, const CReal& b)
 {
-    return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition();
+    return std::fabs(a.toD() - b.toD()) < CReal::GetPrecision();
 }
 } // namespace
 

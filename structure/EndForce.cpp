@@ -409,7 +409,7 @@ bool IsNullCoord(const CCoord& c)
 // the real tolerance.
 bool Counts(double len, double q)
 {
-    const double tol = CReal::GetPrecition();
+    const double tol = CReal::GetPrecision();
     return std::fabs(len) >= tol && std::fabs(q) >= tol;
 }
 

@@ -18,7 +18,7 @@ CELine::GuideFunc& Guide()
 
 bool IsZeroVec(const CVec3D& v)
 {
-    const double tol = CReal::GetPrecition();
+    const double tol = CReal::GetPrecision();
     return std::fabs(v.x.toD()) < tol && std::fabs(v.y.toD()) < tol && std::fabs(v.z.toD()) < tol;
 }
 

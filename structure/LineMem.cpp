@@ -9,7 +9,7 @@
 namespace {
 bool Near(const CReal& a, const CReal& b)
 {
-    return std::fabs(a.toD() - b.toD()) < CReal::GetPrecition();
+    return std::fabs(a.toD() - b.toD()) < CReal::GetPrecision();
 }
 } // namespace
 

@@ -12,7 +12,7 @@ namespace {
 
 bool Small(const CReal& r)
 {
-    return std::fabs(r.toD()) < CReal::GetPrecition();
+    return std::fabs(r.toD()) < CReal::GetPrecision();
 }
 
 // " D1:%gmm" when the length is not zero.

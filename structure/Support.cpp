@@ -42,7 +42,7 @@ bool CSupport::IsSameHold(const CSupport& other) const
     for (int i = 0; i < 6; ++i) {
         if (m_nKind[i] != other.m_nKind[i])
             return false;
-        if (std::fabs(m_rStiff[i].toD() - other.m_rStiff[i].toD()) >= CReal::GetPrecition())
+        if (std::fabs(m_rStiff[i].toD() - other.m_rStiff[i].toD()) >= CReal::GetPrecision())
             return false;
     }
     return true;

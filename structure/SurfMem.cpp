@@ -8,7 +8,7 @@ CMem2D::~CMem2D() = default;
 
 bool CMem2D::operator==(const CMem2D& other) const
 {
-    return CMem::operator==(other) && std::fabs(m_rValue.toD() - other.m_rValue.toD()) < CReal::GetPrecition() &&
+    return CMem::operator==(other) && std::fabs(m_rValue.toD() - other.m_rValue.toD()) < CReal::GetPrecision() &&
            m_Grids == other.m_Grids && m_Edges == other.m_Edges;
 }
 

@@ -253,7 +253,7 @@ void CViewPreview::OnDXFOut()
         return;
     }
     CDXFOut out;
-    if (out.IntialDXFFile(templatePath, path, false) != 0) {
+    if (out.InitialDXFFile(templatePath, path, false) != 0) {
         QdMessageBox(out.GetLastError(), MB_OK | MB_ICONERROR);
         return;
     }

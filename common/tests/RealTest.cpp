@@ -14,8 +14,8 @@ namespace {
 // Restores the process-wide precision after each test.
 class RealTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_dOld = CReal::GetPrecition(); }
-    void TearDown() override { CReal::SetPrecition(m_dOld); }
+    void SetUp() override { m_dOld = CReal::GetPrecision(); }
+    void TearDown() override { CReal::SetPrecision(m_dOld); }
     double m_dOld = 0;
 };
 
@@ -71,7 +71,7 @@ TEST_F(RealTest, ToleranceTable)
 TEST_F(RealTest, DistanceExactlyThePrecision)
 {
     // 0.5 and 0.75 are exact in binary, so d == p exactly.
-    CReal::SetPrecition(0.25);
+    CReal::SetPrecision(0.25);
     Relations r = Of(0.5, 0.75);
     EXPECT_FALSE(r.eq);
     EXPECT_TRUE(r.ne);
@@ -175,12 +175,12 @@ TEST_F(RealTest, RetainIgnoresTheUserLocale)
 TEST(RealPrecisionTest, FirstSetReturnsTheInitialPrecision)
 {
     // Runs in any order with the fixture's tests, which restore the value.
-    EXPECT_EQ(CReal::GetPrecition(), 0.001);
-    double old = CReal::SetPrecition(1e-6);
+    EXPECT_EQ(CReal::GetPrecision(), 0.001);
+    double old = CReal::SetPrecision(1e-6);
     EXPECT_EQ(old, 0.001);
     EXPECT_TRUE(CReal(1.0) != CReal(1.0005));
-    EXPECT_EQ(CReal::SetPrecition(old), 1e-6);
-    EXPECT_EQ(CReal::m_dPrecition, 0.001);
+    EXPECT_EQ(CReal::SetPrecision(old), 1e-6);
+    EXPECT_EQ(CReal::m_dPrecision, 0.001);
 }
 
 TEST_F(RealTest, StreamBytes)

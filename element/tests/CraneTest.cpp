@@ -105,7 +105,7 @@ TEST_F(CraneTest, DataChecks)
         {"wheels", [](CCrane& c) { c.SetWheelCount(-1); }, "吊车单侧轮子数量不能小于零"},
         {"span 0", [](CCrane& c) { c.SetSpan(0); }, "吊车梁跨度必须大于零"},
         {"span 150 m", [](CCrane& c) { c.SetSpan(150000); }, "吊车梁跨度必须大于零"},
-        {"trolley", [](CCrane& c) { c.SetLittleCraneWheight(-1); }, "吊车小车重量不能小于零"},
+        {"trolley", [](CCrane& c) { c.SetLittleCraneWeight(-1); }, "吊车小车重量不能小于零"},
         {"C2 with 4 wheels", [](CCrane& c) { c.SetWheelCount(4); }, "吊车轮距参数C2必须大于零"},
         {"all spacings count",
          [](CCrane& c) {
@@ -216,13 +216,13 @@ TEST_F(CraneTest, DefaultListFromTheBuildFile)
     // The record of the example: 2 x (11.5 + 3.2) - 10 - 3.8.
     CPtr<CCrane> c21 = cranes.GetCrane(21);
     EXPECT_DOUBLE_EQ(c21->GetMaxWheelPress().toD(), static_cast<double>(11.5f));
-    EXPECT_TRUE(c21->GetTotalWheight() == 15.6) << c21->GetTotalWheight().toD();
+    EXPECT_TRUE(c21->GetTotalWeight() == 15.6) << c21->GetTotalWeight().toD();
     EXPECT_STREQ(c21->GetCraneName(), "10t225_轻级软钩吊车");
     EXPECT_NEAR(c21->GetHFactor().toD(), 0.12, 1e-15);
     // Crane 1 has the loads of the default state; its weight follows from them.
     CPtr<CCrane> c1 = cranes.GetCrane(1);
     EXPECT_TRUE(c1->GetMaxWheelPress() == CCrane().GetMaxWheelPress());
-    EXPECT_TRUE(c1->GetTotalWheight() == 2 * (6.2 + 1.3) - 5 - 1.7);
+    EXPECT_TRUE(c1->GetTotalWeight() == 2 * (6.2 + 1.3) - 5 - 1.7);
 
     CCrane twin = *cranes.GetCrane(2);
     twin.SetID(0);
@@ -287,7 +287,7 @@ TEST_F(CraneFileTest, FixedIdentifiersAndTheCounter)
     EXPECT_EQ(cranes.GetCraneNum(), 40u);
     EXPECT_EQ(cranes.GetIDCounter(), 40);
     EXPECT_EQ(cranes.GetCurCrane().get(), nullptr);
-    EXPECT_TRUE(cranes.GetCrane(3)->GetTotalWheight() == 15.6);
+    EXPECT_TRUE(cranes.GetCrane(3)->GetTotalWeight() == 15.6);
     EXPECT_EQ(cranes.AddCrane(CCrane())->GetID(), 41);
     EXPECT_TRUE(problems.Texts().empty());
 

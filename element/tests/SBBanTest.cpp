@@ -49,12 +49,12 @@ TEST_F(SBBanTest, DescriptionAreaAndLargestBar)
     EXPECT_NEAR(TwoBars(1, 10, 200, 2, 12, 0).GetArea().toD(), Bar(10) * 1000 / 200, 1e-9)
         << "no second spacing: the first bar alone";
     EXPECT_DOUBLE_EQ(TwoBars(1, 10, 0, 2, 12, 200).GetArea().toD(), 0.0);
-    EXPECT_DOUBLE_EQ(OneBar(1, 10, 0.001 + CReal::GetPrecition() / 2).GetArea().toD(), 0.0)
+    EXPECT_DOUBLE_EQ(OneBar(1, 10, 0.001 + CReal::GetPrecision() / 2).GetArea().toD(), 0.0)
         << "a spacing within the tolerance of 0.001 is not greater";
 
     EXPECT_DOUBLE_EQ(TwoBars(1, 12, 200, 1, 10, 200).GetMaxD().toD(), 12.0);
     EXPECT_DOUBLE_EQ(TwoBars(1, 10, 200, 1, 12, 200).GetMaxD().toD(), 12.0);
-    EXPECT_DOUBLE_EQ(TwoBars(1, 10 + CReal::GetPrecition() / 2, 200, 1, 10, 200).GetMaxD().toD(), 10.0);
+    EXPECT_DOUBLE_EQ(TwoBars(1, 10 + CReal::GetPrecision() / 2, 200, 1, 10, 200).GetMaxD().toD(), 10.0);
     EXPECT_DOUBLE_EQ(OneBar(1, 10, 200).GetMaxD().toD(), 10.0) << "bar 2 does not count for one bar";
 
     CSBBan named = one;

@@ -103,7 +103,7 @@ TEST_F(SBTest, EqualityIgnoresIdentifierAndTolerance)
     a.SetID(3);
     b.SetID(9);
     EXPECT_TRUE(a == b);
-    b.SetDiameter(12.0 + CReal::GetPrecition() / 2);
+    b.SetDiameter(12.0 + CReal::GetPrecision() / 2);
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(a.Comp(b));
     b.SetDiameter(12.5);

@@ -77,9 +77,9 @@ TEST_F(SBanPickAfterChangeTest, PickSeesEveryChangeOfTheLibrary)
     EXPECT_EQ(pick(), "12 Q235");
 
     // A coarser tolerance: 10 mm is then "at least" 11 mm and nearer.
-    const double before = CReal::SetPrecition(1.5);
+    const double before = CReal::SetPrecision(1.5);
     const std::string coarse = pick();
-    CReal::SetPrecition(before);
+    CReal::SetPrecision(before);
     EXPECT_EQ(coarse, "10 Q235");
     EXPECT_EQ(pick(), "12 Q235");
 }

@@ -149,7 +149,7 @@ TEST(DXFOut, DrawingWithEveryElementReadsCleanly)
     qdtest::CTempFolder dir;
     const std::string path = dir.File("全部.dxf");
     CDXFOut out;
-    ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError();
+    ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError();
     g.DXFOut(out);
     out.SetCurrentLayer("钢梁");
     out.SetText(5.0, 30.0);
@@ -186,12 +186,12 @@ TEST(DXFOut, FailuresAreReported)
 {
     qdtest::CTempFolder dir;
     CDXFOut missing;
-    EXPECT_EQ(missing.IntialDXFFile(dir.File("none.dxf").c_str(), dir.File("out.dxf").c_str()), 1);
+    EXPECT_EQ(missing.InitialDXFFile(dir.File("none.dxf").c_str(), dir.File("out.dxf").c_str()), 1);
     EXPECT_FALSE(missing.GetLastError().IsEmpty());
     EXPECT_FALSE(missing.EndOutput());
 
     CDXFOut unwritable;
-    ASSERT_EQ(unwritable.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("no/such/dir/out.dxf").c_str()), 0);
+    ASSERT_EQ(unwritable.InitialDXFFile(CDXFOut::GetTemplatePath(), dir.File("no/such/dir/out.dxf").c_str()), 0);
     unwritable.MoveTo(0, 0);
     unwritable.LineTo(1, 1);
     EXPECT_FALSE(unwritable.EndOutput());
@@ -206,7 +206,7 @@ TEST(DXFOut, NonFiniteEntitiesAreLeftOutAndCounted)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     qdtest::CTempFolder dir;
     CDXFOut out;
-    ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("nf.dxf").c_str()), 0);
+    ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), dir.File("nf.dxf").c_str()), 0);
     out.MoveTo(0.0, 0.0);
     out.LineTo(10.0, 0.0);             // written
     out.Ellipse(0.0, 0.0, 20.0, 10.0); // written
@@ -230,7 +230,7 @@ TEST(DXFOut, NonFiniteEntitiesAreLeftOutAndCounted)
     EXPECT_EQ(r.counts.at("ELLIPSE 0"), 1);
 
     CDXFOut clean;
-    ASSERT_EQ(clean.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("clean.dxf").c_str()), 0);
+    ASSERT_EQ(clean.InitialDXFFile(CDXFOut::GetTemplatePath(), dir.File("clean.dxf").c_str()), 0);
     EXPECT_EQ(clean.GetExportMessage(), CString("输出完毕！"));
 }
 
@@ -252,7 +252,7 @@ TEST(DXFOut, LayersKeepTheirBrokenLineTypes)
     qdtest::CTempFolder dir;
     const std::string path = dir.File("linetypes.dxf");
     CDXFOut out;
-    ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError();
+    ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError();
     g.DXFOut(out);
     ASSERT_TRUE(out.EndOutput()) << out.GetLastError();
     const SReading r = ReadWithEzdxf(dir, path);
@@ -304,7 +304,7 @@ TEST(DXFOut, WriterGeometry)
     ASSERT_TRUE(f.good());
     qdtest::CTempFolder dir;
     CDXFOut out;
-    ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), dir.File("g.dxf").c_str()), 0);
+    ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), dir.File("g.dxf").c_str()), 0);
     out.Arc(0.0, 0.0, 10.0, PI / 2, PI);
     out.Arc(-10.0, -10.0, 10.0, 10.0, 0.0, 10.0, -10.0, 0.0);
     out.Ellipse(0.0, 0.0, 20.0, 10.0);

@@ -46,9 +46,9 @@ TEST(Line, PointOnSegment)
     const CLine v(CPt2D(2, 0), CPt2D(2, 10));
     EXPECT_EQ(v.IsPtOnSeq(CPt2D(2, 5), false), 1);
     EXPECT_EQ(v.IsPtOnSeq(CPt2D(2, 12), true), 0);
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     l.IsPtOnSeq(CPt2D(5, 0), false);
-    EXPECT_DOUBLE_EQ(CReal::GetPrecition(), p);
+    EXPECT_DOUBLE_EQ(CReal::GetPrecision(), p);
 }
 
 TEST(Line, CoordinatesOnTheLine)

@@ -84,9 +84,9 @@ TEST(Mx3, InverseAndSingularity)
     CMx3 m;
     m.SetTransform(3, -4, 0.6, 1.5, 1.5);
     EXPECT_TRUE(m * m.Anti() == CMx3());
-    const double p = CReal::GetPrecition();
+    const double p = CReal::GetPrecision();
     m.Anti();
-    EXPECT_DOUBLE_EQ(CReal::GetPrecition(), p);
+    EXPECT_DOUBLE_EQ(CReal::GetPrecision(), p);
 }
 
 TEST(Mx3, Orientation)

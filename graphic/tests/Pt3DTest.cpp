@@ -110,11 +110,11 @@ TEST(RealHelpers, ConstantsAndFunctions)
     EXPECT_DOUBLE_EQ(RealAtan2(0, -1).toD(), M_PI);
     EXPECT_DOUBLE_EQ(RealFabs(-2).toD(), 2);
     EXPECT_TRUE(std::isnan(RealSqrt(-1).toD()));
-    const double before = CReal::GetPrecition();
+    const double before = CReal::GetPrecision();
     {
         CPrecisionScope scope(1e-6);
-        EXPECT_DOUBLE_EQ(CReal::GetPrecition(), 1e-6);
+        EXPECT_DOUBLE_EQ(CReal::GetPrecision(), 1e-6);
         EXPECT_DOUBLE_EQ(scope.Outer(), before);
     }
-    EXPECT_DOUBLE_EQ(CReal::GetPrecition(), before);
+    EXPECT_DOUBLE_EQ(CReal::GetPrecision(), before);
 }

@@ -48,7 +48,8 @@ void ExportAndAudit(const CGraph& g, const std::string& templ) {
     const std::string dxf = dir.File("out.dxf"), texts = dir.File("texts.txt"), script = dir.File("audit.py");
     {
         CDXFOut out;
-        ASSERT_EQ(out.IntialDXFFile(CString(templ.c_str()), CString(dxf.c_str())), 0) << out.GetLastError().GetString();
+        ASSERT_EQ(out.InitialDXFFile(CString(templ.c_str()), CString(dxf.c_str())), 0)
+            << out.GetLastError().GetString();
         g.DXFOut(out);
         ASSERT_TRUE(out.EndOutput()) << out.GetLastError().GetString();
     }

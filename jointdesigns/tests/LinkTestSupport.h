@@ -68,10 +68,10 @@ inline std::unique_ptr<CLinkBase> NewJointOf(const char* key)
 {
     SNewJointsKept& kept = SNewJointsKept::Inst();
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (!test || kept.test != test || kept.precision != CReal::GetPrecition()) {
+    if (!test || kept.test != test || kept.precision != CReal::GetPrecision()) {
         kept.joints.clear();
         kept.test = test;
-        kept.precision = CReal::GetPrecition();
+        kept.precision = CReal::GetPrecision();
     }
     std::unique_ptr<CLinkBase>& first = kept.joints[key];
     if (first)

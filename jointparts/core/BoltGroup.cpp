@@ -165,7 +165,7 @@ bool CBoltGroup::operator==(const CBoltGroup& other) const
         if (a.size() != b.size())
             return false;
         for (size_t i = 0; i < a.size(); ++i)
-            if (std::fabs((a[i] - b[i]).toD()) > 0.1 + CReal::GetPrecition())
+            if (std::fabs((a[i] - b[i]).toD()) > 0.1 + CReal::GetPrecision())
                 return false;
         return true;
     };
@@ -293,12 +293,12 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
     const double Nn = N.toD() / nr / nc;
     const double Nm = M.toD() * y1 / Sy;
     if (out) {
-        if (std::fabs(N.toD()) < CReal::GetPrecition())
+        if (std::fabs(N.toD()) < CReal::GetPrecision())
             *out << tab << "轴力作用下单个螺栓所承受的轴力：N" << sub("dn") << "=0 kN" << endl;
         else
             *out << tab << "轴力作用下单个螺栓所承受的轴力：N" << sub("dn") << "=" << N * 0.001 << "/" << nr << "/"
                  << nc << "=" << Nn * 0.001 << "kN" << endl;
-        if (!(std::fabs(M.toD()) < CReal::GetPrecition())) {
+        if (!(std::fabs(M.toD()) < CReal::GetPrecision())) {
             *out << tab << "螺栓群对中心的y坐标平方和：S=∑y" << super("^2") << "*" << nc << "=" << Sy << " mm"
                  << super("^2") << endl;
             *out << tab << "弯距作用下单个螺栓所承受的最大轴力：N" << sub("dm") << "=" << M * 0.000001 << "×" << y1
@@ -404,7 +404,7 @@ void CBoltGroup::WriteCheckHead(std::initializer_list<SBookLoad> loads, int nv) 
         return;
     out->SetPrecision(3);
     for (const SBookLoad& l : loads)
-        if (!(std::fabs(l.value.toD()) < CReal::GetPrecition()))
+        if (!(std::fabs(l.value.toD()) < CReal::GetPrecision()))
             *out << tab << l.label << l.value * l.scale << l.unit << endl;
     OutputBasicInfo("螺栓采用：", out);
     *out << tab << "螺栓受剪面个数为" << nv << "个" << endl;

@@ -12,7 +12,7 @@ namespace {
 
 bool NonZero(const CReal& v)
 {
-    return !(std::fabs(v.toD()) < CReal::GetPrecition());
+    return !(std::fabs(v.toD()) < CReal::GetPrecision());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ constexpr int kOpenSearchLimit = 30;
 
 bool DesignNonZero(const CReal& v)
 {
-    return !(std::fabs(v.toD()) < CReal::GetPrecition());
+    return !(std::fabs(v.toD()) < CReal::GetPrecision());
 }
 
 double Down5(double x)

@@ -33,7 +33,7 @@ double Next5(double x)
 
 bool Nil(double v)
 {
-    return std::fabs(v) < CReal::GetPrecition();
+    return std::fabs(v) < CReal::GetPrecision();
 }
 
 // x / den, 0 for a nil x; a lever arm of 0 cannot take a moment (infinite).

@@ -216,7 +216,7 @@ CReal CPinnailGroup::CalShear(const CReal& ecfc, const CReal& V, int dir)
     ClearResult();
     const CString T = DirText(dir);
     COutput* const writer = GetOutput();
-    const bool noShear = std::fabs(V.toD()) < CReal::GetPrecition();
+    const bool noShear = std::fabs(V.toD()) < CReal::GetPrecision();
     if (noShear && writer) {
         *writer << tab << T << "栓钉承受剪力为零，承载力满足要求" << endl;
         SetOutput(nullptr);

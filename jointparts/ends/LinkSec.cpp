@@ -134,7 +134,7 @@ CLine CLinkSec::CutLine(const CReal& x, double verticalWidth) const
     const CPt2D& e = m_Line.GetEdPt();
     constexpr double kReach = 1e99;
     const double dx = std::fabs((e.x - s.x).toD());
-    const bool vertical = verticalWidth > 0.0 ? CReal(dx) < CReal(verticalWidth) : dx < CReal::GetPrecition();
+    const bool vertical = verticalWidth > 0.0 ? CReal(dx) < CReal(verticalWidth) : dx < CReal::GetPrecision();
     if (vertical) {
         const CReal y = s.y > e.y ? -x : x;
         return CLine(-kReach, y, kReach, y);

@@ -41,7 +41,7 @@ struct SMeasuredDefaultI {
     bool Fits(const CSecBase& fresh) const
     {
         const CSecLibRecord* rec = fresh.GetLibRecord();
-        return measured && rec && precision == CReal::GetPrecition() && id == fresh.GetID() &&
+        return measured && rec && precision == CReal::GetPrecision() && id == fresh.GetID() &&
                machineType == fresh.GetMachineType() && *rec == lib && SameSecValues(rec->m_Values, libValues) &&
                SameSecValues(fresh.GetData(), data);
     }
@@ -54,7 +54,7 @@ struct SMeasuredDefaultI {
         libValues = rec ? rec->m_Values : CSecData();
         id = fresh.GetID();
         machineType = fresh.GetMachineType();
-        precision = CReal::GetPrecition();
+        precision = CReal::GetPrecision();
         measured = fresh.CloneShared();
         // In the order the member reads them.
         tf1 = measured->Get(SEC_TF1);

@@ -309,7 +309,7 @@ CReal CLinkSecI::GetLinkBanMaxH(const CReal& a, const CReal& b) const
     auto lesser = [](const CReal& x, const CReal& y) { return x < y ? x : y; };
     auto greater = [](const CReal& x, const CReal& y) { return x > y ? x : y; };
     const CReal r = y2 < y1 ? lesser(y1, y3) - greater(y2, y4) : lesser(y2, y4) - greater(y1, y3);
-    return r > CReal::GetPrecition() ? r : CReal(0.0);
+    return r > CReal::GetPrecision() ? r : CReal(0.0);
 }
 
 CReal CLinkSecI::Getdu(const CLinkBanRect& plate) const

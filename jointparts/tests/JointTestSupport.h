@@ -38,11 +38,11 @@ protected:
     {
         std::setlocale(LC_ALL, "C");
         CLibDataRegistry::Reset();
-        m_prec = CReal::SetPrecition(0.001);
+        m_prec = CReal::SetPrecision(0.001);
     }
     void TearDown() override
     {
-        CReal::SetPrecition(m_prec);
+        CReal::SetPrecision(m_prec);
         CLibDataRegistry::Reset();
     }
 
@@ -165,7 +165,7 @@ inline std::vector<std::string> AuditDxfOf(const std::vector<const CGraph*>& gra
     for (size_t i = 0; i < graphs.size(); ++i) {
         const std::string path = dir.File("joint" + std::to_string(i) + ".dxf");
         CDXFOut out;
-        if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+        if (out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
             return std::vector<std::string>(graphs.size(), "no template: " + out.GetLastError().str());
         graphs[i]->DXFOut(out);
         if (!out.EndOutput())

@@ -374,7 +374,7 @@ void CBracket::CheckConstruct()
         }
     };
     widthRow(m_FlangeTop, "牛腿上翼缘板宽度为%.2f");
-    if (std::fabs((m_FlangeBottom.GetT() - m_FlangeTop.GetT()).toD()) > CReal::GetPrecition())
+    if (std::fabs((m_FlangeBottom.GetT() - m_FlangeTop.GetT()).toD()) > CReal::GetPrecision())
         widthRow(m_FlangeBottom, "牛腿下翼缘板宽度为%.2f");
 }
 

@@ -102,9 +102,9 @@ void CBracketI::GenDim(const CPtr<CGraph>& graph, int, int) const
     const CLinkBanSec &ft = m_FlangeTop, &fb = m_FlangeBottom;
     const CReal X2 = ft.Pt(2).x;
     const int d = m_Param.GetDirection();
-    const bool cut = !(std::fabs((fb.Pt(2).x - ft.Pt(2).x).toD()) < CReal::GetPrecition());
+    const bool cut = !(std::fabs((fb.Pt(2).x - ft.Pt(2).x).toD()) < CReal::GetPrecision());
     const int end = d == 1 ? 1 : 3;
-    const bool slope = !(std::fabs((fb.Pt(end).y - fb.Pt(0).y).toD()) < CReal::GetPrecition());
+    const bool slope = !(std::fabs((fb.Pt(end).y - fb.Pt(0).y).toD()) < CReal::GetPrecision());
 
     const CGEnvKeep keep;
     CVerticalChain chain(mani, X2, ft.Pt(2).y, 6.0 * s);

@@ -11,7 +11,7 @@ namespace {
 
 bool Above(const CReal& y)
 {
-    return y.toD() > CReal::GetPrecition();
+    return y.toD() > CReal::GetPrecision();
 }
 
 CLine Horizontal(const CReal& y)

@@ -34,7 +34,7 @@ double UpTo5(double v)
 // excepted).
 double WholeMillimetres(const CReal& need)
 {
-    return std::ceil(need.toD() - CReal::GetPrecition());
+    return std::ceil(need.toD() - CReal::GetPrecision());
 }
 
 } // namespace
@@ -301,7 +301,7 @@ CReal CLinkBanEP::AutoDesign_Sym(const CReal& M, const CReal& V, const CReal& N,
 CReal CLinkBanEP::AutoDesign_Detail(const CReal& M, const CReal& V, const CReal& N, bool extStiffener, int mode)
 {
     SetThickness(16.0);
-    if (std::fabs(M.toD()) < CReal::GetPrecition())
+    if (std::fabs(M.toD()) < CReal::GetPrecision())
         return AutoDesign_noM(V, N, extStiffener);
     switch (mode) {
     case 0: return AutoDesign_noBolt(M, V, N, extStiffener);

@@ -53,7 +53,7 @@ TEST(SecData, EqualityScalesTheToleranceWithThePower)
     CSecData two = store(0, 1.0);
     two[1] = 2.0;
     EXPECT_FALSE(two.IsEqual(store(0, 1.0)));
-    EXPECT_DOUBLE_EQ(CReal::GetPrecition(), 0.001);
+    EXPECT_DOUBLE_EQ(CReal::GetPrecision(), 0.001);
 }
 
 TEST(SecData, SubscriptInsertsZero)

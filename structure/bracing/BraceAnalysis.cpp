@@ -19,7 +19,7 @@ namespace {
 
 bool NonZero(const CReal& v)
 {
-    return std::fabs(v.toD()) >= CReal::GetPrecition();
+    return std::fabs(v.toD()) >= CReal::GetPrecision();
 }
 
 // The three values that describe a tapered section to the engine; zeros for

@@ -35,7 +35,7 @@ bool IsRod(const CSecBase* sec)
 
 bool Zero(const CReal& v)
 {
-    return std::fabs(v.toD()) < CReal::GetPrecition();
+    return std::fabs(v.toD()) < CReal::GetPrecision();
 }
 
 // GB 50017-2003 3.4.2: a compressed single angle's slenderness is taken as
@@ -114,7 +114,7 @@ const double kCoarsePitch[][2] = {
 double CoarsePitch(double d)
 {
     for (const auto& row : kCoarsePitch)
-        if (d <= row[0] + CReal::GetPrecition())
+        if (d <= row[0] + CReal::GetPrecision())
             return row[1];
     return 6.0;
 }

@@ -320,7 +320,7 @@ int CBraceDesign::GetDownNodeNum() const
 {
     int n = 0;
     for (const CBracePoint& p : m_Points)
-        if (std::fabs(p.m_Pt.y.toD()) < CReal::GetPrecition())
+        if (std::fabs(p.m_Pt.y.toD()) < CReal::GetPrecision())
             ++n;
     return n;
 }
@@ -329,7 +329,7 @@ CBracePoint* CBraceDesign::GetDownNode(int n)
 {
     int k = 0;
     for (CBracePoint& p : m_Points)
-        if (std::fabs(p.m_Pt.y.toD()) < CReal::GetPrecition() && ++k == n)
+        if (std::fabs(p.m_Pt.y.toD()) < CReal::GetPrecision() && ++k == n)
             return &p;
     return nullptr;
 }

@@ -16,7 +16,7 @@ namespace {
 
 bool NonZero(const CReal& v)
 {
-    return std::fabs(v.toD()) >= CReal::GetPrecition();
+    return std::fabs(v.toD()) >= CReal::GetPrecision();
 }
 
 bool IsTopStrut(const CBraceLine& l)

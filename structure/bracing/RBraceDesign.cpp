@@ -15,7 +15,7 @@ namespace {
 
 bool NonZero(const CReal& v)
 {
-    return std::fabs(v.toD()) >= CReal::GetPrecition();
+    return std::fabs(v.toD()) >= CReal::GetPrecision();
 }
 
 } // namespace
@@ -254,7 +254,7 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
         if (!picture) {
             mani.SetCurLayer("Text");
             for (size_t k = 0; k < m_Points.size(); ++k)
-                if (std::fabs(m_Points[k].m_Pt.y.toD()) < CReal::GetPrecition())
+                if (std::fabs(m_Points[k].m_Pt.y.toD()) < CReal::GetPrecision())
                     pointTexts.push_back(
                         DrawText(g, m_Points[k].m_Pt, CString::Formatted("%d", static_cast<int>(k + 1)), 10));
         }

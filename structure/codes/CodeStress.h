@@ -80,7 +80,7 @@ inline CReal AbsReal(const CReal& r)
 // Zero within the CReal precision.
 inline bool IsZero(const CReal& r)
 {
-    return AbsReal(r).toD() < CReal::GetPrecition();
+    return AbsReal(r).toD() < CReal::GetPrecision();
 }
 // a == b within the CReal precision.
 inline bool IsZeroDiff(const CReal& a, const CReal& b)

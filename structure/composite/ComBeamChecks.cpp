@@ -55,7 +55,7 @@ bool CComBeamDesign::ConsCheck()
     const CReal rb = B0 / Tf1, rh = H0 / Tw;
     const CReal gx = rb <= 13.0 * ek ? 1.05 : 1.0;
     const CReal rM = LEleRatio(M.toD(), (Wnx * gx * ff).toD());
-    const CReal rV = std::fabs(V.toD()) < CReal::GetPrecition() ? 0.0 : LEleRatio((V * Sx).toD(), (Ix * Tw * fv).toD());
+    const CReal rV = std::fabs(V.toD()) < CReal::GetPrecision() ? 0.0 : LEleRatio((V * Sx).toD(), (Ix * Tw * fv).toD());
     const CReal Fk = ConsDeadLoad + ConsLiveLoad;
     const CReal w = Positive((Ix * E).toD()) ? 5.0 * Fk * l * l * l * l / 384.0 / Ix / E : CReal(0.0);
     const bool limOk = nc > 0;

@@ -451,7 +451,7 @@ void CCraneBeamDesign::OutputR(COutput* out, bool withHeader)
     if (withHeader)
         CQuarvOutput::OutputHead(o);
     o << title(2) << title << "吊车梁信息" << endl << title(0);
-    o << tab << "包括加劲肋，支座等吊车梁总质量：" << GetBeamWheight() * 0.001 << " t" << endl;
+    o << tab << "包括加劲肋，支座等吊车梁总质量：" << GetBeamWeight() * 0.001 << " t" << endl;
     o << tab << "包括加劲肋，支座等吊车梁总粉刷面积：" << GetSurfaceArea() * 1e-6 << " m" << super("^2") << endl;
     o << endl << title(2) << title << "柱牛腿反力计算" << endl << title(0);
     o << tab << "说明:(结果为考虑动力系数后的标准值)" << endl;

@@ -617,7 +617,7 @@ static void FillPanelGeometry(const CCraneBeamChecks& c, const CCraneBeamDetaili
     p.Tw = sec.Get(SEC_TW);
     p.Tf1 = sec.Get(SEC_TF1);
     p.Tf2 = sec.Get(SEC_TF2);
-    if (std::fabs((H - sec.Get(SEC_H)).toD()) >= CReal::GetPrecition()) {
+    if (std::fabs((H - sec.Get(SEC_H)).toD()) >= CReal::GetPrecision()) {
         CSecI tmp;
         tmp.CopyFrom(sec);
         tmp.Set(SEC_H, H);

@@ -53,7 +53,7 @@ CCraneBeamDesign::PartStableInfo Rib(const CReal& x, const CReal& y, const CReal
 template <class WebHeight>
 void SettleEndPanels(std::vector<CReal>& at, const CReal& a, const CReal& b, const WebHeight& h0)
 {
-    const double tol = CReal::GetPrecition();
+    const double tol = CReal::GetPrecision();
     auto shortGap = [&](const CReal& x1, const CReal& x2) { return (x2 - x1).toD() < 0.5 * h0(x1, x2).toD() - tol; };
     // The k panels from `from` to `to` evened out, in order; empty when one
     // of them would be short.

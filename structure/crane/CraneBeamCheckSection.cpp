@@ -237,8 +237,7 @@ CReal CCraneBeamChecks::CheckTFStress()
             CPtr<CCrane> c = m_Input.GetCrane(i);
             Local l;
             l.n = c->GetWheelCount();
-            l.T1 =
-                (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Input.m_Beta[i] * 0.5 / static_cast<double>(l.n);
+            l.T1 = (c->GetHoistLoad() + c->GetLittleCraneWeight()) * m_Input.m_Beta[i] * 0.5 / static_cast<double>(l.n);
             l.T2 = m_Input.m_Alpha[i] * c->GetMaxWheelPress();
             l.heavy = c->GetWorkGrade() > CCrane::GRADE_A4_A5;
             const CReal T = l.T1 > l.T2 ? l.T1 : l.T2;
@@ -265,7 +264,7 @@ CReal CCraneBeamChecks::CheckTFStress()
             o << tab << tab << "N" << sub("T") << "=M" << sub("hm") << "/C=" << NT * 0.001 << " kN" << endl;
             o << tab << "上翼缘在桁架节间那的水平局部弯矩由第一台吊车控制" << endl;
             o << tab << tab << "单轮横向刹车力：T" << sub("1") << "=" << m_Input.m_Gamma << "×" << m_GFactor << "×"
-              << "(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")×" << m_Input.m_Beta[0] << "*0.5/"
+              << "(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWeight() << ")×" << m_Input.m_Beta[0] << "*0.5/"
               << l1.n << "=" << l1.T1 * m_Input.m_Gamma * m_GFactor << " kN" << endl;
             o << tab << tab << (l1.heavy ? "第一台吊车为重级工作制吊车" : "第一台吊车为轻、中级工作制吊车") << endl;
             o << tab << tab << "M" << sub("yl") << "=max(T" << sub("1") << ", T" << sub("2")
@@ -842,7 +841,7 @@ int CCraneBeamDetailing::CalLinkBolt(COutput* out) const
         Pair p;
         p.pmax = c->GetMaxWheelPress();
         p.Q = c->GetHoistLoad();
-        p.g = c->GetLittleCraneWheight();
+        p.g = c->GetLittleCraneWeight();
         p.n = c->GetWheelCount();
         p.alpha = m_In.m_Alpha[i];
         p.beta = m_In.m_Beta[i];

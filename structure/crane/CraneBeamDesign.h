@@ -257,7 +257,7 @@ public:
     CDib* CreateBitmap(const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 
     // ----------------------------------------------------- mass and area
-    CReal GetBeamWheight() const; // kg
+    CReal GetBeamWeight() const;  // kg
     CReal GetSurfaceArea() const; // mm²
 
     // ------------------------------------------------------- small helpers

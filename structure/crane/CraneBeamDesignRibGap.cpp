@@ -24,7 +24,7 @@ bool CCraneBeamDesign::DesignRibGap()
     const CReal Cy = m_Result.m_Yn, tf2 = m_Detail.m_Sec->Get(SEC_TF2), Ix = m_Result.m_Inx;
     const CReal demand = m.dM * af;
     // Without a fatigue moment any gap will do: the least one.
-    if (!(std::fabs(demand.toD()) >= CReal::GetPrecition()) || !std::isfinite(demand.toD())) {
+    if (!(std::fabs(demand.toD()) >= CReal::GetPrecision()) || !std::isfinite(demand.toD())) {
         m_Detail.m_HRibGap = 50.0;
         return true;
     }

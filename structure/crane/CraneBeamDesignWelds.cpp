@@ -21,7 +21,7 @@ const int kMaxEndHeightSteps = 1000;
 bool FitLeg(const CReal& need, const CReal& t, const CReal& tw, CReal& hf)
 {
     const CReal least = craneweld::LeastWeldLeg(t, tw), most = craneweld::GreatestWeldLeg(t, tw);
-    const CReal whole = std::ceil(need.toD() - CReal::GetPrecition());
+    const CReal whole = std::ceil(need.toD() - CReal::GetPrecision());
     hf = whole < least ? least : whole;
     if (hf > most) {
         hf = most;

@@ -18,7 +18,7 @@ using R = CCraneBeamResults;
 
 double Tol()
 {
-    return CReal::GetPrecition();
+    return CReal::GetPrecision();
 }
 
 enum ForceId { FORCE_MV, FORCE_VM, FORCE_MH, FORCE_MVK, FORCE_MHK, FORCE_MVP, FORCE_MHP, FORCE_VP, FORCE_VD };

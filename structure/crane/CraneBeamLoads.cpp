@@ -17,7 +17,7 @@ namespace {
 
 double Tol()
 {
-    return CReal::GetPrecition();
+    return CReal::GetPrecision();
 }
 
 // The design wheel load text that GetF, GetMaxF and GetMaxF1 share:
@@ -125,7 +125,7 @@ CReal CCraneBeamLoads::GetCraneLoadFactor(CAL_TYPE kind, int i, COutput* out) co
     const CReal pmax = c->GetMaxWheelPress();
     auto writeBraking = [&]() {
         if (out)
-            *out << m_Input.m_Beta[k] << "×(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWheight() << ")/2/"
+            *out << m_Input.m_Beta[k] << "×(" << c->GetHoistLoad() << "+" << c->GetLittleCraneWeight() << ")/2/"
                  << c->GetWheelCount();
     };
     auto writeTimesPmax = [&](const CReal& factor) {
@@ -359,7 +359,7 @@ CReal CCraneBeamLoads::GetT(COutput* out) const
         t.Pmax = c->GetMaxWheelPress();
         t.P = t.Pmax * m_Input.m_Mu[k] * m_Input.m_Eta;
         t.T1 = n > 0
-                   ? (c->GetHoistLoad() + c->GetLittleCraneWheight()) * m_Input.m_Beta[k] * 0.5 / static_cast<double>(n)
+                   ? (c->GetHoistLoad() + c->GetLittleCraneWeight()) * m_Input.m_Beta[k] * 0.5 / static_cast<double>(n)
                    : CReal(0.0);
         t.T2 = c->GetMaxWheelPress() * m_Input.m_Alpha[k];
         t.T = t.T1 > t.T2 ? t.T1 : t.T2;
@@ -943,7 +943,7 @@ CReal CCraneBeamLoads::BrakeRatio(int i) const
     const CReal p = c->GetMaxWheelPress();
     if (n <= 0 || !(p > 0.0))
         return 0.0;
-    return m_Input.m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWheight()) * 0.5 / static_cast<double>(n) / p;
+    return m_Input.m_Beta[k] * (c->GetHoistLoad() + c->GetLittleCraneWeight()) * 0.5 / static_cast<double>(n) / p;
 }
 
 bool CCraneBeamLoads::FatigueApplies() const

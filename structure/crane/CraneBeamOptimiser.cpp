@@ -341,7 +341,7 @@ bool CCraneBeamDesign::PassesFullCheck(SEC_DESIGN& rec, std::vector<CResultInfo>
 void CCraneBeamDesign::AddSecDesign(SEC_DESIGN& rec)
 {
     for (const SEC_DESIGN& s : m_SecDesigns) {
-        const double tol = CReal::GetPrecition();
+        const double tol = CReal::GetPrecision();
         auto near = [tol](const CReal& a, const CReal& b) { return std::fabs((a - b).toD()) < tol; };
         if (near(s.m_H, rec.m_H) && near(s.m_B1, rec.m_B1) && near(s.m_B2, rec.m_B2) && near(s.m_Tw, rec.m_Tw) &&
             near(s.m_Tf1, rec.m_Tf1) && s.m_Tf2 == rec.m_Tf2)

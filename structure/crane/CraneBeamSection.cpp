@@ -28,7 +28,7 @@ CSecI TemporaryI(const CPtr<CSecBase>& sec)
 // Quotient that stays finite: 0 when the divisor vanishes.
 CReal Ratio(const CReal& a, const CReal& b)
 {
-    return std::fabs(b.toD()) < CReal::GetPrecition() ? CReal(0.0) : a / b;
+    return std::fabs(b.toD()) < CReal::GetPrecision() ? CReal(0.0) : a / b;
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void CCraneBeamSection::CalNetMechanics()
         m_Result.m_Inx = m_Result.m_Wnx = m_Result.m_Wnx1 = m_Result.m_Yn = 0.0;
         return;
     }
-    if (std::fabs((bn - b1).toD()) >= CReal::GetPrecition()) {
+    if (std::fabs((bn - b1).toD()) >= CReal::GetPrecision()) {
         // The narrowed flange stays centred on the web.
         tmp.Set(SEC_B1, bn);
         tmp.Set(SEC_b1, bn * 0.5);
@@ -84,7 +84,7 @@ void CCraneBeamSection::CalHeadMechanics()
     CSecI tmp = TemporaryI(m_Detail.m_Sec);
     const CReal H = tmp.GetData().Value(SEC_H);
     const CReal h = m_Detail.m_bVarEnd ? m_Detail.m_EndH : H;
-    if (m_Detail.m_bVarEnd && std::fabs((m_Detail.m_EndH - H).toD()) >= CReal::GetPrecition())
+    if (m_Detail.m_bVarEnd && std::fabs((m_Detail.m_EndH - H).toD()) >= CReal::GetPrecision())
         tmp.Set(SEC_H, m_Detail.m_EndH);
     tmp.Measure();
     const CReal b1 = tmp.Get(SEC_B1), b2 = tmp.Get(SEC_B2), tw = tmp.Get(SEC_TW);

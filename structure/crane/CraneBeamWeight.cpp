@@ -184,7 +184,7 @@ void AddStiffenersAndEnds(const CCraneBeamDesign& d, bool forArea, Totals& t)
 
 } // namespace
 
-CReal CCraneBeamDesign::GetBeamWheight() const
+CReal CCraneBeamDesign::GetBeamWeight() const
 {
     Totals t = BeamTotals(*this);
     AddStiffenersAndEnds(*this, false, t);

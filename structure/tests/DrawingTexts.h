@@ -175,7 +175,7 @@ inline std::string WriteDxf(const CPtr<CGraph>& graph, const std::string& path)
     if (!graph)
         return "no drawing\n";
     CDXFOut out;
-    if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+    if (out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
         return "no DXF: " + std::string(out.GetLastError().c_str()) + "\n";
     graph->DXFOut(out);
     if (!out.EndOutput())

@@ -194,7 +194,7 @@ public:
             return;
         m_paths.back() = m_dir.File("drawing" + std::to_string(m_paths.size()) + ".dxf");
         CDXFOut out;
-        EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), m_paths.back().c_str()), 0)
+        EXPECT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), m_paths.back().c_str()), 0)
             << out.GetLastError().c_str();
         graph->DXFOut(out);
         EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();

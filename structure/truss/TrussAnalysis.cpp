@@ -28,7 +28,7 @@ bool CTrussDesign::ModelText(int stage, CString& text, CString& msg) const
 {
     const size_t n = m_Points.size(), m = m_Lines.size();
     const int cases = GetCaseCount(stage);
-    const double tol = CReal::GetPrecition();
+    const double tol = CReal::GetPrecision();
 
     // Half of each bar's weight on each of its end nodes.
     std::vector<double> self(n, 0.0);

@@ -78,7 +78,7 @@ void CTrussDesign::WriteSectionTable(const std::vector<SSectionGroup>& groups)
 
 bool CTrussDesign::HasPointLoad() const
 {
-    const double tol = CReal::GetPrecition();
+    const double tol = CReal::GetPrecision();
     for (const CTrussPoint& p : m_Points)
         if (!(std::fabs(p.m_Point.toD()) < tol))
             return true;

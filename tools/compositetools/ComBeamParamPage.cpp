@@ -303,7 +303,7 @@ void CPgComBeamParam::OnHaunch()
     if (IntValue(IDC_HAUNCH)) {
         double bf = 0, b1 = 0;
         Flange(bf, b1);
-        if (!(Value(IDC_HAUNCHB0) > bf + CReal::GetPrecition()))
+        if (!(Value(IDC_HAUNCHB0) > bf + CReal::GetPrecision()))
             SetValue(IDC_HAUNCHB0, bf + 2.0 * Value(IDC_HAUNCHHC2));
         if (IntValue(IDC_EDGE) == 0 && Value(IDC_S1) < b1 + Value(IDC_HAUNCHHC2))
             SetValue(IDC_S1, std::max(R10(b1 + Value(IDC_HAUNCHHC2)), std::trunc(Value(IDC_HAUNCHB0) / 2.0 + 0.99)));

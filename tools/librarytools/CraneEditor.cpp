@@ -34,7 +34,7 @@ CCraneLibDlg::CCraneLibDlg(CCranes* lib) : m_pLib(lib)
         NumColumn<CCrane>("跨度mm", 70, [](const CCrane& c) { return c.GetSpan().toD(); }),
         TextColumn<CCrane>("工作级别", 90, [](const CCrane& c) { return c.GetWorkGradeDesc(); }),
         TextColumn<CCrane>("吊车形式", 80, [](const CCrane& c) { return c.GetCraneTypeDesc(); }),
-        NumColumn<CCrane>("小车重t", 70, [](const CCrane& c) { return c.GetLittleCraneWheight().toD(); }),
+        NumColumn<CCrane>("小车重t", 70, [](const CCrane& c) { return c.GetLittleCraneWeight().toD(); }),
     };
     g.entries = [this] { return EntriesOf(m_pLib->GetCraneList()); };
     g.defaultId = [this] { return m_pLib->GetDefaultId(); };
@@ -184,10 +184,10 @@ std::vector<SField> CDlgCrane::FieldsOf(CCrane* c)
                     ListAt(IDC_TYPE, "吊车类型", "软钩吊车;硬钩吊车;手动/悬挂", 2, 3)),
         ChoiceField([c] { return c->GetWorkGrade(); }, [c](double v) { c->SetWorkGrade(static_cast<int>(v)); },
                     ListAt(IDC_GRADE, "吊车工作级别", "A1~A3轻级;A4~A5中级;A6重级;A7重级;A8特重级", 3, 3)),
-        real(IDC_G, "吊车自重(t)", &CCrane::GetTotalWheight, &CCrane::SetTotalWheight, 4, 3),
+        real(IDC_G, "吊车自重(t)", &CCrane::GetTotalWeight, &CCrane::SetTotalWeight, 4, 3),
         real(IDC_Q, "吊车起重量(t)", &CCrane::GetHoistLoad, &CCrane::SetHoistLoad, 5, 3),
         real(IDC_SPAN, "吊车跨度(mm)", &CCrane::GetSpan, &CCrane::SetSpan, 6, 3),
-        real(IDC_TROLLEY, "小车重量(t)", &CCrane::GetLittleCraneWheight, &CCrane::SetLittleCraneWheight, 7, 3),
+        real(IDC_TROLLEY, "小车重量(t)", &CCrane::GetLittleCraneWeight, &CCrane::SetLittleCraneWeight, 7, 3),
         real(IDC_PMAX, "吊车最大轮压(t)", &CCrane::GetMaxWheelPress, &CCrane::SetMaxWheelPress, 8, 3),
         real(IDC_PMIN, "最小轮压(t)", &CCrane::GetMinWheelPress, &CCrane::SetMinWheelPress, 9, 3),
     };
@@ -210,9 +210,9 @@ bool CDlgCrane::OnInitDialog()
 {
     // The weights of the estimate; the stored wheel loads are shown as they
     // are until the engineer changes a weight.
-    m_fG = m_Crane.GetTotalWheight().toD();
+    m_fG = m_Crane.GetTotalWeight().toD();
     m_fQ = m_Crane.GetHoistLoad().toD();
-    m_fTrolley = m_Crane.GetLittleCraneWheight().toD();
+    m_fTrolley = m_Crane.GetLittleCraneWeight().toD();
     CEntryDialog::OnInitDialog();
     if (QWidget* hint = GetDlgItem(IDC_HINT))
         hint->setVisible(IsAdd());

@@ -362,7 +362,7 @@ void CBaseSecDlg::FillSlope()
 {
     CWndData data(this);
     const double slope = m_pSec->Get(SEC_S).toD();
-    const bool sloped = std::fabs(slope) >= CReal::GetPrecition();
+    const bool sloped = std::fabs(slope) >= CReal::GetPrecision();
     if (sloped)
         data.SetReal(IDC_SLOPE, 1.0 / slope, -1);
     else
@@ -384,7 +384,7 @@ bool CBaseSecDlg::ReadSlope(CReal& slope)
     CReal n;
     if (!data.GetReal(IDC_SLOPE, n, CString()))
         return false;
-    slope = n.toD() > 0 && n.toD() > CReal::GetPrecition() ? 1.0 / n.toD() : 0.0;
+    slope = n.toD() > 0 && n.toD() > CReal::GetPrecision() ? 1.0 / n.toD() : 0.0;
     return true;
 }
 

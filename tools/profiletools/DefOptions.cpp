@@ -56,11 +56,11 @@ const char* const kPlacements[] = {" 默认位置",         " 根据X轴对称",
 // Beyond the tolerance on the positive (or negative) side.
 bool Above(double v)
 {
-    return v > CReal::GetPrecition();
+    return v > CReal::GetPrecision();
 }
 bool Below(double v)
 {
-    return v < -CReal::GetPrecition();
+    return v < -CReal::GetPrecision();
 }
 
 } // namespace

@@ -64,9 +64,9 @@ TEST(InputRules, BoundsCompareTolerantlyAsCRealDoes)
         EXPECT_EQ(CInputRules::Refuses({1, c.refuse, c.bound, "", c.tolerance}, c.value), c.refused);
     }
     // Without a tolerance of its own a rule follows CReal's precision.
-    const double old = CReal::SetPrecition(0.1);
+    const double old = CReal::SetPrecision(0.1);
     EXPECT_FALSE(CInputRules::Refuses({1, ERefuse::Above, 1, ""}, 1.05));
-    CReal::SetPrecition(old);
+    CReal::SetPrecision(old);
     EXPECT_TRUE(CInputRules::Refuses({1, ERefuse::Above, 1, ""}, 1.05));
 }
 

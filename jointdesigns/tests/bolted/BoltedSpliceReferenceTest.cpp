@@ -159,7 +159,7 @@ TEST_F(LinkTest, SpliceDrawsSectionAndPlanWithTheFlangeBolts)
         j.GenGraph(g, 3, v.view);
         paths.push_back(scratch.File("splice" + std::to_string(v.view) + ".dxf"));
         CDXFOut out;
-        ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), paths.back().c_str()), 0);
+        ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), paths.back().c_str()), 0);
         g->DXFOut(out);
         ASSERT_TRUE(out.EndOutput());
     }

@@ -91,7 +91,7 @@ TEST_F(LinkTest, HybridDrawingsOnTheirLayers)
         j->GenGraph(g, 3, 3);
         paths.push_back(dir + "/" + key + ".dxf");
         CDXFOut out;
-        ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), paths.back().c_str()), 0) << out.GetLastError().str();
+        ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), paths.back().c_str()), 0) << out.GetLastError().str();
         g->DXFOut(out);
         ASSERT_TRUE(out.EndOutput()) << out.GetLastError().str();
     }

@@ -109,7 +109,7 @@ inline std::string WritePinnedDxf(CLinkBase& j, const std::string& path, int mod
     CLinkBase::BuildLayerTable(g, view, false);
     j.GenGraph(g, mode, view);
     CDXFOut out;
-    if (out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+    if (out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
         return "no template: " + out.GetLastError().str();
     g->DXFOut(out);
     if (!out.EndOutput())

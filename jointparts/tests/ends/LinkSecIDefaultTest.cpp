@@ -11,7 +11,7 @@ TEST_F(LinkSecIDefaultTest, NewEndIsTheDefaultSectionLaidBySetSec)
 {
     for (double precision : {0.001, 0.5}) {
         SCOPED_TRACE(precision);
-        CReal::SetPrecition(precision);
+        CReal::SetPrecision(precision);
         CLinkSecI made;
         CLinkSecI laid;
         laid.SetSec(CPtr<CSecBase>(new CSecI), nullptr);

@@ -230,7 +230,7 @@ TEST_F(LinkBanEPDrawTest, ChainUnderThePlateAddsUpToTheFlange)
     const std::string path = dir + "/chain.dxf";
     {
         CDXFOut out;
-        ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0);
+        ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0);
         g->DXFOut(out);
         ASSERT_TRUE(out.EndOutput());
     }

@@ -121,7 +121,7 @@ TEST_F(ComBeamTest, CopyAssignmentAndComparison)
     copy.Nv = d.Nv;
     copy.PinMessage = "x";
     EXPECT_TRUE(copy == d);
-    copy.Span = 6000.0 + 0.5 * CReal::GetPrecition();
+    copy.Span = 6000.0 + 0.5 * CReal::GetPrecision();
     EXPECT_TRUE(copy == d);
 }
 

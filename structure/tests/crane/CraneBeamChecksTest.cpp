@@ -289,7 +289,7 @@ TEST_F(CraneBeamTest, HorizontalDeflectionOnlyForHeavyCranesWithBrakes)
     // over the span, with the additional load's 5·q·l⁴/384 (it was
     // 0.1·Mhk·l²/(E·Iy), short of the superposition).
     const CPtr<CCrane> crane = d.m_Input.GetCrane(0);
-    const double T = d.m_Input.m_Beta[0].toD() * (crane->GetHoistLoad() + crane->GetLittleCraneWheight()).toD() / 2.0 /
+    const double T = d.m_Input.m_Beta[0].toD() * (crane->GetHoistLoad() + crane->GetLittleCraneWeight()).toD() / 2.0 /
                      crane->GetWheelCount() * 1000.0 * 9.8;
     std::vector<CCraneBeamDesign::CraneLoad> wheels;
     d.m_Loads.GetCraneLoad(crane, CPtr<CCrane>(), 1.0, 0.0, wheels);

@@ -29,7 +29,7 @@ CPtr<CCrane> TwoWheelCrane(double pmax, double pmin, double hoist, double trolle
     c->SetMaxWheelPress(pmax);
     c->SetMinWheelPress(pmin);
     c->SetHoistLoad(hoist);
-    c->SetLittleCraneWheight(trolley);
+    c->SetLittleCraneWeight(trolley);
     c->SetWheelCount(2);
     c->SetCraneWidth(width);
     c->SetCraneTread1(wheels);

@@ -36,7 +36,7 @@ void DesignedArcEndBay(CraneProbe& d)
     c->SetMaxWheelPress(26.0);
     c->SetMinWheelPress(8.0);
     c->SetHoistLoad(20.0);
-    c->SetLittleCraneWheight(7.5);
+    c->SetLittleCraneWeight(7.5);
     c->SetWheelCount(2);
     c->SetCraneWidth(5600.0);
     c->SetCraneTread1(4400.0);

@@ -177,7 +177,7 @@ std::vector<double> DrawnStiffeners(const CCraneBeamDesign& d, double xl, double
     const std::string path = dir.File("ribs.dxf");
     CDXFOut out;
     CPtr<CGraph> graph = d.m_Drawing.OutputGraph(1, 3, false, CString());
-    if (!graph || out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
+    if (!graph || out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()) != 0)
         return {};
     graph->DXFOut(out);
     if (!out.EndOutput())

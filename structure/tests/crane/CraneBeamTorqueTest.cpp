@@ -45,7 +45,7 @@ double HandTorque(const CraneProbe& d, int64_t crane)
     CPtr<CCrane> c = GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(crane);
     const double P = c->GetMaxWheelPress().toD() * c->GetDynFactor().toD() * d.m_Input.m_Eta.toD();
     const double T1 =
-        (c->GetHoistLoad().toD() + c->GetLittleCraneWheight().toD()) * c->GetHFactor().toD() * 0.5 / c->GetWheelCount();
+        (c->GetHoistLoad().toD() + c->GetLittleCraneWeight().toD()) * c->GetHFactor().toD() * 0.5 / c->GetWheelCount();
     const double T2 = c->GetMaxWheelPress().toD() * c->GetSwayFactor().toD();
     return (P * 15.0 + 0.75 * std::max(T1, T2) * d.m_Input.m_RailH.toD()) * 1.4 * 9.8 * 1000.0;
 }

@@ -57,14 +57,14 @@ TEST_F(CraneBeamTest, MassOfAFlatSupportedBeamIsItsPlateVolumes)
     const double area = 1000 * 10 + 400 * 20 + 300 * 16 - 10 * 20 - 10 * 16;
     const double Lb = 12000 - 5 - 5;
     const double plates = 2 * 10 * 540 * 90;
-    EXPECT_NEAR(d.GetBeamWheight().toD(), (area * Lb + plates) * kRho, 1e-6);
+    EXPECT_NEAR(d.GetBeamWeight().toD(), (area * Lb + plates) * kRho, 1e-6);
     // Paired stiffeners: each record on both sides, up to the top of the section.
     Ribs(d, {100, 3000, 6000, 9000, 11900}, 10, 100);
     const double rib = (500 - (-404)) * 100 * 10;
-    EXPECT_NEAR(d.GetBeamWheight().toD(), (area * Lb + plates + 5 * 2 * rib) * kRho, 1e-6);
+    EXPECT_NEAR(d.GetBeamWeight().toD(), (area * Lb + plates + 5 * 2 * rib) * kRho, 1e-6);
     // One side: the inner records once.
     d.m_Detail.m_nHRibLayout = 0;
-    EXPECT_NEAR(d.GetBeamWheight().toD(), (area * Lb + plates + (2 * 2 + 3) * rib) * kRho, 1e-6);
+    EXPECT_NEAR(d.GetBeamWeight().toD(), (area * Lb + plates + (2 * 2 + 3) * rib) * kRho, 1e-6);
     EXPECT_GT(d.GetSurfaceArea().toD(), 0.0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(CraneBeamTest, EverySupportAndBayPairCountsBodyAndEnds)
             const double Lb = 12000 - 5 - 5 - 10.0 * c.projecting;
             const double expected =
                 (area * Lb + c.projecting * projectingPlate + (2 - c.projecting) * flatPlate) * kRho;
-            EXPECT_NEAR(d.GetBeamWheight().toD(), expected, 1e-6) << "support " << c.support << " bay " << bay;
+            EXPECT_NEAR(d.GetBeamWeight().toD(), expected, 1e-6) << "support " << c.support << " bay " << bay;
             // The painting area does not depend on the bay either.
             CraneProbe m;
             Beam(m, 10);
@@ -114,28 +114,28 @@ TEST_F(CraneBeamTest, ShortStiffenersCountWholePanelsOnly)
     d.m_Detail.m_SRibB = 90;
     // Panels of 3500 (two short stiffeners), 1500 (none) and 800 (none, not −1).
     Ribs(d, {0, 3500, 5000, 5800}, 10, 100);
-    const double without = d.GetBeamWheight().toD();
+    const double without = d.GetBeamWeight().toD();
     const double withoutArea = d.GetSurfaceArea().toD();
     d.m_Detail.m_bSRib = 1;
     const double one = 90 * 10 * 200 * kRho;
-    EXPECT_NEAR(d.GetBeamWheight().toD() - without, 2 * 2 * one, 1e-9) << "paired: both sides";
+    EXPECT_NEAR(d.GetBeamWeight().toD() - without, 2 * 2 * one, 1e-9) << "paired: both sides";
     EXPECT_NEAR(d.GetSurfaceArea().toD() - withoutArea, 2 * 2 * (2 * 90 * 200 - 2 * 10 * 90), 1e-6);
     d.m_Detail.m_nHRibLayout = 0;
-    const double oneSided = d.GetBeamWheight().toD();
+    const double oneSided = d.GetBeamWeight().toD();
     d.m_Detail.m_bSRib = 0;
-    EXPECT_NEAR(oneSided - d.GetBeamWheight().toD(), 2 * one, 1e-9);
+    EXPECT_NEAR(oneSided - d.GetBeamWeight().toD(), 2 * one, 1e-9);
     d.m_Detail.m_bSRib = 1;
     d.m_Detail.m_nHRibLayout = 2;
     d.m_Detail.m_bVRib = 0;
-    const double plain = d.GetBeamWheight().toD();
+    const double plain = d.GetBeamWeight().toD();
     d.m_Detail.m_bSRib = 0;
-    EXPECT_EQ(d.GetBeamWheight().toD(), plain) << "short stiffeners only with a longitudinal one";
+    EXPECT_EQ(d.GetBeamWeight().toD(), plain) << "short stiffeners only with a longitudinal one";
 
     // The longitudinal stiffener between the faces of the bounding records,
     // cut at those between.
     d.m_Detail.m_bVRib = 1;
     const double lv = (5800 - 5) - (0 + 5) - 2 * 10;
-    EXPECT_NEAR(d.GetBeamWheight().toD() - plain, lv * 80 * 10 * kRho, 1e-9);
+    EXPECT_NEAR(d.GetBeamWeight().toD() - plain, lv * 80 * 10 * kRho, 1e-9);
 }
 
 TEST_F(CraneBeamTest, StiffenerLayoutsWithFewRecordsStayInside)
@@ -154,7 +154,7 @@ TEST_F(CraneBeamTest, StiffenerLayoutsWithFewRecordsStayInside)
             for (int i = 0; i < records; ++i)
                 xs.push_back(100.0 + 3000.0 * i);
             Ribs(d, xs, 10, 100);
-            EXPECT_TRUE(std::isfinite(d.GetBeamWheight().toD()));
+            EXPECT_TRUE(std::isfinite(d.GetBeamWeight().toD()));
             EXPECT_TRUE(std::isfinite(d.GetSurfaceArea().toD()));
         }
     }

@@ -184,7 +184,7 @@ inline CPtr<CCrane> FourWheelCrane(double pmax, double pmin, double hoist, doubl
     c->SetMaxWheelPress(pmax);
     c->SetMinWheelPress(pmin);
     c->SetHoistLoad(hoist);
-    c->SetLittleCraneWheight(trolley);
+    c->SetLittleCraneWeight(trolley);
     c->SetWheelCount(4);
     c->SetCraneWidth(width);
     c->SetCraneTread1(c1);
@@ -201,7 +201,7 @@ inline CPtr<CCrane> TwoWheelCrane(double pmax, double tread, double width, int g
     c->SetMaxWheelPress(pmax);
     c->SetMinWheelPress(pmax * 0.3);
     c->SetHoistLoad(pmax * 0.8);
-    c->SetLittleCraneWheight(pmax * 0.3);
+    c->SetLittleCraneWeight(pmax * 0.3);
     c->SetWheelCount(2);
     c->SetCraneWidth(width);
     c->SetCraneTread1(tread);

@@ -205,7 +205,7 @@ TEST(PurlinRecords, CopiesOwnTheirSectionAndCodeHolder)
     EXPECT_EQ(dst.m_pSec->GetType(), CString("Sec.Base.C"));
     // Reals compare within the tolerance, counts exactly.
     CRPurlineDesign near(dst);
-    near.m_Spacing = near.m_Spacing + CReal(CReal::GetPrecition() / 2);
+    near.m_Spacing = near.m_Spacing + CReal(CReal::GetPrecision() / 2);
     EXPECT_TRUE(near == dst);
     near.m_nSagRods = 2;
     EXPECT_TRUE(near != dst);

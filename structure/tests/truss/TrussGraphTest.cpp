@@ -218,7 +218,7 @@ TEST(TrussGraph, ModelSketchLabelsStandOverTheirOwnPanels)
         const std::string path = dir.File("sketch.dxf");
         {
             CDXFOut out;
-            ASSERT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0);
+            ASSERT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0);
             graph->DXFOut(out);
             ASSERT_TRUE(out.EndOutput());
         }

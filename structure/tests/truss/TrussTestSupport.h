@@ -171,7 +171,7 @@ inline std::vector<SDrawing> ThroughDxf(const std::string& dir, const std::vecto
     for (size_t i = 0; i < graphs.size(); ++i) {
         const std::string path = dir + "/d" + std::to_string(i) + ".dxf";
         CDXFOut out;
-        EXPECT_EQ(out.IntialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
+        EXPECT_EQ(out.InitialDXFFile(CDXFOut::GetTemplatePath(), path.c_str()), 0) << out.GetLastError().c_str();
         graphs[i]->DXFOut(out);
         EXPECT_TRUE(out.EndOutput()) << out.GetLastError().c_str();
         paths.push_back(path);

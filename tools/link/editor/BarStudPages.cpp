@@ -106,14 +106,16 @@ CPgSBar::CPgSBar()
                                    m_pBars->SetXNum(static_cast<int32_t>(v));
                            },
                            EditCtrl(IDC_XNUM, "中部主筋数量(根)：X向", 3, 0)),
-                  FloatField([this]() -> float& { return m_fX; }, EditCtrl(IDC_XVALUE, "", 4, 1)),
+                  StoredLengthField([this] { return SecondRow(0); }, [this](double v) { SetSecondRow(0, v); },
+                                    EditCtrl(IDC_XVALUE, "", 4, 1)),
                   IntField([this] { return m_pBars ? static_cast<double>(m_pBars->GetYNum()) : 0.0; },
                            [this](double v) {
                                if (m_pBars)
                                    m_pBars->SetYNum(static_cast<int32_t>(v));
                            },
                            EditCtrl(IDC_YNUM, "Y向", 3, 2)),
-                  FloatField([this]() -> float& { return m_fY; }, EditCtrl(IDC_YVALUE, "Y向", 4, 2))},
+                  StoredLengthField([this] { return SecondRow(1); }, [this](double v) { SetSecondRow(1, v); },
+                                    EditCtrl(IDC_YVALUE, "Y向", 4, 2))},
                  {GroupTitle(kStatic, "柱主筋钢筋", 0, 0, 5), CtrlAt(kStatic, ECtrl::Label, "柱主筋库选用", 1, 0),
                   CtrlAt(IDC_COLS_LIB, ECtrl::Label, "", 1, 1, 3), CtrlAt(kStatic, ECtrl::Label, "主筋方案选用", 2, 0),
                   CtrlAt(IDC_COL, ECtrl::Label, "", 2, 1, 3), CtrlAt(IDC_PICK_COL, ECtrl::Button, "...", 2, 4),
@@ -176,13 +178,6 @@ void CPgSBar::Refresh()
     FillResults();
     if (!m_pBars || !m_pHoops)
         return;
-    if (m_nKind == KIND_ENCASED) {
-        m_fX = static_cast<float>(m_pBars->GetCx().toD());
-        m_fY = static_cast<float>(m_pBars->GetCy().toD());
-    } else {
-        m_fX = static_cast<float>(m_pBars->GetRowDistX());
-        m_fY = static_cast<float>(m_pBars->GetRowDistY());
-    }
     ShowFields();
     CWndData(this).SetString(IDC_XVALUE_LABEL, m_nKind == KIND_ENCASED ? kCoverLabel : kDistanceLabel);
     ShowSchemes();
@@ -190,15 +185,33 @@ void CPgSBar::Refresh()
 
 void CPgSBar::ApplyToEles()
 {
+    // The counts, the covers and the outer rows' distances are the group's
+    // own: their rows wrote them.
+}
+
+double CPgSBar::SecondRow(int32_t dir) const
+{
+    if (!m_pBars)
+        return 0.0;
+    if (m_nKind == KIND_ENCASED)
+        return (dir == 0 ? m_pBars->GetCx() : m_pBars->GetCy()).toD();
+    return dir == 0 ? m_pBars->GetRowDistX() : m_pBars->GetRowDistY();
+}
+
+void CPgSBar::SetSecondRow(int32_t dir, double v)
+{
     if (!m_pBars)
         return;
-    // The counts are the group's own: their rows wrote them.
     if (m_nKind == KIND_ENCASED) {
-        m_pBars->SetCx(m_fX);
-        m_pBars->SetCy(m_fY);
+        if (dir == 0)
+            m_pBars->SetCx(v);
+        else
+            m_pBars->SetCy(v);
         return;
     }
-    m_pBars->SetRowDists(m_fX, m_fY);
+    // The cage is built anew at the embedded cover round the outer rows,
+    // the other direction's distance kept.
+    m_pBars->SetRowDists(dir == 0 ? v : m_pBars->GetRowDistX(), dir == 1 ? v : m_pBars->GetRowDistY());
 }
 
 void CPgSBar::ShowSchemes()
@@ -479,7 +492,17 @@ std::vector<SCtrlDef> Ctrls(const std::vector<SField>& fields)
 CPgPinnailBoth::CPgPinnailBoth()
     : CPgPinnail(
           {ColsField(this, "栓钉群列数"), SpacingField(this, "栓钉群列间距(mm)"),
-           CheckField([this] { return m_nYOn; }, [this](double v) { m_nYOn = v != 0 ? 1 : 0; },
+           // Switching the Y group on or off sizes the group's insertion
+           // points for one or two directions; the group keeps its Y values
+           // for a later Y group.
+           CheckField([this] { return YOn() ? 1.0 : 0.0; },
+                      [this](double v) {
+                          const int both = v != 0 ? 1 : 0;
+                          if (m_pStuds && m_pStuds->GetBoth() != both) {
+                              m_pStuds->SetBoth(both);
+                              m_pStuds->ResizeInsPt(both ? 4 : 2);
+                          }
+                      },
                       CtrlAt(IDC_YON, ECtrl::Check, "设置Y向栓钉群", 5, 0, 2))},
           [this] {
               std::vector<SCtrlDef> c = {GroupTitle(kStatic, "X向栓钉群", 0, 0, 4),
@@ -507,7 +530,6 @@ void CPgPinnailBoth::Refresh()
     CPgPinnail::Refresh();
     if (!m_pStuds)
         return;
-    m_nYOn = m_pStuds->GetBoth() ? 1 : 0;
     // The Y fields show what the group keeps for Y even while it has no Y
     // group, so that switching it on starts from those.
     int32_t n = m_pStuds->GetColNum(1);
@@ -515,27 +537,16 @@ void CPgPinnailBoth::Refresh()
     ShowFields();
     for (const SField& f : YFields(n, s))
         ShowFieldIn(this, f);
-    if (m_nYOn)
+    if (YOn())
         FillYStuds();
     else if (QComboBox* list = CWndData(this).GetComboBox(IDC_YSTUD))
         list->clear();
     EnableY();
 }
 
-void CPgPinnailBoth::ApplyToEles()
+bool CPgPinnailBoth::YOn() const
 {
-    CPgPinnail::ApplyToEles();
-    if (!m_pStuds)
-        return;
-    if (m_nYOn) {
-        // The Y count and spacing are the group's own: the check wrote them.
-        m_pStuds->SetBoth(1);
-        m_pStuds->ResizeInsPt(4);
-    } else {
-        // The group keeps its Y values for a later Y group.
-        m_pStuds->SetBoth(0);
-        m_pStuds->ResizeInsPt(2);
-    }
+    return m_pStuds && m_pStuds->GetBoth() != 0;
 }
 
 bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
@@ -550,7 +561,7 @@ bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
     double s = m_pStuds->GetColDist(1).toD();
     const std::vector<SField> y = YFields(n, s);
     SFieldValues values;
-    if (m_nYOn && !ReadFieldsIn(this, y, CInputRules(), CInputRules::MODE_SILENT, values, &message, &id)) {
+    if (YOn() && !ReadFieldsIn(this, y, CInputRules(), CInputRules::MODE_SILENT, values, &message, &id)) {
         // What does not read shows the value kept again, as every field does.
         for (const SField& f : y)
             if (f.ctrl.id == id)
@@ -559,7 +570,7 @@ bool CPgPinnailBoth::CheckMore(CString& message, int32_t& id)
     }
     if (!CheckColumns(0, Cols(), Spacing(), IDC_COLS, IDC_SPACING, message, id))
         return false;
-    if (!m_nYOn)
+    if (!YOn())
         return true;
     WriteFields(y, values);
     if (!CheckColumns(1, n, s, IDC_YCOLS, IDC_YSPACING, message, id))
@@ -589,17 +600,18 @@ void CPgPinnailBoth::EnableY()
 {
     CWndData data(this);
     for (int32_t id : {IDC_YSTUD, IDC_YCOLS, IDC_YSPACING})
-        data.SetEnable(id, m_nYOn);
+        data.SetEnable(id, YOn());
 }
 
 void CPgPinnailBoth::OnControlChanged(int32_t id)
 {
     if (id == IDC_YON) {
-        m_nYOn = CWndData(this).GetSelected(IDC_YON) == 1 ? 1 : 0;
-        EnableY();
-        if (m_nYOn)
-            FillYStuds();
+        // The box goes into the group with the switches, before the Y rows
+        // are tested.
         OnEditChange();
+        EnableY();
+        if (YOn())
+            FillYStuds();
         return;
     }
     if (id == IDC_YSTUD) {

@@ -66,14 +66,15 @@ private:
     // "按选定主筋设计": the design keeps the chosen main-bar scheme.
     void OnDesignWithScheme();
 
+    // The second row of fields, of a direction (0 X, 1 Y): the cover of an
+    // encased base; of an embedded one, the outer bar rows' distance, from
+    // which the cage's outline is built at the embedded cover.
+    double SecondRow(int32_t dir) const;
+    void SetSecondRow(int32_t dir, double v);
+
     int32_t m_nKind = KIND_EMBEDDED;
     CBarGroup* m_pBars = nullptr;
     CHoop* m_pHoops = nullptr;
-    // The counts are rows over the group's own. Not copies: the one row of
-    // each direction is the cover of an encased base but, of an embedded one,
-    // the outer rows' distance the page builds the cage's outline from.
-    float m_fX = 0.0f;
-    float m_fY = 0.0f;
 };
 
 // The studs of the H-column bases: the X direction's column count and
@@ -135,7 +136,6 @@ public:
 
 protected:
     void Refresh() override;
-    void ApplyToEles() override;
     bool CheckMore(CString& message, int32_t& id) override;
     void OnControlChanged(int32_t id) override;
 
@@ -143,10 +143,8 @@ private:
     // The library's studs in the Y list, stud 1 selected.
     void FillYStuds();
     void EnableY();
-
-    // Not a copy: switching the Y group on or off also resizes the group's
-    // insertion points when the page is taken.
-    int32_t m_nYOn = 0;
+    // Whether the group has its Y group: the box is a row over it.
+    bool YOn() const;
 };
 
 // The exposed bases' base plate, column welds and shear key.

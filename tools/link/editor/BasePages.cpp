@@ -174,13 +174,11 @@ CPg_Base_RN::CPg_Base_RN()
 
 CPg_Base_JN::CPg_Base_JN()
     : CPgBaseInfo(
-          {ChoiceField([this] { return static_cast<double>(m_nColumnKind); },
-                       [this](double v) { m_nColumnKind = static_cast<int32_t>(v); },
-                       CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 1, 0, 1, "等截面;变截面")),
-           ChoiceField([this] { return static_cast<double>(m_nTaperType); },
-                       [this](double v) { m_nTaperType = static_cast<int32_t>(v); },
-                       CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1,
-                              "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
+          {SectionKindField([this]() -> const CPtr<CSecBase>& { return m_pSec; },
+                            CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面选用", 1, 0, 1)),
+           TaperTypeField([this] { return Joint() ? ColumnEnd(*Joint()) : nullptr; },
+                          CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1,
+                                 "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
            // The column stands on the origin.
            StoredLengthField(
                [this] {
@@ -206,25 +204,11 @@ CPg_Base_JN::CPg_Base_JN()
 void CPg_Base_JN::ReadFromLink(CLinkBase& joint)
 {
     CPgBaseInfo::ReadFromLink(joint);
-    m_nColumnKind = m_pSec && m_pSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
-    if (CLinkSecI* column = ColumnEnd(joint))
-        m_nTaperType = column->GetTaperType();
     ShowFields();
     CWndData data(this);
-    data.SetEnable(IDC_TAPER, m_nColumnKind == 1);
-    data.SetEnable(IDC_COLUMN_LENGTH, m_nColumnKind == 1);
-}
-
-void CPg_Base_JN::WriteToLink(CLinkBase& joint)
-{
-    // The column's length is the joint's own: its row laid it. Another
-    // taper lays the column's edges anew along the same axis.
-    if (CLinkSecI* column = ColumnEnd(joint); column && column->GetTaperType() != m_nTaperType) {
-        column->SetTaperType(m_nTaperType);
-        const CLine axis = column->Line();
-        LayAxis(*column, axis, true);
-    }
-    CPgBaseInfo::WriteToLink(joint);
+    const bool tapered = !IsUniformSection(m_pSec);
+    data.SetEnable(IDC_TAPER, tapered);
+    data.SetEnable(IDC_COLUMN_LENGTH, tapered);
 }
 
 // The "请输入数值！" pre-check runs in the fields' order: Acsx, Acsy, the

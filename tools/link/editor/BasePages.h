@@ -50,12 +50,9 @@ public:
 
     CPg_Base_JN();
 
+    // The column's kind is its section's; its taper type and length are
+    // rows over the joint's column.
     void ReadFromLink(CLinkBase& joint) override;
-    void WriteToLink(CLinkBase& joint) override;
-
-    int32_t m_nColumnKind = 0;
-    // The column's length is a row over the joint's column.
-    int32_t m_nTaperType = 0;
 };
 
 // The embedded rigid bases (tools 124, 126, 134): the embedment, the

@@ -204,10 +204,6 @@ void CPgBBLap::ReadFromLink(CLinkBase& joint)
 void CPgBBLap::WriteToLink(CLinkBase& joint)
 {
     CPgInfoBase::WriteToLink(joint);
-    if (!m_bPinned) {
-        joint.SetSeismic(m_bSeismic == 1);
-        joint.SetSpareFlag(m_bSpareFlag == 1);
-    }
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
     // The secondary beam's axis sits at mid-depth of the main beam's flanges
     // apart: half the difference of the depths above the main beam's axis.
@@ -216,7 +212,6 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
     const double d = (hMain - hLap) / 2.0;
     const CLine lapAxis(0.0, d, static_cast<double>(m_fBeamLength), d);
     LayMember(beamJoint.Beam(), m_pBeamSec, &lapAxis);
-    joint.SetDesignMethod(m_nDesignMethod);
     if (CLinkSec* main = OtherBeam(joint); main && m_pMainSec) {
         const CLine mainAxis(0.0, 0.0, static_cast<double>(m_fMainBeamLength), 0.0);
         LayMemberCopy(*main, m_pMainSec, &mainAxis, true);

@@ -17,9 +17,16 @@ std::vector<SField> CPgBCColumn::ColumnChoiceFields(CPgBCColumn* page, int32_t r
     SField second;
     second.ctrl = CtrlAt(IDC_GIVEN_COLUMN, ECtrl::Radio, "指定柱截面", row, 1);
     second.kind = EFieldKind::Text;
-    return {ChoiceField([page] { return static_cast<double>(page->m_nColumnChoice); },
-                        [page](double v) { page->m_nColumnChoice = static_cast<int32_t>(v); },
-                        CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", row, 0, 1, true)),
+    return {ChoiceField(
+                [page] {
+                    const auto* j = static_cast<const CLinkBeamSecI*>(page->Joint());
+                    return j ? static_cast<double>(j->GetColumnFlag()) : 0.0;
+                },
+                [page](double v) {
+                    if (auto* j = static_cast<CLinkBeamSecI*>(page->Joint()))
+                        j->SetColumnFlag(static_cast<int32_t>(v));
+                },
+                CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", row, 0, 1, true)),
             second};
 }
 
@@ -49,7 +56,6 @@ void CPgBCColumn::ReadFromLink(CLinkBase& joint)
     // The page and the joint share the column section.
     if (CLinkSec* column = beamJoint.GetColumn())
         m_pSec = column->GetSec();
-    m_nColumnChoice = beamJoint.GetColumnFlag();
     CPgBCInfo::ReadFromLink(joint);
     EnableControls();
 }
@@ -61,13 +67,18 @@ void CPgBCColumn::WriteToLink(CLinkBase& joint)
     for (CLinkSec* column : {beamJoint.GetColumn(), beamJoint.GetSecond()})
         if (column && m_pSec)
             LayMember(*column, m_pSec, nullptr);
-    beamJoint.SetColumnFlag(m_nColumnChoice);
+}
+
+bool CPgBCColumn::ColumnGiven() const
+{
+    const auto* j = static_cast<const CLinkBeamSecI*>(Joint());
+    return j && j->GetColumnFlag() == 1;
 }
 
 void CPgBCColumn::EnableControls()
 {
     // A page without the choice always offers the column.
-    const bool given = !GetDlgItem(IDC_NO_COLUMN) || m_nColumnChoice == 1;
+    const bool given = !GetDlgItem(IDC_NO_COLUMN) || ColumnGiven();
     CWndData data(this);
     data.SetEnable(IDC_PICK_COLUMN, given);
     data.SetEnable(IDC_COLUMN_TEXT, given);
@@ -75,13 +86,10 @@ void CPgBCColumn::EnableControls()
 
 void CPgBCColumn::OnEditChange()
 {
-    // The radios enable the column's controls before the joint hears of it.
-    int32_t choice = CWndData(this).GetCurSel(IDC_NO_COLUMN);
-    if (choice >= 0) {
-        m_nColumnChoice = choice;
-        EnableControls();
-    }
     CPgBCInfo::OnEditChange();
+    // The radios' choice went into the joint with the switches: the
+    // column's controls follow it.
+    EnableControls();
 }
 
 CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
@@ -150,13 +158,14 @@ std::vector<SField> EdgeFields(CPgBCEdge* page, CPgBCEdge::EKind kind)
     if (kind != K::EEP)
         f = CPgBCColumn::ColumnChoiceFields(page, 1);
     if (kind == K::ET_X) {
-        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_nColumnKind); },
-                                [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); },
-                                CtrlAt(CPgBCEdge::IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 3, 0, 1)));
-        f.back().ctrl.items = "等截面;变截面";
-        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_nTaperType); },
-                                [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); },
-                                CtrlAt(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1)));
+        f.push_back(SectionKindField([page]() -> const CPtr<CSecBase>& { return page->m_pSec; },
+                                     CtrlAt(CPgBCEdge::IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 3, 0, 1)));
+        f.push_back(TaperTypeField(
+            [page] {
+                auto* j = static_cast<CLinkBeamSecI*>(page->Joint());
+                return j ? dynamic_cast<CLinkSecI*>(j->GetColumn()) : nullptr;
+            },
+            CtrlAt(CPgBCEdge::IDC_TAPER, ECtrl::DropList, "变截面倾斜情况", 4, 0, 1)));
         f.back().ctrl.items = "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜";
     }
     f.push_back(CPgBCInfo::LengthField(page, 7));
@@ -227,32 +236,15 @@ void CPgBCEdge::EnableControls()
     if (m_eKind != EKind::ET_X)
         return;
     CWndData data(this);
-    data.SetEnable(IDC_COLUMN_KIND, m_nColumnChoice == 1);
-    data.SetEnable(IDC_TAPER, m_nColumnChoice == 1 && m_nColumnKind == 1);
-}
-
-void CPgBCEdge::ReadFromLink(CLinkBase& joint)
-{
-    if (m_eKind == EKind::ET_X) {
-        if (auto* column = dynamic_cast<CLinkSecI*>(static_cast<CLinkBeamSecI&>(joint).GetColumn())) {
-            m_nTaperType = column->GetTaperType();
-            m_nColumnKind = column->GetSec() && column->GetSec()->GetType() != CString("Sec.Base.I") ? 1 : 0;
-        }
-    }
-    CPgBCColumn::ReadFromLink(joint);
+    data.SetEnable(IDC_COLUMN_KIND, ColumnGiven());
+    data.SetEnable(IDC_TAPER, ColumnGiven() && !IsUniformSection(m_pSec));
 }
 
 void CPgBCEdge::WriteToLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
-    CLinkSecI* tapered = m_eKind == EKind::ET_X ? dynamic_cast<CLinkSecI*>(beamJoint.GetColumn()) : nullptr;
-    const bool taperChanged = tapered && tapered->GetTaperType() != m_nTaperType;
-    if (tapered)
-        tapered->SetTaperType(m_nTaperType);
+    // The column's taper type is the joint's own: its row laid the edges.
     CPgBCColumn::WriteToLink(joint);
-    // A new taper type lays the column's lines again, on its own axis.
-    if (taperChanged)
-        tapered->SetLine(nullptr);
     if (m_eKind == EKind::ET_X) {
         // This page has no angle: the beam lies level.
         const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);

@@ -17,7 +17,9 @@ public:
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
 
-    int32_t m_nColumnChoice = 0;
+    // Whether the joint's column section is given ("指定柱截面"): the
+    // joint's own choice, which the radios edit.
+    bool ColumnGiven() const;
 
     // The column's group from the page's first row (its title, the choice
     // at row 1, the column at row 2) and the beam's (its title above the
@@ -87,14 +89,9 @@ public:
     const SLinkTarget& Cantilever() const { return m_Cantilever; }
     const SLinkTarget& Gap() const { return m_Gap; }
 
-    void ReadFromLink(CLinkBase& joint) override;
+    // The cantilever's length, the gap and the column's taper type are
+    // rows over the joint's own; the column's kind is its section's.
     void WriteToLink(CLinkBase& joint) override;
-
-    // The cantilever's length and the gap are rows over the joint's own.
-    // Kept here on purpose: the column's kind (its section's) and the taper
-    // type, whose change lays the column's lines again.
-    int32_t m_nColumnKind = 0;
-    int32_t m_nTaperType = 0;
 
 protected:
     bool OnInitDialog() override;

@@ -582,43 +582,54 @@ namespace {
 } // namespace
 
 CPgAnchorWall::CPgAnchorWall()
-    : CPgElement("锚筋参数",
-                 {StoredLengthField([this] { return m_pGroup ? m_pGroup->GetSBar().GetDiameter().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pGroup)
-                                            m_pGroup->GetSBar().SetDiameter(CReal(v));
-                                    },
-                                    EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
-                  StoredLengthField([this] { return m_pGroup ? m_pGroup->GetLength().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pGroup)
-                                            m_pGroup->SetLength(CReal(v));
-                                    },
-                                    EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
-                  StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pPlate)
-                                            m_pPlate->SetLx(CReal(v));
-                                    },
-                                    EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 11)),
-                  StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
-                                    [this](double v) {
-                                        if (m_pPlate)
-                                            m_pPlate->SetLy(CReal(v));
-                                    },
-                                    EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 12)),
-                  IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
-                  FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
-                  IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
-                  FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
-                  ChoiceField(&m_nSteel, CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
-                  ChoiceField(&m_nEndForm, CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1,
-                                                  " 直锚筋; 端部弯钩; 端部焊板"))},
-                 {GroupTitle(29001, "锚筋设置", 0, 0, 4), GroupTitle(11197, "锚筋排布", 5, 0, 4),
-                  GroupTitle(29002, "锚板", 10, 0, 4), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
-                  CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
-                  CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
-                 true)
+    : CPgElement(
+          "锚筋参数",
+          {StoredLengthField([this] { return m_pGroup ? m_pGroup->GetSBar().GetDiameter().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pGroup)
+                                     m_pGroup->GetSBar().SetDiameter(CReal(v));
+                             },
+                             EditCtrl(IDC_DIAMETER, "锚筋直径(mm)", 1)),
+           StoredLengthField([this] { return m_pGroup ? m_pGroup->GetLength().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pGroup)
+                                     m_pGroup->SetLength(CReal(v));
+                             },
+                             EditCtrl(IDC_BAR_LENGTH, "锚筋长度(mm)", 3)),
+           StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pPlate)
+                                     m_pPlate->SetLx(CReal(v));
+                             },
+                             EditCtrl(IDC_PLATE_WIDTH, "锚板宽度(mm)", 11)),
+           StoredLengthField([this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
+                             [this](double v) {
+                                 if (m_pPlate)
+                                     m_pPlate->SetLy(CReal(v));
+                             },
+                             EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 12)),
+           IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
+           FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
+           IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
+           FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
+           // The bar's grade (1 Q235, 2 Q345) as the list's entry.
+           ChoiceField([this] { return m_pGroup ? m_pGroup->GetSBar().GetGrade() - 1.0 : 0.0; },
+                       [this](double v) {
+                           if (m_pGroup)
+                               m_pGroup->GetSBar().SetGrade(static_cast<int>(v) + 1);
+                       },
+                       CtrlAt(IDC_STEEL, ECtrl::DropList, "锚筋材料", 2, 0, 1, " Q235; Q345")),
+           ChoiceField([this] { return m_pGroup ? static_cast<double>(m_pGroup->GetMJType()) : 0.0; },
+                       [this](double v) {
+                           if (m_pGroup)
+                               m_pGroup->SetMJType(static_cast<int>(v));
+                       },
+                       CtrlAt(IDC_END_FORM, ECtrl::DropList, "端部形式", 4, 0, 1, " 直锚筋; 端部弯钩; 端部焊板"))},
+          {GroupTitle(29001, "锚筋设置", 0, 0, 4), GroupTitle(11197, "锚筋排布", 5, 0, 4),
+           GroupTitle(29002, "锚板", 10, 0, 4), CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 13, 0, 2),
+           CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 13, 2), CtrlAt(IDC_PLATE_PICK, ECtrl::Button, "...", 13, 3),
+           CtrlAt(29024, ECtrl::Label, "锚筋群验算结果输出", 14, 0, 2)},
+          true)
 {
     SetGridTop(330);
     using J = CLink_WB_H_MJ;
@@ -678,8 +689,6 @@ void CPgAnchorWall::Refresh()
         m_nCols = m_pGroup->GetColNum();
         m_fRowDist = static_cast<float>(m_pGroup->GetRowDist().toD());
         m_nRows = m_pGroup->GetRowNum();
-        m_nSteel = m_pGroup->GetSBar().GetGrade() - 1;
-        m_nEndForm = m_pGroup->GetMJType();
         ShowFields();
         ShowPlateTexts();
     }
@@ -704,10 +713,8 @@ void CPgAnchorWall::ApplyToEles()
     m_pGroup->SetColDist(static_cast<double>(m_fColDist));
     m_pGroup->SetRowNum(m_nRows);
     m_pGroup->SetRowDist(static_cast<double>(m_fRowDist));
-    // The bar's diameter and length and the plate's sizes are the parts'
-    // own: their rows wrote them.
-    m_pGroup->SetMJType(m_nEndForm);
-    m_pGroup->GetSBar().SetGrade(m_nSteel + 1);
+    // The bar's diameter, length, grade and end form and the plate's sizes
+    // are the parts' own: their rows wrote them.
 }
 
 int32_t CPgAnchorWall::PreviewView(int32_t asked) const

@@ -119,7 +119,10 @@ public:
 
     // The wall's thickness and the gap are rows over the joint's own
     // members. Kept here on purpose: the beam's length and angle (degrees),
-    // which lay its axis (as read, never rounded), and the wall's concrete.
+    // which lay its axis together (as read, never rounded): the joint keeps
+    // no angle, and a row laying one of them alone would take the other
+    // back from the axis, whose trip through the angle changes the axis's
+    // bits where neither was changed; and the wall's concrete.
     double m_dLength = 0.0;
     double m_dAngle = 0.0;
     CPtr<CMatConcrete> m_pWallConcrete;
@@ -160,13 +163,10 @@ public:
     void Bind(CLinkBase& joint) override;
     void InitResultKeys() override;
 
-    // The bar's diameter and length and the plate's sizes are rows over the
-    // parts' own members. Kept here on purpose: the lists (steel as its
-    // entry, grade − 1, and the end form) reach the group only with a take
-    // that passes, and each count with its distance, which the rules test as
+    // The bar's diameter, length, grade (its list's entry + 1) and end form
+    // and the plate's sizes are rows over the parts' own members. Kept here
+    // on purpose: each count with its distance, which the rules test as
     // typed together (the group zeroes the distance of a count of 1).
-    int32_t m_nSteel = 0;
-    int32_t m_nEndForm = 0;
     int32_t m_nRows = 0;
     float m_fRowDist = 0.0f;
     int32_t m_nCols = 0;

@@ -9,6 +9,7 @@
 #include "LinkSecI.h"
 #include "SBan.h"
 #include "SecBase.h"
+#include "ElementFields.h"
 #include "WndData.h"
 
 namespace {
@@ -19,11 +20,6 @@ const char* const kTapers = "左侧竖直，右侧倾斜;左侧倾斜，右侧�
 CLinkSecI* ColumnOf(CLinkBase& joint)
 {
     return dynamic_cast<CLinkSecI*>(static_cast<CLinkBeamSecI&>(joint).GetColumn());
-}
-
-bool IsUniform(const CPtr<CSecBase>& sec)
-{
-    return !sec || sec->GetType() == CString("Sec.Base.I");
 }
 
 // The groups' titles over the column's rows, the beam's (the right beam's
@@ -55,20 +51,16 @@ std::vector<SField> CPgColumnTop::ColumnAndBeamFields(CPgColumnTop* page, const 
         angle.unreadable = "右梁构件倾角输入不对";
     }
     // In the order of the checks: the beam, then the column's length.
-    return {ChoiceField([page] { return static_cast<double>(page->m_nColumnKind); },
-                        [page](double v) { page->m_nColumnKind = static_cast<int32_t>(v); },
-                        CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1, kKinds)),
-            ChoiceField([page] { return static_cast<double>(page->m_nTaperType); },
-                        [page](double v) { page->m_nTaperType = static_cast<int32_t>(v); },
-                        CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers)),
+    return {SectionKindField([page]() -> const CPtr<CSecBase>& { return page->m_pSec; },
+                             CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1)),
+            TaperTypeField([page] { return page->Joint() ? ColumnOf(*page->Joint()) : nullptr; },
+                           CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers)),
             ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
                         [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
                         CtrlAt(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds)),
             length,
             angle,
-            FloatField([page]() -> float& { return page->m_fColumnLength; },
-                       SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)), 1.0,
-                       "柱构件长度输入不对")};
+            ColumnLengthField(page)};
 }
 
 std::vector<SCtrlDef> CPgColumnTop::ColumnAndBeamControls()
@@ -93,42 +85,55 @@ bool CPgColumnTop::OnInitDialog()
     return true;
 }
 
+SField CPgColumnTop::ColumnLengthField(CPgColumnTop* page)
+{
+    // The column hangs down from the joint's origin.
+    SField f = StoredLengthField(
+        [page] {
+            const CLinkSecI* column = page->Joint() ? ColumnOf(*page->Joint()) : nullptr;
+            return column ? column->GetLength().toD() : 0.0;
+        },
+        [page](double v) {
+            if (CLinkSecI* column = page->Joint() ? ColumnOf(*page->Joint()) : nullptr)
+                page->LayAxis(*column, CLine(0.0, 0.0, 0.0, -v));
+        },
+        SCtrlDef(IDC_COLUMN_LENGTH, ECtrl::Edit, "柱长度(mm)", "", {}, {}, SPlace(1, 0)));
+    f.unreadable = "柱构件长度输入不对";
+    return f;
+}
+
 void CPgColumnTop::ReadFromLink(CLinkBase& joint)
 {
-    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
-    if (CLinkSecI* column = ColumnOf(joint)) {
+    if (CLinkSecI* column = ColumnOf(joint))
         m_pSec = column->GetSec();
-        m_nTaperType = column->GetTaperType();
-        m_fColumnLength = static_cast<float>(column->GetLength().toD());
-    }
-    m_nColumnKind = IsUniform(m_pSec) ? 0 : 1;
-    m_nColumnChoice = beamJoint.GetColumnFlag();
     CPgBCInfo::ReadFromLink(joint);
     CWndData data(this);
     // The length of a uniform column follows the joint.
-    data.SetEnable(IDC_COLUMN_LENGTH, m_nColumnKind == 1);
-    data.SetEnable(IDC_TAPER, m_nColumnKind == 1);
+    const bool tapered = !IsUniformSection(m_pSec);
+    data.SetEnable(IDC_COLUMN_LENGTH, tapered);
+    data.SetEnable(IDC_TAPER, tapered);
 }
 
 void CPgColumnTop::WriteToLink(CLinkBase& joint)
 {
     CPgBCInfo::WriteToLink(joint);
-    if (CLinkSecI* column = ColumnOf(joint)) {
-        const bool taperChanged = column->GetTaperType() != m_nTaperType;
-        column->SetTaperType(m_nTaperType);
-        const CLine axis(0.0, 0.0, 0.0, -static_cast<double>(m_fColumnLength));
-        if (m_pSec)
-            LayMember(*column, m_pSec, &axis, taperChanged, true);
-    }
-    static_cast<CLinkBeamSecI&>(joint).SetColumnFlag(m_nColumnChoice);
+    // The column's taper type and length are the joint's own: their rows
+    // laid it.
+    if (CLinkSecI* column = ColumnOf(joint); column && m_pSec)
+        LayMember(*column, m_pSec, nullptr);
 }
 
 CPg_BC_HH_TTJ::CPg_BC_HH_TTJ()
     : CPgColumnTop(
           [this] {
               std::vector<SField> f = ColumnAndBeamFields(this, "");
-              f.push_back(CheckField([this] { return static_cast<double>(m_bDiagStiffener); },
-                                     [this](double v) { m_bDiagStiffener = static_cast<int32_t>(v); },
+              // The second stiffener exists as the box says, at once; a
+              // box left as it was keeps the flag the stiffener stores.
+              f.push_back(CheckField([this] { return m_pDiagStiffener && m_pDiagStiffener->IsExist() ? 1.0 : 0.0; },
+                                     [this](double v) {
+                                         if (m_pDiagStiffener && (m_pDiagStiffener->IsExist() != 0) != (v != 0))
+                                             m_pDiagStiffener->SetExist(v != 0 ? 1 : 0);
+                                     },
                                      CtrlAt(IDC_DIAG_CHECK, ECtrl::Check, "布置斜向加劲肋", 7, 0)));
               return WithGroupTitles(f, TopTitles(8));
           }(),
@@ -161,16 +166,13 @@ bool CPg_BC_HH_TTJ::OnInitDialog()
 
 void CPg_BC_HH_TTJ::ReadFromLink(CLinkBase& joint)
 {
-    if (m_pDiagStiffener)
-        m_bDiagStiffener = m_pDiagStiffener->IsExist() ? 1 : 0;
     CPgColumnTop::ReadFromLink(joint);
     CWndData data(this);
     if (m_pStiffener && m_pStiffener->GetSBan())
         data.SetString(IDC_STIFF_TEXT, m_pStiffener->GetSBan()->GetDefaultName());
     if (m_pDiagStiffener && m_pDiagStiffener->GetSBan())
         data.SetString(IDC_DIAG_TEXT, m_pDiagStiffener->GetSBan()->GetDefaultName());
-    data.SetEnable(IDC_DIAG_TEXT, m_bDiagStiffener);
-    data.SetEnable(29075, m_bDiagStiffener);
+    EnableDiagStiffener();
     if (joint.GetType() == CString("Link.BC.HH.SR.SS"))
         data.SetString(IDC_DIAG_CHECK, "布置竖向加劲肋");
 }
@@ -185,18 +187,19 @@ void CPg_BC_HH_TTJ::OnCommand(int32_t id)
         CPgColumnTop::OnCommand(id);
 }
 
+void CPg_BC_HH_TTJ::EnableDiagStiffener()
+{
+    const bool exists = m_pDiagStiffener && m_pDiagStiffener->IsExist();
+    CWndData data(this);
+    data.SetEnable(IDC_DIAG_TEXT, exists);
+    data.SetEnable(29075, exists);
+}
+
 void CPg_BC_HH_TTJ::OnEditChange()
 {
-    // The second stiffener exists as the box says, at once.
-    const int32_t diag = CWndData(this).GetSelected(IDC_DIAG_CHECK) == 1 ? 1 : 0;
-    if (m_pDiagStiffener && diag != m_bDiagStiffener) {
-        m_bDiagStiffener = diag;
-        m_pDiagStiffener->SetExist(diag);
-        CWndData data(this);
-        data.SetEnable(IDC_DIAG_TEXT, diag);
-        data.SetEnable(29075, diag);
-    }
     CPgColumnTop::OnEditChange();
+    // The box went into the stiffener with the switches.
+    EnableDiagStiffener();
 }
 
 CPg_BC_HH_TTT::CPg_BC_HH_TTT()
@@ -267,7 +270,7 @@ void CPg_BC_HH_TT_T::ReadFromLink(CLinkBase& joint)
     m_pOtherForces = j.GetSecondForces();
     SetForceTable(m_pOtherForces ? CForceTable::TwoSided() : CForceTable::Beam(true));
     CPgColumnTop::ReadFromLink(joint);
-    CWndData(this).SetVisible(29105, m_nColumnKind == 1);
+    CWndData(this).SetVisible(29105, !IsUniformSection(m_pSec));
 }
 
 void CPg_BC_HH_TT_T::WriteToLink(CLinkBase& joint)

@@ -10,13 +10,10 @@ class CPgColumnTop : public CPgBCInfo {
 public:
     enum : int32_t { IDC_TAPER = 59020 };
 
+    // The column's kind is its section's; its taper type and length are
+    // rows over the joint's column.
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
-
-    int32_t m_nColumnKind = 0;
-    int32_t m_nColumnChoice = 0; // kept as the joint has it
-    int32_t m_nTaperType = 0;
-    float m_fColumnLength = 0.0f;
 
 protected:
     CPgColumnTop(std::vector<SField> fields, std::vector<SCtrlDef> other, int32_t gridTop);
@@ -25,6 +22,8 @@ protected:
     // messages with the prefix.
     static std::vector<SField> ColumnAndBeamFields(CPgColumnTop* page, const char* beamPrefix);
     static std::vector<SCtrlDef> ColumnAndBeamControls();
+    // The column's length, laid along its own axis downwards.
+    static SField ColumnLengthField(CPgColumnTop* page);
     // The plate-library row and the force table's label from row.
     static std::vector<SCtrlDef> LibraryAndForceControls(int32_t row);
 
@@ -44,9 +43,8 @@ public:
 
     void SetStiffener(CLinkBanBase* plate) { m_pStiffener = plate; }
     void SetDiagStiffener(CLinkBanBase* plate) { m_pDiagStiffener = plate; }
+    // The second stiffener's box is a row over whether it exists.
     void ReadFromLink(CLinkBase& joint) override;
-
-    int32_t m_bDiagStiffener = 0;
 
 protected:
     bool OnInitDialog() override;
@@ -54,6 +52,8 @@ protected:
     void OnCommand(int32_t id) override;
 
 private:
+    // The second stiffener's plate and "..." while it exists.
+    void EnableDiagStiffener();
     CLinkBanBase* m_pStiffener = nullptr;
     CLinkBanBase* m_pDiagStiffener = nullptr;
 };

@@ -48,6 +48,38 @@ SField TargetLengthField(std::function<const SLinkTarget&()> target, SCtrlDef ct
     return f;
 }
 
+bool IsUniformSection(const CPtr<CSecBase>& sec)
+{
+    return !sec || sec->GetType() == CString("Sec.Base.I");
+}
+
+SField SectionKindField(std::function<const CPtr<CSecBase>&()> sec, SCtrlDef ctrl)
+{
+    SField f = ChoiceField([sec] { return IsUniformSection(sec()) ? 0.0 : 1.0; }, nullptr, ctrl);
+    f.ctrl.items = "等截面;变截面";
+    return f;
+}
+
+SField TaperTypeField(std::function<CLinkSecI*()> member, SCtrlDef ctrl)
+{
+    return ChoiceField(
+        [member] {
+            const CLinkSecI* m = member();
+            return m ? static_cast<double>(m->GetTaperType()) : 0.0;
+        },
+        [member](double v) {
+            CLinkSecI* m = member();
+            const int type = static_cast<int>(v);
+            // The list is taken with every entry: the same type keeps the
+            // edges the member stores.
+            if (!m || m->GetTaperType() == type)
+                return;
+            m->SetTaperType(type);
+            m->SetLine(nullptr);
+        },
+        ctrl);
+}
+
 CPgInfoBase::CPgInfoBase(std::vector<SField> fields, std::vector<SCtrlDef> other, const CForceTable& forces)
     : CPgLink("基本参数", std::move(fields), std::move(other), true), m_pForces(&forces)
 {
@@ -278,16 +310,22 @@ SField CPgBCInfo::AngleField(CPgBCInfo* page, int32_t row)
 
 SField CPgBCInfo::MethodField(CPgBCInfo* page, int32_t row)
 {
-    return ChoiceField([page] { return static_cast<double>(page->m_nDesignMethod); },
-                       [page](double v) { page->m_nDesignMethod = static_cast<int32_t>(v); },
+    return ChoiceField([page] { return page->Joint() ? static_cast<double>(page->Joint()->GetDesignMethod()) : 0.0; },
+                       [page](double v) {
+                           if (CLinkBase* joint = page->Joint())
+                               joint->SetDesignMethod(static_cast<int32_t>(v));
+                       },
                        SCtrlDef(IDC_METHOD, ECtrl::DropList, "设计方式", "", {}, {}, SPlace(row, 0),
                                 "常用设计法;精确设计法;等强设计法"));
 }
 
 SField CPgBCInfo::SeismicField(CPgBCInfo* page, int32_t row)
 {
-    return CheckField([page] { return static_cast<double>(page->m_bSeismic); },
-                      [page](double v) { page->m_bSeismic = static_cast<int32_t>(v); },
+    return CheckField([page] { return page->Joint() && page->Joint()->IsSeismic() ? 1.0 : 0.0; },
+                      [page](double v) {
+                          if (CLinkBase* joint = page->Joint())
+                              joint->SetSeismic(v != 0);
+                      },
                       SCtrlDef(IDC_SEISMIC, ECtrl::Check, "进行节点抗震验算", "", {}, {}, SPlace(row, 0, 1, 2)));
 }
 
@@ -297,10 +335,11 @@ void CPgBCInfo::UpdateControls()
     if (!GetDlgItem(IDC_METHOD))
         return;
     CWndData data(this);
-    const int32_t method = data.GetCurSel(IDC_METHOD);
-    if (method >= 0)
-        m_nDesignMethod = method;
-    const bool forces = m_nDesignMethod != 2;
+    // The list as it is set: the joint takes it with the next reading.
+    int32_t method = data.GetCurSel(IDC_METHOD);
+    if (method < 0)
+        method = Joint() ? Joint()->GetDesignMethod() : 0;
+    const bool forces = method != 2;
     if (Grid())
         Grid()->setVisible(forces);
     for (int32_t id : {29024, 29128})
@@ -360,14 +399,11 @@ void CPgBCInfo::ReadFromLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
     TakeJointRules(joint);
-    m_bSeismic = joint.IsSeismic() ? 1 : 0;
-    m_bSpareFlag = joint.GetSpareFlag() ? 1 : 0;
     const CLine& axis = beamJoint.Beam().Line();
     m_fBeamAngle = BeamAngleFromRadians(axis.GetAngle().toD());
     m_fBeamLength = static_cast<float>(axis.GetLength().toD());
     m_pBeamSec = beamJoint.Beam().GetSec();
     m_bTaperBeam = m_pBeamSec && m_pBeamSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
-    m_nDesignMethod = joint.GetDesignMethod();
     CPgInfoBase::ReadFromLink(joint);
     if (m_pBeamSec)
         CWndData(this).SetString(IDC_BEAM_TEXT, m_pBeamSec->GetDescWithMat());
@@ -378,13 +414,12 @@ void CPgBCInfo::WriteToLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
     CPgInfoBase::WriteToLink(joint);
-    joint.SetSeismic(m_bSeismic == 1);
-    joint.SetSpareFlag(m_bSpareFlag == 1);
+    // The seismic check and the design method are the joint's own: their
+    // rows wrote them.
     const double theta = BeamAngleToRadians(m_fBeamAngle);
     const double L = m_fBeamLength;
     const CLine axis(0.0, 0.0, L * std::cos(theta), L * std::sin(theta));
     LayMember(beamJoint.Beam(), m_pBeamSec, &axis);
-    joint.SetDesignMethod(m_nDesignMethod);
 }
 
 std::vector<SField> CPgBCInfo::LeftBeamFields(CPgBCInfo* page, int32_t row)

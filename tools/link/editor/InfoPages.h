@@ -33,6 +33,20 @@ struct SLinkTarget {
 // entry holds; a value put back as read keeps the joint's bits.
 SField TargetLengthField(std::function<const SLinkTarget&()> target, SCtrlDef ctrl, const char* unreadable);
 
+// The kind list of a section the page holds ("等截面;变截面": 0 for a
+// uniform "Sec.Base.I" or none, 1 for any other), read from the section
+// itself. Choosing an entry switches the section (the page's
+// OnControlChanged, which keeps the other kind as the spare), so the row
+// writes nothing of its own.
+SField SectionKindField(std::function<const CPtr<CSecBase>&()> sec, SCtrlDef ctrl);
+// Whether the section is of the uniform kind (entry 0 of that list).
+bool IsUniformSection(const CPtr<CSecBase>& sec);
+
+// The taper list of a tapered member of the joint (null: 0, and nothing
+// written): the member's own taper type; another type lays the member's
+// edges anew on its own axis.
+SField TaperTypeField(std::function<CLinkSecI*()> member, SCtrlDef ctrl);
+
 class CPgInfoBase : public CPgLink {
 public:
     enum : int32_t {
@@ -128,11 +142,12 @@ public:
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
 
-    int32_t m_bSpareFlag = 0;
-    int32_t m_bSeismic = 0;
+    // The seismic check and the design method are rows over the joint's
+    // own. Kept here: the beam's section (the pick and the kind switch, with
+    // the spare of the other kind) and its length and angle, which lay the
+    // beam's axis together with the section.
     CPtr<CSecBase> m_pBeamSec;
     CPtr<CSecBase> m_pBeamSecSpare;
-    int32_t m_nDesignMethod = 0;
     float m_fBeamLength = 0.0f;
     float m_fBeamAngle = 0.0f;
     int32_t m_bTaperBeam = 0;

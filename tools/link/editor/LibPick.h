@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "LibData.h"
 #include "String.h"
 
 class CSecBase;
@@ -14,12 +15,12 @@ class QWidget;
 
 // The library tools the pages pick from.
 enum : int32_t {
-    kToolMaterials = 45,
-    kToolBolts = 48,
-    kToolBars = 49, // kind 2: bar schemes, kind 3: stud bars
-    kToolPlates = 50,
-    kToolAnchors = 51,
-    kToolStuds = 52,
+    kToolMaterials = QD_TOOL_MATS,
+    kToolBolts = QD_TOOL_DBOLTS,
+    kToolBars = QD_TOOL_SBLIBS, // kind 2: bar schemes, kind 3: stud bars
+    kToolPlates = QD_TOOL_SBANS,
+    kToolAnchors = QD_TOOL_ANCHORRODS,
+    kToolStuds = QD_TOOL_PINNAILS,
 };
 
 struct SLibPick {

@@ -36,15 +36,41 @@ CPgPlate::CPgPlate()
               };
               // The order of the fields is the order in which a text that
               // is no number is reported.
+              // The plate's size, the weld's leg and the weld form are the
+              // joint's own.
+              const auto own = [](int32_t id, const char* caption, int32_t row, std::function<double()> get,
+                                  std::function<void(double)> set) {
+                  return StoredLengthField(std::move(get), std::move(set), PageCell(id, ECtrl::Edit, caption, row, 0));
+              };
               return std::vector<SField>{
-                  mm(IDC_L, "底板长度L(mm)", 3, 0, [this]() -> float& { return m_fL; }),
-                  mm(IDC_B, "底板宽度B(mm)", 4, 0, [this]() -> float& { return m_fB; }),
-                  mm(IDC_WELD_SIZE, "底板角焊缝的焊脚高度(mm)", 7, 0, [this]() -> float& { return m_fWeld; }),
+                  own(
+                      IDC_L, "底板长度L(mm)", 3, [this] { return m_pPlate ? m_pPlate->GetLx().toD() : 0.0; },
+                      [this](double v) {
+                          if (m_pPlate)
+                              m_pPlate->SetLx(v);
+                      }),
+                  own(
+                      IDC_B, "底板宽度B(mm)", 4, [this] { return m_pPlate ? m_pPlate->GetLy().toD() : 0.0; },
+                      [this](double v) {
+                          if (m_pPlate)
+                              m_pPlate->SetLy(v);
+                      }),
+                  own(
+                      IDC_WELD_SIZE, "底板角焊缝的焊脚高度(mm)", 7,
+                      [this] { return m_pWeld ? m_pWeld->GetH().toD() : 0.0; },
+                      [this](double v) {
+                          if (m_pWeld)
+                              m_pWeld->SetH(v);
+                      }),
+                  // The spacings and counts stay the page's (below).
                   mm(IDC_DIST_X, "", 10, 1, [this]() -> float& { return m_fDistX; }),
                   mm(IDC_DIST_Y, "", 11, 1, [this]() -> float& { return m_fDistY; }),
                   ChoiceField(
-                      [this] { return static_cast<double>(m_nWeldForm); },
-                      [this](double v) { m_nWeldForm = static_cast<int32_t>(v); },
+                      [this] { return m_WeldLayout.IsSet() ? m_WeldLayout.get() : 0.0; },
+                      [this](double v) {
+                          if (m_WeldLayout.IsSet())
+                              m_WeldLayout.set(v);
+                      },
                       PageCell(IDC_WELD_FORM, ECtrl::DropList, "柱与底板间连接的焊缝形式", 6, 0, 1, false, kWeldForms)),
                   flag(IDC_TWO_COLS, "X向2排,间距(mm)", 10, 0, [this]() -> int32_t& { return m_nTwoCols; }),
                   flag(IDC_TWO_ROWS, "Y向2排,间距(mm)", 11, 0, [this]() -> int32_t& { return m_nTwoRows; })};
@@ -102,14 +128,6 @@ int32_t CPgPlate::PreviewView(int32_t view) const
 void CPgPlate::Refresh()
 {
     FillResults();
-    if (m_pWeld)
-        m_fWeld = static_cast<float>(m_pWeld->GetH().toD());
-    if (m_WeldLayout.IsSet())
-        m_nWeldForm = static_cast<int32_t>(m_WeldLayout.get());
-    if (m_pPlate) {
-        m_fB = static_cast<float>(m_pPlate->GetLy().toD());
-        m_fL = static_cast<float>(m_pPlate->GetLx().toD());
-    }
     if (m_pRods) {
         m_fDistX = static_cast<float>(m_pRods->GetDistX().toD());
         m_fDistY = static_cast<float>(m_pRods->GetDistY().toD());
@@ -130,14 +148,6 @@ void CPgPlate::Refresh()
 void CPgPlate::ApplyToEles()
 {
     TakeControls();
-    if (m_pWeld)
-        m_pWeld->SetH(static_cast<double>(m_fWeld));
-    if (m_WeldLayout.IsSet())
-        m_WeldLayout.set(m_nWeldForm);
-    if (m_pPlate) {
-        m_pPlate->SetLx(static_cast<double>(m_fL));
-        m_pPlate->SetLy(static_cast<double>(m_fB));
-    }
     if (m_pRods) {
         // A single column or row keeps its spacing at 0.
         m_pRods->SetColNum(m_nTwoCols ? 2 : 1);
@@ -168,14 +178,17 @@ bool CPgPlate::CheckMore(CString& message, int32_t& id)
     return PassesRules(
         rules,
         [this](int32_t field, double& v) {
+            // What the joint holds, in single precision, as an entry reads it.
+            const float L = static_cast<float>(m_pPlate->GetLx().toD());
+            const float B = static_cast<float>(m_pPlate->GetLy().toD());
             switch (field) {
-            case IDC_L: v = m_fL; return true;
-            case IDC_B: v = m_fB; return true;
-            case IDC_WELD_SIZE: v = m_fWeld; return true;
+            case IDC_L: v = L; return true;
+            case IDC_B: v = B; return true;
+            case IDC_WELD_SIZE: v = m_pWeld ? static_cast<float>(m_pWeld->GetH().toD()) : 0.0f; return true;
             case IDC_DIST_X: v = m_fDistX; return m_nTwoCols != 0;
             case IDC_DIST_Y: v = m_fDistY; return m_nTwoRows != 0;
-            case kDistXOverL: return InputDifference(m_fDistX, m_fL, v);
-            case kDistYOverB: return InputDifference(m_fDistY, m_fB, v);
+            case kDistXOverL: return InputDifference(m_fDistX, L, v);
+            case kDistYOverB: return InputDifference(m_fDistY, B, v);
             default: return false;
             }
         },

@@ -68,6 +68,9 @@ private:
     CAnchorRodGroup* m_pRods = nullptr;
     const CLinkColumn* m_pColumn = nullptr; // owns the column weld's rules
     bool m_bBoxColumn = false;
-    float m_fL = 0.0f, m_fB = 0.0f, m_fWeld = 0.0f, m_fDistX = 0.0f, m_fDistY = 0.0f;
-    int32_t m_nWeldForm = 0, m_nTwoCols = 0, m_nTwoRows = 0;
+    // The rods' counts and spacings are the page's until it is applied: a
+    // count of 1 clears the group's spacing, and the spacing typed for two
+    // columns or rows must come back when the box is checked again.
+    float m_fDistX = 0.0f, m_fDistY = 0.0f;
+    int32_t m_nTwoCols = 0, m_nTwoRows = 0;
 };

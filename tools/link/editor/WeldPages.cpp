@@ -16,10 +16,19 @@ namespace {
 // The leg size edit of both pages that edit a fillet weld, and its rules:
 // the stored single-precision value is compared, so a typed 0.01 lies just
 // below the bound and is refused.
-SField LegField(int32_t row, std::function<float&()> value)
+SField LegField(int32_t row, std::function<CWeldFillet*()> weld)
 {
-    return FloatField(std::move(value), SCtrlDef(CPgWeld::IDC_LEG, ECtrl::Edit, "连接板角焊缝焊脚高度(mm)：", "", {},
-                                                 {}, SPlace(row, 0, 1, 2)));
+    // The weld's own leg (none: 0, nothing written).
+    return StoredLengthField(
+        [weld] {
+            const CWeldFillet* w = weld();
+            return w ? w->GetH().toD() : 0.0;
+        },
+        [weld](double v) {
+            if (CWeldFillet* w = weld())
+                w->SetH(v);
+        },
+        SCtrlDef(CPgWeld::IDC_LEG, ECtrl::Edit, "连接板角焊缝焊脚高度(mm)：", "", {}, {}, SPlace(row, 0, 1, 2)));
 }
 
 std::vector<SInputRule> LegRules()
@@ -52,13 +61,21 @@ CPgWeldButt::CPgWeldButt(const CString& caption, std::vector<SField> more, std::
     : CPgElement(
           caption,
           [&] {
-              std::vector<SField> fields = {CheckField(
-                  [this] { return static_cast<double>(m_nEPlate); }, [this](double v) { m_nEPlate = v != 0 ? 1 : 0; },
-                  PageCell(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 1, 0, 3))};
-              const std::vector<SField> grade = RadioFields(
-                  {PageCell(IDC_GRADE, ECtrl::Radio, "Ⅰ、Ⅱ级", 2, 1), PageCell(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 2, 2)},
-                  [this]() -> int32_t& { return m_nGrade; });
-              fields.insert(fields.end(), grade.begin(), grade.end());
+              // The run-off plates and the grade are the flange welds' own,
+              // read from the first and written into both.
+              std::vector<SField> fields = {
+                  CheckField([this] { return m_pButt1 ? static_cast<double>(m_pButt1->GetEPlate()) : 0.0; },
+                             [this](double v) { ForEachButtWeld([v](CWeldButt& w) { w.SetEPlate(v != 0 ? 1 : 0); }); },
+                             PageCell(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 1, 0, 3))};
+              fields.push_back(ChoiceField(
+                  [this] { return m_pButt1 ? static_cast<double>(m_pButt1->GetGrade()) : 0.0; },
+                  [this](double v) { ForEachButtWeld([v](CWeldButt& w) { w.SetGrade(static_cast<int>(v)); }); },
+                  PageCell(IDC_GRADE, ECtrl::Radio, "Ⅰ、Ⅱ级", 2, 1, 1, true)));
+              // The second radio only keeps the group together.
+              SField third;
+              third.ctrl = PageCell(IDC_GRADE3, ECtrl::Radio, "Ⅲ级", 2, 2);
+              third.kind = EFieldKind::Text;
+              fields.push_back(third);
               fields.insert(fields.end(), more.begin(), more.end());
               return fields;
           }(),
@@ -89,26 +106,24 @@ void CPgWeldButt::InitResultKeys()
 void CPgWeldButt::Refresh()
 {
     FillResults();
-    if (m_pButt1) {
-        m_nEPlate = m_pButt1->GetEPlate();
-        m_nGrade = m_pButt1->GetGrade();
-    }
     ShowFields();
 }
 
 void CPgWeldButt::ApplyToEles()
 {
+    // The run-off plates and the grade reach both welds as they are taken.
     TakeControls();
-    for (CWeldButt* weld : {m_pButt1, m_pButt2}) {
-        if (!weld)
-            continue;
-        weld->SetEPlate(m_nEPlate);
-        weld->SetGrade(m_nGrade);
-    }
+}
+
+void CPgWeldButt::ForEachButtWeld(const std::function<void(CWeldButt&)>& set)
+{
+    for (CWeldButt* weld : {m_pButt1, m_pButt2})
+        if (weld)
+            set(*weld);
 }
 
 CPgWeld::CPgWeld()
-    : CPgWeldButt("焊缝参数", {LegField(4, [this]() -> float& { return m_fLeg; })},
+    : CPgWeldButt("焊缝参数", {LegField(4, [this] { return m_pFillet; })},
                   {PageCell(29113, ECtrl::Group, "角焊缝", 3, 0, 3),
                    PageCell(29114, ECtrl::Label, "焊缝验算结果输出", 5, 0, 3)},
                   190)
@@ -138,20 +153,6 @@ void CPgWeld::InitResultKeys()
     SetResultKeys(std::move(keys));
 }
 
-void CPgWeld::Refresh()
-{
-    if (m_pFillet)
-        m_fLeg = static_cast<float>(m_pFillet->GetH().toD());
-    CPgWeldButt::Refresh();
-}
-
-void CPgWeld::ApplyToEles()
-{
-    CPgWeldButt::ApplyToEles();
-    if (m_pFillet)
-        m_pFillet->SetH(static_cast<double>(m_fLeg));
-}
-
 void CPgWeld::OnControlChanged(int32_t id)
 {
     if (id == IDC_LEG)
@@ -159,7 +160,7 @@ void CPgWeld::OnControlChanged(int32_t id)
 }
 
 CPgWeldFillet::CPgWeldFillet()
-    : CPgElement("角焊缝参数", {LegField(1, [this]() -> float& { return m_fLeg; })},
+    : CPgElement("角焊缝参数", {LegField(1, [this] { return Weld(); })},
                  {PageCell(29113, ECtrl::Group, "角焊缝", 0, 0, 3),
                   PageCell(29114, ECtrl::Label, "焊缝验算结果输出", 2, 0, 3)},
                  true)
@@ -204,16 +205,13 @@ void CPgWeldFillet::Refresh()
     if (IsBracketMode())
         InitResultKeys();
     FillResults();
-    if (CWeldFillet* weld = Weld())
-        m_fLeg = static_cast<float>(weld->GetH().toD());
     ShowFields();
 }
 
 void CPgWeldFillet::ApplyToEles()
 {
+    // The leg is the weld's own: its row wrote it.
     TakeControls();
-    if (CWeldFillet* weld = Weld())
-        weld->SetH(static_cast<double>(m_fLeg));
 }
 
 void CPgWeldFillet::OnControlChanged(int32_t id)

@@ -41,8 +41,8 @@ protected:
     CWeldButt* m_pButt2 = nullptr;
 
 private:
-    int32_t m_nEPlate = 0;
-    int32_t m_nGrade = 0;
+    // The setting into both flange welds.
+    void ForEachButtWeld(const std::function<void(CWeldButt&)>& set);
 };
 
 // "焊缝参数": the butt welds and the leg size of the web plate's fillet weld.
@@ -58,13 +58,10 @@ public:
     void InitResultKeys() override;
 
 protected:
-    void Refresh() override;
-    void ApplyToEles() override;
     void OnControlChanged(int32_t id) override;
 
 private:
     CWeldFillet* m_pFillet = nullptr;
-    float m_fLeg = 8.0f;
 };
 
 // "角焊缝参数": the leg size of one fillet weld. In bracket mode the weld is
@@ -94,5 +91,4 @@ protected:
 private:
     CWeldFillet* m_pWeld = nullptr;
     CBracketHandle* m_pBracket = nullptr;
-    float m_fLeg = 0.0f;
 };
