@@ -349,39 +349,96 @@ TEST_F(CraneSheet, SaveWithTheLoadPageInFrontHoldsWhatWasTyped)
     EXPECT_DOUBLE_EQ(saved->m_Input.m_VDefLimit.toD(), 600.0);
 }
 
-// The deflection limits: an entry that is no number, or no finite one, is
-// refused when it is finished (Tab) and when the project is saved with it
-// unfinished, in a box naming the field as the page does ("竖向容许最大挠度
-// L/"); the field goes back to the limit held, which the saved record keeps.
-TEST_F(CraneSheet, DeflectionLimitEntriesAreRefusedAtTabAndAtTheSave)
+// Every edit of the input pages, with the switches on that make it apply:
+// an entry that is no plain number or lies outside the field's bounds is
+// refused when the entry is finished (Tab) and when the project is saved
+// with it still being typed, in one message that names the field (the
+// deflection limits as the page does, "容许"); the edit goes back and the
+// saved record keeps what it held.
+TEST_F(CraneSheet, BadEntriesOfEveryFieldAreRefusedAtTabAndAtTheSave)
 {
-    const struct {
+    using Sec = CPgCraneBeamSec;
+    using Fil = CPgCraneBeamFillet;
+    using Rib = CPgCraneBeamRib;
+    ShowTab(m_Sheet, TAB_SEC);
+    Choose(&m_Sheet->m_Sec, Sec::IDC_RAILFIX, 1);
+    if (!Checked(&m_Sheet->m_Sec, Sec::IDC_BRAKE))
+        Click(&m_Sheet->m_Sec, Sec::IDC_BRAKE);
+    Choose(&m_Sheet->m_Sec, Sec::IDC_BRAKEKIND, 0);
+    ShowTab(m_Sheet, TAB_FILLET);
+    if (!Checked(&m_Sheet->m_Fillet, Fil::IDC_VAREND))
+        Click(&m_Sheet->m_Fillet, Fil::IDC_VAREND);
+    struct SRow {
+        int tab;
         int32_t id;
         const char* name;
-    } fields[] = {{P::IDC_VDEF, "竖向容许最大挠度值"}, {P::IDC_HDEF, "横向容许最大挠度值"}};
-    for (const auto& f : fields) {
-        const std::string held = Text(Load(), f.id);
-        const double value = std::atof(held.c_str());
-        ASSERT_GT(value, 0.0);
-        for (const char* typed : {"８００", "1e999", "0x320", "8，00", "1e-400"}) {
-            for (int atSave = 0; atSave < 2; ++atSave) {
-                SCOPED_TRACE(std::string(f.name) + " " + typed + (atSave ? " at the save" : " at Tab"));
-                m_Said.Clear();
-                if (atSave)
-                    TypeUnfinished(Load(), f.id, typed);
-                else
-                    Type(Load(), f.id, typed);
-                CStream out = CStream::CreateMemory();
-                m_Item->Save(out);
-                ASSERT_EQ(m_Said.Texts().size(), 1u) << m_Said.Joined().str();
-                EXPECT_TRUE(m_Said.Said(f.name)) << m_Said.Joined().str();
-                EXPECT_EQ(Text(Load(), f.id), held);
-                const auto* saved = static_cast<CCraneBeamDesign*>(m_Item->GetData());
-                EXPECT_DOUBLE_EQ((f.id == P::IDC_VDEF ? saved->m_Input.m_VDefLimit : saved->m_Input.m_HDefLimit).toD(),
-                                 value);
+        const char* outside; // beyond the field's bounds
+    };
+    const std::vector<SRow> fields = {
+        {TAB_LOAD, P::IDC_SPAN, "吊车梁跨度", "200000"},
+        {TAB_LOAD, P::IDC_OUTLEN, "吊车梁计算跨度", "-1"},
+        {TAB_LOAD, P::IDC_ETA, "竖向荷载增大系数", "0.5"},
+        {TAB_LOAD, P::IDC_GAMMA, "荷载分项系数", "-1"},
+        {TAB_LOAD, P::IDC_ADDV, "附加竖向活载", "-1"},
+        {TAB_LOAD, P::IDC_ADDH, "附加水平活载", "20000"},
+        {TAB_LOAD, P::IDC_VDEF, "竖向容许最大挠度值", "-1"},
+        {TAB_LOAD, P::IDC_HDEF, "横向容许最大挠度值", "20000"},
+        {TAB_SEC, Sec::IDC_D1, "连接螺栓孔直径", "-1"},
+        {TAB_SEC, Sec::IDC_E1, "螺栓孔到梁轴线距离", "-1"},
+        {TAB_SEC, Sec::IDC_D2, "附加螺栓孔直径", "-1"},
+        {TAB_SEC, Sec::IDC_E2, "附加螺栓孔到梁轴线距离", "-1"},
+        {TAB_SEC, Sec::IDC_WIDTH, "制动梁宽度", "20000"},
+        {TAB_SEC, Sec::IDC_T, "制动板厚度", "200"},
+        {TAB_SEC, Sec::IDC_LEFTLAP, "制动板深入吊车梁上翼缘距离", "-1"},
+        {TAB_SEC, Sec::IDC_RIGHTLAP, "制动板深入边梁上翼缘距离", "-1"},
+        {TAB_FILLET, Fil::IDC_HD, "端部高度", "-1"},
+        {TAB_FILLET, Fil::IDC_SU, "端部距离Su", "-1"},
+        {TAB_FILLET, Fil::IDC_SD, "Sd", "7000"},
+        {TAB_FILLET, Fil::IDC_UPHF, "上翼缘与腹板的连接焊缝高度", "60"},
+        {TAB_FILLET, Fil::IDC_DNHF, "下翼缘与腹板的连接焊缝高度", "60"},
+        {TAB_RIB, Rib::IDC_GAP, "肋端到吊车梁下翼缘距离", "200"},
+    };
+    QWidget* const pages[] = {&m_Sheet->m_Load, &m_Sheet->m_Sec, &m_Sheet->m_Fillet, &m_Sheet->m_Rib};
+    auto refusedEverywhere = [&](const std::vector<SRow>& rows) {
+        for (const auto& f : rows) {
+            ASSERT_EQ(ShowTab(m_Sheet, f.tab), f.tab);
+            QWidget* page = pages[f.tab];
+            CStream before = CStream::CreateMemory();
+            m_Item->Save(before);
+            const std::vector<uint8_t> record = before.GetBytes();
+            const std::string held = Text(page, f.id);
+            for (const char* typed : {"８００", "1e999", "0x320", "8，00", "1e-400", f.outside}) {
+                for (int atSave = 0; atSave < 2; ++atSave) {
+                    SCOPED_TRACE(std::string(f.name) + " " + typed + (atSave ? " at the save" : " at Tab"));
+                    m_Said.Clear();
+                    if (atSave)
+                        TypeUnfinished(page, f.id, typed);
+                    else
+                        Type(page, f.id, typed);
+                    CStream out = CStream::CreateMemory();
+                    m_Item->Save(out);
+                    EXPECT_EQ(m_Said.Texts().size(), 1u) << m_Said.Joined().str();
+                    EXPECT_TRUE(m_Said.Said(f.name)) << m_Said.Joined().str();
+                    EXPECT_EQ(Text(page, f.id), held);
+                    EXPECT_TRUE(out.GetBytes() == record);
+                }
             }
         }
-    }
+    };
+    refusedEverywhere(fields);
+    // The edits that hold another value by the switches: a brake truss's
+    // panel, an arc step's radius.
+    ShowTab(m_Sheet, TAB_SEC);
+    Choose(&m_Sheet->m_Sec, Sec::IDC_BRAKEKIND, 1);
+    ASSERT_EQ(Chosen(&m_Sheet->m_Sec, Sec::IDC_BRAKEKIND), 1);
+    ShowTab(m_Sheet, TAB_FILLET);
+    Choose(&m_Sheet->m_Fillet, Fil::IDC_SHAPE, 2);
+    ASSERT_EQ(Chosen(&m_Sheet->m_Fillet, Fil::IDC_SHAPE), 2);
+    refusedEverywhere({
+        {TAB_SEC, Sec::IDC_T, "桁架节间距离", "-1"},
+        {TAB_FILLET, Fil::IDC_SU, "圆弧半径r", "-1"},
+        {TAB_FILLET, Fil::IDC_SD, "Sd", "7000"},
+    });
 }
 
 TEST_F(CraneSheet, TypedNumbersAreStoredAsTyped)
