@@ -950,4 +950,3 @@ TEST(RoofTrussChecks, EachWebTakesTheStabilityFactorOfItsOwnCode)
     const double phiD = table.PhiTable(false).GetVal(L / pipe->Get(SEC_IXR).toD(), 1.0);
     EXPECT_NEAR(Row(d, "端斜腹杆整稳").m_dValue, Nd / pipe->Get(SEC_A).toD() / phiD, 1e-6 * std::fabs(Nd));
 }
-
