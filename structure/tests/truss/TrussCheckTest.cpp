@@ -191,7 +191,9 @@ TEST(RoofTrussChecks, PipeWelds)
 
 // The default purlin truss end to end: the end diagonal's weld carries on
 // its throat, 0.7·hf (33.42 N/mm²; 23.39 without the 0.7), and the top
-// chord's two stability lines compute to the results they print.
+// chord's two stability lines compute to the results they print. Out of
+// plane its trough chord twists (N'Ey at λω 190.94 is 26.84 kN, less than
+// 0.8 × 36.77): the book shows the amplifier it found past buckling.
 TEST(RoofTrussChecks, DefaultTrussWeldAndStabilityLines)
 {
     CPTrussDesign d;
@@ -199,7 +201,19 @@ TEST(RoofTrussChecks, DefaultTrussWeldAndStabilityLines)
     const std::string book = Book(d);
     ASSERT_FALSE(d.m_results.empty()) << book;
     EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 33.42, 0.005);
-    for (const char* head : {"上弦杆件平面内压弯稳定验算：", "上弦杆件平面外压弯稳定验算："}) {
+    const size_t outOfPlane = book.find("上弦杆件平面外压弯稳定验算：");
+    ASSERT_NE(outOfPlane, std::string::npos) << book;
+    const size_t amp = book.find("1-0.8×", outOfPlane);
+    ASSERT_NE(amp, std::string::npos) << book.substr(outOfPlane, 1000);
+    // The amplifier's line names no quantity: give it one to read.
+    const std::string ampLine = "η=" + book.substr(amp, book.find("≤0", amp) - amp);
+    EXPECT_EQ(codetest::BookLineMiscomputes(ampLine), "") << ampLine;
+    const size_t ney = book.find("Ney=", outOfPlane);
+    ASSERT_NE(ney, std::string::npos) << book.substr(outOfPlane, 1000);
+    const std::string neyLine = book.substr(ney, book.find("kN", ney) - ney);
+    EXPECT_EQ(codetest::BookLineMiscomputes(neyLine), "") << neyLine;
+    EXPECT_NE(book.find("≤0，构件已失稳", amp), std::string::npos) << book.substr(outOfPlane, 1000);
+    for (const char* head : {"上弦杆件平面内压弯稳定验算："}) {
         const size_t at = book.find("σ=", book.find(head));
         ASSERT_NE(at, std::string::npos) << head << book;
         // The expression, then its result on the next line.
