@@ -217,14 +217,6 @@ void CLinkBaseRE::OutputBasic()
     o << tab << "近似取Y向钢筋保护层厚度：C" << sub("y") << "=" << m_MainBars.GetCy().toD() << " mm" << endl;
 }
 
-CReal CLinkBaseRE::ButtWeldArea()
-{
-    CReal a = FlangeWeld1().GetA() + FlangeWeld2().GetA();
-    if (m_pFlangeWeld3 && m_pFlangeWeld4)
-        a = a + m_pFlangeWeld3->GetA() + m_pFlangeWeld4->GetA();
-    return a;
-}
-
 int CLinkBaseRE::RunCheck()
 {
     ClearResults();
@@ -378,17 +370,7 @@ bool CLinkBaseRE::AutoDesign()
 
     // The weld after the plate: its least size follows the plate it stands
     // on.
-    CWeldFillet& fillet = FilletWeld();
-    bool weldOk = true;
-    if (GetWeldType() == 0 || fillet.IsExist())
-        weldOk = DesignFilletOnItsLines(
-            [&] { LayColumnWelds(); },
-            [&](bool check) {
-                CReal nb, nf = absN;
-                if (GetWeldType() != 0)
-                    baserules::ShareByWeldAreas(ButtWeldArea(), 0.0, fillet.GetA(), absN, nb, nf);
-                return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0 : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
-            });
+    const bool weldOk = DesignColumnFillet();
     if (!weldOk)
         fail(kWeldFailure);
 

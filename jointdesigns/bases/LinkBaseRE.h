@@ -109,9 +109,6 @@ protected:
     void SetStiffenerPlate(CLinkBanRect* plate) { m_pStiffener = plate; }
 
 private:
-    // The area of the flange butt welds in use (two, or four with the extra
-    // welds).
-    CReal ButtWeldArea();
     // The studs on the column faces and their detailing.
     void CheckStuds(bool twoDirections);
     // The main bars under the moments at the stirrups' level.

@@ -329,17 +329,7 @@ bool CLinkBaseRP::DesignEncased()
     // stands before the weld is sized, so that the weld's least leg is
     // that of the plate it will sit on.
     BasePlate().SetSBan(kPlateT, ColumnSteel());
-    bool weldOk = true;
-    CWeldFillet& fillet = FilletWeld();
-    if (GetWeldType() == 0 || fillet.IsExist())
-        weldOk = DesignFilletOnItsLines(
-            [&] { LayColumnWelds(); },
-            [&](bool check) {
-                CReal nb, nf = Nabs;
-                if (GetWeldType() != 0)
-                    concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4).Share(Nabs.toD(), nb, nf);
-                return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0 : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
-            });
+    const bool weldOk = DesignColumnFillet();
     if (!weldOk)
         SetMessage(kWeldFailure);
 

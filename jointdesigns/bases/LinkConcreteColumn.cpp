@@ -145,6 +145,32 @@ void CLinkConcreteColumn::WriteWeldTakesNAlone(COutput& out, const SWeldBook& bo
         << "kN，焊缝验算中弯矩和剪力取为零" << endl;
 }
 
+CReal CLinkConcreteColumn::FilletShareOfN()
+{
+    const double absN = std::fabs(Force(LB_N).toD());
+    // Only flange butt welds beside it share |N|, as the check has it.
+    if (GetWeldType() != 1)
+        return absN;
+    CReal nb, nf;
+    concretebase::ButtShareOf(*this, m_pFlangeWeld3, m_pFlangeWeld4).Share(absN, nb, nf);
+    return nf;
+}
+
+bool CLinkConcreteColumn::DesignColumnFillet()
+{
+    CWeldFillet& fillet = FilletWeld();
+    if (GetWeldType() != 0 && !fillet.IsExist())
+        return true;
+    // The share follows the leg (its area), so it is taken afresh on each
+    // leg's lines.
+    return DesignFilletOnItsLines([&] { LayColumnWelds(); },
+                                  [&](bool check) {
+                                      const CReal nf = FilletShareOfN();
+                                      return check ? fillet.Cal(nf, 0.0, 0.0, 0.0, 0.0) != 0
+                                                   : fillet.AutoDesign(nf, 0.0, 0.0, 0.0, 0.0);
+                                  });
+}
+
 void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
 {
     COutput* out = m_pOutput;
@@ -187,7 +213,7 @@ void CLinkConcreteColumn::CheckWelds(const SWeldBook& book)
         Heading(3, "角焊缝验算");
         if (out)
             WriteWeldTakesNAlone(*out, book);
-        fillet.Cal(absN, 0.0, 0.0, 0.0, 0.0);
+        fillet.Cal(FilletShareOfN(), 0.0, 0.0, 0.0, 0.0);
     }
     // A fillet weld out of use is neither checked nor booked.
     if (fillet.IsExist()) {

@@ -150,6 +150,14 @@ protected:
     // welds alone under all five forces, butt and fillet welds sharing |N|
     // by their areas, a fillet weld alone under |N|.
     void CheckWelds(const SWeldBook& book);
+    // The fillet weld's share of |N|: all of it alone, else its part by the
+    // welds' areas at its present leg. The check and the design both take
+    // it, so that the leg designed is one the check accepts.
+    CReal FilletShareOfN();
+    // The fillet's leg, within the limits of GB 50017-2003 8.2.7, laid out
+    // on the column's lines under its share of |N|; true without a fillet
+    // in use. False when no leg carries it.
+    bool DesignColumnFillet();
     // The line that says the welds take |N| alone and what takes the rest.
     void WriteWeldTakesNAlone(COutput& out, const SWeldBook& book) const;
 

@@ -164,3 +164,45 @@ TEST_F(ColumnPlateWeldTest, FlangeButtWeldsAloneTakeEveryForceInBothFamilies)
         }
     }
 }
+
+TEST_F(ColumnPlateWeldTest, DesignedFilletIsTheLegTheCheckAcceptsInBothFamilies)
+{
+    // H 390 × 198 × 6 × 8 on the 20 plate, flange butt welds beside a web
+    // fillet: the leg can only be 7 (hf,max = 1.2 × 6 -> 7, hf,min = 1.5 √20
+    // -> 7, GB 50017-2003 8.2.7). Ab = 2 × 198 × 8 = 3168, the web's two
+    // lines 2 (374 − 2 × 7) = 720 at he 4.9: Af = 3528 mm². |N| is shared by
+    // the areas (the welds take N alone, GB 50017-2003 7.1.3 with τf = 0):
+    // N 1000 kN: Nf = 3528 / 6696 × 1000 = 526.88 kN, σf = 149.34,
+    //   σf / 1.22 = 122.41 <= 160, 0.765: the design's leg passes;
+    // N 1592.32 kN: Nf = 838.97 kN, σf = 237.80, 194.92 > 160, 1.218: no
+    //   leg fits and the design refuses, naming a row the joint fails.
+    const struct {
+        double N, ratio;
+        bool designed;
+    } cases[] = {{1.0e6, 526.88e3 / 3528.0 / 1.22 / 160.0, true}, {1592.32e3, 838.97e3 / 3528.0 / 1.22 / 160.0, false}};
+    for (const char* key : {"Link.Base.H.RE", "Link.Base.H.RP"})
+        for (const auto& c : cases) {
+            std::unique_ptr<CLinkConcreteColumn> j = Make(key);
+            ASSERT_NE(j, nullptr);
+            j->SetWeldType(1);
+            j->Force(LB_N) = c.N;
+            j->InitEles();
+            j->Generate();
+            j->SetMessage(CString());
+            const bool designed = j->AutoDesign();
+            const std::string why = j->GetMessage().str();
+            j->Generate();
+            j->Check();
+            const std::string where = std::string(key) + " N " + std::to_string(c.N);
+            EXPECT_EQ(j->FilletWeld().GetH().toD(), 7.0) << where;
+            EXPECT_NEAR(j->FilletWeld().GetA().toD(), 3528.0, 1e-3) << where;
+            const CResultInfo* row = FindBaseRow(j->Results(), "应力比");
+            ASSERT_NE(row, nullptr) << where;
+            EXPECT_NEAR(row->m_dValue, c.ratio, 2e-3) << where;
+            EXPECT_EQ(row->m_bPassed, c.designed) << where;
+            if (!c.designed) {
+                EXPECT_FALSE(designed) << where;
+                EXPECT_NE(why.find("不满足项："), std::string::npos) << where << ": " << why;
+            }
+        }
+}
