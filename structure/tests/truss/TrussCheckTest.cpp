@@ -742,7 +742,6 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
             d.m_BottomBraceLen = 750.0;
         d.GetWindLoad();
         d.Generate();
-        ThinTroughChords(d);
         KindSections(d);
         const std::string book = Book(d);
         const size_t at = book.find("验算上弦杆件稳定：");
@@ -780,7 +779,6 @@ TEST(RoofTrussChecks, TopChordUnderUpliftTakesTheWindCasesMoments)
     d.m_BottomBraceLen = 750.0;
     d.GetWindLoad();
     d.Generate();
-    ThinTroughChords(d);
     KindSections(d);
     Book(d);
     double N = 0.0;
@@ -839,7 +837,6 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
         d.m_W0 = w0;
         d.GetWindLoad();
         d.Generate();
-        ThinTroughChords(d);
         KindSections(d);
         const std::string book = Book(d);
         double N = 0.0;

@@ -25,7 +25,6 @@
 #include "PTrussDesign.h"
 #include "Rasteriser.h"
 #include "SecRect.h"
-#include "SecU.h"
 #include "Stream.h"
 #include "StructTestUtil.h"
 #include "TestFiles.h"
@@ -55,14 +54,6 @@ inline void KindSections(CPTrussDesign& d)
                                      &d.m_pEndDiagSec, &d.m_pEndWebSec, &d.m_pMidDiagSec};
     for (CTrussLine& l : d.m_Lines)
         l.SetSec(kinds[l.m_Type]->get());
-}
-
-// The 2.5 mm trough of the chord series (U 59.5×150(30-9)×2.5) for both
-// chords, the section the hand figures of the chord tests are worked on.
-inline void ThinTroughChords(CPTrussDesign& d)
-{
-    d.m_pTopSec = CPtr<CSecBase>(new CSecU);
-    d.m_pBottomSec = CPtr<CSecBase>(new CSecU);
 }
 
 inline void KindSections(CFTrussDesign& d)
