@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,7 +257,11 @@ void LimitMemory(size_t allowance)
   setrlimit(RLIMIT_AS, &r);
 }
 
-constexpr unsigned kCaseSeconds = 5;
+// A case that spins is caught by the CPU it burns, so a loaded machine that
+// only delays the run is not taken for a hang; the wall-clock alarm is kept,
+// far looser, for a case that blocks without working.
+constexpr long kCaseCpuSeconds = 5;
+constexpr unsigned kCaseWallSeconds = 120;
 constexpr size_t kMemory = size_t(1) << 30;
 constexpr int kBatch = 50;
 
@@ -278,7 +283,10 @@ int RunBatch(const std::vector<std::string>& cases, int first, int end, Shared* 
     WorkDir dir;
     for (int i = first; i < end; ++i) {
       shared->current = i;
-      alarm(kCaseSeconds);
+      itimerval cpu{};
+      cpu.it_value.tv_sec = kCaseCpuSeconds;
+      setitimer(ITIMER_PROF, &cpu, nullptr);
+      alarm(kCaseWallSeconds);
       EmptyFolder(dir.Dir());
       WriteText(dir.Path("dat"), cases[static_cast<size_t>(i)]);
       AnalysisContext ctx;
@@ -293,6 +301,8 @@ int RunBatch(const std::vector<std::string>& cases, int first, int end, Shared* 
       quiet.Clear();
     }
     alarm(0);
+    const itimerval off{};
+    setitimer(ITIMER_PROF, &off, nullptr);
     EmptyFolder(dir.Dir());
     rmdir(dir.Dir().c_str());
     _exit(0);
@@ -301,8 +311,10 @@ int RunBatch(const std::vector<std::string>& cases, int first, int end, Shared* 
   waitpid(pid, &status, 0);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
     return end;
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-    why = "no answer within the time limit";
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF)
+    why = "no answer within the CPU time limit";
+  else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+    why = "no answer within the wall-clock limit";
   else if (WIFSIGNALED(status))
     why = std::string("killed by signal ") + strsignal(WTERMSIG(status));
   else if (WEXITSTATUS(status) == 3)
