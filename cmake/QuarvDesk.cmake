@@ -164,6 +164,17 @@ function(qd_add_tests name)
   # and its callers in a use-after-free or leak report; the faulting access
   # keeps its whole stack, and what is detected is the same.
   set(env "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:malloc_context_size=8;UBSAN_OPTIONS=print_stacktrace=1")
+  # GCC 12's leak check takes a thread's block of a loaded plug-in's
+  # thread-local storage (malloc'd by glibc since 2.25) that happens to start
+  # 16 bytes into a page for a glibc 2.19 block, reads the two words before it
+  # as a range and scans that: the run ends in "Tracer caught signal 11 ...
+  # LeakSanitizer has encountered a fatal error" after every test passed,
+  # whenever a block lands there by chance (fixed upstream in llvm-project
+  # b1bd52cd, "Fix tls_get_addr handling for glibc >=2.25"). A block anywhere
+  # else is recorded with no size and not scanned, so without the interception
+  # the check scans the same memory: what a block holds stays reachable
+  # through glibc's own table of blocks, and what one loses is still reported.
+  list(APPEND env "LSAN_OPTIONS=intercept_tls_get_addr=0")
   # The longest runs start first, so that none of them is left running alone
   # at the end of a parallel run. A cold run has no timings of a previous
   # one, and CTest then orders by these (seconds of the last full run).

@@ -16,8 +16,8 @@ namespace {
 
 // The default beam H390×198×6×8 of Q235 (f 215): lever h − tf = 382, one
 // gross flange 198·8 = 1584 mm²; both butt-welded flanges W = 2·(198·8³/12
-// + 198·8·191²)/191 = 605 176 mm³.
-constexpr double kLever = 382.0, kFlange = 1584.0, kWelds = 605176.0, kF = 215.0;
+// + 198·8·191²)/(191 + 4) = 592 763 mm³, at the welds' outer faces.
+constexpr double kLever = 382.0, kFlange = 1584.0, kWelds = 592762.6, kF = 215.0;
 
 double HandRatio(bool bolted, double M, double V, double x)
 {
@@ -43,8 +43,9 @@ TEST_F(LinkTest, StubSpliceMomentAddsTheShearsMomentWhateverTheSigns)
 {
     // Defaults, a = 5, N 0: the H and box stubs 300 long, the pipe ones
     // 500. |Ml| = 100 + 140 × 0.3025 = 142.35 kN·m: bolted 142.35e6/382 =
-    // 372.6 kN over 1584 = 235.3 N/mm², 1.094; welded 142.35e6/605 176 =
-    // 235.2, 1.094. Pipe: 100 + 140 × 0.5025 = 170.35: 281.5, 1.309 both.
+    // 372.6 kN over 1584 = 235.3 N/mm², 1.094; welded 142.35e6/592 763 =
+    // 240.1, 1.117. Pipe: 100 + 140 × 0.5025 = 170.35: bolted 281.5, 1.309;
+    // welded 287.4, 1.337.
     // Before, M −100 with V +140 gave Ml = −57.65 and 0.443.
     const struct {
         const char* key;
@@ -59,7 +60,7 @@ TEST_F(LinkTest, StubSpliceMomentAddsTheShearsMomentWhateverTheSigns)
     const double forces[][2] = {{100e6, 140e3}, {-100e6, 140e3}, {100e6, -140e3}, {-100e6, -140e3}};
     for (const auto& k : kinds) {
         const double hand = HandRatio(k.bolted, 100e6, 140e3, k.L + 2.5);
-        EXPECT_NEAR(hand, k.L < 400.0 ? 1.094 : 1.309, 1e-3) << k.key;
+        EXPECT_NEAR(hand, k.bolted ? (k.L < 400.0 ? 1.094 : 1.309) : (k.L < 400.0 ? 1.117 : 1.337), 1e-3) << k.key;
         for (const auto& f : forces) {
             SCOPED_TRACE(std::string(k.key) + " M " + std::to_string(f[0] * 1e-6) + " V " +
                          std::to_string(f[1] * 1e-3));

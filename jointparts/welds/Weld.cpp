@@ -215,26 +215,31 @@ CReal CWeld::GetIy() const
     return SumInertia(false, GetOutput());
 }
 
+// The extreme fibre is where the strips of SumInertia end: the upright part
+// at the line's end points (with the effective fibre, at the ends of its
+// effective length, centred on the line), the flat part at its outer face,
+// he/2 beyond the line. GB 50017-2003 7.1.2 and 7.1.3 take the weld
+// section's modulus, so a flange weld's stress is that of its outer face.
 CReal CWeld::Modulus(bool aboutX) const
 {
     const CPt2D c = GetCenter();
     CReal dmax = 0.0;
+    auto reach = [&dmax](const CReal& d) {
+        if (d > dmax)
+            dmax = d;
+    };
     for (int i = 0; i < GetLineNum(); ++i) {
         const CLine& l = GetLine(i);
+        const CPt2D m = l.GetMidPt();
+        const CReal dm = std::fabs((aboutX ? m.y - c.y : m.x - c.x).toD());
+        if (NonZero(aboutX ? GetELenX(i) : GetELenY(i)))
+            reach(dm + m_He / 2.0);
         if (m_bEffectiveFibre) {
-            // The effective length is centred on the line.
-            const CPt2D m = l.GetMidPt();
-            const CReal d =
-                CReal(std::fabs((aboutX ? m.y - c.y : m.x - c.x).toD())) + (aboutX ? GetELenY(i) : GetELenX(i)) / 2.0;
-            if (d > dmax)
-                dmax = d;
+            reach(dm + (aboutX ? GetELenY(i) : GetELenX(i)) / 2.0);
             continue;
         }
-        for (const CPt2D& p : {l.GetStPt(), l.GetEdPt()}) {
-            const CReal d = std::fabs((aboutX ? p.y - c.y : p.x - c.x).toD());
-            if (d > dmax)
-                dmax = d;
-        }
+        for (const CPt2D& p : {l.GetStPt(), l.GetEdPt()})
+            reach(std::fabs((aboutX ? p.y - c.y : p.x - c.x).toD()));
     }
     if (!NonZero(dmax))
         return 0.0;

@@ -74,9 +74,11 @@ public:
     // Moments of inertia about the axes through the centre.
     CReal GetIx() const;
     CReal GetIy() const;
-    // Section moduli: the inertia over the largest distance of a line end
-    // from the centre; 0 (and nothing written) when that distance is 0.
-    // With the effective fibre the distance is to the end of a line's
+    // Section moduli: the inertia over the largest distance of the weld's
+    // extreme fibre from the centre: a line's end points, and for a line
+    // with an extent along the axis (a flange weld about x) the outer face
+    // of its throat, he/2 beyond the line; 0 (and nothing written) when that
+    // distance is 0. With the effective fibre the ends are those of a line's
     // effective length instead (GB 50017-2003 7.1.3 takes lw): a group set
     // up by a check that works on the clause's own lengths. Not stored.
     CReal GetWx() const;

@@ -72,33 +72,37 @@ TEST_F(ColumnPlateWeldTest, FlangeButtWeldsAloneTakeEveryForceInBothFamilies)
     // two) or 185 (grade three), f_v^w = 125 (GB 50017-2003 7.1.2, Table
     // 3.4.1-3, every wall here up to 16 thick); the reduced stress
     // (σ² + 3τ²)^0.5 <= 1.1 f_t^w where σ and τ meet. Each wall's weld at
-    // its mid-thickness about the column's centre; W to the weld lines.
+    // its mid-thickness about the column's centre; W to the weld section's
+    // extreme fibre: a line's end, or the outer face of a weld lying across
+    // the bending direction, half its thickness beyond its line.
     //  A: N 1000, My 300, Mx 20 kN·m, Vy 200 kN. B: grade three, N −600
     //  (tension), My 200 kN·m.
     //  H400×300×10×14: flange welds 300×14 at x = ±193, A = 8400 mm², Wy =
-    //   2·(300·14³/12 + 300·14·193²)/193 = 1 621 910 mm³, Wx = 2·14·300²/6
-    //   = 420 000 mm³; τ = V·(2·14·150·75)/(2·14·300³/12·28) = V/5600.
-    //   A: |σc| = 119.05 + 184.97 + 47.62 = 351.63 (1.636), σt = 113.54
-    //   (0.528), τ = 35.71 (0.286), reduced (351.63² + 3·35.71²)^0.5 =
-    //   357.03 (1.510); |N| alone gives 119.05 (0.554) and passes. B: σt =
-    //   71.43 + 123.31 = 194.74 > 185 (1.053), |σc| = 51.88 (0.241).
+    //   2·(300·14³/12 + 300·14·193²)/(193 + 7) = 313 028 800/200 =
+    //   1 565 144 mm³, Wx = 2·14·300²/6 = 420 000 mm³; τ = V·(2·14·150·75)/
+    //   (2·14·300³/12·28) = V/5600.
+    //   A: |σc| = 119.05 + 191.68 + 47.62 = 358.34 (1.6667), σt = 120.25
+    //   (0.5593), τ = 35.71 (0.286), reduced (358.34² + 3·35.71²)^0.5 =
+    //   363.64 (1.5376); |N| alone gives 119.05 (0.554) and passes. B: σt =
+    //   71.43 + 127.78 = 199.21 > 185 (1.0768), |σc| = 56.36 (0.2621).
     //  Box 400×200×10×10: walls 200 at x = ±195, sides 380 at y = ±95, A =
     //   400·200 − 380·180 = 11 600, Iy = (200·400³ − 180·380³)/12 =
-    //   243 586 667, Wy = Iy/195 = 1 249 162, Ix = (400·200³ − 380·180³)/12
-    //   = 81 986 667, Wx = Ix/100 = 819 867; at y = 0, S = 2·10·100²/2 +
-    //   10·380·95 = 461 000, t = 20, τ = V·S/(Ix·t).
-    //   A: |σc| = 86.21 + 240.16 + 24.39 = 350.77 (1.632), σt = 178.35
-    //   (0.830), τ = 56.23 (0.450), reduced 364.05 (1.539). B: σt = 51.72 +
-    //   160.11 = 211.83 (1.145), |σc| = 108.38 (0.504).
+    //   243 586 667, Wy = Iy/(195 + 5) = 1 217 933, Ix = (400·200³ −
+    //   380·180³)/12 = 81 986 667, Wx = Ix/100 = 819 867 (the walls' ends
+    //   and the sides' outer faces, 95 + 5, alike); at y = 0, S = 2·10·100²/2
+    //   + 10·380·95 = 461 000, t = 20, τ = V·S/(Ix·t).
+    //   A: |σc| = 86.21 + 246.32 + 24.39 = 356.92 (1.6601), σt = 184.51
+    //   (0.8582), τ = 56.23 (0.450), reduced 369.97 (1.5644). B: σt = 51.72
+    //   + 164.21 = 215.94 (1.1672), |σc| = 112.49 (0.5232).
     //  Cross of T 200×140×10×14 and I 390×198×6×8: T flange welds 140 at
     //   x = ±196, I flange welds 198 at y = ±191, the group at the thinner
     //   flange's 8 mm: A = 5408, Iy = 2·(140·8³/12 + 1120·196²) +
-    //   2·8·198³/12 = 96 413 643, Wy = Iy/196 = 491 906, Ix = 2·8·140³/12 +
-    //   2·(198·8³/12 + 1584·191²) = 119 247 371, Wx = Ix/191 = 624 332; S =
-    //   2·8·70²/2 + 8·198·191 = 341 744, t = 16.
-    //   A: |σc| = 184.91 + 609.87 + 32.03 = 826.82 (3.846), σt = 456.99
-    //   (2.126), τ = 35.82 (0.287), reduced 829.15 (3.506). B: σt = 110.95 +
-    //   406.58 = 517.53 (2.797), |σc| = 295.63 (1.375).
+    //   2·8·198³/12 = 96 413 643, Wy = Iy/(196 + 4) = 482 068, Ix =
+    //   2·8·140³/12 + 2·(198·8³/12 + 1584·191²) = 119 247 371, Wx =
+    //   Ix/(191 + 4) = 611 525; S = 2·8·70²/2 + 8·198·191 = 341 744, t = 16.
+    //   A: |σc| = 184.91 + 622.32 + 32.71 = 839.94 (3.9067), σt = 470.11
+    //   (2.1866), τ = 35.82 (0.287), reduced 842.22 (3.5612). B: σt = 110.95
+    //   + 414.88 = 525.83 (2.8423), |σc| = 303.93 (1.4136).
     struct SCase {
         SForces f;
         int grade;
@@ -112,9 +116,9 @@ TEST_F(ColumnPlateWeldTest, FlangeButtWeldsAloneTakeEveryForceInBothFamilies)
     const struct {
         const char *embedded, *encased;
         SRatios r[2];
-    } shapes[] = {{"Link.Base.H.RE", "Link.Base.H.RP", {{1.6355, 0.5281, 0.2857, 1.5097}, {0.2413, 1.0526, 0.0, -1}}},
-                  {"Link.Base.X.RE", "Link.Base.X.RP", {{1.6315, 0.8295, 0.4498, 1.5392}, {0.5041, 1.1450, 0.0, -1}}},
-                  {"Link.Base.C.RE", "Link.Base.C.RP", {{3.8457, 2.1256, 0.2866, 3.5059}, {1.3750, 2.7974, 0.0, -1}}}};
+    } shapes[] = {{"Link.Base.H.RE", "Link.Base.H.RP", {{1.6667, 0.5593, 0.2857, 1.5376}, {0.2621, 1.0768, 0.0, -1}}},
+                  {"Link.Base.X.RE", "Link.Base.X.RP", {{1.6601, 0.8582, 0.4498, 1.5644}, {0.5232, 1.1672, 0.0, -1}}},
+                  {"Link.Base.C.RE", "Link.Base.C.RP", {{3.9067, 2.1866, 0.2866, 3.5612}, {1.4136, 2.8423, 0.0, -1}}}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.encased);
         std::unique_ptr<CLinkConcreteColumn> re = Make(shape.embedded), rp = Make(shape.encased);

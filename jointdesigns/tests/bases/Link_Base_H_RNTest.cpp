@@ -251,12 +251,13 @@ TEST_F(RigidBaseTest, FlangeButtWeldsTakeTheColumnsTensionAsTension)
     // Column 300×300×10×14 of Q235: f_t^w = 185 at grade three, f_c^w = 215
     // (GB 50017-2003 7.1.2, Table 3.4.1-3). Flange butt welds 300×14 at ±143
     // with run-off tabs: A_b = 8400 mm², Wy = 2·(300·14³/12 + 300·14·143²)
-    // /143 = 1 202 159 mm³; web fillet welds of 8 on two lines of 272:
-    // A_f = 2·0.7·8·(272 − 16) = 2867.2 mm². N = −600 kN is tension:
-    // n1 = 8400/11 267.2·600 = 447.3 kN, σN = 53.25; My = 170 kN·m gives
-    // σM = 141.41, so σt = 194.66 > 185 (1.052) and |σc| = 88.16 (0.410).
-    // Taken as compression the rows read 0.477 and 0.905 and pass; the
-    // strengths are those of the 14 mm flange, never 0.
+    // /(143 + 7) = 171 908 800/150 = 1 146 059 mm³ (the flanges' outer
+    // faces); web fillet welds of 8 on two lines of 272: A_f = 2·0.7·8·
+    // (272 − 16) = 2867.2 mm². N = −600 kN is tension: n1 = 8400/11 267.2·
+    // 600 = 447.3 kN, σN = 53.25; My = 170 kN·m gives σM = 148.33, so σt =
+    // 201.58 > 185 (1.0897) and |σc| = 95.08 (0.4422). Taken as compression
+    // the rows read 0.514 and 0.938 and pass; the strengths are those of the
+    // 14 mm flange, never 0.
     CLink_Base_H_RN j;
     MakeColumn(j, 600.0, 400.0);
     j.SetWeldType(1);
@@ -282,7 +283,7 @@ TEST_F(RigidBaseTest, FlangeButtWeldsTakeTheColumnsTensionAsTension)
         const char* item;
         double ratio;
         bool passed;
-    } rows[] = {{"抗拉应力比", 1.0522, false}, {"抗压应力比", 0.4100, true}};
+    } rows[] = {{"抗拉应力比", 1.0897, false}, {"抗压应力比", 0.4422, true}};
     for (const auto& c : rows) {
         SCOPED_TRACE(c.item);
         const CResultInfo* row = nullptr;

@@ -25,9 +25,11 @@
 //   (V 140.129) 128.34, 1.02222 (fails); V 140.219: 128.42, 1.02282; V
 //   40.239: 44.55, 0.35481.
 // - Stub welded to the column face by full butt welds (7.1.2), at the face
-//   moment |M| = 100: flanges 165.27 + N/A = 165.27 + 60e3/5 412 = 176.35,
-//   0.82024. On the weak axis the stub reaches the column web 96 beyond the
-//   flange tips, |M| + |V|·0.096 = 113.46 kN·m: 186.26, 0.92371.
+//   moment |M| = 100, W at the welds' outer faces 2·(198·8³/12 +
+//   198·8·191²)/(191 + 4) = 592 763 mm³: flanges 168.70 + N/A = 168.70 +
+//   60e3/5 412 = 179.79, 0.83622. On the weak axis the stub reaches the
+//   column web 96 beyond the flange tips, |M| + |V|·0.096 = 113.46 kN·m:
+//   191.41 + 11.09 = 202.50, 0.94185.
 // - Panel zone (7.4.2-1) under |M|: 119.15 (H), 66.20 (box).
 // - Pipe column ring at the face: T = |M|/(h − tf) + Nf/2 = 279.34 kN over
 //   198 × 8: 176.35, 0.82024.
@@ -57,7 +59,8 @@ SMixedRow WebBoltRow(double V)
 
 SMixedRow StubWeldRow(double Mw)
 {
-    return {"悬伸段翼缘与柱连接焊缝验算", "抗拉应力比", (Mw / (382.0 * 198.0 * 8.0) + 60e3 / 5412.0) / 215.0, 1e-3};
+    const double W = 2.0 * (198.0 * 8.0 * 8.0 * 8.0 / 12.0 + 198.0 * 8.0 * 191.0 * 191.0) / 195.0;
+    return {"悬伸段翼缘与柱连接焊缝验算", "抗拉应力比", (Mw / W + 60e3 / 5412.0) / 215.0, 1e-3};
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 // table 3.4.1-3), its web plate with a butt weld over its thickness. At the
 // column face they carry the joint's forces there.
 // The stub of the defaults: H-390×198×6×8 of Q235 (f 215, f_v^w 125).
-// - Flange welds, two 198×8, 382 apart (the flanges' mid-planes): each
-//   carries the flange force M/(h − tf) over its full area, σ =
-//   M/(198·8·382). At M 100 kN·m 165.27 (0.769); at 140 kN·m 231.37
-//   (1.076, fails).
+// - Flange welds, two 198×8, 382 apart (the flanges' mid-planes): σ =
+//   M/Ww at their outer faces, 191 + 4 = 195 from the centre: Ix =
+//   2·(198·8³/12 + 198·8·191²) = 115 588 704 mm⁴, Ww = Ix/195 = 592 763
+//   mm³. At M 100 kN·m 168.70 (0.785); at 140 kN·m 236.18 (1.099, fails).
 // - Web weld, 374 long (390 − 2·8) and 6 thick: τ = 1.5·V/(l·t) =
 //   1.5·140 219/2 244 = 93.73 (0.750); at V 190 kN 127.01 (1.016, fails).
 #include <cmath>
@@ -19,8 +19,8 @@
 
 namespace {
 
-// The flange welds' area times their lever arm, mm³.
-const double kStubFlangeW = 198.0 * 8.0 * 382.0;
+// The flange welds' modulus at their outer faces, mm³.
+const double kStubFlangeW = 2.0 * (198.0 * 8.0 * 8.0 * 8.0 / 12.0 + 198.0 * 8.0 * 191.0 * 191.0) / 195.0;
 
 } // namespace
 

@@ -87,15 +87,16 @@ TEST_F(LinkTest, StandingKneeBeamWeldTakesTheMoment)
 // allow no more), lw 233.215 on the feet and 184 on the flange ends.
 // A = 4.9·(4·233.215 + 2·184) = 6 374.2, the feet's shear area 4 571.0,
 // I = 4·(4.9·233.215³/12 + 4.9·233.215·123.608²) + 2·184·4.9·332.215² =
-// 289.57e6, W = I/332.215 = 871 648. Defaults V 140.219, M 100: σ = 22.00
-// + 114.73 = 136.73, 0.700; the moment alone, 0.588.
+// 289.57e6, W = I/(332.215 + 4.9/2) = 865 267 at the flange ends' outer
+// throat faces (GB 50017-2003 7.1.3). Defaults V 140.219, M 100: σ =
+// 22.00 + 115.57 = 137.57, 0.705; the moment alone, 0.592.
 TEST_F(LinkTest, RaftersStandOnTheirWebsAndFlangeEnds)
 {
     const double he = 4.9, lw = 247.215 - 14.0, d = 247.215 / 2.0, xe = 332.215, lf = 198.0 - 14.0;
     const double A = he * (4.0 * lw + 2.0 * lf), Ax = 4.0 * he * lw;
     const double I =
         4.0 * (he * lw * lw * lw / 12.0 + he * lw * d * d) + 2.0 * (lf * he * he * he / 12.0 + lf * he * xe * xe);
-    const double W = I / xe;
+    const double W = I / (xe + he / 2.0);
     const std::vector<SLoad> loads = {{100e6, 140219.0, 0.0}, {-100e6, 140219.0, 60e3}, {100e6, 0.0, 0.0},
                                       {-100e6, 0.0, 0.0},     {0.0, -140219.0, 0.0},    {0.0, 0.0, -60e3},
                                       {300e6, 140219.0, 0.0}};

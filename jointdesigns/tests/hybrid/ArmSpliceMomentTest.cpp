@@ -14,9 +14,10 @@
 namespace {
 
 // The default beam H390×198×6×8 (Q235): both flange butt welds together,
-// Wx = 2·(198·8³/12 + 198·8·191²)/191 = 605 176 mm³, A = 2·198·8 =
-// 3 168 mm²; flanges 31.68 cm², web 374·6 = 22.44 cm² (axial share).
-constexpr double kW = 605176.0, kA = 3168.0, kAf = 3168.0, kAw = 2244.0;
+// Wx = 2·(198·8³/12 + 198·8·191²)/(191 + 4) = 592 763 mm³ at their outer
+// faces, A = 2·198·8 = 3 168 mm²; flanges 31.68 cm², web 374·6 = 22.44 cm²
+// (axial share).
+constexpr double kW = 592762.6, kA = 3168.0, kAf = 3168.0, kAw = 2244.0;
 
 // The tension-side ratio of the butt welds (GB 50017-2003 7.1.2, ft 215):
 // (Nf/A + |Ml|/Wx)/215, |Ml| = |M| + |V|·(L + a/2), Nf = N·Af/(Af + Aw).
@@ -50,18 +51,19 @@ TEST_F(LinkTest, ArmSpliceWeldsTakeTheMomentAtTheSplice)
     // Every arm kind at its defaults, weld gap a = 5: the H and box arms
     // are 300 long, the pipe arms as long as the ring's outstanding plate
     // (500). XC1 by hand: Ml = 100 + 140.219 × 0.3025 = 142.416 kN·m,
-    // σ = 142.416e6 / 605 176 = 235.33 > 215: 1.095, fails (0.769 before,
+    // σ = 142.416e6 / 592 763 = 240.26 > 215: 1.1175, fails (0.785 before,
     // the face's M alone). HP.R.XC1: Ml = 100 + 140.219 × 0.5025 =
-    // 170.460, Nf = 20 × 31.68 / 54.12 = 11.707 kN: σ = 3.70 + 281.67 =
-    // 285.36, 1.327.
+    // 170.460, Nf = 20 × 31.68 / 54.12 = 11.707 kN: σ = 3.70 + 287.57 =
+    // 291.26, 1.3547. HP.R.C: Ml = 100 + 40.239 × 0.5025 = 120.220:
+    // 202.81, 0.9433.
     const struct {
         const char* key;
         double L, N, V, ratio;
     } cases[] = {
-        {"Link.BC.HH.SR.XC1", 300.0, 0.0, 140219.0, 1.0946},    {"Link.BC.HH.SR.XC2", 300.0, 0.0, 140219.0, 1.0946},
-        {"Link.BC.HX.R.XC1", 300.0, 0.0, 140219.0, 1.0946},     {"Link.BC.HX.R.XC2", 300.0, 0.0, 140219.0, 1.0946},
-        {"Link.BC.HH.WR.C", 300.0, 0.0, 140219.0, 1.0946},      {"Link.BC.HP.R.C", 500.0, 0.0, 40239.0, 0.9240},
-        {"Link.BC.HP.R.XC1", 500.0, 20000.0, 140219.0, 1.3273}, {"Link.BC.HP.R.XC2", 500.0, 20000.0, 140219.0, 1.3273},
+        {"Link.BC.HH.SR.XC1", 300.0, 0.0, 140219.0, 1.1175},    {"Link.BC.HH.SR.XC2", 300.0, 0.0, 140219.0, 1.1175},
+        {"Link.BC.HX.R.XC1", 300.0, 0.0, 140219.0, 1.1175},     {"Link.BC.HX.R.XC2", 300.0, 0.0, 140219.0, 1.1175},
+        {"Link.BC.HH.WR.C", 300.0, 0.0, 140219.0, 1.1175},      {"Link.BC.HP.R.C", 500.0, 0.0, 40239.0, 0.9433},
+        {"Link.BC.HP.R.XC1", 500.0, 20000.0, 140219.0, 1.3547}, {"Link.BC.HP.R.XC2", 500.0, 20000.0, 140219.0, 1.3547},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -82,7 +84,7 @@ TEST_F(LinkTest, ArmSpliceWeldsTakeTheMomentAtTheSplice)
 
     // The shear adds to the splice's moment whichever its sign, for
     // nothing tells which way it is positive: XC1 at V ±300 kN, |Ml| = 100
-    // + 300 × 0.3025 = 190.75, 190.75e6/605 176 = 315.2, 1.466.
+    // + 300 × 0.3025 = 190.75, 190.75e6/592 763 = 321.8, 1.4967.
     auto j = MakeArmJoint("Link.BC.HH.SR.XC1");
     j->WeldEnd()->m_E0 = 5.0;
     j->Force(LF_M) = 100e6;
@@ -90,9 +92,9 @@ TEST_F(LinkTest, ArmSpliceWeldsTakeTheMomentAtTheSplice)
         j->Force(LF_V) = V;
         j->Generate();
         j->Check();
-        EXPECT_NEAR(FlangeWeldRatio(*j), 1.4660, 1e-3) << V;
+        EXPECT_NEAR(FlangeWeldRatio(*j), 1.4967, 1e-3) << V;
     }
-    EXPECT_NEAR(SpliceWeldRatio(0.0, -300e3, 100e6, 300.0, 5.0), 1.4660, 1e-4);
+    EXPECT_NEAR(SpliceWeldRatio(0.0, -300e3, 100e6, 300.0, 5.0), 1.4967, 1e-4);
     const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
     EXPECT_NE(book.find("Ml=|M|+|V|*(L+0.5*a)=100+300×(300+0.5×5)×10^-3=190.75kN·m"), std::string::npos) << book;
 }

@@ -4,8 +4,9 @@
 // The defaults: beam H-390×198×6×8 of Q235, M 100 kN·m, the design that
 // gives the moment (and the flanges' share of N) to the flange welds and the
 // shear to the web bolts; friction M20 10.9 bolts (P 155 kN, μ 0.45).
-// - Flange butt welds (7.1.2, grade 1/2, run-off plates, lw = b = 198): the
-//   couple M/((h − tf)·b·tf) = 100e6/(382·198·8) = 165.27, plus N/A of the
+// - Flange butt welds (7.1.2, grade 1/2, run-off plates, lw = b = 198):
+//   M/Ww at the welds' outer faces, Ix = 2·(198·8³/12 + 198·8·191²) =
+//   115 588 704 mm⁴, σM = 100e6·(191 + 4)/Ix = 168.70, plus N/A of the
 //   section where N acts (the flanges take Af/(Af + Aw)·N over Af), against
 //   f_t^w = 215.
 // - Panel zone (7.4.2): M/(hb·hc·tw) ≤ (4/3)·fv, web depths 374, on a box
@@ -51,13 +52,13 @@ struct SHandHybridCase {
 };
 
 const double kHybM = 100e6;
-const double kCouple = kHybM / ((390.0 - 8.0) * 198.0 * 8.0);
+const double kFlangeM = kHybM * 195.0 / (2.0 * (198.0 * 8.0 * 8.0 * 8.0 / 12.0 + 198.0 * 8.0 * 191.0 * 191.0));
 const double kAf = 2.0 * 198.0 * 8.0, kAw = 374.0 * 6.0;
 
 // Tension side of the flange welds under M and N (N in N).
 double FlangeWeldRatio(double N)
 {
-    return (kCouple + N / (kAf + kAw)) / 215.0;
+    return (kFlangeM + N / (kAf + kAw)) / 215.0;
 }
 
 // The ring's tension ratio: T = M/(h − tf) + Nf/2 over 198 × 8.
@@ -82,12 +83,12 @@ std::vector<SHandHybridCase> HandHybridCases()
     const SHandHybridRow panelBox = {"节点域验算", "节点域抗剪强度", false, kHybM / (1.8 * 374.0 * 374.0 * 6.0), 1e-2,
                                      true};
     const SHandHybridRow tw = {"节点域验算", "节点域腹板厚度(mm)", true, (374.0 + 374.0) / 90.0, 1e-3, false};
-    // The pipe columns' flange welds with N 20 kN: 165.27 + 20e3/5 412 =
-    // 168.96: 0.7859; ring T = 261.78 + 11.71/2 = 267.63 kN: 168.96, 0.7859.
+    // The pipe columns' flange welds with N 20 kN: 168.70 + 20e3/5 412 =
+    // 172.40: 0.8018; ring T = 261.78 + 11.71/2 = 267.63 kN: 168.96, 0.7859.
     const SHandHybridRow flangeN = {"对接焊缝验算", "抗拉应力比", false, FlangeWeldRatio(20e3), 1e-3, true};
     const SHandHybridRow ringN = {"加劲板验算", "抗拉应力比", false, RingRatio(20e3), 1e-3, true};
     return {
-        // On the H column: 0.7687; panel 119.15 ≤ 166.67; tw 6 < 8.31.
+        // On the H column: 0.7847; panel 119.15 ≤ 166.67; tw 6 < 8.31.
         {"Link.BC.HH.SR.C", 140.219, 0.0, {flange, panelH, tw}},
         // On the box column: panel 66.20.
         {"Link.BC.HX.R.C", 140.219, 0.0, {flange, panelBox, tw}},
@@ -108,7 +109,7 @@ std::vector<SHandHybridCase> HandHybridCases()
         {"Link.BB.HH.CR.R", 140.219, 0.0, {flange}},
         {"Link.BB.HH.CR.W", 140.219, 0.0, {flange}},
         // Pipe column with the ring: T = 100e6/382 = 261.78 kN: 165.27,
-        // 0.7687.
+        // 0.7687; its flange welds 168.70, 0.7847.
         {"Link.BC.HP.R.C",
          40.239,
          0.0,
@@ -152,9 +153,10 @@ TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFigures)
 // N 60 kN in tension.
 // - On the column face (SR.C) the flange butt welds and the shear plate's
 //   two 6 mm fillet welds (lw 230 − 12 = 218) form one weld group: σN =
-//   60 000/(3 168 + 2·4.2·218) = 12.00, flange 177.27: 0.8245 (7.1.2/7.1.3).
+//   60 000/(3 168 + 2·4.2·218) = 12.00, flange 168.70 + 12.00 = 180.70:
+//   0.8405 (7.1.2/7.1.3).
 // - The beam splice (SR.C between beams) shares N by the section: the
-//   flanges Af/(Af + Aw)·N = 35.12 kN, σ = 11.09, flange 176.35: 0.8202;
+//   flanges Af/(Af + Aw)·N = 35.12 kN, σ = 11.09, flange 179.79: 0.8362;
 //   the web bolts Nw = 24.88 kN, 12.44 each along the beam with the 95.09 of
 //   V·e (e = 47.5): √(107.53² + 70.06²) = 128.34/125.55 = 1.0222.
 TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFiguresUnderTension)
@@ -168,7 +170,7 @@ TEST_F(LinkTest, HybridKindsAgreeWithHandWorkedFiguresUnderTension)
         j->Check();
         const CResultInfo* flange = RowUnder(*j, "对接焊缝验算", "抗拉应力比");
         ASSERT_NE(flange, nullptr);
-        EXPECT_NEAR(flange->m_dValue, (kCouple + N / (kAf + 2.0 * 0.7 * 6.0 * 218.0)) / 215.0, 1e-3);
+        EXPECT_NEAR(flange->m_dValue, (kFlangeM + N / (kAf + 2.0 * 0.7 * 6.0 * 218.0)) / 215.0, 1e-3);
     }
     {
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create("Link.BB.HH.SR.C")));

@@ -76,9 +76,10 @@ TEST_F(LinkTest, HybridOracleMomentToTheFlangeWelds)
     const int key = static_cast<int>(j.FlangeButtTop().GetID());
     const CResultInfo* tension = FindHybridRow(j, key, "抗拉应力比");
     ASSERT_NE(tension, nullptr);
-    // σ = M·193.5/Ix = 149.02 N/mm² against f_t^w = 215.
-    EXPECT_NEAR(tension->m_dValue, 150e6 * 193.5 / 194772933.3 / 215.0, 1e-4);
-    EXPECT_NEAR(tension->m_dValue, 0.693, 5e-4);
+    // σ = M·(193.5 + 6.5)/Ix = 154.03 N/mm² at the welds' outer faces
+    // (GB 50017-2003 7.1.2) against f_t^w = 215.
+    EXPECT_NEAR(tension->m_dValue, 150e6 * 200.0 / 194772933.3 / 215.0, 1e-4);
+    EXPECT_NEAR(tension->m_dValue, 0.7164, 5e-4);
     // No row under the bottom weld: both flanges are checked as one.
     EXPECT_EQ(FindHybridRow(j, static_cast<int>(j.FlangeButtBottom().GetID()), "抗拉应力比"), nullptr);
     // Each of the 8 web bolts takes 25 kN, and the group the shear's moment

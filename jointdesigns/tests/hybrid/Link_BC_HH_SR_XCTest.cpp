@@ -80,7 +80,9 @@ TEST_F(LinkTest, CantileverStubOracleByTheBeamSection)
     EXPECT_NEAR(bolt->m_dValue, std::hypot(nx, ny) * 1e-3 / (0.9 * 2 * 0.45 * 155.0), 1e-4);
     const CResultInfo* weld = FindHybridRow(j, static_cast<int>(j.FlangeButtTop().GetID()), "抗拉应力比");
     ASSERT_NE(weld, nullptr);
-    EXPECT_NEAR(weld->m_dValue, Mf * 193.5 / 194772933.3 / 215.0, 1e-4);
+    // The flange welds' stress at their outer faces, 193.5 + 6.5 = 200 from
+    // the centre (GB 50017-2003 7.1.2).
+    EXPECT_NEAR(weld->m_dValue, Mf * 200.0 / 194772933.3 / 215.0, 1e-4);
 
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     for (const char* t : {"截面翼缘惯性矩：I", "腹板螺栓群承担的弯矩为：", "外伸长度为：L=30cm"})

@@ -4,8 +4,10 @@
 // beam H-390×198×6×8 of Q235, friction M20 10.9 in two planes (125.55 kN).
 // - At the column face (SR.C, HX.R.C) the flange butt welds and the shear
 //   plate's two 6 mm fillets (lw 218, 2·4.2·218 = 1 831.2 mm²) form one weld
-//   group for N: σN = 60e3/4 999.2 = 12.002; flanges (7.1.2) 165.27 ± 12.00:
-//   0.82450 in tension (the bottom flange), 0.71285 in compression; the
+//   group for N: σN = 60e3/4 999.2 = 12.002; flanges (7.1.2) at their outer
+//   faces, Ww = 2·(198·8³/12 + 198·8·191²)/(191 + 4) = 592 763 mm³: 168.70
+//   ± 12.00: 0.84048 in tension (the bottom flange), 0.72884 in
+//   compression; the
 //   fillets (7.1.3) √((12.00/1.22)² + (140 219/1 831.2)²) = 77.202, 0.48251.
 // - A splice between beams or on a stub shares N by the section: the
 //   flanges 3 168/5 412 of it, σ = 60e3/5 412 = 11.086 on the flange welds;
@@ -13,9 +15,9 @@
 // - The splice on a stub L from the face (L + a/2 = 302.5; on the pipe
 //   columns 502.5): |Ml| = |M| + |V|·(L + a/2), the shear's moment turning
 //   the splice the same way as a sagging face moment under gravity shear.
-//   V 140.219, 302.5: 142.42 kN·m, 235.37 + 11.09 = 246.46, 1.14628 (fails);
-//   V 40.239, 502.5: 120.22, 0.97567; V 140.219, 502.5: 170.46, 1.36185
-//   (fails).
+//   V 140.219, 302.5: 142.42 kN·m, 240.26 + 11.09 = 251.35, 1.16905
+//   (fails); V 40.239, 502.5: 120.22, 0.99488; V 140.219, 502.5: 170.46,
+//   1.38909 (fails).
 // - The splice's web bolts, two M20 (d0 22) at 70 in one column: their
 //   share of V·e runs across ahead of V/2 down, so the column edge is 2d0 =
 //   44 (table 8.3.4), laid 45, the half plate 90 and e = (90 + 5)/2 =
@@ -29,13 +31,14 @@
 
 namespace {
 
-const double kCouple = 1.0 / (382.0 * 198.0 * 8.0); // × M
+// 1/Ww of both flange welds at their outer faces, × M.
+const double kPerMoment = 195.0 / (2.0 * (198.0 * 8.0 * 8.0 * 8.0 / 12.0 + 198.0 * 8.0 * 191.0 * 191.0));
 const double kSigmaSection = 60e3 / 5412.0;
 
 std::vector<SMixedRow> SpliceWeldRows(double Ml)
 {
-    return {{"对接焊缝验算", "抗拉应力比", (Ml * kCouple + kSigmaSection) / 215.0, 1e-3},
-            {"对接焊缝验算", "抗压应力比", (Ml * kCouple - kSigmaSection) / 215.0, 1e-3}};
+    return {{"对接焊缝验算", "抗拉应力比", (Ml * kPerMoment + kSigmaSection) / 215.0, 1e-3},
+            {"对接焊缝验算", "抗压应力比", (Ml * kPerMoment - kSigmaSection) / 215.0, 1e-3}};
 }
 
 SMixedRow WebBoltRow(double V)
@@ -54,8 +57,8 @@ TEST_F(LinkTest, HybridKindsUnderMixedSignForcesAgreeWithHandWorkedFigures)
     const SMixedRow ring = {"加劲板验算", "抗拉应力比", (100e6 / 382.0 + 3168.0 / 5412.0 * 60e3 / 2.0) / 1584.0 / 215.0,
                             1e-3};
     const double A2 = 2.0 * 0.7 * 6.0 * 218.0, sigmaFace = 60e3 / (3168.0 + A2);
-    const std::vector<SMixedRow> face = {{"对接焊缝验算", "抗拉应力比", (100e6 * kCouple + sigmaFace) / 215.0, 1e-3},
-                                         {"对接焊缝验算", "抗压应力比", (100e6 * kCouple - sigmaFace) / 215.0, 1e-3},
+    const std::vector<SMixedRow> face = {{"对接焊缝验算", "抗拉应力比", (100e6 * kPerMoment + sigmaFace) / 215.0, 1e-3},
+                                         {"对接焊缝验算", "抗压应力比", (100e6 * kPerMoment - sigmaFace) / 215.0, 1e-3},
                                          {"角焊缝验算", "应力比", std::hypot(sigmaFace / 1.22, V / A2) / 160.0, 1e-3}};
     const std::vector<SMixedRow> arm = JoinRows(SpliceWeldRows(100e6 + V * 302.5), {WebBoltRow(V)});
     // The pipe columns' arms splice the web with two columns of bolts a side

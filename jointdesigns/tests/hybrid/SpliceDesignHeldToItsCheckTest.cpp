@@ -24,15 +24,16 @@ TEST_F(LinkTest, HybridSpliceDesignStepOffersOnlyWhatItsCheckAccepts)
 {
     // H-390×198×6×8 Q235 both sides, flanges butt-welded with run-off tabs
     // at grade one or two, the flanges taking M (method 0). The welds'
-    // section (GB 50017-2003 7.1.2): Ww = 2·(198·8³/12 + 198·8·191²)/191 =
-    // 605 176 mm³, f_t^w = f_c^w = 215 (Table 3.4.1-3, t ≤ 16).
-    //   defaults, M 100 kN·m: σ = 100e6/605 176 = 165.24 ≤ 215 (0.7686);
-    //   ×1.7, M 170 kN·m: σ = 170e6/605 176 = 280.91 > 215 (1.3066).
+    // section (GB 50017-2003 7.1.2) at its outer faces: Ww = 2·(198·8³/12 +
+    // 198·8·191²)/(191 + 4) = 592 763 mm³, f_t^w = f_c^w = 215 (Table
+    // 3.4.1-3, t ≤ 16).
+    //   defaults, M 100 kN·m: σ = 100e6/592 763 = 168.70 ≤ 215 (0.7847);
+    //   ×1.7, M 170 kN·m: σ = 170e6/592 763 = 286.79 > 215 (1.3339).
     const struct {
         double scale;
         bool passes;
         double ratio;
-    } cases[] = {{1.0, true, 165.24 / 215.0}, {1.7, false, 280.91 / 215.0}};
+    } cases[] = {{1.0, true, 168.70 / 215.0}, {1.7, false, 286.79 / 215.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         CLink_BB_HH_SR_C j;
@@ -43,7 +44,7 @@ TEST_F(LinkTest, HybridSpliceDesignStepOffersOnlyWhatItsCheckAccepts)
         ASSERT_EQ(j.Force(LF_M).toD(), c.scale * 100e6);
         EXPECT_EQ(j.AutoDesign(), c.passes) << j.GetMessage().str();
         if (!c.passes) {
-            EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "抗压应力比（计算值1.307，限值1）");
+            EXPECT_EQ(j.GetMessage().str(), std::string(CLinkBase::kCheckFailure) + "抗压应力比（计算值1.334，限值1）");
         }
         // One plate over both beams: 2·Lx + the gap wide, Ly high.
         const CLinkBan& plate = j.WebPlate();

@@ -6,8 +6,9 @@
 // - web weld 390 − 2·8 = 374 long: τ = 1.5·V/(374·6); at V 140.219 kN
 //   93.73 (0.750), at 180 kN 120.32 (0.963), at 190 kN 127.01 (1.016,
 //   fails);
-// - flange welds 198×8 at 382 apart: σ = M/(198·8·382), at M 100 kN·m
-//   165.27 (0.769). On the column web (WR.C) the welds stand
+// - flange welds 198×8 at 382 apart: σ = M/Ww at their outer faces, Ww =
+//   2·(198·8³/12 + 198·8·191²)/(191 + 4) = 592 763 mm³, at M 100 kN·m
+//   168.70 (0.785). On the column web (WR.C) the welds stand
 //   (Bc − twc)/2 behind the face and take |V| times that beside M.
 // On a pipe the rings take the flanges; the web between the rings is
 // H − 2·t_ring long.
@@ -62,7 +63,8 @@ TEST_F(LinkTest, HybridStubWeldsCarryTheForcesAtTheColumnFace)
                 back = (column->Get(SEC_B1) - column->Get(SEC_TW)).toD() / 2.0;
                 EXPECT_GT(back, 0.0);
             }
-            EXPECT_NEAR(flange->m_dValue, (100e6 + std::fabs(c.V) * back) / (198.0 * 8.0 * 382.0) / 215.0, 1e-3);
+            const double Ww = 2.0 * (198.0 * 8.0 * 8.0 * 8.0 / 12.0 + 198.0 * 8.0 * 191.0 * 191.0) / 195.0;
+            EXPECT_NEAR(flange->m_dValue, (100e6 + std::fabs(c.V) * back) / Ww / 215.0, 1e-3);
         }
 }
 

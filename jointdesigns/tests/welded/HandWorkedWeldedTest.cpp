@@ -3,8 +3,9 @@
 // The defaults: beam H-390×198×6×8 of Q235, M 100 kN·m, V 140.219 kN, the
 // design that gives the moment to the flanges and the shear to the web.
 // - flange butt welds (7.1.2, grade 1/2 with run-off plates, lw = b): the
-//   flanges carry M as a couple, σ = M/((h − tf)·b·tf) = 100e6/(382·198·8)
-//   = 165.27 ≤ f_t^w = 215: 0.7687;
+//   flanges carry M, σ = M/Ww at the welds' outer faces, h/2: Ix =
+//   2·(198·8³/12 + 198·8·191²) = 115 588 704 mm⁴, σ = 100e6·(191 + 4)/Ix =
+//   168.70 ≤ f_t^w = 215: 0.7847;
 // - web fillet welds (7.1.3, f_f^w = 160 for E43 on Q235): both faces
 //   between the access holes under the top flange (35) and over the bottom
 //   flange (50), lw = 374 − 35 − 50 − 2·hf, τ = V/(2·0.7·hf·lw);
@@ -37,8 +38,9 @@ struct SHandWeldedCase {
 };
 
 const double kWeldM = 100e6, kWeldV = 140.219e3;
-// 7.1.2: the flange couple over the flange weld.
-const double kFlangeWeld = kWeldM / ((390.0 - 8.0) * 198.0 * 8.0) / 215.0;
+// 7.1.2: M over the flange welds' modulus at their outer faces, h/2.
+const double kFlangeWeld =
+    kWeldM * (390.0 / 2.0) / (2.0 * (198.0 * 8.0 * 8.0 * 8.0 / 12.0 + 198.0 * 8.0 * 191.0 * 191.0)) / 215.0;
 
 // 7.1.3: the web's two fillet welds of leg hf between the access holes.
 double WebFilletRatio(double hf)
@@ -127,7 +129,8 @@ TEST_F(LinkTest, WeldedKindsAgreeWithHandWorkedFiguresUnderTension)
         j->Check();
         const double throat = 2.0 * 0.7 * c.hf * (374.0 - 35.0 - 50.0 - 2.0 * c.hf);
         const double sigmaN = N / (2.0 * 198.0 * 8.0 + throat);
-        // SR.W: σN = 60 000/(3 168 + 1 953) = 11.72, flange 176.98: 0.8232;
+        // SR.W: σN = 60 000/(3 168 + 1 953) = 11.72, flange 168.70 + 11.72 =
+        // 180.42: 0.8392;
         // web √((11.72/1.22)² + 71.80²) = 72.44: 0.4527.
         const CResultInfo* flange = RowUnder(*j, "对接焊缝验算", "抗拉应力比");
         ASSERT_NE(flange, nullptr);

@@ -61,11 +61,12 @@ TEST_F(LinkTest, WeldedHColumnFlangeWeldsCarryTheMoment)
     EXPECT_NEAR(s.M1.toD(), 150e6, 1e-6);
     EXPECT_EQ(s.M2.toD(), 0.0);
     j.Check();
-    // σ = M·193.5/Ix = 149.02 N/mm² against 215.
+    // σ = M·(193.5 + 6.5)/Ix = 150e6·200/194 772 933 = 154.03 N/mm² at the
+    // flanges' outer faces (GB 50017-2003 7.1.2) against 215: 0.716.
     for (const char* item : {"抗压应力比", "抗拉应力比"}) {
         const CResultInfo* r = RowOf(j, item);
         ASSERT_NE(r, nullptr) << item;
-        EXPECT_EQ(r->m_strValue, CString("0.693")) << item;
+        EXPECT_EQ(r->m_strValue, CString("0.716")) << item;
         EXPECT_TRUE(r->m_bPassed);
     }
 }
@@ -402,12 +403,13 @@ TEST_F(LinkTest, WeldedBoxColumnPanelZone)
     EXPECT_NE(thin.GetMessage().str().find("节点域"), std::string::npos) << thin.GetMessage().str();
     EXPECT_TRUE(thin.Comp(*kept));
     // The panel holds 400 kN·m, but the flange butt welds do not: σ =
-    // 400e6·218/(2·(200·14³/12 + 200·14·218²)) = 327.5 > 215 (1.523) at the
-    // welds' lines, the flanges' mid-thickness. The design says so.
+    // 400e6·(218 + 7)/(2·(200·14³/12 + 200·14·218²)) = 400e6·225/266 225 867
+    // = 338.1 > 215 (1.572) at the flanges' outer faces (GB 50017-2003
+    // 7.1.2). The design says so.
     CLink_BC_HX_R_W j;
     PrepareOnBox(j, 10.0, 400e6, 150e3);
     EXPECT_FALSE(j.AutoDesignWithBackup());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比（计算值1.523，限值1）");
+    EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) + "抗压应力比（计算值1.572，限值1）");
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     EXPECT_TRUE(sectest::Has(book, "(422+380)/90=8.911，满足！")) << book;
 }
@@ -454,10 +456,11 @@ TEST_F(LinkTest, WeldedTubeColumnWebWeldLegsTakeTheWall)
 
 TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
 {
-    // The flange butt welds are 200×13 at ±193.5 (GB 50017-2003 7.1.2):
-    // with run-off tabs Wx = 194 772 933/193.5 = 1 006 579 mm³; without,
-    // each is 200 − 2·13 = 174 long and Wx = 2·(174·13³/12 + 174·13·193.5²)
-    // /193.5 = 875 723 mm³. Q235 at 13 mm: f_t^w = 215 for grade one or
+    // The flange butt welds are 200×13 at ±193.5 (GB 50017-2003 7.1.2), W
+    // at their outer faces, 193.5 + 6.5 = 200: with run-off tabs Wx =
+    // 194 772 933/200 = 973 865 mm³; without, each is 200 − 2·13 = 174 long
+    // and Wx = 2·(174·13³/12 + 174·13·193.5²)/200 = 847 262 mm³. Q235 at
+    // 13 mm: f_t^w = 215 for grade one or
     // two, 185 for grade three (Table 3.4.1-3). The design keeps the
     // engineer's grade three without tabs while it carries M, then takes
     // tabs, then grade one or two; past that the flanges cannot carry M.
@@ -467,10 +470,10 @@ TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
         int grade, tabs;
         double ratio;
     } cases[] = {
-        {150e6, true, 1, 0, 0.926},  // 150e6/875 723 = 171.3 ≤ 185
-        {170e6, true, 1, 1, 0.913},  // 194.1 > 185 without tabs; 168.9 with
-        {200e6, true, 0, 1, 0.924},  // 198.7 > 185; ≤ 215 at grade one or two
-        {230e6, false, 0, 1, 1.063}, // 228.5 > 215 at best
+        {150e6, true, 1, 0, 0.957},  // 150e6/847 262 = 177.0 ≤ 185
+        {170e6, true, 1, 1, 0.944},  // 200.6 > 185 without tabs; 174.6 with
+        {200e6, true, 0, 1, 0.955},  // 205.4 > 185; ≤ 215 at grade one or two
+        {230e6, false, 0, 1, 1.098}, // 236.2 > 215 at best
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.M);

@@ -321,13 +321,16 @@ TEST_F(WeldButtTest, NormalAndShearStressTogetherTakeTheReducedStress)
 {
     // Two flange welds 200 × 12 at y = ±200, Q235 (f_t^w 215 grades one and
     // two, 185 grade three; f_v^w 125). Ix = 2·(200·12³/12 + 2400·200²) =
-    // 192 057 600 mm⁴, Wx = Ix/200 = 960 288 mm³; a shear along the welds
-    // peaks at their middles, τ = 0.75·V/2400, where σ = M/Wx also acts.
+    // 192 057 600 mm⁴; the outer faces at 200 + 12/2 = 206, Wx = Ix/206 =
+    // 932 318.4 mm³; a shear along the welds peaks at their middles, τ =
+    // 0.75·V/2400, where σ = M/Wx also acts.
     // GB 50017-2003 7.1.2: (σ² + 3τ²)^0.5 <= 1.1 f_t^w.
-    //  Mx 180, V 300: σ 187.44 (0.872), τ 93.75 (0.750) each pass, reduced
-    //  247.997 > 236.5: 1.0486, fails.
-    //  Mx 150, V 250: reduced 206.664: 0.8738 (grade one) passes, 1.0155
-    //  against 1.1 × 185 = 203.5 (grade three) fails.
+    //  Mx 180, V 300: σ = 180e6/932 318.4 = 193.07 (0.898), τ 93.75 (0.750)
+    //  each pass, reduced (193.07² + 3·93.75²)^0.5 = 252.274 > 236.5:
+    //  1.06670, fails.
+    //  Mx 150, V 250: σ 160.889, τ 78.125, reduced 210.228: 0.88891 against
+    //  236.5 (grade one) passes, 1.03306 against 1.1 × 185 = 203.5 (grade
+    //  three) fails.
     struct Case {
         double M, V;
         int grade;
@@ -335,9 +338,9 @@ TEST_F(WeldButtTest, NormalAndShearStressTogetherTakeTheReducedStress)
         int result;
     };
     const Case cases[] = {
-        {180e6, 300e3, 0, 1.04861, 0},
-        {150e6, 250e3, 0, 0.87384, 1},
-        {150e6, 250e3, 1, 1.01555, 0},
+        {180e6, 300e3, 0, 1.06670, 0},
+        {150e6, 250e3, 0, 0.88891, 1},
+        {150e6, 250e3, 1, 1.03306, 0},
     };
     TestPlate plate(12, 14);
     for (const Case& c : cases) {
@@ -380,11 +383,6 @@ TEST_F(WeldButtTest, ForcesOnNoSectionOrWithoutStrengthFail)
     EXPECT_EQ(bare.Cal(0, 0, 1000, 0, 0), 0);
     EXPECT_EQ(Row(bare, "抗剪应力比")->m_dValue, kLEleNoRatio);
     EXPECT_EQ(bare.Cal(0, 0, 0, 0, 0), 1) << "no force, nothing to carry";
-
-    // A single horizontal line has no modulus about x.
-    Flange f(200, 12, 14, true, 0);
-    EXPECT_EQ(f.weld.Cal(0, 0, 0, 1e6, 0), 0);
-    EXPECT_FALSE(Row(f.weld, "抗压应力比")->m_bPassed);
 
     // A steel the table lacks, or no first plate: small stresses fail too.
     for (int code : {3, 0}) {
