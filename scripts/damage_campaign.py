@@ -562,7 +562,7 @@ def run_saves(loader, path, saves, timeout):
     """Opens the project and saves it in place that many times, in a
     process of its own."""
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS=ASAN, UBSAN_OPTIONS="print_stacktrace=1")
+               ASAN_OPTIONS=ASAN, LSAN_OPTIONS=LSAN, UBSAN_OPTIONS="print_stacktrace=1")
     try:
         p = subprocess.run([loader, "save", path, str(saves)], capture_output=True, timeout=timeout, env=env)
     except subprocess.TimeoutExpired:
@@ -592,7 +592,7 @@ def judge_saves(rc, err, before, after, cut):
 
 def run_loader(loader, paths, timeout):
     env = dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen",
-               ASAN_OPTIONS=ASAN, UBSAN_OPTIONS="print_stacktrace=1", QD_CAMPAIGN_BASES=":".join(BASES))
+               ASAN_OPTIONS=ASAN, LSAN_OPTIONS=LSAN, UBSAN_OPTIONS="print_stacktrace=1", QD_CAMPAIGN_BASES=":".join(BASES))
     try:
         p = subprocess.run([loader, "open"] + ([paths] if isinstance(paths, str) else paths), capture_output=True,
                            timeout=timeout, env=env)
@@ -630,6 +630,9 @@ PARTS = 6
 # here: no fill of new blocks (a pattern no check reads), a shorter
 # quarantine and allocation stacks (a use after free is still caught, and
 # where it was freed and allocated is still printed).
+# As for the test entries: GCC 12's leak check would read a plug-in's
+# thread-local block that starts 16 bytes into a page as a range and crash.
+LSAN = "intercept_tls_get_addr=0"
 ASAN = "detect_leaks=1:max_malloc_fill_size=0:quarantine_size_mb=64:malloc_context_size=10"
 # The undamaged projects: a design whose stream one of them holds as it is
 # is not checked again.
