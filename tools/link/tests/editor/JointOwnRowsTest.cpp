@@ -16,6 +16,8 @@
 #include "BeamColumnPages.h"
 #include "BracketWallPages.h"
 #include "ColumnTopPages.h"
+#include "EndPlatePages.h"
+#include "LinkBanEP.h"
 #include "EditorTestSupport.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
@@ -106,6 +108,11 @@ double DegreesOf(const CLinkSec& beam)
                                 beam.Line().GetEdPt().x.toD() - beam.Line().GetStPt().x.toD()) *
                      180.0 / 3.14159265358979323846;
     return a < 0.0 ? a + 360.0 : a;
+}
+
+CLinkBanEP& EndPlateOf(CLinkBase& j)
+{
+    return static_cast<CLinkBeamSecILinkBanEP&>(j).EndPlate();
 }
 
 double TaperedKind(const CLinkSec& beam)
@@ -226,6 +233,12 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return DegreesOf(OtherBeamOf(j)); }, 195.5, 1e-5},
         {"column-top left beam angle", 71, Page<CPg_BC_HH_TTT>(), BC::IDC_LEFT_ANGLE, EEntry::Edit, "165.5", 0,
          [](CLinkBase& j) { return DegreesOf(*static_cast<CLinkBeamSecILinkBanEP&>(j).GetSecondBeam()); }, 165.5, 1e-5},
+        {"end plate L1", 67, Page<CPgEP>(), CPgEndPlate::IDC_L1, EEntry::Edit, "85.5", 0,
+         [](CLinkBase& j) { return EndPlateOf(j).GetL1().toD(); }, 85.5, 0},
+        {"end plate L2", 67, Page<CPgEP>(), CPgEndPlate::IDC_L2, EEntry::Edit, "75.5", 0,
+         [](CLinkBase& j) { return EndPlateOf(j).GetL2().toD(); }, 75.5, 0},
+        {"end plate lateral extension", 67, Page<CPgEP>(), CPgEndPlate::IDC_LATERAL, EEntry::Edit, "22.5", 0,
+         [](CLinkBase& j) { return EndPlateOf(j).GetExtraWidth().toD() / 2.0; }, 22.5, 0},
         {"anchor bar end", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_END_FORM, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetMJType(); }, 1, 0},
     };
