@@ -18,6 +18,8 @@
 #include "ColumnTopPages.h"
 #include "EndPlatePages.h"
 #include "LinkBanEP.h"
+#include "LinkBanRing.h"
+#include "LinkBeamSecICompositXuan.h"
 #include "EditorTestSupport.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
@@ -32,6 +34,7 @@
 #include "MJGroup.h"
 #include "PinnailGroup.h"
 #include "PlatePage.h"
+#include "RingPage.h"
 #include "SecBase.h"
 #include "WeldButt.h"
 #include "WeldFillet.h"
@@ -113,6 +116,11 @@ double DegreesOf(const CLinkSec& beam)
 CLinkBanEP& EndPlateOf(CLinkBase& j)
 {
     return static_cast<CLinkBeamSecILinkBanEP&>(j).EndPlate();
+}
+
+CLinkBanRing& RingOf(CLinkBase& j)
+{
+    return *dynamic_cast<CLinkBeamSecICompositXuan&>(j).Ring();
 }
 
 double TaperedKind(const CLinkSec& beam)
@@ -239,6 +247,10 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return EndPlateOf(j).GetL2().toD(); }, 75.5, 0},
         {"end plate lateral extension", 67, Page<CPgEP>(), CPgEndPlate::IDC_LATERAL, EEntry::Edit, "22.5", 0,
          [](CLinkBase& j) { return EndPlateOf(j).GetExtraWidth().toD() / 2.0; }, 22.5, 0},
+        {"ring width C", 101, Page<CPgRibRing>(), CPgRibRing::IDC_C, EEntry::Edit, "85.5", 0,
+         [](CLinkBase& j) { return RingOf(j).GetC().toD(); }, 85.5, 0},
+        {"ring outline type", 101, Page<CPgRibRing>(), CPgRibRing::IDC_TYPE0 + 1, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return static_cast<double>(RingOf(j).GetRingType()); }, 1, 0},
         {"anchor bar end", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_END_FORM, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetMJType(); }, 1, 0},
     };
