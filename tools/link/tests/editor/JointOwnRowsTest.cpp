@@ -14,6 +14,7 @@
 #include "BasePages.h"
 #include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
+#include "BoltPages.h"
 #include "BracketWallPages.h"
 #include "ColumnTopPages.h"
 #include "EndPlatePages.h"
@@ -251,6 +252,8 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return RingOf(j).GetC().toD(); }, 85.5, 0},
         {"ring outline type", 101, Page<CPgRibRing>(), CPgRibRing::IDC_TYPE0 + 1, EEntry::Box, "", 0,
          [](CLinkBase& j) { return static_cast<double>(RingOf(j).GetRingType()); }, 1, 0},
+        {"web bolts' top row", 116, Page<CPgBolt>(), CPgBoltBase::IDC_TOP, EEntry::Edit, "95.5", 0,
+         [](CLinkBase& j) { return static_cast<CLinkBeamSecI&>(j).GetBoltDist().toD(); }, 95.5, 0},
         {"anchor bar end", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_END_FORM, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetMJType(); }, 1, 0},
     };
