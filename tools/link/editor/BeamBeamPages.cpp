@@ -15,10 +15,29 @@ SField Length(CPgBCInfo* page, const char* caption, int32_t row)
     return f;
 }
 
-SField OtherLength(int32_t id, const char* caption, int32_t row, std::function<float&()> value)
+CLinkSec* OtherBeam(CLinkBase& joint)
 {
-    return FloatField(std::move(value), SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), 1.0,
-                      "左梁构件长度输入不对");
+    return static_cast<CLinkBeamSecI&>(joint).GetColumn();
+}
+
+// The axis of the joint's other beam (the splice's left beam, the lap's
+// main beam) as the page lays it: level along the x axis, ending at the
+// joint's origin (back, the splice) or starting there (the lap).
+CLine OtherAxis(double length, bool back)
+{
+    return back ? CLine(-length, 0.0, 0.0, 0.0) : CLine(0.0, 0.0, length, 0.0);
+}
+
+// The length of the joint's other beam.
+SField OtherLength(CPgBCInfo* page, int32_t id, const char* caption, int32_t row, bool back)
+{
+    const auto other = [page]() -> CLinkSec* { return page->Joint() ? OtherBeam(*page->Joint()) : nullptr; };
+    return AxisField([other] { return other() ? static_cast<float>(other()->GetLength().toD()) : 0.0; },
+                     [page, other, back](double v) {
+                         if (CLinkSec* beam = other())
+                             page->LayAxis(*beam, OtherAxis(v, back));
+                     },
+                     SCtrlDef(id, ECtrl::Edit, caption, "", {}, {}, SPlace(row, 0)), "左梁构件长度输入不对");
 }
 
 std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
@@ -26,11 +45,6 @@ std::vector<SCtrlDef> ForceControls(int32_t row, const char* label)
     return {CtrlAt(CPgInfoBase::IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", row, 0, 2),
             CtrlAt(29128, ECtrl::Label, "采用用户自定义设计内力", row, 0, 2),
             CtrlAt(29024, ECtrl::Label, label, row + 1, 0, 3)};
-}
-
-CLinkSec* OtherBeam(CLinkBase& joint)
-{
-    return static_cast<CLinkBeamSecI&>(joint).GetColumn();
 }
 
 // The right beam's group, the left beam's, the other parameters' (the plate
@@ -53,8 +67,7 @@ CPgBBSplice::CPgBBSplice(bool gap)
     : CPgBCInfo(
           [this, gap] {
               std::vector<SField> f = {Length(this, "节点右侧梁长(mm)", 2),
-                                       OtherLength(IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1,
-                                                   [this]() -> float& { return m_fLeftBeamLength; })};
+                                       OtherLength(this, IDC_LEFT_LENGTH, "节点左侧梁长(mm)", 1, true)};
               if (gap)
                   f.push_back(TargetLengthField(
                       [this]() -> const SLinkTarget& { return m_Gap; },
@@ -78,8 +91,6 @@ CPgBBSplice::CPgBBSplice(bool gap)
 
 void CPgBBSplice::ReadFromLink(CLinkBase& joint)
 {
-    if (CLinkSec* left = OtherBeam(joint))
-        m_fLeftBeamLength = static_cast<float>(left->GetLength().toD());
     CPgBCInfo::ReadFromLink(joint);
     CWndData(this).SetVisible(IDC_USERFORCE, 0);
 }
@@ -87,13 +98,14 @@ void CPgBBSplice::ReadFromLink(CLinkBase& joint)
 void CPgBBSplice::WriteToLink(CLinkBase& joint)
 {
     CPgBCInfo::WriteToLink(joint);
+    // The left beam gets a section of its own, equal to the right beam's
+    // section, on the axis its row lays from its own length as the row
+    // shows it (the joint lays it anew from the splice when it derives its
+    // geometry). The gap is the joint's own: its row wrote it.
     if (CLinkSec* left = OtherBeam(joint); left && m_pBeamSec) {
-        // The left beam gets a section of its own, equal to the right beam's
-        // section.
-        const CLine axis(-static_cast<double>(m_fLeftBeamLength), 0.0, 0.0, 0.0);
+        const CLine axis = OtherAxis(static_cast<float>(left->GetLength().toD()), true);
         LayMemberCopy(*left, m_pBeamSec, &axis, true);
     }
-    // The gap is the joint's own: its row wrote it.
 }
 
 namespace {
@@ -103,9 +115,7 @@ constexpr const char* kLapGapPrefix = "搭接梁与被搭接梁翼缘";
 std::vector<SField> LapFields(CPgBBLap* page, bool pinned)
 {
     std::vector<SField> f = {
-        Length(page, "搭接梁长度(mm)", 2),
-        OtherLength(CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3,
-                    [page]() -> float& { return page->m_fMainBeamLength; }),
+        Length(page, "搭接梁长度(mm)", 2), OtherLength(page, CPgBBLap::IDC_MAIN_LENGTH, "被搭接梁长度(mm)", 3, false),
         TargetLengthField(
             [page]() -> const SLinkTarget& { return page->InsetLeft(); },
             SCtrlDef(CPgBBLap::IDC_INSET_LEFT, ECtrl::Edit, "加劲板缩入被搭接梁翼(mm)：左侧", "", {}, {}, SPlace(4, 0)),
@@ -190,10 +200,8 @@ bool CPgBBLap::CheckMore(CString& message, int32_t& id)
 
 void CPgBBLap::ReadFromLink(CLinkBase& joint)
 {
-    if (CLinkSec* main = OtherBeam(joint)) {
-        m_fMainBeamLength = static_cast<float>(main->GetLength().toD());
+    if (CLinkSec* main = OtherBeam(joint))
         m_pMainSec = main->GetSec();
-    }
     CPgBCInfo::ReadFromLink(joint);
     CWndData data(this);
     data.SetVisible(IDC_USERFORCE, 0);
@@ -201,20 +209,29 @@ void CPgBBLap::ReadFromLink(CLinkBase& joint)
         data.SetString(IDC_MAIN_TEXT, m_pMainSec->GetDescWithMat());
 }
 
-void CPgBBLap::WriteToLink(CLinkBase& joint)
+CLine CPgBBLap::BeamAxis(double length, double /*radians*/) const
 {
-    CPgInfoBase::WriteToLink(joint);
-    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
     // The secondary beam's axis sits at mid-depth of the main beam's flanges
     // apart: half the difference of the depths above the main beam's axis.
     const double hMain = m_pMainSec ? m_pMainSec->Get(0).toD() : 0.0;
     const double hLap = m_pBeamSec ? m_pBeamSec->Get(0).toD() : 0.0;
     const double d = (hMain - hLap) / 2.0;
-    const CLine lapAxis(0.0, d, static_cast<double>(m_fBeamLength), d);
+    return CLine(0.0, d, length, d);
+}
+
+void CPgBBLap::WriteToLink(CLinkBase& joint)
+{
+    CPgInfoBase::WriteToLink(joint);
+    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
+    // The beams' lengths are the joint's own: their rows laid them. The
+    // secondary beam's height follows the sections the page holds.
+    const CLine lapAxis = BeamAxisAsShown();
     LayMember(beamJoint.Beam(), m_pBeamSec, &lapAxis);
+    // The main beam on the axis its row lays from its own length as the row
+    // shows it (the joint stands it upright when it derives its geometry).
     if (CLinkSec* main = OtherBeam(joint); main && m_pMainSec) {
-        const CLine mainAxis(0.0, 0.0, static_cast<double>(m_fMainBeamLength), 0.0);
-        LayMemberCopy(*main, m_pMainSec, &mainAxis, true);
+        const CLine axis = OtherAxis(static_cast<float>(main->GetLength().toD()), false);
+        LayMemberCopy(*main, m_pMainSec, &axis, true);
     }
     // The gap and the set-backs are the joint's own: their rows wrote them.
 }
@@ -222,11 +239,9 @@ void CPgBBLap::WriteToLink(CLinkBase& joint)
 CPg_BB_HH_TTJ::CPg_BB_HH_TTJ()
     : CPgBCInfo(
           [this] {
-              std::vector<SField> f = {ChoiceField([this] { return static_cast<double>(m_bTaperBeam); },
-                                                   [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); },
-                                                   SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {},
-                                                            SPlace(0, 0), "等截面;变截面")),
-                                       LengthField(this, 1), AngleField(this, 2)};
+              std::vector<SField> f = {
+                  BeamKindField(this, SCtrlDef(29022, ECtrl::DropList, "右梁截面类型", "", {}, {}, SPlace(0, 0))),
+                  LengthField(this, 1), AngleField(this, 2)};
               f[1].unreadable = "右梁构件长度输入不对";
               f[2].unreadable = "右梁构件倾角输入不对";
               f[2].ctrl.caption = "与XOY平面夹角(-90~90)";

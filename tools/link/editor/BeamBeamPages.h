@@ -12,9 +12,8 @@ public:
 
     void SetGap(SLinkTarget t) { m_Gap = std::move(t); }
     void ReadFromLink(CLinkBase& joint) override;
+    // The left beam's length and the gap are rows over the joint's own.
     void WriteToLink(CLinkBase& joint) override;
-
-    float m_fLeftBeamLength = 0.0f;
 
 private:
     SLinkTarget m_Gap;
@@ -62,9 +61,11 @@ public:
     void WriteToLink(CLinkBase& joint) override;
     // 0.5 × B1 − 0.5 × Tw − 30 of the main beam's section.
     double InsetLimit() const;
+    // The secondary beam lies level, its height set by the two sections.
+    CLine BeamAxis(double length, double radians) const override;
 
+    // The beams' lengths are rows over the joint's own.
     CPtr<CSecBase> m_pMainSec;
-    float m_fMainBeamLength = 0.0f;
 
 protected:
     bool CheckMore(CString& message, int32_t& id) override;
@@ -88,6 +89,7 @@ public:
 
     // The joint's left beam, set by the sheet before the window exists.
     void SetLeftBeam(CLinkSecI* left) { m_pLeftBeam = left; }
+    CLinkSecI* LeftBeam() const override { return m_pLeftBeam; }
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
 

@@ -98,10 +98,8 @@ CPg_BC_HH_TEJ_EP::CPg_BC_HH_TEJ_EP()
               std::vector<SField> f = ColumnChoiceFields(this, 1);
               f.push_back(LengthField(this, 5));
               f.push_back(AngleField(this, 6));
-              f.push_back(ChoiceField(
-                  [this] { return static_cast<double>(m_bTaperBeam); },
-                  [this](double v) { m_bTaperBeam = static_cast<int32_t>(v); },
-                  SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(7, 0), "等截面;变截面")));
+              f.push_back(BeamKindField(
+                  this, SCtrlDef(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(7, 0))));
               return f;
           }(),
           [] {
@@ -240,18 +238,10 @@ void CPgBCEdge::EnableControls()
     data.SetEnable(IDC_TAPER, ColumnGiven() && !IsUniformSection(m_pSec));
 }
 
-void CPgBCEdge::WriteToLink(CLinkBase& joint)
+CLine CPgBCEdge::BeamAxis(double length, double radians) const
 {
-    auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
-    // The column's taper type is the joint's own: its row laid the edges.
-    CPgBCColumn::WriteToLink(joint);
-    if (m_eKind == EKind::ET_X) {
-        // This page has no angle: the beam lies level.
-        const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);
-        LayMember(beamJoint.Beam(), m_pBeamSec, &axis);
-    }
-    // The cantilever's length and the gap are the joint's own: their rows
-    // wrote them.
+    // This page has no angle: the beam lies level.
+    return m_eKind == EKind::ET_X ? CLine(0.0, 0.0, length, 0.0) : CPgBCColumn::BeamAxis(length, radians);
 }
 
 namespace {
@@ -262,10 +252,8 @@ std::vector<SField> PinnedFields(CPgBCPinned* page, bool angle, std::vector<SFie
     f.push_back(CPgBCInfo::LengthField(page, 5));
     if (angle) {
         f.push_back(CPgBCInfo::AngleField(page, 6));
-        f.push_back(ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
-                                [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
-                                SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {},
-                                         SPlace(7, 0), "等截面;变截面")));
+        f.push_back(CPgBCInfo::BeamKindField(
+            page, SCtrlDef(CPgBCInfo::IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", "", {}, {}, SPlace(7, 0))));
     }
     f.push_back(TargetLengthField([page]() -> const SLinkTarget& { return page->Gap(); },
                                   SCtrlDef(CPgBCInfo::IDC_SPACING, ECtrl::Edit,
@@ -322,15 +310,10 @@ void CPgBCPinned::ReadFromLink(CLinkBase& joint)
     CPgBCColumn::ReadFromLink(joint);
 }
 
-void CPgBCPinned::WriteToLink(CLinkBase& joint)
+CLine CPgBCPinned::BeamAxis(double length, double radians) const
 {
-    CPgBCColumn::WriteToLink(joint);
-    if (!m_bAngle) {
-        // This page has no angle: the beam lies level.
-        const CLine axis(0.0, 0.0, static_cast<double>(m_fBeamLength), 0.0);
-        LayMember(static_cast<CLinkBeamSecI&>(joint).Beam(), m_pBeamSec, &axis);
-    }
-    // The gap is the joint's own: its row wrote it.
+    // A page without the angle lays the beam level.
+    return m_bAngle ? CPgBCColumn::BeamAxis(length, radians) : CLine(0.0, 0.0, length, 0.0);
 }
 
 CPg_BC_HH_TEJ_L::CPg_BC_HH_TEJ_L()

@@ -89,9 +89,10 @@ public:
     const SLinkTarget& Cantilever() const { return m_Cantilever; }
     const SLinkTarget& Gap() const { return m_Gap; }
 
-    // The cantilever's length, the gap and the column's taper type are
-    // rows over the joint's own; the column's kind is its section's.
-    void WriteToLink(CLinkBase& joint) override;
+    // The cantilever's length, the gap, the beam's length and the column's
+    // taper type are rows over the joint's own; the column's kind is its
+    // section's. The page without an angle (ET_X) lays the beam level.
+    CLine BeamAxis(double length, double radians) const override;
 
 protected:
     bool OnInitDialog() override;
@@ -143,7 +144,9 @@ public:
     const CString& GapPrefix() const { return m_strGapPrefix; }
 
     void ReadFromLink(CLinkBase& joint) override;
-    void WriteToLink(CLinkBase& joint) override;
+    // The beam's length and the gap are rows over the joint's own; without
+    // the angle the beam lies level.
+    CLine BeamAxis(double length, double radians) const override;
 
 protected:
     // The page's own fields and controls (rows 7 to 9), the force table's

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "BoltGroupRect.h"
+#include "InfoPages.h"
 #include "LibData.h"
 #include "LibPick.h"
 #include "LinkBan.h"
@@ -139,7 +140,8 @@ std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
     // The leg page builds the top-row distance always; the support-side
     // leg hides it.
     if (kind != EBoltBlock::Flange)
-        f.push_back(length(R::IDC_TOP, "", 9, 1, [p]() -> float& { return p->m_fTopDist; }));
+        f.push_back(TargetLengthField([p]() -> const SLinkTarget& { return p->Top(); },
+                                      CtrlAt(R::IDC_TOP, ECtrl::Edit, "", 9, 1), nullptr));
     return f;
 }
 
@@ -198,7 +200,8 @@ bool CPgBoltBase::CheckMore(CString& message, int32_t& id)
     b.colPitch = m_fColDist;
     b.rowEdge = m_fRowEdge;
     b.colEdge = m_fColEdge;
-    b.top = m_fTopDist;
+    // The top-row distance as its row shows it (single precision).
+    b.top = m_Top.IsSet() ? static_cast<float>(m_Top.get()) : 150.0f;
     return CheckBoltBlock(b, d0, m_Block, message, id);
 }
 
@@ -232,8 +235,6 @@ void CPgBoltBase::Refresh()
     m_nCols = m_pBolts->GetColNum();
     m_fColDist = static_cast<float>(m_pBolts->GetColDist().toD());
     ReadPlate();
-    if (m_Top.IsSet())
-        m_fTopDist = static_cast<float>(m_Top.get());
     ShowFields();
     ShowBoltTexts();
     ShowPlateTexts();
@@ -244,8 +245,7 @@ void CPgBoltBase::ApplyToEles()
     // The page holds only values that passed its checks.
     if (!m_pBolts)
         return;
-    if (m_Top.IsSet())
-        m_Top.set(m_fTopDist);
+    // The top-row distance is the joint's own: its row wrote it.
     WritePlate();
     m_pBolts->SetRowNum(m_nRows);
     m_pBolts->SetColNum(m_nCols);

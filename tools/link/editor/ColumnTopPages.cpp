@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const kKinds = "等截面;变截面";
 const char* const kTapers = "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜";
 
 CLinkSecI* ColumnOf(CLinkBase& joint)
@@ -55,9 +54,7 @@ std::vector<SField> CPgColumnTop::ColumnAndBeamFields(CPgColumnTop* page, const 
                              CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱截面类型", 0, 0, 1)),
             TaperTypeField([page] { return page->Joint() ? ColumnOf(*page->Joint()) : nullptr; },
                            CtrlAt(IDC_TAPER, ECtrl::DropList, "变截面倾斜", 2, 0, 1, kTapers)),
-            ChoiceField([page] { return static_cast<double>(page->m_bTaperBeam); },
-                        [page](double v) { page->m_bTaperBeam = static_cast<int32_t>(v); },
-                        CtrlAt(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1, kKinds)),
+            BeamKindField(page, CtrlAt(IDC_BEAM_KIND, ECtrl::DropList, "梁截面类型", 3, 0, 1)),
             length,
             angle,
             ColumnLengthField(page)};
@@ -237,6 +234,12 @@ void CPg_BC_HH_TTT::ReadFromLink(CLinkBase& joint)
         CWndData(this).SetString(IDC_LEFT_TEXT, m_pLeftBeamSec->GetDescWithMat());
 }
 
+CLinkSecI* CPg_BC_HH_TTT::LeftBeam() const
+{
+    auto* joint = static_cast<CLinkBeamSecILinkBanEP*>(Joint());
+    return joint ? joint->GetSecondBeam() : nullptr;
+}
+
 void CPg_BC_HH_TTT::WriteToLink(CLinkBase& joint)
 {
     CPgColumnTop::WriteToLink(joint);
@@ -278,9 +281,11 @@ void CPg_BC_HH_TT_T::WriteToLink(CLinkBase& joint)
     CPgColumnTop::WriteToLink(joint);
     auto& j = static_cast<CLinkBeamSecILinkBanEP&>(joint);
     if (CLinkSecI* left = j.GetSecondBeam()) {
-        // The left beam mirrors the right one and shares its section.
-        const double a = 3.1415926535897 - BeamAngleToRadians(m_fBeamAngle);
-        const double L = m_fBeamLength;
+        // The left beam mirrors the right one and shares its section: its
+        // length and angle as the right beam's rows show them.
+        const CLine& right = j.Beam().Line();
+        const double a = 3.1415926535897 - BeamAngleToRadians(BeamAngleFromRadians(right.GetAngle().toD()));
+        const double L = static_cast<float>(right.GetLength().toD());
         const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
         LayMember(*left, m_pBeamSec, &axis);
     }

@@ -65,6 +65,7 @@ public:
 
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
+    CLinkSecI* LeftBeam() const override;
 };
 
 // Two beams of one section, the left mirroring the right (tools 72, 73).

@@ -25,15 +25,15 @@ SField StoredLengthField(std::function<double()> get, std::function<void(double)
     return f;
 }
 
-std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int32_t&()> value)
+std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<double()> get,
+                                std::function<void(double)> set)
 {
     std::vector<SField> fields;
     for (size_t i = 0; i < radios.size(); ++i) {
         SCtrlDef ctrl = radios[i];
         ctrl.group = i == 0;
         if (i == 0) {
-            fields.push_back(ChoiceField([value] { return static_cast<double>(value()); },
-                                         [value](double v) { value() = static_cast<int32_t>(v); }, ctrl));
+            fields.push_back(ChoiceField(get, set, ctrl));
         } else {
             SField follower;
             follower.ctrl = ctrl;

@@ -31,7 +31,8 @@ SField StoredLengthField(std::function<double()> get, std::function<void(double)
 // Radio buttons in table order as one group; the checked one's index is
 // the value. The first carries the value; the others only keep the group
 // together in the page's controls.
-std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<int32_t&()> value);
+std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<double()> get,
+                                std::function<void(double)> set);
 
 // Pick of a plate from the part plate library tool under the title, in the
 // tool's mode (3: any library; 4: a library; 5: within the preset one), the

@@ -19,14 +19,34 @@
 
 namespace {
 
+// A row over a size of the page's end plate (0 and nothing written before
+// there is one), shown and tested in single precision as the joint tests it.
+SField PlateField(CPgEndPlate* page, std::function<double(const CLinkBanEP&)> get,
+                  std::function<void(CLinkBanEP&, double)> set, SCtrlDef ctrl)
+{
+    return StoredLengthField(
+        [page, get] { return page->EndPlate() ? static_cast<float>(get(*page->EndPlate())) : 0.0; },
+        [page, set](double v) {
+            if (CLinkBanEP* plate = page->EndPlate())
+                set(*plate, v);
+        },
+        std::move(ctrl));
+}
+
 std::vector<SField> EndPlateFields(CPgEndPlate* page)
 {
     using P = CPgEndPlate;
-    return {
-        FloatField([page]() -> float& { return page->m_fL1; }, CtrlAt(P::IDC_L1, ECtrl::Edit, "纵向外伸1(mm)", 6, 0)),
-        FloatField([page]() -> float& { return page->m_fL2; }, CtrlAt(P::IDC_L2, ECtrl::Edit, "外伸2", 7, 0)),
-        FloatField([page]() -> float& { return page->m_fLateral; },
-                   CtrlAt(P::IDC_LATERAL, ECtrl::Edit, "横向外伸(mm)", 8, 0))};
+    // The lateral extension is half the plate's extra width.
+    return {PlateField(
+                page, [](const CLinkBanEP& p) { return p.GetL1().toD(); }, [](CLinkBanEP& p, double v) { p.SetL1(v); },
+                CtrlAt(P::IDC_L1, ECtrl::Edit, "纵向外伸1(mm)", 6, 0)),
+            PlateField(
+                page, [](const CLinkBanEP& p) { return p.GetL2().toD(); }, [](CLinkBanEP& p, double v) { p.SetL2(v); },
+                CtrlAt(P::IDC_L2, ECtrl::Edit, "外伸2", 7, 0)),
+            PlateField(
+                page, [](const CLinkBanEP& p) { return p.GetExtraWidth().toD() / 2.0; },
+                [](CLinkBanEP& p, double v) { p.SetExtraWidth(2.0 * v); },
+                CtrlAt(P::IDC_LATERAL, ECtrl::Edit, "横向外伸(mm)", 8, 0))};
 }
 
 std::vector<SCtrlDef> EndPlateControls(bool rib)
@@ -182,9 +202,6 @@ void CPgEndPlate::Refresh()
     if (!m_pEndPlate)
         return;
     TakeJointRules();
-    m_fL1 = static_cast<float>(m_pEndPlate->GetL1().toD());
-    m_fL2 = static_cast<float>(m_pEndPlate->GetL2().toD());
-    m_fLateral = static_cast<float>(m_pEndPlate->GetExtraWidth().toD() / 2.0);
     ShowFields();
     FillParts();
     CWndData data(this);
@@ -208,10 +225,8 @@ void CPgEndPlate::ApplyToEles()
 {
     if (!m_pEndPlate)
         return;
+    // The extensions are the plate's own: their rows write them.
     TakeControls();
-    m_pEndPlate->SetL1(static_cast<double>(m_fL1));
-    m_pEndPlate->SetL2(static_cast<double>(m_fL2));
-    m_pEndPlate->SetExtraWidth(2.0 * static_cast<double>(m_fLateral));
 }
 
 bool CPgEndPlate::OnSetActive()

@@ -60,9 +60,8 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
-    float m_fL1 = 0.0f;
-    float m_fL2 = 0.0f;
-    float m_fLateral = 15.0f; // half the plate's extra width
+    // The extensions L1, L2 and the lateral one (half the plate's extra
+    // width) are rows over the end plate's own.
 
 protected:
     int32_t PreviewView(int32_t view) const override;

@@ -294,18 +294,93 @@ CPgBCInfo::CPgBCInfo(std::vector<SField> fields, std::vector<SCtrlDef> other, bo
 {
 }
 
+SField AxisField(std::function<double()> get, std::function<void(double)> lay, SCtrlDef ctrl, const char* unreadable)
+{
+    // TakeRead lays no value left as shown; this keeps a value put back as
+    // it was.
+    SField f = StoredLengthField(
+        get,
+        [get, lay](double v) {
+            if (v != get())
+                lay(v);
+        },
+        std::move(ctrl));
+    f.unreadable = unreadable;
+    return f;
+}
+
+namespace {
+
+// A beam's length and angle (degrees; below the axis one turn on for a left
+// beam) as the page shows them: in single precision.
+float ShownLength(const CLinkSec* beam)
+{
+    return beam ? static_cast<float>(beam->Line().GetLength().toD()) : 0.0f;
+}
+
+float ShownDegrees(const CLinkSec* beam, bool turn = false)
+{
+    float a = beam ? BeamAngleFromRadians(beam->Line().GetAngle().toD()) : 0.0f;
+    if (turn && a < 0)
+        a += 360.0f;
+    return a;
+}
+
+double ShownRadians(const CLinkSec* beam, bool turn = false)
+{
+    return BeamAngleToRadians(ShownDegrees(beam, turn));
+}
+
+// The left beam's axis from the joint's origin.
+CLine FromOrigin(double length, double radians)
+{
+    return CLine(0.0, 0.0, length * std::cos(radians), length * std::sin(radians));
+}
+
+} // namespace
+
+CLinkSecI* CPgBCInfo::JointBeam() const
+{
+    auto* joint = static_cast<CLinkBeamSecI*>(Joint());
+    return joint ? &joint->Beam() : nullptr;
+}
+
+CLine CPgBCInfo::BeamAxis(double length, double radians) const
+{
+    return FromOrigin(length, radians);
+}
+
+CLine CPgBCInfo::BeamAxisAsShown() const
+{
+    const CLinkSecI* beam = JointBeam();
+    return BeamAxis(ShownLength(beam), ShownRadians(beam));
+}
+
 SField CPgBCInfo::LengthField(CPgBCInfo* page, int32_t row)
 {
-    return FloatField([page]() -> float& { return page->m_fBeamLength; },
-                      SCtrlDef(IDC_LENGTH, ECtrl::Edit, "构件长度(mm)", "", {}, {}, SPlace(row, 0)), 1.0,
-                      "梁构件长度输入不对");
+    return AxisField([page] { return static_cast<double>(ShownLength(page->JointBeam())); },
+                     [page](double v) {
+                         if (CLinkSecI* beam = page->JointBeam())
+                             page->LayAxis(*beam, page->BeamAxis(v, ShownRadians(beam)));
+                     },
+                     SCtrlDef(IDC_LENGTH, ECtrl::Edit, "构件长度(mm)", "", {}, {}, SPlace(row, 0)),
+                     "梁构件长度输入不对");
 }
 
 SField CPgBCInfo::AngleField(CPgBCInfo* page, int32_t row)
 {
-    return FloatField([page]() -> float& { return page->m_fBeamAngle; },
-                      SCtrlDef(IDC_ANGLE, ECtrl::Edit, "与XOY平面夹角(-60,60)", "", {}, {}, SPlace(row, 0)), 1.0,
-                      "梁构件倾角输入不对");
+    return AxisField(
+        [page] { return static_cast<double>(ShownDegrees(page->JointBeam())); },
+        [page](double v) {
+            if (CLinkSecI* beam = page->JointBeam())
+                page->LayAxis(*beam, page->BeamAxis(ShownLength(beam), BeamAngleToRadians(static_cast<float>(v))));
+        },
+        SCtrlDef(IDC_ANGLE, ECtrl::Edit, "与XOY平面夹角(-60,60)", "", {}, {}, SPlace(row, 0)), "梁构件倾角输入不对");
+}
+
+SField CPgBCInfo::BeamKindField(CPgBCInfo* page, SCtrlDef ctrl)
+{
+    return SectionKindField([page]() -> const CPtr<CSecBase>& { return page->m_pBeamSec; }, std::move(ctrl));
 }
 
 SField CPgBCInfo::MethodField(CPgBCInfo* page, int32_t row)
@@ -399,11 +474,7 @@ void CPgBCInfo::ReadFromLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
     TakeJointRules(joint);
-    const CLine& axis = beamJoint.Beam().Line();
-    m_fBeamAngle = BeamAngleFromRadians(axis.GetAngle().toD());
-    m_fBeamLength = static_cast<float>(axis.GetLength().toD());
     m_pBeamSec = beamJoint.Beam().GetSec();
-    m_bTaperBeam = m_pBeamSec && m_pBeamSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
     CPgInfoBase::ReadFromLink(joint);
     if (m_pBeamSec)
         CWndData(this).SetString(IDC_BEAM_TEXT, m_pBeamSec->GetDescWithMat());
@@ -414,47 +485,45 @@ void CPgBCInfo::WriteToLink(CLinkBase& joint)
 {
     auto& beamJoint = static_cast<CLinkBeamSecI&>(joint);
     CPgInfoBase::WriteToLink(joint);
-    // The seismic check and the design method are the joint's own: their
-    // rows wrote them.
-    const double theta = BeamAngleToRadians(m_fBeamAngle);
-    const double L = m_fBeamLength;
-    const CLine axis(0.0, 0.0, L * std::cos(theta), L * std::sin(theta));
+    // The seismic check, the design method and the beam's length and angle
+    // are the joint's own: their rows wrote them. The axis is laid again as
+    // they show, with the section.
+    const CLine axis = BeamAxisAsShown();
     LayMember(beamJoint.Beam(), m_pBeamSec, &axis);
 }
 
 std::vector<SField> CPgBCInfo::LeftBeamFields(CPgBCInfo* page, int32_t row)
 {
-    return {ChoiceField(
-                [page] { return static_cast<double>(page->m_nLeftBeamKind); },
-                [page](double v) { page->m_nLeftBeamKind = static_cast<int32_t>(v); },
-                SCtrlDef(IDC_LEFT_KIND, ECtrl::DropList, "左梁截面类型", "", {}, {}, SPlace(row, 0), "等截面;变截面")),
-            FloatField([page]() -> float& { return page->m_fLeftBeamLength; },
-                       SCtrlDef(IDC_LEFT_LENGTH, ECtrl::Edit, "左梁长度(mm)", "", {}, {}, SPlace(row + 1, 0)), 1.0,
-                       "左梁构件长度输入不对"),
-            FloatField([page]() -> float& { return page->m_fLeftBeamAngle; },
-                       SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(row + 2, 0)),
-                       1.0, "左梁构件倾角输入不对")};
+    const auto lay = [page](double length, double radians) {
+        if (CLinkSecI* left = page->LeftBeam())
+            page->LayAxis(*left, FromOrigin(length, radians));
+    };
+    return {SectionKindField([page]() -> const CPtr<CSecBase>& { return page->m_pLeftBeamSec; },
+                             SCtrlDef(IDC_LEFT_KIND, ECtrl::DropList, "左梁截面类型", "", {}, {}, SPlace(row, 0))),
+            AxisField([page] { return static_cast<double>(ShownLength(page->LeftBeam())); },
+                      [page, lay](double v) { lay(v, ShownRadians(page->LeftBeam(), true)); },
+                      SCtrlDef(IDC_LEFT_LENGTH, ECtrl::Edit, "左梁长度(mm)", "", {}, {}, SPlace(row + 1, 0)),
+                      "左梁构件长度输入不对"),
+            AxisField([page] { return static_cast<double>(ShownDegrees(page->LeftBeam(), true)); },
+                      [page, lay](double v) {
+                          lay(ShownLength(page->LeftBeam()), BeamAngleToRadians(static_cast<float>(v)));
+                      },
+                      SCtrlDef(IDC_LEFT_ANGLE, ECtrl::Edit, "与XOY平面夹角(120,240)", "", {}, {}, SPlace(row + 2, 0)),
+                      "左梁构件倾角输入不对")};
 }
 
 void CPgBCInfo::ReadLeftBeam(const CLinkSecI* left)
 {
-    if (!left)
-        return;
-    m_pLeftBeamSec = left->GetSec();
-    float angle = BeamAngleFromRadians(left->Line().GetAngle().toD());
-    if (angle < 0)
-        angle += 360.0f;
-    m_fLeftBeamAngle = angle;
-    m_fLeftBeamLength = static_cast<float>(left->GetLength().toD());
-    m_nLeftBeamKind = m_pLeftBeamSec && m_pLeftBeamSec->GetType() != CString("Sec.Base.I") ? 1 : 0;
+    if (left)
+        m_pLeftBeamSec = left->GetSec();
 }
 
 void CPgBCInfo::WriteLeftBeam(CLinkSecI* left) const
 {
+    // Its length and angle are the joint's own (their rows laid its axis):
+    // the axis is laid again as they show.
     if (!left)
         return;
-    const double a = BeamAngleToRadians(m_fLeftBeamAngle);
-    const double L = m_fLeftBeamLength;
-    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    const CLine axis = FromOrigin(ShownLength(left), ShownRadians(left, true));
     LayMember(*left, m_pLeftBeamSec, &axis);
 }

@@ -47,6 +47,12 @@ bool IsUniformSection(const CPtr<CSecBase>& sec);
 // edges anew on its own axis.
 SField TaperTypeField(std::function<CLinkSecI*()> member, SCtrlDef ctrl);
 
+// A row over a length or an angle of a member's axis (get: the value as the
+// axis holds it; lay: the axis laid anew with the value, keeping the other
+// as its row shows it). Kept in single precision; a value left as shown or
+// put back as it was lays nothing.
+SField AxisField(std::function<double()> get, std::function<void(double)> lay, SCtrlDef ctrl, const char* unreadable);
+
 class CPgInfoBase : public CPgLink {
 public:
     enum : int32_t {
@@ -142,20 +148,17 @@ public:
     void ReadFromLink(CLinkBase& joint) override;
     void WriteToLink(CLinkBase& joint) override;
 
-    // The seismic check and the design method are rows over the joint's
-    // own. Kept here: the beam's section (the pick and the kind switch, with
-    // the spare of the other kind) and its length and angle, which lay the
-    // beam's axis together with the section.
+    // The seismic check, the design method and the beams' lengths and
+    // angles are rows over the joint's own (a row lays its beam's axis anew
+    // keeping the other value as its row shows it, and each writing lays
+    // the axis again as the rows show them); the kind lists read the
+    // sections. Kept here: the beams' sections (the picks and the kind
+    // switch, with the spare of the other kind), which reach the joint with
+    // the page's writing.
     CPtr<CSecBase> m_pBeamSec;
     CPtr<CSecBase> m_pBeamSecSpare;
-    float m_fBeamLength = 0.0f;
-    float m_fBeamAngle = 0.0f;
-    int32_t m_bTaperBeam = 0;
     // The left beam of the joints with two free beams.
     CPtr<CSecBase> m_pLeftBeamSec;
-    int32_t m_nLeftBeamKind = 0;
-    float m_fLeftBeamLength = 0.0f;
-    float m_fLeftBeamAngle = 0.0f;
 
     // The gap's text when it does not read as a number.
     static const char* SpacingUnreadable(const char* prefix);
@@ -168,14 +171,28 @@ public:
     static SField AngleField(CPgBCInfo* page, int32_t row);
     static SField MethodField(CPgBCInfo* page, int32_t row);
     static SField SeismicField(CPgBCInfo* page, int32_t row);
+    // The beam's kind list (29022) at a place of the page's layout: the
+    // kind of the section the page holds.
+    static SField BeamKindField(CPgBCInfo* page, SCtrlDef ctrl);
 
     enum : int32_t { IDC_LEFT_KIND = 29085, IDC_LEFT_TEXT = 29015, IDC_LEFT_LENGTH = 29089, IDC_LEFT_ANGLE = 29088 };
-    // The left beam's kind, length and angle (from row); its
-    // reading (an angle below the axis reads one turn on, in (120, 240))
-    // and writing on the joint's second beam.
+    // The left beam's kind, length and angle (from row), over the joint's
+    // left beam (an angle below the axis reads one turn on, in (120, 240)).
     static std::vector<SField> LeftBeamFields(CPgBCInfo* page, int32_t row);
+    // The left beam's section in and out.
     void ReadLeftBeam(const CLinkSecI* left);
     void WriteLeftBeam(CLinkSecI* left) const;
+
+    // The joint's beam; null before there is a joint.
+    CLinkSecI* JointBeam() const;
+    // The joint's left beam (null: the page has none).
+    virtual CLinkSecI* LeftBeam() const { return nullptr; }
+    // The beam's axis from its length and its angle (radians) as the page
+    // lays it: by default from the joint's origin at the angle.
+    virtual CLine BeamAxis(double length, double radians) const;
+    // The beam's axis laid from its length and angle as their rows show
+    // them (single precision), as every writing of the page lays it.
+    CLine BeamAxisAsShown() const;
 
 protected:
     // The page's rules are the joint's rules, for the fields the page shows:

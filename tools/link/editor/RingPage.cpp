@@ -89,17 +89,28 @@ CPgRibRing::CPgRibRing()
               };
               // The order of the fields is the order in which a text that
               // is no number is reported.
-              std::vector<SField> f = {mm(IDC_C, "环宽C(mm)", 4, 0, [this]() -> float& { return m_fC; }),
-                                       mm(IDC_L, "悬伸长L(mm)", 3, 0, [this]() -> float& { return m_fL; }),
-                                       mm(IDC_B, "悬伸宽B(mm)", 5, 0, [this]() -> float& { return m_fB; }),
-                                       mm(IDC_LU, "悬伸长Lu(mm)", 7, 0, [this]() -> float& { return m_fLu; }),
-                                       mm(IDC_LD, "悬伸长Ld(mm)", 10, 0, [this]() -> float& { return m_fLd; }),
-                                       mm(IDC_BU, "悬伸宽Bu(mm)", 8, 0, [this]() -> float& { return m_fBu; }),
-                                       mm(IDC_BD, "悬伸宽Bd(mm)", 11, 0, [this]() -> float& { return m_fBd; })};
+              // The ring's width and outline type are the ring's own.
+              std::vector<SField> f = {
+                  StoredLengthField([this] { return m_pRing ? static_cast<float>(m_pRing->GetC().toD()) : 0.0; },
+                                    [this](double v) {
+                                        if (m_pRing)
+                                            m_pRing->SetC(v);
+                                    },
+                                    PageCell(IDC_C, ECtrl::Edit, "环宽C(mm)", 4, 0)),
+                  mm(IDC_L, "悬伸长L(mm)", 3, 0, [this]() -> float& { return m_fL; }),
+                  mm(IDC_B, "悬伸宽B(mm)", 5, 0, [this]() -> float& { return m_fB; }),
+                  mm(IDC_LU, "悬伸长Lu(mm)", 7, 0, [this]() -> float& { return m_fLu; }),
+                  mm(IDC_LD, "悬伸长Ld(mm)", 10, 0, [this]() -> float& { return m_fLd; }),
+                  mm(IDC_BU, "悬伸宽Bu(mm)", 8, 0, [this]() -> float& { return m_fBu; }),
+                  mm(IDC_BD, "悬伸宽Bd(mm)", 11, 0, [this]() -> float& { return m_fBd; })};
               const std::vector<SField> types = RadioFields(
                   {PageCell(IDC_TYPE0, ECtrl::Radio, "", 2, 0), PageCell(IDC_TYPE0 + 1, ECtrl::Radio, "", 2, 1),
                    PageCell(IDC_TYPE0 + 2, ECtrl::Radio, "", 2, 2), PageCell(IDC_TYPE0 + 3, ECtrl::Radio, "", 2, 3)},
-                  [this]() -> int32_t& { return m_nType; });
+                  [this] { return static_cast<double>(RingType()); },
+                  [this](double v) {
+                      if (m_pRing)
+                          m_pRing->SetRingType(static_cast<int>(v));
+                  });
               f.insert(f.end(), types.begin(), types.end());
               const auto check = [](int32_t id, const char* caption, int32_t row, int32_t col,
                                     std::function<int32_t&()> value) {
@@ -147,6 +158,11 @@ bool CPgRibRing::OnSetActive()
     return true;
 }
 
+int32_t CPgRibRing::RingType() const
+{
+    return m_pRing ? m_pRing->GetRingType() : 3;
+}
+
 int32_t CPgRibRing::PreviewView(int32_t view) const
 {
     return m_pRing ? m_pRing->GetPlane() : view;
@@ -157,8 +173,6 @@ void CPgRibRing::Refresh()
     FillResults();
     if (m_pRing) {
         CLinkBanRing& r = *m_pRing;
-        m_fC = static_cast<float>(r.GetC().toD());
-        m_nType = r.GetRingType();
         if (r.GetXBanNum() > 0) {
             m_fL = static_cast<float>(r.GetL(0).toD());
             m_fB = static_cast<float>(r.GetB(0).toD());
@@ -188,9 +202,8 @@ void CPgRibRing::ApplyToEles()
     if (!m_pRing)
         return;
     CLinkBanRing& r = *m_pRing;
-    r.SetC(static_cast<double>(m_fC));
-    r.SetRingType(m_nType);
-    // The side list is made anew by the type; the stubs go in after it.
+    // The width and the outline type are the ring's own: their rows wrote
+    // them. The side list is made anew by the type; the stubs go in after it.
     const int type = m_nUpper && m_nLower ? 2 : m_nUpper ? 1 : m_nLower ? -1 : 0;
     r.SetPerType(type);
     const auto stub = [&r](int i, float L, float B) {
@@ -215,7 +228,8 @@ bool CPgRibRing::CheckMore(CString& message, int32_t& id)
     // to the page only; the other rules are the ring's rules.
     using R = CLinkBanRing;
     const auto rows = [](int32_t field, int32_t control) { return R::Rules().ForFields({{field, control}}); };
-    const double w = R::StubWidthLimit(static_cast<double>(m_fC), Diameter(), FlangeWidth());
+    const double c = m_pRing ? static_cast<float>(m_pRing->GetC().toD()) : 0.0;
+    const double w = R::StubWidthLimit(c, Diameter(), FlangeWidth());
     std::vector<SPageCheck> checks = {{true, m_fB, PageRule(IDC_B, ERefuse::Above, w, "悬伸宽度太大了！")}};
     AddPageChecks(checks, m_nUpper != 0, m_fLu, rows(R::IN_UPPER_L, IDC_LU));
     AddPageChecks(checks, m_nUpper != 0, m_fBu, rows(R::IN_UPPER_B, IDC_BU));
@@ -244,7 +258,7 @@ void CPgRibRing::ShowPictures()
         auto* button = dynamic_cast<QAbstractButton*>(GetDlgItem(IDC_TYPE0 + t));
         if (!button)
             continue;
-        button->setIcon(QIcon(RingOutlinePicture(t, t == m_nType)));
+        button->setIcon(QIcon(RingOutlinePicture(t, t == RingType())));
         // Shown at half size, so that the four fit one row of the page.
         button->setIconSize(QSize(65, 40));
         button->setMinimumSize(90, 44);
@@ -267,8 +281,8 @@ void CPgRibRing::OnControlChanged(int32_t id)
         value = data.GetSelected(id) == 1 ? 1 : 0;
     };
     if (id >= IDC_TYPE0 && id <= IDC_TYPE0 + 3) {
+        // The type's row takes the checked radio into the ring.
         TakeControls();
-        m_nType = data.GetCurSel(IDC_TYPE0);
         ShowPictures();
         OnEditChange();
         ShowFields();

@@ -66,10 +66,18 @@ private:
     void ShowPictures();
     void ShowPlateTexts();
 
+    // The ring's outline type (3 without a ring).
+    int32_t RingType() const;
+
     CLinkBanRing* m_pRing = nullptr; // the joint's, not owned
     SRingInputs m_Inputs;
-    int32_t m_nType = 3;
-    float m_fC = 0.0f, m_fL = 0.0f, m_fB = 0.0f;
+    // The ring's width C and outline type are rows over the ring's own.
+    // Kept here on purpose: the stub towards the beam (L, B), the side
+    // switches and the side stubs' sizes: the ring holds a stub only while
+    // its type and sides give it one (a side switched on lays its list
+    // anew), and a stub switched off keeps what its edits held for when it
+    // comes back.
+    float m_fL = 0.0f, m_fB = 0.0f;
     int32_t m_nSameWidth = 1;
     int32_t m_nUpper = 0, m_nLower = 0;
     float m_fLu = 0.0f, m_fBu = 0.0f, m_fLd = 0.0f, m_fBd = 0.0f;

@@ -115,10 +115,12 @@ TEST_F(EditorTest, EndPlateSpliceEditsTheJointsLeftBeam)
     const double degree = 3.1415926535897 / 180.0;
     // The left beam runs from the splice to (-6000, -600): read as
     // 180° + atan(0.1) and its length, its section shared.
-    EXPECT_NEAR(page->m_fLeftBeamAngle, 180.0 + std::atan(0.1) / degree, 1e-3);
-    EXPECT_NEAR(page->m_fLeftBeamLength, std::hypot(6000.0, 600.0), 1e-2);
+    CWndData data(page);
+    const auto shown = [&data](int32_t id) { return data.GetEdit(id)->text().toDouble(); };
+    EXPECT_NEAR(shown(CPgBCInfo::IDC_LEFT_ANGLE), 180.0 + std::atan(0.1) / degree, 1e-3);
+    EXPECT_NEAR(shown(CPgBCInfo::IDC_LEFT_LENGTH), std::hypot(6000.0, 600.0), 1e-2);
     EXPECT_EQ(page->m_pLeftBeamSec.get(), joint.LeftBeam().GetSec().get());
-    EXPECT_EQ(page->m_nLeftBeamKind, 0);
+    EXPECT_EQ(data.GetCurSel(CPgBCInfo::IDC_LEFT_KIND), 0);
     const CLine right = joint.Beam().Line();
 
     ExpectLeave(sheet, page, {{CPgBCInfo::IDC_LEFT_ANGLE, "200"}, {CPgBCInfo::IDC_LEFT_LENGTH, "4000"}}, nullptr);
@@ -134,8 +136,8 @@ TEST_F(EditorTest, EndPlateSpliceEditsTheJointsLeftBeam)
     EXPECT_NEAR(joint.Beam().Line().GetEdPt().y.toD(), right.GetEdPt().y.toD(), 0.01);
     // Read back as typed.
     ASSERT_TRUE(sheet.SetActivePage(0));
-    EXPECT_NEAR(page->m_fLeftBeamAngle, 200.0, 1e-3);
-    EXPECT_NEAR(page->m_fLeftBeamLength, 4000.0, 1e-2);
+    EXPECT_NEAR(shown(CPgBCInfo::IDC_LEFT_ANGLE), 200.0, 1e-3);
+    EXPECT_NEAR(shown(CPgBCInfo::IDC_LEFT_LENGTH), 4000.0, 1e-2);
 }
 
 TEST_F(EditorTest, PinnedLapGapAndSetBacksReachTheJoint)

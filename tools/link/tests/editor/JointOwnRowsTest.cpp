@@ -12,14 +12,21 @@
 #include "BarGroup.h"
 #include "BarStudPages.h"
 #include "BasePages.h"
+#include "BeamBeamPages.h"
 #include "BeamColumnPages.h"
+#include "BoltPages.h"
 #include "BracketWallPages.h"
 #include "ColumnTopPages.h"
+#include "EndPlatePages.h"
+#include "LinkBanEP.h"
+#include "LinkBanRing.h"
+#include "LinkBeamSecICompositXuan.h"
 #include "EditorTestSupport.h"
 #include "LinkBaseRE.h"
 #include "LinkBaseRP.h"
 #include "LinkBeamSecI.h"
 #include "LinkBeamSecILinkBan.h"
+#include "LinkBeamSecILinkBanEP.h"
 #include "LinkBeamSecIWeld.h"
 #include "LinkColumn.h"
 #include "LinkSecI.h"
@@ -28,6 +35,8 @@
 #include "MJGroup.h"
 #include "PinnailGroup.h"
 #include "PlatePage.h"
+#include "RingPage.h"
+#include "SecBase.h"
 #include "WeldButt.h"
 #include "WeldFillet.h"
 #include "WeldPages.h"
@@ -77,6 +86,47 @@ CLinkColumn& BaseOf(CLinkBase& j)
 CLink_WB_H_MJ& WallOf(CLinkBase& j)
 {
     return static_cast<CLink_WB_H_MJ&>(j);
+}
+
+// A beam of a beam joint: its axis's length, its angle in degrees as the
+// pages show it (below the axis one turn on for a left beam), whether its
+// section is the tapered kind.
+CLinkSec& BeamOf(CLinkBase& j)
+{
+    return static_cast<CLinkBeamSecI&>(j).Beam();
+}
+
+CLinkSec& OtherBeamOf(CLinkBase& j)
+{
+    return *static_cast<CLinkBeamSecI&>(j).GetColumn();
+}
+
+double LengthOf(const CLinkSec& beam)
+{
+    return beam.Line().GetLength().toD();
+}
+
+double DegreesOf(const CLinkSec& beam)
+{
+    const double a = std::atan2(beam.Line().GetEdPt().y.toD() - beam.Line().GetStPt().y.toD(),
+                                beam.Line().GetEdPt().x.toD() - beam.Line().GetStPt().x.toD()) *
+                     180.0 / 3.14159265358979323846;
+    return a < 0.0 ? a + 360.0 : a;
+}
+
+CLinkBanEP& EndPlateOf(CLinkBase& j)
+{
+    return static_cast<CLinkBeamSecILinkBanEP&>(j).EndPlate();
+}
+
+CLinkBanRing& RingOf(CLinkBase& j)
+{
+    return *dynamic_cast<CLinkBeamSecICompositXuan&>(j).Ring();
+}
+
+double TaperedKind(const CLinkSec& beam)
+{
+    return beam.GetSec() && beam.GetSec()->GetType() != CString("Sec.Base.I") ? 1.0 : 0.0;
 }
 
 // A setting of both flange welds; −1 when they differ.
@@ -170,6 +220,40 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return static_cast<CLinkBaseRE&>(j).Studs().GetBoth(); }, kFlip, 0},
         {"anchor bar steel", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_STEEL, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetSBar().GetGrade(); }, 2, 0},
+        // A beam's length or angle lays its axis anew keeping the other:
+        // the joint holds no length or angle but the axis's.
+        {"beam length", 79, Page<CPg_BC_HH_TEJ_EP>(), BC::IDC_LENGTH, EEntry::Edit, "4250.5", 0,
+         [](CLinkBase& j) { return LengthOf(BeamOf(j)); }, 4250.5, 1e-9},
+        {"beam angle", 79, Page<CPg_BC_HH_TEJ_EP>(), BC::IDC_ANGLE, EEntry::Edit, "12.5", 0,
+         [](CLinkBase& j) { return DegreesOf(BeamOf(j)); }, 12.5, 1e-5},
+        {"beam kind", 79, Page<CPg_BC_HH_TEJ_EP>(), BC::IDC_BEAM_KIND, EEntry::List, "", 1,
+         [](CLinkBase& j) { return TaperedKind(BeamOf(j)); }, 1, 0},
+        {"level beam length", 86, Page<CPg_BC_HH_ET_X>(), BC::IDC_LENGTH, EEntry::Edit, "4750.5", 0,
+         [](CLinkBase& j) { return BeamOf(j).Line().GetEdPt().x.toD(); }, 4750.5, 0},
+        {"splice left beam length", 113, Page<CPg_BB_HH_E>(), BC::IDC_LEFT_LENGTH, EEntry::Edit, "3250.5", 0,
+         [](CLinkBase& j) { return LengthOf(OtherBeamOf(j)); }, 3250.5, 0},
+        {"lap beam length", 116, Page<CPg_BB_HH_EE>(), BC::IDC_LENGTH, EEntry::Edit, "2250.5", 0,
+         [](CLinkBase& j) { return LengthOf(BeamOf(j)); }, 2250.5, 0},
+        {"lapped main beam length", 116, Page<CPg_BB_HH_EE>(), CPgBBLap::IDC_MAIN_LENGTH, EEntry::Edit, "7250.5", 0,
+         [](CLinkBase& j) { return LengthOf(OtherBeamOf(j)); }, 7250.5, 0},
+        {"left beam length", 114, Page<CPg_BB_HH_TTJ>(), BC::IDC_LEFT_LENGTH, EEntry::Edit, "5250.5", 0,
+         [](CLinkBase& j) { return LengthOf(OtherBeamOf(j)); }, 5250.5, 1e-9},
+        {"left beam angle", 114, Page<CPg_BB_HH_TTJ>(), BC::IDC_LEFT_ANGLE, EEntry::Edit, "195.5", 0,
+         [](CLinkBase& j) { return DegreesOf(OtherBeamOf(j)); }, 195.5, 1e-5},
+        {"column-top left beam angle", 71, Page<CPg_BC_HH_TTT>(), BC::IDC_LEFT_ANGLE, EEntry::Edit, "165.5", 0,
+         [](CLinkBase& j) { return DegreesOf(*static_cast<CLinkBeamSecILinkBanEP&>(j).GetSecondBeam()); }, 165.5, 1e-5},
+        {"end plate L1", 67, Page<CPgEP>(), CPgEndPlate::IDC_L1, EEntry::Edit, "85.5", 0,
+         [](CLinkBase& j) { return EndPlateOf(j).GetL1().toD(); }, 85.5, 0},
+        {"end plate L2", 67, Page<CPgEP>(), CPgEndPlate::IDC_L2, EEntry::Edit, "75.5", 0,
+         [](CLinkBase& j) { return EndPlateOf(j).GetL2().toD(); }, 75.5, 0},
+        {"end plate lateral extension", 67, Page<CPgEP>(), CPgEndPlate::IDC_LATERAL, EEntry::Edit, "22.5", 0,
+         [](CLinkBase& j) { return EndPlateOf(j).GetExtraWidth().toD() / 2.0; }, 22.5, 0},
+        {"ring width C", 101, Page<CPgRibRing>(), CPgRibRing::IDC_C, EEntry::Edit, "85.5", 0,
+         [](CLinkBase& j) { return RingOf(j).GetC().toD(); }, 85.5, 0},
+        {"ring outline type", 101, Page<CPgRibRing>(), CPgRibRing::IDC_TYPE0 + 1, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return static_cast<double>(RingOf(j).GetRingType()); }, 1, 0},
+        {"web bolts' top row", 116, Page<CPgBolt>(), CPgBoltBase::IDC_TOP, EEntry::Edit, "95.5", 0,
+         [](CLinkBase& j) { return static_cast<CLinkBeamSecI&>(j).GetBoltDist().toD(); }, 95.5, 0},
         {"anchor bar end", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_END_FORM, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetMJType(); }, 1, 0},
     };
