@@ -13,6 +13,7 @@
 #include "LEleDraw.h"
 #include "Graph.h"
 #include "LinkBan.h"
+#include "LinkFilletRows.h"
 #include "LinkPlateSection.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Output.h"
@@ -349,15 +350,11 @@ std::vector<SRibWeld> RibWelds(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l,
             {"加劲板与端板角焊缝", &plate, rib.GetLx(), l.R, 0.0, 0.0}};
 }
 
-std::vector<CLine> BothFaces(const CReal& length)
-{
-    const CLine l(CPt2D(0.0, 0.0), CPt2D(length, 0.0));
-    return {l, l};
-}
-
-// The tallest a design makes a rib, and its step.
+// The tallest a design makes a rib, and its step; the step of its
+// thickness.
 constexpr double kRibHeightMax = 300.0;
 constexpr double kRibHeightStep = 5.0;
+constexpr double kRibThicknessStep = 2.0;
 
 } // namespace
 
@@ -398,7 +395,7 @@ bool CLinkBeamSecILinkBanEP::CheckPlateRibs(CLinkBanEP& plate, const CReal& M, c
             // The weld's rows under its own head, in place of the weld's
             // general one: a joint's other weld groups keep theirs.
             CWeldFillet weld;
-            LayWeld(weld, *w.to, rib, BothFaces(w.length), w.N, w.V, 0.0, w.M);
+            LayWeld(weld, *w.to, rib, LinkBothFaces(w.length), w.N, w.V, 0.0, w.M);
             CResultInfos rows;
             if (!WeldRows(weld, w.N, w.V, 0.0, w.M, m_pOutput, rows))
                 passed = false;
@@ -421,7 +418,7 @@ bool CLinkBeamSecILinkBanEP::RibHolds(CLinkBanEP& plate, const CLinkBanEP::SRibL
         return false;
     CLinkBanRib& rib = RibOfLoad(plate, l);
     for (const SRibWeld& w : RibWelds(plate, l, rib))
-        if (!WeldHolds(*w.to, rib, BothFaces(w.length), w.N, w.V, 0.0, w.M))
+        if (!WeldHolds(*w.to, rib, LinkBothFaces(w.length), w.N, w.V, 0.0, w.M))
             return false;
     return true;
 }
@@ -432,17 +429,45 @@ void CLinkBeamSecILinkBanEP::SizePlateRibs(CLinkBanEP& plate)
     if (!plate.GetDesignForces(M, V, N))
         return;
     bool changed = false;
-    for (CLinkBanEP::SRibLoad l : plate.RibLoads(M, V, N)) {
+    for (const CLinkBanEP::SRibLoad& first : plate.RibLoads(M, V, N)) {
+        const int i = first.part - 1;
+        // The rib's pull as it now stands: its thickness moves its edge
+        // nearer the bolts beside it.
+        auto loadNow = [&]() {
+            for (const CLinkBanEP::SRibLoad& l : plate.RibLoads(M, V, N))
+                if (l.part == first.part)
+                    return l;
+            return first;
+        };
+        auto thickness = [&](const CReal& t) {
+            if (plate.GetEleT(i) == t)
+                return;
+            plate.SetEleT(i, t);
+            plate.GenerateElements();
+        };
         // The rib stands taller, in steps, until its root and its welds
-        // carry the pull; one that no height up to the bound mends is left
-        // to the check, which names it.
-        const CReal h0 = l.h;
-        while (!RibHolds(plate, l) && l.h + kRibHeightStep < kRibHeightMax + 1e-9)
-            l.h = l.h + kRibHeightStep;
-        if (!RibHolds(plate, l))
-            l.h = h0;
-        if (l.h != h0) {
-            plate.SetEleH(l.part - 1, l.h);
+        // carry the pull. Where no height up to the bound mends it (its
+        // welds' legs on a thick plate do not mend with height), it is
+        // made thicker in steps, up to the plate's own thickness, and
+        // raised again from its height. One that nothing mends is left to
+        // the check, which names it.
+        bool held = false;
+        CReal h = first.h;
+        for (CReal t = first.t; !held && !(t > plate.GetT() + 1e-9 && t != first.t); t = t + kRibThicknessStep) {
+            thickness(t);
+            CLinkBanEP::SRibLoad l = loadNow();
+            for (l.h = first.h; !held; l.h = l.h + kRibHeightStep) {
+                held = RibHolds(plate, l);
+                if (held)
+                    h = l.h;
+                else if (!(l.h + kRibHeightStep < kRibHeightMax + 1e-9))
+                    break;
+            }
+        }
+        if (!held)
+            thickness(first.t);
+        if (held && h != first.h) {
+            plate.SetEleH(i, h);
             changed = true;
         }
     }
@@ -540,39 +565,19 @@ void CLinkBeamSecILinkBanEP::LayWeld(CWeldFillet& weld, ILinkBan& plate, ILinkBa
                                      const std::vector<CLine>& lines, const CReal& N, const CReal& Vx, const CReal& Vy,
                                      const CReal& My)
 {
-    // GB 50017-2003 7.1.3; the leg is the least from the minimum leg up
-    // that carries the forces, the largest allowed when none does.
-    weld.SetLinkBan1(&plate);
-    weld.SetLinkBan2(&part);
-    weld.SetEffectiveFibre(true);
-    for (const CLine& l : lines)
-        weld.AddLine(l);
-    if (!weld.AutoDesign(N, Vx, Vy, 0.0, My))
-        weld.SetH(weld.GetMaxH());
+    LinkLayFillet(weld, plate, part, lines, N, Vx, Vy, My);
 }
 
 bool CLinkBeamSecILinkBanEP::WeldRows(CWeldFillet& weld, const CReal& N, const CReal& Vx, const CReal& Vy,
                                       const CReal& My, COutput* out, CResultInfos& rows)
 {
-    weld.SetOutput(out);
-    const int strength = weld.Cal(N, Vx, Vy, 0.0, My);
-    weld.ExportResult(rows);
-    weld.CheckConstruct();
-    weld.ExportResult(rows);
-    bool construct = true;
-    for (const CResultInfo& row : weld.GetResults())
-        construct = construct && row.m_bPassed;
-    weld.SetOutput(nullptr);
-    return strength == 1 && construct;
+    return LinkFilletRows(weld, N, Vx, Vy, My, out, rows);
 }
 
 bool CLinkBeamSecILinkBanEP::WeldHolds(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines, const CReal& N,
                                        const CReal& Vx, const CReal& Vy, const CReal& My)
 {
-    CWeldFillet weld;
-    LayWeld(weld, plate, part, lines, N, Vx, Vy, My);
-    CResultInfos rows;
-    return WeldRows(weld, N, Vx, Vy, My, nullptr, rows);
+    return LinkFilletHolds(plate, part, lines, N, Vx, Vy, My);
 }
 
 int CLinkBeamSecILinkBanEP::CheckWeldGroup(ILinkBan& plate, ILinkBan& part, const std::vector<CLine>& lines,

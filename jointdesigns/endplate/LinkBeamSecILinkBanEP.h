@@ -152,7 +152,8 @@ public:
     static bool RibHolds(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l);
     // Each rib across the plate made taller, in 5 mm steps up to 300 mm,
     // until it holds under the forces of the plate's last automatic design;
-    // a rib no height mends keeps its own.
+    // one no height mends is made thicker in 2 mm steps up to the plate's
+    // thickness and raised again; one nothing mends keeps its own size.
     static void SizePlateRibs(CLinkBanEP& plate);
     // The beam's welds on its end plate, the rows taken; 1 when they pass:
     // the web's fillet welds under the shear V and the web's share of N (by

@@ -8,11 +8,13 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "LinkFilletRows.h"
 #include "LinkPlateSection.h"
 #include "LinkShared.h"
 #include "Output.h"
 #include "SecData.h"
 #include "Geometry.h"
+#include "WeldFillet.h"
 
 CLinkBeamSecILap::CLinkBeamSecILap(bool nearUpper)
 {
@@ -104,6 +106,138 @@ void CLinkBeamSecILap::CheckFlangePlates(const SCompositShare& s)
                       m_Horizontal.GetRowKey());
 }
 
+CReal CLinkBeamSecILap::UpperHeight() const
+{
+    const CLinkSecI& beam = Beam();
+    return beam.Get(SEC_H) - beam.Get(SEC_TF2) - m_MainBeam.Get(SEC_TF1);
+}
+
+SCompositShare CLinkBeamSecILap::QuietShare()
+{
+    COutput* const book = m_pOutput;
+    m_pOutput = nullptr;
+    const CReal M = SpliceMoment(false);
+    const SCompositShare s = ShareForces(SectionShareIn(), true, &M);
+    m_pOutput = book;
+    return s;
+}
+
+int CLinkBeamSecILap::RunCheck()
+{
+    if (CLinkBeamSecICompositXuan::RunCheck() == 0)
+        return 0;
+    CheckLapStiffener(QuietShare());
+    return 1;
+}
+
+namespace {
+
+// The lap plate's load at the main web's face: the web's share brought
+// from the flange tips, (B − tw)/2 away; N and the moment taken unsigned,
+// for the moment's sense is taken so.
+struct SLapLoad {
+    CReal lever, N, V, M;
+};
+
+SLapLoad LapLoad(const CLinkSecI& main, const SCompositShare& s)
+{
+    const CReal e = (main.Get(SEC_B1) - main.Get(SEC_TW)) / 2.0;
+    return {e, LinkFabs(s.N2), LinkFabs(s.V2), LinkFabs(s.M2) + LinkFabs(s.V2) * e};
+}
+
+constexpr const char* kLapPlate = "搭接加劲板根部截面";
+constexpr const char* kLapWeld = "搭接加劲板与被搭接梁腹板角焊缝验算";
+
+} // namespace
+
+bool CLinkBeamSecILap::CheckLapStiffener(const SCompositShare& s)
+{
+    const SLapStiffener st = LapStiffener();
+    if (!st.welded)
+        return true;
+    CLinkBanBase& plate = *st.welded;
+    const CReal h = UpperHeight(), t = plate.GetT();
+    const SLapLoad l = LapLoad(m_MainBeam, s);
+    Heading(3, CString("搭接加劲板验算"));
+    if (COutput* o = m_pOutput)
+        *o << tab << "搭接加劲板将梁腹板分担的内力传至被搭接梁腹板，其根部距翼缘边缘：e=(B-t" << sub("w") << ")/2=("
+           << m_MainBeam.Get(SEC_B1).toD() << "-" << m_MainBeam.Get(SEC_TW).toD() << ")/2=" << l.lever.toD()
+           << " mm，M=|M" << sub("w") << "|+|V" << sub("w") << "|·e=" << LinkFabs(s.M2).toD() * 1e-6 << "+"
+           << l.V.toD() * 0.001 << "×" << l.lever.toD() << "×10" << super("^-3") << "=" << l.M.toD() * 1e-6 << " kN·m"
+           << endl;
+    const SLinkPlateSection section{h, l.lever, kLapPlate};
+    CheckPlateSection(section, t.toD(), plate.GetF().toD(), plate.GetFv().toD(), l.N, l.V, plate.GetRowKey(),
+                      LinkFabs(s.M2));
+    const SPlateStress p(h.toD(), t.toD(), l.lever.toD(), l.N.toD(), l.V.toD(), plate.GetF().toD(), plate.GetFv().toD(),
+                         0.0, {}, LinkFabs(s.M2).toD());
+    bool passed = LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced);
+
+    CWeldFillet weld;
+    LinkLayFillet(weld, m_MainBeam.LinkBan2(), plate, LinkBothFaces(h), l.N, l.V, 0.0, l.M);
+    if (COutput* o = m_pOutput) {
+        Heading(3, CString(kLapWeld));
+        *o << tab << "焊缝长度：l=" << h.toD() << " mm，沿焊缝的剪力：V=" << l.V.toD() * 0.001
+           << " kN，垂直于焊缝的力：N=" << l.N.toD() * 0.001 << " kN，弯矩：M=" << l.M.toD() * 1e-6 << " kN·m" << endl;
+    }
+    CResultInfos rows;
+    if (!LinkFilletRows(weld, l.N, l.V, 0.0, l.M, m_pOutput, rows))
+        passed = false;
+    for (CResultInfo& r : rows) {
+        if (r.m_nKey2 == LROW_HEAD)
+            r.m_strItem = CString(kLapWeld);
+        AddResult(r);
+    }
+    return passed;
+}
+
+bool CLinkBeamSecILap::LapStiffenerHolds(const SCompositShare& s)
+{
+    const SLapStiffener st = LapStiffener();
+    if (!st.welded)
+        return true;
+    CLinkBanBase& plate = *st.welded;
+    const CReal h = UpperHeight();
+    const SLapLoad l = LapLoad(m_MainBeam, s);
+    const SPlateStress p(h.toD(), plate.GetT().toD(), l.lever.toD(), l.N.toD(), l.V.toD(), plate.GetF().toD(),
+                         plate.GetFv().toD(), 0.0, {}, LinkFabs(s.M2).toD());
+    return LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced) &&
+           LinkFilletHolds(m_MainBeam.LinkBan2(), plate, LinkBothFaces(h), l.N, l.V, 0.0, l.M);
+}
+
+bool CLinkBeamSecILap::AutoDesign()
+{
+    // The near upper stiffener starts again from the secondary web's
+    // thickness.
+    m_NearUpper.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
+    const bool designed = CLinkBeamSecICompositXuan::AutoDesign();
+    return DesignLapStiffener() && designed;
+}
+
+bool CLinkBeamSecILap::DesignLapStiffener()
+{
+    const SLapStiffener st = LapStiffener();
+    if (!st.welded || !st.sized)
+        return true;
+    const SCompositShare s = QuietShare();
+    if (LapStiffenerHolds(s))
+        return true;
+    const CPtr<CSBan> kept = st.sized->GetSBan(), keptWelded = st.welded->GetSBan();
+    const CPtr<CMatSteel> steel = st.sized->GetMat();
+    for (CReal t = st.sized->GetT() + 1.0; !(t > 100.0); t += 1.0) {
+        if (!st.sized->PickSBan(t, steel))
+            break;
+        if (st.welded != st.sized)
+            st.welded->SetSBan(st.sized->GetT(), st.sized->GetMat());
+        if (LapStiffenerHolds(s))
+            return true;
+    }
+    st.sized->SetSBan(kept);
+    if (st.welded != st.sized)
+        st.welded->SetSBan(keptWelded);
+    SetMessage(GetMessage() + "\n搭接加劲板无法满足受力条件，自动设计失败!");
+    return false;
+}
+
 bool CLinkBeamSecILap::LayLap(const CReal& horizontalWidth)
 {
     CLinkSecI& beam = Beam();
@@ -134,15 +268,19 @@ bool CLinkBeamSecILap::LayLap(const CReal& horizontalWidth)
         l->SetStPt(LinkSecCross(*l, cut));
 
     const CReal half = BM / 2.0 - TwM / 2.0;
-    const CReal hu = HS - Tf2S - Tf1M, hl = HM - HS - Tf2M;
+    const CReal hu = UpperHeight(), hl = HM - HS - Tf2M;
     m_FarUpper.Set(half - m_C1, hu);
     m_NearUpper.Set(half - m_C2, hu);
     m_FarLower.Set(half - m_C1, hl);
     m_NearLower.Set(half - m_C2, hl);
     m_Horizontal.Set(half, horizontalWidth);
     const CPtr<CMatSteel> steel = MemberSteel(beam);
-    for (CLinkBanRect* p : {&m_FarUpper, &m_NearUpper, &m_FarLower, &m_NearLower})
+    // The near upper stiffener keeps a greater thickness its design gave
+    // it (DesignLapStiffener).
+    const CReal tn = m_NearUpper.GetT() > TwS ? m_NearUpper.GetT() : TwS;
+    for (CLinkBanRect* p : {&m_FarUpper, &m_FarLower, &m_NearLower})
         p->SetSBan(TwS, steel);
+    m_NearUpper.SetSBan(tn, steel);
     m_Horizontal.SetSBan(Tf2S, steel);
 
     const CReal zu = HM - CyM - Tf1M - hu / 2.0;

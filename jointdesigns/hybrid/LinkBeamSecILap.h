@@ -40,6 +40,37 @@ public:
     // flange's force across it, |Mf|/(h − tf) + |Nf|/2 on its width times
     // its thickness (GB 50017-2003 5.1.1).
     void CheckFlangePlates(const SCompositShare& s) override;
+    // The base's checks, then the plate that takes the web's share into
+    // the main beam's web (CheckLapStiffener).
+    int RunCheck() override;
+    // The base's design, then that plate's thickness (DesignLapStiffener).
+    bool AutoDesign() override;
+
+    // The plate the secondary web's share reaches the main beam's web
+    // through, welded to it over the upper stiffeners' height: the part
+    // welded (whose section and welds are checked) and the plate whose
+    // thickness the layout keeps, which the design steps. The near upper
+    // stiffener where the type has one.
+    struct SLapStiffener {
+        CLinkBanBase* welded = nullptr;
+        CLinkBanRect* sized = nullptr;
+    };
+    virtual SLapStiffener LapStiffener() { return {&m_NearUpper, &m_NearUpper}; }
+    // The web's share (N, V, M at the main beam's flange tips, where the
+    // joint's forces stand) carried to the main web's face by that plate:
+    // its root section, the upper stiffeners' height deep, under N, V and
+    // |M| + |V|·(B − tw)/2 (GB 50017-2003 4.1.1, 4.1.2, 4.1.4), and its
+    // fillet welds on both faces along the main web, sheared by V along
+    // them, pulled across by |N| and bent in the plate's plane by that
+    // moment (7.1.3). The rows appended; whether all pass.
+    bool CheckLapStiffener(const SCompositShare& s);
+    // Whether the plate as it now stands carries that share.
+    bool LapStiffenerHolds(const SCompositShare& s);
+    // The plate from its layout's thickness up in whole millimetres, the
+    // least library plate whose rows pass; false, with the message, where
+    // none does (a main web too thin for the welds' legs), the plate left
+    // as it was.
+    bool DesignLapStiffener();
 
     CLinkSecI& MainBeam() { return m_MainBeam; }
     CLinkBanRect& FarUpper() { return m_FarUpper; }
@@ -84,6 +115,12 @@ protected:
     void LabelLowerPlates(CGMani& mani, const CReal& u);
     // The secondary web's end gap beyond the main beam's flange tips.
     CReal WebEndGap() const { return m_WeldEnd.m_E0; }
+    // The upper stiffeners' height: from the main beam's top flange down
+    // to the secondary beam's bottom flange.
+    CReal UpperHeight() const;
+    // The web's share of the joint's forces, as the checks take it, with
+    // no book.
+    SCompositShare QuietShare();
 
 private:
     CLinkSecI m_MainBeam;

@@ -29,6 +29,10 @@ public:
     // flange butt welds on the main beam's flange tips, where the joint's
     // forces stand.
     CReal WebBoltLever(const CReal& Lx) const override { return WebEndGap() + Lx / 2.0; }
+    // The stiffening plate itself takes the web's shear into the main
+    // beam's web; the plate rectangle holds its thickness and steel, as
+    // for its other checks.
+    SLapStiffener LapStiffener() override { return {&WebPlateRect(), &WebPlateRect()}; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 };

@@ -98,10 +98,20 @@ const std::vector<SDrawnPart>& DrawnParts()
          "main beam stiffener the beam's web is bolted to",
          {"连接板"},
          nullptr},
-        {R"(Link\.BB\.HH\.C[JR]\.[PR])",
+        {R"(Link\.BB\.HH\.CJ\.[PR])",
          R"(-86X(6|10|12)X374)",
          "main beam stiffener the connecting plate is welded to",
          {"连接板"},
+         nullptr},
+        // The rigid laps' stiffeners in the secondary web's plane: the near
+        // one (by plate; the stiffening plate itself by stiffening plate)
+        // carries the web's shear and its moment about the main web into
+        // that web through its welds; the far one, its twin across the
+        // main web, is drawn with the same label.
+        {R"(Link\.BB\.HH\.CR\.[PR])",
+         R"(-86X\d+X374)",
+         "main beam stiffeners the web's shear reaches the main web through",
+         {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝"},
          nullptr},
         {"Link.CC.H.Niutui", R"(-198X8X(250|300))", "bracket flange", {"牛腿翼缘板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-300X6X374)", "bracket web", {"牛腿腹板"}, nullptr},

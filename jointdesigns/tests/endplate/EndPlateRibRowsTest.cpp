@@ -2,6 +2,7 @@
 // pull of the tension bolts beside it: it is checked at its root as a
 // cantilever plate (GB 50017-2003 4.1.1, 4.1.2, 4.1.4).
 #include <memory>
+#include <string>
 
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
@@ -117,5 +118,68 @@ TEST_F(LinkTest, CapPlateRibIsCheckedAndSizedUnderTheBoltsPull)
                 EXPECT_FALSE(j->IsAllPassed());
             }
         }
+    }
+}
+
+// The column-face end plate at its default forces (M 240 kN·m, V 140.219
+// kN, 2 × M22 a row at 50, 134, 209, 468, 543 and 627 mm, their centre at
+// 338.5): the bolt at 209 pulls 240e6 × 129.5/(2 × 2 × (288.5² + 204.5² +
+// 129.5²)) = 54.79 kN, and the rib 40 mm below it (e_f = 40 − 8/2 = 36,
+// e_w = 46.5) takes R = 54.79 × 46.5/82.5 = 30.88 kN. The design raised it
+// to 85: σ = 6 × 30,880 × 46.5/(8 × 85²) = 149.0 (0.693 of 215), τ = 1.5 ×
+// 30,880/(8 × 85) = 68.1 (0.545 of 125); its web welds hf 7, lw 71, W = 2 ×
+// 4.9 × 71²/6 = 8,234, σf = 174.4, τf = 44.4, √((174.4/1.22)² + 44.4²) =
+// 149.7 (0.935). On a 40 mm plate its welds to the plate need hf ≥ 1.5√40
+// = 9.49 → 10 (GB 50017-2003 8.2.7), more than 1.2 × 8 = 9.6 allows: no
+// height mends that, so the rib is made 10 thick (hf ≤ 12), whose edge
+// then stands 35 from the bolt: R = 54.79 × 46.5/81.5 = 31.26 kN, σ = 6 ×
+// 31,260 × 46.5/(10 × 85²) = 120.7 (0.561).
+TEST_F(LinkTest, EndPlateRibIsMadeThickerWhereNoHeightMendsIt)
+{
+    std::unique_ptr<CLinkBase> made = NewJointOf("Link.BC.HH.SR.SV");
+    auto* j = dynamic_cast<CLinkBeamSecILinkBanEP*>(made.get());
+    ASSERT_NE(j, nullptr);
+    CLinkBanEP& ep = j->EndPlate();
+    ASSERT_EQ(ep.GetType(4), CLinkBanEP::PART_RIB);
+    EXPECT_NEAR(ep.GetEleH(4).toD(), 85.0, 1e-9) << "the design's rib";
+    j->Check();
+    const char* root = "端板第5排加劲板根部截面验算";
+    const char* toPlate = "端板第5排加劲板与端板角焊缝验算";
+    const struct {
+        const char* heading;
+        const char* item;
+        double ratio;
+    } rows[] = {
+        {root, "正应力比", 0.693}, {root, "剪应力比", 0.545}, {"端板第5排加劲板与腹板角焊缝验算", "应力比", 0.935}};
+    for (const auto& r : rows) {
+        const CResultInfo* row = RowUnder(*j, r.heading, r.item);
+        ASSERT_NE(row, nullptr) << r.heading;
+        EXPECT_NEAR(row->m_dValue, r.ratio, 0.001) << r.heading << r.item;
+    }
+
+    ep.SetSBan(40.0, ep.GetMat());
+    ep.GenerateElements();
+    CLinkBeamSecILinkBanEP::SizePlateRibs(ep);
+    EXPECT_NEAR(ep.GetEleT(4).toD(), 10.0, 1e-9) << "no height mends the legs of an 8 mm rib on a 40 mm plate";
+    EXPECT_NEAR(ep.GetEleH(4).toD(), 85.0, 1e-9);
+    j->Check();
+    const CResultInfo* sigma = RowUnder(*j, root, "正应力比");
+    ASSERT_NE(sigma, nullptr);
+    EXPECT_NEAR(sigma->m_dValue, 0.561, 0.001);
+    // Every row under the rib's three headings passes, the legs' among them.
+    for (const char* h : {root, toPlate, "端板第5排加劲板与腹板角焊缝验算"}) {
+        bool under = false;
+        int seen = 0;
+        for (const CResultInfo& r : j->Results()) {
+            if (r.m_nKey2 == LROW_HEAD) {
+                under = r.m_strItem == CString(h);
+                continue;
+            }
+            if (!under)
+                continue;
+            ++seen;
+            EXPECT_TRUE(r.m_bPassed) << h << " " << r.m_strItem.str() << " " << r.m_dValue << " / " << r.m_dLimit;
+        }
+        EXPECT_GT(seen, 0) << h;
     }
 }
