@@ -627,21 +627,21 @@ bool CLink_Base_H_RN::DesignBasePlate()
         CReal q, pull;
         BearingAndTension(q, pull);
         const CPtr<CMatSteel> steel = ColumnSteel();
-        for (int step = 0; step < 20; ++step) {
-            bool thickened = false;
+        const auto thinner = [&] {
             for (const SRib& r : CantileverRibs()) {
                 double section = 0.0, weld = 0.0;
                 RibRatios(r, RibLoads(r, q, pull), section, weld);
-                if (LEleRatioPasses(section) && (LEleRatioPasses(weld) || !(r.rib->GetT() < r.root->GetT())))
-                    continue;
+                if (!LEleRatioPasses(section) || (!LEleRatioPasses(weld) && r.rib->GetT() < r.root->GetT()))
+                    return true;
+            }
+            return false;
+        };
+        for (int step = 0; step < 20 && thinner(); ++step)
+            for (const SRib& r : CantileverRibs()) {
                 const CReal t = r.rib->GetT() + 2.0;
                 r.rib->SetSBan(t, steel);
                 r.twin->SetSBan(r.rib->GetSBan());
-                thickened = true;
             }
-            if (!thickened)
-                break;
-        }
     }
     CReal sigma, Nt, M;
     BearingAndTension(sigma, Nt);
@@ -803,13 +803,27 @@ void CLink_Base_H_RN::DrawExtra(const CPtr<CGraph>& graph)
     const std::pair<CLinkBanRib1*, int> details[4] = {
         {&m_FlangeRibs, 1}, {&m_XRib2, 1}, {&m_YRib1, 2}, {&m_WebRib1, 2}};
     const char* const blocks[4] = {"LEle1", "LEle2", "LEle3", "LEle4"};
+    const std::vector<SRib> ribs = CantileverRibs();
     for (int i = 0; i < 4; ++i) {
-        if (!details[i].first->IsExist())
+        CLinkBanRib1& rib = *details[i].first;
+        if (!rib.IsExist())
             continue;
         mani.SetCurBlock(CString(blocks[i]));
         CLEleLayer layer(*graph, "Pannel");
-        details[i].first->OutputGraph(graph, 3, details[i].second, false);
-        details[i].first->OutputDim(graph, n, details[i].second);
+        rib.OutputGraph(graph, 3, details[i].second, false);
+        rib.OutputDim(graph, n, details[i].second);
+        // The leg of the welds at the rib's root (its edge at the origin,
+        // above the cut there), one on each face: a note led off to the
+        // left high on the root, clear of the height's dimension there.
+        for (const SRib& r : ribs)
+            if (r.rib == &rib || r.twin == &rib) {
+                CWeldFillet weld;
+                RibWeld(r, weld);
+                const CPt2D at = rib.GetPt(CPt2D(0.0, rib.GetLy() * 0.8), details[i].second, 0);
+                CLEleLayer text(*graph, "Text");
+                mani.Add(CGLLStr(RibWeldLabel(weld.GetH()), at, M_PI, 8.0));
+                break;
+            }
     }
 }
 

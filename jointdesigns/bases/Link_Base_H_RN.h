@@ -106,6 +106,8 @@ public:
     // until they carry both of the rib's loads, the largest it allows when
     // none does. Not stored: the check and the drawing work it out again.
     void RibWeld(const SRib& r, CWeldFillet& weld);
+    // The drawing's note of a rib's root welds of that leg.
+    static CString RibWeldLabel(const CReal& leg) { return CString::Formatted("双面角焊缝hf=%g", leg.toD()); }
 
     CLinkSecI& ColumnEnd() { return m_ColumnEnd; }
     CLinkBanRib1& FlangeRibs() { return m_FlangeRibs; }
