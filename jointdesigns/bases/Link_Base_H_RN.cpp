@@ -23,6 +23,7 @@
 QD_IMPLEMENT_LINK(CLink_Base_H_RN)
 
 const char* const CLink_Base_H_RN::kPanelFailure = "底板尺寸不足以布置加劲肋,自动设计失败!";
+const char* const CLink_Base_H_RN::kRibWeldFailure = "无法满足受力条件,自动设计失败!";
 
 namespace {
 
@@ -264,7 +265,33 @@ bool CLink_Base_H_RN::AutoDesign()
         columnOk = CLinkColumn::AutoDesign();
     }
     const bool plateOk = DesignBasePlate();
-    return SettleDesign(columnOk && plateOk && RedesignWeldOnThePlate());
+    bool ok = columnOk && plateOk && RedesignWeldOnThePlate();
+    // The ribs are as thick as helps their welds: a weld that still fails
+    // at the largest leg allowed ends the design, in its own name.
+    if (ok) {
+        CReal q, Nt;
+        BearingAndTension(q, Nt);
+        for (const SRib& r : CantileverRibs()) {
+            double section = 0.0, weld = 0.0;
+            RibRatios(r, RibLoads(r, q, Nt), section, weld);
+            if (!LEleRatioPasses(weld)) {
+                SetMessage(RibWeldName(r) + kRibWeldFailure);
+                ok = false;
+                break;
+            }
+        }
+    }
+    return SettleDesign(ok);
+}
+
+CLinkColumn::SRowOfPart CLink_Base_H_RN::RowsOfRefusal(const CString& words)
+{
+    for (const SRib& r : CantileverRibs())
+        if (words == RibWeldName(r) + kRibWeldFailure) {
+            const CString head = RibWeldName(r) + "验算";
+            return [head](const CResultInfo&, const CString& under) { return under == head; };
+        }
+    return {};
 }
 
 int CLink_Base_H_RN::DesignRibs()
@@ -427,7 +454,7 @@ double CLink_Base_H_RN::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
         CheckPlateSection(section, t, f, fv, 0.0, load.V, rib.GetRowKey());
 
         // The root's welds under the load that is worse for them.
-        const CString weldName = CString(r.name) + "与" + r.rootName + "角焊缝";
+        const CString weldName = RibWeldName(r);
         const SRibLoad& weldLoad = weldRod > weldBed ? loads.rod : loads.bed;
         Heading(4, weldName + "验算");
         if (COutput* o = m_pOutput) {

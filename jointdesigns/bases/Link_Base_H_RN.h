@@ -106,6 +106,13 @@ public:
     // until they carry both of the rib's loads, the largest it allows when
     // none does. Not stored: the check and the drawing work it out again.
     void RibWeld(const SRib& r, CWeldFillet& weld);
+    // The name of a rib's root welds in the book, the rows and a refusal.
+    static CString RibWeldName(const SRib& r) { return CString(r.name) + "与" + r.rootName + "角焊缝"; }
+    // A rib whose root's welds no leg lets carry its load refuses the
+    // design in words naming them; the refusal names their failing row.
+    SRowOfPart RowsOfRefusal(const CString& words) override;
+    // What follows the welds' name in that refusal.
+    static const char* const kRibWeldFailure;
     // The drawing's note of a rib's root welds of that leg.
     static CString RibWeldLabel(const CReal& leg) { return CString::Formatted("双面角焊缝hf=%g", leg.toD()); }
 

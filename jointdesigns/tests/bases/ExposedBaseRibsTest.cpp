@@ -176,3 +176,35 @@ TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
         EXPECT_NE(book.find("Y向加劲肋与柱角焊缝验算"), std::string::npos);
     }
 }
+
+// A web of 7 takes a rib's fillet no larger than 1.2 × 7 = 8.4 → 8 (GB
+// 50017-2003 8.2.7), however thick the rib: with four rod columns 180 apart
+// the web ribs carry N 300 kN and My 110 kN·m into that web,
+// and no leg lets their welds do so. The design refuses in the welds'
+// name and names their failing row with its figure.
+TEST_F(ExposedRibsTest, RibWeldThatNoLegMendsRefusesTheDesign)
+{
+    CLink_Base_H_RN j;
+    CPtr<CSecBase> sec = j.ColumnEnd().GetSec();
+    sec->Set(SEC_TW, 7.0);
+    j.ColumnEnd().SetSec(sec, nullptr);
+    CAnchorRodGroup& rods = j.AnchorGroup();
+    rods.Set(rods.GetRowNum(), rods.GetRowDist(), 4, 180.0);
+    j.DesignRibs();
+    LoadBase(j, 300e3, 0.0, 0.0, 0.0, 110e6);
+    j.SetMessage(CString());
+    EXPECT_FALSE(j.AutoDesign());
+    const std::string why = j.GetMessage().str();
+    const std::string words = "腹板加劲肋与柱角焊缝无法满足受力条件,自动设计失败!不满足项：";
+    ASSERT_EQ(why.rfind(words, 0), 0u) << why;
+    ASSERT_TRUE(j.WebRib1().IsExist());
+    j.Generate();
+    j.Check();
+    const CResultInfo* stress = RibRow(j, "腹板加劲肋与柱角焊缝验算", "应力比");
+    const CResultInfo* leg = RibRow(j, "腹板加劲肋与柱角焊缝验算", "焊脚高度(mm)");
+    ASSERT_NE(stress, nullptr);
+    ASSERT_NE(leg, nullptr);
+    EXPECT_FALSE(stress->m_bPassed);
+    EXPECT_EQ(leg->m_dValue, 8.0);
+    EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*stress).str());
+}
