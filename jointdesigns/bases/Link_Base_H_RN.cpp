@@ -444,8 +444,8 @@ double CLink_Base_H_RN::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
                << endl;
             *o << tab << "底板反力：V=q·w·L=" << q << "×" << CReal(r.w) << "×" << CReal(L) << "×10" << super("^-3")
                << "=" << CReal(loads.bed.V * 0.001) << " kN，e=L/2=" << CReal(loads.bed.e) << " mm" << endl;
-            *o << tab << "锚栓拉力：V=N" << sub("t") << "=" << CReal(loads.rod.V * 0.001) << " kN，e="
-               << CReal(loads.rod.e) << " mm" << endl;
+            *o << tab << "锚栓拉力：V=N" << sub("t") << "=" << CReal(loads.rod.V * 0.001)
+               << " kN，e=" << CReal(loads.rod.e) << " mm" << endl;
             *o << tab << "取" << (byRod ? "锚栓拉力" : "底板反力") << "：" << endl;
         }
         const SRibLoad& load = byRod ? loads.rod : loads.bed;
@@ -461,8 +461,8 @@ double CLink_Base_H_RN::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
             *o << tab << "肋两侧角焊缝沿肋根部高度h=" << CReal(h) << " mm，l" << sub("w") << "=h-2h" << sub("f")
                << "；剪力沿焊缝，弯矩在肋平面内" << endl;
             *o << tab << "取" << (weldRod > weldBed ? "锚栓拉力" : "底板反力") << "：V=" << CReal(weldLoad.V * 0.001)
-               << " kN，M=V·e=" << CReal(weldLoad.V * 0.001) << "×" << CReal(weldLoad.e) << "×10" << super("^-3")
-               << "=" << CReal(weldLoad.M() * 1e-6) << " kN·m" << endl;
+               << " kN，M=V·e=" << CReal(weldLoad.V * 0.001) << "×" << CReal(weldLoad.e) << "×10" << super("^-3") << "="
+               << CReal(weldLoad.M() * 1e-6) << " kN·m" << endl;
             *o << tab << "焊脚高度取构造允许的最小值起逐毫米增大至满足强度：h" << sub("f") << "=" << weld.GetH()
                << " mm" << endl;
         }
