@@ -39,6 +39,20 @@ const CResultInfo* RibRow(const CLinkBase& j, const char* heading, const char* i
     return nullptr;
 }
 
+// The x and y ribs t thick under N alone, checked; the book.
+std::string CheckedWithRibs(CLink_Base_H_RN& j, double t, double N)
+{
+    const CPtr<CMatSteel> steel = j.XRib1().GetMat();
+    for (CLinkBanRib1* r : {&j.XRib1(), &j.XRib2(), &j.YRib1(), &j.YRib2()})
+        r->SetSBan(t, steel);
+    LoadBase(j, N, 0.0, 0.0, 0.0, 0.0);
+    return Book([&](COutput& out) {
+        j.SetOutput(&out);
+        j.Check();
+        j.SetOutput(nullptr);
+    });
+}
+
 } // namespace
 
 TEST_F(ExposedRibsTest, RibsCarryTheBedAndTheRodsIntoTheColumn)
@@ -70,15 +84,7 @@ TEST_F(ExposedRibsTest, RibsCarryTheBedAndTheRodsIntoTheColumn)
     EXPECT_NEAR(cases[2].ratio, 1.372, 1e-3);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.heading) + c.item + " N " + std::to_string(c.N));
-        const CPtr<CMatSteel> steel = j.XRib1().GetMat();
-        for (CLinkBanRib1* r : {&j.XRib1(), &j.XRib2(), &j.YRib1(), &j.YRib2()})
-            r->SetSBan(c.t, steel);
-        LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedWithRibs(j, c.t, c.N);
         const CResultInfo* row = RibRow(j, c.heading, c.item);
         ASSERT_NE(row, nullptr) << book;
         EXPECT_NEAR(row->m_dValue, c.ratio, 1e-3) << book;
@@ -153,15 +159,7 @@ TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
     EXPECT_NEAR(ratio(399981.0, 16.0), 1.0401, 1e-4);
     for (const auto& c : cases) {
         SCOPED_TRACE("N " + std::to_string(c.N));
-        const CPtr<CMatSteel> steel = j.XRib1().GetMat();
-        for (CLinkBanRib1* r : {&j.XRib1(), &j.XRib2(), &j.YRib1(), &j.YRib2()})
-            r->SetSBan(c.t, steel);
-        LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedWithRibs(j, c.t, c.N);
         const double V = c.N / (630.0 * 440.0) * c.w * 110.0;
         const CResultInfo* stress = RibRow(j, "Y向加劲肋与柱角焊缝验算", "应力比");
         const CResultInfo* leg = RibRow(j, "Y向加劲肋与柱角焊缝验算", "焊脚高度(mm)");
