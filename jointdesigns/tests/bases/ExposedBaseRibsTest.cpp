@@ -21,6 +21,7 @@
 #include <string>
 
 #include "BaseJointTestSupport.h"
+#include "DrawingTexts.h"
 #include "Link_Base_H_RN.h"
 #include "SecData.h"
 
@@ -173,6 +174,22 @@ TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
         EXPECT_TRUE(section->m_bPassed);
         EXPECT_NE(book.find("Y向加劲肋与柱角焊缝验算"), std::string::npos);
     }
+    // The drawing notes each rib's leg on its detail, as ezdxf reads it: at
+    // N 1 900 kN the y ribs' 7 and the x ribs' 6 (V = 1.9e6 × 156.5 × 110
+    // /277 200 = 117 996 N, which hf 6 carries: 0.692).
+    EXPECT_NEAR(ratio(117996.0, 6.0), 0.6924, 1e-4);
+    CheckedWithRibs(j, 12.0, 1900e3);
+    const qdtest::CTempFolder dir;
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j.GenGraph(g, 3, 3);
+    const std::string path = dir.File("rn.dxf");
+    ASSERT_EQ(structtest::WriteDxf(g, path), "");
+    std::string notes;
+    for (const structtest::SDxfText& t : structtest::ReadDxfTexts(path, true).texts)
+        if (t.text.rfind("双面角焊缝", 0) == 0)
+            notes += t.text + ";";
+    EXPECT_EQ(notes, "双面角焊缝hf=6;双面角焊缝hf=7;");
 }
 
 // A web of 7 takes a rib's fillet no larger than 1.2 × 7 = 8.4 → 8 (GB
