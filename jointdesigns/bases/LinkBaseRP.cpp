@@ -300,7 +300,9 @@ bool CLinkBaseRP::AutoDesign()
 {
     if (m_pShape)
         m_pShape->LayOutRodsBefore(AnchorGroup());
-    const CString before = GetMessage();
+    // A former design's refusal says nothing of this one.
+    SetMessage(CString());
+    const CString before;
     bool ok = DesignEncased();
     if (m_pShape)
         m_pShape->LayOutRodsAfter(AnchorGroup(), BasePlate());
@@ -311,6 +313,30 @@ bool CLinkBaseRP::AutoDesign()
     }
     // A weld or stud the design could not size has said so already.
     return SettleDesign(ok && DesignPassesCheck(GetMessage() == before));
+}
+
+CLinkColumn::SRowOfPart CLinkBaseRP::RowsOfRefusal(const CString& words)
+{
+    const auto says = [&words](const char* w) { return words.Find(w) == 0; };
+    if (says(kStudXFailure) || says(kStudYFailure)) {
+        const int32_t key = Studs().GetRowKey();
+        const CString axis = says(kStudXFailure) ? "X向" : "Y向";
+        return [key, axis](const CResultInfo& r, const CString&) {
+            return r.m_nKey1 == key && r.m_strItem.Find(axis.str().c_str()) == 0;
+        };
+    }
+    if (says(kShearFailure))
+        return RowsOf({Stirrups().GetRowKey()});
+    if (says(kBarFailure))
+        return RowsOf({MainBars().GetRowKey()});
+    if (says(kTensionFailure))
+        return [](const CResultInfo&, const CString& head) { return head == CString(kTensionHeading); };
+    if (says(kWeldFailure)) {
+        return RowsOf({FilletWeld().GetRowKey(), FlangeWeld1().GetRowKey(), FlangeWeld2().GetRowKey()});
+    }
+    if (says(kPlateFailure))
+        return RowsOf({BasePlate().GetRowKey()});
+    return {};
 }
 
 bool CLinkBaseRP::DesignEncased()

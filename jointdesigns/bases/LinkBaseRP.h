@@ -41,6 +41,10 @@ public:
     // message of the weld or stud that could not be sized, else one naming
     // the first failing row.
     bool AutoDesign() override;
+    // The refusal words of each design step and the rows of the part it
+    // sizes: the studs of a direction, stirrups, bars, the column's welds,
+    // the plate.
+    SRowOfPart RowsOfRefusal(const CString& words) override;
     void OutputBasic() override;
     void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;

@@ -393,6 +393,8 @@ bool CLinkColumn::SettleDesign(bool designed)
                 SetMessage(CString(kCheckFailure) + FailingRowText(r));
                 break;
             }
+    } else if (const SRowOfPart ofPart = RowsOfRefusal(words)) {
+        settled = RefuseNamingRowOfPart(words, ofPart);
     } else {
         RefuseNamingRow(words);
         settled = GetMessage() == words;
@@ -403,6 +405,38 @@ bool CLinkColumn::SettleDesign(bool designed)
     for (const CResultInfo& r : rows)
         AddResult(r);
     return settled;
+}
+
+CLinkColumn::SRowOfPart CLinkColumn::RowsOf(std::vector<int32_t> keys)
+{
+    return [keys = std::move(keys)](const CResultInfo& r, const CString&) {
+        return std::find(keys.begin(), keys.end(), r.m_nKey1) != keys.end();
+    };
+}
+
+bool CLinkColumn::RefuseNamingRowOfPart(const CString& words, const SRowOfPart& ofPart)
+{
+    if (DesignPassesCheck(false)) {
+        SetMessage(CString());
+        return true;
+    }
+    const CResultInfo* first = nullptr;
+    CString head;
+    for (const CResultInfo& r : Results()) {
+        if (r.m_nKey2 == kRowHeading)
+            head = r.m_strItem;
+        if (r.m_bPassed)
+            continue;
+        if (ofPart(r, head)) {
+            SetMessage(words + kFailingRow + FailingRowText(r));
+            return false;
+        }
+        if (!first)
+            first = &r;
+    }
+    if (first)
+        SetMessage(CString(kCheckFailure) + FailingRowText(*first));
+    return false;
 }
 
 int CLinkColumn::RunCheck()

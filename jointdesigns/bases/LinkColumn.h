@@ -174,6 +174,19 @@ protected:
     // step's own verdict that the check does not bear out, and the design
     // stands.
     bool SettleDesign(bool designed);
+    // The rows a refusal's words speak of: those of the part the step that
+    // gave up sizes (each row with the heading row it stands under). None
+    // (the default) where the words name no one part: the refusal then
+    // names the first row the joint fails.
+    using SRowOfPart = std::function<bool(const CResultInfo& row, const CString& head)>;
+    virtual SRowOfPart RowsOfRefusal(const CString& /*words*/) { return {}; }
+    // The rows keyed by those elements.
+    static SRowOfPart RowsOf(std::vector<int32_t> keys);
+    // A refusal whose words and named row belong to one part: the first
+    // row of that part the joint as designed fails, with its figure; where
+    // that part passes the words are dropped and the first failing row is
+    // named; where every row passes the design stands (true).
+    bool RefuseNamingRowOfPart(const CString& words, const SRowOfPart& ofPart);
     // The column's weld sized again once the plate's thickness is designed:
     // its least leg follows the plate it stands on (GB 50017-2003 8.2.7).
     bool RedesignWeldOnThePlate();

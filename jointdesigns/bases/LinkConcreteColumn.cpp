@@ -12,6 +12,8 @@
 #include "PinNail.h"
 #include "SecData.h"
 
+const char* const CLinkConcreteColumn::kTensionHeading = "柱脚抗拉验算";
+
 CLinkConcreteColumn::CLinkConcreteColumn(CBarGroup::EInputKind barInput)
 {
     EditPlateOnItsOwnPage();
@@ -294,7 +296,7 @@ bool CLinkConcreteColumn::CheckTension()
     TensionCapacity(Ns, Na);
     const double ratio = LEleRatio(T, Ns + Na);
     const bool passed = LEleRatioPasses(ratio);
-    AddHeadingRow("柱脚抗拉验算", 0);
+    AddHeadingRow(kTensionHeading, 0);
     CResultInfo r;
     r.m_strItem = "抗拉承载力比";
     r.m_strValue.Format("%.3f", ratio);
@@ -306,7 +308,7 @@ bool CLinkConcreteColumn::CheckTension()
     r.m_strResult = LEleVerdictText(passed);
     AddResult(r);
     if (COutput* out = m_pOutput) {
-        Heading(3, "柱脚抗拉验算");
+        Heading(3, kTensionHeading);
         *out << tab << "柱轴向拉力：N=" << T * 0.001 << "kN，由纵向钢筋和锚栓受拉承担" << endl;
         *out << tab << "纵向钢筋：N" << sub("s") << "=f" << sub("y") << "A" << sub("s") << "=(" << fyc << "×" << Ac
              << "+" << fx << "×" << Ax << "+" << fy << "×" << Ay << ")×10" << super("^-3") << "=" << Ns * 0.001 << "kN"

@@ -27,6 +27,9 @@ public:
     // The studs' values, then those of every column base.
     bool InputValue(int32_t field, double& value) const override;
 
+    // The heading of the column's tension check, and of its row.
+    static const char* const kTensionHeading;
+
     // The concrete the column stands in: the library's default on first use.
     CPtr<CMatConcrete> GetBeamConcrete() const;
     void SetBeamConcrete(const CPtr<CMatConcrete>& con);

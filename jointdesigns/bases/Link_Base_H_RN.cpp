@@ -18,10 +18,12 @@
 #include "Output.h"
 #include "SecData.h"
 #include "Stream.h"
+#include "WeldFillet.h"
 
 QD_IMPLEMENT_LINK(CLink_Base_H_RN)
 
 const char* const CLink_Base_H_RN::kPanelFailure = "底板尺寸不足以布置加劲肋,自动设计失败!";
+const char* const CLink_Base_H_RN::kRibWeldFailure = "无法满足受力条件,自动设计失败!";
 
 namespace {
 
@@ -45,6 +47,70 @@ void SizeRib(CLinkBanRib1& rib, double L, double c)
 {
     const double h = baserules::RibHeight(L, c);
     rib.SetData(h, L, Step5(0.1 * h), Step5(0.1 * L), 30.0, 20.0);
+}
+
+using SRibLoad = CLink_Base_H_RN::SRibLoad;
+using SRibLoads = CLink_Base_H_RN::SRibLoads;
+
+SRibLoads RibLoads(const CLink_Base_H_RN::SRib& r, const CReal& q, const CReal& Nt)
+{
+    const double L = r.rib->GetLx().toD();
+    return {{std::fmax(q.toD(), 0.0) * r.w * L, L / 2.0}, {std::fmax(Nt.toD(), 0.0), std::fmax(r.e, 0.0)}};
+}
+
+// The rib's depth at its root: its height less the cut at the column's
+// foot.
+double RootDepth(const CLinkBanRib1& rib)
+{
+    return (rib.GetLy() - rib.GetCutY1()).toD();
+}
+
+// The weld's stress ratio under the load, silently: sheared along its
+// lines by V, bent in the rib's plane by V·e (GB 50017-2003 7.1.3).
+double RibWeldRatio(CWeldFillet& weld, const SRibLoad& l)
+{
+    CWeldQuiet quiet(weld);
+    weld.Cal(0.0, l.V, 0.0, 0.0, l.M());
+    for (const CResultInfo& r : weld.GetResults())
+        if (r.m_strItem == CString("应力比"))
+            return r.m_dValue;
+    return kLEleNoRatio;
+}
+
+// How far the leg stands outside GB 50017-2003 8.2.7's bounds, as a ratio
+// (1 at a bound).
+double RibWeldLegRatio(CWeldFillet& weld)
+{
+    CWeldQuiet quiet(weld);
+    const double h = weld.GetH().toD(), hmin = weld.GetMinH().toD(), hmax = weld.GetMaxH().toD();
+    if (!(h > 0.0) || !(hmax > 0.0))
+        return kLEleNoRatio;
+    return std::fmax(h / hmax, hmin / h);
+}
+
+// Two fillet lines, one each face of the rib, along its depth at the root;
+// the leg the least 8.2.7 allows stepped up by 1 mm until both loads pass,
+// the largest it allows when none does.
+void LayRibWeld(CWeldFillet& weld, CLinkBanRib1& rib, ILinkBan& root, const SRibLoads& loads)
+{
+    weld.SetLinkBan1(&rib);
+    weld.SetLinkBan2(&root);
+    weld.SetEffectiveFibre(true);
+    const CLine line(CPt2D(0.0, 0.0), CPt2D(RootDepth(rib), 0.0));
+    weld.AddLine(line);
+    weld.AddLine(line);
+    CReal hmin, hmax;
+    {
+        CWeldQuiet quiet(weld);
+        hmin = weld.GetMinH();
+        hmax = weld.GetMaxH();
+    }
+    for (double h = hmin.toD(); !(CReal(h) > hmax); h += 1.0) {
+        weld.SetH(h);
+        if (LEleRatioPasses(std::fmax(RibWeldRatio(weld, loads.bed), RibWeldRatio(weld, loads.rod))))
+            return;
+    }
+    weld.SetH(hmax);
 }
 
 } // namespace
@@ -199,7 +265,33 @@ bool CLink_Base_H_RN::AutoDesign()
         columnOk = CLinkColumn::AutoDesign();
     }
     const bool plateOk = DesignBasePlate();
-    return SettleDesign(columnOk && plateOk && RedesignWeldOnThePlate());
+    bool ok = columnOk && plateOk && RedesignWeldOnThePlate();
+    // The ribs are as thick as helps their welds: a weld that still fails
+    // at the largest leg allowed ends the design, in its own name.
+    if (ok) {
+        CReal q, Nt;
+        BearingAndTension(q, Nt);
+        for (const SRib& r : CantileverRibs()) {
+            double section = 0.0, weld = 0.0;
+            RibRatios(r, RibLoads(r, q, Nt), section, weld);
+            if (!LEleRatioPasses(weld)) {
+                SetMessage(RibWeldName(r) + kRibWeldFailure);
+                ok = false;
+                break;
+            }
+        }
+    }
+    return SettleDesign(ok);
+}
+
+CLinkColumn::SRowOfPart CLink_Base_H_RN::RowsOfRefusal(const CString& words)
+{
+    for (const SRib& r : CantileverRibs())
+        if (words == RibWeldName(r) + kRibWeldFailure) {
+            const CString head = RibWeldName(r) + "验算";
+            return [head](const CResultInfo&, const CString& under) { return under == head; };
+        }
+    return {};
 }
 
 int CLink_Base_H_RN::DesignRibs()
@@ -283,18 +375,21 @@ std::vector<CLink_Base_H_RN::SRib> CLink_Base_H_RN::CantileverRibs()
     }
     const bool x = m_XRib1.IsExist() != 0, y = m_YRib1.IsExist() != 0;
     const double g = (H - m_YRib1.GetT().toD()) / 2.0, q = Step5(H / 30.0 - Tf / 15.0);
+    // The x ribs stand on a flange's face, the y ribs at its tips.
+    ILinkBan& flange = m_ColumnEnd.LinkBan1();
     // A strip shared with the rib across a corner panel counts half.
     if (m_nNoFlangeRibs != 0) {
         const double b = B1 / 2.0 - m_XRib1.GetT().toD() / 2.0 - m_EdgeRibOffset.toD();
         const double outX = (Wp / 2.0 - b) / (y ? 2.0 : 1.0);
         if (x)
-            ribs.push_back(
-                {"X向加劲肋", &m_XRib1, &m_XRib2, rows > 3 ? std::max(b, b / 2.0 + outX) : b + outX, rx - H / 2.0});
+            ribs.push_back({"X向加劲肋", &m_XRib1, &m_XRib2, rows > 3 ? std::max(b, b / 2.0 + outX) : b + outX,
+                            rx - H / 2.0, &flange, "柱"});
         if (y)
-            ribs.push_back({"Y向加劲肋", &m_YRib1, &m_YRib2, g + (Lp / 2.0 - g) / (x ? 2.0 : 1.0), ry - B1 / 2.0});
+            ribs.push_back(
+                {"Y向加劲肋", &m_YRib1, &m_YRib2, g + (Lp / 2.0 - g) / (x ? 2.0 : 1.0), ry - B1 / 2.0, &flange, "柱"});
         if (m_WebRib1.IsExist()) {
             const double w = cols == 5 ? q + (H / 2.0 - Tf - q) / 2.0 : H / 2.0 - Tf;
-            ribs.push_back({"腹板加劲肋", &m_WebRib1, &m_WebRib2, w, ry - Tw / 2.0});
+            ribs.push_back({"腹板加劲肋", &m_WebRib1, &m_WebRib2, w, ry - Tw / 2.0, &m_ColumnEnd.LinkBan2(), "柱"});
         }
     } else {
         const double t0 = m_FlangeRibs.GetT().toD();
@@ -305,44 +400,94 @@ std::vector<CLink_Base_H_RN::SRib> CLink_Base_H_RN::CantileverRibs()
                 w = std::max(w, g);
             else if (cols == 5)
                 w = std::max(w, q + (g - q) / 2.0);
-            ribs.push_back({"Y向加劲肋", &m_YRib1, &m_YRib2, w, ry - B1 / 2.0 - t0});
+            ribs.push_back({"Y向加劲肋", &m_YRib1, &m_YRib2, w, ry - B1 / 2.0 - t0, &m_FlangeRibs, "翼缘处加劲肋"});
         }
         if (x)
-            ribs.push_back({"X向加劲肋", &m_XRib1, &m_XRib2, B1 / 2.0, rx - H / 2.0});
+            ribs.push_back({"X向加劲肋", &m_XRib1, &m_XRib2, B1 / 2.0, rx - H / 2.0, &flange, "柱"});
     }
     return ribs;
+}
+
+void CLink_Base_H_RN::RibRatios(const SRib& r, const SRibLoads& loads, double& section, double& weld)
+{
+    CLinkBanRib1& rib = *r.rib;
+    const double h = RootDepth(rib), t = rib.GetT().toD(), f = rib.GetF().toD(), fv = rib.GetFv().toD();
+    section = std::fmax(SPlateStress(h, t, loads.bed.e, 0.0, loads.bed.V, f, fv).Worst(),
+                        SPlateStress(h, t, loads.rod.e, 0.0, loads.rod.V, f, fv).Worst());
+    CWeldFillet w;
+    LayRibWeld(w, rib, *r.root, loads);
+    weld = std::fmax(std::fmax(RibWeldRatio(w, loads.bed), RibWeldRatio(w, loads.rod)), RibWeldLegRatio(w));
 }
 
 double CLink_Base_H_RN::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
 {
     double worst = 0.0;
-    const double bed = std::fmax(q.toD(), 0.0), pull = std::fmax(Nt.toD(), 0.0);
     for (const SRib& r : CantileverRibs()) {
-        const CLinkBanRib1& rib = *r.rib;
-        const double L = rib.GetLx().toD(), h = (rib.GetLy() - rib.GetCutY1()).toD(), t = rib.GetT().toD();
-        const double f = rib.GetF().toD(), fv = rib.GetFv().toD(), e = std::fmax(r.e, 0.0);
-        const double Vb = bed * r.w * L;
-        const SPlateStress bearing(h, t, L / 2.0, 0.0, Vb, f, fv);
-        const SPlateStress rod(h, t, e, 0.0, pull, f, fv);
-        const bool byRod = rod.Worst() > bearing.Worst();
-        worst = std::fmax(worst, std::fmax(rod.Worst(), bearing.Worst()));
+        CLinkBanRib1& rib = *r.rib;
+        const SRibLoads loads = RibLoads(r, q, Nt);
+        double sectionRatio = 0.0, weldRatio = 0.0;
+        RibRatios(r, loads, sectionRatio, weldRatio);
+        worst = std::fmax(worst, std::fmax(sectionRatio, weldRatio));
         if (!rows)
             continue;
+        const double L = rib.GetLx().toD(), h = RootDepth(rib), t = rib.GetT().toD();
+        const double f = rib.GetF().toD(), fv = rib.GetFv().toD();
+        const SPlateStress bearing(h, t, loads.bed.e, 0.0, loads.bed.V, f, fv);
+        const SPlateStress rod(h, t, loads.rod.e, 0.0, loads.rod.V, f, fv);
+        const bool byRod = rod.Worst() > bearing.Worst();
+        CWeldFillet weld;
+        LayRibWeld(weld, rib, *r.root, loads);
+        const double weldBed = RibWeldRatio(weld, loads.bed), weldRod = RibWeldRatio(weld, loads.rod);
         Heading(4, CString(r.name) + "验算");
         if (COutput* o = m_pOutput) {
             *o << tab << r.name << "按悬臂计算：L=" << CReal(L) << " mm，承受底板反力的宽度w=" << CReal(r.w) << " mm"
                << endl;
             *o << tab << "底板反力：V=q·w·L=" << q << "×" << CReal(r.w) << "×" << CReal(L) << "×10" << super("^-3")
-               << "=" << CReal(Vb * 0.001) << " kN，e=L/2=" << CReal(L / 2.0) << " mm" << endl;
-            *o << tab << "锚栓拉力：V=N" << sub("t") << "=" << CReal(pull * 0.001) << " kN，e=" << CReal(e) << " mm"
-               << endl;
+               << "=" << CReal(loads.bed.V * 0.001) << " kN，e=L/2=" << CReal(loads.bed.e) << " mm" << endl;
+            *o << tab << "锚栓拉力：V=N" << sub("t") << "=" << CReal(loads.rod.V * 0.001)
+               << " kN，e=" << CReal(loads.rod.e) << " mm" << endl;
             *o << tab << "取" << (byRod ? "锚栓拉力" : "底板反力") << "：" << endl;
         }
+        const SRibLoad& load = byRod ? loads.rod : loads.bed;
         const std::string name = std::string(r.name) + "根部截面";
-        const SLinkPlateSection section{CReal(h), CReal(byRod ? e : L / 2.0), name.c_str()};
-        CheckPlateSection(section, t, f, fv, 0.0, byRod ? pull : Vb, rib.GetRowKey());
+        const SLinkPlateSection section{CReal(h), CReal(load.e), name.c_str()};
+        CheckPlateSection(section, t, f, fv, 0.0, load.V, rib.GetRowKey());
+
+        // The root's welds under the load that is worse for them.
+        const CString weldName = RibWeldName(r);
+        const SRibLoad& weldLoad = weldRod > weldBed ? loads.rod : loads.bed;
+        Heading(4, weldName + "验算");
+        if (COutput* o = m_pOutput) {
+            *o << tab << "肋两侧角焊缝沿肋根部高度h=" << CReal(h) << " mm，l" << sub("w") << "=h-2h" << sub("f")
+               << "；剪力沿焊缝，弯矩在肋平面内" << endl;
+            *o << tab << "取" << (weldRod > weldBed ? "锚栓拉力" : "底板反力") << "：V=" << CReal(weldLoad.V * 0.001)
+               << " kN，M=V·e=" << CReal(weldLoad.V * 0.001) << "×" << CReal(weldLoad.e) << "×10" << super("^-3") << "="
+               << CReal(weldLoad.M() * 1e-6) << " kN·m" << endl;
+            *o << tab << "焊脚高度取构造允许的最小值起逐毫米增大至满足强度：h" << sub("f") << "=" << weld.GetH()
+               << " mm" << endl;
+        }
+        weld.SetOutput(m_pOutput);
+        weld.Cal(0.0, weldLoad.V, 0.0, 0.0, weldLoad.M());
+        CResultInfos weldRows;
+        weld.ExportResult(weldRows);
+        weld.CheckConstruct();
+        weld.ExportResult(weldRows);
+        weld.SetOutput(nullptr);
+        for (CResultInfo& row : weldRows) {
+            if (row.m_nKey2 == LROW_HEAD)
+                row.m_strItem = weldName + "验算";
+            row.m_nKey1 = rib.GetRowKey();
+            AddResult(row);
+        }
     }
     return worst;
+}
+
+void CLink_Base_H_RN::RibWeld(const SRib& r, CWeldFillet& weld)
+{
+    CReal q, Nt;
+    BearingAndTension(q, Nt);
+    LayRibWeld(weld, *r.rib, *r.root, RibLoads(r, q, Nt));
 }
 
 bool CLink_Base_H_RN::GetPanel(int& kind, CReal& a, CReal& b) const
@@ -503,11 +648,22 @@ bool CLink_Base_H_RN::DesignBasePlate()
     DesignRibs();
     {
         // The ribs thickened in 2 mm steps until each carries its strip of
-        // the bed and the rods' pull.
+        // the bed and the rods' pull, and its root's welds do: a rib
+        // thicker than the plate it is welded to lets its welds no larger
+        // leg (GB 50017-2003 8.2.7), so for them it thickens only up to it.
         CReal q, pull;
         BearingAndTension(q, pull);
         const CPtr<CMatSteel> steel = ColumnSteel();
-        for (int step = 0; step < 20 && !LEleRatioPasses(CheckRibs(q, pull, false)); ++step)
+        const auto thinner = [&] {
+            for (const SRib& r : CantileverRibs()) {
+                double section = 0.0, weld = 0.0;
+                RibRatios(r, RibLoads(r, q, pull), section, weld);
+                if (!LEleRatioPasses(section) || (!LEleRatioPasses(weld) && r.rib->GetT() < r.root->GetT()))
+                    return true;
+            }
+            return false;
+        };
+        for (int step = 0; step < 20 && thinner(); ++step)
             for (const SRib& r : CantileverRibs()) {
                 const CReal t = r.rib->GetT() + 2.0;
                 r.rib->SetSBan(t, steel);
@@ -674,13 +830,27 @@ void CLink_Base_H_RN::DrawExtra(const CPtr<CGraph>& graph)
     const std::pair<CLinkBanRib1*, int> details[4] = {
         {&m_FlangeRibs, 1}, {&m_XRib2, 1}, {&m_YRib1, 2}, {&m_WebRib1, 2}};
     const char* const blocks[4] = {"LEle1", "LEle2", "LEle3", "LEle4"};
+    const std::vector<SRib> ribs = CantileverRibs();
     for (int i = 0; i < 4; ++i) {
-        if (!details[i].first->IsExist())
+        CLinkBanRib1& rib = *details[i].first;
+        if (!rib.IsExist())
             continue;
         mani.SetCurBlock(CString(blocks[i]));
         CLEleLayer layer(*graph, "Pannel");
-        details[i].first->OutputGraph(graph, 3, details[i].second, false);
-        details[i].first->OutputDim(graph, n, details[i].second);
+        rib.OutputGraph(graph, 3, details[i].second, false);
+        rib.OutputDim(graph, n, details[i].second);
+        // The leg of the welds at the rib's root (its edge at the origin,
+        // above the cut there), one on each face: a note led off to the
+        // left high on the root, clear of the height's dimension there.
+        for (const SRib& r : ribs)
+            if (r.rib == &rib || r.twin == &rib) {
+                CWeldFillet weld;
+                RibWeld(r, weld);
+                const CPt2D at = rib.GetPt(CPt2D(0.0, rib.GetLy() * 0.8), details[i].second, 0);
+                CLEleLayer text(*graph, "Text");
+                mani.Add(CGLLStr(RibWeldLabel(weld.GetH()), at, M_PI, 8.0));
+                break;
+            }
     }
 }
 

@@ -82,20 +82,39 @@ public:
 
     // A rib standing out from the column as a cantilever L long: the strip
     // of plate it carries (w wide) and the lever e of a rod's pull about
-    // the column face; its twin on the other side of the column.
+    // the column face; its twin on the other side of the column; the plate
+    // its root is welded to and that plate's name.
     struct SRib {
         const char* name;
         CLinkBanRib1* rib;
         CLinkBanRib1* twin;
         double w, e;
+        ILinkBan* root;
+        const char* rootName;
     };
     std::vector<SRib> CantileverRibs();
     // Each rib's section at the column face, Ly less the cut at the column's
     // foot deep, under the larger of the bed's bearing q on its strip (V = q·w·L, its
     // lever L/2) and the largest rod's pull (V = Nt, its lever e) (GB
-    // 50017-2003 4.1.1, 4.1.2, 4.1.4); with the rows and book lines when
+    // 50017-2003 4.1.1, 4.1.2, 4.1.4), and the fillet welds of its root
+    // under the same loads (RibWeld); with the rows and book lines when
     // rows is set. The worst ratio.
     double CheckRibs(const CReal& q, const CReal& Nt, bool rows);
+    // The fillet welds of a rib's root, one on each face along its height
+    // there, laid and given the leg the design chooses for the present
+    // forces: the least GB 50017-2003 8.2.7 allows, stepped up by 1 mm
+    // until they carry both of the rib's loads, the largest it allows when
+    // none does. Not stored: the check and the drawing work it out again.
+    void RibWeld(const SRib& r, CWeldFillet& weld);
+    // The name of a rib's root welds in the book, the rows and a refusal.
+    static CString RibWeldName(const SRib& r) { return CString(r.name) + "与" + r.rootName + "角焊缝"; }
+    // A rib whose root's welds no leg lets carry its load refuses the
+    // design in words naming them; the refusal names their failing row.
+    SRowOfPart RowsOfRefusal(const CString& words) override;
+    // What follows the welds' name in that refusal.
+    static const char* const kRibWeldFailure;
+    // The drawing's note of a rib's root welds of that leg.
+    static CString RibWeldLabel(const CReal& leg) { return CString::Formatted("双面角焊缝hf=%g", leg.toD()); }
 
     CLinkSecI& ColumnEnd() { return m_ColumnEnd; }
     CLinkBanRib1& FlangeRibs() { return m_FlangeRibs; }
@@ -112,7 +131,21 @@ public:
 
     static const char* const kPanelFailure;
 
+    // A rib's two loads as a cantilever from its root: the bed's bearing
+    // on its strip (V = q·w·L at the lever L/2) and the largest rod's pull
+    // (V = Nt at the lever e).
+    struct SRibLoad {
+        double V, e;
+        double M() const { return V * e; }
+    };
+    struct SRibLoads {
+        SRibLoad bed, rod;
+    };
+
 private:
+    // The worst ratio of the rib's root section and that of its root's
+    // welds (their stress and leg rules) under both loads.
+    static void RibRatios(const SRib& r, const SRibLoads& loads, double& section, double& weld);
     // Bearing stress and largest rod tension for N, Mx, My, silently.
     void BearingAndTension(CReal& sigma, CReal& Nt);
 

@@ -127,6 +127,11 @@ const std::vector<SDrawnPart>& DrawnParts()
          "flange bolt edge distance",
          {},
          "a figure set clear of its tight dimension, not a part"},
+        {"Link.Base.H.RN",
+         R"(双面角焊缝hf=\d+)",
+         "fillet welds of a rib's root on the column (or on the flange rib)",
+         {"加劲肋与柱角焊缝", "加劲肋与翼缘处加劲肋角焊缝"},
+         nullptr},
         {".*", R"(\d+)", "fillet weld size", {"角焊缝"}, nullptr},
     };
     return parts;

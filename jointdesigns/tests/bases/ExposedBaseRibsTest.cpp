@@ -21,7 +21,9 @@
 #include <string>
 
 #include "BaseJointTestSupport.h"
+#include "DrawingTexts.h"
 #include "Link_Base_H_RN.h"
+#include "SecData.h"
 
 namespace {
 
@@ -36,6 +38,20 @@ const CResultInfo* RibRow(const CLinkBase& j, const char* heading, const char* i
             return &r;
     }
     return nullptr;
+}
+
+// The x and y ribs t thick under N alone, checked; the book.
+std::string CheckedWithRibs(CLink_Base_H_RN& j, double t, double N)
+{
+    const CPtr<CMatSteel> steel = j.XRib1().GetMat();
+    for (CLinkBanRib1* r : {&j.XRib1(), &j.XRib2(), &j.YRib1(), &j.YRib2()})
+        r->SetSBan(t, steel);
+    LoadBase(j, N, 0.0, 0.0, 0.0, 0.0);
+    return Book([&](COutput& out) {
+        j.SetOutput(&out);
+        j.Check();
+        j.SetOutput(nullptr);
+    });
 }
 
 } // namespace
@@ -69,15 +85,7 @@ TEST_F(ExposedRibsTest, RibsCarryTheBedAndTheRodsIntoTheColumn)
     EXPECT_NEAR(cases[2].ratio, 1.372, 1e-3);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.heading) + c.item + " N " + std::to_string(c.N));
-        const CPtr<CMatSteel> steel = j.XRib1().GetMat();
-        for (CLinkBanRib1* r : {&j.XRib1(), &j.XRib2(), &j.YRib1(), &j.YRib2()})
-            r->SetSBan(c.t, steel);
-        LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedWithRibs(j, c.t, c.N);
         const CResultInfo* row = RibRow(j, c.heading, c.item);
         ASSERT_NE(row, nullptr) << book;
         EXPECT_NEAR(row->m_dValue, c.ratio, 1e-3) << book;
@@ -106,4 +114,112 @@ TEST_F(ExposedRibsTest, DesignThickensRibsThatCannotCarryTheirStrip)
     } else {
         EXPECT_FALSE(j.GetMessage().IsEmpty());
     }
+}
+
+// The y rib's root is welded to the column by a fillet on each face along
+// its 220 mm root (GB 50017-2003 7.1.3): V along the lines, M = V·L/2 in
+// the rib's plane, lw = 220 − 2hf, he = 0.7hf,
+//   σf = 6M/(2·he·lw²), τf = V/(2·he·lw), √((σf/1.22)² + τf²) ≤ 160.
+// The leg starts at the least 8.2.7 allows, 1.5√14 = 5.6 → 6 (rib 12,
+// flange 14), at most 1.2 × 12 = 14, and is raised 1 mm at a time until
+// the weld holds. Under N alone q = N/(630 × 440); 12 mm ribs stand at x
+// ±189, w = 189 + (315 − 189)/2 = 252, L 110:
+// - N 500 kN: V = 500e3 × 252 × 110/277 200 = 50 000 N, hf 6 (lw 208):
+//   σf 45.40, τf 28.62, √(37.21² + 28.62²) = 46.95, 0.2934;
+// - N 1 900 kN: V = 190 000 N; at hf 6 σf 172.53, τf 108.75, 178.39 > 160,
+//   so hf 7 (lw 206): σf 150.77, τf 94.12, 155.34, 0.9709, while the
+//   section's τ = 1.5V/(220 × 12) = 107.95 (0.864) holds: the weld sets
+//   the leg;
+// - 24 mm ribs (x ±183, w 249), N 4 048 kN: V = 399 981 N; the leg may not
+//   pass 1.2 × 14 = 16 (the flange), hf 16 (lw 188): σf 166.72, τf 94.98,
+//   166.42, 1.040 fails while the section's τ 113.6 (0.909) holds.
+TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
+{
+    CLink_Base_H_RN j;
+    j.Generate();
+    ASSERT_EQ(j.BasePlate().GetLx().toD(), 630.0);
+    ASSERT_EQ(j.BasePlate().GetLy().toD(), 440.0);
+    ASSERT_EQ(j.YRib1().GetLx().toD(), 110.0);
+    ASSERT_EQ(j.ColumnEnd().Get(SEC_TF1).toD(), 14.0);
+    const auto ratio = [](double V, double hf) {
+        const double lw = 220.0 - 2.0 * hf, he = 0.7 * hf;
+        const double sf = 6.0 * V * 55.0 / (2.0 * he * lw * lw), tf = V / (2.0 * he * lw);
+        return std::sqrt(sf * sf / (1.22 * 1.22) + tf * tf) / 160.0;
+    };
+    const struct {
+        double N, t, w, hf;
+        bool passed;
+    } cases[] = {
+        {500e3, 12.0, 252.0, 6.0, true},
+        {1900e3, 12.0, 252.0, 7.0, true},
+        {4048e3, 24.0, 249.0, 16.0, false},
+    };
+    EXPECT_NEAR(ratio(50000.0, 6.0), 0.2934, 1e-4);
+    EXPECT_NEAR(ratio(190000.0, 6.0), 1.1150, 1e-4);
+    EXPECT_NEAR(ratio(190000.0, 7.0), 0.9709, 1e-4);
+    EXPECT_NEAR(ratio(399981.0, 16.0), 1.0401, 1e-4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("N " + std::to_string(c.N));
+        const std::string book = CheckedWithRibs(j, c.t, c.N);
+        const double V = c.N / (630.0 * 440.0) * c.w * 110.0;
+        const CResultInfo* stress = RibRow(j, "Y向加劲肋与柱角焊缝验算", "应力比");
+        const CResultInfo* leg = RibRow(j, "Y向加劲肋与柱角焊缝验算", "焊脚高度(mm)");
+        ASSERT_NE(stress, nullptr) << book;
+        ASSERT_NE(leg, nullptr) << book;
+        EXPECT_NEAR(stress->m_dValue, ratio(V, c.hf), 1e-3) << book;
+        EXPECT_EQ(stress->m_bPassed, c.passed);
+        EXPECT_EQ(leg->m_dValue, c.hf);
+        const CResultInfo* section = RibRow(j, "Y向加劲肋根部截面验算", "剪应力比");
+        ASSERT_NE(section, nullptr);
+        EXPECT_TRUE(section->m_bPassed);
+        EXPECT_NE(book.find("Y向加劲肋与柱角焊缝验算"), std::string::npos);
+    }
+    // The drawing notes each rib's leg on its detail, as ezdxf reads it: at
+    // N 1 900 kN the y ribs' 7 and the x ribs' 6 (V = 1.9e6 × 156.5 × 110
+    // /277 200 = 117 996 N, which hf 6 carries: 0.692).
+    EXPECT_NEAR(ratio(117996.0, 6.0), 0.6924, 1e-4);
+    CheckedWithRibs(j, 12.0, 1900e3);
+    const qdtest::CTempFolder dir;
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j.GenGraph(g, 3, 3);
+    const std::string path = dir.File("rn.dxf");
+    ASSERT_EQ(structtest::WriteDxf(g, path), "");
+    std::string notes;
+    for (const structtest::SDxfText& t : structtest::ReadDxfTexts(path, true).texts)
+        if (t.text.rfind("双面角焊缝", 0) == 0)
+            notes += t.text + ";";
+    EXPECT_EQ(notes, "双面角焊缝hf=6;双面角焊缝hf=7;");
+}
+
+// A web of 7 takes a rib's fillet no larger than 1.2 × 7 = 8.4 → 8 (GB
+// 50017-2003 8.2.7), however thick the rib: with four rod columns 180 apart
+// the web ribs carry N 300 kN and My 110 kN·m into that web,
+// and no leg lets their welds do so. The design refuses in the welds'
+// name and names their failing row with its figure.
+TEST_F(ExposedRibsTest, RibWeldThatNoLegMendsRefusesTheDesign)
+{
+    CLink_Base_H_RN j;
+    CPtr<CSecBase> sec = j.ColumnEnd().GetSec();
+    sec->Set(SEC_TW, 7.0);
+    j.ColumnEnd().SetSec(sec, nullptr);
+    CAnchorRodGroup& rods = j.AnchorGroup();
+    rods.Set(rods.GetRowNum(), rods.GetRowDist(), 4, 180.0);
+    j.DesignRibs();
+    LoadBase(j, 300e3, 0.0, 0.0, 0.0, 110e6);
+    j.SetMessage(CString());
+    EXPECT_FALSE(j.AutoDesign());
+    const std::string why = j.GetMessage().str();
+    const std::string words = "腹板加劲肋与柱角焊缝无法满足受力条件,自动设计失败!不满足项：";
+    ASSERT_EQ(why.rfind(words, 0), 0u) << why;
+    ASSERT_TRUE(j.WebRib1().IsExist());
+    j.Generate();
+    j.Check();
+    const CResultInfo* stress = RibRow(j, "腹板加劲肋与柱角焊缝验算", "应力比");
+    const CResultInfo* leg = RibRow(j, "腹板加劲肋与柱角焊缝验算", "焊脚高度(mm)");
+    ASSERT_NE(stress, nullptr);
+    ASSERT_NE(leg, nullptr);
+    EXPECT_FALSE(stress->m_bPassed);
+    EXPECT_EQ(leg->m_dValue, 8.0);
+    EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*stress).str());
 }
