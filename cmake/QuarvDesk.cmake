@@ -6,7 +6,17 @@
 # template it uses; a batch does that once. Turn it off
 # (-DQD_UNITY_BUILD=OFF) to rebuild single files while editing.
 option(QD_UNITY_BUILD "Compile each target's sources in batches" ON)
-set(QD_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch of a unity build")
+# Each batch parses the headers and generates their inline functions once
+# more; in the sanitizer build, which is built whole and rarely edited a
+# file at a time, that cost outweighs the rest: one batch of 31 joint design
+# test sources took two thirds of the CPU time of its two halves. There the
+# batches are as large as the file-local names let them be.
+if(QD_SANITIZE)
+  set(qd_batch_size 64)
+else()
+  set(qd_batch_size 16)
+endif()
+set(QD_UNITY_BATCH_SIZE ${qd_batch_size} CACHE STRING "Sources per batch of a unity build")
 if(QD_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QD_UNITY_BATCH_SIZE})

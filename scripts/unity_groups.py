@@ -31,6 +31,10 @@ from collections import defaultdict
 # Kinds whose name a batch shares between its sources.
 TYPE_KINDS = {"class", "struct", "union", "enum", "typedef", "variable", "name", "alias"}
 MACRO_LIKE = re.compile(r"^[A-Z][A-Z0-9_]*$")
+# "template class X<A, B>;": ctags reads an explicit instantiation of a
+# header's template as a variable named X, but it names no new entity, and
+# each source instantiates its own arguments.
+INSTANTIATION = re.compile(r"^/\^\s*(extern\s+)?template\s+(class|struct)\s")
 
 
 def top_scope(tag):
@@ -57,6 +61,8 @@ def file_local_names(tag):
     kind = tag.get("kind")
     if kind == "macro":
         return True
+    if INSTANTIATION.match(tag.get("pattern", "")):
+        return False
     # ctags takes a macro used at file scope (TEST_F(...)) for a function.
     if kind == "function" and MACRO_LIKE.match(tag["name"]):
         return False
