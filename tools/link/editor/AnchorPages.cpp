@@ -214,10 +214,15 @@ void CPgAnchorBase::OnUpliftDialog()
 // The radios stay neighbours in the table: one group for the choice.
 CPgAnchorJN::CPgAnchorJN()
     : CPgAnchorBase(
-          {CheckField(&m_nRibs, CtrlAt(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0)),
-           FloatField(&m_fVertical, EditCtrl(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0)),
-           FloatField(&m_fHorizontal, EditCtrl(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0)),
-           ChoiceField(&m_nArrangement, CtrlAt(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true))},
+          {CheckField([this] { return Ribs() ? 1.0 : 0.0; }, [this](double v) { SetRibs(v != 0.0); },
+                      CtrlAt(IDC_RIBS, ECtrl::Check, "布置加劲肋", 8, 0)),
+           StoredLengthField([this] { return HalfSpacing(true); }, [this](double v) { SetHalfSpacing(true, v); },
+                             EditCtrl(IDC_VERTICAL, "竖向距板中心(mm)", 6, 0)),
+           StoredLengthField([this] { return HalfSpacing(false); }, [this](double v) { SetHalfSpacing(false, v); },
+                             EditCtrl(IDC_HORIZONTAL, "横向距板中心(mm)", 7, 0)),
+           ChoiceField([this] { return static_cast<double>(Arrangement()); },
+                       [this](double v) { SetArrangement(static_cast<int32_t>(v)); },
+                       CtrlAt(IDC_ONE_COLUMN, ECtrl::Radio, "单列排布", 5, 1, 1, "", true))},
           Joined({CtrlAt(IDC_TWO_COLUMNS, ECtrl::Radio, "双列排布", 5, 2),
                   CtrlAt(0, ECtrl::Label, "底板锚栓布置", 4, 0, 4, "", true),
                   CtrlAt(0, ECtrl::Label, "底板锚栓排布方式", 5, 0), CtrlAt(IDC_RIB_TEXT, ECtrl::Label, "", 8, 1, 2),
@@ -245,15 +250,66 @@ int32_t CPgAnchorJN::PreviewView(int32_t view) const
     return Group() ? Group()->GetPlane() : view;
 }
 
+int32_t CPgAnchorJN::Arrangement() const
+{
+    return m_pJoint ? m_pJoint->GetAnchorLayout() : CLink_Base_H_JN::LAYOUT_ONE_COLUMN;
+}
+
+void CPgAnchorJN::SetArrangement(int32_t arrangement)
+{
+    if (!m_pJoint)
+        return;
+    m_pJoint->SetAnchorLayout(arrangement);
+    Lay(Group()->GetRowDist().toD(), Group()->GetColDist().toD());
+}
+
+void CPgAnchorJN::Lay(double rowSpacing, double colSpacing)
+{
+    // The group stands symmetric about the plate centre in two rows; it
+    // holds a column spacing only with its second column.
+    const int32_t cols = Arrangement() == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS ? 2 : 1;
+    Group()->Set(2, rowSpacing, cols, SpacingOfCount(cols, colSpacing));
+}
+
+bool CPgAnchorJN::Ribs() const
+{
+    return m_pJoint && m_pJoint->WebRib1().IsExist();
+}
+
+void CPgAnchorJN::SetRibs(bool on)
+{
+    if (!m_pJoint)
+        return;
+    m_pJoint->WebRib1().SetExist(on ? 1 : 0);
+    m_pJoint->WebRib2().SetExist(on ? 1 : 0);
+}
+
+double CPgAnchorJN::HalfSpacing(bool rows) const
+{
+    if (!Group())
+        return 0.0;
+    // Shown as the single-precision value the page has always shown.
+    const CReal spacing = rows ? Group()->GetRowDist() : Group()->GetColDist();
+    return static_cast<float>(spacing.toD() * 0.5);
+}
+
+void CPgAnchorJN::SetHalfSpacing(bool rows, double half)
+{
+    if (!m_pJoint)
+        return;
+    const CAnchorRodGroup& group = *Group();
+    Lay(rows ? 2.0 * half : group.GetRowDist().toD(), rows ? group.GetColDist().toD() : 2.0 * half);
+}
+
 bool CPgAnchorJN::CheckMore(CString& message, int32_t& id)
 {
     if (!Group())
         return true;
     using G = CAnchorRodGroup;
     // The second column's distance counts only with two columns.
-    std::vector<std::pair<int32_t, double>> values = {{IDC_VERTICAL, m_fVertical}};
-    if (m_nArrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS)
-        values.emplace_back(IDC_HORIZONTAL, m_fHorizontal);
+    std::vector<std::pair<int32_t, double>> values = {{IDC_VERTICAL, HalfSpacing(true)}};
+    if (Arrangement() == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS)
+        values.emplace_back(IDC_HORIZONTAL, HalfSpacing(false));
     return Refuse(Group()->InputRules().ForFields({{G::IN_CENTRE_Y, IDC_VERTICAL}, {G::IN_CENTRE_X, IDC_HORIZONTAL}}),
                   values, message, id);
 }
@@ -262,14 +318,9 @@ void CPgAnchorJN::Refresh()
 {
     if (!m_pJoint)
         return;
-    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
-    m_nRibs = m_pJoint->WebRib1().IsExist() ? 1 : 0;
-    m_fVertical = static_cast<float>(group.GetRowDist().toD() * 0.5);
-    m_fHorizontal = static_cast<float>(group.GetColDist().toD() * 0.5);
-    m_nArrangement = m_pJoint->GetAnchorLayout();
     ShowFields();
     CWndData data(this);
-    const bool two = m_nArrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS;
+    const bool two = Arrangement() == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS;
     data.SetEnable(IDC_RIBS, two);
     data.SetEnable(IDC_HORIZONTAL, two);
     OnRibsSwitch();
@@ -282,13 +333,9 @@ void CPgAnchorJN::ApplyToEles()
     if (!m_pJoint)
         return;
     TakeControls();
-    m_pJoint->WebRib1().SetExist(m_nRibs);
-    m_pJoint->WebRib2().SetExist(m_nRibs);
-    // The group stands symmetric about the plate centre; a single column
-    // has no column spacing.
-    const int32_t cols = m_nArrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS ? 2 : 1;
-    m_pJoint->AnchorGroup().Set(2, 2.0 * m_fVertical, cols, SpacingOfCount(cols, 2.0 * m_fHorizontal));
-    m_pJoint->SetAnchorLayout(m_nArrangement);
+    // The ribs, the layout and the spacings are the joint's own: their rows
+    // wrote them and laid the group out.
+    Lay(m_pJoint->AnchorGroup().GetRowDist().toD(), m_pJoint->AnchorGroup().GetColDist().toD());
 }
 
 void CPgAnchorJN::OnControlChanged(int32_t id)
@@ -316,12 +363,12 @@ void CPgAnchorJN::OnArrangement(int32_t arrangement)
     if (!Group())
         return;
     TakeControls();
-    m_nArrangement = arrangement;
     const float a = static_cast<float>(SingleColumnAnchorDistance(Group()->AnchorRod().Getd()));
     const bool two = arrangement == CLink_Base_H_JN::LAYOUT_TWO_COLUMNS;
-    m_nRibs = two ? 1 : 0;
-    m_fVertical = a;
-    m_fHorizontal = two ? a : 0.0f;
+    SetArrangement(arrangement);
+    SetRibs(two);
+    SetHalfSpacing(true, a);
+    SetHalfSpacing(false, two ? a : 0.0f);
     ShowFields();
     CWndData data(this);
     data.SetEnable(IDC_HORIZONTAL, two);
@@ -332,13 +379,13 @@ void CPgAnchorJN::OnArrangement(int32_t arrangement)
 void CPgAnchorJN::ShowRibText()
 {
     if (m_pJoint)
-        CWndData(this).SetString(IDC_RIB_TEXT, m_nRibs ? Desc(m_pJoint->WebRib1()) : CString("没有选择加劲肋!"));
+        CWndData(this).SetString(IDC_RIB_TEXT, Ribs() ? Desc(m_pJoint->WebRib1()) : CString("没有选择加劲肋!"));
 }
 
 void CPgAnchorJN::OnRibsSwitch()
 {
     TakeControls();
-    CWndData(this).SetEnable(IDC_RIB_EDIT, m_nRibs != 0);
+    CWndData(this).SetEnable(IDC_RIB_EDIT, Ribs());
     ShowRibText();
     OnEditChange();
     ShowFields();
@@ -346,7 +393,7 @@ void CPgAnchorJN::OnRibsSwitch()
 
 void CPgAnchorJN::OnRibEdit()
 {
-    if (!m_pJoint || !m_nRibs)
+    if (!m_pJoint || !Ribs())
         return;
     CLinkBanRib1& rib1 = m_pJoint->WebRib1();
     CDlgRib1 dlg;
@@ -386,7 +433,14 @@ CPgAnchorRN::CPgAnchorRN()
                              EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
            ChoiceField(&m_nRibType,
                        CtrlAt(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋")),
-           CheckField(&m_nNoYRibs, CtrlAt(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2))},
+           CheckField([this] { return m_pJoint && !m_pJoint->YRib1().IsExist() ? 1.0 : 0.0; },
+                      [this](double v) {
+                          if (!m_pJoint)
+                              return;
+                          m_pJoint->YRib1().SetExist(v != 0.0 ? 0 : 1);
+                          m_pJoint->YRib2().SetExist(v != 0.0 ? 0 : 1);
+                      },
+                      CtrlAt(IDC_NO_Y_RIBS, ECtrl::Check, "取消Y向加劲肋(翼缘处)", 7, 2, 2))},
           Joined({CtrlAt(0, ECtrl::Label, "加劲肋设置", 6, 0, 4),
                   CtrlAt(0, ECtrl::Label, "提示：双击可选择加劲肋板件", 9, 0, 4),
                   CtrlAt(IDC_RIB_LIST, ECtrl::Grid, "", 10, 0, 4),
@@ -490,7 +544,6 @@ void CPgAnchorRN::Refresh()
     m_nXIndex = indexOf(group.GetColNum(), 5);
     m_nYIndex = indexOf(group.GetRowNum(), 4);
     m_nRibType = m_pJoint->GetNoFlangeRibs();
-    m_nNoYRibs = m_pJoint->YRib1().IsExist() ? 0 : 1;
     ShowFields();
     ShowRod();
     ShowUplift();
@@ -555,11 +608,12 @@ void CPgAnchorRN::OnControlChanged(int32_t id)
         RibChangeStep();
         Refresh();
     } else if (id == IDC_NO_Y_RIBS) {
-        if (!m_pJoint)
+        // The box's row takes the switch into both Y ribs; only the box is
+        // taken, not an edit typed in and not yet finished.
+        SField* f = FieldOf(IDC_NO_Y_RIBS);
+        if (!m_pJoint || !f)
             return;
-        m_nNoYRibs = CWndData(this).GetSelected(IDC_NO_Y_RIBS) == 1 ? 1 : 0;
-        m_pJoint->YRib1().SetExist(m_nNoYRibs ? 0 : 1);
-        m_pJoint->YRib2().SetExist(m_nNoYRibs ? 0 : 1);
+        f->set(CWndData(this).GetSelected(IDC_NO_Y_RIBS) == 1 ? 1.0 : 0.0);
         OnEditChange();
         FillRibList();
     } else {

@@ -106,14 +106,6 @@ public:
     // The group's plane, whatever view is asked.
     int32_t PreviewView(int32_t view) const override;
 
-    // Not copies: what the page builds the rods and ribs from when taken
-    // (the arrangement sets the columns, the switch both web ribs, the
-    // distances from the centre twice over are the group's spacings).
-    int32_t m_nArrangement = 0; // 0 one column, 1 two columns
-    int32_t m_nRibs = 0;
-    float m_fVertical = 0.0f;   // half the row spacing
-    float m_fHorizontal = 0.0f; // half the column spacing
-
 protected:
     void Refresh() override;
     void ApplyToEles() override;
@@ -123,6 +115,17 @@ protected:
     bool RefreshAfterCancelledPick() const override { return false; }
 
 private:
+    // The rows over the joint's own: its layout (0 one column, 1 two), both
+    // web ribs by the first, and the rods' distances from the plate centre,
+    // half the group's row (rows) or column spacing.
+    int32_t Arrangement() const;
+    void SetArrangement(int32_t arrangement);
+    // The group in two rows and the layout's columns at these spacings.
+    void Lay(double rowSpacing, double colSpacing);
+    bool Ribs() const;
+    void SetRibs(bool on);
+    double HalfSpacing(bool rows) const;
+    void SetHalfSpacing(bool rows, double half);
     void OnArrangement(int32_t arrangement);
     void OnRibsSwitch();
     void OnRibEdit();
@@ -158,14 +161,19 @@ public:
     // A double click in the rib list: column 1 of a plate's row edits it.
     void OnRibListDoubleClick(int32_t row, int32_t col);
 
-    // The spacings and the edge ribs' offset are rows over the joint's own
-    // members. These are what the page builds parts from: a count's list
-    // index (count − 2), the rib type that sizes every rib anew and the
-    // switch over both Y ribs.
+    // The spacings, the edge ribs' offset and the switch over both Y ribs
+    // are rows over the joint's own members.
+    // Kept here on purpose: a count's list index (count − 2) is entered
+    // with the spacing it asks for, which keeps the outer rods where they
+    // are and is tested as typed, and reaches the group with it only when
+    // both pass (a count the lists do not offer, from a file, shows no
+    // entry and stays); the rib type reaches the joint only in the step that
+    // sizes every rib anew for it, with the entries or not at all. As rows
+    // over the joint they would be written when chosen, before the spacing
+    // or the entries passed.
     int32_t m_nXIndex = 0; // count − 2
     int32_t m_nYIndex = 0;
     int32_t m_nRibType = 0; // 0 with the boot plate, 1 ordinary ribs only
-    int32_t m_nNoYRibs = 0;
 
 protected:
     void Refresh() override;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 
+#include "AnchorPages.h"
+#include "AnchorRodGroup.h"
 #include "BarGroup.h"
 #include "BarStudPages.h"
 #include "BasePages.h"
@@ -30,6 +32,7 @@
 #include "LinkBeamSecIWeld.h"
 #include "LinkColumn.h"
 #include "LinkSecI.h"
+#include "Link_Base_H_JN.h"
 #include "Link_BC_HH_SR_SV.h"
 #include "Link_WB_H_MJ.h"
 #include "MJGroup.h"
@@ -81,6 +84,11 @@ CLinkSecI& ColumnOf(CLinkBase& j)
 CLinkColumn& BaseOf(CLinkBase& j)
 {
     return static_cast<CLinkColumn&>(j);
+}
+
+CLink_Base_H_JN& PinnedOf(CLinkBase& j)
+{
+    return static_cast<CLink_Base_H_JN&>(j);
 }
 
 CLink_WB_H_MJ& WallOf(CLinkBase& j)
@@ -254,10 +262,18 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return static_cast<double>(RingOf(j).GetRingType()); }, 1, 0},
         {"web bolts' top row", 116, Page<CPgBolt>(), CPgBoltBase::IDC_TOP, EEntry::Edit, "95.5", 0,
          [](CLinkBase& j) { return static_cast<CLinkBeamSecI&>(j).GetBoltDist().toD(); }, 95.5, 0},
+        // The pinned base's rods stand in two rows about the plate centre:
+        // the distance shown is half the group's row spacing.
+        {"pinned base rods' distance", 125, Page<CPgAnchorJN>(), CPgAnchorJN::IDC_VERTICAL, EEntry::Edit, "152.5", 0,
+         [](CLinkBase& j) { return PinnedOf(j).AnchorGroup().GetRowDist().toD() / 2.0; }, 152.5, 0},
+        {"pinned base two columns", 125, Page<CPgAnchorJN>(), CPgAnchorJN::IDC_TWO_COLUMNS, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return static_cast<double>(PinnedOf(j).GetAnchorLayout()); }, 1, 0},
         {"anchor bar end", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_END_FORM, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetMJType(); }, 1, 0},
     };
-    for (const SRowCase& c : cases) {
+    // A row that stands only under another choice is entered once the
+    // page has that choice.
+    const auto expectRow = [this](const SRowCase& c, const std::function<void(CPgLink&)>& choose) {
         SCOPED_TRACE(c.name);
         m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(c.tool)));
         ASSERT_NE(m_Item, nullptr);
@@ -269,6 +285,8 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
         const int32_t at = IndexOfPage(*sheet, page);
         const int32_t other = at == 0 ? 1 : 0;
         ASSERT_TRUE(sheet->SetActivePage(at));
+        if (choose)
+            choose(*page);
         const double before = c.member(*sheet->Joint());
         const double expected = std::isnan(c.expected) ? 1.0 - before : c.expected;
         ASSERT_NE(before, expected) << "the case changes nothing";
@@ -297,5 +315,16 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
         const double entry = c.entry == EEntry::List ? c.index : expected;
         EXPECT_NEAR(Shown(*shown, c), entry, 1e-6 * std::fmax(1.0, std::fabs(entry)));
         EXPECT_NEAR(c.member(*again->Joint()), expected, c.tolerance);
-    }
+    };
+    for (const SRowCase& c : cases)
+        expectRow(c, {});
+    // The web ribs' switch stands with the second column.
+    const std::pair<SRowCase, std::function<void(CPgLink&)>> switched[] = {
+        {{"pinned base web ribs", 125, Page<CPgAnchorJN>(), CPgAnchorJN::IDC_RIBS, EEntry::Box, "", 0,
+          [](CLinkBase& j) { return PinnedOf(j).WebRib1().IsExist() && PinnedOf(j).WebRib2().IsExist() ? 1.0 : 0.0; },
+          kFlip, 0},
+         [](CPgLink& p) { CWndData(&p).GetButton(CPgAnchorJN::IDC_TWO_COLUMNS)->click(); }},
+    };
+    for (const auto& [c, choose] : switched)
+        expectRow(c, choose);
 }
