@@ -161,16 +161,15 @@ public:
     // A double click in the rib list: column 1 of a plate's row edits it.
     void OnRibListDoubleClick(int32_t row, int32_t col);
 
-    // The spacings, the edge ribs' offset and the switch over both Y ribs
-    // are rows over the joint's own members.
     // Kept here on purpose: a count's list index (count − 2) is entered
     // with the spacing it asks for, which keeps the outer rods where they
     // are and is tested as typed, and reaches the group with it only when
     // both pass (a count the lists do not offer, from a file, shows no
-    // entry and stays); the rib type reaches the joint only in the step that
-    // sizes every rib anew for it, with the entries or not at all. As rows
-    // over the joint they would be written when chosen, before the spacing
-    // or the entries passed.
+    // entry and stays); the rib type reaches the joint only in the step
+    // that sizes every rib anew for it, with the entries or not at all. As
+    // rows over the joint they would be written when chosen, before the
+    // spacing or the entries passed. The spacings, the edge ribs' offset
+    // and the switch over both Y ribs are rows over the joint's own.
     int32_t m_nXIndex = 0; // count − 2
     int32_t m_nYIndex = 0;
     int32_t m_nRibType = 0; // 0 with the boot plate, 1 ordinary ribs only
