@@ -25,6 +25,21 @@ std::unique_ptr<CObj> Generated(const CLinkBase& joint)
     return copy;
 }
 
+// Whether the same parts are there in both: a joint's equality compares
+// its plates without their exist flags, so a plate switched on or off (a
+// page's rib switch) would otherwise pass for no change and be lost.
+bool SameParts(const CObj& a, const CObj& b)
+{
+    const auto* x = dynamic_cast<const CLinkBase*>(&a);
+    const auto* y = dynamic_cast<const CLinkBase*>(&b);
+    if (!x || !y || x->Eles().GetSize() != y->Eles().GetSize())
+        return false;
+    for (int i = 0; i < x->Eles().GetSize(); ++i)
+        if (x->Eles()[i]->IsExist() != y->Eles()[i]->IsExist())
+            return false;
+    return true;
+}
+
 } // namespace
 
 CLinkTool::CLinkTool(const CSPtr<ILink>& joint) : m_Joint(joint)
@@ -109,7 +124,7 @@ void CLinkTool::TakeSheetJoint()
     if (!m_pSheet)
         return;
     std::unique_ptr<CObj> now = Generated(*m_pSheet->Joint());
-    if (now && m_pSheetTaken && now->Comp(*m_pSheetTaken))
+    if (now && m_pSheetTaken && now->Comp(*m_pSheetTaken) && SameParts(*now, *m_pSheetTaken))
         return;
     m_Joint->CopyFrom(*m_pSheet->GetLink());
     m_pSheetTaken = std::move(now);

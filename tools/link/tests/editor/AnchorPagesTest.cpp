@@ -684,3 +684,21 @@ TEST_F(AnchorPagesTest, GridsListTheRowsOfTheirElements)
             EXPECT_EQ(grid.GetItemText(static_cast<int32_t>(i) + 1, 0), expected[i].m_strItem) << i;
     }
 }
+
+// The rigid page's "no Y ribs" switch is the engineer's input: the tool
+// holds it after the page is left and the editor opened again.
+TEST_F(AnchorPagesTest, RigidYRibSwitchSurvivesTheEditorOpenedAgain)
+{
+    auto* page = OpenPage<CPgAnchorRN>(122);
+    ASSERT_NE(page, nullptr);
+    using R = CPgAnchorRN;
+    Choose(page, R::IDC_RIB_TYPE, 1);
+    Click(page, R::IDC_NO_Y_RIBS);
+    ASSERT_EQ(Joint<CLink_Base_H_RN>().YRib1().IsExist(), 0);
+    ASSERT_TRUE(m_Sheet->SetActivePage(0));
+    m_Item->CreateUI(View());
+    auto& item = static_cast<CLink_Base_H_RN&>(*m_Item->GetJoint());
+    EXPECT_EQ(item.GetNoFlangeRibs(), 1);
+    EXPECT_EQ(item.YRib1().IsExist(), 0);
+    EXPECT_EQ(item.YRib2().IsExist(), 0);
+}
