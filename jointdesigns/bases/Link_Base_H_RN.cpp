@@ -99,18 +99,8 @@ void LayRibWeld(CWeldFillet& weld, CLinkBanRib1& rib, ILinkBan& root, const SRib
     const CLine line(CPt2D(0.0, 0.0), CPt2D(RootDepth(rib), 0.0));
     weld.AddLine(line);
     weld.AddLine(line);
-    CReal hmin, hmax;
-    {
-        CWeldQuiet quiet(weld);
-        hmin = weld.GetMinH();
-        hmax = weld.GetMaxH();
-    }
-    for (double h = hmin.toD(); !(CReal(h) > hmax); h += 1.0) {
-        weld.SetH(h);
-        if (LEleRatioPasses(std::fmax(RibWeldRatio(weld, loads.bed), RibWeldRatio(weld, loads.rod))))
-            return;
-    }
-    weld.SetH(hmax);
+    weld.LeastLegThat(
+        [&] { return LEleRatioPasses(std::fmax(RibWeldRatio(weld, loads.bed), RibWeldRatio(weld, loads.rod))); });
 }
 
 } // namespace

@@ -204,18 +204,7 @@ int CShearResistor::AutoDesign(const CReal& Vin)
     // The smallest leg within the limits of both plates that holds.
     auto leg = [&] {
         AttachKeyPlate();
-        CReal hmax, hmin;
-        {
-            CWeldQuiet weldQuiet(m_Weld);
-            hmax = m_Weld.GetMaxH();
-            hmin = m_Weld.GetMinH();
-        }
-        for (double h = hmin.toD(); !(CReal(h) > hmax); h += 1.0) {
-            m_Weld.SetH(h);
-            if (Passes(V))
-                return true;
-        }
-        return false;
+        return m_Weld.LeastLegThat([&] { return Passes(V); });
     };
     const SHEARRESISTOR_PARA_CORSS kept = m_Para;
     const CReal keptH = m_Weld.GetH();

@@ -195,6 +195,23 @@ bool CWeldFillet::AutoDesign(const CReal& N, const CReal& Vx, const CReal& Vy, c
         });
 }
 
+bool CWeldFillet::LeastLegThat(const std::function<bool()>& holds)
+{
+    CReal hmax, hmin;
+    {
+        CWeldQuiet quiet(*this);
+        hmax = GetMaxH();
+        hmin = GetMinH();
+    }
+    for (double h = hmin.toD(); !(CReal(h) > hmax); h += 1.0) {
+        SetH(h);
+        if (holds())
+            return true;
+    }
+    SetH(hmax);
+    return false;
+}
+
 int CWeldFillet::Cal(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My)
 {
     ClearResult();

@@ -4,6 +4,8 @@
 // and its stress check.
 #pragma once
 
+#include <functional>
+
 #include "Weld.h"
 
 class CWeldFillet : public CWeld {
@@ -61,6 +63,9 @@ public:
     // the forces; the rows are those of the chosen leg. False when no leg
     // passes (the weld then keeps the largest).
     bool AutoDesign(const CReal& N, const CReal& Vx, const CReal& Vy, const CReal& Mx, const CReal& My);
+    // The least leg, from the smallest up in whole millimetres, for which
+    // holds() is true; false, with the leg left at the largest, when none is.
+    bool LeastLegThat(const std::function<bool()>& holds);
     // Checks the weld under the axial force N, the shears Vx, Vy and the
     // moments Mx, My: the combined stress with βf 1.22 as one ratio row; 1
     // when it passes.
