@@ -134,7 +134,7 @@ endfunction()
 # checks of their child processes need it.
 function(qd_test_objects target)
   if(QD_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined -O0)
   endif()
 endfunction()
 

@@ -8,6 +8,58 @@
 #include "Output.h"
 #include "ResultInfo.h"
 
+// The points are visited in the order the scan has always taken them (the
+// fine steps, the holes' edges, the middle), so a tie keeps the first; they
+// are made as they are visited, since the scan runs for every plate section
+// of every design step.
+void SPlateStress::Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
+{
+    const double r = d0 / 2.0, top = h / 2.0;
+    auto at = [&](double yi) {
+        if (std::fabs(yi) > top)
+            return;
+        bool inHole = false;
+        for (double c : holes)
+            inHole = inHole || (yi > c - r && yi < c + r);
+        // The first moment about the middle of the part beyond y, away
+        // from the middle: gross, and less the holes in that part.
+        const double a = std::fabs(yi), sg = t * (top * top - a * a) / 2.0;
+        double sn = sg;
+        for (double c : holes) {
+            // The hole's stretch beyond y on the same side.
+            const double lo = yi >= 0.0 ? std::fmax(c - r, a) : std::fmax(-(c + r), a);
+            const double hi = yi >= 0.0 ? c + r : -(c - r);
+            if (hi > lo)
+                sn -= t * (hi * hi - lo * lo) / 2.0;
+        }
+        const bool net = !holes.empty() && !inHole && sn / I > sg / Ig;
+        const double s = net ? sn : sg, is = net ? I : Ig;
+        const double ty = v * s / (is * t);
+        const double sy = n / A + M * a / I;
+        const double red = std::sqrt(sy * sy + 3.0 * ty * ty);
+        if (ty > tau) {
+            tau = ty;
+            S = s;
+            IS = is;
+            tauNet = net;
+        }
+        if (red > reduced) {
+            reduced = red;
+            y = yi;
+            sigmaY = sy;
+            tauY = ty;
+        }
+    };
+    const int steps = 4000;
+    for (int i = 0; i <= steps; ++i)
+        at(top - h * i / steps);
+    for (double c : holes) {
+        at(c - r);
+        at(c + r);
+    }
+    at(0.0);
+}
+
 void CLinkBase::CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N,
                                   const CReal& V, int32_t key, const CReal& M0)
 {

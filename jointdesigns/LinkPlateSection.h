@@ -71,54 +71,7 @@ private:
     // The depth walked in fine steps, with the middle, the edges and the
     // holes' edges among the points; inside a hole only the gross
     // section's shear counts.
-    void Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
-    {
-        const double r = d0 / 2.0, top = h / 2.0;
-        std::vector<double> ys;
-        const int steps = 4000;
-        for (int i = 0; i <= steps; ++i)
-            ys.push_back(top - h * i / steps);
-        for (double c : holes) {
-            ys.push_back(c - r);
-            ys.push_back(c + r);
-        }
-        ys.push_back(0.0);
-        for (double yi : ys) {
-            if (std::fabs(yi) > top)
-                continue;
-            bool inHole = false;
-            for (double c : holes)
-                inHole = inHole || (yi > c - r && yi < c + r);
-            // The first moment about the middle of the part beyond y, away
-            // from the middle: gross, and less the holes in that part.
-            const double a = std::fabs(yi), sg = t * (top * top - a * a) / 2.0;
-            double sn = sg;
-            for (double c : holes) {
-                // The hole's stretch beyond y on the same side.
-                const double lo = yi >= 0.0 ? std::fmax(c - r, a) : std::fmax(-(c + r), a);
-                const double hi = yi >= 0.0 ? c + r : -(c - r);
-                if (hi > lo)
-                    sn -= t * (hi * hi - lo * lo) / 2.0;
-            }
-            const bool net = !holes.empty() && !inHole && sn / I > sg / Ig;
-            const double s = net ? sn : sg, is = net ? I : Ig;
-            const double ty = v * s / (is * t);
-            const double sy = n / A + M * a / I;
-            const double red = std::sqrt(sy * sy + 3.0 * ty * ty);
-            if (ty > tau) {
-                tau = ty;
-                S = s;
-                IS = is;
-                tauNet = net;
-            }
-            if (red > reduced) {
-                reduced = red;
-                y = yi;
-                sigmaY = sy;
-                tauY = ty;
-            }
-        }
-    }
+    void Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes);
 };
 
 // The section's book lines and its heading and three ratio rows (keyed to
