@@ -319,8 +319,8 @@ bool CLink_Base_H_RN::AutoDesign()
         BearingAndTension(q, Nt);
         for (const SRib& r : CantileverRibs()) {
             const SRibRatios ratios = RibRatios(r, RibLoads(r, q, Nt));
-            const EWeld which = !LEleRatioPasses(ratios.root) ? EWeld::Root : EWeld::Plate;
-            if (!LEleRatioPasses(which == EWeld::Root ? ratios.root : ratios.plate)) {
+            const EWeld which = !LEleRatioPasses(ratios.root.ratio) ? EWeld::Root : EWeld::Plate;
+            if (!LEleRatioPasses(which == EWeld::Root ? ratios.root.ratio : ratios.plate.ratio)) {
                 SetMessage(RibWeldName(r, which) + kRibWeldFailure);
                 ok = false;
                 break;
@@ -462,7 +462,13 @@ CLink_Base_H_RN::SRibRatios CLink_Base_H_RN::RibRatios(const SRib& r, const SRib
     const auto weldRatio = [&](EWeld which) {
         CWeldFillet w;
         LayRibWeld(w, rib, WeldedTo(r, which, BasePlate()), which, loads);
-        return std::fmax(RibWeldRatio(w, rib, loads, which), RibWeldLegRatio(w));
+        const double stress = RibWeldRatio(w, rib, loads, which);
+        SWeldRatio ratio{std::fmax(stress, RibWeldLegRatio(w)), false};
+        if (!LEleRatioPasses(ratio.ratio)) {
+            w.SetH(w.GetH() + 1.0);
+            ratio.largerHelps = RibWeldRatio(w, rib, loads, which) < stress;
+        }
+        return ratio;
     };
     return {std::fmax(SPlateStress(h, t, loads.bed.e, 0.0, loads.bed.V, f, fv).Worst(),
                       SPlateStress(h, t, loads.rod.e, 0.0, loads.rod.V, f, fv).Worst()),
@@ -476,7 +482,7 @@ double CLink_Base_H_RN::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
         CLinkBanRib1& rib = *r.rib;
         const SRibLoads loads = RibLoads(r, q, Nt);
         const SRibRatios ratios = RibRatios(r, loads);
-        worst = std::fmax(worst, std::fmax(ratios.section, std::fmax(ratios.root, ratios.plate)));
+        worst = std::fmax(worst, std::fmax(ratios.section, std::fmax(ratios.root.ratio, ratios.plate.ratio)));
         if (!rows)
             continue;
         const double L = rib.GetLx().toD(), h = RootDepth(rib), t = rib.GetT().toD();
@@ -721,16 +727,19 @@ bool CLink_Base_H_RN::DesignBasePlate()
         // the bed and the rods' pull, and its root's and its foot's welds
         // do: a rib thicker than the plate it is welded to lets its welds
         // no larger leg (GB 50017-2003 8.2.7), so for them it thickens only
-        // up to it.
+        // up to it, and only while a larger leg would help them.
         CReal q, pull;
         BearingAndTension(q, pull);
         const CPtr<CMatSteel> steel = ColumnSteel();
         const auto thinner = [&] {
             for (const SRib& r : CantileverRibs()) {
                 const SRibRatios ratios = RibRatios(r, RibLoads(r, q, pull));
-                if (!LEleRatioPasses(ratios.section) ||
-                    (!LEleRatioPasses(ratios.root) && r.rib->GetT() < r.root->GetT()) ||
-                    (!LEleRatioPasses(ratios.plate) && r.rib->GetT() < BasePlate().GetT()))
+                const auto thickenFor = [&](const SWeldRatio& weld, EWeld which) {
+                    return !LEleRatioPasses(weld.ratio) && weld.largerHelps &&
+                           r.rib->GetT() < WeldedTo(r, which, BasePlate()).GetT();
+                };
+                if (!LEleRatioPasses(ratios.section) || thickenFor(ratios.root, EWeld::Root) ||
+                    thickenFor(ratios.plate, EWeld::Plate))
                     return true;
             }
             return false;

@@ -157,9 +157,16 @@ public:
 private:
     // The worst ratio of the rib's root section, and those of its root's
     // welds and of its foot's welds (their stress and leg rules), under
-    // both loads.
+    // both loads; for each weld group that fails, whether a leg larger
+    // than its plates allow would still lower its stress (along a short
+    // edge a larger leg shortens the weld more than it widens its throat).
+    struct SWeldRatio {
+        double ratio;
+        bool largerHelps;
+    };
     struct SRibRatios {
-        double section, root, plate;
+        double section;
+        SWeldRatio root, plate;
     };
     SRibRatios RibRatios(const SRib& r, const SRibLoads& loads);
     // One of a rib's welds in the book and the rows, under the load worse

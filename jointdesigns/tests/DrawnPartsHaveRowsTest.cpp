@@ -129,8 +129,8 @@ const std::vector<SDrawnPart>& DrawnParts()
          "a figure set clear of its tight dimension, not a part"},
         {"Link.Base.H.RN",
          R"(双面角焊缝hf=\d+)",
-         "fillet welds of a rib's root on the column (or on the flange rib)",
-         {"加劲肋与柱角焊缝", "加劲肋与翼缘处加劲肋角焊缝"},
+         "fillet welds of a rib's root on the column (or on the flange rib) and of its foot on the base plate",
+         {"加劲肋与柱角焊缝", "加劲肋与翼缘处加劲肋角焊缝", "加劲肋与底板角焊缝"},
          nullptr},
         {".*", R"(\d+)", "fillet weld size", {"角焊缝"}, nullptr},
     };

@@ -174,9 +174,13 @@ TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
         EXPECT_TRUE(section->m_bPassed);
         EXPECT_NE(book.find("Y向加劲肋与柱角焊缝验算"), std::string::npos);
     }
-    // The drawing notes each rib's leg on its detail, as ezdxf reads it: at
-    // N 1 900 kN the y ribs' 7 and the x ribs' 6 (V = 1.9e6 × 156.5 × 110
-    // /277 200 = 117 996 N, which hf 6 carries: 0.692).
+    // The drawing notes each rib's legs on its detail, as ezdxf reads it,
+    // its root's and then its foot's (on the plate, RibWeldsToThePlate...):
+    // at N 1 900 kN the x ribs' 6 (V = 1.9e6 × 156.5 × 110/277 200 =
+    // 117 996 N, which hf 6 carries: 0.692) and 7 (the least on the 20
+    // plate: 0.960), the y ribs' 7 and 13 (V 190 000: at hf 12, lw 66, σf
+    // 171.36, τf 77.11, 160.23 > 160; at 13, lw 64, σf 163.12, τf 71.18,
+    // 0.947).
     EXPECT_NEAR(ratio(117996.0, 6.0), 0.6924, 1e-4);
     CheckedWithRibs(j, 12.0, 1900e3);
     const qdtest::CTempFolder dir;
@@ -189,7 +193,110 @@ TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
     for (const structtest::SDxfText& t : structtest::ReadDxfTexts(path, true).texts)
         if (t.text.rfind("双面角焊缝", 0) == 0)
             notes += t.text + ";";
-    EXPECT_EQ(notes, "双面角焊缝hf=6;双面角焊缝hf=7;");
+    EXPECT_EQ(notes, "双面角焊缝hf=6;双面角焊缝hf=7;双面角焊缝hf=7;双面角焊缝hf=13;");
+}
+
+// The foot of a rib is welded to the plate by a fillet on each face along
+// its bottom edge, 110 − 20 (the cut at the column's foot) = 90 long, lw =
+// 90 − 2hf, he = 0.7hf (GB 50017-2003 7.1.3). The rib's whole load V
+// crosses them (the bed presses the plate up on the rib, a rod's nut pulls
+// it off): σf = V/(2·he·lw). As the rib cantilevers from the column the
+// plate welded under it draws a shear flow along them of at most the
+// rib's own greatest, 1.5V/h, h the rib's least depth up to the load (220
+// at the root, less where the load stands on the chamfer at the free
+// end): τf = 1.5V/(2·he·h); √((σf/1.22)² + τf²) ≤ 160. The leg starts at
+// the least 8.2.7 allows on the 20 plate, 1.5√20 = 6.7 → 7, at most 1.2 ×
+// 12 = 14.
+// - Default forces (N 300 kN, Vx 80 kN, My 80 kN·m): the bed's σc 4.866
+//   (its row: 4.866/9.6 = 0.5069). The y ribs, w 252: V = 4.866 × 252 ×
+//   110 = 134 886 N; hf 7 (lw 76): σf 181.10, τf 93.84, 1.0976 fails, so
+//   hf 8 (lw 74): σf 162.75, τf 82.11, 0.9790; the x ribs, w 156.5: V =
+//   83 768 N, hf 7: σf 112.47, τf 58.28, 0.6817.
+// - N 2 150 kN alone, 12 mm ribs: the y ribs' V = 2.15e6/277 200 × 252 ×
+//   110 = 215 000 N; even hf 14 (lw 62): σf 176.93, τf 74.79, 1.0198
+//   fails, while the rib's section (τ = 1.5V/(220 × 12) = 122.16, 0.977)
+//   and its root's welds (hf 8: 0.977) hold: the foot governs.
+// - N −200 kN alone: each rod pulls 33 333 N, on the x rib 265 − 195 = 70
+//   from the column, where the chamfer (125 over the last 55 of 110) has
+//   left 250 − 125 × 15/55 = 215.91 of its depth: hf 7, σf 44.75, τf =
+//   1.5 × 33 333/(9.8 × 215.91) = 23.63, 0.2727.
+TEST_F(ExposedRibsTest, RibWeldsToThePlateCarryTheRibsLoad)
+{
+    const auto ratio = [](double V, double hf, double h) {
+        const double lw = 90.0 - 2.0 * hf, he = 0.7 * hf;
+        const double sf = V / (2.0 * he * lw), tf = 1.5 * V / (2.0 * he * h);
+        return std::sqrt(sf * sf / (1.22 * 1.22) + tf * tf) / 160.0;
+    };
+    const double q = 4.866, h70 = 250.0 - 125.0 * 15.0 / 55.0;
+    EXPECT_NEAR(ratio(q * 252.0 * 110.0, 7.0, 220.0), 1.0976, 1e-4);
+    EXPECT_NEAR(ratio(q * 252.0 * 110.0, 8.0, 220.0), 0.9790, 1e-4);
+    EXPECT_NEAR(ratio(q * 156.5 * 110.0, 7.0, 220.0), 0.6817, 1e-4);
+    EXPECT_NEAR(ratio(215000.0, 14.0, 220.0), 1.0198, 1e-4);
+    EXPECT_NEAR(ratio(200e3 / 6.0, 7.0, h70), 0.2727, 1e-4);
+
+    // Default forces on the default joint: its own ribs, 12 thick.
+    {
+        CLink_Base_H_RN j;
+        j.Generate();
+        ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
+        ASSERT_EQ(j.BasePlate().GetT().toD(), 20.0);
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const CResultInfo* bed = FindBaseRow(j.Results(), "抗压应力比");
+        ASSERT_NE(bed, nullptr);
+        ASSERT_NEAR(bed->m_dValue, q / 9.6, 1e-4);
+        const struct {
+            const char* heading;
+            double ratio, hf;
+        } cases[] = {{"Y向加劲肋与底板角焊缝验算", ratio(q * 252.0 * 110.0, 8.0, 220.0), 8.0},
+                     {"X向加劲肋与底板角焊缝验算", ratio(q * 156.5 * 110.0, 7.0, 220.0), 7.0}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.heading);
+            const CResultInfo* stress = RibRow(j, c.heading, "应力比");
+            const CResultInfo* leg = RibRow(j, c.heading, "焊脚高度(mm)");
+            ASSERT_NE(stress, nullptr) << book;
+            ASSERT_NE(leg, nullptr) << book;
+            EXPECT_NEAR(stress->m_dValue, c.ratio, 1e-3) << book;
+            EXPECT_TRUE(stress->m_bPassed);
+            EXPECT_EQ(leg->m_dValue, c.hf);
+        }
+        EXPECT_TRUE(j.IsAllPassed());
+    }
+
+    CLink_Base_H_RN j;
+    j.Generate();
+    {
+        SCOPED_TRACE("N 2 150 kN");
+        const std::string book = CheckedWithRibs(j, 12.0, 2150e3);
+        const CResultInfo* stress = RibRow(j, "Y向加劲肋与底板角焊缝验算", "应力比");
+        const CResultInfo* leg = RibRow(j, "Y向加劲肋与底板角焊缝验算", "焊脚高度(mm)");
+        ASSERT_NE(stress, nullptr) << book;
+        ASSERT_NE(leg, nullptr) << book;
+        EXPECT_NEAR(stress->m_dValue, ratio(215000.0, 14.0, 220.0), 1e-3) << book;
+        EXPECT_FALSE(stress->m_bPassed);
+        EXPECT_EQ(leg->m_dValue, 14.0);
+        EXPECT_FALSE(j.IsAllPassed());
+        for (const char* heading : {"Y向加劲肋根部截面验算", "Y向加劲肋与柱角焊缝验算"}) {
+            bool under = false;
+            for (const CResultInfo& r : j.Results()) {
+                if (r.m_nKey2 == LROW_HEAD)
+                    under = r.m_strItem == CString(heading);
+                else if (under) {
+                    EXPECT_TRUE(r.m_bPassed) << heading << " " << r.m_strItem.str();
+                }
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("N -200 kN");
+        const std::string book = CheckedWithRibs(j, 12.0, -200e3);
+        const CResultInfo* stress = RibRow(j, "X向加劲肋与底板角焊缝验算", "应力比");
+        ASSERT_NE(stress, nullptr) << book;
+        EXPECT_NEAR(stress->m_dValue, ratio(200e3 / 6.0, 7.0, h70), 1e-4) << book;
+    }
 }
 
 // A web of 7 takes a rib's fillet no larger than 1.2 × 7 = 8.4 → 8 (GB
