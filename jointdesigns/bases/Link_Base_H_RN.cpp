@@ -462,11 +462,13 @@ CLink_Base_H_RN::SRibRatios CLink_Base_H_RN::RibRatios(const SRib& r, const SRib
     const auto weldRatio = [&](EWeld which) {
         CWeldFillet w;
         LayRibWeld(w, rib, WeldedTo(r, which, BasePlate()), which, loads);
-        const double stress = RibWeldRatio(w, rib, loads, which);
-        SWeldRatio ratio{std::fmax(stress, RibWeldLegRatio(w)), false};
+        const double stress = RibWeldRatio(w, rib, loads, which), leg = RibWeldLegRatio(w);
+        SWeldRatio ratio{std::fmax(stress, leg), false};
         if (!LEleRatioPasses(ratio.ratio)) {
+            // A rib too thin for the least leg the plate asks for helps by
+            // thickening, as it does while a larger leg lowers the stress.
             w.SetH(w.GetH() + 1.0);
-            ratio.largerHelps = RibWeldRatio(w, rib, loads, which) < stress;
+            ratio.largerHelps = !LEleRatioPasses(leg) || RibWeldRatio(w, rib, loads, which) < stress;
         }
         return ratio;
     };
@@ -940,8 +942,8 @@ void CLink_Base_H_RN::DrawExtra(const CPtr<CGraph>& graph)
                 for (const auto& note : notes) {
                     CWeldFillet weld;
                     RibWeld(r, note.which, weld);
-                    mani.Add(CGLLStr(RibWeldLabel(weld.GetH()), rib.GetPt(note.at, details[i].second, 0), note.angle,
-                                     8.0));
+                    mani.Add(
+                        CGLLStr(RibWeldLabel(weld.GetH()), rib.GetPt(note.at, details[i].second, 0), note.angle, 8.0));
                 }
                 break;
             }

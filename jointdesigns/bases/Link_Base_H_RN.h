@@ -157,9 +157,10 @@ public:
 private:
     // The worst ratio of the rib's root section, and those of its root's
     // welds and of its foot's welds (their stress and leg rules), under
-    // both loads; for each weld group that fails, whether a leg larger
-    // than its plates allow would still lower its stress (along a short
-    // edge a larger leg shortens the weld more than it widens its throat).
+    // both loads; for each weld group that fails, whether a thicker rib
+    // would help it: its leg limits cross, or a leg larger than its plates
+    // allow would still lower its stress (along a short edge a larger leg
+    // shortens the weld more than it widens its throat).
     struct SWeldRatio {
         double ratio;
         bool largerHelps;
