@@ -23,6 +23,9 @@ struct SDrawnPart {
     // strength or detailing row of the part itself, with the reason below.
     std::vector<const char*> rowWords;
     const char* whyNoRow;
+    // Where one label names a part of each kind the words name (the same
+    // note on each), every word some row holds.
+    bool everyWord = false;
 };
 
 // The end-plate kinds, whose plates carry ribs across them.
@@ -127,11 +130,15 @@ const std::vector<SDrawnPart>& DrawnParts()
          "flange bolt edge distance",
          {},
          "a figure set clear of its tight dimension, not a part"},
+        // Each rib's detail notes the welds of its root on the column (on
+        // the flange rib, "加劲肋与翼缘处加劲肋角焊缝", where the flange ribs
+        // stand) and those of its foot on the base plate alike.
         {"Link.Base.H.RN",
          R"(双面角焊缝hf=\d+)",
-         "fillet welds of a rib's root on the column (or on the flange rib) and of its foot on the base plate",
-         {"加劲肋与柱角焊缝", "加劲肋与翼缘处加劲肋角焊缝", "加劲肋与底板角焊缝"},
-         nullptr},
+         "fillet welds of a rib's root on the column and of its foot on the base plate",
+         {"加劲肋与柱角焊缝", "加劲肋与底板角焊缝"},
+         nullptr,
+         true},
         {".*", R"(\d+)", "fillet weld size", {"角焊缝"}, nullptr},
     };
     return parts;
@@ -189,7 +196,11 @@ TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
                               << ", a part the table does not know";
                 continue;
             }
-            if (!found->rowWords.empty()) {
+            if (found->everyWord) {
+                for (const char* word : found->rowWords)
+                    EXPECT_TRUE(SomeRowHolds(*j, {word}))
+                        << "\"" << t.text << "\" (" << found->part << ") is drawn, and no row " << word << " checks it";
+            } else if (!found->rowWords.empty()) {
                 EXPECT_TRUE(SomeRowHolds(*j, found->rowWords))
                     << "\"" << t.text << "\" (" << found->part << ") is drawn, and no row checks it";
             }
