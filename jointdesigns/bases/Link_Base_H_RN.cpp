@@ -54,40 +54,53 @@ using SRibLoads = CLink_Base_H_RN::SRibLoads;
 using SWeldLoad = CLink_Base_H_RN::SWeldLoad;
 using EWeld = CLink_Base_H_RN::EWeld;
 
-SRibLoads RibLoads(const CLink_Base_H_RN::SRib& r, const CReal& q, const CReal& Nt)
+using SRib = CLink_Base_H_RN::SRib;
+
+// The rib's length as a cantilever from its root: the outstand of a plate
+// longer than that, else the rib's own.
+double Length(const SRib& r)
 {
-    const double L = r.rib->GetLx().toD();
-    return {{std::fmax(q.toD(), 0.0) * r.w * L, L / 2.0}, {std::fmax(Nt.toD(), 0.0), std::fmax(r.e, 0.0)}};
+    return r.outstand > 0.0 ? r.outstand : r.rib->GetLx().toD();
+}
+
+SRibLoads RibLoads(const SRib& r, const CReal& q, const CReal& Nt)
+{
+    const double L = Length(r), bed = std::fmax(q.toD(), 0.0), pull = std::fmax(Nt.toD(), 0.0);
+    const CLink_Base_H_RN::SCarried& c = r.carried;
+    const double cBed = c.share * bed * c.w * c.L, cPull = c.share * pull;
+    return {{bed * r.w * L, L / 2.0, cBed, cBed * (c.L / 2.0 + c.d)},
+            {pull, std::fmax(r.e, 0.0), cPull, cPull * (std::fmax(c.e, 0.0) + c.d)}};
 }
 
 // The rib's depth at its root: its height less the cut at the column's
-// foot.
-double RootDepth(const CLinkBanRib1& rib)
+// foot; an outstand's whole height.
+double RootDepth(const SRib& r)
 {
-    return (rib.GetLy() - rib.GetCutY1()).toD();
+    return (r.outstand > 0.0 ? r.rib->GetLy() : r.rib->GetLy() - r.rib->GetCutY1()).toD();
 }
 
 // The rib's bottom edge on the plate: from the cut at the column's foot
-// to its free end.
-double FootLength(const CLinkBanRib1& rib)
+// to its free end; an outstand's length.
+double FootLength(const SRib& r)
 {
-    return (rib.GetLx() - rib.GetCutX1()).toD();
+    return r.outstand > 0.0 ? r.outstand : (r.rib->GetLx() - r.rib->GetCutX1()).toD();
 }
 
-// The rib's depth x from the column face: its height, less the chamfer at
-// its free end (CutY over the last CutX).
-double DepthAt(const CLinkBanRib1& rib, double x)
+// The rib's depth x from its root: its height, less the chamfer at its
+// free end (CutY over the last CutX).
+double DepthAt(const SRib& r, double x)
 {
-    const double L = rib.GetLx().toD(), cx = rib.GetCutX().toD();
+    const CLinkBanRib1& rib = *r.rib;
+    const double L = Length(r), cx = rib.GetCutX().toD();
     const double into = std::fmin(x, L) - (L - cx);
     return rib.GetLy().toD() - (into > 0.0 && cx > 0.0 ? rib.GetCutY().toD() * into / cx : 0.0);
 }
 
-// The least depth of the rib between the column face and a load e from
-// it: its root, or the chamfer where the load stands on it.
-double FlowDepth(const CLinkBanRib1& rib, double e)
+// The least depth of the rib between its root and a load e from it: its
+// root, or the chamfer where the load stands on it.
+double FlowDepth(const SRib& r, double e)
 {
-    return std::fmin(RootDepth(rib), DepthAt(rib, e));
+    return std::fmin(RootDepth(r), DepthAt(r, e));
 }
 
 // A rib's load on one of its weld groups.
@@ -101,11 +114,11 @@ double FlowDepth(const CLinkBanRib1& rib, double e)
 //   h up to the load (the bound of a rectangle with a flange at its edge
 //   however wide), taken over the whole effective length lw (GB
 //   50017-2003 7.1.3).
-SWeldLoad WeldLoadOf(const CWeldFillet& weld, const CLinkBanRib1& rib, const SRibLoad& l, EWeld which)
+SWeldLoad WeldLoadOf(const CWeldFillet& weld, const SRib& r, const SRibLoad& l, EWeld which)
 {
     if (which == EWeld::Root)
-        return {0.0, l.V, l.M()};
-    const double h = FlowDepth(rib, l.e);
+        return {0.0, l.V + l.carriedV, l.M() + l.carriedM};
+    const double h = FlowDepth(r, l.e);
     return {l.V, h > 0.0 ? 1.5 * l.V * weld.GetELenX(0).toD() / h : 0.0, 0.0};
 }
 
@@ -121,10 +134,10 @@ double RibWeldRatio(CWeldFillet& weld, const SWeldLoad& l)
 }
 
 // The worse of the weld's ratios under the rib's two loads.
-double RibWeldRatio(CWeldFillet& weld, const CLinkBanRib1& rib, const SRibLoads& loads, EWeld which)
+double RibWeldRatio(CWeldFillet& weld, const SRib& r, const SRibLoads& loads, EWeld which)
 {
-    return std::fmax(RibWeldRatio(weld, WeldLoadOf(weld, rib, loads.bed, which)),
-                     RibWeldRatio(weld, WeldLoadOf(weld, rib, loads.rod, which)));
+    return std::fmax(RibWeldRatio(weld, WeldLoadOf(weld, r, loads.bed, which)),
+                     RibWeldRatio(weld, WeldLoadOf(weld, r, loads.rod, which)));
 }
 
 // How far the leg stands outside GB 50017-2003 8.2.7's bounds, as a ratio
@@ -142,19 +155,19 @@ double RibWeldLegRatio(CWeldFillet& weld)
 // or along its bottom edge on the plate; the leg the least 8.2.7 allows
 // stepped up by 1 mm until both loads pass, the largest it allows when
 // none does.
-void LayRibWeld(CWeldFillet& weld, CLinkBanRib1& rib, ILinkBan& other, EWeld which, const SRibLoads& loads)
+void LayRibWeld(CWeldFillet& weld, const SRib& r, ILinkBan& other, EWeld which, const SRibLoads& loads)
 {
-    weld.SetLinkBan1(&rib);
+    weld.SetLinkBan1(r.rib);
     weld.SetLinkBan2(&other);
     weld.SetEffectiveFibre(true);
-    const CLine line(CPt2D(0.0, 0.0), CPt2D(which == EWeld::Root ? RootDepth(rib) : FootLength(rib), 0.0));
+    const CLine line(CPt2D(0.0, 0.0), CPt2D(which == EWeld::Root ? RootDepth(r) : FootLength(r), 0.0));
     weld.AddLine(line);
     weld.AddLine(line);
-    weld.LeastLegThat([&] { return LEleRatioPasses(RibWeldRatio(weld, rib, loads, which)); });
+    weld.LeastLegThat([&] { return LEleRatioPasses(RibWeldRatio(weld, r, loads, which)); });
 }
 
 // The plate a rib's weld joins it to.
-ILinkBan& WeldedTo(const CLink_Base_H_RN::SRib& r, EWeld which, ILinkBan& basePlate)
+ILinkBan& WeldedTo(const SRib& r, EWeld which, ILinkBan& basePlate)
 {
     return which == EWeld::Root ? *r.root : basePlate;
 }
@@ -451,6 +464,21 @@ std::vector<CLink_Base_H_RN::SRib> CLink_Base_H_RN::CantileverRibs()
         }
         if (x)
             ribs.push_back({"X向加劲肋", &m_XRib1, &m_XRib2, B1 / 2.0, rx - H / 2.0, &flange, "柱"});
+        // Beyond each flange the flange rib cantilevers from the flange's
+        // tip: the plate between the two flange ribs counts half to each
+        // (a quarter beside an x rib), the strip under the rib whole and
+        // the corner outside it half.
+        const double out = (m_FlangeRibs.GetLx().toD() - H) / 2.0;
+        // At its tip it takes the y rib standing in line with the flange
+        // and half of those between the flanges (a beam between the tips).
+        const double yRibs = 2.0 + (cols == 4 ? 1.0 : cols == 5 ? 2.0 : 0.0);
+        SCarried carried;
+        if (y)
+            carried = {ribs.front().w, ribs.front().e, m_YRib1.GetLx().toD(), yRibs / 2.0, t0};
+        if (m_FlangeRibs.IsExist() && out > 0.0)
+            ribs.push_back({"翼缘处加劲肋", &m_FlangeRibs, &m_FlangeRibs,
+                            B1 / (x ? 4.0 : 2.0) + t0 + (Wp / 2.0 - B1 / 2.0 - t0) / 2.0, rx - H / 2.0, &flange, "柱",
+                            out, carried});
     }
     return ribs;
 }
@@ -458,17 +486,17 @@ std::vector<CLink_Base_H_RN::SRib> CLink_Base_H_RN::CantileverRibs()
 CLink_Base_H_RN::SRibRatios CLink_Base_H_RN::RibRatios(const SRib& r, const SRibLoads& loads)
 {
     CLinkBanRib1& rib = *r.rib;
-    const double h = RootDepth(rib), t = rib.GetT().toD(), f = rib.GetF().toD(), fv = rib.GetFv().toD();
+    const double h = RootDepth(r), t = rib.GetT().toD(), f = rib.GetF().toD(), fv = rib.GetFv().toD();
     const auto weldRatio = [&](EWeld which) {
         CWeldFillet w;
-        LayRibWeld(w, rib, WeldedTo(r, which, BasePlate()), which, loads);
-        const double stress = RibWeldRatio(w, rib, loads, which), leg = RibWeldLegRatio(w);
+        LayRibWeld(w, r, WeldedTo(r, which, BasePlate()), which, loads);
+        const double stress = RibWeldRatio(w, r, loads, which), leg = RibWeldLegRatio(w);
         SWeldRatio ratio{std::fmax(stress, leg), false};
         if (!LEleRatioPasses(ratio.ratio)) {
             // A rib too thin for the least leg the plate asks for helps by
             // thickening, as it does while a larger leg lowers the stress.
             w.SetH(w.GetH() + 1.0);
-            ratio.largerHelps = !LEleRatioPasses(leg) || RibWeldRatio(w, rib, loads, which) < stress;
+            ratio.largerHelps = !LEleRatioPasses(leg) || RibWeldRatio(w, r, loads, which) < stress;
         }
         return ratio;
     };
@@ -487,7 +515,7 @@ double CLink_Base_H_RN::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
         worst = std::fmax(worst, std::fmax(ratios.section, std::fmax(ratios.root.ratio, ratios.plate.ratio)));
         if (!rows)
             continue;
-        const double L = rib.GetLx().toD(), h = RootDepth(rib), t = rib.GetT().toD();
+        const double L = Length(r), h = RootDepth(r), t = rib.GetT().toD();
         const double f = rib.GetF().toD(), fv = rib.GetFv().toD();
         const SPlateStress bearing(h, t, loads.bed.e, 0.0, loads.bed.V, f, fv);
         const SPlateStress rod(h, t, loads.rod.e, 0.0, loads.rod.V, f, fv);
@@ -518,8 +546,8 @@ void CLink_Base_H_RN::RibWeldRows(const SRib& r, EWeld which, const SRibLoads& l
 {
     CLinkBanRib1& rib = *r.rib;
     CWeldFillet weld;
-    LayRibWeld(weld, rib, WeldedTo(r, which, BasePlate()), which, loads);
-    const SWeldLoad bed = WeldLoadOf(weld, rib, loads.bed, which), rod = WeldLoadOf(weld, rib, loads.rod, which);
+    LayRibWeld(weld, r, WeldedTo(r, which, BasePlate()), which, loads);
+    const SWeldLoad bed = WeldLoadOf(weld, r, loads.bed, which), rod = WeldLoadOf(weld, r, loads.rod, which);
     const bool byRod = RibWeldRatio(weld, rod) > RibWeldRatio(weld, bed);
     const SRibLoad& load = byRod ? loads.rod : loads.bed;
     const SWeldLoad& forces = byRod ? rod : bed;
@@ -528,14 +556,23 @@ void CLink_Base_H_RN::RibWeldRows(const SRib& r, EWeld which, const SRibLoads& l
     if (COutput* o = m_pOutput) {
         const char* const by = byRod ? "锚栓拉力" : "底板反力";
         if (which == EWeld::Root) {
-            *o << tab << "肋两侧角焊缝沿肋根部高度h=" << CReal(RootDepth(rib)) << " mm，l" << sub("w") << "=h-2h"
+            *o << tab << "肋两侧角焊缝沿肋根部高度h=" << CReal(RootDepth(r)) << " mm，l" << sub("w") << "=h-2h"
                << sub("f") << "；剪力沿焊缝，弯矩在肋平面内" << endl;
             *o << tab << "取" << by << "：V=" << CReal(load.V * 0.001) << " kN，M=V·e=" << CReal(load.V * 0.001) << "×"
                << CReal(load.e) << "×10" << super("^-3") << "=" << CReal(load.M() * 1e-6) << " kN·m" << endl;
+            if (load.carriedV > 0.0)
+                *o << tab << "加上立于其上的Y向加劲肋传来：V=" << CReal(load.carriedV * 0.001)
+                   << " kN，M=" << CReal(load.carriedM * 1e-6)
+                   << " kN·m（两弯矩平面互相垂直，偏安全地相加）：V=" << CReal(forces.V * 0.001)
+                   << " kN，M=" << CReal(forces.M * 1e-6) << " kN·m" << endl;
         } else {
-            const double h = FlowDepth(rib, load.e);
-            *o << tab << "肋两侧角焊缝沿肋底边长l=L-c=" << rib.GetLx() << "-" << rib.GetCutX1() << "="
-               << CReal(FootLength(rib)) << " mm，l" << sub("w") << "=l-2h" << sub("f")
+            const double h = FlowDepth(r, load.e);
+            *o << tab << "肋两侧角焊缝沿肋底边长l=";
+            if (r.outstand > 0.0)
+                *o << "L";
+            else
+                *o << "L-c=" << rib.GetLx() << "-" << rib.GetCutX1();
+            *o << "=" << CReal(FootLength(r)) << " mm，l" << sub("w") << "=l-2h" << sub("f")
                << "；肋承受之力V全部垂直于焊缝传入底板：N=V" << endl;
             *o << tab << "肋悬臂受弯时底板与肋之间的纵向剪力流不大于肋截面的最大剪力流1.5V/h（h取肋根部与荷载作用处"
                << "高度的较小者），按焊缝全长计：V" << sub("x") << "=1.5V·l" << sub("w") << "/h" << endl;
@@ -565,7 +602,7 @@ void CLink_Base_H_RN::RibWeld(const SRib& r, EWeld which, CWeldFillet& weld)
 {
     CReal q, Nt;
     BearingAndTension(q, Nt);
-    LayRibWeld(weld, *r.rib, WeldedTo(r, which, BasePlate()), which, RibLoads(r, q, Nt));
+    LayRibWeld(weld, r, WeldedTo(r, which, BasePlate()), which, RibLoads(r, q, Nt));
 }
 
 bool CLink_Base_H_RN::GetPanel(int& kind, CReal& a, CReal& b) const
@@ -932,12 +969,15 @@ void CLink_Base_H_RN::DrawExtra(const CPtr<CGraph>& graph)
             if (r.rib == &rib || r.twin == &rib) {
                 CLEleLayer text(*graph, "Text");
                 const double away = rib.GetDir() == -1 ? 1.0 : -1.0;
-                const CReal foot = rib.GetLx() - 0.25 * FootLength(rib);
+                // An outstand's root is at the flange tip, its free end at
+                // the origin.
+                const double root = r.outstand;
+                const CReal foot = root > 0.0 ? 0.25 * FootLength(r) : (rib.GetLx() - 0.25 * FootLength(r)).toD();
                 const struct {
                     EWeld which;
                     CPt2D at;
                     double angle;
-                } notes[] = {{EWeld::Root, CPt2D(0.0, rib.GetLy() * 0.8), M_PI},
+                } notes[] = {{EWeld::Root, CPt2D(root * away, rib.GetLy() * 0.8), M_PI},
                              {EWeld::Plate, CPt2D(foot * away, 0.0), away > 0.0 ? -M_PI / 4.0 : -3.0 * M_PI / 4.0}};
                 for (const auto& note : notes) {
                     CWeldFillet weld;

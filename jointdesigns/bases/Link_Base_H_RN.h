@@ -83,7 +83,16 @@ public:
     // A rib standing out from the column as a cantilever L long: the strip
     // of plate it carries (w wide) and the lever e of a rod's pull about
     // the column face; its twin on the other side of the column; the plate
-    // its root is welded to and that plate's name.
+    // its root is welded to and that plate's name. A flange rib stands
+    // out as the outstand of a plate longer than that: its length beyond
+    // the flange, its whole height at the flange tip and its foot that
+    // long on the plate (0 for a rib whose root is its end). Its root's
+    // welds also take share times the loads of a rib standing on it (w
+    // wide, e the rod's lever, L long), whose root stands d beyond the
+    // welds.
+    struct SCarried {
+        double w = 0.0, e = 0.0, L = 0.0, share = 0.0, d = 0.0;
+    };
     struct SRib {
         const char* name;
         CLinkBanRib1* rib;
@@ -91,6 +100,8 @@ public:
         double w, e;
         ILinkBan* root;
         const char* rootName;
+        double outstand = 0.0;
+        SCarried carried{};
     };
     std::vector<SRib> CantileverRibs();
     // Each rib's section at the column face, Ly less the cut at the column's
@@ -140,9 +151,11 @@ public:
 
     // A rib's two loads as a cantilever from its root: the bed's bearing
     // on its strip (V = q·w·L at the lever L/2) and the largest rod's pull
-    // (V = Nt at the lever e).
+    // (V = Nt at the lever e); and what the ribs standing on it deliver
+    // to its root under the same load, which only its root's welds take.
     struct SRibLoad {
         double V, e;
+        double carriedV = 0.0, carriedM = 0.0;
         double M() const { return V * e; }
     };
     struct SRibLoads {

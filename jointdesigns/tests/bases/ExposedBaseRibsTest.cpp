@@ -330,3 +330,123 @@ TEST_F(ExposedRibsTest, RibWeldThatNoLegMendsRefusesTheDesign)
     EXPECT_EQ(leg->m_dValue, 8.0);
     EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*stress).str());
 }
+
+// With the flange ribs on, a rib 610 × 250 × 14 (cut 125 × 55 at both top
+// corners) is welded across each pair of flange tips; the y ribs (95 long,
+// 12 thick, 250 high less the 30 cut at their foot) stand on it in line
+// with the flanges (x ±189), and there are no x ribs (three rod rows).
+// Beyond each flange the flange rib is a cantilever L = (610 − 390)/2 =
+// 110 from the flange tip, 250 deep there (the chamfer is on its last 55),
+// carrying the plate between the flange ribs (198/2 = 99), under itself
+// (14) and half the corner outside it ((220 − 99 − 14)/2 = 53.5): w =
+// 166.5; a rod's lever 265 − 195 = 70. Its welds on the flange tip, one
+// each face along its 250 height, take also the y rib standing there: its
+// V and its moment about the tip, lever 14 further than about its own
+// root, added (the two moments stand in perpendicular planes; their sum
+// bounds the welds' normal stress): σf = 6M/(2·he·lw²), τf = V/(2·he·lw),
+// lw = 250 − 2hf, he = 0.7hf; the leg from 1.5√14 → 6 up to 1.2 × 14 → 16
+// (GB 50017-2003 7.1.3, 8.2.7). Its foot's welds on the 20 plate, 110
+// long, as the other ribs' feet (legs 1.5√20 → 7 up).
+// - Default forces, the bed's q = 4.866: the flange rib's V = 4.866 ×
+//   166.5 × 110 = 89 121 N at e 55: τ = 1.5V/(250 × 14) = 38.19 (0.306),
+//   σ = 6 × 89 121 × 55/(14 × 250²) = 33.61 (0.156). The y rib (w 189 +
+//   63 = 252) delivers V = 4.866 × 252 × 95 = 116 491 N at 95/2 + 14 =
+//   61.5: the tip's welds take V = 205 612 N, M = 89 121 × 55 + 116 491 ×
+//   61.5 = 12.066 kN·m; at hf 6 (lw 238) σf 152.15, τf 102.85, 161.65 >
+//   160, so hf 7 (lw 236): σf 132.64, τf 88.90, 140.44 (0.878). Its foot
+//   at hf 7 (lw 96, h 250): σf = 89 121/940.8 = 94.73, τf = 1.5 × 89
+//   121/2 450 = 54.56, 94.90 (0.593).
+// - N −840 kN alone with the flange rib 8 thick (the leg on the tips at
+//   most 1.2 × 8 → 9): each rod pulls 140 kN, on the flange rib at 70 and
+//   on the y rib at 170 − 99 − 8 = 63, 71 from the tip: V = 280 kN, M =
+//   140 × (70 + 71) = 19.74 kN·m; at hf 9 (lw 232, he 6.3) σf 174.63, τf
+//   95.79, √(143.14² + 95.79²) = 172.24 (1.0765) fails, while the flange
+//   rib's section (τ = 1.5 × 140 000/(250 × 8) = 105, 0.84), its foot
+//   (hf 7: 0.983), the y rib's root (hf 6: 0.899) and foot (hf 11: 0.965)
+//   hold: the flange rib's welds on the tips govern.
+TEST_F(ExposedRibsTest, FlangeRibsCarryTheirOutstandAndTheYRibsIntoTheFlangeTips)
+{
+    const auto tipRatio = [](double V, double M, double hf) {
+        const double lw = 250.0 - 2.0 * hf, he = 0.7 * hf;
+        const double sf = 6.0 * M / (2.0 * he * lw * lw), tf = V / (2.0 * he * lw);
+        return std::sqrt(sf * sf / (1.22 * 1.22) + tf * tf) / 160.0;
+    };
+    const auto footRatio = [](double V, double hf, double h) {
+        const double lw = 110.0 - 2.0 * hf, he = 0.7 * hf;
+        const double sf = V / (2.0 * he * lw), tf = 1.5 * V / (2.0 * he * h);
+        return std::sqrt(sf * sf / (1.22 * 1.22) + tf * tf) / 160.0;
+    };
+    const double q = 4.866, V0 = q * 166.5 * 110.0, Vy = q * 252.0 * 95.0;
+    EXPECT_NEAR(tipRatio(V0 + Vy, V0 * 55.0 + Vy * 61.5, 6.0), 1.0103, 1e-3);
+    EXPECT_NEAR(tipRatio(V0 + Vy, V0 * 55.0 + Vy * 61.5, 7.0), 0.8778, 1e-3);
+    EXPECT_NEAR(footRatio(V0, 7.0, 250.0), 0.5931, 1e-3);
+    EXPECT_NEAR(tipRatio(280e3, 140e3 * 141.0, 9.0), 1.0765, 1e-3);
+
+    CLink_Base_H_RN j;
+    j.SetNoFlangeRibs(0);
+    j.DesignRibs();
+    j.Generate();
+    ASSERT_TRUE(j.FlangeRibs().IsExist());
+    ASSERT_EQ(j.FlangeRibs().GetLx().toD(), 610.0);
+    ASSERT_EQ(j.FlangeRibs().GetLy().toD(), 250.0);
+    ASSERT_EQ(j.FlangeRibs().GetT().toD(), 14.0);
+    ASSERT_EQ(j.YRib1().GetLx().toD(), 95.0);
+    ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
+    ASSERT_FALSE(j.XRib1().IsExist());
+    const auto rows = [&](const char* heading, const char* item) { return RibRow(j, heading, item); };
+    {
+        SCOPED_TRACE("default forces");
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const struct {
+            const char* heading;
+            const char* item;
+            double value;
+        } cases[] = {
+            {"翼缘处加劲肋根部截面验算", "剪应力比", 1.5 * V0 / (250.0 * 14.0) / 125.0},
+            {"翼缘处加劲肋根部截面验算", "正应力比", 6.0 * V0 * 55.0 / (14.0 * 250.0 * 250.0) / 215.0},
+            {"翼缘处加劲肋与柱角焊缝验算", "应力比", tipRatio(V0 + Vy, V0 * 55.0 + Vy * 61.5, 7.0)},
+            {"翼缘处加劲肋与柱角焊缝验算", "焊脚高度(mm)", 7.0},
+            {"翼缘处加劲肋与底板角焊缝验算", "应力比", footRatio(V0, 7.0, 250.0)},
+            {"翼缘处加劲肋与底板角焊缝验算", "焊脚高度(mm)", 7.0},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.heading) + c.item);
+            const CResultInfo* row = rows(c.heading, c.item);
+            ASSERT_NE(row, nullptr) << book;
+            EXPECT_NEAR(row->m_dValue, c.value, 2e-3) << book;
+            EXPECT_TRUE(row->m_bPassed);
+        }
+    }
+    {
+        SCOPED_TRACE("N -840 kN, flange rib 8");
+        j.FlangeRibs().SetSBan(8.0, j.FlangeRibs().GetMat());
+        LoadBase(j, -840e3, 0.0, 0.0, 0.0, 0.0);
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const CResultInfo* stress = rows("翼缘处加劲肋与柱角焊缝验算", "应力比");
+        const CResultInfo* leg = rows("翼缘处加劲肋与柱角焊缝验算", "焊脚高度(mm)");
+        ASSERT_NE(stress, nullptr) << book;
+        ASSERT_NE(leg, nullptr) << book;
+        EXPECT_EQ(leg->m_dValue, 9.0);
+        EXPECT_NEAR(stress->m_dValue, tipRatio(280e3, 140e3 * 141.0, 9.0), 2e-3) << book;
+        EXPECT_FALSE(stress->m_bPassed);
+        for (const char* heading : {"翼缘处加劲肋根部截面验算", "翼缘处加劲肋与底板角焊缝验算", "Y向加劲肋根部截面验算",
+                                    "Y向加劲肋与翼缘处加劲肋角焊缝验算", "Y向加劲肋与底板角焊缝验算"}) {
+            bool under = false;
+            for (const CResultInfo& r : j.Results()) {
+                if (r.m_nKey2 == LROW_HEAD)
+                    under = r.m_strItem == CString(heading);
+                else if (under) {
+                    EXPECT_TRUE(r.m_bPassed) << heading << " " << r.m_strItem.str() << " " << r.m_dValue;
+                }
+            }
+        }
+    }
+}
