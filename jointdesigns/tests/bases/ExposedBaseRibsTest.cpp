@@ -449,4 +449,20 @@ TEST_F(ExposedRibsTest, FlangeRibsCarryTheirOutstandAndTheYRibsIntoTheFlangeTips
             }
         }
     }
+    // Designed at the default forces, the flange ribs' welds are given the
+    // leg they need and the design offers only what its check accepts.
+    CLink_Base_H_RN d;
+    d.SetNoFlangeRibs(0);
+    d.DesignRibs();
+    d.Generate();
+    const bool designed = d.DesignAndCheck();
+    d.Generate();
+    d.Check();
+    EXPECT_TRUE(designed) << d.GetMessage().str();
+    EXPECT_EQ(designed, d.IsAllPassed());
+    for (const char* heading : {"翼缘处加劲肋与柱角焊缝验算", "翼缘处加劲肋与底板角焊缝验算"}) {
+        const CResultInfo* stress = RibRow(d, heading, "应力比");
+        ASSERT_NE(stress, nullptr) << heading;
+        EXPECT_TRUE(stress->m_bPassed) << heading;
+    }
 }
