@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JointDrawingFiles.h"
+#include "Link_Base_H_RN.h"
 #include "LinkTestSupport.h"
 
 namespace {
@@ -23,6 +24,9 @@ struct SDrawnPart {
     // strength or detailing row of the part itself, with the reason below.
     std::vector<const char*> rowWords;
     const char* whyNoRow;
+    // Where one label names a part of each kind the words name (the same
+    // note on each), every word some row holds.
+    bool everyWord = false;
 };
 
 // The end-plate kinds, whose plates carry ribs across them.
@@ -127,11 +131,16 @@ const std::vector<SDrawnPart>& DrawnParts()
          "flange bolt edge distance",
          {},
          "a figure set clear of its tight dimension, not a part"},
+        // Each rib's detail notes the welds of its root on the column (on
+        // the flange rib, "加劲肋与翼缘处加劲肋角焊缝", where the flange ribs
+        // stand, and the flange rib's own on the flange tips) and those of
+        // its foot on the base plate alike.
         {"Link.Base.H.RN",
          R"(双面角焊缝hf=\d+)",
-         "fillet welds of a rib's root on the column (or on the flange rib)",
-         {"加劲肋与柱角焊缝", "加劲肋与翼缘处加劲肋角焊缝"},
-         nullptr},
+         "fillet welds of a rib's root on the column and of its foot on the base plate",
+         {"加劲肋与柱角焊缝", "加劲肋与底板角焊缝"},
+         nullptr,
+         true},
         {".*", R"(\d+)", "fillet weld size", {"角焊缝"}, nullptr},
     };
     return parts;
@@ -159,6 +168,37 @@ std::string Marked(const structtest::SDxfText& t, const std::vector<structtest::
     return t.text;
 }
 
+// Every label of the joint's drawing (its kind's key) names a part the
+// table knows, and a row of the joint's check holds the table's words.
+void ExpectEveryLabelChecked(const char* key, CLinkBase& j, const structtest::SDxfTexts& read)
+{
+    j.Check();
+    for (const structtest::SDxfText& t : read.texts) {
+        if (t.layer == "Dim")
+            continue;
+        const std::string label = Marked(t, read.circles);
+        const SDrawnPart* found = nullptr;
+        for (const SDrawnPart& p : DrawnParts())
+            if (std::regex_match(key, std::regex(p.kinds)) && std::regex_match(label, std::regex(p.pattern))) {
+                found = &p;
+                break;
+            }
+        if (!found) {
+            ADD_FAILURE() << "the drawing labels \"" << t.text << "\" on layer " << t.layer
+                          << ", a part the table does not know";
+            continue;
+        }
+        if (found->everyWord) {
+            for (const char* word : found->rowWords)
+                EXPECT_TRUE(SomeRowHolds(j, {word}))
+                    << "\"" << t.text << "\" (" << found->part << ") is drawn, and no row " << word << " checks it";
+        } else if (!found->rowWords.empty()) {
+            EXPECT_TRUE(SomeRowHolds(j, found->rowWords))
+                << "\"" << t.text << "\" (" << found->part << ") is drawn, and no row checks it";
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
@@ -173,26 +213,28 @@ TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
         SCOPED_TRACE(keys[i]);
         std::unique_ptr<CLinkBase> j = NewJointOf(keys[i]);
         ASSERT_NE(j, nullptr);
-        j->Check();
-        for (const structtest::SDxfText& t : read[i].texts) {
-            if (t.layer == "Dim")
-                continue;
-            const std::string label = Marked(t, read[i].circles);
-            const SDrawnPart* found = nullptr;
-            for (const SDrawnPart& p : DrawnParts())
-                if (std::regex_match(keys[i], std::regex(p.kinds)) && std::regex_match(label, std::regex(p.pattern))) {
-                    found = &p;
-                    break;
-                }
-            if (!found) {
-                ADD_FAILURE() << "the drawing labels \"" << t.text << "\" on layer " << t.layer
-                              << ", a part the table does not know";
-                continue;
-            }
-            if (!found->rowWords.empty()) {
-                EXPECT_TRUE(SomeRowHolds(*j, found->rowWords))
-                    << "\"" << t.text << "\" (" << found->part << ") is drawn, and no row checks it";
-            }
-        }
+        ExpectEveryLabelChecked(keys[i], *j, read[i]);
     }
+}
+
+// The exposed rigid base with its flange ribs on: the ribs across the
+// flange tips, the y ribs standing on them, and their welds.
+TEST_F(LinkTest, EveryPartOfTheRigidBaseWithFlangeRibsHasARowThatChecksIt)
+{
+    const char* const key = "Link.Base.H.RN";
+    std::unique_ptr<CLinkBase> j = NewJointOf(key);
+    auto* base = dynamic_cast<CLink_Base_H_RN*>(j.get());
+    ASSERT_NE(base, nullptr);
+    base->SetNoFlangeRibs(0);
+    base->DesignRibs();
+    ASSERT_TRUE(base->FlangeRibs().IsExist());
+    qdtest::CTempFolder dir;
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j->GenGraph(g, 3, 3);
+    const std::string path = dir.File("flange-ribs.dxf");
+    ASSERT_EQ(structtest::WriteDxf(g, path), "");
+    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf({path}, true);
+    ASSERT_EQ(read.size(), 1u);
+    ExpectEveryLabelChecked(key, *j, read[0]);
 }

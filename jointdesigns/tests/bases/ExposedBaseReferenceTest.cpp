@@ -177,27 +177,40 @@ TEST_F(ExposedBaseTest, PlateTakesTheLargestPanelMoment)
     EXPECT_TRUE(sectest::Has(book, "柱翼缘外侧X向边肋之间：两边或三边支承板，a=288mm，b=150mm")) << book;
     EXPECT_TRUE(sectest::Has(book, "X向边肋与Y向加劲肋之间：两边或三边支承板")) << book;
 
-    // The automatic design sizes the plate for that panel, and its own
-    // check passes.
+    // The automatic design sizes the plate for that panel, and refuses in
+    // the name of the one part it cannot make hold.
     CLink_Base_H_RN d;
     MakeBase(d);
-    ASSERT_TRUE(d.AutoDesignWithBackup()) << d.GetMessage().str();
+    d.SetMessage(CString());
+    EXPECT_FALSE(d.AutoDesign());
     d.Generate();
     d.Check();
     // Under σc 11.310 the 12 mm ribs cannot carry their strips into the
-    // column, so the design thickens them to 22 mm. On the 670 × 570 plate
-    // the panel beyond the flange, now 2 × (150 − 11) = 278 between the
-    // edge ribs and 135 deep (b/a 0.486, β 0.044 + 0.856 × 0.016 = 0.0577
-    // from the book's β table), has M = 0.0577 × 11.31 × 278²
-    // = 50.43 kN·m/m and needs √(6M/205) = 38.4 mm; the plate takes the
+    // column nor into the plate, so the design thickens them while a larger
+    // leg still helps their feet' welds: to 24 mm. On the 670 × 570 plate
+    // the panel beyond the flange, now 2 × (150 − 12) = 276 between the
+    // edge ribs and 135 deep (b/a 0.489, β 0.044 + 0.891 × 0.016 = 0.0583
+    // from the book's β table), has M = 0.0583 × 11.31 × 276²
+    // = 50.20 kN·m/m and needs √(6M/205) = 38.3 mm; the plate takes the
     // stock 40.
     const CResultInfo* dt = FindBaseRow(d.Results(), "底板厚度(mm)");
     ASSERT_NE(dt, nullptr);
-    EXPECT_EQ(dt->m_strLimit, CString("最小限值38.4"));
-    EXPECT_EQ(d.XRib1().GetT().toD(), 22.0);
+    EXPECT_EQ(dt->m_strLimit, CString("最小限值38.3"));
+    EXPECT_TRUE(dt->m_bPassed);
+    EXPECT_EQ(d.XRib1().GetT().toD(), 24.0);
     EXPECT_GE(d.BasePlate().GetT().toD(), 39.0);
-    for (const CResultInfo& r : d.Results())
-        EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_strValue.str() << " " << r.m_strLimit.str();
+    // The y ribs, 125 long (the plate's outstand less 10), carry w = 188 +
+    // (335 − 188)/2 = 261.5 of it: V = 11.31 × 261.5 × 125 = 369.7 kN, all
+    // of it across their feet's welds 125 − 20 = 105 long on the plate (GB
+    // 50017-2003 7.1.3). No leg the plates allow holds: at 1.2 × 24 = 28,
+    // lw 49, he 19.6, σf = 369 700/(2 × 19.6 × 49) = 192.5, τf = 1.5 ×
+    // 369 700/(2 × 19.6 × 220) = 64.3, √((192.5/1.22)² + 64.3²) = 170.4 >
+    // 160 (1.065); a larger leg would shorten them more than it widens
+    // them. The refusal names that row with its figure.
+    const std::string why = d.GetMessage().str();
+    const std::string words = "Y向加劲肋与底板角焊缝无法满足受力条件,自动设计失败!不满足项：";
+    ASSERT_EQ(why.rfind(words, 0), 0u) << why;
+    EXPECT_EQ(why.substr(words.size()), "应力比（计算值1.065，限值1）");
 }
 
 TEST_F(ExposedBaseTest, BearingAgainstTheConcretesFc)

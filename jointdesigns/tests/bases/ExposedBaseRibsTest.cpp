@@ -174,9 +174,13 @@ TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
         EXPECT_TRUE(section->m_bPassed);
         EXPECT_NE(book.find("Y向加劲肋与柱角焊缝验算"), std::string::npos);
     }
-    // The drawing notes each rib's leg on its detail, as ezdxf reads it: at
-    // N 1 900 kN the y ribs' 7 and the x ribs' 6 (V = 1.9e6 × 156.5 × 110
-    // /277 200 = 117 996 N, which hf 6 carries: 0.692).
+    // The drawing notes each rib's legs on its detail, as ezdxf reads it,
+    // its root's and then its foot's (on the plate, RibWeldsToThePlate...):
+    // at N 1 900 kN the x ribs' 6 (V = 1.9e6 × 156.5 × 110/277 200 =
+    // 117 996 N, which hf 6 carries: 0.692) and 7 (the least on the 20
+    // plate: 0.960), the y ribs' 7 and 13 (V 190 000: at hf 12, lw 66, σf
+    // 171.36, τf 77.11, 160.23 > 160; at 13, lw 64, σf 163.12, τf 71.18,
+    // 0.947).
     EXPECT_NEAR(ratio(117996.0, 6.0), 0.6924, 1e-4);
     CheckedWithRibs(j, 12.0, 1900e3);
     const qdtest::CTempFolder dir;
@@ -189,7 +193,110 @@ TEST_F(ExposedRibsTest, RibWeldsToTheColumnCarryTheRibsLoad)
     for (const structtest::SDxfText& t : structtest::ReadDxfTexts(path, true).texts)
         if (t.text.rfind("双面角焊缝", 0) == 0)
             notes += t.text + ";";
-    EXPECT_EQ(notes, "双面角焊缝hf=6;双面角焊缝hf=7;");
+    EXPECT_EQ(notes, "双面角焊缝hf=6;双面角焊缝hf=7;双面角焊缝hf=7;双面角焊缝hf=13;");
+}
+
+// The foot of a rib is welded to the plate by a fillet on each face along
+// its bottom edge, 110 − 20 (the cut at the column's foot) = 90 long, lw =
+// 90 − 2hf, he = 0.7hf (GB 50017-2003 7.1.3). The rib's whole load V
+// crosses them (the bed presses the plate up on the rib, a rod's nut pulls
+// it off): σf = V/(2·he·lw). As the rib cantilevers from the column the
+// plate welded under it draws a shear flow along them of at most the
+// rib's own greatest, 1.5V/h, h the rib's least depth up to the load (220
+// at the root, less where the load stands on the chamfer at the free
+// end): τf = 1.5V/(2·he·h); √((σf/1.22)² + τf²) ≤ 160. The leg starts at
+// the least 8.2.7 allows on the 20 plate, 1.5√20 = 6.7 → 7, at most 1.2 ×
+// 12 = 14.
+// - Default forces (N 300 kN, Vx 80 kN, My 80 kN·m): the bed's σc 4.866
+//   (its row: 4.866/9.6 = 0.5069). The y ribs, w 252: V = 4.866 × 252 ×
+//   110 = 134 886 N; hf 7 (lw 76): σf 181.10, τf 93.84, 1.0976 fails, so
+//   hf 8 (lw 74): σf 162.75, τf 82.11, 0.9790; the x ribs, w 156.5: V =
+//   83 768 N, hf 7: σf 112.47, τf 58.28, 0.6817.
+// - N 2 150 kN alone, 12 mm ribs: the y ribs' V = 2.15e6/277 200 × 252 ×
+//   110 = 215 000 N; even hf 14 (lw 62): σf 176.93, τf 74.79, 1.0198
+//   fails, while the rib's section (τ = 1.5V/(220 × 12) = 122.16, 0.977)
+//   and its root's welds (hf 8: 0.977) hold: the foot governs.
+// - N −200 kN alone: each rod pulls 33 333 N, on the x rib 265 − 195 = 70
+//   from the column, where the chamfer (125 over the last 55 of 110) has
+//   left 250 − 125 × 15/55 = 215.91 of its depth: hf 7, σf 44.75, τf =
+//   1.5 × 33 333/(9.8 × 215.91) = 23.63, 0.2727.
+TEST_F(ExposedRibsTest, RibWeldsToThePlateCarryTheRibsLoad)
+{
+    const auto ratio = [](double V, double hf, double h) {
+        const double lw = 90.0 - 2.0 * hf, he = 0.7 * hf;
+        const double sf = V / (2.0 * he * lw), tf = 1.5 * V / (2.0 * he * h);
+        return std::sqrt(sf * sf / (1.22 * 1.22) + tf * tf) / 160.0;
+    };
+    const double q = 4.866, h70 = 250.0 - 125.0 * 15.0 / 55.0;
+    EXPECT_NEAR(ratio(q * 252.0 * 110.0, 7.0, 220.0), 1.0976, 1e-4);
+    EXPECT_NEAR(ratio(q * 252.0 * 110.0, 8.0, 220.0), 0.9790, 1e-4);
+    EXPECT_NEAR(ratio(q * 156.5 * 110.0, 7.0, 220.0), 0.6817, 1e-4);
+    EXPECT_NEAR(ratio(215000.0, 14.0, 220.0), 1.0198, 1e-4);
+    EXPECT_NEAR(ratio(200e3 / 6.0, 7.0, h70), 0.2727, 1e-4);
+
+    // Default forces on the default joint: its own ribs, 12 thick.
+    {
+        CLink_Base_H_RN j;
+        j.Generate();
+        ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
+        ASSERT_EQ(j.BasePlate().GetT().toD(), 20.0);
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const CResultInfo* bed = FindBaseRow(j.Results(), "抗压应力比");
+        ASSERT_NE(bed, nullptr);
+        ASSERT_NEAR(bed->m_dValue, q / 9.6, 1e-4);
+        const struct {
+            const char* heading;
+            double ratio, hf;
+        } cases[] = {{"Y向加劲肋与底板角焊缝验算", ratio(q * 252.0 * 110.0, 8.0, 220.0), 8.0},
+                     {"X向加劲肋与底板角焊缝验算", ratio(q * 156.5 * 110.0, 7.0, 220.0), 7.0}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.heading);
+            const CResultInfo* stress = RibRow(j, c.heading, "应力比");
+            const CResultInfo* leg = RibRow(j, c.heading, "焊脚高度(mm)");
+            ASSERT_NE(stress, nullptr) << book;
+            ASSERT_NE(leg, nullptr) << book;
+            EXPECT_NEAR(stress->m_dValue, c.ratio, 1e-3) << book;
+            EXPECT_TRUE(stress->m_bPassed);
+            EXPECT_EQ(leg->m_dValue, c.hf);
+        }
+        EXPECT_TRUE(j.IsAllPassed());
+    }
+
+    CLink_Base_H_RN j;
+    j.Generate();
+    {
+        SCOPED_TRACE("N 2 150 kN");
+        const std::string book = CheckedWithRibs(j, 12.0, 2150e3);
+        const CResultInfo* stress = RibRow(j, "Y向加劲肋与底板角焊缝验算", "应力比");
+        const CResultInfo* leg = RibRow(j, "Y向加劲肋与底板角焊缝验算", "焊脚高度(mm)");
+        ASSERT_NE(stress, nullptr) << book;
+        ASSERT_NE(leg, nullptr) << book;
+        EXPECT_NEAR(stress->m_dValue, ratio(215000.0, 14.0, 220.0), 1e-3) << book;
+        EXPECT_FALSE(stress->m_bPassed);
+        EXPECT_EQ(leg->m_dValue, 14.0);
+        EXPECT_FALSE(j.IsAllPassed());
+        for (const char* heading : {"Y向加劲肋根部截面验算", "Y向加劲肋与柱角焊缝验算"}) {
+            bool under = false;
+            for (const CResultInfo& r : j.Results()) {
+                if (r.m_nKey2 == LROW_HEAD)
+                    under = r.m_strItem == CString(heading);
+                else if (under) {
+                    EXPECT_TRUE(r.m_bPassed) << heading << " " << r.m_strItem.str();
+                }
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("N -200 kN");
+        const std::string book = CheckedWithRibs(j, 12.0, -200e3);
+        const CResultInfo* stress = RibRow(j, "X向加劲肋与底板角焊缝验算", "应力比");
+        ASSERT_NE(stress, nullptr) << book;
+        EXPECT_NEAR(stress->m_dValue, ratio(200e3 / 6.0, 7.0, h70), 1e-4) << book;
+    }
 }
 
 // A web of 7 takes a rib's fillet no larger than 1.2 × 7 = 8.4 → 8 (GB
@@ -222,4 +329,140 @@ TEST_F(ExposedRibsTest, RibWeldThatNoLegMendsRefusesTheDesign)
     EXPECT_FALSE(stress->m_bPassed);
     EXPECT_EQ(leg->m_dValue, 8.0);
     EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*stress).str());
+}
+
+// With the flange ribs on, a rib 610 × 250 × 14 (cut 125 × 55 at both top
+// corners) is welded across each pair of flange tips; the y ribs (95 long,
+// 12 thick, 250 high less the 30 cut at their foot) stand on it in line
+// with the flanges (x ±189), and there are no x ribs (three rod rows).
+// Beyond each flange the flange rib is a cantilever L = (610 − 390)/2 =
+// 110 from the flange tip, 250 deep there (the chamfer is on its last 55),
+// carrying the plate between the flange ribs (198/2 = 99), under itself
+// (14) and half the corner outside it ((220 − 99 − 14)/2 = 53.5): w =
+// 166.5; a rod's lever 265 − 195 = 70. Its welds on the flange tip, one
+// each face along its 250 height, take also the y rib standing there: its
+// V and its moment about the tip, lever 14 further than about its own
+// root, added (the two moments stand in perpendicular planes; their sum
+// bounds the welds' normal stress): σf = 6M/(2·he·lw²), τf = V/(2·he·lw),
+// lw = 250 − 2hf, he = 0.7hf; the leg from 1.5√14 → 6 up to 1.2 × 14 → 16
+// (GB 50017-2003 7.1.3, 8.2.7). Its foot's welds on the 20 plate, 110
+// long, as the other ribs' feet (legs 1.5√20 → 7 up).
+// - Default forces, the bed's q = 4.866: the flange rib's V = 4.866 ×
+//   166.5 × 110 = 89 121 N at e 55: τ = 1.5V/(250 × 14) = 38.19 (0.306),
+//   σ = 6 × 89 121 × 55/(14 × 250²) = 33.61 (0.156). The y rib (w 189 +
+//   63 = 252) delivers V = 4.866 × 252 × 95 = 116 491 N at 95/2 + 14 =
+//   61.5: the tip's welds take V = 205 612 N, M = 89 121 × 55 + 116 491 ×
+//   61.5 = 12.066 kN·m; at hf 6 (lw 238) σf 152.15, τf 102.85, 161.65 >
+//   160, so hf 7 (lw 236): σf 132.64, τf 88.90, 140.44 (0.878). Its foot
+//   at hf 7 (lw 96, h 250): σf = 89 121/940.8 = 94.73, τf = 1.5 × 89
+//   121/2 450 = 54.56, 94.90 (0.593).
+// - N −840 kN alone with the flange rib 8 thick (the leg on the tips at
+//   most 1.2 × 8 → 9): each rod pulls 140 kN, on the flange rib at 70 and
+//   on the y rib at 170 − 99 − 8 = 63, 71 from the tip: V = 280 kN, M =
+//   140 × (70 + 71) = 19.74 kN·m; at hf 9 (lw 232, he 6.3) σf 174.63, τf
+//   95.79, √(143.14² + 95.79²) = 172.24 (1.0765) fails, while the flange
+//   rib's section (τ = 1.5 × 140 000/(250 × 8) = 105, 0.84), its foot
+//   (hf 7: 0.983), the y rib's root (hf 6: 0.899) and foot (hf 11: 0.965)
+//   hold: the flange rib's welds on the tips govern.
+TEST_F(ExposedRibsTest, FlangeRibsCarryTheirOutstandAndTheYRibsIntoTheFlangeTips)
+{
+    const auto tipRatio = [](double V, double M, double hf) {
+        const double lw = 250.0 - 2.0 * hf, he = 0.7 * hf;
+        const double sf = 6.0 * M / (2.0 * he * lw * lw), tf = V / (2.0 * he * lw);
+        return std::sqrt(sf * sf / (1.22 * 1.22) + tf * tf) / 160.0;
+    };
+    const auto footRatio = [](double V, double hf, double h) {
+        const double lw = 110.0 - 2.0 * hf, he = 0.7 * hf;
+        const double sf = V / (2.0 * he * lw), tf = 1.5 * V / (2.0 * he * h);
+        return std::sqrt(sf * sf / (1.22 * 1.22) + tf * tf) / 160.0;
+    };
+    const double q = 4.866, V0 = q * 166.5 * 110.0, Vy = q * 252.0 * 95.0;
+    EXPECT_NEAR(tipRatio(V0 + Vy, V0 * 55.0 + Vy * 61.5, 6.0), 1.0103, 1e-3);
+    EXPECT_NEAR(tipRatio(V0 + Vy, V0 * 55.0 + Vy * 61.5, 7.0), 0.8778, 1e-3);
+    EXPECT_NEAR(footRatio(V0, 7.0, 250.0), 0.5931, 1e-3);
+    EXPECT_NEAR(tipRatio(280e3, 140e3 * 141.0, 9.0), 1.0765, 1e-3);
+
+    CLink_Base_H_RN j;
+    j.SetNoFlangeRibs(0);
+    j.DesignRibs();
+    j.Generate();
+    ASSERT_TRUE(j.FlangeRibs().IsExist());
+    ASSERT_EQ(j.FlangeRibs().GetLx().toD(), 610.0);
+    ASSERT_EQ(j.FlangeRibs().GetLy().toD(), 250.0);
+    ASSERT_EQ(j.FlangeRibs().GetT().toD(), 14.0);
+    ASSERT_EQ(j.YRib1().GetLx().toD(), 95.0);
+    ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
+    ASSERT_FALSE(j.XRib1().IsExist());
+    const auto rows = [&](const char* heading, const char* item) { return RibRow(j, heading, item); };
+    {
+        SCOPED_TRACE("default forces");
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const struct {
+            const char* heading;
+            const char* item;
+            double value;
+        } cases[] = {
+            {"翼缘处加劲肋根部截面验算", "剪应力比", 1.5 * V0 / (250.0 * 14.0) / 125.0},
+            {"翼缘处加劲肋根部截面验算", "正应力比", 6.0 * V0 * 55.0 / (14.0 * 250.0 * 250.0) / 215.0},
+            {"翼缘处加劲肋与柱角焊缝验算", "应力比", tipRatio(V0 + Vy, V0 * 55.0 + Vy * 61.5, 7.0)},
+            {"翼缘处加劲肋与柱角焊缝验算", "焊脚高度(mm)", 7.0},
+            {"翼缘处加劲肋与底板角焊缝验算", "应力比", footRatio(V0, 7.0, 250.0)},
+            {"翼缘处加劲肋与底板角焊缝验算", "焊脚高度(mm)", 7.0},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.heading) + c.item);
+            const CResultInfo* row = rows(c.heading, c.item);
+            ASSERT_NE(row, nullptr) << book;
+            EXPECT_NEAR(row->m_dValue, c.value, 2e-3) << book;
+            EXPECT_TRUE(row->m_bPassed);
+        }
+    }
+    {
+        SCOPED_TRACE("N -840 kN, flange rib 8");
+        j.FlangeRibs().SetSBan(8.0, j.FlangeRibs().GetMat());
+        LoadBase(j, -840e3, 0.0, 0.0, 0.0, 0.0);
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const CResultInfo* stress = rows("翼缘处加劲肋与柱角焊缝验算", "应力比");
+        const CResultInfo* leg = rows("翼缘处加劲肋与柱角焊缝验算", "焊脚高度(mm)");
+        ASSERT_NE(stress, nullptr) << book;
+        ASSERT_NE(leg, nullptr) << book;
+        EXPECT_EQ(leg->m_dValue, 9.0);
+        EXPECT_NEAR(stress->m_dValue, tipRatio(280e3, 140e3 * 141.0, 9.0), 2e-3) << book;
+        EXPECT_FALSE(stress->m_bPassed);
+        for (const char* heading : {"翼缘处加劲肋根部截面验算", "翼缘处加劲肋与底板角焊缝验算", "Y向加劲肋根部截面验算",
+                                    "Y向加劲肋与翼缘处加劲肋角焊缝验算", "Y向加劲肋与底板角焊缝验算"}) {
+            bool under = false;
+            for (const CResultInfo& r : j.Results()) {
+                if (r.m_nKey2 == LROW_HEAD)
+                    under = r.m_strItem == CString(heading);
+                else if (under) {
+                    EXPECT_TRUE(r.m_bPassed) << heading << " " << r.m_strItem.str() << " " << r.m_dValue;
+                }
+            }
+        }
+    }
+    // Designed at the default forces, the flange ribs' welds are given the
+    // leg they need and the design offers only what its check accepts.
+    CLink_Base_H_RN d;
+    d.SetNoFlangeRibs(0);
+    d.DesignRibs();
+    d.Generate();
+    const bool designed = d.DesignAndCheck();
+    d.Generate();
+    d.Check();
+    EXPECT_TRUE(designed) << d.GetMessage().str();
+    EXPECT_EQ(designed, d.IsAllPassed());
+    for (const char* heading : {"翼缘处加劲肋与柱角焊缝验算", "翼缘处加劲肋与底板角焊缝验算"}) {
+        const CResultInfo* stress = RibRow(d, heading, "应力比");
+        ASSERT_NE(stress, nullptr) << heading;
+        EXPECT_TRUE(stress->m_bPassed) << heading;
+    }
 }
