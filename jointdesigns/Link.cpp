@@ -21,6 +21,7 @@
 #include "Output.h"
 #include "QuarvOutput.h"
 #include "Stream.h"
+#include "Tool.h"
 
 CString LinkMethodText(int method)
 {
@@ -532,8 +533,11 @@ bool CLinkBase::AutoDesignWithBackup()
 void CLinkBase::FirstDesign()
 {
     InitEles();
-    // A copy (for a drawing, a backup) takes everything from its joint.
-    if (s_bMakingCopy)
+    // A copy (for a drawing, a backup) takes everything from its joint; a
+    // stored joint is read over this one at once and keeps only its record
+    // (laid out again at its first check), so a design here would be thrown
+    // away, at every joint of every project opened.
+    if (s_bMakingCopy || CTool::MakingStoredTool())
         return;
     Generate();
     m_strMessage = CString();

@@ -261,16 +261,18 @@ std::vector<std::pair<std::string, int32_t*>> JointCounts(CLinkBase& joint)
 // Where each count of the joint tool lies in its stream (as the tool wrote
 // it): the four bytes that go from n to n + 1 when the element counts one
 // more, found by the tool's own writing.
-std::vector<projmut::SProject::SCount> StoredJointCounts(const CTool& tool, const std::string& stream,
+std::vector<projmut::SProject::SCount> StoredJointCounts(int32_t type, const std::string& stream,
                                                          const projmut::Bytes& bytes)
 {
     std::vector<projmut::SProject::SCount> found;
-    // Read again from the stream: a tool shown in a view writes its page's
+    // Read again from the stream, as a project reads it (made for it, with
+    // no first design of its own): a tool shown in a view writes its page's
     // copy.
     CTool held;
+    held.TempType() = type;
     try {
         CStream in = CStream::FromBytes(bytes);
-        if (!held.Create(tool.GetType()) || !held.Load(in)) {
+        if (!held.Load(in)) {
             ADD_FAILURE() << stream << " is not read";
             return found;
         }
@@ -305,7 +307,7 @@ std::vector<projmut::SProject::SCount> StoredJointCounts(const CTool& tool, cons
             std::memcpy(&was, &bytes[at], 4);
             std::memcpy(&now, &more[at], 4);
             if (was == n && now == n + 1) {
-                found.push_back({stream, at, CToolRegister::Inst().GetStr(tool.GetType()).str() + " " + what});
+                found.push_back({stream, at, CToolRegister::Inst().GetStr(type).str() + " " + what});
                 located = true;
                 break;
             }
@@ -690,7 +692,7 @@ TEST_F(MutatedProject, NoToolIsLostUnnamedAndNoImpossibleFigurePasses)
     // Every stored count of the joints, for the count damage to aim at.
     for (auto& [name, tool] : ProjectTools())
         if (IsJointType(tool.GetType()))
-            for (const projmut::SProject::SCount& c : StoredJointCounts(tool, name, m_good.streams.at(name)))
+            for (const projmut::SProject::SCount& c : StoredJointCounts(tool.GetType(), name, m_good.streams.at(name)))
                 m_good.counts.push_back(c);
     std::printf("stored joint counts aimed at: %zu\n", m_good.counts.size());
     ASSERT_FALSE(m_good.counts.empty());
@@ -835,9 +837,7 @@ TEST_F(MutatedProject, EveryStoredCountOfEveryJointIsRefusedNamingToolAndStream)
         tool = CTool();
         CloseWithoutSaving();
         fileOf[name] = file;
-        CTool kind;
-        ASSERT_TRUE(kind.Create(type));
-        for (const projmut::SProject::SCount& c : StoredJointCounts(kind, name, project.streams.at(name))) {
+        for (const projmut::SProject::SCount& c : StoredJointCounts(type, name, project.streams.at(name))) {
             counts.push_back(c);
             counted.insert(key);
         }
