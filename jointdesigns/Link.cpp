@@ -381,9 +381,10 @@ bool CLinkBase::DesignAndCheck()
         if (kept)
             kept->CopyFrom(*this);
     }
-    if (DesignOnce())
+    bool checked = false;
+    if (DesignOnce(&checked))
         return true;
-    if (kept && DesignOverBolts(*kept))
+    if (kept && DesignOverBolts(*kept, checked))
         return true;
     if (kept) {
         const CString why = m_strMessage;
@@ -393,7 +394,7 @@ bool CLinkBase::DesignAndCheck()
     return false;
 }
 
-bool CLinkBase::DesignOverBolts(const CObj& kept)
+bool CLinkBase::DesignOverBolts(const CObj& kept, bool checked)
 {
     const std::vector<CBolt*> bolts = DesignBolts();
     if (bolts.empty() || !bolts.front())
@@ -420,17 +421,20 @@ bool CLinkBase::DesignOverBolts(const CObj& kept)
         return (a->GetMatGrade() == own->GetMatGrade()) > (b->GetMatGrade() == own->GetMatGrade());
     });
     // The items each try leaves failing, laid out and checked: the refusal
-    // names a row that no bolt satisfies where there is one.
-    const auto failing = [this]() {
+    // names a row that no bolt satisfies where there is one. A try that
+    // ended with its own check has left those rows already; laying out and
+    // checking again (the costliest step of a try) would give them anew.
+    const auto failing = [this](bool fresh) {
         std::set<std::string> items;
-        DesignPassesCheck(false);
+        if (!fresh)
+            DesignPassesCheck(false);
         for (const CResultInfo& r : m_Results)
             if (!r.m_bPassed)
                 items.insert(r.m_strItem.str());
         return items;
     };
     const CString why = m_strMessage;
-    std::set<std::string> always = failing();
+    std::set<std::string> always = failing(checked);
     const CResultInfos ownRows = m_Results;
     for (const CPtr<CDBolt>& entry : others) {
         CopyFrom(kept);
@@ -438,9 +442,9 @@ bool CLinkBase::DesignOverBolts(const CObj& kept)
             if (b)
                 b->SetDBolt(entry);
         Generate();
-        if (DesignOnce())
+        if (DesignOnce(&checked))
             return true;
-        const std::set<std::string> now = failing();
+        const std::set<std::string> now = failing(checked);
         std::set<std::string> both;
         std::set_intersection(always.begin(), always.end(), now.begin(), now.end(), std::inserter(both, both.end()));
         always.swap(both);
@@ -487,27 +491,34 @@ void CLinkBase::RefuseNamingRow(const CString& words)
     m_strMessage = why;
 }
 
-void CLinkBase::FinishRefusal()
+bool CLinkBase::FinishRefusal()
 {
     // A kind appends its words after a line break to whatever the message
     // held: the refusal starts with its words.
     std::string text = m_strMessage.str();
     text.erase(0, std::min(text.size(), text.find_first_not_of("\r\n\t ")));
-    if (text.find(kFailingRow) != std::string::npos)
+    if (text.find(kFailingRow) != std::string::npos) {
         m_strMessage = CString(text.c_str());
-    else if (text.empty())
+        return false;
+    }
+    if (text.empty())
         DesignPassesCheck();
     else
         RefuseNamingRow(CString(text.c_str()));
+    return true;
 }
 
-bool CLinkBase::DesignOnce()
+bool CLinkBase::DesignOnce(bool* checked)
 {
     m_strMessage = CString();
+    if (checked)
+        *checked = true;
     // A design that fails keeps its own message; one that says success
     // must pass the joint's own full check.
     if (!AutoDesign()) {
-        FinishRefusal();
+        const bool laid = FinishRefusal();
+        if (checked)
+            *checked = laid;
         return false;
     }
     if (!DesignPassesCheck())

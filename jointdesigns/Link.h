@@ -236,8 +236,9 @@ protected:
     // words from their first character (a kind appends them after a line
     // break), followed, where they name no row, by the first row the joint
     // as the design left it fails, with its figure; with no words the
-    // common words of a failed check.
-    void FinishRefusal();
+    // common words of a failed check. True when it has laid the joint out
+    // and checked it as it stands (only the message set since).
+    bool FinishRefusal();
 
     // Six forces, and a force-set table (count, then per entry in key order
     // the key and six values), as stored; equality within the tolerance.
@@ -253,8 +254,10 @@ protected:
     // when any row fails, with the first failing item in the message when
     // say is set.
     bool DesignPassesCheck(bool say = true);
-    // AutoDesign and the full check, with nothing put back.
-    bool DesignOnce();
+    // AutoDesign and the full check, with nothing put back; checked (where
+    // given) tells whether the rows are those of the joint as it stands,
+    // laid out and checked without the writer.
+    bool DesignOnce(bool* checked = nullptr);
 
     // A heading of level n through the writer.
     void Heading(int level, const CString& text) const;
@@ -316,8 +319,10 @@ protected:
 
 private:
     // DesignOnce for each other bolt of the library of DesignBolts, each
-    // from the joint kept; true at the first that passes.
-    bool DesignOverBolts(const CObj& kept);
+    // from the joint kept; true at the first that passes. checked: the
+    // joint's rows are already those of the engineer's bolt's try, laid out
+    // and checked.
+    bool DesignOverBolts(const CObj& kept, bool checked);
     // A copy of the joint to be drawn, laid out from its record; null as
     // UndesignedCopy.
     std::unique_ptr<CLinkBase> DrawingCopy();
