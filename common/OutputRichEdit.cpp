@@ -18,6 +18,8 @@ bool COutputRichEdit::Open() {
   m_Current.face = "Times New Roman";
   m_Saved = m_Current;
   m_pEdit->SetSelectionCharFormat(m_Current);
+  m_pEdit->BeginWriting();
+  m_bWriting = true;
   return true;
 }
 
@@ -152,5 +154,9 @@ void COutputRichEdit::InsertPic(const CDib& dib) {
 
 bool COutputRichEdit::Close() {
   FinishTable();
+  if (m_bWriting) {
+    m_bWriting = false;
+    m_pEdit->EndWriting();
+  }
   return true;
 }

@@ -35,6 +35,8 @@ private:
   void WriteText(const std::string& text);
 
   IRichEdit* m_pEdit = nullptr;
+  // Between Open and the first Close (a book may be closed twice).
+  bool m_bWriting = false;
   CCharFormat m_Current;
   CCharFormat m_Saved;
   int m_nAlignment = 0;

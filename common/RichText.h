@@ -54,6 +54,10 @@ public:
   // Inserts text at the caret; "\r\n", "\n" and "\r" end a paragraph.
   virtual void ReplaceSelection(const CString& text) = 0;
   virtual void InsertPicture(const CRichPicture& picture) = 0;
+  // A book is written between these two: a control that lays its text out
+  // on screen may do it once at the end rather than after every piece.
+  virtual void BeginWriting() {}
+  virtual void EndWriting() {}
 };
 
 struct CRichRun {

@@ -122,6 +122,22 @@ void CReportView::InsertPicture(const CRichPicture& picture)
     c.insertImage(name);
 }
 
+void CReportView::BeginWriting()
+{
+    if (m_nWriting++ == 0) {
+        m_Writing = QTextCursor(document());
+        m_Writing.beginEditBlock();
+    }
+}
+
+void CReportView::EndWriting()
+{
+    if (m_nWriting > 0 && --m_nWriting == 0) {
+        m_Writing.endEditBlock();
+        m_Writing = QTextCursor();
+    }
+}
+
 void CReportView::SetText(const CString& text)
 {
     Clear();
@@ -130,9 +146,17 @@ void CReportView::SetText(const CString& text)
 
 void CReportView::Clear()
 {
+    // Cleared while a book is written, the edit block is held anew over the
+    // emptied document.
+    if (m_nWriting > 0)
+        m_Writing.endEditBlock();
     m_Doc.Clear();
     clear();
     m_nPictures = 0;
+    if (m_nWriting > 0) {
+        m_Writing = QTextCursor(document());
+        m_Writing.beginEditBlock();
+    }
 }
 
 bool CReportView::SaveAs(const CString& path)

@@ -4,6 +4,7 @@
 // RTF with \uN escapes, or UTF-8 plain text.
 #pragma once
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "OutputDevice.h"
@@ -21,6 +22,10 @@ public:
     void SetParagraphAlignment(int alignment) override;
     void ReplaceSelection(const CString& text) override;
     void InsertPicture(const CRichPicture& picture) override;
+    // The text is laid out once, when the book is written: laid out after
+    // every piece, a book of a few hundred lines costs seconds.
+    void BeginWriting() override;
+    void EndWriting() override;
 
     // IOutputWindow
     void SetText(const CString& text) override;
@@ -40,4 +45,7 @@ private:
 
     CRichTextDoc m_Doc;
     int m_nPictures = 0;
+    // Holds the document's edit block while a book is written.
+    QTextCursor m_Writing;
+    int m_nWriting = 0;
 };

@@ -383,7 +383,7 @@ void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep, const FWindo
             continue;
         Show(tool);
         Settle();
-        QWidget* view = app->ActiveView();
+        const QPointer<QWidget> view = app->ActiveView();
         if (!view)
             continue;
         const std::string kind = std::to_string(type) + " " + CToolRegister::Inst().GetStr(type).str();
@@ -425,6 +425,11 @@ void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep, const FWindo
                 }
             }
         }
+        // Each tool is swept alone in the frame. A view left open would be
+        // shown again behind the next one, and every showing of a view makes
+        // its tool's pages anew: the sweep would build each tool twice.
+        if (view)
+            app->CloseView(view);
     }
     watch.stop();
 }
