@@ -100,7 +100,11 @@ TEST_F(Desktop, SiblingsStartBesideTheProgramOfQuarvFilesWithoutATemporaryFile)
     WriteText(fs::path(ConfigDir()) / "mimeapps.list",
               "[Default Applications]\napplication/x-quarv-test=quarvpre-test.desktop\n");
     WriteText(programs / "QuarvPre", "#!/bin/sh\nexit 0\n");
-    WriteText(programs / "QuarvLink", "#!/bin/sh\necho \"$#\" > '" + marker.string() + "'\n");
+    // The mark is written beside and moved in whole: the test reads it as
+    // soon as it is there, and a redirection creates the file before the
+    // text is in it.
+    WriteText(programs / "QuarvLink", "#!/bin/sh\necho \"$#\" > '" + marker.string() + ".part' && mv '" +
+                                          marker.string() + ".part' '" + marker.string() + "'\n");
     fs::permissions(programs / "QuarvPre", fs::perms::owner_all);
     fs::permissions(programs / "QuarvLink", fs::perms::owner_all);
 
