@@ -134,7 +134,11 @@ endfunction()
 # checks of their child processes need it.
 function(qd_test_objects target)
   if(QD_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=undefined -O0)
+    # Nor line tables: an assertion names its file and line by itself, a
+    # sanitizer report still names every function and gives the lines of
+    # the frames in the libraries' own objects; without them a test batch
+    # compiles a tenth faster.
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined -O0 -g0)
   endif()
 endfunction()
 
