@@ -192,7 +192,7 @@ function(qd_add_tests name)
   # The longest runs start first, so that none of them is left running alone
   # at the end of a parallel run. A cold run has no timings of a previous
   # one, and CTest then orders by these (seconds of the last full run).
-  set(costs "HostTests.PageTexts=125;JointDesignsTests.LinkTest=100;LinkTests=85;StructureTests.DamagedProject=71;StructureTests.CraneBeamTest=70;MemberToolsTests=69;HostTests.MutatedProject=65;HostTests.EveryTool=51;StructureTests=48;LinkTests.EveryJointField=43;CommonTests=19;ProfileToolsTests=19;JointDesignsTests=15")
+  set(costs "LinkTests=51;JointDesignsTests.LinkTest=48;HostTests.MutatedProject=41;HostTests.PageTexts=40;StructureTests.DamagedProject=36;HostTests.EveryTool=30;MemberToolsTests=26;StructureTests.CraneBeamTest=24;StructureTests=24;LinkTests.EveryJointField=16;CommonTests=16;ProfileToolsTests=11;JointDesignsTests=9")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
