@@ -471,14 +471,18 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
     // A whole part no int holds is never put into its field: the rules see
     // it as read, and it is refused after them.
     std::set<int32_t> refused;
+    // What each field held before any is taken: a value that goes back is
+    // its own, even where taking another field changed it (a count of 1
+    // clears its spacing).
     std::vector<double> previous;
+    for (const SField& f : fields)
+        previous.push_back(f.get ? f.get() : 0.0);
     std::map<int32_t, double> unheld;
     // A real the project could not store (1e60 mm) is held to the rules as
     // read, so a field's own bound says why first, and is refused after them.
     std::map<int32_t, double> unstorable;
     int32_t firstUnreadable = 0;
     for (const SField& f : fields) {
-        previous.push_back(f.get ? f.get() : 0.0);
         CString text;
         if (how.entry) {
             if (!how.entry(f, text))

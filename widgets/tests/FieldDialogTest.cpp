@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "FieldDialog.h"
 #include "MessageSink.h"
@@ -208,4 +209,43 @@ TEST(FieldDialog, NumbersReadWithNoEditAreWrittenBackAsTheyWere)
         else
             EXPECT_EQ(value, typed / c.scale);
     }
+}
+
+// A finished entry whose own check fails puts every value back to what it
+// held before the entry, even where taking one row changed another: here a
+// count of 1 clears its spacing, as a layout of equal parts does.
+TEST(FieldDialog, PageReaderPutsBackWhatEachRowHeldBeforeTheEntry)
+{
+    int32_t count = 3;
+    double spacing = 150.3;
+    const auto setCount = [&](double v) {
+        count = static_cast<int32_t>(v);
+        if (count == 1)
+            spacing = 0.0;
+    };
+    const auto setSpacing = [&](double v) { spacing = count >= 2 ? v : 0.0; };
+    const std::vector<SField> fields = {IntField([&] { return static_cast<double>(count); }, setCount,
+                                                 SCtrlDef(COUNT, ECtrl::Edit, "count", "", {}, {}, SPlace(0, 0))),
+                                        RealField([&] { return spacing; }, setSpacing,
+                                                  SCtrlDef(DENSITY, ECtrl::Edit, "spacing", "", {}, {}, SPlace(1, 0)))};
+    CDialog page({fields[0].ctrl, fields[1].ctrl});
+    page.Create(nullptr);
+    for (const SField& f : fields)
+        ShowFieldIn(&page, f);
+    SetControlText(page.GetDlgItem(COUNT), "1");
+    SetControlText(page.GetDlgItem(DENSITY), "50");
+    SFieldTake how;
+    how.mode = CInputRules::MODE_SILENT;
+    how.more = [](CString& why, int32_t& at) {
+        why = "a lone part has no spacing";
+        at = DENSITY;
+        return false;
+    };
+    CMessageCollector sink;
+    const std::set<int32_t> refused = TakeFieldsIn(&page, fields, CInputRules(), how);
+    EXPECT_EQ(refused, (std::set<int32_t>{COUNT, DENSITY}));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(spacing, 150.3);
+    EXPECT_EQ(GetControlText(page.GetDlgItem(DENSITY)), CString("150.3"));
+    EXPECT_EQ(sink.Joined(), CString());
 }
