@@ -579,6 +579,46 @@ void CPgWallBeam::OnControlChanged(int32_t id)
 
 namespace {
 
+using FBarGroup = std::function<CMJGroup*()>;
+
+// The count of the bar group's columns (cols) or rows, over its own.
+SField BarCountField(FBarGroup group, bool cols, SCtrlDef ctrl)
+{
+    return IntField(
+        [group, cols] {
+            const CMJGroup* g = group();
+            return g ? static_cast<double>(cols ? g->GetColNum() : g->GetRowNum()) : 0.0;
+        },
+        [group, cols](double v) {
+            CMJGroup* g = group();
+            if (g && cols)
+                g->SetColNum(static_cast<int32_t>(v));
+            else if (g)
+                g->SetRowNum(static_cast<int32_t>(v));
+        },
+        ctrl);
+}
+
+// The spacing of the bar group's columns (cols) or rows, over its own. The
+// group keeps none for a count of 1 and takes one only for a count of 2 or
+// more, so its row follows the count's.
+SField BarSpacingField(FBarGroup group, bool cols, SCtrlDef ctrl)
+{
+    return StoredLengthField(
+        [group, cols] {
+            const CMJGroup* g = group();
+            return g ? (cols ? g->GetColDist() : g->GetRowDist()).toD() : 0.0;
+        },
+        [group, cols](double v) {
+            CMJGroup* g = group();
+            if (g && cols)
+                g->SetColDist(CReal(v));
+            else if (g)
+                g->SetRowDist(CReal(v));
+        },
+        ctrl);
+}
+
 } // namespace
 
 CPgAnchorWall::CPgAnchorWall()
@@ -608,10 +648,11 @@ CPgAnchorWall::CPgAnchorWall()
                                      m_pPlate->SetLy(CReal(v));
                              },
                              EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 12)),
-           IntField(&m_nCols, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
-           FloatField([this]() -> float& { return m_fColDist; }, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
-           IntField(&m_nRows, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
-           FloatField([this]() -> float& { return m_fRowDist; }, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
+           // Each count before its spacing.
+           BarCountField([this] { return m_pGroup; }, true, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
+           BarSpacingField([this] { return m_pGroup; }, true, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
+           BarCountField([this] { return m_pGroup; }, false, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
+           BarSpacingField([this] { return m_pGroup; }, false, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
            // The bar's grade (1 Q235, 2 Q345) as the list's entry.
            ChoiceField([this] { return m_pGroup ? m_pGroup->GetSBar().GetGrade() - 1.0 : 0.0; },
                        [this](double v) {
@@ -656,6 +697,8 @@ void CPgAnchorWall::InitResultKeys()
 
 bool CPgAnchorWall::CheckMore(CString& message, int32_t& id)
 {
+    if (!m_pGroup)
+        return true;
     // The spacing of one row or column is 0, of more a positive distance;
     // the rows are tested after the columns' spacing.
     enum : int32_t { KEY_LONE_COL = -1, KEY_LONE_ROW = -2 };
@@ -666,16 +709,26 @@ bool CPgAnchorWall::CheckMore(CString& message, int32_t& id)
                                   {J::IN_ROWS, IDC_ROWS},
                                   {J::IN_ROW_DIST, IDC_ROW_DIST},
                                   {J::IN_LONE_ROW_DIST, KEY_LONE_ROW, 1.0, IDC_ROW_DIST}});
-    const double colDist = m_fColDist, rowDist = m_fRowDist;
+    // A spacing as shown (single precision). The group keeps none for a
+    // lone column or row: there the spacing tested is the one typed.
+    const auto spacing = [this](int32_t count, const CReal& kept, int32_t control) {
+        double typed = 0.0;
+        if (count == 1 && ReadFieldById(this, Fields(), control, typed))
+            return typed;
+        return static_cast<double>(static_cast<float>(kept.toD()));
+    };
+    const int32_t cols = m_pGroup->GetColNum(), rows = m_pGroup->GetRowNum();
+    const double colDist = spacing(cols, m_pGroup->GetColDist(), IDC_COL_DIST);
+    const double rowDist = spacing(rows, m_pGroup->GetRowDist(), IDC_ROW_DIST);
     return PassesRules(
         rules,
         [&](int32_t key, double& v) {
             switch (key) {
-            case IDC_COL_DIST: v = colDist; return m_nCols > 1;
-            case KEY_LONE_COL: v = std::fabs(colDist); return m_nCols == 1;
-            case IDC_ROWS: v = m_nRows; return true;
-            case IDC_ROW_DIST: v = rowDist; return m_nRows > 1;
-            case KEY_LONE_ROW: v = std::fabs(rowDist); return m_nRows == 1;
+            case IDC_COL_DIST: v = colDist; return cols > 1;
+            case KEY_LONE_COL: v = std::fabs(colDist); return cols == 1;
+            case IDC_ROWS: v = rows; return true;
+            case IDC_ROW_DIST: v = rowDist; return rows > 1;
+            case KEY_LONE_ROW: v = std::fabs(rowDist); return rows == 1;
             default: return false;
             }
         },
@@ -685,10 +738,6 @@ bool CPgAnchorWall::CheckMore(CString& message, int32_t& id)
 void CPgAnchorWall::Refresh()
 {
     if (m_pGroup && m_pPlate) {
-        m_fColDist = static_cast<float>(m_pGroup->GetColDist().toD());
-        m_nCols = m_pGroup->GetColNum();
-        m_fRowDist = static_cast<float>(m_pGroup->GetRowDist().toD());
-        m_nRows = m_pGroup->GetRowNum();
         ShowFields();
         ShowPlateTexts();
     }
@@ -706,15 +755,9 @@ void CPgAnchorWall::ShowPlateTexts()
 
 void CPgAnchorWall::ApplyToEles()
 {
-    if (!m_pGroup || !m_pPlate)
-        return;
-    // Counts before distances: a count of 1 keeps its distance 0.
-    m_pGroup->SetColNum(m_nCols);
-    m_pGroup->SetColDist(static_cast<double>(m_fColDist));
-    m_pGroup->SetRowNum(m_nRows);
-    m_pGroup->SetRowDist(static_cast<double>(m_fRowDist));
-    // The bar's diameter, length, grade and end form and the plate's sizes
-    // are the parts' own: their rows wrote them.
+    // The bar's diameter, length, grade and end form, the layout's counts
+    // and spacings and the plate's sizes are the parts' own: their rows
+    // wrote them.
 }
 
 int32_t CPgAnchorWall::PreviewView(int32_t asked) const

@@ -163,14 +163,9 @@ public:
     void Bind(CLinkBase& joint) override;
     void InitResultKeys() override;
 
-    // The bar's diameter, length, grade (its list's entry + 1) and end form
-    // and the plate's sizes are rows over the parts' own members. Kept here
-    // on purpose: each count with its distance, which the rules test as
-    // typed together (the group zeroes the distance of a count of 1).
-    int32_t m_nRows = 0;
-    float m_fRowDist = 0.0f;
-    int32_t m_nCols = 0;
-    float m_fColDist = 0.0f;
+    // The bar's diameter, length, grade (its list's entry + 1) and end
+    // form, the layout's counts and spacings and the plate's sizes are rows
+    // over the parts' own members.
 
 protected:
     bool CheckMore(CString& message, int32_t& id) override;

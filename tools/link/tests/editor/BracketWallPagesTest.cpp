@@ -609,6 +609,36 @@ TEST_F(BracketWallPagesTest, AnchorWallSizesKeepThePartsOwnBits)
     expectKept(320.0);
 }
 
+// The layout's counts and spacings are the group's own: a page left as
+// shown keeps their bits (none of them is a float), and a refused entry
+// keeps the layout, a column count of 1, which clears its spacing, going
+// back with the spacing it cleared.
+TEST_F(BracketWallPagesTest, AnchorWallLayoutKeepsTheGroupsOwnBits)
+{
+    OpenWall();
+    auto* page = PageOf<CPgAnchorWall>(*m_Sheet);
+    ASSERT_NE(page, nullptr);
+    const int32_t index = IndexOf<CPgAnchorWall>(*m_Sheet);
+    CMJGroup& group = Wall().AnchorBars();
+    group.SetColNum(2);
+    group.SetColDist(150.3);
+    group.SetRowNum(3);
+    group.SetRowDist(100.7);
+    const auto expectKept = [&] {
+        EXPECT_EQ(group.GetColNum(), 2);
+        EXPECT_EQ(group.GetColDist().toD(), 150.3);
+        EXPECT_EQ(group.GetRowNum(), 3);
+        EXPECT_EQ(group.GetRowDist().toD(), 100.7);
+    };
+    using P = CPgAnchorWall;
+    ExpectLeaveAt(*m_Sheet, page, index, 0, {}, nullptr);
+    expectKept();
+    ExpectLeaveAt(*m_Sheet, page, index, 0, {{P::IDC_COLS, "1"}, {P::IDC_COL_DIST, "50"}},
+                  "锚筋群仅布置一列时，列间距必须为0！");
+    expectKept();
+    EXPECT_EQ(CWndData(page).GetEdit(P::IDC_COL_DIST)->text(), QString("150.3"));
+}
+
 TEST_F(BracketWallPagesTest, AnchorWallPlatePickAndResults)
 {
     OpenWall();
