@@ -114,19 +114,34 @@ namespace {
 std::vector<SField> BlockFields(CPgBoltBase* p, EBoltBlock kind)
 {
     using R = CPgBoltBase;
-    auto count = [](int32_t id, const char* caption, int32_t row, std::function<int32_t&()> value) {
-        return IntField([value] { return static_cast<double>(value()); },
-                        [value](double v) { value() = static_cast<int32_t>(v); },
+    // The counts and pitches are the group's own.
+    auto count = [p](int32_t id, const char* caption, int32_t row, int (CBoltGroupRect::*get)() const,
+                     void (CBoltGroupRect::*set)(int)) {
+        return IntField([p, get] { return p->Bolts() ? static_cast<double>((p->Bolts()->*get)()) : 0.0; },
+                        [p, set](double v) {
+                            if (CBoltGroupRect* bolts = p->Bolts())
+                                (bolts->*set)(static_cast<int>(v));
+                        },
                         CtrlAt(id, ECtrl::Edit, caption, row, 0));
+    };
+    auto pitch = [p](int32_t id, const char* caption, int32_t row, CReal (CBoltGroupRect::*get)() const,
+                     void (CBoltGroupRect::*set)(const CReal&)) {
+        return StoredLengthField([p, get] { return p->Bolts() ? (p->Bolts()->*get)().toD() : 0.0; },
+                                 [p, set](double v) {
+                                     if (CBoltGroupRect* bolts = p->Bolts())
+                                         (bolts->*set)(CReal(v));
+                                 },
+                                 CtrlAt(id, ECtrl::Edit, caption, row, 0));
     };
     auto length = [](int32_t id, const char* caption, int32_t row, int32_t col, std::function<float&()> value) {
         return FloatField(std::move(value), CtrlAt(id, ECtrl::Edit, caption, row, col));
     };
+    using G = CBoltGroupRect;
     std::vector<SField> f = {
-        count(R::IDC_ROWS, "螺栓群行数", 3, [p]() -> int32_t& { return p->m_nRows; }),
-        length(R::IDC_ROW_PITCH, "螺栓群行间距(mm)", 4, 0, [p]() -> float& { return p->m_fRowDist; }),
-        count(R::IDC_COLS, "螺栓群列数", 6, [p]() -> int32_t& { return p->m_nCols; }),
-        length(R::IDC_COL_PITCH, "螺栓群列间距(mm)", 7, 0, [p]() -> float& { return p->m_fColDist; }),
+        count(R::IDC_ROWS, "螺栓群行数", 3, &G::GetRowNum, &G::SetRowNum),
+        pitch(R::IDC_ROW_PITCH, "螺栓群行间距(mm)", 4, &G::GetRowDist, &G::SetRowDist),
+        count(R::IDC_COLS, "螺栓群列数", 6, &G::GetColNum, &G::SetColNum),
+        pitch(R::IDC_COL_PITCH, "螺栓群列间距(mm)", 7, &G::GetColDist, &G::SetColDist),
     };
     SField rowEdge = length(R::IDC_ROW_EDGE, "螺栓群行边距(mm)", 5, 0, [p]() -> float& { return p->m_fRowEdge; });
     SField colEdge = length(R::IDC_COL_EDGE, "螺栓群列边距(mm)", 8, 0, [p]() -> float& { return p->m_fColEdge; });
@@ -192,37 +207,44 @@ void CPgBoltBase::InitResultKeys()
 
 bool CPgBoltBase::CheckMore(CString& message, int32_t& id)
 {
-    const double d0 = m_pBolts ? m_pBolts->Bolt().Getdo().toD() : 0.0;
+    if (!m_pBolts)
+        return true;
+    const CBoltGroupRect& g = *m_pBolts;
     SBoltBlock b;
-    b.rows = m_nRows;
-    b.rowPitch = m_fRowDist;
-    b.cols = m_nCols;
-    b.colPitch = m_fColDist;
+    // The pitches as their rows show them (single precision).
+    b.rows = g.GetRowNum();
+    b.rowPitch = static_cast<float>(g.GetRowDist().toD());
+    b.cols = g.GetColNum();
+    b.colPitch = static_cast<float>(g.GetColDist().toD());
     b.rowEdge = m_fRowEdge;
     b.colEdge = m_fColEdge;
     // The top-row distance as its row shows it (single precision).
     b.top = m_Top.IsSet() ? static_cast<float>(m_Top.get()) : 150.0f;
-    return CheckBoltBlock(b, d0, m_Block, message, id);
+    return CheckBoltBlock(b, g.Bolt().Getdo().toD(), m_Block, message, id);
 }
 
 void CPgBoltBase::ReadPlate()
 {
-    if (!m_pPlate)
+    if (!m_pPlate || !m_pBolts)
         return;
-    m_fColEdge = static_cast<float>(BoltPlateEdge(m_pPlate->GetLx().toD(), m_nCols, m_fColDist));
-    m_fRowEdge = static_cast<float>(BoltPlateEdge(m_pPlate->GetLy().toD(), m_nRows, m_fRowDist));
+    const CBoltGroupRect& g = *m_pBolts;
+    m_fColEdge = static_cast<float>(BoltPlateEdge(m_pPlate->GetLx().toD(), g.GetColNum(), g.GetColDist().toD()));
+    m_fRowEdge = static_cast<float>(BoltPlateEdge(m_pPlate->GetLy().toD(), g.GetRowNum(), g.GetRowDist().toD()));
 }
 
 void CPgBoltBase::WritePlate()
 {
-    if (!m_pPlate)
+    if (!m_pPlate || !m_pBolts)
         return;
+    const CBoltGroupRect& g = *m_pBolts;
+    const int32_t cols = g.GetColNum(), rows = g.GetRowNum();
+    const double colPitch = g.GetColDist().toD(), rowPitch = g.GetRowDist().toD();
     // An edge the page holds as it reads it from the plate leaves the
     // plate's stored size alone (the page's single precision would move it).
-    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLx().toD(), m_nCols, m_fColDist)) != m_fColEdge)
-        m_pPlate->SetLx(BoltPlateLength(m_nCols, m_fColDist, m_fColEdge));
-    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLy().toD(), m_nRows, m_fRowDist)) != m_fRowEdge)
-        m_pPlate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
+    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLx().toD(), cols, colPitch)) != m_fColEdge)
+        m_pPlate->SetLx(BoltPlateLength(cols, colPitch, m_fColEdge));
+    if (static_cast<float>(BoltPlateEdge(m_pPlate->GetLy().toD(), rows, rowPitch)) != m_fRowEdge)
+        m_pPlate->SetLy(BoltPlateLength(rows, rowPitch, m_fRowEdge));
 }
 
 void CPgBoltBase::Refresh()
@@ -230,10 +252,6 @@ void CPgBoltBase::Refresh()
     FillResults();
     if (!m_pBolts)
         return;
-    m_nRows = m_pBolts->GetRowNum();
-    m_fRowDist = static_cast<float>(m_pBolts->GetRowDist().toD());
-    m_nCols = m_pBolts->GetColNum();
-    m_fColDist = static_cast<float>(m_pBolts->GetColDist().toD());
     ReadPlate();
     ShowFields();
     ShowBoltTexts();
@@ -242,15 +260,10 @@ void CPgBoltBase::Refresh()
 
 void CPgBoltBase::ApplyToEles()
 {
-    // The page holds only values that passed its checks.
-    if (!m_pBolts)
-        return;
-    // The top-row distance is the joint's own: its row wrote it.
+    // The page holds only values that passed its checks. The counts,
+    // pitches and top-row distance are the joint's own: their rows wrote
+    // them; the plate takes its size from them and the edges.
     WritePlate();
-    m_pBolts->SetRowNum(m_nRows);
-    m_pBolts->SetColNum(m_nCols);
-    m_pBolts->SetRowDist(m_fRowDist);
-    m_pBolts->SetColDist(m_fColDist);
 }
 
 bool CPgBoltBase::OnInitDialog()
@@ -516,6 +529,7 @@ bool CPgBoltL::OnInitDialog()
 void CPgBoltL::WritePlate()
 {
     // The angle fixes the leg's width: only the rows size it.
-    if (CLinkBanRect* plate = FramePlate())
-        plate->SetLy(BoltPlateLength(m_nRows, m_fRowDist, m_fRowEdge));
+    CLinkBanRect* plate = FramePlate();
+    if (plate && Bolts())
+        plate->SetLy(BoltPlateLength(Bolts()->GetRowNum(), Bolts()->GetRowDist().toD(), m_fRowEdge));
 }

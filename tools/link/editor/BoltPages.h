@@ -89,17 +89,13 @@ public:
     // over the joint's own.
     const SLinkTarget& Top() const { return m_Top; }
 
-    // The page's values (what the controls show once taken). Kept here on
-    // purpose: the counts, pitches and edges, which the block's rules test
-    // as typed together and reach the group and plate only with a page that
-    // passes: an edge is no member of the plate but its size less the rows
-    // the count and pitch typed with it span.
-    int32_t m_nCols = 3;
-    float m_fColDist = 45.0f;
+    // The counts and pitches are rows over the group's own members. Kept
+    // here on purpose: the edges (what the controls show once taken), which
+    // the block's rules test with the counts and pitches and which reach the
+    // plate only with a page that passes: an edge is no member of the plate
+    // but its size less the rows the group's count and pitch span.
     float m_fColEdge = 45.0f;
     float m_fRowEdge = 45.0f;
-    int32_t m_nRows = 2;
-    float m_fRowDist = 45.0f;
 
     void InitResultKeys() override;
     bool OnSetActive() override;

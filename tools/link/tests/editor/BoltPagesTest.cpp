@@ -510,6 +510,20 @@ TEST_F(BoltPageOracleTest, BrokenInputKeepsTheTabAndTheJoint)
     }
 }
 
+// The counts and pitches are the group's own: a page left as shown keeps
+// the pitch's bits (it is no float) and the plate's size.
+TEST_F(BoltPageOracleTest, PageLeftAsShownKeepsTheGroupsOwnPitch)
+{
+    ASSERT_EQ(Leave(), CString());
+    Joint().WebBolts().SetRowDist(70.3);
+    ASSERT_TRUE(m_Sheet->SetActivePage(IndexOf<CPgBolt>(*m_Sheet)));
+    const double ly = Joint().PlateRect().GetLy().toD();
+    EXPECT_EQ(Leave(), CString());
+    EXPECT_EQ(Joint().WebBolts().GetRowDist().toD(), 70.3);
+    EXPECT_EQ(Joint().WebBolts().GetRowNum(), 3);
+    EXPECT_EQ(Joint().PlateRect().GetLy().toD(), ly);
+}
+
 TEST_F(BoltPageOracleTest, BoltPickTakesOnOkOnly)
 {
     CBolt& bolt = Joint().WebBolts().Bolt();
