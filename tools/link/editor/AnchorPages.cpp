@@ -411,8 +411,9 @@ void CPgAnchorJN::OnRibEdit()
 
 CPgAnchorRN::CPgAnchorRN()
     : CPgAnchorBase(
-          {ChoiceField(&m_nXIndex, CtrlAt(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个")),
-           ChoiceField(&m_nYIndex, CtrlAt(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个")),
+          {CountListField(this, true,
+                          CtrlAt(IDC_X_COUNT, ECtrl::DropList, "X向锚栓个数", 3, 0, 1, " 2个; 3个; 4个; 5个")),
+           CountListField(this, false, CtrlAt(IDC_Y_COUNT, ECtrl::DropList, "Y向锚栓个数", 3, 2, 1, " 2个; 3个; 4个")),
            StoredLengthField([this] { return m_pJoint ? m_pJoint->AnchorGroup().GetColDist().toD() : 0.0; },
                              [this](double v) {
                                  if (m_pJoint)
@@ -431,7 +432,11 @@ CPgAnchorRN::CPgAnchorRN()
                                      m_pJoint->SetEdgeRibOffset(CReal(v));
                              },
                              EditCtrl(IDC_EDGE_RIB, "X向边肋离开柱边(mm)", 8, 0)),
-           ChoiceField(&m_nRibType,
+           ChoiceField([this] { return m_pJoint ? static_cast<double>(m_pJoint->GetNoFlangeRibs()) : 0.0; },
+                       [this](double v) {
+                           if (m_pJoint)
+                               m_pJoint->SetNoFlangeRibs(static_cast<int>(v));
+                       },
                        CtrlAt(IDC_RIB_TYPE, ECtrl::DropList, "加劲肋类型", 7, 0, 1, "带支承加劲肋;全一般加劲肋")),
            CheckField([this] { return m_pJoint && !m_pJoint->YRib1().IsExist() ? 1.0 : 0.0; },
                       [this](double v) {
@@ -539,40 +544,50 @@ void CPgAnchorRN::Refresh()
 {
     if (!m_pJoint)
         return;
-    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
-    const auto indexOf = [](int32_t count, int32_t most) { return count >= 2 && count <= most ? count - 2 : -1; };
-    m_nXIndex = indexOf(group.GetColNum(), 5);
-    m_nYIndex = indexOf(group.GetRowNum(), 4);
-    m_nRibType = m_pJoint->GetNoFlangeRibs();
     ShowFields();
     ShowRod();
     ShowUplift();
     FillRibList();
     CWndData data(this);
-    data.SetEnable(IDC_EDGE_RIB, m_nRibType == 1);
-    data.SetEnable(IDC_NO_Y_RIBS, m_nRibType == 1);
+    const bool ordinary = m_pJoint->GetNoFlangeRibs() == 1;
+    data.SetEnable(IDC_EDGE_RIB, ordinary);
+    data.SetEnable(IDC_NO_Y_RIBS, ordinary);
 }
 
-int32_t CPgAnchorRN::Count(bool x) const
+SField CPgAnchorRN::CountListField(CPgAnchorRN* page, bool x, SCtrlDef ctrl)
 {
-    const int32_t index = x ? m_nXIndex : m_nYIndex;
-    if (index >= 0)
-        return index + 2;
-    const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
-    return x ? group.GetColNum() : group.GetRowNum();
+    // The list's entries are the counts from 2 on (5 along X, 4 along Y).
+    const int32_t most = x ? 5 : 4;
+    return ChoiceField(
+        [page, x, most] {
+            if (!page->m_pJoint)
+                return -1.0;
+            const CAnchorRodGroup& group = page->m_pJoint->AnchorGroup();
+            const int32_t count = x ? group.GetColNum() : group.GetRowNum();
+            return count >= 2 && count <= most ? count - 2.0 : -1.0;
+        },
+        [page, x](double index) {
+            // No entry chosen: the count stays as it is.
+            if (!page->m_pJoint || index < 0.0)
+                return;
+            CAnchorRodGroup& group = page->m_pJoint->AnchorGroup();
+            const int32_t count = static_cast<int32_t>(index) + 2;
+            if (x)
+                group.SetColNum(count);
+            else
+                group.SetRowNum(count);
+        },
+        ctrl);
 }
 
 void CPgAnchorRN::ApplyToEles()
 {
     if (!m_pJoint)
         return;
+    // Rows run along Y, columns along X. The counts, the spacings, the edge
+    // ribs' offset and the rib type are the joint's own: their rows write
+    // them.
     TakeControls();
-    // Rows run along Y, columns along X. A count the lists do not offer
-    // (from a file) shows no entry and stays as it is. The spacings and the
-    // edge ribs' offset are the joint's own: their rows wrote them.
-    CAnchorRodGroup& group = m_pJoint->AnchorGroup();
-    group.Set(Count(false), group.GetRowDist(), Count(true), group.GetColDist());
-    m_pJoint->SetNoFlangeRibs(m_nRibType);
 }
 
 bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
@@ -590,7 +605,7 @@ bool CPgAnchorRN::CheckMore(CString& message, int32_t& id)
     const double ySpacing = m_pJoint->AnchorGroup().GetRowDist().toD();
     const double edgeRib = m_pJoint->GetEdgeRibOffset().toD();
     // The rods' half extent along Y as typed.
-    const double halfY = (Count(false) - 1) / 2.0 * ySpacing;
+    const double halfY = (m_pJoint->AnchorGroup().GetRowNum() - 1) / 2.0 * ySpacing;
     return Refuse(rules,
                   {{IDC_X_SPACING, xSpacing},
                    {IDC_Y_SPACING, ySpacing},
@@ -626,28 +641,38 @@ void CPgAnchorRN::OnCountChange(int32_t id)
     if (!m_pJoint)
         return;
     const bool x = id == IDC_X_COUNT;
-    int32_t& index = x ? m_nXIndex : m_nYIndex;
     const CAnchorRodGroup& group = m_pJoint->AnchorGroup();
     const int32_t chosen = CWndData(this).GetCurSel(id);
     // The outer rods keep their distance. The new spacing (whole mm) is
     // entered as if typed: it reaches the joint with the count when both
-    // pass, and a refused one stays shown while the joint keeps its own.
-    const double spacing =
-        SpacingAfterCountChange(Count(x), (x ? group.GetColDist() : group.GetRowDist()).toD(), chosen + 2);
+    // pass, and a refused one stays shown, with the count chosen, while the
+    // joint keeps its own.
+    const double spacing = SpacingAfterCountChange(x ? group.GetColNum() : group.GetRowNum(),
+                                                   (x ? group.GetColDist() : group.GetRowDist()).toD(), chosen + 2);
     const CString text = RealText(static_cast<double>(static_cast<float>(spacing)));
     const int32_t spacingId = x ? IDC_X_SPACING : IDC_Y_SPACING;
-    index = chosen;
     CWndData data(this);
     data.SetString(spacingId, text);
     RibChangeStep();
     ShowFields();
+    data.SetCurSel(id, chosen);
     data.SetString(spacingId, text);
 }
 
 void CPgAnchorRN::RibChangeStep()
 {
-    if (!m_pJoint || !ValidateInput(false))
+    if (!m_pJoint)
         return;
+    // The lists reach the joint with the entries or not at all: a refused
+    // page puts back the counts and the rib type they wrote.
+    CAnchorRodGroup& group = m_pJoint->AnchorGroup();
+    const int32_t rows = group.GetRowNum(), cols = group.GetColNum(), ribType = m_pJoint->GetNoFlangeRibs();
+    if (!ValidateInput(false)) {
+        group.SetRowNum(rows);
+        group.SetColNum(cols);
+        m_pJoint->SetNoFlangeRibs(ribType);
+        return;
+    }
     ApplyToEles();
     m_pJoint->DesignRibs();
     Sheet()->Recheck();

@@ -161,19 +161,6 @@ public:
     // A double click in the rib list: column 1 of a plate's row edits it.
     void OnRibListDoubleClick(int32_t row, int32_t col);
 
-    // Kept here on purpose: a count's list index (count − 2) is entered
-    // with the spacing it asks for, which keeps the outer rods where they
-    // are and is tested as typed, and reaches the group with it only when
-    // both pass (a count the lists do not offer, from a file, shows no
-    // entry and stays); the rib type reaches the joint only in the step
-    // that sizes every rib anew for it, with the entries or not at all. As
-    // rows over the joint they would be written when chosen, before the
-    // spacing or the entries passed. The spacings, the edge ribs' offset
-    // and the switch over both Y ribs are rows over the joint's own.
-    int32_t m_nXIndex = 0; // count − 2
-    int32_t m_nYIndex = 0;
-    int32_t m_nRibType = 0; // 0 with the boot plate, 1 ordinary ribs only
-
 protected:
     void Refresh() override;
     void ApplyToEles() override;
@@ -195,12 +182,15 @@ private:
     };
     // The plates that exist, in the list's order.
     std::vector<SRibRow> RibRows() const;
-    // The rods along X (columns) or Y (rows): the list's entry, or the
-    // group's own count when the list offers none.
-    int32_t Count(bool x) const;
+    // The row of the rods' count along X (columns) or Y (rows) over the
+    // group's own: the list's entry is the count − 2; a count the list does
+    // not offer (from a file) shows no entry and stays.
+    static SField CountListField(CPgAnchorRN* page, bool x, SCtrlDef ctrl);
     void FillRibList();
     void OnCountChange(int32_t id);
-    // Test, write, size the ribs anew, check, show.
+    // Test, write, size the ribs anew, check, show. The counts and the rib
+    // type, which their lists write as they are taken, reach the joint with
+    // the entries or not at all: a refused page puts them back.
     void RibChangeStep();
     void OnDesignWithLibrary();
 

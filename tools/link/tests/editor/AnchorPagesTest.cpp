@@ -333,6 +333,41 @@ TEST_F(AnchorPagesTest, RigidCountChangeKeepsTheOuterRods)
     EXPECT_EQ(sink.Joined(), CString());
 }
 
+// The lists reach the joint only with entries that pass: a count whose new
+// spacing is refused waits in its list with that spacing while the joint
+// keeps its layout, and a rib type chosen then goes back with the count.
+TEST_F(AnchorPagesTest, RigidListsReachTheJointOnlyWithEntriesThatPass)
+{
+    auto* page = OpenPage<CPgAnchorRN>(122);
+    ASSERT_NE(page, nullptr);
+    auto& joint = Joint<CLink_Base_H_RN>();
+    CAnchorRodGroup& group = joint.AnchorGroup();
+    SetRod(group.AnchorRod(), 20);
+    // Two columns 100 apart become five 100/4 = 25 apart, closer than two
+    // holes.
+    ASSERT_LT(25.0, 2.0 * group.AnchorRod().Getdo().toD());
+    ChangeAndRevisit([&] {
+        group.Set(3, 150.0, 2, 100.0);
+        joint.SetNoFlangeRibs(1);
+    });
+    using R = CPgAnchorRN;
+    const auto expectKept = [&] {
+        EXPECT_EQ(group.GetColNum(), 2);
+        EXPECT_EQ(group.GetColDist().toD(), 100.0);
+        EXPECT_EQ(group.GetRowNum(), 3);
+        EXPECT_EQ(joint.GetNoFlangeRibs(), 1);
+    };
+    CMessageCollector sink;
+    Choose(page, R::IDC_X_COUNT, 3);
+    expectKept();
+    EXPECT_EQ(CWndData(page).GetCurSel(R::IDC_X_COUNT), 3);
+    EXPECT_EQ(Text(page, R::IDC_X_SPACING), CString("25"));
+    Choose(page, R::IDC_RIB_TYPE, 0);
+    expectKept();
+    EXPECT_EQ(CWndData(page).GetCurSel(R::IDC_RIB_TYPE), 1);
+    EXPECT_EQ(sink.Joined(), CString());
+}
+
 // The rigid page's table in order: spacings against the hole, the edge ribs
 // within half the rods' Y extent, and above the column's edge without the
 // Y ribs.
