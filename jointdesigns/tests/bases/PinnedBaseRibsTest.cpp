@@ -79,9 +79,10 @@ const char* const kPlate = "腹板加劲肋与底板角焊缝验算";
 // on the web 6..12, on the plate 9..14).
 // - N 1 400 kN: q = 1.4e6/147 000 = 9.5238, V = 9.5238 × 191 × 130 = 236
 //   476 N at e 65: τ = 1.5V/(12 × 220) = 134.36 > 125 (1.0749, fails) and
-//   σ = 6V × 65/(12 × 220²) = 158.79 (0.7386), while the bed (9.52 ≤ 9.6)
-//   and the plate pass; root hf 10 (lw 200): σf 164.69, τf 84.46, 0.9952;
-//   foot hf 13 (lw 84): σf 154.68, τf 88.59, 0.9667.
+//   σ = 6V × 65/(12 × 220²) = 158.79 (0.7386), while the bed (9.52 ≤ 9.6),
+//   the plate and the column's weld (hf 9) pass; root hf 10 (lw 200): σf
+//   164.69, τf 84.46, 0.9952; foot hf 13 (lw 84): σf 154.68, τf 88.59,
+//   0.9667.
 // - N −200 kN, two rods in one column on the rib's line: each pulls 100
 //   kN, lever 100 − 5 = 95 from the web's face, where the chamfer has left
 //   250 − 125 × 30/65 = 192.31 of the depth: σ = 6 × 1e5 × 95/(12 × 220²) =
@@ -126,6 +127,8 @@ TEST_F(PinnedBaseRibsTest, RibsCarryTheBedAndTheRodsIntoTheWeb)
         WithRibs(j, c.N);
         j.BasePlate().Set(490.0, 300.0);
         j.BasePlate().SetSBan(30.0, SteelOf(14));
+        // The column's weld of a leg its 30 plate allows (1.5√30 → 9).
+        j.FilletWeld().SetH(9.0);
         j.AnchorGroup().Set(2, 200.0, c.columns, c.columns > 1 ? 200.0 : 0.0);
         j.Generate();
         ASSERT_EQ(j.WebRib1().GetLx().toD(), 130.0);
@@ -141,11 +144,12 @@ TEST_F(PinnedBaseRibsTest, RibsCarryTheBedAndTheRodsIntoTheWeb)
         EXPECT_NEAR(row->m_dValue, c.value, 1e-3) << book;
         EXPECT_EQ(row->m_bPassed, c.passed);
         if (c.N > 0.0) {
-            // Only the rib fails: the joint no longer passes on its strength.
+            // The rib's shear is the one row that fails: the weld, the bed
+            // and the plate hold, so without it the joint would pass.
             EXPECT_NE(book.find("加劲肋验算"), std::string::npos);
-            EXPECT_TRUE(FindBaseRow(j.Results(), "抗压应力比")->m_bPassed);
-            EXPECT_TRUE(FindBaseRow(j.Results(), "底板厚度(mm)")->m_bPassed);
             EXPECT_FALSE(j.IsAllPassed());
+            for (const CResultInfo& r : j.Results())
+                EXPECT_TRUE(r.m_bPassed || &r == RibRow(j, kSection, "剪应力比")) << r.m_strItem.str();
         }
     }
 }
