@@ -196,7 +196,8 @@ double CLinkColumn::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
                 *o << "N" << sub("t") << "=";
             *o << CReal(loads.rod.V * 0.001) << " kN，e=" << CReal(loads.rod.e) << " mm" << endl;
             if (r.pulls != 1.0)
-                *o << tab << "（k为立于肋上或肋两侧区格内各锚栓的拉力传至肋的份额之和，区格内的锚栓按杠杆原理分配于肋与翼缘）"
+                *o << tab
+                   << "（k为立于肋上或肋两侧区格内各锚栓的拉力传至肋的份额之和，区格内的锚栓按杠杆原理分配于肋与翼缘）"
                    << endl;
             *o << tab << "取" << (byRod ? "锚栓拉力" : "底板反力") << "：" << endl;
         }

@@ -24,6 +24,7 @@
 #include "BaseJointTestSupport.h"
 #include "DrawingTexts.h"
 #include "Link_Base_H_JN.h"
+#include "MarkClearance.h"
 #include "SecData.h"
 
 namespace {
@@ -217,6 +218,19 @@ TEST_F(PinnedBaseRibsTest, DesignThickensTheRibUntilItCarriesItsStrip)
             notes += t.text + ";";
     EXPECT_EQ(notes, "双面角焊缝hf=10;双面角焊缝hf=13;");
     EXPECT_EQ(structtest::TextOverlaps(read.texts, 0.05), "");
+    // No line but their own leaders crosses the notes.
+    const std::vector<structtest::SDxfClearance> clear = structtest::ReadDxfClearanceOf({path});
+    ASSERT_EQ(clear.size(), 1u);
+    const structtest::SDxfClearance& r = clear[0];
+    for (size_t i = 0; i < r.texts.size(); ++i) {
+        if (r.texts[i].text.rfind("双面角焊缝", 0) != 0)
+            continue;
+        for (const structtest::SDxfSegment& s : r.segments) {
+            EXPECT_FALSE(s.owner != r.textOwners[i] &&
+                         structtest::SegmentCrossesBox(r.texts[i], s, 0.05 * r.texts[i].height))
+                << r.texts[i].text;
+        }
+    }
 }
 
 // Under N 1 600 kN the plate is designed 520 × 330 × 32: the rib 5 ×
