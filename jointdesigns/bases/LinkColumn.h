@@ -25,6 +25,7 @@
 enum LINK_BASE_FORCE { LB_N = 0, LB_VX = 1, LB_VY = 2, LB_MX = 4, LB_MY = 5 };
 
 class CGMani;
+class CLinkBanRib1;
 class CLinkSecI;
 
 class CLinkColumn : public CLinkBase {
@@ -93,6 +94,80 @@ public:
     // The rods' pull-out rows under that pull; the book says when the
     // column's tension governs. False when a row fails.
     bool CheckRodPullOut();
+
+    // A rib standing out from the column as a cantilever L long: the strip
+    // of plate it carries (w wide) and the lever e of a rod's pull about
+    // the column face; its twin on the other side of the column; the plate
+    // its root is welded to and that plate's name. A flange rib stands
+    // out as the outstand of a plate longer than that: its length beyond
+    // the flange, its whole height at the flange tip and its foot that
+    // long on the plate (0 for a rib whose root is its end). Its root's
+    // welds also take share times the loads of a rib standing on it (w
+    // wide, e the rod's lever, L long), whose root stands d beyond the
+    // welds. It takes pulls times the largest rod's pull: the rods that
+    // stand on it or beside it, each by the share of its pull that
+    // reaches it.
+    struct SCarried {
+        double w = 0.0, e = 0.0, L = 0.0, share = 0.0, d = 0.0;
+    };
+    struct SRib {
+        const char* name;
+        CLinkBanRib1* rib;
+        CLinkBanRib1* twin;
+        double w, e;
+        ILinkBan* root;
+        const char* rootName;
+        double outstand = 0.0;
+        SCarried carried{};
+        double pulls = 1.0;
+    };
+    // The ribs of the type that stand out from the column as cantilevers;
+    // none by default.
+    virtual std::vector<SRib> CantileverRibs() { return {}; }
+    // Each rib's section at the column face, Ly less the cut at the column's
+    // foot deep, under the larger of the bed's bearing q on its strip (V = q·w·L, its
+    // lever L/2) and the rods' pull (V = pulls·Nt, its lever e) (GB
+    // 50017-2003 4.1.1, 4.1.2, 4.1.4), and the fillet welds of its root
+    // and of its foot on the plate under the same loads (RibWeld); with
+    // the rows and book lines when rows is set. The worst ratio.
+    double CheckRibs(const CReal& q, const CReal& Nt, bool rows);
+    // A rib's two fillet welds: those of its root, one on each face along
+    // its height there, and those of its foot on the base plate, one on
+    // each face along its bottom edge.
+    enum class EWeld { Root, Plate };
+    // A rib's welds, laid and given the leg the design chooses for the
+    // present forces: the least GB 50017-2003 8.2.7 allows, stepped up by
+    // 1 mm until they carry both of the rib's loads, the largest it allows
+    // when none does. Not stored: the check and the drawing work it out
+    // again.
+    void RibWeld(const SRib& r, EWeld which, CWeldFillet& weld);
+    // The name of a rib's welds in the book, the rows and a refusal.
+    static CString RibWeldName(const SRib& r, EWeld which)
+    {
+        return CString(r.name) + "与" + (which == EWeld::Root ? r.rootName : "底板") + "角焊缝";
+    }
+    // What follows the welds' name in the refusal of a rib's welds.
+    static const char* const kRibWeldFailure;
+    // The drawing's note of a rib's root welds of that leg.
+    static CString RibWeldLabel(const CReal& leg) { return CString::Formatted("双面角焊缝hf=%g", leg.toD()); }
+
+    // A rib's two loads as a cantilever from its root: the bed's bearing
+    // on its strip (V = q·w·L at the lever L/2) and the rods' pull (V =
+    // pulls·Nt at the lever e); and what the ribs standing on it deliver
+    // to its root under the same load, which only its root's welds take.
+    struct SRibLoad {
+        double V, e;
+        double carriedV = 0.0, carriedM = 0.0;
+        double M() const { return V * e; }
+    };
+    struct SRibLoads {
+        SRibLoad bed, rod;
+    };
+    // A load on a rib's weld group as CWeldFillet::Cal takes it: N across
+    // the group, V along its lines, M in the rib's plane.
+    struct SWeldLoad {
+        double N, V, M;
+    };
 
     CLinkBanSolo& BasePlate() { return m_BasePlate; }
     const CLinkBanSolo& BasePlate() const { return m_BasePlate; }
@@ -179,7 +254,8 @@ protected:
     // (the default) where the words name no one part: the refusal then
     // names the first row the joint fails.
     using SRowOfPart = std::function<bool(const CResultInfo& row, const CString& head)>;
-    virtual SRowOfPart RowsOfRefusal(const CString& /*words*/) { return {}; }
+    // By default those of the rib's welds the words name (RibWeldsCarry).
+    virtual SRowOfPart RowsOfRefusal(const CString& words);
     // The rows keyed by those elements.
     static SRowOfPart RowsOf(std::vector<int32_t> keys);
     // A refusal whose words and named row belong to one part: the first
@@ -217,6 +293,23 @@ protected:
     // the rods and the key under the plate. Returns the column's centre x.
     CReal GenerateCommon(CLinkSecI& column);
 
+    // The bed's bearing and the largest rod's pull the ribs carry, as the
+    // check gives them to CheckRibs; nothing on a base without ribs.
+    virtual void RibForces(CReal& q, CReal& Nt)
+    {
+        q = 0.0;
+        Nt = 0.0;
+    }
+    // The ribs thickened in 2 mm steps until each carries its loads, and
+    // its root's and its foot's welds do, while a thicker rib helps them.
+    void ThickenRibs(const CReal& q, const CReal& Nt);
+    // False, with the refusal in their name, when a rib's welds fail at
+    // every leg they may take.
+    bool RibWeldsCarry(const CReal& q, const CReal& Nt);
+    // The weld note of the rib's detail (drawn in that view) for each of
+    // its welds, its root's and its foot's.
+    void DrawRibWeldNotes(const CPtr<CGraph>& graph, CLinkBanRib1& rib, int view, const std::vector<SRib>& ribs);
+
 private:
     CLinkSec* m_pColumn = nullptr;
     CLinkBanSolo m_BasePlate;
@@ -234,4 +327,23 @@ private:
     CReal m_UpliftDead = 0.0;
     CReal m_UpliftWind = 0.0;
     CReal m_UpliftBrace = 0.0;
+
+    // The worst ratio of the rib's root section, and those of its root's
+    // welds and of its foot's welds (their stress and leg rules), under
+    // both loads; for each weld group that fails, whether a thicker rib
+    // would help it: its leg limits cross, or a leg larger than its plates
+    // allow would still lower its stress (along a short edge a larger leg
+    // shortens the weld more than it widens its throat).
+    struct SWeldRatio {
+        double ratio;
+        bool largerHelps;
+    };
+    struct SRibRatios {
+        double section;
+        SWeldRatio root, plate;
+    };
+    SRibRatios RibRatios(const SRib& r, const SRibLoads& loads);
+    // One of a rib's welds in the book and the rows, under the load worse
+    // for it: its heading, the model's lines, its stress and leg checks.
+    void RibWeldRows(const SRib& r, EWeld which, const SRibLoads& loads);
 };

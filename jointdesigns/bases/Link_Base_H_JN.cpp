@@ -139,7 +139,15 @@ bool CLink_Base_H_JN::AutoDesign()
     group.SetOutput(out);
     if (!rodsOk)
         SetMessage(GetMessage().IsEmpty() ? CString(kRodFailure) : GetMessage() + "\n" + kRodFailure);
-    return SettleDesign(columnOk && plateOk && rodsOk && RedesignWeldOnThePlate());
+    bool ok = columnOk && plateOk && rodsOk && RedesignWeldOnThePlate();
+    // A rib's weld that fails at the largest leg allowed, however thick
+    // the rib, ends the design in its own name.
+    if (ok) {
+        CReal q, Nt;
+        RibForces(q, Nt);
+        ok = RibWeldsCarry(q, Nt);
+    }
+    return SettleDesign(ok);
 }
 
 void CLink_Base_H_JN::GetPanel(CReal& a, CReal& b) const
@@ -179,9 +187,29 @@ bool CLink_Base_H_JN::DesignBasePlate()
     m_WebRib1.SetSBan(tr, steel);
     m_WebRib2.SetSBan(m_WebRib1.GetSBan());
 
+    // The ribs in use are thickened before the plate, whose panel they
+    // bound; and once more after it, when the plate's new thickness (which
+    // bounds their feet's legs) asks for more, the plate then again.
+    CReal q, Nt;
+    RibForces(q, Nt);
+    ThickenRibs(q, Nt);
+    bool ok = SizePlateThickness();
+    const CReal ribT = m_WebRib1.GetT();
+    ThickenRibs(q, Nt);
+    if (m_WebRib1.GetT() != ribT)
+        ok = SizePlateThickness();
+    ok = DesignShearKey() && ok;
+    if (!ok && GetMessage().IsEmpty())
+        SetMessage(PlateFailureText());
+    return ok;
+}
+
+bool CLink_Base_H_JN::SizePlateThickness()
+{
+    CLinkBanSolo& plate = BasePlate();
     CReal a, b;
     GetPanel(a, b);
-    bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, BearingPressure(), a, b, 0.0);
+    const bool ok = DesignPlateThickness(CLinkBanSolo::PANEL_THREE_EDGE, BearingPressure(), a, b, 0.0);
     // The rods' pull bends the plate as well: thicker until it holds.
     const CPtr<CMatSteel> plateSteel = ColumnSteel();
     for (int pass = 0; pass < 2; ++pass) {
@@ -190,11 +218,53 @@ bool CLink_Base_H_JN::DesignBasePlate()
             break;
         plate.SetSBan(need, plateSteel);
     }
-    ok = !(plate.GetT() < CReal(RodPullTmin(plate.GetF().toD()))) && ok;
-    ok = DesignShearKey() && ok;
-    if (!ok && GetMessage().IsEmpty())
-        SetMessage(PlateFailureText());
-    return ok;
+    return !(plate.GetT() < CReal(RodPullTmin(plate.GetF().toD()))) && ok;
+}
+
+void CLink_Base_H_JN::RibForces(CReal& q, CReal& Nt)
+{
+    q = BearingPressure();
+    const int m = AnchorGroup().GetCount();
+    Nt = m > 0 ? GetRodPull() / CReal(m) : CReal(0.0);
+}
+
+std::vector<CLinkColumn::SRib> CLink_Base_H_JN::CantileverRibs()
+{
+    if (!m_WebRib1.IsExist())
+        return {};
+    const double H = m_ColumnEnd.Get(SEC_H).toD(), tf = m_ColumnEnd.Get(SEC_TF1).toD();
+    const double tw = m_ColumnEnd.Get(SEC_TW).toD(), tr = m_WebRib1.GetT().toD();
+    // The rib stands at the middle of the web, a panel a wide between it
+    // and each flange: it carries half of each and the strip under itself.
+    CReal a, b;
+    GetPanel(a, b);
+    const double w = a.toD() + tr;
+    // The rods stand in rows across the web, the group centred on the
+    // column: a rod on the rib pulls it whole; one beside it, between the
+    // rib and a flange, pulls the plate spanning from the rib to the
+    // flange, so the rib takes the share of its pull the lever rule gives
+    // (the web's support along the third edge only lowers it). A rod
+    // beyond the flanges stands on the plate's outstand, which the flange
+    // holds: its pull never reaches the rib, which then takes none.
+    const CAnchorRodGroup& rods = AnchorGroup();
+    const int rows = rods.GetRowNum(), cols = rods.GetColNum();
+    double pulls = 0.0, e = 0.0;
+    if (rows > 0 && cols > 0) {
+        const double mid = (rods.GetAnchorPt(0, 0, 0).x.toD() + rods.GetAnchorPt(0, cols - 1, 0).x.toD()) / 2.0;
+        const double face = tr / 2.0, clear = H / 2.0 - tf;
+        for (int j = 0; j < cols; ++j) {
+            const double dx = std::fabs(rods.GetAnchorPt(0, j, 0).x.toD() - mid);
+            if (dx <= face)
+                pulls += 1.0;
+            else if (dx < clear)
+                pulls += 1.0 - (dx - face) / (clear - face);
+        }
+        // The outer row's lever from the web's face, at most the rib's
+        // length: a rod beyond its end pulls it at its end.
+        const double ry = std::fabs(rods.GetAnchorPt(rows - 1, 0, 0).y.toD() - rods.GetAnchorPt(0, 0, 0).y.toD()) / 2.0;
+        e = std::min(ry - tw / 2.0, m_WebRib1.GetLx().toD());
+    }
+    return {{"腹板加劲肋", &m_WebRib1, &m_WebRib2, w, e, &m_ColumnEnd.LinkBan2(), "柱", 0.0, {}, pulls}};
 }
 
 CReal CLink_Base_H_JN::BearingPressure() const
@@ -278,7 +348,16 @@ bool CLink_Base_H_JN::CheckBasePlate()
     bool pullOk = true;
     const bool ok = CheckShearAndThickness(false, CLinkBanSolo::PANEL_THREE_EDGE, BearingPressure(), a, b, 0.0,
                                            [&] { pullOk = CheckRodPullBending(); });
-    return ok && pullOk;
+    // The ribs in use carry the bed's bearing and the rods' pull into the
+    // web.
+    bool ribsOk = true;
+    if (m_WebRib1.IsExist()) {
+        Heading(3, "加劲肋验算");
+        CReal q, Nt;
+        RibForces(q, Nt);
+        ribsOk = LEleRatioPasses(CheckRibs(q, Nt, true));
+    }
+    return ok && pullOk && ribsOk;
 }
 
 bool CLink_Base_H_JN::CheckAnchorBolts()
@@ -314,6 +393,7 @@ void CLink_Base_H_JN::DrawExtra(const CPtr<CGraph>& graph)
     m_WebRib1.OutputGraph(graph, 3, 2, false);
     int n = 1;
     m_WebRib1.OutputDim(graph, n, 2);
+    DrawRibWeldNotes(graph, m_WebRib1, 2, CantileverRibs());
 }
 
 void CLink_Base_H_JN::DrawText(const CPtr<CGraph>& graph, int mode, int view)

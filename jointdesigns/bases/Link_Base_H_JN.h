@@ -2,8 +2,11 @@
 // a base plate held by two or four anchor rods about its centre, two
 // optional ribs on the faces of the web and a shear key for the shear that
 // friction cannot take. The plate is designed and checked for the grout's
-// pressure under a compressed column and for the rods' pull.
+// pressure under a compressed column and for the rods' pull, and so are
+// the ribs in use, as cantilevers from the web.
 #pragma once
+
+#include <vector>
 
 #include "LinkBanRib.h"
 #include "LinkColumn.h"
@@ -56,6 +59,9 @@ public:
     // The plate panel supported on the web and the flanges (or the ribs):
     // a along the depth, b the flange outstand.
     void GetPanel(CReal& a, CReal& b) const;
+    // The web ribs when in use: each carries half of the panels either
+    // side of it and the pull of the rods that stand on it or beside it.
+    std::vector<SRib> CantileverRibs() override;
 
     static const char* const kRodFailure;
 
@@ -63,6 +69,11 @@ private:
     // The pressure of the grout on the plate: N over its area, none in
     // tension.
     CReal BearingPressure() const;
+    // That pressure and each rod's pull.
+    void RibForces(CReal& q, CReal& Nt) override;
+    // The plate's thickness for the panel and the rods' pull; false when
+    // the library has none that holds.
+    bool SizePlateThickness();
     // What the rods' pull does to the plate: each rod's force, its
     // diameter, its distance from the web's face and the strip it bends.
     struct SRodPull {

@@ -80,59 +80,9 @@ public:
     // one book line per panel.
     bool GoverningPanel(SPanel& panel, CReal& q, CReal& M, bool write);
 
-    // A rib standing out from the column as a cantilever L long: the strip
-    // of plate it carries (w wide) and the lever e of a rod's pull about
-    // the column face; its twin on the other side of the column; the plate
-    // its root is welded to and that plate's name. A flange rib stands
-    // out as the outstand of a plate longer than that: its length beyond
-    // the flange, its whole height at the flange tip and its foot that
-    // long on the plate (0 for a rib whose root is its end). Its root's
-    // welds also take share times the loads of a rib standing on it (w
-    // wide, e the rod's lever, L long), whose root stands d beyond the
-    // welds.
-    struct SCarried {
-        double w = 0.0, e = 0.0, L = 0.0, share = 0.0, d = 0.0;
-    };
-    struct SRib {
-        const char* name;
-        CLinkBanRib1* rib;
-        CLinkBanRib1* twin;
-        double w, e;
-        ILinkBan* root;
-        const char* rootName;
-        double outstand = 0.0;
-        SCarried carried{};
-    };
-    std::vector<SRib> CantileverRibs();
-    // Each rib's section at the column face, Ly less the cut at the column's
-    // foot deep, under the larger of the bed's bearing q on its strip (V = q·w·L, its
-    // lever L/2) and the largest rod's pull (V = Nt, its lever e) (GB
-    // 50017-2003 4.1.1, 4.1.2, 4.1.4), and the fillet welds of its root
-    // and of its foot on the plate under the same loads (RibWeld); with
-    // the rows and book lines when rows is set. The worst ratio.
-    double CheckRibs(const CReal& q, const CReal& Nt, bool rows);
-    // A rib's two fillet welds: those of its root, one on each face along
-    // its height there, and those of its foot on the base plate, one on
-    // each face along its bottom edge.
-    enum class EWeld { Root, Plate };
-    // A rib's welds, laid and given the leg the design chooses for the
-    // present forces: the least GB 50017-2003 8.2.7 allows, stepped up by
-    // 1 mm until they carry both of the rib's loads, the largest it allows
-    // when none does. Not stored: the check and the drawing work it out
-    // again.
-    void RibWeld(const SRib& r, EWeld which, CWeldFillet& weld);
-    // The name of a rib's welds in the book, the rows and a refusal.
-    static CString RibWeldName(const SRib& r, EWeld which)
-    {
-        return CString(r.name) + "与" + (which == EWeld::Root ? r.rootName : "底板") + "角焊缝";
-    }
-    // A rib whose welds no leg lets carry its load refuses the design in
-    // words naming them; the refusal names their failing row.
-    SRowOfPart RowsOfRefusal(const CString& words) override;
-    // What follows the welds' name in that refusal.
-    static const char* const kRibWeldFailure;
-    // The drawing's note of a rib's root welds of that leg.
-    static CString RibWeldLabel(const CReal& leg) { return CString::Formatted("双面角焊缝hf=%g", leg.toD()); }
+    // Its x, y and web ribs, each with the strip of plate it carries and
+    // the lever of the rods' pull.
+    std::vector<SRib> CantileverRibs() override;
 
     CLinkSecI& ColumnEnd() { return m_ColumnEnd; }
     CLinkBanRib1& FlangeRibs() { return m_FlangeRibs; }
@@ -149,43 +99,8 @@ public:
 
     static const char* const kPanelFailure;
 
-    // A rib's two loads as a cantilever from its root: the bed's bearing
-    // on its strip (V = q·w·L at the lever L/2) and the largest rod's pull
-    // (V = Nt at the lever e); and what the ribs standing on it deliver
-    // to its root under the same load, which only its root's welds take.
-    struct SRibLoad {
-        double V, e;
-        double carriedV = 0.0, carriedM = 0.0;
-        double M() const { return V * e; }
-    };
-    struct SRibLoads {
-        SRibLoad bed, rod;
-    };
-    // A load on a rib's weld group as CWeldFillet::Cal takes it: N across
-    // the group, V along its lines, M in the rib's plane.
-    struct SWeldLoad {
-        double N, V, M;
-    };
-
 private:
-    // The worst ratio of the rib's root section, and those of its root's
-    // welds and of its foot's welds (their stress and leg rules), under
-    // both loads; for each weld group that fails, whether a thicker rib
-    // would help it: its leg limits cross, or a leg larger than its plates
-    // allow would still lower its stress (along a short edge a larger leg
-    // shortens the weld more than it widens its throat).
-    struct SWeldRatio {
-        double ratio;
-        bool largerHelps;
-    };
-    struct SRibRatios {
-        double section;
-        SWeldRatio root, plate;
-    };
-    SRibRatios RibRatios(const SRib& r, const SRibLoads& loads);
-    // One of a rib's welds in the book and the rows, under the load worse
-    // for it: its heading, the model's lines, its stress and leg checks.
-    void RibWeldRows(const SRib& r, EWeld which, const SRibLoads& loads);
+    void RibForces(CReal& q, CReal& Nt) override { BearingAndTension(q, Nt); }
     // Bearing stress and largest rod tension for N, Mx, My, silently.
     void BearingAndTension(CReal& sigma, CReal& Nt);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JointDrawingFiles.h"
+#include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkTestSupport.h"
 
@@ -125,6 +126,9 @@ const std::vector<SDrawnPart>& DrawnParts()
         // view's index in its larger one, and a fillet weld's size beside
         // its symbol.
         {".*", R"(\(4[345]\))", "groove weld detail", {"对接焊缝"}, nullptr},
+        // Every detail of an exposed base is a rib's: its index names the
+        // rib drawn there.
+        {R"(Link\.Base\.H\.(RN|JN))", R"(\[\d+\])", "index of a rib's detail", {"加劲肋根部截面"}, nullptr},
         {".*", R"(\[\d+\])", "index of a detail view", {}, "a view's index names no part"},
         {R"(Link\.B[BC]\.H[HX]\.(SR\.[BX]|R\.X))",
          R"(35)",
@@ -135,7 +139,7 @@ const std::vector<SDrawnPart>& DrawnParts()
         // the flange rib, "加劲肋与翼缘处加劲肋角焊缝", where the flange ribs
         // stand, and the flange rib's own on the flange tips) and those of
         // its foot on the base plate alike.
-        {"Link.Base.H.RN",
+        {R"(Link\.Base\.H\.(RN|JN))",
          R"(双面角焊缝hf=\d+)",
          "fillet welds of a rib's root on the column and of its foot on the base plate",
          {"加劲肋与柱角焊缝", "加劲肋与底板角焊缝"},
@@ -199,6 +203,20 @@ void ExpectEveryLabelChecked(const char* key, CLinkBase& j, const structtest::SD
     }
 }
 
+// The drawing of a joint, as ezdxf reads it.
+structtest::SDxfTexts ReadDrawing(CLinkBase& j)
+{
+    qdtest::CTempFolder dir;
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j.GenGraph(g, 3, 3);
+    const std::string path = dir.File("drawing.dxf");
+    EXPECT_EQ(structtest::WriteDxf(g, path), "");
+    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf({path}, true);
+    EXPECT_EQ(read.size(), 1u);
+    return read.empty() ? structtest::SDxfTexts{} : read[0];
+}
+
 } // namespace
 
 TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
@@ -228,13 +246,19 @@ TEST_F(LinkTest, EveryPartOfTheRigidBaseWithFlangeRibsHasARowThatChecksIt)
     base->SetNoFlangeRibs(0);
     base->DesignRibs();
     ASSERT_TRUE(base->FlangeRibs().IsExist());
-    qdtest::CTempFolder dir;
-    CPtr<CGraph> g(new CGraph);
-    CLinkBase::BuildLayerTable(g, 3, false);
-    j->GenGraph(g, 3, 3);
-    const std::string path = dir.File("flange-ribs.dxf");
-    ASSERT_EQ(structtest::WriteDxf(g, path), "");
-    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf({path}, true);
-    ASSERT_EQ(read.size(), 1u);
-    ExpectEveryLabelChecked(key, *j, read[0]);
+    ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
+}
+
+// The exposed pinned base with the web ribs the engineer may put in use:
+// their detail, their welds to the web and to the plate.
+TEST_F(LinkTest, EveryPartOfThePinnedBaseWithWebRibsHasARowThatChecksIt)
+{
+    const char* const key = "Link.Base.H.JN";
+    std::unique_ptr<CLinkBase> j = NewJointOf(key);
+    auto* base = dynamic_cast<CLink_Base_H_JN*>(j.get());
+    ASSERT_NE(base, nullptr);
+    base->WebRib1().SetExist(1);
+    base->WebRib2().SetExist(1);
+    j->Generate();
+    ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
 }
