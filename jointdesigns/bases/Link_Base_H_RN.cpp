@@ -339,12 +339,15 @@ bool CLink_Base_H_RN::AutoDesign()
                 break;
             }
         }
+        ok = ok && FlangeSpanHolds();
     }
     return SettleDesign(ok);
 }
 
 CLinkColumn::SRowOfPart CLink_Base_H_RN::RowsOfRefusal(const CString& words)
 {
+    if (SRowOfPart span = FlangeSpanRowsOfRefusal(words))
+        return span;
     for (const SRib& r : CantileverRibs())
         for (EWeld which : {EWeld::Root, EWeld::Plate})
             if (words == RibWeldName(r, which) + kRibWeldFailure) {
@@ -789,6 +792,7 @@ bool CLink_Base_H_RN::DesignBasePlate()
                 r.rib->SetSBan(t, steel);
                 r.twin->SetSBan(r.rib->GetSBan());
             }
+        DesignFlangeSpan();
     }
     CReal sigma, Nt, M;
     BearingAndTension(sigma, Nt);
@@ -839,7 +843,8 @@ bool CLink_Base_H_RN::CheckBasePlate()
     });
     // The ribs carry the bed's bearing and the rods' pull into the column.
     Heading(3, "加劲肋验算");
-    const bool ribsOk = LEleRatioPasses(CheckRibs(bed, Nt, true));
+    const double ribs = CheckRibs(bed, Nt, true);
+    const bool ribsOk = LEleRatioPasses(std::fmax(ribs, CheckFlangeSpan(bed, Nt, true)));
     return plateOk && ribsOk;
 }
 

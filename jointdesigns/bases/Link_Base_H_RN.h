@@ -147,6 +147,18 @@ public:
     const CReal& GetEdgeRibOffset() const { return m_EdgeRibOffset; }
     void SetEdgeRibOffset(const CReal& v) { m_EdgeRibOffset = v; }
 
+    // The flange rib between the two flanges, a beam simply supported at
+    // their tips under the bed on its strip and the y ribs standing on it
+    // there (Link_Base_H_RN_Span.cpp): its worst ratio, 0 without flange
+    // ribs; with the rows and book lines when rows is set. The design
+    // thickens the flange rib while its span fails, then refuses in its
+    // name; the rows that refusal speaks of (none for other words).
+    double CheckFlangeSpan(const CReal& q, const CReal& Nt, bool rows);
+    void DesignFlangeSpan();
+    bool FlangeSpanHolds();
+    static SRowOfPart FlangeSpanRowsOfRefusal(const CString& words);
+    static const char* const kFlangeSpanName;
+
     static const char* const kPanelFailure;
 
     // A rib's two loads as a cantilever from its root: the bed's bearing
