@@ -65,6 +65,18 @@ void OnPlate840x480(CLink_Base_H_RN& j, int cols)
     FlangeRibBase(j, 600.0, 200.0, cols, cols == 5 ? 175.0 : 230.0);
 }
 
+// The joint on that plate under N alone, checked: its book.
+std::string CheckedOnPlate840x480(CLink_Base_H_RN& j, int cols, double N)
+{
+    OnPlate840x480(j, cols);
+    LoadBase(j, N, 0.0, 0.0, 0.0, 0.0);
+    return Book([&](COutput& out) {
+        j.SetOutput(&out);
+        j.Check();
+        j.SetOutput(nullptr);
+    });
+}
+
 } // namespace
 
 TEST_F(FlangeRibSpanTest, SpanBetweenTheFlangesCarriesItsStripAndTheYRibsOnIt)
@@ -84,18 +96,12 @@ TEST_F(FlangeRibSpanTest, SpanBetweenTheFlangesCarriesItsStripAndTheYRibsOnIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cols) + " columns, N " + std::to_string(c.N));
         CLink_Base_H_RN j;
-        OnPlate840x480(j, c.cols);
+        const std::string book = CheckedOnPlate840x480(j, c.cols, c.N);
         ASSERT_EQ(j.FlangeRibs().GetLx().toD(), 820.0);
         ASSERT_EQ(j.FlangeRibs().GetLy().toD(), 250.0);
         ASSERT_EQ(j.FlangeRibs().GetT().toD(), 14.0);
         ASSERT_EQ(j.YRib1().GetLx().toD(), 115.0);
         ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
-        LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
         const CResultInfo* sigma = RowUnder(j, kSpan, "正应力比");
         const CResultInfo* tau = RowUnder(j, kSpan, "剪应力比");
         ASSERT_NE(sigma, nullptr) << book;
@@ -195,37 +201,6 @@ TEST_F(FlangeRibSpanTest, DesignThickensTheFlangeRibUntilBothItsChecksHold)
     }
 }
 
-// Column H-1300×300×10×14, four rod columns 470 apart, N 1 800 kN alone:
-// the design makes the plate 1 540 × 580 (q = 1.8e6/893 200 = 2.01523)
-// and thickens the flange rib to the thickest plate the library has, 40
-// (f 205), where it still fails: L = 1 286, w = 72.5 + 40 = 112.5, the
-// middle y rib's strip max(644/2 + (770 − 644)/2, 644) = 644, 115 long:
-// P = 149 248 N; M = 2.01523 × 112.5 × 1 286²/8 + P × 1 286/4 =
-// 46.8672e6 + 47.9832e6 = 94.8504e6, W = 40 × 250²/6 = 416 667, σ =
-// 227.64 > 205 (1.1104). The design refuses in the span's name and names
-// its failing row with its figure.
-TEST_F(FlangeRibSpanTest, ASpanNoThicknessMendsRefusesTheDesign)
-{
-    CLink_Base_H_RN j;
-    FlangeRibBase(j, 1300.0, 300.0, 4, 470.0);
-    LoadBase(j, 1800e3, 0.0, 0.0, 0.0, 0.0);
-    j.SetMessage(CString());
-    EXPECT_FALSE(j.AutoDesign());
-    const std::string why = j.GetMessage().str();
-    const std::string words = "翼缘处加劲肋两翼缘间截面无法满足受力条件,自动设计失败!不满足项：";
-    ASSERT_EQ(why.rfind(words, 0), 0u) << why;
-    ASSERT_EQ(j.BasePlate().GetLx().toD(), 1540.0);
-    ASSERT_EQ(j.BasePlate().GetLy().toD(), 580.0);
-    EXPECT_EQ(j.FlangeRibs().GetT().toD(), 40.0);
-    j.Generate();
-    j.Check();
-    const CResultInfo* sigma = RowUnder(j, kSpan, "正应力比");
-    ASSERT_NE(sigma, nullptr);
-    EXPECT_NEAR(sigma->m_dValue, 227.64 / 205.0, 1e-3);
-    EXPECT_FALSE(sigma->m_bPassed);
-    EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*sigma).str());
-}
-
 // Out of its plane (GB 50017-2003 4.1.1 as a plate, γ 1: σ = 6m/t0² ≤ f;
 // 7.1.3 across the weld: σf = F/he ≤ 1.22 ffw = 195.2), on the plate 840
 // × 480 with the flange rib 14 thick: the y ribs 12 thick and 250 high,
@@ -256,13 +231,7 @@ TEST_F(FlangeRibSpanTest, AYRibBetweenTheFlangesBendsTheFlangeRibOutOfItsPlane)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cols) + " columns, N " + std::to_string(c.N));
         CLink_Base_H_RN j;
-        OnPlate840x480(j, c.cols);
-        LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedOnPlate840x480(j, c.cols, c.N);
         const CResultInfo* plate = RowUnder(j, kOutOfPlane, "正应力比");
         const CResultInfo* weld = RowUnder(j, kOutOfPlaneWeld, "应力比");
         ASSERT_NE(plate, nullptr) << book;
@@ -324,6 +293,16 @@ TEST_F(FlangeRibSpanTest, ALightlyLoadedFlangeRibPassesOutOfItsPlaneUntouched)
     }
 }
 
+// Column H-1300×300×10×14, four rod columns 470 apart, N 1 800 kN alone:
+// the design makes the plate 1 540 × 580 (q = 1.8e6/893 200 = 2.01523)
+// and thickens the flange rib to the thickest plate the library has, 40
+// (f 205), where it still fails: L = 1 286, w = 72.5 + 40 = 112.5, the
+// middle y rib's strip max(644/2 + (770 − 644)/2, 644) = 644, 115 long:
+// P = 149 248 N; M = 2.01523 × 112.5 × 1 286²/8 + P × 1 286/4 =
+// 46.8672e6 + 47.9832e6 = 94.8504e6, W = 40 × 250²/6 = 416 667, σ =
+// 227.64 > 205 (1.1104). The design refuses in the span's name and names
+// its failing row with its figure.
+//
 // Column H-200×300×10×14, five rod columns 150 apart, N 2 000 kN alone:
 // the design makes the plate 440 × 580 (q = 2e6/255 200 = 7.83699) and
 // the flange rib 40, the library's thickest (f 205). The y ribs 115 long
@@ -333,27 +312,46 @@ TEST_F(FlangeRibSpanTest, ALightlyLoadedFlangeRibPassesOutOfItsPlaneUntouched)
 // m = 58 751.9; σ = 6m/40² = 220.32 > 205 (1.0747). (The span passes:
 // L = 186, σ = 23.49.) The design refuses in the out-of-plane check's
 // name and names its failing row with its figure.
-TEST_F(FlangeRibSpanTest, OutOfItsPlaneNoThicknessMendsRefusesTheDesign)
+TEST_F(FlangeRibSpanTest, ACheckNoThicknessMendsRefusesTheDesignInItsName)
 {
-    CLink_Base_H_RN j;
-    FlangeRibBase(j, 200.0, 300.0, 5, 150.0);
-    LoadBase(j, 2000e3, 0.0, 0.0, 0.0, 0.0);
-    j.SetMessage(CString());
-    EXPECT_FALSE(j.AutoDesign());
-    const std::string why = j.GetMessage().str();
-    const std::string words = "翼缘处加劲肋平面外受弯无法满足受力条件,自动设计失败!不满足项：";
-    ASSERT_EQ(why.rfind(words, 0), 0u) << why;
-    ASSERT_EQ(j.BasePlate().GetLx().toD(), 440.0);
-    ASSERT_EQ(j.BasePlate().GetLy().toD(), 580.0);
-    EXPECT_EQ(j.FlangeRibs().GetT().toD(), 40.0);
-    j.Generate();
-    j.Check();
-    const CResultInfo* plate = RowUnder(j, kOutOfPlane, "正应力比");
-    ASSERT_NE(plate, nullptr);
-    EXPECT_NEAR(plate->m_dValue, 220.32 / 205.0, 1e-3);
-    EXPECT_FALSE(plate->m_bPassed);
-    EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*plate).str());
-    const CResultInfo* span = RowUnder(j, kSpan, "正应力比");
-    ASSERT_NE(span, nullptr);
-    EXPECT_TRUE(span->m_bPassed);
+    const struct {
+        double H, B;
+        int cols;
+        double s, N, Lx, Ly;
+        const char* words;
+        const char* failing; // the failing row's heading and its ratio
+        double ratio;
+        const char* passing; // the other check's heading
+    } cases[] = {
+        {1300.0, 300.0, 4, 470.0, 1800e3, 1540.0, 580.0,
+         "翼缘处加劲肋两翼缘间截面无法满足受力条件,自动设计失败!不满足项：", kSpan, 227.64 / 205.0, nullptr},
+        {200.0, 300.0, 5, 150.0, 2000e3, 440.0, 580.0, "翼缘处加劲肋平面外受弯无法满足受力条件,自动设计失败!不满足项：",
+         kOutOfPlane, 220.32 / 205.0, kSpan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("H " + std::to_string(c.H));
+        CLink_Base_H_RN j;
+        FlangeRibBase(j, c.H, c.B, c.cols, c.s);
+        LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
+        j.SetMessage(CString());
+        EXPECT_FALSE(j.AutoDesign());
+        const std::string why = j.GetMessage().str();
+        const std::string words = c.words;
+        ASSERT_EQ(why.rfind(words, 0), 0u) << why;
+        ASSERT_EQ(j.BasePlate().GetLx().toD(), c.Lx);
+        ASSERT_EQ(j.BasePlate().GetLy().toD(), c.Ly);
+        EXPECT_EQ(j.FlangeRibs().GetT().toD(), 40.0);
+        j.Generate();
+        j.Check();
+        const CResultInfo* sigma = RowUnder(j, c.failing, "正应力比");
+        ASSERT_NE(sigma, nullptr);
+        EXPECT_NEAR(sigma->m_dValue, c.ratio, 1e-3);
+        EXPECT_FALSE(sigma->m_bPassed);
+        EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*sigma).str());
+        if (c.passing) {
+            const CResultInfo* other = RowUnder(j, c.passing, "正应力比");
+            ASSERT_NE(other, nullptr);
+            EXPECT_TRUE(other->m_bPassed);
+        }
+    }
 }
