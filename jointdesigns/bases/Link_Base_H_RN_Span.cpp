@@ -339,8 +339,9 @@ double CLink_Base_H_RN::CheckFlangeOutOfPlane(const CReal& q, const CReal& Nt, b
 
 void CLink_Base_H_RN::DesignFlangeSpan()
 {
-    // A thicker rib lowers every one of its stresses: each plate the
-    // library offers in turn, the thinnest that holds.
+    // A thicker rib lowers every one of its stresses: the library's plates
+    // in turn (the thinnest at least a millimetre thicker), the thinnest
+    // that holds.
     CReal q, Nt;
     BearingAndTension(q, Nt);
     for (int step = 0; step < 100 && !LEleRatioPasses(CheckFlangeSpan(q, Nt, false)); ++step) {
