@@ -206,9 +206,16 @@ bool CLink_Base_H_RN::AutoDesign()
     if (ok) {
         CReal q, Nt;
         BearingAndTension(q, Nt);
-        ok = RibWeldsCarry(q, Nt);
+        ok = RibWeldsCarry(q, Nt) && FlangeSpanHolds();
     }
     return SettleDesign(ok);
+}
+
+CLinkColumn::SRowOfPart CLink_Base_H_RN::RowsOfRefusal(const CString& words)
+{
+    if (SRowOfPart span = FlangeSpanRowsOfRefusal(words))
+        return span;
+    return CLinkColumn::RowsOfRefusal(words);
 }
 
 int CLink_Base_H_RN::DesignRibs()
@@ -502,6 +509,7 @@ bool CLink_Base_H_RN::DesignBasePlate()
         CReal q, pull;
         BearingAndTension(q, pull);
         ThickenRibs(q, pull);
+        DesignFlangeSpan();
     }
     CReal sigma, Nt, M;
     BearingAndTension(sigma, Nt);
@@ -552,7 +560,8 @@ bool CLink_Base_H_RN::CheckBasePlate()
     });
     // The ribs carry the bed's bearing and the rods' pull into the column.
     Heading(3, "加劲肋验算");
-    const bool ribsOk = LEleRatioPasses(CheckRibs(bed, Nt, true));
+    const double ribs = CheckRibs(bed, Nt, true);
+    const bool ribsOk = LEleRatioPasses(std::fmax(ribs, CheckFlangeSpan(bed, Nt, true)));
     return plateOk && ribsOk;
 }
 

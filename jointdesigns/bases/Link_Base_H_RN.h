@@ -97,6 +97,27 @@ public:
     const CReal& GetEdgeRibOffset() const { return m_EdgeRibOffset; }
     void SetEdgeRibOffset(const CReal& v) { m_EdgeRibOffset = v; }
 
+    // The flange rib between the two flanges (Link_Base_H_RN_Span.cpp): in
+    // its plane a beam simply supported at their tips under the bed on its
+    // strip and the y ribs standing on it there; out of its plane a plate
+    // cantilevering from its foot under those y ribs' root moments, and
+    // its foot's welds under the same. Each check's worst ratio, 0 where
+    // it has nothing to check (no flange ribs; no y rib between the
+    // flanges out of the plane); CheckFlangeSpan the worse of the two.
+    // With the rows and book lines when rows is set. The design thickens
+    // the flange rib while either fails, then refuses in the failing
+    // check's name; the rows that refusal speaks of (none for other words).
+    double CheckFlangeSpan(const CReal& q, const CReal& Nt, bool rows);
+    double CheckFlangeSpanInPlane(const CReal& q, const CReal& Nt, bool rows);
+    double CheckFlangeOutOfPlane(const CReal& q, const CReal& Nt, bool rows);
+    void DesignFlangeSpan();
+    bool FlangeSpanHolds();
+    static SRowOfPart FlangeSpanRowsOfRefusal(const CString& words);
+    // The flange rib's checks above, then the ribs' welds.
+    SRowOfPart RowsOfRefusal(const CString& words) override;
+    static const char* const kFlangeSpanName;
+    static const char* const kFlangeOutOfPlaneName;
+
     static const char* const kPanelFailure;
 
 private:
