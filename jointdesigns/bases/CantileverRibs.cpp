@@ -295,12 +295,14 @@ void CLinkColumn::ThickenRibs(const CReal& q, const CReal& Nt)
         }
         return false;
     };
-    for (int step = 0; step < 20 && thinner(); ++step)
+    for (int step = 0; step < 20 && thinner(); ++step) {
         for (const SRib& r : CantileverRibs()) {
             const CReal t = r.rib->GetT() + 2.0;
             r.rib->SetSBan(t, steel);
             r.twin->SetSBan(r.rib->GetSBan());
         }
+        RibsThickened();
+    }
 }
 
 bool CLinkColumn::RibWeldsCarry(const CReal& q, const CReal& Nt)

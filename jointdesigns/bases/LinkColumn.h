@@ -301,8 +301,12 @@ protected:
         Nt = 0.0;
     }
     // The ribs thickened in 2 mm steps until each carries its loads, and
-    // its root's and its foot's welds do, while a thicker rib helps them.
+    // its root's and its foot's welds do, while a thicker rib helps them;
+    // after each step RibsThickened.
     void ThickenRibs(const CReal& q, const CReal& Nt);
+    // What a type's ribs take from the thicknesses of the ribs they stand
+    // on, once those change; nothing by default.
+    virtual void RibsThickened() {}
     // False, with the refusal in their name, when a rib's welds fail at
     // every leg they may take.
     bool RibWeldsCarry(const CReal& q, const CReal& Nt);

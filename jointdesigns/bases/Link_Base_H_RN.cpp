@@ -238,10 +238,8 @@ int CLink_Base_H_RN::DesignRibs()
         m_FlangeRibs.SetSBan(t0, steel);
         m_YRib1.SetExist(1);
         m_YRib2.SetExist(1);
-        const double L1 = Step5(0.1 * Wp - 0.1 * B1 - 2.0 - 0.2 * m_FlangeRibs.GetT().toD());
-        SizeRib(m_YRib1, L1, 0.3);
-        SizeRib(m_YRib2, L1, 0.3);
-        t = Max(kRibT, L1 / K);
+        FitYRibs();
+        t = Max(kRibT, m_YRib1.GetLx().toD() / K);
         const bool xRibs = AnchorGroup().GetRowNum() > 3;
         m_XRib1.SetExist(xRibs ? 1 : 0);
         m_XRib2.SetExist(xRibs ? 1 : 0);
@@ -281,6 +279,38 @@ int CLink_Base_H_RN::DesignRibs()
     for (CLinkBanRib1* rib : {&m_XRib2, &m_YRib1, &m_YRib2})
         rib->SetSBan(m_XRib1.GetSBan());
     return 1;
+}
+
+void CLink_Base_H_RN::FitYRibs()
+{
+    if (m_nNoFlangeRibs != 0)
+        return;
+    const double B1 = m_ColumnEnd.Get(SEC_B1).toD(), Wp = BasePlate().GetLy().toD();
+    const double L1 = Step5(0.1 * Wp - 0.1 * B1 - 2.0 - 0.2 * m_FlangeRibs.GetT().toD());
+    SizeRib(m_YRib1, L1, 0.3);
+    SizeRib(m_YRib2, L1, 0.3);
+}
+
+void CLink_Base_H_RN::DesignAllRibs()
+{
+    CReal q, pull;
+    BearingAndTension(q, pull);
+    const auto thicknesses = [&] {
+        std::vector<double> t;
+        for (CLinkBanRib1* rib : {&m_FlangeRibs, &m_YRib1, &m_YRib2, &m_XRib1, &m_XRib2, &m_WebRib1, &m_WebRib2})
+            t.push_back(rib->GetT().toD());
+        return t;
+    };
+    // Each pass only thickens, through a library of few plates.
+    for (int pass = 0; pass < 20; ++pass) {
+        const std::vector<double> before = thicknesses();
+        // The ribs thickened until each carries its strip of the bed and
+        // the rods' pull, and its root's and its foot's welds do.
+        ThickenRibs(q, pull);
+        DesignFlangeSpan();
+        if (thicknesses() == before)
+            break;
+    }
 }
 
 std::vector<CLink_Base_H_RN::SRib> CLink_Base_H_RN::CantileverRibs()
@@ -503,14 +533,7 @@ void CLink_Base_H_RN::BearingAndTension(CReal& sigma, CReal& Nt)
 bool CLink_Base_H_RN::DesignBasePlate()
 {
     DesignRibs();
-    {
-        // The ribs thickened until each carries its strip of the bed and
-        // the rods' pull, and its root's and its foot's welds do.
-        CReal q, pull;
-        BearingAndTension(q, pull);
-        ThickenRibs(q, pull);
-        DesignFlangeSpan();
-    }
+    DesignAllRibs();
     CReal sigma, Nt, M;
     BearingAndTension(sigma, Nt);
     SPanel panel{};

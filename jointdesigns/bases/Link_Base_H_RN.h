@@ -101,15 +101,18 @@ public:
     // its plane a beam simply supported at their tips under the bed on its
     // strip and the y ribs standing on it there; out of its plane a plate
     // cantilevering from its foot under those y ribs' root moments, and
-    // its foot's welds under the same. Each check's worst ratio, 0 where
-    // it has nothing to check (no flange ribs; no y rib between the
-    // flanges out of the plane); CheckFlangeSpan the worse of the two.
-    // With the rows and book lines when rows is set. The design thickens
-    // the flange rib while either fails, then refuses in the failing
-    // check's name; the rows that refusal speaks of (none for other words).
+    // its foot's welds under the same; and at its foot where such a y rib
+    // stands, the two bendings' stresses together (GB 50017-2003 4.1.4).
+    // Each check's worst ratio, 0 where it has nothing to check (no flange
+    // ribs; no y rib between the flanges out of the plane and at the
+    // foot); CheckFlangeSpan the worst of the three. With the rows and
+    // book lines when rows is set. The design thickens the flange rib
+    // while one fails, then refuses in the failing check's name; the rows
+    // that refusal speaks of (none for other words).
     double CheckFlangeSpan(const CReal& q, const CReal& Nt, bool rows);
     double CheckFlangeSpanInPlane(const CReal& q, const CReal& Nt, bool rows);
     double CheckFlangeOutOfPlane(const CReal& q, const CReal& Nt, bool rows);
+    double CheckFlangeFoot(const CReal& q, const CReal& Nt, bool rows);
     void DesignFlangeSpan();
     bool FlangeSpanHolds();
     static SRowOfPart FlangeSpanRowsOfRefusal(const CString& words);
@@ -117,11 +120,29 @@ public:
     SRowOfPart RowsOfRefusal(const CString& words) override;
     static const char* const kFlangeSpanName;
     static const char* const kFlangeOutOfPlaneName;
+    static const char* const kFlangeFootName;
 
     static const char* const kPanelFailure;
 
 private:
     void RibForces(CReal& q, CReal& Nt) override { BearingAndTension(q, Nt); }
+    // A thicker flange rib leaves the y ribs beyond it less room.
+    void RibsThickened() override { FitYRibs(); }
+    // With flange ribs, the y ribs beyond them as long as the plate's width
+    // leaves beyond the flange rib's present thickness, ten millimetres or
+    // more short of the plate's edge, their height and cuts from that
+    // length; their thickness as it is.
+    void FitYRibs();
+    // The ribs' design and the flange rib's, in turn until neither changes
+    // a rib: each thickening shortens the y ribs, which changes what they
+    // and the flange rib carry.
+    void DesignAllRibs();
+    // A row of the flange rib's checks under its own heading (the name and
+    // "验算"); a stress against its limit, whose name limitName writes, at
+    // the end of a book line.
+    void FlangeRow(const char* name, const char* item, double ratio);
+    void FlangeStressAgainst(double stress, double ratio, const std::function<void(COutput&)>& limitName,
+                             double limit);
     // Bearing stress and largest rod tension for N, Mx, My, silently.
     void BearingAndTension(CReal& sigma, CReal& Nt);
 

@@ -2,7 +2,9 @@
 // to both flanges' tips, it carries the bed's bearing on its own strip of
 // the plate and the y ribs standing on it there, as a beam in its own plane
 // (GB 50017-2003 4.1.1, 4.1.2); and the root moments of the y ribs standing
-// there, which bend it out of its plane, down to its foot (4.1.1, 7.1.3).
+// there, which bend it out of its plane, down to its foot (4.1.1, 7.1.3);
+// and where such a y rib stands, the two bendings' stresses together at
+// its foot (4.1.4).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,6 +17,7 @@
 
 const char* const CLink_Base_H_RN::kFlangeSpanName = "翼缘处加劲肋两翼缘间截面";
 const char* const CLink_Base_H_RN::kFlangeOutOfPlaneName = "翼缘处加劲肋平面外受弯";
+const char* const CLink_Base_H_RN::kFlangeFootName = "翼缘处加劲肋底部折算应力";
 
 namespace {
 
@@ -48,6 +51,14 @@ struct SFlangeSpanModel {
         const double M = p * L * L / 8.0 + (ribs == 1 ? P * L / 4.0 : ribs == 2 ? P * a : 0.0);
         return {p, P, M, p * L / 2.0 + ribs * P / 2.0};
     }
+    // The bed's bearing q on its strip and through the y ribs on it; or a
+    // rod's pull Nt on each of those y ribs, as their own check takes them.
+    SFlangeSpanLoad ByBed(double q) const
+    {
+        const double bed = std::fmax(q, 0.0);
+        return Load(bed * w, bed * wY * LY);
+    }
+    SFlangeSpanLoad ByRod(double Nt) const { return Load(0.0, std::fmax(Nt, 0.0)); }
 };
 
 // The span is simply supported at the flange tips: the outstands beyond
@@ -161,12 +172,84 @@ SFlangeOutOfPlane FlangeOutOfPlaneOf(CLink_Base_H_RN& j, const SFlangeSpanModel&
 // The heading of the foot's welds under that moment.
 const char* const kOutOfPlaneWeldName = "翼缘处加劲肋与底板角焊缝平面外受弯";
 
+// Where a y rib between the flanges stands, the flange rib's foot takes at
+// one point the greatest stresses of both its bendings: in its plane σ1 =
+// M0/W along it at its bottom edge, the same through its thickness; out of
+// it σ2 = 6m/t0² across it, of opposite signs on its two faces. On the
+// face where the two differ in sign GB 50017-2003 4.1.4 asks √(σ1² + σ2²
+// + σ1·σ2) ≤ β1·f, β1 1.2; on the other face √(σ1² + σ2² − σ1·σ2) is no
+// more than the larger of the two, so against 1.1f it stays below that
+// one's own check and never governs. The point is the extreme fibre of
+// both bendings: no shear there. Both stresses under one load, the bed's
+// or the rods' pull, the worse. With two y ribs their own moment is the
+// same all between them and the bed's is greatest at the middle: the
+// span's greatest moment is taken at the rib, on the safe side.
+struct SFlangeFoot {
+    bool byRod = false;
+    double M0 = 0.0, W = 0.0, sigma1 = 0.0;
+    double m = 0.0, sigma2 = 0.0;
+    double sigma = 0.0, limit = 0.0, ratio = 0.0;
+};
+
+SFlangeFoot FlangeFootOf(CLink_Base_H_RN& j, const SFlangeSpanModel& m, const SFlangeOutOfPlane& o, double q,
+                         double Nt)
+{
+    CLinkBanRib1& rib = j.FlangeRibs();
+    const double h = rib.GetLy().toD(), t0 = rib.GetT().toD();
+    const auto under = [&](bool byRod) {
+        SFlangeFoot s;
+        s.byRod = byRod;
+        s.M0 = (byRod ? m.ByRod(Nt) : m.ByBed(q)).M;
+        s.W = t0 * h * h / 6.0;
+        s.sigma1 = s.W > 0.0 ? s.M0 / s.W : HUGE_VAL;
+        s.m = o.b > 0.0 ? (byRod ? o.Vrod * o.erod : o.Vbed * o.ebed) / o.b : HUGE_VAL;
+        s.sigma2 = 6.0 * s.m / (t0 * t0);
+        s.sigma = std::sqrt(s.sigma1 * s.sigma1 + s.sigma2 * s.sigma2 + s.sigma1 * s.sigma2);
+        s.limit = 1.2 * rib.GetF().toD();
+        s.ratio = LEleGuardRatio(LEleRatio(s.sigma, s.limit));
+        return s;
+    };
+    const SFlangeFoot bed = under(false), rod = under(true);
+    return rod.ratio > bed.ratio ? rod : bed;
+}
+
 } // namespace
 
 double CLink_Base_H_RN::CheckFlangeSpan(const CReal& q, const CReal& Nt, bool rows)
 {
     const double inPlane = CheckFlangeSpanInPlane(q, Nt, rows);
-    return std::fmax(inPlane, CheckFlangeOutOfPlane(q, Nt, rows));
+    const double outOfPlane = CheckFlangeOutOfPlane(q, Nt, rows);
+    return std::fmax(std::fmax(inPlane, outOfPlane), CheckFlangeFoot(q, Nt, rows));
+}
+
+void CLink_Base_H_RN::FlangeStressAgainst(double stress, double ratio, const std::function<void(COutput&)>& limitName,
+                                          double limit)
+{
+    const bool passed = LEleRatioPasses(ratio);
+    *m_pOutput << CReal(stress) << (passed ? " <= " : " > ");
+    limitName(*m_pOutput);
+    *m_pOutput << "=" << CReal(limit) << " N/mm" << super("^2");
+    Verdict(passed);
+    *m_pOutput << endl;
+}
+
+void CLink_Base_H_RN::FlangeRow(const char* name, const char* item, double ratio)
+{
+    CResultInfo head;
+    head.m_strItem = CString(name) + "验算";
+    head.m_nKey1 = m_FlangeRibs.GetRowKey();
+    head.m_nKey2 = LROW_HEAD;
+    AddResult(head);
+    CResultInfo r;
+    r.m_strItem = CString(item);
+    r.m_strValue = CString::Formatted("%.3lf", ratio);
+    r.m_dValue = ratio;
+    r.m_dLimit = 1.0;
+    r.m_nKey1 = m_FlangeRibs.GetRowKey();
+    r.m_nKey2 = LROW_RATIO;
+    r.m_bPassed = LEleRatioPasses(ratio);
+    r.m_strResult = LEleVerdictText(r.m_bPassed);
+    AddResult(r);
 }
 
 double CLink_Base_H_RN::CheckFlangeSpanInPlane(const CReal& q, const CReal& Nt, bool rows)
@@ -176,10 +259,7 @@ double CLink_Base_H_RN::CheckFlangeSpanInPlane(const CReal& q, const CReal& Nt, 
         return 0.0;
     CLinkBanRib1& rib = m_FlangeRibs;
     const double h = rib.GetLy().toD(), t = rib.GetT().toD(), f = rib.GetF().toD(), fv = rib.GetFv().toD();
-    // The bed's bearing, on its strip and through the y ribs on it; or a
-    // rod's pull on each of those y ribs, as their own check takes them.
-    const double bed = std::fmax(q.toD(), 0.0), pull = std::fmax(Nt.toD(), 0.0);
-    const SFlangeSpanLoad byBed = m.Load(bed * m.w, bed * m.wY * m.LY), byRod = m.Load(0.0, pull);
+    const SFlangeSpanLoad byBed = m.ByBed(q.toD()), byRod = m.ByRod(Nt.toD());
     const auto worst = [&](const SFlangeSpanLoad& l) { return SPlateStress(h, t, 0.0, 0.0, l.V, f, fv, 0.0, {}, l.M); };
     const bool rodGoverns = m.ribs > 0 && worst(byRod).Worst() > worst(byBed).Worst();
     const SFlangeSpanLoad& load = rodGoverns ? byRod : byBed;
@@ -261,32 +341,6 @@ double CLink_Base_H_RN::CheckFlangeOutOfPlane(const CReal& q, const CReal& Nt, b
         return std::fmax(o.rPlate, o.rWeld);
     CLinkBanRib1& rib = m_FlangeRibs;
     const double t0 = rib.GetT().toD(), f = rib.GetF().toD();
-    // The stress against its limit, the limit's name written by limitName.
-    const auto against = [&](double stress, double ratio, auto limitName, double limit) {
-        const bool passed = LEleRatioPasses(ratio);
-        *m_pOutput << CReal(stress) << (passed ? " <= " : " > ");
-        limitName(*m_pOutput);
-        *m_pOutput << "=" << CReal(limit) << " N/mm" << super("^2");
-        Verdict(passed);
-        *m_pOutput << endl;
-    };
-    const auto row = [&](const char* name, const char* item, double ratio) {
-        CResultInfo head;
-        head.m_strItem = CString(name) + "验算";
-        head.m_nKey1 = rib.GetRowKey();
-        head.m_nKey2 = LROW_HEAD;
-        AddResult(head);
-        CResultInfo r;
-        r.m_strItem = CString(item);
-        r.m_strValue = CString::Formatted("%.3lf", ratio);
-        r.m_dValue = ratio;
-        r.m_dLimit = 1.0;
-        r.m_nKey1 = rib.GetRowKey();
-        r.m_nKey2 = LROW_RATIO;
-        r.m_bPassed = LEleRatioPasses(ratio);
-        r.m_strResult = LEleVerdictText(r.m_bPassed);
-        AddResult(r);
-    };
     Heading(4, CString(kFlangeOutOfPlaneName) + "验算");
     if (COutput* w = m_pOutput) {
         const CLinkSecI& column = m_ColumnEnd;
@@ -316,10 +370,10 @@ double CLink_Base_H_RN::CheckFlangeOutOfPlane(const CReal& q, const CReal& Nt, b
            << CReal(o.m) << " N·mm/mm" << endl;
         *w << tab << "肋底正应力σ=6m/t" << sub("0") << super("^2") << "=6×" << CReal(o.m) << "/" << CReal(t0)
            << super("^2") << "=";
-        against(
+        FlangeStressAgainst(
             o.sigma, o.rPlate, [](COutput& out) { out << "f"; }, f);
     }
-    row(kFlangeOutOfPlaneName, "正应力比", o.rPlate);
+    FlangeRow(kFlangeOutOfPlaneName, "正应力比", o.rPlate);
     Heading(4, CString(kOutOfPlaneWeldName) + "验算");
     if (COutput* w = m_pOutput) {
         *w << tab << "肋底两侧角焊缝形成力偶，力臂取两焊缝有效截面中心距t" << sub("0") << "+h" << sub("e")
@@ -328,13 +382,50 @@ double CLink_Base_H_RN::CheckFlangeOutOfPlane(const CReal& q, const CReal& Nt, b
         *w << tab << "受拉一侧焊缝单位长度垂直于焊缝之力F=m/(t" << sub("0") << "+h" << sub("e") << ")=" << CReal(o.m)
            << "/(" << CReal(t0) << "+" << CReal(o.he) << ")=" << CReal(o.F) << " N/mm" << endl;
         *w << tab << "σ" << sub("f") << "=F/h" << sub("e") << "=" << CReal(o.F) << "/" << CReal(o.he) << "=";
-        against(
+        FlangeStressAgainst(
             o.sigmaF, o.rWeld,
             [&](COutput& out) { out << "β" << sub("f") << "·f" << sub("f") << super("w") << "=1.22×" << CReal(o.ffw); },
             1.22 * o.ffw);
     }
-    row(kOutOfPlaneWeldName, "应力比", o.rWeld);
+    FlangeRow(kOutOfPlaneWeldName, "应力比", o.rWeld);
     return std::fmax(o.rPlate, o.rWeld);
+}
+
+double CLink_Base_H_RN::CheckFlangeFoot(const CReal& q, const CReal& Nt, bool rows)
+{
+    SFlangeSpanModel m;
+    if (!FlangeSpanModelOf(*this, m) || m.ribs == 0)
+        return 0.0;
+    const SFlangeOutOfPlane o = FlangeOutOfPlaneOf(*this, m, q.toD(), Nt.toD());
+    const SFlangeFoot s = FlangeFootOf(*this, m, o, q.toD(), Nt.toD());
+    if (!rows)
+        return s.ratio;
+    Heading(4, CString(kFlangeFootName) + "验算");
+    if (COutput* w = m_pOutput) {
+        const CLinkBanRib1& rib = m_FlangeRibs;
+        const CReal t0 = rib.GetT(), h0 = rib.GetLy(), s1(s.sigma1), s2(s.sigma2);
+        *w << tab << "Y向加劲肋所立处，翼缘处加劲肋底部同一点有平面内弯曲正应力σ" << sub("1")
+           << "（沿肋长，沿厚度不变）与平面外弯曲正应力σ" << sub("2") << "（竖向，两侧面异号），"
+           << "该点为两向弯曲的最外纤维，剪应力τ=0；两者异号一侧：√(σ" << sub("1") << super("^2") << "+σ" << sub("2")
+           << super("^2") << "+σ" << sub("1") << "σ" << sub("2") << "+3τ" << super("^2") << ")≤β" << sub("1")
+           << "·f，β" << sub("1") << "=1.2（同号一侧不大于σ" << sub("1") << "、σ" << sub("2")
+           << "之较大者，不起控制）" << endl;
+        if (m.ribs == 2)
+            *w << tab << "两Y向加劲肋之间其集中力的弯矩不变，底板反力的弯矩跨中最大：偏安全地取跨中弯矩" << endl;
+        *w << tab << "取" << (s.byRod ? "锚栓拉力" : "底板反力") << "：M" << sub("0") << "=" << CReal(s.M0 * 1e-6)
+           << " kN·m，σ" << sub("1") << "=M" << sub("0") << "/W=M" << sub("0") << "/(t" << sub("0") << "·h"
+           << sub("0") << super("^2") << "/6)=" << CReal(s.M0 * 1e-6) << "×10" << super("^6") << "/(" << t0 << "×"
+           << h0 << super("^2") << "/6)=" << s1 << " N/mm" << super("^2") << endl;
+        *w << tab << "m=" << CReal(s.m) << " N·mm/mm，σ" << sub("2") << "=6m/t" << sub("0") << super("^2") << "=6×"
+           << CReal(s.m) << "/" << t0 << super("^2") << "=" << s2 << " N/mm" << super("^2") << endl;
+        *w << tab << "σ=√(σ" << sub("1") << super("^2") << "+σ" << sub("2") << super("^2") << "+σ" << sub("1") << "σ"
+           << sub("2") << ")=√(" << s1 << super("^2") << "+" << s2 << super("^2") << "+" << s1 << "×" << s2 << ")=";
+        FlangeStressAgainst(
+            s.sigma, s.ratio,
+            [&](COutput& out) { out << "β" << sub("1") << "·f=1.2×" << rib.GetF(); }, s.limit);
+    }
+    FlangeRow(kFlangeFootName, "折算应力比", s.ratio);
+    return s.ratio;
 }
 
 void CLink_Base_H_RN::DesignFlangeSpan()
@@ -350,6 +441,7 @@ void CLink_Base_H_RN::DesignFlangeSpan()
         // None thicker in the plate library.
         if (!(m_FlangeRibs.GetT() > t))
             break;
+        FitYRibs();
     }
 }
 
@@ -359,6 +451,7 @@ bool CLink_Base_H_RN::FlangeSpanHolds()
     BearingAndTension(q, Nt);
     const char* const failing = !LEleRatioPasses(CheckFlangeSpanInPlane(q, Nt, false))  ? kFlangeSpanName
                                 : !LEleRatioPasses(CheckFlangeOutOfPlane(q, Nt, false)) ? kFlangeOutOfPlaneName
+                                : !LEleRatioPasses(CheckFlangeFoot(q, Nt, false))       ? kFlangeFootName
                                                                                         : nullptr;
     if (failing)
         SetMessage(CString(failing) + kRibWeldFailure);
@@ -373,6 +466,8 @@ CLinkColumn::SRowOfPart CLink_Base_H_RN::FlangeSpanRowsOfRefusal(const CString& 
         heads = {CString(kFlangeSpanName) + "验算"};
     else if (words == CString(kFlangeOutOfPlaneName) + kRibWeldFailure)
         heads = {CString(kFlangeOutOfPlaneName) + "验算", CString(kOutOfPlaneWeldName) + "验算"};
+    else if (words == CString(kFlangeFootName) + kRibWeldFailure)
+        heads = {CString(kFlangeFootName) + "验算"};
     else
         return {};
     return [heads](const CResultInfo&, const CString& under) {

@@ -29,6 +29,7 @@
 // N −600 kN alone, four columns: each of the 10 rods (the middle row has
 // its two outer ones) pulls 60 kN, as on the middle y rib: M = 60e3 ×
 // 586/4 = 8.79e6, σ = 60.27 (0.2803); V = 30 kN, τ = 12.86 (0.1029).
+#include <cmath>
 #include <string>
 
 #include "BaseJointTestSupport.h"
@@ -42,6 +43,7 @@ class FlangeRibSpanTest : public BaseTest {};
 const char* const kSpan = "翼缘处加劲肋两翼缘间截面验算";
 const char* const kOutOfPlane = "翼缘处加劲肋平面外受弯验算";
 const char* const kOutOfPlaneWeld = "翼缘处加劲肋与底板角焊缝平面外受弯验算";
+const char* const kFoot = "翼缘处加劲肋底部折算应力验算";
 
 // A column H-depth × flange × 10 × 14 with its flange ribs on and rods of
 // the given columns spaced s apart, its ribs designed for the plate it has.
@@ -137,36 +139,40 @@ TEST_F(FlangeRibSpanTest, SpanBetweenTheFlangesCarriesItsStripAndTheYRibsOnIt)
 }
 
 // Designed on its plate 480 wide, N alone: the thinnest plate of the
-// library (…, 22, 24, 25, 26, …; f 215 up to 16 mm, 205 over) that both
-// checks pass; the ribs' own design leaves every rib as sized (the y ribs
-// stay 12), so the thickening is this design's.
+// library (…, 22, 24, 25, 26, 28, …, 40; f 215 up to 16 mm, 205 over)
+// that every check of the flange rib passes; each thickness shortens the
+// y ribs standing beyond it to L_Y = 5·trunc(0.1 × 480 − 0.1 × 200 − 2 −
+// 0.2·t0), 250 high, 30 cut at their root (h_Y 220), still 12 thick.
 // - Column H-1000×200, plate 1 240 long (the flange rib 250 high, 14
 //   thick), two columns, N 1 400 kN (q = 1.4e6/595 200 = 2.35215): no y
 //   rib between the flanges, the span alone, L = 986, w = 47.5 + t + (240
 //   − 100 − t)/2: at 14 M = q × 124.5 × 986²/8 = 35.5878e6, σ = 244.03 >
 //   215; at 16 M = 35.8736e6, σ = 215.24 > 215; at 18 M = 36.1594e6, W =
 //   18 × 250²/6 = 187 500, σ = 192.85 ≤ 205 (0.9407).
-// - Four columns, N 1 800 kN (q = 4.46429): out of the plane M = 4.46429 ×
-//   294 × 115 × 57.5 = 8.67891e6, m = M/452 = 19 201.1; t ≥ √(6m/205) =
-//   23.71: at 22 σ = 238.03 > 205, at 24 σ = 6m/24² = 200.01 ≤ 205
-//   (0.9757). The weld at 24: hf = ⌈1.5√24⌉ = 8, he = 5.6, F = m/29.6 =
-//   648.69, σf = 115.84 (0.5934). The span at 24: w = 71.5, M = 4.46429 ×
-//   (71.5 × 586²/8 + 294 × 115 × 586/4) = 35.8137e6, W = 250 000, σ =
-//   143.25 (0.6988).
-// - Four columns, N 2 000 kN: m = 21 334.6 (above), t ≥ √(6m/205) =
-//   24.99: at 24 σ = 222.24 > 205, at 25 σ = 204.81 ≤ 205 (0.99908); the
-//   weld hf 8: F = m/30.6 = 697.21, σf = 124.50 (0.6378); the span w =
-//   72.5: M = 40.0059e6, W = 260 417, σ = 153.62 (0.7494).
-TEST_F(FlangeRibSpanTest, DesignThickensTheFlangeRibUntilBothItsChecksHold)
+// - Four columns, N 2 000 kN (q = 4.96032), the middle y rib's strip 294:
+//   at t0, M0 = q·((47.5 + t0) × 586²/8 + 294·L_Y × 586/4), σ1 = M0/(t0 ×
+//   250²/6); out of the plane m = q × 294 × L_Y²/2/452, σ2 = 6m/t0²; at
+//   the foot √(σ1² + σ2² + σ1σ2) ≤ 1.2f (GB 50017-2003 4.1.4).
+//   At 24 (L_Y 105): σ1 = 150.63, σ2 = 185.27, √ = 291.41 > 246. At 25
+//   (L_Y 105): σ1 = 145.42, σ2 = 170.74, √ = 274.10 > 246. At 26 (L_Y
+//   100): M0 = 37.0141e6, σ1 = 136.67 (0.6667); m = 16 132.0, σ2 = 143.18
+//   (0.6985); √(136.67² + 143.18² + 136.67 × 143.18) = 242.38 ≤ 246
+//   (0.9853). The foot's weld at 26: hf = ⌈1.5√26⌉ = 8, he = 5.6, F =
+//   m/31.6 = 510.51, σf = 91.16 (0.4670).
+// - Four columns, N 1 800 kN (q = 4.46429): at 25 (L_Y 105) σ1 = 130.88,
+//   σ2 = 153.67, √ = 246.69 > 246 (1.0028); at 26 (L_Y 100) M0 =
+//   33.3127e6, σ1 = 123.00 (0.6000); m = 14 518.8, σ2 = 128.87 (0.6286);
+//   √ = 218.14 (0.8868); σf = 14 518.8/31.6/5.6 = 82.05 (0.4203).
+TEST_F(FlangeRibSpanTest, DesignThickensTheFlangeRibUntilEveryCheckOfItHolds)
 {
     const struct {
         double H, Lx;
         int cols;
-        double N, t, span, plate, weld;
+        double N, t, LY, span, plate, weld, foot;
     } cases[] = {
-        {1000.0, 1240.0, 2, 1400e3, 18.0, 192.85 / 205.0, -1.0, -1.0},
-        {600.0, 840.0, 4, 1800e3, 24.0, 143.25 / 205.0, 200.01 / 205.0, 115.84 / 195.2},
-        {600.0, 840.0, 4, 2000e3, 25.0, 153.62 / 205.0, 204.81 / 205.0, 124.50 / 195.2},
+        {1000.0, 1240.0, 2, 1400e3, 18.0, 110.0, 192.85 / 205.0, -1.0, -1.0, -1.0},
+        {600.0, 840.0, 4, 1800e3, 26.0, 100.0, 123.00 / 205.0, 128.87 / 205.0, 82.047 / 195.2, 218.14 / 246.0},
+        {600.0, 840.0, 4, 2000e3, 26.0, 100.0, 136.67 / 205.0, 143.18 / 205.0, 91.163 / 195.2, 242.38 / 246.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("H " + std::to_string(c.H) + ", " + std::to_string(c.cols) + " columns, N " + std::to_string(c.N));
@@ -180,14 +186,18 @@ TEST_F(FlangeRibSpanTest, DesignThickensTheFlangeRibUntilBothItsChecksHold)
         EXPECT_EQ(j.FlangeRibs().GetT().toD(), c.t);
         ASSERT_EQ(j.BasePlate().GetLx().toD(), c.Lx);
         ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
+        EXPECT_EQ(j.YRib1().GetLx().toD(), c.LY);
+        EXPECT_EQ(j.YRib2().GetLx().toD(), c.LY);
         j.Generate();
         j.Check();
         const struct {
             const char* heading;
             const char* item;
             double ratio;
-        } rows[] = {
-            {kSpan, "正应力比", c.span}, {kOutOfPlane, "正应力比", c.plate}, {kOutOfPlaneWeld, "应力比", c.weld}};
+        } rows[] = {{kSpan, "正应力比", c.span},
+                    {kOutOfPlane, "正应力比", c.plate},
+                    {kOutOfPlaneWeld, "应力比", c.weld},
+                    {kFoot, "折算应力比", c.foot}};
         for (const auto& r : rows) {
             const CResultInfo* row = RowUnder(j, r.heading, r.item);
             if (r.ratio < 0.0) {
@@ -198,6 +208,53 @@ TEST_F(FlangeRibSpanTest, DesignThickensTheFlangeRibUntilBothItsChecksHold)
             EXPECT_NEAR(row->m_dValue, r.ratio, 1e-3) << r.heading;
             EXPECT_TRUE(row->m_bPassed) << r.heading;
         }
+    }
+}
+
+// At the flange rib's foot under a y rib between the flanges, the span's
+// bending stress σ1 (along the rib, the same through its thickness) and
+// the out-of-plane one σ2 = 6m/t0² (vertical, ± on the two faces) meet at
+// the extreme fibre of both, where no shear acts; on the face where they
+// differ in sign GB 50017-2003 4.1.4: √(σ1² + σ2² + σ1σ2) ≤ 1.2f. The
+// plate 840 × 480, N 2 000 kN (q = 4.96032), the flange rib 25 thick (f
+// 205, W = 25 × 250²/6 = 260 417) with the y ribs as sized for 14 (115
+// long, h_Y 220), as the design left it before the foot was checked.
+// - Four columns: M0 = 40.0059e6 (w = 72.5), σ1 = 153.62; m = 21 334.6,
+//   σ2 = 6m/25² = 204.81; √(153.62² + 204.81² + 153.62 × 204.81) = 311.47
+//   > 246 (1.2661), while σ1 (0.7494) and σ2 (0.9991) pass alone.
+// - Five columns: the y ribs' own moment is the same between them, the
+//   bed's greatest at the middle, so the span's greatest is taken at the
+//   rib: M0 = q × 72.5 × 586²/8 + 110 950 × (293 − 95) = 37.4047e6, σ1 =
+//   143.63; m = 6.37962e6/286 = 22 306.4, σ2 = 214.14; √ = 311.84 (1.2676).
+TEST_F(FlangeRibSpanTest, TheFlangeRibsFootCarriesBothItsBendingsTogether)
+{
+    const struct {
+        int cols;
+        double foot;
+        const char* line;
+    } cases[] = {
+        {4, 311.467 / 246.0, "√(153.623^2+204.812^2+153.623×204.812)=311.467 > β1·f=1.2×205=246"},
+        {5, 311.841 / 246.0, "√(143.634^2+214.141^2+143.634×214.141)=311.841"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cols) + " columns");
+        CLink_Base_H_RN j;
+        OnPlate840x480(j, c.cols);
+        j.FlangeRibs().SetSBan(25.0, j.FlangeRibs().GetMat());
+        ASSERT_EQ(j.FlangeRibs().GetT().toD(), 25.0);
+        ASSERT_EQ(j.YRib1().GetLx().toD(), 115.0);
+        LoadBase(j, 2000e3, 0.0, 0.0, 0.0, 0.0);
+        const std::string book = Book([&](COutput& out) {
+            j.SetOutput(&out);
+            j.Check();
+            j.SetOutput(nullptr);
+        });
+        const CResultInfo* foot = RowUnder(j, kFoot, "折算应力比");
+        ASSERT_NE(foot, nullptr) << book;
+        EXPECT_NEAR(foot->m_dValue, c.foot, 1e-3) << book;
+        EXPECT_FALSE(foot->m_bPassed);
+        EXPECT_FALSE(j.IsAllPassed());
+        EXPECT_NE(book.find(c.line), std::string::npos) << book;
     }
 }
 
@@ -252,6 +309,7 @@ TEST_F(FlangeRibSpanTest, AYRibBetweenTheFlangesBendsTheFlangeRibOutOfItsPlane)
     EXPECT_NE(RowUnder(two, kSpan, "正应力比"), nullptr);
     EXPECT_EQ(RowUnder(two, kOutOfPlane, "正应力比"), nullptr);
     EXPECT_EQ(RowUnder(two, kOutOfPlaneWeld, "应力比"), nullptr);
+    EXPECT_EQ(RowUnder(two, kFoot, "折算应力比"), nullptr);
 }
 
 // The column H-390×198×10×14 with its flange ribs on under N 300 kN alone:
@@ -293,65 +351,142 @@ TEST_F(FlangeRibSpanTest, ALightlyLoadedFlangeRibPassesOutOfItsPlaneUntouched)
     }
 }
 
-// Column H-1300×300×10×14, four rod columns 470 apart, N 1 800 kN alone:
-// the design makes the plate 1 540 × 580 (q = 1.8e6/893 200 = 2.01523)
-// and thickens the flange rib to the thickest plate the library has, 40
-// (f 205), where it still fails: L = 1 286, w = 72.5 + 40 = 112.5, the
-// middle y rib's strip max(644/2 + (770 − 644)/2, 644) = 644, 115 long:
-// P = 149 248 N; M = 2.01523 × 112.5 × 1 286²/8 + P × 1 286/4 =
-// 46.8672e6 + 47.9832e6 = 94.8504e6, W = 40 × 250²/6 = 416 667, σ =
-// 227.64 > 205 (1.1104). The design refuses in the span's name and names
-// its failing row with its figure.
-//
-// Column H-200×300×10×14, five rod columns 150 apart, N 2 000 kN alone:
-// the design makes the plate 440 × 580 (q = 2e6/255 200 = 7.83699) and
-// the flange rib 40, the library's thickest (f 205). The y ribs 115 long
-// stand at ±c, c = 5·trunc(6.67 − 0.93) = 25, their strip max((94 −
-// 25)/2 + (220 − 94)/2, 25 + (94 − 25)/2) = 97.5: V = 87 872.4, M =
-// 5.05266e6. The room: inward c = 25, outward 100 − 14 − 25 = 61: b = 86,
-// m = 58 751.9; σ = 6m/40² = 220.32 > 205 (1.0747). (The span passes:
-// L = 186, σ = 23.49.) The design refuses in the out-of-plane check's
-// name and names its failing row with its figure.
-TEST_F(FlangeRibSpanTest, ACheckNoThicknessMendsRefusesTheDesignInItsName)
+// Column H-1300×300×10×14, four rod columns 470 apart, N 2 000 kN alone:
+// the design makes the plate 1 540 × 580 (q = 2e6/893 200 = 2.23914) and
+// thickens the flange rib to the thickest plate the library has, 40 (f
+// 205), where the span still fails: L = 1 286, w = 72.5 + 40 = 112.5, the
+// middle y rib's strip max(644/2 + (770 − 644)/2, 644) = 644, its length
+// 5·trunc(58 − 30 − 2 − 8) = 90: P = q × 644 × 90 = 129 780.6 N; M =
+// q × 112.5 × 1 286²/8 + P × 1 286/4 = 52.0746e6 + 41.7245e6 =
+// 93.7991e6, W = 40 × 250²/6 = 416 667, σ = 225.12 > 205 (1.0981). (At
+// N 1 800 kN the y ribs, 90 long at 40 where they were left 115, bring
+// σ down to 202.61 ≤ 205: that design now passes.) The design refuses in
+// the span's name and names its failing row with its figure.
+TEST_F(FlangeRibSpanTest, ASpanNoThicknessMendsRefusesTheDesignInItsName)
+{
+    CLink_Base_H_RN j;
+    FlangeRibBase(j, 1300.0, 300.0, 4, 470.0);
+    LoadBase(j, 2000e3, 0.0, 0.0, 0.0, 0.0);
+    j.SetMessage(CString());
+    EXPECT_FALSE(j.AutoDesign());
+    const std::string why = j.GetMessage().str();
+    const std::string words = "翼缘处加劲肋两翼缘间截面无法满足受力条件,自动设计失败!不满足项：";
+    ASSERT_EQ(why.rfind(words, 0), 0u) << why;
+    ASSERT_EQ(j.BasePlate().GetLx().toD(), 1540.0);
+    ASSERT_EQ(j.BasePlate().GetLy().toD(), 580.0);
+    EXPECT_EQ(j.FlangeRibs().GetT().toD(), 40.0);
+    EXPECT_EQ(j.YRib1().GetLx().toD(), 90.0);
+    j.Generate();
+    j.Check();
+    const CResultInfo* sigma = RowUnder(j, kSpan, "正应力比");
+    ASSERT_NE(sigma, nullptr);
+    EXPECT_NEAR(sigma->m_dValue, 225.118 / 205.0, 1e-3);
+    EXPECT_FALSE(sigma->m_bPassed);
+    EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*sigma).str());
+}
+
+// Through the automatic design every layout whose flange rib fails out of
+// its plane or at its foot at 40 mm meets first a column weld or a base
+// plate the libraries cannot give (the plate grows with N, and the y ribs
+// fitted to it stay 90 to 160 long): these design the ribs on a plate
+// given and ask the flange rib's verdict, whose words pick the failing
+// row's heading. The y ribs 12 thick, 250 high (h_Y 220), at 40 mm (f
+// 205).
+// - Out of the plane: column H-200×300, five columns 150 apart, plate 440
+//   × 680, N 2 000 kN (q = 6.68449); y ribs 5·trunc(68 − 30 − 2 − 8) =
+//   140 long at ±c, c = 25, their strip max((94 − 25)/2 + (220 − 94)/2,
+//   25 + (94 − 25)/2) = 97.5: V = 91 243.3, M = V × 70 = 6.38703e6; b =
+//   min(226, 25) + min(226, 86 − 25) = 86, m = 74 267.8, σ = 6m/40² =
+//   278.50 > 205 (1.3586); the span σ1 = 9.45659e6/416 667 = 22.70.
+// - At the foot: column H-500×200, five columns 150 apart, plate 740 ×
+//   620, N 2 800 kN (q = 6.10288); y ribs 5·trunc(62 − 20 − 2 − 8) = 160
+//   long at ±75, their strip max(84.5 + 63, 75 + 84.5) = 159.5: P =
+//   155 745.4; M0 = q × 87.5 × 486²/8 + P × (243 − 75) = 41.9314e6, σ1 =
+//   100.64 (0.4909); b = min(226, 75) + min(226, 236 − 75) = 236, m =
+//   12.4596e6/236 = 52 795.1, σ2 = 197.98 (0.9658); √(100.64² + 197.98² +
+//   100.64 × 197.98) = 263.15 > 246 (1.0697).
+TEST_F(FlangeRibSpanTest, AFlangeRibCheckNoThicknessMendsNamesItsRow)
 {
     const struct {
-        double H, B;
-        int cols;
-        double s, N, Lx, Ly;
+        double H, B, Lx, Ly;
+        double N;
         const char* words;
-        const char* failing; // the failing row's heading and its ratio
+        const char* failing;
+        const char* item;
         double ratio;
-        const char* passing; // the other check's heading
     } cases[] = {
-        {1300.0, 300.0, 4, 470.0, 1800e3, 1540.0, 580.0,
-         "翼缘处加劲肋两翼缘间截面无法满足受力条件,自动设计失败!不满足项：", kSpan, 227.64 / 205.0, nullptr},
-        {200.0, 300.0, 5, 150.0, 2000e3, 440.0, 580.0, "翼缘处加劲肋平面外受弯无法满足受力条件,自动设计失败!不满足项：",
-         kOutOfPlane, 220.32 / 205.0, kSpan},
+        {200.0, 300.0, 440.0, 680.0, 2000e3, "翼缘处加劲肋平面外受弯无法满足受力条件,自动设计失败!", kOutOfPlane,
+         "正应力比", 278.504 / 205.0},
+        {500.0, 200.0, 740.0, 620.0, 2800e3, "翼缘处加劲肋底部折算应力无法满足受力条件,自动设计失败!", kFoot,
+         "折算应力比", 263.150 / 246.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("H " + std::to_string(c.H));
         CLink_Base_H_RN j;
-        FlangeRibBase(j, c.H, c.B, c.cols, c.s);
+        j.BasePlate().SetLx(c.Lx);
+        j.BasePlate().SetLy(c.Ly);
+        FlangeRibBase(j, c.H, c.B, 5, 150.0);
         LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
         j.SetMessage(CString());
-        EXPECT_FALSE(j.AutoDesign());
-        const std::string why = j.GetMessage().str();
-        const std::string words = c.words;
-        ASSERT_EQ(why.rfind(words, 0), 0u) << why;
-        ASSERT_EQ(j.BasePlate().GetLx().toD(), c.Lx);
-        ASSERT_EQ(j.BasePlate().GetLy().toD(), c.Ly);
+        j.DesignBasePlate();
         EXPECT_EQ(j.FlangeRibs().GetT().toD(), 40.0);
+        ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
+        EXPECT_FALSE(j.FlangeSpanHolds());
+        const CString words = j.GetMessage();
+        EXPECT_EQ(words.str(), c.words);
         j.Generate();
         j.Check();
-        const CResultInfo* sigma = RowUnder(j, c.failing, "正应力比");
-        ASSERT_NE(sigma, nullptr);
-        EXPECT_NEAR(sigma->m_dValue, c.ratio, 1e-3);
-        EXPECT_FALSE(sigma->m_bPassed);
-        EXPECT_EQ(why.substr(words.size()), CLinkBase::FailingRowText(*sigma).str());
-        if (c.passing) {
-            const CResultInfo* other = RowUnder(j, c.passing, "正应力比");
-            ASSERT_NE(other, nullptr);
-            EXPECT_TRUE(other->m_bPassed);
+        const CResultInfo* row = RowUnder(j, c.failing, c.item);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NEAR(row->m_dValue, c.ratio, 1e-3);
+        EXPECT_FALSE(row->m_bPassed);
+        // The refusal speaks of that row's heading, not of the span's.
+        const auto ofPart = CLink_Base_H_RN::FlangeSpanRowsOfRefusal(words);
+        ASSERT_TRUE(ofPart);
+        EXPECT_TRUE(ofPart(*row, CString(c.failing)));
+        EXPECT_FALSE(ofPart(*row, CString(kSpan)));
+        const CResultInfo* span = RowUnder(j, kSpan, "正应力比");
+        ASSERT_NE(span, nullptr);
+        EXPECT_TRUE(span->m_bPassed);
+    }
+}
+
+// The y ribs stand on the flange rib's outer face, y = ±(B1/2 + t0), and
+// run 5·trunc(0.1·Wp − 0.1·B1 − 2 − 0.2·t0) towards the plate's edge: at
+// least 10 mm short of it for the t0 they are sized with. Sized for the
+// flange rib's first 14 mm and left so while it thickened, they ran past
+// it: H-400×300, four columns, N 2 500 kN, plate 640 × 580, flange rib
+// 28: 150 + 28 + 115 = 293 > 290. After the design every corner of every
+// y rib, as the joint places it for the drawing, lies on the plate.
+TEST_F(FlangeRibSpanTest, TheYRibsStayOnThePlateAsTheFlangeRibThickens)
+{
+    const struct {
+        double H, B;
+        int cols;
+        double s, N;
+    } cases[] = {
+        {400.0, 300.0, 4, 200.0, 2500e3}, {400.0, 300.0, 5, 150.0, 2500e3}, {600.0, 200.0, 4, 230.0, 2000e3},
+        {600.0, 200.0, 5, 175.0, 2000e3}, {1300.0, 300.0, 4, 470.0, 2000e3}, {200.0, 300.0, 5, 150.0, 2000e3},
+        {300.0, 300.0, 4, 200.0, 1500e3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("H " + std::to_string(c.H) + ", " + std::to_string(c.cols) + " columns, N " + std::to_string(c.N));
+        CLink_Base_H_RN j;
+        FlangeRibBase(j, c.H, c.B, c.cols, c.s);
+        LoadBase(j, c.N, 0.0, 0.0, 0.0, 0.0);
+        j.AutoDesign();
+        j.Generate();
+        const double Lp = j.BasePlate().GetLx().toD(), Wp = j.BasePlate().GetLy().toD();
+        const double xc = j.BasePlate().GetInsPt(0).x.toD();
+        ASSERT_GT(j.FlangeRibs().GetT().toD(), 14.0);
+        for (CLinkBanRib1* rib : {&j.YRib1(), &j.YRib2()}) {
+            ASSERT_EQ(rib->GetInsPtNum(), c.cols == 5 ? 4 : 3);
+            for (int i = 0; i < rib->GetInsPtNum(); ++i)
+                for (const CPt2D& p : rib->GetOutline()) {
+                    const CPt2D at = rib->GetPt(p, 0, i);
+                    EXPECT_LE(std::fabs(at.y.toD()), Wp / 2.0 + 1e-9) << "t0 " << j.FlangeRibs().GetT().toD();
+                    EXPECT_LE(std::fabs(at.x.toD() - xc), Lp / 2.0 + 1e-9);
+                }
         }
     }
 }
