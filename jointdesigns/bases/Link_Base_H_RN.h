@@ -141,8 +141,7 @@ private:
     // "验算"); a stress against its limit, whose name limitName writes, at
     // the end of a book line.
     void FlangeRow(const char* name, const char* item, double ratio);
-    void FlangeStressAgainst(double stress, double ratio, const std::function<void(COutput&)>& limitName,
-                             double limit);
+    void FlangeStressAgainst(double stress, double ratio, const std::function<void(COutput&)>& limitName, double limit);
     // Bearing stress and largest rod tension for N, Mx, My, silently.
     void BearingAndTension(CReal& sigma, CReal& Nt);
 

@@ -191,8 +191,7 @@ struct SFlangeFoot {
     double sigma = 0.0, limit = 0.0, ratio = 0.0;
 };
 
-SFlangeFoot FlangeFootOf(CLink_Base_H_RN& j, const SFlangeSpanModel& m, const SFlangeOutOfPlane& o, double q,
-                         double Nt)
+SFlangeFoot FlangeFootOf(CLink_Base_H_RN& j, const SFlangeSpanModel& m, const SFlangeOutOfPlane& o, double q, double Nt)
 {
     CLinkBanRib1& rib = j.FlangeRibs();
     const double h = rib.GetLy().toD(), t0 = rib.GetT().toD();
@@ -407,22 +406,20 @@ double CLink_Base_H_RN::CheckFlangeFoot(const CReal& q, const CReal& Nt, bool ro
         *w << tab << "Y向加劲肋所立处，翼缘处加劲肋底部同一点有平面内弯曲正应力σ" << sub("1")
            << "（沿肋长，沿厚度不变）与平面外弯曲正应力σ" << sub("2") << "（竖向，两侧面异号），"
            << "该点为两向弯曲的最外纤维，剪应力τ=0；两者异号一侧：√(σ" << sub("1") << super("^2") << "+σ" << sub("2")
-           << super("^2") << "+σ" << sub("1") << "σ" << sub("2") << "+3τ" << super("^2") << ")≤β" << sub("1")
-           << "·f，β" << sub("1") << "=1.2（同号一侧不大于σ" << sub("1") << "、σ" << sub("2")
-           << "之较大者，不起控制）" << endl;
+           << super("^2") << "+σ" << sub("1") << "σ" << sub("2") << "+3τ" << super("^2") << ")≤β" << sub("1") << "·f，β"
+           << sub("1") << "=1.2（同号一侧不大于σ" << sub("1") << "、σ" << sub("2") << "之较大者，不起控制）" << endl;
         if (m.ribs == 2)
             *w << tab << "两Y向加劲肋之间其集中力的弯矩不变，底板反力的弯矩跨中最大：偏安全地取跨中弯矩" << endl;
         *w << tab << "取" << (s.byRod ? "锚栓拉力" : "底板反力") << "：M" << sub("0") << "=" << CReal(s.M0 * 1e-6)
-           << " kN·m，σ" << sub("1") << "=M" << sub("0") << "/W=M" << sub("0") << "/(t" << sub("0") << "·h"
-           << sub("0") << super("^2") << "/6)=" << CReal(s.M0 * 1e-6) << "×10" << super("^6") << "/(" << t0 << "×"
-           << h0 << super("^2") << "/6)=" << s1 << " N/mm" << super("^2") << endl;
+           << " kN·m，σ" << sub("1") << "=M" << sub("0") << "/W=M" << sub("0") << "/(t" << sub("0") << "·h" << sub("0")
+           << super("^2") << "/6)=" << CReal(s.M0 * 1e-6) << "×10" << super("^6") << "/(" << t0 << "×" << h0
+           << super("^2") << "/6)=" << s1 << " N/mm" << super("^2") << endl;
         *w << tab << "m=" << CReal(s.m) << " N·mm/mm，σ" << sub("2") << "=6m/t" << sub("0") << super("^2") << "=6×"
            << CReal(s.m) << "/" << t0 << super("^2") << "=" << s2 << " N/mm" << super("^2") << endl;
         *w << tab << "σ=√(σ" << sub("1") << super("^2") << "+σ" << sub("2") << super("^2") << "+σ" << sub("1") << "σ"
            << sub("2") << ")=√(" << s1 << super("^2") << "+" << s2 << super("^2") << "+" << s1 << "×" << s2 << ")=";
         FlangeStressAgainst(
-            s.sigma, s.ratio,
-            [&](COutput& out) { out << "β" << sub("1") << "·f=1.2×" << rib.GetF(); }, s.limit);
+            s.sigma, s.ratio, [&](COutput& out) { out << "β" << sub("1") << "·f=1.2×" << rib.GetF(); }, s.limit);
     }
     FlangeRow(kFlangeFootName, "折算应力比", s.ratio);
     return s.ratio;
