@@ -295,20 +295,16 @@ void CLink_Base_H_RN::DesignAllRibs()
 {
     CReal q, pull;
     BearingAndTension(q, pull);
-    const auto thicknesses = [&] {
-        std::vector<double> t;
-        for (CLinkBanRib1* rib : {&m_FlangeRibs, &m_YRib1, &m_YRib2, &m_XRib1, &m_XRib2, &m_WebRib1, &m_WebRib2})
-            t.push_back(rib->GetT().toD());
-        return t;
-    };
-    // Each pass only thickens, through a library of few plates.
+    // Once the flange rib stays as it is, so do the y ribs, and the ribs'
+    // design has settled them; it only ever thickens, through a library
+    // of few plates.
     for (int pass = 0; pass < 20; ++pass) {
-        const std::vector<double> before = thicknesses();
+        const CReal t0 = m_FlangeRibs.GetT();
         // The ribs thickened until each carries its strip of the bed and
         // the rods' pull, and its root's and its foot's welds do.
         ThickenRibs(q, pull);
         DesignFlangeSpan();
-        if (thicknesses() == before)
+        if (m_FlangeRibs.GetT().toD() == t0.toD())
             break;
     }
 }

@@ -133,9 +133,9 @@ private:
     // more short of the plate's edge, their height and cuts from that
     // length; their thickness as it is.
     void FitYRibs();
-    // The ribs' design and the flange rib's, in turn until neither changes
-    // a rib: each thickening shortens the y ribs, which changes what they
-    // and the flange rib carry.
+    // The ribs' design and the flange rib's, in turn until the flange rib
+    // stays: each thickening of it shortens the y ribs, which changes what
+    // they and the flange rib carry.
     void DesignAllRibs();
     // A row of the flange rib's checks under its own heading (the name and
     // "验算"); a stress against its limit, whose name limitName writes, at
