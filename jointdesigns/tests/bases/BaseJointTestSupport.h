@@ -25,6 +25,16 @@ inline void LoadBase(CLinkBase& j, double N, double Vx, double Vy, double Mx, do
     j.Force(LB_MY) = My;
 }
 
+// The joint checked with its book written: the book's text.
+inline std::string CheckedBook(CLinkBase& j)
+{
+    return Book([&](COutput& out) {
+        j.SetOutput(&out);
+        j.Check();
+        j.SetOutput(nullptr);
+    });
+}
+
 inline const CResultInfo* FindBaseRow(const CResultInfos& rows, const char* item)
 {
     for (const CResultInfo& r : rows)

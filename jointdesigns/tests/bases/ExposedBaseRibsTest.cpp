@@ -47,11 +47,7 @@ std::string CheckedWithRibs(CLink_Base_H_RN& j, double t, double N)
     for (CLinkBanRib1* r : {&j.XRib1(), &j.XRib2(), &j.YRib1(), &j.YRib2()})
         r->SetSBan(t, steel);
     LoadBase(j, N, 0.0, 0.0, 0.0, 0.0);
-    return Book([&](COutput& out) {
-        j.SetOutput(&out);
-        j.Check();
-        j.SetOutput(nullptr);
-    });
+    return CheckedBook(j);
 }
 
 } // namespace
@@ -240,11 +236,7 @@ TEST_F(ExposedRibsTest, RibWeldsToThePlateCarryTheRibsLoad)
         j.Generate();
         ASSERT_EQ(j.YRib1().GetT().toD(), 12.0);
         ASSERT_EQ(j.BasePlate().GetT().toD(), 20.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedBook(j);
         const CResultInfo* bed = FindBaseRow(j.Results(), "抗压应力比");
         ASSERT_NE(bed, nullptr);
         ASSERT_NEAR(bed->m_dValue, q / 9.6, 1e-4);
@@ -396,11 +388,7 @@ TEST_F(ExposedRibsTest, FlangeRibsCarryTheirOutstandAndTheYRibsIntoTheFlangeTips
     const auto rows = [&](const char* heading, const char* item) { return RibRow(j, heading, item); };
     {
         SCOPED_TRACE("default forces");
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedBook(j);
         const struct {
             const char* heading;
             const char* item;
@@ -425,11 +413,7 @@ TEST_F(ExposedRibsTest, FlangeRibsCarryTheirOutstandAndTheYRibsIntoTheFlangeTips
         SCOPED_TRACE("N -840 kN, flange rib 8");
         j.FlangeRibs().SetSBan(8.0, j.FlangeRibs().GetMat());
         LoadBase(j, -840e3, 0.0, 0.0, 0.0, 0.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedBook(j);
         const CResultInfo* stress = rows("翼缘处加劲肋与柱角焊缝验算", "应力比");
         const CResultInfo* leg = rows("翼缘处加劲肋与柱角焊缝验算", "焊脚高度(mm)");
         ASSERT_NE(stress, nullptr) << book;

@@ -72,11 +72,7 @@ std::string CheckedOnPlate840x480(CLink_Base_H_RN& j, int cols, double N)
 {
     OnPlate840x480(j, cols);
     LoadBase(j, N, 0.0, 0.0, 0.0, 0.0);
-    return Book([&](COutput& out) {
-        j.SetOutput(&out);
-        j.Check();
-        j.SetOutput(nullptr);
-    });
+    return CheckedBook(j);
 }
 
 } // namespace
@@ -244,11 +240,7 @@ TEST_F(FlangeRibSpanTest, TheFlangeRibsFootCarriesBothItsBendingsTogether)
         ASSERT_EQ(j.FlangeRibs().GetT().toD(), 25.0);
         ASSERT_EQ(j.YRib1().GetLx().toD(), 115.0);
         LoadBase(j, 2000e3, 0.0, 0.0, 0.0, 0.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedBook(j);
         const CResultInfo* foot = RowUnder(j, kFoot, "折算应力比");
         ASSERT_NE(foot, nullptr) << book;
         EXPECT_NEAR(foot->m_dValue, c.foot, 1e-3) << book;

@@ -135,11 +135,7 @@ TEST_F(PinnedBaseRibsTest, RibsCarryTheBedAndTheRodsIntoTheWeb)
         ASSERT_EQ(j.WebRib1().GetLx().toD(), 130.0);
         ASSERT_EQ(j.WebRib1().GetT().toD(), 12.0);
         ASSERT_EQ(j.BasePlate().GetT().toD(), 30.0);
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
+        const std::string book = CheckedBook(j);
         const CResultInfo* row = RibRow(j, c.heading, c.item);
         ASSERT_NE(row, nullptr) << book;
         EXPECT_NEAR(row->m_dValue, c.value, 1e-3) << book;
