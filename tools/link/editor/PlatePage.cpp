@@ -182,7 +182,13 @@ void CPgPlate::Refresh()
 void CPgPlate::ApplyToEles()
 {
     // The rods' counts and spacings are the group's own: their rows write
-    // them.
+    // them, each box before its spacing (a box may wait while the page is
+    // refused, and a count of 1 clears its spacing).
+    for (int32_t id : {IDC_TWO_COLS, IDC_TWO_ROWS}) {
+        double two = 0.0;
+        if (const SField* f = FieldOf(id); f && ReadFieldIn(this, *f, two))
+            f->set(two);
+    }
     TakeControls();
 }
 

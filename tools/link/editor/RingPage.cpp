@@ -178,15 +178,13 @@ int32_t CPgRibRing::StubIndex(EStub stub) const
     if (!m_pRing)
         return -1;
     const CLinkBanRing& r = *m_pRing;
-    // The upper beam's stub comes first in the side list, the lower one
-    // after it when both are there.
-    int32_t i = 0;
     if (stub == EStub::Beam)
         return r.GetXBanNum() > 0 ? 0 : -1;
     if (!SideOn(stub == EStub::Upper))
         return -1;
-    if (stub == EStub::Lower && r.GetPerType() == 2)
-        i = 1;
+    // The upper beam's stub comes first in the side list, the lower one
+    // after it when both are there.
+    const int32_t i = stub == EStub::Lower && r.GetPerType() == 2 ? 1 : 0;
     return i < r.GetPerXBanNum() ? i : -1;
 }
 

@@ -492,6 +492,23 @@ TEST_F(PlatePageTest, RodsKeepTheGroupsOwnBits)
     EXPECT_EQ(rods.GetRowDist().toD(), 100.7);
 }
 
+// Saved with the page refused, a box waiting for it goes in before its
+// spacing, as both are shown: two columns at the 150 typed since, not at
+// the 0 a single column keeps.
+TEST_F(PlatePageTest, SaveTakesAWaitingBoxBeforeItsSpacing)
+{
+    OpenPage(124);
+    CAnchorRodGroup& rods = Joint().AnchorGroup();
+    ChangeAndShow([&] { rods.Set(1, 0.0, 1, 0.0); });
+    TypeIn(m_Page, CPgPlate::IDC_L, "0");
+    Click(CPgPlate::IDC_TWO_COLS);
+    ASSERT_EQ(rods.GetColNum(), 1);
+    TypeIn(m_Page, CPgPlate::IDC_DIST_X, "150");
+    m_Sheet->ApplyPages();
+    EXPECT_EQ(rods.GetColNum(), 2);
+    EXPECT_EQ(rods.GetColDist().toD(), 150.0);
+}
+
 // The plate and rod picks: the tools' rows with the element preset; Cancel
 // leaves the element (the texts are shown again), OK takes the choice.
 // Without a tool item a pick does nothing.
