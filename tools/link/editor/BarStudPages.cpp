@@ -652,6 +652,24 @@ SField KeyLengthField(std::function<CLinkColumn*()> joint, CReal SHEARRESISTOR_P
         ctrl);
 }
 
+// Whether the joint's shear key is set, over its own. A key switched off
+// keeps its sizes and weld for a later one; a flag the box shows as it is
+// stays as the joint has it.
+SField KeySwitchField(std::function<CLinkColumn*()> joint, SCtrlDef ctrl)
+{
+    return CheckField(
+        [joint] {
+            const CLinkColumn* j = joint();
+            return j && j->ShearKey().IsExist() ? 1.0 : 0.0;
+        },
+        [joint](double v) {
+            CLinkColumn* j = joint();
+            if (j && (j->ShearKey().IsExist() != 0) != (v != 0))
+                j->ShearKey().SetExist(v != 0 ? 1 : 0);
+        },
+        ctrl);
+}
+
 } // namespace
 
 void CPgShearResistor::SetButtWelds(const std::function<void(CWeldButt&)>& set)
@@ -723,10 +741,7 @@ CPgShearResistor::CPgShearResistor()
            CheckField([this] { return m_pJoint && m_pJoint->FlangeWeld1().GetEPlate() ? 1.0 : 0.0; },
                       [this](double v) { SetButtWelds([v](CWeldButt& w) { w.SetEPlate(v != 0 ? 1 : 0); }); },
                       CtrlAt(IDC_EPLATE, ECtrl::Check, "焊接时采用引弧板", 6, 0, 2, "", true)),
-           // The page's own: it brings the key's rules into force, so it
-           // reaches the key only with a page that passes.
-           CheckField([this] { return static_cast<double>(m_nKeyOn); }, [this](double v) { m_nKeyOn = v != 0 ? 1 : 0; },
-                      CtrlAt(IDC_KEY_ON, ECtrl::Check, "底板下设置抗剪键", 7, 0, 2))},
+           KeySwitchField([this] { return m_pJoint; }, CtrlAt(IDC_KEY_ON, ECtrl::Check, "底板下设置抗剪键", 7, 0, 2))},
           {CtrlAt(kStatic, ECtrl::Label, "底板设置", 0, 0), CtrlAt(kStatic, ECtrl::Label, "底板库选用", 1, 0),
            CtrlAt(IDC_PLATELIB_TEXT, ECtrl::Label, "", 1, 1, 3), CtrlAt(kStatic, ECtrl::Label, "底板选用", 2, 0),
            CtrlAt(IDC_PLATE_TEXT, ECtrl::Label, "", 2, 1, 2), CtrlAt(IDC_PICK_PLATE, ECtrl::Button, "...", 2, 3),
@@ -765,21 +780,19 @@ void CPgShearResistor::Refresh()
     FillResults();
     if (!m_pJoint)
         return;
-    m_nKeyOn = m_pJoint->ShearKey().IsExist() ? 1 : 0;
     ShowFields();
     ShowPlate();
     EnableButtWelds(m_pJoint->GetWeldType() != 0);
-    EnableKey(m_nKeyOn != 0);
+    EnableKey(m_pJoint->ShearKey().IsExist() != 0);
 }
 
 void CPgShearResistor::ApplyToEles()
 {
-    if (!m_pJoint)
-        return;
-    // The plate's sizes, the welds and the key's sizes and weld are the
-    // joint's own: their rows wrote them. A key switched off keeps its sizes
-    // and weld for a later one.
-    m_pJoint->ShearKey().SetExist(m_nKeyOn ? 1 : 0);
+    // The rows wrote the joint's own; the key switch may wait in its box
+    // (refused with the page's values), and goes in as the box shows it.
+    double on = 0.0;
+    if (const SField* f = FieldOf(IDC_KEY_ON); f && ReadFieldIn(this, *f, on))
+        f->set(on);
 }
 
 bool CPgShearResistor::CheckMore(CString& message, int32_t& id)
@@ -794,7 +807,7 @@ bool CPgShearResistor::CheckMore(CString& message, int32_t& id)
     const std::vector<SInputRule> weld = m_pJoint->InputRules().ForFields({{CLinkColumn::IN_WELD_H, IDC_WELD_H}});
     rules.insert(rules.end(), weld.begin(), weld.end());
     const CShearResistor& shearKey = m_pJoint->ShearKey();
-    if (m_nKeyOn) {
+    if (shearKey.IsExist()) {
         const std::vector<SInputRule> key = m_pJoint->ShearKey().InputRules().ForFields(
             {{K::IN_H, IDC_KEY_H},
              {K::IN_B, IDC_KEY_B},
@@ -888,10 +901,20 @@ void CPgShearResistor::OnControlChanged(int32_t id)
     case IDC_GRADE12:
     case IDC_GRADE3:
     case IDC_EPLATE: return;
-    case IDC_KEY_ON:
+    case IDC_KEY_ON: {
         EnableKey(CWndData(this).GetSelected(IDC_KEY_ON) == 1);
+        // The switch brings the key's rules into force: it reaches the key
+        // only with a page that passes, and waits in its box till then.
+        CShearResistor* key = m_pJoint ? &m_pJoint->ShearKey() : nullptr;
+        const int was = key ? key->IsExist() : 0;
+        if (!ValidateInput(false)) {
+            if (key)
+                key->SetExist(was);
+            return;
+        }
         OnEditChange();
         return;
+    }
     default: CPgElement::OnControlChanged(id);
     }
 }

@@ -204,11 +204,8 @@ private:
     // The flange welds' setting written into both.
     void SetButtWelds(const std::function<void(CWeldButt&)>& set);
 
-    CLinkColumn* m_pJoint = nullptr;
     // The plate's sizes, the column's weld, the weld form, the grade and arc
-    // plates (of both flange welds) and the key's sizes and weld are rows
-    // over the joint's own members. Kept here on purpose: the key switch,
-    // which brings the key's rules into force and so reaches the joint only
-    // with a page that passes.
-    int32_t m_nKeyOn = 0;
+    // plates (of both flange welds), the key's switch and its sizes and weld
+    // are rows over the joint's own members.
+    CLinkColumn* m_pJoint = nullptr;
 };

@@ -18,22 +18,58 @@ namespace {
 constexpr const char* kWeldForms = "翼缘,腹板角焊缝;翼缘对接,腹板角焊缝";
 constexpr const char* kBoxWeldForms[] = {"周边角焊缝", "周边对接焊缝"};
 
+using FRods = std::function<CAnchorRodGroup*()>;
+
+// Whether the rods stand in two columns (cols) or rows, over the group's
+// count: checked, 2; cleared, 1, which clears the spacing. A count the box
+// does not show (none but 1 or 2 is entered here) stays while the box is
+// left as shown.
+SField TwoLinesField(FRods rods, bool cols, SCtrlDef ctrl)
+{
+    const auto count = [cols](const CAnchorRodGroup& g) { return cols ? g.GetColNum() : g.GetRowNum(); };
+    return CheckField(
+        [rods, count] {
+            const CAnchorRodGroup* g = rods();
+            return g && count(*g) == 2 ? 1.0 : 0.0;
+        },
+        [rods, cols, count](double v) {
+            CAnchorRodGroup* g = rods();
+            const bool two = v != 0;
+            if (!g || (count(*g) == 2) == two)
+                return;
+            if (cols)
+                g->SetColNum(two ? 2 : 1);
+            else
+                g->SetRowNum(two ? 2 : 1);
+        },
+        ctrl);
+}
+
+// The spacing of the two columns (cols) or rows, over the group's own; the
+// group keeps 0 for a single one.
+SField RodSpacingField(FRods rods, bool cols, SCtrlDef ctrl)
+{
+    return StoredLengthField(
+        [rods, cols] {
+            const CAnchorRodGroup* g = rods();
+            return g ? (cols ? g->GetColDist() : g->GetRowDist()).toD() : 0.0;
+        },
+        [rods, cols](double v) {
+            CAnchorRodGroup* g = rods();
+            if (g && cols)
+                g->SetColDist(CReal(v));
+            else if (g)
+                g->SetRowDist(CReal(v));
+        },
+        ctrl);
+}
+
 } // namespace
 
 CPgPlate::CPgPlate()
     : CPgElement(
           "底板参数",
           [this] {
-              const auto mm = [](int32_t id, const char* caption, int32_t row, int32_t col,
-                                 std::function<float&()> value) {
-                  return FloatField(std::move(value), PageCell(id, ECtrl::Edit, caption, row, col));
-              };
-              const auto flag = [](int32_t id, const char* caption, int32_t row, int32_t col,
-                                   std::function<int32_t&()> value) {
-                  return CheckField([value] { return static_cast<double>(value()); },
-                                    [value](double v) { value() = v != 0 ? 1 : 0; },
-                                    PageCell(id, ECtrl::Check, caption, row, col));
-              };
               // The order of the fields is the order in which a text that
               // is no number is reported.
               // The plate's size, the weld's leg and the weld form are the
@@ -62,9 +98,11 @@ CPgPlate::CPgPlate()
                           if (m_pWeld)
                               m_pWeld->SetH(v);
                       }),
-                  // The spacings and counts stay the page's (below).
-                  mm(IDC_DIST_X, "", 10, 1, [this]() -> float& { return m_fDistX; }),
-                  mm(IDC_DIST_Y, "", 11, 1, [this]() -> float& { return m_fDistY; }),
+                  // The rods' spacings and counts are the group's own. The
+                  // boxes, switches, are taken before the entries: each
+                  // count before its spacing.
+                  RodSpacingField([this] { return m_pRods; }, true, PageCell(IDC_DIST_X, ECtrl::Edit, "", 10, 1)),
+                  RodSpacingField([this] { return m_pRods; }, false, PageCell(IDC_DIST_Y, ECtrl::Edit, "", 11, 1)),
                   ChoiceField(
                       [this] { return m_WeldLayout.IsSet() ? m_WeldLayout.get() : 0.0; },
                       [this](double v) {
@@ -72,8 +110,10 @@ CPgPlate::CPgPlate()
                               m_WeldLayout.set(v);
                       },
                       PageCell(IDC_WELD_FORM, ECtrl::DropList, "柱与底板间连接的焊缝形式", 6, 0, 1, false, kWeldForms)),
-                  flag(IDC_TWO_COLS, "X向2排,间距(mm)", 10, 0, [this]() -> int32_t& { return m_nTwoCols; }),
-                  flag(IDC_TWO_ROWS, "Y向2排,间距(mm)", 11, 0, [this]() -> int32_t& { return m_nTwoRows; })};
+                  TwoLinesField([this] { return m_pRods; }, true,
+                                PageCell(IDC_TWO_COLS, ECtrl::Check, "X向2排,间距(mm)", 10, 0)),
+                  TwoLinesField([this] { return m_pRods; }, false,
+                                PageCell(IDC_TWO_ROWS, ECtrl::Check, "Y向2排,间距(mm)", 11, 0))};
           }(),
           [] {
               std::vector<SCtrlDef> c = {GroupTitle(0, "底板设置", 0, 0, 4)};
@@ -128,12 +168,6 @@ int32_t CPgPlate::PreviewView(int32_t view) const
 void CPgPlate::Refresh()
 {
     FillResults();
-    if (m_pRods) {
-        m_fDistX = static_cast<float>(m_pRods->GetDistX().toD());
-        m_fDistY = static_cast<float>(m_pRods->GetDistY().toD());
-        m_nTwoCols = m_pRods->GetColNum() == 2 ? 1 : 0;
-        m_nTwoRows = m_pRods->GetRowNum() == 2 ? 1 : 0;
-    }
     // The list always holds the two forms, in the box column's words there.
     if (QComboBox* forms = CWndData(this).GetComboBox(IDC_WELD_FORM); forms && m_bBoxColumn) {
         forms->clear();
@@ -147,14 +181,15 @@ void CPgPlate::Refresh()
 
 void CPgPlate::ApplyToEles()
 {
-    TakeControls();
-    if (m_pRods) {
-        // A single column or row keeps its spacing at 0.
-        m_pRods->SetColNum(m_nTwoCols ? 2 : 1);
-        m_pRods->SetRowNum(m_nTwoRows ? 2 : 1);
-        m_pRods->SetColDist(static_cast<double>(m_fDistX));
-        m_pRods->SetRowDist(static_cast<double>(m_fDistY));
+    // The rods' counts and spacings are the group's own: their rows write
+    // them, each box before its spacing (a box may wait while the page is
+    // refused, and a count of 1 clears its spacing).
+    for (int32_t id : {IDC_TWO_COLS, IDC_TWO_ROWS}) {
+        double two = 0.0;
+        if (const SField* f = FieldOf(id); f && ReadFieldIn(this, *f, two))
+            f->set(two);
     }
+    TakeControls();
 }
 
 bool CPgPlate::CheckMore(CString& message, int32_t& id)
@@ -181,18 +216,28 @@ bool CPgPlate::CheckMore(CString& message, int32_t& id)
             // What the joint holds, in single precision, as an entry reads it.
             const float L = static_cast<float>(m_pPlate->GetLx().toD());
             const float B = static_cast<float>(m_pPlate->GetLy().toD());
+            const float distX = Spacing(true), distY = Spacing(false);
             switch (field) {
             case IDC_L: v = L; return true;
             case IDC_B: v = B; return true;
             case IDC_WELD_SIZE: v = m_pWeld ? static_cast<float>(m_pWeld->GetH().toD()) : 0.0f; return true;
-            case IDC_DIST_X: v = m_fDistX; return m_nTwoCols != 0;
-            case IDC_DIST_Y: v = m_fDistY; return m_nTwoRows != 0;
-            case kDistXOverL: return InputDifference(m_fDistX, L, v);
-            case kDistYOverB: return InputDifference(m_fDistY, B, v);
+            case IDC_DIST_X: v = distX; return m_pRods->GetColNum() == 2;
+            case IDC_DIST_Y: v = distY; return m_pRods->GetRowNum() == 2;
+            case kDistXOverL: return InputDifference(distX, L, v);
+            case kDistYOverB: return InputDifference(distY, B, v);
             default: return false;
             }
         },
         message, id);
+}
+
+float CPgPlate::Spacing(bool cols)
+{
+    const int32_t count = cols ? m_pRods->GetColNum() : m_pRods->GetRowNum();
+    double typed = 0.0;
+    if (count != 2 && ReadFieldById(this, Fields(), cols ? IDC_DIST_X : IDC_DIST_Y, typed))
+        return static_cast<float>(typed);
+    return static_cast<float>((cols ? m_pRods->GetColDist() : m_pRods->GetRowDist()).toD());
 }
 
 void CPgPlate::ShowTexts()
@@ -213,9 +258,18 @@ void CPgPlate::OnControlChanged(int32_t id)
     // The weld form reaches the joint with the next edit, command or leave.
     if (id == IDC_WELD_FORM)
         return;
-    OnEditChange();
-    if (id == IDC_TWO_COLS || id == IDC_TWO_ROWS)
+    if ((id == IDC_TWO_COLS || id == IDC_TWO_ROWS) && m_pRods) {
         EnableSpacings();
+        // A box reaches the group only with a page that passes: refused, the
+        // group keeps its counts and spacings, and the box waits till then.
+        const int rows = m_pRods->GetRowNum(), cols = m_pRods->GetColNum();
+        const CReal rowDist = m_pRods->GetRowDist(), colDist = m_pRods->GetColDist();
+        if (!ValidateInput(false)) {
+            m_pRods->Set(rows, rowDist, cols, colDist);
+            return;
+        }
+    }
+    OnEditChange();
 }
 
 void CPgPlate::OnCommand(int32_t id)

@@ -55,6 +55,10 @@ protected:
 private:
     void ShowTexts();
     void EnableSpacings();
+    // The spacing of the columns (cols) or rows as shown (single
+    // precision). The group keeps none for a single column or row: there
+    // the spacing tested is the one typed.
+    float Spacing(bool cols);
 
     // The X spacing beyond L and the Y spacing beyond B, as typed: rules'
     // fields that no control holds.
@@ -68,9 +72,6 @@ private:
     CAnchorRodGroup* m_pRods = nullptr;
     const CLinkColumn* m_pColumn = nullptr; // owns the column weld's rules
     bool m_bBoxColumn = false;
-    // The rods' counts and spacings are the page's until it is applied: a
-    // count of 1 clears the group's spacing, and the spacing typed for two
-    // columns or rows must come back when the box is checked again.
-    float m_fDistX = 0.0f, m_fDistY = 0.0f;
-    int32_t m_nTwoCols = 0, m_nTwoRows = 0;
+    // The plate's size, the weld's leg and form and the rods' counts (the
+    // boxes) and spacings are rows over the joint's own members.
 };

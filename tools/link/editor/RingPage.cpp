@@ -83,9 +83,12 @@ CPgRibRing::CPgRibRing()
     : CPgElement(
           "加劲环参数",
           [this] {
-              const auto mm = [](int32_t id, const char* caption, int32_t row, int32_t col,
-                                 std::function<float&()> value) {
-                  return FloatField(std::move(value), PageCell(id, ECtrl::Edit, caption, row, col));
+              // The stubs' sizes are the ring's own.
+              const auto mm = [this](int32_t id, const char* caption, int32_t row, int32_t col, EStub stub,
+                                     bool length) {
+                  return StoredLengthField([this, stub, length] { return StubSize(stub, length); },
+                                           [this, stub, length](double v) { SetStubSize(stub, length, v); },
+                                           PageCell(id, ECtrl::Edit, caption, row, col));
               };
               // The order of the fields is the order in which a text that
               // is no number is reported.
@@ -97,12 +100,12 @@ CPgRibRing::CPgRibRing()
                                             m_pRing->SetC(v);
                                     },
                                     PageCell(IDC_C, ECtrl::Edit, "环宽C(mm)", 4, 0)),
-                  mm(IDC_L, "悬伸长L(mm)", 3, 0, [this]() -> float& { return m_fL; }),
-                  mm(IDC_B, "悬伸宽B(mm)", 5, 0, [this]() -> float& { return m_fB; }),
-                  mm(IDC_LU, "悬伸长Lu(mm)", 7, 0, [this]() -> float& { return m_fLu; }),
-                  mm(IDC_LD, "悬伸长Ld(mm)", 10, 0, [this]() -> float& { return m_fLd; }),
-                  mm(IDC_BU, "悬伸宽Bu(mm)", 8, 0, [this]() -> float& { return m_fBu; }),
-                  mm(IDC_BD, "悬伸宽Bd(mm)", 11, 0, [this]() -> float& { return m_fBd; })};
+                  mm(IDC_L, "悬伸长L(mm)", 3, 0, EStub::Beam, true),
+                  mm(IDC_B, "悬伸宽B(mm)", 5, 0, EStub::Beam, false),
+                  mm(IDC_LU, "悬伸长Lu(mm)", 7, 0, EStub::Upper, true),
+                  mm(IDC_LD, "悬伸长Ld(mm)", 10, 0, EStub::Lower, true),
+                  mm(IDC_BU, "悬伸宽Bu(mm)", 8, 0, EStub::Upper, false),
+                  mm(IDC_BD, "悬伸宽Bd(mm)", 11, 0, EStub::Lower, false)};
               const std::vector<SField> types = RadioFields(
                   {PageCell(IDC_TYPE0, ECtrl::Radio, "", 2, 0), PageCell(IDC_TYPE0 + 1, ECtrl::Radio, "", 2, 1),
                    PageCell(IDC_TYPE0 + 2, ECtrl::Radio, "", 2, 2), PageCell(IDC_TYPE0 + 3, ECtrl::Radio, "", 2, 3)},
@@ -112,15 +115,17 @@ CPgRibRing::CPgRibRing()
                           m_pRing->SetRingType(static_cast<int>(v));
                   });
               f.insert(f.end(), types.begin(), types.end());
-              const auto check = [](int32_t id, const char* caption, int32_t row, int32_t col,
-                                    std::function<int32_t&()> value) {
-                  return CheckField([value] { return static_cast<double>(value()); },
-                                    [value](double v) { value() = v != 0 ? 1 : 0; },
-                                    PageCell(id, ECtrl::Check, caption, row, col, 2));
+              f.push_back(CheckField([this] { return static_cast<double>(m_nSameWidth); },
+                                     [this](double v) { m_nSameWidth = v != 0 ? 1 : 0; },
+                                     PageCell(IDC_SAME_WIDTH, ECtrl::Check, "悬伸段与梁等宽", 5, 2, 2)));
+              // The sides are the ring's own: each box over its side list.
+              const auto side = [this](int32_t id, const char* caption, int32_t row, bool upper) {
+                  return CheckField([this, upper] { return SideOn(upper) ? 1.0 : 0.0; },
+                                    [this, upper](double v) { SetSide(upper, v != 0); },
+                                    PageCell(id, ECtrl::Check, caption, row, 0, 2));
               };
-              f.push_back(check(IDC_SAME_WIDTH, "悬伸段与梁等宽", 5, 2, [this]() -> int32_t& { return m_nSameWidth; }));
-              f.push_back(check(IDC_UPPER, "上侧有梁", 6, 0, [this]() -> int32_t& { return m_nUpper; }));
-              f.push_back(check(IDC_LOWER, "下侧有梁", 9, 0, [this]() -> int32_t& { return m_nLower; }));
+              f.push_back(side(IDC_UPPER, "上侧有梁", 6, true));
+              f.push_back(side(IDC_LOWER, "下侧有梁", 9, false));
               return WithGroupTitles(f, RingTitles());
           }(),
           [] {
@@ -168,29 +173,80 @@ int32_t CPgRibRing::PreviewView(int32_t view) const
     return m_pRing ? m_pRing->GetPlane() : view;
 }
 
+int32_t CPgRibRing::StubIndex(EStub stub) const
+{
+    if (!m_pRing)
+        return -1;
+    const CLinkBanRing& r = *m_pRing;
+    if (stub == EStub::Beam)
+        return r.GetXBanNum() > 0 ? 0 : -1;
+    if (!SideOn(stub == EStub::Upper))
+        return -1;
+    // The upper beam's stub comes first in the side list, the lower one
+    // after it when both are there.
+    const int32_t i = stub == EStub::Lower && r.GetPerType() == 2 ? 1 : 0;
+    return i < r.GetPerXBanNum() ? i : -1;
+}
+
+double CPgRibRing::StubSize(EStub stub, bool length)
+{
+    const int32_t i = StubIndex(stub);
+    if (i < 0) {
+        static constexpr int32_t kEdits[3][2] = {{IDC_B, IDC_L}, {IDC_BU, IDC_LU}, {IDC_BD, IDC_LD}};
+        double shown = 0.0;
+        return ReadFieldById(this, Fields(), kEdits[static_cast<int>(stub)][length ? 1 : 0], shown) ? shown : 0.0;
+    }
+    const CLinkBanRing& r = *m_pRing;
+    if (stub == EStub::Beam)
+        return (length ? r.GetL(i) : r.GetB(i)).toD();
+    return (length ? r.GetPerL(i) : r.GetPerB(i)).toD();
+}
+
+void CPgRibRing::SetStubSize(EStub stub, bool length, double v)
+{
+    const int32_t i = StubIndex(stub);
+    if (i < 0)
+        return;
+    CLinkBanRing& r = *m_pRing;
+    if (stub == EStub::Beam && length)
+        r.SetL(CReal(v), i);
+    else if (stub == EStub::Beam)
+        r.SetB(CReal(v), i);
+    else if (length)
+        r.SetPerL(CReal(v), i);
+    else
+        r.SetPerB(CReal(v), i);
+}
+
+bool CPgRibRing::SideOn(bool upper) const
+{
+    const int p = m_pRing ? m_pRing->GetPerType() : 0;
+    return p == 2 || p == (upper ? 1 : -1);
+}
+
+void CPgRibRing::SetSide(bool upper, bool on)
+{
+    if (!m_pRing || SideOn(upper) == on)
+        return;
+    const bool up = upper ? on : SideOn(true), low = upper ? SideOn(false) : on;
+    // Each side's sizes before the list is laid anew for the type.
+    const EStub sides[] = {EStub::Upper, EStub::Lower};
+    double sizes[2][2];
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 2; ++k)
+            sizes[s][k] = StubSize(sides[s], k == 0);
+    m_pRing->SetPerType(up && low ? 2 : up ? 1 : low ? -1 : 0);
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 2; ++k)
+            SetStubSize(sides[s], k == 0, sizes[s][k]);
+}
+
 void CPgRibRing::Refresh()
 {
     FillResults();
     if (m_pRing) {
-        CLinkBanRing& r = *m_pRing;
-        if (r.GetXBanNum() > 0) {
-            m_fL = static_cast<float>(r.GetL(0).toD());
-            m_fB = static_cast<float>(r.GetB(0).toD());
-        }
-        const int p = r.GetPerType();
-        m_nUpper = p == 1 || p == 2 ? 1 : 0;
-        m_nLower = p == -1 || p == 2 ? 1 : 0;
-        // A side that is off keeps what its edits held.
-        if (m_nUpper && r.GetPerXBanNum() > 0) {
-            m_fLu = static_cast<float>(r.GetPerL(0).toD());
-            m_fBu = static_cast<float>(r.GetPerB(0).toD());
-        }
-        const int lower = p == 2 ? 1 : 0;
-        if (m_nLower && r.GetPerXBanNum() > lower) {
-            m_fLd = static_cast<float>(r.GetPerL(lower).toD());
-            m_fBd = static_cast<float>(r.GetPerB(lower).toD());
-        }
-        m_nSameWidth = CReal(static_cast<double>(m_fB)) == CReal(FlangeWidth()) ? 1 : 0;
+        const float B = static_cast<float>(StubSize(EStub::Beam, false));
+        m_nSameWidth = CReal(static_cast<double>(B)) == CReal(FlangeWidth()) ? 1 : 0;
     }
     ShowFields();
     EnableEdits();
@@ -198,28 +254,9 @@ void CPgRibRing::Refresh()
 
 void CPgRibRing::ApplyToEles()
 {
+    // The width, the outline type, the sides and the stubs are the ring's
+    // own: their rows write them.
     TakeControls();
-    if (!m_pRing)
-        return;
-    CLinkBanRing& r = *m_pRing;
-    // The width and the outline type are the ring's own: their rows wrote
-    // them. The side list is made anew by the type; the stubs go in after it.
-    const int type = m_nUpper && m_nLower ? 2 : m_nUpper ? 1 : m_nLower ? -1 : 0;
-    r.SetPerType(type);
-    const auto stub = [&r](int i, float L, float B) {
-        if (i < r.GetPerXBanNum()) {
-            r.SetPerL(static_cast<double>(L), i);
-            r.SetPerB(static_cast<double>(B), i);
-        }
-    };
-    if (m_nUpper)
-        stub(0, m_fLu, m_fBu);
-    if (m_nLower)
-        stub(m_nUpper ? 1 : 0, m_fLd, m_fBd);
-    if (r.GetXBanNum() > 0) {
-        r.SetL(static_cast<double>(m_fL), 0);
-        r.SetB(static_cast<double>(m_fB), 0);
-    }
 }
 
 bool CPgRibRing::CheckMore(CString& message, int32_t& id)
@@ -230,13 +267,19 @@ bool CPgRibRing::CheckMore(CString& message, int32_t& id)
     const auto rows = [](int32_t field, int32_t control) { return R::Rules().ForFields({{field, control}}); };
     const double c = m_pRing ? static_cast<float>(m_pRing->GetC().toD()) : 0.0;
     const double w = R::StubWidthLimit(c, Diameter(), FlangeWidth());
-    std::vector<SPageCheck> checks = {{true, m_fB, PageRule(IDC_B, ERefuse::Above, w, "悬伸宽度太大了！")}};
-    AddPageChecks(checks, m_nUpper != 0, m_fLu, rows(R::IN_UPPER_L, IDC_LU));
-    AddPageChecks(checks, m_nUpper != 0, m_fBu, rows(R::IN_UPPER_B, IDC_BU));
-    checks.push_back({m_nUpper != 0, m_fBu, PageRule(IDC_BU, ERefuse::Above, w, "上侧悬伸宽度太大了！")});
-    AddPageChecks(checks, m_nLower != 0, m_fLd, rows(R::IN_LOWER_L, IDC_LD));
-    AddPageChecks(checks, m_nLower != 0, m_fBd, rows(R::IN_LOWER_B, IDC_BD));
-    checks.push_back({m_nLower != 0, m_fBd, PageRule(IDC_BD, ERefuse::Above, w, "下侧悬伸宽度太大了！")});
+    // The sizes as their rows show them (single precision).
+    const auto shown = [this](EStub stub, bool length) {
+        return static_cast<double>(static_cast<float>(StubSize(stub, length)));
+    };
+    const bool upper = SideOn(true), lower = SideOn(false);
+    const double B = shown(EStub::Beam, false), Bu = shown(EStub::Upper, false), Bd = shown(EStub::Lower, false);
+    std::vector<SPageCheck> checks = {{true, B, PageRule(IDC_B, ERefuse::Above, w, "悬伸宽度太大了！")}};
+    AddPageChecks(checks, upper, shown(EStub::Upper, true), rows(R::IN_UPPER_L, IDC_LU));
+    AddPageChecks(checks, upper, Bu, rows(R::IN_UPPER_B, IDC_BU));
+    checks.push_back({upper, Bu, PageRule(IDC_BU, ERefuse::Above, w, "上侧悬伸宽度太大了！")});
+    AddPageChecks(checks, lower, shown(EStub::Lower, true), rows(R::IN_LOWER_L, IDC_LD));
+    AddPageChecks(checks, lower, Bd, rows(R::IN_LOWER_B, IDC_BD));
+    checks.push_back({lower, Bd, PageRule(IDC_BD, ERefuse::Above, w, "下侧悬伸宽度太大了！")});
     return FirstPageCheck(checks, message, id);
 }
 
@@ -244,11 +287,13 @@ void CPgRibRing::EnableEdits()
 {
     if (!IsCreated())
         return;
+    // As the boxes show the sides: a side may wait in its box.
     CWndData data(this);
-    data.SetEnable(IDC_LU, m_nUpper);
-    data.SetEnable(IDC_BU, m_nUpper);
-    data.SetEnable(IDC_LD, m_nLower);
-    data.SetEnable(IDC_BD, m_nLower);
+    const bool upper = data.GetSelected(IDC_UPPER) == 1, lower = data.GetSelected(IDC_LOWER) == 1;
+    data.SetEnable(IDC_LU, upper);
+    data.SetEnable(IDC_BU, upper);
+    data.SetEnable(IDC_LD, lower);
+    data.SetEnable(IDC_BD, lower);
     data.SetEnable(IDC_B, m_nSameWidth ? 0 : 1);
 }
 
@@ -274,32 +319,42 @@ void CPgRibRing::ShowPlateTexts()
 
 void CPgRibRing::OnControlChanged(int32_t id)
 {
-    CWndData data(this);
-    // The switches take their state even while another field does not read.
-    const auto takeSwitch = [&](int32_t& value) {
-        TakeControls();
-        value = data.GetSelected(id) == 1 ? 1 : 0;
-    };
     if (id >= IDC_TYPE0 && id <= IDC_TYPE0 + 3) {
-        // The type's row takes the checked radio into the ring.
+        // The type's row takes the checked radio into the ring, even while
+        // another field does not read.
         TakeControls();
         ShowPictures();
         OnEditChange();
         ShowFields();
-    } else if (id == IDC_UPPER) {
-        takeSwitch(m_nUpper);
+    } else if (id == IDC_UPPER || id == IDC_LOWER) {
         EnableEdits();
-        OnEditChange();
-    } else if (id == IDC_LOWER) {
-        takeSwitch(m_nLower);
-        EnableEdits();
+        // A side reaches the ring only with a page that passes: refused, the
+        // ring keeps its sides and stubs, and the box waits till then.
+        CLinkBanRing* ring = m_pRing;
+        const int type = ring ? ring->GetPerType() : 0;
+        std::vector<RINGXUANBAN> stubs;
+        for (int i = 0; ring && i < ring->GetPerXBanNum(); ++i)
+            stubs.push_back(ring->GetPerXBan(i));
+        if (!ValidateInput(false)) {
+            if (ring) {
+                ring->SetPerType(type);
+                ring->ClearPerXBan();
+                for (const RINGXUANBAN& x : stubs)
+                    ring->AddPerXBan(x);
+            }
+            return;
+        }
         OnEditChange();
     } else if (id == IDC_SAME_WIDTH) {
-        takeSwitch(m_nSameWidth);
+        m_nSameWidth = CWndData(this).GetSelected(IDC_SAME_WIDTH) == 1 ? 1 : 0;
         EnableEdits();
-        if (m_nSameWidth)
-            m_fB = static_cast<float>(FlangeWidth());
-        ShowFields();
+        if (m_nSameWidth) {
+            // The beam's flange width as an entry keeps it (single
+            // precision); shown too where the ring holds no stub.
+            const double width = static_cast<float>(FlangeWidth());
+            CWndData(this).SetString(IDC_B, RealText(width));
+            SetStubSize(EStub::Beam, false, width);
+        }
         if (!m_nSameWidth)
             CInputRules::FocusControl(this, IDC_B);
         OnEditChange();

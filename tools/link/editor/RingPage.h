@@ -69,16 +69,26 @@ private:
     // The ring's outline type (3 without a ring).
     int32_t RingType() const;
 
+    // The stubs the page edits: towards the beam, and those of the upper
+    // and the lower beam.
+    enum class EStub { Beam, Upper, Lower };
+    // The stub's place in the ring's list; -1 while the ring holds none.
+    int32_t StubIndex(EStub stub) const;
+    // The stub's length (or width) as the ring holds it. A stub the ring
+    // does not hold keeps what its edit shows, for when it comes back.
+    double StubSize(EStub stub, bool length);
+    void SetStubSize(EStub stub, bool length, double v);
+    // Whether the ring has the upper (or lower) beam's stub.
+    bool SideOn(bool upper) const;
+    // A side switched lays the ring's side list anew for the type: a stub
+    // that stays keeps its sizes, one that comes back takes what its edits
+    // show.
+    void SetSide(bool upper, bool on);
+
     CLinkBanRing* m_pRing = nullptr; // the joint's, not owned
     SRingInputs m_Inputs;
-    // The ring's width C and outline type are rows over the ring's own.
-    // Kept here on purpose: the stub towards the beam (L, B), the side
-    // switches and the side stubs' sizes: the ring holds a stub only while
-    // its type and sides give it one (a side switched on lays its list
-    // anew), and a stub switched off keeps what its edits held for when it
-    // comes back.
-    float m_fL = 0.0f, m_fB = 0.0f;
+    // The ring's width C, outline type, stubs and sides are rows over the
+    // ring's own. Kept here on purpose: "悬伸段与梁等宽", which is no
+    // member of the ring but says the stub's width follows the beam's.
     int32_t m_nSameWidth = 1;
-    int32_t m_nUpper = 0, m_nLower = 0;
-    float m_fLu = 0.0f, m_fBu = 0.0f, m_fLd = 0.0f, m_fBd = 0.0f;
 };

@@ -226,6 +226,10 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return static_cast<CLinkBaseRP&>(j).MainBars().GetCx().toD(); }, 42.5, 0},
         {"Y studs", 126, Page<CPgPinnailBoth>(), CPgPinnailBoth::IDC_YON, EEntry::Box, "", 0,
          [](CLinkBase& j) { return static_cast<CLinkBaseRE&>(j).Studs().GetBoth(); }, kFlip, 0},
+        {"base plate two rod rows", 124, Page<CPgPlate>(), CPgPlate::IDC_TWO_ROWS, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return BaseOf(j).AnchorGroup().GetRowNum() == 2 ? 1.0 : 0.0; }, kFlip, 0},
+        {"shear key", 125, Page<CPgShearResistor>(), CPgShearResistor::IDC_KEY_ON, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return BaseOf(j).ShearKey().IsExist() != 0 ? 1.0 : 0.0; }, kFlip, 0},
         {"anchor bar steel", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_STEEL, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetSBar().GetGrade(); }, 2, 0},
         // A beam's length or angle lays its axis anew keeping the other:
@@ -260,6 +264,8 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return RingOf(j).GetC().toD(); }, 85.5, 0},
         {"ring outline type", 101, Page<CPgRibRing>(), CPgRibRing::IDC_TYPE0 + 1, EEntry::Box, "", 0,
          [](CLinkBase& j) { return static_cast<double>(RingOf(j).GetRingType()); }, 1, 0},
+        {"ring upper beam", 101, Page<CPgRibRing>(), CPgRibRing::IDC_UPPER, EEntry::Box, "", 0,
+         [](CLinkBase& j) { return RingOf(j).GetPerType() == 1 || RingOf(j).GetPerType() == 2 ? 1.0 : 0.0; }, kFlip, 0},
         {"web bolts' top row", 116, Page<CPgBolt>(), CPgBoltBase::IDC_TOP, EEntry::Edit, "95.5", 0,
          [](CLinkBase& j) { return static_cast<CLinkBeamSecI&>(j).GetBoltDist().toD(); }, 95.5, 0},
         // The pinned base's rods stand in two rows about the plate centre:

@@ -147,6 +147,54 @@ TEST_F(RingPageTest, BeamSidesGoToTheirStubs)
     EXPECT_DOUBLE_EQ(Ring().GetPerL(0).toD(), 333.0);
 }
 
+// The sides and stubs are the ring's own: a page left as shown keeps their
+// bits (none of them is a float). A side switched while the page is refused
+// waits in its box, the ring whole; switched off, the list is laid anew with
+// the other stub keeping its bits, and switched on again it takes what its
+// edits still show.
+TEST_F(RingPageTest, SidesAndStubsKeepTheRingsOwnBits)
+{
+    OpenRing(101);
+    ChangeAndShow([&] {
+        Ring().SetC(100.0);
+        Ring().SetPerType(2);
+        Ring().SetPerL(150.3, 0);
+        Ring().SetPerB(100.7, 0);
+        Ring().SetPerL(160.3, 1);
+        Ring().SetPerB(110.7, 1);
+        Ring().SetL(400.3, 0);
+        Ring().SetB(180.7, 0);
+    });
+    EXPECT_EQ(Leave({}), CString());
+    ASSERT_EQ(Ring().GetPerType(), 2);
+    EXPECT_EQ(Ring().GetPerL(0).toD(), 150.3);
+    EXPECT_EQ(Ring().GetPerB(0).toD(), 100.7);
+    EXPECT_EQ(Ring().GetPerL(1).toD(), 160.3);
+    EXPECT_EQ(Ring().GetPerB(1).toD(), 110.7);
+    EXPECT_EQ(Ring().GetL(0).toD(), 400.3);
+    EXPECT_EQ(Ring().GetB(0).toD(), 180.7);
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    TypeIn(m_Page, CPgRibRing::IDC_C, "1001");
+    Click(CPgRibRing::IDC_UPPER);
+    ASSERT_EQ(Ring().GetPerType(), 2);
+    EXPECT_EQ(Ring().GetPerL(0).toD(), 150.3);
+    EXPECT_EQ(Ring().GetPerB(1).toD(), 110.7);
+    EXPECT_FALSE(CWndData(m_Page).GetEnable(CPgRibRing::IDC_LU));
+    EXPECT_EQ(Leave({{CPgRibRing::IDC_C, "100"}}), CString());
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    ASSERT_EQ(Ring().GetPerType(), -1);
+    EXPECT_EQ(Ring().GetPerL(0).toD(), 160.3);
+    EXPECT_EQ(Ring().GetPerB(0).toD(), 110.7);
+    EXPECT_EQ(GetControlText(m_Page->GetDlgItem(CPgRibRing::IDC_LU)), CString("150.3"));
+    Click(CPgRibRing::IDC_UPPER);
+    EXPECT_EQ(Leave({}), CString());
+    ASSERT_EQ(Ring().GetPerType(), 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(Ring().GetPerL(0).toD()), 150.3f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Ring().GetPerB(0).toD()), 100.7f);
+    EXPECT_EQ(Ring().GetPerL(1).toD(), 160.3);
+    EXPECT_EQ(Ring().GetPerB(1).toD(), 110.7);
+}
+
 // "悬伸段与梁等宽" puts the flange width into B and locks it; a B off the
 // flange width clears it on the next showing.
 TEST_F(RingPageTest, StubAsWideAsTheBeam)
@@ -407,6 +455,58 @@ TEST_F(PlatePageTest, RodCountsShowAsTheSwitches)
     // The switch unlocks its spacing.
     data.GetButton(CPgPlate::IDC_TWO_ROWS)->click();
     EXPECT_TRUE(data.GetEnable(CPgPlate::IDC_DIST_Y));
+}
+
+// The counts and spacings are the group's own: a page left as shown keeps
+// the spacings' bits (neither is a float). A box clicked while the page is
+// refused waits, the group whole. A column switched off clears its spacing;
+// switched on again it takes the spacing its edit still shows.
+TEST_F(PlatePageTest, RodsKeepTheGroupsOwnBits)
+{
+    OpenPage(124);
+    CAnchorRodGroup& rods = Joint().AnchorGroup();
+    ChangeAndShow([&] {
+        Joint().BasePlate().Set(600.0, 500.0);
+        rods.Set(2, 100.7, 2, 150.3);
+    });
+    EXPECT_EQ(Leave({}), CString());
+    EXPECT_EQ(rods.GetColNum(), 2);
+    EXPECT_EQ(rods.GetColDist().toD(), 150.3);
+    EXPECT_EQ(rods.GetRowNum(), 2);
+    EXPECT_EQ(rods.GetRowDist().toD(), 100.7);
+    ASSERT_TRUE(m_Sheet->SetActivePage(m_Index));
+    TypeIn(m_Page, CPgPlate::IDC_L, "0");
+    Click(CPgPlate::IDC_TWO_COLS);
+    EXPECT_EQ(rods.GetColNum(), 2);
+    EXPECT_EQ(rods.GetColDist().toD(), 150.3);
+    TypeIn(m_Page, CPgPlate::IDC_L, "600");
+    Click(CPgPlate::IDC_TWO_COLS);
+    EXPECT_EQ(rods.GetColDist().toD(), 150.3);
+    Click(CPgPlate::IDC_TWO_COLS);
+    EXPECT_EQ(rods.GetColNum(), 1);
+    EXPECT_EQ(rods.GetColDist().toD(), 0.0);
+    Click(CPgPlate::IDC_TWO_COLS);
+    EXPECT_EQ(Leave({}), CString());
+    EXPECT_EQ(rods.GetColNum(), 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(rods.GetColDist().toD()), 150.3f);
+    EXPECT_EQ(rods.GetRowDist().toD(), 100.7);
+}
+
+// Saved with the page refused, a box waiting for it goes in before its
+// spacing, as both are shown: two columns at the 150 typed since, not at
+// the 0 a single column keeps.
+TEST_F(PlatePageTest, SaveTakesAWaitingBoxBeforeItsSpacing)
+{
+    OpenPage(124);
+    CAnchorRodGroup& rods = Joint().AnchorGroup();
+    ChangeAndShow([&] { rods.Set(1, 0.0, 1, 0.0); });
+    TypeIn(m_Page, CPgPlate::IDC_L, "0");
+    Click(CPgPlate::IDC_TWO_COLS);
+    ASSERT_EQ(rods.GetColNum(), 1);
+    TypeIn(m_Page, CPgPlate::IDC_DIST_X, "150");
+    m_Sheet->ApplyPages();
+    EXPECT_EQ(rods.GetColNum(), 2);
+    EXPECT_EQ(rods.GetColDist().toD(), 150.0);
 }
 
 // The plate and rod picks: the tools' rows with the element preset; Cancel
