@@ -599,26 +599,6 @@ SField BarCountField(FBarGroup group, bool cols, SCtrlDef ctrl)
         ctrl);
 }
 
-// The spacing of the bar group's columns (cols) or rows, over its own. The
-// group keeps none for a count of 1 and takes one only for a count of 2 or
-// more, so its row follows the count's.
-SField BarSpacingField(FBarGroup group, bool cols, SCtrlDef ctrl)
-{
-    return StoredLengthField(
-        [group, cols] {
-            const CMJGroup* g = group();
-            return g ? (cols ? g->GetColDist() : g->GetRowDist()).toD() : 0.0;
-        },
-        [group, cols](double v) {
-            CMJGroup* g = group();
-            if (g && cols)
-                g->SetColDist(CReal(v));
-            else if (g)
-                g->SetRowDist(CReal(v));
-        },
-        ctrl);
-}
-
 } // namespace
 
 CPgAnchorWall::CPgAnchorWall()
@@ -650,9 +630,9 @@ CPgAnchorWall::CPgAnchorWall()
                              EditCtrl(IDC_PLATE_HEIGHT, "锚板高度(mm)", 12)),
            // Each count before its spacing.
            BarCountField([this] { return m_pGroup; }, true, CtrlAt(IDC_COLS, ECtrl::Edit, "锚筋群列数", 8, 0)),
-           BarSpacingField([this] { return m_pGroup; }, true, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
+           GridSpacingField([this] { return m_pGroup; }, true, EditCtrl(IDC_COL_DIST, "锚筋群列间距(mm)", 9)),
            BarCountField([this] { return m_pGroup; }, false, CtrlAt(IDC_ROWS, ECtrl::Edit, "锚筋群行数", 6, 0)),
-           BarSpacingField([this] { return m_pGroup; }, false, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
+           GridSpacingField([this] { return m_pGroup; }, false, EditCtrl(IDC_ROW_DIST, "锚筋群行间距(mm)", 7)),
            // The bar's grade (1 Q235, 2 Q345) as the list's entry.
            ChoiceField([this] { return m_pGroup ? m_pGroup->GetSBar().GetGrade() - 1.0 : 0.0; },
                        [this](double v) {

@@ -6,6 +6,7 @@
 #include "AnchorRods.h"
 #include "Bolt.h"
 #include "InputRules.h"
+#include "LEleGrid.h"
 #include "LibData.h"
 #include "LinkBanBase.h"
 #include "SBan.h"
@@ -23,6 +24,23 @@ SField StoredLengthField(std::function<double()> get, std::function<void(double)
     SField f = RealField(std::move(get), std::move(set), ctrl);
     f.single = true;
     return f;
+}
+
+SField GridSpacingField(std::function<CLEleGrid*()> grid, bool cols, SCtrlDef ctrl)
+{
+    return StoredLengthField(
+        [grid, cols] {
+            const CLEleGrid* g = grid();
+            return g ? (cols ? g->GetColDist() : g->GetRowDist()).toD() : 0.0;
+        },
+        [grid, cols](double v) {
+            CLEleGrid* g = grid();
+            if (g && cols)
+                g->SetColDist(CReal(v));
+            else if (g)
+                g->SetRowDist(CReal(v));
+        },
+        ctrl);
 }
 
 std::vector<SField> RadioFields(std::vector<SCtrlDef> radios, std::function<double()> get,

@@ -12,6 +12,8 @@
 #include "LibPick.h"
 #include "Ptr.h"
 
+class CLEleGrid;
+
 class CAnchorRod;
 class CBolt;
 class CLinkBanBase;
@@ -27,6 +29,11 @@ SCtrlDef PageCell(int32_t id, ECtrl kind, const char* caption, int32_t row, int3
 // as the float the old entries were (what an entry stores), and a value put
 // back is the member's own.
 SField StoredLengthField(std::function<double()> get, std::function<void(double)> set, SCtrlDef ctrl);
+
+// The spacing of a grid's columns (cols) or rows, over its own. The grid
+// keeps none for a single column or row and takes one only for two or
+// more, so this row follows its count's.
+SField GridSpacingField(std::function<CLEleGrid*()> grid, bool cols, SCtrlDef ctrl);
 
 // Radio buttons in table order as one group; the checked one's index is
 // the value. The first carries the value; the others only keep the group

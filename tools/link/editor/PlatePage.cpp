@@ -45,25 +45,6 @@ SField TwoLinesField(FRods rods, bool cols, SCtrlDef ctrl)
         ctrl);
 }
 
-// The spacing of the two columns (cols) or rows, over the group's own; the
-// group keeps 0 for a single one.
-SField RodSpacingField(FRods rods, bool cols, SCtrlDef ctrl)
-{
-    return StoredLengthField(
-        [rods, cols] {
-            const CAnchorRodGroup* g = rods();
-            return g ? (cols ? g->GetColDist() : g->GetRowDist()).toD() : 0.0;
-        },
-        [rods, cols](double v) {
-            CAnchorRodGroup* g = rods();
-            if (g && cols)
-                g->SetColDist(CReal(v));
-            else if (g)
-                g->SetRowDist(CReal(v));
-        },
-        ctrl);
-}
-
 } // namespace
 
 CPgPlate::CPgPlate()
@@ -101,8 +82,8 @@ CPgPlate::CPgPlate()
                   // The rods' spacings and counts are the group's own. The
                   // boxes, switches, are taken before the entries: each
                   // count before its spacing.
-                  RodSpacingField([this] { return m_pRods; }, true, PageCell(IDC_DIST_X, ECtrl::Edit, "", 10, 1)),
-                  RodSpacingField([this] { return m_pRods; }, false, PageCell(IDC_DIST_Y, ECtrl::Edit, "", 11, 1)),
+                  GridSpacingField([this] { return m_pRods; }, true, PageCell(IDC_DIST_X, ECtrl::Edit, "", 10, 1)),
+                  GridSpacingField([this] { return m_pRods; }, false, PageCell(IDC_DIST_Y, ECtrl::Edit, "", 11, 1)),
                   ChoiceField(
                       [this] { return m_WeldLayout.IsSet() ? m_WeldLayout.get() : 0.0; },
                       [this](double v) {
