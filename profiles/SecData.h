@@ -11,6 +11,7 @@
 #include <map>
 
 #include "Real.h"
+#include "String.h"
 
 class CStream;
 class COutput;

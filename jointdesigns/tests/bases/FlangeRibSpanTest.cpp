@@ -33,6 +33,7 @@
 #include <string>
 
 #include "BaseJointTestSupport.h"
+#include "LinkFamilyTestSupport.h"
 #include "Link_Base_H_RN.h"
 #include "SecData.h"
 
