@@ -32,7 +32,9 @@ double Length(const SRib& r)
     return r.outstand > 0.0 ? r.outstand : r.rib->GetLx().toD();
 }
 
-SRibLoads RibLoads(const SRib& r, const CReal& q, const CReal& Nt)
+} // namespace
+
+CLinkColumn::SRibLoads CLinkColumn::RibLoads(const SRib& r, const CReal& q, const CReal& Nt)
 {
     const double L = Length(r), bed = std::fmax(q.toD(), 0.0), pull = std::fmax(Nt.toD(), 0.0);
     const CLinkColumn::SCarried& c = r.carried;
@@ -40,6 +42,8 @@ SRibLoads RibLoads(const SRib& r, const CReal& q, const CReal& Nt)
     return {{bed * r.w * L, L / 2.0, cBed, cBed * (c.L / 2.0 + c.d)},
             {r.pulls * pull, std::fmax(r.e, 0.0), cPull, cPull * (std::fmax(c.e, 0.0) + c.d)}};
 }
+
+namespace {
 
 // The rib's depth at its root: its height less the cut at the column's
 // foot; an outstand's whole height.

@@ -163,6 +163,8 @@ public:
     struct SRibLoads {
         SRibLoad bed, rod;
     };
+    // A rib's two loads under the bed's bearing q and the rods' pull Nt.
+    static SRibLoads RibLoads(const SRib& r, const CReal& q, const CReal& Nt);
     // A load on a rib's weld group as CWeldFillet::Cal takes it: N across
     // the group, V along its lines, M in the rib's plane.
     struct SWeldLoad {

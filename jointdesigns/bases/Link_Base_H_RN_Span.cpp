@@ -31,13 +31,14 @@ struct SFlangeSpanLoad {
 };
 
 struct SFlangeSpanModel {
-    double L = 0.0;  // between the flanges' mid-thickness
-    double w = 0.0;  // the strip of the plate the bed loads it with
-    int ribs = 0;    // y ribs standing between the flanges
-    double c = 0.0;  // their distance from the middle
-    double wY = 0.0; // a y rib's strip and length, as its own check takes them
+    double L = 0.0; // between the flanges' mid-thickness
+    double w = 0.0; // the strip of the plate the bed loads it with
+    int ribs = 0;   // y ribs standing between the flanges
+    double c = 0.0; // their distance from the middle
+    // A y rib as its own check takes it; its strip and length.
+    CLink_Base_H_RN::SRib yRib{};
+    double wY = 0.0;
     double LY = 0.0;
-    double eY = 0.0;    // the lever of a rod's pull on it
     double tY = 0.0;    // its thickness and its depth at its root (less the
     double hY = 0.0;    // cut at the flange rib's foot)
     double clear = 0.0; // from the middle to a flange's inner face
@@ -53,12 +54,12 @@ struct SFlangeSpanModel {
     }
     // The bed's bearing q on its strip and through the y ribs on it; or a
     // rod's pull Nt on each of those y ribs, as their own check takes them.
-    SFlangeSpanLoad ByBed(double q) const
+    CLink_Base_H_RN::SRibLoads YRibLoads(double q, double Nt) const
     {
-        const double bed = std::fmax(q, 0.0);
-        return Load(bed * w, bed * wY * LY);
+        return ribs > 0 ? CLink_Base_H_RN::RibLoads(yRib, q, Nt) : CLink_Base_H_RN::SRibLoads{{0.0, 0.0}, {0.0, 0.0}};
     }
-    SFlangeSpanLoad ByRod(double Nt) const { return Load(0.0, std::fmax(Nt, 0.0)); }
+    SFlangeSpanLoad ByBed(double q) const { return Load(std::fmax(q, 0.0) * w, YRibLoads(q, 0.0).bed.V); }
+    SFlangeSpanLoad ByRod(double Nt) const { return Load(0.0, YRibLoads(0.0, Nt).rod.V); }
 };
 
 // The span is simply supported at the flange tips: the outstands beyond
@@ -94,9 +95,9 @@ bool FlangeSpanModelOf(CLink_Base_H_RN& j, SFlangeSpanModel& m)
         m.ribs = 0;
     for (const CLink_Base_H_RN::SRib& r : j.CantileverRibs())
         if (r.rib == &j.YRib1()) {
+            m.yRib = r;
             m.wY = r.w;
             m.LY = r.rib->GetLx().toD();
-            m.eY = std::fmax(r.e, 0.0);
             m.tY = r.rib->GetT().toD();
             m.hY = (r.rib->GetLy() - r.rib->GetCutY1()).toD();
         } else if (r.rib == &rib) {
@@ -136,11 +137,11 @@ SFlangeOutOfPlane FlangeOutOfPlaneOf(CLink_Base_H_RN& j, const SFlangeSpanModel&
     SFlangeOutOfPlane o;
     CLinkBanRib1& rib = j.FlangeRibs();
     const double t0 = rib.GetT().toD();
-    const double bed = std::fmax(q, 0.0);
-    o.Vbed = bed * m.wY * m.LY;
-    o.ebed = m.LY / 2.0;
-    o.Vrod = std::fmax(Nt, 0.0);
-    o.erod = m.eY;
+    const CLink_Base_H_RN::SRibLoads loads = m.YRibLoads(q, Nt);
+    o.Vbed = loads.bed.V;
+    o.ebed = loads.bed.e;
+    o.Vrod = loads.rod.V;
+    o.erod = loads.rod.e;
     o.byRod = o.Vrod * o.erod > o.Vbed * o.ebed;
     o.M = o.byRod ? o.Vrod * o.erod : o.Vbed * o.ebed;
     o.half = m.tY / 2.0 + m.hY;
