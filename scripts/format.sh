@@ -31,16 +31,18 @@ while read -r pattern style; do
   styles+=("$style")
 done < <(grep -v -e '^#' -e '^[[:space:]]*$' scripts/format-styles.txt)
 
+# Sets `style` for one file; a function run in a subshell per file cost
+# more than the check itself.
 style_of() {
   local i
   for i in "${!patterns[@]}"; do
     # shellcheck disable=SC2053  # the pattern is meant to match
     if [[ $1 == ${patterns[$i]} ]]; then
-      echo "file:$top/scripts/${styles[$i]}"
+      style="file:$top/scripts/${styles[$i]}"
       return
     fi
   done
-  echo file
+  style=file
 }
 
 # One clang-format run per style over many files at once, on every core:
@@ -48,7 +50,7 @@ style_of() {
 declare -A groups
 for f in "${files[@]}"; do
   [ -f "$f" ] || continue
-  style=$(style_of "$f")
+  style_of "$f"
   groups[$style]+="$f"$'\n'
 done
 
