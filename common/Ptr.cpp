@@ -162,3 +162,22 @@ void CPtrBase::DestroyShared()
     if (pfnDelete)
         pfnDelete(owned);
 }
+
+void CIDIndex::Clear()
+{
+    m_Map.clear();
+}
+
+void CIDIndex::Add(int64_t nID, Slot slot)
+{
+    m_Map.emplace(nID, slot);
+}
+
+bool CIDIndex::Find(int64_t nID, Slot& slot) const
+{
+    auto f = m_Map.find(nID);
+    if (f == m_Map.end())
+        return false;
+    slot = f->second;
+    return true;
+}

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <list>
 #include <map>
@@ -260,6 +261,24 @@ private:
     int32_t* m_pCount = nullptr;
 };
 
+// The index from identifier to list position of CIDListBase, apart from the
+// element type: its tree is compiled once, here in Common, rather than for
+// every list type in every source that looks an element up. A position is
+// kept as the bytes of the list's iterator (a single node pointer).
+class CIDIndex {
+public:
+    typedef void* Slot;
+
+    void Clear();
+    // Adds the position of an identifier; the first one added stays.
+    void Add(int64_t nID, Slot slot);
+    // The position of the identifier, or false when none is held.
+    bool Find(int64_t nID, Slot& slot) const;
+
+private:
+    std::map<int64_t, Slot> m_Map;
+};
+
 // What CPList and CPtrlist share: the elements (E is T* or CPtr<T>) in
 // insertion order, the plain accessors, erasing, and the lookup by identifier
 // through the index that OnChange marks stale.
@@ -334,8 +353,8 @@ protected:
             return m_List.end();
         }
         BuildIndex();
-        auto f = m_Index.find(nID);
-        return f == m_Index.end() ? m_List.end() : f->second;
+        CIDIndex::Slot slot = nullptr;
+        return m_Index.Find(nID, slot) ? FromSlot(slot) : m_List.end();
     }
     // Only the index (mutable) changes on the way.
     const_iterator FindByID(int64_t nID) const { return const_cast<CIDListBase*>(this)->FindByID(nID); }
@@ -358,16 +377,32 @@ private:
     {
         if (m_bIndexValid)
             return;
-        m_Index.clear();
+        m_Index.Clear();
         for (auto it = m_List.begin(); it != m_List.end(); ++it)
             if (ObjectOf(*it))
-                m_Index.emplace(ObjectOf(*it)->GetID(), it);
+                m_Index.Add(ObjectOf(*it)->GetID(), ToSlot(it));
         m_bIndexValid = 1;
+    }
+
+    static_assert(std::is_trivially_copyable<iterator>::value && sizeof(iterator) == sizeof(CIDIndex::Slot),
+                  "a list position must fit an index slot");
+    static CIDIndex::Slot ToSlot(iterator it)
+    {
+        CIDIndex::Slot slot;
+        std::memcpy(&slot, &it, sizeof slot);
+        return slot;
+    }
+    static iterator FromSlot(CIDIndex::Slot slot)
+    {
+        iterator it;
+        // Trivially copyable (asserted above), so its bytes may be set.
+        std::memcpy(static_cast<void*>(&it), &slot, sizeof it);
+        return it;
     }
 
     int32_t m_bIndexEnabled = 1;
     mutable int32_t m_bIndexValid = 0;
-    mutable std::map<int64_t, iterator> m_Index;
+    mutable CIDIndex m_Index;
 };
 
 // A list of raw pointers in insertion order; it never deletes its entries.

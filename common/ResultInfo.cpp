@@ -52,6 +52,11 @@ bool SayNonFiniteWords(std::string& text) {
 
 } // namespace
 
+CResultInfo::CResultInfo() = default;
+CResultInfo::CResultInfo(const CResultInfo&) = default;
+CResultInfo& CResultInfo::operator=(const CResultInfo&) = default;
+CResultInfo::~CResultInfo() = default;
+
 void CResultInfos::Add(const CResultInfo& r) {
   CResultInfo row = r;
   std::string value = row.m_strValue.str(), limit = row.m_strLimit.str();

@@ -10,10 +10,12 @@ class COutput;
 
 class CResultInfo {
 public:
-  CResultInfo() = default;
-  CResultInfo(const CResultInfo&) = default;
-  CResultInfo& operator=(const CResultInfo&) = default;
-  ~CResultInfo() = default;
+  // Out of line: the five texts' copies are compiled once, here, rather
+  // than in every source that keeps a row.
+  CResultInfo();
+  CResultInfo(const CResultInfo&);
+  CResultInfo& operator=(const CResultInfo&);
+  ~CResultInfo();
 
   // Writes "value relation limit，合格！" in blue or "value opposite limit，
   // 不合格！" in red, then a line end. The verdict is decided by the relation

@@ -177,3 +177,5 @@ void CAnchorRodLibs::GenDefaultAnchorRodLibs()
     m_libs.SetDefaultId(2);
     m_libs.SetCur(2);
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CAnchorRods, EElementCopy::Clone);

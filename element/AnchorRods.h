@@ -86,3 +86,7 @@ public:
 
     void GenDefaultAnchorRodLibs();
 };
+
+// The rods' list is the bolts' (DBolts.cpp compiles it).
+QD_ELEMENT_LIST_TEMPLATES(extern, CDBolt, EElementCopy::Clone);
+QD_ELEMENT_LIST_TEMPLATES(extern, CAnchorRods, EElementCopy::Clone);

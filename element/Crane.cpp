@@ -399,3 +399,5 @@ CString CCranes::GetDefaultSourceNote()
     return "缺省吊车库中的数据是按简化计算模型得出的代表值，并非吊车制造厂的产品资料；"
            "设计时请按实际选用吊车的资料输入或核对。";
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CCrane, EElementCopy::CopyCtor);

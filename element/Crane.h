@@ -177,3 +177,5 @@ private:
 
 // The default crane file in the element data folder.
 CString GetCraneLibPath();
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CCrane, EElementCopy::CopyCtor);

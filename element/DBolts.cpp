@@ -285,3 +285,6 @@ void CDBoltLibs::GenDefaultDBoltLibs()
     m_libs.SetDefaultId(4);
     m_libs.SetCur(4);
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CDBolt, EElementCopy::Clone);
+QD_ELEMENT_LIST_TEMPLATES(, CDBolts, EElementCopy::Clone);

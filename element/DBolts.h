@@ -106,3 +106,6 @@ public:
 
     void GenDefaultDBoltLibs();
 };
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CDBolt, EElementCopy::Clone);
+QD_ELEMENT_LIST_TEMPLATES(extern, CDBolts, EElementCopy::Clone);

@@ -540,3 +540,15 @@ public:
 protected:
     LibList m_libs;
 };
+
+// A family's element list compiled once, in the family's own source of the
+// Element library: the family's header ends with
+// QD_ELEMENT_LIST_TEMPLATES(extern, CDBolt, EElementCopy::Clone) and its
+// source says QD_ELEMENT_LIST_TEMPLATES(, CDBolt, EElementCopy::Clone).
+// Every other source then calls the library's copy rather than generating
+// and instrumenting the list's code once more.
+#define QD_ELEMENT_LIST_TEMPLATES(how, T, copy)                                                                        \
+    how template class CPtr<T>;                                                                                        \
+    how template class CIDListBase<CPtr<T>>;                                                                           \
+    how template class CPtrlist<T>;                                                                                    \
+    how template class TElementList<T, copy>

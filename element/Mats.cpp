@@ -266,3 +266,6 @@ void CMats::Load(CStream& s)
     m_lostConcretes.clear();
     RaiseCounterToMax();
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CMatSteel, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(, CMatConcrete, EElementCopy::CopyCtor);

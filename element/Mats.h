@@ -90,3 +90,6 @@ private:
     mutable std::map<int64_t, CPtr<CMatSteel>> m_lostSteels;
     mutable std::map<int64_t, CPtr<CMatConcrete>> m_lostConcretes;
 };
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CMatSteel, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(extern, CMatConcrete, EElementCopy::CopyCtor);

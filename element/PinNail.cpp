@@ -365,3 +365,6 @@ void CPinNailLib::GenDefaultPinNailLib()
     m_libs.SetCur(1);
     m_libs.SetDefaultId(1);
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CPinNail, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(, CPinNails, EElementCopy::CopyCtor);

@@ -154,3 +154,6 @@ public:
 
 // The default stud file in the element data folder.
 CString GetPinNailLibPath();
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CPinNail, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(extern, CPinNails, EElementCopy::CopyCtor);

@@ -483,3 +483,14 @@ private:
 // Reads a float32 diameter, a grade and a surface code into a bar: the
 // surface through SetSurface after the diameter (the 8.2 mm rule).
 bool ReadSBFromFile(CDataFile& file, CSB& bar, const char* what);
+
+// A family's scheme list, its library and its set of libraries compiled once,
+// in the family's source (see QD_ELEMENT_LIST_TEMPLATES): the header ends
+// with QD_SB_TEMPLATES(extern, CSBBan, CSBBans, SBBansLibTraits), the source
+// with QD_SB_TEMPLATES(, CSBBan, CSBBans, SBBansLibTraits).
+#define QD_SB_TEMPLATES(how, X, Xs, Traits)                                                                            \
+    QD_ELEMENT_LIST_TEMPLATES(how, X, EElementCopy::CopyCtor);                                                         \
+    QD_ELEMENT_LIST_TEMPLATES(how, Xs, Traits::copy);                                                                  \
+    how template class TSBSchemes<X, Xs>;                                                                              \
+    how template class TLibrarySet<Xs, Traits>;                                                                        \
+    how template class TSBSchemeSet<Xs, Traits>

@@ -171,3 +171,5 @@ bool SBBansLibTraits::ReadScheme(CDataFile& file, CSBBan& scheme)
     scheme.SetGap2(static_cast<double>(gap2));
     return true;
 }
+
+QD_SB_TEMPLATES(, CSBBan, CSBBans, SBBansLibTraits);

@@ -112,3 +112,5 @@ public:
     // AddSBBans with a name makes the new library current.
     QD_SB_SET_OPS(CSBBans, SBBans)
 };
+
+QD_SB_TEMPLATES(extern, CSBBan, CSBBans, SBBansLibTraits);

@@ -215,3 +215,6 @@ bool SBBeamsLibTraits::SkipScheme(CDataFile& file)
     int32_t rows = 0;
     return file.ReadCount(rows, kBeamRowBytes, "梁配筋方案钢筋排数") && file.Skip(rows * kBeamRowBytes, "梁配筋方案");
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CSBBeamRow, EElementCopy::CopyCtor);
+QD_SB_TEMPLATES(, CSBBeam, CSBBeams, SBBeamsLibTraits);

@@ -153,3 +153,6 @@ public:
     // AddSBBeams with a name makes the new library current.
     QD_SB_SET_OPS(CSBBeams, SBBeams)
 };
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CSBBeamRow, EElementCopy::CopyCtor);
+QD_SB_TEMPLATES(extern, CSBBeam, CSBBeams, SBBeamsLibTraits);

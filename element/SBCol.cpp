@@ -111,3 +111,5 @@ bool SBColsLibTraits::ReadScheme(CDataFile& file, CSBCol& scheme)
     scheme.SetSurface3(bars[2].GetSurface());
     return true;
 }
+
+QD_SB_TEMPLATES(, CSBCol, CSBCols, SBColsLibTraits);

@@ -105,3 +105,5 @@ public:
     // AddSBCols with a name leaves the current library where it was.
     QD_SB_SET_OPS(CSBCols, SBCols)
 };
+
+QD_SB_TEMPLATES(extern, CSBCol, CSBCols, SBColsLibTraits);

@@ -171,3 +171,5 @@ bool SBHorsLibTraits::ReadScheme(CDataFile& file, CSBHor& scheme)
     scheme.SetYNumber(y);
     return true;
 }
+
+QD_SB_TEMPLATES(, CSBHor, CSBHors, SBHorsLibTraits);

@@ -135,3 +135,5 @@ public:
     // AddSBHors with a name makes the new library current.
     QD_SB_SET_OPS(CSBHors, SBHors)
 };
+
+QD_SB_TEMPLATES(extern, CSBHor, CSBHors, SBHorsLibTraits);

@@ -89,3 +89,5 @@ bool SBRoundColsLibTraits::ReadScheme(CDataFile& file, CSBRoundCol& scheme)
     scheme.SetNum(num);
     return true;
 }
+
+QD_SB_TEMPLATES(, CSBRoundCol, CSBRoundCols, SBRoundColsLibTraits);

@@ -74,3 +74,5 @@ public:
     // AddSBRoundCols with a name leaves the current library where it was.
     QD_SB_SET_OPS(CSBRoundCols, SBRoundCols)
 };
+
+QD_SB_TEMPLATES(extern, CSBRoundCol, CSBRoundCols, SBRoundColsLibTraits);

@@ -446,3 +446,6 @@ void CSBansLib::GenDefaultSBansLib()
     m_libs.SetDefaultId(1);
     m_libs.SetCur(1);
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CSBan, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(, CSBans, EElementCopy::CopyCtor);

@@ -181,3 +181,6 @@ public:
 
     void GenDefaultSBansLib();
 };
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CSBan, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(extern, CSBans, EElementCopy::CopyCtor);

@@ -270,3 +270,5 @@ void CSPlates::Load(CStream& s)
     m_plates.SetCurPos(pos);
     m_plates.CheckDefault();
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CSPlate, EElementCopy::CopyCtor);

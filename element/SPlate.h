@@ -141,3 +141,5 @@ public:
 private:
     PlateList m_plates;
 };
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CSPlate, EElementCopy::CopyCtor);

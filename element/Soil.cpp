@@ -386,3 +386,6 @@ void CSoilsLib::GenDefaultSoilsLib()
     m_libs.SetCur(1);
     m_libs.SetDefaultId(1);
 }
+
+QD_ELEMENT_LIST_TEMPLATES(, CSoil, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(, CSoils, EElementCopy::Clone);

@@ -184,3 +184,6 @@ public:
 
     void GenDefaultSoilsLib();
 };
+
+QD_ELEMENT_LIST_TEMPLATES(extern, CSoil, EElementCopy::CopyCtor);
+QD_ELEMENT_LIST_TEMPLATES(extern, CSoils, EElementCopy::Clone);

@@ -113,6 +113,10 @@ def header_names(top):
         if tag.get("scopeKind") == "namespace" and tag.get("scope"):
             spaces[tag["scope"]].add(tag["name"])
         elif not tag.get("scope") and tag.get("kind") in TYPE_KINDS | {"function", "prototype"}:
+            # A macro used at file scope (QD_SB_TEMPLATES(extern, ...);)
+            # reads as a prototype; it declares no name of its own.
+            if tag.get("kind") in ("function", "prototype") and MACRO_LIKE.match(tag["name"]):
+                continue
             found.append(tag)
     origin = header_origins(found, classes)
     for tag in found:

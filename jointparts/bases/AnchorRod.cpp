@@ -405,3 +405,5 @@ void CAnchorRod::OutputGraphAnchorRod(const CPt2D& pt, const CPtr<CGraph>& graph
         Panel(0.0, cut / 2.0, -cut, d);
     }
 }
+
+template class TLibRef<AnchorRodRefTraits>;

@@ -100,3 +100,5 @@ private:
     CReal m_Length = 720.0;
     bool m_bConstruct = false;
 };
+
+extern template class TLibRef<AnchorRodRefTraits>;

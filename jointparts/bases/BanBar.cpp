@@ -58,3 +58,5 @@ bool CBanBar::operator==(const CBanBar& other) const
 {
     return CLEle::operator==(other) && m_nTwo == other.m_nTwo && m_Ref == other.m_Ref;
 }
+
+template class TLibRef<SBBanRefTraits, 2>;

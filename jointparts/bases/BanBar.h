@@ -72,3 +72,5 @@ private:
     int32_t m_nTwo = 0;
     TLibRef<SBBanRefTraits, 2> m_Ref;
 };
+
+extern template class TLibRef<SBBanRefTraits, 2>;

@@ -465,3 +465,5 @@ void CBarGroup::OutputGraphBarGroup(int level, bool turnOut, const CPtr<CGraph>&
     }
     CGEnv::Inst().SetFillMode(0);
 }
+
+template class TLibRef<SBColRefTraits>;

@@ -155,3 +155,5 @@ private:
     TLibRef<SBColRefTraits> m_Ref;
     EInputKind m_nInputKind = INPUT_COVER;
 };
+
+extern template class TLibRef<SBColRefTraits>;

@@ -285,3 +285,5 @@ void CHoop::OutputGraphHoop(const CBarGroup& bars, bool widen, const CPtr<CGraph
     }
     CGEnv::Inst().SetFillMode(0);
 }
+
+template class TLibRef<SBHorRefTraits>;

@@ -71,3 +71,5 @@ private:
 
     TLibRef<SBHorRefTraits> m_Ref;
 };
+
+extern template class TLibRef<SBHorRefTraits>;

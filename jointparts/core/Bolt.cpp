@@ -176,3 +176,6 @@ CReal CBolt::Get_Seismfu() const
 }
 
 QD_IMPLEMENT_LELE(CBolt, "Bolt")
+
+template class TLibRef<DBoltRefTraits>;
+template class TLibRefEle<DBoltRefTraits>;

@@ -71,3 +71,6 @@ public:
     // Ultimate strength of the seismic checks: 830 (8.8), 1040 (10.9), 0.
     CReal Get_Seismfu() const;
 };
+
+extern template class TLibRef<DBoltRefTraits>;
+extern template class TLibRefEle<DBoltRefTraits>;

@@ -12,6 +12,10 @@
 //   static CPtr<Lib> LibById(const Set&, int64_t);
 //   static CPtr<Entry> DefaultEntry(const Lib&);
 //   static CPtr<Entry> EntryById(const Lib&, int64_t);
+//
+// Each family's link is compiled once, in the source of the element that
+// holds it: its header declares "extern template class TLibRef<Traits>;",
+// and the source instantiates it, so no other source generates it again.
 #pragma once
 
 #include <array>

@@ -185,3 +185,5 @@ void CLinkBanBase::LoadCommon(CStream& ar)
     ILinkBan::LoadCommon(ar);
     m_Ref.Load(ar);
 }
+
+template class TLibRef<SBanRefTraits>;

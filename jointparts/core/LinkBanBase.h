@@ -137,3 +137,5 @@ private:
     TLibRef<SBanRefTraits> m_Ref;
     CReal m_RefusedT = 0.0;
 };
+
+extern template class TLibRef<SBanRefTraits>;

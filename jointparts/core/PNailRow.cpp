@@ -102,3 +102,6 @@ void CPNailRow::OutputBasicInfo(COutput& out, const CString& caption) const
 }
 
 QD_IMPLEMENT_LELE(CPNailRow, "LEle.PNailRow")
+
+template class TLibRef<PNailRowRefTraits>;
+template class TLibRefEle<PNailRowRefTraits>;

@@ -51,3 +51,6 @@ public:
     // The stud's name, standard, strength and strength ratio.
     void OutputBasicInfo(COutput& out, const CString& caption) const;
 };
+
+extern template class TLibRef<PNailRowRefTraits>;
+extern template class TLibRefEle<PNailRowRefTraits>;

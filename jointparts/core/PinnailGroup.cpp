@@ -333,3 +333,5 @@ bool CPinnailGroup::AutoDesign(const CReal& ecfc, const CReal& L, const CReal& W
 }
 
 QD_IMPLEMENT_LELE(CPinnailGroup, "LEle.PinnailGroup")
+
+template class TLibRef<PinnailRefTraits, 2>;

@@ -111,3 +111,5 @@ private:
     int32_t m_nBoth = 0;
     TLibRef<PinnailRefTraits, 2> m_Ref;
 };
+
+extern template class TLibRef<PinnailRefTraits, 2>;
