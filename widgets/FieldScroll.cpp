@@ -74,7 +74,10 @@ QGridLayout* ScrollFields(QWidget* page)
     area->setObjectName(kFieldArea);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    auto* fields = new QWidget;
+    // Made inside the page's window: a control moved to another window
+    // makes Qt walk the old window's whole focus chain, every control of
+    // every open view, once for each control moved.
+    auto* fields = new QWidget(area);
     // The widget takes the grid off the page with the controls it holds.
     fields->setLayout(grid);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -413,13 +413,24 @@ void CGridCtrl::FitColumns()
     // (the first of words, the item names) gives way below its widest text
     // when the grid has no room for all, its texts wrapping into taller
     // rows, so that the figures, limits and verdicts stay whole and in view.
-    const int32_t description = DescriptionColumn();
+    // Each column's texts are measured once, for both (DescriptionColumn
+    // finds the same column from the same measures).
+    std::vector<int32_t> texts(static_cast<size_t>(cols));
+    int32_t description = -1;
+    for (int32_t c = 0; c < cols; ++c) {
+        if (columnWidth(c) <= 0)
+            continue;
+        bool words = false;
+        texts[c] = TextWidth(c, description < 0 && !m_bEditable && c >= m_nFixedCols ? &words : nullptr);
+        if (texts[c] > 0 && words)
+            description = c;
+    }
     std::vector<int32_t> whole(static_cast<size_t>(cols));
     int32_t total = 0;
     for (int32_t c = 0; c < cols; ++c) {
         if (columnWidth(c) <= 0)
             continue;
-        whole[c] = std::max({HeadingWidth(c), TextWidth(c), 1});
+        whole[c] = std::max({HeadingWidth(c), texts[c], 1});
         if (columnWidth(c) < whole[c])
             setColumnWidth(c, whole[c]);
         total += columnWidth(c);

@@ -119,14 +119,20 @@ void CViewPreview::ZoomAll()
 
 void CViewPreview::CreateBitmap()
 {
-    m_Back = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The pixels come at the next paint: a preview is resized several times
+    // while its page is laid out, and one on a page never shown is never
+    // painted.
+    m_BackSize = size().expandedTo(QSize(1, 1));
+    m_Back = QImage();
     ZoomAll();
 }
 
 const QImage& CViewPreview::RenderBuffer()
 {
-    if (m_Back.size() != size().expandedTo(QSize(1, 1)))
+    if (m_BackSize != size().expandedTo(QSize(1, 1)))
         CreateBitmap();
+    if (m_Back.size() != m_BackSize)
+        m_Back = QImage(m_BackSize, QImage::Format_RGB32);
     m_Back.fill(Qt::black);
     if (m_Graph) {
         CQtRenderDevice dev(&m_Back);

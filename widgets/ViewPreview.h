@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 
 #include <memory>
 
@@ -89,6 +90,8 @@ private:
 
     CPtr<CGraph> m_Graph;
     QImage m_Back;
+    // The size the buffer was last made for, the drawing fitted to it.
+    QSize m_BackSize;
     CQtRenderDevice m_Window; // measures this window for the renderer
     CGOut m_Out;
     int32_t m_nOP = OP_NONE;

@@ -29,6 +29,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "EveryToolProject.h"
 #include "FieldDialog.h"
@@ -130,9 +131,16 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         opt.initFrom(t);
         // A cell is drawn inside its right and bottom grid lines.
         const int line = t->showGrid() ? 1 : 0;
-        const auto needs = [&](int r, int c) {
-            return t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).width() + line;
+        // A cell's size on one line, asked of the delegate once however
+        // often it is compared below.
+        std::map<std::pair<int, int>, QSize> hints;
+        const auto hint = [&](int r, int c) {
+            const auto [at, made] = hints.try_emplace({r, c});
+            if (made)
+                at->second = t->itemDelegate()->sizeHint(opt, t->model()->index(r, c));
+            return at->second;
         };
+        const auto needs = [&](int r, int c) { return hint(r, c).width() + line; };
         // The texts as the grid draws them: on one line, or the item names
         // (the first column of words in a result list) wrapped into the
         // lines their row holds.
@@ -153,9 +161,8 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
             const int has = t->columnWidth(c);
             if (c != description || needs(r, c) <= has) {
                 fault(text, needs(r, c), has);
-                if (t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).height() + line > t->rowHeight(r))
-                    fault(text + " (height)", t->itemDelegate()->sizeHint(opt, t->model()->index(r, c)).height() + line,
-                          t->rowHeight(r));
+                if (hint(r, c).height() + line > t->rowHeight(r))
+                    fault(text + " (height)", hint(r, c).height() + line, t->rowHeight(r));
                 return;
             }
             QStyleOptionViewItem wrapped = opt;

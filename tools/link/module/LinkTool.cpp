@@ -19,7 +19,12 @@ namespace {
 // last bits of what a page reads back.
 std::unique_ptr<CObj> Generated(const CLinkBase& joint)
 {
-    std::unique_ptr<CObj> copy(joint.Clone());
+    // Made without the design a new joint of the kind runs first, which the
+    // copy's assignment would replace: the editor takes one at each opening
+    // and each look at what the engineer changed.
+    std::unique_ptr<CObj> copy = joint.UndesignedCopy();
+    if (!copy)
+        copy.reset(joint.Clone());
     if (auto* generated = dynamic_cast<CLinkBase*>(copy.get()); generated && generated->InputRefusal().IsEmpty())
         generated->Generate();
     return copy;
