@@ -19,7 +19,7 @@ QRect SpotRect(const art::SHotSpot& s)
 
 } // namespace
 
-CStartView::CStartView(QWidget* parent) : CQdWnd(parent), m_Image(art::StartImage(false)), m_Hot(art::StartImage(true))
+CStartView::CStartView(QWidget* parent) : CQdWnd(parent), m_Image(art::StartImage(false))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -45,6 +45,10 @@ void CStartView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(214, 228, 244));
     const QPoint origin = ImageOrigin();
     p.drawImage(origin, m_Image);
+    // The highlighted picture is drawn at the first hover: a page opened
+    // and closed unvisited, as every damaged project opens one, needs none.
+    if (m_nHot && m_Hot.isNull())
+        m_Hot = art::StartImage(true);
     for (const art::SHotSpot& s : art::StartHotSpots())
         if (s.command == m_nHot)
             p.drawImage(SpotRect(s).translated(origin), m_Hot, SpotRect(s));
