@@ -130,16 +130,20 @@ std::shared_ptr<const CSecBase::SMeasured> CSecBase::MeasuredForCopy() const
     // Drawn or changed since the read measured it: the copy measures anew.
     if (!m_bReadFresh || !m_pGraph)
         return nullptr;
-    if (!m_pMeasured || m_pMeasured->graph.get() != m_pGraph.get()) {
-        auto m = std::make_shared<SMeasured>();
-        m->graph = m_pGraph;
-        m->data = m_Data;
-        m->machine = m_nMachineType;
-        if (m_pLib)
-            m->lib.reset(new CSecLibRecord(*m_pLib));
-        m_pMeasured = m;
-    }
+    if (!m_pMeasured || m_pMeasured->graph.get() != m_pGraph.get())
+        HoldMeasured();
     return m_pMeasured;
+}
+
+void CSecBase::HoldMeasured() const
+{
+    auto m = std::make_shared<SMeasured>();
+    m->graph = m_pGraph;
+    m->data = m_Data;
+    m->machine = m_nMachineType;
+    if (m_pLib)
+        m->lib.reset(new CSecLibRecord(*m_pLib));
+    m_pMeasured = m;
 }
 
 bool CSecBase::TakeMeasured() const
@@ -358,19 +362,13 @@ bool CSecBase::TakeRemembered(const std::string& key) const
 
 void CSecBase::Remember(const std::string& key) const
 {
-    auto m = std::make_shared<SMeasured>();
-    m->graph = m_pGraph;
-    m->data = m_Data;
-    m->machine = m_nMachineType;
-    if (m_pLib)
-        m->lib.reset(new CSecLibRecord(*m_pLib));
     // The outline is now shared: this section's GetGraph draws its own.
-    m_pMeasured = m;
+    HoldMeasured();
     SMeasuredMemo& memo = Memo();
     const std::lock_guard<std::mutex> hold(memo.lock);
     if (memo.entries.size() >= SMeasuredMemo::kMost)
         memo.entries.clear();
-    memo.entries.emplace(key, std::move(m));
+    memo.entries.emplace(key, m_pMeasured);
 }
 
 bool CSecBase::HoldsAsRead(std::initializer_list<std::pair<int, double>> dims) const

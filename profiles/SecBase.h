@@ -267,6 +267,8 @@ private:
     // What a copy of this section takes along: the outline a read measured
     // from the present data, or the one this unread copy holds; else none.
     std::shared_ptr<const SMeasured> MeasuredForCopy() const;
+    // Holds the present outline, data and record as the measured ones.
+    void HoldMeasured() const;
     // A copy keeps the outline its source measured, unless the copy's class
     // draws from more than the base holds (SecBase.cpp).
     mutable std::shared_ptr<const SMeasured> m_pMeasured;
