@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "GEnv.h"
 #include "GMani.h"
@@ -126,16 +130,20 @@ std::shared_ptr<const CSecBase::SMeasured> CSecBase::MeasuredForCopy() const
     // Drawn or changed since the read measured it: the copy measures anew.
     if (!m_bReadFresh || !m_pGraph)
         return nullptr;
-    if (!m_pMeasured || m_pMeasured->graph.get() != m_pGraph.get()) {
-        auto m = std::make_shared<SMeasured>();
-        m->graph = m_pGraph;
-        m->data = m_Data;
-        m->machine = m_nMachineType;
-        if (m_pLib)
-            m->lib.reset(new CSecLibRecord(*m_pLib));
-        m_pMeasured = m;
-    }
+    if (!m_pMeasured || m_pMeasured->graph.get() != m_pGraph.get())
+        HoldMeasured();
     return m_pMeasured;
+}
+
+void CSecBase::HoldMeasured() const
+{
+    auto m = std::make_shared<SMeasured>();
+    m->graph = m_pGraph;
+    m->data = m_Data;
+    m->machine = m_nMachineType;
+    if (m_pLib)
+        m->lib.reset(new CSecLibRecord(*m_pLib));
+    m_pMeasured = m;
 }
 
 bool CSecBase::TakeMeasured() const
@@ -251,13 +259,116 @@ void CSecBase::Measure() const
 {
     // As Get regenerates, the dimensions aside: they lie on a layer of
     // their own that no property is measured on.
-    if (m_bGraphChg && !TakeMeasured()) {
-        GenGraph(false, true);
-        // Data that fail the check keep no outline of their own: the old
-        // outline must not be measured as if it were theirs.
-        if (!IsDataInvalid())
-            GenMechanic();
+    if (!m_bGraphChg || TakeMeasured())
+        return;
+    // A design measures sections of equal data many times over, each in a
+    // section of its own: what the first measure left is taken again.
+    const bool remember = MeasuredFromDataAlone();
+    const std::string key = remember ? MeasureKey() : std::string();
+    if (remember && TakeRemembered(key))
+        return;
+    GenGraph(false, true);
+    // Data that fail the check keep no outline of their own: the old
+    // outline must not be measured as if it were theirs.
+    if (!IsDataInvalid()) {
+        GenMechanic();
+        if (remember && !m_bGraphChg && m_pGraph)
+            Remember(key);
     }
+}
+
+namespace {
+void AppendBytes(std::string& key, const void* p, size_t n)
+{
+    key.append(static_cast<const char*>(p), n);
+}
+
+void AppendData(std::string& key, const CSecData& data)
+{
+    const uint64_t n = data.Size();
+    AppendBytes(key, &n, sizeof n);
+    for (const auto& e : data) {
+        const double v = e.second.toD();
+        AppendBytes(key, &e.first, sizeof e.first);
+        AppendBytes(key, &v, sizeof v);
+    }
+}
+
+// What measures left, by the key of what they read. Bounded: a long
+// session of many sizes starts over rather than grow without end. Never
+// destroyed, so that no outline outlives the libraries its elements
+// come from at exit.
+struct SMeasuredMemo {
+    std::mutex lock;
+    std::unordered_map<std::string, std::shared_ptr<const void>> entries;
+    static constexpr size_t kMost = 4096;
+};
+
+SMeasuredMemo& Memo()
+{
+    static SMeasuredMemo* memo = new SMeasuredMemo;
+    return *memo;
+}
+} // namespace
+
+std::string CSecBase::MeasureKey() const
+{
+    std::string key = typeid(*this).name();
+    key.push_back('\0');
+    const double precision = CReal::GetPrecision();
+    AppendBytes(key, &precision, sizeof precision);
+    AppendBytes(key, &m_nMachineType, sizeof m_nMachineType);
+    AppendData(key, m_Data);
+    if (m_pLib) {
+        key.push_back('\1');
+        AppendBytes(key, &m_pLib->m_nLib, sizeof m_pLib->m_nLib);
+        AppendBytes(key, &m_pLib->m_nRecord, sizeof m_pLib->m_nRecord);
+        const std::string table = m_pLib->m_strTable.str();
+        const uint64_t n = table.size();
+        AppendBytes(key, &n, sizeof n);
+        key += table;
+        AppendData(key, m_pLib->m_Values);
+    } else {
+        key.push_back('\0');
+    }
+    return key;
+}
+
+bool CSecBase::TakeRemembered(const std::string& key) const
+{
+    std::shared_ptr<const SMeasured> m;
+    {
+        SMeasuredMemo& memo = Memo();
+        const std::lock_guard<std::mutex> hold(memo.lock);
+        const auto at = memo.entries.find(key);
+        if (at == memo.entries.end())
+            return false;
+        m = std::static_pointer_cast<const SMeasured>(at->second);
+    }
+    // As the measure left this section: the drawing settings its outline
+    // set, the outline (GetGraph draws one of its own before handing it
+    // out), the properties and the record's values.
+    InitGraphSettings(true);
+    m_pGraph = m->graph;
+    m_bGraphChg = false;
+    m_bDimsOwed = false;
+    m_bReadFresh = false;
+    m_Data = m->data;
+    if (m_pLib)
+        m_pLib->m_Values = m->lib->m_Values;
+    m_pMeasured = m;
+    return true;
+}
+
+void CSecBase::Remember(const std::string& key) const
+{
+    // The outline is now shared: this section's GetGraph draws its own.
+    HoldMeasured();
+    SMeasuredMemo& memo = Memo();
+    const std::lock_guard<std::mutex> hold(memo.lock);
+    if (memo.entries.size() >= SMeasuredMemo::kMost)
+        memo.entries.clear();
+    memo.entries.emplace(key, m_pMeasured);
 }
 
 bool CSecBase::HoldsAsRead(std::initializer_list<std::pair<int, double>> dims) const
@@ -447,17 +558,23 @@ CReal CSecBase::ThickerOfTwTf() const
 
 // ---------------------------------------------------------------- drawing
 
+void CSecBase::InitGraphSettings(bool preview)
+{
+    CGEnv::Inst().SetIsAutoSelFrame(false);
+    if (preview)
+        CGEnv::Inst().SetFillMode(0);
+}
+
 bool CSecBase::InitGraph(bool /*withDims*/, bool preview) const
 {
     CString msg;
     if (!CheckData(msg))
         return false;
-    CGEnv::Inst().SetIsAutoSelFrame(false);
+    InitGraphSettings(preview);
     m_pGraph = new CGraph();
     m_bDimsOwed = false;
     m_bReadFresh = false;
     if (preview) {
-        CGEnv::Inst().SetFillMode(0);
         m_pGraph->SetPreviewGraph();
         const CRt2D rt = GetRt2D();
         const double w = rt.Width().toD(), h = rt.Height().toD();

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "Obj.h"
@@ -196,6 +198,8 @@ public:
 protected:
     // Checks the data and starts a new drawing with the layers "Sec" and "Dim".
     bool InitGraph(bool withDims, bool preview) const;
+    // The drawing settings a new drawing sets.
+    static void InitGraphSettings(bool preview);
     // InitGraph, then the drawing is the current one, drawn on layer "Sec".
     bool BeginOutline(bool withDims, bool preview) const;
     // Why the data are refused: msg gets the text; false, for CheckData to
@@ -219,6 +223,10 @@ protected:
     // For the classes whose outline also comes from sections or values of
     // their own: the copy measures its outline again at its first read.
     void ForgetMeasured() { m_pMeasured.reset(); }
+    // True when the outline and properties follow from the type, the
+    // machine type, the data and the library record alone (see Measure):
+    // the single shapes, not a class derived from one.
+    virtual bool MeasuredFromDataAlone() const { return false; }
 
     void SaveCommon(CStream& ar);
     void LoadCommon(CStream& ar);
@@ -247,9 +255,20 @@ private:
     struct SMeasured;
     // Gives this copy the outline and properties measured for equal data.
     bool TakeMeasured() const;
+    // The bytes of every datum a measure of a section MeasuredFromDataAlone
+    // reads: its type, the process-wide precision of comparisons, the
+    // machine type, every stored value and the library record.
+    std::string MeasureKey() const;
+    // Gives this section what a measure of the key left; false when none
+    // is remembered.
+    bool TakeRemembered(const std::string& key) const;
+    // Remembers what the measure just made left, under the key.
+    void Remember(const std::string& key) const;
     // What a copy of this section takes along: the outline a read measured
     // from the present data, or the one this unread copy holds; else none.
     std::shared_ptr<const SMeasured> MeasuredForCopy() const;
+    // Holds the present outline, data and record as the measured ones.
+    void HoldMeasured() const;
     // A copy keeps the outline its source measured, unless the copy's class
     // draws from more than the base holds (SecBase.cpp).
     mutable std::shared_ptr<const SMeasured> m_pMeasured;
@@ -275,6 +294,10 @@ public:                                                                         
                                                                                                                        \
 protected:                                                                                                             \
     bool CompSameType(const CObj& other) const override;                                                               \
+    bool MeasuredFromDataAlone() const override                                                                        \
+    {                                                                                                                  \
+        return typeid(*this) == typeid(Class);                                                                         \
+    }                                                                                                                  \
                                                                                                                        \
 public:
 

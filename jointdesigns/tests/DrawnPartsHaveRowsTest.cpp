@@ -150,6 +150,23 @@ const std::vector<SDrawnPart>& DrawnParts()
     return parts;
 }
 
+// The entries' kinds and labels compiled once: the sweep matches every
+// label of every kind's drawing against them.
+struct SCompiledPart {
+    std::regex kinds, pattern;
+};
+
+const std::vector<SCompiledPart>& CompiledParts()
+{
+    static const std::vector<SCompiledPart> compiled = [] {
+        std::vector<SCompiledPart> c;
+        for (const SDrawnPart& p : DrawnParts())
+            c.push_back({std::regex(p.kinds), std::regex(p.pattern)});
+        return c;
+    }();
+    return compiled;
+}
+
 bool SomeRowHolds(const CLinkBase& j, const std::vector<const char*>& words)
 {
     for (const CResultInfo& r : j.Results())
@@ -164,7 +181,8 @@ bool SomeRowHolds(const CLinkBase& j, const std::vector<const char*>& words)
 // view's larger index circle; any other text as it stands.
 std::string Marked(const structtest::SDxfText& t, const std::vector<structtest::SDxfTexts::SCircle>& circles)
 {
-    if (!std::regex_match(t.text, std::regex(R"(\d+)")))
+    static const std::regex number(R"(\d+)");
+    if (!std::regex_match(t.text, number))
         return t.text;
     for (const auto& c : circles)
         if (std::hypot(c.x - t.x, c.y - t.y) < c.r)
@@ -182,9 +200,11 @@ void ExpectEveryLabelChecked(const char* key, CLinkBase& j, const structtest::SD
             continue;
         const std::string label = Marked(t, read.circles);
         const SDrawnPart* found = nullptr;
-        for (const SDrawnPart& p : DrawnParts())
-            if (std::regex_match(key, std::regex(p.kinds)) && std::regex_match(label, std::regex(p.pattern))) {
-                found = &p;
+        const std::vector<SDrawnPart>& parts = DrawnParts();
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (std::regex_match(key, CompiledParts()[i].kinds) &&
+                std::regex_match(label, CompiledParts()[i].pattern)) {
+                found = &parts[i];
                 break;
             }
         if (!found) {

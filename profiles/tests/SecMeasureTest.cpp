@@ -16,8 +16,10 @@
 #include "Graph.h"
 #include "Layer.h"
 #include "SecBase.h"
+#include "SecBox.h"
 #include "SecCom.h"
 #include "SecI.h"
+#include "SecNPoly.h"
 #include "SecRect.h"
 #include "SecTaper.h"
 #include "SecTestSupport.h"
@@ -394,5 +396,136 @@ TEST(SecMeasure, ACheckLeavesTheStoredSectionAsItWas)
         back->StoredRefusal();
         back->GetDesc();
         EXPECT_EQ(BytesOf(*back), stored);
+    }
+}
+
+// A section measured after another of other data gives the figures of its
+// own data, whichever datum differs and however it came to differ (a
+// dimension set, data set, a copy, a stored record read, the machine type,
+// the library record's values, the type, the precision of comparisons).
+// Each case measures a section of the other datum first.
+//   Welded I, H 400, B 200, Tf 12: A = 2·B·Tf + (H − 2Tf)·Tw and
+//   Ix = (B·H³ − (B − Tw)·(H − 2Tf)³)/12, so Tw 8: A = 7808,
+//   Ix = (12.8e9 − 192·376³)/12 = 216148650.67; Tw 10: A = 8560,
+//   Ix = (12.8e9 − 190·376³)/12 = 225008213.33. Cold-formed (GB 50018-2002
+//   thin-walled open section): It = ((H − Tf)·Tw³ + 2·B·Tf³)/3 = 296618.67
+//   for Tw 8. Rectangle h × b: A = h·b, Ix = b·h³/12. Regular hexagon in a
+//   circle of radius R: A = 3√3/2·R²; a tube of wall T takes away the one in
+//   radius R − T/cos 30°.
+TEST(SecMeasure, AMeasureAfterOtherDataGivesItsOwnFigures)
+{
+    std::setlocale(LC_ALL, "C");
+    auto weldedI = [](double tw) {
+        auto s = std::make_unique<CSecI>();
+        s->SetDefine();
+        s->SetAdvanceData(sectest::IData({400, 200, 200, tw, 12, 12, 0, 0, 0, 100, 100}));
+        return s;
+    };
+    const double ix8 = (12.8e9 - 192.0 * 376.0 * 376.0 * 376.0) / 12.0;
+    const double ix10 = (12.8e9 - 190.0 * 376.0 * 376.0 * 376.0) / 12.0;
+    auto libI = [&](double ix) {
+        std::unique_ptr<CSecI> s = weldedI(8);
+        s->SetLibParam(SECLIB_CHINA, CString("[热轧H型钢]"), 7);
+        CSecData values;
+        values[SEC_IX] = ix;
+        s->SetLibData(values);
+        return s;
+    };
+    auto hexagon = [](double t) {
+        auto s = std::make_unique<CSecNPoly>();
+        CSecData d = s->GetData();
+        d[SEC_D] = 400.0;
+        d[SEC_N] = 6.0;
+        d[SEC_T] = t;
+        s->SetAdvanceData(d);
+        return s;
+    };
+    const double r = 200.0, ri = r - 0.01 / std::cos(std::acos(-1.0) / 6.0), k = 1.5 * std::sqrt(3.0);
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<CSecBase>()> make;
+        std::map<int, double> figures;
+    } cases[] = {
+        {"a dimension set after a read",
+         [&] {
+             std::unique_ptr<CSecBase> s = weldedI(8);
+             s->Get(SEC_A);
+             s->Set(SEC_TW, 10.0);
+             return s;
+         },
+         {{SEC_A, 8560.0}, {SEC_IX, ix10}}},
+        {"data set in a section of its own",
+         [&] {
+             weldedI(10)->Measure();
+             std::unique_ptr<CSecBase> s = weldedI(8);
+             return s;
+         },
+         {{SEC_A, 7808.0}, {SEC_IX, ix8}}},
+        {"a copy over a read section",
+         [&] {
+             std::unique_ptr<CSecBase> from = weldedI(8), s = weldedI(10);
+             from->Get(SEC_A);
+             s->Get(SEC_A);
+             s->CopyFrom(*from);
+             return s;
+         },
+         {{SEC_A, 7808.0}, {SEC_IX, ix8}}},
+        {"a stored record read",
+         [&] {
+             weldedI(8)->Measure();
+             std::unique_ptr<CSecBase> stored = weldedI(10);
+             return ReadBack(*stored);
+         },
+         {{SEC_A, 8560.0}, {SEC_IX, ix10}}},
+        {"the machine type",
+         [&] {
+             weldedI(8)->Measure();
+             std::unique_ptr<CSecBase> s = weldedI(8);
+             s->SetMachineType(SEC_MACHINE_COLD);
+             return s;
+         },
+         {{SEC_IT, (388.0 * 512.0 + 400.0 * 1728.0) / 3.0}}},
+        {"the library record's values",
+         [&] {
+             libI(1.0e8)->Measure();
+             std::unique_ptr<CSecBase> s = libI(2.0e8);
+             return s;
+         },
+         {{SEC_IX, 2.0e8}}},
+        {"the type",
+         [&] {
+             // A box of the rectangle's machine type and data.
+             CSecBox box;
+             box.SetMachineType(SEC_MACHINE_OTHER);
+             const CSecData d = box.GetData();
+             box.Measure();
+             auto s = std::make_unique<CSecRect>();
+             s->SetAdvanceData(d);
+             EXPECT_TRUE(s->GetData().IsEqual(d));
+             EXPECT_EQ(s->GetMachineType(), box.GetMachineType());
+             return s;
+         },
+         {}},
+        {"the precision of comparisons",
+         [&] {
+             // T 0.01 is no wall at a precision of 0.1: a solid hexagon.
+             const double was = CReal::SetPrecision(0.1);
+             hexagon(0.01)->Measure();
+             CReal::SetPrecision(was);
+             return hexagon(0.01);
+         },
+         {{SEC_A, k * (r * r - ri * ri)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CSecBase> s = c.make();
+        std::map<int, double> figures = c.figures;
+        if (figures.empty()) {
+            // The rectangle of the box's height and width.
+            const double h = s->GetData().Value(SEC_H).toD(), b = s->GetData().Value(SEC_B).toD();
+            figures = {{SEC_A, h * b}, {SEC_IX, b * h * h * h / 12.0}};
+        }
+        for (const auto& f : figures)
+            EXPECT_NEAR(s->Get(f.first).toD(), f.second, 1e-9 * std::fabs(f.second)) << "id " << f.first;
     }
 }
