@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Code.h"
 #include "CraneBeamDesign.h"
 #include "CraneBeamText.h"
 #include "Mat.h"
