@@ -264,8 +264,9 @@ protected:
     // A check's heading in the book (level 3) and its head row in the
     // results, under the row key given.
     void HeadingRow(const CString& text, int32_t key = 0);
-    // A plate section's stresses, book lines and rows (LinkPlateSection.h).
-    void CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N, const CReal& V,
+    // A plate section's stresses, book lines and rows (LinkPlateSection.h);
+    // whether its three ratios pass.
+    bool CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N, const CReal& V,
                            int32_t key, const CReal& M0 = 0.0);
     // What loads a column's stiffeners (a box column's diaphragms) at a
     // member's two flanges, and what they stand on.

@@ -9,58 +9,89 @@
 #include "ResultInfo.h"
 
 // The points are visited in the order the scan has always taken them (the
-// fine steps, the holes' edges, the middle), so a tie keeps the first; they
-// are made as they are visited, since the scan runs for every plate section
-// of every design step.
+// fine steps, the holes' edges, the middle), so a tie keeps the first. The
+// scan runs for every plate section of every design step, so it is one
+// plain loop: what does not change over the depth is worked once, in the
+// same operations, and a point's square root is only taken where its
+// square beats the greatest so far (the root is monotonic and correctly
+// rounded, so the results do not move by a bit).
 void SPlateStress::Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
 {
-    const double r = d0 / 2.0, top = h / 2.0;
-    auto at = [&](double yi) {
-        if (std::fabs(yi) > top)
-            return;
-        bool inHole = false;
-        for (double c : holes)
-            inHole = inHole || (yi > c - r && yi < c + r);
+    const double r = d0 / 2.0, top = h / 2.0, topSq = top * top;
+    const double nA = n / A, netI = I, grossIt = Ig * t, netIt = I * t, moment = M;
+    const double* const c = holes.data();
+    const size_t count = holes.size();
+    const int steps = 4000;
+    const size_t points = static_cast<size_t>(steps) + 1 + 2 * count + 1;
+    double tauMax = tau, sMax = S, isMax = IS, yMax = y, sigmaAt = sigmaY, tauAt = tauY;
+    bool netMax = tauNet;
+    // The square whose root is the greatest reduced stress so far (the scan
+    // starts from none).
+    double redMax = reduced, redSq = reduced * reduced;
+    for (size_t k = 0; k < points; ++k) {
+        double yi;
+        if (k <= static_cast<size_t>(steps))
+            yi = top - h * static_cast<int>(k) / steps;
+        else if (k + 1 < points)
+            yi = (k - steps - 1) % 2 == 0 ? c[(k - steps - 1) / 2] - r : c[(k - steps - 1) / 2] + r;
+        else
+            yi = 0.0;
+        const double a = std::fabs(yi);
+        if (a > top)
+            continue;
         // The first moment about the middle of the part beyond y, away
         // from the middle: gross, and less the holes in that part.
-        const double a = std::fabs(yi), sg = t * (top * top - a * a) / 2.0;
-        double sn = sg;
-        for (double c : holes) {
-            // The hole's stretch beyond y on the same side.
-            const double lo = yi >= 0.0 ? std::fmax(c - r, a) : std::fmax(-(c + r), a);
-            const double hi = yi >= 0.0 ? c + r : -(c - r);
-            if (hi > lo)
-                sn -= t * (hi * hi - lo * lo) / 2.0;
+        const double sg = t * (topSq - a * a) / 2.0;
+        bool net = false;
+        double s = sg, is = grossIt;
+        if (count > 0) {
+            bool inHole = false;
+            double sn = sg;
+            for (size_t j = 0; j < count; ++j) {
+                inHole = inHole || (yi > c[j] - r && yi < c[j] + r);
+                // The hole's stretch beyond y on the same side.
+                const double lo = yi >= 0.0 ? std::fmax(c[j] - r, a) : std::fmax(-(c[j] + r), a);
+                const double hi = yi >= 0.0 ? c[j] + r : -(c[j] - r);
+                if (hi > lo)
+                    sn -= t * (hi * hi - lo * lo) / 2.0;
+            }
+            net = !inHole && sn / netI > sg / Ig;
+            if (net) {
+                s = sn;
+                is = netIt;
+            }
         }
-        const bool net = !holes.empty() && !inHole && sn / I > sg / Ig;
-        const double s = net ? sn : sg, is = net ? I : Ig;
-        const double ty = v * s / (is * t);
-        const double sy = n / A + M * a / I;
-        const double red = std::sqrt(sy * sy + 3.0 * ty * ty);
-        if (ty > tau) {
-            tau = ty;
-            S = s;
-            IS = is;
-            tauNet = net;
+        const double ty = v * s / is;
+        const double sy = nA + moment * a / netI;
+        const double sq = sy * sy + 3.0 * ty * ty;
+        if (ty > tauMax) {
+            tauMax = ty;
+            sMax = s;
+            isMax = net ? netI : Ig;
+            netMax = net;
         }
-        if (red > reduced) {
-            reduced = red;
-            y = yi;
-            sigmaY = sy;
-            tauY = ty;
+        if (sq > redSq) {
+            const double red = std::sqrt(sq);
+            if (red > redMax) {
+                redMax = red;
+                redSq = sq;
+                yMax = yi;
+                sigmaAt = sy;
+                tauAt = ty;
+            }
         }
-    };
-    const int steps = 4000;
-    for (int i = 0; i <= steps; ++i)
-        at(top - h * i / steps);
-    for (double c : holes) {
-        at(c - r);
-        at(c + r);
     }
-    at(0.0);
+    tau = tauMax;
+    S = sMax;
+    IS = isMax;
+    tauNet = netMax;
+    reduced = redMax;
+    y = yMax;
+    sigmaY = sigmaAt;
+    tauY = tauAt;
 }
 
-void CLinkBase::CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N,
+bool CLinkBase::CheckPlateSection(const SLinkPlateSection& s, double t, double f, double fv, const CReal& N,
                                   const CReal& V, int32_t key, const CReal& M0)
 {
     COutput* o = m_pOutput;
@@ -142,4 +173,5 @@ void CLinkBase::CheckPlateSection(const SLinkPlateSection& s, double t, double f
         r.m_strResult = LEleVerdictText(r.m_bPassed);
         AddResult(r);
     }
+    return LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced);
 }

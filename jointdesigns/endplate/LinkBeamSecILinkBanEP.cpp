@@ -376,9 +376,7 @@ bool CLinkBeamSecILinkBanEP::CheckPlateRibs(CLinkBanEP& plate, const CReal& M, c
                        << sub("w") << "/(e" << sub("w") << "+e" << sub("f") << ")=" << l.R * 0.001 << " kN，e"
                        << sub("w") << "=" << l.lever << " mm" << endl;
         const SLinkPlateSection section{l.h, l.lever, name.c_str()};
-        CheckPlateSection(section, l.t.toD(), f, fv, 0.0, l.R, plate.GetRowKey());
-        const SPlateStress p(l.h.toD(), l.t.toD(), l.lever.toD(), 0.0, l.R.toD(), f, fv);
-        passed = passed && LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced);
+        passed = CheckPlateSection(section, l.t.toD(), f, fv, 0.0, l.R, plate.GetRowKey()) && passed;
         CLinkBanRib& rib = RibOfLoad(plate, l);
         for (const SRibWeld& w : RibWelds(plate, l, rib)) {
             const CString weldName = head + w.name;

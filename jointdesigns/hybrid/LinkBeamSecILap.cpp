@@ -166,11 +166,8 @@ bool CLinkBeamSecILap::CheckLapStiffener(const SCompositShare& s)
            << l.V.toD() * 0.001 << "×" << l.lever.toD() << "×10" << super("^-3") << "=" << l.M.toD() * 1e-6 << " kN·m"
            << endl;
     const SLinkPlateSection section{h, l.lever, kLapPlate};
-    CheckPlateSection(section, t.toD(), plate.GetF().toD(), plate.GetFv().toD(), l.N, l.V, plate.GetRowKey(),
-                      LinkFabs(s.M2));
-    const SPlateStress p(h.toD(), t.toD(), l.lever.toD(), l.N.toD(), l.V.toD(), plate.GetF().toD(), plate.GetFv().toD(),
-                         0.0, {}, LinkFabs(s.M2).toD());
-    bool passed = LEleRatioPasses(p.rSigma) && LEleRatioPasses(p.rTau) && LEleRatioPasses(p.rReduced);
+    bool passed = CheckPlateSection(section, t.toD(), plate.GetF().toD(), plate.GetFv().toD(), l.N, l.V,
+                                    plate.GetRowKey(), LinkFabs(s.M2));
 
     CWeldFillet weld;
     LinkLayFillet(weld, m_MainBeam.LinkBan2(), plate, LinkBothFaces(h), l.N, l.V, 0.0, l.M);
