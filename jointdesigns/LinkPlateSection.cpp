@@ -2,20 +2,82 @@
 // section, the book lines and the rows.
 #include "LinkPlateSection.h"
 
+#include <cstring>
+#include <map>
 #include <utility>
 
 #include "Link.h"
 #include "Output.h"
 #include "ResultInfo.h"
 
+namespace {
+
+// A scan's inputs as bits (a -0 or a NaN keys apart from its neighbours):
+// the depth, the thickness, |N|, |V|, the gross and net second moments,
+// the net area, the moment, the holes' diameter and their centres.
+using ScanKey = std::vector<uint64_t>;
+
+struct SScanResult {
+    double tau, S, IS, reduced, y, sigmaY, tauY;
+    bool tauNet;
+};
+
+// Design loops ask the same sections many times over (a rib's root at each
+// thickness pass, a check after its design): the scans made, kept per
+// thread and dropped whole when they grow past a bound.
+thread_local std::map<ScanKey, SScanResult> t_scans;
+constexpr size_t kMaxScans = 4096;
+
+void PushBits(ScanKey& key, double x)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    key.push_back(bits);
+}
+
+} // namespace
+
+void SPlateStress::ForgetScans()
+{
+    t_scans.clear();
+}
+
+void SPlateStress::Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
+{
+    // Every datum the depth's walk reads; it starts from a new object's
+    // zeros, as only the constructor scans.
+    ScanKey key;
+    key.reserve(9 + holes.size());
+    for (double x : {h, t, n, v, Ig, I, A, M, d0})
+        PushBits(key, x);
+    for (double c : holes)
+        PushBits(key, c);
+    if (auto it = t_scans.find(key); it != t_scans.end()) {
+        const SScanResult& r = it->second;
+        tau = r.tau;
+        S = r.S;
+        IS = r.IS;
+        reduced = r.reduced;
+        y = r.y;
+        sigmaY = r.sigmaY;
+        tauY = r.tauY;
+        tauNet = r.tauNet;
+        return;
+    }
+    WalkDepth(h, t, n, v, Ig, d0, holes);
+    if (t_scans.size() >= kMaxScans)
+        t_scans.clear();
+    t_scans.emplace(std::move(key), SScanResult{tau, S, IS, reduced, y, sigmaY, tauY, tauNet});
+}
+
 // The points are visited in the order the scan has always taken them (the
 // fine steps, the holes' edges, the middle), so a tie keeps the first. The
-// scan runs for every plate section of every design step, so it is one
-// plain loop: what does not change over the depth is worked once, in the
-// same operations, and a point's square root is only taken where its
-// square beats the greatest so far (the root is monotonic and correctly
-// rounded, so the results do not move by a bit).
-void SPlateStress::Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
+// walk is one plain loop: what does not change over the depth is worked
+// once, in the same operations, and a point's square root is only taken
+// where its square beats the greatest so far (the root is monotonic and
+// correctly rounded, so the results do not move by a bit).
+void SPlateStress::WalkDepth(double h, double t, double n, double v, double Ig, double d0,
+                             const std::vector<double>& holes)
 {
     const double r = d0 / 2.0, top = h / 2.0, topSq = top * top;
     const double nA = n / A, netI = I, grossIt = Ig * t, netIt = I * t, moment = M;

@@ -66,12 +66,17 @@ struct SPlateStress {
         rReduced = LEleGuardRatio(LEleRatio(reduced, 1.1 * f));
     }
     double Worst() const { return std::fmax(rSigma, std::fmax(rTau, rReduced)); }
+    // Drops this thread's kept scans (see Scan).
+    static void ForgetScans();
 
 private:
+    // The depth's scan, kept by its every input: the same section under
+    // the same forces gives the kept results, bit for bit.
+    void Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes);
     // The depth walked in fine steps, with the middle, the edges and the
     // holes' edges among the points; inside a hole only the gross
     // section's shear counts.
-    void Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes);
+    void WalkDepth(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes);
 };
 
 // The section's book lines and its heading and three ratio rows (keyed to
