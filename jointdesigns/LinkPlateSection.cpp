@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "Link.h"
@@ -23,9 +24,11 @@ struct SScanResult {
 };
 
 // Design loops ask the same sections many times over (a rib's root at each
-// thickness pass, a check after its design): the scans made, kept per
-// thread and dropped whole when they grow past a bound.
-thread_local std::map<ScanKey, SScanResult> t_scans;
+// thickness pass, a check after its design): the scans made, dropped whole
+// when they grow past a bound. Not per thread: a thread-local object with
+// a destructor would keep the joint tool's module from unloading.
+std::mutex g_scansLock;
+std::map<ScanKey, SScanResult> g_scans;
 constexpr size_t kMaxScans = 4096;
 
 void PushBits(ScanKey& key, double x)
@@ -39,7 +42,8 @@ void PushBits(ScanKey& key, double x)
 
 void SPlateStress::ForgetScans()
 {
-    t_scans.clear();
+    std::lock_guard<std::mutex> hold(g_scansLock);
+    g_scans.clear();
 }
 
 void SPlateStress::Scan(double h, double t, double n, double v, double Ig, double d0, const std::vector<double>& holes)
@@ -52,7 +56,8 @@ void SPlateStress::Scan(double h, double t, double n, double v, double Ig, doubl
         PushBits(key, x);
     for (double c : holes)
         PushBits(key, c);
-    if (auto it = t_scans.find(key); it != t_scans.end()) {
+    std::unique_lock<std::mutex> hold(g_scansLock);
+    if (auto it = g_scans.find(key); it != g_scans.end()) {
         const SScanResult& r = it->second;
         tau = r.tau;
         S = r.S;
@@ -64,10 +69,12 @@ void SPlateStress::Scan(double h, double t, double n, double v, double Ig, doubl
         tauNet = r.tauNet;
         return;
     }
+    hold.unlock();
     WalkDepth(h, t, n, v, Ig, d0, holes);
-    if (t_scans.size() >= kMaxScans)
-        t_scans.clear();
-    t_scans.emplace(std::move(key), SScanResult{tau, S, IS, reduced, y, sigmaY, tauY, tauNet});
+    hold.lock();
+    if (g_scans.size() >= kMaxScans)
+        g_scans.clear();
+    g_scans.emplace(std::move(key), SScanResult{tau, S, IS, reduced, y, sigmaY, tauY, tauNet});
 }
 
 // The points are visited in the order the scan has always taken them (the

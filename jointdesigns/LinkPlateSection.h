@@ -66,7 +66,7 @@ struct SPlateStress {
         rReduced = LEleGuardRatio(LEleRatio(reduced, 1.1 * f));
     }
     double Worst() const { return std::fmax(rSigma, std::fmax(rTau, rReduced)); }
-    // Drops this thread's kept scans (see Scan).
+    // Drops the kept scans (see Scan).
     static void ForgetScans();
 
 private:
