@@ -51,8 +51,12 @@ TEST(PlateSectionScan, ASectionDifferingInAnyInputIsScannedAfresh)
         {"N", with([](SInput& i) { i.N = 120e3; })},
         {"V", with([](SInput& i) { i.V = 180e3; })},
         {"d0", with([](SInput& i) { i.d0 = 24.0; })},
-        {"hole centres", with([](SInput& i) { i.holes = {-100.0, -20.0, 90.0}; })},
-        {"hole count", with([](SInput& i) { i.holes = {-100.0, 90.0}; })},
+        {"hole centres", with([](SInput& i) {
+             i.holes = {-100.0, -20.0, 90.0};
+         })},
+        {"hole count", with([](SInput& i) {
+             i.holes = {-100.0, 90.0};
+         })},
         {"M0", with([](SInput& i) { i.M0 = 45e6; })},
     };
     for (const auto& c : cases) {
