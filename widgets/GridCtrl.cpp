@@ -259,18 +259,6 @@ int32_t CGridCtrl::WordWidth(int32_t col) const
     return need > 0 ? need + GridLine() : 0;
 }
 
-int32_t CGridCtrl::DescriptionColumn() const
-{
-    if (m_bEditable)
-        return -1;
-    for (int32_t c = m_nFixedCols; c < columnCount(); ++c) {
-        bool words = false;
-        if (columnWidth(c) > 0 && TextWidth(c, &words) > 0 && words)
-            return c;
-    }
-    return -1;
-}
-
 void CGridCtrl::SetColumnWidth(int32_t col, int32_t width)
 {
     m_bFitColumns = false;
@@ -413,8 +401,9 @@ void CGridCtrl::FitColumns()
     // (the first of words, the item names) gives way below its widest text
     // when the grid has no room for all, its texts wrapping into taller
     // rows, so that the figures, limits and verdicts stay whole and in view.
-    // Each column's texts are measured once, for both (DescriptionColumn
-    // finds the same column from the same measures).
+    // Each column's texts are measured once, for both: the description
+    // column is, in a read-only grid, the first shown one past the fixed
+    // columns holding a text that is no number; none in an editable grid.
     std::vector<int32_t> texts(static_cast<size_t>(cols));
     int32_t description = -1;
     for (int32_t c = 0; c < cols; ++c) {

@@ -111,9 +111,6 @@ public:
     // their longest word (a section's name breaks nowhere), its grid line
     // included; 0 in an editable grid.
     int32_t WordWidth(int32_t col) const;
-    // In a read-only grid, the first shown column holding a text that is no
-    // number (the item names); -1 when none, or in an editable grid.
-    int32_t DescriptionColumn() const;
     void ExpandRowsToFit(bool expandSmall = true);
 
     void SetEditable(bool editable);
