@@ -306,9 +306,8 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
         }
     }
 
-    double Nmax = 0.0;
+    const double Nmax = GetNtMax(M, N).toD();
     if (CReal(Nn) < CReal(Nm)) {
-        Nmax = Nn + Nm;
         if (out)
             *out << tab << "单个螺栓所承受的最大的轴力为：N" << sub("d") << "=" << Nn * 0.001 << "+" << Nm * 0.001
                  << "=" << Nmax * 0.001 << "kN" << endl;
@@ -319,7 +318,6 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
             Sy1 += y * y;
         Sy1 *= nc;
         const double y1p = rows.back();
-        Nmax = (M.toD() + N.toD() * yc) * y1p / Sy1;
         if (out) {
             *out << tab << "N" << sub("t") << "=" << Nn * 0.001 << " kN > "
                  << "N" << sub("m") << "=" << Nm * 0.001 << " kN" << endl;
@@ -437,6 +435,26 @@ void CBoltGroup::GetNt(const CReal& M, const CReal&, const CReal& N, std::vector
         else
             rowForces.push_back(Mp * d / S / nc + Nn);
     }
+}
+
+CReal CBoltGroup::GetNtMax(const CReal& M, const CReal& N) const
+{
+    const std::vector<double> rows = GetRowPos();
+    const int nr = static_cast<int>(rows.size());
+    const int nc = Sum(m_ColNum);
+    if (nr < 1 || nc < 1)
+        return 0.0;
+    const double yc = Mean(rows);
+    const double Sy = SumSqFrom(rows, yc) * nc;
+    const double Nn = N.toD() / nr / nc;
+    const double Nm = M.toD() * (rows.back() - yc) / Sy;
+    if (CReal(Nn) < CReal(Nm))
+        return Nn + Nm;
+    double Sy1 = 0.0;
+    for (double y : rows)
+        Sy1 += y * y;
+    Sy1 *= nc;
+    return (M.toD() + N.toD() * yc) * rows.back() / Sy1;
 }
 
 void CBoltGroup::OutputBasicInfo(const CString& caption, COutput* out) const

@@ -101,6 +101,10 @@ public:
     // The tension of one bolt of every row, the row farthest from the first
     // row first.
     void GetNt(const CReal& M, const CReal& V, const CReal& N, std::vector<CReal>& rowForces) const;
+    // The pull of the most loaded bolt under M and N as CalTension finds it:
+    // about the centre while the moment leaves some bolt pressed, else about
+    // the first row under M + N·yc; 0 or less when no bolt is pulled.
+    CReal GetNtMax(const CReal& M, const CReal& N) const;
 
     // Precision 3; tab, caption, the bolt's description.
     void OutputBasicInfo(const CString& caption, COutput* out) const override;

@@ -260,9 +260,16 @@ private:
     // For each bolt-row part in sequence order: its bolts are in tension
     // under the forces (the moment not negative).
     std::vector<bool> RowsInTension(const CReal& M, const CReal& V, const CReal& N) const;
-    // As RowsInTension for a moment of either sign: under a negative one
-    // the rows of the plate turned end for end.
+    // As RowsInTension for a moment of either sign, on each end that
+    // TensionEnds gives: a row in tension on either end is in tension.
     std::vector<bool> TensionRows(const CReal& Mw, const CReal& V, const CReal& N) const;
+    // The ends of the plate that may be its tension edge under the moment
+    // Mw at the bolt group's centre and N: kAsLaid, kTurned (the plate
+    // turned end for end under −Mw) or both.
+    enum { kAsLaid = 1, kTurned = 2 };
+    int TensionEnds(const CReal& Mw, const CReal& N) const;
+    // RibLoads of the plate as laid out under Mw at the group's centre.
+    std::vector<SRibLoad> RibLoadsAsLaid(const CReal& Mw, const CReal& V, const CReal& N) const;
     // The lever arm of the axial force (at the member's mid-depth) about
     // the bolt group's centre, positive when the force lies nearer the
     // tension edge: the moment at the group is M + N·e.
