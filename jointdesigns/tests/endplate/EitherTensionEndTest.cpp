@@ -1,14 +1,15 @@
-// While every bolt of an end plate is in tension the group turns about the
-// bolt row at one end, and which end is not fixed by the sign of M: the axial
-// pull's lever about either end row turns the bolts about it. Both ends are
-// checked and each row keeps the worse, so a plate whose two ends carry
-// unlike ribs reads the same at M = 0 and at M = ±1 N·mm.
+// While every bolt of an end plate is in tension the moment's sign alone
+// does not say which end is the tension edge: N pulls the bolts about
+// either end. Both ends are checked and each row keeps the worse, so a
+// plate whose two ends carry unlike ribs reads the same at M = 0 and at
+// M = ±1 N·mm, and a pair of opposite moments loads each rib as its sense
+// says.
 //
-// Hand figures: the pull about the pivot row p is (m + N·|yp − yc|) over the
-// rows' Σd² about it, two bolts a row, plus N/n (the rule the rib and plate
-// checks share); the rib beside the row at d from the pivot takes R =
-// Nt·e_w/(e_w + e_f), e_w = 198/4 − 6/2 = 46.5, e_f = 40 − 8/2 = 36. The
-// 60 × 8 rib (GB 50017-2003 4.1.1): σ = R·e_w/(8·60²/6) ≤ 215; its two
+// Hand figures: the pretensioned group turns about its centre, one bolt of
+// the row at y pulling N/n + M·(y − yc)/Σd², two bolts a row (M positive
+// pulls the rows at the laid tension end); the rib beside the row takes
+// R = Nt·e_w/(e_w + e_f), e_w = 198/4 − 6/2 = 46.5, e_f = 40 − 8/2 = 36.
+// The 60 × 8 rib (GB 50017-2003 4.1.1): σ = R·e_w/(8·60²/6) ≤ 215; its two
 // fillets to the web, hf 5, he 3.5, lw 60 − 10 = 50 (7.1.3): σf = R·e_w/
 // (2·3.5·50²/6), τf = R/(2·3.5·50), √((σf/1.22)² + τf²) ≤ 160.
 #include <cmath>
@@ -20,10 +21,9 @@
 
 namespace {
 
-// The pull of one bolt of row `row` when the group of rows `y` turns about
-// row `pivot` under the moment m about the group's centre (positive when it
-// pulls the rows away from the pivot) and the axial pull N.
-double PullAboutEndRow(const std::vector<double>& y, size_t pivot, size_t row, double m, double N)
+// The pull of one bolt of row `row` of the group of rows `y` (two bolts a
+// row) under the moment M about its centre and the axial pull N.
+double PullAboutCentre(const std::vector<double>& y, size_t row, double M, double N)
 {
     double yc = 0.0;
     for (double v : y)
@@ -31,9 +31,8 @@ double PullAboutEndRow(const std::vector<double>& y, size_t pivot, size_t row, d
     yc /= static_cast<double>(y.size());
     double s = 0.0;
     for (double v : y)
-        s += (v - y[pivot]) * (v - y[pivot]);
-    const double n = 2.0 * static_cast<double>(y.size());
-    return (m + N * std::fabs(y[pivot] - yc)) * std::fabs(y[row] - y[pivot]) / s / 2.0 + N / n;
+        s += 2.0 * (v - yc) * (v - yc);
+    return N / (2.0 * static_cast<double>(y.size())) + M * (y[row] - yc) / s;
 }
 
 struct SRib60Ratios {
@@ -50,12 +49,6 @@ SRib60Ratios Rib60(double Nt)
 struct SEndCase {
     const char* kind;
     double N, V, M;
-    // The 60 mm rib's bolt row, counted in the group's order (from the
-    // plate's compression edge as laid out), and the pivot row of the end
-    // that loads it most.
-    size_t row, pivot;
-    // The moment about the group's centre that pulls away from that pivot.
-    double pivotMoment;
 };
 
 } // namespace
@@ -63,18 +56,16 @@ struct SEndCase {
 TEST_F(LinkTest, EndPlateUnderAllBoltsInTensionChecksBothEnds)
 {
     // SR.DH stands its beams on the plate, so the joint's V (here 100 kN)
-    // pulls the bolts and the 60 mm rib sits beside group row 2 (the laid
-    // compression end); SR.SV takes N (80 kN) and V 60 kN as an end plate,
-    // its 60 mm rib also beside group row 2. Both groups are centred on the
-    // member: M alone moves the centre's moment. The pairs ±2 kN·m keep
-    // every bolt in tension: +2 loads the rib about the far end row less
-    // (−2 + N·yp), −2 more (+2 + N·yp).
+    // pulls the bolts; SR.SV takes N (80 kN) and V 60 kN as an end plate.
+    // Each has its 60 mm rib beside group row 2, at the laid compression
+    // end (the 70 and 85 mm ribs stand at the other). The pairs ±2 kN·m
+    // keep every bolt in tension; −2 pulls that row more.
     const SEndCase cases[] = {
-        {"Link.BC.HH.SR.DH", 0.0, 100e3, 0.0, 2, 5, 0.0},  {"Link.BC.HH.SR.DH", 0.0, 100e3, 1.0, 2, 5, -1.0},
-        {"Link.BC.HH.SR.DH", 0.0, 100e3, -1.0, 2, 5, 1.0}, {"Link.BC.HH.SR.DH", 0.0, 100e3, 2e6, 2, 5, -2e6},
-        {"Link.BC.HH.SR.DH", 0.0, 100e3, -2e6, 2, 5, 2e6}, {"Link.BC.HH.SR.SV", 80e3, 60e3, 0.0, 2, 5, 0.0},
-        {"Link.BC.HH.SR.SV", 80e3, 60e3, 1.0, 2, 5, -1.0}, {"Link.BC.HH.SR.SV", 80e3, 60e3, -1.0, 2, 5, 1.0},
-        {"Link.BC.HH.SR.SV", 80e3, 60e3, 2e6, 2, 5, -2e6}, {"Link.BC.HH.SR.SV", 80e3, 60e3, -2e6, 2, 5, 2e6},
+        {"Link.BC.HH.SR.DH", 0.0, 100e3, 0.0},  {"Link.BC.HH.SR.DH", 0.0, 100e3, 1.0},
+        {"Link.BC.HH.SR.DH", 0.0, 100e3, -1.0}, {"Link.BC.HH.SR.DH", 0.0, 100e3, 2e6},
+        {"Link.BC.HH.SR.DH", 0.0, 100e3, -2e6}, {"Link.BC.HH.SR.SV", 80e3, 60e3, 0.0},
+        {"Link.BC.HH.SR.SV", 80e3, 60e3, 1.0},  {"Link.BC.HH.SR.SV", 80e3, 60e3, -1.0},
+        {"Link.BC.HH.SR.SV", 80e3, 60e3, 2e6},  {"Link.BC.HH.SR.SV", 80e3, 60e3, -2e6},
     };
     for (const SEndCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " M " << c.M);
@@ -94,7 +85,7 @@ TEST_F(LinkTest, EndPlateUnderAllBoltsInTensionChecksBothEnds)
         ASSERT_EQ(y.size(), 6u);
         // SR.DH's bolts are pulled by V, SR.SV's by N.
         const double pull = c.N > 0.0 ? c.N : c.V;
-        const SRib60Ratios hand = Rib60(PullAboutEndRow(y, c.pivot, c.row, c.pivotMoment, pull));
+        const SRib60Ratios hand = Rib60(PullAboutCentre(y, 2, c.M, pull));
         const CResultInfo* weld = RowUnder(*j, "端板第6排加劲板与腹板角焊缝验算", "应力比");
         const CResultInfo* root = RowUnder(*j, "端板第6排加劲板根部截面验算", "正应力比");
         ASSERT_NE(weld, nullptr);
