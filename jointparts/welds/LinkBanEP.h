@@ -232,9 +232,15 @@ public:
     // cantilever: its part number (from 1, at the tension edge of the
     // plate as laid out), its width and thickness, the pull it takes from
     // both sides of the web's one side and its lever e_w from the web's face.
+    // The terms of R: each pulled bolt beside the rib, its pull Nt and its
+    // distance e_f from the rib's face.
+    struct SRibPull {
+        CReal Nt, ef;
+    };
     struct SRibLoad {
         int part = 0;
         CReal h, t, R, lever;
+        std::vector<SRibPull> pulls;
     };
     std::vector<SRibLoad> RibLoads(const CReal& M, const CReal& V, const CReal& N) const;
     // The shear of the column's panel zone (empties the rows first).

@@ -484,14 +484,19 @@ std::vector<CLinkBanEP::SRibLoad> CLinkBanEP::RibLoadsAsLaid(const CReal& Mw, co
             continue;
         const double t = GetEleT(i).toD();
         double R = 0.0;
+        std::vector<SRibPull> pulls;
         for (int j : {i - 1, i + 1}) {
             if (j < 0 || j >= parts || GetType(j) != PART_BOLT)
                 continue;
             const double ef = (j < i ? Dist(i) : Dist(j)).toD() - t / 2.0;
-            if (ew + ef > 0.0)
-                R += rowForce[static_cast<size_t>(j)] * ew / (ew + ef);
+            const double Nt = rowForce[static_cast<size_t>(j)];
+            if (ew + ef > 0.0 && Nt > 0.0) {
+                R += Nt * ew / (ew + ef);
+                pulls.push_back({Nt, ef});
+            }
         }
         SRibLoad l;
+        l.pulls = pulls;
         l.part = i + 1;
         l.h = GetEleH(i);
         l.t = GetEleT(i);
