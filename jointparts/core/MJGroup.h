@@ -74,8 +74,10 @@ public:
     CReal GetMaoBanMinH() const;
     CReal GetMinAnchorLength() const;
 
-    // The strength check: the ratio of the inclined tension to its
-    // capacity (of the shear to the shear capacity when N is nil).
+    // The strength check (GB 50010-2002 10.9.1): the bars' area the pull
+    // (N > 0) or pressure, the shear and its moment ask for, over the area
+    // there is (the shear over its capacity with neither N nor M); V and M
+    // by their sizes.
     CReal CalMJPu(const CReal& N, const CReal& V, const CReal& M);
     // The six detailing rows, and with shear the spacings' upper limit;
     // true when they all pass.
