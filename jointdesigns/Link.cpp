@@ -150,7 +150,13 @@ int CLinkBase::Check()
             r.m_bPassed = false;
             r.m_strResult = LEleVerdictText(false);
         }
-    return own != 0 && IsAllPassed() ? 1 : 0;
+    const bool passed = own != 0 && IsAllPassed();
+    // A design's failure that the joint as it stands no longer shows (its
+    // forces or members changed since) is not left beside rows that all
+    // pass: a message speaks of the joint it comes with.
+    if (passed)
+        m_strMessage = CString();
+    return passed ? 1 : 0;
 }
 
 void CLinkBase::AddRefusedPlateRows()

@@ -232,8 +232,8 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
     auto flangeLine = [&] {
         if (o)
             *o << tab << "V" << sub("f") << "=(|M" << sub("f") << "|/(h-t" << sub("f") << ")+|N" << sub("f") << "|/2)/2"
-               << "=(" << LinkFabs(s.Mf) / 1.0e6 << "/(" << H << "-" << tf << ")×1e3+" << LinkFabs(s.Nf) / 1000.0
-               << "/2)/2"
+               << "=(" << LinkFabs(s.Mf) / 1.0e6 << "/(" << H << "-" << tf << ")×10" << super("^3") << "+"
+               << LinkFabs(s.Nf) / 1000.0 << "/2)/2"
                << "=" << s.Vf / 1000.0 << "kN" << endl;
     };
 
@@ -299,8 +299,7 @@ CLinkBeamSecIBolt::SShares CLinkBeamSecIBolt::Distribute(int method, const SShar
             *o << tab << "腹板螺栓群承担全部的剪力：V" << sub("w") << "=" << s.Vw / 1000.0 << "kN" << endl;
             *o << tab << "弯矩全部由翼缘承担，翼缘螺栓群承受的剪力：" << endl;
             *o << tab << "V" << sub("f") << "=M/(h-t" << sub("f") << ")/2=" << s.Mf / 1.0e6 << "/(" << H << "-" << tf
-               << ")/2×1e3"
-               << "=" << s.Vf / 1000.0 << "kN" << endl;
+               << ")/2×10" << super("^3") << "=" << s.Vf / 1000.0 << "kN" << endl;
         }
     } else {
         s.Ml = 0.0;
@@ -454,6 +453,8 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s,
     const bool hasNet = r.An > 0.0;
     r.sigma = hasNet ? relief * r.N.toD() / r.An.toD() : 0.0;
     r.sigmaGross = r.friction && A > 0.0 ? r.N.toD() / A.toD() : 0.0;
+    r.netRatio = hasNet ? LEleGuardRatio(LEleRatio(r.sigma, r.f.toD())) : kLEleNoRatio;
+    r.grossRatio = hasNet ? LEleGuardRatio(LEleRatio(r.sigmaGross, r.f.toD())) : kLEleNoRatio;
     r.ratio = hasNet ? LEleGuardRatio(LEleRatio(std::fmax(r.sigma, r.sigmaGross), r.f.toD())) : kLEleNoRatio;
     return r;
 }
@@ -461,7 +462,8 @@ CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s,
 void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s, const CLinkSecI& beam, const char* name)
 {
     const SFlangeNet r = BeamFlangeNet(s, beam);
-    const bool passed = LEleRatioPasses(r.ratio);
+    const bool passed = LEleRatioPasses(r.netRatio);
+    const bool grossPassed = LEleRatioPasses(r.grossRatio);
     const int n1 = 2 * r.nf, n = 2 * r.nf * r.nc;
     if (COutput* o = m_pOutput) {
         *o << tab << name << "翼缘在第一排螺栓处的净截面验算：" << endl;
@@ -471,8 +473,13 @@ void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s, const CLinkSecI& be
         if (!(r.An > 0.0)) {
             *o << tab << "梁翼缘净截面面积不大于零，承载力不满足要求";
         } else if (r.friction) {
+            // Each stress against f with its own verdict (GB 50017-2003
+            // 5.1.1-2 and -3).
             *o << tab << "梁翼缘毛截面正应力：σ=N/A=" << r.N * 0.001 << "×10" << super("^3") << "/(" << r.B << "×"
-               << r.tf << ")=" << CReal(r.sigmaGross) << " N/mm" << super("^2") << endl;
+               << r.tf << ")=" << CReal(r.sigmaGross) << " N/mm" << super("^2") << (grossPassed ? " <= " : " > ")
+               << r.f;
+            Verdict(grossPassed);
+            *o << endl;
             *o << tab << "梁翼缘净截面正应力(摩擦型高强螺栓，n" << sub("1") << "=" << n1 << "，n=" << n << ")："
                << endl;
             *o << tab << tab << "σ=(1-0.5n" << sub("1") << "/n)N/A" << sub("n") << "=(1-0.5×" << n1 << "/" << n << ")×"
@@ -486,15 +493,20 @@ void CLinkBeamSecIBolt::CheckBeamFlangeNet(const SShares& s, const CLinkSecI& be
         Verdict(passed);
         *o << endl;
     }
-    CResultInfo row;
-    row.m_strItem = CString(name) + "翼缘净截面正应力比";
-    row.m_strValue = CString::Formatted("%.3lf", r.ratio);
-    row.m_dValue = r.ratio;
-    row.m_dLimit = 1.0;
-    row.m_nKey2 = LROW_RATIO;
-    row.m_bPassed = passed;
-    row.m_strResult = LEleVerdictText(passed);
-    AddResult(row);
+    const auto ratioRow = [this](const CString& item, double ratio, bool ok) {
+        CResultInfo row;
+        row.m_strItem = item;
+        row.m_strValue = CString::Formatted("%.3lf", ratio);
+        row.m_dValue = ratio;
+        row.m_dLimit = 1.0;
+        row.m_nKey2 = LROW_RATIO;
+        row.m_bPassed = ok;
+        row.m_strResult = LEleVerdictText(ok);
+        AddResult(row);
+    };
+    if (r.friction && r.An > 0.0)
+        ratioRow(CString(name) + "翼缘毛截面正应力比", r.grossRatio, grossPassed);
+    ratioRow(CString(name) + "翼缘净截面正应力比", r.netRatio, passed);
 }
 
 int CLinkBeamSecIBolt::RunCheck()

@@ -126,7 +126,8 @@ public:
     // The stub's flange plates' butt welds to the column there: their rows.
     void CheckStubFlangeWelds(const SShares& face);
     // The beam's flange at the first bolt line, beside the flange plates'
-    // net section: one ratio row.
+    // net section: its net ratio row, and with friction-type bolts its gross
+    // ratio row, each with its own figure.
     void CheckBeamFlangeNet(const SShares& s, const CLinkSecI& beam, const char* name);
     // The beam across the splice from the joint's beam, when it is of
     // another section; null when there is none or it is the same.
@@ -136,7 +137,9 @@ public:
         int nf = 0, nc = 0;        // the group's rows across and columns along
         CReal d0, B, tf, An, N, f; // hole, governing flange, its net area, force, strength
         bool friction = false;
-        double sigma = 0.0, sigmaGross = 0.0, ratio = 0.0;
+        // ratio: the larger of the net and gross ratios, the one a design
+        // has to meet.
+        double sigma = 0.0, sigmaGross = 0.0, ratio = 0.0, netRatio = 0.0, grossRatio = 0.0;
     };
     SFlangeNet BeamFlangeNet(const SShares& s, const CLinkSecI& beam);
 

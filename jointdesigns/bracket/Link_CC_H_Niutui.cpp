@@ -160,6 +160,11 @@ CLinkBase::SColumnStiffeners CLink_CC_H_Niutui::StiffenerLoad(const CLinkSecI& c
 int CLink_CC_H_Niutui::RunCheck()
 {
     ClearResults();
+    // A bracket refused for its inputs (no load, a length that does not
+    // fit) is checked by nothing: the refusal is its failing row, as in the
+    // book.
+    if (RefuseInput(false))
+        return 0;
     if (m_pOutput)
         *m_pOutput << endl;
     Heading(2, "牛腿受力验算");

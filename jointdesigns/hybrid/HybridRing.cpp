@@ -27,6 +27,23 @@ CReal LinkRingTension(const CLinkSecI& beam, const CReal& Mf, const CReal& Nf, C
     return T;
 }
 
+CReal LinkRingFlangeShare(CLinkSecI& beam, const CReal& N, COutput* book)
+{
+    // The areas as values: their derivations stay out of this line.
+    COutput* const beamOut = beam.GetOutput();
+    beam.SetOutput(nullptr);
+    const CReal Af = beam.GetA_Flange(), Aw = beam.GetA_Web();
+    beam.SetOutput(beamOut);
+    if (!(Af + Aw > 0.0))
+        return 0.0;
+    const CReal Nf = Af / (Af + Aw) * N;
+    if (book && N * 0.001 != 0.0)
+        *book << tab << "翼缘承受轴力：N" << sub("f") << "=A" << sub("f") << "/(A" << sub("f") << "+A" << sub("w")
+              << ")*N=" << Af.toD() / 100.0 << "/(" << Af.toD() / 100.0 << "+" << Aw.toD() / 100.0 << ")×"
+              << N.toD() * 0.001 << "=" << Nf.toD() * 0.001 << "kN" << endl;
+    return Nf;
+}
+
 namespace {
 
 // The heading row "加劲板验算" under the ring's key.

@@ -16,6 +16,11 @@ class COutput;
 // book lines (both printed unsigned, as the force takes them) when a writer
 // is given.
 CReal LinkRingTension(const CLinkSecI& beam, const CReal& Mf, const CReal& Nf, COutput* book);
+// The flanges' share of N that the rings carry, by the beam section's
+// areas: Af/(Af + Aw)·N, as the bolts and plates of every pipe-column kind
+// share it (not by the areas of the welds that join the beam); with its
+// book line when a writer is given and N is not zero.
+CReal LinkRingFlangeShare(CLinkSecI& beam, const CReal& N, COutput* book);
 
 // The ring's rows under T: the heading row "加劲板验算" under the ring's
 // key, the outstanding plate's strength and the ring width.

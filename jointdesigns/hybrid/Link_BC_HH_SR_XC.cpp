@@ -151,6 +151,10 @@ void CLink_BC_HH_SR_XC1::Generate()
 int CLink_BC_HH_SR_XC1::RunCheck()
 {
     const int r = CLinkBeamSecICompositXuan::RunCheck();
+    // A pipe column has no stiffeners (its ring carries the flanges): a row
+    // checks only a plate the joint has.
+    if (!m_Stiffeners.IsExist())
+        return r;
     return CheckStiffenersOf(m_Stiffeners, StiffenerExtent()) ? r : 0;
 }
 
@@ -158,7 +162,8 @@ bool CLink_BC_HH_SR_XC1::AutoDesign()
 {
     // A stub whose connection failed is rolled back whole: its stiffeners
     // wait.
-    return CLinkBeamSecICompositXuan::AutoDesign() && DesignStiffenersOf(m_Stiffeners, StiffenerExtent());
+    return CLinkBeamSecICompositXuan::AutoDesign() &&
+           (!m_Stiffeners.IsExist() || DesignStiffenersOf(m_Stiffeners, StiffenerExtent()));
 }
 
 void CLink_BC_HH_SR_XC1::CheckGeneral()
@@ -333,12 +338,15 @@ bool CLink_BC_HH_SR_XC2::AutoDesign()
 {
     const bool result = CLinkBeamSecICompositXuan::AutoDesign();
     SetBoltDist(SpliceBoltDist());
-    return result && DesignStiffenersOf(m_Stiffeners, StiffenerExtent());
+    return result && (!m_Stiffeners.IsExist() || DesignStiffenersOf(m_Stiffeners, StiffenerExtent()));
 }
 
 int CLink_BC_HH_SR_XC2::RunCheck()
 {
     const int r = CLinkBeamSecICompositXuan::RunCheck();
+    // As type one: the pipe column's ring stands for the stiffeners.
+    if (!m_Stiffeners.IsExist())
+        return r;
     return CheckStiffenersOf(m_Stiffeners, StiffenerExtent()) ? r : 0;
 }
 

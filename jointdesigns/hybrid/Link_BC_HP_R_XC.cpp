@@ -106,3 +106,33 @@ void CLink_BC_HP_R_XC2::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
 {
     DrawPipeStub(graph, mode, view, m_PipeBelow, m_Ring, &ArmWeb(), WeldEnd44());
 }
+
+void CLink_BC_HP_R_XC1::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    // The plan shows the pipe through its ring.
+    if (view == 1)
+        CLinkBeamSecICompositXuan::DrawColumn(graph, mode, 1);
+}
+
+void CLink_BC_HP_R_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view == 1)
+        CLink_BC_HH_SR_XC1::DrawText(graph, mode, view);
+    else
+        DrawPipeNotes(graph, mode, view, m_PipeBelow, m_Ring);
+}
+
+void CLink_BC_HP_R_XC2::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)
+{
+    // The plan shows the pipe through its ring.
+    if (view == 1)
+        CLinkBeamSecICompositXuan::DrawColumn(graph, mode, 1);
+}
+
+void CLink_BC_HP_R_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
+{
+    if (view == 1)
+        CLink_BC_HH_SR_XC2::DrawText(graph, mode, view);
+    else
+        DrawPipeNotes(graph, mode, view, m_PipeBelow, m_Ring);
+}

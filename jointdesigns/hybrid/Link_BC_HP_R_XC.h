@@ -31,6 +31,10 @@ public:
     // The stub base's rows, the ring width among them.
     void CheckGeneral() override { CLinkBeamSecICompositXuan::CheckGeneral(); }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    // The ring's plan below, with its dimensions and the pipe's name; the
+    // H type's marks in the elevation.
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The tongue starts at the stub's end, clear of the pipe: nothing of
     // the web is welded to it.
     bool StubAtFace(SStubAtFace& /*stub*/) override { return false; }
@@ -65,6 +69,9 @@ public:
     void InitEles() override;
     void CheckGeneral() override { CLinkBeamSecICompositXuan::CheckGeneral(); }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
+    // As type one.
+    void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
+    void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
 
     CLinkSecPipe& PipeBelow() { return m_PipeBelow; }
     CLinkSecPipe& PipeAbove() { return m_PipeAbove; }

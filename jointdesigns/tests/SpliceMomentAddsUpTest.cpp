@@ -29,7 +29,7 @@ double SpliceRowRatio(CLinkBase& j, bool bolted)
 {
     const CResultInfo* r = nullptr;
     if (bolted)
-        r = RowOf(j, "梁翼缘净截面正应力比");
+        r = RowOf(j, "梁翼缘毛截面正应力比");
     else if (auto* x = dynamic_cast<CLinkBeamSecICompositXuan*>(&j))
         for (const CResultInfo& row : j.Results())
             if (row.m_nKey1 == static_cast<int>(x->FlangeButtTop().GetID()) && row.m_strItem == CString("抗拉应力比"))

@@ -89,12 +89,19 @@ CLinkBeamSecIWeld::SShares CLink_BC_HP_R_W::QuietShares()
     return s;
 }
 
+CReal CLink_BC_HP_R_W::RingFlangeShare(COutput* book)
+{
+    // The equal-strength method gives the flanges no share of N.
+    const int method = GetDesignMethod();
+    return method == 0 || method == 1 ? LinkRingFlangeShare(Beam(), Force(LF_N), book) : CReal(0.0);
+}
+
 int CLink_BC_HP_R_W::RunCheck()
 {
     const int r = CLinkBeamSecIWeld::RunCheck();
     const SShares s = QuietShares();
     Heading(3, "加劲环验算");
-    const CReal T = LinkRingTension(Beam(), s.M1, s.N1, m_pOutput);
+    const CReal T = LinkRingTension(Beam(), s.M1, RingFlangeShare(m_pOutput), m_pOutput);
     bool ring = true;
     for (const CResultInfo& row : LinkRingSideRows(m_Ring, T)) {
         ring = ring && row.m_bPassed;
@@ -109,7 +116,7 @@ bool CLink_BC_HP_R_W::AutoDesign()
     InitEles();
     m_Ring.SetSec(m_Lower.GetSec());
     const SShares s = QuietShares();
-    if (LinkDesignRingSides(m_Ring, LinkRingTension(Beam(), s.M1, s.N1, nullptr)))
+    if (LinkDesignRingSides(m_Ring, LinkRingTension(Beam(), s.M1, RingFlangeShare(nullptr), nullptr)))
         return welds;
     SetMessage(GetMessage() + "\n加劲环环宽达到钢管柱外径仍无法承受翼缘力，自动设计失败!");
     return false;

@@ -45,6 +45,8 @@ public:
 private:
     // The flanges' shares of the forces, without the book.
     SShares QuietShares();
+    // The flanges' share of N that the ring carries (LinkRingFlangeShare).
+    CReal RingFlangeShare(COutput* book);
 
     CLinkSecPipe m_Lower;
     CLinkSecPipe m_Upper;

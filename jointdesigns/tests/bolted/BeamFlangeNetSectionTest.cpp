@@ -71,13 +71,47 @@ TEST_F(LinkTest, SpliceDesignPassesTheBeamFlangeRow)
         const bool designed = j.DesignAndCheck();
         j.Generate();
         j.Check();
-        const CResultInfo* beam = RowUnder(j, "翼缘连接板验算", "梁翼缘净截面正应力比");
+        const CResultInfo* beam = RowUnder(j, "翼缘连接板验算", "梁翼缘毛截面正应力比");
         ASSERT_NE(beam, nullptr);
         EXPECT_EQ(designed, M < 220e6) << j.GetMessage().str() << FailedRows(j);
         EXPECT_EQ(beam->m_bPassed, designed) << beam->m_strValue.str();
         EXPECT_EQ(designed, j.IsAllPassed()) << FailedRows(j);
         if (!designed) {
-            EXPECT_NE(j.GetMessage().str().find("梁翼缘净截面正应力比"), std::string::npos) << j.GetMessage().str();
+            EXPECT_NE(j.GetMessage().str().find("梁翼缘毛截面正应力比"), std::string::npos) << j.GetMessage().str();
         }
     }
+}
+
+// GB 50017-2003 5.1.1 sets two stresses against f, each its own row and
+// book verdict. The default stub's beam H390×198×6×8 (f 215) with one bolt a
+// side of the web in its first line of two: A = 198 × 8 = 1 584, An = (198 −
+// 2 × 22) × 8 = 1 232. A flange force of 216.12 × 1 584 = 342.334 kN (M =
+// 342.334 × 382 = 130.772 kN·m, V 0, N 0) gives N/A = 216.12 > 215,
+// 1.0052, which fails, and 0.75 × 342 334/1 232 = 208.401 ≤ 215, 0.9693,
+// which passes: the net row once held the gross ratio and its book line
+// read "208.402 > 215，不满足".
+TEST_F(LinkTest, BeamFlangeGrossAndNetStressEachHaveTheirRow)
+{
+    const double N = 216.12 * 1584.0;
+    for (const char* key : {"Link.BC.HH.SR.X", "Link.BC.HP.R.X"})
+        for (bool seismic : {false, true}) {
+            SCOPED_TRACE(std::string(key) + (seismic ? " seismic" : ""));
+            std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+            j->SetSeismic(seismic);
+            j->Force(LF_N) = 0.0;
+            j->Force(LF_V) = 0.0;
+            j->Force(LF_M) = N * 382.0;
+            const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
+            const CResultInfo* gross = RowOf(*j, "梁翼缘毛截面正应力比");
+            const CResultInfo* net = RowOf(*j, "梁翼缘净截面正应力比");
+            ASSERT_NE(gross, nullptr);
+            ASSERT_NE(net, nullptr);
+            EXPECT_NEAR(gross->m_dValue, 216.12 / 215.0, 1e-4);
+            EXPECT_FALSE(gross->m_bPassed);
+            EXPECT_NEAR(net->m_dValue, 0.75 * N / 1232.0 / 215.0, 1e-4);
+            EXPECT_TRUE(net->m_bPassed);
+            EXPECT_TRUE(sectest::Has(book, "=216.12 N/mm^2 > 215，不满足")) << book;
+            EXPECT_TRUE(sectest::Has(book, "=208.401 N/mm^2 <= 215，满足")) << book;
+            EXPECT_FALSE(sectest::Has(book, "208.401 N/mm^2 > 215")) << book;
+        }
 }

@@ -98,7 +98,7 @@ TEST_F(LinkTest, SpliceCompressionLoadsTheCompressionFlange)
     CLink_BB_HH_SR_B j;
     MakeSplice(j, 4, 200e6, -300e3);
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    EXPECT_TRUE(sectest::Has(book, "=(200/(450-14)×1e3+178.761/2)/2=274.04")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=(200/(450-14)×10^3+178.761/2)/2=274.04")) << book;
 }
 
 TEST_F(LinkTest, SpliceDetailingTakesTheThinnerOuterPly)

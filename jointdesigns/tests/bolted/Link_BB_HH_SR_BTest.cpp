@@ -124,7 +124,7 @@ TEST_F(LinkTest, BoltedSpliceBookPrintsTheFlangeForceItComputes)
     }
     j.SetDesignMethod(0);
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    EXPECT_TRUE(sectest::Has(book, "=(150/(400-13)×1e3+63.477/2)/2=209.668kN")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=(150/(400-13)×10^3+63.477/2)/2=209.668kN")) << book;
     // The beam writes its own formula into the area line.
     EXPECT_TRUE(sectest::Has(book, "200×13×2/100=52")) << book;
 }

@@ -37,7 +37,7 @@ TEST_F(LinkTest, NewCantileverBoltedJointOnHColumn)
     // beam's gross flange alone takes 372.8e3/(198·8) = 235.4 > 215
     // (5.1.1), so no bolt layout passes.
     j.Check();
-    EXPECT_EQ(FailedRows(j), "梁翼缘净截面正应力比\n节点域腹板厚度(mm)\n");
+    EXPECT_EQ(FailedRows(j), "梁翼缘毛截面正应力比\n梁翼缘净截面正应力比\n节点域腹板厚度(mm)\n");
     // A stub adds the two lap rows: heading and five size rows.
     EXPECT_EQ(j.Results()[1].m_strItem, CString("翼缘连接板搭接长度(mm)"));
     EXPECT_EQ(j.Results()[1].m_strLimit, CString("悬伸长度300"));
@@ -91,7 +91,7 @@ TEST_F(LinkTest, CantileverBoltedJointOnBoxColumn)
     // The box copies the beam: its 6 mm webs are below (374 + 374)/90 = 8.31;
     // the beam's flange at the splice is overloaded as on the H column.
     j.Check();
-    EXPECT_EQ(FailedRows(j), "梁翼缘净截面正应力比\n节点域腹板厚度(mm)\n");
+    EXPECT_EQ(FailedRows(j), "梁翼缘毛截面正应力比\n梁翼缘净截面正应力比\n节点域腹板厚度(mm)\n");
 }
 
 TEST_F(LinkTest, CantileverBoltedJointOnWeakAxis)

@@ -48,7 +48,8 @@ std::vector<SMixedRow> FlangeRows(double Ml)
     const double F = Ml / 382.0 + kNf / 2.0;
     return {{"翼缘螺栓群验算", "拉剪应力比", F / 4.0 / kNvb, 1e-3},
             {"翼缘连接板验算", "净截面正应力比", 0.75 * F / 2616.0 / 215.0, 1e-3},
-            {nullptr, "梁翼缘净截面正应力比", std::max(F / 1584.0, 0.75 * F / 1232.0) / 215.0, 1e-3}};
+            {nullptr, "梁翼缘毛截面正应力比", F / 1584.0 / 215.0, 1e-3},
+            {nullptr, "梁翼缘净截面正应力比", 0.75 * F / 1232.0 / 215.0, 1e-3}};
 }
 
 SMixedRow WebBoltRow(double V)

@@ -168,3 +168,22 @@ TEST_F(LinkTest, BracketWithoutLoadOrArmIsRefusedBeforeItRuns)
         EXPECT_EQ(book.find("牛腿受力验算") != std::string::npos, why.IsEmpty()) << c.F << " " << c.LN;
     }
 }
+
+// A bracket without a load is refused: its check, as its book, has the
+// refusal as a failing row, where every row once passed beside a book that
+// said "牛腿集中力F不能为零！".
+TEST_F(LinkTest, BracketWithoutLoadFailsItsCheck)
+{
+    CLink_CC_H_Niutui j;
+    j.Force(0) = 0.0;
+    j.Generate();
+    EXPECT_EQ(j.Check(), 0);
+    EXPECT_FALSE(j.IsAllPassed());
+    const CResultInfo* r = RowOf(j, "输入数据");
+    ASSERT_NE(r, nullptr) << RowsText(j.Results());
+    EXPECT_FALSE(r->m_bPassed);
+    EXPECT_EQ(r->m_strValue, CString("牛腿集中力F不能为零！"));
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_NE(book.find("牛腿集中力F不能为零！"), std::string::npos) << book;
+    EXPECT_FALSE(j.IsAllPassed());
+}

@@ -9,6 +9,7 @@
 #include "GLLStr.h"
 #include "Graph.h"
 #include "HybridTestSupport.h"
+#include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HP_R_XC.h"
 #include "Output.h"
@@ -108,4 +109,50 @@ TEST_F(LinkTest, CantileverStubOnPipeLabelsOnlyExistingParts)
         EXPECT_EQ(count(texts, stiffeners->GetNo()), 0) << stiffeners->GetNo().str();
     }
     EXPECT_EQ(count(labels(two), two.ArmWeb().GetNo()), 1);
+}
+
+// A pipe column has no stiffeners: its ring carries the beam flanges. Beam
+// H400×250×12×12×8 of Q235, N 0, designed at M 120 kN·m and checked at
+// M 180 kN·m: the ring takes T = 180e6/(400 − 12) = 463.92 kN on its
+// 250 × 12 = 3 000 mm² outstanding plate, 154.6 N/mm², 154.6/215 = 0.719,
+// and passes. No row may check the H column's stiffeners the pipe lacks
+// (they once read 463.92 kN/(2 × 86 × 12) = 224.8, 1.045, and the design
+// thickened them), and the drawing shows the ring in plan with its
+// dimensions and the pipe's name.
+TEST_F(LinkTest, CantileverStubOnPipeChecksItsRingNotStiffeners)
+{
+    CLink_BC_HP_R_XC1 one;
+    CLink_BC_HP_R_XC2 two;
+    using Case = std::tuple<CLinkBeamSecI*, CLinkBan*, CLinkBanRing*, CLinkSecPipe*>;
+    for (auto [j, stiffeners, ring, pipe] : {Case{&one, &one.Stiffeners(), &one.RingPlates(), &one.PipeBelow()},
+                                             Case{&two, &two.Stiffeners(), &two.RingPlates(), &two.PipeBelow()}}) {
+        SCOPED_TRACE(j->GetType().str());
+        j->Beam().SetSec(ISection(400, 250, 12, 12, 8), nullptr);
+        j->Force(LF_N) = 0.0;
+        j->Force(LF_M) = 120e6;
+        j->Generate();
+        const double kept = stiffeners->GetT().toD();
+        j->AutoDesign();
+        EXPECT_EQ(stiffeners->GetT().toD(), kept);
+        j->Force(LF_M) = 180e6;
+        j->Generate();
+        j->Check();
+        for (const CResultInfo& r : j->Results())
+            EXPECT_EQ(r.m_strItem.str().find("柱加劲肋"), std::string::npos) << RowsText(j->Results());
+        EXPECT_EQ(ring->GetT().toD(), 12.0);
+        const CResultInfo* pulled = RowUnder(*j, "加劲板验算", "抗拉应力比");
+        ASSERT_NE(pulled, nullptr) << RowsText(j->Results());
+        EXPECT_NEAR(pulled->m_dValue, 180e6 / 388.0 / 3000.0 / 215.0, 1e-4);
+        EXPECT_TRUE(pulled->m_bPassed);
+
+        CPtr<CGraph> g(new CGraph);
+        CLinkBase::BuildLayerTable(g, 3, false);
+        j->GenGraph(g, 3, 3);
+        ASSERT_NE(g->GetBlockByName(CString("Below")), nullptr);
+        int named = 0;
+        for (const CGEle* e : *g)
+            if (const CGLLStr* s = dynamic_cast<const CGLLStr*>(e))
+                named += s->GetText() == pipe->GetSec()->GetDesc() ? 1 : 0;
+        EXPECT_EQ(named, 1);
+    }
 }

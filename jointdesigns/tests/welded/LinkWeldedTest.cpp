@@ -293,6 +293,22 @@ TEST_F(LinkTest, WeldedHColumnDesignRechecksThePanel)
     EXPECT_TRUE(j.IsAllPassed()) << FailedRows(j);
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
     EXPECT_TRUE(sectest::Has(book, "(422+368)/90=8.778，满足！")) << book;
+
+    // The refused 8 mm web's message does not stay with the joint once its
+    // web is 10 mm (10 ≥ 8.78) and every row of its check passes: a message
+    // speaks of the joint it comes with.
+    PrepareOnColumn(thin, 10.0, 200e6, 150e3);
+    thin.WebWeld().SetH(8.0);
+    ASSERT_FALSE(thin.GetMessage().IsEmpty());
+    thin.Check();
+    ASSERT_TRUE(thin.IsAllPassed()) << FailedRows(thin);
+    EXPECT_TRUE(thin.GetMessage().IsEmpty()) << thin.GetMessage().str();
+    // One that still fails keeps the design's words.
+    PrepareOnColumn(thin, 8.0, 200e6, 150e3);
+    thin.SetMessage(CString("节点域不满足要求"));
+    thin.Check();
+    EXPECT_FALSE(thin.IsAllPassed());
+    EXPECT_FALSE(thin.GetMessage().IsEmpty());
 }
 
 TEST_F(LinkTest, WeldedHColumnWebWeldLegsTakeBothPlates)

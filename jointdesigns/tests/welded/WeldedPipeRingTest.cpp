@@ -54,3 +54,22 @@ TEST_F(LinkTest, WeldedPipeRingSidesCarryTheFlangeForce)
     EXPECT_NEAR(ring->m_dValue, kT / (2.0 * 175.0 * 8.0) / 215.0, 1e-3);
     EXPECT_TRUE(ring->m_bPassed);
 }
+
+// The ring takes the flanges' share of N by the beam section's areas, as
+// every other pipe-column kind: default beam H390×198×6×8, Af = 2 × 198 × 8
+// = 3 168, Aw = 374 × 6 = 2 244, N 100 kN: Nf = 3 168/5 412 × 100 = 58.537
+// kN (the welds' areas once gave it 0.752 of N); with M 100 kN·m, T =
+// 100e6/382 + 58.537/2 = 291.048 kN.
+TEST_F(LinkTest, WeldedPipeRingTakesTheSectionsShareOfN)
+{
+    CLink_BC_HP_R_W j;
+    j.Force(LF_N) = 100e3;
+    j.Force(LF_M) = 100e6;
+    j.Force(LF_V) = 0.0;
+    const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
+    EXPECT_TRUE(sectest::Has(book, "Nf=Af/(Af+Aw)*N=31.68/(31.68+22.44)×100=58.537kN")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=100/(390-8) ×1000+58.537/2")) << book;
+    EXPECT_TRUE(sectest::Has(book, "=291.048kN")) << book;
+    const double T = 100e6 / 382.0 + 3168.0 / 5412.0 * 100e3 / 2.0;
+    EXPECT_NEAR(T, 291048.0, 1.0);
+}
