@@ -344,6 +344,31 @@ TEST(Code50018PhiB, LippedChannel)
     EXPECT_TRUE(Has(book, "φb=1.091-0.274/φb=")) << book;
 }
 
+// A stocky member's φb passes 3.011, where 1.091 − 0.274/φb would pass 1.0
+// (1.0664 here): the stability factor stops at 1.0, as GB 50017-2003 B.1
+// bounds its own φ′b, so no stability row reads below the strength row.
+TEST(Code50018PhiB, InelasticFactorStopsAtOne)
+{
+    FakeSec s = Channel();
+    CCode50018 c;
+    c.SetSec(&s, 6000, 1000);
+    c.SetSupportNum(1);
+    c.SetLoadType(0);
+    c.SetEa(-35);
+    std::pair<CReal, bool> r;
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        r = c.GetPhiB(&s);
+        c.SetOutput(nullptr);
+    });
+    const double lambdaY = 1000 / 24.7, eta = 2 * 0.14 * -35 / 200.0;
+    const double zeta = 4 * 5050.5e6 / (200.0 * 200 * 64.9e4) + 0.156 * 3196 / 64.9e4 * 15 * 15;
+    const double phi = 4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+    EXPECT_NEAR(1.091 - 0.274 / phi, 1.0664, 1e-4);
+    EXPECT_DOUBLE_EQ(r.first.toD(), 1.0);
+    EXPECT_TRUE(Has(book, "取φb=1.0")) << book;
+}
+
 // A mid-span point load without lateral support takes ξ1 = 1.35 (table
 // A.2.1): the ratio of φb with the uniform load's 1.13 is 1.35/1.13 at η 0.
 TEST(Code50018PhiB, MidSpanPointLoadXi1)
