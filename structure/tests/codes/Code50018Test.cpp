@@ -252,7 +252,9 @@ TEST(Code50018Phi, SinglySymmetricOpenSectionsTakeTheGreaterOfLambdaOmegaAndTheO
     code.SetSec(angle.get(), 1000, 1000);
     EXPECT_NEAR(code.GetPhi(angle.get(), 0).toD(), 0.580 - 0.0101 * 0.007, 2e-5);
 
-    // No twist to take: the unequal channel and the Z as before.
+    // No twist to take: the unequal channel as before, and the Z, which
+    // buckles about its principal axes, on its principal radii whatever
+    // those about its web and flanges.
     FakeSec unequal("Sec.Base.C",
                     {{SEC_B1, 60},
                      {SEC_B2, 50},
@@ -263,8 +265,15 @@ TEST(Code50018Phi, SinglySymmetricOpenSectionsTakeTheGreaterOfLambdaOmegaAndTheO
                      {SEC_IT, 1559},
                      {SEC_IW, 1901.6e6}},
                     2.5, SEC_MACHINE_COLD);
-    FakeSec z("Sec.Base.Z", {{SEC_A, 748.2}, {SEC_IXR, 62.0}, {SEC_IYR, 21.9}, {SEC_IT, 1559}, {SEC_IW, 1901.6e6}}, 2.5,
-              SEC_MACHINE_COLD);
+    FakeSec z("Sec.Base.Z",
+              {{SEC_A, 748.2},
+               {SEC_IXR, 58.0},
+               {SEC_IYR, 31.7},
+               {SEC_IVR, 62.0},
+               {SEC_IUR, 21.9},
+               {SEC_IT, 1559},
+               {SEC_IW, 1901.6e6}},
+              2.5, SEC_MACHINE_COLD);
     for (FakeSec* s : {&unequal, &z}) {
         s->SetMat(Steel());
         code.SetSec(s, 6000, 3000);

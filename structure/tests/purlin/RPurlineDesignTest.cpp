@@ -558,6 +558,34 @@ TEST(RoofPurlin, ZPurlinTakesTheWindOnItsPrincipalAxes)
     }
 }
 
+// A Z purlin that struts the bracing buckles about its principal axes, as
+// its moments, moduli and φb are taken: the default Z, 6 m, one sag rod,
+// N 14 kN, sheeted, out of the plane of Mx (GB 50018-2002 5.5.4) with φ at
+// λ about the minor principal axis, 3000/19.9 = 150.75 (5.2.2, table
+// A.1.1-1: 0.308 at 150, 0.305 at 151, φ 0.30575). Combination
+// 1.2D+0.98L+1.4W(纵), by hand: N 19.6 kN, Ae 9.95 cm², Mx 5.183 kN·m,
+// Wex 50.715 cm³, φb 0.8152, My 0.3349 kN·m, Wey 12.204 cm³:
+// 19.6/(0.30575 × 9.95)×10 + 5.183/(0.8152 × 50.715)×10³ + 0.3349/12.204×10³
+// = 217.2 > 205. About the web's axes (3000/31.697, φ 0.6288) it read
+// 184.15 and passed.
+TEST(RoofPurlin, ZStrutTakesItsAxialFactorAboutTheMinorPrincipalAxis)
+{
+    CRPurlineDesign d;
+    d.m_pSec = new CSecZ;
+    d.m_LongWindForce = 14000;
+    d.m_nSagRods = 1;
+    d.m_bPanelRestraint = 1;
+    EXPECT_NEAR(3000.0 / d.m_pSec->Get(SEC_IUR).toD(), 150.75, 0.005);
+    const std::string book = RunBook(d);
+    const double phi = 0.308 + (0.305 - 0.308) * 0.75377;
+    const double sigma = 19.6e3 / (phi * 995.0) + 5.183e6 / (0.8152 * 50715.0) + 0.3349e6 / 12204.0;
+    EXPECT_NEAR(sigma, 217.2, 0.05);
+    const CResultInfo row = OneRow(d, "整稳", "1.2D+0.98L(活)+1.4W(纵)");
+    EXPECT_NEAR(row.m_dValue, sigma, 0.15);
+    EXPECT_FALSE(row.m_bPassed);
+    EXPECT_TRUE(Has(book, "λy=3000/19.9=150.75")) << book;
+}
+
 // Z180x70x20x3 of the engineer's own dimensions (square lips, sharp bends)
 // as a 6.5 m roof purlin at 1.4 m, slope 0.1 rad, panel 0.15 kN/m², wk -1.1
 // kN/m², one sag rod, sheeted. By rectangles its major axis v turns 20.37°
