@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -893,6 +896,86 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
     EXPECT_EQ(FolderNames(root), expected);
     EXPECT_EQ(Dump().streams.at("Tools/Tools.Full/1.Steel.Purlin"),
               ToolBytes("Steel.Purlin", "purlin", 1, "span 9000"));
+}
+
+// A save onto a full disk names the full disk, whatever step of the write
+// met it. The disk is a small file system of the test's own (a mount
+// namespace, in a child process), its free space set below the project's
+// size a page at a time down to one page, so that the write runs out in the
+// streams, in the directory or in the final flush.
+TEST_F(Project, ASaveOntoAFullDiskSaysTheDiskIsFull)
+{
+    const fs::path disk = root / "disk";
+    fs::create_directory(disk);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWNS) != 0) {
+            // Without the right to mount, a user namespace of our own gives it.
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                _exit(2);
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (mount("none", disk.c_str(), "tmpfs", 0, "size=4m") != 0)
+            _exit(2);
+        const fs::path project = disk / "p.qvt";
+        tools.SetFileName(project.string());
+        std::vector<CTool> designs;
+        for (int k = 0; k < 40; ++k)
+            designs.push_back(AddDesign(tools, 206, "purlin", CString(std::string(k % 4 ? 300 : 9000, 'a').c_str())));
+        if (!tools.Save())
+            _exit(3);
+        const auto size = static_cast<size_t>(fs::file_size(project));
+        std::string out;
+        for (size_t pages = size / 4096; pages >= 1; --pages) {
+            struct statvfs st {};
+            statvfs(disk.c_str(), &st);
+            const size_t free = static_cast<size_t>(st.f_bavail) * st.f_frsize;
+            if (free > pages * 4096)
+                std::ofstream(disk / "filler", std::ios::binary | std::ios::app)
+                    << std::string(free - pages * 4096, 'f');
+            for (CTool& d : designs)
+                Data(d)->payload += "b";
+            // The cause the refusal gives, and whether it says the file is
+            // as it was.
+            std::string line = "saved";
+            if (!tools.Save()) {
+                const std::string text = tools.GetErrorText().str();
+                const size_t why = text.find("原因：");
+                line = why == std::string::npos ? text : text.substr(why, text.find('\n', why) - why);
+                if (text.find("\n磁盘上的项目文件 " + project.string() + " 保持原样，未被改动。") != std::string::npos)
+                    line += ", kept";
+            }
+            out += line + "\n";
+        }
+        (void)!write(fds[1], out.data(), out.size());
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    // Every level said the same: the disk is full, and the file is as it was.
+    std::istringstream lines(said);
+    int levels = 0;
+    for (std::string line; std::getline(lines, line); ++levels)
+        EXPECT_EQ(line, "原因：磁盘空间不足, kept") << "level " << levels;
+    EXPECT_GE(levels, 10);
 }
 
 TEST_F(Project, APathThatIsNoProjectFileIsRefusedSayingWhyAndWhere)
