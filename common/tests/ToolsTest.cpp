@@ -1784,9 +1784,10 @@ TEST_F(Project, AToolListUnderADamagedNameIsNamed)
 }
 
 // Two tools' streams whose sector chains share a sector (a mini FAT entry
-// damaged into the other's chain): neither is known to hold its own bytes,
-// so neither is loaded from them. The load names the two chains and the
-// sector, the two tools as missing, and a save never replaces the file.
+// of one damaged into the other's chain): the one whose chain was damaged
+// is not loaded from it, the other loads with its own bytes. The load names
+// the two chains, the sector and the damaged one, its tool as missing, and
+// a save never replaces the file.
 TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
 {
     for (int k = 0; k < 4; ++k)
@@ -1805,16 +1806,19 @@ TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
     CMessageCollector said;
     ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
     const std::string told = said.Joined().str();
-    EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中2个数据流未能读出，其工具不在项目中。\n原因：", 0), 0u) << told;
-    EXPECT_NE(told.find("交叉：小扇区" + shared + "同属两者\n保存项目时不覆盖原文件"), std::string::npos) << told;
-    for (const std::string& name : {second, third})
-        EXPECT_NE(told.find("数据流 " + name + " 的扇区链"), std::string::npos) << told;
-    EXPECT_NE(told.find("数据流：2.Steel.Purlin\n工具：Steel.Purlin\n数据流：3.Steel.Purlin"), std::string::npos)
+    EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。\n原因：", 0), 0u) << told;
+    EXPECT_NE(told.find("交叉：小扇区" + shared + "同属两者，其中数据流 " + second +
+                        " 的扇区链已损坏\n保存项目时不覆盖原文件"),
+              std::string::npos)
         << told;
-    for (int64_t id : {1, 4})
+    EXPECT_NE(told.find("数据流 " + third + " 的扇区链"), std::string::npos) << told;
+    EXPECT_NE(told.find("数据流：2.Steel.Purlin"), std::string::npos) << told;
+    EXPECT_EQ(told.find("数据流：3.Steel.Purlin"), std::string::npos) << told;
+    for (int64_t id : {1, 3, 4})
         EXPECT_TRUE(tools.GetFromID(id).IsValid()) << id;
-    for (int64_t id : {2, 3})
-        EXPECT_FALSE(tools.GetFromID(id).IsValid()) << id;
+    CTool kept = tools.GetFromID(3);
+    EXPECT_EQ(Data(kept)->payload.str(), std::string(300, 'c'));
+    EXPECT_FALSE(tools.GetFromID(2).IsValid());
     EXPECT_FALSE(tools.Save());
     EXPECT_EQ(tools.GetErrorText().str(),
               "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
