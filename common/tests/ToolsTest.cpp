@@ -2431,6 +2431,36 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
     }
 }
 
+// The tool list's storage's own directory entry zeroed: what it held is
+// reached no more from its storage, and the directory's mending links it
+// into the root. The file is no empty project: the list and every tool are
+// read from where the directory still reaches them, the damage is said,
+// and a save in place (which would write an empty list beside them) never
+// replaces the file; a save under a new name writes every stream as it was.
+TEST_F(Project, AToolListStorageWhoseEntryIsLostIsReadAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleListing saved = Dump();
+    Poke(path, "entry", "Tools", 0, Bytes(128, 0));
+    const Bytes damaged = FileBytes(path);
+
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    const std::string told = "项目文件中工具表所在的存储 Tools 的目录项已损坏，其中的元素已在根存储中找到并读出";
+    EXPECT_EQ(said.Joined().str(), told + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+    ASSERT_EQ(tools.GetToolNum(), 4);
+    for (int64_t id : {1, 2, 3}) {
+        CTool t = tools.GetFromID(id);
+        ASSERT_TRUE(t.IsValid()) << id;
+        EXPECT_EQ(Data(t)->payload.str(), "span " + std::to_string(5999 + id));
+    }
+    KeepsTheFileAndSavesEveryStreamAs(damaged, saved, told + "\n保存时不覆盖原文件，请另存为其它文件。");
+}
+
 // The tools' data storage renamed by damage: the designs would be named as
 // missing and the libraries silently at their defaults. The only storage of
 // the list's that holds listed tools' streams is read in its place: every
