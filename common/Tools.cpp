@@ -838,10 +838,11 @@ struct CTools::SLoad {
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
-    CString readTwice;     // elements of one name, each read under its own
-    CString toolsFrom;     // the tool list's storage read under a damaged name
-    CString fullFrom;      // and the tools' data storage
-    bool listLost = false; // the tool list's storage not told among several
+    CString readTwice;        // elements of one name, each read under its own
+    CString toolsFrom;        // the tool list's storage read under a damaged name
+    CString fullFrom;         // and the tools' data storage
+    bool listLost = false;    // the tool list's storage not told among several
+    bool toolsAtRoot = false; // its elements read from the root, its entry lost
     std::vector<bool> fellBack;
     std::vector<CString> readFrom; // the stream each tool was read from
     std::vector<bool> readHere;    // and whether it was read from it here
@@ -930,13 +931,18 @@ void CTools::ReadProjectFile(const CString& path, SLoad& load)
         if (like.size() == 1)
             toolsName = load.toolsFrom = like.front();
         load.listLost = like.size() > 1;
+        // The storage's own entry lost (zeroed): the directory's mending
+        // linked what it held into the root, where it is read.
+        load.toolsAtRoot = like.empty() && (file.IsStream(kBasic) || file.IsStorage(kFull));
     }
     // A compound file without "Tools" holds no tools: an empty project.
-    if (!file.HasElement(toolsName))
+    if (!file.HasElement(toolsName) && !load.toolsAtRoot)
         return;
     CStorage tools;
     CStream basic;
-    if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools)) {
+    if (load.toolsAtRoot)
+        tools = file;
+    if ((!load.toolsAtRoot && !tools.Open(toolsName, file)) || !basic.Open(kBasic, tools)) {
         // What is missing, and what the read found damaged.
         load.failure = CString(CStream::ReadErrorText) + "\n原因：项目文件中缺少工具表的数据流 " +
                        ShownName(toolsName) + "/" + kBasic +
@@ -1197,11 +1203,14 @@ void CTools::ReportLoadDamage(const CString& path, const SLoad& load)
     }
     // A save in place would write the tool list anew beside the damaged one
     // (or an empty project over the engineer's tools): the file is kept.
-    if (!load.toolsFrom.IsEmpty() || !load.fullFrom.IsEmpty() || load.listLost) {
+    if (!load.toolsFrom.IsEmpty() || !load.fullFrom.IsEmpty() || load.listLost || load.toolsAtRoot) {
         m_strIncomplete = path;
         CString text;
         if (load.listLost)
             text = "项目文件中的工具表已损坏，未能读出，项目中没有工具。";
+        if (load.toolsAtRoot)
+            text =
+                CString("项目文件中工具表所在的存储 ") + kTools + " 的目录项已损坏，其中的元素已在根存储中找到并读出";
         if (!load.toolsFrom.IsEmpty())
             text = "项目文件中工具表的存储名已损坏，已按其内容读出：" + ShownName(load.toolsFrom);
         if (!load.fullFrom.IsEmpty())
