@@ -45,7 +45,7 @@ struct SClaim {
     uint32_t entry;    // a stream's entry; 0 for the file's own chains
     // A stream's: the sectors it reads, and whether its chain ends with the
     // end mark right after them (as a chain no damage touched does).
-    std::vector<uint32_t> held;
+    std::vector<uint32_t> held{};
     bool exact = false;
 };
 

@@ -355,9 +355,11 @@ TEST_F(ColumnBraceTest, StackedCrossAndSplayedPanelsAreNoMechanism)
     d.GetSupportForce(2, fx, fy, false);
     EXPECT_NEAR(fy, -couple, 1.0);
     // The feet's bars under the reversed loads: the couple the other way.
-    for (const CBraceLine& l : d.m_Lines)
-        if (l.m_Start.y == CReal(0.0) && l.m_End.x == l.m_Start.x)
+    for (const CBraceLine& l : d.m_Lines) {
+        if (l.m_Start.y == CReal(0.0) && l.m_End.x == l.m_Start.x) {
             EXPECT_NEAR(l.m_ReverseForce.toD(), l.m_Start.x == CReal(0.0) ? -couple : couple, 1.0);
+        }
+    }
 }
 
 TEST_F(ColumnBraceTest, APanelWithoutATopStrutIsRefused)
