@@ -164,7 +164,7 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
         CReal laidRatio = 0.0;
         if (ends & kAsLaid) {
             if (out)
-                *out << tab << "螺栓群全部受拉，支点端不定：按端板两端分别受拉验算，各项取不利者" << endl
+                *out << tab << "螺栓群全部受拉，受拉端不定：按端板两端分别受拉验算，各项取不利者" << endl
                      << tab << "（1）端板受拉端受拉：" << endl;
             ClearResult();
             bits |= CheckForces(Mw, V, N, extStiffener, laidRatio);
@@ -241,10 +241,9 @@ CReal CLinkBanEP::AxialLever() const
 
 int CLinkBanEP::TensionEnds(const CReal& Mw, const CReal& N) const
 {
-    // While every bolt is in tension the group turns about the bolt row at
-    // one end, and the moment's sign alone does not say which: N's lever
-    // about either end row may pull the bolts about it. Each end about
-    // which the bolts are pulled may be the compression end.
+    // While N keeps every bolt in tension the moment's sign alone does not
+    // say which end of the plate is its tension edge: each end at which the
+    // group, under the moment as that end sees it, pulls a bolt may be.
     int ends = 0;
     if (m_BoltGroup.GetNtMax(Mw, N) > 0.0)
         ends |= kAsLaid;

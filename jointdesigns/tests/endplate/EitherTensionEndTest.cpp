@@ -94,3 +94,28 @@ TEST_F(LinkTest, EndPlateUnderAllBoltsInTensionChecksBothEnds)
         EXPECT_NEAR(root->m_dValue, hand.root, 5e-4);
     }
 }
+
+// SR.SH's plate is extended beyond the flange at its laid tension end and
+// flush at the other. V 140.219 kN pulls every bolt at M = 0, ±1 N·mm and
+// 6 kN·m (M' = 6 − 140.219 × 0.0385 = 0.602 kN·m, whose 0.42 kN at the
+// far row N/n = 17.5 kN outweighs), so either end may be the tension edge
+// and the flush end's field governs the thickness (CECS 102:2002 7.2.9,
+// two edges, flush: √(12·ef·ew·Nt/((ew·b + 4·ef·(ef + ew))·f)), ef 40 −
+// 8/2 = 36, ew 46.5, b 198, Nt 124 kN, f 205): 24.005 mm, not the
+// extended end's 20.459.
+TEST_F(LinkTest, FlushAndExtendedEndsBothCheckedWhileEveryBoltPulls)
+{
+    const double flush = std::sqrt(12.0 * 36.0 * 46.5 * 124e3 / ((46.5 * 198.0 + 4.0 * 36.0 * 82.5) * 205.0));
+    for (double M : {0.0, 1.0, -1.0, 6e6}) {
+        SCOPED_TRACE(M);
+        std::unique_ptr<CLinkBase> j = NewJointOf("Link.BC.HH.SR.SH");
+        ASSERT_TRUE(j);
+        j->Force(LF_N) = 0.0;
+        j->Force(LF_V) = 140219.0;
+        j->Force(LF_M) = M;
+        j->Check();
+        const CResultInfo* t = RowUnder(*j, "端板承载力验算", "端板厚度(mm)");
+        ASSERT_NE(t, nullptr);
+        EXPECT_NEAR(t->m_dLimit, flush, 1e-3);
+    }
+}
