@@ -3,6 +3,7 @@
 #include "Link_BC_HH_SR_V.h"
 
 #include <cmath>
+#include <utility>
 
 #include "GLLStr.h"
 #include "GMani.h"
@@ -176,7 +177,32 @@ CReal CLink_BC_HH_SR_V::StiffenerOutstand() const
 bool CLink_BC_HH_SR_V::CheckStiffeners()
 {
     // The flange force reaches the column through the end plate.
-    return CheckColumnStiffeners(m_Stiff, false, StiffenerOutstand(), EndPlate().GetT());
+    const bool ribs = CheckExtensionRibs();
+    return CheckColumnStiffeners(m_Stiff, false, StiffenerOutstand(), EndPlate().GetT()) && ribs;
+}
+
+bool CLink_BC_HH_SR_V::CheckExtensionRibs()
+{
+    const CReal tw = Beam().Get(SEC_TW);
+    bool passed = true;
+    for (const auto& [rib, text] : {std::pair<CLinkBan*, const char*>{&m_TopRib, "端板上端加劲肋厚度与梁腹板厚度："},
+                                    {&m_BotRib, "端板下端加劲肋厚度与梁腹板厚度："}}) {
+        if (!rib->IsExist())
+            continue;
+        const CReal t = rib->GetT();
+        const bool ok = CResultInfo::Holds(t.toD(), tw.toD(), "≥");
+        CResultInfo r = GeneralCheckRow("端板加劲肋厚度(mm)", CString::Formatted("%g", t.toD()),
+                                        CString::Formatted("最小限值%g", tw.toD()), ok, t.toD(), tw.toD());
+        r.m_nKey1 = rib->GetRowKey();
+        AddResult(r);
+        if (m_pOutput) {
+            *m_pOutput << tab << text << t << (ok ? " >= " : " < ") << tw;
+            Verdict(ok);
+            *m_pOutput << endl;
+        }
+        passed = passed && ok;
+    }
+    return passed;
 }
 
 bool CLink_BC_HH_SR_V::AutoDesign()
@@ -216,9 +242,13 @@ void CLink_BC_HH_SR_V::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         return;
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Text"));
-    if (GetColumnFlag() != 0)
-        mani.Add(
-            CGLLStr(ColumnStiffenerMark(m_Stiff, StiffenerOutstand()), m_Stiff.GetCenter(), -1.9198621771937054, 15.0));
+    if (GetColumnFlag() != 0) {
+        // A box column's diaphragm spans the box inside.
+        const CLinkSec* column = GetColumn();
+        const bool box = column && column->GetType() == CString("LEle.LinkSec.Box");
+        const CReal width = box ? BoxDiaphragmWidth(*column) : StiffenerOutstand();
+        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiff, width), m_Stiff.GetCenter(), -1.9198621771937054, 15.0));
+    }
     if (mode == 0)
         return;
     if (m_TopRib.IsExist())

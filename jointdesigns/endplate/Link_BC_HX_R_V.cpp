@@ -138,7 +138,7 @@ bool CLink_BC_HX_R_V::CheckWallAndPlates()
     head.m_strItem = "隔板及加劲肋验算";
     AddResult(head);
     const CReal tf1 = Beam().Get(SEC_TF1), tf2 = Beam().Get(SEC_TF2);
-    const CReal tf = tf2 > tf1 ? tf2 : tf1, tw = Beam().Get(SEC_TW);
+    const CReal tf = tf2 > tf1 ? tf2 : tf1;
     bool plates = true;
     const auto least = [&](const char* item, const char* text, const CReal& t, const CReal& tmin) {
         const bool ok = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
@@ -152,11 +152,8 @@ bool CLink_BC_HX_R_V::CheckWallAndPlates()
         plates = plates && ok;
     };
     least("柱隔板厚度(mm)", "柱隔板厚度与梁翼缘厚度：", Stiffeners().GetT(), tf);
-    if (TopRib().IsExist())
-        least("端板加劲肋厚度(mm)", "端板上端加劲肋厚度与梁腹板厚度：", TopRib().GetT(), tw);
-    if (BottomRib().IsExist())
-        least("端板加劲肋厚度(mm)", "端板下端加劲肋厚度与梁腹板厚度：", BottomRib().GetT(), tw);
-    return wall && plates;
+    const bool ribs = CheckExtensionRibs();
+    return wall && plates && ribs;
 }
 
 bool CLink_BC_HX_R_V::AutoDesign()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JointDrawingFiles.h"
+#include "LinkBeamSecI.h"
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkTestSupport.h"
@@ -62,8 +63,12 @@ const std::vector<SDrawnPart>& DrawnParts()
          "rib across the column's cap plate, on the column's web",
          {"加劲板根部截面"},
          nullptr},
-        {EndPlateKinds, R"(-\d+X8X96)", "end-plate rib", {"加劲板根部截面"}, nullptr},
-        {"Link.BC.HX.R.V", R"(-85X6X85)", "rib of the end plate's extension", {"端板加劲肋"}, nullptr},
+        {EndPlateKinds, R"(-\d+X8X9[56])", "end-plate rib", {"加劲板根部截面"}, nullptr},
+        {R"(Link\.BC\.H[HX]\.(SR|R)\.V)",
+         R"(-85X[68]X85)",
+         "rib of the end plate's extension",
+         {"端板加劲肋"},
+         nullptr},
         {EndPlateKinds,
          R"(-(85X[68]X(85|86|88|93)|8[59]X6X101|90X[68]X(90|102)|67X[68]X150))",
          "rib of the end plate's extension",
@@ -118,6 +123,10 @@ const std::vector<SDrawnPart>& DrawnParts()
          "main beam stiffeners the web's shear reaches the main web through",
          {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝"},
          nullptr},
+        // Drawn with the column only: the stiffeners that continue the beam
+        // flanges through an H column, a box column's diaphragms.
+        {R"(Link\.BC\.H[HX]\.(SR|R)\.[A-Z0-9]+)", R"(-86X8X374)", "column stiffener", {"柱加劲肋"}, nullptr},
+        {R"(Link\.BC\.HX\.R\.[A-Z0-9]+)", R"(-186X8X374)", "box column diaphragm", {"柱隔板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-198X8X(250|300))", "bracket flange", {"牛腿翼缘板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-300X6X374)", "bracket web", {"牛腿腹板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-86X8X374)", "column stiffener", {"柱加劲肋"}, nullptr},
@@ -239,6 +248,22 @@ structtest::SDxfTexts ReadDrawing(CLinkBase& j)
 
 } // namespace
 
+// The same on a column drawn with the joint: the parts drawn only with it
+// (the column's stiffeners, their welds) have their rows too.
+TEST_F(LinkTest, EveryPartTheDrawingLabelsWithItsColumnHasARowThatChecksIt)
+{
+    for (const char* key : JointKindKeys()) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<CLinkBase> j = NewJointOf(key);
+        ASSERT_NE(j, nullptr);
+        auto* beam = dynamic_cast<CLinkBeamSecI*>(j.get());
+        if (!beam)
+            continue;
+        beam->SetColumnFlag(1);
+        ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
+    }
+}
+
 TEST_F(LinkTest, EveryPartTheDrawingLabelsHasARowThatChecksIt)
 {
     qdtest::CTempFolder dir;
@@ -281,4 +306,33 @@ TEST_F(LinkTest, EveryPartOfThePinnedBaseWithWebRibsHasARowThatChecksIt)
     base->WebRib2().SetExist(1);
     j->Generate();
     ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
+}
+
+// Before a design the end plate's extension rib of the rigid end-plate joint
+// keeps its 6 mm while the beam's web is 8 mm: the drawing labels it
+// "-85X6X85", and its row says it is thinner than the web it continues.
+TEST_F(LinkTest, EndPlateExtensionRibThinnerThanTheWebHasItsRow)
+{
+    for (const char* key : {"Link.BC.HH.SR.V", "Link.BC.HX.R.V"}) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<CLinkBase> j = NewJointOf(key);
+        auto* beam = dynamic_cast<CLinkBeamSecI*>(j.get());
+        ASSERT_NE(beam, nullptr);
+        beam->Beam().SetSec(ISection(390, 198, 8, 8, 8), nullptr);
+        j->Generate();
+        const structtest::SDxfTexts read = ReadDrawing(*j);
+        bool drawn = false;
+        for (const structtest::SDxfText& t : read.texts)
+            drawn = drawn || t.text == "-85X6X85";
+        EXPECT_TRUE(drawn);
+        ExpectEveryLabelChecked(key, *j, read);
+        const CResultInfo* rib = nullptr;
+        for (const CResultInfo& r : j->Results())
+            if (r.m_strItem == CString("端板加劲肋厚度(mm)"))
+                rib = &r;
+        ASSERT_NE(rib, nullptr);
+        EXPECT_EQ(rib->m_dValue, 6.0);
+        EXPECT_EQ(rib->m_dLimit, 8.0);
+        EXPECT_FALSE(rib->m_bPassed);
+    }
 }

@@ -48,8 +48,11 @@ inline void MakeOracle(CLink_BC_HH_SR_V& j, double t)
     ep.SetSBan(t, SteelOf(14));
     ep.SetFix(true);
     ep.BoltGroup().Bolt() = OracleBolt();
-    // The column stiffeners at least as thick as the flanges they continue.
+    // The column stiffeners at least as thick as the flanges they continue,
+    // the extension ribs as the web.
     j.Stiffeners().SetT(14.0);
+    j.TopRib().SetSBan(8.0, SteelOf(14));
+    j.BottomRib().SetSBan(8.0, SteelOf(14));
     j.Generate();
 }
 
@@ -94,6 +97,8 @@ inline void MakeJointA(CLink_BC_HH_SR_V& j, const SJointA& a = SJointA())
     ep.SetFix(true);
     ep.BoltGroup().Bolt() = a.bolt;
     j.Stiffeners().SetT(14.0);
+    j.TopRib().SetSBan(9.0, SteelOf(14));
+    j.BottomRib().SetSBan(9.0, SteelOf(14));
     j.Generate();
 }
 
