@@ -1,3 +1,5 @@
+// The program folder found once from the running executable, and the folder
+// names built from it; a test's own folder replaces it for the whole process.
 #include "AppPath.h"
 
 #include <string>

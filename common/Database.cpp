@@ -1,3 +1,5 @@
+// SQLite behind the record sets: the connection opened read-only, and each
+// record set's rows read whole into memory when it opens.
 #include "Database.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,6 @@
+// A tool record's plug-in: loaded from the tool folder when the record is
+// created and unloaded with the last record that holds it; the record's
+// save and load around the plug-in's own data.
 #include "Tool.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,5 @@
+// The table of tool type ids and keys, built once on first use and then
+// only read.
 #include "ToolRegister.h"
 
 #include "JointToolRows.h"

@@ -1,3 +1,6 @@
+// The project's tool list at work: adding, finding and removing tools, and
+// reading and writing the project file with the report of what a damaged
+// file cost.
 #include "Tools.h"
 
 #include <algorithm>

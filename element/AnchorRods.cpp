@@ -1,3 +1,5 @@
+// The anchor-rod libraries' stored form and book text, and the default
+// libraries a new project starts with.
 #include "AnchorRods.h"
 
 #include "Output.h"

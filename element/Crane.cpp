@@ -1,3 +1,5 @@
+// A crane's factors and loads by its duty, its stored form and book text, and
+// the project's crane list read from the default crane file.
 #include "Crane.h"
 
 #include "AppPath.h"

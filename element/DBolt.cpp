@@ -1,3 +1,5 @@
+// A bolt's standard values (nominal and effective diameter, hole,
+// pretension) looked up by its diameter, its stored form and its book text.
 #include "DBolt.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// A bolt library's stored form, its surface treatment with the friction
+// coefficients each bolt type allows, and the default libraries.
 #include "DBolts.h"
 
 #include "Output.h"

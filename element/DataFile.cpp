@@ -1,3 +1,5 @@
+// The checked reads of a default data file: each value only from bytes the
+// file holds, the first fault kept as its message.
 #include "DataFile.h"
 
 #include "Codec.h"

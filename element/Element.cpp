@@ -1,3 +1,5 @@
+// The element library's registration with the object factory, undone when the
+// library unloads so a later load finds no stale makers.
 #include "Element.h"
 
 #include "AnchorRods.h"

@@ -1,3 +1,5 @@
+// The registry of in-process library makers, asked only when the project has
+// no library tool of the type.
 #include "LibData.h"
 
 #include "Tools.h"

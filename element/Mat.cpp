@@ -1,3 +1,5 @@
+// Steels, bar grades and concretes: their stored forms, the design strengths
+// by thickness, and their book text.
 #include "Mat.h"
 
 #include "Output.h"

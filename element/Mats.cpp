@@ -1,3 +1,5 @@
+// The material table's lists, its name look-ups, the default steels and
+// concretes, and its stored form with the shared identifier counter.
 #include "Mats.h"
 
 #include "Tools.h"

@@ -1,3 +1,5 @@
+// Studs and stud libraries: stored forms, the stud's area and head values,
+// and the default libraries read from the stud file.
 #include "PinNail.h"
 
 #include "AppPath.h"

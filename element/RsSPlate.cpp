@@ -1,3 +1,5 @@
+// The deck plate table read through SQLite, row by row, from a file opened
+// read-only.
 #include "RsSPlate.h"
 
 #include "AppPath.h"

@@ -1,3 +1,4 @@
+// A reinforcing bar's grade, surface and area, its stored form and book text.
 #include "SB.h"
 
 #include "AppPath.h"

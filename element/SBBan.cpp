@@ -1,3 +1,5 @@
+// Slab bar schemes: stored form, area per metre, book text and the reading of
+// the default file.
 #include "SBBan.h"
 
 #include "DataFile.h"

@@ -1,3 +1,5 @@
+// Beam bar schemes and their rows: stored forms, book text and the reading of
+// the default file.
 #include "SBBeam.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// Column bar schemes: stored form, book text and the reading of the default
+// file.
 #include "SBCol.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// Stirrup schemes and their leg arrangements: stored forms, book text and the
+// reading of the default file.
 #include "SBHor.h"
 
 #include "Output.h"

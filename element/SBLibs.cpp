@@ -1,3 +1,5 @@
+// The reinforcement library tool's stored form: the five scheme library sets
+// in a fixed order.
 #include "SBLibs.h"
 
 #include "Stream.h"

@@ -1,3 +1,5 @@
+// Round-column bar schemes: stored form, book text and the reading of the
+// default file.
 #include "SBRoundCol.h"
 
 // ---------------------------------------------------------------- CSBRoundCol

@@ -1,3 +1,5 @@
+// Part plates and their libraries: stored forms, the design strengths of a
+// plate's steel at its thickness, book text and the default libraries.
 #include "SBan.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// Deck plates: stored form, the section properties per metre worked from
+// the profile, book text, and the library filled from the deck database.
 #include "SPlate.h"
 
 #include "Output.h"

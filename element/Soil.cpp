@@ -1,3 +1,5 @@
+// Soil layers and profiles: stored forms, the layer order kept from the top
+// down, and the depths and elevations read from it.
 #include "Soil.h"
 
 #include "Output.h"

@@ -1,3 +1,5 @@
+// The range tests of element values and the one message that names every
+// value out of range.
 #include "ValueRange.h"
 
 #include "MessageSink.h"

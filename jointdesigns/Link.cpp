@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "LinkTypes.h"
 #include "LinkBanBase.h"
 #include "LinkBanEP.h"
 #include "Bolt.h"
@@ -121,11 +120,6 @@ void CLinkBase::LoadForceSets(CStream& ar, CLinkForceSets& sets)
         LoadForces(ar, f);
         sets[key] = f;
     }
-}
-
-CString CLinkBase::GetDesc() const
-{
-    return LinkTypeDesc(GetType());
 }
 
 bool CLinkBase::IsAllPassed() const

@@ -18,7 +18,7 @@
 
 #include "Dib.h"
 #include "LEle.h"
-#include "LinkTypes.h"
+#include "LinkKeys.h"
 #include "Obj.h"
 #include "Ptr.h"
 #include "Real.h"
@@ -90,9 +90,6 @@ public:
     // class gives no copy of its own class (a kind without its own Clone
     // would copy as its base).
     std::unique_ptr<CLinkBase> UndesignedCopy() const;
-
-    // The display name of the type, from the registry.
-    CString GetDesc() const override;
 
     bool IsAutoSearchForce() const override { return m_bAutoSearchForce; }
     void SetAutoSearchForce(bool on) override { m_bAutoSearchForce = on; }
@@ -366,22 +363,23 @@ CReal LinkFabs(const CReal& a);
 // The persistent slots of a joint type: its create function, Clone (a new
 // default joint that takes this one's content), CopyFrom and CompSameType,
 // which pair only joints of the same key (another is left alone, or unequal,
-// with no exception), and the key. A joint class of the joint tool list takes
-// its key from the list (QD_IMPLEMENT_LINK); a class outside it, a test's
-// own joint, names one (QD_IMPLEMENT_LINK_KEY).
+// with no exception), the key and the display name. A joint class of the
+// joint tool list takes both from the list (QD_IMPLEMENT_LINK); a class
+// outside it, a test's own joint, names them (QD_IMPLEMENT_LINK_KEY).
 #define QD_DECLARE_LINK(Class)                                                                                         \
 public:                                                                                                                \
     static CObj* Class##Create();                                                                                      \
     CObj* Clone() const override;                                                                                      \
     void CopyFrom(const CObj& other) override;                                                                         \
     CString GetType() const override;                                                                                  \
+    CString GetDesc() const override;                                                                                  \
                                                                                                                        \
 protected:                                                                                                             \
     bool CompSameType(const CObj& other) const override;                                                               \
                                                                                                                        \
 public:
 
-#define QD_IMPLEMENT_LINK_KEY(Class, Key)                                                                              \
+#define QD_IMPLEMENT_LINK_KEY(Class, Key, Desc)                                                                        \
     CObj* Class::Class##Create()                                                                                       \
     {                                                                                                                  \
         return new Class;                                                                                              \
@@ -401,10 +399,14 @@ public:
     {                                                                                                                  \
         return CString(Key);                                                                                           \
     }                                                                                                                  \
+    CString Class::GetDesc() const                                                                                     \
+    {                                                                                                                  \
+        return CString(Desc);                                                                                          \
+    }                                                                                                                  \
     bool Class::CompSameType(const CObj& other) const                                                                  \
     {                                                                                                                  \
         return other.GetType() == GetType() && *this == static_cast<const Class&>(other);                              \
     }
 
 // The slots of a joint class of the joint tool list, under its key there.
-#define QD_IMPLEMENT_LINK(Class) QD_IMPLEMENT_LINK_KEY(Class, SLinkKey<Class>::value)
+#define QD_IMPLEMENT_LINK(Class) QD_IMPLEMENT_LINK_KEY(Class, SLinkKey<Class>::value, SLinkKey<Class>::desc)

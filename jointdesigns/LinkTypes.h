@@ -33,19 +33,5 @@ void RegisterLinkTypes();
 // Removes every key still registered with its row's create function.
 void UnregisterLinkTypes();
 
-// The stored key of each joint class of the list (SLinkKey<Class>::value),
-// which its factory slots (QD_IMPLEMENT_LINK) return.
-template <class J>
-struct SLinkKey;
-#define QD_LINK_KEY_TOOL(id, key, Class, caption)                                                                      \
-    class Class;                                                                                                       \
-    template <>                                                                                                        \
-    struct SLinkKey<Class> {                                                                                           \
-        static constexpr const char* value = key;                                                                      \
-    };
-#define QD_LINK_KEY_BASE(key, Class, caption) QD_LINK_KEY_TOOL(0, key, Class, caption)
-#define QD_LINK_KEY_RESERVED(id, key)
-QD_JOINT_TOOLS(QD_LINK_KEY_TOOL, QD_LINK_KEY_BASE, QD_LINK_KEY_RESERVED)
-#undef QD_LINK_KEY_TOOL
-#undef QD_LINK_KEY_BASE
-#undef QD_LINK_KEY_RESERVED
+// The stored key and display name of each joint class (SLinkKey).
+#include "LinkKeys.h"

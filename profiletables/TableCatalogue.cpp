@@ -1,3 +1,5 @@
+// The catalogue of section tables, written once as data: each table's name,
+// columns and feeds.
 #include "TableCatalogue.h"
 
 #include <cmath>

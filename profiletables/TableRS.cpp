@@ -1,3 +1,5 @@
+// The catalogue-driven record set: binding the columns a table lists and
+// turning a record into section data by its feeds.
 #include "TableRS.h"
 
 #include <clocale>

@@ -1,3 +1,6 @@
+// The reading of the engine's result files into a member's result store:
+// each value parsed within the text read, and a value that will not parse
+// fails the read rather than standing in as zero.
 #include "AnalysisResult.h"
 
 #include <charconv>

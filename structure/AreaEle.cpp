@@ -1,3 +1,5 @@
+// The area elements' out-of-line destructors, which anchor their type
+// information in this library.
 #include "AreaEle.h"
 
 CEle2D::~CEle2D() = default;

@@ -1,3 +1,5 @@
+// The basic load cases' symbols, kinds and stored form, and the look-up of a
+// case's loads.
 #include "BLC.h"
 
 #include "Load.h"

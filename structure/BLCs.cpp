@@ -1,3 +1,5 @@
+// The case list kept sorted by kind, its identifiers and per-kind indices,
+// and its stored form.
 #include "BLCs.h"
 
 #include "LoadLink.h"

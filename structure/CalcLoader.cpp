@@ -1,3 +1,5 @@
+// The engine module opened for one call and closed again, its failures
+// turned into a result the caller can report.
 #include "CalcLoader.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,5 @@
+// Combinations and their sets: terms, descriptions, validity after a case is
+// removed, and the stored form with the links to the cases.
 #include "ComLC.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The default combinations worked out from the cases and the generator's
+// settings, and the generator's stored form.
 #include "ComLCGen.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The point elements' stored forms and the load guidance shared by all
+// elements.
 #include "Ele.h"
 
 #include "LineEle.h"

@@ -1,3 +1,4 @@
+// The element collection's building, look-ups and teardown.
 #include "Eles.h"
 
 CEles::Owned::~Owned()

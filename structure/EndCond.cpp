@@ -1,3 +1,4 @@
+// The stored forms of an end offset and an end release.
 #include "EndCond.h"
 
 #include "StreamFlag.h"

@@ -1,3 +1,4 @@
+// The comparisons of the end offset pair and the rigid end.
 #include "EndCondition.h"
 
 #include <cmath>

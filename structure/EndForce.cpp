@@ -1,3 +1,5 @@
+// The equivalent end forces of each load type on a line element, by the end
+// conditions of the element (rigid or released at either end).
 #include "EndForce.h"
 
 #include <algorithm>

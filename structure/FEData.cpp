@@ -1,3 +1,5 @@
+// The data store's assignment: the work path, and the four force and
+// displacement sets unless a store is assigned to itself.
 #include "FEData.h"
 
 CFEData& CFEData::operator=(const CFEData& other)

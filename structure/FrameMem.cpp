@@ -1,3 +1,4 @@
+// The link list's stored form; the framing members store nothing else.
 #include "FrameMem.h"
 
 CFMem::~CFMem() = default;

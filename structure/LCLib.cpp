@@ -1,3 +1,5 @@
+// The load-case library's look-ups by kind and symbol, its counts of static
+// and seismic cases, and its stored form.
 #include "LCLib.h"
 
 #include "LoadLink.h"

@@ -1,3 +1,5 @@
+// A line element's coordinates, local axes, load guidance, end releases and
+// section.
 #include "LineEle.h"
 
 #include <cmath>

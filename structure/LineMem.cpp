@@ -1,3 +1,5 @@
+// The line member's parameters: stored forms and book text, and the line
+// type that picks them.
 #include "LineMem.h"
 
 #include <cmath>

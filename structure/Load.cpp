@@ -1,3 +1,5 @@
+// Each load distribution's split, projection, zero test and stored form, and
+// the load list's stored form.
 #include "Load.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The links between loads and cases made while both are read, and forgotten
+// when either goes.
 #include "LoadLink.h"
 
 #include <map>

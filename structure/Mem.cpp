@@ -1,3 +1,5 @@
+// The member analysis driver: model check, load guidance, the engine's input
+// and the results read back.
 #include "Mem.h"
 
 #include "CalcLoader.h"

@@ -1,3 +1,5 @@
+// A line member's chain of elements, its break points, and the writing of its
+// analysis input file.
 #include "Mem1D.h"
 
 #include <cmath>

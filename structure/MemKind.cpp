@@ -1,3 +1,4 @@
+// The small member kinds' copies and comparisons, and the beam's parameters.
 #include "MemKind.h"
 
 #include "AreaEle.h"

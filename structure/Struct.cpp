@@ -1,3 +1,5 @@
+// The member list, and the structure document's save, load and tool list
+// set-up.
 #include "Struct.h"
 
 #include "Tools.h"

@@ -1,3 +1,5 @@
+// The type keys of the member side of the structure library, registered with
+// the object factory.
 #include "StructKeys.h"
 
 #include "Ctrl.h"

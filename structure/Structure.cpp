@@ -1,3 +1,5 @@
+// The structure library's registration with the object factory and its
+// library tool makers.
 #include "Structure.h"
 
 #include "AreaEle.h"

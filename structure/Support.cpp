@@ -1,3 +1,5 @@
+// Supports: the hold of each direction with its springs, their comparison and
+// stored form, and the project's support list.
 #include "Support.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The surface member's comparison; the wall and the wall limb add nothing
+// to it.
 #include "SurfMem.h"
 
 #include <cmath>

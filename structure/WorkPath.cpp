@@ -1,3 +1,5 @@
+// The private work folder of a member analysis, made and removed safely, and
+// the result store kept in it.
 #include "WorkPath.h"
 
 #include <dirent.h>

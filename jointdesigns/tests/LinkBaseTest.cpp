@@ -63,7 +63,7 @@ public:
     bool released = false;
 };
 
-QD_IMPLEMENT_LINK_KEY(CTestJoint, "Link.Test")
+QD_IMPLEMENT_LINK_KEY(CTestJoint, "Link.Test", "Link.Test")
 
 // A plate of the tests with rules: its length above 0, its width at most
 // its length (a bound that follows another value of the element).

@@ -1,3 +1,4 @@
+// The registration of the joint part classes with the object factory.
 #include "JointParts.h"
 
 #include "AnchorRodGroup.h"

@@ -1,6 +1,6 @@
-// The crane beam's design run and check runs, the result rows they fill,
-// the governing web panel with its summary in the book, and the web-panel
-// local stability report.
+// The crane beam's check runs, the result rows they fill, the governing
+// web panel with its summary in the book, and the web-panel local stability
+// report.
 #include <algorithm>
 #include <cmath>
 
@@ -116,40 +116,6 @@ int CCraneBeamChecks::ReportCraneNumber() const
     if (m_Input.IsTwoCraneSame())
         return 1;
     return m_Result.m_PosVd.m_nLead == 0 ? 1 : 2;
-}
-
-// ------------------------------------------------------------ design runs
-
-void CCraneBeamDesign::Design()
-{
-    // Inputs from a file or from code that a page would refuse (a span the
-    // layout cannot place among them): nothing runs.
-    if (RefuseRun(0, true))
-        return;
-    GuideLoad();
-    m_Section.CalNetMechanics();
-    DesignSection();
-    LightenSection();
-    DesignBeam();
-    DesignOther();
-    m_Detail.SetPlotInfo(0);
-}
-
-void CCraneBeamDesign::DesignBeam()
-{
-    DesignHead();
-    m_Section.CalHeadMechanics();
-    DesignUpFillet();
-    DesignDnFillet();
-}
-
-void CCraneBeamDesign::DesignOther()
-{
-    DesignRib();
-    DesignRibGap();
-    DesignSupport();
-    // The gap and the support plates place the stiffener records too.
-    m_Detail.GetRibPos();
 }
 
 // ------------------------------------------------------------- check runs

@@ -32,12 +32,14 @@
 // The sources are split by family: data and stream (CraneBeamDesign.cpp),
 // section properties (CraneBeamSection.cpp), loads (CraneBeamLoads.cpp),
 // forces (CraneBeamForces.cpp), books (CraneBeamBooks.cpp), weight
-// (CraneBeamWeight.cpp); the checks and design steps: the runs and result
+// (CraneBeamWeight.cpp); the checks and design steps: the check runs and result
 // rows (CraneBeamCheck.cpp), section strength, stability, deflection, web
 // bearing and torque (CraneBeamCheckSection.cpp), web panels
 // (CraneBeamCheckPanel.cpp), fatigue (CraneBeamCheckFatigue.cpp),
 // stiffeners and supports (CraneBeamCheckRib.cpp), flange welds
-// (CraneBeamCheckWeld.cpp), the stiffener design (CraneBeamDesignRib.cpp),
+// (CraneBeamCheckWeld.cpp), the design run (CraneBeamDesignRun.cpp), the
+// stiffener design (CraneBeamDesignRib.cpp) and layout
+// (CraneBeamRibLayout.cpp),
 // the end height and weld design (CraneBeamDesignWelds.cpp), the brake
 // design (CraneBeamDesignBrace.cpp), the fillet weld rules they share
 // (CraneWeldRules.h), the section optimiser
@@ -142,7 +144,8 @@ public:
     // lays for the end, whatever the design held before.
     bool DesignHead();
     // Transverse, longitudinal and short stiffeners; rebuilds the stiffener
-    // list; always true.
+    // list; false when the plate library has no plate thick enough
+    // (m_PlateMissing names it).
     bool DesignRib();
     // The gap between the stiffeners' lower end and the bottom flange; false
     // when fatigue would need more than 100 mm.
@@ -357,6 +360,16 @@ private:
 
     // Creates the code holder and the two sections of a new design.
     void CreateParts();
+
+    // The steps of DesignRib, in its order (CraneBeamDesignRib.cpp).
+    struct RibDesignBasis;
+    CReal TransverseRibSpacing(RibDesignBasis& b);
+    bool SizeTransverseRib(const RibDesignBasis& b);
+    void LayShortRibs(const RibDesignBasis& b);
+    bool CloseUpRibs(const RibDesignBasis& b);
+    void KeepEndPanelsWithinTwoH0(const RibDesignBasis& b);
+    void StiffenUntilPanelsHold(const RibDesignBasis& b);
+    bool SizeLongitudinalRib(const RibDesignBasis& b);
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
 };

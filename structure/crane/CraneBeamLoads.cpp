@@ -263,20 +263,6 @@ CReal CCraneBeamLoads::HtoVRatio(int i, int& kind) const
     return x;
 }
 
-void CCraneBeamDesign::GuideLoad()
-{
-    m_Loads.GuideLoad(m_Result);
-    // The deflection limit from the beam's duty (GB 50017-2003 A.1.1): the
-    // heaviest duty of its cranes, whichever crane gives the moment.
-    const int grade = m_Loads.BeamWorkGrade();
-    m_Input.m_VDefLimit = grade <= CCrane::GRADE_A1_A3 ? 800.0 : grade == CCrane::GRADE_A4_A5 ? 1000.0 : 1200.0;
-}
-
-CReal CCraneBeamDesign::GetHtoVRatio(int& kind) const
-{
-    return m_Loads.HtoVRatio(m_Result.m_PosMvk.m_nLead == 0 ? 0 : 1, kind);
-}
-
 CReal CCraneBeamLoads::GetF(int number, COutput* out) const
 {
     const int k = number == 1 ? 0 : 1;

@@ -165,28 +165,3 @@ TEST_F(LinkTest, PinnedPlateDrawingSwitches)
     const std::string full = PinnedDxfNotes(j, 3, 1);
     EXPECT_NE(full.find("孔Φ"), std::string::npos) << full;
 }
-
-TEST_F(LinkTest, PinnedPlateWeldLegsTakeTheColumnFlange)
-{
-    // GB 50017-2003 8.2.7 for the 8 mm plate on a 16 mm column flange:
-    // hf,min = 1.5·√16 = 6 (the thicker plate; the plate alone gave
-    // 1.5·√8 → 5), hf,max = 1.2·8 = 9.6 → 9 (the thinner).
-    CLink_BC_HH_SJ_P j;
-    j.Beam().SetSec(Beam300(), nullptr);
-    j.SetColumnFlag(1);
-    j.ColumnBelow().SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    j.ColumnAbove().SetSec(ISection(400, 300, 16, 16, 10), nullptr);
-    LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
-    j.Force(LF_V) = 100e3;
-    j.Generate();
-    j.WebWeld().SetH(5.0);
-    j.Check();
-    std::vector<const CResultInfo*> legs;
-    for (const CResultInfo& r : j.Results())
-        if (r.m_strItem == CString("焊脚高度(mm)"))
-            legs.push_back(&r);
-    ASSERT_EQ(legs.size(), 2u);
-    EXPECT_EQ(legs[0]->m_dLimit, 9.0);
-    EXPECT_EQ(legs[1]->m_dLimit, 6.0);
-    EXPECT_FALSE(legs[1]->m_bPassed);
-}

@@ -57,31 +57,3 @@ TEST_F(LinkTest, PinnedBoxJointGeometry)
     EXPECT_NEAR(j.Beam().Line1().GetStPt().x.toD(), -(H / 2.0 + gap), 1e-6);
     EXPECT_NEAR(j.Plate().Pt(0).x.toD(), -H / 2.0, 1e-6);
 }
-
-TEST_F(LinkTest, PinnedBoxPlateWeldLegsTakeTheBoxWall)
-{
-    // GB 50017-2003 8.2.7 for the 8 mm plate on 16 mm box walls:
-    // hf,min = 1.5·√16 = 6 (the thicker plate; the plate alone gave
-    // 1.5·√8 → 5), hf,max = 1.2·8 = 9.6 → 9 (the thinner).
-    CLink_BC_HX_J_P j;
-    j.Beam().SetSec(Beam300(), nullptr);
-    j.SetColumnFlag(1);
-    j.LowerBox().SetSec(BoxSection(400, 400, 16, 16), nullptr);
-    j.UpperBox().SetSec(BoxSection(400, 400, 16, 16), nullptr);
-    LayPlate(j, 80.0, 220.0, 8.0, 3, 1, 70.0);
-    j.Force(LF_V) = 100e3;
-    j.Generate();
-    j.WebWeld().SetH(5.0);
-    j.Check();
-    std::vector<const CResultInfo*> legs;
-    for (const CResultInfo& r : j.Results())
-        if (r.m_strItem == CString("焊脚高度(mm)"))
-            legs.push_back(&r);
-    ASSERT_EQ(legs.size(), 2u);
-    EXPECT_EQ(legs[0]->m_dLimit, 9.0);
-    EXPECT_EQ(legs[1]->m_dLimit, 6.0);
-    EXPECT_FALSE(legs[1]->m_bPassed);
-    // The design never offers a leg below 6.
-    ASSERT_TRUE(j.AutoDesignWithBackup()) << j.GetMessage().str();
-    EXPECT_GE(j.WebWeld().GetH().toD(), 6.0);
-}

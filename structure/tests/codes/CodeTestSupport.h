@@ -238,4 +238,33 @@ inline CSecBase* ColdDoubleChannel(CSecCC& cc, double gap)
     return limb;
 }
 
+// Lipped channel C 200×70×20×2.5 of Q235 by its properties (Cy at
+// mid-height).
+inline FakeSec LippedChannel()
+{
+    FakeSec s("Sec.Base.C",
+              {{SEC_H, 200},
+               {SEC_TW, 2.5},
+               {SEC_B1, 70},
+               {SEC_B2, 70},
+               {SEC_TF1, 2.5},
+               {SEC_TF2, 2.5},
+               {SEC_C, 20},
+               {SEC_CX, 21.1},
+               {SEC_CY, 100},
+               {SEC_A, 1065.3},
+               {SEC_IX, 6.315e6},
+               {SEC_IY, 6.49e5},
+               {SEC_WX, 63150},
+               {SEC_WY, 13350},
+               {SEC_WYMAX, 30760},
+               {SEC_IXR, 77.0},
+               {SEC_IYR, 24.7},
+               {SEC_IW, 5050.5e6},
+               {SEC_IT, 3196}},
+              2.5, SEC_MACHINE_COLD);
+    s.SetMat(Steel());
+    return s;
+}
+
 } // namespace codetest

@@ -30,7 +30,7 @@ public:
 const char* const kToolKey = "Link.BC.HH.SR.W";
 const int32_t kToolId = 62;
 
-QD_IMPLEMENT_LINK_KEY(CToolJoint, kToolKey)
+QD_IMPLEMENT_LINK_KEY(CToolJoint, kToolKey, SLinkKey<CLink_BC_HH_SR_W>::desc)
 
 // The factory as the test found it comes back afterwards.
 class LinkToolTest : public LinkTest {
