@@ -623,6 +623,9 @@ bool CDirectoryMender::FollowMiniChains()
             losses += (losses.empty() ? "" : "\n") + LoopText("小扇区分配表的扇区链", loop, "扇区");
         Put32(FatAt(loop.from), kEndOfChain);
     }
+    // The header's count of the mini FAT's sectors is what its chain holds:
+    // libgsf refuses the whole file for a count the file cannot hold.
+    Put32(0x40, static_cast<uint32_t>(miniFat.size()));
     loop = SLoop();
     rootSize = U32(EntryAt(0) + 120);
     ministream = FollowFat(U32(EntryAt(0) + 116), loop);

@@ -727,7 +727,7 @@ void CTools::RemoveTool(int64_t id)
     }
 }
 
-CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
+CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error, std::vector<uint8_t>* writtenOut)
 {
     // The item reads a copy of the stream's bytes, never the file: an item's
     // load may ask the list for a library, which is loaded meanwhile. Outside
@@ -803,6 +803,8 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
         try {
             CLoadRecord written;
             tool.Save(written.Stream());
+            if (writtenOut)
+                *writtenOut = written.Stream().GetBytes();
             return ELoad::Loaded;
         } catch (const char* text) {
             failure = text ? text : CStream::WriteErrorText;
@@ -846,6 +848,8 @@ struct CTools::SLoad {
     std::vector<bool> fellBack;
     std::vector<CString> readFrom; // the stream each tool was read from
     std::vector<bool> readHere;    // and whether it was read from it here
+    // What each tool read here wrote when it was loaded.
+    std::vector<std::vector<uint8_t>> written;
     CString failure;
     CString renumbered, renamed;
 };
@@ -1097,6 +1101,7 @@ void CTools::LoadListedTools(SLoad& load)
     load.fellBack.assign(load.names.size(), false);
     load.readFrom = load.names;
     load.readHere.assign(load.names.size(), false);
+    load.written.assign(load.names.size(), {});
 
     for (size_t i = 0; i < load.names.size() && i < m_Tools.size(); ++i) {
         if (m_Tools[i].IsValid())
@@ -1104,7 +1109,7 @@ void CTools::LoadListedTools(SLoad& load)
         // Loaded into a copy: a tool's load may add records to the list.
         CTool tool = m_Tools[i];
         CString error;
-        ELoad loaded = LoadTool(tool, load.names[i], error);
+        ELoad loaded = LoadTool(tool, load.names[i], error, &load.written[i]);
         const int32_t type = tool.TempType();
         if (loaded == ELoad::Kept && CTool::IsDefaultTool(type) && !LoadedStream(load.names[i])) {
             const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
@@ -1246,12 +1251,15 @@ void CTools::KeepStreamsAsRead(SLoad& load)
         const auto held = m_LoadStreams.find(NameKey(load.names[i]));
         if (held == m_LoadStreams.end())
             continue;
+        // What the tool wrote as it loaded stands for what it writes now
+        // when it was read here: it is not written once more.
+        std::vector<uint8_t> written = load.readHere[i] ? std::move(load.written[i]) : std::vector<uint8_t>();
         if (!m_Tools[i].IsValid())
             m_Kept.emplace(held->first, held->second);
         else if (reaching[held->first] == 1)
-            KeepAsLoaded(m_Tools[i], load.names[i], std::move(held->second), load.fellBack[i]);
+            KeepAsLoaded(m_Tools[i], load.names[i], std::move(held->second), load.fellBack[i], std::move(written));
         else
-            KeepAsLoaded(m_Tools[i], load.names[i], held->second, load.fellBack[i]);
+            KeepAsLoaded(m_Tools[i], load.names[i], held->second, load.fellBack[i], std::move(written));
     }
     for (const CString& name : m_Unlisted)
         if (const std::vector<uint8_t>* bytes = LoadedStream(name))
@@ -1361,19 +1369,26 @@ CString CTools::InFile(const CString& name) const
     return name;
 }
 
-void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack)
+void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack,
+                          std::vector<uint8_t> written)
 {
     // Only a tool under the name it was read from: a renumbered one writes
     // its new identifier.
     if (!tool.IsValid() || bytes.empty() || !SameName(tool.GetUniqueString(), name.c_str()))
         return;
-    SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), {}, fellBack};
-    try {
-        CLoadRecord written;
-        CTool(tool).Save(written.Stream());
-        kept.written = written.Stream().GetBytes();
-    } catch (...) {
-        return;
+    SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), std::move(written), fellBack};
+    if (kept.written.empty()) {
+        try {
+            CLoadRecord record;
+            CTool(tool).Save(record.Stream());
+            kept.written = record.Stream().GetBytes();
+        } catch (...) {
+            return;
+        }
+    }
+    if (kept.written == kept.read) {
+        kept.rewrote = false;
+        std::vector<uint8_t>().swap(kept.written);
     }
     m_AsLoaded.emplace(std::make_pair(kept.item, NameKey(name)), std::move(kept));
 }
@@ -1386,12 +1401,12 @@ CTools::SAsLoaded* CTools::AsLoaded(const CTool& tool, const CString& name)
 
 const std::vector<uint8_t>& CTools::KeptBytes(SAsLoaded& kept, const std::vector<uint8_t>& now) const
 {
-    if (now == kept.written)
+    if (now == WrittenAtLoad(kept))
         return kept.read;
     if (!kept.fellBack)
         return now;
     if (kept.replace == 0) {
-        const CString key = StoredKey(&kept.written, -1);
+        const CString key = StoredKey(&WrittenAtLoad(kept), -1);
         kept.replace = QdMessageBox("以下资料库载入时数据有误，已改用缺省数据，此后又有改动：\n工具：" + key +
                                         "\n数据流：" + kept.name +
                                         "\n是否以现在的数据替换项目文件中原有的数据？选“否”则原有数据原样保留，"

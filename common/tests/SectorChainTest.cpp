@@ -504,21 +504,27 @@ TEST_F(SectorChain, AnEarlierReadsDamageIsNotTheNextRefusalsReason)
     EXPECT_EQ(CStorage::ReadDamage().str(), "文件 " + fs::canonical(good).string() + " 已由本程序打开");
 }
 
-// The header's mini stream cutoff damaged: the format fixes it at 4096
-// bytes, and every stream reads as the undamaged file's.
-TEST_F(SectorChain, ADamagedMiniStreamCutoffReadsEveryStream)
+// The header's mini stream cutoff or count of mini FAT sectors damaged:
+// the format fixes the cutoff at 4096 bytes, and the mini FAT's chain says
+// how many sectors it holds; every stream reads as the undamaged file's.
+TEST_F(SectorChain, ADamagedMiniStreamCutoffOrMiniFatCountReadsEveryStream)
 {
     double seconds = 0;
     const std::string whole = OpenWithin(good, &seconds);
     ASSERT_EQ(whole.rfind("read\n", 0), 0u) << whole;
-    for (const uint32_t cutoff : {0u, 1u, 64u, 1u << 20, 0xFFFFFFFFu}) {
-        SCOPED_TRACE(cutoff);
+    const struct {
+        int at;
+        uint32_t value;
+    } cases[] = {{0x38, 0}, {0x38, 1}, {0x38, 64},    {0x38, 1u << 20},    {0x38, 0xFFFFFFFFu},
+                 {0x40, 0}, {0x40, 1}, {0x40, 65536}, {0x40, 0x7FFFFFFFu}, {0x40, 0xFFFFFFFFu}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at) + " " + std::to_string(c.value));
         const fs::path bad = m_dir / "bad.qd";
         fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
         {
             std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
-            f.seekp(0x38);
-            const char bytes[4] = {char(cutoff), char(cutoff >> 8), char(cutoff >> 16), char(cutoff >> 24)};
+            f.seekp(c.at);
+            const char bytes[4] = {char(c.value), char(c.value >> 8), char(c.value >> 16), char(c.value >> 24)};
             f.write(bytes, 4);
         }
         EXPECT_EQ(OpenWithin(bad, &seconds), whole);
