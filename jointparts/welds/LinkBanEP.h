@@ -326,6 +326,19 @@ private:
     bool LayoutB();
     // The part index of the first and second flange; -1 when missing.
     void FlangeIndices(int& i1, int& i2) const;
+    // The steps of OutputGraph. Edge-on: the plate, the bolt rows' axes
+    // and the stiffeners, each marked (the mark of stiffener no, of height
+    // h, u along the plate; level counts the marks stacked so far).
+    // Face-on: the outline with the parts and the side chains, the chains'
+    // last pieces, the chain under the plate and the bolt label.
+    struct SFaceOn;
+    void DrawEdgeOn(CGraph& g, int mode, bool single) const;
+    void MarkRib(CGraph& g, const CString& no, const CLine& stiff, const CPt2D& centre, double h, const CReal& u,
+                 int& level) const;
+    void DrawFaceParts(SFaceOn& f, int mode) const;
+    void CloseSideChains(SFaceOn& f, int mode) const;
+    void DimAcross(SFaceOn& f) const;
+    void LabelBolts(SFaceOn& f) const;
 
     CBoltGroup m_BoltGroup;
     std::vector<CLinkBanRib> m_Ribs;
