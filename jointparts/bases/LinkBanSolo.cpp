@@ -237,7 +237,7 @@ struct CLinkBanSolo::SOneWay {
     // s, their edge distance d and the two eccentricity limits.
     double L = 0.0, B = 0.0, s = 0.0, d = 0.0, e1 = 0.0, e2 = 0.0;
     // The rods' places along the bending, from the plate's centre.
-    std::vector<double> along;
+    std::vector<double> along{};
     double sumY2 = 0.0, yMax = 0.0;
     // The cracked section: moduli, the far row's count k and area Ae, the
     // cubic's terms and its root x.

@@ -124,9 +124,11 @@ TEST(FieldDialog, GroupFrameHoldsItsFields)
         for (int32_t id : {int32_t(DENSITY), int32_t(NAME)}) {
             QWidget* edit = GetDlgItem(w, id);
             EXPECT_TRUE(inside.contains(edit->geometry())) << id;
-            for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->buddy() == edit)
+            for (QLabel* l : w->findChildren<QLabel*>()) {
+                if (l->buddy() == edit) {
                     EXPECT_TRUE(inside.contains(l->geometry())) << l->text().toStdString();
+                }
+            }
         }
         EXPECT_FALSE(frame.intersects(GetDlgItem(w, IDOK)->geometry()));
         QMetaObject::invokeMethod(w, "reject");

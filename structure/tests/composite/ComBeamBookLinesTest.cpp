@@ -95,8 +95,10 @@ TEST_F(ComBeamTest, BookNamesEachQuantityOnce)
         EXPECT_NE(book.find(line), std::string::npos) << line;
     EXPECT_EQ(book.find("×*"), std::string::npos);
     std::istringstream in(book);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("B0") != std::string::npos)
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("B0") != std::string::npos) {
             EXPECT_TRUE(line.find("顶部宽度:B0=320") != std::string::npos || line.find("-B0)") != std::string::npos)
                 << line;
+        }
+    }
 }

@@ -191,9 +191,11 @@ TEST(TrussInputs, ARulesCheckAtTheLoadDrawsNoOutlineAndRefusesADamagedRecord)
         CPTrussDesign back;
         back.Load(in);
         EXPECT_EQ(back.InputRefusal(), CString());
-        for (const CTrussLine& l : back.m_Lines)
-            if (l.m_pSec)
+        for (const CTrussLine& l : back.m_Lines) {
+            if (l.m_pSec) {
                 EXPECT_TRUE(l.m_pSec->IsGraphChanged()) << l.m_pSec->GetDesc().str();
+            }
+        }
     }
     // The end web's rolled T: its record's Ix set to 1e50.
     const CSecBase& tee = *d.m_pEndWebSec;
