@@ -724,6 +724,14 @@ void CLink_Base_H_RN::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         CString text;
         text.Format("Φ%d锚栓", static_cast<int>(d));
         mani.Add(CGLLStr(text, CPt2D(group.GetAnchorPt(0, 0, 1).x, -90.0), M_PI, 0.5 * th));
+        // The shear key under the plate by its cross: depth of its plates,
+        // its width across, their thicknesses.
+        const CShearResistor& key = ShearKey();
+        if (key.IsExist()) {
+            const SHEARRESISTOR_PARA_CORSS& k = key.GetParam();
+            mani.Add(CGLLStr(CString::Formatted("抗剪键%gX%gX%gX%g", k.H.toD(), k.B.toD(), k.T1.toD(), k.T2.toD()),
+                             CPt2D(0.0, -tp - k.Height.toD() / 2.0), -1.0471975511965665, 10.0));
+        }
         return;
     }
     if (view != 0)

@@ -207,7 +207,12 @@ bool CLinkBeamSecILap::AutoDesign()
     // thickness.
     m_NearUpper.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     const bool designed = CLinkBeamSecICompositXuan::AutoDesign();
-    return DesignLapStiffener() && designed;
+    if (DesignLapStiffener() && designed)
+        return true;
+    // The refusal names the row the lap fails, with its figure, on every
+    // path that designs it.
+    RefuseNamingRow(GetMessage());
+    return false;
 }
 
 bool CLinkBeamSecILap::DesignLapStiffener()

@@ -49,6 +49,12 @@ const std::vector<SDrawnPart>& DrawnParts()
         {".*", R"(\d+Φ\d+锚筋)", "anchor bars", {"锚筋"}, nullptr},
         {".*", R"(L-\d+\*\d+)", "angle cleat", {"角钢"}, nullptr},
         {".*", R"(加劲环-\d+X\d+)", "stiffening ring", {"加劲环", "加劲板"}, nullptr},
+        {R"(Link\.Base\.H\.(RN|JN))",
+         R"(抗剪键\d+X\d+X\d+X\d+)",
+         "shear key under the base plate",
+         {"抗剪承载力(N/mm2)", "抗弯承载力(N/mm2)"},
+         nullptr,
+         true},
         {".*", R"(\d+孔Φ\d+)", "holes for the anchor rods", {}, "a hole is checked with the rod it takes"},
         {".*", R"(\d+垫\d+×\d+孔Φ\d+)", "washer plates", {}, "a washer plate's size is detailing under its nut"},
         {".*", R"(\d+Ф\d+@\d+)", "hoops round the column's foot", {}, "detailing hoops of the concrete encasing"},
@@ -335,4 +341,29 @@ TEST_F(LinkTest, EndPlateExtensionRibThinnerThanTheWebHasItsRow)
         EXPECT_EQ(rib->m_dLimit, 8.0);
         EXPECT_FALSE(rib->m_bPassed);
     }
+}
+
+// A shear the plate's friction does not carry puts a shear key under the
+// exposed rigid base: the drawing names it by its size, and its rows check
+// its shear and bending.
+TEST_F(LinkTest, ShearKeyOfTheRigidBaseIsLabelledAndChecked)
+{
+    const char* const key = "Link.Base.H.RN";
+    std::unique_ptr<CLinkBase> j = NewJointOf(key);
+    auto* base = dynamic_cast<CLink_Base_H_RN*>(j.get());
+    ASSERT_NE(base, nullptr);
+    j->Force(LB_N) = 100e3;
+    j->Force(LB_VX) = 200e3;
+    j->AutoDesign();
+    j->Generate();
+    ASSERT_TRUE(base->ShearKey().IsExist());
+    const structtest::SDxfTexts read = ReadDrawing(*j);
+    const SHEARRESISTOR_PARA_CORSS& k = base->ShearKey().GetParam();
+    const std::string label =
+        CString::Formatted("抗剪键%gX%gX%gX%g", k.H.toD(), k.B.toD(), k.T1.toD(), k.T2.toD()).str();
+    bool drawn = false;
+    for (const structtest::SDxfText& t : read.texts)
+        drawn = drawn || t.text == label;
+    EXPECT_TRUE(drawn) << label;
+    ExpectEveryLabelChecked(key, *j, read);
 }

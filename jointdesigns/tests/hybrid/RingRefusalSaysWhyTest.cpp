@@ -43,3 +43,37 @@ TEST_F(LinkTest, RingRefusalNamesItsRatioAndWidth)
         }
     EXPECT_GT(ringRefusals, 0);
 }
+
+// The rigid laps at 2.5 times their forces (V 350.548 kN, M 250 kN·m): the
+// design run without a backup refuses, and its words name a row the joint it
+// leaves then fails, with that row's own figure (they once gave the bolts'
+// words alone); with a backup it names the same row.
+TEST_F(LinkTest, LapRefusalNamesTheRowItFails)
+{
+    for (const char* key : {"Link.BB.HH.CR.P", "Link.BB.HH.CR.R", "Link.BB.HH.CR.W"}) {
+        SCOPED_TRACE(key);
+        std::string plain;
+        for (bool backup : {false, true}) {
+            std::unique_ptr<CLinkBase> j = ScaledJoint(key, 2.5);
+            ASSERT_NE(j, nullptr);
+            EXPECT_NEAR(j->Force(LF_V).toD(), 350548.0, 1.0);
+            EXPECT_NEAR(j->Force(LF_M).toD(), 250e6, 1.0);
+            EXPECT_FALSE(backup ? j->AutoDesignWithBackup() : j->AutoDesign());
+            const std::string why = j->GetMessage().str();
+            const size_t at = why.find(CLinkBase::kFailingRow);
+            ASSERT_NE(at, std::string::npos) << why;
+            const std::string named = why.substr(at + std::string(CLinkBase::kFailingRow).size());
+            if (backup) {
+                EXPECT_EQ(named, plain);
+                continue;
+            }
+            plain = named;
+            j->Generate();
+            j->Check();
+            bool found = false;
+            for (const CResultInfo& r : j->Results())
+                found = found || (!r.m_bPassed && CLinkBase::FailingRowText(r).str() == named);
+            EXPECT_TRUE(found) << named << "\n" << FailedRows(*j);
+        }
+    }
+}
