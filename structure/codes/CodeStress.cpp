@@ -7,12 +7,13 @@ std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x
                                    const CReal& Ww1, const CReal& Ww2)
 {
     struct Signs {
-        int sx, wx, sy, wy, ww;
+        int sx, wx, sy, wy, ww, sw;
     };
-    // Warping moduli: the channel column for C and other; Z keeps its own
-    // assignment of the two moduli to the image points.
-    static const Signs kC[4] = {{1, 1, 1, 1, 1}, {1, 1, -1, 2, 2}, {-1, 2, 1, 1, 1}, {-1, 2, -1, 2, 2}};
-    static const Signs kZ[4] = {{1, 1, 1, 1, 1}, {1, 2, -1, 2, 2}, {-1, 1, -1, 1, 2}, {-1, 2, 1, 2, 1}};
+    // Warping moduli and sectorial signs: the channel column for C and
+    // other; Z keeps its own assignment of the two moduli to the image
+    // points.
+    static const Signs kC[4] = {{1, 1, 1, 1, 1, -1}, {1, 1, -1, 2, 2, 1}, {-1, 2, 1, 1, 1, 1}, {-1, 2, -1, 2, 2, -1}};
+    static const Signs kZ[4] = {{1, 1, 1, 1, 1, 1}, {1, 2, -1, 2, 2, 1}, {-1, 1, -1, 1, 2, 1}, {-1, 2, 1, 2, 1, 1}};
     const Signs* t = shape == CORNER_Z ? kZ : kC;
     std::vector<CStressRow> rows(4);
     for (int i = 0; i < 4; ++i) {
@@ -21,6 +22,7 @@ std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x
         rows[i].sy = t[i].sy;
         rows[i].Wy = t[i].wy == 1 ? W1y : W2y;
         rows[i].Ww = t[i].ww == 1 ? Ww1 : Ww2;
+        rows[i].sw = t[i].sw;
     }
     return rows;
 }
@@ -43,8 +45,10 @@ std::vector<CReal> PointStresses(const CStressLoad& load, const std::vector<CStr
             else
                 v = v - my;
         }
-        if (load.bimoment)
-            v = v + load.B / r.Ww;
+        if (load.bimoment) {
+            const CReal b = load.B / r.Ww;
+            v = r.sw > 0 ? v + b : v - b;
+        }
         s.push_back(v);
     }
     return s;
@@ -97,7 +101,7 @@ void WriteStressLines(COutput* out, int style, const CStressLoad& load, const st
                     WriteTen3(o);
                 }
                 if (load.bimoment)
-                    o << "+" << load.B / 1e9 << "/" << r.Ww / 1e4 << "×"
+                    o << (r.sw > 0 ? "+(" : "-(") << load.B / 1e9 << ")/" << r.Ww / 1e4 << "×"
                       << "10" << super("^5");
                 o << "=" << sigma[i];
             } else {

@@ -22,6 +22,7 @@ struct CStressRow {
     int sy = 1;    // +1 / -1, 0 for no weak-axis term
     CReal Wy;      // weak-axis modulus
     CReal Ww;      // warping modulus (used only with a bimoment)
+    int sw = 1;    // sign of the sectorial coordinate at the point: sw·B/Ww
     CString label; // written after the unit ("（上翼缘支承边）"), may be empty
 };
 
@@ -32,7 +33,13 @@ enum CORNER_SHAPE { CORNER_C = 0, CORNER_Z = 1, CORNER_OTHER = 2 };
 // fibre about x and y and the two warping moduli. C and other: 1 (+W1x,
 // +W1y), 2 (+W1x, −W2y), 3 (−W2x, +W1y), 4 (−W2x, −W2y). Z, whose corners 3
 // and 4 are the images of 1 and 2 through the centroid: 1 (+W1x, +W1y),
-// 2 (+W2x, −W2y), 3 (−W1x, −W1y), 4 (−W2x, +W2y).
+// 2 (+W2x, −W2y), 3 (−W1x, −W1y), 4 (−W2x, +W2y). A channel's sectorial
+// coordinate changes sign between its web corners (1, 3: Ww1) and its
+// flange-lip corners (2, 4: Ww2) and between its flanges: −B/Ww1, +B/Ww2,
+// +B/Ww1, −B/Ww2, so that the torque of a load on the flanges' side of the
+// shear centre adds at the web corners and relieves the lip corners (B as
+// the girt gives it: of the sign opposite to Mx for a load normal to the
+// web).
 std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x, const CReal& W1y, const CReal& W2y,
                                    const CReal& Ww1 = 0.0, const CReal& Ww2 = 0.0);
 
@@ -59,7 +66,7 @@ struct CStressLoad {
     bool showPhi = false; // LINE_CHECK: write "/φ" and "/φb"
 };
 
-// σi = N/φ/A + sx·Mx/Wx/φb/γx + sy·My/Wy/γy (+ B/Ww).
+// σi = N/φ/A + sx·Mx/Wx/φb/γx + sy·My/Wy/γy (+ sw·B/Ww).
 std::vector<CReal> PointStresses(const CStressLoad& load, const std::vector<CStressRow>& rows);
 
 // One line per row; each ends with endl and tab, the last with endl alone

@@ -268,6 +268,11 @@ std::vector<CReal> CWPurlineDesign::GirtStrengthRows(const SGirtLoads& g, const 
                          << "/1000=" << T / CReal(1000.0) << "kN" << endl
                          << tab;
             }
+            // In the section's own frame, as My: a girt opening downwards is
+            // the mirror image of one opening upwards, its sectorial
+            // coordinate and so its torque turned round.
+            if (m_bOpenDown)
+                T = -T;
             if (out)
                 m_pCode->GetB(T);
         }

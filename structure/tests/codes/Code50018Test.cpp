@@ -481,6 +481,18 @@ TEST(Code50018Checks, CornerStresses)
     EXPECT_NEAR(code.GetMaxStress().toD(), std::fabs(B / 1e6), 1e-9);
     EXPECT_FALSE(Has(book, "计算双弯矩B：")) << book;
     EXPECT_TRUE(Has(book, "×10^5=")) << book;
+    // GB 50018-2002 8.1.1 with each corner's sectorial sign. A wall load
+    // normal to the web on the flanges' side of the shear centre (Mx > 0,
+    // the girt's B < 0) twists the channel so that its warping stress
+    // compresses the compressed flange's web corner and stretches its lip
+    // corner, the other flange the reverse: the web corners take σb plus
+    // |B|/Ww1. Mx 1 kN·m, My 0.25 kN·m and |B|/Ww1 = 20 (|B|/Ww2 = 10):
+    // corner 1 10 + 5 + 20 = 35; with B's sign at all four corners 4 read
+    // 10 + 10 + 10 = 30 and 1 took 10 + 5 - 20.
+    const CReal q = CReal(-100.0) * CReal(20.0) / CReal(std::fabs(B / 1e6));
+    ASSERT_NEAR(code.GetB(q).toD(), -20e6, 1e-3);
+    ASSERT_TRUE(code.CheckStrength(0, 1e6, 0.25e6, q));
+    EXPECT_NEAR(code.GetMaxStress().toD(), 35.0, 1e-9);
 
     // Z: point 2 uses the modulus at point 2.
     FakeSec z("Sec.Base.Z",

@@ -185,3 +185,34 @@ TEST(WallGirt, WithoutWindTheWeightLeadsAt135)
     EXPECT_NEAR(r.m_dValue, 1.35 * 253125 / (1.2 * 0.98 * Wy), 0.002) << book;
     EXPECT_TRUE(Rows(d, "正应力σ", "1.2D+1.4W").empty()) << book;
 }
+
+// A girt opening downwards is the mirror image of one opening upwards
+// through the wall's horizontal plane, wind and all, but not its weight:
+// reversing every load, it is the girt opening upwards under the reversed
+// wind. Its weak-axis moment and its torque turn round with its sectorial
+// coordinate, and each normal stress row reads the other wind's row of the
+// girt opening upwards.
+TEST(WallGirt, OpeningDownwardsMirrorsTheBimoment)
+{
+    for (int cladding : {1, 2}) {
+        CWPurlineDesign up = TableGirt(), down = TableGirt();
+        down.m_bOpenDown = 1;
+        for (CWPurlineDesign* d : {&up, &down}) {
+            d->m_nCladding = cladding;
+            d->m_nSagRods = 0;
+            d->m_bConsiderB = true;
+            d->m_Wk = 0.0005;
+            d->Design();
+        }
+        const std::vector<CResultInfo> rows = Rows(down, "正应力σ");
+        ASSERT_EQ(rows.size(), 4u);
+        for (const CResultInfo& r : rows) {
+            std::string other = r.m_strLoadCase.str();
+            const bool pressure = other.find("(风压)") != std::string::npos;
+            other.replace(other.find(pressure ? "(风压)" : "(风吸)"), std::string("(风压)").size(),
+                          pressure ? "(风吸)" : "(风压)");
+            EXPECT_NEAR(r.m_dValue, OneRow(up, "正应力σ", other.c_str()).m_dValue, 1e-9)
+                << cladding << " " << r.m_strLoadCase.c_str();
+        }
+    }
+}
