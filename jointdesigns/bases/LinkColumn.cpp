@@ -128,7 +128,11 @@ CRuleTable CLinkColumn::InputRules() const
     std::vector<SInputRule> rules = {
         {IN_WELD_H, ERefuse::Below, 0.01, m_bPlatePage ? "角焊缝高度不得小于或等于零！" : "角焊缝高度不得小于等于零！",
          0.0},
-        {IN_WELD_H, ERefuse::Above, 1.5 * m_BasePlate.GetT().toD(), "角焊缝高度太大了！", 0.0}};
+        {IN_WELD_H, ERefuse::Above, 1.5 * m_BasePlate.GetT().toD(), "角焊缝高度太大了！", 0.0},
+        // The welds are laid from the column's section at each design and
+        // stored: one no longer on the plate would be checked as a weld
+        // group of any size.
+        {IN_WELDS_OFF_PLATE, ERefuse::Above, 0.0, "柱与底板的焊缝必须位于底板之内！", 1.0}};
     const CRuleTable base = CLinkBase::InputRules();
     rules.insert(rules.end(), base.Rules().begin(), base.Rules().end());
     return CRuleTable(std::move(rules));
@@ -140,7 +144,34 @@ bool CLinkColumn::InputValue(int32_t field, double& value) const
         value = m_FilletWeld.GetH().toD();
         return true;
     }
+    if (field == IN_WELDS_OFF_PLATE) {
+        // A plate of no size is refused by its own rules, in its words.
+        const double lx = m_BasePlate.GetLx().toD(), ly = m_BasePlate.GetLy().toD();
+        if (!(std::isfinite(lx) && std::isfinite(ly) && lx > 0.0 && ly > 0.0))
+            return false;
+        value = WeldsOffPlate({&m_FilletWeld, &m_FlangeWeld1, &m_FlangeWeld2});
+        return true;
+    }
     return CLinkBase::InputValue(field, value);
+}
+
+double CLinkColumn::WeldsOffPlate(std::initializer_list<const CWeld*> welds) const
+{
+    const double reach = std::max(m_BasePlate.GetLx().toD(), m_BasePlate.GetLy().toD());
+    double farthest = 0.0;
+    for (const CWeld* w : welds) {
+        if (!w || !w->IsExist())
+            continue;
+        for (int i = 0; i < w->GetLineNum(); ++i)
+            for (const CPt2D& p : {w->GetLine(i).GetStPt(), w->GetLine(i).GetEdPt()})
+                for (const double c : {std::fabs(p.x.toD()), std::fabs(p.y.toD())}) {
+                    // A coordinate that is no number is no place on the plate.
+                    if (!std::isfinite(c))
+                        return c;
+                    farthest = std::max(farthest, c);
+                }
+    }
+    return farthest - reach;
 }
 
 CRuleTable CLinkColumn::WithColumnRules(std::vector<SInputRule> own) const

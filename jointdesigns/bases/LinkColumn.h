@@ -11,6 +11,7 @@
 
 #include "AnchorRodGroup.h"
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "Link.h"
@@ -34,7 +35,10 @@ class CLinkColumn : public CLinkBase {
 public:
     // The joint's own inputs of every column base; the types add theirs
     // from 11 on, the studs of the concrete bases take 21 to 28.
-    enum EInput : int32_t { IN_WELD_H = 1 };
+    enum EInput : int32_t {
+        IN_WELD_H = 1,
+        IN_WELDS_OFF_PLATE, // how far the column's welds reach beyond the plate (mm)
+    };
 
     // The six shared elements in stored order: plate, fillet weld, the two
     // flange butt welds, anchor group, shear key (out of use).
@@ -66,9 +70,13 @@ public:
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
     // The leg of the column's fillet weld: more than nothing, at most 1.5
-    // times the plate's thickness.
+    // times the plate's thickness; the column's welds on the plate.
     CRuleTable InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;
+    // How far the farthest end of the existing welds' lines reaches beyond
+    // the plate (its larger side from the column's axis, on which the plate
+    // lies whatever its offset); 0 or less when every end lies on it.
+    double WeldsOffPlate(std::initializer_list<const CWeld*> welds) const;
 
     // Hooks of the concrete types.
     virtual bool DesignBasePlate() { return true; }

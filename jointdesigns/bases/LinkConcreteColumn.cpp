@@ -126,6 +126,13 @@ CRuleTable CLinkConcreteColumn::ConcreteRules(const CRuleTable& own) const
 
 bool CLinkConcreteColumn::InputValue(int32_t field, double& value) const
 {
+    if (field == IN_WELDS_OFF_PLATE && CLinkColumn::InputValue(field, value)) {
+        // The four-flange columns' two more flange welds too.
+        const double more = WeldsOffPlate({m_pFlangeWeld3, m_pFlangeWeld4});
+        if (std::isfinite(value) && !(more <= value))
+            value = more;
+        return true;
+    }
     return concretebase::StudValue(m_Studs, FourFaceStuds(), field, value) || CLinkColumn::InputValue(field, value);
 }
 

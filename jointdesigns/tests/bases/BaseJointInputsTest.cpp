@@ -3,12 +3,16 @@
 // (its own values and those of its elements), the studs' count and spacing
 // rule, and a refused joint checked as the tool checks it.
 #include <functional>
+#include <initializer_list>
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "BaseJointTestSupport.h"
 #include "ConcreteBaseParts.h"
 #include "Line.h"
+#include "LinkConcreteColumn.h"
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RE.h"
 #include "Link_Base_H_RN.h"
@@ -211,5 +215,40 @@ TEST_F(BaseJointInputsTest, StudCountAndSpacingOfOneLine)
         const SInputRule* broken = concretebase::StudRules(false).FirstBroken(
             [&studs](int32_t field, double& v) { return concretebase::StudValue(studs, false, field, v); });
         EXPECT_EQ(CString(broken ? broken->message : ""), CString(c.message)) << c.n << " at " << c.s;
+    }
+}
+
+// The welds of column to plate are laid from the column's section at each
+// design and stored: an end moved off the plate (the load campaign's
+// flange-face coordinate of ±1e50, 195 as designed, under which a weld row
+// failing at 2.35 read 0) is refused at the load, and a run is refused
+// instead of checking a weld group of any size. Each concrete base kind,
+// each weld it lays.
+TEST_F(BaseJointInputsTest, AColumnWeldOffThePlateIsRefused)
+{
+    const char* const kinds[] = {"Link.Base.H.RP", "Link.Base.H.RE", "Link.Base.X.RP",
+                                 "Link.Base.X.RE", "Link.Base.C.RP", "Link.Base.C.RE"};
+    for (const char* key : kinds) {
+        for (int weldType : {0, 1}) {
+            for (double at : {1e50, -1e50, kBaseJointNaN}) {
+                SCOPED_TRACE(std::string(key) + " weld type " + std::to_string(weldType) + " at " + std::to_string(at));
+                std::unique_ptr<CLinkConcreteColumn> j(
+                    dynamic_cast<CLinkConcreteColumn*>(CObjCreator::Inst().Create(CString(key))));
+                ASSERT_TRUE(j);
+                j->SetWeldType(weldType);
+                j->Generate();
+                ASSERT_EQ(j->InputRefusal(), CString());
+                CWeld* laid = nullptr;
+                for (CWeld* w : std::initializer_list<CWeld*>{&j->FilletWeld(), &j->FlangeWeld1(), &j->FlangeWeld2(),
+                                                              j->GetFlangeWeld3(), j->GetFlangeWeld4()})
+                    if (w && w->IsExist() && w->GetLineNum() > 0)
+                        laid = w;
+                ASSERT_NE(laid, nullptr);
+                CLine& l = laid->GetLine(0);
+                l = CLine(CPt2D(l.GetStPt().x, at), l.GetEdPt());
+                EXPECT_EQ(j->InputRefusal(), CString("柱与底板的焊缝必须位于底板之内！"));
+                EXPECT_TRUE(j->RefuseInput(false));
+            }
+        }
     }
 }
