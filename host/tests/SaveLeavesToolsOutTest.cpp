@@ -1,9 +1,13 @@
 // A save whose "保存" list is accepted with open tools still on the left:
 // the project is written without them, as chosen, and the engineer is told
 // which tools the file does not hold; they stay work to be saved.
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "../../common/tests/TestFiles.h"
 #include "Commands.h"
 #include "DlgSave.h"
+#include "GridCtrl.h"
 #include "HostTestSupport.h"
 #include "QuarvDeskView.h"
 #include "Tools.h"
@@ -76,4 +80,28 @@ TEST_F(SaveLeavesToolsOut, ToolsLeftOutAreStillAskedAboutOnClosing)
     }
     Settle();
     EXPECT_EQ(app->ToolViews().size(), 1u);
+}
+
+// Enter on the list as it opens is its OK, and the list opens with every
+// new tool on the left: the file is written without the tool and the
+// engineer is told so, as with OK pressed.
+TEST_F(SaveLeavesToolsOut, EnterAsTheListOpensLeavesTheNewToolOut)
+{
+    Choose(206);
+    const fs::path path = Folder("enter") / "enter.qvt";
+    chooser->answers = {CString(path.string())};
+    WhenModal<CDlgSave>([](CDlgSave& dlg) {
+        EXPECT_EQ(dlg.GetRightGrid()->GetRowCount(), 1) << "nothing chosen as it opens";
+        QWidget* focus = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        if (dlg.isVisible())
+            dlg.reject();
+    });
+    messages->Clear();
+    EXPECT_TRUE(Command(cmd::FileSave));
+    Settle();
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(app->CollectNewTools().size(), 1u);
+    EXPECT_EQ(messages->Joined(), "以下工具没有加入项目，未保存：\nDefault1");
 }
