@@ -166,47 +166,6 @@ std::vector<SBracePageRow> BracePageRows(CBraceDesign& d, bool roof)
     return rows;
 }
 
-// The counts of the rectangular bolt group and the grids are their own: the
-// test reaches them as the group itself does.
-template <class Tag, typename Tag::type Member>
-struct SReach {
-    friend typename Tag::type MemberOf(Tag) { return Member; }
-};
-struct SRectRows {
-    using type = int32_t CBoltGroupRect::*;
-    friend type MemberOf(SRectRows);
-};
-struct SRectCols {
-    using type = int32_t CBoltGroupRect::*;
-    friend type MemberOf(SRectCols);
-};
-template struct SReach<SRectRows, &CBoltGroupRect::m_nRowNum>;
-template struct SReach<SRectCols, &CBoltGroupRect::m_nColNum>;
-struct SBarX {
-    using type = int32_t CBarGroup::*;
-    friend type MemberOf(SBarX);
-};
-struct SBarY {
-    using type = int32_t CBarGroup::*;
-    friend type MemberOf(SBarY);
-};
-template struct SReach<SBarX, &CBarGroup::m_nX>;
-template struct SReach<SBarY, &CBarGroup::m_nY>;
-struct SStudsX {
-    using type = PINGROUP_PARA CPinnailGroup::*;
-    friend type MemberOf(SStudsX);
-};
-struct SStudsY {
-    using type = PINGROUP_PARA CPinnailGroup::*;
-    friend type MemberOf(SStudsY);
-};
-template struct SReach<SStudsX, &CPinnailGroup::m_X>;
-template struct SReach<SStudsY, &CPinnailGroup::m_Y>;
-struct SGridCounts : CLEleGrid {
-    static int32_t& Rows(CLEleGrid& g) { return g.*(&SGridCounts::m_nRows); }
-    static int32_t& Cols(CLEleGrid& g) { return g.*(&SGridCounts::m_nCols); }
-};
-
 // The stored counts of a joint's elements (bolt lines of each segment, rows
 // and columns of rectangular groups and grids, anchor rods, studs, bars),
 // each as the element holds it.
@@ -221,9 +180,9 @@ std::vector<std::pair<std::string, int32_t*>> JointCounts(CLinkBase& joint)
             counts.emplace_back(what + " bolt columns of segment " + std::to_string(k + 1),
                                 const_cast<int32_t*>(&g.ColCounts()[k]));
     };
-    auto grid = [&counts](const std::string& what, CLEleGrid& g) {
-        counts.emplace_back(what + " rows", &SGridCounts::Rows(g));
-        counts.emplace_back(what + " columns", &SGridCounts::Cols(g));
+    auto listed = [&counts](const std::string& what, const std::vector<std::pair<const char*, int32_t*>>& own) {
+        for (const auto& [name, count] : own)
+            counts.emplace_back(what + " " + name, count);
     };
     for (int i = 0; i < joint.Eles().GetSize(); ++i) {
         CLEle* e = joint.Eles()[i];
@@ -233,23 +192,20 @@ std::vector<std::pair<std::string, int32_t*>> JointCounts(CLinkBase& joint)
             segments(what, *static_cast<CBoltGroup*>(e));
         } else if (key == "LEle.BoltGroupRect") {
             auto* g = static_cast<CBoltGroupRect*>(e);
-            counts.emplace_back(what + " rows", &(g->*MemberOf(SRectRows())));
-            counts.emplace_back(what + " columns", &(g->*MemberOf(SRectCols())));
+            listed(what, g->StoredCounts());
             segments(what, *g);
         } else if (key == "LEle.LinkBan.EP") {
             segments(what, static_cast<CLinkBanEP*>(e)->BoltGroup());
         } else if (key == "LEle.AnchorRodGroup") {
-            grid(what, *static_cast<CAnchorRodGroup*>(e));
+            listed(what, static_cast<CAnchorRodGroup*>(e)->StoredCounts());
         } else if (key == "LEle.MJGroup") {
-            grid(what, *static_cast<CMJGroup*>(e));
+            listed(what, static_cast<CMJGroup*>(e)->StoredCounts());
         } else if (key == "LEle.BarGroup") {
-            auto* g = static_cast<CBarGroup*>(e);
-            counts.emplace_back(what + " X bars", &(g->*MemberOf(SBarX())));
-            counts.emplace_back(what + " Y bars", &(g->*MemberOf(SBarY())));
+            listed(what, static_cast<CBarGroup*>(e)->StoredCounts());
         } else if (key == "LEle.PinnailGroup") {
             auto* g = static_cast<CPinnailGroup*>(e);
             for (int dir : {0, 1}) {
-                PINGROUP_PARA& p = dir ? g->*MemberOf(SStudsY()) : g->*MemberOf(SStudsX());
+                PINGROUP_PARA& p = g->Layout(dir);
                 counts.emplace_back(what + (dir ? " Y" : " X") + " stud rows", &p.Rows);
                 counts.emplace_back(what + (dir ? " Y" : " X") + " stud columns", &p.Cols);
             }

@@ -5,6 +5,9 @@
 // as a vertical and a turned length. Areas mm², moments N·mm.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "LEle.h"
 #include "LibRef.h"
 #include "LinkSecSFI.h"
@@ -58,6 +61,9 @@ public:
     int GetYNum() const { return m_nY; }
     void SetXNum(int n) { m_nX = n; }
     void SetYNum(int n) { m_nY = n; }
+    // The counts as the record holds them, named, for a reader that finds
+    // where a stream stores each.
+    std::vector<std::pair<const char*, int32_t*>> StoredCounts() { return {{"X bars", &m_nX}, {"Y bars", &m_nY}}; }
     CReal GetLx() const { return m_Lx; }
     CReal GetLy() const { return m_Ly; }
     CReal GetCx() const { return m_Cx; }

@@ -46,6 +46,12 @@ public:
     void SetRowDist(const CReal& d);
     void SetColDist(const CReal& d);
     void Set(int rows, int cols, const CReal& rowDist, const CReal& colDist);
+    // The counts as the record holds them, named, for a reader that finds
+    // where a stream stores each (no setter's side effects).
+    std::vector<std::pair<const char*, int32_t*>> StoredCounts()
+    {
+        return {{"rows", &m_nRowNum}, {"columns", &m_nColNum}};
+    }
     bool GetFix() const { return m_bFixed; }
     void SetFix(bool fixed) { m_bFixed = fixed; }
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "Real.h"
 
@@ -46,6 +48,9 @@ public:
     // The distances between the outermost columns (along x) and rows.
     CReal GetDistX() const { return (m_nCols - 1) * m_ColDist.toD(); }
     CReal GetDistY() const { return (m_nRows - 1) * m_RowDist.toD(); }
+    // The counts as the element's record holds them, named, for a reader
+    // that finds where a stream stores each (no setter's side effects).
+    std::vector<std::pair<const char*, int32_t*>> StoredCounts() { return {{"rows", &m_nRows}, {"columns", &m_nCols}}; }
 
 protected:
     // Counts equal, spacings equal within the tolerance.
