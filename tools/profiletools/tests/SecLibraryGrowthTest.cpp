@@ -46,7 +46,7 @@ void GrowthOpenSectionTools(CTools& list, CQdWnd& host, CSecBase* box = nullptr)
     host.resize(800, 600);
     for (int i = 0; i < list.GetToolNum(); ++i) {
         CTool t = list.Get(i);
-        if (!t.IsValid() || (t.GetType() != 36 && t.GetType() != 5))
+        if (!t.IsValid() || (t.GetType() != 36 && t.GetType() != 5 && t.GetType() != 10 && t.GetType() != 14))
             continue;
         if (box && t.GetType() == 5)
             t.SetParam(3, nullptr, box);
@@ -118,14 +118,14 @@ TEST_F(SecToolTest, SavingALoadedToolUneditedKeepsTheLibraryAsStored)
 {
     const fs::path file = ProgramDir() / "kept.qvt";
     tools.SetFileName(CString(file.string()));
-    for (int32_t type : {36, 5}) {
+    for (int32_t type : {36, 5, 10, 14}) {
         CTool t = tools.GetTool(type);
         ASSERT_TRUE(t.IsValid());
         tools.AddTool(t);
         t.SetParam(3, nullptr, nullptr);
     }
     ASSERT_TRUE(tools.Save()) << tools.GetErrorText().str();
-    ASSERT_EQ(Secs().GetSecNum(), 2u);
+    ASSERT_EQ(Secs().GetSecNum(), 4u);
     tools.UnInitial();
     CString name;
     const std::vector<uint8_t> stored = GrowthLibraryBytes(file, name);
@@ -169,7 +169,7 @@ TEST_F(SecToolTest, SavingALoadedToolUneditedKeepsTheLibraryAsStored)
     box->Set(SEC_H, 333.0);
     GrowthOpenSectionTools(reopened, host, box.get());
     ASSERT_TRUE(reopened.Save()) << reopened.GetErrorText().str();
-    EXPECT_EQ(Secs().GetSecNum(), 3u);
+    EXPECT_EQ(Secs().GetSecNum(), 5u);
     reopened.UnInitial();
     CTools::SetTools(&tools);
 }
