@@ -21,14 +21,21 @@ CSecTool::CSecTool(int32_t type, uint32_t dialog, bool storesType)
 CSecTool::~CSecTool()
 {
     m_pSec = CPtr<CSecBase>();
+    m_pLoaded = CPtr<CSecBase>();
     SetDlg(nullptr);
     m_pDlg.reset();
 }
 
 CSecBase& CSecTool::Sec() const
 {
-    if (!m_pSec)
+    if (!m_pSec) {
         m_pSec = CPtr<CSecBase>(CSecBase::CreateSec(m_nType));
+        // A single-section item read from the project makes its section
+        // only when first used: that is the section it came back with.
+        if (m_bLoadedBare && m_pSec)
+            m_pLoaded = m_pSec->CloneShared();
+        m_bLoadedBare = false;
+    }
     return *m_pSec;
 }
 
@@ -96,6 +103,14 @@ void CSecTool::PreSave()
     // tapered one's ends) would not match its own entry and be added again
     // at every save.
     Sec().Get(SEC_A);
+    // A section the tool came back from the project with, left as it was,
+    // is already what the project's library holds (or no longer holds):
+    // adding it again would change a library no one edited.
+    if (m_pLoaded) {
+        m_pLoaded->Get(SEC_A);
+        if (Sec().Comp(*m_pLoaded))
+            return;
+    }
     CSecs* secs = GetLibData<CSecs>(kToolSecs);
     if (!secs || secs->IsAlreadyExist(m_pSec))
         return;
@@ -130,6 +145,8 @@ void CSecTool::Load(CStream& stream, const CVersion& version)
     if (DialogOnLoad())
         EnsureDlg();
     CToolItemWithData::Load(stream, version);
+    m_pLoaded = m_pSec ? m_pSec->CloneShared() : CPtr<CSecBase>();
+    m_bLoadedBare = !m_pSec;
 }
 
 void CSecTool::SetParam(int32_t mode, CWnd* wnd, void* data)

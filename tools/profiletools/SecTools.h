@@ -7,7 +7,8 @@
 // the last valid section. The item's project record holds its tool id (for
 // the kinds that serve several ids), its description and its identifier; the
 // section itself reaches the project through the project's section library
-// (tool 53), to which PreSave adds it.
+// (tool 53), to which PreSave adds it, unless it is still the section the
+// item was loaded with (the library then stays as the file held it).
 #pragma once
 
 #include <cstdint>
@@ -63,6 +64,11 @@ private:
     bool m_bStoresType;
     std::unique_ptr<CSecDlg> m_pDlg;
     mutable CPtr<CSecBase> m_pSec;
+    // A copy of the section the item had once loaded from the project (its
+    // record holds none, so its type's default); empty for a new item.
+    mutable CPtr<CSecBase> m_pLoaded;
+    // Loaded before its section was made: the first one made is the loaded.
+    mutable bool m_bLoadedBare = false;
 };
 
 // Single sections, tool ids 0 to 9 and 11.
