@@ -157,6 +157,17 @@ protected:
     fs::path good;
 };
 
+// The reader's report as stream name → what it read of that stream.
+std::map<std::string, std::string> StreamLines(const std::string& text)
+{
+    std::map<std::string, std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (const size_t space = line.find(' '); space != std::string::npos && line != "read")
+            out[line.substr(0, space)] = line.substr(space + 1);
+    return out;
+}
+
 } // namespace
 
 // A loop that closes at a chain's last sector loses nothing: the chain holds
@@ -207,15 +218,7 @@ TEST_F(SectorChain, AMiniStreamCutShortLosesOnlyTheStreamsBeyondTheCut)
         std::memcpy(&v, b.data() + at, 4);
         return v;
     };
-    const auto lines = [](const std::string& text) {
-        std::map<std::string, std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            if (const size_t space = line.find(' '); space != std::string::npos && line != "read")
-                out[line.substr(0, space)] = line.substr(space + 1);
-        return out;
-    };
-    const std::map<std::string, std::string> before = lines(whole);
+    const std::map<std::string, std::string> before = StreamLines(whole);
     enum ECut { kEnded, kFreed, kSizeCut };
     for (const ECut cut : {kEnded, kFreed, kSizeCut}) {
         SCOPED_TRACE(cut);
@@ -237,7 +240,7 @@ TEST_F(SectorChain, AMiniStreamCutShortLosesOnlyTheStreamsBeyondTheCut)
         const std::string got = OpenWithin(bad, &seconds);
         EXPECT_LT(seconds, kHangSeconds);
         ASSERT_EQ(got.rfind("read\n", 0), 0u) << got;
-        const std::map<std::string, std::string> after = lines(got);
+        const std::map<std::string, std::string> after = StreamLines(got);
         size_t same = 0, lost = 0;
         // A lost stream is read as empty, or left out.
         for (const auto& [name, was] : before) {
@@ -270,15 +273,7 @@ TEST_F(SectorChain, ALoopThatCutsAChainShortCostsOnlyWhatLiesBeyondIt)
 {
     double seconds = 0;
     const std::string whole = OpenWithin(good, &seconds);
-    const auto lines = [](const std::string& text) {
-        std::map<std::string, std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            if (const size_t space = line.find(' '); space != std::string::npos && line != "read")
-                out[line.substr(0, space)] = line.substr(space + 1);
-        return out;
-    };
-    const std::map<std::string, std::string> before = lines(whole);
+    const std::map<std::string, std::string> before = StreamLines(whole);
     struct Case {
         const char* chain;
         int from, to;
@@ -305,7 +300,7 @@ TEST_F(SectorChain, ALoopThatCutsAChainShortCostsOnlyWhatLiesBeyondIt)
             EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got.substr(0, 200);
         } else {
             ASSERT_EQ(got.rfind("read\n", 0), 0u) << got.substr(0, 200);
-            const std::map<std::string, std::string> after = lines(got);
+            const std::map<std::string, std::string> after = StreamLines(got);
             size_t lost = 0;
             for (const auto& [name, was] : before) {
                 const auto it = after.find(name);

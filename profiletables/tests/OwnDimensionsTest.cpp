@@ -176,19 +176,12 @@ TEST(OwnDimensions, GiveTheirRecordsPropertiesWithinOnePerCent)
             const std::string name = texts.empty() ? std::string() : texts[0].c_str();
             if (k % c.every != 0)
                 continue;
-            CSecData dims, values;
-            rs->GetAdvanceData(dims);
-            rs->GetLibData(values);
-            int32_t library = -1, id = -1;
-            CString table;
-            rs->GetLibParam(library, table, id);
             std::unique_ptr<CSecBase> lib(c.make());
-            lib->SetAdvanceData(dims);
-            lib->SetLibParam(library, table, id);
-            lib->SetLibData(values);
-            lib->SetMachineType(rs->GetMachineType());
+            tabletest::TakeRecord(*rs, *lib);
             // Typed as on its page: a cold-formed section without bends
             // takes those of its table.
+            CSecData dims;
+            rs->GetAdvanceData(dims);
             std::unique_ptr<CSecBase> own(c.make());
             own->SetDefine();
             own->SetAdvanceData(dims);

@@ -53,18 +53,9 @@ TEST(RecordAgreement, EveryOfferedRecordIsTakenAsRead)
             for (; !rs->IsEOF(); rs->MoveNext()) {
                 std::vector<CString> texts;
                 rs->GetRowTexts(texts);
-                CSecData dims, values;
-                rs->GetAdvanceData(dims);
-                rs->GetLibData(values);
-                int32_t library = -1, id = -1;
-                CString table;
-                rs->GetLibParam(library, table, id);
                 std::unique_ptr<CSecBase> sec(CSecBase::CreateSec(type));
                 ASSERT_TRUE(sec) << type;
-                sec->SetAdvanceData(dims);
-                sec->SetLibParam(library, table, id);
-                sec->SetLibData(values);
-                sec->SetMachineType(rs->GetMachineType());
+                tabletest::TakeRecord(*rs, *sec);
                 EXPECT_EQ(sec->StoredRefusal(), CString())
                     << name << " " << (texts.empty() ? "" : texts[0].c_str()) << ": " << sec->StoredRefusal().c_str();
                 ++records;

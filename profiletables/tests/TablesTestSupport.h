@@ -19,6 +19,7 @@
 
 #include "Database.h"
 #include "ProfileTables.h"
+#include "SecBase.h"
 #include "TableCatalogue.h"
 #include "TableRS.h"
 
@@ -153,5 +154,21 @@ private:
     sqlite3* m_db = nullptr;
     std::map<std::string, int> m_made;
 };
+
+// Gives a blank section the record set's current record as the library
+// gives it: its dimensions, its library place, its properties and its make.
+inline void TakeRecord(IProfileTables& rs, CSecBase& sec)
+{
+    CSecData dims, values;
+    rs.GetAdvanceData(dims);
+    rs.GetLibData(values);
+    int32_t library = -1, id = -1;
+    CString table;
+    rs.GetLibParam(library, table, id);
+    sec.SetAdvanceData(dims);
+    sec.SetLibParam(library, table, id);
+    sec.SetLibData(values);
+    sec.SetMachineType(rs.GetMachineType());
+}
 
 } // namespace tabletest

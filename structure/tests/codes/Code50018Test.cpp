@@ -326,24 +326,43 @@ TEST(Code50018B, BimomentFromTheDeltaTable)
     c.SetSec(nullptr, 0, 0);
 }
 
-TEST(Code50018PhiB, LippedChannel)
+namespace {
+
+// φb of the lipped channel over 6 m, held laterally l0y apart, under a load
+// on its top flange (a = −35 mm), with its book.
+std::pair<CReal, bool> TopLoadedChannelPhiB(double l0y, std::string& book)
 {
     FakeSec s = Channel();
     CCode50018 c;
-    c.SetSec(&s, 6000, 3000);
+    c.SetSec(&s, 6000, l0y);
     c.SetSupportNum(1);
     c.SetLoadType(0);
     c.SetEa(-35);
     std::pair<CReal, bool> r;
-    const std::string book = TextBook([&](COutput& o) {
+    book = TextBook([&](COutput& o) {
         c.SetOutput(&o);
         r = c.GetPhiB(&s);
         c.SetOutput(nullptr);
     });
-    // λy 121.46, η −0.049, ζ 0.951, φb 1.237 → 1.091 − 0.274/1.237.
-    const double lambdaY = 3000 / 24.7, eta = 2 * 0.14 * -35 / 200.0;
+    return r;
+}
+
+// The same φb by hand, GB 50018-2002 (A.2.1-1) with ξ1 1.35.
+double TopLoadedChannelPhiBByHand(double l0y)
+{
+    const double lambdaY = l0y / 24.7, eta = 2 * 0.14 * -35 / 200.0;
     const double zeta = 4 * 5050.5e6 / (200.0 * 200 * 64.9e4) + 0.156 * 3196 / 64.9e4 * 15 * 15;
-    const double phi = 4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+    return 4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+}
+
+} // namespace
+
+TEST(Code50018PhiB, LippedChannel)
+{
+    std::string book;
+    const std::pair<CReal, bool> r = TopLoadedChannelPhiB(3000, book);
+    // λy 121.46, η −0.049, ζ 0.951, φb 1.237 → 1.091 − 0.274/1.237.
+    const double phi = TopLoadedChannelPhiBByHand(3000);
     EXPECT_NEAR(phi, 1.237, 5e-4);
     EXPECT_TRUE(r.second);
     EXPECT_NEAR(r.first.toD(), 1.091 - 0.274 / phi, 1e-9);
@@ -358,21 +377,9 @@ TEST(Code50018PhiB, LippedChannel)
 // bounds its own φ′b, so no stability row reads below the strength row.
 TEST(Code50018PhiB, InelasticFactorStopsAtOne)
 {
-    FakeSec s = Channel();
-    CCode50018 c;
-    c.SetSec(&s, 6000, 1000);
-    c.SetSupportNum(1);
-    c.SetLoadType(0);
-    c.SetEa(-35);
-    std::pair<CReal, bool> r;
-    const std::string book = TextBook([&](COutput& o) {
-        c.SetOutput(&o);
-        r = c.GetPhiB(&s);
-        c.SetOutput(nullptr);
-    });
-    const double lambdaY = 1000 / 24.7, eta = 2 * 0.14 * -35 / 200.0;
-    const double zeta = 4 * 5050.5e6 / (200.0 * 200 * 64.9e4) + 0.156 * 3196 / 64.9e4 * 15 * 15;
-    const double phi = 4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+    std::string book;
+    const std::pair<CReal, bool> r = TopLoadedChannelPhiB(1000, book);
+    const double phi = TopLoadedChannelPhiBByHand(1000);
     EXPECT_NEAR(1.091 - 0.274 / phi, 1.0664, 1e-4);
     EXPECT_DOUBLE_EQ(r.first.toD(), 1.0);
     EXPECT_TRUE(Has(book, "取φb=1.0")) << book;
