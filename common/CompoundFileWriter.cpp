@@ -113,16 +113,18 @@ bool WriteTree(GsfOutfile* parent, const Node& node, uint32_t entry, Written& wr
 // below a full tree, which is red, so each path from the top holds as many
 // black entries. The directory holds an entry for each of `children` in a
 // row from its first sector (libgsf writes it so). False when the file is
-// not as expected.
-bool BalanceDirectory(FILE* file, const std::vector<std::vector<uint32_t>>& children)
+// not as expected, or (`err` set) a read or write of it failed.
+bool BalanceDirectory(FILE* file, int fd, const std::vector<std::vector<uint32_t>>& children, int& err)
 {
     if (fflush(file) != 0)
         return false;
     const size_t count = children.size();
-    const int fd = fileno(file);
     uint8_t header[512];
-    if (pread(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header))
+    const ssize_t got = pread(fd, header, sizeof header, 0);
+    if (got != static_cast<ssize_t>(sizeof header)) {
+        err = got < 0 ? errno : 0;
         return false;
+    }
     auto get32 = [](const uint8_t* p) {
         return static_cast<uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16)) | (static_cast<uint32_t>(p[3]) << 24);
     };
@@ -135,7 +137,12 @@ bool BalanceDirectory(FILE* file, const std::vector<std::vector<uint32_t>>& chil
         return false;
     const off_t at = (static_cast<off_t>(get32(header + 0x30)) + 1) << shift;
     std::vector<uint8_t> dir(count * 128);
-    if (pread(fd, dir.data(), dir.size(), at) != static_cast<ssize_t>(dir.size()) || dir[66] != 5)
+    const ssize_t read = pread(fd, dir.data(), dir.size(), at);
+    if (read != static_cast<ssize_t>(dir.size())) {
+        err = read < 0 ? errno : 0;
+        return false;
+    }
+    if (dir[66] != 5)
         return false;
     const uint32_t kNone = 0xFFFFFFFFu;
     auto entry = [&dir](uint32_t e) { return dir.data() + 128 * static_cast<size_t>(e); };
@@ -172,7 +179,10 @@ bool BalanceDirectory(FILE* file, const std::vector<std::vector<uint32_t>>& chil
         redDepth = deepest == 0 ? ~0u : deepest;
         set32(e + 76, build(0, row.size(), 0));
     }
-    return pwrite(fd, dir.data(), dir.size(), at) == static_cast<ssize_t>(dir.size());
+    const ssize_t put = pwrite(fd, dir.data(), dir.size(), at);
+    if (put != static_cast<ssize_t>(dir.size()))
+        err = put < 0 ? errno : ENOSPC;
+    return put == static_cast<ssize_t>(dir.size());
 }
 
 // Writes the tree to a temporary file beside the target and renames it over
@@ -187,6 +197,7 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
         return false;
     }
     bool ok = false;
+    int balanceErr = 0;
     // The stdio stream stays ours (keep_open): the replacing file closes it.
     GsfOutput* sink = gsf_output_stdio_new_FILE(out.TempPath().c_str(), out.File(), TRUE);
     if (sink) {
@@ -202,7 +213,7 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
             for (GsfOutput* element : written.outputs)
                 g_object_unref(element);
             g_object_unref(ole);
-            ok = ok && BalanceDirectory(out.File(), written.children);
+            ok = ok && BalanceDirectory(out.File(), out.Descriptor(), written.children, balanceErr);
         }
         // The compound file closes its sink itself; close it here only when
         // that did not happen.
@@ -211,9 +222,9 @@ bool WriteCompoundFile(const std::string& path, const Node& root, const std::str
         g_object_unref(sink);
     }
     if (!ok) {
-        // libgsf does not keep the system's word; a failed write of the
-        // stdio stream leaves it in errno and the stream's error flag.
-        WriteErrno() = ferror(out.File()) && errno ? errno : EIO;
+        // libgsf does not keep the system's word: the stream's first failed
+        // write does (a full disk said as such, whatever came after it).
+        WriteErrno() = out.Error() ? out.Error() : balanceErr ? balanceErr : ferror(out.File()) && errno ? errno : EIO;
         return false;
     }
     if (!out.Commit()) {

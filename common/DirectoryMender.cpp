@@ -43,6 +43,10 @@ struct SStep {
 struct SClaim {
     const char* chain; // the file's own chains
     uint32_t entry;    // a stream's entry; 0 for the file's own chains
+    // A stream's: the sectors it reads, and whether its chain ends with the
+    // end mark right after them (as a chain no damage touched does).
+    std::vector<uint32_t> held{};
+    bool exact = false;
 };
 
 std::string LoopText(const char* chain, const SLoop& loop, const char* unit)
@@ -73,6 +77,7 @@ public:
     // A file that is no compound file is left to the reader (Done).
     EStep ReadHeader();
     void FindFatSectors();
+    void EndFatLinksBeyond();
     // A directory that holds no entry has nothing to mend (Done).
     EStep ReadDirectoryChain();
     void LinkEveryEntry();
@@ -121,8 +126,12 @@ private:
     uint32_t StorageBefore(uint32_t e) const;
     void MendPass();
     std::string ChainName(const SClaim& c) const;
+    void Lose(uint32_t e, const std::string& why);
+    void Release(std::vector<uint32_t>& held, uint32_t who);
+    uint32_t DamagedOf(uint32_t x, uint32_t y, uint32_t s) const;
     bool Claim(std::vector<uint32_t>& held, const std::vector<uint32_t>& chain, size_t used, SClaim who,
                const char* unit);
+    void EndLinksBeyond(size_t table, size_t links, size_t (CDirectoryMender::*at)(uint32_t) const);
 
     WholeFile& b;
     size_t& lost;
@@ -367,14 +376,59 @@ std::string CDirectoryMender::ChainName(const SClaim& c) const
     return c.entry == 0 ? std::string(c.chain) : "数据流 " + PathOf(c.entry) + " 的扇区链";
 }
 
+// A stream whose bytes cannot be read whole is read as an empty stream,
+// counted lost and named with why; the other elements are read as they are.
+void CDirectoryMender::Lose(uint32_t e, const std::string& why)
+{
+    if (dropped.insert(PathOf(e)).second) {
+        ++lost;
+        losses += (losses.empty() ? "" : "\n") + why;
+    }
+    Put32(EntryAt(e) + 116, kEndOfChain);
+    Put32(EntryAt(e) + 120, 0);
+}
+
+// Gives back the sectors the claim `who` holds.
+void CDirectoryMender::Release(std::vector<uint32_t>& held, uint32_t who)
+{
+    for (uint32_t s : claims[who].held)
+        if (s < held.size() && held[s] == who)
+            held[s] = kNone;
+}
+
+// Of two streams' chains that both hold sector `s`: the one a damaged entry
+// ran into the other's (the claim's index); kNone when that cannot be told.
+// A chain no damage touched ends with its end mark right after the sectors
+// its bytes need; one run into another holds the other's tail and so ends
+// elsewhere. Of two that both look whole, the one that reaches `s` by a jump
+// from a sector that is not the one before it (a stream's sectors are
+// written in a row) is the damaged one.
+uint32_t CDirectoryMender::DamagedOf(uint32_t x, uint32_t y, uint32_t s) const
+{
+    if (claims[x].exact != claims[y].exact)
+        return claims[x].exact ? y : x;
+    auto jumps = [&](uint32_t c) {
+        const std::vector<uint32_t>& h = claims[c].held;
+        const auto at = std::find(h.begin(), h.end(), s);
+        return at != h.begin() && at != h.end() && *(at - 1) + 1 != s;
+    };
+    if (jumps(x) != jumps(y))
+        return jumps(x) ? x : y;
+    return kNone;
+}
+
 // Marks the sectors of a chain that it reads (the first `used`) as held by
-// `who`. False when the file cannot be read; two streams that share a
-// sector are both dropped (which holds its own bytes there is not known).
+// `who`. False when the file cannot be read. Of two streams that share a
+// sector, the one whose chain was damaged into the other's is lost and the
+// other keeps its bytes; when that cannot be told both are lost (which
+// holds its own bytes there is not known).
 bool CDirectoryMender::Claim(std::vector<uint32_t>& held, const std::vector<uint32_t>& chain, size_t used, SClaim who,
                              const char* unit)
 {
     const uint32_t me = static_cast<uint32_t>(claims.size());
-    claims.push_back(who);
+    if (who.entry != 0)
+        who.held.assign(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(std::min(used, chain.size())));
+    claims.push_back(std::move(who));
     for (size_t k = 0; k < chain.size() && k < used; ++k) {
         const uint32_t s = chain[k];
         if (s >= held.size())
@@ -383,25 +437,49 @@ bool CDirectoryMender::Claim(std::vector<uint32_t>& held, const std::vector<uint
             held[s] = me;
             continue;
         }
-        const SClaim& other = claims[held[s]];
-        const SClaim& mine = claims[me];
-        const std::string text =
-            Formatted("%s与%s交叉：%s%u同属两者", ChainName(other).c_str(), ChainName(mine).c_str(), unit, s);
-        if (other.entry == 0 || mine.entry == 0) {
+        const uint32_t them = held[s];
+        const std::string text = Formatted("%s与%s交叉：%s%u同属两者", ChainName(claims[them]).c_str(),
+                                           ChainName(claims[me]).c_str(), unit, s);
+        if (claims[them].entry == 0 || claims[me].entry == 0) {
             damage = text;
             return false;
         }
-        for (uint32_t e : {other.entry, mine.entry}) {
-            const size_t at = EntryAt(e);
-            if (dropped.insert(PathOf(e)).second)
-                ++lost;
-            Put32(at + 116, kEndOfChain);
-            Put32(at + 120, 0);
+        const uint32_t damaged = DamagedOf(them, me, s);
+        if (damaged == them) {
+            Lose(claims[them].entry, text + "，其中" + ChainName(claims[them]) + "已损坏");
+            Release(held, them);
+            held[s] = me;
+            continue;
         }
-        losses += (losses.empty() ? "" : "\n") + text;
+        Release(held, me);
+        if (damaged == me) {
+            Lose(claims[me].entry, text + "，其中" + ChainName(claims[me]) + "已损坏");
+        } else {
+            Release(held, them);
+            Lose(claims[them].entry, text);
+            Lose(claims[me].entry, text);
+        }
         break;
     }
     return true;
+}
+
+// libgsf refuses the whole file at a link of the FAT (or the mini FAT)
+// beyond the table (it reads the table whole before any chain), and reads
+// every link after it as sector 0: one damaged entry would cost every
+// stream, or read streams from other streams' sectors. Such a link ends
+// its chain instead, and costs only the stream whose chain it is (its chain
+// ends early, see ClaimEverySector).
+void CDirectoryMender::EndLinksBeyond(size_t table, size_t links, size_t (CDirectoryMender::*at)(uint32_t) const)
+{
+    for (size_t k = 0; k < links; ++k) {
+        const size_t where = (this->*at)(static_cast<uint32_t>(k));
+        if (where == npos || where + 4 > b.size())
+            continue;
+        const uint32_t v = U32(where);
+        if (v >= table && v < 0xFFFFFFFCu)
+            Put32(where, kEndOfChain);
+    }
 }
 
 EStep CDirectoryMender::ReadHeader()
@@ -440,6 +518,13 @@ void CDirectoryMender::FindFatSectors()
             fatSectors.push_back(U32(at + 4 * k));
         difat = U32(at + sector - 4);
     }
+}
+
+// See EndLinksBeyond: libgsf reads as many FAT sectors as the header says.
+void CDirectoryMender::EndFatLinksBeyond()
+{
+    const size_t table = std::min<size_t>(fatSectors.size(), U32(0x2C)) * (sector / 4);
+    EndLinksBeyond(table, table, &CDirectoryMender::FatAt);
 }
 
 // The directory's sectors, in order. Its length is nowhere else: a loop
@@ -529,25 +614,28 @@ bool CDirectoryMender::FollowMiniChains()
 {
     cutoff = U32(0x38);
     SLoop loop;
+    // A loop in either chain ends it where it turns back: what lies before
+    // it is read, and the small streams with a small sector beyond are lost
+    // as they are when the mini stream is cut (below), named.
     miniFat = FollowFat(U32(0x3C), loop);
     if (loop.found) {
-        if (miniFat.size() < U32(0x40)) {
-            damage = LoopText("小扇区分配表的扇区链", loop, "扇区");
-            return false;
-        }
+        if (miniFat.size() < U32(0x40))
+            losses += (losses.empty() ? "" : "\n") + LoopText("小扇区分配表的扇区链", loop, "扇区");
         Put32(FatAt(loop.from), kEndOfChain);
     }
+    // The header's count of the mini FAT's sectors is what its chain holds:
+    // libgsf refuses the whole file for a count the file cannot hold.
+    Put32(0x40, static_cast<uint32_t>(miniFat.size()));
     loop = SLoop();
     rootSize = U32(EntryAt(0) + 120);
     ministream = FollowFat(U32(EntryAt(0) + 116), loop);
     if (loop.found) {
-        if (ministream.size() < SectorsFor(rootSize, sector)) {
-            damage = LoopText("小数据流所在的扇区链", loop, "扇区");
-            return false;
-        }
+        if (ministream.size() < SectorsFor(rootSize, sector))
+            losses += (losses.empty() ? "" : "\n") + LoopText("小数据流所在的扇区链", loop, "扇区");
         Put32(FatAt(loop.from), kEndOfChain);
     }
     perFatSector = sector / 4;
+    EndLinksBeyond(miniFat.size() * perFatSector, miniFat.size() * perFatSector, &CDirectoryMender::MiniAt);
     // A mini stream whose chain ends before its size says (cut, or a sector
     // of it freed), or whose size was cut below its chain, holds only the
     // small sectors it reaches: the small streams that lie wholly in them
@@ -664,27 +752,35 @@ bool CDirectoryMender::ClaimEverySector()
             small ? Follow(
                         U32(at + 116), miniSectors, [this](uint32_t s) { return NextMini(s); }, loop)
                   : FollowFat(U32(at + 116), loop);
-        if (loop.found) {
-            if (chain.size() < SectorsFor(size, small ? kMini : sector)) {
-                damage = LoopText(("数据流 " + PathOf(e) + " 的扇区链").c_str(), loop, small ? "小扇区" : "扇区");
-                return false;
-            }
-            Put32(small ? MiniAt(loop.from) : FatAt(loop.from), kEndOfChain);
+        const size_t needed = SectorsFor(size, small ? kMini : sector);
+        const char* unit = small ? "小扇区" : "扇区";
+        // A loop that turns back before the chain holds its bytes costs
+        // only its stream, named.
+        if (loop.found && chain.size() < needed) {
+            Lose(e, LoopText(("数据流 " + PathOf(e) + " 的扇区链").c_str(), loop, unit));
+            continue;
         }
-        if (!Claim(small ? miniHolder : holder, chain, SectorsFor(size, small ? kMini : sector), {nullptr, e},
-                   small ? "小扇区" : "扇区"))
+        if (loop.found)
+            Put32(small ? MiniAt(loop.from) : FatAt(loop.from), kEndOfChain);
+        auto next = [&](uint32_t s) { return small ? NextMini(s) : Next(s); };
+        // A sector marked free is held by no chain: a link damaged to it
+        // would read its stream's last bytes from whatever lies there.
+        if (chain.size() >= needed && next(chain[needed - 1]) == kNone) {
+            Lose(e, Formatted("数据流 %s 的扇区链已损坏：%s%u标为未用", PathOf(e).c_str(), unit, chain[needed - 1]));
+            continue;
+        }
+        SClaim who{nullptr, e};
+        who.exact = chain.size() == needed && next(chain.back()) == kEndOfChain;
+        if (!Claim(small ? miniHolder : holder, chain, needed, std::move(who), unit))
             return false;
         // A chain that ends before the bytes its entry claims loses its
         // stream as a stream longer than the file does: named, with the
         // elements beside it read as they are. (One run into another chain
         // was lost with it just above.)
-        if (chain.size() < SectorsFor(size, small ? kMini : sector) && dropped.insert(PathOf(e)).second) {
-            ++lost;
-            losses += (losses.empty() ? "" : "\n") + Formatted("数据流 %s 的扇区链已损坏：链中只有%zu字节，应有%u字节",
-                                                               PathOf(e).c_str(),
-                                                               chain.size() * (small ? kMini : sector), size);
-            Put32(at + 116, kEndOfChain);
-            Put32(at + 120, 0);
+        if (chain.size() < needed) {
+            Release(small ? miniHolder : holder, static_cast<uint32_t>(claims.size() - 1));
+            Lose(e, Formatted("数据流 %s 的扇区链已损坏：链中只有%zu字节，应有%u字节", PathOf(e).c_str(),
+                              chain.size() * (small ? kMini : sector), size));
         }
     }
     return true;
@@ -739,6 +835,7 @@ bool MendDirectory(WholeFile& b, size_t& lost, std::string& damage, std::set<std
     if (const EStep step = file.ReadHeader(); step != EStep::GoOn)
         return step == EStep::Done;
     file.FindFatSectors();
+    file.EndFatLinksBeyond();
     if (const EStep step = file.ReadDirectoryChain(); step != EStep::GoOn)
         return step == EStep::Done;
     file.LinkEveryEntry();

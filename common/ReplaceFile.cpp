@@ -147,12 +147,52 @@ CReplaceFile::CReplaceFile(const std::string& target, const std::string& modeOf)
         return;
     }
     m_tmp = name.data();
-    m_file = fdopen(fd, "wb");
+    m_fd = fd;
+    // Written through functions of our own: the system's word on the first
+    // write that fails is kept here, since what the writer calls after it
+    // (and the stream's later flushes) may leave errno saying something else.
+    const cookie_io_functions_t io = {nullptr, &CReplaceFile::WriteSome, &CReplaceFile::SeekTo, &CReplaceFile::Close};
+    m_file = fopencookie(this, "wb", io);
     if (!m_file) {
         m_err = errno;
         close(fd);
+        m_fd = -1;
         unlink(m_tmp.c_str());
     }
+}
+
+ssize_t CReplaceFile::WriteSome(void* self, const char* bytes, size_t n)
+{
+    auto* file = static_cast<CReplaceFile*>(self);
+    ssize_t done;
+    do
+        done = write(file->m_fd, bytes, n);
+    while (done < 0 && errno == EINTR);
+    if (done <= 0 && n > 0) {
+        const int err = done < 0 ? errno : ENOSPC;
+        if (!file->m_err)
+            file->m_err = err;
+        errno = err;
+        return -1;
+    }
+    return done;
+}
+
+int CReplaceFile::SeekTo(void* self, off64_t* at, int whence)
+{
+    const off64_t to = lseek64(static_cast<CReplaceFile*>(self)->m_fd, *at, whence);
+    if (to < 0)
+        return -1;
+    *at = to;
+    return 0;
+}
+
+int CReplaceFile::Close(void* self)
+{
+    auto* file = static_cast<CReplaceFile*>(self);
+    const int r = close(file->m_fd);
+    file->m_fd = -1;
+    return r;
 }
 
 CReplaceFile::~CReplaceFile()
@@ -170,16 +210,17 @@ bool CReplaceFile::Commit()
     FILE* f = m_file;
     m_file = nullptr;
     // The first failing step decides the error; the file is closed anyway.
-    auto failed = [](int err) { return err ? err : EIO; };
+    // A write that failed before says why, whatever its stream says now.
+    auto failed = [this](int err) { return m_err ? m_err : err ? err : EIO; };
     int err = 0;
     errno = 0;
-    if (fflush(f) != 0 || ferror(f))
+    if (fflush(f) != 0 || ferror(f) || m_err)
         err = failed(errno);
-    else if (fsync(fileno(f)) != 0)
+    else if (fsync(m_fd) != 0)
         err = failed(errno);
     // The mode is taken now, not when the file was made: the file it
     // replaces may have changed its mode meanwhile.
-    else if (fchmod(fileno(f), ReplacingFileMode(m_modeOf)) != 0)
+    else if (fchmod(m_fd, ReplacingFileMode(m_modeOf)) != 0)
         err = failed(errno);
     if (fclose(f) != 0 && !err)
         err = failed(errno);

@@ -51,18 +51,28 @@ public:
     // through it (or its descriptor) only; Commit closes it.
     FILE* File() const { return m_file; }
     const std::string& TempPath() const { return m_tmp; }
+    // The temporary file's descriptor, for reads and writes in place (a
+    // write through it that fails is the caller's to report).
+    int Descriptor() const { return m_fd; }
 
     // Flushes the file to disk, gives it the replacing mode, closes it and
     // renames it over the target. False when any step failed: the temporary
     // file is then gone and the target untouched.
     bool Commit();
-    // The errno of the first failure; 0 when none.
+    // The errno of the first failure (a write through File() that failed
+    // included); 0 when none.
     int Error() const { return m_err; }
 
 private:
+    // The stream's own reads and writes of the descriptor (see fopencookie).
+    static ssize_t WriteSome(void* self, const char* bytes, size_t n);
+    static int SeekTo(void* self, off64_t* at, int whence);
+    static int Close(void* self);
+
     std::string m_target;
     std::string m_modeOf;
     std::string m_tmp;
     FILE* m_file = nullptr;
+    int m_fd = -1;
     int m_err = 0;
 };

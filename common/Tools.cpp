@@ -727,7 +727,7 @@ void CTools::RemoveTool(int64_t id)
     }
 }
 
-CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
+CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error, std::vector<uint8_t>* writtenOut)
 {
     // The item reads a copy of the stream's bytes, never the file: an item's
     // load may ask the list for a library, which is loaded meanwhile. Outside
@@ -803,6 +803,8 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error)
         try {
             CLoadRecord written;
             tool.Save(written.Stream());
+            if (writtenOut)
+                *writtenOut = written.Stream().GetBytes();
             return ELoad::Loaded;
         } catch (const char* text) {
             failure = text ? text : CStream::WriteErrorText;
@@ -838,13 +840,16 @@ struct CTools::SLoad {
     size_t unlistedAtRead = 0;
     size_t lost = 0;
     CString lostWhy;
-    CString readTwice;     // elements of one name, each read under its own
-    CString toolsFrom;     // the tool list's storage read under a damaged name
-    CString fullFrom;      // and the tools' data storage
-    bool listLost = false; // the tool list's storage not told among several
+    CString readTwice;        // elements of one name, each read under its own
+    CString toolsFrom;        // the tool list's storage read under a damaged name
+    CString fullFrom;         // and the tools' data storage
+    bool listLost = false;    // the tool list's storage not told among several
+    bool toolsAtRoot = false; // its elements read from the root, its entry lost
     std::vector<bool> fellBack;
     std::vector<CString> readFrom; // the stream each tool was read from
     std::vector<bool> readHere;    // and whether it was read from it here
+    // What each tool read here wrote when it was loaded.
+    std::vector<std::vector<uint8_t>> written;
     CString failure;
     CString renumbered, renamed;
 };
@@ -930,13 +935,18 @@ void CTools::ReadProjectFile(const CString& path, SLoad& load)
         if (like.size() == 1)
             toolsName = load.toolsFrom = like.front();
         load.listLost = like.size() > 1;
+        // The storage's own entry lost (zeroed): the directory's mending
+        // linked what it held into the root, where it is read.
+        load.toolsAtRoot = like.empty() && (file.IsStream(kBasic) || file.IsStorage(kFull));
     }
     // A compound file without "Tools" holds no tools: an empty project.
-    if (!file.HasElement(toolsName))
+    if (!file.HasElement(toolsName) && !load.toolsAtRoot)
         return;
     CStorage tools;
     CStream basic;
-    if (!tools.Open(toolsName, file) || !basic.Open(kBasic, tools)) {
+    if (load.toolsAtRoot)
+        tools = file;
+    if ((!load.toolsAtRoot && !tools.Open(toolsName, file)) || !basic.Open(kBasic, tools)) {
         // What is missing, and what the read found damaged.
         load.failure = CString(CStream::ReadErrorText) + "\n原因：项目文件中缺少工具表的数据流 " +
                        ShownName(toolsName) + "/" + kBasic +
@@ -1091,6 +1101,7 @@ void CTools::LoadListedTools(SLoad& load)
     load.fellBack.assign(load.names.size(), false);
     load.readFrom = load.names;
     load.readHere.assign(load.names.size(), false);
+    load.written.assign(load.names.size(), {});
 
     for (size_t i = 0; i < load.names.size() && i < m_Tools.size(); ++i) {
         if (m_Tools[i].IsValid())
@@ -1098,7 +1109,7 @@ void CTools::LoadListedTools(SLoad& load)
         // Loaded into a copy: a tool's load may add records to the list.
         CTool tool = m_Tools[i];
         CString error;
-        ELoad loaded = LoadTool(tool, load.names[i], error);
+        ELoad loaded = LoadTool(tool, load.names[i], error, &load.written[i]);
         const int32_t type = tool.TempType();
         if (loaded == ELoad::Kept && CTool::IsDefaultTool(type) && !LoadedStream(load.names[i])) {
             const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
@@ -1197,11 +1208,14 @@ void CTools::ReportLoadDamage(const CString& path, const SLoad& load)
     }
     // A save in place would write the tool list anew beside the damaged one
     // (or an empty project over the engineer's tools): the file is kept.
-    if (!load.toolsFrom.IsEmpty() || !load.fullFrom.IsEmpty() || load.listLost) {
+    if (!load.toolsFrom.IsEmpty() || !load.fullFrom.IsEmpty() || load.listLost || load.toolsAtRoot) {
         m_strIncomplete = path;
         CString text;
         if (load.listLost)
             text = "项目文件中的工具表已损坏，未能读出，项目中没有工具。";
+        if (load.toolsAtRoot)
+            text =
+                CString("项目文件中工具表所在的存储 ") + kTools + " 的目录项已损坏，其中的元素已在根存储中找到并读出";
         if (!load.toolsFrom.IsEmpty())
             text = "项目文件中工具表的存储名已损坏，已按其内容读出：" + ShownName(load.toolsFrom);
         if (!load.fullFrom.IsEmpty())
@@ -1237,12 +1251,15 @@ void CTools::KeepStreamsAsRead(SLoad& load)
         const auto held = m_LoadStreams.find(NameKey(load.names[i]));
         if (held == m_LoadStreams.end())
             continue;
+        // What the tool wrote as it loaded stands for what it writes now
+        // when it was read here: it is not written once more.
+        std::vector<uint8_t> written = load.readHere[i] ? std::move(load.written[i]) : std::vector<uint8_t>();
         if (!m_Tools[i].IsValid())
             m_Kept.emplace(held->first, held->second);
         else if (reaching[held->first] == 1)
-            KeepAsLoaded(m_Tools[i], load.names[i], std::move(held->second), load.fellBack[i]);
+            KeepAsLoaded(m_Tools[i], load.names[i], std::move(held->second), load.fellBack[i], std::move(written));
         else
-            KeepAsLoaded(m_Tools[i], load.names[i], held->second, load.fellBack[i]);
+            KeepAsLoaded(m_Tools[i], load.names[i], held->second, load.fellBack[i], std::move(written));
     }
     for (const CString& name : m_Unlisted)
         if (const std::vector<uint8_t>* bytes = LoadedStream(name))
@@ -1352,19 +1369,26 @@ CString CTools::InFile(const CString& name) const
     return name;
 }
 
-void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack)
+void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack,
+                          std::vector<uint8_t> written)
 {
     // Only a tool under the name it was read from: a renumbered one writes
     // its new identifier.
     if (!tool.IsValid() || bytes.empty() || !SameName(tool.GetUniqueString(), name.c_str()))
         return;
-    SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), {}, fellBack};
-    try {
-        CLoadRecord written;
-        CTool(tool).Save(written.Stream());
-        kept.written = written.Stream().GetBytes();
-    } catch (...) {
-        return;
+    SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), std::move(written), fellBack};
+    if (kept.written.empty()) {
+        try {
+            CLoadRecord record;
+            CTool(tool).Save(record.Stream());
+            kept.written = record.Stream().GetBytes();
+        } catch (...) {
+            return;
+        }
+    }
+    if (kept.written == kept.read) {
+        kept.rewrote = false;
+        std::vector<uint8_t>().swap(kept.written);
     }
     m_AsLoaded.emplace(std::make_pair(kept.item, NameKey(name)), std::move(kept));
 }
@@ -1377,12 +1401,12 @@ CTools::SAsLoaded* CTools::AsLoaded(const CTool& tool, const CString& name)
 
 const std::vector<uint8_t>& CTools::KeptBytes(SAsLoaded& kept, const std::vector<uint8_t>& now) const
 {
-    if (now == kept.written)
+    if (now == WrittenAtLoad(kept))
         return kept.read;
     if (!kept.fellBack)
         return now;
     if (kept.replace == 0) {
-        const CString key = StoredKey(&kept.written, -1);
+        const CString key = StoredKey(&WrittenAtLoad(kept), -1);
         kept.replace = QdMessageBox("以下资料库载入时数据有误，已改用缺省数据，此后又有改动：\n工具：" + key +
                                         "\n数据流：" + kept.name +
                                         "\n是否以现在的数据替换项目文件中原有的数据？选“否”则原有数据原样保留，"

@@ -119,8 +119,9 @@ private:
     // library entry. The record then stays as it was. Failed when
     // the data could not be read, or a library names a missing entry: error
     // then names the tool and the stream,
-    // and the item may hold part of the data. Never throws.
-    ELoad LoadTool(CTool& tool, const CString& name, CString& error);
+    // and the item may hold part of the data. Never throws. Loaded, the
+    // tool's data as it writes it goes to `written` when given.
+    ELoad LoadTool(CTool& tool, const CString& name, CString& error, std::vector<uint8_t>* written = nullptr);
     // Load's steps, in its order (see Tools.cpp); SLoad is what they gather.
     struct SLoad;
     void ReadProjectFile(const CString& path, SLoad& load);
@@ -171,12 +172,23 @@ private:
         bool fellBack = false;
         // Whether this save replaces that stream (asked once per save).
         int replace = 0;
+        // Whether what the tool wrote just after was not the bytes read
+        // (`written` is left empty when it was: most tools write what they
+        // read, and those bytes are held once).
+        bool rewrote = true;
     };
     // Notes a tool just loaded from its stream `name` (bytes): while what it
     // writes stays what it wrote then, the next save writes the stream as it
     // was read (a library that fell back to its defaults keeps the damaged
-    // data it could not read; an untouched tool keeps its bytes).
-    void KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack = false);
+    // data it could not read; an untouched tool keeps its bytes). `written`:
+    // what the tool wrote when it was loaded (see LoadTool), when known.
+    void KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack = false,
+                      std::vector<uint8_t> written = {});
+    // What the tool kept wrote just after it was loaded.
+    static const std::vector<uint8_t>& WrittenAtLoad(const SAsLoaded& kept)
+    {
+        return kept.rewrote ? kept.written : kept.read;
+    }
     // The tool as loaded under that name; null when it was not.
     SAsLoaded* AsLoaded(const CTool& tool, const CString& name);
     // What a save writes for a tool kept as loaded, now writing `now`: the

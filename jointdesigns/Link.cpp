@@ -268,7 +268,8 @@ void CLinkBase::OutputForce()
     if (V * CReal(0.001) != 0.0)
         o << tab << "剪力：V=" << V.toD() / 1000.0 << " kN" << endl;
     if (M * CReal(1e-6) != 0.0)
-        o << tab << "弯矩：M=" << M.toD() / 1000000.0 << " kN·m" << endl;
+        o << tab << "弯矩：M=" << M.toD() / 1000000.0 << " kN·m"
+          << (TakesMoment() ? "" : "（铰接节点不传递弯矩，不参与验算）") << endl;
 }
 
 bool CLinkBase::InputValue(int32_t /*field*/, double& /*value*/) const

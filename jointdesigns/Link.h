@@ -161,6 +161,9 @@ public:
     virtual std::vector<CBolt*> DesignBolts() { return {}; }
 
     virtual void OutputForce();
+    // Whether the joint's checks take an entered moment; a pinned joint
+    // that passes none says so where its book lists the forces.
+    virtual bool TakesMoment() const { return true; }
     // Draws the views the argument asks for (3: all) and lays them out, on
     // a copy: the joint itself, its members and plates, is not touched.
     virtual void GenGraph(const CPtr<CGraph>& graph, int mode, int view);

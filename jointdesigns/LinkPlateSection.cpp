@@ -24,9 +24,11 @@ struct SScanResult {
 };
 
 // Design loops ask the same sections many times over (a rib's root at each
-// thickness pass, a check after its design): the scans made, dropped whole
-// when they grow past a bound. Not per thread: a thread-local object with
-// a destructor would keep the joint tool's module from unloading.
+// thickness pass, a check after its design), and a scan walks 4000 points
+// of the depth: the scans made, keyed by every input they read, dropped
+// whole when they reach kMaxScans, so that a long session holds at most
+// that many. Not per thread: a thread-local object with a destructor would
+// keep the joint tool's module from unloading.
 std::mutex g_scansLock;
 std::map<ScanKey, SScanResult> g_scans;
 constexpr size_t kMaxScans = 4096;

@@ -23,6 +23,7 @@
 #include "Output.h"
 #include "PolyLine.h"
 #include "Region.h"
+#include "SecCom.h"
 #include "Stream.h"
 
 namespace {
@@ -294,10 +295,13 @@ void AppendData(std::string& key, const CSecData& data)
     }
 }
 
-// What measures left, by the key of what they read. Bounded: a long
-// session of many sizes starts over rather than grow without end. Never
-// destroyed, so that no outline outlives the libraries its elements
-// come from at exit.
+// What measures left, by the key of what they read. It exists because a
+// design measures the same few sizes over and over, each in a section of its
+// own (a check trying heights, the copies a page and a run make), and
+// drawing an outline is the dearest step of a read. Bounded: past kMost
+// sizes it starts over, so that a session editing sections for hours holds
+// at most that many outlines. Never destroyed, so that no outline outlives
+// the libraries its elements come from at exit.
 struct SMeasuredMemo {
     std::mutex lock;
     std::unordered_map<std::string, std::shared_ptr<const void>> entries;
@@ -499,6 +503,47 @@ void CSecBase::LoadCommon(CStream& ar)
     m_pMat = mats ? mats->GetMat(matId) : CPtr<CMat>();
 }
 
+namespace {
+
+// The properties a library record holds that its dimensions' outline gives
+// on the same axes.
+const int32_t kOutlineProperties[] = {SEC_A,  SEC_IX, SEC_IY,  SEC_WX,  SEC_WXMAX, SEC_WY,  SEC_WYMAX, SEC_IXR, SEC_IYR,
+                                      SEC_IU, SEC_IV, SEC_IUR, SEC_IVR, SEC_WU1,   SEC_WU2, SEC_WV1,   SEC_WV2};
+
+// The first property of a library section's record that stands further than
+// kLibraryAgreement from what its own dimensions draw, in words; empty when
+// none does or the section has no record. A record is read as it stands, so
+// a damaged one would carry each check that divides by it.
+CString LibraryDisagreement(const CSecBase& sec)
+{
+    const CSecLibRecord* lib = sec.GetLibRecord();
+    if (!lib)
+        return CString();
+    // The same section drawn as the engineer's own: measures of equal data
+    // are remembered, so a library size is drawn once however many hold it.
+    std::unique_ptr<CSecBase> own(static_cast<CSecBase*>(sec.Clone()));
+    own->SetDefine();
+    for (const int32_t id : kOutlineProperties) {
+        if (!lib->m_Values.Has(id))
+            continue;
+        const double held = lib->m_Values.Value(id).toD(), drawn = own->Get(id).toD();
+        if (!(drawn > 0.0))
+            continue;
+        const double ratio = held / drawn;
+        if (ratio <= CSecBase::kLibraryAgreement && ratio * CSecBase::kLibraryAgreement >= 1.0)
+            continue;
+        // The drawn value in the record's words and unit.
+        CSecData drawnData;
+        drawnData[id] = drawn;
+        const CString text = drawnData.PropertyText(id);
+        const int at = text.Find("=");
+        return lib->m_Values.PropertyText(id) + "，其尺寸所得为" + (at < 0 ? text : text.Mid(at + 1));
+    }
+    return CString();
+}
+
+} // namespace
+
 CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) const
 {
     const CString name = "截面" + GetDesc();
@@ -516,9 +561,50 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
             break;
         property = m_Data.Has(id) ? m_Data.NotPositive(id) : m_pLib ? m_pLib->m_Values.NotPositive(id) : CString();
     }
+    if (property.IsEmpty())
+        property = LibraryDisagreement(*this);
     if (!property.IsEmpty())
         return name + "的截面特性不合理：" + property + "！";
+    // A combined section is drawn from its members: each is held to its own.
+    if (const auto* combined = dynamic_cast<const CSecCom*>(this)) {
+        for (int i = 0; i < static_cast<int>(combined->GetSecNum()); ++i) {
+            int type = 0;
+            CReal x, y;
+            const CPtr<CSecBase> member = combined->GetSec(i, type, x, y);
+            if (!member)
+                continue;
+            if (CString why = member->StoredRefusal(); !why.IsEmpty())
+                return why;
+        }
+    }
     return CString();
+}
+
+bool CSecBase::HeldProperty(int id, double& value) const
+{
+    if (id < 25) {
+        value = Dimension(id).toD();
+        return true;
+    }
+    if (m_bGraphChg) {
+        CString msg;
+        if (!CheckData(msg)) {
+            value = 0.0;
+            return true;
+        }
+    }
+    if (m_Data.Has(id)) {
+        value = m_Data.Value(id).toD();
+        return true;
+    }
+    if (m_pLib && m_pLib->m_Values.Has(id)) {
+        value = m_pLib->m_Values.Value(id).toD();
+        return true;
+    }
+    if (m_bGraphChg)
+        return false;
+    value = Get(id).toD();
+    return true;
 }
 
 bool CSecBase::Refuse(CString& msg, const char* text)

@@ -101,7 +101,24 @@ public:
     // by these properties, and a section whose data fail its check gives 0
     // for them. alsoPositive: further properties the asking design divides
     // by, refused when stored and not above 0.
+    // A library record's property that stands further than a factor of
+    // kLibraryAgreement from the one its own dimensions draw is refused
+    // too, and so is a combined section's member that its own refusal
+    // refuses.
     CString StoredRefusal(std::initializer_list<int32_t> alsoPositive = {}) const;
+    // How far a library record's property may stand from the same property
+    // of the outline its dimensions draw (a factor either way). The tables
+    // work with root and toe radii, tapered flanges and bends the outline
+    // leaves out, yet every record of every table stands within 1.33 of it
+    // (a tapered channel flange's Wy); a record beyond this is damaged.
+    static constexpr double kLibraryAgreement = 1.5;
+    // A dimension or a property as Get answers it, learned without drawing
+    // the outline: a dimension as Dimension gives it; a property 0 while the
+    // data fail CheckData, else the value the section or its library record
+    // holds, or the one a measure already gave. False when only a measure
+    // would give it. Rules on a section just read take it, so that reading a
+    // project draws no outline.
+    bool HeldProperty(int id, double& value) const;
     virtual void GenGraph(bool withDims, bool preview) const = 0;
 
 protected:

@@ -208,7 +208,8 @@ void CSecData::Output(COutput& out) const
         if (id >= 35 && id <= 40)
             v = e.second.toD();
         else if (id == 69)
-            v = RoundForOutput(69, e.second, 2, 1.0).toD();
+            // tan α to the three decimals the angle tables give (0.404).
+            v = RoundForOutput(69, e.second, 3, 1.0).toD();
         else if (id == 33 || id == 74)
             v = RoundForOutput(id, e.second, 4, 10.0).toD();
         else

@@ -213,3 +213,32 @@ SSectorial ThinWallSectorial(const SThinWall& wall)
     }
     return out;
 }
+
+bool TakeTableBends(CSecBase& sec)
+{
+    if (sec.GetMachineType() != SEC_MACHINE_COLD)
+        return false;
+    const CString key = sec.GetType();
+    CSecData d = sec.GetData();
+    if (key == "Sec.Base.Z" || key == "Sec.Base.C") {
+        if (d.Value(SEC_RW) > 0.0)
+            return false;
+        const CReal t = d.Value(SEC_T) > 0.0 ? d.Value(SEC_T) : d.Value(SEC_TW);
+        if (!(t > 0.0))
+            return false;
+        d[SEC_RW] = CReal(2.0) * t;
+    } else if (key == "Sec.Base.Box") {
+        if (d.Value(SEC_RWO) > 0.0 || d.Value(SEC_RWI) > 0.0)
+            return false;
+        const double t = d.Value(SEC_TW).toD();
+        if (!(CReal(t) > 0.0))
+            return false;
+        const double k = t <= 6.0 ? 2.0 : t <= 10.0 ? 2.5 : 3.0;
+        d[SEC_RWO] = k * t;
+        d[SEC_RWI] = (k - 1.0) * t;
+    } else {
+        return false;
+    }
+    sec.SetAdvanceData(d);
+    return true;
+}

@@ -76,3 +76,15 @@ struct SSectorial {
     double xs = 0.0, ys = 0.0; // shear centre
 };
 SSectorial ThinWallSectorial(const SThinWall& wall);
+
+class CSecBase;
+
+// The bends the cold-formed tables' figures are worked with, given to a
+// cold-formed section typed by its own dimensions without any (radius absent
+// or 0), as the library's records of that size have them: a Z or channel
+// bent round an inner radius of 2t; a tube of GB/T 6728, which prints no
+// radius, at the outer radius its tables' areas are worked with (2t for
+// walls up to 6 mm, 2.5t up to 10, 3t above), the inner radius t less.
+// Sharp corners would give it moduli above its record's (a Z's Wu2 by
+// 11.7 %). True when it gave any.
+bool TakeTableBends(CSecBase& sec);

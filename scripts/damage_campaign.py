@@ -183,12 +183,19 @@ def mini_damage(path, rnd):
     ole.close()
     kind = rnd.randrange(5)
     if kind == 0 and minifat:
-        # One mini FAT entry.
+        # One mini FAT entry: a value, one beyond the table, or a bit of it
+        # flipped.
         sect = rnd.choice(minifat)
         k = rnd.randrange(ss // 4)
-        value = rnd.choice([0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, rnd.randrange(0, 400), 0x7FFFFFFF])
-        write_at(path, (sect + 1) * ss + 4 * k, struct.pack("<I", value))
-        return "minifat entry %d of sector %d -> %d" % (k, sect, value)
+        at = (sect + 1) * ss + 4 * k
+        with open(path, "rb") as f:
+            f.seek(at)
+            was = struct.unpack("<I", f.read(4))[0]
+        value = rnd.choice([0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, rnd.randrange(0, 400), 0x7FFFFFFF,
+                            len(minifat) * (ss // 4) + rnd.randrange(0, 64), 0x80000000 | rnd.randrange(0, 400),
+                            was ^ (1 << rnd.randrange(32)), was ^ (1 << rnd.randrange(8))])
+        write_at(path, at, struct.pack("<I", value))
+        return "minifat entry %d of sector %d: %d -> %d" % (k, sect, was, value)
     if kind == 1:
         value = rnd.choice([0, 0xFFFFFFFF, 65536, 2**31 - 1, len(minifat) + 1])
         write_at(path, 0x40, struct.pack("<I", value))
@@ -206,6 +213,16 @@ def mini_damage(path, rnd):
     value = rnd.choice([0, 1, 64, 0xFFFFFFFF, 1 << 20])
     write_at(path, 0x38, struct.pack("<I", value))
     return "mini stream cutoff -> %d" % value
+
+
+def entry_zeroed(path, rnd):
+    """A directory entry zeroed whole: a storage's (the tool list's among
+    them) or a stream's."""
+    ents, _, _, _ = entries(path)
+    storages = [e for e in ents if e[1] == olefile.STGTY_STORAGE]
+    sid, _, _, name, _ = rnd.choice(storages if storages and rnd.random() < 0.5 else ents[1:])
+    write_at(path, entry_offset(path, sid), bytes(128))
+    return "entry %d (%s) zeroed" % (sid, name)
 
 
 def size_beyond(path, rnd):
@@ -517,7 +534,7 @@ CLASSES = [("directory link", dir_link), ("chain loop", chain_loop), ("cross-lin
            ("swapped streams", swapped_streams), ("duplicate name", duplicate_name), ("stream cut", stream_cut),
            ("real at the bound", bound_reals), ("real scaled/negated", scaled_reals), ("float FLT_MAX", float_max),
            ("text length moved", length_moved), ("size less 1/4/8", size_shortened),
-           ("mini stream cut", mini_stream_cut)]
+           ("mini stream cut", mini_stream_cut), ("entry zeroed", entry_zeroed)]
 
 
 def stream_bytes(path):

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
@@ -97,6 +98,131 @@ private:
         return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 1 + Frame();
     }
 };
+
+// A control of a titled group, inset from the group's frame on the sides
+// where it meets it: the frame is drawn around the controls, not through them.
+class CFramedItem : public QWidgetItem {
+public:
+    CFramedItem(QWidget* w, const QMargins& inset) : QWidgetItem(w), m_Inset(inset) {}
+
+    QSize sizeHint() const override { return Grown(QWidgetItem::sizeHint()); }
+    QSize minimumSize() const override { return Grown(QWidgetItem::minimumSize()); }
+    QSize maximumSize() const override
+    {
+        const QSize most = QWidgetItem::maximumSize();
+        if (isEmpty())
+            return most;
+        return {std::min(most.width() + Wide(), QWIDGETSIZE_MAX), std::min(most.height() + High(), QWIDGETSIZE_MAX)};
+    }
+    int heightForWidth(int w) const override
+    {
+        const int h = QWidgetItem::heightForWidth(w - Wide());
+        return h < 0 || isEmpty() ? h : h + High();
+    }
+    int minimumHeightForWidth(int w) const override
+    {
+        const int h = QWidgetItem::minimumHeightForWidth(w - Wide());
+        return h < 0 || isEmpty() ? h : h + High();
+    }
+    void setGeometry(const QRect& r) override { QWidgetItem::setGeometry(isEmpty() ? r : r.marginsRemoved(m_Inset)); }
+
+private:
+    int Wide() const { return m_Inset.left() + m_Inset.right(); }
+    int High() const { return m_Inset.top() + m_Inset.bottom(); }
+    QSize Grown(const QSize& s) const { return isEmpty() ? s : s + QSize(Wide(), High()); }
+    QMargins m_Inset;
+};
+
+struct SGridPlace {
+    int row = 0, col = 0, rows = 0, cols = 0;
+    bool Covers(int c0, int c1) const { return col <= c1 && col + cols - 1 >= c0; }
+};
+
+SGridPlace PlaceOf(const QGridLayout& grid, int index)
+{
+    SGridPlace p;
+    grid.getItemPosition(index, &p.row, &p.col, &p.rows, &p.cols);
+    return p;
+}
+
+// A group's title stands on a row of its own above its fields: the frame
+// reaches down over the rows of fields that follow in its columns, up to
+// the next title there, a row without controls or a row of buttons only
+// (a dialog's OK and cancel). The title's row keeps the title's height, the
+// controls at the frame's edges are inset from it, and the frame lies
+// beneath them.
+void FrameGroups(QGridLayout& grid)
+{
+    std::vector<int> titles;
+    for (int i = 0; i < grid.count(); ++i)
+        if (dynamic_cast<QGroupBox*>(grid.itemAt(i)->widget()) && PlaceOf(grid, i).rows == 1)
+            titles.push_back(i);
+    struct SFrame {
+        QGroupBox* box;
+        SGridPlace place;
+    };
+    std::vector<SFrame> frames;
+    for (int t : titles) {
+        const SGridPlace title = PlaceOf(grid, t);
+        const int c0 = title.col, c1 = title.col + title.cols - 1;
+        int last = title.row;
+        for (int r = title.row + 1;; ++r) {
+            bool any = false, field = false, next = false;
+            int reach = r;
+            for (int i = 0; i < grid.count(); ++i) {
+                const SGridPlace p = PlaceOf(grid, i);
+                if (p.row != r || !p.Covers(c0, c1))
+                    continue;
+                QWidget* w = grid.itemAt(i)->widget();
+                if (!w)
+                    continue;
+                next = next || dynamic_cast<QGroupBox*>(w);
+                any = true;
+                field = field || !dynamic_cast<QPushButton*>(w);
+                reach = std::max(reach, p.row + p.rows - 1);
+            }
+            // A control reaching down from a row above (a table beside
+            // the fields) keeps the rows it spans in the frame.
+            if (next || (r > last && !(any && field)))
+                break;
+            last = std::max(last, reach);
+        }
+        frames.push_back({static_cast<QGroupBox*>(grid.itemAt(t)->widget()),
+                          SGridPlace{title.row, c0, last - title.row + 1, title.cols}});
+    }
+    for (const SFrame& f : frames) {
+        if (f.place.rows == 1)
+            continue;
+        const QMargins frame = f.box->contentsMargins();
+        // The frame's own row: the title, whatever spare height the grid has.
+        grid.addItem(new QSpacerItem(0, frame.top(), QSizePolicy::Minimum, QSizePolicy::Fixed), f.place.row,
+                     f.place.col);
+        const int last = f.place.row + f.place.rows - 1, c1 = f.place.col + f.place.cols - 1;
+        for (int i = 0; i < grid.count(); ++i) {
+            const SGridPlace p = PlaceOf(grid, i);
+            QWidget* w = grid.itemAt(i)->widget();
+            if (!w || w == f.box || dynamic_cast<CFramedItem*>(grid.itemAt(i)) || p.row <= f.place.row ||
+                p.row > last || !p.Covers(f.place.col, c1))
+                continue;
+            const QMargins inset(p.col == f.place.col ? frame.left() : 0, 0,
+                                 p.col + p.cols - 1 == c1 ? frame.right() : 0,
+                                 p.row + p.rows - 1 == last ? frame.bottom() : 0);
+            if (inset.isNull())
+                continue;
+            const Qt::Alignment align = grid.itemAt(i)->alignment();
+            delete grid.takeAt(i);
+            auto* item = new CFramedItem(w, inset);
+            item->setAlignment(align);
+            grid.addItem(item, p.row, p.col, p.rows, p.cols);
+            --i;
+        }
+        const int at = grid.indexOf(f.box);
+        delete grid.takeAt(at);
+        grid.addWidget(f.box, f.place.row, f.place.col, f.place.rows, f.place.cols);
+        f.box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        f.box->lower();
+    }
+}
 
 } // namespace
 
@@ -221,6 +347,7 @@ void CDialog::Build()
         SetGroupStart(w, d.group);
         layout->addWidget(w, d.place.row, col, d.place.rowSpan, d.place.colSpan);
     }
+    FrameGroups(*layout);
 }
 
 bool CDialog::UpdateData(bool save)

@@ -3,6 +3,7 @@
 #include "FieldScroll.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -96,6 +97,10 @@ QGridLayout* ScrollFields(QWidget* page)
         const auto* label = dynamic_cast<const QLabel*>(w);
         shows = shows || (!was && !(label && label->text().isEmpty() && label->pixmap().isNull()));
     }
+    // A group's frame stays beneath the fields it holds (taken over in the
+    // grid's order, it came last).
+    for (QGroupBox* box : fields->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        box->lower();
     // Below what the page placed itself, as the fields were made first; a
     // table of values kept but not shown (empty captions) takes no room.
     area->lower();

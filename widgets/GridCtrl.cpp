@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -52,6 +53,64 @@ CGridCtrl::CGridCtrl(QWidget* parent) : CWndBase<QTableWidget>(parent), m_FixedB
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    const auto follow = [this] { KeepHeadInView(); };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, follow);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, follow);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, follow);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, follow);
+}
+
+void CGridCtrl::KeepHeadInView()
+{
+    const int32_t fixed = std::min<int32_t>(m_nFixedRows, rowCount());
+    if (fixed == 0 || fixed == rowCount() || verticalScrollBar()->value() == 0) {
+        if (m_pHead)
+            m_pHead->hide();
+        return;
+    }
+    if (!m_pHead) {
+        m_pHead = new QTableView(this);
+        m_pHead->setModel(model());
+        m_pHead->setSelectionModel(selectionModel());
+        m_pHead->setItemDelegate(itemDelegate());
+        m_pHead->horizontalHeader()->hide();
+        m_pHead->verticalHeader()->hide();
+        m_pHead->verticalHeader()->setMinimumSectionSize(1);
+        m_pHead->horizontalHeader()->setMinimumSectionSize(1);
+        m_pHead->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_pHead->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_pHead->setFrameShape(QFrame::NoFrame);
+        m_pHead->setFocusPolicy(Qt::NoFocus);
+        m_pHead->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    m_pHead->setShowGrid(showGrid());
+    m_pHead->setWordWrap(wordWrap());
+    m_pHead->setHorizontalScrollMode(horizontalScrollMode());
+    int32_t high = 0;
+    for (int32_t r = 0; r < rowCount(); ++r) {
+        m_pHead->setRowHidden(r, r >= fixed);
+        if (r < fixed) {
+            m_pHead->setRowHeight(r, rowHeight(r));
+            high += rowHeight(r);
+        }
+    }
+    m_pHead->clearSpans();
+    for (int32_t c = 0; c < columnCount(); ++c) {
+        m_pHead->setColumnHidden(c, isColumnHidden(c));
+        m_pHead->setColumnWidth(c, columnWidth(c));
+        for (int32_t r = 0; r < fixed; ++r)
+            if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
+                m_pHead->setSpan(r, c, std::min(rowSpan(r, c), fixed - r), columnSpan(r, c));
+    }
+    const QRect view = viewport()->geometry();
+    m_pHead->setGeometry(view.left(), view.top(), view.width(), std::min(high, view.height()));
+    m_pHead->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
+    m_pHead->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_pHead->show();
+    m_pHead->raise();
 }
 
 bool CGridCtrl::Create(const QRect& rect, CWnd* parent, int32_t id)
@@ -145,6 +204,7 @@ bool CGridCtrl::SetFixedRowCount(int32_t rows)
         setRowCount(rows);
     m_nFixedRows = rows;
     RefreshAll();
+    KeepHeadInView();
     return true;
 }
 
@@ -271,6 +331,7 @@ void CGridCtrl::resizeEvent(QResizeEvent* event)
     CWndBase<QTableWidget>::resizeEvent(event);
     if (m_bFitColumns && !m_bFitting)
         ExpandColumnsToFit();
+    KeepHeadInView();
 }
 
 CString CGridCtrl::GetItemText(int32_t row, int32_t col) const

@@ -161,6 +161,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The fixed rows stay at the top while the rows below scroll: a copy of
+    // them over the scrolled rows, shown only while the grid is scrolled.
+    void KeepHeadInView();
     QTableWidgetItem* Cell(int32_t row, int32_t col);
     const QTableWidgetItem* CellIfAny(int32_t row, int32_t col) const;
     bool Valid(int32_t row, int32_t col) const;
@@ -192,5 +195,6 @@ private:
     bool m_bFitColumns = false; // the columns follow the client area
     bool m_bFitting = false;
     EditHandler m_OnEdit;
+    QTableView* m_pHead = nullptr;
     friend class CGridEditDelegate;
 };

@@ -34,6 +34,18 @@ QTextCharFormat ToQtFormat(const CCharFormat& f)
     return q;
 }
 
+// A unit's solidus keeps to the unit it divides by: "N/" at a line's end
+// and "mm²" on the next read as two things. Only the shown text is joined;
+// the book keeps the writer's text.
+QString JoinedUnits(QString text)
+{
+    static const QChar joiner(0x2060);
+    for (qsizetype at = text.indexOf('/'); at >= 0 && at + 1 < text.size(); at = text.indexOf('/', at + 1))
+        if (text[at + 1].isLetter())
+            text.insert(at + 1, joiner);
+    return text;
+}
+
 Qt::Alignment ToQtAlignment(int alignment)
 {
     return alignment == 1 ? Qt::AlignRight : (alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -98,7 +110,7 @@ void CReportView::ReplaceSelection(const CString& text)
         if (i < s.size() && s[i] != '\r' && s[i] != '\n')
             continue;
         if (i > start)
-            c.insertText(QString::fromUtf8(s.data() + start, static_cast<int>(i - start)), format);
+            c.insertText(JoinedUnits(QString::fromUtf8(s.data() + start, static_cast<int>(i - start))), format);
         if (i == s.size())
             break;
         if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')

@@ -160,8 +160,10 @@ CString GetControlText(const QWidget* control)
         return ToCString(b->text());
     if (auto* l = dynamic_cast<const QLabel*>(control))
         return ToCString(l->text());
+    // A report's text as written: the joiners that keep its units whole on
+    // a line are no part of it.
     if (auto* t = dynamic_cast<const QTextEdit*>(control))
-        return ToCString(t->toPlainText());
+        return ToCString(t->toPlainText().remove(QChar(0x2060)));
     if (auto* t = dynamic_cast<const QPlainTextEdit*>(control))
         return ToCString(t->toPlainText());
     if (auto* g = dynamic_cast<const QGroupBox*>(control))

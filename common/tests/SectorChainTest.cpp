@@ -260,45 +260,88 @@ TEST_F(SectorChain, AMiniStreamCutShortLosesOnlyTheStreamsBeyondTheCut)
     }
 }
 
-// A loop that turns back before the chain holds what it must: the file is
-// refused within a second, and the refusal names the chain and its sectors.
-TEST_F(SectorChain, ALoopThatCutsAChainShortIsRefusedByName)
+// A loop that turns back before the chain holds what it must, within a
+// second of processor time: in the directory's chain the file is refused;
+// in a stream's chain only that stream is lost; in the mini FAT's or the
+// mini stream's chain only the small streams beyond the loop are lost, as
+// when the mini stream is cut. The text names the chain and its sectors,
+// and every other stream reads whole.
+TEST_F(SectorChain, ALoopThatCutsAChainShortCostsOnlyWhatLiesBeyondIt)
 {
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    const auto lines = [](const std::string& text) {
+        std::map<std::string, std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (const size_t space = line.find(' '); space != std::string::npos && line != "read")
+                out[line.substr(0, space)] = line.substr(space + 1);
+        return out;
+    };
+    const std::map<std::string, std::string> before = lines(whole);
     struct Case {
         const char* chain;
         int from, to;
         const char* said;
         const char* unit; // sectors, or the mini stream's small sectors
+        bool refused;
+        size_t lostAtMost; // streams lost when read
     };
     for (const Case& c :
-         {Case{"dir", 2, 1, "目录的扇区链", "扇区"}, Case{"dir", 3, 0, "目录的扇区链", "扇区"},
-          Case{"dir", 1, 1, "目录的扇区链", "扇区"}, Case{"ministream", 2, 0, "小数据流所在的扇区链", "扇区"},
-          Case{"minifat", 0, 0, "小扇区分配表的扇区链", "扇区"},
-          Case{"stream:Big", 5, 5, "数据流 Big 的扇区链", "扇区"},
+         {Case{"dir", 2, 1, "目录的扇区链", "扇区", true, 0}, Case{"dir", 3, 0, "目录的扇区链", "扇区", true, 0},
+          Case{"dir", 1, 1, "目录的扇区链", "扇区", true, 0},
+          Case{"ministream", 2, 0, "小数据流所在的扇区链", "扇区", false, 160},
+          Case{"minifat", 0, 0, "小扇区分配表的扇区链", "扇区", false, 160},
+          Case{"stream:Big", 5, 5, "数据流 Big 的扇区链", "扇区", false, 1},
           Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 2, 1, "数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链",
-               "小扇区"}}) {
+               "小扇区", false, 1}}) {
         const fs::path bad = m_dir / "bad.qd";
         const std::string sectors = Loop(bad, c.chain, c.from, c.to);
         SCOPED_TRACE(std::string(c.chain) + " " + sectors);
-        double seconds = 0;
         const std::string got = OpenWithin(bad, &seconds);
         EXPECT_LT(seconds, kHangSeconds);
-        EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got;
-        EXPECT_NE(got.find(c.said), std::string::npos) << got;
+        std::string text = got;
+        if (c.refused) {
+            EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got.substr(0, 200);
+        } else {
+            ASSERT_EQ(got.rfind("read\n", 0), 0u) << got.substr(0, 200);
+            const std::map<std::string, std::string> after = lines(got);
+            size_t lost = 0;
+            for (const auto& [name, was] : before) {
+                const auto it = after.find(name);
+                if (name == "lost" || (it != after.end() && it->second == was))
+                    continue;
+                ++lost;
+                // A lost stream is read as empty: the one whose chain is
+                // named, or a small one beyond the loop.
+                EXPECT_EQ(it != after.end() ? it->second.substr(0, 2) : "0 ", "0 ") << name;
+                EXPECT_TRUE(std::string(c.said).find(" " + name + " ") != std::string::npos ||
+                            (c.lostAtMost > 1 && name.rfind("Tools/", 0) == 0))
+                    << name;
+            }
+            EXPECT_GE(lost, 1u);
+            EXPECT_LE(lost, c.lostAtMost);
+            EXPECT_EQ(after.at("lost"), std::to_string(lost));
+            CStorage root;
+            ASSERT_TRUE(root.OpenFile(bad.string()));
+            text = CStorage::ReadDamage().str();
+        }
+        EXPECT_NE(text.find(c.said), std::string::npos) << text.substr(0, 300);
         // Where: the sector whose entry turns back, and the one it names.
         const std::string from = sectors.substr(0, sectors.find(' '));
         const std::string to = sectors.substr(sectors.find(' ') + 1);
-        EXPECT_NE(got.find(c.unit + from + "指回" + c.unit + to), std::string::npos) << got;
+        EXPECT_NE(text.find(c.unit + from + "指回" + c.unit + to), std::string::npos) << text.substr(0, 300);
     }
 }
 
 // Two chains that share sectors (a FAT or mini FAT entry damaged into
-// another chain) are caught where they meet: of two streams, neither is
-// known to hold its own bytes there, so both are read as lost and the text
-// names the two chains and the sector; a chain of the file's own (the
-// directory, the mini stream) makes the file unreadable, named the same
-// way. A chain that runs into another only past its own bytes reads
-// nothing there and loses nothing.
+// another chain) are caught where they meet: the stream whose chain was
+// damaged into the other's is read as lost, and the other keeps its bytes
+// (olefile, an independent reader, reads them so from the undamaged
+// file); the text names the two chains, the sector and the damaged one. A
+// chain of the file's own (the directory, the mini stream) makes the file
+// unreadable, named the same way. A chain that runs into another only past
+// its own bytes reads nothing there and loses nothing.
 TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
 {
     double seconds = 0;
@@ -307,23 +350,32 @@ TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
         const char* chain;
         int from, to;
         const char* into;
-        const char* lost[2]; // the streams read as lost; none: the file is refused
-        const char* said[2]; // the two chains named
+        const char* lost;    // the stream read as lost; none: the file is refused
+        const char* said[2]; // the two chains named, the damaged one first
         const char* unit;
     };
     const char* big = "数据流 Big 的扇区链";
     for (const Case& c :
-         {Case{"stream:Big", 3, 1, "stream:Other", {"Big", "Other"}, {big, "数据流 Other 的扇区链"}, "扇区"},
-          Case{"stream:Other", 0, 5, "stream:Big", {"Big", "Other"}, {big, "数据流 Other 的扇区链"}, "扇区"},
+         {Case{"stream:Big", 3, 1, "stream:Other", "Big", {big, "数据流 Other 的扇区链"}, "扇区"},
+          Case{"stream:Other", 0, 5, "stream:Big", "Other", {"数据流 Other 的扇区链", big}, "扇区"},
+          // Two streams of one length: the one that jumps into the other's
+          // sectors is the damaged one.
           Case{"stream:Tools/Tools.Full/7.Steel.Purlin",
                1,
                2,
                "stream:Tools/Tools.Full/9.Steel.Purlin",
-               {"Tools/Tools.Full/7.Steel.Purlin", "Tools/Tools.Full/9.Steel.Purlin"},
+               "Tools/Tools.Full/7.Steel.Purlin",
                {"数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链", "数据流 Tools/Tools.Full/9.Steel.Purlin 的扇区链"},
                "小扇区"},
-          Case{"stream:Big", 2, 0, "dir", {}, {"目录的扇区链", big}, "扇区"},
-          Case{"stream:Big", 4, 1, "ministream", {}, {"小数据流所在的扇区链", big}, "扇区"}}) {
+          Case{"stream:Tools/Tools.Full/9.Steel.Purlin",
+               3,
+               4,
+               "stream:Tools/Tools.Full/7.Steel.Purlin",
+               "Tools/Tools.Full/9.Steel.Purlin",
+               {"数据流 Tools/Tools.Full/9.Steel.Purlin 的扇区链", "数据流 Tools/Tools.Full/7.Steel.Purlin 的扇区链"},
+               "小扇区"},
+          Case{"stream:Big", 2, 0, "dir", nullptr, {"目录的扇区链", big}, "扇区"},
+          Case{"stream:Big", 4, 1, "ministream", nullptr, {"小数据流所在的扇区链", big}, "扇区"}}) {
         const fs::path bad = m_dir / "bad.qd";
         const std::string sectors = Loop(bad, c.chain, c.from, c.to, c.into);
         SCOPED_TRACE(std::string(c.chain) + " into " + c.into + " " + sectors);
@@ -332,22 +384,21 @@ TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
         const std::string got = OpenWithin(bad, &seconds);
         EXPECT_LT(seconds, kHangSeconds);
         std::string text = got;
-        if (!c.lost[0]) {
+        if (!c.lost) {
             EXPECT_EQ(got.rfind("refused: ", 0), 0u) << got;
         } else {
             ASSERT_EQ(got.rfind("read\n", 0), 0u) << got;
-            // Every other stream as it was, the two sharing the sector gone.
+            // Every other stream as it was, the damaged one gone.
             std::string expected = whole;
-            for (const char* gone : c.lost) {
-                const size_t at = expected.find("\n" + std::string(gone) + " ");
-                ASSERT_NE(at, std::string::npos) << gone;
-                expected.erase(at, expected.find('\n', at + 1) - at);
-            }
-            expected.replace(expected.find("\nlost 0"), 7, "\nlost 2");
+            const size_t at = expected.find("\n" + std::string(c.lost) + " ");
+            ASSERT_NE(at, std::string::npos) << c.lost;
+            expected.erase(at, expected.find('\n', at + 1) - at);
+            expected.replace(expected.find("\nlost 0"), 7, "\nlost 1");
             EXPECT_EQ(got, expected);
             CStorage root;
             ASSERT_TRUE(root.OpenFile(bad.string()));
             text = CStorage::ReadDamage().str();
+            EXPECT_NE(text.find(std::string("，其中") + c.said[0] + "已损坏"), std::string::npos) << text;
         }
         EXPECT_NE(text.find(where), std::string::npos) << text;
         for (const char* chain : c.said)
@@ -360,6 +411,49 @@ TEST_F(SectorChain, ChainsThatShareASectorAreCaughtAndNamed)
     CStorage root;
     ASSERT_TRUE(root.OpenFile(bad.string()));
     EXPECT_EQ(CStorage::ReadDamage().str(), "");
+}
+
+// One damaged link in one stream's chain (the FAT or the mini FAT): a link
+// beyond the table, which libgsf refuses the whole file for or reads every
+// later link of as sector 0, or a sector marked free. Only that stream is
+// lost (left out) and named; every other stream reads as the undamaged
+// file's.
+TEST_F(SectorChain, ALinkBeyondTheTableCostsOnlyItsStream)
+{
+    double seconds = 0;
+    const std::string whole = OpenWithin(good, &seconds);
+    struct Case {
+        const char* chain;
+        int from;
+        const char* value;
+    };
+    for (const Case& c : {Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 1, "=0x10000"},
+                          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 0, "=0x80000002"},
+                          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 3, "=0xFFFFFFFF"},
+                          Case{"stream:Tools/Tools.Full/7.Steel.Purlin", 0, "=0xFFFFFFF0"},
+                          Case{"stream:Big", 3, "=0x7FFFFF"}, Case{"stream:Big", 22, "=0xFFFFFFFF"}}) {
+        const fs::path bad = m_dir / "bad.qd";
+        fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
+        int status = -1;
+        qdtest::RunScript({QD_TEST_SOURCE_DIR "/ole_chain.py", bad.string(), c.chain, std::to_string(c.from), c.value},
+                          &status);
+        ASSERT_EQ(status, 0);
+        const std::string stream = std::string(c.chain).substr(7);
+        SCOPED_TRACE(stream + " " + std::to_string(c.from) + " " + c.value);
+        const std::string got = OpenWithin(bad, &seconds);
+        EXPECT_LT(seconds, kHangSeconds);
+        ASSERT_EQ(got.rfind("read\n", 0), 0u) << got.substr(0, 300);
+        std::string expected = whole;
+        const size_t at = expected.find("\n" + stream + " ");
+        ASSERT_NE(at, std::string::npos);
+        expected.erase(at, expected.find('\n', at + 1) - at);
+        expected.replace(expected.find("\nlost 0"), 7, "\nlost 1");
+        EXPECT_EQ(got, expected);
+        CStorage root;
+        ASSERT_TRUE(root.OpenFile(bad.string()));
+        EXPECT_NE(CStorage::ReadDamage().str().find("数据流 " + stream + " 的扇区链"), std::string::npos)
+            << CStorage::ReadDamage().str();
+    }
 }
 
 // The directory's chain run into a stream's sectors (a FAT entry of a
@@ -410,21 +504,27 @@ TEST_F(SectorChain, AnEarlierReadsDamageIsNotTheNextRefusalsReason)
     EXPECT_EQ(CStorage::ReadDamage().str(), "文件 " + fs::canonical(good).string() + " 已由本程序打开");
 }
 
-// The header's mini stream cutoff damaged: the format fixes it at 4096
-// bytes, and every stream reads as the undamaged file's.
-TEST_F(SectorChain, ADamagedMiniStreamCutoffReadsEveryStream)
+// The header's mini stream cutoff or count of mini FAT sectors damaged:
+// the format fixes the cutoff at 4096 bytes, and the mini FAT's chain says
+// how many sectors it holds; every stream reads as the undamaged file's.
+TEST_F(SectorChain, ADamagedMiniStreamCutoffOrMiniFatCountReadsEveryStream)
 {
     double seconds = 0;
     const std::string whole = OpenWithin(good, &seconds);
     ASSERT_EQ(whole.rfind("read\n", 0), 0u) << whole;
-    for (const uint32_t cutoff : {0u, 1u, 64u, 1u << 20, 0xFFFFFFFFu}) {
-        SCOPED_TRACE(cutoff);
+    const struct {
+        int at;
+        uint32_t value;
+    } cases[] = {{0x38, 0}, {0x38, 1}, {0x38, 64},    {0x38, 1u << 20},    {0x38, 0xFFFFFFFFu},
+                 {0x40, 0}, {0x40, 1}, {0x40, 65536}, {0x40, 0x7FFFFFFFu}, {0x40, 0xFFFFFFFFu}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at) + " " + std::to_string(c.value));
         const fs::path bad = m_dir / "bad.qd";
         fs::copy_file(good, bad, fs::copy_options::overwrite_existing);
         {
             std::fstream f(bad, std::ios::in | std::ios::out | std::ios::binary);
-            f.seekp(0x38);
-            const char bytes[4] = {char(cutoff), char(cutoff >> 8), char(cutoff >> 16), char(cutoff >> 24)};
+            f.seekp(c.at);
+            const char bytes[4] = {char(c.value), char(c.value >> 8), char(c.value >> 16), char(c.value >> 24)};
             f.write(bytes, 4);
         }
         EXPECT_EQ(OpenWithin(bad, &seconds), whole);

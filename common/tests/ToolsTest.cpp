@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -895,6 +898,86 @@ TEST_F(Project, FailedSavesLeaveThePreviousFileIntact)
               ToolBytes("Steel.Purlin", "purlin", 1, "span 9000"));
 }
 
+// A save onto a full disk names the full disk, whatever step of the write
+// met it. The disk is a small file system of the test's own (a mount
+// namespace, in a child process), its free space set below the project's
+// size a page at a time down to one page, so that the write runs out in the
+// streams, in the directory or in the final flush.
+TEST_F(Project, ASaveOntoAFullDiskSaysTheDiskIsFull)
+{
+    const fs::path disk = root / "disk";
+    fs::create_directory(disk);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        const uid_t uid = getuid();
+        const gid_t gid = getgid();
+        if (unshare(CLONE_NEWNS) != 0) {
+            // Without the right to mount, a user namespace of our own gives it.
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                _exit(2);
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (mount("none", disk.c_str(), "tmpfs", 0, "size=4m") != 0)
+            _exit(2);
+        const fs::path project = disk / "p.qvt";
+        tools.SetFileName(project.string());
+        std::vector<CTool> designs;
+        for (int k = 0; k < 40; ++k)
+            designs.push_back(AddDesign(tools, 206, "purlin", CString(std::string(k % 4 ? 300 : 9000, 'a').c_str())));
+        if (!tools.Save())
+            _exit(3);
+        const auto size = static_cast<size_t>(fs::file_size(project));
+        std::string out;
+        for (size_t pages = size / 4096; pages >= 1; --pages) {
+            struct statvfs st {};
+            statvfs(disk.c_str(), &st);
+            const size_t free = static_cast<size_t>(st.f_bavail) * st.f_frsize;
+            if (free > pages * 4096)
+                std::ofstream(disk / "filler", std::ios::binary | std::ios::app)
+                    << std::string(free - pages * 4096, 'f');
+            for (CTool& d : designs)
+                Data(d)->payload += "b";
+            // The cause the refusal gives, and whether it says the file is
+            // as it was.
+            std::string line = "saved";
+            if (!tools.Save()) {
+                const std::string text = tools.GetErrorText().str();
+                const size_t why = text.find("原因：");
+                line = why == std::string::npos ? text : text.substr(why, text.find('\n', why) - why);
+                if (text.find("\n磁盘上的项目文件 " + project.string() + " 保持原样，未被改动。") != std::string::npos)
+                    line += ", kept";
+            }
+            out += line + "\n";
+        }
+        (void)!write(fds[1], out.data(), out.size());
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    // Every level said the same: the disk is full, and the file is as it was.
+    std::istringstream lines(said);
+    int levels = 0;
+    for (std::string line; std::getline(lines, line); ++levels)
+        EXPECT_EQ(line, "原因：磁盘空间不足, kept") << "level " << levels;
+    EXPECT_GE(levels, 10);
+}
+
 TEST_F(Project, APathThatIsNoProjectFileIsRefusedSayingWhyAndWhere)
 {
     const fs::path dir = root / "a folder.qvt";
@@ -1701,9 +1784,10 @@ TEST_F(Project, AToolListUnderADamagedNameIsNamed)
 }
 
 // Two tools' streams whose sector chains share a sector (a mini FAT entry
-// damaged into the other's chain): neither is known to hold its own bytes,
-// so neither is loaded from them. The load names the two chains and the
-// sector, the two tools as missing, and a save never replaces the file.
+// of one damaged into the other's chain): the one whose chain was damaged
+// is not loaded from it, the other loads with its own bytes. The load names
+// the two chains, the sector and the damaged one, its tool as missing, and
+// a save never replaces the file.
 TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
 {
     for (int k = 0; k < 4; ++k)
@@ -1722,16 +1806,19 @@ TEST_F(Project, ToolStreamsThatShareASectorAreToldAndTheFileIsNeverReplaced)
     CMessageCollector said;
     ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
     const std::string told = said.Joined().str();
-    EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中2个数据流未能读出，其工具不在项目中。\n原因：", 0), 0u) << told;
-    EXPECT_NE(told.find("交叉：小扇区" + shared + "同属两者\n保存项目时不覆盖原文件"), std::string::npos) << told;
-    for (const std::string& name : {second, third})
-        EXPECT_NE(told.find("数据流 " + name + " 的扇区链"), std::string::npos) << told;
-    EXPECT_NE(told.find("数据流：2.Steel.Purlin\n工具：Steel.Purlin\n数据流：3.Steel.Purlin"), std::string::npos)
+    EXPECT_EQ(told.rfind("项目文件的目录已损坏，其中1个数据流未能读出，其工具不在项目中。\n原因：", 0), 0u) << told;
+    EXPECT_NE(told.find("交叉：小扇区" + shared + "同属两者，其中数据流 " + second +
+                        " 的扇区链已损坏\n保存项目时不覆盖原文件"),
+              std::string::npos)
         << told;
-    for (int64_t id : {1, 4})
+    EXPECT_NE(told.find("数据流 " + third + " 的扇区链"), std::string::npos) << told;
+    EXPECT_NE(told.find("数据流：2.Steel.Purlin"), std::string::npos) << told;
+    EXPECT_EQ(told.find("数据流：3.Steel.Purlin"), std::string::npos) << told;
+    for (int64_t id : {1, 3, 4})
         EXPECT_TRUE(tools.GetFromID(id).IsValid()) << id;
-    for (int64_t id : {2, 3})
-        EXPECT_FALSE(tools.GetFromID(id).IsValid()) << id;
+    CTool kept = tools.GetFromID(3);
+    EXPECT_EQ(Data(kept)->payload.str(), std::string(300, 'c'));
+    EXPECT_FALSE(tools.GetFromID(2).IsValid());
     EXPECT_FALSE(tools.Save());
     EXPECT_EQ(tools.GetErrorText().str(),
               "项目文件中有数据流未能读出，保存将不含它们：不覆盖原文件，请另存为其它文件。");
@@ -2342,6 +2429,36 @@ TEST_F(Project, AToolListUnderADamagedNameIsReadAndTheFileIsNeverReplaced)
                                               "\n保存时不覆盖原文件，请另存为其它文件。");
         tools.UnInitial();
     }
+}
+
+// The tool list's storage's own directory entry zeroed: what it held is
+// reached no more from its storage, and the directory's mending links it
+// into the root. The file is no empty project: the list and every tool are
+// read from where the directory still reaches them, the damage is said,
+// and a save in place (which would write an empty list beside them) never
+// replaces the file; a save under a new name writes every stream as it was.
+TEST_F(Project, AToolListStorageWhoseEntryIsLostIsReadAndTheFileIsNeverReplaced)
+{
+    for (int k = 0; k < 3; ++k)
+        AddDesign(tools, 206, "d", ("span " + std::to_string(6000 + k)).c_str());
+    ASSERT_TRUE(tools.Save()) << tools.GetErrorText();
+    tools.UnInitial();
+    const OleListing saved = Dump();
+    Poke(path, "entry", "Tools", 0, Bytes(128, 0));
+    const Bytes damaged = FileBytes(path);
+
+    tools.SetFileName(path.string());
+    CMessageCollector said;
+    ASSERT_TRUE(tools.Load()) << tools.GetErrorText();
+    const std::string told = "项目文件中工具表所在的存储 Tools 的目录项已损坏，其中的元素已在根存储中找到并读出";
+    EXPECT_EQ(said.Joined().str(), told + "\n保存项目时不覆盖原文件，请另存为其它文件。");
+    ASSERT_EQ(tools.GetToolNum(), 4);
+    for (int64_t id : {1, 2, 3}) {
+        CTool t = tools.GetFromID(id);
+        ASSERT_TRUE(t.IsValid()) << id;
+        EXPECT_EQ(Data(t)->payload.str(), "span " + std::to_string(5999 + id));
+    }
+    KeepsTheFileAndSavesEveryStreamAs(damaged, saved, told + "\n保存时不覆盖原文件，请另存为其它文件。");
 }
 
 // The tools' data storage renamed by damage: the designs would be named as

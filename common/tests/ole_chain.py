@@ -15,6 +15,9 @@ Usage:
       The same entry is set to the other chain's sector number <to>: the
       chain runs into the other one, and the two share its sectors from
       there (both chains in the FAT, or both small streams in the mini FAT).
+  ole_chain.py <file> <chain> <from> =<value>
+      The same entry is set to the number <value> (0x... for hex), whatever
+      it names: a link beyond the table, a free mark, a bit flipped.
 Prints "<sector from> <sector to>" (the sectors' own numbers) and exits with
 2 when olefile cannot read the file or a chain is shorter."""
 import struct
@@ -64,15 +67,22 @@ def damage(path, which, a, b, other=None):
     sectors, mini = sectors_of(ole, which)
     if sectors is None:
         raise Unfit(which)
-    targets, other_mini = (sectors, mini) if other is None else sectors_of(ole, other)
+    raw = isinstance(b, str)
+    targets, other_mini = (sectors, mini) if other is None or raw else sectors_of(ole, other)
     if targets is None or other_mini != mini:
         raise Unfit(other)
     if a < 0:
         a += len(sectors)
-    if b < 0:
+    if raw:
+        value = int(b[1:], 0)
+    elif b < 0:
         b += len(targets)
-    if not (0 <= a < len(sectors) and 0 <= b < len(targets)) or (targets is sectors and b > a):
+    if not raw and (not (0 <= a < len(sectors) and 0 <= b < len(targets)) or (targets is sectors and b > a)):
         raise Unfit("%d %d" % (a, b))
+    if not raw:
+        value = targets[b]
+    if not 0 <= a < len(sectors):
+        raise Unfit("%d" % a)
     if mini:
         # The mini FAT's own sectors hold its entries in order.
         minifat = chain(ole.minifatsect, ole.fat)
@@ -82,15 +92,16 @@ def damage(path, which, a, b, other=None):
     ole.close()
     with open(path, "r+b") as f:
         f.seek(at)
-        f.write(struct.pack("<I", targets[b]))
-    return sectors[a], targets[b]
+        f.write(struct.pack("<I", value))
+    return sectors[a], value
 
 
 def main():
     if len(sys.argv) not in (5, 6):
         sys.exit(2)
     try:
-        print(*damage(sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]),
+        to = sys.argv[4] if sys.argv[4].startswith("=") else int(sys.argv[4])
+        print(*damage(sys.argv[1], sys.argv[2], int(sys.argv[3]), to,
                       sys.argv[5] if len(sys.argv) == 6 else None))
     except Unfit:
         sys.exit(2)

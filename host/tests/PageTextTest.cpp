@@ -90,11 +90,20 @@ void FindCutTexts(QWidget* root, const std::string& where, SSweep& sweep)
         }
         fault(text, l->fontMetrics().horizontalAdvance(text), has);
     }
-    // A group's title within its frame.
+    // A group's title within its frame, and the frame around fields: a
+    // title over an empty frame says nothing of the fields below it.
     for (QGroupBox* g : root->findChildren<QGroupBox*>()) {
         if (!g->isVisibleTo(root) || g->title().isEmpty())
             continue;
         fault(g->title(), g->fontMetrics().horizontalAdvance(g->title()), g->contentsRect().width());
+        const QRect inside = g->contentsRect().translated(g->pos());
+        bool holds = !g->findChildren<QWidget*>().isEmpty();
+        for (QObject* o : g->parentWidget()->children())
+            if (auto* w = dynamic_cast<QWidget*>(o);
+                w && w != g && w->isVisibleTo(root) && inside.contains(w->geometry()))
+                holds = true;
+        if (!holds)
+            sweep.faults.push_back(where + ": the group \"" + Utf8(g->title()) + "\" frames no field");
     }
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
         const bool check = dynamic_cast<QCheckBox*>(b) != nullptr;
@@ -402,6 +411,21 @@ void PageTexts::Sweep(const std::set<int32_t>& only, SSweep& sweep, const FWindo
         if (sheets.isEmpty()) {
             where = kind;
             FindCutTexts(view, where, sweep);
+            // A library's entry dialogs open on a double-click of a row of
+            // its grids (a material, a stud library).
+            QList<QPointer<CGridCtrl>> grids;
+            for (QWidget* w : view->findChildren<QWidget*>())
+                if (auto* grid = dynamic_cast<CGridCtrl*>(w); grid && grid->isVisibleTo(view))
+                    grids.push_back(grid);
+            for (const QPointer<CGridCtrl>& grid : grids) {
+                if (!grid || grid->rowCount() <= grid->GetFixedRowCount())
+                    continue;
+                where = kind + " [" + Utf8(grid->item(0, 0) ? grid->item(0, 0)->text() : QString()) + "]";
+                seen.clear();
+                grid->SelectRow(grid->GetFixedRowCount());
+                emit grid->cellDoubleClicked(grid->GetFixedRowCount(), 0);
+                Settle();
+            }
         }
         for (QPointer<CPropertySheet> sheet : sheets) {
             for (int32_t i = 0; sheet && i < sheet->GetPageCount(); ++i) {
@@ -454,10 +478,11 @@ TEST_P(PageTexts, NoCaptionIsCutAndNoColumnNarrowerThanItsHeading)
     // pages' member length and angle, the end-plate joint's stiffeners, the
     // girt's load eccentricity, the column bracing's panel grid, the crane
     // beam's check list, the roof bracing's span and load grids, the
-    // end-plate joint's bolt check rows.
-    for (const char* text :
-         {"构件长度(mm)", "与XOY平面夹角(-60,60)", "梁翼处柱横向加劲肋", "布置斜向加劲肋", "P1距墙架外边缘e(mm)",
-          "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)", "10号螺栓距翼缘(mm)"})
+    // end-plate joint's bolt check rows; the material library's entry
+    // dialogs, their numbers framed by their groups.
+    for (const char* text : {"构件长度(mm)", "与XOY平面夹角(-60,60)", "梁翼处柱横向加劲肋", "布置斜向加劲肋",
+                             "P1距墙架外边缘e(mm)", "风载", "吊载", "质量", "结果", "跨度(mm)", "荷载设计值(kN)",
+                             "10号螺栓距翼缘(mm)", "参数取值", "材料强度(N/mm2)"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 
@@ -493,10 +518,26 @@ TEST_P(PageTexts, NamedPagesShowTheirTextsAndButtonsWhole)
     });
     EXPECT_TRUE(stray.empty()) << stray.front();
     ExpectWholeTexts(sweep);
-    for (const char* text :
-         {"采用用户自定义设计内力", "设计", "验算", "按选定螺栓设计", "按选定螺栓库设计", "摩擦型高强螺栓库",
-          "取消视图操作(C)", "Rtf输出(推荐)", "翼板底部钢筋", "连接螺栓孔直径d1(mm)", "右侧搭接长度(mm)", "总体参数",
-          "吊车梁跨度(mm)", "16t225_中级软钩吊车"})
+    for (const char* text : {"采用用户自定义设计内力",
+                             "设计",
+                             "验算",
+                             "按选定螺栓设计",
+                             "按选定螺栓库设计",
+                             "摩擦型高强螺栓库",
+                             "取消视图操作(C)",
+                             "Rtf输出(推荐)",
+                             "翼板底部钢筋",
+                             "连接螺栓孔直径d1(mm)",
+                             "右侧搭接长度(mm)",
+                             "总体参数",
+                             "吊车梁跨度(mm)",
+                             "16t225_中级软钩吊车",
+                             "组合梁位置类型：",
+                             "组合梁翼板类型：",
+                             "荷载参数(提示：双击可以编辑各参数)",
+                             "验算结果输出",
+                             "变形限值",
+                             "验算控制"})
         EXPECT_EQ(sweep.measured.count(text), 1u) << text;
 }
 

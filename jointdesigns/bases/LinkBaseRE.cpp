@@ -229,7 +229,7 @@ int CLinkBaseRE::RunCheck()
     CheckBasePlate();
 
     Heading(3, "基础梁混凝土验算");
-    CheckFoundationBeam(twoDirections);
+    CheckFoundationBeam();
     CheckStuds(twoDirections);
     CheckBars();
     // Every failing row fails the check.
@@ -295,14 +295,13 @@ bool CLinkBaseRE::DesignEmbedDepth()
     if (!column || !column->GetSec())
         return false;
     const double h = column->Get(SEC_H).toD();
-    const bool twoDirections = column->GetSec()->GetType() != CString("Sec.Base.I");
     const double d0 = 100.0 * std::trunc(0.03 * h + 0.98);
     const CReal deepest = 5.0 * h;
     // From d0 down in steps of 100 to 5h; a failed search keeps the last
     // depth tried.
     auto search = [&]() {
         for (m_EmbedDepth = d0; m_EmbedDepth <= deepest; m_EmbedDepth = m_EmbedDepth + 100.0)
-            if (CheckFoundationBeam(twoDirections) > 0.5)
+            if (CheckFoundationBeam() > 0.5)
                 return true;
         m_EmbedDepth = m_EmbedDepth - 100.0;
         return false;
@@ -321,7 +320,7 @@ bool CLinkBaseRE::DesignEmbedDepth()
         if (!con || con->GetTypeDetail() < kLeastFallbackGrade)
             continue;
         m_BeamConcrete = con;
-        values[con->GetID()] = CheckFoundationBeam(twoDirections).toD();
+        values[con->GetID()] = CheckFoundationBeam().toD();
     }
     int64_t chosen = 0;
     double best = 0.0;
@@ -410,6 +409,8 @@ bool CLinkBaseRE::AutoDesign()
     m_MainBars.SetRowDists(Sx, Sy);
     if (!m_MainBars.AutoDesign(0.0, mx, my))
         fail(kBarFailure);
+    else if (!DesignBarsForPull(mx, my))
+        ok = false;
     if (!DesignBasePlate())
         fail(kPlateFailure);
     if (m_pShape)
@@ -426,7 +427,7 @@ bool CLinkBaseRE::AutoDesign()
     return ok;
 }
 
-CReal CLinkBaseRE::CheckFoundationBeam(bool twoDirections)
+CReal CLinkBaseRE::CheckFoundationBeam()
 {
     CResultInfo head;
     head.m_strItem = "基础梁验算";
@@ -434,21 +435,21 @@ CReal CLinkBaseRE::CheckFoundationBeam(bool twoDirections)
     head.m_nKey2 = kRowHeading;
     AddResult(head);
     const CReal ts = m_pStiffener ? m_pStiffener->GetT() : CReal(0.0);
-    bool ok = CheckBeamDirection(0, twoDirections ? "X向" : "", true, twoDirections, ts);
-    if (twoDirections)
-        ok = CheckBeamDirection(1, "Y向", false, true, ts) && ok;
+    // The concrete takes each direction's moment and shear whatever the
+    // studs: those of an H column stand on its flanges alone.
+    bool ok = CheckBeamDirection(0, "X向", true, ts);
+    ok = CheckBeamDirection(1, "Y向", false, ts) && ok;
     return ok ? 1.0 : 0.0;
 }
 
-bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, bool twoDirections, const CReal& ts)
+bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, const CReal& ts)
 {
     CLinkSec* column = GetColumn();
     CReal hcR, bfR, tfR, twR, rR, spare;
     if (column)
         column->GetSecParam(dir, hcR, bfR, tfR, twR, rR, spare);
     double hc = hcR.toD(), bf = bfR.toD(), tf = tfR.toD(), tw = twR.toD(), r = rR.toD();
-    if (twoDirections && dir == 0 && column && column->GetSec() &&
-        column->GetSec()->GetType() == CString("Sec.Base.Box")) {
+    if (dir == 0 && column && column->GetSec() && column->GetSec()->GetType() == CString("Sec.Base.Box")) {
         tw *= 2.0;
         r = 0.0;
     }

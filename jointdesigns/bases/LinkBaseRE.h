@@ -57,10 +57,10 @@ public:
     bool InputValue(int32_t field, double& value) const override;
 
     // The foundation beam's shear under the column's bearing couple and the
-    // concrete's bearing against the flange, in x (and y when asked); 1
-    // when every ratio passes, else 0. A ratio that cannot be formed (no
-    // shear area, the bearing resultant at or below 3d/4) fails.
-    virtual CReal CheckFoundationBeam(bool twoDirections);
+    // concrete's bearing against the flange, in x and in y; 1 when every
+    // ratio passes, else 0. A ratio that cannot be formed (no shear area,
+    // the bearing resultant at or below 3d/4) fails.
+    virtual CReal CheckFoundationBeam();
     // The least embedment from 0.03 h rounded up to 100 mm, in steps of 100
     // up to 5 h; failing that, with the first passing library concrete of
     // C25 and above. False when none passes.
@@ -119,7 +119,7 @@ private:
     void DrawPlanText(CGraph& graph, CLEleLayer& layer, double h);
 
     // One direction of the foundation-beam check; false when a ratio fails.
-    bool CheckBeamDirection(int dir, const CString& label, bool first, bool twoDirections, const CReal& ts);
+    bool CheckBeamDirection(int dir, const CString& label, bool first, const CReal& ts);
 
     CLinkBanRect* m_pStiffener = nullptr;
     CReal m_StiffenerDepth = 50.0;

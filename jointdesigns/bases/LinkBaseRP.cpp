@@ -20,7 +20,6 @@ const char* const CLinkBaseRP::kShearFailure = "外包混凝土抗剪承载力�
 const char* const CLinkBaseRP::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRP::kStudYFailure = "Y向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRP::kBarFailure = "钢筋无法满足受力条件,自动设计失败!";
-const char* const CLinkBaseRP::kTensionFailure = "钢筋与锚栓抗拉承载力不足,自动设计失败!抗拉承载力比";
 
 namespace {
 
@@ -252,7 +251,6 @@ int CLinkBaseRP::RunCheck()
         *m_pOutput << tab << "Y向弯矩：My=" << my.toD() / 1e6 << "kN·m" << endl;
     }
     CheckMainBars(mx, my);
-    CheckTension();
 
     Heading(3, "外部混凝土抗剪验算");
     const CReal Lx = m_MainBars.GetLx(), Ly = m_MainBars.GetLy();
@@ -306,10 +304,11 @@ bool CLinkBaseRP::AutoDesign()
     bool ok = DesignEncased();
     if (m_pShape)
         m_pShape->LayOutRodsAfter(AnchorGroup(), BasePlate());
-    // The rods as laid out pull beside the bars.
+    // The pull's bars are laid out with their anchorage, which their
+    // detailing reads.
     if (ok) {
         Generate();
-        ok = DesignBarsForTension(std::fabs(Force(LB_MX).toD()), std::fabs(Force(LB_MY).toD()));
+        ok = DesignBarsForPull(std::fabs(Force(LB_MX).toD()), std::fabs(Force(LB_MY).toD()));
     }
     // A weld or stud the design could not size has said so already.
     return SettleDesign(ok && DesignPassesCheck(GetMessage() == before));
@@ -327,10 +326,8 @@ CLinkColumn::SRowOfPart CLinkBaseRP::RowsOfRefusal(const CString& words)
     }
     if (says(kShearFailure))
         return RowsOf({Stirrups().GetRowKey()});
-    if (says(kBarFailure))
+    if (says(kBarFailure) || says(kTensionFailure))
         return RowsOf({MainBars().GetRowKey()});
-    if (says(kTensionFailure))
-        return [](const CResultInfo&, const CString& head) { return head == CString(kTensionHeading); };
     if (says(kWeldFailure)) {
         return RowsOf({FilletWeld().GetRowKey(), FlangeWeld1().GetRowKey(), FlangeWeld2().GetRowKey()});
     }
@@ -395,79 +392,4 @@ bool CLinkBaseRP::DesignEncased()
     if (!shearOk)
         SetMessage(kShearFailure);
     return shearOk && barsOk;
-}
-
-bool CLinkBaseRP::DesignBarsForTension(const CReal& Mx, const CReal& My)
-{
-    const double T = -Force(LB_N).toD();
-    auto capacity = [this] {
-        double Ns = 0.0, Na = 0.0;
-        TensionCapacity(Ns, Na);
-        return Ns + Na;
-    };
-    if (!(T > 0.0) || !(capacity() < T))
-        return true;
-    // Each scheme the moment design may take, its counts for the moments,
-    // then middle bars added face by face while they fit the detailing
-    // rules; the least steel that carries T wins.
-    CPtr<CSBCols> lib = m_MainBars.GetSBCols();
-    const CPtr<CSBCol> kept = m_MainBars.GetSBCol();
-    const int keptX = m_MainBars.GetXNum(), keptY = m_MainBars.GetYNum();
-    CPtr<CSBCol> best;
-    int bestX = 0, bestY = 0;
-    double bestA = 0.0, most = 0.0;
-    auto detailed = [this] {
-        m_MainBars.CheckConstruct();
-        for (const CResultInfo& r : m_MainBars.GetResults())
-            if (!r.m_bPassed)
-                return false;
-        return true;
-    };
-    if (lib && !m_MainBars.GetFix())
-        for (auto it = lib->GetBeginSBCol(); it != lib->GetEndSBCol(); ++it) {
-            if ((*it)->GetDiameter3() < CReal(22.0))
-                continue;
-            m_MainBars.SetSBCol(*it);
-            if (!LEleRatioPasses(m_MainBars.AutoDesignM(Mx, My).toD()) || !detailed())
-                continue;
-            // One bar more on a face, kept only while the detailing holds.
-            auto addBar = [&](int face) {
-                const int nx = m_MainBars.GetXNum(), ny = m_MainBars.GetYNum();
-                if (face == 0)
-                    m_MainBars.SetXNum(nx + 1);
-                else
-                    m_MainBars.SetYNum(ny + 1);
-                if (detailed())
-                    return true;
-                m_MainBars.SetXNum(nx);
-                m_MainBars.SetYNum(ny);
-                return false;
-            };
-            // Faces in turn; when one is full the other may still take a bar.
-            for (int face = 0; capacity() < T; face = 1 - face)
-                if (!addBar(face) && !addBar(1 - face))
-                    break;
-            most = std::fmax(most, capacity());
-            const double A = m_MainBars.GetAx().toD() + m_MainBars.GetAy().toD();
-            if (!(capacity() < T) && (!best || A < bestA)) {
-                best = *it;
-                bestX = m_MainBars.GetXNum();
-                bestY = m_MainBars.GetYNum();
-                bestA = A;
-            }
-        }
-    m_MainBars.ClearResult();
-    if (best) {
-        m_MainBars.SetSBCol(best);
-        m_MainBars.SetXNum(bestX);
-        m_MainBars.SetYNum(bestY);
-        return true;
-    }
-    m_MainBars.SetSBCol(kept);
-    m_MainBars.SetXNum(keptX);
-    m_MainBars.SetYNum(keptY);
-    if (most < capacity())
-        most = capacity();
-    SetMessage(CString(kTensionFailure) + CString::Formatted("%.3f", LEleRatio(T, most)));
-    return false;
 }

@@ -84,9 +84,6 @@ public:
     static const char* const kStudXFailure;
     static const char* const kStudYFailure;
     static const char* const kBarFailure;
-    // The start of the refusal when no bars of the library carry the net
-    // tension with the rods; the row's ratio follows.
-    static const char* const kTensionFailure;
 
 protected:
     // The column of a concrete type, its elements appended after the nine
@@ -110,10 +107,6 @@ private:
     void DesignEncasement(const SSizes& s);
     // The design between the rod layouts of the shape.
     bool DesignEncased();
-    // Under net tension, the bars of the library that carry it with the
-    // rods beside the moments, the least steel among them; false with the
-    // refusal naming the row when none does.
-    bool DesignBarsForTension(const CReal& Mx, const CReal& My);
     void DrawPlanText(CGraph& graph, double h);
     void DrawElevationText(CGraph& graph, double h);
     // The encasement's faces in the plan (the left and right ones also in

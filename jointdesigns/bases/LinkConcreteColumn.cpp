@@ -1,8 +1,11 @@
 // What the bases set in concrete share: the concrete and its inputs, the
-// checks of bed, welds (GB 50017-2003 7.1.2), studs, main bars and tension.
+// checks of bed, welds (GB 50017-2003 7.1.2), studs and main bars (in
+// bending, or in eccentric tension under a pull), and the bars' design for
+// the pull.
 #include "LinkConcreteColumn.h"
 
 #include <cmath>
+#include <vector>
 
 #include "BaseRules.h"
 #include "ConcreteBaseParts.h"
@@ -10,9 +13,51 @@
 #include "Mats.h"
 #include "Output.h"
 #include "PinNail.h"
+#include "SBCol.h"
 #include "SecData.h"
 
-const char* const CLinkConcreteColumn::kTensionHeading = "柱脚抗拉验算";
+const char* const CLinkConcreteColumn::kTensionFailure = "钢筋偏心受拉承载力不足,自动设计失败!承载力比";
+
+namespace {
+
+// The bars of one direction under the column's pull T with the moment M:
+// the two faces across the moment z = h0 − a′s apart, each yielding at F.
+// Bars equal on both faces leave x = −T/(α1·fc·b) < 2a′s wherever the pull
+// stands, so beyond the faces (7.4.3) too they take N·e′ ≤ fy·As·(h0 − a′s)
+// (GB 50010-2002 7.4.2-2), e′ = e0 + (h0 − a′s)/2; at T = 0 it is the
+// bending of 7.2.5.
+struct SFacesUnderPull {
+    double T = 0.0, M = 0.0, z = 0.0, F = 0.0;
+    // e0 = M/T within (h0 − a′s)/2: the pull between the faces.
+    bool Small() const { return !(M > T * z / 2.0); }
+    // N·e′, written so that it holds as T goes to 0.
+    double Demand() const { return M + T * z / 2.0; }
+    double Capacity() const { return F * z; }
+    double Ratio() const { return LEleRatio(Demand(), Capacity()); }
+};
+
+// The faces normal to x (dir 0, under My) or to y (dir 1, under Mx).
+SFacesUnderPull FacesUnderPull(const CBarGroup& bars, int dir, double T, double M)
+{
+    SFacesUnderPull f;
+    f.T = T;
+    f.M = M;
+    const CPtr<CSBCol> s = bars.GetSBCol();
+    if (!s)
+        return f;
+    f.z = dir == 0 ? bars.GetRowDistX() : bars.GetRowDistY();
+    f.F = 2.0 * s->GetFy3().toD() * s->GetAc().toD() +
+          (dir == 0 ? s->GetFy1().toD() * bars.GetAcx().toD() : s->GetFy2().toD() * bars.GetAcy().toD());
+    return f;
+}
+
+// The larger ratio of the two directions.
+double PullRatioOfBars(const CBarGroup& bars, double T, double mx, double my)
+{
+    return std::fmax(FacesUnderPull(bars, 0, T, my).Ratio(), FacesUnderPull(bars, 1, T, mx).Ratio());
+}
+
+} // namespace
 
 CLinkConcreteColumn::CLinkConcreteColumn(CBarGroup::EInputKind barInput)
 {
@@ -261,10 +306,150 @@ void CLinkConcreteColumn::CheckMainBars(const CReal& mx, const CReal& my)
         AddUnplacedRow(m_MainBars, "纵向钢筋");
         return;
     }
-    m_MainBars.CalM(mx, my);
-    TakeBookRows(m_MainBars);
+    const CReal N = Force(LB_N);
+    if (N < CReal(0.0)) {
+        CheckBarsUnderPull(std::fabs(N.toD()), mx.toD(), my.toD());
+    } else {
+        // A column that presses bears on its plate (the bed's row): the
+        // concrete round it takes the moments alone, in bending (GB
+        // 50010-2002 7.2.5), where a share of N could only relieve the bars.
+        m_MainBars.CalM(mx, my);
+        TakeBookRows(m_MainBars);
+    }
     m_MainBars.CheckConstruct();
     TakeBookRows(m_MainBars);
+}
+
+void CLinkConcreteColumn::CheckBarsUnderPull(double T, double mx, double my)
+{
+    // The rows those of the bending check, so that a pull growing from 0
+    // moves them on from where bending leaves them.
+    AddHeadingRow("钢筋群验算", m_MainBars.GetRowKey());
+    const CPtr<CSBCol> s = m_MainBars.GetSBCol();
+    COutput* out = m_pOutput;
+    if (out) {
+        *out << tab << "柱脚受拉，N=" << T * 0.001 << "kN，钢筋按偏心受拉验算(GB 50010-2002 7.4.2、7.4.3)：" << endl;
+        m_MainBars.OutputBasicInfo("实配钢筋：", out);
+    }
+    for (int dir : {0, 1}) {
+        const SFacesUnderPull f = FacesUnderPull(m_MainBars, dir, T, dir == 0 ? my : mx);
+        const char* const axis = dir == 0 ? "X" : "Y";
+        const double ratio = f.Ratio();
+        const bool passed = LEleRatioPasses(ratio);
+        CResultInfo r;
+        r.m_strItem = CString(axis) + "向承载力比值";
+        r.m_strValue.Format("%.2f", ratio);
+        r.m_strLimit = "最大限值1.0";
+        r.m_dValue = ratio;
+        r.m_dLimit = 1.0;
+        r.m_bPassed = passed;
+        r.m_strResult = LEleVerdictText(passed);
+        r.m_nKey1 = m_MainBars.GetRowKey();
+        r.m_nKey2 = LROW_RATIO;
+        AddResult(r);
+        if (!out)
+            continue;
+        COutput& o = *out;
+        const char* const m = dir == 0 ? "y" : "x";
+        const double half = f.z / 2.0, e0 = f.M / f.T;
+        o << tab << axis << "向：e" << sub("0") << "=|M" << sub(m) << "|/N=" << f.M * 1e-6 << "/" << T * 0.001 << "×10"
+          << super("^3") << "=" << e0 << "mm" << (f.Small() ? " ≤ " : " > ") << "(h" << sub("0") << "-a'" << sub("s")
+          << ")/2=" << f.z << "/2=" << half << "mm，";
+        if (f.Small())
+            o << "小偏心受拉(7.4.2)" << endl;
+        else
+            o << "大偏心受拉(7.4.3)，两侧钢筋相同，x<2a'" << sub("s") << "，按式(7.4.2-2)" << endl;
+        o << tab << "e'=e" << sub("0") << "+(h" << sub("0") << "-a'" << sub("s") << ")/2=" << e0 << "+" << half << "="
+          << e0 + half << "mm" << endl;
+        const double Am = dir == 0 ? m_MainBars.GetAcx().toD() : m_MainBars.GetAcy().toD();
+        const double fm = dir == 0 ? s->GetFy1().toD() : s->GetFy2().toD();
+        o << tab << "单侧钢筋：f" << sub("y") << "A" << sub("s") << "=(" << s->GetFy3().toD() << "×"
+          << 2.0 * s->GetAc().toD() << "+" << fm << "×" << Am << ")×10" << super("^-3") << "=" << f.F * 0.001 << "kN"
+          << endl;
+        o << tab << "N·e'=" << T * 0.001 << "×" << e0 + half << "×10" << super("^-3") << "=" << f.Demand() * 1e-6
+          << "kN·m，f" << sub("y") << "A" << sub("s") << "(h" << sub("0") << "-a'" << sub("s") << ")=" << f.F * 0.001
+          << "×" << f.z << "×10" << super("^-3") << "=" << f.Capacity() * 1e-6 << "kN·m" << endl;
+        o << tab << r.m_strItem << "：" << r.m_strValue << "，" << r.m_strLimit;
+        Verdict(passed);
+        o << endl;
+    }
+}
+
+bool CLinkConcreteColumn::DesignBarsForPull(const CReal& mx, const CReal& my)
+{
+    const CReal N = Force(LB_N);
+    const double T = std::fabs(N.toD()), Mx = mx.toD(), My = my.toD();
+    auto ratio = [&] { return PullRatioOfBars(m_MainBars, T, Mx, My); };
+    if (!(N < CReal(0.0)) || (m_MainBars.GetSBCol() && LEleRatioPasses(ratio())))
+        return true;
+    auto detailed = [this] {
+        m_MainBars.CheckConstruct();
+        for (const CResultInfo& r : m_MainBars.GetResults())
+            if (!r.m_bPassed)
+                return false;
+        return true;
+    };
+    const CPtr<CSBCol> kept = m_MainBars.GetSBCol();
+    const int keptX = m_MainBars.GetXNum(), keptY = m_MainBars.GetYNum();
+    // A cage given by its row distances keeps them whatever its bars.
+    const bool byRows = m_MainBars.GetInputKind() == CBarGroup::INPUT_ROW_DISTANCE;
+    const double rowX = m_MainBars.GetRowDistX(), rowY = m_MainBars.GetRowDistY();
+    std::vector<CPtr<CSBCol>> schemes;
+    if (m_MainBars.GetFix()) {
+        if (kept)
+            schemes.push_back(kept);
+    } else if (const CPtr<CSBCols> lib = m_MainBars.GetSBCols()) {
+        for (auto it = lib->GetBeginSBCol(); it != lib->GetEndSBCol(); ++it)
+            if (!((*it)->GetDiameter3() < CReal(22.0)))
+                schemes.push_back(*it);
+    }
+    CPtr<CSBCol> best;
+    int bestX = 0, bestY = 0;
+    double bestA = 0.0, least = kLEleNoRatio;
+    // Each scheme's bars anchored as they will be laid out: the anchorage
+    // is detailing its diameter sets.
+    auto lay = [&](const CPtr<CSBCol>& scheme) {
+        m_MainBars.SetSBCol(scheme);
+        if (byRows)
+            m_MainBars.SetRowDists(rowX, rowY);
+        Generate();
+    };
+    for (const CPtr<CSBCol>& scheme : schemes) {
+        lay(scheme);
+        // The counts for the moments that give each face the pull's N·e′.
+        const double zx = m_MainBars.GetRowDistX(), zy = m_MainBars.GetRowDistY();
+        if (!LEleRatioPasses(m_MainBars.AutoDesignM(Mx + T * zy / 2.0, My + T * zx / 2.0).toD()) || !detailed())
+            continue;
+        // The counts round to whole bars: a face still short takes one
+        // more while the detailing holds.
+        for (int dir : {0, 1})
+            while (!LEleRatioPasses(FacesUnderPull(m_MainBars, dir, T, dir == 0 ? My : Mx).Ratio())) {
+                const int n = dir == 0 ? m_MainBars.GetXNum() : m_MainBars.GetYNum();
+                dir == 0 ? m_MainBars.SetXNum(n + 1) : m_MainBars.SetYNum(n + 1);
+                if (!detailed()) {
+                    dir == 0 ? m_MainBars.SetXNum(n) : m_MainBars.SetYNum(n);
+                    break;
+                }
+            }
+        least = std::fmin(least, ratio());
+        const double A = m_MainBars.GetA().toD();
+        if (LEleRatioPasses(ratio()) && (!best || A < bestA)) {
+            best = scheme;
+            bestX = m_MainBars.GetXNum();
+            bestY = m_MainBars.GetYNum();
+            bestA = A;
+        }
+    }
+    lay(best ? best : kept);
+    m_MainBars.SetXNum(best ? bestX : keptX);
+    m_MainBars.SetYNum(best ? bestY : keptY);
+    m_MainBars.ClearResult();
+    if (best)
+        return true;
+    if (kept)
+        least = std::fmin(least, ratio());
+    SetMessage(CString(kTensionFailure) + CString::Formatted("%.3f", least));
+    return false;
 }
 
 void CLinkConcreteColumn::CheckBed()
@@ -276,63 +461,6 @@ void CLinkConcreteColumn::CheckBed()
     }
     BasePlate().CheckN(std::fabs(N.toD()));
     TakeRows(BasePlate());
-}
-
-bool CLinkConcreteColumn::CheckTension()
-{
-    const CReal N = Force(LB_N);
-    if (!(N < CReal(0.0)))
-        return true;
-    const double T = std::fabs(N.toD());
-    CPtr<CSBCol> s = m_MainBars.GetSBCol();
-    // Corner bars, then the middle bars of the faces normal to x and to y.
-    const double Ac = s ? 4.0 * s->GetAc().toD() : 0.0, Ax = 2.0 * m_MainBars.GetAcx().toD(),
-                 Ay = 2.0 * m_MainBars.GetAcy().toD();
-    const double fyc = s ? s->GetFy3().toD() : 0.0, fx = s ? s->GetFy1().toD() : 0.0, fy = s ? s->GetFy2().toD() : 0.0;
-    const CAnchorRodGroup& rods = AnchorGroup();
-    const int n = rods.IsExist() ? rods.GetCount() : 0;
-    const double Nt = n > 0 ? rods.AnchorRod().GetNt().toD() : 0.0;
-    double Ns = 0.0, Na = 0.0;
-    TensionCapacity(Ns, Na);
-    const double ratio = LEleRatio(T, Ns + Na);
-    const bool passed = LEleRatioPasses(ratio);
-    AddHeadingRow(kTensionHeading, 0);
-    CResultInfo r;
-    r.m_strItem = "抗拉承载力比";
-    r.m_strValue.Format("%.3f", ratio);
-    r.m_nKey1 = 0;
-    r.m_nKey2 = LROW_RATIO;
-    r.m_dValue = ratio;
-    r.m_dLimit = 1.0;
-    r.m_bPassed = passed;
-    r.m_strResult = LEleVerdictText(passed);
-    AddResult(r);
-    if (COutput* out = m_pOutput) {
-        Heading(3, kTensionHeading);
-        *out << tab << "柱轴向拉力：N=" << T * 0.001 << "kN，由纵向钢筋和锚栓受拉承担" << endl;
-        *out << tab << "纵向钢筋：N" << sub("s") << "=f" << sub("y") << "A" << sub("s") << "=(" << fyc << "×" << Ac
-             << "+" << fx << "×" << Ax << "+" << fy << "×" << Ay << ")×10" << super("^-3") << "=" << Ns * 0.001 << "kN"
-             << endl;
-        *out << tab << "锚栓：N" << sub("a") << "=n×N" << sub("t") << "=" << n << "×" << Nt * 0.001 << "=" << Na * 0.001
-             << "kN" << endl;
-        *out << tab << "N" << sub("s") << "+N" << sub("a") << "=" << Ns * 0.001 << "+" << Na * 0.001 << "="
-             << (Ns + Na) * 0.001 << "kN" << (passed ? " >= " : " < ") << T * 0.001;
-        Verdict(passed);
-        *out << endl;
-    }
-    return passed;
-}
-
-void CLinkConcreteColumn::TensionCapacity(double& Ns, double& Na) const
-{
-    CPtr<CSBCol> s = m_MainBars.GetSBCol();
-    const double Ac = s ? 4.0 * s->GetAc().toD() : 0.0, Ax = 2.0 * m_MainBars.GetAcx().toD(),
-                 Ay = 2.0 * m_MainBars.GetAcy().toD();
-    const double fyc = s ? s->GetFy3().toD() : 0.0, fx = s ? s->GetFy1().toD() : 0.0, fy = s ? s->GetFy2().toD() : 0.0;
-    Ns = fyc * Ac + fx * Ax + fy * Ay;
-    const CAnchorRodGroup& rods = AnchorGroup();
-    const int n = rods.IsExist() ? rods.GetCount() : 0;
-    Na = n > 0 ? n * rods.AnchorRod().GetNt().toD() : 0.0;
 }
 
 int CLinkConcreteColumn::StudRowsThatFit(int dir) const

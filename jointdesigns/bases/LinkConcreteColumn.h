@@ -27,8 +27,9 @@ public:
     // The studs' values, then those of every column base.
     bool InputValue(int32_t field, double& value) const override;
 
-    // The heading of the column's tension check, and of its row.
-    static const char* const kTensionHeading;
+    // The start of the refusal when no bars of the library carry the pull
+    // with the moments; the bars' ratio follows.
+    static const char* const kTensionFailure;
 
     // The concrete the column stands in: the library's default on first use.
     CPtr<CMatConcrete> GetBeamConcrete() const;
@@ -75,18 +76,21 @@ protected:
     // The concrete of a stored identifier; a missing identifier, or one of
     // another material, keeps the concrete.
     void LoadConcrete(int64_t id);
-    // The main bars under the moments, then their detailing; bars without
-    // a scheme fail their own row.
+    // The main bars under the moments' sizes mx (against the faces normal
+    // to y) and my, with the column's pull when it pulls, then their
+    // detailing; bars without a scheme fail their own row.
     void CheckMainBars(const CReal& mx, const CReal& my);
+    // Under a pull, bars that carry it with the moments' sizes, each scheme
+    // of the library (or the fixed one) with its counts for the pull's
+    // moments, then middle bars added to a failing face while the
+    // detailing holds; the least steel wins. False, the bars kept and the
+    // refusal naming the bars' least ratio, when none carries it.
+    bool DesignBarsForPull(const CReal& mx, const CReal& my);
+    // The bars' rows and lines of each direction under the pull T, N.
+    void CheckBarsUnderPull(double T, double mx, double my);
     // The concrete under the plate: |N| over the plate in compression; a
     // column in tension presses nothing.
     void CheckBed();
-    // A column in tension pulls through what can pull, the main bars
-    // (fy·As, GB 50010-2002 7.4.1) and the rods (each its Nt), with one row;
-    // nothing in compression. False when the row fails.
-    bool CheckTension();
-    // What that row counts: the bars' fy·As and the rods' n·Nt, N.
-    void TensionCapacity(double& Ns, double& Na) const;
     // The failing row, with its book line, of bars or stirrups the check
     // needs that have no scheme: nothing of them is checked.
     void AddUnplacedRow(const CLEle& e, const char* item);

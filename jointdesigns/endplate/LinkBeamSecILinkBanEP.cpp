@@ -371,10 +371,16 @@ bool CLinkBeamSecILinkBanEP::CheckPlateRibs(CLinkBanEP& plate, const CReal& M, c
         RibStrengths(plate, l.t, f, fv);
         const CString head = CString(side) + CString::Formatted("端板第%d排", l.part);
         const std::string name = (head + "加劲板根部截面").str();
-        if (m_pOutput)
+        if (m_pOutput) {
+            // The rule with the pull and e_f of each bolt beside the rib.
             *m_pOutput << tab << "第" << l.part << "排加劲板承受两侧受拉螺栓的拉力：R=∑N" << sub("t") << "·e"
-                       << sub("w") << "/(e" << sub("w") << "+e" << sub("f") << ")=" << l.R * 0.001 << " kN，e"
-                       << sub("w") << "=" << l.lever << " mm" << endl;
+                       << sub("w") << "/(e" << sub("w") << "+e" << sub("f") << ")=";
+            for (size_t k = 0; k < l.pulls.size(); ++k)
+                *m_pOutput << (k > 0 ? "+" : "") << l.pulls[k].Nt * 0.001 << "×" << l.lever << "/(" << l.lever << "+"
+                           << l.pulls[k].ef << ")";
+            *m_pOutput << (l.pulls.empty() ? "" : "=") << l.R * 0.001 << " kN，e" << sub("w") << "=" << l.lever << " mm"
+                       << endl;
+        }
         const SLinkPlateSection section{l.h, l.lever, name.c_str()};
         passed = CheckPlateSection(section, l.t.toD(), f, fv, 0.0, l.R, plate.GetRowKey()) && passed;
         CLinkBanRib& rib = RibOfLoad(plate, l);

@@ -13,6 +13,9 @@ class CLink_BC_HH_WJ_DH : public CLinkBeamSecILinkBanEP {
     QD_DECLARE_LINK(CLink_BC_HH_WJ_DH)
 
 public:
+    // The rocking column top passes no moment: an entered one is not
+    // taken.
+    bool TakesMoment() const override { return false; }
     // A beam on each side of the column top.
     SBeamInputs BeamInputs() const override
     {

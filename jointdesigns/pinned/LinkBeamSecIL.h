@@ -18,6 +18,9 @@ class CLinkBeamSecIL : public CLinkBeamSecI {
     QD_DECLARE_LINK(CLinkBeamSecIL)
 
 public:
+    // The pinned angles pass shear and axial force: an entered moment is
+    // not taken.
+    bool TakesMoment() const override { return false; }
     SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::GAP}; }
     bool InputValue(int32_t field, double& value) const override;
 

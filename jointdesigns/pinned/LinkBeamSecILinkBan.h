@@ -23,6 +23,9 @@ public:
     // The beam's angle and the gap to the column.
     SBeamInputs BeamInputs() const override { return {SBeamInputs::ANGLE | SBeamInputs::GAP}; }
     bool InputValue(int32_t field, double& value) const override;
+    // The pinned plate passes shear and axial force: an entered moment is
+    // not taken.
+    bool TakesMoment() const override { return false; }
 
     // Elements after the beam: plate, web bolts, weld, plate rectangle (not
     // existing).

@@ -90,12 +90,19 @@ TEST_F(LinkTest, AMemberSectionItsCheckRefusesIsRefusedNamingTheDimensionAndValu
 
 TEST_F(LinkTest, AMemberSectionJustInsideItsCheckLoads)
 {
-    // Thin webs the sections' checks accept.
+    // Thin webs the sections' checks accept, while the library record of
+    // H390×198×6×8 (A = 5557 mm²) stays within CSecBase::kLibraryAgreement
+    // of what they draw: a 4 mm web draws about 4 810 mm², a 1 mm one
+    // 3 687 mm², beyond it.
     for (const char* key : {"Link.BC.HH.SR.C", "Link.BC.HH.SR.V", "Link.BB.HH.CR.W", "Link.Base.H.RP"}) {
         SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBase> back = ReadBackDamaged(key, SEC_TW, 1.0);
+        std::unique_ptr<CLinkBase> back = ReadBackDamaged(key, SEC_TW, 4.0);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->InputRefusal(), CString());
+        back = ReadBackDamaged(key, SEC_TW, 1.0);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->InputRefusal(),
+                  CString("截面H-390*198*1*8的截面特性不合理：截面面积A=5557mm²，其尺寸所得为3687.07mm²！"));
     }
 }
 

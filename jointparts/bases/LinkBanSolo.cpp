@@ -222,215 +222,292 @@ void CLinkBanSolo::GetSizeParam(CReal& c1, CReal& c2, CReal& c3) const
     c3 = row->c3;
 }
 
+// One direction's bending: the loads, the plate's lengths along and
+// across it, the rods' layout and, once cracked, the cubic's terms.
+struct CLinkBanSolo::SOneWay {
+    CReal& sigma;
+    CReal& Ta;
+    CReal& Nta;
+    COutput* out;
+    CString suffix;
+    double N, M, absN;
+    bool noN, noM, uplift, alongX;
+    int count;
+    // The plate along and across the bending, the rods' outermost spacing
+    // s, their edge distance d and the two eccentricity limits.
+    double L = 0.0, B = 0.0, s = 0.0, d = 0.0, e1 = 0.0, e2 = 0.0;
+    // The rods' places along the bending, from the plate's centre.
+    std::vector<double> along;
+    double sumY2 = 0.0, yMax = 0.0;
+    // The cracked section: moduli, the far row's count k and area Ae, the
+    // cubic's terms and its root x.
+    double Ec = 0.0, Es = 0.0, n = 0.0, Ae = 0.0, lever = 0.0, C = 0.0, b3 = 0.0, x = 0.0;
+    int k = 0;
+};
+
 void CLinkBanSolo::GetSigmacAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& Nin, const CReal& Min, int dir,
                                   bool labelled) const
 {
     sigma = 0.0;
     Ta = 0.0;
     Nta = 0.0;
-    COutput* out = GetOutput();
-    const CString suffix = labelled ? CString(dir == 0 ? "x" : "y") : CString();
     const double N = Nin.toD();
     const double M = std::fabs(Min.toD());
     const double absN = std::fabs(N);
     const bool noN = CReal(absN) == 0.0;
-    const bool noM = CReal(M) == 0.0;
-    const bool uplift = !noN && N < 0.0;
+    SOneWay w{sigma,
+              Ta,
+              Nta,
+              GetOutput(),
+              labelled ? CString(dir == 0 ? "x" : "y") : CString(),
+              N,
+              M,
+              absN,
+              noN,
+              CReal(M) == 0.0,
+              !noN && N < 0.0,
+              dir != 1,
+              m_pGroup ? m_pGroup->GetCount() : 0};
+    WriteEccentricity(w);
+    if (w.noN && w.noM)
+        return;
+    if (!w.noM && dir != 0 && dir != 1)
+        return;
+    if (w.noM && !w.uplift) {
+        UniformBearing(w);
+        return;
+    }
+    LayOutAlong(w);
+    if (RodsHoldTheUplift(w))
+        return;
+    if (!w.uplift && !w.noN && BlockShortOfTheRods(w))
+        return;
+    CrackedSection(w);
+}
+
+void CLinkBanSolo::WriteEccentricity(const SOneWay& w) const
+{
+    if (!w.out)
+        return;
+    if (w.noN)
+        *w.out << tab << "偏心距：e="
+               << "∞" << endl;
+    else
+        *w.out << tab << "偏心距：e=" << w.M * 1e-6 << "/" << w.absN * 0.001 << " ×10" << super("^3") << "="
+               << w.M / w.absN << " mm" << endl;
+}
+
+void CLinkBanSolo::WriteRodTensions(const SOneWay& w) const
+{
+    if (!w.out)
+        return;
+    *w.out << tab << "锚栓群承受的拉力：T" << sub(CString("a") + w.suffix) << "=" << w.Ta.toD() * 0.001 << " kN"
+           << endl;
+    *w.out << tab << "单个锚栓承受的最大拉力：N" << sub(CString("ta") + w.suffix) << "=" << w.Nta.toD() * 0.001 << " kN"
+           << endl;
+}
+
+void CLinkBanSolo::UniformBearing(SOneWay& w) const
+{
     const double Lx = m_Lx.toD(), Ly = m_Ly.toD();
-    auto anchorLines = [&]() {
-        if (!out)
-            return;
-        *out << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix) << "=" << Ta.toD() * 0.001 << " kN" << endl;
-        *out << tab << "单个锚栓承受的最大拉力：N" << sub(CString("ta") + suffix) << "=" << Nta.toD() * 0.001 << " kN"
+    w.sigma = w.absN / (Lx * Ly);
+    if (w.out)
+        *w.out << tab << "σ" << sub(CString("c") + w.suffix) << "=" << w.absN * 0.001 << "/" << Lx << "/" << Ly
+               << " ×10" << super("^3") << "=" << w.sigma.toD() << "N/mm" << super("^2") << endl;
+    WriteRodTensions(w);
+}
+
+void CLinkBanSolo::LayOutAlong(SOneWay& w) const
+{
+    const double Lx = m_Lx.toD(), Ly = m_Ly.toD();
+    w.L = w.alongX ? Lx : Ly;
+    w.B = w.alongX ? Ly : Lx;
+    w.s = m_pGroup ? (w.alongX ? m_pGroup->GetDistX() : m_pGroup->GetDistY()).toD() : 0.0;
+    w.d = (w.L - w.s) / 2.0;
+    w.e1 = w.L / 6.0;
+    w.e2 = w.L / 6.0 + w.d / 3.0;
+    if (COutput* out = w.out) {
+        *out << tab << "底板计算方向长度：L=" << w.L << " mm" << endl;
+        *out << tab << "底板垂直计算方向长度：B=" << w.B << " mm" << endl;
+        *out << tab << "计算方向最外侧两锚栓间距：ｓ=" << w.s << " mm" << endl;
+        *out << tab << "锚栓在计算方向离底板边缘距离：d=(L-s)/2=(" << w.L << "-" << w.s << ")/2=" << w.d << " mm"
              << endl;
-    };
-
-    if (out) {
-        if (noN)
-            *out << tab << "偏心距：e="
-                 << "∞" << endl;
-        else
-            *out << tab << "偏心距：e=" << M * 1e-6 << "/" << absN * 0.001 << " ×10" << super("^3") << "=" << M / absN
-                 << " mm" << endl;
-    }
-    if (noN && noM)
-        return;
-    const int count = m_pGroup ? m_pGroup->GetCount() : 0;
-    if (!noM && dir != 0 && dir != 1)
-        return;
-    if (noM && !uplift) {
-        // Uniform compression.
-        sigma = absN / (Lx * Ly);
-        if (out)
-            *out << tab << "σ" << sub(CString("c") + suffix) << "=" << absN * 0.001 << "/" << Lx << "/" << Ly << " ×10"
-                 << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
-        anchorLines();
-        return;
-    }
-
-    const bool alongX = dir != 1;
-    const double L = alongX ? Lx : Ly;
-    const double B = alongX ? Ly : Lx;
-    const double s = m_pGroup ? (alongX ? m_pGroup->GetDistX() : m_pGroup->GetDistY()).toD() : 0.0;
-    const double d = (L - s) / 2.0;
-    const double e1 = L / 6.0, e2 = L / 6.0 + d / 3.0;
-    if (out) {
-        *out << tab << "底板计算方向长度：L=" << L << " mm" << endl;
-        *out << tab << "底板垂直计算方向长度：B=" << B << " mm" << endl;
-        *out << tab << "计算方向最外侧两锚栓间距：ｓ=" << s << " mm" << endl;
-        *out << tab << "锚栓在计算方向离底板边缘距离：d=(L-s)/2=(" << L << "-" << s << ")/2=" << d << " mm" << endl;
         *out << tab << "e" << sub("1") << "=L/6"
-             << "=" << L << "/6=" << e1 << " mm" << endl;
+             << "=" << w.L << "/6=" << w.e1 << " mm" << endl;
         *out << tab << "e" << sub("2") << "=L/6+d/3"
-             << "=" << L << "/6+" << d << "/3=" << e2 << " mm" << endl;
+             << "=" << w.L << "/6+" << w.d << "/3=" << w.e2 << " mm" << endl;
     }
-
-    // The rods' places along the bending, from the plate's centre.
-    std::vector<double> along;
     if (m_pGroup)
         for (int i = 0; i < m_pGroup->GetRowNum(); ++i)
             for (int j = 0; j < m_pGroup->GetColNum(); ++j)
                 if (m_pGroup->HasAnchor(i, j))
-                    along.push_back(alongX ? (j - (m_pGroup->GetColNum() - 1) / 2.0) * m_pGroup->GetColDist().toD()
-                                           : (i - (m_pGroup->GetRowNum() - 1) / 2.0) * m_pGroup->GetRowDist().toD());
-    double sumY2 = 0.0, yMax = 0.0;
-    for (double y : along) {
-        sumY2 += y * y;
-        yMax = std::max(yMax, std::fabs(y));
+                    w.along.push_back(w.alongX
+                                          ? (j - (m_pGroup->GetColNum() - 1) / 2.0) * m_pGroup->GetColDist().toD()
+                                          : (i - (m_pGroup->GetRowNum() - 1) / 2.0) * m_pGroup->GetRowDist().toD());
+    for (double y : w.along) {
+        w.sumY2 += y * y;
+        w.yMax = std::max(w.yMax, std::fabs(y));
     }
+}
+
+bool CLinkBanSolo::RodsHoldTheUplift(SOneWay& w) const
+{
     // Every rod pulls, and nothing bears, while the plate's pressed edge
     // stays up: the rods' straight profile |N|/n - M·y/Σy² is not below zero
     // out at the edge, y = L/2 (beyond it the edge bears on the bed).
-    if (uplift && (count == 0 || !(CReal(M * L / 2.0 * count) > CReal(absN * sumY2)))) {
-        Ta = absN;
-        const double share = count > 0 ? absN / count : std::numeric_limits<double>::infinity();
-        Nta = share + (sumY2 > 0.0 ? M * yMax / sumY2 : 0.0);
-        if (out) {
-            *out << tab << "底板受上拔力，混凝土不受压，锚栓全部受拉：" << endl;
-            *out << tab << "σ" << sub(CString("c") + suffix) << "=0"
-                 << "N/mm" << super("^2") << endl;
-            *out << tab << "N" << sub(CString("ta") + suffix) << "=|N|/n+M*y" << sub("max") << "/Σy" << super("^2")
-                 << "=" << absN * 0.001 << "/" << count << "+" << M * 1e-6 << "×" << yMax << "/" << sumY2 << " ×10"
-                 << super("^3") << "=" << Nta.toD() * 0.001 << " kN" << endl;
-        }
-        return;
+    if (!w.uplift || (w.count != 0 && CReal(w.M * w.L / 2.0 * w.count) > CReal(w.absN * w.sumY2)))
+        return false;
+    w.Ta = w.absN;
+    const double share = w.count > 0 ? w.absN / w.count : std::numeric_limits<double>::infinity();
+    w.Nta = share + (w.sumY2 > 0.0 ? w.M * w.yMax / w.sumY2 : 0.0);
+    if (COutput* out = w.out) {
+        *out << tab << "底板受上拔力，混凝土不受压，锚栓全部受拉：" << endl;
+        *out << tab << "σ" << sub(CString("c") + w.suffix) << "=0"
+             << "N/mm" << super("^2") << endl;
+        *out << tab << "N" << sub(CString("ta") + w.suffix) << "=|N|/n+M*y" << sub("max") << "/Σy" << super("^2") << "="
+             << w.absN * 0.001 << "/" << w.count << "+" << w.M * 1e-6 << "×" << w.yMax << "/" << w.sumY2 << " ×10"
+             << super("^3") << "=" << w.Nta.toD() * 0.001 << " kN" << endl;
     }
+    return true;
+}
 
-    if (!uplift && !noN) {
-        const double e = M / absN;
-        if (CReal(e) <= CReal(e1)) {
-            sigma = absN * (1.0 + 6.0 * e / L) / (L * B);
-            if (out)
-                *out << tab << "e <= e" << sub("1") << "，故"
-                     << "σ" << sub(CString("c") + suffix) << "=N*(1+6*e/L)/L/B"
-                     << "=" << absN * 0.001 << "×(1+6×" << e << "/" << L << ")/" << Lx << "/" << Ly << " ×10"
-                     << super("^3") << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
-            anchorLines();
-            return;
-        }
-        if (CReal(e) <= CReal(e2)) {
-            sigma = 2.0 * absN / (3.0 * B * (L / 2.0 - e));
-            if (out)
-                *out << tab << "e" << sub("1") << " < e < =e" << sub("2") << "，故"
-                     << "σ" << sub(CString("c") + suffix) << "=2*N/3/B/(L/2-e)"
-                     << "=2×" << absN * 0.001 << "/3/" << B << "/(" << L << "/2-" << e << ") ×10" << super("^3") << "="
-                     << sigma.toD() << "N/mm" << super("^2") << endl;
-            anchorLines();
-            return;
-        }
+bool CLinkBanSolo::BlockShortOfTheRods(SOneWay& w) const
+{
+    const double e = w.M / w.absN;
+    const double L = w.L, B = w.B;
+    if (CReal(e) <= CReal(w.e1)) {
+        // The whole plate bears: the trapezoidal profile.
+        w.sigma = w.absN * (1.0 + 6.0 * e / L) / (L * B);
+        if (w.out)
+            *w.out << tab << "e <= e" << sub("1") << "，故"
+                   << "σ" << sub(CString("c") + w.suffix) << "=N*(1+6*e/L)/L/B"
+                   << "=" << w.absN * 0.001 << "×(1+6×" << e << "/" << L << ")/" << m_Lx.toD() << "/" << m_Ly.toD()
+                   << " ×10" << super("^3") << "=" << w.sigma.toD() << "N/mm" << super("^2") << endl;
+    } else if (CReal(e) <= CReal(w.e2)) {
+        // The triangular block ends short of the rods: none pulls.
+        w.sigma = 2.0 * w.absN / (3.0 * B * (L / 2.0 - e));
+        if (w.out)
+            *w.out << tab << "e" << sub("1") << " < e < =e" << sub("2") << "，故"
+                   << "σ" << sub(CString("c") + w.suffix) << "=2*N/3/B/(L/2-e)"
+                   << "=2×" << w.absN * 0.001 << "/3/" << B << "/(" << L << "/2-" << e << ") ×10" << super("^3") << "="
+                   << w.sigma.toD() << "N/mm" << super("^2") << endl;
+    } else {
+        return false;
     }
+    WriteRodTensions(w);
+    return true;
+}
 
+void CLinkBanSolo::CrackedSection(SOneWay& w) const
+{
     // Cracked section with the far rods in tension. The equilibrium is
     // written with the moment itself (not N·e), so that no axial force and
     // an uplift have their true roots:
     // N·x³ + 3(M - N·L/2)·x² + C·x - C·(L - d) = 0, C = 6·n·Ae/B·(M + N(L/2 - d)).
+    const double N = w.N, M = w.M, L = w.L, d = w.d;
     const CPtr<CMatConcrete> con = GetMatCon();
-    const double Ec = con ? con->GetE().toD() : 0.0;
+    w.Ec = con ? con->GetE().toD() : 0.0;
     CPtr<CSBan> plate = GetSBan();
     CPtr<CMat> steel = plate ? plate->GetMat() : CPtr<CMat>();
-    const double Es = steel ? steel->GetE().toD() : 0.0;
-    const double n = Ec > 0.0 ? Es / Ec : 0.0;
-    const int k = m_pGroup ? (alongX ? m_pGroup->GetRowNum() : m_pGroup->GetColNum()) : 0;
-    const double Ae = k * (m_pGroup ? m_pGroup->GetAe().toD() : 0.0);
-    const double lever = M + N * (L / 2.0 - d);
-    const double C = 6.0 * n * Ae / B * lever;
-    const double b3 = 3.0 * (M - N * L / 2.0);
+    w.Es = steel ? steel->GetE().toD() : 0.0;
+    w.n = w.Ec > 0.0 ? w.Es / w.Ec : 0.0;
+    w.k = m_pGroup ? (w.alongX ? m_pGroup->GetRowNum() : m_pGroup->GetColNum()) : 0;
+    w.Ae = w.k * (m_pGroup ? m_pGroup->GetAe().toD() : 0.0);
+    w.lever = M + N * (L / 2.0 - d);
+    w.C = 6.0 * w.n * w.Ae / w.B * w.lever;
+    w.b3 = 3.0 * (M - N * L / 2.0);
     // Bisected well below the book's 0.001 mm, so that the printed root is
     // the printed cubic's root.
-    const double x = FindCubicRoot(N, b3, C, -C * (L - d), 0.0, L, 0.1, 1e-6);
+    w.x = FindCubicRoot(N, w.b3, w.C, -w.C * (L - d), 0.0, L, 0.1, 1e-6);
     // The cubic lets only the far row pull: it is the plate's balance while
     // every other rod stands within the pressed length x. A middle row past
     // it pulls too, and the rigid plate is solved with every rod.
     // An uplift whose cubic has no root in the plate is solved the same way.
-    bool farRowAlone = x > 0.0 && L - d - x / 3.0 > 0.0;
-    for (double y : along)
-        if (CReal(L / 2.0 + y) < CReal(L - d) && CReal(L / 2.0 + y) > CReal(x))
+    bool farRowAlone = w.x > 0.0 && L - d - w.x / 3.0 > 0.0;
+    for (double y : w.along)
+        if (CReal(L / 2.0 + y) < CReal(L - d) && CReal(L / 2.0 + y) > CReal(w.x))
             farRowAlone = false;
-    if (k > 0 && Ae > 0.0 && !farRowAlone) {
+    if (w.k > 0 && w.Ae > 0.0 && !farRowAlone) {
+        const CReal Mx = w.alongX ? CReal(0.0) : CReal(M), My = w.alongX ? CReal(M) : CReal(0.0);
         SBiaxial r;
-        const bool solved = SolveBiaxial(N, alongX ? CReal(0.0) : CReal(M), alongX ? CReal(M) : CReal(0.0), r);
-        sigma = r.sigma;
-        Ta = r.Ta;
-        Nta = r.Nta;
-        WriteBiaxial(N, alongX ? CReal(0.0) : CReal(M), alongX ? CReal(M) : CReal(0.0), r, solved);
+        const bool solved = SolveBiaxial(N, Mx, My, r);
+        w.sigma = r.sigma;
+        w.Ta = r.Ta;
+        w.Nta = r.Nta;
+        WriteBiaxial(N, Mx, My, r, solved);
         return;
     }
-    if (out) {
-        *out << tab << "e > e" << sub("2") << "，故：" << endl;
-        *out << tab << tab << "混凝土弹性模量：E" << sub("c") << "=" << Ec << "N/mm" << super("^2") << endl;
-        *out << tab << tab << "钢材弹性模量：E" << sub("s") << "=" << Es << "N/mm" << super("^2") << endl;
-        *out << tab << tab << "弹性模量比：n=E" << sub("s") << "/E" << sub("c") << "=" << Es << "/" << Ec << "=" << n
-             << endl;
-        *out << tab << tab << "锚栓的总有效面积：A" << sub("e") << "=" << Ae << " mm" << super("^2") << endl;
-        *out << tab << tab << "有一元三次方程的各系数如下：" << endl;
-        // K1 in N, as K2, K3 and K4 are in N and N·mm: the printed cubic is
-        // the one solved. The coefficients are named apart from the plate's
-        // sizes (B is its width in K3).
-        *out << tab << tab << "K" << sub("1") << "=N=";
-        WriteCoefficient(*out, N);
-        *out << " N" << endl;
-        *out << tab << tab << "K" << sub("2") << "=3*(M-N*L/2)=";
-        WriteCoefficient(*out, b3);
-        *out << endl;
-        *out << tab << tab << "K" << sub("3") << "=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=";
-        WriteCoefficient(*out, C);
-        *out << endl;
-        *out << tab << tab << "K" << sub("4") << "=-K" << sub("3") << "*(L-d)=";
-        WriteCoefficient(*out, -C * (L - d));
-        *out << endl;
-        *out << tab << tab << "解方程式：K" << sub("1") << "x" << super("^3") << "+K" << sub("2") << "x" << super("^2")
-             << "+K" << sub("3") << "x+K" << sub("4") << "=0，得：" << endl;
-    }
+    WriteCrackedCubic(w);
+    FarRowBalance(w);
+}
+
+void CLinkBanSolo::WriteCrackedCubic(const SOneWay& w) const
+{
+    COutput* out = w.out;
+    if (!out)
+        return;
+    *out << tab << "e > e" << sub("2") << "，故：" << endl;
+    *out << tab << tab << "混凝土弹性模量：E" << sub("c") << "=" << w.Ec << "N/mm" << super("^2") << endl;
+    *out << tab << tab << "钢材弹性模量：E" << sub("s") << "=" << w.Es << "N/mm" << super("^2") << endl;
+    *out << tab << tab << "弹性模量比：n=E" << sub("s") << "/E" << sub("c") << "=" << w.Es << "/" << w.Ec << "=" << w.n
+         << endl;
+    *out << tab << tab << "锚栓的总有效面积：A" << sub("e") << "=" << w.Ae << " mm" << super("^2") << endl;
+    *out << tab << tab << "有一元三次方程的各系数如下：" << endl;
+    // K1 in N, as K2, K3 and K4 are in N and N·mm: the printed cubic is
+    // the one solved. The coefficients are named apart from the plate's
+    // sizes (B is its width in K3).
+    *out << tab << tab << "K" << sub("1") << "=N=";
+    WriteCoefficient(*out, w.N);
+    *out << " N" << endl;
+    *out << tab << tab << "K" << sub("2") << "=3*(M-N*L/2)=";
+    WriteCoefficient(*out, w.b3);
+    *out << endl;
+    *out << tab << tab << "K" << sub("3") << "=6*n*A" << sub("e") << "/B*(M+N*(L/2-d))=";
+    WriteCoefficient(*out, w.C);
+    *out << endl;
+    *out << tab << tab << "K" << sub("4") << "=-K" << sub("3") << "*(L-d)=";
+    WriteCoefficient(*out, -w.C * (w.L - w.d));
+    *out << endl;
+    *out << tab << tab << "解方程式：K" << sub("1") << "x" << super("^3") << "+K" << sub("2") << "x" << super("^2")
+         << "+K" << sub("3") << "x+K" << sub("4") << "=0，得：" << endl;
+}
+
+void CLinkBanSolo::FarRowBalance(SOneWay& w) const
+{
+    const double N = w.N, M = w.M, L = w.L, B = w.B, d = w.d, x = w.x;
+    const int k = w.k;
     const double arm = L - d - x / 3.0;
-    if (!(x > 0.0) || !(arm > 0.0) || k <= 0 || !(Ae > 0.0)) {
+    COutput* out = w.out;
+    if (!(x > 0.0) || !(arm > 0.0) || k <= 0 || !(w.Ae > 0.0)) {
         // No balance within the plate (no rods, or none with area): nothing
         // the plate can be checked with.
-        sigma = std::numeric_limits<double>::infinity();
-        Ta = std::numeric_limits<double>::infinity();
-        Nta = std::numeric_limits<double>::infinity();
+        w.sigma = std::numeric_limits<double>::infinity();
+        w.Ta = std::numeric_limits<double>::infinity();
+        w.Nta = std::numeric_limits<double>::infinity();
         if (out)
             *out << tab << tab << tab << "受压区高度无解，底板与锚栓无法平衡！" << endl;
         return;
     }
-    sigma = 2.0 * lever / (B * x * arm);
-    Ta = (M - N * (L / 2.0 - x / 3.0)) / arm;
-    Nta = Ta.toD() / k;
-    if (out) {
-        *out << tab << tab << tab << "x=" << x << " mm" << endl;
-        *out << tab << tab << tab << "σ" << sub(CString("c") + suffix) << "=2*(M+N*(L/2-d))/B/x/(L-d-x/3)" << endl;
-        *out << tab << tab << tab << "=2×(" << M * 1e-6 << "+" << N * 0.001 << "×(" << L << "/2-" << d << ")×10"
-             << super("^-3") << ")/" << B << "/" << x << "/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^6")
-             << endl;
-        *out << tab << tab << tab << "=" << sigma.toD() << "N/mm" << super("^2") << endl;
-        *out << tab << tab << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix) << "=(M-N*(L/2-x/3))/(L-d-x/3)"
-             << endl;
-        *out << tab << tab << tab << "=(" << M * 1e-6 << "-" << N * 0.001 << "×(" << L << "/2-" << x << "/3)×10"
-             << super("^-3") << ")/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^3") << endl;
-        *out << tab << tab << tab << "=" << Ta.toD() * 0.001 << " kN" << endl;
-        *out << tab << tab << tab << "单个锚栓承受的最大拉力：N" << sub(CString("ta") + suffix) << "=T"
-             << sub(CString("a") + suffix) << "/" << k << "=" << Ta.toD() * 0.001 << "/" << k << "="
-             << Nta.toD() * 0.001 << " kN" << endl;
-    }
+    w.sigma = 2.0 * w.lever / (B * x * arm);
+    w.Ta = (M - N * (L / 2.0 - x / 3.0)) / arm;
+    w.Nta = w.Ta.toD() / k;
+    if (!out)
+        return;
+    const CString& suffix = w.suffix;
+    *out << tab << tab << tab << "x=" << x << " mm" << endl;
+    *out << tab << tab << tab << "σ" << sub(CString("c") + suffix) << "=2*(M+N*(L/2-d))/B/x/(L-d-x/3)" << endl;
+    *out << tab << tab << tab << "=2×(" << M * 1e-6 << "+" << N * 0.001 << "×(" << L << "/2-" << d << ")×10"
+         << super("^-3") << ")/" << B << "/" << x << "/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^6")
+         << endl;
+    *out << tab << tab << tab << "=" << w.sigma.toD() << "N/mm" << super("^2") << endl;
+    *out << tab << tab << tab << "锚栓群承受的拉力：T" << sub(CString("a") + suffix) << "=(M-N*(L/2-x/3))/(L-d-x/3)"
+         << endl;
+    *out << tab << tab << tab << "=(" << M * 1e-6 << "-" << N * 0.001 << "×(" << L << "/2-" << x << "/3)×10"
+         << super("^-3") << ")/(" << L << "-" << d << "-" << x << "/3) ×10" << super("^3") << endl;
+    *out << tab << tab << tab << "=" << w.Ta.toD() * 0.001 << " kN" << endl;
+    *out << tab << tab << tab << "单个锚栓承受的最大拉力：N" << sub(CString("ta") + suffix) << "=T"
+         << sub(CString("a") + suffix) << "/" << k << "=" << w.Ta.toD() * 0.001 << "/" << k << "="
+         << w.Nta.toD() * 0.001 << " kN" << endl;
 }
 
 void CLinkBanSolo::GetSigmaAndTa(CReal& sigma, CReal& Ta, CReal& Nta, const CReal& N, const CReal& Mx,

@@ -142,6 +142,21 @@ public:
     void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
 
 private:
+    // The steps of GetSigmacAndTa, in the order it takes them: the
+    // eccentricity, a uniform bearing, the plate's lengths and the rods'
+    // places along the bending, every rod pulling an uplift, the bearing
+    // block short of the rods (e up to e1, then up to e2), and the cracked
+    // section (the far row's cubic, else the rigid plate).
+    struct SOneWay;
+    void WriteEccentricity(const SOneWay& w) const;
+    void WriteRodTensions(const SOneWay& w) const;
+    void UniformBearing(SOneWay& w) const;
+    void LayOutAlong(SOneWay& w) const;
+    bool RodsHoldTheUplift(SOneWay& w) const;
+    bool BlockShortOfTheRods(SOneWay& w) const;
+    void CrackedSection(SOneWay& w) const;
+    void WriteCrackedCubic(const SOneWay& w) const;
+    void FarRowBalance(SOneWay& w) const;
     // The book lines of a lifted plate under both moments.
     void WriteBiaxial(const CReal& N, const CReal& Mx, const CReal& My, const SBiaxial& r, bool solved) const;
     // The friction resistance 0.4·(N + Ta), never below 0, with the book's

@@ -306,31 +306,13 @@ int CBoltGroup::CalTension(const CReal& M, const CReal& V, const CReal& N, CReal
         }
     }
 
-    double Nmax = 0.0;
-    if (CReal(Nn) < CReal(Nm)) {
-        Nmax = Nn + Nm;
-        if (out)
-            *out << tab << "单个螺栓所承受的最大的轴力为：N" << sub("d") << "=" << Nn * 0.001 << "+" << Nm * 0.001
-                 << "=" << Nmax * 0.001 << "kN" << endl;
-    } else {
-        // All bolts in tension: the group turns about its first row.
-        double Sy1 = 0.0;
-        for (double y : rows)
-            Sy1 += y * y;
-        Sy1 *= nc;
-        const double y1p = rows.back();
-        Nmax = (M.toD() + N.toD() * yc) * y1p / Sy1;
-        if (out) {
-            *out << tab << "N" << sub("t") << "=" << Nn * 0.001 << " kN > "
-                 << "N" << sub("m") << "=" << Nm * 0.001 << " kN" << endl;
-            *out << tab << "所有螺栓均受拉，以边界的螺栓为支点，重新进行计算。" << endl;
-            *out << tab << "螺栓群对边界的y坐标平方和：S=∑y" << super("^2") << "*" << nc << "=" << Sy1 << " mm"
-                 << super("^2") << endl;
-            // M in kN·m times 10^3 is kN·mm, as N·yc: the operands give kN.
-            *out << tab << "单个螺栓所承受的最大轴力为：N" << sub("dt") << "=(" << M * 0.000001 << "×10" << super("^3")
-                 << "+" << N * 0.001 << "×" << yc << ")×" << y1p << "/" << Sy1 << "=" << Nmax * 0.001 << "kN" << endl;
-        }
-    }
+    // The pretensioned plates stay pressed together: the group turns about
+    // its centre whatever share N takes, and the farthest row is the most
+    // loaded (GetNt's rule for every row).
+    const double Nmax = GetNtMax(M, N).toD();
+    if (out)
+        *out << tab << "单个螺栓所承受的最大的轴力为：N" << sub("d") << "=" << Nn * 0.001 << "+" << Nm * 0.001 << "="
+             << Nmax * 0.001 << "kN" << endl;
 
     const double r = TensionShearRatio(V, nr, nc, Nmax, n, steel, sumT);
     ratio = r;
@@ -422,21 +404,20 @@ void CBoltGroup::GetNt(const CReal& M, const CReal&, const CReal& N, std::vector
     const double yc = Mean(rows);
     const double Sy = SumSqFrom(rows, yc) * nc;
     const double Nn = N.toD() / nr / nc;
-    const double Nm = Sy > 0.0 ? M.toD() * (rows.back() - yc) / Sy : 0.0;
-    const bool aboutCentre = CReal(Nn) < CReal(Nm);
-    double S = 0.0;
-    for (double y : rows) {
-        const double d = aboutCentre ? y - yc : y;
-        S += d * d;
-    }
-    const double Mp = aboutCentre ? M.toD() : M.toD() + N.toD() * yc;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        const double d = aboutCentre ? *it - yc : *it;
-        if (CReal(d) < 0.1 || !(S > 0.0))
-            rowForces.push_back(0.0);
-        else
-            rowForces.push_back(Mp * d / S / nc + Nn);
-    }
+    // One linear rule for every row, the bolt check's as well: the plates,
+    // pressed together by the pretension, keep in contact, so the group
+    // turns about its centre, N/n + M·d/Σd², whatever share N takes. A row
+    // below the centre is pulled while N/n outweighs its share of M; a
+    // negative force is a row pressed.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        rowForces.push_back(Sy > 0.0 ? M.toD() * (*it - yc) / Sy + Nn : Nn);
+}
+
+CReal CBoltGroup::GetNtMax(const CReal& M, const CReal& N) const
+{
+    std::vector<CReal> rows;
+    GetNt(M, 0.0, N, rows);
+    return rows.empty() ? CReal(0.0) : rows.front();
 }
 
 void CBoltGroup::OutputBasicInfo(const CString& caption, COutput* out) const

@@ -99,8 +99,13 @@ public:
     CReal GetCigmaX_Sq() const;
 
     // The tension of one bolt of every row, the row farthest from the first
-    // row first.
+    // row first (negative for a row pressed): about the centre N/n +
+    // M·d/Σd² while the moment outweighs N/n at the farthest row, else
+    // about the first row (M + N·yc)·y/Σy².
     void GetNt(const CReal& M, const CReal& V, const CReal& N, std::vector<CReal>& rowForces) const;
+    // The pull of the most loaded bolt (the farthest row's), which
+    // CalTension checks; 0 or less when no bolt is pulled.
+    CReal GetNtMax(const CReal& M, const CReal& N) const;
 
     // Precision 3; tab, caption, the bolt's description.
     void OutputBasicInfo(const CString& caption, COutput* out) const override;

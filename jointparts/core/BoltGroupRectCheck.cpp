@@ -144,7 +144,9 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
         S += y * y;
     }
     S *= m_nColNum;
-    const double NtN = std::fabs(N.toD()) / n;
+    // A pressing N pushes the plies together and pulls no bolt; the relief
+    // it would give the moment's pull is not counted.
+    const double NtN = N.toD() > 0.0 ? N.toD() / n : 0.0;
     const double NtM = NonZero(M) && S > 0.0 ? std::fabs(M.toD() * lever / S) : 0.0;
 
     WriteCheckHead({{"轴力：N=", N, 0.001, " kN"}, {"剪力：V=", V, 0.001, " kN"}, {"弯矩：M=", M, 1e-6, "kN·m"}}, nv);
@@ -153,6 +155,8 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
         *out << tab << "轴力作用下单个螺栓所承受的拉力：N" << sub("Nt");
         if (!NonZero(N))
             *out << "=0 kN" << endl;
+        else if (N.toD() < 0.0)
+            *out << "=0 kN（轴力为压力，螺栓不受其拉）" << endl;
         else
             *out << "=" << N * 0.001 << "/" << m_nRowNum << "/" << m_nColNum << "=" << NtN * 0.001 << " kN" << endl;
         if (!NonZero(M)) {
@@ -181,6 +185,8 @@ int CBoltGroupRect::CalTension(const CReal& M, const CReal& V, const CReal& N, C
     if (out) {
         if (CReal(NtN) < CReal(NtM))
             *out << tab << "N" << sub("Nt") << "<N" << sub("Mt") << ",部分螺栓受压，单个螺栓所承受的最大拉力：" << endl;
+        else if (!NonZero(NtN))
+            *out << tab << "螺栓不受拉，单个螺栓所承受的最大拉力：" << endl;
         else
             *out << tab << "N" << sub("Nt") << "≥N" << sub("Mt")
                  << ",小偏心受拉，所有螺栓均受拉，单个螺栓所承受的最大拉力：" << endl;

@@ -36,14 +36,6 @@ bool Nil(double v)
     return std::fabs(v) < CReal::GetPrecision();
 }
 
-// x / den, 0 for a nil x; a lever arm of 0 cannot take a moment (infinite).
-double LeverTerm(double x, double den)
-{
-    if (Nil(x))
-        return 0.0;
-    return den > 0.0 ? x / den : HUGE_VAL;
-}
-
 } // namespace
 
 CMJGroup::CMJGroup() : CLEleGrid(3, 2, 0.0, 0.0) {}
@@ -181,238 +173,168 @@ CReal CMJGroup::GetMinAnchorLength() const
     return AtLeast(la, 250.0);
 }
 
+CMJGroup::SClauseFactors CMJGroup::ClauseFactors() const
+{
+    SClauseFactors f;
+    f.fy = AnchorBarFy(m_Bar.GetGrade());
+    f.ar = AnchorBarAlphaR(m_nRows);
+    f.d = m_Bar.GetDiameter().toD();
+    f.fc = Fc().toD();
+    f.av = (4.0 - 0.08 * f.d) * std::sqrt(f.fc / f.fy);
+    if (f.av > 0.7)
+        f.av = 0.7;
+    f.As = GetAs().toD();
+    f.Vu0 = f.k1 * f.ar * f.av * f.fy * f.As;
+    f.t = PlateT().toD();
+    f.ab = f.d > 0.0 ? std::fmin(0.6 + 0.25 * f.t / f.d, 1.0) : 0.0;
+    f.z = (m_nRows - 1) * m_RowDist.toD();
+    return f;
+}
+
+CMJGroup::SBarArea CMJGroup::AreaAskedFor(const SClauseFactors& f, double Nt, double V, double M)
+{
+    SBarArea a;
+    a.AsN = Nt > 0.0 ? (f.ab > 0.0 ? Nt / (0.8 * f.ab * f.fy) : HUGE_VAL) : 0.0;
+    a.AsV = f.Vu0 > 0.0 ? V / (f.k1 * f.ar * f.av * f.fy) : HUGE_VAL;
+    a.AsM = Nil(M * 1e-6) ? 0.0 : (f.ab * f.z > 0.0 ? M / (f.ar * f.ab * f.fy * f.z) : HUGE_VAL);
+    a.As1 = a.AsV + a.AsN + a.AsM / 1.3;
+    a.As2 = a.AsN + a.AsM / 0.4;
+    a.need = std::fmax(a.As1, a.As2);
+    return a;
+}
+
 CReal CMJGroup::CalMJPu(const CReal& N, const CReal& V, const CReal& M)
 {
     ClearResult();
-    const double n = N.toD(), v = V.toD(), m = M.toD();
-    const double P = std::sqrt(n * n + v * v);
+    // The bars hold the plate against the shear and its moment the same
+    // way whichever their sense: their sizes enter (GB 50010-2002 10.9.1).
+    const double n = N.toD(), v = std::fabs(V.toD()), m = std::fabs(M.toD());
+    const SClauseFactors f = ClauseFactors();
+    if (Nil(n / 1000.0) || n < 0.0)
+        return CheckShearWithPressure(f, n, v, m);
+    return CheckShearWithPull(f, n, v, m);
+}
+
+void CMJGroup::WriteShearAndMoment(double v, double m, const char* mm) const
+{
+    COutput& o = *GetOutput();
     // The eccentricity of a shear that is not there is nil.
     const double e = Nil(v) ? 0.0 : m / v;
-    const double fy = AnchorBarFy(m_Bar.GetGrade());
-    const double k1 = 1.0;
-    const double ar = AnchorBarAlphaR(m_nRows);
-    const double d = m_Bar.GetDiameter().toD();
-    const double fc = Fc().toD();
-    double av = (4.0 - 0.08 * d) * std::sqrt(fc / fy);
-    if (av > 0.7)
-        av = 0.7;
-    const double As = GetAs().toD();
-    const double Vu0 = k1 * ar * av * fy * As;
+    if (!Nil(v / 1000.0)) {
+        o << tab << "剪力：V=" << v / 1000.0 << "kN" << endl;
+        o << tab << "剪力偏心距：e=" << e << mm << endl;
+    }
+    if (!Nil(m * 1e-6))
+        o << tab << "剪力偏心引起的弯矩：M=V*e=" << v / 1000.0 << "×" << e << "/1000=" << m * 1e-6 << "kN·m" << endl;
+}
+
+void CMJGroup::WriteBarsAndShearCapacity(const SClauseFactors& f, const char* title) const
+{
     COutput* out = GetOutput();
+    OutputBasicInfo(title, out);
+    *out << tab << "所有锚筋面积：A" << sub("s") << "=" << f.As << "mm" << super("^2") << endl;
+    *out << tab << "锚筋强度：fy=" << f.fy << "N/mm" << super("^2") << endl;
+    *out << tab << "承载力折减系数：k" << sub("1") << "=" << f.k1 << endl;
+    *out << tab << "锚筋排数的影响系数 ：α" << sub("r") << "=" << f.ar << endl;
+    *out << tab << "锚筋的受剪承载力系数：α" << sub("v") << "=" << f.av << endl;
+    *out << tab << "锚筋预埋件的受剪承载力设计值：" << endl;
+    *out << tab << tab << "V" << sub("u0") << "=k" << sub("1") << "*α" << sub("r") << "*α" << sub("v") << "*fy*A"
+         << sub("s") << "=" << f.k1 << "×" << f.ar << "×" << f.av << "×" << f.fy << "×" << f.As << " ×10"
+         << super("^-3") << "=" << f.Vu0 / 1000.0 << "kN" << endl;
+}
 
-    auto shearCapacityLines = [&]() {
-        *out << tab << "锚筋排数的影响系数 ：α" << sub("r") << "=" << ar << endl;
-        *out << tab << "锚筋的受剪承载力系数：α" << sub("v") << "=" << av << endl;
-        *out << tab << "锚筋预埋件的受剪承载力设计值：" << endl;
-        *out << tab << tab << "V" << sub("u0") << "=k" << sub("1") << "*α" << sub("r") << "*α" << sub("v") << "*fy*A"
-             << sub("s") << "=" << k1 << "×" << ar << "×" << av << "×" << fy << "×" << As << " ×10" << super("^-3")
-             << "=" << Vu0 / 1000.0 << "kN" << endl;
-    };
+void CMJGroup::WritePlateAndLever(const SClauseFactors& f) const
+{
+    COutput& o = *GetOutput();
+    o << tab << "锚板弯曲变形折减系数：α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << f.t << "/" << f.d << "=" << f.ab
+      << endl;
+    o << tab << "外层锚筋中心线之间的距离：z=" << f.z << "mm" << endl;
+}
 
-    if (Nil(n / 1000.0) || n < 0.0) {
-        // Shear with its moment, and a pressing force (GB 50010-2002
-        // 10.9.1-3 and -4): the bars' area asked for against the area there
-        // is; the pressure, taken no larger than 0.5·fc·A, lessens the
-        // shear by 0.3N and the moment by 0.4N·z, neither below nil.
-        // Without a moment or a pressure it is V over Vu0.
-        const double t = PlateT().toD();
-        const double ab = d > 0.0 ? std::fmin(0.6 + 0.25 * t / d, 1.0) : 0.0;
-        const double z = (m_nRows - 1) * m_RowDist.toD();
-        const double A = m_pPlate ? (m_pPlate->GetLx() * m_pPlate->GetLy()).toD() : 0.0;
-        const bool presses = n < 0.0;
-        const double Nc = presses ? std::fmin(-n, 0.5 * fc * A) : 0.0;
-        const bool bends = !Nil(m * 1e-6) || presses;
-        const double Vnet = std::fmax(std::fabs(v) - 0.3 * Nc, 0.0);
-        const double Mnet = std::fmax(std::fabs(m) - 0.4 * Nc * z, 0.0);
-        const double AsV = Vu0 > 0.0 ? Vnet / (k1 * ar * av * fy) : HUGE_VAL;
-        const double AsM = Nil(Mnet * 1e-6) ? 0.0 : (ab * z > 0.0 ? Mnet / (ar * ab * fy * z) : HUGE_VAL);
-        const double As3 = AsV + AsM / 1.3, As4 = AsM / 0.4;
-        const double need = std::fmax(As3, As4);
-        const double ratio = bends ? LEleRatio(need, As) : LEleRatio(P, Vu0);
-        const bool passed = AddRatioRow("抗剪应力比", ratio, "%.2f");
-        if (out) {
-            if (!Nil(v / 1000.0)) {
-                *out << tab << "剪力：V=" << v / 1000.0 << "kN" << endl;
-                *out << tab << "剪力偏心距：e=" << e << " mm" << endl;
-            }
-            if (!Nil(m * 1e-6))
-                *out << tab << "剪力偏心引起的弯矩：M=V*e=" << v / 1000.0 << "×" << e << "/1000=" << m * 1e-6 << "kN·m"
-                     << endl;
-            OutputBasicInfo("锚栓信息", out);
-            *out << tab << "所有锚筋面积：A" << sub("s") << "=" << As << "mm" << super("^2") << endl;
-            *out << tab << "锚筋强度：fy=" << fy << "N/mm" << super("^2") << endl;
-            *out << tab << "承载力折减系数：k" << sub("1") << "=" << k1 << endl;
-            shearCapacityLines();
-            if (bends) {
-                *out << tab << "锚板弯曲变形折减系数：α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << t << "/" << d
-                     << "=" << ab << endl;
-                *out << tab << "外层锚筋中心线之间的距离：z=" << z << "mm" << endl;
-                if (presses) {
-                    // The clause takes N no larger than 0.5·fc·A: the
-                    // words say which side of it the force lies.
-                    *out << tab << "压力：N=" << -n / 1000.0 << "kN，" << (-n > 0.5 * fc * A ? "大于" : "不大于")
-                         << "0.5f" << sub("c") << "A=0.5×" << fc << "×" << A << " ×10" << super("^-3") << "="
-                         << 0.5 * fc * A / 1000.0 << "kN，取N=" << Nc / 1000.0 << "kN" << endl;
-                    *out << tab << "V-0.3N=" << std::fabs(v) / 1000.0 << "-0.3×" << Nc / 1000.0 << "="
-                         << (std::fabs(v) - 0.3 * Nc) / 1000.0 << "kN，取" << Vnet / 1000.0 << "kN" << endl;
-                    *out << tab << "M-0.4Nz=" << std::fabs(m) * 1e-6 << "-0.4×" << Nc / 1000.0 << "×" << z << " ×10"
-                         << super("^-3") << "=" << (std::fabs(m) - 0.4 * Nc * z) * 1e-6 << "kN·m，取" << Mnet * 1e-6
-                         << "kN·m" << endl;
-                    *out << tab << "A" << sub("s1") << "=(V-0.3N)/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
-                         << ")+(M-0.4Nz)/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+"
-                         << AsM / 1.3 << "=" << As3 << "mm" << super("^2") << endl;
-                    *out << tab << "A" << sub("s2") << "=(M-0.4Nz)/(0.4α" << sub("r") << "α" << sub("b") << "f"
-                         << sub("y") << "z)=" << As4 << "mm" << super("^2") << endl;
-                } else {
-                    *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
-                         << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << AsV << "+"
-                         << AsM / 1.3 << "=" << As3 << "mm" << super("^2") << endl;
-                    *out << tab << "A" << sub("s2") << "=M/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
-                         << "z)=" << As4 << "mm" << super("^2") << endl;
-                }
-                *out << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << need << (passed ? " <= " : " > ")
-                     << "A" << sub("s") << "=" << As << "mm" << super("^2");
-            } else {
-                *out << tab << (passed ? "V <= V" : "V > V") << sub("u");
-            }
+void CMJGroup::WriteAreaVerdict(const SBarArea& a, double As, bool passed) const
+{
+    COutput& o = *GetOutput();
+    o << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << a.need << (passed ? " <= " : " > ") << "A"
+      << sub("s") << "=" << As << "mm" << super("^2");
+    WriteVerdict(passed);
+    o << endl;
+}
+
+CReal CMJGroup::CheckShearWithPressure(const SClauseFactors& f, double n, double v, double m)
+{
+    // Shear with its moment, and a pressing force (GB 50010-2002 10.9.1-3
+    // and -4): the bars' area asked for against the area there is; the
+    // pressure, taken no larger than 0.5·fc·A, lessens the shear by 0.3N
+    // and the moment by 0.4N·z, neither below nil. Without a moment or a
+    // pressure it is V over Vu0.
+    const double A = m_pPlate ? (m_pPlate->GetLx() * m_pPlate->GetLy()).toD() : 0.0;
+    const bool presses = n < 0.0;
+    const double Nc = presses ? std::fmin(-n, 0.5 * f.fc * A) : 0.0;
+    const bool bends = !Nil(m * 1e-6) || presses;
+    const double Vnet = std::fmax(std::fabs(v) - 0.3 * Nc, 0.0);
+    const double Mnet = std::fmax(std::fabs(m) - 0.4 * Nc * f.z, 0.0);
+    const SBarArea a = AreaAskedFor(f, 0.0, Vnet, Mnet);
+    const double P = std::sqrt(n * n + v * v);
+    const double ratio = bends ? LEleRatio(a.need, f.As) : LEleRatio(P, f.Vu0);
+    const bool passed = AddRatioRow("抗剪应力比", ratio, "%.2f");
+    if (COutput* out = GetOutput()) {
+        WriteShearAndMoment(v, m, " mm");
+        WriteBarsAndShearCapacity(f, "锚栓信息");
+        if (!bends) {
+            *out << tab << (passed ? "V <= V" : "V > V") << sub("u");
             WriteVerdict(passed);
             *out << endl;
+            return LEleGuardRatio(ratio);
         }
-        return LEleGuardRatio(ratio);
-    }
-
-    const double alpha = std::atan2(n, v);
-    const double e0 = m / n;
-    const double tmin = 0.6 * d > 6.0 ? 0.6 * d : 6.0;
-    double t = PlateT().toD();
-    if (!(CReal(t) > CReal(tmin)))
-        t = tmin;
-    const double s = m_ColDist.toD();
-    double b = s < 16.0 * t ? s : 16.0 * t;
-    if (m_nCols > 2)
-        b = 1.5 * s < 16.0 * t ? 1.5 * s : 16.0 * t;
-    double ab = (0.6 + 0.25 * t / d) / (1.0 + 0.055 * (b / t - 8.0));
-    if (ab > 1.0)
-        ab = 1.0;
-    const double Nu0 = 0.8 * k1 * ab * fy * As;
-    const double beta = m_nType == 2 ? av * ar * fy * As / Nu0 : av * ar / (0.8 * ab);
-    const double gamma = (m_nRows - 1) * m_RowDist.toD();
-    const bool caseA = CReal(v / Vu0) <= 0.7 * (1.0 - n / Nu0);
-    double nu = beta, eta3 = 0.0, Pu1 = 0.0, eta1 = 0.0, Pu2 = 0.0, Pu = 0.0;
-    if (caseA) {
-        eta3 = std::fabs(1.0 / (std::cos(alpha) + nu * std::sin(alpha)));
-        Pu1 = eta3 * av * ar * fy * As;
-        // A single row has no lever arm: an eccentric pull finds no capacity.
-        eta1 = 1.0 / (1.0 + LeverTerm(2.0 * e0, ar * gamma));
-        Pu2 = eta1 * Nu0 / std::sin(alpha);
-        Pu = Pu1 < Pu2 ? Pu1 : Pu2;
-    } else {
-        nu = beta * (1.0 + LeverTerm(e0, 1.625 * ar * gamma));
-        eta3 = std::fabs(1.0 / (std::cos(alpha) + nu * std::sin(alpha)));
-        Pu = eta3 * av * ar * fy * As;
-    }
-    // The pull is also held to the bars' area of GB 50010-2002 10.9.1-1 and
-    // -2, the rule the pressing side takes with N = 0 at the step: the
-    // oblique-pull capacity alone can pass bars the clause finds too few
-    // (N 100, V 80 kN at e 150 on 6Φ16: P/Pu 0.938 against As 1.0085).
-    // The oblique-pull rule is kept beside it, so the row may step up at
-    // N = 0, to the safe side, where that rule asks more than the clause.
-    const double abA = d > 0.0 ? std::fmin(0.6 + 0.25 * PlateT().toD() / d, 1.0) : 0.0;
-    const double zA = gamma;
-    const double AsN = abA > 0.0 ? n / (0.8 * abA * fy) : HUGE_VAL;
-    const double AsVA = Vu0 > 0.0 ? std::fabs(v) / (k1 * ar * av * fy) : HUGE_VAL;
-    const double AsMA = Nil(m * 1e-6) ? 0.0 : (abA * zA > 0.0 ? std::fabs(m) / (ar * abA * fy * zA) : HUGE_VAL);
-    const double As1 = AsVA + AsN + AsMA / 1.3, As2 = AsN + AsMA / 0.4;
-    const double needA = std::fmax(As1, As2);
-    const double obliqueRatio = LEleRatio(P, Pu), areaRatio = LEleRatio(needA, As);
-    const double ratio = std::fmax(obliqueRatio, areaRatio);
-    AddRatioRow("抗拉应力比", ratio, "%.2f");
-    if (out) {
-        if (!Nil(n / 1000.0))
-            *out << tab << "轴力：N=" << n / 1000.0 << "kN" << endl;
-        if (!Nil(v / 1000.0)) {
-            *out << tab << "剪力：V=" << v / 1000.0 << "kN" << endl;
-            *out << tab << "剪力偏心距：e=" << e << "mm" << endl;
-        }
-        if (!Nil(m * 1e-6)) {
-            *out << tab << "剪力偏心引起的弯矩：M=V*e=" << v / 1000.0 << "×" << e << "/1000=" << m * 1e-6 << "kN·m"
+        WritePlateAndLever(f);
+        if (presses) {
+            // The clause takes N no larger than 0.5·fc·A: the words say
+            // which side of it the force lies.
+            *out << tab << "压力：N=" << -n / 1000.0 << "kN，" << (-n > 0.5 * f.fc * A ? "大于" : "不大于") << "0.5f"
+                 << sub("c") << "A=0.5×" << f.fc << "×" << A << " ×10" << super("^-3") << "=" << 0.5 * f.fc * A / 1000.0
+                 << "kN，取N=" << Nc / 1000.0 << "kN" << endl;
+            *out << tab << "V-0.3N=" << std::fabs(v) / 1000.0 << "-0.3×" << Nc / 1000.0 << "="
+                 << (std::fabs(v) - 0.3 * Nc) / 1000.0 << "kN，取" << Vnet / 1000.0 << "kN" << endl;
+            *out << tab << "M-0.4Nz=" << std::fabs(m) * 1e-6 << "-0.4×" << Nc / 1000.0 << "×" << f.z << " ×10"
+                 << super("^-3") << "=" << (std::fabs(m) - 0.4 * Nc * f.z) * 1e-6 << "kN·m，取" << Mnet * 1e-6 << "kN·m"
                  << endl;
-            *out << tab << "预埋件斜拉力的偏心距：e" << sub("0") << "=M/N=" << m * 1e-6 << "/" << n / 1000.0 << " ×10"
-                 << super("^3") << "=" << e0 << "mm" << endl;
-        }
-        *out << tab << "预埋件斜拉力：P=(V" << super("^2") << "+N" << super("^2") << ")" << super("^0.5") << "=("
-             << v / 1000.0 << super("^2") << "+" << n / 1000.0 << super("^2") << ")" << super("^0.5") << "="
-             << P / 1000.0 << "kN" << endl;
-        *out << tab << "预埋件斜拉力倾角：α=arctan(N/V)=arctan(" << n / 1000.0 << "/" << v / 1000.0 << ")=" << alpha
-             << endl;
-        OutputBasicInfo("锚筋基本信息", out);
-        *out << tab << "所有锚筋面积：A" << sub("s") << "=" << As << "mm" << super("^2") << endl;
-        *out << tab << "锚板厚度：t=" << t << "mm" << endl;
-        *out << tab << "锚板弯曲变形的折算宽度：b=" << b << "mm" << endl;
-        *out << tab << "锚板的弯曲变形折减系数：α" << sub("b") << "=" << ab << endl;
-        *out << tab << "锚筋强度：fy=" << fy << "N/mm" << super("^2") << endl;
-        *out << tab << "承载力折减系数：k" << sub("1") << "=" << k1 << endl;
-        *out << tab << "锚筋预埋件的轴心受拉承载力设计值：" << endl;
-        *out << tab << tab << "N" << sub("u0") << "=0.8*k" << sub("1") << "*α" << sub("b") << "*fy*A" << sub("s") << "="
-             << "0.8×" << k1 << "×" << ab << "×" << fy << "×" << As << " ×10" << super("^-3") << "=" << Nu0 / 1000.0
-             << "kN" << endl;
-        shearCapacityLines();
-        if (m_nType == 2)
-            *out << tab << "有端板，故：β=α" << sub("v") << "*α" << sub("r") << "*fy*A" << sub("s") << "/N" << sub("u0")
-                 << "=" << av << "×" << ar << "×" << fy << "×" << As << " ×10" << super("^-3") << "/" << Nu0 / 1000.0
-                 << "=" << beta << endl;
-        else
-            *out << tab << "无端板，故：β=α" << sub("v") << "*α" << sub("r") << "/(0.8*α" << sub("b") << ")=" << av
-                 << "×" << ar << "/(0.8×" << ab << ")=" << beta << endl;
-        auto gammaLine = [&]() {
-            *out << tab << tab << "最外侧两锚筋间距：γ=" << m_RowDist << "×(" << m_nRows << "-1)=" << gamma << " mm"
-                 << endl;
-        };
-        auto eta3Line = [&]() { *out << tab << tab << "η" << sub("3") << "=1/(cosα+ν*sinα)=" << eta3 << endl; };
-        if (caseA) {
-            *out << tab << "由于，V/V" << sub("u0") << "=" << v / Vu0 << " <= 0.7*(1-N/N" << sub("u0") << ")"
-                 << "=" << 0.7 * (1.0 - n / Nu0) << "，得到：" << endl;
-            gammaLine();
-            *out << tab << tab << "ν=β"
-                 << "=" << beta << endl;
-            eta3Line();
-            *out << tab << tab << "P" << sub("u1") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r")
-                 << "*fy*A" << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
-                 << super("^-3") << "=" << Pu1 / 1000.0 << "kN" << endl;
-            *out << tab << tab << "η" << sub("1") << "=1/(1+2*e" << sub("0") << "/α" << sub("r") << "/γ)="
-                 << "1/(1+2×" << e0 << "/" << ar << "/" << gamma << ")=" << eta1 << endl;
-            *out << tab << tab << "P" << sub("u2") << "=η" << sub("1") << "*N" << sub("u0") << "/sinα=" << eta1 << "×"
-                 << Nu0 / 1000.0 << "/" << std::sin(alpha) << "=" << Pu2 / 1000.0 << "kN" << endl;
-            *out << tab << tab << "P" << sub("u") << "=min(P" << sub("u1") << ", P" << sub("u2") << ")=" << Pu / 1000.0
-                 << "kN" << endl;
+            *out << tab << "A" << sub("s1") << "=(V-0.3N)/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
+                 << ")+(M-0.4Nz)/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << a.AsV << "+"
+                 << a.AsM / 1.3 << "=" << a.As1 << "mm" << super("^2") << endl;
+            *out << tab << "A" << sub("s2") << "=(M-0.4Nz)/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
+                 << "z)=" << a.As2 << "mm" << super("^2") << endl;
         } else {
-            *out << tab << "由于，V/V" << sub("u0") << " > 0.7*(1-N/N" << sub("u0") << ")，得到：" << endl;
-            gammaLine();
-            *out << tab << tab << "ν=β×(1+e" << sub("0") << "/(1.625×α" << sub("r") << "×γ))=" << beta << "×(1+" << e0
-                 << "/(1.625×" << ar << "×" << gamma << "))=" << nu << endl;
-            eta3Line();
-            *out << tab << tab << "P" << sub("u") << "=η" << sub("3") << "*α" << sub("v") << "*α" << sub("r") << "*fy*A"
-                 << sub("s") << "=" << eta3 << "×" << av << "×" << ar << "×" << fy << "×" << As << " ×10"
-                 << super("^-3") << "=" << Pu / 1000.0 << "kN" << endl;
+            *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y") << ")+M/(1.3α"
+                 << sub("r") << "α" << sub("b") << "f" << sub("y") << "z)=" << a.AsV << "+" << a.AsM / 1.3 << "="
+                 << a.As1 << "mm" << super("^2") << endl;
+            *out << tab << "A" << sub("s2") << "=M/(0.4α" << sub("r") << "α" << sub("b") << "f" << sub("y")
+                 << "z)=" << a.As2 << "mm" << super("^2") << endl;
         }
-        const bool obliquePasses = LEleRatioPasses(obliqueRatio), areaPasses = LEleRatioPasses(areaRatio);
-        *out << tab << (obliquePasses ? "P <= P" : "P > P") << sub("u");
-        WriteVerdict(obliquePasses);
-        *out << endl;
-        *out << tab << "锚筋总截面面积(GB 50010-2002 10.9.1)：" << endl;
-        *out << tab << tab << "α" << sub("b") << "=0.6+0.25×t/d=0.6+0.25×" << PlateT() << "/" << d << "=" << abA
-             << "，z=" << zA << "mm" << endl;
-        *out << tab << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y")
-             << ")+N/(0.8α" << sub("b") << "f" << sub("y") << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f"
-             << sub("y") << "z)=" << AsVA << "+" << AsN << "+" << AsMA / 1.3 << "=" << As1 << "mm" << super("^2")
-             << endl;
-        *out << tab << tab << "A" << sub("s2") << "=N/(0.8α" << sub("b") << "f" << sub("y") << ")+M/(0.4α" << sub("r")
-             << "α" << sub("b") << "f" << sub("y") << "z)=" << AsN << "+" << AsMA / 0.4 << "=" << As2 << "mm"
+        WriteAreaVerdict(a, f.As, passed);
+    }
+    return LEleGuardRatio(ratio);
+}
+
+CReal CMJGroup::CheckShearWithPull(const SClauseFactors& f, double n, double v, double m)
+{
+    // A pull with the shear and its moment (GB 50010-2002 10.9.1-1 and -2):
+    // the bars' area asked for against the area there is, which at N = 0 is
+    // the pressing side's rule without a pressure.
+    const SBarArea a = AreaAskedFor(f, n, v, m);
+    const double ratio = LEleRatio(a.need, f.As);
+    const bool passed = AddRatioRow("抗拉应力比", ratio, "%.2f");
+    if (COutput* out = GetOutput()) {
+        *out << tab << "轴力：N=" << n / 1000.0 << "kN" << endl;
+        WriteShearAndMoment(v, m, "mm");
+        WriteBarsAndShearCapacity(f, "锚筋基本信息");
+        WritePlateAndLever(f);
+        *out << tab << "A" << sub("s1") << "=V/(α" << sub("r") << "α" << sub("v") << "f" << sub("y") << ")+N/(0.8α"
+             << sub("b") << "f" << sub("y") << ")+M/(1.3α" << sub("r") << "α" << sub("b") << "f" << sub("y")
+             << "z)=" << a.AsV << "+" << a.AsN << "+" << a.AsM / 1.3 << "=" << a.As1 << "mm" << super("^2") << endl;
+        *out << tab << "A" << sub("s2") << "=N/(0.8α" << sub("b") << "f" << sub("y") << ")+M/(0.4α" << sub("r") << "α"
+             << sub("b") << "f" << sub("y") << "z)=" << a.AsN << "+" << a.AsM / 0.4 << "=" << a.As2 << "mm"
              << super("^2") << endl;
-        *out << tab << tab << "max(A" << sub("s1") << ",A" << sub("s2") << ")=" << needA
-             << (areaPasses ? " <= " : " > ") << "A" << sub("s") << "=" << As << "mm" << super("^2");
-        WriteVerdict(areaPasses);
-        *out << endl;
+        WriteAreaVerdict(a, f.As, passed);
     }
     return LEleGuardRatio(ratio);
 }

@@ -74,8 +74,10 @@ public:
     CReal GetMaoBanMinH() const;
     CReal GetMinAnchorLength() const;
 
-    // The strength check: the ratio of the inclined tension to its
-    // capacity (of the shear to the shear capacity when N is nil).
+    // The strength check (GB 50010-2002 10.9.1): the bars' area the pull
+    // (N > 0) or pressure, the shear and its moment ask for, over the area
+    // there is (the shear over its capacity with neither N nor M); V and M
+    // by their sizes.
     CReal CalMJPu(const CReal& N, const CReal& V, const CReal& M);
     // The six detailing rows, and with shear the spacings' upper limit;
     // true when they all pass.
@@ -89,6 +91,37 @@ public:
     void OutputGraph(const CPtr<CGraph>& graph, int n, int view, bool dashed) const override;
 
 private:
+    // What GB 50010-2002 10.9.1 takes of the bars as laid out: fy (no more
+    // than 300), k1, αr by the rows, the bar's d, the wall's fc, αv
+    // (10.9.1-5, no more than 0.7), the area, the shear capacity Vu0 =
+    // k1·αr·αv·fy·As, the plate's t, αb (10.9.1-6, no more than 1) and the
+    // lever z between the outer rows.
+    struct SClauseFactors {
+        double fy = 0.0, k1 = 1.0, ar = 0.0, d = 0.0, fc = 0.0, av = 0.0, As = 0.0, Vu0 = 0.0, t = 0.0, ab = 0.0,
+               z = 0.0;
+    };
+    SClauseFactors ClauseFactors() const;
+    // The bars' area asked for (mm²): the shear's, the pull's and the
+    // moment's terms, As1 = AsV + AsN + AsM/1.3 and As2 = AsN + AsM/0.4
+    // (10.9.1-1, -2; with the pressure's shear and moment and no pull,
+    // -3, -4), and the larger.
+    struct SBarArea {
+        double AsV = 0.0, AsN = 0.0, AsM = 0.0, As1 = 0.0, As2 = 0.0, need = 0.0;
+    };
+    // Under the pull Nt (none for 0), the shear V and the moment M.
+    static SBarArea AreaAskedFor(const SClauseFactors& f, double Nt, double V, double M);
+    // The row and lines of the shear with no pull or a pressure n < 0
+    // (10.9.1-3, -4), and of the shear with a pull n > 0 (10.9.1-1, -2),
+    // v and m the sizes of the shear and its moment.
+    CReal CheckShearWithPressure(const SClauseFactors& f, double n, double v, double m);
+    CReal CheckShearWithPull(const SClauseFactors& f, double n, double v, double m);
+    // Book lines: the shear, its eccentricity (mm the unit's text) and
+    // moment; the bars and their shear capacity; αb and z; the larger area
+    // against the area there is, with the verdict.
+    void WriteShearAndMoment(double v, double m, const char* mm) const;
+    void WriteBarsAndShearCapacity(const SClauseFactors& f, const char* title) const;
+    void WritePlateAndLever(const SClauseFactors& f) const;
+    void WriteAreaVerdict(const SBarArea& a, double As, bool passed) const;
     CReal PlateT() const;
     CReal Fc() const;
     // Fits the rows into the height; false when, with the limit flag, they

@@ -232,9 +232,15 @@ public:
     // cantilever: its part number (from 1, at the tension edge of the
     // plate as laid out), its width and thickness, the pull it takes from
     // both sides of the web's one side and its lever e_w from the web's face.
+    // The terms of R: each pulled bolt beside the rib, its pull Nt and its
+    // distance e_f from the rib's face.
+    struct SRibPull {
+        CReal Nt, ef;
+    };
     struct SRibLoad {
         int part = 0;
         CReal h, t, R, lever;
+        std::vector<SRibPull> pulls;
     };
     std::vector<SRibLoad> RibLoads(const CReal& M, const CReal& V, const CReal& N) const;
     // The shear of the column's panel zone (empties the rows first).
@@ -260,9 +266,16 @@ private:
     // For each bolt-row part in sequence order: its bolts are in tension
     // under the forces (the moment not negative).
     std::vector<bool> RowsInTension(const CReal& M, const CReal& V, const CReal& N) const;
-    // As RowsInTension for a moment of either sign: under a negative one
-    // the rows of the plate turned end for end.
+    // As RowsInTension for a moment of either sign, on each end that
+    // TensionEnds gives: a row in tension on either end is in tension.
     std::vector<bool> TensionRows(const CReal& Mw, const CReal& V, const CReal& N) const;
+    // The ends of the plate that may be its tension edge under the moment
+    // Mw at the bolt group's centre and N: kAsLaid, kTurned (the plate
+    // turned end for end under −Mw) or both.
+    enum { kAsLaid = 1, kTurned = 2 };
+    int TensionEnds(const CReal& Mw, const CReal& N) const;
+    // RibLoads of the plate as laid out under Mw at the group's centre.
+    std::vector<SRibLoad> RibLoadsAsLaid(const CReal& Mw, const CReal& V, const CReal& N) const;
     // The lever arm of the axial force (at the member's mid-depth) about
     // the bolt group's centre, positive when the force lies nearer the
     // tension edge: the moment at the group is M + N·e.
@@ -313,6 +326,19 @@ private:
     bool LayoutB();
     // The part index of the first and second flange; -1 when missing.
     void FlangeIndices(int& i1, int& i2) const;
+    // The steps of OutputGraph. Edge-on: the plate, the bolt rows' axes
+    // and the stiffeners, each marked (the mark of stiffener no, of height
+    // h, u along the plate; level counts the marks stacked so far).
+    // Face-on: the outline with the parts and the side chains, the chains'
+    // last pieces, the chain under the plate and the bolt label.
+    struct SFaceOn;
+    void DrawEdgeOn(CGraph& g, int mode, bool single) const;
+    void MarkRib(CGraph& g, const CString& no, const CLine& stiff, const CPt2D& centre, double h, const CReal& u,
+                 int& level) const;
+    void DrawFaceParts(SFaceOn& f, int mode) const;
+    void CloseSideChains(SFaceOn& f, int mode) const;
+    void DimAcross(SFaceOn& f) const;
+    void LabelBolts(SFaceOn& f) const;
 
     CBoltGroup m_BoltGroup;
     std::vector<CLinkBanRib> m_Ribs;

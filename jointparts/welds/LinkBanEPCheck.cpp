@@ -3,6 +3,8 @@
 // and the column's panel zone.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "LinkBanEP.h"
 #include "LinkSecI.h"
@@ -49,6 +51,36 @@ CString Shop(const CReal& v)
 CString ShopSpan(const CReal& from, const CReal& to)
 {
     return CLinkBanEP::ShopText(CLinkBanEP::ShopLength(to.toD()) - CLinkBanEP::ShopLength(from.toD()));
+}
+
+// How far a row of the plate's force checks is used: a least thickness
+// (its item in millimetres) by limit over value, a ratio by value over
+// limit; a failed row before any that passes.
+double RowUse(const CResultInfo& r)
+{
+    const bool least = r.m_strItem.str().find("(mm)") != std::string::npos;
+    const double use = least ? r.m_dLimit / r.m_dValue : r.m_dValue / r.m_dLimit;
+    return (r.m_bPassed ? 0.0 : 1e9) + (std::isfinite(use) ? use : 1e9);
+}
+
+// The rows of the two ends' force checks, each the worse of the two rows
+// of its item (the k-th of an item against the other end's k-th).
+CResultInfos WorseRows(const CResultInfos& a, const CResultInfos& b)
+{
+    CResultInfos rows = a;
+    std::vector<bool> used(b.size(), false);
+    for (CResultInfo& r : rows)
+        for (size_t k = 0; k < b.size(); ++k)
+            if (!used[k] && b[k].m_strItem == r.m_strItem) {
+                used[k] = true;
+                if (RowUse(b[k]) > RowUse(r))
+                    r = b[k];
+                break;
+            }
+    for (size_t k = 0; k < b.size(); ++k)
+        if (!used[k])
+            rows.push_back(b[k]);
+    return rows;
 }
 
 } // namespace
@@ -119,21 +151,39 @@ int CLinkBanEP::Check(const CReal& M, const CReal& V, const CReal& N, bool extSt
 
     CResultInfo head = Row(caption + "承载力验算", CString(), CString(), 0.0, 0.0, GetRowKey(), LROW_HEAD);
     AddResult(head);
-    if (Mw < 0.0) {
-        // A negative moment puts the plate's compression edge in tension:
-        // that side is checked as the plate turned end for end under the
-        // positive moment, with the stiffener of that extension.
+    const int ends = TensionEnds(Mw, N);
+    if (ends == kAsLaid) {
+        bits |= CheckForces(Mw, V, N, extStiffener, ratio);
+    } else {
+        // The compression edge in tension is checked as the plate turned
+        // end for end under the moment reversed, with the stiffener of that
+        // extension. With either end possible, both are checked and each
+        // row keeps the worse of the two.
+        const CResultInfos before = GetResults();
+        CResultInfos laid;
+        CReal laidRatio = 0.0;
+        if (ends & kAsLaid) {
+            if (out)
+                *out << tab << "螺栓群全部受拉，受拉端不定：按端板两端分别受拉验算，各项取不利者" << endl
+                     << tab << "（1）端板受拉端受拉：" << endl;
+            ClearResult();
+            bits |= CheckForces(Mw, V, N, extStiffener, laidRatio);
+            laid = GetResults();
+        }
         if (out)
-            *out << tab << "弯矩为负，端板受压端受拉，按端板上下翻转验算" << endl;
+            *out << tab << ((ends & kAsLaid) ? "（2）端板受压端受拉，" : "弯矩为负，端板受压端受拉，")
+                 << "按端板上下翻转验算" << endl;
         CLinkBanEP turned = Turned();
         turned.ClearResult();
-        const CReal Mt = CReal(0.0) - Mw;
         const bool told = m_bHasL1Ban || m_bHasL2Ban;
-        bits |= turned.CheckForces(Mt, V, N, told ? m_bHasL2Ban : extStiffener, ratio);
-        for (const CResultInfo& r : turned.GetResults())
+        bits |= turned.CheckForces(CReal(0.0) - Mw, V, N, told ? m_bHasL2Ban : extStiffener, ratio);
+        if ((ends & kAsLaid) && laidRatio > ratio)
+            ratio = laidRatio;
+        ClearResult();
+        for (const CResultInfo& r : before)
             CLEle::AddResult(r);
-    } else {
-        bits |= CheckForces(Mw, V, N, extStiffener, ratio);
+        for (const CResultInfo& r : WorseRows(laid, turned.GetResults()))
+            CLEle::AddResult(r);
     }
     const std::vector<bool> tension = TensionRows(Mw, V, N);
     head.m_strItem = caption + "构造验算";
@@ -189,12 +239,35 @@ CReal CLinkBanEP::AxialLever() const
     return std::fabs(e.toD()) < 0.01 ? CReal(0.0) : e;
 }
 
+int CLinkBanEP::TensionEnds(const CReal& Mw, const CReal& N) const
+{
+    // While N keeps every bolt in tension the moment's sign alone does not
+    // say which end of the plate is its tension edge: each end at which the
+    // group, under the moment as that end sees it, pulls a bolt may be.
+    int ends = 0;
+    if (m_BoltGroup.GetNtMax(Mw, N) > 0.0)
+        ends |= kAsLaid;
+    if (Turned().m_BoltGroup.GetNtMax(CReal(0.0) - Mw, N) > 0.0)
+        ends |= kTurned;
+    if (ends == 0)
+        ends = Mw < 0.0 ? kTurned : kAsLaid;
+    return ends;
+}
+
 std::vector<bool> CLinkBanEP::TensionRows(const CReal& Mw, const CReal& V, const CReal& N) const
 {
-    if (!(Mw < 0.0))
-        return RowsInTension(Mw, V, N);
-    std::vector<bool> tension = Turned().RowsInTension(CReal(0.0) - Mw, V, N);
-    std::reverse(tension.begin(), tension.end());
+    const int ends = TensionEnds(Mw, N);
+    std::vector<bool> tension;
+    if (ends & kAsLaid)
+        tension = RowsInTension(Mw, V, N);
+    if (ends & kTurned) {
+        std::vector<bool> other = Turned().RowsInTension(CReal(0.0) - Mw, V, N);
+        std::reverse(other.begin(), other.end());
+        if (tension.size() < other.size())
+            tension.resize(other.size(), false);
+        for (size_t i = 0; i < other.size(); ++i)
+            tension[i] = tension[i] || other[i];
+    }
     return tension;
 }
 
@@ -370,14 +443,28 @@ void CLinkBanEP::ClassifyInnerRow(int i, double tf, int twoEdges, bool extStiffe
 std::vector<CLinkBanEP::SRibLoad> CLinkBanEP::RibLoads(const CReal& M, const CReal& V, const CReal& N) const
 {
     const CReal Mw = M + N * AxialLever();
-    if (Mw < 0.0) {
-        // The compression edge in tension: the plate turned end for end,
-        // whose parts run the other way.
-        std::vector<SRibLoad> loads = Turned().RibLoads(CReal(0.0) - M, V, N);
-        for (SRibLoad& l : loads)
-            l.part = GetPartNum() + 1 - l.part;
+    const int ends = TensionEnds(Mw, N);
+    std::vector<SRibLoad> loads;
+    if (ends & kAsLaid)
+        loads = RibLoadsAsLaid(Mw, V, N);
+    if (!(ends & kTurned))
         return loads;
-    }
+    // The compression edge in tension: the plate turned end for end, whose
+    // parts run the other way. A rib keeps the larger pull of the two ends.
+    std::vector<SRibLoad> other = Turned().RibLoadsAsLaid(CReal(0.0) - Mw, V, N);
+    for (SRibLoad& l : other)
+        l.part = GetPartNum() + 1 - l.part;
+    if (loads.empty())
+        return other;
+    for (SRibLoad& l : loads)
+        for (const SRibLoad& o : other)
+            if (o.part == l.part && o.R > l.R)
+                l = o;
+    return loads;
+}
+
+std::vector<CLinkBanEP::SRibLoad> CLinkBanEP::RibLoadsAsLaid(const CReal& Mw, const CReal& V, const CReal& N) const
+{
     std::vector<CReal> T;
     m_BoltGroup.GetNt(Mw, V, N, T);
     const double ew = m_SecBan1.GetLx().toD() / 4.0 - GetWebT().toD() / 2.0;
@@ -396,14 +483,19 @@ std::vector<CLinkBanEP::SRibLoad> CLinkBanEP::RibLoads(const CReal& M, const CRe
             continue;
         const double t = GetEleT(i).toD();
         double R = 0.0;
+        std::vector<SRibPull> pulls;
         for (int j : {i - 1, i + 1}) {
             if (j < 0 || j >= parts || GetType(j) != PART_BOLT)
                 continue;
             const double ef = (j < i ? Dist(i) : Dist(j)).toD() - t / 2.0;
-            if (ew + ef > 0.0)
-                R += rowForce[static_cast<size_t>(j)] * ew / (ew + ef);
+            const double Nt = rowForce[static_cast<size_t>(j)];
+            if (ew + ef > 0.0 && Nt > 0.0) {
+                R += Nt * ew / (ew + ef);
+                pulls.push_back({Nt, ef});
+            }
         }
         SRibLoad l;
+        l.pulls = pulls;
         l.part = i + 1;
         l.h = GetEleH(i);
         l.t = GetEleT(i);

@@ -171,4 +171,9 @@ TEST(SecReport, PropertyTableRows)
     EXPECT_NE(text.find("截面抗压刚度"), std::string::npos);
     EXPECT_EQ(text.find("390"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+    // tan α as GB/T 706 gives it for L125×80×10: 0.404, not 0.4.
+    CSecData angle;
+    angle[SEC_TAN] = 0.40413;
+    const std::string tan = Book([&](COutput& o) { angle.Output(o); });
+    EXPECT_NE(tan.find("=0.404"), std::string::npos) << tan;
 }

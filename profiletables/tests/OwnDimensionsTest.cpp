@@ -1,6 +1,6 @@
 // One section, one set of properties: a section given a record's own
-// dimensions, with the bend and root radii the table's figures were worked
-// out with, answers as the library section of that record does, within 1 %,
+// dimensions (its root radii; a cold-formed one without bends, which takes
+// those of its table as on its page) answers as the library section of that record does, within 1 %,
 // for every property a design reads (area, second moments, the product of
 // inertia with its sign, the moduli at each edge, the radii, the principal
 // angle with its sign and the principal moduli at each extreme point).
@@ -17,6 +17,7 @@
 #include "SecC.h"
 #include "SecI.h"
 #include "SecL.h"
+#include "SecHelpers.h"
 #include "SecPipe.h"
 #include "SecT.h"
 #include "SecZ.h"
@@ -27,9 +28,6 @@ namespace {
 struct OwnCase {
     const char* table;
     std::function<CSecBase*()> make;
-    // The radii the table assumes, set on the record's dimensions (from
-    // the record's figures where the table prints no radius).
-    std::function<void(CSecData&, const CSecData&)> radii;
     std::vector<int> ids;
     int every = 1; // every n-th row
     // Figures the table's own model puts further from the drawn outline
@@ -42,42 +40,6 @@ template <class T>
 CSecBase* New()
 {
     return new T();
-}
-
-void NoRadii(CSecData&, const CSecData&) {}
-
-// Cold-formed bends of inner radius 2t.
-void Bends2t(CSecData& d, const CSecData&)
-{
-    const double t = d.Has(SEC_T) ? d.Value(SEC_T).toD() : d.Value(SEC_TW).toD();
-    d[SEC_RW] = 2.0 * t;
-}
-
-// Cold-formed tubes of GB/T 6728: the standard gives the outer corner
-// radius as a range (1.5t to 4t by the thickness) and prints none in its
-// tables, which are worked with 2t, 2.5t or 3t, the inner radius t less:
-// the one of these that gives the row's area and Ix best.
-void TubeCorners(CSecData& d, const CSecData& values)
-{
-    const double t = d.Value(SEC_TW).toD();
-    double best = 0.0, bestMiss = 1e300;
-    for (double k : {2.0, 2.5, 3.0}) {
-        CSecData trial = d;
-        trial[SEC_RWO] = k * t;
-        trial[SEC_RWI] = (k - 1.0) * t;
-        CSecBox box;
-        box.SetDefine();
-        box.SetAdvanceData(trial);
-        double miss = 0.0;
-        for (int id : {SEC_A, SEC_IX})
-            miss += std::fabs(box.Get(id).toD() / values.Value(id).toD() - 1.0);
-        if (miss < bestMiss) {
-            bestMiss = miss;
-            best = k;
-        }
-    }
-    d[SEC_RWO] = best * t;
-    d[SEC_RWI] = (best - 1.0) * t;
 }
 
 const std::vector<int> kPrincipal = {SEC_A,  SEC_IX,  SEC_IY,  SEC_IXY, SEC_WX,  SEC_WY,  SEC_IXR, SEC_IYR, SEC_IU,
@@ -116,9 +78,23 @@ const std::map<std::string, double> kLippedCWide = {
 // □80x40x5 Iy 24.27 cm⁴ (its Wy·B/2 and A·iy² give 24.56), □90x50x4 Wx
 // 22.42 cm³ (Ix/(H/2) 22.82), □160x80x6 Iy 286.8 (Wy·B/2 280.8), □160x80x8 A
 // 33.64 cm² (its mass gives 34.15), □200x150x8 Wx 283 (Ix/(H/2) 289.2).
+// Typed by its dimensions a tube takes the corner its wall's band of the
+// tables is worked with; the 8 mm tubes □120, □140, □160, □150x100,
+// □160x80, □180x100 and □200x100 are worked with the 2t of the thinner walls
+// where their neighbours have 2.5t, and stand up to 3.5 % below their record
+// (the safe side).
 const std::map<std::string, double> kRectTubeWide = {
-    {"□80x40x5:32", 0.02},   {"□90x50x4:42", 0.02},   {"□160x80x6:32", 0.03},  {"□160x80x8:28", 0.02},
-    {"□200x150x8:28", 0.02}, {"□200x150x8:32", 0.02}, {"□200x150x8:42", 0.02}, {"□200x150x8:44", 0.02}};
+    {"□80x40x5:32", 0.02},    {"□90x50x4:42", 0.02},    {"□160x80x6:32", 0.03},   {"□160x80x8:28", 0.02},
+    {"□200x150x8:28", 0.02},  {"□200x150x8:31", 0.025}, {"□200x150x8:32", 0.02},  {"□200x150x8:42", 0.02},
+    {"□200x150x8:44", 0.02},  {"□150x100x8:28", 0.02},  {"□150x100x8:31", 0.035}, {"□150x100x8:32", 0.035},
+    {"□150x100x8:42", 0.035}, {"□150x100x8:44", 0.035}, {"□160x80x8:31", 0.035},  {"□160x80x8:32", 0.035},
+    {"□160x80x8:42", 0.035},  {"□160x80x8:44", 0.035},  {"□180x100x8:31", 0.035}, {"□180x100x8:32", 0.035},
+    {"□180x100x8:42", 0.035}, {"□180x100x8:44", 0.035}, {"□200x100x8:28", 0.02},  {"□200x100x8:31", 0.035},
+    {"□200x100x8:32", 0.035}, {"□200x100x8:42", 0.035}, {"□200x100x8:44", 0.035}};
+const std::map<std::string, double> kSquareTubeWide = {
+    {"□120x8:28", 0.02}, {"□120x8:31", 0.035}, {"□120x8:32", 0.035}, {"□120x8:42", 0.035}, {"□120x8:44", 0.035},
+    {"□140x8:28", 0.02}, {"□140x8:31", 0.035}, {"□140x8:32", 0.035}, {"□140x8:42", 0.035}, {"□140x8:44", 0.035},
+    {"□160x8:28", 0.02}, {"□160x8:31", 0.035}, {"□160x8:32", 0.035}, {"□160x8:42", 0.035}, {"□160x8:44", 0.035}};
 // GB/T 706's channels whose z0, Iy or Ix stand up to 5 % from their nominal
 // outline, which an outline worked apart from this program confirms ([25c:
 // z0 19.61 mm, Ix 3880 cm⁴ against the printed 19.2 and 3690); the maximum
@@ -144,37 +120,35 @@ const std::map<std::string, double> kIBeamWide = {
 const OwnCase kCases[] = {
     {"[冷弯卷边Z形]",
      New<CSecZ>,
-     Bends2t,
      kLippedZ,
      1,
      {{"Z400x120x40x10:48", 0.02}, {"Z400x120x40x10:52", 0.02}, {"Z400x120x40x10:53", 0.02}}},
     {"[冷弯卷边C型钢]",
      New<CSecC>,
-     Bends2t,
      {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IW, SEC_WW1, SEC_WW2, SEC_E0,
       SEC_IT},
      1,
      kLippedCWide},
-    {"[热轧等边角钢]", New<CSecL>, NoRadii, kEqualAngle, 3},
-    {"[热轧不等边角钢]", New<CSecL>, NoRadii, kAngle, 1, {{"L100x63x7:50", 0.0}, {"L70x45x4:48", 0.02}}},
-    {"[热轧宽翼缘H型钢]", New<CSecI>, NoRadii, kSymmetric, 2},
-    {"[热轧宽翼缘T型钢]", New<CSecT>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 2},
-    {"[冷弯圆钢管]", New<CSecPipe>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 5},
-    {"[热轧无缝圆钢管]", New<CSecPipe>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
-    {"[焊接圆钢管]", New<CSecPipe>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
-    {"[冷弯方钢管]", New<CSecBox>, TubeCorners, kSymmetric, 1},
-    {"[冷弯矩钢管]", New<CSecBox>, TubeCorners, kSymmetric, 1, kRectTubeWide},
-    {"[热轧普通槽钢]", New<CSecC>, NoRadii, kChannel, 1, kChannelWide},
-    {"[热轧轻型槽钢]", New<CSecC>, NoRadii, kChannel, 1, kChannelWide},
-    {"[热轧普通工字钢]", New<CSecI>, NoRadii, kSymmetric, 1, kIBeamWide},
-    {"[热轧轻型工字钢]", New<CSecI>, NoRadii, kSymmetric, 1},
-    {"[热轧中翼缘H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
-    {"[热轧窄翼缘H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
-    {"[热轧薄壁H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
-    {"[热轧H型钢桩]", New<CSecI>, NoRadii, kSymmetric, 1},
-    {"[大通高频焊接H型钢]", New<CSecI>, NoRadii, kSymmetric, 1},
-    {"[热轧中翼缘T型钢]", New<CSecT>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
-    {"[热轧窄翼缘T型钢]", New<CSecT>, NoRadii, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
+    {"[热轧等边角钢]", New<CSecL>, kEqualAngle, 3},
+    {"[热轧不等边角钢]", New<CSecL>, kAngle, 1, {{"L100x63x7:50", 0.0}, {"L70x45x4:48", 0.02}}},
+    {"[热轧宽翼缘H型钢]", New<CSecI>, kSymmetric, 2},
+    {"[热轧宽翼缘T型钢]", New<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 2},
+    {"[冷弯圆钢管]", New<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 5},
+    {"[热轧无缝圆钢管]", New<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
+    {"[焊接圆钢管]", New<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
+    {"[冷弯方钢管]", New<CSecBox>, kSymmetric, 1, kSquareTubeWide},
+    {"[冷弯矩钢管]", New<CSecBox>, kSymmetric, 1, kRectTubeWide},
+    {"[热轧普通槽钢]", New<CSecC>, kChannel, 1, kChannelWide},
+    {"[热轧轻型槽钢]", New<CSecC>, kChannel, 1, kChannelWide},
+    {"[热轧普通工字钢]", New<CSecI>, kSymmetric, 1, kIBeamWide},
+    {"[热轧轻型工字钢]", New<CSecI>, kSymmetric, 1},
+    {"[热轧中翼缘H型钢]", New<CSecI>, kSymmetric, 1},
+    {"[热轧窄翼缘H型钢]", New<CSecI>, kSymmetric, 1},
+    {"[热轧薄壁H型钢]", New<CSecI>, kSymmetric, 1},
+    {"[热轧H型钢桩]", New<CSecI>, kSymmetric, 1},
+    {"[大通高频焊接H型钢]", New<CSecI>, kSymmetric, 1},
+    {"[热轧中翼缘T型钢]", New<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
+    {"[热轧窄翼缘T型钢]", New<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
 };
 
 // The scale an id's difference is measured against: its own size, or for a
@@ -213,11 +187,13 @@ TEST(OwnDimensions, GiveTheirRecordsPropertiesWithinOnePerCent)
             lib->SetLibParam(library, table, id);
             lib->SetLibData(values);
             lib->SetMachineType(rs->GetMachineType());
-            c.radii(dims, values);
+            // Typed as on its page: a cold-formed section without bends
+            // takes those of its table.
             std::unique_ptr<CSecBase> own(c.make());
             own->SetDefine();
             own->SetAdvanceData(dims);
             own->SetMachineType(rs->GetMachineType());
+            TakeTableBends(*own);
             for (int p : c.ids) {
                 const auto wide = c.wide.find(name + ":" + std::to_string(p));
                 const double tolerance = wide == c.wide.end() ? 0.01 : wide->second;

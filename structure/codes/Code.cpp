@@ -81,6 +81,32 @@ int PhiCode(const CSecBase* sec)
     return sec && sec->IsColdFormed() ? QD_CODE_GB50018 : QD_CODE_GB50017;
 }
 
+SAmplifier BeamColumnAmplifier(const CSecBase* sec, double E, double A, double lambda, double N, double phi)
+{
+    const bool cold = PhiCode(sec) == QD_CODE_GB50018;
+    const double pi = 3.14159265358979323846;
+    SAmplifier a;
+    a.NE = pi * pi * E * A / ((cold ? 1.165 : 1.1) * lambda * lambda);
+    a.factor = cold ? phi : 0.8;
+    a.N = N;
+    a.value = 1.0 - a.factor * N / a.NE;
+    return a;
+}
+
+void WriteEulerForce(COutput& o, const char* index, const CSecBase* sec, double E, double A, double lambda,
+                     const SAmplifier& a)
+{
+    const bool cold = PhiCode(sec) == QD_CODE_GB50018;
+    o << tab << "N'" << sub(index) << "=π" << super("^2") << "×" << E << "×" << A / 100.0 << "/("
+      << (cold ? 1.165 : 1.1) << "×" << lambda << super("^2") << ")/10=" << a.NE / 1000.0 << "kN" << endl
+      << tab;
+}
+
+void WriteAmplifier(COutput& o, const SAmplifier& a)
+{
+    o << "1-" << a.factor << "×" << a.N / 1000.0 << "/" << a.NE / 1000.0;
+}
+
 CReal CCodeType::GetPhi(CSecBase* sec, int axis)
 {
     const int code = PhiCode(sec);

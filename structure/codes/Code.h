@@ -101,6 +101,24 @@ protected:
 // design strength (CSecBase::GetF).
 int PhiCode(const CSecBase* sec);
 
+// The Euler force and amplifier of a bar's beam-column check in one plane,
+// by the code of its making (PhiCode): GB 50018-2002 5.5.2, N'E =
+// π²·E·A/(1.165·λ²) and 1 − φ·N/N'E; GB 50017-2003 5.2.2, N'E =
+// π²·E·A/(1.1·λ²) and 1 − 0.8·N/N'E. A is the gross area in both, λ and φ
+// of that plane, N the compression (N).
+struct SAmplifier {
+    double NE = 0.0;
+    double factor = 0.8; // the 0.8 or φ that multiplies N/N'E
+    double N = 0.0;
+    double value = 1.0; // ≤ 0: the bar has buckled in that plane
+};
+SAmplifier BeamColumnAmplifier(const CSecBase* sec, double E, double A, double lambda, double N, double phi);
+// The N'E line, "N'<index>=π²×E×A/(1.1×λ²)/10=…kN", ending with endl and
+// tab, and the amplifier's text "1-0.8×N/N'E" (N and N'E in kN).
+void WriteEulerForce(COutput& o, const char* index, const CSecBase* sec, double E, double A, double lambda,
+                     const SAmplifier& a);
+void WriteAmplifier(COutput& o, const SAmplifier& a);
+
 // The steel of a section; empty when the section has no material or its
 // material is not a steel.
 CPtr<CMatSteel> SectionSteel(const CSecBase* sec);

@@ -25,6 +25,7 @@ const Alpha kAlpha[6] = {
 const float kLambdaN0 = 0.215f;
 const float kLambdaN1 = 1.05f;
 const double kPi = 3.1415926535897;
+const double kTableE = 206000.0;
 
 Alpha AlphaOf(int cls, const CReal& lambdaN)
 {
@@ -116,7 +117,9 @@ CReal CCode50017::OwnPhi(CSecBase* sec, int axis)
         lambda = m_l0y / sec->Get(SEC_IYR);
     }
     const int cls = GetSecClass(sec, axis == 3);
-    const CReal fy = YieldStrength(*steel), E = steel->GetE();
+    // Appendix C's tables are read at λ·√(fy/235), whatever the bar's own
+    // modulus (a rod's 210 000 would lift φ): λn with the E of the tables.
+    const CReal fy = YieldStrength(*steel), E = kTableE;
     const CReal ln = lambda * CReal(std::sqrt((fy / E).toD())) / kPi;
     const Alpha a = AlphaOf(cls, ln);
     const CReal phi = PhiFrom(a, ln);

@@ -172,6 +172,22 @@ CReal SymmetricOpenSlenderness(COutput* o, CSecBase* sec, const CReal& l0x, cons
     return code.SymmetricOpenSlenderness(sec);
 }
 
+namespace {
+
+// The radius of gyration a flexural slenderness of the checks takes about x
+// (aboutX) or y. A Z is point-symmetric: it buckles about its principal
+// axes, v the major (the checks' x) and u the minor, whatever the axes of
+// its web and flanges (GB 50018-2002 5.2.2), as its moments and φb are
+// taken.
+CReal Radius50018(CSecBase* sec, bool aboutX)
+{
+    if (sec->GetType() == "Sec.Base.Z")
+        return sec->Get(aboutX ? SEC_IVR : SEC_IUR);
+    return sec->Get(aboutX ? SEC_IXR : SEC_IYR);
+}
+
+} // namespace
+
 CReal CCode50018::EulerSlenderness(bool aboutX)
 {
     if (!m_pSec)
@@ -185,7 +201,7 @@ CReal CCode50018::EulerSlenderness(bool aboutX)
         m_pOutput = keep;
         return lw;
     }
-    return (aboutX ? m_l0x : m_l0y) / m_pSec->Get(aboutX ? SEC_IXR : SEC_IYR);
+    return (aboutX ? m_l0x : m_l0y) / Radius50018(m_pSec, aboutX);
 }
 
 CReal EulerSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, bool aboutX)
@@ -209,7 +225,7 @@ CReal CCode50018::OwnPhi(CSecBase* sec, int /*axis*/)
         return 0.0;
     CReal lambda = SymmetricOpenSlenderness(sec);
     if (!(lambda > 0.0)) {
-        const CReal ix = sec->Get(SEC_IXR), iy = sec->Get(SEC_IYR);
+        const CReal ix = Radius50018(sec, true), iy = Radius50018(sec, false);
         const CReal lx = m_l0x / ix, ly = m_l0y / iy;
         lambda = lx < ly ? ly : lx;
         if (m_pOutput) {
@@ -234,7 +250,7 @@ CReal CCode50018::AxisPhi(bool aboutX, CReal& lambda)
     CPtr<CMatSteel> steel = SectionSteel(m_pSec);
     if (!steel)
         return 0.0;
-    const CReal l0 = aboutX ? m_l0x : m_l0y, i = m_pSec->Get(aboutX ? SEC_IXR : SEC_IYR);
+    const CReal l0 = aboutX ? m_l0x : m_l0y, i = Radius50018(m_pSec, aboutX);
     const char* axis = aboutX ? "x" : "y";
     lambda = l0 / i;
     if (PhiCode(m_pSec) != QD_CODE_GB50018)

@@ -62,10 +62,17 @@ std::pair<CReal, bool> CCode50018::GetPhiB(CSecBase* sec)
         *o << tab << tab << "×((" << eta << super("^2") << "+" << zeta << ")" << super("^0.5") << "+" << eta
            << ")×(235/" << fy << ")=" << phiB << endl;
     }
+    // Above 0.7 the inelastic φ′b, which passes 1.0 for a stocky member: a
+    // stability factor never lifts the member above its section's strength.
     if (phiB > CReal(0.7)) {
         phiB = CReal(1.091) - CReal(0.274) / phiB;
         if (o)
             *o << tab << "φ" << sub("b") << "=1.091-0.274/φ" << sub("b") << "=" << phiB << endl;
+        if (phiB > CReal(1.0)) {
+            phiB = 1.0;
+            if (o)
+                *o << tab << "取φ" << sub("b") << "=1.0" << endl;
+        }
     }
     return {phiB, true};
 }

@@ -63,14 +63,15 @@ CString CMemDesign::InputRefusal() const
 
 void CMemDesign::RefuseLoadedInputs() const
 {
+    // Asked once for a sound design: a project opens every tool.
+    const CString why = InputRefusal();
+    if (why.IsEmpty())
+        return;
     // The section's refusal names its value itself.
     if (const CString section = SectionRefusal(); !section.IsEmpty()) {
         RefuseStoredInputs(section);
         return;
     }
-    const CString why = InputRefusal();
-    if (why.IsEmpty())
-        return;
     const FRuleValue value = [this](int32_t field, double& v) { return InputValue(field, v); };
     const SInputRule* broken = InputRules().FirstBroken(value);
     double tested = 0.0;

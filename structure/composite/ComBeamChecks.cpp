@@ -118,17 +118,17 @@ bool CComBeamDesign::ConsCheck()
     const bool inSlab = A * f <= be * SlabThick * fc;
     const char* s = inSlab ? "" : " (参使用阶段局稳验算)";
     if (inSlab) {
-        Line(out, 1, "上翼缘自由外伸宽度：B", sub("0"), "=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"), "=0.5*(",
-             B1, "-", Tw, ")-", Rw, "=", B0, " mm");
+        Line(out, 1, "上翼缘自由外伸宽度：b=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"), "=0.5*(", B1, "-", Tw,
+             ")-", Rw, "=", B0, " mm");
         Line(out, 1, "截面腹板净高：H", sub("0"), "=H-T", sub("f1"), "-T", sub("f2"), "-2×R", sub("w"), "=", H, "-",
              Tf1, "-", Tf2, "-2×", Rw, "=", H0, " mm");
     }
     Line(out, 1, "截面自由外伸宽厚比限值(按弹性设计)：");
-    Line(out, 2, "[b", sub("0"), "/t]=15*C", sub("F"), "=", 15, "×", ek, "=", 15.0 * ek);
-    *out << tab << "上翼缘宽厚比：B" << sub("0") << "/T" << sub("f1") << "=";
+    Line(out, 2, "[b/t]=15*C", sub("F"), "=", 15, "×", ek, "=", 15.0 * ek);
+    *out << tab << "上翼缘宽厚比：b/T" << sub("f1") << "=";
     if (inSlab)
         *out << B0 << "/" << Tf1 << "=";
-    Line(out, 0, rb, bOk ? "<=" : ">", "[b", sub("0"), "/t]=", 15.0 * ek, "(按弹性设计)", tab, Verdict(bOk), s);
+    Line(out, 0, rb, bOk ? "<=" : ">", "[b/t]=", 15.0 * ek, "(按弹性设计)", tab, Verdict(bOk), s);
     Line(out, 1, "截面腹板高厚比限值(按弹性设计)：");
     Line(out, 2, "[h", sub("0"), "/t", sub("w"), "]=80*C", sub("F"), "=", 80, "×", ek, "=", 80.0 * ek);
     *out << tab << "腹板高厚比：H" << sub("0") << "/T" << sub("w") << "=";
@@ -149,9 +149,9 @@ bool CComBeamDesign::ConsCheck()
 
     Heading(out, 3, "、正应力强度验算：");
     if (rb <= 13.0 * ek)
-        Line(out, 1, "B", sub("0"), "/T", sub("f1"), "=", rb, "<=13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.05");
+        Line(out, 1, "b/T", sub("f1"), "=", rb, "<=13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.05");
     else
-        Line(out, 1, "B", sub("0"), "/T", sub("f1"), "=", rb, ">13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.0");
+        Line(out, 1, "b/T", sub("f1"), "=", rb, ">13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.0");
     Line(out, 1, "净截面抵抗矩：W", sub("n"), "=n", sub("et"), "×W=", NetFactor, "×", 0.001 * Wx, "=", 0.001 * Wnx,
          " cm", super("^3"));
     Line(out, 1, "截面最大正应力：");
@@ -202,7 +202,7 @@ bool CComBeamDesign::ConsCheck()
     return true;
 }
 
-bool CComBeamDesign::FaceShearCheck()
+bool CComBeamDesign::FaceShearCheck(bool* studsPass)
 {
     const double fc = Fc().toD();
     const double B1 = Section->Get(SEC_B1).toD();
@@ -305,6 +305,8 @@ bool CComBeamDesign::FaceShearCheck()
         Heading(out, 3, "、混凝土翼板纵向界面横向钢筋配筋量验算");
         barLines({u2, Vtr2, Vu2, r2, t2, ok2, okt2}, noBars2);
     }
+    if (studsPass)
+        *studsPass = ok1 && ok2 && (okt1 || noBars1);
     return ok1 && okt1 && ok2 && okt2;
 }
 

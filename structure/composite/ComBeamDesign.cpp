@@ -288,7 +288,7 @@ CReal CComBeamDesign::GetBe(CReal& b1, CReal& b2, COutput* out, bool wrap) const
     } else if (b0Kind == 1) {
         Line(out, 2, "b", sub("0"), ">B", sub("1"), "+2*h", sub("c2"), "=", B1 + 2.0 * HaunchHeight,
              "mm，即板托倾角小于45°");
-        Line(out, 3, wrap ? "      " : "", "b", sub("0"), "=b", sub("1"), "+2*h", sub("c2"), "=", b0, " mm");
+        Line(out, 3, wrap ? "      " : "", "b", sub("0"), "=B", sub("1"), "+2*h", sub("c2"), "=", b0, " mm");
     } else {
         Line(out, 2, "b", sub("0"), "<=B", sub("1"), "+2*h", sub("c2"), "=", B1 + 2.0 * HaunchHeight,
              "mm，即板托倾角大于45°");

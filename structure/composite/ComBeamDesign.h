@@ -194,7 +194,10 @@ protected:
     double UseStageDeflectionRow(const SDeflection& d);
     void TotalDeflectionRow(const SDeflection& d, double w);
     bool ConsCheck();
-    bool FaceShearCheck();
+    // The interface shear rows; false when one fails. studsPass: every row a
+    // stud can change passes (the bar rows of a slab without bars, and the
+    // slab plane's bar ratio, which no stud enters, left aside).
+    bool FaceShearCheck(bool* studsPass = nullptr);
     bool CheckPin(bool full);
 
     void GenGraph(bool unused, bool preview, int kind) const;

@@ -157,8 +157,8 @@ CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
             Line(out, 1, "A*", "f", ">", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"),
                  "，塑性中和轴位于钢梁截面内");
             Line(out, 1, "钢梁受压区面积：");
-            Line(out, 2, "A", sub("c"), "=0.5*(A-b", sub("e"), "×", "*h", sub("c1"), "*", "f", sub("c"), "/", "f",
-                 ")=0.5×(", A * 0.01, "-", C * 0.001, "/", f, "×10)=", Ac * 0.01, " cm", super("^2"));
+            Line(out, 2, "A", sub("c"), "=0.5*(A-b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "/", "f", ")=0.5×(",
+                 A * 0.01, "-", C * 0.001, "/", f, "×10)=", Ac * 0.01, " cm", super("^2"));
             Line(out, 1, "钢梁上翼缘面积：");
             Line(out, 2, "A", sub("f1"), "=B", sub("1"), "*T", sub("f1"), "=", B1, "×", Tf1, "×10", super("^-2"), "=",
                  Af1 * 0.01, " cm", super("^2"));
@@ -287,14 +287,14 @@ bool CComBeamDesign::LimitCheck()
                                        : AddRow("腹板高厚比", "受拉", "不验算", true, kUseKey);
         if (out) {
             Line(out, 1, "组合梁塑性中和轴位于钢梁截面内，钢梁上翼缘受压");
-            Line(out, 1, "上翼缘自由外伸宽度：B", sub("0"), "=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"),
-                 "=0.5*(", B1, "-", Tw, ")-", Rw, "=", B0, " mm");
+            Line(out, 1, "上翼缘自由外伸宽度：b=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"), "=0.5*(", B1, "-",
+                 Tw, ")-", Rw, "=", B0, " mm");
             Line(out, 1, "截面腹板净高：H", sub("0"), "=H-T", sub("f1"), "-T", sub("f2"), "-2×R", sub("w"), "=", H, "-",
                  Tf1, "-", Tf2, "-2×", Rw, "=", H0, " mm");
             Line(out, 1, "截面自由外伸宽厚比限值(按塑性设计)：");
-            Line(out, 2, "[b", sub("0"), "/t]=9*C", sub("F"), "=", 9, "×", CF, "=", 9.0 * CF);
-            Line(out, 1, "上翼缘宽厚比：B", sub("0"), "/T", sub("f1"), "=", B0, "/", Tf1, "=", rf, fOk ? "<=" : ">",
-                 "[b", sub("0"), "/t]=", 9.0 * CF, "(按塑性设计)", tab, Verdict(fOk));
+            Line(out, 2, "[b/t]=9*C", sub("F"), "=", 9, "×", CF, "=", 9.0 * CF);
+            Line(out, 1, "上翼缘宽厚比：b/T", sub("f1"), "=", B0, "/", Tf1, "=", rf, fOk ? "<=" : ">",
+                 "[b/t]=", 9.0 * CF, "(按塑性设计)", tab, Verdict(fOk));
             if (webCompressed) {
                 Line(out, 1, "截面腹板高厚比限值：");
                 Line(out, 2, "[h", sub("0"), "/t", sub("w"), "]=72*C", sub("F"), "=", 72, "×", CF, "=", 72.0 * CF);

@@ -222,6 +222,11 @@ bool CComBeamDesign::PinDesign(const CReal& ratio)
     if (Refuse())
         return false;
     bool found = false;
+    // The engineer's studs stay when no kind of the library suffices: the
+    // library's default would only replace them by studs that fail too.
+    const CPtr<CPinNail> given = PinGroup.GetPinNail(0);
+    const int givenCols = PinGroup.GetColNum(0);
+    const CReal givenDist = PinGroup.GetColDist(0);
     {
         // The trials write no book.
         WriterOff quiet(m_pOutput);
@@ -236,7 +241,11 @@ bool CComBeamDesign::PinDesign(const CReal& ratio)
                 if (!CheckPin(false))
                     continue;
                 const CReal q = PinRowDesign(ratio);
-                if (!FaceShearCheck())
+                // A row no stud can change (bars not given, or too few in
+                // the slab plane) drops no kind: the final run names it.
+                bool studsPass = false;
+                FaceShearCheck(&studsPass);
+                if (!studsPass)
                     continue;
                 ratios[stud->GetID()] = q;
             }
@@ -254,10 +263,16 @@ bool CComBeamDesign::PinDesign(const CReal& ratio)
         if (chosen != 0) {
             PinGroup.SetPinNail(chosen, 0);
             found = true;
-        } else if (lib) {
-            PinGroup.SetPinNail(lib->GetDefaultPinNail(), 0);
+            PinRowDesign(ratio);
+        } else if (given) {
+            PinGroup.SetPinNail(given, 0);
+            PinGroup.SetColNum(givenCols, 0);
+            PinGroup.SetColDist(givenDist, 0);
+        } else {
+            if (lib)
+                PinGroup.SetPinNail(lib->GetDefaultPinNail(), 0);
+            PinRowDesign(ratio);
         }
-        PinRowDesign(ratio);
     }
     Results.clear();
     RunChecks();

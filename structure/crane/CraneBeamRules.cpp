@@ -399,8 +399,8 @@ std::vector<SInputRule> CCraneBeamDesign::DrawingRules()
 
 bool CCraneBeamDesign::InputValue(int32_t field, double& value) const
 {
-    const double H = m_Detail.m_Sec ? m_Detail.m_Sec->Get(SEC_H).toD() : 0.0;
-    const double halfB1 = m_Detail.m_Sec ? 0.5 * m_Detail.m_Sec->Get(SEC_B1).toD() : 0.0;
+    const double H = m_Detail.m_Sec ? m_Detail.m_Sec->Dimension(SEC_H).toD() : 0.0;
+    const double halfB1 = m_Detail.m_Sec ? 0.5 * m_Detail.m_Sec->Dimension(SEC_B1).toD() : 0.0;
     const bool brake = m_Detail.m_bCtrl != 0, plate = brake && m_Detail.m_nCtrlType == 0,
                truss = brake && m_Detail.m_nCtrlType == 1;
     const bool varEnd = m_Detail.m_bVarEnd != 0;

@@ -135,9 +135,11 @@ inline bool SegmentCrossesBox(const SDxfText& t, const SDxfSegment& s, double in
 }
 
 // The texts (those for which pick is true) that a segment other than
-// their own crosses, one a line; empty when none.
+// their own crosses, one a line; empty when none. With own, the lines of
+// the text's own leader or dimension count too (its extension lines, the
+// end stroke of its leader).
 template <class Pick>
-std::string TextsCrossed(const SDxfClearance& r, Pick pick, double share = 0.05)
+std::string TextsCrossed(const SDxfClearance& r, Pick pick, double share = 0.05, bool own = false)
 {
     std::ostringstream f;
     for (size_t i = 0; i < r.texts.size(); ++i) {
@@ -145,7 +147,7 @@ std::string TextsCrossed(const SDxfClearance& r, Pick pick, double share = 0.05)
         if (t.text.find_first_not_of(' ') == std::string::npos || !pick(t))
             continue;
         for (const SDxfSegment& s : r.segments) {
-            if (s.owner == r.textOwners[i] || !SegmentCrossesBox(t, s, share * t.height))
+            if ((!own && s.owner == r.textOwners[i]) || !SegmentCrossesBox(t, s, share * t.height))
                 continue;
             f << "\"" << t.text << "\" at " << t.x << "," << t.y << " crossed by a " << s.layer << " line " << s.x0
               << "," << s.y0 << " - " << s.x1 << "," << s.y1 << "\n";

@@ -218,7 +218,8 @@ std::string Faults(const structtest::SDxfClearance& r)
     if (r.errors != 0)
         f += "audit errors " + std::to_string(r.errors) + "\n";
     f += structtest::TextOverlaps(r.texts, 0.05);
-    f += structtest::TextsCrossed(r, [](const structtest::SDxfText&) { return true; });
+    f += structtest::TextsCrossed(
+        r, [](const structtest::SDxfText&) { return true; }, 0.05, true);
     return f;
 }
 
@@ -232,8 +233,19 @@ void DesignedDrawings(std::vector<SDrawnCase>& cases)
     trusstest::KindSections(roof);
     CFTrussDesign floor;
     trusstest::KindSections(floor);
-    for (const auto& [name, d] :
-         {std::pair<const char*, CTrussDesign*>{"purlin truss", &roof}, {"floor truss", &floor}}) {
+    // A shallow floor truss of a longer span: its height's figure, at the
+    // span's text size, longer than the height.
+    CFTrussDesign shallow;
+    shallow.m_Height = 500.0;
+    for (CReal& l : shallow.m_TopLen)
+        l = l * 1.6;
+    for (CReal& l : shallow.m_BottomLen)
+        l = l * 1.6;
+    shallow.Generate();
+    trusstest::KindSections(shallow);
+    for (const auto& [name, d] : {std::pair<const char*, CTrussDesign*>{"purlin truss", &roof},
+                                  {"floor truss", &floor},
+                                  {"floor truss 500 high", &shallow}}) {
         CString msg;
         EXPECT_TRUE(d->Compute(msg)) << msg.c_str();
         d->Design();
@@ -287,7 +299,7 @@ TEST(MemberDrawingTexts, DesignedTrussAndBracingLabelsStandOffTheirBars)
         std::string f = r.errors != 0 ? "audit errors " + std::to_string(r.errors) + "\n" : std::string();
         f += structtest::TextOverlaps(r.texts, 0.05);
         auto any = [](const structtest::SDxfText&) { return true; };
-        f += structtest::TextsCrossed(r, any);
+        f += structtest::TextsCrossed(r, any, 0.05, true);
         f += structtest::TextsCrossed(BarsOnly(r), any, -0.05);
         EXPECT_EQ(f, "") << cases[i].name;
     }

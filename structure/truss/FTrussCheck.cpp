@@ -14,7 +14,6 @@
 
 namespace {
 
-const double kPi2 = 9.869604401088772;
 const double kInf = std::numeric_limits<double>::infinity();
 
 double Abs(const CReal& v)
@@ -116,9 +115,11 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
     const double E = mat ? mat->GetE().toD() : 0.0;
     // A twisting chord's Euler force at λω, where its φ is read (GB 50018-2002 5.5.5).
     const double lex = EulerSlenderness(St, Lt, TB, true).toD();
-    const double NEx = kPi2 * E * A / (1.1 * lex * lex);
-    // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails.
-    const double amp = 1.0 - 0.8 * N / NEx;
+    // By the code of the chord's making (GB 50018-2002 5.5.2 for a
+    // cold-formed one, else GB 50017-2003 5.2.2). Past an amplifier ≤ 0 the
+    // chord has buckled: the row fails.
+    const SAmplifier ax = BeamColumnAmplifier(St, E, A, lex, N, phiX.toD());
+    const double amp = ax.value;
     const bool past = !(amp > 0.0);
     const double axX = N == 0.0 ? 0.0 : N / (phiX.toD() * A), axY = N == 0.0 ? 0.0 : N / (phiY.toD() * A);
     // Buckled, the row fails on the axial term, the one the formula gives.
@@ -134,17 +135,18 @@ void CFTrussDesign::CheckTopChord(const SRun& run)
         *o << endl << tab << "上弦施工阶段平面内压弯稳定验算：" << endl << tab;
         *o << tab << "φ" << sub("x") << "=" << phiX << endl << tab;
         *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
-        *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << A / 100.0 << "/" << lex
-           << "/" << lex << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
-           << tab;
-        if (past)
-            *o << tab << "1-0.8×" << N / 1000.0 << "/" << NEx / 1000.0 << "=" << amp << "≤0，构件已失稳" << endl << tab;
-        else
-            *o << tab << "σ"
+        WriteEulerForce(*o, "Ex", St, E, A, lex, ax);
+        *o << tab;
+        if (past) {
+            WriteAmplifier(*o, ax);
+            *o << "=" << amp << "≤0，构件已失稳" << endl << tab;
+        } else {
+            *o << "σ"
                << "=" << N / 1000.0 << "/" << A / 100.0 << "/" << phiX << "×10+1.0×" << M * 1e-6 << "/" << Wx / 1000.0
-               << "/(1-0.8×" << N / 1000.0 << "/" << NEx / 1000.0 << ")×1000=" << std::fabs(sIn) << "N/mm"
-               << super("^2") << endl
-               << tab;
+               << "/(";
+            WriteAmplifier(*o, ax);
+            *o << ")×1000=" << std::fabs(sIn) << "N/mm" << super("^2") << endl << tab;
+        }
         *o << tab;
         WriteVerdict(sIn, f, TRUSS_CHECK_STRESS, past);
         *o << endl << tab << "上弦施工阶段平面外压弯稳定验算：" << endl << tab;

@@ -321,6 +321,11 @@ const CRuleTable& CFTrussDesign::Rules()
     return table;
 }
 
+CString CFTrussDesign::SectionRefusal() const
+{
+    return SectionsRefusal({m_pTopSec.get(), m_pBottomSec.get(), m_pWebSec.get()});
+}
+
 bool CFTrussDesign::InputValue(int32_t field, double& value) const
 {
     switch (field) {

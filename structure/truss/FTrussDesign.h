@@ -24,6 +24,8 @@ public:
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
+    // The kind sections' refusals first, then the bars'.
+    CString SectionRefusal() const override;
 
     // Analyses both stages when m_NeedCompute is set, forms each bar's
     // design forces and runs the 19 checks (15 without vertical webs).

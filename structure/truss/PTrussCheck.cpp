@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Code.h"
 #include "Code50018.h"
@@ -13,9 +12,6 @@
 #include "SecBase.h"
 
 namespace {
-
-const double kPi2 = 9.869604401088772;
-const double kInf = std::numeric_limits<double>::infinity();
 
 double Abs(const CReal& v)
 {
@@ -223,11 +219,14 @@ void CPTrussDesign::ChordRows(SChord& c)
     CPtr<CMat> mat = S->GetMat();
     const double E = mat ? mat->GetE().toD() : 0.0;
     const double a = sc.A.toD(), wx = sc.Wx.toD(), wy = sc.Wy.toD();
-    const double NEx = kPi2 * E * a / (lex * lex) / 1.1;
-    const double NEy = c.outFixed ? kInf : kPi2 * E * a / (ley * ley) / 1.1;
-    // Past 1 − 0.8·N/N'E ≤ 0 the chord has buckled: the row fails on the
+    // N'E on the gross area, by the code of the chord's making: a
+    // cold-formed one GB 50018-2002 5.5.2, any other GB 50017-2003 5.2.2.
+    const double gross = Abs(S->Get(SEC_A));
+    const SAmplifier ax = BeamColumnAmplifier(S, E, gross, lex, Nc, phiX.toD());
+    const SAmplifier ay = c.outFixed ? SAmplifier() : BeamColumnAmplifier(S, E, gross, ley, Nc, phiY.toD());
+    // Past an amplifier ≤ 0 the chord has buckled: the row fails on the
     // axial term N/(φ·A), the one term the formula still gives.
-    const double ampX = 1.0 - 0.8 * Nc / NEx, ampY = 1.0 - 0.8 * Nc / NEy;
+    const double ampX = ax.value, ampY = ay.value;
     const bool pastX = !(ampX > 0.0), pastY = !c.outFixed && !(ampY > 0.0);
     const double axX = AxialStability(Nc, phiX, a), axY = AxialStability(Nc, phiY, a);
     double sx = pastX ? axX : axX + Mx / (wx * ampX);
@@ -260,20 +259,21 @@ void CPTrussDesign::ChordRows(SChord& c)
         *o << tab << "β" << sub("mx") << "=1.0" << endl << tab;
         if (!c.outFixed)
             *o << tab << "β" << sub("ty") << "=1.0" << endl << tab;
-        *o << tab << "N" << sub("ex") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << lex
-           << "/" << lex << "/1.1/10=" << NEx / 1000.0 << "kN" << endl
-           << tab;
+        WriteEulerForce(*o, "Ex", S, E, gross, lex, ax);
         *o << tab << "φ"
            << "by"
            << "=" << 1.0 << endl
            << tab;
         if (pastX) {
-            *o << tab << "1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << "=" << ampX << "≤0，构件已失稳" << endl
-               << tab;
+            *o << tab;
+            WriteAmplifier(*o, ax);
+            *o << "=" << ampX << "≤0，构件已失稳" << endl << tab;
         } else {
             *o << tab << "σ"
                << "=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiX << "×10+1.0×" << Mx * 1e-6 << "/" << wx / 1000.0
-               << "/(1-0.8×" << Nc / 1000.0 << "/" << NEx / 1000.0 << ")×1000";
+               << "/(";
+            WriteAmplifier(*o, ax);
+            *o << ")×1000";
             if (!c.outFixed)
                 *o << "+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/" << 1.0 << "×1000";
             *o << endl << tab << tab << "=" << sx << "N/mm" << super("^2") << endl << tab;
@@ -285,22 +285,21 @@ void CPTrussDesign::ChordRows(SChord& c)
             *o << tab << "φ" << sub("y") << "=" << phiY << endl << tab;
             *o << tab << "β" << sub("tx") << "=1.0" << endl << tab;
             *o << tab << "β" << sub("my") << "=1.0" << endl << tab;
-            *o << tab << "N" << sub("ey") << "=" << 3.141 << "×" << 3.141 << "×" << E << "×" << a / 100.0 << "/" << ley
-               << "/" << ley << "/1.1/10=" << NEy / 1000.0 << "kN" << endl
-               << tab;
+            WriteEulerForce(*o, "Ey", S, E, gross, ley, ay);
             *o << tab << "η=1.0" << endl << tab;
             *o << tab << "φ"
                << "bx"
                << "=" << phiB << endl
                << tab;
             if (pastY) {
-                *o << tab << "1-0.8×" << Nc / 1000.0 << "/" << NEy / 1000.0 << "=" << ampY << "≤0，构件已失稳" << endl
-                   << tab;
+                *o << tab;
+                WriteAmplifier(*o, ay);
+                *o << "=" << ampY << "≤0，构件已失稳" << endl << tab;
             } else {
                 *o << tab << "σ=" << Nc / 1000.0 << "/" << a / 100.0 << "/" << phiY << "×10+1.0×1.0×" << Mx * 1e-6
-                   << "/" << wx / 1000.0 << "/" << phiB << "×1000+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0
-                   << "/(1-0.8×" << Nc / 1000.0 << "/" << NEy / 1000.0 << ")×1000" << endl
-                   << tab;
+                   << "/" << wx / 1000.0 << "/" << phiB << "×1000+1.0×1.0×" << My * 1e-6 << "/" << wy / 1000.0 << "/(";
+                WriteAmplifier(*o, ay);
+                *o << ")×1000" << endl << tab;
                 *o << tab << "=" << sy << "N/mm" << super("^2") << endl << tab;
             }
             *o << tab;

@@ -346,6 +346,12 @@ const CRuleTable& CPTrussDesign::Rules()
     return table;
 }
 
+CString CPTrussDesign::SectionRefusal() const
+{
+    return SectionsRefusal({m_pTopSec.get(), m_pBottomSec.get(), m_pEndDiagSec.get(), m_pMidDiagSec.get(),
+                            m_pVertSec.get(), m_pEndWebSec.get()});
+}
+
 bool CPTrussDesign::InputValue(int32_t field, double& value) const
 {
     switch (field) {

@@ -22,6 +22,8 @@ public:
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
+    // The kind sections' refusals first, then the bars'.
+    CString SectionRefusal() const override;
 
     // Analyses when m_NeedCompute is set, forms the force envelope and runs
     // the 26 checks (fewer without middle diagonals or vertical webs).

@@ -794,6 +794,22 @@ void CTrussDesign::AddLoadRules(std::vector<SInputRule>& r, std::initializer_lis
         r.push_back({field, ERefuse::Above, 1000.0, "荷载值太大了！"});
 }
 
+CString CTrussDesign::SectionsRefusal(std::initializer_list<const CSecBase*> kinds) const
+{
+    std::vector<const CSecBase*> sections(kinds);
+    for (const CTrussLine& l : m_Lines)
+        sections.push_back(l.m_pSec.get());
+    std::vector<const CSecBase*> asked;
+    for (const CSecBase* sec : sections) {
+        if (!sec || std::find(asked.begin(), asked.end(), sec) != asked.end())
+            continue;
+        asked.push_back(sec);
+        if (CString why = sec->StoredRefusal(); !why.IsEmpty())
+            return why;
+    }
+    return CString();
+}
+
 bool CTrussDesign::InputValue(int32_t field, double& value) const
 {
     const double span = GetSpan().toD();
@@ -823,12 +839,16 @@ bool CTrussDesign::InputValue(int32_t field, double& value) const
     }
     case IN_MODEL_OFFSET: value = ModelOffset(); return true;
     case IN_SECTION: {
+        // The properties as the sections hold them: a rule on a truss just
+        // read draws no outline. A property only a measure would give comes
+        // from dimensions that pass their check, and so is above 0.
         double least = std::numeric_limits<double>::infinity();
         for (const CTrussLine& l : m_Lines) {
             if (!l.m_pSec)
                 continue;
             for (int key : DividedProperties(l))
-                least = std::min(least, l.m_pSec->Get(key).toD());
+                if (double held = 0.0; l.m_pSec->HeldProperty(key, held))
+                    least = std::min(least, held);
         }
         // Bars without a section are refused by the run itself.
         if (least == std::numeric_limits<double>::infinity())

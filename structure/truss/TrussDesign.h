@@ -219,6 +219,9 @@ public:
         IN_BETAZ,
     };
     bool InputValue(int32_t field, double& value) const override;
+    // The first bar's section that its stored data refuse
+    // (CSecBase::StoredRefusal), each section asked once.
+    CString SectionRefusal() const override { return SectionsRefusal({}); }
     int GetNum() const;
 
     // The analysis: writes the model into a private work folder, has the
@@ -305,6 +308,9 @@ protected:
     // radii of gyration and second moment, and a T's torsion constant
     // (λz); a design adds those its own checks take.
     virtual std::vector<int> DividedProperties(const CTrussLine& l) const;
+    // SectionRefusal over the kind sections a truss gives its bars, then the
+    // bars' own.
+    CString SectionsRefusal(std::initializer_list<const CSecBase*> kinds) const;
     // The largest distance of a stored bar end from the stored node it
     // names; 1e30 when it names no node.
     double ModelOffset() const;

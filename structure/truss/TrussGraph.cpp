@@ -49,19 +49,19 @@ void FitBarLabels(CGraph& g, const std::vector<std::pair<const CTrussLine*, CStr
         g.SetDrawProp(cell / textH);
 }
 
-// Shrinks the drawing's text proportion until the length of every chord
-// panel fits between the panel's extension lines (it never grows), so that
-// no length runs over its neighbour's extension lines or onto the bars.
-void FitPanelLengths(CGraph& g, const std::vector<const CTrussLine*>& bars)
+// Shrinks the drawing's text proportion until every dimensioned length (the
+// chord panels, the truss's height) fits between its extension lines (it
+// never grows), so that no length runs over its own or its neighbour's
+// extension lines or onto the bars.
+void FitPanelLengths(CGraph& g, const std::vector<double>& lengths)
 {
     const CDimStyle* dim = g.GetCurDimStyle();
     const CTextStyle* style = dim ? dim->GetTextStyle() : nullptr;
     const double textH = style ? style->GetTextH().toD() * g.GetMinTextProp().toD() : 0.0;
-    if (bars.empty() || !(textH > 0.0))
+    if (lengths.empty() || !(textH > 0.0))
         return;
     double cell = std::numeric_limits<double>::max();
-    for (const CTrussLine* bar : bars) {
-        const double length = bar->GetLength().toD();
+    for (const double length : lengths) {
         const double perCell = CTextMetrics::Inst().GetTextWidth(Format1("%.0f", length).str(), 1.0, false);
         if (perCell > 0.0)
             cell = std::min(cell, 0.75 * length / perCell);
@@ -338,11 +338,13 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
 
     if (label == 0) {
         mani.SetCurLayer(CString("Text"));
-        std::vector<const CTrussLine*> chords;
+        std::vector<double> lengths;
         for (const CTrussLine& l : m_Lines)
             if (l.m_Type == TRUSS_BAR_TOP || l.m_Type == TRUSS_BAR_BOTTOM)
-                chords.push_back(&l);
-        FitPanelLengths(g, chords);
+                lengths.push_back(l.GetLength().toD());
+        if (twoSupports)
+            lengths.push_back(m_Height.toD());
+        FitPanelLengths(g, lengths);
         // Panel lengths along each chord, from left to right, each centred
         // on its panel on the outer side of the dimension line, between the
         // panel's extension lines; set on each dimension, not left to

@@ -70,38 +70,44 @@ SField NamedBy(SField f, const char* unreadable)
 
 std::vector<SField> ParamFields()
 {
+    // Each radio group under its caption, one choice a row.
     std::vector<SField> f = {
         Ctrl(EditCtrl(ParamPg::IDC_SECDESC, "钢梁截面", 0)),
         Ctrl(CtrlAt(ParamPg::IDC_PICK_SEC, ECtrl::Button, "...", 0, 2)),
         RealField(EditCtrl(ParamPg::IDC_SPAN, "组合梁计算跨度(mm)", 1), Member(&CD::Span)),
         RealField(EditCtrl(ParamPg::IDC_NETFACTOR, "钢梁净截面折减系数", 2), Member(&CD::NetFactor)),
-        ChoiceField(CtrlAt(ParamPg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 0, 1, true), Member(&CD::IsMidBeam)),
-        Ctrl(CtrlAt(ParamPg::IDC_MIDDLE, ECtrl::Radio, "中间组合梁", 3, 1)),
-        Ctrl(CtrlAt(ParamPg::IDC_S1LABEL, ECtrl::Label, "左侧梁中心距S1(mm)", 4, 0, 1, true)),
-        NamedBy(RealField(EditCtrl(ParamPg::IDC_S1, "", 4, 1), Member(&CD::S1)), "S1：输入数据不合法，请检查数据！"),
-        Ctrl(CtrlAt(ParamPg::IDC_S0LABEL, ECtrl::Label, "右侧梁中心距S0(mm)", 5, 0)),
-        NamedBy(RealField(EditCtrl(ParamPg::IDC_S0, "", 5, 1), Member(&CD::S0)), "S0：输入数据不合法，请检查数据！"),
-        ChoiceField(CtrlAt(ParamPg::IDC_CAST, ECtrl::Radio, "混凝土板", 6, 0, 1, true), Member(&CD::SlabType)),
-        Ctrl(CtrlAt(ParamPg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 6, 1)),
-        RealField(EditCtrl(ParamPg::IDC_HC1, "混凝土层厚度(mm)", 7), Member(&CD::SlabThick)),
-        Ctrl(ListCtrl(ParamPg::IDC_CONCRETE, "混凝土材料", "", 12)),
-        Ctrl(EditCtrl(ParamPg::IDC_TOPBARS, "翼板顶部钢筋", 13)),
-        Ctrl(CtrlAt(ParamPg::IDC_PICK_TOP, ECtrl::Button, "...", 13, 2)),
-        Ctrl(EditCtrl(ParamPg::IDC_BOTTOMBARS, "翼板底部钢筋", 14)),
-        Ctrl(CtrlAt(ParamPg::IDC_PICK_BOTTOM, ECtrl::Button, "...", 14, 2)),
-        Ctrl(EditCtrl(ParamPg::IDC_DECKDESC, "压型钢板选用", 15)),
-        Ctrl(CtrlAt(ParamPg::IDC_PICK_DECK, ECtrl::Button, "...", 15, 2)),
-        CheckField(CtrlAt(ParamPg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 8, 0, 2, true), Member(&CD::HasHaunch)),
-        RealField(EditCtrl(ParamPg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 9), Member(&CD::HaunchWidth)),
-        RealField(EditCtrl(ParamPg::IDC_HAUNCHHC2, "板托高度(mm)", 10), Member(&CD::HaunchHeight)),
-        ChoiceField(CtrlAt(ParamPg::IDC_PARALLEL, ECtrl::Radio, "平行于梁", 11, 0, 1, true), Member(&CD::DeckDir)),
-        Ctrl(CtrlAt(ParamPg::IDC_PERP, ECtrl::Radio, "垂直于梁", 11, 1)),
+        Ctrl(CtrlAt(0, ECtrl::Label, "组合梁位置类型：", 3, 0)),
+        ChoiceField(CtrlAt(ParamPg::IDC_EDGE, ECtrl::Radio, "边缘组合梁", 3, 1, 1, true), Member(&CD::IsMidBeam)),
+        Ctrl(CtrlAt(ParamPg::IDC_MIDDLE, ECtrl::Radio, "中间组合梁", 4, 1)),
+        Ctrl(CtrlAt(ParamPg::IDC_S1LABEL, ECtrl::Label, "左侧梁中心距S1(mm)", 5, 0, 1, true)),
+        NamedBy(RealField(EditCtrl(ParamPg::IDC_S1, "", 5, 1), Member(&CD::S1)), "S1：输入数据不合法，请检查数据！"),
+        Ctrl(CtrlAt(ParamPg::IDC_S0LABEL, ECtrl::Label, "右侧梁中心距S0(mm)", 6, 0)),
+        NamedBy(RealField(EditCtrl(ParamPg::IDC_S0, "", 6, 1), Member(&CD::S0)), "S0：输入数据不合法，请检查数据！"),
+        Ctrl(CtrlAt(0, ECtrl::Label, "组合梁翼板类型：", 7, 0)),
+        ChoiceField(CtrlAt(ParamPg::IDC_CAST, ECtrl::Radio, "混凝土板", 7, 1, 1, true), Member(&CD::SlabType)),
+        Ctrl(CtrlAt(ParamPg::IDC_DECK, ECtrl::Radio, "压型钢混凝土组合板", 8, 1)),
+        RealField(EditCtrl(ParamPg::IDC_HC1, "混凝土层厚度(mm)", 9), Member(&CD::SlabThick)),
+        Ctrl(ListCtrl(ParamPg::IDC_CONCRETE, "混凝土材料", "", 15)),
+        Ctrl(EditCtrl(ParamPg::IDC_TOPBARS, "翼板顶部钢筋", 16)),
+        Ctrl(CtrlAt(ParamPg::IDC_PICK_TOP, ECtrl::Button, "...", 16, 2)),
+        Ctrl(EditCtrl(ParamPg::IDC_BOTTOMBARS, "翼板底部钢筋", 17)),
+        Ctrl(CtrlAt(ParamPg::IDC_PICK_BOTTOM, ECtrl::Button, "...", 17, 2)),
+        Ctrl(EditCtrl(ParamPg::IDC_DECKDESC, "压型钢板选用", 18)),
+        Ctrl(CtrlAt(ParamPg::IDC_PICK_DECK, ECtrl::Button, "...", 18, 2)),
+        CheckField(CtrlAt(ParamPg::IDC_HAUNCH, ECtrl::Check, "钢梁上设有板托", 10, 0, 2, true), Member(&CD::HasHaunch)),
+        RealField(EditCtrl(ParamPg::IDC_HAUNCHB0, "板托顶部宽度(mm)", 11), Member(&CD::HaunchWidth)),
+        RealField(EditCtrl(ParamPg::IDC_HAUNCHHC2, "板托高度(mm)", 12), Member(&CD::HaunchHeight)),
+        Ctrl(CtrlAt(ParamPg::IDC_DECKDIRLABEL, ECtrl::Label, "压型钢板布置方向", 13, 0)),
+        ChoiceField(CtrlAt(ParamPg::IDC_PARALLEL, ECtrl::Radio, "平行于梁", 13, 1, 1, true), Member(&CD::DeckDir)),
+        Ctrl(CtrlAt(ParamPg::IDC_PERP, ECtrl::Radio, "垂直于梁", 14, 1)),
+        // Placed over the load grid by resizeEvent.
+        Ctrl(CtrlAt(ParamPg::IDC_LOADCAPTION, ECtrl::Label, "荷载参数(提示：双击可以编辑各参数)", 19, 0, 3)),
     };
     // The loads are shown by the grid.
     for (int32_t i = 0; i < 12; ++i)
         f.push_back(HiddenField(kLoadKey + i, Member(kLoadMembers[i])));
     // The steel beam and its place, then its concrete flange.
-    return WithGroupTitleRows(std::move(f), {GroupTitle(0, "梁参数", 0), GroupTitle(0, "组合梁翼板参数", 6)});
+    return WithGroupTitleRows(std::move(f), {GroupTitle(0, "梁参数", 0), GroupTitle(0, "组合梁翼板参数", 7)});
 }
 
 } // namespace
@@ -157,6 +163,7 @@ bool CPgComBeamParam::OnInitDialog()
     m_pText = MakeTextWindow(IDC_TEXT);
     m_pGrid = new CGridCtrl;
     m_pGrid->Create(QRect(), ToWnd(this), IDC_LOADGRID);
+    TakeOutOfFields(IDC_LOADCAPTION);
     m_pGrid->SetEditHandler(
         [this](int32_t row, int32_t col, const CString& text, int32_t) { return OnLoadEdited(row, col, text); });
     FillLoadGrid();
@@ -219,15 +226,15 @@ void CPgComBeamParam::resizeEvent(QResizeEvent* event)
     // wrap, where its rows have room there; else (a large font) between
     // the preview and the text on the right.
     const int top = std::max(395, FieldsBottom() + 8);
-    int high = 2 * m_pGrid->frameWidth();
+    int high = 2 * m_pGrid->frameWidth() + CaptionHeight(IDC_LOADCAPTION);
     for (int32_t r = 0; r < m_pGrid->rowCount(); ++r)
         high += m_pGrid->rowHeight(r);
     m_pPreview->setGeometry(right + 10, 10, cx - right - 20, 180);
     if (cy - top - 10 >= high) {
-        m_pGrid->setGeometry(10, top, right - 10, std::max(0, cy - top - 10));
+        PlaceUnderCaption(IDC_LOADCAPTION, m_pGrid, QRect(10, top, right - 10, std::max(0, cy - top - 10)));
         m_pText->setGeometry(right + 10, 200, cx - right - 20, cy - 210);
     } else {
-        m_pGrid->setGeometry(right + 10, 200, cx - right - 20, high);
+        PlaceUnderCaption(IDC_LOADCAPTION, m_pGrid, QRect(right + 10, 200, cx - right - 20, high));
         m_pText->setGeometry(right + 10, 210 + high, cx - right - 20, std::max(0, cy - 220 - high));
     }
 }
@@ -273,7 +280,7 @@ void CPgComBeamParam::ShowSlabControls()
     CWndData data(this);
     for (int32_t id : {IDC_HAUNCH, IDC_HAUNCHB0, IDC_HAUNCHHC2})
         data.SetVisible(id, cast);
-    for (int32_t id : {IDC_PARALLEL, IDC_PERP, IDC_DECKDESC, IDC_PICK_DECK})
+    for (int32_t id : {IDC_DECKDIRLABEL, IDC_PARALLEL, IDC_PERP, IDC_DECKDESC, IDC_PICK_DECK})
         data.SetVisible(id, !cast);
     data.SetEnable(IDC_HAUNCHB0, IntValue(IDC_HAUNCH) && cast);
     data.SetEnable(IDC_HAUNCHHC2, IntValue(IDC_HAUNCH) && cast);

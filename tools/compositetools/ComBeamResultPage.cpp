@@ -21,7 +21,7 @@ const int32_t kLimitIds[3] = {ResultPg::IDC_USE, ResultPg::IDC_CONS, ResultPg::I
 
 std::vector<SField> ResultFields(int32_t* kind)
 {
-    return {
+    std::vector<SField> f = {
         IntField(EditCtrl(ResultPg::IDC_CONS, "施工阶段变形限值：      L/", 0), Member(&CD::ConsDefLimit)),
         IntField(EditCtrl(ResultPg::IDC_USE, "使用阶段变形限值：      L/", 1), Member(&CD::UseDefLimit)),
         IntField(EditCtrl(ResultPg::IDC_TOTAL, "使用阶段总变形限值：    L/", 2), Member(&CD::TotalDefLimit)),
@@ -29,6 +29,7 @@ std::vector<SField> ResultFields(int32_t* kind)
         CheckField(CtrlAt(ResultPg::IDC_TEMPSUPPORT, ECtrl::Check, "施工时，钢梁下设置临时支撑", 4, 0, 2, true),
                    Member(&CD::TempSupport)),
     };
+    return WithGroupTitleRows(std::move(f), {GroupTitle(0, "变形限值", 0), GroupTitle(0, "验算控制", 4)});
 }
 
 } // namespace

@@ -99,6 +99,27 @@ int32_t CPgComBeam::FieldsBottom() const
     return bottom;
 }
 
+void CPgComBeam::TakeOutOfFields(int32_t captionId)
+{
+    if (QWidget* caption = GetDlgItem(captionId); caption && layout())
+        layout()->removeWidget(caption);
+}
+
+int32_t CPgComBeam::CaptionHeight(int32_t captionId) const
+{
+    const QWidget* caption = GetDlgItem(captionId);
+    return caption ? caption->sizeHint().height() + 2 : 0;
+}
+
+void CPgComBeam::PlaceUnderCaption(int32_t captionId, QWidget* control, const QRect& rect)
+{
+    const int32_t high = CaptionHeight(captionId);
+    if (QWidget* caption = GetDlgItem(captionId))
+        caption->setGeometry(rect.left(), rect.top(), rect.width(), high - 2);
+    if (control)
+        control->setGeometry(rect.left(), rect.top() + high, rect.width(), std::max(0, rect.height() - high));
+}
+
 bool CPgComBeam::event(QEvent* event)
 {
     const bool done = CPgDesign::event(event);

@@ -57,6 +57,12 @@ protected:
     void WriteText(CReportView* view, bool message, void (CComBeamDesign::*text)(COutput*));
     CViewPreview* MakePreview(int32_t id);
     CGridCtrl* MakeCheckGrid(int32_t id, const std::vector<std::pair<const char*, int32_t>>& heads);
+    // A caption of the table that names a control the page places itself
+    // (a grid): out of the fields' layout, then placed over the control
+    // within rect, the control below it.
+    void TakeOutOfFields(int32_t captionId);
+    void PlaceUnderCaption(int32_t captionId, QWidget* control, const QRect& rect);
+    int32_t CaptionHeight(int32_t captionId) const;
     // The lowest edge of the page's laid-out fields: what the page puts
     // below them starts lower than this.
     int32_t FieldsBottom() const;
@@ -98,6 +104,8 @@ public:
         IDC_PICK_BOTTOM = 23027,
         IDC_DECKDESC = 23067,
         IDC_PICK_DECK = 23066,
+        IDC_DECKDIRLABEL = 23025,
+        IDC_LOADCAPTION = 23101,
     };
     // The entry after the concretes, which opens the material table.
     static constexpr int32_t kOtherConcrete = -99;
@@ -160,6 +168,7 @@ public:
         IDC_PREVIEW = 23105,
         IDC_TEXT = 23106,
         IDC_PICK = 23007,
+        IDC_GRIDCAPTION = 23107,
     };
     CPgComBeamPegDesign();
 

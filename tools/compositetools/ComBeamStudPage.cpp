@@ -54,6 +54,8 @@ std::vector<SField> StudFields()
         RealField(EditCtrl(StudPg::IDC_NV, "栓钉抗剪承载力(kN)", 5), Member(&CComBeamDesign::Nv, unit::Force)),
         CheckField(CtrlAt(StudPg::IDC_USERNV, ECtrl::Check, "栓钉抗剪承载力由用户指定", 6, 0, 2, true),
                    Member(&CComBeamDesign::UserNv)),
+        // Placed over the check grid by resizeEvent.
+        Ctrl(CtrlAt(StudPg::IDC_GRIDCAPTION, ECtrl::Label, "验算结果输出", 8, 0, 3)),
     };
 }
 
@@ -102,6 +104,7 @@ bool CPgComBeamPegDesign::OnInitDialog()
     for (int32_t id : {IDC_DESIGN, IDC_CHECK})
         if (QWidget* b = GetDlgItem(id); b && layout())
             layout()->removeWidget(b);
+    TakeOutOfFields(IDC_GRIDCAPTION);
     if (!IntValue(IDC_USERNV) || Value(IDC_NV) < 0.001)
         UseComputedNv();
     EnableCapacity();
@@ -150,7 +153,8 @@ void CPgComBeamPegDesign::resizeEvent(QResizeEvent* event)
     // captions need; the grid ends above them.
     const std::vector<QWidget*> buttons{GetDlgItem(IDC_CHECK), GetDlgItem(IDC_DESIGN)};
     const SButtonRow row{80, 22, 10};
-    m_pGrid->setGeometry(10, top, 405, std::max(0, cy - top - 20 - ButtonRowHeight(buttons, row)));
+    PlaceUnderCaption(IDC_GRIDCAPTION, m_pGrid,
+                      QRect(10, top, 405, std::max(0, cy - top - 20 - ButtonRowHeight(buttons, row))));
     m_pPreview->setGeometry(425, 10, cx - 435, 180);
     m_pText->setGeometry(425, 200, cx - 435, cy - 210);
     PlaceButtonsLeftward(buttons, 415, cy - 10, row);

@@ -5,6 +5,7 @@
 
 #include "GridCtrl.h"
 #include "MessageSink.h"
+#include "Output.h"
 #include "RangeList.h"
 
 namespace {
@@ -83,6 +84,16 @@ CPinNailDlg::CPinNailDlg(CPinNailLib* lib)
         studs, [this] { return CurLib(); },
         [](CPinNails& l) { return EntriesBetween(l.GetBeginPinNail(), l.GetEndPinNail()); },
         [](CPinNails& l) { return l.GetCurPinNail(); }, IDC_PANE);
+    // The library, then every selected stud under its heading, which names
+    // the stud by its identifier.
+    studs.selectionReport = [this](const std::vector<std::pair<int32_t, CObj*>>& rows, COutput& out) {
+        if (CPinNails* cur = CurLib())
+            cur->Output(out);
+        for (const auto& [row, stud] : rows) {
+            out << endl << "栓钉库第" << static_cast<int>(stud->GetID()) << "个栓钉具体信息:" << endl;
+            static_cast<CPinNail*>(stud)->Output(out);
+        }
+    };
     studs.onDoubleClick = [this] { EditEntry(); };
     studs.menuId = IDC_STUD_MENU;
     studs.menuCaption = "栓钉操作";

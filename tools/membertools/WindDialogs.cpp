@@ -83,19 +83,22 @@ bool ShapeCoef(int32_t mode, int32_t zone, int32_t enclosure, int32_t wind, floa
                 muS = Pick(enclosure, -1.4, -1.8);
         }
         return true;
+    // Walls and the general case: a partly closed building's larger internal
+    // pressure acts on a panel of any size, and a smaller panel never takes
+    // less than a larger one, so its large-area values hold at every area.
     case 1:
-        if (A < 10.0 || enclosure == 0)
+        if (enclosure == 0)
             muS = wind == 0 ? -1.1f : 1.0f;
         else
             muS = wind == 0 ? -1.5f : 1.1f;
         return true;
     case 2:
-        if (A < 20.0)
-            muS = wind == 0 ? -1.1f : 1.0f;
-        else if (enclosure == 0)
-            muS = wind == 0 ? (zone == 0 ? -1.0f : -1.1f) : 1.0f;
-        else
+        if (enclosure != 0)
             muS = wind == 0 ? (zone == 0 ? -1.4f : -1.5f) : 1.1f;
+        else if (A < 20.0)
+            muS = wind == 0 ? -1.1f : 1.0f;
+        else
+            muS = wind == 0 ? (zone == 0 ? -1.0f : -1.1f) : 1.0f;
         return true;
     default: return false;
     }

@@ -15,6 +15,7 @@
 #include "GridCtrl.h"
 #include "ReportView.h"
 #include "SecData.h"
+#include "SecHelpers.h"
 #include "ViewPreview.h"
 #include "WndData.h"
 
@@ -351,10 +352,37 @@ bool CBaseSecDlg::Read(const std::vector<SDimRead>& set, bool detailed)
             return false;
         d[SEC_S] = slope;
     }
+    // A radius the tables' rule gave, still shown as it gave it, is none
+    // typed: it follows the thickness.
+    bool ruled = false;
+    for (int32_t id : {SEC_RW, SEC_RWO, SEC_RWI})
+        if (d.Has(id) && m_TableBends.Has(id) && d.Value(id) == m_TableBends.Value(id)) {
+            d[id] = 0.0;
+            ruled = true;
+        }
     if (detailed)
         m_pSec->SetAdvanceData(d);
     else
         m_pSec->SetBasicData(d);
+    // A cold-formed section typed without bends takes those of its table;
+    // its radius edits show what it takes.
+    m_TableBends = CSecData();
+    const bool took = TakeTableBends(*m_pSec);
+    if (took || ruled) {
+        const CSecData& taken = m_pSec->GetData();
+        m_bFilling = true;
+        CWndData shown(this);
+        for (int32_t id : {SEC_RW, SEC_RWO, SEC_RWI}) {
+            if (!taken.Has(id))
+                continue;
+            if (took)
+                m_TableBends[id] = taken.Value(id);
+            for (const SDimRead& e : set)
+                if (e.id == id)
+                    shown.SetReal(e.edit, taken.Value(id).toD(), -1);
+        }
+        m_bFilling = false;
+    }
     return true;
 }
 
@@ -467,7 +495,9 @@ void CBaseSecDlg::ShowGraph()
 
 void CBaseSecDlg::ShowReport()
 {
-    WriteReport(m_pReport, m_bDetail);
+    // A section holding more than the simple set shows (a tube given its
+    // table's corners) reports it all.
+    WriteReport(m_pReport, m_bDetail || !m_pSec->IsBasicData());
 }
 
 void CBaseSecDlg::OnControl(int32_t id)

@@ -9,6 +9,7 @@
 
 #include "SecDlg.h"
 #include "SecTableCatalog.h"
+#include "SecData.h"
 #include "SingleSecDefs.h"
 
 class CGridCtrl;
@@ -73,6 +74,9 @@ private:
     const SSingleSecDef& m_Def;
     bool m_bDetail = false;
     bool m_bFilling = false;
+    // The bend radii the cold-formed tables' rule last gave the section,
+    // which follow its thickness until the engineer types others.
+    CSecData m_TableBends;
     CSecLibCursor m_Cursor;
     // The [ID] of the record each grid row shows (row 0 is the heading).
     std::vector<int32_t> m_RowIds;

@@ -3,6 +3,8 @@
 #include "WidgetsTestSupport.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -100,6 +102,36 @@ TEST(FieldDialog, ShowsThroughTheFactorAndTakesAllOrNothing)
             EXPECT_EQ(v.count, 4);
         }
     }
+}
+
+// A group's title on a row of its own frames the fields below it, however
+// much spare height the window has: the frame holds the fields and their
+// captions, and stops above the dialog's buttons.
+TEST(FieldDialog, GroupFrameHoldsItsFields)
+{
+    SValues v;
+    std::vector<SField> fields = FieldsOf(v);
+    fields.pop_back();
+    fields = WithGroupTitleRows(std::move(fields), {GroupTitle(0, "参数", 0)});
+    CFieldDialog dlg("fields", std::move(fields), {Buttons()[0]}, nullptr);
+    WhenShown([](QWidget* w) {
+        w->resize(w->width(), w->height() + 200);
+        QApplication::processEvents();
+        auto* box = w->findChild<QGroupBox*>();
+        ASSERT_NE(box, nullptr);
+        const QRect frame = box->geometry();
+        const QRect inside = box->contentsRect().translated(frame.topLeft());
+        for (int32_t id : {int32_t(DENSITY), int32_t(NAME)}) {
+            QWidget* edit = GetDlgItem(w, id);
+            EXPECT_TRUE(inside.contains(edit->geometry())) << id;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() == edit)
+                    EXPECT_TRUE(inside.contains(l->geometry())) << l->text().toStdString();
+        }
+        EXPECT_FALSE(frame.intersects(GetDlgItem(w, IDOK)->geometry()));
+        QMetaObject::invokeMethod(w, "reject");
+    });
+    dlg.DoModal();
 }
 
 // The field reader a page uses on its own controls: single-precision

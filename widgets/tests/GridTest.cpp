@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -52,6 +53,41 @@ TEST(GridCtrl, NextRowWidthsAndSelectionOfAListGrid)
     EXPECT_EQ(grid.GetColumnWidth(0), 30);
     EXPECT_EQ(grid.GetColumnWidth(1), 44);
     EXPECT_EQ(grid.GetColumnWidth(2), 70);
+}
+
+// Scrolled down a long list, the heading stays at the grid's top, column
+// for column, and goes when the list is back at its start.
+TEST(GridCtrl, HeadingStaysInViewWhileTheRowsScroll)
+{
+    CGridCtrl grid;
+    grid.resize(300, 150);
+    grid.SetListStyle();
+    grid.SetRowCol(1, 0, 40, 2);
+    grid.SetItemText(0, 0, "验算项");
+    grid.SetItemText(0, 1, "结果");
+    for (int32_t r = 1; r < 40; ++r)
+        grid.SetItemText(r, 0, CString::Formatted("row %d", r));
+    grid.show();
+    QApplication::processEvents();
+    const auto headAtTop = [&grid](int32_t col) {
+        const QPoint at = grid.viewport()->mapTo(&grid, QPoint(grid.columnViewportPosition(col) + 3, 3));
+        for (auto* view : grid.findChildren<QTableView*>())
+            if (view->isVisible() && view->geometry().contains(at))
+                return view->indexAt(view->viewport()->mapFrom(&grid, at));
+        return grid.indexAt(grid.viewport()->mapFrom(&grid, at));
+    };
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(grid.rowAt(0), 0) << "scrolled";
+    for (int32_t col : {0, 1}) {
+        EXPECT_EQ(headAtTop(col).row(), 0) << col;
+        EXPECT_EQ(headAtTop(col).column(), col);
+    }
+    grid.verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_EQ(headAtTop(1).row(), 0);
+    for (auto* view : grid.findChildren<QTableView*>())
+        EXPECT_FALSE(view->isVisible());
 }
 
 TEST(GridCtrl, ResultGridShowsEveryCheckAndKeepsTheSelection)

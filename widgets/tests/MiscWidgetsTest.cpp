@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -302,4 +304,30 @@ TEST(ResultGroups, RowsOfTheGroupsInTheOrderGiven)
     for (const CResultInfo& r : ResultsOfGroups(rows, {2, 3, 9}, true))
         items.push_back(r.m_strItem);
     EXPECT_EQ(items, (std::vector<CString>{"3-0", "3-2", "2-3"}));
+}
+
+// A unit stays on one line however narrow the view: no line ends with the
+// solidus of "N/mm²", which would leave "N/" above and "mm²" below; the book
+// keeps the writer's text as it was.
+TEST(ReportView, AUnitIsNeverBrokenAtItsSolidus)
+{
+    CReportView view;
+    COutput out;
+    ASSERT_TRUE(out.InitDevice(COutput::DEVICE_RICHEDIT, &view));
+    out << "剪切弹性模量\tG=78987.7 N/mm" << super("^2") << endl << "屈服强度\tFy=235 N/mm" << super("^2") << endl;
+    out.Close();
+    std::unique_ptr<QTextDocument> doc(view.document()->clone());
+    for (int width = 40; width <= 400; width += 4) {
+        doc->setTextWidth(width);
+        doc->size(); // laid out at that width
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QString text = b.text();
+            QTextLayout* layout = b.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                EXPECT_NE(text[start - 1], QChar('/')) << width << " px: " << text.mid(start).toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(view.GetDocument().PlainText().find("\u2060"), std::string::npos);
 }

@@ -77,10 +77,8 @@ bool RowOfTheWords(const CLinkBaseRP& j, const std::string& words, const CResult
         return r.m_nKey1 == j.Studs().GetRowKey() && item.rfind("Y向", 0) == 0;
     if (says(CLinkBaseRP::kShearFailure))
         return r.m_nKey1 == j.Stirrups().GetRowKey();
-    if (says(CLinkBaseRP::kBarFailure))
+    if (says(CLinkBaseRP::kBarFailure) || says(CLinkBaseRP::kTensionFailure))
         return r.m_nKey1 == j.MainBars().GetRowKey();
-    if (says(CLinkBaseRP::kTensionFailure))
-        return head == "柱脚抗拉验算";
     if (says(CLinkColumn::kWeldFailure))
         return r.m_nKey2 != 2 && head.find("焊缝") != std::string::npos;
     return says(CLinkBase::kCheckFailure);

@@ -4,6 +4,7 @@
 
 #include "BaseJointTestSupport.h"
 #include "Link_Base_H_RP.h"
+#include "SBCol.h"
 
 namespace {
 
@@ -58,46 +59,52 @@ TEST_F(EncasedHandTest, StirrupRatioCountsEachLegOnce)
     EXPECT_NE(book.find("=100.531/("), std::string::npos) << book;
 }
 
-// N −1 300 kN alone on the bars designed for N −1 100 kN: the bed is not
-// pressed, and the pull goes through what can pull: the bars 4Φ22 + 10Φ16
-// (HRB335, fy 300),
-// 3 531.2 mm² × 300 = 1 059.4 kN (GB 50010-2002 7.4.1), and the two M24
-// rods 2 × 352.5 × 140 = 98.7 kN: 1 158.1 kN < 1 300, 1.1226 fails. At
-// N −1 100 it passes, 0.9499.
-TEST_F(EncasedHandTest, UpliftIsCarriedByWhatCanPull)
+// The bars under a pull with a moment (GB 50010-2002 7.4.2, 7.4.3): laid
+// for My alone (4Φ22 corners, HRB335, fy 300; section 760 in x, bars 30 +
+// 22/2 = 41 from each face, h0 − a′s = 678), then pulled. With 2Φ16 on
+// the x faces, one face fy·As = 300 × (760.3 + 402.1) = 348.7 kN; N −1 000,
+// My 150: e0 = 150 ≤ 678/2 = 339, the pull between the faces (7.4.2): N·e′
+// = 1 000 × (150 + 339) = 489 kN·m against 348.7 × 0.678 = 236.4: 2.07.
+// With 4Φ16, 300 × 1 564.5 = 469.3 kN; N −700, My 280: e0 = 400 > 339,
+// beyond the faces (7.4.3) with x < 2a′s, 7.4.2-2: 700 × 739 = 517.3
+// against 318.2: 1.63. Under no pull, and pressed, bending alone (7.2.5):
+// 150/236.4 = 0.63, 280/318.2 = 0.88.
+TEST_F(EncasedHandTest, BarsTakeThePullWithTheMoment)
 {
-    CLink_Base_H_RP j;
-    j.Generate();
-    LoadBase(j, -1100e3, 0.0, 0.0, 0.0, 0.0);
-    j.AutoDesign();
-    j.Generate();
-    ASSERT_EQ(j.MainBars().GetTextDesc(), CString("4HRB335_22+4HRB335_16+6HRB335_16"));
-    ASSERT_EQ(j.AnchorGroup().GetCount(), 2);
-    ASSERT_NEAR(j.AnchorGroup().GetAe().toD(), 352.5, 0.1);
-    const double cap = (4.0 * M_PI * 11.0 * 11.0 + 10.0 * M_PI * 8.0 * 8.0) * 300.0 + 2.0 * 352.5 * 140.0;
-    EXPECT_NEAR(cap, 1158.05e3, 0.1e3);
-    for (double N : {-1300e3, -1100e3}) {
-        SCOPED_TRACE(N);
-        j.Force(LB_N) = N;
-        const std::string book = Book([&](COutput& out) {
-            j.SetOutput(&out);
-            j.Check();
-            j.SetOutput(nullptr);
-        });
-        const CResultInfo* pull = FindBaseRow(j.Results(), "抗拉承载力比");
-        ASSERT_NE(pull, nullptr) << book;
-        EXPECT_NEAR(pull->m_dValue, -N / cap, 1e-3);
-        EXPECT_EQ(pull->m_bPassed, -N < cap);
-        if (-N > cap) {
+    struct Case {
+        double My, N, ratio;
+        int nX;
+    } cases[] = {{150e6, -1000e3, 2.068, 2}, {150e6, -1e3, 0.6359, 2},  {150e6, 0.0, 0.6345, 2},
+                 {150e6, 1000e3, 0.6345, 2}, {280e6, -700e3, 1.626, 4}, {280e6, 0.0, 0.8799, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N);
+        CLink_Base_H_RP j;
+        j.Generate();
+        LoadBase(j, 0.0, 10e3, 0.0, 0.0, c.My);
+        ASSERT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+        j.Generate();
+        CPtr<CSBCol> s = j.MainBars().GetSBCol();
+        ASSERT_EQ(s->GetDiameter3().toD(), 22.0);
+        ASSERT_EQ(s->GetDiameter1().toD(), 16.0);
+        ASSERT_EQ(j.MainBars().GetXNum(), c.nX);
+        ASSERT_EQ(j.MainBars().GetLx().toD(), 760.0);
+        const double face = 300.0 * M_PI * (2.0 * 11.0 * 11.0 + c.nX * 8.0 * 8.0);
+        const double T = -std::fmin(c.N, 0.0);
+        EXPECT_NEAR((c.My + T * 339.0) / (face * 678.0), c.ratio, 1e-3);
+        j.Force(LB_N) = c.N;
+        const std::string book = CheckedBook(j);
+        const CResultInfo* x = RowUnderHeading(j, "钢筋群验算", "X向承载力比值");
+        ASSERT_NE(x, nullptr) << book;
+        EXPECT_NEAR(x->m_dValue, c.ratio, 1e-3) << book;
+        EXPECT_EQ(x->m_bPassed, c.ratio <= 1.0);
+        if (c.ratio > 1.0) {
             EXPECT_FALSE(j.IsAllPassed());
         }
-        const CResultInfo* bed = FindBaseRow(j.Results(), "抗压应力比");
-        ASSERT_NE(bed, nullptr);
-        EXPECT_EQ(bed->m_strValue, CString("不受压"));
-        EXPECT_TRUE(bed->m_bPassed);
-        EXPECT_NE(book.find("底板下混凝土不受压"), std::string::npos) << book;
+        if (c.N < -1e3) {
+            EXPECT_NE(book.find(c.My / -c.N > 339.0 ? "大偏心受拉(7.4.3)" : "小偏心受拉(7.4.2)"), std::string::npos)
+                << book;
+        }
     }
-    EXPECT_NEAR(1300e3 / cap, 1.1226, 1e-4);
 }
 
 // A design's failure text goes once new forces pass every row; a check

@@ -59,15 +59,15 @@ TEST_F(EmbeddedBaseTest, FoundationBeamAgainstTheClosedForms)
     ASSERT_EQ(j.stiffener.GetT().toD(), 16.0);
     const std::string book = Book([&](COutput& out) {
         j.SetOutput(&out);
-        EXPECT_EQ(j.CheckFoundationBeam(false).toD(), 1.0);
+        EXPECT_EQ(j.CheckFoundationBeam().toD(), 1.0);
         j.SetOutput(nullptr);
     });
     // b_e,s = 64, b_e,w = 42, d_c = 201.04, V_fb = 486.73 kN against
     // 600 000 × 1.43: 0.567; σ = 3.967 against 14.3: 0.277.
     EXPECT_NE(book.find("=201."), std::string::npos) << book;
     EXPECT_NE(book.find("=486.7"), std::string::npos) << book;
-    const CResultInfo* shear = FindBaseRow(j.Results(), "抗剪应力比");
-    const CResultInfo* bear = FindBaseRow(j.Results(), "承压应力比");
+    const CResultInfo* shear = FindBaseRow(j.Results(), "X向抗剪应力比");
+    const CResultInfo* bear = FindBaseRow(j.Results(), "X向承压应力比");
     ASSERT_TRUE(shear && bear);
     EXPECT_NEAR(shear->m_dValue, 486.73e3 / (600000.0 * 1.43), 0.0005);
     EXPECT_NEAR(shear->m_dValue, 0.567, 0.0005);
@@ -76,14 +76,40 @@ TEST_F(EmbeddedBaseTest, FoundationBeamAgainstTheClosedForms)
 
     // d = 1000: σ = 5.415, 0.379 of f_c.
     MakeBeamOracle(j, 1000.0, 50.0);
-    j.CheckFoundationBeam(false);
-    EXPECT_NEAR(j.Results().back().m_dValue, 5.415 / 14.3, 0.0005);
+    j.CheckFoundationBeam();
+    // Each run appends its rows: the x bearing row of this run stands
+    // before the y rows.
+    ASSERT_GE(j.Results().size(), 3u);
+    const CResultInfo& again = j.Results()[j.Results().size() - 3];
+    ASSERT_EQ(again.m_strItem, CString("X向承压应力比"));
+    EXPECT_NEAR(again.m_dValue, 5.415 / 14.3, 0.0005);
+}
 
-    // Both directions: the labelled rows, x then y.
-    j.Force(LB_VY) = 0.0;
-    j.CheckFoundationBeam(true);
-    EXPECT_NE(FindBaseRow(j.Results(), "X向抗剪应力比"), nullptr);
-    EXPECT_NE(FindBaseRow(j.Results(), "Y向承压应力比"), nullptr);
+// The concrete takes Mx and Vy of an H column whose studs stand on its
+// flanges alone. Across the web (the section turned: h = B 300, b_f = H
+// 300, the web 10 as the flange, both flanges 32 as the web): b_e,s =
+// 2 × (10 + 16) = 52, b_e,w = 2 × 10 + 32 = 52, d_c = (300 × 52 × 50 +
+// 1200² × 52/8 − 52² × 50)/(300 × 52 + 1200 × 52/2 − 52²) = 226.89; V_fb
+// = (300 + 0.22689 × 200)/(0.9 − 0.22689) = 513.10 kN against 858 kN:
+// 0.598; σ = 700 × (1 + √(1 + (2/7)²))/300/1200 = 3.967: 0.277. Without
+// Mx and Vy the y rows read 0.
+TEST_F(EmbeddedBaseTest, FoundationBeamTakesBothDirectionsOfAnHColumn)
+{
+    for (const bool second : {true, false}) {
+        SCOPED_TRACE(second);
+        CTestEmbedded j;
+        MakeBeamOracle(j, 1200.0, 50.0);
+        ASSERT_LE(j.Studs().GetInsPtNum(), 2);
+        j.Force(LB_MX) = second ? 300e6 : 0.0;
+        j.Force(LB_VY) = second ? 200e3 : 0.0;
+        j.CheckFoundationBeam();
+        const CResultInfo* shear = FindBaseRow(j.Results(), "Y向抗剪应力比");
+        const CResultInfo* bear = FindBaseRow(j.Results(), "Y向承压应力比");
+        ASSERT_TRUE(shear && bear);
+        EXPECT_NEAR(shear->m_dValue, second ? 513.10e3 / 858e3 : 0.0, 0.0005);
+        EXPECT_NEAR(bear->m_dValue, second ? 3.967 / 14.3 : 0.0, 0.0005);
+        EXPECT_NEAR(FindBaseRow(j.Results(), "X向抗剪应力比")->m_dValue, 0.567, 0.0005);
+    }
 }
 
 TEST_F(EmbeddedBaseTest, FoundationBeamWithoutACapacityFails)
@@ -101,8 +127,8 @@ TEST_F(EmbeddedBaseTest, FoundationBeamWithoutACapacityFails)
         CTestEmbedded j;
         MakeBeamOracle(j, c.depth, c.ds);
         j.SetShearAreas(c.area, c.area);
-        EXPECT_EQ(j.CheckFoundationBeam(false).toD(), 0.0) << c.what;
-        const CResultInfo* shear = FindBaseRow(j.Results(), "抗剪应力比");
+        EXPECT_EQ(j.CheckFoundationBeam().toD(), 0.0) << c.what;
+        const CResultInfo* shear = FindBaseRow(j.Results(), "X向抗剪应力比");
         ASSERT_NE(shear, nullptr);
         EXPECT_FALSE(shear->m_bPassed) << c.what;
         EXPECT_TRUE(std::isfinite(shear->m_dValue) && shear->m_dValue > 1.0) << c.what;
@@ -288,11 +314,11 @@ namespace {
 // concretes they ran with.
 class CCountingBox : public CLink_Base_X_RE {
 public:
-    CReal CheckFoundationBeam(bool twoDirections) override
+    CReal CheckFoundationBeam() override
     {
         ++checks;
         deepest = GetEmbedDepth().toD() > deepest ? GetEmbedDepth().toD() : deepest;
-        return CLink_Base_X_RE::CheckFoundationBeam(twoDirections);
+        return CLink_Base_X_RE::CheckFoundationBeam();
     }
     int checks = 0;
     double deepest = 0.0;

@@ -115,7 +115,7 @@ TEST_F(LinkTest, ColumnBasesUnderMixedSignForcesAgreeWithHandWorkedFigures)
          {WeldRow(hWeld),
           ConcreteRow(520.0, 330.0),
           StudRow("X向抗剪应力比", 200e6, 382.0, 8.0, nvs19),
-          {nullptr, "承压应力比", BearingRatio(-200e6, 150e3, 1800.0, 198.0, 14.3), 1e-3}}},
+          {nullptr, "X向承压应力比", BearingRatio(-200e6, 150e3, 1800.0, 198.0, 14.3), 1e-3}}},
         {"Link.Base.X.RE",
          embedded,
          {WeldRow(boxWeld),

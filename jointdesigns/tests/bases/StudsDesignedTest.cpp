@@ -98,18 +98,18 @@ TEST_F(StudsDesignedTest, EmbeddedColumnBearsUnderAMomentWithoutShear)
     for (double sm : {1.0, -1.0}) {
         LoadBase(*j, 1000e3, 0.0, 0.0, 0.0, sm * 200e6);
         j->Check();
-        const CResultInfo* bearing = RowOf(*j, "承压应力比");
+        const CResultInfo* bearing = RowOf(*j, "X向承压应力比");
         ASSERT_NE(bearing, nullptr);
         EXPECT_NEAR(bearing->m_dValue, 4.0 * 200e6 / (198.0 * 1800.0 * 1800.0) / 14.3, 1e-5);
-        const CResultInfo* shear = RowOf(*j, "抗剪应力比");
+        const CResultInfo* shear = RowOf(*j, "X向抗剪应力比");
         ASSERT_NE(shear, nullptr);
         const double atZero = shear->m_dValue;
         EXPECT_GT(atZero, 0.0);
         // A shear of a newton gives the same figures.
         j->Force(LB_VX) = 1.0;
         j->Check();
-        EXPECT_NEAR(RowOf(*j, "抗剪应力比")->m_dValue, atZero, 1e-5);
-        EXPECT_NEAR(RowOf(*j, "承压应力比")->m_dValue, bearing->m_dValue, 1e-5);
+        EXPECT_NEAR(RowOf(*j, "X向抗剪应力比")->m_dValue, atZero, 1e-5);
+        EXPECT_NEAR(RowOf(*j, "X向承压应力比")->m_dValue, bearing->m_dValue, 1e-5);
     }
     // The book's lines of that case re-compute.
     LoadBase(*j, 1000e3, 0.0, 0.0, 0.0, 200e6);

@@ -87,16 +87,14 @@ TEST_F(LinkTest, EndPlateBooksCloseTheirBrackets)
     EXPECT_TRUE(stiffenerLine);
 }
 
-// The pinned column-top caps turn all-tension bolt groups about their edge
-// row: "(M×10^3 + N·yc)·y1/Σy²" with M in kN·m, N in kN and the lengths in
-// mm gives kN as printed (V 140.219 kN normal to the cap, four bolts:
-// (0 + 140.219×40)×80/12800 = 35.055, where the unit factor on the result's
-// side gave 35 055 from the operands). A shear typed negative keeps its sign
-// in the working and its size in the result.
+// The pinned column-top caps' bolt lines recompute from their operands: the
+// pretensioned group turns about its centre, N/n + M·y1/Σy² (the force
+// normal to the cap over four bolts, + 0). A shear typed
+// negative keeps its sign in the working and its size in the result.
 TEST_F(LinkTest, PinnedCapBoltLinesRecomputeFromTheirOperands)
 {
-    const std::regex tension(
-        R"(N\s*dt\s*=\(([-\d.]+)×10\s*\^?3\+([-\d.]+)×([-\d.]+)\)×([-\d.]+)/([-\d.]+)=([-\d.]+)\s*kN)");
+    const std::regex share(R"(N\s*dn\s*=([-\d.]+)/(\d+)/(\d+)=([-\d.]+)\s*kN)");
+    const std::regex tension(R"(N\s*d\s*=([-\d.]+)\+([-\d.]+)=([-\d.]+)\s*kN)");
     const std::regex shear(R"(V\s*d\s*=\|([-\d.]+)\|/(\d+)/(\d+)=([-\d.]+)\s*kN)");
     for (const char* key : {"Link.BC.HH.SJ.DH", "Link.BC.HH.WJ.DH"}) {
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
@@ -104,10 +102,10 @@ TEST_F(LinkTest, PinnedCapBoltLinesRecomputeFromTheirOperands)
         j->Force(LF_N) = -60e3;
         const std::string book = BookOf(*j);
         std::smatch m;
+        ASSERT_TRUE(std::regex_search(book, m, share)) << key << book;
+        EXPECT_NEAR(std::stod(m[1]) / std::stod(m[2]) / std::stod(m[3]), std::stod(m[4]), 1e-3) << m[0];
         ASSERT_TRUE(std::regex_search(book, m, tension)) << key << book;
-        const double Ndt =
-            (std::stod(m[1]) * 1e3 + std::stod(m[2]) * std::stod(m[3])) * std::stod(m[4]) / std::stod(m[5]);
-        EXPECT_NEAR(Ndt, std::stod(m[6]), 2e-3) << m[0];
+        EXPECT_NEAR(std::stod(m[1]) + std::stod(m[2]), std::stod(m[3]), 2e-3) << m[0];
         ASSERT_TRUE(std::regex_search(book, m, shear)) << key << book;
         EXPECT_LT(std::stod(m[1]), 0.0) << m[0];
         EXPECT_NEAR(std::fabs(std::stod(m[1])) / std::stod(m[2]) / std::stod(m[3]), std::stod(m[4]), 1e-3) << m[0];

@@ -2,7 +2,9 @@
 // pull of the tension bolts beside it: it is checked at its root as a
 // cantilever plate (GB 50017-2003 4.1.1, 4.1.2, 4.1.4).
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
@@ -182,4 +184,45 @@ TEST_F(LinkTest, EndPlateRibIsMadeThickerWhereNoHeightMendsIt)
         }
         EXPECT_GT(seen, 0) << h;
     }
+}
+
+// A rib takes the pull of every bolt beside it that is pulled, those on the
+// far side of the group's centre too while N/n outweighs their share of M.
+// SR.SH at V 140.219 kN (normal to its plate, pulling the bolts) and M 20
+// kN·m: rows 45, 129, 465.08 and 535.08 from the pulled end, centre 293.54,
+// Σd² = 2 × 176,613 mm²; V acts at mid-depth 332.04, so M' = 20 − 140.219
+// × 0.0385 = 14.602 kN·m. The rows beside the 60 × 8 rib:
+// 129, 292 mm from its face, pulls 17.527 + 14.602e6 × 164.54/353,226 =
+// 24.329 kN; 465.08, 36 mm from it, 17.527 − 14.602e6 × 171.54/353,226 =
+// 10.436 kN. R = 24.329 × 46.5/338.5 + 10.436 × 46.5/82.5 = 3.342 + 5.882
+// = 9.224 kN, and the root (GB 50017-2003 4.1.1) σ = 9,224 × 46.5/4,800 =
+// 89.36 N/mm², 0.4156 of 215. The book prints the rule with its terms.
+TEST_F(LinkTest, EndPlateRibTakesEveryPulledBoltBesideIt)
+{
+    std::unique_ptr<CLinkBase> j = NewJointOf("Link.BC.HH.SR.SH");
+    ASSERT_TRUE(j);
+    j->Force(LF_N) = 0.0;
+    j->Force(LF_V) = 140219.0;
+    j->Force(LF_M) = 20e6;
+    const std::vector<double> at = {45.0, 129.0, 465.08, 535.08};
+    const double c = (45.0 + 129.0 + 465.08 + 535.08) / 4.0;
+    double sy = 0.0;
+    for (double t : at)
+        sy += 2.0 * (t - c) * (t - c);
+    const double Mw = 20e6 - 140219.0 * (332.04 - c);
+    const double Nt3 = 140219.0 / 8.0 + Mw * (c - 129.0) / sy;
+    const double Nt5 = 140219.0 / 8.0 + Mw * (c - 465.08) / sy;
+    const double R = Nt3 * 46.5 / (46.5 + 292.0) + Nt5 * 46.5 / (46.5 + 36.0);
+    EXPECT_NEAR(R, 9224.0, 2.0);
+    const std::string book = Book([&](COutput& out) { j->WriteCalcBook(out); });
+    const CResultInfo* sigma = RowUnder(*j, "端板第4排加劲板根部截面验算", "正应力比");
+    ASSERT_NE(sigma, nullptr) << book;
+    EXPECT_NEAR(sigma->m_dValue, R * 46.5 / 4800.0 / 215.0, 1e-3);
+    const std::regex line(
+        R"(R=∑[^=]*=([\d.]+)×([\d.]+)/\(([\d.]+)\+([\d.]+)\)\+([\d.]+)×([\d.]+)/\(([\d.]+)\+([\d.]+)\)=([\d.]+) kN)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(book, m, line)) << book;
+    const auto v = [&](int i) { return std::stod(m[i]); };
+    EXPECT_NEAR(v(1) * v(2) / (v(3) + v(4)) + v(5) * v(6) / (v(7) + v(8)), v(9), 2e-3) << m[0];
+    EXPECT_NEAR(v(9), R * 0.001, 2e-3) << m[0];
 }

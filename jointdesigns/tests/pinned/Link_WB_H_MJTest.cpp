@@ -162,7 +162,7 @@ TEST_F(LinkTest, WallHalvesDrawnLongerOnTheSideTheBeamLeans)
 // the wall, N −100 kN: GB 50010-2002 10.9.1-3 and -4 with N ≤ 0.5·fc·A =
 // 300.96 kN: V − 0.3N = 93 kN, M − 0.4Nz = 5.535 − 10.32 < 0, taken 0:
 // As ≥ 93e3/(0.85 × 0.65 × 210) = 801.58 mm², 0.59063 of the area there
-// is. A pull of 100 kN is the inclined tension of its own row.
+// is. A pull of 100 kN is the row of the pull.
 TEST_F(LinkTest, WallJointAnchorsUnderAPressingBeamFollowTheClause)
 {
     CLink_WB_H_MJ j;
@@ -180,24 +180,23 @@ TEST_F(LinkTest, WallJointAnchorsUnderAPressingBeamFollowTheClause)
 }
 
 // The anchor book prints each formula with the operation it takes, and
-// the lines re-compute from their printed operands: P = (V² + N²)^0.5,
-// ν = β × (1 + e0/(1.625 × αr × γ)); the bars' whole length is held to
-// the wall by its rule.
+// the lines re-compute from their printed operands: the areas of GB
+// 50010-2002 10.9.1 under the pull; the bars' whole length is held to the
+// wall by its rule.
 TEST_F(LinkTest, WallJointAnchorBookRecomputes)
 {
     CLink_WB_H_MJ j;
     j.Force(LF_N) = 100e3;
     j.Generate();
     const std::string book = Book([&](COutput& out) { j.WriteCalcBook(out); });
-    EXPECT_TRUE(sectest::Has(book, "P=(V^2+N^2)^0.5=(123^2+100^2)^0.5=158.521kN")) << book;
-    EXPECT_TRUE(sectest::Has(book, "ν=β×(1+e0/(1.625×αr×γ))=")) << book;
+    EXPECT_TRUE(sectest::Has(book, "As1=V/(αrαvfy)+N/(0.8αbfy)+M/(1.3αrαbfyz)=")) << book;
     EXPECT_TRUE(sectest::Has(book, "锚筋群总长度=锚板厚度t+锚筋长度l+锚筋直径d=8+255+12=275mm")) << book;
     EXPECT_TRUE(sectest::Has(book, "锚筋群总长度：275 ≤ 墙体厚度=300mm")) << book;
     std::string lines;
     std::istringstream in(book);
     for (std::string line; std::getline(in, line);)
-        if (line.find("P=(") != std::string::npos || line.find("ν=") != std::string::npos ||
-            line.find("β=") != std::string::npos || line.find("锚筋群总长度=") != std::string::npos)
+        if (line.find("As1=") != std::string::npos || line.find("As2=") != std::string::npos ||
+            line.find("αb=") != std::string::npos || line.find("锚筋群总长度=") != std::string::npos)
             lines += line + "\n";
     int checked = 0;
     const auto misses = booktest::BookMisses(lines, 0.005, &checked);
@@ -210,4 +209,41 @@ TEST_F(LinkTest, WallJointAnchorBookRecomputes)
             depth += c == '(' ? 1 : c == ')' ? -1 : 0;
         EXPECT_EQ(depth, 0) << lines;
     }
+}
+
+// The bars take V and its moment by their sizes (GB 50010-2002 10.9.1-1,
+// -2): the joint's 12Φ12 (fy 210, As 1 357.2) in 4 rows 86 apart (αr 0.85,
+// z 258) on an 8 mm plate in C20 (αv = 3.04 × √(9.6/210) = 0.64998, αb =
+// 0.6 + 0.25 × 8/12 = 0.76667), the shear 45 from the wall. N 10 kN, V ∓60
+// kN (M 2.7 kN·m): As1 = 60e3/(0.85 × 0.64998 × 210) + 10e3/(0.8 × 0.76667
+// × 210) + 2.7e6/(1.3 × 0.85 × 0.76667 × 210 × 258) = 517.15 + 77.64 +
+// 58.83 = 653.6 mm²: 0.482 at either sign. The area at N = 0 and a pull of
+// 2 N differ by 2/128.8 mm², no step.
+TEST_F(LinkTest, WallJointAnchorsTakeTheShearBySize)
+{
+    CLink_WB_H_MJ j;
+    j.Generate();
+    ASSERT_NEAR(j.AnchorBars().GetAs().toD(), 1357.168, 1e-3);
+    const double av = (4.0 - 0.08 * 12.0) * std::sqrt(9.6 / 210.0), ab = 0.6 + 0.25 * 8.0 / 12.0;
+    const double As1 =
+        60e3 / (0.85 * av * 210.0) + 10e3 / (0.8 * ab * 210.0) + 60e3 * 45.0 / (1.3 * 0.85 * ab * 210.0 * 258.0);
+    EXPECT_NEAR(As1, 653.6, 0.1);
+    for (double V : {60e3, -60e3}) {
+        SCOPED_TRACE(V);
+        j.Force(LF_N) = 10e3;
+        j.Force(LF_V) = V;
+        ASSERT_NEAR(std::fabs(j.AnchorMoment().toD()), 60e3 * 45.0, 1e-6);
+        j.Check();
+        const CResultInfo* row = RowUnder(j, "锚筋群验算", "抗拉应力比");
+        ASSERT_NE(row, nullptr);
+        EXPECT_NEAR(row->m_dValue, As1 / 1357.168, 1e-4);
+        EXPECT_NEAR(row->m_dValue, 0.482, 1e-3);
+        EXPECT_TRUE(row->m_bPassed);
+    }
+    // The group by itself: a shear and its moment of either sense agree,
+    // and a pull just past nil moves the figure by its own area alone.
+    CMJGroup& bars = j.AnchorBars();
+    EXPECT_EQ(bars.CalMJPu(50e3, 90e3, 20e6).toD(), bars.CalMJPu(50e3, -90e3, -20e6).toD());
+    const double atNil = bars.CalMJPu(0.0, 90e3, 20e6).toD();
+    EXPECT_NEAR(bars.CalMJPu(2.0, 90e3, 20e6).toD() - atNil, 2.0 / (0.8 * ab * 210.0) / 1357.168, 1e-9);
 }

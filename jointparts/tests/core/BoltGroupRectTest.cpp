@@ -217,6 +217,19 @@ TEST_F(BoltGroupRectTest, TensionWithShearOnTheMostLoadedBolt)
     EXPECT_TRUE(sectest::Has(small, "小偏心受拉，所有螺栓均受拉")) << small;
     g.CalTension(2e6, 0.0, 120e3, ratio, "");
     EXPECT_NEAR(ratio.toD() * 124e3, 25e3, 1e-6);
+    // A pressing N pulls no bolt: under N −120 kN with V 60 kN only the
+    // shear acts, Vd = 10 kN against Nv 62.775; with M 2 kN·m the moment's
+    // 5 kN alone, not relieved by the pressure.
+    const std::string pressed = sectest::Book([&](COutput& out) {
+        g.SetOutput(&out);
+        g.CalTension(0.0, 60e3, -120e3, ratio, "");
+        g.OutputRelease();
+    });
+    EXPECT_NEAR(ratio.toD(), 10.0 / 62.775, 1e-9);
+    EXPECT_FALSE(sectest::Has(pressed, "小偏心受拉")) << pressed;
+    EXPECT_TRUE(sectest::Has(pressed, "=0+0=0 kN")) << pressed;
+    g.CalTension(2e6, 60e3, -120e3, ratio, "");
+    EXPECT_NEAR(ratio.toD(), 10.0 / 62.775 + 5.0 / 124.0, 1e-9);
 
     // A bearing-type group: the bearing check takes 1.2·Vd.
     g.Bolt() = BoltOf(5, 20, 5);

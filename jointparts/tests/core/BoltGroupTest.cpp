@@ -94,7 +94,7 @@ TEST_F(BoltGroupTest, AxialForceAndMomentOnTheMostLoadedBolt)
     s.Attach(g);
     Layout(g, {{1, 0.0}, {1, 100.0}});
     CReal ratio;
-    // M = 0: the group turns about its first row, N·yc·y1/Sy = N/2.
+    // M = 0: N/2 on each row.
     EXPECT_EQ(g.CalTension(0.0, 0.0, 124000.0, ratio), 0);
     EXPECT_NEAR(ratio.toD(), 0.5, 1e-12);
     // N = 0: the moment's largest bolt force M·y1/Sy.
@@ -186,23 +186,36 @@ TEST_F(BoltGroupTest, BookShowsTheLayoutAndTheVerdict)
     EXPECT_EQ(g.Bolt().GetOutput(), nullptr);
 }
 
-TEST_F(BoltGroupTest, RowTensionsAboutTheCentreOrTheFirstRow)
+TEST_F(BoltGroupTest, RowTensionsAboutTheCentre)
 {
     CBoltGroup g;
     Layout(g, {{3, 100.0}}, 2);
     std::vector<CReal> f;
-    // About the centre: rows at and below it carry nothing.
+    // About the centre, rows at 0, 100 and 200, two bolts a row: M·d/Σd²
+    // with Σd² = 2 × 2 × 100², the row below the centre pressed.
     g.GetNt(20e6, 0.0, 0.0, f);
     ASSERT_EQ(f.size(), 3u);
-    EXPECT_NEAR(f[0].toD(), 20e6 * 100 / 20000 / 2, 1e-6);
-    EXPECT_EQ(f[1].toD(), 0.0);
-    EXPECT_EQ(f[2].toD(), 0.0);
-    // About the first row: the first row carries nothing.
+    EXPECT_NEAR(f[0].toD(), 50000.0, 1e-6);
+    EXPECT_NEAR(f[1].toD(), 0.0, 1e-6);
+    EXPECT_NEAR(f[2].toD(), -50000.0, 1e-6);
+    // With N 60 kN (N/n 10 kN < 50 kN) still about the centre: 60, 10 and
+    // -40 kN, which sum to N and balance M about the centre, 2 × (60 + 40)
+    // × 100 = 20,000 kN·mm; the middle row is pulled by N/n.
+    g.GetNt(20e6, 0.0, 60000.0, f);
+    EXPECT_NEAR(f[0].toD(), 60000.0, 1e-6);
+    EXPECT_NEAR(f[1].toD(), 10000.0, 1e-6);
+    EXPECT_NEAR(f[2].toD(), -40000.0, 1e-6);
+    // All rows pulled (M 0, N 60 kN): the group does not turn about an end
+    // row but stays about its centre, N/n = 10 kN each, and the bolt check
+    // takes the same row: friction 10.9 M20, Nt 124 kN, 10/124.
     g.GetNt(0.0, 0.0, 60000.0, f);
-    const double Nn = 60000.0 / 6, Mp = 60000.0 * 100;
-    EXPECT_NEAR(f[0].toD(), Mp * 200 / 50000 / 2 + Nn, 1e-6);
-    EXPECT_NEAR(f[1].toD(), Mp * 100 / 50000 / 2 + Nn, 1e-6);
-    EXPECT_EQ(f[2].toD(), 0.0);
+    for (const CReal& t : f)
+        EXPECT_NEAR(t.toD(), 10000.0, 1e-6);
+    g.Bolt() = BoltOf(4, 20, 5);
+    CReal ratio;
+    g.CalTension(0.0, 0.0, 60000.0, ratio);
+    EXPECT_NEAR(ratio.toD(), 10.0 / 124.0, 1e-12);
+    EXPECT_NEAR(g.GetNtMax(0.0, 60000.0).toD(), 10000.0, 1e-6);
 }
 
 TEST_F(BoltGroupTest, SpacingsWithinATenthOfAMillimetreAreEqual)

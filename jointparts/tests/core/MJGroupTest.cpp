@@ -166,25 +166,25 @@ TEST_F(AnchorBarTest, RowFactor)
     }
 }
 
-TEST_F(AnchorBarTest, InclinedTensionCheck)
+TEST_F(AnchorBarTest, PullWithShearAsksForTheClausesArea)
 {
-    // N 100 kN, V 80 kN at e 150 mm: case A, Pu = min(157.03, 136.54) kN,
-    // P/Pu 0.9379; but the bars' area of GB 50010-2002 10.9.1-1, αb =
-    // 0.6 + 0.25 × 14/16 = 0.81875, z 200: 80e3/(0.9 × 0.59385 × 300) +
-    // 100e3/(0.8 × 0.81875 × 300) + 12e6/(1.3 × 0.9 × 0.81875 × 300 × 200)
-    // = 498.94 + 508.91 + 208.77 = 1 216.6 mm² > 6 × 201.06 = 1 206.4
-    // (10.9.1-2: 508.91 + 678.54 = 1 187.4): 1.0085, the bars are too few.
+    // N 100 kN, V 80 kN at e 150 mm, GB 50010-2002 10.9.1-1, αb = 0.6 +
+    // 0.25 × 14/16 = 0.81875, z 200: 80e3/(0.9 × 0.59385 × 300) + 100e3/(0.8
+    // × 0.81875 × 300) + 12e6/(1.3 × 0.9 × 0.81875 × 300 × 200) = 498.94 +
+    // 508.91 + 208.77 = 1 216.6 mm² > 6 × 201.06 = 1 206.4 (10.9.1-2:
+    // 508.91 + 678.54 = 1 187.4): 1.0085, the bars are too few. The shear
+    // and its moment of the other sense ask the same.
     Embedded e(3, 2, 16, 2);
     EXPECT_NEAR(e.group.CalMJPu(100e3, 80e3, 80e3 * 150).toD(), 1.0085032, 1e-6);
     EXPECT_EQ(e.group.GetResults()[0].m_strItem, "抗拉应力比");
     EXPECT_EQ(e.group.GetResults()[0].m_strResult, "不满足");
-    // A larger shear takes case B and fails.
+    EXPECT_NEAR(e.group.CalMJPu(100e3, -80e3, -80e3 * 150).toD(), 1.0085032, 1e-6);
     const std::string book = sectest::Book([&](COutput& out) {
         e.group.SetOutput(&out);
         EXPECT_GT(e.group.CalMJPu(100e3, 120e3, 120e3 * 150).toD(), 1.0);
         e.group.OutputRelease();
     });
-    EXPECT_TRUE(sectest::Has(book, " > 0.7*(1-N/Nu0)，得到：")) << book;
+    EXPECT_TRUE(sectest::Has(book, " > As=1206.37")) << book;
     EXPECT_EQ(e.group.GetResults()[0].m_strResult, "不满足");
 }
 
@@ -194,7 +194,7 @@ TEST_F(AnchorBarTest, PullJustAboveNilAsksNoLessThanNoPull)
     // at N = 0, As1 = 100e3/(0.9 × 0.59385 × 300) + 12e6/(1.3 × 0.9 ×
     // 0.81875 × 300 × 200) = 623.68 + 208.77 = 832.45 mm² (As2 = 678.54),
     // 832.45/1 206.37 = 0.69005; a pull of 5 N adds 5/(0.8 × 0.81875 ×
-    // 300) = 0.025 mm²: 0.69007. The oblique-pull rule alone gave 0.536.
+    // 300) = 0.025 mm²: 0.69007.
     Embedded e(3, 2, 16, 2);
     EXPECT_NEAR(e.group.CalMJPu(0.0, 100e3, 100e3 * 120).toD(), 0.6900521, 1e-6);
     EXPECT_NEAR(e.group.CalMJPu(5.0, 100e3, 100e3 * 120).toD(), 0.6900732, 1e-6);
@@ -202,9 +202,9 @@ TEST_F(AnchorBarTest, PullJustAboveNilAsksNoLessThanNoPull)
 
 TEST_F(AnchorBarTest, SingleRowWithoutAndWithAMoment)
 {
-    // 2Φ16 in one row, N 50 kN, V 10 kN, no moment: η1 = 1, P/Pu 0.74253;
-    // 10.9.1-1 asks for more: 10e3/(1 × 0.59385 × 300) + 50e3/(0.8 ×
-    // 0.81875 × 300) = 56.13 + 254.45 = 310.58 mm² of 402.12, 0.77236.
+    // 2Φ16 in one row, N 50 kN, V 10 kN, no moment, 10.9.1-1:
+    // 10e3/(1 × 0.59385 × 300) + 50e3/(0.8 × 0.81875 × 300) = 56.13 +
+    // 254.45 = 310.58 mm² of 402.12, 0.77236.
     Embedded e(1, 2, 16, 2);
     EXPECT_NEAR(e.group.CalMJPu(50e3, 10e3, 0.0).toD(), 0.7723588, 1e-6);
     // A moment finds no lever arm in one row.

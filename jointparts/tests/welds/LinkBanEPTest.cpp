@@ -404,9 +404,9 @@ TEST_F(LinkBanEPTest, PanelZoneShear)
 }
 
 // Rows at 56, 130 and 244 from the tension edge (centre 143.333), the axial
-// force of 100 kN at mid-depth 200: the rows turn about the row at 56 (all
-// in tension), which carries N·(200 − 56); the row at 244 pulls
-// N·144·188 / (2·(74² + 188²)) = 33.160 kN per bolt, against 0.8 P.
+// force of 100 kN at mid-depth 200, 56.667 beyond the centre: the
+// pretensioned group turns about its centre, and the row at 244 pulls
+// N/6 + N·56.667·100.667/Σd² = 32.566 kN per bolt, against 0.8 P.
 TEST_F(LinkBanEPTest, AxialForceActsAtItsLeverAboutAnUnevenGroupsCentre)
 {
     CLinkBanEP p =
@@ -421,8 +421,12 @@ TEST_F(LinkBanEPTest, AxialForceActsAtItsLeverAboutAnUnevenGroupsCentre)
     EXPECT_NEAR(centre - 200.0, -56.667, 1e-3);
     EXPECT_TRUE(sectest::Has(book, "偏心距为-56.667")) << book;
     EXPECT_TRUE(sectest::Has(book, "=-5.667kN·m")) << book;
-    const double Nd = 100e3 * (200.0 - 56.0) * (244.0 - 56.0) / (2.0 * (74.0 * 74.0 + 188.0 * 188.0));
-    EXPECT_NEAR(Nd, 33160.0, 1.0);
+    // About the group's centre, the row at 244 the farthest on the force's
+    // side: N/n + N·e·d/Σd², Σd² = 2 × (87.333² + 13.333² + 100.667²).
+    const double sy = 2.0 * ((centre - 56.0) * (centre - 56.0) + (130.0 - centre) * (130.0 - centre) +
+                             (244.0 - centre) * (244.0 - centre));
+    const double Nd = 100e3 / 6.0 + 100e3 * (200.0 - centre) * (244.0 - centre) / sy;
+    EXPECT_NEAR(Nd, 32566.0, 1.0);
     EXPECT_NEAR(ratio.toD(), Nd / (0.8 * 155000.0), 1e-6);
 }
 

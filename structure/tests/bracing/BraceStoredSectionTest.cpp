@@ -90,8 +90,13 @@ TEST_F(BraceStoredSection, RoofBracingRefusesABarSectionNoSectionHas)
                     {"Sec.Base.Pipe", SEC_A, 0.0, "截面面积A=0mm²，应大于0"},
                     {"Sec.Base.L", SEC_IUR, 0.0, "u轴回转半径iu=0mm，应大于0"},
                     {"Sec.Base.L", SEC_IUR, -1.0, "u轴回转半径iu=-1mm，应大于0"},
-                    {"Sec.Base.Pipe", SEC_IXR, 1e-3, ""},
-                    {"Sec.Base.L", SEC_IUR, 1e-3, ""},
+                    // A record far from its outline (PIPE-102×4.5: ix 34.51 mm
+                    // drawn; L63×4: iu 12.59 mm drawn); within the agreement
+                    // it loads.
+                    {"Sec.Base.Pipe", SEC_IXR, 1e-3, "x轴回转半径ix=0.001mm，其尺寸所得为34.5082mm"},
+                    {"Sec.Base.L", SEC_IUR, 1e-3, "u轴回转半径iu=0.001mm，其尺寸所得为12.5899mm"},
+                    {"Sec.Base.Pipe", SEC_IXR, 34.51 * 1.4, ""},
+                    {"Sec.Base.L", SEC_IUR, 12.59 / 1.4, ""},
                 });
 }
 
@@ -111,7 +116,8 @@ TEST_F(BraceStoredSection, ColumnBracingRefusesABarSectionNoSectionHas)
                 {
                     {type.c_str(), SEC_IXR, 0.0, "x轴回转半径ix=0mm，应大于0"},
                     {type.c_str(), SEC_A, -1.0, "截面面积A=-1mm²，应大于0"},
-                    {type.c_str(), SEC_IXR, 1e-3, ""},
+                    {type.c_str(), SEC_IXR, 1e-3, "x轴回转半径ix=0.001mm，其尺寸所得为"},
+                    {type.c_str(), SEC_IXR, first->Get(SEC_IXR).toD() * 1.3, ""},
                 });
 }
 namespace {

@@ -16,6 +16,7 @@
 #include "BraceTestSupport.h"
 #include "CBraceDesign.h"
 #include "Graph.h"
+#include "MessageSink.h"
 #include "SecBase.h"
 #include "SecData.h"
 #include "Structure.h"
@@ -308,6 +309,57 @@ TEST_F(ColumnBraceTest, TheSlackDiagonalIsCheckedUnderTheReversedLoad)
     EXPECT_TRUE(codetest::Has(book, "kN（原荷载下不工作），按此验算")) << book;
     EXPECT_TRUE(codetest::Has(book, "原荷载方向分析的杆件内力：N=39.35")) << book;
     EXPECT_TRUE(codetest::Has(book, "kN（荷载反向时不工作），按此验算")) << book;
+}
+
+// A cross whose diagonal lands 1.1 m up the column under a splayed panel
+// whose struts rest on the strut between them: no mechanism (the columns
+// run on through the diagonal's foot), so the analysis says nothing and
+// both load senses complete. The tops take the greater combination per
+// bracing, (1.4 × 38 + 0.98 × 15) / 2 = 33.95 kN and 1.4 × 22 / 2 = 15.4 kN;
+// the pinned column feet carry the overturning as a couple, (33.95 × 9 +
+// 15.4 × 14) / 6.6 = 78.962 kN, in tension on the loaded side.
+TEST_F(ColumnBraceTest, StackedCrossAndSplayedPanelsAreNoMechanism)
+{
+    CCBraceDesign d;
+    d.m_Segments.resize(2);
+    d.SetWidth(6600.0f);
+    CCBraceElement& lower = d.m_Segments[0];
+    lower.m_nSegType = 1;
+    lower.m_D1 = 1100.0;
+    lower.m_WindLoad = 38000.0;
+    lower.m_CraneLoad = 15000.0;
+    CCBraceElement& upper = d.m_Segments[1];
+    upper.m_nSegType = 5;
+    upper.m_bSegRigid = true;
+    upper.m_SegHeight = 5000.0;
+    upper.m_SegBottom = 9000.0;
+    upper.m_D1 = 2000.0;
+    upper.m_WindLoad = 22000.0;
+    d.Generate();
+    CMessageCollector said;
+    d.Design();
+    ASSERT_TRUE(d.IsAnalysed()) << d.GetCalcFailure().c_str();
+    EXPECT_TRUE(said.Texts().empty()) << said.Joined().c_str();
+    std::vector<double> loads;
+    for (const CBracePoint& p : d.m_Points)
+        if (p.m_bLoad)
+            loads.push_back(p.m_Load.toD());
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_NEAR(loads[0], 33950.0, 0.01);
+    EXPECT_NEAR(loads[1], 15400.0, 0.01);
+    const double couple = (33950.0 * 9.0 + 15400.0 * 14.0) / 6.6;
+    ASSERT_EQ(d.GetSupportNum(), 2);
+    float fx = 0, fy = 0;
+    d.GetSupportForce(1, fx, fy, false);
+    EXPECT_NEAR(fy, couple, 1.0);
+    d.GetSupportForce(2, fx, fy, false);
+    EXPECT_NEAR(fy, -couple, 1.0);
+    // The feet's bars under the reversed loads: the couple the other way.
+    for (const CBraceLine& l : d.m_Lines) {
+        if (l.m_Start.y == CReal(0.0) && l.m_End.x == l.m_Start.x) {
+            EXPECT_NEAR(l.m_ReverseForce.toD(), l.m_Start.x == CReal(0.0) ? -couple : couple, 1.0);
+        }
+    }
 }
 
 TEST_F(ColumnBraceTest, APanelWithoutATopStrutIsRefused)

@@ -252,7 +252,9 @@ TEST(Code50018Phi, SinglySymmetricOpenSectionsTakeTheGreaterOfLambdaOmegaAndTheO
     code.SetSec(angle.get(), 1000, 1000);
     EXPECT_NEAR(code.GetPhi(angle.get(), 0).toD(), 0.580 - 0.0101 * 0.007, 2e-5);
 
-    // No twist to take: the unequal channel and the Z as before.
+    // No twist to take: the unequal channel as before, and the Z, which
+    // buckles about its principal axes, on its principal radii whatever
+    // those about its web and flanges.
     FakeSec unequal("Sec.Base.C",
                     {{SEC_B1, 60},
                      {SEC_B2, 50},
@@ -263,8 +265,15 @@ TEST(Code50018Phi, SinglySymmetricOpenSectionsTakeTheGreaterOfLambdaOmegaAndTheO
                      {SEC_IT, 1559},
                      {SEC_IW, 1901.6e6}},
                     2.5, SEC_MACHINE_COLD);
-    FakeSec z("Sec.Base.Z", {{SEC_A, 748.2}, {SEC_IXR, 62.0}, {SEC_IYR, 21.9}, {SEC_IT, 1559}, {SEC_IW, 1901.6e6}}, 2.5,
-              SEC_MACHINE_COLD);
+    FakeSec z("Sec.Base.Z",
+              {{SEC_A, 748.2},
+               {SEC_IXR, 58.0},
+               {SEC_IYR, 31.7},
+               {SEC_IVR, 62.0},
+               {SEC_IUR, 21.9},
+               {SEC_IT, 1559},
+               {SEC_IW, 1901.6e6}},
+              2.5, SEC_MACHINE_COLD);
     for (FakeSec* s : {&unequal, &z}) {
         s->SetMat(Steel());
         code.SetSec(s, 6000, 3000);
@@ -342,6 +351,31 @@ TEST(Code50018PhiB, LippedChannel)
     EXPECT_TRUE(Has(book, "力作用点在上翼缘，a=-35mm")) << book;
     EXPECT_TRUE(Has(book, "η=2×0.14×(-35)/200=-0.049")) << book;
     EXPECT_TRUE(Has(book, "φb=1.091-0.274/φb=")) << book;
+}
+
+// A stocky member's φb passes 3.011, where 1.091 − 0.274/φb would pass 1.0
+// (1.0664 here): the stability factor stops at 1.0, as GB 50017-2003 B.1
+// bounds its own φ′b, so no stability row reads below the strength row.
+TEST(Code50018PhiB, InelasticFactorStopsAtOne)
+{
+    FakeSec s = Channel();
+    CCode50018 c;
+    c.SetSec(&s, 6000, 1000);
+    c.SetSupportNum(1);
+    c.SetLoadType(0);
+    c.SetEa(-35);
+    std::pair<CReal, bool> r;
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        r = c.GetPhiB(&s);
+        c.SetOutput(nullptr);
+    });
+    const double lambdaY = 1000 / 24.7, eta = 2 * 0.14 * -35 / 200.0;
+    const double zeta = 4 * 5050.5e6 / (200.0 * 200 * 64.9e4) + 0.156 * 3196 / 64.9e4 * 15 * 15;
+    const double phi = 4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+    EXPECT_NEAR(1.091 - 0.274 / phi, 1.0664, 1e-4);
+    EXPECT_DOUBLE_EQ(r.first.toD(), 1.0);
+    EXPECT_TRUE(Has(book, "取φb=1.0")) << book;
 }
 
 // A mid-span point load without lateral support takes ξ1 = 1.35 (table

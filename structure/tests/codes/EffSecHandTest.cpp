@@ -152,7 +152,9 @@ FakeSec HandZ()
                     {SEC_WV2, 3.7e4},
                     {SEC_TAN, 0.42},
                     {SEC_IXR, 65},
-                    {SEC_IYR, 17}},
+                    {SEC_IYR, 17},
+                    {SEC_IVR, 65},
+                    {SEC_IUR, 17}},
                    2.5);
 }
 

@@ -23,7 +23,7 @@ TEST_F(ComBeamTest, BookStatesEachLimitAndTheDeflectionFormula)
     d.Nv = 20000.0;
     d.Check();
     const std::string book = BookText([&](COutput* out) { d.Output(out); });
-    for (const char* piece : {"<=[b0/t]=9(按塑性设计)", "<=[h0/tw]=72(按塑性设计)", "<=[b0/t]=15(按弹性设计)",
+    for (const char* piece : {"<=[b/t]=9(按塑性设计)", "<=[h0/tw]=72(按塑性设计)", "<=[b/t]=15(按弹性设计)",
                               "<=[h0/tw]=80(按弹性设计)", "ωd=ωdcom+0.5*(ωds-ωdcom)*(1-1/ξs)"})
         EXPECT_NE(book.find(piece), std::string::npos) << piece << "\n" << book;
 }
@@ -72,4 +72,31 @@ TEST_F(ComBeamTest, LongitudinalShearOfANewBeam)
     }
     const std::string book = BookText([&](COutput* out) { bare.Output(out); });
     EXPECT_NE(book.find("翼板的横向钢筋尚未给出"), std::string::npos) << book;
+}
+
+// Each symbol of the book one quantity. The flat haunch (top 320 over a
+// 200 flange, 50 high) takes b0 = B1 + 2·hc2 = 200 + 2 × 50 = 300; the
+// plastic axis in the steel (slab 80, C25) leaves A_c = 0.5·(A − b_e·h_c1·
+// f_c/f) = 0.5 × (7808 − 1260 × 80 × 11.9/215) = 1114.4 mm²; the flange's
+// free outstand is b = 0.5 × (200 − 8) = 96 (GB 50017-2003 4.3.8), B0 only
+// the haunch's top.
+TEST_F(ComBeamTest, BookNamesEachQuantityOnce)
+{
+    Probe d;
+    SetExample(d);
+    d.HasHaunch = 1;
+    d.HaunchHeight = 50;
+    d.SlabThick = 80;
+    d.Check();
+    const std::string book = BookText([&](COutput* out) { d.Output(out); });
+    for (const char* line :
+         {"b0=B1+2*hc2=300 mm", "Ac=0.5*(A-be*hc1*fc/f)=0.5×(78.08-1199.52/215×10)=11.144 cm^2",
+          "上翼缘自由外伸宽度：b=0.5*(B1-tw)-Rw=0.5*(200-8)-0=96 mm", "上翼缘宽厚比：b/Tf1=96/12=8", "[b/t]=15*CF"})
+        EXPECT_NE(book.find(line), std::string::npos) << line;
+    EXPECT_EQ(book.find("×*"), std::string::npos);
+    std::istringstream in(book);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("B0") != std::string::npos)
+            EXPECT_TRUE(line.find("顶部宽度:B0=320") != std::string::npos || line.find("-B0)") != std::string::npos)
+                << line;
 }

@@ -544,3 +544,74 @@ TEST_F(ComBeamTest, StudDesignNamesTheRowThatStopsIt)
     EXPECT_TRUE(d.PinDesign(1.0));
     EXPECT_TRUE(d.PinMessage.IsEmpty());
 }
+
+// Without transverse bars in the slab their rows fail whatever the studs: no
+// kind is dropped for them, and the design names the row that stops it.
+// The deck beam (C30, welded I 500×220×8×14, ribs along the beam 75 high,
+// 70 wide at the top and 112 at the foot, slab 90, span 9.6 m, gk 9, qk 6)
+// with studs d19 h120 at 200 in two rows: GB 50017-2003 11.3.1, N_v =
+// 0.7·A_s·γ·f = 0.7 × 283.53 × 1.67 × 215 = 71,262 N (below 0.43·A_s·√(E_c·f_c)
+// = 79,853), 11.3.2 for ribs along the beam b_w = 70 < 1.5·h_p: β = 0.6 ×
+// 70 × (120 − 75)/75² = 0.336; a shear span holds 2 × (⌊(9600 − 200 − 19)/200⌋
+// + 1)/2 = 47 studs and carries V = A·f = 9936 × 215 = 2,136,240 N (below
+// b_e·h_c·f_c = 2200 × 90 × 14.3), so ξ = V/(n·β·N_v) = 1.898 ≤ 2.0: the
+// studs pass and no library kind does better on the slab plane, so they
+// stay. A cast-in-place slab 200 thick over 12 m gets a kind of the library
+// that carries full connection.
+TEST_F(ComBeamTest, StudDesignKeepsStudsThatPassAndNamesTheBarRow)
+{
+    CLibDataRegistry::Reset();
+    CLibDataRegistry::Register(QD_TOOL_SBLIBS, CLibDataRegistry::Maker{});
+    const std::string stop = std::string(CComBeamDesign::kStudDesignFailure) + "栓钉包络界面横向钢筋配筋量比值";
+    const char* const studRows[] = {"栓钉抗剪承载力比值", "栓钉包络界面抗剪承载力比值"};
+    {
+        Probe d;
+        SetWeldedI(d, 500, 220, 220, 8, 14, 14);
+        CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
+        ASSERT_TRUE(mats);
+        d.SetMat(mats->GetMatConcreteByName("C30", -1));
+        d.SlabType = 1;
+        d.DeckDir = 0;
+        d.SlabThick = 90;
+        d.Span = 9600;
+        d.DeadLoad = 9;
+        d.LiveLoad = 6;
+        ASSERT_TRUE(d.GetSPlate());
+        d.GetSPlate()->SetH(75.0);
+        d.GetSPlate()->SetS(200.0);
+        d.GetSPlate()->Setb1(130.0);
+        d.GetSPlate()->Setb2(112.0);
+        CPtr<CPinNail> stud = FindStud(d, 19, 120, 200);
+        ASSERT_TRUE(stud);
+        d.PinGroup.SetPinNail(stud, 0);
+        d.PinGroup.SetColNum(2, 0);
+        d.PinGroup.SetColDist(150.0, 0);
+        EXPECT_FALSE(d.PinDesign(1.0));
+        EXPECT_EQ(d.PinMessage.str(), stop);
+        EXPECT_EQ(d.PinGroup.GetPinNail(0).get(), stud.get());
+        EXPECT_EQ(d.PinGroup.GetColNum(0), 2);
+        EXPECT_DOUBLE_EQ(d.PinGroup.GetColDist(0).toD(), 150.0);
+        const double As = M_PI * 19.0 * 19.0 / 4.0, beta = 0.6 * 70.0 * 45.0 / (75.0 * 75.0);
+        const double xi = 9936.0 * 215.0 / (47.0 * beta * 0.7 * As * 1.67 * 215.0);
+        const auto rows = RowsOf(d, studRows[0]);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NEAR(std::stod(rows[0].m_strValue.str()), xi, 0.0006);
+        EXPECT_TRUE(rows[0].m_bPassed);
+    }
+    {
+        Probe d;
+        SetExample(d);
+        SetWeldedI(d, 500, 220, 220, 8, 14, 14);
+        d.SlabThick = 200;
+        d.Span = 12000;
+        d.PinDesign(1.0);
+        EXPECT_EQ(d.PinMessage.str(), stop);
+        for (const char* item : {studRows[0], studRows[1], "翼板纵向界面抗剪承载力比值"}) {
+            const auto rows = RowsOf(d, item);
+            ASSERT_EQ(rows.size(), 1u) << item;
+            EXPECT_TRUE(rows[0].m_bPassed) << item;
+        }
+        // Designed for full connection: one shear span's studs carry V.
+        EXPECT_LE(std::stod(RowsOf(d, studRows[0])[0].m_strValue.str()), 1.0);
+    }
+}

@@ -43,6 +43,8 @@ TEST_F(ComBeamTest, AStoredSectionItsCheckRefusesIsRefusedNamingTheDimensionAndV
         {SEC_b1, -99.0, "截面上翼缘边距必须大于零", "b1=-99mm"},
         {SEC_S, 1e20, "截面翼缘坡度斜率太大", "s=1e+20"},
         {SEC_IYR, 0.0, "y轴回转半径iy=0mm，应大于0", "iy=0mm"},
+        // Far from what its dimensions draw (iy 43.18 mm).
+        {SEC_IYR, 1e-3, "y轴回转半径iy=0.001mm，其尺寸所得为43.1827mm", "iy=0.001mm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -62,7 +64,7 @@ TEST_F(ComBeamTest, AStoredSectionJustInsideItsCheckLoads)
     const struct {
         int32_t id;
         double value;
-    } cases[] = {{SEC_b1, 98.0}, {SEC_B1, 190.0}, {SEC_IYR, 1e-3}};
+    } cases[] = {{SEC_b1, 98.0}, {SEC_B1, 190.0}, {SEC_IYR, 43.18 / 1.4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         CComBeamDesign d;

@@ -268,9 +268,10 @@ bool AllFinite(const CMemDesign& d)
 // Wy,max (the American, British and Japanese channel tables give none)
 // takes Iy/x̄ of its record: 649 000/19.9 = 32 613 mm³ for C200×70×20×3
 // (its table: 32.6 cm³), 1.31/0.572 = 2.290 in³ = 37 530 mm³ for AISC
-// C8X11.5; every figure of the run is a number. Just inside the bounds the
-// load keeps (Wy,max 16 200 mm³ of C200×70×20×3, Ifly = 3361.6 mm⁴; Iu
-// 52 000 mm⁴ of the Z, Ifly = 176 mm⁴) every figure is a number.
+// C8X11.5; every figure of the run is a number. At the least values the
+// load keeps, a record CSecBase::kLibraryAgreement below what its outline
+// draws (Wy,max of C200×70×20×3: 34 520.7 mm³ drawn; Iu of the Z: 439 631
+// mm⁴ drawn), every figure is a number.
 TEST(PurlinSuction, FreeFlangeAtItsBoundsGivesNumbers)
 {
     const struct Case {
@@ -281,8 +282,10 @@ TEST(PurlinSuction, FreeFlangeAtItsBoundsGivesNumbers)
         {"channel without Wy,max", [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, -1.0); },
          649000.0 / 19.9},
         {"AISC C8X11.5", [] { return AiscC8x11_5(); }, 1.31 / 0.572 * std::pow(25.4, 3)},
-        {"channel just inside", [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, 16200.0); }},
-        {"Z just inside", [] { return WithLibValue(new CSecZ, SEC_IU, 52000.0); }},
+        {"channel just inside",
+         [] { return WithLibValue(TableC("C200x70x20x3"), SEC_WYMAX, 34520.7 / CSecBase::kLibraryAgreement * 1.001); }},
+        {"Z just inside",
+         [] { return WithLibValue(new CSecZ, SEC_IU, 439631.0 / CSecBase::kLibraryAgreement * 1.001); }},
     };
     for (const Case& c : cases) {
         for (bool roof : {true, false}) {

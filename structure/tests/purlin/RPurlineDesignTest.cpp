@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "Code50018.h"
 #include "PurlinTestSupport.h"
 #include "RPurlineDesign.h"
+#include "SecHelpers.h"
 #include "SecI.h"
 #include "SecZ.h"
 #include "WPurlineDesign.h"
@@ -555,6 +557,116 @@ TEST(RoofPurlin, ZPurlinTakesTheWindOnItsPrincipalAxes)
             d.Design();
             EXPECT_FALSE(OneRow(d, "整稳", "1.0D+1.4W").m_bPassed);
         }
+    }
+}
+
+// A Z purlin that struts the bracing buckles about its principal axes, as
+// its moments, moduli and φb are taken: the default Z, 6 m, one sag rod,
+// N 14 kN, sheeted, out of the plane of Mx (GB 50018-2002 5.5.4) with φ at
+// λ about the minor principal axis, 3000/19.9 = 150.75 (5.2.2, table
+// A.1.1-1: 0.308 at 150, 0.305 at 151, φ 0.30575). Combination
+// 1.2D+0.98L+1.4W(纵), by hand: N 19.6 kN, Ae 9.95 cm², Mx 5.183 kN·m,
+// Wex 50.715 cm³, φb 0.8152, My 0.3349 kN·m, Wey 12.204 cm³:
+// 19.6/(0.30575 × 9.95)×10 + 5.183/(0.8152 × 50.715)×10³ + 0.3349/12.204×10³
+// = 217.2 > 205. About the web's axes (3000/31.697, φ 0.6288) it read
+// 184.15 and passed.
+TEST(RoofPurlin, ZStrutTakesItsAxialFactorAboutTheMinorPrincipalAxis)
+{
+    CRPurlineDesign d;
+    d.m_pSec = new CSecZ;
+    d.m_LongWindForce = 14000;
+    d.m_nSagRods = 1;
+    d.m_bPanelRestraint = 1;
+    EXPECT_NEAR(3000.0 / d.m_pSec->Get(SEC_IUR).toD(), 150.75, 0.005);
+    const std::string book = RunBook(d);
+    const double phi = 0.308 + (0.305 - 0.308) * 0.75377;
+    const double sigma = 19.6e3 / (phi * 995.0) + 5.183e6 / (0.8152 * 50715.0) + 0.3349e6 / 12204.0;
+    EXPECT_NEAR(sigma, 217.2, 0.05);
+    const CResultInfo row = OneRow(d, "整稳", "1.2D+0.98L(活)+1.4W(纵)");
+    EXPECT_NEAR(row.m_dValue, sigma, 0.15);
+    EXPECT_FALSE(row.m_bPassed);
+    EXPECT_TRUE(Has(book, "λy=3000/19.9=150.75")) << book;
+}
+
+// Z180x70x20x2.5 as a 6 m roof purlin at 1.2 m, slope 0.1, one sag rod,
+// panel 0.2, live 0.5, wind -0.9 kN/m²: the library record gives strength
+// 155.25 (1.2D+1.4L) and 166.46 (1.0D+1.4W), stability 176.77. Typed by its
+// dimensions it takes the table's bends (inner radius 2t = 5 mm), as its
+// page gives them: 155.13, 166.30, 176.62; with sharp corners it read
+// 145.80, 154.98, 165.05, 6-7 % on the unsafe side.
+TEST(RoofPurlin, TypedColdFormedZTakesTheBendsOfItsTable)
+{
+    CSecData dims;
+    for (auto [id, v] : {std::pair{SEC_H, 180.0},
+                         {SEC_B1, 70.0},
+                         {SEC_B2, 70.0},
+                         {SEC_T, 2.5},
+                         {SEC_TW, 2.5},
+                         {SEC_TF1, 2.5},
+                         {SEC_TF2, 2.5},
+                         {SEC_C, 20.0},
+                         {SEC_ALPHA, 0.0}})
+        dims[id] = v;
+    // The record "Z180x70x20x2.5" of "[冷弯卷边Z形]", its principal figures
+    // about v and u, those about the web's axes x and y.
+    CSecZ* lib = new CSecZ;
+    lib->SetAdvanceData(dims);
+    const std::map<std::string, double> r = TableRow("冷弯卷边Z形.csv", "Z180x70x20x2.5");
+    lib->SetLibParam(SECLIB_CHINA, CString("[冷弯卷边Z形]"), static_cast<long>(r.at("ID")));
+    CSecData v;
+    const double cx = (2 * 70.0 - 2.5) / 2;
+    v[SEC_CX] = cx;
+    v[SEC_CY] = 90.0;
+    for (auto [id, column] : {std::pair{SEC_A, "A"},
+                              {SEC_IV, "Ix"},
+                              {SEC_WV1, "Wx1"},
+                              {SEC_IVR, "rx"},
+                              {SEC_IU, "Iy"},
+                              {SEC_WU1, "Wy1"},
+                              {SEC_IUR, "ry"},
+                              {SEC_WV2, "Wx2"},
+                              {SEC_WU2, "Wy2"},
+                              {SEC_IT, "It"},
+                              {SEC_IW, "Iw"},
+                              {SEC_IX, "Ix1"},
+                              {SEC_IY, "Iy1"},
+                              {SEC_WW1, "Ww1"},
+                              {SEC_WW2, "Ww2"},
+                              {SEC_K, "K"}})
+        v[id] = SecTableValue(id, r.at(column));
+    v[SEC_TAN] = std::tan(r.at("Sita") * M_PI / 180.0);
+    v[SEC_WX] = SecTableValue(SEC_WX, r.at("Ix1") / 9.0);
+    v[SEC_WY] = SecTableValue(SEC_WY, r.at("Iy1") / (cx / 10));
+    v[SEC_IXR] = SecTableValue(SEC_IXR, std::sqrt(r.at("Ix1") / r.at("A")));
+    v[SEC_IYR] = SecTableValue(SEC_IYR, std::sqrt(r.at("Iy1") / r.at("A")));
+    lib->SetLibData(v);
+    lib->SetMachineType(SEC_MACHINE_COLD);
+
+    CSecZ* typed = new CSecZ;
+    typed->SetDefine();
+    typed->SetAdvanceData(dims);
+    EXPECT_TRUE(TakeTableBends(*typed));
+    EXPECT_DOUBLE_EQ(typed->Get(SEC_RW).toD(), 5.0);
+
+    auto run = [](CSecBase* sec) {
+        CRPurlineDesign d;
+        d.m_pSec = sec;
+        d.m_Spacing = 1200.0;
+        d.m_RoofSlope = 0.1;
+        d.m_PanelWeight = 0.0002;
+        d.m_RoofLive = 0.0005;
+        d.m_Wk = -0.0009;
+        d.m_nSagRods = 1;
+        d.Design();
+        return std::vector<double>{OneRow(d, "强度", "1.2D+1.4L(活)").m_dValue, OneRow(d, "强度", "1.0D+1.4W").m_dValue,
+                                   OneRow(d, "整稳", "1.0D+1.4W").m_dValue};
+    };
+    const std::vector<double> fromLib = run(lib), fromDims = run(typed);
+    const double record[] = {155.25, 166.46, 176.77}, bent[] = {155.13, 166.30, 176.62};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(fromLib[i], record[i], 0.01) << i;
+        EXPECT_NEAR(fromDims[i], bent[i], 0.01) << i;
+        EXPECT_NEAR(fromDims[i], fromLib[i], 0.01 * fromLib[i]) << i;
     }
 }
 

@@ -117,16 +117,23 @@ const std::vector<Case> kColdCases = {
     {SEC_A, -1.0, "截面面积A=-1mm²，应大于0", "A=-1mm²"},
     {SEC_WY, 0.0, "y轴截面抵抗矩Wy=0mm³，应大于0", "Wy=0mm³"},
     {SEC_IYR, 0.0, "y轴回转半径iy=0mm，应大于0", "iy=0mm"},
-    // The free flange of the suction check (a third of the web with it):
-    // x0 = Iy/Wy,max, Ia = hw·t³/12 + hw·t·x0², Ifly = (Iy − Ia)/2 with
-    // hw = 2·200/3 and t = 3. Wy,max = 1e-10 gives x0 = 6.49e15 mm and
-    // Ifly = (649 000 − 300 − 400 × 6.49e15²)/2 = −8.42402e33 mm⁴; the
-    // table's 32 600 mm³ gives x0 = 19.9 mm and Ifly = 245 085 mm⁴.
-    {SEC_WYMAX, 1e-10, "自由翼缘惯性矩Ifly=(Iy-Ia)/2=-8.42402e+33mm⁴，应大于0", "Wymax=1e-10mm³"},
-    // Ifly > 0 needs x0 below √((649 000 − 300)/400) = 40.27 mm, Wy,max
-    // above 16 116 mm³: 16 000 gives Ifly = −4714 mm⁴.
-    {SEC_WYMAX, 16000.0, "自由翼缘惯性矩Ifly", "Wymax=16000mm³"},
     {SEC_WYMAX, -32600.0, "y轴最大截面抵抗矩Wymax=-32600mm³，应大于0", "Wymax=-32600mm³"},
+    // A record far from what the section's own dimensions draw (beyond
+    // CSecBase::kLibraryAgreement): the campaign's ix of 1.0000001e-50 and
+    // Wy,max of 1e50, which would carry a stability row that fails. The
+    // suction check's free flange (x0 = Iy/Wy,max, Ifly = (Iy − Ia)/2) needs
+    // Wy,max above 16 116 mm³, so the table's 32 600 over the agreement
+    // (21 733) keeps it: 1e-10 and 16 000 are refused as far from the
+    // outline before the free flange is formed.
+    {SEC_IXR, 1.0000001e-50, "x轴回转半径ix=1e-50mm，其尺寸所得为", "ix=1e-50mm"},
+    {SEC_WYMAX, 1e50, "y轴最大截面抵抗矩Wymax=1e+50mm³，其尺寸所得为", "Wymax=1e+50mm³"},
+    {SEC_WYMAX, 1e-10, "y轴最大截面抵抗矩Wymax=1e-10mm³，其尺寸所得为", "Wymax=1e-10mm³"},
+    {SEC_WYMAX, 16000.0, "y轴最大截面抵抗矩Wymax=16000mm³，其尺寸所得为", "Wymax=16000mm³"},
+    {SEC_IX, 1e-3, "x轴截面惯性矩Ix=0.001mm⁴，其尺寸所得为", "Ix=0.001mm⁴"},
+    // A lip of 0 passes the dimensions' check, but the record is the lipped
+    // channel's: its Wy of 12 960 mm³ against the 8 184 mm³ the unlipped
+    // outline gives.
+    {SEC_C, 0.0, "y轴截面抵抗矩Wy=12960mm³，其尺寸所得为8184.49mm³", "Wy=12960mm³"},
 };
 
 // The Z's free flange: Ia = t/12·hw·(hw²·cos²θ + t²·sin²θ), θ the web's
@@ -135,7 +142,7 @@ const std::vector<Case> kColdCases = {
 // turns the web onto u: Ia = 3/12 × 120³ = 432 000 above Iu (397 500),
 // Ifly = −17 250 mm⁴.
 const std::vector<Case> kZCases = {
-    {SEC_IU, 1e-10, "自由翼缘惯性矩Ifly=(Iu-Ia)/2", "Iu=1e-10mm⁴"},
+    {SEC_IU, 1e-10, "u轴截面惯性矩Iu=1e-10mm⁴，其尺寸所得为", "Iu=1e-10mm⁴"},
     {SEC_TAN, 1e20, "自由翼缘惯性矩Ifly=(Iu-Ia)/2=-17250mm⁴，应大于0", "tan=1e+20"},
     {SEC_WU1, -5.0, "u轴截面1点抵抗矩Wu1=-5mm³", "Wu1=-5mm³"},
     {SEC_WU2, 0.0, "u轴截面2点抵抗矩Wu2=0mm³", "Wu2=0mm³"},
@@ -151,26 +158,27 @@ TEST(PurlinStoredSection, ASectionItsCheckOrNoSectionRefusesIsRefusedNamingItAnd
     ExpectRefusedAtLoad<CWPurlineDesign>(ColdZ, kZCases);
     // The wind column's rolled I: the campaign's web, flange and radius of
     // gyration.
-    ExpectRefusedAtLoad<CWindColDesign>(RolledI, {
-                                                     {SEC_TW, 1e-10, "截面腹板厚度必须大于零", "tw=1e-10mm"},
-                                                     {SEC_TF1, 1e20, "截面高度必须大于上翼缘厚度", "tf1=1e+20mm"},
-                                                     {SEC_B1, -198.0, "截面上翼缘宽度必须大于零", "B1=-198mm"},
-                                                     {SEC_b1, 0.0, "截面上翼缘边距必须大于零", "b1=0mm"},
-                                                     {SEC_IXR, -162.0, "x轴回转半径ix=-162mm", "ix=-162mm"},
-                                                 });
+    ExpectRefusedAtLoad<CWindColDesign>(RolledI,
+                                        {
+                                            {SEC_TW, 1e-10, "截面腹板厚度必须大于零", "tw=1e-10mm"},
+                                            {SEC_TF1, 1e20, "截面高度必须大于上翼缘厚度", "tf1=1e+20mm"},
+                                            {SEC_B1, -198.0, "截面上翼缘宽度必须大于零", "B1=-198mm"},
+                                            {SEC_b1, 0.0, "截面上翼缘边距必须大于零", "b1=0mm"},
+                                            {SEC_IXR, -162.0, "x轴回转半径ix=-162mm", "ix=-162mm"},
+                                            {SEC_IXR, 1e-45, "x轴回转半径ix=1e-45mm，其尺寸所得为", "ix=1e-45mm"},
+                                        });
 }
 
 TEST(PurlinStoredSection, ValuesJustInsideLoad)
 {
-    ExpectLoadsAsSound<CRPurlineDesign>(ColdC, SEC_C, 0.0);
-    ExpectLoadsAsSound<CRPurlineDesign>(ColdC, SEC_IX, 1e-3);
-    ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_IXR, 1e-3);
     ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_TW, 2.5);
-    // Just above the free flange's bounds: Wy,max 16 200 mm³ (Ifly =
-    // 3361.6 mm⁴), Iu 52 000 mm⁴ (Ifly = 176 mm⁴).
-    ExpectLoadsAsSound<CRPurlineDesign>(ColdC, SEC_WYMAX, 16200.0);
-    ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_WYMAX, 16200.0);
-    ExpectLoadsAsSound<CRPurlineDesign>(ColdZ, SEC_IU, 52000.0);
-    ExpectLoadsAsSound<CWindColDesign>(RolledI, SEC_IYR, 1e-3);
+    // A record within the agreement of its outline: the C200×70×20×3's
+    // table Ix 6 314 600 mm⁴, ix 77 mm and Wy,max 32 600 mm³ and the Z's
+    // Iu 398 900 mm⁴ moved by a fifth and more.
+    ExpectLoadsAsSound<CRPurlineDesign>(ColdC, SEC_IX, 6314600.0 / 1.3);
+    ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_IXR, 77.0 * 1.3);
+    ExpectLoadsAsSound<CRPurlineDesign>(ColdC, SEC_WYMAX, 32600.0 / 1.3);
+    ExpectLoadsAsSound<CWPurlineDesign>(ColdC, SEC_WYMAX, 32600.0 / 1.3);
+    ExpectLoadsAsSound<CRPurlineDesign>(ColdZ, SEC_IU, 398900.0 / 1.2);
     ExpectLoadsAsSound<CWindColDesign>(RolledI, SEC_b1, 99.0 - 1.0);
 }

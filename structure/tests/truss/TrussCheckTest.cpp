@@ -191,9 +191,11 @@ TEST(RoofTrussChecks, PipeWelds)
 
 // The default purlin truss end to end: the end diagonal's weld carries on
 // its throat, 0.7·hf (33.42 N/mm²; 23.39 without the 0.7), and the top
-// chord's two stability lines compute to the results they print. Out of
-// plane its trough chord twists (N'Ey at λω 190.94 is 26.84 kN, less than
-// 0.8 × 36.77): the book shows the amplifier it found past buckling.
+// chord's two stability lines and its Euler forces compute to the results
+// they print. Its trough chord is cold-formed: GB 50018-2002 5.5.2's N'E
+// on the gross area with 1.165 and the amplifier 1 − φ·N/N'E (out of plane
+// N'Ey at λω 190.94 is 27.69 kN and 1 − 0.19713 × 36.77/27.69 = 0.738,
+// where GB 50017's 1 − 0.8·N/N'E put it past buckling).
 TEST(RoofTrussChecks, DefaultTrussWeldAndStabilityLines)
 {
     CPTrussDesign d;
@@ -203,17 +205,19 @@ TEST(RoofTrussChecks, DefaultTrussWeldAndStabilityLines)
     EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 33.42, 0.005);
     const size_t outOfPlane = book.find("上弦杆件平面外压弯稳定验算：");
     ASSERT_NE(outOfPlane, std::string::npos) << book;
-    const size_t amp = book.find("1-0.8×", outOfPlane);
-    ASSERT_NE(amp, std::string::npos) << book.substr(outOfPlane, 1000);
-    // The amplifier's line names no quantity: give it one to read.
-    const std::string ampLine = "η=" + book.substr(amp, book.find("≤0", amp) - amp);
-    EXPECT_EQ(codetest::BookLineMiscomputes(ampLine), "") << ampLine;
-    const size_t ney = book.find("Ney=", outOfPlane);
-    ASSERT_NE(ney, std::string::npos) << book.substr(outOfPlane, 1000);
-    const std::string neyLine = book.substr(ney, book.find("kN", ney) - ney);
-    EXPECT_EQ(codetest::BookLineMiscomputes(neyLine), "") << neyLine;
-    EXPECT_NE(book.find("≤0，构件已失稳", amp), std::string::npos) << book.substr(outOfPlane, 1000);
-    for (const char* head : {"上弦杆件平面内压弯稳定验算："}) {
+    EXPECT_NE(book.find("/(1-0.197125×", outOfPlane), std::string::npos) << book.substr(outOfPlane, 1000);
+    EXPECT_EQ(book.find("≤0，构件已失稳", outOfPlane), std::string::npos) << book.substr(outOfPlane, 1000);
+    // The Euler force lines, π as the number it is.
+    for (const char* index : {"N'Ex=", "N'Ey="}) {
+        const size_t at = book.find(index);
+        ASSERT_NE(at, std::string::npos) << index << book;
+        std::string line = book.substr(at, book.find("kN", at) - at);
+        EXPECT_EQ(line.find("3.141"), std::string::npos) << line;
+        for (size_t pi; (pi = line.find("π")) != std::string::npos;)
+            line.replace(pi, std::string("π").size(), "3.141592653589793");
+        EXPECT_EQ(codetest::BookLineMiscomputes(line), "") << line;
+    }
+    for (const char* head : {"上弦杆件平面内压弯稳定验算：", "上弦杆件平面外压弯稳定验算："}) {
         const size_t at = book.find("σ=", book.find(head));
         ASSERT_NE(at, std::string::npos) << head << book;
         // The expression, then its result on the next line.
@@ -671,9 +675,10 @@ TEST(FloorTrussChecks, TopChordTexts)
 
 // The default joist at a live load of 5 kN/m², analysed by the engine. Its
 // diagonals are HPB235 rods of 20 mm, 474.3 mm long (150 across, 450 up):
-// - stability: λ = 474.34/5 = 94.87; GB 50017-2003 appendix C takes the
-//   yield strength, λn = λ/π·√(235/210000) = 1.0102, and the rolled rod is
-//   class a: φ = 0.68398 (0.72238 with the design value 210 in place of fy);
+// - stability: λ = 474.34/5 = 94.87; GB 50017-2003 appendix C's table is
+//   read at λ·√(fy/235) with the yield strength, λn = λ/π·√(235/206000) =
+//   1.0199, and the rolled rod is class a: φ = 0.67706 (0.68398 with the
+//   rod's own E of 210 000);
 // - weld: θ = atan(450/150) = 71.565°, lw = 50/sin θ − 2·4 = 44.705 mm on
 //   each side, τ = N/(2·0.7·4·44.705).
 TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
@@ -691,15 +696,51 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
     ASSERT_GT(nMax, 0.0);
     ASSERT_LT(nMin, 0.0);
     const double A = M_PI * 100.0, lambda = std::hypot(150.0, 450.0) / 5.0;
-    const double ln = lambda / M_PI * std::sqrt(235.0 / 210000.0);
+    const double ln = lambda / M_PI * std::sqrt(235.0 / 206000.0);
     const double t = 0.986 + 0.152 * ln + ln * ln;
     const double phi = (t - std::sqrt(t * t - 4 * ln * ln)) / (2 * ln * ln);
-    EXPECT_NEAR(phi, 0.68398, 1e-5);
+    EXPECT_NEAR(phi, 0.67706, 1e-5);
     // To the rounding of the section's area and radius.
     EXPECT_NEAR(Row(d, "斜腹杆整稳").m_dValue, nMin / A / phi, 5e-4 * std::fabs(nMin / A / phi));
     const double lw = 50.0 / std::sin(std::atan(3.0)) - 8.0;
     EXPECT_NEAR(lw, 44.705, 1e-3);
     EXPECT_NEAR(Row(d, "斜腹杆焊缝强度").m_dValue, nMax / (2 * 0.7 * 4 * lw), 1e-6 * nMax);
+}
+
+// The default joist's panels scaled by 1.1, 480 high, dead 4.0 and live
+// 2.6 kN/m²: its HPB235 rod diagonals (20 mm, λ 101.5) read table C-1 of
+// GB 50017-2003 at
+// λ·√(235/235) (class a: 0.630 at 101, 0.622 at 102), φ 0.6261, not the
+// 0.6335 of the rod's own E of 210 000: 41.416 kN/(0.6261 × 314.16) =
+// 210.57 > 210 fails where 208.07 passed.
+TEST(FloorTrussChecks, RodDiagonalsReadTheTableAtTheirYieldStrength)
+{
+    CFTrussDesign d;
+    for (CReal& len : d.m_TopLen)
+        len = len * CReal(1.1);
+    for (CReal& len : d.m_BottomLen)
+        len = len * CReal(1.1);
+    d.m_Height = 480.0;
+    d.m_Dead = 0.004;
+    d.m_Live = 0.0026;
+    d.Generate();
+    KindSections(d);
+    d.Design();
+    double nMin = 0.0, length = 0.0;
+    for (const CTrussLine& l : d.m_Lines)
+        if (l.m_Type == TRUSS_BAR_DIAG && std::min(l.m_NMax.toD(), l.m_NMin.toD()) < nMin) {
+            nMin = std::min(l.m_NMax.toD(), l.m_NMin.toD());
+            length = std::hypot((l.m_Start.x - l.m_End.x).toD(), (l.m_Start.y - l.m_End.y).toD());
+        }
+    const double lambda = length / 5.0;
+    ASSERT_NEAR(lambda, 101.5, 0.05);
+    const double phi = 0.630 + (0.622 - 0.630) * (lambda - 101.0);
+    const double sigma = -nMin / (phi * M_PI * 100.0);
+    EXPECT_NEAR(nMin, -41416.0, 1.0);
+    EXPECT_NEAR(sigma, 210.57, 0.1);
+    const CResultInfo row = Row(d, "斜腹杆整稳");
+    EXPECT_NEAR(std::fabs(row.m_dValue), sigma, 5e-4 * sigma);
+    EXPECT_FALSE(row.m_bPassed);
 }
 
 // GB 50018-2002 5.6.7: the top chord's effective section follows the stress
@@ -717,14 +758,18 @@ TEST(FloorTrussChecks, DiagonalRodsOfTheDefaultJoistAtFiveKilonewtons)
 // 0.11478 cm⁴, Iω 128.32 cm⁶): λy = 76.632, s² = 76.632²/5.7844 ×
 // (128.32/300² + 0.039 × 0.11478) = 5.9920 cm², i0² = 34.467 cm²,
 // λω = 76.632 × √(3.37608 + √(3.37608² − 3.37792)) = 190.94, φ = 0.199 −
-// 0.938 × 0.002 = 0.19713 (φ of λy alone gave 210.03). Out of plane the
+// 0.938 × 0.002 = 0.19713 (φ of λy alone gave 210.03). The cold-formed
+// chord's beam-column check is GB 50018-2002 5.5.2's: N'E = π²·E·A/(1.165·
+// λ²) on the gross A 578.44 and the amplifier 1 − φ·N/N'E. Out of plane the
 // chord buckles about y with the twist, so N'Ey takes λω as φy does
-// (GB 50018-2002 5.5.5): 9.8696 × 206 000 × 527.48/(1.1 × 190.94²) =
-// 26.742 kN, and 1 − 0.8 × 70.386/26.742 = −1.106 ≤ 0: past buckling (at
-// λy it was 166.02 kN and the row 702.88). In plane, λx = 750/22.169 =
-// 33.831, N'Ex = 851.82 kN, 1 − 0.8 × 70.386/851.82 = 0.93390:
-// 70 386/(0.19713 × 527.48) + 105 978/(8 268.1 × 0.93390) + 84 782/10 825.7
-// = 676.90 + 13.73 + 7.83 = 698.46 > 205.
+// (5.5.5): 9.8696 × 206 000 × 578.44/(1.165 × 190.94²) = 27.689 kN,
+// 1 − 0.19713 × 70.386/27.689 = 0.49889; in plane, λx = 750/22.169 =
+// 33.831, N'Ex = 882.00 kN, 1 − 0.19713 × 70.386/882.00 = 0.98427:
+// 70 386/(0.19713 × 527.48) + 105 978/(8 268.1 × 0.98427) + 84 782/10 825.7
+// = 676.90 + 13.02 + 7.83 = 697.75; out of plane, φbx 0.9077 (appendix A),
+// 676.90 + 105 978/(0.9077 × 8 268.1) + 84 782/(10 825.7 × 0.49889) =
+// 676.90 + 14.12 + 15.70 = 706.72 > 205 governs (GB 50017's 1.1, 0.8 and
+// effective area put it past buckling, and the row at 698.46).
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
 {
     for (double w0 : {0.0006, 0.00088}) {
@@ -752,9 +797,10 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         ASSERT_NE(lw, std::string::npos) << book.substr(at, 1500);
         EXPECT_NE(book.find("=190.93", lw), std::string::npos) << book.substr(lw, 300);
         const CResultInfo& row = Row(d, "上弦杆件整稳");
-        EXPECT_NEAR(std::fabs(row.m_dValue), 698.46, 0.05);
+        EXPECT_NEAR(std::fabs(row.m_dValue), 706.72, 0.05);
         EXPECT_FALSE(row.m_bPassed);
-        EXPECT_NE(book.find("≤0，构件已失稳", lw), std::string::npos) << book.substr(lw, 2000);
+        EXPECT_EQ(book.find("≤0，构件已失稳", lw), std::string::npos) << book.substr(lw, 2000);
+        EXPECT_NE(book.find("/(1.165×190.938^2)/10=27.68", lw), std::string::npos) << book.substr(lw, 2000);
     }
 }
 
@@ -816,11 +862,12 @@ TEST(TrussChecks, WholeBooksRecompute)
 // Mx = 1.2×0.3×1.5×cosα×0.75²/10 = 0.03034 kN·m and My = 0.54×sinα×3²/10
 // = 0.02427 kN·m, and the chord is checked as the top chord is (GB 50018-2002
 // 5.5 on the effective section of N with both moments, 5.6.7: Ae 518.8 mm²):
-// strength N/Ae + Mx/Wex + My/Wey, and stability: out of plane the trough
-// buckles about its axis of symmetry y with a twist, its φ and N'Ey at λω
-// 190.94 (3 m, as the top chord's; 5.5.5): N'Ey = π²·206 000·518.8/(1.1 ×
-// 190.94²) = 26.30 kN < 0.8·N, past buckling; so in plane
-// N/(φx·Ae) + Mx/((1 − 0.8N/N'Ex)·Wex) + My/Wey governs, N'Ex at λx, at
+// strength N/Ae + Mx/Wex + My/Wey, and stability by GB 50018-2002 5.5.2
+// (N'E = π²·E·A/(1.165·λ²) on the gross A 578.44, amplifier 1 − φN/N'E):
+// in plane N/(φx·Ae) + Mx/((1 − φx·N/N'Ex)·Wex) + My/Wey, N'Ex at λx; out
+// of plane the trough buckles about its axis of symmetry y with a twist,
+// its φ and N'Ey at λω 190.94 (3 m, as the top chord's; 5.5.5):
+// N/(φy·Ae) + Mx/(φbx·Wex) + My/((1 − φy·N/N'Ey)·Wey); the greater, at
 // least the 229.3 of N/(φ·Ae) + Mx/Wex + My/Wey. On N alone it passed at 203.
 // At w0 1.3 the gross stress passes f; the widths still take σ1 from the
 // gross section (5.6.7) and both rows fail on the effective section.
@@ -865,11 +912,14 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
             EXPECT_NEAR(Ae.toD(), 518.8, 0.05);
             const double phiX = code.GetPhi(S, 3).toD();
             const double E = 206000.0, lx = 750.0 / S->Get(SEC_IXR).toD();
-            const double NEx = 9.869604401088772 * E * Ae.toD() / (lx * lx) / 1.1;
-            const double NEy = 9.869604401088772 * E * Ae.toD() / (190.94 * 190.94) / 1.1;
-            ASSERT_LT(1.0 - 0.8 * N / NEy, 0.0);
-            const double inPlane = N / (phiX * Ae.toD()) + Mx / ((1.0 - 0.8 * N / NEx) * wx) + My / wy;
-            EXPECT_NEAR(std::fabs(stability.m_dValue), inPlane, 1e-6);
+            const double A = S->Get(SEC_A).toD();
+            const double NEx = 9.869604401088772 * E * A / (lx * lx) / 1.165;
+            const double inPlane = N / (phiX * Ae.toD()) + Mx / ((1.0 - phiX * N / NEx) * wx) + My / wy;
+            // Out of plane at λω, φb of appendix A as the chord's own.
+            const double phiY = 0.199 - 0.938 * 0.002, phiB = code.GetPhiB(S).first.toD();
+            const double NEy = 9.869604401088772 * E * A / (190.94 * 190.94) / 1.165;
+            const double outOfPlane = N / (phiY * Ae.toD()) + Mx / (phiB * wx) + My / ((1.0 - phiY * N / NEy) * wy);
+            EXPECT_NEAR(std::fabs(stability.m_dValue), std::max(inPlane, outOfPlane), 0.01);
             EXPECT_GT(std::fabs(stability.m_dValue), 229.3);
             EXPECT_FALSE(stability.m_bPassed);
         } else {

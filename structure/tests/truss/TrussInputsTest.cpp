@@ -174,3 +174,37 @@ TEST(TrussInputs, FloorTrussStoredValuesOutsideTheirRulesAreRefusedAtTheLoad)
         {"a node load of 0", [](D& d) { d.m_Points[5].m_Point = 0.0; }, nullptr},
     });
 }
+
+// A truss just read is held to its rules without drawing any bar's outline
+// (a project opens every tool): the rules read what the sections hold.
+// Its bars' sections are held to their own data too: a library record far
+// from the outline its dimensions draw refuses the load naming it.
+TEST(TrussInputs, ARulesCheckAtTheLoadDrawsNoOutlineAndRefusesADamagedRecord)
+{
+    CPTrussDesign d;
+    trusstest::KindSections(d);
+    CStream out = CStream::CreateMemory();
+    d.Save(out);
+    std::vector<uint8_t> bytes = out.GetBytes();
+    {
+        CStream in = CStream::FromBytes(bytes);
+        CPTrussDesign back;
+        back.Load(in);
+        EXPECT_EQ(back.InputRefusal(), CString());
+        for (const CTrussLine& l : back.m_Lines)
+            if (l.m_pSec)
+                EXPECT_TRUE(l.m_pSec->IsGraphChanged()) << l.m_pSec->GetDesc().str();
+    }
+    // The end web's rolled T: its record's Ix set to 1e50.
+    const CSecBase& tee = *d.m_pEndWebSec;
+    ASSERT_TRUE(tee.GetIsLib());
+    const double ix = tee.GetLibRecord()->m_Values.Value(SEC_IX).toD();
+    ASSERT_TRUE(qdtest::ReplaceSectionEntry(bytes, SEC_IX, ix, 1e50));
+    CStream in = CStream::FromBytes(bytes);
+    CPTrussDesign back;
+    back.Load(in);
+    const std::string why = back.InputRefusal().str();
+    EXPECT_EQ(why.rfind("截面" + tee.GetDesc().str() + "的截面特性不合理：x轴截面惯性矩Ix=1e+50mm⁴，其尺寸所得为", 0),
+              0u)
+        << why;
+}

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -562,6 +564,46 @@ TEST_F(ComBeamOracle, FieldsAndConnectionChoicesUnderTheirGroups)
         dlg.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     dlg.DoModal();
+}
+
+// Every radio group and grid says what it holds, and the limits stand under
+// their group: the deck's direction only while the slab is on a deck.
+TEST_F(ComBeamOracle, ChoicesGridsAndLimitsUnderTheirCaptions)
+{
+    CSH_ComBeam* sheet = OpenExample();
+    const auto shows = [](QWidget* page, const char* text) {
+        const QString want = QString::fromUtf8(text);
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->text() == want && l->isVisibleTo(page) && !l->geometry().isEmpty())
+                return true;
+        for (QGroupBox* g : page->findChildren<QGroupBox*>())
+            if (g->title() == want && g->isVisibleTo(page))
+                return true;
+        return false;
+    };
+    using M = CPgComBeamParam;
+    ShowTab(sheet, 0);
+    QApplication::processEvents();
+    for (const char* text : {"组合梁位置类型：", "组合梁翼板类型：", "荷载参数(提示：双击可以编辑各参数)"})
+        EXPECT_TRUE(shows(&sheet->Param(), text)) << text;
+    EXPECT_FALSE(shows(&sheet->Param(), "压型钢板布置方向"));
+    Click(&sheet->Param(), M::IDC_DECK);
+    EXPECT_TRUE(shows(&sheet->Param(), "压型钢板布置方向"));
+    Click(&sheet->Param(), M::IDC_CAST);
+    EXPECT_FALSE(shows(&sheet->Param(), "压型钢板布置方向"));
+    // The grid's caption stands above it.
+    QWidget* caption = GetDlgItem(&sheet->Param(), M::IDC_LOADCAPTION);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LE(caption->geometry().bottom(), sheet->Param().LoadGrid()->geometry().top());
+    ShowTab(sheet, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(shows(&sheet->Studs(), "验算结果输出"));
+    ShowTab(sheet, 2);
+    QApplication::processEvents();
+    using R = CPgComBeamResult;
+    for (int32_t id : {int32_t(R::IDC_CONS), int32_t(R::IDC_USE), int32_t(R::IDC_TOTAL), int32_t(R::IDC_KIND)})
+        EXPECT_EQ(wt::GroupOf(&sheet->Result(), id), "变形限值") << id;
+    EXPECT_EQ(wt::GroupOf(&sheet->Result(), R::IDC_TEMPSUPPORT), "验算控制");
 }
 
 TEST_F(ComBeamOracle, ShearConnectionCoefficientBounds)

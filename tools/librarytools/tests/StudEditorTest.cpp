@@ -103,3 +103,24 @@ TEST_F(StudEditor, UseInModeThreePicksTheHighlightedStud)
     ASSERT_TRUE(Cur().GetCurPinNail());
     EXPECT_EQ(Cur().GetCurPinNail()->GetID(), id);
 }
+
+// Every selected stud shows in the information pane under its heading, which
+// gives the stud's identifier; a stud not selected does not.
+TEST_F(StudEditor, InformationPaneShowsEverySelectedStud)
+{
+    CLibEditor* page = Open(kStuds);
+    CGridCtrl* studs = GridOf(page, CPinNailDlg::IDC_STUDS);
+    ASSERT_GE(studs->GetRowCount(), 4);
+    SelectRows(studs, {1, 3});
+    page->ShowInfo(1);
+    const std::string text = page->Pane(1)->toPlainText().toStdString();
+    std::vector<size_t> at;
+    for (int32_t row : {1, 3}) {
+        const std::string heading = "栓钉库第" + std::to_string(page->RowId(1, row)) + "个栓钉具体信息:";
+        at.push_back(text.find(heading));
+        ASSERT_NE(at.back(), std::string::npos) << heading << "\n" << text;
+        EXPECT_NE(text.find(Cell(studs, row, 1), at.back()), std::string::npos) << text;
+    }
+    EXPECT_LT(at[0], at[1]);
+    EXPECT_EQ(text.find("栓钉库第" + std::to_string(page->RowId(1, 2)) + "个"), std::string::npos) << text;
+}

@@ -435,18 +435,9 @@ void CPgBoltFlg::Bind(CLinkBase& joint)
     }
 }
 
-void CPgBoltFlg::ReadPlate()
+bool CPgBoltFlg::OuterExists() const
 {
-    CPgBoltBase::ReadPlate();
-    if (m_pPresence)
-        m_nExist = m_pPresence->IsExist() ? 1 : 0;
-}
-
-void CPgBoltFlg::WritePlate()
-{
-    CPgBoltBase::WritePlate();
-    if (m_pPresence)
-        m_pPresence->SetExist(m_nExist);
+    return m_pPresence && m_pPresence->IsExist();
 }
 
 void CPgBoltFlg::ShowPlateTexts()
@@ -457,7 +448,7 @@ void CPgBoltFlg::ShowPlateTexts()
     data.SetString(IDC_PLATE_LIB, LibraryName(FramePlate()));
     data.SetString(IDC_INNER, PlateName(FramePlate()));
     data.SetString(IDC_OUTER, PlateName(m_pOuter));
-    data.SetEnable(IDC_OUTER_PICK, m_nExist);
+    data.SetEnable(IDC_OUTER_PICK, OuterExists());
 }
 
 void CPgBoltFlg::OnPlateCommand(int32_t id)
@@ -481,7 +472,7 @@ void CPgBoltFlg::OnPlateCommand(int32_t id)
                 outer->SetSBan(p);
             }
         });
-    } else if (id == IDC_OUTER_PICK && m_nExist) {
+    } else if (id == IDC_OUTER_PICK && OuterExists()) {
         PickPlate(5, title, *outer, [outer](const CPtr<CSBans>&, const CPtr<CSBan>& p) {
             if (p)
                 outer->SetSBan(p);

@@ -158,11 +158,11 @@ public:
     CPgBoltFlg();
     void Bind(CLinkBase& joint) override;
 
-    int32_t m_nExist = 0; // the outer plate exists (read, written back as read)
+    // Whether the outer plate exists: the joint's own switch, which no
+    // control of the page changes.
+    bool OuterExists() const;
 
 protected:
-    void ReadPlate() override;
-    void WritePlate() override;
     void ShowPlateTexts() override;
     void OnPlateCommand(int32_t id) override;
 

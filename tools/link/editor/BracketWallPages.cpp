@@ -86,6 +86,22 @@ SField BracketLengthField(std::function<CBracketHandle*()> bracket, FParamLength
                              ctrl);
 }
 
+// A switch of the joint's bracket, on (1) or off (0) as the page shows it.
+using FParamFlag = bool (*)(const BRACKET_PARAM&);
+using FSetParamFlag = void (*)(BRACKET_PARAM&, bool);
+SField BracketFlagField(std::function<CBracketHandle*()> bracket, FParamFlag get, FSetParamFlag set, SCtrlDef ctrl)
+{
+    return CheckField([bracket, get] { return get(ParamOf(bracket())) ? 1.0 : 0.0; },
+                      [bracket, set](double v) {
+                          if (CBracketHandle* b = bracket()) {
+                              BRACKET_PARAM p = ParamOf(b);
+                              set(p, v != 0.0);
+                              b->SetParameter(p);
+                          }
+                      },
+                      ctrl);
+}
+
 } // namespace
 
 double BracketTaperDepth(double baseDepth, double topDepth, double bracketTop, double columnLength)
@@ -146,10 +162,25 @@ CPgNiutui::CPgNiutui()
                                                     "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
                       ChoiceField(&m_nBracketKind,
                                   CtrlAt(IDC_BRACKET_KIND, ECtrl::DropList, "牛腿柱边截面", 4, 0, 1, "H形;箱形")),
-                      CheckField(&m_bRibs, CtrlAt(IDC_RIBS, ECtrl::Check, "牛腿腹板设置加劲肋", 10, 0, 2)),
-                      CheckField(&m_bRibAsWeb, CtrlAt(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2)),
-                      ChoiceField(&m_nColumnChoice,
-                                  CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
+                      BracketFlagField(
+                          bracket, [](const BRACKET_PARAM& p) { return p.GetRib().IsExist() != 0; },
+                          [](BRACKET_PARAM& p, bool on) { p.GetRib().SetExist(on ? 1 : 0); },
+                          CtrlAt(IDC_RIBS, ECtrl::Check, "牛腿腹板设置加劲肋", 10, 0, 2)),
+                      // The bracket keeps whether the rib's height is its own: the box says the opposite.
+                      BracketFlagField(
+                          bracket, [](const BRACKET_PARAM& p) { return !p.RibHSelfDefine(); },
+                          [](BRACKET_PARAM& p, bool asWeb) { p.SetRibHSelfDefine(asWeb ? 0 : 1); },
+                          CtrlAt(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2)),
+                      ChoiceField(
+                          [this] {
+                              auto* j = dynamic_cast<CLink_CC_H_Niutui*>(Joint());
+                              return j ? static_cast<double>(j->GetColumnChoice()) : 0.0;
+                          },
+                          [this](double v) {
+                              if (auto* j = dynamic_cast<CLink_CC_H_Niutui*>(Joint()))
+                                  j->SetColumnChoice(static_cast<int32_t>(v));
+                          },
+                          CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
                       second},
                   BracketTitles());
           }(),
@@ -191,7 +222,6 @@ bool CPgNiutui::IsTapered() const
 void CPgNiutui::ReadFromLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_CC_H_Niutui&>(joint);
-    m_nColumnChoice = j.GetColumnChoice();
     const CPtr<CSecBase>& lower = j.LowerColumn().GetSec();
     m_nColumnKind = lower && lower->GetType() != CString("Sec.Base.I") ? 1 : 0;
     if (m_nColumnKind == 1) {
@@ -205,9 +235,7 @@ void CPgNiutui::ReadFromLink(CLinkBase& joint)
     m_dBracketTop = j.LowerColumn().GetLength().toD();
     const BRACKET_PARAM p = ParamOf(&j.Bracket());
     m_pBracketSec = p.GetSec();
-    m_bRibAsWeb = p.RibHSelfDefine() ? 0 : 1;
     m_nBracketKind = j.Bracket().GetType() == CString("LEle.BracketI") ? 0 : 1;
-    m_bRibs = p.GetRib().IsExist() ? 1 : 0;
     CPgInfoBase::ReadFromLink(joint);
     ShowTexts();
     UpdateBracketControls();
@@ -267,14 +295,11 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
         LayMember(j.LowerColumn(), m_pSec, lowerAxis, lowerTaperChanged);
     }
     LayMember(j.Column(), m_pSec, columnAxis, columnTaperChanged);
-    j.SetColumnChoice(m_nColumnChoice);
-    // The lengths along the bracket, the rib's height and plate are the
-    // bracket's own: their rows and the pick wrote them.
+    // The lengths along the bracket, the rib's switches, height and plate
+    // are the bracket's own: their rows and the pick wrote them.
     BRACKET_PARAM p = ParamOf(&j.Bracket());
-    p.SetRibHSelfDefine(m_bRibAsWeb ? 0 : 1);
     p.SetN(m_forces[0]);
     p.SetSec(m_pBracketSec);
-    p.GetRib().SetExist(m_bRibs);
     j.Bracket().SetParameter(p);
 }
 
@@ -317,8 +342,8 @@ bool CPgNiutui::CheckMore(CString& message, int32_t& id)
     in.L = single(p.GetLN().toD());
     in.L2 = single(p.GetLDnCut().toD());
     in.ribHeight = single(p.GetRib().GetLy().toD());
-    in.ribs = m_bRibs != 0;
-    in.ribAsWeb = m_bRibAsWeb != 0;
+    in.ribs = p.GetRib().IsExist() != 0;
+    in.ribAsWeb = !p.RibHSelfDefine();
     in.I = m_nBracketKind != 1;
     return PassesRules(
         rules, [&in](int32_t field, double& v) { return J::BracketValue(in, field, v); }, message, id);

@@ -59,19 +59,16 @@ public:
     // 1: box bracket with L1 and L).
     static QImage Picture(int32_t kind);
 
-    // L1, L, L2, H1 and the rib's height are rows over the joint's bracket
-    // itself. Kept here on purpose: the column length and the bracket top,
-    // which lay both column members and taper the one below the bracket (as
-    // read, never rounded); the switches and the sections, which reach the
-    // joint only with a page that passes.
-    int32_t m_nColumnChoice = 0;
+    // L1, L, L2, H1, the rib's height and switches and the column choice
+    // are rows over the joint itself. Kept here on purpose: the column
+    // length and the bracket top, which lay both column members and taper
+    // the one below the bracket (as read, never rounded); the kinds and the
+    // sections, which reach the joint only with a page that passes.
     int32_t m_nColumnKind = 0;
     int32_t m_nSlope = 0;
     double m_dColumnLength = 0.0;
     double m_dBracketTop = 0.0;
     int32_t m_nBracketKind = 0;
-    int32_t m_bRibs = 0;
-    int32_t m_bRibAsWeb = 1;
     // The bracket's section (shared with the joint's bracket), the spares
     // of the two kinds, the column's section below the bracket.
     CPtr<CSecBase> m_pBracketSec;

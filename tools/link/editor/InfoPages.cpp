@@ -94,10 +94,18 @@ bool CPgInfoBase::OnInitDialog()
     return true;
 }
 
+bool CPgInfoBase::UserForce() const
+{
+    // Before the sheet has its joint the table opens for the engineer's
+    // forces, as a joint does.
+    const CLinkBase* joint = Joint();
+    return !joint || joint->IsUserForce();
+}
+
 void CPgInfoBase::InitForceGrid()
 {
     if (Grid())
-        m_pForces->Init(*Grid(), m_bUserForce == 1);
+        m_pForces->Init(*Grid(), UserForce());
 }
 
 void CPgInfoBase::FillForceGrid()
@@ -105,12 +113,12 @@ void CPgInfoBase::FillForceGrid()
     if (!Grid())
         return;
     InitForceGrid();
-    m_pForces->Fill(*Grid(), m_bUserForce == 1, m_forces, m_forceSets, m_pOtherForces);
+    m_pForces->Fill(*Grid(), UserForce(), m_forces, m_forceSets, m_pOtherForces);
 }
 
 bool CPgInfoBase::OnForceEdited(int32_t row, int32_t col, const CString& text)
 {
-    if (m_bUserForce != 1)
+    if (!UserForce())
         return false;
     // The table shows the number again in its own form; the grid must not
     // put the typed text back over it, so the edit is not handed on.
@@ -120,7 +128,6 @@ bool CPgInfoBase::OnForceEdited(int32_t row, int32_t col, const CString& text)
 
 void CPgInfoBase::ReadFromLink(CLinkBase& joint)
 {
-    m_bUserForce = joint.IsUserForce() ? 1 : 0;
     m_forces = joint.Forces();
     m_forceSets = joint.ForceSets();
     ShowFields();
@@ -134,7 +141,6 @@ void CPgInfoBase::ReadFromLink(CLinkBase& joint)
 
 void CPgInfoBase::WriteToLink(CLinkBase& joint)
 {
-    joint.SetUserForce(m_bUserForce == 1);
     joint.Forces() = m_forces;
     joint.ForceSets() = m_forceSets;
 }
@@ -421,7 +427,7 @@ void CPgBCInfo::UpdateControls()
         if (GetDlgItem(id))
             data.SetVisible(id, forces);
     if (GetDlgItem(IDC_SEISMIC))
-        data.SetVisible(IDC_SEISMIC, forces && m_bUserForce == 1);
+        data.SetVisible(IDC_SEISMIC, forces && UserForce());
 }
 
 CPtr<CSecBase>* CPgBCInfo::SectionOfButton(int32_t id)

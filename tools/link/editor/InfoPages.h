@@ -94,7 +94,9 @@ public:
     // section of the kind. False when nothing changed.
     static bool SwitchSectionKind(CPtr<CSecBase>& current, CPtr<CSecBase>& spare, int32_t entry);
 
-    int32_t m_bUserForce = 1;
+    // Whether the forces are the engineer's: the joint's own switch, which
+    // no control of these pages changes.
+    bool UserForce() const;
     CLinkForces m_forces{};
     CLinkForceSets m_forceSets;
     CPtr<CSecBase> m_pSec;

@@ -24,6 +24,20 @@ int32_t WholeMm(const CReal& v)
     return static_cast<int32_t>(std::trunc(v.toD()));
 }
 
+// A size of the working rib in whole millimetres (the part after the point
+// left off), edited as a whole number.
+using FRibGet = CReal (CLinkBanRib1::*)() const;
+using FRibSet = void (CLinkBanRib1::*)(const CReal&);
+SField RibMm(CLinkBanRib1& rib, FRibGet get, std::vector<FRibSet> sets, SCtrlDef ctrl)
+{
+    return IntField([&rib, get] { return static_cast<double>(WholeMm((rib.*get)())); },
+                    [&rib, sets](double v) {
+                        for (FRibSet set : sets)
+                            (rib.*set)(v);
+                    },
+                    ctrl);
+}
+
 double ValueOf(const SFieldValues& values, int32_t id)
 {
     auto it = values.numbers.find(id);
@@ -84,9 +98,6 @@ void CDlgRibBase::Take(const CLinkBanRib1& rib, const CReal& minThickness)
     m_Rib = rib;
     const CPtr<CSBan> plate = rib.GetSBan();
     m_strPlate = plate ? plate->GetDefaultName() : CString();
-    m_nB = WholeMm(rib.GetLx());
-    m_nH = WholeMm(rib.GetLy());
-    TakeCuts(rib);
     m_MinT = minThickness;
 }
 
@@ -147,21 +158,15 @@ bool CDlgRibBase::Validate(const SFieldValues& values)
     return CInputRules(std::move(rules)).Check(CInputRules::MODE_MESSAGEBOX, value, this);
 }
 
-void CDlgRibBase::Apply()
-{
-    m_Rib.SetLx(m_nB);
-    m_Rib.SetLy(m_nH);
-    WriteCuts();
-    EndDialog(IDOK);
-}
+using Rib = CLinkBanRib1;
 
 CDlgRib1::CDlgRib1()
-    : CDlgRibBase({IntField(&m_nB, EditCtrl(IDC_WIDTH, "整体宽度", 1, 0)),
-                   IntField(&m_nH, EditCtrl(IDC_HEIGHT, "整体高度", 2, 0)),
-                   IntField(&m_nCutX, EditCtrl(IDC_CUT_X, "水平切角", 1, 3)),
-                   IntField(&m_nCutY, EditCtrl(IDC_CUT_Y, "竖向切角", 2, 3)),
-                   IntField(&m_nCutY1, EditCtrl(IDC_CUT_Y1, "竖向切角", 3, 0)),
-                   IntField(&m_nCutX1, EditCtrl(IDC_CUT_X1, "水平切角", 3, 3))},
+    : CDlgRibBase({RibMm(m_Rib, &Rib::GetLx, {&Rib::SetLx}, EditCtrl(IDC_WIDTH, "整体宽度", 1, 0)),
+                   RibMm(m_Rib, &Rib::GetLy, {&Rib::SetLy}, EditCtrl(IDC_HEIGHT, "整体高度", 2, 0)),
+                   RibMm(m_Rib, &Rib::GetCutX, {&Rib::SetCutX}, EditCtrl(IDC_CUT_X, "水平切角", 1, 3)),
+                   RibMm(m_Rib, &Rib::GetCutY, {&Rib::SetCutY}, EditCtrl(IDC_CUT_Y, "竖向切角", 2, 3)),
+                   RibMm(m_Rib, &Rib::GetCutY1, {&Rib::SetCutY1}, EditCtrl(IDC_CUT_Y1, "竖向切角", 3, 0)),
+                   RibMm(m_Rib, &Rib::GetCutX1, {&Rib::SetCutX1}, EditCtrl(IDC_CUT_X1, "水平切角", 3, 3))},
                   [] {
                       std::vector<SCtrlDef> c = {
                           GroupTitle(29001, "加劲肋参数(mm)", 0, 0, 5),
@@ -185,40 +190,25 @@ std::vector<SInputRule> CDlgRib1::SizeRules(const SFieldValues& values) const
                     {R::IN_CUT_Y1, IDC_CUT_Y1}});
 }
 
-void CDlgRib1::TakeCuts(const CLinkBanRib1& rib)
-{
-    m_nCutX = WholeMm(rib.GetCutX());
-    m_nCutY = WholeMm(rib.GetCutY());
-    m_nCutX1 = WholeMm(rib.GetCutX1());
-    m_nCutY1 = WholeMm(rib.GetCutY1());
-}
-
-void CDlgRib1::WriteCuts()
-{
-    m_Rib.SetCutX(m_nCutX);
-    m_Rib.SetCutY(m_nCutY);
-    m_Rib.SetCutX1(m_nCutX1);
-    m_Rib.SetCutY1(m_nCutY1);
-}
-
 QImage CDlgRib1::Sketch() const
 {
     return RibImage(false);
 }
 
 CDlgRib2::CDlgRib2()
-    : CDlgRibBase({IntField(&m_nB, EditCtrl(IDC_WIDTH, "整体宽度(mm)", 1, 0)),
-                   IntField(&m_nH, EditCtrl(IDC_HEIGHT, "整体高度(mm)", 2, 0)),
-                   IntField(&m_nCutX, EditCtrl(IDC_CUT_X, "切角水平(mm)", 3, 0)),
-                   IntField(&m_nCutY, EditCtrl(IDC_CUT_Y, "切角竖向(mm)", 4, 0))},
-                  [] {
-                      std::vector<SCtrlDef> c = {
-                          GroupTitle(29001, "加劲肋参数", 0, 0, 5),
-                          SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
-                      for (const SCtrlDef& d : PlateAndButtons(5))
-                          c.push_back(d);
-                      return c;
-                  }())
+    : CDlgRibBase(
+          {RibMm(m_Rib, &Rib::GetLx, {&Rib::SetLx}, EditCtrl(IDC_WIDTH, "整体宽度(mm)", 1, 0)),
+           RibMm(m_Rib, &Rib::GetLy, {&Rib::SetLy}, EditCtrl(IDC_HEIGHT, "整体高度(mm)", 2, 0)),
+           // Both upper corners alike: the second cut follows the first.
+           RibMm(m_Rib, &Rib::GetCutX, {&Rib::SetCutX, &Rib::SetCutX1}, EditCtrl(IDC_CUT_X, "切角水平(mm)", 3, 0)),
+           RibMm(m_Rib, &Rib::GetCutY, {&Rib::SetCutY, &Rib::SetCutY1}, EditCtrl(IDC_CUT_Y, "切角竖向(mm)", 4, 0))},
+          [] {
+              std::vector<SCtrlDef> c = {GroupTitle(29001, "加劲肋参数", 0, 0, 5),
+                                         SCtrlDef(IDC_SKETCH, ECtrl::Label, "", "", {}, {}, SPlace(1, 3, 4, 2))};
+              for (const SCtrlDef& d : PlateAndButtons(5))
+                  c.push_back(d);
+              return c;
+          }())
 {
 }
 
@@ -228,20 +218,6 @@ std::vector<SInputRule> CDlgRib2::SizeRules(const SFieldValues& values) const
     return R::SizeRules(false, ValueOf(values, IDC_WIDTH), ValueOf(values, IDC_HEIGHT))
         .ForFields(
             {{R::IN_HEIGHT, IDC_HEIGHT}, {R::IN_WIDTH, IDC_WIDTH}, {R::IN_CUT_X, IDC_CUT_X}, {R::IN_CUT_Y, IDC_CUT_Y}});
-}
-
-void CDlgRib2::TakeCuts(const CLinkBanRib1& rib)
-{
-    m_nCutX = WholeMm(rib.GetCutX());
-    m_nCutY = WholeMm(rib.GetCutY());
-}
-
-void CDlgRib2::WriteCuts()
-{
-    m_Rib.SetCutX(m_nCutX);
-    m_Rib.SetCutX1(m_nCutX);
-    m_Rib.SetCutY(m_nCutY);
-    m_Rib.SetCutY1(m_nCutY);
 }
 
 QImage CDlgRib2::Sketch() const

@@ -17,15 +17,14 @@ class CDlgRibBase : public CFieldDialog {
 public:
     enum : int32_t { IDC_WIDTH = 11046, IDC_HEIGHT = 11057, IDC_PLATE = 29017, IDC_PLATE_PICK = 29018 };
 
-    // The working rib, its plate's name and the dimensions of the rib
-    // (truncated to whole millimetres) from it; the least thickness.
+    // The working rib and its plate's name; the least thickness. The fields
+    // are rows over the working rib's sizes, shown in whole millimetres (the
+    // part after the point left off) and written on OK.
     void Take(const CLinkBanRib1& rib, const CReal& minThickness);
 
     CLinkBanRib1 m_Rib;
     CString m_strPlate;
     CReal m_MinT = 0.0;
-    int32_t m_nB = 100;
-    int32_t m_nH = 100;
 
 protected:
     CDlgRibBase(std::vector<SField> fields, std::vector<SCtrlDef> other);
@@ -34,13 +33,9 @@ protected:
     void OnCommand(int32_t id) override;
     // The size rules over the values read, then the plate's thickness.
     bool Validate(const SFieldValues& values) override;
-    void Apply() override;
 
     // The dialog's own rules in their order, on the values read.
     virtual std::vector<SInputRule> SizeRules(const SFieldValues& values) const = 0;
-    // The cuts from the rib; the cuts into the working rib.
-    virtual void TakeCuts(const CLinkBanRib1& rib) = 0;
-    virtual void WriteCuts() = 0;
     virtual QImage Sketch() const = 0;
     virtual int32_t SketchId() const = 0;
 
@@ -60,15 +55,8 @@ public:
 
     CDlgRib1();
 
-    int32_t m_nCutX = 50;
-    int32_t m_nCutY = 50;
-    int32_t m_nCutY1 = 30;
-    int32_t m_nCutX1 = 20;
-
 protected:
     std::vector<SInputRule> SizeRules(const SFieldValues& values) const override;
-    void TakeCuts(const CLinkBanRib1& rib) override;
-    void WriteCuts() override;
     QImage Sketch() const override;
     int32_t SketchId() const override { return IDC_SKETCH; }
 };
@@ -80,13 +68,8 @@ public:
 
     CDlgRib2();
 
-    int32_t m_nCutX = 50;
-    int32_t m_nCutY = 50;
-
 protected:
     std::vector<SInputRule> SizeRules(const SFieldValues& values) const override;
-    void TakeCuts(const CLinkBanRib1& rib) override;
-    void WriteCuts() override;
     QImage Sketch() const override;
     int32_t SketchId() const override { return IDC_SKETCH; }
 };

@@ -29,6 +29,7 @@ enum : int32_t {
     IDC_WWIDTH = 24008,
     IDC_MUZ_BUTTON = 21071,
     IDC_MUS_BUTTON = 21072,
+    IDC_TERRAIN = 24060,
     IDC_INTENSITY = 23189,
     IDC_SITE = 23190,
     IDC_GROUP = 23191,
@@ -41,6 +42,12 @@ enum : int32_t {
 };
 
 constexpr double kExact = 0.0;
+
+// What the wind dialog says of the terrain μz stands on.
+CString TerrainShown(int32_t terrain)
+{
+    return "地面粗糙度：" + ColBraceTerrainText(terrain);
+}
 
 } // namespace
 
@@ -91,18 +98,88 @@ int32_t ColBraceTerrainOf(double muZ, float top)
     return -1;
 }
 
+CString ColBraceTerrainText(int32_t terrain)
+{
+    static const char* const kNames[] = {"A类", "B类", "C类", "D类"};
+    return terrain >= 0 && terrain < 4 ? CString(kNames[terrain]) : CString("自定");
+}
+
+double ColBraceWindPerMuZ(const SColBraceWind& wind, double tribHeight)
+{
+    return wind.width * tribHeight * wind.w0 * wind.adjust * wind.muS * wind.betaZ;
+}
+
+double ColBraceLoadMuZ(double load, const SColBraceWind& wind, double tribHeight, float top, int32_t& terrain)
+{
+    const double base = ColBraceWindPerMuZ(wind, tribHeight);
+    if (!std::isfinite(base) || !(std::fabs(base) > 1e-12)) {
+        terrain = 1;
+        return ColBraceHeightCoef(top, terrain);
+    }
+    const double muZ = load / base;
+    terrain = ColBraceTerrainOf(muZ, top);
+    return muZ;
+}
+
+namespace {
+
+// A panel top's tributary height (m): half its own panel and half the one
+// above.
+double StackTribHeight(const std::vector<CCBraceElement>& panels, size_t i)
+{
+    const double above = i + 1 < panels.size() ? panels[i + 1].m_SegHeight.toD() : 0.0;
+    return (panels[i].m_SegHeight.toD() + above) / 2.0 / 1000.0;
+}
+
+} // namespace
+
+int32_t ColBraceStackTerrain(const std::vector<CCBraceElement>& panels, const SColBraceWind& wind)
+{
+    for (size_t i = panels.size(); i-- > 0;) {
+        int32_t terrain = -1;
+        ColBraceLoadMuZ(panels[i].m_WindLoad.toD() * 0.001, wind, StackTribHeight(panels, i),
+                        static_cast<float>(panels[i].GetZ().toD() / 1000.0), terrain);
+        if (terrain >= 0)
+            return terrain;
+    }
+    return 1;
+}
+
+void ShareColBraceWind(std::vector<CCBraceElement>& panels, const std::vector<CCBraceElement>& was,
+                       const std::vector<int32_t>& from, const SColBraceWind& wasWind, const SColBraceWind& wind,
+                       int32_t site)
+{
+    for (size_t i = 0; i < panels.size() && i < from.size(); ++i) {
+        if (from[i] < 0 || static_cast<size_t>(from[i]) >= was.size())
+            continue;
+        const auto j = static_cast<size_t>(from[i]);
+        int32_t terrain = 1;
+        const double muZ = ColBraceLoadMuZ(was[j].m_WindLoad.toD() * 0.001, wasWind, StackTribHeight(was, j),
+                                           static_cast<float>(was[j].GetZ().toD() / 1000.0), terrain);
+        const auto top = static_cast<float>(panels[i].GetZ().toD() / 1000.0);
+        const double now = terrain >= 0 ? ColBraceHeightCoef(top, site >= 0 ? site : terrain) : muZ;
+        // The wind load keeps single precision, as the dialog works it.
+        panels[i].m_WindLoad =
+            static_cast<double>(static_cast<float>(ColBraceWindPerMuZ(wind, StackTribHeight(panels, i)) * now)) *
+            1000.0;
+    }
+}
+
 CDlgColBraceWind::CDlgColBraceWind(CWnd* parent)
     : CModalDialog(
           "计算风荷载标准值",
           CFieldTable(
-              WithGroupTitles(std::vector<SField>{RealField(&m_fBetZ, EditCtrl(IDC_BETAZ, "风振系数", 0)),
-                                                  RealField(&m_fNiuZ, EditCtrl(IDC_MUZ, "高度变化系数", 1)),
-                                                  RealField(&m_fNiuS, EditCtrl(IDC_MUS, "风载体型系数", 2)),
-                                                  RealField(&m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", 3)),
-                                                  RealField(&m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", 4)),
-                                                  RealField(&m_fHeight, EditCtrl(IDC_WHEIGHT, "承担风载高度(m)", 5)),
-                                                  RealField(&m_fWidth, EditCtrl(IDC_WWIDTH, "承担风载宽度(m)", 6))},
-                              {GroupTitle(0, "风荷载标准值计算", 0, 0, 4)}),
+              WithGroupTitles(
+                  std::vector<SField>{RealField(&m_fBetZ, EditCtrl(IDC_BETAZ, "风振系数", 0)),
+                                      RealField(&m_fNiuZ, EditCtrl(IDC_MUZ, "高度变化系数", 1)),
+                                      TextField([this] { return TerrainShown(m_nRoughness); }, [](const CString&) {},
+                                                CtrlAt(IDC_TERRAIN, ECtrl::Label, "", 1, 4)),
+                                      RealField(&m_fNiuS, EditCtrl(IDC_MUS, "风载体型系数", 2)),
+                                      RealField(&m_fAdjust, EditCtrl(IDC_ADJUST, "风压综合调整系数", 3)),
+                                      RealField(&m_fW0, EditCtrl(IDC_W0, "基本风压 (kN/m2)", 4)),
+                                      RealField(&m_fHeight, EditCtrl(IDC_WHEIGHT, "承担风载高度(m)", 5)),
+                                      RealField(&m_fWidth, EditCtrl(IDC_WWIDTH, "承担风载宽度(m)", 6))},
+                  {GroupTitle(0, "风荷载标准值计算", 0, 0, 4)}),
               {}),
           [] {
               std::vector<SCtrlDef> other{CtrlAt(IDC_MUZ_BUTTON, ECtrl::Button, "...", 1, 3),
@@ -124,7 +201,17 @@ bool CDlgColBraceWind::OnInitDialog()
 {
     if (m_nRoughness >= 0)
         m_fNiuZ = ColBraceHeightCoef(m_fTop, m_nRoughness);
-    return CModalDialog::OnInitDialog();
+    const bool shown = CModalDialog::OnInitDialog();
+    // A μz typed in stands on the terrain whose μz it is at the top, or on
+    // none.
+    if (QLineEdit* edit = CWndData(this).GetEdit(IDC_MUZ))
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+            bool read = false;
+            const double muZ = text.trimmed().toDouble(&read);
+            m_nRoughness = read ? ColBraceTerrainOf(muZ, static_cast<float>(m_fTop)) : -1;
+            CWndData(this).SetString(IDC_TERRAIN, TerrainShown(m_nRoughness));
+        });
+    return shown;
 }
 
 void CDlgColBraceWind::OnCommand(int32_t id)
@@ -138,6 +225,7 @@ void CDlgColBraceWind::OnCommand(int32_t id)
             m_fNiuZ = dlg.m_fNiuZ;
             m_nRoughness = dlg.m_nRoughness;
             CWndData(this).SetString(IDC_MUZ, CString::Formatted("%g", m_fNiuZ));
+            CWndData(this).SetString(IDC_TERRAIN, TerrainShown(m_nRoughness));
         }
     } else if (id == IDC_MUS_BUTTON) {
         CDlgPurlineWindCoef dlg(this);

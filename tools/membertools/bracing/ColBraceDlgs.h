@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ModalDialog.h"
 #include "Real.h"
@@ -32,6 +33,34 @@ float ColBraceHeightCoef(float topElevation, int32_t roughness = 1);
 // when none is: a μz the engineer gave of his own.
 int32_t ColBraceTerrainOf(double muZ, float topElevation);
 
+// The terrain's name for the engineer ("B类"), "自定" for a μz of his own.
+CString ColBraceTerrainText(int32_t terrain);
+
+// The one wind of the bracing: w0 (kN/m²), μs, βz, the adjustment and the
+// tributary width (m); each panel top adds its own μz and tributary height.
+struct SColBraceWind {
+    double w0 = 0.55, muS = 1.0, betaZ = 1.0, adjust = 1.05, width = 12.0;
+};
+// The gable wind (kN) at a panel top per unit μz: width × tributary height
+// (m) × w0 × adjustment × μs × βz.
+double ColBraceWindPerMuZ(const SColBraceWind& wind, double tribHeight);
+// The μz a panel top's wind load (kN) stands on under the wind, and the
+// terrain whose μz that is at the top (m), −1 for a μz of the engineer's
+// own; terrain B's μz when the wind gives no load.
+double ColBraceLoadMuZ(double load, const SColBraceWind& wind, double tribHeight, float top, int32_t& terrain);
+// Every panel's wind load (N) on the bracing's one wind now, each at its
+// place in the stack as it now stands (the top takes half of its own panel
+// and half of the one above): the μz its load stood on before (the panels
+// as they were, wasWind), its terrain's at its new top (site, when given
+// (≥ 0), replaces it) or the engineer's own. from[i] is the index before of
+// panel i, −1 for a panel whose load is already on the new wind.
+// The terrain the stack's wind stands on: that of the highest panel whose
+// load stands on one; B when none does.
+int32_t ColBraceStackTerrain(const std::vector<CCBraceElement>& panels, const SColBraceWind& wind);
+void ShareColBraceWind(std::vector<CCBraceElement>& panels, const std::vector<CCBraceElement>& was,
+                       const std::vector<int32_t>& from, const SColBraceWind& wasWind, const SColBraceWind& wind,
+                       int32_t site);
+
 // "计算风荷载标准值": the wind load a panel top takes from the gable.
 class CDlgColBraceWind : public CModalDialog {
 public:
@@ -50,7 +79,8 @@ public:
     double m_fTop = 9.0;    // m: the loaded point's elevation
     double m_fResult = 0.0; // kN
     // The terrain μz is taken for on opening and offered by the height
-    // dialog; −1 keeps the μz given.
+    // dialog; −1 keeps the μz given. Shown beside μz, and a μz typed in
+    // names its terrain or none.
     int32_t m_nRoughness = 1;
 
 protected:

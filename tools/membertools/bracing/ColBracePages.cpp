@@ -44,6 +44,7 @@ enum : int32_t {
     IDC_WIND_BUTTON = 23180,
     IDC_CRANE = 23178,
     IDC_CRANE_BUTTON = 23065,
+    IDC_PANEL_TERRAIN = 24061,
     IDC_MASS = 23179,
     IDC_COLBRACE_SKETCH = 23188,
     IDC_PANEL_PREVIEW = 24051,
@@ -123,6 +124,7 @@ CDlgColBraceElement::CDlgColBraceElement(CWnd* parent)
                        PanelLoad(m_Panel, &CCBraceElement::m_WindLoad,
                                  EditCtrl(IDC_COLBRACE_WIND, "风荷载标准值(kN)", 6)),
                        Ctrl(CtrlAt(IDC_WIND_BUTTON, ECtrl::Button, "...", 6, 2)),
+                       Ctrl(CtrlAt(IDC_PANEL_TERRAIN, ECtrl::Label, "", 6, 3)),
                        PanelLoad(m_Panel, &CCBraceElement::m_CraneLoad, EditCtrl(IDC_CRANE, "吊车荷载标准值(kN)", 7)),
                        Ctrl(CtrlAt(IDC_CRANE_BUTTON, ECtrl::Button, "...", 7, 2)),
                        PanelLoad(m_Panel, &CCBraceElement::m_SegMass, EditCtrl(IDC_MASS, "分担质量值(kN)", 8))},
@@ -174,27 +176,44 @@ double CDlgColBraceElement::PanelMuZ(const CCBraceElement& panel, int32_t& terra
 {
     CDlgColBraceWind wind(nullptr);
     PrepareWind(wind, panel);
-    const double base = wind.CalcWindLoad();
-    const auto top = static_cast<float>(wind.m_fTop);
-    if (!std::isfinite(base) || !(std::fabs(base) > 1e-12)) {
-        terrain = 1;
-        return ColBraceHeightCoef(top, terrain);
-    }
-    const double muZ = panel.m_WindLoad.toD() * 0.001 / base;
-    terrain = ColBraceTerrainOf(muZ, top);
-    return muZ;
+    return ColBraceLoadMuZ(panel.m_WindLoad.toD() * 0.001, Wind(), wind.m_fHeight, static_cast<float>(wind.m_fTop),
+                           terrain);
+}
+
+SColBraceWind CDlgColBraceElement::Wind() const
+{
+    SColBraceWind wind;
+    wind.w0 = m_W0.toD() * 1000.0;
+    wind.muS = m_MuS.toD();
+    wind.betaZ = m_BetaZ.toD();
+    wind.adjust = m_Adjust.toD();
+    wind.width = m_fWindWidth;
+    return wind;
+}
+
+CString CDlgColBraceElement::MuZShown() const
+{
+    int32_t terrain = 1;
+    const double muZ = PanelMuZ(m_Panel, terrain);
+    return CString::Formatted("μz=%.3f（地面粗糙度：", muZ) + ColBraceTerrainText(terrain) + "）";
+}
+
+void CDlgColBraceElement::ShowPanel()
+{
+    Table().ShowValues(this);
+    CWndData(this).SetString(IDC_PANEL_TERRAIN, MuZShown());
 }
 
 void CDlgColBraceElement::RecomputeWind(const CCBraceElement* was)
 {
-    int32_t terrain = 1;
+    int32_t terrain = m_nNewTerrain;
     const double muZ = was ? PanelMuZ(*was, terrain) : 0.0;
     CDlgColBraceWind wind(nullptr);
     PrepareWind(wind, m_Panel);
     wind.m_fNiuZ = terrain >= 0 ? ColBraceHeightCoef(static_cast<float>(wind.m_fTop), terrain) : muZ;
     m_Panel.m_WindLoad = static_cast<double>(wind.CalcWindLoad()) * 1000.0;
     if (IsCreated())
-        Table().ShowValues(this);
+        ShowPanel();
 }
 
 void CDlgColBraceElement::EnableForForm()
@@ -231,6 +250,7 @@ bool CDlgColBraceElement::OnInitDialog()
         if (auto* button = dynamic_cast<QAbstractButton*>(GetDlgItem(id)))
             QObject::connect(button, &QAbstractButton::clicked, this, [this, id] { ParamEdited(id); });
     m_Panel.Generate();
+    CWndData(this).SetString(IDC_PANEL_TERRAIN, MuZShown());
     Redraw();
     return true;
 }
@@ -257,7 +277,7 @@ void CDlgColBraceElement::FormChosen()
     if (!Table().ReadControls(this) || m_Panel.m_nSegType == before)
         return;
     ChoosePanelForm(m_Panel, m_Panel.m_nSegType);
-    Table().ShowValues(this);
+    ShowPanel();
     EnableForForm();
     m_Panel.Generate();
     Redraw();
@@ -300,7 +320,7 @@ bool CDlgColBraceElement::FullCheck()
     for (size_t k = 0; k < 3; ++k)
         if (restore & (1u << k))
             *params[k] = before[k];
-    Table().ShowValues(this);
+    ShowPanel();
     QdMessageBox(message, MB_OK);
     CInputRules::FocusControl(this, focus == 0   ? IDC_COLBRACE_HEIGHT
                                     : focus == 1 ? IDC_D1
@@ -325,14 +345,15 @@ void CDlgColBraceElement::OnCommand(int32_t id)
         m_BetaZ = wind.m_fBetZ;
         m_Adjust = wind.m_fAdjust;
         m_fWindWidth = wind.m_fWidth;
-        Table().ShowValues(this);
+        m_nSiteTerrain = wind.m_nRoughness;
+        ShowPanel();
     } else if (id == IDC_CRANE_BUTTON) {
         FullCheck();
         CDlgColBraceCrane crane(this);
         if (crane.DoModal() != IDOK)
             return;
         m_Panel.m_CraneLoad = static_cast<double>(crane.m_fResult) * 1000.0;
-        Table().ShowValues(this);
+        ShowPanel();
     }
 }
 
@@ -458,8 +479,14 @@ void CPgColBraceFigure::BottomEdited()
         return;
     m_Sheet.UpdateDesign();
     const CReal shift = d.m_Height - old;
-    for (CCBraceElement& panel : d.m_Segments)
+    const std::vector<CCBraceElement> was = d.m_Segments;
+    std::vector<int32_t> from;
+    for (CCBraceElement& panel : d.m_Segments) {
         panel.m_SegBottom = panel.m_SegBottom + shift;
+        from.push_back(static_cast<int32_t>(from.size()));
+    }
+    // Each top's μz at its new height.
+    ShareWind(was, from, DesignWind(), -1);
     m_Sheet.MarkRegenerate();
     m_Sheet.Regenerate();
     Redraw();
@@ -501,7 +528,25 @@ void CPgColBraceFigure::EditSeism()
         m_Sheet.MarkChanged();
 }
 
-bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight, bool fresh)
+SColBraceWind CPgColBraceFigure::DesignWind()
+{
+    const CCBraceDesign& d = m_Sheet.GetDesign();
+    SColBraceWind wind;
+    wind.w0 = d.m_W0.toD() * 1000.0;
+    wind.muS = d.m_MuS.toD();
+    wind.betaZ = d.m_BetaZ.toD();
+    wind.adjust = d.m_Adjust.toD();
+    wind.width = Value(KEY_WINDWIDTH);
+    return wind;
+}
+
+void CPgColBraceFigure::ShareWind(const std::vector<CCBraceElement>& was, const std::vector<int32_t>& from,
+                                  const SColBraceWind& wasWind, int32_t site)
+{
+    ShareColBraceWind(m_Sheet.GetDesign().m_Segments, was, from, wasWind, DesignWind(), site);
+}
+
+bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight, bool fresh, int32_t& site)
 {
     CCBraceDesign& d = m_Sheet.GetDesign();
     CDlgColBraceElement dlg(this);
@@ -511,6 +556,7 @@ bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight
     dlg.m_BetaZ = d.m_BetaZ;
     dlg.m_Adjust = d.m_Adjust;
     dlg.m_fWindWidth = Value(KEY_WINDWIDTH);
+    dlg.m_nNewTerrain = ColBraceStackTerrain(d.m_Segments, DesignWind());
     dlg.Load(panel, fresh);
     if (dlg.DoModal() != IDOK)
         return false;
@@ -520,6 +566,7 @@ bool CPgColBraceFigure::RunPanelDialog(CCBraceElement& panel, double aboveHeight
     d.m_BetaZ = dlg.m_BetaZ;
     d.m_Adjust = dlg.m_Adjust;
     SetValue(KEY_WINDWIDTH, dlg.m_fWindWidth);
+    site = dlg.m_nSiteTerrain;
     m_Sheet.MarkChanged();
     return true;
 }
@@ -548,13 +595,23 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
         m_pGrid->GetSel(rows);
     const int32_t row = rows.empty() ? 0 : rows.front();
     const bool selected = row >= 1 && static_cast<size_t>(row) <= panels.size();
+    // Every panel's load goes on with the one wind and its place in the
+    // stack: the panel the dialog loaded keeps its own.
+    const std::vector<CCBraceElement> was = panels;
+    const SColBraceWind wasWind = DesignWind();
+    std::vector<int32_t> from;
+    for (size_t i = 0; i < panels.size(); ++i)
+        from.push_back(static_cast<int32_t>(i));
+    int32_t site = -1;
     if (command == ID_ADD) {
         CCBraceElement panel;
         panel.m_SegWidth = d.m_Bay;
         panel.m_SegBottom = panels.empty() ? CReal(Value(IDC_BOTTOM) * 1000.0) : panels.back().GetZ();
-        if (!RunPanelDialog(panel, 0.0, true))
+        if (!RunPanelDialog(panel, 0.0, true, site))
             return;
         panels.push_back(panel);
+        from.push_back(-1);
+        ShareWind(was, from, wasWind, site);
         AfterPanels();
     } else if (command == ID_EDIT) {
         if (!selected) {
@@ -565,10 +622,12 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
         CCBraceElement panel = panels[i];
         panel.m_SegWidth = d.m_Bay;
         const double above = i + 1 < panels.size() ? (panels[i + 1].m_SegHeight.toD()) : 0.0;
-        if (!RunPanelDialog(panel, above))
+        if (!RunPanelDialog(panel, above, false, site))
             return;
         panels[i] = panel;
         Restack(i + 1);
+        from[i] = -1;
+        ShareWind(was, from, wasWind, site);
         AfterPanels();
     } else if (command == ID_DELETE) {
         if (panels.size() == 1) {
@@ -580,8 +639,10 @@ void CPgColBraceFigure::PanelCommand(int32_t command)
             return;
         }
         panels.erase(panels.begin() + (row - 1));
+        from.erase(from.begin() + (row - 1));
         m_Sheet.MarkChanged();
         Restack(0);
+        ShareWind(was, from, wasWind, site);
         AfterPanels();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "BracePages.h"
 #include "CBraceDesign.h"
+#include "ColBraceDlgs.h"
 #include "ModalDialog.h"
 #include "ReportPages.h"
 
@@ -25,7 +26,8 @@ public:
     explicit CDlgColBraceElement(CWnd* parent);
 
     // The panel to edit (unused parameters 0). A new panel's wind load is
-    // worked out for its place on terrain B; a stored one keeps its own.
+    // worked out for its place on the bracing's terrain (m_nNewTerrain); a
+    // stored one keeps its own.
     void Load(const CCBraceElement& panel, bool fresh = false);
     // A form chosen in the list: the values it sets and its brace.
     void FormChosen();
@@ -36,7 +38,7 @@ public:
     // The wind load from the held wind data and the panel's place, with the
     // μz that the load of the panel as it was stands on: its terrain's at
     // the new top, or the engineer's own unchanged. Without a panel as it
-    // was, terrain B.
+    // was, the bracing's terrain.
     void RecomputeWind(const CCBraceElement* was = nullptr);
     // The μz the panel's wind load stands on and its terrain (−1: the
     // engineer's own μz); terrain B when the wind data give no load.
@@ -57,6 +59,15 @@ public:
     CReal m_W0 = 0.00055;        // N/mm²
     CReal m_MuS = 1.0, m_BetaZ = 1.0, m_Adjust = 1.05;
     double m_fWindWidth = 12.0; // m
+    // The terrain the wind dialog left for the whole bracing; −1 when it
+    // was not opened or left a μz of the engineer's own.
+    int32_t m_nSiteTerrain = -1;
+    // The terrain a new panel's load is worked out on: the bracing's.
+    int32_t m_nNewTerrain = 1;
+    // The held wind data as the bracing's one wind.
+    SColBraceWind Wind() const;
+    // μz of the working panel's load and the terrain it comes from.
+    CString MuZShown() const;
 
 protected:
     bool OnInitDialog() override;
@@ -64,6 +75,8 @@ protected:
     void OnOK() override;
 
 private:
+    // The fields and the μz the wind load stands on.
+    void ShowPanel();
     // The wind dialog with the held wind data and the panel's place (μz 1).
     void PrepareWind(CDlgColBraceWind& wind, const CCBraceElement& panel) const;
     // The parameter fields and brace buttons the form allows.
@@ -99,8 +112,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The panel dialog over a copy of a panel; fresh for a new one.
-    bool RunPanelDialog(CCBraceElement& panel, double aboveHeight, bool fresh = false);
+    // The panel dialog over a copy of a panel; fresh for a new one. site:
+    // the terrain the dialog left for the whole bracing (−1 none).
+    bool RunPanelDialog(CCBraceElement& panel, double aboveHeight, bool fresh, int32_t& site);
+    // The design's wind as the bracing's one wind.
+    SColBraceWind DesignWind();
+    // The panels' loads on the design's wind now (ShareColBraceWind).
+    void ShareWind(const std::vector<CCBraceElement>& was, const std::vector<int32_t>& from,
+                   const SColBraceWind& wasWind, int32_t site);
     // Every panel's bottom on the one below, the first on the base.
     void Restack(size_t from);
     void AfterPanels();

@@ -206,8 +206,12 @@ bool CPgCraneBeamLoad::OnInitDialog()
         OnEdit(id, nullptr);
     // The deflection limits change no load: a finished entry is held to its
     // rules at once and reaches the design when the page is left or saved.
+    // One that passes takes an earlier refusal out of the text pane.
     for (int32_t id : {IDC_VDEF, IDC_HDEF})
-        OnControl(id, [this] { Validate(CInputRules::MODE_TEXT); });
+        OnControl(id, [this] {
+            if (Validate(CInputRules::MODE_TEXT))
+                ShowText();
+        });
     OnControl(IDC_ARRANGEMENT, [this] {
         SetValue(IDC_ARRANGEMENT, CWndData(this).GetCurSel(IDC_ARRANGEMENT));
         KeepIdenticalCranesAlike();
@@ -389,7 +393,7 @@ void CPgCraneBeamLoad::CollectForSave()
 {
     if (!IsCreated())
         return;
-    Take(CInputRules::MODE_MESSAGEBOX);
+    const bool passed = Take(CInputRules::MODE_MESSAGEBOX).empty();
     const CString why = GridRefusal();
     if (!why.IsEmpty()) {
         QdMessageBox(why, MB_OK);
@@ -397,6 +401,9 @@ void CPgCraneBeamLoad::CollectForSave()
     }
     UpdateDesign();
     KeepIdenticalCranesAlike();
+    // An earlier refusal leaves the text pane with its value.
+    if (passed)
+        ShowText();
 }
 
 CString CPgCraneBeamLoad::GridRefusal() const

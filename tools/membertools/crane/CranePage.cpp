@@ -148,9 +148,12 @@ void CPgCraneBase::CollectForSave()
     if (!IsCreated())
         return;
     // As leaving the page: a refused entry is said and goes back, what
-    // passes is written.
-    Take(CInputRules::MODE_MESSAGEBOX);
+    // passes is written. Then the pane shows the page's text, not a refusal
+    // whose value is gone.
+    const bool passed = Take(CInputRules::MODE_MESSAGEBOX).empty();
     UpdateDesign();
+    if (passed)
+        ShowText();
 }
 
 void CPgCraneBase::ShowText(const CString& message)

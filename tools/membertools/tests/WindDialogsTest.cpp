@@ -59,14 +59,21 @@ TEST(WindLoad, ShapeCoefficientOfComponentsAndCladding)
         {0, 2, 1, 0, 10, -1.8f},
         // wall: the middle zone's values, the zone does not enter
         {1, 1, 1, 1, 12, 1.1f},
-        {1, 0, 1, 1, 9, 1.0f},
         {1, 0, 1, 0, 10, -1.5f},
         {1, 0, 0, 0, 20, -1.1f},
+        {1, 0, 0, 1, 4, 1.0f},
+        // a partly closed wall below 10 m² keeps its large-area values
+        {1, 0, 1, 1, 9, 1.1f},
+        {1, 0, 1, 0, 2, -1.5f},
         // general
         {2, 0, 0, 0, 20, -1.0f},
         {2, 1, 0, 0, 20, -1.1f},
+        {2, 0, 0, 0, 19.9f, -1.1f},
         {2, 0, 1, 1, 25, 1.1f},
-        {2, 1, 1, 0, 19.9f, -1.1f},
+        // partly closed below 20 m²: the large-area values, not the closed ones
+        {2, 1, 1, 0, 19.9f, -1.5f},
+        {2, 0, 1, 0, 5, -1.4f},
+        {2, 1, 1, 1, 5, 1.1f},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.zone << " " << c.enclosure << " " << c.wind << " "
@@ -83,6 +90,30 @@ TEST(WindLoad, ShapeCoefficientOfComponentsAndCladding)
     EXPECT_NEAR(b, -1.8, 0.001);
     float keep = 7;
     EXPECT_FALSE(ShapeCoef(3, 0, 0, 0, 1, keep));
+}
+
+// Over every table: a smaller effective area never takes a smaller
+// coefficient, and a partly closed building never less than a closed one.
+TEST(WindLoad, ShapeCoefficientNeverFallsWithTheAreaNorForAPartlyClosedBuilding)
+{
+    for (int32_t mode = 0; mode < 3; ++mode)
+        for (int32_t zone = 0; zone < (mode == 0 ? 3 : 2); ++zone)
+            for (int32_t wind = 0; wind < 2; ++wind) {
+                float prevClosed = 0, prevPartly = 0;
+                for (double A = 100.0; A >= 0.25; A /= 1.05) {
+                    SCOPED_TRACE(testing::Message() << mode << " " << zone << " " << wind << " " << A);
+                    float closed = 0, partly = 0;
+                    ASSERT_TRUE(ShapeCoef(mode, zone, 0, wind, static_cast<float>(A), closed));
+                    ASSERT_TRUE(ShapeCoef(mode, zone, 1, wind, static_cast<float>(A), partly));
+                    EXPECT_GE(std::fabs(partly), std::fabs(closed) - 1e-6);
+                    if (A < 100.0) {
+                        EXPECT_GE(std::fabs(closed), std::fabs(prevClosed) - 1e-6);
+                        EXPECT_GE(std::fabs(partly), std::fabs(prevPartly) - 1e-6);
+                    }
+                    prevClosed = closed;
+                    prevPartly = partly;
+                }
+            }
 }
 
 TEST(WindDialogs, HeightDialogStartsAtTenAndRefusesAnEndBelowTheReference)
@@ -126,13 +157,15 @@ TEST(WindDialogs, ShapeDialogByMode)
             if (mode != 1)
                 Choose(w, ZONE, 1);
             Choose(w, ENCLOSURE, 1);
-            Type(w, AREA, "20");
+            Type(w, AREA, "5");
             if (mode != 0)
                 Choose(w, WINDTYPE, 1);
             Click(w, IDOK);
         });
         ASSERT_EQ(dlg.DoModal(), IDOK);
-        const float expected[] = {-1.8f, 1.1f, 1.1f};
+        // A small panel of a partly closed building: the roof edge strip's
+        // small-area value, the wall's and the general case's large-area ones.
+        const float expected[] = {-2.1f, 1.1f, 1.1f};
         EXPECT_NEAR(dlg.m_fNiuS, expected[mode], 1e-6);
     }
 }

@@ -291,7 +291,9 @@ CSecs& Secs()
 
 std::string ReportText(CReportView* report)
 {
-    return report ? report->toPlainText().toStdString() : std::string();
+    // As the engineer reads it: the joiners that keep a unit on one line are
+    // no characters of the text.
+    return report ? report->toPlainText().remove(QChar(0x2060)).toStdString() : std::string();
 }
 
 CPtr<CSecBase> NewSec(int32_t type)

@@ -7,6 +7,7 @@
 
 #include "SecCom.h"
 #include "SecData.h"
+#include "SecHelpers.h"
 #include "SecRCBase.h"
 #include "SecTaper.h"
 #include "Stream.h"
@@ -111,8 +112,10 @@ TEST_F(SecToolTest, EveryToolConfirmsAValidSectionAndRefusesAnInvalidOne)
     for (int32_t type : SectionToolIds()) {
         SCOPED_TRACE(testing::Message() << "tool " << type);
         CPtr<CSecBase> valid = NewSec(type);
-        // Typed in, so that the dialog reads what it shows.
+        // Typed in, so that the dialog reads what it shows; a cold-formed
+        // one with the bends of its table, which its page gives it.
         valid->SetDefine();
+        TakeTableBends(*valid);
         if (type == 34)
             static_cast<CSecCom&>(*valid).AddSec(NewSec(8), 0, 0.0, 0.0);
         {

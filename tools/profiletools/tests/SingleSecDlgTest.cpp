@@ -456,3 +456,98 @@ TEST_F(SecToolTest, ADimensionIsTakenWhenItsEntryIsFinishedAndARefusedOneGoesBac
         EXPECT_TRUE(o->Ok());
     }
 }
+
+// A cold-formed section typed by its catalogue dimensions without a bend
+// radius takes the bends its table's figures are worked with, shows them
+// in its radius edit and answers as its record (figures of the project's
+// section tables, GB/T 6728 for the tube) within 1 %; sharp corners gave
+// the Z's Wu2 11.7 % above its record. The radius follows the thickness
+// until the engineer types another.
+TEST_F(SecToolTest, AColdFormedSectionTypedWithoutBendsTakesThoseOfItsTable)
+{
+    struct Case {
+        const char* what;
+        int32_t type;
+        bool detailed;
+        std::vector<std::pair<int32_t, const char*>> typed;
+        int32_t radiusEdit;
+        const char* radius;
+        std::vector<std::pair<int32_t, double>> record; // mm units
+    };
+    const Case cases[] = {
+        {"Z180x70x20x2.5",
+         6,
+         false,
+         {{14003, "180"}, {14004, "70"}, {14051, "2.5"}, {14053, "20"}},
+         14018,
+         "5",
+         {{SEC_A, 848.2},
+          {SEC_IV, 473.23e4},
+          {SEC_IU, 34.5e4},
+          {SEC_WV1, 56.88e3},
+          {SEC_WV2, 44.35e3},
+          {SEC_WU1, 11.17e3},
+          {SEC_WU2, 10.65e3},
+          {SEC_IX, 420.05e4},
+          {SEC_IY, 87.68e4}}},
+        {"C180x70x20x2.5",
+         2,
+         true,
+         {{14003, "180"},
+          {14038, "70"},
+          {14032, "70"},
+          {14037, "2.5"},
+          {14026, "2.5"},
+          {14011, "2.5"},
+          {14012, "0"},
+          {14048, "20"}},
+         14012,
+         "5",
+         {{SEC_A, 848.2},
+          {SEC_IX, 420.05e4},
+          {SEC_WX, 46.67e3},
+          {SEC_IY, 54.35e4},
+          {SEC_WYMAX, 25.79e3},
+          {SEC_WY, 11.11e3}}},
+        {"□100x4",
+         5,
+         false,
+         {{14003, "100"}, {14004, "100"}, {14018, "4"}, {14011, "4"}},
+         0,
+         nullptr,
+         {{SEC_A, 1494.8}, {SEC_IX, 226.337e4}, {SEC_WX, 45.267e3}}},
+    };
+    for (const Case& c : cases) {
+        auto o = OpenTyped(c.type);
+        if ((o->Text(kSwitch) == "切换至详细数据>>") == c.detailed)
+            o->Click(kSwitch);
+        o->Choose(14009, SEC_MACHINE_COLD);
+        for (const auto& [edit, text] : c.typed)
+            o->Type(edit, text);
+        CSecBase& sec = *o->Sec();
+        if (c.radiusEdit) {
+            EXPECT_EQ(o->Text(c.radiusEdit), c.radius) << c.what;
+        }
+        for (const auto& [id, want] : c.record)
+            EXPECT_NEAR(std::fabs(sec.Get(id).toD()), want, 0.01 * want) << c.what << " id " << id;
+        EXPECT_NE(ReportText(o->Report(kReport)).find("圆弧半径"), std::string::npos) << c.what;
+    }
+
+    // The Z's radius follows its thickness; one typed stays.
+    auto z = OpenTyped(6);
+    z->Choose(14009, SEC_MACHINE_COLD);
+    z->Type(14051, "2.5");
+    EXPECT_EQ(z->Text(14018), "5");
+    z->Type(14051, "3");
+    EXPECT_EQ(z->Text(14018), "6");
+    EXPECT_DOUBLE_EQ(z->Sec()->Get(SEC_RW).toD(), 6.0);
+    z->Type(14018, "4");
+    z->Type(14051, "2.5");
+    EXPECT_EQ(z->Text(14018), "4");
+    EXPECT_DOUBLE_EQ(z->Sec()->Get(SEC_RW).toD(), 4.0);
+    // A rolled or welded section keeps the corners it is given.
+    z->Type(14018, "0");
+    z->Choose(14009, 1);
+    z->Type(14051, "3");
+    EXPECT_EQ(z->Text(14018), "0");
+}

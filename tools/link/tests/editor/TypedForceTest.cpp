@@ -46,7 +46,7 @@ TEST_F(EditorTest, EveryForceTableRefusesTextThatIsNotWhollyANumber)
         CShBase& sheet = *item->GetSheet();
         auto* page = dynamic_cast<CPgInfoBase*>(sheet.GetPage(0));
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->m_bUserForce, 1);
+        ASSERT_TRUE(page->UserForce());
         CGridCtrl& grid = *page->Grid();
         ASSERT_EQ(grid.GetItemText(0, 0), CString("内力描述"));
         auto* twoSided = dynamic_cast<CLinkBeamSecILinkBanEP*>(sheet.Joint());

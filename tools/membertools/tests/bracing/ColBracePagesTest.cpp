@@ -632,13 +632,90 @@ TEST_F(ColBraceDialogs, PanelKeepsTheEngineersTerrainAndMuZ)
 
 // A panel added on top of the 9 m one is loaded for its own place on
 // terrain B: top 18 m, μz = 1.14 + 0.6 × (1.25 − 1.14) = 1.206, half of 9 m:
-// 12 × 4.5 × 0.55 × 1.05 × 1.206 = 37.608 kN.
+// 12 × 4.5 × 0.55 × 1.05 × 1.206 = 37.608 kN. The 9 m top below it now takes
+// half of both panels: 12 × 9 × 0.55 × 1.05 × 1.00 = 62.37 kN.
 TEST_F(ColBracePages, AddedPanelTakesTheWindOfItsPlace)
 {
     WhenShown([](QWidget* w) { Click(w, IDOK); });
     Figure().PanelCommand(32771);
     CGridCtrl* grid = Figure().GetGrid();
     ASSERT_EQ(grid->GetRowCount(), 3);
-    EXPECT_EQ(grid->GetItemText(1, 4), CString("31.18"));
+    EXPECT_EQ(grid->GetItemText(1, 4), CString("62.37"));
     EXPECT_EQ(grid->GetItemText(2, 4), CString("37.61"));
+}
+
+// One wind for the bracing, on the terrain it names. An 8 m panel put on
+// terrain A (GB 50009-2001 table 7.2.1: μz 1.38 at 10 m and below, 1.52 at
+// 15 m, 1.63 at 20 m) takes 12 × 4 × 0.55 × 1.05 × 1.38 = 38.25 kN. A 9 m
+// panel added above stands on A too: top 17 m, μz 1.52 + 0.4 × 0.11 = 1.564,
+// 12 × 4.5 × 0.55 × 1.05 × 1.564 = 48.77 kN, and the 8 m top then takes half
+// of both: 12 × 8.5 × 0.55 × 1.05 × 1.38 = 81.29 kN. w0 raised to 0.7 in the
+// upper panel's dialog raises both: 103.46 and 62.08 kN, and the lower
+// panel still shows μz 1.38 on terrain A.
+TEST_F(ColBracePages, PanelsShareOneWindOnTheTerrainShown)
+{
+    enum : int32_t { WIND_BUTTON = 23180, MUZ = 21057, MUZ_BUTTON = 21071, ROUGHNESS = 21051, W0 = 21059 };
+    enum : int32_t { TERRAIN = 24060, PANEL_TERRAIN = 24061 };
+    CGridCtrl* grid = Figure().GetGrid();
+    grid->SelectRow(1);
+    WhenShown([](QWidget* w) {
+        EXPECT_EQ(Text(w, PANEL_TERRAIN), "μz=1.000（地面粗糙度：B类）");
+        Type(w, PANEL_HEIGHT, "8000");
+        WhenShown([](QWidget* wind) {
+            EXPECT_EQ(Text(wind, TERRAIN), "地面粗糙度：B类");
+            WhenShown([](QWidget* h) {
+                Choose(h, ROUGHNESS, 0);
+                Click(h, IDOK);
+            });
+            Click(wind, MUZ_BUTTON);
+            EXPECT_EQ(Text(wind, TERRAIN), "地面粗糙度：A类");
+            Click(wind, IDOK);
+        });
+        Click(w, WIND_BUTTON);
+        EXPECT_EQ(Text(w, PANEL_TERRAIN), "μz=1.380（地面粗糙度：A类）");
+        Click(w, IDOK);
+    });
+    Figure().PanelCommand(32795);
+    EXPECT_EQ(grid->GetItemText(1, 4), CString("38.25"));
+
+    WhenShown([](QWidget* w) {
+        EXPECT_EQ(Text(w, PANEL_TERRAIN), "μz=1.564（地面粗糙度：A类）");
+        Click(w, IDOK);
+    });
+    Figure().PanelCommand(32771);
+    ASSERT_EQ(grid->GetRowCount(), 3);
+    EXPECT_EQ(grid->GetItemText(1, 4), CString("81.29"));
+    EXPECT_EQ(grid->GetItemText(2, 4), CString("48.77"));
+
+    grid->SelectRow(2);
+    WhenShown([](QWidget* w) {
+        WhenShown([](QWidget* wind) {
+            Type(wind, W0, "0.7");
+            Click(wind, IDOK);
+        });
+        Click(w, WIND_BUTTON);
+        Click(w, IDOK);
+    });
+    Figure().PanelCommand(32795);
+    EXPECT_EQ(grid->GetItemText(1, 4), CString("103.46"));
+    EXPECT_EQ(grid->GetItemText(2, 4), CString("62.08"));
+
+    // A μz typed in names the terrain it belongs to, or none.
+    grid->SelectRow(1);
+    WhenShown([](QWidget* w) {
+        EXPECT_EQ(Text(w, PANEL_TERRAIN), "μz=1.380（地面粗糙度：A类）");
+        WhenShown([](QWidget* wind) {
+            EXPECT_EQ(Text(wind, MUZ), "1.38");
+            EXPECT_EQ(Text(wind, W0), "0.7");
+            EXPECT_EQ(Text(wind, TERRAIN), "地面粗糙度：A类");
+            Type(wind, MUZ, "1.2");
+            EXPECT_EQ(Text(wind, TERRAIN), "地面粗糙度：自定");
+            Type(wind, MUZ, "1");
+            EXPECT_EQ(Text(wind, TERRAIN), "地面粗糙度：B类");
+            Click(wind, IDCANCEL);
+        });
+        Click(w, WIND_BUTTON);
+        Click(w, IDCANCEL);
+    });
+    Figure().PanelCommand(32795);
 }

@@ -441,6 +441,29 @@ TEST_F(CraneSheet, BadEntriesOfEveryFieldAreRefusedAtTabAndAtTheSave)
     });
 }
 
+// A refusal in the text pane lasts only while its value does: a valid value
+// typed after it and taken by the save, or by Tab, shows the page's text again.
+TEST_F(CraneSheet, RefusalLeavesTheTextPaneOnceAValidValueIsTaken)
+{
+    Load()->ShowText();
+    const std::string text = PaneText();
+    ASSERT_EQ(text.find("输入不对"), std::string::npos);
+    for (int atSave = 0; atSave < 2; ++atSave) {
+        SCOPED_TRACE(atSave ? "at the save" : "at Tab");
+        Type(Load(), P::IDC_VDEF, "x");
+        ASSERT_NE(PaneText().find("竖向容许最大挠度值输入不对！"), std::string::npos) << PaneText();
+        if (atSave) {
+            TypeUnfinished(Load(), P::IDC_VDEF, "800");
+            CStream out = CStream::CreateMemory();
+            m_Item->Save(out);
+        } else {
+            Type(Load(), P::IDC_VDEF, "800");
+        }
+        EXPECT_EQ(PaneText().find("输入不对"), std::string::npos) << PaneText();
+        EXPECT_EQ(PaneText(), text);
+    }
+}
+
 TEST_F(CraneSheet, TypedNumbersAreStoredAsTyped)
 {
     // Numbers no float holds, typed into the edits and both grids, reach
