@@ -121,7 +121,6 @@ const std::vector<SAwaited>& AwaitedFixes()
         {"Link.BC.HX.R.V", LF_M, flip},
         {"Link.BC.HH.SR.SV", LF_M, flip},
         {"Link.BC.HH.SR.DV", LF_M, flip},
-        {"Link.BC.HH.SR.DH", LF_M, flip},
         {"Link.WB.H.MJ", LF_N, "the wall anchor runs a check beyond GB 50010-2002 10.9.1 only for N > 0"},
         {"Link.Base.H.RE", 0, encased},
         {"Link.Base.X.RE", 0, encased},
