@@ -113,8 +113,8 @@ const std::vector<SAwaited>& AwaitedFixes()
     static const char* const flip = "the end plate is turned over by the sign of M alone, not by the sense of the "
                                     "moment the bolts resist (M, V·e and N together): its rows change as M "
                                     "passes zero";
-    static const char* const encased = "the encased and embedded bases check N and M apart: as N passes zero the "
-                                       "compression row steps from nothing to full";
+    static const char* const encased = "the encased and embedded bases' compression row (抗压应力比) steps from 0 "
+                                       "to 1 as N passes zero, 10 N either side";
     static const std::vector<SAwaited> awaited = {
         {"Link.BB.HH.SR.V", LF_M, flip},
         {"Link.BC.HH.SR.V", LF_M, flip},
