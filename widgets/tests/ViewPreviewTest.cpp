@@ -191,7 +191,8 @@ TEST(ViewPreview, ZoomAllKeepsAWholeTextInsideTheMargins)
 {
     // The fit counts a text at its measured width; the ink must cover no
     // more than that, or a label that stands at the drawing's right edge is
-    // cut (this one was, by a seventh of its width).
+    // cut (this one was, by about a ninth of its width: Arial's cell is
+    // 1.117 em).
     CPtr<CGraph> g(new CGraph);
     g->GetMani()->Add(CText(CPt2D(0, 0), CString("4Φ22(圆形内设2*2拉筋箍φ10@100)"), CReal(0.0)));
     CViewPreview view;
