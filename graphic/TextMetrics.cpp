@@ -187,6 +187,12 @@ double CTextMetrics::GetTextWidth(const std::string& utf8, double cellHeightMM, 
     return std::round(ems * emMM * 100.0) / 100.0;
 }
 
+double CTextMetrics::CellPerEm() {
+    std::lock_guard<std::mutex> lock(m_pImpl->mutex);
+    m_pImpl->Load();
+    return m_pImpl->cellPerEm;
+}
+
 bool CTextMetrics::HasLatinFont() {
     std::lock_guard<std::mutex> lock(m_pImpl->mutex);
     m_pImpl->Load();

@@ -45,6 +45,10 @@ public:
     static int32_t HimetricToPixels(int32_t himetric);
 
     double GetTextWidth(const std::string& utf8, double cellHeightMM, bool italic) override;
+    // The cell height in ems that widths are measured with: a device that
+    // draws a text of a given cell height sizes its font's em by it, so the
+    // ink covers the width measured here.
+    double CellPerEm();
 
     // Whether the fonts were found (widths fall back to estimates without them).
     bool HasLatinFont();

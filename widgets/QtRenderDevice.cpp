@@ -222,7 +222,12 @@ void CQtRenderDevice::TextOut(int32_t x, int32_t y, const std::string& utf8, con
     QStringList families = MetricFamilies();
     if (!families.isEmpty())
         qfont.setFamilies(families);
-    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
+    // The height is the cell (ascent plus descent) the drawing measured the
+    // text with; the font's em is smaller by the cell's share, and a whole
+    // pixel size would round the ink wider than the measured extent.
+    const double em = height / CTextMetrics::Builtin().CellPerEm();
+    const int dpi = m_pTarget != nullptr && m_pTarget->logicalDpiY() > 0 ? m_pTarget->logicalDpiY() : 96;
+    qfont.setPointSizeF(std::max(1.0, em) * 72.0 / dpi);
     qfont.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     qfont.setItalic(font.italic);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));

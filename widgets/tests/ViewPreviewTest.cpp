@@ -3,12 +3,15 @@
 // never reach zero, and the DXF export read back with ezdxf.
 #include "WidgetsTestSupport.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 
 #include "../../common/tests/TestFiles.h"
 #include "AppPath.h"
 #include "MessageSink.h"
+#include "GText.h"
 #include "ViewPreview.h"
 
 using namespace wt;
@@ -182,4 +185,31 @@ TEST(ViewPreview, DxfExportWritesTheRectangleFromTheTemplate)
     SetExeDir(CString());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
     QDir(QString::fromStdString(dir)).removeRecursively();
+}
+
+TEST(ViewPreview, ZoomAllKeepsAWholeTextInsideTheMargins)
+{
+    // The fit counts a text at its measured width; the ink must cover no
+    // more than that, or a label that stands at the drawing's right edge is
+    // cut (this one was, by about a ninth of its width: Arial's cell is
+    // 1.117 em).
+    CPtr<CGraph> g(new CGraph);
+    g->GetMani()->Add(CText(CPt2D(0, 0), CString("4Φ22(圆形内设2*2拉筋箍φ10@100)"), CReal(0.0)));
+    CViewPreview view;
+    view.resize(420, 320);
+    view.show();
+    view.SetGraph(g);
+    const QImage& img = view.RenderBuffer();
+    int left = img.width(), right = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!IsBlack(img, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    // Fitted into the client less 10 px each side, its ink reaches close
+    // to both margins and past neither.
+    EXPECT_GE(left, 9);
+    EXPECT_LE(right, 411);
+    EXPECT_GE(right - left, 370);
 }
