@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,17 @@ bool EdgeClassStep(const CResultInfo& a, const CResultInfo& b)
 // bolts' full tension capacity (CECS 102:2002 7.2.9 takes Nt of one bolt,
 // not the force it carries), with a spacing row for the rows in tension:
 // the clause steps where the first row enters tension, on the safe side.
+// The same holds for the rigid end plates standing along V, where V pulls no
+// bolt: with N at zero the least M pulls the rows at the end its sense
+// turns to, and the rows then name those bolts (the figures of +M and −M
+// mirror each other where the plate does).
 bool FirstRowEntersTension(const std::string& key, const CLinkForces& forces, int slot)
 {
-    return key == "Link.BC.HH.SJ.V" && (slot == LF_N || slot == LF_M) && forces[LF_N] == 0.0 && forces[LF_M] == 0.0;
+    static const std::set<std::string> alongV = {"Link.BB.HH.SR.V", "Link.BC.HH.SR.V", "Link.BC.HX.R.V",
+                                                 "Link.BC.HH.SR.SV", "Link.BC.HH.SR.DV"};
+    if (forces[LF_N] != 0.0 || forces[LF_M] != 0.0)
+        return false;
+    return (key == "Link.BC.HH.SJ.V" && (slot == LF_N || slot == LF_M)) || (alongV.count(key) && slot == LF_M);
 }
 
 // The section sweep's entry in the table below.
@@ -110,17 +119,9 @@ struct SAwaited {
 };
 const std::vector<SAwaited>& AwaitedFixes()
 {
-    static const char* const flip = "the end plate is turned over by the sign of M alone, not by the sense of the "
-                                    "moment the bolts resist (M, V·e and N together): its rows change as M "
-                                    "passes zero";
     static const char* const encased = "the encased and embedded bases' compression row (抗压应力比) steps from 0 "
                                        "to 1 as N passes zero, 10 N either side";
     static const std::vector<SAwaited> awaited = {
-        {"Link.BB.HH.SR.V", LF_M, flip},
-        {"Link.BC.HH.SR.V", LF_M, flip},
-        {"Link.BC.HX.R.V", LF_M, flip},
-        {"Link.BC.HH.SR.SV", LF_M, flip},
-        {"Link.BC.HH.SR.DV", LF_M, flip},
         {"Link.WB.H.MJ", LF_N, "the wall anchor runs a check beyond GB 50010-2002 10.9.1 only for N > 0"},
         {"Link.Base.H.RE", 0, encased},
         {"Link.Base.X.RE", 0, encased},
