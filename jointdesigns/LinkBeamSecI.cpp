@@ -474,9 +474,10 @@ void CLinkBeamSecI::InitEles()
             } else {
                 continue;
             }
-            // The outline follows the new section.
+            // The outline and the wall plates follow the new section: the
+            // welds on the column take their thickness from its plates.
             const CLine axis = m->Line();
-            m->SetLine(&axis);
+            m->SetSec(m->GetSec(), &axis);
         }
     }
     m_Beam.SetPlane(1);

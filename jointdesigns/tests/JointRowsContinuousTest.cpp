@@ -130,8 +130,6 @@ const std::vector<SAwaited>& AwaitedFixes()
         {"Link.Base.X.RP", 0, encased},
         {"Link.Base.C.RP", 0, encased},
         {"Link.Base.H.JN", 0, "the pinned exposed base's rows change as N passes zero (the plate lifted off its bed)"},
-        {"Link.BC.HX.R.C", kSectionMoves,
-         "a weld's leg steps 9 → 12 as the box column's wall thickness moves by a millionth"},
     };
     return awaited;
 }

@@ -1,10 +1,13 @@
 // The hybrid joints on H and box columns: their elements and records, the
 // flange welds at each flange's own thickness, the force distribution and
 // checks against the closed forms of the oracle joint, the plate thickness
-// rounding and its guard, the book read back by python-docx.
+// rounding and its guard, the web weld's leg limit on the column wall, the
+// book read back by python-docx.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "HybridTestSupport.h"
@@ -202,6 +205,51 @@ TEST_F(LinkTest, HybridBoxWallsAcrossTheBeam)
     const CReal B1 = x.BoxBelow().Get(SEC_B1), Tw = x.BoxBelow().Get(SEC_TW);
     EXPECT_NEAR(x.BoxBelow().LinkBan2().GetInsPt(0).x.toD(), ((B1 - Tw) / 2.0).toD(), 1e-9);
     EXPECT_NEAR(x.BoxBelow().LinkBan2().GetInsPt(1).x.toD(), -((B1 - Tw) / 2.0).toD(), 1e-9);
+}
+
+// The web plate's fillet weld on the column face: hf,max = 1.2·t of the
+// thinner of the plate and the column wall it lands on (GB 50017-2003
+// 8.2.7), the wall as the column takes it from the beam's flange. The web
+// plate is 12 mm; the largest whole leg is the floor of 1.2·t. The first
+// leg row is the maximum's.
+TEST_F(LinkTest, HybridWebWeldLegLimitFollowsTheColumnWall)
+{
+    const struct {
+        double tf;   // beam flange, and so the column wall
+        double hmax; // by hand
+    } cases[] = {
+        {6.0, 7.0},   // 1.2×6 = 7.2
+        {8.0, 9.0},   // 1.2×8 = 9.6
+        {10.0, 12.0}, // 1.2×10 = 12
+        {13.0, 14.0}, // the plate is the thinner: 1.2×12 = 14.4
+    };
+    for (const char* key : {"Link.BC.HH.SR.C", "Link.BC.HX.R.C"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(key) + " tf " + std::to_string(c.tf));
+            std::unique_ptr<CLinkBeamSecIComposit> j(
+                static_cast<CLinkBeamSecIComposit*>(CObjCreator::Inst().Create(key)));
+            ASSERT_NE(j, nullptr);
+            j->Beam().SetSec(ISection(400, 200, c.tf, c.tf, 8), nullptr);
+            j->Generate();
+            j->Check();
+            ASSERT_EQ(j->WebPlate().GetT().toD(), 12.0);
+            const CResultInfo* row = nullptr;
+            for (const CResultInfo& r : j->Results())
+                if (!row && r.m_strItem == CString("焊脚高度(mm)"))
+                    row = &r;
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->m_dLimit, c.hmax);
+        }
+    }
+    // The joint as first made: a beam flange of 8 mm, its walls 8 mm.
+    std::unique_ptr<CLinkBase> made(static_cast<CLinkBase*>(CObjCreator::Inst().Create("Link.BC.HX.R.C")));
+    ASSERT_NE(made, nullptr);
+    made->Check();
+    const auto rows = made->Results();
+    const auto it = std::find_if(rows.begin(), rows.end(),
+                                 [](const CResultInfo& r) { return r.m_strItem == CString("焊脚高度(mm)"); });
+    ASSERT_NE(it, rows.end());
+    EXPECT_EQ(it->m_dLimit, 9.0);
 }
 
 TEST_F(LinkTest, HybridBookReadByPythonDocx)
