@@ -113,8 +113,6 @@ const std::vector<SAwaited>& AwaitedFixes()
     static const char* const flip = "the end plate is turned over by the sign of M alone, not by the sense of the "
                                     "moment the bolts resist (M, V·e and N together): its rows change as M "
                                     "passes zero";
-    static const char* const encased = "the encased and embedded bases' compression row (抗压应力比) steps from 0 "
-                                       "to 1 as N passes zero, 10 N either side";
     static const std::vector<SAwaited> awaited = {
         {"Link.BB.HH.SR.V", LF_M, flip},
         {"Link.BC.HH.SR.V", LF_M, flip},
@@ -122,12 +120,6 @@ const std::vector<SAwaited>& AwaitedFixes()
         {"Link.BC.HH.SR.SV", LF_M, flip},
         {"Link.BC.HH.SR.DV", LF_M, flip},
         {"Link.WB.H.MJ", LF_N, "the wall anchor runs a check beyond GB 50010-2002 10.9.1 only for N > 0"},
-        {"Link.Base.H.RE", 0, encased},
-        {"Link.Base.X.RE", 0, encased},
-        {"Link.Base.C.RE", 0, encased},
-        {"Link.Base.H.RP", 0, encased},
-        {"Link.Base.X.RP", 0, encased},
-        {"Link.Base.C.RP", 0, encased},
         {"Link.Base.H.JN", 0, "the pinned exposed base's rows change as N passes zero (the plate lifted off its bed)"},
         {"Link.BC.HX.R.C", kSectionMoves,
          "a weld's leg steps 9 → 12 as the box column's wall thickness moves by a millionth"},
