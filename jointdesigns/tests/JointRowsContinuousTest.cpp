@@ -119,7 +119,6 @@ const std::vector<SAwaited>& AwaitedFixes()
         {"Link.BC.HX.R.V", LF_M, flip},
         {"Link.BC.HH.SR.SV", LF_M, flip},
         {"Link.BC.HH.SR.DV", LF_M, flip},
-        {"Link.Base.H.JN", 0, "the pinned exposed base's rows change as N passes zero (the plate lifted off its bed)"},
         {"Link.BC.HX.R.C", kSectionMoves,
          "a weld's leg steps 9 → 12 as the box column's wall thickness moves by a millionth"},
     };
