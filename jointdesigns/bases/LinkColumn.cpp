@@ -545,6 +545,10 @@ void CLinkColumn::AddBedUnloadedRow()
     r.m_strValue = "不受压";
     r.m_nKey1 = m_BasePlate.GetRowKey();
     r.m_nKey2 = LROW_RATIO;
+    // The ratio σc/fc of the loaded bed at σc = 0, against the same limit:
+    // the row meets the loaded one as N passes zero.
+    r.m_dValue = 0.0;
+    r.m_dLimit = 1.0;
     r.m_bPassed = true;
     r.m_strResult = LEleVerdictText(true);
     AddResult(r);

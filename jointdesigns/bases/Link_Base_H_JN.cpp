@@ -308,13 +308,17 @@ double CLink_Base_H_JN::RodPullTmin(double f) const
 bool CLink_Base_H_JN::CheckRodPullBending()
 {
     const SRodPull r = RodPullStrip();
-    if (!(r.Nta > 0.0) || !(r.c > 0.0))
+    // No rod pulls while the column presses the bed: the plate then needs
+    // no thickness for a pull, and the row stands with a limit of nil, the
+    // value the pull's limit falls to as N passes zero.
+    const bool pulled = r.Nta > 0.0;
+    if (pulled && !(r.c > 0.0))
         return true;
     const CLinkBanSolo& plate = BasePlate();
     const double f = plate.GetF().toD(), t = plate.GetT().toD();
-    const double tmin = RodPullTmin(f);
+    const double tmin = pulled ? RodPullTmin(f) : 0.0;
     const bool passed = !(CReal(t) < CReal(tmin));
-    if (m_pOutput) {
+    if (m_pOutput && pulled) {
         COutput& o = *m_pOutput;
         o << tab << "锚栓拉力作用下底板受弯（自腹板悬挑）：" << endl;
         o << tab << tab << "单根锚栓拉力：N" << sub("ta") << "=" << r.Nta * 0.001 << " kN" << endl;

@@ -119,18 +119,7 @@ struct SAwaited {
 };
 const std::vector<SAwaited>& AwaitedFixes()
 {
-    static const char* const encased = "the encased and embedded bases' compression row (抗压应力比) steps from 0 "
-                                       "to 1 as N passes zero, 10 N either side";
-    static const std::vector<SAwaited> awaited = {
-        {"Link.WB.H.MJ", LF_N, "the wall anchor runs a check beyond GB 50010-2002 10.9.1 only for N > 0"},
-        {"Link.Base.H.RE", 0, encased},
-        {"Link.Base.X.RE", 0, encased},
-        {"Link.Base.C.RE", 0, encased},
-        {"Link.Base.H.RP", 0, encased},
-        {"Link.Base.X.RP", 0, encased},
-        {"Link.Base.C.RP", 0, encased},
-        {"Link.Base.H.JN", 0, "the pinned exposed base's rows change as N passes zero (the plate lifted off its bed)"},
-    };
+    static const std::vector<SAwaited> awaited = {};
     return awaited;
 }
 

@@ -276,7 +276,9 @@ CReal CMJGroup::CheckShearWithPressure(const SClauseFactors& f, double n, double
     const SBarArea a = AreaAskedFor(f, 0.0, Vnet, Mnet);
     const double P = std::sqrt(n * n + v * v);
     const double ratio = bends ? LEleRatio(a.need, f.As) : LEleRatio(P, f.Vu0);
-    const bool passed = AddRatioRow("抗剪应力比", ratio, "%.2f");
+    // With an axial force of either sense the row is the pull's row, so it
+    // stays one row as N passes zero and its figure meets the pull's there.
+    const bool passed = AddRatioRow(Nil(n / 1000.0) ? "抗剪应力比" : "抗拉应力比", ratio, "%.2f");
     if (COutput* out = GetOutput()) {
         WriteShearAndMoment(v, m, " mm");
         WriteBarsAndShearCapacity(f, "锚栓信息");

@@ -99,3 +99,28 @@ TEST_F(BaseRowsContinuousTest, NoRowJumpsUnderAMillionthChange)
         }
     }
 }
+
+// The bed under a concrete base bears σc = N/(Lx·Ly) against fc while the
+// column presses it and nothing once it pulls: the ratio σc/fc meets 0 at
+// N = 0 from both sides, figure and limit (1) alike.
+TEST_F(BaseRowsContinuousTest, BedRowMeetsItselfAtNoAxialForce)
+{
+    for (const char* key :
+         {"Link.Base.H.RP", "Link.Base.X.RP", "Link.Base.C.RP", "Link.Base.H.RE", "Link.Base.X.RE", "Link.Base.C.RE"}) {
+        for (double N : {-20.0, -10.0, 10.0, 20.0}) {
+            const std::string at = std::string(key) + " N " + std::to_string(N);
+            std::unique_ptr<CLinkColumn> j = MakeBase(key, {N, 30e3, 20e3, 40e6, 60e6});
+            ASSERT_NE(j, nullptr) << key;
+            Rows(*j);
+            const CResultInfo* bed = FindBaseRow(j->Results(), "抗压应力比");
+            ASSERT_NE(bed, nullptr) << at;
+            const CLinkBanSolo& plate = j->BasePlate();
+            ASSERT_NE(plate.GetMatCon(), nullptr) << at;
+            const double fc = plate.GetMatCon()->GetFc().toD();
+            const double sigma = N > 0.0 ? N / (plate.GetLx().toD() * plate.GetLy().toD()) : 0.0;
+            EXPECT_NEAR(bed->m_dValue, sigma / fc, 1e-12) << at;
+            EXPECT_EQ(bed->m_dLimit, 1.0) << at;
+            EXPECT_TRUE(bed->m_bPassed) << at;
+        }
+    }
+}

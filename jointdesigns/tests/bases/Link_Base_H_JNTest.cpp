@@ -280,3 +280,31 @@ TEST_F(PinnedBaseTest, BookAndDrawingReadByIndependentReaders)
     ExpectBookAndDrawing(j, {"“H柱外露铰接”节点计算书", "柱脚内力", "底板验算", "底板下混凝土受压验算",
                              "最小底板厚度验算", "锚栓抗拔力验算", "底板下混凝土采用"});
 }
+
+// The plate's bending under the rods' pull through N = 0: the default base
+// (590 × 300 × 20 plate, f 205, two M20 rods 200 apart across the web, c =
+// 100 − 6/2 = 97 from its face, strip b = 20 + 2 × 97 = 214) needs t ≥
+// √(6·Nta·c/(b·f)) with Nta = |N|/2 under a pull (0.26 mm at 10 N, 0.37 at
+// 20 N), and nothing for a pull while the column presses the bed: the row
+// stands on both sides, its limit falling to nil at N = 0.
+TEST_F(PinnedBaseTest, RodPullThicknessRowMeetsNilAtNoAxialForce)
+{
+    CLink_Base_H_JN j;
+    j.SetUplift(0.0, 0.0, 0.0);
+    j.Force(LB_VX) = 0.0;
+    j.Force(LB_VY) = 0.0;
+    for (double N : {-20.0, -10.0, 10.0, 20.0}) {
+        SCOPED_TRACE(N);
+        j.Force(LB_N) = N;
+        j.Generate();
+        j.Check();
+        ASSERT_EQ(j.AnchorGroup().GetCount(), 2);
+        ASSERT_EQ(j.BasePlate().GetT().toD(), 20.0);
+        const CResultInfo* row = FindBaseRow(j.Results(), "锚栓拉力下底板厚度(mm)");
+        ASSERT_NE(row, nullptr);
+        const double tmin = N < 0.0 ? std::sqrt(6.0 * (-N / 2.0) * 97.0 / (214.0 * 205.0)) : 0.0;
+        EXPECT_NEAR(row->m_dLimit, tmin, 1e-9);
+        EXPECT_EQ(row->m_dValue, 20.0);
+        EXPECT_TRUE(row->m_bPassed);
+    }
+}

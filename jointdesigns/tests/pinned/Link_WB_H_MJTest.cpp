@@ -162,21 +162,63 @@ TEST_F(LinkTest, WallHalvesDrawnLongerOnTheSideTheBeamLeans)
 // the wall, N −100 kN: GB 50010-2002 10.9.1-3 and -4 with N ≤ 0.5·fc·A =
 // 300.96 kN: V − 0.3N = 93 kN, M − 0.4Nz = 5.535 − 10.32 < 0, taken 0:
 // As ≥ 93e3/(0.85 × 0.65 × 210) = 801.58 mm², 0.59063 of the area there
-// is. A pull of 100 kN is the row of the pull.
+// is. A pull of 100 kN is checked in the same row, the shear's own row
+// being that of no axial force.
 TEST_F(LinkTest, WallJointAnchorsUnderAPressingBeamFollowTheClause)
 {
     CLink_WB_H_MJ j;
     j.Force(LF_N) = -100e3;
     j.Generate();
     j.Check();
-    const CResultInfo* shear = RowUnder(j, "锚筋群验算", "抗剪应力比");
-    ASSERT_NE(shear, nullptr);
-    EXPECT_NEAR(shear->m_dValue, (123e3 - 0.3 * 100e3) / (0.85 * 0.65 * 210.0) / 1357.168, 1e-4);
-    EXPECT_TRUE(shear->m_bPassed);
-    EXPECT_EQ(RowUnder(j, "锚筋群验算", "抗拉应力比"), nullptr);
+    const CResultInfo* pressed = RowUnder(j, "锚筋群验算", "抗拉应力比");
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_NEAR(pressed->m_dValue, (123e3 - 0.3 * 100e3) / (0.85 * 0.65 * 210.0) / 1357.168, 1e-4);
+    EXPECT_TRUE(pressed->m_bPassed);
+    EXPECT_EQ(RowUnder(j, "锚筋群验算", "抗剪应力比"), nullptr);
     j.Force(LF_N) = 100e3;
     j.Check();
     EXPECT_NE(RowUnder(j, "锚筋群验算", "抗拉应力比"), nullptr);
+    EXPECT_EQ(RowUnder(j, "锚筋群验算", "抗剪应力比"), nullptr);
+}
+
+// Through N = 0 the bars' row is one row whose figure meets itself: the
+// default joint (12Φ12, As 1 357.17, fy 210, αr 0.85, αv = 3.04 ×
+// √(9.6/210), αb = 0.6 + 0.25 × 8/12, z 258) with V 123 kN at e 45 (M
+// 5.535 kN·m). A pull N: As1 = V/(αr αv fy) + N/(0.8 αb fy) + M/(1.3 αr
+// αb fy z), As2 = N/(0.8 αb fy) + M/(0.4 αr αb fy z) (10.9.1-1, -2); a
+// pressure N: V − 0.3N and M − 0.4Nz in their place (10.9.1-3, -4). At
+// N = 0 both give As1 = 1 180.74 mm² (0.87000); 10 N moves it by +0.078
+// (pull) or −0.026 − 0.022 (pressure) mm².
+TEST_F(LinkTest, WallJointAnchorRowMeetsItselfAsNPassesZero)
+{
+    CLink_WB_H_MJ j;
+    j.Generate();
+    ASSERT_NEAR(j.AnchorBars().GetAs().toD(), 1357.168, 1e-3);
+    const double av = 3.04 * std::sqrt(9.6 / 210.0), ab = 0.6 + 0.25 * 8.0 / 12.0, z = 258.0, fy = 210.0;
+    const double V = 123e3, M = 123e3 * 45.0;
+    const auto asked = [&](double N) {
+        if (N > 0.0) {
+            const double AsN = N / (0.8 * ab * fy);
+            return std::fmax(V / (0.85 * av * fy) + AsN + M / (1.3 * 0.85 * ab * fy * z),
+                             AsN + M / (0.4 * 0.85 * ab * fy * z));
+        }
+        const double Vn = V + 0.3 * N, Mn = std::fmax(M + 0.4 * N * z, 0.0);
+        return std::fmax(Vn / (0.85 * av * fy) + Mn / (1.3 * 0.85 * ab * fy * z), Mn / (0.4 * 0.85 * ab * fy * z));
+    };
+    EXPECT_NEAR(asked(0.0) / 1357.168, 0.87000, 1e-5);
+    j.Force(LF_V) = V;
+    ASSERT_NEAR(std::fabs(j.AnchorMoment().toD()), M, 1e-6);
+    for (double N : {-20.0, -10.0, 10.0, 20.0}) {
+        SCOPED_TRACE(N);
+        j.Force(LF_N) = N;
+        j.Check();
+        const CResultInfo* row = RowUnder(j, "锚筋群验算", "抗拉应力比");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(RowUnder(j, "锚筋群验算", "抗剪应力比"), nullptr);
+        EXPECT_NEAR(row->m_dValue, asked(N) / 1357.168, 1e-7);
+        EXPECT_NEAR(row->m_dValue, 0.87000, 2e-4);
+        EXPECT_EQ(row->m_dLimit, 1.0);
+    }
 }
 
 // The anchor book prints each formula with the operation it takes, and
