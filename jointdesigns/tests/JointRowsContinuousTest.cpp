@@ -106,31 +106,6 @@ bool FirstRowEntersTension(const std::string& key, const CLinkForces& forces, in
     return (key == "Link.BC.HH.SJ.V" && (slot == LF_N || slot == LF_M)) || (alongV.count(key) && slot == LF_M);
 }
 
-// The section sweep's entry in the table below.
-constexpr int kSectionMoves = -2;
-
-// Faults the sweep shows that wait for their mending, each with the fault
-// it waits for: the kind and the force (or the section moves) whose move
-// shows it. An entry goes with the change that mends its fault.
-struct SAwaited {
-    const char* key;
-    int slot; // a force, or kSectionMoves
-    const char* fault;
-};
-const std::vector<SAwaited>& AwaitedFixes()
-{
-    static const std::vector<SAwaited> awaited = {};
-    return awaited;
-}
-
-bool Awaited(const std::string& key, int slot)
-{
-    for (const SAwaited& a : AwaitedFixes())
-        if (key == a.key && a.slot == slot)
-            return true;
-    return false;
-}
-
 } // namespace
 
 // No check row of a joint or base jumps where its forces move: each force
@@ -154,8 +129,6 @@ TEST_F(LinkTest, NoJointRowJumpsWhereItsForcesMove)
                 const std::string where = std::string(key) + (seismic ? " seismic, " : " plain, ") + name;
                 const std::vector<CResultInfo> rows = CheckedRows(*j);
                 for (int slot : slots) {
-                    if (Awaited(key, slot))
-                        continue;
                     const double v = forces[slot].toD();
                     const std::string at = where + ", force " + std::to_string(slot);
                     if (v != 0.0) {
@@ -196,8 +169,6 @@ TEST_F(LinkTest, NoJointRowJumpsUnderAMillionthChange)
 {
     for (const char* key : JointKindKeys()) {
         if (std::string(key).rfind("Link.Base.", 0) == 0)
-            continue;
-        if (Awaited(key, kSectionMoves))
             continue;
         std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(key)));
         ASSERT_NE(j, nullptr) << key;
