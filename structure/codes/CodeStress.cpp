@@ -10,10 +10,12 @@ std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x
         int sx, wx, sy, wy, ww, sw;
     };
     // Warping moduli and sectorial signs: the channel column for C and
-    // other; Z keeps its own assignment of the two moduli to the image
-    // points.
+    // other. A Z's sectorial coordinate is unchanged by the point
+    // reflection that maps corners 1, 2 onto 3, 4, so an image takes its
+    // corner's modulus and sign; the web corner and the lip corner of one
+    // flange lie on either side of its mean, so their signs differ.
     static const Signs kC[4] = {{1, 1, 1, 1, 1, -1}, {1, 1, -1, 2, 2, 1}, {-1, 2, 1, 1, 1, 1}, {-1, 2, -1, 2, 2, -1}};
-    static const Signs kZ[4] = {{1, 1, 1, 1, 1, 1}, {1, 2, -1, 2, 2, 1}, {-1, 1, -1, 1, 2, 1}, {-1, 2, 1, 2, 1, 1}};
+    static const Signs kZ[4] = {{1, 1, 1, 1, 1, -1}, {1, 2, -1, 2, 2, 1}, {-1, 1, -1, 1, 1, -1}, {-1, 2, 1, 2, 2, 1}};
     const Signs* t = shape == CORNER_Z ? kZ : kC;
     std::vector<CStressRow> rows(4);
     for (int i = 0; i < 4; ++i) {

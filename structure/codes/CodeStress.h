@@ -39,7 +39,12 @@ enum CORNER_SHAPE { CORNER_C = 0, CORNER_Z = 1, CORNER_OTHER = 2 };
 // +B/Ww1, −B/Ww2, so that the torque of a load on the flanges' side of the
 // shear centre adds at the web corners and relieves the lip corners (B as
 // the girt gives it: of the sign opposite to Mx for a load normal to the
-// web).
+// web). A Z's sectorial coordinate keeps its sign through the centroid,
+// and changes it between a flange's web corner and its lip corner: −B/Ww1,
+// +B/Ww2, −B/Ww1, +B/Ww2 (web corners 1, 3: Ww1; lip corners 2, 4: Ww2), so
+// that the torque of a load on the first flange's middle adds at the web
+// corner of the flange Mx stretches and at the lip corner of the one it
+// compresses.
 std::vector<CStressRow> CornerRows(int shape, const CReal& W1x, const CReal& W2x, const CReal& W1y, const CReal& W2y,
                                    const CReal& Ww1 = 0.0, const CReal& Ww2 = 0.0);
 

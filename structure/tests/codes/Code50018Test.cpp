@@ -538,6 +538,62 @@ TEST(Code50018Checks, CornerStresses)
     EXPECT_TRUE(Has(book, "σ4=-(0)/100×10^3+(1)/40×10^3=25N/mm^2")) << book;
 }
 
+// The normalised sectorial coordinate of a lipped Z on its walls' centre
+// lines (pole at the shear centre, the centroid; the web through it): 0 on
+// the web, −h·x/2 along the upper flange, −h·b/2 − b·s down its lip, the
+// lower flange and lip the same by the point reflection; less its mean.
+// Z180×70×20×2.5: h 177.5, b 67.5, c 18.75 give −1 865 at the web corners
+// and +4 126 at the lip corners (the tables, with their bends: Iω/Ww1 =
+// 4 794.8/287.74 = 16.7 cm², Iω/Ww2 = 41.1 cm²): one sign at a corner and
+// its image, the other at the same flange's other corner.
+//
+// The torque of a load along y on the upper flange's middle (x = +b/2 of the
+// shear centre, as the girt puts it) is of the sense opposite to the
+// girt's B for Mx > 0, as for the channel's load on the flanges' side. It
+// twists the upper flange towards −x, bending it about its own middle so
+// that its web corner stretches and its lip corner shortens; the lower
+// flange goes towards +x, stretching its web corner too. With Mx 1 kN·m
+// (+8.333 at 1 on W1x 1.2e5, +10 at 2 on W2x 1e5, the images the
+// negatives), |B|/Ww1 = 10 and |B|/Ww2 = 25: 1: 8.333 + 10 = 18.333,
+// 2: 10 − 25 = −15, 3: −8.333 + 10 = 1.667, 4: −10 − 25 = −35, so 35
+// governs (B's sign at every corner and the images' moduli swapped gave
+// −10 − 10 and −8.333 − 25: 33.333). The reversed load gives the same.
+TEST(Code50018Checks, ZCornersTakeTheirSectorialSigns)
+{
+    const double h = 177.5, b = 67.5, c = 18.75;
+    // Mean of ω over the walls (equal thickness): web 0, flanges −h·x/2,
+    // lips −h·b/2 − b·s, each twice.
+    const double area = h + 2 * b + 2 * c;
+    const double sum = 2 * (-h * b * b / 4) + 2 * (-h * b * c / 2 - b * c * c / 2);
+    const double mean = sum / area;
+    const double w1 = 0 - mean, w2 = -h * b / 2 - mean;
+    const double w3 = w1, w4 = w2; // the point reflection keeps ω
+    EXPECT_NEAR(w1, 1865.0, 1.0);
+    EXPECT_NEAR(w2, -4126.0, 1.0);
+    EXPECT_LT(w1 * w2, 0.0);
+    EXPECT_GT(w1 * w3, 0.0);
+    EXPECT_GT(w2 * w4, 0.0);
+
+    FakeSec z("Sec.Base.Z",
+              {{SEC_H, 100},     {SEC_TW, 5},    {SEC_B1, 50},   {SEC_B2, 50},  {SEC_TF1, 5},   {SEC_TF2, 5},
+               {SEC_C, 15},      {SEC_A, 1000},  {SEC_IU, 5e5},  {SEC_IV, 6e6}, {SEC_WU1, 2e4}, {SEC_WU2, 4e4},
+               {SEC_WV1, 1.2e5}, {SEC_WV2, 1e5}, {SEC_TAN, 0.3}, {SEC_IXR, 70}, {SEC_IYR, 31},  {SEC_WW1, 2e6},
+               {SEC_WW2, 0.8e6}, {SEC_IW, 1e9},  {SEC_IT, 8000}},
+              5, SEC_MACHINE_COLD);
+    z.SetMat(Steel());
+    CCode50018 code;
+    code.SetSec(&z, 3000, 3000);
+    code.SetConsiderB(true);
+    const double unit = std::fabs(code.GetB(100).toD()) / 100.0;
+    for (double sense : {1.0, -1.0}) {
+        SCOPED_TRACE(sense);
+        const CReal q = CReal(-sense * 20e6 / unit);
+        ASSERT_NEAR(code.GetB(q).toD(), -sense * 20e6, 1e-3);
+        ASSERT_TRUE(code.CheckStrength(0, sense * 1e6, 0, q));
+        EXPECT_NEAR(code.GetMaxStress().toD(), 35.0, 1e-9);
+    }
+}
+
 TEST(Code50018Checks, RefusedSections)
 {
     FakeSec l("Sec.Base.L", {{SEC_A, 100}});
