@@ -27,6 +27,10 @@ std::pair<CReal, bool> CCode50018::GetPhiB(CSecBase* sec)
         return {0.0, true};
     const CString key = sec->GetType();
     const bool z = key == "Sec.Base.Z", channel = key == "Sec.Base.C";
+    // The load's place against the shear centre (η) counts for every
+    // section the formula covers, the antisymmetric Z among them; a load on
+    // the flange pointing at the shear centre lowers φb.
+    const bool loadPlaced = channel || z;
     const CReal r = sec->Get(z ? SEC_IUR : SEC_IYR);
     const CReal Iy = sec->Get(z ? SEC_IU : SEC_IY);
     const CReal Wx = sec->Get(z ? SEC_WV1 : SEC_WX);
@@ -37,13 +41,13 @@ std::pair<CReal, bool> CCode50018::GetPhiB(CSecBase* sec)
         c = kCoef[m_nLoadType][m_nSupportNum == 0 ? 0 : m_nSupportNum == 1 ? 1 : 2];
     COutput* o = m_pOutput;
     if (o) {
-        if (channel)
+        if (loadPlaced)
             *o << tab << "力作用点在上翼缘，a=" << m_ea << "mm" << endl;
         *o << tab << "λ" << sub("y") << "=" << m_l0y / 1000.0 << "/" << r / 10.0 << "×100=" << lambdaY << endl;
         *o << tab << "μ" << sub("b") << "=" << c.mu << endl << tab << "ξ" << sub("1") << "=" << c.xi1 << endl;
         *o << tab << "ξ" << sub("2") << "=" << c.xi2 << endl;
     }
-    const CReal eta = channel ? CReal(2.0 * c.xi2) * m_ea / h : CReal(0.0);
+    const CReal eta = loadPlaced ? CReal(2.0 * c.xi2) * m_ea / h : CReal(0.0);
     const CReal l0 = CReal(c.mu) * m_l0x;
     const CReal lh = l0 / h;
     const CReal zeta = CReal(4.0) * Iw / (h * h * Iy) + CReal(0.156) * (It / Iy) * lh * lh;
@@ -51,7 +55,7 @@ std::pair<CReal, bool> CCode50018::GetPhiB(CSecBase* sec)
     CReal phiB = CReal(4320.0) * A * h / (lambdaY * lambdaY * Wx) * c.xi1 *
                  (CReal(std::sqrt((eta * eta + zeta).toD())) + eta) * (CReal(235.0) / fy);
     if (o) {
-        if (channel)
+        if (loadPlaced)
             *o << tab << "η=2×" << c.xi2 << "×" << m_ea << "/" << h << "=" << eta << endl;
         else
             *o << tab << "η=0" << endl;

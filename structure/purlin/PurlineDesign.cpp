@@ -146,9 +146,10 @@ void CPurlineDesign::SetCode()
 CReal CPurlineDesign::LoadToShearCentre(bool towards) const
 {
     // The load acts on the flange face, half the depth from the shear
-    // centre of a channel along the load: negative while it points at the
-    // shear centre (gravity), positive while it pulls away (suction).
-    if (!m_pSec || m_pSec->GetType() != "Sec.Base.C")
+    // centre of a channel, and of a Z, whose shear centre is its centroid,
+    // along the load: negative while it points at the shear centre
+    // (gravity), positive while it pulls away (suction).
+    if (!m_pSec || (m_pSec->GetType() != "Sec.Base.C" && m_pSec->GetType() != "Sec.Base.Z"))
         return 0.0;
     const CReal half = m_pSec->Get(SEC_H) / 2.0;
     return towards ? -half : half;

@@ -372,6 +372,53 @@ TEST(Code50018PhiB, LippedChannel)
     EXPECT_TRUE(Has(book, "φb=1.091-0.274/φb=")) << book;
 }
 
+// A.2.1 covers the antisymmetric Z as it does the channel: on its principal
+// axes (iu, Iu, Wv1), a load on the top flange pointing at the shear centre
+// (the centroid) lowers φb and one pulling away raises it, η = 2ξ2·e_a/h.
+// The channel's constants on the Z's axes give the channel's figures: e_a
+// −35, φb 1.237 → 0.8695; e_a +35, η +0.049.
+TEST(Code50018PhiB, ZTakesTheLoadsPlace)
+{
+    FakeSec z("Sec.Base.Z",
+              {{SEC_H, 200},
+               {SEC_A, 1065.3},
+               {SEC_WV1, 63150},
+               {SEC_IUR, 24.7},
+               {SEC_IW, 5050.5e6},
+               {SEC_IT, 3196},
+               {SEC_IU, 64.9e4}},
+              2.5, SEC_MACHINE_COLD);
+    z.SetMat(Steel());
+    CCode50018 c;
+    c.SetSec(&z, 6000, 3000);
+    c.SetSupportNum(1);
+    c.SetLoadType(0);
+    const double lambdaY = 3000 / 24.7;
+    const double zeta = 4 * 5050.5e6 / (200.0 * 200 * 64.9e4) + 0.156 * 3196 / 64.9e4 * 15 * 15;
+    for (double ea : {-35.0, 35.0}) {
+        SCOPED_TRACE(ea);
+        c.SetEa(ea);
+        const double eta = 2 * 0.14 * ea / 200.0;
+        const double phi =
+            4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+        std::string book;
+        const std::pair<CReal, bool> r = [&] {
+            std::pair<CReal, bool> got;
+            book = TextBook([&](COutput& o) {
+                c.SetOutput(&o);
+                got = c.GetPhiB(&z);
+                c.SetOutput(nullptr);
+            });
+            return got;
+        }();
+        EXPECT_NEAR(r.first.toD(), 1.091 - 0.274 / phi, 1e-9);
+        EXPECT_TRUE(Has(book, ea < 0 ? "η=2×0.14×(-35)/200=-0.049" : "η=2×0.14×35/200=0.049")) << book;
+    }
+    EXPECT_NEAR(1.091 - 0.274 / (4320 * 1065.3 * 200 / (lambdaY * lambdaY * 63150) * 1.35 *
+                                 (std::sqrt(0.049 * 0.049 + zeta) - 0.049)),
+                0.8695, 1e-4);
+}
+
 // A stocky member's φb passes 3.011, where 1.091 − 0.274/φb would pass 1.0
 // (1.0664 here): the stability factor stops at 1.0, as GB 50017-2003 B.1
 // bounds its own φ′b, so no stability row reads below the strength row.

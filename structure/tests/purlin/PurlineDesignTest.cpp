@@ -65,11 +65,22 @@ TEST(PurlinBase, CodeChoiceAndCodeHolderSetUp)
         EXPECT_DOUBLE_EQ(t.m_netFactor.toD(), 0.9);
         EXPECT_EQ(t.m_pSec, d.m_pSec);
     }
-    // Only a channel takes the load's distance from the shear centre.
+    // A Z, whose shear centre is its centroid, takes the load's distance
+    // from it as a channel does (GB 50018-2002 A.2.1 covers both); an I
+    // section works to GB 50017 and takes none.
+    // The default wind sucks: +90 mm; without it the load points at the
+    // shear centre: −90 mm.
     CRPurlineDesign z;
     z.m_pSec = new CSecZ;
     z.SetCode();
-    EXPECT_EQ(z.m_pCode->GetCodeType()->m_ea.toD(), 0.0);
+    EXPECT_EQ(z.m_pCode->GetCodeType()->m_ea.toD(), 90.0);
+    z.m_Wk = 0.0;
+    z.SetCode();
+    EXPECT_EQ(z.m_pCode->GetCodeType()->m_ea.toD(), -90.0);
+    CRPurlineDesign i;
+    i.m_pSec = new CSecI;
+    i.SetCode();
+    EXPECT_EQ(i.m_pCode->GetCodeType()->m_ea.toD(), 0.0);
 }
 
 // The sheeting's restraint with the defaults (every second rib fastened,

@@ -566,10 +566,17 @@ TEST(RoofPurlin, ZPurlinTakesTheWindOnItsPrincipalAxes)
 // λ about the minor principal axis, 3000/19.9 = 150.75 (5.2.2, table
 // A.1.1-1: 0.308 at 150, 0.305 at 151, φ 0.30575). Combination
 // 1.2D+0.98L+1.4W(纵), by hand: N 19.6 kN, Ae 9.95 cm², Mx 5.183 kN·m,
-// Wex 50.715 cm³, φb 0.8152, My 0.3349 kN·m, Wey 12.204 cm³:
-// 19.6/(0.30575 × 9.95)×10 + 5.183/(0.8152 × 50.715)×10³ + 0.3349/12.204×10³
-// = 217.2 > 205. About the web's axes (3000/31.697, φ 0.6288) it read
-// 184.15 and passed.
+// Wex 50.715 cm³, My 0.3349 kN·m, Wey 12.204 cm³. φb by GB 50018-2002
+// A.2.1 on the record Z180×70×20×3 (A 10.053 cm², Iu 39.75 cm⁴, Wv1 66.66
+// cm³, It 0.3016 cm⁴, Iω 5 488.1 cm⁶), one sag rod (μb 0.5, ξ1 1.35, ξ2
+// 0.14), the load on the top flange pointing at the shear centre, e_a =
+// −90, η = 2 × 0.14 × (−90)/180 = −0.14: ζ = 4 × 5 488.1/(18² × 39.75) +
+// 0.156 × 0.3016/39.75 × (300/18)² = 2.03330, φb = 4320 × 10.053 × 18/
+// (150.754² × 66.66) × 1.35 × (√(0.0196 + 2.03330) − 0.14) = 0.90056, φ′b =
+// 1.091 − 0.274/0.90056 = 0.78675: 19.6/(0.30575 × 9.95)×10 + 5.183/
+// (0.78675 × 50.715)×10³ + 0.3349/12.204×10³ = 221.77 > 205. About the
+// web's axes (3000/31.697, φ 0.6288) it read 184.15 and passed; with the
+// load taken at the shear centre (η = 0, φ′b 0.8152), 217.24.
 TEST(RoofPurlin, ZStrutTakesItsAxialFactorAboutTheMinorPrincipalAxis)
 {
     CRPurlineDesign d;
@@ -580,8 +587,15 @@ TEST(RoofPurlin, ZStrutTakesItsAxialFactorAboutTheMinorPrincipalAxis)
     EXPECT_NEAR(3000.0 / d.m_pSec->Get(SEC_IUR).toD(), 150.75, 0.005);
     const std::string book = RunBook(d);
     const double phi = 0.308 + (0.305 - 0.308) * 0.75377;
-    const double sigma = 19.6e3 / (phi * 995.0) + 5.183e6 / (0.8152 * 50715.0) + 0.3349e6 / 12204.0;
-    EXPECT_NEAR(sigma, 217.2, 0.05);
+    const double lambda = 3000.0 / 19.9, eta = 2.0 * 0.14 * -90.0 / 180.0;
+    const double zeta =
+        4.0 * 5488.1e6 / (180.0 * 180.0 * 39.75e4) + 0.156 * 0.3016e4 / 39.75e4 * std::pow(3000.0 / 180.0, 2);
+    const double phiB0 =
+        4320.0 * 1005.3 * 180.0 / (lambda * lambda * 66660.0) * 1.35 * (std::sqrt(eta * eta + zeta) + eta);
+    const double phiB = 1.091 - 0.274 / phiB0;
+    EXPECT_NEAR(phiB, 0.78675, 5e-5);
+    const double sigma = 19.6e3 / (phi * 995.0) + 5.183e6 / (phiB * 50715.0) + 0.3349e6 / 12204.0;
+    EXPECT_NEAR(sigma, 221.77, 0.05);
     const CResultInfo row = OneRow(d, "整稳", "1.2D+0.98L(活)+1.4W(纵)");
     EXPECT_NEAR(row.m_dValue, sigma, 0.15);
     EXPECT_FALSE(row.m_bPassed);
