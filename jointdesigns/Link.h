@@ -126,6 +126,8 @@ public:
     // refuse that tool's load, naming the rule and the value it tested
     // (RefuseStoredInputs).
     void RefuseLoadedInputs() const;
+    // What that refusal says; empty when the inputs are sound.
+    CString LoadedInputsRefusalText() const;
 
     // The rows of one element key (any for -1) and one row kind (any for -1).
     void GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const;
