@@ -21,6 +21,7 @@
 #include "QuarvOutput.h"
 #include "Stream.h"
 #include "Tool.h"
+#include "Tools.h"
 
 CString LinkMethodText(int method)
 {
@@ -320,9 +321,15 @@ bool FirstBrokenOf(const Owner& owner, CRuleTable& table, const SInputRule*& bro
 
 void CLinkBase::RefuseLoadedInputs() const
 {
+    if (const CString text = LoadedInputsRefusalText(); !text.IsEmpty())
+        CTools::RefuseToolLoad(text);
+}
+
+CString CLinkBase::LoadedInputsRefusalText() const
+{
     const CString why = InputRefusal();
     if (why.IsEmpty())
-        return;
+        return CString();
     // The rule that refused: the joint's own, else the first existing
     // element's, as InputRefusal asks them; the value only when that rule's
     // words are the refusal's.
@@ -333,7 +340,7 @@ void CLinkBase::RefuseLoadedInputs() const
     for (int i = 0; !found && !broken && i < m_Eles.GetSize(); ++i)
         if (const CLEle* e = m_Eles[i]; e && e->IsExist())
             found = FirstBrokenOf(*e, table, broken, tested);
-    RefuseStoredInputs(why, found && why == CString(broken->message) ? broken : nullptr, tested);
+    return StoredInputsRefusalText(why, found && why == CString(broken->message) ? broken : nullptr, tested);
 }
 
 bool CLinkBase::RefuseInput(bool say)

@@ -126,6 +126,8 @@ public:
     // refuse that tool's load, naming the rule and the value it tested
     // (RefuseStoredInputs).
     void RefuseLoadedInputs() const;
+    // What that refusal says; empty when the inputs are sound.
+    CString LoadedInputsRefusalText() const;
 
     // The rows of one element key (any for -1) and one row kind (any for -1).
     void GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const;
@@ -153,6 +155,10 @@ public:
     // What precedes the failing row a refusal names, at the end of
     // kCheckFailure and after a kind's own words.
     static const char* const kFailingRow;
+    // The headings of a column stiffener's fillet welds' rows, on the column
+    // flange and on its web.
+    static constexpr const char* kStiffenerFlangeWeld = "柱加劲肋与柱翼缘角焊缝验算";
+    static constexpr const char* kStiffenerWebWeld = "柱加劲肋与柱腹板角焊缝验算";
     // The item of a failing row with its figure against its limit, as a
     // refusal names it: "拉剪应力比（计算值1.119，限值1）".
     static CString FailingRowText(const CResultInfo& r);
@@ -290,6 +296,24 @@ protected:
     // stiffeners' 2·b·t. The rows appended; whether all pass
     // (LinkColumnStiffeners.cpp).
     bool CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnStiffeners& s);
+    // On an H column each stiffener's share of F, (F − tw·be·fc)/2, reaches
+    // the column through fillet welds on both faces (GB 50017-2003 7.1.3,
+    // 8.2.7): along its outstand on the flange, normal to the welds, and
+    // along the web's clear height, as shear. One leg for both, the least
+    // from the smallest up that carries the force, the largest when none
+    // does; their rows, under the plate's key, appended (share: F −
+    // tw·be·fc, N). Whether they hold.
+    bool CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& share);
+    // Whether the stiffeners of s have such welds: an H column's, with an
+    // outstand.
+    static bool HasColumnStiffenerWelds(const SColumnStiffeners& s);
+    // The leg those welds take, as the check lays them; 0 without them.
+    static CReal ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumnStiffeners& s);
+    // What the column web carries of F and what is left to the stiffeners.
+    struct SStiffenerShare {
+        CReal twc, tfc, be, fc, web, share;
+    };
+    static SStiffenerShare StiffenerShare(const CLinkSec& column, const SColumnStiffeners& s);
     // The plate from tf up in whole millimetres, the least library plate
     // that passes that check; the rows and the book stay as they were.
     // False, with the message, when none does.

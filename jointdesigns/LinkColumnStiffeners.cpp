@@ -5,22 +5,155 @@
 #include <cmath>
 
 #include "LinkBan.h"
+#include "LinkFilletRows.h"
 #include "LinkShared.h"
 #include "Mat.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"
+#include "WeldFillet.h"
+
+namespace {
+
+// The column flange and the stiffener as the plates of their fillet welds.
+struct SStiffenerWeldPlates {
+    CLinkBanSec flange, stiffener;
+};
+
+SStiffenerWeldPlates StiffenerWeldPlates(const CLinkBanBase& plate, const CLinkSec& column)
+{
+    SStiffenerWeldPlates p;
+    const CPtr<CMatSteel> columnSteel =
+        column.GetSec() ? CPtr<CMatSteel>(column.GetSec()->GetMat()) : CPtr<CMatSteel>();
+    p.flange.SetSBan(column.Get(SEC_TF1), columnSteel);
+    p.stiffener.SetSBan(plate.GetT(), plate.GetMat());
+    return p;
+}
+
+// One stiffener's welds, both faces: along its outstand on the column
+// flange, where its force stands normal to the weld, and along the web's
+// clear height, where the force passes into the web as shear. The weld
+// takes the strength of the weaker steel it joins.
+struct SStiffenerWelds {
+    CWeldFillet flange, web;
+};
+
+void LayStiffenerWelds(SStiffenerWelds& w, SStiffenerWeldPlates& p, const CLinkSec& column, const CReal& outstand)
+{
+    CWeldFillet probe;
+    probe.SetLinkBan1(&p.stiffener);
+    const CReal fs = probe.Getf();
+    probe.SetLinkBan1(&p.flange);
+    const bool stiffenerWeaker = !(probe.Getf() < fs);
+    ILinkBan& first = stiffenerWeaker ? static_cast<ILinkBan&>(p.stiffener) : p.flange;
+    ILinkBan& second = stiffenerWeaker ? static_cast<ILinkBan&>(p.flange) : p.stiffener;
+    const CReal hw = column.Get(SEC_H) - column.Get(SEC_TF1) - column.Get(SEC_TF2);
+    for (CWeldFillet* weld : {&w.flange, &w.web}) {
+        weld->SetLinkBan1(&first);
+        weld->SetLinkBan2(&second);
+        weld->SetEffectiveFibre(true);
+        for (const CLine& l : LinkBothFaces(weld == &w.flange ? outstand : hw))
+            weld->AddLine(l);
+    }
+}
+
+// Both groups at the flange weld's leg, quietly: whether they carry one
+// stiffener's force Ns.
+bool StiffenerWeldsHold(SStiffenerWelds& w, const CReal& Ns)
+{
+    w.web.SetH(w.flange.GetH());
+    return w.flange.Cal(Ns, 0.0, 0.0, 0.0, 0.0) == 1 && w.web.Cal(0.0, Ns, 0.0, 0.0, 0.0) == 1;
+}
+
+// The least leg from the smallest up that carries the force in both
+// groups; the largest when none does.
+void DesignStiffenerWelds(SStiffenerWelds& w, const CReal& Ns)
+{
+    w.flange.LeastLegThat([&] { return StiffenerWeldsHold(w, Ns); });
+    w.web.SetH(w.flange.GetH());
+}
+
+} // namespace
+
+CLinkBase::SStiffenerShare CLinkBase::StiffenerShare(const CLinkSec& column, const SColumnStiffeners& s)
+{
+    // What the column web carries over the length the flange force spreads
+    // to at the web's toe (GB 50017-2003 7.4.1); the stiffeners take the
+    // rest.
+    SStiffenerShare sh;
+    sh.twc = column.Get(SEC_TW);
+    sh.tfc = column.Get(SEC_TF1);
+    sh.be = s.tf + CReal(2.0) * s.plies + CReal(5.0) * sh.tfc;
+    const CPtr<CMatSteel> webSteel = column.GetSec() ? CPtr<CMatSteel>(column.GetSec()->GetMat()) : CPtr<CMatSteel>();
+    sh.fc = webSteel ? webSteel->GetF(sh.twc, 4) : CReal(0.0);
+    sh.web = sh.twc * sh.be * sh.fc;
+    sh.share = s.F > sh.web ? s.F - sh.web : CReal(0.0);
+    return sh;
+}
+
+bool CLinkBase::HasColumnStiffenerWelds(const SColumnStiffeners& s)
+{
+    return !s.box && s.outstand > 0.0 && s.column;
+}
+
+CReal CLinkBase::ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumnStiffeners& s)
+{
+    if (!HasColumnStiffenerWelds(s))
+        return 0.0;
+    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, *s.column);
+    SStiffenerWelds w;
+    LayStiffenerWelds(w, p, *s.column, s.outstand);
+    DesignStiffenerWelds(w, StiffenerShare(*s.column, s).share / 2.0);
+    return w.flange.GetH();
+}
+
+bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& share)
+{
+    const CLinkSec& column = *s.column;
+    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, column);
+    SStiffenerWelds w;
+    LayStiffenerWelds(w, p, column, s.outstand);
+    // The two stiffeners, one each side of the web, take the share alike.
+    const CReal Ns = share / 2.0;
+    DesignStiffenerWelds(w, Ns);
+    bool passed = true;
+    const struct {
+        CWeldFillet& weld;
+        const char* heading;
+        CReal N, V;
+    } groups[] = {{w.flange, kStiffenerFlangeWeld, Ns, 0.0}, {w.web, kStiffenerWebWeld, 0.0, Ns}};
+    for (const auto& g : groups) {
+        if (COutput* o = m_pOutput) {
+            Heading(3, CString(g.heading));
+            *o << tab << "每块加劲肋承担：N" << sub("s") << "=(F-t" << sub("w") << "b" << sub("e") << "f" << sub("c")
+               << ")/2=" << share * 0.001 << "/2=" << Ns * 0.001 << "kN，双面角焊缝，"
+               << (&g.weld == &w.flange ? "垂直于焊缝" : "沿焊缝") << endl;
+        }
+        CResultInfos rows;
+        if (!LinkFilletRows(g.weld, g.N, g.V, 0.0, 0.0, m_pOutput, rows))
+            passed = false;
+        for (CResultInfo& r : rows) {
+            if (r.m_nKey2 == LROW_HEAD)
+                r.m_strItem = CString(g.heading);
+            r.m_nKey1 = plate.GetRowKey();
+            AddResult(r);
+        }
+    }
+    return passed;
+}
 
 bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnStiffeners& s)
 {
     COutput* o = m_pOutput;
     const CReal t = plate.GetT(), tmin = s.tf;
     const char* const title = s.box ? "柱隔板验算" : "柱加劲肋验算";
-    HeadingRow(title);
+    HeadingRow(title, plate.GetRowKey());
     const bool thick = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
-    AddResult(CLinkBeamSecI::GeneralCheckRow(s.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)",
-                                             CString::Formatted("%g", t.toD()),
-                                             CString::Formatted("最小限值%g", tmin.toD()), thick, t.toD(), tmin.toD()));
+    CResultInfo thickness =
+        CLinkBeamSecI::GeneralCheckRow(s.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)", CString::Formatted("%g", t.toD()),
+                                       CString::Formatted("最小限值%g", tmin.toD()), thick, t.toD(), tmin.toD());
+    thickness.m_nKey1 = plate.GetRowKey();
+    AddResult(thickness);
     if (o) {
         *o << tab << (s.box ? "柱隔板厚度：t=" : "柱加劲肋厚度：t=") << t << "mm，翼缘厚度：t" << sub("f") << "="
            << tmin << "mm" << endl;
@@ -30,18 +163,12 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
     }
     // A box's diaphragm is welded to all four walls: 7.4.1 gives the web's
     // share of an H column only, so the diaphragm keeps the thickness rule.
-    const CLinkSec* column = s.column;
-    if (s.box || !(s.outstand > 0.0) || !column)
+    if (!HasColumnStiffenerWelds(s))
         return thick;
+    const CLinkSec* column = s.column;
 
-    // What the column web carries over the length the flange force spreads
-    // to at the web's toe.
-    const CReal twc = column->Get(SEC_TW), tfc = column->Get(SEC_TF1);
-    const CReal be = tmin + CReal(2.0) * s.plies + CReal(5.0) * tfc;
-    const CPtr<CMatSteel> webSteel = column->GetSec() ? CPtr<CMatSteel>(column->GetSec()->GetMat()) : CPtr<CMatSteel>();
-    const CReal fc = webSteel ? webSteel->GetF(twc, 4) : CReal(0.0);
-    const CReal web = twc * be * fc;
-    const CReal share = s.F > web ? s.F - web : CReal(0.0);
+    const SStiffenerShare sh = StiffenerShare(*column, s);
+    const CReal twc = sh.twc, tfc = sh.tfc, be = sh.be, fc = sh.fc, web = sh.web, share = sh.share;
     const CReal A = CReal(2.0) * s.outstand * t;
     const CPtr<CMatSteel> steel = plate.GetMat();
     const CReal f = steel ? steel->GetF(t, 4) : CReal(0.0);
@@ -50,6 +177,7 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
     const bool strong = LEleRatioPasses(ratio);
     CResultInfo r = CLinkBeamSecI::GeneralCheckRow("柱加劲肋应力比", CString::Formatted("%.3f", ratio), CString(),
                                                    strong, ratio, 1.0);
+    r.m_nKey1 = plate.GetRowKey();
     r.m_nKey2 = LROW_RATIO;
     AddResult(r);
     if (o) {
@@ -69,7 +197,8 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
         Verdict(strong);
         *o << endl;
     }
-    return thick && strong;
+    const bool welded = CheckColumnStiffenerWelds(plate, s, sh.share);
+    return thick && strong && welded;
 }
 
 bool CLinkBase::DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffeners& s)

@@ -69,6 +69,8 @@ CLinkBeamSecIComposit::CLinkBeamSecIComposit()
     Eles().AddEle(&m_FlangeButtBottom);
     Eles().AddEle(&m_WebPlateRect);
     m_WebPlateRect.SetExist(0);
+    // The weld page types this leg: a stored one is held to its rules.
+    m_WebWeld.SetRuleForm(CWeldFillet::ERules::Leg);
 }
 
 CLinkBeamSecIComposit& CLinkBeamSecIComposit::operator=(const CLinkBeamSecIComposit& other)

@@ -41,6 +41,8 @@ CLinkBeamSecILinkBan::CLinkBeamSecILinkBan()
     Eles().AddEle(&m_WebWeld);
     Eles().AddEle(&m_PlateRect);
     m_PlateRect.SetExist(0);
+    // The weld page types this leg: a stored one is held to its rules.
+    m_WebWeld.SetRuleForm(CWeldFillet::ERules::Leg);
 }
 
 CLinkBeamSecILinkBan::CLinkBeamSecILinkBan(const CLinkBeamSecILinkBan& other) : CLinkBeamSecILinkBan()

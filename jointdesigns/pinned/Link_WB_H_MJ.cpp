@@ -15,6 +15,7 @@
 #include "Output.h"
 #include "PinnedTypes.h"
 #include "SecData.h"
+#include "Stream.h"
 #include "WeldEndTag.h"
 #include "Geometry.h"
 
@@ -30,7 +31,20 @@ CReal WallThickness(const CLinkSecWall& w)
     return w.Get(SEC_B);
 }
 
+// The angle of the axis to the XOY plane, in degrees.
+double WallBeamDegrees(const CLine& axis)
+{
+    return axis.GetAngle().toD() * 57.29577951308402;
+}
+
 } // namespace
+
+template <class V>
+void CLink_WB_H_MJ::VisitOwn(V& v)
+{
+    v(&CLink_WB_H_MJ::m_dBeamLength);
+    v(&CLink_WB_H_MJ::m_dBeamAngle);
+}
 
 CLink_WB_H_MJ::CLink_WB_H_MJ()
 {
@@ -46,6 +60,7 @@ CLink_WB_H_MJ::CLink_WB_H_MJ()
     Eles().AddEle(&m_AnchorPlate);
     Eles().Reset();
     m_AnchorBars.SetMJType(2);
+    TakeBeamAxis();
     SetDefaultForce();
     FirstDesign();
 }
@@ -53,7 +68,40 @@ CLink_WB_H_MJ::CLink_WB_H_MJ()
 CLink_WB_H_MJ& CLink_WB_H_MJ::operator=(const CLink_WB_H_MJ& other)
 {
     CLinkBeamSecILinkBan::operator=(other);
+    auto copy = [this, &other](auto member) { this->*member = other.*member; };
+    VisitOwn(copy);
     return *this;
+}
+
+bool CLink_WB_H_MJ::operator==(const CLink_WB_H_MJ& other) const
+{
+    bool same = CLinkBeamSecILinkBan::operator==(other);
+    auto compare = [this, &other, &same](auto member) { same = same && this->*member == other.*member; };
+    VisitOwn(compare);
+    return same;
+}
+
+void CLink_WB_H_MJ::Load(CStream& ar)
+{
+    CLinkBeamSecILinkBan::Load(ar);
+    TakeBeamAxis();
+}
+
+void CLink_WB_H_MJ::TakeBeamAxis()
+{
+    const CLine& axis = Beam().Line();
+    m_dBeamLength = axis.GetLength().toD();
+    m_dBeamAngle = WallBeamDegrees(axis);
+}
+
+bool CLink_WB_H_MJ::BeamAxisToLay(CLine& axis) const
+{
+    const CLine& own = Beam().Line();
+    if (m_dBeamLength == own.GetLength().toD() && m_dBeamAngle == WallBeamDegrees(own))
+        return false;
+    const double a = m_dBeamAngle * 0.01745329251994278;
+    axis = CLine(0.0, 0.0, m_dBeamLength * std::cos(a), m_dBeamLength * std::sin(a));
+    return true;
 }
 
 CLink_WB_H_MJ::~CLink_WB_H_MJ() = default;

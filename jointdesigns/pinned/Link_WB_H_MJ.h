@@ -42,7 +42,11 @@ public:
     CLink_WB_H_MJ(const CLink_WB_H_MJ&) = delete;
     CLink_WB_H_MJ& operator=(const CLink_WB_H_MJ& other);
     ~CLink_WB_H_MJ() override;
-    bool operator==(const CLink_WB_H_MJ& other) const { return CLinkBeamSecILinkBan::operator==(other); }
+    bool operator==(const CLink_WB_H_MJ& other) const;
+
+    // The record as the base's: the beam's length and angle are in it as
+    // the beam's axis, from which a load takes them back.
+    void Load(CStream& ar) override;
 
     int RunCheck() override;
     void Generate() override;
@@ -76,6 +80,20 @@ public:
     CMJGroup& AnchorBars() { return m_AnchorBars; }
     const CMJGroup& AnchorBars() const { return m_AnchorBars; }
 
+    // The beam's length (mm) and its angle to the XOY plane (degrees), as
+    // the basic page takes them (the axis from the wall face's origin).
+    double GetBeamLength() const { return m_dBeamLength; }
+    void SetBeamLength(double length) { m_dBeamLength = length; }
+    double GetBeamAngle() const { return m_dBeamAngle; }
+    void SetBeamAngle(double degrees) { m_dBeamAngle = degrees; }
+    // The axis the length and the angle lay; false while they are what the
+    // beam's axis gives, which then keeps its bits (a trip through the
+    // angle would change them).
+    bool BeamAxisToLay(CLine& axis) const;
+    // The length and the angle taken from the beam's axis as it stands (a
+    // load does it; so must whoever sets the axis itself).
+    void TakeBeamAxis();
+
     static const char* const kAnchorFailure;
 
 private:
@@ -83,9 +101,15 @@ private:
     void DrawFrontText(const CPtr<CGraph>& graph, int mode);
     // How far the weld tag's knee rises above the beam axis.
     CReal WeldTagRise(const CPtr<CGraph>& graph) const;
+    // The members of the type's own after the base's: the assignment and
+    // the comparison walk this one list.
+    template <class V>
+    static void VisitOwn(V& v);
 
     CLinkSecWall m_UpperWall;
     CLinkSecWall m_LowerWall;
     CLinkBanRect m_AnchorPlate;
     CMJGroup m_AnchorBars;
+    double m_dBeamLength = 0.0;
+    double m_dBeamAngle = 0.0;
 };

@@ -94,6 +94,50 @@ TEST_F(LinkTest, StubAndBracketStiffenersCarryTheFlangeForce)
     EXPECT_TRUE(r->m_bPassed);
 }
 
+// The same SR.X stiffeners, 10 thick, reach the column through fillet
+// welds on both faces (GB 50017-2003 7.1.3, 8.2.7; E43 on Q235, ffw 160):
+// the leg lies between 1.5·√10 → 5 and 1.2 × 8 (the column flange) → 9.
+// Each stiffener takes half the share, Ns = 330.75/2 = 165.375 kN at
+// M 150 kN·m:
+// - on the flange, normal to the welds, lw = 86 − 2hf each face: hf 8 gives
+//   165 375/(0.7 × 8 × 2 × 70) = 210.9 > 1.22 × 160 = 195.2 (1.081), so hf
+//   9: 165 375/856.8 = 193.0, 0.989;
+// - on the web, along them, lw = 374 − 2 × 9 = 356: 165 375/(0.7 × 9 × 2 ×
+//   356) = 36.9 ≤ 160, 0.230.
+// At M 160 kN·m, Ns = 178.464 kN: 208.3 at hf 9 (1.067), and no leg the
+// 8 mm flange allows carries it.
+TEST_F(LinkTest, ColumnStiffenerWeldsCarryTheirShare)
+{
+    const struct {
+        double M, flange, web;
+        bool passed;
+    } cases[] = {{150e6, 0.9888, 0.2304, true}, {160e6, 1.0671, 0.2487, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.M);
+        CLink_BC_HH_SR_X x;
+        x.Force(LF_N) = 0.0;
+        x.Force(LF_M) = c.M;
+        ASSERT_TRUE(x.RibPlate().PickSBan(10.0, x.RibPlate().GetMat()));
+        x.Generate();
+        x.Check();
+        const struct {
+            const char* heading;
+            double ratio;
+        } welds[] = {{CLinkBase::kStiffenerFlangeWeld, c.flange}, {CLinkBase::kStiffenerWebWeld, c.web}};
+        for (const auto& w : welds) {
+            const CResultInfo* r = RowUnder(x, w.heading, "应力比");
+            ASSERT_NE(r, nullptr) << w.heading << RowsText(x.Results());
+            EXPECT_NEAR(r->m_dValue, w.ratio, 1e-3) << w.heading;
+            EXPECT_EQ(r->m_nKey1, x.RibPlate().GetRowKey());
+        }
+        EXPECT_EQ(RowUnder(x, CLinkBase::kStiffenerFlangeWeld, "应力比")->m_bPassed, c.passed);
+        // The legs the rows were worked at, 9 in both groups.
+        const CResultInfo* leg = RowUnder(x, CLinkBase::kStiffenerWebWeld, "焊脚高度(mm)");
+        ASSERT_NE(leg, nullptr);
+        EXPECT_EQ(leg->m_dValue, 9.0);
+    }
+}
+
 // Every kind that draws column stiffeners has their rows: a 6 mm stiffener
 // under the default beam's 8 mm flanges fails the thickness rule, and the
 // kind's own design sizes them until their rows pass. A box

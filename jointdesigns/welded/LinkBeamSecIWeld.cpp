@@ -23,6 +23,8 @@ CLinkBeamSecIWeld::CLinkBeamSecIWeld()
     Eles().AddEle(&m_TopButt);
     Eles().AddEle(&m_BottomButt);
     Eles().AddEle(&m_WeldEnd);
+    // The weld page types this leg: a stored one is held to its rules.
+    m_WebWeld.SetRuleForm(CWeldFillet::ERules::Leg);
 }
 
 CLinkBeamSecIWeld::CLinkBeamSecIWeld(const CLinkBeamSecIWeld& other) : CLinkBeamSecIWeld()

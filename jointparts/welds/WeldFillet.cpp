@@ -2,6 +2,7 @@
 // leg's design and the stress check (7.1.3).
 #include "WeldFillet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,12 +52,30 @@ const CRuleTable& CWeldFillet::LegRules()
     return rules;
 }
 
+CRuleTable CWeldFillet::InputRules() const
+{
+    std::vector<SInputRule> rules = LegRules().Rules();
+    if (m_RuleForm != ERules::Leg) {
+        // A designed leg of 0 is a weld left out, which its rows fail.
+        rules.front() = {IN_LEG, ERefuse::Below, 0.0, "角焊缝焊脚高度不得小于零！"};
+        rules.back().bound = std::max(rules.back().bound, std::trunc(1.2 * LimitThickness(true).toD()));
+    }
+    // The throat is set with the leg and stored beside it: one that the leg
+    // does not give would be checked as a weld of another size.
+    const char* const throat = "角焊缝有效厚度与其焊脚高度不符！";
+    rules.push_back({IN_THROAT, ERefuse::Below, 0.0, throat});
+    rules.push_back({IN_THROAT_OVER, ERefuse::Above, 0.0, throat});
+    return CRuleTable(std::move(rules));
+}
+
 bool CWeldFillet::InputValue(int32_t field, double& value) const
 {
-    if (field != IN_LEG)
-        return false;
-    value = GetH().toD();
-    return true;
+    switch (field) {
+    case IN_LEG: value = GetH().toD(); return true;
+    case IN_THROAT: value = GetHe().toD(); return true;
+    case IN_THROAT_OVER: value = GetHe().toD() - static_cast<double>(0.7f) * GetH().toD(); return true;
+    default: return false;
+    }
 }
 
 void CWeldFillet::SetH(const CReal& h)

@@ -35,12 +35,20 @@ public:
     // places the weld sets it; a copy made from a weld takes its form, an
     // assignment keeps its own.
     enum class ERules : int32_t { None, Leg };
-    enum EInput : int32_t { IN_LEG = 1 };
+    enum EInput : int32_t {
+        IN_LEG = 1,
+        IN_THROAT,      // he (mm)
+        IN_THROAT_OVER, // how far he exceeds what the leg gives, 0.7 hf (mm)
+    };
     ERules GetRuleForm() const { return m_RuleForm; }
     void SetRuleForm(ERules form) { m_RuleForm = form; }
     // The rules of a typed leg (mm).
     static const CRuleTable& LegRules();
-    CRuleTable InputRules() const override { return m_RuleForm == ERules::Leg ? LegRules() : CRuleTable(); }
+    // Every weld, read from a record too: a typed leg by the page's rules,
+    // a designed one not below 0 and at most the larger of the page's
+    // 50 and the largest leg its plates take; the throat what the leg gives
+    // (0 before the leg is set).
+    CRuleTable InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;
     // The extent of line i along x (along y) less one leg at each end; 0
     // when shorter.

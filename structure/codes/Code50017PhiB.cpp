@@ -199,11 +199,14 @@ CReal BetaB(COutput* out, bool uniform, int n, int loadType, const CReal& l1, co
             const CReal& h, const CReal& alphaB)
 {
     const CReal xi = l1 * t1 / (b1 * h);
+    // The table's bounds on ξ and αb are exact: a ratio within CReal's
+    // length tolerance of a bound (αb 0.8007) is not on it.
+    const double x = xi.toD();
     CReal betaB;
     if (uniform) {
         betaB = 1.0;
     } else if (n == 0) {
-        if (xi <= CReal(2.0))
+        if (x <= 2.0)
             betaB = loadType == 0 ? CReal(0.69) + CReal(0.13) * xi : CReal(0.73) + CReal(0.18) * xi;
         else
             betaB = loadType == 0 ? 0.95 : 1.09;
@@ -215,8 +218,8 @@ CReal BetaB(COutput* out, bool uniform, int n, int loadType, const CReal& l1, co
     // Table B.1 note 6: a much stronger compression flange (αb > 0.8)
     // without lateral support lowers βb of items 1 and 3 at small ξ.
     CReal note6 = 1.0;
-    if (!uniform && n == 0 && alphaB > CReal(0.8) && xi <= CReal(1.0))
-        note6 = loadType != 0 && xi <= CReal(0.5) ? 0.90 : 0.95;
+    if (!uniform && n == 0 && alphaB.toD() > 0.8 && x <= 1.0)
+        note6 = loadType != 0 && x <= 0.5 ? 0.90 : 0.95;
     const CReal betaTable = betaB;
     betaB = betaB * note6;
     if (out) {
@@ -249,7 +252,7 @@ CReal BetaB(COutput* out, bool uniform, int n, int loadType, const CReal& l1, co
               << (loadType != 0 ? "集中荷载作用在截面高度上任意位置" : "均布荷载作用在上翼缘") << endl;
         else
             o << tab << tab << "跨中点有不少于两个等距离的侧向支承点，任意荷载作用在上翼缘：" << endl;
-        if (!uniform && n == 0 && xi <= CReal(2.0))
+        if (!uniform && n == 0 && x <= 2.0)
             o << tab << tab << tab << "ξ<=2.0，"
               << "β" << sub("b") << "=" << (loadType == 0 ? "0.69+0.13×" : "0.73+0.18×") << xi << "=" << betaTable
               << endl;

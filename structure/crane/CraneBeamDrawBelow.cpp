@@ -144,8 +144,14 @@ void CCraneBeamDrawings::GenBelowGraph() const
     auto plateChain = [&](const CReal& x, const CReal& d) {
         const CReal top = Hp * 0.5 * s.sy;
         cranedraw::Dim(mani, CPt2D(x, rowY), CPt2D(x, top), CPt2D(x + d, (rowY + top) * 0.5), 10);
-        cranedraw::Dim(mani, CPt2D(x, rowY), CPt2D(x, 0.0), CPt2D(x + d, rowY * 0.5));
-        cranedraw::Dim(mani, CPt2D(x, -rowY), CPt2D(x, 0.0), CPt2D(x + d, -rowY * 0.5));
+        // The rows' half pitches from the axis, or their whole pitch when a
+        // half is shorter than its text.
+        if (textW(Len(rowY)) > rowY) {
+            cranedraw::Dim(mani, CPt2D(x, -rowY), CPt2D(x, rowY), CPt2D(x + d, 0.0));
+        } else {
+            cranedraw::Dim(mani, CPt2D(x, rowY), CPt2D(x, 0.0), CPt2D(x + d, rowY * 0.5));
+            cranedraw::Dim(mani, CPt2D(x, -rowY), CPt2D(x, 0.0), CPt2D(x + d, -rowY * 0.5));
+        }
         cranedraw::Dim(mani, CPt2D(x, -top), CPt2D(x, -rowY), CPt2D(x + d, -(rowY + top) * 0.5), 8);
     };
     // The chains stand clear of the hole notes, whose leaders lean out past

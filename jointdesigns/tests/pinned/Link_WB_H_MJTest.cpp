@@ -289,3 +289,43 @@ TEST_F(LinkTest, WallJointAnchorsTakeTheShearBySize)
     const double atNil = bars.CalMJPu(0.0, 90e3, 20e6).toD();
     EXPECT_NEAR(bars.CalMJPu(2.0, 90e3, 20e6).toD() - atNil, 2.0 / (0.8 * ab * 210.0) / 1357.168, 1e-9);
 }
+
+// The beam's length and angle are the joint's own: a copy holds them, a
+// joint that differs in either alone is another joint, and its record keeps
+// them as the beam's axis, read back as they were. Laid, 1000.1 mm at 30.3°
+// ends at (1000.1·cos 30.3°, 1000.1·sin 30.3°) = (863.482, 504.578).
+TEST_F(LinkTest, WallJointHoldsTheBeamsLengthAndAngle)
+{
+    CLink_WB_H_MJ j;
+    EXPECT_EQ(j.GetBeamLength(), 6000.0);
+    EXPECT_EQ(j.GetBeamAngle(), 0.0);
+    CLine axis;
+    EXPECT_FALSE(j.BeamAxisToLay(axis));
+    const struct {
+        const char* name;
+        void (*set)(CLink_WB_H_MJ&);
+    } changes[] = {{"length", [](CLink_WB_H_MJ& w) { w.SetBeamLength(4500.5); }},
+                   {"angle", [](CLink_WB_H_MJ& w) { w.SetBeamAngle(-12.5); }}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        CLink_WB_H_MJ other;
+        other.CopyFrom(j);
+        EXPECT_TRUE(other.Comp(j));
+        c.set(other);
+        EXPECT_FALSE(other.Comp(j));
+        EXPECT_TRUE(other.BeamAxisToLay(axis));
+    }
+    j.SetBeamLength(1000.1);
+    j.SetBeamAngle(30.3);
+    ASSERT_TRUE(j.BeamAxisToLay(axis));
+    EXPECT_NEAR(axis.GetEdPt().x.toD(), 863.482, 5e-4);
+    EXPECT_NEAR(axis.GetEdPt().y.toD(), 504.578, 5e-4);
+    j.Beam().SetLine(&axis);
+    CLink_WB_H_MJ back;
+    qdtest::ReadBack(j, back);
+    EXPECT_NEAR(back.GetBeamLength(), 1000.1, 1e-9);
+    EXPECT_NEAR(back.GetBeamAngle(), 30.3, 1e-9);
+    // As read back, the axis is the one they give: nothing to lay anew.
+    EXPECT_FALSE(back.BeamAxisToLay(axis));
+    ExpectKeyRoundTrip("Link.WB.H.MJ", back);
+}

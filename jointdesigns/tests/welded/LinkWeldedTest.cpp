@@ -321,7 +321,7 @@ TEST_F(LinkTest, WeldedHColumnWebWeldLegsTakeBothPlates)
     j.Check();
     std::vector<const CResultInfo*> legs;
     for (const CResultInfo& r : j.Results())
-        if (r.m_strItem == CString("焊脚高度(mm)"))
+        if (r.m_strItem == CString("焊脚高度(mm)") && r.m_nKey1 == j.WebWeld().GetRowKey())
             legs.push_back(&r);
     ASSERT_EQ(legs.size(), 2u);
     EXPECT_EQ(legs[0]->m_dLimit, 10.0);

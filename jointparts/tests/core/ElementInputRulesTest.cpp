@@ -216,10 +216,32 @@ TEST_F(ElementInputRulesTest, FilletWeldTypedOnAPageRefusesItsLeg)
          {"leg 50", [](W& w) { w.SetH(50.0); }, ""},
          {"leg 50.5", [](W& w) { w.SetH(50.5); }, "角焊缝焊脚高度太大了！"},
          {"leg NaN", [](W& w) { w.SetH(kRuleNaN); }, "角焊缝焊脚高度不得小于或者等于零！"}});
-    // A weld no page types has no rule here.
+    // A weld no page types, read from a record: a leg of 0 (a weld left
+    // out) loads; one below it, or beyond the page's 50 and the 1.2 t its
+    // plates would take, is damage.
     W designed;
     designed.SetH(0.0);
     EXPECT_EQ(designed.InputRefusal(), CString());
+    designed.SetH(-5.0);
+    EXPECT_EQ(designed.InputRefusal(), CString("角焊缝焊脚高度不得小于零！"));
+    designed.SetH(50.0);
+    EXPECT_EQ(designed.InputRefusal(), CString());
+    designed.SetH(1e50);
+    EXPECT_EQ(designed.InputRefusal(), CString("角焊缝焊脚高度太大了！"));
+    // The throat is stored beside the leg: one the leg does not give (0.7
+    // hf) is damage, one not yet set (0) is not.
+    struct SThroat : W {
+        using CWeld::SetHe;
+    };
+    SThroat throat;
+    throat.SetH(10.0);
+    for (const auto& [he, why] : {std::pair<double, const char*>{7.0, ""},
+                                  {0.0, ""},
+                                  {7.5, "角焊缝有效厚度与其焊脚高度不符！"},
+                                  {-1e50, "角焊缝有效厚度与其焊脚高度不符！"}}) {
+        throat.SetHe(he);
+        EXPECT_EQ(throat.InputRefusal(), CString(why)) << he;
+    }
     W typed;
     typed.SetRuleForm(W::ERules::Leg);
     W copy(typed);

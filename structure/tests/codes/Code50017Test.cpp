@@ -402,6 +402,32 @@ TEST(Code50017PhiB, CompressionFibreModulusAndNote6)
     }
 }
 
+// Note 6's bound is exact: a welded crane beam section, 1500 high, top
+// 500×18, bottom 360×12, web 6, Q235, l1 = 12 m, wheels on the top flange,
+// has αb = 1.875e8/(1.875e8 + 4.6656e7) = 0.80075 > 0.8 (within a length
+// tolerance of it). ξ = 12000×18/(500×1500) = 0.288 ≤ 0.5:
+// βb = 0.90×(0.73 + 0.18×0.288) = 0.70366, ηb = 0.8×(2×0.80075 − 1) =
+// 0.48120, iy = 102.846, λy = 116.679, Wx (top) = 1.40986e7:
+// φb = 0.70366×4320/116.679²×22140×1500/1.40986e7×(√(1 + (116.679×18/
+// (4.4×1500))²) + 0.48120) = 0.80504 > 0.6, φ'b = 1.07 − 0.282/0.80504 =
+// 0.71970 (0.75473 without the note).
+TEST(Code50017PhiB, Note6HoldsJustAboveItsBound)
+{
+    FakeSec s = PlateI(1500, 500, 18, 360, 12, 6, QD_STEEL_Q235, 235);
+    CCode50017 c;
+    c.SetSec(&s, 12000, 12000);
+    c.SetLoadType(1);
+    std::pair<CReal, bool> r;
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        r = c.BeamPhiB(&s, true);
+        c.SetOutput(nullptr);
+    });
+    EXPECT_TRUE(r.second);
+    EXPECT_NEAR(r.first.toD(), 0.71970, 5e-5);
+    EXPECT_TRUE(Has(book, "αb>0.8，βb=")) << book;
+}
+
 TEST(Code50017PhiB, ExemptionComparesL1OverB1WithTheGradeLimit)
 {
     struct Case {

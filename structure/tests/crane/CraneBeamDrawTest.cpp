@@ -337,6 +337,30 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
     }
 }
 
+// A narrow bottom flange (1500 × 520/300 × 6 × 18/12, the least section the
+// optimiser finds for the default beam) gets a narrow flat support plate:
+// its bolt rows' half pitches from the axis are shorter than their texts,
+// which met on the axis ("210" over "210"); the chain then gives the whole
+// pitch.
+TEST_F(CraneBeamTest, NarrowSupportPlateChainKeepsItsTextsApart)
+{
+    CraneProbe d;
+    d.m_Detail.m_nSupport = 0;
+    d.Design();
+    SetWeldedI(d, 1500, 520, 300, 6, 18, 12);
+    d.DesignBeam();
+    d.DesignOther();
+    d.m_Detail.SetPlotInfo(0);
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
+    const CGBlock* block = g->GetBlockByName("Below");
+    ASSERT_TRUE(block);
+    std::vector<cranetest::TextBox> boxes;
+    cranetest::CollectTextBoxes(*block, boxes);
+    ASSERT_FALSE(boxes.empty());
+    for (const std::string& fault : cranetest::OverlappingTexts(boxes))
+        ADD_FAILURE() << fault;
+}
+
 // The construction drawing's views and sections: no two texts overlap (the
 // section titles over the flange widths, the plate under the end height),
 // for flat, protruding and both supports, with and without reduced ends.

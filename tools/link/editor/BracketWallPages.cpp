@@ -42,12 +42,6 @@ const CForceTable& WallForces()
     return table;
 }
 
-// The angle of the axis to the XOY plane, in degrees.
-double AxisDegrees(const CLine& axis)
-{
-    return axis.GetAngle().toD() * 57.29577951308402;
-}
-
 bool IsBox(const CPtr<CSecBase>& section)
 {
     return section && section->GetType() == CString("Sec.Base.Box");
@@ -151,15 +145,32 @@ CPgNiutui::CPgNiutui()
                       BracketLengthField(
                           bracket, [](const BRACKET_PARAM& p) { return p.GetLUp().toD(); },
                           [](BRACKET_PARAM& p, double v) { p.SetLUp(v); }, EditCtrl(IDC_L1, "L1(mm)", 6)),
-                      // The page's own: together they lay both column members and taper the lower one.
-                      StoredLengthField([this] { return m_dBracketTop; }, [this](double v) { m_dBracketTop = v; },
-                                        EditCtrl(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5)),
-                      StoredLengthField([this] { return m_dColumnLength; }, [this](double v) { m_dColumnLength = v; },
-                                        EditCtrl(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3)),
+                      // The lengths of the two column members: a changed one lays both axes anew;
+                      // the section below a tapered column's bracket follows once the page is written.
+                      AxisField([this] { return ColumnMemberLength(false); },
+                                [this](double h) { LayColumns(h, ColumnMemberLength(true)); },
+                                EditCtrl(IDC_BRACKET_TOP, "牛腿顶面相对柱底的高度(mm)", 5), nullptr),
+                      AxisField([this] { return ColumnMemberLength(true); },
+                                [this](double Lc) { LayColumns(ColumnMemberLength(false), Lc); },
+                                EditCtrl(IDC_COLUMN_LENGTH, "柱子长度(mm)", 3), nullptr),
                       ChoiceField(&m_nColumnKind,
                                   CtrlAt(IDC_COLUMN_KIND, ECtrl::DropList, "柱构件", 1, 0, 1, "等截面;变截面")),
-                      ChoiceField(&m_nSlope, CtrlAt(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
-                                                    "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
+                      // The slope of the column below the bracket; the column takes it at the write.
+                      ChoiceField(
+                          [this] {
+                              CLink_CC_H_Niutui* j = BracketJoint();
+                              return j ? static_cast<double>(j->LowerColumn().GetTaperType()) : 0.0;
+                          },
+                          [this](double v) {
+                              CLink_CC_H_Niutui* j = BracketJoint();
+                              if (!j || j->LowerColumn().GetTaperType() == static_cast<int32_t>(v))
+                                  return;
+                              j->LowerColumn().SetTaperType(static_cast<int32_t>(v));
+                              // Its lines follow the slope, a refused joint's too.
+                              j->LowerColumn().SetLine(nullptr);
+                          },
+                          CtrlAt(IDC_SLOPE, ECtrl::DropList, "截面倾斜", 2, 0, 2,
+                                 "左侧竖直，右侧倾斜;左侧倾斜，右侧竖直;两侧同等倾斜")),
                       ChoiceField(&m_nBracketKind,
                                   CtrlAt(IDC_BRACKET_KIND, ECtrl::DropList, "牛腿柱边截面", 4, 0, 1, "H形;箱形")),
                       BracketFlagField(
@@ -173,11 +184,11 @@ CPgNiutui::CPgNiutui()
                           CtrlAt(IDC_RIB_AS_WEB, ECtrl::Check, "加劲肋与牛腿腹板等高", 11, 0, 2)),
                       ChoiceField(
                           [this] {
-                              auto* j = dynamic_cast<CLink_CC_H_Niutui*>(Joint());
+                              const CLink_CC_H_Niutui* j = BracketJoint();
                               return j ? static_cast<double>(j->GetColumnChoice()) : 0.0;
                           },
                           [this](double v) {
-                              if (auto* j = dynamic_cast<CLink_CC_H_Niutui*>(Joint()))
+                              if (CLink_CC_H_Niutui* j = BracketJoint())
                                   j->SetColumnChoice(static_cast<int32_t>(v));
                           },
                           CtrlAt(IDC_NO_COLUMN, ECtrl::Radio, "不指定柱截面", 0, 0, 1, "", true)),
@@ -208,10 +219,30 @@ bool CPgNiutui::OnInitDialog()
     return true;
 }
 
+CLink_CC_H_Niutui* CPgNiutui::BracketJoint() const
+{
+    return dynamic_cast<CLink_CC_H_Niutui*>(Joint());
+}
+
 CBracketHandle* CPgNiutui::JointBracket() const
 {
-    auto* j = dynamic_cast<CLink_CC_H_Niutui*>(Joint());
+    CLink_CC_H_Niutui* j = BracketJoint();
     return j ? &j->Bracket() : nullptr;
+}
+
+double CPgNiutui::ColumnMemberLength(bool column) const
+{
+    CLink_CC_H_Niutui* j = BracketJoint();
+    return j ? (column ? j->Column() : j->LowerColumn()).GetLength().toD() : 0.0;
+}
+
+void CPgNiutui::LayColumns(double h, double Lc)
+{
+    CLink_CC_H_Niutui* j = BracketJoint();
+    if (!j)
+        return;
+    LayAxis(j->LowerColumn(), CLine(0.0, 0.0, 0.0, -h));
+    LayAxis(j->Column(), CLine(0.0, -h, 0.0, Lc - h));
 }
 
 bool CPgNiutui::IsTapered() const
@@ -230,9 +261,6 @@ void CPgNiutui::ReadFromLink(CLinkBase& joint)
     } else {
         m_pSec = lower;
     }
-    m_nSlope = j.LowerColumn().GetTaperType();
-    m_dColumnLength = j.Column().GetLength().toD();
-    m_dBracketTop = j.LowerColumn().GetLength().toD();
     const BRACKET_PARAM p = ParamOf(&j.Bracket());
     m_pBracketSec = p.GetSec();
     m_nBracketKind = j.Bracket().GetType() == CString("LEle.BracketI") ? 0 : 1;
@@ -251,7 +279,7 @@ void CPgNiutui::ShowTexts()
     data.SetString(IDC_RIB_TEXT, plate ? plate->GetDefaultName() : CString());
 }
 
-void CPgNiutui::UpdateTaperAtBracket()
+void CPgNiutui::UpdateTaperAtBracket(CLink_CC_H_Niutui& j)
 {
     auto* taper = dynamic_cast<CSecTaper*>(m_pSec.get());
     if (!taper || !taper->GetSec1() || !taper->GetSec2())
@@ -261,8 +289,8 @@ void CPgNiutui::UpdateTaperAtBracket()
         m_pBelow = CPtr<CSecBase>(new CSecTaper);
     auto& below = static_cast<CSecTaper&>(*m_pBelow);
     const CPtr<CSecBase>& base = taper->GetSec1();
-    const double hb =
-        BracketTaperDepth(base->Get(SEC_H).toD(), taper->GetSec2()->Get(SEC_H).toD(), m_dBracketTop, m_dColumnLength);
+    const double hb = BracketTaperDepth(base->Get(SEC_H).toD(), taper->GetSec2()->Get(SEC_H).toD(),
+                                        j.LowerColumn().GetLength().toD(), j.Column().GetLength().toD());
     below.GetSec1() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
     below.GetSec1()->Set(SEC_H, hb);
     below.GetSec2() = CPtr<CSecBase>(static_cast<CSecBase*>(base->Clone()));
@@ -272,29 +300,22 @@ void CPgNiutui::WriteToLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_CC_H_Niutui&>(joint);
     CPgInfoBase::WriteToLink(joint);
-    const bool lowerTaperChanged = j.LowerColumn().GetTaperType() != m_nSlope;
+    // The axes and the slope below the bracket are the joint's own: their
+    // rows laid them.
     bool columnTaperChanged = false;
-    j.LowerColumn().SetTaperType(m_nSlope);
-    const double h = m_dBracketTop, Lc = m_dColumnLength;
-    const CLine lower(0.0, 0.0, 0.0, -h), column(0.0, -h, 0.0, Lc - h);
-    // The axes are laid anew only when the bracket top or the column length
-    // was changed here: the page cannot show where the stored axes start,
-    // and a save must not move them.
-    const bool relay = h != j.LowerColumn().GetLength().toD() || Lc != j.Column().GetLength().toD();
-    const CLine* lowerAxis = relay ? &lower : nullptr;
-    const CLine* columnAxis = relay ? &column : nullptr;
     if (IsTapered()) {
-        UpdateTaperAtBracket();
+        UpdateTaperAtBracket(j);
         // The column keeps the slope items' codes with the first two
         // exchanged.
-        const int columnTaper = m_nSlope == 0 ? 1 : m_nSlope == 1 ? 0 : m_nSlope;
+        const int slope = j.LowerColumn().GetTaperType();
+        const int columnTaper = slope == 0 ? 1 : slope == 1 ? 0 : slope;
         columnTaperChanged = j.Column().GetTaperType() != columnTaper;
         j.Column().SetTaperType(columnTaper);
-        LayMember(j.LowerColumn(), m_pBelow, lowerAxis, lowerTaperChanged);
+        LayMember(j.LowerColumn(), m_pBelow, nullptr);
     } else {
-        LayMember(j.LowerColumn(), m_pSec, lowerAxis, lowerTaperChanged);
+        LayMember(j.LowerColumn(), m_pSec, nullptr);
     }
-    LayMember(j.Column(), m_pSec, columnAxis, columnTaperChanged);
+    LayMember(j.Column(), m_pSec, nullptr, columnTaperChanged);
     // The lengths along the bracket, the rib's switches, height and plate
     // are the bracket's own: their rows and the pick wrote them.
     BRACKET_PARAM p = ParamOf(&j.Bracket());
@@ -335,8 +356,8 @@ bool CPgNiutui::CheckMore(CString& message, int32_t& id)
         in.tf2 = s->Get(SEC_TF2).toD();
     }
     const BRACKET_PARAM p = ParamOf(JointBracket());
-    in.columnLength = single(m_dColumnLength);
-    in.bracketTop = single(m_dBracketTop);
+    in.columnLength = single(ColumnMemberLength(true));
+    in.bracketTop = single(ColumnMemberLength(false));
     in.H1 = single(p.GetH1().toD());
     in.L1 = single(p.GetLUp().toD());
     in.L = single(p.GetLN().toD());
@@ -514,43 +535,58 @@ std::vector<SCtrlDef> WallTitles()
 } // namespace
 
 CPgWallBeam::CPgWallBeam()
-    : CPgBaseInfo(
-          WithGroupTitles(
-              std::vector<SField>{StoredLengthField(
-                                      [this] {
-                                          const CLink_WB_H_MJ* j = WallJoint();
-                                          return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
-                                      },
-                                      [this](double v) {
-                                          if (CLink_WB_H_MJ* j = WallJoint())
-                                              if (const CPtr<CSecBase>& wall = j->LowerWall().GetSec())
-                                                  wall->Set(SEC_B, v);
-                                      },
-                                      EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
-                                  StoredLengthField(
-                                      [this] {
-                                          const CLink_WB_H_MJ* j = WallJoint();
-                                          return j ? j->GetGap().toD() : 0.0;
-                                      },
-                                      [this](double v) {
-                                          if (CLink_WB_H_MJ* j = WallJoint())
-                                              j->SetGap(v);
-                                      },
-                                      EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
-                                  // The page's own: together they lay the beam's axis.
-                                  StoredLengthField([this] { return m_dAngle; }, [this](double v) { m_dAngle = v; },
-                                                    EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
-                                  StoredLengthField([this] { return m_dLength; }, [this](double v) { m_dLength = v; },
-                                                    EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
-              WallTitles()),
-          WithGroupTitles({CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0),
-                           CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
-                           CtrlAt(29008, ECtrl::Button, "...", 0, 3),
-                           CtrlAt(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
-                           CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
-                           CtrlAt(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
-                          WallTitles()),
-          WallForces(), 268)
+    : CPgBaseInfo(WithGroupTitles(std::vector<SField>{StoredLengthField(
+                                                          [this] {
+                                                              const CLink_WB_H_MJ* j = WallJoint();
+                                                              return j ? j->LowerWall().Get(SEC_B).toD() : 0.0;
+                                                          },
+                                                          [this](double v) {
+                                                              if (CLink_WB_H_MJ* j = WallJoint())
+                                                                  if (const CPtr<CSecBase>& wall =
+                                                                          j->LowerWall().GetSec())
+                                                                      wall->Set(SEC_B, v);
+                                                          },
+                                                          EditCtrl(IDC_WALL_THICKNESS, "墙体的厚度(mm)", 3)),
+                                                      StoredLengthField(
+                                                          [this] {
+                                                              const CLink_WB_H_MJ* j = WallJoint();
+                                                              return j ? j->GetGap().toD() : 0.0;
+                                                          },
+                                                          [this](double v) {
+                                                              if (CLink_WB_H_MJ* j = WallJoint())
+                                                                  j->SetGap(v);
+                                                          },
+                                                          EditCtrl(IDC_GAP, "梁与墙间距(mm)", 5)),
+                                                      // Together they lay the beam's axis once the page is written.
+                                                      StoredLengthField(
+                                                          [this] {
+                                                              const CLink_WB_H_MJ* j = WallJoint();
+                                                              return j ? j->GetBeamAngle() : 0.0;
+                                                          },
+                                                          [this](double v) {
+                                                              if (CLink_WB_H_MJ* j = WallJoint())
+                                                                  j->SetBeamAngle(v);
+                                                          },
+                                                          EditCtrl(IDC_ANGLE, "与XOY平面夹角(-60,60)", 2)),
+                                                      StoredLengthField(
+                                                          [this] {
+                                                              const CLink_WB_H_MJ* j = WallJoint();
+                                                              return j ? j->GetBeamLength() : 0.0;
+                                                          },
+                                                          [this](double v) {
+                                                              if (CLink_WB_H_MJ* j = WallJoint())
+                                                                  j->SetBeamLength(v);
+                                                          },
+                                                          EditCtrl(IDC_LENGTH, "长度(mm)", 1))},
+                                  WallTitles()),
+                  WithGroupTitles({CtrlAt(29002, ECtrl::Label, "梁构件", 0, 0),
+                                   CtrlAt(IDC_COLUMN_TEXT, ECtrl::Label, "", 0, 1, 2),
+                                   CtrlAt(29008, ECtrl::Button, "...", 0, 3),
+                                   CtrlAt(IDC_WALL_CONCRETE, ECtrl::DropList, "墙体材料", 4, 0, 2),
+                                   CtrlAt(IDC_USERFORCE, ECtrl::Check, "采用用户自定义控制内力", 6, 0, 2),
+                                   CtrlAt(29024, ECtrl::Label, "墙边内力表", 7, 0, 2)},
+                                  WallTitles()),
+                  WallForces(), 268)
 {
     using J = CLink_WB_H_MJ;
     SetRules(J::WallRules().ForFields({{J::IN_ANGLE, IDC_ANGLE},
@@ -568,9 +604,6 @@ void CPgWallBeam::ReadFromLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     m_pSec = j.Beam().GetSec();
-    const CLine& axis = j.Beam().Line();
-    m_dLength = axis.GetLength().toD();
-    m_dAngle = AxisDegrees(axis);
     m_pWallConcrete = j.LowerWall().GetMatCon();
     CPgInfoBase::ReadFromLink(joint);
     FillConcreteCombo(IDC_WALL_CONCRETE);
@@ -580,14 +613,11 @@ void CPgWallBeam::WriteToLink(CLinkBase& joint)
 {
     auto& j = static_cast<CLink_WB_H_MJ&>(joint);
     CPgInfoBase::WriteToLink(joint);
-    const CLine& own = j.Beam().Line();
-    const bool relay = m_dLength != own.GetLength().toD() || m_dAngle != AxisDegrees(own);
-    const double a = m_dAngle * 0.01745329251994278;
-    const double L = m_dLength;
-    const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
+    CLine axis;
+    const bool relay = j.BeamAxisToLay(axis);
     LayMember(j.Beam(), m_pSec, relay ? &axis : nullptr);
-    // The wall's thickness and the gap are the joint's own: their rows
-    // wrote them.
+    // The beam's length and angle, the wall's thickness and the gap are the
+    // joint's own: their rows wrote them.
     if (m_pWallConcrete)
         j.LowerWall().SetMatCon(m_pWallConcrete);
 }

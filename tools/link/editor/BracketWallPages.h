@@ -12,6 +12,7 @@
 #include "ElementPages.h"
 
 class CBracketHandle;
+class CLink_CC_H_Niutui;
 class CLinkBanRect;
 class CLink_WB_H_MJ;
 class CMJGroup;
@@ -47,9 +48,10 @@ public:
     CPgNiutui();
 
     void ReadFromLink(CLinkBase& joint) override;
-    // Both column members take their axes from the bracket top and the
-    // column length, uniform or tapered, so that a typed height stays;
-    // while neither was changed the stored axes stay as they are.
+    // Both column members take the page's section on the axes their rows
+    // laid (a typed bracket top or column length lays both anew; while
+    // neither was changed the stored axes stay as they are), a tapered
+    // column its slope and the section below the bracket.
     void WriteToLink(CLinkBase& joint) override;
     // The sheet's save takes the page only when it passes its checks: a
     // column length of 0 or below the bracket top never reaches the joint.
@@ -59,15 +61,11 @@ public:
     // 1: box bracket with L1 and L).
     static QImage Picture(int32_t kind);
 
-    // L1, L, L2, H1, the rib's height and switches and the column choice
-    // are rows over the joint itself. Kept here on purpose: the column
-    // length and the bracket top, which lay both column members and taper
-    // the one below the bracket (as read, never rounded); the kinds and the
+    // L1, L, L2, H1, the rib's height and switches, the column choice, the
+    // column length, the bracket top and the slope below the bracket are
+    // rows over the joint itself. Kept here on purpose: the kinds and the
     // sections, which reach the joint only with a page that passes.
     int32_t m_nColumnKind = 0;
-    int32_t m_nSlope = 0;
-    double m_dColumnLength = 0.0;
-    double m_dBracketTop = 0.0;
     int32_t m_nBracketKind = 0;
     // The bracket's section (shared with the joint's bracket), the spares
     // of the two kinds, the column's section below the bracket.
@@ -83,12 +81,21 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    // The sheet's joint's bracket; null before there is one.
+    // The sheet's joint and its bracket; null before there is one.
+    CLink_CC_H_Niutui* BracketJoint() const;
     CBracketHandle* JointBracket() const;
+    // The length of the column above (column) or of the member below the
+    // bracket, whose length is the bracket top.
+    double ColumnMemberLength(bool column) const;
+    // Both column members' axes from the bracket top h and the column
+    // length Lc: below the bracket down from the origin to −h, the column
+    // from −h up to Lc − h. Only a changed value lays them: the page cannot
+    // show where the stored axes start, and a save must not move them.
+    void LayColumns(double h, double Lc);
     bool IsTapered() const;
     // The section below the bracket from the tapered column's base section,
-    // its depth at the bracket interpolated.
-    void UpdateTaperAtBracket();
+    // its depth at the bracket interpolated from the joint's lengths.
+    void UpdateTaperAtBracket(CLink_CC_H_Niutui& j);
     void UpdateColumnControls();
     void UpdateBracketControls();
     void OnBracketKindChange();
@@ -110,18 +117,13 @@ public:
     CPgWallBeam();
 
     void ReadFromLink(CLinkBase& joint) override;
-    // The beam's axis is laid anew from the length and the angle only when
-    // either was changed here; otherwise the stored axis stays.
+    // The beam's axis is laid anew from the joint's length and angle only
+    // when either was changed; otherwise the stored axis stays.
     void WriteToLink(CLinkBase& joint) override;
 
-    // The wall's thickness and the gap are rows over the joint's own
-    // members. Kept here on purpose: the beam's length and angle (degrees),
-    // which lay its axis together (as read, never rounded): the joint keeps
-    // no angle, and a row laying one of them alone would take the other
-    // back from the axis, whose trip through the angle changes the axis's
-    // bits where neither was changed; and the wall's concrete.
-    double m_dLength = 0.0;
-    double m_dAngle = 0.0;
+    // The beam's length and angle, the wall's thickness and the gap are
+    // rows over the joint's own members. Kept here on purpose: the wall's
+    // concrete, which the list picks.
     CPtr<CMatConcrete> m_pWallConcrete;
 
 protected:

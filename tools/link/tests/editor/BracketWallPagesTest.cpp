@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "BracketHandle.h"
 #include "BracketWallPages.h"
@@ -19,6 +21,7 @@
 #include "Link_WB_H_MJ.h"
 #include "MJGroup.h"
 #include "Mats.h"
+#include "ReadBack.h"
 #include "Rt2D.h"
 #include "ViewPreview.h"
 #include "SBan.h"
@@ -477,7 +480,7 @@ TEST_F(BracketWallPagesTest, WallBeamLimitsAndAxis)
 }
 
 // The wall's thickness and the gap are the joint's own, the beam's length
-// and angle the page's inputs as read: values no float holds survive a page
+// and angle the joint's as read from the axis: values no float holds survive a page
 // left as shown and the save, a refused entry keeps them, a passing one is
 // what the joint holds.
 TEST_F(BracketWallPagesTest, WallThicknessGapAndAxisKeepTheirBits)
@@ -486,6 +489,7 @@ TEST_F(BracketWallPagesTest, WallThicknessGapAndAxisKeepTheirBits)
     const CLine axis(0.0, 0.0, L * std::cos(a), L * std::sin(a));
     OpenWall([&](CLink_WB_H_MJ& j) {
         j.Beam().Line() = axis;
+        j.TakeBeamAxis();
         j.LowerWall().GetSec()->Set(SEC_B, 350.1);
         j.SetGap(gap);
     });
@@ -696,4 +700,47 @@ TEST_F(BracketWallPagesTest, AnchorWallPlatePickAndResults)
     EXPECT_EQ(ToCString(dynamic_cast<QLabel*>(page->GetDlgItem(CPgAnchorWall::IDC_PLATE_TEXT))->text()),
               other->GetDefaultName());
     EXPECT_EQ(sink.Joined(), CString());
+}
+
+// The column members' lengths and slope and the wall beam's length and angle
+// are the joint's own: each edited on its page alone makes another joint,
+// which the tool takes; the page left as shown leaves the joint's record
+// byte for byte as it was.
+TEST_F(BracketWallPagesTest, AxisValuesEditedOnThePageMakeAnotherJoint)
+{
+    const struct {
+        const char* name;
+        int32_t tool;
+        int32_t id;
+        const char* typed; // null: the list's entry
+        int index;
+    } cases[] = {{"wall beam length", 152, CPgWallBeam::IDC_LENGTH, "1250.5", 0},
+                 {"wall beam angle", 152, CPgWallBeam::IDC_ANGLE, "12.5", 0},
+                 {"bracket top", 147, CPgNiutui::IDC_BRACKET_TOP, "3250.5", 0},
+                 {"column length", 147, CPgNiutui::IDC_COLUMN_LENGTH, "7250.5", 0},
+                 {"slope below the bracket", 147, CPgNiutui::IDC_SLOPE, nullptr, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Item.reset(static_cast<CLinkTool*>(CreateLinkTool(c.tool)));
+        ASSERT_TRUE(m_Item);
+        const auto joint = [this] { return static_cast<CLinkBase*>(m_Item->GetJoint()); };
+        const std::vector<uint8_t> stored = qdtest::SaveToBytes(*joint());
+        const std::unique_ptr<CObj> before(joint()->Clone());
+        for (bool edit : {false, true}) {
+            m_Item->CreateUI(View());
+            m_Sheet = m_Item->GetSheet();
+            ASSERT_TRUE(m_Sheet->SetActivePage(0));
+            QWidget* page = m_Sheet->GetPage(0);
+            if (edit && c.typed)
+                Edit(page, c.id, c.typed);
+            else if (edit)
+                Choose(page, c.id, c.index);
+            ASSERT_TRUE(m_Sheet->SetActivePage(1));
+            m_Item->CreateUI(View());
+            if (edit)
+                EXPECT_FALSE(joint()->Comp(*before));
+            else
+                EXPECT_EQ(qdtest::SaveToBytes(*joint()), stored);
+        }
+    }
 }

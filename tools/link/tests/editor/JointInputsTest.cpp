@@ -223,8 +223,8 @@ TEST_F(EditorTest, PageAndJointRefuseTheSameValuesInTheSameWords)
 }
 
 // A refused entry never reaches the joint, so the value is put where the
-// page keeps it (the bracket's own lengths, the page's column length) and
-// the page's writing follows.
+// joint keeps it (the bracket's own lengths, the column's axis) and the
+// page's writing follows.
 TEST_F(EditorTest, BracketPageAndJointRefuseTheSameValuesInTheSameWords)
 {
     const auto param = [](CPgNiutui& page, void (*set)(BRACKET_PARAM&)) {
@@ -244,7 +244,14 @@ TEST_F(EditorTest, BracketPageAndJointRefuseTheSameValuesInTheSameWords)
          "L1必须大于零！"},
         {CPgNiutui::IDC_L2, "100000", [&](CPgNiutui& p) { param(p, [](BRACKET_PARAM& b) { b.SetLDnCut(100000.0); }); },
          "L2不能大于L！"},
-        {CPgNiutui::IDC_COLUMN_LENGTH, "30001", [](CPgNiutui& p) { p.m_dColumnLength = 30001.0; }, "柱子长度太大了！"},
+        {CPgNiutui::IDC_COLUMN_LENGTH, "30001",
+         [](CPgNiutui& p) {
+             auto& j = static_cast<CLink_CC_H_Niutui&>(*p.Joint());
+             const double h = j.LowerColumn().GetLength().toD();
+             const CLine column(0.0, -h, 0.0, 30001.0 - h);
+             j.Column().SetLine(&column);
+         },
+         "柱子长度太大了！"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -34,6 +34,7 @@
 #include "LinkSecI.h"
 #include "Link_Base_H_JN.h"
 #include "Link_BC_HH_SR_SV.h"
+#include "Link_CC_H_Niutui.h"
 #include "Link_WB_H_MJ.h"
 #include "MJGroup.h"
 #include "PinnailGroup.h"
@@ -94,6 +95,11 @@ CLink_Base_H_JN& PinnedOf(CLinkBase& j)
 CLink_WB_H_MJ& WallOf(CLinkBase& j)
 {
     return static_cast<CLink_WB_H_MJ&>(j);
+}
+
+CLink_CC_H_Niutui& BracketOf(CLinkBase& j)
+{
+    return static_cast<CLink_CC_H_Niutui&>(j);
 }
 
 // A beam of a beam joint: its axis's length, its angle in degrees as the
@@ -230,6 +236,20 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
          [](CLinkBase& j) { return BaseOf(j).AnchorGroup().GetRowNum() == 2 ? 1.0 : 0.0; }, kFlip, 0},
         {"shear key", 125, Page<CPgShearResistor>(), CPgShearResistor::IDC_KEY_ON, EEntry::Box, "", 0,
          [](CLinkBase& j) { return BaseOf(j).ShearKey().IsExist() != 0 ? 1.0 : 0.0; }, kFlip, 0},
+        // The wall beam's length and angle lay its axis once the page is
+        // left.
+        {"wall beam length", 152, Page<CPgWallBeam>(), CPgWallBeam::IDC_LENGTH, EEntry::Edit, "1250.5", 0,
+         [](CLinkBase& j) { return WallOf(j).Beam().Line().GetLength().toD(); }, 1250.5, 1e-9},
+        {"wall beam angle", 152, Page<CPgWallBeam>(), CPgWallBeam::IDC_ANGLE, EEntry::Edit, "12.5", 0,
+         [](CLinkBase& j) { return DegreesOf(WallOf(j).Beam()); }, 12.5, 1e-9},
+        // The bracket top is the length of the column member below the
+        // bracket.
+        {"bracket top", 147, Page<CPgNiutui>(), CPgNiutui::IDC_BRACKET_TOP, EEntry::Edit, "3250.5", 0,
+         [](CLinkBase& j) { return BracketOf(j).LowerColumn().GetLength().toD(); }, 3250.5, 0},
+        {"bracket column length", 147, Page<CPgNiutui>(), CPgNiutui::IDC_COLUMN_LENGTH, EEntry::Edit, "7250.5", 0,
+         [](CLinkBase& j) { return BracketOf(j).Column().GetLength().toD(); }, 7250.5, 0},
+        {"bracket column slope", 147, Page<CPgNiutui>(), CPgNiutui::IDC_SLOPE, EEntry::List, "", 2,
+         [](CLinkBase& j) { return BracketOf(j).LowerColumn().GetTaperType(); }, 2, 0},
         {"anchor bar steel", 152, Page<CPgAnchorWall>(), CPgAnchorWall::IDC_STEEL, EEntry::List, "", 1,
          [](CLinkBase& j) { return WallOf(j).AnchorBars().GetSBar().GetGrade(); }, 2, 0},
         // A beam's length or angle lays its axis anew keeping the other:
