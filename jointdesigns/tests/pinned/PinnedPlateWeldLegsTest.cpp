@@ -94,8 +94,9 @@ TEST_F(LinkTest, AStoredPlateWeldLegBeyondItsPageIsRefusedAtTheLoad)
         CStream in = CStream::FromBytes(bytes);
         back->Load(in);
         EXPECT_EQ(back->InputRefusal(), CString(c.why));
-        if (*c.why)
+        if (*c.why) {
             EXPECT_EQ(back->LoadedInputsRefusalText(), CString("项目文件中读出的输入数据不合其输入规则：") + c.why +
                                                            CString::Formatted("（该规则所核的值为%g）", c.leg));
+        }
     }
 }
