@@ -39,7 +39,7 @@ public:
         ++checks;
         return CLinkBeamSecI::RunCheck();
     }
-    bool AutoDesign() override
+    bool SizeElements() override
     {
         ++designs;
         if (released)
