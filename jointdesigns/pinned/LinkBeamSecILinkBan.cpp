@@ -213,7 +213,7 @@ CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const
     return LinkRoundPlateThickness(x, 8.0);
 }
 
-bool CLinkBeamSecILinkBan::AutoDesign()
+bool CLinkBeamSecILinkBan::SizeElements()
 {
     InitEles();
     CLinkSecI& beam = Beam();
