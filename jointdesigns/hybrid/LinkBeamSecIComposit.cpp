@@ -476,16 +476,25 @@ bool OnBoxColumn(const CLinkSec* column)
 
 } // namespace
 
-bool CLinkBeamSecIComposit::CheckStiffenersOf(const CLinkBanBase& stiffeners, const CReal& width)
+CLinkBase::SColumnStiffeners CLinkBeamSecIComposit::StiffenersLoadOf(const CReal& width) const
 {
     const bool box = OnBoxColumn(GetColumn());
-    return CheckColumnStiffeners(stiffeners, box, box ? CReal(0.0) : width);
+    return BeamFlangeStiffeners(box, box ? CReal(0.0) : width, 0.0);
+}
+
+bool CLinkBeamSecIComposit::CheckStiffenersOf(const CLinkBanBase& stiffeners, const CReal& width)
+{
+    return CLinkBase::CheckColumnStiffeners(stiffeners, StiffenersLoadOf(width));
 }
 
 bool CLinkBeamSecIComposit::DesignStiffenersOf(CLinkBanBase& stiffeners, const CReal& width)
 {
-    const bool box = OnBoxColumn(GetColumn());
-    return DesignColumnStiffeners(stiffeners, box, box ? CReal(0.0) : width);
+    return CLinkBase::DesignColumnStiffeners(stiffeners, StiffenersLoadOf(width));
+}
+
+CString CLinkBeamSecIComposit::StiffenersLabelOf(const CLinkBanBase& stiffeners, const CReal& width) const
+{
+    return ColumnStiffenerLabel(stiffeners, width, StiffenersLoadOf(width));
 }
 
 void CLinkBeamSecIComposit::DrawStiffeners(const CPtr<CGraph>& graph, const CLinkBan& stiffeners, int view,

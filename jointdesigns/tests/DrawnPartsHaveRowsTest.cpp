@@ -131,7 +131,20 @@ const std::vector<SDrawnPart>& DrawnParts()
          nullptr},
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
-        {R"(Link\.BC\.H[HX]\.(SR|R)\.[A-Z0-9]+)", R"(-86X8X374)", "column stiffener", {"柱加劲肋"}, nullptr},
+        // An H column's stiffeners with the leg of their welds to the
+        // column's flange and web.
+        {R"(Link\.BC\.H[HX]\.(SR|R)\.[A-Z0-9]+)",
+         R"(-86X8X374 hf=\d+)",
+         "column stiffener and its welds",
+         {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld},
+         nullptr,
+         true},
+        {R"(Link\.BC\.HH\.SR\.(SV|SS|DV))",
+         R"(-96X\d+X4\d\d hf=\d+)",
+         "column-top stiffener and its welds",
+         {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld},
+         nullptr,
+         true},
         {R"(Link\.BC\.HX\.R\.[A-Z0-9]+)", R"(-186X8X374)", "box column diaphragm", {"柱隔板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-198X8X(250|300))", "bracket flange", {"牛腿翼缘板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-300X6X374)", "bracket web", {"牛腿腹板"}, nullptr},
