@@ -533,7 +533,7 @@ void CLinkBeamSecIComposit::CheckWebBoltsAndPlates(const CReal& M2, const CReal&
     CheckWebBolts(m_WebBolts, WebBoltMoment(M2, V2), V2, N2);
     Heading(3, CString("腹板连接板截面验算"));
     CheckPlateSection(WebPlateFirstLine(), WebPlatesThickness().toD(), m_WebPlateRect.GetF().toD(),
-                      m_WebPlateRect.GetFv().toD(), N2, V2, m_WebPlateRect.GetRowKey(), M2);
+                      m_WebPlateRect.GetFv().toD(), N2, V2, m_WebPlate.GetRowKey(), M2);
 }
 
 bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,
