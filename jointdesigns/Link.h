@@ -344,6 +344,9 @@ protected:
     // The same of a stiffener plate of the given width, its length the
     // longer side of its outline.
     static CString ColumnStiffenerMark(const CLinkBanBase& plate, const CReal& width);
+    // That mark, followed where the stiffeners have fillet welds by the leg
+    // the check gives them: "-86X8X374 hf=9".
+    static CString ColumnStiffenerLabel(const CLinkBanBase& plate, const CReal& width, const SColumnStiffeners& s);
     // The thickness a layout keeps for stiffeners of the given width: their
     // own, unless they are as thick as that width (the layout once picked
     // the plate by its width, and files keep that pick) or have none; then

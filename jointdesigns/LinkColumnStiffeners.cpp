@@ -244,6 +244,14 @@ CString CLinkBase::ColumnStiffenerMark(const CLinkBanBase& plate, const CReal& w
     return ColumnStiffenerMark(width, plate.GetT(), length);
 }
 
+CString CLinkBase::ColumnStiffenerLabel(const CLinkBanBase& plate, const CReal& width, const SColumnStiffeners& s)
+{
+    const CString mark = ColumnStiffenerMark(plate, width);
+    if (!HasColumnStiffenerWelds(s))
+        return mark;
+    return mark + CString::Formatted(" hf=%g", ColumnStiffenerWeldLeg(plate, s).toD());
+}
+
 void CLinkBase::KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& width, const CReal& tf,
                                              const CPtr<CMatSteel>& steel)
 {

@@ -375,7 +375,7 @@ void CLinkBeamSecIBolt::CheckWebPlateSection(const SShares& s)
     Heading(3, "腹板连接板截面验算");
     const double t = 2.0 * m_WebLayout.GetT().toD();
     CheckPlateSection(WebPlateFirstLine(), t, m_WebLayout.GetF().toD(), m_WebLayout.GetFv().toD(), s.Nw, s.Vw,
-                      m_WebLayout.GetRowKey(), s.Mw);
+                      m_WebPlate.GetRowKey(), s.Mw);
 }
 
 bool CLinkBeamSecIBolt::DesignWebBolts(const CReal& Mw, const CReal& Vw, const CReal& Nw, CReal& hw, CReal& Lw,

@@ -85,11 +85,11 @@ int CLink_BC_HH_SR_X::RunCheck()
 {
     const int r = CLinkBeamSecIBolt::RunCheck();
     // The stub's flanges are welded straight to the column flange.
-    return CheckColumnStiffeners(RibPlate(), false, RibWidth()) ? r : 0;
+    return CheckColumnStiffeners(RibPlate(), RibLoad()) ? r : 0;
 }
 
 bool CLink_BC_HH_SR_X::SizeElements()
 {
     // A joint whose bolts failed is rolled back whole: its ribs wait.
-    return CLinkBeamSecIBolt::SizeElements() && DesignColumnStiffeners(RibPlate(), false, RibWidth());
+    return CLinkBeamSecIBolt::SizeElements() && DesignColumnStiffeners(RibPlate(), RibLoad());
 }

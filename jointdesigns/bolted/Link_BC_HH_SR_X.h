@@ -27,7 +27,10 @@ public:
     bool SizeElements() override;
     // Their width: from the web to 10 mm inside the flange tips.
     CReal RibWidth() const;
-    CString RibMark() const override { return ColumnStiffenerMark(RibPlate(), RibWidth()); }
+    CString RibMark() const override { return ColumnStiffenerLabel(RibPlate(), RibWidth(), RibLoad()); }
+    // What loads the ribs: the stub's flange force, its flanges welded
+    // straight to the column flange.
+    SColumnStiffeners RibLoad() const { return BeamFlangeStiffeners(false, RibWidth(), 0.0); }
 
     CLinkSecI& LowerColumn() { return m_Lower; }
     CLinkSecI& UpperColumn() { return m_Upper; }

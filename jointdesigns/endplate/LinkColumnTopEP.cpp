@@ -86,17 +86,22 @@ void CLinkColumnTopEP::KeepTopStiffener(CLinkBanSec& stiffener)
 
 bool CLinkColumnTopEP::CheckTopStiffener(const CLinkBanSec& stiffener)
 {
-    return CheckColumnStiffeners(stiffener, false, TopStiffenerWidth(), EndPlate().GetT());
+    return CheckColumnStiffeners(stiffener, TopStiffenerLoad());
 }
 
 bool CLinkColumnTopEP::DesignTopStiffener(CLinkBanSec& stiffener)
 {
-    return DesignColumnStiffeners(stiffener, false, TopStiffenerWidth(), EndPlate().GetT());
+    return DesignColumnStiffeners(stiffener, TopStiffenerLoad());
 }
 
 CString CLinkColumnTopEP::TopStiffenerMark(const CLinkBanSec& stiffener) const
 {
-    return ColumnStiffenerMark(stiffener, TopStiffenerWidth());
+    return ColumnStiffenerLabel(stiffener, TopStiffenerWidth(), TopStiffenerLoad());
+}
+
+CLinkBase::SColumnStiffeners CLinkColumnTopEP::TopStiffenerLoad() const
+{
+    return BeamFlangeStiffeners(false, TopStiffenerWidth(), EndPlate().GetT());
 }
 
 void CLinkColumnTopEP::PlaceOnColumnTop(int matePlane, std::initializer_list<SPlace> plates)

@@ -56,6 +56,8 @@ protected:
     bool CheckTopStiffener(const CLinkBanSec& stiffener);
     bool DesignTopStiffener(CLinkBanSec& stiffener);
     CString TopStiffenerMark(const CLinkBanSec& stiffener) const;
+    // What loads it: the beam's flange force through the end plate.
+    SColumnStiffeners TopStiffenerLoad() const;
 
     // The drawing planes and member numbers: the beam's, the column's, the
     // end plate's, the mating plate's in the plane given, then the type's

@@ -369,12 +369,12 @@ void CLink_BC_HH_SR_DV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_Bottom, true, -kPi / 3.0, false, ColumnStiffenerMark(m_Bottom, BottomWidth())},
-                   {&m_Cap, true, 2.0 * kPi / 3.0, true},
+    Labels(graph, {{&m_Cap, true, 2.0 * kPi / 3.0, true},
                    {&m_Ribs[RIB_RIGHT_COLUMN], false, 2.0 * kPi / 3.0, true},
                    {&m_Ribs[RIB_LEFT_COLUMN], false, kPi / 3.0, true},
                    {&m_Ribs[RIB_RIGHT_UPPER], false, kPi / 3.0, false},
                    {&m_Ribs[RIB_RIGHT_LOWER], false, -kPi / 3.0, false},
                    {&m_Ribs[RIB_LEFT_UPPER], false, 2.0 * kPi / 3.0, false},
-                   {&m_Ribs[RIB_LEFT_LOWER], false, -2.0 * kPi / 3.0, false}});
+                   {&m_Ribs[RIB_LEFT_LOWER], false, -2.0 * kPi / 3.0, false},
+                   {&m_Bottom, true, -kPi / 3.0, false, ColumnStiffenerLabel(m_Bottom, BottomWidth(), BottomLoad())}});
 }

@@ -155,10 +155,10 @@ void CLink_BC_HH_SR_SS::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_ColumnStiff, true, -2.0 * kPi / 3.0, false, TopStiffenerMark(m_ColumnStiff)},
-                   {&m_Vertical, false, kPi / 3.0, false},
+    Labels(graph, {{&m_Vertical, false, kPi / 3.0, false},
                    {&m_UpperRib, false, kPi / 3.0, false},
                    {&m_LowerRib, false, -kPi / 3.0, false},
                    {&m_FarRib, false, -2.0 * kPi / 3.0, false},
-                   {&m_NearRib, false, -kPi / 3.0, false}});
+                   {&m_NearRib, false, -kPi / 3.0, false},
+                   {&m_ColumnStiff, true, -2.0 * kPi / 3.0, false, TopStiffenerMark(m_ColumnStiff)}});
 }

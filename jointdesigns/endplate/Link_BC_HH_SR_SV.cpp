@@ -169,10 +169,10 @@ void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_HStiff, true, -2.094395102393133, false, TopStiffenerMark(m_HStiff)},
-                   {&m_Diagonal, false, -2.094395102393133, false},
+    Labels(graph, {{&m_Diagonal, false, -2.094395102393133, false},
                    {&m_Cap, true, 2.094395102393133, false},
                    {&m_ColumnRib, false, 2.094395102393133, false},
                    {&m_UpperRib, false, 1.0471975511965665, false},
-                   {&m_LowerRib, false, -1.0471975511965665, false}});
+                   {&m_LowerRib, false, -1.0471975511965665, false},
+                   {&m_HStiff, true, -2.094395102393133, false, TopStiffenerMark(m_HStiff)}});
 }

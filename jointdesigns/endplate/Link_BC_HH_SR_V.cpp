@@ -174,11 +174,19 @@ CReal CLink_BC_HH_SR_V::StiffenerOutstand() const
     return (m_Lower.Get(SEC_B1) - m_Lower.Get(SEC_TW)) / 2.0 - 10.0;
 }
 
+CLinkBase::SColumnStiffeners CLink_BC_HH_SR_V::StiffLoad() const
+{
+    // A box column's diaphragms keep the thickness rule alone.
+    const CLinkSec* column = GetColumn();
+    const bool box = column && column->GetType() == CString("LEle.LinkSec.Box");
+    return BeamFlangeStiffeners(box, box ? CReal(0.0) : StiffenerOutstand(), EndPlate().GetT());
+}
+
 bool CLink_BC_HH_SR_V::CheckStiffeners()
 {
     // The flange force reaches the column through the end plate.
     const bool ribs = CheckExtensionRibs();
-    return CheckColumnStiffeners(m_Stiff, false, StiffenerOutstand(), EndPlate().GetT()) && ribs;
+    return CheckColumnStiffeners(m_Stiff, StiffLoad()) && ribs;
 }
 
 bool CLink_BC_HH_SR_V::CheckExtensionRibs()
@@ -215,7 +223,7 @@ bool CLink_BC_HH_SR_V::SizeElements()
     m_TopRib.SetSBan(Beam().Get(SEC_TW),
                      Beam().GetSec() ? CPtr<CMatSteel>(Beam().GetSec()->GetMat()) : CPtr<CMatSteel>());
     // A joint whose plate failed is rolled back whole: its stiffeners wait.
-    return ok && DesignColumnStiffeners(m_Stiff, false, StiffenerOutstand(), EndPlate().GetT());
+    return ok && DesignColumnStiffeners(m_Stiff, StiffLoad());
 }
 
 void CLink_BC_HH_SR_V::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -247,7 +255,8 @@ void CLink_BC_HH_SR_V::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         const CLinkSec* column = GetColumn();
         const bool box = column && column->GetType() == CString("LEle.LinkSec.Box");
         const CReal width = box ? BoxDiaphragmWidth(*column) : StiffenerOutstand();
-        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiff, width), m_Stiff.GetCenter(), -1.9198621771937054, 15.0));
+        mani.Add(
+            CGLLStr(ColumnStiffenerLabel(m_Stiff, width, StiffLoad()), m_Stiff.GetCenter(), -1.9198621771937054, 15.0));
     }
     if (mode == 0)
         return;

@@ -62,6 +62,8 @@ private:
     // their check.
     CReal StiffenerOutstand() const;
     bool CheckStiffeners();
+    // What loads them: the beam's flange force through the end plate.
+    SColumnStiffeners StiffLoad() const;
 
     CLinkSecI m_Lower;
     CLinkSecI m_Upper;

@@ -478,16 +478,25 @@ bool OnBoxColumn(const CLinkSec* column)
 
 } // namespace
 
-bool CLinkBeamSecIComposit::CheckStiffenersOf(const CLinkBanBase& stiffeners, const CReal& width)
+CLinkBase::SColumnStiffeners CLinkBeamSecIComposit::StiffenersLoadOf(const CReal& width) const
 {
     const bool box = OnBoxColumn(GetColumn());
-    return CheckColumnStiffeners(stiffeners, box, box ? CReal(0.0) : width);
+    return BeamFlangeStiffeners(box, box ? CReal(0.0) : width, 0.0);
+}
+
+bool CLinkBeamSecIComposit::CheckStiffenersOf(const CLinkBanBase& stiffeners, const CReal& width)
+{
+    return CLinkBase::CheckColumnStiffeners(stiffeners, StiffenersLoadOf(width));
 }
 
 bool CLinkBeamSecIComposit::DesignStiffenersOf(CLinkBanBase& stiffeners, const CReal& width)
 {
-    const bool box = OnBoxColumn(GetColumn());
-    return DesignColumnStiffeners(stiffeners, box, box ? CReal(0.0) : width);
+    return CLinkBase::DesignColumnStiffeners(stiffeners, StiffenersLoadOf(width));
+}
+
+CString CLinkBeamSecIComposit::StiffenersLabelOf(const CLinkBanBase& stiffeners, const CReal& width) const
+{
+    return ColumnStiffenerLabel(stiffeners, width, StiffenersLoadOf(width));
 }
 
 void CLinkBeamSecIComposit::DrawStiffeners(const CPtr<CGraph>& graph, const CLinkBan& stiffeners, int view,
@@ -526,7 +535,7 @@ void CLinkBeamSecIComposit::CheckWebBoltsAndPlates(const CReal& M2, const CReal&
     CheckWebBolts(m_WebBolts, WebBoltMoment(M2, V2), V2, N2);
     Heading(3, CString("腹板连接板截面验算"));
     CheckPlateSection(WebPlateFirstLine(), WebPlatesThickness().toD(), m_WebPlateRect.GetF().toD(),
-                      m_WebPlateRect.GetFv().toD(), N2, V2, m_WebPlateRect.GetRowKey(), M2);
+                      m_WebPlateRect.GetFv().toD(), N2, V2, m_WebPlate.GetRowKey(), M2);
 }
 
 bool CLinkBeamSecIComposit::DesignWebBoltsWithLever(const CReal& Mw, const CReal& V, const CReal& Nw, CReal& h,

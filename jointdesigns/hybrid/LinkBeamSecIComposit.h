@@ -143,6 +143,10 @@ public:
     // of their thickness.
     bool CheckStiffenersOf(const CLinkBanBase& stiffeners, const CReal& width);
     bool DesignStiffenersOf(CLinkBanBase& stiffeners, const CReal& width);
+    // Their mark and weld leg on the drawing.
+    CString StiffenersLabelOf(const CLinkBanBase& stiffeners, const CReal& width) const;
+    // What loads them, for their check, design and label alike.
+    SColumnStiffeners StiffenersLoadOf(const CReal& width) const;
     // Stiffeners drawn as their outline face-on and, edge-on, as bands of
     // the extent across the column (a library plate's own thickness is not
     // that extent); nothing when they are switched off.

@@ -90,7 +90,7 @@ void CLink_BC_HH_SR_C::DrawText(const CPtr<CGraph>& graph, int mode, int /*view*
     const CReal s = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag() != 0)
-        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiffeners, StiffenerWidth()), m_Stiffeners.GetCenter(),
+        mani.Add(CGLLStr(StiffenersLabelOf(m_Stiffeners, StiffenerWidth()), m_Stiffeners.GetCenter(),
                          -110.0 * PI / 180.0, 15.0));
     if (mode != 0) {
         CLinkBan& plate = WebPlate();

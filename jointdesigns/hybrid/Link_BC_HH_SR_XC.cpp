@@ -229,7 +229,7 @@ void CLink_BC_HH_SR_XC1::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     // Types that stand on another column switch the H stiffeners and arm
     // flanges off: only parts that exist are marked.
     if (GetColumnFlag() != 0 && m_Stiffeners.IsExist())
-        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiffeners, StiffenerExtent()), m_Stiffeners.GetCenter(),
+        mani.Add(CGLLStr(StiffenersLabelOf(m_Stiffeners, StiffenerExtent()), m_Stiffeners.GetCenter(),
                          -1.9198621771937054, 15.0, true));
     const CReal E1 = m_WeldEnd.m_Du;
     if (mode != 0) {
@@ -402,7 +402,7 @@ void CLink_BC_HH_SR_XC2::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     const CReal k = (block ? block->GetDrawProp() : CReal(1.0)) * graph->GetMinTextProp();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag() != 0 && m_Stiffeners.IsExist())
-        mani.Add(CGLLStr(ColumnStiffenerMark(m_Stiffeners, StiffenerExtent()), m_Stiffeners.GetCenter(),
+        mani.Add(CGLLStr(StiffenersLabelOf(m_Stiffeners, StiffenerExtent()), m_Stiffeners.GetCenter(),
                          -1.9198621771937054, 15.0, true));
     const CReal E1 = m_WeldEnd.m_Du, H = Beam().Get(SEC_H), L = GetArmLength();
     if (mode != 0) {

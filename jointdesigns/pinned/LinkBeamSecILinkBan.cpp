@@ -203,7 +203,7 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
     const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
     Heading(3, CString("腹板连接板截面验算"));
     for (const SPlateSection& s : sections)
-        CheckPlateSection(s, t, f, fv, N, V, m_Plate.GetRowKey());
+        CheckPlateSection(s, t, f, fv, N, V, PlateSectionKey());
 }
 
 CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const

@@ -150,6 +150,9 @@ protected:
     // fv and the reduced stress (σ² + 3τ²)^0.5 at the worst point of the
     // depth against 1.1f.
     void CheckPlateSections(const CReal& N, const CReal& V);
+    // The key of the part those sections cut: the connecting plate; a kind
+    // without one names the part that takes its place.
+    virtual int32_t PlateSectionKey() const { return m_Plate.GetRowKey(); }
     // The greatest of those ratios over the sections; 0 for none.
     double PlateSectionRatio(const CReal& N, const CReal& V) const;
     // The mark of the plate's weld to the support face at x, in the

@@ -35,6 +35,8 @@ public:
     const CLinkBanRect& NearStiffener() const { return m_Near; }
 
 protected:
+    // The lap's section at its weld is the near stiffener's.
+    int32_t PlateSectionKey() const override { return m_Near.GetRowKey(); }
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
 
 private:

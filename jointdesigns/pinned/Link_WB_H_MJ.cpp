@@ -256,7 +256,8 @@ void CLink_WB_H_MJ::CheckGeneral()
     CString rule("梁腹板净高h0");
     if (std::fabs((H - tf1 - tf2 - 2.0 * r - h0).toD()) < 0.01)
         rule += CString::Formatted("=H-tf1-tf2-2r=%g-%g-%g-2×%g", H.toD(), tf1.toD(), tf2.toD(), r.toD());
-    row(PlateRect(), "连接板高度(mm)", PlateRect().GetLy(), "最大限值%.0f", h0, &rule);
+    // The rectangle only models the drawn plate: the row is the plate's.
+    row(Plate(), "连接板高度(mm)", PlateRect().GetLy(), "最大限值%.0f", h0, &rule);
 }
 
 void CLink_WB_H_MJ::OutputBasic()

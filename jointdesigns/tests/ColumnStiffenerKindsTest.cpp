@@ -238,7 +238,8 @@ TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
 {
     // The column-top kinds' stiffener reaches the flange tip, (198 − 6)/2 =
     // 96 wide, and runs past the column's near face under the end plate.
-    const char* const h = "-86X8X374";
+    // An H column's stiffeners add the leg of their fillet welds.
+    const char* const h = R"(-86X8X374 hf=\d+)";
     const char* const box = "-186X8X374";
     const struct {
         const char* key;
@@ -255,9 +256,9 @@ TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
         {"Link.BC.HX.R.X", box},
         {"Link.BC.HX.R.XC1", box},
         {"Link.BC.HX.R.XC2", box},
-        {"Link.BC.HH.SR.SV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
-        {"Link.BC.HH.SR.SS", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
-        {"Link.BC.HH.SR.DV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9]"},
+        {"Link.BC.HH.SR.SV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9] hf=[0-9]+"},
+        {"Link.BC.HH.SR.SS", "-96X(8|9|[1-9][0-9])X4[0-9][0-9] hf=[0-9]+"},
+        {"Link.BC.HH.SR.DV", "-96X(8|9|[1-9][0-9])X4[0-9][0-9] hf=[0-9]+"},
     };
     qdtest::CTempFolder dir;
     std::vector<std::string> paths;
@@ -274,7 +275,7 @@ TEST_F(LinkTest, ColumnStiffenerMarksPrintWidthThicknessLength)
     }
     const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
     ASSERT_EQ(read.size(), paths.size());
-    const std::regex any("^-([0-9]+)X([0-9.]+)X([0-9]+)$");
+    const std::regex any("^-([0-9]+)X([0-9.]+)X([0-9]+)( hf=[0-9]+)?$");
     for (size_t i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(kinds[i].key);
         EXPECT_EQ(read[i].errors, 0);

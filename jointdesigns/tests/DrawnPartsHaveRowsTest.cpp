@@ -5,12 +5,15 @@
 // own entries, for its label gives only its size); a label the table does
 // not know fails, so a new part gets its row (or its reason) here.
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "JointDrawingFiles.h"
+#include "LinkBanEP.h"
 #include "LinkBeamSecI.h"
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
@@ -131,7 +134,20 @@ const std::vector<SDrawnPart>& DrawnParts()
          nullptr},
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
-        {R"(Link\.BC\.H[HX]\.(SR|R)\.[A-Z0-9]+)", R"(-86X8X374)", "column stiffener", {"柱加劲肋"}, nullptr},
+        // An H column's stiffeners with the leg of their welds to the
+        // column's flange and web.
+        {R"(Link\.BC\.H[HX]\.(SR|R)\.[A-Z0-9]+)",
+         R"(-86X8X374 hf=\d+)",
+         "column stiffener and its welds",
+         {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld},
+         nullptr,
+         true},
+        {R"(Link\.BC\.HH\.SR\.(SV|SS|DV))",
+         R"(-96X\d+X4\d\d hf=\d+)",
+         "column-top stiffener and its welds",
+         {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld},
+         nullptr,
+         true},
         {R"(Link\.BC\.HX\.R\.[A-Z0-9]+)", R"(-186X8X374)", "box column diaphragm", {"柱隔板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-198X8X(250|300))", "bracket flange", {"牛腿翼缘板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-300X6X374)", "bracket web", {"牛腿腹板"}, nullptr},
@@ -252,6 +268,59 @@ structtest::SDxfTexts ReadDrawing(CLinkBase& j)
     return read.empty() ? structtest::SDxfTexts{} : read[0];
 }
 
+// The keys of the parts a joint has: each existing element of its list and
+// the parts such an element holds and numbers after itself (an end plate's
+// ribs; a bracket's weld, flanges and web, ids 1 to 4 after its own).
+std::set<int> PartKeys(const CLinkBase& j)
+{
+    std::set<int> keys;
+    const CLEles& eles = j.Eles();
+    for (int i = 0; i < eles.GetSize(); ++i) {
+        const CLEle& e = *eles[i];
+        if (!e.IsExist())
+            continue;
+        keys.insert(e.GetRowKey());
+        if (const auto* plate = dynamic_cast<const CLinkBanEP*>(&e))
+            for (int r = 0; r < plate->GetRibNum(); ++r)
+                keys.insert(plate->Rib(r).GetRowKey());
+        if (e.GetType().Find("LEle.Bracket") == 0)
+            for (int part = 1; part <= 4; ++part)
+                keys.insert(e.GetRowKey() + part);
+    }
+    return keys;
+}
+
+// Where a row's key names a part the list holds only as the model of a
+// drawn part that is no element of the list, the kind and that reason.
+const std::map<std::string, const char*>& ModelledParts()
+{
+    static const std::map<std::string, const char*> parts = {
+        {"Link.BB.HH.CR.R",
+         "the stiffening plate is drawn from its outline with its tongue, no element of the list; the rectangle that "
+         "holds its thickness and steel names it"},
+    };
+    return parts;
+}
+
+// Every row that names a part (a key other than 0, the joint's own) names
+// one the joint has.
+void ExpectRowsNamePartsTheJointHas(const char* key, CLinkBase& j)
+{
+    j.Check();
+    const std::set<int> keys = PartKeys(j);
+    const bool modelled = ModelledParts().count(key) != 0;
+    const CLEles& eles = j.Eles();
+    for (const CResultInfo& r : j.Results()) {
+        if (r.m_nKey1 == 0 || keys.count(r.m_nKey1))
+            continue;
+        bool listed = false;
+        for (int i = 0; i < eles.GetSize(); ++i)
+            listed = listed || eles[i]->GetRowKey() == r.m_nKey1;
+        EXPECT_TRUE(modelled && listed) << "\"" << r.m_strItem.str() << "\" names part " << r.m_nKey1
+                                        << ", which the joint does not have";
+    }
+}
+
 } // namespace
 
 // The same on a column drawn with the joint: the parts drawn only with it
@@ -366,4 +435,23 @@ TEST_F(LinkTest, ShearKeyOfTheRigidBaseIsLabelledAndChecked)
         drawn = drawn || t.text == label;
     EXPECT_TRUE(drawn) << label;
     ExpectEveryLabelChecked(key, *j, read);
+}
+
+// Each row that names a part names one the joint has, with its column and
+// without: a row keyed to a part that is switched off checks nothing drawn.
+TEST_F(LinkTest, EveryRowNamesAPartTheJointHas)
+{
+    for (const bool withColumn : {false, true})
+        for (const char* key : JointKindKeys()) {
+            SCOPED_TRACE(std::string(key) + (withColumn ? " with its column" : ""));
+            std::unique_ptr<CLinkBase> j = NewJointOf(key);
+            ASSERT_NE(j, nullptr);
+            auto* beam = dynamic_cast<CLinkBeamSecI*>(j.get());
+            if (withColumn) {
+                if (!beam)
+                    continue;
+                beam->SetColumnFlag(1);
+            }
+            ExpectRowsNamePartsTheJointHas(key, *j);
+        }
 }

@@ -157,10 +157,15 @@ CReal CLink_BC_HH_SR_W::RibWidth() const
     return (column->Get(SEC_B1) - column->Get(SEC_TW)) / 2.0 - 10.0;
 }
 
-bool CLink_BC_HH_SR_W::CheckRibs()
+CLinkBase::SColumnStiffeners CLink_BC_HH_SR_W::RibsLoad() const
 {
     const bool h = OnHColumn();
-    return CheckColumnStiffeners(m_Ribs, !h, h ? RibWidth() : CReal(0.0));
+    return BeamFlangeStiffeners(!h, h ? RibWidth() : CReal(0.0), 0.0);
+}
+
+bool CLink_BC_HH_SR_W::CheckRibs()
+{
+    return CheckColumnStiffeners(m_Ribs, RibsLoad());
 }
 
 void CLink_BC_HH_SR_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -175,8 +180,8 @@ void CLink_BC_HH_SR_W::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Text"));
     if (GetColumnFlag())
-        mani.Add(
-            CGLLStr(ColumnStiffenerMark(m_Ribs, RibWidth()), m_Ribs.GetCenter(), -1.9198621771937054, 15.0, false));
+        mani.Add(CGLLStr(ColumnStiffenerLabel(m_Ribs, RibWidth(), RibsLoad()), m_Ribs.GetCenter(), -1.9198621771937054,
+                         15.0, false));
     if (mode != 0 && GetColumn())
         AddWebWeldTag(mani);
     DrawWeldDims(graph, view);

@@ -51,6 +51,8 @@ private:
     // The column's stiffener check on the rib plates (the diaphragms of a
     // box).
     bool CheckRibs();
+    // What loads them: the beam's flange force.
+    SColumnStiffeners RibsLoad() const;
     // The ribs' width (a box's diaphragms': across the box inside).
     CReal RibWidth() const;
     // The beam stands on the H column (not on the box of the derived type).

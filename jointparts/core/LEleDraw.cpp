@@ -191,6 +191,12 @@ CGLLStr* LEleAddMarkClear(CGraph& graph, const CString& text, const CPt2D& from,
             for (const SLEleDrawn::SPiece& b : drawn.boxes)
                 if (PieceCrossesBox(p, b, 0.05 * h))
                     return false;
+        // A shelf turned back lays its text over the mark's own leader (the
+        // pieces before the shelf, the last).
+        for (size_t i = 0; i + 1 < own.pieces.size(); ++i)
+            for (const SLEleDrawn::SPiece& b : own.boxes)
+                if (PieceCrossesBox(own.pieces[i], b, 0.05 * h))
+                    return false;
         return true;
     };
     // As asked, with the shelf turned back, on longer leaders; then the same

@@ -92,7 +92,9 @@ TEST_F(LinkTest, WallJointGeneralChecks)
     j.Check();
     const CResultInfo& plate = j.Results()[2];
     EXPECT_EQ(plate.m_strItem, CString("连接板高度(mm)"));
-    EXPECT_EQ(plate.m_nKey1, 5);
+    // The row is the drawn plate's, not the rectangle's that models it.
+    EXPECT_EQ(plate.m_nKey1, j.Plate().GetRowKey());
+    EXPECT_TRUE(j.Plate().IsExist());
     EXPECT_FALSE(plate.m_bPassed);
     EXPECT_EQ(plate.m_strResult, CString("不满足"));
 }
