@@ -506,9 +506,11 @@ void CSecBase::LoadCommon(CStream& ar)
 namespace {
 
 // The properties a library record holds that its dimensions' outline gives
-// on the same axes.
-const int32_t kOutlineProperties[] = {SEC_A,  SEC_IX, SEC_IY,  SEC_WX,  SEC_WXMAX, SEC_WY,  SEC_WYMAX, SEC_IXR, SEC_IYR,
-                                      SEC_IU, SEC_IV, SEC_IUR, SEC_IVR, SEC_WU1,   SEC_WU2, SEC_WV1,   SEC_WV2};
+// on the same axes. The centroid's coordinates are among them: every fibre's
+// distance, and so each stress, is taken from it.
+const int32_t kOutlineProperties[] = {SEC_CX,  SEC_CY,    SEC_A,   SEC_IX,  SEC_IY, SEC_WX, SEC_WXMAX,
+                                      SEC_WY,  SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IU, SEC_IV, SEC_IUR,
+                                      SEC_IVR, SEC_WU1,   SEC_WU2, SEC_WV1, SEC_WV2};
 
 // The first property of a library section's record that stands further than
 // kLibraryAgreement from what its own dimensions draw, in words; empty when

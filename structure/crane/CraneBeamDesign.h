@@ -217,8 +217,12 @@ public:
     // them not), since the other pages change those bounds without laying
     // the drawing out again.
     bool DrawingValue(int32_t field, double& value) const;
-    // The first broken rule's message; a span out of its bounds is named
-    // with its value.
+    // Why the beam's section or the brake's edge section cannot be taken as
+    // read (CSecBase::StoredRefusal): each check and the drawing are made
+    // from them.
+    CString SectionRefusal() const override;
+    // SectionRefusal, else the first broken rule's message; a span out of
+    // its bounds is named with its value.
     CString InputRefusal() const override;
     // What the rule says when it is broken here: its message, with the
     // bound it names where it names one (the span's value, twice the

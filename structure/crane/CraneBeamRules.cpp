@@ -514,8 +514,19 @@ bool CCraneBeamDesign::DrawingValue(int32_t field, double& value) const
     return false;
 }
 
+CString CCraneBeamDesign::SectionRefusal() const
+{
+    for (const CPtr<CSecBase>* sec : {&m_Detail.m_Sec, &m_Detail.m_EdSec})
+        if (*sec)
+            if (CString why = (*sec)->StoredRefusal(); !why.IsEmpty())
+                return why;
+    return CString();
+}
+
 CString CCraneBeamDesign::InputRefusal() const
 {
+    if (CString why = SectionRefusal(); !why.IsEmpty())
+        return why;
     const SInputRule* broken = Rules().FirstBroken([this](int32_t f, double& v) { return InputValue(f, v); });
     return broken ? RuleMessage(*broken) : CString();
 }
