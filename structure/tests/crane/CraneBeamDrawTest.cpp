@@ -9,6 +9,7 @@
 
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
+#include "DrawingTexts.h"
 #include "GEnv.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -341,7 +342,8 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
 // optimiser finds for the default beam) gets a narrow flat support plate:
 // its bolt rows' half pitches from the axis are shorter than their texts,
 // which met on the axis ("210" over "210"); the chain then gives the whole
-// pitch.
+// pitch, and the flange's width is given whole where its halves are too
+// short for their texts.
 TEST_F(CraneBeamTest, NarrowSupportPlateChainKeepsItsTextsApart)
 {
     CraneProbe d;
@@ -359,6 +361,14 @@ TEST_F(CraneBeamTest, NarrowSupportPlateChainKeepsItsTextsApart)
     ASSERT_FALSE(boxes.empty());
     for (const std::string& fault : cranetest::OverlappingTexts(boxes))
         ADD_FAILURE() << fault;
+    // As CAD reads the DXF: the half width "150", put beyond the flange's
+    // edge, stood on the hole note leaning out past the beam's end.
+    qdtest::CTempFolder dir;
+    const std::string path = dir.File("drawing.dxf");
+    ASSERT_EQ(structtest::WriteDxf(g, path), "");
+    const structtest::SDxfTexts r = structtest::ReadDxfTexts(path, true);
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(structtest::TextOverlaps(r.texts, 0.05), "");
 }
 
 // The construction drawing's views and sections: no two texts overlap (the
