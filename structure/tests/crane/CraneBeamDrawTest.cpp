@@ -390,6 +390,13 @@ TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
         d.m_Detail.m_nSupport = c.support;
         d.m_Detail.m_bVarEnd = c.varEnd;
         d.m_Detail.m_nEndType = c.endType;
+        if (c.endType == 1) {
+            // A square step's end plate runs on past the step into the full
+            // web: the page refuses Sd ≥ Su, and a refused run designs nothing.
+            d.m_Detail.m_EndL1 = 800.0;
+            d.m_Detail.m_EndL2 = 500.0;
+        }
+        ASSERT_EQ(d.InputRefusal(), CString());
         d.Design();
         CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
         for (const char* view : {"Up", "Front", "Below", "Section1", "Section2", "Section4"}) {
