@@ -371,6 +371,32 @@ TEST_F(CraneBeamTest, NarrowSupportPlateChainKeepsItsTextsApart)
     EXPECT_EQ(structtest::TextOverlaps(r.texts, 0.05), "");
 }
 
+// A beam on protruding plates with tapered ends, 950 × 580/400 × 12 × 20/16
+// (a light section the optimiser finds): its stiffener chain has a part of
+// 662.286, shorter than its text, which dropped under the line onto the
+// rail bolt row's "70"; it stands a step out with its text beside it.
+TEST_F(CraneBeamTest, StiffenerChainPartShorterThanItsTextStepsOut)
+{
+    CraneProbe d;
+    d.m_Detail.m_nSupport = 1;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_nEndType = 0;
+    d.Design();
+    SetWeldedI(d, 950, 580, 400, 12, 20, 16);
+    d.DesignBeam();
+    d.DesignOther();
+    d.m_Detail.SetPlotInfo(0);
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
+    const CGBlock* block = g->GetBlockByName("Up");
+    ASSERT_TRUE(block);
+    std::vector<cranetest::TextBox> boxes;
+    cranetest::CollectTextBoxes(*block, boxes);
+    ASSERT_TRUE(
+        std::any_of(boxes.begin(), boxes.end(), [](const cranetest::TextBox& b) { return b.text == "662.286"; }));
+    for (const std::string& fault : cranetest::OverlappingTexts(boxes))
+        ADD_FAILURE() << fault;
+}
+
 // The construction drawing's views and sections: no two texts overlap (the
 // section titles over the flange widths, the plate under the end height),
 // for flat, protruding and both supports, with and without reduced ends.
