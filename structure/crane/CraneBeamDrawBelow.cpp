@@ -108,16 +108,22 @@ void CCraneBeamDrawings::GenBelowGraph() const
         plate(xcR);
 
     mani.SetCurLayer("Dim");
-    // A half width whose text does not fit stands beyond the flange's edge.
-    const CReal xr = L * s.sx + th * 0.1;
-    VDim(mani, s, xr, 0.0, B2 * 0.5, th * 1.5, CString(), 10);
-    VDim(mani, s, xr, 0.0, -B2 * 0.5, th * 1.5, CString(), 8);
-    // The half pitch across the beam, when its text does not fit, stands
-    // below the hole row and may reach past the plate: the bolt rows along
-    // the beam, and the lines under them, step down clear of it.
     CTextStyle* style = g.GetCurTextStyle();
     const CReal textProp = s.prop * g.GetMinTextProp();
     auto textW = [&](const CString& t) { return (style ? style->GetTextB(t) : CReal(0.0)) * textProp; };
+    // The flange's half widths from the axis, or its whole width when a
+    // half is shorter than its text: a text put beyond the flange's edge
+    // ran into the hole note leaning out past the beam's end.
+    const CReal xr = L * s.sx + th * 0.1;
+    if (textW(Len(B2 * 0.5)) > B2 * 0.5 * s.sy) {
+        VDim(mani, s, xr, -B2 * 0.5, B2 * 0.5, th * 1.5, CString());
+    } else {
+        VDim(mani, s, xr, 0.0, B2 * 0.5, th * 1.5, CString(), 10);
+        VDim(mani, s, xr, 0.0, -B2 * 0.5, th * 1.5, CString(), 8);
+    }
+    // The half pitch across the beam, when its text does not fit, stands
+    // below the hole row and may reach past the plate: the bolt rows along
+    // the beam, and the lines under them, step down clear of it.
     const CReal halfPitch = d2s * 0.5 * s.sy, halfW = textW(Len(d2s * 0.5));
     CReal drop = 0.0;
     if (halfW > halfPitch) {

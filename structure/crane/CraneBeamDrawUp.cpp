@@ -368,8 +368,20 @@ void CCraneBeamDrawings::GenDimUpGraph() const
         for (const PartStableInfo& r : d.m_Detail.m_Panels)
             xs.push_back(r.m_F);
         row(k, side, 0.0, xs.front(), Len(xs.front()), 8);
-        for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
-            row(k, side, grp.from, grp.to, cranedraw::GroupText(grp), cranedraw::kNoAdjust);
+        // A part shorter than its text would put the text under its line,
+        // on the row inside: its line stands a step out, the text beside
+        // it on the span's side, as a bolt pitch that does not fit.
+        CTextStyle* chainStyle = g.GetCurTextStyle();
+        const CReal chainProp = s.prop * g.GetMinTextProp();
+        for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs)) {
+            const CString text = cranedraw::GroupText(grp);
+            const CReal w = (chainStyle ? chainStyle->GetTextB(text) : CReal(0.0)) * chainProp;
+            if (!(w > (grp.to - grp.from) * s.sx)) {
+                row(k, side, grp.from, grp.to, text, cranedraw::kNoAdjust);
+            } else if (CDim* dim = HDim(mani, s, grp.from, grp.to, rowY(k, side), th * 3.0 * side * -1.0, text)) {
+                dim->SetTextPos((grp.from + grp.to) * 0.5 < L * 0.5 ? 10 : 8);
+            }
+        }
         row(k, side, xs.back(), L, CString::Formatted("%g", (L - xs.back()).toD()), 10);
     }
 

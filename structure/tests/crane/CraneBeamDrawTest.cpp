@@ -9,6 +9,7 @@
 
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
+#include "DrawingTexts.h"
 #include "GEnv.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -341,7 +342,8 @@ TEST_F(CraneBeamTest, BookPicturesKeepTheirTextsApart)
 // optimiser finds for the default beam) gets a narrow flat support plate:
 // its bolt rows' half pitches from the axis are shorter than their texts,
 // which met on the axis ("210" over "210"); the chain then gives the whole
-// pitch.
+// pitch, and the flange's width is given whole where its halves are too
+// short for their texts.
 TEST_F(CraneBeamTest, NarrowSupportPlateChainKeepsItsTextsApart)
 {
     CraneProbe d;
@@ -357,6 +359,40 @@ TEST_F(CraneBeamTest, NarrowSupportPlateChainKeepsItsTextsApart)
     std::vector<cranetest::TextBox> boxes;
     cranetest::CollectTextBoxes(*block, boxes);
     ASSERT_FALSE(boxes.empty());
+    for (const std::string& fault : cranetest::OverlappingTexts(boxes))
+        ADD_FAILURE() << fault;
+    // As CAD reads the DXF: the half width "150", put beyond the flange's
+    // edge, stood on the hole note leaning out past the beam's end.
+    qdtest::CTempFolder dir;
+    const std::string path = dir.File("drawing.dxf");
+    ASSERT_EQ(structtest::WriteDxf(g, path), "");
+    const structtest::SDxfTexts r = structtest::ReadDxfTexts(path, true);
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_EQ(structtest::TextOverlaps(r.texts, 0.05), "");
+}
+
+// A beam on protruding plates with tapered ends, 950 × 580/400 × 12 × 20/16
+// (a light section the optimiser finds): its stiffener chain has a part of
+// 662.286, shorter than its text, which dropped under the line onto the
+// rail bolt row's "70"; it stands a step out with its text beside it.
+TEST_F(CraneBeamTest, StiffenerChainPartShorterThanItsTextStepsOut)
+{
+    CraneProbe d;
+    d.m_Detail.m_nSupport = 1;
+    d.m_Detail.m_bVarEnd = 1;
+    d.m_Detail.m_nEndType = 0;
+    d.Design();
+    SetWeldedI(d, 950, 580, 400, 12, 20, 16);
+    d.DesignBeam();
+    d.DesignOther();
+    d.m_Detail.SetPlotInfo(0);
+    CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
+    const CGBlock* block = g->GetBlockByName("Up");
+    ASSERT_TRUE(block);
+    std::vector<cranetest::TextBox> boxes;
+    cranetest::CollectTextBoxes(*block, boxes);
+    ASSERT_TRUE(
+        std::any_of(boxes.begin(), boxes.end(), [](const cranetest::TextBox& b) { return b.text == "662.286"; }));
     for (const std::string& fault : cranetest::OverlappingTexts(boxes))
         ADD_FAILURE() << fault;
 }
@@ -380,6 +416,13 @@ TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
         d.m_Detail.m_nSupport = c.support;
         d.m_Detail.m_bVarEnd = c.varEnd;
         d.m_Detail.m_nEndType = c.endType;
+        if (c.endType == 1) {
+            // A square step's end plate runs on past the step into the full
+            // web: the page refuses Sd ≥ Su, and a refused run designs nothing.
+            d.m_Detail.m_EndL1 = 800.0;
+            d.m_Detail.m_EndL2 = 500.0;
+        }
+        ASSERT_EQ(d.InputRefusal(), CString());
         d.Design();
         CPtr<CGraph> g = d.m_Drawing.OutputGraph(7, 0, false, CString());
         for (const char* view : {"Up", "Front", "Below", "Section1", "Section2", "Section4"}) {
