@@ -67,11 +67,9 @@ std::string BoltDimsRunTogether(const std::vector<structtest::SDxfText>& texts)
 
 TEST_F(LinkTest, NoTwoDimensionTextsOfAJointDrawingReadAsOne)
 {
-    qdtest::CTempFolder dir;
-    const std::vector<const char*> keys = JointKindKeys();
-    const std::vector<std::string> paths = DrawnJointFiles(keys, dir);
-    ASSERT_EQ(paths.size(), keys.size());
-    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
+    const std::vector<const char*>& keys = EveryDrawnJoint().keys;
+    ASSERT_EQ(EveryDrawnJoint().paths.size(), keys.size());
+    const std::vector<structtest::SDxfTexts>& read = EveryDrawnJointTexts();
     ASSERT_EQ(read.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE(keys[i]);

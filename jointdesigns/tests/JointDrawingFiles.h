@@ -34,3 +34,30 @@ inline std::vector<std::string> DrawnJointFiles(const std::vector<const char*>& 
     }
     return paths;
 }
+
+// Every joint kind's default drawing, written once in a test program: the
+// sweeps that read them all draw the same defaults, and drawing every kind
+// again for each of them cost most of their time. The paths follow
+// JointKindKeys(); empty, with the failure said once, when a drawing could
+// not be written.
+struct SEveryDrawnJoint {
+    std::vector<const char*> keys = JointKindKeys();
+    qdtest::CTempFolder dir;
+    std::vector<std::string> paths = DrawnJointFiles(keys, dir);
+};
+
+inline const SEveryDrawnJoint& EveryDrawnJoint()
+{
+    static const SEveryDrawnJoint drawn;
+    return drawn;
+}
+
+// The same drawings as CAD shows them (ezdxf, blocks and dimensions
+// exploded), read in one run for every sweep that reads them so.
+inline const std::vector<structtest::SDxfTexts>& EveryDrawnJointTexts()
+{
+    static const std::vector<structtest::SDxfTexts> read =
+        EveryDrawnJoint().paths.empty() ? std::vector<structtest::SDxfTexts>{}
+                                        : structtest::ReadDxfTextsOf(EveryDrawnJoint().paths, true);
+    return read;
+}

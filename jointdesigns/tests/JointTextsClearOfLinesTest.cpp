@@ -51,9 +51,8 @@ std::set<std::string> CrossedTexts(const structtest::SDxfClearance& r)
 
 TEST_F(LinkTest, EveryJointDrawingKeepsItsTextsClearOfItsLines)
 {
-    qdtest::CTempFolder dir;
-    const std::vector<const char*> keys = JointKindKeys();
-    const std::vector<std::string> paths = DrawnJointFiles(keys, dir);
+    const std::vector<const char*>& keys = EveryDrawnJoint().keys;
+    const std::vector<std::string>& paths = EveryDrawnJoint().paths;
     ASSERT_EQ(paths.size(), keys.size());
     std::map<std::string, std::set<std::string>> listed;
     for (const SStillCrossed& s : kStillCrossed)

@@ -6,6 +6,7 @@
 
 #include "DrawingTexts.h"
 #include "Graph.h"
+#include "JointDrawingFiles.h"
 #include "LinkTestSupport.h"
 #include "SecBase.h"
 #include "SecData.h"
@@ -29,10 +30,9 @@ struct SDrawnJoint {
 
 // The DXF files read back, dimensions and blocks exploded as CAD shows
 // them, in one ezdxf run.
-std::vector<SDrawnJoint> ReadJointDrawings(const std::vector<std::string>& paths)
+std::vector<SDrawnJoint> DrawnJointsOf(const std::vector<structtest::SDxfTexts>& read)
 {
-    std::vector<SDrawnJoint> drawn(paths.size());
-    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf(paths, true);
+    std::vector<SDrawnJoint> drawn(read.size());
     for (size_t i = 0; i < read.size(); ++i) {
         drawn[i].texts = read[i];
         for (const structtest::SDxfTexts::SCircle& c : read[i].circles)
@@ -62,7 +62,7 @@ SDrawnJoint ReadJointDrawing(CLinkBase& j, int view = 3)
         r.fault = fault;
         return r;
     }
-    return ReadJointDrawings({path}).front();
+    return DrawnJointsOf(structtest::ReadDxfTextsOf({path}, true)).front();
 }
 
 // The marks (texts on the text layer) that overlap a dimension's text, one
@@ -158,17 +158,10 @@ TEST_F(LinkTest, WeldedPipeJointIsDrawnAtThePipeFaceWithItsRing)
 TEST_F(LinkTest, EveryJointDrawingKeepsItsMarksOffItsDimensions)
 {
     // Every kind's drawing is written first and all are read in one run.
-    qdtest::CTempFolder dir;
-    const std::vector<const char*> keys = JointKindKeys();
-    std::vector<std::string> paths;
-    for (const char* key : keys) {
-        SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBase> j = NewDrawnJoint(key);
-        ASSERT_NE(j, nullptr);
-        paths.push_back(dir.File(std::string(key) + ".dxf"));
-        ASSERT_EQ(WriteJointDrawing(*j, paths.back()), "");
-    }
-    const std::vector<SDrawnJoint> drawn = ReadJointDrawings(paths);
+    const std::vector<const char*>& keys = EveryDrawnJoint().keys;
+    ASSERT_EQ(EveryDrawnJoint().paths.size(), keys.size());
+    const std::vector<SDrawnJoint> drawn = DrawnJointsOf(EveryDrawnJointTexts());
+    ASSERT_EQ(drawn.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         SCOPED_TRACE(keys[i]);
         const SDrawnJoint& d = drawn[i];
