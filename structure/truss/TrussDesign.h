@@ -413,6 +413,17 @@ protected:
     // as magnitudes, compression with a leading minus (the roof truss).
     CPtr<CGraph> BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style, const SLoadPick (&picks)[6],
                             bool magnitudes) const;
+    // The steps of BuildGraph in its order, over what they share: the bars
+    // with the label kind's texts along them; the arrows of a chord's line
+    // loads with one label for the chord, and those of the nodes' loads,
+    // each labelled; the nodes' numbers (label 3), selection circles and
+    // supports; the model sketch's panel, span and height dimensions.
+    struct SGraphBuild;
+    void DrawBars(SGraphBuild& sg, int label, bool magnitudes) const;
+    void DrawChordLoads(SGraphBuild& sg, const SLoadPick& pick, const SGraphStyle& style) const;
+    void DrawNodeLoads(SGraphBuild& sg, const SLoadPick& pick, const SGraphStyle& style) const;
+    void DrawNodes(SGraphBuild& sg, int label) const;
+    void DrawSketchDimensions(SGraphBuild& sg) const;
     // A new drawing with the eight truss layers: coloured on black for the
     // screen, black on white for a picture (print).
     static CPtr<CGraph> NewGraph(bool print);

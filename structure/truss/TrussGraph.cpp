@@ -165,15 +165,55 @@ const CTrussDesign::SLoadPick CTrussDesign::kPickHang = {TRUSS_BAR_BOTTOM, false
 const CTrussDesign::SLoadPick CTrussDesign::kPickPoint = {-1, true, nullptr,
                                                           [](const CTrussPoint& p) { return p.m_Point; }};
 
+// What the steps of BuildGraph share: the drawing, the texts drawn so far
+// (labels along bars, texts at points) that are moved clear of the lines
+// at the end, and the supports, the first two of which place the load
+// labels and the overall dimensions (a truss without two has neither).
+struct CTrussDesign::SGraphBuild {
+    CGraph& g;
+    CGMani& mani;
+    std::vector<SBarLabel> drawn;
+    std::vector<CText*> pointTexts;
+    std::vector<const CTrussPoint*> supports;
+    bool twoSupports = false;
+};
+
 CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const SGraphStyle& style,
                                       const SLoadPick (&picks)[6], bool magnitudes) const
 {
     const SLoadPick pick = loadCase >= 0 && loadCase < 6 ? picks[loadCase] : SLoadPick();
     CPtr<CGraph> graph = NewGraph(print);
-    CGEnv& env = CGEnv::Inst();
-    CGraph& g = *graph;
-    CGMani& mani = *g.GetMani();
+    SGraphBuild sg{*graph, *graph->GetMani(), {}, {}, {}, false};
+    DrawBars(sg, label, magnitudes);
+    // The first two supports place the load labels and the overall
+    // dimensions; a truss without two has neither.
+    for (const CTrussPoint& p : m_Points)
+        if (p.m_Support)
+            sg.supports.push_back(&p);
+    sg.twoSupports = sg.supports.size() >= 2;
+    if (loadCase >= 0) {
+        CGraph& g = sg.g;
+        g.SetCurTextStyle(CString("22"));
+        if (pick.nodes && pick.node)
+            FitNodeLoadLabels(g, m_Points, pick.node);
+        sg.mani.SetCurLayer(CString("Force"));
+        DrawChordLoads(sg, pick, style);
+        DrawNodeLoads(sg, pick, style);
+        g.SetCurTextStyle(CString("18"));
+    }
+    DrawNodes(sg, label);
+    if (label == 0)
+        DrawSketchDimensions(sg);
+    ClearDrawnTexts(sg.g, sg.drawn, sg.pointTexts);
+    sg.mani.ResetCurLayer();
+    return graph;
+}
 
+void CTrussDesign::DrawBars(SGraphBuild& sg, int label, bool magnitudes) const
+{
+    CGEnv& env = CGEnv::Inst();
+    CGraph& g = sg.g;
+    CGMani& mani = sg.mani;
     // Bars and their labels, written from left to right along the bar.
     std::vector<std::pair<const CTrussLine*, CString>> labels;
     for (const CTrussLine& l : m_Lines) {
@@ -192,8 +232,6 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
             labels.emplace_back(&l, text);
     }
     FitBarLabels(g, labels, m_Height.toD());
-    std::vector<SBarLabel> drawn;
-    std::vector<CText*> pointTexts;
     for (const auto& [bar, text] : labels) {
         const CTrussLine& l = *bar;
         const bool startFirst = !(l.m_End < l.m_Start);
@@ -203,128 +241,131 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
         const bool upper = p1.y > p2.y || (p1.y == p2.y && p1.y == 0.0);
         env.SetTextAlign(upper ? 14 : 6);
         mani.SetCurLayer(CString("Text"));
-        drawn.push_back({mani.Add(CText((l.m_Start + l.m_End) / 2.0, text, angle)), p1, p2});
+        sg.drawn.push_back({mani.Add(CText((l.m_Start + l.m_End) / 2.0, text, angle)), p1, p2});
     }
+}
 
-    // The first two supports place the load labels and the overall
-    // dimensions; a truss without two has neither.
-    std::vector<const CTrussPoint*> supports;
-    for (const CTrussPoint& p : m_Points)
-        if (p.m_Support)
-            supports.push_back(&p);
-    const bool twoSupports = supports.size() >= 2;
-
-    if (loadCase >= 0) {
-        const double gap = style.gap, R = style.reach, s = style.head;
-        const double b = s * std::cos(80.0 * M_PI / 180.0), h = s * std::sin(80.0 * M_PI / 180.0);
-        g.SetCurTextStyle(CString("22"));
-        if (pick.nodes && pick.node)
-            FitNodeLoadLabels(g, m_Points, pick.node);
-        mani.SetCurLayer(CString("Force"));
-        if (pick.chord >= 0 && pick.bar) {
-            const bool top = pick.chord == TRUSS_BAR_TOP;
-            bool labelled = false;
-            for (const CTrussLine& l : m_Lines) {
-                if (l.m_Type != pick.chord)
-                    continue;
-                const double q = pick.bar(l).toD();
-                if (CReal(q) == 0.0)
-                    continue;
-                const bool down = q > 0.0;
-                const int n = top && l.GetLength() < m_Height * CReal(0.9) ? 3 : 5;
-                for (int j = 0; j <= n; ++j) {
-                    const CPt2D at = l.m_Start + (l.m_End - l.m_Start) * CReal(static_cast<double>(j) / n);
-                    const double x = at.x.toD(), y = at.y.toD();
-                    if (top) {
-                        if (down)
-                            AddArrow(mani, x, y + gap + h, y + R, y + gap, true, b, h);
-                        else
-                            AddArrow(mani, x, y + gap, y + R - h, y + R, false, b, h);
-                    } else if (style.floor) {
-                        if (down)
-                            AddArrow(mani, x, y - gap, y - R, y - R - h, true, b, h);
-                        else
-                            AddArrow(mani, x, y - R - h, y - gap - h, y - gap, false, b, h);
-                    } else {
-                        if (down)
-                            AddArrow(mani, x, y - gap, y - R + h, y - R, true, b, h);
-                        else
-                            AddArrow(mani, x, y - R, y - gap - h, y - gap, false, b, h);
-                    }
-                }
-                if (labelled || !twoSupports)
-                    continue;
-                labelled = true;
-                const double midX = (supports[0]->m_Pt.x.toD() + supports[1]->m_Pt.x.toD()) / 2.0;
-                const double meanY = (supports[0]->m_Pt.y.toD() + supports[1]->m_Pt.y.toD()) / 2.0;
-                const double below = m_Height.toD() + R + (style.floor ? h : 0.0);
-                env.SetTextAlign(top ? 14 : 6);
-                pointTexts.push_back(mani.Add(
-                    CText(CPt2D(midX, top ? meanY + R + h : meanY - below), Format1("%.2fkN/m", std::fabs(q)), 0.0)));
+void CTrussDesign::DrawChordLoads(SGraphBuild& sg, const SLoadPick& pick, const SGraphStyle& style) const
+{
+    if (!(pick.chord >= 0 && pick.bar))
+        return;
+    CGEnv& env = CGEnv::Inst();
+    CGMani& mani = sg.mani;
+    const double gap = style.gap, R = style.reach, s = style.head;
+    const double b = s * std::cos(80.0 * M_PI / 180.0), h = s * std::sin(80.0 * M_PI / 180.0);
+    const bool top = pick.chord == TRUSS_BAR_TOP;
+    bool labelled = false;
+    for (const CTrussLine& l : m_Lines) {
+        if (l.m_Type != pick.chord)
+            continue;
+        const double q = pick.bar(l).toD();
+        if (CReal(q) == 0.0)
+            continue;
+        const bool down = q > 0.0;
+        const int n = top && l.GetLength() < m_Height * CReal(0.9) ? 3 : 5;
+        for (int j = 0; j <= n; ++j) {
+            const CPt2D at = l.m_Start + (l.m_End - l.m_Start) * CReal(static_cast<double>(j) / n);
+            const double x = at.x.toD(), y = at.y.toD();
+            if (top) {
+                if (down)
+                    AddArrow(mani, x, y + gap + h, y + R, y + gap, true, b, h);
+                else
+                    AddArrow(mani, x, y + gap, y + R - h, y + R, false, b, h);
+            } else if (style.floor) {
+                if (down)
+                    AddArrow(mani, x, y - gap, y - R, y - R - h, true, b, h);
+                else
+                    AddArrow(mani, x, y - R - h, y - gap - h, y - gap, false, b, h);
+            } else {
+                if (down)
+                    AddArrow(mani, x, y - gap, y - R + h, y - R, true, b, h);
+                else
+                    AddArrow(mani, x, y - R, y - gap - h, y - gap, false, b, h);
             }
         }
-        if (pick.nodes && pick.node) {
-            for (const CTrussPoint& p : m_Points) {
-                const double F = pick.node(p).toD();
-                if (CReal(F) == 0.0)
-                    continue;
-                const double x = p.m_Pt.x.toD(), y = p.m_Pt.y.toD();
-                const bool top = p.m_Pt.y == 0.0, down = F > 0.0;
-                const CString text = Format1("%.2fkN", std::fabs(F) / 1000.0);
-                double lx = x, ly = 0.0;
-                int align = 0;
-                if (top && down) {
-                    if (style.floor)
-                        AddArrow(mani, x, y + R + h, y + gap + h, y + gap, true, b, h);
-                    else
-                        AddArrow(mani, x, y + R, y + gap + h, y + gap, true, b, h);
-                    lx = x + b;
-                    ly = y + R + (style.floor ? 2.0 * h : h);
-                    align = 0;
-                } else if (top) {
-                    if (style.floor) {
-                        AddArrow(mani, x, y + gap, y + R, y + R + h, false, b, h);
-                        ly = y + R + h;
-                    } else {
-                        AddArrow(mani, x, y + gap, y + R + 2.0 * s - h, y + R + 2.0 * s, false, b, h);
-                        ly = y + R + 2.0 * s;
-                    }
-                    align = 8;
-                } else if (down) {
-                    if (style.floor) {
-                        AddArrow(mani, x, y - gap, y - R, y - R - h, true, b, h);
-                        ly = y - R - h;
-                    } else {
-                        AddArrow(mani, x, y - gap, y - R + h, y - R, true, b, h);
-                        ly = y - R;
-                    }
-                    lx = x + b;
-                    align = 8;
-                } else {
-                    if (style.floor) {
-                        AddArrow(mani, x, y - R - h, y - gap - h, y - gap, false, b, h);
-                        ly = y - R - h;
-                    } else {
-                        AddArrow(mani, x, y - R, y - gap - h, y - gap, false, b, h);
-                        ly = y - R;
-                    }
-                    align = 0;
-                }
-                env.SetTextAlign(align);
-                pointTexts.push_back(mani.Add(CText(CPt2D(lx, ly), text, 0.0)));
-            }
-        }
-        g.SetCurTextStyle(CString("18"));
+        if (labelled || !sg.twoSupports)
+            continue;
+        labelled = true;
+        const double midX = (sg.supports[0]->m_Pt.x.toD() + sg.supports[1]->m_Pt.x.toD()) / 2.0;
+        const double meanY = (sg.supports[0]->m_Pt.y.toD() + sg.supports[1]->m_Pt.y.toD()) / 2.0;
+        const double below = m_Height.toD() + R + (style.floor ? h : 0.0);
+        env.SetTextAlign(top ? 14 : 6);
+        sg.pointTexts.push_back(
+            mani.Add(CText(CPt2D(midX, top ? meanY + R + h : meanY - below), Format1("%.2fkN/m", std::fabs(q)), 0.0)));
     }
+}
 
-    // Nodes: numbers, selection circles and pinned supports.
+void CTrussDesign::DrawNodeLoads(SGraphBuild& sg, const SLoadPick& pick, const SGraphStyle& style) const
+{
+    if (!(pick.nodes && pick.node))
+        return;
+    CGEnv& env = CGEnv::Inst();
+    CGMani& mani = sg.mani;
+    const double gap = style.gap, R = style.reach, s = style.head;
+    const double b = s * std::cos(80.0 * M_PI / 180.0), h = s * std::sin(80.0 * M_PI / 180.0);
+    for (const CTrussPoint& p : m_Points) {
+        const double F = pick.node(p).toD();
+        if (CReal(F) == 0.0)
+            continue;
+        const double x = p.m_Pt.x.toD(), y = p.m_Pt.y.toD();
+        const bool top = p.m_Pt.y == 0.0, down = F > 0.0;
+        const CString text = Format1("%.2fkN", std::fabs(F) / 1000.0);
+        double lx = x, ly = 0.0;
+        int align = 0;
+        if (top && down) {
+            if (style.floor)
+                AddArrow(mani, x, y + R + h, y + gap + h, y + gap, true, b, h);
+            else
+                AddArrow(mani, x, y + R, y + gap + h, y + gap, true, b, h);
+            lx = x + b;
+            ly = y + R + (style.floor ? 2.0 * h : h);
+            align = 0;
+        } else if (top) {
+            if (style.floor) {
+                AddArrow(mani, x, y + gap, y + R, y + R + h, false, b, h);
+                ly = y + R + h;
+            } else {
+                AddArrow(mani, x, y + gap, y + R + 2.0 * s - h, y + R + 2.0 * s, false, b, h);
+                ly = y + R + 2.0 * s;
+            }
+            align = 8;
+        } else if (down) {
+            if (style.floor) {
+                AddArrow(mani, x, y - gap, y - R, y - R - h, true, b, h);
+                ly = y - R - h;
+            } else {
+                AddArrow(mani, x, y - gap, y - R + h, y - R, true, b, h);
+                ly = y - R;
+            }
+            lx = x + b;
+            align = 8;
+        } else {
+            if (style.floor) {
+                AddArrow(mani, x, y - R - h, y - gap - h, y - gap, false, b, h);
+                ly = y - R - h;
+            } else {
+                AddArrow(mani, x, y - R, y - gap - h, y - gap, false, b, h);
+                ly = y - R;
+            }
+            align = 0;
+        }
+        env.SetTextAlign(align);
+        sg.pointTexts.push_back(mani.Add(CText(CPt2D(lx, ly), text, 0.0)));
+    }
+}
+
+// Nodes: numbers, selection circles and pinned supports.
+void CTrussDesign::DrawNodes(SGraphBuild& sg, int label) const
+{
+    CGEnv& env = CGEnv::Inst();
+    CGMani& mani = sg.mani;
     int k = 0;
     for (const CTrussPoint& p : m_Points) {
         ++k;
         if (label == 3) {
             mani.SetCurLayer(CString("Text"));
             env.SetTextAlign(p.m_Pt.y == 0.0 ? 14 : 6);
-            pointTexts.push_back(mani.Add(CText(p.m_Pt, CString::Formatted("%d", k), 0.0)));
+            sg.pointTexts.push_back(mani.Add(CText(p.m_Pt, CString::Formatted("%d", k), 0.0)));
         }
         if (p.m_Select) {
             mani.SetCurLayer(CString("TrussDotSel"));
@@ -335,53 +376,54 @@ CPtr<CGraph> CTrussDesign::BuildGraph(bool print, int label, int loadCase, const
             AddSupport(mani, p.m_Pt);
         }
     }
+}
 
-    if (label == 0) {
-        mani.SetCurLayer(CString("Text"));
-        std::vector<double> lengths;
+void CTrussDesign::DrawSketchDimensions(SGraphBuild& sg) const
+{
+    CGEnv& env = CGEnv::Inst();
+    CGraph& g = sg.g;
+    CGMani& mani = sg.mani;
+    mani.SetCurLayer(CString("Text"));
+    std::vector<double> lengths;
+    for (const CTrussLine& l : m_Lines)
+        if (l.m_Type == TRUSS_BAR_TOP || l.m_Type == TRUSS_BAR_BOTTOM)
+            lengths.push_back(l.GetLength().toD());
+    if (sg.twoSupports)
+        lengths.push_back(m_Height.toD());
+    FitPanelLengths(g, lengths);
+    // Panel lengths along each chord, from left to right, each centred
+    // on its panel on the outer side of the dimension line, between the
+    // panel's extension lines; set on each dimension, not left to
+    // whatever the drawing environment last held, so screen, book and
+    // DXF agree.
+    for (const int chord : {TRUSS_BAR_TOP, TRUSS_BAR_BOTTOM}) {
+        std::vector<const CTrussLine*> bars;
         for (const CTrussLine& l : m_Lines)
-            if (l.m_Type == TRUSS_BAR_TOP || l.m_Type == TRUSS_BAR_BOTTOM)
-                lengths.push_back(l.GetLength().toD());
-        if (twoSupports)
-            lengths.push_back(m_Height.toD());
-        FitPanelLengths(g, lengths);
-        // Panel lengths along each chord, from left to right, each centred
-        // on its panel on the outer side of the dimension line, between the
-        // panel's extension lines; set on each dimension, not left to
-        // whatever the drawing environment last held, so screen, book and
-        // DXF agree.
-        for (const int chord : {TRUSS_BAR_TOP, TRUSS_BAR_BOTTOM}) {
-            std::vector<const CTrussLine*> bars;
-            for (const CTrussLine& l : m_Lines)
-                if (l.m_Type == chord)
-                    bars.push_back(&l);
-            std::sort(bars.begin(), bars.end(), [](const CTrussLine* a, const CTrussLine* b) {
-                return std::min(a->m_Start.x.toD(), a->m_End.x.toD()) < std::min(b->m_Start.x.toD(), b->m_End.x.toD());
-            });
-            const bool top = chord == TRUSS_BAR_TOP;
-            // 14 sets a text above its line, 6 below it.
-            const int outer = top ? 14 : 6;
-            for (size_t k = 0; k < bars.size(); ++k) {
-                const CTrussLine& l = *bars[k];
-                const CPt2D mid = (l.m_Start + l.m_End) / 2.0;
-                CDim* dim = mani.Add(CDim(l.m_Start, l.m_End, mid + CPt2D(0.0, top ? 400.0 : -400.0), CString()));
-                if (dim) {
-                    dim->SetTextPos(14);
-                    dim->SetIsAutoPosText(true);
-                    dim->SetTextAdjustPos(outer);
-                }
+            if (l.m_Type == chord)
+                bars.push_back(&l);
+        std::sort(bars.begin(), bars.end(), [](const CTrussLine* a, const CTrussLine* b) {
+            return std::min(a->m_Start.x.toD(), a->m_End.x.toD()) < std::min(b->m_Start.x.toD(), b->m_End.x.toD());
+        });
+        const bool top = chord == TRUSS_BAR_TOP;
+        // 14 sets a text above its line, 6 below it.
+        const int outer = top ? 14 : 6;
+        for (size_t k = 0; k < bars.size(); ++k) {
+            const CTrussLine& l = *bars[k];
+            const CPt2D mid = (l.m_Start + l.m_End) / 2.0;
+            CDim* dim = mani.Add(CDim(l.m_Start, l.m_End, mid + CPt2D(0.0, top ? 400.0 : -400.0), CString()));
+            if (dim) {
+                dim->SetTextPos(14);
+                dim->SetIsAutoPosText(true);
+                dim->SetTextAdjustPos(outer);
             }
         }
-        if (twoSupports) {
-            const CPt2D& s1 = supports[0]->m_Pt;
-            const CPt2D& s2 = supports[1]->m_Pt;
-            mani.Add(CDim(s1, s2, (s1 + s2) / 2.0 + CPt2D(0.0, 800.0), CString()));
-            const CPt2D foot(s2.x, -m_Height);
-            env.SetTextAlign(6);
-            mani.Add(CDim(foot, s2, (foot + s2) / 2.0 + CPt2D(500.0, 0.0), CString()));
-        }
     }
-    ClearDrawnTexts(g, drawn, pointTexts);
-    mani.ResetCurLayer();
-    return graph;
+    if (sg.twoSupports) {
+        const CPt2D& s1 = sg.supports[0]->m_Pt;
+        const CPt2D& s2 = sg.supports[1]->m_Pt;
+        mani.Add(CDim(s1, s2, (s1 + s2) / 2.0 + CPt2D(0.0, 800.0), CString()));
+        const CPt2D foot(s2.x, -m_Height);
+        env.SetTextAlign(6);
+        mani.Add(CDim(foot, s2, (foot + s2) / 2.0 + CPt2D(500.0, 0.0), CString()));
+    }
 }
