@@ -30,6 +30,10 @@ bool Inclination(const CSecData& d, double& u)
     const double Rw = d.Value(SEC_RW).toD(), Rf = d.Value(SEC_RF).toD();
     const bool hasRw = d.Value(SEC_RW) > 0.0, hasRf = d.Value(SEC_RF) > 0.0;
     const double dx = B / 2.0 - B1 - B2, dy = H - Tw - Rw - Rf;
+    // Bends taller than the web between them leave it nowhere to stand; read
+    // as radii of 1e50 they would still give an arc cosine within its range.
+    if (!(dy > 0.0))
+        return false;
     const double L = std::sqrt(dx * dx + dy * dy);
     auto inRange = [](double v) { return std::isfinite(v) && v >= -1.0 && v <= 1.0; };
     if (hasRw && hasRf) {

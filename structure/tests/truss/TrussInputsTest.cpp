@@ -210,3 +210,26 @@ TEST(TrussInputs, ARulesCheckAtTheLoadDrawsNoOutlineAndRefusesADamagedRecord)
               0u)
         << why;
 }
+
+// The chords' cold-formed U (59.5 high, 2.5 thick, bends of 15 and 8): a
+// bend radius read as 1e50 or the largest double leaves no web between the
+// bends, yet its arc cosine stayed within range and the truss loaded,
+// passing its failing rows or giving none. Refused at the load, naming it.
+TEST(TrussInputs, AChordBendTallerThanItsWebIsRefusedAtTheLoad)
+{
+    for (const int32_t id : {SEC_RW, SEC_RF})
+        for (const double value : {1e50, std::numeric_limits<double>::max()}) {
+            SCOPED_TRACE(std::to_string(id) + " " + std::to_string(value));
+            CPTrussDesign d;
+            trusstest::KindSections(d);
+            std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+            const double was = d.m_pTopSec->Get(id).toD();
+            ASSERT_TRUE(qdtest::ReplaceSectionEntry(bytes, id, was, value));
+            CStream in = CStream::FromBytes(bytes);
+            CPTrussDesign back;
+            back.Load(in);
+            const std::string why = back.InputRefusal().str();
+            EXPECT_EQ(why.rfind("截面" + d.m_pTopSec->GetDesc().str() + "的尺寸不合理：截面交接圆弧半径太大", 0), 0u)
+                << why;
+        }
+}
