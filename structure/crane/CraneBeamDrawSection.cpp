@@ -6,6 +6,7 @@
 
 #include "CrossSectionLine.h"
 #include "CraneBeamDraw.h"
+#include "Dim.h"
 #include "GEnv.h"
 #include "GLLStr.h"
 #include "GMani.h"
@@ -212,7 +213,15 @@ void CCraneBeamDrawings::GenPSecGraph() const
                    CPt2D(0.0, ef + Tf2 - th * 3.2));
     DimV(mani, xb, yk(0), yc + bh * 0.5, off, 10);
     DimV(mani, xb, yk(n - 1), yc - bh * 0.5, off, 8);
-    DimV(mani, xb, yk(0), yk(n - 1), off + stagger, 14, pitch);
+    if (stagger > 0.0) {
+        // Its text beside the line past the part's end: across the
+        // part it ran over the rows' extension lines.
+        if (CDim* dim = cranedraw::Dim(mani, CPt2D(xb, yk(0)), CPt2D(xb, yk(n - 1)), CPt2D(xb + off + stagger, yc),
+                                       cranedraw::kNoAdjust, pitch))
+            dim->SetTextPos(8);
+    } else {
+        DimV(mani, xb, yk(0), yk(n - 1), off, 14, pitch);
+    }
     DimV(mani, xb + stagger + th * 2.0, 0.0, ef, off, 8);
     DimV(mani, xb + stagger + th * 2.0, ef, yc, off);
     DimV(mani, xb + stagger + th * 2.0, yc, ytop, off);

@@ -10,6 +10,7 @@
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
 #include "DrawingTexts.h"
+#include "MarkClearance.h"
 #include "GEnv.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -395,6 +396,28 @@ TEST_F(CraneBeamTest, StiffenerChainPartShorterThanItsTextStepsOut)
         std::any_of(boxes.begin(), boxes.end(), [](const cranetest::TextBox& b) { return b.text == "662.286"; }));
     for (const std::string& fault : cranetest::OverlappingTexts(boxes))
         ADD_FAILURE() << fault;
+}
+
+// Section 1-1 of a beam on protruding plates, as CAD reads it: the link
+// bolts' pitch "80*2", longer than its part of the chain, ran across the
+// rows' extension lines; no text of the section is crossed by a line not
+// its own, and none overlaps another.
+TEST_F(CraneBeamTest, ProtrudingSectionPitchTextClearsTheRowsLines)
+{
+    CraneProbe d;
+    d.m_Detail.m_nSupport = 1;
+    d.Design();
+    ASSERT_EQ(d.m_Detail.m_nLinkRows, 3);
+    ASSERT_EQ(d.m_Detail.m_LinkHoleD2.toD(), 80.0);
+    qdtest::CTempFolder dir;
+    const std::string path = dir.File("section.dxf");
+    ASSERT_EQ(structtest::WriteDxf(d.m_Drawing.OutputGraph(3, 0, false, CString()), path), "");
+    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf({path});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].errors, 0);
+    auto pitch = [](const structtest::SDxfText& t) { return t.text == "80*2"; };
+    EXPECT_EQ(structtest::TextsCrossed(read[0], pitch, 0.05, true), "");
+    EXPECT_EQ(structtest::TextOverlaps(read[0].texts, 0.05), "");
 }
 
 // The construction drawing's views and sections: no two texts overlap (the
