@@ -131,7 +131,9 @@ void CCraneBeamDrawings::GenFSecGraph() const
     DimV(mani, xd, 0.0, ts, off, 8);
     DimV(mani, xd + th * 1.7, ts, H + ts, off);
     DimH(mani, -B1 * 0.5, B1 * 0.5, H + ts + th * 0.5, th * 0.5);
-    DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 0.5);
+    // The flange's width under the axis's end, clear of it: its text
+    // stands on the line, a text height above it.
+    DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.7 - 20.0, -th * 0.5);
 
     const CReal e = (bsp + cw) * 0.5;
     mani.AddLine(CPt2D(-e - th * 2.0, yt - th * 2.0), CPt2D(e, yt));
