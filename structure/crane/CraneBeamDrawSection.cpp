@@ -6,6 +6,7 @@
 
 #include "CrossSectionLine.h"
 #include "CraneBeamDraw.h"
+#include "Dim.h"
 #include "GEnv.h"
 #include "GLLStr.h"
 #include "GMani.h"
@@ -130,7 +131,9 @@ void CCraneBeamDrawings::GenFSecGraph() const
     DimV(mani, xd, 0.0, ts, off, 8);
     DimV(mani, xd + th * 1.7, ts, H + ts, off);
     DimH(mani, -B1 * 0.5, B1 * 0.5, H + ts + th * 0.5, th * 0.5);
-    DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.5, -th * 0.5);
+    // The flange's width under the axis's end, clear of it: its text
+    // stands on the line, a text height above it.
+    DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.7 - 20.0, -th * 0.5);
 
     const CReal e = (bsp + cw) * 0.5;
     mani.AddLine(CPt2D(-e - th * 2.0, yt - th * 2.0), CPt2D(e, yt));
@@ -212,7 +215,15 @@ void CCraneBeamDrawings::GenPSecGraph() const
                    CPt2D(0.0, ef + Tf2 - th * 3.2));
     DimV(mani, xb, yk(0), yc + bh * 0.5, off, 10);
     DimV(mani, xb, yk(n - 1), yc - bh * 0.5, off, 8);
-    DimV(mani, xb, yk(0), yk(n - 1), off + stagger, 14, pitch);
+    if (stagger > 0.0) {
+        // Its text beside the line past the part's end: across the
+        // part it ran over the rows' extension lines.
+        if (CDim* dim = cranedraw::Dim(mani, CPt2D(xb, yk(0)), CPt2D(xb, yk(n - 1)), CPt2D(xb + off + stagger, yc),
+                                       cranedraw::kNoAdjust, pitch))
+            dim->SetTextPos(8);
+    } else {
+        DimV(mani, xb, yk(0), yk(n - 1), off, 14, pitch);
+    }
     DimV(mani, xb + stagger + th * 2.0, 0.0, ef, off, 8);
     DimV(mani, xb + stagger + th * 2.0, ef, yc, off);
     DimV(mani, xb + stagger + th * 2.0, yc, ytop, off);

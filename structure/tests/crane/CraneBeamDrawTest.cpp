@@ -10,6 +10,7 @@
 #include "CraneDrawSupport.h"
 #include "CraneTestSupport.h"
 #include "DrawingTexts.h"
+#include "MarkClearance.h"
 #include "GEnv.h"
 #include "Output.h"
 #include "SecBase.h"
@@ -395,6 +396,34 @@ TEST_F(CraneBeamTest, StiffenerChainPartShorterThanItsTextStepsOut)
         std::any_of(boxes.begin(), boxes.end(), [](const cranetest::TextBox& b) { return b.text == "662.286"; }));
     for (const std::string& fault : cranetest::OverlappingTexts(boxes))
         ADD_FAILURE() << fault;
+}
+
+// Section 1-1 as CAD reads it, on a flat support and on protruding
+// plates: no text is crossed by a line not its own, and none overlaps
+// another. The flat support's flange width "500" stood on the axis's end;
+// the link bolts' pitch "80*2", longer than its part of the chain, ran
+// across the rows' extension lines.
+TEST_F(CraneBeamTest, SectionOneTextsClearTheLines)
+{
+    for (int support : {0, 1}) {
+        SCOPED_TRACE(support);
+        CraneProbe d;
+        d.m_Detail.m_nSupport = support;
+        d.Design();
+        if (support == 1) {
+            ASSERT_EQ(d.m_Detail.m_nLinkRows, 3);
+            ASSERT_EQ(d.m_Detail.m_LinkHoleD2.toD(), 80.0);
+        }
+        qdtest::CTempFolder dir;
+        const std::string path = dir.File("section.dxf");
+        ASSERT_EQ(structtest::WriteDxf(d.m_Drawing.OutputGraph(3, 0, false, CString()), path), "");
+        const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf({path});
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].errors, 0);
+        auto any = [](const structtest::SDxfText&) { return true; };
+        EXPECT_EQ(structtest::TextsCrossed(read[0], any, 0.05, true), "");
+        EXPECT_EQ(structtest::TextOverlaps(read[0].texts, 0.05), "");
+    }
 }
 
 // The construction drawing's views and sections: no two texts overlap (the
