@@ -67,15 +67,22 @@ void CopyStream(const Node& n, size_t pos, size_t len, uint8_t* to)
 }
 
 // A copy of the stream's bytes, filled as it is copied (not cleared first).
+// Pieces that lie one after the other in the file (as a writer lays a
+// stream out) are copied as one: a small stream's pieces are 64 bytes.
 std::vector<uint8_t> CopiedBytes(const Node& n)
 {
     if (!n.file)
         return n.data;
     std::vector<uint8_t> bytes;
     bytes.reserve(n.size);
-    for (size_t pos = 0; pos < n.size; pos += n.unit) {
-        const uint8_t* from = n.file->data() + n.pieces[pos / n.unit];
-        bytes.insert(bytes.end(), from, from + std::min(n.unit, n.size - pos));
+    for (size_t pos = 0; pos < n.size;) {
+        const size_t at = n.pieces[pos / n.unit];
+        size_t run = std::min(n.unit, n.size - pos);
+        while (pos + run < n.size && n.pieces[(pos + run) / n.unit] == at + run)
+            run += std::min(n.unit, n.size - pos - run);
+        const uint8_t* from = n.file->data() + at;
+        bytes.insert(bytes.end(), from, from + run);
+        pos += run;
     }
     return bytes;
 }
@@ -291,6 +298,69 @@ private:
     std::shared_ptr<Node> m_node;
 };
 
+// A stream that reads bytes held elsewhere, never writing them: a record
+// read once from bytes its owner keeps needs no copy of its own.
+class ViewStream : public IStream {
+public:
+    explicit ViewStream(const std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
+
+    uint32_t AddRef() override { return ++m_refs; }
+    uint32_t Release() override
+    {
+        uint32_t n = --m_refs;
+        if (n == 0)
+            delete this;
+        return n;
+    }
+
+    bool Read(void* pv, uint32_t cb, uint32_t* pcbRead) override
+    {
+        const uint64_t avail = m_pos < m_bytes.size() ? m_bytes.size() - m_pos : 0;
+        const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(cb, avail));
+        if (n)
+            memcpy(pv, m_bytes.data() + m_pos, n);
+        m_pos += n;
+        if (pcbRead)
+            *pcbRead = n;
+        return true;
+    }
+
+    bool Write(const void*, uint32_t, uint32_t* pcbWritten) override
+    {
+        if (pcbWritten)
+            *pcbWritten = 0;
+        return false;
+    }
+
+    bool Seek(int64_t offset, int origin, uint64_t* pNewPosition) override
+    {
+        const int64_t base = origin == SeekSet   ? 0
+                             : origin == SeekCur ? static_cast<int64_t>(m_pos)
+                             : origin == SeekEnd ? static_cast<int64_t>(m_bytes.size())
+                                                 : -1;
+        if (base < 0)
+            return false;
+        const int64_t pos = base + offset;
+        if (pos < 0 || static_cast<uint64_t>(pos) > kMaxStreamSize)
+            return false;
+        m_pos = static_cast<uint64_t>(pos);
+        if (pNewPosition)
+            *pNewPosition = m_pos;
+        return true;
+    }
+
+    uint64_t GetSize() const override { return m_bytes.size(); }
+    bool SetSize(uint64_t) override { return false; }
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    ~ViewStream() override = default;
+
+    uint32_t m_refs = 1;
+    uint64_t m_pos = 0;
+    const std::vector<uint8_t>& m_bytes;
+};
+
 } // namespace
 } // namespace compound
 
@@ -381,6 +451,21 @@ CStream CStream::FromBytes(const void* pData, size_t nSize)
     return CStream(new compound::NodeStream(nullptr, node));
 }
 
+CStream CStream::OverBytes(const std::vector<uint8_t>& bytes)
+{
+    return CStream(new compound::ViewStream(bytes));
+}
+
+bool CStream::HoldsBytes(const std::vector<uint8_t>& bytes) const
+{
+    if (GetLength() != bytes.size())
+        return false;
+    if (const auto* node = dynamic_cast<const compound::NodeStream*>(m_pStream))
+        if (const std::vector<uint8_t>* held = node->HeldBytes())
+            return *held == bytes;
+    return GetBytes() == bytes;
+}
+
 std::vector<uint8_t> CStream::GetBytes() const
 {
     std::vector<uint8_t> out;
@@ -388,6 +473,8 @@ std::vector<uint8_t> CStream::GetBytes() const
         return out;
     if (const auto* node = dynamic_cast<const compound::NodeStream*>(m_pStream))
         return node->Bytes();
+    if (const auto* view = dynamic_cast<const compound::ViewStream*>(m_pStream))
+        return view->Bytes();
     uint64_t size = m_pStream->GetSize();
     uint64_t pos = 0;
     if (!m_pStream->Seek(0, IStream::SeekCur, &pos))

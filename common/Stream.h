@@ -93,8 +93,15 @@ public:
     static CStream CreateMemory();
     static CStream FromBytes(const void* pData, size_t nSize);
     static CStream FromBytes(const std::vector<uint8_t>& bytes) { return FromBytes(bytes.data(), bytes.size()); }
+    // A stream that reads `bytes` in place, positioned at the start; they
+    // must outlive it and stay as they are while it is read. Writing throws
+    // the write error.
+    static CStream OverBytes(const std::vector<uint8_t>& bytes);
     // All bytes of the attached stream, whatever the position.
     std::vector<uint8_t> GetBytes() const;
+    // Whether the stream's bytes are `bytes` (a stream in memory compared in
+    // place, not copied first).
+    bool HoldsBytes(const std::vector<uint8_t>& bytes) const;
 
     // Position and size (0 without a stream).
     uint64_t GetPosition() const;

@@ -686,7 +686,7 @@ CTool CTools::GetTool(int32_t type)
                     CString told;
                     SettleToolID(m_IDGen, m_Tools, m_Unlisted, k, name, told);
                     ReportRenumberedTools(told);
-                    KeepAsLoaded(m_Tools[k], name, StreamBytes(name), loaded != ELoad::Loaded);
+                    KeepAsLoaded(m_Tools[k], name, StreamBytes(name), loaded != ELoad::Loaded, SWritten());
                     break;
                 }
         }
@@ -727,25 +727,26 @@ void CTools::RemoveTool(int64_t id)
     }
 }
 
-CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error, std::vector<uint8_t>* writtenOut)
+CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error, SWritten* writtenOut)
 {
-    // The item reads a copy of the stream's bytes, never the file: an item's
-    // load may ask the list for a library, which is loaded meanwhile. Outside
-    // Load the file is let go before the item reads (the library's load opens
-    // it again).
+    // The item reads the stream's bytes held in memory, never the file: an
+    // item's load may ask the list for a library, which is loaded meanwhile.
+    // While Load runs they are the bytes it read, which stay as they are
+    // until it ends; outside Load a copy, the file let go before the item
+    // reads (the library's load opens it again).
     // Without data the tool is kept as it is; `error` says why (a library
     // then starts from its defaults and names the stream it looked for).
     const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
     const CString missing =
         ToolLoadError("数据流在项目文件中缺失", type, CString(kTools) + "/" + kFull + "/" + InFile(name));
-    CStream data;
+    std::vector<uint8_t> copied;
+    const std::vector<uint8_t>* bytes = &copied;
     if (m_bLoading) {
-        const std::vector<uint8_t>* bytes = LoadedStream(name);
+        bytes = LoadedStream(name);
         if (!bytes) {
             error = missing;
             return ELoad::Kept;
         }
-        data = CStream::FromBytes(*bytes);
     } else {
         CStorage file, tools, full;
         CStream stream;
@@ -759,8 +760,9 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error,
             error = missing;
             return ELoad::Kept;
         }
-        data = CStream::FromBytes(stream.GetBytes());
+        copied = stream.GetBytes();
     }
+    CStream data = CStream::OverBytes(*bytes);
     // Whatever the reading throws ends here: the data comes from a file that
     // may be damaged, and a failure must reach the engineer, not end the
     // program.
@@ -803,8 +805,12 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error,
         try {
             CLoadRecord written;
             tool.Save(written.Stream());
-            if (writtenOut)
-                *writtenOut = written.Stream().GetBytes();
+            if (writtenOut) {
+                writtenOut->known = true;
+                writtenOut->asRead = written.Stream().HoldsBytes(*bytes);
+                if (!writtenOut->asRead)
+                    writtenOut->bytes = written.Stream().GetBytes();
+            }
             return ELoad::Loaded;
         } catch (const char* text) {
             failure = text ? text : CStream::WriteErrorText;
@@ -849,7 +855,7 @@ struct CTools::SLoad {
     std::vector<CString> readFrom; // the stream each tool was read from
     std::vector<bool> readHere;    // and whether it was read from it here
     // What each tool read here wrote when it was loaded.
-    std::vector<std::vector<uint8_t>> written;
+    std::vector<SWritten> written;
     CString failure;
     CString renumbered, renamed;
 };
@@ -1253,7 +1259,7 @@ void CTools::KeepStreamsAsRead(SLoad& load)
             continue;
         // What the tool wrote as it loaded stands for what it writes now
         // when it was read here: it is not written once more.
-        std::vector<uint8_t> written = load.readHere[i] ? std::move(load.written[i]) : std::vector<uint8_t>();
+        SWritten written = load.readHere[i] ? std::move(load.written[i]) : SWritten();
         if (!m_Tools[i].IsValid())
             m_Kept.emplace(held->first, held->second);
         else if (reaching[held->first] == 1)
@@ -1370,23 +1376,25 @@ CString CTools::InFile(const CString& name) const
 }
 
 void CTools::KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack,
-                          std::vector<uint8_t> written)
+                          SWritten written)
 {
     // Only a tool under the name it was read from: a renumbered one writes
     // its new identifier.
     if (!tool.IsValid() || bytes.empty() || !SameName(tool.GetUniqueString(), name.c_str()))
         return;
-    SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), std::move(written), fellBack};
-    if (kept.written.empty()) {
+    SAsLoaded kept{tool.GetToolItem(), name, std::move(bytes), std::move(written.bytes), fellBack};
+    if (!written.known) {
         try {
             CLoadRecord record;
             CTool(tool).Save(record.Stream());
-            kept.written = record.Stream().GetBytes();
+            written.asRead = record.Stream().HoldsBytes(kept.read);
+            if (!written.asRead)
+                kept.written = record.Stream().GetBytes();
         } catch (...) {
             return;
         }
     }
-    if (kept.written == kept.read) {
+    if (written.asRead) {
         kept.rewrote = false;
         std::vector<uint8_t>().swap(kept.written);
     }

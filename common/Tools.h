@@ -112,6 +112,13 @@ private:
     // Refused: the tool names a library entry that is missing (see
     // RefuseToolLoad); the record stays as it was.
     enum class ELoad { Loaded, Kept, Foreign, Refused, Failed };
+    // What a tool wrote just after its load: unknown, the bytes it read
+    // (most tools: those are then held once, never copied), or `bytes`.
+    struct SWritten {
+        bool known = false;
+        bool asRead = false;
+        std::vector<uint8_t> bytes;
+    };
     // Loads one record from its stream in "Tools.Full" of the project file
     // (while Load runs, from the streams it read). Kept when the file, a
     // storage or the stream is missing; Foreign when no item could take the
@@ -119,9 +126,9 @@ private:
     // library entry. The record then stays as it was. Failed when
     // the data could not be read, or a library names a missing entry: error
     // then names the tool and the stream,
-    // and the item may hold part of the data. Never throws. Loaded, the
-    // tool's data as it writes it goes to `written` when given.
-    ELoad LoadTool(CTool& tool, const CString& name, CString& error, std::vector<uint8_t>* written = nullptr);
+    // and the item may hold part of the data. Never throws. Loaded, what the
+    // tool writes of its data goes to `written` when given.
+    ELoad LoadTool(CTool& tool, const CString& name, CString& error, SWritten* written = nullptr);
     // Load's steps, in its order (see Tools.cpp); SLoad is what they gather.
     struct SLoad;
     void ReadProjectFile(const CString& path, SLoad& load);
@@ -182,8 +189,8 @@ private:
     // was read (a library that fell back to its defaults keeps the damaged
     // data it could not read; an untouched tool keeps its bytes). `written`:
     // what the tool wrote when it was loaded (see LoadTool), when known.
-    void KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack = false,
-                      std::vector<uint8_t> written = {});
+    void KeepAsLoaded(const CTool& tool, const CString& name, std::vector<uint8_t> bytes, bool fellBack,
+                      SWritten written);
     // What the tool kept wrote just after it was loaded.
     static const std::vector<uint8_t>& WrittenAtLoad(const SAsLoaded& kept)
     {

@@ -548,11 +548,12 @@ CString LibraryDisagreement(const CSecBase& sec)
 
 CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) const
 {
-    const CString name = "截面" + GetDesc();
+    // Named only when refused: a project's every section is asked at its load.
+    const auto name = [this] { return "截面" + GetDesc(); };
     CString msg;
     if (!CheckData(msg)) {
         const CString dims = m_Data.DimensionsText();
-        return name + "的尺寸不合理：" + msg + (dims.IsEmpty() ? CString() : "（其尺寸为" + dims + "）") + "！";
+        return name() + "的尺寸不合理：" + msg + (dims.IsEmpty() ? CString() : "（其尺寸为" + dims + "）") + "！";
     }
     // A library section takes the properties its record holds.
     CString property = m_Data.ImpossibleProperty();
@@ -566,7 +567,7 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
     if (property.IsEmpty())
         property = LibraryDisagreement(*this);
     if (!property.IsEmpty())
-        return name + "的截面特性不合理：" + property + "！";
+        return name() + "的截面特性不合理：" + property + "！";
     // A combined section is drawn from its members: each is held to its own.
     if (const auto* combined = dynamic_cast<const CSecCom*>(this)) {
         for (int i = 0; i < static_cast<int>(combined->GetSecNum()); ++i) {

@@ -18,6 +18,7 @@
 #include "MemDesign.h"
 #include "SBan.h"
 #include "Structure.h"
+#include "Tool.h"
 
 namespace {
 
@@ -26,7 +27,13 @@ int32_t g_refs = 0;
 template <class T>
 class Item : public CTestLibraryItem<T> {
 public:
-    explicit Item(int32_t type) : CTestLibraryItem<T>(type) { bench::Realistic(this->m_data); }
+    // As the program's tools: a stored design is read over a new one at
+    // once, so it is not given its first sections.
+    explicit Item(int32_t type) : CTestLibraryItem<T>(type)
+    {
+        if (!CTool::MakingStoredTool())
+            bench::Realistic(this->m_data);
+    }
     void CopyFrom(IToolItem*) override {}
     // A design whose stored inputs break its page's rules refuses the load,
     // as the program's design tools refuse it.

@@ -18,6 +18,7 @@
 #include "MemberToolRows.h"
 #include "SecC.h"
 #include "SecI.h"
+#include "Tool.h"
 #include "TrussLayout.h"
 #include "WndBase.h"
 
@@ -35,8 +36,10 @@ void PrepareNewDesign(D& design)
         if (!design.m_pSec)
             design.m_pSec = new CSecI;
     } else if constexpr (std::is_base_of_v<CTrussDesign, D>) {
-        // The bars are generated without sections, which a record needs.
-        AssignSections(design);
+        // The bars are generated without sections, which a record needs; a
+        // stored truss reads its bars with their sections over these at once.
+        if (!CTool::MakingStoredTool())
+            AssignSections(design);
     } else if constexpr (std::is_same_v<D, CCraneBeamDesign>) {
         // The rail bolts' holes are those of the design's own rail.
         double distance = 0, diameter = 0;
