@@ -59,31 +59,28 @@ CString CCBraceElement::GetTypeDesc() const
     return kTypes[m_nSegType];
 }
 
-void CCBraceElement::Generate()
-{
-    m_Lines.clear();
-    m_Groups.clear();
-    std::vector<CBracePoint>().swap(m_Points);
-    const int type = m_nSegType;
-    if (type < 0 || type > 13)
-        return;
-    const CReal H = m_SegHeight, Z = m_SegBottom, W = m_SegWidth, D1 = m_D1, D2 = m_D2, D3 = m_D3;
-    const bool r = m_bSegRigid;
-    const CReal half = W / 2.0;
-    // A bar from (x1, h1) to (x2, h2), heights above the panel's bottom. A
-    // bar of zero length (a level on the panel's top) is left out: it would
-    // only give the analysis a singular element.
-    auto add = [&](const CReal& x1, const CReal& h1, const CReal& x2, const CReal& h2, int kind, bool active,
-                   int release) {
-        CBraceLine bar;
-        bar.SetPt(CPt2D(x1, Z + h1), CPt2D(x2, Z + h2), kind, active);
-        bar.m_nBindType = release;
-        if (bar.m_Start == bar.m_End)
-            return;
-        m_Lines.push_back(bar);
-    };
+namespace {
 
-    // Column levels.
+// A bar of the panel from (x1, h1) to (x2, h2), heights above the panel's
+// bottom. A bar of zero length (a level on the panel's top) is left out: it
+// would only give the analysis a singular element.
+void AddPanelBar(CCBraceElement& e, const CReal& x1, const CReal& h1, const CReal& x2, const CReal& h2, int kind,
+                 bool active, int release)
+{
+    const CReal Z = e.m_SegBottom;
+    CBraceLine bar;
+    bar.SetPt(CPt2D(x1, Z + h1), CPt2D(x2, Z + h2), kind, active);
+    bar.m_nBindType = release;
+    if (bar.m_Start == bar.m_End)
+        return;
+    e.m_Lines.push_back(bar);
+}
+
+// Both columns, cut at the levels the form's members meet them.
+void LayPanelColumns(CCBraceElement& e)
+{
+    const int type = e.m_nSegType;
+    const CReal H = e.m_SegHeight, W = e.m_SegWidth, D1 = e.m_D1, D2 = e.m_D2, D3 = e.m_D3;
     std::vector<CReal> levels;
     bool toTop = true;
     auto level = [&](const CReal& h, bool when = true) {
@@ -130,17 +127,25 @@ void CCBraceElement::Generate()
         const CReal x = kind == 0 ? CReal(0.0) : W;
         CReal from = 0.0;
         for (const CReal& h : levels) {
-            add(x, from, x, h, kind, true, 0);
+            AddPanelBar(e, x, from, x, h, kind, true, 0);
             from = h;
         }
         if (toTop)
-            add(x, from, x, H, kind, true, 0);
+            AddPanelBar(e, x, from, x, H, kind, true, 0);
     }
+}
 
-    // Web members.
+// The form's web members: the crossings (the second bar of each active only
+// in a rigid system), the knee and chevron members.
+void LayPanelWebs(CCBraceElement& e)
+{
+    const int type = e.m_nSegType;
+    const CReal H = e.m_SegHeight, W = e.m_SegWidth, D1 = e.m_D1, D2 = e.m_D2, D3 = e.m_D3;
+    const bool r = e.m_bSegRigid;
+    const CReal half = W / 2.0;
     auto cross = [&](const CReal& lo, const CReal& hi) {
-        add(0.0, lo, W, hi, 3, true, 1);
-        add(0.0, hi, W, lo, 3, r, 1);
+        AddPanelBar(e, 0.0, lo, W, hi, 3, true, 1);
+        AddPanelBar(e, 0.0, hi, W, lo, 3, r, 1);
     };
     const bool c4 = D1 <= half, c6 = D2 <= half, c7 = D1 < W;
     const bool c12 = D2 < half && D1 < H;
@@ -157,31 +162,31 @@ void CCBraceElement::Generate()
         break;
     case 4:
         if (c4) {
-            add(0.0, D2, D1, H, 3, true, 1);
-            add(W, D2, W - D1, H, 3, r, 1);
+            AddPanelBar(e, 0.0, D2, D1, H, 3, true, 1);
+            AddPanelBar(e, W, D2, W - D1, H, 3, r, 1);
         }
         break;
     case 5:
-        add(W - D1, 0.0, W, H, 3, true, 0);
-        add(D1, 0.0, 0.0, H, 3, r, 0);
+        AddPanelBar(e, W - D1, 0.0, W, H, 3, true, 0);
+        AddPanelBar(e, D1, 0.0, 0.0, H, 3, r, 0);
         break;
     case 6:
         if (c6) {
-            add(0.0, 0.0, D2, D1, 3, true, 1);
-            add(W, 0.0, W - D2, D1, 3, r, 1);
-            add(W - D2, D1, W, H, 3, true, 1);
-            add(D2, D1, 0.0, H, 3, r, 1);
+            AddPanelBar(e, 0.0, 0.0, D2, D1, 3, true, 1);
+            AddPanelBar(e, W, 0.0, W - D2, D1, 3, r, 1);
+            AddPanelBar(e, W - D2, D1, W, H, 3, true, 1);
+            AddPanelBar(e, D2, D1, 0.0, H, 3, r, 1);
         }
         break;
     case 7:
         if (c7) {
-            add(0.0, D2, D1, H, 3, true, 1);
-            add(W, D2, D1, H, 3, r, 1);
+            AddPanelBar(e, 0.0, D2, D1, H, 3, true, 1);
+            AddPanelBar(e, W, D2, D1, H, 3, r, 1);
         }
         break;
     case 8:
-        add(D1, 0.0, W, H, 3, true, 0);
-        add(D1, 0.0, 0.0, H, 3, r, 0);
+        AddPanelBar(e, D1, 0.0, W, H, 3, true, 0);
+        AddPanelBar(e, D1, 0.0, 0.0, H, 3, r, 0);
         break;
     case 9: cross(D1, D1 + D2); break;
     case 10:
@@ -194,93 +199,116 @@ void CCBraceElement::Generate()
     case 12:
         if (c12) {
             const CReal L = D2 * D3 / D1;
-            add(0.0, 0.0, L, D3, 3, true, 0);
-            add(W, 0.0, W - L, D3, 3, true, 0);
-            add(W, D3, W - L, D3, 3, true, 0);
-            add(0.0, D3, L, D3, 3, true, 0);
-            add(L, D3, 0.0, D1, 3, true, 0);
-            add(L, D3, D2, D1, 3, true, 0);
-            add(W - L, D3, W, D1, 3, true, 0);
-            add(W - L, D3, W - D2, D1, 3, true, 0);
-            add(0.0, D1, D2, D1, 3, true, 0);
-            add(D2, D1, W - D2, D1, 3, true, 0);
-            add(W - D2, D1, W, D1, 3, true, 0);
-            add(D2, D1, 0.0, H, 3, true, 0);
-            add(D2, D1, half, H, 3, true, 0);
-            add(W - D2, D1, half, H, 3, true, 0);
-            add(W - D2, D1, W, H, 3, true, 0);
+            AddPanelBar(e, 0.0, 0.0, L, D3, 3, true, 0);
+            AddPanelBar(e, W, 0.0, W - L, D3, 3, true, 0);
+            AddPanelBar(e, W, D3, W - L, D3, 3, true, 0);
+            AddPanelBar(e, 0.0, D3, L, D3, 3, true, 0);
+            AddPanelBar(e, L, D3, 0.0, D1, 3, true, 0);
+            AddPanelBar(e, L, D3, D2, D1, 3, true, 0);
+            AddPanelBar(e, W - L, D3, W, D1, 3, true, 0);
+            AddPanelBar(e, W - L, D3, W - D2, D1, 3, true, 0);
+            AddPanelBar(e, 0.0, D1, D2, D1, 3, true, 0);
+            AddPanelBar(e, D2, D1, W - D2, D1, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, W, D1, 3, true, 0);
+            AddPanelBar(e, D2, D1, 0.0, H, 3, true, 0);
+            AddPanelBar(e, D2, D1, half, H, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, half, H, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, W, H, 3, true, 0);
         }
         break;
     case 13:
         if (c12) {
-            add(0.0, 0.0, D2, D1, 3, true, 0);
-            add(W, 0.0, W - D2, D1, 3, true, 0);
-            add(0.0, D1, D2, D1, 3, true, 0);
-            add(D2, D1, half, D1, 3, true, 0);
-            add(half, D1, W - D2, D1, 3, true, 0);
-            add(W - D2, D1, W, D1, 3, true, 0);
-            add(D2, D1, 0.0, H, 3, true, 0);
-            add(D2, D1, D2, H, 3, true, 0);
-            add(D2, D1, half, H, 3, true, 0);
-            add(half, D1, half, H, 3, true, 0);
-            add(W - D2, D1, half, H, 3, true, 0);
-            add(W - D2, D1, W - D2, H, 3, true, 0);
-            add(W - D2, D1, W, H, 3, true, 0);
+            AddPanelBar(e, 0.0, 0.0, D2, D1, 3, true, 0);
+            AddPanelBar(e, W, 0.0, W - D2, D1, 3, true, 0);
+            AddPanelBar(e, 0.0, D1, D2, D1, 3, true, 0);
+            AddPanelBar(e, D2, D1, half, D1, 3, true, 0);
+            AddPanelBar(e, half, D1, W - D2, D1, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, W, D1, 3, true, 0);
+            AddPanelBar(e, D2, D1, 0.0, H, 3, true, 0);
+            AddPanelBar(e, D2, D1, D2, H, 3, true, 0);
+            AddPanelBar(e, D2, D1, half, H, 3, true, 0);
+            AddPanelBar(e, half, D1, half, H, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, half, H, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, W - D2, H, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, W, H, 3, true, 0);
         }
         break;
     default: break;
     }
+}
 
-    // Horizontal members, the top strut last.
-    auto strut = [&]() { add(0.0, H, W, H, 2, true, 1); };
+// The horizontal members, the top strut last.
+void LayPanelHorizontals(CCBraceElement& e)
+{
+    const int type = e.m_nSegType;
+    const CReal H = e.m_SegHeight, W = e.m_SegWidth, D1 = e.m_D1, D2 = e.m_D2;
+    const CReal half = W / 2.0;
+    // The knee, chevron and half-width forms stand only where their
+    // members fit, as the web members'.
+    const bool c4 = D1 <= half, c6 = D2 <= half, c7 = D1 < W;
+    auto strut = [&]() { AddPanelBar(e, 0.0, H, W, H, 2, true, 1); };
     switch (type) {
     case 2:
-        add(0.0, D1, W, D1, 3, true, 1);
+        AddPanelBar(e, 0.0, D1, W, D1, 3, true, 1);
         strut();
         break;
     case 3:
-        add(0.0, D1, W, D1, 3, true, 1);
-        add(0.0, D1 + D2, W, D1 + D2, 3, true, 1);
+        AddPanelBar(e, 0.0, D1, W, D1, 3, true, 1);
+        AddPanelBar(e, 0.0, D1 + D2, W, D1 + D2, 3, true, 1);
         strut();
         break;
     case 4:
         if (c4) {
-            add(0.0, H, D1, H, 2, true, 2);
-            add(D1, H, W - D1, H, 2, true, 0);
-            add(W - D1, H, W, H, 2, true, 3);
+            AddPanelBar(e, 0.0, H, D1, H, 2, true, 2);
+            AddPanelBar(e, D1, H, W - D1, H, 2, true, 0);
+            AddPanelBar(e, W - D1, H, W, H, 2, true, 3);
         }
         break;
     case 6:
         if (c6) {
-            add(0.0, D1, D2, D1, 3, true, 2);
-            add(D2, D1, W - D2, D1, 3, true, 0);
-            add(W - D2, D1, W, D1, 3, true, 2);
+            AddPanelBar(e, 0.0, D1, D2, D1, 3, true, 2);
+            AddPanelBar(e, D2, D1, W - D2, D1, 3, true, 0);
+            AddPanelBar(e, W - D2, D1, W, D1, 3, true, 2);
             strut();
         }
         break;
     case 7:
         if (c7) {
-            add(0.0, H, D1, H, 2, true, 2);
-            add(D1, H, W, H, 2, true, 3);
+            AddPanelBar(e, 0.0, H, D1, H, 2, true, 2);
+            AddPanelBar(e, D1, H, W, H, 2, true, 3);
         }
         break;
     case 12:
         if (D2 < half) {
-            add(0.0, H, half, H, 2, true, 2);
-            add(half, H, W, H, 2, true, 3);
+            AddPanelBar(e, 0.0, H, half, H, 2, true, 2);
+            AddPanelBar(e, half, H, W, H, 2, true, 3);
         }
         break;
     case 13:
         if (D2 < half) {
-            add(0.0, H, D2, H, 2, true, 2);
-            add(D2, H, half, H, 2, true, 2);
-            add(half, H, W - D2, H, 2, true, 2);
-            add(W - D2, H, W, H, 2, true, 3);
+            AddPanelBar(e, 0.0, H, D2, H, 2, true, 2);
+            AddPanelBar(e, D2, H, half, H, 2, true, 2);
+            AddPanelBar(e, half, H, W - D2, H, 2, true, 2);
+            AddPanelBar(e, W - D2, H, W, H, 2, true, 3);
         }
         break;
     default: strut(); break;
     }
+}
 
+} // namespace
+
+void CCBraceElement::Generate()
+{
+    m_Lines.clear();
+    m_Groups.clear();
+    std::vector<CBracePoint>().swap(m_Points);
+    if (m_nSegType < 0 || m_nSegType > 13)
+        return;
+    LayPanelColumns(*this);
+    LayPanelWebs(*this);
+    LayPanelHorizontals(*this);
+    const bool r = m_bSegRigid;
     for (CBraceLine& bar : m_Lines) {
         if (bar.m_nType == 3)
             bar.m_bFlexible = r ? 0 : 1;

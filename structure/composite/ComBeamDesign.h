@@ -202,6 +202,18 @@ protected:
 
     void GenGraph(bool unused, bool preview, int kind) const;
     bool InitGraph(bool unused, bool preview) const;
+    // The steps of GenGraph in its order, over the sizes they share: the
+    // steel section as one block; the slab's outline (a deck's ribs run to
+    // whole pitches on a side narrower than its half spacing); the spacing,
+    // flange, width and stud row dimensions; the slab, haunch and deck
+    // lines; the studs across the beam; the slab bars as filled strips.
+    struct SComDrawing;
+    void DrawSteelBlock(bool preview) const;
+    void LaySlabOutline(SComDrawing& c) const;
+    void DrawDimensions(const SComDrawing& c, int kind) const;
+    void DrawSlab(const SComDrawing& c) const;
+    void DrawStuds(const SComDrawing& c) const;
+    void DrawSlabBars(const SComDrawing& c) const;
 
     // ------------------------------------------------- shared helpers
     // The effective width without its derivation.

@@ -112,24 +112,66 @@ CPtr<CGraph> CComBeamDesign::GetGraph(bool unused, bool preview, int kind) const
     return Graph;
 }
 
+// The sizes the steps of GenGraph share: the steel section's (its
+// centroid at the origin, xa its axis, xL and xR its top flange's edges, ys
+// its top face), the slab's kind and depths (D the composite depth, yt the
+// slab's top face), the effective widths (eL, eR: a side narrower than
+// its half spacing), the slab's outline with its ends xS and xE.
+struct CComBeamDesign::SComDrawing {
+    double H = 0.0, Cy = 0.0, Cx = 0.0, B1 = 0.0, v19 = 0.0, v20 = 0.0;
+    double xa = 0.0, xL = 0.0, xR = 0.0, ys = 0.0;
+    bool deck = false, haunch = false;
+    CPtr<CSPlate> plate;
+    double hp = 0.0, tc = 0.0, hc2 = 0.0, D = 0.0, yt = 0.0;
+    CReal b1r, b2r;
+    double b1 = 0.0, b2 = 0.0, wh = 0.0;
+    bool eL = false, eR = false;
+    std::vector<CPt2D> outline, leftProfile;
+    bool closed = true;
+    double xS = 0.0, xE = 0.0;
+};
+
 void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
 {
     InitGraph(unused, preview);
+    SComDrawing c;
+    c.H = Section->Get(SEC_H).toD();
+    c.Cy = Section->Get(SEC_CY).toD();
+    c.Cx = Section->Get(SEC_CX).toD();
+    c.B1 = Section->Get(SEC_B1).toD();
+    c.v19 = Section->Get(SEC_b1).toD();
+    c.v20 = Section->Get(SEC_b2).toD();
+    c.xa = c.v20 - c.Cx;
+    c.xL = c.xa - c.v19;
+    c.xR = c.xL + c.B1;
+    c.ys = c.H - c.Cy;
+    c.deck = SlabType == 1;
+    c.haunch = SlabType == 0 && HasHaunch;
+    c.plate = c.deck ? GetSPlate() : CPtr<CSPlate>();
+    c.hp = c.deck && c.plate ? c.plate->GetH().toD() : 0.0;
+    c.tc = SlabThick.toD();
+    c.hc2 = HaunchHeight.toD();
+    c.D = c.H + c.tc + (c.deck ? c.hp : (c.haunch ? c.hc2 : 0.0));
+    c.yt = c.D - c.Cy;
+    DrawSteelBlock(preview);
+    Graph->SetCurLayer(CString("Dim"));
+    GetBe(c.b1r, c.b2r, nullptr, false);
+    c.b1 = c.b1r.toD();
+    c.b2 = c.b2r.toD();
+    c.wh = c.haunch ? 0.5 * HaunchWidth.toD() : c.v19;
+    c.eL = IsMidBeam ? c.b1r != CReal(0.5 * S1.toD() - c.wh) : c.b1r != CReal(S1.toD() - c.wh);
+    c.eR = c.b2r != CReal(0.5 * S0.toD() - c.wh);
+    LaySlabOutline(c);
+    DrawDimensions(c, kind);
+    DrawSlab(c);
+    DrawStuds(c);
+    DrawSlabBars(c);
+}
+
+void CComBeamDesign::DrawSteelBlock(bool preview) const
+{
     CGraph& g = *Graph;
     CGMani& mani = *g.GetMani();
-
-    const double H = Section->Get(SEC_H).toD(), Cy = Section->Get(SEC_CY).toD(), Cx = Section->Get(SEC_CX).toD();
-    const double B1 = Section->Get(SEC_B1).toD(), v19 = Section->Get(SEC_b1).toD(), v20 = Section->Get(SEC_b2).toD();
-    const double xa = v20 - Cx, xL = xa - v19, xR = xL + B1;
-    const double ys = H - Cy;
-    const bool deck = SlabType == 1;
-    const bool haunch = SlabType == 0 && HasHaunch;
-    const CPtr<CSPlate> plate = deck ? GetSPlate() : CPtr<CSPlate>();
-    const double hp = deck && plate ? plate->GetH().toD() : 0.0;
-    const double tc = SlabThick.toD(), hc2 = HaunchHeight.toD();
-    const double D = H + tc + (deck ? hp : (haunch ? hc2 : 0.0));
-    const double yt = D - Cy;
-
     // The steel section as one block with its centroid at the origin.
     g.SetCurLayer(CString("Sec"));
     // The outline without the section's own dimensions: the section's
@@ -142,72 +184,68 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
         if (CGBlock* blk = mani.Add(*sg))
             blk->MoveXY(-blk->GetCx(), -blk->GetCy());
     }
+}
 
-    g.SetCurLayer(CString("Dim"));
-    CReal b1r, b2r;
-    GetBe(b1r, b2r, nullptr, false);
-    const double b1 = b1r.toD(), b2 = b2r.toD();
-    const double wh = haunch ? 0.5 * HaunchWidth.toD() : v19;
-    const bool eL = IsMidBeam ? b1r != CReal(0.5 * S1.toD() - wh) : b1r != CReal(S1.toD() - wh);
-    const bool eR = b2r != CReal(0.5 * S0.toD() - wh);
-
-    // The slab outline, which fixes its ends xS and xE.
-    std::vector<CPt2D> outline, leftProfile;
-    bool closed = true;
-    double xS = 0.0, xE = 0.0;
-    if (deck && DeckDir != 1 && plate) {
-        const double bu = plate->Getb1().toD(), bd = plate->Getb2().toD(), pitch = plate->GetS().toD();
+void CComBeamDesign::LaySlabOutline(SComDrawing& c) const
+{
+    if (c.deck && DeckDir != 1 && c.plate) {
+        const double bu = c.plate->Getb1().toD(), bd = c.plate->Getb2().toD(), pitch = c.plate->GetS().toD();
         const double r = 0.5 * (pitch - bu - bd);
         auto extend = [&](double X) {
             if (pitch <= 0.0)
                 return X;
             const double k = std::trunc(X / pitch);
-            const double c = k * pitch + r + 0.5 * bu;
-            if (CReal(X) > c + 0.5 * pitch)
-                return c + pitch;
-            if (CReal(X) > c)
-                return c + 0.5 * pitch;
-            return c;
+            const double rib = k * pitch + r + 0.5 * bu;
+            if (CReal(X) > rib + 0.5 * pitch)
+                return rib + pitch;
+            if (CReal(X) > rib)
+                return rib + 0.5 * pitch;
+            return rib;
         };
-        double XR = b2 + (B1 - v19) - 0.5 * bd;
-        double XL = b1 + v19 - 0.5 * bd;
-        if (eR)
+        double XR = c.b2 + (c.B1 - c.v19) - 0.5 * bd;
+        double XL = c.b1 + c.v19 - 0.5 * bd;
+        if (c.eR)
             XR = extend(XR);
-        if (eL)
+        if (c.eL)
             XL = extend(XL);
-        xE = xa + 0.5 * bd + XR;
-        xS = xa - XL - 0.5 * bd;
-        outline = DeckProfile(xa, ys, 1, XR, bd, bu, r, hp);
-        outline.emplace_back(xE, yt);
-        outline.emplace_back(xS, yt);
-        leftProfile = DeckProfile(xa, ys, -1, XL, bd, bu, r, hp);
-        closed = false;
-    } else if (deck) {
-        xS = xL - b1 - (eL ? tc : 0.0);
-        xE = xR + b2 + (eR ? tc : 0.0);
-        outline = {CPt2D(xS, ys), CPt2D(xE, ys), CPt2D(xE, ys + tc + hp), CPt2D(xS, ys + tc + hp)};
-    } else if (haunch) {
-        const double o = 0.5 * (HaunchWidth.toD() - B1);
-        xE = xR + o + b2 + (eR ? tc : 0.0);
-        xS = xL - o - b1 - (eL ? tc : 0.0);
-        outline = {CPt2D(xa, ys),
-                   CPt2D(xR, ys),
-                   CPt2D(xR + o, ys + hc2),
-                   CPt2D(xE, ys + hc2),
-                   CPt2D(xE, ys + hc2 + tc),
-                   CPt2D(xS, ys + hc2 + tc),
-                   CPt2D(xS, ys + hc2),
-                   CPt2D(xL - o, ys + hc2),
-                   CPt2D(xL, ys)};
+        c.xE = c.xa + 0.5 * bd + XR;
+        c.xS = c.xa - XL - 0.5 * bd;
+        c.outline = DeckProfile(c.xa, c.ys, 1, XR, bd, bu, r, c.hp);
+        c.outline.emplace_back(c.xE, c.yt);
+        c.outline.emplace_back(c.xS, c.yt);
+        c.leftProfile = DeckProfile(c.xa, c.ys, -1, XL, bd, bu, r, c.hp);
+        c.closed = false;
+    } else if (c.deck) {
+        c.xS = c.xL - c.b1 - (c.eL ? c.tc : 0.0);
+        c.xE = c.xR + c.b2 + (c.eR ? c.tc : 0.0);
+        c.outline = {CPt2D(c.xS, c.ys), CPt2D(c.xE, c.ys), CPt2D(c.xE, c.ys + c.tc + c.hp),
+                     CPt2D(c.xS, c.ys + c.tc + c.hp)};
+    } else if (c.haunch) {
+        const double o = 0.5 * (HaunchWidth.toD() - c.B1);
+        c.xE = c.xR + o + c.b2 + (c.eR ? c.tc : 0.0);
+        c.xS = c.xL - o - c.b1 - (c.eL ? c.tc : 0.0);
+        c.outline = {CPt2D(c.xa, c.ys),
+                     CPt2D(c.xR, c.ys),
+                     CPt2D(c.xR + o, c.ys + c.hc2),
+                     CPt2D(c.xE, c.ys + c.hc2),
+                     CPt2D(c.xE, c.ys + c.hc2 + c.tc),
+                     CPt2D(c.xS, c.ys + c.hc2 + c.tc),
+                     CPt2D(c.xS, c.ys + c.hc2),
+                     CPt2D(c.xL - o, c.ys + c.hc2),
+                     CPt2D(c.xL, c.ys)};
     } else {
-        xE = xR + b2 + (eR ? tc : 0.0);
-        xS = xL - b1 - (eL ? tc : 0.0);
-        outline = {CPt2D(xa, ys), CPt2D(xE, ys), CPt2D(xE, ys + tc), CPt2D(xS, ys + tc), CPt2D(xS, ys)};
+        c.xE = c.xR + c.b2 + (c.eR ? c.tc : 0.0);
+        c.xS = c.xL - c.b1 - (c.eL ? c.tc : 0.0);
+        c.outline = {CPt2D(c.xa, c.ys), CPt2D(c.xE, c.ys), CPt2D(c.xE, c.ys + c.tc), CPt2D(c.xS, c.ys + c.tc),
+                     CPt2D(c.xS, c.ys)};
     }
+}
 
-    // Dimensions.
-    const double V = CReal(D) > 0.4 * (xE - xS) ? D : 0.4 * (xE - xS);
-    const double y1 = ys - 0.2 * V;
+void CComBeamDesign::DrawDimensions(const SComDrawing& c, int kind) const
+{
+    CGMani& mani = *Graph->GetMani();
+    const double V = CReal(c.D) > 0.4 * (c.xE - c.xS) ? c.D : 0.4 * (c.xE - c.xS);
+    const double y1 = c.ys - 0.2 * V;
     // A dimension between two points at height y, its line drawn at yLine.
     auto dim = [&](double x1, double x2, double y, double yLine, const CString& text) {
         CDim* d = mani.Add(CDim(CPt2D(x1, y), CPt2D(x2, y), CPt2D(0.5 * (x1 + x2), yLine), text));
@@ -217,20 +255,21 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
         return d;
     };
     const double yd1 = y1 + 0.07 * V;
-    dim(xa, xE, y1, yd1, CString::Formatted("S0/2=%g/2", S0.toD()));
-    mani.AddLine(CPt2D(xE, y1 - 0.1 * V), CPt2D(xE, yt + 0.12 * V));
+    dim(c.xa, c.xE, y1, yd1, CString::Formatted("S0/2=%g/2", S0.toD()));
+    mani.AddLine(CPt2D(c.xE, y1 - 0.1 * V), CPt2D(c.xE, c.yt + 0.12 * V));
     if (IsMidBeam)
-        mani.AddLine(CPt2D(xS, y1 - 0.1 * V), CPt2D(xS, yt + 0.12 * V));
-    dim(xa, xS, y1, yd1, IsMidBeam ? CString::Formatted("S1/2=%g/2", S1.toD()) : CString::Formatted("S1=%g", S1.toD()));
-    const double y2 = yt + 0.15 * V, yd2 = y2 - 0.07 * V;
+        mani.AddLine(CPt2D(c.xS, y1 - 0.1 * V), CPt2D(c.xS, c.yt + 0.12 * V));
+    dim(c.xa, c.xS, y1, yd1,
+        IsMidBeam ? CString::Formatted("S1/2=%g/2", S1.toD()) : CString::Formatted("S1=%g", S1.toD()));
+    const double y2 = c.yt + 0.15 * V, yd2 = y2 - 0.07 * V;
     if (kind == 2) {
         const int n = PinGroup.GetColNum(0);
         const double s = PinGroup.GetColDist(0).toD();
-        const double x1 = xa - 0.5 * (n - 1) * s, xn = xa + 0.5 * (n - 1) * s;
-        CDim* last = dim(xL, x1, y2, yd2, CString());
+        const double x1 = c.xa - 0.5 * (n - 1) * s, xn = c.xa + 0.5 * (n - 1) * s;
+        CDim* last = dim(c.xL, x1, y2, yd2, CString());
         if (last)
             last->SetTextAdjustPos(8);
-        last = dim(xn, xR, y2, yd2, CString());
+        last = dim(xn, c.xR, y2, yd2, CString());
         if (last)
             last->SetTextAdjustPos(10);
         if (n > 2)
@@ -240,59 +279,71 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
         if (last)
             last->SetTextAdjustPos(14);
     } else {
-        double x0 = xL, b0 = B1;
-        if (haunch) {
+        double x0 = c.xL, b0 = c.B1;
+        if (c.haunch) {
             CReal e1, e2;
-            b0 = (GetBe(e1, e2, nullptr, false) - b1r - b2r).toD();
-            x0 = xa - 0.5 * b0;
+            b0 = (GetBe(e1, e2, nullptr, false) - c.b1r - c.b2r).toD();
+            x0 = c.xa - 0.5 * b0;
         }
         dim(x0, x0 + b0, y2, yd2, CString());
-        const double xr = haunch ? xa + 0.5 * HaunchWidth.toD() : xR;
-        dim(xr, xr + b2, y2, yd2, CString::Formatted("b2=%.0f", b2));
-        if (b1r > 0.0) {
-            CDim* d1 = dim(2 * xa - xr, 2 * xa - xr - b1, y2, yd2, CString::Formatted("b1=%.0f", b1));
-            if (d1 && !IsMidBeam && b1 < 300.0)
+        const double xr = c.haunch ? c.xa + 0.5 * HaunchWidth.toD() : c.xR;
+        dim(xr, xr + c.b2, y2, yd2, CString::Formatted("b2=%.0f", c.b2));
+        if (c.b1r > 0.0) {
+            CDim* d1 = dim(2 * c.xa - xr, 2 * c.xa - xr - c.b1, y2, yd2, CString::Formatted("b1=%.0f", c.b1));
+            if (d1 && !IsMidBeam && c.b1 < 300.0)
                 d1->SetTextAdjustPos(8);
         }
     }
+}
 
-    // Slab, haunch and deck lines.
+void CComBeamDesign::DrawSlab(const SComDrawing& c) const
+{
+    CGraph& g = *Graph;
+    CGMani& mani = *g.GetMani();
     g.SetCurLayer(CString("Ban"));
-    if (!leftProfile.empty() && !IsMidBeam && CReal(leftProfile.back().y) != CReal(ys))
-        mani.AddLine(leftProfile.back(), CPt2D(xS, yt));
-    AddPath(mani, outline, closed);
-    if (deck && DeckDir == 1 && plate) {
-        const double td = plate->GetT().toD();
-        if (CGLine* l = mani.AddLine(CPt2D(xS, ys + 10.0 * td), CPt2D(xE, ys + 10.0 * td)))
+    if (!c.leftProfile.empty() && !IsMidBeam && CReal(c.leftProfile.back().y) != CReal(c.ys))
+        mani.AddLine(c.leftProfile.back(), CPt2D(c.xS, c.yt));
+    AddPath(mani, c.outline, c.closed);
+    if (c.deck && DeckDir == 1 && c.plate) {
+        const double td = c.plate->GetT().toD();
+        if (CGLine* l = mani.AddLine(CPt2D(c.xS, c.ys + 10.0 * td), CPt2D(c.xE, c.ys + 10.0 * td)))
             l->SetLineType(2, 1);
-        mani.AddLine(CPt2D(xS, ys + hp), CPt2D(xE, ys + hp));
-        mani.AddLine(CPt2D(xS, ys + hp - 10.0 * td), CPt2D(xE, ys + hp - 10.0 * td));
-    } else if (!leftProfile.empty()) {
-        AddPath(mani, leftProfile, false);
+        mani.AddLine(CPt2D(c.xS, c.ys + c.hp), CPt2D(c.xE, c.ys + c.hp));
+        mani.AddLine(CPt2D(c.xS, c.ys + c.hp - 10.0 * td), CPt2D(c.xE, c.ys + c.hp - 10.0 * td));
+    } else if (!c.leftProfile.empty()) {
+        AddPath(mani, c.leftProfile, false);
     }
+}
 
-    // Studs across the beam.
+void CComBeamDesign::DrawStuds(const SComDrawing& c) const
+{
+    CGraph& g = *Graph;
+    CGMani& mani = *g.GetMani();
     g.SetCurLayer(CString("Pin"));
     if (CPtr<CPinNail> stud = PinGroup.GetPinNail(0)) {
         const int n = PinGroup.GetColNum(0);
         const double s = PinGroup.GetColDist(0).toD();
         const double d = stud->GetD(), h = stud->GetH().toD(), k = stud->GetK().toD(), dk = stud->GetDk().toD();
         for (int i = 0; i < n; ++i) {
-            const double xi = xa - 0.5 * (n - 1) * s + i * s;
+            const double xi = c.xa - 0.5 * (n - 1) * s + i * s;
             AddPath(mani,
-                    {CPt2D(xi - 0.5 * d, ys), CPt2D(xi + 0.5 * d, ys), CPt2D(xi + 0.5 * d, ys + h - k),
-                     CPt2D(xi + 0.5 * dk, ys + h - k), CPt2D(xi + 0.5 * dk, ys + h), CPt2D(xi - 0.5 * dk, ys + h),
-                     CPt2D(xi - 0.5 * dk, ys + h - k), CPt2D(xi - 0.5 * d, ys + h - k)},
+                    {CPt2D(xi - 0.5 * d, c.ys), CPt2D(xi + 0.5 * d, c.ys), CPt2D(xi + 0.5 * d, c.ys + h - k),
+                     CPt2D(xi + 0.5 * dk, c.ys + h - k), CPt2D(xi + 0.5 * dk, c.ys + h), CPt2D(xi - 0.5 * dk, c.ys + h),
+                     CPt2D(xi - 0.5 * dk, c.ys + h - k), CPt2D(xi - 0.5 * d, c.ys + h - k)},
                     true);
         }
     }
+}
 
-    // The slab bars as filled strips.
+void CComBeamDesign::DrawSlabBars(const SComDrawing& c) const
+{
+    CGraph& g = *Graph;
+    CGMani& mani = *g.GetMani();
     g.SetCurLayer(CString("Bar"));
     CGEnv::Inst().SetFillMode(1);
     CPtr<CSBBan> top = TopBar.GetSBBan(0), bottom = BottomBar.GetSBBan(0);
     const double dt = top ? top->GetDiameter1().toD() : 0.0, db = bottom ? bottom->GetDiameter1().toD() : 0.0;
-    mani.AddRt2D(CRt2D(xS, yt - 18.0 - dt, xE, yt - 18.0));
-    mani.AddRt2D(CRt2D(xS, yt - tc + 18.0, xE, yt - tc + 18.0 + db));
+    mani.AddRt2D(CRt2D(c.xS, c.yt - 18.0 - dt, c.xE, c.yt - 18.0));
+    mani.AddRt2D(CRt2D(c.xS, c.yt - c.tc + 18.0, c.xE, c.yt - c.tc + 18.0 + db));
     CGEnv::Inst().SetFillMode(0);
 }
