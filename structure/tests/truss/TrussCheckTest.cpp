@@ -766,10 +766,15 @@ TEST(FloorTrussChecks, RodDiagonalsReadTheTableAtTheirYieldStrength)
 // 1 − 0.19713 × 70.386/27.689 = 0.49889; in plane, λx = 750/22.169 =
 // 33.831, N'Ex = 882.00 kN, 1 − 0.19713 × 70.386/882.00 = 0.98427:
 // 70 386/(0.19713 × 527.48) + 105 978/(8 268.1 × 0.98427) + 84 782/10 825.7
-// = 676.90 + 13.02 + 7.83 = 697.75; out of plane, φbx 0.9077 (appendix A),
-// 676.90 + 105 978/(0.9077 × 8 268.1) + 84 782/(10 825.7 × 0.49889) =
-// 676.90 + 14.12 + 15.70 = 706.72 > 205 governs (GB 50017's 1.1, 0.8 and
-// effective area put it past buckling, and the row at 698.46).
+// = 676.90 + 13.02 + 7.83 = 697.75; out of plane, φbx by GB 50018-2002
+// A.2.1 with η = 0 (no load placed off the shear centre), ξ1 = 1.13, μb = 1
+// and the panel's 750 in ζ: ζ = 4 × 128.32e6/(59.5² × 886 497) + 0.156 ×
+// 1 147.8/886 497 × (750/59.5)² = 0.16355 + 0.03209 = 0.19564, φb = 4320 ×
+// 578.44 × 59.5/(76.632² × 8 395.8) × 1.13 × √0.19564 = 1.5072 > 0.7, φ′b =
+// 1.091 − 0.274/1.5072 = 0.9092; 676.93 + 105 978/(0.9092 × 8 268.1) +
+// 84 782/(10 825.7 × 0.49889) = 676.93 + 14.10 + 15.70 = 706.72 > 205
+// governs (GB 50017's 1.1, 0.8 and effective area put it past buckling, and
+// the row at 698.46).
 TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
 {
     for (double w0 : {0.0006, 0.00088}) {
@@ -801,6 +806,7 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         EXPECT_FALSE(row.m_bPassed);
         EXPECT_EQ(book.find("≤0，构件已失稳", lw), std::string::npos) << book.substr(lw, 2000);
         EXPECT_NE(book.find("/(1.165×190.938^2)/10=27.68", lw), std::string::npos) << book.substr(lw, 2000);
+        EXPECT_NE(book.find("φbx=0.9092", lw), std::string::npos) << book.substr(lw, 2000);
     }
 }
 
