@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DrawingTexts.h"
+#include "JointDrawingFiles.h"
 #include "LinkBeamSecI.h"
 #include "LinkTestSupport.h"
 #include "SecData.h"
@@ -151,21 +152,17 @@ bool HydIsHybrid(const std::string& key)
 
 TEST_F(LinkTest, JointDrawingsAsCadReadsThem)
 {
-    qdtest::CTempFolder dir;
-    const std::vector<const char*> keys = JointKindKeys();
-    std::vector<std::string> paths;
+    const std::vector<const char*>& keys = EveryDrawnJoint().keys;
+    const std::vector<std::string>& paths = EveryDrawnJoint().paths;
+    ASSERT_EQ(paths.size(), keys.size());
+    // The beam's depth of each hybrid kind, the only kinds it is read for.
     std::map<std::string, double> depth;
-    for (const char* key : keys) {
+    for (const char* key : kHydKinds) {
         SCOPED_TRACE(key);
-        std::unique_ptr<CLinkBase> j(static_cast<CLinkBase*>(CObjCreator::Inst().Create(CString(key))));
+        std::unique_ptr<CLinkBase> j = NewJointOf(key);
         ASSERT_NE(j, nullptr);
         if (auto* b = dynamic_cast<CLinkBeamSecI*>(j.get()))
             depth[key] = b->Beam().Get(SEC_H).toD();
-        CPtr<CGraph> g(new CGraph);
-        CLinkBase::BuildLayerTable(g, 3, false);
-        j->GenGraph(g, 3, 3);
-        paths.push_back(dir.File(std::string(key) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(g, paths.back()), "");
     }
     const std::vector<SHydDrawn> drawn = HydReadDrawings(paths);
     ASSERT_EQ(drawn.size(), keys.size());
