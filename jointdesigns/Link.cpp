@@ -347,6 +347,7 @@ bool CLinkBase::RefuseInput(bool say)
 
 const char* const CLinkBase::kCheckFailure = "自动设计结果不满足验算要求,自动设计失败!不满足项：";
 const char* const CLinkBase::kFailingRow = "不满足项：";
+const char* const CLinkBase::kAttemptFailingRow = "原节点已恢复且各项满足；自动设计所得方案的不满足项：";
 
 bool CLinkBase::DesignPassesCheck(bool say)
 {
@@ -389,10 +390,56 @@ bool CLinkBase::DesignAndCheck()
         return true;
     if (kept) {
         const CString why = m_strMessage;
+        const CResultInfos tried = m_Results;
         CopyFrom(*kept);
         m_strMessage = why;
+        FailedDesignRestored(tried);
     }
     return false;
+}
+
+void CLinkBase::FailedDesignRestored(const CResultInfos& tried)
+{
+    // Words that name no row speak of the attempt alone and stand.
+    const std::string text = m_strMessage.str();
+    const size_t at = text.find(kFailingRow);
+    if (at == std::string::npos)
+        return;
+    // The row named, up to the end of its figure; words a kind appended
+    // after it stay.
+    const std::string named = text.substr(at + std::string(kFailingRow).size());
+    const size_t close = named.find("）", named.find("（计算值"));
+    const size_t end = close == std::string::npos ? named.size() : close + std::string("）").size();
+    const std::string row = named.substr(0, end), after = named.substr(end);
+    // The part the attempt's row checked, where its rows show it.
+    const CResultInfo* was = nullptr;
+    for (const CResultInfo& r : tried)
+        if (!r.m_bPassed && FailingRowText(r).str() == row) {
+            was = &r;
+            break;
+        }
+    // The restored joint laid out and checked as it stands: the rows shown
+    // with the message are its own. Its row of the same item on the same
+    // part where it fails it, else of the same item, else its first
+    // failing row.
+    DesignPassesCheck(false);
+    const CResultInfo* own = nullptr;
+    int rank = 0;
+    for (const CResultInfo& r : m_Results) {
+        if (r.m_bPassed)
+            continue;
+        const bool item = row.rfind(r.m_strItem.str() + "（", 0) == 0;
+        const int k = !item ? 1 : was && r.m_nKey1 == was->m_nKey1 && r.m_nKey2 == was->m_nKey2 ? 3 : 2;
+        if (k > rank) {
+            own = &r;
+            rank = k;
+        }
+    }
+    // A restored joint that passes every row leaves the attempt's figure,
+    // said to be the attempt's.
+    m_strMessage = CString(text.substr(0, at).c_str()) +
+                   (own ? CString(kFailingRow) + FailingRowText(*own) : CString(kAttemptFailingRow) + row.c_str()) +
+                   after.c_str();
 }
 
 bool CLinkBase::DesignOverBolts(const CObj& kept, bool checked)
@@ -516,7 +563,7 @@ bool CLinkBase::DesignOnce(bool* checked)
         *checked = true;
     // A design that fails keeps its own message; one that says success
     // must pass the joint's own full check.
-    if (!AutoDesign()) {
+    if (!SizeElements()) {
         const bool laid = FinishRefusal();
         if (checked)
             *checked = laid;
@@ -526,6 +573,11 @@ bool CLinkBase::DesignOnce(bool* checked)
         return false;
     m_strMessage = CString();
     return true;
+}
+
+bool CLinkBase::AutoDesign()
+{
+    return DesignOnce();
 }
 
 bool CLinkBase::AutoDesignWithBackup()
@@ -553,11 +605,11 @@ void CLinkBase::FirstDesign()
         return;
     Generate();
     m_strMessage = CString();
-    bool designed = AutoDesign();
+    bool designed = SizeElements();
     if (!designed) {
         ReleaseFixed();
         m_strMessage = CString();
-        designed = AutoDesign();
+        designed = SizeElements();
         RestoreFixed();
     }
     if (!designed) {

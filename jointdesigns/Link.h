@@ -49,7 +49,8 @@ public:
     virtual int Check() = 0;
     // Rebuilds the geometry from the parameters.
     virtual void Generate() = 0;
-    // Sizes the elements for the forces; on failure sets the message.
+    // Sizes the elements for the forces, then checks the joint whole: true
+    // only when every row passes; otherwise the message says why.
     virtual bool AutoDesign() = 0;
     virtual void OutputBasic() = 0;
     virtual void CheckGeneral() = 0;
@@ -131,21 +132,30 @@ public:
     void GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const;
     // The whole calculation book through the writer.
     void WriteCalcBook(COutput& out);
+    // The automatic design without a backup, the one entry of every kind:
+    // the kind's sizing (SizeElements), then the joint's full check
+    // (DesignOnce). True only when every row of that check passes; a
+    // failure leaves the design laid out and checked, the message naming
+    // its first failing row with its figure.
+    bool AutoDesign() final;
     // The automatic design as the editor runs it: on failure the joint is
-    // restored from a backup and keeps the message.
+    // restored from a backup and keeps the message, which then names the
+    // restored joint's own failing row (FailedDesignRestored).
     bool AutoDesignWithBackup();
     // The design every path runs (the editor's, the constructors' first
-    // one): the message cleared, AutoDesign, then the joint's full check
+    // one): the message cleared, the sizing, then the joint's full check
     // without the writer. A design that says success while a row fails
     // fails, the message naming the first failing row with its figure; a
     // success leaves the message empty. When the engineer's bolt fails,
     // each other bolt of its library (size and grade, the nearest size
     // first) is designed from the same joint in turn, and the first whose
     // joint passes the full check is kept. A design that fails leaves the
-    // joint as it was (laid out, its record and rows) but for the message,
-    // which starts with the words of the engineer's bolt's failure and
-    // names a row no bolt satisfies, or that bolt's own first failing row,
-    // with its figure (FinishRefusal).
+    // joint as it was (laid out, its record, its rows checked anew) but for
+    // the message, which starts with the words of the engineer's bolt's
+    // failure; where they name a row, it is the restored joint's: the item
+    // no bolt satisfies (or the engineer's bolt's first failing one) where
+    // that joint fails it, else its own first failing row, with its figure
+    // (FailedDesignRestored).
     bool DesignAndCheck();
     // Followed by the first row a design fails with its figure
     // (FailingRowText).
@@ -157,6 +167,9 @@ public:
     // flange and on its web.
     static constexpr const char* kStiffenerFlangeWeld = "柱加劲肋与柱翼缘角焊缝验算";
     static constexpr const char* kStiffenerWebWeld = "柱加劲肋与柱腹板角焊缝验算";
+    // In place of kFailingRow where a design failed with a backup whose
+    // restored joint passes every row: the figure is the attempt's.
+    static const char* const kAttemptFailingRow;
     // The item of a failing row with its figure against its limit, as a
     // refusal names it: "拉剪应力比（计算值1.119，限值1）".
     static CString FailingRowText(const CResultInfo& r);
@@ -193,7 +206,7 @@ public:
     void SaveBase(CStream& ar);
     void LoadBase(CStream& ar);
 
-    // Runs InitEles, Generate and AutoDesign, each try from an empty
+    // Runs InitEles, Generate and the sizing, each try from an empty
     // message; when the design fails, frees what the type keeps fixed,
     // designs once more and fixes it again. A design that succeeds is
     // generated and checked: the message names the first failing row, or
@@ -224,6 +237,10 @@ protected:
     // The type's checks: fills the result list and writes the check chapter
     // while a writer is attached; 0 when the type itself finds a failure.
     virtual int RunCheck() = 0;
+    // The kind's sizing of its elements for the forces; on failure sets the
+    // message. Its rows need not be the joint's: only AutoDesign's check
+    // answers whether the design stands.
+    virtual bool SizeElements() = 0;
     // A failing row for every existing plate whose thickness the plate
     // library could not give, with its line in the book.
     void AddRefusedPlateRows();
@@ -258,7 +275,7 @@ protected:
     // when any row fails, with the first failing item in the message when
     // say is set.
     bool DesignPassesCheck(bool say = true);
-    // AutoDesign and the full check, with nothing put back; checked (where
+    // The sizing and the full check, with nothing put back; checked (where
     // given) tells whether the rows are those of the joint as it stands,
     // laid out and checked without the writer.
     bool DesignOnce(bool* checked = nullptr);
@@ -349,6 +366,11 @@ private:
     // joint's rows are already those of the engineer's bolt's try, laid out
     // and checked.
     bool DesignOverBolts(const CObj& kept, bool checked);
+    // After DesignAndCheck has put the joint back: the row its message
+    // names becomes the restored joint's (laid out and checked): of the
+    // same item on the same part as in the rows tried where that joint
+    // fails it, else of the same item, else its first failing row.
+    void FailedDesignRestored(const CResultInfos& tried);
     // A copy of the joint to be drawn, laid out from its record; null as
     // UndesignedCopy.
     std::unique_ptr<CLinkBase> DrawingCopy();

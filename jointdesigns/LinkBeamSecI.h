@@ -146,7 +146,7 @@ public:
 
     int RunCheck() override;
     void Generate() override {}
-    bool AutoDesign() override { return true; }
+    bool SizeElements() override { return true; }
     void OutputBasic() override {}
     void CheckGeneral() override {}
     // Copies the beam's section into the further members (column flag 0)

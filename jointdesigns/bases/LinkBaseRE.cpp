@@ -340,7 +340,7 @@ bool CLinkBaseRE::DesignEmbedDepth()
     return search();
 }
 
-bool CLinkBaseRE::AutoDesign()
+bool CLinkBaseRE::SizeElements()
 {
     InitEles();
     CLinkSec* column = GetColumn();

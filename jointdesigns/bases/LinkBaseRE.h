@@ -44,7 +44,7 @@ public:
     void InitEles() override;
     // Embedment depth (and beam concrete), fillet weld, base plate, studs
     // and main bars; false with the message of the last step that failed.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;

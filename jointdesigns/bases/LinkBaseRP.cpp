@@ -294,7 +294,7 @@ void CLinkBaseRP::DesignEncasement(const SSizes& s)
             *member = need;
 }
 
-bool CLinkBaseRP::AutoDesign()
+bool CLinkBaseRP::SizeElements()
 {
     if (m_pShape)
         m_pShape->LayOutRodsBefore(AnchorGroup());

@@ -40,7 +40,7 @@ public:
     // full check: a design whose own check fails is a failure, with the
     // message of the weld or stud that could not be sized, else one naming
     // the first failing row.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The refusal words of each design step and the rows of the part it
     // sizes: the studs of a direction, stirrups, bars, the column's welds,
     // the plate.

@@ -320,7 +320,7 @@ void CLinkColumn::AddPlateFailureRow()
     AddResult(r);
 }
 
-bool CLinkColumn::AutoDesign()
+bool CLinkColumn::SizeElements()
 {
     InitEles();
     if (!m_pColumn || !m_pColumn->GetSec()) {

@@ -58,7 +58,7 @@ public:
     int RunCheck() override;
     void Generate() override {}
     void InitEles() override {}
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     void CheckGeneral() override;
     void SetDefaultForce() override;

@@ -126,9 +126,9 @@ void CLink_Base_H_JN::Generate()
     }
 }
 
-bool CLink_Base_H_JN::AutoDesign()
+bool CLink_Base_H_JN::SizeElements()
 {
-    const bool columnOk = CLinkColumn::AutoDesign();
+    const bool columnOk = CLinkColumn::SizeElements();
     const bool plateOk = DesignBasePlate();
     // The engineer chose the rods: a layout that cannot take the pull is no
     // success.

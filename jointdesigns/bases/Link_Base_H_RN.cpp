@@ -179,7 +179,7 @@ int CLink_Base_H_RN::RunCheck()
     return CLinkColumn::RunCheck();
 }
 
-bool CLink_Base_H_RN::AutoDesign()
+bool CLink_Base_H_RN::SizeElements()
 {
     InitEles();
     // The plate is sized for a column as wide as its ribs reach.
@@ -197,7 +197,7 @@ bool CLink_Base_H_RN::AutoDesign()
         // The weld on the column as it stands.
         columnOk = FinishDesign(plateOk, DesignWeld());
     } else {
-        columnOk = CLinkColumn::AutoDesign();
+        columnOk = CLinkColumn::SizeElements();
     }
     const bool plateOk = DesignBasePlate();
     bool ok = columnOk && plateOk && RedesignWeldOnThePlate();

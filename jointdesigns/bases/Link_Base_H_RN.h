@@ -37,7 +37,7 @@ public:
     int RunCheck() override;
     void Generate() override;
     void InitEles() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void SetDefaultForce() override;
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;
     void DrawExtra(const CPtr<CGraph>& graph) override;

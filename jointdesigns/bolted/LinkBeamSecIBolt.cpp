@@ -782,7 +782,7 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
     judge("连接板净抵抗矩(cm^3)", "梁净抵抗矩%.1f", Wp, Wb, 0.001);
 }
 
-bool CLinkBeamSecIBolt::AutoDesign()
+bool CLinkBeamSecIBolt::SizeElements()
 {
     // The design writes nothing into a book.
     COutput* const saved = m_pOutput;

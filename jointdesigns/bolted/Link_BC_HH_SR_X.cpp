@@ -88,8 +88,8 @@ int CLink_BC_HH_SR_X::RunCheck()
     return CheckColumnStiffeners(RibPlate(), RibLoad()) ? r : 0;
 }
 
-bool CLink_BC_HH_SR_X::AutoDesign()
+bool CLink_BC_HH_SR_X::SizeElements()
 {
     // A joint whose bolts failed is rolled back whole: its ribs wait.
-    return CLinkBeamSecIBolt::AutoDesign() && DesignColumnStiffeners(RibPlate(), RibLoad());
+    return CLinkBeamSecIBolt::SizeElements() && DesignColumnStiffeners(RibPlate(), RibLoad());
 }

@@ -24,7 +24,7 @@ public:
     // The bolted rows, then the column's ribs.
     int RunCheck() override;
     // The bolted design, then the ribs' thickness.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // Their width: from the web to 10 mm inside the flange tips.
     CReal RibWidth() const;
     CString RibMark() const override { return ColumnStiffenerLabel(RibPlate(), RibWidth(), RibLoad()); }

@@ -78,8 +78,8 @@ int CLink_BC_HX_R_X::RunCheck()
     return CheckColumnStiffeners(RibPlate(), true) ? r : 0;
 }
 
-bool CLink_BC_HX_R_X::AutoDesign()
+bool CLink_BC_HX_R_X::SizeElements()
 {
     // A joint whose bolts failed is rolled back whole: its diaphragms wait.
-    return CLinkBeamSecIBolt::AutoDesign() && DesignColumnStiffeners(RibPlate(), true);
+    return CLinkBeamSecIBolt::SizeElements() && DesignColumnStiffeners(RibPlate(), true);
 }

@@ -24,7 +24,7 @@ public:
     // The bolted rows, then the column's diaphragms.
     int RunCheck() override;
     // The bolted design, then the diaphragms' thickness.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // Their width: the box inside, B0 − tf1 − tf2.
     CReal RibWidth() const;
     CString RibMark() const override { return ColumnStiffenerMark(RibPlate(), RibWidth()); }

@@ -42,7 +42,7 @@ CLink_CC_H_Niutui::CLink_CC_H_Niutui()
     m_Bracket.SetParameter(param);
     InitEles();
     Generate();
-    AutoDesign();
+    SizeElements();
     Generate();
 }
 
@@ -110,7 +110,7 @@ void CLink_CC_H_Niutui::Generate()
         l->SetStPt(LinkSecCross(*l, level));
 }
 
-bool CLink_CC_H_Niutui::AutoDesign()
+bool CLink_CC_H_Niutui::SizeElements()
 {
     // The joint's load is the bracket's load, however it was set.
     m_Bracket.SetLoad(Force(0));

@@ -74,7 +74,7 @@ public:
     // always 1, the verdicts are the rows.
     int RunCheck() override;
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     // The joint's load under the name the bracket gives it.
     void OutputForce() override;

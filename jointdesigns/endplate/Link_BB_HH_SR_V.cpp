@@ -167,7 +167,7 @@ int CLink_BB_HH_SR_V::RunCheck()
     return rc == 0 && ribs && welds != 0 ? 1 : 0;
 }
 
-bool CLink_BB_HH_SR_V::AutoDesign()
+bool CLink_BB_HH_SR_V::SizeElements()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();

@@ -27,7 +27,7 @@ public:
 
     int RunCheck() override;
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The planes and member numbers only.
     void InitEles() override;
     void SetDefaultForce() override;

@@ -32,7 +32,7 @@ int CLink_BC_HH_SJ_DH::RunCheck()
     return CheckPlate(0.0);
 }
 
-bool CLink_BC_HH_SJ_DH::AutoDesign()
+bool CLink_BC_HH_SJ_DH::SizeElements()
 {
     InitEles();
     return DesignWithoutMoment(RightRib().IsExist() != 0);

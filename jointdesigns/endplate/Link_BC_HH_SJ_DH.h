@@ -18,5 +18,5 @@ public:
     int RunCheck() override;
     // Neither the reverse output nor the ribs' plates are touched.
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
 };

@@ -72,7 +72,7 @@ int CLink_BC_HH_SJ_V::RunCheck()
     return CheckPlateAndPanel(false, m_Lower);
 }
 
-bool CLink_BC_HH_SJ_V::AutoDesign()
+bool CLink_BC_HH_SJ_V::SizeElements()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();

@@ -20,7 +20,7 @@ public:
     int RunCheck() override;
     void Generate() override;
     // Sized for V and N alone: the joint's moment is not used.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The planes and member numbers only: the columns keep their sections.
     void InitEles() override;
     void SetDefaultForce() override;

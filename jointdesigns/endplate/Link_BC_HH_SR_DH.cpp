@@ -228,7 +228,7 @@ int CLink_BC_HH_SR_DH::RunCheck()
     return CheckPanelZone(Force(LF_M), m_RightWeb.GetT(), MemberSteel(Beam())) ? plate : 0;
 }
 
-bool CLink_BC_HH_SR_DH::AutoDesign()
+bool CLink_BC_HH_SR_DH::SizeElements()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();

@@ -30,7 +30,7 @@ public:
     int RunCheck() override;
     bool HasPanelZone() const override { return true; }
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     // The planes and member numbers only.
     void InitEles() override;

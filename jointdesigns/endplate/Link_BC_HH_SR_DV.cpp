@@ -206,7 +206,7 @@ void CLink_BC_HH_SR_DV::Generate()
     TellRibs(m_LeftPlate, m_Ribs[RIB_LEFT_UPPER], m_Ribs[RIB_LEFT_LOWER]);
 }
 
-bool CLink_BC_HH_SR_DV::AutoDesign()
+bool CLink_BC_HH_SR_DV::SizeElements()
 {
     InitEles();
     CLinkBanEP& rp = EndPlate();

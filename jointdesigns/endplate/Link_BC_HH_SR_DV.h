@@ -42,7 +42,7 @@ public:
     int RunCheck() override;
     void Generate() override;
     // Both end plates, each again while its thickness changes.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     void OutputForce() override;
     void InitEles() override;

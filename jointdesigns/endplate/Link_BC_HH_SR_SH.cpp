@@ -181,7 +181,7 @@ int CLink_BC_HH_SR_SH::RunCheck()
     return joint != 0 && welds != 0 ? 1 : 0;
 }
 
-bool CLink_BC_HH_SR_SH::AutoDesign()
+bool CLink_BC_HH_SR_SH::SizeElements()
 {
     const bool ok = DesignEndPlate(m_ColumnRib.IsExist() != 0, 0);
     for (CLinkBan* rib : {&m_BeamRib, &m_ColumnRib})

@@ -26,7 +26,7 @@ public:
     // bolts, normal to them they pull.
     void PlateReading(CReal& V, CReal& N) const override { StandingPlateReading(V, N); }
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The planes and member numbers only.
     void InitEles() override;
     // The column top's plates, and the end of the beam's top flange.

@@ -142,7 +142,7 @@ int CLink_BC_HH_SR_SS::RunCheck()
     return panel != 0 && welds != 0 && flanges != 0 && stiffener ? 1 : 0;
 }
 
-bool CLink_BC_HH_SR_SS::AutoDesign()
+bool CLink_BC_HH_SR_SS::SizeElements()
 {
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_Vertical.SetSBan(m_Column.Get(SEC_TF1), MemberSteel(Beam()));

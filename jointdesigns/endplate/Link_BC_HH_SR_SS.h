@@ -28,7 +28,7 @@ public:
     // bolts, normal to them they pull.
     void PlateReading(CReal& V, CReal& N) const override { StandingPlateReading(V, N); }
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The planes and member numbers only.
     void InitEles() override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;

@@ -157,7 +157,7 @@ int CLink_BC_HH_SR_SV::RunCheck()
     return knee != 0 && welds != 0 && stiffener ? 1 : 0;
 }
 
-bool CLink_BC_HH_SR_SV::AutoDesign()
+bool CLink_BC_HH_SR_SV::SizeElements()
 {
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));

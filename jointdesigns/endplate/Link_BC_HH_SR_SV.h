@@ -24,7 +24,7 @@ public:
 
     int RunCheck() override;
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The planes and member numbers only.
     void InitEles() override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;

@@ -213,7 +213,7 @@ bool CLink_BC_HH_SR_V::CheckExtensionRibs()
     return passed;
 }
 
-bool CLink_BC_HH_SR_V::AutoDesign()
+bool CLink_BC_HH_SR_V::SizeElements()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();

@@ -28,7 +28,7 @@ public:
     void Generate() override;
     // The end plate, then the column stiffeners from the beam flange's
     // thickness up until they pass.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void InitEles() override;
     void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;

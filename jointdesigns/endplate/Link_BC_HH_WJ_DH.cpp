@@ -161,7 +161,7 @@ int CLink_BC_HH_WJ_DH::RunCheck()
     return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
 }
 
-bool CLink_BC_HH_WJ_DH::AutoDesign()
+bool CLink_BC_HH_WJ_DH::SizeElements()
 {
     InitEles();
     return DesignWithoutMoment(m_RightStiff.IsExist() != 0);

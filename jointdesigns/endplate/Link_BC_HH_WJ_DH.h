@@ -35,7 +35,7 @@ public:
     // with no moment.
     int RunCheck() override;
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     // The planes and member numbers only.
     void InitEles() override;

@@ -156,7 +156,7 @@ bool CLink_BC_HX_R_V::CheckWallAndPlates()
     return wall && plates && ribs;
 }
 
-bool CLink_BC_HX_R_V::AutoDesign()
+bool CLink_BC_HX_R_V::SizeElements()
 {
     InitEles();
     CLinkBanEP& ep = EndPlate();

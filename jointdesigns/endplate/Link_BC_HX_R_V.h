@@ -23,7 +23,7 @@ public:
     void Generate() override;
     // A failed design gives false (the diaphragm and rib thicknesses are set
     // either way), so that the rollback and the first design's retry run.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void InitEles() override;
 
     // The box wall the bolts pull on, as a plate held by the diaphragm at

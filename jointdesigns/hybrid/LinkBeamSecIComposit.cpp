@@ -287,7 +287,7 @@ int CLinkBeamSecIComposit::RunCheck()
     return 1;
 }
 
-bool CLinkBeamSecIComposit::AutoDesign()
+bool CLinkBeamSecIComposit::SizeElements()
 {
     // The design writes nothing into a book.
     COutput* const saved = m_pOutput;

@@ -46,7 +46,7 @@ public:
     bool operator==(const CLinkBeamSecIComposit& other) const { return CLinkBeamSecI::operator==(other); }
 
     int RunCheck() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The web bolts the design may take from their library where the
     // engineer's fails.
     std::vector<CBolt*> DesignBolts() override { return {&m_WebBolts.Bolt()}; }

@@ -299,7 +299,7 @@ void CLinkBeamSecICompositXuan::CheckStubAtFace(const SCompositShareIn& in, cons
     CheckStubWebButt(*stub.web, stub.hw, stub.tw, at.N2, at.V2, at.M2);
 }
 
-bool CLinkBeamSecICompositXuan::AutoDesign()
+bool CLinkBeamSecICompositXuan::SizeElements()
 {
     InitEles();
     bool result = true;

@@ -29,7 +29,7 @@ public:
     void Load(CStream& ar) override;
 
     int RunCheck() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;

@@ -201,12 +201,12 @@ bool CLinkBeamSecILap::LapStiffenerHolds(const SCompositShare& s)
            LinkFilletHolds(m_MainBeam.LinkBan2(), plate, LinkBothFaces(h), l.N, l.V, 0.0, l.M);
 }
 
-bool CLinkBeamSecILap::AutoDesign()
+bool CLinkBeamSecILap::SizeElements()
 {
     // The near upper stiffener starts again from the secondary web's
     // thickness.
     m_NearUpper.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
-    const bool designed = CLinkBeamSecICompositXuan::AutoDesign();
+    const bool designed = CLinkBeamSecICompositXuan::SizeElements();
     if (DesignLapStiffener() && designed)
         return true;
     // The refusal names the row the lap fails, with its figure, on every

@@ -44,7 +44,7 @@ public:
     // the main beam's web (CheckLapStiffener).
     int RunCheck() override;
     // The base's design, then that plate's thickness (DesignLapStiffener).
-    bool AutoDesign() override;
+    bool SizeElements() override;
 
     // The plate the secondary web's share reaches the main beam's web
     // through, welded to it over the upper stiffeners' height: the part

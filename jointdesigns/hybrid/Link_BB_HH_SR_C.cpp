@@ -99,9 +99,9 @@ void CLink_BB_HH_SR_C::Generate()
     m_LeftBeam.SetDefaultPts();
 }
 
-bool CLink_BB_HH_SR_C::AutoDesign()
+bool CLink_BB_HH_SR_C::SizeElements()
 {
-    const bool designed = CLinkBeamSecICompositXuan::AutoDesign();
+    const bool designed = CLinkBeamSecICompositXuan::SizeElements();
     // The step sizes the web alone: the flanges' butt welds carry the
     // moment whatever it chooses, and only the full check reads them.
     const CResultInfos rows = Results();

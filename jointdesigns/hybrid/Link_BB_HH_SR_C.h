@@ -27,7 +27,7 @@ public:
     // then laid out (the plate spans both beams) and held to its own full
     // check: nothing its check refuses is a success. The rows stay those
     // it had before.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void InitEles() override;
     // The left beam is not a column.
     void DrawColumn(const CPtr<CGraph>& /*graph*/, int /*mode*/, int /*view*/) override {}

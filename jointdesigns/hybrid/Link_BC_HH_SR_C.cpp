@@ -113,11 +113,11 @@ int CLink_BC_HH_SR_C::RunCheck()
     return CheckStiffenersOf(m_Stiffeners, StiffenerWidth()) ? r : 0;
 }
 
-bool CLink_BC_HH_SR_C::AutoDesign()
+bool CLink_BC_HH_SR_C::SizeElements()
 {
     // A joint whose connection failed is rolled back whole: its stiffeners
     // wait.
-    return CLinkBeamSecIComposit::AutoDesign() && DesignStiffenersOf(m_Stiffeners, StiffenerWidth());
+    return CLinkBeamSecIComposit::SizeElements() && DesignStiffenersOf(m_Stiffeners, StiffenerWidth());
 }
 
 CLink_BC_HX_R_C::CLink_BC_HX_R_C() : CLink_BC_HH_SR_C(true)

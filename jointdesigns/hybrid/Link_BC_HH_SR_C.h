@@ -28,7 +28,7 @@ public:
     // the layout picks them.
     int RunCheck() override;
     // The hybrid design, then the stiffeners' thickness.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The stiffeners' width: beside the H column's web, or across a box.
     virtual CReal StiffenerWidth() const { return HStiffenerExtent(m_ColumnBelow); }
     // The plate is welded along its edge at the column face and the bolts

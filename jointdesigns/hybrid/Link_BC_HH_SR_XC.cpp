@@ -158,11 +158,11 @@ int CLink_BC_HH_SR_XC1::RunCheck()
     return CheckStiffenersOf(m_Stiffeners, StiffenerExtent()) ? r : 0;
 }
 
-bool CLink_BC_HH_SR_XC1::AutoDesign()
+bool CLink_BC_HH_SR_XC1::SizeElements()
 {
     // A stub whose connection failed is rolled back whole: its stiffeners
     // wait.
-    return CLinkBeamSecICompositXuan::AutoDesign() &&
+    return CLinkBeamSecICompositXuan::SizeElements() &&
            (!m_Stiffeners.IsExist() || DesignStiffenersOf(m_Stiffeners, StiffenerExtent()));
 }
 
@@ -334,9 +334,9 @@ void CLink_BC_HH_SR_XC2::Generate()
     StubDefaultPts(*this);
 }
 
-bool CLink_BC_HH_SR_XC2::AutoDesign()
+bool CLink_BC_HH_SR_XC2::SizeElements()
 {
-    const bool result = CLinkBeamSecICompositXuan::AutoDesign();
+    const bool result = CLinkBeamSecICompositXuan::SizeElements();
     SetBoltDist(SpliceBoltDist());
     return result && (!m_Stiffeners.IsExist() || DesignStiffenersOf(m_Stiffeners, StiffenerExtent()));
 }

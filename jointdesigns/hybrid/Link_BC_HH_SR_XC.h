@@ -33,7 +33,7 @@ public:
     // The stub's rows, then the column's stiffeners (a box's diaphragms).
     int RunCheck() override;
     // The stub's design, then the stiffeners' thickness.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     bool HasPanelZone() const override { return true; }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -81,7 +81,7 @@ public:
     void Generate() override;
     // The base's design, then the splice set on 5 mm steps between the
     // flange clearances, then the stiffeners' thickness.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The stub's rows, then the column's stiffeners (a box's diaphragms).
     int RunCheck() override;
     void InitEles() override;

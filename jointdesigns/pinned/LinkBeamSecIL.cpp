@@ -203,7 +203,7 @@ int CLinkBeamSecIL::RunCheck()
     return 1;
 }
 
-bool CLinkBeamSecIL::AutoDesign()
+bool CLinkBeamSecIL::SizeElements()
 {
     InitEles();
     CLinkSecI& beam = Beam();

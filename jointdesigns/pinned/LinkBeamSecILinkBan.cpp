@@ -211,7 +211,7 @@ CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const
     return LinkRoundPlateThickness(x, 8.0);
 }
 
-bool CLinkBeamSecILinkBan::AutoDesign()
+bool CLinkBeamSecILinkBan::SizeElements()
 {
     InitEles();
     CLinkSecI& beam = Beam();

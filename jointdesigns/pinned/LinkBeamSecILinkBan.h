@@ -42,7 +42,7 @@ public:
     void Load(CStream& ar) override;
 
     int RunCheck() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The web bolts the design may take from their library where the
     // engineer's fails.
     std::vector<CBolt*> DesignBolts() override { return {&m_WebBolts.Bolt()}; }

@@ -140,14 +140,14 @@ void CLink_BB_HH_CJ_P::Generate()
     MainBeam().SetDefaultPts();
 }
 
-bool CLink_BB_HH_CJ_P::AutoDesign()
+bool CLink_BB_HH_CJ_P::SizeElements()
 {
     InitEles();
     if (!StiffenersFit()) {
         SetMessage(CString(kNoStiffener));
         return false;
     }
-    return CLinkBeamSecILinkBan::AutoDesign();
+    return CLinkBeamSecILinkBan::SizeElements();
 }
 
 void CLink_BB_HH_CJ_P::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

@@ -28,7 +28,7 @@ public:
     void InitEles() override;
     // No plate fits a main beam too narrow for the stiffeners: the design
     // fails with its message.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The near stiffener's width (B_M − Tw_M)/2 − c2: the plate's bolted

@@ -74,9 +74,9 @@ void CLinkAngleOnColumn::InitEles()
     }
 }
 
-bool CLinkAngleOnColumn::AutoDesign()
+bool CLinkAngleOnColumn::SizeElements()
 {
-    const bool ok = CLinkBeamSecIL::AutoDesign();
+    const bool ok = CLinkBeamSecIL::SizeElements();
     TakeLegEdges();
     return ok;
 }

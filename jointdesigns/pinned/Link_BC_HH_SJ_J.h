@@ -18,7 +18,7 @@ public:
 
     void Generate() override;
     // The base's design, then the leg edge distances of its bolt lines.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void InitEles() override;
     // N = 0 and the type's default shear.
     void SetDefaultForce() override;

@@ -132,10 +132,10 @@ CReal CLink_WB_H_MJ::AnchorMoment() const
     return Force(LF_V) * (PlateRect().GetLx() / 2.0 + GetGap());
 }
 
-bool CLink_WB_H_MJ::AutoDesign()
+bool CLink_WB_H_MJ::SizeElements()
 {
     InitEles();
-    bool ok = CLinkBeamSecILinkBan::AutoDesign();
+    bool ok = CLinkBeamSecILinkBan::SizeElements();
     if (!m_AnchorBars.AutoDesign(Force(LF_N), Force(LF_V), AnchorMoment(), false, 0.0, PlateRect().GetLy() + 100.0)) {
         SetMessage(CString(kAnchorFailure));
         ok = false;

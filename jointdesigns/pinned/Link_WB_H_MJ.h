@@ -46,7 +46,7 @@ public:
 
     int RunCheck() override;
     void Generate() override;
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;

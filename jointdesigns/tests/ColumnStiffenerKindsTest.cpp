@@ -82,7 +82,10 @@ TEST_F(LinkTest, StubAndBracketStiffenersCarryTheFlangeForce)
     x.Force(LF_N) = 0.0;
     x.Force(LF_M) = 150e6;
     ASSERT_TRUE(x.RibPlate().PickSBan(6.0, x.RibPlate().GetMat()));
-    ASSERT_TRUE(x.AutoDesign()) << x.GetMessage().str();
+    // The default beam's own flange fails at 150 kN·m, which no stiffener
+    // mends: the design says so and keeps its stiffeners.
+    EXPECT_FALSE(x.AutoDesign());
+    EXPECT_TRUE(NamesFailingRow(x, "", "梁翼缘毛截面正应力比"));
     const double t = x.RibPlate().GetT().toD();
     EXPECT_GE(t, 9.0);
     EXPECT_LE(t, 10.0);
@@ -198,11 +201,17 @@ TEST_F(LinkTest, EveryKindSizesTheColumnStiffenersItDraws)
         EXPECT_FALSE(j->IsAllPassed());
         EXPECT_EQ(RowUnder(*j, heading, "柱加劲肋应力比") != nullptr, !k.box);
 
-        ASSERT_TRUE(j->AutoDesign()) << j->GetMessage().str();
+        // The sizing carries through: a refusal is the full check's alone,
+        // naming a row the joint fails.
+        const bool designed = j->AutoDesign();
+        if (!designed) {
+            EXPECT_TRUE(NamesFailingRow(*j));
+        }
         for (CLinkBanBase* p : k.plates(*j))
             EXPECT_GE(p->GetT().toD(), 8.0);
         j->Generate();
         j->Check();
+        EXPECT_EQ(designed, j->IsAllPassed()) << FailedRows(*j);
         thick = RowUnder(*j, heading, k.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)");
         ASSERT_NE(thick, nullptr);
         EXPECT_TRUE(thick->m_bPassed);

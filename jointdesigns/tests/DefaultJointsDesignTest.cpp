@@ -51,8 +51,8 @@ TEST_F(LinkTest, EveryBeamJointsRefusalNamesAFailingRowWithItsFigure)
     // its default forces and with the moment reversed and the beam pulled
     // designs, or refuses: the refusal starts with its words (not the line
     // break a kind appends them after), names a row with its figure and
-    // limit, and that row fails, with that figure, in what the design with
-    // the engineer's bolt leaves.
+    // limit, and that row fails, with that figure, in the joint the refusal
+    // comes with, put back as it was.
     const auto mixed = [](CLinkBase& j) {
         const CReal N = j.Force(LF_N);
         j.Force(LF_M) = CReal(0.0) - j.Force(LF_M);
@@ -80,14 +80,10 @@ TEST_F(LinkTest, EveryBeamJointsRefusalNamesAFailingRowWithItsFigure)
             const std::string named = msg.substr(at + std::string(CLinkBase::kFailingRow).size());
             EXPECT_NE(named.find("（计算值"), std::string::npos) << msg;
             EXPECT_NE(named.find("限值"), std::string::npos) << msg;
-            std::unique_ptr<CLinkBase> left(static_cast<CLinkBase*>(j->Clone()));
-            left->AutoDesign();
-            left->Generate();
-            left->Check();
             bool fails = false;
-            for (const CResultInfo& r : left->Results())
+            for (const CResultInfo& r : j->Results())
                 fails = fails || (!r.m_bPassed && CLinkBase::FailingRowText(r).str() == named);
-            EXPECT_TRUE(fails) << msg << "\n" << FailedRows(*left);
+            EXPECT_TRUE(fails) << msg << "\n" << FailedRows(*j);
         }
     }
 }

@@ -69,15 +69,11 @@ TEST_F(LinkTest, EveryDesignThatSaysSuccessPassesItsOwnCheck)
                 EXPECT_TRUE(j->IsAllPassed()) << FailedRows(*j);
             } else {
                 EXPECT_NE(j->GetMessage().str(), "");
-                // The joint is back as it was; the item named fails in what
-                // the design leaves of it, laid out and checked.
+                // The joint is back as it was; the item named fails in it,
+                // as its rows show.
                 const std::string item = NamedItem(*j);
                 if (!item.empty()) {
-                    std::unique_ptr<CLinkBase> k(static_cast<CLinkBase*>(j->Clone()));
-                    k->AutoDesign();
-                    k->Generate();
-                    k->Check();
-                    EXPECT_TRUE(FailsRow(*k, item)) << item << "\n" << FailedRows(*k);
+                    EXPECT_TRUE(FailsRow(*j, item)) << item << "\n" << FailedRows(*j);
                 }
                 EXPECT_FALSE(j->AutoDesignWithBackup());
             }
@@ -89,9 +85,12 @@ TEST_F(LinkTest, ADesignWhoseResultFailsARowFailsNamingIt)
 {
     // The hybrid joint at its defaults: the column copies the beam's 6 mm
     // web, below (374 + 374)/90 = 8.31 (GB 50017-2003 7.4.2-2). The bolts
-    // and welds design, but the joint they leave fails its panel row.
+    // and welds design, but the joint they leave fails its panel row: the
+    // design without a backup answers so, and leaves its layout.
     CLink_BC_HH_SR_C j;
-    EXPECT_TRUE(j.AutoDesign());
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.GetMessage().str(),
+              std::string(CLinkBase::kCheckFailure) + "节点域腹板厚度(mm)（计算值6，最小限值8.31）");
     std::unique_ptr<CObj> kept(j.Clone());
     EXPECT_FALSE(j.DesignAndCheck());
     EXPECT_EQ(j.GetMessage().str(),

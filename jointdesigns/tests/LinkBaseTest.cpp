@@ -37,9 +37,19 @@ public:
     int RunCheck() override
     {
         ++checks;
-        return CLinkBeamSecI::RunCheck();
+        const int own = CLinkBeamSecI::RunCheck();
+        // Where asked, the long plate a failed design leaves fails a row.
+        if (longPlateFails && m_Plate.GetLx() > 900.0) {
+            CResultInfo r;
+            r.m_strItem = "端板长度(mm)";
+            r.m_dValue = m_Plate.GetLx().toD();
+            r.m_dLimit = 900.0;
+            r.m_bPassed = false;
+            AddResult(r);
+        }
+        return own;
     }
-    bool AutoDesign() override
+    bool SizeElements() override
     {
         ++designs;
         if (released)
@@ -60,7 +70,7 @@ public:
     CLinkBanRect m_Plate{300.0, 200.0};
     int failures = 0;
     int generates = 0, checks = 0, designs = 0, designsReleased = 0;
-    bool released = false;
+    bool released = false, longPlateFails = false;
 };
 
 QD_IMPLEMENT_LINK_KEY(CTestJoint, "Link.Test", "Link.Test")
@@ -373,6 +383,27 @@ TEST_F(LinkBaseTest, FailedAutoDesignRollsBackAndKeepsTheMessage)
     EXPECT_EQ(j.m_Plate.GetLx().toD(), 250.0);
     EXPECT_EQ(j.generates, generates + 2);
     EXPECT_EQ(j.checks, 2);
+}
+
+// A failed design whose restored joint passes every row: the refusal keeps
+// the attempt's row and says that the figure is the attempt's.
+TEST_F(LinkBaseTest, ARefusalOverARestoredJointThatPassesQuotesTheAttempt)
+{
+    CTestJoint j;
+    j.longPlateFails = true;
+    j.failures = 1;
+    EXPECT_FALSE(j.AutoDesignWithBackup());
+    EXPECT_EQ(j.m_Plate.GetLx().toD(), 300.0);
+    EXPECT_TRUE(j.IsAllPassed());
+    EXPECT_EQ(j.GetMessage(),
+              CString("端板设计失败") + CLinkBase::kAttemptFailingRow + "端板长度(mm)（计算值999，限值900）");
+
+    // Without a backup the joint left is the attempt: its own row.
+    j.failures = 1;
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_EQ(j.m_Plate.GetLx().toD(), 999.0);
+    EXPECT_FALSE(j.IsAllPassed());
+    EXPECT_EQ(j.GetMessage(), CString("端板设计失败") + CLinkBase::kFailingRow + "端板长度(mm)（计算值999，限值900）");
 }
 
 TEST_F(LinkBaseTest, FirstDesignRetriesOnceWithTheFixedPartsFree)

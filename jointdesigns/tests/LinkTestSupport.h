@@ -3,6 +3,7 @@
 // window, and the joint types registered as the plug-in registers them.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,4 +82,32 @@ inline std::unique_ptr<CLinkBase> NewJointOf(const char* key)
     if (made && test)
         first = made->UndesignedCopy();
     return made;
+}
+
+// The message a failed design leaves: the words given (leading line breaks
+// aside; the common words of a failed check where none are given), then
+// kFailingRow and a row that fails in the joint's rows with its figure
+// (FailingRowText), of the item where one is given.
+inline ::testing::AssertionResult NamesFailingRow(const CLinkBase& j, std::string words = std::string(),
+                                                  const char* item = nullptr)
+{
+    if (words.empty()) {
+        words = CLinkBase::kCheckFailure;
+        words.erase(words.rfind(CLinkBase::kFailingRow));
+    }
+    words.erase(0, std::min(words.size(), words.find_first_not_of("\r\n\t ")));
+    const std::string msg = j.GetMessage().str(), head = words + CLinkBase::kFailingRow;
+    if (msg.rfind(head, 0) != 0)
+        return ::testing::AssertionFailure() << "the message does not start with " << head << ": " << msg;
+    const std::string named = msg.substr(head.size());
+    std::string failing;
+    for (const CResultInfo& r : j.Results())
+        if (!r.m_bPassed) {
+            if (CLinkBase::FailingRowText(r).str() == named && (!item || r.m_strItem.str() == item))
+                return ::testing::AssertionSuccess();
+            failing += CLinkBase::FailingRowText(r).str() + "\n";
+        }
+    return ::testing::AssertionFailure() << "no failing row " << named << (item ? std::string(" of ") + item : "")
+                                         << " among:\n"
+                                         << failing;
 }

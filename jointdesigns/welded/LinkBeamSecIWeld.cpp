@@ -212,7 +212,7 @@ int CLinkBeamSecIWeld::RunCheck()
     return 1;
 }
 
-bool CLinkBeamSecIWeld::AutoDesign()
+bool CLinkBeamSecIWeld::SizeElements()
 {
     // The design writes nothing into a book.
     COutput* const saved = m_pOutput;

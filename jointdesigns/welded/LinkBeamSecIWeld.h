@@ -31,7 +31,7 @@ public:
     // leg carries fails with its message; flange welds that fail at their
     // best fail the design, the message naming the first failing row of the
     // joint's check.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     void OutputBasic() override;
     void CheckGeneral() override;
     void InitEles() override;

@@ -126,9 +126,9 @@ int CLink_BC_HH_SR_W::RunCheck()
     return ribs && panel ? r : 0;
 }
 
-bool CLink_BC_HH_SR_W::AutoDesign()
+bool CLink_BC_HH_SR_W::SizeElements()
 {
-    if (!CLinkBeamSecIWeld::AutoDesign())
+    if (!CLinkBeamSecIWeld::SizeElements())
         return false;
     COutput* const saved = m_pOutput;
     SetOutput(nullptr);

@@ -26,7 +26,7 @@ public:
     int RunCheck() override;
     // The welds as the base designs them; the ribs and the column's panel
     // zone are not sized here, so one that fails fails the design.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // Only while the user gives the forces.
     void SetDefaultForce() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;

@@ -110,9 +110,9 @@ int CLink_BC_HP_R_W::RunCheck()
     return ring ? r : 0;
 }
 
-bool CLink_BC_HP_R_W::AutoDesign()
+bool CLink_BC_HP_R_W::SizeElements()
 {
-    const bool welds = CLinkBeamSecIWeld::AutoDesign();
+    const bool welds = CLinkBeamSecIWeld::SizeElements();
     InitEles();
     m_Ring.SetSec(m_Lower.GetSec());
     const SShares s = QuietShares();

@@ -30,7 +30,7 @@ public:
     int RunCheck() override;
     // The welds as the base designs them, then the ring widened until its
     // sides carry the flange force.
-    bool AutoDesign() override;
+    bool SizeElements() override;
     // The pipe runs on through the joint above the beam.
     void DrawColumn(const CPtr<CGraph>& graph, int mode, int view) override;
     // The stiffening ring edge-on at both flange levels.

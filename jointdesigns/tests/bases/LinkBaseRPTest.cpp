@@ -367,7 +367,7 @@ TEST_F(EncasedBaseTest, AutoDesignFailures)
     {
         CLinkBaseRP bare;
         EXPECT_FALSE(bare.AutoDesign());
-        EXPECT_EQ(bare.GetMessage(), CString(CLinkColumn::kNoSection));
+        EXPECT_TRUE(NamesFailingRow(bare, CLinkColumn::kNoSection));
     }
     // A plate that does not bear fails the design with a row naming it.
     {

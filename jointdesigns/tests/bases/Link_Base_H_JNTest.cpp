@@ -203,7 +203,7 @@ TEST_F(PinnedBaseTest, FailedPlateDesignIsAFailure)
     // Without a section nothing is designed.
     CLinkColumn bare;
     EXPECT_FALSE(bare.AutoDesign());
-    EXPECT_EQ(bare.GetMessage(), CString(CLinkColumn::kNoSection));
+    EXPECT_TRUE(NamesFailingRow(bare, CLinkColumn::kNoSection));
 }
 
 TEST_F(PinnedBaseTest, FrictionOrShearKey)

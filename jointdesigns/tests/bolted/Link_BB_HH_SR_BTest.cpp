@@ -309,14 +309,19 @@ TEST_F(LinkTest, OuterOnlySplicePlatesAreSizedForTheirNetSection)
             j->SetDesignMethod(method);
             j->LowerPlate().SetExist(0);
             j->Generate();
-            if (!j->AutoDesign()) {
+            const bool designed = j->AutoDesign();
+            if (!designed && !MessageStartsWith(j->GetMessage(), CLinkBase::kCheckFailure)) {
                 // Only the pipe column's ring may refuse the equal-strength
                 // forces; the plates never stop the design.
                 EXPECT_EQ(method, 2) << j->GetMessage().str();
                 continue;
             }
+            // What the design does not size (the beam's own flange, the
+            // column's panel) may fail at the defaults: the answer is the
+            // full check's.
             j->Generate();
             j->Check();
+            EXPECT_EQ(designed, j->IsAllPassed()) << FailedRows(*j);
             const CResultInfo* r = RowUnder(*j, "翼缘连接板验算", "净截面正应力比");
             ASSERT_NE(r, nullptr);
             EXPECT_TRUE(r->m_bPassed) << r->m_dValue;
@@ -359,7 +364,7 @@ TEST_F(LinkTest, BoltedSpliceRefusesAPlateThickerThanTheStock)
     j.LowerPlate().SetExist(0);
     j.Generate();
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBeamSecIBolt::kDesignFailure) + StockShortText(60.0));
+    EXPECT_TRUE(NamesFailingRow(j, std::string(CLinkBeamSecIBolt::kDesignFailure) + StockShortText(60.0).str()));
     EXPECT_EQ(j.FlangeLayout().GetT().toD(), 12.0);
 }
 

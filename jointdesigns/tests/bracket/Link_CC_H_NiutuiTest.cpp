@@ -81,15 +81,15 @@ TEST_F(LinkTest, BracketBookNamesTheStiffeners)
     EXPECT_LT(lower, upper);
 }
 
-TEST_F(LinkTest, BracketDesignFailureExtendsTheMessage)
+// A failed design's message is its own words and the row the joint it
+// leaves fails, not whatever an earlier one left.
+TEST_F(LinkTest, BracketDesignFailureSaysItsWordsAndRow)
 {
     CLink_CC_H_Niutui j;
     j.Force(0) = 1e9;
     j.SetMessage("前");
-    if (!j.AutoDesign())
-        EXPECT_EQ(j.GetMessage(), CString("前") + CLink_CC_H_Niutui::kDesignFailure);
-    else
-        ADD_FAILURE() << "a load of 1e9 N was designed";
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_TRUE(NamesFailingRow(j, CLink_CC_H_Niutui::kDesignFailure));
 }
 
 TEST_F(LinkTest, BracketTakesTheJointsLoadOnEveryPath)
@@ -127,7 +127,7 @@ TEST_F(LinkTest, BracketDesignFailsWhenItsOwnCheckFails)
     BracketK(j, 600e3);
     j.SetMessage("");
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLink_CC_H_Niutui::kSectionFailure));
+    EXPECT_TRUE(NamesFailingRow(j, CLink_CC_H_Niutui::kSectionFailure, "抗剪应力比"));
     j.Check();
     EXPECT_FALSE(j.IsAllPassed());
     ASSERT_NE(RowOf(j, "抗剪应力比"), nullptr);

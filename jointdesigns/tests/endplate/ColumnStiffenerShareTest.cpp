@@ -49,7 +49,10 @@ TEST_F(LinkTest, ColumnStiffenersCarryWhatTheColumnWebCannot)
     // flange's 8 mm (143.10e3/1 376 = 104.0).
     CLink_BC_HH_SR_V j;
     j.Stiffeners().SetT(6.0);
-    EXPECT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+    // The default column's 6 mm panel web is below (374 + 374)/90 = 8.31
+    // (GB 50017-2003 7.4.2-2), which no stiffener mends: the design says so.
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_TRUE(NamesFailingRow(j, "", "节点域腹板厚度(mm)"));
     EXPECT_EQ(j.Stiffeners().GetT().toD(), 8.0);
     j.Generate();
     j.Check();

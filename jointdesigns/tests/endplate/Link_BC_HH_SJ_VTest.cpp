@@ -45,7 +45,9 @@ TEST_F(LinkTest, PinnedJointDesignsWithoutTheMomentAndChecksWithIt)
     j.LowerColumn().SetSec(ISection(400, 200, 13, 13, 8), nullptr);
     j.Force(LF_M) = 5e9;
     j.Force(LF_V) = 100e3;
-    EXPECT_TRUE(j.AutoDesign());
+    // Sized for V and N, the joint fails under M: the design answers so.
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_TRUE(NamesFailingRow(j));
     j.Check();
     CResultInfos rows;
     j.GetResults(rows);

@@ -214,7 +214,9 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         ASSERT_NE(j, nullptr);
         j->EndPlate().SetSBan(0.0, CPtr<CMatSteel>());
         j->Generate();
-        EXPECT_TRUE(j->AutoDesign());
+        // The design answers for the rows below.
+        EXPECT_FALSE(j->AutoDesign());
+        EXPECT_TRUE(NamesFailingRow(*j));
         EXPECT_GT(j->EndPlate().GetT().toD(), 0.0);
         // Every plate design passes its own rows, the sloped plate's with the
         // row it adds between rows too far apart across the neutral axis;

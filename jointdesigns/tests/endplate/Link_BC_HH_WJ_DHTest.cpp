@@ -67,14 +67,15 @@ TEST_F(LinkTest, RockingJointDesignsAPlateOfNoThickness)
     CLink_BC_HH_WJ_DH j;
     j.EndPlate().SetSBan(0.0, CPtr<CMatSteel>());
     const double before = j.EndPlate().GetT().toD();
-    EXPECT_TRUE(j.AutoDesign());
-    EXPECT_GT(j.EndPlate().GetT().toD(), before);
     // Its default V pulls the bolts: the plate's 20 mm lips carry no bolts,
     // so the rows 40 from the 8 mm flanges are fields of a flush plate
     // (CECS 102:2002 7.2.9), e_f = 36, e_w = 46.5:
     // √(12·36·46.5·124e3/((46.5·198 + 4·36·82.5)·205)) = 24.00 mm; the
     // 25 mm stock plate leaves the 6 mm beam web no leg (1.5·√25 = 7.5, so
-    // 8 at least; 1.2·6 = 7.2, so 7 at most).
+    // 8 at least; 1.2·6 = 7.2, so 7 at most): the design says so.
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_TRUE(NamesFailingRow(j, "", "焊脚高度(mm)"));
+    EXPECT_GT(j.EndPlate().GetT().toD(), before);
     EXPECT_FALSE(j.Check());
     EXPECT_EQ(FailedRows(j), "焊脚高度(mm)\n");
     EXPECT_EQ(j.EndPlate().GetT().toD(), 25.0);

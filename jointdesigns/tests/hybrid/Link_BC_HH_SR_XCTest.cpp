@@ -184,6 +184,6 @@ TEST_F(LinkTest, CantileverStubDesignWithNoRoomForThePlate)
     const CReal before = j.WebPlateRect().GetT();
     j.SetMessage(CString());
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBeamSecIComposit::kBoltFailure));
+    EXPECT_TRUE(NamesFailingRow(j, CLinkBeamSecIComposit::kBoltFailure));
     EXPECT_EQ(j.WebPlateRect().GetT().toD(), before.toD());
 }

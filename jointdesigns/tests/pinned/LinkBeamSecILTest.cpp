@@ -181,7 +181,10 @@ TEST_F(LinkTest, AngleDesignSizesBothGroupsAndSwapsTheLegs)
     angle->Set(SEC_TF, 8.0);
     j.Angle().SetSec(angle);
     j.Generate();
-    ASSERT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+    // The 200 mm flange is wider than the 198 the default column leaves
+    // it: the design sizes the angles and says so.
+    EXPECT_FALSE(j.AutoDesign());
+    EXPECT_TRUE(NamesFailingRow(j, "", "梁翼缘的宽度(mm)"));
     EXPECT_EQ(j.WebLegRect().GetLx().toD(), 90.0);
     EXPECT_EQ(j.FlangeLegRect().GetLx().toD(), 80.0);
     EXPECT_EQ(j.Angle().GetLen(), j.WebLegRect().GetLy());
@@ -206,7 +209,8 @@ TEST_F(LinkTest, AngleDesignSizesBothGroupsAndSwapsTheLegs)
         SCOPED_TRACE(c.axial);
         j.Angle().SetAxial(c.axial);
         j.Generate();
-        ASSERT_TRUE(j.AutoDesign()) << j.GetMessage().str();
+        EXPECT_FALSE(j.AutoDesign());
+        EXPECT_TRUE(NamesFailingRow(j, "", "梁翼缘的宽度(mm)"));
         EXPECT_EQ(j.WebLegRect().GetLx().toD(), c.web);
         EXPECT_EQ(j.FlangeLegRect().GetLx().toD(), c.support);
         j.Generate();
@@ -221,7 +225,7 @@ TEST_F(LinkTest, AngleDesignSizesBothGroupsAndSwapsTheLegs)
     j.Force(LF_V) = 5e6;
     j.FlangeBolts().Set(1, 1, 0.0, 0.0);
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString("螺栓群无法满足受力条件,自动设计失败!"));
+    EXPECT_TRUE(NamesFailingRow(j, "螺栓群无法满足受力条件,自动设计失败!"));
 }
 
 TEST_F(LinkTest, AngleJointOnBeamTowardMinusXIsTheMirrorImage)
@@ -330,7 +334,10 @@ TEST_F(LinkTest, AngleJointSingleAngleAndLegEdges)
         angle->Set(id, v);
     other.Angle().SetSec(angle);
     other.Generate();
-    ASSERT_TRUE(other.AutoDesign()) << other.GetMessage().str();
+    // The 200 mm flange is wider than the 198 the default column leaves
+    // it: the design lays its bolts and says so.
+    EXPECT_FALSE(other.AutoDesign());
+    EXPECT_TRUE(NamesFailingRow(other, "", "梁翼缘的宽度(mm)"));
     ASSERT_NE(other.GetBeamLegEdge().toD(), edge);
     j.CopyFrom(other);
     EXPECT_EQ(j.GetBeamLegEdge().toD(), other.GetBeamLegEdge().toD());

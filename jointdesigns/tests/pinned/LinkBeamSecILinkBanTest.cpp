@@ -262,13 +262,13 @@ TEST_F(LinkTest, ShearPlateFailedBoltDesignKeepsThePlate)
     j.Force(LF_V) = 140219.0;
     j.PlateRect().SetSBan(12.0, SteelOf(14));
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBeamSecILinkBan::kBoltFailure));
+    EXPECT_TRUE(NamesFailingRow(j, CLinkBeamSecILinkBan::kBoltFailure));
     EXPECT_EQ(j.PlateRect().GetLy().toD(), 0.0);
     EXPECT_EQ(j.PlateRect().GetT().toD(), 12.0);
     // The weld's failure message replaces the bolts'.
     j.WebWeld().SetExist(1);
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLinkBeamSecILinkBan::kWeldFailure));
+    EXPECT_TRUE(NamesFailingRow(j, CLinkBeamSecILinkBan::kWeldFailure));
 }
 
 TEST_F(LinkTest, PinnedTypeRows)

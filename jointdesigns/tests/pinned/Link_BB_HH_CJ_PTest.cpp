@@ -184,7 +184,7 @@ TEST_F(LinkTest, PinnedLapByPlateOnTooNarrowAMainBeam)
     CLink_BB_HH_CJ_P j;
     j.MainBeam().SetSec(ISection(400, 20, 13, 13, 8), nullptr);
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString(CLink_BB_HH_CJ_P::kNoStiffener));
+    EXPECT_TRUE(NamesFailingRow(j, CLink_BB_HH_CJ_P::kNoStiffener, "加劲肋宽度(mm)"));
     j.Generate();
     EXPECT_EQ(j.Plate().GetPtNum(), 0);
     EXPECT_GE(j.NearStiffener().GetLx(), 0.0);

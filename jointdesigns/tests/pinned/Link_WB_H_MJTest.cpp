@@ -104,7 +104,7 @@ TEST_F(LinkTest, WallJointAnchorFailureMessageStandsAlone)
     CLink_WB_H_MJ j;
     j.Force(LF_V) = 5e7;
     EXPECT_FALSE(j.AutoDesign());
-    EXPECT_EQ(j.GetMessage(), CString("\n锚板太小无法排布足够的锚筋,自动设计失败!"));
+    EXPECT_TRUE(NamesFailingRow(j, "锚板太小无法排布足够的锚筋,自动设计失败!"));
     EXPECT_GE(j.AnchorPlate().GetT().toD(), 6.0);
 }
 

@@ -185,11 +185,8 @@ TEST_F(LinkTest, ShearPlateDesignThickensThePlateForItsSections)
     EXPECT_FALSE(wide.AutoDesignWithBackup());
     // Every bolt of the library fails there; the refusal starts with the
     // weld's words (not the line break the design appends them after) and
-    // names the weld's row with its figure.
-    EXPECT_EQ(wide.GetMessage().str().rfind(
-                  std::string(CLinkBeamSecILinkBan::kWeldFailure).substr(1) + "不满足项：应力比（计算值", 0),
-              0u)
-        << wide.GetMessage().str();
+    // names a row the joint it comes with, put back, fails, with its figure.
+    EXPECT_TRUE(NamesFailingRow(wide, CLinkBeamSecILinkBan::kWeldFailure));
     EXPECT_EQ(wide.PlateRect().GetLx().toD(), 70.0);
 
     CLink_BC_HH_SJ_P j;

@@ -504,9 +504,12 @@ TEST_F(LinkTest, WeldedDesignSizesTheFlangeButtWelds)
             ASSERT_EQ(j.DesignAndCheck(), c.designed) << j.GetMessage().str() << "\n" << FailedRows(j);
             if (!c.designed) {
                 // A failed design leaves the joint as it was, with its
-                // message; its best try is what the design alone leaves.
-                EXPECT_EQ(j.GetMessage(), CString(CLinkBase::kCheckFailure) +
-                                              CString::Formatted("抗压应力比（计算值%.3f，限值1）", c.ratio));
+                // message naming that joint's row: its welds without tabs,
+                // c.M/847 262 over f = 215 (230e6: 271.5, 1.263); its best
+                // try is what the design alone leaves.
+                EXPECT_EQ(j.GetMessage(),
+                          CString(CLinkBase::kCheckFailure) +
+                              CString::Formatted("抗压应力比（计算值%.3f，限值1）", c.M / 847262.0 / 215.0));
                 for (CWeldButt* w : {&j.TopButt(), &j.BottomButt()}) {
                     EXPECT_EQ(w->GetGrade(), 1);
                     EXPECT_EQ(w->GetEPlate(), 0);
