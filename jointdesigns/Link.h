@@ -357,6 +357,15 @@ protected:
     void Verdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
     // The element's rows appended to the result list.
     void TakeRows(const CLEle& e) { e.ExportResult(m_Results); }
+    // The rows of a part that is no element of the list (a weld laid for
+    // the check), keyed to the plate it joins.
+    void TakeRowsFor(const CLEle& e, const CLEle& plate)
+    {
+        const size_t first = m_Results.size();
+        e.ExportResult(m_Results);
+        for (size_t i = first; i < m_Results.size(); ++i)
+            m_Results[i].m_nKey1 = plate.GetRowKey();
+    }
     void AddResult(const CResultInfo& r) { m_Results.push_back(r); }
     void ClearResults() { m_Results.clear(); }
 

@@ -249,11 +249,11 @@ void CLinkBeamSecI::CheckStubFlangeButts(ILinkBan& flange, const CReal& B, const
     weld.AddLine(CLine((CReal(0.0) - B / 2.0).toD(), (CReal(0.0) - y).toD(), (B / 2.0).toD(), (CReal(0.0) - y).toD()));
     weld.SetLinkBan1(&flange);
     weld.SetH(t);
-    HeadingRow("悬伸段翼缘与柱连接焊缝验算");
+    HeadingRow("悬伸段翼缘与柱连接焊缝验算", flange.GetRowKey());
     weld.SetOutput(m_pOutput);
     weld.Cal(N, 0.0, 0.0, M, 0.0);
     weld.SetOutput(nullptr);
-    TakeRows(weld);
+    TakeRowsFor(weld, flange);
 }
 
 void CLinkBeamSecI::CheckStubWebButt(ILinkBan& web, const CReal& hw, const CReal& t, const CReal& N, const CReal& V,
@@ -263,11 +263,11 @@ void CLinkBeamSecI::CheckStubWebButt(ILinkBan& web, const CReal& hw, const CReal
     weld.AddLine(CLine(0.0, (CReal(0.0) - hw / 2.0).toD(), 0.0, (hw / 2.0).toD()));
     weld.SetLinkBan1(&web);
     weld.SetH(t);
-    HeadingRow("悬伸段腹板与柱连接焊缝验算");
+    HeadingRow("悬伸段腹板与柱连接焊缝验算", web.GetRowKey());
     weld.SetOutput(m_pOutput);
     weld.Cal(N, 0.0, V, M, 0.0);
     weld.SetOutput(nullptr);
-    TakeRows(weld);
+    TakeRowsFor(weld, web);
 }
 
 void CLinkBeamSecI::StubSetBackLine(const CReal& back, const CReal& Ml)

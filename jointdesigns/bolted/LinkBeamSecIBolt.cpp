@@ -420,6 +420,99 @@ CReal CLinkBeamSecIBolt::FlangePlateForce(const SShares& s) const
     return m_LowerPlate.IsExist() ? CReal(2.0) * s.Vf : s.Vf;
 }
 
+std::vector<CLinkBeamSecIBolt::SSplicePlateNet> CLinkBeamSecIBolt::FlangeSplicePlates(const SShares& s)
+{
+    // The outer plate spans the flange with the group's holes on both sides
+    // of the web; the two inner plates take one side's holes each. In
+    // double shear the plates share the whole flange force by their gross
+    // areas, so a plate more weakened by its holes than the other is more
+    // stressed on its net section than the plates together
+    // (GB 50017-2003 5.1.1): each plate is checked on its own. Without
+    // inner plates the outer plate takes it all.
+    const int nf = m_FlangeBolts.GetRowNum(), nc = m_FlangeBolts.GetColNum();
+    const CReal d0 = m_FlangeBolts.Bolt().Getdo();
+    const bool friction = m_FlangeBolts.Bolt().GetBoltType() == CDBolts::BOLT_FRICTION && nf > 0 && nc > 0;
+    std::vector<SSplicePlateNet> plates;
+    auto add = [&](const CLinkBanRect& plate, int count) {
+        SSplicePlateNet p;
+        p.plate = &plate;
+        p.count = count;
+        p.holes = 2 * nf;
+        p.b = plate.GetLy();
+        p.t = plate.GetT();
+        p.d0 = d0;
+        p.A = CReal(count) * p.b * p.t;
+        p.An = (CReal(count) * p.b - CReal(p.holes) * d0) * p.t;
+        p.f = plate.GetF();
+        p.friction = friction;
+        plates.push_back(p);
+    };
+    add(m_UpperPlate, 1);
+    if (m_LowerPlate.IsExist())
+        add(m_LowerPlate, 2);
+    CReal Atotal = 0.0;
+    for (const SSplicePlateNet& p : plates)
+        Atotal = Atotal + p.A;
+    // Friction-type bolts pass half of the first line's share ahead of it
+    // (5.1.1-3): n1/n = 2nf/(2nf·nc) on one side of the splice.
+    const double relief = friction ? 1.0 - 0.5 / nc : 1.0;
+    const CReal N = LinkFabs(2.0 * s.Vf);
+    for (SSplicePlateNet& p : plates) {
+        p.N = Atotal > 0.0 ? N * p.A / Atotal : CReal(0.0);
+        const bool hasNet = p.An > 0.0;
+        p.sigma = hasNet ? relief * p.N.toD() / p.An.toD() : 0.0;
+        p.sigmaGross = friction && p.A > 0.0 ? p.N.toD() / p.A.toD() : 0.0;
+        p.ratio = hasNet ? LEleGuardRatio(LEleRatio(std::fmax(p.sigma, p.sigmaGross), p.f.toD())) : kLEleNoRatio;
+    }
+    return plates;
+}
+
+void CLinkBeamSecIBolt::CheckFlangeSplicePlates(const SShares& s)
+{
+    const std::vector<SSplicePlateNet> plates = FlangeSplicePlates(s);
+    CReal Atotal = 0.0;
+    for (const SSplicePlateNet& p : plates)
+        Atotal = Atotal + p.A;
+    const int nc = m_FlangeBolts.GetColNum();
+    for (const SSplicePlateNet& p : plates) {
+        const bool outer = p.plate == &m_UpperPlate;
+        const CString name(outer ? "翼缘外侧连接板" : "翼缘内侧连接板");
+        const bool passed = LEleRatioPasses(p.ratio);
+        if (COutput* o = m_pOutput) {
+            *o << tab << name << "在第一排螺栓处的净截面验算：" << endl;
+            *o << tab << "按面积分担的轴力：N=" << p.A << "/" << Atotal << "×" << LinkFabs(2.0 * s.Vf) * 0.001 << "="
+               << p.N * 0.001 << " kN" << endl;
+            *o << tab << "净面积：A" << sub("n") << "=(" << p.count << "×" << p.b << "-" << p.holes << "×" << p.d0
+               << ")×" << p.t << "=" << p.An << " mm" << super("^2") << endl;
+            if (!(p.An > 0.0)) {
+                *o << tab << "净截面面积不大于零，承载力不满足要求";
+            } else if (p.friction) {
+                *o << tab << "毛截面正应力：σ=N/A=" << p.N * 0.001 << "×10" << super("^3") << "/" << p.A << "="
+                   << CReal(p.sigmaGross) << " N/mm" << super("^2") << endl;
+                *o << tab << "净截面正应力(摩擦型高强螺栓)：σ=(1-0.5/" << nc << ")N/A" << sub("n") << "="
+                   << CReal(p.sigma) << " N/mm" << super("^2");
+            } else {
+                *o << tab << "净截面正应力：σ=N/A" << sub("n") << "=" << p.N * 0.001 << "×10" << super("^3") << "/"
+                   << p.An << "=" << CReal(p.sigma) << " N/mm" << super("^2");
+            }
+            if (p.An > 0.0)
+                *o << (passed ? " <= " : " > ") << p.f;
+            Verdict(passed);
+            *o << endl;
+        }
+        CResultInfo row;
+        row.m_strItem = name + "正应力比";
+        row.m_strValue = CString::Formatted("%.3lf", p.ratio);
+        row.m_dValue = p.ratio;
+        row.m_dLimit = 1.0;
+        row.m_nKey1 = p.plate->GetRowKey();
+        row.m_nKey2 = LROW_RATIO;
+        row.m_bPassed = passed;
+        row.m_strResult = LEleVerdictText(passed);
+        AddResult(row);
+    }
+}
+
 CLinkBeamSecIBolt::SFlangeNet CLinkBeamSecIBolt::BeamFlangeNet(const SShares& s, const CLinkSecI& beam)
 {
     // The beam's flange carries the whole flange force to its first bolt
@@ -532,6 +625,7 @@ int CLinkBeamSecIBolt::RunCheck()
     Heading(3, "翼缘连接板验算");
     m_FlangeBolts.CheckLinkBan(FlangePlateForce(s), 0.0, "翼缘");
     TakeRows(m_FlangeBolts);
+    CheckFlangeSplicePlates(s);
     // The equal-strength forces are the weakened beam's own capacity,
     // taken from this net section: the beam needs no check against them.
     if (GetDesignMethod() != 2)
@@ -870,11 +964,22 @@ bool CLinkBeamSecIBolt::SizeElements()
         // plate is thickened; an outer plate alone is the flange layout.
         Generate();
         const SShares c = Distribute(method, SShareRule{});
+        // Thickening the outer plate shifts the flange force onto it, so an
+        // inner plate too weak on its own is relieved as well.
+        auto flangePlatesPass = [&] {
+            // An outer plate alone is the flange layout's thickness.
+            if (!m_LowerPlate.IsExist())
+                m_UpperPlate.SetSBan(m_FlangeLayout.GetT(), m_FlangeLayout.GetMat());
+            for (const SSplicePlateNet& p : FlangeSplicePlates(c))
+                if (!LEleRatioPasses(p.ratio))
+                    return false;
+            return true;
+        };
         auto thicken = [&](CBoltGroupRect& bolts, CLinkBanRect& plate, const CReal& N, const CReal& V) {
             const bool web = &bolts == &m_WebBolts;
             for (int i = 0; ok && i < 40; ++i) {
                 if (LEleRatioPasses(bolts.CheckLinkBan(N, V, CString()).toD()) &&
-                    (!web || LEleRatioPasses(WebPlateSectionRatio(c))))
+                    (!web || LEleRatioPasses(WebPlateSectionRatio(c))) && (web || flangePlatesPass()))
                     return;
                 pick(plate, plate.GetT() + 1.0);
             }

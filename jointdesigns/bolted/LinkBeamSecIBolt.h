@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "BoltGroupRect.h"
 #include "LinkBan.h"
@@ -113,6 +114,19 @@ public:
     void CheckWebPlateSection(const SShares& s);
     // The force the flange plates' net section carries in the check.
     CReal FlangePlateForce(const SShares& s) const;
+    // One drawn flange splice plate (the outer plate, or the two inner
+    // plates together) at the first bolt line: its share of the whole
+    // flange force by its gross area, its net section and its stresses.
+    struct SSplicePlateNet {
+        const CLinkBanRect* plate = nullptr;
+        int count = 0, holes = 0; // plates and holes across them all
+        CReal b, t, d0, A, An, N, f;
+        bool friction = false;
+        double sigma = 0.0, sigmaGross = 0.0, ratio = 0.0;
+    };
+    std::vector<SSplicePlateNet> FlangeSplicePlates(const SShares& s);
+    // Their rows, each keyed to its plate.
+    void CheckFlangeSplicePlates(const SShares& s);
     // The distribution of the forces at the column face, without the book;
     // the ring's force T = |Mf|/(h - tf) + |Nf|/2 from it. Welds standing
     // behindFace behind the face (StubWeldSetBack()) take the shear's

@@ -15,6 +15,7 @@
 #include "JointDrawingFiles.h"
 #include "LinkBanEP.h"
 #include "LinkBeamSecI.h"
+#include "LinkBeamSecIBolt.h"
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkTestSupport.h"
@@ -321,6 +322,74 @@ void ExpectRowsNamePartsTheJointHas(const char* key, CLinkBase& j)
     }
 }
 
+// The kinds whose every plate has a row keyed to it; the others, where
+// some plate's rows are keyed to another part or to none, each with why.
+const std::set<std::string>& KindsWithPlateRows()
+{
+    static const std::set<std::string> kinds = {
+        "Link.BC.HH.SR.V", "Link.CC.H.Niutui",  "Link.BC.HH.SJ.V",   "Link.BB.HH.SR.B",  "Link.BC.HH.SR.X",
+        "Link.BC.HP.R.X",  "Link.BC.HX.R.X",    "Link.BB.HH.SR.W",   "Link.BC.HH.SR.W",  "Link.BC.HX.R.W",
+        "Link.Base.H.JN",  "Link.Base.H.RP",    "Link.Base.X.RP",    "Link.Base.C.RP",   "Link.BC.HH.SR.C",
+        "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
+        "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
+        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2",
+    };
+    return kinds;
+}
+
+const std::map<std::string, const char*>& KindsWithoutPlateRows()
+{
+    static const char* const endPlateRibs =
+        "its end plate's ribs and section plates share the end plate's rows or the joint's, keyed to neither rib";
+    static const std::map<std::string, const char*> kinds = {
+        {"Link.BC.HX.R.V", "two section plates of its list have no row keyed to them, not yet looked at"},
+        {"Link.BB.HH.SR.V", "the ribs of its two end plates' extensions share the end plates' rows"},
+        {"Link.BC.HH.SR.SV", endPlateRibs},
+        {"Link.BC.HH.SR.SH", endPlateRibs},
+        {"Link.BC.HH.SR.DV", endPlateRibs},
+        {"Link.BC.HH.SR.SS", endPlateRibs},
+        {"Link.BC.HH.SR.DH", "its web plates and the column rib under the plate's projection share the end plate's "
+                             "rows"},
+        {"Link.BC.HH.SJ.DH", "its web plates under the end plate share the end plate's and panel's rows"},
+        {"Link.BC.HH.WJ.DH", "its stiffeners under the end plate share the end plate's rows"},
+        {"Link.BC.HH.WR.X", "its column rib plate has no row keyed to it, not yet looked at"},
+        {"Link.BC.HH.WR.C", "its stub's plates share rows keyed to the joint"},
+        {"Link.BC.HP.R.W", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.Base.H.RN", "its two flange ribs have no row keyed to them, not yet looked at"},
+        {"Link.Base.H.RE", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.Base.X.RE", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.Base.C.RE", "a rib of its list has no row keyed to it, not yet looked at"},
+        {"Link.BB.HH.CR.P", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.WB.H.MJ", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.BB.HH.CJ.R", "its stiffener shares the connecting plate's rows"},
+        {"Link.BB.HH.CJ.W", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.BC.HH.WJ.P", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.BB.HH.CJ.P", "its stiffeners share the connecting plate's rows"},
+        {"Link.BB.HH.CR.R", "a plate of its list has no row keyed to it, not yet looked at"},
+        {"Link.BB.HH.CR.W", "a plate of its list has no row keyed to it, not yet looked at"},
+    };
+    return kinds;
+}
+
+// Every existing plate of the joint's list (members and bolt groups are not
+// plates; layout plates that carry sizes only are switched off) named by
+// some row's key.
+void ExpectEveryPlateHasItsRow(CLinkBase& j)
+{
+    j.Check();
+    std::set<int> rowKeys;
+    for (const CResultInfo& r : j.Results())
+        rowKeys.insert(r.m_nKey1);
+    const CLEles& eles = j.Eles();
+    for (int i = 0; i < eles.GetSize(); ++i) {
+        const CLEle& e = *eles[i];
+        if (!e.IsExist() || e.GetType().Find("LEle.LinkBan") != 0)
+            continue;
+        EXPECT_TRUE(rowKeys.count(e.GetRowKey()))
+            << "plate " << i << " of the list (" << e.GetType().str() << ") has no row keyed to it";
+    }
+}
+
 } // namespace
 
 // The same on a column drawn with the joint: the parts drawn only with it
@@ -452,4 +521,42 @@ TEST_F(LinkTest, EveryRowNamesAPartTheJointHas)
             }
             ExpectRowsNamePartsTheJointHas(key, *j);
         }
+}
+
+// Both ways for the kinds whose plates have rows of their own: each row
+// names a part the joint has (above), and each plate the joint has a row
+// keyed to it; a bolted splice with its inner flange plates and without,
+// a beam joint with its column drawn and without. Every other kind is
+// named with its reason.
+TEST_F(LinkTest, EveryPlateOfTheKindsWithPlateRowsHasARowKeyedToIt)
+{
+    for (const char* key : JointKindKeys()) {
+        SCOPED_TRACE(key);
+        if (!KindsWithPlateRows().count(key)) {
+            EXPECT_TRUE(KindsWithoutPlateRows().count(key)) << "a kind in neither list";
+            continue;
+        }
+        EXPECT_FALSE(KindsWithoutPlateRows().count(key)) << "a kind in both lists";
+        for (const bool inner : {true, false})
+            for (const bool withColumn : {false, true}) {
+                SCOPED_TRACE(std::string(inner ? "with inner plates" : "without inner plates") +
+                             (withColumn ? ", with its column" : ""));
+                std::unique_ptr<CLinkBase> j = NewJointOf(key);
+                ASSERT_NE(j, nullptr);
+                auto* bolted = dynamic_cast<CLinkBeamSecIBolt*>(j.get());
+                if (bolted)
+                    bolted->LowerPlate().SetExist(inner ? 1 : 0);
+                else if (!inner)
+                    continue;
+                auto* beam = dynamic_cast<CLinkBeamSecI*>(j.get());
+                if (beam)
+                    beam->SetColumnFlag(withColumn ? 1 : 0);
+                else if (withColumn)
+                    continue;
+                j->InitEles();
+                j->Generate();
+                ExpectEveryPlateHasItsRow(*j);
+                ExpectRowsNamePartsTheJointHas(key, *j);
+            }
+    }
 }
