@@ -199,11 +199,10 @@ void PutChild(Node& parent, const std::shared_ptr<Node>& node)
 namespace compound {
 namespace {
 
-// A stream on a node of a file tree, or on a node of its own (in memory).
-class NodeStream : public IStream {
+// The reference count every stream here keeps: it deletes itself when the
+// last holder lets go.
+class CountedStream : public IStream {
 public:
-    NodeStream(std::shared_ptr<Doc> doc, std::shared_ptr<Node> node) : m_doc(std::move(doc)), m_node(std::move(node)) {}
-
     uint32_t AddRef() override { return ++m_refs; }
     uint32_t Release() override
     {
@@ -212,6 +211,15 @@ public:
             delete this;
         return n;
     }
+
+private:
+    uint32_t m_refs = 1;
+};
+
+// A stream on a node of a file tree, or on a node of its own (in memory).
+class NodeStream : public CountedStream {
+public:
+    NodeStream(std::shared_ptr<Doc> doc, std::shared_ptr<Node> node) : m_doc(std::move(doc)), m_node(std::move(node)) {}
 
     bool Read(void* pv, uint32_t cb, uint32_t* pcbRead) override
     {
@@ -292,7 +300,6 @@ public:
 private:
     ~NodeStream() override = default;
 
-    uint32_t m_refs = 1;
     uint64_t m_pos = 0;
     std::shared_ptr<Doc> m_doc;
     std::shared_ptr<Node> m_node;
@@ -300,18 +307,9 @@ private:
 
 // A stream that reads bytes held elsewhere, never writing them: a record
 // read once from bytes its owner keeps needs no copy of its own.
-class ViewStream : public IStream {
+class ViewStream : public CountedStream {
 public:
     explicit ViewStream(const std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
-
-    uint32_t AddRef() override { return ++m_refs; }
-    uint32_t Release() override
-    {
-        uint32_t n = --m_refs;
-        if (n == 0)
-            delete this;
-        return n;
-    }
 
     bool Read(void* pv, uint32_t cb, uint32_t* pcbRead) override
     {
@@ -356,7 +354,6 @@ public:
 private:
     ~ViewStream() override = default;
 
-    uint32_t m_refs = 1;
     uint64_t m_pos = 0;
     const std::vector<uint8_t>& m_bytes;
 };
