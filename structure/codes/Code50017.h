@@ -21,7 +21,8 @@ public:
     std::pair<CReal, bool> BeamPhiB(CSecBase* sec, bool topCompressed);
     // φb of uniform bending for the out-of-plane check of a beam-column
     // (5.2.2-3): appendix B.5 for I and T sections within its slenderness
-    // range, B.1 with βb = 1.0 beyond it; 1.0 for closed and other sections.
+    // range, B.1 with βb = 1.0 beyond it; a channel or Z as BeamPhiB; 1.0
+    // for closed and other sections.
     CReal UniformPhiB(CSecBase* sec, bool topCompressed);
     // Gross modulus of the compressed extreme fibre about x.
     static CReal CompressionW(CSecBase* sec, bool topCompressed);
@@ -44,5 +45,8 @@ private:
     bool StabilityCompressionBending(const CReal& N, const CReal& Mx, const CReal& My, bool topCompressed);
     bool StabilityBending(const CReal& Mx, const CReal& My, bool topCompressed);
     std::pair<CReal, bool> PhiB(CSecBase* sec, bool topCompressed, bool uniform);
+    // φb of a cold-formed channel or Z: GB 50018's, with these settings and
+    // the lateral supports within l1.
+    std::pair<CReal, bool> ColdPhiB(CSecBase* sec, int supports);
     bool StabilityAxial(const CReal& N);
 };

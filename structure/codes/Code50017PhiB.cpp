@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Code50018.h"
 #include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
@@ -362,20 +363,60 @@ CReal InelasticB12(COutput* out, CReal phiB)
     return phiB;
 }
 
+// GB 50017-2003 B.3: φb of a hot-rolled channel, whatever its load and
+// lateral supports: 570·b·t/(l1·h)·235/fy, b and t of its flange.
+CReal RolledChannelB3(COutput* out, const CReal& b, const CReal& t, const CReal& l1, const CReal& h, const CReal& fy)
+{
+    const CReal phiB = CReal(570.0) * b * t / (l1 * h) * 235.0 / fy;
+    if (out)
+        *out << tab << "热轧槽钢：φ" << sub("b") << "=570×b×t/(l" << sub("1") << "×h)×235/" << fontitalic << "f"
+             << normalstyle << sub("y") << "=570×" << b << "×" << t << "/(" << l1 << "×" << h << ")×235/" << fy << "="
+             << phiB << endl;
+    return phiB;
+}
+
 } // namespace
+
+std::pair<CReal, bool> CCode50017::ColdPhiB(CSecBase* sec, int supports)
+{
+    // A cold-formed channel or Z takes GB 50018-2002 A.2.1 with this
+    // member's lengths, supports, load and load point; its book lines keep
+    // that set's precision, as GetPhi's do.
+    CCode50018 cold;
+    cold.SetSec(m_pSec, m_l0x, m_l0y);
+    cold.SetSupportNum(supports);
+    cold.SetLoadType(m_nLoadType);
+    cold.SetEa(m_ea);
+    cold.SetOutput(m_pOutput);
+    const int precision = m_pOutput ? m_pOutput->SetPrecision(2) : 0;
+    const std::pair<CReal, bool> phiB = cold.GetPhiB(sec);
+    if (m_pOutput)
+        m_pOutput->SetPrecision(precision);
+    return phiB;
+}
 
 std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool uniform)
 {
     CPtr<CMatSteel> steel = SectionSteel(sec);
     if (!steel)
         return {0.0, true};
-    if (sec->GetType() != "Sec.Base.I")
-        return {1.0, true};
-    COutput* out = m_pOutput;
-    const CReal fy = YieldStrength(*steel);
-    const int grade = steel->GetTypeDetail();
+    // A compression flange free over the whole span has no lateral support
+    // within it, whatever count the member holds.
     const CReal l1 = m_l0y;
     const int n = IsZeroDiff(l1, m_l0x) ? 0 : m_nSupportNum;
+    const CString key = sec->GetType();
+    const bool channel = key == "Sec.Base.C";
+    if ((channel || key == "Sec.Base.Z") && PhiCode(sec) == QD_CODE_GB50018)
+        return ColdPhiB(sec, n);
+    COutput* out = m_pOutput;
+    const CReal fy = YieldStrength(*steel);
+    if (channel) {
+        const CReal b = sec->Get(topCompressed ? SEC_B1 : SEC_B2), t = sec->Get(topCompressed ? SEC_TF1 : SEC_TF2);
+        return {InelasticB12(out, RolledChannelB3(out, b, t, l1, sec->Get(SEC_H), fy)), true};
+    }
+    if (key != "Sec.Base.I")
+        return {1.0, true};
+    const int grade = steel->GetTypeDetail();
     const CReal h = sec->Get(SEC_H);
     // Flange 1 is the compression flange, flange 2 the tension flange.
     const CReal b1 = sec->Get(topCompressed ? SEC_B1 : SEC_B2), t1 = sec->Get(topCompressed ? SEC_TF1 : SEC_TF2);

@@ -299,8 +299,14 @@ void CWindColDesign::Design()
             if (out && several)
                 *out << endl << tab << "工况" << k << "：" << c.m_Name << endl << tab;
             const bool innerFree = stability && innerFlange && sc.suction;
-            if (stability)
+            if (stability) {
                 m_pCode->SetSec(m_pSec, m_L0x, innerFree ? l0ySuction : m_L0y);
+                // The wind reaches the column through the girts on its outer
+                // flange, h/2 from the shear centre: pressure points at it
+                // and lowers φb, suction pulls away from it.
+                const CReal halfH = m_pSec->Get(SEC_H) / CReal(2.0);
+                m_pCode->SetEa(sc.suction ? halfH : -halfH);
+            }
             if (innerFree && out && !noted) {
                 *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl
                      << tab << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1")
@@ -333,6 +339,7 @@ void CWindColDesign::Design()
     run(true, "整稳");
     m_pCode->SetAxisVerdicts(false);
     m_pCode->SetSec(m_pSec, m_L0x, m_L0y);
+    m_pCode->SetEa(0.0);
 
     // Deflection under the unfactored wind.
     WriteSection(out, " 挠度");

@@ -484,6 +484,101 @@ TEST(Code50017PhiB, RolledBeamTableB2)
     EXPECT_GT(std::fabs(c.GetPhiB(&s).first.toD() - 0.535), 0.01);
 }
 
+// A cold-formed channel takes GB 50018-2002 A.2.1 with the member's
+// settings, whether bent alone or out of plane with compression. C200×70×20
+// ×2 (A 726.8, Wx 44 000, Iy 466 800, iy 25.3, Iω 3.7088e9, It 969.1), l 8 m,
+// l1 5 m, uniform load, no support (μb 1.0, ξ1 1.13, ξ2 0.46): λy 197.63,
+// ζ = 4Iω/(h²Iy) + 0.156·It/Iy·(l/h)² = 0.7945 + 0.5182 = 1.3127,
+// η = 2ξ2·ea/h; φb = 4320·A·h/(λy²·Wx)·ξ1·(√(η² + ζ) + η).
+//  - ea −100 (the load points at the shear centre): η −0.46, φb 0.3199.
+//  - ea 0: φb 0.4731.  - ea +100: η 0.46, φb 0.6997 (below 0.7, elastic).
+TEST(Code50017PhiB, ColdFormedChannelTakesTheColdFormedFormula)
+{
+    FakeSec s("Sec.Base.C",
+              {{SEC_H, 200},
+               {SEC_B1, 70},
+               {SEC_B2, 70},
+               {SEC_TF1, 2},
+               {SEC_TF2, 2},
+               {SEC_A, 726.8},
+               {SEC_WX, 44000},
+               {SEC_IY, 466800},
+               {SEC_IYR, 25.3},
+               {SEC_IW, 3.7088e9},
+               {SEC_IT, 969.1},
+               {SEC_IX, 4.3995e6},
+               {SEC_CY, 100},
+               {SEC_WY, 9341}},
+              2.0, SEC_MACHINE_COLD);
+    s.SetMat(Steel());
+    const double lambdaY = 5000 / 25.3, zeta = 4 * 3.7088e9 / (200.0 * 200 * 466800) + 0.156 * 969.1 / 466800 * 1600;
+    EXPECT_NEAR(lambdaY, 197.63, 0.005);
+    EXPECT_NEAR(zeta, 1.3127, 5e-5);
+    const struct {
+        double ea, phiB;
+    } cases[] = {{-100, 0.3199}, {0, 0.4731}, {100, 0.6997}};
+    for (const auto& k : cases) {
+        const double eta = 2 * 0.46 * k.ea / 200;
+        const double hand =
+            4320 * 726.8 * 200 / (lambdaY * lambdaY * 44000) * 1.13 * (std::sqrt(eta * eta + zeta) + eta);
+        EXPECT_NEAR(hand, k.phiB, 5e-5) << k.ea;
+        CCode50017 c;
+        c.SetSec(&s, 8000, 5000);
+        c.SetSupportNum(0);
+        c.SetLoadType(0);
+        c.SetEa(k.ea);
+        EXPECT_NEAR(c.GetPhiB(&s).first.toD(), hand, 1e-6) << k.ea;
+        EXPECT_NEAR(c.UniformPhiB(&s, false).toD(), hand, 1e-6) << k.ea;
+        // Bending alone: Mx/(φb·Wx).
+        ASSERT_TRUE(c.CheckStability(0, 1e7, 0, 0));
+        EXPECT_NEAR(c.GetMaxStress().toD(), 1e7 / (hand * 44000), 1e-4) << k.ea;
+    }
+    // The working is in the book.
+    CCode50017 c;
+    c.SetSec(&s, 8000, 5000);
+    c.SetEa(-100);
+    const std::string book = TextBook([&](COutput& o) {
+        c.SetOutput(&o);
+        c.GetPhiB(&s);
+    });
+    EXPECT_TRUE(Has(book, "η=2×0.46×(-100)/200=-0.46")) << book;
+    EXPECT_TRUE(Has(book, "=0.32")) << book;
+}
+
+// GB 50017-2003 B.3: a hot-rolled channel, [20a (h 200, b 73, t 11):
+// φb = 570·b·t/(l1·h)·235/fy, then B.1-2 above 0.6.
+//  - Q235, l1 3 m: 0.76285 > 0.6, φ'b = 1.07 − 0.282/0.76285 = 0.70033.
+//  - Q235, l1 6 m: 0.38143.  - Q345, l1 6 m: 0.38143 × 235/345 = 0.25981.
+TEST(Code50017PhiB, RolledChannelB3)
+{
+    const struct {
+        int grade;
+        double fy, l1, phiB;
+    } cases[] = {
+        {QD_STEEL_Q235, 235, 3000, 0.70033},
+        {QD_STEEL_Q235, 235, 6000, 0.38143},
+        {QD_STEEL_Q345, 345, 6000, 0.25981},
+    };
+    for (const auto& k : cases) {
+        FakeSec s("Sec.Base.C",
+                  {{SEC_H, 200},
+                   {SEC_B1, 73},
+                   {SEC_B2, 73},
+                   {SEC_TF1, 11},
+                   {SEC_TF2, 11},
+                   {SEC_A, 2883},
+                   {SEC_WX, 178000},
+                   {SEC_IY, 1.28e6},
+                   {SEC_IYR, 21.1}},
+                  11.0, SEC_MACHINE_ROLL);
+        s.SetMat(Steel(k.grade, k.fy));
+        CCode50017 c;
+        c.SetSec(&s, k.l1, k.l1);
+        EXPECT_NEAR(c.GetPhiB(&s).first.toD(), k.phiB, 5e-5) << k.l1 << " " << k.fy;
+        EXPECT_NEAR(c.UniformPhiB(&s, true).toD(), k.phiB, 5e-5) << k.l1 << " " << k.fy;
+    }
+}
+
 TEST(Code50017Stability, Cases)
 {
     FakeSec s = WeldedColumn();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "PurlinTestSupport.h"
+#include "SecC.h"
 #include "SecI.h"
 #include "WindColDesign.h"
 
@@ -314,6 +315,50 @@ TEST(WindColumn, SuctionTakesTheInnerFlangesUnbracedLength)
     d.m_Wk = -0.0006;
     d.m_bWindStrongAxis = 1;
     EXPECT_DOUBLE_EQ(d.SuctionUnbracedLength().toD(), 1500.0);
+}
+
+// A cold-formed C200×70×20×2 column (A 726.8, Wx 44 000, Iy 466 800, iy
+// 25.3, Iω 3.7088e9, It 969.1) takes GB 50018-2002 A.2.1's φb: 8 m high, girts
+// at 5 m on the outer flange, columns 1 m apart, no wall load (N = 0, so the
+// row is Mx/(φb·Wx)), M = 1.4 × 0.125 × 0.5775 × 1 × 8² = 6.468 kN·m; φb =
+// 4320·A·h/(λy²·Wx)·ξ1·(√(η² + ζ) + η), η = 2ξ2·ea/h, ζ = 4Iω/(h²Iy) +
+// 0.156·It/Iy·(μb·l/h)².
+//  - Pressure reaches the outer flange towards the shear centre (ea = −h/2),
+//    λy 197.63. One lateral support (μb 0.5, ξ1 1.35, ξ2 0.14): η −0.14,
+//    ζ 0.9241, φb 0.4101, σ 358.41. None (μb 1, ξ1 1.13, ξ2 0.46): η −0.46,
+//    ζ 1.3127, φb 0.3199, σ 459.59.
+//  - Suction pulls away from it (ea = +h/2) and the inner flange is free over
+//    8 m, so no support counts: λy 316.21, η +0.46, φb 0.2733, σ 537.81.
+TEST(WindColumn, ColdFormedChannelTakesTheColdFormedPhiB)
+{
+    const double M = 1.4 * 0.125 * 0.0005775 * 1000 * 8000.0 * 8000;
+    const struct {
+        int supports;
+        double l1, ea, mu, xi1, xi2, phiB, sigma;
+        const char* loadCase;
+    } cases[] = {
+        {1, 5000, -100, 0.5, 1.35, 0.14, 0.4101, 358.41, "1.2D+1.4W(风压)"},
+        {0, 5000, -100, 1.0, 1.13, 0.46, 0.3199, 459.59, "1.2D+1.4W(风压)"},
+        {1, 8000, 100, 1.0, 1.13, 0.46, 0.2733, 537.81, "1.2D+1.4W(风吸)"},
+        {0, 8000, 100, 1.0, 1.13, 0.46, 0.2733, 537.81, "1.2D+1.4W(风吸)"},
+    };
+    for (const auto& c : cases) {
+        const double lambdaY = c.l1 / 25.3, eta = 2 * c.xi2 * c.ea / 200, lh = c.mu * 8000 / 200;
+        const double zeta = 4 * 3.7088e9 / (200.0 * 200 * 466800) + 0.156 * 969.1 / 466800 * lh * lh;
+        const double phiB =
+            4320 * 726.8 * 200 / (lambdaY * lambdaY * 44000) * c.xi1 * (std::sqrt(eta * eta + zeta) + eta);
+        EXPECT_NEAR(phiB, c.phiB, 5e-5) << c.loadCase;
+        EXPECT_NEAR(M / (phiB * 44000), c.sigma, 0.005) << c.loadCase;
+        CWindColDesign d;
+        d.m_pSec = new CSecC;
+        d.m_bAutoSelfWeight = false;
+        d.m_WallLoad = 0.0;
+        d.m_Spacing = 1000;
+        d.m_nSupportNum = c.supports;
+        const std::string book = RunBook(d);
+        EXPECT_NEAR(OneRow(d, "整稳", c.loadCase).m_dValue, M / (phiB * 44000), 0.01) << c.loadCase << c.supports;
+        EXPECT_TRUE(Has(book, c.ea < 0 ? "a=-100mm" : "a=100mm")) << book;
+    }
 }
 
 // GB 50017-2003 table 5.3.8: a column in compression is held to λ ≤ 150
