@@ -10,6 +10,7 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "GEnv.h"
 #include "GMani.h"
@@ -537,6 +538,29 @@ CString DrawnDisagreement(const CSecData& held, const CSecBase& drawn)
     return CString();
 }
 
+// A radius of gyration is √(I/A) of the same section: a stored one that
+// stands further than kLibraryAgreement from what the stored I and A give
+// means one of the three is damaged, and all three are named. A section
+// that stores its properties without any outline (a general section) is
+// held by this alone.
+CString GyrationDisagreement(const CSecData& held)
+{
+    const std::pair<int32_t, int32_t> pairs[] = {{SEC_IX, SEC_IXR}, {SEC_IY, SEC_IYR}};
+    for (const auto& [inertia, radius] : pairs) {
+        if (!held.Has(SEC_A) || !held.Has(inertia) || !held.Has(radius))
+            continue;
+        const double a = held.Value(SEC_A).toD(), i = held.Value(inertia).toD(), r = held.Value(radius).toD();
+        if (!(a > 0.0 && i > 0.0 && r > 0.0))
+            continue;
+        const double ratio = r / std::sqrt(i / a);
+        if (ratio <= CSecBase::kLibraryAgreement && ratio * CSecBase::kLibraryAgreement >= 1.0)
+            continue;
+        return held.PropertyText(radius) + "，与" + held.PropertyText(inertia) + "和" + held.PropertyText(SEC_A) +
+               "不符";
+    }
+    return CString();
+}
+
 // A library section's record held to the same section drawn as the
 // engineer's own: measures of equal data are remembered, so a library size
 // is drawn once however many hold it.
@@ -614,6 +638,13 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
         if (CString why = CombinationDisagreement(*combined); !why.IsEmpty())
             return name + "的组合数据不合理：" + why + "！";
     }
+    // Last, as the comparisons with a drawing above name the value more
+    // closely: what holds a section that stores its properties alone.
+    property = GyrationDisagreement(m_Data);
+    if (property.IsEmpty() && m_pLib)
+        property = GyrationDisagreement(m_pLib->m_Values);
+    if (!property.IsEmpty())
+        return name + "的截面特性不合理：" + property + "！";
     return CString();
 }
 

@@ -1,6 +1,7 @@
 // Roof-purlin and floor trusses refuse geometry and loads no truss can have
 // with the message their pages give, before any analysis runs.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -312,6 +313,41 @@ TEST(TrussInputs, ABottomChordPairsStoredPlacesAndPropertiesAreHeldToItsAnglesAn
         back.Load(in);
         const std::string why = back.InputRefusal().str();
         EXPECT_EQ(why.rfind("截面" + pair->GetDesc().str() + "的组合数据不合理：", 0), 0u) << why;
+        EXPECT_NE(why.find(c.names), std::string::npos) << why;
+    }
+}
+
+// The floor truss's top chord is a general section: it stores its area,
+// inertias and radii of gyration with no outline to draw them from. Each
+// radius is √(I/A) of the others (Iy 104 200 mm⁴ over A 483.9 mm² gives
+// 14.67 mm against the stored 14.7), so an area or an inertia read as 1e50
+// or the largest double, which loaded whole, is refused naming it.
+TEST(TrussInputs, ATopChordGeneralSectionsAreaAndInertiaAreHeldToItsRadii)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    const CSecBase& top = *d.m_pTopSec;
+    const double area = top.GetData().Value(SEC_A).toD(), iy = top.GetData().Value(SEC_IY).toD();
+    EXPECT_NEAR(std::sqrt(iy / area), 14.67, 0.01);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    struct SCase {
+        int32_t id;
+        double was, value;
+        const char* names;
+    };
+    const SCase cases[] = {
+        {SEC_A, area, std::numeric_limits<double>::max(), "截面面积A=1.79769e+308mm²不符"},
+        {SEC_IY, iy, 1e50, "y轴截面惯性矩Iy=1e+50mm⁴和"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.names);
+        std::vector<uint8_t> damaged = bytes;
+        ASSERT_TRUE(qdtest::ReplaceSectionEntry(damaged, c.id, c.was, c.value));
+        CStream in = CStream::FromBytes(damaged);
+        CFTrussDesign back;
+        back.Load(in);
+        const std::string why = back.InputRefusal().str();
+        EXPECT_EQ(why.rfind("截面" + top.GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
         EXPECT_NE(why.find(c.names), std::string::npos) << why;
     }
 }
