@@ -10,6 +10,7 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "GEnv.h"
 #include "GMani.h"
@@ -512,36 +513,92 @@ const int32_t kOutlineProperties[] = {SEC_CX,  SEC_CY,    SEC_A,   SEC_IX,  SEC_
                                       SEC_WY,  SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IU, SEC_IV, SEC_IUR,
                                       SEC_IVR, SEC_WU1,   SEC_WU2, SEC_WV1, SEC_WV2};
 
-// The first property of a library section's record that stands further than
-// kLibraryAgreement from what its own dimensions draw, in words; empty when
-// none does or the section has no record. A record is read as it stands, so
-// a damaged one would carry each check that divides by it.
+// The first of the properties `held` stores that stands further than
+// kLibraryAgreement from what `drawn` measures, in words; empty when none
+// does. A stored property is read as it stands, so a damaged one would
+// carry each check that divides by it.
+CString DrawnDisagreement(const CSecData& held, const CSecBase& drawn)
+{
+    for (const int32_t id : kOutlineProperties) {
+        if (!held.Has(id))
+            continue;
+        const double stored = held.Value(id).toD(), measured = drawn.Get(id).toD();
+        if (!(measured > 0.0))
+            continue;
+        const double ratio = stored / measured;
+        if (ratio <= CSecBase::kLibraryAgreement && ratio * CSecBase::kLibraryAgreement >= 1.0)
+            continue;
+        // The drawn value in the stored one's words and unit.
+        CSecData drawnData;
+        drawnData[id] = measured;
+        const CString text = drawnData.PropertyText(id);
+        const int at = text.Find("=");
+        return held.PropertyText(id) + "，其尺寸所得为" + (at < 0 ? text : text.Mid(at + 1));
+    }
+    return CString();
+}
+
+// A radius of gyration is √(I/A) of the same section: a stored one that
+// stands further than kLibraryAgreement from what the stored I and A give
+// means one of the three is damaged, and all three are named. A section
+// that stores its properties without any outline (a general section) is
+// held by this alone.
+CString GyrationDisagreement(const CSecData& held)
+{
+    const std::pair<int32_t, int32_t> pairs[] = {{SEC_IX, SEC_IXR}, {SEC_IY, SEC_IYR}};
+    for (const auto& [inertia, radius] : pairs) {
+        if (!held.Has(SEC_A) || !held.Has(inertia) || !held.Has(radius))
+            continue;
+        const double a = held.Value(SEC_A).toD(), i = held.Value(inertia).toD(), r = held.Value(radius).toD();
+        if (!(a > 0.0 && i > 0.0 && r > 0.0))
+            continue;
+        const double ratio = r / std::sqrt(i / a);
+        if (ratio <= CSecBase::kLibraryAgreement && ratio * CSecBase::kLibraryAgreement >= 1.0)
+            continue;
+        return held.PropertyText(radius) + "，与" + held.PropertyText(inertia) + "和" + held.PropertyText(SEC_A) +
+               "不符";
+    }
+    return CString();
+}
+
+// A library section's record held to the same section drawn as the
+// engineer's own: measures of equal data are remembered, so a library size
+// is drawn once however many hold it.
 CString LibraryDisagreement(const CSecBase& sec)
 {
     const CSecLibRecord* lib = sec.GetLibRecord();
     if (!lib)
         return CString();
-    // The same section drawn as the engineer's own: measures of equal data
-    // are remembered, so a library size is drawn once however many hold it.
     std::unique_ptr<CSecBase> own(static_cast<CSecBase*>(sec.Clone()));
     own->SetDefine();
-    for (const int32_t id : kOutlineProperties) {
-        if (!lib->m_Values.Has(id))
+    return DrawnDisagreement(lib->m_Values, *own);
+}
+
+// A fixed combination places its members from its combination dimensions
+// and its members alone, and its properties follow from that drawing: the
+// first stored placement or property that stands elsewhere, in words; empty
+// when none does. The user's own combination places its members freely.
+CString CombinationDisagreement(const CSecCom& com)
+{
+    if (com.GetType() == CString("Sec.Com.OtherCom"))
+        return CString();
+    std::unique_ptr<CSecCom> own(static_cast<CSecCom*>(com.Clone()));
+    own->GenSecPosList();
+    const std::vector<SEC_POS>&stored = com.GetPosList(), &placed = own->GetPosList();
+    if (stored.size() != placed.size())
+        return CString("单肢位置数量不对");
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const SEC_POS &s = stored[i], &p = placed[i];
+        const double sx = s.x.toD(), sy = s.y.toD(), px = p.x.toD(), py = p.y.toD();
+        // Worked by the same steps from the same data: a thousandth of a
+        // millimetre covers the rounding of any platform.
+        const bool same = s.type == p.type && std::fabs(sx - px) <= 0.001 && std::fabs(sy - py) <= 0.001;
+        if (same)
             continue;
-        const double held = lib->m_Values.Value(id).toD(), drawn = own->Get(id).toD();
-        if (!(drawn > 0.0))
-            continue;
-        const double ratio = held / drawn;
-        if (ratio <= CSecBase::kLibraryAgreement && ratio * CSecBase::kLibraryAgreement >= 1.0)
-            continue;
-        // The drawn value in the record's words and unit.
-        CSecData drawnData;
-        drawnData[id] = drawn;
-        const CString text = drawnData.PropertyText(id);
-        const int at = text.Find("=");
-        return lib->m_Values.PropertyText(id) + "，其尺寸所得为" + (at < 0 ? text : text.Mid(at + 1));
+        return CString::Formatted("单肢%d的位置为（%d，x=%gmm，y=%gmm），其组合尺寸所得为（%d，x=%gmm，y=%gmm）",
+                                  static_cast<int>(i + 1), s.type, sx, sy, p.type, px, py);
     }
-    return CString();
+    return DrawnDisagreement(com.GetData(), *own);
 }
 
 } // namespace
@@ -579,7 +636,16 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
             if (CString why = member->StoredRefusal(); !why.IsEmpty())
                 return why;
         }
+        if (CString why = CombinationDisagreement(*combined); !why.IsEmpty())
+            return name + "的组合数据不合理：" + why + "！";
     }
+    // Last, as the comparisons with a drawing above name the value more
+    // closely: what holds a section that stores its properties alone.
+    property = GyrationDisagreement(m_Data);
+    if (property.IsEmpty() && m_pLib)
+        property = GyrationDisagreement(m_pLib->m_Values);
+    if (!property.IsEmpty())
+        return name + "的截面特性不合理：" + property + "！";
     return CString();
 }
 

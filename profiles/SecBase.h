@@ -104,7 +104,12 @@ public:
     // A library record's property that stands further than a factor of
     // kLibraryAgreement from the one its own dimensions draw is refused
     // too, and so is a combined section's member that its own refusal
-    // refuses.
+    // refuses. A fixed combination's stored placements must be those its
+    // combination dimensions and members give, and its stored properties
+    // stand within kLibraryAgreement of that drawing. Last, a stored radius
+    // of gyration must stand within that factor of √(I/A) of the stored
+    // inertia and area: a section that stores its properties without an
+    // outline is held by this alone.
     CString StoredRefusal(std::initializer_list<int32_t> alsoPositive = {}) const;
     // How far a library record's property may stand from the same property
     // of the outline its dimensions draw (a factor either way). The tables

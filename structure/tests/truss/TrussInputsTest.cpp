@@ -1,5 +1,8 @@
 // Roof-purlin and floor trusses refuse geometry and loads no truss can have
 // with the message their pages give, before any analysis runs.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -11,6 +14,7 @@
 #include "PTrussDesign.h"
 #include "InputRefusal.h"
 #include "RuleTable.h"
+#include "SecCom.h"
 #include "Stream.h"
 #include "TrussTestSupport.h"
 #include "codes/RefusalSupport.h"
@@ -232,4 +236,118 @@ TEST(TrussInputs, AChordBendTallerThanItsWebIsRefusedAtTheLoad)
             EXPECT_EQ(why.rfind("截面" + d.m_pTopSec->GetDesc().str() + "的尺寸不合理：截面交接圆弧半径太大", 0), 0u)
                 << why;
         }
+}
+
+// The floor truss's bottom chord is two angles back to back: their places
+// and the pair's properties follow from the angle and the gap alone. A
+// stored place or property far from those (1e50, the largest double) loaded
+// whole and left the check with no rows; the load is refused naming it,
+// and an undamaged truss still loads and checks as it was made.
+TEST(TrussInputs, ABottomChordPairsStoredPlacesAndPropertiesAreHeldToItsAnglesAndGap)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    ASSERT_EQ(d.InputRefusal(), CString());
+    const auto* pair = dynamic_cast<const CSecCom*>(d.m_pBottomSec.get());
+    ASSERT_NE(pair, nullptr);
+    const double area = pair->Get(SEC_A).toD(), ix = pair->Get(SEC_IX).toD();
+    const std::vector<SEC_POS> places = pair->GetPosList();
+    ASSERT_EQ(places.size(), 2u);
+    // Two equal angles: the pair's area is twice the angle's table area, but
+    // for the small arcs the drawn outline leaves out.
+    int type = 0;
+    CReal x, y;
+    EXPECT_NEAR(area, 2.0 * pair->GetSec(0, type, x, y)->Get(SEC_A).toD(), 1e-3 * area);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+
+    CFTrussDesign sound;
+    {
+        CStream in = CStream::FromBytes(bytes);
+        sound.Load(in);
+    }
+    ASSERT_EQ(sound.InputRefusal(), CString());
+    d.Design();
+    sound.Design();
+    ASSERT_FALSE(d.m_results.empty());
+    ASSERT_EQ(sound.m_results.size(), d.m_results.size());
+    for (size_t i = 0; i < d.m_results.size(); ++i) {
+        EXPECT_EQ(sound.m_results[i].m_strItem, d.m_results[i].m_strItem);
+        EXPECT_EQ(sound.m_results[i].m_bPassed, d.m_results[i].m_bPassed);
+    }
+
+    // A place is stored as its mirror code and then x and y.
+    auto replacePlace = [](std::vector<uint8_t>& b, const SEC_POS& p, bool atY, double value) {
+        uint8_t pattern[16];
+        const double px = p.x.toD(), py = p.y.toD();
+        std::memcpy(pattern, &px, 8);
+        std::memcpy(pattern + 8, &py, 8);
+        const auto at = std::search(b.begin(), b.end(), std::begin(pattern), std::end(pattern));
+        if (at == b.end())
+            return false;
+        std::memcpy(&*(at + (atY ? 8 : 0)), &value, 8);
+        return true;
+    };
+    const double kMax = std::numeric_limits<double>::max();
+    struct SCase {
+        const char* what;
+        std::function<bool(std::vector<uint8_t>&)> damage;
+        const char* names;
+    };
+    const SCase cases[] = {
+        {"the second angle's x at 1e50", [&](auto& b) { return replacePlace(b, places[1], false, 1e50); },
+         "单肢2的位置为（0，x=1e+50mm"},
+        {"the first angle's y at the largest double", [&](auto& b) { return replacePlace(b, places[0], true, kMax); },
+         "y=1.79769e+308mm），其组合尺寸所得为"},
+        {"the pair's area at 1e50", [&](auto& b) { return qdtest::ReplaceSectionEntry(b, SEC_A, area, 1e50); },
+         "截面面积A=1e+50mm²，其尺寸所得为"},
+        {"the pair's Ix at the largest double",
+         [&](auto& b) { return qdtest::ReplaceSectionEntry(b, SEC_IX, ix, kMax); },
+         "x轴截面惯性矩Ix=1.79769e+308mm⁴，其尺寸所得为"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> damaged = bytes;
+        ASSERT_TRUE(c.damage(damaged));
+        CStream in = CStream::FromBytes(damaged);
+        CFTrussDesign back;
+        back.Load(in);
+        const std::string why = back.InputRefusal().str();
+        EXPECT_EQ(why.rfind("截面" + pair->GetDesc().str() + "的组合数据不合理：", 0), 0u) << why;
+        EXPECT_NE(why.find(c.names), std::string::npos) << why;
+    }
+}
+
+// The floor truss's top chord is a general section: it stores its area,
+// inertias and radii of gyration with no outline to draw them from. Each
+// radius is √(I/A) of the others (Iy 104 200 mm⁴ over A 483.9 mm² gives
+// 14.67 mm against the stored 14.7), so an area or an inertia read as 1e50
+// or the largest double, which loaded whole, is refused naming it.
+TEST(TrussInputs, ATopChordGeneralSectionsAreaAndInertiaAreHeldToItsRadii)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    const CSecBase& top = *d.m_pTopSec;
+    const double area = top.GetData().Value(SEC_A).toD(), iy = top.GetData().Value(SEC_IY).toD();
+    EXPECT_NEAR(std::sqrt(iy / area), 14.67, 0.01);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    struct SCase {
+        int32_t id;
+        double was, value;
+        const char* names;
+    };
+    const SCase cases[] = {
+        {SEC_A, area, std::numeric_limits<double>::max(), "截面面积A=1.79769e+308mm²不符"},
+        {SEC_IY, iy, 1e50, "y轴截面惯性矩Iy=1e+50mm⁴和"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.names);
+        std::vector<uint8_t> damaged = bytes;
+        ASSERT_TRUE(qdtest::ReplaceSectionEntry(damaged, c.id, c.was, c.value));
+        CStream in = CStream::FromBytes(damaged);
+        CFTrussDesign back;
+        back.Load(in);
+        const std::string why = back.InputRefusal().str();
+        EXPECT_EQ(why.rfind("截面" + top.GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
+        EXPECT_NE(why.find(c.names), std::string::npos) << why;
+    }
 }
