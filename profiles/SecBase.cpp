@@ -637,7 +637,7 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
                 return why;
         }
         if (CString why = CombinationDisagreement(*combined); !why.IsEmpty())
-            return name + "的组合数据不合理：" + why + "！";
+            return name() + "的组合数据不合理：" + why + "！";
     }
     // Last, as the comparisons with a drawing above name the value more
     // closely: what holds a section that stores its properties alone.
@@ -645,7 +645,7 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
     if (property.IsEmpty() && m_pLib)
         property = GyrationDisagreement(m_pLib->m_Values);
     if (!property.IsEmpty())
-        return name + "的截面特性不合理：" + property + "！";
+        return name() + "的截面特性不合理：" + property + "！";
     return CString();
 }
 
