@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "LEleDraw.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"
@@ -239,7 +241,41 @@ void CLink_CC_H_Niutui::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     CLayer* previous = mani.SetCurLayer(CString("Dim"));
     m_Bracket.GenDim(graph, mode, view);
     m_Bracket.GenText(graph, m_Column, mode, view);
+    if (mode == 3)
+        LabelStiffeners(graph);
     mani.SetCurLayer(previous);
+}
+
+void CLink_CC_H_Niutui::LabelStiffeners(const CPtr<CGraph>& graph) const
+{
+    // The stiffeners continue the bracket's flanges across the column: each
+    // is led from its middle out past the column's far flange, away from the
+    // bracket, with the leg its welds' rows use.
+    CLEleLayer layer(*graph, "Text");
+    CGMani& mani = *graph->GetMani();
+    const CReal s = LEleTextHeight(*graph);
+    BRACKET_PARAM param;
+    m_Bracket.GetParameter(param);
+    const bool bracketToPlusX = param.GetDirection() == 1;
+    const CReal reach = m_Column.Get(SEC_H) / 2.0 + 3.0 * s;
+    const double cos30 = std::cos(M_PI / 6.0);
+    const struct {
+        const CLinkBanSec& plate;
+        const CLinkSecI& column;
+        bool upper;
+    } plates[] = {{m_LowerStiff, m_Column, true}, {m_UpperStiff, m_LowerColumn, false}};
+    for (const auto& p : plates) {
+        if (!p.plate.IsExist() || p.plate.GetPtNum() < 4)
+            continue;
+        const SColumnStiffeners load = StiffenerLoad(p.column);
+        const CString label = ColumnStiffenerLabel(p.plate, load.outstand, load);
+        CPt2D mid(0.0, 0.0);
+        for (int i = 0; i < 4; ++i)
+            mid = CPt2D(mid.x + p.plate.Pt(i).x / 4.0, mid.y + p.plate.Pt(i).y / 4.0);
+        const double rise = p.upper ? M_PI / 6.0 : -M_PI / 6.0;
+        const double angle = bracketToPlusX ? M_PI - rise : rise;
+        mani.Add(CGLLStr(label, mid, angle, reach / cos30 / s));
+    }
 }
 
 const CRuleTable& CLink_CC_H_Niutui::BracketRules()

@@ -101,6 +101,8 @@ private:
     // What the bracket's flanges put on the column stiffener laid out
     // against the column member given.
     SColumnStiffeners StiffenerLoad(const CLinkSecI& column) const;
+    // The column stiffeners' marks with their welds' leg, on the elevation.
+    void LabelStiffeners(const CPtr<CGraph>& graph) const;
 
     CLinkSecI m_Column;
     CLinkSecI m_LowerColumn;

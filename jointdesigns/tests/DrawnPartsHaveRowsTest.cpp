@@ -136,8 +136,8 @@ const std::vector<SDrawnPart>& DrawnParts()
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
         // An H column's stiffeners with the leg of their welds to the
-        // column's flange and web.
-        {R"(Link\.BC\.H[HX]\.(SR|R)\.[A-Z0-9]+)",
+        // column's flange and web; the bracket's continue its flanges.
+        {R"(Link\.(BC\.H[HX]\.(SR|R)\.[A-Z0-9]+|CC\.H\.Niutui))",
          R"(-86X8X374 hf=\d+)",
          "column stiffener and its welds",
          {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld},
