@@ -523,6 +523,10 @@ CString DrawnDisagreement(const CSecData& held, const CSecBase& drawn)
         if (!held.Has(id))
             continue;
         const double stored = held.Value(id).toD(), measured = drawn.Get(id).toD();
+        // Dimensions that draw no finite section (a radius of the largest
+        // double) hold up no stored property.
+        if (!std::isfinite(measured))
+            return held.PropertyText(id) + "，其尺寸画不出有限的截面";
         if (!(measured > 0.0))
             continue;
         const double ratio = stored / measured;

@@ -351,3 +351,34 @@ TEST(TrussInputs, ATopChordGeneralSectionsAreaAndInertiaAreHeldToItsRadii)
         EXPECT_NE(why.find(c.names), std::string::npos) << why;
     }
 }
+
+// Each angle of the bottom chord pair stores its toe radius (1.3 mm for
+// L-63×4). Read as the largest double it drew no finite outline, every
+// comparison with its record passed, the truss loaded whole and its run gave
+// no rows. The load is refused naming the angle; 1e50 was refused already.
+TEST(TrussInputs, ABottomChordAnglesToeRadiusThatDrawsNoSectionIsRefusedAtTheLoad)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    const auto* pair = dynamic_cast<const CSecCom*>(d.m_pBottomSec.get());
+    ASSERT_NE(pair, nullptr);
+    int type = 0;
+    CReal x, y;
+    const CPtr<CSecBase> angle = pair->GetSec(0, type, x, y);
+    const double rf = angle->Get(SEC_RF).toD();
+    ASSERT_DOUBLE_EQ(rf, 1.3);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    for (const double value : {std::numeric_limits<double>::max(), 1e50}) {
+        SCOPED_TRACE(value);
+        std::vector<uint8_t> damaged = bytes;
+        int replaced = 0;
+        while (qdtest::ReplaceSectionEntry(damaged, SEC_RF, rf, value))
+            ++replaced;
+        ASSERT_GT(replaced, 0);
+        CStream in = CStream::FromBytes(damaged);
+        CFTrussDesign back;
+        back.Load(in);
+        const std::string why = back.InputRefusal().str();
+        EXPECT_EQ(why.rfind("截面" + angle->GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
+    }
+}
