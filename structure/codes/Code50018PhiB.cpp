@@ -30,7 +30,7 @@ std::pair<CReal, bool> CCode50018::GetPhiB(CSecBase* sec)
     // The load's place against the shear centre (η) counts for every
     // section the formula covers, the antisymmetric Z among them; a load on
     // the flange pointing at the shear centre lowers φb.
-    const bool loadPlaced = channel || z;
+    const bool loadPlaced = channel || z || !IsZero(m_ea);
     const CReal r = sec->Get(z ? SEC_IUR : SEC_IYR);
     const CReal Iy = sec->Get(z ? SEC_IU : SEC_IY);
     const CReal Wx = sec->Get(z ? SEC_WV1 : SEC_WX);

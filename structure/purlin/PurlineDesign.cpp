@@ -146,10 +146,15 @@ void CPurlineDesign::SetCode()
 CReal CPurlineDesign::LoadToShearCentre(bool towards) const
 {
     // The load acts on the flange face, half the depth from the shear
-    // centre of a channel, and of a Z, whose shear centre is its centroid,
-    // along the load: negative while it points at the shear centre
-    // (gravity), positive while it pulls away (suction).
-    if (!m_pSec || (m_pSec->GetType() != "Sec.Base.C" && m_pSec->GetType() != "Sec.Base.Z"))
+    // centre of a channel, and of a Z or an I of equal flanges, whose shear
+    // centre is their centroid, along the load: negative while it points at
+    // the shear centre (gravity), positive while it pulls away (suction).
+    if (!m_pSec)
+        return 0.0;
+    const CString key = m_pSec->GetType();
+    const bool evenI = key == "Sec.Base.I" && m_pSec->Get(SEC_B1) == m_pSec->Get(SEC_B2) &&
+                       m_pSec->Get(SEC_TF1) == m_pSec->Get(SEC_TF2);
+    if (key != "Sec.Base.C" && key != "Sec.Base.Z" && !evenI)
         return 0.0;
     const CReal half = m_pSec->Get(SEC_H) / 2.0;
     return towards ? -half : half;

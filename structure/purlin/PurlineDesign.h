@@ -158,8 +158,8 @@ protected:
     // Detaches the writer from the design and the code holder.
     void EndRun();
     // e_a of a load on the top flange (GB 50018 A.2.1), pointing towards the
-    // shear centre or away from it; 0 for sections other than a channel
-    // or a Z.
+    // shear centre or away from it; 0 for sections other than a channel,
+    // a Z or an I of equal flanges.
     CReal LoadToShearCentre(bool towards) const;
 };
 

@@ -419,6 +419,30 @@ TEST(Code50018PhiB, ZTakesTheLoadsPlace)
                 0.8695, 1e-4);
 }
 
+// An I of equal flanges, its shear centre at its centroid, takes the same
+// η: with the channel's constants, e_a −35 gives the channel's 0.8695.
+TEST(Code50018PhiB, EvenITakesTheLoadsPlace)
+{
+    FakeSec i("Sec.Base.I",
+              {{SEC_H, 200},
+               {SEC_A, 1065.3},
+               {SEC_WX, 63150},
+               {SEC_IYR, 24.7},
+               {SEC_IW, 5050.5e6},
+               {SEC_IT, 3196},
+               {SEC_IY, 64.9e4}},
+              2.5, SEC_MACHINE_COLD);
+    i.SetMat(Steel());
+    CCode50018 c;
+    c.SetSec(&i, 6000, 3000);
+    c.SetSupportNum(1);
+    c.SetLoadType(0);
+    c.SetEa(-35);
+    EXPECT_NEAR(c.GetPhiB(&i).first.toD(), 0.8695, 1e-4);
+    c.SetEa(0);
+    EXPECT_GT(c.GetPhiB(&i).first.toD(), 0.8695);
+}
+
 // A stocky member's φb passes 3.011, where 1.091 − 0.274/φb would pass 1.0
 // (1.0664 here): the stability factor stops at 1.0, as GB 50017-2003 B.1
 // bounds its own φ′b, so no stability row reads below the strength row.

@@ -77,10 +77,13 @@ TEST(PurlinBase, CodeChoiceAndCodeHolderSetUp)
     z.m_Wk = 0.0;
     z.SetCode();
     EXPECT_EQ(z.m_pCode->GetCodeType()->m_ea.toD(), -90.0);
+    // An I of equal flanges worked to GB 50018 takes it too: half its depth.
     CRPurlineDesign i;
     i.m_pSec = new CSecI;
+    i.m_nCode = 0;
+    i.m_Wk = 0.0;
     i.SetCode();
-    EXPECT_EQ(i.m_pCode->GetCodeType()->m_ea.toD(), 0.0);
+    EXPECT_EQ(i.m_pCode->GetCodeType()->m_ea.toD(), -i.m_pSec->Get(SEC_H).toD() / 2.0);
 }
 
 // The sheeting's restraint with the defaults (every second rib fastened,
