@@ -5,6 +5,7 @@
 // own entries, for its label gives only its size); a label the table does
 // not know fails, so a new part gets its row (or its reason) here.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,12 @@
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkTestSupport.h"
+#include "Link_BB_HH_CJ_P.h"
+#include "Link_BB_HH_CJ_R.h"
+#include "Link_BB_HH_CJ_W.h"
+#include "Link_BB_HH_CR.h"
+#include "Link_BB_HH_CR_P.h"
+#include "Link_BC_HH_SJ_P.h"
 
 namespace {
 
@@ -113,26 +120,38 @@ const std::vector<SDrawnPart>& DrawnParts()
          "connecting plate bolted to the near stiffener and to the secondary web",
          {"腹板连接板"},
          nullptr},
-        {R"(Link\.BB\.HH\.C[JR]\.W)",
+        // The pinned laps' stiffeners: the near one that the bolts load
+        // (the lapped web's or the connecting plate's), checked at its
+        // weld on the main web and through its holes; the far one is drawn
+        // with the same label.
+        {"Link.BB.HH.CJ.W",
          R"(-86X6X374)",
-         "main beam stiffener the beam's web is bolted to",
-         {"连接板"},
+         "main beam stiffeners, the near one the beam's web is bolted to",
+         {"连接板焊缝处截面"},
          nullptr},
-        {R"(Link\.BB\.HH\.CJ\.[PR])",
-         R"(-86X(6|10|12)X374)",
-         "main beam stiffener the connecting plate is welded to",
-         {"连接板"},
-         nullptr},
+        {"Link.BB.HH.CJ.P",
+         R"(-86X\d+X374)",
+         "main beam stiffeners, the near one the connecting plate is bolted to",
+         {"加劲肋焊缝处截面", "加劲肋螺栓处净截面"},
+         nullptr,
+         true},
+        {"Link.BB.HH.CJ.R",
+         R"(-86X\d+X374)",
+         "back stiffener across the main web from the stiffening plate",
+         {},
+         "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
+         "lap loads it"},
         // The rigid laps' stiffeners in the secondary web's plane: the near
         // one (by plate; the stiffening plate itself by stiffening plate)
         // carries the web's shear and its moment about the main web into
         // that web through its welds; the far one, its twin across the
         // main web, is drawn with the same label.
-        {R"(Link\.BB\.HH\.CR\.[PR])",
+        {R"(Link\.BB\.HH\.CR\.[PRW])",
          R"(-86X\d+X374)",
          "main beam stiffeners the web's shear reaches the main web through",
          {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝"},
-         nullptr},
+         nullptr,
+         true},
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
         // An H column's stiffeners with the leg of their welds to the
@@ -332,7 +351,9 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.Base.H.JN",  "Link.Base.H.RP",    "Link.Base.X.RP",    "Link.Base.C.RP",   "Link.BC.HH.SR.C",
         "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
         "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
-        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2",
+        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BB.HH.CR.P",
+        "Link.BB.HH.CR.R", "Link.BB.HH.CR.W",   "Link.BB.HH.CJ.R",   "Link.BB.HH.CJ.P",  "Link.BB.HH.CJ.W",
+        "Link.BC.HH.WJ.P", "Link.WB.H.MJ",
     };
     return kinds;
 }
@@ -359,31 +380,68 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
         {"Link.Base.H.RE", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.Base.X.RE", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.Base.C.RE", "a rib of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CR.P", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.WB.H.MJ", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CJ.R", "its stiffener shares the connecting plate's rows"},
-        {"Link.BB.HH.CJ.W", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BC.HH.WJ.P", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CJ.P", "its stiffeners share the connecting plate's rows"},
-        {"Link.BB.HH.CR.R", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CR.W", "a plate of its list has no row keyed to it, not yet looked at"},
     };
     return kinds;
 }
 
+// A plate of a kind's list that carries no force by the clause, so no row
+// is keyed to it: the kinds' keys, the plate, and why.
+struct SPlateWithoutRow {
+    const char* kinds;
+    std::function<const CLEle*(CLinkBase&)> plate;
+    const char* why;
+};
+
+template <class J>
+std::function<const CLEle*(CLinkBase&)> PlateOf(const CLEle& (*get)(J&))
+{
+    return [get](CLinkBase& j) -> const CLEle* {
+        J* joint = dynamic_cast<J*>(&j);
+        return joint ? &get(*joint) : nullptr;
+    };
+}
+
+const std::vector<SPlateWithoutRow>& PlatesWithoutRows()
+{
+    static const char* const farStiffener =
+        "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
+        "lap loads it; the near plate's sections and welds carry the shear into the main web, and their rows check "
+        "them";
+    static const std::vector<SPlateWithoutRow> plates = {
+        {"Link.BB.HH.CJ.P",
+         PlateOf<CLink_BB_HH_CJ_P>([](CLink_BB_HH_CJ_P& j) -> const CLEle& { return j.FarStiffener(); }), farStiffener},
+        {"Link.BB.HH.CJ.W",
+         PlateOf<CLink_BB_HH_CJ_W>([](CLink_BB_HH_CJ_W& j) -> const CLEle& { return j.FarStiffener(); }), farStiffener},
+        {"Link.BB.HH.CJ.R",
+         PlateOf<CLink_BB_HH_CJ_R>([](CLink_BB_HH_CJ_R& j) -> const CLEle& { return j.BackStiffener(); }),
+         farStiffener},
+        {R"(Link\.BB\.HH\.CR\.[PRW])",
+         PlateOf<CLinkBeamSecILap>([](CLinkBeamSecILap& j) -> const CLEle& { return j.FarUpper(); }), farStiffener},
+        {"Link.BC.HH.WJ.P",
+         PlateOf<CLink_BC_HH_WJ_P>([](CLink_BC_HH_WJ_P& j) -> const CLEle& { return j.Stiffeners(); }),
+         "the column's stiffeners level with the pinned beam's flanges, which are joined to nothing and pass them no "
+         "force; the plate's weld puts the beam's shear and axial force into the column web"},
+    };
+    return plates;
+}
+
 // Every existing plate of the joint's list (members and bolt groups are not
 // plates; layout plates that carry sizes only are switched off) named by
-// some row's key.
-void ExpectEveryPlateHasItsRow(CLinkBase& j)
+// some row's key, but for the kind's plates that carry no force.
+void ExpectEveryPlateHasItsRow(const char* key, CLinkBase& j)
 {
     j.Check();
     std::set<int> rowKeys;
     for (const CResultInfo& r : j.Results())
         rowKeys.insert(r.m_nKey1);
+    std::set<const CLEle*> forceFree;
+    for (const SPlateWithoutRow& p : PlatesWithoutRows())
+        if (std::regex_match(key, std::regex(p.kinds)))
+            forceFree.insert(p.plate(j));
     const CLEles& eles = j.Eles();
     for (int i = 0; i < eles.GetSize(); ++i) {
         const CLEle& e = *eles[i];
-        if (!e.IsExist() || e.GetType().Find("LEle.LinkBan") != 0)
+        if (!e.IsExist() || e.GetType().Find("LEle.LinkBan") != 0 || forceFree.count(&e))
             continue;
         EXPECT_TRUE(rowKeys.count(e.GetRowKey()))
             << "plate " << i << " of the list (" << e.GetType().str() << ") has no row keyed to it";
@@ -555,7 +613,7 @@ TEST_F(LinkTest, EveryPlateOfTheKindsWithPlateRowsHasARowKeyedToIt)
                     continue;
                 j->InitEles();
                 j->Generate();
-                ExpectEveryPlateHasItsRow(*j);
+                ExpectEveryPlateHasItsRow(key, *j);
                 ExpectRowsNamePartsTheJointHas(key, *j);
             }
     }
