@@ -171,7 +171,14 @@ const std::vector<SDrawnPart>& DrawnParts()
         {R"(Link\.BC\.HX\.R\.[A-Z0-9]+)", R"(-186X8X374)", "box column diaphragm", {"柱隔板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-198X8X(250|300))", "bracket flange", {"牛腿翼缘板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-300X6X374)", "bracket web", {"牛腿腹板"}, nullptr},
-        {"Link.CC.H.Niutui", R"(-86X8X374)", "column stiffener", {"柱加劲肋"}, nullptr},
+        // The bracket's own ribs across its web under the load (the column
+        // stiffeners' marks carry their welds' leg).
+        {"Link.CC.H.Niutui",
+         R"(-86X\d+X374)",
+         "bracket rib",
+         {"牛腿加劲肋稳定应力比", "牛腿加劲肋与腹板角焊缝"},
+         nullptr,
+         true},
         {"Link.WB.H.MJ", R"(-80X12X230)", "connecting plate", {"连接板"}, nullptr},
         // Numbers: a weld-end tag's detail in its small circle, a detail
         // view's index in its larger one, and a fillet weld's size beside
