@@ -105,6 +105,14 @@ const std::vector<SDrawnPart>& DrawnParts()
         {"Link.BC.HH.SR.SH", R"(-481X6X491)", "panel web plate", {"节点域"}, nullptr},
         {"Link.BC.HH.SR.DH", R"(-85X6X86)", "column rib under the plate's projection", {"端板"}, nullptr},
         {"Link.BC.HH.WJ.DH", R"(-21[59]X6X381)", "stiffeners under the end plate", {"端板"}, nullptr},
+        // The rigid lap by stiffening plate: the stiffening plate runs out
+        // as a tongue onto the secondary web and is its connecting plate.
+        {"Link.BB.HH.CR.R",
+         R"(-2\d\dX\d+X374)",
+         "stiffening plate running out onto the secondary web",
+         {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝", "腹板连接板"},
+         nullptr,
+         true},
         {R"(Link\.B[BC]\.(HH|HP|HX)\.(SR|WR|R|CJ|CR|SJ|WJ|J)\.[A-Z0-9]+)",
          R"(-(145X(6|12)X160|160X(6|12)X185|198X12X325|70X8X325|155X12X230|175X12X230|160X6X325|165X12X230|80X10X300|165X10X300|246X1[02]X374|266X10X374|251X8X374|271X8X374))",
          "splice or connecting plate",
@@ -142,16 +150,23 @@ const std::vector<SDrawnPart>& DrawnParts()
          "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
          "lap loads it"},
         // The rigid laps' stiffeners in the secondary web's plane: the near
-        // one (by plate; the stiffening plate itself by stiffening plate)
-        // carries the web's shear and its moment about the main web into
-        // that web through its welds; the far one, its twin across the
-        // main web, is drawn with the same label.
-        {R"(Link\.BB\.HH\.CR\.[PRW])",
+        // one (by plate and by web) carries the web's shear and its moment
+        // about the main web into that web through its welds; the far one,
+        // across the main web, is drawn with the same label. By stiffening
+        // plate the stiffening plate itself does so, and only the far one
+        // is a stiffener's mark.
+        {R"(Link\.BB\.HH\.CR\.[PW])",
          R"(-86X\d+X374)",
          "main beam stiffeners the web's shear reaches the main web through",
          {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝"},
          nullptr,
          true},
+        {"Link.BB.HH.CR.R",
+         R"(-86X\d+X374)",
+         "far stiffener across the main web from the stiffening plate",
+         {},
+         "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
+         "lap loads it"},
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
         // An H column's stiffeners with the leg of their welds to the
