@@ -216,7 +216,10 @@ void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
         for (const SPlateSection& s : sections)
             CheckPlateSection(s, t, f, fv, N, V, PlateSectionKey());
     }
-    for (const SPartSection& p : PartSections())
+    const std::vector<SPartSection> parts = PartSections();
+    if (!parts.empty())
+        Heading(3, CString("加劲肋截面验算"));
+    for (const SPartSection& p : parts)
         CheckPlateSection(p.section, p.part->GetT().toD(), p.part->GetF().toD(), p.part->GetFv().toD(), N, V,
                           p.part->GetRowKey());
 }

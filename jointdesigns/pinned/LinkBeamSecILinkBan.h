@@ -155,9 +155,10 @@ protected:
     virtual int32_t PlateSectionKey() const { return m_Plate.GetRowKey(); }
     // The greatest of those ratios over the sections; 0 for none.
     double PlateSectionRatio(const CReal& N, const CReal& V) const;
-    // A section of another part the bolts' shear passes through on its way
+    // A section of a stiffener the bolts' shear passes through on its way
     // to the support (a lap's stiffener the plate is bolted to): the part
-    // gives its thickness, steel and rows' key. Checked after the plate's.
+    // gives its thickness, steel and rows' key. Checked after the plate's,
+    // under a heading of their own.
     struct SPartSection {
         SPlateSection section;
         const CLinkBanBase* part = nullptr;
