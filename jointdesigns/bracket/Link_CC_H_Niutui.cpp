@@ -3,6 +3,7 @@
 #include "Link_CC_H_Niutui.h"
 
 #include <cmath>
+#include <vector>
 
 #include "GLLStr.h"
 #include "GMani.h"
@@ -222,6 +223,25 @@ SBracketRibs BracketRibs(const BRACKET_PARAM& p, const CReal& F)
     return r;
 }
 
+// A least size of the pair of ribs (GB 50017-2003 4.3.6): its row, the
+// value and its least; the book line's symbol and its rule's text before
+// and after the operand.
+struct SRibSize {
+    const char* item;
+    const char* name;
+    const char* symbol;
+    const char* rule;
+    double operand;
+    const char* divisor;
+    double value, least;
+};
+
+std::vector<SRibSize> RibSizes(const SBracketRibs& r)
+{
+    return {{"牛腿加劲肋外伸宽度(mm)", "外伸宽度", "b", "h", r.h0, "/30+40", r.bs, r.h0 / 30.0 + 40.0},
+            {"牛腿加劲肋厚度(mm)", "厚度", "t", "b", r.bs, "/15", r.ts, r.bs / 15.0}};
+}
+
 // The web and a rib as the plates of the rib's welds.
 struct SRibWeldPlates {
     CLinkBanSec web, rib;
@@ -272,6 +292,24 @@ bool CLink_CC_H_Niutui::CheckRibs()
         Verdict(stable);
         *o << endl;
     }
+    // The pair's size (4.3.6): outstand bs ≥ h0/30 + 40, ts ≥ bs/15.
+    bool sized = true;
+    for (const SRibSize& z : RibSizes(r)) {
+        const bool holds = CResultInfo::Holds(z.value, z.least, "≥");
+        sized = sized && holds;
+        CResultInfo size =
+            CLinkBeamSecI::GeneralCheckRow(z.item, CString::Formatted("%g", z.value),
+                                           CString::Formatted("最小限值%.3f", z.least), holds, z.value, z.least);
+        size.m_nKey1 = key;
+        AddResult(size);
+        if (COutput* o = m_pOutput) {
+            *o << tab << z.name << "：" << z.symbol << sub("s") << "=" << CReal(z.value) << (holds ? " >= " : " < ")
+               << z.rule << sub(z.rule[0] == 'h' ? "0" : "s") << z.divisor << "=" << CReal(z.operand) << z.divisor
+               << "=" << CReal(z.least) << "mm";
+            Verdict(holds);
+            *o << endl;
+        }
+    }
     // Each rib's welds on the web, both faces along h0, pass F/2 along
     // them.
     SRibWeldPlates plates = RibWeldPlates(p);
@@ -291,7 +329,7 @@ bool CLink_CC_H_Niutui::CheckRibs()
         w.m_nKey1 = key;
         AddResult(w);
     }
-    return stable && welded;
+    return stable && sized && welded;
 }
 
 bool CLink_CC_H_Niutui::RibsHold() const
@@ -301,6 +339,9 @@ bool CLink_CC_H_Niutui::RibsHold() const
     if (!p.GetRib().IsExist())
         return true;
     const SBracketRibs r = BracketRibs(p, Force(0));
+    for (const SRibSize& z : RibSizes(r))
+        if (!CResultInfo::Holds(z.value, z.least, "≥"))
+            return false;
     SRibWeldPlates plates = RibWeldPlates(p);
     return LEleRatioPasses(r.ratio) &&
            LinkFilletHolds(plates.web, plates.rib, LinkBothFaces(CReal(r.h0)), 0.0, CReal(r.F / 2.0), 0.0, 0.0);

@@ -21,6 +21,8 @@
 // (374 − 10)), against 160 (7.1.3).
 //   F 140 kN: σ = 56.3045 (0.261882), τ = 27.473 (0.171703);
 //   F 600 kN: σ = 241.305 (1.122352, fails), τ = 117.739 (0.735871).
+// Their size (4.3.6): outstand 86 ≥ 374/30 + 40 = 52.467, thickness 8 ≥
+// 86/15 = 5.733.
 TEST_F(LinkTest, BracketRibsAreCheckedAsBearingStiffeners)
 {
     struct Case {
@@ -47,7 +49,14 @@ TEST_F(LinkTest, BracketRibsAreCheckedAsBearingStiffeners)
         EXPECT_EQ(stability->m_bPassed, c.stability <= 1.0);
         EXPECT_NEAR(weld->m_dValue, c.weld, 5e-6);
         EXPECT_EQ(leg->m_dValue, 5.0);
-        for (const CResultInfo* r : {stability, weld, leg})
+        const CResultInfo* outstand = RowUnder(j, "牛腿加劲肋验算", "牛腿加劲肋外伸宽度(mm)");
+        const CResultInfo* thickness = RowUnder(j, "牛腿加劲肋验算", "牛腿加劲肋厚度(mm)");
+        ASSERT_TRUE(outstand && thickness);
+        EXPECT_EQ(outstand->m_dValue, 86.0);
+        EXPECT_NEAR(outstand->m_dLimit, 52.4667, 5e-5);
+        EXPECT_EQ(thickness->m_dValue, 8.0);
+        EXPECT_NEAR(thickness->m_dLimit, 5.7333, 5e-5);
+        for (const CResultInfo* r : {stability, weld, leg, outstand, thickness})
             EXPECT_EQ(r->m_nKey1, key);
     }
 }
