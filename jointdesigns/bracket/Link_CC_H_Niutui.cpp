@@ -3,11 +3,15 @@
 #include "Link_CC_H_Niutui.h"
 
 #include <cmath>
+#include <vector>
 
 #include "GLLStr.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "LEleDraw.h"
+#include "LinkBeamSecI.h"
+#include "LinkFilletRows.h"
+#include "WeldFillet.h"
 #include "Output.h"
 #include "SecBase.h"
 #include "SecData.h"
@@ -17,6 +21,8 @@ QD_IMPLEMENT_LINK(CLink_CC_H_Niutui)
 
 const char* const CLink_CC_H_Niutui::kDesignFailure = "\n角焊缝无法满足受力条件,自动设计失败!";
 const char* const CLink_CC_H_Niutui::kSectionFailure = "\n牛腿截面无法满足受力条件,自动设计失败!";
+const char* const CLink_CC_H_Niutui::kRibFailure = "\n牛腿加劲肋无法满足受力条件,自动设计失败!";
+const char* const CLink_CC_H_Niutui::kRibWeld = "牛腿加劲肋与腹板角焊缝验算";
 
 CLink_CC_H_Niutui::CLink_CC_H_Niutui()
 {
@@ -130,6 +136,10 @@ bool CLink_CC_H_Niutui::SizeElements()
         SetMessage(GetMessage() + kSectionFailure);
         return false;
     }
+    if (!DesignRibs()) {
+        SetMessage(GetMessage() + kRibFailure);
+        return false;
+    }
     // The bracket's top flange stiffener stands against the column above
     // the bracket's top, the bottom one against the column below.
     return DesignColumnStiffeners(m_LowerStiff, StiffenerLoad(m_Column)) &&
@@ -159,6 +169,204 @@ CLinkBase::SColumnStiffeners CLink_CC_H_Niutui::StiffenerLoad(const CLinkSecI& c
     return s;
 }
 
+namespace {
+
+// The bracket's ribs as an axial member out of the web's plane (GB
+// 50017-2003 4.3.7) under the load F.
+struct SBracketRibs {
+    double F = 0.0, bs = 0.0, ts = 0.0, tw = 0.0, h0 = 0.0, eps = 1.0;
+    double stripColumn = 0.0, stripTip = 0.0; // web counted each side
+    double A = 0.0, I = 0.0, i = 0.0, lambda = 0.0, lambdaN = 0.0, phi = 0.0, sigma = 0.0, f = 0.0, ratio = 0.0;
+};
+
+// φ of curve b (GB 50017-2003 appendix C, α1 0.65, α2 0.965, α3 0.300)
+// at the normalised slenderness λn = λ/π·(fy/E)^0.5.
+double RibPhiCurveB(double lambdaN)
+{
+    if (!(lambdaN > 0.215))
+        return 1.0 - 0.65 * lambdaN * lambdaN;
+    const double a = 0.965 + 0.300 * lambdaN + lambdaN * lambdaN, l2 = lambdaN * lambdaN;
+    return (a - std::sqrt(a * a - 4.0 * l2)) / (2.0 * l2);
+}
+
+SBracketRibs BracketRibs(const BRACKET_PARAM& p, const CReal& F)
+{
+    SBracketRibs r;
+    const CLinkBanRect& rib = p.GetRib();
+    r.F = std::fabs(F.toD());
+    r.bs = rib.GetLx().toD();
+    r.ts = rib.GetT().toD();
+    r.tw = p.GetT().toD();
+    r.h0 = rib.GetLy().toD();
+    const CPtr<CMatSteel> web = CPtr<CMatSteel>(p.GetMat());
+    const double fy = web && web->GetFy() > 0.0 ? web->GetFy().toD() : 235.0;
+    r.eps = std::sqrt(235.0 / fy);
+    // 15·tw·ε each side of the ribs, where the web reaches so far: toward
+    // the column the load's distance, toward the tip the top flange's
+    // length beyond it.
+    const double reach = 15.0 * r.tw * r.eps;
+    r.stripColumn = std::fmax(0.0, std::fmin(reach, p.GetLN().toD() - r.ts / 2.0));
+    r.stripTip = std::fmax(0.0, std::fmin(reach, (p.GetLUp() - p.GetLN()).toD() - r.ts / 2.0));
+    r.A = 2.0 * r.bs * r.ts + (r.stripColumn + r.stripTip + r.ts) * r.tw;
+    // About the web's plane: the ribs across the web, its strip's own
+    // stiffness left out.
+    const double b = 2.0 * r.bs + r.tw;
+    r.I = r.ts * b * b * b / 12.0;
+    r.i = r.A > 0.0 ? std::sqrt(r.I / r.A) : 0.0;
+    r.lambda = r.i > 0.0 ? r.h0 / r.i : HUGE_VAL;
+    r.lambdaN = r.lambda / M_PI * std::sqrt(fy / 206000.0);
+    r.phi = RibPhiCurveB(r.lambdaN);
+    const CPtr<CMatSteel> steel = rib.GetMat();
+    r.f = steel ? steel->GetF(rib.GetT(), 4).toD() : 0.0;
+    r.sigma = r.phi > 0.0 && r.A > 0.0 ? r.F / (r.phi * r.A) : HUGE_VAL;
+    r.ratio = LEleGuardRatio(r.f > 0.0 ? r.sigma / r.f : std::nan(""));
+    return r;
+}
+
+// A least size of the pair of ribs (GB 50017-2003 4.3.6): its row, the
+// value and its least; the book line's symbol and its rule's text before
+// and after the operand.
+struct SRibSize {
+    const char* item;
+    const char* name;
+    const char* symbol;
+    const char* rule;
+    double operand;
+    const char* divisor;
+    double value, least;
+};
+
+std::vector<SRibSize> RibSizes(const SBracketRibs& r)
+{
+    return {{"牛腿加劲肋外伸宽度(mm)", "外伸宽度", "b", "h", r.h0, "/30+40", r.bs, r.h0 / 30.0 + 40.0},
+            {"牛腿加劲肋厚度(mm)", "厚度", "t", "b", r.bs, "/15", r.ts, r.bs / 15.0}};
+}
+
+// The web and a rib as the plates of the rib's welds.
+struct SRibWeldPlates {
+    CLinkBanSec web, rib;
+};
+
+SRibWeldPlates RibWeldPlates(const BRACKET_PARAM& p)
+{
+    SRibWeldPlates w;
+    w.web.SetSBan(p.GetT(), CPtr<CMatSteel>(p.GetMat()));
+    w.rib.SetSBan(p.GetRib().GetT(), p.GetRib().GetMat());
+    return w;
+}
+
+} // namespace
+
+bool CLink_CC_H_Niutui::CheckRibs()
+{
+    BRACKET_PARAM p;
+    m_Bracket.GetParameter(p);
+    if (!p.GetRib().IsExist())
+        return true;
+    const int32_t key = m_Bracket.GetRowKey();
+    const SBracketRibs r = BracketRibs(p, Force(0));
+    HeadingRow("牛腿加劲肋验算", key);
+    const bool stable = LEleRatioPasses(r.ratio);
+    CResultInfo row = CLinkBeamSecI::GeneralCheckRow("牛腿加劲肋稳定应力比", CString::Formatted("%.3f", r.ratio),
+                                                     CString(), stable, r.ratio, 1.0);
+    row.m_nKey1 = key;
+    row.m_nKey2 = LROW_RATIO;
+    AddResult(row);
+    if (COutput* o = m_pOutput) {
+        *o << tab << "牛腿加劲肋为集中力处的支承加劲肋，按承受F=" << CReal(r.F * 0.001)
+           << "kN的轴心受压构件计算其在腹板平面外的稳定性" << endl;
+        *o << tab << "截面面积：A=2b" << sub("s") << "t" << sub("s") << "+(l" << sub("1") << "+l" << sub("2") << "+t"
+           << sub("s") << ")t" << sub("w") << "=2×" << CReal(r.bs) << "×" << CReal(r.ts) << "+(" << CReal(r.stripColumn)
+           << "+" << CReal(r.stripTip) << "+" << CReal(r.ts) << ")×" << CReal(r.tw) << "=" << CReal(r.A) << "mm"
+           << super("^2") << "（l" << sub("1") << "、l" << sub("2") << "≤15t" << sub("w") << "(235/f" << sub("y") << ")"
+           << super("^0.5") << "=" << CReal(15.0 * r.tw * r.eps) << "mm）" << endl;
+        *o << tab << "惯性矩：I=t" << sub("s") << "(2b" << sub("s") << "+t" << sub("w") << ")" << super("^3")
+           << "/12=" << CReal(r.ts) << "×" << CReal(2.0 * r.bs + r.tw) << super("^3") << "/12×10" << super("^-4") << "="
+           << CReal(r.I * 1e-4) << "cm" << super("^4") << "，i=(I/A)" << super("^0.5") << "=" << CReal(r.i) << "mm"
+           << endl;
+        *o << tab << "长细比：λ=h" << sub("0") << "/i=" << CReal(r.h0) << "/" << CReal(r.i) << "=" << CReal(r.lambda)
+           << "，λ" << sub("n") << "=" << CReal(r.lambdaN) << "，b类截面：φ=" << CReal(r.phi) << endl;
+        *o << tab << "稳定应力：σ=F/(φA)=" << CReal(r.F * 0.001) << "×10" << super("^3") << "/(" << CReal(r.phi) << "×"
+           << CReal(r.A) << ")=" << CReal(r.sigma) << (stable ? " <= " : " > ") << "f=" << CReal(r.f) << "N/mm"
+           << super("^2");
+        Verdict(stable);
+        *o << endl;
+    }
+    // The pair's size (4.3.6): outstand bs ≥ h0/30 + 40, ts ≥ bs/15.
+    bool sized = true;
+    for (const SRibSize& z : RibSizes(r)) {
+        const bool holds = CResultInfo::Holds(z.value, z.least, "≥");
+        sized = sized && holds;
+        CResultInfo size =
+            CLinkBeamSecI::GeneralCheckRow(z.item, CString::Formatted("%g", z.value),
+                                           CString::Formatted("最小限值%.3f", z.least), holds, z.value, z.least);
+        size.m_nKey1 = key;
+        AddResult(size);
+        if (COutput* o = m_pOutput) {
+            *o << tab << z.name << "：" << z.symbol << sub("s") << "=" << CReal(z.value) << (holds ? " >= " : " < ")
+               << z.rule << sub(z.rule[0] == 'h' ? "0" : "s") << z.divisor << "=" << CReal(z.operand) << z.divisor
+               << "=" << CReal(z.least) << "mm";
+            Verdict(holds);
+            *o << endl;
+        }
+    }
+    // Each rib's welds on the web, both faces along h0, pass F/2 along
+    // them.
+    SRibWeldPlates plates = RibWeldPlates(p);
+    CWeldFillet weld;
+    const CReal Vs = CReal(r.F / 2.0);
+    LinkLayFillet(weld, plates.web, plates.rib, LinkBothFaces(CReal(r.h0)), 0.0, Vs, 0.0, 0.0);
+    if (COutput* o = m_pOutput) {
+        Heading(3, CString(kRibWeld));
+        *o << tab << "每块加劲肋承担：V=F/2=" << CReal(r.F * 0.001) << "/2=" << Vs * 0.001
+           << "kN，双面角焊缝，沿焊缝，焊缝长度：l=" << CReal(r.h0) << "mm" << endl;
+    }
+    CResultInfos rows;
+    const bool welded = LinkFilletRows(weld, 0.0, Vs, 0.0, 0.0, m_pOutput, rows);
+    for (CResultInfo& w : rows) {
+        if (w.m_nKey2 == LROW_HEAD)
+            w.m_strItem = CString(kRibWeld);
+        w.m_nKey1 = key;
+        AddResult(w);
+    }
+    return stable && sized && welded;
+}
+
+bool CLink_CC_H_Niutui::RibsHold() const
+{
+    BRACKET_PARAM p;
+    m_Bracket.GetParameter(p);
+    if (!p.GetRib().IsExist())
+        return true;
+    const SBracketRibs r = BracketRibs(p, Force(0));
+    for (const SRibSize& z : RibSizes(r))
+        if (!CResultInfo::Holds(z.value, z.least, "≥"))
+            return false;
+    SRibWeldPlates plates = RibWeldPlates(p);
+    return LEleRatioPasses(r.ratio) &&
+           LinkFilletHolds(plates.web, plates.rib, LinkBothFaces(CReal(r.h0)), 0.0, CReal(r.F / 2.0), 0.0, 0.0);
+}
+
+bool CLink_CC_H_Niutui::DesignRibs()
+{
+    if (RibsHold())
+        return true;
+    BRACKET_PARAM p;
+    m_Bracket.GetParameter(p);
+    const BRACKET_PARAM kept = p;
+    CLinkBanRect& rib = p.GetRib();
+    const CPtr<CMatSteel> steel = rib.GetMat();
+    for (int more = 0; more < 40; ++more) {
+        if (!rib.PickSBan(rib.GetT() + 1.0, steel))
+            break;
+        m_Bracket.SetParameter(p);
+        if (RibsHold())
+            return true;
+    }
+    m_Bracket.SetParameter(kept);
+    return false;
+}
+
 int CLink_CC_H_Niutui::RunCheck()
 {
     ClearResults();
@@ -176,6 +384,7 @@ int CLink_CC_H_Niutui::RunCheck()
     // One flange pulls, the other presses: the same force on each.
     CheckColumnStiffeners(m_LowerStiff, StiffenerLoad(m_Column));
     CheckColumnStiffeners(m_UpperStiff, StiffenerLoad(m_LowerColumn));
+    CheckRibs();
     return 1;
 }
 

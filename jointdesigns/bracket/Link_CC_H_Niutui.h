@@ -96,6 +96,8 @@ public:
 
     static const char* const kDesignFailure;
     static const char* const kSectionFailure;
+    static const char* const kRibFailure;
+    static const char* const kRibWeld;
 
 private:
     // What the bracket's flanges put on the column stiffener laid out
@@ -103,6 +105,20 @@ private:
     SColumnStiffeners StiffenerLoad(const CLinkSecI& column) const;
     // The column stiffeners' marks with their welds' leg, on the elevation.
     void LabelStiffeners(const CPtr<CGraph>& graph) const;
+    // The bracket's own ribs, a pair across its web under the load, are its
+    // bearing stiffeners at a fixed concentrated load (GB 50017-2003
+    // 4.3.7): out of the web's plane an axial member under F, the ribs with
+    // 15·tw·(235/fy)^0.5 of web each side (no more than the web there),
+    // h0 long, N/(φA) against f (φ by curve b, appendix C); their fillet
+    // welds on the web, both faces, along h0, carry F, half on each rib
+    // (7.1.3, 8.2.7). The rows are keyed to the bracket; whether they pass
+    // (true without ribs). The book with the rows.
+    bool CheckRibs();
+    // Whether the ribs as they stand carry F, quietly.
+    bool RibsHold() const;
+    // The ribs from their thickness up, the least library plate whose rows
+    // pass; false, the ribs as they were, where none does.
+    bool DesignRibs();
 
     CLinkSecI m_Column;
     CLinkSecI m_LowerColumn;

@@ -179,9 +179,11 @@ bool CLinkBeamSecILap::CheckLapStiffener(const SCompositShare& s)
     CResultInfos rows;
     if (!LinkFilletRows(weld, l.N, l.V, 0.0, l.M, m_pOutput, rows))
         passed = false;
+    // The welds are no element of the list: their rows are the plate's.
     for (CResultInfo& r : rows) {
         if (r.m_nKey2 == LROW_HEAD)
             r.m_strItem = CString(kLapWeld);
+        r.m_nKey1 = plate.GetRowKey();
         AddResult(r);
     }
     return passed;

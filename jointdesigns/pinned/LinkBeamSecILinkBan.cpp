@@ -194,16 +194,34 @@ double CLinkBeamSecILinkBan::PlateSectionRatio(const CReal& N, const CReal& V) c
     return worst;
 }
 
+double CLinkBeamSecILinkBan::PartSectionRatio(const CReal& N, const CReal& V) const
+{
+    double worst = 0.0;
+    for (const SPartSection& p : PartSections()) {
+        const SPlateSection& s = p.section;
+        worst = std::fmax(worst, SPlateStress(s.h.toD(), p.part->GetT().toD(), s.lever.toD(), N.toD(), V.toD(),
+                                              p.part->GetF().toD(), p.part->GetFv().toD(), s.d0.toD(), s.holes)
+                                     .Worst());
+    }
+    return worst;
+}
+
 void CLinkBeamSecILinkBan::CheckPlateSections(const CReal& N, const CReal& V)
 {
     const std::vector<SPlateSection> sections = PlateSections();
-    if (sections.empty())
-        return;
-    // The plate as the bolt checks take it: its thickness and steel.
-    const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
-    Heading(3, CString("腹板连接板截面验算"));
-    for (const SPlateSection& s : sections)
-        CheckPlateSection(s, t, f, fv, N, V, PlateSectionKey());
+    if (!sections.empty()) {
+        // The plate as the bolt checks take it: its thickness and steel.
+        const double t = m_PlateRect.GetT().toD(), f = m_PlateRect.GetF().toD(), fv = m_PlateRect.GetFv().toD();
+        Heading(3, CString("腹板连接板截面验算"));
+        for (const SPlateSection& s : sections)
+            CheckPlateSection(s, t, f, fv, N, V, PlateSectionKey());
+    }
+    const std::vector<SPartSection> parts = PartSections();
+    if (!parts.empty())
+        Heading(3, CString("加劲肋截面验算"));
+    for (const SPartSection& p : parts)
+        CheckPlateSection(p.section, p.part->GetT().toD(), p.part->GetF().toD(), p.part->GetFv().toD(), N, V,
+                          p.part->GetRowKey());
 }
 
 CReal CLinkBeamSecILinkBan::PlateThickness(const CReal& H) const

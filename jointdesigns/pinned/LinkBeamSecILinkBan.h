@@ -155,6 +155,17 @@ protected:
     virtual int32_t PlateSectionKey() const { return m_Plate.GetRowKey(); }
     // The greatest of those ratios over the sections; 0 for none.
     double PlateSectionRatio(const CReal& N, const CReal& V) const;
+    // A section of a stiffener the bolts' shear passes through on its way
+    // to the support (a lap's stiffener the plate is bolted to): the part
+    // gives its thickness, steel and rows' key. Checked after the plate's,
+    // under a heading of their own.
+    struct SPartSection {
+        SPlateSection section;
+        const CLinkBanBase* part = nullptr;
+    };
+    virtual std::vector<SPartSection> PartSections() const { return {}; }
+    // The greatest ratio over those sections; 0 for none.
+    double PartSectionRatio(const CReal& N, const CReal& V) const;
     // The mark of the plate's weld to the support face at x, in the
     // elevation: its leader rises at 120° by the share of the beam depth.
     void DrawSupportWeldTag(const CPtr<CGraph>& graph, const CReal& x, double depthShare = 0.25);

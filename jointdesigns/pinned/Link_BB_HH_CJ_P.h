@@ -27,7 +27,9 @@ public:
     void Generate() override;
     void InitEles() override;
     // No plate fits a main beam too narrow for the stiffeners: the design
-    // fails with its message.
+    // fails with its message. The near stiffener starts from the secondary
+    // web's thickness and takes the next stock plate until its sections
+    // hold.
     bool SizeElements() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -46,6 +48,7 @@ public:
     void SetNearClearance(const CReal& c) { SetC2(c); }
 
     static const char* const kNoStiffener;
+    static const char* const kStiffenerFailure;
 
 protected:
     CString BoltLeverText(const CReal& Lx, const CReal& e) const override;
@@ -53,6 +56,12 @@ protected:
     // pattern's bolt line the moment is V times half their distance, on
     // the section less that line's holes.
     std::vector<SPlateSection> PlateSections() const override;
+    // The near stiffener takes V from its bolt pattern into its weld on
+    // the main beam's web: its section at that weld under V times the
+    // weld's lever, and through its bolt holes under V times the bolts'
+    // eccentricity (GB 50017-2003 4.1.1, 4.1.2, 4.1.4), its full height
+    // deep.
+    std::vector<SPartSection> PartSections() const override;
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
 
 private:

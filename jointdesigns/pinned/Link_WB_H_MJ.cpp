@@ -213,7 +213,15 @@ int CLink_WB_H_MJ::RunCheck()
     Heading(4, CString("锚筋构造验算"));
     // The bars carry the beam's shear: the shear bars' spacings.
     m_AnchorBars.CheckMJConstruct(V * 0.001 != 0.0);
-    TakeRows(m_AnchorBars);
+    // The anchor plate's least thickness (GB 50010-2002 10.9.6) is the
+    // plate's own row, though the bars' diameter and spacing set it.
+    CResultInfos rows;
+    m_AnchorBars.ExportResult(rows);
+    for (CResultInfo& r : rows) {
+        if (r.m_strItem == CString("锚板厚度(mm)"))
+            r.m_nKey1 = m_AnchorPlate.GetRowKey();
+        AddResult(r);
+    }
     return 1;
 }
 

@@ -5,6 +5,7 @@
 // own entries, for its label gives only its size); a label the table does
 // not know fails, so a new part gets its row (or its reason) here.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,12 @@
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
 #include "LinkTestSupport.h"
+#include "Link_BB_HH_CJ_P.h"
+#include "Link_BB_HH_CJ_R.h"
+#include "Link_BB_HH_CJ_W.h"
+#include "Link_BB_HH_CR.h"
+#include "Link_BB_HH_CR_P.h"
+#include "Link_BC_HH_SJ_P.h"
 
 namespace {
 
@@ -95,6 +102,14 @@ const std::vector<SDrawnPart>& DrawnParts()
         {"Link.BC.HH.SR.SH", R"(-481X6X491)", "panel web plate", {"节点域"}, nullptr},
         {"Link.BC.HH.SR.DH", R"(-85X6X86)", "column rib under the plate's projection", {"端板加劲肋厚度"}, nullptr},
         {"Link.BC.HH.WJ.DH", R"(-21[59]X6X381)", "stiffeners under the end plate", {"端板"}, nullptr},
+        // The rigid lap by stiffening plate: the stiffening plate runs out
+        // as a tongue onto the secondary web and is its connecting plate.
+        {"Link.BB.HH.CR.R",
+         R"(-2\d\dX\d+X374)",
+         "stiffening plate running out onto the secondary web",
+         {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝", "腹板连接板"},
+         nullptr,
+         true},
         {R"(Link\.B[BC]\.(HH|HP|HX)\.(SR|WR|R|CJ|CR|SJ|WJ|J)\.[A-Z0-9]+)",
          R"(-(145X(6|12)X160|160X(6|12)X185|198X12X325|70X8X325|155X12X230|175X12X230|160X6X325|165X12X230|80X10X300|165X10X300|246X1[02]X374|266X10X374|251X8X374|271X8X374))",
          "splice or connecting plate",
@@ -110,26 +125,45 @@ const std::vector<SDrawnPart>& DrawnParts()
          "connecting plate bolted to the near stiffener and to the secondary web",
          {"腹板连接板"},
          nullptr},
-        {R"(Link\.BB\.HH\.C[JR]\.W)",
+        // The pinned laps' stiffeners: the near one that the bolts load
+        // (the lapped web's or the connecting plate's), checked at its
+        // weld on the main web and through its holes; the far one is drawn
+        // with the same label.
+        {"Link.BB.HH.CJ.W",
          R"(-86X6X374)",
-         "main beam stiffener the beam's web is bolted to",
-         {"连接板"},
+         "main beam stiffeners, the near one the beam's web is bolted to",
+         {"连接板焊缝处截面"},
          nullptr},
-        {R"(Link\.BB\.HH\.CJ\.[PR])",
-         R"(-86X(6|10|12)X374)",
-         "main beam stiffener the connecting plate is welded to",
-         {"连接板"},
-         nullptr},
+        {"Link.BB.HH.CJ.P",
+         R"(-86X\d+X374)",
+         "main beam stiffeners, the near one the connecting plate is bolted to",
+         {"加劲肋焊缝处截面", "加劲肋螺栓处净截面"},
+         nullptr,
+         true},
+        {"Link.BB.HH.CJ.R",
+         R"(-86X\d+X374)",
+         "back stiffener across the main web from the stiffening plate",
+         {},
+         "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
+         "lap loads it"},
         // The rigid laps' stiffeners in the secondary web's plane: the near
-        // one (by plate; the stiffening plate itself by stiffening plate)
-        // carries the web's shear and its moment about the main web into
-        // that web through its welds; the far one, its twin across the
-        // main web, is drawn with the same label.
-        {R"(Link\.BB\.HH\.CR\.[PR])",
+        // one (by plate and by web) carries the web's shear and its moment
+        // about the main web into that web through its welds; the far one,
+        // across the main web, is drawn with the same label. By stiffening
+        // plate the stiffening plate itself does so, and only the far one
+        // is a stiffener's mark.
+        {R"(Link\.BB\.HH\.CR\.[PW])",
          R"(-86X\d+X374)",
          "main beam stiffeners the web's shear reaches the main web through",
          {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝"},
-         nullptr},
+         nullptr,
+         true},
+        {"Link.BB.HH.CR.R",
+         R"(-86X\d+X374)",
+         "far stiffener across the main web from the stiffening plate",
+         {},
+         "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
+         "lap loads it"},
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
         // An H column's stiffeners with the leg of their welds to the
@@ -149,7 +183,14 @@ const std::vector<SDrawnPart>& DrawnParts()
         {R"(Link\.BC\.HX\.R\.[A-Z0-9]+)", R"(-186X8X374)", "box column diaphragm", {"柱隔板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-198X8X(250|300))", "bracket flange", {"牛腿翼缘板"}, nullptr},
         {"Link.CC.H.Niutui", R"(-300X6X374)", "bracket web", {"牛腿腹板"}, nullptr},
-        {"Link.CC.H.Niutui", R"(-86X8X374)", "column stiffener", {"柱加劲肋"}, nullptr},
+        // The bracket's own ribs across its web under the load (the column
+        // stiffeners' marks carry their welds' leg).
+        {"Link.CC.H.Niutui",
+         R"(-86X\d+X374)",
+         "bracket rib",
+         {"牛腿加劲肋稳定应力比", "牛腿加劲肋与腹板角焊缝"},
+         nullptr,
+         true},
         {"Link.WB.H.MJ", R"(-80X12X230)", "connecting plate", {"连接板"}, nullptr},
         // Numbers: a weld-end tag's detail in its small circle, a detail
         // view's index in its larger one, and a fillet weld's size beside
@@ -330,7 +371,8 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
         "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
         "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HX.R.V",
-        "Link.BB.HH.SR.V",
+        "Link.BB.HH.SR.V", "Link.BB.HH.CR.P",   "Link.BB.HH.CR.R",   "Link.BB.HH.CR.W",  "Link.BB.HH.CJ.R",
+        "Link.BB.HH.CJ.P", "Link.BB.HH.CJ.W",   "Link.BC.HH.WJ.P",   "Link.WB.H.MJ",
     };
     return kinds;
 }
@@ -355,31 +397,68 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
         {"Link.Base.H.RE", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.Base.X.RE", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.Base.C.RE", "a rib of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CR.P", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.WB.H.MJ", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CJ.R", "its stiffener shares the connecting plate's rows"},
-        {"Link.BB.HH.CJ.W", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BC.HH.WJ.P", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CJ.P", "its stiffeners share the connecting plate's rows"},
-        {"Link.BB.HH.CR.R", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.BB.HH.CR.W", "a plate of its list has no row keyed to it, not yet looked at"},
     };
     return kinds;
 }
 
+// A plate of a kind's list that carries no force by the clause, so no row
+// is keyed to it: the kinds' keys, the plate, and why.
+struct SPlateWithoutRow {
+    const char* kinds;
+    std::function<const CLEle*(CLinkBase&)> plate;
+    const char* why;
+};
+
+template <class J>
+std::function<const CLEle*(CLinkBase&)> PlateOf(const CLEle& (*get)(J&))
+{
+    return [get](CLinkBase& j) -> const CLEle* {
+        J* joint = dynamic_cast<J*>(&j);
+        return joint ? &get(*joint) : nullptr;
+    };
+}
+
+const std::vector<SPlateWithoutRow>& PlatesWithoutRows()
+{
+    static const char* const farStiffener =
+        "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
+        "lap loads it; the near plate's sections and welds carry the shear into the main web, and their rows check "
+        "them";
+    static const std::vector<SPlateWithoutRow> plates = {
+        {"Link.BB.HH.CJ.P",
+         PlateOf<CLink_BB_HH_CJ_P>([](CLink_BB_HH_CJ_P& j) -> const CLEle& { return j.FarStiffener(); }), farStiffener},
+        {"Link.BB.HH.CJ.W",
+         PlateOf<CLink_BB_HH_CJ_W>([](CLink_BB_HH_CJ_W& j) -> const CLEle& { return j.FarStiffener(); }), farStiffener},
+        {"Link.BB.HH.CJ.R",
+         PlateOf<CLink_BB_HH_CJ_R>([](CLink_BB_HH_CJ_R& j) -> const CLEle& { return j.BackStiffener(); }),
+         farStiffener},
+        {R"(Link\.BB\.HH\.CR\.[PRW])",
+         PlateOf<CLinkBeamSecILap>([](CLinkBeamSecILap& j) -> const CLEle& { return j.FarUpper(); }), farStiffener},
+        {"Link.BC.HH.WJ.P",
+         PlateOf<CLink_BC_HH_WJ_P>([](CLink_BC_HH_WJ_P& j) -> const CLEle& { return j.Stiffeners(); }),
+         "the column's stiffeners level with the pinned beam's flanges, which are joined to nothing and pass them no "
+         "force; the plate's weld puts the beam's shear and axial force into the column web"},
+    };
+    return plates;
+}
+
 // Every existing plate of the joint's list (members and bolt groups are not
 // plates; layout plates that carry sizes only are switched off) named by
-// some row's key.
-void ExpectEveryPlateHasItsRow(CLinkBase& j)
+// some row's key, but for the kind's plates that carry no force.
+void ExpectEveryPlateHasItsRow(const char* key, CLinkBase& j)
 {
     j.Check();
     std::set<int> rowKeys;
     for (const CResultInfo& r : j.Results())
         rowKeys.insert(r.m_nKey1);
+    std::set<const CLEle*> forceFree;
+    for (const SPlateWithoutRow& p : PlatesWithoutRows())
+        if (std::regex_match(key, std::regex(p.kinds)))
+            forceFree.insert(p.plate(j));
     const CLEles& eles = j.Eles();
     for (int i = 0; i < eles.GetSize(); ++i) {
         const CLEle& e = *eles[i];
-        if (!e.IsExist() || e.GetType().Find("LEle.LinkBan") != 0)
+        if (!e.IsExist() || e.GetType().Find("LEle.LinkBan") != 0 || forceFree.count(&e))
             continue;
         EXPECT_TRUE(rowKeys.count(e.GetRowKey()))
             << "plate " << i << " of the list (" << e.GetType().str() << ") has no row keyed to it";
@@ -551,7 +630,7 @@ TEST_F(LinkTest, EveryPlateOfTheKindsWithPlateRowsHasARowKeyedToIt)
                     continue;
                 j->InitEles();
                 j->Generate();
-                ExpectEveryPlateHasItsRow(*j);
+                ExpectEveryPlateHasItsRow(key, *j);
                 ExpectRowsNamePartsTheJointHas(key, *j);
             }
     }
