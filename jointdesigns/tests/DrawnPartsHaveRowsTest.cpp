@@ -90,11 +90,15 @@ const std::vector<SDrawnPart>& DrawnParts()
         {R"(Link\.BC\.HH\.S[RJ]\.DH)",
          R"(-247X6X4[78]\d)",
          "web plate under the end plate",
-         {"节点域", "端板"},
+         {"节点域验算", "梁腹板与端板角焊缝验算"},
          nullptr},
         {"Link.BC.HH.SR.SH", R"(-481X6X491)", "panel web plate", {"节点域"}, nullptr},
         {"Link.BC.HH.SR.DH", R"(-85X6X86)", "column rib under the plate's projection", {"端板加劲肋厚度"}, nullptr},
-        {"Link.BC.HH.WJ.DH", R"(-21[59]X6X381)", "stiffeners under the end plate", {"端板"}, nullptr},
+        {"Link.BC.HH.WJ.DH",
+         R"(-21[59]X6X381)",
+         "beam's web plate standing on the plate stack",
+         {"梁腹板与端板角焊缝验算"},
+         nullptr},
         {R"(Link\.B[BC]\.(HH|HP|HX)\.(SR|WR|R|CJ|CR|SJ|WJ|J)\.[A-Z0-9]+)",
          R"(-(145X(6|12)X160|160X(6|12)X185|198X12X325|70X8X325|155X12X230|175X12X230|160X6X325|165X12X230|80X10X300|165X10X300|246X1[02]X374|266X10X374|251X8X374|271X8X374))",
          "splice or connecting plate",
@@ -330,7 +334,7 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
         "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
         "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HX.R.V",
-        "Link.BB.HH.SR.V",
+        "Link.BB.HH.SR.V", "Link.BC.HH.SR.DH",  "Link.BC.HH.SJ.DH",  "Link.BC.HH.WJ.DH",
     };
     return kinds;
 }
@@ -344,10 +348,6 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
         {"Link.BC.HH.SR.SH", endPlateRibs},
         {"Link.BC.HH.SR.DV", endPlateRibs},
         {"Link.BC.HH.SR.SS", endPlateRibs},
-        {"Link.BC.HH.SR.DH", "its web plates and the column rib under the plate's projection share the end plate's "
-                             "rows"},
-        {"Link.BC.HH.SJ.DH", "its web plates under the end plate share the end plate's and panel's rows"},
-        {"Link.BC.HH.WJ.DH", "its stiffeners under the end plate share the end plate's rows"},
         {"Link.BC.HH.WR.X", "its column rib plate has no row keyed to it, not yet looked at"},
         {"Link.BC.HH.WR.C", "its stub's plates share rows keyed to the joint"},
         {"Link.BC.HP.R.W", "a plate of its list has no row keyed to it, not yet looked at"},
