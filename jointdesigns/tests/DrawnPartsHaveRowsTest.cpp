@@ -84,9 +84,9 @@ const std::vector<SDrawnPart>& DrawnParts()
          nullptr},
         {R"(Link\.BC\.HH\.SR\.(SV|SS|SH|DV))",
          R"(-(96X(8|10)X\d{3}|198X8X4\d\d))",
-         "flange or web of a member's own section cut to the joint",
+         "cap plate, diagonal or vertical stiffener of the knee",
          {},
-         "a flange or web of the member's own section: the member's design checks it"},
+         "no row of its own yet: the kind is named with why among the kinds without plate rows"},
         {R"(Link\.BC\.HH\.S[RJ]\.DH)",
          R"(-247X6X4[78]\d)",
          "web plate under the end plate",
@@ -341,13 +341,17 @@ const std::set<std::string>& KindsWithPlateRows()
 
 const std::map<std::string, const char*>& KindsWithoutPlateRows()
 {
-    static const char* const endPlateRibs =
-        "its end plate's ribs and section plates share the end plate's rows or the joint's, keyed to neither rib";
     static const std::map<std::string, const char*> kinds = {
-        {"Link.BC.HH.SR.SV", endPlateRibs},
-        {"Link.BC.HH.SR.SH", endPlateRibs},
-        {"Link.BC.HH.SR.DV", endPlateRibs},
-        {"Link.BC.HH.SR.SS", endPlateRibs},
+        {"Link.BC.HH.SR.SV",
+         "its cap plate, which takes the beam's top flange force into the column as the horizontal stiffener takes "
+         "the bottom one's (GB 50017-2003 7.4.1), and its diagonal stiffener, which takes the panel's shear (CECS "
+         "102:2002 7.2.10), have no row of their own yet"},
+        {"Link.BC.HH.SR.SH", "its diagonal and vertical stiffeners have no row of their own yet"},
+        {"Link.BC.HH.SR.DV",
+         "its cap plate, which carries the two beams' top flange forces across the column top, has no row of its own "
+         "yet"},
+        {"Link.BC.HH.SR.SS",
+         "its vertical stiffener, which continues the column's flange into the beam, has no row of its own yet"},
         {"Link.BC.HH.WR.X", "its column rib plate has no row keyed to it, not yet looked at"},
         {"Link.BC.HH.WR.C", "its stub's plates share rows keyed to the joint"},
         {"Link.BC.HP.R.W", "a plate of its list has no row keyed to it, not yet looked at"},
