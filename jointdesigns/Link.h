@@ -363,8 +363,13 @@ protected:
     {
         const size_t first = m_Results.size();
         e.ExportResult(m_Results);
+        KeyRowsSince(first, plate);
+    }
+    // The rows from the first given on keyed to the part they check.
+    void KeyRowsSince(size_t first, const CLEle& part)
+    {
         for (size_t i = first; i < m_Results.size(); ++i)
-            m_Results[i].m_nKey1 = plate.GetRowKey();
+            m_Results[i].m_nKey1 = part.GetRowKey();
     }
     void AddResult(const CResultInfo& r) { m_Results.push_back(r); }
     void ClearResults() { m_Results.clear(); }

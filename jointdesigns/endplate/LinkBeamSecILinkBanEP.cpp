@@ -286,12 +286,14 @@ int CLinkBeamSecILinkBanEP::CheckPlateAndPanel(bool ribs, CLinkSecI& column)
     return plate != 0 && panel && thick && welds != 0 ? 1 : 0;
 }
 
-int CLinkBeamSecILinkBanEP::CheckKnee(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal)
+int CLinkBeamSecILinkBanEP::CheckKnee(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal,
+                                      const CLEle* panelPlate)
 {
     const CReal M = Force(LF_M);
     CReal V, N;
     PlateReading(V, N);
     const int plate = CheckEndPlate(M, V, N, ribs);
+    const size_t panelRows = Results().size();
     // A portal knee's panel is not a column's panel under two beams: its
     // shear keeps to fv itself (the 4/3 of 7.4.2-1 would pass a knee up to
     // a third over it).
@@ -299,6 +301,8 @@ int CLinkBeamSecILinkBanEP::CheckKnee(bool ribs, CLinkSecI& column, const CReal&
     const bool panel = m_EndPlate.CheckDomain(M, Beam(), column, tp, fv, diagonal);
     TakeRows(m_EndPlate);
     const bool thick = CheckPanelThickness(tp, column);
+    if (panelPlate)
+        KeyRowsSince(panelRows, *panelPlate);
     return plate != 0 && panel && thick ? 1 : 0;
 }
 
@@ -573,14 +577,25 @@ int CLinkBeamSecILinkBanEP::CheckFlangeWelds(CLinkSecI& beam, CLinkBanEP& plate,
     return ok;
 }
 
-int CLinkBeamSecILinkBanEP::CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np)
+int CLinkBeamSecILinkBanEP::CheckEachFoot(std::initializer_list<SFoot> feet, const CReal& Vp, const CReal& Np)
 {
-    // The beam stands on the mating plate through its panel web: the force
+    // Each beam stands on the mating plate through its panel web: the force
     // normal to the plate and the one along it pass through the welds of
     // the web's foot.
-    if (web.GetPtNum() < 2)
-        return 0;
-    return CheckWebWelds(m_MatePlate, web, FootLine(web.Pt(0), web.Pt(1)), Vp, Np, 0.0);
+    int ok = 1;
+    for (const SFoot& f : feet) {
+        const size_t first = Results().size();
+        if (f.web->GetPtNum() < 2) {
+            ok = 0;
+            continue;
+        }
+        const CLine foot = FootLine(f.web->Pt(0), f.web->Pt(1));
+        const CString heading = CString(f.side) + "梁腹板与端板角焊缝验算";
+        if (CheckWeldGroup(m_MatePlate, *f.web, {foot, foot}, Vp, Np, 0.0, 0.0, heading, heading) == 0)
+            ok = 0;
+        KeyRowsSince(first, *f.web);
+    }
+    return ok;
 }
 
 CLine CLinkBeamSecILinkBanEP::FootLine(const CPt2D& a, const CPt2D& b)

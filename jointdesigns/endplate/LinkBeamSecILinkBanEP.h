@@ -191,11 +191,17 @@ public:
     // F·cosα.
     int CheckFlangeWelds(CLinkSecI& beam, CLinkBanEP& plate, const CReal& M, const CReal& N, const CString& prefix,
                          double across);
-    // The fillet welds of a panel web standing on the mating plate, both
-    // faces along its foot (its first two points), under the force Vp
-    // normal to the plate and Np along it, with their leg, under the same
-    // heading; 1 when they pass.
-    int CheckFootWelds(CLinkBan& web, const CReal& Vp, const CReal& Np);
+    // The fillet welds of each beam's panel web standing on the mating
+    // plate, both faces along its foot (its first two points), under the
+    // force Vp normal to the plate and Np along it (the beam's end forces,
+    // the joint's, each beam's alike), with their leg at the web's own
+    // thickness, under "梁腹板与端板角焊缝验算" after the web's side, the
+    // rows keyed to the web; 1 when all pass.
+    struct SFoot {
+        CLinkBan* web;
+        const char* side;
+    };
+    int CheckEachFoot(std::initializer_list<SFoot> feet, const CReal& Vp, const CReal& Np);
     // The check of the joints on a column flange: the end plate's checks
     // under "端板验算", then the column's panel zone under "节点域验算"
     // (GB 50017-2003 7.4.2 with its web thickness and steel), then the beam
@@ -208,7 +214,10 @@ public:
     // depths less a flange (the end plate's CheckDomain; no check needed
     // with a diagonal stiffener), then the panel's least thickness; the rows
     // taken after each; 1 when all pass. The welds are the kind's own.
-    int CheckKnee(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal);
+    // Where the panel is a plate of its own, the panel's rows are keyed to
+    // it.
+    int CheckKnee(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal,
+                  const CLEle* panelPlate = nullptr);
     // The plate stack on a column top with the beams standing on it through
     // their panel webs, on "Pannel": in the elevation the ribs under the
     // projections, the webs, the end plate and the mating plate edge-on;

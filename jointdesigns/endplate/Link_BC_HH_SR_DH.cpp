@@ -188,8 +188,9 @@ int CLink_BC_HH_SR_DH::CheckPlate(const CReal& M, bool rafters)
     // stand out from the column's web under it and take the pull of the
     // bolts beside them as an end plate's do from the beam's web.
     const int plate = CheckEndPlate(M, Np, BoltTension(Vp), m_RightRib.IsExist() != 0);
-    const int welds = rafters ? CheckRafterWelds(Vp, Np, M) : CheckFootWelds(m_RightWeb, Vp, Np);
-    return welds != 0 ? plate : 0;
+    if (rafters)
+        return CheckRafterWelds(Vp, Np, M) != 0 ? plate : 0;
+    return CheckEachFoot({{&m_RightWeb, "右边"}, {&m_LeftWeb, "左边"}}, Vp, Np) != 0 ? plate : 0;
 }
 
 int CLink_BC_HH_SR_DH::CheckRafterWelds(const CReal& Vp, const CReal& Np, const CReal& M)
@@ -228,8 +229,16 @@ int CLink_BC_HH_SR_DH::RunCheck()
     const bool ribs = CheckExtensionRibs(
         {{&m_RightRib, twc, "右侧柱加劲肋厚度与柱腹板厚度："}, {&m_LeftRib, twc, "左侧柱加劲肋厚度与柱腹板厚度："}});
     // The rafters run on over the column top: the panel between the column
-    // flanges is the panel web closing the beam down to the stack.
-    return CheckPanelZone(Force(LF_M), m_RightWeb.GetT(), MemberSteel(Beam())) && ribs ? plate : 0;
+    // flanges is closed by the two panel webs side by side, each its beam's
+    // web. The panel's shear passes through both, so each is checked at its
+    // own thickness, its rows keyed to it.
+    bool panel = true;
+    for (CLinkBan* web : {&m_RightWeb, &m_LeftWeb}) {
+        const size_t first = Results().size();
+        panel = CheckPanelZone(Force(LF_M), web->GetT(), web->GetMat()) && panel;
+        KeyRowsSince(first, *web);
+    }
+    return panel && ribs ? plate : 0;
 }
 
 bool CLink_BC_HH_SR_DH::SizeElements()

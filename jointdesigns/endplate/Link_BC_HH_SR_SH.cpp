@@ -166,18 +166,20 @@ int CLink_BC_HH_SR_SH::RunCheck()
 {
     // The panel is the web plate in the beam over the column, at its own
     // plate's strength.
-    const int joint =
-        CheckKnee(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetFv(), m_Diagonal.IsExist() != 0);
+    const int joint = CheckKnee(m_ColumnRib.IsExist() != 0, m_Column, m_Panel.GetT(), m_Panel.GetFv(),
+                                m_Diagonal.IsExist() != 0, &m_Panel);
     // The beam stands on the mating plate through the panel web, whose foot
     // (its last and first points) lies on the plate: the force normal to
     // the plate, the one along it and the beam's moment, which bends the
     // foot in the web's plane, pass through the foot's welds.
     CReal Vp, Np;
     PlateForces(Vp, Np);
+    const size_t footRows = Results().size();
     const int welds =
         m_Panel.GetPtNum() < 4
             ? 0
             : CheckWebWelds(MatePlate(), m_Panel, FootLine(m_Panel.Pt(3), m_Panel.Pt(0)), Vp, Np, 0.0, Force(LF_M));
+    KeyRowsSince(footRows, m_Panel);
     // The rib over the plate continues the beam's web, the one under it the
     // column's.
     const bool ribs = CheckExtensionRibs({{&m_BeamRib, Beam().Get(SEC_TW), "梁侧加劲肋厚度与梁腹板厚度："},

@@ -158,7 +158,7 @@ int CLink_BC_HH_WJ_DH::RunCheck()
     PlateForces(Vp, Np);
     // Normal to the level plates the bolts are pulled, along them sheared.
     const int plate = CheckEndPlate(0.0, Np, BoltTension(Vp), m_RightStiff.IsExist() != 0);
-    return CheckFootWelds(m_RightWeb, Vp, Np) != 0 ? plate : 0;
+    return CheckEachFoot({{&m_RightWeb, "右边"}, {&m_LeftWeb, "左边"}}, Vp, Np) != 0 ? plate : 0;
 }
 
 bool CLink_BC_HH_WJ_DH::SizeElements()

@@ -91,17 +91,21 @@ const std::vector<SDrawnPart>& DrawnParts()
          nullptr},
         {R"(Link\.BC\.HH\.SR\.(SV|SS|SH|DV))",
          R"(-(96X(8|10)X\d{3}|198X8X4\d\d))",
-         "flange or web of a member's own section cut to the joint",
+         "cap plate, diagonal or vertical stiffener of the knee",
          {},
-         "a flange or web of the member's own section: the member's design checks it"},
+         "no row of its own yet: the kind is named with why among the kinds without plate rows"},
         {R"(Link\.BC\.HH\.S[RJ]\.DH)",
          R"(-247X6X4[78]\d)",
          "web plate under the end plate",
-         {"节点域", "端板"},
+         {"节点域验算", "梁腹板与端板角焊缝验算"},
          nullptr},
         {"Link.BC.HH.SR.SH", R"(-481X6X491)", "panel web plate", {"节点域"}, nullptr},
         {"Link.BC.HH.SR.DH", R"(-85X6X86)", "column rib under the plate's projection", {"端板加劲肋厚度"}, nullptr},
-        {"Link.BC.HH.WJ.DH", R"(-21[59]X6X381)", "stiffeners under the end plate", {"端板"}, nullptr},
+        {"Link.BC.HH.WJ.DH",
+         R"(-21[59]X6X381)",
+         "beam's web plate standing on the plate stack",
+         {"梁腹板与端板角焊缝验算"},
+         nullptr},
         // The rigid lap by stiffening plate: the stiffening plate runs out
         // as a tongue onto the secondary web and is its connecting plate.
         {"Link.BB.HH.CR.R",
@@ -371,25 +375,26 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
         "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
         "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HX.R.V",
-        "Link.BB.HH.SR.V", "Link.BB.HH.CR.P",   "Link.BB.HH.CR.R",   "Link.BB.HH.CR.W",  "Link.BB.HH.CJ.R",
-        "Link.BB.HH.CJ.P", "Link.BB.HH.CJ.W",   "Link.BC.HH.WJ.P",   "Link.WB.H.MJ",
+        "Link.BB.HH.SR.V", "Link.BC.HH.SR.DH",  "Link.BC.HH.SJ.DH",  "Link.BC.HH.WJ.DH", "Link.BB.HH.CR.P",
+        "Link.BB.HH.CR.R", "Link.BB.HH.CR.W",   "Link.BB.HH.CJ.R",   "Link.BB.HH.CJ.P",  "Link.BB.HH.CJ.W",
+        "Link.BC.HH.WJ.P", "Link.WB.H.MJ",
     };
     return kinds;
 }
 
 const std::map<std::string, const char*>& KindsWithoutPlateRows()
 {
-    static const char* const endPlateRibs =
-        "its end plate's ribs and section plates share the end plate's rows or the joint's, keyed to neither rib";
     static const std::map<std::string, const char*> kinds = {
-        {"Link.BC.HH.SR.SV", endPlateRibs},
-        {"Link.BC.HH.SR.SH", endPlateRibs},
-        {"Link.BC.HH.SR.DV", endPlateRibs},
-        {"Link.BC.HH.SR.SS", endPlateRibs},
-        {"Link.BC.HH.SR.DH", "its web plates and the column rib under the plate's projection share the end plate's "
-                             "rows"},
-        {"Link.BC.HH.SJ.DH", "its web plates under the end plate share the end plate's and panel's rows"},
-        {"Link.BC.HH.WJ.DH", "its stiffeners under the end plate share the end plate's rows"},
+        {"Link.BC.HH.SR.SV",
+         "its cap plate, which takes the beam's top flange force into the column as the horizontal stiffener takes "
+         "the bottom one's (GB 50017-2003 7.4.1), and its diagonal stiffener, which takes the panel's shear (CECS "
+         "102:2002 7.2.10), have no row of their own yet"},
+        {"Link.BC.HH.SR.SH", "its diagonal and vertical stiffeners have no row of their own yet"},
+        {"Link.BC.HH.SR.DV",
+         "its cap plate, which carries the two beams' top flange forces across the column top, has no row of its own "
+         "yet"},
+        {"Link.BC.HH.SR.SS",
+         "its vertical stiffener, which continues the column's flange into the beam, has no row of its own yet"},
         {"Link.BC.HH.WR.X", "its column rib plate has no row keyed to it, not yet looked at"},
         {"Link.BC.HH.WR.C", "its stub's plates share rows keyed to the joint"},
         {"Link.BC.HP.R.W", "a plate of its list has no row keyed to it, not yet looked at"},

@@ -75,10 +75,10 @@ TEST_F(LinkTest, NewDoubleSidedHorizontalPlateJoint)
     EXPECT_EQ(j.LeftBeam().Line1().GetStPt(), j.Beam().Line4().GetStPt());
     // The level plate takes V and N unchanged.
     EXPECT_EQ(j.EndPlate().Line().GetAngle().toD(), 0.0);
-    // The default rafters' 6 mm web closes the panel: GB 50017-2003
-    // 7.4.2-2 asks (484 + 484)/90 = 10.76 of it.
+    // The default rafters' 6 mm webs close the panel: GB 50017-2003
+    // 7.4.2-2 asks (484 + 484)/90 = 10.76 of each.
     j.Check();
-    EXPECT_EQ(FailedRows(j), "焊脚高度(mm)\n节点域腹板厚度(mm)\n");
+    EXPECT_EQ(FailedRows(j), "焊脚高度(mm)\n节点域腹板厚度(mm)\n节点域腹板厚度(mm)\n");
     j.Force(LF_M) = -1e8;
     j.Generate();
     EXPECT_TRUE(j.EndPlate().IsReverseOutput());
@@ -221,14 +221,15 @@ TEST_F(LinkTest, ColumnTopPlateDesignRunsItsFirstPassAndGivesUp)
         // Every plate design passes its own rows, the sloped plate's with the
         // row it adds between rows too far apart across the neutral axis;
         // the rigid joints' 6 mm panel is below (484 + 484)/90 = 10.76,
-        // which no plate design mends, and the horizontal stacks' 22 mm
-        // plate (V pulls their bolts) leaves the 6 mm panel web no leg (8 at
-        // least, 7 at most); so does the sloped plate the beam's 6 mm web
-        // (1.5·√t ≥ 8 on a plate over 21.8 mm, GB 50017-2003 8.2.7).
+        // which no plate design mends (the double-sided stack's two panel
+        // webs each), and the horizontal stacks' 22 mm plate (V pulls their
+        // bolts) leaves the 6 mm panel webs no leg (8 at least, 7 at most);
+        // so does the sloped plate the beam's 6 mm web (1.5·√t ≥ 8 on a
+        // plate over 21.8 mm, GB 50017-2003 8.2.7).
         EXPECT_FALSE(j->Check());
         const std::string k = key;
-        const char* failed = k == "Link.BC.HH.SR.DH"   ? "焊脚高度(mm)\n节点域腹板厚度(mm)\n"
-                             : k == "Link.BC.HH.SJ.DH" ? "焊脚高度(mm)\n"
+        const char* failed = k == "Link.BC.HH.SR.DH" ? "焊脚高度(mm)\n节点域腹板厚度(mm)\n节点域腹板厚度(mm)\n"
+                             : k == "Link.BC.HH.SJ.DH" ? "焊脚高度(mm)\n焊脚高度(mm)\n"
                                                        : "节点域腹板厚度(mm)\n焊脚高度(mm)\n";
         EXPECT_EQ(FailedRows(*j), failed);
 

@@ -72,11 +72,12 @@ TEST_F(LinkTest, RockingJointDesignsAPlateOfNoThickness)
     // (CECS 102:2002 7.2.9), e_f = 36, e_w = 46.5:
     // √(12·36·46.5·124e3/((46.5·198 + 4·36·82.5)·205)) = 24.00 mm; the
     // 25 mm stock plate leaves the 6 mm beam web no leg (1.5·√25 = 7.5, so
-    // 8 at least; 1.2·6 = 7.2, so 7 at most): the design says so.
+    // 8 at least; 1.2·6 = 7.2, so 7 at most), nor the left beam's: the
+    // design says so.
     EXPECT_FALSE(j.AutoDesign());
     EXPECT_TRUE(NamesFailingRow(j, "", "焊脚高度(mm)"));
     EXPECT_GT(j.EndPlate().GetT().toD(), before);
     EXPECT_FALSE(j.Check());
-    EXPECT_EQ(FailedRows(j), "焊脚高度(mm)\n");
+    EXPECT_EQ(FailedRows(j), "焊脚高度(mm)\n焊脚高度(mm)\n");
     EXPECT_EQ(j.EndPlate().GetT().toD(), 25.0);
 }
