@@ -18,6 +18,7 @@
 #include "LinkBeamSecIBolt.h"
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
+#include "LinkBanRib.h"
 #include "LinkTestSupport.h"
 
 namespace {
@@ -332,13 +333,17 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.Base.H.JN",  "Link.Base.H.RP",    "Link.Base.X.RP",    "Link.Base.C.RP",   "Link.BC.HH.SR.C",
         "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
         "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
-        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2",
+        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HH.WR.X",
+        "Link.BC.HH.WR.C", "Link.BC.HP.R.W",    "Link.Base.H.RN",
     };
     return kinds;
 }
 
 const std::map<std::string, const char*>& KindsWithoutPlateRows()
 {
+    static const char* const embeddedTop =
+        "its stiffening plate at the embedment's top: the foundation beam's rows take its thickness into the "
+        "concrete's bearing width, and no row yet checks the plate under the bearing it gathers";
     static const char* const endPlateRibs =
         "its end plate's ribs and section plates share the end plate's rows or the joint's, keyed to neither rib";
     static const std::map<std::string, const char*> kinds = {
@@ -352,13 +357,9 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
                              "rows"},
         {"Link.BC.HH.SJ.DH", "its web plates under the end plate share the end plate's and panel's rows"},
         {"Link.BC.HH.WJ.DH", "its stiffeners under the end plate share the end plate's rows"},
-        {"Link.BC.HH.WR.X", "its column rib plate has no row keyed to it, not yet looked at"},
-        {"Link.BC.HH.WR.C", "its stub's plates share rows keyed to the joint"},
-        {"Link.BC.HP.R.W", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.Base.H.RN", "its two flange ribs have no row keyed to them, not yet looked at"},
-        {"Link.Base.H.RE", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.Base.X.RE", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.Base.C.RE", "a rib of its list has no row keyed to it, not yet looked at"},
+        {"Link.Base.H.RE", embeddedTop},
+        {"Link.Base.X.RE", embeddedTop},
+        {"Link.Base.C.RE", embeddedTop},
         {"Link.BB.HH.CR.P", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.WB.H.MJ", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.BB.HH.CJ.R", "its stiffener shares the connecting plate's rows"},
@@ -369,6 +370,51 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
         {"Link.BB.HH.CR.W", "a plate of its list has no row keyed to it, not yet looked at"},
     };
     return kinds;
+}
+
+// The plates, by their place in a kind's list, that have no row keyed to
+// them, each with why. A twin names its rib's place: it is the mirror of
+// that rib across the column, under the same loads, and while it is of
+// the rib's size and steel the rib's rows check it (a twin that differs
+// has rows of its own, RibTwinRowsTest).
+struct SPlateWithoutRow {
+    const char* kind;
+    int place;
+    int twinOf; // -1 where the plate is no rib's twin
+    const char* why;
+};
+
+const std::vector<SPlateWithoutRow>& PlatesWithoutRows()
+{
+    static const char* const twin = "the rib's mirror twin across the column";
+    static const std::vector<SPlateWithoutRow> plates = {
+        {"Link.BC.HP.R.W", 8, -1,
+         "a rectangular plate the joint lists and copies but never shapes, places nor draws: it carries nothing"},
+        {"Link.Base.H.RN", 9, 8, twin},
+        {"Link.Base.H.RN", 11, 10, twin},
+        {"Link.Base.H.RN", 13, 12, twin},
+    };
+    return plates;
+}
+
+// The kind's entry for the plate at that place of its list; where it is a
+// twin, only while it matches its rib, which has its row.
+const SPlateWithoutRow* PlateWithoutRow(const CLinkBase& j, int place, const std::set<int>& rowKeys)
+{
+    const CLEles& eles = j.Eles();
+    for (const SPlateWithoutRow& p : PlatesWithoutRows()) {
+        if (j.GetType() != CString(p.kind) || p.place != place)
+            continue;
+        if (p.twinOf < 0)
+            return &p;
+        const auto* plate = dynamic_cast<const CLinkBanRib1*>(eles[place]);
+        const auto* rib = dynamic_cast<const CLinkBanRib1*>(eles[p.twinOf]);
+        if (plate && rib && rib->IsExist() && rowKeys.count(rib->GetRowKey()) &&
+            plate->GetT().toD() == rib->GetT().toD() && plate->GetF().toD() == rib->GetF().toD() &&
+            plate->GetLx().toD() == rib->GetLx().toD() && plate->GetLy().toD() == rib->GetLy().toD())
+            return &p;
+    }
+    return nullptr;
 }
 
 // Every existing plate of the joint's list (members and bolt groups are not
@@ -383,7 +429,7 @@ void ExpectEveryPlateHasItsRow(CLinkBase& j)
     const CLEles& eles = j.Eles();
     for (int i = 0; i < eles.GetSize(); ++i) {
         const CLEle& e = *eles[i];
-        if (!e.IsExist() || e.GetType().Find("LEle.LinkBan") != 0)
+        if (!e.IsExist() || e.GetType().Find("LEle.LinkBan") != 0 || PlateWithoutRow(j, i, rowKeys))
             continue;
         EXPECT_TRUE(rowKeys.count(e.GetRowKey()))
             << "plate " << i << " of the list (" << e.GetType().str() << ") has no row keyed to it";
@@ -434,6 +480,7 @@ TEST_F(LinkTest, EveryPartOfTheRigidBaseWithFlangeRibsHasARowThatChecksIt)
     base->DesignRibs();
     ASSERT_TRUE(base->FlangeRibs().IsExist());
     ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
+    ExpectEveryPlateHasItsRow(*j);
 }
 
 // The exposed pinned base with the web ribs the engineer may put in use:
