@@ -334,16 +334,14 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
         "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
         "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HH.WR.X",
-        "Link.BC.HH.WR.C", "Link.BC.HP.R.W",    "Link.Base.H.RN",
+        "Link.BC.HH.WR.C", "Link.BC.HP.R.W",    "Link.Base.H.RN",    "Link.Base.H.RE",   "Link.Base.X.RE",
+        "Link.Base.C.RE",
     };
     return kinds;
 }
 
 const std::map<std::string, const char*>& KindsWithoutPlateRows()
 {
-    static const char* const embeddedTop =
-        "its stiffening plate at the embedment's top: the foundation beam's rows take its thickness into the "
-        "concrete's bearing width, and no row yet checks the plate under the bearing it gathers";
     static const char* const endPlateRibs =
         "its end plate's ribs and section plates share the end plate's rows or the joint's, keyed to neither rib";
     static const std::map<std::string, const char*> kinds = {
@@ -357,9 +355,6 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
                              "rows"},
         {"Link.BC.HH.SJ.DH", "its web plates under the end plate share the end plate's and panel's rows"},
         {"Link.BC.HH.WJ.DH", "its stiffeners under the end plate share the end plate's rows"},
-        {"Link.Base.H.RE", embeddedTop},
-        {"Link.Base.X.RE", embeddedTop},
-        {"Link.Base.C.RE", embeddedTop},
         {"Link.BB.HH.CR.P", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.WB.H.MJ", "a plate of its list has no row keyed to it, not yet looked at"},
         {"Link.BB.HH.CJ.R", "its stiffener shares the connecting plate's rows"},
