@@ -4,6 +4,7 @@
 // the drawing's notes of their welds.
 #include "LinkColumn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,6 +31,44 @@ using EWeld = CLinkColumn::EWeld;
 double Length(const SRib& r)
 {
     return r.outstand > 0.0 ? r.outstand : r.rib->GetLx().toD();
+}
+
+// A rib's twin as a rib of its own, the pair's roles swapped.
+SRib TwinOf(const SRib& r)
+{
+    SRib twin = r;
+    twin.rib = r.twin;
+    twin.twin = r.rib;
+    return twin;
+}
+
+// Whether the twin stands and differs from its rib in steel or size: the
+// design gives both the same plate, the engineer may edit one alone.
+bool UnlikeTwin(const SRib& r)
+{
+    const CLinkBanRib1* a = r.rib;
+    const CLinkBanRib1* b = r.twin;
+    if (!b || b == a || !b->IsExist())
+        return false;
+    const auto same = [](const CReal& x, const CReal& y) { return x.toD() == y.toD(); };
+    return !(same(a->GetT(), b->GetT()) && same(a->GetF(), b->GetF()) && same(a->GetFv(), b->GetFv()) &&
+             same(a->GetLx(), b->GetLx()) && same(a->GetLy(), b->GetLy()) && same(a->GetCutX(), b->GetCutX()) &&
+             same(a->GetCutY(), b->GetCutY()) && same(a->GetCutX1(), b->GetCutX1()) &&
+             same(a->GetCutY1(), b->GetCutY1()) && a->GetCutType() == b->GetCutType());
+}
+
+// The ribs each checked under its own rows: every rib, and after it its
+// twin where that differs from it (an alike twin, of the same size under
+// the same loads, is what its rib's rows check).
+std::vector<SRib> RibsToCheck(const std::vector<SRib>& ribs)
+{
+    std::vector<SRib> each;
+    for (const SRib& r : ribs) {
+        each.push_back(r);
+        if (UnlikeTwin(r))
+            each.push_back(TwinOf(r));
+    }
+    return each;
 }
 
 } // namespace
@@ -172,7 +211,7 @@ CLinkColumn::SRibRatios CLinkColumn::RibRatios(const SRib& r, const SRibLoads& l
 double CLinkColumn::CheckRibs(const CReal& q, const CReal& Nt, bool rows)
 {
     double worst = 0.0;
-    for (const SRib& r : CantileverRibs()) {
+    for (const SRib& r : RibsToCheck(CantileverRibs())) {
         CLinkBanRib1& rib = *r.rib;
         const SRibLoads loads = RibLoads(r, q, Nt);
         const SRibRatios ratios = RibRatios(r, loads);
@@ -287,7 +326,7 @@ void CLinkColumn::ThickenRibs(const CReal& q, const CReal& Nt)
     // it, and only while a larger leg would help them.
     const CPtr<CMatSteel> steel = ColumnSteel();
     const auto thinner = [&] {
-        for (const SRib& r : CantileverRibs()) {
+        for (const SRib& r : RibsToCheck(CantileverRibs())) {
             const SRibRatios ratios = RibRatios(r, RibLoads(r, q, Nt));
             const auto thickenFor = [&](const SWeldRatio& weld, EWeld which) {
                 return !LEleRatioPasses(weld.ratio) && weld.largerHelps &&
@@ -311,7 +350,7 @@ void CLinkColumn::ThickenRibs(const CReal& q, const CReal& Nt)
 
 bool CLinkColumn::RibWeldsCarry(const CReal& q, const CReal& Nt)
 {
-    for (const SRib& r : CantileverRibs()) {
+    for (const SRib& r : RibsToCheck(CantileverRibs())) {
         const SRibRatios ratios = RibRatios(r, RibLoads(r, q, Nt));
         const EWeld which = !LEleRatioPasses(ratios.root.ratio) ? EWeld::Root : EWeld::Plate;
         if (!LEleRatioPasses(which == EWeld::Root ? ratios.root.ratio : ratios.plate.ratio)) {
@@ -343,8 +382,11 @@ void CLinkColumn::DrawRibWeldNotes(const CPtr<CGraph>& graph, CLinkBanRib1& rib,
     // from the outer part of the bottom edge, beyond the length's
     // dimension below it.
     CGMani& mani = *graph->GetMani();
-    for (const SRib& r : ribs)
-        if (r.rib == &rib || r.twin == &rib) {
+    // An unlike twin's welds are its own.
+    const std::vector<SRib> each = RibsToCheck(ribs);
+    const auto own = std::find_if(each.begin(), each.end(), [&](const SRib& r) { return r.rib == &rib; });
+    for (const SRib& r : each)
+        if (own != each.end() ? &r == &*own : r.twin == &rib) {
             CLEleLayer text(*graph, "Text");
             const double away = rib.GetDir() == -1 ? 1.0 : -1.0;
             // An outstand's root is at the flange tip, its free end at the

@@ -36,6 +36,7 @@ const char* const CLinkBaseRE::kDepthFailure = "柱脚埋深无法满足受力�
 const char* const CLinkBaseRE::kStudXFailure = "X向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRE::kStudYFailure = "Y向栓钉无法满足受力条件,自动设计失败!";
 const char* const CLinkBaseRE::kBarFailure = "钢筋无法满足受力条件,自动设计失败!";
+const char* const CLinkBaseRE::kStiffenerFailure = "柱脚上部加劲肋无法满足受力条件,自动设计失败!";
 
 namespace {
 
@@ -230,6 +231,7 @@ int CLinkBaseRE::RunCheck()
 
     Heading(3, "基础梁混凝土验算");
     CheckFoundationBeam();
+    CheckTopStiffener();
     CheckStuds(twoDirections);
     CheckBars();
     // Every failing row fails the check.
@@ -359,6 +361,9 @@ bool CLinkBaseRE::SizeElements()
     };
     if (!DesignEmbedDepth())
         fail(kDepthFailure);
+    // The stiffener after the depth, which sets the bearing it gathers.
+    if (!DesignTopStiffener())
+        fail(kStiffenerFailure);
 
     const double absN = std::fabs(Force(LB_N).toD());
     CLinkBanSolo& plate = BasePlate();
@@ -442,34 +447,51 @@ CReal CLinkBaseRE::CheckFoundationBeam()
     return ok ? 1.0 : 0.0;
 }
 
-bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, const CReal& ts)
+CLinkBaseRE::SBearing CLinkBaseRE::BearingOf(int dir, const CReal& ts) const
 {
-    CLinkSec* column = GetColumn();
+    SBearing b;
+    const CLinkSec* column = GetColumn();
     CReal hcR, bfR, tfR, twR, rR, spare;
     if (column)
         column->GetSecParam(dir, hcR, bfR, tfR, twR, rR, spare);
-    double hc = hcR.toD(), bf = bfR.toD(), tf = tfR.toD(), tw = twR.toD(), r = rR.toD();
+    b.hc = hcR.toD();
+    b.bf = bfR.toD();
+    b.tf = tfR.toD();
+    b.tw = twR.toD();
+    b.r = rR.toD();
     if (dir == 0 && column && column->GetSec() && column->GetSec()->GetType() == CString("Sec.Base.Box")) {
-        tw *= 2.0;
-        r = 0.0;
+        b.tw *= 2.0;
+        b.r = 0.0;
     }
-    const double d = m_EmbedDepth.toD(), ds = m_StiffenerDepth.toD(), t_s = ts.toD();
-    const double V = std::fabs((dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD());
-    const double M = std::fabs((dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD());
+    b.d = m_EmbedDepth.toD();
+    b.ds = m_StiffenerDepth.toD();
+    b.ts = ts.toD();
+    b.V = std::fabs((dir == 0 ? Force(LB_VX) : Force(LB_VY)).toD());
+    b.M = std::fabs((dir == 0 ? Force(LB_MY) : Force(LB_MX)).toD());
+    // A moment without shear is the limit of a shear far above: h0 V
+    // stays M, so the forms are written with M and V, not with h0.
+    b.noV = CReal(b.V) == CReal(0.0);
+    b.h0 = b.noV ? 0.0 : std::fabs(b.M / b.V);
+    b.bes = 2.0 * (b.tf + b.ts);
+    b.bew = 2.0 * (b.tf + b.r) + b.tw;
+    const double alphaV = 2.0 * b.M / b.d + b.V;
+    const double invAlpha = alphaV > 0.0 ? b.V / alphaV : 0.0;
+    b.sigma = alphaV * (1.0 + std::sqrt(1.0 + invAlpha * invAlpha)) / b.bf / b.d;
+    return b;
+}
+
+bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, const CReal& ts)
+{
+    const SBearing b = BearingOf(dir, ts);
+    const double hc = b.hc, bf = b.bf, tf = b.tf, tw = b.tw, r = b.r;
+    const double d = b.d, ds = b.ds, t_s = b.ts, V = b.V, M = b.M;
     const double Acs = (dir == 0 ? m_ShearAreaX : m_ShearAreaY).toD();
     const CPtr<CMatConcrete> con = GetBeamConcrete();
     const double Ec = con ? con->GetE().toD() : 0.0, fc = con ? con->GetFc().toD() : 0.0,
                  ft = con ? con->GetFt().toD() : 0.0;
 
-    // A moment without shear is the limit of a shear far above: h0 V
-    // stays M, so the forms are written with M and V, not with h0.
-    const bool noV = CReal(V) == CReal(0.0);
-    const double h0 = noV ? 0.0 : std::fabs(M / V);
-    const double bes = 2.0 * (tf + t_s);
-    const double bew = 2.0 * (tf + r) + tw;
-    const double alphaV = 2.0 * M / d + V;
-    const double invAlpha = alphaV > 0.0 ? V / alphaV : 0.0;
-    const double sigma = alphaV * (1.0 + std::sqrt(1.0 + invAlpha * invAlpha)) / bf / d;
+    const bool noV = b.noV;
+    const double h0 = b.h0, bes = b.bes, bew = b.bew, sigma = b.sigma;
     const double dcDen = bf * bes + d * bew / 2.0 - bes * bew;
     const double dc = (bf * bes * ds + d * d * bew / 8.0 - bes * bew * ds) / dcDen;
     // The couple's lever 3d/4 − dc must be positive: a resultant at or
@@ -574,6 +596,85 @@ bool CLinkBaseRE::CheckBeamDirection(int dir, const CString& label, bool first, 
     }
     const bool bearOk = row("承压应力比", bearRatio);
     return shearOk && bearOk;
+}
+
+bool CLinkBaseRE::CheckTopStiffener()
+{
+    if (!m_pStiffener || !m_pStiffener->IsExist())
+        return true;
+    CLinkBanRect& plate = *m_pStiffener;
+    const int key = plate.GetRowKey();
+    HeadingRow("柱脚上部加劲肋验算", key);
+    const CReal ts = plate.GetT();
+    const double f = plate.GetF().toD();
+    bool ok = true;
+    for (int dir = 0; dir < 2; ++dir) {
+        const double across = StiffenerWidthAcross(dir);
+        if (!(across > 0.0))
+            continue;
+        // The concrete bears on the pressed face over the stiffener's
+        // strip b_e,s; what the web strip b_e,w does not take straight
+        // the stiffener carries across its section in its own plane (GB
+        // 50017-2003 5.1.1).
+        const SBearing b = BearingOf(dir, ts);
+        const double P = b.sigma * b.bes * std::fmax(b.bf - b.bew, 0.0);
+        const double A = across * b.ts;
+        const double stress = A > 0.0 ? P / A : std::nan("");
+        const double ratio = LEleGuardRatio(f > 0.0 ? stress / f : std::nan(""));
+        const bool passes = LEleRatioPasses(ratio);
+        const char* const label = dir == 0 ? "X向" : "Y向";
+        if (COutput* out = m_pOutput) {
+            COutput& o = *out;
+            Heading(4, CString(label) + "承压力");
+            o << tab << "混凝土承压应力：σ=" << b.sigma << "N/mm" << super("^2") << "，b" << sub("e,s") << "=" << b.bes
+              << "mm，b" << sub("f") << "=" << b.bf << "mm，b" << sub("e,w") << "=" << b.bew << "mm" << endl;
+            o << tab << "加劲肋承担：P=σ·b" << sub("e,s") << "·(b" << sub("f") << "-b" << sub("e,w") << ")=" << b.sigma
+              << "×" << b.bes << "×(" << b.bf << "-" << b.bew << ")×10" << super("^-3") << "=" << P * 0.001 << "kN"
+              << endl;
+            o << tab << "加劲肋截面：A=b" << sub("s") << "·t" << sub("s") << "=" << across << "×" << b.ts << "=" << A
+              << "mm" << super("^2") << endl;
+            o << tab << "σ" << sub("s") << "=P/A=" << P * 0.001 << "×10" << super("^3") << "/" << A << "=" << stress
+              << (passes ? " <= " : " > ") << "f=" << f << "N/mm" << super("^2");
+            Verdict(passes);
+            o << endl;
+        }
+        CResultInfo row;
+        row.m_strItem = CString(label) + "加劲肋应力比";
+        row.m_dValue = ratio;
+        row.m_strValue.Format("%.3f", ratio);
+        row.m_dLimit = 1.0;
+        row.m_bPassed = passes;
+        row.m_strResult = LEleVerdictText(passes);
+        row.m_nKey1 = key;
+        row.m_nKey2 = 0;
+        AddResult(row);
+        ok = ok && passes;
+    }
+    return ok;
+}
+
+bool CLinkBaseRE::DesignTopStiffener()
+{
+    if (!m_pStiffener || !m_pStiffener->IsExist())
+        return true;
+    CLinkBanRect& plate = *m_pStiffener;
+    COutput* const book = m_pOutput;
+    m_pOutput = nullptr;
+    const CResultInfos kept = Results();
+    const CPtr<CMatSteel> steel = plate.GetMat();
+    bool passed = false;
+    for (CReal t = plate.GetT(); t <= 100.0; t += 1.0) {
+        if (!plate.PickSBan(t, steel))
+            break;
+        ClearResults();
+        if ((passed = CheckTopStiffener()))
+            break;
+    }
+    ClearResults();
+    for (const CResultInfo& r : kept)
+        AddResult(r);
+    m_pOutput = book;
+    return passed;
 }
 
 // ---- drawing

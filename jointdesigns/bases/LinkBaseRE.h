@@ -87,6 +87,16 @@ public:
     static const char* const kStudXFailure;
     static const char* const kStudYFailure;
     static const char* const kBarFailure;
+    static const char* const kStiffenerFailure;
+
+    // The stiffener at the embedment's top under the concrete's bearing in
+    // each direction it stiffens: σ over its strip b_e,s across the
+    // pressed face b_f, less the web strip b_e,w, on its section across
+    // the force; the rows keyed to it, false when one fails.
+    bool CheckTopStiffener();
+    // Its thickness from the present up in whole millimetres until that
+    // check passes; the rows and the book stay as they were.
+    bool DesignTopStiffener();
 
 protected:
     // A type's construction: the shape's column end, the stiffener with
@@ -104,6 +114,9 @@ protected:
     // The type's stiffener at the level z; the axis end below which the
     // column is turned up.
     virtual void PlaceStiffener(double /*z*/) {}
+    // The stiffener's width across the bearing force of direction dir (0
+    // along x, 1 along y) on the pressed side; 0 where it takes none.
+    virtual double StiffenerWidthAcross(int /*dir*/) const { return 0.0; }
     void PlaceColumnParts() override;
     virtual double TurnUpLimit() const { return 0.0; }
     void SetStiffenerPlate(CLinkBanRect* plate) { m_pStiffener = plate; }
@@ -118,6 +131,16 @@ private:
     void DrawLeftText(CGraph& graph, CLEleLayer& layer, double h);
     void DrawPlanText(CGraph& graph, CLEleLayer& layer, double h);
 
+    // The concrete's bearing against the column in direction dir with a
+    // stiffener ts thick: the section's figures that direction reads, the
+    // forces, the strips b_e,s and b_e,w and the bearing stress σ.
+    struct SBearing {
+        double hc = 0.0, bf = 0.0, tf = 0.0, tw = 0.0, r = 0.0;
+        double d = 0.0, ds = 0.0, ts = 0.0, V = 0.0, M = 0.0;
+        bool noV = true;
+        double h0 = 0.0, bes = 0.0, bew = 0.0, sigma = 0.0;
+    };
+    SBearing BearingOf(int dir, const CReal& ts) const;
     // One direction of the foundation-beam check; false when a ratio fails.
     bool CheckBeamDirection(int dir, const CString& label, bool first, const CReal& ts);
 

@@ -31,6 +31,11 @@ public:
 protected:
     // A rib in each quadrant between the I part's web and the T parts'.
     void PlaceStiffener(double z) override;
+    // The two ribs on the pressed side: Ly wide each along x, Lx along y.
+    double StiffenerWidthAcross(int dir) const override
+    {
+        return 2.0 * (dir == 0 ? m_Stiffener.GetLy() : m_Stiffener.GetLx()).toD();
+    }
     // An axis ending at up to 0.001 still turns up.
     double TurnUpLimit() const override { return 0.001; }
 

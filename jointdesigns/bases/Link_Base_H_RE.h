@@ -30,6 +30,12 @@ public:
 protected:
     // Two plates between the flanges, one each side of the web.
     void PlaceStiffener(double z) override;
+    // Along x both plates behind the pressed flange, Ly wide each; along y
+    // the plate on the pressed side of the web, Lx long.
+    double StiffenerWidthAcross(int dir) const override
+    {
+        return dir == 0 ? 2.0 * m_Stiffener.GetLy().toD() : m_Stiffener.GetLx().toD();
+    }
 
 private:
     CBaseColumnH m_Shape;

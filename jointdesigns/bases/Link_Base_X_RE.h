@@ -31,6 +31,12 @@ public:
 
 protected:
     void PlaceStiffener(double z) override;
+    // The diaphragm across the box: Ly wide behind a wall pressed along x,
+    // Lx behind one pressed along y.
+    double StiffenerWidthAcross(int dir) const override
+    {
+        return (dir == 0 ? m_Stiffener.GetLy() : m_Stiffener.GetLx()).toD();
+    }
 
 private:
     CBaseColumnBox m_Shape;

@@ -25,6 +25,9 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    // The bolted base's rows, then the column ribs behind the web at the
+    // beam flange levels.
+    int RunCheck() override;
     void SetDefaultForce() override;
     // Left and Below.
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;

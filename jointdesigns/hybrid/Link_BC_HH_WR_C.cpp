@@ -9,6 +9,7 @@
 #include "GLine.h"
 #include "GMani.h"
 #include "Graph.h"
+#include "SecBase.h"
 #include "SecData.h"
 #include "Geometry.h"
 
@@ -70,6 +71,11 @@ void CLink_BC_HH_WR_C::Generate()
     m_ColumnBelow.InterSec(beam);
     m_ColumnBelow.InterSecCorverBanF(m_Stiffeners, beam, L);
     m_ColumnBelow.InterSecRibBanF(m_Stiffeners, beam);
+    // That gives them the top flange; one plate serves both levels, so the
+    // thicker flange's (GB 50017-2003 7.4.3).
+    const CReal tf2 = beam.Get(SEC_TF2);
+    if (tf2 > tf1)
+        m_Stiffeners.SetSBan(tf2, beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
     m_Stiffeners.ResizeInsPt(2);
     m_Stiffeners.GetInsPt(1) = m_Stiffeners.GetInsPt(0);
     m_Stiffeners.GetInsPt(1).z = m_Stiffeners.GetInsPt(0).z + rise;
@@ -108,6 +114,16 @@ void CLink_BC_HH_WR_C::Generate()
     beam.SetDefaultPts();
     m_ColumnBelow.SetDefaultPts();
     m_ColumnAbove.SetDefaultPts();
+}
+
+int CLink_BC_HH_WR_C::RunCheck()
+{
+    const int r = CLinkBeamSecICompositXuan::RunCheck();
+    // The arm meets the web across its thickness, so the web takes no share
+    // of the flange force (GB 50017-2003 7.4.1 is the strong axis's): each
+    // back stiffener carries it on to the column flanges and is at least
+    // as thick as the flange (7.4.3).
+    return CheckColumnStiffeners(m_Stiffeners, false) ? r : 0;
 }
 
 bool CLink_BC_HH_WR_C::StubAtFace(SStubAtFace& stub)

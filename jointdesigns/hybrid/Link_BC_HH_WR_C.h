@@ -23,6 +23,9 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    // The composite base's rows, then the back stiffeners at the beam
+    // flange levels.
+    int RunCheck() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The arm flanges and the web plate welded to the column web, half the

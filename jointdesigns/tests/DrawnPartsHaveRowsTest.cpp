@@ -19,6 +19,7 @@
 #include "LinkBeamSecIBolt.h"
 #include "Link_Base_H_JN.h"
 #include "Link_Base_H_RN.h"
+#include "LinkBanRib.h"
 #include "LinkTestSupport.h"
 #include "Link_BB_HH_CJ_P.h"
 #include "Link_BB_HH_CJ_R.h"
@@ -377,7 +378,8 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HX.R.V",
         "Link.BB.HH.SR.V", "Link.BC.HH.SR.DH",  "Link.BC.HH.SJ.DH",  "Link.BC.HH.WJ.DH", "Link.BB.HH.CR.P",
         "Link.BB.HH.CR.R", "Link.BB.HH.CR.W",   "Link.BB.HH.CJ.R",   "Link.BB.HH.CJ.P",  "Link.BB.HH.CJ.W",
-        "Link.BC.HH.WJ.P", "Link.WB.H.MJ",
+        "Link.BC.HH.WJ.P", "Link.WB.H.MJ",      "Link.BC.HH.WR.X",   "Link.BC.HH.WR.C",  "Link.BC.HP.R.W",
+        "Link.Base.H.RN",  "Link.Base.H.RE",    "Link.Base.X.RE",    "Link.Base.C.RE",
     };
     return kinds;
 }
@@ -395,13 +397,6 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
          "yet"},
         {"Link.BC.HH.SR.SS",
          "its vertical stiffener, which continues the column's flange into the beam, has no row of its own yet"},
-        {"Link.BC.HH.WR.X", "its column rib plate has no row keyed to it, not yet looked at"},
-        {"Link.BC.HH.WR.C", "its stub's plates share rows keyed to the joint"},
-        {"Link.BC.HP.R.W", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.Base.H.RN", "its two flange ribs have no row keyed to them, not yet looked at"},
-        {"Link.Base.H.RE", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.Base.X.RE", "a plate of its list has no row keyed to it, not yet looked at"},
-        {"Link.Base.C.RE", "a rib of its list has no row keyed to it, not yet looked at"},
     };
     return kinds;
 }
@@ -412,7 +407,21 @@ struct SPlateWithoutRow {
     const char* kinds;
     std::function<const CLEle*(CLinkBase&)> plate;
     const char* why;
+    // Where the plate is a rib's mirror twin across the column, under the
+    // same loads: the rib. The twin goes without a row only while it is of
+    // the rib's size and steel and the rib has its rows (a twin that differs
+    // has rows of its own, RibTwinRowsTest).
+    std::function<const CLEle*(CLinkBase&)> twinOf = nullptr;
 };
+
+// The plate at a place of the joint's list.
+std::function<const CLEle*(CLinkBase&)> AtPlace(int place)
+{
+    return [place](CLinkBase& j) -> const CLEle* {
+        const CLEles& eles = j.Eles();
+        return place < eles.GetSize() ? eles[place] : nullptr;
+    };
+}
 
 template <class J>
 std::function<const CLEle*(CLinkBase&)> PlateOf(const CLEle& (*get)(J&))
@@ -429,7 +438,13 @@ const std::vector<SPlateWithoutRow>& PlatesWithoutRows()
         "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
         "lap loads it; the near plate's sections and welds carry the shear into the main web, and their rows check "
         "them";
+    static const char* const twin = "the rib's mirror twin across the column";
     static const std::vector<SPlateWithoutRow> plates = {
+        {"Link.BC.HP.R.W", AtPlace(8),
+         "a rectangular plate the joint lists and copies but never shapes, places nor draws: it carries nothing"},
+        {"Link.Base.H.RN", AtPlace(9), twin, AtPlace(8)},
+        {"Link.Base.H.RN", AtPlace(11), twin, AtPlace(10)},
+        {"Link.Base.H.RN", AtPlace(13), twin, AtPlace(12)},
         {"Link.BB.HH.CJ.P",
          PlateOf<CLink_BB_HH_CJ_P>([](CLink_BB_HH_CJ_P& j) -> const CLEle& { return j.FarStiffener(); }), farStiffener},
         {"Link.BB.HH.CJ.W",
@@ -447,6 +462,16 @@ const std::vector<SPlateWithoutRow>& PlatesWithoutRows()
     return plates;
 }
 
+// A twin matches its rib: same size and steel, and the rib has its rows.
+bool TwinMatchesItsRib(const CLEle* twin, const CLEle* rib, const std::set<int>& rowKeys)
+{
+    const auto* plate = dynamic_cast<const CLinkBanRib1*>(twin);
+    const auto* r = dynamic_cast<const CLinkBanRib1*>(rib);
+    return plate && r && r->IsExist() && rowKeys.count(r->GetRowKey()) && plate->GetT().toD() == r->GetT().toD() &&
+           plate->GetF().toD() == r->GetF().toD() && plate->GetLx().toD() == r->GetLx().toD() &&
+           plate->GetLy().toD() == r->GetLy().toD();
+}
+
 // Every existing plate of the joint's list (members and bolt groups are not
 // plates; layout plates that carry sizes only are switched off) named by
 // some row's key, but for the kind's plates that carry no force.
@@ -458,7 +483,8 @@ void ExpectEveryPlateHasItsRow(const char* key, CLinkBase& j)
         rowKeys.insert(r.m_nKey1);
     std::set<const CLEle*> forceFree;
     for (const SPlateWithoutRow& p : PlatesWithoutRows())
-        if (std::regex_match(key, std::regex(p.kinds)))
+        if (std::regex_match(key, std::regex(p.kinds)) &&
+            (!p.twinOf || TwinMatchesItsRib(p.plate(j), p.twinOf(j), rowKeys)))
             forceFree.insert(p.plate(j));
     const CLEles& eles = j.Eles();
     for (int i = 0; i < eles.GetSize(); ++i) {
@@ -514,6 +540,7 @@ TEST_F(LinkTest, EveryPartOfTheRigidBaseWithFlangeRibsHasARowThatChecksIt)
     base->DesignRibs();
     ASSERT_TRUE(base->FlangeRibs().IsExist());
     ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
+    ExpectEveryPlateHasItsRow(*j);
 }
 
 // The exposed pinned base with the web ribs the engineer may put in use:
