@@ -123,16 +123,11 @@ public:
     // ------------------------------------------------------ design steps
     // The first section from rules of thumb: H, Tw, B1 = B2, Tf1 = Tf2, hd.
     void DesignSection();
-    // From the rule-of-thumb section: the lightest of a bounded list of
-    // lighter doubly symmetric sections that passes the full check with the
-    // beam's other parts designed for it; the rule's section stays when it
-    // fails the full check itself or when no lighter one passes. The result
-    // rows are kept.
+    // The least section the section search finds (the rule's own among
+    // them) that passes the full check with the beam's other parts designed
+    // for it; the rule's section stays when none passes. The result rows
+    // and the optimiser's list are kept.
     void LightenSection();
-    // True when the section passes the checks that depend on it alone
-    // (strength, deflection, local compression, flange outstand). Appends
-    // their rows.
-    bool PassesSectionChecks();
     // The least flange width that the rail's or the additional bolt holes
     // ask; 0 without holes.
     CReal FlangeWidthForHoles() const;

@@ -2,6 +2,8 @@
 // plates or protruding plates with their holes, the support stiffeners, the
 // bolt holes to the supports, centre lines, dimensions, hole notes, weld
 // symbols and the title line of the drawing.
+#include <cmath>
+
 #include "CrossSectionLine.h"
 #include "CraneBeamDraw.h"
 #include "GEnv.h"
@@ -181,11 +183,17 @@ void CCraneBeamDrawings::GenBelowGraph() const
     }
 
     mani.SetCurLayer("Text");
+    // The hole note's leader leans towards the plate's chain, whose edge
+    // distance stands beside it past the plate's edge: on a narrow plate the
+    // leader reaches past that text, so the note stands clear above it.
+    const CReal pastChain = rowY + Hp * 0.5 * s.sy + textW(Len(sh)) + th * 0.8;
     auto note = [&](const CReal& xc, double angle) {
         const std::vector<CPt2D> extra = {CPt2D(xc * s.sx, rowY)};
+        const CReal reach = pastChain / std::sin(angle);
+        const CReal length = Hp * 1.25 > reach ? Hp * 1.25 : reach;
         mani.Add(
             static_cast<const CGEle&>(CGLLStr(CString::Formatted("孔Ф%.0f", d0p.toD()), CPt2D(xc * s.sx, -rowY), angle,
-                                              textProp > 0.0 ? Hp * 1.25 / textProp : CReal(0.0), extra, false)));
+                                              textProp > 0.0 ? length / textProp : CReal(0.0), extra, false)));
     };
     if (flatLeft)
         note(xcL, 1.7016960206944207);

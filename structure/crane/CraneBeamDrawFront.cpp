@@ -193,18 +193,47 @@ void CCraneBeamDrawings::GenFrontVRibGraph(int first, int last, int type) const
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
     const CReal H = d.m_Detail.m_Sec->Get(SEC_H), T1 = d.m_Detail.m_Sec->Get(SEC_TF1);
     const CReal yV = H * 0.5 - T1 - d.m_Detail.m_VRibH1, tV = PlateT(d.m_Detail.GetVRib());
+    // Neighbouring panels divided alike by their short stiffeners share one
+    // dimension of the whole run ("200*16" over four panels): one per panel
+    // ran its text into the next one's where panels are short.
+    struct Run {
+        CReal from, to, step;
+        int count;
+    };
+    std::vector<Run> runs;
     for (int i = first; i < last; ++i) {
         mani.SetCurLayer("Beam");
         const PartStableInfo& a = d.m_Detail.m_Panels[i];
         const PartStableInfo& b = d.m_Detail.m_Panels[i + 1];
         cranedraw::Rect(mani, CPt2D((a.m_F + a.m_V * 0.5) * s.sx, (yV - tV * 0.5) * s.sy),
                         CPt2D((b.m_F - b.m_V * 0.5) * s.sx, (yV + tV * 0.5) * s.sy));
-        if (d.m_Detail.m_bSRib)
-            GenSRibGraph(a.m_F, b.m_F, type);
+        if (!d.m_Detail.m_bSRib)
+            continue;
+        const int m = GenSRibGraph(a.m_F, b.m_F, type, false);
+        const CReal step = (b.m_F - a.m_F) / static_cast<double>(m > 1 ? m : 1);
+        if (m > 1 && !runs.empty() && runs.back().count > 1 &&
+            std::fabs((runs.back().step - step).toD()) < CReal::GetPrecision() && !(runs.back().to != a.m_F))
+            runs.back() = {runs.back().from, b.m_F, step, runs.back().count + m};
+        else
+            runs.push_back({a.m_F, b.m_F, step, m});
     }
+    mani.SetCurLayer("Dim");
+    for (const Run& r : runs)
+        SRibChain(r.from, r.to, r.count, type);
+    mani.SetCurLayer("Beam");
 }
 
-int CCraneBeamDrawings::GenSRibGraph(const CReal& xa, const CReal& xb, int type) const
+void CCraneBeamDrawings::SRibChain(const CReal& xa, const CReal& xb, int m, int type) const
+{
+    CGraph& g = *m_Graph;
+    CGMani& mani = *g.GetMani();
+    const cranedraw::Scales s = cranedraw::GetScales(d, g);
+    const CReal H = d.m_Detail.m_Sec->Get(SEC_H), l = xb - xa;
+    const CString text = m < 2 ? Len(l) : CString::Formatted("%.0f*%d", (l / static_cast<double>(m)).toD(), m);
+    HDim(mani, s, xa, xb, H * 0.5 * s.sy + s.th * 0.2, -s.th * (type == 3 ? 2.0 : 4.0), text);
+}
+
+int CCraneBeamDrawings::GenSRibGraph(const CReal& xa, const CReal& xb, int type, bool chain) const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
@@ -224,10 +253,11 @@ int CCraneBeamDrawings::GenSRibGraph(const CReal& xa, const CReal& xb, int type)
                             CPt2D((x + tS * 0.5) * s.sx, (H * 0.5 - Tf1 - d.m_Detail.m_VRibH1 + tV * 0.5) * s.sy));
         }
     }
-    mani.SetCurLayer("Dim");
-    const CString text = m < 2 ? Len(l) : CString::Formatted("%.0f*%d", (l / static_cast<double>(m)).toD(), m);
-    HDim(mani, s, xa, xb, H * 0.5 * s.sy + s.th * 0.2, -s.th * (type == 3 ? 2.0 : 4.0), text);
-    mani.SetCurLayer("Beam");
+    if (chain) {
+        mani.SetCurLayer("Dim");
+        SRibChain(xa, xb, m, type);
+        mani.SetCurLayer("Beam");
+    }
     return m;
 }
 
@@ -273,9 +303,13 @@ void CCraneBeamDrawings::GenDimFrontGraph(int type) const
         // from the end distances' texts under the chain's line. (A part
         // the wrong way round, of a design its check refuses, keeps the
         // chain's line.)
-        auto inner = [&](const CReal& p, const CReal& q, int outside) {
+        // The left one also leaves room, on either side of its centred
+        // text, for the half plate's text, which stands beside its own
+        // part inside this one.
+        auto textW = [&](const CString& t) { return (style ? style->GetTextB(t) : CReal(0.0)) * textProp; };
+        auto inner = [&](const CReal& p, const CReal& q, int outside, const CReal& taken) {
             const CString text = Len(q - p);
-            const CReal w = (style ? style->GetTextB(text) : CReal(0.0)) * textProp;
+            const CReal w = textW(text) + taken * 2.0;
             if (q > p && w > (q - p) * s.sx - th) {
                 if (CDim* dim = HDim(mani, s, p, q, Yc, Dc + th * 1.5, text))
                     dim->SetTextPos(outside);
@@ -285,15 +319,24 @@ void CCraneBeamDrawings::GenDimFrontGraph(int type) const
         };
         HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
         HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
-        inner(el + wL * 0.5, d.m_Detail.m_Panels[1].m_F, 10);
+        inner(el + wL * 0.5, d.m_Detail.m_Panels[1].m_F, 10, textW(Len(wL * 0.5)) + th * 0.5);
         // From the second record on: the gap to it is measured above.
         std::vector<CReal> xs;
         for (size_t i = 1; i < d.m_Detail.m_Panels.size(); ++i)
             xs.push_back(d.m_Detail.m_Panels[i].m_F);
-        for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs))
-            HDim(mani, s, grp.from, grp.to, Yc, Dc, cranedraw::GroupText(grp));
+        // A part shorter than its text would hang its text under the line
+        // onto its neighbour's: its line stands a step out, the text beside
+        // it on the span's side, as in the top view's chain.
+        for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs)) {
+            const CString text = cranedraw::GroupText(grp);
+            if (!(textW(text) > (grp.to - grp.from) * s.sx)) {
+                HDim(mani, s, grp.from, grp.to, Yc, Dc, text);
+            } else if (CDim* dim = HDim(mani, s, grp.from, grp.to, Yc, Dc + th * 1.5, text)) {
+                dim->SetTextPos((grp.from + grp.to) * 0.5 < L * 0.5 ? 10 : 8);
+            }
+        }
         if (middle) {
-            inner(xs.back(), L - er, 8);
+            inner(xs.back(), L - er, 8, CReal(0.0));
             HDim(mani, s, L - er, L, Yc, Dc, Len(er), 2);
         } else {
             // An end bay's last stiffener stands short of the end, beside the
@@ -348,6 +391,9 @@ void CCraneBeamDrawings::GenDimFrontGraph(int type) const
         }
     }
 
+    // The right support plate's half width on the span's side: the section
+    // mark of that support keeps its label clear of its text.
+    const CDim* rightHalf = nullptr;
     if (construction) {
         const CReal Ys = varEnd && d.m_Detail.m_nEndType == 0 ? (H * 0.5 - hd) * s.sy - th * 0.2 : Y0;
         const CReal half = bp * 0.5;
@@ -357,7 +403,7 @@ void CCraneBeamDrawings::GenDimFrontGraph(int type) const
         }
         if (d.m_Detail.m_nSupport != 1) {
             const CReal xc = middle ? L - er - half : L - ec;
-            HDim(mani, s, xc - half, xc, Ys, th * 1.5, Len(half), 8);
+            rightHalf = HDim(mani, s, xc - half, xc, Ys, th * 1.5, Len(half), 8);
             HDim(mani, s, xc, xc + half, Ys, th * 1.5, Len(half), 10);
         }
         const CReal top = H * 0.5;
@@ -448,18 +494,39 @@ void CCraneBeamDrawings::GenDimFrontGraph(int type) const
     mani.SetCurLayer("Section");
     g.SetCurTextStyle(CString("MapName"));
     const CReal up = H * 0.5 * s.sy + th * 2.0;
-    auto mark = [&](const CReal& x, const CReal& low, const char* label) {
-        mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, up), -kHalfPi, 1, label)));
-        mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, low), kHalfPi, -1, label)));
+    // A mark whose lower label would reach past `right` (a text beside the
+    // support plate's chain in a short end panel) moves left until clear.
+    auto mark = [&](const CReal& x, const CReal& low, const char* label, const CReal& right) {
+        CGEle* upper = mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, up), -kHalfPi, 1, label)));
+        CGEle* lower = mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, low), kHalfPi, -1, label)));
+        if (!upper || !lower)
+            return;
+        const CRt2D r = lower->GetRt2D();
+        const CReal reach = r.left > r.right ? r.left : r.right;
+        if (reach > right) {
+            const CReal at = x - (reach - right);
+            static_cast<CCrossSectionLine*>(upper)->Set(CPt2D(at, up), -kHalfPi, 1, label);
+            static_cast<CCrossSectionLine*>(lower)->Set(CPt2D(at, low), kHalfPi, -1, label);
+        }
     };
     const CReal low = -H * 0.5 * s.sy - th * 2.0;
-    mark(-th * 5.0, low, "1");
-    mark(a * 1.7 * s.sx, low, "2");
+    const CReal open(HUGE_VAL);
+    mark(-th * 5.0, low, "1", open);
+    mark(a * 1.7 * s.sx, low, "2", open);
     if (d.m_Detail.m_nSupport == 2) {
+        CReal right = open;
+        if (rightHalf) {
+            rightHalf->GetRt2D(); // a dimension lays out its text first
+            for (const CGEle* e : rightHalf->GetChildren())
+                if (const CText* t = dynamic_cast<const CText*>(e)) {
+                    const CRt2D r = t->GetRt2D();
+                    right = (r.left < r.right ? r.left : r.right) - th * 0.3;
+                }
+        }
         if (varEnd)
-            mark((L - ec - su * 0.5) * s.sx, -hd * 0.5 * s.sy - th * 2.0, "4");
+            mark((L - ec - su * 0.5) * s.sx, -hd * 0.5 * s.sy - th * 2.0, "4", right);
         else
-            mark((L - ec - a * 0.5) * s.sx, low, "4");
+            mark((L - ec - a * 0.5) * s.sx, low, "4", right);
     }
     g.SetCurTextStyle(CString("文字样式1"));
 }

@@ -36,6 +36,25 @@ void DimH(CGMani& mani, const CReal& p, const CReal& q, const CReal& y, const CR
     cranedraw::Dim(mani, CPt2D(p, y), CPt2D(q, y), CPt2D((p + q) * 0.5, y + d), adjust, text);
 }
 
+// A horizontal dimension from p to q (x) with its measured points at y and
+// its line through yLine. Its text, when longer than the part less a text
+// height, stands beside the part's right end: over the line the extension
+// lines and ticks would cross it, and under it it would stand on the
+// section. True when it stands beside.
+bool DimHFitted(CGMani& mani, CGraph& g, const cranedraw::Scales& s, const CReal& p, const CReal& q, const CReal& y,
+                const CReal& yLine)
+{
+    const CString text = cranedraw::Len(q - p);
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal w = (style ? style->GetTextB(text) : CReal(0.0)) * s.prop * g.GetMinTextProp();
+    const bool beside = w > q - p - s.th;
+    CDim* dim = cranedraw::Dim(mani, CPt2D(p, y), CPt2D(q, y), CPt2D((p + q) * 0.5, yLine), cranedraw::kNoAdjust,
+                               beside ? text : CString());
+    if (dim && beside)
+        dim->SetTextPos(10);
+    return beside;
+}
+
 } // namespace
 
 namespace cranedraw {
@@ -205,14 +224,13 @@ void CCraneBeamDrawings::GenPSecGraph() const
     const CString pitch = CString::Formatted("%.0f*%d", p.toD(), n - 1);
     const CReal pitchW = (style ? style->GetTextB(pitch) : CReal(0.0)) * s.prop * g.GetMinTextProp();
     const CReal stagger = pitchW > yk(0) - yk(n - 1) - th ? th * 1.6 : CReal(0.0);
-    cranedraw::Dim(mani, CPt2D(-gg * 0.5, H + ef + th * 0.5), CPt2D(gg * 0.5, H + ef + th * 0.5),
-                   CPt2D(0.0, H + ef + th));
-    cranedraw::Dim(mani, CPt2D(-B1 * 0.5, H + ef + th * 1.2), CPt2D(B1 * 0.5, H + ef + th * 1.2),
-                   CPt2D(0.0, H + ef + th * 2.7));
-    cranedraw::Dim(mani, CPt2D(-bsf * 0.5, ef + Tf2 - th), CPt2D(bsf * 0.5, ef + Tf2 - th),
-                   CPt2D(0.0, ef + Tf2 - th * 1.5));
-    cranedraw::Dim(mani, CPt2D(-B2 * 0.5, ef + Tf2 - th * 1.7), CPt2D(B2 * 0.5, ef + Tf2 - th * 1.7),
-                   CPt2D(0.0, ef + Tf2 - th * 3.2));
+    // The bolts' gauge, when its text stands beside, takes a text height
+    // more: the flange's width steps up clear of it.
+    const CReal up =
+        DimHFitted(mani, g, s, -gg * 0.5, gg * 0.5, H + ef + th * 0.5, H + ef + th) ? th * 1.2 : CReal(0.0);
+    DimHFitted(mani, g, s, -B1 * 0.5, B1 * 0.5, H + ef + th * 1.2 + up, H + ef + th * 2.7 + up);
+    DimHFitted(mani, g, s, -bsf * 0.5, bsf * 0.5, ef + Tf2 - th, ef + Tf2 - th * 1.5);
+    DimHFitted(mani, g, s, -B2 * 0.5, B2 * 0.5, ef + Tf2 - th * 1.7, ef + Tf2 - th * 3.2);
     DimV(mani, xb, yk(0), yc + bh * 0.5, off, 10);
     DimV(mani, xb, yk(n - 1), yc - bh * 0.5, off, 8);
     if (stagger > 0.0) {

@@ -84,9 +84,11 @@ public:
     // picture).
     void GenFrontGraph(int type, bool labels) const;
     void GenFrontVRibGraph(int first, int last, int type) const;
-    // The short stiffeners of the panel xa … xb; the number of equal
-    // parts.
-    int GenSRibGraph(const CReal& xa, const CReal& xb, int type) const;
+    // The short stiffeners of the panel xa … xb, with their chain unless
+    // chain is false; the number of equal parts.
+    int GenSRibGraph(const CReal& xa, const CReal& xb, int type, bool chain = true) const;
+    // The short stiffeners' chain over xa … xb divided in m equal parts.
+    void SRibChain(const CReal& xa, const CReal& xb, int m, int type) const;
     void GenDimFrontGraph(int type) const;
     void GenBelowGraph() const;
     void GenSec1Graph() const;

@@ -131,142 +131,6 @@ CReal CCraneBeamDesign::FlangeWidthForHoles() const
     return 0.0;
 }
 
-bool CCraneBeamDesign::PassesSectionChecks()
-{
-    // The checks of the section alone, which the beam's other parts do not
-    // change: a section that fails one of them fails the full check too.
-    m_Section.CalNetMechanics();
-    CCraneBeamChecks& c = m_Checks;
-    const std::function<CReal()> checks[] = {
-        [&] { return c.CheckTFStress(); },    [&] { return c.CheckBFStress(); },  [&] { return c.CheckVDef(); },
-        [&] { return c.CheckEqualStress(); }, [&] { return c.CheckPartPress(); }, [&] { return c.CheckWFStable(); },
-    };
-    for (const auto& check : checks)
-        if (cranebook::Exceeds(check(), 1.0))
-            return false;
-    return true;
-}
-
-void CCraneBeamDesign::LightenSection()
-{
-    CSecBase& sec = *m_Detail.m_Sec;
-    struct Candidate {
-        CReal H, B, Tw, Tf, A;
-    };
-    const Candidate rule{sec.Get(SEC_H), sec.Get(SEC_B1), sec.Get(SEC_TW), sec.Get(SEC_TF1), CReal(0.0)};
-    const CReal ruleEndH = m_Detail.m_EndH;
-    const CReal ruleArea = CalArea(rule.H, rule.B, rule.B, rule.Tw, rule.Tf, rule.Tf);
-    // A lighter section is sought only when the rule's section passes. A
-    // failing one fails a row that the inputs fix whatever the section (a
-    // fillet top weld under a heavy duty crane, a stiffener spacing), or
-    // one that lighter sections are the less likely to pass: a trial of
-    // each candidate, a design and a check run each, would find none.
-    {
-        const CResultInfos rows = m_results;
-        SEC_DESIGN rec;
-        const bool passes = PassesFullCheck(rec);
-        m_results = rows;
-        if (!passes) {
-            m_Section.CalNetMechanics();
-            return;
-        }
-    }
-    CPtr<CMatSteel> steel = SectionSteel(&sec);
-    CPtr<CSBans> lib = m_Detail.GetSBans();
-    const double eps = Epsilon(sec);
-    const CReal f = sec.GetF();
-    const CReal Vd = m_Forces.GetVd(nullptr, true);
-    const CReal holes = FlangeWidthForHoles();
-    // The thinnest library plate at least t thick; 0 when there is none.
-    auto plate = [&](const CReal& t) -> CReal {
-        CPtr<CSBan> p = lib ? lib->SelSBan(t, steel, true) : CPtr<CSBan>();
-        if (!lib)
-            return std::ceil(t.toD());
-        return p && !(p->GetT() < t) ? p->GetT() : CReal(0.0);
-    };
-
-    // The candidates: heights from half the rule's up to it; the web by the
-    // rules of thumb of the first section; flanges of a fifth to two fifths
-    // of the height (at least as wide as the holes ask), from the thinnest
-    // plate that GB 50017-2003 4.3.8 allows for the outstand (15ε, as a beam
-    // checked for fatigue takes γx = 1.0 by 4.1.1) up three plates. Only
-    // those lighter than the rule's section, lightest first.
-    std::vector<Candidate> list;
-    const double kHeights[] = {0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 1.0};
-    const double kWidths[] = {5.0, 4.0, 3.0, 2.5};
-    for (double kh : kHeights) {
-        const CReal h = CCraneBeamSection::GetLenByLen(rule.H * kh, m_nOptHRound, false);
-        if (!(h > 0.0) || h > rule.H)
-            continue;
-        CReal tw = std::sqrt(h.toD()) / 3.5;
-        const CReal tv = Vd * 1.2 / (h * f);
-        if (tv > tw)
-            tw = tv;
-        tw = plate(tw);
-        if (!(tw > 0.0))
-            continue;
-        for (double kb : kWidths) {
-            const CReal b = CCraneBeamSection::GetLenByLen(holes > h / kb ? holes : h / kb, m_nOptBRound, true);
-            CReal tf = plate((b - tw) * 0.5 / (15.0 * eps));
-            for (int n = 0; n < 3 && tf > 0.0; ++n, tf = plate(tf + 0.01)) {
-                const CReal A = CalArea(h, b, b, tw, tf, tf);
-                if (A < ruleArea)
-                    list.push_back({h, b, tw, tf, A});
-            }
-        }
-    }
-    std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) { return a.A < b.A; });
-    // The holes' width makes narrow flanges alike: each section once.
-    list.erase(std::unique(list.begin(), list.end(),
-                           [](const Candidate& a, const Candidate& b) {
-                               return a.H == b.H && a.B == b.B && a.Tw == b.Tw && a.Tf == b.Tf;
-                           }),
-               list.end());
-
-    // The first that passes the full check, with the beam's other parts
-    // designed for it; the rule's section when none does. The rows of the
-    // trials are not the design's rows.
-    const CResultInfos rows = m_results;
-    auto put = [&](const Candidate& c, const CReal& endH) {
-        sec.Set(SEC_TW, c.Tw);
-        sec.Set(SEC_TF1, c.Tf);
-        sec.Set(SEC_TF2, c.Tf);
-        sec.Set(SEC_H, c.H);
-        m_Section.SetB1(c.B);
-        m_Section.SetB2(c.B);
-        m_Detail.m_EndH = endH;
-    };
-    // GB 50017-2003 4.1.1: the top flange's stress under Mv about the
-    // section and Mh about the flange. Taken on the gross section, without
-    // the brake structure's share, it is no more than the check's net
-    // figure: a section it overstresses fails the check and needs no trial.
-    const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
-    auto overstressed = [&](const Candidate& c) {
-        const CReal hw = c.H - c.Tf * 2.0;
-        const CReal Ix = (c.B * c.H * c.H * c.H - (c.B - c.Tw) * hw * hw * hw) / 12.0;
-        CReal sigma = Mv * c.H * 0.5 / Ix;
-        if (!m_Detail.m_bCtrl)
-            sigma += Mh * 6.0 / (c.Tf * c.B * c.B);
-        const CReal ft = steel ? steel->GetF(c.Tf, 4) : f;
-        return sigma > ft * 1.001;
-    };
-    bool found = false;
-    for (const Candidate& c : list) {
-        if (overstressed(c))
-            continue;
-        put(c, CCraneBeamSection::GetLenByLen(c.H * 0.5, m_nOptHRound, true));
-        SEC_DESIGN rec;
-        if (PassesSectionChecks() && PassesFullCheck(rec)) {
-            found = true;
-            break;
-        }
-    }
-    if (!found)
-        put(rule, ruleEndH);
-    m_Section.CalNetMechanics();
-    m_results = rows;
-}
-
 // ------------------------------------------------------------ optimiser
 
 bool CCraneBeamDesign::CheckForOpt(SEC_DESIGN& rec)
@@ -786,4 +650,39 @@ CString CCraneBeamDesign::SearchSections()
 {
     DesignSnapshot keep(*this);
     return SectionSearch(*this).Run();
+}
+
+void CCraneBeamDesign::LightenSection()
+{
+    // The least section the search finds that passes the full check with
+    // the beam's other parts designed for it, the rule's own among them;
+    // the rule's section stays when none does, and its rows say why. The
+    // search runs silent on a snapshot of the design; the optimiser page's
+    // list and the design's rows are kept.
+    const std::vector<SEC_DESIGN> listed = m_SecDesigns;
+    const CResultInfos rows = m_results;
+    COutput* const out = m_pOutput;
+    m_pOutput = nullptr;
+    std::unique_ptr<SEC_DESIGN> least;
+    {
+        DesignSnapshot keep(*this);
+        m_SecDesigns.clear();
+        SectionSearch(*this).Run();
+        for (const SEC_DESIGN& s : m_SecDesigns)
+            if (!least || s.m_Area < least->m_Area)
+                least = std::make_unique<SEC_DESIGN>(s);
+    }
+    m_pOutput = out;
+    m_SecDesigns = listed;
+    m_results = rows;
+    if (least) {
+        CSecBase& sec = *m_Detail.m_Sec;
+        sec.Set(SEC_H, least->m_H);
+        sec.Set(SEC_TW, least->m_Tw);
+        sec.Set(SEC_TF1, least->m_Tf1);
+        sec.Set(SEC_TF2, least->m_Tf2);
+        m_Section.SetB1(least->m_B1);
+        m_Section.SetB2(least->m_B2);
+    }
+    m_Section.CalNetMechanics();
 }

@@ -276,10 +276,17 @@ TEST_F(CraneBeamTest, PanelCheckExaminesThePanelsTheDrawingLays)
         std::vector<std::string> names;
         ReportedPanels(d, lengths, names);
         ASSERT_EQ(lengths.size(), drawn.size() - 1);
-        ASSERT_EQ(names.size(), drawn.size() - 1);
+        // With a longitudinal stiffener each panel has two rows: its part
+        // above the stiffener (压区) and below it (拉区).
+        const std::vector<std::string> parts =
+            d.m_Detail.m_bVRib ? std::vector<std::string>{"压区", "拉区"} : std::vector<std::string>{""};
+        ASSERT_EQ(names.size(), (drawn.size() - 1) * parts.size());
         for (size_t i = 0; i < lengths.size(); ++i) {
             EXPECT_NEAR(lengths[i], drawn[i + 1] - drawn[i], 0.5) << i;
-            EXPECT_EQ(names[i], CCraneBeamDesign::GetLatinNum(static_cast<int>(i))) << i;
+            for (size_t k = 0; k < parts.size(); ++k)
+                EXPECT_EQ(names[i * parts.size() + k],
+                          CCraneBeamDesign::GetLatinNum(static_cast<int>(i)).str() + parts[k])
+                    << i;
         }
         if (bay == 1) {
             // The end bay's last two panels: to the column support and on to
