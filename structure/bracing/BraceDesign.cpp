@@ -457,9 +457,9 @@ void CBraceDesign::DrawArrow(CGraph& graph, const CPt2D& tip, const CPt2D& back,
     mani.Add(head);
 }
 
-void CBraceDesign::DrawDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& pos)
+CDim* CBraceDesign::DrawDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& pos)
 {
-    graph.GetMani()->Add(CDim(a, b, pos, CString()));
+    return graph.GetMani()->Add(CDim(a, b, pos, CString()));
 }
 
 CText* CBraceDesign::DrawText(CGraph& graph, const CPt2D& p, const CString& text, int align, double angle)

@@ -23,6 +23,7 @@
 
 class CCode;
 class CDib;
+class CDim;
 class CGMani;
 class CGraph;
 class CSecBase;
@@ -357,8 +358,9 @@ protected:
     // A load arrow 2000 long pointing at tip from the side of back (a unit
     // vector); its head's first corner lies towards side (a unit vector).
     static void DrawArrow(CGraph& graph, const CPt2D& tip, const CPt2D& back, const CPt2D& side);
-    // A dimension from a to b whose line passes through pos.
-    static void DrawDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& pos);
+    // A dimension from a to b whose line passes through pos; its text is
+    // put clear of the drawing with the labels' (ClearDrawnTexts).
+    static CDim* DrawDim(CGraph& graph, const CPt2D& a, const CPt2D& b, const CPt2D& pos);
     // A text at p with the alignment and angle.
     static CText* DrawText(CGraph& graph, const CPt2D& p, const CString& text, int align, double angle = 0.0);
     // Renders the drawing into m_hBitmap and inserts it into the book.

@@ -211,6 +211,7 @@ CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)
     const std::vector<CString> labels = BarLabels(picture, kind, true);
     const std::vector<SBarLabel> drawn = DrawBars(g, labels);
     std::vector<CText*> pointTexts;
+    std::vector<CDim*> dims;
     CGMani& mani = *g.GetMani();
     mani.SetCurLayer("Dim");
     const CReal Zb = m_Height, W = m_Bay;
@@ -223,11 +224,13 @@ CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)
                 if (l.m_nType != 2 || l.m_Start.y != y)
                     continue;
                 const CPt2D a(l.m_Start.x, Zb), b(l.m_End.x, Zb);
-                DrawDim(g, a, b, (a + b) / 2.0 - CPt2D(0.0, 2000.0));
+                dims.push_back(DrawDim(g, a, b, (a + b) / 2.0 - CPt2D(0.0, 2000.0)));
             }
         }
+        // Levels read in metres, as the page and the book give them.
         auto tag = [&](const CReal& level) {
-            mani.Add(CElevationTag(CPt2D(W + 500.0, level), 0.0, CString::Formatted("%.3f", level.toD()), true, true));
+            mani.Add(CElevationTag(CPt2D(W + 500.0, level), 0.0, CString::Formatted("%.3f", level.toD() / 1000.0), true,
+                                   true));
         };
         tag(Zb);
         for (const CCBraceElement& panel : m_Segments)
@@ -260,7 +263,7 @@ CPtr<CGraph> CCBraceDesign::GetGraph(bool picture, int kind)
                              CString::Formatted("M: %.2f", mass.toD() / static_cast<double>(m_fBraceNum) * 0.001), 6));
         }
     }
-    ClearDrawnTexts(g, drawn, pointTexts);
+    ClearDrawnTexts(g, drawn, pointTexts, dims);
     return graph;
 }
 

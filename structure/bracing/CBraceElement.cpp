@@ -323,15 +323,16 @@ CPtr<CGraph> CCBraceElement::GetGraph(bool picture, int /*kind*/)
     for (size_t k = 0; k < m_Lines.size(); ++k)
         labels.push_back(CString::Formatted("%d", static_cast<int>(k + 1)));
     const std::vector<SBarLabel> drawn = DrawBars(*graph, labels);
+    std::vector<CDim*> dims;
     // The dimensions stay on the layer of the last label.
     for (const CBraceLine& l : m_Lines) {
         if (l.m_nType == 2) {
             const CPt2D a(l.m_Start.x, m_SegBottom), b(l.m_End.x, m_SegBottom);
-            DrawDim(*graph, a, b, (a + b) / 2.0 - CPt2D(0.0, 2000.0));
+            dims.push_back(DrawDim(*graph, a, b, (a + b) / 2.0 - CPt2D(0.0, 2000.0)));
         } else if (l.m_nType == 1) {
-            DrawDim(*graph, l.m_Start, l.m_End, (l.m_Start + l.m_End) / 2.0 + CPt2D(2000.0, 0.0));
+            dims.push_back(DrawDim(*graph, l.m_Start, l.m_End, (l.m_Start + l.m_End) / 2.0 + CPt2D(2000.0, 0.0)));
         }
     }
-    ClearDrawnTexts(*graph, drawn, {});
+    ClearDrawnTexts(*graph, drawn, {}, dims);
     return graph;
 }

@@ -229,18 +229,20 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
     const std::vector<CString> labels = BarLabels(picture, kind, false);
     const std::vector<SBarLabel> drawn = DrawBars(g, labels);
     std::vector<CText*> pointTexts;
+    std::vector<CDim*> dims;
     CGMani& mani = *g.GetMani();
     if (kind == 0) {
         mani.SetCurLayer("Dim");
         for (size_t k = 0; k < m_Lines.size(); ++k) {
             const CBraceLine& l = m_Lines[k];
             if (l.m_nType == 0)
-                DrawDim(g, l.m_Start, l.m_End, (l.m_Start + l.m_End) / 2.0 - CPt2D(0.0, 2000.0));
+                dims.push_back(DrawDim(g, l.m_Start, l.m_End, (l.m_Start + l.m_End) / 2.0 - CPt2D(0.0, 2000.0)));
             if (l.m_nType == 3) {
                 // The last tie bar gives the bay, to the right of the truss.
                 if (k > 0) {
                     const CBraceLine& tie = m_Lines[k - 1];
-                    DrawDim(g, tie.m_Start, tie.m_End, (tie.m_Start + tie.m_End) / 2.0 + CPt2D(2000.0, 0.0));
+                    dims.push_back(
+                        DrawDim(g, tie.m_Start, tie.m_End, (tie.m_Start + tie.m_End) / 2.0 + CPt2D(2000.0, 0.0)));
                 }
                 break;
             }
@@ -283,7 +285,7 @@ CPtr<CGraph> CRBraceDesign::GetGraph(bool picture, int kind)
             }
         }
     }
-    ClearDrawnTexts(g, drawn, pointTexts);
+    ClearDrawnTexts(g, drawn, pointTexts, dims);
     return graph;
 }
 

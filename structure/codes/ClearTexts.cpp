@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Dim.h"
 #include "GBlock.h"
 #include "GText.h"
 #include "Graph.h"
@@ -182,6 +183,39 @@ bool CClearTexts::Place(CText& text, const std::vector<STextPlacing>& placings)
     return best == 0;
 }
 
+bool CClearTexts::PlaceDimText(CDim& dim)
+{
+    static const int kPlaces[] = {14, 8, 10, 0, 2, 6};
+    dim.GenBlock();
+    auto* text = dim.GetChildren().size() > 5 ? dynamic_cast<CText*>(dim.GetAt(5)) : nullptr;
+    if (!text || text->GetText().IsEmpty())
+        return true;
+    const int chosen = dim.GetTextPos() != 14 || !dim.GetIsAutoPosText() || text->GetTextAlign() == 14
+                           ? dim.GetTextPos()
+                           : dim.GetTextAdjustPos();
+    std::vector<int> places{chosen};
+    for (int p : kPlaces)
+        if (p != chosen)
+            places.push_back(p);
+    // Each place taken as given, so that the dimension regenerates its text
+    // where it is put.
+    dim.SetIsAutoPosText(false);
+    std::vector<STextPlacing> placings;
+    for (int p : places) {
+        dim.SetTextPos(p);
+        dim.GenBlock();
+        placings.push_back({text->GetPt(), text->GetTextAlign()});
+    }
+    const bool clear = Place(*text, placings);
+    size_t at = 0;
+    while (at + 1 < placings.size() &&
+           !(placings[at].at == text->GetPt() && placings[at].align == text->GetTextAlign()))
+        ++at;
+    dim.SetTextPos(places[at]);
+    dim.GenBlock();
+    return clear;
+}
+
 std::vector<STextPlacing> CClearTexts::AlongBar(const CPt2D& p, const CPt2D& q, const CPt2D& at, int align, double cell)
 {
     std::vector<STextPlacing> out;
@@ -229,9 +263,13 @@ std::vector<STextPlacing> CClearTexts::AroundPoint(const CPt2D& at, int align, d
     return out;
 }
 
-void ClearDrawnTexts(CGraph& graph, const std::vector<SBarLabel>& labels, const std::vector<CText*>& pointTexts)
+void ClearDrawnTexts(CGraph& graph, const std::vector<SBarLabel>& labels, const std::vector<CText*>& pointTexts,
+                     const std::vector<CDim*>& dims)
 {
     CClearTexts clear(graph);
+    for (CDim* d : dims)
+        if (d)
+            clear.PlaceDimText(*d);
     for (CText* t : pointTexts)
         if (t)
             clear.Place(*t, CClearTexts::AroundPoint(t->GetPt(), t->GetTextAlign(), CClearTexts::Cell(*t)));

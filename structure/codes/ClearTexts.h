@@ -12,6 +12,7 @@
 #include "LEleDraw.h"
 #include "Pt2D.h"
 
+class CDim;
 class CGraph;
 class CText;
 
@@ -40,6 +41,16 @@ public:
     // equals). True when it stands clear.
     bool Place(CText& text, const std::vector<STextPlacing>& placings);
 
+    // Puts the dimension's text at the first of the places a dimension
+    // offers where it stands clear: the dimension's own choice first (in
+    // the middle when the text is no longer than the dimension, else the
+    // place it asks for beside), then above its line between the ticks,
+    // beside either tick above or below the line, under it; when none is,
+    // the one crossed by the fewest. True when it stands clear. A text no
+    // longer than its dimension ran through the ticks, which reach in past
+    // the feet.
+    bool PlaceDimText(CDim& dim);
+
     // The placings of a label along its bar p–q, the text turned along the
     // bar and standing off it on either side, never on it: as drawn (at,
     // align) first, then the other side of the bar, then slid along the bar,
@@ -66,8 +77,10 @@ private:
     std::vector<SPlaced> m_Texts;
 };
 
-// Once everything else is drawn: the texts at points (loads, node numbers)
-// and then the bar labels moved, where a line or another text would cross
-// them, to the nearest place clear of both, each beside its own point or
-// along its own bar.
-void ClearDrawnTexts(CGraph& graph, const std::vector<SBarLabel>& labels, const std::vector<CText*>& pointTexts);
+// Once everything else is drawn: the texts of the dimensions given, the
+// texts at points (loads, node numbers) and then the bar labels moved,
+// where a line or another text would cross them, to the nearest place
+// clear of both, each at a place its dimension offers, beside its own
+// point or along its own bar.
+void ClearDrawnTexts(CGraph& graph, const std::vector<SBarLabel>& labels, const std::vector<CText*>& pointTexts,
+                     const std::vector<CDim*>& dims = {});

@@ -305,6 +305,99 @@ TEST(MemberDrawingTexts, DesignedTrussAndBracingLabelsStandOffTheirBars)
     }
 }
 
+// The column bracing as the engineer designs it, its levels and seismic
+// masses among the texts: the two stacked panels (a cross 9 m high on a
+// 6.6 m bay with wind 38 kN and crane 15 kN, under a K-panel 5 m high with
+// wind 22 kN), a single panel of each type on that bay with and without
+// crane force, and one bracing to a column line on a 3 m bay whose bottom
+// lies below the floor, its mass "M: 12345.00" and its top strut cut into
+// pieces of 600 (its model drawing). Every level, in metres, and every mass
+// stands clear of every line and text, as does each strut's dimension
+// however short the strut: the 600's text ran through its own ticks.
+TEST(MemberDrawingTexts, DesignedColumnBracingLevelsAndMassesStandClear)
+{
+    std::vector<SDrawnCase> cases;
+    auto designed = [&](CCBraceDesign& d, const std::string& name, int kinds) {
+        d.m_bSeism = 1;
+        d.Generate();
+        d.Design();
+        AddBraceKinds(cases, d, name, kinds);
+    };
+    {
+        CCBraceDesign stacked;
+        stacked.SetWidth(6600.0f);
+        CCBraceElement low, high;
+        low.m_nSegType = 1;
+        low.m_D1 = 1100.0;
+        low.m_SegWidth = 6600.0;
+        low.m_WindLoad = 38000.0;
+        low.m_CraneLoad = 15000.0;
+        high.m_nSegType = 5;
+        high.m_D1 = 2000.0;
+        high.m_SegBottom = 9000.0;
+        high.m_SegHeight = 5000.0;
+        high.m_SegWidth = 6600.0;
+        high.m_WindLoad = 22000.0;
+        stacked.m_Segments = {low, high};
+        designed(stacked, "two panels", 7);
+    }
+    const struct {
+        int type;
+        double d1, d2, d3;
+    } panels[] = {{1, 1100, 0, 0},    {2, 4100, 0, 0},        {3, 3000, 3000, 0},  {4, 1700, 1300, 0},
+                  {5, 2000, 0, 0},    {6, 5300, 1700, 0},     {7, 4000, 0, 0},     {8, 3000, 0, 0},
+                  {9, 1000, 8000, 0}, {10, 1000, 3000, 1000}, {11, 0, 2000, 1000}, {12, 7100, 1700, 3100},
+                  {13, 5900, 1300, 0}};
+    for (const auto& p : panels)
+        for (double crane : {0.0, 15000.0}) {
+            CCBraceDesign d;
+            d.SetWidth(6600.0f);
+            CCBraceElement& panel = d.m_Segments.front();
+            panel.m_nSegType = p.type;
+            panel.m_D1 = p.d1;
+            panel.m_D2 = p.d2;
+            panel.m_D3 = p.d3;
+            panel.m_WindLoad = 38000.0;
+            panel.m_CraneLoad = crane;
+            designed(d, "type " + std::to_string(p.type) + (crane > 0.0 ? " with crane" : ""), 7);
+        }
+    {
+        CCBraceDesign narrow;
+        narrow.m_Height = -150.0;
+        narrow.m_fBraceNum = 1.0f;
+        narrow.SetWidth(3000.0f);
+        CCBraceElement& panel = narrow.m_Segments.front();
+        panel.m_nSegType = 13;
+        panel.m_D1 = 2900.0;
+        panel.m_D2 = 600.0;
+        panel.m_SegBottom = -150.0;
+        panel.m_SegHeight = 12000.0;
+        panel.m_WindLoad = 123456.0;
+        panel.m_CraneLoad = 45678.0;
+        panel.m_SegMass = 12345000.0;
+        designed(narrow, "one bracing on a 3 m bay", 1);
+    }
+
+    qdtest::CTempFolder dir;
+    ASSERT_TRUE(dir.Ok());
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        paths.push_back(dir.File("column" + std::to_string(i) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
+    }
+    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    ASSERT_EQ(read.size(), cases.size());
+    std::set<std::string> seen;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        for (const structtest::SDxfText& t : read[i].texts)
+            seen.insert(t.text);
+        EXPECT_EQ(Faults(read[i]), "") << cases[i].name;
+    }
+    for (const char* text : {"0.000", "9.000", "14.000", "-0.150", "11.850", "600", "M: 500.00", "M: 12345.00"})
+        EXPECT_TRUE(seen.count(text)) << text;
+    EXPECT_FALSE(seen.count("9000.000"));
+}
+
 TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
 {
     std::vector<SDrawnCase> cases;
