@@ -540,7 +540,7 @@ TEST_F(LinkTest, EveryPartOfTheRigidBaseWithFlangeRibsHasARowThatChecksIt)
     base->DesignRibs();
     ASSERT_TRUE(base->FlangeRibs().IsExist());
     ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
-    ExpectEveryPlateHasItsRow(*j);
+    ExpectEveryPlateHasItsRow(key, *j);
 }
 
 // The exposed pinned base with the web ribs the engineer may put in use:

@@ -48,8 +48,9 @@ TEST_F(LinkTest, RibsBehindTheWebAreAtLeastAsThickAsTheThickerBeamFlange)
             EXPECT_EQ(row->m_dValue, t);
             EXPECT_EQ(row->m_dLimit, 14.0);
             EXPECT_EQ(row->m_bPassed, t >= 14.0);
-            if (!row->m_bPassed)
+            if (!row->m_bPassed) {
                 EXPECT_FALSE(j->IsAllPassed());
+            }
         }
     }
 }
