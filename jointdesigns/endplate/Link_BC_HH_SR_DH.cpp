@@ -218,7 +218,13 @@ int CLink_BC_HH_SR_DH::CheckRafterWelds(const CReal& Vp, const CReal& Np, const 
                                       end(along(m_Left.Line3().GetStPt()), m_Left.Get(SEC_B2)),
                                       end(along(Beam().Line2().GetStPt()), Beam().Get(SEC_B2))};
     const CString name("梁腹板及下翼缘与端板角焊缝验算");
-    return CheckWeldGroup(MatePlate(), m_RightWeb, lines, Vp, Np, 0.0, M, name, name);
+    // The leg keeps to the thinner of the two webs it runs along (GB
+    // 50017-2003 8.2.7-1), whose rows these are.
+    CLinkBan& thinner = m_LeftWeb.GetT() < m_RightWeb.GetT() ? m_LeftWeb : m_RightWeb;
+    const size_t first = Results().size();
+    const int ok = CheckWeldGroup(MatePlate(), thinner, lines, Vp, Np, 0.0, M, name, name);
+    KeyRowsSince(first, thinner);
+    return ok;
 }
 
 int CLink_BC_HH_SR_DH::RunCheck()

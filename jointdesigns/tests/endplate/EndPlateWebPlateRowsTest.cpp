@@ -60,6 +60,12 @@ TEST_F(LinkTest, EachPanelWebOverTheColumnTopIsCheckedAtItsOwnThickness)
         EXPECT_NEAR(least->m_dLimit, w.thickness, 0.01);
         EXPECT_EQ(least->m_bPassed, w.passes);
     }
+    // The rafters' weld group runs along both webs' feet: its leg keeps to
+    // the thinner web, 1.2 × 6 = 7.2, so 7 (GB 50017-2003 8.2.7-1), where
+    // the right web's 10 mm allowed 12.
+    const CResultInfo* leg = KeyedRow(j, j.LeftWeb(), "焊脚高度(mm)");
+    ASSERT_NE(leg, nullptr) << "no weld row keyed to the thinner web";
+    EXPECT_EQ(leg->m_dLimit, 7.0);
     EXPECT_FALSE(j.IsAllPassed());
 }
 

@@ -142,6 +142,11 @@ TEST_F(LinkTest, KneePanelZonesAgreeWithHandWorkedFigures)
         ASSERT_NE(least, nullptr);
         EXPECT_NEAR(least->m_dLimit, (484.0 + 484.0) / 90.0, 1e-3);
         EXPECT_FALSE(least->m_bPassed);
+        // A panel that is a plate of its own has its rows keyed to it; the
+        // column's web is the column's.
+        const int panelKey = c.panelPlate < 0 ? 0 : j->Eles()[c.panelPlate]->GetRowKey();
+        EXPECT_EQ(shear->m_nKey1, panelKey);
+        EXPECT_EQ(least->m_nKey1, panelKey);
 
         EXPECT_EQ(verdict, 0);
         EXPECT_FALSE(j->IsAllPassed());
