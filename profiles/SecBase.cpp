@@ -508,10 +508,12 @@ namespace {
 
 // The properties a library record holds that its dimensions' outline gives
 // on the same axes. The centroid's coordinates are among them: every fibre's
-// distance, and so each stress, is taken from it.
-const int32_t kOutlineProperties[] = {SEC_CX,  SEC_CY,    SEC_A,   SEC_IX,  SEC_IY, SEC_WX, SEC_WXMAX,
-                                      SEC_WY,  SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IU, SEC_IV, SEC_IUR,
-                                      SEC_IVR, SEC_WU1,   SEC_WU2, SEC_WV1, SEC_WV2};
+// distance, and so each stress, is taken from it. The torsion constant is
+// the one each shape works from its plates (Σ b·t³/3 with its fillets), which
+// the tables' own stand within the same factor of.
+const int32_t kOutlineProperties[] = {SEC_CX,  SEC_CY,    SEC_A,   SEC_IX,  SEC_IY,  SEC_WX, SEC_WXMAX,
+                                      SEC_WY,  SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IU,  SEC_IV, SEC_IUR,
+                                      SEC_IVR, SEC_WU1,   SEC_WU2, SEC_WV1, SEC_WV2, SEC_IT};
 
 // The first of the properties `held` stores that stands further than
 // kLibraryAgreement from what `drawn` measures, in words; empty when none

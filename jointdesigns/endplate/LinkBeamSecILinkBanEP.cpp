@@ -413,6 +413,35 @@ bool CLinkBeamSecILinkBanEP::CheckPlateRibs(CLinkBanEP& plate, const CReal& M, c
     return passed;
 }
 
+bool CLinkBeamSecILinkBanEP::CheckExtensionRibs(std::initializer_list<SExtensionRib> ribs)
+{
+    bool passed = true;
+    for (const SExtensionRib& e : ribs) {
+        if (!e.rib->IsExist())
+            continue;
+        const CReal t = e.rib->GetT();
+        const bool ok = CResultInfo::Holds(t.toD(), e.tw.toD(), "≥");
+        CResultInfo r = GeneralCheckRow("端板加劲肋厚度(mm)", CString::Formatted("%g", t.toD()),
+                                        CString::Formatted("最小限值%g", e.tw.toD()), ok, t.toD(), e.tw.toD());
+        r.m_nKey1 = e.rib->GetRowKey();
+        AddResult(r);
+        if (m_pOutput) {
+            *m_pOutput << tab << e.text << t << (ok ? " >= " : " < ") << e.tw;
+            Verdict(ok);
+            *m_pOutput << endl;
+        }
+        passed = passed && ok;
+    }
+    return passed;
+}
+
+void CLinkBeamSecILinkBanEP::RibAsThickAsWeb(CLinkBan& rib, const CLinkSecI& member)
+{
+    const CReal tw = member.Get(SEC_TW);
+    if (rib.GetT() < tw)
+        rib.SetSBan(tw, MemberSteel(member));
+}
+
 bool CLinkBeamSecILinkBanEP::RibHolds(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l)
 {
     double f = 0.0, fv = 0.0;

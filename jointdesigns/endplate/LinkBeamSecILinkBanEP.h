@@ -147,6 +147,22 @@ public:
     // which carry the pull (7.1.3); true when each passes. The side names
     // the plate where a joint has two.
     bool CheckPlateRibs(CLinkBanEP& plate, const CReal& M, const CReal& V, const CReal& N, const char* side = "");
+    // A rib on an end plate's (or mating plate's) extension, the web of
+    // the member it continues, and the text of its book line.
+    struct SExtensionRib {
+        CLinkBan* rib;
+        CReal tw;
+        const char* text;
+    };
+    // Each of those ribs that exists at least as thick as the web it
+    // continues: the rib is the second supported edge of the outer bolt
+    // row's field (CECS 102:2002 7.2.9), which holds only while it is as
+    // stiff as the web it stands in line with. A row each keyed to the rib,
+    // with its book line; true when all pass.
+    bool CheckExtensionRibs(std::initializer_list<SExtensionRib> ribs);
+    // A rib thinner than the web of the member it continues made as thick,
+    // in the member's steel; a thicker one keeps its own.
+    static void RibAsThickAsWeb(CLinkBan& rib, const CLinkSecI& member);
     // Whether a rib of the plate under its load passes those checks, its
     // root and both welds (no rows, no book).
     static bool RibHolds(CLinkBanEP& plate, const CLinkBanEP::SRibLoad& l);

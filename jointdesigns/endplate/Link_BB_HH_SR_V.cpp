@@ -164,7 +164,13 @@ int CLink_BB_HH_SR_V::RunCheck()
     const bool ribs = CheckPlateRibs(ep, Force(LF_M), Force(LF_V), Force(LF_N));
     // Each beam is welded to its plate as the other: web and flanges.
     const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
-    return rc == 0 && ribs && welds != 0 ? 1 : 0;
+    // Each beam's extension ribs continue its web.
+    const CReal twr = Beam().Get(SEC_TW), twl = m_Left.Get(SEC_TW);
+    const bool thick = CheckExtensionRibs({{&m_Upper, twr, "右边梁端板上端加劲肋厚度与梁腹板厚度："},
+                                           {&m_Lower, twr, "右边梁端板下端加劲肋厚度与梁腹板厚度："},
+                                           {&m_LeftUpper, twl, "左边梁端板上端加劲肋厚度与梁腹板厚度："},
+                                           {&m_LeftLower, twl, "左边梁端板下端加劲肋厚度与梁腹板厚度："}});
+    return rc == 0 && ribs && welds != 0 && thick ? 1 : 0;
 }
 
 bool CLink_BB_HH_SR_V::SizeElements()
@@ -176,6 +182,8 @@ bool CLink_BB_HH_SR_V::SizeElements()
         CLink_BC_HH_SR_V::kDesignFailure);
     m_Upper.SetSBan(Beam().Get(SEC_TW),
                     Beam().GetSec() ? CPtr<CMatSteel>(Beam().GetSec()->GetMat()) : CPtr<CMatSteel>());
+    for (CLinkBan* rib : {&m_LeftUpper, &m_LeftLower})
+        RibAsThickAsWeb(*rib, m_Left);
     return ok;
 }
 

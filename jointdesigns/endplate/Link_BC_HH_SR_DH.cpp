@@ -223,9 +223,13 @@ int CLink_BC_HH_SR_DH::CheckRafterWelds(const CReal& Vp, const CReal& Np, const 
 int CLink_BC_HH_SR_DH::RunCheck()
 {
     const int plate = CheckPlate(Force(LF_M), true);
+    // The ribs under the plates' projections continue the column's web.
+    const CReal twc = m_Column.Get(SEC_TW);
+    const bool ribs = CheckExtensionRibs(
+        {{&m_RightRib, twc, "右侧柱加劲肋厚度与柱腹板厚度："}, {&m_LeftRib, twc, "左侧柱加劲肋厚度与柱腹板厚度："}});
     // The rafters run on over the column top: the panel between the column
     // flanges is the panel web closing the beam down to the stack.
-    return CheckPanelZone(Force(LF_M), m_RightWeb.GetT(), MemberSteel(Beam())) ? plate : 0;
+    return CheckPanelZone(Force(LF_M), m_RightWeb.GetT(), MemberSteel(Beam())) && ribs ? plate : 0;
 }
 
 bool CLink_BC_HH_SR_DH::SizeElements()

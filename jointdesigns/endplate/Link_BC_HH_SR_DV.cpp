@@ -238,6 +238,8 @@ bool CLink_BC_HH_SR_DV::SizeElements()
         "无法完成自动设计，请手工进行调整！", true);
     m_Ribs[RIB_RIGHT_UPPER].SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     m_Ribs[RIB_LEFT_UPPER].SetSBan(m_Left.Get(SEC_TW), MemberSteel(m_Left));
+    for (int i : {RIB_RIGHT_COLUMN, RIB_LEFT_COLUMN})
+        RibAsThickAsWeb(m_Ribs[i], m_Column);
     // A joint whose plates failed is rolled back whole: its stiffener waits.
     return ok && DesignColumnStiffeners(m_Bottom, BottomLoad());
 }
@@ -294,6 +296,16 @@ int CLink_BC_HH_SR_DV::RunCheck()
     if (CheckBeamWelds(Beam(), rp, M2, Force(LF_V), Force(LF_N), "右边") == 0)
         result = 0;
     if (!CheckColumnStiffeners(m_Bottom, BottomLoad()))
+        result = 0;
+    // The ribs on each end plate's extensions continue its beam's web,
+    // those on the mating plates' the column's.
+    const CReal twr = Beam().Get(SEC_TW), twl = m_Left.Get(SEC_TW), twc = m_Column.Get(SEC_TW);
+    if (!CheckExtensionRibs({{&m_Ribs[RIB_LEFT_UPPER], twl, "左边端板上端加劲肋厚度与梁腹板厚度："},
+                             {&m_Ribs[RIB_LEFT_LOWER], twl, "左边端板下端加劲肋厚度与梁腹板厚度："},
+                             {&m_Ribs[RIB_LEFT_COLUMN], twc, "左边柱侧加劲肋厚度与柱腹板厚度："},
+                             {&m_Ribs[RIB_RIGHT_UPPER], twr, "右边端板上端加劲肋厚度与梁腹板厚度："},
+                             {&m_Ribs[RIB_RIGHT_LOWER], twr, "右边端板下端加劲肋厚度与梁腹板厚度："},
+                             {&m_Ribs[RIB_RIGHT_COLUMN], twc, "右边柱侧加劲肋厚度与柱腹板厚度："}}))
         result = 0;
     return result;
 }

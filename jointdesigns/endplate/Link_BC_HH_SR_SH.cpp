@@ -178,14 +178,22 @@ int CLink_BC_HH_SR_SH::RunCheck()
         m_Panel.GetPtNum() < 4
             ? 0
             : CheckWebWelds(MatePlate(), m_Panel, FootLine(m_Panel.Pt(3), m_Panel.Pt(0)), Vp, Np, 0.0, Force(LF_M));
-    return joint != 0 && welds != 0 ? 1 : 0;
+    // The rib over the plate continues the beam's web, the one under it the
+    // column's.
+    const bool ribs = CheckExtensionRibs({{&m_BeamRib, Beam().Get(SEC_TW), "梁侧加劲肋厚度与梁腹板厚度："},
+                                          {&m_ColumnRib, m_Column.Get(SEC_TW), "柱侧加劲肋厚度与柱腹板厚度："}});
+    return joint != 0 && welds != 0 && ribs ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SH::SizeElements()
 {
     const bool ok = DesignEndPlate(m_ColumnRib.IsExist() != 0, 0);
+    // The two ribs are cut from one plate (the layout gives the column's
+    // the beam's), as thick as the thicker web they continue.
     for (CLinkBan* rib : {&m_BeamRib, &m_ColumnRib})
         rib->SetSBan(m_Column.Get(SEC_TW), MemberSteel(Beam()));
+    RibAsThickAsWeb(m_BeamRib, Beam());
+    m_ColumnRib.SetSBan(m_BeamRib.GetT(), m_BeamRib.GetMat());
     return ok;
 }
 

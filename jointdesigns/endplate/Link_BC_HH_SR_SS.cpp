@@ -139,7 +139,14 @@ int CLink_BC_HH_SR_SS::RunCheck()
     // The column stiffener takes the bottom flange's force, whole: its
     // slope only lessens the part across the column.
     const bool stiffener = CheckTopStiffener(m_ColumnStiff);
-    return panel != 0 && welds != 0 && flanges != 0 && stiffener ? 1 : 0;
+    // The ribs on the end plate's projections continue the beam's web,
+    // those on the mating plate's the column's.
+    const CReal twb = Beam().Get(SEC_TW);
+    const bool ribs = CheckExtensionRibs({{&m_UpperRib, twb, "端板上端加劲肋厚度与梁腹板厚度："},
+                                          {&m_LowerRib, twb, "端板下端加劲肋厚度与梁腹板厚度："},
+                                          {&m_FarRib, tw, "柱侧外侧加劲肋厚度与柱腹板厚度："},
+                                          {&m_NearRib, tw, "柱侧内侧加劲肋厚度与柱腹板厚度："}});
+    return panel != 0 && welds != 0 && flanges != 0 && stiffener && ribs ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SS::SizeElements()
@@ -147,6 +154,8 @@ bool CLink_BC_HH_SR_SS::SizeElements()
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_Vertical.SetSBan(m_Column.Get(SEC_TF1), MemberSteel(Beam()));
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
+    for (CLinkBan* rib : {&m_FarRib, &m_NearRib})
+        RibAsThickAsWeb(*rib, m_Column);
     // A joint whose plate failed is rolled back whole: its stiffener waits.
     return ok && DesignTopStiffener(m_ColumnStiff);
 }

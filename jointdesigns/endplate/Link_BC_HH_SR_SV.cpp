@@ -154,13 +154,19 @@ int CLink_BC_HH_SR_SV::RunCheck()
     const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
     // The cap plate continues the top flange; the stiffener the bottom one.
     const bool stiffener = CheckTopStiffener(m_HStiff);
-    return knee != 0 && welds != 0 && stiffener ? 1 : 0;
+    // The ribs on the end plate's extensions continue the beam's web, the
+    // one on the mating plate's the column's.
+    const bool ribs = CheckExtensionRibs({{&m_UpperRib, Beam().Get(SEC_TW), "端板上端加劲肋厚度与梁腹板厚度："},
+                                          {&m_LowerRib, Beam().Get(SEC_TW), "端板下端加劲肋厚度与梁腹板厚度："},
+                                          {&m_ColumnRib, m_Column.Get(SEC_TW), "柱侧加劲肋厚度与柱腹板厚度："}});
+    return knee != 0 && welds != 0 && stiffener && ribs ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SV::SizeElements()
 {
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
+    RibAsThickAsWeb(m_ColumnRib, m_Column);
     // A joint whose plate failed is rolled back whole: its stiffener waits.
     return ok && DesignTopStiffener(m_HStiff);
 }

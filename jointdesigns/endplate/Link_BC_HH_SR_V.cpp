@@ -192,25 +192,8 @@ bool CLink_BC_HH_SR_V::CheckStiffeners()
 bool CLink_BC_HH_SR_V::CheckExtensionRibs()
 {
     const CReal tw = Beam().Get(SEC_TW);
-    bool passed = true;
-    for (const auto& [rib, text] : {std::pair<CLinkBan*, const char*>{&m_TopRib, "端板上端加劲肋厚度与梁腹板厚度："},
-                                    {&m_BotRib, "端板下端加劲肋厚度与梁腹板厚度："}}) {
-        if (!rib->IsExist())
-            continue;
-        const CReal t = rib->GetT();
-        const bool ok = CResultInfo::Holds(t.toD(), tw.toD(), "≥");
-        CResultInfo r = GeneralCheckRow("端板加劲肋厚度(mm)", CString::Formatted("%g", t.toD()),
-                                        CString::Formatted("最小限值%g", tw.toD()), ok, t.toD(), tw.toD());
-        r.m_nKey1 = rib->GetRowKey();
-        AddResult(r);
-        if (m_pOutput) {
-            *m_pOutput << tab << text << t << (ok ? " >= " : " < ") << tw;
-            Verdict(ok);
-            *m_pOutput << endl;
-        }
-        passed = passed && ok;
-    }
-    return passed;
+    return CLinkBeamSecILinkBanEP::CheckExtensionRibs(
+        {{&m_TopRib, tw, "端板上端加劲肋厚度与梁腹板厚度："}, {&m_BotRib, tw, "端板下端加劲肋厚度与梁腹板厚度："}});
 }
 
 bool CLink_BC_HH_SR_V::SizeElements()

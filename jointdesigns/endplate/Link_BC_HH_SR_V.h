@@ -53,8 +53,7 @@ protected:
     // the stiffener outline at the bottom flange, the ribs. Returns the
     // distance between the mid-planes of the beam's flanges.
     CReal GenerateOn(CLinkSecI& lower, CLinkSecI& upper, bool twoPlies);
-    // The end plate's extension ribs that exist, each at least as thick as
-    // the beam web it continues: a row each, with its book line.
+    // The end plate's extension ribs against the beam web they continue.
     bool CheckExtensionRibs();
 
 private:

@@ -140,10 +140,12 @@ bool CLink_BC_HX_R_V::CheckWallAndPlates()
     const CReal tf1 = Beam().Get(SEC_TF1), tf2 = Beam().Get(SEC_TF2);
     const CReal tf = tf2 > tf1 ? tf2 : tf1;
     bool plates = true;
-    const auto least = [&](const char* item, const char* text, const CReal& t, const CReal& tmin) {
+    const auto least = [&](const CLEle& plate, const char* item, const char* text, const CReal& t, const CReal& tmin) {
         const bool ok = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
-        AddResult(GeneralCheckRow(item, CString::Formatted("%g", t.toD()), CString::Formatted("最小限值%g", tmin.toD()),
-                                  ok, t.toD(), tmin.toD()));
+        CResultInfo r = GeneralCheckRow(item, CString::Formatted("%g", t.toD()),
+                                        CString::Formatted("最小限值%g", tmin.toD()), ok, t.toD(), tmin.toD());
+        r.m_nKey1 = plate.GetRowKey();
+        AddResult(r);
         if (o) {
             *o << tab << text << t << (ok ? " >= " : " < ") << tmin;
             Verdict(ok);
@@ -151,7 +153,7 @@ bool CLink_BC_HX_R_V::CheckWallAndPlates()
         }
         plates = plates && ok;
     };
-    least("柱隔板厚度(mm)", "柱隔板厚度与梁翼缘厚度：", Stiffeners().GetT(), tf);
+    least(Stiffeners(), "柱隔板厚度(mm)", "柱隔板厚度与梁翼缘厚度：", Stiffeners().GetT(), tf);
     const bool ribs = CheckExtensionRibs();
     return wall && plates && ribs;
 }

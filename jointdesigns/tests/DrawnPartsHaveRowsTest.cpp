@@ -75,17 +75,14 @@ const std::vector<SDrawnPart>& DrawnParts()
          {"加劲板根部截面"},
          nullptr},
         {EndPlateKinds, R"(-\d+X8X9[56])", "end-plate rib", {"加劲板根部截面"}, nullptr},
-        {R"(Link\.BC\.H[HX]\.(SR|R)\.V)",
-         R"(-85X[68]X85)",
-         "rib of the end plate's extension",
-         {"端板加劲肋"},
-         nullptr},
+        // An extension's rib (the end plate's or the mating plate's) is the
+        // second supported edge of the outer bolt row's field, as thick as
+        // the web it continues at least.
         {EndPlateKinds,
          R"(-(85X[68]X(85|86|88|93)|8[59]X6X101|90X[68]X(90|102)|67X[68]X150))",
          "rib of the end plate's extension",
-         {},
-         "the extension's rib is the second supported edge of the outer bolt row's field (CECS 102:2002 7.2.9), which "
-         "the plate's thickness rows take; the design gives it the beam web's thickness"},
+         {"端板加劲肋厚度"},
+         nullptr},
         {R"(Link\.BC\.HH\.SR\.(SV|SS|SH|DV))",
          R"(-(96X(8|10)X\d{3}|198X8X4\d\d))",
          "flange or web of a member's own section cut to the joint",
@@ -97,7 +94,7 @@ const std::vector<SDrawnPart>& DrawnParts()
          {"节点域", "端板"},
          nullptr},
         {"Link.BC.HH.SR.SH", R"(-481X6X491)", "panel web plate", {"节点域"}, nullptr},
-        {"Link.BC.HH.SR.DH", R"(-85X6X86)", "column rib under the plate's projection", {"端板"}, nullptr},
+        {"Link.BC.HH.SR.DH", R"(-85X6X86)", "column rib under the plate's projection", {"端板加劲肋厚度"}, nullptr},
         {"Link.BC.HH.WJ.DH", R"(-21[59]X6X381)", "stiffeners under the end plate", {"端板"}, nullptr},
         {R"(Link\.B[BC]\.(HH|HP|HX)\.(SR|WR|R|CJ|CR|SJ|WJ|J)\.[A-Z0-9]+)",
          R"(-(145X(6|12)X160|160X(6|12)X185|198X12X325|70X8X325|155X12X230|175X12X230|160X6X325|165X12X230|80X10X300|165X10X300|246X1[02]X374|266X10X374|251X8X374|271X8X374))",
@@ -333,9 +330,9 @@ const std::set<std::string>& KindsWithPlateRows()
         "Link.Base.H.JN",  "Link.Base.H.RP",    "Link.Base.X.RP",    "Link.Base.C.RP",   "Link.BC.HH.SR.C",
         "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
         "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
-        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HH.WR.X",
-        "Link.BC.HH.WR.C", "Link.BC.HP.R.W",    "Link.Base.H.RN",    "Link.Base.H.RE",   "Link.Base.X.RE",
-        "Link.Base.C.RE",
+        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HX.R.V",
+        "Link.BB.HH.SR.V", "Link.BC.HH.WR.X",   "Link.BC.HH.WR.C",   "Link.BC.HP.R.W",   "Link.Base.H.RN",
+        "Link.Base.H.RE",  "Link.Base.X.RE",    "Link.Base.C.RE",
     };
     return kinds;
 }
@@ -345,8 +342,6 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
     static const char* const endPlateRibs =
         "its end plate's ribs and section plates share the end plate's rows or the joint's, keyed to neither rib";
     static const std::map<std::string, const char*> kinds = {
-        {"Link.BC.HX.R.V", "two section plates of its list have no row keyed to them, not yet looked at"},
-        {"Link.BB.HH.SR.V", "the ribs of its two end plates' extensions share the end plates' rows"},
         {"Link.BC.HH.SR.SV", endPlateRibs},
         {"Link.BC.HH.SR.SH", endPlateRibs},
         {"Link.BC.HH.SR.DV", endPlateRibs},

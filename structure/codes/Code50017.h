@@ -45,7 +45,7 @@ private:
     bool StabilityCompressionBending(const CReal& N, const CReal& Mx, const CReal& My, bool topCompressed);
     bool StabilityBending(const CReal& Mx, const CReal& My, bool topCompressed);
     std::pair<CReal, bool> PhiB(CSecBase* sec, bool topCompressed, bool uniform);
-    // φb of a cold-formed channel or Z: GB 50018's, with these settings and
+    // φb of a cold-formed channel or of any Z: GB 50018's, with these settings and
     // the lateral supports within l1.
     std::pair<CReal, bool> ColdPhiB(CSecBase* sec, int supports);
     bool StabilityAxial(const CReal& N);

@@ -379,7 +379,7 @@ CReal RolledChannelB3(COutput* out, const CReal& b, const CReal& t, const CReal&
 
 std::pair<CReal, bool> CCode50017::ColdPhiB(CSecBase* sec, int supports)
 {
-    // A cold-formed channel or Z takes GB 50018-2002 A.2.1 with this
+    // A cold-formed channel or any Z takes GB 50018-2002 A.2.1 with this
     // member's lengths, supports, load and load point; its book lines keep
     // that set's precision, as GetPhi's do.
     CCode50018 cold;
@@ -406,7 +406,10 @@ std::pair<CReal, bool> CCode50017::PhiB(CSecBase* sec, bool topCompressed, bool 
     const int n = IsZeroDiff(l1, m_l0x) ? 0 : m_nSupportNum;
     const CString key = sec->GetType();
     const bool channel = key == "Sec.Base.C";
-    if ((channel || key == "Sec.Base.Z") && PhiCode(sec) == QD_CODE_GB50018)
+    // This code has no φb for a Z: one marked other than cold-formed (the
+    // section page offers every making) takes GB 50018's, as the cold one
+    // does, rather than no reduction at all.
+    if ((channel && PhiCode(sec) == QD_CODE_GB50018) || key == "Sec.Base.Z")
         return ColdPhiB(sec, n);
     COutput* out = m_pOutput;
     const CReal fy = YieldStrength(*steel);

@@ -2,13 +2,16 @@
 // slab over its effective width with haunch or deck, the slab bars and the
 // studs, dimensioned for the effective widths or for the stud layout. The
 // origin is the steel centroid, x across the beam, y up; millimetres.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "ClearTexts.h"
 #include "ComBeamDesign.h"
 #include "Dim.h"
 #include "GEnv.h"
 #include "GLine.h"
+#include "GText.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "Layer.h"
@@ -78,6 +81,51 @@ std::vector<CPt2D> DeckProfile(double x0, double y0, int dir, double X, double b
 
 // The draw proportion per millimetre of the drawing's size.
 constexpr double kTextPerMM = 0.005;
+
+// Once everything is drawn, each dimension's text at the first of the
+// places a dimension offers where no line and no other text crosses it:
+// above its line between the ticks, beside either tick above or below the
+// line, under it. A text a little narrower than its dimension fitted
+// between the feet and ran through its own ticks and extension lines, and
+// one too wide for it hung under the line into the slab and its studs.
+std::vector<CDim*> ClearComDimTexts(CGraph& graph, const std::vector<CDim*>& dims)
+{
+    static const int kPlaces[] = {14, 8, 10, 0, 2, 6};
+    std::vector<CDim*> crossed;
+    CClearTexts clear(graph);
+    for (CDim* d : dims) {
+        d->GenBlock();
+        auto* text = d->GetChildren().size() > 5 ? dynamic_cast<CText*>(d->GetAt(5)) : nullptr;
+        if (!text || text->GetText().IsEmpty())
+            continue;
+        // The place the drawing chose first (in the middle when the text is
+        // no longer than the dimension, else the one it asked for beside),
+        // then the others, each taken as given.
+        const int chosen = d->GetTextPos() != 14 || !d->GetIsAutoPosText() || text->GetTextAlign() == 14
+                               ? d->GetTextPos()
+                               : d->GetTextAdjustPos();
+        std::vector<int> places{chosen};
+        for (int p : kPlaces)
+            if (p != chosen)
+                places.push_back(p);
+        d->SetIsAutoPosText(false);
+        std::vector<STextPlacing> placings;
+        for (int p : places) {
+            d->SetTextPos(p);
+            d->GenBlock();
+            placings.push_back({text->GetPt(), text->GetTextAlign()});
+        }
+        if (!clear.Place(*text, placings))
+            crossed.push_back(d);
+        size_t at = 0;
+        while (at + 1 < placings.size() &&
+               !(placings[at].at == text->GetPt() && placings[at].align == text->GetTextAlign()))
+            ++at;
+        d->SetTextPos(places[at]);
+        d->GenBlock();
+    }
+    return crossed;
+}
 
 } // namespace
 
@@ -154,7 +202,6 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
     c.D = c.H + c.tc + (c.deck ? c.hp : (c.haunch ? c.hc2 : 0.0));
     c.yt = c.D - c.Cy;
     DrawSteelBlock(preview);
-    Graph->SetCurLayer(CString("Dim"));
     GetBe(c.b1r, c.b2r, nullptr, false);
     c.b1 = c.b1r.toD();
     c.b2 = c.b2r.toD();
@@ -162,10 +209,11 @@ void CComBeamDesign::GenGraph(bool unused, bool preview, int kind) const
     c.eL = IsMidBeam ? c.b1r != CReal(0.5 * S1.toD() - c.wh) : c.b1r != CReal(S1.toD() - c.wh);
     c.eR = c.b2r != CReal(0.5 * S0.toD() - c.wh);
     LaySlabOutline(c);
-    DrawDimensions(c, kind);
     DrawSlab(c);
     DrawStuds(c);
     DrawSlabBars(c);
+    Graph->SetCurLayer(CString("Dim"));
+    DrawDimensions(c, kind);
 }
 
 void CComBeamDesign::DrawSteelBlock(bool preview) const
@@ -246,12 +294,15 @@ void CComBeamDesign::DrawDimensions(const SComDrawing& c, int kind) const
     CGMani& mani = *Graph->GetMani();
     const double V = CReal(c.D) > 0.4 * (c.xE - c.xS) ? c.D : 0.4 * (c.xE - c.xS);
     const double y1 = c.ys - 0.2 * V;
+    std::vector<CDim*> dims;
     // A dimension between two points at height y, its line drawn at yLine.
     auto dim = [&](double x1, double x2, double y, double yLine, const CString& text) {
         CDim* d = mani.Add(CDim(CPt2D(x1, y), CPt2D(x2, y), CPt2D(0.5 * (x1 + x2), yLine), text));
         // An empty text shows the measured length.
         if (d && !text.IsEmpty())
             d->SetText(text);
+        if (d)
+            dims.push_back(d);
         return d;
     };
     const double yd1 = y1 + 0.07 * V;
@@ -272,12 +323,24 @@ void CComBeamDesign::DrawDimensions(const SComDrawing& c, int kind) const
         last = dim(xn, c.xR, y2, yd2, CString());
         if (last)
             last->SetTextAdjustPos(10);
+        CDim* spacing = nullptr;
         if (n > 2)
-            last = dim(x1, xn, y2, yd2, CString::Formatted("%d×%.0f", n - 1, s));
+            spacing = dim(x1, xn, y2, yd2, CString::Formatted("%d×%.0f", n - 1, s));
         else if (n == 2)
-            last = dim(x1, xn, y2, yd2, CString());
-        if (last)
-            last->SetTextAdjustPos(14);
+            spacing = dim(x1, xn, y2, yd2, CString());
+        if (spacing)
+            spacing->SetTextAdjustPos(14);
+        const std::vector<CDim*> crossed = ClearComDimTexts(*Graph, dims);
+        // Studs close to each other and to the flange's edges leave their
+        // spacing's text no place in the row beside the edge distances': it
+        // takes a row of its own above them, its extension lines rising
+        // from where theirs start.
+        if (spacing && std::find(crossed.begin(), crossed.end(), spacing) != crossed.end()) {
+            spacing->Set(CPt2D(x1, y2), CPt2D(xn, y2), CPt2D(0.5 * (x1 + xn), y2 + 0.07 * V),
+                         n > 2 ? CString::Formatted("%d×%.0f", n - 1, s) : CString());
+            ClearComDimTexts(*Graph, {spacing});
+        }
+        return;
     } else {
         double x0 = c.xL, b0 = c.B1;
         if (c.haunch) {
@@ -293,6 +356,7 @@ void CComBeamDesign::DrawDimensions(const SComDrawing& c, int kind) const
             if (d1 && !IsMidBeam && c.b1 < 300.0)
                 d1->SetTextAdjustPos(8);
         }
+        ClearComDimTexts(*Graph, dims);
     }
 }
 

@@ -524,8 +524,9 @@ bool CTrussDesign::StartDesign(std::vector<std::pair<int, const char*>> needed)
     CString msg;
     if (refusal.IsEmpty() && !PrepareCompute(msg))
         refusal = msg;
+    // The engineer may run many trusses at once: the failure says which.
     if (refusal.IsEmpty() && m_NeedCompute && !Compute(msg))
-        refusal = msg;
+        refusal = "桁架" + (m_modelName.IsEmpty() ? CString() : "“" + m_modelName + "”") + "的内力分析未能完成：" + msg;
     if (refusal.IsEmpty())
         return true;
     // Rows of an earlier run would not belong to this truss.

@@ -545,6 +545,37 @@ TEST(Code50017PhiB, ColdFormedChannelTakesTheColdFormedFormula)
     EXPECT_TRUE(Has(book, "=0.32")) << book;
 }
 
+// GB 50017 has no φb for a Z: a Z marked rolled, welded or other on the
+// section page takes GB 50018-2002 A.2.1 as a cold-formed one does, not
+// 1.0. Z200 on its principal axes (A 1065.3, Wv1 63 150, iu 24.7, Iu
+// 64.9e4, Iω 5050.5e6, It 3196), l 6 m, one lateral support (l1 3 m, μb
+// 0.5, ξ1 1.35, ξ2 0.14), uniform load on the top flange toward the shear
+// centre (e_a −35): λ 121.46, ζ = 0.7782 + 0.1728 = 0.9510, η −0.049,
+// φb 1.2371 → 1.091 − 0.274/1.2371 = 0.8695.
+TEST(Code50017PhiB, ZOfAnyMakingTakesTheColdFormedFormula)
+{
+    for (int making : {SEC_MACHINE_ROLL, SEC_MACHINE_WELD, SEC_MACHINE_OTHER, SEC_MACHINE_COLD}) {
+        SCOPED_TRACE(making);
+        FakeSec z("Sec.Base.Z",
+                  {{SEC_H, 200},
+                   {SEC_A, 1065.3},
+                   {SEC_WV1, 63150},
+                   {SEC_IUR, 24.7},
+                   {SEC_IW, 5050.5e6},
+                   {SEC_IT, 3196},
+                   {SEC_IU, 64.9e4}},
+                  2.5, making);
+        z.SetMat(Steel());
+        CCode50017 c;
+        c.SetSec(&z, 6000, 3000);
+        c.SetSupportNum(1);
+        c.SetLoadType(0);
+        c.SetEa(-35);
+        EXPECT_NEAR(c.GetPhiB(&z).first.toD(), 0.8695, 1e-4);
+        EXPECT_NEAR(c.UniformPhiB(&z, true).toD(), 0.8695, 1e-4);
+    }
+}
+
 // GB 50017-2003 B.3: a hot-rolled channel, [20a (h 200, b 73, t 11):
 // φb = 570·b·t/(l1·h)·235/fy, then B.1-2 above 0.6.
 //  - Q235, l1 3 m: 0.76285 > 0.6, φ'b = 1.07 − 0.282/0.76285 = 0.70033.

@@ -4,6 +4,7 @@
 #include "BookExpressions.h"
 #include "ComBeamTestSupport.h"
 #include "DrawingTexts.h"
+#include "MarkClearance.h"
 #include "Graph.h"
 #include "GBlock.h"
 
@@ -147,6 +148,78 @@ TEST_F(ComBeamTest, DrawingTextsAreReadable)
     const std::vector<std::string> faults = drawings.TextFaults();
     for (size_t i = 0; i < faults.size(); ++i)
         EXPECT_EQ(faults[i], "") << what[i];
+}
+
+// Every drawing of designed beams as CAD reads it (dimensions exploded):
+// no text overlaps another and no line crosses a text, the ticks and
+// extension lines of its own dimension included. The stud chain's spacing
+// ran through its ticks (2 studs 130 apart on a 200 flange, 128 apart on a
+// 198 one), a chain of studs close to the flange's edges put its spacing
+// over the edge distances' texts, and a flange width longer as text than
+// as drawn (150 on an H300×150) hung under its line into the slab.
+TEST_F(ComBeamTest, DesignedDrawingsKeepTheirTextsClear)
+{
+    const struct {
+        const char* name;
+        double H, B, tf, slab;
+        int cols;
+        double dist;
+        int slabType, deckDir, haunch, mid;
+    } beams[] = {
+        {"worked example", 400, 200, 12, 150, 2, 130, 0, 0, 0, 1},
+        {"198 flange, studs 128 apart", 400, 198, 14, 150, 2, 128, 0, 0, 0, 1},
+        {"deck along, studs 150 apart", 500, 220, 14, 90, 2, 150, 1, 0, 0, 1},
+        {"deck across, four studs", 500, 220, 14, 90, 4, 50, 1, 1, 0, 1},
+        {"haunch, three studs", 400, 200, 12, 150, 3, 60, 0, 0, 1, 1},
+        {"edge beam, one stud", 400, 200, 12, 150, 1, 0, 0, 0, 0, 0},
+        {"narrow flange", 300, 150, 14, 150, 2, 60, 0, 0, 0, 1},
+        {"wide flange, three studs", 600, 300, 14, 150, 3, 43, 0, 0, 0, 1},
+    };
+    std::vector<std::string> what;
+    std::vector<CPtr<CGraph>> graphs;
+    for (const auto& b : beams)
+        for (bool designed : {false, true}) {
+            Probe d;
+            SetWeldedI(d, b.H, b.B, b.B, 8, b.tf, b.tf);
+            CPtr<CPinNail> stud = FindStud(d, 19, 100, 200);
+            ASSERT_TRUE(stud);
+            d.PinGroup.SetPinNail(stud, 0);
+            d.PinGroup.SetColNum(b.cols, 0);
+            d.PinGroup.SetColDist(b.dist, 0);
+            d.SlabThick = b.slab;
+            d.SlabType = b.slabType;
+            d.DeckDir = b.deckDir;
+            d.HasHaunch = b.haunch;
+            d.IsMidBeam = b.mid;
+            if (!b.mid)
+                d.S1 = 600;
+            d.Span = 9600;
+            d.DeadLoad = 9;
+            d.LiveLoad = 6;
+            if (designed)
+                d.Design();
+            for (int kind : {1, 2}) {
+                what.push_back(std::string(b.name) + (designed ? " designed" : "") + " kind " + std::to_string(kind));
+                graphs.push_back(d.GetGraph(true, true, kind));
+            }
+        }
+    qdtest::CTempFolder dir;
+    ASSERT_TRUE(dir.Ok());
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        paths.push_back(dir.File("beam" + std::to_string(i) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(graphs[i], paths.back()), "") << what[i];
+    }
+    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    ASSERT_EQ(read.size(), graphs.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].errors, 0) << what[i];
+        EXPECT_EQ(structtest::TextOverlaps(read[i].texts, 0.05), "") << what[i];
+        EXPECT_EQ(structtest::TextsCrossed(
+                      read[i], [](const structtest::SDxfText&) { return true; }, 0.05, true),
+                  "")
+            << what[i];
+    }
 }
 
 // Every slab kind, beam position and connection runs its checks and writes

@@ -263,10 +263,11 @@ TEST(TrussAnalysis, MissingEngineIsReportedAndNoRowsAreMade)
 
     CFTrussDesign f;
     SetAllSections(f, *Rect());
+    f.m_modelName = "FJ-7";
     {
         CMessageCollector said;
         f.Design();
-        EXPECT_TRUE(said.Said("找不到计算模块Solver.so"));
+        EXPECT_TRUE(said.Said("桁架“FJ-7”的内力分析未能完成：找不到计算模块Solver.so"));
     }
     EXPECT_EQ(f.m_results.GetSize(), 0);
     SetExeDir(CString());

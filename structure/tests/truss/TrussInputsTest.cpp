@@ -382,3 +382,59 @@ TEST(TrussInputs, ABottomChordAnglesToeRadiusThatDrawsNoSectionIsRefusedAtTheLoa
         EXPECT_EQ(why.rfind("截面" + angle->GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
     }
 }
+
+// Each angle of the bottom chord pair stores its torsion constant: for
+// L-63×4 (r = 7) the fillet-corrected sum of its legs' b·t³ terms,
+// k1 = 63·4³·(1/3 − 0.21·4/63) = 1290.2, k2 = 59·4³·(1/3 − 0.105·4/59) =
+// 1231.8, and the fillet 0.203·D⁴ with D = 2·(29 − √648) = 7.088, 512.4:
+// 3034.4 mm⁴ (the plain Σ b·t³/3 = 122·4³/3 = 2602.7 stands within the same
+// factor). Read as the largest double it loaded whole and overflowed the
+// analysis; it is held to what the angle's dimensions give like its other
+// properties, in one bar or in every one.
+TEST(TrussInputs, ABottomChordAnglesTorsionConstantIsHeldToItsDimensions)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    const auto* pair = dynamic_cast<const CSecCom*>(d.m_pBottomSec.get());
+    ASSERT_NE(pair, nullptr);
+    int type = 0;
+    CReal x, y;
+    const CPtr<CSecBase> angle = pair->GetSec(0, type, x, y);
+    const double it = angle->Get(SEC_IT).toD();
+    EXPECT_NEAR(it, 3034.4, 0.2);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    const double k = CSecBase::kLibraryAgreement;
+    struct SCase {
+        double value;
+        bool everyBar;
+        const char* names; // "" when taken
+    };
+    const SCase cases[] = {
+        {std::numeric_limits<double>::max(), true, "=1.79769e+308mm⁴"},
+        {std::numeric_limits<double>::max(), false, "=1.79769e+308mm⁴"},
+        {1e50, false, "=1e+50mm⁴，其尺寸所得为3034"},
+        {1e-50, true, "=1e-50mm⁴，其尺寸所得为3034"},
+        {it / k * 0.999, false, "，其尺寸所得为3034"},
+        {it * k * 0.999, true, ""},
+        {it / k * 1.001, true, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<uint8_t> damaged = bytes;
+        int replaced = 0;
+        while (qdtest::ReplaceSectionEntry(damaged, SEC_IT, it, c.value) && (c.everyBar || replaced == 0))
+            ++replaced;
+        ASSERT_GT(replaced, 0);
+        CStream in = CStream::FromBytes(damaged);
+        CFTrussDesign back;
+        back.Load(in);
+        const std::string why = back.InputRefusal().str();
+        if (!*c.names) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind("截面" + angle->GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
+        EXPECT_NE(why.find("截面抗扭惯性矩Iz="), std::string::npos) << why;
+        EXPECT_NE(why.find(c.names), std::string::npos) << why;
+    }
+}
