@@ -5,6 +5,7 @@
 // the numbered panels.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "CraneBeamDraw.h"
@@ -16,6 +17,7 @@
 #include "Graph.h"
 #include "Layer.h"
 #include "PolyLine.h"
+#include "TextMetrics.h"
 #include "TextStyle.h"
 
 namespace {
@@ -173,6 +175,31 @@ void CCraneBeamDrawings::GenGraph(const CString& name, CAL_TYPE kind, int panel,
         return CString(firstCrane == (pos.m_nLead == 0) ? "P1" : "P2");
     };
 
+    // A wheel's label stands left of its load arrow, clear of it by a third
+    // of its height: the arrow ran through a label started just short of
+    // it. Where the wheel before stands closer than that, the label rises
+    // above the arrows' tails, a row over the labels beside them. The width
+    // is measured for the text's cell, its height over 0.8, as every output
+    // measures it. labelsTop: the top of the highest label.
+    CTextStyle* labelStyle = g.GetCurTextStyle();
+    const CReal labelH = (labelStyle ? labelStyle->GetTextH() : CReal(3.5)) * g.GetDrawProp();
+    const CReal labelY = J * 1.6, raisedY = J * 2.0 + labelH * 0.3 > labelY + labelH * 1.3 ? J * 2.0 + labelH * 0.3
+                                                                                           : labelY + labelH * 1.3;
+    CReal labelsTop = labelY + labelH;
+    bool before = false;
+    CReal beforeX;
+    auto wheelLabel = [&](const CReal& x, const CString& text) {
+        const double w = CTextMetrics::Inst().GetTextWidth(std::string(text.GetString()), labelH.toD() / 0.8, false);
+        const CReal left = x - w - labelH * 0.3;
+        const bool raised = before && left < beforeX + labelH * 0.3;
+        const CReal y = raised ? raisedY : labelY;
+        mani.Add(CText(CPt2D(left, y), text, 0.0));
+        if (y + labelH > labelsTop)
+            labelsTop = y + labelH;
+        before = true;
+        beforeX = x;
+    };
+
     std::vector<CReal> wheelX;
     if (wheels) {
         const CReal xb = X - (d.m_Loads.GetTotalL(row, 0, i0) + ec);
@@ -192,7 +219,7 @@ void CCraneBeamDrawings::GenGraph(const CString& name, CAL_TYPE kind, int panel,
             wheelX.push_back(x);
             mani.SetCurLayer("Dim");
             env.SetFillMode(1);
-            mani.Add(CText(CPt2D(x - 50.0, J * 1.6), label(j), 0.0));
+            wheelLabel(x, label(j));
             mani.AddLine(CPt2D(x, J * 2.0), CPt2D(x, -J));
             ArrowHead(mani, x, J * 0.2, -J / 3.0, -J);
             mani.SetCurLayer("Crane");
@@ -309,7 +336,9 @@ void CCraneBeamDrawings::GenGraph(const CString& name, CAL_TYPE kind, int panel,
         // "F" stands above the wheels' labels: the book's pictures show a
         // text about a twenty-fifth of the drawn length high.
         const CReal th = a * kPictureTextShare;
-        const CReal yF = J * 2.5 > J * 1.6 + th * 1.4 ? J * 2.5 : J * 1.6 + th * 1.4;
+        CReal yF = J * 2.5 > J * 1.6 + th * 1.4 ? J * 2.5 : J * 1.6 + th * 1.4;
+        if (yF < labelsTop + labelH * 0.4)
+            yF = labelsTop + labelH * 0.4;
         mani.SetCurLayer("GForce");
         mani.Add(CText(CPt2D(xF - 50.0, yF), CString("F"), 0.0));
         if (CGEle* line = mani.AddLine(CPt2D(xF, yF), CPt2D(xF, -J / 3.0)))

@@ -465,3 +465,47 @@ TEST_F(CraneBeamTest, DrawingSetKeepsItsTextsApart)
         }
     }
 }
+
+// The wheels' load diagrams of designed beams as CAD reads them: no load
+// arrow runs through a wheel's label ("P1" stood from 50 mm left of its
+// arrow, wider than that; two cranes' wheels 1200 apart in the reaction
+// diagram are closer than a label is wide), and no two texts overlap.
+TEST_F(CraneBeamTest, LoadArrowsClearTheWheelLabels)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int64_t crane2;
+    } cases[] = {{"one crane", 0, 37}, {"different cranes", 2, 48}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CraneProbe d;
+        d.m_Input.m_nCraneMode = c.mode;
+        cranetest::PutCrane(d, GetLibData<CCranes>(QD_TOOL_CRANES)->GetCrane(c.crane2), 1);
+        d.Design();
+        qdtest::CTempFolder dir;
+        std::vector<std::string> paths;
+        for (int kind = 0; kind <= 16; ++kind) {
+            paths.push_back(dir.File("load" + std::to_string(kind) + ".dxf"));
+            ASSERT_EQ(structtest::WriteDxf(
+                          d.m_Drawing.GetGraph(CString(), true, static_cast<CCraneBeamDesign::CAL_TYPE>(kind), -1),
+                          paths.back()),
+                      "");
+        }
+        const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+        ASSERT_EQ(read.size(), paths.size());
+        int labels = 0;
+        for (size_t kind = 0; kind < read.size(); ++kind) {
+            SCOPED_TRACE(kind);
+            EXPECT_EQ(read[kind].errors, 0);
+            auto wheel = [&](const structtest::SDxfText& t) {
+                const bool is = t.text == "P1" || t.text == "P2";
+                labels += is ? 1 : 0;
+                return is;
+            };
+            EXPECT_EQ(structtest::TextsCrossed(read[kind], wheel), "");
+            EXPECT_EQ(structtest::TextOverlaps(read[kind].texts, 0.05), "");
+        }
+        EXPECT_GT(labels, 0);
+    }
+}
