@@ -2,6 +2,7 @@
 // slab over its effective width with haunch or deck, the slab bars and the
 // studs, dimensioned for the effective widths or for the stud layout. The
 // origin is the steel centroid, x across the beam, y up; millimetres.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Dim.h"
 #include "GEnv.h"
 #include "GLine.h"
+#include "GText.h"
 #include "GMani.h"
 #include "Graph.h"
 #include "Layer.h"
@@ -266,6 +268,7 @@ void CComBeamDesign::DrawDimensions(const SComDrawing& c, int kind) const
     dim(c.xa, c.xS, y1, yd1,
         IsMidBeam ? CString::Formatted("S1/2=%g/2", S1.toD()) : CString::Formatted("S1=%g", S1.toD()));
     const double y2 = c.yt + 0.15 * V, yd2 = y2 - 0.07 * V;
+    CDim* spacing = nullptr;
     if (kind == 2) {
         const int n = PinGroup.GetColNum(0);
         const double s = PinGroup.GetColDist(0).toD();
@@ -276,28 +279,12 @@ void CComBeamDesign::DrawDimensions(const SComDrawing& c, int kind) const
         last = dim(xn, c.xR, y2, yd2, CString());
         if (last)
             last->SetTextAdjustPos(10);
-        CDim* spacing = nullptr;
         if (n > 2)
             spacing = dim(x1, xn, y2, yd2, CString::Formatted("%d×%.0f", n - 1, s));
         else if (n == 2)
             spacing = dim(x1, xn, y2, yd2, CString());
         if (spacing)
             spacing->SetTextAdjustPos(14);
-        bool spacingClear = true;
-        CClearTexts clear(*Graph);
-        for (CDim* d : dims)
-            if (!clear.PlaceDimText(*d) && d == spacing)
-                spacingClear = false;
-        // Studs close to each other and to the flange's edges leave their
-        // spacing's text no place in the row beside the edge distances': it
-        // takes a row of its own above them, its extension lines rising
-        // from where theirs start.
-        if (!spacingClear) {
-            spacing->Set(CPt2D(x1, y2), CPt2D(xn, y2), CPt2D(0.5 * (x1 + xn), y2 + 0.07 * V),
-                         n > 2 ? CString::Formatted("%d×%.0f", n - 1, s) : CString());
-            CClearTexts(*Graph).PlaceDimText(*spacing);
-        }
-        return;
     } else {
         double x0 = c.xL, b0 = c.B1;
         if (c.haunch) {
@@ -313,9 +300,31 @@ void CComBeamDesign::DrawDimensions(const SComDrawing& c, int kind) const
             if (d1 && !IsMidBeam && c.b1 < 300.0)
                 d1->SetTextAdjustPos(8);
         }
+    }
+    // Each text where no line or other text crosses it. While one is left
+    // without a clear place in the row above the slab (studs close to each
+    // other and to the flange's edges, a flange narrower than its text
+    // between widths as short, a width beside the slab's end), one of that
+    // row, the stud spacing first, takes a row of its own above the others,
+    // its extension lines rising from where the row's start, two of its
+    // text's heights higher; then every text is placed again.
+    auto placeAll = [&] {
+        std::vector<CDim*> crowded;
         CClearTexts clear(*Graph);
         for (CDim* d : dims)
-            clear.PlaceDimText(*d);
+            if (!clear.PlaceDimText(*d) && CReal(d->GetFirstPt().y) == CReal(y2) &&
+                CReal(d->GetPosPt().y) == CReal(yd2))
+                crowded.push_back(d);
+        return crowded;
+    };
+    double rise = 0.0;
+    for (std::vector<CDim*> crowded = placeAll(); !crowded.empty() && rise < 3.0; crowded = placeAll()) {
+        CDim* d = std::find(crowded.begin(), crowded.end(), spacing) != crowded.end() ? spacing : crowded.front();
+        const auto* text = d->GetChildren().size() > 5 ? dynamic_cast<const CText*>(d->GetAt(5)) : nullptr;
+        const double cell = text ? CClearTexts::Cell(*text) : 0.07 * V;
+        rise += 1.0;
+        const CPt2D a = d->GetFirstPt(), b = d->GetSecondPt();
+        d->Set(a, b, CPt2D(0.5 * (a.x + b.x), yd2 + 2.2 * rise * cell), d->GetText());
     }
 }
 

@@ -156,7 +156,10 @@ TEST_F(ComBeamTest, DrawingTextsAreReadable)
 // ran through its ticks (2 studs 130 apart on a 200 flange, 128 apart on a
 // 198 one), a chain of studs close to the flange's edges put its spacing
 // over the edge distances' texts, and a flange width longer as text than
-// as drawn (150 on an H300×150) hung under its line into the slab.
+// as drawn (150 on an H300×150) hung under its line into the slab. Beams
+// 6 m apart draw texts twice as large (they follow the drawing's size):
+// the stud chain and the flange width take a row of their own, and b1's
+// text no longer runs across the slab's end.
 TEST_F(ComBeamTest, DesignedDrawingsKeepTheirTextsClear)
 {
     const struct {
@@ -165,15 +168,18 @@ TEST_F(ComBeamTest, DesignedDrawingsKeepTheirTextsClear)
         int cols;
         double dist;
         int slabType, deckDir, haunch, mid;
+        double spacing;
     } beams[] = {
-        {"worked example", 400, 200, 12, 150, 2, 130, 0, 0, 0, 1},
-        {"198 flange, studs 128 apart", 400, 198, 14, 150, 2, 128, 0, 0, 0, 1},
-        {"deck along, studs 150 apart", 500, 220, 14, 90, 2, 150, 1, 0, 0, 1},
-        {"deck across, four studs", 500, 220, 14, 90, 4, 50, 1, 1, 0, 1},
-        {"haunch, three studs", 400, 200, 12, 150, 3, 60, 0, 0, 1, 1},
-        {"edge beam, one stud", 400, 200, 12, 150, 1, 0, 0, 0, 0, 0},
-        {"narrow flange", 300, 150, 14, 150, 2, 60, 0, 0, 0, 1},
-        {"wide flange, three studs", 600, 300, 14, 150, 3, 43, 0, 0, 0, 1},
+        {"worked example", 400, 200, 12, 150, 2, 130, 0, 0, 0, 1, 3000},
+        {"198 flange, studs 128 apart", 400, 198, 14, 150, 2, 128, 0, 0, 0, 1, 3000},
+        {"deck along, studs 150 apart", 500, 220, 14, 90, 2, 150, 1, 0, 0, 1, 3000},
+        {"deck across, four studs", 500, 220, 14, 90, 4, 50, 1, 1, 0, 1, 3000},
+        {"haunch, three studs", 400, 200, 12, 150, 3, 60, 0, 0, 1, 1, 3000},
+        {"edge beam, one stud", 400, 200, 12, 150, 1, 0, 0, 0, 0, 0, 3000},
+        {"narrow flange", 300, 150, 14, 150, 2, 60, 0, 0, 0, 1, 3000},
+        {"wide flange, three studs", 600, 300, 14, 150, 3, 43, 0, 0, 0, 1, 3000},
+        {"beams 6 m apart, four studs", 400, 200, 12, 150, 4, 43, 0, 0, 0, 1, 6000},
+        {"beams 6 m apart, narrow flange", 300, 150, 14, 150, 2, 80, 1, 0, 0, 1, 6000},
     };
     std::vector<std::string> what;
     std::vector<CPtr<CGraph>> graphs;
@@ -191,8 +197,8 @@ TEST_F(ComBeamTest, DesignedDrawingsKeepTheirTextsClear)
             d.DeckDir = b.deckDir;
             d.HasHaunch = b.haunch;
             d.IsMidBeam = b.mid;
-            if (!b.mid)
-                d.S1 = 600;
+            d.S0 = b.spacing;
+            d.S1 = b.mid ? b.spacing : 600.0;
             d.Span = 9600;
             d.DeadLoad = 9;
             d.LiveLoad = 6;
