@@ -3,6 +3,7 @@
 // the style kept across copies and loads.
 #include "Dim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DimStyle.h"
@@ -234,12 +235,36 @@ void CDim::GenBlock() {
     // Whether the text fits between the feet is a matter of its length along
     // the dimension line, so it is measured unturned.
     text->SetAngle(CReal(0.0));
-    const double textLength = text->GetRt2D().Width().toD();
-    text->SetAngle(foot[0].GetAngle(foot[1]));
+    const CRt2D unturned = text->GetRt2D();
+    const double textLength = unturned.Width().toD(), textHeight = unturned.Height().toD();
+    const CReal along = foot[0].GetAngle(foot[1]);
+    text->SetAngle(along);
 
     int c = m_TextPos;
     const double dist = foot[0].GetDist(foot[1]).toD();
     if (c == 14 && m_bAutoPosText && textLength - dist > prec) c = m_TextAdjustPos;
+
+    // Ticks reach this far off the line on either side.
+    const double reach = h * std::sqrt(0.5);
+    // A text too long for its feet hangs below the line. When the measured
+    // points stand below too, it must end where the extension lines begin,
+    // or it runs into what it measures (a lip's text at the least height a
+    // small view keeps): it stands above the line instead, clear of the
+    // ticks, when nothing measured stands there.
+    if (m_bAutoPosText && c == 6) {
+        const double gap = style->GetEdgeLineOffset().toD() * F;
+        const double nx = -std::sin(along.toD()), ny = std::cos(along.toD());
+        auto roomOn = [&](double side) {
+            double room = HUGE_VAL;
+            for (const CPt2D* p : pts) {
+                const double off = side * ((p->x - foot[0].x).toD() * nx + (p->y - foot[0].y).toD() * ny);
+                if (off > prec) room = std::min(room, off - gap);
+            }
+            return room;
+        };
+        const double hanging = reach + textHeight;
+        if (roomOn(-1.0) < hanging && roomOn(1.0) >= hanging) c = -6;
+    }
 
     const double d = 1.0 * F;
     CLine s(foot[0], foot[1]);
@@ -251,8 +276,12 @@ void CDim::GenBlock() {
     case 6:
         // Under the line the ticks reach into the text's top: it hangs
         // below their ends.
-        text->SetPt(s.GetMidPt().GetPt(foot[0].GetAngle(foot[1]) - CReal(HALF_PI), CReal(h * std::sqrt(0.5))));
+        text->SetPt(s.GetMidPt().GetPt(along - CReal(HALF_PI), CReal(reach)));
         text->SetTextAlign(6);
+        break;
+    case -6:
+        text->SetPt(s.GetMidPt().GetPt(along + CReal(HALF_PI), CReal(reach)));
+        text->SetTextAlign(14);
         break;
     case 0:
         text->SetPt(s.GetPtwithLen1(CReal(-d)));

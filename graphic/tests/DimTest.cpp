@@ -127,6 +127,39 @@ TEST_F(DimTest, TextLongerThanItsDimensionMovesWhateverTheDirection) {
     }
 }
 
+// A text too long for its feet hangs below its line; when the measured
+// points stand there too, it must end where the extension lines begin (2 off
+// the points), or it runs into what it measures: it stands above the line.
+// A vertical dimension reads upward, so it hangs right of its line and
+// stands left of it; the ticks reach 0.75 x sin 45 = 0.53033 off the line
+// and the text keeps clear of them. "1000" stands 3.5 high and some 7 long,
+// longer than the 3 between the feet.
+TEST_F(DimTest, HangingTextStandsAboveWhenWhatItMeasuresLeavesNoRoom) {
+    const double reach = 0.75 * std::sqrt(0.5);
+    struct SCase {
+        const char* what;
+        double line; // measured from (0, 0) to (0, 3), the line at x = line
+        int align;
+        double x;
+    };
+    const SCase cases[] = {
+        {"points right, room 8 of 4.03: hangs right", -10.0, 6, -10.0 + reach},
+        {"points right, room 2 of 4.03: stands left", -4.0, 14, -4.0 - reach},
+        {"points left: hangs right however near", 1.0, 6, 1.0 + reach},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDim* d = AddDim(CPt2D(0.0, 0.0), CPt2D(0.0, 3.0), CPt2D(c.line, 1.5), 0);
+        d->SetText("1000");
+        d->SetTextAdjustPos(6);
+        d->GenBlock();
+        CText* t = TextOf(d);
+        EXPECT_EQ(t->GetTextAlign(), c.align);
+        EXPECT_NEAR(t->GetPt().x.toD(), c.x, 1e-6);
+        EXPECT_NEAR(t->GetPt().y.toD(), 1.5, 1e-6);
+    }
+}
+
 TEST_F(DimTest, StylesListIdentifiersAndNames) {
     CDimStyle* def = g.GetDefaultDimStyle();
     EXPECT_EQ(def->GetName(), CString("Default"));
