@@ -556,15 +556,7 @@ TEST(Code50017PhiB, ZOfAnyMakingTakesTheColdFormedFormula)
 {
     for (int making : {SEC_MACHINE_ROLL, SEC_MACHINE_WELD, SEC_MACHINE_OTHER, SEC_MACHINE_COLD}) {
         SCOPED_TRACE(making);
-        FakeSec z("Sec.Base.Z",
-                  {{SEC_H, 200},
-                   {SEC_A, 1065.3},
-                   {SEC_WV1, 63150},
-                   {SEC_IUR, 24.7},
-                   {SEC_IW, 5050.5e6},
-                   {SEC_IT, 3196},
-                   {SEC_IU, 64.9e4}},
-                  2.5, making);
+        codetest::FakeSec z = codetest::ZWithChannelConstants(making);
         z.SetMat(Steel());
         CCode50017 c;
         c.SetSec(&z, 6000, 3000);

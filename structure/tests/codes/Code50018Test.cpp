@@ -379,15 +379,7 @@ TEST(Code50018PhiB, LippedChannel)
 // −35, φb 1.237 → 0.8695; e_a +35, η +0.049.
 TEST(Code50018PhiB, ZTakesTheLoadsPlace)
 {
-    FakeSec z("Sec.Base.Z",
-              {{SEC_H, 200},
-               {SEC_A, 1065.3},
-               {SEC_WV1, 63150},
-               {SEC_IUR, 24.7},
-               {SEC_IW, 5050.5e6},
-               {SEC_IT, 3196},
-               {SEC_IU, 64.9e4}},
-              2.5, SEC_MACHINE_COLD);
+    codetest::FakeSec z = codetest::ZWithChannelConstants();
     z.SetMat(Steel());
     CCode50018 c;
     c.SetSec(&z, 6000, 3000);

@@ -238,6 +238,22 @@ inline CSecBase* ColdDoubleChannel(CSecCC& cc, double gap)
     return limb;
 }
 
+// A Z carrying the lipped channel's constants on its principal axes, of the
+// given making: its beam stability factor is the channel's (e_a −35 gives
+// φb 1.237, φ′b 0.8695).
+inline FakeSec ZWithChannelConstants(int making = SEC_MACHINE_COLD)
+{
+    return FakeSec("Sec.Base.Z",
+                   {{SEC_H, 200},
+                    {SEC_A, 1065.3},
+                    {SEC_WV1, 63150},
+                    {SEC_IUR, 24.7},
+                    {SEC_IW, 5050.5e6},
+                    {SEC_IT, 3196},
+                    {SEC_IU, 64.9e4}},
+                   2.5, making);
+}
+
 // Lipped channel C 200×70×20×2.5 of Q235 by its properties (Cy at
 // mid-height).
 inline FakeSec LippedChannel()
