@@ -179,7 +179,16 @@ const std::vector<SDrawnPart>& DrawnParts()
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
         // An H column's stiffeners with the leg of their welds to the
-        // column's flange and web; the bracket's continue its flanges.
+        // column's flange and web; the bracket's continue its flanges, and
+        // its own ribs under the load carry the leg of their welds on its
+        // web by the same rule: one label may name either.
+        {"Link.CC.H.Niutui",
+         R"(-86X\d+X374 hf=\d+)",
+         "column stiffener or bracket rib, and its welds",
+         {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld, "牛腿加劲肋稳定应力比",
+          "牛腿加劲肋与腹板角焊缝"},
+         nullptr,
+         true},
         {R"(Link\.(BC\.H[HX]\.(SR|R)\.[A-Z0-9]+|CC\.H\.Niutui))",
          R"(-86X8X374 hf=\d+)",
          "column stiffener and its welds",
