@@ -347,6 +347,9 @@ protected:
     // That mark, followed where the stiffeners have fillet welds by the leg
     // the check gives them: "-86X8X374 hf=9".
     static CString ColumnStiffenerLabel(const CLinkBanBase& plate, const CReal& width, const SColumnStiffeners& s);
+    // A plate's mark followed by the leg of its fillet welds: "-86X8X374
+    // hf=9".
+    static CString MarkWithWeldLeg(const CString& mark, const CReal& leg);
     // The thickness a layout keeps for stiffeners of the given width: their
     // own, unless they are as thick as that width (the layout once picked
     // the plate by its width, and files keep that pick) or have none; then

@@ -249,7 +249,12 @@ CString CLinkBase::ColumnStiffenerLabel(const CLinkBanBase& plate, const CReal& 
     const CString mark = ColumnStiffenerMark(plate, width);
     if (!HasColumnStiffenerWelds(s))
         return mark;
-    return mark + CString::Formatted(" hf=%g", ColumnStiffenerWeldLeg(plate, s).toD());
+    return MarkWithWeldLeg(mark, ColumnStiffenerWeldLeg(plate, s));
+}
+
+CString CLinkBase::MarkWithWeldLeg(const CString& mark, const CReal& leg)
+{
+    return mark + CString::Formatted(" hf=%g", leg.toD());
 }
 
 void CLinkBase::KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& width, const CReal& tf,

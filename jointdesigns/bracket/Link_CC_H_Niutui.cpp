@@ -255,6 +255,13 @@ SRibWeldPlates RibWeldPlates(const BRACKET_PARAM& p)
     return w;
 }
 
+// Each rib's welds on the web, both faces along h0, pass F/2 along them:
+// the weld laid on those plates at the leg its rows take.
+void LayRibWeld(CWeldFillet& weld, SRibWeldPlates& plates, const SBracketRibs& r)
+{
+    LinkLayFillet(weld, plates.web, plates.rib, LinkBothFaces(CReal(r.h0)), 0.0, CReal(r.F / 2.0), 0.0, 0.0);
+}
+
 } // namespace
 
 bool CLink_CC_H_Niutui::CheckRibs()
@@ -310,12 +317,10 @@ bool CLink_CC_H_Niutui::CheckRibs()
             *o << endl;
         }
     }
-    // Each rib's welds on the web, both faces along h0, pass F/2 along
-    // them.
     SRibWeldPlates plates = RibWeldPlates(p);
     CWeldFillet weld;
     const CReal Vs = CReal(r.F / 2.0);
-    LinkLayFillet(weld, plates.web, plates.rib, LinkBothFaces(CReal(r.h0)), 0.0, Vs, 0.0, 0.0);
+    LayRibWeld(weld, plates, r);
     if (COutput* o = m_pOutput) {
         Heading(3, CString(kRibWeld));
         *o << tab << "每块加劲肋承担：V=F/2=" << CReal(r.F * 0.001) << "/2=" << Vs * 0.001
@@ -330,6 +335,19 @@ bool CLink_CC_H_Niutui::CheckRibs()
         AddResult(w);
     }
     return stable && sized && welded;
+}
+
+CString CLink_CC_H_Niutui::RibLabel() const
+{
+    BRACKET_PARAM p;
+    m_Bracket.GetParameter(p);
+    const CLinkBanRect& rib = p.GetRib();
+    if (!rib.IsExist())
+        return CString();
+    SRibWeldPlates plates = RibWeldPlates(p);
+    CWeldFillet weld;
+    LayRibWeld(weld, plates, BracketRibs(p, Force(0)));
+    return MarkWithWeldLeg(rib.GetNo(), weld.GetH());
 }
 
 bool CLink_CC_H_Niutui::RibsHold() const
@@ -449,7 +467,7 @@ void CLink_CC_H_Niutui::DrawText(const CPtr<CGraph>& graph, int mode, int view)
     CGMani& mani = *graph->GetMani();
     CLayer* previous = mani.SetCurLayer(CString("Dim"));
     m_Bracket.GenDim(graph, mode, view);
-    m_Bracket.GenText(graph, m_Column, mode, view);
+    m_Bracket.GenText(graph, m_Column, mode, view, RibLabel());
     if (mode == 3)
         LabelStiffeners(graph);
     mani.SetCurLayer(previous);

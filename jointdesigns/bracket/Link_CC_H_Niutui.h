@@ -116,6 +116,9 @@ private:
     bool CheckRibs();
     // Whether the ribs as they stand carry F, quietly.
     bool RibsHold() const;
+    // The ribs' mark with the leg of their welds on the web, as their rows
+    // take it: "-86X8X374 hf=5"; empty without ribs.
+    CString RibLabel() const;
     // The ribs from their thickness up, the least library plate whose rows
     // pass; false, the ribs as they were, where none does.
     bool DesignRibs();

@@ -9,6 +9,8 @@
 #include "SecData.h"
 #include "Stream.h"
 
+const char* const CLinkPinnedLap::kStiffenerFailure = "\n加劲肋截面无法满足受力条件,自动设计失败!";
+
 CLinkPinnedLap::CLinkPinnedLap()
 {
     LapOnMainBeam(m_MainBeam, CLine(0.0, 0.0, 0.0, 6000.0));
@@ -136,6 +138,48 @@ void CLinkPinnedLap::LayNearStiffenerWeld(const CLinkBanRect& near)
 CReal CLinkPinnedLap::WeldLever() const
 {
     return BoltEccentricity() + StiffenerWidth(m_C2) - PlateRect().GetLx() / 2.0;
+}
+
+std::vector<CLinkBeamSecILinkBan::SPartSection> CLinkPinnedLap::NearStiffenerSections(const CLinkBanRect& near) const
+{
+    if (!near.IsExist() || near.GetInsPtNum() < 1)
+        return {};
+    const CReal h = near.GetLy();
+    SPlateSection holes{h, BoltEccentricity(), "加劲肋螺栓处净截面"};
+    const CBoltGroupRect& bolts = WebBolts();
+    holes.d0 = bolts.Bolt().Getdo();
+    // The holes from the stiffener's middle: the pattern's centre stands
+    // at the bolts' level, the stiffener's at its insertion point's.
+    const CReal dz = BoltCentreZ() - near.GetInsPt(0).z;
+    for (int i = 0; i < bolts.GetRowNum(); ++i)
+        holes.holes.push_back((bolts.GetBoltPt(i, 0).y + dz).toD());
+    return {{{h, WeldLever(), "加劲肋焊缝处截面"}, &near}, {holes, &near}};
+}
+
+CReal CLinkPinnedLap::NearStiffenerThickness(const CLinkBanRect& near) const
+{
+    const CReal tw = Beam().Get(SEC_TW);
+    return near.GetT() > tw ? near.GetT() : tw;
+}
+
+bool CLinkPinnedLap::DesignNearStiffener(CLinkBanRect& near)
+{
+    const CReal N = Force(LF_N), V = Force(LF_V);
+    const CReal t0 = near.GetT();
+    const CPtr<CMatSteel> steel = near.GetMat();
+    for (int more = 0; more < 40 && !LEleRatioPasses(PartSectionRatio(N, V)); ++more)
+        if (!near.PickSBan(near.GetT() + 1.0, steel))
+            break;
+    bool ok = true;
+    if (!LEleRatioPasses(PartSectionRatio(N, V))) {
+        SetMessage(GetMessage() + kStiffenerFailure);
+        ok = false;
+    }
+    if (near.GetT() != t0 && !WebWeld().AutoDesign(N, 0.0, V, V * WeldLever(), 0.0)) {
+        SetMessage(GetMessage() + kWeldFailure);
+        ok = false;
+    }
+    return ok;
 }
 
 void CLinkPinnedLap::DrawBoltNote(const CPtr<CGraph>& graph, const CReal& dd)

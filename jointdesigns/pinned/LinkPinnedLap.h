@@ -50,6 +50,8 @@ public:
     // The main beam's clear height between its flanges.
     CReal StiffenerHeight() const;
 
+    static const char* const kStiffenerFailure;
+
 protected:
     // The main beam (not axial, axis (0, 0)-(0, 6000)) as the column member
     // "被搭接梁" with its own section, listed after the base's elements; no
@@ -79,6 +81,21 @@ protected:
     // stiffener: the bolts' centre on it, (B_M − Tw_M)/2 − c2 − Lx/2 from
     // the web, and their eccentricity beyond.
     CReal WeldLever() const override;
+    // The near stiffener the bolts load takes V from its bolt pattern into
+    // its weld on the main beam's web: its section at that weld under V
+    // times the weld's lever, and through its column of bolt holes under V
+    // times the bolts' eccentricity (GB 50017-2003 4.1.1, 4.1.2, 4.1.4),
+    // its full height deep; none before it is laid out.
+    std::vector<SPartSection> NearStiffenerSections(const CLinkBanRect& near) const;
+    // Its thickness on a layout: the secondary web's, or the greater one
+    // its design gave it (the element list stores it).
+    CReal NearStiffenerThickness(const CLinkBanRect& near) const;
+    // The near stiffener from the thickness it has up by stock plates (up
+    // to 40, as the connecting plate) until its sections hold, then its
+    // weld again if it thickened (a thicker plate raises the weld's least
+    // leg). False, with the message, where no stock plate holds; it then
+    // stays, and the check names the failing section.
+    bool DesignNearStiffener(CLinkBanRect& near);
 
 private:
     CLinkSecI m_MainBeam;

@@ -15,7 +15,6 @@
 QD_IMPLEMENT_LINK(CLink_BB_HH_CJ_P)
 
 const char* const CLink_BB_HH_CJ_P::kNoStiffener = "被搭接梁翼缘宽度不足以布置加劲肋,自动设计失败!";
-const char* const CLink_BB_HH_CJ_P::kStiffenerFailure = "\n加劲肋截面无法满足受力条件,自动设计失败!";
 
 namespace {
 
@@ -90,18 +89,9 @@ std::vector<CLinkBeamSecILinkBan::SPlateSection> CLink_BB_HH_CJ_P::PlateSections
 
 std::vector<CLinkBeamSecILinkBan::SPartSection> CLink_BB_HH_CJ_P::PartSections() const
 {
-    if (!StiffenersFit() || m_NearStiffener.GetInsPtNum() < 1)
+    if (!StiffenersFit())
         return {};
-    const CReal h = m_NearStiffener.GetLy();
-    SPlateSection holes{h, BoltEccentricity(), "加劲肋螺栓处净截面"};
-    const CBoltGroupRect& bolts = WebBolts();
-    holes.d0 = bolts.Bolt().Getdo();
-    // The holes from the stiffener's middle: the pattern's centre stands
-    // at the bolts' level, the stiffener's at its insertion point's.
-    const CReal dz = BoltCentreZ() - m_NearStiffener.GetInsPt(0).z;
-    for (int i = 0; i < bolts.GetRowNum(); ++i)
-        holes.holes.push_back((bolts.GetBoltPt(i, 0).y + dz).toD());
-    return {{{h, WeldLever(), "加劲肋焊缝处截面"}, &m_NearStiffener}, {holes, &m_NearStiffener}};
+    return NearStiffenerSections(m_NearStiffener);
 }
 
 bool CLink_BB_HH_CJ_P::StiffenersFit() const
@@ -133,7 +123,7 @@ void CLink_BB_HH_CJ_P::Generate()
     m_NearStiffener.GetInsPt(0) = CPt3D(s * ((BM + TwM) / 4.0 - c2 / 2.0).toD(), 0.0, 0.0);
     // Both as thick as the secondary web; the near one keeps what its
     // design gave it above that.
-    const CReal tn = m_NearStiffener.GetT() > TwS ? m_NearStiffener.GetT() : TwS;
+    const CReal tn = NearStiffenerThickness(m_NearStiffener);
     m_FarStiffener.SetSBan(TwS, SteelOfSection(b));
     m_NearStiffener.SetSBan(tn, SteelOfSection(b));
     LayNearStiffenerWeld(m_NearStiffener);
@@ -169,24 +159,8 @@ bool CLink_BB_HH_CJ_P::SizeElements()
     }
     m_NearStiffener.SetSBan(Beam().Get(SEC_TW), SteelOfSection(Beam()));
     Generate();
-    bool ok = CLinkBeamSecILinkBan::SizeElements();
-    // Up to 40 stock plates, as the connecting plate; with no thicker stock
-    // it stays, and the check names the failing section.
-    const CReal N = Force(LF_N), V = Force(LF_V);
-    const CReal t0 = m_NearStiffener.GetT();
-    for (int more = 0; more < 40 && !LEleRatioPasses(PartSectionRatio(N, V)); ++more)
-        if (!m_NearStiffener.PickSBan(m_NearStiffener.GetT() + 1.0, SteelOfSection(Beam())))
-            break;
-    if (!LEleRatioPasses(PartSectionRatio(N, V))) {
-        SetMessage(GetMessage() + kStiffenerFailure);
-        ok = false;
-    }
-    // A thicker stiffener raises its weld's least leg: the weld again.
-    if (m_NearStiffener.GetT() != t0 && !WebWeld().AutoDesign(N, 0.0, V, V * WeldLever(), 0.0)) {
-        SetMessage(GetMessage() + kWeldFailure);
-        ok = false;
-    }
-    return ok;
+    const bool ok = CLinkBeamSecILinkBan::SizeElements();
+    return DesignNearStiffener(m_NearStiffener) && ok;
 }
 
 void CLink_BB_HH_CJ_P::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

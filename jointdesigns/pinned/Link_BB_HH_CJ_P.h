@@ -48,7 +48,6 @@ public:
     void SetNearClearance(const CReal& c) { SetC2(c); }
 
     static const char* const kNoStiffener;
-    static const char* const kStiffenerFailure;
 
 protected:
     CString BoltLeverText(const CReal& Lx, const CReal& e) const override;

@@ -75,12 +75,27 @@ void CLink_BB_HH_CJ_W::Generate()
     m_Far.GetInsPt(0) = CPt3D(s * (CReal(0.0) - BM / 4.0 + c1 / 2.0 - TwM / 4.0), 0.0, 0.0);
     m_Near.GetInsPt(0) = CPt3D(s * (BM / 4.0 - c2 / 2.0 + TwM / 4.0), 0.0, 0.0);
     const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
-    for (CLinkBanRect* p : {&m_Far, &m_Near})
-        p->SetSBan(beam.Get(SEC_TW), steel);
+    // Both as thick as the secondary web; the near one keeps what its
+    // design gave it above that.
+    m_Far.SetSBan(beam.Get(SEC_TW), steel);
+    m_Near.SetSBan(NearStiffenerThickness(m_Near), steel);
     // The lap's bolts bear on the near stiffener as built: the rectangle
     // that models it takes its plate.
     rect.SetSBan(m_Near.GetSBan());
     LayNearStiffenerWeld(m_Near);
+}
+
+bool CLink_BB_HH_CJ_W::SizeElements()
+{
+    InitEles();
+    const CLinkSecI& beam = Beam();
+    m_Near.SetSBan(beam.Get(SEC_TW), beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
+    Generate();
+    const bool ok = CLinkPinnedLap::SizeElements();
+    const bool held = DesignNearStiffener(m_Near);
+    // The bolts bear on the stiffener as it now stands.
+    PlateRect().SetSBan(m_Near.GetSBan());
+    return held && ok;
 }
 
 void CLink_BB_HH_CJ_W::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

@@ -24,6 +24,9 @@ public:
 
     void Generate() override;
     void InitEles() override;
+    // The near stiffener starts from the secondary web's thickness and
+    // takes the next stock plate until its sections hold.
+    bool SizeElements() override;
     // The lap's width: the near stiffener's, (B_M − Tw_M)/2 − c2.
     CReal GetPlateOffset() const override { return StiffenerWidth(GetC2()); }
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
@@ -35,8 +38,10 @@ public:
     const CLinkBanRect& NearStiffener() const { return m_Near; }
 
 protected:
-    // The lap's section at its weld is the near stiffener's.
-    int32_t PlateSectionKey() const override { return m_Near.GetRowKey(); }
+    // The lap has no plate of its own: its sections are the near
+    // stiffener's, at its weld and through its holes.
+    std::vector<SPlateSection> PlateSections() const override { return {}; }
+    std::vector<SPartSection> PartSections() const override { return NearStiffenerSections(m_Near); }
     void LapStiffeners(std::vector<std::pair<const CLinkBanRect*, CReal>>& out) const override;
 
 private:

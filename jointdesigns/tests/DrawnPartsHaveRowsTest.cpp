@@ -110,7 +110,7 @@ const std::vector<SDrawnPart>& DrawnParts()
         // The rigid lap by stiffening plate: the stiffening plate runs out
         // as a tongue onto the secondary web and is its connecting plate.
         {"Link.BB.HH.CR.R",
-         R"(-2\d\dX\d+X374)",
+         R"(-(2\d\dX\d+X374|320X\d+X368))",
          "stiffening plate running out onto the secondary web",
          {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝", "腹板连接板"},
          nullptr,
@@ -134,14 +134,9 @@ const std::vector<SDrawnPart>& DrawnParts()
         // (the lapped web's or the connecting plate's), checked at its
         // weld on the main web and through its holes; the far one is drawn
         // with the same label.
-        {"Link.BB.HH.CJ.W",
-         R"(-86X6X374)",
-         "main beam stiffeners, the near one the beam's web is bolted to",
-         {"连接板焊缝处截面"},
-         nullptr},
-        {"Link.BB.HH.CJ.P",
+        {R"(Link\.BB\.HH\.CJ\.[PW])",
          R"(-86X\d+X374)",
-         "main beam stiffeners, the near one the connecting plate is bolted to",
+         "main beam stiffeners, the near one the connecting plate or the beam's web is bolted to",
          {"加劲肋焊缝处截面", "加劲肋螺栓处净截面"},
          nullptr,
          true},
@@ -158,21 +153,44 @@ const std::vector<SDrawnPart>& DrawnParts()
         // plate the stiffening plate itself does so, and only the far one
         // is a stiffener's mark.
         {R"(Link\.BB\.HH\.CR\.[PW])",
-         R"(-86X\d+X374)",
+         R"(-(86X\d+X374|135X\d+X368))",
          "main beam stiffeners the web's shear reaches the main web through",
          {"搭接加劲板根部截面", "搭接加劲板与被搭接梁腹板角焊缝"},
          nullptr,
          true},
         {"Link.BB.HH.CR.R",
-         R"(-86X\d+X374)",
+         R"(-(86X\d+X374|135X\d+X368))",
          "far stiffener across the main web from the stiffening plate",
          {},
          "the main beam's transverse stiffener across its web from the lap: no bolt bears on it and no weld of the "
          "lap loads it"},
+        // Under a deeper main beam (H600×300×10×14 on the default's
+        // H390×198×6×8): the horizontal plate at the secondary bottom
+        // flange and the stiffeners below it.
+        {R"(Link\.BB\.HH\.CR\.[PRW])",
+         R"(-145X\d+X198)",
+         "horizontal plate carrying the bottom flange's force across the main beam",
+         {"水平加劲板截面"},
+         nullptr},
+        {R"(Link\.BB\.HH\.CR\.[PRW])",
+         R"(-135X\d+X196)",
+         "main beam stiffeners below the horizontal plate",
+         {},
+         "the main beam's transverse stiffeners below the horizontal plate: the secondary beam has no part on them, "
+         "no bolt bears on them and no weld of the lap loads them"},
         // Drawn with the column only: the stiffeners that continue the beam
         // flanges through an H column, a box column's diaphragms.
         // An H column's stiffeners with the leg of their welds to the
-        // column's flange and web; the bracket's continue its flanges.
+        // column's flange and web; the bracket's continue its flanges, and
+        // its own ribs under the load carry the leg of their welds on its
+        // web by the same rule: one label may name either.
+        {"Link.CC.H.Niutui",
+         R"(-86X\d+X374 hf=\d+)",
+         "column stiffener or bracket rib, and its welds",
+         {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld, "牛腿加劲肋稳定应力比",
+          "牛腿加劲肋与腹板角焊缝"},
+         nullptr,
+         true},
         {R"(Link\.(BC\.H[HX]\.(SR|R)\.[A-Z0-9]+|CC\.H\.Niutui))",
          R"(-86X8X374 hf=\d+)",
          "column stiffener and its welds",
@@ -439,6 +457,10 @@ const std::vector<SPlateWithoutRow>& PlatesWithoutRows()
         "lap loads it; the near plate's sections and welds carry the shear into the main web, and their rows check "
         "them";
     static const char* const twin = "the rib's mirror twin across the column";
+    static const char* const lowerStiffener =
+        "the main beam's transverse stiffener below the horizontal plate under a deeper main beam: the secondary "
+        "beam has no part on it, no bolt bears on it and no weld of the lap loads it; the horizontal plate takes "
+        "the bottom flange's force across the main web in its own plane";
     static const std::vector<SPlateWithoutRow> plates = {
         {"Link.BC.HP.R.W", AtPlace(8),
          "a rectangular plate the joint lists and copies but never shapes, places nor draws: it carries nothing"},
@@ -454,6 +476,13 @@ const std::vector<SPlateWithoutRow>& PlatesWithoutRows()
          farStiffener},
         {R"(Link\.BB\.HH\.CR\.[PRW])",
          PlateOf<CLinkBeamSecILap>([](CLinkBeamSecILap& j) -> const CLEle& { return j.FarUpper(); }), farStiffener},
+        // Under a deeper main beam: the horizontal plate carries the bottom
+        // flange's force across the main web in its own plane, and its row
+        // checks it; the stiffeners below it are the main beam's.
+        {R"(Link\.BB\.HH\.CR\.[PRW])",
+         PlateOf<CLinkBeamSecILap>([](CLinkBeamSecILap& j) -> const CLEle& { return j.FarLower(); }), lowerStiffener},
+        {R"(Link\.BB\.HH\.CR\.[PRW])",
+         PlateOf<CLinkBeamSecILap>([](CLinkBeamSecILap& j) -> const CLEle& { return j.NearLower(); }), lowerStiffener},
         {"Link.BC.HH.WJ.P",
          PlateOf<CLink_BC_HH_WJ_P>([](CLink_BC_HH_WJ_P& j) -> const CLEle& { return j.Stiffeners(); }),
          "the column's stiffeners level with the pinned beam's flanges, which are joined to nothing and pass them no "
@@ -665,5 +694,30 @@ TEST_F(LinkTest, EveryPlateOfTheKindsWithPlateRowsHasARowKeyedToIt)
                 ExpectEveryPlateHasItsRow(key, *j);
                 ExpectRowsNamePartsTheJointHas(key, *j);
             }
+    }
+}
+
+// The rigid laps under a main beam deeper than the secondary beam: the
+// horizontal plate and the stiffeners below it, switched off on the
+// default's equal depths, are reached here, both ways and by their labels.
+// A lap's main beam keeps its own section only with its column flag set (as
+// a lap is made); cleared, the main beam takes the secondary beam's sizes,
+// and no lower plate exists.
+TEST_F(LinkTest, EveryPlateOfTheRigidLapsUnderADeeperMainBeamHasItsRowOrItsReason)
+{
+    for (const char* key : {"Link.BB.HH.CR.P", "Link.BB.HH.CR.R", "Link.BB.HH.CR.W"}) {
+        SCOPED_TRACE(key);
+        std::unique_ptr<CLinkBase> j = NewJointOf(key);
+        auto* lap = dynamic_cast<CLinkBeamSecILap*>(j.get());
+        ASSERT_NE(lap, nullptr);
+        ASSERT_EQ(lap->GetColumnFlag(), 1);
+        lap->MainBeam().SetSec(ISection(600, 300, 14, 14, 10), nullptr);
+        j->Generate();
+        ASSERT_TRUE(lap->Horizontal().IsExist());
+        ASSERT_TRUE(lap->FarLower().IsExist());
+        ASSERT_TRUE(lap->NearLower().IsExist());
+        ExpectEveryPlateHasItsRow(key, *j);
+        ExpectRowsNamePartsTheJointHas(key, *j);
+        ExpectEveryLabelChecked(key, *j, ReadDrawing(*j));
     }
 }

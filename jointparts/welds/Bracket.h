@@ -61,8 +61,10 @@ public:
     // The dimension chains of the bracket (nothing for a plain bracket).
     virtual void GenDim(const CPtr<CGraph>& graph, int mode, int view) const;
     // On the drawing sheet (mode 3) the plate marks and the fillet weld tag
-    // at the face of the column above the origin.
-    virtual void GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view) const;
+    // at the face of the column above the origin; the rib's label as given
+    // (its mark with what its check adds), its mark alone where none is.
+    virtual void GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view,
+                         const CString& ribLabel = CString()) const;
     // The writer of the bracket, its plates and its weld.
     virtual void SetOutput(COutput* out);
 

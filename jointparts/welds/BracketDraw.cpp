@@ -59,7 +59,7 @@ void CBracket::OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool) 
 
 void CBracket::GenDim(const CPtr<CGraph>&, int, int) const {}
 
-void CBracket::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int) const
+void CBracket::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int, const CString& ribLabel) const
 {
     if (!graph || mode != 3 || m_FlangeTop.GetPtNum() < 4 || m_FlangeBottom.GetPtNum() < 4)
         return;
@@ -88,7 +88,8 @@ void CBracket::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int m
         const CReal top = ft.Pt(2).y > ft.Pt(0).y ? ft.Pt(2).y : ft.Pt(0).y;
         const bool towardMinusX = ft.Pt(2).x < o.x;
         const CReal rise = top + 11.0 * s - from.y;
-        mani.Add(CGLLStr(rib.GetNo(), from, towardMinusX ? 2.0 * M_PI / 3.0 : M_PI / 3.0, rise / sin60 / s));
+        mani.Add(CGLLStr(ribLabel.IsEmpty() ? rib.GetNo() : ribLabel, from,
+                         towardMinusX ? 2.0 * M_PI / 3.0 : M_PI / 3.0, rise / sin60 / s));
     }
 }
 

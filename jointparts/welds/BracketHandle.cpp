@@ -284,8 +284,9 @@ void CBracketHandle::GenDim(const CPtr<CGraph>& graph, int mode, int view) const
         GetBracket()->GenDim(graph, mode, view);
 }
 
-void CBracketHandle::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view) const
+void CBracketHandle::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view,
+                             const CString& ribLabel) const
 {
     if (m_pBracket)
-        GetBracket()->GenText(graph, column, mode, view);
+        GetBracket()->GenText(graph, column, mode, view, ribLabel);
 }

@@ -80,7 +80,8 @@ public:
     void SetDirection(int d);
     void OutputGraph(const CPtr<CGraph>& graph, int mode, int view, bool dashed) const override;
     void GenDim(const CPtr<CGraph>& graph, int mode, int view) const;
-    void GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view) const;
+    void GenText(const CPtr<CGraph>& graph, const CLinkSecI& column, int mode, int view,
+                 const CString& ribLabel = CString()) const;
     // The handle's writer and the bracket's.
     void SetOutput(COutput* out);
 

@@ -1,5 +1,5 @@
 // The bracket's drawing as CAD reads it (ezdxf): every text, the rib's
-// mark "-86X8X374" among them, stands clear of the plates' and the
+// mark with its welds' leg "-86X8X374 hf=5" among them, stands clear of the plates' and the
 // dimensions' lines and of every other text.
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ TEST_F(LinkTest, BracketMarksStandClearOfItsLines)
     EXPECT_EQ(r.errors, 0);
     bool rib = false;
     for (const structtest::SDxfText& t : r.texts)
-        rib = rib || t.text == "-86X8X374";
+        rib = rib || t.text == "-86X8X374 hf=5";
     EXPECT_TRUE(rib);
     EXPECT_EQ(structtest::TextsCrossed(r, [](const structtest::SDxfText&) { return true; }), "");
     EXPECT_EQ(structtest::TextOverlaps(r.texts, 0.05), "");
@@ -68,6 +68,11 @@ TEST_F(LinkTest, BracketColumnStiffenerLabelsCarryTheirRowsLeg)
             EXPECT_EQ(leg->m_dValue, c.leg);
             expected.push_back("-86X8X374 hf=" + CString::Formatted("%g", leg->m_dValue).str());
         }
+        // The bracket's own ribs, labelled first, by the same rule with the
+        // leg of their welds on its web.
+        const CResultInfo* ribLeg = RowUnder(b, CLink_CC_H_Niutui::kRibWeld, "焊脚高度(mm)");
+        ASSERT_NE(ribLeg, nullptr);
+        expected.insert(expected.begin(), "-86X8X374 hf=" + CString::Formatted("%g", ribLeg->m_dValue).str());
         CPtr<CGraph> g(new CGraph);
         CLinkBase::BuildLayerTable(g, 3, false);
         b.GenGraph(g, 3, 3);

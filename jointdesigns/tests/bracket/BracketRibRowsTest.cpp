@@ -4,8 +4,12 @@
 // counted their mark as a column stiffener's.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Graph.h"
+#include "JointDrawingFiles.h"
 #include "LinkFamilyTestSupport.h"
+#include "LinkTestSupport.h"
 #include "Link_CC_H_Niutui.h"
 
 // The new bracket: H390×198×6×8 Q235, ribs 86 × 8 × 374 each side of the
@@ -59,4 +63,39 @@ TEST_F(LinkTest, BracketRibsAreCheckedAsBearingStiffeners)
         for (const CResultInfo* r : {stability, weld, leg, outstand, thickness})
             EXPECT_EQ(r->m_nKey1, key);
     }
+}
+
+// The ribs' mark carries the leg of their welds on the web after it, by
+// the column stiffeners' rule: ribs 10 thick (86 × 10 × 374) ask for at
+// least 1.5 × 10^0.5 = 4.74 → 5 (GB 50017-2003 8.2.7), and at F 140 kN the
+// least leg holds (τ = 70 000/(2 × 0.7 × 5 × 364) = 27.47 ≤ 160): the
+// drawing labels them "-86X10X374 hf=5", the leg their weld rows show.
+TEST_F(LinkTest, BracketRibMarkCarriesItsWeldLeg)
+{
+    CLink_CC_H_Niutui j;
+    BRACKET_PARAM p;
+    j.Bracket().GetParameter(p);
+    p.GetRib().SetSBan(10.0, p.GetRib().GetMat());
+    j.Bracket().SetParameter(p);
+    j.Force(0) = 140e3;
+    j.Generate();
+    j.Check();
+    const CResultInfo* leg = RowUnder(j, CLink_CC_H_Niutui::kRibWeld, "焊脚高度(mm)");
+    ASSERT_NE(leg, nullptr);
+    EXPECT_EQ(leg->m_dValue, 5.0);
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j.GenGraph(g, 3, 3);
+    qdtest::CTempFolder dir;
+    const std::string path = dir.File("bracket.dxf");
+    ASSERT_EQ(structtest::WriteDxf(g, path), "");
+    const std::vector<structtest::SDxfTexts> read = structtest::ReadDxfTextsOf({path}, true);
+    ASSERT_EQ(read.size(), 1u);
+    int ribs = 0, bare = 0;
+    for (const structtest::SDxfText& t : read[0].texts) {
+        ribs += t.text == "-86X10X374 hf=5";
+        bare += t.text == "-86X10X374";
+    }
+    EXPECT_EQ(ribs, 1);
+    EXPECT_EQ(bare, 0);
 }

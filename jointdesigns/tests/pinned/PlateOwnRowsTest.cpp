@@ -6,6 +6,7 @@
 
 #include "LinkFamilyTestSupport.h"
 #include "Link_BB_HH_CJ_P.h"
+#include "Link_BB_HH_CJ_W.h"
 #include "Link_WB_H_MJ.h"
 #include "PinnedCheckBook.h"
 
@@ -90,4 +91,75 @@ TEST_F(LinkTest, AnchorPlateThicknessIsTheAnchorPlatesRow)
     EXPECT_EQ(r->m_nKey1, j.AnchorPlate().GetRowKey());
     EXPECT_EQ(r->m_dValue, 8.0);
     EXPECT_DOUBLE_EQ(r->m_dLimit, 7.5);
+}
+
+// The lap by web: its near stiffener, 86 × 374, 6 thick as the secondary
+// web, is the ply its bolts bear on. Three M20 (holes 22) at 70 laid about
+// its middle put a hole at mid-height (0, ±70); V 185 kN, the bolts' lever
+// e = 15 + 70/2 = 50 (GB 50017-2003 4.1.1, 4.1.2, 4.1.4, f 215, fv 125):
+//   In = 6 × 374³/12 − 6 × 22 × (3 × 22²/12 + 2 × 70²) = 24 847 240;
+//   σ = 185 000 × 50 × 187 / In = 69.615 (0.32379);
+//   τ on the net section greatest at the middle hole's edge, y 11: S =
+//   6 × (187² − 11²)/2 − 6 × 22 × 70 = 95 304, 185 000 × S / (In × 6) =
+//   118.264, below the gross 1.5 × 185 000 / (374 × 6) = 123.663, which
+//   is taken (0.98930); the reduced stress at the middle, σ 0: √3 ×
+//   123.663 = 214.191 (0.90567).
+// Before, no row cut the stiffener through its holes.
+TEST_F(LinkTest, WebLapNearStiffenerIsCheckedThroughItsHoles)
+{
+    CLink_BB_HH_CJ_W j;
+    j.WebBolts().Set(3, 1, 70.0, 70.0);
+    j.PlateRect().SetLx(70.0);
+    j.PlateRect().SetLy(230.0);
+    j.Generate();
+    // The pattern's centre, its first row the offset below the beam's top
+    // and the next 70 lower, on the stiffener's middle.
+    const CReal top = j.Beam().Line4().GetStPt().y;
+    j.SetBoltDist(top - 70.0 - j.NearStiffener().GetInsPt(0).z);
+    j.Generate();
+    ASSERT_EQ(j.NearStiffener().GetLy().toD(), 374.0);
+    ASSERT_EQ(j.NearStiffener().GetT().toD(), 6.0);
+    ASSERT_EQ(j.Beam().Line4().GetStPt().y.toD(), top.toD());
+    j.Force(LF_V) = 185e3;
+    const std::string book = PinnedCheckBook(j);
+    const int32_t key = j.NearStiffener().GetRowKey();
+    struct Case {
+        const char* item;
+        double ratio;
+    };
+    for (const Case& c : {Case{"正应力比", 0.32379}, {"剪应力比", 0.98930}, {"折算应力比", 0.90567}}) {
+        SCOPED_TRACE(c.item);
+        const CResultInfo* r = PartRow(j, "加劲肋螺栓处净截面验算", c.item, key);
+        ASSERT_NE(r, nullptr) << book;
+        EXPECT_NEAR(r->m_dValue, c.ratio, 5e-5);
+    }
+}
+
+// The lap by web at V 200 kN: its near stiffener's section at the weld
+// fails in shear, 1.5 × 200 000 / (374 × 6) = 133.690 > 125 (1.06952,
+// GB 50017-2003 4.1.2). The design thickens it to at least 1.5 × 200 000
+// / (374 × 125) = 6.417 mm, and a layout after the design keeps that
+// thickness (the element list stores it) on the stiffener and on the ply
+// its bolts bear on; before, each layout set it back to the web's 6 mm.
+TEST_F(LinkTest, WebLapDesignThickensItsNearStiffenerAndTheLayoutKeepsIt)
+{
+    CLink_BB_HH_CJ_W j;
+    const CLinkBanRect& near = j.NearStiffener();
+    ASSERT_EQ(near.GetT().toD(), 6.0);
+    j.Force(LF_V) = 200e3;
+    j.Check();
+    const CResultInfo* tau = PartRow(j, "加劲肋焊缝处截面验算", "剪应力比", near.GetRowKey());
+    ASSERT_NE(tau, nullptr);
+    EXPECT_NEAR(tau->m_dValue, 1.06952, 5e-5);
+    EXPECT_FALSE(tau->m_bPassed);
+
+    j.AutoDesign();
+    j.Generate();
+    j.Check();
+    EXPECT_GE(near.GetT().toD(), 6.417);
+    EXPECT_EQ(j.PlateRect().GetT().toD(), near.GetT().toD());
+    for (const CResultInfo& r : j.Results())
+        if (r.m_nKey1 == near.GetRowKey()) {
+            EXPECT_TRUE(r.m_bPassed) << r.m_strItem.str() << " " << r.m_dValue;
+        }
 }
