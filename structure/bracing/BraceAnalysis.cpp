@@ -112,7 +112,12 @@ void CBraceDesign::Design()
         RefuseAnalysis(m_strCalcFailure);
     } else {
         Category();
-        Check();
+        // The page lists the groups' bars alone: none listed must not read
+        // as every bar holding.
+        if (m_Groups.empty())
+            RefuseAnalysis("静力荷载作用下所有杆件的内力均为零，没有可验算的杆件！");
+        else
+            Check();
     }
     m_pOutput = nullptr;
 }
