@@ -598,7 +598,10 @@ void CSecC::GenGraph(bool withDims, bool preview) const
         if (lipped && !turned) {
             const LipB b(q);
             const CLine par = CLine(Pt(q.B2, 0.0), b.L2).Parallel(-0.12 * H);
-            CSecDimHelper(*this, Pt(q.B2, 0.0), b.L2, par.GetMidPt(), 14);
+            // Its text hangs on the line's outer side: the side of the lip
+            // keeps only 0.12H for it, less than the least height a small
+            // view gives its texts on a short section.
+            CSecDimHelper(*this, Pt(q.B2, 0.0), b.L2, par.GetMidPt(), 6);
             const CString text = SecFmt("%g℃", q.a * kSecDeg);
             if (m_Data.Value(SEC_ALPHA) > 0.0) {
                 const double rho = CReal(q.C * b.c - b.l2) > 0.1 * H ? q.C * b.c - b.l2 : 0.1 * H;

@@ -136,8 +136,8 @@ std::vector<QPoint> InkOf(CViewPreview* preview, const std::vector<CString>& lay
 
 // A small preview (a short page, as on a screen at 150 %) keeps its texts at
 // their least height while the section shrinks: the Z's lip "20", too long
-// for its 20 mm there, hung from its dimension line onto the lip. The C's,
-// whose line stands on the other side, is the control.
+// for its 20 mm there, hung from its dimension line onto the lip; the C's
+// stood between its line and the lip, in 0.12H of room.
 TEST_F(SectionEditing, LipTextKeepsClearOfTheOutlineInASmallPreview)
 {
     CHostView page;
@@ -154,6 +154,8 @@ TEST_F(SectionEditing, LipTextKeepsClearOfTheOutlineInASmallPreview)
         {"Z180x70x20x3 (the default) 300x60", true, 0, 0, 0, {300, 60}},
         {"Z180x70x20x3 (the default) 600x80", true, 0, 0, 0, {600, 80}},
         {"Z180x70x20x3 (the default) 1000x90", true, 0, 0, 0, {1000, 90}},
+        {"C100x50x20x2.5 400x90", false, 100, 50, 2.5, {400, 90}},
+        {"C120x50x20x2.5 700x100", false, 120, 50, 2.5, {700, 100}},
         {"C200x70x20x2 (the default) 600x300", false, 0, 0, 0, {600, 300}},
     };
     for (const SCase& c : cases) {
