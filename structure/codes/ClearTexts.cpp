@@ -230,7 +230,7 @@ std::vector<STextPlacing> CClearTexts::AlongBar(const CPt2D& p, const CPt2D& q, 
     const double f0 = ((at.x - p.x).toD() * dx + (at.y - p.y).toD() * dy) / (len * len);
     const double fractions[] = {f0,    0.5,   0.25, 0.75, 0.375, 0.625, 1.0 / 3.0, 2.0 / 3.0,
                                 0.125, 0.875, 0.2,  0.8,  0.3,   0.7,   0.4,       0.6};
-    for (const double off : {kOffBar * cell, 0.4 * cell, 0.9 * cell, 1.6 * cell})
+    for (const double off : {kOffBar * cell, 0.4 * cell, 0.9 * cell, 1.6 * cell, 2.4 * cell, 3.3 * cell})
         for (const double f : fractions)
             for (const int a : {align, other}) {
                 // 14 stands on the side of the bar's left normal as the label
@@ -240,11 +240,13 @@ std::vector<STextPlacing> CClearTexts::AlongBar(const CPt2D& p, const CPt2D& q, 
             }
     // A bar too short for its label anywhere along it: in line with it,
     // past one of its ends, on either side of its line.
-    const double ux = dx / len, uy = dy / len, gap = 0.3 * cell;
-    for (const int a : {8, 0})
-        out.push_back({CPt2D(q.x.toD() + ux * gap, q.y.toD() + uy * gap), a});
-    for (const int a : {10, 2})
-        out.push_back({CPt2D(p.x.toD() - ux * gap, p.y.toD() - uy * gap), a});
+    const double ux = dx / len, uy = dy / len;
+    for (const double gap : {0.3 * cell, 1.2 * cell}) {
+        for (const int a : {8, 0})
+            out.push_back({CPt2D(q.x.toD() + ux * gap, q.y.toD() + uy * gap), a});
+        for (const int a : {10, 2})
+            out.push_back({CPt2D(p.x.toD() - ux * gap, p.y.toD() - uy * gap), a});
+    }
     return out;
 }
 

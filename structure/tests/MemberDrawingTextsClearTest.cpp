@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -417,4 +418,69 @@ TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
     ASSERT_EQ(read.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Faults(read[i]), "") << cases[i].name;
+}
+
+// Column bracing designed on narrow bays (3 m and 4.5 m), 5 m and 9 m high,
+// with the panel types whose short bars leave little room for a label: the
+// K-panels and the stepped ones. Every bar and force label stands clear of
+// every line and text and off its own bar; the K-panel's labels on a 3 m
+// bay 9 m high and on a 4.5 m bay 5 m high had none of the places beside
+// their bars clear and crossed the other bars.
+TEST(MemberDrawingTexts, NarrowBayColumnBracingLabelsStandClear)
+{
+    const struct {
+        int type;
+        double bay, height;
+    } bracings[] = {{3, 3000, 9000},  {3, 4500, 5000},  {3, 4500, 9000},  {6, 3000, 5000},
+                    {6, 3000, 9000},  {6, 4500, 5000},  {6, 4500, 9000},  {12, 3000, 9000},
+                    {12, 4500, 9000}, {13, 3000, 9000}, {13, 4500, 5000}, {13, 4500, 9000}};
+    std::vector<SDrawnCase> cases;
+    for (const auto& b : bracings)
+        for (double crane : {0.0, 15000.0}) {
+            CCBraceDesign d;
+            d.SetWidth(static_cast<float>(b.bay));
+            CCBraceElement& panel = d.m_Segments.front();
+            panel.m_nSegType = b.type;
+            panel.m_SegHeight = b.height;
+            switch (b.type) {
+            case 3:
+                panel.m_D1 = std::floor(b.height / 3000.0) * 1000.0;
+                panel.m_D2 = panel.m_D1;
+                break;
+            case 6:
+                panel.m_D1 = 0.6 * b.height;
+                panel.m_D2 = 0.3 * b.bay;
+                break;
+            case 12:
+                panel.m_D1 = 0.8 * b.height;
+                panel.m_D2 = 0.25 * b.bay;
+                panel.m_D3 = 0.35 * b.height;
+                break;
+            default:
+                panel.m_D1 = 0.65 * b.height;
+                panel.m_D2 = 0.2 * b.bay;
+                break;
+            }
+            panel.m_WindLoad = 38000.0;
+            panel.m_CraneLoad = crane;
+            d.m_bSeism = 1;
+            d.Generate();
+            d.Design();
+            AddBraceKinds(cases, d,
+                          "type " + std::to_string(b.type) + " bay " + std::to_string(int(b.bay)) + " height " +
+                              std::to_string(int(b.height)) + (crane > 0.0 ? " crane" : ""),
+                          7);
+        }
+    qdtest::CTempFolder dir;
+    ASSERT_TRUE(dir.Ok());
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        paths.push_back(dir.File("narrow" + std::to_string(i) + ".dxf"));
+        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
+    }
+    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    ASSERT_EQ(read.size(), cases.size());
+    auto any = [](const structtest::SDxfText&) { return true; };
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(Faults(read[i]) + structtest::TextsCrossed(BarsOnly(read[i]), any, -0.05), "") << cases[i].name;
 }
