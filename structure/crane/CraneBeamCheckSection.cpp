@@ -425,11 +425,13 @@ CReal CCraneBeamChecks::CheckWholeStab()
     const CReal Mv = m_Forces.GetMaxMv(nullptr, true), Mh = m_Forces.GetMaxMh(nullptr, true);
     const CReal Wx = m_Section.GetWux(), Wy = m_Detail.m_Sec->Get(SEC_WY);
     const CReal f = SteelF(*m_Detail.m_Sec, m_Detail.m_Sec->Get(SEC_TF1));
-    const double gy = 1.2;
+    // A crane beam is checked for fatigue, so 4.1.1 gives it no plastic
+    // development: γy = 1.0 here as in the strength rows.
+    const double gy = 1.0;
     const CReal xi = (Mv / (phiB.first * Wx) + Mh / (Wy * gy)) / f;
     if (m_pOutput) {
         COutput& o = *m_pOutput;
-        o << tab << "取工字形截面塑性发展系数：γ" << sub("y") << "=1.2" << endl;
+        o << tab << "需验算疲劳，取截面塑性发展系数：γ" << sub("y") << "=1.0" << endl;
         o << tab << "整体稳定强度比：" << endl;
         o << tab << tab << "ξ=(M" << sub("vm") << "/W" << sub("x") << "/φ" << sub("b") << "+M" << sub("hm") << "/γ"
           << sub("y") << "/W" << sub("y") << ")/f" << endl;

@@ -1,6 +1,7 @@
 // The section views of the crane beam drawing: 1-1 through the left
 // support, 4-4 through a flat support at the right end and 2-2 through an
 // intermediate stiffener, drawn at the section scale.
+#include <optional>
 #include <algorithm>
 #include <cmath>
 
@@ -40,15 +41,17 @@ void DimH(CGMani& mani, const CReal& p, const CReal& q, const CReal& y, const CR
 // its line through yLine. Its text, when longer than the part less a text
 // height, stands beside the part's right end: over the line the extension
 // lines and ticks would cross it, and under it it would stand on the
-// section. True when it stands beside.
+// section. True when it stands beside. Where the text beside would meet
+// the view's other texts, its line may stand further off (lineBeside).
 bool DimHFitted(CGMani& mani, CGraph& g, const cranedraw::Scales& s, const CReal& p, const CReal& q, const CReal& y,
-                const CReal& yLine)
+                const CReal& yLine, const std::optional<CReal>& lineBeside = std::nullopt)
 {
     const CString text = cranedraw::Len(q - p);
     CTextStyle* style = g.GetCurTextStyle();
     const CReal w = (style ? style->GetTextB(text) : CReal(0.0)) * s.prop * g.GetMinTextProp();
     const bool beside = w > q - p - s.th;
-    CDim* dim = cranedraw::Dim(mani, CPt2D(p, y), CPt2D(q, y), CPt2D((p + q) * 0.5, yLine), cranedraw::kNoAdjust,
+    const CReal at = beside && lineBeside ? *lineBeside : yLine;
+    CDim* dim = cranedraw::Dim(mani, CPt2D(p, y), CPt2D(q, y), CPt2D((p + q) * 0.5, at), cranedraw::kNoAdjust,
                                beside ? text : CString());
     if (dim && beside)
         dim->SetTextPos(10);
@@ -112,7 +115,8 @@ void CCraneBeamDrawings::GenFSecGraph() const
 {
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
-    const CReal th = cranedraw::GetScales(d, g).th;
+    const cranedraw::Scales scales = cranedraw::GetScales(d, g);
+    const CReal th = scales.th;
     const CReal H = d.m_Detail.m_Sec->Get(SEC_H), B1 = d.m_Detail.m_Sec->Get(SEC_B1),
                 B2 = d.m_Detail.m_Sec->Get(SEC_B2), Tw = d.m_Detail.m_Sec->Get(SEC_TW);
     const CReal Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1), Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
@@ -151,8 +155,10 @@ void CCraneBeamDrawings::GenFSecGraph() const
     DimV(mani, xd + th * 1.7, ts, H + ts, off);
     DimH(mani, -B1 * 0.5, B1 * 0.5, H + ts + th * 0.5, th * 0.5);
     // The flange's width under the axis's end, clear of it: its text
-    // stands on the line, a text height above it.
-    DimH(mani, -B2 * 0.5, B2 * 0.5, -th * 0.7 - 20.0, -th * 0.5);
+    // stands on the line, a text height above it, or beside the flange's
+    // end where a narrow flange leaves it no room between its ticks, its
+    // line then low enough to pass under the support plate's thickness.
+    DimHFitted(mani, g, scales, -B2 * 0.5, B2 * 0.5, -th * 0.7 - 20.0, -th * 1.2 - 20.0, -th * 2.2 - 20.0);
 
     const CReal e = (bsp + cw) * 0.5;
     mani.AddLine(CPt2D(-e - th * 2.0, yt - th * 2.0), CPt2D(e, yt));

@@ -348,12 +348,16 @@ TEST_F(CraneBeamTest, CoefficientTablesAndCriticalFactors)
 // The stability row divides by the top fibre's gross modulus, the one φb
 // of B.1 is taken with: welded I 1036 deep, top flange 400 × 20, bottom
 // 300 × 16, web 10, Q345, the default cranes, unbraced over 12 m and 6 m
-// (with the smallest modulus in φb: 1.278 and 0.882).
+// (with the smallest modulus in φb: 1.278 and 0.882). By hand: Wx (top)
+// = 4.03501e9/(1036 − 588) = 9.00673e6 mm³, Wy = 1.4275e8/200 = 713750 mm³,
+// f = 295; φ'b 0.4471 (12 m, φb ≤ 0.6) and 0.8847 (6 m, from φb 1.5223);
+// γy = 1.0 (fatigue checked, 4.1.1):
+//   12 m: (416.03 + 71.91)/295 = 1.6540;  6 m: (210.26 + 71.91)/295 = 0.9565.
 TEST_F(CraneBeamTest, WholeStabilityUsesTheTopFibre)
 {
     struct Case {
         double l1, xi;
-    } cases[] = {{12000, 1.613}, {6000, 0.916}};
+    } cases[] = {{12000, 1.6540}, {6000, 0.9565}};
     for (const Case& k : cases) {
         CraneProbe d;
         d.m_Detail.m_bVarEnd = 0;

@@ -30,20 +30,20 @@ TEST_F(CraneBeamTest, DesignedSectionHoldsTheClausesByHand)
     CraneProbe d;
     d.Design();
     // The least section the search finds that passes every row: 1500 deep,
-    // top flange 520 × 18, bottom 300 × 12, web 6, with a longitudinal
+    // top flange 540 × 18, bottom 280 × 12, web 6, with a longitudinal
     // stiffener (h0/tw = 245 > 170ε).
     const CSecBase& sec = *d.m_Detail.m_Sec;
     ASSERT_EQ(sec.Get(SEC_H).toD(), 1500.0);
-    ASSERT_EQ(sec.Get(SEC_B1).toD(), 520.0);
-    ASSERT_EQ(sec.Get(SEC_B2).toD(), 300.0);
+    ASSERT_EQ(sec.Get(SEC_B1).toD(), 540.0);
+    ASSERT_EQ(sec.Get(SEC_B2).toD(), 280.0);
     ASSERT_EQ(sec.Get(SEC_TW).toD(), 6.0);
     ASSERT_EQ(sec.Get(SEC_TF1).toD(), 18.0);
     ASSERT_EQ(sec.Get(SEC_TF2).toD(), 12.0);
     ASSERT_EQ(d.m_Detail.m_bCtrl, 0);
     EXPECT_EQ(d.m_Detail.m_bVRib, 1);
     d.Check();
-    // 31,600 mm² before (1200 × 500 × 10 × 20), 21,780 now.
-    EXPECT_NEAR(sec.Get(SEC_A).toD(), 21780.0, 0.5);
+    // 31,600 mm² before (1200 × 500 × 10 × 20), 21,900 now.
+    EXPECT_NEAR(sec.Get(SEC_A).toD(), 21900.0, 0.5);
     // The design moments: Mx 1675.48 kN·m, My 51.3236 kN·m (lateral, on the
     // top flange alone).
     const double Mx = d.m_Forces.GetMaxMv(nullptr, false).toD(), My = d.m_Forces.GetMaxMh(nullptr, false).toD();
@@ -52,21 +52,21 @@ TEST_F(CraneBeamTest, DesignedSectionHoldsTheClausesByHand)
 
     // 4.1.1, net section: two rail bolt holes Ф21.5 at ±90 through the
     // 18 top flange; h0 = 1500 − 18 − 12 = 1470.
-    //   A  = 520×18 + 6×1470 + 300×12 − 2×21.5×18 = 21006 mm²
-    //   ȳ (from the bottom) = (9360×1491 + 8820×747 + 3600×6
-    //        − 774×1491)/21006 = 924.11 mm
-    //   Inx = Σ(I0 + A·(y − ȳ)²) = 7.65897e9 mm⁴
-    //   Wnx,top = Inx/(1500 − 924.11) = 1.32994e7 mm³
-    //   Wnx,bot = Inx/924.11 = 8.28794e6 mm³
-    //   Wny (top flange) = (18×520³/12 − 2×(21.5×18×90² + 18×21.5³/12))/260
-    //        = 786972 mm³
+    //   A  = 540×18 + 6×1470 + 280×12 − 2×21.5×18 = 21126 mm²
+    //   ȳ (from the bottom) = (9720×1491 + 8820×747 + 3360×6
+    //        − 774×1491)/21126 = 944.20 mm
+    //   Inx = Σ(I0 + A·(y − ȳ)²) = 7.56384e9 mm⁴
+    //   Wnx,top = Inx/(1500 − 944.20) = 1.36089e7 mm³
+    //   Wnx,bot = Inx/944.20 = 8.01084e6 mm³
+    //   Wny (top flange) = (18×540³/12 − 2×(21.5×18×90² + 18×21.5³/12))/270
+    //        = 851470 mm³
     // γx = γy = 1.0 (a beam checked for fatigue, 4.1.1); f = 205 for the
     // 18 top flange, 215 for the 12 bottom one.
-    //   top:    (1.67548e9/1.32994e7 + 5.13236e7/786972)/205
-    //         = (125.982 + 65.217)/205 = 0.9327
-    //   bottom: 1.67548e9/8.28794e6/215 = 202.159/215 = 0.9403
-    EXPECT_NEAR(DesignedRow(d, "上翼缘受压强度比"), 0.9327, 5e-4);
-    EXPECT_NEAR(DesignedRow(d, "下翼缘受拉强度比"), 0.9403, 5e-4);
+    //   top:    (1.67548e9/1.36089e7 + 5.13236e7/851470)/205
+    //         = (123.116 + 60.276)/205 = 0.8946
+    //   bottom: 1.67548e9/8.01084e6/215 = 209.152/215 = 0.9728
+    EXPECT_NEAR(DesignedRow(d, "上翼缘受压强度比"), 0.8946, 5e-4);
+    EXPECT_NEAR(DesignedRow(d, "下翼缘受拉强度比"), 0.9728, 5e-4);
 
     // 4.1.3: F = γc·g·ψ·μ·Pmax = 1.4×9.8×1.0×1.05×17.1 = 246.343 kN (ψ 1.0:
     // not a heavy duty beam); lz = a + 5hy + 2hR = 50 + 5×18 + 2×140 = 420;
@@ -74,35 +74,37 @@ TEST_F(CraneBeamTest, DesignedSectionHoldsTheClausesByHand)
     EXPECT_NEAR(DesignedRow(d, "腹板局部承压强度比"), 0.4547, 5e-4);
 
     // 4.1.2 at the support, gross section: Vd = 631.561 kN,
-    //   ȳ = (9360×1491 + 8820×747 + 3600×6)/21780 = 944.256 mm,
-    //   I = Σ(I0 + A·(y − ȳ)²) = 7.89889e9 mm⁴,
-    //   S (above the axis) = 520×18×(1491 − 944.256)
-    //        + 6×(1482 − 944.256)²/2 = 5.98503e6 mm³,
-    //   τ = 631561×5.98503e6/(7.89889e9×6) = 79.756 N/mm² ≤ fv = 125: 0.6380.
+    //   ȳ = (9720×1491 + 8820×747 + 3360×6)/21900 = 963.526 mm,
+    //   I = Σ(I0 + A·(y − ȳ)²) = 7.78710e9 mm⁴,
+    //   S (above the axis) = 540×18×(1491 − 963.526)
+    //        + 6×(1482 − 963.526)²/2 = 5.93349e6 mm³,
+    //   τ = 631561×5.93349e6/(7.78710e9×6) = 80.205 N/mm² ≤ fv = 125: 0.6416.
     // The row takes the office's 1.2 for the cut web and fv of the thickest
     // plate (120, t = 18), on the safe side of the clause:
-    //   1.2×79.756/120 = 0.7976.
+    //   1.2×80.205/120 = 0.8020.
     EXPECT_NEAR(d.m_Forces.GetVd(nullptr, false).toD(), 631561.0, 1.0);
-    EXPECT_NEAR(DesignedRow(d, "端部腹板剪应力强度比"), 0.7976, 5e-4);
-    EXPECT_GE(DesignedRow(d, "端部腹板剪应力强度比"), 0.6380);
+    EXPECT_NEAR(DesignedRow(d, "端部腹板剪应力强度比"), 0.8020, 5e-4);
+    EXPECT_GE(DesignedRow(d, "端部腹板剪应力强度比"), 0.6416);
 
     // 4.2.3 with appendix B.1, unbraced over l1 = 12 m, the wheels on the
     // top flange:
-    //   Iy = 18×520³/12 + 12×300³/12 + 1470×6³/12 = 2.37938e8 mm⁴,
-    //   iy = √(Iy/A) = 104.521, λy = 12000/104.521 = 114.81;
-    //   αb = I1/(I1 + I2) = 2.10912e8/2.37912e8 = 0.8865,
-    //   ηb = 0.8(2αb − 1) = 0.6184 (a stronger compression flange);
-    //   ξ = l1·t1/(b1·h) = 12000×18/(520×1500) = 0.2769;
-    //   βb = 0.73 + 0.18ξ = 0.7798 (item 3), × 0.90 by note 6 (αb > 0.8,
-    //        ξ ≤ 0.5) = 0.7019;
-    //   Wx (top fibre, gross) = 7.89889e9/(1500 − 944.256) = 1.42132e7 mm³;
-    //   φb = 0.7019×4320/114.81²×21780×1500/1.42132e7
-    //        ×(√(1 + (114.81×18/(4.4×1500))²) + 0.6184) = 0.8810,
-    //   φ'b = 1.07 − 0.282/0.8810 = 0.7499;
-    //   Wy = Iy/260 = 915148 mm³, γy = 1.2:
-    //   (1.67548e9/(0.7499×1.42132e7) + 5.13236e7/(1.2×915148))/205
-    //   = (157.19 + 46.73)/205 = 0.9948.
-    EXPECT_NEAR(DesignedRow(d, "整体稳定强度比"), 0.9948, 5e-4);
+    //   Iy = 18×540³/12 + 12×280³/12 + 1470×6³/12 = 2.58174e8 mm⁴,
+    //   iy = √(Iy/A) = 108.576, λy = 12000/108.576 = 110.52;
+    //   αb = I1/(I1 + I2) = 2.36196e8/2.58148e8 = 0.9150,
+    //   ηb = 0.8(2αb − 1) = 0.6639 (a stronger compression flange);
+    //   ξ = l1·t1/(b1·h) = 12000×18/(540×1500) = 0.2667;
+    //   βb = 0.73 + 0.18ξ = 0.7780 (item 3), × 0.90 by note 6 (αb > 0.8,
+    //        ξ ≤ 0.5) = 0.7002;
+    //   Wx (top fibre, gross) = 7.78710e9/(1500 − 963.526) = 1.45153e7 mm³;
+    //   φb = 0.7002×4320/110.52²×21900×1500/1.45153e7
+    //        ×(√(1 + (110.52×18/(4.4×1500))²) + 0.6639) = 0.9574,
+    //   φ'b = 1.07 − 0.282/0.9574 = 0.7755;
+    //   Wy = Iy/270 = 956202 mm³, γy = 1.0 (checked for fatigue, 4.1.1):
+    //   (1.67548e9/(0.7755×1.45153e7) + 5.13236e7/956202)/205
+    //   = (148.85 + 53.67)/205 = 0.9879.
+    // The section found before, 520 × 18 over 300 × 12, reads
+    //   (157.19 + 56.08)/205 = 1.0404 with γy = 1.0 and fails.
+    EXPECT_NEAR(DesignedRow(d, "整体稳定强度比"), 0.9879, 5e-4);
 
     // Deflection: the limit for an A4–A5 beam is l/1000 = 12 mm.
     EXPECT_LE(DesignedRow(d, "竖向挠度计算值(mm)"), 12.0);
