@@ -306,6 +306,10 @@ protected:
         CReal outstand, plies;
         const CLinkSec* column = nullptr;
         bool box = false;
+        // A plate cut in line with a flange whose stored thickness is its
+        // across-size: its real thickness, fixed by the flange, mm; 0 reads
+        // the plate's own.
+        CReal t;
     };
     // Under "柱加劲肋验算" ("柱隔板验算" on a box): at least tf thick; and on
     // an H column the part of F that the web cannot take over be = tf +

@@ -20,13 +20,19 @@ struct SStiffenerWeldPlates {
     CLinkBanSec flange, stiffener;
 };
 
-SStiffenerWeldPlates StiffenerWeldPlates(const CLinkBanBase& plate, const CLinkSec& column)
+// The plate's own thickness, or the one the flange fixes (fixed > 0).
+CReal StiffenerThickness(const CLinkBanBase& plate, const CReal& fixed)
+{
+    return fixed > 0.0 ? fixed : plate.GetT();
+}
+
+SStiffenerWeldPlates StiffenerWeldPlates(const CLinkBanBase& plate, const CLinkSec& column, const CReal& fixed)
 {
     SStiffenerWeldPlates p;
     const CPtr<CMatSteel> columnSteel =
         column.GetSec() ? CPtr<CMatSteel>(column.GetSec()->GetMat()) : CPtr<CMatSteel>();
     p.flange.SetSBan(column.Get(SEC_TF1), columnSteel);
-    p.stiffener.SetSBan(plate.GetT(), plate.GetMat());
+    p.stiffener.SetSBan(StiffenerThickness(plate, fixed), plate.GetMat());
     return p;
 }
 
@@ -100,7 +106,7 @@ CReal CLinkBase::ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumn
 {
     if (!HasColumnStiffenerWelds(s))
         return 0.0;
-    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, *s.column);
+    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, *s.column, s.t);
     SStiffenerWelds w;
     LayStiffenerWelds(w, p, *s.column, s.outstand);
     DesignStiffenerWelds(w, StiffenerShare(*s.column, s).share / 2.0);
@@ -110,7 +116,7 @@ CReal CLinkBase::ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumn
 bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& share)
 {
     const CLinkSec& column = *s.column;
-    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, column);
+    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, column, s.t);
     SStiffenerWelds w;
     LayStiffenerWelds(w, p, column, s.outstand);
     // The two stiffeners, one each side of the web, take the share alike.
@@ -145,7 +151,7 @@ bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColu
 bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnStiffeners& s)
 {
     COutput* o = m_pOutput;
-    const CReal t = plate.GetT(), tmin = s.tf;
+    const CReal t = StiffenerThickness(plate, s.t), tmin = s.tf;
     const char* const title = s.box ? "柱隔板验算" : "柱加劲肋验算";
     HeadingRow(title, plate.GetRowKey());
     const bool thick = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");

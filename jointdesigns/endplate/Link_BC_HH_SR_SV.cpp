@@ -154,12 +154,13 @@ int CLink_BC_HH_SR_SV::RunCheck()
     const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
     // The cap plate continues the top flange; the stiffener the bottom one.
     const bool stiffener = CheckTopStiffener(m_HStiff);
+    const bool cap = CheckColumnStiffeners(m_Cap, CapLoad());
     // The ribs on the end plate's extensions continue the beam's web, the
     // one on the mating plate's the column's.
     const bool ribs = CheckExtensionRibs({{&m_UpperRib, Beam().Get(SEC_TW), "端板上端加劲肋厚度与梁腹板厚度："},
                                           {&m_LowerRib, Beam().Get(SEC_TW), "端板下端加劲肋厚度与梁腹板厚度："},
                                           {&m_ColumnRib, m_Column.Get(SEC_TW), "柱侧加劲肋厚度与柱腹板厚度："}});
-    return knee != 0 && welds != 0 && stiffener && ribs ? 1 : 0;
+    return knee != 0 && welds != 0 && stiffener && cap && ribs ? 1 : 0;
 }
 
 bool CLink_BC_HH_SR_SV::SizeElements()
@@ -168,7 +169,20 @@ bool CLink_BC_HH_SR_SV::SizeElements()
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     RibAsThickAsWeb(m_ColumnRib, m_Column);
     // A joint whose plate failed is rolled back whole: its stiffener waits.
+    // The cap plate is as thick as the flange it continues: nothing here
+    // sizes it, and the full check refuses a cap that fails.
     return ok && DesignTopStiffener(m_HStiff);
+}
+
+CLinkBase::SColumnStiffeners CLink_BC_HH_SR_SV::CapLoad() const
+{
+    // The cap plate takes the top flange's force into the column as the
+    // stiffener takes the bottom one's; it is cut in line with that flange,
+    // as thick as it, and stores the column's width as its thickness.
+    SColumnStiffeners s = TopStiffenerLoad();
+    s.tf = Beam().Get(SEC_TF1);
+    s.t = s.tf;
+    return s;
 }
 
 void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)

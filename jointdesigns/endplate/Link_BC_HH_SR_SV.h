@@ -37,6 +37,9 @@ public:
     CLinkBanSec& CapPlate() { return m_Cap; }
 
 private:
+    // What loads the cap plate, at the thickness of the flange it continues.
+    SColumnStiffeners CapLoad() const;
+
     CLinkBanSec m_HStiff;
     CLinkBan m_UpperRib;
     CLinkBan m_LowerRib;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
 
 #include "BracketParam.h"
 #include "JointDrawingFiles.h"
@@ -217,9 +218,14 @@ TEST_F(LinkTest, EveryKindSizesTheColumnStiffenersItDraws)
         EXPECT_TRUE(thick->m_bPassed);
         // Rows on what the design does not size (the column's panel, the
         // beam's own net section) may fail at the defaults; none of the
-        // stiffeners' does.
+        // stiffeners' it sizes does (a knee's cap plate is as thick as the
+        // flange it continues, and only the full check answers for it).
+        std::set<int> sized;
+        for (CLinkBanBase* p : k.plates(*j))
+            sized.insert(p->GetRowKey());
         for (const CResultInfo& r : j->Results()) {
-            const bool mine = r.m_strItem.str().find(k.box ? "柱隔板" : "柱加劲肋") != std::string::npos;
+            const bool mine = r.m_strItem.str().find(k.box ? "柱隔板" : "柱加劲肋") != std::string::npos &&
+                              sized.count(r.m_nKey1) != 0;
             EXPECT_TRUE(!mine || r.m_bPassed) << r.m_strItem.str();
         }
     }

@@ -90,6 +90,11 @@ const std::vector<SDrawnPart>& DrawnParts()
          "rib of the end plate's extension",
          {"端板加劲肋厚度"},
          nullptr},
+        {"Link.BC.HH.SR.SV",
+         R"(-198X8X4\d\d)",
+         "cap plate in line with the rafter's top flange",
+         {"柱加劲肋验算"},
+         nullptr},
         {R"(Link\.BC\.HH\.SR\.(SV|SS|SH|DV))",
          R"(-(96X(8|10)X\d{3}|198X8X4\d\d))",
          "cap plate, diagonal or vertical stiffener of the knee",
@@ -406,9 +411,7 @@ const std::map<std::string, const char*>& KindsWithoutPlateRows()
 {
     static const std::map<std::string, const char*> kinds = {
         {"Link.BC.HH.SR.SV",
-         "its cap plate, which takes the beam's top flange force into the column as the horizontal stiffener takes "
-         "the bottom one's (GB 50017-2003 7.4.1), and its diagonal stiffener, which takes the panel's shear (CECS "
-         "102:2002 7.2.10), have no row of their own yet"},
+         "its diagonal stiffener, which takes the panel's shear (CECS 102:2002 7.2.10), has no row of its own yet"},
         {"Link.BC.HH.SR.SH", "its diagonal and vertical stiffeners have no row of their own yet"},
         {"Link.BC.HH.SR.DV",
          "its cap plate, which carries the two beams' top flange forces across the column top, has no row of its own "
