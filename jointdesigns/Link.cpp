@@ -319,6 +319,15 @@ bool FirstBrokenOf(const Owner& owner, CRuleTable& table, const SInputRule*& bro
 
 } // namespace
 
+CString CLinkBase::LaidOutRefusal() const
+{
+    for (int i = 0; i < m_Eles.GetSize(); ++i)
+        if (const CLEle* e = m_Eles[i]; e && e->IsExist())
+            if (CString why = e->LaidOutRefusal(); !why.IsEmpty())
+                return why;
+    return CString();
+}
+
 void CLinkBase::RefuseLoadedInputs() const
 {
     if (const CString text = LoadedInputsRefusalText(); !text.IsEmpty())
@@ -328,8 +337,10 @@ void CLinkBase::RefuseLoadedInputs() const
 CString CLinkBase::LoadedInputsRefusalText() const
 {
     const CString why = InputRefusal();
-    if (why.IsEmpty())
-        return CString();
+    if (why.IsEmpty()) {
+        const CString laid = LaidOutRefusal();
+        return laid.IsEmpty() ? CString() : StoredInputsRefusalText(laid, nullptr, 0.0);
+    }
     // The rule that refused: the joint's own, else the first existing
     // element's, as InputRefusal asks them; the value only when that rule's
     // words are the refusal's.

@@ -127,8 +127,14 @@ public:
     // refuse that tool's load, naming the rule and the value it tested
     // (RefuseStoredInputs).
     void RefuseLoadedInputs() const;
-    // What that refusal says; empty when the inputs are sound.
+    // What that refusal says; empty when the inputs are sound. Besides the
+    // rules of the inputs, what the elements lay from their own stored
+    // values must be what the record holds (LaidOutRefusal).
     CString LoadedInputsRefusalText() const;
+    // The first existing element's LaidOutRefusal: a stored value it lays
+    // itself from its other stored values (a member's outline) that
+    // disagrees with them; empty when they agree.
+    CString LaidOutRefusal() const;
 
     // The rows of one element key (any for -1) and one row kind (any for -1).
     void GetResultsByKey(CResultInfos& out, int eleKey, int rowKind) const;

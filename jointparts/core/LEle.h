@@ -81,6 +81,11 @@ public:
     // empty when every value passes. An element that holds others (not in
     // the joint's list) adds their refusals after its own.
     virtual CString InputRefusal() const;
+    // What a record holds that the element lays itself from its other
+    // stored values and that disagrees with them (a member's outline off its
+    // axis and section): the part and the value, for the refusal of a load.
+    // Empty when they agree.
+    virtual CString LaidOutRefusal() const { return CString(); }
     virtual void CreateTableItem(LMEM_IN_TABLE& /*row*/, int /*n*/) {}
     virtual void OutputRelease() { m_pOutput = nullptr; }
     virtual void OutputBasicInfo(const CString& /*caption*/, COutput* /*out*/) const {}

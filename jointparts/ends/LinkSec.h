@@ -5,6 +5,8 @@
 // angle, wall) derive from it; its operations do nothing here.
 #pragma once
 
+#include <vector>
+
 #include "LEle.h"
 #include "Line.h"
 #include "Mat.h"
@@ -62,6 +64,13 @@ public:
 
     // The section's description.
     CString GetDesc() const override;
+
+    // The outline lines SetSec lays from the axis and the section, in one
+    // order; none for a kind that checks none.
+    virtual std::vector<const CLine*> OutlineLines() const { return {}; }
+    // Each outline line on the line its axis and section lay (a cut moves
+    // its ends only along it): else the line's end stored.
+    CString LaidOutRefusal() const override;
 
     const CPtr<CSecBase>& GetSec() const { return m_Sec; }
     // The section itself, or the head section of a tapered member.

@@ -47,6 +47,7 @@ public:
     // end, the shallower end centred and the deeper placed by TaperType (0
     // keeps Line1 parallel to the axis, 1 Line4, any other centres it too).
     void SetLine(const CLine* axis) override;
+    std::vector<const CLine*> OutlineLines() const override { return {&m_Line1, &m_Line2, &m_Line3, &m_Line4}; }
     // Moves the far ends of the four lines onto the cut.
     void Cross(const CReal& x) override;
     // The plates' default points after the cutting.

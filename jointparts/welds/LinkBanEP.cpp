@@ -131,6 +131,25 @@ CString CLinkBanEP::GetDesc() const
     return "LEle.LinkBan.EP";
 }
 
+CRuleTable CLinkBanEP::InputRules() const
+{
+    std::vector<SInputRule> rules;
+    for (int32_t i = 0; i < GetPartNum(); ++i) {
+        rules.push_back({2 * i, ERefuse::Below, 0.0, "端板板件序列中的板厚不得小于零！"});
+        rules.push_back({2 * i + 1, ERefuse::Below, 0.0, "端板板件序列中的加劲肋高度不得小于零！"});
+    }
+    return CRuleTable(std::move(rules));
+}
+
+bool CLinkBanEP::InputValue(int32_t field, double& value) const
+{
+    const int32_t i = field / 2;
+    if (field < 0 || i >= GetPartNum())
+        return false;
+    value = (field % 2 ? GetEleH(i) : GetEleT(i)).toD();
+    return true;
+}
+
 void CLinkBanEP::Save(CStream& ar)
 {
     CLinkBanRect::Save(ar);

@@ -32,6 +32,11 @@ public:
     CLinkBanEP& operator=(const CLinkBanEP& other);
     ~CLinkBanEP() override;
 
+    // The part sequence's thicknesses and stiffener heights are sizes: none
+    // below 0 (a bolt row's are 0). Fields 2·i and 2·i + 1 for part i.
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
+
     CString GetDesc() const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
