@@ -605,7 +605,7 @@ TEST(CraneBeamRules, SpanBandsAndTheWeldLegsOfTwoPlates)
 // into passes and the support shear the end web's shear row; now the run
 // takes what its loads give (the sound record's own figures) and keeps its
 // rows, while a read alone leaves the record's bytes as they were.
-TEST_F(CraneBeamTest, StoredGuidanceResultsAreWorkedFromTheLoadsAtEachRun)
+TEST_F(CraneBeamTest, StoredGuidanceResultsAreWorkedFromTheLoadsAtTheRead)
 {
     CCraneBeamDesign d;
     cranetest::DefaultSpan(d);
