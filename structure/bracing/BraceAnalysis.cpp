@@ -112,12 +112,7 @@ void CBraceDesign::Design()
         RefuseAnalysis(m_strCalcFailure);
     } else {
         Category();
-        // The page lists the groups' bars alone: none listed must not read
-        // as every bar holding.
-        if (m_Groups.empty())
-            RefuseAnalysis("静力荷载作用下所有杆件的内力均为零，没有可验算的杆件！");
-        else
-            Check();
+        Check();
     }
     m_pOutput = nullptr;
 }

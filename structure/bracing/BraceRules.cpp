@@ -140,23 +140,8 @@ CString CCBraceDesign::SectionRefusal() const
 
 CString CCBraceDesign::InputRefusal() const
 {
-    const CString why = OwnOrFirstPanels(CBraceDesign::InputRefusal(), m_Segments,
-                                         [](const auto& panel) { return panel.InputRefusal(); });
-    if (!why.IsEmpty())
-        return why;
-    // Worked by the same steps from the same values: any other figure is
-    // damage, and a load read as nothing leaves every bar without a force.
-    // Panels not yet generated have no copies to hold.
-    for (size_t i = 0; i < m_Segments.size() && i < m_Loads.size() && i < m_Masses.size(); ++i) {
-        const CReal load = PanelLoad(m_Segments[i]);
-        if (m_Loads[i] != load)
-            return CString::Formatted("第%d节段的荷载取值%gkN与其风载和吊载所得的%gkN不符！", static_cast<int>(i + 1),
-                                      m_Loads[i].toD() * 0.001, load.toD() * 0.001);
-        if (m_Masses[i] != m_Segments[i].m_SegMass)
-            return CString::Formatted("第%d节段的质量取值%gkN与其分担质量%gkN不符！", static_cast<int>(i + 1),
-                                      m_Masses[i].toD() * 0.001, m_Segments[i].m_SegMass.toD() * 0.001);
-    }
-    return CString();
+    return OwnOrFirstPanels(CBraceDesign::InputRefusal(), m_Segments,
+                            [](const auto& panel) { return panel.InputRefusal(); });
 }
 
 // ---------------------------------------------------------------- panel

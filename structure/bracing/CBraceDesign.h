@@ -24,9 +24,6 @@ public:
     static const CRuleTable& Rules();
     const CRuleTable& InputRules() const override { return Rules(); }
     bool InputValue(int32_t field, double& value) const override;
-    // The model's and the panels' rules, then the loads and masses the
-    // analysis takes: each panel's must be the one its wind, crane load and
-    // mass give (GuideForce), since the run reads those stored copies.
     CString InputRefusal() const override;
     // The model's bars, then each panel's (named by its panel).
     CString SectionRefusal() const override;

@@ -354,8 +354,7 @@ public:
 private:
     // A run on inputs that break a rule: the one failing row of the shared
     // refusal, in the group key of the page that asked (0 for all); true
-    // then, and the run stops. Otherwise the run starts from the load
-    // guidance results worked again from the cranes, span and factors.
+    // then, and the run stops.
     bool RefuseRun(int key, bool say);
 
     // Creates the code holder and the two sections of a new design.

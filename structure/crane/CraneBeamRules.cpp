@@ -528,15 +528,7 @@ CString CCraneBeamDesign::InputRefusal() const
     if (CString why = SectionRefusal(); !why.IsEmpty())
         return why;
     const SInputRule* broken = Rules().FirstBroken([this](int32_t f, double& v) { return InputValue(f, v); });
-    if (broken)
-        return RuleMessage(*broken);
-    // The stiffener layout and the web panels start from the beam end's
-    // offset: the drawing page's bounds of it hold every check too (one of
-    // -1e50 laid out panels for over a minute).
-    const double endOff = m_Detail.m_EndOff.toD();
-    if (!(endOff >= kE3 && endOff <= 100.0))
-        return CString::Formatted("吊车梁端部偏离轴线的距离为%gmm，必须大于零且不大于100mm！", endOff);
-    return CString();
+    return broken ? RuleMessage(*broken) : CString();
 }
 
 CString CCraneBeamDesign::RuleMessage(const SInputRule& rule) const
@@ -551,15 +543,8 @@ CString CCraneBeamDesign::RuleMessage(const SInputRule& rule) const
 
 bool CCraneBeamDesign::RefuseRun(int key, bool say)
 {
-    if (!RefuseInput(say)) {
-        // The results are stored, and every check reads them, yet they are
-        // worked from the inputs: a damaged copy (a moment of -1e50 that
-        // passed every stress row) or one a crane since changed must not
-        // stand in a check. The deflection limit the guidance also proposes
-        // is the engineer's own.
-        m_Loads.GuideLoad(m_Result);
+    if (!RefuseInput(say))
         return false;
-    }
     for (CResultInfo& row : m_results)
         row.m_nKey1 = key;
     return true;

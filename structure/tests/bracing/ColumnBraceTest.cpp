@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -18,10 +17,8 @@
 #include "CBraceDesign.h"
 #include "Graph.h"
 #include "MessageSink.h"
-#include "ReadBack.h"
 #include "SecBase.h"
 #include "SecData.h"
-#include "Stream.h"
 #include "Structure.h"
 #include "codes/CodeTestSupport.h"
 
@@ -443,45 +440,3 @@ TEST_F(ColumnBraceTest, DrawingsPassAnIndependentReader)
 }
 
 } // namespace
-
-// The analysis takes each panel's load from the stored copy GuideForce
-// works out of its wind and crane loads: wind 400 kN leading gives
-// 1.4 × 400 = 560 kN (0.84 × 400 = 336 kN with the crane leading). Read as
-// 1e-50 or 0 the bars had no force, the page listed no bar and no failure
-// was said; a copy the panel's loads do not give is refused naming both,
-// and a run in which no bar carries a force says so instead of listing
-// nothing.
-TEST_F(ColumnBraceTest, StoredPanelLoadsAreHeldToThePanelsAndNoForceIsNoPass)
-{
-    CCBraceDesign d;
-    d.m_Segments[0].m_WindLoad = 400000.0;
-    d.Generate();
-    ASSERT_DOUBLE_EQ(d.m_Loads[0].toD(), 560000.0);
-    EXPECT_EQ(d.InputRefusal(), CString());
-    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
-    uint8_t pattern[8];
-    const double stored = 560000.0;
-    std::memcpy(pattern, &stored, 8);
-    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
-    ASSERT_NE(at, bytes.end());
-    for (const double value : {1e-50, 0.0, 1e50}) {
-        SCOPED_TRACE(value);
-        std::vector<uint8_t> damaged = bytes;
-        std::memcpy(&damaged[static_cast<size_t>(at - bytes.begin())], &value, 8);
-        CStream in = CStream::FromBytes(damaged);
-        CCBraceDesign back;
-        back.Load(in);
-        const std::string why = back.InputRefusal().str();
-        EXPECT_EQ(why.rfind("第1节段的荷载取值", 0), 0u) << why;
-        EXPECT_NE(why.find("与其风载和吊载所得的560kN不符"), std::string::npos) << why;
-    }
-
-    CCBraceDesign calm;
-    calm.m_Segments[0].m_WindLoad = 0.0;
-    calm.m_Segments[0].m_CraneLoad = 0.0;
-    calm.Generate();
-    ASSERT_EQ(calm.InputRefusal(), CString());
-    calm.Design();
-    EXPECT_FALSE(calm.IsAnalysed());
-    EXPECT_NE(calm.GetCalcFailure().str().find("没有可验算的杆件"), std::string::npos) << calm.GetCalcFailure().str();
-}

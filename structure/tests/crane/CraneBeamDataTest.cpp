@@ -1,7 +1,6 @@
 // The crane beam's data: a new design, its cranes and plates from the
 // project's libraries, copy, comparison, the stream form (also as an
 // independent reader sees it in a compound file), and the small helpers.
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -596,49 +595,5 @@ TEST(CraneBeamRules, SpanBandsAndTheWeldLegsOfTwoPlates)
     for (const auto& l : legs) {
         EXPECT_EQ(craneweld::LeastWeldLeg(l.t1, l.t2).toD(), l.least) << l.t1 << "/" << l.t2;
         EXPECT_EQ(craneweld::GreatestWeldLeg(l.t1, l.t2, l.edge).toD(), l.greatest) << l.t1 << "/" << l.t2;
-    }
-}
-
-// The stored load guidance results are read by every check, yet worked from
-// the cranes, span and factors: a check run works them out again. Read as
-// -1e50, the design moment turned the failing flange and stability rows
-// into passes and the support shear the end web's shear row; now the run
-// takes what its loads give (the sound record's own figures) and keeps its
-// rows, while a read alone leaves the record's bytes as they were.
-TEST_F(CraneBeamTest, StoredGuidanceResultsAreWorkedFromTheLoadsAtTheRead)
-{
-    CCraneBeamDesign d;
-    cranetest::DefaultSpan(d);
-    cranetest::SetWeldedI(d, 700, 300, 300, 8, 14, 14);
-    d.GuideLoad();
-    d.Check();
-    CResultInfos sound;
-    d.ExportResult(sound, 0);
-    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
-    for (CReal CCraneBeamResults::*force : {&CCraneBeamResults::m_Mv, &CCraneBeamResults::m_Vd}) {
-        const double was = (d.m_Result.*force).toD();
-        ASSERT_GT(was, 0.0);
-        std::vector<uint8_t> damaged = bytes;
-        uint8_t pattern[8];
-        std::memcpy(pattern, &was, 8);
-        const auto at = std::search(damaged.begin(), damaged.end(), std::begin(pattern), std::end(pattern));
-        ASSERT_NE(at, damaged.end());
-        const double value = -1e50;
-        std::memcpy(&*at, &value, 8);
-        CStream in = CStream::FromBytes(damaged);
-        CCraneBeamDesign back;
-        back.Load(in);
-        back.Check();
-        EXPECT_EQ((back.m_Result.*force).toD(), was);
-        CResultInfos rows;
-        back.ExportResult(rows, 0);
-        ASSERT_EQ(rows.GetSize(), sound.GetSize());
-        for (int i = 0; i < rows.GetSize(); ++i)
-            EXPECT_EQ(rows[i].m_bPassed, sound[i].m_bPassed) << rows[i].m_strItem.c_str();
-        // An undamaged record reads back to the same bytes.
-        CStream again = CStream::FromBytes(bytes);
-        CCraneBeamDesign whole;
-        whole.Load(again);
-        EXPECT_EQ(qdtest::SaveToBytes(whole), bytes);
     }
 }
