@@ -31,6 +31,27 @@ struct SDrawnCase {
     CPtr<CGraph> graph;
 };
 
+// Each case's drawing written to DXF and read back as CAD reads it, in one
+// python run; none where a drawing cannot be written.
+std::vector<structtest::SDxfClearance> ReadBack(const std::vector<SDrawnCase>& cases, const std::string& stem)
+{
+    qdtest::CTempFolder dir;
+    if (!dir.Ok()) {
+        ADD_FAILURE() << "no temporary folder";
+        return {};
+    }
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        paths.push_back(dir.File(stem + std::to_string(i) + ".dxf"));
+        const std::string why = structtest::WriteDxf(cases[i].graph, paths.back());
+        if (!why.empty()) {
+            ADD_FAILURE() << cases[i].name << ": " << why;
+            return {};
+        }
+    }
+    return structtest::ReadDxfClearanceOf(paths);
+}
+
 // Forces and check values of three to five digits, both signs, on every bar
 // of a bracing; every third diagonal switched off as a flexible run leaves
 // it.
@@ -286,14 +307,7 @@ TEST(MemberDrawingTexts, DesignedTrussAndBracingLabelsStandOffTheirBars)
 {
     std::vector<SDrawnCase> cases;
     DesignedDrawings(cases);
-    qdtest::CTempFolder dir;
-    ASSERT_TRUE(dir.Ok());
-    std::vector<std::string> paths;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        paths.push_back(dir.File("designed" + std::to_string(i) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
-    }
-    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    const std::vector<structtest::SDxfClearance> read = ReadBack(cases, "designed");
     ASSERT_EQ(read.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         const structtest::SDxfClearance& r = read[i];
@@ -379,14 +393,7 @@ TEST(MemberDrawingTexts, DesignedColumnBracingLevelsAndMassesStandClear)
         designed(narrow, "one bracing on a 3 m bay", 1);
     }
 
-    qdtest::CTempFolder dir;
-    ASSERT_TRUE(dir.Ok());
-    std::vector<std::string> paths;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        paths.push_back(dir.File("column" + std::to_string(i) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
-    }
-    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    const std::vector<structtest::SDxfClearance> read = ReadBack(cases, "column");
     ASSERT_EQ(read.size(), cases.size());
     std::set<std::string> seen;
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -407,14 +414,7 @@ TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
     Trusses(cases);
     Footings(cases);
 
-    qdtest::CTempFolder dir;
-    ASSERT_TRUE(dir.Ok());
-    std::vector<std::string> paths;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        paths.push_back(dir.File("drawing" + std::to_string(i) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
-    }
-    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    const std::vector<structtest::SDxfClearance> read = ReadBack(cases, "drawing");
     ASSERT_EQ(read.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Faults(read[i]), "") << cases[i].name;
@@ -471,14 +471,7 @@ TEST(MemberDrawingTexts, NarrowBayColumnBracingLabelsStandClear)
                               std::to_string(int(b.height)) + (crane > 0.0 ? " crane" : ""),
                           7);
         }
-    qdtest::CTempFolder dir;
-    ASSERT_TRUE(dir.Ok());
-    std::vector<std::string> paths;
-    for (size_t i = 0; i < cases.size(); ++i) {
-        paths.push_back(dir.File("narrow" + std::to_string(i) + ".dxf"));
-        ASSERT_EQ(structtest::WriteDxf(cases[i].graph, paths.back()), "") << cases[i].name;
-    }
-    const std::vector<structtest::SDxfClearance> read = structtest::ReadDxfClearanceOf(paths);
+    const std::vector<structtest::SDxfClearance> read = ReadBack(cases, "narrow");
     ASSERT_EQ(read.size(), cases.size());
     auto any = [](const structtest::SDxfText&) { return true; };
     for (size_t i = 0; i < cases.size(); ++i)

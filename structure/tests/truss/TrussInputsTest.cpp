@@ -111,6 +111,18 @@ void ExpectEachLoad(const std::vector<SStored<D>>& cases)
     }
 }
 
+// The first angle of the floor truss's bottom-chord pair; none where the
+// chord is no pair.
+CPtr<CSecBase> BottomChordAngle(const CFTrussDesign& d)
+{
+    const auto* pair = dynamic_cast<const CSecCom*>(d.m_pBottomSec.get());
+    if (!pair)
+        return CPtr<CSecBase>();
+    int type = 0;
+    CReal x, y;
+    return pair->GetSec(0, type, x, y);
+}
+
 // The first bar of a kind.
 CTrussLine& Bar(CTrussDesign& d, int type)
 {
@@ -360,11 +372,8 @@ TEST(TrussInputs, ABottomChordAnglesToeRadiusThatDrawsNoSectionIsRefusedAtTheLoa
 {
     CFTrussDesign d;
     trusstest::KindSections(d);
-    const auto* pair = dynamic_cast<const CSecCom*>(d.m_pBottomSec.get());
-    ASSERT_NE(pair, nullptr);
-    int type = 0;
-    CReal x, y;
-    const CPtr<CSecBase> angle = pair->GetSec(0, type, x, y);
+    const CPtr<CSecBase> angle = BottomChordAngle(d);
+    ASSERT_NE(angle.get(), nullptr);
     const double rf = angle->Get(SEC_RF).toD();
     ASSERT_DOUBLE_EQ(rf, 1.3);
     const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
@@ -395,11 +404,8 @@ TEST(TrussInputs, ABottomChordAnglesTorsionConstantIsHeldToItsDimensions)
 {
     CFTrussDesign d;
     trusstest::KindSections(d);
-    const auto* pair = dynamic_cast<const CSecCom*>(d.m_pBottomSec.get());
-    ASSERT_NE(pair, nullptr);
-    int type = 0;
-    CReal x, y;
-    const CPtr<CSecBase> angle = pair->GetSec(0, type, x, y);
+    const CPtr<CSecBase> angle = BottomChordAngle(d);
+    ASSERT_NE(angle.get(), nullptr);
     const double it = angle->Get(SEC_IT).toD();
     EXPECT_NEAR(it, 3034.4, 0.2);
     const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
