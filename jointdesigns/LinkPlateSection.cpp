@@ -133,7 +133,7 @@ void SPlateStress::WalkDepth(double h, double t, double n, double v, double Ig, 
             }
         }
         const double ty = v * s / is;
-        const double sy = nA + moment * a / netI;
+        const double sy = nA + moment * std::fabs(yi - yc) / netI;
         const double sq = sy * sy + 3.0 * ty * ty;
         if (ty > tauMax) {
             tauMax = ty;
@@ -205,10 +205,26 @@ bool CLinkBase::CheckPlateSection(const SLinkPlateSection& s, double t, double f
             *o << tab << "净截面惯性矩：I=t·h" << super("^3") << "/12-t·d" << sub("0") << "·(n·d" << sub("0")
                << super("^2") << "/12+∑y" << super("^2") << ")=(" << CReal(t) << "×" << CReal(h) << super("^3")
                << "/12-" << CReal(t) << "×" << CReal(d0) << "×(" << static_cast<int>(holes) << "×" << CReal(d0)
-               << super("^2") << "/12+" << CReal(y2) << "))×10" << super("^-4") << "=" << CReal(p.I * 1e-4) << " cm"
+               << super("^2") << "/12+" << CReal(y2) << "))×10" << super("^-4") << "=" << CReal(p.I0 * 1e-4) << " cm"
                << super("^4") << endl;
-            *o << tab << "净截面抵抗矩：W=2I/h=2×" << CReal(p.I * 1e-4) << "/" << CReal(h)
-               << "×10=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+            if (p.yc == 0.0) {
+                *o << tab << "净截面抵抗矩：W=2I/h=2×" << CReal(p.I * 1e-4) << "/" << CReal(h)
+                   << "×10=" << CReal(p.W * 0.001) << " cm" << super("^3") << endl;
+            } else {
+                // Holes set unevenly: the net section bends about its own
+                // centroid, and its farther edge governs.
+                double sumY = 0.0;
+                for (double y : s.holes)
+                    sumY += y;
+                *o << tab << "净截面形心偏离板中：y" << sub("c") << "=-t·d" << sub("0") << "·∑y/A=-" << CReal(t) << "×"
+                   << CReal(d0) << "×" << CReal(sumY) << "/" << CReal(p.A) << "=" << CReal(p.yc) << " mm" << endl;
+                *o << tab << "对净截面形心：I=I-A·y" << sub("c") << super("^2") << "=" << CReal(p.I0 * 1e-4) << "-"
+                   << CReal(p.A * 0.01) << "×" << CReal(p.yc * 0.1) << super("^2") << "=" << CReal(p.I * 1e-4) << " cm"
+                   << super("^4") << endl;
+                *o << tab << "净截面抵抗矩：W=I/(h/2+|y" << sub("c") << "|)=" << CReal(p.I * 1e-4) << "/("
+                   << CReal(h * 0.5) << "+" << CReal(std::fabs(p.yc)) << ")×10=" << CReal(p.W * 0.001) << " cm"
+                   << super("^3") << endl;
+            }
         }
         *o << tab << "正应力：σ=N/A+M/W=" << CReal(std::fabs(N.toD()) * 0.001) << "×10/" << CReal(p.A * 0.01) << "+"
            << CReal(p.M * 1e-6) << "×10" << super("^3") << "/" << CReal(p.W * 0.001) << "=";

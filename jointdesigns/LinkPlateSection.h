@@ -34,6 +34,10 @@ struct SLinkPlateSection {
 // not meet.
 struct SPlateStress {
     double A = 0.0, I = 0.0, W = 0.0, M = 0.0, sigma = 0.0, tau = 0.0, reduced = 0.0;
+    // Holes set unevenly move the net section's centroid off the middle by
+    // yc; I0 is the net second moment about the middle, I about the
+    // centroid, and the farther edge stands h/2 + |yc| from it.
+    double I0 = 0.0, yc = 0.0;
     // The first moment and the second moment that give the greatest τ, and
     // the point (from the middle) with its stresses where the reduced
     // stress is greatest.
@@ -50,9 +54,16 @@ struct SPlateStress {
         // offset from the middle.
         const double Ig = t * h * h * h / 12.0;
         I = Ig;
-        for (double c : holes)
+        double firstMoment = 0.0;
+        for (double c : holes) {
             I -= t * d0 * (d0 * d0 / 12.0 + c * c);
-        W = h > 0.0 ? I / (h / 2.0) : 0.0;
+            firstMoment -= t * d0 * c;
+        }
+        I0 = I;
+        yc = A > 0.0 ? firstMoment / A : 0.0;
+        if (yc != 0.0)
+            I -= A * yc * yc;
+        W = h > 0.0 ? I / (h / 2.0 + std::fabs(yc)) : 0.0;
         M = std::fabs(M0) + v * std::fabs(lever);
         // A section without area carries nothing.
         if (!(A > 0.0 && I > 0.0 && t > 0.0)) {

@@ -71,3 +71,29 @@ TEST(PlateSectionScan, ASectionDifferingInAnyInputIsScannedAfresh)
 }
 
 } // namespace
+
+// Holes set unevenly move the net section's centroid: a plate 374×6 with
+// three 22 mm holes at +35, +105 and −35 from its middle. A = (374 − 66)·6
+// = 1848; about the middle I0 = 6·374³/12 − 6·22·(3·22²/12 + 35² + 105² +
+// 35²) = 24,362,140; the holes' first moment 6·22·105 = 13,860 puts the
+// centroid at yc = −7.5, so I = I0 − 1848·7.5² = 24,258,190 and the farther
+// edge, 187 + 7.5 from it, gives W = 124,720.8 mm³. Under M = 100 kN ×
+// 50 mm, σ = 5e6/W = 40.090 (taken about the middle, 5e6·187/I0 = 38.379).
+// Holes set evenly keep the middle.
+TEST(PlateSectionScan, UnevenHolesBendTheNetSectionAboutItsOwnCentroid)
+{
+    const SPlateStress uneven(374.0, 6.0, 50.0, 0.0, 100000.0, 215.0, 125.0, 22.0, {35.0, 105.0, -35.0});
+    EXPECT_DOUBLE_EQ(uneven.A, 1848.0);
+    EXPECT_NEAR(uneven.I0, 24362140.0, 1e-6);
+    EXPECT_NEAR(uneven.yc, -7.5, 1e-12);
+    EXPECT_NEAR(uneven.I, 24258190.0, 1e-6);
+    EXPECT_NEAR(uneven.W, 124720.7712, 1e-3);
+    EXPECT_NEAR(uneven.sigma, 40.08955, 1e-4);
+    // The reduced stress takes σ at the farther edge, 194.5 from the centroid.
+    EXPECT_GE(uneven.reduced, 5e6 * 194.5 / 24258190.0 - 1e-9);
+
+    const SPlateStress even(374.0, 6.0, 50.0, 0.0, 100000.0, 215.0, 125.0, 22.0, {70.0, 0.0, -70.0});
+    EXPECT_EQ(even.yc, 0.0);
+    EXPECT_EQ(even.I, even.I0);
+    EXPECT_DOUBLE_EQ(even.W, even.I / 187.0);
+}
