@@ -312,6 +312,11 @@ protected:
         CReal outstand, plies;
         const CLinkSec* column = nullptr;
         bool box = false;
+        // Behind an H column's web where a member meets the web: one rib
+        // at each flange level spans between the column flanges, the web
+        // (loaded across its thickness) takes none of F, and the rib
+        // carries it to the flanges.
+        bool weakAxis = false;
         // A plate cut in line with a flange whose stored thickness is its
         // across-size: its real thickness, fixed by the flange, mm; 0 reads
         // the plate's own.
@@ -330,7 +335,15 @@ protected:
     // from the smallest up that carries the force, the largest when none
     // does; their rows, under the plate's key, appended (share: F −
     // tw·be·fc, N). Whether they hold.
+    // Behind the web (weakAxis) the rib takes all of F: across the web
+    // into its edge along the web's clear height hw, normal to those
+    // welds, and out at its two ends, F/2 each, along the welds on the
+    // flanges.
     bool CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& share);
+    // A weak-axis rib's sections: its edge on the web, hw·t, under F
+    // against f, and its two ends on the flanges, 2·b·t, in shear under F
+    // against fv (GB 50017-2003 4.1.1, 4.1.2); one row, the greater ratio.
+    bool CheckWeakAxisRib(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& t);
     // Whether the stiffeners of s have such welds: an H column's, with an
     // outstand.
     static bool HasColumnStiffenerWelds(const SColumnStiffeners& s);
@@ -366,6 +379,10 @@ protected:
     // the thicker flange tf they continue, which the design sizes up.
     static void KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& width, const CReal& tf,
                                              const CPtr<CMatSteel>& steel);
+    // A layout that lays a plate laid at thickness t keeps the thicker
+    // plate the design gave it before (stored), so a layout after a
+    // design never undoes it; the design starts again from t.
+    static void LayAtLeast(CLinkBanBase& plate, const CReal& stored, const CReal& t, const CPtr<CMatSteel>& steel);
     // The verdict end of a book line: blue when passed, red otherwise.
     void Verdict(bool passed) const { LEleWriteVerdict(m_pOutput, passed); }
     // The element's rows appended to the result list.

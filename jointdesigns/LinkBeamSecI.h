@@ -207,6 +207,10 @@ public:
     SColumnStiffeners BeamFlangeStiffeners(bool box, const CReal& outstand, const CReal& plies) const;
     SColumnStiffeners FlangeStiffeners(const CLinkSecI& beam, const CReal& M, const CReal& N, bool box,
                                        const CReal& outstand, const CReal& plies) const;
+    // The ribs behind the column web where the beam meets the web: one
+    // plate at each flange level, from the web to 10 short of the flange
+    // tips, carrying all of F on to the column flanges.
+    SColumnStiffeners WeakAxisRibs() const;
     using CLinkBase::CheckColumnStiffeners;
     using CLinkBase::DesignColumnStiffeners;
 

@@ -15,9 +15,11 @@
 
 namespace {
 
-// The column flange and the stiffener as the plates of their fillet welds.
+// The column flange, the plate the web welds join (the column web behind
+// a weak-axis web, else the flange's as before) and the stiffener, as the
+// plates of their fillet welds.
 struct SStiffenerWeldPlates {
-    CLinkBanSec flange, stiffener;
+    CLinkBanSec flange, web, stiffener;
 };
 
 // The plate's own thickness, or the one the flange fixes (fixed > 0).
@@ -26,57 +28,89 @@ CReal StiffenerThickness(const CLinkBanBase& plate, const CReal& fixed)
     return fixed > 0.0 ? fixed : plate.GetT();
 }
 
-SStiffenerWeldPlates StiffenerWeldPlates(const CLinkBanBase& plate, const CLinkSec& column, const CReal& fixed)
+SStiffenerWeldPlates StiffenerWeldPlates(const CLinkBanBase& plate, const CLinkSec& column, const CReal& fixed,
+                                         bool weakAxis)
 {
     SStiffenerWeldPlates p;
     const CPtr<CMatSteel> columnSteel =
         column.GetSec() ? CPtr<CMatSteel>(column.GetSec()->GetMat()) : CPtr<CMatSteel>();
     p.flange.SetSBan(column.Get(SEC_TF1), columnSteel);
+    p.web.SetSBan(weakAxis ? column.Get(SEC_TW) : column.Get(SEC_TF1), columnSteel);
     p.stiffener.SetSBan(StiffenerThickness(plate, fixed), plate.GetMat());
     return p;
 }
 
 // One stiffener's welds, both faces: along its outstand on the column
 // flange, where its force stands normal to the weld, and along the web's
-// clear height, where the force passes into the web as shear. The weld
-// takes the strength of the weaker steel it joins.
+// clear height, where the force passes into the web as shear. Behind a
+// weak-axis web the rib's force comes across the web, normal to the welds
+// along it, and leaves at both ends along the welds on the two flanges.
+// The weld takes the strength of the weaker steel it joins.
 struct SStiffenerWelds {
     CWeldFillet flange, web;
+    // The forces of each group: normal to its lines, along them.
+    CReal flangeN, flangeV, webN, webV;
 };
 
-void LayStiffenerWelds(SStiffenerWelds& w, SStiffenerWeldPlates& p, const CLinkSec& column, const CReal& outstand)
+void JoinWeaker(CWeldFillet& weld, CLinkBanSec& stiffener, CLinkBanSec& part)
 {
     CWeldFillet probe;
-    probe.SetLinkBan1(&p.stiffener);
+    probe.SetLinkBan1(&stiffener);
     const CReal fs = probe.Getf();
-    probe.SetLinkBan1(&p.flange);
+    probe.SetLinkBan1(&part);
     const bool stiffenerWeaker = !(probe.Getf() < fs);
-    ILinkBan& first = stiffenerWeaker ? static_cast<ILinkBan&>(p.stiffener) : p.flange;
-    ILinkBan& second = stiffenerWeaker ? static_cast<ILinkBan&>(p.flange) : p.stiffener;
+    weld.SetLinkBan1(stiffenerWeaker ? &stiffener : &part);
+    weld.SetLinkBan2(stiffenerWeaker ? &part : &stiffener);
+    weld.SetEffectiveFibre(true);
+}
+
+// Laid with the force of each group: Ns per stiffener on an H column's
+// strong axis, all of F on a weak-axis rib.
+void LayStiffenerWelds(SStiffenerWelds& w, SStiffenerWeldPlates& p, const CLinkSec& column, const CReal& outstand,
+                       bool weakAxis, const CReal& force)
+{
+    JoinWeaker(w.flange, p.stiffener, p.flange);
+    JoinWeaker(w.web, p.stiffener, p.web);
     const CReal hw = column.Get(SEC_H) - column.Get(SEC_TF1) - column.Get(SEC_TF2);
-    for (CWeldFillet* weld : {&w.flange, &w.web}) {
-        weld->SetLinkBan1(&first);
-        weld->SetLinkBan2(&second);
-        weld->SetEffectiveFibre(true);
-        for (const CLine& l : LinkBothFaces(weld == &w.flange ? outstand : hw))
-            weld->AddLine(l);
+    for (int flange = 0; flange < (weakAxis ? 2 : 1); ++flange)
+        for (const CLine& l : LinkBothFaces(outstand))
+            w.flange.AddLine(l);
+    for (const CLine& l : LinkBothFaces(hw))
+        w.web.AddLine(l);
+    w.flangeN = weakAxis ? CReal(0.0) : force;
+    w.flangeV = weakAxis ? force : CReal(0.0);
+    w.webN = weakAxis ? force : CReal(0.0);
+    w.webV = weakAxis ? CReal(0.0) : force;
+}
+
+// Both groups at the flange weld's leg, quietly: whether they carry their
+// forces.
+bool StiffenerWeldsHold(SStiffenerWelds& w)
+{
+    w.web.SetH(w.flange.GetH());
+    return w.flange.Cal(w.flangeN, w.flangeV, 0.0, 0.0, 0.0) == 1 && w.web.Cal(w.webN, w.webV, 0.0, 0.0, 0.0) == 1;
+}
+
+// The least leg from the smallest up that carries the forces in both
+// groups; the largest when none does. A weak-axis rib's welds join plates
+// of their own (the web's often thinner than the flanges, GB 50017-2003
+// 8.2.7 bounds each by its own): each group takes its own least leg.
+void DesignStiffenerWelds(SStiffenerWelds& w, bool weakAxis)
+{
+    if (!weakAxis) {
+        w.flange.LeastLegThat([&] { return StiffenerWeldsHold(w); });
+        w.web.SetH(w.flange.GetH());
+        return;
     }
+    w.flange.LeastLegThat([&] { return w.flange.Cal(w.flangeN, w.flangeV, 0.0, 0.0, 0.0) == 1; });
+    w.web.LeastLegThat([&] { return w.web.Cal(w.webN, w.webV, 0.0, 0.0, 0.0) == 1; });
 }
 
-// Both groups at the flange weld's leg, quietly: whether they carry one
-// stiffener's force Ns.
-bool StiffenerWeldsHold(SStiffenerWelds& w, const CReal& Ns)
+// What the welds carry: each stiffener's half of the share, or the
+// weak-axis rib's whole F.
+CReal StiffenerWeldForce(bool weakAxis, const CReal& F, const CReal& share)
 {
-    w.web.SetH(w.flange.GetH());
-    return w.flange.Cal(Ns, 0.0, 0.0, 0.0, 0.0) == 1 && w.web.Cal(0.0, Ns, 0.0, 0.0, 0.0) == 1;
-}
-
-// The least leg from the smallest up that carries the force in both
-// groups; the largest when none does.
-void DesignStiffenerWelds(SStiffenerWelds& w, const CReal& Ns)
-{
-    w.flange.LeastLegThat([&] { return StiffenerWeldsHold(w, Ns); });
-    w.web.SetH(w.flange.GetH());
+    return weakAxis ? F : share / 2.0;
 }
 
 } // namespace
@@ -106,34 +140,41 @@ CReal CLinkBase::ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumn
 {
     if (!HasColumnStiffenerWelds(s))
         return 0.0;
-    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, *s.column, s.t);
+    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, *s.column, s.t, s.weakAxis);
     SStiffenerWelds w;
-    LayStiffenerWelds(w, p, *s.column, s.outstand);
-    DesignStiffenerWelds(w, StiffenerShare(*s.column, s).share / 2.0);
+    LayStiffenerWelds(w, p, *s.column, s.outstand, s.weakAxis,
+                      StiffenerWeldForce(s.weakAxis, s.F, StiffenerShare(*s.column, s).share));
+    DesignStiffenerWelds(w, s.weakAxis);
     return w.flange.GetH();
 }
 
 bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& share)
 {
     const CLinkSec& column = *s.column;
-    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, column, s.t);
+    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, column, s.t, s.weakAxis);
     SStiffenerWelds w;
-    LayStiffenerWelds(w, p, column, s.outstand);
-    // The two stiffeners, one each side of the web, take the share alike.
-    const CReal Ns = share / 2.0;
-    DesignStiffenerWelds(w, Ns);
+    // The two stiffeners, one each side of the web, take the share alike;
+    // a weak-axis rib takes all of F.
+    const CReal Ns = StiffenerWeldForce(s.weakAxis, s.F, share);
+    LayStiffenerWelds(w, p, column, s.outstand, s.weakAxis, Ns);
+    DesignStiffenerWelds(w, s.weakAxis);
     bool passed = true;
     const struct {
         CWeldFillet& weld;
         const char* heading;
         CReal N, V;
-    } groups[] = {{w.flange, kStiffenerFlangeWeld, Ns, 0.0}, {w.web, kStiffenerWebWeld, 0.0, Ns}};
+    } groups[] = {{w.flange, kStiffenerFlangeWeld, w.flangeN, w.flangeV}, {w.web, kStiffenerWebWeld, w.webN, w.webV}};
     for (const auto& g : groups) {
         if (COutput* o = m_pOutput) {
             Heading(3, CString(g.heading));
-            *o << tab << "每块加劲肋承担：N" << sub("s") << "=(F-t" << sub("w") << "b" << sub("e") << "f" << sub("c")
-               << ")/2=" << share * 0.001 << "/2=" << Ns * 0.001 << "kN，双面角焊缝，"
-               << (&g.weld == &w.flange ? "垂直于焊缝" : "沿焊缝") << endl;
+            const bool normal = (&g.weld == &w.flange) != s.weakAxis;
+            if (s.weakAxis)
+                *o << tab << "加劲肋承担：F=" << Ns * 0.001 << "kN，"
+                   << (&g.weld == &w.flange ? "两端各F/2传至柱翼缘，两侧翼缘双面角焊缝，" : "双面角焊缝，");
+            else
+                *o << tab << "每块加劲肋承担：N" << sub("s") << "=(F-t" << sub("w") << "b" << sub("e") << "f"
+                   << sub("c") << ")/2=" << share * 0.001 << "/2=" << Ns * 0.001 << "kN，双面角焊缝，";
+            *o << (normal ? "垂直于焊缝" : "沿焊缝") << endl;
         }
         CResultInfos rows;
         if (!LinkFilletRows(g.weld, g.N, g.V, 0.0, 0.0, m_pOutput, rows))
@@ -171,6 +212,11 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
     // share of an H column only, so the diaphragm keeps the thickness rule.
     if (!HasColumnStiffenerWelds(s))
         return thick;
+    if (s.weakAxis) {
+        const bool strong = CheckWeakAxisRib(plate, s, t);
+        const bool welded = CheckColumnStiffenerWelds(plate, s, s.F);
+        return thick && strong && welded;
+    }
     const CLinkSec* column = s.column;
 
     const SStiffenerShare sh = StiffenerShare(*column, s);
@@ -205,6 +251,42 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
     }
     const bool welded = CheckColumnStiffenerWelds(plate, s, sh.share);
     return thick && strong && welded;
+}
+
+bool CLinkBase::CheckWeakAxisRib(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& t)
+{
+    const CLinkSec& column = *s.column;
+    const CReal hw = column.Get(SEC_H) - column.Get(SEC_TF1) - column.Get(SEC_TF2), b = s.outstand;
+    const CPtr<CMatSteel> steel = plate.GetMat();
+    const CReal f = steel ? steel->GetF(t, 4) : CReal(0.0), fv = steel ? steel->GetFv(t, 4) : CReal(0.0);
+    const CReal Aw = hw * t, Ae = CReal(2.0) * b * t;
+    const double sigma = Aw > 0.0 ? (s.F / Aw).toD() : std::nan("");
+    const double tau = Ae > 0.0 ? (s.F / Ae).toD() : std::nan("");
+    const double rs = f > 0.0 ? sigma / f.toD() : std::nan(""), rt = fv > 0.0 ? tau / fv.toD() : std::nan("");
+    // A ratio that cannot be formed stands for the row.
+    const double ratio = LEleGuardRatio(std::isnan(rs) || std::isnan(rt) ? std::nan("") : std::fmax(rs, rt));
+    const bool strong = LEleRatioPasses(ratio);
+    CResultInfo r = CLinkBeamSecI::GeneralCheckRow("柱加劲肋应力比", CString::Formatted("%.3f", ratio), CString(),
+                                                   strong, ratio, 1.0);
+    r.m_nKey1 = plate.GetRowKey();
+    r.m_nKey2 = LROW_RATIO;
+    AddResult(r);
+    if (COutput* o = m_pOutput) {
+        *o << tab;
+        if (s.working)
+            s.working(*o);
+        *o << endl;
+        *o << tab << "柱腹板沿厚度受力，不分担F，加劲肋承担全部F，两端传至柱翼缘" << endl;
+        *o << tab << "加劲肋与腹板相接截面：A" << sub("w") << "=h" << sub("w") << "×t=" << hw << "×" << t << "=" << Aw
+           << "mm" << super("^2") << "，σ=" << s.F * 0.001 << "×10" << super("^3") << "/" << Aw << "=" << CReal(sigma)
+           << (rs <= 1.0 ? " <= " : " > ") << "f=" << f << "N/mm" << super("^2") << endl;
+        *o << tab << "加劲肋两端截面：A" << sub("e") << "=2×b×t=2×" << b << "×" << t << "=" << Ae << "mm" << super("^2")
+           << "，τ=" << s.F * 0.001 << "×10" << super("^3") << "/" << Ae << "=" << CReal(tau)
+           << (rt <= 1.0 ? " <= " : " > ") << "f" << sub("v") << "=" << fv << "N/mm" << super("^2");
+        Verdict(strong);
+        *o << endl;
+    }
+    return strong;
 }
 
 bool CLinkBase::DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffeners& s)
@@ -272,6 +354,11 @@ void CLinkBase::KeepColumnStiffenerThickness(CLinkBanBase& plate, const CReal& w
     plate.PickSBan(tf, steel ? steel : plate.GetMat());
 }
 
+void CLinkBase::LayAtLeast(CLinkBanBase& plate, const CReal& stored, const CReal& t, const CPtr<CMatSteel>& steel)
+{
+    plate.SetSBan(stored > t ? stored : t, steel);
+}
+
 CLinkBase::SColumnStiffeners CLinkBeamSecI::BeamFlangeStiffeners(bool box, const CReal& outstand,
                                                                  const CReal& plies) const
 {
@@ -312,4 +399,13 @@ bool CLinkBeamSecI::CheckColumnStiffeners(const CLinkBanBase& plate, bool box, c
 bool CLinkBeamSecI::DesignColumnStiffeners(CLinkBanBase& plate, bool box, const CReal& outstand, const CReal& plies)
 {
     return CLinkBase::DesignColumnStiffeners(plate, BeamFlangeStiffeners(box, outstand, plies));
+}
+
+CLinkBase::SColumnStiffeners CLinkBeamSecI::WeakAxisRibs() const
+{
+    // The rib's outline runs from the web to 10 short of the flange tips.
+    const CReal b = m_pColumn ? (m_pColumn->Get(SEC_B1) - m_pColumn->Get(SEC_TW)) / 2.0 - 10.0 : CReal(0.0);
+    SColumnStiffeners s = BeamFlangeStiffeners(false, b, 0.0);
+    s.weakAxis = true;
+    return s;
 }

@@ -67,11 +67,13 @@ void CLink_BC_HH_WR_X::Generate()
     LinkRelayOutlines({&beam, &m_Lower, &m_Upper});
     m_Lower.InterSec(beam);
     CLinkBan& rib = RibPlate();
+    const CReal designed = rib.GetT();
     m_Lower.InterSecRibBanF(rib, beam);
     const CReal H = beam.Get(SEC_H), tf1 = beam.Get(SEC_TF1), tf2 = beam.Get(SEC_TF2);
     // One plate serves both ribs: the thicker flange's (GB 50017-2003
-    // 7.4.3).
-    rib.SetSBan(tf2 > tf1 ? tf2 : tf1, beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
+    // 7.4.3), or the thicker plate its design gave it.
+    LayAtLeast(rib, designed, tf2 > tf1 ? tf2 : tf1,
+               beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
     rib.GetInsPt(0).z = CReal(0.0) - H / 2.0 + rib.GetT() / 2.0;
     rib.GetInsPt(1) = rib.GetInsPt(0);
     rib.GetInsPt(1).z = rib.GetInsPt(0).z + (H - tf1) / std::cos(beam.GetAngle().toD());
@@ -92,7 +94,13 @@ int CLink_BC_HH_WR_X::RunCheck()
     // plane, so the web takes no share of it (GB 50017-2003 7.4.1 is the
     // strong axis's): each rib carries its flange's force on to the column
     // flanges and is at least as thick as that flange (7.4.3).
-    return CheckColumnStiffeners(RibPlate(), false) ? r : 0;
+    return CheckColumnStiffeners(RibPlate(), WeakAxisRibs()) ? r : 0;
+}
+
+bool CLink_BC_HH_WR_X::SizeElements()
+{
+    // A joint whose bolts failed is rolled back whole: its ribs wait.
+    return CLinkBeamSecIBolt::SizeElements() && DesignColumnStiffeners(RibPlate(), WeakAxisRibs());
 }
 
 void CLink_BC_HH_WR_X::DrawColumn(const CPtr<CGraph>& graph, int mode, int view)

@@ -28,6 +28,9 @@ public:
     // The bolted base's rows, then the column ribs behind the web at the
     // beam flange levels.
     int RunCheck() override;
+    // The bolted base's sizing, then the ribs from the thicker beam flange
+    // up until they and their welds carry the flange force.
+    bool SizeElements() override;
     void SetDefaultForce() override;
     // Left and Below.
     void GetViews(bool& left, bool& front, bool& below, bool& extra) const override;

@@ -68,14 +68,17 @@ void CLink_BC_HH_WR_C::Generate()
     const CReal g = m_WeldEnd.m_E0, L = GetArmLength() - g;
     const double rise = ((H - tf1) / std::cos(beam.GetAngle().toD())).toD();
 
+    const CReal designed = m_Stiffeners.GetT();
     m_ColumnBelow.InterSec(beam);
     m_ColumnBelow.InterSecCorverBanF(m_Stiffeners, beam, L);
     m_ColumnBelow.InterSecRibBanF(m_Stiffeners, beam);
     // That gives them the top flange; one plate serves both levels, so the
-    // thicker flange's (GB 50017-2003 7.4.3).
+    // thicker flange's (GB 50017-2003 7.4.3), or the thicker plate their
+    // design gave them.
     const CReal tf2 = beam.Get(SEC_TF2);
-    if (tf2 > tf1)
-        m_Stiffeners.SetSBan(tf2, beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
+    if (tf2 > tf1 || designed > m_Stiffeners.GetT())
+        LayAtLeast(m_Stiffeners, designed, tf2 > tf1 ? tf2 : tf1,
+                   beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>());
     m_Stiffeners.ResizeInsPt(2);
     m_Stiffeners.GetInsPt(1) = m_Stiffeners.GetInsPt(0);
     m_Stiffeners.GetInsPt(1).z = m_Stiffeners.GetInsPt(0).z + rise;
@@ -123,7 +126,12 @@ int CLink_BC_HH_WR_C::RunCheck()
     // of the flange force (GB 50017-2003 7.4.1 is the strong axis's): each
     // back stiffener carries it on to the column flanges and is at least
     // as thick as the flange (7.4.3).
-    return CheckColumnStiffeners(m_Stiffeners, false) ? r : 0;
+    return CheckColumnStiffeners(m_Stiffeners, WeakAxisRibs()) ? r : 0;
+}
+
+bool CLink_BC_HH_WR_C::SizeElements()
+{
+    return CLinkBeamSecICompositXuan::SizeElements() && DesignColumnStiffeners(m_Stiffeners, WeakAxisRibs());
 }
 
 bool CLink_BC_HH_WR_C::StubAtFace(SStubAtFace& stub)

@@ -26,6 +26,10 @@ public:
     // The composite base's rows, then the back stiffeners at the beam
     // flange levels.
     int RunCheck() override;
+    // The composite base's sizing, then the back stiffeners from the
+    // thicker beam flange up until they and their welds carry the flange
+    // force.
+    bool SizeElements() override;
     void DrawMain(const CPtr<CGraph>& graph, int mode, int view) override;
     void DrawText(const CPtr<CGraph>& graph, int mode, int view) override;
     // The arm flanges and the web plate welded to the column web, half the
