@@ -183,6 +183,122 @@ bool CClearTexts::Place(CText& text, const std::vector<STextPlacing>& placings)
     return best == 0;
 }
 
+size_t CClearTexts::PlaceTogether(const std::vector<SChoice>& choices)
+{
+    struct SSpot {
+        SQuad box;
+        int fixed; // lines and texts not among the choices crossing it
+    };
+    const size_t n = choices.size();
+    std::vector<std::vector<SSpot>> spots(n);
+    auto among = [&](const CText* t) {
+        return std::any_of(choices.begin(), choices.end(), [t](const SChoice& c) { return c.text == t; });
+    };
+    for (size_t i = 0; i < n; ++i) {
+        CText* text = choices[i].text;
+        if (!text || text->GetText().IsEmpty())
+            continue;
+        for (const STextPlacing& at : choices[i].placings) {
+            text->SetPt(at.at);
+            text->SetTextAlign(at.align);
+            SSpot s{Box(*text), 0};
+            for (const SLEleDrawn::SPiece& p : m_Drawn.pieces)
+                s.fixed += SegmentCrosses(s.box, p.x0, p.y0, p.x1, p.y1) ? 1 : 0;
+            for (const SPlaced& o : m_Texts)
+                s.fixed += !among(o.text) && QuadsOverlap(s.box, o.box) ? 1 : 0;
+            spots[i].push_back(s);
+        }
+    }
+    auto clearCount = [&](size_t i) {
+        return std::count_if(spots[i].begin(), spots[i].end(), [](const SSpot& s) { return s.fixed == 0; });
+    };
+    // Those with no clear place at all go last: they cross something
+    // wherever they stand, and take no place another could have.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < n; ++i)
+        if (!spots[i].empty())
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const auto ca = clearCount(a), cb = clearCount(b);
+        return (ca == 0) != (cb == 0) ? cb == 0 : ca < cb;
+    });
+    constexpr size_t kNone = std::numeric_limits<size_t>::max();
+    std::vector<size_t> at(n, kNone);
+    // The texts put so far that the box overlaps, but skip.
+    auto inWay = [&](const SQuad& box, size_t skip) {
+        std::vector<size_t> in;
+        for (size_t j = 0; j < n; ++j)
+            if (j != skip && at[j] != kNone && QuadsOverlap(box, spots[j][at[j]].box))
+                in.push_back(j);
+        return in;
+    };
+    // Moves the text to the first clear place ahead of its own (any, while
+    // it has none) that is free, or that the one text in the way leaves for
+    // another clear place of its own, the two then nearer the heads of
+    // their lists than they were.
+    auto moveUp = [&](size_t i) {
+        const size_t was = at[i], limit = was == kNone ? spots[i].size() : was;
+        for (size_t k = 0; k < limit; ++k) {
+            if (spots[i][k].fixed != 0)
+                continue;
+            const std::vector<size_t> in = inWay(spots[i][k].box, i);
+            if (in.size() > 1)
+                continue;
+            at[i] = k;
+            if (in.empty())
+                return true;
+            const size_t j = in.front(), ranks = limit + at[j];
+            for (size_t m = 0; m < spots[j].size() && k + m < ranks; ++m)
+                if (m != at[j] && spots[j][m].fixed == 0 && inWay(spots[j][m].box, j).empty()) {
+                    at[j] = m;
+                    return true;
+                }
+            at[i] = was;
+        }
+        return false;
+    };
+    for (const size_t i : order)
+        moveUp(i);
+    // Until none moves: one put early keeps no place that a later one
+    // wants more than it does.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const size_t i : order)
+            moved = moveUp(i) || moved;
+    }
+    size_t clear = 0;
+    for (const size_t i : order) {
+        if (at[i] != kNone) {
+            ++clear;
+            continue;
+        }
+        int best = -1;
+        for (size_t k = 0; k < spots[i].size(); ++k) {
+            const int crossed = spots[i][k].fixed + static_cast<int>(inWay(spots[i][k].box, i).size());
+            if (best < 0 || crossed < best) {
+                best = crossed;
+                at[i] = k;
+            }
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (at[i] == kNone)
+            continue;
+        CText& text = *choices[i].text;
+        text.SetPt(choices[i].placings[at[i]].at);
+        text.SetTextAlign(choices[i].placings[at[i]].align);
+        bool known = false;
+        for (SPlaced& o : m_Texts)
+            if (o.text == &text) {
+                o.box = spots[i][at[i]].box;
+                known = true;
+            }
+        if (!known)
+            m_Texts.push_back({&text, spots[i][at[i]].box});
+    }
+    return clear;
+}
+
 bool CClearTexts::PlaceDimText(CDim& dim)
 {
     static const int kPlaces[] = {14, 8, 10, 0, 2, 6};
@@ -275,8 +391,10 @@ void ClearDrawnTexts(CGraph& graph, const std::vector<SBarLabel>& labels, const 
     for (CText* t : pointTexts)
         if (t)
             clear.Place(*t, CClearTexts::AroundPoint(t->GetPt(), t->GetTextAlign(), CClearTexts::Cell(*t)));
+    std::vector<CClearTexts::SChoice> choices;
     for (const SBarLabel& l : labels)
         if (l.text)
-            clear.Place(*l.text, CClearTexts::AlongBar(l.p, l.q, l.text->GetPt(), l.text->GetTextAlign(),
-                                                       CClearTexts::Cell(*l.text)));
+            choices.push_back({l.text, CClearTexts::AlongBar(l.p, l.q, l.text->GetPt(), l.text->GetTextAlign(),
+                                                             CClearTexts::Cell(*l.text))});
+    clear.PlaceTogether(choices);
 }

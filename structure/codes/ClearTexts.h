@@ -41,6 +41,21 @@ public:
     // equals). True when it stands clear.
     bool Place(CText& text, const std::vector<STextPlacing>& placings);
 
+    // A text and the places it may stand, in the order it prefers them.
+    struct SChoice {
+        CText* text = nullptr;
+        std::vector<STextPlacing> placings;
+    };
+    // Puts the texts together, so that one put first cannot take the only
+    // clear place of another: the one with the fewest places clear of the
+    // lines and of the texts not among them first, each to its first place
+    // still free; then, until none moves, each to a clear place nearer the
+    // head of its list where that is free or where the one text in the way
+    // moves to another clear place of its own, the two then nearer the
+    // heads of their lists. One left without a clear place stands where the
+    // fewest lines and texts cross it. How many stand clear.
+    size_t PlaceTogether(const std::vector<SChoice>& choices);
+
     // Puts the dimension's text at the first of the places a dimension
     // offers where it stands clear: the dimension's own choice first (in
     // the middle when the text is no longer than the dimension, else the

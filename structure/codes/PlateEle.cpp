@@ -117,7 +117,32 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
             *o << tab << "全部受拉，全部板件有效。" << endl;
         return;
     }
-    const CReal b = m_b, t = m_t, k = m_k;
+    const CReal k1 = RestraintK1();
+    const bool firstGreater = m_sigma1 > m_sigma2;
+    const CReal smax = firstGreater ? m_sigma1 : m_sigma2, smin = firstGreater ? m_sigma2 : m_sigma1;
+    const CReal psi = smin / smax;
+    CReal alpha, bc;
+    CompressedWidth(psi, alpha, bc);
+    const CReal be = EffectiveWidth(sigma, k1, alpha, bc);
+    const CReal d = bc - be;
+    m_delWidth = d;
+    const bool removed = d != CReal(0.0);
+    if (o) {
+        if (removed)
+            *o << tab << "故扣除宽度为B" << sub("d") << "=" << bc << "-" << be << "=" << d << endl;
+        else
+            *o << tab << "全板件有效" << endl;
+    }
+    PlaceRemovedStrip(psi, bc, be, removed);
+}
+
+// GB 50018-2002 5.6.3: the restraint of the neighbouring element, ξ and k1,
+// k1 capped by the support kind (and at the cap beside a tensioned
+// neighbour).
+CReal CPlateEle::RestraintK1() const
+{
+    COutput* o = m_pOutput;
+    const CReal b = m_b, k = m_k;
     const CReal xi = m_adjB / b * CReal(std::sqrt((k / m_adjK).toD()));
     if (o)
         *o << tab << "ξ=" << m_adjB << "/" << b << "×(" << k << "/" << m_adjK << ")" << super("^0.5") << "=" << xi
@@ -160,10 +185,14 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
         break;
     default: break;
     }
-    const bool firstGreater = m_sigma1 > m_sigma2;
-    const CReal smax = firstGreater ? m_sigma1 : m_sigma2, smin = firstGreater ? m_sigma2 : m_sigma1;
-    const CReal psi = smin / smax;
-    CReal alpha, bc;
+    return k1;
+}
+
+// GB 50018-2002 5.6.1: α and the compressed width bc from the stress ratio.
+void CPlateEle::CompressedWidth(const CReal& psi, CReal& alpha, CReal& bc) const
+{
+    COutput* o = m_pOutput;
+    const CReal b = m_b;
     if (psi < 0.0) {
         alpha = 1.15;
         bc = b / (1.0 - psi);
@@ -179,6 +208,14 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
                << tab << "α=1.15-0.15×" << psi << "=" << alpha << endl
                << tab << "B" << sub("c") << "=" << b << endl;
     }
+}
+
+// GB 50018-2002 5.6.1: ρ and the effective width be by b/t against 18αρ and
+// 38αρ.
+CReal CPlateEle::EffectiveWidth(const CReal& sigma, const CReal& k1, const CReal& alpha, const CReal& bc) const
+{
+    COutput* o = m_pOutput;
+    const CReal b = m_b, t = m_t, k = m_k;
     const CReal rho = std::sqrt((CReal(205.0) * k1 * k / sigma).toD());
     const CReal ar = alpha * rho, bt = b / t;
     if (o) {
@@ -202,22 +239,21 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
             *o << tab << "B/t≧ 38αρ，有效宽度B" << sub("e") << "=25×" << ar << "/" << bt << "×" << bc << "=" << be
                << endl;
     }
-    const CReal d = bc - be;
-    m_delWidth = d;
-    const bool removed = d != CReal(0.0);
-    if (o) {
-        if (removed)
-            *o << tab << "故扣除宽度为B" << sub("d") << "=" << bc << "-" << be << "=" << d << endl;
-        else
-            *o << tab << "全板件有效" << endl;
-    }
+    return be;
+}
+
+// GB 50018-2002 5.6.6: where the removed strip bc − be lies, by the support
+// kind, the sign of ψ and the edge of the greater stress; its centre from
+// the first point, written when a strip is removed.
+void CPlateEle::PlaceRemovedStrip(const CReal& psi, const CReal& bc, const CReal& be, bool removed)
+{
     // The greater stress at the first point: equal stresses count as there.
     const bool atFirst = m_sigma1 >= m_sigma2;
     const bool psiPos = psi >= 0.0;
+    const CReal b = m_b, d = m_delWidth;
     const CReal half = d / 2.0;
     const CReal be1 = CReal(2.0) * be / (5.0 - psi);
-    CReal pos = -1.0;
-    enum { P_2BE, P_BE_MINUS, P_04, P_REST, P_06, P_BE } form = P_BE;
+    EStripAt form = P_BE;
     switch (m_nSupport) {
     case STIFFENED:
         if (psiPos && atFirst)
@@ -247,6 +283,7 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
         break;
     default: return;
     }
+    CReal pos = -1.0;
     switch (form) {
     case P_2BE: pos = be1 + half; break;
     case P_BE_MINUS: pos = be - be1 + half; break;
@@ -256,10 +293,15 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
     case P_BE: pos = be + half; break;
     }
     m_delPos = pos;
-    if (!o || !removed)
-        return;
+    if (m_pOutput && removed)
+        BookRemovedStrip(form, psi, bc, be);
+}
+
+void CPlateEle::BookRemovedStrip(EStripAt form, const CReal& psi, const CReal& bc, const CReal& be) const
+{
     static const char* const kPhrase[3] = {"对加劲板件，", "对部分加劲板件，", "对自由加劲板件，"};
-    COutput& w = *o;
+    const CReal b = m_b, d = m_delWidth;
+    COutput& w = *m_pOutput;
     w << tab << kPhrase[m_nSupport];
     switch (form) {
     case P_2BE:
@@ -286,5 +328,5 @@ void CPlateEle::CalEffWidth(const CReal& sigma)
     case P_06: w << "ψ≧0同时较大压应力位于非支承边，故扣除板件的中心位于0.6*" << be << "+" << d << "/2"; break;
     case P_BE: w << "ψ≧，故扣除板件的中心位于" << be << "+" << d << "/2"; break;
     }
-    w << "=" << pos << "mm处" << endl;
+    w << "=" << m_delPos << "mm处" << endl;
 }

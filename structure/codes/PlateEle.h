@@ -36,4 +36,17 @@ public:
     CReal m_k;
     CReal m_delWidth;
     CReal m_delPos;
+
+private:
+    // The steps of CalEffWidth in its order: the neighbour's restraint k1,
+    // α with the compressed width, the effective width, and where the
+    // removed strip lies (its centre's form, then its book line). The forms
+    // of the centre, each plus half the strip: 2be/(5 − ψ), be − 2be/(5 − ψ),
+    // 0.4be, b − bc + 0.6be, 0.6be, be.
+    enum EStripAt { P_2BE, P_BE_MINUS, P_04, P_REST, P_06, P_BE };
+    CReal RestraintK1() const;
+    void CompressedWidth(const CReal& psi, CReal& alpha, CReal& bc) const;
+    CReal EffectiveWidth(const CReal& sigma, const CReal& k1, const CReal& alpha, const CReal& bc) const;
+    void PlaceRemovedStrip(const CReal& psi, const CReal& bc, const CReal& be, bool removed);
+    void BookRemovedStrip(EStripAt form, const CReal& psi, const CReal& bc, const CReal& be) const;
 };

@@ -28,79 +28,131 @@ constexpr double kWebRatioCap = 250.0;
 
 } // namespace
 
+// What the construction stage's steps share: the bare steel beam's values,
+// the wet slab's governing load and its effects, the ratios of the rows and
+// their verdicts, and the overall stability's code holder (its book lines
+// are written by a second run with the writer set).
+struct CComBeamDesign::SConsStage {
+    SISectionValues sv;
+    CReal be, fc, l;
+    int nc = 0;
+    CReal ek;
+    loadcomb::SBasicCombination comb;
+    CReal F, M, V, Wnx, B0, H0, rb, rh, gx, rM, rV, Fk, w;
+    bool limOk = false;
+    CReal lim, rw;
+    bool deckHolds = false, plainWeb = false, longRibs = false;
+    const char* ribs = "";
+    CReal l1;
+    CCode50017 stab;
+    std::pair<CReal, bool> phiB;
+    CReal Wc, rS;
+    bool bOk = true, hOk = true, mOk = true, sOk = true, vOk = true, wOk = true;
+};
+
 bool CComBeamDesign::ConsCheck()
 {
     if (TempSupport)
         return true;
     COutput* out = m_pOutput;
-    const SISectionValues sv = ISectionValues(Section.get());
-    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw, Tf2 = sv.Tf2, Rw = sv.Rw;
-    CReal E = sv.E, fy = sv.fy, fv = sv.fv, f = sv.f, ff = sv.ff;
-    CReal Ix = sv.Ix, Wx = sv.Wx, Sx = sv.Sx, A = sv.A;
-    const CReal be = Be(), fc = Fc();
-    const CReal l = Span;
-    const int nc = ConsDefLimit;
+    SConsStage c;
+    ConsStageValues(c);
+    ConsStageRows(c);
+    if (!out)
+        return true;
 
-    const CReal ek = Positive(fy.toD()) ? std::sqrt(235.0 / fy.toD()) : 0.0;
+    BookConsLoads(c, out);
+    BookConsLocalStability(c, out);
+    BookConsStrength(c, out);
+    BookConsOverallStability(c, out);
+    BookConsShear(c, out);
+    BookConsDeflection(c, out);
+    return true;
+}
+
+void CComBeamDesign::ConsStageValues(SConsStage& c) const
+{
+    c.sv = ISectionValues(Section.get());
+    const SISectionValues& sv = c.sv;
+    const CReal &H = sv.H, &B1 = sv.B1, &Tf1 = sv.Tf1, &Tw = sv.Tw, &Tf2 = sv.Tf2, &Rw = sv.Rw;
+    const CReal &E = sv.E, &fy = sv.fy, &fv = sv.fv, &ff = sv.ff;
+    const CReal &Ix = sv.Ix, &Wx = sv.Wx, &Sx = sv.Sx;
+    c.be = Be();
+    c.fc = Fc();
+    c.l = Span;
+    c.nc = ConsDefLimit;
+    const CReal& l = c.l;
+
+    c.ek = Positive(fy.toD()) ? std::sqrt(235.0 / fy.toD()) : 0.0;
+    const CReal& ek = c.ek;
     // GB 50009-2001 3.2.3: the wet slab's weight often outweighs the
     // construction live load, so the permanent-led form may govern.
-    const loadcomb::SBasicCombination comb =
-        loadcomb::Governing(ConsDeadLoad.toD(), ConsLiveLoad.toD(), ConsDeadFactor.toD(), ConsLiveFactor.toD());
-    const CReal F = comb.value;
-    const CReal M = F * l * l / 8.0;
-    const CReal V = F * l / 2.0;
-    const CReal Wnx = Wx * NetFactor;
-    const CReal B0 = 0.5 * (B1 - Tw) - Rw;
-    const CReal H0 = H - Tf1 - Tf2 - 2.0 * Rw;
-    const CReal rb = B0 / Tf1, rh = H0 / Tw;
-    const CReal gx = rb <= 13.0 * ek ? 1.05 : 1.0;
-    const CReal rM = LEleRatio(M.toD(), (Wnx * gx * ff).toD());
-    const CReal rV = std::fabs(V.toD()) < CReal::GetPrecision() ? 0.0 : LEleRatio((V * Sx).toD(), (Ix * Tw * fv).toD());
-    const CReal Fk = ConsDeadLoad + ConsLiveLoad;
-    const CReal w = Positive((Ix * E).toD()) ? 5.0 * Fk * l * l * l * l / 384.0 / Ix / E : CReal(0.0);
-    const bool limOk = nc > 0;
-    const CReal lim = limOk ? l / static_cast<double>(nc) : CReal(0.0);
-    const CReal rw = limOk ? LEleRatio(w.toD(), lim.toD()) : 99.0;
+    c.comb = loadcomb::Governing(ConsDeadLoad.toD(), ConsLiveLoad.toD(), ConsDeadFactor.toD(), ConsLiveFactor.toD());
+    c.F = c.comb.value;
+    c.M = c.F * l * l / 8.0;
+    c.V = c.F * l / 2.0;
+    c.Wnx = Wx * NetFactor;
+    c.B0 = 0.5 * (B1 - Tw) - Rw;
+    c.H0 = H - Tf1 - Tf2 - 2.0 * Rw;
+    c.rb = c.B0 / Tf1;
+    c.rh = c.H0 / Tw;
+    c.gx = c.rb <= 13.0 * ek ? 1.05 : 1.0;
+    c.rM = LEleRatio(c.M.toD(), (c.Wnx * c.gx * ff).toD());
+    c.rV = std::fabs(c.V.toD()) < CReal::GetPrecision() ? 0.0 : LEleRatio((c.V * Sx).toD(), (Ix * Tw * fv).toD());
+    c.Fk = ConsDeadLoad + ConsLiveLoad;
+    c.w = Positive((Ix * E).toD()) ? 5.0 * c.Fk * l * l * l * l / 384.0 / Ix / E : CReal(0.0);
+    c.limOk = c.nc > 0;
+    c.lim = c.limOk ? l / static_cast<double>(c.nc) : CReal(0.0);
+    c.rw = c.limOk ? LEleRatio(c.w.toD(), c.lim.toD()) : 99.0;
 
-    AddHeading("钢梁施工阶段验算", kSecondKey);
-    // Both ratios are held below their limits: the limits are maxima.
-    const bool bOk = AddRow("上翼缘宽厚比", Fmt("%.1f", rb.toD()), Fmt("最大限值%.1f", (15.0 * ek).toD()),
-                            rb <= 15.0 * ek, kSecondKey);
     // GB 50017-2003 4.3.2: beyond 80εk the web needs transverse stiffeners
     // (and, beyond 170εk with the flange held by a deck or 150εk without,
     // longitudinal ones too) and its panels a stability check of 4.3.3 on
     // their spacing; only 250 bounds the ratio itself.
-    const bool deckHolds = SlabType == 1;
-    const bool plainWeb = rh <= 80.0 * ek;
-    const bool longRibs = rh > (deckHolds ? 170.0 : 150.0) * ek;
-    const bool hOk = AddRow("腹板高厚比", Fmt("%.1f", rh.toD()),
-                            plainWeb ? Fmt("最大限值%.1f", (80.0 * ek).toD()) : CString("最大限值250"),
-                            rh <= kWebRatioCap, kSecondKey);
-    const char* const ribs = longRibs ? "应设横向及纵向加劲肋" : "应设横向加劲肋";
-    if (hOk && !plainWeb)
-        Results.back().m_strResult = ribs;
-    const bool mOk = AddRow("正截面抗弯承载力比值", Fmt("%.3f", rM.toD()), "1.0", rM <= 1.0, kSecondKey);
+    c.deckHolds = SlabType == 1;
+    c.plainWeb = c.rh <= 80.0 * ek;
+    c.longRibs = c.rh > (c.deckHolds ? 170.0 : 150.0) * ek;
+    c.ribs = c.longRibs ? "应设横向及纵向加劲肋" : "应设横向加劲肋";
+
     // Overall stability of the bare beam (4.2.2, appendix B.1): a deck
     // fastened to the top flange holds it laterally (4.2.1); otherwise the
     // compressed top flange is free over the whole span.
-    const CReal l1 = Span;
-    CCode50017 stab;
-    stab.SetSec(Section.get(), l, l1);
-    stab.SetLoadType(0);
-    const std::pair<CReal, bool> phiB = deckHolds ? std::pair<CReal, bool>{1.0, false} : stab.GetPhiB(Section.get());
-    const CReal Wc = CCode50017::CompressionW(Section.get(), true);
-    const CReal rS = phiB.second ? LEleRatio(M.toD(), (phiB.first * Wc * ff).toD()) : CReal(0.0);
-    bool sOk = true;
-    if (!deckHolds)
-        sOk = phiB.second ? AddRow("整体稳定承载力比值", Fmt("%.3f", rS.toD()), "1.0", rS <= 1.0, kSecondKey)
-                          : AddRow("整体稳定承载力比值", "l1/b1未超限", "不需验算", true, kSecondKey);
-    const bool vOk = AddRow("斜截面抗剪承载力比值", Fmt("%.3f", rV.toD()), "1.0", rV <= 1.0, kSecondKey);
-    const bool wOk = AddRow("钢梁挠度", Fmt("%.3f", w.toD()),
-                            limOk ? CString::Formatted("l/%d=%.3f", nc, lim.toD()) : CString::Formatted("l/%d", nc),
-                            rw <= 1.0, kSecondKey);
-    if (!out)
-        return true;
+    c.l1 = Span;
+    c.stab.SetSec(Section.get(), l, c.l1);
+    c.stab.SetLoadType(0);
+    c.phiB = c.deckHolds ? std::pair<CReal, bool>{1.0, false} : c.stab.GetPhiB(Section.get());
+    c.Wc = CCode50017::CompressionW(Section.get(), true);
+    c.rS = c.phiB.second ? LEleRatio(c.M.toD(), (c.phiB.first * c.Wc * ff).toD()) : CReal(0.0);
+}
 
+void CComBeamDesign::ConsStageRows(SConsStage& c)
+{
+    const CReal& ek = c.ek;
+    AddHeading("钢梁施工阶段验算", kSecondKey);
+    // Both ratios are held below their limits: the limits are maxima.
+    c.bOk = AddRow("上翼缘宽厚比", Fmt("%.1f", c.rb.toD()), Fmt("最大限值%.1f", (15.0 * ek).toD()), c.rb <= 15.0 * ek,
+                   kSecondKey);
+    c.hOk = AddRow("腹板高厚比", Fmt("%.1f", c.rh.toD()),
+                   c.plainWeb ? Fmt("最大限值%.1f", (80.0 * ek).toD()) : CString("最大限值250"), c.rh <= kWebRatioCap,
+                   kSecondKey);
+    if (c.hOk && !c.plainWeb)
+        Results.back().m_strResult = c.ribs;
+    c.mOk = AddRow("正截面抗弯承载力比值", Fmt("%.3f", c.rM.toD()), "1.0", c.rM <= 1.0, kSecondKey);
+    if (!c.deckHolds)
+        c.sOk = c.phiB.second ? AddRow("整体稳定承载力比值", Fmt("%.3f", c.rS.toD()), "1.0", c.rS <= 1.0, kSecondKey)
+                              : AddRow("整体稳定承载力比值", "l1/b1未超限", "不需验算", true, kSecondKey);
+    c.vOk = AddRow("斜截面抗剪承载力比值", Fmt("%.3f", c.rV.toD()), "1.0", c.rV <= 1.0, kSecondKey);
+    c.wOk = AddRow("钢梁挠度", Fmt("%.3f", c.w.toD()),
+                   c.limOk ? CString::Formatted("l/%d=%.3f", c.nc, c.lim.toD()) : CString::Formatted("l/%d", c.nc),
+                   c.rw <= 1.0, kSecondKey);
+}
+
+// The stage's governing combination (GB 50009-2001 3.2.3), its line load,
+// midspan moment and end shear.
+void CComBeamDesign::BookConsLoads(const SConsStage& c, COutput* out) const
+{
+    const loadcomb::SBasicCombination& comb = c.comb;
+    const CReal &F = c.F, &l = c.l, &M = c.M, &V = c.V;
     Heading(out, 2, "施工阶段验算", true, true);
     CombinationLines(out, ConsDeadLoad, ConsLiveLoad, ConsDeadFactor, ConsLiveFactor, "ck", "cg", "cq");
     Line(out, 1, "控制工况：", CReal(comb.gammaG), "施工恒载+", CReal(comb.gammaQ), "施工活载");
@@ -114,8 +166,18 @@ bool CComBeamDesign::ConsCheck()
          "/8=", 1e-6 * M, " kN*m");
     Line(out, 1, "梁端剪力：V=F", kSpanL, "/2=", F, "×", l, "×10", super("^-3"), "/2=", 0.001 * V, " kN");
     *out << endl;
+}
+
+// The flange's width-thickness and the web's height-thickness ratios
+// (GB 50017-2003 4.3.2, elastic design).
+void CComBeamDesign::BookConsLocalStability(const SConsStage& c, COutput* out) const
+{
+    const SISectionValues& sv = c.sv;
+    const CReal &H = sv.H, &B1 = sv.B1, &Tf1 = sv.Tf1, &Tw = sv.Tw, &Tf2 = sv.Tf2, &Rw = sv.Rw;
+    const CReal &A = sv.A, &f = sv.f;
+    const CReal &ek = c.ek, &B0 = c.B0, &H0 = c.H0, &rb = c.rb, &rh = c.rh;
     Heading(out, 3, "、局部稳定验算：");
-    const bool inSlab = A * f <= be * SlabThick * fc;
+    const bool inSlab = A * f <= c.be * SlabThick * c.fc;
     const char* s = inSlab ? "" : " (参使用阶段局稳验算)";
     if (inSlab) {
         Line(out, 1, "上翼缘自由外伸宽度：b=0.5*(B", sub("1"), "-t", sub("w"), ")-R", sub("w"), "=0.5*(", B1, "-", Tw,
@@ -128,69 +190,91 @@ bool CComBeamDesign::ConsCheck()
     *out << tab << "上翼缘宽厚比：b/T" << sub("f1") << "=";
     if (inSlab)
         *out << B0 << "/" << Tf1 << "=";
-    Line(out, 0, rb, bOk ? "<=" : ">", "[b/t]=", 15.0 * ek, "(按弹性设计)", tab, Verdict(bOk), s);
+    Line(out, 0, rb, c.bOk ? "<=" : ">", "[b/t]=", 15.0 * ek, "(按弹性设计)", tab, Verdict(c.bOk), s);
     Line(out, 1, "截面腹板高厚比限值(按弹性设计)：");
     Line(out, 2, "[h", sub("0"), "/t", sub("w"), "]=80*C", sub("F"), "=", 80, "×", ek, "=", 80.0 * ek);
     *out << tab << "腹板高厚比：H" << sub("0") << "/T" << sub("w") << "=";
     if (inSlab)
         *out << H0 << "/" << Tw << "=";
-    if (plainWeb || !hOk) {
-        Line(out, 0, rh, plainWeb ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, "(按弹性设计)", tab,
-             Verdict(plainWeb), s);
-        if (!hOk)
+    if (c.plainWeb || !c.hOk) {
+        Line(out, 0, rh, c.plainWeb ? "<=" : ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, "(按弹性设计)", tab,
+             Verdict(c.plainWeb), s);
+        if (!c.hOk)
             Line(out, 1, "腹板高厚比H", sub("0"), "/T", sub("w"), ">250，按GB 50017-2003第4.3.2条不允许", tab,
                  Verdict(false));
     } else {
-        Line(out, 0, rh, ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, tab, ribs, s);
+        Line(out, 0, rh, ">", "[h", sub("0"), "/t", sub("w"), "]=", 80.0 * ek, tab, c.ribs, s);
         Line(out, 1, "按GB 50017-2003第4.3.2条",
-             longRibs ? "应配置横向加劲肋，并在受压区配置纵向加劲肋，" : "应配置横向加劲肋，",
+             c.longRibs ? "应配置横向加劲肋，并在受压区配置纵向加劲肋，" : "应配置横向加劲肋，",
              "腹板区格的局部稳定按第4.3.3条另行验算");
     }
+}
 
+// The normal stress M/(γx·Wnx) against f (GB 50017-2003 4.1.1).
+void CComBeamDesign::BookConsStrength(const SConsStage& c, COutput* out) const
+{
+    const CReal &ek = c.ek, &rb = c.rb, &M = c.M, &gx = c.gx, &Wnx = c.Wnx, &rM = c.rM, &ff = c.sv.ff;
     Heading(out, 3, "、正应力强度验算：");
     if (rb <= 13.0 * ek)
         Line(out, 1, "b/T", sub("f1"), "=", rb, "<=13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.05");
     else
         Line(out, 1, "b/T", sub("f1"), "=", rb, ">13*C", sub("F"), "，取H形截面塑性发展系数：γ=1.0");
-    Line(out, 1, "净截面抵抗矩：W", sub("n"), "=n", sub("et"), "×W=", NetFactor, "×", 0.001 * Wx, "=", 0.001 * Wnx,
+    Line(out, 1, "净截面抵抗矩：W", sub("n"), "=n", sub("et"), "×W=", NetFactor, "×", 0.001 * c.sv.Wx, "=", 0.001 * Wnx,
          " cm", super("^3"));
     Line(out, 1, "截面最大正应力：");
     Line(out, 2, "σ=M/(γ*W", sub("n"), ")=", 1e-6 * M, "/(", gx, "×", 0.001 * Wnx, "×10", super("^-3"), ")=", rM * ff,
          " N/mm", super("^2"));
-    Line(out, 1, mOk ? "最大正应力：σ<=" : "最大正应力：σ>", "f", "=", ff, " N/mm", super("^2"),
-         mOk ? "，满足" : "，不满足");
+    Line(out, 1, c.mOk ? "最大正应力：σ<=" : "最大正应力：σ>", "f", "=", ff, " N/mm", super("^2"),
+         c.mOk ? "，满足" : "，不满足");
+}
 
+// The bare beam's overall stability: none to check under a fastened deck
+// (GB 50017-2003 4.2.1), else φb and M/(φb·Wx·f) (4.2.2).
+void CComBeamDesign::BookConsOverallStability(SConsStage& c, COutput* out) const
+{
+    const CReal &l1 = c.l1, &M = c.M, &Wc = c.Wc, &rS = c.rS, &ff = c.sv.ff;
     Heading(out, 3, "、整体稳定验算：");
-    if (deckHolds) {
+    if (c.deckHolds) {
         Line(out, 1, "压型钢板与钢梁受压翼缘牢固相连，能阻止其侧向位移，");
         Line(out, 1, "按GB 50017-2003第4.2.1条可不计算钢梁的整体稳定性。");
     } else {
         const CReal iy = Section->Get(SEC_IYR);
         Line(out, 1, "钢梁受压翼缘侧向无支承，其自由长度取跨度：l", sub("1"), "=", l1, " mm");
         Line(out, 1, "绕弱轴长细比：λ", sub("y"), "=l", sub("1"), "/i", sub("y"), "=", l1, "/", iy, "=", l1 / iy);
-        stab.SetOutput(out);
-        stab.GetPhiB(Section.get());
-        stab.SetOutput(nullptr);
-        if (phiB.second) {
+        c.stab.SetOutput(out);
+        c.stab.GetPhiB(Section.get());
+        c.stab.SetOutput(nullptr);
+        if (c.phiB.second) {
             Line(out, 1, "按GB 50017-2003第4.2.2条：");
-            Line(out, 2, "M/(φ", sub("b"), "*W", sub("x"), "*f)=", 1e-6 * M, "/(", phiB.first, "×", 0.001 * Wc, "×10",
+            Line(out, 2, "M/(φ", sub("b"), "*W", sub("x"), "*f)=", 1e-6 * M, "/(", c.phiB.first, "×", 0.001 * Wc, "×10",
                  super("^-3"), "×", ff, ")=", rS);
-            Line(out, 1, "M/(φ", sub("b"), "*W", sub("x"), "*f)", sOk ? "<=1.0" : ">1.0", tab, Verdict(sOk));
+            Line(out, 1, "M/(φ", sub("b"), "*W", sub("x"), "*f)", c.sOk ? "<=1.0" : ">1.0", tab, Verdict(c.sOk));
         }
     }
+}
 
+// The shear stress V·S/(I·tw) against fv (GB 50017-2003 4.1.2).
+void CComBeamDesign::BookConsShear(const SConsStage& c, COutput* out) const
+{
+    const CReal &V = c.V, &Sx = c.sv.Sx, &Ix = c.sv.Ix, &Tw = c.sv.Tw, &rV = c.rV, &fv = c.sv.fv;
     Heading(out, 3, "、剪应力强度验算：");
     Line(out, 1, "截面最大剪应力：");
     Line(out, 2, "τ=V*S/(I*T", sub("w"), ")=", 0.001 * V, "×", 0.001 * Sx, "/", 0.0001 * Ix, "/", Tw, "×10",
          super("^2"), "=", rV * fv, " N/mm", super("^2"));
-    Line(out, 1, vOk ? "最大剪应力：τ<=" : "最大剪应力：τ>", "f", sub("v"), "=", fv, " N/mm", super("^2"),
-         vOk ? "，满足" : "，不满足");
+    Line(out, 1, c.vOk ? "最大剪应力：τ<=" : "最大剪应力：τ>", "f", sub("v"), "=", fv, " N/mm", super("^2"),
+         c.vOk ? "，满足" : "，不满足");
+}
 
+// The characteristic deflection 5·F·l⁴/(384·E·I) against l/[n].
+void CComBeamDesign::BookConsDeflection(const SConsStage& c, COutput* out) const
+{
+    const CReal &Fk = c.Fk, &lim = c.lim, &l = c.l, &E = c.sv.E, &Ix = c.sv.Ix, &w = c.w;
+    const int nc = c.nc;
     Heading(out, 3, "、挠度验算：");
     Line(out, 1, "均布线荷载：F=g", sub("ck"), "+q", sub("ck"), "=1.0×", ConsDeadLoad, "+1.0×", ConsLiveLoad, "=", Fk,
          " kN/m");
     Line(out, 1, "施工阶段组合梁的允许挠度：");
-    if (limOk)
+    if (c.limOk)
         Line(out, 2, "[ω]", sub("c"), "=", kSpanL, "/", nc, "=", lim, " mm");
     else
         Line(out, 2, "[ω]", sub("c"), "=", kSpanL, "/", nc);
@@ -198,8 +282,7 @@ bool CComBeamDesign::ConsCheck()
     Line(out, 2, "ω", sub("s"), "=5*F", "×", kSpanL, super("^4"), "/384/E/I");
     Line(out, 3, "=5×", Fk, "×", l, super("^4"), "/384/", E, "/", 0.0001 * Ix, "×10", super("^-4"));
     Line(out, 3, "=", w, " mm");
-    Line(out, 1, wOk ? "ω<=" : "ω>", "[ω]", sub("c"), tab, Verdict(wOk));
-    return true;
+    Line(out, 1, c.wOk ? "ω<=" : "ω>", "[ω]", sub("c"), tab, Verdict(c.wOk));
 }
 
 bool CComBeamDesign::FaceShearCheck(bool* studsPass)

@@ -194,6 +194,19 @@ protected:
     double UseStageDeflectionRow(const SDeflection& d);
     void TotalDeflectionRow(const SDeflection& d, double w);
     bool ConsCheck();
+    // The construction stage's steps: its values (the governing load and its
+    // effects, the ratios, the bare beam's stability), its rows, and its book
+    // in its order: loads, local stability, normal stress, overall
+    // stability, shear stress, deflection.
+    struct SConsStage;
+    void ConsStageValues(SConsStage& c) const;
+    void ConsStageRows(SConsStage& c);
+    void BookConsLoads(const SConsStage& c, COutput* out) const;
+    void BookConsLocalStability(const SConsStage& c, COutput* out) const;
+    void BookConsStrength(const SConsStage& c, COutput* out) const;
+    void BookConsOverallStability(SConsStage& c, COutput* out) const;
+    void BookConsShear(const SConsStage& c, COutput* out) const;
+    void BookConsDeflection(const SConsStage& c, COutput* out) const;
     // The interface shear rows; false when one fails. studsPass: every row a
     // stud can change passes (the bar rows of a slab without bars, and the
     // slab plane's bar ratio, which no stud enters, left aside).

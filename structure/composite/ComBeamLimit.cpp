@@ -26,184 +26,272 @@ CString DeflectionLimitText(int n, bool nOk, double lim)
     return nOk ? CString::Formatted("l/%d=%.3f", n, lim) : CString::Formatted("l/%d", n);
 }
 
+// What the three forms of the composite section's plastic moment share: the
+// steel section's sizes, centroid, area and strength, the slab's effective
+// width, thickness, strength and the gap under it (with its symbol), and the
+// whole slab's compression force.
+struct SComBending {
+    CReal H, B1, Tf1, Tw, he, be, Cy, yt, A, f, fc, hc1, C;
+    const char* gap = "";
+};
+
+// GB 50017-2003 11.2.2, partial shear connection: the slab's compression
+// zone from the studs' force, the steel's compression zone (in the top
+// flange or down into the web) and the lever arms of Mu,r.
+struct SPartialZones {
+    CReal x, Ac, Af1, hc, yc, ytr, y1, y2, Mur;
+    bool web = false;
+};
+
+SPartialZones PartialZones(const SComBending& b, const CReal& Nvr, const CReal& nr)
+{
+    const CReal &A = b.A, &f = b.f, &B1 = b.B1, &Tf1 = b.Tf1, &Tw = b.Tw;
+    SPartialZones z;
+    z.x = nr * Nvr / b.be / b.fc;
+    z.Ac = (A * f - nr * Nvr) / f * 0.5;
+    z.Af1 = B1 * Tf1;
+    z.web = z.Ac > z.Af1;
+    if (z.web) {
+        z.hc = (z.Ac - z.Af1) / Tw + Tf1;
+        z.yc = (z.Af1 * 0.5 * Tf1 + Tw * (z.hc - Tf1) * (0.5 * z.hc + 0.5 * Tf1)) / z.Ac;
+    } else {
+        z.hc = z.Ac / B1;
+        z.yc = 0.5 * z.hc;
+    }
+    z.ytr = (A * b.yt - z.Ac * z.yc) / (A - z.Ac);
+    z.y1 = z.ytr + b.he + b.hc1 - 0.5 * z.x;
+    z.y2 = z.ytr - z.yc;
+    z.Mur = nr * Nvr * z.y1 + 0.5 * (A * f - nr * Nvr) * z.y2;
+    return z;
+}
+
+// The book's lines of the partial connection's compression zones: x, Ac,
+// the top flange's area, hc and yc.
+void BookPartialZones(COutput* out, const SComBending& b, const SPartialZones& z, const CReal& Nvr, const CReal& nr)
+{
+    const CReal &A = b.A, &f = b.f, &B1 = b.B1, &Tf1 = b.Tf1, &Tw = b.Tw, &be = b.be, &fc = b.fc;
+    const CReal &x = z.x, &Ac = z.Ac, &Af1 = z.Af1, &hc = z.hc, &yc = z.yc;
+    Line(out, 1, "混凝土翼板有效受压区高度计算：");
+    Line(out, 2, "x=n", sub("r"), "*N", sub("vs"), "/b", sub("e"), "/f", sub("c"), "=", nr, "×", Nvr * 0.001, "/", be,
+         "/", fc, "×10", super("^3"), "=", x, " mm");
+    Line(out, 1, "钢梁有效受压区面积计算：");
+    Line(out, 2, "A", sub("c"), "=(A*f-n", sub("r"), "*N", sub("vs"), ")/2/f=(", A * 0.01, "×", f, "/10-", nr, "×",
+         Nvr * 0.001, ")/2/", f, "×10", "=", Ac * 0.01, " cm", super("^2"));
+    Line(out, 1, "钢梁上翼缘面积：");
+    Line(out, 2, "A", sub("f1"), "=B", sub("1"), "*T", sub("f1"), "=", B1, "×", Tf1, "×10", super("^-2"), "=",
+         Af1 * 0.01, " cm", super("^2"));
+    Line(out, 1, "钢梁受压区高度计算：");
+    if (z.web) {
+        Line(out, 2, "A", sub("c"), ">A", sub("f1"), ", h", sub("c"), "=(A", sub("c"), "-A", sub("f1"), ")/T", sub("w"),
+             "+T", sub("f1"), "=(", Ac * 0.01, "-", Af1 * 0.01, ")/", Tw, "×10", super("^2"), "+", Tf1, "=", hc, " mm");
+        Line(out, 1, "钢梁受压区合力中心到梁顶距离计算：");
+        Line(out, 2, "y", sub("c"), "=0.5A", sub("f1"), "*T", sub("f1"), "+T", sub("w"), "×(h", sub("c"), "-T",
+             sub("f1"), ")×(0.5×h", sub("c"), "+0.5*T", sub("f1"), "))/A", sub("c"), "=(0.5×", Af1 * 0.01, "×", Tf1,
+             "×10", super("^2"), "+", Tw, "×(", hc, "-", Tf1, ")×(0.5×", hc, "+0.5×", Tf1, "))/", Ac * 0.01, "×10",
+             super("^-2"), "=", yc, " mm");
+    } else {
+        Line(out, 2, "A", sub("c"), "<=A", sub("f1"), ", h", sub("c"), "=A", sub("c"), "/B", sub("1"), "=", Ac * 0.01,
+             "×10", super("^2"), "/", B1, "=", hc, " mm");
+        Line(out, 1, "钢梁受压区合力中心到梁顶距离计算：");
+        Line(out, 2, "y", sub("c"), "=0.5h", sub("c"), "=0.5×", hc, "=", yc, " mm");
+    }
+}
+
+// The book's lines of the partial connection's lever arms, Mu,r and ξ.
+void BookPartialMoment(COutput* out, const SComBending& b, const SPartialZones& z, const CReal& Nvr, const CReal& nr,
+                       const CReal& M, const CReal& xi)
+{
+    const CReal &A = b.A, &f = b.f, &yt = b.yt, &hc1 = b.hc1, &he = b.he;
+    const CReal &x = z.x, &Ac = z.Ac, &yc = z.yc, &ytr = z.ytr, &y1 = z.y1, &y2 = z.y2, &Mur = z.Mur;
+    Line(out, 1, "钢梁受拉区合力中心到梁顶距离计算：");
+    Line(out, 2, "y", sub("t"), "=(A*y", sub("t"), "-A", sub("c"), "*y", sub("c"), ")/(A-A", sub("c"), ")=(", A * 0.01,
+         "×", yt, "-", Ac * 0.01, "×", yc, ")/(", A * 0.01, "-", Ac * 0.01, ")=", ytr, " mm");
+    Line(out, 1, "钢梁受拉区合力中心到混凝土受压区合力中心的距离：");
+    if (*b.gap == '\0')
+        Line(out, 2, "y", sub("1"), "=y", sub("t"), "+h", sub("c1"), "-x/2=", ytr, "+", hc1, "-", x, "/2", "=", y1,
+             " mm");
+    else
+        Line(out, 2, "y", sub("1"), "=y", sub("t"), "+h", sub("c1"), "-x/2", "+h", sub(b.gap), "=", ytr, "+", hc1, "-",
+             x, "/2", "+", he, "=", y1, " mm");
+    Line(out, 1, "钢梁受拉区合力中心到受压区应力中心距离计算：");
+    Line(out, 2, "y", sub("2"), "=y", sub("t"), "-y", sub("c"), "=", y2, " mm");
+    Line(out, 1, "部分连接时组合梁截面抗弯承载力计算：");
+    Line(out, 2, "M", sub("u,r"), "=n", sub("r"), "*N", sub("vs"), "*y", sub("1"), "+0.5×(A*f-n", sub("r"), "*N",
+         sub("vs"), ")*y", sub("2"));
+    Line(out, 3, "=", nr, "×", Nvr * 0.001, "×", y1, "×10", super("^-3"), "+0.5×(", A * f * 0.001, "-", nr, "×",
+         Nvr * 0.001, ")×", y2, "×10", super("^-3"));
+    Line(out, 3, "=", Mur * 1e-6, " kN·m");
+    Line(out, 1, "抗弯承载力比值：ξ=M/M", sub("u,r"), "=", M * 1e-6, "/", Mur * 1e-6, "=", xi);
+}
+
+CReal PartialConnectionMoment(const SComBending& b, const CReal& M, const CReal& Nvr, const CReal& nr, COutput* out)
+{
+    const SPartialZones z = PartialZones(b, Nvr, nr);
+    const CReal Mu = z.Mur;
+    const CReal xi = LEleRatio(M.toD(), Mu.toD());
+    if (out) {
+        BookPartialZones(out, b, z, Nvr, nr);
+        BookPartialMoment(out, b, z, Nvr, nr, M, xi);
+    }
+    return Mu;
+}
+
+// GB 50017-2003 11.2.1-1, full shear connection with the plastic neutral
+// axis in the concrete flange: x = A·f/(be·fc), Mu = be·x·fc·y.
+CReal SlabAxisMoment(const SComBending& b, const CReal& M, COutput* out)
+{
+    const CReal &A = b.A, &f = b.f, &be = b.be, &fc = b.fc, &yt = b.yt, &hc1 = b.hc1, &he = b.he;
+    const CReal x = A * f / be / fc;
+    const CReal y = yt + he + hc1 - x / 2.0;
+    const CReal Mu = be * x * fc * y;
+    const CReal xi = LEleRatio(M.toD(), Mu.toD());
+    if (out) {
+        Line(out, 1, "A*", "f", "<=", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"),
+             "，塑性中和轴位于混凝土翼缘板内");
+        Line(out, 1, "中和轴到混凝土翼板顶面距离：");
+        Line(out, 2, "x=A*", "f", "/b", sub("e"), "/", "f", sub("c"), "=", A * f * 0.001, "×10", super("^3"), "/", be,
+             "/", fc, "=", x, " mm");
+        Line(out, 1, "钢梁截面合力中心到混凝土受压区合力中心的距离：");
+        if (*b.gap == '\0')
+            Line(out, 2, "y=y", sub("t"), "+h", sub("c"), "-x/2=", yt, "+", hc1, "-", x, "/2", "=", y, " mm");
+        else
+            Line(out, 1, "y=y", sub("t"), "+h", sub("c1"), "-x/2", "+h", sub(b.gap), "=", yt, "+", hc1, "-", x, "/2",
+                 "+", he, "=", y, " mm");
+        Line(out, 1, "抗弯承载力比值ξ计算：");
+        Line(out, 2, "ξ=M/(A*", "f", "*y", ")=", M * 1e-6, "/(", A * f * 0.001, "×", y, ")", "×10", super("^3"), "=",
+             xi);
+    }
+    return Mu;
+}
+
+// GB 50017-2003 11.2.1-2, full shear connection with the plastic neutral
+// axis in the steel beam: Ac = 0.5·(A − be·hc1·fc/f) in the top flange or
+// down into the web; the tension zone's centroid is that of the steel below
+// the compression zone, taken from the section's own centroid height.
+struct SSteelZones {
+    CReal Ac, Af1, hwc, hf, yc, ys, y1, y;
+    bool web = false;
+};
+
+SSteelZones SteelZones(const SComBending& b)
+{
+    const CReal &A = b.A, &f = b.f, &B1 = b.B1, &Tf1 = b.Tf1, &Tw = b.Tw, &H = b.H;
+    SSteelZones z;
+    z.Ac = 0.5 * (A - b.C / f);
+    z.Af1 = B1 * Tf1;
+    z.web = z.Ac - z.Af1 > 0.0;
+    if (z.web) {
+        z.hwc = (z.Ac - z.Af1) / Tw;
+        z.yc = (z.Af1 * Tf1 / 2.0 + (z.Ac - z.Af1) * (z.hwc / 2.0 + Tf1)) / z.Ac;
+    } else {
+        z.hf = z.Ac / B1;
+        z.yc = 0.5 * z.hf;
+    }
+    z.ys = (A * b.Cy - z.Ac * (H - z.yc)) / (A - z.Ac);
+    z.y1 = H - z.ys - z.yc;
+    z.y = H - z.ys + b.hc1 / 2.0 + b.he;
+    return z;
+}
+
+// The book's lines of the steel's compression zone: Ac, the top flange's
+// area, the zone's depth and yc.
+void BookSteelCompression(COutput* out, const SComBending& b, const SSteelZones& z)
+{
+    const CReal &A = b.A, &f = b.f, &C = b.C, &B1 = b.B1, &Tf1 = b.Tf1, &Tw = b.Tw;
+    const CReal &Ac = z.Ac, &Af1 = z.Af1, &hwc = z.hwc, &hf = z.hf, &yc = z.yc;
+    Line(out, 1, "A*", "f", ">", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "，塑性中和轴位于钢梁截面内");
+    Line(out, 1, "钢梁受压区面积：");
+    Line(out, 2, "A", sub("c"), "=0.5*(A-b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "/", "f", ")=0.5×(",
+         A * 0.01, "-", C * 0.001, "/", f, "×10)=", Ac * 0.01, " cm", super("^2"));
+    Line(out, 1, "钢梁上翼缘面积：");
+    Line(out, 2, "A", sub("f1"), "=B", sub("1"), "*T", sub("f1"), "=", B1, "×", Tf1, "×10", super("^-2"), "=",
+         Af1 * 0.01, " cm", super("^2"));
+    if (z.web) {
+        Line(out, 1, "A", sub("c"), ">A", sub("f1"), "，钢梁腹板受压区高度：");
+        Line(out, 2, "h", sub("wc"), "=(A", sub("c"), "-A", sub("f1"), ")/T", sub("w"), ")", "=(", Ac * 0.01, "-",
+             Af1 * 0.01, ")/", Tw, "×10", super("^2"), "=", hwc, " mm");
+        Line(out, 1, "钢梁受压区合力中心到梁顶面距离：");
+        Line(out, 2, "y", sub("c"), "=(A", sub("f1"), "*T", sub("f1"), "/2+T", sub("w"), "*h", sub("wc"), "×(h",
+             sub("wc"), "/2+T", sub("f1"), "))/A", sub("c"), ")");
+        Line(out, 3, "=(", Af1 * 0.01, "×", Tf1, "/2+", Tw, "×", hwc, "×(", hwc, "/2+", Tf1, ")", "×10", super("^-2"),
+             "/", Ac * 0.01);
+        Line(out, 3, "=", yc, " mm");
+    } else {
+        Line(out, 1, "A", sub("c"), "<=A", sub("f1"), "，钢梁翼缘受压区高度：");
+        Line(out, 2, "h", sub("f"), "=A", sub("c"), "/B", sub("1"), "=", Ac * 0.01, "/", B1, "×10", super("^2"), "=",
+             hf, " mm");
+        Line(out, 1, "钢梁受压区合力中心到梁顶面距离：");
+        Line(out, 2, "y", sub("c"), "=0.5*h", sub("f"), "=0.5×", hf, "=", yc, " mm");
+    }
+}
+
+// The book's lines of the steel's tension zone, the lever arms and ξ.
+void BookSteelLevers(COutput* out, const SComBending& b, const SSteelZones& z, const CReal& M, const CReal& xi)
+{
+    const CReal &A = b.A, &f = b.f, &C = b.C, &H = b.H, &Cy = b.Cy, &hc1 = b.hc1, &he = b.he;
+    const CReal &Ac = z.Ac, &yc = z.yc, &ys = z.ys, &y1 = z.y1, &y = z.y;
+    Line(out, 1, "钢梁受拉区合力中心到梁底面距离：");
+    // The head gives C_y from the top flange; the steel's centroid
+    // stands H − C_y above the bottom.
+    Line(out, 2, "y", sub("s"), "=(A×(H-C", sub("y"), ")-A", sub("c"), "×(H-y", sub("c"), "))/(A-A", sub("c"), ")");
+    Line(out, 3, "=(", A * 0.01, "×(", H, "-", H - Cy, ")-", Ac * 0.01, "×(", H, "-", yc, "))/", "(", A * 0.01, "-",
+         Ac * 0.01, ")");
+    Line(out, 3, "=", ys, " mm");
+    Line(out, 1, "钢梁受拉区合力中心到受压区合力中心距离：");
+    Line(out, 2, "y", sub("1"), "=H-y", sub("s"), "-y", sub("c"), "=", H, "-", ys, "-", yc, "=", y1, " mm");
+    Line(out, 1, "钢梁受拉区合力中心到混凝土受压区合力中心距离：");
+    if (*b.gap == '\0')
+        Line(out, 2, "y=H-y", sub("s"), "+h", sub("c"), "/2=", H, "-", ys, "+", hc1, "/2", "=", y, " mm");
+    else
+        Line(out, 2, "y=H-y", sub("s"), "+h", sub("c"), "/2", "+h", sub(b.gap), "=", H, "-", ys, "+", hc1, "/2", "+",
+             he, "=", y, " mm");
+    Line(out, 1, "抗弯承载力比值ξ计算：");
+    Line(out, 2, "ξ=M/(", "b", sub("e"), "*h", sub("c"), "×", "f", sub("c"), "*y+A", sub("c"), "×", "f", "*y", sub("1"),
+         ")");
+    Line(out, 3, "=", M * 1e-6, "/(", C * 0.001, "×", y, "+", Ac * 0.01, "×", f, "/10×", y1, ")", "×10", super("^3"));
+    Line(out, 3, "=", xi);
+}
+
+CReal SteelAxisMoment(const SComBending& b, const CReal& M, COutput* out)
+{
+    const SSteelZones z = SteelZones(b);
+    const CReal Mu = b.C * z.y + z.Ac * b.f * z.y1;
+    const CReal xi = LEleRatio(M.toD(), Mu.toD());
+    if (out) {
+        BookSteelCompression(out, b, z);
+        BookSteelLevers(out, b, z, M, xi);
+    }
+    return Mu;
+}
+
 } // namespace
 
 CReal CComBeamDesign::BendCapacity(const CReal& M, bool partial, COutput* out)
 {
     const SISectionValues sv = ISectionValues(Section.get());
-    CReal H = sv.H, B1 = sv.B1, Tf1 = sv.Tf1, Tw = sv.Tw;
-    const CReal he = SlabGap();
-    const CReal be = Be();
-    const CReal Cy = Section->Get(SEC_CY);
-    const CReal yt = H - Cy;
-    const CReal A = Section->Get(SEC_A);
-    CReal f = sv.f;
-    const CReal fc = Fc();
-    const CReal hc1 = SlabThick;
-    const CReal C = be * hc1 * fc; // the whole flange in compression
-    const char* gap = GapSymbol();
-
-    CReal xi, Mu;
+    SComBending b;
+    b.H = sv.H;
+    b.B1 = sv.B1;
+    b.Tf1 = sv.Tf1;
+    b.Tw = sv.Tw;
+    b.he = SlabGap();
+    b.be = Be();
+    b.Cy = Section->Get(SEC_CY);
+    b.yt = b.H - b.Cy;
+    b.A = Section->Get(SEC_A);
+    b.f = sv.f;
+    b.fc = Fc();
+    b.hc1 = SlabThick;
+    b.C = b.be * b.hc1 * b.fc; // the whole flange in compression
+    b.gap = GapSymbol();
     if (partial) {
         const CReal Nvr = GetNv(nullptr);
         const CReal nr = GetNr(nullptr);
-        const CReal x = nr * Nvr / be / fc;
-        const CReal Ac = (A * f - nr * Nvr) / f * 0.5;
-        const CReal Af1 = B1 * Tf1;
-        const bool web = Ac > Af1;
-        CReal hc, yc;
-        if (web) {
-            hc = (Ac - Af1) / Tw + Tf1;
-            yc = (Af1 * 0.5 * Tf1 + Tw * (hc - Tf1) * (0.5 * hc + 0.5 * Tf1)) / Ac;
-        } else {
-            hc = Ac / B1;
-            yc = 0.5 * hc;
-        }
-        const CReal ytr = (A * yt - Ac * yc) / (A - Ac);
-        const CReal y1 = ytr + he + hc1 - 0.5 * x;
-        const CReal y2 = ytr - yc;
-        const CReal Mur = nr * Nvr * y1 + 0.5 * (A * f - nr * Nvr) * y2;
-        Mu = Mur;
-        xi = LEleRatio(M.toD(), Mu.toD());
-        if (out) {
-            Line(out, 1, "混凝土翼板有效受压区高度计算：");
-            Line(out, 2, "x=n", sub("r"), "*N", sub("vs"), "/b", sub("e"), "/f", sub("c"), "=", nr, "×", Nvr * 0.001,
-                 "/", be, "/", fc, "×10", super("^3"), "=", x, " mm");
-            Line(out, 1, "钢梁有效受压区面积计算：");
-            Line(out, 2, "A", sub("c"), "=(A*f-n", sub("r"), "*N", sub("vs"), ")/2/f=(", A * 0.01, "×", f, "/10-", nr,
-                 "×", Nvr * 0.001, ")/2/", f, "×10", "=", Ac * 0.01, " cm", super("^2"));
-            Line(out, 1, "钢梁上翼缘面积：");
-            Line(out, 2, "A", sub("f1"), "=B", sub("1"), "*T", sub("f1"), "=", B1, "×", Tf1, "×10", super("^-2"), "=",
-                 Af1 * 0.01, " cm", super("^2"));
-            Line(out, 1, "钢梁受压区高度计算：");
-            if (web) {
-                Line(out, 2, "A", sub("c"), ">A", sub("f1"), ", h", sub("c"), "=(A", sub("c"), "-A", sub("f1"), ")/T",
-                     sub("w"), "+T", sub("f1"), "=(", Ac * 0.01, "-", Af1 * 0.01, ")/", Tw, "×10", super("^2"), "+",
-                     Tf1, "=", hc, " mm");
-                Line(out, 1, "钢梁受压区合力中心到梁顶距离计算：");
-                Line(out, 2, "y", sub("c"), "=0.5A", sub("f1"), "*T", sub("f1"), "+T", sub("w"), "×(h", sub("c"), "-T",
-                     sub("f1"), ")×(0.5×h", sub("c"), "+0.5*T", sub("f1"), "))/A", sub("c"), "=(0.5×", Af1 * 0.01, "×",
-                     Tf1, "×10", super("^2"), "+", Tw, "×(", hc, "-", Tf1, ")×(0.5×", hc, "+0.5×", Tf1, "))/",
-                     Ac * 0.01, "×10", super("^-2"), "=", yc, " mm");
-            } else {
-                Line(out, 2, "A", sub("c"), "<=A", sub("f1"), ", h", sub("c"), "=A", sub("c"), "/B", sub("1"), "=",
-                     Ac * 0.01, "×10", super("^2"), "/", B1, "=", hc, " mm");
-                Line(out, 1, "钢梁受压区合力中心到梁顶距离计算：");
-                Line(out, 2, "y", sub("c"), "=0.5h", sub("c"), "=0.5×", hc, "=", yc, " mm");
-            }
-            Line(out, 1, "钢梁受拉区合力中心到梁顶距离计算：");
-            Line(out, 2, "y", sub("t"), "=(A*y", sub("t"), "-A", sub("c"), "*y", sub("c"), ")/(A-A", sub("c"), ")=(",
-                 A * 0.01, "×", yt, "-", Ac * 0.01, "×", yc, ")/(", A * 0.01, "-", Ac * 0.01, ")=", ytr, " mm");
-            Line(out, 1, "钢梁受拉区合力中心到混凝土受压区合力中心的距离：");
-            if (*gap == '\0')
-                Line(out, 2, "y", sub("1"), "=y", sub("t"), "+h", sub("c1"), "-x/2=", ytr, "+", hc1, "-", x, "/2", "=",
-                     y1, " mm");
-            else
-                Line(out, 2, "y", sub("1"), "=y", sub("t"), "+h", sub("c1"), "-x/2", "+h", sub(gap), "=", ytr, "+", hc1,
-                     "-", x, "/2", "+", he, "=", y1, " mm");
-            Line(out, 1, "钢梁受拉区合力中心到受压区应力中心距离计算：");
-            Line(out, 2, "y", sub("2"), "=y", sub("t"), "-y", sub("c"), "=", y2, " mm");
-            Line(out, 1, "部分连接时组合梁截面抗弯承载力计算：");
-            Line(out, 2, "M", sub("u,r"), "=n", sub("r"), "*N", sub("vs"), "*y", sub("1"), "+0.5×(A*f-n", sub("r"),
-                 "*N", sub("vs"), ")*y", sub("2"));
-            Line(out, 3, "=", nr, "×", Nvr * 0.001, "×", y1, "×10", super("^-3"), "+0.5×(", A * f * 0.001, "-", nr, "×",
-                 Nvr * 0.001, ")×", y2, "×10", super("^-3"));
-            Line(out, 3, "=", Mur * 1e-6, " kN·m");
-            Line(out, 1, "抗弯承载力比值：ξ=M/M", sub("u,r"), "=", M * 1e-6, "/", Mur * 1e-6, "=", xi);
-        }
-    } else if (A * f <= C) {
-        // The plastic neutral axis lies in the concrete flange.
-        const CReal x = A * f / be / fc;
-        const CReal y = yt + he + hc1 - x / 2.0;
-        Mu = be * x * fc * y;
-        xi = LEleRatio(M.toD(), Mu.toD());
-        if (out) {
-            Line(out, 1, "A*", "f", "<=", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"),
-                 "，塑性中和轴位于混凝土翼缘板内");
-            Line(out, 1, "中和轴到混凝土翼板顶面距离：");
-            Line(out, 2, "x=A*", "f", "/b", sub("e"), "/", "f", sub("c"), "=", A * f * 0.001, "×10", super("^3"), "/",
-                 be, "/", fc, "=", x, " mm");
-            Line(out, 1, "钢梁截面合力中心到混凝土受压区合力中心的距离：");
-            if (*gap == '\0')
-                Line(out, 2, "y=y", sub("t"), "+h", sub("c"), "-x/2=", yt, "+", hc1, "-", x, "/2", "=", y, " mm");
-            else
-                Line(out, 1, "y=y", sub("t"), "+h", sub("c1"), "-x/2", "+h", sub(gap), "=", yt, "+", hc1, "-", x, "/2",
-                     "+", he, "=", y, " mm");
-            Line(out, 1, "抗弯承载力比值ξ计算：");
-            Line(out, 2, "ξ=M/(A*", "f", "*y", ")=", M * 1e-6, "/(", A * f * 0.001, "×", y, ")", "×10", super("^3"),
-                 "=", xi);
-        }
-    } else {
-        // The plastic neutral axis lies in the steel beam: the tension zone's
-        // centroid is that of the steel below the compression zone, taken
-        // from the section's own centroid height.
-        const CReal Ac = 0.5 * (A - C / f);
-        const CReal Af1 = B1 * Tf1;
-        const bool web = Ac - Af1 > 0.0;
-        CReal hwc, hf, yc;
-        if (web) {
-            hwc = (Ac - Af1) / Tw;
-            yc = (Af1 * Tf1 / 2.0 + (Ac - Af1) * (hwc / 2.0 + Tf1)) / Ac;
-        } else {
-            hf = Ac / B1;
-            yc = 0.5 * hf;
-        }
-        const CReal ys = (A * Cy - Ac * (H - yc)) / (A - Ac);
-        const CReal y1 = H - ys - yc;
-        const CReal y = H - ys + hc1 / 2.0 + he;
-        Mu = C * y + Ac * f * y1;
-        xi = LEleRatio(M.toD(), Mu.toD());
-        if (out) {
-            Line(out, 1, "A*", "f", ">", "b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"),
-                 "，塑性中和轴位于钢梁截面内");
-            Line(out, 1, "钢梁受压区面积：");
-            Line(out, 2, "A", sub("c"), "=0.5*(A-b", sub("e"), "*h", sub("c1"), "*", "f", sub("c"), "/", "f", ")=0.5×(",
-                 A * 0.01, "-", C * 0.001, "/", f, "×10)=", Ac * 0.01, " cm", super("^2"));
-            Line(out, 1, "钢梁上翼缘面积：");
-            Line(out, 2, "A", sub("f1"), "=B", sub("1"), "*T", sub("f1"), "=", B1, "×", Tf1, "×10", super("^-2"), "=",
-                 Af1 * 0.01, " cm", super("^2"));
-            if (web) {
-                Line(out, 1, "A", sub("c"), ">A", sub("f1"), "，钢梁腹板受压区高度：");
-                Line(out, 2, "h", sub("wc"), "=(A", sub("c"), "-A", sub("f1"), ")/T", sub("w"), ")", "=(", Ac * 0.01,
-                     "-", Af1 * 0.01, ")/", Tw, "×10", super("^2"), "=", hwc, " mm");
-                Line(out, 1, "钢梁受压区合力中心到梁顶面距离：");
-                Line(out, 2, "y", sub("c"), "=(A", sub("f1"), "*T", sub("f1"), "/2+T", sub("w"), "*h", sub("wc"), "×(h",
-                     sub("wc"), "/2+T", sub("f1"), "))/A", sub("c"), ")");
-                Line(out, 3, "=(", Af1 * 0.01, "×", Tf1, "/2+", Tw, "×", hwc, "×(", hwc, "/2+", Tf1, ")", "×10",
-                     super("^-2"), "/", Ac * 0.01);
-                Line(out, 3, "=", yc, " mm");
-            } else {
-                Line(out, 1, "A", sub("c"), "<=A", sub("f1"), "，钢梁翼缘受压区高度：");
-                Line(out, 2, "h", sub("f"), "=A", sub("c"), "/B", sub("1"), "=", Ac * 0.01, "/", B1, "×10", super("^2"),
-                     "=", hf, " mm");
-                Line(out, 1, "钢梁受压区合力中心到梁顶面距离：");
-                Line(out, 2, "y", sub("c"), "=0.5*h", sub("f"), "=0.5×", hf, "=", yc, " mm");
-            }
-            Line(out, 1, "钢梁受拉区合力中心到梁底面距离：");
-            // The head gives C_y from the top flange; the steel's centroid
-            // stands H − C_y above the bottom.
-            Line(out, 2, "y", sub("s"), "=(A×(H-C", sub("y"), ")-A", sub("c"), "×(H-y", sub("c"), "))/(A-A", sub("c"),
-                 ")");
-            Line(out, 3, "=(", A * 0.01, "×(", H, "-", H - Cy, ")-", Ac * 0.01, "×(", H, "-", yc, "))/", "(", A * 0.01,
-                 "-", Ac * 0.01, ")");
-            Line(out, 3, "=", ys, " mm");
-            Line(out, 1, "钢梁受拉区合力中心到受压区合力中心距离：");
-            Line(out, 2, "y", sub("1"), "=H-y", sub("s"), "-y", sub("c"), "=", H, "-", ys, "-", yc, "=", y1, " mm");
-            Line(out, 1, "钢梁受拉区合力中心到混凝土受压区合力中心距离：");
-            if (*gap == '\0')
-                Line(out, 2, "y=H-y", sub("s"), "+h", sub("c"), "/2=", H, "-", ys, "+", hc1, "/2", "=", y, " mm");
-            else
-                Line(out, 2, "y=H-y", sub("s"), "+h", sub("c"), "/2", "+h", sub(gap), "=", H, "-", ys, "+", hc1, "/2",
-                     "+", he, "=", y, " mm");
-            Line(out, 1, "抗弯承载力比值ξ计算：");
-            Line(out, 2, "ξ=M/(", "b", sub("e"), "*h", sub("c"), "×", "f", sub("c"), "*y+A", sub("c"), "×", "f", "*y",
-                 sub("1"), ")");
-            Line(out, 3, "=", M * 1e-6, "/(", C * 0.001, "×", y, "+", Ac * 0.01, "×", f, "/10×", y1, ")", "×10",
-                 super("^3"));
-            Line(out, 3, "=", xi);
-        }
+        return PartialConnectionMoment(b, M, Nvr, nr, out);
     }
-    return Mu;
+    if (b.A * b.f <= b.C)
+        return SlabAxisMoment(b, M, out);
+    return SteelAxisMoment(b, M, out);
 }
 
 bool CComBeamDesign::LimitCheck()

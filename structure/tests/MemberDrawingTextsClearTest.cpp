@@ -422,18 +422,22 @@ TEST(MemberDrawingTexts, EveryMemberDrawingKeepsItsTextsClearOfItsLines)
 
 // Column bracing designed on narrow bays (3 m and 4.5 m), 5 m and 9 m high,
 // with the panel types whose short bars leave little room for a label: the
-// K-panels and the stepped ones. Every bar and force label stands clear of
-// every line and text and off its own bar; the K-panel's labels on a 3 m
-// bay 9 m high and on a 4.5 m bay 5 m high had none of the places beside
-// their bars clear and crossed the other bars.
+// K-panels and the stepped ones, every bay with every height. Every bar and
+// force label stands clear of every line and text and off its own bar. On
+// a 3 m bay 5 m high the stepped panel's diagonal and the K-panels' labels
+// were placed one after another, and the first took the only clear place
+// of a later one, which then crossed a bar or overlapped a label.
 TEST(MemberDrawingTexts, NarrowBayColumnBracingLabelsStandClear)
 {
-    const struct {
+    struct SBracing {
         int type;
         double bay, height;
-    } bracings[] = {{3, 3000, 9000},  {3, 4500, 5000},  {3, 4500, 9000},  {6, 3000, 5000},
-                    {6, 3000, 9000},  {6, 4500, 5000},  {6, 4500, 9000},  {12, 3000, 9000},
-                    {12, 4500, 9000}, {13, 3000, 9000}, {13, 4500, 5000}, {13, 4500, 9000}};
+    };
+    std::vector<SBracing> bracings;
+    for (int type : {3, 6, 12, 13})
+        for (double bay : {3000.0, 4500.0})
+            for (double height : {5000.0, 9000.0})
+                bracings.push_back({type, bay, height});
     std::vector<SDrawnCase> cases;
     for (const auto& b : bracings)
         for (double crane : {0.0, 15000.0}) {
