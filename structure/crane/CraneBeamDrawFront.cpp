@@ -33,6 +33,352 @@ CReal PlateT(const CPtr<CSBan>& p)
     return p ? p->GetT() : CReal(0.0);
 }
 
+// What the elevation's dimension steps share: the drawing, its scales and
+// text unit, the beam's sizes, its ends and supports, the base line under
+// the beam and the text measure.
+struct SFrontDims {
+    SFrontDims(const CCraneBeamDrawings::Parts& parts, CGraph& graph, int type);
+    const CCraneBeamDrawings::Parts& d;
+    CGraph& g;
+    CGMani& mani;
+    const cranedraw::Scales s;
+    // The text unit; span, height and flanges; end offsets left and right,
+    // column offset, flat plate width; end height and step lengths; the
+    // protruding plate's extension and weld end; longitudinal stiffener
+    // depth; protruding and flat plate thicknesses.
+    CReal th, L, H, Tf1, Tf2, el, er, ec, bp, hd, su, sd, ef, hfPw, h1, tP, tB;
+    bool middle, varEnd, construction;
+    // The base line under the beam, the bottom at the ends, where the right
+    // reduced end starts, the left support's width.
+    CReal Y0, yb, xE, wL;
+    int n;
+    CTextStyle* style;
+    CReal textProp;
+};
+
+SFrontDims::SFrontDims(const CCraneBeamDrawings::Parts& parts, CGraph& graph, int type)
+    : d(parts), g(graph), mani(*graph.GetMani()), s(cranedraw::GetScales(parts, graph))
+{
+    th = s.th;
+    L = d.m_Input.m_Span;
+    H = d.m_Detail.m_Sec->Get(SEC_H);
+    Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1);
+    Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
+    el = d.m_Detail.m_EndOff;
+    er = d.m_Detail.m_EndOffA;
+    ec = d.m_Detail.m_ColOff;
+    bp = d.m_Detail.m_FSBanB;
+    hd = d.m_Detail.m_EndH;
+    su = d.m_Detail.m_EndL1;
+    sd = d.m_Detail.m_EndL2;
+    ef = d.m_Detail.m_PRibExt;
+    hfPw = d.m_Detail.m_PRibHfw;
+    h1 = d.m_Detail.m_VRibH1;
+    tP = PlateT(d.m_Detail.GetPRib());
+    tB = PlateT(d.m_Detail.GetFSBan());
+    middle = d.m_Detail.m_nBayType == 0;
+    varEnd = d.m_Detail.m_bVarEnd != 0;
+    construction = type != 2 && type != 3;
+    Y0 = -H * 0.5 * s.sy - th * 0.2;
+    yb = varEnd ? H * 0.5 - hd : -H * 0.5;
+    xE = middle ? L - er : L - ec + bp * 0.5;
+    wL = d.m_Detail.m_nSupport == 0 ? bp : tP;
+    n = static_cast<int>(d.m_Detail.m_Panels.size());
+    style = g.GetCurTextStyle();
+    textProp = s.prop * g.GetMinTextProp();
+}
+
+// The stiffener chain under the beam, from the end distances over the
+// stiffeners' gaps (equal gaps grouped) to the other end.
+void FrontStiffenerChain(const SFrontDims& f, int type)
+{
+    const CCraneBeamDrawings::Parts& d = f.d;
+    CGMani& mani = f.mani;
+    const cranedraw::Scales& s = f.s;
+    const CReal &th = f.th, &L = f.L, &el = f.el, &er = f.er, &Y0 = f.Y0, &wL = f.wL, &textProp = f.textProp;
+    const bool middle = f.middle, varEnd = f.varEnd;
+    CTextStyle* const style = f.style;
+    CReal Yc = Y0, Dc = th * 1.5;
+    if (type != 3) {
+        if (!varEnd) {
+            Dc = d.m_Detail.m_nSupport == 1 ? th * 2.5 : th * 3.0;
+        } else {
+            Yc = d.m_Detail.m_nSupport == 1 ? Y0 - th * 5.9 : Y0 - th * 3.2;
+            Dc = th * 2.0;
+        }
+    }
+    // The parts next to the end distances, when their texts do not fit,
+    // stand on a line one step out with the text outside the part, away
+    // from the end distances' texts under the chain's line. (A part
+    // the wrong way round, of a design its check refuses, keeps the
+    // chain's line.)
+    // The left one also leaves room, on either side of its centred
+    // text, for the half plate's text, which stands beside its own
+    // part inside this one.
+    auto textW = [&](const CString& t) { return (style ? style->GetTextB(t) : CReal(0.0)) * textProp; };
+    auto inner = [&](const CReal& p, const CReal& q, int outside, const CReal& taken) {
+        const CString text = Len(q - p);
+        const CReal w = textW(text) + taken * 2.0;
+        if (q > p && w > (q - p) * s.sx - th) {
+            if (CDim* dim = HDim(mani, s, p, q, Yc, Dc + th * 1.5, text))
+                dim->SetTextPos(outside);
+        } else {
+            HDim(mani, s, p, q, Yc, Dc, text);
+        }
+    };
+    HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
+    HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
+    inner(el + wL * 0.5, d.m_Detail.m_Panels[1].m_F, 10, textW(Len(wL * 0.5)) + th * 0.5);
+    // From the second record on: the gap to it is measured above.
+    std::vector<CReal> xs;
+    for (size_t i = 1; i < d.m_Detail.m_Panels.size(); ++i)
+        xs.push_back(d.m_Detail.m_Panels[i].m_F);
+    // A part shorter than its text would hang its text under the line
+    // onto its neighbour's: its line stands a step out, the text beside
+    // it on the span's side, as in the top view's chain.
+    for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs)) {
+        const CString text = cranedraw::GroupText(grp);
+        if (!(textW(text) > (grp.to - grp.from) * s.sx)) {
+            HDim(mani, s, grp.from, grp.to, Yc, Dc, text);
+        } else if (CDim* dim = HDim(mani, s, grp.from, grp.to, Yc, Dc + th * 1.5, text)) {
+            dim->SetTextPos((grp.from + grp.to) * 0.5 < L * 0.5 ? 10 : 8);
+        }
+    }
+    if (middle) {
+        inner(xs.back(), L - er, 8, CReal(0.0));
+        HDim(mani, s, L - er, L, Yc, Dc, Len(er), 2);
+    } else {
+        // An end bay's last stiffener stands short of the end, beside the
+        // short panel from the column support: the end's two lengths go
+        // one line further out, clear of that panel's length.
+        const CReal De = Dc + th * 1.5;
+        HDim(mani, s, xs.back(), L - er, Yc, De, Len(L - er - xs.back()), 0);
+        HDim(mani, s, L - er, L, Yc, De, Len(er), 2);
+    }
+}
+
+// The reduced ends' lengths along the bottom and, for a step, its
+// corner: the square step's lengths, the arc step's radii.
+void FrontReducedEnds(const SFrontDims& f)
+{
+    const CCraneBeamDrawings::Parts& d = f.d;
+    CGMani& mani = f.mani;
+    const cranedraw::Scales& s = f.s;
+    const CReal &th = f.th, &L = f.L, &H = f.H, &el = f.el, &er = f.er, &hd = f.hd, &su = f.su, &sd = f.sd, &Y0 = f.Y0,
+                &xE = f.xE;
+    const CReal D = th * 2.5;
+    if (d.m_Detail.m_nEndType == 0) {
+        HDim(mani, s, el, el + su, Y0, D, Len(su), 0);
+        HDim(mani, s, el + su, el + sd, Y0, D, Len(sd - su));
+        HDim(mani, s, el + sd, xE - sd, Y0, D, Len(xE - sd - el - sd));
+        HDim(mani, s, xE, L - er, Y0, D, Len(L - er - xE), 2);
+        HDim(mani, s, xE - sd, xE - su, Y0, D, Len(sd - su));
+        HDim(mani, s, xE - su, xE, Y0, D, Len(su), 2);
+    } else {
+        HDim(mani, s, el, el + sd, Y0, D, Len(sd), 0);
+        HDim(mani, s, el + sd, xE - sd, Y0, D, Len(xE - sd - el - sd));
+        HDim(mani, s, xE, L - er, Y0, D, Len(L - er - xE), 2);
+        HDim(mani, s, xE - sd, xE, Y0, D, Len(sd), 2);
+    }
+    if (d.m_Detail.m_nEndType == 1) {
+        const CReal y = (H * 0.5 - hd) * s.sy - th * 0.2;
+        HDim(mani, s, el, el + su, y, th, Len(su));
+        HDim(mani, s, xE - su, xE, y, th, Len(su));
+    } else if (d.m_Detail.m_nEndType == 2) {
+        const CReal r = su;
+        const CReal Cy = (H * 0.5 - hd - r) * s.sy;
+        const CReal yStep = (H * 0.5 - hd) * s.sy;
+        const CReal xl = (el + sd) * s.sx, xr = (xE - sd) * s.sx;
+        const CReal Cl = xl - r, Cr = xr + r, k = r * 0.707;
+        mani.AddLine(CPt2D(Cl, Cy), CPt2D(Cl + k, Cy + k));
+        mani.Add(CText(CPt2D(Cl, (H * 0.5 - hd - r - th) * s.sy), Len(r), 0.0));
+        mani.AddLine(CPt2D(Cr, Cy), CPt2D(Cr - k, Cy + k));
+        mani.Add(CText(CPt2D(Cr, (H * 0.5 - hd - r - th) * s.sy), Len(r), 0.0));
+        CGEnv::Inst().SetFillMode(1);
+        auto head = [&](const CPt2D& a, const CPt2D& b, const CPt2D& c) {
+            CPolyLine tri;
+            tri.AddFirstLine(a, b);
+            tri.AddNextLine(c);
+            tri.AddCloseLine();
+            mani.Add(tri);
+        };
+        head(CPt2D(Cl + k, Cy + k), CPt2D(xl - r * 0.5, yStep - r / 3.0), CPt2D(xl - r / 3.0, yStep - r * 0.5));
+        head(CPt2D(Cr - k, Cy + k), CPt2D(xr + r * 0.5, yStep - r / 3.0), CPt2D(xr + r / 3.0, yStep - r * 0.5));
+        CGEnv::Inst().SetFillMode(0);
+    }
+}
+
+// The support plates' half widths and the heights of the ends, left and
+// right; the right plate's half width on the span's side is returned.
+const CDim* FrontSupports(const SFrontDims& f)
+{
+    const CCraneBeamDrawings::Parts& d = f.d;
+    CGMani& mani = f.mani;
+    const cranedraw::Scales& s = f.s;
+    const CReal &th = f.th, &L = f.L, &H = f.H, &Tf1 = f.Tf1, &el = f.el, &er = f.er, &ec = f.ec, &bp = f.bp,
+                &hd = f.hd, &ef = f.ef, &hfPw = f.hfPw, &h1 = f.h1, &tB = f.tB, &Y0 = f.Y0, &yb = f.yb;
+    const bool middle = f.middle, varEnd = f.varEnd;
+    const CDim* rightHalf = nullptr;
+    const CReal Ys = varEnd && d.m_Detail.m_nEndType == 0 ? (H * 0.5 - hd) * s.sy - th * 0.2 : Y0;
+    const CReal half = bp * 0.5;
+    if (d.m_Detail.m_nSupport == 0) {
+        HDim(mani, s, el, el + half, Ys, th * 1.5, Len(half), 8);
+        HDim(mani, s, el + half, el + bp, Ys, th * 1.5, Len(half), 10);
+    }
+    if (d.m_Detail.m_nSupport != 1) {
+        const CReal xc = middle ? L - er - half : L - ec;
+        rightHalf = HDim(mani, s, xc - half, xc, Ys, th * 1.5, Len(half), 8);
+        HDim(mani, s, xc, xc + half, Ys, th * 1.5, Len(half), 10);
+    }
+    const CReal top = H * 0.5;
+    const CReal xl = -th * 0.2, D = -th * 1.5;
+    if (d.m_Detail.m_nSupport == 0) {
+        VDim(mani, s, xl, yb, yb - tB, D, Len(tB), 8);
+        if (d.m_Detail.m_bVRib) {
+            VDim(mani, s, xl, top, top - Tf1 - h1, D, Len(Tf1 + h1), 10);
+            VDim(mani, s, xl, top - Tf1 - h1, yb, D, Len(top - Tf1 - h1 - yb));
+        } else {
+            VDim(mani, s, xl, top, yb, D, Len(top - yb));
+        }
+    } else {
+        // The plate's weld to the web ends hfPw + 2 below the flange; the
+        // chain goes on from where the dimension above it ends, or from
+        // the top when the flange is too thin for that dimension.
+        CReal start = top;
+        if (hfPw + 2.0 < Tf1) {
+            start = top - Tf1 + hfPw + 2.0;
+            VDim(mani, s, xl, top, start, D, Len(Tf1 - hfPw - 2.0), 10);
+        }
+        VDim(mani, s, xl, start, yb, D, Len(start - yb));
+        VDim(mani, s, xl, yb, yb - ef, D, Len(ef), 8);
+        const CReal x2 = -th * 1.7;
+        if (d.m_Detail.m_bVRib) {
+            VDim(mani, s, x2, top, top - Tf1 - h1, D, Len(Tf1 + h1), 10);
+            VDim(mani, s, x2, top - Tf1 - h1, yb, D, Len(top - Tf1 - h1 - yb));
+        } else {
+            VDim(mani, s, x2, yb, top, D, Len(top - yb));
+        }
+    }
+    const CReal xr = L * s.sx + th * 0.2;
+    // The plate's text below it: above it stands the end height.
+    if (d.m_Detail.m_nSupport != 1)
+        VDim(mani, s, xr, yb, yb - tB, th * 1.5, Len(tB), 10);
+    else
+        VDim(mani, s, xr, yb, yb - ef, th * 1.5, Len(ef), 8);
+    return rightHalf;
+}
+
+// The overall length (the tool's elevation) and the beam's height at the
+// right end.
+void FrontSpanAndHeight(const SFrontDims& f, int type)
+{
+    CGMani& mani = f.mani;
+    const cranedraw::Scales& s = f.s;
+    const CReal &th = f.th, &L = f.L, &H = f.H, &hd = f.hd, &Y0 = f.Y0;
+    const bool varEnd = f.varEnd;
+    if (type == 2)
+        HDim(mani, s, 0.0, L, varEnd ? Y0 - th * 1.5 : Y0, th * 2.5, Len(L));
+
+    if (type != 3) {
+        const CReal xr = L * s.sx + th * 0.2;
+        if (!varEnd) {
+            VDim(mani, s, xr, H * 0.5, -H * 0.5, th * 1.5, Len(H));
+        } else {
+            VDim(mani, s, xr, H * 0.5 - hd, H * 0.5, th * 1.5, Len(hd));
+            VDim(mani, s, L * s.sx + th * 1.7, H * 0.5, -H * 0.5, th * 1.5, CString());
+        }
+    }
+}
+
+// The weld tags of the flanges' welds and the longitudinal stiffener's
+// weld at a stiffener near mid-span (the list holds one at least).
+void FrontWeldTags(const SFrontDims& f, int type)
+{
+    const CCraneBeamDrawings::Parts& d = f.d;
+    CGMani& mani = f.mani;
+    const cranedraw::Scales& s = f.s;
+    const CReal &th = f.th, &H = f.H, &Tf1 = f.Tf1, &Tf2 = f.Tf2, &h1 = f.h1;
+    const int n = f.n;
+    const int k = (n - 1) / 2;
+    const CReal xk = d.m_Detail.m_Panels[k].m_F, tk = d.m_Detail.m_Panels[k].m_V, a = d.m_Detail.m_HRibA;
+    const CReal yTf = (H * 0.5 - Tf1) * s.sy;
+    auto weldTag = [&](int kind, const CReal& leg, const CPt2D& arrow, const CPt2D& label) {
+        if (kind == 1)
+            mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(arrow, label, leg, false, 1, 0, false, 0)));
+        else
+            mani.Add(static_cast<const CGEle&>(
+                CWeldFilletEndTag(arrow, label, CReal(2.0), CReal(45.0), CReal(2.0), false, 2, false, 0)));
+    };
+    if (d.m_Detail.m_bVRib && type != 2) {
+        const CPt2D arrow((xk - a * 0.625) * s.sx, (H * 0.5 - Tf1 - h1 * 0.5) * s.sy);
+        weldTag(d.m_Detail.m_nUpWeld, d.m_Detail.m_Hfu, arrow,
+                CPt2D((xk - a * 0.5) * s.sx, yTf + th * (d.m_Detail.m_nUpWeld == 1 ? 1.5 : 1.2)));
+        mani.AddLine(CPt2D((xk - a * 0.75) * s.sx, yTf), arrow);
+    } else {
+        weldTag(d.m_Detail.m_nUpWeld, d.m_Detail.m_Hfu, CPt2D((xk - a * 0.25) * s.sx, yTf),
+                CPt2D((xk - a * 0.45) * s.sx, yTf - th * 3.0));
+    }
+    if (type != 2) {
+        const std::vector<CPt2D> arrows = {CPt2D((xk + tk * 0.5) * s.sx, yTf),
+                                           CPt2D((xk + tk * 0.5) * s.sx, d.m_Detail.m_HRibGap * 0.5 * s.sy)};
+        mani.Add(static_cast<const CGEle&>(
+            CWeldFilletEndTag(arrows, CPt2D((xk + a * 0.2) * s.sx, -th), d.m_Detail.m_HRibHf, false, 1, 2, false, 0)));
+    }
+    const CReal yBf = (Tf2 - H * 0.5) * s.sy;
+    weldTag(d.m_Detail.m_nDnWeld, d.m_Detail.m_Hfd, CPt2D((xk - a * 0.7) * s.sx, yBf),
+            CPt2D((xk - a * 0.55) * s.sx, yBf + th * 1.5));
+}
+
+// The section marks 1-1, 2-2 and, at a column support, 4-4; the last keeps
+// its label clear of the right plate's half width text.
+void FrontSectionMarks(const SFrontDims& f, const CDim* rightHalf)
+{
+    const CCraneBeamDrawings::Parts& d = f.d;
+    CGraph& g = f.g;
+    CGMani& mani = f.mani;
+    const cranedraw::Scales& s = f.s;
+    const CReal &th = f.th, &L = f.L, &H = f.H, &ec = f.ec, &hd = f.hd, &su = f.su;
+    const bool varEnd = f.varEnd;
+    const CReal a = f.d.m_Detail.m_HRibA;
+    mani.SetCurLayer("Section");
+    g.SetCurTextStyle(CString("MapName"));
+    const CReal up = H * 0.5 * s.sy + th * 2.0;
+    // A mark whose lower label would reach past `right` (a text beside the
+    // support plate's chain in a short end panel) moves left until clear.
+    auto mark = [&](const CReal& x, const CReal& low, const char* label, const CReal& right) {
+        CGEle* upper = mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, up), -kHalfPi, 1, label)));
+        CGEle* lower = mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, low), kHalfPi, -1, label)));
+        if (!upper || !lower)
+            return;
+        const CRt2D r = lower->GetRt2D();
+        const CReal reach = r.left > r.right ? r.left : r.right;
+        if (reach > right) {
+            const CReal at = x - (reach - right);
+            static_cast<CCrossSectionLine*>(upper)->Set(CPt2D(at, up), -kHalfPi, 1, label);
+            static_cast<CCrossSectionLine*>(lower)->Set(CPt2D(at, low), kHalfPi, -1, label);
+        }
+    };
+    const CReal low = -H * 0.5 * s.sy - th * 2.0;
+    const CReal open(HUGE_VAL);
+    mark(-th * 5.0, low, "1", open);
+    mark(a * 1.7 * s.sx, low, "2", open);
+    if (d.m_Detail.m_nSupport == 2) {
+        CReal right = open;
+        if (rightHalf) {
+            rightHalf->GetRt2D(); // a dimension lays out its text first
+            for (const CGEle* e : rightHalf->GetChildren())
+                if (const CText* t = dynamic_cast<const CText*>(e)) {
+                    const CRt2D r = t->GetRt2D();
+                    right = (r.left < r.right ? r.left : r.right) - th * 0.3;
+                }
+        }
+        if (varEnd)
+            mark((L - ec - su * 0.5) * s.sx, -hd * 0.5 * s.sy - th * 2.0, "4", right);
+        else
+            mark((L - ec - a * 0.5) * s.sx, low, "4", right);
+    }
+    g.SetCurTextStyle(CString("文字样式1"));
+}
 } // namespace
 
 void CCraneBeamDrawings::GenFrontGraph(int type, bool labels) const
@@ -263,270 +609,25 @@ int CCraneBeamDrawings::GenSRibGraph(const CReal& xa, const CReal& xb, int type,
 
 void CCraneBeamDrawings::GenDimFrontGraph(int type) const
 {
-    CGraph& g = *m_Graph;
-    CGMani& mani = *g.GetMani();
-    const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal th = s.th;
-    const CReal L = d.m_Input.m_Span, H = d.m_Detail.m_Sec->Get(SEC_H), Tf1 = d.m_Detail.m_Sec->Get(SEC_TF1),
-                Tf2 = d.m_Detail.m_Sec->Get(SEC_TF2);
-    const CReal el = d.m_Detail.m_EndOff, er = d.m_Detail.m_EndOffA, ec = d.m_Detail.m_ColOff, bp = d.m_Detail.m_FSBanB,
-                hd = d.m_Detail.m_EndH;
-    const CReal su = d.m_Detail.m_EndL1, sd = d.m_Detail.m_EndL2, ef = d.m_Detail.m_PRibExt,
-                hfPw = d.m_Detail.m_PRibHfw, h1 = d.m_Detail.m_VRibH1;
-    const CReal tP = PlateT(d.m_Detail.GetPRib()), tB = PlateT(d.m_Detail.GetFSBan());
-    const bool middle = d.m_Detail.m_nBayType == 0;
-    const bool varEnd = d.m_Detail.m_bVarEnd != 0;
-    const bool construction = type != 2 && type != 3;
-    const CReal Y0 = -H * 0.5 * s.sy - th * 0.2;
-    const CReal yb = varEnd ? H * 0.5 - hd : -H * 0.5;
-    const CReal xE = middle ? L - er : L - ec + bp * 0.5;
-    const CReal wL = d.m_Detail.m_nSupport == 0 ? bp : tP;
-    const int n = static_cast<int>(d.m_Detail.m_Panels.size());
-    CTextStyle* style = g.GetCurTextStyle();
-    const CReal textProp = s.prop * g.GetMinTextProp();
-    mani.SetCurLayer("Dim");
-
+    const SFrontDims f(d, *m_Graph, type);
+    f.mani.SetCurLayer("Dim");
     // The stiffener chain reads the second and the last record: a list of
     // fewer than two records has no chain.
-    if (type != 2 && n >= 2) {
-        CReal Yc = Y0, Dc = th * 1.5;
-        if (type != 3) {
-            if (!varEnd) {
-                Dc = d.m_Detail.m_nSupport == 1 ? th * 2.5 : th * 3.0;
-            } else {
-                Yc = d.m_Detail.m_nSupport == 1 ? Y0 - th * 5.9 : Y0 - th * 3.2;
-                Dc = th * 2.0;
-            }
-        }
-        // The parts next to the end distances, when their texts do not fit,
-        // stand on a line one step out with the text outside the part, away
-        // from the end distances' texts under the chain's line. (A part
-        // the wrong way round, of a design its check refuses, keeps the
-        // chain's line.)
-        // The left one also leaves room, on either side of its centred
-        // text, for the half plate's text, which stands beside its own
-        // part inside this one.
-        auto textW = [&](const CString& t) { return (style ? style->GetTextB(t) : CReal(0.0)) * textProp; };
-        auto inner = [&](const CReal& p, const CReal& q, int outside, const CReal& taken) {
-            const CString text = Len(q - p);
-            const CReal w = textW(text) + taken * 2.0;
-            if (q > p && w > (q - p) * s.sx - th) {
-                if (CDim* dim = HDim(mani, s, p, q, Yc, Dc + th * 1.5, text))
-                    dim->SetTextPos(outside);
-            } else {
-                HDim(mani, s, p, q, Yc, Dc, text);
-            }
-        };
-        HDim(mani, s, 0.0, el, Yc, Dc, Len(el), 0);
-        HDim(mani, s, el, el + wL * 0.5, Yc, Dc, Len(wL * 0.5), 2);
-        inner(el + wL * 0.5, d.m_Detail.m_Panels[1].m_F, 10, textW(Len(wL * 0.5)) + th * 0.5);
-        // From the second record on: the gap to it is measured above.
-        std::vector<CReal> xs;
-        for (size_t i = 1; i < d.m_Detail.m_Panels.size(); ++i)
-            xs.push_back(d.m_Detail.m_Panels[i].m_F);
-        // A part shorter than its text would hang its text under the line
-        // onto its neighbour's: its line stands a step out, the text beside
-        // it on the span's side, as in the top view's chain.
-        for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs)) {
-            const CString text = cranedraw::GroupText(grp);
-            if (!(textW(text) > (grp.to - grp.from) * s.sx)) {
-                HDim(mani, s, grp.from, grp.to, Yc, Dc, text);
-            } else if (CDim* dim = HDim(mani, s, grp.from, grp.to, Yc, Dc + th * 1.5, text)) {
-                dim->SetTextPos((grp.from + grp.to) * 0.5 < L * 0.5 ? 10 : 8);
-            }
-        }
-        if (middle) {
-            inner(xs.back(), L - er, 8, CReal(0.0));
-            HDim(mani, s, L - er, L, Yc, Dc, Len(er), 2);
-        } else {
-            // An end bay's last stiffener stands short of the end, beside the
-            // short panel from the column support: the end's two lengths go
-            // one line further out, clear of that panel's length.
-            const CReal De = Dc + th * 1.5;
-            HDim(mani, s, xs.back(), L - er, Yc, De, Len(L - er - xs.back()), 0);
-            HDim(mani, s, L - er, L, Yc, De, Len(er), 2);
-        }
-    }
-
-    if (type != 3 && varEnd) {
-        const CReal D = th * 2.5;
-        if (d.m_Detail.m_nEndType == 0) {
-            HDim(mani, s, el, el + su, Y0, D, Len(su), 0);
-            HDim(mani, s, el + su, el + sd, Y0, D, Len(sd - su));
-            HDim(mani, s, el + sd, xE - sd, Y0, D, Len(xE - sd - el - sd));
-            HDim(mani, s, xE, L - er, Y0, D, Len(L - er - xE), 2);
-            HDim(mani, s, xE - sd, xE - su, Y0, D, Len(sd - su));
-            HDim(mani, s, xE - su, xE, Y0, D, Len(su), 2);
-        } else {
-            HDim(mani, s, el, el + sd, Y0, D, Len(sd), 0);
-            HDim(mani, s, el + sd, xE - sd, Y0, D, Len(xE - sd - el - sd));
-            HDim(mani, s, xE, L - er, Y0, D, Len(L - er - xE), 2);
-            HDim(mani, s, xE - sd, xE, Y0, D, Len(sd), 2);
-        }
-        if (d.m_Detail.m_nEndType == 1) {
-            const CReal y = (H * 0.5 - hd) * s.sy - th * 0.2;
-            HDim(mani, s, el, el + su, y, th, Len(su));
-            HDim(mani, s, xE - su, xE, y, th, Len(su));
-        } else if (d.m_Detail.m_nEndType == 2) {
-            const CReal r = su;
-            const CReal Cy = (H * 0.5 - hd - r) * s.sy;
-            const CReal yStep = (H * 0.5 - hd) * s.sy;
-            const CReal xl = (el + sd) * s.sx, xr = (xE - sd) * s.sx;
-            const CReal Cl = xl - r, Cr = xr + r, k = r * 0.707;
-            mani.AddLine(CPt2D(Cl, Cy), CPt2D(Cl + k, Cy + k));
-            mani.Add(CText(CPt2D(Cl, (H * 0.5 - hd - r - th) * s.sy), Len(r), 0.0));
-            mani.AddLine(CPt2D(Cr, Cy), CPt2D(Cr - k, Cy + k));
-            mani.Add(CText(CPt2D(Cr, (H * 0.5 - hd - r - th) * s.sy), Len(r), 0.0));
-            CGEnv::Inst().SetFillMode(1);
-            auto head = [&](const CPt2D& a, const CPt2D& b, const CPt2D& c) {
-                CPolyLine tri;
-                tri.AddFirstLine(a, b);
-                tri.AddNextLine(c);
-                tri.AddCloseLine();
-                mani.Add(tri);
-            };
-            head(CPt2D(Cl + k, Cy + k), CPt2D(xl - r * 0.5, yStep - r / 3.0), CPt2D(xl - r / 3.0, yStep - r * 0.5));
-            head(CPt2D(Cr - k, Cy + k), CPt2D(xr + r * 0.5, yStep - r / 3.0), CPt2D(xr + r / 3.0, yStep - r * 0.5));
-            CGEnv::Inst().SetFillMode(0);
-        }
-    }
-
+    if (type != 2 && f.n >= 2)
+        FrontStiffenerChain(f, type);
+    if (type != 3 && f.varEnd)
+        FrontReducedEnds(f);
     // The right support plate's half width on the span's side: the section
     // mark of that support keeps its label clear of its text.
     const CDim* rightHalf = nullptr;
-    if (construction) {
-        const CReal Ys = varEnd && d.m_Detail.m_nEndType == 0 ? (H * 0.5 - hd) * s.sy - th * 0.2 : Y0;
-        const CReal half = bp * 0.5;
-        if (d.m_Detail.m_nSupport == 0) {
-            HDim(mani, s, el, el + half, Ys, th * 1.5, Len(half), 8);
-            HDim(mani, s, el + half, el + bp, Ys, th * 1.5, Len(half), 10);
-        }
-        if (d.m_Detail.m_nSupport != 1) {
-            const CReal xc = middle ? L - er - half : L - ec;
-            rightHalf = HDim(mani, s, xc - half, xc, Ys, th * 1.5, Len(half), 8);
-            HDim(mani, s, xc, xc + half, Ys, th * 1.5, Len(half), 10);
-        }
-        const CReal top = H * 0.5;
-        const CReal xl = -th * 0.2, D = -th * 1.5;
-        if (d.m_Detail.m_nSupport == 0) {
-            VDim(mani, s, xl, yb, yb - tB, D, Len(tB), 8);
-            if (d.m_Detail.m_bVRib) {
-                VDim(mani, s, xl, top, top - Tf1 - h1, D, Len(Tf1 + h1), 10);
-                VDim(mani, s, xl, top - Tf1 - h1, yb, D, Len(top - Tf1 - h1 - yb));
-            } else {
-                VDim(mani, s, xl, top, yb, D, Len(top - yb));
-            }
-        } else {
-            // The plate's weld to the web ends hfPw + 2 below the flange; the
-            // chain goes on from where the dimension above it ends, or from
-            // the top when the flange is too thin for that dimension.
-            CReal start = top;
-            if (hfPw + 2.0 < Tf1) {
-                start = top - Tf1 + hfPw + 2.0;
-                VDim(mani, s, xl, top, start, D, Len(Tf1 - hfPw - 2.0), 10);
-            }
-            VDim(mani, s, xl, start, yb, D, Len(start - yb));
-            VDim(mani, s, xl, yb, yb - ef, D, Len(ef), 8);
-            const CReal x2 = -th * 1.7;
-            if (d.m_Detail.m_bVRib) {
-                VDim(mani, s, x2, top, top - Tf1 - h1, D, Len(Tf1 + h1), 10);
-                VDim(mani, s, x2, top - Tf1 - h1, yb, D, Len(top - Tf1 - h1 - yb));
-            } else {
-                VDim(mani, s, x2, yb, top, D, Len(top - yb));
-            }
-        }
-        const CReal xr = L * s.sx + th * 0.2;
-        // The plate's text below it: above it stands the end height.
-        if (d.m_Detail.m_nSupport != 1)
-            VDim(mani, s, xr, yb, yb - tB, th * 1.5, Len(tB), 10);
-        else
-            VDim(mani, s, xr, yb, yb - ef, th * 1.5, Len(ef), 8);
-    }
-
-    if (type == 2)
-        HDim(mani, s, 0.0, L, varEnd ? Y0 - th * 1.5 : Y0, th * 2.5, Len(L));
-
-    if (type != 3) {
-        const CReal xr = L * s.sx + th * 0.2;
-        if (!varEnd) {
-            VDim(mani, s, xr, H * 0.5, -H * 0.5, th * 1.5, Len(H));
-        } else {
-            VDim(mani, s, xr, H * 0.5 - hd, H * 0.5, th * 1.5, Len(hd));
-            VDim(mani, s, L * s.sx + th * 1.7, H * 0.5, -H * 0.5, th * 1.5, CString());
-        }
-    }
-
+    if (f.construction)
+        rightHalf = FrontSupports(f);
+    FrontSpanAndHeight(f, type);
     // The weld tags stand at a stiffener near mid-span: an empty list has
     // none to stand at.
-    if (type == 3 || n < 1)
+    if (type == 3 || f.n < 1)
         return;
-    const int k = (n - 1) / 2;
-    const CReal xk = d.m_Detail.m_Panels[k].m_F, tk = d.m_Detail.m_Panels[k].m_V, a = d.m_Detail.m_HRibA;
-    const CReal yTf = (H * 0.5 - Tf1) * s.sy;
-    auto weldTag = [&](int kind, const CReal& leg, const CPt2D& arrow, const CPt2D& label) {
-        if (kind == 1)
-            mani.Add(static_cast<const CGEle&>(CWeldFilletEndTag(arrow, label, leg, false, 1, 0, false, 0)));
-        else
-            mani.Add(static_cast<const CGEle&>(
-                CWeldFilletEndTag(arrow, label, CReal(2.0), CReal(45.0), CReal(2.0), false, 2, false, 0)));
-    };
-    if (d.m_Detail.m_bVRib && type != 2) {
-        const CPt2D arrow((xk - a * 0.625) * s.sx, (H * 0.5 - Tf1 - h1 * 0.5) * s.sy);
-        weldTag(d.m_Detail.m_nUpWeld, d.m_Detail.m_Hfu, arrow,
-                CPt2D((xk - a * 0.5) * s.sx, yTf + th * (d.m_Detail.m_nUpWeld == 1 ? 1.5 : 1.2)));
-        mani.AddLine(CPt2D((xk - a * 0.75) * s.sx, yTf), arrow);
-    } else {
-        weldTag(d.m_Detail.m_nUpWeld, d.m_Detail.m_Hfu, CPt2D((xk - a * 0.25) * s.sx, yTf),
-                CPt2D((xk - a * 0.45) * s.sx, yTf - th * 3.0));
-    }
-    if (type != 2) {
-        const std::vector<CPt2D> arrows = {CPt2D((xk + tk * 0.5) * s.sx, yTf),
-                                           CPt2D((xk + tk * 0.5) * s.sx, d.m_Detail.m_HRibGap * 0.5 * s.sy)};
-        mani.Add(static_cast<const CGEle&>(
-            CWeldFilletEndTag(arrows, CPt2D((xk + a * 0.2) * s.sx, -th), d.m_Detail.m_HRibHf, false, 1, 2, false, 0)));
-    }
-    const CReal yBf = (Tf2 - H * 0.5) * s.sy;
-    weldTag(d.m_Detail.m_nDnWeld, d.m_Detail.m_Hfd, CPt2D((xk - a * 0.7) * s.sx, yBf),
-            CPt2D((xk - a * 0.55) * s.sx, yBf + th * 1.5));
-
-    if (!construction)
-        return;
-    mani.SetCurLayer("Section");
-    g.SetCurTextStyle(CString("MapName"));
-    const CReal up = H * 0.5 * s.sy + th * 2.0;
-    // A mark whose lower label would reach past `right` (a text beside the
-    // support plate's chain in a short end panel) moves left until clear.
-    auto mark = [&](const CReal& x, const CReal& low, const char* label, const CReal& right) {
-        CGEle* upper = mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, up), -kHalfPi, 1, label)));
-        CGEle* lower = mani.Add(static_cast<const CGEle&>(CCrossSectionLine(CPt2D(x, low), kHalfPi, -1, label)));
-        if (!upper || !lower)
-            return;
-        const CRt2D r = lower->GetRt2D();
-        const CReal reach = r.left > r.right ? r.left : r.right;
-        if (reach > right) {
-            const CReal at = x - (reach - right);
-            static_cast<CCrossSectionLine*>(upper)->Set(CPt2D(at, up), -kHalfPi, 1, label);
-            static_cast<CCrossSectionLine*>(lower)->Set(CPt2D(at, low), kHalfPi, -1, label);
-        }
-    };
-    const CReal low = -H * 0.5 * s.sy - th * 2.0;
-    const CReal open(HUGE_VAL);
-    mark(-th * 5.0, low, "1", open);
-    mark(a * 1.7 * s.sx, low, "2", open);
-    if (d.m_Detail.m_nSupport == 2) {
-        CReal right = open;
-        if (rightHalf) {
-            rightHalf->GetRt2D(); // a dimension lays out its text first
-            for (const CGEle* e : rightHalf->GetChildren())
-                if (const CText* t = dynamic_cast<const CText*>(e)) {
-                    const CRt2D r = t->GetRt2D();
-                    right = (r.left < r.right ? r.left : r.right) - th * 0.3;
-                }
-        }
-        if (varEnd)
-            mark((L - ec - su * 0.5) * s.sx, -hd * 0.5 * s.sy - th * 2.0, "4", right);
-        else
-            mark((L - ec - a * 0.5) * s.sx, low, "4", right);
-    }
-    g.SetCurTextStyle(CString("文字样式1"));
+    FrontWeldTags(f, type);
+    if (f.construction)
+        FrontSectionMarks(f, rightHalf);
 }
