@@ -9,6 +9,8 @@
 #include "BaseRules.h"
 #include "ConcreteBaseParts.h"
 #include "InputDifference.h"
+#include "LinkFilletRows.h"
+#include "WeldFillet.h"
 #include "BreakLine.h"
 #include "Dim.h"
 #include "DimStyle.h"
@@ -352,6 +354,12 @@ bool CLinkBaseRE::SizeElements()
     }
     if (m_pShape)
         m_pShape->LayOutRodsBefore(AnchorGroup());
+    // The stiffener starts again from the thickness its layout lays (its
+    // layout keeps a thicker one a design gave it), before the depth
+    // search reads it.
+    const CReal laid = StiffenerLaidThickness();
+    if (m_pStiffener && laid > 0.0)
+        m_pStiffener->PickSBan(laid, m_pStiffener->GetMat());
     // Every step runs; any that fails fails the design and leaves its
     // message (the last failure's stands).
     bool ok = true;
@@ -609,7 +617,8 @@ bool CLinkBaseRE::CheckTopStiffener()
     const double f = plate.GetF().toD();
     bool ok = true;
     for (int dir = 0; dir < 2; ++dir) {
-        const double across = StiffenerWidthAcross(dir);
+        const SStiffenerAcross shape = StiffenerAcross(dir);
+        const double across = shape.width;
         if (!(across > 0.0))
             continue;
         // The concrete bears on the pressed face over the stiffener's
@@ -649,6 +658,39 @@ bool CLinkBaseRE::CheckTopStiffener()
         row.m_nKey2 = 0;
         AddResult(row);
         ok = ok && passes;
+        if (shape.fillets)
+            ok = CheckTopStiffenerWelds(plate, shape, b.tf, P, label) && ok;
+    }
+    return ok;
+}
+
+bool CLinkBaseRE::CheckTopStiffenerWelds(CLinkBanRect& plate, const SStiffenerAcross& shape, double tPressed, double P,
+                                         const char* label)
+{
+    // The force comes from the pressed face into the plates' edges on it,
+    // normal to their fillets on both sides (GB 50017-2003 7.1.3; the legs
+    // 8.2.7 by the stiffener and the pressed face).
+    CLinkBanSec pressed;
+    pressed.SetSBan(tPressed, ColumnSteel());
+    std::vector<CLine> lines;
+    for (int i = 0; i < shape.plates; ++i)
+        for (const CLine& l : LinkBothFaces(shape.width / shape.plates))
+            lines.push_back(l);
+    CWeldFillet weld;
+    LinkLayFillet(weld, plate, pressed, lines, P, 0.0, 0.0, 0.0);
+    const CString heading = CString(label) + "加劲肋与柱角焊缝验算";
+    if (COutput* out = m_pOutput) {
+        Heading(4, heading);
+        *out << tab << "加劲肋承担：P=" << P * 0.001 << "kN，" << shape.plates
+             << "块加劲肋，每块沿受压板件双面角焊缝，长" << shape.width / shape.plates << "mm，垂直于焊缝" << endl;
+    }
+    CResultInfos rows;
+    const bool ok = LinkFilletRows(weld, P, 0.0, 0.0, 0.0, m_pOutput, rows);
+    for (CResultInfo& r : rows) {
+        if (r.m_nKey2 == LROW_HEAD)
+            r.m_strItem = heading;
+        r.m_nKey1 = plate.GetRowKey();
+        AddResult(r);
     }
     return ok;
 }

@@ -92,7 +92,8 @@ public:
     // The stiffener at the embedment's top under the concrete's bearing in
     // each direction it stiffens: σ over its strip b_e,s across the
     // pressed face b_f, less the web strip b_e,w, on its section across
-    // the force; the rows keyed to it, false when one fails.
+    // the force, and the fillet welds it takes that force from the pressed
+    // face through; the rows keyed to it, false when one fails.
     bool CheckTopStiffener();
     // Its thickness from the present up in whole millimetres until that
     // check passes; the rows and the book stay as they were.
@@ -114,9 +115,19 @@ protected:
     // The type's stiffener at the level z; the axis end below which the
     // column is turned up.
     virtual void PlaceStiffener(double /*z*/) {}
-    // The stiffener's width across the bearing force of direction dir (0
-    // along x, 1 along y) on the pressed side; 0 where it takes none.
-    virtual double StiffenerWidthAcross(int /*dir*/) const { return 0.0; }
+    // The stiffener across the bearing force of direction dir (0 along x,
+    // 1 along y) on the pressed side: its width there (0 where it takes
+    // none), in how many plates, and whether they are fillet-welded to the
+    // pressed face on both sides along that width.
+    struct SStiffenerAcross {
+        double width = 0.0;
+        int plates = 1;
+        bool fillets = false;
+    };
+    virtual SStiffenerAcross StiffenerAcross(int /*dir*/) const { return {}; }
+    // The thickness the type's layout lays the stiffener at, which its
+    // design starts from; 0 where the layout keeps the plate's own.
+    virtual CReal StiffenerLaidThickness() const { return 0.0; }
     void PlaceColumnParts() override;
     virtual double TurnUpLimit() const { return 0.0; }
     void SetStiffenerPlate(CLinkBanRect* plate) { m_pStiffener = plate; }
@@ -141,6 +152,11 @@ private:
         double h0 = 0.0, bes = 0.0, bew = 0.0, sigma = 0.0;
     };
     SBearing BearingOf(int dir, const CReal& ts) const;
+    // The stiffener's fillets on the pressed face tPressed thick under its
+    // force P, laid at their least leg; their rows keyed to it, under the
+    // direction's label. Whether they hold.
+    bool CheckTopStiffenerWelds(CLinkBanRect& plate, const SStiffenerAcross& shape, double tPressed, double P,
+                                const char* label);
     // One direction of the foundation-beam check; false when a ratio fails.
     bool CheckBeamDirection(int dir, const CString& label, bool first, const CReal& ts);
 

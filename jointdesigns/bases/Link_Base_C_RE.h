@@ -31,10 +31,11 @@ public:
 protected:
     // A rib in each quadrant between the I part's web and the T parts'.
     void PlaceStiffener(double z) override;
-    // The two ribs on the pressed side: Ly wide each along x, Lx along y.
-    double StiffenerWidthAcross(int dir) const override
+    // The two ribs on the pressed side: Ly wide each along x, Lx along y;
+    // fillet-welded on both sides in their open quadrants.
+    SStiffenerAcross StiffenerAcross(int dir) const override
     {
-        return 2.0 * (dir == 0 ? m_Stiffener.GetLy() : m_Stiffener.GetLx()).toD();
+        return {2.0 * (dir == 0 ? m_Stiffener.GetLy() : m_Stiffener.GetLx()).toD(), 2, true};
     }
     // An axis ending at up to 0.001 still turns up.
     double TurnUpLimit() const override { return 0.001; }

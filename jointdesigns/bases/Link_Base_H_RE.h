@@ -31,11 +31,16 @@ protected:
     // Two plates between the flanges, one each side of the web.
     void PlaceStiffener(double z) override;
     // Along x both plates behind the pressed flange, Ly wide each; along y
-    // the plate on the pressed side of the web, Lx long.
-    double StiffenerWidthAcross(int dir) const override
+    // the plate on the pressed side of the web, Lx long; fillet-welded on
+    // both sides.
+    SStiffenerAcross StiffenerAcross(int dir) const override
     {
-        return dir == 0 ? 2.0 * m_Stiffener.GetLy().toD() : m_Stiffener.GetLx().toD();
+        if (dir == 0)
+            return {2.0 * m_Stiffener.GetLy().toD(), 2, true};
+        return {m_Stiffener.GetLx().toD(), 1, true};
     }
+    // The flange's thickness.
+    CReal StiffenerLaidThickness() const override;
 
 private:
     CBaseColumnH m_Shape;

@@ -32,10 +32,12 @@ public:
 protected:
     void PlaceStiffener(double z) override;
     // The diaphragm across the box: Ly wide behind a wall pressed along x,
-    // Lx behind one pressed along y.
-    double StiffenerWidthAcross(int dir) const override
+    // Lx behind one pressed along y. Closed in the box, it is welded to
+    // the walls by penetration welds as strong as itself, which its own
+    // row covers: no fillets.
+    SStiffenerAcross StiffenerAcross(int dir) const override
     {
-        return (dir == 0 ? m_Stiffener.GetLy() : m_Stiffener.GetLx()).toD();
+        return {(dir == 0 ? m_Stiffener.GetLy() : m_Stiffener.GetLx()).toD(), 1, false};
     }
 
 private:

@@ -86,8 +86,7 @@ TEST_F(LinkTest, RibsBehindTheWebAreAtLeastAsThickAsTheThickerBeamFlange)
 // the flanges 1.5√14 → 6, he 4.2, four lines of 110.5 − 12 along F, τf =
 // F/(4 × 4.2 × 98.5) = 158.19 (0.98872); on the 9 mm web 1.5√9 → 5, he
 // 3.5, two lines of 222 − 10 across F, σf/βf = F/(2 × 3.5 × 212)/1.22 =
-// 144.59 (0.90370) (7.1.3). Before, the rib had its thickness row alone
-// and the joint passed with it.
+// 144.59 (0.90370) (7.1.3). Before, the rib had its thickness row alone.
 TEST_F(LinkTest, RibsBehindTheWebCarryTheFlangeForceToTheColumnFlanges)
 {
     for (const char* key : {"Link.BC.HH.WR.X", "Link.BC.HH.WR.C"}) {
@@ -135,10 +134,11 @@ TEST_F(LinkTest, RibsBehindTheWebCarryTheFlangeForceToTheColumnFlanges)
 
 // The same beam on the column H200×200×12×12×8 at M 70 kN·m, designed:
 // F = 7e7/382 = 183 246.1 N on the rib's ends, b = (200 − 8)/2 − 10 = 86,
-// asks t ≥ F/(2 × 86 × 125) = 8.523 (8 mm gives 133.17, 1.0654); every
-// row passes, and a layout after the design, and one after reading the
-// joint back, keeps that plate (before, each layout laid it back at the
-// flange's 8 mm).
+// asks t ≥ F/(2 × 86 × 125) = 8.523; every row passes, and a layout after
+// the design, and one after reading the joint back, keeps that plate.
+// Before, each layout laid it back at the flange's 8 mm, where the joint
+// passed every row it had: now the rib's row is the one that fails there,
+// τ = F/(2 × 86 × 8) = 133.17 (1.06539).
 TEST_F(LinkTest, DesignThickensTheRibsBehindTheWebAndTheLayoutKeepsThem)
 {
     for (const char* key : {"Link.BC.HH.WR.X", "Link.BC.HH.WR.C"}) {
@@ -167,5 +167,16 @@ TEST_F(LinkTest, DesignThickensTheRibsBehindTheWebAndTheLayoutKeepsThem)
         read->Check();
         EXPECT_EQ(RibOf(*read)->GetT().toD(), t);
         EXPECT_TRUE(read->IsAllPassed()) << FailedRows(*read);
+
+        CLinkBan* rib = RibOf(*j);
+        ASSERT_TRUE(rib->PickSBan(8.0, rib->GetMat()));
+        j->Check();
+        EXPECT_FALSE(j->IsAllPassed());
+        for (const CResultInfo& r : j->Results())
+            if (!r.m_bPassed) {
+                EXPECT_EQ(r.m_nKey1, rib->GetRowKey()) << r.m_strItem.str();
+                EXPECT_EQ(r.m_strItem, CString("柱加劲肋应力比"));
+                EXPECT_NEAR(r.m_dValue, 1.06539, 5e-5);
+            }
     }
 }

@@ -134,10 +134,17 @@ TEST_F(ColumnPlateWeldTest, FlangeButtWeldsAloneTakeEveryForceInBothFamilies)
             for (CLinkConcreteColumn* j : {re.get(), rp.get()}) {
                 SCOPED_TRACE(j->GetType().str());
                 const std::string book = CheckButtOnly(*j, c.f, c.grade);
-                // No row and no line of the fillet weld out of use.
+                // No row and no line of the fillet weld out of use: the
+                // only legs the book bounds are the top stiffener's welds'.
                 for (const CResultInfo& r : j->Results())
                     EXPECT_NE(r.m_nKey1, j->FilletWeld().GetRowKey()) << r.m_strItem.str();
-                EXPECT_EQ(book.find("最小焊脚高度"), std::string::npos) << book;
+                auto count = [&book](const std::string& what) {
+                    size_t n = 0;
+                    for (size_t at = book.find(what); at != std::string::npos; at = book.find(what, at + 1))
+                        ++n;
+                    return n;
+                };
+                EXPECT_EQ(count("最小焊脚高度"), count("加劲肋与柱角焊缝验算")) << book;
                 // The weld's own lines name the forces it takes, tension
                 // positive.
                 const std::string N = c.f.N > 0.0 ? "轴力：N=-" : "轴力：N=";
