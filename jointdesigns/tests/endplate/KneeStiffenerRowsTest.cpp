@@ -26,6 +26,21 @@ const CResultInfo* KeyedRow(const CLinkBase& j, const CLEle& plate, const char* 
     return nullptr;
 }
 
+// The least leg the rows under a heading keyed to the plate allow.
+double LeastLegUnder(const CLinkBase& j, const CLEle& plate, const char* heading)
+{
+    bool under = false;
+    for (const CResultInfo& r : j.Results()) {
+        if (r.m_nKey1 != plate.GetRowKey())
+            continue;
+        if (r.m_nKey2 == LROW_HEAD)
+            under = r.m_strItem == CString(heading);
+        else if (under && r.m_strItem == CString("焊脚高度(mm)") && r.m_strLimit.Find("最小限值") == 0)
+            return r.m_dLimit;
+    }
+    return -1.0;
+}
+
 template <class J>
 std::unique_ptr<J> KneeUnder(double M, double V = 140219.0)
 {
@@ -98,6 +113,10 @@ TEST_F(LinkTest, KneeDiagonalStiffenerTakesThePanelShearItsWebLeaves)
 // - M 250: F = 544.71 kN, σ = 405.39/1 536 = 263.92: 1.2275, fails
 //   (before: no row);
 // - M 250 with the shear reversed: the same.
+// Their welds where the force enters: on the sloped plate's knee the
+// beam's 8 mm bottom flange, 1.5 × 8^0.5 = 4.24, so 5 at least; on the
+// level plate's the 30 mm plate of the stack they stand on,
+// 1.5 × 30^0.5 = 8.22, so 9 (GB 50017-2003 8.2.7).
 TEST_F(LinkTest, KneeVerticalStiffenerCarriesTheColumnFlangeForceIntoTheBeam)
 {
     const struct {
@@ -125,7 +144,8 @@ TEST_F(LinkTest, KneeVerticalStiffenerCarriesTheColumnFlangeForceIntoTheBeam)
             EXPECT_EQ(thick->m_dLimit, 8.0);
             EXPECT_NEAR(strong->m_dValue, c.ratio, 2e-4);
             EXPECT_EQ(strong->m_bPassed, c.ratio <= 1.0);
-            EXPECT_NE(KeyedRow(*j, *vertical, "竖向加劲肋与梁翼缘角焊缝验算"), nullptr);
+            const bool level = dynamic_cast<CLink_BC_HH_SR_SH*>(j.get()) != nullptr;
+            EXPECT_EQ(LeastLegUnder(*j, *vertical, "竖向加劲肋与梁翼缘角焊缝验算"), level ? 9.0 : 5.0);
             EXPECT_NE(KeyedRow(*j, *vertical, "竖向加劲肋与梁腹板角焊缝验算"), nullptr);
         }
     }
