@@ -185,3 +185,37 @@ TEST_F(LinkTest, DoubleKneeCapPlateTakesTheLargerTopFlangeForce)
         EXPECT_EQ(strong->m_bPassed, c.ratio <= 1.0);
     }
 }
+
+// The design thickens the diagonal until its rows pass. The vertical
+// plate's knee on a 3 mm column web (H500×198×8×3), M 220 kN·m:
+// Vw = 125 × 492 × 3 = 184.5 kN, Vp = 447.15 kN, N = 262.65/0.70711
+// = 371.45 kN; the pair 2 × 97.5 × t, I = t × 198³/12, i = 57.596,
+// λ = 12.081, φ = 0.98904. At 8 mm σ = 371 450/(0.98904 × 1 560)
+// = 240.75: 1.1198, fails; the library's next plate, 10 mm:
+// σ = 192.60, 0.8958, and 97.5/10 = 9.75 ≤ 13. The design fails on the
+// web's least thickness all the same (3 < 10.76), its sizing kept.
+TEST_F(LinkTest, KneeDesignThickensTheDiagonalStiffenerUntilItHolds)
+{
+    CLink_BC_HH_SR_SV j;
+    j.Column().SetSec(ISection(500, 198, 8, 8, 3), nullptr);
+    j.Force(LF_N) = 0.0;
+    j.Force(LF_M) = 220e6;
+    j.Generate();
+    j.Check();
+    CLinkBanSec& diagonal = j.DiagonalStiffener();
+    ASSERT_EQ(diagonal.GetSBan()->GetT().toD(), 8.0);
+    const CResultInfo* before = KeyedRow(j, diagonal, "斜加劲肋稳定应力比");
+    ASSERT_NE(before, nullptr);
+    EXPECT_NEAR(before->m_dValue, 1.1198, 2e-4);
+    EXPECT_FALSE(before->m_bPassed);
+
+    EXPECT_FALSE(j.AutoDesign());
+    j.Generate();
+    j.Check();
+    EXPECT_EQ(diagonal.GetSBan()->GetT().toD(), 10.0);
+    const CResultInfo* after = KeyedRow(j, diagonal, "斜加劲肋稳定应力比");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NEAR(after->m_dValue, 0.8958, 2e-4);
+    EXPECT_TRUE(after->m_bPassed);
+    EXPECT_EQ(FailedRows(j).find("斜加劲肋"), std::string::npos) << FailedRows(j);
+}
